@@ -1,0 +1,17 @@
+// Vezari: program entry point.
+#include <QApplication>
+#include <QMainWindow>
+
+#include "platform/arranque.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Vezari");
+  zv::IniciaCarpetas();
+  zv::CierreConSenales(app);
+  QMainWindow w;
+  w.setWindowTitle("Vezari");
+  w.resize(640, 480);
+  w.show();
+  return app.exec();
+}

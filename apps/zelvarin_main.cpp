@@ -1,0 +1,17 @@
+// Zelvarin: program entry point.
+#include <QApplication>
+#include <QMainWindow>
+
+#include "platform/arranque.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Zelvarin");
+  zv::IniciaCarpetas();
+  zv::CierreConSenales(app);
+  QMainWindow w;
+  w.setWindowTitle("Zelvarin");
+  w.resize(640, 480);
+  w.show();
+  return app.exec();
+}

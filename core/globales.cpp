@@ -1,0 +1,5 @@
+#include "core/globales.h"
+
+namespace zv {
+std::string SepDecimal = ",";
+}  // namespace zv

@@ -1,0 +1,55 @@
+#include "platform/arranque.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+#include <QWindow>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "core/carpetas.h"
+
+namespace zv {
+
+void IniciaCarpetas() {
+  QByteArray p = qgetenv("ZEL_PROGRAM_DIR");
+  FijaCarpetaPrograma(p.isEmpty() ? QCoreApplication::applicationDirPath().toStdString()
+                                  : p.toStdString());
+  QString datos = qEnvironmentVariable("XDG_DATA_HOME");
+  if (datos.isEmpty()) datos = QDir::homePath() + "/.local/share";
+  FijaCarpetaDatosUsuario((datos + "/zelvarin").toStdString());
+}
+
+namespace {
+int g_pipe[2] = {-1, -1};
+void AlRecibir(int) {
+  char c = 1;
+  // Only async-signal-safe work here: the event loop does the rest.
+  [[maybe_unused]] auto r = ::write(g_pipe[1], &c, 1);
+}
+}  // namespace
+
+void CierreConSenales(QCoreApplication& app) {
+  if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_pipe) != 0) return;
+  auto* n = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, &app);
+  QObject::connect(n, &QSocketNotifier::activated, &app, [n] {
+    n->setEnabled(false);
+    char c;
+    [[maybe_unused]] auto r = ::read(g_pipe[0], &c, 1);
+    if (auto* g = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+      for (QWindow* w : g->topLevelWindows()) w->close();
+    }
+    QCoreApplication::exit(0);
+  });
+  struct sigaction sa {};
+  sa.sa_handler = AlRecibir;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &sa, nullptr);
+  sigaction(SIGINT, &sa, nullptr);
+}
+
+}  // namespace zv

@@ -1,0 +1,13 @@
+#pragma once
+// What every program does first: find its folders and let the desktop's
+// "close" signal (SIGTERM, SIGINT) end it through the event loop, so windows
+// close as if the user had closed them.
+class QCoreApplication;
+
+namespace zv {
+// Program folder = the executable's folder (ZEL_PROGRAM_DIR overrides it for
+// tests); per-user data folder = $XDG_DATA_HOME/zelvarin.
+void IniciaCarpetas();
+// SIGTERM/SIGINT close every top-level window and quit with status 0.
+void CierreConSenales(QCoreApplication& app);
+}  // namespace zv

@@ -1,0 +1,47 @@
+// Each program starts on a clean account (no settings, no data, no home
+// content), stays up, and ends cleanly when asked to close.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <csignal>
+#include <cstdlib>
+
+namespace {
+
+class ProgramStart : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ProgramStart, RunsOnACleanAccountAndClosesCleanly) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  QDir(home.path()).mkpath("config");
+  QDir(home.path()).mkpath("data");
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", home.path());
+  env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+  env.insert("XDG_DATA_HOME", home.path() + "/data");
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  // The program must not wait for a user: the start-up questions are
+  // answered with their default by the test hook.
+  env.insert("ZEL_AUTO_ANSWER", "1");
+
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setProcessChannelMode(QProcess::ForwardedChannels);
+  const QString exe = QString(std::getenv("ZEL_PROGRAM_DIR")) + "/" + GetParam();
+  p.start(exe, {});
+  ASSERT_TRUE(p.waitForStarted(10000)) << exe.toStdString();
+  EXPECT_FALSE(p.waitForFinished(5000)) << GetParam() << " ended on its own";
+  ASSERT_EQ(p.state(), QProcess::Running);
+  // SIGTERM is the desktop's "close": the program closes its windows and ends.
+  ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+  ASSERT_TRUE(p.waitForFinished(10000));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPrograms, ProgramStart,
+                         ::testing::Values("zelvarin", "talmor", "vezari"));
+
+}  // namespace
