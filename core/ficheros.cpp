@@ -1,0 +1,159 @@
+#include "core/ficheros.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/app_error.h"
+#include "core/cp1252.h"
+
+namespace fs = std::filesystem;
+
+namespace zv {
+
+namespace {
+int NumeroDeErrno(int e) {
+  switch (e) {
+    case ENOENT: return err::FileNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS: return err::PermissionDenied;
+    case ENOTDIR: return err::PathNotFound;
+    default: return err::PathAccess;
+  }
+}
+
+[[noreturn]] void Falla(int e, const std::string& que, const std::string& ruta) {
+  throw AppError(NumeroDeErrno(e), que + ": " + ruta + " (" + std::strerror(e) + ")");
+}
+
+struct Fd {
+  int fd = -1;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+}  // namespace
+
+std::string LeeArchivo(const std::string& ruta, std::size_t max_bytes) {
+  Fd f;
+  f.fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+  if (f.fd < 0) Falla(errno, "No se puede abrir el archivo", ruta);
+  struct stat st {};
+  if (::fstat(f.fd, &st) != 0) Falla(errno, "No se puede leer el archivo", ruta);
+  if (S_ISDIR(st.st_mode)) Falla(EISDIR, "No es un archivo", ruta);
+  std::string out;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(f.fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Falla(errno, "No se puede leer el archivo", ruta);
+    }
+    if (n == 0) break;
+    if (out.size() + static_cast<size_t>(n) > max_bytes)
+      throw AppError(err::OutOfMemory, "Archivo demasiado grande: " + ruta);
+    out.append(buf, static_cast<size_t>(n));
+  }
+  return out;
+}
+
+std::vector<std::string> DivideLineas(std::string_view t) {
+  std::vector<std::string> lineas;
+  size_t inicio = 0;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '\r' || t[i] == '\n') {
+      lineas.emplace_back(t.substr(inicio, i - inicio));
+      if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+      inicio = i + 1;
+    }
+  }
+  if (inicio < t.size()) lineas.emplace_back(t.substr(inicio));
+  return lineas;
+}
+
+std::vector<std::string> LeeLineasCp1252(const std::string& ruta, std::size_t max_bytes) {
+  auto lineas = DivideLineas(LeeArchivo(ruta, max_bytes));
+  for (auto& l : lineas) l = Cp1252AUtf8(l);
+  return lineas;
+}
+
+void EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes) {
+  fs::path destino(ruta);
+  fs::path carpeta = destino.parent_path();
+  if (carpeta.empty()) carpeta = ".";
+  std::string plantilla = (carpeta / ("." + destino.filename().string() + ".XXXXXX")).string();
+  std::vector<char> nombre(plantilla.begin(), plantilla.end());
+  nombre.push_back('\0');
+  Fd f;
+  f.fd = ::mkostemp(nombre.data(), O_CLOEXEC);
+  if (f.fd < 0) Falla(errno, "No se puede escribir en la carpeta", carpeta.string());
+  std::string tmp(nombre.data());
+  auto abandona = [&](int e) {
+    ::close(f.fd);
+    f.fd = -1;
+    ::unlink(tmp.c_str());
+    Falla(e, "No se puede escribir el archivo", ruta);
+  };
+  size_t hecho = 0;
+  while (hecho < bytes.size()) {
+    ssize_t n = ::write(f.fd, bytes.data() + hecho, bytes.size() - hecho);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      abandona(errno);
+    }
+    hecho += static_cast<size_t>(n);
+  }
+  // Keep the permissions of the file being replaced; a new file gets the
+  // usual 0666 less umask rather than mkstemp's 0600.
+  struct stat st {};
+  if (::stat(ruta.c_str(), &st) == 0) {
+    ::fchmod(f.fd, st.st_mode & 07777);
+  } else {
+    mode_t um = ::umask(0);
+    ::umask(um);
+    ::fchmod(f.fd, 0666 & ~um);
+  }
+  if (::fsync(f.fd) != 0) abandona(errno);
+  if (::close(f.fd) != 0) {
+    f.fd = -1;
+    int e = errno;
+    ::unlink(tmp.c_str());
+    Falla(e, "No se puede escribir el archivo", ruta);
+  }
+  f.fd = -1;
+  if (::rename(tmp.c_str(), ruta.c_str()) != 0) {
+    int e = errno;
+    ::unlink(tmp.c_str());
+    Falla(e, "No se puede reemplazar el archivo", ruta);
+  }
+}
+
+std::string LineasACp1252(const std::vector<std::string>& lineas) {
+  std::string out;
+  for (const auto& l : lineas) {
+    out += Utf8ACp1252(l);
+    out += "\r\n";
+  }
+  return out;
+}
+
+void EscribeLineasCp1252(const std::string& ruta, const std::vector<std::string>& lineas) {
+  EscribeArchivoAtomico(ruta, LineasACp1252(lineas));
+}
+
+bool ExisteArchivo(const std::string& ruta) {
+  struct stat st {};
+  return ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool ExisteCarpeta(const std::string& ruta) {
+  struct stat st {};
+  return ::stat(ruta.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace zv

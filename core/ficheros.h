@@ -1,0 +1,36 @@
+#pragma once
+// Reading and writing whole files. Work files are Windows-1252 with CR LF;
+// readers accept CR, LF or CR LF. Every write goes to a temporary file in the
+// same folder that replaces the old file only when complete, so a failed
+// write (full disk, read-only folder) leaves the old file as it was.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv {
+
+// The bytes of a file. Raises AppError 53 when it does not exist, 70 when it
+// cannot be read, 7 when it is larger than max_bytes.
+std::string LeeArchivo(const std::string& ruta, std::size_t max_bytes = 64u << 20);
+
+// Splits text into lines at CR LF, LF or lone CR. A final line break does not
+// make an empty last line.
+std::vector<std::string> DivideLineas(std::string_view texto);
+
+// The lines of a Windows-1252 file, as UTF-8.
+std::vector<std::string> LeeLineasCp1252(const std::string& ruta,
+                                         std::size_t max_bytes = 64u << 20);
+
+// Atomic replace of ruta by bytes. Raises AppError (70 or 75) on failure;
+// the old file, if any, is untouched then.
+void EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes);
+
+// UTF-8 lines as Windows-1252 text, each ended by CR LF.
+std::string LineasACp1252(const std::vector<std::string>& lineas);
+void EscribeLineasCp1252(const std::string& ruta, const std::vector<std::string>& lineas);
+
+bool ExisteArchivo(const std::string& ruta);   // a regular file
+bool ExisteCarpeta(const std::string& ruta);   // a directory
+
+}  // namespace zv
