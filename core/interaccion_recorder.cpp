@@ -20,14 +20,22 @@ Boton InteraccionGrabadora::MsgBox(const std::string& texto, Botones botones, Ic
     case Botones::RetryCancel: def = Boton::Retry; break;
     default: break;
   }
-  Interaccion_Registro r{Interaccion_Registro::Tipo::MsgBox, texto, titulo, botones, icono};
+  Interaccion_Registro r;
+  r.tipo = Interaccion_Registro::Tipo::MsgBox;
+  r.texto = texto;
+  r.titulo = titulo;
+  r.botones = botones;
+  r.icono = icono;
   r.respuesta = Siguiente(def);
   registros_.push_back(r);
   return r.respuesta;
 }
 
 Boton InteraccionGrabadora::MostrarError(const std::string& proc, const AppError& e) {
-  Interaccion_Registro r{Interaccion_Registro::Tipo::Error, proc, e.description()};
+  Interaccion_Registro r;
+  r.tipo = Interaccion_Registro::Tipo::Error;
+  r.texto = proc;
+  r.titulo = e.description();
   r.numero_error = e.number();
   r.respuesta = Siguiente(Boton::Retry);
   registros_.push_back(r);
@@ -36,7 +44,9 @@ Boton InteraccionGrabadora::MostrarError(const std::string& proc, const AppError
 
 void InteraccionGrabadora::Avisos(const std::vector<std::string>& avisos,
                                   const std::string& titulo) {
-  Interaccion_Registro r{Interaccion_Registro::Tipo::Avisos, {}, titulo};
+  Interaccion_Registro r;
+  r.tipo = Interaccion_Registro::Tipo::Avisos;
+  r.titulo = titulo;
   r.avisos = avisos;
   registros_.push_back(r);
 }

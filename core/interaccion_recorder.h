@@ -11,7 +11,8 @@
 namespace zv {
 
 struct Interaccion_Registro {
-  enum class Tipo { MsgBox, Error, Avisos } tipo;
+  enum class Tipo { MsgBox, Error, Avisos };
+  Tipo tipo = Tipo::MsgBox;
   std::string texto;   // message text; for Error the procedure name
   std::string titulo;
   Botones botones = Botones::Ok;
