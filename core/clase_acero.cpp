@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 #include "core/interaccion.h"
 #include "core/mensajes.h"
@@ -61,13 +62,16 @@ std::optional<int> ClaseSeccionFlexion(const std::string& familia, float fy, flo
 
 float CoefPandeo(float lambda, float E, float fy, const std::string& curva) {
   const std::string fuente = "CoefPandeo";
-  float alfa;
-  if (curva == "a0") alfa = 0.13f;
-  else if (curva == "a") alfa = 0.21f;
-  else if (curva == "b") alfa = 0.34f;
-  else if (curva == "c") alfa = 0.49f;
-  else if (curva == "d") alfa = 0.76f;
-  else throw AppError(err::InvalidProperty, Msg(1632), fuente);
+  struct Curva {
+    const char* nombre;
+    float alfa;  // imperfection factor
+  };
+  static constexpr Curva kCurvas[] = {
+      {"a0", 0.13f}, {"a", 0.21f}, {"b", 0.34f}, {"c", 0.49f}, {"d", 0.76f}};
+  const Curva* c = std::find_if(std::begin(kCurvas), std::end(kCurvas),
+                                [&](const Curva& k) { return curva == k.nombre; });
+  if (c == std::end(kCurvas)) throw AppError(err::InvalidProperty, Msg(1632), fuente);
+  const float alfa = c->alfa;
   ExigePositivo(E, fuente);
   ExigePositivo(fy, fuente);
   ExigeNoNegativo(lambda, fuente);

@@ -115,9 +115,10 @@ ResultadoFlecha CalcFlecha(const SeccionFlecha& s, int tipo, double As, double A
   } else {
     const double c = Divide(rho2, rho1, fuente);
     const double m = n * rho1 * (1.0 + c);
-    res.x = d * m *
-            (std::sqrt(1.0 + 2.0 * (1.0 + rho2 * r / (rho1 * d)) / (n * rho1 * (1.0 + c) * (1.0 + c))) -
-             1.0);
+    res.x =
+        d * m *
+        (std::sqrt(1.0 + 2.0 * (1.0 + rho2 * r / (rho1 * d)) / (n * rho1 * (1.0 + c) * (1.0 + c))) -
+         1.0);
     const double x = res.x;
     res.If = n * As * (d - x) * (d - x / 3.0) + n * As2 * (x - r) * (x / 3.0 - r);
   }
@@ -141,9 +142,9 @@ ResultadoFlecha CalcFlecha(const SeccionFlecha& s, int tipo, double As, double A
   return res;
 }
 
-void CalcFlecha(int& tipo, double As, double As2, double& rho1, double& rho2, double Ma,
-                double& x, double& If, double& Mf, double& sigma_s, double& sigma_sr, double sm,
-                double& wk, const std::string& fuente) {
+void CalcFlecha(int& tipo, double As, double As2, double& rho1, double& rho2, double Ma, double& x,
+                double& If, double& Mf, double& sigma_s, double& sigma_sr, double sm, double& wk,
+                const std::string& fuente) {
   ResultadoFlecha r = CalcFlecha(SeccionFlechaActual(), tipo, As, As2, Ma, sm, fuente);
   tipo = r.tipo;
   rho1 = r.rho1;

@@ -54,8 +54,8 @@ const ClaseMadera& ClaseResistMadera(int indice) {
   return kClases[static_cast<size_t>(indice - 1)];
 }
 
-void ClaseResistMadera(int indice, float& fmk, float& fvk, float& fc0k, float& E005,
-                       float& E0mean, float& densidad, float& carbonizacion) {
+void ClaseResistMadera(int indice, float& fmk, float& fvk, float& fc0k, float& E005, float& E0mean,
+                       float& densidad, float& carbonizacion) {
   const ClaseMadera& c = ClaseResistMadera(indice);
   fmk = c.fmk;
   fvk = c.fvk;

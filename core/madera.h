@@ -9,20 +9,20 @@ namespace zv {
 
 struct ClaseMadera {
   const char* nombre;
-  float fmk;           // bending strength
-  float fvk;           // shear strength
-  float fc0k;          // compression parallel to the grain
-  float E005;          // fifth-percentile modulus
-  float E0mean;        // mean modulus
-  float densidad;      // density
-  float carbonizacion; // charring rate of the reduced section in fire
+  float fmk;            // bending strength
+  float fvk;            // shear strength
+  float fc0k;           // compression parallel to the grain
+  float E005;           // fifth-percentile modulus
+  float E0mean;         // mean modulus
+  float densidad;       // density
+  float carbonizacion;  // charring rate of the reduced section in fire
 };
 
 // Row 1..24 (the combo's first class has index 1): C14..C50, D18..D70,
 // GL24h..GL36h. An invalid index shows Msg(176) and raises AppError 9.
 const ClaseMadera& ClaseResistMadera(int indice);
-void ClaseResistMadera(int indice, float& fmk, float& fvk, float& fc0k, float& E005,
-                       float& E0mean, float& densidad, float& carbonizacion);
+void ClaseResistMadera(int indice, float& fmk, float& fvk, float& fc0k, float& E005, float& E0mean,
+                       float& densidad, float& carbonizacion);
 
 struct CoefsMadera {
   float k1;  // strength modification for load duration and moisture (kmod)

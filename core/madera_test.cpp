@@ -64,8 +64,8 @@ TEST(MaderaTest, DurationAndServiceClassFactors) {
     float k1, k2;
   };
   const Caso casos[] = {
-      {1, "P", 0.6f, 0.6f},         {1, "Variable", 0.8f, 0.25f}, {2, "permanente", 0.6f, 0.8f},
-      {2, "V", 0.8f, 0.25f},        {3, "v", 0.65f, 0.75f},       {3, "Variable", 0.65f, 0.75f},
+      {1, "P", 0.6f, 0.6f},  {1, "Variable", 0.8f, 0.25f}, {2, "permanente", 0.6f, 0.8f},
+      {2, "V", 0.8f, 0.25f}, {3, "v", 0.65f, 0.75f},       {3, "Variable", 0.65f, 0.75f},
       {3, "P", 0.5f, 2.0f},
   };
   for (const auto& c : casos) {

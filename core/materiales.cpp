@@ -93,10 +93,14 @@ std::string NombreAcero(int indice) { return Acero(indice, "NombreAcero").nombre
 
 Mayoracion CoefMayoracion(int nivel) {
   switch (nivel) {
-    case 0: return {1.6f, 1.8f};
-    case 1: return {1.5f, 1.6f};
-    case 2: return {1.35f, 1.5f};
-    default: AvisoIndiceNoValido(Msg(164), "CoefMayoracion");
+    case 0:
+      return {1.6f, 1.8f};
+    case 1:
+      return {1.5f, 1.6f};
+    case 2:
+      return {1.35f, 1.5f};
+    default:
+      AvisoIndiceNoValido(Msg(164), "CoefMayoracion");
   }
 }
 
@@ -108,10 +112,14 @@ void CoefMayoracion(int nivel, float& gammaG, float& gammaQ) {
 
 std::string NombreControl(int nivel) {
   switch (nivel) {
-    case 0: return Msg(168);
-    case 1: return Msg(169);
-    case 2: return Msg(170);
-    default: throw AppError(err::Subscript, Msg(164), "NombreControl");
+    case 0:
+      return Msg(168);
+    case 1:
+      return Msg(169);
+    case 2:
+      return Msg(170);
+    default:
+      throw AppError(err::Subscript, Msg(164), "NombreControl");
   }
 }
 
@@ -136,8 +144,7 @@ double AreaBarras(const std::string& num_barras, const std::string& diametro, fl
                     Entero16(LeeNumeroTexto(diametro), "AreaBarras"), factor);
 }
 
-double AreaBarrasMetro(const std::string& diametro, const std::string& separacion,
-                       float factor) {
+double AreaBarrasMetro(const std::string& diametro, const std::string& separacion, float factor) {
   return AreaBarrasMetro(LeeNumeroTexto(diametro), LeeNumeroTexto(separacion), factor);
 }
 

@@ -107,7 +107,7 @@ TEST_F(MaterialesTest, ControlLevelsGiveFactorsAndNames) {
 
 TEST_F(MaterialesTest, BarAreas) {
   struct Caso {
-    const char* num;  // count, or diameter for a layer
+    const char* num;   // count, or diameter for a layer
     const char* otro;  // diameter, or spacing for a layer
     bool por_metro;
     double esperado;

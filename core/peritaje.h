@@ -38,10 +38,10 @@ ResultadoPeritaje Peritaje(const SeccionRectangular& s, double T, double C,
 void Peritaje(double T, double C, double& Mu, const std::string& fuente);
 
 struct ResultadoMomServ {
-  float y = 0;               // block depth under M (ylim when over the limit)
-  float z = 0;               // lever arm d - y/2
-  bool sobre_limite = false; // M exceeds the limit moment
-  double Mlim = 0;           // moment of the block at ylim (0.85 fcd, not k)
+  float y = 0;                // block depth under M (ylim when over the limit)
+  float z = 0;                // lever arm d - y/2
+  bool sobre_limite = false;  // M exceeds the limit moment
+  double Mlim = 0;            // moment of the block at ylim (0.85 fcd, not k)
 };
 
 ResultadoMomServ MomServ(const SeccionRectangular& s, double M,
