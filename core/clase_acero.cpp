@@ -1,0 +1,86 @@
+#include "core/clase_acero.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
+
+#include "core/interaccion.h"
+#include "core/mensajes.h"
+#include "core/validacion.h"
+
+namespace zv {
+
+namespace {
+
+// Width-to-thickness limits of classes 1, 2 and 3, in multiples of epsilon.
+constexpr std::array<float, 3> kAlmaCompresion = {33, 38, 42};
+constexpr std::array<float, 3> kAlmaFlexion = {72, 83, 124};
+constexpr std::array<float, 3> kAla = {9, 10, 14};
+
+// First class whose limit the ratio stays strictly below; 4 past them all.
+int ClaseDe(float esbeltez, const std::array<float, 3>& limites, float eps) {
+  for (int i = 0; i < 3; ++i)
+    if (esbeltez < limites[static_cast<size_t>(i)] * eps) return i + 1;
+  return 4;
+}
+
+std::optional<int> ClaseSeccion(const std::string& familia, float fy, float h, float b, float tw,
+                                float tf, float r, const std::array<float, 3>& limites_alma,
+                                const std::string& fuente) {
+  if (familia == "otro") return std::nullopt;
+  int salientes;
+  if (familia == "UPN") {
+    salientes = 1;
+  } else if (familia == "IPN" || familia == "IPE" || familia == "HEA" || familia == "HEB" ||
+             familia == "HEM") {
+    salientes = 2;
+  } else {
+    UI().MsgBox("Sección no soportada", Botones::Ok, Icono::Ninguno, {});
+    return std::nullopt;
+  }
+  ExigePositivo(fy, fuente);
+  ExigePositivo(tw, fuente);
+  ExigePositivo(tf, fuente);
+  const float eps = std::sqrt(23500.0f / fy);
+  const float cw = (h - 2 * tf) / tw;
+  const float cf = ((b - tw) / static_cast<float>(salientes) - r) / tf;
+  return std::max(ClaseDe(cw, limites_alma, eps), ClaseDe(cf, kAla, eps));
+}
+
+}  // namespace
+
+std::optional<int> ClaseSeccionAxil(const std::string& familia, float fy, float h, float b,
+                                    float tw, float tf, float r) {
+  return ClaseSeccion(familia, fy, h, b, tw, tf, r, kAlmaCompresion, "ClaseSeccionAxil");
+}
+
+std::optional<int> ClaseSeccionFlexion(const std::string& familia, float fy, float h, float b,
+                                       float tw, float tf, float r) {
+  return ClaseSeccion(familia, fy, h, b, tw, tf, r, kAlmaFlexion, "ClaseSeccionFlexion");
+}
+
+float CoefPandeo(float lambda, float E, float fy, const std::string& curva) {
+  const std::string fuente = "CoefPandeo";
+  struct Curva {
+    const char* nombre;
+    float alfa;  // imperfection factor
+  };
+  static constexpr Curva kCurvas[] = {
+      {"a0", 0.13f}, {"a", 0.21f}, {"b", 0.34f}, {"c", 0.49f}, {"d", 0.76f}};
+  const Curva* c = std::find_if(std::begin(kCurvas), std::end(kCurvas),
+                                [&](const Curva& k) { return curva == k.nombre; });
+  if (c == std::end(kCurvas)) throw AppError(err::InvalidProperty, Msg(1632), fuente);
+  const float alfa = c->alfa;
+  ExigePositivo(E, fuente);
+  ExigePositivo(fy, fuente);
+  ExigeNoNegativo(lambda, fuente);
+  // Relative slenderness sqrt(A fy / Ncr) = lambda / (pi sqrt(E / fy)), with
+  // the characteristic fy (DB SE-A 6.3.2.1), not the design strength.
+  const float rel = static_cast<float>(lambda / (3.14159265358979 * std::sqrt(double(E) / fy)));
+  const double phi = 0.5 * (1.0 + alfa * (rel - 0.2) + double(rel) * rel);
+  const double chi = 1.0 / (phi + std::sqrt(phi * phi - double(rel) * rel));
+  return static_cast<float>(std::min(chi, 1.0));
+}
+
+}  // namespace zv

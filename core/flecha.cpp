@@ -1,0 +1,186 @@
+#include "core/flecha.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/mensajes.h"
+#include "core/seccion_globales.h"
+#include "core/validacion.h"
+
+namespace zv {
+
+namespace {
+
+constexpr double kEs = 21000000.0;  // steel modulus, t/m2
+
+void ExigeTipo(bool valido, const std::string& fuente) {
+  if (!valido) throw AppError(err::InvalidProperty, Msg(1633), fuente);
+}
+
+float CantoUtilDe(const SeccionFlecha& s, const std::string& fuente) {
+  ExigePositivo(s.h, fuente);
+  float d = s.h - s.r;
+  if (!(d > 0.0f)) throw AppError(err::InvalidProperty, Msg(1634), fuente);
+  return d;
+}
+
+void ExigeAla(const SeccionFlecha& s, const std::string& fuente) {
+  ExigePositivo(s.bw, fuente);
+  ExigePositivo(s.bf, fuente);
+  ExigePositivo(s.hf, fuente);
+  if (!(s.hf < s.h)) throw AppError(err::InvalidProperty, {}, fuente);
+}
+
+// Second moment of area of a T-section about the centroid of the section
+// made of the concrete and nAs at the tension steel; I_alma is the web's own
+// term. ybar receives the centroid's height above the tension face.
+double InerciaT(const SeccionFlecha& s, double I_alma, float nAs, float& ybar) {
+  const double h = s.h, hf = s.hf, bw = s.bw, bf = s.bf, r = s.r;
+  const double alma = h - hf;
+  ybar = static_cast<float>((bw * alma * alma / 2.0 + (h - hf / 2.0) * hf * bf + nAs * r) /
+                            (alma * bw + hf * bf + nAs));
+  const double y = ybar;
+  return I_alma + (y - alma / 2.0) * (y - alma / 2.0) * alma * bw + hf * hf * hf * bf / 12.0 +
+         (y - (h - hf / 2.0)) * (y - (h - hf / 2.0)) * hf * bf + (y - r) * (y - r) * nAs;
+}
+
+}  // namespace
+
+ResultadoFlecha CalcFlecha(const SeccionFlecha& s, int tipo, double As, double As2, double Ma,
+                           double sm, const std::string& fuente) {
+  ExigeTipo(tipo == 1 || tipo == 2 || tipo == 3, fuente);
+  const bool seccion_t = tipo != 1;
+  ResultadoFlecha res;
+  res.tipo = seccion_t ? 2 : 1;
+  res.d = CantoUtilDe(s, fuente);
+  const double d = res.d, h = s.h, r = s.r;
+  ExigePositivo(As, fuente);
+  ExigeNoNegativo(As2, fuente);
+  ExigeNoNegativo(sm, fuente);
+  ExigePositivo(s.fck, fuente);
+
+  // The modulus takes the cube root of fck alone, not of fcm = fck + 8: it
+  // errs towards larger deflections.
+  const double f = s.fck / 100.0;
+  res.Ec = static_cast<float>(8500.0 * std::cbrt(f) * 100.0);
+  res.fct = static_cast<float>(0.37 * std::pow(f, 2.0 / 3.0) * 100.0);
+  res.n = static_cast<float>(kEs / res.Ec);
+  const double n = res.n;
+
+  double ancho;
+  if (seccion_t) {
+    ExigeAla(s, fuente);
+    ancho = s.bf;
+    const float nAs = static_cast<float>(n * As);
+    const double alma = h - s.hf;
+    // The reinforcement counts with n As; the compression steel not at all.
+    res.Ib = InerciaT(s, s.bw * alma * alma * alma / 12.0, nAs, res.ybar);
+  } else {
+    ExigePositivo(s.b, fuente);
+    ancho = s.b;
+    res.Ib = s.b * h * h * h / 12.0;
+  }
+  res.rho1 = As / (ancho * d);
+  res.rho2 = As2 / (ancho * d);
+  const double rho1 = res.rho1, rho2 = res.rho2;
+
+  if (seccion_t) {
+    const float delta = static_cast<float>(s.hf / d);
+    // A flange as deep as the effective depth holds the axis whatever the steel.
+    if (delta >= 1.0f ||
+        n * rho1 <= (delta * delta + 2.0 * n * rho2 * (delta - r / d)) / (2.0 * (1.0 - delta)))
+      res.tipo = 3;
+  }
+
+  if (res.tipo == 1) {
+    res.Mf = 2.0 * res.fct * res.Ib / h;
+  } else {
+    const double yt = std::max<double>(res.ybar, h - res.ybar);
+    res.Mf = res.fct * res.Ib / yt;
+  }
+
+  if (res.tipo == 2) {
+    // Axis in the web: root of xi^2 + 2 A xi - B = 0 from the first moments
+    // of the flange, the web below it and the steel about the axis.
+    const double delta = static_cast<float>(s.hf / d);
+    const double rel = static_cast<double>(s.bf) / s.bw;
+    const double psi = (rel - 1.0) * delta;
+    const double A = psi + n * (rho1 + rho2) * rel;
+    const double B = psi * delta + 2.0 * n * (rho1 + rho2 * r / d) * rel;
+    res.x = d * (-A + std::sqrt(A * A + B));
+    const double x = res.x, hf = s.hf, bf = s.bf, bw = s.bw;
+    res.If = hf * bf * (hf * hf / 12.0 + (x - hf / 2.0) * (x - hf / 2.0)) +
+             bw * (x - hf) * (x - hf) * (x - hf) / 3.0 + n * As * (d - x) * (d - x) +
+             n * As2 * (x - r) * (x - r);
+  } else {
+    const double c = Divide(rho2, rho1, fuente);
+    const double m = n * rho1 * (1.0 + c);
+    res.x =
+        d * m *
+        (std::sqrt(1.0 + 2.0 * (1.0 + rho2 * r / (rho1 * d)) / (n * rho1 * (1.0 + c) * (1.0 + c))) -
+         1.0);
+    const double x = res.x;
+    res.If = n * As * (d - x) * (d - x / 3.0) + n * As2 * (x - r) * (x / 3.0 - r);
+  }
+  Finite(res.x, fuente.c_str());
+  Finite(res.If, fuente.c_str());
+
+  const double x = res.x, If = res.If;
+  const double brazo = Divide(d - x, x, fuente);
+  res.sigma_s = n * static_cast<float>(Divide(Ma * x, If, fuente)) * brazo;
+  res.sigma_sr = n * static_cast<float>(Divide(res.Mf * x, If, fuente)) * brazo;
+
+  // Mean steel strain with tension stiffening, never below 0.4 sigma_s / Es.
+  float esm = 0.0f;
+  if (Ma != 0.0) {
+    const double cociente = Divide(res.sigma_sr, res.sigma_s, fuente);
+    esm = static_cast<float>((res.sigma_s / kEs) * (1.0 - 0.5 * cociente * cociente));
+    const double minimo = 0.4 * res.sigma_s / kEs;
+    if (esm < minimo) esm = static_cast<float>(minimo);
+  }
+  res.wk = Finite(1.7 * sm * esm * 1000.0, fuente.c_str());
+  return res;
+}
+
+void CalcFlecha(int& tipo, double As, double As2, double& rho1, double& rho2, double Ma, double& x,
+                double& If, double& Mf, double& sigma_s, double& sigma_sr, double sm, double& wk,
+                const std::string& fuente) {
+  ResultadoFlecha r = CalcFlecha(SeccionFlechaActual(), tipo, As, As2, Ma, sm, fuente);
+  tipo = r.tipo;
+  rho1 = r.rho1;
+  rho2 = r.rho2;
+  x = r.x;
+  If = r.If;
+  Mf = r.Mf;
+  sigma_s = r.sigma_s;
+  sigma_sr = r.sigma_sr;
+  wk = r.wk;
+  CantoUtil = r.d;
+  InerciaBruta = r.Ib;
+}
+
+double InerciaSeccion(const SeccionFlecha& s, int tipo, double I_alma, const std::string& fuente) {
+  ExigeTipo(tipo == 1 || tipo == 2, fuente);
+  if (tipo == 1) {
+    ExigePositivo(s.b, fuente);
+    ExigePositivo(s.h, fuente);
+    return static_cast<double>(s.h) * s.h * s.h * s.b / 12.0;
+  }
+  ExigePositivo(s.h, fuente);
+  ExigeAla(s, fuente);
+  float ybar;
+  return InerciaT(s, I_alma, 0.0f, ybar);
+}
+
+void InerciaSeccion(int tipo, double& I, const std::string& fuente) {
+  const SeccionFlecha s = SeccionFlechaActual();
+  double nuevo = InerciaSeccion(s, tipo, I, fuente);
+  CantoUtil = s.h - s.r;
+  I = nuevo;
+}
+
+SeccionFlecha SeccionFlechaActual() {
+  return {AnchoSeccion, CantoSeccion, Recub, Fck, AnchoNervio, CantoAla, AnchoAla};
+}
+
+}  // namespace zv

@@ -1,0 +1,62 @@
+#pragma once
+// Section quantities for the deflection and crack-width checks of
+// reinforced-concrete members (EHE): gross and cracked second moments of
+// area, cracking moment, steel stresses and the characteristic crack width.
+// Units: t, m, t/m2, t*m; the crack width in mm.
+#include <string>
+
+namespace zv {
+
+// Section type: 1 rectangle of width b; 2 T-section (web bw, flange bf x hf
+// at the compressed face) with the cracked neutral axis in the web; 3 the
+// same T-section with the axis within the flange (set by CalcFlecha).
+struct SeccionFlecha {
+  float b = 0;    // width of a rectangle
+  float h = 0;    // overall depth
+  float r = 0;    // mechanical cover of both layers
+  float fck = 0;  // characteristic concrete strength
+  float bw = 0;   // web width of a T-section
+  float hf = 0;   // flange thickness
+  float bf = 0;   // flange width
+};
+
+struct ResultadoFlecha {
+  int tipo = 1;         // 1, 2 or 3
+  double rho1 = 0;      // As / (width d); width b, or bf for a T-section
+  double rho2 = 0;      // As' / (width d)
+  double x = 0;         // neutral-axis depth of the cracked section
+  double If = 0;        // second moment of area of the cracked section
+  double Mf = 0;        // cracking moment
+  double sigma_s = 0;   // steel stress under Ma
+  double sigma_sr = 0;  // steel stress under Mf
+  double wk = 0;        // characteristic crack width (mm)
+  float d = 0;          // effective depth h - r
+  double Ib = 0;        // gross second moment of area
+  float Ec = 0, n = 0, fct = 0;  // concrete modulus, modular ratio, flexural tensile strength
+  float ybar = 0;       // T-section: centroid of the homogenised section above the tension face
+};
+
+// tipo 1, or 2 for a T-section (3 on entry is read as a T-section too, so a
+// caller may pass back what an earlier call returned). As must be positive
+// (0 raises error 11); As', Ma and sm may be 0. Errors carry `fuente`, the
+// caller's reported name.
+ResultadoFlecha CalcFlecha(const SeccionFlecha& s, int tipo, double As, double As2, double Ma,
+                           double sm, const std::string& fuente);
+// The same on the section globals, in the argument order the checks are
+// written in; writes CantoUtil and InerciaBruta. Nothing is written when it
+// fails.
+void CalcFlecha(int& tipo, double As, double As2, double& rho1, double& rho2, double Ma,
+                double& x, double& If, double& Mf, double& sigma_s, double& sigma_sr, double sm,
+                double& wk, const std::string& fuente);
+
+// Gross second moment of area: type 1 the rectangle b h^3/12 (I_alma not
+// read); type 2 the T-section completed around I_alma, the web's own second
+// moment of area about its own centroid. Any other type raises error 380.
+double InerciaSeccion(const SeccionFlecha& s, int tipo, double I_alma, const std::string& fuente);
+// The same on the section globals; writes CantoUtil.
+void InerciaSeccion(int tipo, double& I, const std::string& fuente);
+
+// The section globals as a section.
+SeccionFlecha SeccionFlechaActual();
+
+}  // namespace zv

@@ -1,0 +1,214 @@
+#include "core/flecha.h"
+
+#include <gtest/gtest.h>
+
+#include "core/app_error.h"
+#include "core/seccion_globales.h"
+
+namespace zv {
+namespace {
+
+// Rectangle b 0.30, h 0.50, r 0.04, fck 2500, As 0.0010, As' 0.0002, sm 0.15:
+//   Ec  = 8500 * 25^(1/3) * 100 = 8500 * 2.924018 * 100 = 2 485 415 t/m2
+//   n   = 21e6 / 2485415 = 8.44929
+//   fct = 0.37 * 25^(2/3) * 100 = 0.37 * 8.549880 * 100 = 316.3456 t/m2
+//   Ib  = 0.30 * 0.5^3 / 12 = 0.003125;  Mf = 2 * 316.3456 * 0.003125 / 0.5 = 3.95432
+//   d = 0.46; rho1 = 0.001/0.138 = 0.0072464; rho2 = 0.0002/0.138 = 0.0014493; rho2/rho1 = 0.2
+//   n rho1 = 0.0612268; n rho1 (1.2) = 0.0734722; rho2 r / (rho1 d) = 0.2 * 0.04/0.46 = 0.0173913
+//   x = 0.46 * 0.0734722 * (sqrt(1 + 2 * 1.0173913 / (0.0612268 * 1.44)) - 1)
+//     = 0.0337972 * (sqrt(1 + 23.0789) - 1) = 0.0337972 * 3.907032 = 0.132047
+//   If = n As (d - x)(d - x/3) + n As' (x - r)(x/3 - r)
+//      = 0.00844929 * 0.327953 * 0.415984 + 0.00168986 * 0.092047 * 0.004016
+//      = 0.00115268 + 0.00000062 = 0.00115331
+//   sigma_sr = n Mf (d - x) / If = 8.44929 * 3.95432 * 0.327953 / 0.00115331 = 9500.8
+const SeccionFlecha kRect{0.30f, 0.50f, 0.04f, 2500.0f, 0, 0, 0};
+
+// T-section bw 0.10, bf 0.70, hf 0.05, h 0.25, r 0.03, fck 2500 (n 8.44929, fct 316.3456):
+//   d = 0.22, delta = 0.05/0.22 = 0.227273; web h - hf = 0.20
+//   axis in the flange when n rho1 <= delta^2 / (2 (1 - delta)) = 0.0516529 / 1.545455 = 0.0334225
+const SeccionFlecha kTe{0.10f, 0.25f, 0.03f, 2500.0f, 0.10f, 0.05f, 0.70f};
+
+TEST(CalcFlechaTest, RectangleUnderThreeServiceMoments) {
+  struct Caso {
+    double Ma, sigma_s, wk;
+  };
+  const Caso casos[] = {
+      // sigma_s = 8.44929 * 10 * 0.327953 / 0.00115331 = 24026;
+      // esm = 24026/21e6 * (1 - 0.5 * (9500.8/24026)^2) = 0.00114410 * 0.921815 = 0.00105465
+      //   (above 0.4 * 0.00114410 = 0.00045764); wk = 1.7 * 0.15 * 0.00105465 * 1000 = 0.26894
+      {10, 24026.3, 0.26894},
+      // Below the cracking moment: sigma_s = 7207.9; 1 - 0.5 * (9500.8/7207.9)^2 = 0.13127 gives
+      // 0.0000451, under the bound 0.4 * 7207.9 / 21e6 = 0.00013729;
+      // wk = 1.7 * 0.15 * 0.00013729 * 1000 = 0.035010
+      {3, 7207.9, 0.035010},
+      // No moment: no stress, no strain, no width, and no division by sigma_s.
+      {0, 0.0, 0.0},
+  };
+  for (const auto& c : casos) {
+    ResultadoFlecha r = CalcFlecha(kRect, 1, 0.0010, 0.0002, c.Ma, 0.15, "Calc_viga");
+    EXPECT_EQ(r.tipo, 1);
+    EXPECT_NEAR(r.Ec, 2485415.0, 1.0);
+    EXPECT_NEAR(r.n, 8.44929, 1e-5);
+    EXPECT_NEAR(r.fct, 316.3456, 1e-3);
+    EXPECT_NEAR(r.Ib, 0.003125, 1e-9);
+    EXPECT_NEAR(r.Mf, 3.95432, 1e-4);
+    EXPECT_NEAR(r.rho1, 0.0072464, 1e-7);
+    EXPECT_NEAR(r.rho2, 0.0014493, 1e-7);
+    EXPECT_NEAR(r.x, 0.132047, 1e-5);
+    EXPECT_NEAR(r.If, 0.00115331, 1e-8);
+    EXPECT_NEAR(r.sigma_sr, 9500.8, 0.5);
+    EXPECT_NEAR(r.sigma_s, c.sigma_s, 0.5) << c.Ma;
+    EXPECT_NEAR(r.wk, c.wk, 2e-5) << c.Ma;
+    EXPECT_FLOAT_EQ(r.d, 0.46f);
+  }
+}
+
+TEST(CalcFlechaTest, TSectionWithTheAxisInTheFlange) {
+  // As 0.0003: nAs = 8.44929 * 0.0003 = 0.00253479
+  //   ybar = (0.1 * 0.2^2/2 + 0.225 * 0.05 * 0.7 + 0.00253479 * 0.03) / (0.02 + 0.035 + 0.00253479)
+  //        = (0.002 + 0.007875 + 0.0000760) / 0.0575348 = 0.0099510 / 0.0575348 = 0.172957
+  //   Ib = 0.1 * 0.2^3/12 + (0.072957)^2 * 0.02 + 0.05^3 * 0.7/12 + (-0.052043)^2 * 0.035
+  //        + (0.142957)^2 * 0.00253479
+  //      = 0.0000666667 + 0.0001064545 + 0.0000072917 + 0.0000947966 + 0.0000518027 = 0.000327012
+  //   rho1 = 0.0003 / (0.7 * 0.22) = 0.00194805; n rho1 = 0.0164597 <= 0.0334225: type 3
+  //   Mf = 316.3456 * 0.000327012 / max(0.172957, 0.077043) = 0.598119
+  //   x = 0.22 * 0.0164597 * (sqrt(1 + 2/0.0164597) - 1) = 0.00362113 * 10.06838 = 0.0364589
+  //   If = 0.00253479 * (0.22 - 0.0364589) * (0.22 - 0.0121530) = 0.00253479 * 0.183541 * 0.207847
+  //      = 0.0000966983
+  //   Ma 1: sigma_s = 8.44929 * 1 * 0.183541 / 0.0000966983 = 16037.4
+  ResultadoFlecha r = CalcFlecha(kTe, 2, 0.0003, 0, 1.0, 0.15, "Calc_viga");
+  EXPECT_EQ(r.tipo, 3);
+  EXPECT_NEAR(r.ybar, 0.172957, 1e-5);
+  EXPECT_NEAR(r.Ib, 0.000327012, 1e-8);
+  EXPECT_NEAR(r.rho1, 0.00194805, 1e-8);
+  EXPECT_NEAR(r.Mf, 0.598119, 1e-4);
+  EXPECT_NEAR(r.x, 0.0364589, 1e-5);
+  EXPECT_NEAR(r.If, 0.0000966983, 1e-9);
+  EXPECT_NEAR(r.sigma_s, 16037.4, 1.0);
+}
+
+TEST(CalcFlechaTest, TSectionWithTheAxisInTheWeb) {
+  // As 0.0020, As' 0, Ma 3, sm 0.15: nAs = 0.0168986
+  //   ybar = (0.009875 + 0.0168986 * 0.03) / (0.055 + 0.0168986) = 0.0103820 / 0.0718986 = 0.144397
+  //   Ib = 0.0000666667 + (0.044397)^2 * 0.02 + 0.0000072917 + (-0.080603)^2 * 0.035
+  //        + (0.114397)^2 * 0.0168986
+  //      = 0.0000666667 + 0.0000394218 + 0.0000072917 + 0.0002273895 + 0.0002211468 = 0.000561916
+  //   rho1 = 0.002 / 0.154 = 0.0129870; n rho1 = 0.109731 > 0.0334225: stays type 2
+  //   Mf = 316.3456 * 0.000561916 / max(0.144397, 0.105603) = 1.231046
+  //   psi = (7 - 1) * 0.227273 = 1.363636; A = 1.363636 + 0.109731 * 7 = 2.131753
+  //   B = 1.363636 * 0.227273 + 2 * 0.109731 * 7 = 0.309917 + 1.536234 = 1.846151
+  //   xi = -2.131753 + sqrt(4.544371 + 1.846151) = -2.131753 + 2.527948 = 0.396195; x = 0.0871629
+  //   If = 0.035 * (0.05^2/12 + (0.0621629)^2) + 0.1 * (0.0371629)^3 / 3 + 0.0168986 *
+  //   (0.1328371)^2
+  //      = 0.035 * 0.00407258 + 0.0000017108 + 0.000298189 = 0.000442440
+  //   sigma_s = 8.44929 * 3 * 0.1328371 / 0.000442440 = 7610.4
+  //   sigma_sr = 8.44929 * 1.231046 * 0.1328371 / 0.000442440 = 3122.9
+  //   esm = 7610.4/21e6 * (1 - 0.5 * (3122.9/7610.4)^2) = 0.000362400 * 0.915807 = 0.000331889
+  //   wk = 1.7 * 0.15 * 0.000331889 * 1000 = 0.084632
+  ResultadoFlecha r = CalcFlecha(kTe, 2, 0.0020, 0, 3.0, 0.15, "Calc_viga");
+  EXPECT_EQ(r.tipo, 2);
+  EXPECT_NEAR(r.ybar, 0.144397, 1e-5);
+  EXPECT_NEAR(r.Ib, 0.000561916, 1e-8);
+  EXPECT_NEAR(r.Mf, 1.231046, 1e-4);
+  EXPECT_NEAR(r.x, 0.0871629, 1e-5);
+  EXPECT_NEAR(r.If, 0.000442440, 1e-8);
+  EXPECT_NEAR(r.sigma_s, 7610.4, 1.0);
+  EXPECT_NEAR(r.sigma_sr, 3122.9, 1.0);
+  EXPECT_NEAR(r.wk, 0.084632, 2e-5);
+  // A type 3 handed back by an earlier call is read as the same T-section.
+  ResultadoFlecha otra = CalcFlecha(kTe, 3, 0.0020, 0, 3.0, 0.15, "Calc_viga");
+  EXPECT_EQ(otra.tipo, 2);
+  EXPECT_NEAR(otra.x, 0.0871629, 1e-5);
+}
+
+TEST(CalcFlechaTest, WrapperReadsAndWritesTheSectionGlobals) {
+  AnchoSeccion = 0.10f;
+  CantoSeccion = 0.25f;
+  Recub = 0.03f;
+  Fck = 2500.0f;
+  AnchoNervio = 0.10f;
+  CantoAla = 0.05f;
+  AnchoAla = 0.70f;
+  int tipo = 2;
+  double rho1, rho2, x, If, Mf, ss, ssr, wk;
+  CalcFlecha(tipo, 0.0003, 0, rho1, rho2, 1.0, x, If, Mf, ss, ssr, 0.15, wk, "Calc_Forjado");
+  EXPECT_EQ(tipo, 3);  // written back to the caller
+  EXPECT_NEAR(x, 0.0364589, 1e-5);
+  EXPECT_FLOAT_EQ(static_cast<float>(CantoUtil), 0.22f);
+  EXPECT_NEAR(InerciaBruta, 0.000327012, 1e-8);
+}
+
+TEST(CalcFlechaTest, ImpossibleInputsRaiseUnderTheCallersName) {
+  struct Caso {
+    const char* nombre;
+    SeccionFlecha s;
+    int tipo;
+    double As;
+    int numero;
+  };
+  SeccionFlecha sin_ancho = kRect, sin_fck = kRect, sin_canto = kRect, sin_alma = kTe,
+                ala_total = kTe;
+  sin_ancho.b = 0;
+  sin_fck.fck = 0;
+  sin_canto.r = 0.5f;
+  sin_alma.bw = 0;
+  ala_total.hf = 0.25f;
+  const Caso casos[] = {
+      {"As 0", kRect, 1, 0.0, err::DivisionByZero},
+      {"b 0", sin_ancho, 1, 0.001, err::DivisionByZero},
+      {"fck 0", sin_fck, 1, 0.001, err::DivisionByZero},
+      {"r = h", sin_canto, 1, 0.001, err::InvalidProperty},
+      {"bw 0", sin_alma, 2, 0.001, err::DivisionByZero},
+      {"hf = h", ala_total, 2, 0.001, err::InvalidProperty},
+      {"type 4", kRect, 4, 0.001, err::InvalidProperty},
+      {"As < 0", kRect, 1, -0.001, err::InvalidProperty},
+  };
+  for (const auto& c : casos) {
+    try {
+      CalcFlecha(c.s, c.tipo, c.As, 0, 5.0, 0.15, "Calc_viga");
+      ADD_FAILURE() << c.nombre;
+    } catch (const AppError& e) {
+      EXPECT_EQ(e.number(), c.numero) << c.nombre;
+      EXPECT_EQ(e.source(), "Calc_viga") << c.nombre;
+    }
+  }
+  // A failed call leaves the caller's variables as they were.
+  AnchoSeccion = 0.30f;
+  CantoSeccion = 0.50f;
+  Recub = 0.04f;
+  Fck = 2500.0f;
+  int tipo = 1;
+  double rho1 = -1, rho2 = -1, x = -1, If = -1, Mf = -1, ss = -1, ssr = -1, wk = -1;
+  EXPECT_THROW(CalcFlecha(tipo, 0.0, 0, rho1, rho2, 5, x, If, Mf, ss, ssr, 0.15, wk, "Calc_viga"),
+               AppError);
+  EXPECT_EQ(wk, -1);
+  EXPECT_EQ(x, -1);
+}
+
+TEST(InerciaSeccionTest, RectangleAndCompletedTSection) {
+  // 0.5^3 * 0.30 / 12 = 0.125 * 0.30 / 12 = 0.003125
+  EXPECT_NEAR(InerciaSeccion(kRect, 1, 0, "Calc_Forjado"), 0.003125, 1e-9);
+  // Concrete T-section alone: ybar0 = (0.002 + 0.007875) / (0.02 + 0.035) = 0.179545
+  //   I = web term + (0.079545)^2 * 0.02 + 0.05^3 * 0.7/12 + (-0.045455)^2 * 0.035
+  //     = I_web + 0.000126550 + 0.000007292 + 0.000072314 = I_web + 0.000206156
+  // with a joist term of 0.0000666667 (the web's own b h^3/12): 0.000272822
+  EXPECT_NEAR(InerciaSeccion(kTe, 2, 0.0000666667, "Calc_Forjado"), 0.000272822, 1e-9);
+  EXPECT_NEAR(InerciaSeccion(kTe, 2, 0.0, "Calc_Forjado"), 0.000206156, 1e-9);
+  try {
+    InerciaSeccion(kTe, 3, 0.001, "Calc_Forjado");
+    ADD_FAILURE();
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.number(), err::InvalidProperty);
+    EXPECT_EQ(e.source(), "Calc_Forjado");
+  }
+  AnchoSeccion = 0.30f;
+  CantoSeccion = 0.50f;
+  Recub = 0.04f;
+  double I = 99;
+  InerciaSeccion(1, I, "Calc_Forjado");
+  EXPECT_NEAR(I, 0.003125, 1e-9);
+  EXPECT_FLOAT_EQ(static_cast<float>(CantoUtil), 0.46f);
+}
+
+}  // namespace
+}  // namespace zv

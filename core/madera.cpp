@@ -1,0 +1,91 @@
+#include "core/madera.h"
+
+#include <array>
+
+#include "core/app_error.h"
+#include "core/materiales.h"
+#include "core/mensajes.h"
+
+namespace zv {
+
+namespace {
+
+// Solid softwood, solid hardwood and homogeneous glued-laminated classes.
+constexpr std::array<ClaseMadera, 24> kClases = {{
+    {"C14", 14, 3.0f, 16, 4.7f, 7.0f, 350, 0.8f},
+    {"C16", 16, 3.2f, 17, 5.4f, 8.0f, 370, 0.8f},
+    {"C18", 18, 3.4f, 18, 6.0f, 9.0f, 380, 0.8f},
+    {"C20", 20, 3.6f, 19, 6.4f, 9.5f, 390, 0.8f},
+    {"C22", 22, 3.8f, 20, 6.7f, 10.0f, 410, 0.8f},
+    {"C24", 24, 4.0f, 21, 7.4f, 11.0f, 420, 0.8f},
+    {"C27", 27, 4.0f, 22, 7.7f, 11.5f, 450, 0.8f},
+    {"C30", 30, 4.0f, 23, 8.0f, 12.0f, 460, 0.8f},
+    {"C35", 35, 4.0f, 25, 8.7f, 13.0f, 480, 0.8f},
+    {"C40", 40, 4.0f, 26, 9.4f, 14.0f, 500, 0.8f},
+    {"C45", 45, 4.0f, 27, 10.0f, 15.0f, 520, 0.8f},
+    {"C50", 50, 4.0f, 29, 10.7f, 16.0f, 530, 0.8f},
+    {"D18", 18, 3.4f, 18, 8.4f, 10.0f, 610, 0.5f},
+    {"D24", 24, 4.0f, 21, 9.2f, 11.0f, 630, 0.5f},
+    {"D30", 30, 4.0f, 23, 10.1f, 12.0f, 640, 0.5f},
+    {"D35", 35, 4.0f, 25, 10.1f, 12.0f, 650, 0.5f},
+    {"D40", 40, 4.0f, 26, 10.9f, 13.0f, 660, 0.5f},
+    {"D50", 50, 4.0f, 29, 11.8f, 14.0f, 750, 0.5f},
+    {"D60", 60, 4.5f, 32, 14.3f, 17.0f, 840, 0.5f},
+    {"D70", 70, 5.0f, 34, 16.8f, 20.0f, 1080, 0.5f},
+    {"GL24h", 24, 2.7f, 24, 9.4f, 11.6f, 380, 0.7f},
+    {"GL28h", 28, 3.2f, 26.5f, 10.2f, 12.6f, 410, 0.7f},
+    {"GL32h", 32, 3.8f, 29, 11.1f, 13.7f, 430, 0.7f},
+    {"GL36h", 36, 4.3f, 31, 11.9f, 14.7f, 450, 0.7f},
+}};
+
+// kmod for permanent and medium-term (variable) loads, and the creep factor
+// kdef for permanent loads and the one applied to variable loads.
+constexpr std::array<std::array<float, 4>, 3> kCoefs = {{
+    {0.6f, 0.8f, 0.6f, 0.25f},
+    {0.6f, 0.8f, 0.8f, 0.25f},
+    {0.5f, 0.65f, 2.0f, 0.75f},
+}};
+
+}  // namespace
+
+const ClaseMadera& ClaseResistMadera(int indice) {
+  if (indice < 1 || indice > static_cast<int>(kClases.size()))
+    AvisoIndiceNoValido(Msg(176), "ClaseResistMadera", Icono::Ninguno);
+  return kClases[static_cast<size_t>(indice - 1)];
+}
+
+void ClaseResistMadera(int indice, float& fmk, float& fvk, float& fc0k, float& E005, float& E0mean,
+                       float& densidad, float& carbonizacion) {
+  const ClaseMadera& c = ClaseResistMadera(indice);
+  fmk = c.fmk;
+  fvk = c.fvk;
+  fc0k = c.fc0k;
+  E005 = c.E005;
+  E0mean = c.E0mean;
+  densidad = c.densidad;
+  carbonizacion = c.carbonizacion;
+}
+
+CoefsMadera CoefMadera(int clase_servicio, const std::string& duracion) {
+  const char letra = duracion.empty() ? '\0' : duracion[0];
+  int columna;
+  if (letra == 'P' || letra == 'p') {
+    columna = 0;
+  } else if (letra == 'V' || letra == 'v') {
+    columna = 1;
+  } else {
+    AvisoIndiceNoValido(Msg(177), "CoefMadera", Icono::Ninguno);
+  }
+  if (clase_servicio < 1 || clase_servicio > 3)
+    throw AppError(err::Subscript, Msg(1631), "CoefMadera");
+  const auto& fila = kCoefs[static_cast<size_t>(clase_servicio - 1)];
+  return {fila[static_cast<size_t>(columna)], fila[static_cast<size_t>(columna + 2)]};
+}
+
+void CoefMadera(int clase_servicio, const std::string& duracion, float& k1, float& k2) {
+  CoefsMadera c = CoefMadera(clase_servicio, duracion);
+  k1 = c.k1;
+  k2 = c.k2;
+}
+
+}  // namespace zv

@@ -1,0 +1,106 @@
+#include "core/madera.h"
+
+#include <gtest/gtest.h>
+
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+
+namespace zv {
+namespace {
+
+TEST(MaderaTest, ClassRowsByIndexFromOne) {
+  struct Caso {
+    int indice;
+    ClaseMadera esperado;
+  };
+  // Values of the softwood, hardwood and glued-laminated class tables; C24's
+  // compression strength is 21 N/mm2 (EN 338), not the 22 of C27.
+  const Caso casos[] = {
+      {1, {"C14", 14, 3.0f, 16, 4.7f, 7.0f, 350, 0.8f}},
+      {6, {"C24", 24, 4.0f, 21, 7.4f, 11.0f, 420, 0.8f}},
+      {7, {"C27", 27, 4.0f, 22, 7.7f, 11.5f, 450, 0.8f}},
+      {12, {"C50", 50, 4.0f, 29, 10.7f, 16.0f, 530, 0.8f}},
+      {13, {"D18", 18, 3.4f, 18, 8.4f, 10.0f, 610, 0.5f}},
+      {20, {"D70", 70, 5.0f, 34, 16.8f, 20.0f, 1080, 0.5f}},
+      {21, {"GL24h", 24, 2.7f, 24, 9.4f, 11.6f, 380, 0.7f}},
+      {24, {"GL36h", 36, 4.3f, 31, 11.9f, 14.7f, 450, 0.7f}},
+  };
+  for (const auto& c : casos) {
+    float v[7];
+    ClaseResistMadera(c.indice, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+    const ClaseMadera& e = c.esperado;
+    const float esperado[7] = {e.fmk, e.fvk, e.fc0k, e.E005, e.E0mean, e.densidad, e.carbonizacion};
+    for (int i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(v[i], esperado[i]) << e.nombre << " column " << i;
+    EXPECT_STREQ(ClaseResistMadera(c.indice).nombre, e.nombre);
+  }
+}
+
+TEST(MaderaTest, InvalidClassShowsItsMessageOnceAndChangesNothing) {
+  GrabadoraInstalada ui;
+  const std::string guardado = Msg(176);
+  Msg(176) = "clase";
+  for (int indice : {0, 25}) {
+    ui->Limpia();
+    float v[7] = {1, 2, 3, 4, 5, 6, 7};
+    try {
+      ClaseResistMadera(indice, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+      ADD_FAILURE() << indice;
+    } catch (const AppError& e) {
+      EXPECT_EQ(e.number(), err::Subscript);
+      EXPECT_EQ(e.source(), "ClaseResistMadera");
+    }
+    ASSERT_EQ(ui->registros().size(), 1u);
+    EXPECT_EQ(ui->registros()[0].texto, "clase");
+    EXPECT_EQ(v[0], 1);
+    EXPECT_EQ(v[6], 7);
+  }
+  Msg(176) = guardado;
+}
+
+TEST(MaderaTest, DurationAndServiceClassFactors) {
+  struct Caso {
+    int clase;
+    const char* duracion;
+    float k1, k2;
+  };
+  const Caso casos[] = {
+      {1, "P", 0.6f, 0.6f},  {1, "Variable", 0.8f, 0.25f}, {2, "permanente", 0.6f, 0.8f},
+      {2, "V", 0.8f, 0.25f}, {3, "v", 0.65f, 0.75f},       {3, "Variable", 0.65f, 0.75f},
+      {3, "P", 0.5f, 2.0f},
+  };
+  for (const auto& c : casos) {
+    float k1 = 0, k2 = 0;
+    CoefMadera(c.clase, c.duracion, k1, k2);
+    EXPECT_FLOAT_EQ(k1, c.k1) << c.clase << c.duracion;
+    EXPECT_FLOAT_EQ(k2, c.k2) << c.clase << c.duracion;
+  }
+}
+
+TEST(MaderaTest, BadDurationOrServiceClassStops) {
+  GrabadoraInstalada ui;
+  const std::string guardado = Msg(177);
+  Msg(177) = "duracion";
+  struct Caso {
+    int clase;
+    const char* duracion;
+    bool mensaje;
+  };
+  for (Caso c : {Caso{1, "X", true}, Caso{1, "", true}, Caso{4, "P", false}, Caso{0, "V", false}}) {
+    ui->Limpia();
+    float k1 = 0.6f, k2 = 0.6f;
+    try {
+      CoefMadera(c.clase, c.duracion, k1, k2);
+      ADD_FAILURE() << c.clase << c.duracion;
+    } catch (const AppError& e) {
+      EXPECT_EQ(e.source(), "CoefMadera");
+    }
+    EXPECT_EQ(ui->registros().size(), c.mensaje ? 1u : 0u) << c.clase << c.duracion;
+    if (c.mensaje) {
+      EXPECT_EQ(ui->registros()[0].texto, "duracion");
+    }
+  }
+  Msg(177) = guardado;
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,151 @@
+#include "core/materiales.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "core/mensajes.h"
+#include "core/validacion.h"
+
+namespace zv {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+constexpr std::array<int, 9> kFck = {1000, 1500, 2000, 2500, 3000, 3500, 4000, 4500, 5000};
+constexpr std::array<int, 2> kFyk = {41000, 51000};
+
+struct AceroEstructural {
+  const char* nombre;
+  float fy;
+};
+constexpr std::array<AceroEstructural, 7> kAceros = {{{"A37", 24000},
+                                                      {"A42", 26000},
+                                                      {"A52", 36000},
+                                                      {"S 235", 23500},
+                                                      {"S 275", 27500},
+                                                      {"S 355", 35500},
+                                                      {"S 450", 45000}}};
+
+// Leading number of a typed text, with a decimal comma or point; 0 when the
+// text does not begin with one (blanks skipped). Stands in for the shared
+// number reader until that is available to this module.
+double LeeNumeroTexto(const std::string& texto) {
+  size_t i = texto.find_first_not_of(" \t");
+  if (i == std::string::npos) return 0.0;
+  std::string limpio;
+  if (texto[i] == '+' || texto[i] == '-') limpio += texto[i++];
+  bool digitos = false, separador = false;
+  for (; i < texto.size(); ++i) {
+    char c = texto[i];
+    if (c >= '0' && c <= '9') {
+      limpio += c;
+      digitos = true;
+    } else if ((c == ',' || c == '.') && !separador) {
+      limpio += '.';
+      separador = true;
+    } else {
+      break;
+    }
+  }
+  if (!digitos) return 0.0;
+  double v = 0.0;
+  std::from_chars(limpio.data() + (limpio[0] == '+' ? 1 : 0), limpio.data() + limpio.size(), v);
+  return v;
+}
+
+// Whole number as a 16-bit count: nearest, a half to the even neighbour.
+double Entero16(double v, const char* fuente) {
+  double e = std::nearbyint(v);  // default rounding mode: to nearest even
+  if (e > 32767.0 || e < -32768.0) throw AppError(err::Overflow, {}, fuente);
+  return e;
+}
+
+}  // namespace
+
+void AvisoIndiceNoValido(const std::string& texto, const std::string& fuente, Icono icono) {
+  UI().MsgBox(texto, Botones::Ok, icono, Msg(165));
+  throw AppError(err::Subscript, texto, fuente);
+}
+
+int FckHormigon(int indice) {
+  if (indice < 0 || indice >= static_cast<int>(kFck.size()))
+    AvisoIndiceNoValido(Msg(166), "FckHormigon");
+  return kFck[static_cast<size_t>(indice)];
+}
+
+int FykAcero(int indice) {
+  if (indice < 0 || indice >= static_cast<int>(kFyk.size()))
+    AvisoIndiceNoValido(Msg(167), "FykAcero");
+  return kFyk[static_cast<size_t>(indice)];
+}
+
+static const AceroEstructural& Acero(int indice, const char* fuente) {
+  if (indice < 0 || indice >= static_cast<int>(kAceros.size()))
+    throw AppError(err::Subscript, Msg(1630), fuente);
+  return kAceros[static_cast<size_t>(indice)];
+}
+
+float FyAceroEstructural(int indice) { return Acero(indice, "FyAceroEstructural").fy; }
+
+std::string NombreAcero(int indice) { return Acero(indice, "NombreAcero").nombre; }
+
+Mayoracion CoefMayoracion(int nivel) {
+  switch (nivel) {
+    case 0:
+      return {1.6f, 1.8f};
+    case 1:
+      return {1.5f, 1.6f};
+    case 2:
+      return {1.35f, 1.5f};
+    default:
+      AvisoIndiceNoValido(Msg(164), "CoefMayoracion");
+  }
+}
+
+void CoefMayoracion(int nivel, float& gammaG, float& gammaQ) {
+  Mayoracion m = CoefMayoracion(nivel);
+  gammaG = m.gammaG;
+  gammaQ = m.gammaQ;
+}
+
+std::string NombreControl(int nivel) {
+  switch (nivel) {
+    case 0:
+      return Msg(168);
+    case 1:
+      return Msg(169);
+    case 2:
+      return Msg(170);
+    default:
+      throw AppError(err::Subscript, Msg(164), "NombreControl");
+  }
+}
+
+double AreaBarras(double n, double diametro_mm, float factor) {
+  const char* fuente = "AreaBarras";
+  ExigeNoNegativo(n, fuente);
+  ExigeNoNegativo(diametro_mm, fuente);
+  double r = diametro_mm / 2000.0;
+  return Finite(r * r * (n * kPi) * factor, fuente);
+}
+
+double AreaBarrasMetro(double diametro_mm, double separacion_cm, float factor) {
+  const std::string fuente = "AreaBarrasMetro";
+  ExigeNoNegativo(diametro_mm, fuente);
+  if (!(separacion_cm > 0.0)) throw AppError(err::DivisionByZero, {}, fuente);
+  double r = diametro_mm / 2000.0;
+  return Finite(r * r * (Divide(100.0, separacion_cm, fuente) * kPi) * factor, fuente.c_str());
+}
+
+double AreaBarras(const std::string& num_barras, const std::string& diametro, float factor) {
+  return AreaBarras(Entero16(LeeNumeroTexto(num_barras), "AreaBarras"),
+                    Entero16(LeeNumeroTexto(diametro), "AreaBarras"), factor);
+}
+
+double AreaBarrasMetro(const std::string& diametro, const std::string& separacion, float factor) {
+  return AreaBarrasMetro(LeeNumeroTexto(diametro), LeeNumeroTexto(separacion), factor);
+}
+
+}  // namespace zv

@@ -1,0 +1,53 @@
+#pragma once
+// Material values and partial factors picked from the combo boxes of the
+// concrete and steel windows, and the steel area of bar groups and layers.
+// Strengths are in t/m2 (1000 t/m2 stands for 10 N/mm2).
+#include <string>
+
+#include "core/interaccion.h"
+
+namespace zv {
+
+// fck of the concrete grade by combo index 0..8 (1000 .. 5000 t/m2).
+// An invalid index shows Msg(166) and raises AppError 9: a zero fck must
+// never reach a calculation.
+int FckHormigon(int indice);
+// fyk of the reinforcing steel by combo index: 0 -> 41000, 1 -> 51000.
+// An invalid index shows Msg(167) and raises AppError 9.
+int FykAcero(int indice);
+// fy of the structural steel grade by combo index 0..6, and its name
+// ("A37" .. "S 450"). An invalid index raises AppError 9.
+float FyAceroEstructural(int indice);
+std::string NombreAcero(int indice);
+
+// Partial load factors of a level of execution control.
+struct Mayoracion {
+  float gammaG;  // permanent loads
+  float gammaQ;  // variable loads
+};
+// Level 0 reduced, 1 normal, 2 intense. An invalid level shows Msg(164) and
+// raises AppError 9, so that no factors of an earlier choice are carried on.
+Mayoracion CoefMayoracion(int nivel);
+void CoefMayoracion(int nivel, float& gammaG, float& gammaQ);
+// Name of the level for listings: Msg(168) .. Msg(170); AppError 9 otherwise.
+std::string NombreControl(int nivel);
+
+// Steel of n bars of diameter d (mm) times factor: an area in m2 with
+// factor 1, a force in t with factor Fyd.
+double AreaBarras(double n, double diametro_mm, float factor);
+// Steel of a layer per metre: bars of diameter d (mm) at spacing s (cm).
+// Spacing and diameter are used as given (a 4.5 mm mesh wire is not 4 mm, a
+// 12.5 cm spacing is not 12). A spacing <= 0 raises AppError 11.
+double AreaBarrasMetro(double diametro_mm, double separacion_cm, float factor);
+// The same from the texts of the bar pickers (decimal comma or point). The
+// count and the diameter of a bar group are whole numbers (nearest, half to
+// even); an empty or non-numeric spacing reads as 0 and so raises error 11.
+double AreaBarras(const std::string& num_barras, const std::string& diametro, float factor);
+double AreaBarrasMetro(const std::string& diametro, const std::string& separacion, float factor);
+
+// Shows texto in a stop box titled Msg(165) and raises AppError 9 from
+// fuente with the same text: an invalid choice stops the calculation.
+[[noreturn]] void AvisoIndiceNoValido(const std::string& texto, const std::string& fuente,
+                                      Icono icono = Icono::Critico);
+
+}  // namespace zv

@@ -1,0 +1,154 @@
+#include "core/materiales.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+
+namespace zv {
+namespace {
+
+using Tipo = Interaccion_Registro::Tipo;
+
+// Gives the messages recognisable texts for the length of a test.
+class MaterialesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int n : {164, 165, 166, 167, 168, 169, 170, 1630}) {
+      guardados_.emplace_back(n, Msg(n));
+      Msg(n) = "msg" + std::to_string(n);
+    }
+  }
+  void TearDown() override {
+    for (auto& [n, t] : guardados_) Msg(n) = t;
+  }
+  GrabadoraInstalada ui_;
+
+ private:
+  std::vector<std::pair<int, std::string>> guardados_;
+};
+
+TEST_F(MaterialesTest, StrengthsByComboIndex) {
+  struct Caso {
+    int indice;
+    int fck;
+  };
+  // Concrete grades run from 10 to 50 N/mm2 in steps of 5 (x100 in t/m2).
+  for (Caso c : {Caso{0, 1000}, Caso{3, 2500}, Caso{8, 5000}})
+    EXPECT_EQ(FckHormigon(c.indice), c.fck) << c.indice;
+  EXPECT_EQ(FykAcero(0), 41000);
+  EXPECT_EQ(FykAcero(1), 51000);
+  EXPECT_FLOAT_EQ(FyAceroEstructural(3), 23500.0f);
+  EXPECT_EQ(NombreAcero(3), "S 235");  // with the blank
+  EXPECT_EQ(NombreAcero(0), "A37");
+  EXPECT_FLOAT_EQ(FyAceroEstructural(6), 45000.0f);
+  EXPECT_EQ(ui_->registros().size(), 0u);
+}
+
+TEST_F(MaterialesTest, InvalidIndexShowsThePartMessageAndStops) {
+  struct Caso {
+    std::function<void()> llamada;
+    std::string texto;  // box shown first; empty when none
+    std::string fuente;
+  };
+  std::vector<Caso> casos = {
+      {[] { FckHormigon(9); }, "msg166", "FckHormigon"},
+      {[] { FckHormigon(-1); }, "msg166", "FckHormigon"},
+      {[] { FykAcero(2); }, "msg167", "FykAcero"},
+      {[] { CoefMayoracion(3); }, "msg164", "CoefMayoracion"},
+      {[] { CoefMayoracion(-1); }, "msg164", "CoefMayoracion"},
+      {[] { FyAceroEstructural(7); }, "", "FyAceroEstructural"},
+      {[] { NombreAcero(-1); }, "", "NombreAcero"},
+      {[] { NombreControl(5); }, "", "NombreControl"},
+  };
+  for (const auto& c : casos) {
+    ui_->Limpia();
+    try {
+      c.llamada();
+      ADD_FAILURE() << c.fuente << " returned a value for an invalid index";
+    } catch (const AppError& e) {
+      EXPECT_EQ(e.number(), err::Subscript) << c.fuente;
+      EXPECT_EQ(e.source(), c.fuente);
+    }
+    if (c.texto.empty()) {
+      EXPECT_EQ(ui_->registros().size(), 0u) << c.fuente;
+    } else {
+      ASSERT_EQ(ui_->registros().size(), 1u) << c.fuente;
+      const auto& r = ui_->registros()[0];
+      EXPECT_EQ(r.tipo, Tipo::MsgBox);
+      EXPECT_EQ(r.texto, c.texto);
+      EXPECT_EQ(r.titulo, "msg165");
+      EXPECT_EQ(r.icono, Icono::Critico);
+      EXPECT_EQ(r.botones, Botones::Ok);
+    }
+  }
+}
+
+TEST_F(MaterialesTest, ControlLevelsGiveFactorsAndNames) {
+  struct Caso {
+    int nivel;
+    float gG, gQ;
+    const char* nombre;
+  };
+  for (Caso c : {Caso{0, 1.6f, 1.8f, "msg168"}, Caso{1, 1.5f, 1.6f, "msg169"},
+                 Caso{2, 1.35f, 1.5f, "msg170"}}) {
+    float gG = 0, gQ = 0;
+    CoefMayoracion(c.nivel, gG, gQ);
+    EXPECT_FLOAT_EQ(gG, c.gG) << c.nivel;
+    EXPECT_FLOAT_EQ(gQ, c.gQ) << c.nivel;
+    EXPECT_EQ(NombreControl(c.nivel), c.nombre);
+  }
+  // A failed choice must not leave the earlier factors looking valid.
+  float gG = 1.35f, gQ = 1.5f;
+  EXPECT_THROW(CoefMayoracion(4, gG, gQ), AppError);
+}
+
+TEST_F(MaterialesTest, BarAreas) {
+  struct Caso {
+    const char* num;   // count, or diameter for a layer
+    const char* otro;  // diameter, or spacing for a layer
+    bool por_metro;
+    double esperado;
+  };
+  const Caso casos[] = {
+      // 4 bars of 16 mm: 4 * pi * 0.008^2 = 4 * 3.14159265 * 0.000064 = 0.000804248 m2
+      {"4", "16", false, 0.000804248},
+      // 12 mm at 15 cm: (100/15) * pi * 0.006^2 = 6.666667 * 3.14159265 * 0.000036
+      //   = 0.000753982 m2/m
+      {"12", "15", true, 0.000753982},
+      // 12 mm at 12.5 cm, typed with a comma and used as given (not 12):
+      //   8 * pi * 0.000036 = 0.000904779 m2/m
+      {"12", "12,5", true, 0.000904779},
+      {"12", "12.5", true, 0.000904779},
+      // A 4.5 mm mesh wire at 15 cm: (100/15) * pi * 0.00225^2
+      //   = 6.666667 * 3.14159265 * 0.0000050625 = 0.000106029 m2/m
+      {"4,5", "15", true, 0.000106029},
+      // Counts are whole bars: 2.5 rounds to the even 2, so 2 * pi * 0.006^2 = 0.000226195
+      {"2,5", "12", false, 0.000226195},
+  };
+  for (const Caso& c : casos) {
+    double a = c.por_metro ? AreaBarrasMetro(c.num, c.otro, 1.0f) : AreaBarras(c.num, c.otro, 1.0f);
+    EXPECT_NEAR(a, c.esperado, 5e-10) << c.num << " " << c.otro;
+  }
+  // The factor turns an area into a force: 4 bars of 16 mm at fyd 41000/1.15:
+  //   0.000804248 * 35652.17 = 28.674 t
+  EXPECT_NEAR(AreaBarras(4, 16, 41000.0f / 1.15f), 28.674, 1e-3);
+}
+
+TEST_F(MaterialesTest, SpacingThatIsNotPositiveIsAnInputError) {
+  for (const char* s : {"0", "", "  ", "abc", "-10"}) {
+    try {
+      AreaBarrasMetro("12", s, 1.0f);
+      ADD_FAILURE() << "spacing '" << s << "' accepted";
+    } catch (const AppError& e) {
+      EXPECT_EQ(e.number(), err::DivisionByZero) << s;
+      EXPECT_EQ(e.source(), "AreaBarrasMetro");
+    }
+  }
+  EXPECT_THROW(AreaBarras(-2, 12, 1.0f), AppError);
+}
+
+}  // namespace
+}  // namespace zv

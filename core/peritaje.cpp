@@ -1,0 +1,109 @@
+#include "core/peritaje.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/mensajes.h"
+#include "core/seccion_globales.h"
+#include "core/validacion.h"
+
+namespace zv {
+
+namespace {
+
+constexpr double kEpsCu = 0.0035;   // ultimate concrete strain
+constexpr double kEs = 21000000.0;  // steel modulus, t/m2
+
+// Effective depth; a cover that reaches the depth leaves no section.
+float CantoUtilDe(const SeccionRectangular& s, const std::string& fuente) {
+  float d = s.h - s.r;
+  if (!(d > 0.0f)) throw AppError(err::InvalidProperty, Msg(1634), fuente);
+  return d;
+}
+
+// fyd enters no division, but a zero one is a strength never set.
+void ExigeResistencia(float fyd, const std::string& fuente) {
+  if (!(fyd > 0.0f) || !std::isfinite(fyd)) throw AppError(err::InvalidProperty, {}, fuente);
+}
+
+}  // namespace
+
+double LimiteBloque(const SeccionRectangular& s) {
+  float d = s.h - s.r;
+  return 0.8 * d / (s.fyd / kEpsCu / kEs + 1.0);
+}
+
+ResultadoPeritaje Peritaje(const SeccionRectangular& s, double T, double C,
+                           const std::string& fuente) {
+  const float q = s.b * s.k * s.fcd;  // block force per metre of depth
+  ExigePositivo(q, fuente);
+  ExigeResistencia(s.fyd, fuente);
+  const float d = CantoUtilDe(s, fuente);
+  const double brazo_aceros = static_cast<double>(s.h) - 2.0 * s.r;
+  const double ylim = LimiteBloque(s);
+
+  ResultadoPeritaje res;
+  res.y = static_cast<float>(Divide(T, q, fuente));
+  if (res.y < ylim) {
+    res.z = d - res.y / 2.0f;
+    res.Mu = Finite(T * res.z, fuente.c_str());
+    return res;
+  }
+  // The block stops at ylim: the steel couple may not run past it, and the
+  // compression steel only balances the tension the block cannot take.
+  const double Cc = q * ylim;
+  const double C_usada = std::min(C, T - Cc);
+  res.z = static_cast<float>(d - ylim / 2.0);
+  double Mu = Cc * (d - ylim / 2.0) + C_usada * brazo_aceros;
+  const double y2 = (T - C) / q;
+  if (y2 < ylim) {
+    const double M2 = (T - C) * (d - y2 / 2.0) + C * brazo_aceros;
+    Mu = std::max(Mu, M2);
+  }
+  res.Mu = Finite(Mu, fuente.c_str());
+  return res;
+}
+
+void Peritaje(double T, double C, double& Mu, const std::string& fuente) {
+  ResultadoPeritaje r = Peritaje(SeccionActual(), T, C, fuente);
+  ProfBloque = r.y;
+  BrazoPalanca = r.z;
+  Mu = r.Mu;
+}
+
+ResultadoMomServ MomServ(const SeccionRectangular& s, double M, const std::string& fuente) {
+  ExigePositivo(s.b, fuente);
+  ExigePositivo(s.fcd, fuente);
+  ExigeResistencia(s.fyd, fuente);
+  const float d = CantoUtilDe(s, fuente);
+  const double ylim = LimiteBloque(s);
+
+  ResultadoMomServ res;
+  res.Mlim = (0.85 * s.fcd * s.b * ylim) * (d - ylim / 2.0);
+  if (M > res.Mlim) {
+    res.sobre_limite = true;
+    res.y = static_cast<float>(ylim);
+  } else {
+    // Smaller root of 0.425 fcd b y^2 - 0.85 fcd b d y + M = 0; for
+    // M <= Mlim the discriminant is not negative.
+    const double a = 0.425 * s.fcd * s.b;
+    const double p = -0.85 * s.fcd * s.b * d;
+    const double disc = p * p - 4.0 * a * M;
+    res.y = static_cast<float>(Divide(-p - std::sqrt(std::max(disc, 0.0)), 2.0 * a, fuente));
+  }
+  res.z = d - res.y / 2.0f;
+  return res;
+}
+
+ResultadoMomServ MomServ(double M, const std::string& fuente) {
+  ResultadoMomServ r = MomServ(SeccionActual(), M, fuente);
+  ProfBloque = r.y;
+  BrazoPalanca = r.z;
+  return r;
+}
+
+SeccionRectangular SeccionActual() {
+  return {AnchoSeccion, CantoSeccion, Recub, Fcd, CoefFcd, Fyd};
+}
+
+}  // namespace zv

@@ -1,0 +1,56 @@
+#pragma once
+// Strength of a rectangular reinforced-concrete section in simple bending
+// with the rectangular stress block (EHE): the ultimate moment from the steel
+// forces (Peritaje) and the block depth under a given moment (MomServ).
+// Units: t, m, t/m2, t*m.
+#include <string>
+
+namespace zv {
+
+struct SeccionRectangular {
+  float b = 0;    // width
+  float h = 0;    // overall depth
+  float r = 0;    // mechanical cover, the same at both faces
+  float fcd = 0;  // design concrete strength
+  float k = 0;    // factor on fcd in the block (0.85 or 1.0); Peritaje only
+  float fyd = 0;  // design steel strength
+};
+
+// Block depth at which the tension steel just reaches its design yield
+// strain when the concrete reaches 0.0035 (Es = 2.1e7 t/m2, block 0.8 of the
+// neutral-axis depth): ylim = 0.8 d / (fyd / 0.0035 / Es + 1).
+double LimiteBloque(const SeccionRectangular& s);
+
+struct ResultadoPeritaje {
+  double Mu = 0;  // ultimate moment
+  float y = 0;    // block depth T / (b k fcd) for the tension force alone
+  float z = 0;    // lever arm used
+};
+
+// Ultimate moment for tension-steel force T and compression-steel force C.
+// Above the limit depth the block is held at ylim and the compression steel
+// counts only up to what balances the tension; a smaller block with the
+// whole compression steel is taken when it gives more. Errors are raised
+// with `fuente`, the name the caller reports ("Peritaje - Calculo_Forjados").
+ResultadoPeritaje Peritaje(const SeccionRectangular& s, double T, double C,
+                           const std::string& fuente);
+// The same on the section globals: writes Mu, ProfBloque and BrazoPalanca.
+void Peritaje(double T, double C, double& Mu, const std::string& fuente);
+
+struct ResultadoMomServ {
+  float y = 0;                // block depth under M (ylim when over the limit)
+  float z = 0;                // lever arm d - y/2
+  bool sobre_limite = false;  // M exceeds the limit moment
+  double Mlim = 0;            // moment of the block at ylim (0.85 fcd, not k)
+};
+
+ResultadoMomServ MomServ(const SeccionRectangular& s, double M,
+                         const std::string& fuente = "MomServ - Calculo_Forjados");
+// The same on the section globals: writes ProfBloque and BrazoPalanca in
+// every case, so no lever arm of an earlier call is left behind.
+ResultadoMomServ MomServ(double M, const std::string& fuente = "MomServ - Calculo_Forjados");
+
+// The section globals as a section.
+SeccionRectangular SeccionActual();
+
+}  // namespace zv

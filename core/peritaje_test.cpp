@@ -1,0 +1,177 @@
+#include "core/peritaje.h"
+
+#include <gtest/gtest.h>
+
+#include "core/app_error.h"
+#include "core/seccion_globales.h"
+
+namespace zv {
+namespace {
+
+// Beam b 0.30, h 0.50, r 0.04, fcd 2500/1.5, k 0.85, fyd 41000/1.15:
+//   q = 0.30 * 0.85 * 1666.667 = 425.0 t/m; d = 0.46; h - 2r = 0.42
+//   ylim = 0.8 * 0.46 / (35652.17 / 0.0035 / 2.1e7 + 1) = 0.368 / 1.485064 = 0.247801 m
+//   block at ylim: Cc = 425 * 0.247801 = 105.3154 t, z = 0.46 - 0.123900 = 0.336100 m,
+//   Cc * z = 35.3964 t*m
+const SeccionRectangular kViga{0.30f, 0.50f, 0.04f, 2500.0f / 1.5f, 0.85f, 41000.0f / 1.15f};
+
+struct CasoPeritaje {
+  const char* nombre;
+  SeccionRectangular s;
+  double T, C;
+  double Mu, y, z;
+};
+
+TEST(PeritajeTest, UltimateMomentOfHandWorkedSections) {
+  // Stair slab b 1.00, h 0.20, r 0.03, fcd 1500, k 0.85, fyd 40000:
+  //   q = 1275 t/m; d = 0.17; h - 2r = 0.14;
+  //   ylim = 0.136 / (40000 / 73500 + 1) = 0.136 / 1.544218 = 0.0880705 m
+  //   Cc = 1275 * 0.0880705 = 112.290 t, z = 0.17 - 0.0440352 = 0.1259648 m
+  const SeccionRectangular losa{1.0f, 0.20f, 0.03f, 1500.0f, 0.85f, 40000.0f};
+  // Beam b 0.30, h 0.40, r 0.04 with the materials of kViga: d = 0.36, h - 2r = 0.32,
+  //   ylim = 0.288 / 1.485064 = 0.193931 m; Cc = 425 * 0.193931 = 82.421 t,
+  //   z = 0.36 - 0.096966 = 0.263034 m
+  const SeccionRectangular viga40{0.30f, 0.40f, 0.04f, 2500.0f / 1.5f, 0.85f, 41000.0f / 1.15f};
+  const CasoPeritaje casos[] = {
+      // y = 60/425 = 0.141176 < ylim; z = 0.46 - 0.070588 = 0.389412; Mu = 60 * 0.389412 = 23.3647
+      {"T60", kViga, 60, 0, 23.3647, 0.141176, 0.389412},
+      // y = 120/425 = 0.282353 >= ylim: C' = min(0, 120 - 105.3154) = 0; Mu = 35.3964;
+      // y2 = y, no second candidate
+      {"T120", kViga, 120, 0, 35.3964, 0.282353, 0.336100},
+      // C' = min(20, 14.6846) = 14.6846: 35.3964 + 14.6846 * 0.42 = 41.5639;
+      // y2 = 100/425 = 0.235294 < ylim: M2 = 100 * (0.46 - 0.117647) + 20 * 0.42 = 42.6353
+      {"T120C20", kViga, 120, 20, 42.6353, 0.282353, 0.336100},
+      // C' = 14.6846: 41.5639; y2 = 0: M2 = 0 + 120 * 0.42 = 50.40
+      {"T120C120", kViga, 120, 120, 50.40, 0.282353, 0.336100},
+      // C' = 14.6846: 41.5639; y2 = -80/425 = -0.188235: M2 = -80 * (0.46 + 0.094118) + 84
+      //   = -44.3294 + 84 = 39.6706, smaller
+      {"T120C200", kViga, 120, 200, 41.5639, 0.282353, 0.336100},
+      // No tension: y = 0, z = d, Mu = 0 whatever C is.
+      {"T0", kViga, 0, 0, 0.0, 0.0, 0.46},
+      {"T0C50", kViga, 0, 50, 0.0, 0.0, 0.46},
+      // y = 20/1275 = 0.0156863 < ylim; z = 0.17 - 0.0078431 = 0.1621569; Mu = 3.24314
+      {"losaT20", losa, 20, 0, 3.24314, 0.0156863, 0.1621569},
+      // y = 0.156863 >= ylim; Mu = 112.290 * 0.1259648 = 14.1446
+      {"losaT200", losa, 200, 0, 14.1446, 0.156863, 0.1259648},
+      // C' = 50 (< 87.710): 14.1446 + 50 * 0.14 = 21.1446; y2 = 150/1275 = 0.117647 >= ylim
+      {"losaT200C50", losa, 200, 50, 21.1446, 0.156863, 0.1259648},
+      // C' = 200 - 112.290 = 87.710: 14.1446 + 87.710 * 0.14 = 26.424;
+      // y2 = 50/1275 = 0.0392157 < ylim: M2 = 50 * (0.17 - 0.0196078) + 150 * 0.14
+      //   = 7.51961 + 21 = 28.5196, larger
+      {"losaT200C150", losa, 200, 150, 28.5196, 0.156863, 0.1259648},
+      // y = 20/425 = 0.0470588 < ylim: Mu = 20 * (0.36 - 0.0235294) = 6.72941
+      {"viga40T20", viga40, 20, 0, 6.72941, 0.0470588, 0.3364706},
+      // y = 0.235294 >= ylim: C' = 0: Mu = 82.421 * 0.263034 = 21.6795
+      {"viga40T100", viga40, 100, 0, 21.6795, 0.235294, 0.263034},
+      // C' = min(20, 17.579) = 17.579: 21.6795 + 0.32 * 17.579 = 27.305;
+      // y2 = 80/425 = 0.188235 < ylim: M2 = 80 * (0.36 - 0.094118) + 20 * 0.32 = 27.6706
+      {"viga40T100C20", viga40, 100, 20, 27.6706, 0.235294, 0.263034},
+  };
+  for (const auto& c : casos) {
+    ResultadoPeritaje r = Peritaje(c.s, c.T, c.C, "Peritaje - Calculo_Forjados");
+    EXPECT_NEAR(r.Mu, c.Mu, 1e-3) << c.nombre;
+    EXPECT_NEAR(r.y, c.y, 1e-5) << c.nombre;
+    EXPECT_NEAR(r.z, c.z, 1e-5) << c.nombre;
+  }
+}
+
+TEST(PeritajeTest, LimitBlockDepth) {
+  // 0.8 * 0.46 / (35652.17 / 73500 + 1) = 0.368 / 1.485064 = 0.247801
+  EXPECT_NEAR(LimiteBloque(kViga), 0.247801, 1e-6);
+}
+
+TEST(PeritajeTest, WrapperWritesTheSectionGlobals) {
+  AnchoSeccion = 0.30f;
+  CantoSeccion = 0.50f;
+  Recub = 0.04f;
+  Fcd = 2500.0f / 1.5f;
+  CoefFcd = 0.85f;
+  Fyd = 41000.0f / 1.15f;
+  double Mu = -1;
+  // Over the limit: ProfBloque keeps T/q = 0.282353, BrazoPalanca = d - ylim/2 = 0.336100
+  Peritaje(120, 0, Mu, "Peritaje - Calculo_Zapata");
+  EXPECT_NEAR(Mu, 35.3964, 1e-3);
+  EXPECT_NEAR(ProfBloque, 0.282353, 1e-5);
+  EXPECT_NEAR(BrazoPalanca, 0.336100, 1e-5);
+}
+
+TEST(PeritajeTest, ImpossibleSectionsRaiseUnderTheCallersName) {
+  struct Caso {
+    const char* nombre;
+    SeccionRectangular s;
+    int numero;
+  };
+  SeccionRectangular sin_ancho = kViga, sin_fcd = kViga, sin_k = kViga, sin_canto = kViga,
+                     sin_fyd = kViga;
+  sin_ancho.b = 0;
+  sin_fcd.fcd = 0;
+  sin_k.k = 0;
+  sin_canto.r = 0.50f;
+  sin_fyd.fyd = 0;
+  const Caso casos[] = {{"b", sin_ancho, err::DivisionByZero},
+                        {"fcd", sin_fcd, err::DivisionByZero},
+                        {"k", sin_k, err::DivisionByZero},
+                        {"r>=h", sin_canto, err::InvalidProperty},
+                        {"fyd", sin_fyd, err::InvalidProperty}};
+  for (const auto& c : casos) {
+    try {
+      Peritaje(c.s, 60, 0, "Peritaje_Rh - Calculo_Forjados");
+      ADD_FAILURE() << c.nombre;
+    } catch (const AppError& e) {
+      EXPECT_EQ(e.number(), c.numero) << c.nombre;
+      EXPECT_EQ(e.source(), "Peritaje_Rh - Calculo_Forjados") << c.nombre;
+    }
+  }
+  // MomServ divides by 0.425 fcd b: a zero width fails whatever the sign of M.
+  for (double M : {-5.0, 0.0, 10.0}) {
+    try {
+      MomServ(sin_ancho, M);
+      ADD_FAILURE() << M;
+    } catch (const AppError& e) {
+      EXPECT_EQ(e.number(), err::DivisionByZero);
+      EXPECT_EQ(e.source(), "MomServ - Calculo_Forjados");
+    }
+  }
+}
+
+TEST(MomServTest, BlockDepthUnderServiceMoment) {
+  // a = 0.425 * 1666.667 * 0.30 = 212.5; p = -0.85 * 1666.667 * 0.30 * 0.46 = -195.5
+  // p^2 = 38220.25; Mlim = 35.3964 (block at ylim, 0.85 fcd)
+  struct Caso {
+    double M, y, z;
+    bool sobre;
+  };
+  const Caso casos[] = {
+      // 38220.25 - 8500 = 29720.25, sqrt 172.3956: y = 23.1044/425 = 0.054363, z = 0.432818
+      {10, 0.054363, 0.432818, false},
+      // 38220.25 - 25500 = 12720.25, sqrt 112.7841: y = 82.7159/425 = 0.194626, z = 0.362687
+      {30, 0.194626, 0.362687, false},
+      // 60 > 35.3964: y = ylim = 0.247801, z = 0.46 - 0.123900 = 0.336100
+      {60, 0.247801, 0.336100, true},
+  };
+  for (const auto& c : casos) {
+    ResultadoMomServ r = MomServ(kViga, c.M);
+    EXPECT_NEAR(r.Mlim, 35.3964, 1e-3);
+    EXPECT_NEAR(r.y, c.y, 1e-5) << c.M;
+    EXPECT_NEAR(r.z, c.z, 1e-5) << c.M;
+    EXPECT_EQ(r.sobre_limite, c.sobre) << c.M;
+  }
+}
+
+TEST(MomServTest, OverTheLimitLeavesNoStaleLeverArm) {
+  AnchoSeccion = 0.30f;
+  CantoSeccion = 0.50f;
+  Recub = 0.04f;
+  Fcd = 2500.0f / 1.5f;
+  CoefFcd = 1.0f;  // not read: the block of MomServ uses 0.85
+  Fyd = 41000.0f / 1.15f;
+  MomServ(10);
+  EXPECT_NEAR(BrazoPalanca, 0.432818, 1e-5);
+  ResultadoMomServ r = MomServ(60);
+  EXPECT_TRUE(r.sobre_limite);
+  EXPECT_NEAR(ProfBloque, 0.247801, 1e-5);
+  EXPECT_NEAR(BrazoPalanca, 0.336100, 1e-5);
+}
+
+}  // namespace
+}  // namespace zv
