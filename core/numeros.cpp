@@ -34,11 +34,11 @@ Decimal Descompone(const ValorNumerico& v, const char* origen) {
   d.negativo = std::signbit(v.valor);
   if (v.valor == 0.0) return d;
   char buf[64];
-  std::to_chars_result r =
-      v.cifras == 7 ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v.valor),
-                                    std::chars_format::scientific, 6)
-                    : std::to_chars(buf, buf + sizeof buf, v.valor,
-                                    std::chars_format::scientific, v.cifras - 1);
+  std::to_chars_result r = v.cifras == 7
+                               ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v.valor),
+                                               std::chars_format::scientific, 6)
+                               : std::to_chars(buf, buf + sizeof buf, v.valor,
+                                               std::chars_format::scientific, v.cifras - 1);
   const char* p = buf;
   if (*p == '-') ++p;
   for (; p < r.ptr && *p != 'e'; ++p)
@@ -67,7 +67,8 @@ void RedondeaCifras(Decimal& d, int quedan) {
   d.cifras.resize(static_cast<size_t>(quedan));
   if (sube) {
     int i = quedan - 1;
-    while (i >= 0 && d.cifras[static_cast<size_t>(i)] == '9') d.cifras[static_cast<size_t>(i--)] = '0';
+    while (i >= 0 && d.cifras[static_cast<size_t>(i)] == '9')
+      d.cifras[static_cast<size_t>(i--)] = '0';
     if (i >= 0) {
       ++d.cifras[static_cast<size_t>(i)];
     } else {
@@ -92,7 +93,7 @@ std::string CifrasDecimales(const Decimal& d, int n) {
   for (int i = 0; i < n; ++i) {
     int j = d.punto + i;
     s.push_back(j >= 0 && j < static_cast<int>(d.cifras.size()) ? d.cifras[static_cast<size_t>(j)]
-                                                                 : '0');
+                                                                : '0');
   }
   return s;
 }
@@ -163,9 +164,12 @@ std::string ColocaEnteras(std::string_view seccion, const std::string& cifras) {
       continue;
     }
     std::string trozo;
-    if (j < g) trozo = cifras[static_cast<size_t>(g - 1 - j)];
-    else if (c == '0') trozo = "0";
-    if (j == plazas - 1 && g > plazas) trozo = cifras.substr(0, static_cast<size_t>(g - plazas)) + trozo;
+    if (j < g)
+      trozo = cifras[static_cast<size_t>(g - 1 - j)];
+    else if (c == '0')
+      trozo = "0";
+    if (j == plazas - 1 && g > plazas)
+      trozo = cifras.substr(0, static_cast<size_t>(g - plazas)) + trozo;
     out.insert(0, trozo);
     ++j;
   }
@@ -226,8 +230,10 @@ std::string FormateaPatron(const ValorNumerico& v, std::string_view patron, std:
     enteras = CifrasEnteras(d);
     fraccion = CifrasDecimales(d, decimales);
     exponente.push_back(p.letra_e);
-    if (e < 0) exponente.push_back('-');
-    else if (p.signo_siempre) exponente.push_back('+');
+    if (e < 0)
+      exponente.push_back('-');
+    else if (p.signo_siempre)
+      exponente.push_back('+');
     exponente += TextoEntero(std::abs(e), std::max(1, p.cifras_exponente));
   } else {
     RedondeaCifras(d, d.punto + decimales);
@@ -275,7 +281,7 @@ double LeeDesde(std::string_view t, size_t coma) {
         salta();
         if (i >= n) break;
         char c = t[i];
-        int dig = (c >= '0' && c <= '9')                   ? c - '0'
+        int dig = (c >= '0' && c <= '9')                 ? c - '0'
                   : (base == 16 && c >= 'a' && c <= 'f') ? c - 'a' + 10
                   : (base == 16 && c >= 'A' && c <= 'F') ? c - 'A' + 10
                                                          : -1;
@@ -294,8 +300,8 @@ double LeeDesde(std::string_view t, size_t coma) {
   }
   std::string mantisa;
   bool con_punto = false;
-  int enteras = 0;           // digits before the point
-  int ceros_delante = 0;     // leading zeros of the digits
+  int enteras = 0;        // digits before the point
+  int ceros_delante = 0;  // leading zeros of the digits
   bool algun_significativo = false;
   for (;; ++i) {
     salta();
@@ -304,8 +310,10 @@ double LeeDesde(std::string_view t, size_t coma) {
     if (c >= '0' && c <= '9') {
       mantisa.push_back(c);
       if (!con_punto) ++enteras;
-      if (c != '0') algun_significativo = true;
-      else if (!algun_significativo) ++ceros_delante;
+      if (c != '0')
+        algun_significativo = true;
+      else if (!algun_significativo)
+        ++ceros_delante;
     } else if (c == '.' && !con_punto) {
       con_punto = true;
       mantisa.push_back('.');
@@ -367,14 +375,24 @@ double LeeNumero(std::string_view texto) { return LeeDesde(texto, texto.find(','
 
 // ---------------------------------------------------------------------------
 
-std::string FormatoEntero(ValorNumerico v) { return FormateaPatron(v, "0", SepDecimal, "FormatoEntero"); }
-std::string FormatoDec1(ValorNumerico v) { return FormateaPatron(v, "0.0", SepDecimal, "FormatoDec1"); }
-std::string FormatoDec2(ValorNumerico v) { return FormateaPatron(v, "0.00", SepDecimal, "FormatoDec2"); }
+std::string FormatoEntero(ValorNumerico v) {
+  return FormateaPatron(v, "0", SepDecimal, "FormatoEntero");
+}
+std::string FormatoDec1(ValorNumerico v) {
+  return FormateaPatron(v, "0.0", SepDecimal, "FormatoDec1");
+}
+std::string FormatoDec2(ValorNumerico v) {
+  return FormateaPatron(v, "0.00", SepDecimal, "FormatoDec2");
+}
 std::string FormatoCientifico(ValorNumerico v) {
   return FormateaPatron(v, "0.00 e+00", SepDecimal, "FormatoCientifico");
 }
-std::string FormatoDec1Punto(ValorNumerico v) { return FormateaPatron(v, "0.0", ".", "FormatoDec1Punto"); }
-std::string FormatoDec2Punto(ValorNumerico v) { return FormateaPatron(v, "0.00", ".", "FormatoDec2Punto"); }
+std::string FormatoDec1Punto(ValorNumerico v) {
+  return FormateaPatron(v, "0.0", ".", "FormatoDec1Punto");
+}
+std::string FormatoDec2Punto(ValorNumerico v) {
+  return FormateaPatron(v, "0.00", ".", "FormatoDec2Punto");
+}
 std::string FormatoPunto(ValorNumerico v, std::string_view patron) {
   return FormateaPatron(v, patron, ".", "FormatoPunto");
 }

@@ -19,8 +19,8 @@ namespace zv {
 // (2.675f is 2.6749999523... as a double, but 2.675000 as a float).
 struct ValorNumerico {
   template <class T>
-    requires std::is_arithmetic_v<T>
-  ValorNumerico(T v)  // NOLINT: implicit on purpose, callers pass plain numbers
+  requires std::is_arithmetic_v<T> ValorNumerico(
+      T v)  // NOLINT: implicit on purpose, callers pass plain numbers
       : valor(static_cast<double>(v)), cifras(std::is_same_v<T, float> ? 7 : 15) {}
   double valor;
   int cifras;
