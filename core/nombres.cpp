@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/app_error.h"
 #include "core/cp1252.h"
 #include "core/ficheros.h"
 #include "core/rutas.h"
@@ -107,6 +108,12 @@ std::optional<std::string> BuscaSinMayusculas(const std::string& carpeta, std::s
 }
 
 std::string RutaParaEscribir(const std::string& carpeta, std::string_view nombre) {
+  // A name that could leave its folder never reaches the disk, whatever the
+  // caller checked before.
+  if (nombre.empty() || nombre == "." || nombre == ".." ||
+      nombre.find('/') != std::string_view::npos || nombre.find('\0') != std::string_view::npos)
+    throw AppError(err::PathAccess, "Nombre de archivo no v\xC3\xA1lido: " + std::string(nombre),
+                   "RutaParaEscribir");
   if (auto existente = BuscaSinMayusculas(carpeta, nombre)) return *existente;
   return UneRuta(carpeta, nombre);
 }

@@ -25,7 +25,8 @@ bool CoincideSinMayusculas(std::string_view nombre, std::string_view patron);
 // case, or nullopt (also when carpeta cannot be read).
 std::optional<std::string> BuscaSinMayusculas(const std::string& carpeta, std::string_view nombre);
 // The path to write nombre in carpeta: the existing spelling when a file
-// matches ignoring case, else carpeta/nombre.
+// matches ignoring case, else carpeta/nombre. A name that is empty, "." or
+// "..", or holds "/" or NUL raises AppError 75.
 std::string RutaParaEscribir(const std::string& carpeta, std::string_view nombre);
 // Names of the regular files of carpeta matching patron ignoring case,
 // sorted by MenorSinMayusculas. Empty when carpeta cannot be read.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app_error.h"
 #include "core/ficheros.h"
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/locale_coma.h"
@@ -117,6 +118,10 @@ void TablaCarpeta() {
   EXPECT_EQ(EscribeEnCarpeta(d.ruta(), "datos.~CE", "4.03\r\n"), d / "DATOS.~CE");
   EXPECT_EQ(LeeArchivo(d / "DATOS.~CE"), "4.03\r\n");
   EXPECT_EQ(ListaSinMayusculas(d.ruta(), "datos*").size(), 1u);
+  // Nothing is written outside the folder.
+  for (const std::string& malo :
+       Nombres{"", ".", "..", "../DATOS.~CE", "sub/x", std::string("a\0b", 3)})
+    EXPECT_THROW(EscribeEnCarpeta(d.ruta(), malo, "x"), AppError) << malo;
 }
 
 TEST(NombresTest, FoldingOrderAndPatterns) { TablaPlegado(); }

@@ -17,14 +17,16 @@ namespace zv {
 // a double, 7 for a float. Values described as single precision are stored
 // as float, and must round and list as the 7-digit value the user saw
 // (2.675f is 2.6749999523... as a double, but 2.675000 as a float).
+// clang-format off
 struct ValorNumerico {
+  // Implicit on purpose: callers pass plain numbers.
   template <class T>
-  requires std::is_arithmetic_v<T> ValorNumerico(
-      T v)  // NOLINT: implicit on purpose, callers pass plain numbers
-      : valor(static_cast<double>(v)), cifras(std::is_same_v<T, float> ? 7 : 15) {}
+    requires std::is_arithmetic_v<T>
+  ValorNumerico(T v) : valor(static_cast<double>(v)), cifras(std::is_same_v<T, float> ? 7 : 15) {}
   double valor;
   int cifras;
 };
+// clang-format on
 
 // Reads the leading number of texto: a decimal comma or point, blanks, tabs
 // and line feeds ignored wherever they stand, optional exponent (E, e, D, d),
