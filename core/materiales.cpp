@@ -1,6 +1,5 @@
 #include "core/materiales.h"
 
-
 #include <array>
 #include <cmath>
 
