@@ -325,3 +325,23 @@ TEST_F(Packs, MessageFileBounds) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST(PackEspanol, ShippedWindowTextsApply) {
+  AjustesMemoriaInstalados ajustes;
+  const std::string antes = CarpetaPrograma();
+  FijaCarpetaPrograma(std::string(ZEL_SOURCE_DIR) + "/data");
+  Formulario f("frmIdioma");
+  f.Crea("Label", "Label1");
+  f.Crea("UCButton", "Cmdacepta");
+  f.Crea("UCButton", "Cmdcancela");
+  EXPECT_EQ(CargaIdiomaForm(f), 0);
+  FijaCarpetaPrograma(antes);
+  EXPECT_EQ(f.Caption(), "Elegir idioma");
+  EXPECT_EQ(f["Cmdcancela"].Caption(), "Cancelar");
+}
+
+}  // namespace
+}  // namespace zv
