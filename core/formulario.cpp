@@ -275,11 +275,15 @@ Control& Control::FijaColumnas(std::vector<std::string> cabeceras) {
   return *this;
 }
 
-Control& Control::FijaColumna(int n, std::string t) {
-  if (n < 1 || n > ColumnCount()) ErrorLista(*this, n);
-  columnas_[static_cast<size_t>(n - 1)] = std::move(t);
-  Notifica(Aspecto::Columnas);
+Control& Control::FijaDesdeUno(std::vector<std::string>& v, int n, std::string t, Aspecto a) {
+  if (n < 1 || n > static_cast<int>(v.size())) ErrorLista(*this, n);
+  v[static_cast<size_t>(n - 1)] = std::move(t);
+  Notifica(a);
   return *this;
+}
+
+Control& Control::FijaColumna(int n, std::string t) {
+  return FijaDesdeUno(columnas_, n, std::move(t), Aspecto::Columnas);
 }
 
 Control& Control::FijaPestanas(std::vector<std::string> captions) {
@@ -290,17 +294,11 @@ Control& Control::FijaPestanas(std::vector<std::string> captions) {
 }
 
 Control& Control::FijaPestanaCaption(int n, std::string t) {
-  if (n < 1 || n > TabCount()) ErrorLista(*this, n);
-  pestanas_[static_cast<size_t>(n - 1)] = std::move(t);
-  Notifica(Aspecto::Pestanas);
-  return *this;
+  return FijaDesdeUno(pestanas_, n, std::move(t), Aspecto::Pestanas);
 }
 
 Control& Control::FijaPestanaToolTip(int n, std::string t) {
-  if (n < 1 || n > TabCount()) ErrorLista(*this, n);
-  pestanas_tip_[static_cast<size_t>(n - 1)] = std::move(t);
-  Notifica(Aspecto::Pestanas);
-  return *this;
+  return FijaDesdeUno(pestanas_tip_, n, std::move(t), Aspecto::Pestanas);
 }
 
 void Control::CopiaDe(const Control& c) {

@@ -188,6 +188,7 @@ class Control {
   friend class Formulario;
   void Notifica(Aspecto a);
   void CopiaDe(const Control& c);
+  Control& FijaDesdeUno(std::vector<std::string>& v, int n, std::string t, Aspecto a);
 
   Formulario* form_;
   std::string kind_, name_;

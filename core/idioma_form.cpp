@@ -137,29 +137,21 @@ void Aplica(const Actual& a, const std::string& clave, const std::string& valor)
       if (!Admite(c, Texto::Text)) NoAdmite(c, clave);
       c.FijaText(valor);
     }
-  } else if (k == "ComboBox" || k == "ListBox") {
+  } else if (k == "ComboBox" || k == "ListBox" || k == "ListView" || k == "TabStrip") {
     if (clave == ".Tooltip") {
       PonToolTip(c, clave, valor);
-    } else if (a.cuenta >= 1) {
-      if (!Admite(c, Texto::Item)) NoAdmite(c, clave);
-      c.FijaItem(NumeroDeClave(clave), valor);
+      return;
     }
-  } else if (k == "ListView") {
-    if (clave == ".Tooltip") {
-      PonToolTip(c, clave, valor);
-    } else if (a.cuenta >= 1) {
-      if (!Admite(c, Texto::Columna)) NoAdmite(c, clave);
-      c.FijaColumna(NumeroDeClave(clave), valor);
-    }
-  } else if (k == "TabStrip") {
-    if (clave == ".Tooltip") {
-      PonToolTip(c, clave, valor);
-    } else if (a.cuenta >= 1 && (clave.rfind(".v", 0) == 0 || clave.rfind(".t", 0) == 0)) {
-      if (!Admite(c, Texto::Pestana)) NoAdmite(c, clave);
-      int n = NumeroDeClave(clave);
-      if (clave[1] == 'v') c.FijaPestanaCaption(n, valor);
-      else c.FijaPestanaToolTip(n, valor);
-    }
+    if (a.cuenta < 1) return;  // rules L and T need a count
+    const bool tab_caption = clave.rfind(".v", 0) == 0, tab_tip = clave.rfind(".t", 0) == 0;
+    if (k == "TabStrip" && !tab_caption && !tab_tip) return;
+    const Texto t = k == "ListView" ? Texto::Columna : k == "TabStrip" ? Texto::Pestana : Texto::Item;
+    if (!Admite(c, t)) NoAdmite(c, clave);
+    const int n = NumeroDeClave(clave);
+    if (t == Texto::Columna) c.FijaColumna(n, valor);
+    else if (t == Texto::Item) c.FijaItem(n, valor);
+    else if (tab_caption) c.FijaPestanaCaption(n, valor);
+    else c.FijaPestanaToolTip(n, valor);
   }
 }
 

@@ -143,13 +143,7 @@ class Filtro : public QObject {
         break;
       case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(ev);
-        if (int code = CodigoTecla(k->key()))
-          usuario_("KeyDown", [&] {
-            ArgsEvento a;
-            a.KeyCode = code;
-            a.Shift = Mayus(k->modifiers());
-            c.Dispara(Evento::KeyDown, a);
-          });
+        Tecla(c, Evento::KeyDown, *k);
         if (!teclas_escritas_) break;
         const QString t = k->text();
         if (t.size() != 1 || (t[0].unicode() < 32 && t[0].unicode() != 8)) break;
@@ -166,17 +160,9 @@ class Filtro : public QObject {
         }
         break;
       }
-      case QEvent::KeyRelease: {
-        auto* k = static_cast<QKeyEvent*>(ev);
-        if (int code = CodigoTecla(k->key()))
-          usuario_("KeyUp", [&] {
-            ArgsEvento a;
-            a.KeyCode = code;
-            a.Shift = Mayus(k->modifiers());
-            c.Dispara(Evento::KeyUp, a);
-          });
+      case QEvent::KeyRelease:
+        Tecla(c, Evento::KeyUp, *static_cast<QKeyEvent*>(ev));
         break;
-      }
       case QEvent::MouseButtonDblClick:
         if (!qobject_cast<QListWidget*>(e_.Widget()))
           usuario_("DblClick", [&] { c.UsuarioDobleClick(); });
@@ -187,6 +173,17 @@ class Filtro : public QObject {
   }
 
  private:
+  void Tecla(Control& c, Evento e, const QKeyEvent& k) {
+    const int code = CodigoTecla(k.key());
+    if (code == 0) return;
+    usuario_(e == Evento::KeyDown ? "KeyDown" : "KeyUp", [&] {
+      ArgsEvento a;
+      a.KeyCode = code;
+      a.Shift = Mayus(k.modifiers());
+      c.Dispara(e, a);
+    });
+  }
+
   EnlaceControl& e_;
   std::function<void(const char*, std::function<void()>)> usuario_;
   bool teclas_escritas_;
@@ -304,11 +301,14 @@ class EnlaceLista : public EnlaceWidget<QListWidget> {
   }
 };
 
-// A check box whose click the model decides: 0->1, 1->0, 2->0.
-class CheckModelo : public QCheckBox {
+// Check boxes and options whose click the model decides (a check box goes
+// 0->1, 1->0, 2->0; an option clears its group), never the widget itself.
+template <class B>
+class MarcaModelo : public B {
  public:
-  CheckModelo(QWidget* p, std::function<void()> pulsa) : QCheckBox(p), pulsa_(std::move(pulsa)) {
-    setTristate(true);
+  MarcaModelo(QWidget* p, std::function<void()> pulsa) : B(p), pulsa_(std::move(pulsa)) {
+    if constexpr (std::is_same_v<B, QCheckBox>) this->setTristate(true);
+    else this->setAutoExclusive(false);
   }
 
  protected:
@@ -318,47 +318,28 @@ class CheckModelo : public QCheckBox {
   std::function<void()> pulsa_;
 };
 
-class RadioModelo : public QRadioButton {
+template <class B>
+class EnlaceMarca : public EnlaceWidget<B> {
  public:
-  RadioModelo(QWidget* p, std::function<void()> pulsa) : QRadioButton(p), pulsa_(std::move(pulsa)) {
-    setAutoExclusive(false);  // the model clears the group
-  }
-
- protected:
-  void nextCheckState() override { pulsa_(); }
-
- private:
-  std::function<void()> pulsa_;
-};
-
-class EnlaceCheck : public EnlaceWidget<QCheckBox> {
- public:
-  EnlaceCheck(Control& c, QWidget* padre)
-      : EnlaceWidget(c, new CheckModelo(padre, [this] {
-                       AlUsuario("Click", [&] { Modelo().UsuarioPulsa(); });
-                       Refleja(Aspecto::Value);
-                     })) {}
+  EnlaceMarca(Control& c, QWidget* padre)
+      : EnlaceWidget<B>(c, new MarcaModelo<B>(padre, [this] {
+                          this->AlUsuario("Click", [&] { this->Modelo().UsuarioPulsa(); });
+                          this->Refleja(Aspecto::Value);
+                        })) {}
   void ReflejaPropio(Aspecto a) override {
-    if (a == Aspecto::Caption) w()->setText(Q(Modelo().Caption()));
-    if (a == Aspecto::Value) {
-      const int v = Modelo().Value();
-      w()->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
-    }
+    const Control& c = this->Modelo();
+    if (a == Aspecto::Caption) this->w()->setText(Q(c.Caption()));
+    if (a != Aspecto::Value) return;
+    if constexpr (std::is_same_v<B, QCheckBox>)
+      this->w()->setCheckState(c.Value() == 1   ? Qt::Checked
+                               : c.Value() == 2 ? Qt::PartiallyChecked
+                                                : Qt::Unchecked);
+    else
+      this->w()->setChecked(c.Value() != 0);
   }
 };
-
-class EnlaceOpcion : public EnlaceWidget<QRadioButton> {
- public:
-  EnlaceOpcion(Control& c, QWidget* padre)
-      : EnlaceWidget(c, new RadioModelo(padre, [this] {
-                       AlUsuario("Click", [&] { Modelo().UsuarioPulsa(); });
-                       Refleja(Aspecto::Value);
-                     })) {}
-  void ReflejaPropio(Aspecto a) override {
-    if (a == Aspecto::Caption) w()->setText(Q(Modelo().Caption()));
-    if (a == Aspecto::Value) w()->setChecked(Modelo().Value() != 0);
-  }
-};
+using EnlaceCheck = EnlaceMarca<QCheckBox>;
+using EnlaceOpcion = EnlaceMarca<QRadioButton>;
 
 class EnlaceEtiqueta : public EnlaceWidget<QLabel> {
  public:
