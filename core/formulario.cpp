@@ -225,6 +225,14 @@ Control& Control::FijaGeometria(int left, int top, int width, int height) {
   return *this;
 }
 
+Control& Control::ZOrder(int posicion) {
+  z_ = posicion == 0 ? 0 : 1;
+  Notifica(Aspecto::ZOrden);
+  return *this;
+}
+
+void Control::SetFocus() { form_->Enfoca(*this); }
+
 Control& Control::FijaLista(std::vector<std::string> items) {
   items_ = std::move(items);
   selected_.assign(items_.size(), false);
@@ -500,6 +508,13 @@ const Control& Formulario::C(std::string_view name, int index) const {
   return const_cast<Formulario*>(this)->C(name, index);
 }
 
+std::vector<Control*> Formulario::DeTipo(std::string_view kind) const {
+  std::vector<Control*> r;
+  for (const auto& c : controles_)
+    if (c->kind_ == kind) r.push_back(c.get());
+  return r;
+}
+
 std::vector<Control*> Formulario::Array(std::string_view name) {
   const auto* grupo = Grupo(name);
   return grupo ? *grupo : std::vector<Control*>{};
@@ -602,6 +617,7 @@ void Formulario::Enfoca(Control& c) {
   if (activo_ == &c) return;
   Control* antes = activo_;
   activo_ = &c;
+  Notifica(c, Aspecto::Foco);
   if (antes) antes->Dispara(Evento::LostFocus);
   c.Dispara(Evento::GotFocus);
 }

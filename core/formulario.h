@@ -41,6 +41,19 @@ namespace zv {
 // handlers that test it do nothing.
 extern bool Cargando;
 
+// Sets Cargando for a scope and restores the value it had, also when a
+// handler's error leaves the scope early.
+class MarcaCargando {
+ public:
+  MarcaCargando() : antes_(Cargando) { Cargando = true; }
+  ~MarcaCargando() { Cargando = antes_; }
+  MarcaCargando(const MarcaCargando&) = delete;
+  MarcaCargando& operator=(const MarcaCargando&) = delete;
+
+ private:
+  bool antes_;
+};
+
 enum class Evento {
   Click, DblClick, Change, KeyPress, KeyDown, KeyUp, GotFocus, LostFocus,
   MouseDown, MouseUp, MouseMove, Cambio, Scroll,
@@ -62,7 +75,9 @@ struct ArgsEvento {
 // Which part of a control's state changed, for the view.
 enum class Aspecto {
   Text, Lista, ListIndex, Seleccion, Value, Caption, ToolTip, Visible, Enabled, Locked,
-  Colores, Propiedad, Columnas, Pestanas, Geometria
+  Colores, Propiedad, Columnas, Pestanas, Geometria,
+  ZOrden,  // brought to the front (ZOrder 0) or sent to the back
+  Foco     // the control received the focus by code
 };
 
 class Formulario;
@@ -148,6 +163,11 @@ class Control {
   Control& FijaContainer(std::string nombre);
   Control& FijaMultiSelect(bool v);
   Control& FijaGeometria(int left, int top, int width, int height);
+  // 0 brings the control in front of its siblings, 1 sends it behind them.
+  Control& ZOrder(int posicion = 0);
+  int PosicionZ() const { return z_; }
+  // Gives the control the focus (LostFocus, GotFocus as Formulario::Enfoca).
+  void SetFocus();
   // List contents. Replacing or clearing the list sets ListIndex to -1
   // without firing, as the classic list boxes do.
   Control& FijaLista(std::vector<std::string> items);
@@ -197,7 +217,7 @@ class Control {
   int value_ = 0;
   bool visible_ = true, enabled_ = true, locked_ = false, multiselect_ = false;
   std::uint32_t back_ = 0x8000000F, fore_ = 0x80000012;
-  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0, z_ = 0;
   std::vector<std::string> items_;
   std::vector<bool> selected_;
   int listindex_ = -1;
@@ -259,6 +279,8 @@ class Formulario {
   int UBound(std::string_view name) const;
   // All controls in creation order.
   const std::vector<std::unique_ptr<Control>>& Controles() const { return controles_; }
+  // The controls of one kind, in creation order ("every combo box of the window").
+  std::vector<Control*> DeTipo(std::string_view kind) const;
 
   // --- handlers ---
   // A handler is attached to a name and serves every member of an array,

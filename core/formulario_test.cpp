@@ -158,6 +158,30 @@ TEST(Formulario, ComboIndexFromCodeRunsClickOnceAndCargandoSilencesAHandlerThatT
   EXPECT_EQ(f["ChPilIzq"].Value(), 0);
 }
 
+TEST(Formulario, MarcaCargandoRestoresTheFlagWhenAHandlerFails) {
+  Formulario f("frm");
+  f.Crea("ComboBox", "CmbA").FijaLista({"x", "y"});
+  f.Crea("TextBox", "txtTitulo");
+  f.Crea("ComboBox", "CmbB").FijaLista({"x"});
+  f.On("CmbB", Evento::Click, [] { throw AppError(13); });
+  ASSERT_FALSE(Cargando);
+  try {
+    MarcaCargando carga;
+    // Loading step of the element windows: every combo to 0, in creation order.
+    for (Control* c : f.DeTipo("ComboBox")) c->FijaListIndex(0);
+  } catch (const AppError&) {
+  }
+  EXPECT_FALSE(Cargando);
+  EXPECT_EQ(f.DeTipo("ComboBox").size(), 2u);
+  EXPECT_EQ(f["CmbA"].ListIndex(), 0);
+  {
+    MarcaCargando fuera;
+    { MarcaCargando dentro; }
+    EXPECT_TRUE(Cargando);  // a nested guard leaves the outer one in force
+  }
+  EXPECT_FALSE(Cargando);
+}
+
 TEST(Formulario, UserActionsRespectEnabledLockedAndKeyPressDiscards) {
   Formulario f("frm");
   f.Crea("TextBox", "txtTitulo");

@@ -86,6 +86,13 @@ void EnlaceControl::Refleja(Aspecto a) {
         w->setVisible(c.Visible());
         break;
       case Aspecto::Enabled: w->setEnabled(c.Enabled()); break;
+      case Aspecto::ZOrden:
+        if (c.PosicionZ() == 0) w->raise();
+        else w->lower();
+        break;
+      case Aspecto::Foco:
+        if (!w->hasFocus()) w->setFocus();
+        break;
       case Aspecto::Geometria:
         if (c.Width() > 0 && c.Height() > 0)
           w->setGeometry(Pixeles(c.Left()), Pixeles(c.Top()), Pixeles(c.Width()),

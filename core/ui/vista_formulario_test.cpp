@@ -174,6 +174,12 @@ TEST(VistaFormulario, ModelChangesShowInTheWidgetsWithoutFiringTwice) {
   m.f["mnuAyuda"].FijaCaption("&Ayuda");
   EXPECT_EQ(v.Accion("mnuAyuda")->text(), "&Ayuda");
 
+  m.f["RichTextBox1"].ZOrder(0);
+  EXPECT_EQ(v.children().last(), v.Widget("RichTextBox1"));  // on top of its siblings
+  v.activateWindow();
+  m.f("TxtQ", 0).SetFocus();
+  EXPECT_EQ(m.f.ActiveControl(), &m.f("TxtQ", 0));
+
   // Geometry in twips: 15 twips to the pixel.
   EXPECT_EQ(v.Widget("TxtQ", 0)->geometry(), QRect(10, 10, 100, 20));
   // A member loaded at run time gets its widget beside the lowest member, hidden.
