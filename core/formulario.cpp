@@ -106,7 +106,8 @@ Control& Control::FijaListIndex(int i) {
     std::fill(selected_.begin(), selected_.end(), false);
     if (i >= 0) selected_[static_cast<size_t>(i)] = true;
   }
-  if (kind_ == "ComboBox") text_ = i >= 0 ? items_[static_cast<size_t>(i)] : std::string();
+  if (kind_ == "ComboBox" || kind_ == "ListBox")
+    text_ = i >= 0 ? items_[static_cast<size_t>(i)] : std::string();
   Notifica(Aspecto::ListIndex);
   Dispara(Evento::Click);
   return *this;
@@ -272,7 +273,8 @@ Control& Control::Clear() { return FijaLista({}); }
 Control& Control::FijaItem(int i, std::string t) {
   if (i < 0 || i >= ListCount()) ErrorLista(*this, i);
   items_[static_cast<size_t>(i)] = std::move(t);
-  if (kind_ == "ComboBox" && i == listindex_) text_ = items_[static_cast<size_t>(i)];
+  if ((kind_ == "ComboBox" || kind_ == "ListBox") && i == listindex_)
+    text_ = items_[static_cast<size_t>(i)];
   Notifica(Aspecto::Lista);
   return *this;
 }

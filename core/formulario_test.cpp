@@ -147,7 +147,7 @@ TEST(Formulario, ComboIndexFromCodeRunsClickOnceAndCargandoSilencesAHandlerThatT
   f["CmbPlanta"].FijaListIndex(1);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(f["ChPilIzq"].Value(), 1);
-  EXPECT_EQ(f["CmbPlanta"].Text(), "Planta 1");
+  EXPECT_EQ(f["CmbPlanta"].Text(), "Planta 1");  // a list's text is its chosen item
 
   f["ChPilIzq"].FijaValue(0);
   Cargando = true;
@@ -278,6 +278,7 @@ TEST(FormularioHelpers, SeleccionaEnListaMatchesExactly) {
   Control& uno = f.Crea("ListBox", "L1").FijaLista({"Obra", "obra", "Obra"});
   SeleccionaEnLista(uno, "Obra");
   EXPECT_EQ(uno.ListIndex(), 2);  // single selection: the last equal item
+  EXPECT_EQ(uno.Text(), "Obra");
   Control& varios = f.Crea("ListBox", "L2").FijaMultiSelect(true).FijaLista({"Obra", "obra", "Obra"});
   SeleccionaEnLista(varios, "Obra");
   EXPECT_TRUE(varios.Selected(0));
