@@ -185,13 +185,13 @@ void Control::GuardaPropiedad(const std::string& nombre, std::string valor) {
 
 // --- setters that fire nothing ---
 
-#define ZV_SETTER(Func, Tipo, campo, aspecto)     \
-  Control& Control::Func(Tipo v) {                \
-    if (campo != v) {                             \
-      campo = std::move(v);                       \
-      Notifica(Aspecto::aspecto);                 \
-    }                                             \
-    return *this;                                 \
+#define ZV_SETTER(Func, Tipo, campo, aspecto) \
+  Control& Control::Func(Tipo v) {            \
+    if (campo != v) {                         \
+      campo = std::move(v);                   \
+      Notifica(Aspecto::aspecto);             \
+    }                                         \
+    return *this;                             \
   }
 ZV_SETTER(FijaCaption, std::string, caption_, Caption)
 ZV_SETTER(FijaToolTip, std::string, tooltip_, ToolTip)
@@ -438,8 +438,7 @@ Control& Formulario::Crea(std::string kind, std::string name, int index) {
     bool duplicado = !array || index < 0 ||
                      std::any_of(it->second.begin(), it->second.end(),
                                  [&](Control* c) { return c->index_ == index; });
-    if (duplicado)
-      throw AppError(360, "El control " + name + " ya existe en " + nombre_, nombre_);
+    if (duplicado) throw AppError(360, "El control " + name + " ya existe en " + nombre_, nombre_);
   } else {
     es_array_[clave] = index >= 0;
   }
@@ -454,7 +453,8 @@ Control& Formulario::Crea(std::string kind, std::string name, int index) {
 
 Control& Formulario::Load(const std::string& name, int index) {
   const auto* grupo = Grupo(name);
-  if (!grupo) throw AppError(err::Subscript, "Control desconocido: " + name + " en " + nombre_, nombre_);
+  if (!grupo)
+    throw AppError(err::Subscript, "Control desconocido: " + name + " en " + nombre_, nombre_);
   if (!es_array_[Minusculas(name)])
     throw AppError(343, name + " no es una matriz de controles en " + nombre_, nombre_);
   const Control& base = *grupo->front();
@@ -489,8 +489,8 @@ bool Formulario::EsArray(std::string_view name) const {
 Control& Formulario::C(std::string_view name, int index) {
   const auto* grupo = Grupo(name);
   if (!grupo)
-    throw AppError(err::Subscript,
-                   "Control desconocido: " + std::string(name) + " en " + nombre_, nombre_);
+    throw AppError(err::Subscript, "Control desconocido: " + std::string(name) + " en " + nombre_,
+                   nombre_);
   bool array = EsArray(name);
   if (array != (index >= 0)) {
     throw AppError(343,

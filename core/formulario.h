@@ -55,27 +55,55 @@ class MarcaCargando {
 };
 
 enum class Evento {
-  Click, DblClick, Change, KeyPress, KeyDown, KeyUp, GotFocus, LostFocus,
-  MouseDown, MouseUp, MouseMove, Cambio, Scroll,
+  Click,
+  DblClick,
+  Change,
+  KeyPress,
+  KeyDown,
+  KeyUp,
+  GotFocus,
+  LostFocus,
+  MouseDown,
+  MouseUp,
+  MouseMove,
+  Cambio,
+  Scroll,
   // Window events (handlers attached with OnForm).
-  Load, Activate, Resize, QueryUnload, Unload
+  Load,
+  Activate,
+  Resize,
+  QueryUnload,
+  Unload
 };
 
 // What a handler receives beyond the control: key codes can be changed
 // (KeyAscii = 0 discards a typed character), Cancel stops an unload.
 struct ArgsEvento {
-  int KeyAscii = 0;   // KeyPress: character code (Windows-1252)
-  int KeyCode = 0;    // KeyDown/KeyUp: key code (46 = Delete)
-  int Shift = 0;      // 1 Shift, 2 Ctrl, 4 Alt
-  int Button = 0;     // mouse: 1 left, 2 right, 4 middle
+  int KeyAscii = 0;  // KeyPress: character code (Windows-1252)
+  int KeyCode = 0;   // KeyDown/KeyUp: key code (46 = Delete)
+  int Shift = 0;     // 1 Shift, 2 Ctrl, 4 Alt
+  int Button = 0;    // mouse: 1 left, 2 right, 4 middle
   float X = 0, Y = 0;
   bool Cancel = false;
 };
 
 // Which part of a control's state changed, for the view.
 enum class Aspecto {
-  Text, Lista, ListIndex, Seleccion, Value, Caption, ToolTip, Visible, Enabled, Locked,
-  Colores, Propiedad, Columnas, Pestanas, Geometria,
+  Text,
+  Lista,
+  ListIndex,
+  Seleccion,
+  Value,
+  Caption,
+  ToolTip,
+  Visible,
+  Enabled,
+  Locked,
+  Colores,
+  Propiedad,
+  Columnas,
+  Pestanas,
+  Geometria,
   ZOrden,  // brought to the front (ZOrder 0) or sent to the back
   Foco     // the control received the focus by code
 };
@@ -113,7 +141,7 @@ class Control {
   const std::string& Caption() const { return caption_; }
   const std::string& ToolTipText() const { return tooltip_; }
   const std::string& Tag() const { return tag_; }
-  int Value() const { return value_; }   // check 0/1/2; option and menu 0/1
+  int Value() const { return value_; }  // check 0/1/2; option and menu 0/1
   bool Checked() const { return value_ != 0; }
   bool Visible() const { return visible_; }
   bool Enabled() const { return enabled_; }
@@ -147,8 +175,8 @@ class Control {
 
   // --- setters by code; they fire per the rule above and return *this ---
   Control& FijaText(std::string t);
-  Control& FijaListIndex(int i);          // -1..ListCount()-1, else AppError 380
-  Control& FijaValue(int v);              // check 0..2 (else 380); option nonzero = True
+  Control& FijaListIndex(int i);           // -1..ListCount()-1, else AppError 380
+  Control& FijaValue(int v);               // check 0..2 (else 380); option nonzero = True
   Control& FijaSelected(int i, bool sel);  // list box item selection
   Control& FijaProp(const std::string& nombre, std::string valor);  // fires Cambio
   // Setters that fire nothing.
@@ -176,7 +204,7 @@ class Control {
   Control& Clear();
   Control& FijaItem(int i, std::string t);  // AppError 381 outside the list
   Control& FijaColumnas(std::vector<std::string> cabeceras);
-  Control& FijaColumna(int n, std::string t);   // n from 1; AppError 381 outside
+  Control& FijaColumna(int n, std::string t);  // n from 1; AppError 381 outside
   Control& FijaPestanas(std::vector<std::string> captions);
   Control& FijaPestanaCaption(int n, std::string t);
   Control& FijaPestanaToolTip(int n, std::string t);
@@ -194,9 +222,9 @@ class Control {
   // A click: check box 0->1, 1->0, 2->0; option becomes True; list/combo
   // nothing more; then buttons, labels, frames, menus fire Click.
   void UsuarioPulsa();
-  void UsuarioElige(int i);            // picks item i of a combo or list: Click if it changes
+  void UsuarioElige(int i);  // picks item i of a combo or list: Click if it changes
   void UsuarioDobleClick();
-  void UsuarioTecla(int keycode, int shift = 0);   // KeyDown then KeyUp
+  void UsuarioTecla(int keycode, int shift = 0);  // KeyDown then KeyUp
   // Returns the character code after the KeyPress handlers (0 = discarded).
   int UsuarioKeyPress(int ascii);
 
@@ -233,7 +261,7 @@ class ObservadorFormulario {
   virtual ~ObservadorFormulario() = default;
   virtual void ControlCambiado(Control&, Aspecto) {}
   virtual void ControlCreado(Control&) {}
-  virtual void FormularioCambiado(Aspecto) {}   // Caption, Visible
+  virtual void FormularioCambiado(Aspecto) {}  // Caption, Visible
   virtual void FormularioDescargado() {}
 };
 
@@ -275,7 +303,7 @@ class Formulario {
   bool EsArray(std::string_view name) const;
   // Members of an array, by increasing index (empty when the name is unknown).
   std::vector<Control*> Array(std::string_view name);
-  int LBound(std::string_view name) const;   // AppError 9 when unknown
+  int LBound(std::string_view name) const;  // AppError 9 when unknown
   int UBound(std::string_view name) const;
   // All controls in creation order.
   const std::vector<std::unique_ptr<Control>>& Controles() const { return controles_; }

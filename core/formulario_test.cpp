@@ -45,34 +45,39 @@ TEST(Formulario, FiringRuleForChangesByCode) {
     std::vector<std::string> esperado;
   };
   const std::vector<Caso> casos = {
-      {"text differs", [](Formulario& f) { f["txtTitulo"].FijaText("Viga 2"); },
+      {"text differs",
+       [](Formulario& f) { f["txtTitulo"].FijaText("Viga 2"); },
        {"txtTitulo.Change"}},
       {"same text", [](Formulario& f) { f["txtTitulo"].FijaText("Viga 1"); }, {}},
       {"array member", [](Formulario& f) { f("TxtQ", 2).FijaText("2.5"); }, {"TxtQ(2).Change"}},
-      {"combo index changes", [](Formulario& f) { f["CmbPlanta"].FijaListIndex(1); },
+      {"combo index changes",
+       [](Formulario& f) { f["CmbPlanta"].FijaListIndex(1); },
        {"CmbPlanta.Click"}},
       {"combo index to -1 from -1", [](Formulario& f) { f["CmbPlanta"].FijaListIndex(-1); }, {}},
       {"list index", [](Formulario& f) { f["List1"].FijaListIndex(2); }, {"List1.Click"}},
       {"check changes", [](Formulario& f) { f["ChVigIzq"].FijaValue(2); }, {"ChVigIzq.Click"}},
       {"check same", [](Formulario& f) { f["ChVigIzq"].FijaValue(1); }, {}},
       {"option True", [](Formulario& f) { f("Op", 0).FijaValue(1); }, {"Op(0).Click"}},
-      {"option False", [](Formulario& f) {
+      {"option False",
+       [](Formulario& f) {
          f("Op", 0).FijaValue(1);
          f("Op", 0).FijaValue(0);
        },
        {"Op(0).Click"}},
-      {"option True twice", [](Formulario& f) {
+      {"option True twice",
+       [](Formulario& f) {
          f("Op", 1).FijaValue(1);
          f("Op", 1).FijaValue(1);
        },
        {"Op(1).Click"}},
-      {"picker property", [](Formulario& f) { f("UCArCer", 0).FijaProp("Diametro", "8"); },
+      {"picker property",
+       [](Formulario& f) { f("UCArCer", 0).FijaProp("Diametro", "8"); },
        {"UCArCer(0).Cambio"}},
-      {"same picker property", [](Formulario& f) { f("UCArCer", 0).FijaProp("NumBarras", "1"); },
+      {"same picker property",
+       [](Formulario& f) { f("UCArCer", 0).FijaProp("NumBarras", "1"); },
        {}},
-      {"caption, tip, visible fire nothing", [](Formulario& f) {
-         f["CmdCalcular"].FijaCaption("X").FijaToolTip("t").FijaVisible(false);
-       },
+      {"caption, tip, visible fire nothing",
+       [](Formulario& f) { f["CmdCalcular"].FijaCaption("X").FijaToolTip("t").FijaVisible(false); },
        {}},
   };
   for (const auto& caso : casos) {
@@ -279,7 +284,8 @@ TEST(FormularioHelpers, SeleccionaEnListaMatchesExactly) {
   SeleccionaEnLista(uno, "Obra");
   EXPECT_EQ(uno.ListIndex(), 2);  // single selection: the last equal item
   EXPECT_EQ(uno.Text(), "Obra");
-  Control& varios = f.Crea("ListBox", "L2").FijaMultiSelect(true).FijaLista({"Obra", "obra", "Obra"});
+  Control& varios =
+      f.Crea("ListBox", "L2").FijaMultiSelect(true).FijaLista({"Obra", "obra", "Obra"});
   SeleccionaEnLista(varios, "Obra");
   EXPECT_TRUE(varios.Selected(0));
   EXPECT_FALSE(varios.Selected(1));

@@ -88,11 +88,16 @@ bool Admite(const Control& c, Texto t) {
     case Texto::Caption:
       return es({"Label", "CommandButton", "Frame", "CheckBox", "OptionButton", "UCButton",
                  "UCframe", "Menu"});
-    case Texto::ToolTip: return !es({"Menu"});
-    case Texto::Text: return es({"TextBox", "RichTextBox", "ComboBox"});
-    case Texto::Item: return es({"ComboBox", "ListBox"});
-    case Texto::Columna: return es({"ListView"});
-    case Texto::Pestana: return es({"TabStrip"});
+    case Texto::ToolTip:
+      return !es({"Menu"});
+    case Texto::Text:
+      return es({"TextBox", "RichTextBox", "ComboBox"});
+    case Texto::Item:
+      return es({"ComboBox", "ListBox"});
+    case Texto::Columna:
+      return es({"ListView"});
+    case Texto::Pestana:
+      return es({"TabStrip"});
   }
   return false;
 }
@@ -124,8 +129,10 @@ void Aplica(const Actual& a, const std::string& clave, const std::string& valor)
   const std::string& k = a.kind;
   if (k == "Label" || k == "CommandButton" || k == "Frame" || k == "CheckBox" ||
       k == "OptionButton" || k == "UCButton" || k == "UCframe") {
-    if (clave == ".Caption") PonCaption(c, clave, valor);
-    else if (clave == ".Tooltip") PonToolTip(c, clave, valor);
+    if (clave == ".Caption")
+      PonCaption(c, clave, valor);
+    else if (clave == ".Tooltip")
+      PonToolTip(c, clave, valor);
   } else if (k == "Menu") {
     PonCaption(c, clave, valor);
   } else if (k == "DirListBox") {
@@ -145,13 +152,19 @@ void Aplica(const Actual& a, const std::string& clave, const std::string& valor)
     if (a.cuenta < 1) return;  // rules L and T need a count
     const bool tab_caption = clave.rfind(".v", 0) == 0, tab_tip = clave.rfind(".t", 0) == 0;
     if (k == "TabStrip" && !tab_caption && !tab_tip) return;
-    const Texto t = k == "ListView" ? Texto::Columna : k == "TabStrip" ? Texto::Pestana : Texto::Item;
+    const Texto t = k == "ListView"   ? Texto::Columna
+                    : k == "TabStrip" ? Texto::Pestana
+                                      : Texto::Item;
     if (!Admite(c, t)) NoAdmite(c, clave);
     const int n = NumeroDeClave(clave);
-    if (t == Texto::Columna) c.FijaColumna(n, valor);
-    else if (t == Texto::Item) c.FijaItem(n, valor);
-    else if (tab_caption) c.FijaPestanaCaption(n, valor);
-    else c.FijaPestanaToolTip(n, valor);
+    if (t == Texto::Columna)
+      c.FijaColumna(n, valor);
+    else if (t == Texto::Item)
+      c.FijaItem(n, valor);
+    else if (tab_caption)
+      c.FijaPestanaCaption(n, valor);
+    else
+      c.FijaPestanaToolTip(n, valor);
   }
 }
 
@@ -160,8 +173,7 @@ Actual Descriptor(Formulario& f, const std::string& d) {
   const std::string nombre_campo = Campo(1, d, ' ');
   const std::string kind_campo = Campo(2, d, ' ');
   const std::string cuenta_campo = Campo(3, d, ' ');
-  if (kind_campo.size() < 2)
-    throw AppError(5, "Línea sin tipo de control: " + d);
+  if (kind_campo.size() < 2) throw AppError(5, "Línea sin tipo de control: " + d);
   Actual a;
   a.kind = kind_campo.substr(1, kind_campo.size() - 2);
   if (!cuenta_campo.empty()) a.cuenta = EnteroInicial(cuenta_campo.substr(1)).value_or(0);

@@ -78,9 +78,8 @@ struct Ventana {
 
 TEST_F(Packs, LanguageWindowSectionFirstHeaderWinsAndOtherSectionsAreNeverApplied) {
   Pack("Español", "LngForms.txt",
-       {"comentario libre entre secciones",
-        "frmOtra [Form]", ".Caption\tOtra", "Label1 [Label]\t.Caption\tNo", "",
-        "frmidioma [Form]", ".Caption\tCaja distinta", "",
+       {"comentario libre entre secciones", "frmOtra [Form]", ".Caption\tOtra",
+        "Label1 [Label]\t.Caption\tNo", "", "frmidioma [Form]", ".Caption\tCaja distinta", "",
         "frmIdioma [Form]", ".Caption\tElegir idioma", "Label1 [Label]\t.Caption\tIdiomas:",
         "Cmdacepta [UCButton]\t.Caption\tAceptar", "Cmdcancela [UCButton]\t.Caption\tCancelar", "",
         "frmIdioma [Form]", ".Caption\tSegunda", ""});
@@ -98,24 +97,37 @@ TEST_F(Packs, LanguageWindowSectionFirstHeaderWinsAndOtherSectionsAreNeverApplie
 
 TEST_F(Packs, EveryKindTakesItsTexts) {
   Pack("Español", "LngForms.txt",
-       {"frmPrueba [Form]  texto tras la cabecera", ".Caption\tVentana",
+       {"frmPrueba [Form]  texto tras la cabecera",
+        ".Caption\tVentana",
         "\tLabel1 [Label]\t\t.Caption\tPlanta",  // indented, runs of TABs
-        "\t.Tooltip\tAyuda etiqueta",             // continuation line
+        "\t.Tooltip\tAyuda etiqueta",            // continuation line
         "\t.Text\tsin efecto",
-        "txtTitulo [TextBox]\t.Text\tViga 1", ".Tooltip\tTítulo", ".Caption\tsin efecto",
+        "txtTitulo [TextBox]\t.Text\tViga 1",
+        ".Tooltip\tTítulo",
+        ".Caption\tsin efecto",
         "TxtQ(2) [TextBox]\t.Text\t2,5",
-        "CmbAmb [ComboBox] /3\t.L0\tI", ".x2\tIIb-", ".Tooltip\tExposición",
+        "CmbAmb [ComboBox] /3\t.L0\tI",
+        ".x2\tIIb-",
+        ".Tooltip\tExposición",
         "List1 [ListBox] /1\t.L0\tprimero",
-        "ChVigIzq [CheckBox]\t.Caption\tContinúa", "Op(1) [OptionButton]\t.Caption\tOpción B",
+        "ChVigIzq [CheckBox]\t.Caption\tContinúa",
+        "Op(1) [OptionButton]\t.Caption\tOpción B",
         "CmdAceptar [CommandButton]\t.Caption\tAceptar",
-        "CmdCalcular [UCButton]\t.Caption\tCALCULAR", ".Tooltip\tCalcula",
-        "UCframe1 [UCframe]\t.Caption\tDatos iniciales", "Frame1 [Frame]\t.Tooltip\tMarco",
+        "CmdCalcular [UCButton]\t.Caption\tCALCULAR",
+        ".Tooltip\tCalcula",
+        "UCframe1 [UCframe]\t.Caption\tDatos iniciales",
+        "Frame1 [Frame]\t.Tooltip\tMarco",
         "mnuArchivo [Menu]\t.Tooltip\tArchivo",
         "Dir1 [DirListBox]\t.Caption\tCarpetas",
-        "LV1 [ListView] /2\t.C1\tNombre", ".C2\tTamaño",
-        "TS1 [TabStrip] /2\t.v2\tSegunda", ".t1\tPrimera pestaña", ".x1\tsin efecto",
+        "LV1 [ListView] /2\t.C1\tNombre",
+        ".C2\tTamaño",
+        "TS1 [TabStrip] /2\t.v2\tSegunda",
+        ".t1\tPrimera pestaña",
+        ".x1\tsin efecto",
         "UCArCer(0) [UCNumDiamSep]\t.NumBarras\t9",  // a kind with no texts
-        "RichTextBox1 [RichTextBox]\t.Text\tListado", "", "Label1 [Label]\t.Caption\ttarde"});
+        "RichTextBox1 [RichTextBox]\t.Text\tListado",
+        "",
+        "Label1 [Label]\t.Caption\ttarde"});
   Ventana v;
   EXPECT_EQ(CargaIdiomaForm(v.f), 0);
   Formulario& f = v.f;
@@ -201,9 +213,13 @@ TEST_F(Packs, BadLinesStopTheSectionThereAndKeepWhatWasApplied) {
          EXPECT_EQ(f.Caption(), "Prueba");
          EXPECT_EQ(f["Label1"].Caption(), "Etiqueta");
        }},
-      {"continuation before any control line", {".Caption\tV", ".Caption\tnada"}, 0,
+      {"continuation before any control line",
+       {".Caption\tV", ".Caption\tnada"},
+       0,
        [](Formulario& f) { EXPECT_EQ(f["Label1"].Caption(), "Etiqueta"); }},
-      {"descriptor without a kind", {".Caption\tV", "Label1\t.Caption\tx [y]"}, 5,
+      {"descriptor without a kind",
+       {".Caption\tV", "Label1\t.Caption\tx [y]"},
+       5,
        [](Formulario& f) { EXPECT_EQ(f["Label1"].Caption(), "Etiqueta"); }},
       {"kind field of one character", {".Caption\tV", "Label1 [\t.Caption\tx"}, 5, nullptr},
       {"continuation whose value holds a bracket",
@@ -217,7 +233,9 @@ TEST_F(Packs, BadLinesStopTheSectionThereAndKeepWhatWasApplied) {
        }},
       {"non-numeric index", {"", "TxtQ(a) [TextBox]\t.Text\t1"}, 13, nullptr},
       {"index without closing text", {"", "TxtQ( [TextBox]\t.Text\t1"}, 13, nullptr},
-      {"index too large for a whole number", {"", "TxtQ(999999999) [TextBox]\t.Text\t1"}, 6,
+      {"index too large for a whole number",
+       {"", "TxtQ(999999999) [TextBox]\t.Text\t1"},
+       6,
        nullptr},
       {"item number beyond the list",
        {"", "CmbAmb [ComboBox] /1\t.L0\tuno", ".L3\tx", ".Tooltip\tno"},
@@ -227,7 +245,9 @@ TEST_F(Packs, BadLinesStopTheSectionThereAndKeepWhatWasApplied) {
          EXPECT_EQ(f["CmbAmb"].ToolTipText(), "");
        }},
       {"tab 0 of a tab strip", {"", "TS1 [TabStrip] /1\t.v0\tx"}, 381, nullptr},
-      {"a caption on a control that takes none", {"", "txtTitulo [Label]\t.Caption\tx"}, 438,
+      {"a caption on a control that takes none",
+       {"", "txtTitulo [Label]\t.Caption\tx"},
+       438,
        [](Formulario& f) { EXPECT_EQ(f["txtTitulo"].Text(), "Viga"); }},
       {"array member named without its index", {"", "TxtQ [TextBox]\t.Text\t1"}, 343, nullptr},
   };

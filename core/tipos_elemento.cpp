@@ -18,6 +18,7 @@ struct Fila {
 };
 
 // Rows 0 and 1 share "CE": the description of the work and its building data.
+// clang-format off
 constexpr Fila kFilas[NumTiposElemento] = {
     {"CE", "MENU"},          {"CE", "DATOSGEN"},        {"CK", "FRMACCIO"},
     {"DP", "FRMDATOSPROY"},  {"SV", "FRMSECCFLXVIG"},   {"SP", "FRMSECCFLXPIL"},
@@ -39,6 +40,7 @@ constexpr Fila kFilas[NumTiposElemento] = {
     {"ZI", "FRMPILOTES"},    {"ZK", "FRMSOLARMA"},      {"ZM", "FRMMUROH"},
     {"ZO", "FRMMUROCONT"},   {"ZR", "FRMMUROANCLADO"},  {"ZT", "FRMTALUD"},
 };
+// clang-format on
 
 std::string Mayusculas(std::string_view s) {
   std::string r(s);
@@ -51,6 +53,7 @@ std::string Mayusculas(std::string_view s) {
 
 void RellenaTiposExt() {
   // The section checker's types (rows 4 to 8) keep fixed Spanish names.
+  // clang-format off
   const std::array<std::string, NumTiposElemento> nombres = {
       Msg(145),  Msg(145),  Msg(145),  Msg(898),
       "Sección Hormigón Flexión Vigas", "Sección Hormigón Flexión Pilares",
@@ -62,6 +65,7 @@ void RellenaTiposExt() {
       Msg(194),  Msg(958),  Msg(195),  Msg(1312), Msg(898),  Msg(959),  Msg(1307),
       Msg(1188), Msg(1308), Msg(196),  Msg(197),  Msg(198),  Msg(1309), Msg(1310),
       Msg(199),  Msg(1311), Msg(200),  Msg(201),  Msg(960),  Msg(961)};
+  // clang-format on
   TiposNombre.fill({});
   TiposExt.fill({});
   TiposForm.fill({});

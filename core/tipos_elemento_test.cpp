@@ -18,7 +18,7 @@ struct FinPedido {
 
 TEST(TiposElemento, ExtDeFormFindsTheSuffixWhateverTheWindowsCapitalisation) {
   const std::pair<const char*, const char*> casos[] = {
-      {"frmVigHorm", "HJ"}, {"Menu", "CE"},      {"DatosGen", "CE"}, {"frmAccio", "CK"},
+      {"frmVigHorm", "HJ"}, {"Menu", "CE"},         {"DatosGen", "CE"},     {"frmAccio", "CK"},
       {"FRMTALUD", "ZT"},   {"frmrhformaci", "EL"}, {"frmSeccFlecha", "SF"}};
   for (auto [ventana, ext] : casos) EXPECT_EQ(ExtDeForm(ventana), ext) << ventana;
   Formulario f("frmVigHorm");

@@ -38,23 +38,39 @@ int CodigoTecla(int k) {
   if (k >= Qt::Key_0 && k <= Qt::Key_9) return '0' + (k - Qt::Key_0);
   if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return 112 + (k - Qt::Key_F1);
   switch (k) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_Tab:
+      return 9;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Escape:
+      return 27;
+    case Qt::Key_Space:
+      return 32;
+    case Qt::Key_PageUp:
+      return 33;
+    case Qt::Key_PageDown:
+      return 34;
+    case Qt::Key_End:
+      return 35;
+    case Qt::Key_Home:
+      return 36;
+    case Qt::Key_Left:
+      return 37;
+    case Qt::Key_Up:
+      return 38;
+    case Qt::Key_Right:
+      return 39;
+    case Qt::Key_Down:
+      return 40;
+    case Qt::Key_Insert:
+      return 45;
+    case Qt::Key_Delete:
+      return 46;
+    default:
+      return 0;
   }
 }
 
@@ -80,15 +96,21 @@ void EnlaceControl::Refleja(Aspecto a) {
   Control& c = *control_;
   if (QWidget* w = Widget()) {
     switch (a) {
-      case Aspecto::ToolTip: w->setToolTip(Q(c.ToolTipText())); break;
+      case Aspecto::ToolTip:
+        w->setToolTip(Q(c.ToolTipText()));
+        break;
       case Aspecto::Visible:
         // A child of a window not shown yet stays hidden until the window shows.
         w->setVisible(c.Visible());
         break;
-      case Aspecto::Enabled: w->setEnabled(c.Enabled()); break;
+      case Aspecto::Enabled:
+        w->setEnabled(c.Enabled());
+        break;
       case Aspecto::ZOrden:
-        if (c.PosicionZ() == 0) w->raise();
-        else w->lower();
+        if (c.PosicionZ() == 0)
+          w->raise();
+        else
+          w->lower();
         break;
       case Aspecto::Foco:
         if (!w->hasFocus()) w->setFocus();
@@ -101,19 +123,23 @@ void EnlaceControl::Refleja(Aspecto a) {
       case Aspecto::Colores: {
         QPalette p = w->palette();
         if (!ColorDeSistema(c.BackColor())) {
-          QColor col(c.BackColor() & 0xFF, (c.BackColor() >> 8) & 0xFF, (c.BackColor() >> 16) & 0xFF);
-          for (auto rol : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(rol, col);
+          QColor col(c.BackColor() & 0xFF, (c.BackColor() >> 8) & 0xFF,
+                     (c.BackColor() >> 16) & 0xFF);
+          for (auto rol : {QPalette::Window, QPalette::Base, QPalette::Button})
+            p.setColor(rol, col);
           w->setAutoFillBackground(true);
         }
         if (!ColorDeSistema(c.ForeColor())) {
-          QColor col(c.ForeColor() & 0xFF, (c.ForeColor() >> 8) & 0xFF, (c.ForeColor() >> 16) & 0xFF);
+          QColor col(c.ForeColor() & 0xFF, (c.ForeColor() >> 8) & 0xFF,
+                     (c.ForeColor() >> 16) & 0xFF);
           for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             p.setColor(rol, col);
         }
         w->setPalette(p);
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   ReflejaPropio(a);
@@ -174,7 +200,8 @@ class Filtro : public QObject {
         if (!qobject_cast<QListWidget*>(e_.Widget()))
           usuario_("DblClick", [&] { c.UsuarioDobleClick(); });
         break;
-      default: break;
+      default:
+        break;
     }
     return false;
   }
@@ -202,10 +229,10 @@ template <class W>
 class EnlaceWidget : public EnlaceControl {
  public:
   EnlaceWidget(Control& c, W* w, bool teclas_escritas = false)
-      : EnlaceControl(c), w_(w),
+      : EnlaceControl(c),
+        w_(w),
         filtro_(std::make_unique<Filtro>(
-            *this,
-            [this](const char* ev, std::function<void()> f) { Usuario(ev, f); },
+            *this, [this](const char* ev, std::function<void()> f) { Usuario(ev, f); },
             teclas_escritas)) {
     w->installEventFilter(filtro_.get());
     w->setObjectName(Q(c.NombreCompleto()));
@@ -258,9 +285,8 @@ class EnlaceRtf : public EnlaceWidget<QTextEdit> {
 class EnlaceCombo : public EnlaceWidget<QComboBox> {
  public:
   EnlaceCombo(Control& c, QWidget* padre) : EnlaceWidget(c, new QComboBox(padre)) {
-    QObject::connect(w(), &QComboBox::currentIndexChanged, ctx(), [this](int i) {
-      AlUsuario("Click", [&] { Modelo().UsuarioElige(i); });
-    });
+    QObject::connect(w(), &QComboBox::currentIndexChanged, ctx(),
+                     [this](int i) { AlUsuario("Click", [&] { Modelo().UsuarioElige(i); }); });
   }
   void ReflejaPropio(Aspecto a) override {
     if (a == Aspecto::Lista) {
@@ -314,8 +340,10 @@ template <class B>
 class MarcaModelo : public B {
  public:
   MarcaModelo(QWidget* p, std::function<void()> pulsa) : B(p), pulsa_(std::move(pulsa)) {
-    if constexpr (std::is_same_v<B, QCheckBox>) this->setTristate(true);
-    else this->setAutoExclusive(false);
+    if constexpr (std::is_same_v<B, QCheckBox>)
+      this->setTristate(true);
+    else
+      this->setAutoExclusive(false);
   }
 
  protected:
@@ -367,9 +395,8 @@ class EnlaceMarco : public EnlaceWidget<QGroupBox> {
 class EnlaceBoton : public EnlaceWidget<QPushButton> {
  public:
   EnlaceBoton(Control& c, QWidget* padre) : EnlaceWidget(c, new QPushButton(padre)) {
-    QObject::connect(w(), &QPushButton::clicked, ctx(), [this] {
-      AlUsuario("Click", [&] { Modelo().UsuarioPulsa(); });
-    });
+    QObject::connect(w(), &QPushButton::clicked, ctx(),
+                     [this] { AlUsuario("Click", [&] { Modelo().UsuarioPulsa(); }); });
   }
   void ReflejaPropio(Aspecto a) override {
     if (a == Aspecto::Caption) w()->setText(Q(Modelo().Caption()));
@@ -395,14 +422,21 @@ class EnlaceMenu : public EnlaceControl {
   void ReflejaPropio(Aspecto a) override {
     Control& c = Modelo();
     switch (a) {
-      case Aspecto::Caption: a_->setText(Q(c.Caption())); break;
-      case Aspecto::Visible: a_->setVisible(c.Visible()); break;
-      case Aspecto::Enabled: a_->setEnabled(c.Enabled()); break;
+      case Aspecto::Caption:
+        a_->setText(Q(c.Caption()));
+        break;
+      case Aspecto::Visible:
+        a_->setVisible(c.Visible());
+        break;
+      case Aspecto::Enabled:
+        a_->setEnabled(c.Enabled());
+        break;
       case Aspecto::Value:
         a_->setCheckable(c.Value() != 0 || a_->isCheckable());
         a_->setChecked(c.Value() != 0);
         break;
-      default: break;
+      default:
+        break;
     }
   }
 
@@ -436,11 +470,10 @@ std::map<std::string, FabricaEnlace>& Fabricas() {
   return f;
 }
 
-constexpr Aspecto kTodos[] = {Aspecto::Lista, Aspecto::Text, Aspecto::ListIndex, Aspecto::Value,
-                              Aspecto::Caption, Aspecto::ToolTip, Aspecto::Enabled,
-                              Aspecto::Locked, Aspecto::Colores, Aspecto::Geometria,
-                              Aspecto::Propiedad, Aspecto::Columnas, Aspecto::Pestanas,
-                              Aspecto::Visible};
+constexpr Aspecto kTodos[] = {
+    Aspecto::Lista,     Aspecto::Text,     Aspecto::ListIndex, Aspecto::Value,   Aspecto::Caption,
+    Aspecto::ToolTip,   Aspecto::Enabled,  Aspecto::Locked,    Aspecto::Colores, Aspecto::Geometria,
+    Aspecto::Propiedad, Aspecto::Columnas, Aspecto::Pestanas,  Aspecto::Visible};
 
 }  // namespace
 
@@ -472,8 +505,9 @@ EnlaceControl* VistaFormulario::Construye(Control& c, QWidget* padre) {
   if (EnlaceControl* e = Enlace(c)) return e;
   auto it = Fabricas().find(c.Kind());
   if (it == Fabricas().end())
-    throw AppError(err::InvalidProperty, "Sin vista para el tipo " + c.Kind() + " de " +
-                                             c.NombreCompleto(), form_->Nombre());
+    throw AppError(err::InvalidProperty,
+                   "Sin vista para el tipo " + c.Kind() + " de " + c.NombreCompleto(),
+                   form_->Nombre());
   if (!padre) {
     padre = this;
     if (!c.Container().empty())

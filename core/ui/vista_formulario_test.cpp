@@ -43,13 +43,13 @@ struct Ventana {
     f.Crea("Menu", "mnuAyuda").FijaCaption("Ayuda");
     f.Crea("RichTextBox", "RichTextBox1");
     f.Crea("UCNumDiam", "UCArVig", 0);  // no factory yet: left out by EnlazaTodos
-    for (const char* c : {"txtTitulo", "TxtQ", "CmbPlanta", "ChVigIzq", "Op", "List1",
-                          "CmdSalir", "mnuAyuda"})
-      for (auto [e, nombre] : {std::pair{Evento::Click, "Click"}, {Evento::Change, "Change"},
+    for (const char* c :
+         {"txtTitulo", "TxtQ", "CmbPlanta", "ChVigIzq", "Op", "List1", "CmdSalir", "mnuAyuda"})
+      for (auto [e, nombre] : {std::pair{Evento::Click, "Click"},
+                               {Evento::Change, "Change"},
                                {Evento::DblClick, "DblClick"}})
-        f.On(c, e, [this, nombre = std::string(nombre)](Control& k) {
-          ++n[k.Name() + "." + nombre];
-        });
+        f.On(c, e,
+             [this, nombre = std::string(nombre)](Control& k) { ++n[k.Name() + "." + nombre]; });
     f.On("txtTitulo", Evento::KeyPress, [](Control&, ArgsEvento& a) {
       if (a.KeyAscii == '/') a.KeyAscii = 0;
     });
@@ -231,8 +231,8 @@ TEST(VistaFormulario, OtherKindsRegisterTheirOwnFactory) {
     QObject* Objeto() const override { return l; }
     void ReflejaPropio(Aspecto a) override {
       if (a == Aspecto::Propiedad)
-        l->setText(QString::fromStdString(Modelo().Prop("NumBarras") + " Ø " +
-                                          Modelo().Prop("Diametro")));
+        l->setText(
+            QString::fromStdString(Modelo().Prop("NumBarras") + " Ø " + Modelo().Prop("Diametro")));
     }
   };
   RegistraFabrica("UCNumDiam", [](Control& c, QWidget* p) {
