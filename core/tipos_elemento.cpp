@@ -1,6 +1,6 @@
 #include "core/tipos_elemento.h"
 
-#include "core/fin_programa.h"
+#include "core/errores.h"
 #include "core/interaccion.h"
 #include "core/mensajes.h"
 
@@ -82,6 +82,8 @@ std::string ExtDeForm(std::string_view nombre_ventana) {
     if (buscado == f.form) return f.ext;
   UI().MsgBox(Msg(180), Botones::Ok, Icono::Critico, "");
   TerminaPrograma(1);
+  // Reached only when a test's ending returns: no suffix is known.
+  throw AppError(err::Internal, "ExtDeForm", std::string(nombre_ventana));
 }
 
 std::string ExtDeForm(const Formulario& f) { return ExtDeForm(f.Nombre()); }

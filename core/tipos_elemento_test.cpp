@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "core/fin_programa.h"
+#include "core/errores.h"
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 
@@ -29,7 +29,7 @@ TEST(TiposElemento, AWindowWithoutARowShowsMsg180AndEndsTheProgram) {
   GrabadoraInstalada ui;
   const std::string antes = Msg(180);
   Msg(180) = "Ventana sin tipo";
-  auto fin_previo = InstalaFinFatal([](int codigo) { throw FinPedido{codigo}; });
+  auto fin_previo = InstalaFinPrograma([](int codigo) { throw FinPedido{codigo}; });
   bool terminado = false;
   try {
     ExtDeForm("frmNoExiste");
@@ -37,7 +37,7 @@ TEST(TiposElemento, AWindowWithoutARowShowsMsg180AndEndsTheProgram) {
     terminado = true;
     EXPECT_NE(f.codigo, 0);
   }
-  InstalaFinFatal(fin_previo);
+  InstalaFinPrograma(fin_previo);
   Msg(180) = antes;
   EXPECT_TRUE(terminado);
   ASSERT_EQ(ui->registros().size(), 1u);

@@ -17,7 +17,7 @@
 #include <type_traits>
 
 #include "core/app_error.h"
-#include "core/fin_programa.h"
+#include "core/errores.h"
 #include "core/interaccion.h"
 
 namespace zv {
@@ -148,14 +148,7 @@ void EnlaceControl::Refleja(Aspecto a) {
 void EnlaceControl::Usuario(const char* evento, const std::function<void()>& accion) {
   const std::string proc =
       control_->Form().Nombre() + "_" + control_->NombreCompleto() + "_" + evento;
-  try {
-    accion();
-  } catch (const AppError& e) {
-    if (UI().MostrarError(proc, e) != Boton::Retry) TerminaPrograma(1);
-  } catch (const std::exception& e) {
-    if (UI().MostrarError(proc, AppError(err::Internal, e.what(), proc)) != Boton::Retry)
-      TerminaPrograma(1);
-  }
+  Protege(proc, accion);
 }
 
 namespace {
@@ -579,14 +572,8 @@ void VistaFormulario::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
-  bool descargado_ok = true;
-  try {
-    descargado_ok = form_->Descarga();
-  } catch (const AppError& err) {
-    if (UI().MostrarError(form_->Nombre() + "_Form_Unload", err) != Boton::Retry)
-      TerminaPrograma(1);
-    descargado_ok = false;
-  }
+  bool descargado_ok = false;
+  Protege(form_->Nombre() + "_Form_Unload", [&] { descargado_ok = form_->Descarga(); });
   if (descargado_ok)
     e->accept();  // FormularioDescargado has run: descargado() was emitted
   else
