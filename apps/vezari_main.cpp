@@ -1,17 +1,24 @@
 // Vezari: program entry point.
 #include <QApplication>
-#include <QMainWindow>
 
 #include "platform/arranque.h"
+#include "works_finder/ui/frm_vezari.h"
+#include "works_finder/ui/interaccion_qt.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Vezari");
   zv::IniciaCarpetas();
   zv::CierreConSenales(app);
-  QMainWindow w;
-  w.setWindowTitle("Vezari");
-  w.resize(640, 480);
-  w.show();
-  return app.exec();
+  zv::InteraccionQt interaccion;
+  zv::InstalaInteraccion(&interaccion);
+  int r = 0;
+  {
+    zv::FrmVezari w;
+    interaccion.FijaDueno(&w);
+    w.show();
+    r = app.exec();
+  }
+  zv::InstalaInteraccion(nullptr);
+  return r;
 }
