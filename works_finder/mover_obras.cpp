@@ -197,13 +197,11 @@ int MueveEntreSistemas(const std::string& origen, const std::string& destino,
     BorraArbol(tmp);
     return r;
   }
-  std::error_code ec;
-  fs::remove_all(origen, ec);
-  if (ec) {
+  if (int r = ops.borra_arbol(origen); r != 0) {
     // The work stays whole at its old place: put back what was removed and
     // drop the copy. Should that fail too, the complete copy is kept.
     if (RestauraDesde(destino, origen, arbol, ops) == 0) BorraArbol(destino);
-    return ec.value();
+    return r;
   }
   return 0;
 }
@@ -214,6 +212,11 @@ OperacionesDisco OperacionesReales() {
   OperacionesDisco o;
   o.renombra = RenombraSinReemplazar;
   o.copia_archivo = CopiaBytes;
+  o.borra_arbol = [](const std::string& c) {
+    std::error_code ec;
+    fs::remove_all(c, ec);
+    return ec.value();
+  };
   o.puede_escribir = [](const std::string& c) {
     return ::access(c.c_str(), W_OK | X_OK) == 0;
   };

@@ -35,6 +35,8 @@ struct OperacionesDisco {
   std::function<int(const std::string& de, const std::string& a)> renombra;
   // Copies one regular file's bytes and permission bits to a new file.
   std::function<int(const std::string& de, const std::string& a)> copia_archivo;
+  // Removes a whole folder tree.
+  std::function<int(const std::string& carpeta)> borra_arbol;
   // Whether the user may add and remove entries in the folder.
   std::function<bool(const std::string& carpeta)> puede_escribir;
 };

@@ -164,6 +164,26 @@ TEST(MueveObra, AFailedCopyAcrossFileSystemsKeepsTheWorkIntact) {
   }
 }
 
+TEST(MueveObra, AFailedRemovalAfterTheCopyPutsTheWorkBack) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  const std::string dest = t.Carpeta("destino");
+  const std::string obra = UnaObraCompleta(t, "src/obra");
+  const auto antes = Contenido(obra);
+  OperacionesDisco ops = OperacionesReales();
+  ops.renombra = [](const std::string&, const std::string&) { return EXDEV; };
+  // The removal gets half way (a sub-folder and a file go) and then fails.
+  ops.borra_arbol = [](const std::string& carpeta) {
+    fs::remove_all(carpeta + "/capturas");
+    fs::remove(carpeta + "/datos.~ce");
+    return EBUSY;
+  };
+  auto r = MueveObra(obra, true, dest, c.estandar, ops);
+  EXPECT_EQ(r.codigo, EBUSY);
+  EXPECT_EQ(Contenido(obra), antes);
+  EXPECT_TRUE(fs::is_empty(dest));
+}
+
 TEST(LineaResultado, EachCodeTakesItsMessage) {
   MensajesVezari msg;
   for (int n = 7; n <= 14; ++n) msg.Fija(n, "M" + std::to_string(n));
