@@ -6,7 +6,9 @@
 #include <random>
 #include <string>
 
+#include "core/ajustes.h"
 #include "core/carpetas.h"
+#include "core/interaccion_recorder.h"
 #include "works_finder/carpetas_usuario.h"
 
 namespace zv::prueba {
@@ -80,6 +82,17 @@ class ProgramaEn {
 
  private:
   std::string prev_;
+};
+
+// A test account: the shipped Spanish texts, a home with Documents and
+// Desktop, in-memory settings and a scripted user.
+struct Cuenta {
+  ArbolTemporal t;
+  CarpetasUsuario c = CarpetasDePrueba(t);
+  CarpetasInstaladas carpetas{c};
+  ProgramaEn programa{std::string(ZEL_SOURCE_DIR) + "/data"};
+  AjustesMemoriaInstalados ajustes;
+  GrabadoraInstalada usuario;
 };
 
 }  // namespace zv::prueba

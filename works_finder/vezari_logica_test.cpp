@@ -16,16 +16,7 @@ namespace fs = std::filesystem;
 using prueba::ArbolTemporal;
 using Tipo = Interaccion_Registro::Tipo;
 
-// A test account: the shipped Spanish texts, a home with Documents and
-// Desktop, in-memory settings and a scripted user.
-struct Cuenta {
-  ArbolTemporal t;
-  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
-  prueba::CarpetasInstaladas carpetas{c};
-  prueba::ProgramaEn programa{std::string(ZEL_SOURCE_DIR) + "/data"};
-  AjustesMemoriaInstalados ajustes;
-  GrabadoraInstalada usuario;
-};
+using prueba::Cuenta;
 
 std::string Directorio() { return GetSetting("Zelvarin4", "Obra", "Directorio", "<nada>"); }
 

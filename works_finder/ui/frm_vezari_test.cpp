@@ -51,14 +51,7 @@ bool EsperaVista(FrmVezari& w, VistaVezari vista) {
   return w.Logica().Vista() == vista;
 }
 
-struct Cuenta {
-  prueba::ArbolTemporal t;
-  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
-  prueba::CarpetasInstaladas carpetas{c};
-  prueba::ProgramaEn programa{std::string(ZEL_SOURCE_DIR) + "/data"};
-  AjustesMemoriaInstalados ajustes;
-  GrabadoraInstalada usuario;
-};
+using prueba::Cuenta;
 
 TEST(FrmVezari, PickAPlaceSearchUntickOneMoveAndFinish) {
   Cuenta k;
