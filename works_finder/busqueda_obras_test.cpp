@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 #include "works_finder/prueba_arbol.h"
 
@@ -142,6 +143,21 @@ TEST(BuscaObras, CancelStopsAtOnce) {
   }
   EXPECT_TRUE(fin.cancelada);
   EXPECT_TRUE(fin.obras.empty());
+}
+
+TEST(BuscaObras, UnreadableFolderIsCountedAndTheRestSearched) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  t.Obra("home/Documents/cerrada/obra");
+  const std::string abierta = t.Obra("home/Documents/zz");
+  fs::permissions(t / "home/Documents/cerrada", fs::perms::none);
+  Lugares l;
+  l[LugarDocumentos] = {c.documentos, true};
+  auto r = Busca(l, c);
+  fs::permissions(t / "home/Documents/cerrada", fs::perms::owner_all);
+  EXPECT_EQ(Rutas(r), (std::vector<std::string>{abierta}));
+  EXPECT_EQ(r.ilegibles, 1);
 }
 
 TEST(BuscaObras, NothingTickedFindsNothing) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/ajustes.h"
 #include "core/ficheros.h"
@@ -69,11 +70,14 @@ TEST(MueveObra, EachResultCode) {
   t.Carpeta("t/obras2");
   t.Archivo("home/descr.~ce");
   const std::string en_escritorio = t.Obra("home/Desktop");
+  const std::string padre_home = t.Raiz();
+  t.Archivo("descr.~ce");
   Caso casos[] = {
       {"moved", movida, true, dest, 0, dest + "/obra1"},
       {"gone", t / "src/no_existe", true, dest, 10001, ""},
       {"home is standard", c.inicio, true, dest, 10002, ""},
       {"desktop is standard", en_escritorio, true, dest, 10002, ""},
+      {"holds the home folder", padre_home, true, dest, 10002, ""},
       {"empty work path", "", true, dest, 10003, ""},
       {"relative works folder", movida, true, "destino", 10003, ""},
       {"works folder inside the work", contiene, true, contiene + "/obras", 10004, ""},
@@ -115,6 +119,14 @@ TEST(MueveObra, AWorkTheUserCannotWriteIsNotMoved) {
     auto r = MueveObra(o, true, dest, c.estandar, ops);
     EXPECT_EQ(r.codigo, EACCES) << cerrada;
     EXPECT_TRUE(ExisteArchivo(o + "/descr.~ce"));
+  }
+  // With real permissions (they do not bind the superuser).
+  if (::geteuid() != 0) {
+    fs::permissions(t / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+    auto r = MueveObra(padre_protegido, true, dest, c.estandar);
+    fs::permissions(t / "ro", fs::perms::owner_all);
+    EXPECT_EQ(r.codigo, EACCES);
+    EXPECT_TRUE(ExisteArchivo(padre_protegido + "/descr.~ce"));
   }
   MensajesVezari msg;
   msg.Fija(14, "No se pudo mover:");

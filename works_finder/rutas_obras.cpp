@@ -28,7 +28,7 @@ bool EsCarpetaEstandar(const std::string& ruta, const std::vector<std::string>& 
   const std::string c = RutaCanonica(ruta);
   if (c.empty()) return false;
   for (const auto& e : estandar)
-    if (!e.empty() && RutaCanonica(e) == c) return true;
+    if (!e.empty() && DentroOIgual(RutaCanonica(e), c)) return true;
   return false;
 }
 

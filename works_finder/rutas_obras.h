@@ -16,7 +16,8 @@ std::string RutaCanonica(const std::string& ruta);
 bool DentroOIgual(const std::string& a, const std::string& b);
 
 // True when the folder is one of the standard folders (home, the XDG user
-// folders, "/"), compared on canonical paths.
+// folders, "/") or holds one (such as "/home"), compared on canonical paths:
+// moving it would take the user's own folders away.
 bool EsCarpetaEstandar(const std::string& ruta, const std::vector<std::string>& estandar);
 
 // Last component (after the last '/'), and the path up to it without the '/'.
