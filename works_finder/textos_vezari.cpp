@@ -11,7 +11,12 @@ namespace zv {
 std::string CarpetaIdiomaVezari() {
   std::string p = CarpetaPrograma();
   if (!p.empty() && p.back() != '/') p += '/';
-  return p + "lng/" + GetSetting("Zelvarin4", "Preferencias", "Lenguaje", "Español") + "/";
+  std::string idioma = GetSetting("Zelvarin4", "Preferencias", "Lenguaje", "Español");
+  // The setting names a folder inside lng/, never a path out of it.
+  if (idioma.empty() || idioma == "." || idioma == ".." ||
+      idioma.find('/') != std::string::npos || idioma.find('\0') != std::string::npos)
+    idioma = "Español";
+  return p + "lng/" + idioma + "/";
 }
 
 const std::string& MensajesVezari::operator()(int n) const {

@@ -42,6 +42,17 @@ TEST(MensajesVezari, ReadFromTheChosenLanguageLineByLine) {
   }
 }
 
+TEST(MensajesVezari, LanguageNamesOnlyAFolderOfThePack) {
+  prueba::ProgramaEn programa("/prog");
+  AjustesMemoriaInstalados ajustes;
+  for (const char* idioma : {"../../etc", "..", "", "a/b"}) {
+    SaveSetting("Zelvarin4", "Preferencias", "Lenguaje", idioma);
+    EXPECT_EQ(CarpetaIdiomaVezari(), "/prog/lng/Español/") << idioma;
+  }
+  SaveSetting("Zelvarin4", "Preferencias", "Lenguaje", "English");
+  EXPECT_EQ(CarpetaIdiomaVezari(), "/prog/lng/English/");
+}
+
 TEST(MensajesVezari, ShippedSpanishFileHoldsEveryMessageUsed) {
   ArbolTemporal t;
   prueba::ProgramaEn programa(std::string(ZEL_SOURCE_DIR) + "/data");

@@ -73,6 +73,7 @@ FrmSelCarpObra::FrmSelCarpObra(const std::string& actual, const TextosVentana& t
   botones->addWidget(cancelar);
   botones->addWidget(aceptar);
   v->addLayout(botones);
+  for (QLabel* l : findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
   resize(460, 420);
 
   connect(cancelar, &QPushButton::clicked, this, [this] {

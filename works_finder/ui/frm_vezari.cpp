@@ -207,6 +207,8 @@ void FrmVezari::Construye() {
   connect(cmd_vezari_, &QPushButton::clicked, this, &FrmVezari::Vezari);
   connect(cmd_aceptar_, &QPushButton::clicked, this, &FrmVezari::Mover);
   connect(cmd_cancela_, &QPushButton::clicked, this, &FrmVezari::Finalizar);
+  // Paths and pack texts are shown as they are, never read as markup.
+  for (QLabel* l : findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
   resize(640, 400);
 }
 
