@@ -4,7 +4,6 @@
 #include "core/ui/interaccion_qt.h"
 #include "platform/arranque.h"
 #include "works_finder/ui/frm_vezari.h"
-#include "works_finder/ui/interaccion_qt.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -12,15 +11,11 @@ int main(int argc, char** argv) {
   zv::IniciaCarpetas();
   zv::InstalaInteraccionQt("Zelvarin4");
   zv::CierreConSenales(app);
-  zv::InteraccionQt interaccion;
-  zv::InstalaInteraccion(&interaccion);
   int r = 0;
   {
     zv::FrmVezari w;
-    interaccion.FijaDueno(&w);
     w.show();
     r = app.exec();
   }
-  zv::InstalaInteraccion(nullptr);
   return r;
 }

@@ -34,11 +34,12 @@ TEST(LeeCarpetasXdg, UserDirsWithFallbacks) {
   EntornoTemporal h("HOME", home + "/");
   EntornoTemporal x("XDG_CONFIG_HOME", t / "config");
 
-  // No user-dirs.dirs and no ~/Documents: documents are the home itself.
+  // No user-dirs.dirs, no ~/Documents, no ~/Desktop: both are the home
+  // itself, as the shell-folder lookup of every program answers.
   CarpetasUsuario c = LeeCarpetasXdg();
   EXPECT_EQ(c.inicio, home);
   EXPECT_EQ(c.documentos, home);
-  EXPECT_EQ(c.escritorio, home + "/Desktop");
+  EXPECT_EQ(c.escritorio, home);
   t.Carpeta("home/Documents");
   EXPECT_EQ(LeeCarpetasXdg().documentos, home + "/Documents");
 
