@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <numeric>
 
 #include "listing/huffman_deflate.h"
@@ -98,6 +99,41 @@ TEST(Deflate, WindowCapturesUseDynamicBlocksCloseToZlib) {
     const Bytes zlib9 = prueba::ZlibComprime(filas, 9);
     EXPECT_LE(double(nuestro.size()), 1.15 * double(zlib9.size())) << w << "x" << h;
   }
+}
+
+TEST(Deflate, LiteralsOnlyDynamicBlockHasAValidDistanceCode) {
+  // A de Bruijn sequence of order 3 over "ACGT" holds every 3-byte string
+  // once: no match at all, and 2-bit literals make the dynamic block win
+  // (about 66 x 2 bits against 66 x 8 fixed). Its header still needs a
+  // complete distance code for an inflater to accept it.
+  Bytes d;
+  {
+    const std::string alfabeto = "ACGT";
+    std::vector<int> a(3 * 4, 0);
+    std::function<void(int, int)> db = [&](int t, int p) {
+      if (t > 3) {
+        if (3 % p == 0)
+          for (int j = 1; j <= p; ++j) d.push_back(static_cast<std::uint8_t>(alfabeto[static_cast<std::size_t>(a[static_cast<std::size_t>(j)])]));
+        return;
+      }
+      a[static_cast<std::size_t>(t)] = a[static_cast<std::size_t>(t - p)];
+      db(t + 1, p);
+      for (int j = a[static_cast<std::size_t>(t - p)] + 1; j < 4; ++j) {
+        a[static_cast<std::size_t>(t)] = j;
+        db(t + 1, t);
+      }
+    };
+    db(1, 1);
+    d.push_back(d[0]);
+    d.push_back(d[1]);  // wrap around: 66 bytes, 64 distinct 3-byte strings
+  }
+  ASSERT_EQ(d.size(), 66u);
+  for (int nivel = 1; nivel <= 9; ++nivel)
+    for (const auto& k : TokensLZ77(d, nivel)) ASSERT_EQ(k.len, 0) << nivel;
+  Bytes z = d;
+  Compress_with_VB(z, 9);
+  EXPECT_EQ(UltimoTipoBloque(), 2);
+  EXPECT_EQ(prueba::Inflate(z, -15, d.size()), d);
 }
 
 TEST(Deflate, MatchSearchLimits) {

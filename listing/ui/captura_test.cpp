@@ -2,19 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTextEdit>
 #include <memory>
 
 #include "core/ajustes.h"
@@ -24,27 +15,10 @@
 #include "core/mensajes.h"
 #include "listing/deflate.h"
 #include "listing/imagenes_prueba.h"
+#include "listing/ui/ventanas_prueba.h"
 
 namespace zv {
 namespace {
-
-// A small element-like window: labels, boxes, a combo, a button.
-std::unique_ptr<QWidget> VentanaDePrueba(int w, int h) {
-  auto v = std::make_unique<QWidget>();
-  auto* g = new QGridLayout(v.get());
-  const char* etiquetas[] = {"Luz (m)", "Canto (cm)", "Ancho (cm)", "Recubrimiento (cm)"};
-  for (int i = 0; i < 4; ++i) {
-    g->addWidget(new QLabel(etiquetas[i]), i, 0);
-    g->addWidget(new QLineEdit(QString::number(5.25 + i, 'f', 2)), i, 1);
-  }
-  auto* c = new QComboBox;
-  c->addItems({"HA-25", "HA-30", "HA-35"});
-  g->addWidget(c, 4, 1);
-  g->addWidget(new QPushButton("Calcular"), 5, 1);
-  v->resize(w, h);
-  v->show();
-  return v;
-}
 
 // The capture's messages as the Spanish pack words them (line n is Msg(n)).
 void CargaMensajesCaptura() {
@@ -95,7 +69,7 @@ class Captura : public ::testing::Test {
 };
 
 TEST_F(Captura, WritesEachFormatReadableAtTheWindowSize) {
-  auto v = VentanaDePrueba(173, 91);
+  auto v = prueba::VentanaDePrueba(173, 91);
   const QImage grab = v->grab().toImage().convertToFormat(QImage::Format_RGB888);
   struct Caso {
     FormatoCaptura f;
@@ -122,7 +96,7 @@ TEST_F(Captura, OldPicturesOfAnyFormatAndCaseGoToTheTrash) {
   Escribe(Obra() + "/viga 1.~hj.jpg", "jpg viejo");
   Escribe(Obra() + "/Viga 1.~HJ", "datos del elemento");
   Escribe(Obra() + "/Viga 2.~HJ.png", "otra viga");
-  auto v = VentanaDePrueba(120, 80);
+  auto v = prueba::VentanaDePrueba(120, 80);
   SaveImage(Ruta("Viga 1.~HJ"), v.get(), FormatoCaptura::PNG);
   EXPECT_EQ(Ficheros(), (QStringList{"Viga 1.~HJ", "Viga 1.~HJ.png", "Viga 2.~HJ.png"}));
   EXPECT_EQ(EnPapelera(), (QStringList{"Viga 1.~HJ.BMP", "viga 1.~hj.jpg"}));
@@ -130,7 +104,7 @@ TEST_F(Captura, OldPicturesOfAnyFormatAndCaseGoToTheTrash) {
 }
 
 TEST_F(Captura, FailuresReportAndLeaveTheOldPicture) {
-  auto v = VentanaDePrueba(120, 80);
+  auto v = prueba::VentanaDePrueba(120, 80);
   // A read-only old picture is not replaced.
   const QString ro = Obra() + "/Muro.~MU.png";
   Escribe(ro, "viejo");
@@ -165,7 +139,7 @@ TEST_F(Captura, FailuresReportAndLeaveTheOldPicture) {
 }
 
 TEST_F(Captura, PreferencesChooseWhetherAndHow) {
-  auto v = VentanaDePrueba(100, 60);
+  auto v = prueba::VentanaDePrueba(100, 60);
   struct Caso {
     const char* activa;
     const char* formato;
@@ -199,41 +173,7 @@ TEST_F(Captura, PreferencesChooseWhetherAndHow) {
 // Windows drawn by the toolkit, as the capture sees them: our level-9
 // stream must be dynamic and close to zlib's best on the same scanlines.
 TEST(CapturaCompresion, RealWindowCapturesCompressCloseToZlib) {
-  std::vector<std::unique_ptr<QWidget>> ventanas;
-  ventanas.push_back(VentanaDePrueba(640, 420));
-  {
-    auto v = std::make_unique<QWidget>();
-    auto* g = new QGridLayout(v.get());
-    for (int k = 0; k < 3; ++k) {
-      auto* caja = new QGroupBox(QString("Tramo %1").arg(k + 1));
-      auto* gg = new QGridLayout(caja);
-      for (int i = 0; i < 5; ++i) {
-        gg->addWidget(new QLabel(QString("Carga q%1 (t/m)").arg(i)), i, 0);
-        gg->addWidget(new QLineEdit(QString::number(1.5 * i + k, 'f', 2)), i, 1);
-        gg->addWidget(new QCheckBox("Puntual"), i, 2);
-      }
-      g->addWidget(caja, k / 2, k % 2);
-    }
-    auto* t = new QTableWidget(12, 5);
-    for (int r = 0; r < 12; ++r)
-      for (int c = 0; c < 5; ++c)
-        t->setItem(r, c, new QTableWidgetItem(QString::number(r * 0.37 + c, 'f', 3)));
-    g->addWidget(t, 1, 1);
-    v->resize(820, 610);
-    v->show();
-    ventanas.push_back(std::move(v));
-  }
-  {
-    auto v = std::make_unique<QTextEdit>();
-    QString texto;
-    for (int i = 0; i < 60; ++i)
-      texto += QString("Tramo %1: Md = %2 t·m, Vd = %3 t, armado 4Ø%4\n")
-                   .arg(i % 7).arg(i * 1.7, 0, 'f', 2).arg(i * 0.9, 0, 'f', 2).arg(12 + 4 * (i % 3));
-    v->setPlainText(texto);
-    v->resize(700, 500);
-    v->show();
-    ventanas.push_back(std::move(v));
-  }
+  const auto ventanas = prueba::VentanasDePrueba();
   for (const auto& v : ventanas) {
     const ImagenRGB img = ImagenDeQImage(v->grab().toImage());
     const auto filas = prueba::Scanlines(img);
