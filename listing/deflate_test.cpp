@@ -175,6 +175,39 @@ TEST(Deflate, MatchSearchLimits) {
   EXPECT_FALSE(hay_match(32768, 4, 9));
 }
 
+TEST(Deflate, FullChainKeepsItsMostRecentPositions) {
+  // 5 000 records "xyz" + a 3-letter id (letters a..t, so no record holds a
+  // second "xyz"), then 4 bytes seen nowhere else (so the search restarts
+  // at the probe), then the probe: "xyz" + the id of record k. The chain of
+  // "xyz" keeps the last 4 096 record starts at level 9 (1 024 at level 8):
+  // record k is found (length 6, distance P - 6k) only when it is one of them.
+  auto probe = [](int k, int nivel) {
+    constexpr int N = 5000;
+    Bytes d;
+    auto id = [&d](int i) {
+      d.push_back(static_cast<std::uint8_t>('a' + i / 400));
+      d.push_back(static_cast<std::uint8_t>('a' + i / 20 % 20));
+      d.push_back(static_cast<std::uint8_t>('a' + i % 20));
+    };
+    for (int i = 0; i < N; ++i) {
+      d.insert(d.end(), {'x', 'y', 'z'});
+      id(i);
+    }
+    d.insert(d.end(), {1, 2, 3, 4});
+    const int P = static_cast<int>(d.size());
+    d.insert(d.end(), {'x', 'y', 'z'});
+    id(k);
+    d.insert(d.end(), {5, 6, 7});
+    for (const auto& t : TokensLZ77(d, nivel))
+      if (t.len == 6 && t.dist == P - 6 * k) return true;
+    return false;
+  };
+  EXPECT_TRUE(probe(5000 - 4096, 9));
+  EXPECT_FALSE(probe(5000 - 4097, 9));
+  EXPECT_TRUE(probe(5000 - 1024, 8));
+  EXPECT_FALSE(probe(5000 - 1025, 8));
+}
+
 TEST(Deflate, LookAheadOnlyAtLevelsOneToThree) {
   // 0 "QRSTJ", 5 "xyzK", 9 "yzMNOP", 15 "12345", 20 "QRST", 24 "xyzMNOPUVW".
   // "QRST" at 20 is a match (4, distance 20) that ends at 23. At 24 the best
