@@ -171,7 +171,12 @@ void CuentaDC(int diferencia, std::array<std::uint32_t, 257>& counts) {
   ++counts[Categoria(diferencia)];
 }
 
-void CuentaAC(const std::int16_t* coef, std::array<std::uint32_t, 257>& counts) {
+namespace {
+// The AC symbols of a block as they are coded (T.81 F.1.2.2): a ZRL for
+// every whole 16 zeros before a coefficient, run x 16 + size with the
+// coefficient's bits, and EOB after a final run of zeros.
+template <class F>
+void RecorreAC(const std::int16_t* coef, F emite) {
   int r = 0;
   for (int k = 1; k < 64; ++k) {
     if (coef[k] == 0) {
@@ -179,13 +184,19 @@ void CuentaAC(const std::int16_t* coef, std::array<std::uint32_t, 257>& counts) 
       continue;
     }
     while (r > 15) {
-      ++counts[0xF0];
+      emite(0xF0, 0, 0);
       r -= 16;
     }
-    ++counts[(r << 4) + Categoria(coef[k])];
+    const int nb = Categoria(coef[k]);
+    emite((r << 4) + nb, coef[k], nb);
     r = 0;
   }
-  if (r > 0) ++counts[0x00];
+  if (r > 0) emite(0x00, 0, 0);
+}
+}  // namespace
+
+void CuentaAC(const std::int16_t* coef, std::array<std::uint32_t, 257>& counts) {
+  RecorreAC(coef, [&counts](int sym, int, int) { ++counts[static_cast<std::size_t>(sym)]; });
 }
 
 void EscritorBits::PutBits(std::uint32_t value, int n) {
@@ -224,22 +235,10 @@ void EncodeBlock(const std::int16_t* coef, int& predictor, const TablaHuff& dc,
   const int s = Categoria(d);
   Simbolo(dc, s, w);
   Valor(d, s, w);
-  int r = 0;
-  for (int k = 1; k < 64; ++k) {
-    if (coef[k] == 0) {
-      ++r;
-      continue;
-    }
-    while (r > 15) {
-      Simbolo(ac, 0xF0, w);
-      r -= 16;
-    }
-    const int nb = Categoria(coef[k]);
-    Simbolo(ac, (r << 4) + nb, w);
-    Valor(coef[k], nb, w);
-    r = 0;
-  }
-  if (r > 0) Simbolo(ac, 0x00, w);
+  RecorreAC(coef, [&ac, &w](int sym, int v, int nb) {
+    Simbolo(ac, sym, w);
+    Valor(v, nb, w);
+  });
 }
 
 void EncodeDummyBlock(const TablaHuff& dc, const TablaHuff& ac, EscritorBits& w) {
