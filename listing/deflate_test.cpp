@@ -251,7 +251,9 @@ TEST(HuffmanDeflate, SingleUsedSymbolGetsAPartner) {
   EXPECT_EQ(t[5].len, 1);
   EXPECT_EQ(t[5].code, 1);
   for (int s = 1; s < 30; ++s)
-    if (s != 5) EXPECT_EQ(t[s].len, 0) << s;
+    if (s != 5) {
+      EXPECT_EQ(t[s].len, 0) << s;
+    }
 }
 
 TEST(HuffmanDeflate, EqualWeightsMergeTheHighestSymbolsFirst) {

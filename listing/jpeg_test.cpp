@@ -54,7 +54,9 @@ TEST(Jpeg, DefaultFileHeaderFrameAndScan) {
   EXPECT_EQ(Trozo(f, f.size() - 2, 2), (Bytes{0xFF, 0xD9}));
   // Between the scan header and EOI every FF is a stuffed FF 00.
   for (std::size_t i = Busca(f, 0xDA) + 14; i + 2 < f.size(); ++i)
-    if (f[i] == 0xFF) ASSERT_EQ(f[i + 1], 0x00) << i;
+    if (f[i] == 0xFF) {
+      ASSERT_EQ(f[i + 1], 0x00) << i;
+    }
 }
 
 TEST(Jpeg, QualityScalesTheBaseTables) {

@@ -83,7 +83,9 @@ TEST_F(Captura, WritesEachFormatReadableAtTheWindowSize) {
     QImage leida(ruta);
     ASSERT_FALSE(leida.isNull()) << c.ext.toStdString();
     EXPECT_EQ(leida.size(), grab.size());
-    if (c.exacta) EXPECT_EQ(leida.convertToFormat(QImage::Format_RGB888), grab);
+    if (c.exacta) {
+      EXPECT_EQ(leida.convertToFormat(QImage::Format_RGB888), grab);
+    }
   }
   // Each save replaced the previous picture: only the last one is left, and
   // no temporary file.
