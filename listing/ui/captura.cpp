@@ -52,7 +52,13 @@ struct EnPapelera {
 };
 
 void Devuelve(const std::vector<EnPapelera>& movidas) {
-  for (const auto& m : movidas) QFile::rename(m.papelera, m.original);
+  for (const auto& m : movidas) {
+    if (!QFile::rename(m.papelera, m.original)) continue;
+    // The freedesktop trash keeps a note per file in info/ beside files/;
+    // without its file the note would list a ghost.
+    const QFileInfo en(m.papelera);
+    QFile::remove(en.dir().absolutePath() + "/../info/" + en.fileName() + ".trashinfo");
+  }
 }
 
 }  // namespace

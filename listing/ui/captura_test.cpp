@@ -121,6 +121,24 @@ TEST_F(Captura, FailuresReportAndLeaveTheOldPicture) {
   EXPECT_EQ(Ficheros(), QStringList{"Muro.~MU.png"});  // no temporary file left
   EXPECT_TRUE(EnPapelera().isEmpty());
 
+  // The new picture cannot take its name (a folder holds it): the old
+  // picture comes back from the trash.
+  const QString bmp = Obra() + "/Losa.~LO.bmp";
+  Escribe(bmp, "bmp viejo");
+  ASSERT_TRUE(QDir().mkpath(Obra() + "/Losa.~LO.png"));
+  try {
+    SaveImage(Ruta("Losa.~LO"), v.get(), FormatoCaptura::PNG);
+    ADD_FAILURE() << "the rename onto a folder succeeded";
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.description().rfind(Msg(1644), 0), 0u) << e.description();
+  }
+  EXPECT_EQ(Lee(bmp), "bmp viejo");
+  EXPECT_TRUE(EnPapelera().isEmpty());
+  EXPECT_TRUE(QDir(dir_.path() + "/xdg/Trash/info").entryList(QDir::Files).isEmpty());
+  EXPECT_EQ(Ficheros(), (QStringList{"Losa.~LO.bmp", "Muro.~MU.png"}));
+  QDir(Obra() + "/Losa.~LO.png").removeRecursively();
+  QFile::remove(bmp);
+
   // A folder that does not exist.
   EXPECT_THROW(SaveImage((Obra() + "/no existe/Viga.~HJ").toStdString(), v.get(), FormatoCaptura::BMP),
                AppError);
