@@ -59,6 +59,16 @@ void AnadeUnicode(std::string& out, char32_t cp) {
   }
 }
 
+}  // namespace
+
+std::string UnicodeRtf(char32_t cp) {
+  std::string s;
+  AnadeUnicode(s, cp);
+  return s;
+}
+
+namespace {
+
 std::string SoloCp1252(const std::string& linea) {
   if (RepresentableEnCp1252(linea)) return Utf8ACp1252(linea);
   std::string tmp;
@@ -233,9 +243,14 @@ void ListadoRtf::Graba(const std::string& ruta) {
 }
 
 bool ListadoRtf::GrabaConAviso(const std::string& ruta) {
+  Cierra();
+  return GrabaArchivoConAviso(ruta, Bytes());
+}
+
+bool GrabaArchivoConAviso(const std::string& ruta, std::string_view bytes) {
   for (;;) {
     try {
-      Graba(ruta);
+      EscribeArchivoAtomico(ruta, bytes);
       return true;
     } catch (const AppError& e) {
       std::string texto = Msg(1650) + "\r\n" + ruta;

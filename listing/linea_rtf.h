@@ -39,6 +39,9 @@ std::string EscapaRtf(std::string_view texto);
 // pair above U+FFFF).
 std::string TextoRtf(std::string_view texto_usuario);
 
+// A character as RTF's \uN? (a surrogate pair above U+FFFF).
+std::string UnicodeRtf(char32_t cp);
+
 // s raised as a superscript ("m" + Superindice("2") is square metres).
 std::string Superindice(std::string_view s);
 
@@ -58,6 +61,10 @@ std::string RutaListado(const std::string& carpeta_obra, const std::string& titu
 // A listing being written: lines are collected and the whole file is
 // written at once (Windows-1252, CR LF, atomic replace), so a failed write
 // leaves any older listing as it was and never a half file.
+// Writes a file atomically; on failure asks Retry/Cancel with Msg(1650),
+// the path and the system's reason. True only when the file was written.
+bool GrabaArchivoConAviso(const std::string& ruta, std::string_view bytes);
+
 class ListadoRtf {
  public:
   ListadoRtf();  // starts with the "Cabe" line
