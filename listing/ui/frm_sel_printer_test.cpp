@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -111,6 +112,18 @@ QString TextoPdf(const QString& pdf) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// Left edge (points) of the first word of a PDF equal to `palabra`.
+double XDe(const QString& pdf, const QString& palabra) {
+  QProcess p;
+  p.start("pdftotext", {"-bbox", pdf, "-"});
+  if (!p.waitForFinished(20000)) return -1;
+  const QString html = QString::fromUtf8(p.readAllStandardOutput());
+  QRegularExpression re("<word xMin=\"([0-9.]+)\"[^>]*>" + QRegularExpression::escape(palabra) +
+                        "</word>");
+  const auto m = re.match(html);
+  return m.hasMatch() ? m.captured(1).toDouble() : -1;
+}
+
 TEST_F(ImpresorasTest, PrintingToPdfShowsTheHeadingsOrOnlyTheSelection) {
   if (QStandardPaths::findExecutable("pdftotext").isEmpty())
     GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
@@ -138,6 +151,8 @@ TEST_F(ImpresorasTest, PrintingToPdfShowsTheHeadingsOrOnlyTheSelection) {
   EXPECT_TRUE(t.contains(QString::fromUtf8("Viga de hormigón"))) << t.toStdString();
   EXPECT_TRUE(t.contains("Materiales"));
   EXPECT_TRUE(t.contains(QString::fromUtf8("m·kN"))) << t.toStdString();
+  const double columna = XDe(pdf, "12.50");
+  ASSERT_GT(columna, 0);
 
   // With a selection, only the selection goes to paper.
   QTextCursor c(panel.Editor()->document()->findBlockByNumber(2));
@@ -148,6 +163,16 @@ TEST_F(ImpresorasTest, PrintingToPdfShowsTheHeadingsOrOnlyTheSelection) {
   t = TextoPdf(pdf);
   EXPECT_TRUE(t.contains("Materiales"));
   EXPECT_FALSE(t.contains("Viga"));
+
+  // Part of one two-column line keeps its second column in place.
+  QTextCursor m(panel.Editor()->document()->findBlockByNumber(3));
+  m.setPosition(m.position() + 3);
+  m.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  panel.Editor()->setTextCursor(m);
+  Responde("Aceptar");
+  ASSERT_TRUE(ImprimeConEleccion(panel, nullptr));
+  EXPECT_NEAR(XDe(pdf, "12.50"), columna, 0.5);
+  EXPECT_FALSE(TextoPdf(pdf).contains("Materiales"));
   EXPECT_TRUE(rec->registros().empty());
   IniciaRtf(1);
 }

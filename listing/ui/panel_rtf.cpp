@@ -85,7 +85,11 @@ void PanelRtf::Imprime(QPagedPaintDevice& destino) const {
   if (cur.hasSelection()) {
     QTextDocument seleccion;
     seleccion.setDefaultTextOption(editor_->document()->defaultTextOption());
+    // A selection inside one paragraph would lose that paragraph's indent
+    // and tab stops, and with them the listing's columns.
     QTextCursor(&seleccion).insertFragment(cur.selection());
+    QTextCursor(seleccion.firstBlock())
+        .setBlockFormat(editor_->document()->findBlock(cur.selectionStart()).blockFormat());
     seleccion.print(&destino);
   } else {
     editor_->document()->print(&destino);

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <chrono>
 
 #include "core/ficheros.h"
 #include "core/interaccion_recorder.h"
@@ -114,6 +115,36 @@ TEST_F(PanelRtfTest, UnreadableFilesAreReportedAndWriteFailuresNeverClaimed) {
   EXPECT_FALSE(panel.Guarda(Ruta("falta/listado.rtf")));
   ASSERT_EQ(rec_->registros().size(), 1u);
   EXPECT_EQ(rec_->registros()[0].botones, Botones::RetryCancel);
+}
+
+std::string Repite(const std::string& s, int n) {
+  std::string r;
+  for (int i = 0; i < n; ++i) r += s;
+  return r;
+}
+
+// What the reader lets through must also lay out in bounded time: giant
+// sizes, indents beyond the page, thousands of tab stops and runs.
+TEST_F(PanelRtfTest, HostileDocumentsLayOutQuickly) {
+  const std::string casos[] = {
+      "{\\rtf1 " + Repite("{", 10000) + "x" + Repite("}", 10000) + "}",
+      "{\\rtf1\\fs99999999999 \\li99999999\\ri99999999\\fi-99999999 grande\\par}",
+      "{\\rtf1\\up99999999\\fs1 a\\dn99999999 b\\par}",
+      "{\\rtf1 " + Repite("\\tx100\\tqdec\\tx50", 1000) + Repite("\\tab x", 2000) + "\\par}",
+      "{\\rtf1 " + Repite("{\\b a}{\\i b}\\line ", 20000) + "}",
+      "{\\rtf1 " + Repite("{\\*\\bkmkstart n}\\par ", 5000) + "}",
+      Repite("\xFF\x00\x7B\x5C", 20000),
+  };
+  PanelRtf panel;
+  panel.resize(400, 300);
+  const auto t0 = std::chrono::steady_clock::now();
+  for (const auto& c : casos) {
+    panel.CargaBytes(c);
+    panel.Editor()->document()->setTextWidth(380);
+    EXPECT_GE(panel.Editor()->document()->size().height(), 0);
+    EXPECT_FALSE(panel.Rtf().empty());
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(20));
 }
 
 }  // namespace
