@@ -88,30 +88,19 @@ void IniciaRtf(int sistema_unidades) {
   UnidM2 = m2;
   UnidM3 = "m" + Superindice("3");
   UnidM4 = "m" + Superindice("4");
-  if (sistema_unidades == 1) {
-    UnidCargaSup = "kg/" + m2;
-    FactCargaSup = 1000;
-    UnidCargaLin = "kg/m";
-    FactCargaLin = 1000;
-    UnidFuerza = "t.";
-    FactFuerza = 1;
-    UnidTension = "kg/cm" + Superindice("2");
-    FactTension = 0.1f;
-    UnidMomento = "m\xC2\xB7t";
-    FactMomento = 1;
-  } else {
-    // One tonne-force is taken as exactly 10 kN throughout the suite.
-    UnidCargaSup = "kN/" + m2;
-    FactCargaSup = 10;
-    UnidCargaLin = "kN/m";
-    FactCargaLin = 10;
-    UnidFuerza = "kN";
-    FactFuerza = 10;
-    UnidTension = "N/mm" + Superindice("2");
-    FactTension = 0.01f;
-    UnidMomento = "m\xC2\xB7kN";
-    FactMomento = 10;
-  }
+  // Technical units when sistema_unidades is 1, SI otherwise; one
+  // tonne-force is taken as exactly 10 kN throughout the suite.
+  const bool tec = sistema_unidades == 1;
+  UnidCargaSup = (tec ? "kg/" : "kN/") + m2;
+  FactCargaSup = tec ? 1000 : 10;
+  UnidCargaLin = tec ? "kg/m" : "kN/m";
+  FactCargaLin = tec ? 1000 : 10;
+  UnidFuerza = tec ? "t." : "kN";
+  FactFuerza = tec ? 1 : 10;
+  UnidTension = (tec ? "kg/cm" : "N/mm") + Superindice("2");
+  FactTension = tec ? 0.1f : 0.01f;
+  UnidMomento = tec ? "m\xC2\xB7t" : "m\xC2\xB7kN";
+  FactMomento = tec ? 1 : 10;
 }
 
 std::string Superindice(std::string_view s) {
