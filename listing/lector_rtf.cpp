@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 
 #include "core/cp1252.h"
@@ -213,7 +214,11 @@ void Lector::Caracter(char32_t cp) {
       auto& f = fuentes_[fuente_actual_];
       if (cp == U';') {
         fuente_actual_ = -1;
-        if (f.nombre == "Symbol") f.simbolo = true;
+        // Only the Symbol font has the Greek and mathematical layout; other
+        // symbol-charset fonts (dingbats) have glyphs of their own.
+        std::string n = f.nombre;
+        for (auto& ch : n) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        f.simbolo = n.rfind("symbol", 0) == 0;
       } else if (f.nombre.size() < kMaxNombre && cp >= 0x20) {
         AnadeUtf8(f.nombre, cp);
       }
@@ -366,8 +371,6 @@ void Lector::Palabra(const std::string& w, bool tp, int p) {
       } else {
         fuente_actual_ = -1;
       }
-    } else if (w == "fcharset" && fuente_actual_ >= 0 && p == 2) {
-      fuentes_[fuente_actual_].simbolo = true;
     }
     return;
   }

@@ -79,7 +79,8 @@ TEST(LeeRtf, BuilderListingGivesStylesTabsAndSuperscripts) {
 
 TEST(LeeRtf, CharactersAndCodePages) {
   const std::string cab =
-      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}\\uc1 ";
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}"
+      "{\\f2\\fcharset2 Wingdings;}}\\uc1 ";
   struct {
     const char* cuerpo;
     const char* texto;
@@ -97,6 +98,7 @@ TEST(LeeRtf, CharactersAndCodePages) {
       {"{\\f1\\'c6}", "\xE2\x88\x85"},                          // Symbol 0xC6: empty set
       {"{\\f1 \xC6\xB3}", "\xE2\x88\x85\xE2\x89\xA5"},          // raw bytes too, and >=
       {"{\\f1\\u-3898?}", "\xE2\x88\x85"},                      // U+F0C6 in Symbol
+      {"{\\f2 ab}", "ab"},                                    // other symbol fonts: as is
       {"\\{x\\}\\\\", "{x}\\"},
       {"a\\line b", "a\xE2\x80\xA8" "b"},
       {"a\\~b\\emdash", "a\xC2\xA0" "b\xE2\x80\x94"},
