@@ -164,7 +164,7 @@ TEST_F(ImpresorasTest, PrintingToPdfShowsTheHeadingsOrOnlyTheSelection) {
   EXPECT_TRUE(t.contains("Materiales"));
   EXPECT_FALSE(t.contains("Viga"));
 
-  // Part of one two-column line keeps its second column in place.
+  // A selection inside one two-column line keeps its second column in place.
   QTextCursor m(panel.Editor()->document()->findBlockByNumber(3));
   m.setPosition(m.position() + 3);
   m.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
