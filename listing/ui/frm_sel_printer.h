@@ -52,7 +52,7 @@ class frmSelPrinter : public QDialog {
 };
 
 // The installed printer that printing uses now: the current one, else the
-// system's default, else the first; nullptr-like empty name when there is
+// system's default, else the first; an empty name when there is
 // no printer at all.
 QString ImpresoraDestino();
 
