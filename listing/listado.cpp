@@ -19,12 +19,6 @@ namespace {
 constexpr std::uint32_t kColorVentana = 0x80000005;
 constexpr std::uint32_t kColorCara = 0x8000000F;
 
-std::string Mayusculas(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
 }  // namespace
 
 std::string Listado::FechaPorDefecto() { return FechaHoy(); }
@@ -273,7 +267,7 @@ void Listado::CmElimina_Click() {
     const std::string sufijo = archivo.substr(archivo.size() - 2);
     // The work's description and building data keep their files: only
     // their listings go.
-    if (Mayusculas(sufijo) == "CE") continue;
+    if (MinusculasNombre(sufijo) == "ce") continue;
     if (auto datos = BuscaSinMayusculas(e_.carpeta, titulo + ".~" + sufijo)) envia(*datos);
     if (auto imagen = BuscaSinMayusculas(e_.carpeta, titulo + ".bmp")) envia(*imagen);
   }

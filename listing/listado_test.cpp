@@ -118,6 +118,9 @@ TEST_F(ListadoTest, OpensOnTheGeneralListingFoundIgnoringCaseOrCopiedFromTheOldT
       {{{"listado.txt", kCab + "\r\nviejo\r\n}\r\n"}}, "listado.rtf", "viejo"},
       {{{"LISTADO.RTF", kCab + "\r\nactual\r\n}\r\n"}, {"listado.txt", "viejo"}},
        "LISTADO.RTF", nullptr},
+      // Two spellings: the first in name order is the one shown and written.
+      {{{"listado.rtf", kCab + "\r\nb\r\n}\r\n"}, {"Listado.rtf", kCab + "\r\na\r\n}\r\n"}},
+       "Listado.rtf", nullptr},
   };
   for (const auto& c : casos) {
     CarpetaTemporal d;
@@ -138,7 +141,7 @@ TEST_F(ListadoTest, OpensOnTheGeneralListingFoundIgnoringCaseOrCopiedFromTheOldT
     if (c.txt_copiado) {
       EXPECT_NE(LeeArchivo(d / "listado.rtf").find(c.txt_copiado), std::string::npos);
       EXPECT_TRUE(ExisteArchivo(d / "listado.txt"));  // the old file stays
-    } else {
+    } else if (std::string(c.mostrado) == "LISTADO.RTF") {
       EXPECT_FALSE(ExisteArchivo(d / "listado.rtf"));  // one general listing, not two
     }
     // Every listing, by its entry, all ticked.
@@ -147,8 +150,12 @@ TEST_F(ListadoTest, OpensOnTheGeneralListingFoundIgnoringCaseOrCopiedFromTheOldT
     EXPECT_EQ((*f)["Lista"].Items(), entradas);
     EXPECT_EQ(Marcados(*f).size(), entradas.size());
     EXPECT_EQ((*f)["Chk"].Value(), 1);
+    EXPECT_TRUE(rec->registros().empty());
+    (*f)["Listar"].UsuarioPulsa();
+    EXPECT_EQ(f->RutaMostrada(), d / c.mostrado);
+    EXPECT_NE(LeeArchivo(d / c.mostrado).find("Programa: Zelvarin 4"), std::string::npos);
+    rec->Limpia();
   }
-  EXPECT_TRUE(rec->registros().empty());
 }
 
 TEST_F(ListadoTest, TickingAllViewingAnEntryAndComingBack) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "core/ficheros.h"
 #include "core/interaccion_recorder.h"
@@ -165,6 +166,29 @@ TEST_F(VistaListadoTest, AnEmptyWorkShowsTheCrossedSheetAndTheNotice) {
   EXPECT_FALSE(Hijo<QPushButton>(*v, "Listar")->isEnabled());
   EXPECT_EQ(Texto(*v), "Sin listado general");
   EXPECT_TRUE(v->Panel()->SoloLectura());
+}
+
+// Every entry of a work holding damaged, foreign, huge and special files
+// can be viewed, and the general listing assembled, without a crash or a
+// hang; what cannot be shown is said.
+TEST_F(VistaListadoTest, ViewingAndAssemblingWhateverTheFolderHolds) {
+  prueba::CreaObraDePrueba(d_);
+  d_.Crea("nada.lhj");
+  d_.Crea("\x01raro\xff.lHJ", "\xff\xfe{{{{");
+  d_.Crea("llaves.lhj", prueba::kCab + "\r\n" + std::string(20000, '{') + "\r\n}\r\n");
+  d_.Crea("binario.lhj", prueba::kCab + "{\\bin999999999 " + std::string(1000, '\0'));
+  fs::resize_file(d_.Crea("enorme.lhj", prueba::kCab), 40u << 20);  // sparse
+  ASSERT_EQ(::mkfifo((d_ / "tuberia.lhj").c_str(), 0600), 0);
+  fs::create_symlink("tuberia.lhj", d_ / "enlace.lhj");
+  d_.Crea("listado.rtf", "{\\rtf1 {\\pict\\pngblip 89504e47}{\\object x}texto ajeno}");
+  auto v = Abre();
+  EXPECT_TRUE(v->Panel()->SoloLectura());  // another program's content stays as it was
+  auto* lista = Hijo<QListWidget>(*v, "Lista");
+  EXPECT_EQ(lista->count(), 13);
+  for (int i = 0; i < lista->count(); ++i) lista->setCurrentRow(i);
+  Hijo<QPushButton>(*v, "Listar")->click();
+  EXPECT_TRUE(Texto(*v).startsWith("Programa: Zelvarin 4"));
+  EXPECT_FALSE(v->Panel()->SoloLectura());
 }
 
 }  // namespace
