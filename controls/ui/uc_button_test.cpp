@@ -98,7 +98,8 @@ const std::vector<CasoAspecto>& Aspectos() {
       {2, 'x', {{0, 10, G(175)}, {39, 10, G(0)}, {1, 10, G(159)}, {38, 10, G(64)}}},
       // Row 10 of the gradient: k = -(25/20)*10 = -12.5 -> -12: 176-12, 160 + (160*-12)\192 = 150.
       // Left inner edge P(base,-5): 171, 160 - 800\192 = 156. Bottom edge P(base,-48): 128, 120.
-      {3, 'u', {{0, 10, 0x733C00}, {1, 1, 0x7B4D10}, {20, 10, ColorRGBBytes(164, 164, 150)}, {1, 10, ColorRGBBytes(171, 171, 156)}, {20, 18, ColorRGBBytes(128, 128, 120)}}},
+      // Both inner edges ending at the corner (W-2, H-2) exclude it: it keeps its corner colour.
+      {3, 'u', {{0, 10, 0x733C00}, {1, 1, 0x7B4D10}, {20, 10, ColorRGBBytes(164, 164, 150)}, {1, 10, ColorRGBBytes(171, 171, 156)}, {20, 18, ColorRGBBytes(128, 128, 120)}, {38, 18, 0x7B4D10}}},
       // Hovered: the orange inner edges; row 10 of base 148/125: 136, 125 - 1500\192 = 118.
       {3, 'h', {{0, 10, 0x733C00}, {1, 10, 0x31B2FF}, {20, 18, 0x0096E7}, {20, 10, ColorRGBBytes(136, 136, 118)}}},
       // B2 = P(base,-32) = 144/134; row 10 is i = 10: 132, 134 - 1608\192 = 126;
