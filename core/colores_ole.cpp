@@ -60,6 +60,8 @@ std::uint32_t ColorSistemaClasico(RolColorSistema rol) {
 
 void FijaResolutorColorSistema(ResolutorColorSistema r) { Resolutor() = std::move(r); }
 
+bool HayResolutorColorSistema() { return static_cast<bool>(Resolutor()); }
+
 std::uint32_t ColorSistema(RolColorSistema rol) {
   const auto& r = Resolutor();
   return (r ? r(rol) : ColorSistemaClasico(rol)) & 0x00FFFFFFu;

@@ -65,6 +65,7 @@ std::uint32_t ColorSistemaClasico(RolColorSistema rol);
 // palette). An empty function restores the classic table.
 using ResolutorColorSistema = std::function<std::uint32_t(RolColorSistema)>;
 void FijaResolutorColorSistema(ResolutorColorSistema r);
+bool HayResolutorColorSistema();
 
 // The colour of a system role through the installed resolver.
 std::uint32_t ColorSistema(RolColorSistema rol);

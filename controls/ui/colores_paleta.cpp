@@ -49,3 +49,11 @@ void InstalaColoresPaleta() {
 }
 
 }  // namespace zv
+
+namespace zv {
+
+void AseguraColoresPaleta() {
+  if (!HayResolutorColorSistema()) InstalaColoresPaleta();
+}
+
+}  // namespace zv

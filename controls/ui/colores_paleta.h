@@ -14,6 +14,9 @@ QColor ColorPaleta(RolColorSistema rol, const QPalette& paleta);
 
 // Makes core's system colours come from the application palette.
 void InstalaColoresPaleta();
+// The same, unless the program has installed a resolver of its own; the
+// drawn controls call it so that they follow the theme without set-up.
+void AseguraColoresPaleta();
 
 inline QColor AQColor(std::uint32_t bgr) {
   return QColor(Rojo(bgr), Verde(bgr), Azul(bgr));

@@ -1,7 +1,9 @@
 #include "controls/ui/uc_button.h"
 
 #include <QEnterEvent>
+#include <QCursor>
 #include <QFocusEvent>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -89,6 +91,7 @@ Qt::CursorShape Puntero(int p) {
 }  // namespace
 
 UCButton::UCButton(QWidget* parent, const QString& nombre) : QPushButton(parent) {
+  AseguraColoresPaleta();
   setAutoDefault(false);
   setDefault(false);
   setMouseTracking(true);
@@ -253,6 +256,18 @@ void UCButton::SetMousePointer(int p) {
     unsetCursor();
   else if (mousePointer_ != 99)  // 99 is the custom pointer, kept as it is
     setCursor(Puntero(mousePointer_));
+}
+
+void UCButton::SetMouseIcon(const QImage& icono) {
+  if (icono.isNull()) return;  // no picture: the pointer stays as it is
+  setCursor(QCursor(QPixmap::fromImage(icono)));
+  mousePointer_ = 99;
+}
+
+QSize UCButton::sizeHint() const {
+  const QRect br = QFontMetrics(font()).boundingRect(QRect(0, 0, 400, 200),
+                                                     Qt::TextShowMnemonic, TextoVisible());
+  return {std::max(75, br.width() + anchoImagen_ + 16), std::max(23, br.height() + 8)};
 }
 
 void UCButton::SetHandPointer(bool v) {

@@ -60,6 +60,8 @@ class UCButton : public QPushButton {
   void SetShowFocusRect(bool v);
   int MousePointer() const { return mousePointer_; }
   void SetMousePointer(int p);
+  // A custom pointer picture; the pointer becomes custom (99).
+  void SetMouseIcon(const QImage& icono);
   bool HandPointer() const { return handPointer_; }
   void SetHandPointer(bool v);
   bool SoftBevel() const { return softBevel_; }
@@ -104,6 +106,7 @@ class UCButton : public QPushButton {
 
   // What the drawing works from, for tests and the window capture.
   const QImage& Imagen() const { return imagen_; }
+  QSize sizeHint() const override;
   const ColoresBoton& Colores() const { return colores_; }
   Rect RectTexto() const { return rectTexto_; }
   bool RatonEncima() const { return m_.RatonEncima; }

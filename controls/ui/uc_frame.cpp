@@ -1,6 +1,8 @@
 #include "controls/ui/uc_frame.h"
 
+#include <QCursor>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPainter>
 #include <cmath>
 
@@ -38,6 +40,7 @@ UCframe::UCframe(QWidget* parent, const QString& nombre)
       borderCol2_(kOleSombraBoton),
       foreColor_(kOleTextoBoton),
       caption_(nombre) {
+  AseguraColoresPaleta();
   setObjectName(nombre);
   QFont f = font();
   f.setFamily(FamiliaFuente(nombreFuente_));
@@ -97,6 +100,12 @@ void UCframe::SetMousePointer(int p) {
   else
     setCursor(Qt::ArrowCursor);
 }
+void UCframe::SetMouseIcon(const QImage& icono) {
+  if (icono.isNull()) return;
+  setCursor(QCursor(QPixmap::fromImage(icono)));
+  mousePointer_ = 99;
+}
+
 void UCframe::SetBorderRelief(int v) {
   borderRelief_ = v;
   DibujaMarco();

@@ -43,6 +43,7 @@ class UCframe : public QWidget {
   void SetForeColor(std::uint32_t c);
   int MousePointer() const { return mousePointer_; }
   void SetMousePointer(int p);
+  void SetMouseIcon(const QImage& icono);
   int BorderRelief() const { return borderRelief_; }
   void SetBorderRelief(int v);
   int Rounded() const { return rounded_; }
