@@ -1,6 +1,7 @@
 #include "controls/propiedades_texto.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 
 #include "controls/boton_logica.h"
@@ -27,6 +28,12 @@ std::optional<long long> LeeEnteroPropiedad(std::string_view texto) {
   auto [p, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), v);
   if (texto.empty() || ec != std::errc() || p != texto.data() + texto.size()) return std::nullopt;
   return v;
+}
+
+std::optional<int> LeeEntero32(std::string_view texto) {
+  auto v = LeeEnteroPropiedad(texto);
+  if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
+  return static_cast<int>(*v);
 }
 
 std::optional<long long> LeeNumeroRedondeado(std::string_view texto) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "controls/propiedades_texto.h"
+#include "controls/ui/eventos_vb.h"
 #include "controls/ui/colores_paleta.h"
 #include "controls/ui/fuentes.h"
 #include "controls/ui/lienzo_gdi.h"
@@ -19,25 +20,6 @@
 namespace zv {
 
 namespace {
-
-int BotonVb(Qt::MouseButton b) {
-  switch (b) {
-    case Qt::LeftButton: return kBotonIzquierdo;
-    case Qt::RightButton: return kBotonDerecho;
-    case Qt::MiddleButton: return kBotonCentral;
-    default: return 0;
-  }
-}
-
-int BotonesVb(Qt::MouseButtons b) {
-  return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
-         (b & Qt::MiddleButton ? 4 : 0);
-}
-
-int ShiftVb(Qt::KeyboardModifiers m) {
-  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-         (m & Qt::AltModifier ? 4 : 0);
-}
 
 // Key codes as the windows' handlers know them.
 int TeclaVb(int k) {
@@ -345,24 +327,9 @@ void UCButton::SetBotonPorDefecto(bool v) {
 // ---- properties by name ----------------------------------------------------
 
 bool UCButton::SetPropiedad(std::string_view n, std::string_view t) {
-  auto color = [&](void (UCButton::*f)(std::uint32_t)) {
-    auto c = LeeColorOle(t);
-    if (!c) return false;
-    (this->*f)(*c);
-    return true;
-  };
-  auto entero = [&](void (UCButton::*f)(int)) {
-    auto v = LeeEnteroPropiedad(t);
-    if (!v || *v < INT32_MIN || *v > INT32_MAX) return false;
-    (this->*f)(static_cast<int>(*v));
-    return true;
-  };
-  auto booleano = [&](void (UCButton::*f)(bool)) {
-    auto v = LeeBoolPropiedad(t);
-    if (!v) return false;
-    (this->*f)(*v);
-    return true;
-  };
+  auto color = [&](void (UCButton::*f)(std::uint32_t)) { return AplicaColor(this, f, t); };
+  auto entero = [&](void (UCButton::*f)(int)) { return AplicaEntero(this, f, t); };
+  auto booleano = [&](void (UCButton::*f)(bool)) { return AplicaBool(this, f, t); };
   const QString texto = QString::fromUtf8(t.data(), static_cast<int>(t.size()));
   if (MismoNombre(n, "BackColor")) return color(&UCButton::SetBackColor);
   if (MismoNombre(n, "BackOver")) return color(&UCButton::SetBackOver);
@@ -450,59 +417,42 @@ std::optional<std::string> UCButton::Propiedad(std::string_view n) const {
 }
 
 void UCButton::LeeBolsa(const std::map<std::string, std::string>& bolsa) {
-  auto busca = [&](const char* k) -> const std::string* {
-    auto it = bolsa.find(k);
-    return it == bolsa.end() ? nullptr : &it->second;
-  };
-  auto entero = [&](const char* k, long long def) {
-    const std::string* v = busca(k);
-    auto n = v ? LeeEnteroPropiedad(*v) : std::nullopt;
-    return n && *n >= INT32_MIN && *n <= INT32_MAX ? *n : def;
-  };
-  auto color = [&](const char* k, std::uint32_t def) {
-    const std::string* v = busca(k);
-    auto c = v ? LeeColorOle(*v) : std::nullopt;
-    return c.value_or(def);
-  };
-  auto booleano = [&](const char* k, bool def) {
-    const std::string* v = busca(k);
-    auto b = v ? LeeBoolPropiedad(*v) : std::nullopt;
-    return b.value_or(def);
-  };
-  buttonType_ = static_cast<int>(entero("BTYPE", 2));
-  const std::string* tx = busca("TX");
+  const LectorBolsa l(bolsa);
+  buttonType_ = l.Entero("BTYPE", 2);
+  const std::string* tx = l.Texto("TX");
   caption_ = tx ? QString::fromStdString(*tx) : QString();
   m_.Caption = caption_.toStdString();
-  m_.Enabled = booleano("ENAB", true);
-  if (const std::string* f = busca("FONT")) {
+  m_.Enabled = l.Bool("ENAB", true);
+  if (const std::string* f = l.Texto("FONT")) {
     const QString texto = QString::fromStdString(*f);
     setFont(FuenteDeTexto(texto, font()));
     nombreFuente_ = texto.section(';', 0, 0).trimmed();
     simbolo_ = EsFuenteSimbolo(nombreFuente_);
   }
-  colorScheme_ = static_cast<int>(entero("COLTYPE", 1));
-  showFocusRect_ = booleano("FOCUSR", true);
-  backColor_ = color("BCOL", ColorSistema(RolColorSistema::CaraBoton));
-  backOver_ = color("BCOLO", backColor_);
-  foreColor_ = color("FCOL", ColorSistema(RolColorSistema::TextoBoton));
-  foreOver_ = color("FCOLO", foreColor_);
-  maskColor_ = color("MCOL", 0xC0C0C0);
-  SetMousePointer(static_cast<int>(entero("MPTR", 0)));
+  colorScheme_ = l.Entero("COLTYPE", 1);
+  showFocusRect_ = l.Bool("FOCUSR", true);
+  backColor_ = l.Color("BCOL", ColorSistema(RolColorSistema::CaraBoton));
+  backOver_ = l.Color("BCOLO", backColor_);
+  foreColor_ = l.Color("FCOL", ColorSistema(RolColorSistema::TextoBoton));
+  foreOver_ = l.Color("FCOLO", foreColor_);
+  maskColor_ = l.Color("MCOL", 0xC0C0C0);
+  SetMousePointer(l.Entero("MPTR", 0));
   auto imagen = [&](const char* k) {
     QImage img;
-    if (const std::string* v = busca(k); v && !v->empty()) img.load(QString::fromStdString(*v));
+    if (const std::string* v = l.Texto(k); v && !v->empty()) img.load(QString::fromStdString(*v));
     return img;
   };
+  SetMouseIcon(imagen("MICON"));
   pictureNormal_ = imagen("PICN");
   pictureOver_ = imagen("PICH");
-  useMaskColor_ = booleano("UMCOL", true);
-  softBevel_ = booleano("SOFT", false);
-  picturePosition_ = static_cast<int>(entero("PICPOS", 0));
-  useGreyscale_ = booleano("NGREY", false);
-  specialEffect_ = static_cast<int>(entero("FX", 0));
-  SetHandPointer(booleano("HAND", false));
-  m_.CheckBoxBehaviour = booleano("CHECK", false);
-  m_.Value = booleano("VALUE", false);
+  useMaskColor_ = l.Bool("UMCOL", true);
+  softBevel_ = l.Bool("SOFT", false);
+  picturePosition_ = l.Entero("PICPOS", 0);
+  useGreyscale_ = l.Bool("NGREY", false);
+  specialEffect_ = l.Entero("FX", 0);
+  SetHandPointer(l.Bool("HAND", false));
+  m_.CheckBoxBehaviour = l.Bool("CHECK", false);
+  m_.Value = l.Bool("VALUE", false);
   QWidget::setEnabled(m_.Enabled);
   TamanoImagen();
   CalculaColores();

@@ -10,17 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "controls/ui/sondas_prueba.h"
 #include "core/colores_ole.h"
 
 namespace zv {
 namespace {
 
-std::uint32_t G(int v) { return ColorRGBBytes(v, v, v); }
-
-std::uint32_t PixelDe(const QImage& img, int x, int y) {
-  const QRgb p = img.pixel(x, y);
-  return ColorRGBBytes(qRed(p), qGreen(p), qBlue(p));
-}
+using prueba::G;
+using prueba::PixelDe;
 
 void Raton(QWidget* w, QEvent::Type t, QPoint p, Qt::MouseButton b,
            Qt::MouseButtons held = Qt::NoButton) {

@@ -8,6 +8,7 @@
 
 #include "controls/marco_logica.h"
 #include "controls/propiedades_texto.h"
+#include "controls/ui/eventos_vb.h"
 #include "controls/ui/colores_paleta.h"
 #include "controls/ui/fuentes.h"
 #include "controls/ui/lienzo_gdi.h"
@@ -16,18 +17,6 @@
 namespace zv {
 
 namespace {
-
-int BotonVb(Qt::MouseButton b) {
-  return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;
-}
-int BotonesVb(Qt::MouseButtons b) {
-  return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
-         (b & Qt::MiddleButton ? 4 : 0);
-}
-int ShiftVb(Qt::KeyboardModifiers m) {
-  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-         (m & Qt::AltModifier ? 4 : 0);
-}
 
 Rect Encoge(Rect r, int n) { return {r.left + n, r.top + n, r.right - n, r.bottom - n}; }
 
@@ -116,18 +105,8 @@ void UCframe::SetRounded(int v) {
 }
 
 bool UCframe::SetPropiedad(std::string_view n, std::string_view t) {
-  auto color = [&](void (UCframe::*f)(std::uint32_t)) {
-    auto c = LeeColorOle(t);
-    if (!c) return false;
-    (this->*f)(*c);
-    return true;
-  };
-  auto entero = [&](void (UCframe::*f)(int)) {
-    auto v = LeeEnteroPropiedad(t);
-    if (!v || *v < INT32_MIN || *v > INT32_MAX) return false;
-    (this->*f)(static_cast<int>(*v));
-    return true;
-  };
+  auto color = [&](void (UCframe::*f)(std::uint32_t)) { return AplicaColor(this, f, t); };
+  auto entero = [&](void (UCframe::*f)(int)) { return AplicaEntero(this, f, t); };
   const QString texto = QString::fromUtf8(t.data(), static_cast<int>(t.size()));
   if (MismoNombre(n, "BackColor")) return color(&UCframe::SetBackColor);
   if (MismoNombre(n, "ColorStyle")) return entero(&UCframe::SetColorStyle);
@@ -139,12 +118,7 @@ bool UCframe::SetPropiedad(std::string_view n, std::string_view t) {
     SetCaption(texto);
     return true;
   }
-  if (MismoNombre(n, "Enabled")) {
-    auto b = LeeBoolPropiedad(t);
-    if (!b) return false;
-    SetEnabled(*b);
-    return true;
-  }
+  if (MismoNombre(n, "Enabled")) return AplicaBool(this, &UCframe::SetEnabled, t);
   if (MismoNombre(n, "Font")) {
     SetFont(FuenteDeTexto(texto, font()));
     nombreFuente_ = texto.section(';', 0, 0).trimmed();
@@ -176,37 +150,26 @@ std::optional<std::string> UCframe::Propiedad(std::string_view n) const {
 }
 
 void UCframe::LeeBolsa(const std::map<std::string, std::string>& bolsa) {
-  auto busca = [&](const char* k) -> const std::string* {
-    auto it = bolsa.find(k);
-    return it == bolsa.end() ? nullptr : &it->second;
-  };
-  auto entero = [&](const char* k, long long def) {
-    const std::string* v = busca(k);
-    auto n = v ? LeeEnteroPropiedad(*v) : std::nullopt;
-    return static_cast<int>(n && *n >= INT32_MIN && *n <= INT32_MAX ? *n : def);
-  };
-  auto color = [&](const char* k, std::uint32_t def) {
-    const std::string* v = busca(k);
-    return (v ? LeeColorOle(*v) : std::nullopt).value_or(def);
-  };
+  const LectorBolsa l(bolsa);
   cargando_ = true;
-  backColor_ = color("BackColor", kOleCaraBoton);
-  borderCol2_ = color("BorderCol2", kOleSombraBoton);
-  borderCol1_ = color("BorderCol1", kOleBordeActivo);
-  borderRelief_ = entero("BorderRelief", 0);
-  borderStyle_ = entero("BorderStyle", 8);
-  borderWidth_ = static_cast<std::int16_t>(entero("BorderWidth", 1));
-  const std::string* cap = busca("Caption");
+  backColor_ = l.Color("BackColor", kOleCaraBoton);
+  borderCol2_ = l.Color("BorderCol2", kOleSombraBoton);
+  borderCol1_ = l.Color("BorderCol1", kOleBordeActivo);
+  borderRelief_ = l.Entero("BorderRelief", 0);
+  borderStyle_ = l.Entero("BorderStyle", 8);
+  borderWidth_ = static_cast<std::int16_t>(l.Entero("BorderWidth", 1));
+  const std::string* cap = l.Texto("Caption");
   caption_ = cap ? QString::fromStdString(*cap) : objectName();
-  colorStyle_ = entero("ColorStyle", 2);
-  const std::string* en = busca("Enabled");
-  enabled_ = (en ? LeeBoolPropiedad(*en) : std::nullopt).value_or(true);
+  colorStyle_ = l.Entero("ColorStyle", 2);
+  enabled_ = l.Bool("Enabled", true);
   QWidget::setEnabled(enabled_);
-  const std::string* f = busca("Font");
+  const std::string* f = l.Texto("Font");
   SetPropiedad("Font", f ? *f : std::string("Arial"));
-  foreColor_ = color("ForeColor", kOleTextoBoton);
-  rounded_ = entero("Rounded", 0);
-  SetMousePointer(entero("MousePointer", 0));
+  foreColor_ = l.Color("ForeColor", kOleTextoBoton);
+  rounded_ = l.Entero("Rounded", 0);
+  SetMousePointer(l.Entero("MousePointer", 0));
+  if (const std::string* v = l.Texto("MouseIcon"); v && !v->empty())
+    SetMouseIcon(QImage(QString::fromStdString(*v)));
   cargando_ = false;
   DibujaMarco();
 }
