@@ -381,6 +381,11 @@ bool UCButton::SetPropiedad(std::string_view n, std::string_view t) {
   if (MismoNombre(n, "SpecialEffect")) return entero(&UCButton::SetSpecialEffect);
   if (MismoNombre(n, "CheckBoxBehaviour")) return booleano(&UCButton::SetCheckBoxBehaviour);
   if (MismoNombre(n, "Value")) return booleano(&UCButton::SetValue);
+  if (MismoNombre(n, "Visible")) return booleano(&UCButton::setVisible);
+  if (MismoNombre(n, "ToolTipText")) {
+    setToolTip(texto);
+    return true;
+  }
   return false;
 }
 
@@ -413,6 +418,8 @@ std::optional<std::string> UCButton::Propiedad(std::string_view n) const {
   if (MismoNombre(n, "CheckBoxBehaviour")) return TextoBool(m_.CheckBoxBehaviour);
   if (MismoNombre(n, "Value")) return TextoBool(m_.Value);
   if (MismoNombre(n, "Version")) return std::string(Version);
+  if (MismoNombre(n, "Visible")) return TextoBool(!isHidden());
+  if (MismoNombre(n, "ToolTipText")) return toolTip().toStdString();
   return std::nullopt;
 }
 
@@ -670,6 +677,9 @@ void UCButton::changeEvent(QEvent* e) {
   if (e->type() == QEvent::PaletteChange && colorScheme_ != 2) {
     CalculaColores();
     m_.RedibujaComoAntes();
+  } else if (e->type() == QEvent::FontChange && !pintando_) {
+    CalculaRectTexto();  // the host's font reached the caption
+    m_.RedibujaComoAntes();
   }
 }
 
@@ -698,6 +708,7 @@ void UCButton::Pinta(int estado) {
     CalculaColores();
     backColor_ = b;
   }
+  pintando_ = true;
   LienzoGdi(imagen_).Relleno(0, 0, W, H, colores_.ColCara);
   if (!m_.Enabled) {
     DibujaDesactivado();
@@ -710,6 +721,7 @@ void UCButton::Pinta(int estado) {
     ImagenBoton(1);
   }
   if (cambia) colores_ = guardados;
+  pintando_ = false;
   update();
 }
 

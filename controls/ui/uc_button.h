@@ -199,6 +199,7 @@ class UCButton : public QPushButton {
   ColoresBoton colores_;
   QImage imagen_;
   int estadoPintado_ = 0;
+  bool pintando_ = false;
   bool pulsadoEnBoton_ = false;
   bool trasDobleClick_ = false;
   bool fuera_ = true;

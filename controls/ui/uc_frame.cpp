@@ -31,9 +31,8 @@ UCframe::UCframe(QWidget* parent, const QString& nombre)
       caption_(nombre) {
   AseguraColoresPaleta();
   setObjectName(nombre);
-  QFont f = font();
-  f.setFamily(FamiliaFuente(nombreFuente_));
-  setFont(f);
+  fuente_ = font();
+  fuente_.setFamily(FamiliaFuente(nombreFuente_));
 }
 
 void UCframe::SetBackColor(std::uint32_t c) {
@@ -70,7 +69,7 @@ void UCframe::SetEnabled(bool v) {
   DibujaMarco();
 }
 void UCframe::SetFont(const QFont& f) {
-  setFont(f);
+  fuente_ = f;
   nombreFuente_ = f.family();
   DibujaMarco();
 }
@@ -120,7 +119,7 @@ bool UCframe::SetPropiedad(std::string_view n, std::string_view t) {
   }
   if (MismoNombre(n, "Enabled")) return AplicaBool(this, &UCframe::SetEnabled, t);
   if (MismoNombre(n, "Font")) {
-    SetFont(FuenteDeTexto(texto, font()));
+    SetFont(FuenteDeTexto(texto, fuente_));
     nombreFuente_ = texto.section(';', 0, 0).trimmed();
     return true;
   }
@@ -128,6 +127,11 @@ bool UCframe::SetPropiedad(std::string_view n, std::string_view t) {
   if (MismoNombre(n, "MousePointer")) return entero(&UCframe::SetMousePointer);
   if (MismoNombre(n, "BorderRelief")) return entero(&UCframe::SetBorderRelief);
   if (MismoNombre(n, "Rounded")) return entero(&UCframe::SetRounded);
+  if (MismoNombre(n, "Visible")) return AplicaBool<QWidget>(this, &QWidget::setVisible, t);
+  if (MismoNombre(n, "ToolTipText")) {
+    setToolTip(texto);
+    return true;
+  }
   return false;
 }
 
@@ -141,11 +145,13 @@ std::optional<std::string> UCframe::Propiedad(std::string_view n) const {
   if (MismoNombre(n, "BorderWidth")) return std::to_string(borderWidth_);
   if (MismoNombre(n, "Caption")) return caption_.toStdString();
   if (MismoNombre(n, "Enabled")) return TextoBool(enabled_);
-  if (MismoNombre(n, "Font")) return TextoDeFuente(font(), nombreFuente_).toStdString();
+  if (MismoNombre(n, "Font")) return TextoDeFuente(fuente_, nombreFuente_).toStdString();
   if (MismoNombre(n, "ForeColor")) return col(foreColor_);
   if (MismoNombre(n, "MousePointer")) return std::to_string(mousePointer_);
   if (MismoNombre(n, "BorderRelief")) return std::to_string(borderRelief_);
   if (MismoNombre(n, "Rounded")) return std::to_string(rounded_);
+  if (MismoNombre(n, "Visible")) return TextoBool(!isHidden());
+  if (MismoNombre(n, "ToolTipText")) return toolTip().toStdString();
   return std::nullopt;
 }
 
@@ -241,7 +247,7 @@ void UCframe::DibujaMarco() {
   const bool conTexto = !caption_.isEmpty();
   int th = 1, tw = 1;
   if (conTexto) {
-    const QRect br = QFontMetrics(font()).boundingRect(QRect(0, 0, 100000, 100000), 0, caption_);
+    const QRect br = QFontMetrics(fuente_).boundingRect(QRect(0, 0, 100000, 100000), 0, caption_);
     th = br.height();
     tw = br.width();
   }
@@ -384,11 +390,11 @@ void UCframe::DibujaMarco() {
       const std::uint32_t tc = (colorStyle_ == 1 && borderStyle_ == 12)
                                    ? ColorSistema(RolColorSistema::TextoTitulo)
                                    : c.Texto;
-      g.Texto(K.left, K.top, K.right, K.bottom, caption_, font(), tc, flags, true);
+      g.Texto(K.left, K.top, K.right, K.bottom, caption_, fuente_, tc, flags, true);
     } else {
       const Rect K1 = K.Movido(1, 1);
-      g.Texto(K1.left, K1.top, K1.right, K1.bottom, caption_, font(), 0xFFFFFF, flags, true);
-      g.Texto(K.left, K.top, K.right, K.bottom, caption_, font(), 0x808080, flags, true);
+      g.Texto(K1.left, K1.top, K1.right, K1.bottom, caption_, fuente_, 0xFFFFFF, flags, true);
+      g.Texto(K.left, K.top, K.right, K.bottom, caption_, fuente_, 0x808080, flags, true);
     }
   }
   update();

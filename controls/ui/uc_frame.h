@@ -38,6 +38,8 @@ class UCframe : public QWidget {
   void SetCaption(const QString& c);
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool v);
+  // The caption's font; the controls placed inside keep their own.
+  const QFont& Font() const { return fuente_; }
   void SetFont(const QFont& f);
   std::uint32_t ForeColor() const { return foreColor_; }
   void SetForeColor(std::uint32_t c);
@@ -91,6 +93,7 @@ class UCframe : public QWidget {
   QString caption_;
   bool enabled_ = true;
   QString nombreFuente_ = "Arial";
+  QFont fuente_;
   int mousePointer_ = 0;
   int borderRelief_ = 0;
   int rounded_ = 0;

@@ -137,6 +137,11 @@ TEST(UCframeDibujoTest, DisabledCaptionIsEmbossedAndChildrenDisabled) {
   auto* caja = new QLineEdit(b.f);
   caja->setGeometry(5, 20, 40, 15);
   caja->show();
+  // A bold caption font stays the frame's own.
+  QFont negrita = b.f->Font();
+  negrita.setBold(true);
+  b.f->SetFont(negrita);
+  EXPECT_FALSE(caja->font().bold());
   b.f->SetEnabled(false);
   EXPECT_FALSE(caja->isEnabled());
   // Caption box K = (w+8, w, ...): count the colours inside it.
