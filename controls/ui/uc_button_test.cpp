@@ -271,6 +271,36 @@ TEST(UCButtonDibujoTest, PicturesWithMaskGreyAndPressedOffset) {
   EXPECT_EQ(PixelDe(img, 22, 12), G(175));  // the highlight copy one pixel down-right
 }
 
+TEST(UCButtonDibujoTest, PictureEffectsAndOverPictureAlone) {
+  QImage pic(4, 4, QImage::Format_RGB32);
+  pic.fill(QColor(20, 20, 20));
+  // Picture at (18, 8); silhouettes of the face 128 shifted by 40: a shadow
+  // below right at (+1, +1), a light one above left at (-1, -1) when raised.
+  struct Caso {
+    int efecto;
+    std::uint32_t abajo, arriba;  // pixels (22, 12) and (17, 7)
+  } casos[] = {
+      {0, G(128), G(128)}, {1, G(88), G(168)}, {2, G(168), G(88)}, {3, G(88), G(128)}};
+  for (const auto& c : casos) {
+    Banco b(7);
+    b.b->SetCaption("");
+    b.b->SetPictureNormal(pic);
+    b.b->SetSpecialEffect(c.efecto);
+    const QImage img = b.Captura();
+    EXPECT_EQ(PixelDe(img, 22, 12), c.abajo) << c.efecto;
+    EXPECT_EQ(PixelDe(img, 17, 7), c.arriba) << c.efecto;
+    EXPECT_EQ(PixelDe(img, 19, 9), G(20)) << c.efecto;
+  }
+  // A hover picture without a normal one draws nothing in any look.
+  Banco b(7);
+  b.b->SetCaption("");
+  b.b->SetPictureOver(pic);
+  b.Encima();
+  EXPECT_EQ(PixelDe(b.Captura(), 20, 10), G(100));
+  b.Pulsa();
+  EXPECT_EQ(PixelDe(b.Captura(), 20, 10), G(100));
+}
+
 TEST(UCButtonEventosTest, ClickDoubleClickAndRightClick) {
   Banco b;
   b.Pulsa();
