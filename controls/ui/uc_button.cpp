@@ -324,6 +324,11 @@ void UCButton::SetBotonPorDefecto(bool v) {
   m_.RedibujaComoAntes();
 }
 
+void UCButton::SetBotonCancelar(bool v) {
+  if (idCancelar_ != 0) releaseShortcut(idCancelar_);
+  idCancelar_ = v ? grabShortcut(QKeySequence(Qt::Key_Escape)) : 0;
+}
+
 // ---- properties by name ----------------------------------------------------
 
 bool UCButton::SetPropiedad(std::string_view n, std::string_view t) {
@@ -685,7 +690,8 @@ void UCButton::changeEvent(QEvent* e) {
 
 bool UCButton::event(QEvent* e) {
   if (e->type() == QEvent::Shortcut) {
-    if (static_cast<QShortcutEvent*>(e)->shortcutId() == idAtajo_ && idAtajo_ != 0) {
+    const int id = static_cast<QShortcutEvent*>(e)->shortcutId();
+    if (id != 0 && (id == idAtajo_ || id == idCancelar_)) {
       m_.TeclaAccesoPulsada();
       return true;
     }

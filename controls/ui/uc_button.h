@@ -90,8 +90,10 @@ class UCButton : public QPushButton {
   // Design mode: colour and style choices also set their companions
   // (BackOver, ForeOver, bold for style 5), as when the window is designed.
   void SetModoDiseno(bool v) { modoDiseno_ = v; }
-  // The window's designated default button (Enter clicks it).
+  // The window's designated default button (Enter clicks it in a dialog).
   void SetBotonPorDefecto(bool v);
+  // The window's cancel button: Escape anywhere in its window clicks it.
+  void SetBotonCancelar(bool v);
 
   // Properties by name, as the window model sets them: integers and colours
   // in decimal or &H..& form, Booleans as -1/0 or True/False. False when the
@@ -205,6 +207,7 @@ class UCButton : public QPushButton {
   bool fuera_ = true;
   QPoint ultimaPos_;
   int idAtajo_ = 0;
+  int idCancelar_ = 0;
 };
 
 }  // namespace zv

@@ -393,6 +393,13 @@ TEST(UCButtonEventosTest, EnterReachesOnlyTheDesignatedDefaultButton) {
   QTest::keyClick(c, Qt::Key_Return);
   EXPECT_EQ(clicksA, 1);
   EXPECT_EQ(clicksC, 0);
+  // Escape clicks the cancel button and leaves the closing to its handler.
+  c->SetBotonCancelar(true);
+  d.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  QTest::keyClick(a, Qt::Key_Escape);
+  EXPECT_EQ(clicksC, 1);
+  EXPECT_TRUE(d.isVisible());
 }
 
 TEST(UCButtonPropiedadesTest, ByNameBagAndFontSize) {
@@ -463,6 +470,11 @@ TEST(UCButtonPropiedadesTest, BadInputNeverCrashes) {
       EXPECT_FALSE(b.Captura().isNull());
     }
   }
+  // A button draws nothing until it is shown.
+  UCButton oculto(nullptr, "Oculto");
+  oculto.resize(40, 20);
+  oculto.SetBackColor(G(60));
+  EXPECT_TRUE(oculto.Imagen().isNull());
   // A zero-size button draws nothing and still takes its properties.
   Banco z(7, 0, 0);
   z.b->SetCaption("&Nada");
