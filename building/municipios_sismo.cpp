@@ -58,7 +58,8 @@ ListaMunicipios LeeListaMunicipios(const std::string& ruta) {
 std::string RutaListaMunicipios() { return CarpetaPrograma() + "/MunicipiosSismo.txt"; }
 
 std::string SeleccionMunicipio::Pulsa(std::string_view linea) {
-  elegido_ = ValoresLineaMunicipio(linea);
+  // A heading or an empty line is no choice: the previous one stands.
+  if (auto v = ValoresLineaMunicipio(linea)) elegido_ = std::move(v);
   return elegido_ ? elegido_->textoAb : std::string();
 }
 

@@ -42,7 +42,8 @@ std::optional<ValoresMunicipio> ValoresLineaMunicipio(std::string_view linea);
 // K and ab/g back together, and only for a municipality line.
 class SeleccionMunicipio {
  public:
-  // The text the ab/g label shows after a click on this line.
+  // A click on a line; returns the text the ab/g label shows. Only a
+  // municipality line changes the choice.
   std::string Pulsa(std::string_view linea);
   // True, with ab and k written, when the last clicked line was a
   // municipality; otherwise both stay as they were.
