@@ -130,6 +130,7 @@ ResultadoNieve CalculaNieve(const DatosNieve& d) {
     r.rechazo.texto = Msg(1727) + "\r\n" + ruta;
     r.rechazo.titulo = Msg(134);
     r.rechazo.icono = Icono::Critico;
+    r.texto = Msg(1303);
     return r;
   }
   const int banda = BandaNieve(d.altitud);

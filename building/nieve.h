@@ -35,11 +35,13 @@ struct DatosNieve {
 };
 
 struct ResultadoNieve {
-  Rechazo rechazo;  // not computed: the result box keeps its text
-  // The load, or nothing when the code's table has no value for the band
-  // and zone (the box then shows texto and the user is warned).
+  // Not computed (no zone, no readable table): no load, and the result box
+  // says so rather than keep an old value or show 0.
+  Rechazo rechazo;
+  // The load, or nothing when it was not computed or the code's table has
+  // no value for the band and zone (the user is then warned by aviso).
   std::optional<float> carga;
-  std::string texto;  // what the result box shows
+  std::string texto;  // what the result box shows: the load or Msg(1303)
   Rechazo aviso;      // the table-gap warning, shown but not a refusal
 };
 

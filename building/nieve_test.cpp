@@ -119,6 +119,7 @@ TEST_F(TablaTemporal, MissingOrDamagedTableIsNotComputed) {
     const ResultadoNieve r = CalculaNieve({100, 0, ruta});
     EXPECT_EQ(r.rechazo.mensaje, 1727);
     EXPECT_FALSE(r.carga);
+    EXPECT_EQ(r.texto, Msg(1303));
   }
   const ResultadoNieve r = CalculaNieve({100, 0, (dir_ / "no_existe").string()});
   EXPECT_EQ(r.rechazo.mensaje, 1727);

@@ -1,8 +1,8 @@
 #include "building/sismo.h"
 
 #include <cctype>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 #include "core/app_error.h"
 #include "core/mensajes.h"
