@@ -22,7 +22,8 @@ std::string Tabla(const std::string& texto) {
   std::size_t ini = 0;
   for (;;) {
     const std::size_t tab = texto.find('\t', ini);
-    out += TextoRtf(std::string_view(texto).substr(ini, tab == std::string::npos ? tab : tab - ini));
+    out +=
+        TextoRtf(std::string_view(texto).substr(ini, tab == std::string::npos ? tab : tab - ini));
     if (tab == std::string::npos) return out;
     out += "\\tab ";
     ini = tab + 1;

@@ -19,9 +19,9 @@ struct DatosListaAcciones {
   int nplan = 0, nsot = 0;
 
   BloqueListado nieve;
-  std::string zonaNieve;    // text of the zone list
-  std::string altitud;      // altitude box
-  std::string sobrNieve;    // result box: a number, or the no-value text
+  std::string zonaNieve;  // text of the zone list
+  std::string altitud;    // altitude box
+  std::string sobrNieve;  // result box: a number, or the no-value text
 
   BloqueListado viento;
   std::string zonaEolica, entorno;  // list texts

@@ -91,7 +91,8 @@ TEST(ListaAcciones, WindAndSeismicBlocks) {
   d.viento.calculado = false;
   d.sismo.calculado = false;
   l = ListaAcciones(d);
-  EXPECT_EQ(l.lineas().size(), 8u + 6u + 10u);  // wind: heading, 4 inputs, 1; seismic: heading, 8 inputs, 1
+  EXPECT_EQ(l.lineas().size(),
+            8u + 6u + 10u);  // wind: heading, 4 inputs, 1; seismic: heading, 8 inputs, 1
 }
 
 TEST(ListaAcciones, PathIsAlwaysTheActionsListing) {

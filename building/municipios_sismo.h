@@ -30,9 +30,9 @@ ListaMunicipios LeeListaMunicipios(const std::string& ruta);
 std::string RutaListaMunicipios();  // in the program folder
 
 struct ValoresMunicipio {
-  float ab = 0;           // ab/g
-  float k = 0;            // K
-  std::string textoAb;    // the ab/g text as the list writes it
+  float ab = 0;         // ab/g
+  float k = 0;          // K
+  std::string textoAb;  // the ab/g text as the list writes it
 };
 // The values of a municipality line ("NAME<TAB>0,14<TAB>1,0"); nothing for a
 // heading, an empty line or anything else.

@@ -132,14 +132,15 @@ TEST(LeeListaMunicipios, DamagedListsAreRefused) {
   for (int c = 0; c < 12; ++c) {
     bien += "Comunidad " + std::to_string(c) + "\r\n";
     for (int p = 0; p < (c < 6 ? 3 : 2); ++p)
-      bien += "Provincia de P" + std::to_string(c) + std::to_string(p) + "\r\nNOMBRE\t0,04\t1,0\r\n\r\n";
+      bien += "Provincia de P" + std::to_string(c) + std::to_string(p) +
+              "\r\nNOMBRE\t0,04\t1,0\r\n\r\n";
   }
   const std::pair<std::string, bool> casos[] = {
       {bien, true},
-      {bien + "RARO\t0,04\r\n", false},             // two fields
-      {bien + "RARO\tx\t1,0\r\n", false},           // not a number
-      {"Provincia de X\r\n" + bien, false},         // province before any community
-      {bien + "Comunidad de sobra\r\n", false},     // 13 communities
+      {bien + "RARO\t0,04\r\n", false},          // two fields
+      {bien + "RARO\tx\t1,0\r\n", false},        // not a number
+      {"Provincia de X\r\n" + bien, false},      // province before any community
+      {bien + "Comunidad de sobra\r\n", false},  // 13 communities
   };
   for (const auto& [texto, valida] : casos) {
     std::ofstream(ruta, std::ios::binary | std::ios::trunc) << texto;

@@ -29,8 +29,8 @@ std::string RutaTablaNieve();  // in the program folder
 int BandaNieve(double altitud);
 
 struct DatosNieve {
-  double altitud = 0;  // m, as read with LeeNumero from its box
-  int zona = -1;       // list index of the zone combo: zone - 1
+  double altitud = 0;     // m, as read with LeeNumero from its box
+  int zona = -1;          // list index of the zone combo: zone - 1
   std::string rutaTabla;  // empty: the program folder's "Nieve"
 };
 

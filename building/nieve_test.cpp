@@ -17,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(BandaNieve, BoundsBelongToTheUpperBand) {
-  const std::pair<double, int> casos[] = {{-10, 1},  {0, 1},     {199.9, 1},  {200, 2},
-                                          {450, 3},  {1199, 9},  {1200, 10},  {1999, 13},
+  const std::pair<double, int> casos[] = {{-10, 1},   {0, 1},    {199.9, 1}, {200, 2},
+                                          {450, 3},   {1199, 9}, {1200, 10}, {1999, 13},
                                           {2000, 14}, {3000, 14}};
   for (auto [a, b] : casos) EXPECT_EQ(BandaNieve(a), b) << a;
 }
@@ -33,10 +33,10 @@ TEST(TablaNieve, ShippedFileFollowsTableE2AndTheBandRule) {
     int banda, zona;
     float valor;
   };
-  const Caso casos[] = {{1, 1, 0.5f},  {1, 2, 0.5f},  {1, 3, 0.2f},  {1, 5, 0.3f},  {2, 1, 0.6f},
-                        {9, 1, 2.3f},  {9, 4, 1.9f},  {11, 6, 5.5f}, {12, 6, 9.3f}, {12, 7, 0.2f},
-                        {12, 1, 100},  {12, 4, 100},  {13, 2, 6.3f}, {13, 3, 100},  {14, 2, 8.0f},
-                        {14, 7, 100}};
+  const Caso casos[] = {{1, 1, 0.5f},  {1, 2, 0.5f},  {1, 3, 0.2f},  {1, 5, 0.3f},
+                        {2, 1, 0.6f},  {9, 1, 2.3f},  {9, 4, 1.9f},  {11, 6, 5.5f},
+                        {12, 6, 9.3f}, {12, 7, 0.2f}, {12, 1, 100},  {12, 4, 100},
+                        {13, 2, 6.3f}, {13, 3, 100},  {14, 2, 8.0f}, {14, 7, 100}};
   for (const auto& c : casos)
     EXPECT_FLOAT_EQ(t[c.banda - 1][c.zona - 1], c.valor) << c.banda << "/" << c.zona;
 }
@@ -106,11 +106,11 @@ class TablaTemporal : public ::testing::Test {
 TEST_F(TablaTemporal, MissingOrDamagedTableIsNotComputed) {
   const std::string cabecera = "Tabla de prueba\r\nSegunda linea\r\n";
   const std::string danadas[] = {
-      cabecera + Filas(13),                                          // short
-      cabecera + Filas(13) + "1.5,0.2,x,0.2,0.2,0.2,0.2\r\n",        // a letter
-      cabecera + Filas(13) + "1.5,0.2,-0.2,0.2,0.2,0.2,0.2\r\n",     // negative
-      cabecera + Filas(14) + "7\r\n",                                 // trailing data
-      cabecera + Filas(13) + "1.5,,0.2,0.2,0.2,0.2,0.2,0.2\r\n",     // empty item
+      cabecera + Filas(13),                                       // short
+      cabecera + Filas(13) + "1.5,0.2,x,0.2,0.2,0.2,0.2\r\n",     // a letter
+      cabecera + Filas(13) + "1.5,0.2,-0.2,0.2,0.2,0.2,0.2\r\n",  // negative
+      cabecera + Filas(14) + "7\r\n",                             // trailing data
+      cabecera + Filas(13) + "1.5,,0.2,0.2,0.2,0.2,0.2,0.2\r\n",  // empty item
       "",
   };
   for (const auto& contenido : danadas) {

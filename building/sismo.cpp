@@ -29,7 +29,9 @@ Rechazo RechazoSismo(int n, std::string texto) {
   return r;
 }
 
-std::string NumeroNivel(int i) { return "    " + std::string(i >= 0 ? " " : "") + FormatoEntero(i); }
+std::string NumeroNivel(int i) {
+  return "    " + std::string(i >= 0 ? " " : "") + FormatoEntero(i);
+}
 
 Rechazo ValidaSismo(const DatosSismo& d) {
   if (d.ab <= 0) return RechazoSismo(1737, Msg(1737));
@@ -70,11 +72,16 @@ Rechazo ValidaSismo(const DatosSismo& d) {
 float CoefSueloTipo(int tipo) {
   // NCSE-02 Table 2.1: C of the soil types I..IV.
   switch (tipo) {
-    case 0: return 1.0f;
-    case 1: return 1.3f;
-    case 2: return 1.6f;
-    case 3: return 2.0f;
-    default: return 0.0f;
+    case 0:
+      return 1.0f;
+    case 1:
+      return 1.3f;
+    case 2:
+      return 1.6f;
+    case 3:
+      return 2.0f;
+    default:
+      return 0.0f;
   }
 }
 
@@ -88,8 +95,7 @@ BetaResultado BetaSismo(int estructura, int compartimentacion, int ductilidad) {
   // it; masonry admits no ductility above 2.
   static constexpr float kTabla[4][3] = {
       {1.09f, 1.0f, 0.93f}, {0.55f, 0.5f, 0.46f}, {0.36f, 0.33f, 0.0f}, {0.27f, 0.25f, 0.0f}};
-  if (ductilidad >= 0 && ductilidad <= 3)
-    b.beta = kTabla[ductilidad][b.amortiguamiento - 4];
+  if (ductilidad >= 0 && ductilidad <= 3) b.beta = kTabla[ductilidad][b.amortiguamiento - 4];
   return b;
 }
 
@@ -136,13 +142,17 @@ float FraccionSobrecargaSismo(const std::string& uso) {
   // NCSE-02 3.2: housing and hotels 0.5; public buildings, offices, shops
   // and crowd areas 0.6; stores and archives 1.0. Traffic areas (E) are
   // taken as stores; roofs (F, G) as housing.
-  const char c = uso.empty() ? 'A' : static_cast<char>(std::toupper(static_cast<unsigned char>(uso[0])));
+  const char c =
+      uso.empty() ? 'A' : static_cast<char>(std::toupper(static_cast<unsigned char>(uso[0])));
   switch (c) {
     case 'B':
     case 'C':
-    case 'D': return 0.6f;
-    case 'E': return 1.0f;
-    default: return 0.5f;
+    case 'D':
+      return 0.6f;
+    case 'E':
+      return 1.0f;
+    default:
+      return 0.5f;
   }
 }
 
@@ -176,11 +186,21 @@ ResultadoSismo CalculaSismo(const DatosSismo& d) {
   // NCSE-02 3.7.2.1: fundamental period of the structure types.
   const double h = d.altura, l = d.planta, b = d.pantalla;
   switch (d.estructura) {
-    case kHormigon: r.tf = CSng(0.09 * n); break;
-    case kAcero: r.tf = CSng(0.11 * n); break;
-    case kFabrica: r.tf = CSng(0.06 * h * std::pow(h / ((2 * l + h) * l), 0.5)); break;
-    case kHormigonPantalla: r.tf = CSng(0.07 * n * std::pow(h / (b + h), 0.5)); break;
-    default: r.tf = CSng(0.085 * n * std::pow(h / (b + h), 0.5)); break;
+    case kHormigon:
+      r.tf = CSng(0.09 * n);
+      break;
+    case kAcero:
+      r.tf = CSng(0.11 * n);
+      break;
+    case kFabrica:
+      r.tf = CSng(0.06 * h * std::pow(h / ((2 * l + h) * l), 0.5));
+      break;
+    case kHormigonPantalla:
+      r.tf = CSng(0.07 * n * std::pow(h / (b + h), 0.5));
+      break;
+    default:
+      r.tf = CSng(0.085 * n * std::pow(h / (b + h), 0.5));
+      break;
   }
   // NCSE-02 3.7.2.2: modes to consider.
   if (r.tf <= 0.75f) {
@@ -257,14 +277,16 @@ ResultadoSismo CalculaSismo(const DatosSismo& d) {
     NivelSismo& nv = r.niveles[static_cast<std::size_t>(i)];
     double suma2 = 0;
     for (std::size_t m = 1; m <= static_cast<std::size_t>(r.modos); ++m) {
-      nv.cortante[m] = nv.fuerza[m] + (i < n ? r.niveles[static_cast<std::size_t>(i) + 1].cortante[m] : 0.0);
+      nv.cortante[m] =
+          nv.fuerza[m] + (i < n ? r.niveles[static_cast<std::size_t>(i) + 1].cortante[m] : 0.0);
       suma2 += nv.cortante[m] * nv.cortante[m];
     }
     nv.cortanteComb = std::sqrt(suma2);
   }
   for (int i = 1; i <= n; ++i) {
     NivelSismo& nv = r.niveles[static_cast<std::size_t>(i)];
-    nv.fuerzaComb = nv.cortanteComb - (i < n ? r.niveles[static_cast<std::size_t>(i) + 1].cortanteComb : 0.0);
+    nv.fuerzaComb =
+        nv.cortanteComb - (i < n ? r.niveles[static_cast<std::size_t>(i) + 1].cortanteComb : 0.0);
   }
 
   // Tables: forces by mode, then weights and combined forces, roof first,
@@ -272,7 +294,8 @@ ResultadoSismo CalculaSismo(const DatosSismo& d) {
   std::string& t = r.tabla;
   t = Msg(1301) + kCrLf;
   t += Msg(995) + "\t" + Msg(996) + "\t" + Msg(997) + "\t" + Msg(997) + "\t" + Msg(997) + kCrLf;
-  t += std::string(8, ' ') + "\t  (m) \t" + Msg(998) + " 1\t" + Msg(998) + " 2\t" + Msg(998) + " 3" + kCrLf;
+  t += std::string(8, ' ') + "\t  (m) \t" + Msg(998) + " 1\t" + Msg(998) + " 2\t" + Msg(998) +
+       " 3" + kCrLf;
   t += RayaTabla();
   for (int i = n; i >= 1; --i) {
     const NivelSismo& nv = r.niveles[static_cast<std::size_t>(i)];

@@ -33,16 +33,16 @@ BetaResultado BetaSismo(int estructura, int compartimentacion, int ductilidad);
 
 // Strata of a soil that is not uniform, over the top 30 m.
 struct EstratosSismo {
-  int numero = 1;                    // 1..5
-  std::array<int, 5> tipo{};         // soil list index per stratum, -1 none
-  std::array<double, 5> espesor{};   // m, as read with LeeNumero
+  int numero = 1;                   // 1..5
+  std::array<int, 5> tipo{};        // soil list index per stratum, -1 none
+  std::array<double, 5> espesor{};  // m, as read with LeeNumero
 };
 struct ResultadoEstratos {
   Rechazo rechazo;
-  float ultimoEspesor = 0;      // thickness the last stratum takes
-  std::string txtUltimo;        // its box text (" 20")
-  float c = 0;                  // thickness-weighted mean C
-  std::string txtC;             // FormatoDec2(C)
+  float ultimoEspesor = 0;  // thickness the last stratum takes
+  std::string txtUltimo;    // its box text (" 20")
+  float c = 0;              // thickness-weighted mean C
+  std::string txtC;         // FormatoDec2(C)
 };
 // The last stratum takes what the others leave of 30 m. Refused: a stratum
 // without a soil type, a negative thickness above the last, or upper strata
@@ -68,7 +68,7 @@ float FraccionSobrecargaSismo(const std::string& uso);
 struct DatosSismo {
   // Numbers read with LeeNumero from the block's boxes.
   float ro = 0, c = 0, k = 0, ab = 0;
-  int suelo = -1;         // soil list index; 4 = not uniform
+  int suelo = -1;          // soil list index; 4 = not uniform
   EstratosSismo estratos;  // checked when the soil is not uniform
   int estructura = -1, compartimentacion = -1, ductilidad = -1;  // list indices
   double altura = 0;    // building height H (height box of the wind block)
@@ -97,7 +97,7 @@ struct ResultadoSismo {
   float s = 0, tb = 0, tf = 0, ac = 0;
   int modos = 0;
   int amortiguamiento = 0;
-  float nu = 0, beta = 0;   // beta = nu / mu, the one the forces use
+  float nu = 0, beta = 0;  // beta = nu / mu, the one the forces use
   std::array<float, 4> alfa{};
   std::string txtS, txtTf, txtAc, txtModo;
   std::vector<NivelSismo> niveles;  // index i = 1..n; 0 unused

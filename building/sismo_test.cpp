@@ -122,7 +122,8 @@ TEST(CalculaSismo, AmplificationPeriodsAndModes) {
   struct CasoS {
     float ab, c, s;
   };
-  for (const CasoS& c : {CasoS{0.1f, 1.3f, 1.04f}, CasoS{0.4f, 1.6f, 1.0f}, CasoS{0.25f, 1.6f, 1.14014f}}) {
+  for (const CasoS& c :
+       {CasoS{0.1f, 1.3f, 1.04f}, CasoS{0.4f, 1.6f, 1.0f}, CasoS{0.25f, 1.6f, 1.14014f}}) {
     DatosSismo d = Edificio(3, kHormigon);
     d.ab = c.ab;
     d.c = c.c;
@@ -138,10 +139,14 @@ TEST(CalculaSismo, AmplificationPeriodsAndModes) {
     float t;
     int modos;
   };
-  const CasoT casos[] = {{kHormigon, 8, 0, 0.72f, 1},         {kHormigon, 9, 0, 0.81f, 2},
-                         {kHormigon, 14, 0, 1.26f, 3},        {kAcero, 11, 0, 1.21f, 2},
-                         {kAcero, 12, 0, 1.32f, 3},           {kFabrica, 3, 0, 0.081408f, 1},
-                         {kHormigonPantalla, 5, 5, 0.303109f, 1}, {kAceroPantalla, 5, 5, 0.368061f, 1}};
+  const CasoT casos[] = {{kHormigon, 8, 0, 0.72f, 1},
+                         {kHormigon, 9, 0, 0.81f, 2},
+                         {kHormigon, 14, 0, 1.26f, 3},
+                         {kAcero, 11, 0, 1.21f, 2},
+                         {kAcero, 12, 0, 1.32f, 3},
+                         {kFabrica, 3, 0, 0.081408f, 1},
+                         {kHormigonPantalla, 5, 5, 0.303109f, 1},
+                         {kAceroPantalla, 5, 5, 0.368061f, 1}};
   for (const auto& c : casos) {
     DatosSismo d = Edificio(c.n, c.estructura);
     d.pantalla = c.pantalla;
@@ -174,8 +179,9 @@ TEST(CalculaSismo, WeightsTakeFacadeHeightLiveShareAndKilonewtons) {
 TEST(FraccionSobrecargaSismo, ByUseCategory) {
   // NCSE-02 3.2: housing 0.5; offices, public, shops 0.6; stores (parking
   // taken alike) 1.0; roofs as housing.
-  const std::pair<const char*, float> casos[] = {{"A", 0.5f}, {"B", 0.6f}, {"C", 0.6f}, {"D", 0.6f},
-                                                 {"E", 1.0f}, {"F", 0.5f}, {"G", 0.5f}, {"e", 1.0f}};
+  const std::pair<const char*, float> casos[] = {{"A", 0.5f}, {"B", 0.6f}, {"C", 0.6f},
+                                                 {"D", 0.6f}, {"E", 1.0f}, {"F", 0.5f},
+                                                 {"G", 0.5f}, {"e", 1.0f}};
   for (auto [uso, f] : casos) EXPECT_FLOAT_EQ(FraccionSobrecargaSismo(uso), f) << uso;
 }
 
@@ -193,19 +199,50 @@ TEST(CalculaSismo, InvalidInputsAreRefusedWholly) {
       {"no structure", [](DatosSismo& d) { d.estructura = -1; }, 1733},
       {"no partitioning", [](DatosSismo& d) { d.compartimentacion = -1; }, 1734},
       {"no ductility", [](DatosSismo& d) { d.ductilidad = -1; }, 1734},
-      {"masonry mu 3", [](DatosSismo& d) { d.estructura = kFabrica; d.ductilidad = 2; }, 999},
+      {"masonry mu 3",
+       [](DatosSismo& d) {
+         d.estructura = kFabrica;
+         d.ductilidad = 2;
+       },
+       999},
       {"H 0", [](DatosSismo& d) { d.altura = 0; }, 1722},
-      {"masonry L 0", [](DatosSismo& d) { d.estructura = kFabrica; d.planta = 0; }, 1298},
-      {"walls B + H 0", [](DatosSismo& d) { d.estructura = kAceroPantalla; d.pantalla = -d.altura; }, 1730},
+      {"masonry L 0",
+       [](DatosSismo& d) {
+         d.estructura = kFabrica;
+         d.planta = 0;
+       },
+       1298},
+      {"walls B + H 0",
+       [](DatosSismo& d) {
+         d.estructura = kAceroPantalla;
+         d.pantalla = -d.altura;
+       },
+       1730},
       {"empty box", [](DatosSismo& d) { d.masas[0].superficie = ""; }, 1724},
       {"text box", [](DatosSismo& d) { d.masas[1].longitud = "12 m"; }, 1724},
       {"negative box", [](DatosSismo& d) { d.masas[2].singulares = "-5"; }, 1724},
-      {"no weights", [](DatosSismo& d) { for (auto& m : d.masas) m.superficie = "0"; }, 1731},
-      {"no storey heights", [](DatosSismo& d) { for (auto& a : d.alturas) a = 0; }, 1731},
+      {"no weights",
+       [](DatosSismo& d) {
+         for (auto& m : d.masas) m.superficie = "0";
+       },
+       1731},
+      {"no storey heights",
+       [](DatosSismo& d) {
+         for (auto& a : d.alturas) a = 0;
+       },
+       1731},
       {"strata reach 30 m",
-       [](DatosSismo& d) { d.suelo = 4; d.estratos = {2, {0, 1}, {30, 5}}; }, 1732},
+       [](DatosSismo& d) {
+         d.suelo = 4;
+         d.estratos = {2, {0, 1}, {30, 5}};
+       },
+       1732},
       {"stratum without soil",
-       [](DatosSismo& d) { d.suelo = 4; d.estratos = {2, {0, -1}, {10, 20}}; }, 1738},
+       [](DatosSismo& d) {
+         d.suelo = 4;
+         d.estratos = {2, {0, -1}, {10, 20}};
+       },
+       1738},
   };
   for (const auto& c : casos) {
     DatosSismo d = Edificio(3, kHormigon);
@@ -255,9 +292,9 @@ TEST(BetaSismo, ResponseTableOfTheCode) {
     int estructura, compart, duct, omega;
     float beta;
   };
-  const Caso casos[] = {{kHormigon, 0, 0, 5, 1.0f},  {kHormigon, 1, 1, 4, 0.55f},
-                        {kAcero, 0, 3, 5, 0.25f},    {kAceroPantalla, 1, 2, 4, 0.36f},
-                        {kFabrica, 0, 1, 6, 0.46f},  {kFabrica, 1, 3, 6, 0.0f},
+  const Caso casos[] = {{kHormigon, 0, 0, 5, 1.0f}, {kHormigon, 1, 1, 4, 0.55f},
+                        {kAcero, 0, 3, 5, 0.25f},   {kAceroPantalla, 1, 2, 4, 0.36f},
+                        {kFabrica, 0, 1, 6, 0.46f}, {kFabrica, 1, 3, 6, 0.0f},
                         {-1, 0, 0, 0, 1.0f}};
   for (const auto& c : casos) {
     const BetaResultado b = BetaSismo(c.estructura, c.compart, c.duct);

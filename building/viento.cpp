@@ -16,9 +16,11 @@ const char* const kCrLf = "\r\n";
 struct ClaseAspereza {
   float k, l, z;
 };
-constexpr ClaseAspereza kClases[5] = {
-    {0.156f, 0.003f, 1.0f}, {0.17f, 0.01f, 1.0f}, {0.19f, 0.05f, 2.0f},
-    {0.22f, 0.3f, 5.0f},    {0.24f, 1.0f, 10.0f}};
+constexpr ClaseAspereza kClases[5] = {{0.156f, 0.003f, 1.0f},
+                                      {0.17f, 0.01f, 1.0f},
+                                      {0.19f, 0.05f, 2.0f},
+                                      {0.22f, 0.3f, 5.0f},
+                                      {0.24f, 1.0f, 10.0f}};
 
 // CTE DB SE-AE annex D, Figure D.1: basic pressure qb (kN/m2) of zones A, B, C.
 constexpr float kPresionBasica[3] = {0.42f, 0.45f, 0.52f};
@@ -29,11 +31,21 @@ Rechazo RechazoViento(int n) {
   r.icono = Icono::Critico;
   r.titulo = Msg(1300);
   switch (n) {
-    case 1298: r.texto = Msg(1298); break;
-    case 1299: r.texto = Msg(1299); break;
-    case 1720: r.texto = Msg(1720); break;
-    case 1721: r.texto = Msg(1721); break;
-    default: r.texto = Msg(1722); break;
+    case 1298:
+      r.texto = Msg(1298);
+      break;
+    case 1299:
+      r.texto = Msg(1299);
+      break;
+    case 1720:
+      r.texto = Msg(1720);
+      break;
+    case 1721:
+      r.texto = Msg(1721);
+      break;
+    default:
+      r.texto = Msg(1722);
+      break;
   }
   return r;
 }

@@ -21,8 +21,8 @@ CoefsEolicos CoefEolicos(double e);
 // What the window passes in: the list indices of its combos and the numbers
 // it read from its boxes with LeeNumero, and the building data.
 struct DatosViento {
-  int zona = -1;     // wind zone list index: 0 A, 1 B, 2 C
-  int entorno = -1;  // roughness class list index: 0..4 for classes I..V
+  int zona = -1;        // wind zone list index: 0 A, 1 B, 2 C
+  int entorno = -1;     // roughness class list index: 0..4 for classes I..V
   double altura = 0;    // building height H, m
   double anchura = 0;   // plan dimension across X-X, m
   double longitud = 0;  // plan dimension across Y-Y, m
@@ -39,9 +39,9 @@ struct DireccionViento {
 };
 
 struct ResultadoViento {
-  Rechazo rechazo;  // when set nothing below holds a result
-  int zona = -1;       // ZonaViento
-  int aspereza = 0;    // AsperezaEntorno, roughness class 1..5
+  Rechazo rechazo;   // when set nothing below holds a result
+  int zona = -1;     // ZonaViento
+  int aspereza = 0;  // AsperezaEntorno, roughness class 1..5
   DireccionViento x, y;
   // Largest absolute pressure or suction at the top of storey j above
   // ground, kN/m2, for j = 1 .. nplan (entry 0 unused).

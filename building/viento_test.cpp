@@ -127,7 +127,7 @@ TEST(CalculaViento, InvalidInputsAreRefusedWholly) {
     double altura, anchura, longitud;
     int mensaje;
   };
-  const Caso casos[] = {{3, 0, 9, 0, 12, 1298},  {3, 0, 9, -1, 12, 1298}, {3, 0, 9, 12, 0, 1299},
+  const Caso casos[] = {{3, 0, 9, 0, 12, 1298},   {3, 0, 9, -1, 12, 1298}, {3, 0, 9, 12, 0, 1299},
                         {-1, 0, 9, 12, 12, 1720}, {5, 0, 9, 12, 12, 1720}, {3, -1, 9, 12, 12, 1721},
                         {3, 3, 9, 12, 12, 1721},  {3, 0, 0, 12, 12, 1722}};
   for (const auto& c : casos) {
