@@ -78,15 +78,18 @@ TEST(ListaAcciones, WindAndSeismicBlocks) {
   d.tablaSismo = "x{y}";
   ListadoRtf l = ListaAcciones(d);
   EXPECT_EQ(l.lineas().size(), 8u + 15u + 15u);
-  EXPECT_TRUE(Contiene(l, LineaRtf("Tex1", Msg(1053), "14,50" + Msg(57))));
-  EXPECT_TRUE(Contiene(l, LineaRtf("Tex1", Msg(1056), "0,80")));
-  EXPECT_TRUE(Contiene(l, LineaRtf("Tex1", Msg(1057), "-0,58")));
-  // Table columns stay tabs, its lines paragraphs; braces are escaped.
-  EXPECT_TRUE(Contiene(l, LineaRtf("Tex1", "a\\tab b\rc")));
-  EXPECT_TRUE(Contiene(l, LineaRtf("Tex1", "x\\{y\\}")));
-  EXPECT_TRUE(Contiene(l, LineaRtf("Tex1", Msg(1120), "II             C= 1,30")));
-  EXPECT_TRUE(Contiene(l, LineaRtf("Tex1", Msg(1122), "m= 2        Beta= 0,50")));
-  EXPECT_TRUE(Contiene(l, LineaRtf("Tex1", Msg(1126), " 1+2 ")));
+  // Numbers re-read and written with two decimals; table columns stay tabs
+  // and its lines paragraphs; braces of a text are escaped.
+  const std::pair<std::string, std::string> esperadas[] = {{Msg(1053), "14,50" + Msg(57)},
+                                                           {Msg(1056), "0,80"},
+                                                           {Msg(1057), "-0,58"},
+                                                           {"a\\tab b\rc", ""},
+                                                           {"x\\{y\\}", ""},
+                                                           {Msg(1120), "II             C= 1,30"},
+                                                           {Msg(1122), "m= 2        Beta= 0,50"},
+                                                           {Msg(1126), " 1+2 "}};
+  for (const auto& [texto, valor] : esperadas)
+    EXPECT_TRUE(Contiene(l, LineaRtf("Tex1", texto, valor))) << texto;
   // Refused inputs: the inputs stay listed, the results give way to one line.
   d.viento.calculado = false;
   d.sismo.calculado = false;
