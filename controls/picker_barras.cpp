@@ -173,10 +173,7 @@ bool PickerBarras::Fija(const std::string& prop, const std::string& valor) {
 }
 
 void PickerBarras::LeeBolsa(const BolsaPicker& b) {
-  auto valor = [&](const char* k, const char* defecto) {
-    auto it = b.find(k);
-    return it == b.end() ? std::string(defecto) : it->second;
-  };
+  auto valor = [&](const char* k, const char* defecto) { return ValorBolsa(b, k, defecto); };
   FijaColorFondo(LeeColor(valor("ColorFondo", "2147483663")));
   // Each selection acts as a choice; a stored value above every item (not
   // one the windows store) selects nothing and the label keeps it.

@@ -4,24 +4,10 @@
 #include <cmath>
 
 #include "controls/catalogo_perfiles.h"
+#include "core/nombres.h"
 #include "core/numeros.h"
 
 namespace zv {
-
-namespace {
-
-int Entero(const std::string& t) {
-  return static_cast<int>(std::nearbyint(std::clamp(LeeNumero(std::string_view(t)), -1e9, 1e9)));
-}
-
-std::string Mayusculas(std::string_view s) {
-  std::string r(s);
-  for (char& ch : r)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  return r;
-}
-
-}  // namespace
 
 UCPerfil::UCPerfil() {
   // A new picker shows one IPN 80 until its host's settings are applied.
@@ -38,15 +24,15 @@ const std::vector<std::string>& UCPerfil::EntradasSerie() {
 }
 
 int UCPerfil::IndicePerfil(std::string_view nombre) {
-  const std::string m = Mayusculas(nombre);
+  const std::string m = MinusculasNombre(nombre);
   for (int i = 0; i < kNumSeriesCatalogo; ++i)
-    if (m == NombreSerie(i)) return i;
-  if (m == "XXX" || m == "OTRO") return kSerieUsuario;
+    if (m == MinusculasNombre(NombreSerie(i))) return i;
+  if (m == "xxx" || m == "otro") return kSerieUsuario;
   return -1;
 }
 
 void UCPerfil::FijaNum(const std::string& v) {
-  const int n = Entero(v);
+  const int n = LeeEntero(v);
   const std::string t = n == 2 ? "2" : "1";
   if (n != 1 && n != 2) AnotaAjuste("Num", v, t);
   if (t == num_) return;
@@ -68,7 +54,7 @@ void UCPerfil::FijaPerfil(const std::string& v) {
 void UCPerfil::FijaTamano(const std::string& v) {
   std::string t = v;
   if (serie_ >= 0 && serie_ < kNumSeriesCatalogo) {
-    const int pedido = Entero(v);
+    const int pedido = LeeEntero(v);
     t = std::to_string(TamanoValido(serie_, pedido));
     if (!BuscaPerfil(serie_, pedido) || LeeNumero(std::string_view(v)) != pedido)
       AnotaAjuste("Tamano", v, t);
@@ -107,9 +93,9 @@ void UCPerfil::DatosPerfil() {
   }
   bloqueo_ = true;
   DatosPerfilEntrada in;
-  in.num = Entero(num_);
+  in.num = LeeEntero(num_);
   in.serie = perfil_;
-  in.tamano = Entero(tam_);
+  in.tamano = LeeEntero(tam_);
   in.area = static_cast<float>(LeeNumero(std::string_view(tx_[0])));
   in.ix = static_cast<float>(LeeNumero(std::string_view(tx_[1])));
   in.iy = static_cast<float>(LeeNumero(std::string_view(tx_[2])));
@@ -162,7 +148,7 @@ void UCPerfil::CambioSerie() {
     return;
   }
   for (const auto& e : SerieCatalogo(serie_)) tamanos_.push_back(e.tamano);
-  const int c = Entero(tam_);
+  const int c = LeeEntero(tam_);
   int candidato = tamanos_.front();
   for (size_t i = 0; i < tamanos_.size(); ++i)
     if (tamanos_[i] <= c) {
@@ -239,7 +225,7 @@ bool UCPerfil::Fija(const std::string& prop, const std::string& v) {
   else if (prop == "Iy")
     FijaIy(v);
   else if (prop == "VerDatos")
-    FijaVerDatos(Entero(v));
+    FijaVerDatos(LeeEntero(v));
   else if (prop == "ColorFondo")
     FijaColorFondo(LeeColor(v));
   else if (prop == "ColorFondoEdit")
@@ -252,10 +238,7 @@ bool UCPerfil::Fija(const std::string& prop, const std::string& v) {
 }
 
 void UCPerfil::LeeBolsa(const BolsaPicker& b) {
-  auto valor = [&](const char* k, const char* defecto) {
-    auto it = b.find(k);
-    return it == b.end() ? std::string(defecto) : it->second;
-  };
+  auto valor = [&](const char* k, const char* defecto) { return ValorBolsa(b, k, defecto); };
   FijaColorFondo(LeeColor(valor("ColorFondo", "2147483663")));
   FijaColorFondoEdit(LeeColor(valor("ColorFondoEdit", "2147483663")));
   // Applied under the lock: the data are computed once, at the end, for the
@@ -272,7 +255,7 @@ void UCPerfil::LeeBolsa(const BolsaPicker& b) {
   radio1_ = static_cast<float>(LeeNumero(valor("Radio1", "1")));
   bloqueo_ = false;
   TomaAjustes();  // design settings are not a data file to report on
-  FijaVerDatos(Entero(valor("VerDatos", "0")));
+  FijaVerDatos(LeeEntero(valor("VerDatos", "0")));
 }
 
 ListaPropiedades UCPerfil::EscribeBolsa() const {

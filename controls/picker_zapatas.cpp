@@ -19,12 +19,6 @@ int CuentaAcotada(double x) {
   return static_cast<int>(x);
 }
 
-// The count as typed: rounded half to even, then bounded as the rules do.
-int LeeCuenta(const std::string& t) {
-  double x = std::nearbyint(std::clamp(LeeNumero(std::string_view(t)), -1e9, 1e9));
-  return static_cast<int>(x);
-}
-
 bool LeeBooleano(const std::string& t) {
   std::string m = t;
   for (char& ch : m) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -72,7 +66,7 @@ void UCZapatas::Muestra(int n, double s) {
 void UCZapatas::FijaNumBarras(const std::string& t) {
   Ocupado o(ocupado_);
   if (!o.Libre()) return;
-  int n = LeeCuenta(t);
+  int n = LeeEntero(t);
   if (n < 2) {
     Muestra(1, 0);
     return;
@@ -96,7 +90,7 @@ void UCZapatas::FijaAnchoZap(double w) {
   ancho_ = static_cast<float>(w);
   Ocupado o(ocupado_);
   if (!o.Libre()) return;
-  const int n = CuentaAcotada(LeeCuenta(num_));
+  const int n = CuentaAcotada(LeeEntero(num_));
   if (n <= 1)
     Muestra(1, AnchoEntero());
   else
@@ -143,10 +137,7 @@ bool UCZapatas::Fija(const std::string& prop, const std::string& valor) {
 }
 
 void UCZapatas::LeeBolsa(const BolsaPicker& b) {
-  auto valor = [&](const char* k, const char* defecto) {
-    auto it = b.find(k);
-    return it == b.end() ? std::string(defecto) : it->second;
-  };
+  auto valor = [&](const char* k, const char* defecto) { return ValorBolsa(b, k, defecto); };
   FijaColorFondo(LeeColor(valor("ColorFondo", "2147483663")));
   FijaPorMetro(LeeBooleano(valor("Por_metro", "False")));
   diam_ = valor("Diametro", "12");

@@ -1,5 +1,6 @@
 #include "controls/pickers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "controls/picker_barras.h"
@@ -106,6 +107,15 @@ std::vector<std::string> AvisosAjustePickers(Formulario& f) {
     }
   }
   return avisos;
+}
+
+std::string ValorBolsa(const BolsaPicker& b, const char* k, const char* defecto) {
+  auto it = b.find(k);
+  return it == b.end() ? std::string(defecto) : it->second;
+}
+
+int LeeEntero(const std::string& t) {
+  return static_cast<int>(std::nearbyint(std::clamp(LeeNumero(std::string_view(t)), -1e9, 1e9)));
 }
 
 std::string TextoColor(std::uint32_t c) { return std::to_string(c); }

@@ -105,6 +105,12 @@ void LeeBolsaPicker(Control& c, const BolsaPicker& b);
 // pickers forget them.
 std::vector<std::string> AvisosAjustePickers(Formulario& f);
 
+// The setting of key k, or its default when the host stored none.
+std::string ValorBolsa(const BolsaPicker& b, const char* k, const char* defecto);
+// A count or size typed as text: the number read, rounded half to even and
+// bounded to ±1e9, so that no text can overflow it.
+int LeeEntero(const std::string& t);
+
 // Number text of a colour for the property map, and back (a text that is
 // no colour gives the button-face colour).
 std::string TextoColor(std::uint32_t c);

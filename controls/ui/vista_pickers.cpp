@@ -124,6 +124,10 @@ class EnlacePicker : public EnlaceControl {
  public:
   EnlacePicker(Control& c, QWidget* padre) : EnlaceControl(c), w_(new QWidget(padre)) {
     w_->setObjectName(Q(c.NombreCompleto()));
+    // The rows were sized for an 8-point face.
+    QFont f = w_->font();
+    f.setPointSizeF(8.25);
+    w_->setFont(f);
   }
   QObject* Objeto() const override { return w_.data(); }
 
