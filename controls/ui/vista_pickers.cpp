@@ -453,6 +453,19 @@ class EnlacePerfil : public EnlacePicker {
       valores_[k]->setText(Q(m.Mostrado(k)));
       PonTexto(cajas_[k], m.Tecleado(k));
     }
+    if (!ColorDeSistema(m.ColorFondoEdit())) {
+      const std::uint32_t c = m.ColorFondoEdit();
+      const QColor col(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+      for (QWidget* x :
+           std::initializer_list<QWidget*>{num_, perfil_, tam_, lista_perfil_, lista_tam_, canto_,
+                                           ancho_, cajas_[0], cajas_[1], cajas_[2]}) {
+        QPalette pal = x->palette();
+        pal.setColor(QPalette::Base, col);
+        pal.setColor(QPalette::Window, col);
+        x->setPalette(pal);
+        x->setAutoFillBackground(true);
+      }
+    }
     PonTexto(canto_, m.Canto());
     PonTexto(ancho_, m.Ancho());
     datos_->setVisible(todo);
