@@ -4,6 +4,7 @@
 
 #include "controls/ui/enlace_dibujados.h"
 #include "core/ui/interaccion_qt.h"
+#include "listing/ui/enlace_panel_rtf.h"
 #include "platform/arranque.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   zv::InstalaInteraccionQt("Zelvarin4");
   zv::CierreConSenales(app);
   zv::RegistraControlesDibujados();
+  zv::RegistraPanelRtf();
   QMainWindow w;
   w.setWindowTitle("Zelvarin");
   w.resize(640, 480);

@@ -34,15 +34,15 @@ Listado::Listado(Entorno e) : Formulario("Listado"), e_(std::move(e)) {
   Crea("PictureBox", "tachado");
   Crea("Label", "TxListado").FijaCaption("Listado general");
   Crea("RichTextBox", "Texto");
-  Crea("CommandButton", "Listar").FijaCaption("Listar");
-  Crea("CommandButton", "CmListado").FijaCaption("Ver listado general");
-  Crea("CommandButton", "Guardar").FijaCaption("Guardar");
-  Crea("CommandButton", "Imprimir").FijaCaption("Imprimir");
-  Crea("CommandButton", "CmdListado").FijaCaption("Abrir listado");
-  Crea("CommandButton", "CmdAnexos").FijaCaption("Abrir anejos");
-  Crea("CommandButton", "CmElimina").FijaCaption("Eliminar");
-  Crea("CommandButton", "Command1").FijaCaption("Leyenda");
-  Crea("CommandButton", "Salir").FijaCaption("Salir");
+  Crea("UCButton", "Listar").FijaCaption("Listar");
+  Crea("UCButton", "CmListado").FijaCaption("Ver listado general");
+  Crea("UCButton", "Guardar").FijaCaption("Guardar");
+  Crea("UCButton", "Imprimir").FijaCaption("Imprimir");
+  Crea("UCButton", "CmdListado").FijaCaption("Abrir listado");
+  Crea("UCButton", "CmdAnexos").FijaCaption("Abrir anejos");
+  Crea("UCButton", "CmElimina").FijaCaption("Eliminar");
+  Crea("UCButton", "Command1").FijaCaption("Leyenda");
+  Crea("UCButton", "Salir").FijaCaption("Salir");
 
   OnForm(Evento::Load, [this] { Form_Load(); });
   On("Chk", Evento::Click, [this] { Chk_Click(); });

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "controls/ui/enlace_dibujados.h"
 #include "core/errores.h"
 #include "listing/ui/enlace_panel_rtf.h"
 #include "listing/ui/frm_sel_printer.h"
@@ -95,6 +96,7 @@ class Tachado : public QWidget {
 
 VistaListado::VistaListado(Listado::Entorno e, QWidget* parent)
     : detalle::PoseeListado(std::move(e)), VistaFormulario(*listado, parent) {
+  RegistraControlesDibujados();
   RegistraPanelRtf();
   Listado::Entorno& s = listado->Servicios();
   if (!s.abre)

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTextCursor>
 #include <filesystem>
 #include <sys/stat.h>
@@ -58,6 +59,13 @@ class VistaListadoTest : public ::testing::Test {
     EXPECT_NE(w, nullptr) << nombre;
     return w;
   }
+  // A click on a drawn button, as the user makes it.
+  static void Pulsa(const QWidget& v, const char* nombre) {
+    auto* b = Hijo<QPushButton>(v, nombre);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isVisible()) << nombre;
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+  }
   static QString Texto(const VistaListado& v) { return v.Panel()->Editor()->toPlainText(); }
 
   CarpetaTemporal d_;
@@ -89,7 +97,7 @@ TEST_F(VistaListadoTest, TickViewAssembleEditSaveAndPrint) {
   EXPECT_TRUE(v->Panel()->SoloLectura());
   EXPECT_TRUE(Hijo<QPushButton>(*v, "CmListado")->isVisible());
 
-  Hijo<QPushButton>(*v, "Listar")->click();
+  Pulsa(*v, "Listar");
   ASSERT_TRUE(ExisteArchivo(d_ / "listado.rtf"));
   EXPECT_TRUE(Texto(*v).startsWith("Programa: Zelvarin 4"));
   EXPECT_EQ(Texto(*v).count("Vigas"), 1);  // adjacent among the ticked: one heading
@@ -105,7 +113,7 @@ TEST_F(VistaListadoTest, TickViewAssembleEditSaveAndPrint) {
   c.movePosition(QTextCursor::End);
   c.insertText("Revisado por la dirección facultativa");
   EXPECT_TRUE(guardar->isEnabled());
-  guardar->click();
+  Pulsa(*v, "Guardar");
   EXPECT_FALSE(guardar->isEnabled());
   const std::string guardado = LeeArchivo(d_ / "listado.rtf");
   EXPECT_EQ(guardado.rfind("{\\rtf1", 0), 0u);
@@ -114,7 +122,7 @@ TEST_F(VistaListadoTest, TickViewAssembleEditSaveAndPrint) {
   // Viewing a listing, then the general listing again.
   lista->setCurrentRow(0);
   EXPECT_TRUE(Texto(*v).contains("Plantas"));
-  Hijo<QPushButton>(*v, "CmListado")->click();
+  Pulsa(*v, "CmListado");
   EXPECT_TRUE(Texto(*v).contains("dirección facultativa"));
 
   // Printing, with no printer installed: to a PDF file.
@@ -122,7 +130,7 @@ TEST_F(VistaListadoTest, TickViewAssembleEditSaveAndPrint) {
   FijaFuenteImpresoras([] { return QList<ImpresoraSistema>{}; });
   FijaPideArchivoPdf([&](QWidget*) { return QString::fromStdString(pdf); });
   AlAparecer<frmSelPrinter>([](frmSelPrinter* f) { f->Aceptar->click(); });
-  Hijo<QPushButton>(*v, "Imprimir")->click();
+  Pulsa(*v, "Imprimir");
   EXPECT_GT(QFileInfo(QString::fromStdString(pdf)).size(), 0);
 }
 
@@ -134,7 +142,7 @@ TEST_F(VistaListadoTest, DeletingAsksAndCancellingChangesNothing) {
   lista->item(5)->setCheckState(Qt::Checked);  // Viga 1
 
   rec_->Responde(Boton::No);
-  Hijo<QPushButton>(*v, "CmElimina")->click();
+  Pulsa(*v, "CmElimina");
   ASSERT_EQ(rec_->registros().size(), 1u);
   EXPECT_EQ(rec_->registros()[0].botones, Botones::YesNo);
   EXPECT_EQ(lista->count(), 8);
@@ -142,7 +150,7 @@ TEST_F(VistaListadoTest, DeletingAsksAndCancellingChangesNothing) {
   EXPECT_TRUE(ExisteArchivo(d_ / "Viga 1.lHJ"));
 
   rec_->Responde(Boton::Yes);
-  Hijo<QPushButton>(*v, "CmElimina")->click();
+  Pulsa(*v, "CmElimina");
   EXPECT_EQ(papelera_, (std::vector<std::string>{d_ / "Viga 1.lHJ", d_ / "Viga 1.~HJ",
                                                  d_ / "viga 1.BMP"}));
   EXPECT_EQ(lista->count(), 7);
@@ -152,7 +160,7 @@ TEST_F(VistaListadoTest, DeletingAsksAndCancellingChangesNothing) {
   // Salir closes the window and says so.
   bool cerrada = false;
   QObject::connect(v.get(), &VistaFormulario::descargado, [&] { cerrada = true; });
-  Hijo<QPushButton>(*v, "Salir")->click();
+  Pulsa(*v, "Salir");
   EXPECT_TRUE(cerrada);
   EXPECT_FALSE(v->isVisible());
 }
@@ -186,7 +194,7 @@ TEST_F(VistaListadoTest, ViewingAndAssemblingWhateverTheFolderHolds) {
   auto* lista = Hijo<QListWidget>(*v, "Lista");
   EXPECT_EQ(lista->count(), 13);
   for (int i = 0; i < lista->count(); ++i) lista->setCurrentRow(i);
-  Hijo<QPushButton>(*v, "Listar")->click();
+  Pulsa(*v, "Listar");
   EXPECT_TRUE(Texto(*v).startsWith("Programa: Zelvarin 4"));
   EXPECT_FALSE(v->Panel()->SoloLectura());
 }
