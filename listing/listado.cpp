@@ -28,14 +28,14 @@ Listado::Listado(Entorno e) : Formulario("Listado"), e_(std::move(e)) {
   Crea("Label", "Label3").FijaCaption("Obra:");
   Crea("Label", "Label1");
   Crea("Label", "Label2").FijaCaption(
-      "Seleccione los cálculos a incluir en el listado y pulsar...");
+      "Seleccione los cálculos a incluir en el listado y pulse «Listar».");
   Crea("ListBox", "Lista").FijaMultiSelect(true).FijaBackColor(kColorVentana);
   Crea("CheckBox", "Chk").FijaCaption("Quitar / Marcar todos");
   Crea("PictureBox", "tachado");
   Crea("Label", "TxListado").FijaCaption("Listado general");
   Crea("RichTextBox", "Texto");
   Crea("UCButton", "Listar").FijaCaption("Listar");
-  Crea("UCButton", "CmListado").FijaCaption("Ver listado general");
+  Crea("UCButton", "CmListado").FijaCaption("Listado general");
   Crea("UCButton", "Guardar").FijaCaption("Guardar");
   Crea("UCButton", "Imprimir").FijaCaption("Imprimir");
   Crea("UCButton", "CmdListado").FijaCaption("Abrir listado");

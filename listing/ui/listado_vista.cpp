@@ -1,10 +1,10 @@
 #include "listing/ui/listado_vista.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPainter>
+#include <QLabel>
 #include <QPointer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -118,7 +118,7 @@ VistaListado::VistaListado(Listado::Entorno e, QWidget* parent)
   obra->addWidget(Enlaza("Label1", -1, this), 1);
   izq->addLayout(obra);
   QWidget* label2 = Enlaza("Label2", -1, this);
-  qobject_cast<QWidget*>(label2)->setProperty("wordWrap", true);
+  if (auto* l = qobject_cast<QLabel*>(label2)) l->setWordWrap(true);
   izq->addWidget(label2);
   lista_ = std::make_unique<EnlaceListaMarcas>(listado->C("Lista"), this);
   izq->addWidget(lista_->Widget(), 1);
