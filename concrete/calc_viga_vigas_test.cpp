@@ -119,5 +119,154 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
   EXPECT_FALSE(r.txtCort0 || r.txtCort1 || r.LbFlexTrans);
 }
 
+
+// (b) Both ends continuous (TipoTramo 4), no given moments, EHE-98, technical
+// units. L = 6, q = 3.5 t/m, b x h = 0.25 x 0.45, columns 0.35, HA-30,
+// B 400 S, normal control, cover 30 mm; stirrups 1 o 8 at 10 (left), 25
+// (middle), 20 (right); top 2 o 12 + left 2 o 16 and 1 o 16 + right 2 o 16;
+// bottom 2 o 16 + 2 o 16. Floor of category C: permanent 0.35 + 0.15 + 0.10 =
+// 0.60, use 0.50; exposure IIa; fragile partitions (L/500).
+//
+// gamma = (1.6*0.5 + 1.5*0.6)/1.1 = 1.54545; Fcd = 2000, Fyd = 35652.17;
+// r = 0.030 + 0.008 + 0.016/2 = 0.046, d = 0.404. Forces: 2 o 12 = 8.06433,
+// 2 o 16 = 14.33659, 1 o 16 = 7.16829 t. Left top 8.06433 + 21.50488 =
+// 29.56922; right 22.40092; span 28.67318.
+// Load model: RA = 10.5; M0 = 15.75*1.54545 = 24.34091; CargaEquiv =
+// 8*24.34091/36 = 5.40909; both ends CargaEquiv*36/9 = 21.63636 (factored).
+// Face shears (10.5 - 3.5*0.175)*1.54545 = 15.28068; at d: (10.5 -
+// 3.5*0.579)*1.54545 = 13.09541.
+// Bending, EHE-98 block 0.85 fcd: f = 0.25*0.85*2000 = 425 t/m; ylim =
+// 0.8*0.404/(1 + 35652.17/73500) = 0.21763.
+//  left T = 29.56922, y = 0.069575: Mu = 29.56922*(0.404 - 0.034788) =
+//  10.91733; + 1.54545*3.5*0.1225/8 = 0.082827 -> MomUltIzq = 11.00016.
+//  right T = 22.40092, y = 0.052708: Mu = 22.40092*0.377646 = 8.45962 ->
+//  MomUltDer = 8.54244. span T = 28.67318: Mu = 28.67318*(0.404 - 0.033733)
+//  = 10.61673.
+//  Mcap = (11.00016 + 8.54244)/2 + 10.61673 = 20.38803; /24.34091 =
+//  0.83760 -> 0.838.
+// Minima: Fmin = 0.04*0.1125*2000 = 9, Fgeo = 0.0033*0.1125*35652.17 =
+// 13.236: all met; 14.337 >= 28.673/4. Support moments 21.636 > 11.000
+// and > 8.542: messages 449 and 450.
+// Cut-off: M(x) = 0.838*1.54545*1.75*(6x - x^2) - 11.00016 + 0.40962x/6.
+//  R0 = max(11.00016*8.06433/29.56922, 8.54244*8.06433/22.40092) =
+//  max(3.00003, 3.07528) = 3.07528; R1 (group 1 is 2 o 16) = (8.06433 +
+//  14.33659)/29.56922*11.00016 = 8.33345; R2 = 11.00016 (all left groups);
+//  R5 = R6 = 8.54244;
+//  R7 = 10.61673/2 = 5.30836.
+//  roots: -M = R0 at 0.62994 and 5.55079 -> A1 = 0.62, A4 = 5.54 (step 0.02);
+//  -M = R1 at 0.19662 -> A2 = 0.18; R2 only at x = 0 -> A3 = 0; R5 = MomUltDer
+//  only at x = 6 -> A5 = A6 = 5.98; M = R7 at 1.55589 and 4.62484 -> A7 =
+//  1.54, A8 = 4.62.
+// Shear: Vu1 = 0.3*2000*0.25*0.404 = 60.6; 15.28 is between Vu1/5 = 12.12
+// and 2Vu1/3: s_max = min(60*0.404, 30) = 24.24 >= 10 and 20; middle
+// min(80*0.404, 30) = 30 >= 25. xi = 1 + sqrt(0.2/0.404) = 1.70360.
+//  left rho = 8.2938e-4/0.101 = 0.0082117: Vcu = 10*1.7036*(24.635)^(1/3)*
+//  0.101 = 5.00656; Vsu = 90*0.404*3.58415/10 = 13.03196; (18.03852)/
+//  13.09541 = 1.37747 -> 1.377.
+//  right rho = 6.2832e-4/0.101 = 0.0062210: Vcu = 4.56403; Vsu = 6.51598;
+//  11.08001/13.09541 = 0.84610 -> 0.846; 0.846/1.377 = 0.614 < 0.9: 459.
+// Lengths: a = 0.9*0.404*(1 - 0.5*(15.28068 - 4.56403)/15.28068) = 0.23610.
+//  HA-30 B 400 S m = 10: o 16 position II max(1.4*10*2.56 = 35.84, 400*1.6/14
+//  = 45.714); o 12 max(20.16, 34.286); bottom o 16 position I max(25.6, 32)
+//  = 32 cm.
+//  TxLv1 = 0.62 + 0.45714 + 0.2361 = 1.31324 -> 1.31; TxLv2 = 0.18 + 0.69324
+//  -> 0.87; TxLv3 (o 12) = 0 + 0.34286 + 0.2361 = 0.57896 -> 0.58; TxLv4 =
+//  0.46 + 0.69324 = 1.15324 -> 1.15; TxLv5,6 (o 12) = 0.02 + 0.57896 -> 0.6;
+//  TxLv7 = 1.54 - 0.32 - 0.2361 = 0.9839 -> 0.98; TxLv8 = 6 - 4.62 - 0.5561
+//  = 0.8239 -> 0.82.
+// Slenderness, EHE-98 table row 3, B 400 S: rho = 28.67318/(35652.17*0.1125)
+// = 0.0071489; 25 + (0.012 - 0.0071489)*10/0.008 = 31.06391; 6/31.064 =
+// 0.193 < 0.404.
+// Deflection: E = 850000*38^(1/3) = 2857679; service end moments 21.63636/
+// 1.54545 = 14.0 each, above the capacities: M1 = 11.00016/1.54545 =
+// 7.11775, M2 = 8.54244/1.54545 = 5.52746; Ma = 15.75 - 6.32261 = 9.42739.
+//  fct = 0.37*30^(2/3)*100 = 357.24, Ib = 0.25*0.45^3/12 = 0.0018984,
+//  Mf = 2*0.0018984*357.24/0.45 = 3.01414; mid-span If = 6.6925e-4,
+//  Ie = 7.0943e-4; supports Ma = capacities/gamma: Ie1 = 7.8427e-4, Ie2 =
+//  7.7206e-4; Ie = 0.5*7.0943e-4 + 0.25*(7.8427e-4 + 7.7206e-4) = 7.4380e-4.
+//  q/gamma = 3.5: 3.5*1296/(384*2857679*7.4380e-4) = 0.0055574; delta =
+//  5*0.0055574 - 12.64521*36/(16*2857679*7.4380e-4) = 0.027787 - 0.013386 =
+//  0.014401. lambda' = 1/(1 + 50*2.2619e-4/0.101) = 0.89930.
+//  Category C: psi2 0.6, psi1 - psi2 0.1; T = 1.1: sP 0.31818, sT 0.09091,
+//  sC 0.13636, sQ 0.5*0.6/1.1 = 0.27273, sF 0.04545; ages 28, 60, 30, 120
+//  with xi 0.7, 0.9, 0.7, 1.1: k3 = 0 (others before partitions).
+//  active = 0.014401*[0.8993*1.1*0.31818 + (1 + 0.8993*1.1)*0.09091 +
+//  0.8993*1.3*0.13636 + (1 + 0.8993*0.9)*0.27273 + 0.04545] = 0.017194 >
+//  6/500 = 0.012: message 291; 6/0.017194 = 348.95 -> "1/348".
+// Cracking, IIa: wmax 0.3. Mid-span: phi 16, n = 4, s = (0.25 - 0.092 -
+// 0.016)/3 = 0.047333, Ac = (0.12 + 0.046)*0.25 = 0.0415, sm = 0.092 +
+// 0.0094667 + 0.0008*0.0415/8.0425e-4 = 0.14275; sigma_s = 32155 t/m2 under
+// 9.42739: w = 0.353 > 0.3, message 916. Left: phi 16, n = 5, w = 0.283;
+// right: phi 16, n = 4, w = 0.306 > 0.3, message 918.
+// Summary: bending 0.838 < 1 (24), shear 0.846 < 1 (25), deflection (291);
+// depth enough (no 292).
+TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
+  EntradaViga e = VigaSimple();
+  e.luz = 6.0;
+  e.long_izq = e.long_der = 5.0;
+  e.q1 = 3.5;
+  e.ancho = 25;
+  e.canto = 45;
+  e.pilar_canto_izq = e.pilar_canto_der = 35;
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  e.fck = 3000;
+  e.fyk = 41000;
+  e.control = 1;
+  e.indice_recub = 3;
+  e.exposicion_general = 1;
+  e.particion = 1;
+  e.barras[0] = {2, 12, true};
+  e.barras[1] = {2, 16, true};
+  e.barras[2] = {1, 16, true};
+  e.barras[4] = {2, 16, true};
+  e.barras[7] = {2, 16, true};
+  e.barras[8] = {2, 16, true};
+  e.cercos = {ZonaCercos{1, 8, 10}, ZonaCercos{1, 8, 25}, ZonaCercos{1, 8, 20}};
+  DatosObraViga o = PlantaVivienda();
+  o.peso_propio = 0.35;
+  o.concargas = 0.15;
+  o.tabiqueria = 0.10;
+  o.sobrecarga = 0.50;
+  o.categoria_uso = "C";
+  o.escalones = {0, 28, 60, 30, 120, 0, 0, 0.7, 0.9, 0.7, 1.1};
+
+  ResultadoViga r = Calc_viga(e, o, 1998, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_EQ(r.TipoTramo, 4);
+  EXPECT_NEAR(r.CoefMayPonderado, 1.54545, 1e-5);
+  EXPECT_NEAR(r.MomExtIzq, 21.63636, 2e-4);
+  EXPECT_NEAR(r.MomUltIzq, 11.00016, 2e-4);
+  EXPECT_NEAR(r.MomUltDer, 8.54244, 2e-4);
+  EXPECT_NEAR(r.MomUltVano, 10.61673, 2e-4);
+  EXPECT_DOUBLE_EQ(r.CoefFlexion, 0.838);
+  EXPECT_NEAR(r.MomResBarras[0], 3.07528, 2e-4);
+  EXPECT_NEAR(r.MomResBarras[1], 8.33345, 2e-4);
+  const double A[] = {0, 0.62, 0.18, 0, 5.54, 5.98, 5.98, 1.54, 4.62};
+  for (int i = 1; i <= 8; ++i) EXPECT_NEAR(r.AbscBarras[i], A[i], 1e-4) << i;
+  EXPECT_NEAR(r.CortUltCompresion, 60.6, 1e-3);
+  EXPECT_NEAR(r.CortHormIzq, 5.00656, 1e-4);
+  EXPECT_NEAR(r.CortCercosIzq, 13.03196, 1e-3);
+  EXPECT_NEAR(r.CortHormDer, 4.56403, 1e-4);
+  EXPECT_DOUBLE_EQ(r.CoefCortDer, 0.846);
+  EXPECT_DOUBLE_EQ(r.CoefCortante, 0.846);
+  EXPECT_NEAR(r.Decalaje, 0.23610, 1e-4);
+  const char* lv[] = {"", "1.31", "0.87", "0.58", "1.15", "0.6", "0.6", "0.98", "0.82"};
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(r.TxLv[i], lv[i]) << i;
+  EXPECT_NEAR(r.EsbeltezLimite, 31.06391, 1e-3);
+  EXPECT_NEAR(r.MomServVano, 9.42739, 2e-4);
+  EXPECT_NEAR(r.InerciaEquivalente, 7.4380e-4, 2e-7);
+  EXPECT_NEAR(r.FlechaElastica, 0.014401, 1e-5);
+  EXPECT_NEAR(r.FlechaActiva, 0.017194, 1e-5);
+  EXPECT_EQ(r.TxtRes3, "1/348");
+  EXPECT_NEAR(r.AberturaVano, 0.353, 1e-3);
+  EXPECT_NEAR(r.AberturaApoyoIzq, 0.283, 1e-3);
+  EXPECT_NEAR(r.AberturaApoyoDer, 0.306, 1e-3);
+  EXPECT_EQ(r.TxtRes1, "0.84");
+  EXPECT_EQ(r.TxtRes2, "0.85");
+  EXPECT_EQ(r.TxtRes4, "#963");
+  const std::vector<std::string> avisos = {"#449", "#450", "#459", "#24",
+                                           "#25",  "#291", "#916", "#918"};
+  EXPECT_EQ(r.avisos, avisos);
+}
 }  // namespace
 }  // namespace zv
