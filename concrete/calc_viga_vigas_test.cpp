@@ -268,5 +268,163 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
                                            "#25",  "#291", "#916", "#918"};
   EXPECT_EQ(r.avisos, avisos);
 }
+
+// (c) Left cantilever, right end continuous, EHE-98, SI units (loads in kN,
+// divided by 10). L = 5.5, q = 25 kN/m, cantilever 1.5 m with 20 kN at its
+// tip; a wide beam b x h = 0.60 x 0.40 between 30 x 30 columns, HA-25,
+// B 500 S, intense control, cover 35 mm; stirrups two sets of 1 o 6 at 20
+// (left), 2 o 6 at 25 (middle), 2 o 8 at 15 (right); top 4 o 12 + left
+// 3 o 16 + right 2 o 16; bottom 4 o 12 only; cantilever bottom 2 o 10.
+// Slabs of 4 and 6 m on the sides (transverse bending). Office floor (B):
+// permanent 0.40 + 0.12 + 0.08 = 0.60, use 0.30; exposure IIb + Qa; no
+// partitions (L/300); ages 28, 90, 180, 365 with xi 0.7, 1.0, 1.2, 1.4.
+//
+// gamma = (1.5*0.3 + 1.35*0.6)/0.9 = 1.4; Fcd = 1666.67, Fyd = 44347.83;
+// r = 0.035 + 0.008 + 0.016/2 = 0.051, d = 0.349. Forces: 4 o 12 = 20.06248,
+// 3 o 16 = 26.74998, 2 o 16 = 17.83332 t.
+// Load model: q = 2.5 t/m, P = 2 t; RA = RB = 6.875; M0 = 9.45313*1.4 =
+// 13.23438; CargaEquiv = 8*13.23438/30.25 = 3.5; right end 3.5*30.25/9 =
+// 11.76389 (factored); left cantilever 2.5*2.25/2 + 2*1.5 = 5.8125 (service),
+// face shear 2 + 2.5*(1.5 - 0.15) = 5.375, at d: 2 + 2.5*(1.5 - 0.499) =
+// 4.5025. TipoTramo 2. Span shear at d: (6.875 - 2.5*0.499)*1.4 = 7.8785.
+// Bending, 0.85 fcd: f = 0.6*0.85*1666.67 = 850 t/m, ylim = 0.8*0.349/(1 +
+// 44347.83/73500) = 0.17413. Left T = 46.81246: y = 0.055073, Mu =
+// 46.81246*(0.349 - 0.027537) = 15.04849, + 1.4*2.5*0.09/8 = 0.039375 ->
+// 15.08786. Right T = 37.8958: Mu = 12.38088 -> 12.42025. Span T = 20.06248:
+// Mu = 20.06248*(0.349 - 0.011801) = 6.76504.
+// Cantilever: 15.04849/(1.4*5.8125) = 1.84928 (no 439).
+// Transverse bending (k = 2*6/10 = 1.2): Mt = 1.2*1.4*6.875*0.3^3/(16*0.6)
+// = 0.032484 t m at each support. Stirrups within d + c/2 = 34.9 + 15 cm:
+// left n = 49.9/20 = 2.495 sets of 4.63699 t (4 legs o 6 at fyd 44347.83:
+// 5.01562 t) -> Fe = 12.51397, Mu(Fe, Fe) = 4.27526; right 49.9/15 = 3.32667
+// sets of 8.91666 -> Mu = 9.83473; both hold.
+// Minima: Fmin = 0.04*0.24*1666.67 = 16, Fgeo = 0.0028*0.24*44347.83 =
+// 29.80174; bottom 20.06248 < 29.80174: 448 with 10000*20.06248/29.80174 =
+// 6731.9 -> 67.31 %. Support moments: left 1.4*5.8125 = 8.1375 < 15.08786,
+// right 11.76389 < 12.42025.
+// Mcap = (15.08786 + 12.42025)/2 + 6.76504 = 20.5191; /13.23438 = 1.55044
+// -> 1.55.
+// Cut-off: R0 = max(15.08786*20.06248/46.81246, 12.42025*20.06248/37.8958)
+// = max(6.46623, 6.57543) = 6.57543; R1 = R2 = 15.08786; R5 = R6 = 12.42025;
+// R7 = 6.76504. M(x) = 1.55*1.4*1.25*(5.5x - x^2) - 15.08786 + 2.66761x/5.5.
+// -M = R0 at 0.62040 and 5.05841 -> A1 = 33*5.5/300 = 0.605, A4 = 275/
+// 300*5.5 = 5.04167; A5 = A6 = 299*5.5/300 = 5.48167; M = R7 at 2.76292 and
+// 2.91589 -> A7 = 149*5.5/300 = 2.73167, A8 = 159*5.5/300 = 2.915.
+// Shear: Vu1 = 0.3*1666.67*0.6*0.349 = 104.7; s_max = min(80*0.349, 30) =
+// 27.92 everywhere (9.1 < Vu1/5); xi = 1 + sqrt(0.2/0.349) = 1.75701.
+// Left rho = 0.0050410, Vcu = 10*1.75701*(12.6024)^(1/3)*0.2094 = 8.56187,
+// Vsu = 90*0.349*4.63699/20 = 7.28239 -> (15.84426)/7.8785 = 2.01108 ->
+// 2.011. Right rho = 0.0040808, Vcu = 7.97955, Vsu = 90*0.349*8.24354/15
+// = 17.26197 -> 25.24152/7.8785 = 3.20385 -> 3.204; 2.011/3.204 = 0.628 <
+// 0.9: 460. Cantilever root: 15.84426/(1.4*4.5025) = 2.51357 -> 2.514 > 2.011.
+// Lengths: a = 0.9*0.349*(1 - 0.5*(9.1 - 7.97955)/9.1) = 0.29476. B 500 S,
+// HA-25 (m = 15): o 16 position II max(53.76, 57.143), o 12 42.857, o 12
+// position I 30 cm. TxLv1 = 0.605 + 0.57143 + 0.29476 = 1.47119 -> 1.47;
+// TxLv2,3 = 0.72333 -> 0.72; TxLv4 = 0.45833 + 0.86619 = 1.32452 -> 1.32;
+// TxLv5,6 = 0.01833 + 0.72333 = 0.74167 -> 0.74; TxLv7 = 2.73167 - 0.3 -
+// 0.29476 = 2.13690 -> 2.14; TxLv8 = 5.5 - 2.915 - 0.59476 = 1.99024 -> 1.99.
+// Slenderness, table row 2, B 500 S: rho = 20.06248/(44347.83*0.24) =
+// 0.0018850 <= 0.004 -> 24; cantilever row 6 over b d: 46.81246/(44347.83*
+// 0.2094) = 0.0050410: 6 + (0.012 - 0.005041)*3/0.008 = 8.60964.
+// Deflection: E = 2726404; M1 = 5.8125 (15.08786 > 8.1375); M2 = 11.76389/
+// 1.4 = 8.40278 (12.42025 > 11.76389); Ma = 9.45313 - 7.10764 = 2.34549 <
+// 0.4*9.45313 = 3.78125 -> 3.78125 < Mf = 2*0.0032*316.35/0.4 = 5.06153:
+// uncracked, Iec = Ib = 0.6*0.064/12 = 0.0032. Supports (Ma = capacity/
+// gamma): Ie2 = 0.0011056; one end continuous: Ie = 0.75*0.0032 + 0.25*
+// 0.0011056 = 0.0026764. q/gamma = 2.5: 5*2.5*915.0625/(384*2726404*
+// 0.0026764) = 0.0040822, less (5.8125 + 8.40278)*30.25/(16*2726404*
+// 0.0026764) = 0.0036821 -> 0.0004001, below the fixed-end value
+// 2.5*915.0625/(384*2726404*0.0026764) = 0.00081643: delta = 0.00081643.
+// lambda' with the top 4 o 12: rho' = 4.5239e-4/(0.6*0.349) = 0.0021604,
+// 1/(1 + 0.10802) = 0.90251.
+// Shares of 0.9: sP 0.44444, sT 0.08889, sC 0.13333, sQ 0.3*0.3/0.9 = 0.1,
+// sF 0.3*0.2/0.9 = 0.06667; k3 = 1: active = 0.00081643*[0.90251*1.0*0.44444
+// + (1 + 0.90251)*0.08889 + (1 + 0.90251*0.8)*0.13333 + (1 + 0.90251*0.6)*0.1
+// + 0.06667] = 0.00083329 -> 5.5/0.00083329 = 6600.4 -> "1/6600".
+// Cantilever tip, own root section: Ma 5.8125 > Mf 5.06153, If = 7.4564e-4,
+// (5.06153/5.8125)^3 = 0.66029: Ie = 0.66029*0.0032 + 0.33971*7.4564e-4 =
+// 0.0023663; delta = 1.5^3*(2.5*1.5/8 + 2/3)/(2726404*0.0023663) =
+// 3.375*1.13542/6451.5 = 0.00059397; lambda' = 1/(1 + 50*1.5708e-4/0.2094)
+// = 0.96385 (bottom 2 o 10); active 0.00063174.
+// Cracking: IIb + Qa -> 0.1 mm; b > h so Ac = 0.1*0.6 = 0.06 everywhere.
+// Mid-span phi 12, n = 4: s = (0.6 - 0.102 - 0.012)/3 = 0.162, sm = 0.102 +
+// 0.0324 + 0.05*0.012*0.06/4.5239e-4 = 0.21398, Ma 3.78125: w = 0.1765;
+// left phi 16, n = 7: w = 0.3769; right n = 6: w = 0.3884: 916, 917, 918.
+TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
+  EntradaViga e = VigaSimple();
+  e.luz = 5.5;
+  e.extremo_izq = kExtremoVoladizo;
+  e.long_izq = 1.5;
+  e.P_voladizo_izq = 20.0;
+  e.extremo_der = kExtremoContinuo;
+  e.long_der = 6.0;
+  e.q1 = 25.0;
+  e.ancho = 60;
+  e.canto = 40;
+  e.flexion_transversal = true;
+  e.luz_forjado_izq = 4.0;
+  e.luz_forjado_der = 6.0;
+  e.indice_recub = 4;
+  e.exposicion_general = 2;
+  e.exposicion_especifica = 1;
+  e.particion = 2;
+  e.barras[0] = {4, 12, true};
+  e.barras[1] = {3, 16, true};
+  e.barras[4] = {2, 16, true};
+  e.barras[7] = {4, 12, true};
+  e.barras[8] = {2, 12, false};
+  e.barras[9] = {2, 10, true};
+  e.cercos = {ZonaCercos{2, 6, 20}, ZonaCercos{2, 6, 25}, ZonaCercos{2, 8, 15}};
+  DatosObraViga o = PlantaVivienda();
+  o.peso_propio = 0.40;
+  o.concargas = 0.12;
+  o.tabiqueria = 0.08;
+  o.sobrecarga = 0.30;
+  o.categoria_uso = "B";
+  o.escalones = {0, 28, 90, 180, 365, 0, 0, 0.7, 1.0, 1.2, 1.4};
+
+  ResultadoViga r = Calc_viga(e, o, 1998, kSistemaSI);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_EQ(r.TipoTramo, 2);
+  EXPECT_NEAR(r.CoefMayPonderado, 1.4, 1e-6);
+  EXPECT_NEAR(r.MomMaxIso, 13.23438, 1e-4);
+  EXPECT_NEAR(r.MomExtDer, 11.76389, 1e-4);
+  EXPECT_NEAR(r.MomVolIzq, 5.8125, 1e-9);
+  EXPECT_NEAR(r.CortVolCantoIzq, 4.5025, 1e-9);
+  EXPECT_NEAR(r.MomUltIzq, 15.08786, 2e-4);
+  EXPECT_NEAR(r.MomUltDer, 12.42025, 2e-4);
+  EXPECT_NEAR(r.MomUltVano, 6.76504, 2e-4);
+  EXPECT_NEAR(r.CoefVolIzq, 1.84928, 1e-4);
+  EXPECT_FALSE(r.LbFlexTrans);
+  EXPECT_DOUBLE_EQ(r.CoefFlexionVano, 1.55);
+  EXPECT_DOUBLE_EQ(r.CoefFlexion, 1.55);
+  const double A[] = {0, 0.605, 0, 0, 5.04167, 5.48167, 5.48167, 2.73167, 2.915};
+  for (int i = 1; i <= 8; ++i) EXPECT_NEAR(r.AbscBarras[i], A[i], 1e-4) << i;
+  EXPECT_NEAR(r.CortHormIzq, 8.56187, 1e-4);
+  EXPECT_NEAR(r.CortCercosIzq, 7.28239, 1e-4);
+  EXPECT_NEAR(r.CortCercosDer, 17.26197, 1e-3);
+  EXPECT_DOUBLE_EQ(r.CoefCortDer, 3.204);
+  EXPECT_DOUBLE_EQ(r.CoefCortVolIzq, 2.514);
+  EXPECT_DOUBLE_EQ(r.CoefCortante, 2.011);
+  const char* lv[] = {"", "1.47", "0.72", "0.72", "1.32", "0.74", "0.74", "2.14", "1.99"};
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(r.TxLv[i], lv[i]) << i;
+  EXPECT_NEAR(r.EsbeltezLimite, 24.0, 1e-9);
+  EXPECT_NEAR(r.EsbeltezLimVolIzq, 8.60964, 1e-4);
+  EXPECT_NEAR(r.MomServVano, 3.78125, 1e-4);
+  EXPECT_NEAR(r.InerciaBruta, 0.0032, 1e-9);
+  EXPECT_NEAR(r.InerciaEquivalente, 0.0026764, 2e-7);
+  EXPECT_NEAR(r.FlechaElastica, 0.00081643, 2e-7);
+  EXPECT_NEAR(r.FlechaActiva, 0.00083329, 2e-7);
+  EXPECT_EQ(r.TxtRes3, "1/6600");
+  EXPECT_NEAR(r.VolIzq.InerciaEq, 0.0023663, 2e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.00059397, 2e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaActiva, 0.00063174, 2e-7);
+  EXPECT_FLOAT_EQ(r.AberturaMax, 0.1f);
+  EXPECT_NEAR(r.AberturaVano, 0.1765, 1e-3);
+  EXPECT_NEAR(r.AberturaApoyoIzq, 0.3769, 1e-3);
+  EXPECT_NEAR(r.AberturaApoyoDer, 0.3884, 1e-3);
+  const std::vector<std::string> avisos = {"#448( 67.31% )", "#460", "#916", "#917", "#918"};
+  EXPECT_EQ(r.avisos, avisos);
+}
 }  // namespace
 }  // namespace zv
