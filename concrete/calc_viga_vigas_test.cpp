@@ -426,5 +426,125 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   const std::vector<std::string> avisos = {"#448( 67.31% )", "#460", "#916", "#917", "#918"};
   EXPECT_EQ(r.avisos, avisos);
 }
+
+// (d) Given support moments (the ends then 0), EHE-08, technical units.
+// L = 6, q = 3 t/m; no column on the left (the given moment makes it a
+// support), a 40 cm column on the right; b x h = 0.30 x 0.55, HA-30,
+// B 500 S, intense control, cover 25 mm; given moments 9 (left) and 7
+// (right) t m, hogging, unfactored; stirrups 1 o 8 at 15/25/15; top 2 o 10 +
+// left 2 o 16 and 2 o 12 + right 2 o 12; bottom 2 o 12 + 3 o 16. Dwelling
+// floor (gamma 1.39); exposure IIIa.
+//
+// Fcd = 2000, Fyd = 44347.83; r = 0.025 + 0.008 + 0.016/2 = 0.041, d = 0.509.
+// Forces: 2 o 10 = 6.96614, 2 o 16 = 17.83332, 2 o 12 = 10.03124, 3 o 16 =
+// 26.74998. Left top 34.83070, right 16.99738, span 36.78122.
+// RA = 9, M0 = 13.5*1.39 = 18.765, TipoTramo 1.
+// Bending (k = 1.0): f = 600 t/m, ylim = 0.8*0.509/(1 + 0.60337) = 0.25396.
+//  left y = 0.058051, Mu = 34.8307*(0.509 - 0.029026) = 16.71785 (no column);
+//  right y = 0.028329, Mu = 16.99738*0.494835 = 8.41091, + 1.39*3*0.16/8 =
+//  0.0834 -> 8.49431; span y = 0.061302, Mu = 36.78122*0.478349 = 17.59426.
+//  Given: |1.39*9| = 12.51 < 16.71785; 1.39*7 = 9.73 > 8.49431: 871;
+//  Mv = 13.5 - 8 = 5.5, 1.39*5.5 = 7.645 < 17.59426.
+// Minima: Fmin = 0.04*0.165*2000 = 13.2, all above; bottom carried to the
+// supports 10.03124 < 36.78122/3 = 12.26041: 444 with 3; Fgeo = 0.0028*
+// 0.165*44347.83 = 20.48870 > 16.99738 on the right (supported by its
+// column and its moment): 447 with 10000*16.99738/20.4887 = 8295.9 ->
+// 82.95 %.
+// Mcap = (16.71785 + 8.49431)/2 + 17.59426 = 30.20034; /18.765 = 1.60940
+// -> 1.609.
+// Cut-off: M(x) = 1.609*1.39*1.5*(6x - x^2) - 16.71785 + 8.22354x/6.
+//  R0 = max(16.71785*6.96614/34.8307, 8.49431*6.96614/16.99738) =
+//  max(3.34357, 3.48127) = 3.48127; R1 = 16.71785*24.79946/34.8307 =
+//  11.90311; R5 = R6 = 8.49431; R7 = 17.59426*10.03124/36.78122 = 4.79843.
+//  -M = R0 at 0.68996 and 5.71859 -> A1 = 0.68, A4 = 5.70 (step 0.02);
+//  -M = R1 at 0.23238 -> A2 = 0.22; A3 = 0; A5 = A6 = 5.98; M = R7 at
+//  1.24118 and 5.16737 -> A7 = 1.24, A8 = 5.16.
+// Shear: Vu1 = 0.3*2000*0.3*0.509 = 91.62, face shears 12.51 and 11.676 <
+// Vu1/5: s_max 30. xi = 1 + sqrt(0.2/0.509) = 1.62684. Left: rho =
+// 7.8540e-4/0.1527 = 0.0051434, Vcu = 10*1.62684*(15.4303)^(1/3)*0.1527 =
+// 6.18454; Vsu = 90*0.509*4.12177/15 = 12.58788; at d (9 - 3*0.509)*1.39 =
+// 10.38747: 1.80722 -> 1.807. Right: rho = 0.0025100, Vcu = 4.86909; at d
+// (9 - 3*0.709)*1.39 = 9.55347: 1.82727 -> 1.827; 1.807/1.827 = 0.989.
+// Lengths: a = 0.9*0.509*(1 - 0.5*(12.51 - 4.86909)/12.51) = 0.31820; HA-30
+// B 500 S (m = 13): o 16 position II 57.143, o 12 42.857, o 16 position I
+// max(33.28, 40) = 40 cm. TxLv1 = 0.68 + 0.57143 + 0.3182 = 1.56963 -> 1.57;
+// TxLv2 = 0.22 + 0.74677 = 0.96677 -> 0.97; TxLv3 = 0.74677 -> 0.75; TxLv4 =
+// 0.30 + 0.74677 -> 1.05; TxLv5,6 = 0.02 + 0.74677 -> 0.77; TxLv7 = 1.24 -
+// 0.4 - 0.3182 = 0.5218 -> 0.52; TxLv8 = 6 - 5.16 - 0.7182 = 0.1218 -> 0.12.
+// Slenderness, K = 1, fck 30: rho0 = 0.001*5.47723 = 0.0054772 > rho =
+// 0.0050265: 11 + 1.5*5.47723*1.08967 + 3.2*5.47723*0.08967^1.5 = 11 +
+// 8.95247 + 0.47055 = 20.42301.
+// Deflection: given moments are service values: M1 = 9 (16.71785 > 12.51),
+// M2 = 8.49431/1.39 = 6.11101 (8.49431 < 9.73); Ma = 13.5 - 7.55551 =
+// 5.94449 > 5.4. Mf = 2*0.0041594*357.24/0.55 = 5.40312; (5.40312/
+// 5.94449)^3 = 0.75091; If = 0.0011764: Ie = 0.75091*0.0041594 + 0.24909*
+// 0.0011764 = 0.0034163 (no continuous end). E = 2857679; q/gamma = 3:
+// 5*3*1296/(384*2857679*0.0034163) = 0.0051856 - 15.11101*36/(16*2857679*
+// 0.0034163) = 0.0034826 -> 0.0017030. lambda' = 1/(1 + 50*1.5708e-4/
+// 0.1527) = 0.95108; active = 0.0017030*[0.38043 + 0.26014 + 0.39022 +
+// 0.14087 + 0.05333] = 0.0020861; 6/0.0020861 = 2876.2 -> "1/2876".
+// Cracking, IIIa: 0.2 mm. Mid-span phi 16, n = 5, sm = 0.13869, Ma 5.94449:
+// w = 0.1012; left phi 16, n = 6, s = 0.0404, Ac = 0.161*0.458 = 0.073738,
+// Ma 16.71785/1.39: w = 0.3934 (917); right phi 12, n = 4: w = 0.2914 (918).
+TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
+  EntradaViga e = VigaSimple();
+  e.luz = 6.0;
+  e.q1 = 3.0;
+  e.ancho = 30;
+  e.canto = 55;
+  e.pilar_canto_izq = 0;
+  e.pilar_canto_der = 40;
+  e.extremo_izq = e.extremo_der = kExtremoLibre;
+  e.momentos_dados = true;
+  e.M_apoyo_izq = 9.0;
+  e.M_apoyo_der = 7.0;
+  e.fck = 3000;
+  e.exposicion_general = 3;
+  e.barras[0] = {2, 10, true};
+  e.barras[1] = {2, 16, true};
+  e.barras[2] = {2, 12, true};
+  e.barras[4] = {2, 12, true};
+  e.barras[7] = {2, 12, true};
+  e.barras[8] = {3, 16, true};
+  e.cercos = {ZonaCercos{1, 8, 15}, ZonaCercos{1, 8, 25}, ZonaCercos{1, 8, 15}};
+
+  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_EQ(r.TipoTramo, 1);
+  EXPECT_DOUBLE_EQ(r.MomExtIzq, 9.0);
+  EXPECT_DOUBLE_EQ(r.MomExtDer, 7.0);
+  EXPECT_NEAR(r.MomUltIzq, 16.71785, 2e-4);
+  EXPECT_NEAR(r.MomUltDer, 8.49431, 2e-4);
+  EXPECT_NEAR(r.MomUltVano, 17.59426, 2e-4);
+  EXPECT_DOUBLE_EQ(r.CoefFlexion, 1.609);
+  EXPECT_NEAR(r.MomResBarras[0], 3.48127, 2e-4);
+  EXPECT_NEAR(r.MomResBarras[1], 11.90311, 2e-4);
+  EXPECT_NEAR(r.MomResBarras[7], 4.79843, 2e-4);
+  const double A[] = {0, 0.68, 0.22, 0, 5.70, 5.98, 5.98, 1.24, 5.16};
+  for (int i = 1; i <= 8; ++i) EXPECT_NEAR(r.AbscBarras[i], A[i], 1e-4) << i;
+  EXPECT_NEAR(r.CortHormIzq, 6.18454, 1e-4);
+  EXPECT_NEAR(r.CortHormDer, 4.86909, 1e-4);
+  EXPECT_NEAR(r.CortCercosDer, 12.58788, 1e-3);
+  EXPECT_DOUBLE_EQ(r.CoefCortDer, 1.827);
+  EXPECT_DOUBLE_EQ(r.CoefCortante, 1.807);
+  EXPECT_NEAR(r.Decalaje, 0.31820, 1e-4);
+  const char* lv[] = {"", "1.57", "0.97", "0.75", "1.05", "0.77", "0.77", "0.52", "0.12"};
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(r.TxLv[i], lv[i]) << i;
+  EXPECT_NEAR(r.EsbeltezLimite, 20.42301, 1e-3);
+  EXPECT_NEAR(r.MomServVano, 5.94449, 1e-4);
+  EXPECT_NEAR(r.InerciaEquivalente, 0.0034163, 2e-7);
+  EXPECT_NEAR(r.FlechaElastica, 0.0017030, 2e-7);
+  EXPECT_NEAR(r.FlechaActiva, 0.0020861, 2e-7);
+  EXPECT_EQ(r.TxtRes3, "1/2876");
+  EXPECT_FLOAT_EQ(r.AberturaMax, 0.2f);
+  EXPECT_NEAR(r.AberturaVano, 0.1012, 1e-3);
+  EXPECT_NEAR(r.AberturaApoyoIzq, 0.3934, 1e-3);
+  EXPECT_NEAR(r.AberturaApoyoDer, 0.2914, 1e-3);
+  EXPECT_EQ(r.TxtRes1, "1.61");
+  EXPECT_EQ(r.TxtRes2, "1.81");
+  const std::vector<std::string> avisos = {"#871", "#4443#445", "#447( 82.95% )", "#917",
+                                           "#918"};
+  EXPECT_EQ(r.avisos, avisos);
+}
 }  // namespace
 }  // namespace zv
