@@ -546,5 +546,198 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
                                            "#918"};
   EXPECT_EQ(r.avisos, avisos);
 }
+
+// The summary warnings come in one order whatever their number. A slender
+// 0.20 x 0.30 beam of 8 m under 3 t/m with cantilevers of 2.5 m (3 t at the
+// tip) and 2 m (2 t), 4 o 12 top and bottom only, stirrups 1 o 6 at 30,
+// EHE-08, exposure IV + H. d = 0.30 - 0.031 = 0.269.
+//  Cantilevers: left 3*2.5^2/2 + 3*2.5 = 16.875 t m, Mu(20.0625 t) = 4.79305,
+//  4.79305/(1.39*16.875) = 0.204 (439, and 449 as 23.46 > 4.8256); right
+//  3*2/2*2 + 2*2 = 10 t m, 0.345 (440, 450).
+//  Face shear (12 - 3*0.125)*1.39 = 16.159, Vu1 = 0.3*1666.67*0.2*0.269 =
+//  26.9: between Vu1/5 and 2Vu1/3, s_max = 60*0.269 = 16.14 < 30 at both
+//  ends (451, 453); middle 75*0.269 = 20.175 (454).
+//  Span Mcap = 4.82563 + 4.79305 = 9.61868 against 16*3*1.39/... M0 =
+//  3*64/8*1.39 = 33.36: 0.288 < 1, lowered to the cantilever's 0.204
+//  (467, 468, 24).
+//  Shear: about 0.3 (25). Slenderness formula: top and bottom ratios both
+//  4.5239e-4/0.06 = 0.0075398 > rho0 = 0.005, equal in the span and at both
+//  cantilever roots: 1415 three times; lambda = 11 + 1.5*5*0.005/0.1 +
+//  5*sqrt(1.50796)/12 = 11.88666; 8/11.887 = 0.673 > 0.269 (292).
+//  Active deflection near L/29, far above L/400 (291), hence 26.
+//  Crack widths 1.55, 0.30, 0.30 mm against 0.2 (916, 917, 918).
+TEST_F(VigasCompletas, OrdenDeLosAvisos) {
+  EntradaViga e = VigaSimple();
+  e.luz = 8.0;
+  e.q1 = 3.0;
+  e.ancho = 20;
+  e.canto = 30;
+  e.pilar_canto_izq = e.pilar_canto_der = 25;
+  e.extremo_izq = e.extremo_der = kExtremoVoladizo;
+  e.long_izq = 2.5;
+  e.P_voladizo_izq = 3.0;
+  e.long_der = 2.0;
+  e.P_voladizo_der = 2.0;
+  e.exposicion_general = 6;
+  e.exposicion_especifica = 4;
+  e.barras[0] = {4, 12, true};
+  e.barras[1].activa = e.barras[4].activa = false;
+  e.barras[7] = {4, 12, true};
+  e.barras[8].activa = false;
+  e.cercos = {ZonaCercos{1, 6, 30}, ZonaCercos{1, 6, 30}, ZonaCercos{1, 6, 30}};
+
+  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  const std::vector<std::string> avisos = {
+      "#439",  "#440",  "#449", "#450", "#451 16.14#452", "#453 16.14#452", "#454 20.175#452",
+      "#1415", "#1415", "#1415", "#467", "#468", "#24", "#25", "#291", "#292", "#26", "#916",
+      "#917",  "#918"};
+  EXPECT_EQ(r.avisos, avisos);
+  EXPECT_NEAR(r.CoefVolIzq, 0.20434, 1e-4);
+  EXPECT_DOUBLE_EQ(r.CoefFlexionVano, 0.288);
+  EXPECT_DOUBLE_EQ(r.CoefFlexion, r.CoefVolIzq);
+  EXPECT_EQ(r.TxtRes1, "0.20");
+  EXPECT_NEAR(r.EsbeltezLimite, 11.88666, 1e-4);
+  EXPECT_TRUE(r.txtCort0 == false && r.txtCort1 == false);
+}
+
+// Every number the window hands over, at zero and at extremes, on three
+// different beams and both editions: a refusal with a message, or a result
+// whose every number is finite. Never an exception, never inf or NaN.
+TEST_F(VigasCompletas, BarridoDeCerosYExtremos) {
+  std::vector<std::pair<std::string, std::function<double&(EntradaViga&, DatosObraViga&)>>> campos = {
+      {"luz", [](EntradaViga& e, DatosObraViga&) -> double& { return e.luz; }},
+      {"long_izq", [](EntradaViga& e, DatosObraViga&) -> double& { return e.long_izq; }},
+      {"long_der", [](EntradaViga& e, DatosObraViga&) -> double& { return e.long_der; }},
+      {"long_carga1", [](EntradaViga& e, DatosObraViga&) -> double& { return e.long_carga1; }},
+      {"long_carga2", [](EntradaViga& e, DatosObraViga&) -> double& { return e.long_carga2; }},
+      {"forjado_izq", [](EntradaViga& e, DatosObraViga&) -> double& { return e.luz_forjado_izq; }},
+      {"forjado_der", [](EntradaViga& e, DatosObraViga&) -> double& { return e.luz_forjado_der; }},
+      {"ancho", [](EntradaViga& e, DatosObraViga&) -> double& { return e.ancho; }},
+      {"canto", [](EntradaViga& e, DatosObraViga&) -> double& { return e.canto; }},
+      {"pilar_canto_izq", [](EntradaViga& e, DatosObraViga&) -> double& { return e.pilar_canto_izq; }},
+      {"pilar_canto_der", [](EntradaViga& e, DatosObraViga&) -> double& { return e.pilar_canto_der; }},
+      {"pilar_ancho_izq", [](EntradaViga& e, DatosObraViga&) -> double& { return e.pilar_ancho_izq; }},
+      {"pilar_ancho_der", [](EntradaViga& e, DatosObraViga&) -> double& { return e.pilar_ancho_der; }},
+      {"P1", [](EntradaViga& e, DatosObraViga&) -> double& { return e.P1; }},
+      {"q1", [](EntradaViga& e, DatosObraViga&) -> double& { return e.q1; }},
+      {"q2", [](EntradaViga& e, DatosObraViga&) -> double& { return e.q2; }},
+      {"q3", [](EntradaViga& e, DatosObraViga&) -> double& { return e.q3; }},
+      {"P2", [](EntradaViga& e, DatosObraViga&) -> double& { return e.P2; }},
+      {"P_vol_izq", [](EntradaViga& e, DatosObraViga&) -> double& { return e.P_voladizo_izq; }},
+      {"P_vol_der", [](EntradaViga& e, DatosObraViga&) -> double& { return e.P_voladizo_der; }},
+      {"M_izq", [](EntradaViga& e, DatosObraViga&) -> double& { return e.M_apoyo_izq; }},
+      {"M_der", [](EntradaViga& e, DatosObraViga&) -> double& { return e.M_apoyo_der; }},
+      {"fck", [](EntradaViga& e, DatosObraViga&) -> double& { return e.fck; }},
+      {"fyk", [](EntradaViga& e, DatosObraViga&) -> double& { return e.fyk; }},
+      {"peso_propio", [](EntradaViga&, DatosObraViga& o) -> double& { return o.peso_propio; }},
+      {"concargas", [](EntradaViga&, DatosObraViga& o) -> double& { return o.concargas; }},
+      {"sobrecarga", [](EntradaViga&, DatosObraViga& o) -> double& { return o.sobrecarga; }},
+      {"tabiqueria", [](EntradaViga&, DatosObraViga& o) -> double& { return o.tabiqueria; }},
+      {"coef_arido", [](EntradaViga&, DatosObraViga& o) -> double& { return o.coef_arido; }},
+      {"coef_beta", [](EntradaViga&, DatosObraViga& o) -> double& { return o.coef_beta; }},
+  };
+  for (int i = 0; i < 11; ++i) {
+    campos.push_back({"barras" + std::to_string(i) + ".num",
+                      [i](EntradaViga& e, DatosObraViga&) -> double& { return e.barras[i].num; }});
+    campos.push_back({"barras" + std::to_string(i) + ".diametro",
+                      [i](EntradaViga& e, DatosObraViga&) -> double& { return e.barras[i].diametro; }});
+  }
+  for (int z = 0; z < 3; ++z) {
+    campos.push_back({"cercos" + std::to_string(z) + ".num",
+                      [z](EntradaViga& e, DatosObraViga&) -> double& { return e.cercos[z].num; }});
+    campos.push_back({"cercos" + std::to_string(z) + ".diametro",
+                      [z](EntradaViga& e, DatosObraViga&) -> double& { return e.cercos[z].diametro; }});
+    campos.push_back({"cercos" + std::to_string(z) + ".separacion",
+                      [z](EntradaViga& e, DatosObraViga&) -> double& { return e.cercos[z].separacion; }});
+  }
+  for (int k = 1; k <= 10; ++k)
+    campos.push_back({"escalones" + std::to_string(k),
+                      [k](EntradaViga&, DatosObraViga& o) -> double& { return o.escalones[k]; }});
+
+  std::vector<std::pair<std::string, std::function<int&(EntradaViga&)>>> opciones = {
+      {"extremo_izq", [](EntradaViga& e) -> int& { return e.extremo_izq; }},
+      {"extremo_der", [](EntradaViga& e) -> int& { return e.extremo_der; }},
+      {"tramos_carga", [](EntradaViga& e) -> int& { return e.tramos_carga; }},
+      {"control", [](EntradaViga& e) -> int& { return e.control; }},
+      {"indice_recub", [](EntradaViga& e) -> int& { return e.indice_recub; }},
+      {"exposicion_general", [](EntradaViga& e) -> int& { return e.exposicion_general; }},
+      {"exposicion_especifica", [](EntradaViga& e) -> int& { return e.exposicion_especifica; }},
+      {"particion", [](EntradaViga& e) -> int& { return e.particion; }},
+  };
+
+  // Three beams: the simple span; cantilevers at both ends with a
+  // three-segment load, transverse bending and given moments; a two-segment
+  // load on a continuous beam with a single bottom bar.
+  std::vector<EntradaViga> vigas(3, VigaSimple());
+  vigas[1].extremo_izq = vigas[1].extremo_der = kExtremoVoladizo;
+  vigas[1].P_voladizo_izq = vigas[1].P_voladizo_der = 2.0;
+  vigas[1].tramos_carga = 3;
+  vigas[1].P1 = vigas[1].P2 = 1.0;
+  vigas[1].q2 = 1.0;
+  vigas[1].q3 = 1.5;
+  vigas[1].flexion_transversal = true;
+  vigas[1].momentos_dados = true;
+  vigas[1].M_apoyo_izq = 3.0;
+  vigas[1].M_apoyo_der = -1.0;
+  vigas[2].extremo_izq = vigas[2].extremo_der = kExtremoContinuo;
+  vigas[2].tramos_carga = 2;
+  vigas[2].P1 = 2.0;
+  vigas[2].q2 = 3.0;
+  vigas[2].barras[kInfContinua] = {1, 20, true};
+  vigas[2].barras[kInfRefuerzo].activa = false;
+
+  const double extremos[] = {0.0, 1e-9, 1e-3, 0.5, 1e4, 1e6, -1.0, 1e7};
+  const int indices[] = {-1, 0, 1, 2, 3, 9, 10};
+  int calculados = 0, rechazados = 0;
+  const auto comprueba = [&](const EntradaViga& e, const DatosObraViga& o, int ehe,
+                             const std::string& que) {
+    for (int u : {kSistemaSI, kSistemaTecnico}) {
+      ResultadoViga r;
+      try {
+        r = Calc_viga(e, o, ehe, u);
+      } catch (const AppError& err) {
+        ADD_FAILURE() << que << ": error " << err.number() << " " << err.source();
+        continue;
+      }
+      if (!r.calculado) {
+        ++rechazados;
+        EXPECT_FALSE(r.rechazo.empty()) << que;
+        continue;
+      }
+      ++calculados;
+      const double v[] = {r.CoefFlexion, r.CoefCortante, r.FlechaActiva, r.FlechaTotal,
+                          r.AberturaVano, r.AberturaApoyoIzq, r.AberturaApoyoDer,
+                          r.EsbeltezLimite, r.InerciaEquivalente, r.Decalaje,
+                          r.VolIzq.FlechaActiva, r.VolDer.FlechaActiva, r.CoefCortVolIzq,
+                          r.CoefCortVolDer, r.MomServVano};
+      for (double x : v) EXPECT_TRUE(std::isfinite(x)) << que;
+      for (double x : r.AbscBarras) EXPECT_TRUE(std::isfinite(x)) << que;
+      for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(r.TxLv[i].find_first_of("ain"), std::string::npos) << que << " " << r.TxLv[i];
+      EXPECT_EQ((r.TxtRes1 + r.TxtRes2 + r.TxtRes3).find_first_of("ain"), std::string::npos) << que;
+    }
+  };
+  for (size_t n = 0; n < vigas.size(); ++n)
+    for (int ehe : {1998, 2008}) {
+      for (const auto& [nombre, campo] : campos)
+        for (double x : extremos) {
+          EntradaViga e = vigas[n];
+          DatosObraViga o = PlantaVivienda();
+          campo(e, o) = x;
+          comprueba(e, o, ehe, nombre + " = " + std::to_string(x) + " viga " + std::to_string(n));
+        }
+      for (const auto& [nombre, opcion] : opciones)
+        for (int x : indices) {
+          EntradaViga e = vigas[n];
+          opcion(e) = x;
+          comprueba(e, PlantaVivienda(), ehe,
+                    nombre + " = " + std::to_string(x) + " viga " + std::to_string(n));
+        }
+    }
+  // Both outcomes occur: the sweep reaches the calculation, not only refusals.
+  EXPECT_GT(calculados, 0);
+  EXPECT_GT(rechazados, 0);
+}
 }  // namespace
 }  // namespace zv
