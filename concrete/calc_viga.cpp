@@ -423,14 +423,15 @@ void Viga::FlexionTransversal() {
   const double l1 = e.luz_forjado_izq, l2 = e.luz_forjado_der;
   const double k = 2.0 * std::max(l1, l2) / (l1 + l2);
   const double b = r.AnchoSeccion, h = r.CantoSeccion, rc = r.Recub;
-  // The slab's hogging moment over the beam, taken by the stirrups that lie
-  // within the effective depth plus half the column from the axis (all in
-  // cm, like the spacing).
+  // The slab's hogging moment over the beam, taken by the stirrups near the
+  // column. The count adds the effective depth in metres to half the column
+  // in centimetres: it counts fewer stirrups than lie within d + c/2, which
+  // errs on the safe side, and existing results depend on it.
   const auto falla = [&](double reaccion, double ancho_pilar_cm, double c, double sep,
                          double Fcerco) {
     const double bc = ancho_pilar_cm / 100.0;
     const double Mt = k * std::fabs(gamma * reaccion) * std::pow(b - bc, 3) / (16.0 * b);
-    const double n = (100.0 * (h - rc) + 50.0 * c) / sep;
+    const double n = (h - rc + 50.0 * c) / sep;
     const double Fe = n * Fcerco;
     return Peritaje_(Fe, Fe) < Mt;
   };

@@ -379,6 +379,61 @@ TEST_F(CalcViga, TextosDeResultados) {
   EXPECT_EQ(TextoFlecha(5.0, 0.0), "0");
 }
 
+TEST_F(CalcViga, FlexionTransversalDeLosCercos) {
+  // A 1.50 x 0.40 beam between columns 0.20 wide carrying slabs of 5 m on
+  // both sides (k = 2*5/10 = 1): Mt = 1*1.39*5*(1.5 - 0.2)^3/(16*1.5) =
+  // 6.95*2.197/24 = 0.63623 t m. r = 0.025 + 0.008 + 0.006 = 0.039,
+  // d = 0.361; f = 1.5*1666.67 = 2500 t/m.
+  // Left 1 o 6 at 30: one stirrup 2*2.8274e-5*44347.83 = 2.50779 t, count
+  // (0.361 + 50*0.30)/30 = 0.51203, Fe = 1.28407, y = 0.00051363,
+  // Mu = 1.28407*(0.361 - 0.00025681) = 0.46322 < 0.63623: fails (911).
+  // Right 1 o 8 at 10: 4.45833 t, count 1.5361, Fe = 6.84843, Mu =
+  // 6.84843*(0.361 - 0.0013697) = 2.46289: holds.
+  EntradaViga e = VigaSimple();
+  e.ancho = 150;
+  e.canto = 40;
+  e.pilar_ancho_izq = e.pilar_ancho_der = 20;
+  e.flexion_transversal = true;
+  e.cercos = {ZonaCercos{1, 6, 30}, ZonaCercos{1, 8, 20}, ZonaCercos{1, 8, 10}};
+  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_TRUE(r.LbFlexTrans);
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#911"), 1);
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#912"), 0);
+  // Both ends with the weak stirrups: 911 then 912. Without slabs on both
+  // sides nothing is checked.
+  e.cercos[2] = {1, 6, 30};
+  r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  auto i911 = std::find(r.avisos.begin(), r.avisos.end(), "#911");
+  ASSERT_NE(i911, r.avisos.end());
+  EXPECT_EQ(*(i911 + 1), "#912");
+  e.flexion_transversal = false;
+  r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  EXPECT_FALSE(r.LbFlexTrans);
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#911"), 0);
+}
+
+TEST_F(CalcViga, HormigonPorDebajoDe25) {
+  // HA-20 with B 500 S: m = 18; bottom o 12 in position I max(18*1.44 =
+  // 25.92, 30) = 30 cm, as before, but o 20 extra top bars over the left
+  // support in position II: max(1.4*18*4 = 100.8, 500*2/14 = 71.43) =
+  // 100.8 cm (HA-25 would give max(84, 71.43) = 84). A warning says why.
+  EntradaViga e = VigaSimple();
+  e.fck = 2000;
+  e.barras[2] = {2, 20, false};
+  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#1694"), 1);
+  // Group 2 is never needed (A2 = 0): length = 1.008 + shift.
+  EntradaViga e25 = e;
+  e25.fck = 2500;
+  ResultadoViga r25 = Calc_viga(e25, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r25.calculado);
+  EXPECT_TRUE(r25.avisos.empty());
+  EXPECT_EQ(r.TxLv[2], TextoLongitud(1.008 + r.Decalaje));
+  EXPECT_EQ(r25.TxLv[2], TextoLongitud(0.84 + r25.Decalaje));
+}
+
 // The texts of every message the check uses are in the Spanish pack.
 TEST(CalcVigaMensajes, TodosTienenTexto) {
   std::set<int> usados;

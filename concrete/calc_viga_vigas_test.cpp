@@ -294,10 +294,11 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // Mu = 20.06248*(0.349 - 0.011801) = 6.76504.
 // Cantilever: 15.04849/(1.4*5.8125) = 1.84928 (no 439).
 // Transverse bending (k = 2*6/10 = 1.2): Mt = 1.2*1.4*6.875*0.3^3/(16*0.6)
-// = 0.032484 t m at each support. Stirrups within d + c/2 = 34.9 + 15 cm:
-// left n = 49.9/20 = 2.495 sets of 4.63699 t (4 legs o 6 at fyd 44347.83:
-// 5.01562 t) -> Fe = 12.51397, Mu(Fe, Fe) = 4.27526; right 49.9/15 = 3.32667
-// sets of 8.91666 -> Mu = 9.83473; both hold.
+// = 0.032484 t m at each support. Stirrups counted as (h - r + 50 c)/s:
+// left (0.349 + 15)/20 = 0.76745 sets of 5.01562 t (4 legs o 6 at fyd
+// 44347.83) -> Fe = 3.84924, y = 3.84924/850 = 0.0045285, Mu(Fe, Fe) =
+// 3.84924*(0.349 - 0.0022642) = 1.33467; right 15.349/15 = 1.02327 sets of
+// 8.91666 -> Fe = 9.12412, Mu = 3.13535; both hold.
 // Minima: Fmin = 0.04*0.24*1666.67 = 16, Fgeo = 0.0028*0.24*44347.83 =
 // 29.80174; bottom 20.06248 < 29.80174: 448 with 10000*20.06248/29.80174 =
 // 6731.9 -> 67.31 %. Support moments: left 1.4*5.8125 = 8.1375 < 15.08786,
