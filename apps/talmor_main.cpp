@@ -2,12 +2,14 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include "core/ui/interaccion_qt.h"
 #include "platform/arranque.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Talmor");
   zv::IniciaCarpetas();
+  zv::InstalaInteraccionQt("RADIRO1");
   zv::CierreConSenales(app);
   QMainWindow w;
   w.setWindowTitle("Talmor");

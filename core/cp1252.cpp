@@ -41,6 +41,7 @@ std::string Cp1252AUtf8(std::string_view bytes) {
 }
 
 char32_t SiguienteCodigo(std::string_view s, size_t& pos) {
+  if (pos >= s.size()) return 0;
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
   unsigned char b = byte(pos);
   int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;

@@ -20,7 +20,8 @@ std::string Utf8ACp1252(std::string_view utf8);
 bool RepresentableEnCp1252(std::string_view utf8);
 
 // Decodes one code point at pos (advancing pos); malformed sequences yield
-// the byte value itself. Never reads past the end.
+// the byte value itself. Never reads past the end: at or past the end it
+// returns 0 and leaves pos as it is.
 char32_t SiguienteCodigo(std::string_view utf8, size_t& pos);
 void AnadeUtf8(std::string& out, char32_t cp);
 // The Windows-1252 byte of a code point, or -1 when it has none.

@@ -1,10 +1,10 @@
 #include "core/materiales.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 
 #include "core/mensajes.h"
+#include "core/numeros.h"
 #include "core/validacion.h"
 
 namespace zv {
@@ -27,33 +27,6 @@ constexpr std::array<AceroEstructural, 7> kAceros = {{{"A37", 24000},
                                                       {"S 275", 27500},
                                                       {"S 355", 35500},
                                                       {"S 450", 45000}}};
-
-// Leading number of a typed text, with a decimal comma or point; 0 when the
-// text does not begin with one (blanks skipped). Stands in for the shared
-// number reader until that is available to this module.
-double LeeNumeroTexto(const std::string& texto) {
-  size_t i = texto.find_first_not_of(" \t");
-  if (i == std::string::npos) return 0.0;
-  std::string limpio;
-  if (texto[i] == '+' || texto[i] == '-') limpio += texto[i++];
-  bool digitos = false, separador = false;
-  for (; i < texto.size(); ++i) {
-    char c = texto[i];
-    if (c >= '0' && c <= '9') {
-      limpio += c;
-      digitos = true;
-    } else if ((c == ',' || c == '.') && !separador) {
-      limpio += '.';
-      separador = true;
-    } else {
-      break;
-    }
-  }
-  if (!digitos) return 0.0;
-  double v = 0.0;
-  std::from_chars(limpio.data() + (limpio[0] == '+' ? 1 : 0), limpio.data() + limpio.size(), v);
-  return v;
-}
 
 // Whole number as a 16-bit count: nearest, a half to the even neighbour.
 double Entero16(double v, const char* fuente) {
@@ -140,12 +113,12 @@ double AreaBarrasMetro(double diametro_mm, double separacion_cm, float factor) {
 }
 
 double AreaBarras(const std::string& num_barras, const std::string& diametro, float factor) {
-  return AreaBarras(Entero16(LeeNumeroTexto(num_barras), "AreaBarras"),
-                    Entero16(LeeNumeroTexto(diametro), "AreaBarras"), factor);
+  return AreaBarras(Entero16(LeeNumero(num_barras), "AreaBarras"),
+                    Entero16(LeeNumero(diametro), "AreaBarras"), factor);
 }
 
 double AreaBarrasMetro(const std::string& diametro, const std::string& separacion, float factor) {
-  return AreaBarrasMetro(LeeNumeroTexto(diametro), LeeNumeroTexto(separacion), factor);
+  return AreaBarrasMetro(LeeNumero(diametro), LeeNumero(separacion), factor);
 }
 
 }  // namespace zv

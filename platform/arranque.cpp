@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "core/carpetas.h"
+#include "platform/ajustes_ini.h"
 
 namespace zv {
 
@@ -21,6 +22,7 @@ void IniciaCarpetas() {
   QString datos = qEnvironmentVariable("XDG_DATA_HOME");
   if (datos.isEmpty()) datos = QDir::homePath() + "/.local/share";
   FijaCarpetaDatosUsuario((datos + "/zelvarin").toStdString());
+  InstalaAjustesIni();
 }
 
 namespace {

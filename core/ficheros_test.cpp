@@ -1,0 +1,155 @@
+#include "core/ficheros.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/app_error.h"
+#include "core/numeros.h"
+#include "tests/support/carpeta_temporal.h"
+#include "tests/support/locale_coma.h"
+
+namespace fs = std::filesystem;
+
+namespace zv {
+namespace {
+
+using prueba::CarpetaTemporal;
+
+std::vector<std::string> Contenido(const std::string& carpeta) {
+  std::vector<std::string> n;
+  for (const auto& e : fs::directory_iterator(carpeta)) n.push_back(e.path().filename().string());
+  std::sort(n.begin(), n.end());
+  return n;
+}
+
+void TablaDivideLineas() {
+  struct Caso {
+    std::string texto;
+    std::vector<std::string> lineas;
+  };
+  const std::vector<Caso> casos = {
+      {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},  // the three line ends mixed
+      {"a\r\n", {"a"}},                        // a final break adds no line
+      {"a", {"a"}},
+      {"", {}},
+      {"\r\n", {""}},
+      {"a\r\r\nb", {"a", "", "b"}},  // lone CR, then CR LF
+      {"a\n\nb", {"a", "", "b"}},
+      {"a\n\r", {"a", ""}},  // LF CR is two breaks, not one
+      {"2.5\t3,5\r\n", {"2.5\t3,5"}},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(DivideLineas(c.texto), c.lineas) << c.texto;
+}
+
+// Numbers and non-ASCII text written to a work file and read back: bytes on
+// disk are Windows-1252 with CR LF and '.' decimals, whatever the locale.
+void TablaIdaYVuelta() {
+  CarpetaTemporal dir;
+  const std::string ruta = dir / "DATOS.~CE";
+  const std::vector<std::string> lineas = {
+      "Zelvarin 4",
+      FormatoDec2Punto(4.03),
+      "\"Cubierta \xC3\xB1"
+      "and\xC3\xBA\"," +
+          FormatoLibre(0.35) + "," + FormatoLibre(-0.5) + "," + FormatoLibre(2.4999999f) +
+          ",#TRUE#",
+      "Precio 12 \xE2\x82\xAC/m\xC2\xB2",
+      "",
+  };
+  EscribeLineasCp1252(ruta, lineas);
+  EXPECT_EQ(LeeArchivo(ruta),
+            "Zelvarin 4\r\n4.03\r\n\"Cubierta \xF1"
+            "and\xFA\",0.35,-.5,2.5,#TRUE#\r\n"
+            "Precio 12 \x80/m\xB2\r\n\r\n");
+  EXPECT_EQ(LeeLineasCp1252(ruta), lineas);
+  // The numbers read back as the values written.
+  std::string campo = "0.35";
+  EXPECT_EQ(LeeNumero(campo), 0.35);
+  EXPECT_EQ(LeeNumero(std::string_view("-.5")), -0.5);
+  EXPECT_EQ(LeeNumero(std::string_view(LeeLineasCp1252(ruta)[1])), 4.03);
+}
+
+TEST(FicherosTest, DivideLineasAcceptsCrLfLfAndCr) { TablaDivideLineas(); }
+
+TEST(FicherosTest, WorkFileRoundTrip) { TablaIdaYVuelta(); }
+
+TEST(FicherosTest, MissingFileIsFileNotFound) {
+  CarpetaTemporal dir;
+  try {
+    LeeArchivo(dir / "no_existe.~CE");
+    FAIL();
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.number(), err::FileNotFound);
+  }
+}
+
+// Tests may run as root, for whom permissions stop no write; each failure
+// below is one that root meets too.
+TEST(FicherosTest, FailedWriteLeavesTheOldFileAndNoLeftovers) {
+  CarpetaTemporal dir;
+  const std::string viejo = "version vieja\r\n";
+
+  // The file system refuses to grow the file (as on a full disk): the write
+  // of the temporary file fails midway.
+  {
+    const std::string ruta = dir.Crea("DATOS.~CE", viejo);
+    struct rlimit antes {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite = antes;
+    limite.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    bool fallo = false;
+    try {
+      EscribeArchivoAtomico(ruta, std::string(100000, 'x'));
+    } catch (const AppError&) {
+      fallo = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, senal);
+    EXPECT_TRUE(fallo);
+    EXPECT_EQ(LeeArchivo(ruta), viejo);
+    EXPECT_EQ(Contenido(dir.ruta()), std::vector<std::string>{"DATOS.~CE"});
+  }
+
+  // A folder stands where the file should go: the final rename fails.
+  {
+    fs::create_directory(dir / "Carpeta.~HV");
+    dir.Crea("Carpeta.~HV/dentro", viejo);
+    EXPECT_THROW(EscribeArchivoAtomico(dir / "Carpeta.~HV", "nuevo"), AppError);
+    EXPECT_EQ(LeeArchivo(dir / "Carpeta.~HV/dentro"), viejo);
+    EXPECT_EQ(Contenido(dir.ruta()), (std::vector<std::string>{"Carpeta.~HV", "DATOS.~CE"}));
+  }
+
+  // The parent of the target is a regular file: nothing can be created.
+  {
+    try {
+      EscribeArchivoAtomico(dir / "DATOS.~CE/hijo", "nuevo");
+      FAIL();
+    } catch (const AppError& e) {
+      EXPECT_EQ(e.number(), err::PathNotFound);
+    }
+    EXPECT_EQ(LeeArchivo(dir / "DATOS.~CE"), viejo);
+  }
+
+  // And a write that can succeed replaces the file whole.
+  EscribeArchivoAtomico(dir / "DATOS.~CE", "nuevo\r\n");
+  EXPECT_EQ(LeeArchivo(dir / "DATOS.~CE"), "nuevo\r\n");
+  EXPECT_EQ(Contenido(dir.ruta()), (std::vector<std::string>{"Carpeta.~HV", "DATOS.~CE"}));
+}
+
+TEST(LocaleTest, FilesDoNotDependOnTheProcessLocale) {
+  prueba::LocaleComaInstalado locale;
+  ASSERT_NO_FATAL_FAILURE(locale.Comprueba());
+  TablaDivideLineas();
+  TablaIdaYVuelta();
+}
+
+}  // namespace
+}  // namespace zv

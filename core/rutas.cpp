@@ -1,0 +1,136 @@
+#include "core/rutas.h"
+
+#include <vector>
+
+#include "core/cp1252.h"
+
+namespace zv {
+
+std::string AnadeBarraFinal(std::string_view ruta) {
+  std::string r(ruta);
+  if (r.empty() || r.back() != '/') r.push_back('/');
+  return r;
+}
+
+std::string UneRuta(std::string_view carpeta, std::string_view nombre) {
+  if (carpeta.empty()) return std::string(nombre);
+  return AnadeBarraFinal(carpeta) + std::string(nombre);
+}
+
+std::string CarpetaDeRuta(std::string_view ruta) {
+  size_t i = ruta.rfind('/');
+  if (i == std::string_view::npos || i == 0) return {};
+  return std::string(ruta.substr(0, i));
+}
+
+std::string NombreDeRuta(std::string_view ruta) {
+  size_t i = ruta.rfind('/');
+  if (i == std::string_view::npos || i == 0) return {};
+  return std::string(ruta.substr(i + 1));
+}
+
+namespace {
+// Byte offsets where each character of a UTF-8 text starts, so that a
+// caption is never cut inside a character.
+std::vector<size_t> InicioDeCaracteres(std::string_view s) {
+  std::vector<size_t> inicios;
+  size_t pos = 0;
+  while (pos < s.size()) {
+    inicios.push_back(pos);
+    SiguienteCodigo(s, pos);
+  }
+  return inicios;
+}
+}  // namespace
+
+std::string AcortaRuta(std::string_view ruta, int n) {
+  std::vector<size_t> ini = InicioDeCaracteres(ruta);
+  const long largo = static_cast<long>(ini.size());
+  if (largo <= n) return std::string(ruta);
+  auto byte_de = [&](long caracter) {
+    return caracter < largo ? ini[static_cast<size_t>(caracter)] : ruta.size();
+  };
+  std::string r(ruta.substr(0, byte_de(3)));
+  r += "...";
+  long desde = largo - n + 6;  // position counted from 1
+  if (desde < 1) desde = 1;
+  if (desde <= largo) {
+    size_t barra = ruta.find('/', byte_de(desde - 1));
+    if (barra != std::string_view::npos) r += ruta.substr(barra);
+  }
+  return r;
+}
+
+std::string ExtraeCampo(int n, std::string_view texto, char separador) {
+  if (n < 1) return {};
+  int contados = 0;
+  size_t i = 0;
+  while (i < texto.size()) {
+    while (i < texto.size() && texto[i] == separador) ++i;
+    if (i >= texto.size()) break;
+    size_t fin = texto.find(separador, i);
+    if (fin == std::string_view::npos) fin = texto.size();
+    if (++contados == n) return std::string(texto.substr(i, fin - i));
+    i = fin;
+  }
+  return {};
+}
+
+void ExtraeCampo(int n, std::string_view texto, std::string& campo, char separador) {
+  campo = ExtraeCampo(n, texto, separador);
+}
+
+namespace {
+constexpr size_t kMaxCaracteresNombre = 120;
+
+std::string Comillado(char32_t cp) {
+  std::string s = "\xC2\xAB";  // «
+  AnadeUtf8(s, cp);
+  s += "\xC2\xBB";  // »
+  return s;
+}
+
+bool EsControl(char32_t cp) { return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F); }
+
+// Device names Windows reserves in every folder, with or without extension.
+bool EsNombreReservado(std::string_view nombre) {
+  std::string base(nombre.substr(0, nombre.find('.')));
+  while (!base.empty() && base.back() == ' ') base.pop_back();
+  for (char& c : base)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
+  return base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) &&
+         base[3] >= '1' && base[3] <= '9';
+}
+}  // namespace
+
+std::optional<std::string> ValidaNombreArchivo(std::string_view nombre) {
+  if (nombre.empty()) return "El nombre está vacío.";
+  if (nombre == "." || nombre == "..")
+    return "El nombre no puede ser \xC2\xAB.\xC2\xBB ni \xC2\xAB..\xC2\xBB.";
+  size_t caracteres = 0;
+  size_t pos = 0;
+  while (pos < nombre.size()) {
+    size_t antes = pos;
+    char32_t cp = SiguienteCodigo(nombre, pos);
+    ++caracteres;
+    if (pos - antes == 1 && cp >= 0x80) return "El nombre no es un texto válido.";
+    if (EsControl(cp)) return "El nombre no puede contener caracteres de control.";
+    if (cp < 0x80 &&
+        std::string_view("\\/:*?\"<>|").find(static_cast<char>(cp)) != std::string_view::npos)
+      return "El nombre no puede contener el carácter " + Comillado(cp) + ".";
+    if (ByteCp1252(cp) < 0)
+      return "El nombre contiene el carácter " + Comillado(cp) +
+             ", que no se puede usar en los archivos de la obra.";
+  }
+  const char primero = nombre.front(), ultimo = nombre.back();
+  if (primero == ' ' || primero == '.' || ultimo == ' ' || ultimo == '.')
+    return "El nombre no puede empezar ni terminar con un espacio o un punto.";
+  if (caracteres > kMaxCaracteresNombre)
+    return "El nombre tiene más de " + std::to_string(kMaxCaracteresNombre) + " caracteres.";
+  if (EsNombreReservado(nombre))
+    return "El nombre " + std::string(nombre) + " está reservado por el sistema.";
+  return std::nullopt;
+}
+
+}  // namespace zv
