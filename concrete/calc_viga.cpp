@@ -1,7 +1,6 @@
 #include "concrete/calc_viga.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -12,6 +11,7 @@
 #include "core/globales.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
+#include "core/numeros.h"
 #include "core/peritaje.h"
 
 namespace zv {
@@ -30,43 +30,17 @@ constexpr double kMaximo = 1e6;
 // Design strength in stirrups, 400 N/mm2 in the suite's t/m2.
 constexpr double kFyCercosMax = 41000.0;
 
-// --- number texts (the shared formatting routines take their place when
-// they are available to this module) -------------------------------------
+// The plain number form of warning texts: a blank in place of the sign of a
+// value of 0 or more, a point as separator.
+std::string Str(double v) { return (v >= 0.0 ? " " : "") + FormatoLibre(v); }
 
-std::string ConSeparador(std::string s) {
+// The number-to-text conversion of result boxes: shortest form, the user's
+// separator.
+std::string TextoLibre(double v) {
+  std::string s = FormatoLibre(v);
   const auto p = s.find('.');
   if (p != std::string::npos) s.replace(p, 1, SepDecimal);
   return s;
-}
-
-// "0.00" with the user's separator.
-std::string FormatoDec2(double v) {
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
-  std::string s(buf, r.ptr);
-  if (s == "-0.00") s = "0.00";
-  return ConSeparador(s);
-}
-
-// Shortest text of a value with at most `cifras` significant digits, '.'.
-std::string Corto(double v, int cifras) {
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, cifras);
-  std::string s(buf, r.ptr);
-  // Large whole numbers come out in exponent form; write them in full.
-  if (s.find('e') != std::string::npos && std::fabs(v) < 1e15 && v == std::trunc(v)) {
-    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 0);
-    s.assign(buf, r.ptr);
-  }
-  if (s == "-0") s = "0";
-  return s;
-}
-
-// The plain number form of warning texts: a blank in place of the sign of a
-// value of 0 or more, a point as separator.
-std::string Str(double v) {
-  std::string s = Corto(v, 7);
-  return s[0] == '-' ? s : " " + s;
 }
 
 // Truncation toward zero, as the coefficient and length rules are written.
@@ -904,13 +878,11 @@ std::string TextoCuantia(const std::string& mensaje, const std::string& apertura
   return mensaje + apertura + Str(Fix(10000.0 * F / Fmin) / 100.0) + "% )";
 }
 
-std::string TextoLongitud(double metros) {
-  return ConSeparador(Corto(Fix(100.0 * metros + 0.5) / 100.0, 15));
-}
+std::string TextoLongitud(double metros) { return TextoLibre(Fix(100.0 * metros + 0.5) / 100.0); }
 
 std::string TextoFlecha(double L, double flecha_activa) {
   if (flecha_activa == 0.0) return "0";
-  return "1/" + Corto(Fix(L / flecha_activa), 15);
+  return "1/" + FormatoLibre(Fix(L / flecha_activa));
 }
 
 bool RamasCercosSeparadas(const EntradaViga& e) {
