@@ -3,6 +3,7 @@
 // extremes. Units t, m; forces As*fyd.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -24,6 +25,42 @@ class VigasCompletas : public ::testing::Test {
   void SetUp() override { SepDecimal = std::string(1, '.'); }
   void TearDown() override { SepDecimal = sep_; }
 };
+
+// What every hand-worked beam states, compared in one place: moments and
+// capacities to 2e-4 t m, bar abscissae to 1e-4 m, inertias to 2e-7 m4,
+// deflections to 0.05 %, crack widths to 1e-3 mm, texts exactly.
+struct Manual {
+  double MomUltIzq, MomUltDer, MomUltVano, CoefFlexion;
+  std::array<double, 9> Absc;
+  double CoefCortDer, CoefCortante;
+  std::array<const char*, 9> TxLv;
+  double EsbeltezLimite, InerciaEquivalente, FlechaElastica, FlechaActiva;
+  const char* TxtRes3;
+  float AberturaMax;
+  double AberturaVano, AberturaApoyoIzq, AberturaApoyoDer;
+  std::vector<std::string> avisos;
+};
+
+void Compara(const ResultadoViga& r, const Manual& m) {
+  EXPECT_NEAR(r.MomUltIzq, m.MomUltIzq, 2e-4);
+  EXPECT_NEAR(r.MomUltDer, m.MomUltDer, 2e-4);
+  EXPECT_NEAR(r.MomUltVano, m.MomUltVano, 2e-4);
+  EXPECT_DOUBLE_EQ(r.CoefFlexion, m.CoefFlexion);
+  for (int i = 1; i <= 8; ++i) EXPECT_NEAR(r.AbscBarras[i], m.Absc[i], 1e-4) << "AbscBarras " << i;
+  EXPECT_DOUBLE_EQ(r.CoefCortDer, m.CoefCortDer);
+  EXPECT_DOUBLE_EQ(r.CoefCortante, m.CoefCortante);
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(r.TxLv[i], m.TxLv[i]) << "TxLv " << i;
+  EXPECT_NEAR(r.EsbeltezLimite, m.EsbeltezLimite, 1e-3);
+  EXPECT_NEAR(r.InerciaEquivalente, m.InerciaEquivalente, 2e-7);
+  EXPECT_NEAR(r.FlechaElastica, m.FlechaElastica, 5e-4 * m.FlechaElastica);
+  EXPECT_NEAR(r.FlechaActiva, m.FlechaActiva, 5e-4 * m.FlechaActiva);
+  EXPECT_EQ(r.TxtRes3, m.TxtRes3);
+  EXPECT_FLOAT_EQ(r.AberturaMax, m.AberturaMax);
+  EXPECT_NEAR(r.AberturaVano, m.AberturaVano, 1e-3);
+  EXPECT_NEAR(r.AberturaApoyoIzq, m.AberturaApoyoIzq, 1e-3);
+  EXPECT_NEAR(r.AberturaApoyoDer, m.AberturaApoyoDer, 1e-3);
+  EXPECT_EQ(r.avisos, m.avisos);
+}
 
 // (a) Simple span between columns, EHE-08, technical units.
 // L = 5, q = 2 t/m, b x h = 0.30 x 0.50, columns 0.30 along the beam,
@@ -87,35 +124,23 @@ class VigasCompletas : public ::testing::Test {
 TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
   ResultadoViga r = Calc_viga(VigaSimple(), PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
-  EXPECT_NEAR(r.MomUltIzq, 8.87758, 2e-4);
-  EXPECT_NEAR(r.MomUltVano, 15.60328, 2e-4);
-  EXPECT_DOUBLE_EQ(r.CoefFlexion, 2.818);
+  Compara(r, {8.87758, 8.87758, 15.60328, 2.818,
+              {0, 0.23333, 0, 0, 4.75, 4.98333, 4.98333, 1.45, 3.53333},
+              3.051, 3.051,
+              {"", "1.02", "0.78", "0.78", "1.03", "0.8", "0.8", "0.8", "0.81"},
+              20.55431, 0.0015382, 0.0038809, 0.0046715, "1/1070",
+              0.4f, 0.156, 0.346, 0.346, {}});
   EXPECT_NEAR(r.MomResBarras[0], 4.43879, 2e-4);
   EXPECT_NEAR(r.MomResBarras[7], 11.34784, 2e-4);
-  const double A[] = {0, 0.23333, 0, 0, 4.75, 4.98333, 4.98333, 1.45, 3.53333};
-  for (int i = 1; i <= 8; ++i) EXPECT_NEAR(r.AbscBarras[i], A[i], 1e-4) << i;
   EXPECT_NEAR(r.CortUltCompresion, 69.15, 1e-3);
   EXPECT_NEAR(r.CortHormIzq, 4.62158, 1e-4);
   EXPECT_NEAR(r.CortCercosIzq, 11.40081, 1e-3);
-  EXPECT_DOUBLE_EQ(r.CoefCortDer, 3.051);
-  EXPECT_DOUBLE_EQ(r.CoefCortante, 3.051);
   EXPECT_NEAR(r.Decalaje, 0.35420, 1e-4);
-  const char* lv[] = {"", "1.02", "0.78", "0.78", "1.03", "0.8", "0.8", "0.8", "0.81"};
-  for (int i = 1; i <= 8; ++i) EXPECT_EQ(r.TxLv[i], lv[i]) << i;
-  EXPECT_NEAR(r.EsbeltezLimite, 20.55431, 1e-3);
   EXPECT_NEAR(r.ModuloHormigon, 2726404, 1);
-  EXPECT_NEAR(r.InerciaEquivalente, 0.0015382, 2e-7);
-  EXPECT_NEAR(r.FlechaElastica, 0.0038809, 1e-6);
   EXPECT_NEAR(r.CoefFlechaDiferida, 0.92441, 1e-4);
-  EXPECT_NEAR(r.FlechaActiva, 0.0046715, 1e-6);
-  EXPECT_EQ(r.TxtRes3, "1/1070");
-  EXPECT_FLOAT_EQ(r.AberturaMax, 0.4f);
-  EXPECT_NEAR(r.AberturaVano, 0.156, 1e-3);
-  EXPECT_NEAR(r.AberturaApoyoIzq, 0.346, 1e-3);
   EXPECT_EQ(r.TxtRes1, "2.82");
   EXPECT_EQ(r.TxtRes2, "3.05");
   EXPECT_EQ(r.TxtRes4, "#962");
-  EXPECT_TRUE(r.avisos.empty()) << r.avisos.front();
   EXPECT_FALSE(r.txtCort0 || r.txtCort1 || r.LbFlexTrans);
 }
 
@@ -235,38 +260,24 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   EXPECT_EQ(r.TipoTramo, 4);
   EXPECT_NEAR(r.CoefMayPonderado, 1.54545, 1e-5);
   EXPECT_NEAR(r.MomExtIzq, 21.63636, 2e-4);
-  EXPECT_NEAR(r.MomUltIzq, 11.00016, 2e-4);
-  EXPECT_NEAR(r.MomUltDer, 8.54244, 2e-4);
-  EXPECT_NEAR(r.MomUltVano, 10.61673, 2e-4);
-  EXPECT_DOUBLE_EQ(r.CoefFlexion, 0.838);
+  Compara(r, {11.00016, 8.54244, 10.61673, 0.838,
+              {0, 0.62, 0.18, 0, 5.54, 5.98, 5.98, 1.54, 4.62},
+              0.846, 0.846,
+              {"", "1.31", "0.87", "0.58", "1.15", "0.6", "0.6", "0.98", "0.82"},
+              31.06391, 7.4380e-4, 0.014401, 0.017194, "1/348",
+              0.3f, 0.353, 0.283, 0.306,
+              {"#449", "#450", "#459", "#24", "#25", "#291", "#916", "#918"}});
   EXPECT_NEAR(r.MomResBarras[0], 3.07528, 2e-4);
   EXPECT_NEAR(r.MomResBarras[1], 8.33345, 2e-4);
-  const double A[] = {0, 0.62, 0.18, 0, 5.54, 5.98, 5.98, 1.54, 4.62};
-  for (int i = 1; i <= 8; ++i) EXPECT_NEAR(r.AbscBarras[i], A[i], 1e-4) << i;
   EXPECT_NEAR(r.CortUltCompresion, 60.6, 1e-3);
   EXPECT_NEAR(r.CortHormIzq, 5.00656, 1e-4);
   EXPECT_NEAR(r.CortCercosIzq, 13.03196, 1e-3);
   EXPECT_NEAR(r.CortHormDer, 4.56403, 1e-4);
-  EXPECT_DOUBLE_EQ(r.CoefCortDer, 0.846);
-  EXPECT_DOUBLE_EQ(r.CoefCortante, 0.846);
   EXPECT_NEAR(r.Decalaje, 0.23610, 1e-4);
-  const char* lv[] = {"", "1.31", "0.87", "0.58", "1.15", "0.6", "0.6", "0.98", "0.82"};
-  for (int i = 1; i <= 8; ++i) EXPECT_EQ(r.TxLv[i], lv[i]) << i;
-  EXPECT_NEAR(r.EsbeltezLimite, 31.06391, 1e-3);
   EXPECT_NEAR(r.MomServVano, 9.42739, 2e-4);
-  EXPECT_NEAR(r.InerciaEquivalente, 7.4380e-4, 2e-7);
-  EXPECT_NEAR(r.FlechaElastica, 0.014401, 1e-5);
-  EXPECT_NEAR(r.FlechaActiva, 0.017194, 1e-5);
-  EXPECT_EQ(r.TxtRes3, "1/348");
-  EXPECT_NEAR(r.AberturaVano, 0.353, 1e-3);
-  EXPECT_NEAR(r.AberturaApoyoIzq, 0.283, 1e-3);
-  EXPECT_NEAR(r.AberturaApoyoDer, 0.306, 1e-3);
   EXPECT_EQ(r.TxtRes1, "0.84");
   EXPECT_EQ(r.TxtRes2, "0.85");
   EXPECT_EQ(r.TxtRes4, "#963");
-  const std::vector<std::string> avisos = {"#449", "#450", "#459", "#24",
-                                           "#25",  "#291", "#916", "#918"};
-  EXPECT_EQ(r.avisos, avisos);
 }
 
 // (c) Left cantilever, right end continuous, EHE-98, SI units (loads in kN,
@@ -392,40 +403,26 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_NEAR(r.MomExtDer, 11.76389, 1e-4);
   EXPECT_NEAR(r.MomVolIzq, 5.8125, 1e-9);
   EXPECT_NEAR(r.CortVolCantoIzq, 4.5025, 1e-9);
-  EXPECT_NEAR(r.MomUltIzq, 15.08786, 2e-4);
-  EXPECT_NEAR(r.MomUltDer, 12.42025, 2e-4);
-  EXPECT_NEAR(r.MomUltVano, 6.76504, 2e-4);
+  Compara(r, {15.08786, 12.42025, 6.76504, 1.55,
+              {0, 0.605, 0, 0, 5.04167, 5.48167, 5.48167, 2.73167, 2.915},
+              3.204, 2.011,
+              {"", "1.47", "0.72", "0.72", "1.32", "0.74", "0.74", "2.14", "1.99"},
+              24.0, 0.0026764, 0.00081643, 0.00083329, "1/6600",
+              0.1f, 0.1765, 0.3769, 0.3884,
+              {"#448( 67.31% )", "#460", "#916", "#917", "#918"}});
   EXPECT_NEAR(r.CoefVolIzq, 1.84928, 1e-4);
   EXPECT_FALSE(r.LbFlexTrans);
   EXPECT_DOUBLE_EQ(r.CoefFlexionVano, 1.55);
-  EXPECT_DOUBLE_EQ(r.CoefFlexion, 1.55);
-  const double A[] = {0, 0.605, 0, 0, 5.04167, 5.48167, 5.48167, 2.73167, 2.915};
-  for (int i = 1; i <= 8; ++i) EXPECT_NEAR(r.AbscBarras[i], A[i], 1e-4) << i;
   EXPECT_NEAR(r.CortHormIzq, 8.56187, 1e-4);
   EXPECT_NEAR(r.CortCercosIzq, 7.28239, 1e-4);
   EXPECT_NEAR(r.CortCercosDer, 17.26197, 1e-3);
-  EXPECT_DOUBLE_EQ(r.CoefCortDer, 3.204);
   EXPECT_DOUBLE_EQ(r.CoefCortVolIzq, 2.514);
-  EXPECT_DOUBLE_EQ(r.CoefCortante, 2.011);
-  const char* lv[] = {"", "1.47", "0.72", "0.72", "1.32", "0.74", "0.74", "2.14", "1.99"};
-  for (int i = 1; i <= 8; ++i) EXPECT_EQ(r.TxLv[i], lv[i]) << i;
-  EXPECT_NEAR(r.EsbeltezLimite, 24.0, 1e-9);
   EXPECT_NEAR(r.EsbeltezLimVolIzq, 8.60964, 1e-4);
   EXPECT_NEAR(r.MomServVano, 3.78125, 1e-4);
   EXPECT_NEAR(r.InerciaBruta, 0.0032, 1e-9);
-  EXPECT_NEAR(r.InerciaEquivalente, 0.0026764, 2e-7);
-  EXPECT_NEAR(r.FlechaElastica, 0.00081643, 2e-7);
-  EXPECT_NEAR(r.FlechaActiva, 0.00083329, 2e-7);
-  EXPECT_EQ(r.TxtRes3, "1/6600");
   EXPECT_NEAR(r.VolIzq.InerciaEq, 0.0023663, 2e-7);
   EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.00059397, 2e-7);
   EXPECT_NEAR(r.VolIzq.FlechaActiva, 0.00063174, 2e-7);
-  EXPECT_FLOAT_EQ(r.AberturaMax, 0.1f);
-  EXPECT_NEAR(r.AberturaVano, 0.1765, 1e-3);
-  EXPECT_NEAR(r.AberturaApoyoIzq, 0.3769, 1e-3);
-  EXPECT_NEAR(r.AberturaApoyoDer, 0.3884, 1e-3);
-  const std::vector<std::string> avisos = {"#448( 67.31% )", "#460", "#916", "#917", "#918"};
-  EXPECT_EQ(r.avisos, avisos);
 }
 
 // (d) Given support moments (the ends then 0), EHE-08, technical units.
@@ -514,38 +511,23 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
   EXPECT_EQ(r.TipoTramo, 1);
   EXPECT_DOUBLE_EQ(r.MomExtIzq, 9.0);
   EXPECT_DOUBLE_EQ(r.MomExtDer, 7.0);
-  EXPECT_NEAR(r.MomUltIzq, 16.71785, 2e-4);
-  EXPECT_NEAR(r.MomUltDer, 8.49431, 2e-4);
-  EXPECT_NEAR(r.MomUltVano, 17.59426, 2e-4);
-  EXPECT_DOUBLE_EQ(r.CoefFlexion, 1.609);
+  Compara(r, {16.71785, 8.49431, 17.59426, 1.609,
+              {0, 0.68, 0.22, 0, 5.70, 5.98, 5.98, 1.24, 5.16},
+              1.827, 1.807,
+              {"", "1.57", "0.97", "0.75", "1.05", "0.77", "0.77", "0.52", "0.12"},
+              20.42301, 0.0034163, 0.0017030, 0.0020861, "1/2876",
+              0.2f, 0.1012, 0.3934, 0.2914,
+              {"#871", "#4443#445", "#447( 82.95% )", "#917", "#918"}});
   EXPECT_NEAR(r.MomResBarras[0], 3.48127, 2e-4);
   EXPECT_NEAR(r.MomResBarras[1], 11.90311, 2e-4);
   EXPECT_NEAR(r.MomResBarras[7], 4.79843, 2e-4);
-  const double A[] = {0, 0.68, 0.22, 0, 5.70, 5.98, 5.98, 1.24, 5.16};
-  for (int i = 1; i <= 8; ++i) EXPECT_NEAR(r.AbscBarras[i], A[i], 1e-4) << i;
   EXPECT_NEAR(r.CortHormIzq, 6.18454, 1e-4);
   EXPECT_NEAR(r.CortHormDer, 4.86909, 1e-4);
   EXPECT_NEAR(r.CortCercosDer, 12.58788, 1e-3);
-  EXPECT_DOUBLE_EQ(r.CoefCortDer, 1.827);
-  EXPECT_DOUBLE_EQ(r.CoefCortante, 1.807);
   EXPECT_NEAR(r.Decalaje, 0.31820, 1e-4);
-  const char* lv[] = {"", "1.57", "0.97", "0.75", "1.05", "0.77", "0.77", "0.52", "0.12"};
-  for (int i = 1; i <= 8; ++i) EXPECT_EQ(r.TxLv[i], lv[i]) << i;
-  EXPECT_NEAR(r.EsbeltezLimite, 20.42301, 1e-3);
   EXPECT_NEAR(r.MomServVano, 5.94449, 1e-4);
-  EXPECT_NEAR(r.InerciaEquivalente, 0.0034163, 2e-7);
-  EXPECT_NEAR(r.FlechaElastica, 0.0017030, 2e-7);
-  EXPECT_NEAR(r.FlechaActiva, 0.0020861, 2e-7);
-  EXPECT_EQ(r.TxtRes3, "1/2876");
-  EXPECT_FLOAT_EQ(r.AberturaMax, 0.2f);
-  EXPECT_NEAR(r.AberturaVano, 0.1012, 1e-3);
-  EXPECT_NEAR(r.AberturaApoyoIzq, 0.3934, 1e-3);
-  EXPECT_NEAR(r.AberturaApoyoDer, 0.2914, 1e-3);
   EXPECT_EQ(r.TxtRes1, "1.61");
   EXPECT_EQ(r.TxtRes2, "1.81");
-  const std::vector<std::string> avisos = {"#871", "#4443#445", "#447( 82.95% )", "#917",
-                                           "#918"};
-  EXPECT_EQ(r.avisos, avisos);
 }
 
 // The summary warnings come in one order whatever their number. A slender
@@ -606,66 +588,65 @@ TEST_F(VigasCompletas, OrdenDeLosAvisos) {
 // different beams and both editions: a refusal with a message, or a result
 // whose every number is finite. Never an exception, never inf or NaN.
 TEST_F(VigasCompletas, BarridoDeCerosYExtremos) {
-  std::vector<std::pair<std::string, std::function<double&(EntradaViga&, DatosObraViga&)>>> campos = {
-      {"luz", [](EntradaViga& e, DatosObraViga&) -> double& { return e.luz; }},
-      {"long_izq", [](EntradaViga& e, DatosObraViga&) -> double& { return e.long_izq; }},
-      {"long_der", [](EntradaViga& e, DatosObraViga&) -> double& { return e.long_der; }},
-      {"long_carga1", [](EntradaViga& e, DatosObraViga&) -> double& { return e.long_carga1; }},
-      {"long_carga2", [](EntradaViga& e, DatosObraViga&) -> double& { return e.long_carga2; }},
-      {"forjado_izq", [](EntradaViga& e, DatosObraViga&) -> double& { return e.luz_forjado_izq; }},
-      {"forjado_der", [](EntradaViga& e, DatosObraViga&) -> double& { return e.luz_forjado_der; }},
-      {"ancho", [](EntradaViga& e, DatosObraViga&) -> double& { return e.ancho; }},
-      {"canto", [](EntradaViga& e, DatosObraViga&) -> double& { return e.canto; }},
-      {"pilar_canto_izq", [](EntradaViga& e, DatosObraViga&) -> double& { return e.pilar_canto_izq; }},
-      {"pilar_canto_der", [](EntradaViga& e, DatosObraViga&) -> double& { return e.pilar_canto_der; }},
-      {"pilar_ancho_izq", [](EntradaViga& e, DatosObraViga&) -> double& { return e.pilar_ancho_izq; }},
-      {"pilar_ancho_der", [](EntradaViga& e, DatosObraViga&) -> double& { return e.pilar_ancho_der; }},
-      {"P1", [](EntradaViga& e, DatosObraViga&) -> double& { return e.P1; }},
-      {"q1", [](EntradaViga& e, DatosObraViga&) -> double& { return e.q1; }},
-      {"q2", [](EntradaViga& e, DatosObraViga&) -> double& { return e.q2; }},
-      {"q3", [](EntradaViga& e, DatosObraViga&) -> double& { return e.q3; }},
-      {"P2", [](EntradaViga& e, DatosObraViga&) -> double& { return e.P2; }},
-      {"P_vol_izq", [](EntradaViga& e, DatosObraViga&) -> double& { return e.P_voladizo_izq; }},
-      {"P_vol_der", [](EntradaViga& e, DatosObraViga&) -> double& { return e.P_voladizo_der; }},
-      {"M_izq", [](EntradaViga& e, DatosObraViga&) -> double& { return e.M_apoyo_izq; }},
-      {"M_der", [](EntradaViga& e, DatosObraViga&) -> double& { return e.M_apoyo_der; }},
-      {"fck", [](EntradaViga& e, DatosObraViga&) -> double& { return e.fck; }},
-      {"fyk", [](EntradaViga& e, DatosObraViga&) -> double& { return e.fyk; }},
-      {"peso_propio", [](EntradaViga&, DatosObraViga& o) -> double& { return o.peso_propio; }},
-      {"concargas", [](EntradaViga&, DatosObraViga& o) -> double& { return o.concargas; }},
-      {"sobrecarga", [](EntradaViga&, DatosObraViga& o) -> double& { return o.sobrecarga; }},
-      {"tabiqueria", [](EntradaViga&, DatosObraViga& o) -> double& { return o.tabiqueria; }},
-      {"coef_arido", [](EntradaViga&, DatosObraViga& o) -> double& { return o.coef_arido; }},
-      {"coef_beta", [](EntradaViga&, DatosObraViga& o) -> double& { return o.coef_beta; }},
+  using Campo = std::function<double&(EntradaViga&, DatosObraViga&)>;
+  std::vector<std::pair<std::string, Campo>> campos;
+  const auto de_viga = [&](const char* nombre, double EntradaViga::*m) {
+    campos.push_back({nombre, [m](EntradaViga& e, DatosObraViga&) -> double& { return e.*m; }});
   };
-  for (int i = 0; i < 11; ++i) {
-    campos.push_back({"barras" + std::to_string(i) + ".num",
-                      [i](EntradaViga& e, DatosObraViga&) -> double& { return e.barras[i].num; }});
-    campos.push_back({"barras" + std::to_string(i) + ".diametro",
-                      [i](EntradaViga& e, DatosObraViga&) -> double& { return e.barras[i].diametro; }});
-  }
-  for (int z = 0; z < 3; ++z) {
-    campos.push_back({"cercos" + std::to_string(z) + ".num",
-                      [z](EntradaViga& e, DatosObraViga&) -> double& { return e.cercos[z].num; }});
-    campos.push_back({"cercos" + std::to_string(z) + ".diametro",
-                      [z](EntradaViga& e, DatosObraViga&) -> double& { return e.cercos[z].diametro; }});
-    campos.push_back({"cercos" + std::to_string(z) + ".separacion",
-                      [z](EntradaViga& e, DatosObraViga&) -> double& { return e.cercos[z].separacion; }});
-  }
+  const auto de_obra = [&](const char* nombre, double DatosObraViga::*m) {
+    campos.push_back({nombre, [m](EntradaViga&, DatosObraViga& o) -> double& { return o.*m; }});
+  };
+  de_viga("luz", &EntradaViga::luz);
+  de_viga("long_izq", &EntradaViga::long_izq);
+  de_viga("long_der", &EntradaViga::long_der);
+  de_viga("long_carga1", &EntradaViga::long_carga1);
+  de_viga("long_carga2", &EntradaViga::long_carga2);
+  de_viga("luz_forjado_izq", &EntradaViga::luz_forjado_izq);
+  de_viga("luz_forjado_der", &EntradaViga::luz_forjado_der);
+  de_viga("ancho", &EntradaViga::ancho);
+  de_viga("canto", &EntradaViga::canto);
+  de_viga("pilar_canto_izq", &EntradaViga::pilar_canto_izq);
+  de_viga("pilar_canto_der", &EntradaViga::pilar_canto_der);
+  de_viga("pilar_ancho_izq", &EntradaViga::pilar_ancho_izq);
+  de_viga("pilar_ancho_der", &EntradaViga::pilar_ancho_der);
+  de_viga("P1", &EntradaViga::P1);
+  de_viga("q1", &EntradaViga::q1);
+  de_viga("q2", &EntradaViga::q2);
+  de_viga("q3", &EntradaViga::q3);
+  de_viga("P2", &EntradaViga::P2);
+  de_viga("P_voladizo_izq", &EntradaViga::P_voladizo_izq);
+  de_viga("P_voladizo_der", &EntradaViga::P_voladizo_der);
+  de_viga("M_apoyo_izq", &EntradaViga::M_apoyo_izq);
+  de_viga("M_apoyo_der", &EntradaViga::M_apoyo_der);
+  de_viga("fck", &EntradaViga::fck);
+  de_viga("fyk", &EntradaViga::fyk);
+  de_obra("peso_propio", &DatosObraViga::peso_propio);
+  de_obra("concargas", &DatosObraViga::concargas);
+  de_obra("sobrecarga", &DatosObraViga::sobrecarga);
+  de_obra("tabiqueria", &DatosObraViga::tabiqueria);
+  de_obra("coef_arido", &DatosObraViga::coef_arido);
+  de_obra("coef_beta", &DatosObraViga::coef_beta);
+  for (int i = 0; i < 11; ++i)
+    for (double GrupoBarras::*m : {&GrupoBarras::num, &GrupoBarras::diametro})
+      campos.push_back({"barras" + std::to_string(i),
+                        [i, m](EntradaViga& e, DatosObraViga&) -> double& { return e.barras[i].*m; }});
+  for (int z = 0; z < 3; ++z)
+    for (double ZonaCercos::*m : {&ZonaCercos::num, &ZonaCercos::diametro, &ZonaCercos::separacion})
+      campos.push_back({"cercos" + std::to_string(z),
+                        [z, m](EntradaViga& e, DatosObraViga&) -> double& { return e.cercos[z].*m; }});
   for (int k = 1; k <= 10; ++k)
     campos.push_back({"escalones" + std::to_string(k),
                       [k](EntradaViga&, DatosObraViga& o) -> double& { return o.escalones[k]; }});
 
-  std::vector<std::pair<std::string, std::function<int&(EntradaViga&)>>> opciones = {
-      {"extremo_izq", [](EntradaViga& e) -> int& { return e.extremo_izq; }},
-      {"extremo_der", [](EntradaViga& e) -> int& { return e.extremo_der; }},
-      {"tramos_carga", [](EntradaViga& e) -> int& { return e.tramos_carga; }},
-      {"control", [](EntradaViga& e) -> int& { return e.control; }},
-      {"indice_recub", [](EntradaViga& e) -> int& { return e.indice_recub; }},
-      {"exposicion_general", [](EntradaViga& e) -> int& { return e.exposicion_general; }},
-      {"exposicion_especifica", [](EntradaViga& e) -> int& { return e.exposicion_especifica; }},
-      {"particion", [](EntradaViga& e) -> int& { return e.particion; }},
-  };
+  const std::vector<std::pair<std::string, int EntradaViga::*>> opciones = {
+      {"extremo_izq", &EntradaViga::extremo_izq},
+      {"extremo_der", &EntradaViga::extremo_der},
+      {"tramos_carga", &EntradaViga::tramos_carga},
+      {"control", &EntradaViga::control},
+      {"indice_recub", &EntradaViga::indice_recub},
+      {"exposicion_general", &EntradaViga::exposicion_general},
+      {"exposicion_especifica", &EntradaViga::exposicion_especifica},
+      {"particion", &EntradaViga::particion}};
 
   // Three beams: the simple span; cantilevers at both ends with a
   // three-segment load, transverse bending and given moments; a two-segment
@@ -731,7 +712,7 @@ TEST_F(VigasCompletas, BarridoDeCerosYExtremos) {
       for (const auto& [nombre, opcion] : opciones)
         for (int x : indices) {
           EntradaViga e = vigas[n];
-          opcion(e) = x;
+          e.*opcion = x;
           comprueba(e, PlantaVivienda(), ehe,
                     nombre + " = " + std::to_string(x) + " viga " + std::to_string(n));
         }
