@@ -434,6 +434,46 @@ TEST_F(CalcViga, HormigonPorDebajoDe25) {
   EXPECT_EQ(r25.TxLv[2], TextoLongitud(0.84 + r25.Decalaje));
 }
 
+TEST_F(CalcViga, CuantiasMinimasConSuPorcentaje) {
+  // Top 1 o 6 along the beam, no extra bars on the left, 2 o 12 on the
+  // right. 1 o 6: 2.8274e-5*44347.83 = 1.25391 t; 2 o 12: 10.03124 t.
+  // Fmin = 0.04*0.30*0.50*1666.67 = 10: left 1.25391/10 -> 12.53 % (441,
+  // four blanks before the bracket); right 11.28515 >= 10.
+  // Fgeo = 0.0028*0.15*44347.83 = 18.62609: left 6.73 % (446), right
+  // 11.28515/18.62609 = 60.58 % (447).
+  EntradaViga e = VigaSimple();
+  e.barras[0] = {1, 6, true};
+  e.barras[1].activa = false;
+  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  const std::vector<std::string> minimos(r.avisos.begin(), r.avisos.begin() + 3);
+  EXPECT_EQ(minimos, (std::vector<std::string>{"#441    ( 12.53% )", "#446( 6.73% )",
+                                               "#447( 60.58% )"}));
+  // An end without column and without moment is no support: no minimum
+  // over it, and its capacity leaves the span's (Mcap = MomUltDer/2 + span).
+  e.pilar_canto_izq = 0;
+  r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_EQ(r.avisos.front(), "#447( 60.58% )");
+  EXPECT_EQ(r.MomUltIzq, 0.0);
+}
+
+TEST_F(CalcViga, RamasDeCercosMuySeparadas) {
+  // Legs across the width: (b - 2 r)/(2n - 1) with the nominal cover.
+  // 30 cm wide, 30 mm cover, one stirrup: 0.24 m, below d and 0.5 m;
+  // 120 cm: 1.14 m > 0.5 m; two stirrups in 120 cm: 1.14/3 = 0.38 m, but a
+  // 30 cm depth leaves d = 0.27 m < 0.38.
+  EntradaViga e = VigaSimple();
+  e.indice_recub = 3;
+  EXPECT_FALSE(RamasCercosSeparadas(e));
+  e.ancho = 120;
+  EXPECT_TRUE(RamasCercosSeparadas(e));
+  for (auto& z : e.cercos) z.num = 2;
+  EXPECT_FALSE(RamasCercosSeparadas(e));
+  e.canto = 30;
+  EXPECT_TRUE(RamasCercosSeparadas(e));
+}
+
 // The texts of every message the check uses are in the Spanish pack.
 TEST(CalcVigaMensajes, TodosTienenTexto) {
   std::set<int> usados;
