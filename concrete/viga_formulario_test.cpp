@@ -4,16 +4,19 @@
 
 #include "concrete/calc_viga.h"
 #include "concrete/viga_prueba.h"
+#include "controls/pickers.h"
 #include "core/globales.h"
 
 namespace zv {
 namespace {
 
 // The beam window's controls that the check reads and writes, filled with
-// the simple span of the other tests (typed with decimal commas).
+// the simple span of the other tests (typed with decimal commas); the bar
+// pickers are the real picker models.
 struct VentanaViga {
   Formulario f{"frmVigHorm"};
   VentanaViga() {
+    RegistraPickers();
     const char* cotas[] = {"1,10", "5", "2", "2", "1.10", "5", "5"};
     for (int i = 0; i <= 6; ++i) f.Crea("TextBox", "TxCota", i).FijaText(cotas[i]);
     f.Crea("TextBox", "TextDviga", 0).FijaText("30");
