@@ -12,4 +12,18 @@ inline constexpr int MsgMax = 2000;
 // of the pack). An index outside 0..2000 raises AppError 9.
 std::string& Msg(int n);
 
+// The chosen language: "Zelvarin4"/"Preferencias"/"Lenguaje", "Español"
+// when unset. Read on every call, never cached.
+std::string LenguajeActual();
+
+// <program folder>/lng/<language>/<fichero>. A language name that would
+// leave the lng folder (separators, "." or "..") gives "" so that nothing
+// outside the packs is ever opened.
+std::string RutaIdioma(const std::string& fichero);
+
+// Reloads Msg from the language's "MsgZelva.txt": line k is Msg(k). A
+// missing or unreadable file leaves Msg as it is; lines past 2000 are
+// ignored; entries past the file's last line keep their texts.
+void CargaMensajes();
+
 }  // namespace zv

@@ -1,0 +1,377 @@
+#pragma once
+// The headless window model. A Formulario holds a window's controls in one
+// fixed creation order, addressed by name (case-insensitive, as the classic
+// forms runtime does) and, for control arrays, by index. Window logic,
+// element data files and language packs work on it; a Qt view only mirrors
+// it (core/ui/vista_formulario.h).
+//
+// Firing rule for changes (one place: Control::Fija* in formulario.cpp):
+//   text          -> Change, when the new text differs;
+//   list index    -> Click, when the index changes (combo and list box);
+//   check value   -> Click, when the value changes (also from inside its own
+//                    Click, which then runs again);
+//   option True   -> Click, when it was False; the other options of the same
+//                    container become False without firing;
+//   option False  -> nothing;
+//   picker property (NumBarras, Diametro, ...) -> Cambio, when it differs.
+// User actions (UsuarioEscribe, UsuarioPulsa, ...) go through the same
+// setters, so a user's change and a change by code fire alike. A user's click
+// on a check box goes 0->1, 1->0 and 2->0.
+//
+// Usage:
+//   Formulario f("frmVigHorm");
+//   f.Crea("TextBox", "txtTitulo").FijaText("Viga 1");
+//   for (int i = 0; i <= 8; ++i) f.Crea("TextBox", "TxtQ", i);
+//   f.Crea("ComboBox", "CmbPlanta").FijaLista({"Cubierta", "Planta 1"});
+//   f.On("CmbPlanta", Evento::Click, [&] { if (!Cargando) ...; });
+//   f.On("TxtQ", Evento::Change, [&](Control& c) { ... c.Index() ... });
+//   f("TxtQ", 3).FijaText("2.5");          // fires TxtQ's Change handler
+//   int k = f["CmbPlanta"].ListIndex();
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv {
+
+// Set while code fills a window from a file or from defaults, so that the
+// handlers that test it do nothing.
+extern bool Cargando;
+
+// Sets Cargando for a scope and restores the value it had, also when a
+// handler's error leaves the scope early.
+class MarcaCargando {
+ public:
+  MarcaCargando() : antes_(Cargando) { Cargando = true; }
+  ~MarcaCargando() { Cargando = antes_; }
+  MarcaCargando(const MarcaCargando&) = delete;
+  MarcaCargando& operator=(const MarcaCargando&) = delete;
+
+ private:
+  bool antes_;
+};
+
+enum class Evento {
+  Click,
+  DblClick,
+  Change,
+  KeyPress,
+  KeyDown,
+  KeyUp,
+  GotFocus,
+  LostFocus,
+  MouseDown,
+  MouseUp,
+  MouseMove,
+  Cambio,
+  Scroll,
+  // Window events (handlers attached with OnForm).
+  Load,
+  Activate,
+  Resize,
+  QueryUnload,
+  Unload
+};
+
+// What a handler receives beyond the control: key codes can be changed
+// (KeyAscii = 0 discards a typed character), Cancel stops an unload.
+struct ArgsEvento {
+  int KeyAscii = 0;  // KeyPress: character code (Windows-1252)
+  int KeyCode = 0;   // KeyDown/KeyUp: key code (46 = Delete)
+  int Shift = 0;     // 1 Shift, 2 Ctrl, 4 Alt
+  int Button = 0;    // mouse: 1 left, 2 right, 4 middle
+  float X = 0, Y = 0;
+  bool Cancel = false;
+};
+
+// Which part of a control's state changed, for the view.
+enum class Aspecto {
+  Text,
+  Lista,
+  ListIndex,
+  Seleccion,
+  Value,
+  Caption,
+  ToolTip,
+  Visible,
+  Enabled,
+  Locked,
+  Colores,
+  Propiedad,
+  Columnas,
+  Pestanas,
+  Geometria,
+  ZOrden,  // brought to the front (ZOrder 0) or sent to the back
+  Foco     // the control received the focus by code
+};
+
+class Formulario;
+class Control;
+
+// Per-kind behaviour of a control whose properties need more than storing
+// (the pickers recompute their choice). Keep state in the control's own
+// properties: one extension may serve many controls and array copies.
+class ExtensionControl {
+ public:
+  virtual ~ExtensionControl() = default;
+  // Sets prop to valor on c; return false to let the plain rule store it.
+  // An extension that handles it stores through Control::GuardaPropiedad.
+  virtual bool FijaPropiedad(Control& c, const std::string& prop, const std::string& valor) = 0;
+};
+
+class Control {
+ public:
+  Control(Formulario& f, std::string kind, std::string name, int index);
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  Formulario& Form() const { return *form_; }
+  const std::string& Kind() const { return kind_; }
+  const std::string& Name() const { return name_; }
+  int Index() const { return index_; }  // -1 when not a member of a control array
+  bool EsDeArray() const { return index_ >= 0; }
+  // "TxtQ(3)" or "txtTitulo", for messages.
+  std::string NombreCompleto() const;
+
+  // --- state (reading never fires) ---
+  const std::string& Text() const { return text_; }
+  const std::string& Caption() const { return caption_; }
+  const std::string& ToolTipText() const { return tooltip_; }
+  const std::string& Tag() const { return tag_; }
+  int Value() const { return value_; }  // check 0/1/2; option and menu 0/1
+  bool Checked() const { return value_ != 0; }
+  bool Visible() const { return visible_; }
+  bool Enabled() const { return enabled_; }
+  bool Locked() const { return locked_; }
+  std::uint32_t BackColor() const { return back_; }
+  std::uint32_t ForeColor() const { return fore_; }
+  const std::string& Container() const { return container_; }
+  bool MultiSelect() const { return multiselect_; }
+  // Position and size in the window's own units (twips), for views and sketches.
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  int ListCount() const { return static_cast<int>(items_.size()); }
+  int ListIndex() const { return listindex_; }
+  // Item i (from 0); AppError 381 outside the list.
+  const std::string& List(int i) const;
+  const std::vector<std::string>& Items() const { return items_; }
+  bool Selected(int i) const;
+  // List-view column headers and tab-strip tabs, numbered from 1.
+  int ColumnCount() const { return static_cast<int>(columnas_.size()); }
+  const std::string& Columna(int n) const;
+  int TabCount() const { return static_cast<int>(pestanas_.size()); }
+  const std::string& PestanaCaption(int n) const;
+  const std::string& PestanaToolTip(int n) const;
+
+  // Picker and other named properties ("NumBarras", "Diametro", ...); "" when unset.
+  const std::string& Prop(const std::string& nombre) const;
+  const std::map<std::string, std::string>& Props() const { return props_; }
+
+  // --- setters by code; they fire per the rule above and return *this ---
+  Control& FijaText(std::string t);
+  Control& FijaListIndex(int i);           // -1..ListCount()-1, else AppError 380
+  Control& FijaValue(int v);               // check 0..2 (else 380); option nonzero = True
+  Control& FijaSelected(int i, bool sel);  // list box item selection
+  Control& FijaProp(const std::string& nombre, std::string valor);  // fires Cambio
+  // Setters that fire nothing.
+  Control& FijaCaption(std::string t);
+  Control& FijaToolTip(std::string t);
+  Control& FijaTag(std::string t);
+  Control& FijaVisible(bool v);
+  Control& FijaEnabled(bool v);
+  Control& FijaLocked(bool v);
+  Control& FijaBackColor(std::uint32_t c);
+  Control& FijaForeColor(std::uint32_t c);
+  Control& FijaContainer(std::string nombre);
+  Control& FijaMultiSelect(bool v);
+  Control& FijaGeometria(int left, int top, int width, int height);
+  // 0 brings the control in front of its siblings, 1 sends it behind them.
+  Control& ZOrder(int posicion = 0);
+  int PosicionZ() const { return z_; }
+  // Gives the control the focus (LostFocus, GotFocus as Formulario::Enfoca).
+  void SetFocus();
+  // List contents. Replacing or clearing the list sets ListIndex to -1
+  // without firing, as the classic list boxes do.
+  Control& FijaLista(std::vector<std::string> items);
+  Control& AddItem(std::string t, int pos = -1);
+  Control& RemoveItem(int i);
+  Control& Clear();
+  Control& FijaItem(int i, std::string t);  // AppError 381 outside the list
+  Control& FijaColumnas(std::vector<std::string> cabeceras);
+  Control& FijaColumna(int n, std::string t);  // n from 1; AppError 381 outside
+  Control& FijaPestanas(std::vector<std::string> captions);
+  Control& FijaPestanaCaption(int n, std::string t);
+  Control& FijaPestanaToolTip(int n, std::string t);
+
+  // Stores a property without the rule, for extensions; notifies the view.
+  void GuardaPropiedad(const std::string& nombre, std::string valor);
+  void FijaExtension(std::shared_ptr<ExtensionControl> e) { extension_ = std::move(e); }
+
+  // --- what a user does (views and tests call these) ---
+  // Replaces the whole text (a paste, or the widget's edited text): Change.
+  void UsuarioEscribe(std::string t);
+  // Types character by character: KeyPress for each (a handler may discard
+  // it with KeyAscii = 0), then the character is added and Change fires.
+  void UsuarioTeclea(std::string_view utf8);
+  // A click: check box 0->1, 1->0, 2->0; option becomes True; list/combo
+  // nothing more; then buttons, labels, frames, menus fire Click.
+  void UsuarioPulsa();
+  void UsuarioElige(int i);  // picks item i of a combo or list: Click if it changes
+  void UsuarioDobleClick();
+  void UsuarioTecla(int keycode, int shift = 0);  // KeyDown then KeyUp
+  // Returns the character code after the KeyPress handlers (0 = discarded).
+  int UsuarioKeyPress(int ascii);
+
+  // Fires event e of this control with args, honouring the nesting guard.
+  void Dispara(Evento e);
+  void Dispara(Evento e, ArgsEvento& a);
+
+ private:
+  friend class Formulario;
+  void Notifica(Aspecto a);
+  void CopiaDe(const Control& c);
+  Control& FijaDesdeUno(std::vector<std::string>& v, int n, std::string t, Aspecto a);
+
+  Formulario* form_;
+  std::string kind_, name_;
+  int index_;
+  std::string text_, caption_, tooltip_, tag_, container_;
+  int value_ = 0;
+  bool visible_ = true, enabled_ = true, locked_ = false, multiselect_ = false;
+  std::uint32_t back_ = 0x8000000F, fore_ = 0x80000012;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0, z_ = 0;
+  std::vector<std::string> items_;
+  std::vector<bool> selected_;
+  int listindex_ = -1;
+  std::vector<std::string> columnas_;
+  std::vector<std::string> pestanas_, pestanas_tip_;
+  std::map<std::string, std::string> props_;
+  std::shared_ptr<ExtensionControl> extension_;
+};
+
+// A view (or anything else) that mirrors the model.
+class ObservadorFormulario {
+ public:
+  virtual ~ObservadorFormulario() = default;
+  virtual void ControlCambiado(Control&, Aspecto) {}
+  virtual void ControlCreado(Control&) {}
+  virtual void FormularioCambiado(Aspecto) {}  // Caption, Visible
+  virtual void FormularioDescargado() {}
+};
+
+class Formulario {
+ public:
+  using Manejador = std::function<void(Control&, ArgsEvento&)>;
+  using ManejadorForm = std::function<void(ArgsEvento&)>;
+
+  explicit Formulario(std::string nombre);
+  virtual ~Formulario();
+  Formulario(const Formulario&) = delete;
+  Formulario& operator=(const Formulario&) = delete;
+
+  const std::string& Nombre() const { return nombre_; }
+  const std::string& Caption() const { return caption_; }
+  void FijaCaption(std::string t);
+  bool Visible() const { return visible_; }
+
+  // --- declaring controls ---
+  // Adds a control at the end of the creation order. A name may hold either
+  // one plain control or an array; a duplicate raises AppError 360.
+  Control& Crea(std::string kind, std::string name, int index = -1);
+  // Grows a control array at run time: the new member is a hidden copy of
+  // the array's lowest member (texts, list and properties included).
+  // AppError 360 when the member exists, 9 when the array does not.
+  Control& Load(const std::string& name, int index);
+
+  // --- addressing ---
+  // Unknown name: AppError 9 (a logic bug), name in the message. A plain
+  // control asked with an index, or an array without one: AppError 343;
+  // a missing member: AppError 340.
+  Control& C(std::string_view name, int index = -1);
+  const Control& C(std::string_view name, int index = -1) const;
+  Control& operator()(std::string_view name, int index = -1) { return C(name, index); }
+  Control& operator[](std::string_view name) { return C(name); }
+  // nullptr instead of an error.
+  Control* Busca(std::string_view name, int index = -1);
+  bool Existe(std::string_view name, int index = -1) const;
+  bool EsArray(std::string_view name) const;
+  // Members of an array, by increasing index (empty when the name is unknown).
+  std::vector<Control*> Array(std::string_view name);
+  int LBound(std::string_view name) const;  // AppError 9 when unknown
+  int UBound(std::string_view name) const;
+  // All controls in creation order.
+  const std::vector<std::unique_ptr<Control>>& Controles() const { return controles_; }
+  // The controls of one kind, in creation order ("every combo box of the window").
+  std::vector<Control*> DeTipo(std::string_view kind) const;
+
+  // --- handlers ---
+  // A handler is attached to a name and serves every member of an array,
+  // those loaded later included. A later On for the same name and event
+  // replaces the earlier one. Three forms: f(), f(Control&), f(Control&, ArgsEvento&).
+  void On(std::string_view name, Evento e, Manejador h);
+  void On(std::string_view name, Evento e, std::function<void(Control&)> h);
+  void On(std::string_view name, Evento e, std::function<void()> h);
+  void OnForm(Evento e, ManejadorForm h);
+  void OnForm(Evento e, std::function<void()> h);
+  bool TieneManejador(std::string_view name, Evento e) const;
+
+  // --- lifecycle ---
+  // Load: registers the window among the loaded ones and fires Load (once).
+  void Carga();
+  bool Cargado() const { return cargado_; }
+  // Show/Hide set Visible (loading first when needed).
+  void Show();
+  void Hide();
+  // Unload: QueryUnload and Unload may cancel (ArgsEvento::Cancel). Returns
+  // false when cancelled. The window leaves the registry and views close.
+  bool Descarga();
+
+  // The control that has the focus (nullptr when none); Enfoca fires
+  // LostFocus on the old one and GotFocus on the new one.
+  Control* ActiveControl() const { return activo_; }
+  void Enfoca(Control& c);
+
+  void Observa(ObservadorFormulario* o);
+  void DejaDeObservar(ObservadorFormulario* o);
+
+ private:
+  friend class Control;
+  const std::vector<Control*>* Grupo(std::string_view name) const;
+  void Notifica(Control& c, Aspecto a);
+  void NotificaForm(Aspecto a);
+  void DisparaControl(Control& c, Evento e, ArgsEvento& a);
+
+  std::string nombre_, caption_;
+  bool visible_ = false, cargado_ = false;
+  std::vector<std::unique_ptr<Control>> controles_;
+  std::map<std::string, std::vector<Control*>> por_nombre_;  // lower-case name -> members
+  std::map<std::string, bool> es_array_;
+  std::map<std::pair<std::string, Evento>, Manejador> manejadores_;
+  std::map<Evento, ManejadorForm> manejadores_form_;
+  std::vector<ObservadorFormulario*> observadores_;
+  Control* activo_ = nullptr;
+  int profundidad_ = 0;
+};
+
+// --- the registry of loaded windows and the window helpers ---
+const std::vector<Formulario*>& FormulariosCargados();
+// True when f is one of the loaded windows (compared by identity).
+bool FormCargado(const Formulario& f);
+// Marks as selected every item of list equal to texto (exactly, case
+// included); in a single-selection list the last equal one stays selected.
+void SeleccionaEnLista(Control& lista, const std::string& texto);
+// True when the control can be reached (it exists); its Visible value is
+// not looked at.
+bool EsVisible(const Formulario& f, std::string_view name, int index = -1);
+// Unloads every loaded window but keep.
+void DescargaFormularios(const Formulario& keep);
+// Kept for the load sequence of the element windows; does nothing.
+void VerificaFormsAbiertos(const Formulario& f);
+
+}  // namespace zv

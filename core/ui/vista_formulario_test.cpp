@@ -1,0 +1,250 @@
+#include "core/ui/vista_formulario.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+#include <map>
+#include <string>
+
+#include "core/app_error.h"
+#include "core/interaccion_recorder.h"
+
+namespace zv {
+namespace {
+
+struct Ventana {
+  Formulario f{"frmPrueba"};
+  std::map<std::string, int> n;  // "control.evento" -> times fired
+  Ventana() {
+    f.FijaCaption("Prueba");
+    f.Crea("TextBox", "txtTitulo");
+    f.Crea("TextBox", "TxtQ", 0).FijaText("1").FijaGeometria(150, 150, 1500, 300);
+    f.Crea("TextBox", "TxtQ", 1).FijaText("2");
+    f.Crea("ComboBox", "CmbPlanta").FijaLista({"Cubierta", "Planta 1", "Planta baja"});
+    f.Crea("CheckBox", "ChVigIzq").FijaCaption("Viga izquierda").FijaValue(2);
+    f.Crea("Frame", "Fr1").FijaCaption("Grupo");
+    f.Crea("OptionButton", "Op", 0).FijaContainer("Fr1").FijaValue(1);
+    f.Crea("OptionButton", "Op", 1).FijaContainer("Fr1");
+    f.Crea("ListBox", "List1").FijaLista({"Viga 1", "Viga 2"});
+    f.Crea("Label", "Label1").FijaCaption("Planta");
+    f.Crea("CommandButton", "CmdSalir").FijaCaption("SALIR");
+    f.Crea("Menu", "mnuAyuda").FijaCaption("Ayuda");
+    f.Crea("RichTextBox", "RichTextBox1");
+    f.Crea("UCNumDiam", "UCArVig", 0);  // no factory yet: left out by EnlazaTodos
+    for (const char* c :
+         {"txtTitulo", "TxtQ", "CmbPlanta", "ChVigIzq", "Op", "List1", "CmdSalir", "mnuAyuda"})
+      for (auto [e, nombre] : {std::pair{Evento::Click, "Click"},
+                               {Evento::Change, "Change"},
+                               {Evento::DblClick, "DblClick"}})
+        f.On(c, e,
+             [this, nombre = std::string(nombre)](Control& k) { ++n[k.Name() + "." + nombre]; });
+    f.On("txtTitulo", Evento::KeyPress, [](Control&, ArgsEvento& a) {
+      if (a.KeyAscii == '/') a.KeyAscii = 0;
+    });
+    f.On("List1", Evento::KeyDown, [this](Control&, ArgsEvento& a) {
+      if (a.KeyCode == 46) ++n["List1.Supr"];
+    });
+  }
+};
+
+template <class W>
+W* De(VistaFormulario& v, const char* nombre, int i = -1) {
+  auto* w = qobject_cast<W*>(v.Widget(nombre, i));
+  EXPECT_NE(w, nullptr) << nombre;
+  return w;
+}
+
+TEST(VistaFormulario, UserEditsReachTheModelAndFireTheHandlers) {
+  Ventana m;
+  VistaFormulario v(m.f);
+  v.EnlazaTodos();
+  m.f.Show();
+  EXPECT_TRUE(v.isVisible());
+  EXPECT_EQ(v.windowTitle(), "Prueba");
+  EXPECT_EQ(v.Widget("UCArVig", 0), nullptr);
+
+  auto* titulo = De<QLineEdit>(v, "txtTitulo");
+  QTest::keyClicks(titulo, "Vi/ga");
+  EXPECT_EQ(m.f["txtTitulo"].Text(), "Viga");
+  EXPECT_EQ(titulo->text(), "Viga");
+  EXPECT_EQ(m.n["txtTitulo.Change"], 4);
+
+  auto* combo = De<QComboBox>(v, "CmbPlanta");
+  combo->setFocus();
+  QTest::keyClick(combo, Qt::Key_Down);  // from no selection to the first item
+  QTest::keyClick(combo, Qt::Key_Down);
+  EXPECT_EQ(m.f["CmbPlanta"].ListIndex(), 1);
+  EXPECT_EQ(m.f["CmbPlanta"].Text(), "Planta 1");
+  EXPECT_EQ(m.n["CmbPlanta.Click"], 2);
+
+  // Three-state display; a user's click goes 2 -> 0 -> 1.
+  auto* check = De<QCheckBox>(v, "ChVigIzq");
+  EXPECT_EQ(check->checkState(), Qt::PartiallyChecked);
+  check->click();
+  EXPECT_EQ(m.f["ChVigIzq"].Value(), 0);
+  EXPECT_EQ(check->checkState(), Qt::Unchecked);
+  check->click();
+  EXPECT_EQ(m.f["ChVigIzq"].Value(), 1);
+  EXPECT_EQ(check->checkState(), Qt::Checked);
+  EXPECT_EQ(m.n["ChVigIzq.Click"], 2);
+
+  auto* op1 = De<QRadioButton>(v, "Op", 1);
+  EXPECT_EQ(op1->parentWidget(), v.Widget("Fr1"));  // placed inside its container
+  op1->click();
+  EXPECT_TRUE(op1->isChecked());
+  EXPECT_FALSE(De<QRadioButton>(v, "Op", 0)->isChecked());
+  EXPECT_EQ(m.f("Op", 0).Value(), 0);
+  EXPECT_EQ(m.n["Op.Click"], 1);
+
+  auto* lista = De<QListWidget>(v, "List1");
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                    lista->visualItemRect(lista->item(1)).center());
+  EXPECT_EQ(m.f["List1"].ListIndex(), 1);
+  QTest::keyClick(lista, Qt::Key_Delete);
+  EXPECT_EQ(m.n["List1.Supr"], 1);
+
+  v.Accion("mnuAyuda")->trigger();
+  EXPECT_EQ(m.n["mnuAyuda.Click"], 1);
+
+  // A handler's error goes to the error window, not through the event loop.
+  GrabadoraInstalada ui;
+  ui->Responde(Boton::Retry);
+  m.f.On("CmdSalir", Evento::Click, [] { throw AppError(11, "división"); });
+  De<QPushButton>(v, "CmdSalir")->click();
+  ASSERT_EQ(ui->registros().size(), 1u);
+  EXPECT_EQ(ui->registros()[0].texto, "frmPrueba_CmdSalir_Click");
+  EXPECT_EQ(ui->registros()[0].numero_error, 11);
+}
+
+TEST(VistaFormulario, ModelChangesShowInTheWidgetsWithoutFiringTwice) {
+  Ventana m;
+  VistaFormulario v(m.f);
+  v.EnlazaTodos();
+  m.f.Show();
+
+  m.f["txtTitulo"].FijaText("Viga 7");
+  EXPECT_EQ(De<QLineEdit>(v, "txtTitulo")->text(), "Viga 7");
+  EXPECT_EQ(m.n["txtTitulo.Change"], 1);
+
+  m.f["CmbPlanta"].FijaListIndex(2);
+  EXPECT_EQ(De<QComboBox>(v, "CmbPlanta")->currentIndex(), 2);
+  m.f["CmbPlanta"].FijaItem(2, "Planta baja (PB)");
+  EXPECT_EQ(De<QComboBox>(v, "CmbPlanta")->itemText(2), "Planta baja (PB)");
+  EXPECT_EQ(m.n["CmbPlanta.Click"], 1);
+
+  m.f["ChVigIzq"].FijaValue(1);
+  EXPECT_EQ(De<QCheckBox>(v, "ChVigIzq")->checkState(), Qt::Checked);
+  EXPECT_EQ(m.n["ChVigIzq.Click"], 1);
+  m.f("Op", 1).FijaValue(1);
+  EXPECT_FALSE(De<QRadioButton>(v, "Op", 0)->isChecked());
+  EXPECT_TRUE(De<QRadioButton>(v, "Op", 1)->isChecked());
+
+  m.f["List1"].FijaListIndex(0);
+  EXPECT_EQ(De<QListWidget>(v, "List1")->currentRow(), 0);
+  EXPECT_EQ(m.n["List1.Click"], 1);
+
+  m.f["Label1"].FijaCaption("Forjado").FijaToolTip("planta del elemento");
+  EXPECT_EQ(De<QLabel>(v, "Label1")->text(), "Forjado");
+  EXPECT_EQ(De<QLabel>(v, "Label1")->toolTip(), "planta del elemento");
+  m.f["Fr1"].FijaCaption("Extremos");
+  EXPECT_EQ(De<QGroupBox>(v, "Fr1")->title(), "Extremos");
+  m.f["CmdSalir"].FijaEnabled(false);
+  EXPECT_FALSE(v.Widget("CmdSalir")->isEnabled());
+  m.f("TxtQ", 1).FijaVisible(false);
+  EXPECT_FALSE(v.Widget("TxtQ", 1)->isVisible());
+  m.f("TxtQ", 1).FijaLocked(true);
+  EXPECT_TRUE(De<QLineEdit>(v, "TxtQ", 1)->isReadOnly());
+  m.f["RichTextBox1"].FijaText("Listado\nsegunda línea");
+  EXPECT_EQ(qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"))->toPlainText(),
+            "Listado\nsegunda línea");
+  m.f.FijaCaption("Vigas de Hormigón Armado");
+  EXPECT_EQ(v.windowTitle(), "Vigas de Hormigón Armado");
+  m.f["mnuAyuda"].FijaCaption("&Ayuda");
+  EXPECT_EQ(v.Accion("mnuAyuda")->text(), "&Ayuda");
+
+  m.f["RichTextBox1"].ZOrder(0);
+  EXPECT_EQ(v.children().last(), v.Widget("RichTextBox1"));  // on top of its siblings
+  v.activateWindow();
+  m.f("TxtQ", 0).SetFocus();
+  EXPECT_EQ(m.f.ActiveControl(), &m.f("TxtQ", 0));
+
+  // Geometry in twips: 15 twips to the pixel.
+  EXPECT_EQ(v.Widget("TxtQ", 0)->geometry(), QRect(10, 10, 100, 20));
+  // A member loaded at run time gets its widget beside the lowest member, hidden.
+  m.f.Load("TxtQ", 5);
+  QWidget* nuevo = v.Widget("TxtQ", 5);
+  ASSERT_NE(nuevo, nullptr);
+  EXPECT_FALSE(nuevo->isVisible());
+  EXPECT_EQ(De<QLineEdit>(v, "TxtQ", 5)->text(), "1");
+  m.f("TxtQ", 5).FijaVisible(true);
+  EXPECT_TRUE(nuevo->isVisible());
+}
+
+TEST(VistaFormulario, ClosingUnloadsTheModelUnlessAHandlerCancels) {
+  Ventana m;
+  VistaFormulario v(m.f);
+  v.EnlazaTodos();
+  bool cancelar = true;
+  m.f.OnForm(Evento::QueryUnload, [&](ArgsEvento& a) { a.Cancel = cancelar; });
+  m.f.Show();
+  QSignalSpy spy(&v, &VistaFormulario::descargado);
+  v.close();
+  EXPECT_TRUE(v.isVisible());
+  EXPECT_TRUE(FormCargado(m.f));
+  cancelar = false;
+  v.close();
+  EXPECT_FALSE(v.isVisible());
+  EXPECT_FALSE(FormCargado(m.f));
+  EXPECT_EQ(spy.count(), 1);
+
+  // Unloaded by code (the exit button): the view closes too.
+  Ventana m2;
+  VistaFormulario v2(m2.f);
+  v2.EnlazaTodos();
+  m2.f.On("CmdSalir", Evento::Click, [&] { m2.f.Descarga(); });
+  m2.f.Show();
+  QSignalSpy spy2(&v2, &VistaFormulario::descargado);
+  De<QPushButton>(v2, "CmdSalir")->click();
+  EXPECT_FALSE(v2.isVisible());
+  EXPECT_EQ(spy2.count(), 1);
+}
+
+TEST(VistaFormulario, OtherKindsRegisterTheirOwnFactory) {
+  Ventana m;
+  VistaFormulario v(m.f);
+  EXPECT_THROW(v.Enlaza("UCArVig", 0), AppError);
+  struct EnlaceEtiquetaPicker : EnlaceControl {
+    QLabel* l;
+    EnlaceEtiquetaPicker(Control& c, QWidget* p) : EnlaceControl(c), l(new QLabel(p)) {}
+    QObject* Objeto() const override { return l; }
+    void ReflejaPropio(Aspecto a) override {
+      if (a == Aspecto::Propiedad)
+        l->setText(
+            QString::fromStdString(Modelo().Prop("NumBarras") + " Ø " + Modelo().Prop("Diametro")));
+    }
+  };
+  RegistraFabrica("UCNumDiam", [](Control& c, QWidget* p) {
+    return std::make_unique<EnlaceEtiquetaPicker>(c, p);
+  });
+  auto* l = qobject_cast<QLabel*>(v.Enlaza("UCArVig", 0));
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(v.Enlaza("UCArVig", 0), l);  // bound once
+  m.f("UCArVig", 0).FijaProp("NumBarras", "2");
+  m.f("UCArVig", 0).FijaProp("Diametro", "12");
+  EXPECT_EQ(l->text(), "2 Ø 12");
+}
+
+}  // namespace
+}  // namespace zv
