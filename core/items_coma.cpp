@@ -13,8 +13,8 @@ namespace {
 bool EsBlanco(char c) { return c == ' ' || c == '\t'; }
 bool EsSalto(char c) { return c == '\r' || c == '\n'; }
 
-// The number forms the writers of this format produce: optional sign,
-// digits with an optional point (".5", "2.", "-.5"), optional exponent.
+}  // namespace
+
 bool EsNumeroFichero(std::string_view s) {
   std::size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
@@ -34,6 +34,8 @@ bool EsNumeroFichero(std::string_view s) {
   }
   return i == s.size();
 }
+
+namespace {
 
 std::string Mayusculas(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -10,6 +10,10 @@
 
 namespace zv {
 
+// The number forms these files hold: optional sign, digits with an optional
+// point (".5", "2.", "-.5"), optional exponent (E, e, D, d).
+bool EsNumeroFichero(std::string_view s);
+
 // Builds the lines of a file. Texts are UTF-8 here; Bytes() gives the
 // Windows-1252 file with CR LF line ends.
 class EscritorItems {
