@@ -1,5 +1,6 @@
 #include "core/datos_generales.h"
 
+#include "core/formulario.h"
 #include "core/mensajes.h"
 
 namespace zv {
@@ -85,6 +86,21 @@ DatosGenerales DatosPorDefecto(std::int16_t unidades) {
   d.EscalonesCarga = {0, 0, 60, 90, 180, 20, 10, 0, 0.87f, 1.0f, 1.2f};
   AlturasPorDefecto(d, d.Nplan);
   return d;
+}
+
+void RellenaPlantas(Formulario& f, int primero) {
+  Control& combo = f["CmbPlanta"];
+  for (int i = primero; i <= Nplan + Nsot; ++i) {
+    // The roof test comes first: level 0 is the roof even with no floors.
+    if (i == 0)
+      combo.AddItem(Msg(17));
+    else if (i < Nplan)
+      combo.AddItem(Msg(1) + " " + std::to_string(Nplan - i));
+    else if (i == Nplan)
+      combo.AddItem(Msg(2));
+    else
+      combo.AddItem(Msg(3) + std::to_string(Nplan - i));
+  }
 }
 
 }  // namespace zv

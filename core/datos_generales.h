@@ -95,6 +95,13 @@ extern float &AcSismo, &AbSismo;
 extern std::array<float, MaxPlantas + 1>& PresVientoP;
 extern bool& VerEstrRehabHA;
 
+class Formulario;
+// Appends the floor names of levels primero..Nplan+Nsot to the window's
+// combo box CmbPlanta (not cleared first): the roof Msg(17), floors
+// Msg(1) " 3", " 2" ..., the ground floor Msg(2), basements Msg(3) "-1",
+// "-2" ... An entry's position is its level minus primero.
+void RellenaPlantas(Formulario& f, int primero);
+
 // Beside the record.
 extern std::string CarpetaObra;        // full path of the open work
 extern std::int16_t UnidadesDefecto;   // unit system of a work without building data
