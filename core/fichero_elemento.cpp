@@ -109,6 +109,21 @@ bool OpcionVerdadera(const std::string& v) {
   return NumeroDe(v) != 0;
 }
 
+// The bytes of the file ruta names (case ignored). A file that is missing,
+// unreadable or far too large is a damaged input, not a fault of the
+// program: the user is told and nothing is applied.
+std::optional<std::string> LeeSinFallo(const std::string& ruta) {
+  std::string real = BuscaRutaSinMayusculas(ruta);
+  if (real.empty()) real = ruta;
+  try {
+    return LeeArchivo(real, MaxBytesElemento);
+  } catch (const AppError& e) {
+    UI().MsgBox(Msg(1704) + "\r" + ruta + "\r" + e.description(), Botones::Ok, Icono::Exclamacion,
+                Msg(165));
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 std::string IndiceControl(const Control& c) { return std::to_string(c.EsDeArray() ? c.Index() : -1); }
@@ -156,10 +171,10 @@ void FormGrabaFile2(const Formulario& f, const std::string& ruta) {
 bool FormLeeFile2(Formulario& f, const std::string& ruta) {
   bool aplicado = false;
   std::vector<std::string> omitidos;
+  const auto bytes = LeeSinFallo(ruta);
+  if (!bytes) return false;
   Protege("Subrut_FormLeeFile2", [&] {
-    std::string real = BuscaRutaSinMayusculas(ruta);
-    if (real.empty()) real = ruta;  // reports "file not found"
-    const auto lineas = DivideLineas(Cp1252AUtf8(LeeArchivo(real, MaxBytesElemento)));
+    const auto lineas = DivideLineas(Cp1252AUtf8(*bytes));
     const std::string primera = lineas.empty() ? std::string() : lineas[0];
     VersionFichElem = CSng(LeeNumero(std::string_view(ExtraeCampo(2, primera, '\t'))));
     if (ExtraeCampo(1, primera, ' ') != "Zelvarin" ||
@@ -280,10 +295,10 @@ bool FormLeeFile(Formulario& f, const std::string& ruta) {
   // Each value to apply, gathered before anything changes.
   std::vector<std::function<void()>> cambios;
   bool leido = false;
+  const auto bytes = LeeSinFallo(ruta);
+  if (!bytes) return false;
   Protege("Subrut_FormLeeFile", [&] {
-    std::string real = BuscaRutaSinMayusculas(ruta);
-    if (real.empty()) real = ruta;
-    LectorItems r(Cp1252AUtf8(LeeArchivo(real, MaxBytesElemento)));
+    LectorItems r(Cp1252AUtf8(*bytes));
     try {
       for (const auto& up : f.Controles()) {
         Control* c = up.get();
@@ -324,7 +339,7 @@ bool FormLeeFile(Formulario& f, const std::string& ruta) {
       }
     } catch (const AppError& e) {
       // Another window's file, or a short one: nothing is applied.
-      UI().MsgBox(Msg(1701) + "\r" + real + "\r" + e.description(), Botones::Ok, Icono::Exclamacion,
+      UI().MsgBox(Msg(1701) + "\r" + ruta + "\r" + e.description(), Botones::Ok, Icono::Exclamacion,
                   Msg(165));
       cambios.clear();
       return;

@@ -35,8 +35,9 @@ void FormGrabaFile2(const Formulario& f, const std::string& ruta);
 // Cargando). A file of another program or of a newer version is refused with
 // Msg(1355) and nothing is applied. Lines naming controls the window does not
 // have are skipped; members that do not exist and values a control refuses
-// are skipped too and named in one warning afterwards. An unreadable file
-// goes to the error window. True when the file was applied.
+// are skipped too and named in one warning afterwards. A missing,
+// unreadable or oversized file is reported and nothing is applied. True when
+// the file was applied.
 bool FormLeeFile2(Formulario& f, const std::string& ruta);
 
 // The older pair: one comma-separated line per input control in the

@@ -184,13 +184,22 @@ TEST(FicheroElementoTest, RefusedFirstLines) {
       EXPECT_EQ(rec->registros()[0].icono, Icono::Exclamacion);
     }
   }
-  // A file that is not there, or cannot be read, goes to the error window.
-  rec->Limpia();
-  rec->Responde(Boton::Retry);
-  VentanaViga v;
-  EXPECT_FALSE(FormLeeFile2(v.f, dir / "Ninguno.~HJ"));
-  EXPECT_EQ(rec->Cuenta(Tipo::Error), 1);
-  EXPECT_EQ(rec->registros()[0].texto, "Subrut_FormLeeFile2");
+  // A file that is not there, cannot be read or is far too large: a
+  // message, nothing applied, and never the error window (whose other
+  // answer ends the program).
+  fs::create_directory(dir / "Carpeta.~HJ");
+  dir.Crea("Enorme.~HJ", "Zelvarin 4\t4.03\r\n" + std::string(9u << 20, 'x'));
+  for (const char* n : {"Ninguno.~HJ", "Carpeta.~HJ", "Enorme.~HJ"}) {
+    SCOPED_TRACE(n);
+    rec->Limpia();
+    VentanaViga v;
+    v.Rellena();
+    EXPECT_FALSE(FormLeeFile2(v.f, dir / n));
+    EXPECT_EQ(v.f["txtTitulo"].Text(), "Viga 1");
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_EQ(rec->registros()[0].tipo, Tipo::MsgBox);
+    EXPECT_EQ(rec->registros()[0].texto.rfind(Msg(1704), 0), 0u);
+  }
 }
 
 TEST(FicheroElementoTest, WhatCannotBeAppliedIsSkippedAndNamedOnce) {
