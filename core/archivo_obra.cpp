@@ -73,89 +73,128 @@ std::optional<AppError> Intenta(F&& f) {
 
 }  // namespace
 
-std::string EscribeDatosGenerales(const DatosGenerales& d) {
-  CompruebaCuentas(d.Nplan, d.Nsot);
-  EscritorItems w;
-  w.Texto(NombreProducto);
-  w.Numero(VersionNumero());
-  w.FinLinea();
-  w.Entero(d.SistemaUnidades);
-  w.Entero(d.Nplan);
-  w.Entero(d.Nsot);
-  w.FinLinea();
+namespace {
+
+// The items of the file after its first line, in file order, walked once
+// for writing and once for reading so that the two can never disagree. The
+// loops use the counts of the record, which a reader has just read when
+// Cuentas is called.
+template <class Io, class Registro>
+void Campos(Io& io, Registro& d) {
+  io.Entero(d.SistemaUnidades);
+  io.Entero(d.Nplan);
+  io.Entero(d.Nsot);
+  io.FinLinea();
+  io.Cuentas(d);
   for (int i = 0; i <= d.Nplan; ++i) {
-    w.Simple(d.PproP[i]);
-    w.Simple(d.ConcP[i]);
-    w.Simple(d.SobrP[i]);
-    w.Simple(d.StabP[i]);
-    w.Texto(d.CUsoP[i]);
-    w.FinLinea();
+    io.Simple(d.PproP[i]);
+    io.Simple(d.ConcP[i]);
+    io.Simple(d.SobrP[i]);
+    io.Simple(d.StabP[i]);
+    io.Texto(d.CUsoP[i]);
+    io.FinLinea();
   }
   for (int k = 1; k <= d.Nsot; ++k) {
-    w.Simple(d.PproS[k]);
-    w.Simple(d.ConcS[k]);
-    w.Simple(d.SobrS[k]);
-    w.Simple(d.StabS[k]);
-    w.Texto(d.CUsoS[k]);
-    w.FinLinea();
+    io.Simple(d.PproS[k]);
+    io.Simple(d.ConcS[k]);
+    io.Simple(d.SobrS[k]);
+    io.Simple(d.StabS[k]);
+    io.Texto(d.CUsoS[k]);
+    io.FinLinea();
   }
   for (int i = 1; i <= 6; ++i) {
-    w.Texto(d.CerramienTxt[i]);
-    w.Simple(d.Cerramiento[i]);
-    w.FinLinea();
+    io.Texto(d.CerramienTxt[i]);
+    io.Simple(d.Cerramiento[i]);
+    io.FinLinea();
   }
-  w.Simple(d.Cerramiento[7]);
-  w.FinLinea();
+  io.Simple(d.Cerramiento[7]);
+  io.FinLinea();
   for (int i = 1; i <= 10; ++i) {
-    w.Simple(d.EscalonesCarga[i]);
-    w.FinLinea();
+    io.Simple(d.EscalonesCarga[i]);
+    io.FinLinea();
   }
   for (int k = 0; k < d.Nplan + d.Nsot; ++k) {
-    w.Simple(d.Alturas[k]);
-    w.FinLinea();
+    io.Simple(d.Alturas[k]);
+    io.FinLinea();
   }
-  w.Entero(d.TiHorGral);
-  w.Entero(d.TiAceGral);
-  w.Entero(d.ControlGral);
-  w.Entero(d.TiCemGral);
-  w.FinLinea();
-  w.Booleano(d.VerEstrHormigon);
-  w.FinLinea();
-  w.Entero(d.EHE);
-  w.FinLinea();
-  w.Entero(d.TiAcPGral);
-  w.Entero(d.CoSobrGral);
-  w.FinLinea();
-  w.Booleano(d.VerEstrAcero);
-  w.FinLinea();
-  w.Entero(d.TiClResis);
-  w.Entero(d.TiClServi);
-  w.FinLinea();
-  w.Booleano(d.VerEstrMadera);
-  w.FinLinea();
-  w.Simple(d.TiResFabGral);
-  w.Simple(d.TiCoefMinF);
-  w.Simple(d.TiDensFabr);
-  w.Entero(d.TiCatFabr);
-  w.Entero(d.TiCatEjec);
-  w.FinLinea();
-  w.Booleano(d.VerEstrFabrica);
-  w.FinLinea();
-  w.Simple(d.TensAdmTerr);
-  w.FinLinea();
-  w.Booleano(d.VerEstrTerreno);
-  w.FinLinea();
-  w.Simple(d.AcSismo);
-  w.FinLinea();
-  w.Simple(d.AbSismo);
-  w.FinLinea();
+  io.Entero(d.TiHorGral);
+  io.Entero(d.TiAceGral);
+  io.Entero(d.ControlGral);
+  io.Entero(d.TiCemGral);
+  io.FinLinea();
+  io.Booleano(d.VerEstrHormigon);
+  io.FinLinea();
+  io.Entero(d.EHE);
+  io.FinLinea();
+  io.Entero(d.TiAcPGral);
+  io.Entero(d.CoSobrGral);
+  io.FinLinea();
+  io.Booleano(d.VerEstrAcero);
+  io.FinLinea();
+  io.Entero(d.TiClResis);
+  io.Entero(d.TiClServi);
+  io.FinLinea();
+  io.Booleano(d.VerEstrMadera);
+  io.FinLinea();
+  io.Simple(d.TiResFabGral);
+  io.Simple(d.TiCoefMinF);
+  io.Simple(d.TiDensFabr);
+  io.Entero(d.TiCatFabr);
+  io.Entero(d.TiCatEjec);
+  io.FinLinea();
+  io.Booleano(d.VerEstrFabrica);
+  io.FinLinea();
+  io.Simple(d.TensAdmTerr);
+  io.FinLinea();
+  io.Booleano(d.VerEstrTerreno);
+  io.FinLinea();
+  io.Simple(d.AcSismo);
+  io.FinLinea();
+  io.Simple(d.AbSismo);
+  io.FinLinea();
   for (int j = 1; j <= d.Nplan; ++j) {
-    w.Simple(d.PresVientoP[j]);
-    w.FinLinea();
+    io.Simple(d.PresVientoP[j]);
+    io.FinLinea();
   }
-  w.Booleano(d.VerEstrRehabHA);
-  w.FinLinea();
-  return w.Bytes();
+  io.Booleano(d.VerEstrRehabHA);
+  io.FinLinea();
+}
+
+struct Escritura {
+  EscritorItems w;
+  void Entero(std::int16_t v) { w.Entero(v); }
+  void Simple(float v) { w.Simple(v); }
+  void Texto(const std::string& v) { w.Texto(v); }
+  void Booleano(bool v) { w.Booleano(v); }
+  void FinLinea() { w.FinLinea(); }
+  void Cuentas(const DatosGenerales&) {}
+};
+
+struct Lectura {
+  LectorItems& r;
+  void Entero(std::int16_t& v) { v = r.Entero(); }
+  void Simple(float& v) { v = r.Simple(); }
+  void Texto(std::string& v) { v = r.Texto(); }
+  void Booleano(bool& v) { v = r.Booleano(); }
+  void FinLinea() {}
+  // Counts beyond the arrays would read past them; storeys the file does
+  // not hold take the heights of the rule for the floors it has.
+  void Cuentas(DatosGenerales& d) {
+    CompruebaCuentas(d.Nplan, d.Nsot);
+    AlturasPorDefecto(d, d.Nplan);
+  }
+};
+
+}  // namespace
+
+std::string EscribeDatosGenerales(const DatosGenerales& d) {
+  CompruebaCuentas(d.Nplan, d.Nsot);
+  Escritura e;
+  e.w.Texto(NombreProducto);
+  e.w.Numero(VersionNumero());
+  e.w.FinLinea();
+  Campos(e, d);
+  return e.w.Bytes();
 }
 
 DatosGenerales LeeDatosGenerales(std::string_view bytes, float& version) {
@@ -168,58 +207,9 @@ DatosGenerales LeeDatosGenerales(std::string_view bytes, float& version) {
       !(version <= static_cast<float>(VersionNumero())))
     throw AppError(ErrorCabeceraDatos, "Archivo de datos no reconocido o de una versi\xC3\xB3n posterior",
                    "DATOS.~CE");
-
   DatosGenerales d = DatosPorDefecto(UnidadesDefecto);
-  d.SistemaUnidades = r.Entero();
-  d.Nplan = r.Entero();
-  d.Nsot = r.Entero();
-  CompruebaCuentas(d.Nplan, d.Nsot);
-  AlturasPorDefecto(d, d.Nplan);
-  for (int i = 0; i <= d.Nplan; ++i) {
-    d.PproP[i] = r.Simple();
-    d.ConcP[i] = r.Simple();
-    d.SobrP[i] = r.Simple();
-    d.StabP[i] = r.Simple();
-    d.CUsoP[i] = r.Texto();
-  }
-  for (int k = 1; k <= d.Nsot; ++k) {
-    d.PproS[k] = r.Simple();
-    d.ConcS[k] = r.Simple();
-    d.SobrS[k] = r.Simple();
-    d.StabS[k] = r.Simple();
-    d.CUsoS[k] = r.Texto();
-  }
-  for (int i = 1; i <= 6; ++i) {
-    d.CerramienTxt[i] = r.Texto();
-    d.Cerramiento[i] = r.Simple();
-  }
-  d.Cerramiento[7] = r.Simple();
-  for (int i = 1; i <= 10; ++i) d.EscalonesCarga[i] = r.Simple();
-  for (int k = 0; k < d.Nplan + d.Nsot; ++k) d.Alturas[k] = r.Simple();
-  d.TiHorGral = r.Entero();
-  d.TiAceGral = r.Entero();
-  d.ControlGral = r.Entero();
-  d.TiCemGral = r.Entero();
-  d.VerEstrHormigon = r.Booleano();
-  d.EHE = r.Entero();
-  d.TiAcPGral = r.Entero();
-  d.CoSobrGral = r.Entero();
-  d.VerEstrAcero = r.Booleano();
-  d.TiClResis = r.Entero();
-  d.TiClServi = r.Entero();
-  d.VerEstrMadera = r.Booleano();
-  d.TiResFabGral = r.Simple();
-  d.TiCoefMinF = r.Simple();
-  d.TiDensFabr = r.Simple();
-  d.TiCatFabr = r.Entero();
-  d.TiCatEjec = r.Entero();
-  d.VerEstrFabrica = r.Booleano();
-  d.TensAdmTerr = r.Simple();
-  d.VerEstrTerreno = r.Booleano();
-  d.AcSismo = r.Simple();
-  d.AbSismo = r.Simple();
-  for (int j = 1; j <= d.Nplan; ++j) d.PresVientoP[j] = r.Simple();
-  d.VerEstrRehabHA = r.Booleano();
+  Lectura l{r};
+  Campos(l, d);
   return d;
 }
 

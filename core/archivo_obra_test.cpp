@@ -12,30 +12,17 @@
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 #include "tests/support/carpeta_temporal.h"
+#include "tests/support/saltos_linea.h"
 
 namespace zv {
 namespace {
 
 namespace fs = std::filesystem;
 using prueba::CarpetaTemporal;
+using prueba::ConSaltos;
 using Tipo = Interaccion_Registro::Tipo;
 
-std::string Fixture(const char* nombre) {
-  return LeeArchivo((fs::path(__FILE__).parent_path() / "testdata" / nombre).string());
-}
-
-std::string ConSaltos(std::string_view crlf, std::string_view salto) {
-  std::string t;
-  for (std::size_t i = 0; i < crlf.size(); ++i) {
-    if (crlf[i] == '\r' && i + 1 < crlf.size() && crlf[i + 1] == '\n') {
-      t += salto;
-      ++i;
-    } else {
-      t += crlf[i];
-    }
-  }
-  return t;
-}
+std::string Fixture(const char* nombre) { return prueba::LeeFixture(__FILE__, nombre); }
 
 // A work folder open as CarpetaObra, with the enclosure texts of the
 // fixture in the message table and a scripted user.

@@ -83,7 +83,9 @@ std::string Mayusculas(std::string_view s) {
   return m;
 }
 
-bool MismoNombre(std::string_view a, std::string_view b) { return Mayusculas(a) == Mayusculas(b); }
+bool MismoNombre(std::string_view a, std::string_view b) {
+  return MinusculasNombre(a) == MinusculasNombre(b);
+}
 
 
 

@@ -1,24 +1,21 @@
 #include "core/unidades.h"
 
-#include <cctype>
 #include <string>
 #include <string_view>
 
 #include "core/app_error.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
+#include "core/nombres.h"
 #include "core/numeros.h"
 
 namespace zv {
 
 namespace {
 
+// Window names are matched as the forms runtime does, case ignored.
 bool MismoNombre(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
+  return MinusculasNombre(a) == MinusculasNombre(b);
 }
 
 double Numero(const std::string& t) { return LeeNumero(std::string_view(t)); }

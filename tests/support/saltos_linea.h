@@ -1,0 +1,31 @@
+#pragma once
+// Byte fixtures of work files kept in a testdata folder beside the tests,
+// and the same bytes with other line ends (files edited on other systems).
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/ficheros.h"
+
+namespace zv::prueba {
+
+// The bytes of testdata/<nombre> beside the test source fuente (__FILE__).
+inline std::string LeeFixture(const char* fuente, const char* nombre) {
+  return LeeArchivo((std::filesystem::path(fuente).parent_path() / "testdata" / nombre).string());
+}
+
+// crlf with every CR LF replaced by salto.
+inline std::string ConSaltos(std::string_view crlf, std::string_view salto) {
+  std::string t;
+  for (std::size_t i = 0; i < crlf.size(); ++i) {
+    if (crlf[i] == '\r' && i + 1 < crlf.size() && crlf[i + 1] == '\n') {
+      t += salto;
+      ++i;
+    } else {
+      t += crlf[i];
+    }
+  }
+  return t;
+}
+
+}  // namespace zv::prueba
