@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ajustes.h"
+#include "core/app_error.h"
 #include "core/datos_generales.h"
 #include "core/ficheros.h"
 #include "core/interaccion_recorder.h"
@@ -122,6 +123,16 @@ TEST_F(ElementosVentanaTest, SaveThenPickRoundTripsTheWindow) {
   EXPECT_EQ(w.cambios, (Lista{"TxtQ(0) cargando", "TxtQ(2) cargando"}));
   EXPECT_FALSE(Cargando);
   EXPECT_TRUE(rec->registros().empty());
+
+  // A target that cannot be written: the caller's error handling is told,
+  // the other element is untouched and no picture is taken.
+  const std::string antes = LeeArchivo(dir / "V1.~HJ");
+  fs::create_directory(dir / "V2.~HJ");
+  SaveSetting("Zelvarin4", "Preferencias", "CapturaPantallas", "Si");
+  w.f["txtTitulo"].FijaText("V2");
+  EXPECT_THROW(GrabaElemento(w.f), AppError);
+  EXPECT_TRUE(capturas.empty());
+  EXPECT_EQ(LeeArchivo(dir / "V1.~HJ"), antes);
 }
 
 TEST_F(ElementosVentanaTest, CaptureOnlyWhenThePreferenceIsExactlySi) {
