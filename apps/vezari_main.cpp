@@ -1,9 +1,9 @@
 // Vezari: program entry point.
 #include <QApplication>
-#include <QMainWindow>
 
 #include "core/ui/interaccion_qt.h"
 #include "platform/arranque.h"
+#include "works_finder/ui/frm_vezari.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -11,9 +11,11 @@ int main(int argc, char** argv) {
   zv::IniciaCarpetas();
   zv::InstalaInteraccionQt("Zelvarin4");
   zv::CierreConSenales(app);
-  QMainWindow w;
-  w.setWindowTitle("Vezari");
-  w.resize(640, 480);
-  w.show();
-  return app.exec();
+  int r = 0;
+  {
+    zv::FrmVezari w;
+    w.show();
+    r = app.exec();
+  }
+  return r;
 }

@@ -1,4 +1,4 @@
-#include "platform/carpetas_shell.h"
+#include "core/carpetas_shell.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST(CarpetasUsuario, ReadsTheUserDirsFile) {
       {"My Video", home},                 // malformed value, no ~/Videos
       {"Templates", home},                // a relative path is not accepted
   };
-  EXPECT_EQ(CarpetasUsuario(texto, home), esperado);
+  EXPECT_EQ(CarpetasDeUserDirs(texto, home), esperado);
 }
 
 class ShellFolders : public ::testing::Test {

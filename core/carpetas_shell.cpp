@@ -1,4 +1,4 @@
-#include "platform/carpetas_shell.h"
+#include "core/carpetas_shell.h"
 
 #include <cstdlib>
 #include <pwd.h>
@@ -78,7 +78,7 @@ bool Igual(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-cQueryReg::Carpetas CarpetasUsuario(std::string_view user_dirs, const std::string& home) {
+cQueryReg::Carpetas CarpetasDeUserDirs(std::string_view user_dirs, const std::string& home) {
   std::string valores[std::size(kUsuario)];
   for (const std::string& linea : DivideLineas(user_dirs)) {
     std::string_view l = Recorta(linea);
@@ -114,7 +114,7 @@ const cQueryReg::Carpetas& cQueryReg::ShellFolders() {
   } catch (const std::exception&) {
     // No file (or an unreadable one): every folder takes its fallback.
   }
-  carpetas_ = CarpetasUsuario(texto, home);
+  carpetas_ = CarpetasDeUserDirs(texto, home);
   // Programs are installed one folder per program, side by side, so the
   // folder holding the program folder plays the part of "Program Files".
   std::string programas = Padre(CarpetaPrograma());

@@ -32,6 +32,6 @@ class cQueryReg {
 // order (the first six names). A name the text leaves out, or sets to a form
 // the desktop itself would not accept, falls back to $HOME/<English name>
 // when that folder exists, else to $HOME.
-cQueryReg::Carpetas CarpetasUsuario(std::string_view user_dirs, const std::string& home);
+cQueryReg::Carpetas CarpetasDeUserDirs(std::string_view user_dirs, const std::string& home);
 
 }  // namespace zv

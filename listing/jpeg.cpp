@@ -1,0 +1,373 @@
+#include "listing/jpeg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string_view>
+
+#include "core/app_error.h"
+#include "core/cp1252.h"
+#include "core/ficheros.h"
+
+namespace zv {
+
+namespace {
+
+// T.81 Tables K.1 and K.2, natural order.
+constexpr std::uint16_t kLuminancia[64] = {
+    16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
+    14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
+    18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
+    49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
+constexpr std::uint16_t kCrominancia[64] = {
+    17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99, 24, 26, 56, 99, 99, 99,
+    99, 99, 47, 66, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
+    99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
+
+constexpr char kCredito[] = "Zelvarin 4\r\nImagen de ventana\r\nJFIF 1.01";
+
+void Pon16(std::vector<std::uint8_t>& out, int v) {
+  out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
+  out.push_back(static_cast<std::uint8_t>(v & 0xFF));
+}
+
+int Techo(int a, int b) { return (a + b - 1) / b; }
+
+// Area-averaging downscale of a w0 x h0 RGB rectangle to w1 x h1: every
+// output pixel is the mean of the source area it covers, partial pixels by
+// their covered fraction.
+struct Peso {
+  int i;
+  double w;
+};
+std::vector<std::vector<Peso>> Pesos(int n0, int n1) {
+  std::vector<std::vector<Peso>> r(static_cast<std::size_t>(n1));
+  const double k = double(n0) / n1;
+  for (int x = 0; x < n1; ++x) {
+    const double a = x * k, b = (x + 1) * k;
+    for (int i = static_cast<int>(a); i < n0 && i < b; ++i) {
+      const double w = std::min<double>(b, i + 1) - std::max<double>(a, i);
+      if (w > 1e-12) r[static_cast<std::size_t>(x)].push_back({i, w / k});
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
+cSaveJpeg::cSaveJpeg() {
+  SetSamplingFrequencies(2, 2, 1, 1, 1, 1);
+  quality_ = 0;
+  SetQuality(75);
+}
+
+bool cSaveJpeg::SetQuality(int q) {
+  if (q < 1 || q > 100 || sampled_) return false;
+  const long escala = q < 50 ? std::lrint(5000.0 / q) : 200 - 2 * q;
+  const auto& zz = jpeg::ZigZag();
+  for (int i = 0; i < 64; ++i) {
+    const auto escalar = [escala](int t) {
+      const long v = std::lrint((double(t) * escala + 50) / 100.0);
+      return static_cast<std::uint16_t>(std::clamp(v, 1L, 255L));
+    };
+    qt_[0].q[zz[i]] = escalar(kLuminancia[i]);
+    qt_[1].q[zz[i]] = escalar(kCrominancia[i]);
+  }
+  jpeg::PrepareQuantMultipliers(qt_[0]);
+  jpeg::PrepareQuantMultipliers(qt_[1]);
+  quality_ = q;
+  return true;
+}
+
+void cSaveJpeg::SetComment(const std::string& Value) {
+  if (Utf8ACp1252(Value).size() > 65533) throw AppError(1, "Illegal Comment Length");
+  comment_ = Value;
+}
+
+void cSaveJpeg::SetSamplingFrequencies(int H1, int V1, int H2, int v2, int H3, int V3) {
+  auto ok = [](int f) { return f >= 1 && f <= 4; };
+  const bool gris = H2 == 0 && v2 == 0 && H3 == 0 && V3 == 0;
+  if (!ok(H1) || !ok(V1) || (!gris && !(ok(H2) && ok(v2) && ok(H3) && ok(V3))))
+    throw AppError(1, "Invalid Sampling Value");
+  comps_.clear();
+  if (gris) {
+    comps_.push_back(Componente{1, 1, 1, 0, 0, 0, 0, 0, 0, 0, {}, false});
+  } else {
+    comps_.push_back(Componente{1, H1, V1, 0, 0, 0, 0, 0, 0, 0, {}, false});
+    comps_.push_back(Componente{2, H2, v2, 1, 1, 1, 0, 0, 0, 0, {}, false});
+    comps_.push_back(Componente{3, H3, V3, 1, 1, 1, 0, 0, 0, 0, {}, false});
+  }
+  hmax_ = vmax_ = 1;
+  for (const auto& c : comps_) {
+    hmax_ = std::max(hmax_, c.H);
+    vmax_ = std::max(vmax_, c.V);
+  }
+  sampled_ = false;
+}
+
+int cSaveJpeg::SampleImage(const ImagenRGB& img, int left, int top, int w, int h) {
+  sampled_ = false;
+  for (auto& c : comps_) c.coef.clear();
+  if (w == -1 && h == -1) {
+    w = img.ancho - left;
+    h = img.alto - top;
+  }
+  if (w <= 0 || h <= 0 || left < 0 || top < 0 || w > 65535 || h > 65535 ||
+      left > img.ancho - w || top > img.alto - h ||
+      img.px.size() != static_cast<std::size_t>(img.ancho) * img.alto * 3)
+    return 1;
+  width_ = w;
+  height_ = h;
+
+  std::vector<std::uint8_t> plano;
+  int pcw = -1, pch = -1;
+  float muestras[64];
+  for (std::size_t i = 0; i < comps_.size(); ++i) {
+    Componente& c = comps_[i];
+    c.id = static_cast<int>(i) + 1;
+    c.cw = Techo(w * c.H, hmax_);
+    c.ch = Techo(h * c.V, vmax_);
+    c.pw = Techo(c.cw, 8) * 8;
+    c.ph = Techo(c.ch, 8) * 8;
+    c.coef.assign(static_cast<std::size_t>(c.pw) * c.ph, 0);
+    if (c.cw != pcw || c.ch != pch) {
+      pcw = c.cw;
+      pch = c.ch;
+      plano.assign(static_cast<std::size_t>(c.pw) * c.ph * 3, 0);
+      auto P = [&](int x, int y) { return &plano[(static_cast<std::size_t>(y) * c.pw + x) * 3]; };
+      if (c.cw == w && c.ch == h) {
+        for (int y = 0; y < h; ++y)
+          std::copy_n(img.Pixel(left, top + y), static_cast<std::size_t>(w) * 3, P(0, y));
+      } else {
+        // A subsampled component is scaled down before any colour
+        // conversion, as averaging the picture's pixels.
+        const auto px = Pesos(w, c.cw), py = Pesos(h, c.ch);
+        std::vector<double> filas(static_cast<std::size_t>(h) * c.cw * 3, 0.0);
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < c.cw; ++x)
+            for (const Peso& p : px[static_cast<std::size_t>(x)]) {
+              const std::uint8_t* s = img.Pixel(left + p.i, top + y);
+              double* d = &filas[(static_cast<std::size_t>(y) * c.cw + x) * 3];
+              for (int k = 0; k < 3; ++k) d[k] += p.w * s[k];
+            }
+        for (int y = 0; y < c.ch; ++y)
+          for (int x = 0; x < c.cw; ++x) {
+            double acc[3] = {0, 0, 0};
+            for (const Peso& p : py[static_cast<std::size_t>(y)]) {
+              const double* s = &filas[(static_cast<std::size_t>(p.i) * c.cw + x) * 3];
+              for (int k = 0; k < 3; ++k) acc[k] += p.w * s[k];
+            }
+            for (int k = 0; k < 3; ++k)
+              P(x, y)[k] = static_cast<std::uint8_t>(std::clamp(std::lrint(acc[k]), 0L, 255L));
+          }
+      }
+      // The extended area repeats the last column and the last row.
+      for (int y = 0; y < c.ch; ++y)
+        for (int x = c.cw; x < c.pw; ++x) std::copy_n(P(x - 1, y), 3, P(x, y));
+      for (int y = c.ch; y < c.ph; ++y) std::copy_n(P(0, y - 1), static_cast<std::size_t>(c.pw) * 3, P(0, y));
+    }
+    std::size_t pos = 0;
+    for (int by = 0; by < c.ph; by += 8)
+      for (int bx = 0; bx < c.pw; bx += 8) {
+        for (int r = 0; r < 8; ++r)
+          for (int k = 0; k < 8; ++k) {
+            const std::uint8_t* p = &plano[(static_cast<std::size_t>(by + r) * c.pw + bx + k) * 3];
+            const float R = p[0], G = p[1], B = p[2];
+            float v;
+            // JFIF conversion; the chroma offset of 128 and the level shift
+            // of -128 cancel, so samples lie in -128..127.
+            if (i == 0)
+              v = ((R * 0.299f + G * 0.587f) + B * 0.114f) + -128.0f;
+            else if (i == 1)
+              v = ((R * -0.16874f + G * -0.33126f) + B * 0.5f) + 0.0f;
+            else
+              v = ((R * 0.5f + G * -0.41869f) + B * -0.08131f) + 0.0f;
+            muestras[r * 8 + k] = v;
+          }
+        jpeg::ForwardDCT(muestras);
+        jpeg::QuantizeBlock(muestras, qt_[static_cast<std::size_t>(c.Tq)], &c.coef[pos]);
+        pos += 64;
+      }
+  }
+  sampled_ = true;
+  return 0;
+}
+
+std::vector<cSaveJpeg::Scan> cSaveJpeg::Scans() const {
+  std::vector<Scan> r;
+  const int n = static_cast<int>(comps_.size());
+  for (int i = 0; i < n;) {
+    Scan s{{i}};
+    int suma = comps_[static_cast<std::size_t>(i)].H * comps_[static_cast<std::size_t>(i)].V;
+    int j = i + 1;
+    while (suma <= 10 && j < n && s.comps.size() < 3) {
+      const int hv = comps_[static_cast<std::size_t>(j)].H * comps_[static_cast<std::size_t>(j)].V;
+      if (suma + hv > 10) break;
+      suma += hv;
+      s.comps.push_back(j++);
+    }
+    r.push_back(s);
+    i = j;
+  }
+  return r;
+}
+
+std::size_t cSaveJpeg::BuildHuffmanTables() {
+  for (const Scan& s : Scans())
+    for (int i : s.comps) comps_[static_cast<std::size_t>(i)].interleaved = s.comps.size() > 1;
+  const int mcux = Techo(width_, 8 * hmax_), mcuy = Techo(height_, 8 * vmax_);
+  std::uint64_t bits = 0;
+  auto construye = [&bits](std::array<std::uint32_t, 257>& counts, jpeg::TablaHuff& t, bool es_ac) {
+    const auto copia = counts;
+    jpeg::OptimizeHuffman(counts, t);
+    jpeg::GenerateHuffmanCodes(t);
+    for (int s = 0; s < 256; ++s)
+      if (copia[s]) bits += std::uint64_t{copia[s]} * (t.size[s] + (es_ac ? (s & 15) : s));
+  };
+  for (int tabla = 0; tabla < 2; ++tabla) {
+    std::array<std::uint32_t, 257> dc{}, ac{};
+    bool usada = false;
+    for (const Componente& c : comps_) {
+      if (c.Td != tabla) continue;
+      usada = true;
+      const int bcols = c.pw / 8, bfilas = c.ph / 8;
+      int pred = 0;
+      if (c.interleaved) {
+        for (int my = 0; my < mcuy; ++my)
+          for (int mx = 0; mx < mcux; ++mx)
+            for (int k = 0; k < c.V; ++k)
+              for (int l = 0; l < c.H; ++l) {
+                const int bx = mx * c.H + l, by = my * c.V + k;
+                if (bx >= bcols || by >= bfilas) {
+                  // Each dummy block codes a zero DC difference and an EOB.
+                  jpeg::CuentaDC(0, dc);
+                  ++ac[0x00];
+                  continue;
+                }
+                const std::int16_t* b = &c.coef[(static_cast<std::size_t>(by) * bcols + bx) * 64];
+                jpeg::CuentaDC(b[0] - pred, dc);
+                pred = b[0];
+              }
+      } else {
+        for (std::size_t p = 0; p < c.coef.size(); p += 64) {
+          jpeg::CuentaDC(c.coef[p] - pred, dc);
+          pred = c.coef[p];
+        }
+      }
+      for (std::size_t p = 0; p < c.coef.size(); p += 64) jpeg::CuentaAC(&c.coef[p], ac);
+    }
+    if (!usada) continue;
+    construye(dc, dc_[static_cast<std::size_t>(tabla)], false);
+    construye(ac, ac_[static_cast<std::size_t>(tabla)], true);
+  }
+  return static_cast<std::size_t>((bits + 7) / 8);
+}
+
+void cSaveJpeg::EncodeScans(std::vector<std::uint8_t>& out) {
+  jpeg::EscritorBits w(out);
+  const int mcux = Techo(width_, 8 * hmax_), mcuy = Techo(height_, 8 * vmax_);
+  for (const Scan& s : Scans()) {
+    w.WriteMarker(0xDA);
+    Pon16(out, 6 + 2 * static_cast<int>(s.comps.size()));
+    out.push_back(static_cast<std::uint8_t>(s.comps.size()));
+    for (int i : s.comps) {
+      const Componente& c = comps_[static_cast<std::size_t>(i)];
+      out.push_back(static_cast<std::uint8_t>(c.id));
+      out.push_back(static_cast<std::uint8_t>(c.Td * 16 + c.Ta));
+    }
+    out.insert(out.end(), {0x00, 0x3F, 0x00});
+    w.ResetBitWriter();
+    if (s.comps.size() == 1) {
+      const Componente& c = comps_[static_cast<std::size_t>(s.comps[0])];
+      int pred = 0;
+      for (std::size_t p = 0; p < c.coef.size(); p += 64)
+        jpeg::EncodeBlock(&c.coef[p], pred, dc_[static_cast<std::size_t>(c.Td)],
+                          ac_[static_cast<std::size_t>(c.Ta)], w);
+    } else {
+      std::vector<int> pred(s.comps.size(), 0);
+      for (int my = 0; my < mcuy; ++my)
+        for (int mx = 0; mx < mcux; ++mx)
+          for (std::size_t n = 0; n < s.comps.size(); ++n) {
+            const Componente& c = comps_[static_cast<std::size_t>(s.comps[n])];
+            const auto& dc = dc_[static_cast<std::size_t>(c.Td)];
+            const auto& ac = ac_[static_cast<std::size_t>(c.Ta)];
+            const int bcols = c.pw / 8, bfilas = c.ph / 8;
+            for (int k = 0; k < c.V; ++k)
+              for (int l = 0; l < c.H; ++l) {
+                const int bx = mx * c.H + l, by = my * c.V + k;
+                if (bx >= bcols || by >= bfilas)
+                  jpeg::EncodeDummyBlock(dc, ac, w);
+                else
+                  jpeg::EncodeBlock(&c.coef[(static_cast<std::size_t>(by) * bcols + bx) * 64],
+                                    pred[n], dc, ac, w);
+              }
+          }
+    }
+    w.FlushBitWriter();
+  }
+}
+
+std::vector<std::uint8_t> cSaveJpeg::Codifica() {
+  if (!sampled_) throw AppError(err::Subscript, "SaveFile: no picture sampled");
+  const std::size_t E = BuildHuffmanTables();
+  const std::string comentario = Utf8ACp1252(comment_);
+  std::vector<std::uint8_t> out;
+  out.reserve(comentario.size() + E + E / 3 + 1000);
+  auto marcador = [&out](std::uint8_t m) {
+    out.push_back(0xFF);
+    out.push_back(m);
+  };
+  auto com = [&](std::string_view t) {
+    if (t.empty()) return;
+    marcador(0xFE);
+    Pon16(out, static_cast<int>(t.size()) + 2);
+    out.insert(out.end(), t.begin(), t.end());
+  };
+  marcador(0xD8);
+  out.insert(out.end(), {0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0x00, 0x01, 0x01, 0x00,
+                         0x00, 0x01, 0x00, 0x01, 0x00, 0x00});
+  com(comentario);
+  com(kCredito);
+  const int ntablas = comps_.size() == 3 ? 2 : 1;
+  for (int t = 0; t < ntablas; ++t) {
+    marcador(0xDB);
+    Pon16(out, 67);
+    out.push_back(static_cast<std::uint8_t>(t));
+    for (std::uint16_t q : qt_[static_cast<std::size_t>(t)].q) out.push_back(static_cast<std::uint8_t>(q));
+  }
+  marcador(0xC0);
+  Pon16(out, 8 + 3 * static_cast<int>(comps_.size()));
+  out.push_back(8);
+  Pon16(out, height_);
+  Pon16(out, width_);
+  out.push_back(static_cast<std::uint8_t>(comps_.size()));
+  for (const Componente& c : comps_) {
+    out.push_back(static_cast<std::uint8_t>(c.id));
+    out.push_back(static_cast<std::uint8_t>(c.H * 16 + c.V));
+    out.push_back(static_cast<std::uint8_t>(c.Tq));
+  }
+  for (int t = 0; t < ntablas; ++t)
+    for (int clase = 0; clase < 2; ++clase) {
+      const jpeg::TablaHuff& h = clase == 0 ? dc_[static_cast<std::size_t>(t)] : ac_[static_cast<std::size_t>(t)];
+      marcador(0xC4);
+      Pon16(out, 19 + static_cast<int>(h.huffval.size()));
+      out.push_back(static_cast<std::uint8_t>(clase * 16 + t));
+      for (int n = 1; n <= 16; ++n) out.push_back(h.bits[static_cast<std::size_t>(n)]);
+      out.insert(out.end(), h.huffval.begin(), h.huffval.end());
+    }
+  EncodeScans(out);
+  marcador(0xD9);
+  return out;
+}
+
+int cSaveJpeg::SaveFile(const std::string& Filename) {
+  if (Filename.empty()) return 1;
+  std::error_code ec;
+  if (std::filesystem::exists(std::filesystem::symlink_status(Filename, ec))) return 2;
+  if (!sampled_) return 3;
+  const auto b = Codifica();
+  EscribeArchivoAtomico(Filename, std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
+  return 0;
+}
+
+}  // namespace zv

@@ -1,0 +1,254 @@
+#include "listing/linea_rtf.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/app_error.h"
+#include "core/cp1252.h"
+#include "core/ficheros.h"
+#include "core/interaccion.h"
+#include "core/mensajes.h"
+
+namespace zv {
+
+std::string UnidCargaSup, UnidCargaLin, UnidFuerza, UnidTension, UnidMomento;
+std::string UnidM2, UnidM3, UnidM4;
+float FactCargaSup = 0, FactCargaLin = 0, FactFuerza = 0, FactTension = 0, FactMomento = 0;
+
+namespace {
+
+constexpr const char* kCabecera[4] = {
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3082",
+    "{\\fonttbl {\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f1\\froman\\fprq2\\fcharset2 Symbol;}}",
+    "{\\colortbl ;\\red0\\green0\\blue255;\\red0\\green128\\blue0;\\red0\\green0\\blue0;}",
+    "\\viewkind4\\uc1\\pard\\li400\\tx700\\tx4700"};
+
+constexpr const char* kEstiloTit1 = "\\f0\\b\\cf1\\fs28 ";
+constexpr const char* kEstiloTit2 = "\\f0\\b\\cf2\\fs24 ";
+constexpr const char* kEstiloTit3 = "\\f0\\b\\cf3\\fs20 ";
+constexpr const char* kEstiloTex1 = "\\f0\\b0\\cf3\\fs20 ";
+constexpr const char* kTab = "\\tab ";
+constexpr const char* kPar = "\\par";
+constexpr const char* kFin = "}";
+constexpr const char* kSupAbre = "\\up10\\fs13 ";
+constexpr const char* kSupCierra = "\\up0\\fs20 ";
+
+// The escape table's characters other than the carriage return.
+struct Escape {
+  char32_t c;
+  const char* rtf;
+};
+constexpr Escape kEscapes[] = {{0x00A9, "\\'a9"}, {0x00E1, "\\'e1"}, {0x00E9, "\\'e9"},
+                               {0x00ED, "\\'ed"}, {0x00F3, "\\'f3"}, {0x00FA, "\\'fa"},
+                               {0x00F1, "\\'f1"}, {0x00B7, "\\'b7"}};
+
+// RTF's \uN takes a signed 16-bit N; characters above the BMP are written
+// as their UTF-16 surrogate pair, each with the one fallback byte that \uc1
+// of the header announces.
+void AnadeUnicode(std::string& out, char32_t cp) {
+  auto uno = [&](unsigned v) {
+    int n = v > 32767 ? static_cast<int>(v) - 65536 : static_cast<int>(v);
+    out += "\\u" + std::to_string(n) + "?";
+  };
+  if (cp > 0xFFFF) {
+    char32_t v = cp - 0x10000;
+    uno(0xD800 + (v >> 10));
+    uno(0xDC00 + (v & 0x3FF));
+  } else {
+    uno(cp);
+  }
+}
+
+}  // namespace
+
+std::string UnicodeRtf(char32_t cp) {
+  std::string s;
+  AnadeUnicode(s, cp);
+  return s;
+}
+
+namespace {
+
+std::string SoloCp1252(const std::string& linea) {
+  if (RepresentableEnCp1252(linea)) return Utf8ACp1252(linea);
+  std::string tmp;
+  size_t pos = 0;
+  while (pos < linea.size()) {
+    char32_t cp = SiguienteCodigo(linea, pos);
+    if (ByteCp1252(cp) >= 0) AnadeUtf8(tmp, cp);
+    else AnadeUnicode(tmp, cp);
+  }
+  return Utf8ACp1252(tmp);
+}
+
+}  // namespace
+
+void IniciaRtf(int sistema_unidades) {
+  const std::string m2 = "m" + Superindice("2");
+  UnidM2 = m2;
+  UnidM3 = "m" + Superindice("3");
+  UnidM4 = "m" + Superindice("4");
+  // Technical units when sistema_unidades is 1, SI otherwise; one
+  // tonne-force is taken as exactly 10 kN throughout the suite.
+  const bool tec = sistema_unidades == 1;
+  UnidCargaSup = (tec ? "kg/" : "kN/") + m2;
+  FactCargaSup = tec ? 1000 : 10;
+  UnidCargaLin = tec ? "kg/m" : "kN/m";
+  FactCargaLin = tec ? 1000 : 10;
+  UnidFuerza = tec ? "t." : "kN";
+  FactFuerza = tec ? 1 : 10;
+  UnidTension = (tec ? "kg/cm" : "N/mm") + Superindice("2");
+  FactTension = tec ? 0.1f : 0.01f;
+  UnidMomento = tec ? "m\xC2\xB7t" : "m\xC2\xB7kN";
+  FactMomento = tec ? 1 : 10;
+}
+
+std::string Superindice(std::string_view s) {
+  return std::string(kSupAbre) + std::string(s) + kSupCierra;
+}
+
+std::string LineaRtf(const std::string& tipo, const std::string& texto,
+                     const std::string& texto2) {
+  std::string l;
+  if (tipo == "Cabe") {
+    for (const char* f : kCabecera) l += f;
+  } else if (tipo == "Tit1") {
+    l = kEstiloTit1 + texto + kPar + kPar;
+  } else if (tipo == "Tit2") {
+    l = kEstiloTit2 + texto + kPar;
+  } else if (tipo == "Tit3") {
+    l = kEstiloTit3 + texto + kPar;
+  } else if (tipo == "Tex1") {
+    l = std::string(kEstiloTex1) + kTab + texto + kTab + texto2 + kPar;
+  } else if (tipo == "Blan") {
+    l = kPar;
+  } else if (tipo == "FinD") {
+    l = kFin;
+  } else {
+    // A kind outside the table is a programming error of the caller.
+    try {
+      UI().MsgBox(Msg(171) + " (" + tipo + ")", Botones::Ok, Icono::Critico, "Zelvarin 4");
+    } catch (...) {
+    }
+    std::_Exit(3);
+  }
+  return EscapaRtf(l);
+}
+
+std::string EscapaRtf(std::string_view t) {
+  std::string out;
+  out.reserve(t.size() + 16);
+  size_t pos = 0;
+  while (pos < t.size()) {
+    char32_t cp = SiguienteCodigo(t, pos);
+    if (cp == U'\r') {
+      out += kPar;
+      if (pos < t.size() && t[pos] != '\n') out += ' ';
+      continue;
+    }
+    const Escape* e = nullptr;
+    for (const auto& x : kEscapes)
+      if (x.c == cp) e = &x;
+    if (e) out += e->rtf;
+    else if (ByteCp1252(cp) >= 0) AnadeUtf8(out, cp);
+    else AnadeUnicode(out, cp);
+  }
+  return out;
+}
+
+std::string TextoRtf(std::string_view t) {
+  std::string out;
+  out.reserve(t.size() + 8);
+  size_t pos = 0;
+  while (pos < t.size()) {
+    char32_t cp = SiguienteCodigo(t, pos);
+    switch (cp) {
+      case U'\\': out += "\\\\"; break;
+      case U'{': out += "\\{"; break;
+      case U'}': out += "\\}"; break;
+      case U'\r':
+        if (pos < t.size() && t[pos] == '\n') ++pos;
+        out += '\r';
+        break;
+      case U'\n': out += '\r'; break;
+      default:
+        // Other control characters (a stray TAB or NUL) would move columns
+        // or end the line early in some readers.
+        if (cp < 0x20 || cp == 0x7F) out += ' ';
+        else if (ByteCp1252(cp) >= 0) AnadeUtf8(out, cp);
+        else AnadeUnicode(out, cp);
+    }
+  }
+  return out;
+}
+
+std::string RutaListado(const std::string& carpeta_obra, const std::string& titulo,
+                        const std::string& sufijo, bool con_rtf) {
+  bool mal = titulo.empty() || titulo == "." || titulo == "..";
+  for (unsigned char c : titulo)
+    if (c < 0x20 || c == 0x7F || c == '/' || c == '\\') mal = true;
+  if (mal) throw AppError(52, "Nombre de archivo no válido: " + titulo, "RutaListado");
+  std::string nombre = titulo + ".l" + sufijo + (con_rtf ? ".rtf" : "");
+  return (std::filesystem::path(carpeta_obra) / nombre).string();
+}
+
+ListadoRtf::ListadoRtf() { lineas_.push_back(LineaRtf("Cabe")); }
+
+ListadoRtf& ListadoRtf::Linea(const std::string& tipo, const std::string& texto,
+                              const std::string& texto2) {
+  lineas_.push_back(LineaRtf(tipo, texto, texto2));
+  return *this;
+}
+
+ListadoRtf& ListadoRtf::Texto(const std::string& rtf) {
+  lineas_.push_back(rtf);
+  return *this;
+}
+
+ListadoRtf& ListadoRtf::CierraConAvisos(const std::vector<std::string>& avisos) {
+  Linea("Tit3", Msg(29));
+  if (avisos.empty()) Linea("Tex1", Msg(84));
+  for (const auto& a : avisos) Linea("Tex1", a);
+  return Cierra();
+}
+
+ListadoRtf& ListadoRtf::Cierra() {
+  if (lineas_.back() != kFin) lineas_.push_back(LineaRtf("FinD"));
+  return *this;
+}
+
+std::string ListadoRtf::Bytes() const {
+  std::string out;
+  for (const auto& l : lineas_) {
+    out += SoloCp1252(l);
+    out += "\r\n";
+  }
+  return out;
+}
+
+void ListadoRtf::Graba(const std::string& ruta) {
+  Cierra();
+  EscribeArchivoAtomico(ruta, Bytes());
+}
+
+bool ListadoRtf::GrabaConAviso(const std::string& ruta) {
+  Cierra();
+  return GrabaArchivoConAviso(ruta, Bytes());
+}
+
+bool GrabaArchivoConAviso(const std::string& ruta, std::string_view bytes) {
+  for (;;) {
+    try {
+      EscribeArchivoAtomico(ruta, bytes);
+      return true;
+    } catch (const AppError& e) {
+      std::string texto = Msg(1650) + "\r\n" + ruta;
+      if (!e.description().empty()) texto += "\r\n" + e.description();
+      if (UI().MsgBox(texto, Botones::RetryCancel, Icono::Exclamacion, "Zelvarin 4") !=
+          Boton::Retry)
+        return false;
+    }
+  }
+}
+
+}  // namespace zv

@@ -1,0 +1,165 @@
+#include "listing/ui/captura.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+#include <QTemporaryFile>
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+#include "core/ajustes.h"
+#include "core/app_error.h"
+#include "core/interaccion.h"
+#include "core/mensajes.h"
+#include "listing/bmp.h"
+#include "listing/jpeg.h"
+#include "listing/png.h"
+
+namespace zv {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+std::vector<std::uint8_t> Codifica(const ImagenRGB& img, FormatoCaptura f) {
+  switch (f) {
+    case FormatoCaptura::PNG: {
+      cSavePNG png;  // no alpha, transparency or background chunks
+      return png.Codifica(img);
+    }
+    case FormatoCaptura::JPG: {
+      cSaveJpeg jpg;
+      jpg.SetQuality(98);
+      jpg.SetSamplingFrequencies(2, 2, 1, 1, 1, 1);
+      jpg.SetComment("Zelvarin 4");
+      if (jpg.SampleImage(img) != 0) throw AppError(err::InvalidProperty, Msg(1640));
+      return jpg.Codifica();
+    }
+    case FormatoCaptura::BMP:
+      break;
+  }
+  return CodificaBMP(img);
+}
+
+// An old picture sent to the trash, and where it went, so that it can come
+// back when the new one cannot take its place.
+struct EnPapelera {
+  QString original, papelera;
+};
+
+void Devuelve(const std::vector<EnPapelera>& movidas) {
+  for (const auto& m : movidas) {
+    if (!QFile::rename(m.papelera, m.original)) continue;
+    // The freedesktop trash keeps a note per file in info/ beside files/;
+    // without its file the note would list a ghost.
+    const QFileInfo en(m.papelera);
+    QFile::remove(en.dir().absolutePath() + "/../info/" + en.fileName() + ".trashinfo");
+  }
+}
+
+}  // namespace
+
+FormatoCaptura FormatoCapturaDe(const std::string& valor) {
+  if (valor == "PNG") return FormatoCaptura::PNG;
+  if (valor == "JPG") return FormatoCaptura::JPG;
+  return FormatoCaptura::BMP;
+}
+
+const char* ExtensionCaptura(FormatoCaptura f) {
+  switch (f) {
+    case FormatoCaptura::PNG: return ".png";
+    case FormatoCaptura::JPG: return ".jpg";
+    case FormatoCaptura::BMP: break;
+  }
+  return ".bmp";
+}
+
+bool CapturasActivadas() {
+  return GetSetting("Zelvarin4", "Preferencias", "CapturaPantallas", "No") == "Si";
+}
+
+FormatoCaptura FormatoCapturaPreferido() {
+  return FormatoCapturaDe(GetSetting("Zelvarin4", "Preferencias", "CapturaPantallasFormato", "BMP"));
+}
+
+ImagenRGB ImagenDeQImage(const QImage& origen) {
+  const QImage img = origen.convertToFormat(QImage::Format_RGB888);
+  ImagenRGB r(img.width(), img.height());
+  const std::size_t fila = static_cast<std::size_t>(img.width()) * 3;
+  for (int y = 0; y < img.height(); ++y)
+    std::copy_n(img.constScanLine(y), fila, r.px.data() + static_cast<std::size_t>(y) * fila);
+  return r;
+}
+
+void SaveImage(const std::string& fname, QWidget* window, FormatoCaptura formato) {
+  const QString destino = Q(fname) + ExtensionCaptura(formato);
+  const QFileInfo info(destino);
+  const QString carpeta = info.absolutePath();
+
+  if (!window || window->width() <= 0 || window->height() <= 0)
+    throw AppError(err::InvalidProperty, Msg(1640));
+  const QPixmap pm = window->grab();
+  if (pm.isNull() || pm.width() <= 0 || pm.height() <= 0)
+    throw AppError(err::InvalidProperty, Msg(1640));
+  const std::vector<std::uint8_t> bytes = Codifica(ImagenDeQImage(pm.toImage()), formato);
+
+  // Old pictures of the same base name in any of the three formats; names
+  // are matched without regard to case, as works come from Windows too.
+  const QString base = QFileInfo(Q(fname)).fileName();
+  std::vector<QString> viejas;
+  if (QDir(carpeta).exists()) {
+    for (const QString& n : QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+      for (const char* ext : {".bmp", ".png", ".jpg"})
+        if (n.compare(base + ext, Qt::CaseInsensitive) == 0) viejas.push_back(carpeta + "/" + n);
+    }
+  }
+  for (const QString& v : viejas)
+    if (!(QFile::permissions(v) & QFileDevice::WriteOwner))
+      throw AppError(err::PermissionDenied, Msg(1642) + " " + S(QDir::toNativeSeparators(v)));
+
+  QTemporaryFile tmp(carpeta + "/." + base + ".XXXXXX.tmp");
+  const auto sin_escribir = [&] {
+    return AppError(err::PathAccess, Msg(1641) + " " + S(QDir::toNativeSeparators(carpeta)));
+  };
+  if (!tmp.open()) throw sin_escribir();
+  const auto n = static_cast<qint64>(bytes.size());
+  if (tmp.write(reinterpret_cast<const char*>(bytes.data()), n) != n || !tmp.flush())
+    throw sin_escribir();
+  tmp.close();
+  // A temporary file is private to its owner; the picture reads like any
+  // other file of the work.
+  QFile::setPermissions(tmp.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ReadOther);
+
+  std::vector<EnPapelera> movidas;
+  for (const QString& v : viejas) {
+    QString en_papelera;
+    if (!QFile::moveToTrash(v, &en_papelera)) {
+      Devuelve(movidas);
+      throw AppError(err::PermissionDenied, Msg(1643) + " " + S(QDir::toNativeSeparators(v)));
+    }
+    movidas.push_back({v, en_papelera});
+  }
+  if (!QFile::rename(tmp.fileName(), destino)) {
+    Devuelve(movidas);
+    throw AppError(err::PathAccess, Msg(1644) + " " + S(QDir::toNativeSeparators(destino)));
+  }
+  tmp.setAutoRemove(false);
+}
+
+bool CapturaSiActivada(const std::string& fname, QWidget* window) {
+  if (!CapturasActivadas()) return true;
+  try {
+    SaveImage(fname, window, FormatoCapturaPreferido());
+    return true;
+  } catch (const AppError& e) {
+    Mensaje(e.description(), Msg(1645), Icono::Exclamacion);
+    return false;
+  }
+}
+
+}  // namespace zv

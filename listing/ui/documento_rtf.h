@@ -1,0 +1,28 @@
+#pragma once
+// Between our RTF reader's paragraphs and a QTextDocument (to show, edit and
+// print), and from a QTextDocument back to RTF (to save an edited listing).
+#include <QTextDocument>
+#include <QTextFormat>
+#include <string>
+
+#include "listing/lector_rtf.h"
+
+namespace zv {
+
+// Layout units of the document per twip (96 per inch, the unit in which
+// QTextDocument lays out margins and tab stops).
+inline constexpr double kPxPorTwip = 96.0 / 1440.0;
+
+// The char-format property holding an RTF baseline raise in points, so that
+// the writer gives back exactly what was read.
+inline constexpr int kPropiedadSubida = QTextFormat::UserProperty + 1;
+
+// Replaces the document's content.
+void RellenaDocumento(QTextDocument& doc, const DocumentoRtf& rtf);
+
+// The document as RTF in the shape our builder writes (Windows-1252, CR LF
+// between lines, the builder's font and colour tables first), readable by
+// LeeRtf and by word processors.
+std::string EscribeRtf(const QTextDocument& doc);
+
+}  // namespace zv

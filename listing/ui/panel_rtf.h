@@ -1,0 +1,67 @@
+#pragma once
+// The rich-text pane of every listing view: shows an RTF listing (or any
+// RTF or text file), lets the user edit it where allowed, saves it back as
+// RTF and prints it.
+#include <QPointer>
+#include <QTextEdit>
+#include <QWidget>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "listing/lector_rtf.h"
+
+class QPagedPaintDevice;
+
+namespace zv {
+
+class PanelRtf : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PanelRtf(QWidget* parent = nullptr);
+
+  // Loads a file (RTF, or Windows-1252 text when it does not start with
+  // "{\rtf"). When it cannot be read the pane is emptied, the user is told
+  // (Msg(1652)) and the answer is false.
+  bool Carga(const std::string& ruta);
+  // Loads RTF bytes already in memory.
+  void CargaBytes(std::string_view bytes);
+  // A plain message in place of a document (e.g. "no general listing yet").
+  void MuestraTexto(const QString& texto);
+  void Vacia();
+
+  // Whether the user may edit. A document that held content this pane does
+  // not keep (pictures, objects, fields, tables...) stays read-only anyway.
+  void FijaSoloLectura(bool solo);
+  bool SoloLectura() const { return editor_->isReadOnly(); }
+  bool Incompleto() const { return !omitido_.empty(); }
+  const std::vector<std::string>& Omitido() const { return omitido_; }
+
+  // The document as RTF.
+  std::string Rtf() const;
+  // Saves as RTF (atomically). Refused, with Msg(1651), for an incomplete
+  // document, so that an edit here never removes what another program
+  // wrote; a failed write offers Retry/Cancel. True only when written.
+  bool Guarda(const std::string& ruta);
+
+  // Prints the selection, or everything when nothing is selected.
+  void Imprime(QPagedPaintDevice& destino) const;
+
+  // Scrolls to a bookmark of the document; false when there is none.
+  bool IrAAncla(const QString& nombre);
+
+  QTextEdit* Editor() const { return editor_; }
+
+ signals:
+  // The user changed the text (not emitted while loading).
+  void Cambiado();
+
+ private:
+  void Muestra(const DocumentoRtf& d);
+  QTextEdit* editor_;
+  bool solo_pedido_ = false;
+  bool cargando_ = false;
+  std::vector<std::string> omitido_;
+};
+
+}  // namespace zv

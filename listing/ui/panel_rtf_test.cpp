@@ -1,0 +1,151 @@
+#include "listing/ui/panel_rtf.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <chrono>
+
+#include "core/ficheros.h"
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+#include "listing/linea_rtf.h"
+
+namespace zv {
+namespace {
+
+class PanelRtfTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    for (int n : {1650, 1651, 1652}) {
+      guardados_.push_back(Msg(n));
+      Msg(n) = "M" + std::to_string(n);
+    }
+    IniciaRtf(1);
+  }
+  void TearDown() override {
+    for (int i = 0; i < 3; ++i) Msg(1650 + i) = guardados_[static_cast<size_t>(i)];
+  }
+  std::string Ruta(const char* f) { return dir_.filePath(f).toStdString(); }
+  std::string Listado(const char* f) {
+    ListadoRtf l;
+    l.Linea("Tit1", "Viga").Linea("Tit2", "Materiales").Texto("{\\*\\bkmkstart Cargas}");
+    l.Linea("Tex1", "Carga", "2.00 " + UnidCargaLin).Cierra();
+    l.Graba(Ruta(f));
+    return Ruta(f);
+  }
+  static void Teclea(QWidget* w, const QString& s) {
+    for (QChar ch : s) {
+      QKeyEvent ev(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(w, &ev);
+    }
+  }
+
+  QTemporaryDir dir_;
+  GrabadoraInstalada rec_;
+  std::vector<std::string> guardados_;
+};
+
+TEST_F(PanelRtfTest, EditsOfOurListingAreSignalledAndSaved) {
+  PanelRtf panel;
+  int cambios = 0;
+  QObject::connect(&panel, &PanelRtf::Cambiado, [&] { ++cambios; });
+  ASSERT_TRUE(panel.Carga(Listado("Viga.lHJ")));
+  EXPECT_FALSE(panel.SoloLectura());
+  EXPECT_FALSE(panel.Incompleto());
+  EXPECT_EQ(cambios, 0);  // loading is no change
+
+  panel.FijaSoloLectura(true);
+  Teclea(panel.Editor(), "X");
+  EXPECT_EQ(cambios, 0);
+  panel.FijaSoloLectura(false);
+  Teclea(panel.Editor(), "Nota ");
+  EXPECT_GT(cambios, 0);
+
+  const std::string destino = Ruta("listado.rtf");
+  ASSERT_TRUE(panel.Guarda(destino));
+  EXPECT_TRUE(rec_->registros().empty());
+  PanelRtf otro;
+  ASSERT_TRUE(otro.Carga(destino));
+  EXPECT_EQ(otro.Editor()->document()->firstBlock().text(), "Nota Viga");
+  EXPECT_EQ(otro.Editor()->document()->findBlockByNumber(3).text(), "\tCarga\t2.00 kg/m");
+  EXPECT_TRUE(otro.IrAAncla("Cargas"));
+  EXPECT_EQ(otro.Editor()->textCursor().block().blockNumber(), 3);
+  EXPECT_FALSE(otro.IrAAncla("Nada"));
+}
+
+TEST_F(PanelRtfTest, ForeignContentKeepsThePaneReadOnlyAndUnsaved) {
+  const std::string ajeno = "{\\rtf1 Texto{\\pict\\pngblip 0102}\\par}";
+  const std::string ruta = Ruta("ajeno.rtf");
+  EscribeArchivoAtomico(ruta, ajeno);
+  PanelRtf panel;
+  panel.FijaSoloLectura(false);
+  ASSERT_TRUE(panel.Carga(ruta));
+  EXPECT_TRUE(panel.Incompleto());
+  EXPECT_TRUE(panel.SoloLectura());
+  panel.FijaSoloLectura(false);
+  EXPECT_TRUE(panel.SoloLectura());
+  Teclea(panel.Editor(), "X");
+  EXPECT_EQ(panel.Editor()->toPlainText(), "Texto");
+
+  EXPECT_FALSE(panel.Guarda(ruta));
+  ASSERT_EQ(rec_->registros().size(), 1u);
+  EXPECT_EQ(rec_->registros()[0].texto, "M1651");
+  EXPECT_EQ(LeeArchivo(ruta), ajeno);
+
+  // A listing of ours loaded afterwards is editable again.
+  ASSERT_TRUE(panel.Carga(Listado("b.lHJ")));
+  EXPECT_FALSE(panel.SoloLectura());
+}
+
+TEST_F(PanelRtfTest, UnreadableFilesAreReportedAndWriteFailuresNeverClaimed) {
+  PanelRtf panel;
+  ASSERT_TRUE(panel.Carga(Listado("a.lHJ")));
+  EXPECT_FALSE(panel.Carga(Ruta("no-existe.lHJ")));
+  ASSERT_EQ(rec_->registros().size(), 1u);
+  EXPECT_EQ(rec_->registros()[0].texto.rfind("M1652", 0), 0u);
+  EXPECT_TRUE(panel.Editor()->toPlainText().isEmpty());
+
+  rec_->Limpia();
+  ASSERT_TRUE(panel.Carga(Ruta("a.lHJ")));
+  rec_->Responde(Boton::Cancel);
+  EXPECT_FALSE(panel.Guarda(Ruta("falta/listado.rtf")));
+  ASSERT_EQ(rec_->registros().size(), 1u);
+  EXPECT_EQ(rec_->registros()[0].botones, Botones::RetryCancel);
+}
+
+std::string Repite(const std::string& s, int n) {
+  std::string r;
+  for (int i = 0; i < n; ++i) r += s;
+  return r;
+}
+
+// What the reader lets through must also lay out in bounded time: giant
+// sizes, indents beyond the page, thousands of tab stops and runs.
+TEST_F(PanelRtfTest, HostileDocumentsLayOutQuickly) {
+  const std::string casos[] = {
+      "{\\rtf1 " + Repite("{", 10000) + "x" + Repite("}", 10000) + "}",
+      "{\\rtf1\\fs99999999999 \\li99999999\\ri99999999\\fi-99999999 grande\\par}",
+      "{\\rtf1\\up99999999\\fs1 a\\dn99999999 b\\par}",
+      "{\\rtf1 " + Repite("\\tx100\\tqdec\\tx50", 1000) + Repite("\\tab x", 2000) + "\\par}",
+      "{\\rtf1 " + Repite("{\\b a}{\\i b}\\line ", 20000) + "}",
+      "{\\rtf1 " + Repite("{\\*\\bkmkstart n}\\par ", 5000) + "}",
+      Repite("\xFF\x00\x7B\x5C", 20000),
+  };
+  PanelRtf panel;
+  panel.resize(400, 300);
+  const auto t0 = std::chrono::steady_clock::now();
+  for (const auto& c : casos) {
+    panel.CargaBytes(c);
+    panel.Editor()->document()->setTextWidth(380);
+    EXPECT_GE(panel.Editor()->document()->size().height(), 0);
+    EXPECT_FALSE(panel.Rtf().empty());
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(20));
+}
+
+}  // namespace
+}  // namespace zv

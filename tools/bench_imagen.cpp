@@ -1,0 +1,129 @@
+// Benchmark of the image writers (a developer tool, not a test): size and
+// time of our deflate against zlib at levels 6 and 9, and of our JPEG
+// against libjpeg, on the same window captures. Captures are element-like
+// windows drawn offscreen, synthetic window pictures, and any picture files
+// named on the command line.
+//
+//   bench_imagen [picture files...]
+#include <cstddef>
+#include <cstdio>
+// jpeglib.h needs size_t and FILE declared first.
+#include <jpeglib.h>
+#include <zlib.h>
+
+#include <QApplication>
+#include <QImage>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "listing/deflate.h"
+#include "listing/imagenes_prueba.h"
+#include "listing/jpeg.h"
+#include "listing/ui/captura.h"
+#include "listing/ui/ventanas_prueba.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Best of three runs, in milliseconds.
+double Mide(const std::function<std::size_t()>& f, std::size_t& tam) {
+  double mejor = 1e300;
+  for (int i = 0; i < 3; ++i) {
+    const auto t0 = std::chrono::steady_clock::now();
+    tam = f();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    if (ms < mejor) mejor = ms;
+  }
+  return mejor;
+}
+
+std::size_t LibjpegTam(const zv::ImagenRGB& img, int calidad) {
+  jpeg_compress_struct ci{};
+  jpeg_error_mgr err{};
+  ci.err = jpeg_std_error(&err);
+  jpeg_create_compress(&ci);
+  unsigned char* buf = nullptr;
+  unsigned long n = 0;
+  jpeg_mem_dest(&ci, &buf, &n);
+  ci.image_width = static_cast<JDIMENSION>(img.ancho);
+  ci.image_height = static_cast<JDIMENSION>(img.alto);
+  ci.input_components = 3;
+  ci.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&ci);
+  jpeg_set_quality(&ci, calidad, TRUE);
+  ci.comp_info[0].h_samp_factor = 2;
+  ci.comp_info[0].v_samp_factor = 2;
+  ci.optimize_coding = TRUE;  // optimal tables, as ours
+  jpeg_start_compress(&ci, TRUE);
+  while (ci.next_scanline < ci.image_height) {
+    JSAMPROW fila = const_cast<JSAMPROW>(img.Pixel(0, static_cast<int>(ci.next_scanline)));
+    jpeg_write_scanlines(&ci, &fila, 1);
+  }
+  jpeg_finish_compress(&ci);
+  jpeg_destroy_compress(&ci);
+  std::free(buf);
+  return n;
+}
+
+void Fila(const char* que, std::size_t tam, double ms, std::size_t ref) {
+  std::printf("  %-22s %10zu bytes %8.1f ms %7.3f\n", que, tam, ms, double(tam) / double(ref));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  std::vector<std::pair<std::string, zv::ImagenRGB>> capturas;
+  const auto ventanas = zv::prueba::VentanasDePrueba();
+  int k = 0;
+  for (const auto& v : ventanas)
+    capturas.push_back({"window " + std::to_string(++k), zv::ImagenDeQImage(v->grab().toImage())});
+  capturas.push_back({"synthetic 1024x768", zv::prueba::VentanaSintetica(1024, 768, 9)});
+  capturas.push_back({"synthetic 1920x1080", zv::prueba::VentanaSintetica(1920, 1080, 10)});
+  for (int i = 1; i < argc; ++i) {
+    QImage q(QString::fromLocal8Bit(argv[i]));
+    if (q.isNull()) {
+      std::fprintf(stderr, "cannot read %s\n", argv[i]);
+      return 1;
+    }
+    capturas.push_back({argv[i], zv::ImagenDeQImage(q)});
+  }
+
+  for (const auto& [nombre, img] : capturas) {
+    const Bytes filas = zv::prueba::Scanlines(img);
+    std::printf("%s: %dx%d, %zu scanline bytes (ratio to zlib 9 / libjpeg)\n", nombre.c_str(),
+                img.ancho, img.alto, filas.size());
+    std::size_t z9 = 0, z6 = 0, t = 0;
+    const double mz9 = Mide([&] { return zv::prueba::ZlibComprime(filas, 9).size(); }, z9);
+    const double mz6 = Mide([&] { return zv::prueba::ZlibComprime(filas, 6).size(); }, z6);
+    Fila("zlib level 9", z9, mz9, z9);
+    Fila("zlib level 6", z6, mz6, z9);
+    double ms = Mide([&] { return zv::DeflateWithHeader(filas, 9).size(); }, t);
+    Fila("ours level 9", t, ms, z9);
+    ms = Mide([&] { return zv::DeflateWithHeader(filas, 6).size(); }, t);
+    Fila("ours level 6", t, ms, z9);
+    for (int calidad : {98, 75}) {
+      std::size_t lj = 0;
+      const double mlj = Mide([&] { return LibjpegTam(img, calidad); }, lj);
+      ms = Mide(
+          [&] {
+            zv::cSaveJpeg j;
+            j.SetQuality(calidad);
+            j.SampleImage(img);
+            return j.Codifica().size();
+          },
+          t);
+      const std::string q = std::to_string(calidad);
+      Fila(("libjpeg q" + q + " 4:2:0").c_str(), lj, mlj, lj);
+      Fila(("ours q" + q + " 4:2:0").c_str(), t, ms, lj);
+    }
+  }
+  return 0;
+}

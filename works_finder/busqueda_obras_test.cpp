@@ -1,0 +1,175 @@
+#include "works_finder/busqueda_obras.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "works_finder/prueba_arbol.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using prueba::ArbolTemporal;
+
+std::vector<std::string> Rutas(const ResultadoBusqueda& r) {
+  std::vector<std::string> v;
+  for (const auto& o : r.obras) v.push_back(o.ruta);
+  return v;
+}
+
+ResultadoBusqueda Busca(const Lugares& l, const CarpetasUsuario& c) {
+  std::atomic<bool> cancelar{false};
+  return BuscaObras(l, c, cancelar);
+}
+
+TEST(BuscaObras, FindsEveryWorkOnceInPlaceOrderAndSkipsHiddenFoldersAndLinks) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  // Documents: works at several depths, an upper-case marker, a work inside
+  // a work, and what must not count.
+  const std::string o1 = t.Obra("home/Documents/a/OBRA1", "DESCR.~CE");
+  const std::string o2 = t.Obra("home/Documents/b/c/d/obra2");
+  const std::string o3 = t.Obra("home/Documents/b/c/d/obra2/anejos/Obra3", "Descr.~Ce");
+  const std::string o4 = t.Obra("home/Documents/B2");  // name order ignores case: a, b, B2
+  t.Obra("home/Documents/.oculta/obraH");               // hidden folder
+  t.Archivo("home/Documents/nodescr/.descr.~ce");        // hidden marker
+  t.Archivo("home/Documents/nodescr/descr.~ce.bak");
+  t.Carpeta("home/Documents/dirmarker/descr.~ce");       // a folder, not a file
+  fs::create_directory_symlink("..", t / "home/Documents/a/bucle");  // a loop
+  const std::string fuera = t.Obra("fuera/obraF");
+  fs::create_directory_symlink(fuera, t / "home/Documents/enlace");  // not followed
+  // Desktop, then home: the home itself holds a marker; Documents and
+  // Desktop inside home are not read a second time.
+  const std::string o5 = t.Obra("home/Desktop/obraE");
+  t.Archivo("home/descr.~ce");
+  const std::string o6 = t.Obra("home/otra/obraO");
+
+  Lugares l;
+  l[LugarDocumentos] = {c.documentos, true};
+  l[LugarEscritorio] = {c.escritorio, true};
+  l[LugarInicio] = {c.inicio, true};
+  l[LugarOtra] = {c.escritorio, true};  // inside a ticked place: skipped
+  auto r = Busca(l, c);
+
+  EXPECT_EQ(Rutas(r), (std::vector<std::string>{o1, o2, o3, o4, o5, c.inicio, o6}));
+  std::vector<int> lugares;
+  std::vector<bool> marcas;
+  for (const auto& o : r.obras) {
+    lugares.push_back(o.lugar);
+    marcas.push_back(o.marcada);
+  }
+  EXPECT_EQ(lugares, (std::vector<int>{0, 0, 0, 0, 1, 2, 2}));
+  // The home folder itself is a standard folder: listed, not ticked.
+  EXPECT_EQ(marcas, (std::vector<bool>{true, true, true, true, true, false, true}));
+  EXPECT_EQ(r.buscado, (std::array<bool, 4>{true, true, true, false}));
+  EXPECT_EQ(r.encontrado, (std::array<bool, 4>{true, true, true, false}));
+  EXPECT_FALSE(r.cancelada);
+}
+
+TEST(BuscaObras, WorksOutsideHomeAndStandardFoldersAreListedUnticked) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  t.Archivo("home/Desktop/descr.~ce");
+  const std::string fuera = t.Obra("discos/obraX");
+  Lugares l;
+  l[LugarEscritorio] = {c.escritorio, true};
+  l[LugarOtra] = {t / "discos", true};
+  auto r = Busca(l, c);
+  ASSERT_EQ(Rutas(r), (std::vector<std::string>{c.escritorio, fuera}));
+  EXPECT_FALSE(r.obras[0].marcada);
+  EXPECT_FALSE(r.obras[1].marcada);
+}
+
+TEST(PlanificaLugares, SkipsUntickedEmptyMissingAndPlacesInsideEarlierTickedOnes) {
+  ArbolTemporal t;
+  const std::string obras = t.Carpeta("t/obras"), obras2 = t.Carpeta("t/obras2");
+  const std::string dentro = t.Carpeta("t/obras/sub");
+  fs::create_directory_symlink(obras, t / "t/enlace");
+  struct Caso {
+    const char* nombre;
+    Lugar primero, otra;
+    bool otra_buscada;
+  } casos[] = {
+      {"inside ticked", {obras, true}, {dentro, true}, false},
+      {"inside unticked", {obras, false}, {dentro, true}, true},
+      {"same folder through a link", {obras, true}, {t / "t/enlace", true}, false},
+      {"same folder with trailing slash", {obras, true}, {obras + "/", true}, false},
+      {"name prefix is not containment", {obras, true}, {obras2, true}, true},
+      {"empty", {obras, true}, {"", true}, false},
+      {"missing", {obras, true}, {t / "t/nada", true}, false},
+      {"relative", {obras, true}, {"t/obras2", true}, false},
+      {"unticked", {obras, true}, {obras2, false}, false},
+  };
+  for (const auto& k : casos) {
+    Lugares l;
+    l[LugarDocumentos] = k.primero;
+    l[LugarOtra] = k.otra;
+    auto plan = PlanificaLugares(l);
+    EXPECT_EQ(plan[LugarOtra].has_value(), k.otra_buscada) << k.nombre;
+    EXPECT_EQ(plan[LugarDocumentos].has_value(), k.primero.marcado) << k.nombre;
+  }
+}
+
+TEST(BuscaObras, CancelStopsAtOnce) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  for (int i = 0; i < 20; ++i) t.Obra("home/Documents/o" + std::to_string(100 + i));
+  t.Obra("home/Desktop/obraE");
+  Lugares l;
+  l[LugarDocumentos] = {c.documentos, true};
+  l[LugarEscritorio] = {c.escritorio, true};
+
+  // Cancelled from the first find (as "Finalizar" would, from another thread).
+  std::atomic<bool> cancelar{false};
+  AvisosBusqueda avisos;
+  avisos.obra = [&](const ObraEncontrada&) { cancelar = true; };
+  auto r = BuscaObras(l, c, cancelar, avisos);
+  EXPECT_TRUE(r.cancelada);
+  EXPECT_EQ(r.obras.size(), 1u);
+  EXPECT_FALSE(r.buscado[LugarEscritorio]);
+
+  // On the worker thread: a cancel before it starts reading ends it with
+  // nothing found, and the object can be destroyed at once.
+  ResultadoBusqueda fin;
+  {
+    BusquedaEnSegundoPlano b;
+    AvisosBusqueda a2;
+    a2.lugar = [&](int) { b.Cancela(); };
+    b.Inicia(l, c, a2, [&](ResultadoBusqueda x) { fin = std::move(x); });
+    b.Espera();
+    EXPECT_FALSE(b.EnCurso());
+  }
+  EXPECT_TRUE(fin.cancelada);
+  EXPECT_TRUE(fin.obras.empty());
+}
+
+TEST(BuscaObras, UnreadableFolderIsCountedAndTheRestSearched) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  t.Obra("home/Documents/cerrada/obra");
+  const std::string abierta = t.Obra("home/Documents/zz");
+  fs::permissions(t / "home/Documents/cerrada", fs::perms::none);
+  Lugares l;
+  l[LugarDocumentos] = {c.documentos, true};
+  auto r = Busca(l, c);
+  fs::permissions(t / "home/Documents/cerrada", fs::perms::owner_all);
+  EXPECT_EQ(Rutas(r), (std::vector<std::string>{abierta}));
+  EXPECT_EQ(r.ilegibles, 1);
+}
+
+TEST(BuscaObras, NothingTickedFindsNothing) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  t.Obra("home/Documents/obra");
+  Lugares l;
+  l[LugarDocumentos] = {c.documentos, false};
+  auto r = Busca(l, c);
+  EXPECT_TRUE(r.obras.empty());
+  EXPECT_EQ(r.carpetas, 0);
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,78 @@
+#pragma once
+// Moving works into the works folder, and the works folder itself as Vezari
+// hands it back to the main program ("Zelvarin4"/"Obra"/"Directorio").
+//
+// A work is moved by renaming it when source and target share a file
+// system. Across file systems it is copied under a hidden temporary name in
+// the works folder, the copy is compared with the source, renamed to its
+// final name, and only then is the source removed; any failure removes the
+// partial copy and leaves the source as it was, so a work is never half
+// moved or lost.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "works_finder/carpetas_usuario.h"
+#include "works_finder/textos_vezari.h"
+
+namespace zv {
+
+namespace resultado {
+inline constexpr int Movida = 0;
+inline constexpr int NoExiste = 10001;
+inline constexpr int CarpetaEstandar = 10002;
+inline constexpr int RutaVacia = 10003;
+inline constexpr int DestinoDentro = 10004;
+inline constexpr int NoMarcada = 10005;
+inline constexpr int OtroNombre = 10006;
+}  // namespace resultado
+// Any other code is the system error (errno) that stopped the move.
+
+// The file operations of a move, replaceable so that tests can make a rename
+// cross file systems or a copy fail. Each returns 0 or an errno value.
+struct OperacionesDisco {
+  // Must not replace an existing target.
+  std::function<int(const std::string& de, const std::string& a)> renombra;
+  // Copies one regular file's bytes and permission bits to a new file.
+  std::function<int(const std::string& de, const std::string& a)> copia_archivo;
+  // Removes a whole folder tree.
+  std::function<int(const std::string& carpeta)> borra_arbol;
+  // Whether the user may add and remove entries in the folder.
+  std::function<bool(const std::string& carpeta)> puede_escribir;
+};
+OperacionesDisco OperacionesReales();
+
+// Moves the folder origen to destino (which must not exist): 0, NoExiste
+// or an errno value.
+int MueveCarpeta(const std::string& origen, const std::string& destino,
+                 const OperacionesDisco& ops = OperacionesReales());
+
+struct ResultadoMovimiento {
+  int codigo = 0;
+  std::string destino;  // where the work went (codes 0 and OtroNombre)
+};
+
+// One listed work: the checks in the order of the result codes, the "x"
+// suffix while a folder or file of the name lies in the works folder, then
+// the move. carpeta_obras must be an absolute existing folder.
+ResultadoMovimiento MueveObra(const std::string& obra, bool marcada,
+                              const std::string& carpeta_obras,
+                              const std::vector<std::string>& estandar,
+                              const OperacionesDisco& ops = OperacionesReales());
+
+// The result line of a work: Msg(7..14) of the code, two blanks, the path;
+// a work moved under a changed name also shows that name.
+std::string LineaResultado(int codigo, const std::string& obra, const MensajesVezari& msg,
+                           const std::string& destino = {});
+
+// "<documents>/<main Msg(1292)> Zelvarin 4", the main program's default.
+std::string CarpetaObrasPorDefecto(const CarpetasUsuario& carpetas, const std::string& msg1292);
+// The stored Directorio when it is an absolute existing folder, else the default.
+std::string LeeDirectorioObras(const CarpetasUsuario& carpetas, const std::string& msg1292);
+// Stores Directorio only for an absolute existing folder; false otherwise
+// (the previous value then stays).
+bool GuardaDirectorioObras(const std::string& carpeta);
+// Whether a typed works folder can be used at all (absolute, not empty).
+bool DirectorioAceptable(const std::string& carpeta);
+
+}  // namespace zv

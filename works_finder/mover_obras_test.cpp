@@ -1,0 +1,236 @@
+#include "works_finder/mover_obras.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/ajustes.h"
+#include "core/ficheros.h"
+#include "works_finder/prueba_arbol.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using prueba::ArbolTemporal;
+
+// Every entry below a folder with its kind and bytes, to prove a work came
+// through a move (or a failed one) unchanged.
+std::map<std::string, std::string> Contenido(const std::string& raiz) {
+  std::map<std::string, std::string> m;
+  for (auto& e : fs::recursive_directory_iterator(raiz)) {
+    std::string rel = e.path().string().substr(raiz.size());
+    if (e.is_symlink())
+      m[rel] = "->" + fs::read_symlink(e.path()).string();
+    else if (e.is_directory())
+      m[rel] = "<dir>";
+    else
+      m[rel] = LeeArchivo(e.path().string());
+  }
+  return m;
+}
+
+std::string UnaObraCompleta(const ArbolTemporal& t, const std::string& rel) {
+  const std::string o = t.Obra(rel);
+  t.Archivo(rel + "/datos.~ce", "Zelvarin 4\t4.30\r\n");
+  t.Archivo(rel + "/Viga 1.lVH", "{\\rtf1 viga}\r\n");
+  t.Archivo(rel + "/capturas/v1.png", std::string("\x89PNG\r\n\x1a\n\0\0", 10));
+  t.Archivo(rel + "/.oculto", "h");
+  fs::create_symlink("datos.~ce", o + "/enlace");
+  return o;
+}
+
+TEST(MueveObra, EachResultCode) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  const std::string dest = t.Carpeta("destino");
+  struct Caso {
+    const char* nombre;
+    std::string obra;
+    bool marcada;
+    std::string carpeta_obras;
+    int codigo;
+    std::string llega;  // where the work must be afterwards ("" = stays)
+  };
+  const std::string movida = t.Obra("src/obra1");
+  t.Obra("destino/repetida");
+  t.Carpeta("destino/repetidax");
+  const std::string repetida = t.Obra("src2/repetida");
+  t.Archivo("destino/archivo", "un archivo, no una carpeta");
+  const std::string choca_archivo = t.Obra("src3/archivo");
+  const std::string no_marcada = t.Obra("src/no_marcada");
+  const std::string ya_dentro = t.Obra("destino/ya");
+  const std::string contiene = t.Obra("src/grande");
+  t.Carpeta("src/grande/obras");
+  const std::string obras = t.Obra("t/obras");
+  t.Carpeta("t/obras2");
+  t.Archivo("home/descr.~ce");
+  const std::string en_escritorio = t.Obra("home/Desktop");
+  const std::string padre_home = t.Raiz();
+  t.Archivo("descr.~ce");
+  Caso casos[] = {
+      {"moved", movida, true, dest, 0, dest + "/obra1"},
+      {"gone", t / "src/no_existe", true, dest, 10001, ""},
+      {"home is standard", c.inicio, true, dest, 10002, ""},
+      {"desktop is standard", en_escritorio, true, dest, 10002, ""},
+      {"holds the home folder", padre_home, true, dest, 10002, ""},
+      {"empty work path", "", true, dest, 10003, ""},
+      {"relative works folder", movida, true, "destino", 10003, ""},
+      {"works folder inside the work", contiene, true, contiene + "/obras", 10004, ""},
+      {"already in the works folder", ya_dentro, true, dest, 10004, ""},
+      {"unticked", no_marcada, false, dest, 10005, ""},
+      {"folder of the name exists: x, xx", repetida, true, dest, 10006, dest + "/repetidaxx"},
+      {"file of the name exists", choca_archivo, true, dest, 10006, dest + "/archivox"},
+      {"name prefix is not containment", obras, true, t / "t/obras2", 0, t / "t/obras2/obras"},
+  };
+  for (const auto& k : casos) {
+    auto antes = k.obra.empty() || !ExisteCarpeta(k.obra) ? std::map<std::string, std::string>{}
+                                                          : Contenido(k.obra);
+    ResultadoMovimiento r = MueveObra(k.obra, k.marcada, k.carpeta_obras, c.estandar);
+    EXPECT_EQ(r.codigo, k.codigo) << k.nombre;
+    if (!k.llega.empty()) {
+      EXPECT_EQ(r.destino, k.llega) << k.nombre;
+      EXPECT_FALSE(fs::exists(k.obra)) << k.nombre;
+      EXPECT_EQ(Contenido(k.llega), antes) << k.nombre;
+    } else if (!antes.empty()) {
+      EXPECT_EQ(Contenido(k.obra), antes) << k.nombre << ": the work must stay as it was";
+    }
+  }
+  // The works folder only received what was moved into it.
+  EXPECT_EQ(LeeArchivo(dest + "/archivo"), "un archivo, no una carpeta");
+  EXPECT_TRUE(ExisteCarpeta(dest + "/repetidax"));
+  EXPECT_FALSE(fs::exists(dest + "/repetidax/descr.~ce"));
+}
+
+TEST(MueveObra, AWorkTheUserCannotWriteIsNotMoved) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  const std::string dest = t.Carpeta("destino");
+  const std::string obra = t.Obra("src/protegida");
+  const std::string padre_protegido = t.Obra("ro/obra");
+  for (const std::string& cerrada : {obra, t / "ro"}) {
+    OperacionesDisco ops = OperacionesReales();
+    ops.puede_escribir = [cerrada](const std::string& p) { return p != cerrada; };
+    const std::string o = cerrada == obra ? obra : padre_protegido;
+    auto r = MueveObra(o, true, dest, c.estandar, ops);
+    EXPECT_EQ(r.codigo, EACCES) << cerrada;
+    EXPECT_TRUE(ExisteArchivo(o + "/descr.~ce"));
+  }
+  // With real permissions (they do not bind the superuser).
+  if (::geteuid() != 0) {
+    fs::permissions(t / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+    auto r = MueveObra(padre_protegido, true, dest, c.estandar);
+    fs::permissions(t / "ro", fs::perms::owner_all);
+    EXPECT_EQ(r.codigo, EACCES);
+    EXPECT_TRUE(ExisteArchivo(padre_protegido + "/descr.~ce"));
+  }
+  MensajesVezari msg;
+  msg.Fija(14, "No se pudo mover:");
+  EXPECT_EQ(LineaResultado(EACCES, obra, msg), "No se pudo mover:  " + obra);
+}
+
+// Across file systems rename answers EXDEV; the work is copied, compared and
+// only then removed from its old place.
+TEST(MueveObra, AcrossFileSystemsCopiesVerifiesAndRemovesTheSource) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  const std::string dest = t.Carpeta("destino");
+  const std::string obra = UnaObraCompleta(t, "src/obra");
+  ::chmod((obra + "/datos.~ce").c_str(), 0640);
+  const auto antes = Contenido(obra);
+  OperacionesDisco ops = OperacionesReales();
+  ops.renombra = [](const std::string&, const std::string&) { return EXDEV; };
+  auto r = MueveObra(obra, true, dest, c.estandar, ops);
+  ASSERT_EQ(r.codigo, 0);
+  EXPECT_FALSE(fs::exists(obra));
+  EXPECT_EQ(Contenido(dest + "/obra"), antes);
+  EXPECT_EQ(fs::status(dest + "/obra/datos.~ce").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dest), fs::directory_iterator()), 1);
+}
+
+TEST(MueveObra, AFailedCopyAcrossFileSystemsKeepsTheWorkIntact) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  const std::string dest = t.Carpeta("destino");
+  const std::string obra = UnaObraCompleta(t, "src/obra");
+  const auto antes = Contenido(obra);
+  for (int falla_en : {1, 3}) {
+    int copias = 0;
+    OperacionesDisco ops = OperacionesReales();
+    ops.renombra = [](const std::string&, const std::string&) { return EXDEV; };
+    auto copia = ops.copia_archivo;
+    ops.copia_archivo = [&](const std::string& de, const std::string& a) {
+      if (++copias == falla_en) return ENOSPC;  // the disk fills up
+      return copia(de, a);
+    };
+    auto r = MueveObra(obra, true, dest, c.estandar, ops);
+    EXPECT_EQ(r.codigo, ENOSPC) << falla_en;
+    EXPECT_EQ(Contenido(obra), antes) << falla_en;
+    // No partial copy, not even under a hidden name.
+    EXPECT_TRUE(fs::is_empty(dest)) << falla_en;
+  }
+}
+
+TEST(MueveObra, AFailedRemovalAfterTheCopyPutsTheWorkBack) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  const std::string dest = t.Carpeta("destino");
+  const std::string obra = UnaObraCompleta(t, "src/obra");
+  const auto antes = Contenido(obra);
+  OperacionesDisco ops = OperacionesReales();
+  ops.renombra = [](const std::string&, const std::string&) { return EXDEV; };
+  // The removal gets half way (a sub-folder and a file go) and then fails.
+  ops.borra_arbol = [](const std::string& carpeta) {
+    fs::remove_all(carpeta + "/capturas");
+    fs::remove(carpeta + "/datos.~ce");
+    return EBUSY;
+  };
+  auto r = MueveObra(obra, true, dest, c.estandar, ops);
+  EXPECT_EQ(r.codigo, EBUSY);
+  EXPECT_EQ(Contenido(obra), antes);
+  EXPECT_TRUE(fs::is_empty(dest));
+}
+
+TEST(LineaResultado, EachCodeTakesItsMessage) {
+  MensajesVezari msg;
+  for (int n = 7; n <= 14; ++n) msg.Fija(n, "M" + std::to_string(n));
+  const std::pair<int, int> casos[] = {{0, 7},      {10001, 8},  {10002, 9},  {10003, 10},
+                                       {10004, 11}, {10005, 12}, {10006, 13}, {28, 14}};
+  for (auto [codigo, n] : casos)
+    EXPECT_EQ(LineaResultado(codigo, "/h/obra", msg), "M" + std::to_string(n) + "  /h/obra");
+  EXPECT_EQ(LineaResultado(10006, "/h/obra", msg, "/d/obrax"), "M13  /h/obra  (obrax)");
+}
+
+TEST(DirectorioObras, StoredOnlyWhenAbsoluteAndExisting) {
+  ArbolTemporal t;
+  AjustesMemoriaInstalados ajustes;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  const std::string porDefecto = c.documentos + "/Obras Zelvarin 4";
+  // Nothing stored, a relative, a missing and a one-character value all give
+  // the main program's default.
+  EXPECT_EQ(LeeDirectorioObras(c, "Obras"), porDefecto);
+  for (const std::string& v : {std::string("obras"), t / "no_existe", std::string("/")}) {
+    SaveSetting("Zelvarin4", "Obra", "Directorio", v);
+    EXPECT_EQ(LeeDirectorioObras(c, "Obras"), porDefecto) << v;
+  }
+  EXPECT_EQ(CarpetaObrasPorDefecto(c, ""), c.documentos + "/Zelvarin 4");
+
+  SaveSetting("Zelvarin4", "Obra", "Directorio", "previo");
+  EXPECT_FALSE(GuardaDirectorioObras(t / "no_existe"));
+  EXPECT_FALSE(GuardaDirectorioObras("relativa"));
+  EXPECT_FALSE(GuardaDirectorioObras(""));
+  EXPECT_EQ(GetSetting("Zelvarin4", "Obra", "Directorio"), "previo");
+  const std::string existe = t.Carpeta("Mis Obras");
+  EXPECT_TRUE(GuardaDirectorioObras(existe + "/"));
+  EXPECT_EQ(GetSetting("Zelvarin4", "Obra", "Directorio"), existe);
+  EXPECT_EQ(LeeDirectorioObras(c, "Obras"), existe);
+  EXPECT_EQ(GetSetting("Zelvarin4", "Obra", "Nombre", "intacto"), "intacto");
+}
+
+}  // namespace
+}  // namespace zv
