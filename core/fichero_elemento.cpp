@@ -190,7 +190,9 @@ bool FormLeeFile2(Formulario& f, const std::string& ruta) {
     for (std::size_t n = 1; n < lineas.size(); ++n) {
       const std::string& l = lineas[n];
       std::string clave, valor;
-      if (l.find('[') != std::string::npos) {
+      // A line that starts with a TAB continues the current control even
+      // when its value holds a '[' (a series name, say).
+      if (l.find('[') != std::string::npos && l[0] != '\t') {
         const std::string parte = ExtraeCampo(1, l, '\t');
         clave = ExtraeCampo(2, l, '\t');
         valor = ExtraeCampo(3, l, '\t');

@@ -98,6 +98,8 @@ TEST(FicheroElementoTest, ProfilePickerStoresItsSeriesKeys) {
   Formulario f("frmVigMet");
   f.Crea("UCPerfil", "UCPerf1");
   f.Crea("UCPerfil", "UCPerf2");
+  f.Crea("UCPerfil", "UCPerf3");
+  f["UCPerf3"].FijaProp("Num", "1").FijaProp("Perfil", "HEB [S355]").FijaProp("Tamano", "160");
   f["UCPerf1"].FijaProp("Num", "1").FijaProp("Perfil", "IPE").FijaProp("Ancho", "0").FijaProp("Tamano", "200");
   f["UCPerf2"]
       .FijaProp("Num", "2")
@@ -122,17 +124,25 @@ TEST(FicheroElementoTest, ProfilePickerStoresItsSeriesKeys) {
       "\t.Area\t31.2",
       "\t.Ix\t2140",
       "\t.Iy\t",  // an empty box is stored as it is, not a failed write
+      "UCPerf3 [UCPerfil]\t.Num\t1",
+      "\t.Perfil\tHEB [S355]",
+      "\t.Ancho\t",
+      "\t.Tamano\t160",
   };
   EXPECT_EQ(LeeLineasCp1252(dir / "P.~AV"), lineas);
 
   Formulario g("frmVigMet");
   g.Crea("UCPerfil", "UCPerf1");
   g.Crea("UCPerfil", "UCPerf2");
+  g.Crea("UCPerfil", "UCPerf3");
   EXPECT_TRUE(FormLeeFile2(g, dir / "P.~AV"));
   EXPECT_EQ(g["UCPerf1"].Prop("Tamano"), "200");
   EXPECT_EQ(g["UCPerf1"].Prop("Canto"), "");
   EXPECT_EQ(g["UCPerf2"].Prop("Canto"), "20.5");
   EXPECT_EQ(g["UCPerf2"].Prop("Tamano"), "");
+  // A '[' in a continuation line's value does not start another control.
+  EXPECT_EQ(g["UCPerf3"].Prop("Perfil"), "HEB [S355]");
+  EXPECT_EQ(g["UCPerf3"].Prop("Tamano"), "160");
 }
 
 TEST(FicheroElementoTest, RefusedFirstLines) {
