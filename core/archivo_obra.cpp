@@ -27,10 +27,12 @@ constexpr std::size_t MaxBytesDescripcion = 8u << 20;
 
 void CompruebaCuentas(int nplan, int nsot) {
   if (nplan < 0 || nplan > MaxPlantas)
-    throw AppError(err::Subscript, "N\xC3\xBAmero de plantas fuera de 0..19: " + std::to_string(nplan),
+    throw AppError(err::Subscript,
+                   "N\xC3\xBAmero de plantas fuera de 0..19: " + std::to_string(nplan),
                    "DATOS.~CE");
   if (nsot < 0 || nsot > MaxSotanos)
-    throw AppError(err::Subscript, "N\xC3\xBAmero de s\xC3\xB3tanos fuera de 0..5: " + std::to_string(nsot),
+    throw AppError(err::Subscript,
+                   "N\xC3\xBAmero de s\xC3\xB3tanos fuera de 0..5: " + std::to_string(nsot),
                    "DATOS.~CE");
 }
 
@@ -205,8 +207,8 @@ DatosGenerales LeeDatosGenerales(std::string_view bytes, float& version) {
   // own version accepted.
   if (ExtraeCampo(1, cabecera, ' ') != "Zelvarin" || !(version > 3.01f) ||
       !(version <= static_cast<float>(VersionNumero())))
-    throw AppError(ErrorCabeceraDatos, "Archivo de datos no reconocido o de una versi\xC3\xB3n posterior",
-                   "DATOS.~CE");
+    throw AppError(ErrorCabeceraDatos,
+                   "Archivo de datos no reconocido o de una versi\xC3\xB3n posterior", "DATOS.~CE");
   DatosGenerales d = DatosPorDefecto(UnidadesDefecto);
   Lectura l{r};
   Campos(l, d);
@@ -241,7 +243,8 @@ std::string EscribeDescripcion(std::string_view texto) {
 ResultadoArchivo ArchivoObra(std::string_view archivo, std::string_view modo, std::string& texto) {
   const std::string nombre = Mayusculas(archivo);
   const bool datos = nombre == "DATOS.~CE";
-  const char m = modo.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(modo[0])));
+  const char m =
+      modo.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(modo[0])));
   if ((!datos && nombre != "DESCR.~CE") || (m != 'I' && m != 'L' && m != 'G')) {
     texto = "No";
     return ResultadoArchivo::Fallido;
@@ -258,7 +261,8 @@ ResultadoArchivo ArchivoObra(std::string_view archivo, std::string_view modo, st
   } else if (m == 'L') {
     if (!existia) {
       if (datos)
-        UI().MsgBox(Msg(159) + AnadeBarraFinal(CarpetaObra) + nombre, Botones::Ok, Icono::Critico, "");
+        UI().MsgBox(Msg(159) + AnadeBarraFinal(CarpetaObra) + nombre, Botones::Ok, Icono::Critico,
+                    "");
       res = ResultadoArchivo::Ausente;
     } else {
       float version = VersionDatos;
@@ -289,7 +293,8 @@ ResultadoArchivo ArchivoObra(std::string_view archivo, std::string_view modo, st
       res = ResultadoArchivo::Fallido;
     }
   }
-  if (!existia || res == ResultadoArchivo::Rechazado || res == ResultadoArchivo::Fallido) texto = "No";
+  if (!existia || res == ResultadoArchivo::Rechazado || res == ResultadoArchivo::Fallido)
+    texto = "No";
   return res;
 }
 

@@ -33,9 +33,8 @@ class ArchivoObraTest : public ::testing::Test {
     CarpetaObra = dir.ruta();
     unidades_previas_ = UnidadesDefecto;
     UnidadesDefecto = 1;
-    const char* textos[] = {"Enfoscado exterior de mortero", "Ladrillo perforado de 1/2 pie",
-                            "Enfoscado interior de mortero",
-                            "C\xC3\xA1mara de aire con aislante",
+    const char* textos[] = {"Enfoscado exterior de mortero",   "Ladrillo perforado de 1/2 pie",
+                            "Enfoscado interior de mortero",   "C\xC3\xA1mara de aire con aislante",
                             "Tabique de ladrillo hueco doble", "Guarnecido y enlucido de yeso"};
     for (int i = 0; i < 6; ++i) {
       previos_[i] = Msg(1259 + i);
@@ -366,7 +365,8 @@ TEST_F(ArchivoObraTest, Description) {
   struct Lectura {
     std::string bytes, texto;
   };
-  const Lectura lecturas[] = {{"", ""}, {"a\rb\r", "a\r\nb"}, {"a\nb", "a\r\nb"}, {"a\r\n\r\nb", "a\r\n\r\nb"}};
+  const Lectura lecturas[] = {
+      {"", ""}, {"a\rb\r", "a\r\nb"}, {"a\nb", "a\r\nb"}, {"a\r\n\r\nb", "a\r\n\r\nb"}};
   for (const Lectura& l : lecturas) {
     dir.Crea("DESCR.~CE", l.bytes);
     std::string t;

@@ -56,8 +56,7 @@ float TensAdmServ = 0;
 std::string ResultadoArch;
 
 void AlturasPorDefecto(DatosGenerales& d, int nplan) {
-  for (int k = 0; k <= MaxAlturas; ++k)
-    d.Alturas[k] = (k >= nplan && k <= nplan + 4) ? 2.6f : 2.9f;
+  for (int k = 0; k <= MaxAlturas; ++k) d.Alturas[k] = (k >= nplan && k <= nplan + 4) ? 2.6f : 2.9f;
 }
 
 DatosGenerales DatosPorDefecto(std::int16_t unidades) {

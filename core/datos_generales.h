@@ -15,9 +15,9 @@
 
 namespace zv {
 
-inline constexpr int MaxPlantas = 19;   // storeys above ground
+inline constexpr int MaxPlantas = 19;  // storeys above ground
 inline constexpr int MaxSotanos = 5;
-inline constexpr int MaxAlturas = 24;   // storey heights 0..24
+inline constexpr int MaxAlturas = 24;  // storey heights 0..24
 
 struct DatosGenerales {
   std::int16_t SistemaUnidades = 0;  // 0 SI, 1 technical
@@ -103,10 +103,10 @@ class Formulario;
 void RellenaPlantas(Formulario& f, int primero);
 
 // Beside the record.
-extern std::string CarpetaObra;        // full path of the open work
-extern std::int16_t UnidadesDefecto;   // unit system of a work without building data
-extern float VersionDatos;             // version read from the last building-data file
-extern float TensAdmServ;              // soil window value that belongs to no file
-extern std::string ResultadoArch;      // scratch text of the building-data windows' saves
+extern std::string CarpetaObra;       // full path of the open work
+extern std::int16_t UnidadesDefecto;  // unit system of a work without building data
+extern float VersionDatos;            // version read from the last building-data file
+extern float TensAdmServ;             // soil window value that belongs to no file
+extern std::string ResultadoArch;     // scratch text of the building-data windows' saves
 
 }  // namespace zv

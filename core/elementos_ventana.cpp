@@ -28,7 +28,8 @@ FuncionCaptura& Captura() {
 // Far above any listing a calculation writes; a larger file is not shown.
 constexpr std::size_t MaxBytesListado = 64u << 20;
 
-std::string RutaElemento(const std::string& titulo, const std::string& marca, const std::string& s) {
+std::string RutaElemento(const std::string& titulo, const std::string& marca,
+                         const std::string& s) {
   return AnadeBarraFinal(CarpetaObra) + titulo + marca + s;
 }
 

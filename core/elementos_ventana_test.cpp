@@ -81,7 +81,8 @@ class ElementosVentanaTest : public ::testing::Test {
 };
 
 TEST_F(ElementosVentanaTest, ListsListingsSortedAndSelectsTheExactTitle) {
-  for (const char* n : {"V10.LHJ", "V2.lhj", "V1.lHJ", "Muro.lHK", "V3.~HJ", "V1.lHJ.bak"}) dir.Crea(n, "x");
+  for (const char* n : {"V10.LHJ", "V2.lhj", "V1.lHJ", "Muro.lHK", "V3.~HJ", "V1.lHJ.bak"})
+    dir.Crea(n, "x");
   fs::create_directory(dir / "Carpeta.lHJ");
   Viga v;
   struct Caso {
@@ -106,7 +107,10 @@ TEST_F(ElementosVentanaTest, SaveThenPickRoundTripsTheWindow) {
   v.f["txtTitulo"].FijaText("V1");
   v.f("TxtQ", 0).FijaText("2,5");
   v.f("TxtQ", 2).FijaText("0.8");
-  v.f("UCArCer", 0).FijaProp("NumBarras", "3").FijaProp("Diametro", "12").FijaProp("Separacion", "20");
+  v.f("UCArCer", 0)
+      .FijaProp("NumBarras", "3")
+      .FijaProp("Diametro", "12")
+      .FijaProp("Separacion", "20");
   dir.Crea("V1.lHJ", "{\\rtf1 Viga V1\\par}");  // the calculation's listing
   EXPECT_TRUE(GrabaElemento(v.f));
   ASSERT_TRUE(ExisteArchivo(dir / "V1.~HJ"));
@@ -258,7 +262,10 @@ TEST(RellenaPlantasTest, FloorList) {
     Lista entradas;
   };
   const Caso casos[] = {
-      {3, 2, 0, {"Cubierta", "Planta 2", "Planta 1", "Planta baja", "S\xC3\xB3tano -1", "S\xC3\xB3tano -2"}},
+      {3,
+       2,
+       0,
+       {"Cubierta", "Planta 2", "Planta 1", "Planta baja", "S\xC3\xB3tano -1", "S\xC3\xB3tano -2"}},
       {3, 2, 1, {"Planta 2", "Planta 1", "Planta baja", "S\xC3\xB3tano -1", "S\xC3\xB3tano -2"}},
       {2, 0, 0, {"Cubierta", "Planta 1", "Planta baja"}},
       {0, 0, 0, {"Cubierta"}},  // the roof entry comes first even without floors

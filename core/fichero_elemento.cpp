@@ -49,7 +49,8 @@ std::vector<std::string> PropiedadesPicker(const Control& c) {
   if (k == "UCNumDiam") return {"NumBarras", "Diametro"};
   if (k == "UCMallazo") return {"Diametro", "Separacion"};
   if (k == "UCPerfil") {
-    if (SerieLibre(c.Prop("Perfil"))) return {"Num", "Perfil", "Ancho", "Canto", "Area", "Ix", "Iy"};
+    if (SerieLibre(c.Prop("Perfil")))
+      return {"Num", "Perfil", "Ancho", "Canto", "Area", "Ix", "Iy"};
     return {"Num", "Perfil", "Ancho", "Tamano"};
   }
   return {"NumBarras", "Diametro", "Separacion"};
@@ -73,7 +74,8 @@ std::string ValorPicker(const std::string& v) {
   const auto a = s.find_first_not_of(' ');
   const auto b = s.find_last_not_of(' ');
   if (a != std::string::npos) s = s.substr(a, b - a + 1);
-  if (a != std::string::npos && EsNumeroFichero(s)) return FormatoLibre(LeeNumero(std::string_view(s)));
+  if (a != std::string::npos && EsNumeroFichero(s))
+    return FormatoLibre(LeeNumero(std::string_view(s)));
   return UnaLinea(v);
 }
 
@@ -86,8 +88,6 @@ std::string Mayusculas(std::string_view s) {
 bool MismoNombre(std::string_view a, std::string_view b) {
   return MinusculasNombre(a) == MinusculasNombre(b);
 }
-
-
 
 // A number with point or comma; anything else is refused rather than read
 // as 0 (a damaged "ListIndex" must not pick the first item).
@@ -128,7 +128,9 @@ std::optional<std::string> LeeSinFallo(const std::string& ruta) {
 
 }  // namespace
 
-std::string IndiceControl(const Control& c) { return std::to_string(c.EsDeArray() ? c.Index() : -1); }
+std::string IndiceControl(const Control& c) {
+  return std::to_string(c.EsDeArray() ? c.Index() : -1);
+}
 
 std::string BuscaRutaSinMayusculas(const std::string& ruta) {
   const auto r = BuscaSinMayusculas(CarpetaDeRuta(ruta), NombreDeRuta(ruta));
@@ -155,16 +157,25 @@ void FormGrabaFile2(const Formulario& f, const std::string& ruta) {
       primera = false;
     };
     switch (clase) {
-      case Clase::Texto: linea("Text", UnaLinea(c.Text())); break;
-      case Clase::Combo: linea("ListIndex", std::to_string(c.ListIndex())); break;
-      case Clase::Check: linea("Value", std::to_string(c.Value())); break;
-      case Clase::Opcion: linea("Value", c.Value() != 0 ? "True" : "False"); break;
+      case Clase::Texto:
+        linea("Text", UnaLinea(c.Text()));
+        break;
+      case Clase::Combo:
+        linea("ListIndex", std::to_string(c.ListIndex()));
+        break;
+      case Clase::Check:
+        linea("Value", std::to_string(c.Value()));
+        break;
+      case Clase::Opcion:
+        linea("Value", c.Value() != 0 ? "True" : "False");
+        break;
       case Clase::Picker:
       case Clase::Perfil:
         for (const std::string& p : PropiedadesPicker(c))
           linea(p, p == "Perfil" ? UnaLinea(c.Prop(p)) : ValorPicker(c.Prop(p)));
         break;
-      case Clase::Ninguna: break;
+      case Clase::Ninguna:
+        break;
     }
   }
   EscribeSinMayusculas(ruta, Utf8ACp1252(t));
@@ -217,7 +228,8 @@ bool FormLeeFile2(Formulario& f, const std::string& ruta) {
       const bool conocido = f.Existe(nombre) || !f.Array(nombre).empty();
       if (!conocido) continue;
       Control* c = f.Busca(nombre, indice);
-      const std::string etiqueta = indice >= 0 ? nombre + "(" + std::to_string(indice) + ")" : nombre;
+      const std::string etiqueta =
+          indice >= 0 ? nombre + "(" + std::to_string(indice) + ")" : nombre;
       auto omite = [&] {
         for (const auto& o : omitidos)
           if (o == etiqueta) return;
@@ -274,13 +286,22 @@ void FormGrabaFile(const Formulario& f, const std::string& ruta) {
     if (clase == Clase::Ninguna || c.Kind() == "UCNumDiamSep2") continue;
     w.Texto(c.Name());
     switch (clase) {
-      case Clase::Texto: w.Texto(c.Text()); break;
-      case Clase::Combo: w.Entero(c.ListIndex()); break;
-      case Clase::Check: w.Entero(c.Value()); break;
-      case Clase::Opcion: w.Booleano(c.Value() != 0); break;
+      case Clase::Texto:
+        w.Texto(c.Text());
+        break;
+      case Clase::Combo:
+        w.Entero(c.ListIndex());
+        break;
+      case Clase::Check:
+        w.Entero(c.Value());
+        break;
+      case Clase::Opcion:
+        w.Booleano(c.Value() != 0);
+        break;
       case Clase::Perfil:
         if (SerieLibre(c.Prop("Perfil"))) {
-          for (const char* p : {"Num", "Perfil", "Canto", "Ancho", "Area", "Ix", "Iy"}) w.Texto(c.Prop(p));
+          for (const char* p : {"Num", "Perfil", "Canto", "Ancho", "Area", "Ix", "Iy"})
+            w.Texto(c.Prop(p));
         } else {
           for (const char* p : {"Num", "Perfil", "Tamano", "Ancho"}) w.Texto(c.Prop(p));
         }
@@ -288,7 +309,8 @@ void FormGrabaFile(const Formulario& f, const std::string& ruta) {
       case Clase::Picker:
         for (const std::string& p : PropiedadesPicker(c)) w.Texto(c.Prop(p));
         break;
-      case Clase::Ninguna: break;
+      case Clase::Ninguna:
+        break;
     }
     w.FinLinea();
   }
@@ -312,10 +334,18 @@ bool FormLeeFile(Formulario& f, const std::string& ruta) {
         if (!MismoNombre(nombre, c->Name()))
           throw AppError(1002, "Se esperaba " + c->Name() + " y se encontr\xC3\xB3 " + nombre);
         switch (clase) {
-          case Clase::Texto: cambios.push_back([c, v = r.Texto()] { c->FijaText(v); }); break;
-          case Clase::Combo: cambios.push_back([c, v = r.Entero()] { c->FijaListIndex(v); }); break;
-          case Clase::Check: cambios.push_back([c, v = r.Entero()] { c->FijaValue(v); }); break;
-          case Clase::Opcion: cambios.push_back([c, v = r.Booleano()] { c->FijaValue(v ? 1 : 0); }); break;
+          case Clase::Texto:
+            cambios.push_back([c, v = r.Texto()] { c->FijaText(v); });
+            break;
+          case Clase::Combo:
+            cambios.push_back([c, v = r.Entero()] { c->FijaListIndex(v); });
+            break;
+          case Clase::Check:
+            cambios.push_back([c, v = r.Entero()] { c->FijaValue(v); });
+            break;
+          case Clase::Opcion:
+            cambios.push_back([c, v = r.Booleano()] { c->FijaValue(v ? 1 : 0); });
+            break;
           case Clase::Perfil: {
             std::vector<std::string> props = {"Num", "Perfil"};
             std::vector<std::string> valores = {r.Texto(), r.Texto()};
@@ -338,7 +368,8 @@ bool FormLeeFile(Formulario& f, const std::string& ruta) {
             });
             break;
           }
-          case Clase::Ninguna: break;
+          case Clase::Ninguna:
+            break;
         }
       }
     } catch (const AppError& e) {

@@ -47,7 +47,10 @@ struct VentanaViga {
   void Rellena() {
     f["txtTitulo"].FijaText("Viga 1");
     f("TxtQ", 3).FijaText("2.5");
-    f("UCArCer", 0).FijaProp("NumBarras", "2").FijaProp("Diametro", "8").FijaProp("Separacion", "15");
+    f("UCArCer", 0)
+        .FijaProp("NumBarras", "2")
+        .FijaProp("Diametro", "8")
+        .FijaProp("Separacion", "15");
     disparos.clear();
   }
 };
@@ -69,7 +72,8 @@ TEST(FicheroElementoTest, ReadsTheFixtureWithAnyLineEndsFiringHandlersWhileLoadi
     const char* en_disco;
     std::string bytes;
   };
-  const Caso casos[] = {{"viga 1.~hj", crlf}, {"VIGA 1.~HJ", ConSaltos(crlf, "\n")},
+  const Caso casos[] = {{"viga 1.~hj", crlf},
+                        {"VIGA 1.~HJ", ConSaltos(crlf, "\n")},
                         {"Viga 1.~Hj", ConSaltos(crlf, "\r")}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.en_disco);
@@ -100,7 +104,11 @@ TEST(FicheroElementoTest, ProfilePickerStoresItsSeriesKeys) {
   f.Crea("UCPerfil", "UCPerf2");
   f.Crea("UCPerfil", "UCPerf3");
   f["UCPerf3"].FijaProp("Num", "1").FijaProp("Perfil", "HEB [S355]").FijaProp("Tamano", "160");
-  f["UCPerf1"].FijaProp("Num", "1").FijaProp("Perfil", "IPE").FijaProp("Ancho", "0").FijaProp("Tamano", "200");
+  f["UCPerf1"]
+      .FijaProp("Num", "1")
+      .FijaProp("Perfil", "IPE")
+      .FijaProp("Ancho", "0")
+      .FijaProp("Tamano", "200");
   f["UCPerf2"]
       .FijaProp("Num", "2")
       .FijaProp("Perfil", "otro")
@@ -274,10 +282,14 @@ TEST(FicheroElementoTest, OlderCommaSeparatedPair) {
   f("TxtQ", 1).FijaText("Bloque \"H\", 20");
   f["cmbTipo"].FijaListIndex(2);
   f["Check1"].FijaValue(1);
-  f["UCPerf"].FijaProp("Num", "1").FijaProp("Perfil", "HEB").FijaProp("Tamano", "160").FijaProp("Ancho", "0");
+  f["UCPerf"]
+      .FijaProp("Num", "1")
+      .FijaProp("Perfil", "HEB")
+      .FijaProp("Tamano", "160")
+      .FijaProp("Ancho", "0");
   FormGrabaFile(f, dir / "Fabrica.dat");
   const std::vector<std::string> lineas = {
-      "\"TxtQ\",\"200\"", "\"TxtQ\",\"Bloque ''H'', 20\"", "\"cmbTipo\",2", "\"Check1\",1",
+      "\"TxtQ\",\"200\"", "\"TxtQ\",\"Bloque ''H'', 20\"",         "\"cmbTipo\",2", "\"Check1\",1",
       "\"Opt1\",#FALSE#", "\"UCPerf\",\"1\",\"HEB\",\"160\",\"0\""};
   EXPECT_EQ(LeeLineasCp1252(dir / "Fabrica.dat"), lineas);
 

@@ -117,7 +117,8 @@ std::string LectorItems::Item(bool& entrecomillado) {
   // An item never starts at a line end: the break after the last item of a
   // line, and blank lines, only separate.
   SaltaBlancos(true);
-  if (p_ >= t_.size()) throw AppError(err::InputPastEnd, "Fin de archivo inesperado", "LectorItems");
+  if (p_ >= t_.size())
+    throw AppError(err::InputPastEnd, "Fin de archivo inesperado", "LectorItems");
   std::string item;
   entrecomillado = t_[p_] == '"';
   if (entrecomillado) {

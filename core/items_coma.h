@@ -22,8 +22,8 @@ class EscritorItems {
   // is written as two apostrophes; a line break would split the line, so it
   // becomes a blank.
   void Texto(std::string_view t);
-  void Numero(double v);   // 15 significant digits
-  void Simple(float v);    // 7 significant digits
+  void Numero(double v);  // 15 significant digits
+  void Simple(float v);   // 7 significant digits
   void Entero(long v);
   void Booleano(bool v);
   void FinLinea();
@@ -33,7 +33,7 @@ class EscritorItems {
 
  private:
   void Separa();
-  std::string texto_;      // UTF-8
+  std::string texto_;  // UTF-8
   bool linea_vacia_ = true;
   int lineas_ = 0;
 };

@@ -49,8 +49,8 @@ TEST(ItemsComaTest, RefusesItemsOfTheWrongForm) {
     const char* texto;
     int error;
   };
-  const Caso numeros[] = {{"abc", err::TypeMismatch},  {"1e", err::TypeMismatch},
-                          {"--1", err::TypeMismatch},  {",", err::TypeMismatch},
+  const Caso numeros[] = {{"abc", err::TypeMismatch},   {"1e", err::TypeMismatch},
+                          {"--1", err::TypeMismatch},   {",", err::TypeMismatch},
                           {"\"5\"", err::TypeMismatch}, {"1E999", err::Overflow},
                           {"", err::InputPastEnd},      {"\"sin cierre", err::InputPastEnd}};
   for (const Caso& c : numeros) {

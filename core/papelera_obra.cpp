@@ -11,7 +11,9 @@ FuncionPapelera& Instalada() {
 }
 }  // namespace
 
-FuncionPapelera InstalaPapelera(FuncionPapelera f) { return std::exchange(Instalada(), std::move(f)); }
+FuncionPapelera InstalaPapelera(FuncionPapelera f) {
+  return std::exchange(Instalada(), std::move(f));
+}
 
 bool MandaPapelera(const std::string& ruta) { return Instalada() ? Instalada()(ruta) : false; }
 

@@ -17,14 +17,24 @@ std::unique_ptr<Formulario> CreaSistUnid() {
   f.Crea("ListBox", "ListCTE")
       .FijaContainer("FrameCTE")
       .FijaLista({"DB-SE: Seguridad Estructural", "DB-SE AE: Acciones en la  Edificaci\xC3\xB3n ",
-                  "DB-SE C: Cimientos", "DB-SE A: Acero", "DB-SE F: F\xC3\xA1" "brica",
+                  "DB-SE C: Cimientos", "DB-SE A: Acero",
+                  "DB-SE F: F\xC3\xA1"
+                  "brica",
                   "DB-SE M: Madera", "DB-SI: Seguridad en caso de incendio"})
       .FijaLocked(true);
   f.Crea("Label", "LabelEHE").FijaContainer("FrameCTE").FijaCaption("EHE-08");
   f.Crea("Frame", "FrameUnidades").FijaCaption("Unidades");
-  f.Crea("Label", "LbST", 0).FijaContainer("FrameUnidades").FijaCaption("m.  kg.  cm.  kg/m2  kg/cm2  t/m    m\xC2\xB7t  ");
-  f.Crea("Label", "LbST", 1).FijaContainer("FrameUnidades").FijaCaption("T\xC3\xA9" "cnico");
-  f.Crea("Label", "LbSI", 0).FijaContainer("FrameUnidades").FijaCaption("m.  N.  cm.  kN/m2  N/mm2  kN/m    m\xC2\xB7kN  ");
+  f.Crea("Label", "LbST", 0)
+      .FijaContainer("FrameUnidades")
+      .FijaCaption("m.  kg.  cm.  kg/m2  kg/cm2  t/m    m\xC2\xB7t  ");
+  f.Crea("Label", "LbST", 1)
+      .FijaContainer("FrameUnidades")
+      .FijaCaption(
+          "T\xC3\xA9"
+          "cnico");
+  f.Crea("Label", "LbSI", 0)
+      .FijaContainer("FrameUnidades")
+      .FijaCaption("m.  N.  cm.  kN/m2  N/mm2  kN/m    m\xC2\xB7kN  ");
   f.Crea("Label", "LbSI", 1).FijaContainer("FrameUnidades").FijaCaption("Internacional");
   f.Crea("Label", "LabelEquiv").FijaCaption("Equivalencias entre sistemas de unidades");
   const char* cabeceras[] = {"S.I.", "S.T.", "SI-ST", "ST-SI"};
@@ -49,7 +59,8 @@ std::unique_ptr<Formulario> CreaSistUnid() {
   for (int r = 0; r < 7; ++r) {
     f.Crea("TextBox", "TextDescr", r).FijaText(filas[r].descr).FijaLocked(true);
     const char* valores[] = {filas[r].si, filas[r].st, filas[r].si_st, filas[r].st_si};
-    for (int c = 0; c < 4; ++c) f.Crea("TextBox", "TextValor", 4 * r + c).FijaText(valores[c]).FijaLocked(true);
+    for (int c = 0; c < 4; ++c)
+      f.Crea("TextBox", "TextValor", 4 * r + c).FijaText(valores[c]).FijaLocked(true);
   }
   f.Crea("CommandButton", "Aceptar").FijaCaption("Aceptar");
 

@@ -14,7 +14,8 @@ TEST(SistUnidTest, ShowsTheEditionAndTheWorksUnitPair) {
     const char* etiqueta;
     bool tecnico;
   };
-  const Caso casos[] = {{1998, 1, "EHE-98", true}, {2008, 0, "EHE-08", false}, {2011, 0, "EHE-08", false}};
+  const Caso casos[] = {
+      {1998, 1, "EHE-98", true}, {2008, 0, "EHE-08", false}, {2011, 0, "EHE-08", false}};
   for (const Caso& c : casos) {
     EHE = c.ehe;
     SistemaUnidades = c.sistema;

@@ -71,9 +71,11 @@ void CambiaUnidades(Formulario& f, std::int16_t unidades) {
   if (MismoNombre(nombre, "DatosGen")) {
     // kg/m2 to kN/m2, kg/cm2 to N/mm2.
     for (int i = 0; i <= Tope(f, "TxtConcP"); ++i)
-      for (const char* n : {"TxtPProP", "TxtConcP", "TxtSobrP", "TxtSTabP"}) Convierte(f, n, i, 0.01, general);
+      for (const char* n : {"TxtPProP", "TxtConcP", "TxtSobrP", "TxtSTabP"})
+        Convierte(f, n, i, 0.01, general);
     for (int i = 1; i <= Tope(f, "TxtConcS"); ++i)
-      for (const char* n : {"TxtPProS", "TxtConcS", "TxtSobrS", "TxtSTabS"}) Convierte(f, n, i, 0.01, general);
+      for (const char* n : {"TxtPProS", "TxtConcS", "TxtSobrS", "TxtSTabS"})
+        Convierte(f, n, i, 0.01, general);
     for (int i = 0; i <= Tope(f, "TextValor"); ++i) Convierte(f, "TextValor", i, 0.01, general);
     Convierte(f, "TxTens", -1, 0.1, [](double v) { return FormatoDec2(v); });
     Convierte(f, "TxResFab", -1, 0.1, general);
@@ -96,16 +98,25 @@ double LeeCarga(Formulario& f, std::int16_t i) {
   return Finite(v, "LeeCarga");
 }
 
-void EscribeCarga(Formulario& f, std::int16_t i, float valor, float factor, std::int16_t decimales) {
+void EscribeCarga(Formulario& f, std::int16_t i, float valor, float factor,
+                  std::int16_t decimales) {
   Control& q = f("TxtQ", i);
   const float a = SistemaUnidades == 1 ? valor : CSng(static_cast<double>(Factor(f, i) * valor));
   const float d = CSng(static_cast<double>(a * factor));
   std::string t;
   switch (decimales) {
-    case 0: t = FormatoEntero(d); break;
-    case 1: t = FormatoDec1(d); break;
-    case 2: t = FormatoDec2(d); break;
-    default: t = FormatoLibre(d); break;
+    case 0:
+      t = FormatoEntero(d);
+      break;
+    case 1:
+      t = FormatoDec1(d);
+      break;
+    case 2:
+      t = FormatoDec2(d);
+      break;
+    default:
+      t = FormatoLibre(d);
+      break;
   }
   q.FijaText(t);
 }

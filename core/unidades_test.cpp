@@ -54,9 +54,9 @@ int Visibles(Formulario& f, const char* nombre) {
 }
 
 TEST_F(UnidadesTest, ElementWindowFieldsConvertByTheirFactor) {
-  const std::vector<Campo> campos = {{0, "800", ".01"},  // kg -> kN: 800 x 0.01 = 8
-                                     {1, "0.2", "10"},   // t/m -> kN/m: 0.2 x 10 = 2
-                                     {2, "68", "0.1"},   // kg/cm2 -> N/mm2: 68 x 0.1 = 6.8
+  const std::vector<Campo> campos = {{0, "800", ".01"},   // kg -> kN: 800 x 0.01 = 8
+                                     {1, "0.2", "10"},    // t/m -> kN/m: 0.2 x 10 = 2
+                                     {2, "68", "0.1"},    // kg/cm2 -> N/mm2: 68 x 0.1 = 6.8
                                      {4, "1,5", "0.01"},  // after the hole: 1.5 x 0.01 = 0.015
                                      {5, "-0,5", "10"}};  // -0.5 x 10 = -5
   Formulario si("frmVigHorm");
@@ -65,7 +65,8 @@ TEST_F(UnidadesTest, ElementWindowFieldsConvertByTheirFactor) {
   EXPECT_EQ(Visibles(si, "lbST"), 0);
   EXPECT_EQ(Visibles(si, "lbSI"), 7);  // all seven pairs, the hole notwithstanding
   const std::vector<std::string> esperado = {"8", "2", "6,8", "0,015", "-5"};
-  for (std::size_t k = 0; k < campos.size(); ++k) EXPECT_EQ(si("TxtQ", campos[k].i).Text(), esperado[k]);
+  for (std::size_t k = 0; k < campos.size(); ++k)
+    EXPECT_EQ(si("TxtQ", campos[k].i).Text(), esperado[k]);
 
   Formulario tecnico("frmVigHorm");
   CreaVentana(tecnico, campos);
@@ -97,9 +98,11 @@ TEST_F(UnidadesTest, BuildingDataWindowConvertsItsNamedFields) {
   f.Crea("Label", "lbST", 0);
   f.Crea("Label", "lbSI", 0);
   for (int i = 0; i <= 2; ++i)
-    for (const char* n : {"TxtPProP", "TxtConcP", "TxtSobrP", "TxtSTabP"}) f.Crea("TextBox", n, i).FijaText("250");
+    for (const char* n : {"TxtPProP", "TxtConcP", "TxtSobrP", "TxtSTabP"})
+      f.Crea("TextBox", n, i).FijaText("250");
   for (int i = 0; i <= 1; ++i)
-    for (const char* n : {"TxtPProS", "TxtConcS", "TxtSobrS", "TxtSTabS"}) f.Crea("TextBox", n, i).FijaText("400");
+    for (const char* n : {"TxtPProS", "TxtConcS", "TxtSobrS", "TxtSTabS"})
+      f.Crea("TextBox", n, i).FijaText("400");
   f.Crea("TextBox", "TextValor", 0).FijaText("20");
   f.Crea("TextBox", "TxTens").FijaText("2,50");
   f.Crea("TextBox", "TxResFab").FijaText("68");
@@ -109,7 +112,7 @@ TEST_F(UnidadesTest, BuildingDataWindowConvertsItsNamedFields) {
   EXPECT_EQ(f("TxtSobrS", 1).Text(), "4");    // 400 x 0.01
   EXPECT_EQ(f("TxtSobrS", 0).Text(), "400");  // basements count from 1
   EXPECT_EQ(f("TextValor", 0).Text(), "0,2");
-  EXPECT_EQ(f["TxTens"].Text(), "0,25");      // 2.50 kg/cm2 x 0.1, two decimals
+  EXPECT_EQ(f["TxTens"].Text(), "0,25");  // 2.50 kg/cm2 x 0.1, two decimals
   EXPECT_EQ(f["TxResFab"].Text(), "6,8");
 }
 
@@ -136,12 +139,10 @@ TEST_F(UnidadesTest, LoadFieldsReadAndWriteInTheWorksSystem) {
     const char* texto;
   };
   const Caso casos[] = {
-      {1, 0.25f, 1, 2, "0,25"},
-      {0, 0.25f, 1, 2, "2,50"},   // 0.25 t/m x 10 = 2.5 kN/m
-      {0, 0.25f, 1, 5, "2.5"},    // free form, with a point
-      {1, 2.5f, 1, 0, "3"},       // halves away from zero
-      {1, -2.5f, 1, 0, "-3"},
-      {1, 1.25f, 1, 1, "1,3"},
+      {1, 0.25f, 1, 2, "0,25"},   {0, 0.25f, 1, 2, "2,50"},  // 0.25 t/m x 10 = 2.5 kN/m
+      {0, 0.25f, 1, 5, "2.5"},                               // free form, with a point
+      {1, 2.5f, 1, 0, "3"},                                  // halves away from zero
+      {1, -2.5f, 1, 0, "-3"},     {1, 1.25f, 1, 1, "1,3"},
       {1, 0.3f, 0.7f, 2, "0,21"},  // 0.3 t/m2 over 0.7 m spacing = 0.21 t/m
       {0, 0.3f, 0.7f, 2, "2,10"},  // x 10
   };

@@ -34,7 +34,8 @@ VistaSistUnid::VistaSistUnid(Formulario& f, QWidget* parent) : VistaFormulario(f
   for (int c = 0; c < 4; ++c) tabla->addWidget(Enlaza("LabelCol", c, this), 0, c + 1);
   for (int r = 0; r < 7; ++r) {
     tabla->addWidget(Enlaza("TextDescr", r, this), r + 1, 0);
-    for (int c = 0; c < 4; ++c) tabla->addWidget(Enlaza("TextValor", 4 * r + c, this), r + 1, c + 1);
+    for (int c = 0; c < 4; ++c)
+      tabla->addWidget(Enlaza("TextValor", 4 * r + c, this), r + 1, c + 1);
   }
   tabla->setColumnStretch(0, 3);
   raiz->addLayout(tabla);
