@@ -57,6 +57,8 @@ class ArchivoObraTest : public ::testing::Test {
     d.Nplan = 3;
     d.PproP[19] = 9.5f;
     d.Alturas[24] = 7.5f;
+    d.PresVientoP[7] = 0.6f;
+    d.PproS[5] = 1.5f;
     d.CerramienTxt[1] = "previo";
     return d;
   }
@@ -109,6 +111,8 @@ TEST_F(ArchivoObraTest, ReadsTheFixtureWithAnyLineEndsAndNameCase) {
     // Entries the file does not hold are defaults, not the previous work's.
     EXPECT_FLOAT_EQ(PproP[19], 0.3f);
     EXPECT_FLOAT_EQ(Alturas[24], 2.9f);
+    EXPECT_FLOAT_EQ(PresVientoP[7], 0);
+    EXPECT_FLOAT_EQ(PproS[5], 0.3f);
 
     // Saved back in place under the spelling the work has, in CR LF.
     EXPECT_EQ(ArchivoObra("DATOS.~CE", "G", t), ResultadoArchivo::Cargado);
