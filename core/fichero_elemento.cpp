@@ -3,6 +3,7 @@
 #include <cctype>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/app_error.h"
@@ -111,6 +112,11 @@ bool OpcionVerdadera(const std::string& v) {
   return NumeroDe(v) != 0;
 }
 
+AvisosTrasCarga& Avisos() {
+  static AvisosTrasCarga f;
+  return f;
+}
+
 // The bytes of the file ruta names (case ignored). A file that is missing,
 // unreadable or far too large is a damaged input, not a fault of the
 // program: the user is told and nothing is applied.
@@ -127,6 +133,8 @@ std::optional<std::string> LeeSinFallo(const std::string& ruta) {
 }
 
 }  // namespace
+
+AvisosTrasCarga InstalaAvisosTrasCarga(AvisosTrasCarga f) { return std::exchange(Avisos(), std::move(f)); }
 
 std::string IndiceControl(const Control& c) {
   return std::to_string(c.EsDeArray() ? c.Index() : -1);
@@ -186,6 +194,8 @@ bool FormLeeFile2(Formulario& f, const std::string& ruta) {
   std::vector<std::string> omitidos;
   const auto bytes = LeeSinFallo(ruta);
   if (!bytes) return false;
+  if (Avisos()) Avisos()(f);
+  std::vector<std::string> ajustes;
   Protege("Subrut_FormLeeFile2", [&] {
     const auto lineas = DivideLineas(Cp1252AUtf8(*bytes));
     const std::string primera = lineas.empty() ? std::string() : lineas[0];
@@ -267,10 +277,15 @@ bool FormLeeFile2(Formulario& f, const std::string& ruta) {
     }
     aplicado = true;
   });
-  if (!omitidos.empty()) {
-    std::string lista;
-    for (const auto& o : omitidos) lista += (lista.empty() ? "" : ", ") + o;
-    UI().MsgBox(Msg(1700) + "\r" + lista, Botones::Ok, Icono::Exclamacion, Msg(165));
+  if (Avisos()) ajustes = Avisos()(f);
+  if (!omitidos.empty() || !ajustes.empty()) {
+    std::string texto = Msg(1700);
+    if (!omitidos.empty()) {
+      texto += "\r";
+      for (std::size_t i = 0; i < omitidos.size(); ++i) texto += (i ? ", " : "") + omitidos[i];
+    }
+    for (const auto& a : ajustes) texto += "\r" + a;
+    UI().MsgBox(texto, Botones::Ok, Icono::Exclamacion, Msg(165));
   }
   return aplicado;
 }

@@ -11,7 +11,9 @@
 //
 // Windows-1252, CR LF. Also the older positional comma-separated pair, kept
 // for the masonry characteristics file.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/formulario.h"
 
@@ -39,6 +41,13 @@ void FormGrabaFile2(const Formulario& f, const std::string& ruta);
 // unreadable or oversized file is reported and nothing is applied. True when
 // the file was applied.
 bool FormLeeFile2(Formulario& f, const std::string& ruta);
+
+// Lines the loader adds to its one warning after applying a file: values a
+// control took otherwise than stored (a picker snapping a damaged size to
+// its catalogue). Installed by the pickers; asked once before applying, to
+// forget older ones, and once after.
+using AvisosTrasCarga = std::function<std::vector<std::string>(Formulario&)>;
+AvisosTrasCarga InstalaAvisosTrasCarga(AvisosTrasCarga f);
 
 // The older pair: one comma-separated line per input control in the
 // window's control order, names checked on reading. The whole file is read
