@@ -19,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using prueba::CarpetaTemporal;
-using prueba::ConSaltos;
 using Tipo = Interaccion_Registro::Tipo;
 
 std::string Fixture(const char* nombre) { return prueba::LeeFixture(__FILE__, nombre); }
@@ -87,14 +86,7 @@ TEST_F(ArchivoObraTest, DefaultFileIsWrittenByteForByteUnderItsUpperCaseName) {
 TEST_F(ArchivoObraTest, ReadsTheFixtureWithAnyLineEndsAndNameCase) {
   const std::string crlf = Fixture("datos_defecto.~ce");
   const std::string esperado = EscribeDatosGenerales(DatosPorDefecto(1));
-  struct Caso {
-    const char* nombre;
-    std::string bytes;
-  };
-  const Caso casos[] = {{"DATOS.~CE", crlf},
-                        {"datos.~ce", ConSaltos(crlf, "\n")},
-                        {"Datos.~Ce", ConSaltos(crlf, "\r")}};
-  for (const Caso& c : casos) {
+  for (const auto& c : prueba::CopiasConSaltos(crlf, {"DATOS.~CE", "datos.~ce", "Datos.~Ce"})) {
     SCOPED_TRACE(c.nombre);
     CarpetaTemporal obra;
     CarpetaObra = obra.ruta();

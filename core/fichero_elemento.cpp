@@ -134,7 +134,9 @@ std::optional<std::string> LeeSinFallo(const std::string& ruta) {
 
 }  // namespace
 
-AvisosTrasCarga InstalaAvisosTrasCarga(AvisosTrasCarga f) { return std::exchange(Avisos(), std::move(f)); }
+AvisosTrasCarga InstalaAvisosTrasCarga(AvisosTrasCarga f) {
+  return std::exchange(Avisos(), std::move(f));
+}
 
 std::string IndiceControl(const Control& c) {
   return std::to_string(c.EsDeArray() ? c.Index() : -1);

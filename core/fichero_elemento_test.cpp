@@ -19,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using prueba::CarpetaTemporal;
-using prueba::ConSaltos;
 using Tipo = Interaccion_Registro::Tipo;
 
 std::string Fixture(const char* nombre) { return prueba::LeeFixture(__FILE__, nombre); }
@@ -68,17 +67,10 @@ TEST(FicheroElementoTest, WritesTheFixtureByteForByte) {
 TEST(FicheroElementoTest, ReadsTheFixtureWithAnyLineEndsFiringHandlersWhileLoading) {
   GrabadoraInstalada rec;
   const std::string crlf = Fixture("elemento.~hj");
-  struct Caso {
-    const char* en_disco;
-    std::string bytes;
-  };
-  const Caso casos[] = {{"viga 1.~hj", crlf},
-                        {"VIGA 1.~HJ", ConSaltos(crlf, "\n")},
-                        {"Viga 1.~Hj", ConSaltos(crlf, "\r")}};
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.en_disco);
+  for (const auto& c : prueba::CopiasConSaltos(crlf, {"viga 1.~hj", "VIGA 1.~HJ", "Viga 1.~Hj"})) {
+    SCOPED_TRACE(c.nombre);
     CarpetaTemporal dir;
-    dir.Crea(c.en_disco, c.bytes);
+    dir.Crea(c.nombre, c.bytes);
     VentanaViga v;
     VersionFichElem = 0;
     {

@@ -1,6 +1,7 @@
 #pragma once
 // Byte fixtures of work files kept in a testdata folder beside the tests,
 // and the same bytes with other line ends (files edited on other systems).
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,6 +27,18 @@ inline std::string ConSaltos(std::string_view crlf, std::string_view salto) {
     }
   }
   return t;
+}
+
+// The same file under three names (as a work copied from Windows may spell
+// them) with CR LF, LF-only and CR-only line ends, in that order.
+struct CopiaFixture {
+  std::string nombre, bytes;
+};
+inline std::array<CopiaFixture, 3> CopiasConSaltos(std::string_view crlf,
+                                                   const std::array<const char*, 3>& nombres) {
+  return {{{nombres[0], std::string(crlf)},
+           {nombres[1], ConSaltos(crlf, "\n")},
+           {nombres[2], ConSaltos(crlf, "\r")}}};
 }
 
 }  // namespace zv::prueba
