@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include "controls/ui/enlace_dibujados.h"
+#include "controls/ui/vista_pickers.h"
 #include "core/ui/interaccion_qt.h"
 #include "platform/arranque.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   zv::InstalaInteraccionQt("RADIRO1");
   zv::CierreConSenales(app);
   zv::RegistraControlesDibujados();
+  zv::RegistraVistasPickers();
   QMainWindow w;
   w.setWindowTitle("Talmor");
   w.resize(640, 480);
