@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include "controls/ui/enlace_dibujados.h"
+#include "controls/ui/vista_pickers.h"
 #include "core/ui/interaccion_qt.h"
 #include "listing/ui/enlace_panel_rtf.h"
 #include "platform/arranque.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   zv::InstalaInteraccionQt("Zelvarin4");
   zv::CierreConSenales(app);
   zv::RegistraControlesDibujados();
+  zv::RegistraVistasPickers();
   zv::RegistraPanelRtf();
   QMainWindow w;
   w.setWindowTitle("Zelvarin");
