@@ -1,10 +1,12 @@
 #pragma once
 // What a window's rich-text pane (a "RichTextBox" control) shows lives in the
-// model, so that window logic written without Qt can fill it: either the
-// control's Text, or the file named by its property "FileName", which the
-// pane's view reads and shows as RTF (or as Windows-1252 text when it is no
-// RTF). The view never writes the file's contents back into the model: logic
-// that needs them reads the file itself.
+// model, so that window logic written without Qt can fill it: the file
+// named by its property "FileName", which the pane's view reads and shows as
+// RTF (or as Windows-1252 text when it is no RTF), or else the control's
+// Text, shown rendered when it is RTF itself ("{\rtf...", as the element
+// windows' listing loader puts it there) and as plain text otherwise. A
+// later change of the Text shows the new Text. The user's edits come back
+// as the document's plain text.
 #include <string>
 
 #include "core/formulario.h"

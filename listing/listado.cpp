@@ -6,6 +6,7 @@
 #include "core/mensajes.h"
 #include "core/nombres.h"
 #include "core/panel_archivo.h"
+#include "core/papelera_obra.h"
 #include "core/rutas.h"
 #include "listing/linea_rtf.h"
 #include "listing/listado_general.h"
@@ -258,7 +259,7 @@ void Listado::CmElimina_Click() {
 
   std::vector<std::string> fallos;
   auto envia = [&](const std::string& ruta) {
-    if (!e_.papelera || !e_.papelera(ruta)) fallos.push_back(ruta);
+    if (!(e_.papelera ? e_.papelera(ruta) : MandaPapelera(ruta))) fallos.push_back(ruta);
   };
   for (const std::string& archivo : marcados) {
     const std::string ruta = UneRuta(e_.carpeta, archivo);

@@ -23,7 +23,8 @@ class Listado : public Formulario {
     std::function<std::string()> fecha = FechaPorDefecto;  // "dd-mm-yyyy"
     // Opens a document with the desktop's program; false when it could not.
     std::function<bool(const std::string& ruta)> abre;
-    // Sends a file to the trash; false when it could not.
+    // Sends a file to the trash; false when it could not. Empty: the
+    // program's trash (MandaPapelera).
     std::function<bool(const std::string& ruta)> papelera;
     // The pane's document saved as RTF to ruta; false when not saved (the
     // pane has told the user why).

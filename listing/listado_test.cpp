@@ -10,6 +10,7 @@
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 #include "core/panel_archivo.h"
+#include "core/papelera_obra.h"
 #include "core/rutas.h"
 #include "core/tipos_elemento.h"
 #include "listing/listado_general.h"
@@ -37,7 +38,14 @@ class ListadoTest : public ::testing::Test {
     for (int n : {165, 212, 213, 214, 215, 236, 237, 238, 246, 247, 248, 900, 901, 902, 1770,
                   1771, 1772, 1773, 1774, 1775, 1776, 1777})
       Msg(n) = "M" + std::to_string(n);
+    // The program's trash, as the programs install it at start.
+    previa_ = InstalaPapelera([this](const std::string& r) {
+      if (!s_.papelera_ok) return false;
+      s_.papelera.push_back(NombreDeRuta(r));
+      return fs::remove(r);
+    });
   }
+  void TearDown() override { InstalaPapelera(previa_); }
 
   std::unique_ptr<Listado> Abre(const CarpetaTemporal& d, int ehe = 2008) {
     Listado::Entorno e;
@@ -47,11 +55,6 @@ class ListadoTest : public ::testing::Test {
     e.abre = [this](const std::string& r) {
       s_.abiertos.push_back(r);
       return s_.abre_ok;
-    };
-    e.papelera = [this](const std::string& r) {
-      if (!s_.papelera_ok) return false;
-      s_.papelera.push_back(NombreDeRuta(r));
-      return fs::remove(r);
     };
     e.guarda = [this](const std::string& r) {
       s_.guardados.push_back(r);
@@ -77,6 +80,7 @@ class ListadoTest : public ::testing::Test {
   }
 
   Servicios s_;
+  FuncionPapelera previa_;
 };
 
 TEST_F(ListadoTest, AWorkWithoutListingsShowsTheNoticeAndDisablesTheList) {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "core/cp1252.h"
 #include "core/panel_archivo.h"
 #include "core/ui/vista_formulario.h"
 #include "listing/ui/panel_rtf.h"
@@ -46,7 +47,16 @@ class EnlacePanelRtf : public EnlaceControl {
   }
 
  private:
-  void MuestraTexto() { w_->MuestraTexto(QString::fromStdString(Modelo().Text())); }
+  // The element windows' listing loader puts the listing's RTF itself into
+  // the Text (so that their logic sees it without a view): it is shown
+  // rendered, never as its source.
+  void MuestraTexto() {
+    const std::string& t = Modelo().Text();
+    if (t.rfind("{\\rtf", 0) == 0)
+      w_->CargaBytes(Utf8ACp1252(t));
+    else
+      w_->MuestraTexto(QString::fromStdString(t));
+  }
 
   QPointer<PanelRtf> w_;
   QObject ctx_;

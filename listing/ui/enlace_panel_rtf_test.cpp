@@ -5,9 +5,12 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include "core/datos_generales.h"
+#include "core/elementos_ventana.h"
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 #include "core/panel_archivo.h"
+#include "core/tipos_elemento.h"
 #include "core/ui/vista_formulario.h"
 #include "listing/linea_rtf.h"
 #include "listing/ui/panel_rtf.h"
@@ -102,6 +105,30 @@ TEST_F(EnlacePanelRtfTest, UserEditsReachTheModelAndKeepTheFormatting) {
   // Loading fires no change.
   CargaArchivoEnPanel(v.Pane(), dir_ / "Viga 1.lHJ");
   EXPECT_EQ(v.cambios.size(), 1u);
+}
+
+// The element windows' loader names the file and puts the listing's RTF
+// into the Text: the pane shows it rendered, also when the same file comes
+// back recalculated, and empty when the listing has gone.
+TEST_F(EnlacePanelRtfTest, TheElementWindowsListingLoaderShowsListingsRendered) {
+  RellenaTiposExt();
+  const std::string previa = CarpetaObra;
+  CarpetaObra = dir_.ruta();
+  Ventana v;
+  VistaFormulario vista(v.f);
+  auto* panel = qobject_cast<PanelRtf*>(vista.Enlaza("RichTextBox1"));
+  const std::string ruta = EscribeListado(dir_ / "Viga 1.lHJ", "Vigas");
+  CargaListado(v.f, "Viga 1");
+  EXPECT_TRUE(panel->Editor()->toPlainText().startsWith("Vigas\n"));
+  EXPECT_FALSE(panel->Editor()->toPlainText().contains("rtf1"));
+  EXPECT_EQ(FormatoInicial(*panel).fontWeight(), QFont::Bold);
+  EscribeListado(ruta, "Vigas recalculadas");
+  CargaListado(v.f, "Viga 1");
+  EXPECT_TRUE(panel->Editor()->toPlainText().startsWith("Vigas recalculadas"));
+  CargaListado(v.f, "Viga 2");
+  EXPECT_TRUE(panel->Editor()->toPlainText().isEmpty());
+  EXPECT_TRUE(rec_->registros().empty());
+  CarpetaObra = previa;
 }
 
 TEST_F(EnlacePanelRtfTest, AListingThatCannotBeReadIsSaidAndLeavesAnEmptyPane) {

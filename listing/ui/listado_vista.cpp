@@ -14,7 +14,6 @@
 #include "listing/ui/enlace_panel_rtf.h"
 #include "listing/ui/frm_sel_printer.h"
 #include "listing/ui/panel_rtf.h"
-#include "platform/papelera.h"
 
 namespace zv {
 
@@ -103,7 +102,6 @@ VistaListado::VistaListado(Listado::Entorno e, QWidget* parent)
     s.abre = [](const std::string& ruta) {
       return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(ruta)));
     };
-  if (!s.papelera) s.papelera = EnviaPapelera;
   if (!s.guarda)
     s.guarda = [this](const std::string& ruta) { return Panel() && Panel()->Guarda(ruta); };
   if (!s.imprime)

@@ -23,8 +23,8 @@ struct PoseeListado {
 
 class VistaListado : private detalle::PoseeListado, public VistaFormulario {
  public:
-  // Services left empty in e get the desktop's: opening documents with
-  // their program, the trash, and the pane's save and print.
+  // Services left empty in e get the desktop's opener and the pane's save
+  // and print (the trash is the program's, installed at start).
   explicit VistaListado(Listado::Entorno e, QWidget* parent = nullptr);
   ~VistaListado() override;
 
