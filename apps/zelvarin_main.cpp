@@ -5,6 +5,7 @@
 #include "controls/ui/enlace_dibujados.h"
 #include "controls/ui/vista_pickers.h"
 #include "core/ui/interaccion_qt.h"
+#include "listing/ui/captura.h"
 #include "platform/arranque.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   zv::CierreConSenales(app);
   zv::RegistraControlesDibujados();
   zv::RegistraVistasPickers();
+  zv::InstalaCapturaElementos();
   QMainWindow w;
   w.setWindowTitle("Zelvarin");
   w.resize(640, 480);
