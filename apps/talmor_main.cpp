@@ -5,6 +5,7 @@
 #include "controls/ui/enlace_dibujados.h"
 #include "controls/ui/vista_pickers.h"
 #include "core/ui/interaccion_qt.h"
+#include "listing/ui/captura.h"
 #include "listing/ui/enlace_panel_rtf.h"
 #include "platform/arranque.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   zv::CierreConSenales(app);
   zv::RegistraControlesDibujados();
   zv::RegistraVistasPickers();
+  zv::InstalaCapturaElementos();
   zv::RegistraPanelRtf();
   QMainWindow w;
   w.setWindowTitle("Talmor");
