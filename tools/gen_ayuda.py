@@ -32,6 +32,10 @@ TIT1 = "\\f0\\b\\cf1\\fs28 "
 TIT2 = "\\f0\\b\\cf2\\fs24 "
 TIT3 = "\\f0\\b\\cf3\\fs20 "
 TEX = "\\f0\\b0\\cf3\\fs20 "
+# List items hang from their dash; the paragraph after a list goes back to
+# the header's indent and tab stops.
+LISTA = "\\pard\\li700\\fi-140"
+NORMAL = "\\pard\\li400\\tx700\\tx4700"
 
 
 def escapa(texto):
@@ -71,12 +75,16 @@ def convierte(fuente):
             cierra()
         elif l.startswith("### "):
             cierra()
+            if lineas[-1].startswith(LISTA):
+                lineas.append(NORMAL + "\\par")
             lineas.append(TIT3 + escapa(l[4:]) + "\\par")
         elif l.startswith("## "):
             cierra()
             m = re.match(r"## (\S+) (.*)", l)
             codigo, titulo = m.group(1), m.group(2)
-            if len(lineas) > len(CABECERA) and not lineas[-1].endswith("\\par\\par") \
+            if lineas[-1].startswith(LISTA):
+                lineas.append(NORMAL + "\\par")
+            elif len(lineas) > len(CABECERA) and not lineas[-1].endswith("\\par\\par") \
                     and lineas[-1] != "\\par":
                 lineas.append("\\par")
             marca = ""
@@ -91,10 +99,10 @@ def convierte(fuente):
             lineas.append(TIT1 + escapa(l[2:]) + "\\par\\par")
         elif l.startswith("- "):
             cierra()
-            lineas.append(TEX + "\\tab " + escapa("- " + l[2:]) + "\\par")
+            lineas.append(LISTA + TEX + escapa("- " + l[2:]) + "\\par")
         else:
-            if lineas[-1].startswith(TEX + "\\tab ") and not parrafo:
-                lineas.append("\\par")
+            if lineas[-1].startswith(LISTA) and not parrafo:
+                lineas.append(NORMAL + "\\par")
             parrafo.append(l.strip())
     cierra()
     lineas.append("}")

@@ -7,6 +7,7 @@
 #include "core/ajustes.h"
 #include "core/carpetas.h"
 #include "core/ficheros.h"
+#include "core/idioma_form.h"
 #include "core/mensajes.h"
 #include "shell/common/enlaces.h"
 #include "shell/common/ventanas_ayuda.h"
@@ -148,6 +149,23 @@ TEST(Instrucc, ReminderBoxFollowsAvisoAndOnlyProgWritesIt) {
   }
   EXPECT_TRUE(InstruccModelo("noved").FondoGuia());
   EXPECT_FALSE(InstruccModelo("otra").FondoGuia());
+}
+
+// A line of a window's section that names a control of another kind, or a
+// key the kind does not take, stops the section there: every window of the
+// help side must take its whole section.
+TEST(TextosVentanas, ShippedSectionsApplyToTheirWholeEnd) {
+  AjustesMemoriaInstalados aj;
+  FrmHelpModelo help;
+  InstruccModelo guia("prog");
+  AutorModelo autor;
+  ActualizaModelo actualiza;
+  for (Formulario* f : std::initializer_list<Formulario*>{&help, &guia, &autor, &actualiza})
+    EXPECT_EQ(CargaIdiomaForm(*f), 0) << f->Nombre();
+  EXPECT_EQ(help.Caption(), "Ayuda de Zelvarin");
+  EXPECT_EQ(help.C("MnuTema", 45).Caption(), "Taludes");  // the last item
+  EXPECT_EQ(help.C("MnuTema", 45).Tag(), "TALU");
+  EXPECT_EQ(actualiza.C("Lbversion").Caption(), "v 3");  // "nolngpack" keeps its text
 }
 
 }  // namespace

@@ -162,30 +162,29 @@ TEST_F(ActualizaTest, NoAddressUnreachableOrTestingMode) {
   EXPECT_EQ(s.rutas.last(), "/uno.txt");
 }
 
-TEST_F(ActualizaTest, SilentServerIsGivenUpAfterTheWait) {
+// Servers that would hold the check: one that never answers is given up
+// after the wait, one that pours an endless body is cut at the limit.
+TEST_F(ActualizaTest, ServersThatWouldHoldTheCheckAreCut) {
+  struct {
+    Servidor::Modo modo;
+    int espera_ms;
+    int resultado;
+  } casos[] = {{Servidor::Modo::Calla, 300, 1287},
+               {Servidor::Modo::Inunda, kEsperaVersionMs, 1290}};
   Programa(4, 15);
-  ConfiguracionActualiza().espera_ms = 300;
-  Servidor s(Servidor::Modo::Calla);
-  InfoVer(s.Url("v.txt"));
-  QElapsedTimer t;
-  t.start();
-  auto w = Comprueba();
-  EXPECT_EQ(Campo(*w, "LbResultado"), Msg(1287));
-  EXPECT_EQ(Campo(*w, "LbInfo2"), Msg(1286));
-  EXPECT_LT(t.elapsed(), 5000);
-  EXPECT_EQ(s.rutas.size(), 1);  // the request did reach it
-}
-
-TEST_F(ActualizaTest, EndlessAnswerIsCutAtTheLimit) {
-  Programa(4, 15);
-  Servidor s(Servidor::Modo::Inunda);
-  InfoVer(s.Url("v.txt"));
-  QElapsedTimer t;
-  t.start();
-  auto w = Comprueba();
-  EXPECT_EQ(Campo(*w, "LbResultado"), Msg(1290));
-  EXPECT_LT(s.enviado, 16LL * 1024 * 1024);  // far from the 100 MB on offer
-  EXPECT_LT(t.elapsed(), 8000);
+  for (const auto& c : casos) {
+    ConfiguracionActualiza().espera_ms = c.espera_ms;
+    Servidor s(c.modo);
+    InfoVer(s.Url("v.txt"));
+    QElapsedTimer t;
+    t.start();
+    auto w = Comprueba();
+    EXPECT_EQ(Campo(*w, "LbResultado"), Msg(c.resultado));
+    EXPECT_EQ(Campo(*w, "LbInfo2"), Msg(1286));  // the fetch did not complete
+    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_EQ(s.rutas.size(), 1);              // the request did reach it
+    EXPECT_LT(s.enviado, 16LL * 1024 * 1024);  // far from the 100 MB on offer
+  }
 }
 
 TEST_F(ActualizaTest, SilentCheckLeavesTheUpdatePendingAndGoes) {
