@@ -78,10 +78,6 @@ Autor::Autor(std::function<void()> al_cerrar, QWidget* parent)
   });
 }
 
-Autor::~Autor() {
-  if (auto fin = std::exchange(al_cerrar_, nullptr)) fin();
-}
-
 bool Autor::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::MouseButtonRelease)
     if (auto* l = qobject_cast<QLabel*>(o))

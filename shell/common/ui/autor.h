@@ -12,7 +12,6 @@ class Autor : public VistaFormulario {
   Q_OBJECT
  public:
   explicit Autor(std::function<void()> al_cerrar, QWidget* parent = nullptr);
-  ~Autor() override;
 
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override;
