@@ -1,0 +1,46 @@
+#pragma once
+// The few drawing rules the drawn controls' coordinate tables are written
+// for: a line includes its start point and excludes its end point, pens are
+// one pixel wide, rectangles exclude their right and bottom edges, nothing
+// is antialiased. Drawing on a QImage with these rules lets the tables be
+// ported line for line. Colours are 0x00BBGGRR; everything is clipped to the
+// image.
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <cstdint>
+
+namespace zv {
+
+class LienzoGdi {
+ public:
+  explicit LienzoGdi(QImage& img) : img_(img) {}
+
+  void Pixel(int x, int y, std::uint32_t c);
+  std::uint32_t LeePixel(int x, int y) const;
+  // The solid rectangle (x, y)-(x + w, y + h), right and bottom excluded.
+  void Relleno(int x, int y, int w, int h, std::uint32_t c);
+  // Its one-pixel border only.
+  void Contorno(int x, int y, int w, int h, std::uint32_t c);
+  // Pen path: a move, then lines each excluding its end point.
+  void MueveA(int x, int y);
+  void LineaA(int x, int y, std::uint32_t c);
+  void Linea(int x1, int y1, int x2, int y2, std::uint32_t c);
+  // Gradients between the rectangle's top-left and bottom-right corners,
+  // interpolated in 16-bit channels as the platform does.
+  void DegradadoH(int left, int top, int right, int bottom, std::uint32_t c1, std::uint32_t c2);
+  void DegradadoV(int left, int top, int right, int bottom, std::uint32_t c1, std::uint32_t c2);
+  // Ellipse in (x, y)-(x + w, y + h) with a 2-pixel outline.
+  void Elipse(int x, int y, int w, int h, std::uint32_t pluma, std::uint32_t relleno);
+  // Dotted rectangle of the keyboard focus.
+  void RectFoco(int left, int top, int right, int bottom, std::uint32_t c);
+  // Text in (left, top)-(right, bottom) with Qt alignment flags.
+  void Texto(int left, int top, int right, int bottom, const QString& t, const QFont& f,
+             std::uint32_t c, int flags, bool recorta);
+
+ private:
+  QImage& img_;
+  int x_ = 0, y_ = 0;
+};
+
+}  // namespace zv
