@@ -11,6 +11,8 @@
 
 namespace zv {
 
+bool ActualizacionPendiente = false;
+
 namespace {
 
 // Word n (from 1) of a line whose words are separated by runs of blanks.

@@ -23,8 +23,6 @@
 
 namespace zv {
 
-bool ActualizacionPendiente = false;
-
 ConfigActualiza& ConfiguracionActualiza() {
   static ConfigActualiza c{VersionMayor, VersionMenor, {}, kEsperaVersionMs};
   return c;

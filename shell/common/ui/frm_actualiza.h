@@ -11,16 +11,13 @@
 #include <string>
 
 #include "core/ui/vista_formulario.h"
+#include "shell/common/version_web.h"
 
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
 
 namespace zv {
-
-// A newer version waits to be offered; the main window reads and clears it
-// when it loads (MuestraAvisosDeArranque).
-extern bool ActualizacionPendiente;
 
 // Bounds of the fetch: the version text is four short lines.
 inline constexpr int kEsperaVersionMs = 15000;

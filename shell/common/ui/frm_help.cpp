@@ -88,15 +88,19 @@ void FrmHelp::showEvent(QShowEvent* e) {
 }
 
 void MuestraAyuda(const std::string& tema, QWidget* padre, bool encima) {
+  // The topic stands while the help is open; a panel that shows its own
+  // topic (the safety coefficients) leaves its window's topic as it was.
+  const std::string antes = TemaAyuda;
   TemaAyuda = tema;
   auto* w = new FrmHelp(padre);
   w->setAttribute(Qt::WA_DeleteOnClose);
-  if (!w->Modelo().Cargado()) {
+  if (w->Modelo().Cargado()) {
+    PonEncima(encima, w);
+    MuestraModal(*w);
+  } else {
     delete w;
-    return;
   }
-  PonEncima(encima, w);
-  MuestraModal(*w);
+  TemaAyuda = antes;
 }
 
 }  // namespace zv

@@ -31,8 +31,9 @@ class FrmHelp : public VistaFormulario {
   std::string documento_;
 };
 
-// The help button of any window and the help menu item: sets TemaAyuda to
-// tema and shows the help window modally, on top when encima.
+// The help button of any window and the help menu item: shows the help
+// window modally on tema (TemaAyuda holds it while the window is open and
+// gets its old value back afterwards), on top when encima.
 void MuestraAyuda(const std::string& tema, QWidget* padre = nullptr, bool encima = false);
 
 }  // namespace zv

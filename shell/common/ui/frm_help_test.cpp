@@ -58,6 +58,21 @@ TEST_F(AyudaTest, ElementTopicOpensItsBookWithTheHeadingFirst) {
   EXPECT_EQ(TemaAyuda, "ZACB");  // the help window never writes it
 }
 
+TEST_F(AyudaTest, PanelHelpShowsItsTopicModallyAndLeavesTheWindowsTopic) {
+  TemaAyuda = "RHVI";
+  std::string visto;
+  bool modal = false;
+  AlAparecer<FrmHelp>([&](FrmHelp* w) {
+    visto = w->Help().TemaActual();
+    modal = w->isModal();
+    w->close();
+  });
+  MuestraAyuda("RHCO");
+  EXPECT_EQ(visto, "RHCO");
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(TemaAyuda, "RHVI");
+}
+
 TEST_F(AyudaTest, GeneralHelpStartsAtTheTopAndUnknownTopicsSayWhatIsMissing) {
   TemaAyuda = "";
   {

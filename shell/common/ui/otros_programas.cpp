@@ -62,12 +62,16 @@ void EjecutaYEspera(const std::string& programa, const std::vector<std::string>&
     if (al_terminar) al_terminar();
   };
   QObject::connect(proc, &QProcess::finished, proc, [fin](int, QProcess::ExitStatus) { fin(); });
-  QObject::connect(proc, &QProcess::errorOccurred, proc,
-                   [proc, programa, fin](QProcess::ProcessError e) {
-                     if (e != QProcess::FailedToStart) return;  // finished follows the others
-                     NoArranca(NumeroError(programa), proc->errorString().toStdString());
-                     fin();
-                   });
+  // Queued: a start that fails inside start() still reports after the call
+  // has returned, so the caller sees one order of events in every case.
+  QObject::connect(
+      proc, &QProcess::errorOccurred, proc,
+      [proc, programa, fin](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart) return;  // finished follows the others
+        NoArranca(NumeroError(programa), proc->errorString().toStdString());
+        fin();
+      },
+      Qt::QueuedConnection);
   proc->setProcessChannelMode(QProcess::ForwardedChannels);
   proc->setProgram(QString::fromStdString(programa));
   proc->setArguments(Lista(args));

@@ -16,7 +16,7 @@ std::string ProgramaHermano(const std::string& nombre);
 // event loop goes on (the caller hides its window meanwhile). al_terminar
 // runs on the UI thread once, when the process has ended for any reason
 // (normal exit, crash, killed), or right after the message box Msg(667) /
-// Msg(668) when it could not be started.
+// Msg(668) when it could not be started; never inside this call.
 void EjecutaYEspera(const std::string& programa, const std::vector<std::string>& args,
                     std::function<void()> al_terminar);
 

@@ -20,12 +20,12 @@ using OtrosProgramasTest = prueba::VentanaAyudaTest;
 // continuation; -1 when it never came.
 int Ejecuta(const std::string& programa, const std::vector<std::string>& args, int ms = 10000) {
   int veces = 0;
-  bool vuelto = false;
   EjecutaYEspera(programa, args, [&] { ++veces; });
-  vuelto = true;  // returned at once, before the child ended
-  EXPECT_TRUE(vuelto);
+  // Nothing is waited for inside the call: the continuation comes from the
+  // event loop, which keeps the program's windows alive meanwhile.
+  EXPECT_EQ(veces, 0);
   prueba::VentanaAyudaTest::Espera([&] { return veces > 0; }, ms);
-  prueba::VentanaAyudaTest::Espera([] { return false; }, 100);  // a second call would come now
+  prueba::VentanaAyudaTest::Procesa(100);  // a second call would come now
   return veces == 0 ? -1 : veces;
 }
 
