@@ -19,6 +19,7 @@ Autor::Autor(std::function<void()> al_cerrar, QWidget* parent)
     : VistaFormulario(*new AutorModelo, parent), al_cerrar_(std::move(al_cerrar)) {
   ConservaModelo(this, std::unique_ptr<Formulario>(&Modelo()));
   setWindowFlag(Qt::Dialog);
+  CierraConEscape(this);
   Formulario& f = Modelo();
   Protege("Form_Load", [&] { f.Carga(); });
 

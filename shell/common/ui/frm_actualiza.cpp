@@ -43,6 +43,7 @@ FrmActualizaViaWeb::FrmActualizaViaWeb(bool oculta, bool modo_pruebas, QWidget* 
       reloj_(new QTimer(this)) {
   ConservaModelo(this, std::unique_ptr<Formulario>(&Modelo()));
   setWindowFlag(Qt::Dialog);
+  CierraConEscape(this);
   auto* v = new QVBoxLayout(this);
   auto* g = new QGridLayout;
   g->addWidget(Enlaza("Label1"), 0, 0);

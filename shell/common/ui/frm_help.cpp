@@ -24,6 +24,7 @@ FrmHelp::FrmHelp(QWidget* parent)
   setWindowFlag(Qt::Dialog);
   panel_->setObjectName("RichTextBox1");
   panel_->FijaSoloLectura(true);
+  CierraConEscape(this);
 
   auto* v = new QVBoxLayout(this);
   auto* barra = new QMenuBar(this);

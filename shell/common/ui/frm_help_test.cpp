@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <filesystem>
@@ -160,9 +161,14 @@ TEST_F(GuiaTest, ReminderBoxOnlyOnTheProgramGuide) {
     EXPECT_TRUE(caja->isChecked());  // first start: nothing stored
     EXPECT_TRUE(w.Panel()->Editor()->toPlainText().startsWith("El programa Zelvarin"));
     caja->click();
-    w.close();
+    auto* esc = w.findChild<QShortcut*>();
+    ASSERT_NE(esc, nullptr);
+    ASSERT_EQ(esc->key(), QKeySequence(Qt::Key_Escape));
+    emit esc->activated();  // Escape closes it as "Salir" does
+    EXPECT_FALSE(w.isVisible());
   }
-  EXPECT_EQ(GetSetting("Zelvarin4", "Preferencias", "Aviso"), "No");
+  // Checked before the next start, which would otherwise wait on the guide.
+  ASSERT_EQ(GetSetting("Zelvarin4", "Preferencias", "Aviso"), "No");
   // The next start shows nothing.
   EXPECT_EQ(MuestraAvisosDeArranque(nullptr, true), AvisoArranque::Nada);
   for (const char* pagina : {"faq", "Noved"}) {

@@ -24,6 +24,7 @@ Instrucc::Instrucc(const std::string& pagina, QWidget* parent)
   setWindowFlag(Qt::Dialog);
   panel_->setObjectName("RichTextBox1");
   panel_->FijaSoloLectura(true);
+  CierraConEscape(this);
   auto* v = new QVBoxLayout(this);
   v->addWidget(panel_, 1);
   auto* abajo = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QPointer>
+#include <QShortcut>
 #include <filesystem>
 #include <system_error>
 
@@ -29,6 +30,11 @@ class Caja : public QObject {
 
 void ConservaModelo(QObject* dueno, std::unique_ptr<Formulario> modelo) {
   new Caja(dueno, std::move(modelo));
+}
+
+void CierraConEscape(QWidget* ventana) {
+  auto* atajo = new QShortcut(QKeySequence(Qt::Key_Escape), ventana);
+  QObject::connect(atajo, &QShortcut::activated, ventana, [ventana] { ventana->close(); });
 }
 
 void MuestraModal(VistaFormulario& vista) {

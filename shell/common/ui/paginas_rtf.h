@@ -20,6 +20,9 @@ class VistaFormulario;
 // the view's own destructor has stopped observing it.
 void ConservaModelo(QObject* dueno, std::unique_ptr<Formulario> modelo);
 
+// The Escape key closes the window as its close button would.
+void CierraConEscape(QWidget* ventana);
+
 // Shows the view application-modal and returns when its model is unloaded.
 void MuestraModal(VistaFormulario& vista);
 
