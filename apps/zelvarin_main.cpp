@@ -1,9 +1,12 @@
 // Zelvarin: program entry point.
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
 
 #include "core/ui/interaccion_qt.h"
 #include "platform/arranque.h"
+#include "shell/common/aplicacion.h"
+#include "shell/common/ui/vista_qt.h"
+#include "shell/ui/ventanas_zelvarin.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -11,9 +14,16 @@ int main(int argc, char** argv) {
   zv::IniciaCarpetas();
   zv::InstalaInteraccionQt("Zelvarin4");
   zv::CierreConSenales(app);
-  QMainWindow w;
-  w.setWindowTitle("Zelvarin");
-  w.resize(640, 480);
-  w.show();
-  return app.exec();
+  int r = 0;
+  {
+    zv::Aplicacion zelvarin;
+    zv::InstalaPlataformaQt(zelvarin);
+    zv::InstalaPlataformaZelvarin();
+    const QStringList args = QCoreApplication::arguments();
+    zv::RegistraVentanasZelvarin(zelvarin, args.size() > 1 ? args[1].toStdString() : "",
+                                 QDir::currentPath().toStdString());
+    zelvarin.Muestra("Splash");
+    if (!zelvarin.Terminada()) r = app.exec();
+  }
+  return r;
 }
