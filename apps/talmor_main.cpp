@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include "controls/ui/enlace_dibujados.h"
+#include "controls/ui/vista_pickers.h"
 #include "core/ui/interaccion_qt.h"
 #include "platform/arranque.h"
 
@@ -11,6 +13,8 @@ int main(int argc, char** argv) {
   zv::IniciaCarpetas();
   zv::InstalaInteraccionQt("RADIRO1");
   zv::CierreConSenales(app);
+  zv::RegistraControlesDibujados();
+  zv::RegistraVistasPickers();
   QMainWindow w;
   w.setWindowTitle("Talmor");
   w.resize(640, 480);

@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QDir>
 
+#include "controls/ui/enlace_dibujados.h"
+#include "controls/ui/vista_pickers.h"
 #include "core/ui/interaccion_qt.h"
 #include "platform/arranque.h"
 #include "shell/common/aplicacion.h"
@@ -14,6 +16,8 @@ int main(int argc, char** argv) {
   zv::IniciaCarpetas();
   zv::InstalaInteraccionQt("Zelvarin4");
   zv::CierreConSenales(app);
+  zv::RegistraControlesDibujados();
+  zv::RegistraVistasPickers();
   int r = 0;
   {
     zv::Aplicacion zelvarin;

@@ -43,14 +43,36 @@ QLabel* Etiqueta(const char* nombre, const QString& texto, QWidget* padre) {
   return l;
 }
 
+FabricaBotones& Fabrica() {
+  static FabricaBotones f;
+  return f;
+}
+
 QPushButton* Boton_(const char* nombre, const QString& texto, QWidget* padre) {
-  auto* b = new QPushButton(texto, padre);
+  const auto& f = Fabrica();
+  QPushButton* b = f.crea ? f.crea(padre) : new QPushButton(padre);
   b->setObjectName(nombre);
   b->setAutoDefault(false);
+  if (f.texto) f.texto(b, texto);
+  else b->setText(texto);
   return b;
 }
 
+void AlPulsar(QPushButton* b, QObject* contexto, std::function<void()> accion) {
+  const auto& f = Fabrica();
+  if (f.al_pulsar) f.al_pulsar(b, contexto, std::move(accion));
+  else QObject::connect(b, &QPushButton::clicked, contexto, std::move(accion));
+}
+
+void TextoBoton(QPushButton* b, const QString& texto) {
+  const auto& f = Fabrica();
+  if (f.texto) f.texto(b, texto);
+  else b->setText(texto);
+}
+
 }  // namespace
+
+void InstalaFabricaBotones(FabricaBotones f) { Fabrica() = std::move(f); }
 
 std::string TextoVersionInforme(VersionPrograma v) {
   const long milesimas = v.mayor * 1000L + v.menor * 10L + v.revision;
@@ -135,13 +157,13 @@ ErrorFrm::ErrorFrm(const std::string& proc, const AppError& e, const std::string
   alto_detalles_ = kAltoPane + kSeparacion;
   setFixedSize(kAncho, kAltoAviso);
 
-  connect(cmd_Detail_, &QPushButton::clicked, this, [this] { Detalles(); });
-  connect(guarda, &QPushButton::clicked, this, [this] { Guardar(); });
-  connect(retry, &QPushButton::clicked, this, [this] {
+  AlPulsar(cmd_Detail_, this, [this] { Detalles(); });
+  AlPulsar(guarda, this, [this] { Guardar(); });
+  AlPulsar(retry, this, [this] {
     respuesta_ = Boton::Retry;
     accept();
   });
-  connect(ok, &QPushButton::clicked, this, [this] {
+  AlPulsar(ok, this, [this] {
     respuesta_ = Boton::Ok;
     reject();
   });
@@ -151,12 +173,13 @@ ErrorFrm::ErrorFrm(const std::string& proc, const AppError& e, const std::string
 }
 
 void ErrorFrm::Detalles() {
-  if (cmd_Detail_->text() == "Detalles >>") {
+  detalles_abiertos_ = !detalles_abiertos_;
+  if (detalles_abiertos_) {
     setFixedSize(width(), height() + alto_detalles_);
-    cmd_Detail_->setText("Detalles <<");
+    TextoBoton(cmd_Detail_, "Detalles <<");
   } else {
     setFixedSize(width(), height() - alto_detalles_);
-    cmd_Detail_->setText("Detalles >>");
+    TextoBoton(cmd_Detail_, "Detalles >>");
   }
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+
+#include <QString>
 // The error window: tells the user the program failed, shows the report,
 // saves it ("Error.txt" and "Error.bmp" in the per-user data folder) and
 // takes the answer: "Reintentar" (Boton::Retry) or "Salir" (Boton::Ok, also
@@ -26,6 +29,16 @@ struct VersionPrograma {
 // decimal separator: {4, 3, 0} -> "4,030".
 std::string TextoVersionInforme(VersionPrograma v);
 
+// How the error window makes its four buttons. The default is a plain
+// push button; the programs install the drawn button (which lives in a
+// higher layer) once at start.
+struct FabricaBotones {
+  std::function<QPushButton*(QWidget* padre)> crea;
+  std::function<void(QPushButton*, const QString&)> texto;
+  std::function<void(QPushButton*, QObject* contexto, std::function<void()>)> al_pulsar;
+};
+void InstalaFabricaBotones(FabricaBotones f);
+
 class ErrorFrm : public QDialog {
   Q_OBJECT
  public:
@@ -50,6 +63,7 @@ class ErrorFrm : public QDialog {
 
  private:
   void Detalles();
+  bool detalles_abiertos_ = false;
 
   std::string corto_;
   std::string completo_;

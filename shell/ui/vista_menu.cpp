@@ -59,12 +59,11 @@ VistaMenu::VistaMenu(Menu& m, QWidget* parent) : VistaFormulario(m, parent), men
   auto* tachado = Enlaza("tachado");
   tachado->setMinimumSize(24, 24);
   rejilla->addWidget(tachado, 4, 3, Qt::AlignTop);
-  // The drawn buttons appear once their control kind has a view.
+  // The drawn buttons appear once their command (and their kind's view) exists.
   auto* botones = new QHBoxLayout;
-  for (const auto* n : {"UCBexplorer", "ucbTALMOR"})
-    if (HayFabrica("UCButton")) botones->addWidget(Enlaza(n));
-  if (HayFabrica("UCButton"))
-    for (int i = 0; i <= 2; ++i) botones->addWidget(Enlaza("UCButWeb", i));
+  for (Control* c : m.DeTipo("UCButton"))
+    if (HayFabrica("UCButton") && m.TieneManejador(c->Name(), Evento::Click))
+      botones->addWidget(Enlaza(c->Name(), c->Index()));
   rejilla->addLayout(botones, 5, 0, 1, 4);
   rejilla->setColumnStretch(0, 2);
   rejilla->setColumnStretch(1, 2);

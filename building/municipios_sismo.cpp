@@ -1,0 +1,73 @@
+#include "building/municipios_sismo.h"
+
+#include "core/app_error.h"
+#include "core/carpetas.h"
+#include "core/ficheros.h"
+
+namespace zv {
+
+namespace {
+const std::string kProvincia = "Provincia de ";
+constexpr std::size_t kComunidades = 12;
+constexpr std::size_t kProvincias = 30;
+}  // namespace
+
+std::optional<ValoresMunicipio> ValoresLineaMunicipio(std::string_view linea) {
+  const auto t1 = linea.find('\t');
+  if (t1 == std::string_view::npos || t1 == 0) return std::nullopt;
+  const auto t2 = linea.find('\t', t1 + 1);
+  if (t2 == std::string_view::npos || linea.find('\t', t2 + 1) != std::string_view::npos)
+    return std::nullopt;
+  const std::string_view ab = linea.substr(t1 + 1, t2 - t1 - 1);
+  const std::string_view k = linea.substr(t2 + 1);
+  if (!EsNumeroTexto(ab) || !EsNumeroTexto(k)) return std::nullopt;
+  ValoresMunicipio v;
+  v.ab = CSng(LeeNumero(ab));
+  v.k = CSng(LeeNumero(k));
+  if (v.ab <= 0 || v.k <= 0) return std::nullopt;
+  v.textoAb = std::string(ab);
+  return v;
+}
+
+ListaMunicipios LeeListaMunicipios(const std::string& ruta) {
+  ListaMunicipios l;
+  l.texto = TextoLista(LeeLineasCp1252(ruta, 1u << 20));
+  const AppError danado(err::TypeMismatch, {}, "LeeListaMunicipios");
+  const auto& lineas = l.texto.Lineas();
+  std::size_t comunidades = 0, provincias = 0;
+  for (std::size_t i = 0; i < lineas.size(); ++i) {
+    const std::string& s = lineas[i];
+    if (s.empty() || ValoresLineaMunicipio(s)) continue;
+    if (s.find('\t') != std::string::npos) throw danado;
+    if (s.rfind(kProvincia, 0) == 0) {
+      if (comunidades == 0) throw danado;
+      l.elementos.push_back(s.substr(kProvincia.size()));
+      ++provincias;
+    } else {
+      l.elementos.push_back("--- " + s);
+      ++comunidades;
+    }
+    l.lineasCabecera.push_back(i);
+    l.saltos.push_back(l.texto.Inicio(i));
+  }
+  if (comunidades != kComunidades || provincias != kProvincias || lineas.empty()) throw danado;
+  l.inicioUltimaLinea = l.texto.Inicio(lineas.size() - 1);
+  return l;
+}
+
+std::string RutaListaMunicipios() { return CarpetaPrograma() + "/MunicipiosSismo.txt"; }
+
+std::string SeleccionMunicipio::Pulsa(std::string_view linea) {
+  // A heading or an empty line is no choice: the previous one stands.
+  if (auto v = ValoresLineaMunicipio(linea)) elegido_ = std::move(v);
+  return elegido_ ? elegido_->textoAb : std::string();
+}
+
+bool SeleccionMunicipio::Acepta(float& ab, float& k) const {
+  if (!elegido_) return false;
+  ab = elegido_->ab;
+  k = elegido_->k;
+  return true;
+}
+
+}  // namespace zv
