@@ -247,8 +247,10 @@ void Menu::SinObra() {
   CarpetaObra = AnadeBarraFinal(Carpeta());
 }
 
-void Menu::Dire_Change() {
-  Protege("Menu_Dire_Change", [this] {
+void Menu::Dire_Change() { CambiaCarpeta(!cargando_menu_); }
+
+void Menu::CambiaCarpeta(bool avisar) {
+  Protege("Menu_Dire_Change", [this, avisar] {
     GuardaDescr();
     const std::string base = AnadeBarraFinal(Carpeta());
     std::vector<std::string> carpetas;
@@ -259,8 +261,9 @@ void Menu::Dire_Change() {
       if (BuscaSinMayusculas(base + c, "descr.~ce")) obras.push_back(c);
     C("List1").FijaLista(obras);
     SinObra();
-    // Told only when the user chose the folder; at load the list is simply empty.
-    if (!legible && !cargando_menu_)
+    // Told only when the user chose the folder; at load, or after a work
+    // was refused, the list is simply empty.
+    if (!legible && avisar)
       UI().MsgBox(Msg(1753) + "\r\n" + Carpeta(), Botones::Ok, Icono::Exclamacion,
                   NombreProducto);
   });
@@ -297,14 +300,14 @@ void Menu::List1_Click() {
   const std::string carpeta = AnadeBarraFinal(Carpeta()) + lista.Text();
   if (!ExisteCarpeta(carpeta)) {
     UI().MsgBox(Msg(1752) + "\r\n" + carpeta, Botones::Ok, Icono::Exclamacion, NombreProducto);
-    Dire_Change();
+    CambiaCarpeta(false);
     return;
   }
   CarpetaObra = carpeta;
   ListaContenidoObra(carpeta, C("Outlin"));
   C("tachado").FijaVisible(C("Outlin").ListCount() == 0);
   if (!AbreDatosObra()) {
-    Dire_Change();
+    CambiaCarpeta(false);
     return;
   }
   VerMenus(true);

@@ -69,6 +69,8 @@ class Menu : public Formulario {
  private:
   void Form_Load();
   void Form_Unload();
+  // Dire_Change; avisar: tell the user when the folder cannot be read.
+  void CambiaCarpeta(bool avisar);
   void List1_Click();
   void CargaDescr();
   void QuitaPista();

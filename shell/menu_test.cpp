@@ -301,15 +301,14 @@ TEST_F(MenuPrincipal, VanishingFoldersRefreshTheListWithAMessage) {
   Menu& m = Abre();
   Elige(m, "Casa");
   m.C("descr").UsuarioEscribe("Cambio");
-  fs::remove_all(Obra("Casa"));
-  fs::remove_all(Obra("Otra"));
-  // The work being edited has gone: its edit cannot be saved, and the work
-  // clicked has gone too.
+  fs::remove_all(Obras());
+  // The whole works folder has gone: the edited work's description cannot
+  // be saved, and the work clicked has gone too; one message each.
   Elige(m, "Otra");
   EXPECT_EQ(Mensajes(Msg(1754)), 1);
   EXPECT_EQ(Mensajes(Msg(1752)), 1);
+  EXPECT_EQ(ui_->registros().size(), 2u);
   EXPECT_TRUE(m.C("List1").Items().empty());
-  EXPECT_FALSE(fs::exists(Obra("Casa")));
 
   ui_->Limpia();
   m.C("Dire").UsuarioEscribe(tmp_ / "no existe");
