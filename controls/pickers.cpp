@@ -6,6 +6,7 @@
 #include "controls/picker_barras.h"
 #include "controls/picker_perfil.h"
 #include "controls/picker_zapatas.h"
+#include "core/fichero_elemento.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 
@@ -69,6 +70,7 @@ void RegistraPickers() {
     RegistraExtension(kind, [](Control& c) -> std::shared_ptr<ExtensionControl> {
       return std::make_shared<ExtensionPicker>(c, NuevoModelo(c.Kind()));
     });
+  InstalaAvisosTrasCarga([](Formulario& f) { return AvisosAjustePickers(f); });
 }
 
 ModeloPicker* ModeloDe(Control& c) {

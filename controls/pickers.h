@@ -78,7 +78,9 @@ class ModeloPicker {
 };
 
 // Attaches the picker models to the kinds "UCNumDiam", "UCNumDiamSep",
-// "UCNumDiamSep2", "UCMallazo", "UCZapatas" and "UCPerfil". Idempotent.
+// "UCNumDiamSep2", "UCMallazo", "UCZapatas" and "UCPerfil", and has the
+// element data file's loader add AvisosAjustePickers to its warning.
+// Idempotent.
 void RegistraPickers();
 
 // The model of a picker control (nullptr for other controls, or when the
