@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/ajustes.h"
+#include "core/archivo_obra.h"
 #include "core/carpetas.h"
 #include "core/cp1252.h"
 #include "core/formulario.h"
@@ -73,8 +74,13 @@ class EntornoShell : public ::testing::Test {
     return Obra(nombre);
   }
   // Building data whose header carries the version.
+  // A complete file of the defaults, as this program writes it, with the
+  // version of its header replaced.
   static void DatosVersion(const std::string& obra, const std::string& version) {
-    Escribe(obra + "/DATOS.~CE", "\"Zelvarin 4\"," + version + "\r\n1,5,2\r\n");
+    std::string bytes = EscribeDatosGenerales(DatosPorDefecto(0));
+    bytes.replace(0, bytes.find("\r\n"), "\"Zelvarin 4\"," + version);
+    std::filesystem::create_directories(obra);
+    std::ofstream(obra + "/DATOS.~CE", std::ios::binary) << bytes;
   }
   int Mensajes(const std::string& texto_inicial) {
     int n = 0;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/obra_provisional.h"
+#include "core/archivo_obra.h"
 
 namespace zv {
 
