@@ -7,12 +7,14 @@
 #include <filesystem>
 
 #include "core/ajustes.h"
+#include "core/idioma_form.h"
 #include "core/mensajes.h"
 #include "core/rutas.h"
 #include "core/tipos_elemento.h"
 #include "listing/linea_rtf.h"
 #include "shell/common/aplicacion.h"
 #include "shell/entorno_prueba_shell.h"
+#include "shell/splash.h"
 
 namespace zv {
 namespace {
@@ -316,6 +318,18 @@ TEST_F(MenuPrincipal, VanishingFoldersRefreshTheListWithAMessage) {
   EXPECT_TRUE(m.C("List1").Items().empty());
   EXPECT_EQ(m.Caption(), Msg(136));
   EXPECT_EQ(Errores(), 0);
+}
+
+TEST_F(MenuPrincipal, LanguagePackSectionsApplyWholeToBothWindows) {
+  Menu& m = Abre();
+  // A line that does not fit its control stops the section there: every
+  // line must apply.
+  EXPECT_EQ(CargaIdiomaForm(m, false), 0);
+  EXPECT_EQ(m.C("Hormigon").Caption(), " Hormigón ");
+  EXPECT_EQ(m.C("Label6").Caption(), "Descripción");
+  Splash s(app_);
+  EXPECT_EQ(CargaIdiomaForm(s, false), 0);
+  EXPECT_EQ(s.Caption(), "Zelvarin 4");
 }
 
 }  // namespace
