@@ -142,6 +142,7 @@ Menu::Menu(Aplicacion& app) : Formulario("Menu"), app_(app) {
   }
   On("Salir", Evento::Click, [this] { Descarga(); });
   On("mnuHormig", Evento::Click, [this] { app_.MuestraModal("frmHormigon"); });
+  On("Sistema_Unidades", Evento::Click, [this] { app_.MuestraModal("SistUnid"); });
   for (const auto& e : Extensiones()) e(*this);
 }
 
@@ -151,7 +152,9 @@ bool Menu::Disponible(const std::string& item) const {
   if (i->nunca) return false;
   if (*i->padre == '\0') return true;  // a menu of the bar
   if (EsCodigoElemento(i->codigo)) return app_.Registrada(i->codigo);
+  // Dialogs of other windows: enabled once those windows are registered.
   if (item == "mnuHormig") return app_.Registrada("frmHormigon");
+  if (item == "Sistema_Unidades") return app_.Registrada("SistUnid");
   return TieneManejador(item, Evento::Click);
 }
 

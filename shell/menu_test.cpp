@@ -233,6 +233,7 @@ TEST_F(MenuPrincipal, ItemsWithoutAWindowOrCommandAreDisabled) {
   EXPECT_FALSE(m.C("PilaresH").Enabled());
   EXPECT_FALSE(m.C("Copi").Enabled());
   EXPECT_FALSE(m.C("mnuDatosProy").Visible());
+  EXPECT_FALSE(m.C("Sistema_Unidades").Enabled());
 }
 
 TEST_F(MenuPrincipal, ElementItemReplacesTheMainWindowAndClosingBringsItBack) {

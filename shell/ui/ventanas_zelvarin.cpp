@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QScreen>
 
+#include "core/sist_unid.h"
+#include "core/ui/vista_sist_unid.h"
 #include "shell/common/ui/vista_qt.h"
 #include "shell/menu.h"
 #include "shell/splash.h"
@@ -20,6 +22,8 @@ void RegistraVentanasZelvarin(Aplicacion& app, const std::string& argumento,
   app.RegistraVista("Splash", VistaQtDe<VistaSplash, Splash>());
   app.Registra("Menu", [&app] { return std::make_unique<Menu>(app); });
   app.RegistraVista("Menu", VistaQtDe<VistaMenu, Menu>());
+  app.Registra("SistUnid", [] { return CreaSistUnid(); });
+  app.RegistraVista("SistUnid", VistaQtDe<VistaSistUnid>());
 }
 
 void InstalaPlataformaZelvarin() {

@@ -78,6 +78,7 @@ TEST_F(Pantallas, FromTheStartUpWindowThroughAnElementWindowAndBack) {
   EXPECT_TRUE(menu->MenuDe("Hormigon")->menuAction()->isVisible());
   EXPECT_TRUE(menu->Accion("VigasH")->isEnabled());
   EXPECT_FALSE(menu->Accion("PilaresH")->isEnabled());
+  EXPECT_TRUE(menu->Accion("Sistema_Unidades")->isEnabled());
   descr->moveCursor(QTextCursor::End);
   QTest::keyClicks(descr, " y dos");
   EXPECT_EQ(menu->Modelo().C("descr").Text(), "Uno y dos");
