@@ -30,7 +30,12 @@ void InstalaPlataformaQt(Aplicacion& app) {
         // A deferred delete is delivered only when control is back in the
         // event loop that was running when it was posted.
         auto* testigo = new QObject;
-        QObject::connect(testigo, &QObject::destroyed, [&app] { app.ProcesaPendientes(); });
+        // The controller may be gone by then (the program returning): only
+        // the living one is asked.
+        Aplicacion* a = &app;
+        QObject::connect(testigo, &QObject::destroyed, [a] {
+          if (Aplicacion::Actual() == a) a->ProcesaPendientes();
+        });
         testigo->deleteLater();
       },
       [] { QCoreApplication::exit(0); });
