@@ -5,6 +5,8 @@
 #include "controls/ui/enlace_dibujados.h"
 #include "controls/ui/vista_pickers.h"
 #include "core/ui/interaccion_qt.h"
+#include "listing/ui/captura.h"
+#include "listing/ui/enlace_panel_rtf.h"
 #include "platform/arranque.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
   zv::CierreConSenales(app);
   zv::RegistraControlesDibujados();
   zv::RegistraVistasPickers();
+  zv::InstalaCapturaElementos();
+  zv::RegistraPanelRtf();
   QMainWindow w;
   w.setWindowTitle("Talmor");
   w.resize(640, 480);

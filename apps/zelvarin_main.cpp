@@ -5,6 +5,8 @@
 #include "controls/ui/enlace_dibujados.h"
 #include "controls/ui/vista_pickers.h"
 #include "core/ui/interaccion_qt.h"
+#include "listing/ui/captura.h"
+#include "listing/ui/enlace_panel_rtf.h"
 #include "platform/arranque.h"
 #include "shell/common/aplicacion.h"
 #include "shell/common/ui/vista_qt.h"
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
   zv::CierreConSenales(app);
   zv::RegistraControlesDibujados();
   zv::RegistraVistasPickers();
+  zv::InstalaCapturaElementos();
+  zv::RegistraPanelRtf();
   int r = 0;
   {
     zv::Aplicacion zelvarin;

@@ -23,27 +23,26 @@ class Aplicacion::Vigia : public ObservadorFormulario {
   Entrada& e_;
 };
 
-// Members in this order: the view goes first (it stops observing the model
-// in its destructor), then the watcher, then the model.
 struct Aplicacion::Entrada {
   std::string clave;
-  std::unique_ptr<Formulario> form;
+  std::unique_ptr<Formulario> propio;  // null when the view owns the model
+  Formulario* form = nullptr;
   std::unique_ptr<Vigia> vigia;
   std::unique_ptr<VistaVentana> vista;
   std::function<void()> al_descargar;
   bool muerta = false;
+  // The watcher stops first; the view goes before a model it does not own
+  // (it stops observing it in its destructor), and takes an owned one with it.
   ~Entrada() {
-    vista.reset();
     if (form && vigia) form->DejaDeObservar(vigia.get());
+    vista.reset();
+    propio.reset();
   }
 };
 
 Aplicacion::Aplicacion() : anterior_(ActualPtr()) { ActualPtr() = this; }
 
 Aplicacion::~Aplicacion() {
-  // Views first, while every model still exists.
-  for (auto& e : entradas_) e->vista.reset();
-  for (auto& e : muertas_) e->vista.reset();
   entradas_.clear();
   muertas_.clear();
   if (ActualPtr() == this) ActualPtr() = anterior_;
@@ -68,9 +67,14 @@ void Aplicacion::RegistraVista(const std::string& clave, FabricaVista vista) {
   vistas_[clave] = std::move(vista);
 }
 
+void Aplicacion::RegistraVentana(const std::string& clave, FabricaVentana ventana) {
+  ventanas_[clave] = std::move(ventana);
+}
+
 bool Aplicacion::Registrada(const std::string& clave) const {
   auto it = modelos_.find(clave);
-  return it != modelos_.end() && it->second;
+  auto jt = ventanas_.find(clave);
+  return (it != modelos_.end() && it->second) || (jt != ventanas_.end() && jt->second);
 }
 
 Aplicacion::Entrada* Aplicacion::Busca(const std::string& clave) const {
@@ -81,7 +85,7 @@ Aplicacion::Entrada* Aplicacion::Busca(const std::string& clave) const {
 
 Formulario* Aplicacion::Ventana(const std::string& clave) const {
   Entrada* e = Busca(clave);
-  return e ? e->form.get() : nullptr;
+  return e ? e->form : nullptr;
 }
 
 std::vector<std::string> Aplicacion::Cargadas() const {
@@ -97,14 +101,22 @@ Formulario* Aplicacion::Carga(const std::string& clave) {
   Ocupada ocupada(*this);
   auto e = std::make_unique<Entrada>();
   e->clave = clave;
-  e->form = modelos_[clave]();
+  auto w = ventanas_.find(clave);
+  if (w != ventanas_.end() && w->second) {
+    VentanaCreada v = w->second();
+    e->form = v.modelo;
+    e->vista = std::move(v.vista);
+  } else {
+    e->propio = modelos_[clave]();
+    e->form = e->propio.get();
+    // The view exists before Load, so what Load does shows on screen.
+    auto v = vistas_.find(clave);
+    if (e->form && v != vistas_.end() && v->second) e->vista = v->second(*e->form);
+  }
   if (!e->form) return nullptr;
   e->vigia = std::make_unique<Vigia>(*this, *e);
   e->form->Observa(e->vigia.get());
-  // The view exists before Load, so what Load does shows on screen.
-  auto v = vistas_.find(clave);
-  if (v != vistas_.end() && v->second) e->vista = v->second(*e->form);
-  Formulario* f = e->form.get();
+  Formulario* f = e->form;
   entradas_.push_back(std::move(e));
   f->Carga();
   return f->Cargado() ? f : nullptr;
@@ -200,8 +212,6 @@ void Aplicacion::Termina() {
   for (auto& p : entradas_) vivas.push_back(p.get());
   for (Entrada* e : vivas)
     if (!e->muerta && e->form->Cargado()) e->form->Descarga();
-  for (auto& e : entradas_) e->vista.reset();
-  for (auto& e : muertas_) e->vista.reset();
   entradas_.clear();
   muertas_.clear();
   cola_.clear();

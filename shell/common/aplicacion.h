@@ -38,6 +38,13 @@ class VistaVentana {
 
 using FabricaModelo = std::function<std::unique_ptr<Formulario>()>;
 using FabricaVista = std::function<std::unique_ptr<VistaVentana>(Formulario&)>;
+// A window whose view builds and owns its model (the model lives as long
+// as the view).
+struct VentanaCreada {
+  Formulario* modelo = nullptr;
+  std::unique_ptr<VistaVentana> vista;
+};
+using FabricaVentana = std::function<VentanaCreada()>;
 
 class Aplicacion {
  public:
@@ -53,6 +60,8 @@ class Aplicacion {
   // --- registry ---
   void Registra(const std::string& clave, FabricaModelo modelo);
   void RegistraVista(const std::string& clave, FabricaVista vista);
+  // A window built whole, view and model together.
+  void RegistraVentana(const std::string& clave, FabricaVentana ventana);
   bool Registrada(const std::string& clave) const;
 
   // --- windows ---
@@ -114,6 +123,7 @@ class Aplicacion {
 
   std::map<std::string, FabricaModelo> modelos_;
   std::map<std::string, FabricaVista> vistas_;
+  std::map<std::string, FabricaVentana> ventanas_;
   std::vector<std::unique_ptr<Entrada>> entradas_;
   std::vector<std::unique_ptr<Entrada>> muertas_;
   std::vector<std::function<void()>> cola_;

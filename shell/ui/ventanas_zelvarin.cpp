@@ -4,8 +4,10 @@
 #include <QLocale>
 #include <QScreen>
 
+#include "core/datos_generales.h"
 #include "core/sist_unid.h"
 #include "core/ui/vista_sist_unid.h"
+#include "listing/ui/listado_vista.h"
 #include "shell/common/ui/vista_qt.h"
 #include "shell/menu.h"
 #include "shell/splash.h"
@@ -22,6 +24,13 @@ void RegistraVentanasZelvarin(Aplicacion& app, const std::string& argumento,
   app.RegistraVista("Splash", VistaQtDe<VistaSplash, Splash>());
   app.Registra("Menu", [&app] { return std::make_unique<Menu>(app); });
   app.RegistraVista("Menu", VistaQtDe<VistaMenu, Menu>());
+  app.RegistraVentana("LIST", [] {
+    auto v = CreaListado(CarpetaObra, EHE);
+    VentanaCreada r;
+    r.modelo = &v->Logica();
+    r.vista = std::make_unique<VistaQt>(v.release());
+    return r;
+  });
   app.Registra("SistUnid", [] { return CreaSistUnid(); });
   app.RegistraVista("SistUnid", VistaQtDe<VistaSistUnid>());
 }

@@ -99,6 +99,20 @@ TEST_F(Pantallas, FromTheStartUpWindowThroughAnElementWindowAndBack) {
   ASSERT_NE(lista->currentItem(), nullptr);
   EXPECT_EQ(lista->currentItem()->text(), "Casa");
 
+  // The listings window builds its own model: it dispatches and returns alike.
+  ASSERT_TRUE(menu->Accion("Listad")->isEnabled());
+  menu->Accion("Listad")->trigger();
+  ProcesaPendientesQt();
+  EXPECT_TRUE(menu.isNull());
+  QWidget* listado = app_.Ventana("LIST") ? Ventana<VistaFormulario>("Listado") : nullptr;
+  ASSERT_NE(listado, nullptr);
+  EXPECT_EQ(TemaAyuda, "LIST");
+  listado->close();
+  ProcesaPendientesQt();
+  menu = Ventana<VistaMenu>("Menu");
+  ASSERT_NE(menu, nullptr);
+  lista = qobject_cast<QListWidget*>(menu->Widget("List1"));
+
   // Another folder from the tree: the works list follows it.
   auto* arbol = menu->Arbol();
   auto* sistema = qobject_cast<QFileSystemModel*>(arbol->model());
