@@ -11,7 +11,7 @@ bool ActualizacionPendiente = false;
 bool ModoPruebas = false;
 bool EnPrimerPlano = false;
 std::string TemaAyuda;
-std::string PaginaInstrucc;
+std::string PaginaInstrucc = "prog";
 
 bool MarcaModoPruebas() {
   if (CarpetaDatosUsuario().empty()) return false;
