@@ -7,6 +7,8 @@
 #include "core/archivo_obra.h"
 #include "core/cp1252.h"
 #include "core/datos_generales.h"
+#include "core/elementos_ventana.h"
+#include "core/rutas.h"
 #include "core/errores.h"
 #include "core/idioma_form.h"
 #include "core/interaccion.h"
@@ -115,8 +117,6 @@ void DatosGen::Disena() {
       .FijaToolTip("Asignar a todos los sótanos");
 
   // Unit label pairs: 0 masonry, 1 soil, 2 section grid, 3 enclosure.
-  Pon(f, "Label", "lbST", 0, "FrMat", 2000, 1900, 800, 210, "Kg/cm2");
-  Pon(f, "Label", "lbSI", 0, "FrMat", 2000, 1900, 800, 210, "N/mm2");
   Pon(f, "Label", "lbST", 1, G, 4860, 100, 900, 240, "Kg/cm2");
   Pon(f, "Label", "lbSI", 1, G, 4860, 100, 900, 240, "N/mm2");
   Pon(f, "Label", "lbST", 2, G, 960, 700, 600, 210, "Kg/m2");
@@ -185,6 +185,8 @@ void DatosGen::Disena() {
   Oculto(Pon(f, "CheckBox", "ChFabrica", -1, M, 4900, 1620, 200, 200)).FijaValue(1);
   Pon(f, "Label", "LbResFab", -1, M, 120, 1900, 1100, 210, "Resistencia:");
   Pon(f, "TextBox", "TxResFab", -1, M, 1250, 1860, 700, 285, "68.6");
+  Pon(f, "Label", "lbST", 0, M, 2000, 1900, 800, 210, "Kg/cm2");
+  Pon(f, "Label", "lbSI", 0, M, 2000, 1900, 800, 210, "N/mm2");
   Pon(f, "Label", "LbCoefMin", -1, M, 2900, 1900, 1100, 210, "Coef. material:");
   Pon(f, "TextBox", "TxCoefMin", -1, M, 4050, 1860, 600, 285, "1.70");
   Pon(f, "Label", "LbDens", -1, M, 120, 2240, 1100, 210, "Dens. kg/m3:");
@@ -278,6 +280,7 @@ void DatosGen::CorrigeIndices() {
 void DatosGen::Form_Load() {
   Formulario& f = f_;
   aceptado_ = false;
+  cargada_ = false;
   CargaIdiomaForm(f, false);
   for (Control* c : f.DeTipo("ComboBox"))
     if (c->ListCount() > 0) c->FijaListIndex(0);
@@ -306,6 +309,7 @@ void DatosGen::Form_Load() {
     f("cmbGeom", 0).FijaEnabled(false);
     f("cmbGeom", 1).FijaEnabled(false);
   }
+  cargada_ = true;
 }
 
 void DatosGen::Bloque_Click(Control& c) {
@@ -444,7 +448,7 @@ void DatosGen::Aceptar_Click() {
     return;
   }
   ListaRtf();
-  if (Captura) Captura();
+  SaveImage(UneRuta(CarpetaObra, "datos"), f_);
   aceptado_ = true;
   f_.Descarga();
 }

@@ -55,9 +55,7 @@ class DatosGen {
   // The lines of that listing.
   ListadoRtf ListadoDatos();
 
-  // Installed by the view: the window picture after a save (when the user's
-  // preference asks for it), the repaint of the sketch after a layout.
-  std::function<void()> Captura;
+  // Installed by the view: the repaint of the sketch after a layout.
   std::function<void()> AlDibujar;
   // Run when the window unloads (the main window shows itself again).
   std::function<void()> AlDescargar;
@@ -65,6 +63,8 @@ class DatosGen {
   // The hidden live-load per cents that go from the record back into the
   // record untouched (or reset once on loading when they were invalid).
   const std::array<float, 2>& Porcentajes() const { return porcentajes_; }
+  // The last loading ran to its end (false after an error and Retry).
+  bool Cargada() const { return cargada_; }
 
  private:
   void Disena();
@@ -83,6 +83,7 @@ class DatosGen {
   SeccionEdificio seccion_;
   std::array<float, 2> porcentajes_{20, 10};
   bool aceptado_ = false;
+  bool cargada_ = false;
 };
 
 }  // namespace zv
