@@ -98,7 +98,8 @@ void DatosGen::Disena() {
       "P.Prop.  C.Perm.     Sobr.Uso   Tab/Niev.  Uso");
   Pon(f, "UCButton", "cmdCatUso", -1, G, 5100, 600, 780, 240, "Usos");
   Pon(f, "Label", "LbCu", -1, G, 50, 800, 735, 210, "Cubierta");
-  Pon(f, "Label", "lblPlanta", 0, G, 50, 900, 705, 195);
+  // Wider than the classic 705 so that "Planta baja" fits in our font.
+  Pon(f, "Label", "lblPlanta", 0, G, 50, 900, 900, 195);
   Pon(f, "TextBox", "TxCot", 0, G, 990, 900, 450, 210, "3.00");
   const int cols[5] = {1665, 2325, 3255, 3900, 4635};
   const char* const fila0[5] = {"250", "200", "100", "40", "G"};

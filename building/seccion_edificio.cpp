@@ -16,7 +16,8 @@ constexpr std::uint32_t Rgb(int r, int g, int b) {
 // Box colours of the roof row, the floor rows and the basement rows.
 constexpr std::uint32_t kFila[3] = {Rgb(224, 224, 224), Rgb(217, 243, 253), Rgb(152, 207, 243)};
 constexpr std::uint32_t kUso[3] = {Rgb(255, 192, 192), Rgb(255, 128, 128), Rgb(192, 0, 0)};
-constexpr std::uint32_t kTextoSotanoUso = 0x80000005;  // system window background
+// Light text on the dark basement use box (the usual window background).
+constexpr std::uint32_t kTextoSotanoUso = Rgb(255, 255, 255);
 constexpr std::uint32_t kTextoNormal = 0x80000008;     // system window text
 constexpr std::uint32_t kPortico = Rgb(105, 136, 98);
 constexpr std::uint32_t kCota = Rgb(255, 255, 0);

@@ -86,7 +86,7 @@ TEST_F(SeccionTest, NamesColoursAndCopyButtons) {
   EXPECT_EQ(f("TxtPProP", 2).BackColor(), 0xFDF3D9u);  // RGB(217, 243, 253)
   EXPECT_EQ(f("TxtPProS", 1).BackColor(), 0xF3CF98u);  // RGB(152, 207, 243)
   EXPECT_EQ(f("TxtCUsoS", 1).BackColor(), 0x0000C0u);  // RGB(192, 0, 0)
-  EXPECT_EQ(f("TxtCUsoS", 1).ForeColor(), 0x80000005u);
+  EXPECT_EQ(f("TxtCUsoS", 1).ForeColor(), 0xFFFFFFu);
 
   Cuenta(3, 1);
   EXPECT_FALSE(f("AsignaC", 1).Visible());
