@@ -11,6 +11,7 @@
 #include "core/datos_generales.h"
 #include "core/ficheros.h"
 #include "core/globales.h"
+#include "core/idioma_form.h"
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 #include "core/nombres.h"
@@ -288,6 +289,17 @@ TEST_F(DatosGenTest, ExistingWorkAsksBeforeReplacingTheListing) {
   EXPECT_FLOAT_EQ(SobrP[2], 0.35f);
 }
 
+TEST_F(DatosGenTest, FailedSaveKeepsTheRecordAndTheWindow) {
+  Abre(1);
+  CarpetaObra = dir / "borrada";  // the work folder went away meanwhile
+  f()("TxtSobrP", 2).UsuarioEscribe("350");
+  Acepta();
+  EXPECT_TRUE(f().Cargado());
+  EXPECT_FLOAT_EQ(SobrP[2], 0.2f);
+  EXPECT_EQ(rec->registros().back().texto, Msg(1814));
+  EXPECT_EQ(f()("TxtSobrP", 2).Text(), "350");
+}
+
 TEST_F(DatosGenTest, UseCategoryKeyFilter) {
   Abre(1);
   struct Caso {
@@ -381,6 +393,15 @@ TEST_F(DatosGenTest, LoadingResetsTheModulusFactors) {
   Abre(1);
   EXPECT_EQ(CoefArido, 1);
   EXPECT_EQ(CoefBeta, 1);
+}
+
+TEST_F(DatosGenTest, LanguagePackSectionsApplyToTheirEnd) {
+  Abre(1);
+  EXPECT_EQ(CargaIdiomaForm(f(), false), 0);
+  EXPECT_EQ(f()["FrEsc"].Caption(), "Escalones de carga");
+  frmHormigon h;
+  EXPECT_EQ(CargaIdiomaForm(h.Modelo(), false), 0);
+  EXPECT_EQ(h.Modelo()["CmdSalir"].Caption(), "SALIR");
 }
 
 // --- the listing ---
