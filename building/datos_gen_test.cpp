@@ -16,12 +16,10 @@
 #include "core/mensajes.h"
 #include "core/nombres.h"
 #include "core/seccion_globales.h"
-#include "tests/support/carpeta_temporal.h"
+#include "building/obra_prueba.h"
 
 namespace zv {
 namespace {
-
-using prueba::CarpetaTemporal;
 
 TEST(FactorTiempo, DaysToTheTimeCoefficientOfEachStage) {
   // Months m = days/30, halves to even; then 0 (m = 0), 0.7 (m = 1),
@@ -44,23 +42,6 @@ TEST(FactorTiempo, DaysToTheTimeCoefficientOfEachStage) {
 
 class DatosGenTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previo_ = Datos;
-    carpeta_ = CarpetaObra;
-    sep_ = SepDecimal;
-    CarpetaObra = dir.ruta();
-    SepDecimal = ",";
-    Datos = DatosPorDefecto(1);
-    EHE = 2008;
-    ObraNueva = false;
-  }
-  void TearDown() override {
-    w.reset();
-    Datos = previo_;
-    CarpetaObra = carpeta_;
-    SepDecimal = sep_;
-    ObraNueva = false;
-  }
   DatosGen& Abre(int unidades) {
     SistemaUnidades = static_cast<std::int16_t>(unidades);
     w = std::make_unique<DatosGen>();
@@ -75,13 +56,10 @@ class DatosGenTest : public ::testing::Test {
 
   GrabadoraInstalada rec;
   AjustesMemoriaInstalados ajustes;
-  CarpetaTemporal dir;
-  std::unique_ptr<DatosGen> w;
+  prueba::ObraDePrueba obra;
+  const prueba::CarpetaTemporal& dir = obra.dir;
+  std::unique_ptr<DatosGen> w;  // goes before the work's globals are restored
   int descargas = 0;
-
- private:
-  DatosGenerales previo_;
-  std::string carpeta_, sep_;
 };
 
 TEST_F(DatosGenTest, RecordShownInTheWorkUnits) {

@@ -22,7 +22,7 @@
 #include "core/mensajes.h"
 #include "core/nombres.h"
 #include "core/ui/modal_test.h"
-#include "tests/support/carpeta_temporal.h"
+#include "building/obra_prueba.h"
 
 namespace zv {
 namespace {
@@ -32,21 +32,11 @@ class VistaDatosGenTest : public ::testing::Test {
   void SetUp() override {
     RegistraControlesDibujados();
     CargaMensajes();  // the shipped pack: level names, enclosure texts
-    previo_ = Datos;
-    carpeta_ = CarpetaObra;
-    sep_ = SepDecimal;
-    CarpetaObra = dir.ruta();
-    SepDecimal = ",";
-    Datos = DatosPorDefecto(1);
-    EHE = 2008;
   }
   void TearDown() override {
+    ObraNueva = false;  // lets a window still open close
     if (v) v->close();
     QApplication::processEvents();
-    ObraNueva = false;
-    Datos = previo_;
-    CarpetaObra = carpeta_;
-    SepDecimal = sep_;
   }
   template <class W>
   W* Hijo(const char* nombre) {
@@ -68,13 +58,10 @@ class VistaDatosGenTest : public ::testing::Test {
 
   GrabadoraInstalada rec;
   AjustesMemoriaInstalados ajustes;
-  prueba::CarpetaTemporal dir;
+  prueba::ObraDePrueba obra;
+  const prueba::CarpetaTemporal& dir = obra.dir;
   QPointer<VistaDatosGen> v;
   int cierres = 0;
-
- private:
-  DatosGenerales previo_;
-  std::string carpeta_, sep_;
 };
 
 TEST_F(VistaDatosGenTest, NewWorkIsLeftOnlyByAcceptingValidData) {
