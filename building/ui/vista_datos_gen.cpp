@@ -5,6 +5,7 @@
 #include <QPen>
 
 #include "core/errores.h"
+#include "core/ui/pon_encima.h"
 
 namespace zv {
 
@@ -88,13 +89,14 @@ VistaDatosGen* AbreDatosGen(std::function<void()> al_cerrar, QWidget* padre) {
   return v;
 }
 
-void AbreHormigon(QWidget* padre) {
+void AbreHormigon(QWidget* padre, bool encima) {
   VistaHormigon v(padre);
   v.setWindowFlag(Qt::Window);
   v.setWindowModality(Qt::ApplicationModal);
   v.Modelo().Carga();
   QEventLoop bucle;
   QObject::connect(&v, &VistaFormulario::descargado, &bucle, &QEventLoop::quit);
+  PonEncima(encima, &v);
   v.show();
   if (v.Modelo().Cargado()) bucle.exec();
 }

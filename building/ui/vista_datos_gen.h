@@ -60,7 +60,8 @@ class VistaHormigon : private detalle::PoseeHormigon, public VistaFormulario {
 VistaDatosGen* AbreDatosGen(std::function<void()> al_cerrar, QWidget* padre = nullptr);
 
 // The concrete menu's "Características Mecánicas": the concrete properties
-// window, modal; returns when it is closed.
-void AbreHormigon(QWidget* padre = nullptr);
+// window, modal (in the always-on-top band when encima, the user's
+// preference); returns when it is closed.
+void AbreHormigon(QWidget* padre = nullptr, bool encima = false);
 
 }  // namespace zv
