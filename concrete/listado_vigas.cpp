@@ -179,30 +179,25 @@ std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosObr
   const double gamma = r.CoefMayPonderado;
   L("Tit3", Msg(106));
   L("Tex1", Msg(348), QF(r.CortUltCompresion));
-  L("Tex1", Msg(479), " ");
-  L("Tex1", Msg(480), QF(r.CortApoyoIzq));
-  L("Tex1", Msg(481), QF(r.CortCantoIzq));
-  L("Tex1", Msg(482), QF(r.CortHormIzq));
-  L("Tex1", Msg(483), QF(r.CortCercosIzq));
-  L("Tex1", Msg(484), R2(r.CoefCortIzq));
-  L("Tex1", Msg(485), " ");
-  L("Tex1", Msg(480), QF(r.CortApoyoDer));
-  L("Tex1", Msg(481), QF(r.CortCantoDer));
-  L("Tex1", Msg(482), QF(r.CortHormDer));
-  L("Tex1", Msg(483), QF(r.CortCercosDer));
-  L("Tex1", Msg(484), R2(r.CoefCortDer));
-  if (volIzq) {
-    L("Tex1", Msg(486), " ");
-    L("Tex1", Msg(480), QF(gamma * r.CortVolIzq));
-    L("Tex1", Msg(481), QF(gamma * r.CortVolCantoIzq));
-    L("Tex1", Msg(484), R2(r.CoefCortVolIzq));
-  }
-  if (volDer) {
-    L("Tex1", Msg(487), " ");
-    L("Tex1", Msg(480), QF(gamma * r.CortVolDer));
-    L("Tex1", Msg(481), QF(gamma * r.CortVolCantoDer));
-    L("Tex1", Msg(484), R2(r.CoefCortVolDer));
-  }
+  const auto apoyo = [&](const std::string& titulo, double cara, double canto, double Vcu,
+                         double Vsu, double coef) {
+    L("Tex1", titulo, " ");
+    L("Tex1", Msg(480), QF(cara));
+    L("Tex1", Msg(481), QF(canto));
+    L("Tex1", Msg(482), QF(Vcu));
+    L("Tex1", Msg(483), QF(Vsu));
+    L("Tex1", Msg(484), R2(coef));
+  };
+  apoyo(Msg(479), r.CortApoyoIzq, r.CortCantoIzq, r.CortHormIzq, r.CortCercosIzq, r.CoefCortIzq);
+  apoyo(Msg(485), r.CortApoyoDer, r.CortCantoDer, r.CortHormDer, r.CortCercosDer, r.CoefCortDer);
+  const auto voladizo = [&](const std::string& titulo, double cara, double canto, double coef) {
+    L("Tex1", titulo, " ");
+    L("Tex1", Msg(480), QF(gamma * cara));
+    L("Tex1", Msg(481), QF(gamma * canto));
+    L("Tex1", Msg(484), R2(coef));
+  };
+  if (volIzq) voladizo(Msg(486), r.CortVolIzq, r.CortVolCantoIzq, r.CoefCortVolIzq);
+  if (volDer) voladizo(Msg(487), r.CortVolDer, r.CortVolCantoDer, r.CoefCortVolDer);
   L("Tex1", Msg(488), r.TxtRes2);
 
   // Deflection of the span.

@@ -428,18 +428,13 @@ TEST_F(ArchivoListadoViga, FalloDeEscrituraSeAvisaYNoSeDaPorGrabado) {
 // characters as their code-page byte, the title's braces escaped, the
 // concrete strength with a point while the rest carry the comma, CR LF.
 TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
-  const auto lineas =
-      LeeLineasCp1252(std::string(ZEL_SOURCE_DIR) + "/data/lng/Espa\xC3\xB1ol/MsgZelva.txt");
-  std::string guardados[MsgMax + 1];
-  for (int n = 1; n <= MsgMax; ++n) {
-    guardados[n] = Msg(n);
-    Msg(n) = static_cast<size_t>(n) <= lineas.size() ? lineas[n - 1] : "";
+  bool ok;
+  {
+    PackEspanol pack;
+    Viga v = VigaA();
+    v.r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+    ok = GrabaListadoViga(dir_.string(), v.e, v.o, v.r, kTextos, v.ehe, v.unidades);
   }
-  SepDecimal = ",";
-  Viga v = VigaA();
-  v.r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
-  const bool ok = GrabaListadoViga(dir_.string(), v.e, v.o, v.r, kTextos, v.ehe, v.unidades);
-  for (int n = 1; n <= MsgMax; ++n) Msg(n) = guardados[n];
   ASSERT_TRUE(ok);
 
   const std::string T = "\\f0\\b0\\cf3\\fs20 \\tab ";

@@ -19,15 +19,7 @@ namespace {
 TEST(ListadoVigasPanel, CadaListadoSeMuestraConSusEncabezados) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const auto lineas =
-      LeeLineasCp1252(std::string(ZEL_SOURCE_DIR) + "/data/lng/Espa\xC3\xB1ol/MsgZelva.txt");
-  std::string guardados[MsgMax + 1];
-  for (int n = 1; n <= MsgMax; ++n) {
-    guardados[n] = Msg(n);
-    Msg(n) = static_cast<size_t>(n) <= lineas.size() ? lineas[n - 1] : "";
-  }
-  const std::string sep = SepDecimal;
-  SepDecimal = ",";
+  prueba::PackEspanol pack;
 
   struct Caso {
     prueba::Viga v;
@@ -56,10 +48,6 @@ TEST(ListadoVigasPanel, CadaListadoSeMuestraConSusEncabezados) {
     for (const QString& e : comunes) EXPECT_TRUE(texto.contains(e)) << e.toStdString();
     for (const QString& e : c.encabezados) EXPECT_TRUE(texto.contains(e)) << e.toStdString();
   }
-
-  for (int n = 1; n <= MsgMax; ++n) Msg(n) = guardados[n];
-  SepDecimal = sep;
-  IniciaRtf(kSistemaTecnico);
 }
 
 }  // namespace
