@@ -372,6 +372,69 @@ TEST_P(ListadoVigas, BordesDeLosLimites) {
           Esperado({{"Tex1", "M490", "1#25M83(1/ 400)"}, {"Tex1", "M1130", "0#00M83M81"}}));
 }
 
+// Load patterns and cantilevers at both ends: the typed loads in their
+// order (kg/m = t/m * 1000), a zero load printing as zero, the cantilever
+// loads taken from the neighbouring segment; two cantilevers are no
+// continuity (M18); left blocks before right ones in every section.
+TEST_P(ListadoVigas, CargasYVoladizosEnSuOrden) {
+  Viga v = VigaA();
+  v.e.tramos_carga = 3;
+  v.e.long_carga1 = 1.5;
+  v.e.long_carga2 = 2.0;
+  v.e.q1 = 2.0;
+  v.e.P1 = 1.0;
+  v.e.q2 = 1.0;
+  v.e.P2 = 1.5;
+  v.e.q3 = 1.5;
+  v.e.extremo_izq = v.e.extremo_der = kExtremoVoladizo;
+  v.e.long_izq = 1.2;
+  v.e.long_der = 0.8;
+  v.e.P_voladizo_izq = 0.5;
+  v.e.P_voladizo_der = 0.3;
+  auto l = Lista(v);
+  Compara(Tramo(l, "Tex1", "M91", 15),
+          Esperado({{"Tex1", "M91", "1#50M57"},
+                    {"Tex1", "M92", "2000#00 kg/m"},
+                    {"Tex1", "M93", "1#00 t."},
+                    {"Tex1", "M95", "2#00M57"},
+                    {"Tex1", "M94", "1000#00 kg/m"},
+                    {"Tex1", "M96", "1#50 t."},
+                    {"Tex1", "M97", "1500#00 kg/m"},
+                    {"Tex1", "M69", "M18"},
+                    {"Tex1", "M98", "1#20M57"},
+                    {"Tex1", "M99", "2000#00 kg/m"},
+                    {"Tex1", "M100", "0#50 t."},
+                    {"Tex1", "M101", "0#80M57"},
+                    {"Tex1", "M102", "1500#00 kg/m"},
+                    {"Tex1", "M103", "0#30 t."},
+                    {"Tit3", "M104", ""}}));
+  std::vector<std::string> orden;
+  for (const auto& x : l)
+    if (x.texto == "M475" || x.texto == "M476" || x.texto == "M477" || x.texto == "M486" ||
+        x.texto == "M487" || x.texto == "M920" || x.texto == "M921")
+      orden.push_back(x.texto);
+  EXPECT_EQ(orden, (std::vector<std::string>{"M475", "M476", "M477", "M486", "M487", "M920",
+                                             "M921"}));
+
+  v = VigaA();
+  v.e.tramos_carga = 2;
+  v.e.long_carga1 = 2.5;
+  v.e.q1 = 2.0;
+  v.e.P1 = 1.0;
+  v.e.q2 = 0.0;
+  v.e.extremo_der = kExtremoVoladizo;
+  l = Lista(v);
+  Compara(Tramo(l, "Tex1", "M91", 8),
+          Esperado({{"Tex1", "M91", "2#50M57"},
+                    {"Tex1", "M92", "2000#00 kg/m"},
+                    {"Tex1", "M93", "1#00 t."},
+                    {"Tex1", "M94", "0#00 kg/m"},
+                    {"Tex1", "M69", "M18"},
+                    {"Tex1", "M101", "1#10M57"},
+                    {"Tex1", "M102", "0#00 kg/m"},
+                    {"Tex1", "M103", "0#00 t."}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoVigas, ::testing::Values(",", "."));
 
 // The file: written whole and at once; a refused check writes nothing and
