@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QScreen>
 
+#include "building/ui/vista_datos_gen.h"
 #include "core/datos_generales.h"
 #include "core/sist_unid.h"
 #include "core/ui/vista_sist_unid.h"
@@ -29,6 +30,20 @@ void RegistraVentanasZelvarin(Aplicacion& app, const std::string& argumento,
     VentanaCreada r;
     r.modelo = &v->Logica();
     r.vista = std::make_unique<VistaQt>(v.release());
+    return r;
+  });
+  app.RegistraVentana("DAGE", [] {
+    auto* v = new VistaDatosGen();
+    VentanaCreada r;
+    r.modelo = &v->Modelo();
+    r.vista = std::make_unique<VistaQt>(v);
+    return r;
+  });
+  app.RegistraVentana("frmHormigon", [] {
+    auto* v = new VistaHormigon();
+    VentanaCreada r;
+    r.modelo = &v->Modelo();
+    r.vista = std::make_unique<VistaQt>(v);
     return r;
   });
   app.Registra("SistUnid", [] { return CreaSistUnid(); });

@@ -126,5 +126,31 @@ TEST_F(Pantallas, FromTheStartUpWindowThroughAnElementWindowAndBack) {
   EXPECT_EQ(GetSetting("Zelvarin4", "Obra", "Directorio"), tmp_ / "Documentos");
 }
 
+// The building-data window opens from its menu item, shows the work's data
+// and brings a new main window back when it closes.
+TEST_F(Pantallas, BuildingDataFromTheMenuAndBack) {
+  CreaObra("Casa", "Uno");
+  app_.Muestra("Menu");
+  QPointer<VistaMenu> menu = Ventana<VistaMenu>("Menu");
+  ASSERT_NE(menu, nullptr);
+  auto* lista = qobject_cast<QListWidget*>(menu->Widget("List1"));
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                    lista->visualItemRect(lista->item(0)).center());
+  ASSERT_TRUE(menu->Accion("DatGen")->isEnabled());
+  menu->Accion("DatGen")->trigger();
+  ProcesaPendientesQt();
+  EXPECT_TRUE(menu.isNull());
+  ASSERT_NE(app_.Ventana("DAGE"), nullptr);
+  EXPECT_EQ(TemaAyuda, "DAGE");
+  QWidget* datos = Ventana<VistaFormulario>("DatosGen");
+  ASSERT_NE(datos, nullptr);
+  datos->close();
+  ProcesaPendientesQt();
+  menu = Ventana<VistaMenu>("Menu");
+  ASSERT_NE(menu, nullptr);
+  menu->close();
+  ProcesaPendientesQt();
+}
+
 }  // namespace
 }  // namespace zv
