@@ -1,0 +1,140 @@
+#include "building/ui/vista_accio.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "building/frm_accio.h"
+#include "building/ui/frm_mapas.h"
+#include "building/ui/frm_ncse02.h"
+#include "controls/ui/enlace_dibujados.h"
+#include "core/app_error.h"
+#include "core/cp1252.h"
+#include "core/ficheros.h"
+#include "core/mensajes.h"
+#include "listing/ui/panel_rtf.h"
+
+namespace zv {
+
+namespace {
+
+int Px(int twips) { return twips / 15; }
+constexpr int kAnchoCliente = 11040, kAltoCliente = 8325;
+
+}  // namespace
+
+VistaAccio::VistaAccio(Formulario& f, QWidget* padre) : VistaFormulario(f, padre) {
+  setWindowTitle(QString::fromStdString(Modelo().Caption()));
+  setFixedSize(Px(kAnchoCliente), Px(kAltoCliente));
+  for (const auto& c : Modelo().Controles())
+    if (c->Name() != "RichTextBox1" && HayFabrica(c->Kind())) Enlaza(c->Name(), c->Index());
+  for (const char* tabla : {"RichTextBox2", "RichTextBox3"}) {
+    auto* t = qobject_cast<QTextEdit*>(Widget(tabla));
+    if (!t) continue;
+    t->setStyleSheet("color: rgb(255, 0, 0);");
+    t->setLineWrapMode(QTextEdit::NoWrap);
+    t->setTabStopDistance(60);
+  }
+
+  // The listing pane shows the RTF listing as a document.
+  const Control& rtf = Modelo()["RichTextBox1"];
+  listado_ = new PanelRtf(this);
+  listado_->setGeometry(Px(rtf.Left()), Px(rtf.Top()), Px(rtf.Width()), Px(rtf.Height()));
+  listado_->setVisible(rtf.Visible());
+  MuestraListado();
+
+  // The masses grid can be taller than the window (16 floors and 4
+  // basements): it scrolls, so every row and its OK button stay reachable.
+  masas_ = new QScrollArea(this);
+  masas_->setObjectName("UCplantasScroll");
+  masas_->setWidgetResizable(false);
+  masas_->setWidget(Widget("UCplantas"));
+  masas_->setVisible(false);
+  ColocaMasas();
+}
+
+void VistaAccio::MuestraListado() {
+  const std::string ruta = Modelo()["RichTextBox1"].Prop("FileName");
+  if (ruta.empty())
+    listado_->Vacia();
+  else
+    listado_->Carga(ruta);
+}
+
+void VistaAccio::ColocaMasas() {
+  const Control& p = Modelo()["UCplantas"];
+  QWidget* marco = masas_->widget();
+  if (!marco) return;
+  marco->resize(Px(p.Width()), Px(p.Height()));
+  const int top = std::max(0, Px(p.Top()));
+  const int alto = std::min(Px(p.Height()) + 4, height() - top);
+  const int ancho = Px(p.Width()) + masas_->verticalScrollBar()->sizeHint().width() + 4;
+  masas_->setGeometry((width() - ancho) / 2, top, ancho, alto);
+}
+
+void VistaAccio::ControlCambiado(Control& c, Aspecto a) {
+  if (c.Name() == "RichTextBox1") {
+    if (a == Aspecto::Text || a == Aspecto::Propiedad) MuestraListado();
+    if (a == Aspecto::Visible) listado_->setVisible(c.Visible());
+    if (a == Aspecto::ZOrden && c.PosicionZ() == 0) listado_->raise();
+    return;
+  }
+  if (c.Name() == "UCplantas") {
+    if (a == Aspecto::Geometria) {
+      ColocaMasas();
+      return;
+    }
+    VistaFormulario::ControlCambiado(c, a);
+    if (a == Aspecto::Visible) {
+      masas_->setVisible(c.Visible());
+      if (c.Visible()) masas_->raise();
+    }
+    return;
+  }
+  VistaFormulario::ControlCambiado(c, a);
+  if (c.Name() == "UCSuelo" && a == Aspecto::Visible && c.Visible()) Widget("UCSuelo")->raise();
+}
+
+void MuestraAyudaAccio(const std::string& tema, QWidget* padre) {
+  std::string texto;
+  try {
+    texto = Cp1252AUtf8(LeeArchivo(RutaIdioma("Ayuda/" + tema + ".txt"), 1u << 20));
+  } catch (const AppError&) {
+    texto = Msg(1831);
+  }
+  QDialog d(padre);
+  d.setWindowTitle(QString::fromStdString(Msg(1832)));
+  auto* v = new QVBoxLayout(&d);
+  auto* t = new QPlainTextEdit(QString::fromStdString(texto), &d);
+  t->setReadOnly(true);
+  v->addWidget(t);
+  auto* b = new QDialogButtonBox(QDialogButtonBox::Ok, &d);
+  QObject::connect(b, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+  v->addWidget(b);
+  d.resize(560, 480);
+  d.exec();
+}
+
+VistaAccio* AbreAccio(QWidget* padre) {
+  if (!HayFabrica("UCButton")) RegistraControlesDibujados();
+  Formulario* modelo = CreaAccio().release();
+  auto* v = new VistaAccio(*modelo, padre);
+  v->setAttribute(Qt::WA_DeleteOnClose);
+  // The model goes once the view has stopped observing it.
+  QObject::connect(v, &QObject::destroyed, [modelo] { delete modelo; });
+  QWidget* w = v;
+  InstalaSelectoresAccio({[w](int z) { return MuestraMapaViento(z, w); },
+                          [w](int z, float a) { return MuestraMapaNieve(z, a, w); },
+                          [w] { return MuestraMunicipios(w); },
+                          [w](const std::string& t) { MuestraAyudaAccio(t, w); }});
+  v->Modelo().Carga();
+  v->show();
+  return v;
+}
+
+}  // namespace zv
