@@ -3,7 +3,9 @@
 #include <QMainWindow>
 
 #include "controls/ui/enlace_dibujados.h"
+#include "controls/ui/vista_pickers.h"
 #include "core/ui/interaccion_qt.h"
+#include "listing/ui/captura.h"
 #include "platform/arranque.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +15,8 @@ int main(int argc, char** argv) {
   zv::InstalaInteraccionQt("RADIRO1");
   zv::CierreConSenales(app);
   zv::RegistraControlesDibujados();
+  zv::RegistraVistasPickers();
+  zv::InstalaCapturaElementos();
   QMainWindow w;
   w.setWindowTitle("Talmor");
   w.resize(640, 480);

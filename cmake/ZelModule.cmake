@@ -20,6 +20,12 @@ function(zel_library)
     # A folder that has no code yet still yields a target others can name.
     set(_src ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
+  if(ZL_QT)
+    # Listing the headers lets AUTOMOC see a new Q_OBJECT class on the next
+    # build, instead of a stale moc list that fails to link.
+    file(GLOB _headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    list(APPEND _src ${_headers})
+  endif()
   add_library(${ZL_NAME} STATIC ${_src})
   target_include_directories(${ZL_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
   set_target_properties(${ZL_NAME} PROPERTIES ZEL_QT ${ZL_QT})

@@ -14,9 +14,7 @@ constexpr std::array<std::span<const EntradaCatalogo>, kNumSeriesCatalogo> kSeri
 constexpr const char* kNombres[] = {"UPN", "IPN", "IPE", "HEA", "HEB", "HEM", "otro"};
 }  // namespace
 
-const char* NombreSerie(int serie) {
-  return serie >= 0 && serie <= kOtro ? kNombres[serie] : "";
-}
+const char* NombreSerie(int serie) { return serie >= 0 && serie <= kOtro ? kNombres[serie] : ""; }
 
 std::optional<int> SerieDeNombre(std::string_view nombre) {
   for (int i = 0; i < kNumSeriesCatalogo; ++i)

@@ -40,20 +40,20 @@ int TamanoValido(int serie, int tamano);
 
 // Inputs of the section computation, as the picker holds them.
 struct DatosPerfilEntrada {
-  int num = 1;           // 1 or 2 profiles side by side
-  std::string serie;     // series name as shown
-  int tamano = 0;        // nominal size
+  int num = 1;                     // 1 or 2 profiles side by side
+  std::string serie;               // series name as shown
+  int tamano = 0;                  // nominal size
   float area = 0, ix = 0, iy = 0;  // typed values (user-defined section)
-  double ancho = 0;      // typed overall width W, cm
-  double canto = 0;      // typed depth, cm
+  double ancho = 0;                // typed overall width W, cm
+  double canto = 0;                // typed depth, cm
 };
 
 struct DatosPerfilSalida {
-  double area = 0, ix = 0, iy = 0;   // cm2, cm4, cm4 (single precision values)
-  double ancho = 0, canto = 0;       // resulting W and depth, cm
-  double tf = 0, tw = 0;             // thicknesses, cm (0 for a typed section)
-  std::optional<float> radio1;       // root radius; unset: the picker keeps its own
-  float ancho_perfil = 0;            // flange width of one profile, 0 when typed
+  double area = 0, ix = 0, iy = 0;  // cm2, cm4, cm4 (single precision values)
+  double ancho = 0, canto = 0;      // resulting W and depth, cm
+  double tf = 0, tw = 0;            // thicknesses, cm (0 for a typed section)
+  std::optional<float> radio1;      // root radius; unset: the picker keeps its own
+  float ancho_perfil = 0;           // flange width of one profile, 0 when typed
 };
 
 // The section data of a choice. A pair of profiles stands with parallel webs,

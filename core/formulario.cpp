@@ -18,6 +18,11 @@ std::string Minusculas(std::string_view s) {
   return r;
 }
 
+std::map<std::string, FabricaExtension>& Extensiones() {
+  static std::map<std::string, FabricaExtension> m;
+  return m;
+}
+
 std::vector<Formulario*>& Registro() {
   static std::vector<Formulario*> r;
   return r;
@@ -335,6 +340,8 @@ void Control::CopiaDe(const Control& c) {
   pestanas_tip_ = c.pestanas_tip_;
   props_ = c.props_;
   extension_ = c.extension_;
+  if (extension_)
+    if (auto propia = extension_->CopiaPara(*this)) extension_ = std::move(propia);
   // A loaded copy of an option must not join its group selected.
   if (kind_ == "OptionButton") value_ = 0;
   visible_ = false;
@@ -414,6 +421,10 @@ void Control::UsuarioTecla(int keycode, int shift) {
   Dispara(Evento::KeyUp, b);
 }
 
+void RegistraExtension(const std::string& kind, FabricaExtension fabrica) {
+  Extensiones()[kind] = std::move(fabrica);
+}
+
 // ------------------------------------------------------------- Formulario
 
 Formulario::Formulario(std::string nombre) : nombre_(std::move(nombre)), caption_(nombre_) {}
@@ -448,6 +459,8 @@ Control& Formulario::Crea(std::string kind, std::string name, int index) {
   grupo.insert(std::upper_bound(grupo.begin(), grupo.end(), c,
                                 [](Control* a, Control* b) { return a->index_ < b->index_; }),
                c);
+  auto ext = Extensiones().find(c->kind_);
+  if (ext != Extensiones().end()) c->extension_ = ext->second(*c);
   return *c;
 }
 

@@ -120,7 +120,16 @@ class ExtensionControl {
   // Sets prop to valor on c; return false to let the plain rule store it.
   // An extension that handles it stores through Control::GuardaPropiedad.
   virtual bool FijaPropiedad(Control& c, const std::string& prop, const std::string& valor) = 0;
+  // A member loaded at run time (Formulario::Load) copies base. An extension
+  // with per-control state returns its own copy for nuevo; nullptr (the
+  // default) shares this one.
+  virtual std::shared_ptr<ExtensionControl> CopiaPara(Control& /*nuevo*/) { return nullptr; }
 };
+
+// Extensions attached to every control of a kind when Formulario::Crea makes
+// it (the pickers register theirs). Registering again replaces the factory.
+using FabricaExtension = std::function<std::shared_ptr<ExtensionControl>(Control&)>;
+void RegistraExtension(const std::string& kind, FabricaExtension fabrica);
 
 class Control {
  public:
@@ -212,6 +221,7 @@ class Control {
   // Stores a property without the rule, for extensions; notifies the view.
   void GuardaPropiedad(const std::string& nombre, std::string valor);
   void FijaExtension(std::shared_ptr<ExtensionControl> e) { extension_ = std::move(e); }
+  ExtensionControl* Extension() const { return extension_.get(); }
 
   // --- what a user does (views and tests call these) ---
   // Replaces the whole text (a paste, or the widget's edited text): Change.

@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include "core/carpetas.h"
+#include "core/papelera_obra.h"
 #include "platform/ajustes_ini.h"
+#include "platform/papelera.h"
 
 namespace zv {
 
@@ -23,6 +25,7 @@ void IniciaCarpetas() {
   if (datos.isEmpty()) datos = QDir::homePath() + "/.local/share";
   FijaCarpetaDatosUsuario((datos + "/zelvarin").toStdString());
   InstalaAjustesIni();
+  InstalaPapelera([](const std::string& ruta) { return EnviaPapelera(ruta); });
 }
 
 namespace {

@@ -478,13 +478,28 @@ bool HayFabrica(const std::string& kind) { return Fabricas().count(kind) != 0; }
 
 // ---------------------------------------------------------- VistaFormulario
 
+namespace {
+std::map<const Formulario*, VistaFormulario*>& Vistas() {
+  static std::map<const Formulario*, VistaFormulario*> m;
+  return m;
+}
+}  // namespace
+
+VistaFormulario* VistaDe(const Formulario& f) {
+  auto it = Vistas().find(&f);
+  return it == Vistas().end() ? nullptr : it->second;
+}
+
 VistaFormulario::VistaFormulario(Formulario& f, QWidget* parent) : QWidget(parent), form_(&f) {
+  Vistas()[&f] = this;
   setObjectName(Q(f.Nombre()));
   setWindowTitle(Q(f.Caption()));
   f.Observa(this);
 }
 
 VistaFormulario::~VistaFormulario() {
+  auto it = Vistas().find(form_);
+  if (it != Vistas().end() && it->second == this) Vistas().erase(it);
   form_->DejaDeObservar(this);
   enlaces_.clear();  // before the widgets go with QWidget's destructor
 }

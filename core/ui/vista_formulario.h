@@ -67,6 +67,10 @@ using FabricaEnlace = std::function<std::unique_ptr<EnlaceControl>(Control& c, Q
 void RegistraFabrica(const std::string& kind, FabricaEnlace fabrica);
 bool HayFabrica(const std::string& kind);
 
+// The view showing a window model, or nullptr (e.g. headless runs).
+class VistaFormulario;
+VistaFormulario* VistaDe(const Formulario& f);
+
 // Classic colours (red in the lowest byte; the top bit names a system
 // colour, which leaves the platform's own colour in place).
 bool ColorDeSistema(std::uint32_t c);

@@ -1,5 +1,8 @@
 #include "listing/ui/captura.h"
 
+#include "core/elementos_ventana.h"
+#include "core/ui/vista_formulario.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -160,6 +163,12 @@ bool CapturaSiActivada(const std::string& fname, QWidget* window) {
     Mensaje(e.description(), Msg(1645), Icono::Exclamacion);
     return false;
   }
+}
+
+void InstalaCapturaElementos() {
+  InstalaSaveImage([](const std::string& ruta, Formulario& w) {
+    if (VistaFormulario* v = VistaDe(w)) CapturaSiActivada(ruta, v->window());
+  });
 }
 
 }  // namespace zv

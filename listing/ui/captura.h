@@ -40,4 +40,8 @@ void SaveImage(const std::string& fname, QWidget* window, FormatoCaptura formato
 // file is already saved, so it only costs the picture). False on failure.
 bool CapturaSiActivada(const std::string& fname, QWidget* window);
 
+// Connects the element files' save (which knows only the window model) to
+// the capture of that model's view. The programs call it once at start.
+void InstalaCapturaElementos();
+
 }  // namespace zv

@@ -1,0 +1,948 @@
+#include "concrete/calc_viga.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+
+#include "concrete/viga_barras.h"
+#include "core/app_error.h"
+#include "core/flecha.h"
+#include "core/globales.h"
+#include "core/materiales.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "core/peritaje.h"
+
+namespace zv {
+
+namespace {
+
+const char* const kFuente = "Calc_viga";
+const char* const kFuentePeritaje = "Peritaje - Calc_viga";
+
+// A distributed load of 0 stands for a tiny one, so that the moment diagram
+// and the divisions by it stay defined.
+constexpr double kCargaNula = 1e-8;
+// Largest magnitude any typed number may have: far beyond any building, and
+// small enough that fourth powers of lengths and loads stay finite.
+constexpr double kMaximo = 1e6;
+// Design strength in stirrups, 400 N/mm2 in the suite's t/m2.
+constexpr double kFyCercosMax = 41000.0;
+
+// The plain number form of warning texts: a blank in place of the sign of a
+// value of 0 or more, a point as separator.
+std::string Str(double v) { return (v >= 0.0 ? " " : "") + FormatoLibre(v); }
+
+// The number-to-text conversion of result boxes: shortest form, the user's
+// separator.
+std::string TextoLibre(double v) {
+  std::string s = FormatoLibre(v);
+  const auto p = s.find('.');
+  if (p != std::string::npos) s.replace(p, 1, SepDecimal);
+  return s;
+}
+
+// Truncation toward zero, as the coefficient and length rules are written.
+double Fix(double v) { return std::trunc(v); }
+
+// --- validation -------------------------------------------------------------
+
+struct Rechazo {
+  std::string texto;
+  bool durabilidad = false;
+};
+
+bool Valido(double v) { return std::isfinite(v) && std::fabs(v) <= kMaximo; }
+
+std::optional<Rechazo> Refusa(const std::string& t) { return Rechazo{t, false}; }
+
+// Everything the check would divide by, or take outside its meaning, is
+// refused here, before anything is computed.
+std::optional<Rechazo> Valida(const EntradaViga& e, const DatosObraViga& o, int ehe,
+                              int unidades) {
+  if ((ehe != 1998 && ehe != 2008) || (unidades != kSistemaSI && unidades != kSistemaTecnico) ||
+      e.tramos_carga < 1 || e.tramos_carga > 3 || e.extremo_izq < 0 || e.extremo_izq > 2 ||
+      e.extremo_der < 0 || e.extremo_der > 2 || e.control < 0 || e.control > 2 ||
+      e.indice_recub < 0 || e.indice_recub > 9 || e.exposicion_general < 0 ||
+      e.exposicion_general > 6 || e.exposicion_especifica < 0 || e.exposicion_especifica > 6 ||
+      e.particion < 0 || e.particion > 2)
+    return Refusa(Msg(1696));
+
+  // Geometry, bars and stirrups: never negative.
+  std::vector<double> medidas = {e.luz,           e.long_izq,        e.long_der,
+                                 e.long_carga1,   e.long_carga2,     e.luz_forjado_izq,
+                                 e.luz_forjado_der, e.ancho,          e.canto,
+                                 e.pilar_canto_izq, e.pilar_canto_der, e.pilar_ancho_izq,
+                                 e.pilar_ancho_der};
+  for (const auto& g : e.barras) {
+    medidas.push_back(g.num);
+    medidas.push_back(g.diametro);
+  }
+  for (const auto& z : e.cercos) {
+    medidas.push_back(z.num);
+    medidas.push_back(z.diametro);
+    medidas.push_back(z.separacion);
+  }
+  const std::vector<double> cargas = {e.P1, e.q1, e.q2, e.q3, e.P2, e.P_voladizo_izq,
+                                      e.P_voladizo_der};
+  std::vector<double> todos = medidas;
+  todos.insert(todos.end(), cargas.begin(), cargas.end());
+  for (double v : {e.M_apoyo_izq, e.M_apoyo_der, e.fck, e.fyk, o.peso_propio, o.concargas,
+                   o.sobrecarga, o.tabiqueria, o.coef_arido, o.coef_beta})
+    todos.push_back(v);
+  for (size_t i = 1; i < o.escalones.size(); ++i) todos.push_back(o.escalones[i]);
+  for (double v : todos)
+    if (!Valido(v)) return Refusa(Msg(1697));
+  for (double v : medidas)
+    if (v < 0.0) return Refusa(Msg(7) + "\r" + Msg(8));
+  for (double v : cargas)
+    if (v < 0.0) return Refusa(Msg(1693));
+
+  if (!(e.luz > 0.0)) return Refusa(Msg(1680));
+  if (!(e.ancho > 0.0) || !(e.canto > 0.0)) return Refusa(Msg(1681));
+  if (!(e.fck > 0.0) || !(e.fyk > 0.0)) return Refusa(Msg(1691));
+  if ((e.tramos_carga == 2 && e.long_carga1 > e.luz) ||
+      (e.tramos_carga == 3 && e.long_carga1 + e.long_carga2 > e.luz))
+    return Refusa(Msg(1683));
+  if (o.peso_propio < 0.0 || o.concargas < 0.0 || o.sobrecarga < 0.0 || o.tabiqueria < 0.0 ||
+      !(o.peso_propio + o.concargas + o.sobrecarga + o.tabiqueria > 0.0))
+    return Refusa(Msg(1684));
+  static const std::string kCategorias = "ABCDEFG";
+  if (o.categoria_uso.size() != 1 || kCategorias.find(o.categoria_uso[0]) == std::string::npos)
+    return Refusa(Msg(1690));
+  if ((e.extremo_izq == kExtremoVoladizo && !(e.long_izq > 0.0)) ||
+      (e.extremo_der == kExtremoVoladizo && !(e.long_der > 0.0)))
+    return Refusa(Msg(1685));
+  const auto fuerza = [&](int i) { return e.barras[i].num * e.barras[i].diametro; };
+  const auto extra = [&](int i) { return e.barras[i].activa ? fuerza(i) : 0.0; };
+  if (!(fuerza(kSupContinua) + extra(1) + extra(2) + extra(3) > 0.0) ||
+      !(fuerza(kSupContinua) + extra(4) + extra(5) + extra(6) > 0.0))
+    return Refusa(Msg(1686));
+  if (!(fuerza(kInfContinua) + extra(kInfRefuerzo) > 0.0)) return Refusa(Msg(1687));
+  for (const auto& z : e.cercos)
+    if (!(z.separacion > 0.0)) return Refusa(Msg(1688));
+  if (e.flexion_transversal && !(e.luz_forjado_izq + e.luz_forjado_der > 0.0))
+    return Refusa(Msg(1689));
+  // The durability refusal of EHE-08 comes after the data checks: it is the
+  // one refusal after which the window still keeps the data.
+  if (e.indice_recub == 9 && ehe == 2008)
+    return Rechazo{"Hormigón incompatible por durabilidad", true};
+  return std::nullopt;
+}
+
+// --- phases ---------------------------------------------------------------
+
+struct Viga {
+  const EntradaViga& e;
+  const DatosObraViga& o;
+  int ehe;
+  double uf;  // divisor of typed loads
+  ResultadoViga& r;
+  double gamma = 0;
+  double d = 0;  // effective depth
+  SeccionRectangular sec{};
+  double MuIzq = 0, MuDer = 0;  // support capacities without the column term
+  int fallos_flecha = 0;
+
+  void Aviso(const std::string& t) { r.avisos.push_back(t); }
+  double Carga(double v) const { return v / uf; }
+  double Distribuida(double v) const { return v == 0.0 ? kCargaNula : Carga(v); }
+  double Fuerza(int i) const {
+    return AreaBarras(e.barras[i].num, e.barras[i].diametro, static_cast<float>(r.Fyd));
+  }
+  double Peritaje_(double T, double C) const { return Peritaje(sec, T, C, kFuentePeritaje).Mu; }
+
+  void Materiales();
+  void ModeloCargas();
+  void Flexion();
+  void FlexionTransversal();
+  void Minimos();
+  void CorteBarras();
+  void Cortante();
+  void LongitudesBarras();
+  void Esbeltez();
+  void Flecha();
+  void Resumen();
+  void Fisuracion();
+};
+
+void Viga::Materiales() {
+  const auto& e = this->e;
+  r.Fck = e.fck;
+  r.Fyk = e.fyk;
+  const Mayoracion m = CoefMayoracion(e.control);
+  r.GammaG = m.gammaG;
+  r.GammaQ = m.gammaQ;
+  r.CargaPerm = o.peso_propio + o.concargas + o.tabiqueria;
+  r.CargaVar = o.sobrecarga;
+  if (o.cubierta) {  // on the roof the partition entry holds the snow
+    r.CargaPerm -= o.tabiqueria;
+    r.CargaVar += o.tabiqueria;
+  }
+  gamma = r.CoefMayPonderado =
+      (r.GammaQ * r.CargaVar + r.GammaG * r.CargaPerm) / (r.CargaVar + r.CargaPerm);
+  // Reduced control takes 10 N/mm2 for any grade and three quarters of fyd.
+  r.Fcd = static_cast<float>(e.control == 0 ? 1000.0 : e.fck / 1.5);
+  r.Fyd = static_cast<float>(e.control == 0 ? 0.75 * e.fyk / 1.15 : e.fyk / 1.15);
+  r.CoefFcd = ehe == 1998 ? 0.85 : 1.0;
+
+  // The modulus follows the beam's own grade at every calculation (EHE art.
+  // 39.6: E = 8500 fcm^(1/3) N/mm2, with the aggregate and age factors).
+  const double beta = o.coef_beta == 0.0 ? 1.0 : o.coef_beta;
+  const double arido = o.coef_arido == 0.0 ? 1.0 : o.coef_arido;
+  r.ModuloHormigon = 850000.0 * beta * arido * std::cbrt(e.fck / 100.0 + 8.0);
+
+  // Combination factors of CTE DB-SE Table 4.2 by use category.
+  switch (o.categoria_uso[0]) {
+    case 'A': case 'B': case 'F':
+      r.Psi0 = 0.7, r.Psi1 = 0.5, r.Psi2 = 0.3;
+      break;
+    case 'C': case 'D': case 'E':
+      r.Psi0 = 0.7, r.Psi1 = 0.7, r.Psi2 = 0.6;
+      break;
+    default:
+      r.Psi0 = r.Psi1 = r.Psi2 = 0.0;
+  }
+  r.escalones = o.escalones;
+  r.escalones[5] = 100.0 * r.Psi2;
+  r.escalones[6] = 100.0 * (r.Psi1 - r.Psi2);
+
+  r.FlechaLimite = e.luz / (e.particion == 0 ? 400.0 : e.particion == 1 ? 500.0 : 300.0);
+
+  // Section, with the mechanical cover to the centroid of the outer bars.
+  r.AnchoSeccion = e.ancho / 100.0;
+  r.CantoSeccion = e.canto / 100.0;
+  r.CantoPilIzq = e.pilar_canto_izq / 100.0;
+  r.CantoPilDer = e.pilar_canto_der / 100.0;
+  static const double kRecub[] = {15, 20, 25, 30, 35, 40, 45, 50, 55, 0};
+  r.RecubNominal = kRecub[e.indice_recub] / 1000.0;
+  double dmax = 0.0;
+  for (int i = 1; i <= 6; ++i)
+    if (e.barras[i].activa) dmax = std::max(dmax, e.barras[i].diametro / 1000.0);
+  const double dc = std::max(e.cercos[0].diametro, e.cercos[2].diametro) / 1000.0;
+  r.Recub = r.RecubNominal + dc + dmax / 2.0;
+  d = r.CantoUtil = r.CantoSeccion - r.Recub;
+  sec = {static_cast<float>(r.AnchoSeccion), static_cast<float>(r.CantoSeccion),
+         static_cast<float>(r.Recub),        static_cast<float>(r.Fcd),
+         static_cast<float>(r.CoefFcd),      static_cast<float>(r.Fyd)};
+
+  // Bar forces As fyd.
+  r.FuerzaArmSup = Fuerza(kSupContinua);
+  for (int i = 1; i <= 6; ++i) r.FuerzaArmViga[i] = e.barras[i].activa ? Fuerza(i) : 0.0;
+  r.FuerzaRefIzq = r.FuerzaArmViga[1] + r.FuerzaArmViga[2] + r.FuerzaArmViga[3];
+  r.FuerzaRefDer = r.FuerzaArmViga[4] + r.FuerzaArmViga[5] + r.FuerzaArmViga[6];
+  r.FuerzaArmInf = Fuerza(kInfContinua);
+  r.FuerzaRefInf = e.barras[kInfRefuerzo].activa ? Fuerza(kInfRefuerzo) : 0.0;
+  r.FuerzaArmInfVolIzq = Fuerza(kInfVoladizoIzq);
+  r.FuerzaArmInfVolDer = Fuerza(kInfVoladizoDer);
+  const auto cerco = [&](int z) {
+    return 2.0 * AreaBarras(e.cercos[z].num, e.cercos[z].diametro, static_cast<float>(r.Fyd));
+  };
+  r.FuerzaCercosIzq = cerco(0);
+  r.FuerzaCercosVano = cerco(1);
+  r.FuerzaCercosDer = cerco(2);
+  r.SepCercosIzq = e.cercos[0].separacion;
+  r.SepCercosVano = e.cercos[1].separacion;
+  r.SepCercosDer = e.cercos[2].separacion;
+}
+
+void Viga::ModeloCargas() {
+  const double L = r.LuzViga = e.luz;
+  const double cI = r.CantoPilIzq, cD = r.CantoPilDer;
+  const double eI = d + cI / 2.0, eD = d + cD / 2.0;
+  const double P1 = Carga(e.P1), P2 = Carga(e.P2);
+  r.MomIsoViga.fill(0.0);
+  r.estaciones.clear();
+  // Stations x = x0 + k*step exactly, k = 0..n, indices j0 + k.
+  const auto barre = [&](int j0, int n, double x0, double largo, auto momento) {
+    for (int k = 0; k <= n; ++k) {
+      const double x = x0 + k * largo / n;
+      r.MomIsoViga[j0 + k] = momento(x);
+      r.estaciones.emplace_back(j0 + k, x);
+    }
+  };
+  const auto maximo = [&]() {
+    double m = 0.0;
+    for (const auto& [j, x] : r.estaciones) m = std::max(m, r.MomIsoViga[j]);
+    return m;
+  };
+
+  double qIzq = 0, qDer = 0;
+  if (e.tramos_carga == 1) {
+    const double q = Distribuida(e.q1);
+    qIzq = qDer = q;
+    r.LongTramo1 = e.long_carga1;
+    r.LongTramo2 = e.long_carga2;
+    r.RA = r.RB = q * L / 2.0;
+    r.MomMaxIso = q * L * L / 8.0;
+    r.CortApoyoIzq = r.RA - q * cI / 2.0;
+    r.CortApoyoDer = r.RB - q * cD / 2.0;
+    r.CortCantoIzq = r.RA - q * eI;
+    r.CortCantoDer = r.RB - q * eD;
+    barre(0, 300, 0.0, L, [&](double x) { return r.RA * x - q * x * x / 2.0; });
+  } else if (e.tramos_carga == 2) {
+    const double q1 = Distribuida(e.q1), q2 = Distribuida(e.q2);
+    const double a = r.LongTramo1 = e.long_carga1;
+    const double b = r.LongTramo2 = L - a;
+    qIzq = q1;
+    qDer = q2;
+    r.RA = (q1 * a * (a / 2.0 + b) + q2 * b * b / 2.0 + P1 * b) / L;
+    r.RB = q1 * a + q2 * b + P1 - r.RA;
+    if (a > 0.0) barre(0, 150, 0.0, a, [&](double x) { return r.RA * x - q1 * x * x / 2.0; });
+    if (a < L)
+      barre(150, 150, a, b, [&](double x) {
+        return r.RA * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2.0;
+      });
+    r.MomMaxIso = maximo();
+    r.CortApoyoIzq = r.RA - q1 * cI / 2.0;
+    r.CortApoyoDer = r.RB - q2 * cD / 2.0;
+    r.CortCantoIzq = a > eI ? r.RA - q1 * eI : r.RA - q1 * a - P1 - q2 * (eI - a);
+    r.CortCantoDer = b > eD ? r.RB - q2 * eD : r.RB - q2 * b - P1 - q1 * (eD - b);
+  } else {
+    const double q1 = Distribuida(e.q1), q2 = Distribuida(e.q2), q3 = Distribuida(e.q3);
+    const double a = r.LongTramo1 = e.long_carga1;
+    const double b = r.LongTramo2 = e.long_carga2;
+    const double c = r.LongTramo3 = L - a - b;
+    qIzq = q1;
+    qDer = q3;
+    r.RA = (q1 * a * (L - a / 2.0) + q2 * b * (b / 2.0 + c) + q3 * c * c / 2.0 + P1 * (b + c) +
+            P2 * c) / L;
+    r.RB = q1 * a + q2 * b + q3 * c + P1 + P2 - r.RA;
+    if (a > 0.0) barre(0, 100, 0.0, a, [&](double x) { return r.RA * x - q1 * x * x / 2.0; });
+    if (b > 0.0)
+      barre(100, 100, a, b, [&](double x) {
+        return r.RA * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2.0;
+      });
+    if (c > 0.0)
+      barre(200, 100, a + b, c, [&](double x) {
+        const double xp = L - x;
+        return r.RB * xp - q3 * xp * xp / 2.0;
+      });
+    r.MomMaxIso = maximo();
+    r.CortApoyoIzq = r.RA - q1 * cI / 2.0;
+    r.CortApoyoDer = r.RB - q3 * cD / 2.0;
+    r.CortCantoIzq = a > eI ? r.RA - q1 * eI : r.RA - q1 * a - P1 - q2 * (eI - a);
+    r.CortCantoDer = c > eD ? r.RB - q3 * eD : r.RB - q3 * c - P2 - q2 * (eD - c);
+  }
+  r.CargaExtIzq = r.CargaVolIzq = qIzq;
+  r.CargaExtDer = r.CargaVolDer = qDer;
+  r.PuntualIzq = Carga(e.P_voladizo_izq);
+  r.PuntualDer = Carga(e.P_voladizo_der);
+  r.LuzVigaIzq = e.long_izq;
+  r.LuzVigaDer = e.long_der;
+
+  r.CortApoyoMax = std::max(r.CortApoyoIzq, r.CortApoyoDer) * gamma;
+  r.MomMaxIso *= gamma;
+  r.CortApoyoIzq *= gamma;
+  r.CortApoyoDer *= gamma;
+
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  r.TipoTramo = contI ? (contD ? 4 : 3) : (contD ? 2 : 1);
+  if (e.extremo_izq == kExtremoLibre) r.LuzVigaIzq = 0.0;
+  if (e.extremo_der == kExtremoLibre) r.LuzVigaDer = 0.0;
+  r.CargaEquiv = 8.0 * r.MomMaxIso / (L * L);
+
+  // What an end puts over its support. A cantilever shorter than d + c/2
+  // has no section one effective depth from the face: it is checked at the
+  // face.
+  const auto extremo = [&](int estado, double q, double l, double P, double c, double ed,
+                           double& Mext, double& Mvol, double& Vvol, double& Vcanto) {
+    Mvol = Vvol = Vcanto = 0.0;
+    if (estado == kExtremoLibre) {
+      Mext = 0.0;
+    } else if (estado == kExtremoContinuo) {
+      Mext = r.CargaEquiv * L * L / 9.0;
+    } else {
+      Mext = Mvol = q * l * l / 2.0 + P * l;
+      Vvol = P + q * (l - c / 2.0);
+      Vcanto = l > ed ? P + q * (l - ed) : Vvol;
+    }
+  };
+  extremo(e.extremo_izq, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq, cI, eI, r.MomExtIzq,
+          r.MomVolIzq, r.CortVolIzq, r.CortVolCantoIzq);
+  extremo(e.extremo_der, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer, cD, eD, r.MomExtDer,
+          r.MomVolDer, r.CortVolDer, r.CortVolCantoDer);
+}
+
+void Viga::Flexion() {
+  MuIzq = Peritaje_(r.FuerzaArmSup + r.FuerzaRefIzq, r.FuerzaArmInf);
+  MuDer = Peritaje_(r.FuerzaArmSup + r.FuerzaRefDer, r.FuerzaArmInf);
+  // The column carries the parabola of the load over its own depth.
+  r.MomUltIzq = MuIzq + gamma * r.CargaExtIzq * r.CantoPilIzq * r.CantoPilIzq / 8.0;
+  r.MomUltDer = MuDer + gamma * r.CargaExtDer * r.CantoPilDer * r.CantoPilDer / 8.0;
+  r.MomUltVano = Peritaje_(r.FuerzaArmInf + r.FuerzaRefInf, r.FuerzaArmSup);
+
+  if (e.extremo_izq == kExtremoVoladizo) {
+    r.CoefVolIzq = MuIzq / (gamma * r.MomVolIzq);
+    if (MuIzq < gamma * r.MomVolIzq) Aviso(Msg(439));
+  }
+  if (e.extremo_der == kExtremoVoladizo) {
+    r.CoefVolDer = MuDer / (gamma * r.MomVolDer);
+    if (MuDer < gamma * r.MomVolDer) Aviso(Msg(440));
+  }
+
+  if (e.momentos_dados) {
+    r.MomExtIzq = Carga(e.M_apoyo_izq);
+    r.MomExtDer = Carga(e.M_apoyo_der);
+    const double Mv = r.MomMaxIso / gamma - (r.MomExtIzq + r.MomExtDer) / 2.0;
+    if (std::fabs(gamma * r.MomExtIzq) > r.MomUltIzq) Aviso(Msg(870));
+    if (std::fabs(gamma * r.MomExtDer) > r.MomUltDer) Aviso(Msg(871));
+    if (std::fabs(gamma * Mv) > r.MomUltVano) Aviso(Msg(872));
+  }
+}
+
+void Viga::FlexionTransversal() {
+  if (!e.flexion_transversal) return;
+  const double l1 = e.luz_forjado_izq, l2 = e.luz_forjado_der;
+  const double k = 2.0 * std::max(l1, l2) / (l1 + l2);
+  const double b = r.AnchoSeccion, h = r.CantoSeccion, rc = r.Recub;
+  // The slab's hogging moment over the beam, taken by the stirrups near the
+  // column. The count adds the effective depth in metres to half the column
+  // in centimetres: it counts fewer stirrups than lie within d + c/2, which
+  // errs on the safe side, and existing results depend on it.
+  const auto falla = [&](double reaccion, double ancho_pilar_cm, double c, double sep,
+                         double Fcerco) {
+    const double bc = ancho_pilar_cm / 100.0;
+    const double Mt = k * std::fabs(gamma * reaccion) * std::pow(b - bc, 3) / (16.0 * b);
+    const double n = (h - rc + 50.0 * c) / sep;
+    const double Fe = n * Fcerco;
+    return Peritaje_(Fe, Fe) < Mt;
+  };
+  if (falla(r.RA, e.pilar_ancho_izq, r.CantoPilIzq, r.SepCercosIzq, r.FuerzaCercosIzq)) {
+    r.LbFlexTrans = true;
+    Aviso(Msg(911));
+  }
+  if (falla(r.RB, e.pilar_ancho_der, r.CantoPilDer, r.SepCercosDer, r.FuerzaCercosDer)) {
+    r.LbFlexTrans = true;
+    Aviso(Msg(912));
+  }
+}
+
+void Viga::Minimos() {
+  const double b = r.AnchoSeccion, h = r.CantoSeccion;
+  const double supIzq = r.FuerzaArmSup + r.FuerzaRefIzq, supDer = r.FuerzaArmSup + r.FuerzaRefDer;
+  const double inf = r.FuerzaArmInf + r.FuerzaRefInf;
+  const bool apoyoIzq = r.CantoPilIzq != 0.0 || r.MomExtIzq != 0.0;
+  const bool apoyoDer = r.CantoPilDer != 0.0 || r.MomExtDer != 0.0;
+  // Mechanical minimum, EHE art. 42.3.2: As fyd >= 0.04 Ac fcd.
+  const double Fmin = 0.04 * b * h * r.Fcd;
+  if (supIzq < Fmin && apoyoIzq) Aviso(TextoCuantia(Msg(441), "    (", supIzq, Fmin));
+  if (supDer < Fmin && apoyoDer) Aviso(TextoCuantia(Msg(442), "(", supDer, Fmin));
+  if (inf < Fmin) Aviso(TextoCuantia(Msg(443), "(", inf, Fmin));
+  // A share of the span's bottom bars must reach the supports (EHE art.
+  // 42.3.1 detailing): a quarter with both ends continuous, a third otherwise.
+  const int n = r.TipoTramo == 4 ? 4 : 3;
+  if (r.FuerzaArmInf < inf / n) Aviso(Msg(444) + std::to_string(n) + Msg(445));
+  // Geometric minimum, EHE art. 42.3.5 table (beams): 3.3 per thousand for
+  // B 400 S, 2.8 for B 500 S.
+  const double rho = r.Fyk == 41000.0 ? 0.0033 : 0.0028;
+  const double Fgeo = rho * b * h * r.Fyd;
+  if (supIzq < Fgeo && apoyoIzq) Aviso(TextoCuantia(Msg(446), "(", supIzq, Fgeo));
+  if (supDer < Fgeo && apoyoDer) Aviso(TextoCuantia(Msg(447), "(", supDer, Fgeo));
+  if (inf < Fgeo) Aviso(TextoCuantia(Msg(448), "(", inf, Fgeo));
+
+  if (!e.momentos_dados) {
+    // A cantilever's moment is a service value; a continuous end's is factored.
+    const double mI = e.extremo_izq == kExtremoVoladizo ? gamma * r.MomExtIzq : r.MomExtIzq;
+    const double mD = e.extremo_der == kExtremoVoladizo ? gamma * r.MomExtDer : r.MomExtDer;
+    if (mI > r.MomUltIzq) Aviso(Msg(449));
+    if (mD > r.MomUltDer) Aviso(Msg(450));
+  }
+
+  if (r.MomExtIzq == 0.0 && r.CantoPilIzq == 0.0) r.MomUltIzq = 0.0;
+  if (r.MomExtDer == 0.0 && r.CantoPilDer == 0.0) r.MomUltDer = 0.0;
+  const double Mcap = (r.MomUltIzq + r.MomUltDer) / 2.0 + r.MomUltVano;
+  if (r.MomMaxIso == 0.0) r.MomMaxIso = 1e-8;
+  r.CoefFlexion = RedondeaCoef(Mcap / r.MomMaxIso);
+}
+
+void Viga::CorteBarras() {
+  const double F0 = r.FuerzaArmSup, FI = r.FuerzaRefIzq, FD = r.FuerzaRefDer;
+  const double Finf = r.FuerzaArmInf, Fref = r.FuerzaRefInf;
+  const auto& FA = r.FuerzaArmViga;
+  auto& R = r.MomResBarras;
+  R[0] = std::max(r.MomUltIzq * F0 / (F0 + FI), r.MomUltDer * F0 / (F0 + FD));
+  R[1] = r.MomUltIzq * (F0 + FA[1]) / (F0 + FI);
+  R[2] = r.MomUltIzq * (F0 + FA[1] + FA[2]) / (F0 + FI);
+  R[3] = 0.0;
+  R[4] = R[0];
+  R[5] = r.MomUltDer * (F0 + FA[4]) / (F0 + FD);
+  R[6] = r.MomUltDer * (F0 + FA[4] + FA[5]) / (F0 + FD);
+  R[7] = r.MomUltVano * Finf / (Finf + Fref);
+
+  const double L = r.LuzViga;
+  auto& A = r.AbscBarras;
+  A = {0.0, 0.0, 0.0, 0.0, L, L, L, 0.0, L};
+  for (const auto& [j, x] : r.estaciones) {
+    const double M = r.CoefFlexion * gamma * r.MomIsoViga[j] -
+                     (r.MomUltIzq + (r.MomUltDer - r.MomUltIzq) * x / L);
+    Longitudes_Barras(x, M, L, R, A);
+  }
+}
+
+void Viga::Cortante() {
+  const double b = r.AnchoSeccion;
+  const double Vu1 = r.CortUltCompresion = 0.3 * r.Fcd * b * d;
+
+  const double smaxI = SeparacionMaxCercos(r.CortApoyoIzq, Vu1, d, ehe);
+  if (r.SepCercosIzq > smaxI) Aviso(Msg(451) + Str(smaxI) + Msg(452));
+  const double smaxD = SeparacionMaxCercos(r.CortApoyoDer, Vu1, d, ehe);
+  if (r.SepCercosDer > smaxD) Aviso(Msg(453) + Str(smaxD) + Msg(452));
+  const double smaxV = SeparacionMaxCercos(0.0, Vu1, d, ehe);
+  if (r.SepCercosVano > smaxV) Aviso(Msg(454) + Str(smaxV) + Msg(452));
+
+  // Web crushing, EHE art. 44.2.3.1; a cantilever's shear is a service value.
+  if (r.CortApoyoIzq > Vu1) {
+    r.txtCort0 = true;
+    Aviso(Msg(455));
+  }
+  if (r.CortApoyoDer > Vu1) {
+    r.txtCort1 = true;
+    Aviso(Msg(456));
+  }
+  if (e.extremo_izq == kExtremoVoladizo && gamma * r.CortVolIzq > Vu1) {
+    r.txtCort0 = true;
+    Aviso(Msg(457));
+  }
+  if (e.extremo_der == kExtremoVoladizo && gamma * r.CortVolDer > Vu1) {
+    r.txtCort1 = true;
+    Aviso(Msg(458));
+  }
+
+  r.CortCantoIzq *= gamma;
+  r.CortCantoDer *= gamma;
+  const CortanteSeccion izq = ResistenciaCortante(b, d, r.Fck, r.Fyd, ehe,
+                                                  r.FuerzaArmSup + r.FuerzaRefIzq,
+                                                  r.FuerzaCercosIzq, r.SepCercosIzq);
+  r.CortHormIzq = izq.Vcu;
+  r.CortCercosIzq = izq.Vsu;
+  r.CoefCortIzq = (izq.Vsu + izq.Vcu) / r.CortCantoIzq;
+  const CortanteSeccion der = ResistenciaCortante(b, d, r.Fck, r.Fyd, ehe,
+                                                  r.FuerzaArmSup + r.FuerzaRefDer,
+                                                  r.FuerzaCercosDer, r.SepCercosDer);
+  r.CortHormDer = r.CortUltHormigon = der.Vcu;
+  r.CortCercosDer = r.CortUltCercos = der.Vsu;
+  r.CoefCortDer = RedondeaCoef((der.Vsu + der.Vcu) / r.CortCantoDer);
+  r.CoefCortante = CombinaCortante(RedondeaCoef(r.CoefCortIzq), r.CoefCortDer, r.avisos);
+
+  if (e.extremo_izq == kExtremoVoladizo) {
+    r.CoefCortVolIzq = RedondeaCoef((r.CortCercosIzq + r.CortHormIzq) / (gamma * r.CortVolCantoIzq));
+    if (r.CoefCortVolIzq < r.CoefCortante) {
+      r.CoefCortante = r.CoefCortVolIzq;
+      Aviso(Msg(461));
+    }
+  }
+  if (e.extremo_der == kExtremoVoladizo) {
+    r.CoefCortVolDer = RedondeaCoef((r.CortCercosDer + r.CortHormDer) / (gamma * r.CortVolCantoDer));
+    if (r.CoefCortVolDer < r.CoefCortante) {
+      r.CoefCortante = r.CoefCortVolDer;
+      Aviso(Msg(462));
+    }
+  }
+}
+
+void Viga::LongitudesBarras() {
+  // Shift of the moment diagram, EHE art. 44.2.3.4.2 with the simplified
+  // truss: 0.9 d, less where the concrete carries part of the shear, never
+  // below 0.45 d.
+  const double Vd = r.CortApoyoMax, Vcu = r.CortUltHormigon;
+  r.Decalaje = Vd > Vcu ? 0.9 * d * (1.0 - 0.5 * (Vd - Vcu) / Vd) : 0.9 * d;
+  const double a = r.Decalaje, L = r.LuzViga;
+  const auto& A = r.AbscBarras;
+  for (int i = 1; i <= 6; ++i) {
+    const double x = i < 4 ? A[i] : L - A[i];
+    const double lb = anclajes(e.barras[i].diametro / 10.0, 2, r.Fck, r.Fyk);
+    r.TxLv[i] = TextoLongitud(x + lb / 100.0 + a);
+  }
+  const double lb = anclajes(e.barras[kInfRefuerzo].diametro / 10.0, 1, r.Fck, r.Fyk);
+  r.TxLv[7] = TextoLongitud(std::max(0.0, A[7] - lb / 100.0 - a));
+  r.TxLv[8] = TextoLongitud(std::max(0.0, (L - A[8]) - lb / 100.0 - a));
+  if (r.Fck < 2500.0) Aviso(Msg(1694));
+}
+
+void Viga::Esbeltez() {
+  const double b = r.AnchoSeccion, h = r.CantoSeccion, Fyd = r.Fyd;
+  const int continuos = (e.extremo_izq == kExtremoContinuo) + (e.extremo_der == kExtremoContinuo);
+  const double rho = (r.FuerzaRefInf + r.FuerzaArmInf) / (Fyd * b * h);
+  const double rho2 = r.FuerzaArmSup / (Fyd * b * h);
+  if (ehe == 1998) {
+    r.EsbeltezLimite = EsbeltezTabla(1 + continuos, rho, r.Fyk);
+    return;  // the cantilevers' limits come with their deflections
+  }
+  const double K = continuos == 0 ? 1.0 : continuos == 1 ? 1.3 : 1.5;
+  r.EsbeltezLimite = EsbeltezFormula(K, rho, rho2, r.Fck, r.Fyk, r.avisos);
+  const double rhoVol2 = r.FuerzaArmInf / (Fyd * b * h);
+  if (e.extremo_izq == kExtremoVoladizo)
+    r.EsbeltezLimVolIzq = EsbeltezFormula(0.4, (r.FuerzaRefIzq + r.FuerzaArmSup) / (Fyd * b * h),
+                                          rhoVol2, r.Fck, r.Fyk, r.avisos);
+  if (e.extremo_der == kExtremoVoladizo)
+    r.EsbeltezLimVolDer = EsbeltezFormula(0.4, (r.FuerzaRefDer + r.FuerzaArmSup) / (Fyd * b * h),
+                                          rhoVol2, r.Fck, r.Fyk, r.avisos);
+}
+
+// Effective second moment of area, EHE art. 50.2.2.2: the gross one while
+// the service moment stays below the cracking moment.
+struct Inercias {
+  double Ib = 0, If = 0, Ie = 0, rho2 = 0;
+};
+
+Inercias InerciaEfectiva(const SeccionFlecha& s, double As, double As2, double Ma) {
+  const ResultadoFlecha f = CalcFlecha(s, 1, As, As2, Ma, 0.0, kFuente);
+  Inercias i{f.Ib, f.If, f.Ib, f.rho2};
+  if (Ma > f.Mf) {
+    const double c = std::pow(f.Mf / Ma, 3);
+    i.Ie = std::min(f.Ib, c * f.Ib + (1.0 - c) * f.If);
+  }
+  return i;
+}
+
+void Viga::Flecha() {
+  const SeccionFlecha s{static_cast<float>(r.AnchoSeccion), static_cast<float>(r.CantoSeccion),
+                        static_cast<float>(r.Recub), static_cast<float>(r.Fck)};
+  const double Fyd = r.Fyd, E = r.ModuloHormigon, L = r.LuzViga;
+  const double M0 = r.MomMaxIso;
+
+  // Service end moments: a continuous end's moment was built factored.
+  const auto servicio = [&](int estado, double Mext) {
+    return estado == kExtremoContinuo && !e.momentos_dados ? Mext / gamma : Mext;
+  };
+  const double MsI = servicio(e.extremo_izq, r.MomExtIzq);
+  const double MsD = servicio(e.extremo_der, r.MomExtDer);
+  const double M1 = r.MomUltIzq > gamma * MsI ? MsI : r.MomUltIzq / gamma;
+  const double M2 = r.MomUltDer > gamma * MsD ? MsD : r.MomUltDer / gamma;
+
+  r.MomServVano = std::max(M0 / gamma - (M1 + M2) / 2.0, 0.4 * M0 / gamma);
+  const Inercias c = InerciaEfectiva(s, (r.FuerzaRefInf + r.FuerzaArmInf) / Fyd,
+                                     r.FuerzaArmSup / Fyd, r.MomServVano);
+  r.InerciaBruta = c.Ib;
+  r.InerciaFisurada = c.If;
+  const auto apoyo = [&](double Fsup, double Mu) {
+    const double Ma = Mu / gamma == 0.0 ? 0.001 : Mu / gamma;
+    return InerciaEfectiva(s, (Fsup + r.FuerzaArmSup) / Fyd, r.FuerzaArmInf / Fyd, Ma).Ie;
+  };
+  const double Ie1 = apoyo(r.FuerzaRefIzq, r.MomUltIzq);
+  const double Ie2 = apoyo(r.FuerzaRefDer, r.MomUltDer);
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  if (contI && contD)
+    r.InerciaEquivalente = 0.5 * c.Ie + 0.25 * (Ie1 + Ie2);
+  else if (contI || contD)
+    r.InerciaEquivalente = 0.75 * c.Ie + 0.25 * (contD ? Ie2 : Ie1);
+  else
+    r.InerciaEquivalente = c.Ie;
+
+  const double Ie = r.InerciaEquivalente;
+  const double qs = r.CargaEquiv / gamma;
+  const double empotrada = qs * std::pow(L, 4) / (384.0 * E * Ie);
+  r.FlechaElastica = std::max(5.0 * empotrada - (M1 + M2) * L * L / (16.0 * E * Ie), empotrada);
+
+  // Long-term factor, EHE art. 50.2.2.3: lambda = xi / (1 + 50 rho'), with
+  // the compression steel of the mid-span section.
+  const double T = r.CargaPerm + r.CargaVar;
+  const auto& es = r.escalones;
+  const double sP = o.peso_propio / T, sT = o.tabiqueria / T, sC = o.concargas / T;
+  const double sQ = o.sobrecarga * es[5] / 100.0 / T, sF = o.sobrecarga * es[6] / 100.0 / T;
+  const double k3 = es[3] >= es[2] ? 1.0 : 0.0;
+  struct Partes {
+    double activa, total, apariencia, confort;
+  };
+  const auto reparte = [&](double delta, double lam) {
+    return Partes{delta * (lam * (2.0 - es[8]) * sP + (1.0 + lam * (2.0 - es[8])) * sT +
+                           (k3 + lam * (2.0 - es[9])) * sC + (1.0 + lam * (2.0 - es[10])) * sQ + sF),
+                  (1.0 + 2.0 * lam) * delta * (sP + sT + sC + sQ + sF),
+                  (1.0 + 2.0 * lam) * delta * (sP + sT + sC + sQ),
+                  delta * (sP + sT + sC + sQ + sF)};
+  };
+  r.CoefFlechaDiferida = 1.0 / (1.0 + 50.0 * c.rho2);
+  const Partes p = reparte(r.FlechaElastica, r.CoefFlechaDiferida);
+  r.FlechaActiva = p.activa;
+  r.FlechaTotal = p.total;
+  r.FlechaApariencia = p.apariencia;
+  r.FlechaConfort = p.confort;
+  r.TxtRes3 = TextoFlecha(L, r.FlechaActiva);
+
+  // Cantilever tips, with the cantilever's own root section.
+  const auto voladizo = [&](double Fref, double Finf_vol, double Ma, double Lc, double qc,
+                            double P, ResultadoViga::FlechaVoladizo& v, double& esbeltez) {
+    v.CantoUtil = r.CantoSeccion - r.Recub;
+    if (ehe == 1998)
+      esbeltez = EsbeltezTabla(6, (Fref + r.FuerzaArmSup) / (Fyd * r.AnchoSeccion * v.CantoUtil),
+                               r.Fyk);
+    const Inercias iv = InerciaEfectiva(s, (Fref + r.FuerzaArmSup) / Fyd, Finf_vol / Fyd, Ma);
+    v.InerciaBruta = iv.Ib;
+    v.InerciaFis = iv.If;
+    v.InerciaEq = iv.Ie;
+    v.FlechaElastica = Lc * Lc * Lc * (qc * Lc / 8.0 + P / 3.0) / (E * iv.Ie);
+    const Partes pv = reparte(v.FlechaElastica, 1.0 / (1.0 + 50.0 * iv.rho2));
+    v.FlechaActiva = pv.activa;
+    v.FlechaTotal = pv.total;
+    v.FlechaApariencia = pv.apariencia;
+    v.FlechaConfort = pv.confort;
+  };
+  if (e.extremo_izq == kExtremoVoladizo)
+    voladizo(r.FuerzaRefIzq, r.FuerzaArmInfVolIzq, r.MomVolIzq, r.LuzVigaIzq, r.CargaVolIzq,
+             r.PuntualIzq, r.VolIzq, r.EsbeltezLimVolIzq);
+  if (e.extremo_der == kExtremoVoladizo)
+    voladizo(r.FuerzaRefDer, r.FuerzaArmInfVolDer, r.MomVolDer, r.LuzVigaDer, r.CargaVolDer,
+             r.PuntualDer, r.VolDer, r.EsbeltezLimVolDer);
+}
+
+void Viga::Resumen() {
+  r.CoefFlexionVano = r.CoefFlexion;
+  if (e.extremo_izq == kExtremoVoladizo) {
+    if (r.CoefVolIzq < r.CoefFlexion) r.CoefFlexion = r.CoefVolIzq;
+    if (r.CoefVolIzq < 1.0) Aviso(Msg(467));
+  }
+  if (e.extremo_der == kExtremoVoladizo) {
+    if (r.CoefVolDer < r.CoefFlexion) r.CoefFlexion = r.CoefVolDer;
+    if (r.CoefVolDer < 1.0) Aviso(Msg(468));
+  }
+  if (r.CoefFlexion < 1.0) Aviso(Msg(24));
+  if (r.CoefCortante < 1.0) Aviso(Msg(25));
+  if (r.FlechaActiva > r.FlechaLimite) {
+    Aviso(Msg(291));
+    fallos_flecha = 1;
+  }
+  if (r.LuzViga / r.EsbeltezLimite > r.CantoUtil) {
+    Aviso(Msg(292));
+    ++fallos_flecha;
+  }
+  if (fallos_flecha == 2) Aviso(Msg(26));
+}
+
+void Viga::Fisuracion() {
+  r.AberturaMax = AberturaMaxima(e.exposicion_general, e.exposicion_especifica);
+  const double b = r.AnchoSeccion, h = r.CantoSeccion, rc = r.Recub, Fyd = r.Fyd;
+  const SeccionFlecha s{static_cast<float>(b), static_cast<float>(h), static_cast<float>(rc),
+                        static_cast<float>(r.Fck)};
+  const auto& B = e.barras;
+
+  r.DiamMaxVano = B[kInfContinua].diametro;
+  double nVano = B[kInfContinua].num;
+  if (B[kInfRefuerzo].activa) {
+    r.DiamMaxVano = std::max(r.DiamMaxVano, B[kInfRefuerzo].diametro);
+    nVano += B[kInfRefuerzo].num;
+  }
+  // Over a support the continuous top bars are in tension too: their
+  // diameter counts, so that no support is left with a zero diameter.
+  const auto apoyo = [&](int desde, double& phi) {
+    phi = B[kSupContinua].diametro;
+    double n = B[kSupContinua].num;
+    for (int i = desde; i < desde + 3; ++i)
+      if (B[i].activa) {
+        phi = std::max(phi, B[i].diametro);
+        n += B[i].num;
+      }
+    return n;
+  };
+  const double nIzq = apoyo(1, r.DiamMaxApoyoIzq);
+  const double nDer = apoyo(4, r.DiamMaxApoyoDer);
+
+  // Mean crack spacing, EHE art. 49.2.4: sm = 2c + 0.2s + 0.4 k1 phi Ac/As,
+  // k1 = 0.125 in bending.
+  const auto abertura = [&](double phi_mm, double n, bool vano, double As, double As2,
+                            double Ma) {
+    const double phi = phi_mm / 1000.0;
+    // A single bar has no spacing; bars that do not fit side by side neither.
+    const double sep = n > 1.0 ? std::max(0.0, (b - 2.0 * rc - phi) / (n - 1.0)) : 0.0;
+    double Ac;
+    if (vano)
+      Ac = h / 2.0 >= 7.5 * phi ? (7.5 * phi + rc) * b : (h / 2.0) * b;
+    else
+      Ac = (7.5 * phi + rc) * (15.0 * phi + b - 2.0 * rc);
+    if (b > h) Ac = (h / 4.0) * b;
+    const double sm = std::max(0.0, 2.0 * rc + 0.2 * sep + 0.05 * phi * Ac / As);
+    return static_cast<float>(CalcFlecha(s, 1, As, As2, Ma, sm, kFuente).wk);
+  };
+  r.AberturaVano = abertura(r.DiamMaxVano, nVano, true, (r.FuerzaRefInf + r.FuerzaArmInf) / Fyd,
+                            r.FuerzaArmSup / Fyd, r.MomServVano);
+  r.AberturaApoyoIzq = abertura(r.DiamMaxApoyoIzq, nIzq, false,
+                                (r.FuerzaRefIzq + r.FuerzaArmSup) / Fyd, r.FuerzaArmInf / Fyd,
+                                r.MomUltIzq / gamma);
+  r.AberturaApoyoDer = abertura(r.DiamMaxApoyoDer, nDer, false,
+                                (r.FuerzaRefDer + r.FuerzaArmSup) / Fyd, r.FuerzaArmInf / Fyd,
+                                r.MomUltDer / gamma);
+  // A width equal to the limit passes.
+  r.FisuraVanoExcede = r.AberturaVano > r.AberturaMax;
+  r.FisuraIzqExcede = r.AberturaApoyoIzq > r.AberturaMax;
+  r.FisuraDerExcede = r.AberturaApoyoDer > r.AberturaMax;
+  r.TxtRes4 = Msg(962);
+  if (r.FisuraVanoExcede) {
+    Aviso(Msg(916));
+    r.TxtRes4 = Msg(963);
+  }
+  if (r.FisuraIzqExcede) {
+    Aviso(Msg(917));
+    r.TxtRes4 = Msg(963);
+  }
+  if (r.FisuraDerExcede) {
+    Aviso(Msg(918));
+    r.TxtRes4 = Msg(963);
+  }
+}
+
+// Every number the check leaves must be finite: a value that is not would be
+// shown and listed as if it were a result.
+void ExigeFinito(const ResultadoViga& r) {
+  const double valores[] = {
+      r.CoefMayPonderado, r.ModuloHormigon, r.MomMaxIso, r.CargaEquiv, r.RA, r.RB,
+      r.CortApoyoIzq, r.CortApoyoDer, r.CortCantoIzq, r.CortCantoDer, r.MomExtIzq, r.MomExtDer,
+      r.MomVolIzq, r.MomVolDer, r.CortVolIzq, r.CortVolDer, r.MomUltIzq, r.MomUltDer,
+      r.MomUltVano, r.CoefVolIzq, r.CoefVolDer, r.CoefFlexion, r.CoefFlexionVano, r.Decalaje,
+      r.CortUltCompresion, r.CortHormIzq, r.CortHormDer, r.CortCercosIzq, r.CortCercosDer,
+      r.CoefCortIzq, r.CoefCortDer, r.CoefCortVolIzq, r.CoefCortVolDer, r.CoefCortante,
+      r.EsbeltezLimite, r.EsbeltezLimVolIzq, r.EsbeltezLimVolDer, r.InerciaEquivalente,
+      r.MomServVano, r.FlechaElastica, r.FlechaActiva, r.FlechaTotal, r.FlechaApariencia,
+      r.FlechaConfort, r.VolIzq.FlechaActiva, r.VolDer.FlechaActiva, r.VolIzq.FlechaTotal,
+      r.VolDer.FlechaTotal, r.AberturaVano, r.AberturaApoyoIzq, r.AberturaApoyoDer};
+  for (double v : valores) Finite(v, kFuente);
+  for (double v : r.AbscBarras) Finite(v, kFuente);
+  for (double v : r.MomResBarras) Finite(v, kFuente);
+  for (double v : r.MomIsoViga) Finite(v, kFuente);
+}
+
+}  // namespace
+
+double RedondeaCoef(double v) { return Fix(1000.0 * v + 0.5) / 1000.0; }
+
+double SeparacionMaxCercos(double V, double Vu1, double d, int ehe) {
+  if (V < Vu1 / 5.0) return std::min(ehe == 1998 ? 80.0 * d : 75.0 * d, 30.0);
+  if (V <= 2.0 * Vu1 / 3.0) return std::min(60.0 * d, 30.0);
+  return std::min(30.0 * d, 20.0);
+}
+
+CortanteSeccion ResistenciaCortante(double b, double d, double Fck, double Fyd, int ehe,
+                                    double Ftraccion, double Fcercos, double sep_cm) {
+  double xi = 1.0 + std::sqrt(0.2 / d);
+  if (ehe == 2008) xi = std::min(xi, 2.0);
+  const double rho = std::min(Ftraccion / Fyd / (b * d), 0.02);
+  CortanteSeccion c;
+  c.Vcu = 100.0 * 0.1 * xi * std::cbrt(rho * Fck) * b * d;
+  // Stirrups work at fyd, but at most 400 N/mm2.
+  const double Fcerco = Fcercos * std::min(Fyd, kFyCercosMax) / Fyd;
+  c.Vsu = 100.0 * 0.9 * d * Fcerco / sep_cm;
+  return c;
+}
+
+double CombinaCortante(double coef_izq, double coef_der, std::vector<std::string>& avisos) {
+  if (coef_der < coef_izq && coef_der / coef_izq < 0.9) avisos.push_back(Msg(459));
+  if (coef_der >= coef_izq && coef_izq / coef_der < 0.9) avisos.push_back(Msg(460));
+  return std::min(coef_izq, coef_der);
+}
+
+double EsbeltezTabla(int fila, double rho, double Fyk) {
+  // Limit span/effective depth ratios of EHE-98 art. 50.2.2.1, table 50.2.2.1:
+  // {strongly reinforced (rho >= 1.2 %), lightly reinforced (rho <= 0.4 %)}.
+  static const double kTabla[7][2][2] = {
+      {{0, 0}, {0, 0}},   {{18, 25}, {14, 20}}, {{23, 32}, {18, 24}}, {{25, 35}, {20, 30}},
+      {{23, 32}, {16, 22}}, {{21, 30}, {17, 25}}, {{7, 10}, {6, 9}}};
+  const int s = Fyk == 41000.0 ? 0 : 1;
+  const double T1 = kTabla[fila][s][0], T2 = kTabla[fila][s][1];
+  if (rho >= 0.012) return T1;
+  if (rho <= 0.004) return T2;
+  return T1 + (0.012 - rho) * (T2 - T1) / 0.008;
+}
+
+double EsbeltezFormula(double K, double rho, double rho2, double Fck, double Fyk,
+                       std::vector<std::string>& avisos) {
+  // EHE-08 art. 50.2.2.1, L/d for rho <= rho0 and rho > rho0.
+  const double fck = Fck / 100.0, raiz = std::sqrt(fck);
+  const double rho0 = 0.001 * raiz;
+  double lambda;
+  if (rho <= rho0) {
+    lambda = K * (11.0 + 1.5 * raiz * rho0 / rho + 3.2 * raiz * std::pow(rho0 / rho - 1.0, 1.5));
+  } else {
+    // More compression steel than tension steel leaves the formula without
+    // meaning; it is read as equal ratios, separated as for equal ones.
+    if (rho2 >= rho) {
+      rho2 = rho;
+      rho = rho2 + 0.1;
+      avisos.push_back(Msg(1415));
+    }
+    lambda = K * (11.0 + 1.5 * raiz * rho0 / (rho - rho2) + raiz * std::sqrt(rho2 / rho0) / 12.0);
+  }
+  return lambda * 51000.0 / Fyk;
+}
+
+float AberturaMaxima(int g, int s) {
+  float w = 0.0f;
+  if (g == 0 && (s == 0 || s == 6)) w = 0.4f;
+  if (g == 1 || g == 2 || s == 4) w = 0.3f;
+  if (g == 3 || g == 4 || g == 6 || s == 5) w = 0.2f;
+  if (g == 5 || s == 1 || s == 2 || s == 3) w = 0.1f;
+  return w;
+}
+
+std::string TextoCuantia(const std::string& mensaje, const std::string& apertura, double F,
+                         double Fmin) {
+  return mensaje + apertura + Str(Fix(10000.0 * F / Fmin) / 100.0) + "% )";
+}
+
+std::string TextoLongitud(double metros) { return TextoLibre(Fix(100.0 * metros + 0.5) / 100.0); }
+
+std::string TextoFlecha(double L, double flecha_activa) {
+  if (flecha_activa == 0.0) return "0";
+  return "1/" + FormatoLibre(Fix(L / flecha_activa));
+}
+
+bool RamasCercosSeparadas(const EntradaViga& e) {
+  static const double kRecub[] = {15, 20, 25, 30, 35, 40, 45, 50, 55, 0};
+  if (e.indice_recub < 0 || e.indice_recub > 9) return false;
+  const double r = kRecub[e.indice_recub] / 1000.0;
+  const double b = e.ancho / 100.0, h = e.canto / 100.0;
+  for (const auto& z : e.cercos) {
+    const double n = z.num;
+    if (2.0 * n - 1.0 <= 0.0) continue;
+    const double s = (b - 2.0 * r) / (2.0 * n - 1.0);
+    if (s > h - r || s > 0.5) return true;
+  }
+  return false;
+}
+
+ResultadoViga Calc_viga(const EntradaViga& e, const DatosObraViga& obra, int ehe, int unidades) {
+  ResultadoViga r;
+  if (auto rechazo = Valida(e, obra, ehe, unidades)) {
+    r.rechazo = rechazo->texto;
+    r.titulo_rechazo = rechazo->durabilidad ? Msg(29) : Msg(9);
+    r.durabilidad = rechazo->durabilidad;
+    return r;
+  }
+  Viga v{e, obra, ehe, unidades == kSistemaSI ? 10.0 : 1.0, r};
+  v.Materiales();
+  if (!(r.CantoUtil > 0.0)) {
+    r.rechazo = Msg(1682);
+    r.titulo_rechazo = Msg(9);
+    return r;
+  }
+  v.ModeloCargas();
+  // The shear check works one effective depth from each face: a span too
+  // short for its depth has no such section under load.
+  if (!(r.CortCantoIzq > 0.0) || !(r.CortCantoDer > 0.0)) {
+    r.rechazo = Msg(1692);
+    r.titulo_rechazo = Msg(9);
+    return r;
+  }
+  if ((e.extremo_izq == kExtremoVoladizo && !(r.CortVolCantoIzq > 0.0)) ||
+      (e.extremo_der == kExtremoVoladizo && !(r.CortVolCantoDer > 0.0))) {
+    r.rechazo = Msg(1695);
+    r.titulo_rechazo = Msg(9);
+    return r;
+  }
+  v.Flexion();
+  v.FlexionTransversal();
+  v.Minimos();
+  v.CorteBarras();
+  v.Cortante();
+  v.LongitudesBarras();
+  v.Esbeltez();
+  v.Flecha();
+  v.Resumen();
+  v.Fisuracion();
+  r.TxtRes1 = FormatoDec2(r.CoefFlexion);
+  r.TxtRes2 = FormatoDec2(r.CoefCortante);
+  ExigeFinito(r);
+  r.calculado = true;
+  return r;
+}
+
+}  // namespace zv

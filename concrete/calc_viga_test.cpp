@@ -1,0 +1,504 @@
+#include "concrete/calc_viga.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+
+#include "concrete/viga_prueba.h"
+#include "core/globales.h"
+
+namespace zv {
+namespace {
+
+using prueba::PlantaVivienda;
+using prueba::VigaSimple;
+
+class CalcViga : public ::testing::Test {
+ protected:
+  prueba::MensajesMarcados marcas_;
+  std::string sep_ = SepDecimal;
+  void SetUp() override { SepDecimal = std::string(1, '.'); }
+  void TearDown() override { SepDecimal = sep_; }
+};
+
+// Weighted load factor of the dwelling floor under intense control:
+// permanent 0.30 + 0.15 + 0.10 = 0.55, variable 0.20;
+// gamma = (1.5*0.20 + 1.35*0.55) / 0.75 = 1.0425 / 0.75 = 1.39.
+constexpr double kGamma = 1.39;
+
+TEST_F(CalcViga, ModeloDeCargasDeUnTramo) {
+  // L = 5, q = 2: RA = RB = q L / 2 = 5; M0 = q L^2 / 8 = 6.25 (6.25 gamma
+  // factored); at x = L/2 (station 150) M = 5*2.5 - 2.5^2 = 6.25; at
+  // x = 1.25 (station 75) 5*1.25 - 1.25^2 = 4.6875; at x = L 0.
+  // Equivalent load 8 M0 / L^2 = 2 gamma = 2.78. d = 0.50 - (0.025 + 0.008
+  // + 0.012/2) = 0.461; face shear (5 - 2*0.15)*1.39 = 6.533; shear at
+  // d + c/2 = 0.611 from the axis (5 - 2*0.611)*1.39 = 5.25142.
+  ResultadoViga r = Calc_viga(VigaSimple(), PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.CoefMayPonderado, kGamma, 1e-6);
+  EXPECT_DOUBLE_EQ(r.RA, 5.0);
+  EXPECT_DOUBLE_EQ(r.RB, 5.0);
+  EXPECT_NEAR(r.MomMaxIso, 6.25 * kGamma, 1e-5);
+  EXPECT_NEAR(r.MomIsoViga[150], 6.25, 1e-12);
+  EXPECT_NEAR(r.MomIsoViga[75], 4.6875, 1e-12);
+  EXPECT_NEAR(r.MomIsoViga[300], 0.0, 1e-12);
+  EXPECT_NEAR(r.CargaEquiv, 2.78, 1e-5);
+  EXPECT_NEAR(r.CantoUtil, 0.461, 1e-12);
+  EXPECT_NEAR(r.CortApoyoIzq, 6.533, 1e-5);
+  EXPECT_NEAR(r.CortApoyoMax, 6.533, 1e-5);
+  EXPECT_NEAR(r.CortCantoIzq, 5.25142, 1e-5);
+  EXPECT_EQ(r.TipoTramo, 1);
+  EXPECT_EQ(r.MomExtIzq, 0.0);
+
+  // The same loads typed in kN are divided by 10.
+  EntradaViga si = VigaSimple();
+  si.q1 = 20.0;
+  ResultadoViga rs = Calc_viga(si, PlantaVivienda(), 2008, kSistemaSI);
+  ASSERT_TRUE(rs.calculado);
+  EXPECT_NEAR(rs.MomMaxIso, r.MomMaxIso, 1e-9);
+
+  // A load of 0 acts as 1e-8 t/m: tiny, positive, still a calculation.
+  EntradaViga nula = VigaSimple();
+  nula.q1 = 0.0;
+  ResultadoViga rn = Calc_viga(nula, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(rn.calculado) << rn.rechazo;
+  EXPECT_NEAR(rn.MomMaxIso, 1e-8 * 25.0 / 8.0 * kGamma, 1e-15);
+}
+
+TEST_F(CalcViga, ExtremosContinuoYVoladizo) {
+  // Continuous left end: CargaEquiv L^2 / 9 = 2.78*25/9 = 7.72222 (factored),
+  // TipoTramo 3. Right cantilever l = 1.1 with tip load 4 t:
+  // M = 2*1.1^2/2 + 4*1.1 = 1.21 + 4.4 = 5.61; face shear 4 + 2*(1.1 - 0.15)
+  // = 5.9; at d from the face 4 + 2*(1.1 - 0.611) = 4.978.
+  EntradaViga e = VigaSimple();
+  e.extremo_izq = kExtremoContinuo;
+  e.extremo_der = kExtremoVoladizo;
+  e.P_voladizo_der = 4.0;
+  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_EQ(r.TipoTramo, 3);
+  EXPECT_NEAR(r.MomExtIzq, 2.78 * 25.0 / 9.0, 1e-5);
+  EXPECT_NEAR(r.MomVolDer, 5.61, 1e-12);
+  EXPECT_NEAR(r.MomExtDer, 5.61, 1e-12);
+  EXPECT_NEAR(r.CortVolDer, 5.9, 1e-12);
+  EXPECT_NEAR(r.CortVolCantoDer, 4.978, 1e-12);
+  EXPECT_EQ(r.LuzVigaIzq, 1.1);
+
+  // A cantilever of 0.5 m is shorter than d + c/2 = 0.611: it is checked at
+  // the face, 4 + 2*(0.5 - 0.15) = 4.7.
+  e.long_der = 0.5;
+  r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.CortVolCantoDer, 4.7, 1e-12);
+  EXPECT_NEAR(r.CortVolDer, 4.7, 1e-12);
+}
+
+TEST_F(CalcViga, ModeloDeCargasDeDosYTresTramos) {
+  // Two segments, L = 6: a = 2 with q1 = 1, b = 4 with q2 = 2, P1 = 3 at x = 2.
+  // RA = [1*2*(1 + 4) + 2*16/2 + 3*4] / 6 = 38/6 = 6.33333; RB = 2 + 8 + 3 -
+  // RA = 6.66667. At x = 2: 6.33333*2 - 1*4/2 = 10.66667. On segment 2
+  // dM/dx = RA - q1 a - P1 - q2 (x - 2) = 1.33333 - 2 (x - 2) = 0 at
+  // x = 2.66667, station 150 + 25 exactly (step 4/150):
+  // M = 16.88889 - 2*1.66667 - 3*0.66667 - 0.44444 = 11.11111.
+  EntradaViga e = VigaSimple();
+  e.luz = 6.0;
+  e.tramos_carga = 2;
+  e.long_carga1 = 2.0;
+  e.q1 = 1.0;
+  e.q2 = 2.0;
+  e.P1 = 3.0;
+  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.RA, 38.0 / 6.0, 1e-12);
+  EXPECT_NEAR(r.RB, 40.0 / 6.0, 1e-12);
+  EXPECT_NEAR(r.MomIsoViga[150], 32.0 / 3.0, 1e-12);
+  EXPECT_NEAR(r.MomMaxIso, 100.0 / 9.0 * kGamma, 1e-5);
+  EXPECT_NEAR(r.LongTramo2, 4.0, 1e-12);
+  // Stations sweep each segment at x = j * step exactly, the boundary twice.
+  ASSERT_EQ(r.estaciones.size(), 302u);
+  EXPECT_EQ(r.estaciones[150], std::make_pair(150, 2.0));
+  EXPECT_EQ(r.estaciones[151], std::make_pair(150, 2.0));
+  EXPECT_EQ(r.estaciones.back(), std::make_pair(300, 6.0));
+
+  // Three segments filling the span (a + b = L): the third is empty, the
+  // stations stop at index 200 and nothing beyond is computed.
+  // L = 6, a = 2 (q1 = 1), b = 4 (q2 = 2), P1 = 3, P2 = 5 at x = 6 (on the
+  // support): RA = [1*2*(6 - 1) + 2*4*2 + 3*4 + 5*0] / 6 = 38/6, as above.
+  e.tramos_carga = 3;
+  e.long_carga2 = 4.0;
+  e.P2 = 5.0;
+  r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.RA, 38.0 / 6.0, 1e-12);
+  EXPECT_NEAR(r.RB, 2.0 + 8.0 + 3.0 + 5.0 - 38.0 / 6.0, 1e-12);
+  EXPECT_EQ(r.estaciones.back().first, 200);
+  EXPECT_EQ(r.MomIsoViga[250], 0.0);
+}
+
+TEST_F(CalcViga, RechazosSinCalculo) {
+  struct Caso {
+    const char* que;
+    void (*cambia)(EntradaViga&, DatosObraViga&);
+    const char* mensaje;
+  } casos[] = {
+      {"luz 0", [](EntradaViga& e, DatosObraViga&) { e.luz = 0; }, "#1680"},
+      {"ancho 0", [](EntradaViga& e, DatosObraViga&) { e.ancho = 0; }, "#1681"},
+      {"canto 0", [](EntradaViga& e, DatosObraViga&) { e.canto = 0; }, "#1681"},
+      // 3.9 cm of mechanical cover in a 3.9 cm depth
+      {"h = r", [](EntradaViga& e, DatosObraViga&) { e.canto = 3.9; }, "#1682"},
+      {"a > L", [](EntradaViga& e, DatosObraViga&) { e.tramos_carga = 2, e.long_carga1 = 5.5; },
+       "#1683"},
+      {"a + b > L",
+       [](EntradaViga& e, DatosObraViga&) {
+         e.tramos_carga = 3, e.long_carga1 = 3, e.long_carga2 = 2.5;
+       },
+       "#1683"},
+      {"planta sin cargas",
+       [](EntradaViga&, DatosObraViga& o) {
+         o.peso_propio = o.concargas = o.sobrecarga = o.tabiqueria = 0;
+       },
+       "#1684"},
+      {"voladizo de 0",
+       [](EntradaViga& e, DatosObraViga&) { e.extremo_der = kExtremoVoladizo, e.long_der = 0; },
+       "#1685"},
+      {"sin armadura superior izquierda",
+       [](EntradaViga& e, DatosObraViga&) { e.barras[0].num = 0, e.barras[1].activa = false; },
+       "#1686"},
+      {"sin armadura inferior",
+       [](EntradaViga& e, DatosObraViga&) { e.barras[7].num = 0, e.barras[8].activa = false; },
+       "#1687"},
+      {"cercos sin separacion", [](EntradaViga& e, DatosObraViga&) { e.cercos[1].separacion = 0; },
+       "#1688"},
+      {"forjados de luz 0",
+       [](EntradaViga& e, DatosObraViga&) {
+         e.flexion_transversal = true, e.luz_forjado_izq = e.luz_forjado_der = 0;
+       },
+       "#1689"},
+      {"categoria H", [](EntradaViga&, DatosObraViga& o) { o.categoria_uso = "H"; }, "#1690"},
+      {"categoria vacia", [](EntradaViga&, DatosObraViga& o) { o.categoria_uso.clear(); },
+       "#1690"},
+      {"fck 0", [](EntradaViga& e, DatosObraViga&) { e.fck = 0; }, "#1691"},
+      // a 1 m span 50 cm deep between 30 cm columns: d + c/2 = 0.611 > L/2
+      {"cortante a un canto", [](EntradaViga& e, DatosObraViga&) { e.luz = 1.0; }, "#1692"},
+      {"carga negativa", [](EntradaViga& e, DatosObraViga&) { e.P2 = -1; }, "#1693"},
+      {"voladizo sin cortante",
+       [](EntradaViga& e, DatosObraViga&) {
+         e.extremo_izq = kExtremoVoladizo, e.long_izq = 0.1, e.P_voladizo_izq = 0;
+       },
+       "#1695"},
+      {"tramos 4", [](EntradaViga& e, DatosObraViga&) { e.tramos_carga = 4; }, "#1696"},
+      {"valor desmesurado", [](EntradaViga& e, DatosObraViga&) { e.q2 = 1e300; }, "#1697"},
+      {"cota negativa", [](EntradaViga& e, DatosObraViga&) { e.pilar_ancho_der = -0.5; },
+       "#7\r#8"},
+  };
+  for (const auto& c : casos) {
+    EntradaViga e = VigaSimple();
+    DatosObraViga o = PlantaVivienda();
+    c.cambia(e, o);
+    ResultadoViga r = Calc_viga(e, o, 2008, kSistemaTecnico);
+    EXPECT_FALSE(r.calculado) << c.que;
+    EXPECT_EQ(r.rechazo, c.mensaje) << c.que;
+    EXPECT_EQ(r.titulo_rechazo, "#9") << c.que;
+    EXPECT_TRUE(r.avisos.empty() && r.TxtRes1.empty() && r.TxLv[1].empty()) << c.que;
+  }
+}
+
+TEST_F(CalcViga, DurabilidadSoloEnEhe08) {
+  EntradaViga e = VigaSimple();
+  e.indice_recub = 9;
+  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  EXPECT_FALSE(r.calculado);
+  EXPECT_TRUE(r.durabilidad);
+  EXPECT_EQ(r.rechazo, "Hormigón incompatible por durabilidad");
+  EXPECT_EQ(r.titulo_rechazo, "#29");
+  // Under EHE-98 the nominal cover is 0 and the check runs:
+  // r = 0 + 0.008 + 0.006 = 0.014.
+  r = Calc_viga(e, PlantaVivienda(), 1998, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.Recub, 0.014, 1e-12);
+}
+
+// EHE art. 44.2.3.4.1, d = 0.46 m: 75 d = 34.5 and 80 d = 36.8 cm (both
+// capped at 30), 60 d = 27.6, 30 d = 13.8. Vu1 = 60: Vu1/5 = 12, 2 Vu1/3 = 40.
+TEST_F(CalcViga, SeparacionMaximaDeCercos) {
+  struct Caso {
+    double V;
+    int ehe;
+    double smax;
+  } casos[] = {{11.9, 2008, 30.0}, {11.9, 1998, 30.0}, {12.0, 2008, 27.6},
+               {40.0, 2008, 27.6}, {40.1, 2008, 13.8}, {40.1, 1998, 13.8}};
+  for (const auto& c : casos)
+    EXPECT_NEAR(SeparacionMaxCercos(c.V, 60.0, 0.46, c.ehe), c.smax, 1e-9) << c.V;
+  // d = 0.30: 75 d = 22.5 and 80 d = 24 below the cap.
+  EXPECT_NEAR(SeparacionMaxCercos(0.0, 60.0, 0.30, 2008), 22.5, 1e-9);
+  EXPECT_NEAR(SeparacionMaxCercos(0.0, 60.0, 0.30, 1998), 24.0, 1e-9);
+  // 20 cm cap of the highest row: d = 0.8, 30 d = 24 -> 20.
+  EXPECT_NEAR(SeparacionMaxCercos(50.0, 60.0, 0.8, 2008), 20.0, 1e-9);
+}
+
+TEST_F(CalcViga, AvisoDeSeparacionEnElTexto) {
+  // 30 x 50 with 14 mm extra top bars: r = 0.025 + 0.008 + 0.007 = 0.040,
+  // d = 0.46; Vu1 = 0.3*1666.67*0.30*0.46 = 69 t, Vu1/5 = 13.8 > the face
+  // shear 6.533, so s_max = min(75*0.46 = 34.5, 30) = 30 cm.
+  EntradaViga e = VigaSimple();
+  e.barras[1].diametro = 14;
+  e.cercos[0].separacion = 30;
+  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.CantoUtil, 0.46, 1e-12);
+  EXPECT_NEAR(r.CortUltCompresion, 69.0, 1e-3);
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#451 30#452"), 0);
+  e.cercos[0].separacion = 31;
+  e.cercos[1].separacion = 31;
+  r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#451 30#452"), 1);
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#454 30#452"), 1);
+}
+
+TEST_F(CalcViga, EquilibrioDeLosDosApoyos) {
+  struct Caso {
+    double izq, der;
+    double coef;
+    std::vector<std::string> avisos;
+  } casos[] = {
+      // 1.30/1.50 = 0.867 < 0.9: the right support is the weak one
+      {1.50, 1.30, 1.30, {"#459"}},
+      {1.30, 1.50, 1.30, {"#460"}},
+      // 0.95 / 1.0 = 0.95: balanced enough
+      {1.00, 0.95, 0.95, {}},
+      {1.20, 1.20, 1.20, {}},
+  };
+  for (const auto& c : casos) {
+    std::vector<std::string> avisos;
+    EXPECT_DOUBLE_EQ(CombinaCortante(c.izq, c.der, avisos), c.coef);
+    EXPECT_EQ(avisos, c.avisos) << c.izq << " " << c.der;
+  }
+}
+
+TEST_F(CalcViga, ResistenciaACortante) {
+  // b = 0.30, d = 0.36, HA-25, B 400 S (Fyd = 41000/1.15 = 35652.17):
+  // tension 3 o 16, As = 3*pi*0.008^2 = 6.0319e-4 m2, F = 21.505 t;
+  // rho = 6.0319e-4 / (0.30*0.36) = 0.0055851; xi = 1 + sqrt(0.2/0.36) =
+  // 1.745356; Vcu = 10*1.745356*(0.0055851*2500)^(1/3)*0.108
+  // = 10*1.745356*2.40809*0.108 = 4.539 t.
+  // Stirrups 1 o 8, two legs: 2*pi*0.004^2*35652.17 = 3.5842 t at 15 cm:
+  // Vsu = 90*0.36*3.5842/15 = 7.742 t (fyd below 400 N/mm2: no cap).
+  // Vu1 = 0.3*1666.67*0.30*0.36 = 54.0 t.
+  const double Fyd4 = 41000.0 / 1.15;
+  const double pi = 3.14159265358979;
+  const double F16 = 3 * pi * 0.008 * 0.008 * Fyd4;
+  const double Fc8 = 2 * pi * 0.004 * 0.004 * Fyd4;
+  CortanteSeccion c = ResistenciaCortante(0.30, 0.36, 2500, Fyd4, 1998, F16, Fc8, 15);
+  EXPECT_NEAR(c.Vcu, 4.539, 5e-4);
+  EXPECT_NEAR(c.Vsu, 7.742, 5e-4);
+  EXPECT_NEAR(0.3 * (2500 / 1.5) * 0.30 * 0.36, 54.0, 1e-9);
+
+  // B 500 S: fyd = 44347.8 > 41000, the stirrups work at 41000:
+  // 2*pi*0.004^2*41000 = 4.12177 t; Vsu = 90*0.36*4.12177/15 = 8.90302 t.
+  const double Fyd5 = 51000.0 / 1.15;
+  c = ResistenciaCortante(0.30, 0.36, 2500, Fyd5, 2008, 3 * pi * 0.008 * 0.008 * Fyd5,
+                          2 * pi * 0.004 * 0.004 * Fyd5, 15);
+  EXPECT_NEAR(c.Vsu, 8.90302, 5e-5);
+  EXPECT_NEAR(c.Vcu, 4.539, 5e-4);  // rho and xi as above
+
+  // d = 0.10: xi = 1 + sqrt(2) = 2.41421 under EHE-98, 2 under EHE-08.
+  // rho = F/Fyd/(b d) = 0.01 -> (0.01*2500)^(1/3) = 2.92402;
+  // Vcu = 10*xi*2.92402*0.03: 2.11773 (1998), 1.75441 (2008).
+  const double F = 0.01 * 0.30 * 0.10 * Fyd4;
+  EXPECT_NEAR(ResistenciaCortante(0.30, 0.10, 2500, Fyd4, 1998, F, 0, 15).Vcu, 2.11773, 5e-5);
+  EXPECT_NEAR(ResistenciaCortante(0.30, 0.10, 2500, Fyd4, 2008, F, 0, 15).Vcu, 1.75441, 5e-5);
+  // Above 2 % the ratio counts as 2 %: 4 % gives (0.02*2500)^(1/3) = 3.68403,
+  // Vcu = 10*1.745356*3.68403*0.108 = 6.94434.
+  EXPECT_NEAR(ResistenciaCortante(0.30, 0.36, 2500, Fyd4, 1998, 0.04 * 0.108 * Fyd4, 0, 15).Vcu,
+              6.94434, 5e-5);
+}
+
+TEST_F(CalcViga, EsbeltezLimite) {
+  // EHE-98 table, simply supported, B 400 S: 18 at 1.2 %, 25 at 0.4 %;
+  // 0.8 %: 18 + (0.012 - 0.008)*(25 - 18)/0.008 = 21.5.
+  struct CasoTabla {
+    int fila;
+    double rho, Fyk, lambda;
+  } tabla[] = {{1, 0.012, 41000, 18}, {1, 0.008, 41000, 21.5}, {1, 0.004, 41000, 25},
+               {1, 0.001, 41000, 25}, {3, 0.02, 51000, 20},   {6, 0.006, 51000, 8.25}};
+  // cantilever, B 500 S, 0.6 %: 6 + 0.006*(9 - 6)/0.008 = 8.25
+  for (const auto& c : tabla)
+    EXPECT_NEAR(EsbeltezTabla(c.fila, c.rho, c.Fyk), c.lambda, 1e-9) << c.fila << " " << c.rho;
+
+  // EHE-08 formula, fck = 25 (sqrt 5), rho0 = 0.005, B 500 S (51000/Fyk = 1):
+  // rho = rho0: 11 + 1.5*5*0.005/0.005 + 0 = 18.5.
+  std::vector<std::string> avisos;
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.005, 0.0, 2500, 51000, avisos), 18.5, 1e-9);
+  // rho = 0.0025 < rho0, K = 1.3: 1.3*[11 + 1.5*5*2 + 3.2*5*(2 - 1)^1.5]
+  // = 1.3*(11 + 15 + 16) = 54.6.
+  EXPECT_NEAR(EsbeltezFormula(1.3, 0.0025, 0.0, 2500, 51000, avisos), 54.6, 1e-9);
+  // rho = 0.01 > rho0, rho' = 0.002, B 400 S: [11 + 1.5*5*0.005/0.008 +
+  // 5*sqrt(0.4)/12] * 51000/41000 = (11 + 4.6875 + 0.263523)*1.243902 = 19.84152.
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.01, 0.002, 2500, 41000, avisos), 19.84152, 1e-5);
+  EXPECT_TRUE(avisos.empty());
+  // Equal ratios 0.01: rho becomes 0.11; 11 + 1.5*5*0.005/0.1 +
+  // 5*sqrt(0.01/0.005)/12 = 11 + 0.375 + 0.589256 = 11.964256; message 1415.
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.01, 0.01, 2500, 51000, avisos), 11.964256, 1e-6);
+  EXPECT_EQ(avisos, std::vector<std::string>{"#1415"});
+  // More compression steel (0.012) than tension steel (0.008): read as
+  // equal at 0.008, then separated: 11 + 0.375 + 5*sqrt(1.6)/12 = 11.902046.
+  avisos.clear();
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.008, 0.012, 2500, 51000, avisos), 11.902046, 1e-6);
+  EXPECT_EQ(avisos.size(), 1u);
+}
+
+TEST_F(CalcViga, AberturaMaximaPorExposicion) {
+  // EHE art. 49.2.4 table 5.1.1.2: the strictest matching rule wins.
+  struct Caso {
+    int g, s;
+    float w;
+  } casos[] = {{1, 2, 0.1f}, {0, 6, 0.4f}, {6, 4, 0.2f}, {0, 0, 0.4f},
+               {1, 0, 0.3f}, {0, 4, 0.3f}, {5, 0, 0.1f}, {0, 5, 0.2f}};
+  for (const auto& c : casos) EXPECT_EQ(AberturaMaxima(c.g, c.s), c.w) << c.g << " " << c.s;
+}
+
+TEST_F(CalcViga, TextosDeResultados) {
+  // Share of a minimum truncated to 0.01 %: 6.25 of 10 = 62.5 %; 1.2345678
+  // of 10 = 12.345678 % -> 12.34.
+  EXPECT_EQ(TextoCuantia(Msg(441), "    (", 6.25, 10.0), "#441    ( 62.5% )");
+  EXPECT_EQ(TextoCuantia(Msg(443), "(", 1.2345678, 10.0), "#443( 12.34% )");
+  // Bar lengths to the centimetre, half up, no trailing zeros.
+  EXPECT_EQ(TextoLongitud(1.236), "1.24");
+  EXPECT_EQ(TextoLongitud(1.234), "1.23");
+  EXPECT_EQ(TextoLongitud(2.0), "2");
+  EXPECT_EQ(TextoLongitud(0.0), "0");
+  SepDecimal = std::string(1, ',');
+  EXPECT_EQ(TextoLongitud(2.4), "2,4");
+  // Active deflection as a share of the span: 5 / 523.9 of 5 m -> 1/523.
+  EXPECT_EQ(TextoFlecha(5.0, 5.0 / 523.9), "1/523");
+  EXPECT_EQ(TextoFlecha(5.0, 0.0), "0");
+}
+
+TEST_F(CalcViga, FlexionTransversalDeLosCercos) {
+  // A 1.50 x 0.40 beam between columns 0.20 wide carrying slabs of 5 m on
+  // both sides (k = 2*5/10 = 1): Mt = 1*1.39*5*(1.5 - 0.2)^3/(16*1.5) =
+  // 6.95*2.197/24 = 0.63623 t m. r = 0.025 + 0.008 + 0.006 = 0.039,
+  // d = 0.361; f = 1.5*1666.67 = 2500 t/m.
+  // Left 1 o 6 at 30: one stirrup 2*2.8274e-5*44347.83 = 2.50779 t, count
+  // (0.361 + 50*0.30)/30 = 0.51203, Fe = 1.28407, y = 0.00051363,
+  // Mu = 1.28407*(0.361 - 0.00025681) = 0.46322 < 0.63623: fails (911).
+  // Right 1 o 8 at 10: 4.45833 t, count 1.5361, Fe = 6.84843, Mu =
+  // 6.84843*(0.361 - 0.0013697) = 2.46289: holds.
+  EntradaViga e = VigaSimple();
+  e.ancho = 150;
+  e.canto = 40;
+  e.pilar_ancho_izq = e.pilar_ancho_der = 20;
+  e.flexion_transversal = true;
+  e.cercos = {ZonaCercos{1, 6, 30}, ZonaCercos{1, 8, 20}, ZonaCercos{1, 8, 10}};
+  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_TRUE(r.LbFlexTrans);
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#911"), 1);
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#912"), 0);
+  // Both ends with the weak stirrups: 911 then 912. Without slabs on both
+  // sides nothing is checked.
+  e.cercos[2] = {1, 6, 30};
+  r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  auto i911 = std::find(r.avisos.begin(), r.avisos.end(), "#911");
+  ASSERT_NE(i911, r.avisos.end());
+  EXPECT_EQ(*(i911 + 1), "#912");
+  e.flexion_transversal = false;
+  r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  EXPECT_FALSE(r.LbFlexTrans);
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#911"), 0);
+}
+
+TEST_F(CalcViga, HormigonPorDebajoDe25) {
+  // HA-20 with B 500 S: m = 18; bottom o 12 in position I max(18*1.44 =
+  // 25.92, 30) = 30 cm, as before, but o 20 extra top bars over the left
+  // support in position II: max(1.4*18*4 = 100.8, 500*2/14 = 71.43) =
+  // 100.8 cm (HA-25 would give max(84, 71.43) = 84). A warning says why.
+  EntradaViga e = VigaSimple();
+  e.fck = 2000;
+  e.barras[2] = {2, 20, false};
+  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#1694"), 1);
+  // Group 2 is never needed (A2 = 0): length = 1.008 + shift.
+  EntradaViga e25 = e;
+  e25.fck = 2500;
+  ResultadoViga r25 = Calc_viga(e25, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r25.calculado);
+  EXPECT_TRUE(r25.avisos.empty());
+  EXPECT_EQ(r.TxLv[2], TextoLongitud(1.008 + r.Decalaje));
+  EXPECT_EQ(r25.TxLv[2], TextoLongitud(0.84 + r25.Decalaje));
+}
+
+TEST_F(CalcViga, CuantiasMinimasConSuPorcentaje) {
+  // Top 1 o 6 along the beam, no extra bars on the left, 2 o 12 on the
+  // right. 1 o 6: 2.8274e-5*44347.83 = 1.25391 t; 2 o 12: 10.03124 t.
+  // Fmin = 0.04*0.30*0.50*1666.67 = 10: left 1.25391/10 -> 12.53 % (441,
+  // four blanks before the bracket); right 11.28515 >= 10.
+  // Fgeo = 0.0028*0.15*44347.83 = 18.62609: left 6.73 % (446), right
+  // 11.28515/18.62609 = 60.58 % (447).
+  EntradaViga e = VigaSimple();
+  e.barras[0] = {1, 6, true};
+  e.barras[1].activa = false;
+  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  const std::vector<std::string> minimos(r.avisos.begin(), r.avisos.begin() + 3);
+  EXPECT_EQ(minimos, (std::vector<std::string>{"#441    ( 12.53% )", "#446( 6.73% )",
+                                               "#447( 60.58% )"}));
+  // An end without column and without moment is no support: no minimum
+  // over it, and its capacity leaves the span's (Mcap = MomUltDer/2 + span).
+  e.pilar_canto_izq = 0;
+  r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_EQ(r.avisos.front(), "#447( 60.58% )");
+  EXPECT_EQ(r.MomUltIzq, 0.0);
+}
+
+TEST_F(CalcViga, RamasDeCercosMuySeparadas) {
+  // Legs across the width: (b - 2 r)/(2n - 1) with the nominal cover.
+  // 30 cm wide, 30 mm cover, one stirrup: 0.24 m, below d and 0.5 m;
+  // 120 cm: 1.14 m > 0.5 m; two stirrups in 120 cm: 1.14/3 = 0.38 m, but a
+  // 30 cm depth leaves d = 0.27 m < 0.38.
+  EntradaViga e = VigaSimple();
+  e.indice_recub = 3;
+  EXPECT_FALSE(RamasCercosSeparadas(e));
+  e.ancho = 120;
+  EXPECT_TRUE(RamasCercosSeparadas(e));
+  for (auto& z : e.cercos) z.num = 2;
+  EXPECT_FALSE(RamasCercosSeparadas(e));
+  e.canto = 30;
+  EXPECT_TRUE(RamasCercosSeparadas(e));
+}
+
+// The texts of every message the check uses are in the Spanish pack.
+TEST(CalcVigaMensajes, TodosTienenTexto) {
+  std::set<int> usados;
+  for (const char* f : {"/concrete/calc_viga.cpp"}) {
+    std::ifstream in(std::string(ZEL_SOURCE_DIR) + f);
+    std::string s((std::istreambuf_iterator<char>(in)), {});
+    std::regex re("Msg\\((\\d+)\\)");
+    for (auto it = std::sregex_iterator(s.begin(), s.end(), re); it != std::sregex_iterator(); ++it)
+      usados.insert(std::stoi((*it)[1]));
+  }
+  ASSERT_GT(usados.size(), 50u);
+  std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/data/lng/Español/MsgZelva.txt",
+                   std::ios::binary);
+  std::string s((std::istreambuf_iterator<char>(in)), {});
+  std::vector<std::string> lineas;
+  for (size_t p = 0, q; p < s.size(); p = q + 2) {
+    q = s.find("\r\n", p);
+    if (q == std::string::npos) q = s.size();
+    lineas.push_back(s.substr(p, q - p));
+  }
+  for (int n : usados) {
+    ASSERT_LE(n, static_cast<int>(lineas.size())) << n;
+    EXPECT_FALSE(lineas[n - 1].empty()) << "Msg(" << n << ") has no text";
+  }
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,725 @@
+// Complete beams through the check, each worked by hand from the EHE
+// clauses in the comments; and a sweep of every input over zeros and
+// extremes. Units t, m; forces As*fyd.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+
+#include "concrete/calc_viga.h"
+#include "concrete/viga_prueba.h"
+#include "core/app_error.h"
+#include "core/globales.h"
+
+namespace zv {
+namespace {
+
+using prueba::PlantaVivienda;
+using prueba::VigaSimple;
+
+class VigasCompletas : public ::testing::Test {
+ protected:
+  prueba::MensajesMarcados marcas_;
+  std::string sep_ = SepDecimal;
+  void SetUp() override { SepDecimal = std::string(1, '.'); }
+  void TearDown() override { SepDecimal = sep_; }
+};
+
+// What every hand-worked beam states, compared in one place: moments and
+// capacities to 2e-4 t m, bar abscissae to 1e-4 m, inertias to 2e-7 m4,
+// deflections to 0.05 %, crack widths to 1e-3 mm, texts exactly.
+struct Manual {
+  double MomUltIzq, MomUltDer, MomUltVano, CoefFlexion;
+  std::array<double, 9> Absc;
+  double CoefCortDer, CoefCortante;
+  std::array<const char*, 9> TxLv;
+  double EsbeltezLimite, InerciaEquivalente, FlechaElastica, FlechaActiva;
+  const char* TxtRes3;
+  float AberturaMax;
+  double AberturaVano, AberturaApoyoIzq, AberturaApoyoDer;
+  std::vector<std::string> avisos;
+};
+
+void Compara(const ResultadoViga& r, const Manual& m) {
+  EXPECT_NEAR(r.MomUltIzq, m.MomUltIzq, 2e-4);
+  EXPECT_NEAR(r.MomUltDer, m.MomUltDer, 2e-4);
+  EXPECT_NEAR(r.MomUltVano, m.MomUltVano, 2e-4);
+  EXPECT_DOUBLE_EQ(r.CoefFlexion, m.CoefFlexion);
+  for (int i = 1; i <= 8; ++i) EXPECT_NEAR(r.AbscBarras[i], m.Absc[i], 1e-4) << "AbscBarras " << i;
+  EXPECT_DOUBLE_EQ(r.CoefCortDer, m.CoefCortDer);
+  EXPECT_DOUBLE_EQ(r.CoefCortante, m.CoefCortante);
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(r.TxLv[i], m.TxLv[i]) << "TxLv " << i;
+  EXPECT_NEAR(r.EsbeltezLimite, m.EsbeltezLimite, 1e-3);
+  EXPECT_NEAR(r.InerciaEquivalente, m.InerciaEquivalente, 2e-7);
+  EXPECT_NEAR(r.FlechaElastica, m.FlechaElastica, 5e-4 * m.FlechaElastica);
+  EXPECT_NEAR(r.FlechaActiva, m.FlechaActiva, 5e-4 * m.FlechaActiva);
+  EXPECT_EQ(r.TxtRes3, m.TxtRes3);
+  EXPECT_FLOAT_EQ(r.AberturaMax, m.AberturaMax);
+  EXPECT_NEAR(r.AberturaVano, m.AberturaVano, 1e-3);
+  EXPECT_NEAR(r.AberturaApoyoIzq, m.AberturaApoyoIzq, 1e-3);
+  EXPECT_NEAR(r.AberturaApoyoDer, m.AberturaApoyoDer, 1e-3);
+  EXPECT_EQ(r.avisos, m.avisos);
+}
+
+// (a) Simple span between columns, EHE-08, technical units.
+// L = 5, q = 2 t/m, b x h = 0.30 x 0.50, columns 0.30 along the beam,
+// HA-25, B 500 S, intense control, cover 25 mm, stirrups 1 o 8 at 15/20/15,
+// top 2 o 12 continuous + 2 o 12 over each support, bottom 3 o 16 + 2 o 12.
+//
+// Materials: Fcd = 2500/1.5 = 1666.67, Fyd = 51000/1.15 = 44347.83 t/m2,
+// gamma = (1.5*0.20 + 1.35*0.55)/0.75 = 1.39; r = 0.025 + 0.008 + 0.012/2 =
+// 0.039, d = 0.461. Forces: 2 o 12 = 2.2619e-4 m2 -> 10.0312 t; 3 o 16 =
+// 6.0319e-4 -> 26.7500 t.
+// Load model: RA = 5, M0 = 6.25*1.39 = 8.6875; face shear (5 - 0.3)*1.39 =
+// 6.533; at d: (5 - 2*0.611)*1.39 = 5.25142.
+// Bending (art. 42, rectangular block, k = 1.0 under EHE-08): f = 0.30*1666.67
+// = 500 t/m; ylim = 0.8*0.461/(1 + 44347.83/73500) = 0.23002.
+//  support T = 20.0625: y = 0.040125 < ylim, Mu = 20.0625*(0.461 - 0.0200625)
+//  = 8.84630; + column 1.39*2*0.09/8 = 0.031275 -> MomUlt = 8.87758 (each end).
+//  span T = 36.7812: y = 0.073562, Mu = 36.7812*(0.461 - 0.036781) = 15.60328.
+//  Mcap = 8.87758 + 15.60328 = 24.48086; 24.48086/8.6875 = 2.81794 -> 2.818.
+// Minima: Fmin = 0.04*0.15*1666.67 = 10 < 20.06; Fgeo = 0.0028*0.15*44347.83
+// = 18.626 < 20.06; 26.75 > 36.78/3: no warnings.
+// Cut-off: M(x) = 2.818*1.39*(5x - x^2) - 8.87758. R0 = 8.87758*10.0312/
+// 20.0625 = 4.43879; R7 = 15.60328*26.75/36.7812 = 11.34784.
+//  -M = R0 at x = 0.23797 and 4.76203 -> A1 = 14*5/300 = 0.23333 (last
+//  station before the root), A4 = 285/60 = 4.75; groups 2, 3, 5, 6 share the
+//  full support resistance (R = 8.87758 is reached only at x = 0 and 5):
+//  A2 = A3 = 0, A5 = A6 = 299/60 = 4.98333.
+//  M = R7 at x = 1.45763 and 3.54237 -> A7 = 87/60 = 1.45, A8 = 212/60 = 3.53333.
+// Shear (art. 44): Vu1 = 0.3*1666.67*0.30*0.461 = 69.15; 6.533 < Vu1/5 ->
+// s_max = min(75*0.461, 30) = 30 >= 15 and 20. xi = 1 + sqrt(0.2/0.461) =
+// 1.65866; rho = 4.5239e-4/(0.30*0.461) = 0.0032711; Vcu = 10*1.65866*
+// (8.1777)^(1/3)*0.1383 = 4.62158; stirrups at 41000 (fyd capped):
+// 2*5.0265e-5*41000 = 4.12177, Vsu = 90*0.461*4.12177/15 = 11.40081;
+// (4.62158 + 11.40081)/5.25142 = 3.05106 -> 3.051 both ends.
+// Lengths: shift a = 0.9*0.461*(1 - 0.5*(6.533 - 4.62158)/6.533) = 0.35420;
+// lb o 12 B 500 S HA-25 (m = 15): position II max(1.4*15*1.44 = 30.24,
+// 500*1.2/14 = 42.857), position I max(21.6, 30) = 30 cm.
+//  TxLv1 = 0.23333 + 0.42857 + 0.35420 = 1.01611 -> 1.02; TxLv2,3 = 0.78278
+//  -> 0.78; TxLv4 = 0.25 + 0.78278 = 1.03278 -> 1.03; TxLv5,6 = 0.01667 +
+//  0.78278 = 0.79944 -> 0.8; TxLv7 = 1.45 - 0.30 - 0.35420 = 0.79580 -> 0.8;
+//  TxLv8 = 5 - 3.53333 - 0.30 - 0.35420 = 0.81247 -> 0.81.
+// Slenderness (EHE-08 art. 50.2.2.1, K = 1): rho = 8.2938e-4/0.15 = 0.0055292,
+// rho' = 2.2619e-4/0.15 = 0.0015080, rho0 = 0.005: 11 + 1.5*5*0.005/0.0040212
+// + 5*sqrt(0.30159)/12 = 11 + 9.32557 + 0.22882 = 20.55431; 5/20.554 = 0.243 < d.
+// Deflection (art. 50.2.2): E = 850000*33^(1/3) = 2726404; Ma = 6.25 t m
+// (no end moments); Ib = 0.3*0.5^3/12 = 0.003125; fct = 0.37*25^(2/3)*100 =
+// 316.35, Mf = 2*0.003125*316.35/0.5 = 3.95432; n = 2.1e7/(8500*25^(1/3)*100)
+// = 8.44929, rho1 = 8.2938e-4/0.1383 = 0.0059969, rho2 = 0.0016355:
+// x = 0.12166, If = 0.0010001; (3.95432/6.25)^3 = 0.25326: Ie = 0.25326*
+// 0.003125 + 0.74674*0.0010001 = 0.0015382. q/gamma = 2: delta = 5*2*625/
+// (384*2726404*0.0015382) = 0.0038809. lambda' = 1/(1 + 50*0.0016355) =
+// 0.92441. Shares of T = 0.75: sP 0.4, sT 0.13333, sC 0.2, sQ 0.2*30/100/0.75
+// = 0.08, sF 0.2*20/100/0.75 = 0.05333; xi 1.0 (partitions at 90 d), 1.0,
+// 1.2; k3 = 1: active = 0.0038809*[0.92441*1*0.4 + (1 + 0.92441)*0.13333 +
+// (1 + 0.92441)*0.2 + (1 + 0.92441*0.8)*0.08 + 0.05333] = 0.0046715;
+// 5/0.0046715 = 1070.3 -> "1/1070" < L/400 = 0.0125.
+// Cracking (art. 49.2.4), class I: wmax 0.4. Mid-span: phi 16, n = 5, s =
+// (0.30 - 0.078 - 0.016)/4 = 0.0515, Ac = (0.12 + 0.039)*0.30 = 0.0477, sm =
+// 0.078 + 0.0103 + 0.05*0.016*0.0477/8.2938e-4 = 0.13431; sigma_s = 17918.7,
+// w = 0.156 mm. Supports: phi 12, n = 4, s = 0.07, Ac = (0.09 + 0.039)*
+// (0.18 + 0.222) = 0.051858, sm = 0.16078, Ma = 8.87758/1.39, w = 0.346 mm.
+TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
+  ResultadoViga r = Calc_viga(VigaSimple(), PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  Compara(r, {8.87758, 8.87758, 15.60328, 2.818,
+              {0, 0.23333, 0, 0, 4.75, 4.98333, 4.98333, 1.45, 3.53333},
+              3.051, 3.051,
+              {"", "1.02", "0.78", "0.78", "1.03", "0.8", "0.8", "0.8", "0.81"},
+              20.55431, 0.0015382, 0.0038809, 0.0046715, "1/1070",
+              0.4f, 0.156, 0.346, 0.346, {}});
+  EXPECT_NEAR(r.MomResBarras[0], 4.43879, 2e-4);
+  EXPECT_NEAR(r.MomResBarras[7], 11.34784, 2e-4);
+  EXPECT_NEAR(r.CortUltCompresion, 69.15, 1e-3);
+  EXPECT_NEAR(r.CortHormIzq, 4.62158, 1e-4);
+  EXPECT_NEAR(r.CortCercosIzq, 11.40081, 1e-3);
+  EXPECT_NEAR(r.Decalaje, 0.35420, 1e-4);
+  EXPECT_NEAR(r.ModuloHormigon, 2726404, 1);
+  EXPECT_NEAR(r.CoefFlechaDiferida, 0.92441, 1e-4);
+  EXPECT_EQ(r.TxtRes1, "2.82");
+  EXPECT_EQ(r.TxtRes2, "3.05");
+  EXPECT_EQ(r.TxtRes4, "#962");
+  EXPECT_FALSE(r.txtCort0 || r.txtCort1 || r.LbFlexTrans);
+}
+
+
+// (b) Both ends continuous (TipoTramo 4), no given moments, EHE-98, technical
+// units. L = 6, q = 3.5 t/m, b x h = 0.25 x 0.45, columns 0.35, HA-30,
+// B 400 S, normal control, cover 30 mm; stirrups 1 o 8 at 10 (left), 25
+// (middle), 20 (right); top 2 o 12 + left 2 o 16 and 1 o 16 + right 2 o 16;
+// bottom 2 o 16 + 2 o 16. Floor of category C: permanent 0.35 + 0.15 + 0.10 =
+// 0.60, use 0.50; exposure IIa; fragile partitions (L/500).
+//
+// gamma = (1.6*0.5 + 1.5*0.6)/1.1 = 1.54545; Fcd = 2000, Fyd = 35652.17;
+// r = 0.030 + 0.008 + 0.016/2 = 0.046, d = 0.404. Forces: 2 o 12 = 8.06433,
+// 2 o 16 = 14.33659, 1 o 16 = 7.16829 t. Left top 8.06433 + 21.50488 =
+// 29.56922; right 22.40092; span 28.67318.
+// Load model: RA = 10.5; M0 = 15.75*1.54545 = 24.34091; CargaEquiv =
+// 8*24.34091/36 = 5.40909; both ends CargaEquiv*36/9 = 21.63636 (factored).
+// Face shears (10.5 - 3.5*0.175)*1.54545 = 15.28068; at d: (10.5 -
+// 3.5*0.579)*1.54545 = 13.09541.
+// Bending, EHE-98 block 0.85 fcd: f = 0.25*0.85*2000 = 425 t/m; ylim =
+// 0.8*0.404/(1 + 35652.17/73500) = 0.21763.
+//  left T = 29.56922, y = 0.069575: Mu = 29.56922*(0.404 - 0.034788) =
+//  10.91733; + 1.54545*3.5*0.1225/8 = 0.082827 -> MomUltIzq = 11.00016.
+//  right T = 22.40092, y = 0.052708: Mu = 22.40092*0.377646 = 8.45962 ->
+//  MomUltDer = 8.54244. span T = 28.67318: Mu = 28.67318*(0.404 - 0.033733)
+//  = 10.61673.
+//  Mcap = (11.00016 + 8.54244)/2 + 10.61673 = 20.38803; /24.34091 =
+//  0.83760 -> 0.838.
+// Minima: Fmin = 0.04*0.1125*2000 = 9, Fgeo = 0.0033*0.1125*35652.17 =
+// 13.236: all met; 14.337 >= 28.673/4. Support moments 21.636 > 11.000
+// and > 8.542: messages 449 and 450.
+// Cut-off: M(x) = 0.838*1.54545*1.75*(6x - x^2) - 11.00016 + 0.40962x/6.
+//  R0 = max(11.00016*8.06433/29.56922, 8.54244*8.06433/22.40092) =
+//  max(3.00003, 3.07528) = 3.07528; R1 (group 1 is 2 o 16) = (8.06433 +
+//  14.33659)/29.56922*11.00016 = 8.33345; R2 = 11.00016 (all left groups);
+//  R5 = R6 = 8.54244;
+//  R7 = 10.61673/2 = 5.30836.
+//  roots: -M = R0 at 0.62994 and 5.55079 -> A1 = 0.62, A4 = 5.54 (step 0.02);
+//  -M = R1 at 0.19662 -> A2 = 0.18; R2 only at x = 0 -> A3 = 0; R5 = MomUltDer
+//  only at x = 6 -> A5 = A6 = 5.98; M = R7 at 1.55589 and 4.62484 -> A7 =
+//  1.54, A8 = 4.62.
+// Shear: Vu1 = 0.3*2000*0.25*0.404 = 60.6; 15.28 is between Vu1/5 = 12.12
+// and 2Vu1/3: s_max = min(60*0.404, 30) = 24.24 >= 10 and 20; middle
+// min(80*0.404, 30) = 30 >= 25. xi = 1 + sqrt(0.2/0.404) = 1.70360.
+//  left rho = 8.2938e-4/0.101 = 0.0082117: Vcu = 10*1.7036*(24.635)^(1/3)*
+//  0.101 = 5.00656; Vsu = 90*0.404*3.58415/10 = 13.03196; (18.03852)/
+//  13.09541 = 1.37747 -> 1.377.
+//  right rho = 6.2832e-4/0.101 = 0.0062210: Vcu = 4.56403; Vsu = 6.51598;
+//  11.08001/13.09541 = 0.84610 -> 0.846; 0.846/1.377 = 0.614 < 0.9: 459.
+// Lengths: a = 0.9*0.404*(1 - 0.5*(15.28068 - 4.56403)/15.28068) = 0.23610.
+//  HA-30 B 400 S m = 10: o 16 position II max(1.4*10*2.56 = 35.84, 400*1.6/14
+//  = 45.714); o 12 max(20.16, 34.286); bottom o 16 position I max(25.6, 32)
+//  = 32 cm.
+//  TxLv1 = 0.62 + 0.45714 + 0.2361 = 1.31324 -> 1.31; TxLv2 = 0.18 + 0.69324
+//  -> 0.87; TxLv3 (o 12) = 0 + 0.34286 + 0.2361 = 0.57896 -> 0.58; TxLv4 =
+//  0.46 + 0.69324 = 1.15324 -> 1.15; TxLv5,6 (o 12) = 0.02 + 0.57896 -> 0.6;
+//  TxLv7 = 1.54 - 0.32 - 0.2361 = 0.9839 -> 0.98; TxLv8 = 6 - 4.62 - 0.5561
+//  = 0.8239 -> 0.82.
+// Slenderness, EHE-98 table row 3, B 400 S: rho = 28.67318/(35652.17*0.1125)
+// = 0.0071489; 25 + (0.012 - 0.0071489)*10/0.008 = 31.06391; 6/31.064 =
+// 0.193 < 0.404.
+// Deflection: E = 850000*38^(1/3) = 2857679; service end moments 21.63636/
+// 1.54545 = 14.0 each, above the capacities: M1 = 11.00016/1.54545 =
+// 7.11775, M2 = 8.54244/1.54545 = 5.52746; Ma = 15.75 - 6.32261 = 9.42739.
+//  fct = 0.37*30^(2/3)*100 = 357.24, Ib = 0.25*0.45^3/12 = 0.0018984,
+//  Mf = 2*0.0018984*357.24/0.45 = 3.01414; mid-span If = 6.6925e-4,
+//  Ie = 7.0943e-4; supports Ma = capacities/gamma: Ie1 = 7.8427e-4, Ie2 =
+//  7.7206e-4; Ie = 0.5*7.0943e-4 + 0.25*(7.8427e-4 + 7.7206e-4) = 7.4380e-4.
+//  q/gamma = 3.5: 3.5*1296/(384*2857679*7.4380e-4) = 0.0055574; delta =
+//  5*0.0055574 - 12.64521*36/(16*2857679*7.4380e-4) = 0.027787 - 0.013386 =
+//  0.014401. lambda' = 1/(1 + 50*2.2619e-4/0.101) = 0.89930.
+//  Category C: psi2 0.6, psi1 - psi2 0.1; T = 1.1: sP 0.31818, sT 0.09091,
+//  sC 0.13636, sQ 0.5*0.6/1.1 = 0.27273, sF 0.04545; ages 28, 60, 30, 120
+//  with xi 0.7, 0.9, 0.7, 1.1: k3 = 0 (others before partitions).
+//  active = 0.014401*[0.8993*1.1*0.31818 + (1 + 0.8993*1.1)*0.09091 +
+//  0.8993*1.3*0.13636 + (1 + 0.8993*0.9)*0.27273 + 0.04545] = 0.017194 >
+//  6/500 = 0.012: message 291; 6/0.017194 = 348.95 -> "1/348".
+// Cracking, IIa: wmax 0.3. Mid-span: phi 16, n = 4, s = (0.25 - 0.092 -
+// 0.016)/3 = 0.047333, Ac = (0.12 + 0.046)*0.25 = 0.0415, sm = 0.092 +
+// 0.0094667 + 0.0008*0.0415/8.0425e-4 = 0.14275; sigma_s = 32155 t/m2 under
+// 9.42739: w = 0.353 > 0.3, message 916. Left: phi 16, n = 5, w = 0.283;
+// right: phi 16, n = 4, w = 0.306 > 0.3, message 918.
+// Summary: bending 0.838 < 1 (24), shear 0.846 < 1 (25), deflection (291);
+// depth enough (no 292).
+TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
+  EntradaViga e = VigaSimple();
+  e.luz = 6.0;
+  e.long_izq = e.long_der = 5.0;
+  e.q1 = 3.5;
+  e.ancho = 25;
+  e.canto = 45;
+  e.pilar_canto_izq = e.pilar_canto_der = 35;
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  e.fck = 3000;
+  e.fyk = 41000;
+  e.control = 1;
+  e.indice_recub = 3;
+  e.exposicion_general = 1;
+  e.particion = 1;
+  e.barras[0] = {2, 12, true};
+  e.barras[1] = {2, 16, true};
+  e.barras[2] = {1, 16, true};
+  e.barras[4] = {2, 16, true};
+  e.barras[7] = {2, 16, true};
+  e.barras[8] = {2, 16, true};
+  e.cercos = {ZonaCercos{1, 8, 10}, ZonaCercos{1, 8, 25}, ZonaCercos{1, 8, 20}};
+  DatosObraViga o = PlantaVivienda();
+  o.peso_propio = 0.35;
+  o.concargas = 0.15;
+  o.tabiqueria = 0.10;
+  o.sobrecarga = 0.50;
+  o.categoria_uso = "C";
+  o.escalones = {0, 28, 60, 30, 120, 0, 0, 0.7, 0.9, 0.7, 1.1};
+
+  ResultadoViga r = Calc_viga(e, o, 1998, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_EQ(r.TipoTramo, 4);
+  EXPECT_NEAR(r.CoefMayPonderado, 1.54545, 1e-5);
+  EXPECT_NEAR(r.MomExtIzq, 21.63636, 2e-4);
+  Compara(r, {11.00016, 8.54244, 10.61673, 0.838,
+              {0, 0.62, 0.18, 0, 5.54, 5.98, 5.98, 1.54, 4.62},
+              0.846, 0.846,
+              {"", "1.31", "0.87", "0.58", "1.15", "0.6", "0.6", "0.98", "0.82"},
+              31.06391, 7.4380e-4, 0.014401, 0.017194, "1/348",
+              0.3f, 0.353, 0.283, 0.306,
+              {"#449", "#450", "#459", "#24", "#25", "#291", "#916", "#918"}});
+  EXPECT_NEAR(r.MomResBarras[0], 3.07528, 2e-4);
+  EXPECT_NEAR(r.MomResBarras[1], 8.33345, 2e-4);
+  EXPECT_NEAR(r.CortUltCompresion, 60.6, 1e-3);
+  EXPECT_NEAR(r.CortHormIzq, 5.00656, 1e-4);
+  EXPECT_NEAR(r.CortCercosIzq, 13.03196, 1e-3);
+  EXPECT_NEAR(r.CortHormDer, 4.56403, 1e-4);
+  EXPECT_NEAR(r.Decalaje, 0.23610, 1e-4);
+  EXPECT_NEAR(r.MomServVano, 9.42739, 2e-4);
+  EXPECT_EQ(r.TxtRes1, "0.84");
+  EXPECT_EQ(r.TxtRes2, "0.85");
+  EXPECT_EQ(r.TxtRes4, "#963");
+}
+
+// (c) Left cantilever, right end continuous, EHE-98, SI units (loads in kN,
+// divided by 10). L = 5.5, q = 25 kN/m, cantilever 1.5 m with 20 kN at its
+// tip; a wide beam b x h = 0.60 x 0.40 between 30 x 30 columns, HA-25,
+// B 500 S, intense control, cover 35 mm; stirrups two sets of 1 o 6 at 20
+// (left), 2 o 6 at 25 (middle), 2 o 8 at 15 (right); top 4 o 12 + left
+// 3 o 16 + right 2 o 16; bottom 4 o 12 only; cantilever bottom 2 o 10.
+// Slabs of 4 and 6 m on the sides (transverse bending). Office floor (B):
+// permanent 0.40 + 0.12 + 0.08 = 0.60, use 0.30; exposure IIb + Qa; no
+// partitions (L/300); ages 28, 90, 180, 365 with xi 0.7, 1.0, 1.2, 1.4.
+//
+// gamma = (1.5*0.3 + 1.35*0.6)/0.9 = 1.4; Fcd = 1666.67, Fyd = 44347.83;
+// r = 0.035 + 0.008 + 0.016/2 = 0.051, d = 0.349. Forces: 4 o 12 = 20.06248,
+// 3 o 16 = 26.74998, 2 o 16 = 17.83332 t.
+// Load model: q = 2.5 t/m, P = 2 t; RA = RB = 6.875; M0 = 9.45313*1.4 =
+// 13.23438; CargaEquiv = 8*13.23438/30.25 = 3.5; right end 3.5*30.25/9 =
+// 11.76389 (factored); left cantilever 2.5*2.25/2 + 2*1.5 = 5.8125 (service),
+// face shear 2 + 2.5*(1.5 - 0.15) = 5.375, at d: 2 + 2.5*(1.5 - 0.499) =
+// 4.5025. TipoTramo 2. Span shear at d: (6.875 - 2.5*0.499)*1.4 = 7.8785.
+// Bending, 0.85 fcd: f = 0.6*0.85*1666.67 = 850 t/m, ylim = 0.8*0.349/(1 +
+// 44347.83/73500) = 0.17413. Left T = 46.81246: y = 0.055073, Mu =
+// 46.81246*(0.349 - 0.027537) = 15.04849, + 1.4*2.5*0.09/8 = 0.039375 ->
+// 15.08786. Right T = 37.8958: Mu = 12.38088 -> 12.42025. Span T = 20.06248:
+// Mu = 20.06248*(0.349 - 0.011801) = 6.76504.
+// Cantilever: 15.04849/(1.4*5.8125) = 1.84928 (no 439).
+// Transverse bending (k = 2*6/10 = 1.2): Mt = 1.2*1.4*6.875*0.3^3/(16*0.6)
+// = 0.032484 t m at each support. Stirrups counted as (h - r + 50 c)/s:
+// left (0.349 + 15)/20 = 0.76745 sets of 5.01562 t (4 legs o 6 at fyd
+// 44347.83) -> Fe = 3.84924, y = 3.84924/850 = 0.0045285, Mu(Fe, Fe) =
+// 3.84924*(0.349 - 0.0022642) = 1.33467; right 15.349/15 = 1.02327 sets of
+// 8.91666 -> Fe = 9.12412, Mu = 3.13535; both hold.
+// Minima: Fmin = 0.04*0.24*1666.67 = 16, Fgeo = 0.0028*0.24*44347.83 =
+// 29.80174; bottom 20.06248 < 29.80174: 448 with 10000*20.06248/29.80174 =
+// 6731.9 -> 67.31 %. Support moments: left 1.4*5.8125 = 8.1375 < 15.08786,
+// right 11.76389 < 12.42025.
+// Mcap = (15.08786 + 12.42025)/2 + 6.76504 = 20.5191; /13.23438 = 1.55044
+// -> 1.55.
+// Cut-off: R0 = max(15.08786*20.06248/46.81246, 12.42025*20.06248/37.8958)
+// = max(6.46623, 6.57543) = 6.57543; R1 = R2 = 15.08786; R5 = R6 = 12.42025;
+// R7 = 6.76504. M(x) = 1.55*1.4*1.25*(5.5x - x^2) - 15.08786 + 2.66761x/5.5.
+// -M = R0 at 0.62040 and 5.05841 -> A1 = 33*5.5/300 = 0.605, A4 = 275/
+// 300*5.5 = 5.04167; A5 = A6 = 299*5.5/300 = 5.48167; M = R7 at 2.76292 and
+// 2.91589 -> A7 = 149*5.5/300 = 2.73167, A8 = 159*5.5/300 = 2.915.
+// Shear: Vu1 = 0.3*1666.67*0.6*0.349 = 104.7; s_max = min(80*0.349, 30) =
+// 27.92 everywhere (9.1 < Vu1/5); xi = 1 + sqrt(0.2/0.349) = 1.75701.
+// Left rho = 0.0050410, Vcu = 10*1.75701*(12.6024)^(1/3)*0.2094 = 8.56187,
+// Vsu = 90*0.349*4.63699/20 = 7.28239 -> (15.84426)/7.8785 = 2.01108 ->
+// 2.011. Right rho = 0.0040808, Vcu = 7.97955, Vsu = 90*0.349*8.24354/15
+// = 17.26197 -> 25.24152/7.8785 = 3.20385 -> 3.204; 2.011/3.204 = 0.628 <
+// 0.9: 460. Cantilever root: 15.84426/(1.4*4.5025) = 2.51357 -> 2.514 > 2.011.
+// Lengths: a = 0.9*0.349*(1 - 0.5*(9.1 - 7.97955)/9.1) = 0.29476. B 500 S,
+// HA-25 (m = 15): o 16 position II max(53.76, 57.143), o 12 42.857, o 12
+// position I 30 cm. TxLv1 = 0.605 + 0.57143 + 0.29476 = 1.47119 -> 1.47;
+// TxLv2,3 = 0.72333 -> 0.72; TxLv4 = 0.45833 + 0.86619 = 1.32452 -> 1.32;
+// TxLv5,6 = 0.01833 + 0.72333 = 0.74167 -> 0.74; TxLv7 = 2.73167 - 0.3 -
+// 0.29476 = 2.13690 -> 2.14; TxLv8 = 5.5 - 2.915 - 0.59476 = 1.99024 -> 1.99.
+// Slenderness, table row 2, B 500 S: rho = 20.06248/(44347.83*0.24) =
+// 0.0018850 <= 0.004 -> 24; cantilever row 6 over b d: 46.81246/(44347.83*
+// 0.2094) = 0.0050410: 6 + (0.012 - 0.005041)*3/0.008 = 8.60964.
+// Deflection: E = 2726404; M1 = 5.8125 (15.08786 > 8.1375); M2 = 11.76389/
+// 1.4 = 8.40278 (12.42025 > 11.76389); Ma = 9.45313 - 7.10764 = 2.34549 <
+// 0.4*9.45313 = 3.78125 -> 3.78125 < Mf = 2*0.0032*316.35/0.4 = 5.06153:
+// uncracked, Iec = Ib = 0.6*0.064/12 = 0.0032. Supports (Ma = capacity/
+// gamma): Ie2 = 0.0011056; one end continuous: Ie = 0.75*0.0032 + 0.25*
+// 0.0011056 = 0.0026764. q/gamma = 2.5: 5*2.5*915.0625/(384*2726404*
+// 0.0026764) = 0.0040822, less (5.8125 + 8.40278)*30.25/(16*2726404*
+// 0.0026764) = 0.0036832 -> 0.0003990, below the fixed-end value
+// 2.5*915.0625/(384*2726404*0.0026764) = 0.00081643: delta = 0.00081643.
+// lambda' with the top 4 o 12: rho' = 4.5239e-4/(0.6*0.349) = 0.0021604,
+// 1/(1 + 0.10802) = 0.90251.
+// Shares of 0.9: sP 0.44444, sT 0.08889, sC 0.13333, sQ 0.3*0.3/0.9 = 0.1,
+// sF 0.3*0.2/0.9 = 0.06667; k3 = 1: active = 0.00081643*[0.90251*1.0*0.44444
+// + (1 + 0.90251)*0.08889 + (1 + 0.90251*0.8)*0.13333 + (1 + 0.90251*0.6)*0.1
+// + 0.06667] = 0.00083329 -> 5.5/0.00083329 = 6600.4 -> "1/6600".
+// Cantilever tip, own root section: Ma 5.8125 > Mf 5.06153, If = 7.4564e-4,
+// (5.06153/5.8125)^3 = 0.66029: Ie = 0.66029*0.0032 + 0.33971*7.4564e-4 =
+// 0.0023663; delta = 1.5^3*(2.5*1.5/8 + 2/3)/(2726404*0.0023663) =
+// 3.375*1.13542/6451.5 = 0.00059397; lambda' = 1/(1 + 50*1.5708e-4/0.2094)
+// = 0.96385 (bottom 2 o 10); active 0.00063174.
+// Cracking: IIb + Qa -> 0.1 mm; b > h so Ac = 0.1*0.6 = 0.06 everywhere.
+// Mid-span phi 12, n = 4: s = (0.6 - 0.102 - 0.012)/3 = 0.162, sm = 0.102 +
+// 0.0324 + 0.05*0.012*0.06/4.5239e-4 = 0.21398, Ma 3.78125: w = 0.1765;
+// left phi 16, n = 7: w = 0.3769; right n = 6: w = 0.3884: 916, 917, 918.
+TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
+  EntradaViga e = VigaSimple();
+  e.luz = 5.5;
+  e.extremo_izq = kExtremoVoladizo;
+  e.long_izq = 1.5;
+  e.P_voladizo_izq = 20.0;
+  e.extremo_der = kExtremoContinuo;
+  e.long_der = 6.0;
+  e.q1 = 25.0;
+  e.ancho = 60;
+  e.canto = 40;
+  e.flexion_transversal = true;
+  e.luz_forjado_izq = 4.0;
+  e.luz_forjado_der = 6.0;
+  e.indice_recub = 4;
+  e.exposicion_general = 2;
+  e.exposicion_especifica = 1;
+  e.particion = 2;
+  e.barras[0] = {4, 12, true};
+  e.barras[1] = {3, 16, true};
+  e.barras[4] = {2, 16, true};
+  e.barras[7] = {4, 12, true};
+  e.barras[8] = {2, 12, false};
+  e.barras[9] = {2, 10, true};
+  e.cercos = {ZonaCercos{2, 6, 20}, ZonaCercos{2, 6, 25}, ZonaCercos{2, 8, 15}};
+  DatosObraViga o = PlantaVivienda();
+  o.peso_propio = 0.40;
+  o.concargas = 0.12;
+  o.tabiqueria = 0.08;
+  o.sobrecarga = 0.30;
+  o.categoria_uso = "B";
+  o.escalones = {0, 28, 90, 180, 365, 0, 0, 0.7, 1.0, 1.2, 1.4};
+
+  ResultadoViga r = Calc_viga(e, o, 1998, kSistemaSI);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_EQ(r.TipoTramo, 2);
+  EXPECT_NEAR(r.CoefMayPonderado, 1.4, 1e-6);
+  EXPECT_NEAR(r.MomMaxIso, 13.23438, 1e-4);
+  EXPECT_NEAR(r.MomExtDer, 11.76389, 1e-4);
+  EXPECT_NEAR(r.MomVolIzq, 5.8125, 1e-9);
+  EXPECT_NEAR(r.CortVolCantoIzq, 4.5025, 1e-9);
+  Compara(r, {15.08786, 12.42025, 6.76504, 1.55,
+              {0, 0.605, 0, 0, 5.04167, 5.48167, 5.48167, 2.73167, 2.915},
+              3.204, 2.011,
+              {"", "1.47", "0.72", "0.72", "1.32", "0.74", "0.74", "2.14", "1.99"},
+              24.0, 0.0026764, 0.00081643, 0.00083329, "1/6600",
+              0.1f, 0.1765, 0.3769, 0.3884,
+              {"#448( 67.31% )", "#460", "#916", "#917", "#918"}});
+  EXPECT_NEAR(r.CoefVolIzq, 1.84928, 1e-4);
+  EXPECT_FALSE(r.LbFlexTrans);
+  EXPECT_DOUBLE_EQ(r.CoefFlexionVano, 1.55);
+  EXPECT_NEAR(r.CortHormIzq, 8.56187, 1e-4);
+  EXPECT_NEAR(r.CortCercosIzq, 7.28239, 1e-4);
+  EXPECT_NEAR(r.CortCercosDer, 17.26197, 1e-3);
+  EXPECT_DOUBLE_EQ(r.CoefCortVolIzq, 2.514);
+  EXPECT_NEAR(r.EsbeltezLimVolIzq, 8.60964, 1e-4);
+  EXPECT_NEAR(r.MomServVano, 3.78125, 1e-4);
+  EXPECT_NEAR(r.InerciaBruta, 0.0032, 1e-9);
+  EXPECT_NEAR(r.VolIzq.InerciaEq, 0.0023663, 2e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.00059397, 2e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaActiva, 0.00063174, 2e-7);
+}
+
+// (d) Given support moments (the ends then 0), EHE-08, technical units.
+// L = 6, q = 3 t/m; no column on the left (the given moment makes it a
+// support), a 40 cm column on the right; b x h = 0.30 x 0.55, HA-30,
+// B 500 S, intense control, cover 25 mm; given moments 9 (left) and 7
+// (right) t m, hogging, unfactored; stirrups 1 o 8 at 15/25/15; top 2 o 10 +
+// left 2 o 16 and 2 o 12 + right 2 o 12; bottom 2 o 12 + 3 o 16. Dwelling
+// floor (gamma 1.39); exposure IIIa.
+//
+// Fcd = 2000, Fyd = 44347.83; r = 0.025 + 0.008 + 0.016/2 = 0.041, d = 0.509.
+// Forces: 2 o 10 = 6.96614, 2 o 16 = 17.83332, 2 o 12 = 10.03124, 3 o 16 =
+// 26.74998. Left top 34.83070, right 16.99738, span 36.78122.
+// RA = 9, M0 = 13.5*1.39 = 18.765, TipoTramo 1.
+// Bending (k = 1.0): f = 600 t/m, ylim = 0.8*0.509/(1 + 0.60337) = 0.25396.
+//  left y = 0.058051, Mu = 34.8307*(0.509 - 0.029026) = 16.71785 (no column);
+//  right y = 0.028329, Mu = 16.99738*0.494835 = 8.41091, + 1.39*3*0.16/8 =
+//  0.0834 -> 8.49431; span y = 0.061302, Mu = 36.78122*0.478349 = 17.59426.
+//  Given: |1.39*9| = 12.51 < 16.71785; 1.39*7 = 9.73 > 8.49431: 871;
+//  Mv = 13.5 - 8 = 5.5, 1.39*5.5 = 7.645 < 17.59426.
+// Minima: Fmin = 0.04*0.165*2000 = 13.2, all above; bottom carried to the
+// supports 10.03124 < 36.78122/3 = 12.26041: 444 with 3; Fgeo = 0.0028*
+// 0.165*44347.83 = 20.48870 > 16.99738 on the right (supported by its
+// column and its moment): 447 with 10000*16.99738/20.4887 = 8295.9 ->
+// 82.95 %.
+// Mcap = (16.71785 + 8.49431)/2 + 17.59426 = 30.20034; /18.765 = 1.60940
+// -> 1.609.
+// Cut-off: M(x) = 1.609*1.39*1.5*(6x - x^2) - 16.71785 + 8.22354x/6.
+//  R0 = max(16.71785*6.96614/34.8307, 8.49431*6.96614/16.99738) =
+//  max(3.34357, 3.48127) = 3.48127; R1 = 16.71785*24.79946/34.8307 =
+//  11.90311; R5 = R6 = 8.49431; R7 = 17.59426*10.03124/36.78122 = 4.79843.
+//  -M = R0 at 0.68996 and 5.71859 -> A1 = 0.68, A4 = 5.70 (step 0.02);
+//  -M = R1 at 0.23238 -> A2 = 0.22; A3 = 0; A5 = A6 = 5.98; M = R7 at
+//  1.24118 and 5.16737 -> A7 = 1.24, A8 = 5.16.
+// Shear: Vu1 = 0.3*2000*0.3*0.509 = 91.62, face shears 12.51 and 11.676 <
+// Vu1/5: s_max 30. xi = 1 + sqrt(0.2/0.509) = 1.62684. Left: rho =
+// 7.8540e-4/0.1527 = 0.0051434, Vcu = 10*1.62684*(15.4303)^(1/3)*0.1527 =
+// 6.18454; Vsu = 90*0.509*4.12177/15 = 12.58788; at d (9 - 3*0.509)*1.39 =
+// 10.38747: 1.80722 -> 1.807. Right: rho = 0.0025100, Vcu = 4.86909; at d
+// (9 - 3*0.709)*1.39 = 9.55347: 1.82727 -> 1.827; 1.807/1.827 = 0.989.
+// Lengths: a = 0.9*0.509*(1 - 0.5*(12.51 - 4.86909)/12.51) = 0.31820; HA-30
+// B 500 S (m = 13): o 16 position II 57.143, o 12 42.857, o 16 position I
+// max(33.28, 40) = 40 cm. TxLv1 = 0.68 + 0.57143 + 0.3182 = 1.56963 -> 1.57;
+// TxLv2 = 0.22 + 0.74677 = 0.96677 -> 0.97; TxLv3 = 0.74677 -> 0.75; TxLv4 =
+// 0.30 + 0.74677 -> 1.05; TxLv5,6 = 0.02 + 0.74677 -> 0.77; TxLv7 = 1.24 -
+// 0.4 - 0.3182 = 0.5218 -> 0.52; TxLv8 = 6 - 5.16 - 0.7182 = 0.1218 -> 0.12.
+// Slenderness, K = 1, fck 30: rho0 = 0.001*5.47723 = 0.0054772 > rho =
+// 0.0050265: 11 + 1.5*5.47723*1.08967 + 3.2*5.47723*0.08967^1.5 = 11 +
+// 8.95247 + 0.47055 = 20.42301.
+// Deflection: given moments are service values: M1 = 9 (16.71785 > 12.51),
+// M2 = 8.49431/1.39 = 6.11101 (8.49431 < 9.73); Ma = 13.5 - 7.55551 =
+// 5.94449 > 5.4. Mf = 2*0.0041594*357.24/0.55 = 5.40312; (5.40312/
+// 5.94449)^3 = 0.75091; If = 0.0011764: Ie = 0.75091*0.0041594 + 0.24909*
+// 0.0011764 = 0.0034163 (no continuous end). E = 2857679; q/gamma = 3:
+// 5*3*1296/(384*2857679*0.0034163) = 0.0051856 - 15.11101*36/(16*2857679*
+// 0.0034163) = 0.0034826 -> 0.0017030. lambda' = 1/(1 + 50*1.5708e-4/
+// 0.1527) = 0.95108; active = 0.0017030*[0.38043 + 0.26014 + 0.39022 +
+// 0.14087 + 0.05333] = 0.0020861; 6/0.0020861 = 2876.2 -> "1/2876".
+// Cracking, IIIa: 0.2 mm. Mid-span phi 16, n = 5, sm = 0.13869, Ma 5.94449:
+// w = 0.1012; left phi 16, n = 6, s = 0.0404, Ac = 0.161*0.458 = 0.073738,
+// Ma 16.71785/1.39: w = 0.3934 (917); right phi 12, n = 4: w = 0.2914 (918).
+TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
+  EntradaViga e = VigaSimple();
+  e.luz = 6.0;
+  e.q1 = 3.0;
+  e.ancho = 30;
+  e.canto = 55;
+  e.pilar_canto_izq = 0;
+  e.pilar_canto_der = 40;
+  e.extremo_izq = e.extremo_der = kExtremoLibre;
+  e.momentos_dados = true;
+  e.M_apoyo_izq = 9.0;
+  e.M_apoyo_der = 7.0;
+  e.fck = 3000;
+  e.exposicion_general = 3;
+  e.barras[0] = {2, 10, true};
+  e.barras[1] = {2, 16, true};
+  e.barras[2] = {2, 12, true};
+  e.barras[4] = {2, 12, true};
+  e.barras[7] = {2, 12, true};
+  e.barras[8] = {3, 16, true};
+  e.cercos = {ZonaCercos{1, 8, 15}, ZonaCercos{1, 8, 25}, ZonaCercos{1, 8, 15}};
+
+  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_EQ(r.TipoTramo, 1);
+  EXPECT_DOUBLE_EQ(r.MomExtIzq, 9.0);
+  EXPECT_DOUBLE_EQ(r.MomExtDer, 7.0);
+  Compara(r, {16.71785, 8.49431, 17.59426, 1.609,
+              {0, 0.68, 0.22, 0, 5.70, 5.98, 5.98, 1.24, 5.16},
+              1.827, 1.807,
+              {"", "1.57", "0.97", "0.75", "1.05", "0.77", "0.77", "0.52", "0.12"},
+              20.42301, 0.0034163, 0.0017030, 0.0020861, "1/2876",
+              0.2f, 0.1012, 0.3934, 0.2914,
+              {"#871", "#4443#445", "#447( 82.95% )", "#917", "#918"}});
+  EXPECT_NEAR(r.MomResBarras[0], 3.48127, 2e-4);
+  EXPECT_NEAR(r.MomResBarras[1], 11.90311, 2e-4);
+  EXPECT_NEAR(r.MomResBarras[7], 4.79843, 2e-4);
+  EXPECT_NEAR(r.CortHormIzq, 6.18454, 1e-4);
+  EXPECT_NEAR(r.CortHormDer, 4.86909, 1e-4);
+  EXPECT_NEAR(r.CortCercosDer, 12.58788, 1e-3);
+  EXPECT_NEAR(r.Decalaje, 0.31820, 1e-4);
+  EXPECT_NEAR(r.MomServVano, 5.94449, 1e-4);
+  EXPECT_EQ(r.TxtRes1, "1.61");
+  EXPECT_EQ(r.TxtRes2, "1.81");
+}
+
+// The summary warnings come in one order whatever their number. A slender
+// 0.20 x 0.30 beam of 8 m under 3 t/m with cantilevers of 2.5 m (3 t at the
+// tip) and 2 m (2 t), 4 o 12 top and bottom only, stirrups 1 o 6 at 30,
+// EHE-08, exposure IV + H. d = 0.30 - 0.031 = 0.269.
+//  Cantilevers: left 3*2.5^2/2 + 3*2.5 = 16.875 t m, Mu(20.0625 t) = 4.79305,
+//  4.79305/(1.39*16.875) = 0.204 (439, and 449 as 23.46 > 4.8256); right
+//  3*2/2*2 + 2*2 = 10 t m, 0.345 (440, 450).
+//  Face shear (12 - 3*0.125)*1.39 = 16.159, Vu1 = 0.3*1666.67*0.2*0.269 =
+//  26.9: between Vu1/5 and 2Vu1/3, s_max = 60*0.269 = 16.14 < 30 at both
+//  ends (451, 453); middle 75*0.269 = 20.175 (454).
+//  Span Mcap = 4.82563 + 4.79305 = 9.61868 against 16*3*1.39/... M0 =
+//  3*64/8*1.39 = 33.36: 0.288 < 1, lowered to the cantilever's 0.204
+//  (467, 468, 24).
+//  Shear: about 0.3 (25). Slenderness formula: top and bottom ratios both
+//  4.5239e-4/0.06 = 0.0075398 > rho0 = 0.005, equal in the span and at both
+//  cantilever roots: 1415 three times; lambda = 11 + 1.5*5*0.005/0.1 +
+//  5*sqrt(1.50796)/12 = 11.88666; 8/11.887 = 0.673 > 0.269 (292).
+//  Active deflection near L/29, far above L/400 (291), hence 26.
+//  Crack widths 1.55, 0.30, 0.30 mm against 0.2 (916, 917, 918).
+TEST_F(VigasCompletas, OrdenDeLosAvisos) {
+  EntradaViga e = VigaSimple();
+  e.luz = 8.0;
+  e.q1 = 3.0;
+  e.ancho = 20;
+  e.canto = 30;
+  e.pilar_canto_izq = e.pilar_canto_der = 25;
+  e.extremo_izq = e.extremo_der = kExtremoVoladizo;
+  e.long_izq = 2.5;
+  e.P_voladizo_izq = 3.0;
+  e.long_der = 2.0;
+  e.P_voladizo_der = 2.0;
+  e.exposicion_general = 6;
+  e.exposicion_especifica = 4;
+  e.barras[0] = {4, 12, true};
+  e.barras[1].activa = e.barras[4].activa = false;
+  e.barras[7] = {4, 12, true};
+  e.barras[8].activa = false;
+  e.cercos = {ZonaCercos{1, 6, 30}, ZonaCercos{1, 6, 30}, ZonaCercos{1, 6, 30}};
+
+  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  const std::vector<std::string> avisos = {
+      "#439",  "#440",  "#449", "#450", "#451 16.14#452", "#453 16.14#452", "#454 20.175#452",
+      "#1415", "#1415", "#1415", "#467", "#468", "#24", "#25", "#291", "#292", "#26", "#916",
+      "#917",  "#918"};
+  EXPECT_EQ(r.avisos, avisos);
+  EXPECT_NEAR(r.CoefVolIzq, 0.20434, 1e-4);
+  EXPECT_DOUBLE_EQ(r.CoefFlexionVano, 0.288);
+  EXPECT_DOUBLE_EQ(r.CoefFlexion, r.CoefVolIzq);
+  EXPECT_EQ(r.TxtRes1, "0.20");
+  EXPECT_NEAR(r.EsbeltezLimite, 11.88666, 1e-4);
+  EXPECT_TRUE(r.txtCort0 == false && r.txtCort1 == false);
+}
+
+// Every number the window hands over, at zero and at extremes, on three
+// different beams and both editions: a refusal with a message, or a result
+// whose every number is finite. Never an exception, never inf or NaN.
+TEST_F(VigasCompletas, BarridoDeCerosYExtremos) {
+  using Campo = std::function<double&(EntradaViga&, DatosObraViga&)>;
+  std::vector<std::pair<std::string, Campo>> campos;
+  const auto de_viga = [&](const char* nombre, double EntradaViga::*m) {
+    campos.push_back({nombre, [m](EntradaViga& e, DatosObraViga&) -> double& { return e.*m; }});
+  };
+  const auto de_obra = [&](const char* nombre, double DatosObraViga::*m) {
+    campos.push_back({nombre, [m](EntradaViga&, DatosObraViga& o) -> double& { return o.*m; }});
+  };
+  de_viga("luz", &EntradaViga::luz);
+  de_viga("long_izq", &EntradaViga::long_izq);
+  de_viga("long_der", &EntradaViga::long_der);
+  de_viga("long_carga1", &EntradaViga::long_carga1);
+  de_viga("long_carga2", &EntradaViga::long_carga2);
+  de_viga("luz_forjado_izq", &EntradaViga::luz_forjado_izq);
+  de_viga("luz_forjado_der", &EntradaViga::luz_forjado_der);
+  de_viga("ancho", &EntradaViga::ancho);
+  de_viga("canto", &EntradaViga::canto);
+  de_viga("pilar_canto_izq", &EntradaViga::pilar_canto_izq);
+  de_viga("pilar_canto_der", &EntradaViga::pilar_canto_der);
+  de_viga("pilar_ancho_izq", &EntradaViga::pilar_ancho_izq);
+  de_viga("pilar_ancho_der", &EntradaViga::pilar_ancho_der);
+  de_viga("P1", &EntradaViga::P1);
+  de_viga("q1", &EntradaViga::q1);
+  de_viga("q2", &EntradaViga::q2);
+  de_viga("q3", &EntradaViga::q3);
+  de_viga("P2", &EntradaViga::P2);
+  de_viga("P_voladizo_izq", &EntradaViga::P_voladizo_izq);
+  de_viga("P_voladizo_der", &EntradaViga::P_voladizo_der);
+  de_viga("M_apoyo_izq", &EntradaViga::M_apoyo_izq);
+  de_viga("M_apoyo_der", &EntradaViga::M_apoyo_der);
+  de_viga("fck", &EntradaViga::fck);
+  de_viga("fyk", &EntradaViga::fyk);
+  de_obra("peso_propio", &DatosObraViga::peso_propio);
+  de_obra("concargas", &DatosObraViga::concargas);
+  de_obra("sobrecarga", &DatosObraViga::sobrecarga);
+  de_obra("tabiqueria", &DatosObraViga::tabiqueria);
+  de_obra("coef_arido", &DatosObraViga::coef_arido);
+  de_obra("coef_beta", &DatosObraViga::coef_beta);
+  for (int i = 0; i < 11; ++i)
+    for (double GrupoBarras::*m : {&GrupoBarras::num, &GrupoBarras::diametro})
+      campos.push_back({"barras" + std::to_string(i),
+                        [i, m](EntradaViga& e, DatosObraViga&) -> double& { return e.barras[i].*m; }});
+  for (int z = 0; z < 3; ++z)
+    for (double ZonaCercos::*m : {&ZonaCercos::num, &ZonaCercos::diametro, &ZonaCercos::separacion})
+      campos.push_back({"cercos" + std::to_string(z),
+                        [z, m](EntradaViga& e, DatosObraViga&) -> double& { return e.cercos[z].*m; }});
+  for (int k = 1; k <= 10; ++k)
+    campos.push_back({"escalones" + std::to_string(k),
+                      [k](EntradaViga&, DatosObraViga& o) -> double& { return o.escalones[k]; }});
+
+  const std::vector<std::pair<std::string, int EntradaViga::*>> opciones = {
+      {"extremo_izq", &EntradaViga::extremo_izq},
+      {"extremo_der", &EntradaViga::extremo_der},
+      {"tramos_carga", &EntradaViga::tramos_carga},
+      {"control", &EntradaViga::control},
+      {"indice_recub", &EntradaViga::indice_recub},
+      {"exposicion_general", &EntradaViga::exposicion_general},
+      {"exposicion_especifica", &EntradaViga::exposicion_especifica},
+      {"particion", &EntradaViga::particion}};
+
+  // Three beams: the simple span; cantilevers at both ends with a
+  // three-segment load, transverse bending and given moments; a two-segment
+  // load on a continuous beam with a single bottom bar.
+  std::vector<EntradaViga> vigas(3, VigaSimple());
+  vigas[1].extremo_izq = vigas[1].extremo_der = kExtremoVoladizo;
+  vigas[1].P_voladizo_izq = vigas[1].P_voladizo_der = 2.0;
+  vigas[1].tramos_carga = 3;
+  vigas[1].P1 = vigas[1].P2 = 1.0;
+  vigas[1].q2 = 1.0;
+  vigas[1].q3 = 1.5;
+  vigas[1].flexion_transversal = true;
+  vigas[1].momentos_dados = true;
+  vigas[1].M_apoyo_izq = 3.0;
+  vigas[1].M_apoyo_der = -1.0;
+  vigas[2].extremo_izq = vigas[2].extremo_der = kExtremoContinuo;
+  vigas[2].tramos_carga = 2;
+  vigas[2].P1 = 2.0;
+  vigas[2].q2 = 3.0;
+  vigas[2].barras[kInfContinua] = {1, 20, true};
+  vigas[2].barras[kInfRefuerzo].activa = false;
+
+  const double extremos[] = {0.0, 1e-9, 1e-3, 0.5, 1e4, 1e6, -1.0, 1e7};
+  const int indices[] = {-1, 0, 1, 2, 3, 9, 10};
+  int calculados = 0, rechazados = 0;
+  const auto comprueba = [&](const EntradaViga& e, const DatosObraViga& o, int ehe,
+                             const std::string& que) {
+    for (int u : {kSistemaSI, kSistemaTecnico}) {
+      ResultadoViga r;
+      try {
+        r = Calc_viga(e, o, ehe, u);
+      } catch (const AppError& err) {
+        ADD_FAILURE() << que << ": error " << err.number() << " " << err.source();
+        continue;
+      }
+      if (!r.calculado) {
+        ++rechazados;
+        EXPECT_FALSE(r.rechazo.empty()) << que;
+        continue;
+      }
+      ++calculados;
+      const double v[] = {r.CoefFlexion, r.CoefCortante, r.FlechaActiva, r.FlechaTotal,
+                          r.AberturaVano, r.AberturaApoyoIzq, r.AberturaApoyoDer,
+                          r.EsbeltezLimite, r.InerciaEquivalente, r.Decalaje,
+                          r.VolIzq.FlechaActiva, r.VolDer.FlechaActiva, r.CoefCortVolIzq,
+                          r.CoefCortVolDer, r.MomServVano};
+      for (double x : v) EXPECT_TRUE(std::isfinite(x)) << que;
+      for (double x : r.AbscBarras) EXPECT_TRUE(std::isfinite(x)) << que;
+      for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(r.TxLv[i].find_first_of("ain"), std::string::npos) << que << " " << r.TxLv[i];
+      EXPECT_EQ((r.TxtRes1 + r.TxtRes2 + r.TxtRes3).find_first_of("ain"), std::string::npos) << que;
+    }
+  };
+  for (size_t n = 0; n < vigas.size(); ++n)
+    for (int ehe : {1998, 2008}) {
+      for (const auto& [nombre, campo] : campos)
+        for (double x : extremos) {
+          EntradaViga e = vigas[n];
+          DatosObraViga o = PlantaVivienda();
+          campo(e, o) = x;
+          comprueba(e, o, ehe, nombre + " = " + std::to_string(x) + " viga " + std::to_string(n));
+        }
+      for (const auto& [nombre, opcion] : opciones)
+        for (int x : indices) {
+          EntradaViga e = vigas[n];
+          e.*opcion = x;
+          comprueba(e, PlantaVivienda(), ehe,
+                    nombre + " = " + std::to_string(x) + " viga " + std::to_string(n));
+        }
+    }
+  // Both outcomes occur: the sweep reaches the calculation, not only refusals.
+  EXPECT_GT(calculados, 0);
+  EXPECT_GT(rechazados, 0);
+}
+}  // namespace
+}  // namespace zv

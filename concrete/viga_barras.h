@@ -1,0 +1,36 @@
+#pragma once
+// Routines every beam check shares: the basic anchorage length of a bar and
+// the update, station by station, of the abscissae that bound the zone where
+// each bar group is needed.
+#include <array>
+
+namespace zv {
+
+// Basic anchorage length (cm) of a bar of diameter phi (cm) after EHE
+// art. 66.5.2: position 1 good bond lb = m phi^2 >= fyk phi / 20, any other
+// position poor bond lb = 1.4 m phi^2 >= fyk phi / 14 (fyk in N/mm2).
+// fck, fyk in t/m2; fyk 41000 is B 400 S, anything else B 500 S.
+double anclajes(double phi_cm, int posicion, double fck, double fyk);
+
+// The factor m of the anchorage length. Grades between the tabulated ones
+// take the row below them; below 25 N/mm2 (which EHE does not allow for
+// reinforced concrete) m(25) grows as bond strength falls, with fck^(2/3),
+// rounded up.
+int FactorAnclaje(double fck, double fyk);
+
+// Resisting moments of the successive top and bottom bar combinations
+// (entries 0..7) and the abscissae of the bar zones (entries 1..8).
+using MomentosBarras = std::array<double, 8>;
+using AbscisasBarras = std::array<double, 9>;
+
+// One station of the span, x from the left column axis, M sagging positive:
+// on the left half a hogging moment above the resistance of the bars below
+// group k (k = 1..3) records x as the end of that group's zone; on the right
+// half a hogging moment still below it records x as the start (k = 4..6);
+// a sagging moment below the continuous bottom bars' resistance in the left
+// half, or above it in the right half, bounds the extra bottom bars (7, 8).
+// All comparisons are strict: the middle station and M = 0 change nothing.
+void Longitudes_Barras(double x, double M, double L, const MomentosBarras& R,
+                       AbscisasBarras& A);
+
+}  // namespace zv

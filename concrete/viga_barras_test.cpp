@@ -1,0 +1,79 @@
+#include "concrete/viga_barras.h"
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace {
+
+// EHE art. 66.5.2 basic anchorage length, lb in cm, phi in cm, fyk N/mm2.
+TEST(Anclajes, LongitudBasicaPorPosicion) {
+  struct Caso {
+    double phi, fck, fyk;
+    int pos;
+    double lb;
+  } casos[] = {
+      // HA-25, B 400 S, m = 12, phi 1.2: position I max(12*1.44 = 17.28,
+      // 400*1.2/20 = 24) = 24; position II max(1.4*12*1.44 = 24.19,
+      // 400*1.2/14 = 34.29) = 34.29.
+      {1.2, 2500, 41000, 1, 24.0},
+      {1.2, 2500, 41000, 2, 480.0 / 14.0},
+      // HA-30, B 500 S, m = 13, phi 2.5: max(13*6.25 = 81.25, 500*2.5/20 = 62.5).
+      {2.5, 3000, 51000, 1, 81.25},
+      // HA-40, B 500 S, m = 11, phi 2.5, position II: 1.4*11*6.25 = 96.25 >
+      // 500*2.5/14 = 89.29.
+      {2.5, 4000, 51000, 2, 96.25},
+  };
+  for (const auto& c : casos)
+    EXPECT_NEAR(anclajes(c.phi, c.pos, c.fck, c.fyk), c.lb, 1e-9) << c.phi << " " << c.fck;
+}
+
+// Below 25 N/mm2 m(25) grows with (25/fck)^(2/3), rounded up:
+// (25/20)^(2/3) = 1.1604, (25/15)^(2/3) = 1.4057, (25/10)^(2/3) = 1.8420.
+// B 400 S: 12*1.1604 = 13.92 -> 14; 12*1.4057 = 16.87 -> 17; 12*1.842 = 22.10 -> 23.
+// B 500 S: 15*1.1604 = 17.41 -> 18; 15*1.4057 = 21.09 -> 22; 15*1.842 = 27.63 -> 28.
+TEST(Anclajes, FactorDeHormigonesPobresYTabla) {
+  struct Caso {
+    double fck, fyk;
+    int m;
+  } casos[] = {{2000, 41000, 14}, {1500, 41000, 17}, {1000, 41000, 23}, {2000, 51000, 18},
+               {1500, 51000, 22}, {1000, 51000, 28}, {2500, 41000, 12}, {3000, 41000, 10},
+               {3500, 41000, 9},  {4000, 41000, 8},  {4500, 41000, 7},  {5000, 41000, 7},
+               {2500, 51000, 15}, {3000, 51000, 13}, {3500, 51000, 12}, {4000, 51000, 11},
+               {4500, 51000, 10}, {5000, 51000, 10},
+               // between rows the weaker row's factor: 27 N/mm2 as 25
+               {2700, 41000, 12}};
+  for (const auto& c : casos) EXPECT_EQ(FactorAnclaje(c.fck, c.fyk), c.m) << c.fck << " " << c.fyk;
+}
+
+TEST(LongitudesBarras, CadaReglaYSusLimites) {
+  // L = 6, half 3. Resistances: top alone 4, with group 1 6, with 1+2 8;
+  // right side 4, 5, 7; bottom 3.
+  const MomentosBarras R = {4, 6, 8, 0, 4, 5, 7, 3};
+  struct Caso {
+    double x, M;
+    AbscisasBarras esperado;
+  } casos[] = {
+      // hogging 9 on the left: beyond every combination -> A1..A3
+      {1.0, -9.0, {0, 1, 1, 1, 6, 6, 6, 0, 6}},
+      // hogging 5 on the left: only the bars below group 1 are short
+      {1.0, -5.0, {0, 1, 0, 0, 6, 6, 6, 0, 6}},
+      // hogging 4.5 on the right: below group 5's and 6's combinations only
+      {5.0, -4.5, {0, 0, 0, 0, 6, 5, 5, 0, 6}},
+      // sagging below the bottom bars on the left, above them on the right
+      {1.0, 2.0, {0, 0, 0, 0, 6, 6, 6, 1, 6}},
+      {5.0, 3.5, {0, 0, 0, 0, 6, 6, 6, 0, 5}},
+      // the middle station and a zero moment change nothing
+      {3.0, -9.0, {0, 0, 0, 0, 6, 6, 6, 0, 6}},
+      {1.0, 0.0, {0, 0, 0, 0, 6, 6, 6, 0, 6}},
+      // equal to a resistance: strict comparisons
+      {1.0, -6.0, {0, 1, 0, 0, 6, 6, 6, 0, 6}},
+  };
+  for (const auto& c : casos) {
+    AbscisasBarras A = {0, 0, 0, 0, 6, 6, 6, 0, 6};
+    Longitudes_Barras(c.x, c.M, 6.0, R, A);
+    EXPECT_EQ(A, c.esperado) << c.x << " " << c.M;
+  }
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,187 @@
+#pragma once
+// The check of one span of a continuous reinforced-concrete beam: what it
+// takes from the beam window and the building data, and everything it gives
+// back to the window and the listing. Plain values, no window and no global
+// state, so the check is a function of these alone.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace zv {
+
+// What lies beyond a support (the three states of the end boxes).
+inline constexpr int kExtremoLibre = 0;      // end span: nothing beyond the column
+inline constexpr int kExtremoContinuo = 1;   // the beam continues into a neighbour span
+inline constexpr int kExtremoVoladizo = 2;   // a cantilever beyond the column
+
+// A longitudinal bar group: count and diameter (mm). `activa` is the tick of
+// an additional group (1..6 and 8); the other groups always count.
+struct GrupoBarras {
+  double num = 0;
+  double diametro = 0;
+  bool activa = true;
+};
+
+// A stirrup zone: two-legged stirrups side by side across the width, their
+// diameter (mm) and spacing along the beam (cm).
+struct ZonaCercos {
+  double num = 0;
+  double diametro = 0;
+  double separacion = 0;
+};
+
+// Indices of the bar groups.
+inline constexpr int kSupContinua = 0;   // top bars along the whole beam
+inline constexpr int kInfContinua = 7;   // bottom bars along the whole beam
+inline constexpr int kInfRefuerzo = 8;   // additional bottom bars of the span
+inline constexpr int kInfVoladizoIzq = 9;
+inline constexpr int kInfVoladizoDer = 10;
+
+struct EntradaViga {
+  // Lengths (m).
+  double luz = 0;                  // span, column axis to column axis
+  double long_izq = 0;             // left neighbour span or cantilever
+  double long_der = 0;             // right neighbour span or cantilever
+  double long_carga1 = 0;          // load segment 1
+  double long_carga2 = 0;          // load segment 2
+  double luz_forjado_izq = 0;      // slab spans beside the beam (transverse bending)
+  double luz_forjado_der = 0;
+  // Section and columns (cm).
+  double ancho = 0;                // b
+  double canto = 0;                // h
+  double pilar_canto_izq = 0;      // column dimension along the beam; 0 means no column
+  double pilar_canto_der = 0;
+  double pilar_ancho_izq = 0;      // column width across the beam
+  double pilar_ancho_der = 0;
+  int extremo_izq = kExtremoContinuo;
+  int extremo_der = kExtremoContinuo;
+  int tramos_carga = 1;            // number of load segments, 1 to 3
+  // Loads, unfactored, in the unit system of the work (t, t/m, t*m or kN,
+  // kN/m, kN*m); positive downward, a given moment positive when hogging.
+  double P1 = 0;                   // at the end of segment 1
+  double q1 = 0, q2 = 0, q3 = 0;   // distributed loads of the segments
+  double P2 = 0;                   // at the end of segment 2
+  double P_voladizo_izq = 0;       // at the cantilever tips
+  double P_voladizo_der = 0;
+  double M_apoyo_izq = 0;          // given support moments
+  double M_apoyo_der = 0;
+  bool momentos_dados = false;     // the given support moments replace the end conditions
+  bool flexion_transversal = false;  // slabs on both sides: transverse bending of the stirrups
+  std::array<GrupoBarras, 11> barras{};
+  std::array<ZonaCercos, 3> cercos{};  // left end, middle, right end
+  // Materials as resolved from the window's choices (t/m2).
+  double fck = 0;
+  double fyk = 0;
+  int control = 2;                 // 0 reduced, 1 normal, 2 intense
+  int indice_recub = 3;            // nominal cover item: 0..8 = 15..55 mm, 9 none admissible
+  int exposicion_general = 0;      // I, IIa, IIb, IIIa, IIIb, IIIc, IV
+  int exposicion_especifica = 0;   // none, Qa, Qb, Qc, H, F, E
+  int particion = 0;               // partitions: 0 ordinary, 1 fragile, 2 none
+};
+
+// The chosen floor of the building data (t/m2) and what the deflection needs
+// of the building's load stages.
+struct DatosObraViga {
+  double peso_propio = 0;          // self weight
+  double concargas = 0;            // other permanent loads
+  double sobrecarga = 0;           // use load
+  double tabiqueria = 0;           // partitions (snow on the roof)
+  bool cubierta = false;           // the roof: its partition entry is snow, a variable load
+  std::string categoria_uso;       // "A" .. "G"
+  // Load stages (1..10; index 0 unused): ages in days of self weight,
+  // partitions, other permanent and use loads, then (5) and (6) as the check
+  // sets them, then the time-dependent coefficients of the four ages.
+  std::array<double, 11> escalones{};
+  double coef_arido = 1;
+  double coef_beta = 1;
+};
+
+inline constexpr int kSistemaSI = 0;
+inline constexpr int kSistemaTecnico = 1;
+
+// Everything the check produces. Values are in technical units (t, m).
+struct ResultadoViga {
+  // A refusal: nothing below is meaningful. `durabilidad` marks the one
+  // refusal after which the window still saves its data.
+  bool calculado = false;
+  std::string rechazo;
+  std::string titulo_rechazo;
+  bool durabilidad = false;
+
+  // Window.
+  std::string TxtRes1, TxtRes2, TxtRes3, TxtRes4;
+  std::array<std::string, 9> TxLv{};  // 1..8
+  bool txtCort0 = false, txtCort1 = false, LbFlexTrans = false;
+  std::vector<std::string> avisos;    // in the order found
+
+  // Materials and section.
+  double Fck = 0, Fyk = 0, Fcd = 0, Fyd = 0, CoefFcd = 0;
+  double GammaG = 0, GammaQ = 0, CoefMayPonderado = 0;
+  double CargaPerm = 0, CargaVar = 0;
+  double ModuloHormigon = 0;
+  double Psi0 = 0, Psi1 = 0, Psi2 = 0;
+  std::array<double, 11> escalones{};  // the calculation's copy
+  double AnchoSeccion = 0, CantoSeccion = 0, Recub = 0, RecubNominal = 0, CantoUtil = 0;
+  double CantoPilIzq = 0, CantoPilDer = 0;
+  double FlechaLimite = 0;
+
+  // Bar forces As*fyd (t).
+  double FuerzaArmSup = 0, FuerzaRefIzq = 0, FuerzaRefDer = 0, FuerzaArmInf = 0,
+         FuerzaRefInf = 0, FuerzaArmInfVolIzq = 0, FuerzaArmInfVolDer = 0;
+  std::array<double, 7> FuerzaArmViga{};  // 1..6
+  double FuerzaCercosIzq = 0, FuerzaCercosVano = 0, FuerzaCercosDer = 0;
+  double SepCercosIzq = 0, SepCercosVano = 0, SepCercosDer = 0;
+
+  // Load model.
+  double LuzViga = 0, LongTramo1 = 0, LongTramo2 = 0, LongTramo3 = 0;
+  std::array<double, 301> MomIsoViga{};
+  std::vector<std::pair<int, double>> estaciones;  // (index, abscissa) in sweep order
+  double RA = 0, RB = 0;
+  double MomMaxIso = 0, CargaEquiv = 0;
+  double CargaExtIzq = 0, CargaExtDer = 0, CargaVolIzq = 0, CargaVolDer = 0;
+  double CortApoyoIzq = 0, CortApoyoDer = 0, CortApoyoMax = 0;
+  double CortCantoIzq = 0, CortCantoDer = 0;
+  double PuntualIzq = 0, PuntualDer = 0, LuzVigaIzq = 0, LuzVigaDer = 0;
+  int TipoTramo = 1;
+  double MomExtIzq = 0, MomExtDer = 0;
+  double MomVolIzq = 0, MomVolDer = 0, CortVolIzq = 0, CortVolDer = 0;
+  double CortVolCantoIzq = 0, CortVolCantoDer = 0;
+
+  // Bending.
+  double MomUltIzq = 0, MomUltDer = 0, MomUltVano = 0;
+  double CoefVolIzq = 0, CoefVolDer = 0;
+  double CoefFlexion = 0, CoefFlexionVano = 0;
+
+  // Bar cut-off and lengths.
+  std::array<double, 8> MomResBarras{};
+  std::array<double, 9> AbscBarras{};  // 1..8
+  double Decalaje = 0;                 // shift of the moment diagram
+
+  // Shear.
+  double CortUltCompresion = 0;
+  double CortHormIzq = 0, CortHormDer = 0, CortCercosIzq = 0, CortCercosDer = 0;
+  double CortUltHormigon = 0, CortUltCercos = 0;
+  double CoefCortIzq = 0, CoefCortDer = 0, CoefCortVolIzq = 0, CoefCortVolDer = 0;
+  double CoefCortante = 0;
+
+  // Slenderness and deflection.
+  double EsbeltezLimite = 0, EsbeltezLimVolIzq = 0, EsbeltezLimVolDer = 0;
+  double InerciaBruta = 0, InerciaFisurada = 0, InerciaEquivalente = 0;
+  double MomServVano = 0;  // service moment of the mid-span section
+  double FlechaElastica = 0, FlechaActiva = 0, FlechaTotal = 0, FlechaApariencia = 0,
+         FlechaConfort = 0, CoefFlechaDiferida = 0;
+  struct FlechaVoladizo {
+    double CantoUtil = 0, InerciaBruta = 0, InerciaFis = 0, InerciaEq = 0;
+    double FlechaElastica = 0, FlechaActiva = 0, FlechaTotal = 0, FlechaApariencia = 0,
+           FlechaConfort = 0;
+  };
+  FlechaVoladizo VolIzq, VolDer;
+
+  // Cracking (mm).
+  float AberturaMax = 0;
+  double DiamMaxVano = 0, DiamMaxApoyoIzq = 0, DiamMaxApoyoDer = 0;
+  float AberturaVano = 0, AberturaApoyoIzq = 0, AberturaApoyoDer = 0;
+  bool FisuraVanoExcede = false, FisuraIzqExcede = false, FisuraDerExcede = false;
+};
+
+}  // namespace zv

@@ -1,0 +1,30 @@
+#pragma once
+// The beam window and the beam check meet here: the window's controls become
+// the check's input set, and the check's results go back into the window's
+// boxes. Nothing else of the window is read or written.
+#include "concrete/viga_entrada.h"
+#include "core/formulario.h"
+
+namespace zv {
+
+// The building's general choices that the window's first combo items ("Idem
+// gral.") stand for: grade index, steel index, control level.
+struct MaterialesGenerales {
+  int hormigon = 3;
+  int acero = 1;
+  int control = 2;
+};
+
+// Reads the beam window (controls named as the window names them: TxCota,
+// TextDviga, txtPil, TxtQ, ChVigIzq, ChVigDer, CmTramos, ChkEsf, ChTrans,
+// UCArVig, ChArV, UCArCer, CmbHorm, CmbAcero, cmbControl, CmbRecub,
+// CmbAmbGral, CmbAmbEspec, cmbPart). Loads stay in the work's units. An
+// invalid grade, steel or control choice shows its message and raises
+// AppError 9, like the material routines.
+EntradaViga LeeEntradaViga(Formulario& f, const MaterialesGenerales& generales);
+
+// Writes the result boxes, the bar lengths and the three flags. A refusal
+// writes nothing.
+void EscribeResultadoViga(Formulario& f, const ResultadoViga& r);
+
+}  // namespace zv

@@ -1,0 +1,77 @@
+#pragma once
+// Beams shared by the tests of the beam check (not part of the library).
+#include <string>
+
+#include "concrete/viga_entrada.h"
+#include "core/mensajes.h"
+
+namespace zv::prueba {
+
+// Simple span between 30 x 30 columns: L = 5 m, one uniform load of 2 t/m,
+// 30 x 50 section, HA-25, B 500 S, intense control, 25 mm cover, stirrups
+// 1 o 8 at 15 / 20 / 15, top 2 o 12 + 2 o 12 over each support, bottom
+// 3 o 16 + 2 o 12.
+inline EntradaViga VigaSimple() {
+  EntradaViga e;
+  e.luz = 5.0;
+  e.long_izq = e.long_der = 1.1;
+  e.long_carga1 = e.long_carga2 = 2.0;
+  e.luz_forjado_izq = e.luz_forjado_der = 5.0;
+  e.ancho = 30;
+  e.canto = 50;
+  e.pilar_canto_izq = e.pilar_canto_der = 30;
+  e.pilar_ancho_izq = e.pilar_ancho_der = 30;
+  e.extremo_izq = e.extremo_der = kExtremoLibre;
+  e.tramos_carga = 1;
+  e.q1 = 2.0;
+  for (auto& g : e.barras) g = {2, 12, false};
+  e.barras[kSupContinua] = {2, 12, true};
+  e.barras[1] = {2, 12, true};
+  e.barras[4] = {2, 12, true};
+  e.barras[kInfContinua] = {3, 16, true};
+  e.barras[kInfRefuerzo] = {2, 12, true};
+  e.barras[kInfVoladizoIzq] = e.barras[kInfVoladizoDer] = {2, 12, true};
+  e.cercos = {ZonaCercos{1, 8, 15}, ZonaCercos{1, 8, 20}, ZonaCercos{1, 8, 15}};
+  e.fck = 2500;
+  e.fyk = 51000;
+  e.control = 2;
+  e.indice_recub = 2;
+  e.exposicion_general = 0;
+  e.exposicion_especifica = 0;
+  e.particion = 0;
+  return e;
+}
+
+// Floor of a dwelling: 0.30 self weight, 0.15 other permanent, 0.10
+// partitions, 0.20 use (t/m2), category A; ages 28, 90, 90, 180 days with
+// time coefficients 0.7, 1.0, 1.0, 1.2.
+inline DatosObraViga PlantaVivienda() {
+  DatosObraViga o;
+  o.peso_propio = 0.30;
+  o.concargas = 0.15;
+  o.tabiqueria = 0.10;
+  o.sobrecarga = 0.20;
+  o.categoria_uso = "A";
+  o.escalones = {0, 28, 90, 90, 180, 0, 0, 0.7, 1.0, 1.0, 1.2};
+  return o;
+}
+
+// Every message n reads "#n" while it lives, so texts and their order can be
+// checked without the language pack.
+class MensajesMarcados {
+ public:
+  MensajesMarcados() {
+    for (int n = 1; n <= MsgMax; ++n) {
+      guardados_[n] = Msg(n);
+      Msg(n) = "#" + std::to_string(n);
+    }
+  }
+  ~MensajesMarcados() {
+    for (int n = 1; n <= MsgMax; ++n) Msg(n) = guardados_[n];
+  }
+
+ private:
+  std::string guardados_[MsgMax + 1];
+};
+
+}  // namespace zv::prueba
