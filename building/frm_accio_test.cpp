@@ -1,4 +1,5 @@
 #include "building/frm_accio.h"
+#include "building/obra_prueba_accio.h"
 
 #include <gtest/gtest.h>
 
@@ -26,40 +27,10 @@ namespace {
 namespace fs = std::filesystem;
 using Tipo = Interaccion_Registro::Tipo;
 
-// A work of three floors and a basement, 3 m storeys, residential loads.
 class AccioTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    RellenaTiposExt();
-    programa_ = CarpetaPrograma();
-    FijaCarpetaPrograma(std::string(ZEL_SOURCE_DIR) + "/data");
-    CarpetaObra = obra_.ruta();
-    SepDecimal = ",";
-    Datos = DatosPorDefecto(1);
-    Nplan = 3;
-    Nsot = 1;
-    for (auto& h : Alturas) h = 3;
-    for (int k = 0; k <= Nplan; ++k) {
-      PproP[k] = 0.25f;
-      ConcP[k] = 0.2f;
-      StabP[k] = 0.04f;
-      SobrP[k] = 0.2f;
-      CUsoP[k] = "A";
-    }
-    Cerramiento[7] = 0.285f;
-    ZonaViento = 0;
-    ZonaNieve = 0;
-    AltitudNieve = 200;
-    KSismo = CSismo = RoSismo = 1;
-    selectores_ = InstalaSelectoresAccio({});
-  }
-  void TearDown() override {
-    // No run-time error may reach the error window.
-    EXPECT_EQ(rec_->Cuenta(Tipo::Error), 0);
-    InstalaSelectoresAccio(selectores_);
-    FijaCarpetaPrograma(programa_);
-    CarpetaObra.clear();
-  }
+  // No run-time error may reach the error window.
+  void TearDown() override { EXPECT_EQ(rec_->Cuenta(Tipo::Error), 0); }
   std::unique_ptr<Formulario> Abre() {
     auto f = CreaAccio();
     f->Carga();
@@ -107,8 +78,7 @@ class AccioTest : public ::testing::Test {
   AjustesMemoriaInstalados ajustes_;
   GrabadoraInstalada rec_;
   prueba::CarpetaTemporal obra_;
-  std::string programa_;
-  SelectoresAccio selectores_;
+  prueba::ObraAcciones datos_{obra_.ruta()};
 };
 
 TEST_F(AccioTest, FirstOpeningShowsTheDefaults) {

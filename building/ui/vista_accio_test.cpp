@@ -15,6 +15,7 @@
 
 #include "building/frm_accio.h"
 #include "building/municipios_sismo.h"
+#include "building/obra_prueba_accio.h"
 #include "building/ui/frm_mapas.h"
 #include "building/ui/frm_ncse02.h"
 #include "building/ui/mapa_zonas_qt.h"
@@ -49,30 +50,13 @@ class VistaAccioTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CargaMensajes();
-    RellenaTiposExt();
     RegistraControlesDibujados();
-    programa_ = CarpetaPrograma();
-    FijaCarpetaPrograma(std::string(ZEL_SOURCE_DIR) + "/data");
-    CarpetaObra = obra_.ruta();
-    SepDecimal = ",";
-    Datos = DatosPorDefecto(1);
-    Nplan = 3;
-    Nsot = 1;
-    for (auto& h : Alturas) h = 3;
-    ZonaViento = 0;
-    ZonaNieve = 0;
-    KSismo = 1;
-  }
-  void TearDown() override {
-    InstalaSelectoresAccio({});
-    FijaCarpetaPrograma(programa_);
-    CarpetaObra.clear();
   }
 
   AjustesMemoriaInstalados ajustes_;
   GrabadoraInstalada rec_;
   prueba::CarpetaTemporal obra_;
-  std::string programa_;
+  prueba::ObraAcciones datos_{obra_.ruta()};
 };
 
 // Madrid lies wholly in wind zone A and winter zone 4, the Canary Islands
