@@ -1,23 +1,16 @@
 #include "building/ui/vista_accio.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "building/frm_accio.h"
 #include "building/ui/frm_mapas.h"
 #include "building/ui/frm_ncse02.h"
 #include "controls/ui/enlace_dibujados.h"
-#include "core/app_error.h"
-#include "core/cp1252.h"
-#include "core/ficheros.h"
-#include "core/mensajes.h"
 #include "listing/ui/panel_rtf.h"
+#include "shell/common/ui/frm_help.h"
 
 namespace zv {
 
@@ -100,26 +93,6 @@ void VistaAccio::ControlCambiado(Control& c, Aspecto a) {
   if (c.Name() == "UCSuelo" && a == Aspecto::Visible && c.Visible()) Widget("UCSuelo")->raise();
 }
 
-void MuestraAyudaAccio(const std::string& tema, QWidget* padre) {
-  std::string texto;
-  try {
-    texto = Cp1252AUtf8(LeeArchivo(RutaIdioma("Ayuda/" + tema + ".txt"), 1u << 20));
-  } catch (const AppError&) {
-    texto = Msg(1831);
-  }
-  QDialog d(padre);
-  d.setWindowTitle(QString::fromStdString(Msg(1832)));
-  auto* v = new QVBoxLayout(&d);
-  auto* t = new QPlainTextEdit(QString::fromStdString(texto), &d);
-  t->setReadOnly(true);
-  v->addWidget(t);
-  auto* b = new QDialogButtonBox(QDialogButtonBox::Ok, &d);
-  QObject::connect(b, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-  v->addWidget(b);
-  d.resize(560, 480);
-  d.exec();
-}
-
 VistaAccio* AbreAccio(QWidget* padre) {
   if (!HayFabrica("UCButton")) RegistraControlesDibujados();
   Formulario* modelo = CreaAccio().release();
@@ -131,7 +104,7 @@ VistaAccio* AbreAccio(QWidget* padre) {
   InstalaSelectoresAccio({[w](int z) { return MuestraMapaViento(z, w); },
                           [w](int z, float a) { return MuestraMapaNieve(z, a, w); },
                           [w] { return MuestraMunicipios(w); },
-                          [w](const std::string& t) { MuestraAyudaAccio(t, w); }});
+                          [w](const std::string& t) { MuestraAyuda(t, w); }});
   v->Modelo().Carga();
   v->show();
   return v;

@@ -38,8 +38,4 @@ class VistaAccio : public VistaFormulario {
 // deletes itself when the window closes.
 VistaAccio* AbreAccio(QWidget* padre = nullptr);
 
-// The help topic's text (the language pack's "Ayuda/<tema>.txt") in a
-// modal box.
-void MuestraAyudaAccio(const std::string& tema, QWidget* padre);
-
 }  // namespace zv
