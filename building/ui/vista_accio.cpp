@@ -98,8 +98,12 @@ VistaAccio* AbreAccio(QWidget* padre) {
   Formulario* modelo = CreaAccio().release();
   auto* v = new VistaAccio(*modelo, padre);
   v->setAttribute(Qt::WA_DeleteOnClose);
-  // The model goes once the view has stopped observing it.
-  QObject::connect(v, &QObject::destroyed, [modelo] { delete modelo; });
+  // The model goes once the view has stopped observing it; the pickers
+  // must not outlive the window they open over.
+  QObject::connect(v, &QObject::destroyed, [modelo] {
+    InstalaSelectoresAccio({});
+    delete modelo;
+  });
   QWidget* w = v;
   InstalaSelectoresAccio({[w](int z) { return MuestraMapaViento(z, w); },
                           [w](int z, float a) { return MuestraMapaNieve(z, a, w); },

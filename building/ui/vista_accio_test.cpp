@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -203,6 +204,23 @@ TEST_F(VistaAccioTest, CalculateShowsTheListingInThePane) {
   EXPECT_TRUE(v.Listado()->isVisibleTo(&v));
   EXPECT_FALSE(v.Listado()->Editor()->toPlainText().isEmpty());
   EXPECT_FALSE(v.Widget("CmdCalcular")->isEnabled());
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+TEST_F(VistaAccioTest, OpenedByCodeAndClosedBySalir) {
+  QPointer<VistaAccio> v = AbreAccio();
+  ASSERT_TRUE(v);
+  EXPECT_TRUE(v->isVisible());
+  EXPECT_EQ(v->windowTitle(), "Acciones");
+  EXPECT_EQ(v->Modelo()["txtTitulo"].Text(), "Acciones");
+  v->Modelo()["CmdSalir"].UsuarioPulsa();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(v.isNull());
 }
 
 }  // namespace
