@@ -1,6 +1,6 @@
 // Zelvarin: program entry point.
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
 
 #include "controls/ui/enlace_dibujados.h"
 #include "controls/ui/vista_pickers.h"
@@ -8,6 +8,9 @@
 #include "listing/ui/captura.h"
 #include "listing/ui/enlace_panel_rtf.h"
 #include "platform/arranque.h"
+#include "shell/common/aplicacion.h"
+#include "shell/common/ui/vista_qt.h"
+#include "shell/ui/ventanas_zelvarin.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -19,9 +22,16 @@ int main(int argc, char** argv) {
   zv::RegistraVistasPickers();
   zv::InstalaCapturaElementos();
   zv::RegistraPanelRtf();
-  QMainWindow w;
-  w.setWindowTitle("Zelvarin");
-  w.resize(640, 480);
-  w.show();
-  return app.exec();
+  int r = 0;
+  {
+    zv::Aplicacion zelvarin;
+    zv::InstalaPlataformaQt(zelvarin);
+    zv::InstalaPlataformaZelvarin();
+    const QStringList args = QCoreApplication::arguments();
+    zv::RegistraVentanasZelvarin(zelvarin, args.size() > 1 ? args[1].toStdString() : "",
+                                 QDir::currentPath().toStdString());
+    zelvarin.Muestra("Splash");
+    if (!zelvarin.Terminada()) r = app.exec();
+  }
+  return r;
 }

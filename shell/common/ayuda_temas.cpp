@@ -6,8 +6,6 @@
 
 namespace zv {
 
-std::string TemaAyuda;
-std::string PaginaInstrucc = "prog";
 
 namespace {
 

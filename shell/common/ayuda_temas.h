@@ -7,13 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "shell/common/estado_programa.h"  // TemaAyuda, PaginaInstrucc
+
 namespace zv {
 
-// The topic of the window in front; the dispatcher sets it to the element
-// code of the window it opens, the help window reads it.
-extern std::string TemaAyuda;
-// The guide page to show: "prog", "faq" or "Noved".
-extern std::string PaginaInstrucc;
 
 struct DatosTema {
   std::string titulo;   // the document's title in the language; "" without a row

@@ -11,7 +11,6 @@
 
 namespace zv {
 
-bool ActualizacionPendiente = false;
 
 namespace {
 

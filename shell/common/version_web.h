@@ -7,12 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "shell/common/estado_programa.h"  // ActualizacionPendiente
+
 namespace zv {
 
-// A newer version waits to be offered: set by the silent check at start-up,
-// read and cleared by the main window when it loads, which then shows the
-// update window instead of the start-up reminder.
-extern bool ActualizacionPendiente;
 
 struct VersionWeb {
   int mayor = 0;
