@@ -1,0 +1,12 @@
+#pragma once
+// Runs a window model with its Qt view as a modal dialog: loads it (a
+// failing load goes to the error window and the dialog does not open),
+// applies the always-on-top preference, and returns once the model has
+// unloaded.
+#include "core/ui/vista_formulario.h"
+
+namespace zv {
+
+void EjecutaVentanaModal(VistaFormulario& vista, bool encima, const char* proc_carga);
+
+}  // namespace zv
