@@ -45,7 +45,6 @@ FrmIdioma::FrmIdioma() : Formulario("frmIdioma") {
   Crea("UCButton", "Cmdcancela").FijaCaption("Cancelar");
   OnForm(Evento::Load, [this] { Form_Load(); });
   On("Cmdacepta", Evento::Click, [this] { Acepta(); });
-  On("List1", Evento::DblClick, [this] { Acepta(); });
   On("Cmdcancela", Evento::Click, [this] { Descarga(); });
 }
 

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "shell/ui/ventana_modal.h"
 
@@ -20,7 +21,12 @@ VistaBorraEst::VistaBorraEst(BorraEst& f, QWidget* parent) : VistaFormulario(f, 
   botones->addWidget(Enlaza("si"));
   botones->addWidget(Enlaza("cancelar"));
   // Enter reaching the window deletes, as the question's default answer.
-  if (auto* si = qobject_cast<QPushButton*>(Widget("si"))) si->setDefault(true);
+  if (auto* si = qobject_cast<QPushButton*>(Widget("si"))) {
+    si->setDefault(true);
+    for (auto tecla : {Qt::Key_Return, Qt::Key_Enter})
+      connect(new QShortcut(QKeySequence(tecla), this), &QShortcut::activated, si,
+              &QPushButton::click);
+  }
   raiz->addLayout(botones, 3, 0, 1, 2);
   raiz->setColumnStretch(1, 1);
   resize(440, 150);

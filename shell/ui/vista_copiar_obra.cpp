@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "shell/ui/ventana_modal.h"
 
@@ -22,6 +23,9 @@ VistaCopiar::VistaCopiar(Copiar& f, QWidget* parent) : VistaFormulario(f, parent
   botones->addWidget(Enlaza("cancelar"));
   raiz->addLayout(botones, 3, 0, 1, 2);
   raiz->setColumnStretch(1, 1);
+  if (auto* nombre = qobject_cast<QLineEdit*>(Widget("Nuev")))
+    if (auto* si = qobject_cast<QPushButton*>(Widget("si")))
+      connect(nombre, &QLineEdit::returnPressed, si, &QPushButton::click);
   resize(480, 160);
 }
 

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "shell/ui/ventana_modal.h"
@@ -45,6 +46,10 @@ VistaNuevaEst::VistaNuevaEst(NuevaEst& f, QWidget* parent) : VistaFormulario(f, 
   botones->addWidget(Enlaza("cancelar"));
   raiz->addLayout(botones, 9, 0, 1, 3);
   raiz->setColumnStretch(1, 1);
+  // Enter in the name box creates the work.
+  if (auto* nombre = qobject_cast<QLineEdit*>(Widget("Nuev")))
+    if (auto* si = qobject_cast<QPushButton*>(Widget("si")))
+      connect(nombre, &QLineEdit::returnPressed, si, &QPushButton::click);
   resize(560, 460);
 }
 

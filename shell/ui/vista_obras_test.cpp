@@ -121,7 +121,8 @@ TEST_F(VistaObrasTest, CopiarYBorrar) {
     auto* nombre = Hijo<QLineEdit>(v, "Nuev");
     EXPECT_EQ(nombre->selectedText().toStdString(), "Casa");
     Teclea(nombre, "Copia");
-    Hijo<QPushButton>(v, "si")->click();
+    QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(nombre, &intro);  // Enter copies
   });
   EXPECT_EQ(CopiaObra(ventana_, "Casa", false), "Copia");
   EXPECT_EQ(Lee(Obra("Copia") + "/Viga.~HJ"), "v");
