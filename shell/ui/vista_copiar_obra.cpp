@@ -2,8 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLineEdit>
-#include <QPushButton>
 
 #include "shell/ui/ventana_modal.h"
 
@@ -23,18 +21,13 @@ VistaCopiar::VistaCopiar(Copiar& f, QWidget* parent) : VistaFormulario(f, parent
   botones->addWidget(Enlaza("cancelar"));
   raiz->addLayout(botones, 3, 0, 1, 2);
   raiz->setColumnStretch(1, 1);
-  if (auto* nombre = qobject_cast<QLineEdit*>(Widget("Nuev")))
-    if (auto* si = qobject_cast<QPushButton*>(Widget("si")))
-      connect(nombre, &QLineEdit::returnPressed, si, &QPushButton::click);
+  EnterPulsa(*this, "Nuev", "si");
   resize(480, 160);
 }
 
 void VistaCopiar::showEvent(QShowEvent* e) {
   VistaFormulario::showEvent(e);
-  if (auto* nombre = qobject_cast<QLineEdit*>(Widget("Nuev"))) {
-    nombre->setFocus();
-    nombre->selectAll();
-  }
+  SeleccionaTodo(*this, "Nuev");
 }
 
 std::optional<std::string> CopiaObra(const VentanaObras& v, const std::string& obra, bool encima,

@@ -2,8 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "shell/ui/ventana_modal.h"
@@ -47,19 +45,13 @@ VistaNuevaEst::VistaNuevaEst(NuevaEst& f, QWidget* parent) : VistaFormulario(f, 
   raiz->addLayout(botones, 9, 0, 1, 3);
   raiz->setColumnStretch(1, 1);
   // Enter in the name box creates the work.
-  if (auto* nombre = qobject_cast<QLineEdit*>(Widget("Nuev")))
-    if (auto* si = qobject_cast<QPushButton*>(Widget("si")))
-      connect(nombre, &QLineEdit::returnPressed, si, &QPushButton::click);
+  EnterPulsa(*this, "Nuev", "si");
   resize(560, 460);
 }
 
 void VistaNuevaEst::showEvent(QShowEvent* e) {
   VistaFormulario::showEvent(e);
-  // The proposed name is selected whole, so that typing replaces it.
-  if (auto* nombre = qobject_cast<QLineEdit*>(Widget("Nuev"))) {
-    nombre->setFocus();
-    nombre->selectAll();
-  }
+  SeleccionaTodo(*this, "Nuev");
 }
 
 std::optional<std::string> NuevaObra(const VentanaObras& v, bool encima, QWidget* padre) {

@@ -24,6 +24,7 @@
 #include "shell/ui/vista_copiar_obra.h"
 #include "shell/ui/vista_idioma.h"
 #include "shell/ui/vista_nueva_est.h"
+#include "tests/support/teclado_qt.h"
 
 namespace zv {
 namespace {
@@ -37,22 +38,8 @@ W* Hijo(QWidget* w, const char* nombre) {
   return h;
 }
 
-void Teclea(QWidget* w, const std::string& texto) {
-  for (QChar ch : QString::fromStdString(texto)) {
-    QKeyEvent pulsa(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(w, &pulsa);
-  }
-}
-
-void Pulsa(QWidget* w) {
-  const QPointF centro(w->width() / 2.0, w->height() / 2.0);
-  QMouseEvent baja(QEvent::MouseButtonPress, centro, w->mapToGlobal(centro), Qt::LeftButton,
-                   Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &baja);
-  QMouseEvent sube(QEvent::MouseButtonRelease, centro, w->mapToGlobal(centro), Qt::LeftButton,
-                   Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w, &sube);
-}
+using prueba::Clic;
+using prueba::Teclea;
 
 class VistaObrasTest : public prueba::EntornoObras {
  protected:
@@ -153,15 +140,8 @@ TEST_F(VistaObrasTest, ElegirOtroIdioma) {
     ASSERT_EQ(lista->count(), 2);
     EXPECT_EQ(lista->currentRow(), 0);
     // A click on the second language, then Accept.
-    const QRect r = lista->visualItemRect(lista->item(1));
-    QMouseEvent baja(QEvent::MouseButtonPress, r.center(), lista->viewport()->mapToGlobal(r.center()),
-                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(lista->viewport(), &baja);
-    QMouseEvent sube(QEvent::MouseButtonRelease, r.center(),
-                     lista->viewport()->mapToGlobal(r.center()), Qt::LeftButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(lista->viewport(), &sube);
-    Pulsa(v->findChild<QWidget*>("Cmdacepta"));
+    Clic(lista->viewport(), lista->visualItemRect(lista->item(1)).center());
+    Clic(v->findChild<QWidget*>("Cmdacepta"));
   });
   EligeIdioma({nullptr, nullptr, [&] { CargaIdiomaForm(menu, false); }}, false);
   FijaCarpetaPrograma(antes);
