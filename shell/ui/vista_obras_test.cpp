@@ -20,6 +20,7 @@
 #include "core/mensajes.h"
 #include "core/ui/modal_test.h"
 #include "shell/entorno_obras_prueba.h"
+#include "shell/ui/menu_obras.h"
 #include "shell/ui/vista_borra_est.h"
 #include "shell/ui/vista_copiar_obra.h"
 #include "shell/ui/vista_idioma.h"
@@ -149,6 +150,40 @@ TEST_F(VistaObrasTest, ElegirOtroIdioma) {
   EXPECT_EQ(Msg(1), "Floor");
   EXPECT_EQ(menu["Label1"].Caption(), "Works:");
   CargaMensajes();
+}
+
+TEST_F(VistaObrasTest, ComandosDelMenu) {
+  Formulario menu("Menu");
+  for (const char* i : {"Nueva", "Copi", "Eliminar", "Idioma", "Sistema_Unidades"})
+    menu.Crea("Menu", i);
+  for (const char* i : ItemsPreferencias) menu.Crea("Menu", i);
+  std::string elegida;
+  std::vector<std::string> creadas;
+  bool encima = false;
+  EnlaceMenuObras e;
+  e.ventana = [this] { return ventana_; };
+  e.obra_elegida = [&] { return elegida; };
+  e.obra_creada = [&](const std::string& n) { creadas.push_back(n); };
+  e.preferencias.en_primer_plano = &encima;
+  EnlazaMenuObras(menu, e);
+
+  // Copy and delete need a chosen work.
+  menu["Copi"].UsuarioPulsa();
+  menu["Eliminar"].UsuarioPulsa();
+  EXPECT_TRUE(hechos_.empty());
+
+  AlAparecer<VistaNuevaEst>([](VistaNuevaEst* v) { Hijo<QPushButton>(v, "si")->click(); });
+  menu["Nueva"].UsuarioPulsa();
+  EXPECT_EQ(creadas, std::vector<std::string>{"Obra_01"});
+
+  elegida = "Obra_01";
+  AlAparecer<VistaBorraEst>([](VistaBorraEst* v) { Hijo<QPushButton>(v, "si")->click(); });
+  menu["Eliminar"].UsuarioPulsa();
+  EXPECT_FALSE(fs::exists(Obra("Obra_01")));
+
+  // The preference items answer too.
+  menu["VerCarp"].UsuarioPulsa();
+  EXPECT_EQ(GetSetting("Zelvarin4", "Preferencias", "VerCarpetas"), "Si");
 }
 
 }  // namespace
