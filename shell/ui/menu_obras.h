@@ -30,4 +30,13 @@ struct EnlaceMenuObras {
 // Attaches the Click handlers (items the window lacks are left alone).
 void EnlazaMenuObras(Formulario& menu, EnlaceMenuObras e);
 
+class Menu;
+// The program's main window with those commands: a created work opens its
+// building-data window when that window is registered (else it stays
+// selected), the language change reloads the works list's selection and
+// the window's texts.
+void EnlazaMenuZelvarin(Menu& m);
+// Makes every main window created from now on carry them.
+void RegistraComandosObras();
+
 }  // namespace zv
