@@ -91,7 +91,9 @@ void VistaMenu::ControlCambiado(Control& c, Aspecto a) {
   }
   if (c.Name() == "Dire" && (a == Aspecto::Text || a == Aspecto::Propiedad)) ReflejaCarpeta();
   if (c.Name() == "Dire" && a == Aspecto::ToolTip) arbol_->setToolTip(Q(c.ToolTipText()));
-  if (c.Name() == "Dire" && a == Aspecto::Visible) arbol_->setVisible(c.Visible());
+  // Collapsed rather than hidden: a hidden tree gives up its current folder.
+  if (c.Name() == "Dire" && a == Aspecto::Visible)
+    arbol_->setMaximumWidth(c.Visible() ? QWIDGETSIZE_MAX : 0);
 }
 
 void VistaMenu::mouseDoubleClickEvent(QMouseEvent* e) {
