@@ -34,8 +34,8 @@ void BorraEst::Si_Click() {
   const std::string ruta = RutaObra(carpeta_, obra);
   std::error_code ec;
   // Only a name inside the works folder: never the folder itself or its parent.
-  const bool nombre_valido = !obra.empty() && obra != "." && obra != ".." &&
-                             obra.find('/') == std::string::npos;
+  const bool nombre_valido =
+      !obra.empty() && obra != "." && obra != ".." && obra.find('/') == std::string::npos;
   if (!nombre_valido || !std::filesystem::exists(std::filesystem::symlink_status(ruta, ec))) {
     UI().MsgBox(Msg(249) + ruta, Botones::Ok, Icono::Critico, Msg(165));
   } else if (!MandaPapelera(ruta)) {

@@ -44,8 +44,8 @@ TEST_F(CopiarTest, NombresQueNoSeCopian) {
     const char* aviso;  // start of the box; "" none
     bool abierta;       // the window stays for a correction
   } casos[] = {
-      {"Casa", "Ya existe", false},   // the source's own name
-      {"OTRA", "Ya existe", false},   // another work, in other letters
+      {"Casa", "Ya existe", false},  // the source's own name
+      {"OTRA", "Ya existe", false},  // another work, in other letters
       {"", "", false},
       {"a/b", "El nombre no puede contener", true},
       {"..", "El nombre no puede ser", true},

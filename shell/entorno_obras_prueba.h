@@ -37,7 +37,8 @@ class EntornoObras : public ::testing::Test {
     papelera_antes_ = InstalaPapelera([this](const std::string& ruta) {
       if (!papelera_funciona_) return false;
       std::error_code ec;
-      std::filesystem::rename(ruta, EnPapelera(std::filesystem::path(ruta).filename().string()), ec);
+      std::filesystem::rename(ruta, EnPapelera(std::filesystem::path(ruta).filename().string()),
+                              ec);
       return !ec;
     });
   }
@@ -48,7 +49,9 @@ class EntornoObras : public ::testing::Test {
 
   std::string Obras() const { return tmp_ / "Obras"; }
   std::string Obra(const std::string& nombre) const { return Obras() + "/" + nombre; }
-  std::string EnPapelera(const std::string& nombre) const { return tmp_ / "papelera" + "/" + nombre; }
+  std::string EnPapelera(const std::string& nombre) const {
+    return tmp_ / "papelera" + "/" + nombre;
+  }
 
   // A file written directly (fixtures), its folders made first.
   static void Escribe(const std::string& ruta, const std::string& bytes = {}) {

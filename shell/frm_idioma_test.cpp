@@ -81,8 +81,7 @@ TEST_F(IdiomaTest, OtroIdiomaCambiaLosTextosDelMenu) {
   EXPECT_EQ(Msg(1), "Floor");
   EXPECT_EQ(menu_.Caption(), "Works");
   EXPECT_EQ(menu_["Label1"].Caption(), "Works:");
-  EXPECT_EQ(hechos_,
-            (std::vector<std::string>{"guarda", "ventana", "seleccion Floor", "textos"}));
+  EXPECT_EQ(hechos_, (std::vector<std::string>{"guarda", "ventana", "seleccion Floor", "textos"}));
 
   // The window itself now opens in the new language.
   FrmIdioma g;

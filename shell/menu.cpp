@@ -20,6 +20,7 @@
 #include "shell/common/aplicacion.h"
 #include "shell/common/estado_programa.h"
 #include "shell/items_menu.h"
+#include "shell/obras_admin.h"
 #include "shell/preferencias.h"
 #include "shell/ubicacion_obra.h"
 
@@ -363,15 +364,7 @@ void Menu::GuardaDescr() {
 }
 
 void Menu::DescripcionRtf(const std::string& carpeta_obra) {
-  Protege("Menu_DescripcionRtf", [&] {
-    const auto descr = BuscaSinMayusculas(carpeta_obra, "Descr.~" + ExtDeForm(*this));
-    if (!descr) throw AppError(53, "No existe el archivo de descripción", carpeta_obra);
-    ListadoRtf l;
-    l.Linea("Tit1", Msg(145)).Linea("Tit2", Msg(146));
-    for (const auto& linea : LeeLineasCp1252(*descr)) l.Linea("Tex1", TextoRtf(linea));
-    l.Cierra();
-    l.GrabaConAviso(RutaParaEscribir(carpeta_obra, "Descripcion.l" + ExtDeForm(*this)));
-  });
+  Protege("Menu_DescripcionRtf", [&] { EscribeDescripcionRtf(carpeta_obra); });
 }
 
 void Menu::GuardaDat() {

@@ -6,6 +6,7 @@
 
 #include "core/ajustes.h"
 #include "core/app_error.h"
+#include "core/archivo_obra.h"
 #include "core/carpetas.h"
 #include "core/datos_generales.h"
 #include "core/ficheros.h"
@@ -13,7 +14,6 @@
 #include "core/interaccion.h"
 #include "core/mensajes.h"
 #include "core/nombres.h"
-#include "core/archivo_obra.h"
 #include "core/rutas.h"
 #include "core/unidades.h"
 
@@ -21,7 +21,8 @@ namespace zv {
 
 namespace fs = std::filesystem;
 
-NuevaEst::NuevaEst(std::string carpeta_obras) : Formulario("NuevaEst"), carpeta_(std::move(carpeta_obras)) {
+NuevaEst::NuevaEst(std::string carpeta_obras)
+    : Formulario("NuevaEst"), carpeta_(std::move(carpeta_obras)) {
   FijaCaption("Nueva obra");
   Crea("Label", "Label1").FijaCaption("Carpeta:");
   Crea("Label", "direct").FijaTag("nolngpack");
@@ -29,7 +30,11 @@ NuevaEst::NuevaEst(std::string carpeta_obras) : Formulario("NuevaEst"), carpeta_
   Crea("TextBox", "Nuev").FijaText("Obra_01");
   Crea("Frame", "FrSistema").FijaCaption("Sistema de unidades");
   Crea("OptionButton", "OpSistema", 0).FijaContainer("FrSistema").FijaCaption("Internacional");
-  Crea("OptionButton", "OpSistema", 1).FijaContainer("FrSistema").FijaCaption("T\xC3\xA9" "cnico");
+  Crea("OptionButton", "OpSistema", 1)
+      .FijaContainer("FrSistema")
+      .FijaCaption(
+          "T\xC3\xA9"
+          "cnico");
   Crea("Label", "LbST", 0)
       .FijaContainer("FrSistema")
       .FijaCaption("m.  kg.  cm.  kg/m2  kg/cm2  t/m    m\xC2\xB7t  ");
@@ -40,9 +45,10 @@ NuevaEst::NuevaEst(std::string carpeta_obras) : Formulario("NuevaEst"), carpeta_
   Crea("OptionButton", "OpEHE", 0).FijaContainer("FrEHE").FijaCaption("EHE-98");
   Crea("OptionButton", "OpEHE", 1).FijaContainer("FrEHE").FijaCaption("EHE-08");
   Crea("CheckBox", "ChUsarIco").FijaCaption("Usar icono de Zelvarin en la carpeta de esta obra");
-  const char* etiquetas[] = {"Proyecto:", "Promotor:", "Arquitecto:",
-                             "Situaci\xC3\xB3n:", "Descripci\xC3\xB3n:"};
-  for (int i = 0; i < 5; ++i) Crea("Label", "LbDato", i).FijaCaption(etiquetas[i]).FijaTag("nolngpack");
+  const char* etiquetas[] = {
+      "Proyecto:", "Promotor:", "Arquitecto:", "Situaci\xC3\xB3n:", "Descripci\xC3\xB3n:"};
+  for (int i = 0; i < 5; ++i)
+    Crea("Label", "LbDato", i).FijaCaption(etiquetas[i]).FijaTag("nolngpack");
   for (int i = 1; i <= 4; ++i) Crea("TextBox", "Text" + std::to_string(i)).FijaTag("nolngpack");
   Crea("RichTextBox", "descrN").FijaTag("nolngpack");
   Crea("CommandButton", "si").FijaCaption("Crear");
@@ -105,15 +111,15 @@ void NuevaEst::Si_Click() {
     return;
   }
   const std::string texto =
-      TextoDescripcion(C("Text1").Text(), C("Text2").Text(), C("Text3").Text(),
-                       C("Text4").Text(), C("descrN").Text());
+      TextoDescripcion(C("Text1").Text(), C("Text2").Text(), C("Text3").Text(), C("Text4").Text(),
+                       C("descrN").Text());
   try {
     EscribeEnCarpeta(destino, "DESCR.~CE", EscribeDescripcion(texto));
   } catch (const AppError& e) {
     // Without its description the folder is no work: it goes again.
     fs::remove_all(destino, ec);
-    UI().MsgBox(Msg(1891) + "\r\n" + destino + "\r\n" + e.what(), Botones::Ok,
-                Icono::Exclamacion, Msg(165));
+    UI().MsgBox(Msg(1891) + "\r\n" + destino + "\r\n" + e.what(), Botones::Ok, Icono::Exclamacion,
+                Msg(165));
     return;
   }
   const bool icono = C("ChUsarIco").Value() == 1;

@@ -74,7 +74,8 @@ bool EscribeDescripcionRtf(const std::string& carpeta_obra) {
 void PonIconoCarpeta(const std::string& carpeta, const std::string& icono) noexcept {
   try {
     std::error_code ec;
-    if (!fs::is_regular_file(fs::symlink_status(icono, ec)) || NombreDeRuta(icono).rfind('.', 0) == 0)
+    if (!fs::is_regular_file(fs::symlink_status(icono, ec)) ||
+        NombreDeRuta(icono).rfind('.', 0) == 0)
       return;
     EscribeArchivoAtomico(UneRuta(carpeta, ".MiIcono.png"), LeeArchivo(icono, 4u << 20));
     EscribeArchivoAtomico(UneRuta(carpeta, ".directory"),

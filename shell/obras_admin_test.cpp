@@ -18,10 +18,17 @@ TEST(SiguienteNombre, CuentaConDosCifras) {
     const char* antes;
     const char* despues;
   } casos[] = {
-      {"Obra", "Obra_00"},         {"Obra_00", "Obra_01"},   {"Obra_09", "Obra_10"},
-      {"Obra_99", "Obra__00"},     {"Obra__00", "Obra__01"}, {"Obra_1", "Obra_1_00"},
-      {"Obra_a1", "Obra_a1_00"},   {"ab", "ab_00"},          {"a", "a_00"},
-      {"_12", "_13"},              {"/obras/Obra", "/obras/Obra_00"},
+      {"Obra", "Obra_00"},
+      {"Obra_00", "Obra_01"},
+      {"Obra_09", "Obra_10"},
+      {"Obra_99", "Obra__00"},
+      {"Obra__00", "Obra__01"},
+      {"Obra_1", "Obra_1_00"},
+      {"Obra_a1", "Obra_a1_00"},
+      {"ab", "ab_00"},
+      {"a", "a_00"},
+      {"_12", "_13"},
+      {"/obras/Obra", "/obras/Obra_00"},
   };
   for (const auto& c : casos) {
     std::string n = c.antes;

@@ -23,12 +23,10 @@ struct ItemClave {
   const char* item;
   const char* clave;
 };
-constexpr ItemClave Conmutables[] = {{"VerCarp", "VerCarpetas"},
-                                     {"SiempreVisible", "SiempreVisible"},
-                                     {"BuscaVer", "BuscaVersion"},
-                                     {"CapturaPantallas", "CapturaPantallas"},
-                                     {"IconoCarp", "IconoCarpeta"},
-                                     {"AsociarIco", "AsociarIcono"}};
+constexpr ItemClave Conmutables[] = {
+    {"VerCarp", "VerCarpetas"},    {"SiempreVisible", "SiempreVisible"},
+    {"BuscaVer", "BuscaVersion"},  {"CapturaPantallas", "CapturaPantallas"},
+    {"IconoCarp", "IconoCarpeta"}, {"AsociarIco", "AsociarIcono"}};
 constexpr const char* Formatos[] = {"BMP", "JPG", "PNG"};
 
 std::string Lee(const char* clave, const char* defecto) {
@@ -44,9 +42,9 @@ void HabilitaFormatos(Formulario& menu, bool si) {
 }
 
 void AvisoPng() {
-  UI().MsgBox(Msg(984) + "\r\n" + Msg(985) + "\r\n" + Msg(986) + "\r\n" + Msg(987) + "\r\n" +
-                  Msg(988),
-              Botones::Ok, Icono::Informacion, Msg(989));
+  UI().MsgBox(
+      Msg(984) + "\r\n" + Msg(985) + "\r\n" + Msg(986) + "\r\n" + Msg(987) + "\r\n" + Msg(988),
+      Botones::Ok, Icono::Informacion, Msg(989));
 }
 
 }  // namespace
@@ -142,8 +140,8 @@ void CambiaModoPruebas(Formulario& menu, int shift, bool& modo_pruebas) {
       fs::create_directories(CarpetaDatosUsuario(), ec);
       EscribeArchivoAtomico(ruta, "");
     } catch (const AppError& err) {
-      UI().MsgBox(Msg(1894) + "\r\n" + ruta + "\r\n" + err.what(), Botones::Ok,
-                  Icono::Exclamacion, Msg(165));
+      UI().MsgBox(Msg(1894) + "\r\n" + ruta + "\r\n" + err.what(), Botones::Ok, Icono::Exclamacion,
+                  Msg(165));
     }
     return;
   }

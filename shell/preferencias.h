@@ -13,19 +13,24 @@
 namespace zv {
 
 struct EntornoPreferencias {
-  bool* en_primer_plano = nullptr;  // the always-on-top flag every window opening reads
-  std::function<bool()> cargando;   // the main window is loading: commands do nothing
-  std::function<void(bool)> pon_encima;            // main window always on top or not
-  std::function<void(bool)> muestra_carpetas;      // folder lists shown or hidden
-  std::function<void()> muestra_actualizacion;     // the update window, modeless
-  std::function<void()> muestra_sist_unid;         // "Normativa y Unidades", modal
+  bool* en_primer_plano = nullptr;              // the always-on-top flag every window opening reads
+  std::function<bool()> cargando;               // the main window is loading: commands do nothing
+  std::function<void(bool)> pon_encima;         // main window always on top or not
+  std::function<void(bool)> muestra_carpetas;   // folder lists shown or hidden
+  std::function<void()> muestra_actualizacion;  // the update window, modeless
+  std::function<void()> muestra_sist_unid;      // "Normativa y Unidades", modal
 };
 
 // The menu items of the preferences that this module handles.
-inline constexpr const char* ItemsPreferencias[] = {
-    "VerCarp",          "SiempreVisible",      "BuscaVer",
-    "CapturaPantallas", "CapturaPantallasBMP", "CapturaPantallasJPG",
-    "CapturaPantallasPNG", "IconoCarp",        "AsociarIco"};
+inline constexpr const char* ItemsPreferencias[] = {"VerCarp",
+                                                    "SiempreVisible",
+                                                    "BuscaVer",
+                                                    "CapturaPantallas",
+                                                    "CapturaPantallasBMP",
+                                                    "CapturaPantallasJPG",
+                                                    "CapturaPantallasPNG",
+                                                    "IconoCarp",
+                                                    "AsociarIco"};
 
 // Sets the check marks (and what follows from them) from the stored values;
 // run on every load of the main window. Writes nothing.

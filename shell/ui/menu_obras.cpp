@@ -78,6 +78,8 @@ void EnlazaMenuZelvarin(Menu& m) {
   EnlazaMenuObras(m, e);
 }
 
-void RegistraComandosObras() { Menu::RegistraExtension([](Menu& m) { EnlazaMenuZelvarin(m); }); }
+void RegistraComandosObras() {
+  Menu::RegistraExtension([](Menu& m) { EnlazaMenuZelvarin(m); });
+}
 
 }  // namespace zv
