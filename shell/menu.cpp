@@ -20,6 +20,8 @@
 #include "shell/common/aplicacion.h"
 #include "shell/common/estado_programa.h"
 #include "shell/items_menu.h"
+#include "shell/obras_admin.h"
+#include "shell/preferencias.h"
 #include "shell/ubicacion_obra.h"
 
 namespace zv {
@@ -205,25 +207,18 @@ void Menu::CompruebaPantalla() {
 }
 
 void Menu::MarcasPreferencias() {
-  auto marca = [this](const char* item, const char* clave) {
-    const bool t = GetSetting("Zelvarin4", "Preferencias", clave, "No") != "No";
-    C(item).FijaValue(t ? 1 : 0);
-    return t;
-  };
-  marca("VerCarp", "VerCarpetas");
-  EnPrimerPlano = marca("SiempreVisible", "SiempreVisible");
-  marca("BuscaVer", "BuscaVersion");
-  const std::string formato =
-      GetSetting("Zelvarin4", "Preferencias", "CapturaPantallasFormato", "BMP");
-  for (const char* f : {"BMP", "JPG", "PNG"})
-    C(std::string("CapturaPantallas") + f).FijaValue(formato == f ? 1 : 0);
-  const bool captura = marca("CapturaPantallas", "CapturaPantallas");
-  for (const char* f : {"BMP", "JPG", "PNG"}) {
-    const std::string item = std::string("CapturaPantallas") + f;
-    C(item).FijaEnabled(captura && Disponible(item));
-  }
-  marca("IconoCarp", "IconoCarpeta");
-  marca("AsociarIco", "AsociarIcono");
+  EntornoPreferencias e;
+  e.en_primer_plano = &EnPrimerPlano;
+  e.muestra_carpetas = [this](bool flag) { MuestraCarpetas(flag); };
+  zv::MarcasPreferencias(*this, e);
+  // A format item without its command stays disabled.
+  for (const char* f : {"CapturaPantallasBMP", "CapturaPantallasJPG", "CapturaPantallasPNG"})
+    C(f).FijaEnabled(C(f).Enabled() && Disponible(f));
+}
+
+void Menu::MuestraCarpetas(bool flag) {
+  C("Dire").FijaVisible(flag);
+  C("Label4").FijaVisible(flag);
 }
 
 void Menu::Seleccion(bool flag) {
@@ -369,15 +364,7 @@ void Menu::GuardaDescr() {
 }
 
 void Menu::DescripcionRtf(const std::string& carpeta_obra) {
-  Protege("Menu_DescripcionRtf", [&] {
-    const auto descr = BuscaSinMayusculas(carpeta_obra, "Descr.~" + ExtDeForm(*this));
-    if (!descr) throw AppError(53, "No existe el archivo de descripción", carpeta_obra);
-    ListadoRtf l;
-    l.Linea("Tit1", Msg(145)).Linea("Tit2", Msg(146));
-    for (const auto& linea : LeeLineasCp1252(*descr)) l.Linea("Tex1", TextoRtf(linea));
-    l.Cierra();
-    l.GrabaConAviso(RutaParaEscribir(carpeta_obra, "Descripcion.l" + ExtDeForm(*this)));
-  });
+  Protege("Menu_DescripcionRtf", [&] { EscribeDescripcionRtf(carpeta_obra); });
 }
 
 void Menu::GuardaDat() {

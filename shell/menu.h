@@ -47,6 +47,8 @@ class Menu : public Formulario {
   void Seleccion(bool flag);
   // Shows or hides the six element menus.
   void VerMenus(bool flag);
+  // Shows or hides the folder tree and its caption (preference "Ver Carpetas").
+  void MuestraCarpetas(bool flag);
   // Saves the description when it changed, into the work it was loaded
   // from, and rewrites its listing.
   void GuardaDescr();

@@ -14,6 +14,7 @@
 #include "shell/common/ui/vista_qt.h"
 #include "shell/menu.h"
 #include "shell/splash.h"
+#include "shell/ui/menu_obras.h"
 #include "shell/ui/vista_menu.h"
 #include "shell/ui/vista_splash.h"
 
@@ -54,6 +55,7 @@ void RegistraVentanasZelvarin(Aplicacion& app, const std::string& argumento,
   });
   app.Registra("SistUnid", [] { return CreaSistUnid(); });
   app.RegistraVista("SistUnid", VistaQtDe<VistaSistUnid>());
+  RegistraComandosObras();
 }
 
 void InstalaPlataformaZelvarin() {

@@ -5,12 +5,15 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 #include "core/errores.h"
 #include "core/nombres.h"
+#include "shell/common/estado_programa.h"
 #include "shell/items_menu.h"
+#include "shell/preferencias.h"
 
 namespace zv {
 
@@ -88,6 +91,15 @@ void VistaMenu::ControlCambiado(Control& c, Aspecto a) {
   }
   if (c.Name() == "Dire" && (a == Aspecto::Text || a == Aspecto::Propiedad)) ReflejaCarpeta();
   if (c.Name() == "Dire" && a == Aspecto::ToolTip) arbol_->setToolTip(Q(c.ToolTipText()));
+  // Collapsed rather than hidden: a hidden tree gives up its current folder.
+  if (c.Name() == "Dire" && a == Aspecto::Visible)
+    arbol_->setMaximumWidth(c.Visible() ? QWIDGETSIZE_MAX : 0);
+}
+
+void VistaMenu::mouseDoubleClickEvent(QMouseEvent* e) {
+  VistaFormulario::mouseDoubleClickEvent(e);
+  const int shift = (e->modifiers() & Qt::ShiftModifier) ? 1 : 0;
+  Protege("Menu_Form_DblClick", [&] { CambiaModoPruebas(menu_, shift, ModoPruebas); });
 }
 
 void VistaMenu::ReflejaCarpeta() {

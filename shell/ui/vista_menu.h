@@ -24,6 +24,8 @@ class VistaMenu : public VistaFormulario {
 
  protected:
   void ControlCambiado(Control& c, Aspecto a) override;
+  // A double click on the window's background: Shift switches testing mode.
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
 
  private:
   void ReflejaCarpeta();

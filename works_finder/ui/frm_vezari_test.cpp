@@ -17,6 +17,7 @@
 #include "core/ajustes.h"
 #include "core/ficheros.h"
 #include "core/interaccion_recorder.h"
+#include "tests/support/teclado_qt.h"
 #include "works_finder/prueba_arbol.h"
 #include "works_finder/ui/frm_sel_carp_obra.h"
 
@@ -32,13 +33,7 @@ W* Hijo(QWidget& w, const char* nombre) {
   return h;
 }
 
-// Types the text into a widget as keystrokes.
-void Teclea(QWidget* w, const std::string& texto) {
-  for (QChar ch : QString::fromStdString(texto)) {
-    QKeyEvent pulsa(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(w, &pulsa);
-  }
-}
+using prueba::Teclea;
 
 // Lets the window's timer bring the search in, without a fixed pause.
 bool EsperaVista(FrmVezari& w, VistaVezari vista) {

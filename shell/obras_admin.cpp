@@ -1,0 +1,121 @@
+#include "shell/obras_admin.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/app_error.h"
+#include "core/ficheros.h"
+#include "core/mensajes.h"
+#include "core/nombres.h"
+#include "core/rutas.h"
+#include "listing/linea_rtf.h"
+
+namespace zv {
+
+namespace fs = std::filesystem;
+
+bool ExisteEnCarpeta(const std::string& carpeta, const std::string& nombre) {
+  if (nombre.empty()) return false;
+  const std::string buscado = MinusculasNombre(nombre);
+  std::error_code ec;
+  fs::directory_iterator it(carpeta, ec);
+  if (ec) {
+    // An unreadable folder cannot be searched; the exact name still can.
+    return fs::exists(fs::symlink_status(UneRuta(carpeta, nombre), ec));
+  }
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    const std::string n = it->path().filename().string();
+    if (!n.empty() && n[0] != '.' && MinusculasNombre(n) == buscado) return true;
+  }
+  return false;
+}
+
+void SiguienteNombre(std::string& nombre) {
+  const size_t n = nombre.size();
+  auto digito = [](char c) { return c >= '0' && c <= '9'; };
+  if (n >= 3 && nombre[n - 3] == '_' && digito(nombre[n - 2]) && digito(nombre[n - 1])) {
+    const int k = (nombre[n - 2] - '0') * 10 + (nombre[n - 1] - '0') + 1;
+    const std::string base = nombre.substr(0, n - 3);
+    if (k < 100)
+      nombre = base + "_" + static_cast<char>('0' + k / 10) + static_cast<char>('0' + k % 10);
+    else
+      nombre = base + "__00";
+    return;
+  }
+  nombre += "_00";
+}
+
+void NombreUnico(const std::string& carpeta, std::string& nombre) {
+  while (ExisteEnCarpeta(carpeta, nombre)) SiguienteNombre(nombre);
+}
+
+std::string RutaObra(const std::string& carpeta_obras, const std::string& nombre) {
+  return AnadeBarraFinal(carpeta_obras) + nombre;
+}
+
+std::string TextoDescripcion(const std::string& proyecto, const std::string& promotor,
+                             const std::string& arquitecto, const std::string& situacion,
+                             const std::string& descripcion) {
+  return Msg(204) + proyecto + "\r\n" + Msg(205) + promotor + "\r\n" + Msg(206) + arquitecto +
+         "\r\n" + Msg(207) + situacion + "\r\n" + Msg(208) + descripcion;
+}
+
+bool EscribeDescripcionRtf(const std::string& carpeta_obra) {
+  const auto descr = BuscaSinMayusculas(carpeta_obra, "DESCR.~CE");
+  if (!descr) throw AppError(53, "No existe el archivo de descripción", carpeta_obra);
+  ListadoRtf l;
+  l.Linea("Tit1", Msg(145)).Linea("Tit2", Msg(146));
+  for (const auto& linea : LeeLineasCp1252(*descr)) l.Linea("Tex1", TextoRtf(linea));
+  l.Cierra();
+  return l.GrabaConAviso(RutaParaEscribir(carpeta_obra, "Descripcion.lCE"));
+}
+
+void PonIconoCarpeta(const std::string& carpeta, const std::string& icono) noexcept {
+  try {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(icono, ec)) ||
+        NombreDeRuta(icono).rfind('.', 0) == 0)
+      return;
+    EscribeArchivoAtomico(UneRuta(carpeta, ".MiIcono.png"), LeeArchivo(icono, 4u << 20));
+    EscribeArchivoAtomico(UneRuta(carpeta, ".directory"),
+                          "[Desktop Entry]\r\nIcon=./.MiIcono.png\r\n");
+  } catch (...) {
+    // A work without its icon is still a complete work.
+  }
+}
+
+std::optional<std::string> CopiaCarpetaObra(const std::string& origen,
+                                            const std::string& carpeta_obras,
+                                            const std::string& nombre) {
+  const std::string temporal = RutaObra(carpeta_obras, "." + nombre + ".tmp");
+  const std::string destino = RutaObra(carpeta_obras, nombre);
+  std::error_code ec;
+  // A leftover of a copy that was cut off is ours (hidden, our name).
+  fs::remove_all(temporal, ec);
+  if (!fs::create_directory(temporal, ec) || ec)
+    return temporal + ": " + (ec ? ec.message() : std::string("ya existe"));
+  auto falla = [&](const std::string& motivo) -> std::optional<std::string> {
+    std::error_code e2;
+    fs::remove_all(temporal, e2);
+    return motivo;
+  };
+  fs::directory_iterator it(origen, ec);
+  if (ec) return falla(origen + ": " + ec.message());
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) return falla(origen + ": " + ec.message());
+    const std::string n = it->path().filename().string();
+    if (n.empty() || n[0] == '.') continue;
+    std::error_code e2;
+    if (!fs::is_regular_file(it->symlink_status(e2))) continue;
+    if (!fs::copy_file(it->path(), fs::path(temporal) / n, e2) || e2)
+      return falla(it->path().string() + ": " + (e2 ? e2.message() : std::string("?")));
+  }
+  // Another window may have taken the name meanwhile: never replace a work.
+  if (ExisteEnCarpeta(carpeta_obras, nombre)) return falla(destino + ": ya existe");
+  fs::rename(temporal, destino, ec);
+  if (ec) return falla(destino + ": " + ec.message());
+  return std::nullopt;
+}
+
+}  // namespace zv

@@ -1,0 +1,148 @@
+#include "shell/obras_admin.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/mensajes.h"
+#include "shell/entorno_obras_prueba.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using prueba::EntornoObras;
+
+TEST(SiguienteNombre, CuentaConDosCifras) {
+  const struct {
+    const char* antes;
+    const char* despues;
+  } casos[] = {
+      {"Obra", "Obra_00"},
+      {"Obra_00", "Obra_01"},
+      {"Obra_09", "Obra_10"},
+      {"Obra_99", "Obra__00"},
+      {"Obra__00", "Obra__01"},
+      {"Obra_1", "Obra_1_00"},
+      {"Obra_a1", "Obra_a1_00"},
+      {"ab", "ab_00"},
+      {"a", "a_00"},
+      {"_12", "_13"},
+      {"/obras/Obra", "/obras/Obra_00"},
+  };
+  for (const auto& c : casos) {
+    std::string n = c.antes;
+    SiguienteNombre(n);
+    EXPECT_EQ(n, c.despues) << c.antes;
+  }
+}
+
+TEST_F(EntornoObras, NombreUnicoSaltaLoTomadoSinMirarMayusculas) {
+  for (int i = 1; i <= 99; ++i) {
+    char n[16];
+    std::snprintf(n, sizeof n, "Obra_%02d", i);
+    fs::create_directory(Obra(n));
+  }
+  std::string nombre = "Obra_01";
+  NombreUnico(Obras(), nombre);
+  EXPECT_EQ(nombre, "Obra__00");
+
+  // A file takes a name as a folder does; letter case does not make a new
+  // name (the folders meet on Windows); hidden entries do not count.
+  Escribe(Obra("Informe"));
+  Escribe(Obra("informe_00"));
+  fs::create_directory(Obra("CASA"));
+  fs::create_directory(Obra(".oculta"));
+  const struct {
+    const char* pedido;
+    const char* dado;
+  } casos[] = {{"informe", "informe_01"}, {"casa", "casa_00"}, {".oculta", ".oculta"}};
+  for (const auto& c : casos) {
+    std::string n = c.pedido;
+    NombreUnico(Obras(), n);
+    EXPECT_EQ(n, c.dado);
+  }
+}
+
+TEST_F(EntornoObras, DescripcionYSuListado) {
+  const std::string t = TextoDescripcion("P", "", "A", "S", "linea 1\r\nlinea 2");
+  EXPECT_EQ(t, Msg(204) + "P\r\n" + Msg(205) + "\r\n" + Msg(206) + "A\r\n" + Msg(207) + "S\r\n" +
+                   Msg(208) + "linea 1\r\nlinea 2");
+  const std::string obra = Obra("Casa");
+  Escribe(obra + "/descr.~ce", "uno {x}\r\ndos\r\n");
+  ASSERT_TRUE(EscribeDescripcionRtf(obra));
+  const std::string rtf = Lee(obra + "/Descripcion.lCE");
+  // Header, two titles, one paragraph per description line (user braces
+  // escaped), closing brace.
+  EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);
+  EXPECT_NE(rtf.find("uno \\{x\\}"), std::string::npos);
+  EXPECT_NE(rtf.find("dos"), std::string::npos);
+  EXPECT_LT(rtf.find("uno"), rtf.find("dos"));
+  EXPECT_EQ(rtf.substr(rtf.size() - 3), "}\r\n");
+
+  // No description file: an error for the caller, no listing written.
+  fs::create_directory(Obra("Vacia"));
+  EXPECT_THROW(EscribeDescripcionRtf(Obra("Vacia")), AppError);
+  EXPECT_FALSE(fs::exists(Obra("Vacia") + "/Descripcion.lCE"));
+}
+
+TEST_F(EntornoObras, IconoDeCarpetaReemplazaElAnteriorYCallaLosFallos) {
+  const std::string icono = tmp_ / "CarpZelva.png";
+  Escribe(icono, "PNGDATA");
+  const std::string obra = Obra("Casa");
+  Escribe(obra + "/.directory", "[Desktop Entry]\nIcon=otro.png\n");
+  Escribe(obra + "/.MiIcono.png", "VIEJO");
+  PonIconoCarpeta(obra, icono);
+  EXPECT_EQ(Lee(obra + "/.directory"), "[Desktop Entry]\r\nIcon=./.MiIcono.png\r\n");
+  EXPECT_EQ(Lee(obra + "/.MiIcono.png"), "PNGDATA");
+
+  // No icon source, or a folder that is not there: nothing, and no error.
+  const std::string otra = Obra("Otra");
+  fs::create_directory(otra);
+  PonIconoCarpeta(otra, tmp_ / "falta.png");
+  EXPECT_TRUE(fs::is_empty(otra));
+  EXPECT_NO_THROW(PonIconoCarpeta(Obra("NoExiste"), icono));
+}
+
+TEST_F(EntornoObras, CopiaSoloArchivosNormalesYSinRestos) {
+  const std::string obra = CreaObra("Casa");
+  Escribe(obra + "/Viga 1.~HJ", "datos");
+  Escribe(obra + "/Viga 1.lHJ", "{\\rtf1}");
+  Escribe(obra + "/.directory", "x");
+  Escribe(obra + "/sub/dentro.txt", "x");
+  fs::create_symlink(obra + "/Viga 1.~HJ", obra + "/enlace");
+
+  EXPECT_EQ(CopiaCarpetaObra(obra, Obras(), "Copia"), std::nullopt);
+  std::vector<std::string> copiados;
+  for (const auto& e : fs::directory_iterator(Obra("Copia")))
+    copiados.push_back(e.path().filename().string());
+  std::sort(copiados.begin(), copiados.end());
+  EXPECT_EQ(copiados, (std::vector<std::string>{"DESCR.~CE", "Viga 1.lHJ", "Viga 1.~HJ"}));
+  EXPECT_EQ(Lee(Obra("Copia") + "/Viga 1.~HJ"), "datos");
+  EXPECT_FALSE(fs::exists(Obra(".Copia.tmp")));
+}
+
+TEST_F(EntornoObras, CopiaFallidaNoDejaCarpetas) {
+  const std::string obra = CreaObra("Casa");
+  // A source that is gone, and a works "folder" that is a file (as a
+  // read-only folder would, it refuses the temporary folder).
+  auto fallo = CopiaCarpetaObra(Obra("NoExiste"), Obras(), "Copia");
+  ASSERT_TRUE(fallo);
+  EXPECT_NE(fallo->find("NoExiste"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Obra(".Copia.tmp")));
+  EXPECT_FALSE(fs::exists(Obra("Copia")));
+
+  const std::string archivo = tmp_ / "soyarchivo";
+  Escribe(archivo, "x");
+  EXPECT_TRUE(CopiaCarpetaObra(obra, archivo, "Copia"));
+  EXPECT_EQ(Lee(archivo), "x");
+
+  // A leftover temporary folder of an interrupted copy does not stop the next.
+  Escribe(Obra(".Copia.tmp") + "/resto", "x");
+  EXPECT_EQ(CopiaCarpetaObra(obra, Obras(), "Copia"), std::nullopt);
+  EXPECT_FALSE(fs::exists(Obra("Copia") + "/resto"));
+  EXPECT_FALSE(fs::exists(Obra(".Copia.tmp")));
+}
+
+}  // namespace
+}  // namespace zv
