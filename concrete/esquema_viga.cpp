@@ -263,7 +263,7 @@ void EsquemaViga::Declara(Formulario& f) {
     f("TxLv", i).FijaVisible(false);
   }
   Etiqueta(f, "LbLv", -1, "Las longitudes de barras que se obtienen despues del cálculo son "
-                          "valores mínimos orientativos.", 105, 6950, 8500);
+                          "valores mínimos orientativos.", 60, 7290, 8760);
 
   // Stirrup zones.
   const char* sep[3] = {"15", "20", "15"};
@@ -289,8 +289,8 @@ void EsquemaViga::Declara(Formulario& f) {
   Texto(f, "txtPil", 3, "30", 7300, 4590, 400);
   Etiqueta(f, "LbPil", 1, "canto pilar ", 6270, 4330, 1000);
   Etiqueta(f, "LbPil", 3, "ancho", 6270, 4620, 1000);
-  Caja(f, "PictureBox", "PictIzq", -1, 0, 4880, 660, 600).FijaBackColor(kFondo);
-  Caja(f, "PictureBox", "PictDer", -1, 8160, 4880, 660, 600).FijaBackColor(kFondo);
+  Caja(f, "PictureBox", "PictIzq", -1, 0, 4280, 660, 600).FijaBackColor(kFondo);
+  Caja(f, "PictureBox", "PictDer", -1, 8160, 4280, 660, 600).FijaBackColor(kFondo);
   Etiqueta(f, "LbVol", 0, "b= ", 0, 20, 240, "PictIzq");
   Etiqueta(f, "LbVol", 1, "h=", 0, 310, 240, "PictIzq");
   Etiqueta(f, "LbVol", 2, "b= ", 0, 20, 240, "PictDer");
@@ -316,17 +316,17 @@ void EsquemaViga::Declara(Formulario& f) {
       .FijaVisible(false);
 
   // Segments and transverse bending.
-  Etiqueta(f, "Label3", -1, "Tramos de carga", 300, 6630, 1200);
-  Caja(f, "ComboBox", "CmTramos", -1, 1550, 6600, 600, 300)
+  Etiqueta(f, "Label3", -1, "Tramos de carga", 60, 6720, 1470);
+  Caja(f, "ComboBox", "CmTramos", -1, 1560, 6690, 600, 300)
       .FijaLista({"1", "2", "3"})
       .FijaTag("nolngpack");
-  Caja(f, "UCframe", "UCframeT", -1, 2400, 6480, 6300, 450)
+  Caja(f, "UCframe", "UCframeT", -1, 2400, 6660, 6300, 600)
       .FijaCaption("     Estudiar flexión transversal");
   Caja(f, "CheckBox", "ChTrans", -1, 60, 30, 240, 240, "UCframeT").FijaEnabled(false);
-  Etiqueta(f, "LbTrans", 0, "Luz forjado izquierdo:", 400, 150, 1700, "UCframeT");
-  Texto(f, "TxCota", 5, "5", 2150, 120, 450, "UCframeT");
-  Etiqueta(f, "LbTrans", 1, "Luz forjado derecho:", 3000, 150, 1700, "UCframeT");
-  Texto(f, "TxCota", 6, "5", 4750, 120, 450, "UCframeT");
+  Etiqueta(f, "LbTrans", 0, "Luz forjado izquierdo:", 120, 300, 1900, "UCframeT");
+  Texto(f, "TxCota", 5, "5", 2100, 270, 450, "UCframeT");
+  Etiqueta(f, "LbTrans", 1, "Luz forjado derecho:", 3000, 300, 1900, "UCframeT");
+  Texto(f, "TxCota", 6, "5", 4950, 270, 450, "UCframeT");
   f("TxCota", 5).FijaEnabled(false);
   f("TxCota", 6).FijaEnabled(false);
 

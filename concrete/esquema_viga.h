@@ -40,7 +40,7 @@ struct VariantesEsquema {
 
 // Twips of the design layout.
 inline constexpr int kAnchoPctViga = 8820;
-inline constexpr int kAltoPctViga = 7380;
+inline constexpr int kAltoPctViga = 7560;
 
 class EsquemaViga {
  public:

@@ -6,6 +6,7 @@
 #include "concrete/viga_formulario.h"
 #include "core/ficheros.h"
 #include "core/tipos_elemento.h"
+#include "controls/pickers.h"
 #include "core/datos_generales.h"
 #include "core/interaccion.h"
 #include "core/mensajes.h"
@@ -43,6 +44,7 @@ FuncionListadoViga InstalaListadoViga(FuncionListadoViga f) {
 FrmVigHorm::FrmVigHorm() : VentanaElemento("frmVigHorm", "HVIG") {}
 
 void FrmVigHorm::DeclaraControles(Formulario& f) {
+  RegistraPickers();  // the bar and stirrup boxes are pickers from their creation
   f.FijaCaption("Vigas de Hormigón Armado");
   // Command strip.
   En(f, "UCButton", "CmdCalcular", -1, nullptr, 120, 60, 1500, 390).FijaCaption("CALCULAR");
@@ -52,7 +54,7 @@ void FrmVigHorm::DeclaraControles(Formulario& f) {
 
   // Initial data. The combos are created in the order in which loading
   // sets them to their first item.
-  En(f, "UCframe", "UCframe1", -1, nullptr, 120, 540, 2940, 4380).FijaCaption("Datos iniciales");
+  En(f, "UCframe", "UCframe1", -1, nullptr, 120, 540, 2940, 3780).FijaCaption("Datos iniciales");
   struct Fila {
     const char* etiqueta;
     const char* rotulo;
@@ -61,42 +63,42 @@ void FrmVigHorm::DeclaraControles(Formulario& f) {
     std::vector<std::string> items;
   };
   const Fila filas[] = {
-      {"LblCem", "Cemento", "CmbCem", 6, {"Recomendado", "Otros"}},
-      {"LblAmb", "Expos.", "CmbAmbGral", 5, {"I ", "IIa", "IIb", "IIIa", "IIIb", "IIIc", "IV"}},
-      {nullptr, nullptr, "CmbAmbEspec", 5, {"   ", "Qa", "Qb", "Qc", "H ", "F ", "E "}},
-      {"LblPart", "Partición", "cmbPart", 7, {"Tabiques", "Tab. frágil", "Ninguna"}},
+      {"LblCem", "Cemento", "CmbCem", 3, {"Recomendado", "Otros"}},
+      {"LblAmb", "Expos.", "CmbAmbGral", 4, {"I ", "IIa", "IIb", "IIIa", "IIIb", "IIIc", "IV"}},
+      {nullptr, nullptr, "CmbAmbEspec", 4, {"   ", "Qa", "Qb", "Qc", "H ", "F ", "E "}},
+      {"LblPart", "Partición", "cmbPart", 5, {"Tabiques", "Tab. frágil", "Ninguna"}},
       {"LblHorm", "Hormigón", "CmbHorm", 1,
        {"Idem gral.", "HA-10", "HA-15", "HA-20", "HA-25", "HA-30", "HA-35", "HA-40", "HA-45",
         "HA-50"}},
       {"LblAcero", "Acero", "CmbAcero", 2, {"Idem gral.", "B-400-S", "B-500-S"}},
       {"lblControl", "Control", "cmbControl", 3, {"Idem gral.", "Reducido", "Normal", "Intenso"}},
-      {"LblRecub", "Recubrimiento geométrico", "CmbRecub", 8,
+      {"LblRecub", "Recubrimiento geométrico", "CmbRecub", 6,
        {"15", "20", "25", "30", "35", "40", "45", "50", "55", "NO"}},
       {"LblPlanta", "Planta", "CmbPlanta", 0, {}},
   };
   for (const Fila& r : filas) {
     const int top = 300 + 450 * r.fila;
-    const bool especifica = r.combo == std::string("CmbAmbEspec");
-    // Control and cement share a row: only one of them shows per edition.
-    const int fila_top = r.combo == std::string("CmbCem") ? 300 + 450 * 3 : top;
-    if (r.etiqueta) Rotulo(f, r.etiqueta, -1, "UCframe1", r.rotulo, 90, fila_top + 30, 1200);
-    const int left = especifica ? 2100 : (r.fila == 8 ? 2100 : 1320);
-    const int ancho = especifica ? 720 : (r.fila == 5 ? 600 : (r.fila == 8 ? 720 : 1500));
-    Control& c = En(f, "ComboBox", r.combo, -1, "UCframe1", left, fila_top, ancho, 300);
-    c.FijaLista(r.items);
+    const std::string combo = r.combo;
+    // The cover label takes a row of its own, its combo the next one.
+    const int fila_combo = combo == "CmbRecub" ? top + 300 : top;
+    if (r.etiqueta) Rotulo(f, r.etiqueta, -1, "UCframe1", r.rotulo, 90, top + 30, 2700);
+    int left = 1320, ancho = 1500;
+    if (combo == "CmbAmbGral") ancho = 600;
+    if (combo == "CmbAmbEspec") left = 2100, ancho = 720;
+    En(f, "ComboBox", r.combo, -1, "UCframe1", left, fila_combo, ancho, 300).FijaLista(r.items);
+    if (r.etiqueta) f[r.etiqueta].FijaGeometria(90, top + 30, combo == "CmbRecub" ? 2700 : 1200, 240);
   }
-  Rotulo(f, "Label22", -1, "UCframe1", "+", 1950, 300 + 450 * 5 + 30, 120);
-  f["LblRecub"].FijaGeometria(90, 300 + 450 * 8 + 30, 1980, 240);
+  Rotulo(f, "Label22", -1, "UCframe1", "+", 1950, 300 + 450 * 4 + 30, 120);
   f["CmbRecub"].FijaTag("nolngpack");
 
   // Saved beams.
-  En(f, "UCframe", "UCframeRecDat", -1, nullptr, 120, 5010, 2940, 2500)
+  En(f, "UCframe", "UCframeRecDat", -1, nullptr, 120, 4410, 2940, 2500)
       .FijaCaption("Recuperar datos");
   En(f, "ListBox", "List1", -1, "UCframeRecDat", 90, 270, 2760, 2130)
       .FijaToolTip("Click para ver y doble Click para borrar");
 
   // Results.
-  En(f, "UCframe", "UCframe2", -1, nullptr, 120, 7590, 2940, 1830).FijaCaption("Resultados");
+  En(f, "UCframe", "UCframe2", -1, nullptr, 120, 7000, 2940, 2160).FijaCaption("Resultados");
   Rotulo(f, "LblCoef", -1, "UCframe2", "Coeficientes seguridad:", 90, 270, 2700);
   const char* res[4] = {"Flector", "Corte", "Flecha act.", "Fisuración"};
   for (int i = 1; i <= 4; ++i) {
@@ -108,8 +110,8 @@ void FrmVigHorm::DeclaraControles(Formulario& f) {
   }
 
   // The beam.
-  En(f, "Frame", "Frm1", -1, nullptr, 3180, 60, 9180, 9360).FijaCaption("Viga de Hormigón");
-  Rotulo(f, "LblTitulo", -1, "Frm1", "Descripción:", 120, 300, 1100);
+  En(f, "Frame", "Frm1", -1, nullptr, 3180, 540, 9180, 8620).FijaCaption("Viga de Hormigón");
+  Rotulo(f, "LblTitulo", -1, "Frm1", "Descripción:", 120, 270, 1100);
   En(f, "TextBox", "txtTitulo", -1, "Frm1", 1260, 270, 4200, 285).FijaText("Viga Hormigón. P 01-02");
   En(f, "CheckBox", "ChkEsf", -1, "Frm1", 5640, 270, 3400, 285)
       .FijaCaption("Dar valores de momentos en viga");
@@ -119,7 +121,7 @@ void FrmVigHorm::DeclaraControles(Formulario& f) {
   esquema_.Declara(f);
   f["PctViga"].FijaGeometria(120, 930, kAnchoPctViga, kAltoPctViga);
 
-  En(f, "RichTextBox", "RichTextBox1", -1, nullptr, 3180, 60, 9180, 9360).FijaVisible(false);
+  En(f, "RichTextBox", "RichTextBox1", -1, nullptr, 3180, 540, 9180, 8620).FijaVisible(false);
 
   f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
 }
