@@ -9,6 +9,7 @@
 #include "concrete/viga_prueba.h"
 #include "controls/pickers.h"
 #include "core/ajustes.h"
+#include "core/archivo_obra.h"
 #include "core/datos_generales.h"
 #include "core/elementos_ventana.h"
 #include "core/ficheros.h"
@@ -283,6 +284,42 @@ TEST_F(FrmVigHormTest, ListingPaneTitleKeysAndHelp) {
   InstalaAyuda(previa);
   RegistraVentanasHormigon();
   EXPECT_NE(CreaVentanaElemento("HVIG"), nullptr);
+}
+
+// The headless run recomputes a saved beam into the very same listing, from
+// its title or from its data file, and refuses what it cannot run.
+TEST_F(FrmVigHormTest, HeadlessRunRecomputesASavedBeam) {
+  RegistraVentanasHormigon();
+  std::string texto;
+  ASSERT_EQ(ArchivoObra("DATOS.~CE", "G", texto), ResultadoArchivo::Cargado);
+  const std::string titulo = "Pórtico 3";
+  {
+    auto w = Abre();
+    Formulario& f = w->Form();
+    f["txtTitulo"].FijaText(titulo);
+    f["CmbPlanta"].UsuarioElige(2);
+    f["ChVigIzq"].UsuarioPulsa();
+    f["CmTramos"].UsuarioElige(1);
+    ASSERT_TRUE(w->Calcula());
+    w->Cierra();
+  }
+  const std::string ruta = dir / (titulo + ".lHJ");
+  const std::string original = LeeArchivo(ruta);
+  fs::remove(ruta);
+
+  EjecucionElemento r = EjecutaElemento(dir.ruta(), titulo);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(r.listado), original);
+
+  // From the data file, with the listing present: the overwrite question is
+  // answered Yes and the listing comes out the same.
+  r = EjecutaElemento(dir.ruta(), dir / (titulo + ".~HJ"));
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(ruta), original);
+  ASSERT_FALSE(r.mensajes.empty());
+  EXPECT_EQ(r.mensajes[0], Msg(10) + titulo + Msg(11) + "\r" + Msg(12));
+
+  EXPECT_FALSE(EjecutaElemento(dir.ruta(), "No existe").calculado);
 }
 
 }  // namespace

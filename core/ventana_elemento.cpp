@@ -1,9 +1,13 @@
 #include "core/ventana_elemento.h"
 
+#include <filesystem>
 #include <map>
 #include <utility>
 
 #include "core/app_error.h"
+#include "core/archivo_obra.h"
+#include "core/fichero_elemento.h"
+#include "core/interaccion_recorder.h"
 #include "core/datos_generales.h"
 #include "core/elementos_ventana.h"
 #include "core/errores.h"
@@ -19,6 +23,8 @@
 namespace zv {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 FuncionAyuda& Ayudante() {
   static FuncionAyuda f;
@@ -114,6 +120,77 @@ void RegistraVentanaElemento(const std::string& codigo, FabricaVentana f) {
 std::unique_ptr<VentanaElemento> CreaVentanaElemento(const std::string& codigo) {
   auto it = Fabricas().find(codigo);
   return it == Fabricas().end() ? nullptr : it->second();
+}
+
+std::vector<std::string> CodigosVentanaElemento() {
+  std::vector<std::string> r;
+  for (const auto& [codigo, fabrica] : Fabricas()) r.push_back(codigo);
+  return r;
+}
+
+EjecucionElemento EjecutaElemento(const std::string& obra, const std::string& elemento,
+                                  std::string codigo) {
+  EjecucionElemento r;
+  GrabadoraInstalada rec;  // an empty queue answers the first button: Ok, Yes
+  const auto anota = [&] {
+    for (const auto& x : rec->registros()) {
+      std::string t = x.texto;
+      for (const auto& a : x.avisos) t += (t.empty() ? "" : "\n") + a;
+      r.mensajes.push_back(t);
+    }
+  };
+  CarpetaObra = obra;
+  std::string texto;
+  ArchivoObra("DATOS.~CE", "L", texto);
+  // A data file named "<title>.~XX": the title and the type's suffix.
+  std::string titulo = elemento, sufijo, ruta_datos;
+  const fs::path p(elemento);
+  const std::string ext = p.extension().string();
+  if (ext.size() == 4 && ext.compare(0, 2, ".~") == 0) {
+    sufijo = ext.substr(2);
+    titulo = p.stem().string();
+    ruta_datos = elemento;
+  }
+  if (codigo.empty()) {
+    // A bare title: the suffixes of its data files in the work.
+    std::vector<std::string> sufijos;
+    if (!sufijo.empty()) sufijos.push_back(sufijo);
+    else
+      for (const std::string& n : ListaSinMayusculas(obra, titulo + ".~*"))
+        if (n.size() == titulo.size() + 4) sufijos.push_back(n.substr(titulo.size() + 2));
+    for (const std::string& c : CodigosVentanaElemento()) {
+      auto w = CreaVentanaElemento(c);
+      for (const std::string& s : sufijos)
+        if (codigo.empty() && MinusculasNombre(ExtDeForm(w->Form())) == MinusculasNombre(s))
+          codigo = c;
+    }
+  }
+  auto w = CreaVentanaElemento(codigo);
+  if (!w) {
+    r.mensajes.push_back("No hay ventana para el elemento " + elemento);
+    return r;
+  }
+  w->Abre();
+  Formulario& f = w->Form();
+  {
+    MarcaCargando cargando;
+    if (ruta_datos.empty()) {
+      CargaElemento(f, titulo);
+      if (titulo.empty()) {
+        anota();
+        r.mensajes.push_back("No hay datos del elemento " + elemento);
+        return r;
+      }
+    } else {
+      FormLeeFile2(f, ruta_datos);
+    }
+  }
+  anota();
+  rec->Limpia();
+  r.calculado = w->Calcula();
+  anota();
+  r.listado = w->RutaListado(f["txtTitulo"].Text());
+  return r;
 }
 
 FuncionAyuda InstalaAyuda(FuncionAyuda f) { return std::exchange(Ayudante(), std::move(f)); }

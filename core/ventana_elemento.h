@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/formulario.h"
 
@@ -81,6 +82,22 @@ class VentanaElemento;
 using FabricaVentana = std::function<std::unique_ptr<VentanaElemento>()>;
 void RegistraVentanaElemento(const std::string& codigo, FabricaVentana f);
 std::unique_ptr<VentanaElemento> CreaVentanaElemento(const std::string& codigo);
+std::vector<std::string> CodigosVentanaElemento();
+
+// The headless run of one element (the end-to-end test tool): in the work
+// folder obra (its building data read), opens the window of the element's
+// type, loads the element (a title of the work, or the path of a data file
+// "<title>.~XX" anywhere), presses Calculate with every question answered
+// Yes, and leaves the listing and the data file in the work. codigo may be
+// empty: the type is then found from the data file's suffix. Every box
+// shown goes to `mensajes`. True when the element was calculated and saved.
+struct EjecucionElemento {
+  bool calculado = false;
+  std::string listado;                 // path of the listing written
+  std::vector<std::string> mensajes;   // texts of the boxes shown, in order
+};
+EjecucionElemento EjecutaElemento(const std::string& obra, const std::string& elemento,
+                                  std::string codigo = {});
 
 class VentanaElemento {
  public:
