@@ -14,6 +14,7 @@
 #include "core/archivo_obra.h"
 #include "core/carpetas.h"
 #include "core/datos_generales.h"
+#include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 #include "core/tipos_elemento.h"
 #include "core/ventana_elemento.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   zv::RellenaTiposExt();
   zv::RegistraPickers();
   zv::RegistraVentanasHormigon();
+  zv::GrabadoraInstalada rec;  // boxes of the building-data read
   // The listing's unit texts follow the work's unit system.
   const std::string obra = std::filesystem::absolute(argv[1]).string();
   zv::CarpetaObra = obra;
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
   zv::ArchivoObra("DATOS.~CE", "L", texto);
   zv::IniciaRtf(zv::SistemaUnidades);
   const auto r = zv::EjecutaElemento(obra, argv[2], argc == 4 ? argv[3] : "");
+  for (const auto& x : rec->registros()) std::fprintf(stderr, "%s\n", x.texto.c_str());
   for (const auto& m : r.mensajes) std::fprintf(stderr, "%s\n", m.c_str());
   if (!r.calculado) return 1;
   std::printf("%s\n", r.listado.c_str());
