@@ -16,6 +16,7 @@
 #include "core/ajustes.h"
 #include "core/archivo_obra.h"
 #include "core/datos_generales.h"
+#include "core/idioma_form.h"
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 #include "core/papelera_obra.h"
@@ -80,6 +81,8 @@ TEST_F(VistaVigHormTest, CalculateReopenPickAndDelete) {
     auto w = CreaVentanaElemento("HVIG");
     ASSERT_NE(w, nullptr);
     w->Abre();
+    // The language pack's section of the window applies to its end.
+    EXPECT_EQ(CargaIdiomaForm(w->Form(), false), 0);
     auto& viga = static_cast<FrmVigHorm&>(*w);
     VistaVigHorm v(viga);
     v.show();
