@@ -6,6 +6,7 @@
 #include "controls/ui/vista_pickers.h"
 #include "core/ui/interaccion_qt.h"
 #include "listing/ui/captura.h"
+#include "listing/ui/enlace_panel_rtf.h"
 #include "platform/arranque.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   zv::RegistraControlesDibujados();
   zv::RegistraVistasPickers();
   zv::InstalaCapturaElementos();
+  zv::RegistraPanelRtf();
   QMainWindow w;
   w.setWindowTitle("Talmor");
   w.resize(640, 480);

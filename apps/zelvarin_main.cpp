@@ -1,12 +1,16 @@
 // Zelvarin: program entry point.
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
 
 #include "controls/ui/enlace_dibujados.h"
 #include "controls/ui/vista_pickers.h"
 #include "core/ui/interaccion_qt.h"
 #include "listing/ui/captura.h"
+#include "listing/ui/enlace_panel_rtf.h"
 #include "platform/arranque.h"
+#include "shell/common/aplicacion.h"
+#include "shell/common/ui/vista_qt.h"
+#include "shell/ui/ventanas_zelvarin.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -17,9 +21,17 @@ int main(int argc, char** argv) {
   zv::RegistraControlesDibujados();
   zv::RegistraVistasPickers();
   zv::InstalaCapturaElementos();
-  QMainWindow w;
-  w.setWindowTitle("Zelvarin");
-  w.resize(640, 480);
-  w.show();
-  return app.exec();
+  zv::RegistraPanelRtf();
+  int r = 0;
+  {
+    zv::Aplicacion zelvarin;
+    zv::InstalaPlataformaQt(zelvarin);
+    zv::InstalaPlataformaZelvarin();
+    const QStringList args = QCoreApplication::arguments();
+    zv::RegistraVentanasZelvarin(zelvarin, args.size() > 1 ? args[1].toStdString() : "",
+                                 QDir::currentPath().toStdString());
+    zelvarin.Muestra("Splash");
+    if (!zelvarin.Terminada()) r = app.exec();
+  }
+  return r;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "concrete/calc_viga.h"
+#include "concrete/listado_vigas_prueba.h"
 #include "concrete/viga_prueba.h"
 #include "core/app_error.h"
 #include "core/globales.h"
@@ -226,36 +227,8 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 // Summary: bending 0.838 < 1 (24), shear 0.846 < 1 (25), deflection (291);
 // depth enough (no 292).
 TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
-  EntradaViga e = VigaSimple();
-  e.luz = 6.0;
-  e.long_izq = e.long_der = 5.0;
-  e.q1 = 3.5;
-  e.ancho = 25;
-  e.canto = 45;
-  e.pilar_canto_izq = e.pilar_canto_der = 35;
-  e.extremo_izq = e.extremo_der = kExtremoContinuo;
-  e.fck = 3000;
-  e.fyk = 41000;
-  e.control = 1;
-  e.indice_recub = 3;
-  e.exposicion_general = 1;
-  e.particion = 1;
-  e.barras[0] = {2, 12, true};
-  e.barras[1] = {2, 16, true};
-  e.barras[2] = {1, 16, true};
-  e.barras[4] = {2, 16, true};
-  e.barras[7] = {2, 16, true};
-  e.barras[8] = {2, 16, true};
-  e.cercos = {ZonaCercos{1, 8, 10}, ZonaCercos{1, 8, 25}, ZonaCercos{1, 8, 20}};
-  DatosObraViga o = PlantaVivienda();
-  o.peso_propio = 0.35;
-  o.concargas = 0.15;
-  o.tabiqueria = 0.10;
-  o.sobrecarga = 0.50;
-  o.categoria_uso = "C";
-  o.escalones = {0, 28, 60, 30, 120, 0, 0, 0.7, 0.9, 0.7, 1.1};
-
-  ResultadoViga r = Calc_viga(e, o, 1998, kSistemaTecnico);
+  const prueba::Viga v = prueba::VigaB();
+  ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_EQ(r.TipoTramo, 4);
   EXPECT_NEAR(r.CoefMayPonderado, 1.54545, 1e-5);
@@ -363,39 +336,8 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // 0.0324 + 0.05*0.012*0.06/4.5239e-4 = 0.21398, Ma 3.78125: w = 0.1765;
 // left phi 16, n = 7: w = 0.3769; right n = 6: w = 0.3884: 916, 917, 918.
 TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
-  EntradaViga e = VigaSimple();
-  e.luz = 5.5;
-  e.extremo_izq = kExtremoVoladizo;
-  e.long_izq = 1.5;
-  e.P_voladizo_izq = 20.0;
-  e.extremo_der = kExtremoContinuo;
-  e.long_der = 6.0;
-  e.q1 = 25.0;
-  e.ancho = 60;
-  e.canto = 40;
-  e.flexion_transversal = true;
-  e.luz_forjado_izq = 4.0;
-  e.luz_forjado_der = 6.0;
-  e.indice_recub = 4;
-  e.exposicion_general = 2;
-  e.exposicion_especifica = 1;
-  e.particion = 2;
-  e.barras[0] = {4, 12, true};
-  e.barras[1] = {3, 16, true};
-  e.barras[4] = {2, 16, true};
-  e.barras[7] = {4, 12, true};
-  e.barras[8] = {2, 12, false};
-  e.barras[9] = {2, 10, true};
-  e.cercos = {ZonaCercos{2, 6, 20}, ZonaCercos{2, 6, 25}, ZonaCercos{2, 8, 15}};
-  DatosObraViga o = PlantaVivienda();
-  o.peso_propio = 0.40;
-  o.concargas = 0.12;
-  o.tabiqueria = 0.08;
-  o.sobrecarga = 0.30;
-  o.categoria_uso = "B";
-  o.escalones = {0, 28, 90, 180, 365, 0, 0, 0.7, 1.0, 1.2, 1.4};
-
-  ResultadoViga r = Calc_viga(e, o, 1998, kSistemaSI);
+  const prueba::Viga v = prueba::VigaC();
+  ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_EQ(r.TipoTramo, 2);
   EXPECT_NEAR(r.CoefMayPonderado, 1.4, 1e-6);
@@ -485,28 +427,8 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
 // w = 0.1012; left phi 16, n = 6, s = 0.0404, Ac = 0.161*0.458 = 0.073738,
 // Ma 16.71785/1.39: w = 0.3934 (917); right phi 12, n = 4: w = 0.2914 (918).
 TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
-  EntradaViga e = VigaSimple();
-  e.luz = 6.0;
-  e.q1 = 3.0;
-  e.ancho = 30;
-  e.canto = 55;
-  e.pilar_canto_izq = 0;
-  e.pilar_canto_der = 40;
-  e.extremo_izq = e.extremo_der = kExtremoLibre;
-  e.momentos_dados = true;
-  e.M_apoyo_izq = 9.0;
-  e.M_apoyo_der = 7.0;
-  e.fck = 3000;
-  e.exposicion_general = 3;
-  e.barras[0] = {2, 10, true};
-  e.barras[1] = {2, 16, true};
-  e.barras[2] = {2, 12, true};
-  e.barras[4] = {2, 12, true};
-  e.barras[7] = {2, 12, true};
-  e.barras[8] = {3, 16, true};
-  e.cercos = {ZonaCercos{1, 8, 15}, ZonaCercos{1, 8, 25}, ZonaCercos{1, 8, 15}};
-
-  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  const prueba::Viga v = prueba::VigaD();
+  ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_EQ(r.TipoTramo, 1);
   EXPECT_DOUBLE_EQ(r.MomExtIzq, 9.0);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "concrete/calc_viga.h"
+#include "concrete/listado_vigas.h"
 #include "concrete/viga_formulario.h"
 #include "core/ficheros.h"
 #include "core/tipos_elemento.h"
@@ -12,16 +13,10 @@
 #include "core/mensajes.h"
 #include "core/nombres.h"
 #include "core/numeros.h"
-#include "listing/linea_rtf.h"
 
 namespace zv {
 
 namespace {
-
-FuncionListadoViga& Listador() {
-  static FuncionListadoViga f;
-  return f;
-}
 
 Control& En(Formulario& f, const char* kind, const char* nombre, int i, const char* cont, int l,
             int t, int w, int h) {
@@ -36,10 +31,6 @@ Control& Rotulo(Formulario& f, const char* nombre, int i, const char* cont, cons
 }
 
 }  // namespace
-
-FuncionListadoViga InstalaListadoViga(FuncionListadoViga f) {
-  return std::exchange(Listador(), std::move(f));
-}
 
 FrmVigHorm::FrmVigHorm() : VentanaElemento("frmVigHorm", "HVIG") {}
 
@@ -184,11 +175,12 @@ std::optional<VentanaElemento::Rechazo> FrmVigHorm::Valida(Formulario& f) {
   if (!r.calculado) return Rechazo{r.rechazo, r.titulo_rechazo};
   if (RamasCercosSeparadas(e)) UI().MsgBox(Msg(1403), Botones::Ok, Icono::Exclamacion, "");
   entrada_ = e;
+  obra_ = o;
   resultado_ = std::move(r);
   return std::nullopt;
 }
 
-void FrmVigHorm::Calculo(Formulario& f) {
+bool FrmVigHorm::Calculo(Formulario& f) {
   for (int i = 1; i <= 4; ++i) f("TxtRes" + std::to_string(i)).FijaText("");
   f("txtCort", 0).FijaVisible(false);
   f("txtCort", 1).FijaVisible(false);
@@ -196,28 +188,18 @@ void FrmVigHorm::Calculo(Formulario& f) {
   const ResultadoViga& r = *resultado_;
   EscribeResultadoViga(f, r);
   if (!r.avisos.empty()) UI().Avisos(r.avisos, Msg(29));
-  const std::string titulo = f["txtTitulo"].Text();
-  const DatosObraViga o = DatosObraDePlanta(f["CmbPlanta"].ListIndex());
-  const std::string rtf = Listador() ? Listador()(titulo, *entrada_, o, r)
-                                     : ListadoVigaBreve(titulo, *entrada_, o, r);
-  EscribeEnCarpeta(CarpetaObra, titulo + ".l" + ExtDeForm(f), rtf);
-}
-
-// Stands in for the full beam listing until it is installed: title and the
-// four coefficients, so that the element is listed and its listing shows.
-std::string ListadoVigaBreve(const std::string& titulo, const EntradaViga&, const DatosObraViga&,
-                             const ResultadoViga& r) {
-  std::vector<std::string> lineas;
-  const auto linea = [&lineas](std::string l) { lineas.push_back(std::move(l)); };
-  linea(LineaRtf("Cabe"));
-  linea(LineaRtf("Tit1", TextoRtf(titulo)));
-  linea(LineaRtf("Tit2", EscapaRtf("Coeficientes de seguridad")));
-  linea(LineaRtf("Tex1", EscapaRtf("Flector"), EscapaRtf(r.TxtRes1)));
-  linea(LineaRtf("Tex1", EscapaRtf("Corte"), EscapaRtf(r.TxtRes2)));
-  linea(LineaRtf("Tex1", EscapaRtf("Flecha activa"), EscapaRtf(r.TxtRes3)));
-  linea(LineaRtf("Tex1", EscapaRtf("Fisuración"), EscapaRtf(r.TxtRes4)));
-  linea(LineaRtf("FinD"));
-  return LineasACp1252(lineas);
+  const auto texto = [&f](const char* n) {
+    const Control& c = f[n];
+    return c.ListIndex() >= 0 ? c.List(c.ListIndex()) : std::string();
+  };
+  TextosVentanaViga t;
+  t.titulo = f["txtTitulo"].Text();
+  t.planta = texto("CmbPlanta");
+  t.particion = texto("cmbPart");
+  t.ambiente_general = texto("CmbAmbGral");
+  t.ambiente_especifico = texto("CmbAmbEspec");
+  if (EHE == 2008) t.cemento = texto("CmbCem");
+  return GrabaListadoViga(CarpetaObra, *entrada_, obra_, r, t, EHE, SistemaUnidades);
 }
 
 void RegistraVentanasHormigon() {

@@ -8,7 +8,6 @@
 //   auto w = std::make_unique<FrmVigHorm>();
 //   w->Abre();                        // load sequence; w->Form() is the model
 //   VistaVigHorm v(*w);               // the Qt view (concrete/ui)
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,23 +35,15 @@ class FrmVigHorm : public VentanaElemento {
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
   std::optional<Rechazo> Valida(Formulario& f) override;
-  void Calculo(Formulario& f) override;
+  bool Calculo(Formulario& f) override;
 
  private:
   void CmbPlanta_Click(Formulario& f);
   EsquemaViga esquema_;
   std::optional<EntradaViga> entrada_;
+  DatosObraViga obra_;
   std::optional<ResultadoViga> resultado_;
 };
-
-// The listing of a calculated beam (RTF lines, Windows-1252 bytes with CR
-// LF). Installed by the beam listing; until it is, the window writes a
-// short listing of its own (ListadoVigaBreve).
-using FuncionListadoViga = std::function<std::string(
-    const std::string& titulo, const EntradaViga&, const DatosObraViga&, const ResultadoViga&)>;
-FuncionListadoViga InstalaListadoViga(FuncionListadoViga f);
-std::string ListadoVigaBreve(const std::string& titulo, const EntradaViga&, const DatosObraViga&,
-                             const ResultadoViga&);
 
 // Registers "HVIG" among the element windows (CreaVentanaElemento).
 void RegistraVentanasHormigon();

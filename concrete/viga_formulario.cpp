@@ -67,6 +67,21 @@ EntradaViga LeeEntradaViga(Formulario& f, const MaterialesGenerales& g) {
   return e;
 }
 
+TextosVentanaViga LeeTextosViga(Formulario& f, const std::string& titulo) {
+  const auto elegido = [&](const char* nombre) -> std::string {
+    if (!f.Existe(nombre)) return {};
+    const Control& c = f[nombre];
+    const int i = c.ListIndex();
+    return i >= 0 && i < c.ListCount() ? c.List(i) : std::string();
+  };
+  return {titulo,
+          elegido("CmbPlanta"),
+          elegido("cmbPart"),
+          elegido("CmbAmbGral"),
+          elegido("CmbAmbEspec"),
+          elegido("CmbCem")};
+}
+
 void EscribeResultadoViga(Formulario& f, const ResultadoViga& r) {
   if (!r.calculado) return;
   f("TxtRes1").FijaText(r.TxtRes1);

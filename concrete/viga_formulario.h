@@ -2,6 +2,9 @@
 // The beam window and the beam check meet here: the window's controls become
 // the check's input set, and the check's results go back into the window's
 // boxes. Nothing else of the window is read or written.
+#include <string>
+
+#include "concrete/listado_vigas.h"
 #include "concrete/viga_entrada.h"
 #include "core/formulario.h"
 
@@ -22,6 +25,11 @@ struct MaterialesGenerales {
 // invalid grade, steel or control choice shows its message and raises
 // AppError 9, like the material routines.
 EntradaViga LeeEntradaViga(Formulario& f, const MaterialesGenerales& generales);
+
+// The texts the listing prints as the window shows them: the chosen items of
+// CmbPlanta, cmbPart, CmbAmbGral, CmbAmbEspec and CmbCem (empty where none
+// is chosen), with the title stored when Calculate was pressed.
+TextosVentanaViga LeeTextosViga(Formulario& f, const std::string& titulo);
 
 // Writes the result boxes, the bar lengths and the three flags. A refusal
 // writes nothing.

@@ -132,5 +132,22 @@ TEST(VigaFormulario, EscribeResultadosYBanderas) {
   SepDecimal = sep;
 }
 
+// The listing prints what the window shows: the chosen items, nothing where
+// no item is chosen or the window has no such box.
+TEST(VigaFormulario, TextosDelListadoSonLosElegidos) {
+  VentanaViga v;
+  v.f.Crea("ComboBox", "CmbPlanta").FijaLista({"Cubierta", "Planta 1\xC2\xAA"}).FijaListIndex(1);
+  v.f["CmbAmbGral"].FijaListIndex(2);
+  v.f["CmbAmbEspec"].FijaListIndex(1);
+  v.f["cmbPart"].FijaListIndex(-1);
+  const TextosVentanaViga t = LeeTextosViga(v.f, "V1");
+  EXPECT_EQ(t.titulo, "V1");
+  EXPECT_EQ(t.planta, "Planta 1\xC2\xAA");
+  EXPECT_EQ(t.particion, "");
+  EXPECT_EQ(t.ambiente_general, "IIb");
+  EXPECT_EQ(t.ambiente_especifico, "Qa");
+  EXPECT_EQ(t.cemento, "");
+}
+
 }  // namespace
 }  // namespace zv

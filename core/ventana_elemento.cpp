@@ -287,7 +287,7 @@ bool VentanaElemento::Calcula() {
                       Icono::Exclamacion, Msg(13)) != Boton::Yes)
         return;
     }
-    Calculo(f);
+    if (!Calculo(f)) return;
     if (!GrabaElemento(f)) return;
     hecho = true;
     RellenaLista(CarpetaObra, "l" + ExtDeForm(f), f["List1"], titulo);

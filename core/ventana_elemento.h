@@ -12,7 +12,7 @@
 //     void DeclaraControles(Formulario& f) override;    // controls + own handlers
 //     void FijaDefectos(Formulario& f) override;        // after combos went to 0
 //     std::optional<Rechazo> Valida(Formulario& f) override;  // nothing written yet
-//     void Calculo(Formulario& f) override;              // results, warnings, listing
+//     bool Calculo(Formulario& f) override;              // results, warnings, listing
 //   };
 //   FrmPilar w; w.Abre();  // runs the load sequence; w.Form() is the model
 //
@@ -141,8 +141,9 @@ class VentanaElemento {
   // are allowed once nothing will be refused.
   virtual std::optional<Rechazo> Valida(Formulario& f) = 0;
   // After the overwrite question: results into the window, warnings box,
-  // the listing file. The framework then saves and refreshes the list.
-  virtual void Calculo(Formulario& f) = 0;
+  // the listing file. The framework then saves and refreshes the list;
+  // false (the listing could not be written) stops it there.
+  virtual bool Calculo(Formulario& f) = 0;
   // The frame the listing pane hides.
   virtual std::string MarcoEntrada() const { return "Frm1"; }
 

@@ -12,8 +12,9 @@ void RegistraVistasHormigon() {
   RegistraLienzoEsquemaViga();
 }
 
-VistaVigHorm::VistaVigHorm(FrmVigHorm& w, QWidget* parent) : VistaFormulario(w.Form(), parent) {
+VistaVigHorm::VistaVigHorm(QWidget* parent) : VistaFormulario(logica.Form(), parent) {
   RegistraVistasHormigon();
+  logica.Abre();
   EnlazaTodos();
   // The window's design size in twips (15 a pixel).
   resize(12480 / 15, 9540 / 15);

@@ -78,13 +78,10 @@ void Teclea(VistaFormulario& v, const char* n, int i, const QString& texto) {
 TEST_F(VistaVigHormTest, CalculateReopenPickAndDelete) {
   const std::string titulo = "Viga Hormigón. P 01-02";
   {
-    auto w = CreaVentanaElemento("HVIG");
-    ASSERT_NE(w, nullptr);
-    w->Abre();
+    VistaVigHorm v;
+    auto& viga = v.Logica();
     // The language pack's section of the window applies to its end.
-    EXPECT_EQ(CargaIdiomaForm(w->Form(), false), 0);
-    auto& viga = static_cast<FrmVigHorm&>(*w);
-    VistaVigHorm v(viga);
+    EXPECT_EQ(CargaIdiomaForm(viga.Form(), false), 0);
     v.show();
     Teclea(v, "TxCota", 1, "6.20");
     Teclea(v, "TxtQ", 1, "3.4");
@@ -109,9 +106,7 @@ TEST_F(VistaVigHormTest, CalculateReopenPickAndDelete) {
     QTest::mouseClick(v.Widget("CmdSalir"), Qt::LeftButton);
     EXPECT_FALSE(viga.Form().Cargado());
   }
-  auto w = CreaVentanaElemento("HVIG");
-  w->Abre();
-  VistaVigHorm v(static_cast<FrmVigHorm&>(*w));
+  VistaVigHorm v;
   v.show();
   auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
   ASSERT_EQ(lista->count(), 1);
@@ -135,10 +130,8 @@ TEST_F(VistaVigHormTest, CalculateReopenPickAndDelete) {
 // sketch stands apart from the others (set ZEL_CAPTURA_VIGA to a PNG path to
 // keep the picture).
 TEST_F(VistaVigHormTest, NoTwoBoxesOfTheSketchOverlap) {
-  auto w = CreaVentanaElemento("HVIG");
-  w->Abre();
-  Formulario& f = w->Form();
-  VistaVigHorm v(static_cast<FrmVigHorm&>(*w));
+  VistaVigHorm v;
+  Formulario& f = v.Modelo();
   v.show();
   f["ChVigIzq"].UsuarioPulsa();  // -> cantilever
   f["CmTramos"].UsuarioElige(2);

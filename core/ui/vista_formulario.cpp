@@ -447,7 +447,11 @@ std::map<std::string, FabricaEnlace>& Fabricas() {
         return std::make_unique<T>(c, p);
       };
     };
-    m["TextBox"] = de(std::type_identity<EnlaceTexto>{});
+    // A multi-line text box edits plain text over several lines.
+    m["TextBox"] = [](Control& c, QWidget* p) -> std::unique_ptr<EnlaceControl> {
+      if (c.Prop("MultiLine") == "True") return std::make_unique<EnlaceRtf>(c, p);
+      return std::make_unique<EnlaceTexto>(c, p);
+    };
     m["RichTextBox"] = de(std::type_identity<EnlaceRtf>{});
     m["ComboBox"] = de(std::type_identity<EnlaceCombo>{});
     m["ListBox"] = de(std::type_identity<EnlaceLista>{});

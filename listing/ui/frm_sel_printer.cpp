@@ -198,6 +198,10 @@ bool ImprimeConEleccion(const PanelRtf& panel, QWidget* padre) {
     dlg.exec();
   }
   if (!ImpresoraElegida) return false;
+  return ImprimeEnImpresoraActual(panel, padre);
+}
+
+bool ImprimeEnImpresoraActual(const PanelRtf& panel, QWidget* padre) {
   const QString destino = ImpresoraDestino();
   if (destino.isEmpty()) return ImprimeEnPdf(panel, padre);
   QPrinter pr(QPrinter::HighResolution);

@@ -60,4 +60,8 @@ QString ImpresoraDestino();
 // of it). True when something was printed.
 bool ImprimeConEleccion(const PanelRtf& panel, QWidget* padre);
 
+// Prints the pane (its selection, or all of it) on the current printer
+// without asking, or to a PDF file when no printer is installed.
+bool ImprimeEnImpresoraActual(const PanelRtf& panel, QWidget* padre);
+
 }  // namespace zv

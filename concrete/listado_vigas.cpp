@@ -1,0 +1,267 @@
+#include "concrete/listado_vigas.h"
+
+#include <cmath>
+
+#include "core/globales.h"
+#include "core/materiales.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "listing/linea_rtf.h"
+
+namespace zv {
+
+namespace {
+
+// A ratio beyond ten million is printed as "no deflection" rather than as
+// a number nobody can read.
+constexpr double kRelacionSinFlecha = 10000000.0;
+
+std::string D2(double v) { return FormatoDec2(v); }
+std::string E0(double v) { return FormatoEntero(v); }
+
+// Coefficients: rounded half up to hundredths, shortest form.
+std::string R2(double v) {
+  std::string s = FormatoLibre(std::trunc(100.0 * v + 0.5) / 100.0);
+  const auto p = s.find('.');
+  if (p != std::string::npos) s.replace(p, 1, SepDecimal);
+  return s;
+}
+
+// Slenderness is cut, not rounded, so that a ratio just over its limit never
+// prints as the limit.
+std::string T2(double v) { return D2(std::trunc(100.0 * v) / 100.0); }
+
+std::string Q(double v, float factor, const std::string& unidad) {
+  return D2(v * factor) + " " + unidad;
+}
+std::string QL(double v) { return Q(v, FactCargaLin, UnidCargaLin); }
+std::string QF(double v) { return Q(v, FactFuerza, UnidFuerza); }
+std::string QM(double v) { return Q(v, FactMomento, UnidMomento); }
+std::string Metros(double v) { return D2(v) + Msg(57); }
+
+// A deflection in cm (cut to thousandths) and its ratio to the length.
+std::string F(double f, double l) {
+  std::string s = D2(std::trunc(100000.0 * f) / 1000.0) + Msg(83);
+  const double rel = f == 0.0 ? kRelacionSinFlecha : l / f;
+  if (rel < kRelacionSinFlecha) {
+    const double n = std::trunc(rel);
+    s += "(1/" + std::string(n >= 0.0 ? " " : "") + FormatoLibre(n) + ")";
+  } else {
+    s += Msg(81);
+  }
+  return s;
+}
+
+struct Lineas {
+  std::vector<LineaListadoViga> v;
+  void operator()(const std::string& tipo, const std::string& texto = {},
+                  const std::string& texto2 = {}) {
+    v.push_back({tipo, texto, texto2});
+  }
+};
+
+// The deflection block of a cantilever: inertias in m4, active deflection
+// against Lc/400; comfort, appearance and the 1 cm line only where there are
+// partitions to protect.
+void Voladizo(Lineas& L, const std::string& titulo, const ResultadoViga::FlechaVoladizo& v, double Lc,
+              double esbeltez_lim, const std::string& etiqueta, bool tabiques) {
+  L("Tit3", titulo);
+  L("Tex1", Msg(489), Msg(359) + FormatoCientifico(v.InerciaBruta) + " " + UnidM4);
+  L("Tex1", " ", Msg(360) + FormatoCientifico(v.InerciaFis) + " " + UnidM4);
+  L("Tex1", " ", Msg(361) + FormatoCientifico(v.InerciaEq) + " " + UnidM4);
+  L("Tex1", Msg(490), F(v.FlechaActiva, Lc));
+  L("Tex1", Msg(1130), F(v.FlechaConfort, Lc));
+  L("Tex1", Msg(1131), F(v.FlechaApariencia, Lc));
+  const double S = Lc / v.CantoUtil;
+  L("Tex1", Msg(491), T2(S));
+  L("Tex1", etiqueta, D2(esbeltez_lim) + (S <= esbeltez_lim ? Msg(494) : Msg(495)));
+  if (v.FlechaActiva > Lc / 400.0) L("Tex1", Msg(944), Msg(943));
+  if (tabiques && v.FlechaConfort > Lc / 350.0) L("Tex1", Msg(1114), Msg(943));
+  if (tabiques && v.FlechaApariencia > Lc / 300.0) L("Tex1", Msg(942), Msg(943));
+  if (tabiques && v.FlechaActiva > 0.01) L("Tex1", Msg(945), Msg(943));
+}
+
+// The crack width and whether it passes, by the check's own comparison (a
+// width equal to its limit passes).
+std::string Fisura(float w, bool excede) { return D2(w) + (excede ? Msg(931) : Msg(930)); }
+
+}  // namespace
+
+std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosObraViga&,
+                                            const ResultadoViga& r, const TextosVentanaViga& t,
+                                            int ehe, int unidades) {
+  IniciaRtf(unidades);
+  Lineas L;
+  const bool volIzq = e.extremo_izq == kExtremoVoladizo;
+  const bool volDer = e.extremo_der == kExtremoVoladizo;
+  const bool tecnico = unidades == kSistemaTecnico;
+
+  // Heading and materials.
+  L("Cabe");
+  L("Tit1", Msg(469));
+  L("Tit2", Msg(47) + TextoRtf(t.titulo));
+  L("Tit3", Msg(48));
+  L("Tex1", Msg(49), TextoRtf(t.planta));
+  L("Tex1", Msg(309), TextoRtf(t.particion));
+  L("Tex1", Msg(307), E0(r.RecubNominal * 1000.0) + " " + Msg(425));
+  std::string ambiente = TextoRtf(t.ambiente_general);
+  if (e.exposicion_especifica > 0) ambiente += " + " + TextoRtf(t.ambiente_especifico);
+  L("Tex1", Msg(1234), ambiente);
+  L("Tex1", Msg(310), FormatoDec1Punto(r.Fck * FactTension) + " " + UnidTension);
+  // The steel is named by its grade: 400 or 500 N/mm2 in SI, not the
+  // 410 or 510 that the stored value would give.
+  const double fy = tecnico ? r.Fyk : r.Fyk - 1000.0;
+  L("Tex1", Msg(311), E0(fy * FactTension) + " " + UnidTension);
+  if (ehe == 2008) L("Tex1", Msg(1235), TextoRtf(t.cemento));
+  else L("Tex1", Msg(312), NombreControl(e.control));
+
+  // Geometry and reinforcement.
+  L("Tit3", Msg(87));
+  L("Tex1", Msg(88), Metros(r.LuzViga));
+  L("Tex1", Msg(470), Metros(r.AnchoSeccion));
+  L("Tex1", Msg(471), Metros(r.CantoSeccion));
+  L("Tex1", Msg(472), Msg(333) + QF(r.FuerzaArmSup + r.FuerzaRefIzq));
+  L("Tex1", Msg(473), Msg(333) + QF(r.FuerzaArmSup + r.FuerzaRefDer));
+  L("Tex1", Msg(474), Msg(333) + QF(r.FuerzaArmInf + r.FuerzaRefInf));
+
+  // Loads as typed, in internal units.
+  const double uf = tecnico ? 1.0 : 10.0;
+  if (e.tramos_carga == 1) {
+    L("Tex1", Msg(90), QL(e.q1 / uf));
+  } else if (e.tramos_carga == 2) {
+    L("Tex1", Msg(91), Metros(r.LongTramo1));
+    L("Tex1", Msg(92), QL(e.q1 / uf));
+    L("Tex1", Msg(93), QF(e.P1 / uf));
+    L("Tex1", Msg(94), QL(e.q2 / uf));
+  } else if (e.tramos_carga == 3) {
+    L("Tex1", Msg(91), Metros(r.LongTramo1));
+    L("Tex1", Msg(92), QL(e.q1 / uf));
+    L("Tex1", Msg(93), QF(e.P1 / uf));
+    L("Tex1", Msg(95), Metros(r.LongTramo2));
+    L("Tex1", Msg(94), QL(e.q2 / uf));
+    L("Tex1", Msg(96), QF(e.P2 / uf));
+    L("Tex1", Msg(97), QL(e.q3 / uf));
+  }
+
+  // Continuity: only a neighbouring span counts, never a cantilever.
+  const int tipo = r.TipoTramo >= 1 && r.TipoTramo <= 4 ? r.TipoTramo : 1;
+  L("Tex1", Msg(69), tipo == 1 ? Msg(18) : tipo == 2 ? Msg(66) : tipo == 3 ? Msg(67) : Msg(68));
+
+  if (volIzq) {
+    L("Tex1", Msg(98), Metros(r.LuzVigaIzq));
+    L("Tex1", Msg(99), QL(r.CargaVolIzq));
+    L("Tex1", Msg(100), QF(r.PuntualIzq));
+  }
+  if (volDer) {
+    L("Tex1", Msg(101), Metros(r.LuzVigaDer));
+    L("Tex1", Msg(102), QL(r.CargaVolDer));
+    L("Tex1", Msg(103), QF(r.PuntualDer));
+  }
+
+  // Bending.
+  L("Tit3", Msg(104));
+  L("Tex1", Msg(342), QM(r.MomUltIzq));
+  L("Tex1", Msg(343), QM(r.MomUltDer));
+  L("Tex1", Msg(344), QM(r.MomUltVano));
+  if (volIzq) L("Tex1", Msg(475), R2(r.CoefVolIzq));
+  if (volDer) L("Tex1", Msg(476), R2(r.CoefVolDer));
+  if (volIzq || volDer) L("Tex1", Msg(477), R2(r.CoefFlexionVano));
+  L("Tex1", Msg(478), r.TxtRes1);
+
+  if (e.flexion_transversal) {
+    L("Tit3", Msg(1225));
+    L("Tex1", r.LbFlexTrans ? Msg(1227) : Msg(1226), " ");
+  }
+
+  // Shear. A cantilever's shears are printed factored, as the check
+  // compared them, so that (Vcu + Vsu) over the printed shear is the
+  // printed coefficient.
+  const double gamma = r.CoefMayPonderado;
+  L("Tit3", Msg(106));
+  L("Tex1", Msg(348), QF(r.CortUltCompresion));
+  const auto apoyo = [&](const std::string& titulo, double cara, double canto, double Vcu,
+                         double Vsu, double coef) {
+    L("Tex1", titulo, " ");
+    L("Tex1", Msg(480), QF(cara));
+    L("Tex1", Msg(481), QF(canto));
+    L("Tex1", Msg(482), QF(Vcu));
+    L("Tex1", Msg(483), QF(Vsu));
+    L("Tex1", Msg(484), R2(coef));
+  };
+  apoyo(Msg(479), r.CortApoyoIzq, r.CortCantoIzq, r.CortHormIzq, r.CortCercosIzq, r.CoefCortIzq);
+  apoyo(Msg(485), r.CortApoyoDer, r.CortCantoDer, r.CortHormDer, r.CortCercosDer, r.CoefCortDer);
+  const auto voladizo = [&](const std::string& titulo, double cara, double canto, double coef) {
+    L("Tex1", titulo, " ");
+    L("Tex1", Msg(480), QF(gamma * cara));
+    L("Tex1", Msg(481), QF(gamma * canto));
+    L("Tex1", Msg(484), R2(coef));
+  };
+  if (volIzq) voladizo(Msg(486), r.CortVolIzq, r.CortVolCantoIzq, r.CoefCortVolIzq);
+  if (volDer) voladizo(Msg(487), r.CortVolDer, r.CortVolCantoDer, r.CoefCortVolDer);
+  L("Tex1", Msg(488), r.TxtRes2);
+
+  // Deflection of the span.
+  const double Lv = r.LuzViga;
+  const double S = Lv / r.CantoUtil;
+  const std::string etiqueta =
+      r.Fyk == 41000.0 && ehe == 1998 ? Msg(492) : Msg(493) + " " + std::to_string(ehe) + ":";
+  L("Tit3", Msg(107));
+  L("Tex1", Msg(489), Msg(359) + "    " + E0(r.InerciaBruta * 100000000.0) + " cm4");
+  L("Tex1", " ", Msg(360) + E0(r.InerciaFisurada * 100000000.0) + " cm4");
+  L("Tex1", " ", Msg(361) + "    " + E0(r.InerciaEquivalente * 100000000.0) + " cm4");
+  L("Tex1", Msg(490), F(r.FlechaActiva, Lv));
+  L("Tex1", Msg(1130), F(r.FlechaConfort, Lv));
+  L("Tex1", Msg(1131), F(r.FlechaApariencia, Lv));
+  L("Tex1", Msg(363), F(r.FlechaTotal, Lv));
+  L("Tex1", Msg(491), T2(S));
+  L("Tex1", etiqueta, D2(r.EsbeltezLimite) + (S <= r.EsbeltezLimite ? Msg(494) : Msg(495)));
+  const bool activa = r.FlechaActiva > r.FlechaLimite;
+  const bool confort = r.FlechaConfort > Lv / 350.0;
+  const bool apariencia = r.FlechaApariencia > Lv / 300.0;
+  if (activa) L("Tex1", Msg(944), Msg(943));
+  if (confort) L("Tex1", Msg(1114), Msg(943));
+  if (apariencia) L("Tex1", Msg(942), Msg(943));
+  // A limit reached exactly is not "below" it: the summaries need every
+  // deflection strictly under its limit.
+  const bool bajoActiva = r.FlechaActiva < r.FlechaLimite;
+  L("Tex1", bajoActiva && r.FlechaTotal < Lv / 250.0 ? Msg(1322) : Msg(1323));
+  L("Tex1", bajoActiva && r.FlechaConfort < Lv / 350.0 && r.FlechaApariencia < Lv / 300.0
+                ? Msg(1324)
+                : Msg(1325));
+  if (S <= r.EsbeltezLimite) L("Tex1", Msg(1326));
+  const bool tabiques = e.particion < 2;
+  if (tabiques && ehe == 1998 && r.FlechaActiva > 0.01) L("Tex1", Msg(945), Msg(1216));
+
+  if (volIzq) Voladizo(L, Msg(920), r.VolIzq, r.LuzVigaIzq, r.EsbeltezLimVolIzq, etiqueta, tabiques);
+  if (volDer) Voladizo(L, Msg(921), r.VolDer, r.LuzVigaDer, r.EsbeltezLimVolDer, etiqueta, tabiques);
+
+  // Cracking.
+  L("Tit3", Msg(924));
+  std::string clase = TextoRtf(t.ambiente_general);
+  if (e.exposicion_especifica > 0) clase += "+" + TextoRtf(t.ambiente_especifico);
+  L("Tex1", Msg(925), clase);
+  L("Tex1", Msg(926), D2(r.AberturaMax));
+  L("Tex1", Msg(1113), Fisura(r.AberturaVano, r.FisuraVanoExcede));
+  L("Tex1", Msg(928), Fisura(r.AberturaApoyoIzq, r.FisuraIzqExcede));
+  L("Tex1", Msg(929), Fisura(r.AberturaApoyoDer, r.FisuraDerExcede));
+
+  // Every warning the check found, in its order.
+  L("Tit3", Msg(29));
+  if (r.avisos.empty()) L("Tex1", Msg(84));
+  for (const auto& a : r.avisos) L("Tex1", a);
+  L("FinD");
+  return L.v;
+}
+
+bool GrabaListadoViga(const std::string& carpeta_obra, const EntradaViga& e,
+                      const DatosObraViga& obra, const ResultadoViga& r,
+                      const TextosVentanaViga& t, int ehe, int unidades) {
+  if (!r.calculado) return false;
+  const std::string ruta = RutaListado(carpeta_obra, t.titulo, "HJ");
+  ListadoRtf listado;  // opens with the header line
+  for (const auto& l : Listado_vigas(e, obra, r, t, ehe, unidades))
+    if (l.tipo != "Cabe") listado.Linea(l.tipo, l.texto, l.texto2);
+  return listado.GrabaConAviso(ruta);
+}
+
+}  // namespace zv

@@ -1,0 +1,46 @@
+#pragma once
+// The listing of a checked continuous beam ("<title>.lHJ"): data, results
+// and warnings, as a sequence of builder lines, and the file written from it.
+#include <string>
+#include <vector>
+
+#include "concrete/viga_entrada.h"
+
+namespace zv {
+
+// What the listing prints of the beam window as the user sees it: the title
+// and the texts of its combo boxes (the floor from the building data, the
+// partitions, the exposure classes and, for EHE-08, the cement). All are
+// user or pack texts: the listing makes them safe as RTF.
+struct TextosVentanaViga {
+  std::string titulo;
+  std::string planta;
+  std::string particion;
+  std::string ambiente_general;
+  std::string ambiente_especifico;  // printed only when a specific class is chosen
+  std::string cemento;
+};
+
+// One line for the RTF builder: its kind and its two texts.
+struct LineaListadoViga {
+  std::string tipo, texto, texto2;
+  bool operator==(const LineaListadoViga&) const = default;
+};
+
+// Every line of the listing of a completed check, from "Cabe" to "FinD".
+// Sets the builder's unit texts for `unidades` (the work's unit system) so
+// that the printed units always match the loads' conversion. Numbers use
+// the user's decimal separator, except the concrete strength (always '.').
+std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosObraViga& obra,
+                                            const ResultadoViga& r, const TextosVentanaViga& t,
+                                            int ehe, int unidades);
+
+// Writes "<carpeta>/<title>.lHJ" at once (atomic replace). A refused check
+// writes nothing and leaves an older listing as it was. A failed write asks
+// Retry/Cancel; true only when the file was written. A title that cannot be
+// a file name raises AppError 52.
+bool GrabaListadoViga(const std::string& carpeta_obra, const EntradaViga& e,
+                      const DatosObraViga& obra, const ResultadoViga& r,
+                      const TextosVentanaViga& t, int ehe, int unidades);
+
+}  // namespace zv

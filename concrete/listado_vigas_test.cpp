@@ -1,0 +1,573 @@
+// The beam listing, line by line, for the four hand-worked beams of the
+// check's tests. Every expected number comes from those hand results (the
+// arithmetic is in calc_viga_vigas_test.cpp and repeated here where the
+// listing adds its own: unit factors, rounding, deflection ratios); '#'
+// in an expected text stands for the user's decimal separator.
+#include "concrete/listado_vigas.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "concrete/calc_viga.h"
+#include "concrete/listado_vigas_prueba.h"
+#include "core/ficheros.h"
+#include "core/globales.h"
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+#include "listing/linea_rtf.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using L = LineaListadoViga;
+using namespace prueba;
+
+// Unit texts as the builder writes them (superscript 2 in RTF).
+const std::string kKgCm2 = "kg/cm\\up10\\fs13 2\\up0\\fs20 ";
+const std::string kNmm2 = "N/mm\\up10\\fs13 2\\up0\\fs20 ";
+const std::string kM4 = "m\\up10\\fs13 4\\up0\\fs20 ";
+const std::string kMt = "m\xC2\xB7t";
+const std::string kMkN = "m\xC2\xB7kN";
+
+// Texts of a pack whose message n reads "M<n>", and a chosen separator.
+class ListadoVigas : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    for (int n = 0; n <= MsgMax; ++n) {
+      guardados_[n] = Msg(n);
+      Msg(n) = "M" + std::to_string(n);
+    }
+    sep_ = SepDecimal;
+    SepDecimal = GetParam();
+  }
+  void TearDown() override {
+    for (int n = 0; n <= MsgMax; ++n) Msg(n) = guardados_[n];
+    SepDecimal = sep_;
+    IniciaRtf(kSistemaTecnico);
+  }
+
+  // The check runs under the same separator: its coefficient boxes are
+  // printed as the window shows them.
+  std::vector<L> Lista(Viga& v, const TextosVentanaViga& t = kTextos) {
+    v.r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+    EXPECT_TRUE(v.r.calculado) << v.r.rechazo;
+    return Listado_vigas(v.e, v.o, v.r, t, v.ehe, v.unidades);
+  }
+
+  // '#' is the user's separator in the expected texts.
+  std::vector<L> Esperado(std::vector<L> v) const {
+    for (auto& l : v)
+      for (std::string* s : {&l.texto, &l.texto2})
+        for (size_t p; (p = s->find('#')) != std::string::npos;) s->replace(p, 1, SepDecimal);
+    return v;
+  }
+
+  // The lines from the first one of kind `tipo` and text `texto` on, n of them.
+  static std::vector<L> Tramo(const std::vector<L>& v, const std::string& tipo,
+                              const std::string& texto, size_t n) {
+    for (size_t i = 0; i < v.size(); ++i)
+      if (v[i].tipo == tipo && v[i].texto == texto)
+        return {v.begin() + i, v.begin() + std::min(v.size(), i + n)};
+    return {};
+  }
+
+  std::string guardados_[MsgMax + 1];
+  std::string sep_;
+};
+
+void Compara(const std::vector<L>& obtenido, const std::vector<L>& esperado) {
+  ASSERT_EQ(obtenido.size(), esperado.size());
+  for (size_t i = 0; i < esperado.size(); ++i)
+    EXPECT_EQ(obtenido[i], esperado[i]) << "line " << i + 1 << ": " << obtenido[i].tipo << " | "
+                                        << obtenido[i].texto << " | " << obtenido[i].texto2;
+}
+
+// (a) whole. Materials: 25 mm cover; fck 2500 t/m2 * 0.1 = 250.0 kg/cm2
+// (always a point); fyk 51000 * 0.1 = 5100. Bar forces 2 o 12 = 10.03124 t:
+// top 20.06248 -> 20.06, bottom 26.74998 + 10.03124 = 36.78122 -> 36.78.
+// q = 2 t/m * 1000 = 2000.00 kg/m. Capacities 8.87758 / 15.60328 m t.
+// Shear: Vu1 = 0.3*1666.67*0.3*0.461 = 69.15; face (5 - 2*0.15)*1.39 =
+// 6.533; at d 5.25142; Vcu 4.62158, Vsu 11.40081, 3.05106 -> 3.05.
+// Deflection: Ib = 0.3*0.5^3/12 = 312500 cm4; with n = 8.44929, x =
+// 0.121656, If = n As (d - x)(d - x/3) + n As'(x - r)(x/3 - r) =
+// 100007.5008 cm4 -> 100008 (single-precision section values); Ie =
+// 0.25326*312500 + 0.74674*100007.5 = 153824.4 -> 153824 cm4.
+// delta = 5*2*625/(384*2726404*0.00153824) = 0.00388091, lambda' = 0.924405:
+// active 0.00467155 -> 467 -> 0,47 cm, 5/0.00467155 = 1070.3;
+// comfort = delta*0.86667 = 0.00336345 -> 0,34, 1486.6;
+// appearance = 2.84881*delta*0.81333 = 0.00899219 -> 0,90 (0.899), 556.04;
+// total = 2.84881*delta*0.86667 = 0.00958184 -> 0,96 (0.958), 521.8.
+// L/d = 5/0.461 = 10.846 -> 10,84 (cut); limit 20.55431 -> 20,55.
+// Cracks: 0.1558 -> 0,16; supports sigma_s 32843.9, 0.34554 -> 0,35.
+TEST_P(ListadoVigas, VanoSimpleEhe08Completo) {
+  Viga v = VigaA();
+  Compara(Lista(v), Esperado({
+      {"Cabe", "", ""},
+      {"Tit1", "M469", ""},
+      {"Tit2", "M47J\xC3\xA1" "cena \\{P1\\}", ""},
+      {"Tit3", "M48", ""},
+      {"Tex1", "M49", "Planta 1\xC2\xAA"},
+      {"Tex1", "M309", "Tabiques"},
+      {"Tex1", "M307", "25 M425"},
+      {"Tex1", "M1234", "I"},
+      {"Tex1", "M310", "250.0 " + kKgCm2},
+      {"Tex1", "M311", "5100 " + kKgCm2},
+      {"Tex1", "M1235", "CEM II"},
+      {"Tit3", "M87", ""},
+      {"Tex1", "M88", "5#00M57"},
+      {"Tex1", "M470", "0#30M57"},
+      {"Tex1", "M471", "0#50M57"},
+      {"Tex1", "M472", "M33320#06 t."},
+      {"Tex1", "M473", "M33320#06 t."},
+      {"Tex1", "M474", "M33336#78 t."},
+      {"Tex1", "M90", "2000#00 kg/m"},
+      {"Tex1", "M69", "M18"},
+      {"Tit3", "M104", ""},
+      {"Tex1", "M342", "8#88 " + kMt},
+      {"Tex1", "M343", "8#88 " + kMt},
+      {"Tex1", "M344", "15#60 " + kMt},
+      {"Tex1", "M478", "2#82"},
+      {"Tit3", "M106", ""},
+      {"Tex1", "M348", "69#15 t."},
+      {"Tex1", "M479", " "},
+      {"Tex1", "M480", "6#53 t."},
+      {"Tex1", "M481", "5#25 t."},
+      {"Tex1", "M482", "4#62 t."},
+      {"Tex1", "M483", "11#40 t."},
+      {"Tex1", "M484", "3#05"},
+      {"Tex1", "M485", " "},
+      {"Tex1", "M480", "6#53 t."},
+      {"Tex1", "M481", "5#25 t."},
+      {"Tex1", "M482", "4#62 t."},
+      {"Tex1", "M483", "11#40 t."},
+      {"Tex1", "M484", "3#05"},
+      {"Tex1", "M488", "3#05"},
+      {"Tit3", "M107", ""},
+      {"Tex1", "M489", "M359    312500 cm4"},
+      {"Tex1", " ", "M360100008 cm4"},
+      {"Tex1", " ", "M361    153824 cm4"},
+      {"Tex1", "M490", "0#47M83(1/ 1070)"},
+      {"Tex1", "M1130", "0#34M83(1/ 1486)"},
+      {"Tex1", "M1131", "0#90M83(1/ 556)"},
+      {"Tex1", "M363", "0#96M83(1/ 521)"},
+      {"Tex1", "M491", "10#84"},
+      {"Tex1", "M493 2008:", "20#55M494"},
+      {"Tex1", "M1322", ""},
+      {"Tex1", "M1324", ""},
+      {"Tex1", "M1326", ""},
+      {"Tit3", "M924", ""},
+      {"Tex1", "M925", "I"},
+      {"Tex1", "M926", "0#40"},
+      {"Tex1", "M1113", "0#16M930"},
+      {"Tex1", "M928", "0#35M930"},
+      {"Tex1", "M929", "0#35M930"},
+      {"Tit3", "M29", ""},
+      {"Tex1", "M84", ""},
+      {"FinD", "", ""},
+  }));
+}
+
+// (b): control line and no cement line under EHE-98; both ends continuous;
+// B 400 S under EHE-98 labels the limit with M492; failures and the 1 cm
+// line; cracks above 0.3 mm; the warnings in the check's order.
+// Ib = 0.25*0.45^3/12 = 189843.7 cm4; mid-span If 66925.4, Ie 70942.7,
+// supports 78427.3 and 77206.0: 0.5*70942.7 + 0.25*155633.3 = 74379.7.
+// delta = 0.0144015, lambda' = 0.899299, shares of 1.1 as in the check's
+// test: active 0.0171944 (1.719 -> 1,72; 6/0.0171944 = 348.95), comfort
+// 0.0124376 (1,24; 482.4) < 6/350, appearance 0.0329759 (3.297 -> 3,30;
+// 181.95) > 0.02, total 0.0348079 (3.48; 172.4). L/d = 14.851 -> 14,85
+// below 31.06391. Active above 6/500 and above 1 cm.
+TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
+  Viga v = VigaB();
+  const auto l = Lista(v);
+  Compara(Tramo(l, "Tex1", "M1234", 4),
+          Esperado({{"Tex1", "M1234", "I"},
+                    {"Tex1", "M310", "300.0 " + kKgCm2},
+                    {"Tex1", "M311", "4100 " + kKgCm2},
+                    {"Tex1", "M312", "M169"}}));
+  Compara(Tramo(l, "Tex1", "M69", 2),
+          Esperado({{"Tex1", "M69", "M68"}, {"Tit3", "M104", ""}}));
+  Compara(Tramo(l, "Tit3", "M107", 19),
+          Esperado({{"Tit3", "M107", ""},
+                    {"Tex1", "M489", "M359    189844 cm4"},
+                    {"Tex1", " ", "M36066925 cm4"},
+                    {"Tex1", " ", "M361    74380 cm4"},
+                    {"Tex1", "M490", "1#72M83(1/ 348)"},
+                    {"Tex1", "M1130", "1#24M83(1/ 482)"},
+                    {"Tex1", "M1131", "3#30M83(1/ 181)"},
+                    {"Tex1", "M363", "3#48M83(1/ 172)"},
+                    {"Tex1", "M491", "14#85"},
+                    {"Tex1", "M492", "31#06M494"},
+                    {"Tex1", "M944", "M943"},
+                    {"Tex1", "M942", "M943"},
+                    {"Tex1", "M1323", ""},
+                    {"Tex1", "M1325", ""},
+                    {"Tex1", "M1326", ""},
+                    {"Tex1", "M945", "M1216"},
+                    {"Tit3", "M924", ""},
+                    {"Tex1", "M925", "I"},
+                    {"Tex1", "M926", "0#30"}}));
+  Compara(Tramo(l, "Tex1", "M1113", 14),
+          Esperado({{"Tex1", "M1113", "0#35M931"},
+                    {"Tex1", "M928", "0#28M930"},
+                    {"Tex1", "M929", "0#31M931"},
+                    {"Tit3", "M29", ""},
+                    {"Tex1", "M449", ""},
+                    {"Tex1", "M450", ""},
+                    {"Tex1", "M459", ""},
+                    {"Tex1", "M24", ""},
+                    {"Tex1", "M25", ""},
+                    {"Tex1", "M291", ""},
+                    {"Tex1", "M916", ""},
+                    {"Tex1", "M918", ""},
+                    {"FinD", "", ""}}));
+  EXPECT_TRUE(Tramo(l, "Tex1", "M1235", 1).empty());
+}
+
+// (c) in SI: every value times 10 with the kN texts; the steel named by its
+// grade (51000 - 1000 = 50000 t/m2 -> 500 N/mm2); the left cantilever in
+// the data, bending, shear and deflection; transverse bending; IIb + Qa.
+// Forces: top left 20.06248 + 26.74998 = 46.81246 -> 468.12 kN, right
+// 20.06248 + 17.83332 = 37.8958 -> 378.96, bottom 200.62. Capacities
+// 15.08786, 12.42025, 6.76504 m t -> 150.88, 124.20, 67.65 m kN.
+// Cantilever coefficient 1.84928 -> 1.85; span 1.55.
+// Shear (gamma 1.4): faces (6.875 - 2.5*0.15)*1.4 = 9.1, at d 7.8785;
+// cantilever face 1.4*5.375 = 7.525 -> 75.25 kN and at d 1.4*4.5025 =
+// 6.3035 -> 63.04 kN: (8.56187 + 7.28239)/6.3035 = 2.5136, the printed
+// 2.51 (check 2.514).
+// Cantilever tip: Ib 0.0032, If 7.4564e-4, Ie 2.3663e-3 m4; delta =
+// 0.000593973, lambda' = 0.963849: active 0.00063174 (0.063 -> 0,06; 1.5/
+// 0.00063174 = 2374.4), comfort 0.00049498 (0,05; 3030.4), appearance
+// 0.00133321 (0,13; 1125.1); Lc/d = 1.5/0.349 = 4.298 -> 4,29; limit
+// 8.60964. No partitions: no comfort, appearance or 1 cm lines.
+TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
+  Viga v = VigaC();
+  TextosVentanaViga t = kTextos;
+  t.ambiente_general = "IIb";
+  t.ambiente_especifico = "Qa";
+  t.particion = "Ninguna";
+  const auto l = Lista(v, t);
+  Compara(Tramo(l, "Tex1", "M307", 33),
+          Esperado({{"Tex1", "M307", "35 M425"},
+                    {"Tex1", "M1234", "IIb + Qa"},
+                    {"Tex1", "M310", "25.0 " + kNmm2},
+                    {"Tex1", "M311", "500 " + kNmm2},
+                    {"Tex1", "M312", "M170"},
+                    {"Tit3", "M87", ""},
+                    {"Tex1", "M88", "5#50M57"},
+                    {"Tex1", "M470", "0#60M57"},
+                    {"Tex1", "M471", "0#40M57"},
+                    {"Tex1", "M472", "M333468#12 kN"},
+                    {"Tex1", "M473", "M333378#96 kN"},
+                    {"Tex1", "M474", "M333200#62 kN"},
+                    {"Tex1", "M90", "25#00 kN/m"},
+                    {"Tex1", "M69", "M66"},
+                    {"Tex1", "M98", "1#50M57"},
+                    {"Tex1", "M99", "25#00 kN/m"},
+                    {"Tex1", "M100", "20#00 kN"},
+                    {"Tit3", "M104", ""},
+                    {"Tex1", "M342", "150#88 " + kMkN},
+                    {"Tex1", "M343", "124#20 " + kMkN},
+                    {"Tex1", "M344", "67#65 " + kMkN},
+                    {"Tex1", "M475", "1#85"},
+                    {"Tex1", "M477", "1#55"},
+                    {"Tex1", "M478", "1#55"},
+                    {"Tit3", "M1225", ""},
+                    {"Tex1", "M1226", " "},
+                    {"Tit3", "M106", ""},
+                    {"Tex1", "M348", "1047#00 kN"},
+                    {"Tex1", "M479", " "},
+                    {"Tex1", "M480", "91#00 kN"},
+                    {"Tex1", "M481", "78#79 kN"},
+                    {"Tex1", "M482", "85#62 kN"},
+                    {"Tex1", "M483", "72#82 kN"}}));
+  Compara(Tramo(l, "Tex1", "M485", 11),
+          Esperado({{"Tex1", "M485", " "},
+                    {"Tex1", "M480", "91#00 kN"},
+                    {"Tex1", "M481", "78#79 kN"},
+                    {"Tex1", "M482", "79#80 kN"},
+                    {"Tex1", "M483", "172#62 kN"},
+                    {"Tex1", "M484", "3#2"},
+                    {"Tex1", "M486", " "},
+                    {"Tex1", "M480", "75#25 kN"},
+                    {"Tex1", "M481", "63#04 kN"},
+                    {"Tex1", "M484", "2#51"},
+                    {"Tex1", "M488", "2#01"}}));
+  EXPECT_TRUE(Tramo(l, "Tex1", "M476", 1).empty());
+  EXPECT_TRUE(Tramo(l, "Tex1", "M487", 1).empty());
+  EXPECT_TRUE(Tramo(l, "Tit3", "M921", 1).empty());
+  Compara(Tramo(l, "Tit3", "M920", 17),
+          Esperado({{"Tit3", "M920", ""},
+                    {"Tex1", "M489", "M3593#20 e-03 " + kM4},
+                    {"Tex1", " ", "M3607#46 e-04 " + kM4},
+                    {"Tex1", " ", "M3612#37 e-03 " + kM4},
+                    {"Tex1", "M490", "0#06M83(1/ 2374)"},
+                    {"Tex1", "M1130", "0#05M83(1/ 3030)"},
+                    {"Tex1", "M1131", "0#13M83(1/ 1125)"},
+                    {"Tex1", "M491", "4#29"},
+                    {"Tex1", "M493 1998:", "8#61M494"},
+                    {"Tit3", "M924", ""},
+                    {"Tex1", "M925", "IIb+Qa"},
+                    {"Tex1", "M926", "0#10"},
+                    {"Tex1", "M1113", "0#18M931"},
+                    {"Tex1", "M928", "0#38M931"},
+                    {"Tex1", "M929", "0#39M931"},
+                    {"Tit3", "M29", ""},
+                    {"Tex1", "M448( 67.31% )", ""}}));
+}
+
+// (d): EHE-08 again (cement line, no control line), the left support held
+// by its given moment; IIIa allows 0.2 mm: 0.1012 passes, 0.3934 and
+// 0.2914 do not; warnings carrying numbers keep their point.
+TEST_P(ListadoVigas, MomentosDadosDistintivos) {
+  Viga v = VigaD();
+  const auto l = Lista(v);
+  EXPECT_FALSE(Tramo(l, "Tex1", "M1235", 1).empty());
+  EXPECT_TRUE(Tramo(l, "Tex1", "M312", 1).empty());
+  Compara(Tramo(l, "Tex1", "M342", 3),
+          Esperado({{"Tex1", "M342", "16#72 " + kMt},
+                    {"Tex1", "M343", "8#49 " + kMt},
+                    {"Tex1", "M344", "17#59 " + kMt}}));
+  Compara(Tramo(l, "Tex1", "M926", 11),
+          Esperado({{"Tex1", "M926", "0#20"},
+                    {"Tex1", "M1113", "0#10M930"},
+                    {"Tex1", "M928", "0#39M931"},
+                    {"Tex1", "M929", "0#29M931"},
+                    {"Tit3", "M29", ""},
+                    {"Tex1", "M871", ""},
+                    {"Tex1", "M4443M445", ""},
+                    {"Tex1", "M447( 82.95% )", ""},
+                    {"Tex1", "M917", ""},
+                    {"Tex1", "M918", ""},
+                    {"FinD", "", ""}}));
+}
+
+// A width equal to its limit passes, as the check decided; every warning
+// is listed, however many; a deflection equal to its limit writes no
+// failure line and no "within limits" summary; a deflection too small to
+// form a ratio prints the "no deflection" text.
+TEST_P(ListadoVigas, BordesDeLosLimites) {
+  Viga v = VigaA();
+  Lista(v);
+  ResultadoViga r = v.r;
+  r.AberturaVano = r.AberturaMax;
+  r.FisuraVanoExcede = false;
+  r.AberturaApoyoIzq = 0.41f;
+  r.FisuraIzqExcede = true;
+  r.avisos.assign(60, "aviso");
+  r.FlechaActiva = r.FlechaLimite;
+  r.FlechaConfort = 0.0;
+  auto l = Listado_vigas(v.e, v.o, r, kTextos, v.ehe, v.unidades);
+  Compara(Tramo(l, "Tex1", "M1113", 2),
+          Esperado({{"Tex1", "M1113", "0#40M930"}, {"Tex1", "M928", "0#41M931"}}));
+  EXPECT_EQ(Tramo(l, "Tex1", "aviso", 100).size(), 61u);  // 60 warnings and FinD
+  EXPECT_TRUE(Tramo(l, "Tex1", "M944", 1).empty());
+  EXPECT_FALSE(Tramo(l, "Tex1", "M1323", 1).empty());
+  EXPECT_FALSE(Tramo(l, "Tex1", "M1325", 1).empty());
+  // L/400 = 0.0125 m: 1,25 cm and 5/0.0125 = 400.
+  Compara(Tramo(l, "Tex1", "M490", 2),
+          Esperado({{"Tex1", "M490", "1#25M83(1/ 400)"}, {"Tex1", "M1130", "0#00M83M81"}}));
+}
+
+// Load patterns and cantilevers at both ends: the typed loads in their
+// order (kg/m = t/m * 1000), a zero load printing as zero, the cantilever
+// loads taken from the neighbouring segment; two cantilevers are no
+// continuity (M18); left blocks before right ones in every section.
+TEST_P(ListadoVigas, CargasYVoladizosEnSuOrden) {
+  Viga v = VigaA();
+  v.e.tramos_carga = 3;
+  v.e.long_carga1 = 1.5;
+  v.e.long_carga2 = 2.0;
+  v.e.q1 = 2.0;
+  v.e.P1 = 1.0;
+  v.e.q2 = 1.0;
+  v.e.P2 = 1.5;
+  v.e.q3 = 1.5;
+  v.e.extremo_izq = v.e.extremo_der = kExtremoVoladizo;
+  v.e.long_izq = 1.2;
+  v.e.long_der = 0.8;
+  v.e.P_voladizo_izq = 0.5;
+  v.e.P_voladizo_der = 0.3;
+  auto l = Lista(v);
+  Compara(Tramo(l, "Tex1", "M91", 15),
+          Esperado({{"Tex1", "M91", "1#50M57"},
+                    {"Tex1", "M92", "2000#00 kg/m"},
+                    {"Tex1", "M93", "1#00 t."},
+                    {"Tex1", "M95", "2#00M57"},
+                    {"Tex1", "M94", "1000#00 kg/m"},
+                    {"Tex1", "M96", "1#50 t."},
+                    {"Tex1", "M97", "1500#00 kg/m"},
+                    {"Tex1", "M69", "M18"},
+                    {"Tex1", "M98", "1#20M57"},
+                    {"Tex1", "M99", "2000#00 kg/m"},
+                    {"Tex1", "M100", "0#50 t."},
+                    {"Tex1", "M101", "0#80M57"},
+                    {"Tex1", "M102", "1500#00 kg/m"},
+                    {"Tex1", "M103", "0#30 t."},
+                    {"Tit3", "M104", ""}}));
+  std::vector<std::string> orden;
+  for (const auto& x : l)
+    if (x.texto == "M475" || x.texto == "M476" || x.texto == "M477" || x.texto == "M486" ||
+        x.texto == "M487" || x.texto == "M920" || x.texto == "M921")
+      orden.push_back(x.texto);
+  EXPECT_EQ(orden, (std::vector<std::string>{"M475", "M476", "M477", "M486", "M487", "M920",
+                                             "M921"}));
+
+  v = VigaA();
+  v.e.tramos_carga = 2;
+  v.e.long_carga1 = 2.5;
+  v.e.q1 = 2.0;
+  v.e.P1 = 1.0;
+  v.e.q2 = 0.0;
+  v.e.extremo_der = kExtremoVoladizo;
+  l = Lista(v);
+  Compara(Tramo(l, "Tex1", "M91", 8),
+          Esperado({{"Tex1", "M91", "2#50M57"},
+                    {"Tex1", "M92", "2000#00 kg/m"},
+                    {"Tex1", "M93", "1#00 t."},
+                    {"Tex1", "M94", "0#00 kg/m"},
+                    {"Tex1", "M69", "M18"},
+                    {"Tex1", "M101", "1#10M57"},
+                    {"Tex1", "M102", "0#00 kg/m"},
+                    {"Tex1", "M103", "0#00 t."}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, ListadoVigas, ::testing::Values(",", "."));
+
+// The file: written whole and at once; a refused check writes nothing and
+// leaves the older listing; a failed write is reported and never claimed.
+class ArchivoListadoViga : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("zv_lhj_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    sep_ = SepDecimal;
+  }
+  void TearDown() override {
+    fs::remove_all(dir_);
+    SepDecimal = sep_;
+    IniciaRtf(kSistemaTecnico);
+  }
+  fs::path dir_;
+  std::string sep_;
+};
+
+TEST_F(ArchivoListadoViga, RechazoNoTocaElListadoAnterior) {
+  const std::string ruta = (dir_ / "J\xC3\xA1" "cena {P1}.lHJ").string();
+  EscribeArchivoAtomico(ruta, "anterior");
+  Viga v = VigaA();
+  v.e.luz = 0.0;  // refused by the check
+  v.r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+  ASSERT_FALSE(v.r.calculado);
+  EXPECT_FALSE(GrabaListadoViga(dir_.string(), v.e, v.o, v.r, kTextos, v.ehe, v.unidades));
+  EXPECT_EQ(LeeArchivo(ruta), "anterior");
+
+  // The durability refusal of EHE-08 keeps the data but lists nothing.
+  Viga w = VigaA();
+  w.e.indice_recub = 9;
+  w.r = Calc_viga(w.e, w.o, w.ehe, w.unidades);
+  ASSERT_TRUE(w.r.durabilidad);
+  EXPECT_FALSE(GrabaListadoViga(dir_.string(), w.e, w.o, w.r, kTextos, w.ehe, w.unidades));
+  EXPECT_EQ(LeeArchivo(ruta), "anterior");
+}
+
+TEST_F(ArchivoListadoViga, FalloDeEscrituraSeAvisaYNoSeDaPorGrabado) {
+  Viga v = VigaA();
+  v.r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+  const fs::path falta = dir_ / "borrada";
+  GrabadoraInstalada rec;
+  rec->Responde(Boton::Cancel);
+  EXPECT_FALSE(GrabaListadoViga(falta.string(), v.e, v.o, v.r, kTextos, v.ehe, v.unidades));
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].botones, Botones::RetryCancel);
+  EXPECT_FALSE(fs::exists(falta));
+}
+
+// The real Spanish pack, byte for byte: accents as \'hh escapes, "º"-like
+// characters as their code-page byte, the title's braces escaped, the
+// concrete strength with a point while the rest carry the comma, CR LF.
+TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
+  bool ok;
+  {
+    PackEspanol pack;
+    Viga v = VigaA();
+    v.r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+    ok = GrabaListadoViga(dir_.string(), v.e, v.o, v.r, kTextos, v.ehe, v.unidades);
+  }
+  ASSERT_TRUE(ok);
+
+  const std::string T = "\\f0\\b0\\cf3\\fs20 \\tab ";
+  const std::string T3 = "\\f0\\b\\cf3\\fs20 ";
+  const std::string kg = "kg/cm\\up10\\fs13 2\\up0\\fs20 ";
+  const std::string cortante =
+      T + "Cortante en la cara del apoyo:\\tab 6,53 t.\\par\r\n" +
+      T + "Cortante a un canto \\'fatil de la cara:\\tab 5,25 t.\\par\r\n" +
+      T + "Contribuci\\'f3n del hormig\\'f3n (Vcu):\\tab 4,62 t.\\par\r\n" +
+      T + "Contribuci\\'f3n de los cercos (Vsu):\\tab 11,40 t.\\par\r\n" +
+      T + "Coeficiente de seguridad a cortante:\\tab 3,05\\par\r\n";
+  const std::string esperado =
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3082"
+      "{\\fonttbl {\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f1\\froman\\fprq2\\fcharset2 Symbol;}}"
+      "{\\colortbl ;\\red0\\green0\\blue255;\\red0\\green128\\blue0;\\red0\\green0\\blue0;}"
+      "\\viewkind4\\uc1\\pard\\li400\\tx700\\tx4700\r\n"
+      "\\f0\\b\\cf1\\fs28 VIGA DE HORMIG\xD3N ARMADO\\par\\par\r\n"
+      "\\f0\\b\\cf2\\fs24 Elemento: J\\'e1cena \\{P1\\}\\par\r\n" +
+      T3 + "Datos generales\\par\r\n" +
+      T + "Planta:\\tab Planta 1\xAA\\par\r\n" +
+      T + "Tabiquer\\'eda:\\tab Tabiques\\par\r\n" +
+      T + "Recubrimiento nominal:\\tab 25 mm\\par\r\n" +
+      T + "Clase de exposici\\'f3n:\\tab I\\par\r\n" +
+      T + "Resistencia del hormig\\'f3n (fck):\\tab 250.0 " + kg + "\\par\r\n" +
+      T + "L\\'edmite el\\'e1stico del acero (fyk):\\tab 5100 " + kg + "\\par\r\n" +
+      T + "Tipo de cemento:\\tab CEM II\\par\r\n" +
+      T3 + "Geometr\\'eda y armado\\par\r\n" +
+      T + "Luz de c\\'e1lculo:\\tab 5,00 m\\par\r\n" +
+      T + "Ancho de la secci\\'f3n (b):\\tab 0,30 m\\par\r\n" +
+      T + "Canto de la secci\\'f3n (h):\\tab 0,50 m\\par\r\n" +
+      T + "Armadura superior en apoyo izquierdo:\\tab As\\'b7fyd = 20,06 t.\\par\r\n" +
+      T + "Armadura superior en apoyo derecho:\\tab As\\'b7fyd = 20,06 t.\\par\r\n" +
+      T + "Armadura inferior en vano:\\tab As\\'b7fyd = 36,78 t.\\par\r\n" +
+      T + "Carga uniforme q:\\tab 2000,00 kg/m\\par\r\n" +
+      T + "Continuidad del vano:\\tab Vano aislado\\par\r\n" +
+      T3 + "Flexi\\'f3n\\par\r\n" +
+      T + "Momento \\'faltimo en apoyo izquierdo:\\tab 8,88 m\\'b7t\\par\r\n" +
+      T + "Momento \\'faltimo en apoyo derecho:\\tab 8,88 m\\'b7t\\par\r\n" +
+      T + "Momento \\'faltimo en vano:\\tab 15,60 m\\'b7t\\par\r\n" +
+      T + "Coeficiente de seguridad a flexi\\'f3n:\\tab 2,82\\par\r\n" +
+      T3 + "Cortante\\par\r\n" +
+      T + "Cortante de agotamiento por compresi\\'f3n oblicua (Vu1):\\tab 69,15 t.\\par\r\n" +
+      T + "Apoyo izquierdo\\tab  \\par\r\n" + cortante +
+      T + "Apoyo derecho\\tab  \\par\r\n" + cortante +
+      T + "Coeficiente de seguridad a cortante de la viga:\\tab 3,05\\par\r\n" +
+      T3 + "Flechas\\par\r\n" +
+      T + "Inercias:\\tab bruta:     312500 cm4\\par\r\n" +
+      T + " \\tab fisurada: 100008 cm4\\par\r\n" +
+      T + " \\tab equivalente:     153824 cm4\\par\r\n" +
+      T + "Flecha activa:\\tab 0,47 cm  (1/ 1070)\\par\r\n" +
+      T + "Flecha instant\\'e1nea (confort):\\tab 0,34 cm  (1/ 1486)\\par\r\n" +
+      T + "Flecha diferida (apariencia):\\tab 0,90 cm  (1/ 556)\\par\r\n" +
+      T + "Flecha total:\\tab 0,96 cm  (1/ 521)\\par\r\n" +
+      T + "Esbeltez L/d:\\tab 10,84\\par\r\n" +
+      T + "Esbeltez l\\'edmite EHE 2008:\\tab 20,55  Cumple: no es necesario comprobar la "
+          "flecha\\par\r\n" +
+      T + "Cumple las limitaciones de flecha de la EHE\\tab \\par\r\n" +
+      T + "Cumple las limitaciones de flecha del CTE DB SE\\tab \\par\r\n" +
+      T + "La esbeltez no supera la l\\'edmite: la flecha no necesita comprobarse\\tab \\par\r\n" +
+      T3 + "Fisuraci\\'f3n\\par\r\n" +
+      T + "Clase de exposici\\'f3n:\\tab I\\par\r\n" +
+      T + "Abertura m\\'e1xima admisible (mm):\\tab 0,40\\par\r\n" +
+      T + "Abertura de fisura en vano (mm):\\tab 0,16  Cumple\\par\r\n" +
+      T + "Abertura de fisura en apoyo izquierdo (mm):\\tab 0,35  Cumple\\par\r\n" +
+      T + "Abertura de fisura en apoyo derecho (mm):\\tab 0,35  Cumple\\par\r\n" +
+      T3 + "Avisos\\par\r\n" +
+      T + "No existen incidencias rese\\'f1ables\\tab \\par\r\n"
+      "}\r\n";
+  EXPECT_EQ(LeeArchivo((dir_ / "J\xC3\xA1" "cena {P1}.lHJ").string()), esperado);
+}
+
+}  // namespace
+}  // namespace zv

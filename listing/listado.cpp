@@ -1,0 +1,298 @@
+#include "listing/listado.h"
+
+#include "core/ficheros.h"
+#include "core/idioma_form.h"
+#include "core/interaccion.h"
+#include "core/mensajes.h"
+#include "core/nombres.h"
+#include "core/panel_archivo.h"
+#include "core/papelera_obra.h"
+#include "core/rutas.h"
+#include "listing/linea_rtf.h"
+#include "listing/listado_general.h"
+
+namespace zv {
+
+namespace {
+
+// Classic system colours: the list's window background (the editable
+// general listing takes it) and the window's own face (a read-only listing).
+constexpr std::uint32_t kColorVentana = 0x80000005;
+constexpr std::uint32_t kColorCara = 0x8000000F;
+
+}  // namespace
+
+std::string Listado::FechaPorDefecto() { return FechaHoy(); }
+
+Listado::Listado(Entorno e) : Formulario("Listado"), e_(std::move(e)) {
+  FijaCaption("Listado");
+  Crea("Label", "Label3").FijaCaption("Obra:");
+  Crea("Label", "Label1");
+  Crea("Label", "Label2").FijaCaption(
+      "Seleccione los cálculos a incluir en el listado y pulse «Listar».");
+  Crea("ListBox", "Lista").FijaMultiSelect(true).FijaBackColor(kColorVentana);
+  Crea("CheckBox", "Chk").FijaCaption("Quitar / Marcar todos");
+  Crea("PictureBox", "tachado");
+  Crea("Label", "TxListado").FijaCaption("Listado general");
+  Crea("RichTextBox", "Texto");
+  Crea("UCButton", "Listar").FijaCaption("Listar");
+  Crea("UCButton", "CmListado").FijaCaption("Listado general");
+  Crea("UCButton", "Guardar").FijaCaption("Guardar");
+  Crea("UCButton", "Imprimir").FijaCaption("Imprimir");
+  Crea("UCButton", "CmdListado").FijaCaption("Abrir listado");
+  Crea("UCButton", "CmdAnexos").FijaCaption("Abrir anejos");
+  Crea("UCButton", "CmElimina").FijaCaption("Eliminar");
+  Crea("UCButton", "Command1").FijaCaption("Leyenda");
+  Crea("UCButton", "Salir").FijaCaption("Salir");
+
+  OnForm(Evento::Load, [this] { Form_Load(); });
+  On("Chk", Evento::Click, [this] { Chk_Click(); });
+  On("Lista", Evento::Click, [this] { Lista_Click(); });
+  On("Texto", Evento::Change, [this] { Texto_Change(); });
+  On("Listar", Evento::Click, [this] { Listar_Click(); });
+  On("CmListado", Evento::Click, [this] { CmListado_Click(); });
+  On("Guardar", Evento::Click, [this] { Guardar_Click(); });
+  On("Imprimir", Evento::Click, [this] {
+    if (e_.imprime) e_.imprime();
+  });
+  On("CmdListado", Evento::Click, [this] { AbreConPrograma("Listado.rtf", Msg(902)); });
+  On("CmdAnexos", Evento::Click, [this] { AbreConPrograma("Anejos.rtf", Msg(900)); });
+  On("CmElimina", Evento::Click, [this] { CmElimina_Click(); });
+  On("Command1", Evento::Click, [this] { Command1_Click(); });
+  On("Salir", Evento::Click, [this] { Descarga(); });
+}
+
+std::string Listado::RutaGeneral() const {
+  return BuscaSinMayusculas(e_.carpeta, kListadoGeneral).value_or(std::string());
+}
+
+void Listado::Form_Load() {
+  CargaIdiomaForm(*this);
+  // Works of older versions kept their general listing as "listado.txt".
+  if (RutaGeneral().empty())
+    if (auto txt = BuscaSinMayusculas(e_.carpeta, "listado.txt")) {
+      std::string bytes;
+      bool leido = false;
+      try {
+        bytes = LeeArchivo(*txt);
+        leido = true;
+      } catch (const AppError& ex) {
+        Mensaje(Msg(1652) + "\r\n" + *txt + "\r\n" + ex.description(), "Zelvarin 4",
+                Icono::Exclamacion);
+      }
+      if (leido) GrabaArchivoConAviso(RutaParaEscribir(e_.carpeta, kListadoGeneral), bytes);
+    }
+  C("Salir").FijaEnabled(false);
+  C("Label1").FijaCaption(AcortaRuta(e_.carpeta, 55));
+  LlenaListado();
+  C("Texto").FijaBackColor(C("Lista").BackColor());
+  if (!RutaGeneral().empty())
+    MuestraGeneral();
+  else
+    MuestraSinGeneral();
+  C("Salir").FijaEnabled(true);
+}
+
+void Listado::LlenaListado() {
+  Control& lista = C("Lista");
+  lista.Clear();
+  archivos_ = ArchivosListado(e_.carpeta);
+  const bool hay = !archivos_.empty();
+  C("tachado").FijaVisible(!hay);
+  C("Listar").FijaEnabled(hay);
+  lista.FijaEnabled(hay);
+  C("CmElimina").FijaEnabled(hay);
+  if (!hay) return;
+  for (const auto& a : archivos_) lista.AddItem(disk2lista(a));
+  // The check box's handler ticks them all; already ticked, it would not run.
+  if (C("Chk").Value() == 1)
+    MarcaTodos(true);
+  else
+    C("Chk").FijaValue(1);
+  lista.FijaEnabled(false);
+  lista.FijaListIndex(0);
+  lista.FijaEnabled(true);
+  MuestraEntrada(0);
+}
+
+void Listado::MarcaTodos(bool marca) {
+  Control& lista = C("Lista");
+  const int actual = lista.ListIndex();
+  lista.FijaEnabled(false);
+  for (int i = 0; i < lista.ListCount(); ++i) lista.FijaSelected(i, marca);
+  // Ticking moves the list's current entry; the shown one stays current.
+  if (lista.ListIndex() != actual) lista.FijaListIndex(actual);
+  lista.FijaEnabled(true);
+}
+
+void Listado::Chk_Click() { MarcaTodos(C("Chk").Value() == 1); }
+
+void Listado::Lista_Click() {
+  const Control& lista = C("Lista");
+  const int i = lista.ListIndex();
+  if (!lista.Enabled() || i < 0 || i >= static_cast<int>(archivos_.size())) return;
+  MuestraEntrada(i);
+}
+
+void Listado::MuestraEntrada(int i) {
+  estado_ = Estado::Elemento;
+  C("CmListado").FijaVisible(true);
+  C("TxListado").FijaVisible(false);
+  Control& texto = C("Texto");
+  texto.FijaBackColor(kColorCara);
+  ruta_ = UneRuta(e_.carpeta, archivos_[static_cast<size_t>(i)]);
+  texto.FijaLocked(true);
+  CargaArchivoEnPanel(texto, ruta_);
+  C("Guardar").FijaEnabled(false).FijaVisible(false);
+}
+
+void Listado::CmListado_Click() { MuestraGeneral(); }
+
+void Listado::MuestraGeneral() {
+  const std::string ruta = RutaGeneral();
+  if (ruta.empty()) {  // removed meanwhile by another program
+    MuestraSinGeneral();
+    return;
+  }
+  estado_ = Estado::General;
+  ruta_ = ruta;
+  Control& texto = C("Texto");
+  texto.FijaLocked(false);
+  CargaArchivoEnPanel(texto, ruta_);
+  C("CmListado").FijaEnabled(true).FijaVisible(false);
+  C("TxListado").FijaVisible(true);
+  texto.FijaBackColor(C("Lista").BackColor());
+  SinEntradaElegida();
+  C("Guardar").FijaVisible(true).FijaEnabled(false);
+}
+
+// No entry highlighted while the pane shows something else, so that a click
+// on any entry shows it.
+void Listado::SinEntradaElegida() {
+  Control& lista = C("Lista");
+  const bool activa = lista.Enabled();
+  lista.FijaEnabled(false);
+  lista.FijaListIndex(-1);
+  lista.FijaEnabled(activa);
+}
+
+void Listado::MuestraSinGeneral() {
+  estado_ = Estado::SinGeneral;
+  ruta_.clear();
+  Control& texto = C("Texto");
+  texto.FijaLocked(true);
+  MuestraTextoEnPanel(texto, Msg(237));
+  SinEntradaElegida();
+  C("CmListado").FijaVisible(true).FijaEnabled(false);
+  C("Guardar").FijaVisible(false).FijaEnabled(false);
+  C("TxListado").FijaVisible(false);
+}
+
+void Listado::Texto_Change() {
+  if (estado_ == Estado::General && !C("Texto").Locked()) C("Guardar").FijaEnabled(true);
+}
+
+void Listado::Listar_Click() {
+  Control& lista = C("Lista");
+  if (lista.ListCount() == 0) {
+    Mensaje(Msg(248), Msg(165), Icono::Exclamacion);
+    return;
+  }
+  C("Listar").FijaEnabled(false);
+  C("Salir").FijaEnabled(false);
+  estado_ = Estado::SinGeneral;
+  Control& texto = C("Texto");
+  texto.FijaBackColor(lista.BackColor());
+  texto.FijaLocked(true);
+  MuestraTextoEnPanel(texto, Msg(238));
+  C("Guardar").FijaEnabled(false);
+  C("CmListado").FijaEnabled(false);
+
+  std::vector<std::string> elegidos;
+  for (int i = 0; i < lista.ListCount() && i < static_cast<int>(archivos_.size()); ++i)
+    if (lista.Selected(i)) elegidos.push_back(archivos_[static_cast<size_t>(i)]);
+  const ListadoGeneral general =
+      ComponeListadoGeneral(e_.carpeta, elegidos, e_.ehe, e_.fecha ? e_.fecha() : FechaHoy());
+  const bool grabado =
+      GrabaArchivoConAviso(RutaParaEscribir(e_.carpeta, kListadoGeneral), general.bytes);
+
+  C("Listar").FijaEnabled(true);
+  C("Salir").FijaEnabled(true);
+  if (!RutaGeneral().empty())
+    MuestraGeneral();  // the new one, or the old one kept after a failed write
+  else
+    MuestraSinGeneral();
+  if (!grabado) return;
+  Mensaje(Msg(246) + "\r\n" + Msg(247) + kListadoGeneral + "'", "", Icono::Informacion);
+  if (!general.omitidos.empty()) {
+    std::string t = Msg(1770);
+    for (const auto& o : general.omitidos) {
+      const std::string& motivo = o.motivo == Omision::NoEsListado ? Msg(1771)
+                                  : o.motivo == Omision::Vacio     ? Msg(1772)
+                                  : o.motivo == Omision::Desaparecido ? Msg(1773)
+                                                                      : Msg(1774);
+      t += "\r\n" + o.archivo + ": " + motivo;
+    }
+    Mensaje(t, Msg(1775), Icono::Exclamacion);
+  }
+}
+
+void Listado::AbreConPrograma(const char* nombre, const std::string& falta) {
+  const auto ruta = BuscaSinMayusculas(e_.carpeta, nombre);
+  if (!ruta) {
+    Mensaje(falta, Msg(901), Icono::Exclamacion);
+    return;
+  }
+  if (!e_.abre || !e_.abre(*ruta))
+    Mensaje(Msg(1776) + "\r\n" + *ruta, "Zelvarin 4", Icono::Exclamacion);
+}
+
+void Listado::CmElimina_Click() {
+  const Control& lista = C("Lista");
+  std::vector<std::string> marcados;
+  for (int i = 0; i < lista.ListCount() && i < static_cast<int>(archivos_.size()); ++i)
+    if (lista.Selected(i)) marcados.push_back(archivos_[static_cast<size_t>(i)]);
+  if (marcados.empty()) return;
+  const std::string pregunta = Msg(212) + " " + std::to_string(marcados.size()) + Msg(213) +
+                               ".\r\n" + Msg(214) + "?";
+  if (UI().MsgBox(pregunta, Botones::YesNo, Icono::Exclamacion, Msg(215)) != Boton::Yes) return;
+
+  std::vector<std::string> fallos;
+  auto envia = [&](const std::string& ruta) {
+    if (!(e_.papelera ? e_.papelera(ruta) : MandaPapelera(ruta))) fallos.push_back(ruta);
+  };
+  for (const std::string& archivo : marcados) {
+    const std::string ruta = UneRuta(e_.carpeta, archivo);
+    if (ExisteArchivo(ruta)) envia(ruta);
+    const std::string titulo = archivo.substr(0, archivo.size() - 4);
+    const std::string sufijo = archivo.substr(archivo.size() - 2);
+    // The work's description and building data keep their files: only
+    // their listings go.
+    if (MinusculasNombre(sufijo) == "ce") continue;
+    if (auto datos = BuscaSinMayusculas(e_.carpeta, titulo + ".~" + sufijo)) envia(*datos);
+    if (auto imagen = BuscaSinMayusculas(e_.carpeta, titulo + ".bmp")) envia(*imagen);
+  }
+  LlenaListado();
+  if (archivos_.empty()) {
+    if (!RutaGeneral().empty())
+      MuestraGeneral();
+    else
+      MuestraSinGeneral();
+  }
+  if (!fallos.empty()) {
+    std::string t = Msg(1777);
+    for (const auto& f : fallos) t += "\r\n" + f;
+    Mensaje(t, "Zelvarin 4", Icono::Exclamacion);
+  }
+}
+
+void Listado::Guardar_Click() {
+  if (estado_ != Estado::General || ruta_.empty()) return;
+  if (e_.guarda && e_.guarda(ruta_)) C("Guardar").FijaEnabled(false);
+}
+
+void Listado::Command1_Click() {
+  UI().MsgBox(LeyendaSufijos(), Botones::Ok, Icono::Pregunta, Msg(236));
+}
+
+}  // namespace zv

@@ -1,0 +1,79 @@
+#pragma once
+// The listings window of a work: its listings with a tick each, the pane
+// that shows one of them or the general listing, assembling the general
+// listing, saving its edits, opening it (or the user's annex document) with
+// the desktop's program, deleting whole calculations and the legend of the
+// suffixes. The logic runs on the window model; the Qt view binds it and
+// supplies the pane's save and print.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/formulario.h"
+
+namespace zv {
+
+class Listado : public Formulario {
+ public:
+  // What the window needs from outside: the work, and the desktop services
+  // (the programs install the platform's, tests their own).
+  struct Entorno {
+    std::string carpeta;  // the open work
+    int ehe = 2008;       // concrete code edition of the work
+    std::function<std::string()> fecha = FechaPorDefecto;  // "dd-mm-yyyy"
+    // Opens a document with the desktop's program; false when it could not.
+    std::function<bool(const std::string& ruta)> abre;
+    // Sends a file to the trash; false when it could not. Empty: the
+    // program's trash (MandaPapelera).
+    std::function<bool(const std::string& ruta)> papelera;
+    // The pane's document saved as RTF to ruta; false when not saved (the
+    // pane has told the user why).
+    std::function<bool(const std::string& ruta)> guarda;
+    // Prints the pane (the user picks the printer).
+    std::function<void()> imprime;
+  };
+
+  enum class Estado {
+    General,     // the general listing, editable
+    Elemento,    // one element listing, read-only
+    SinGeneral   // no general listing yet: a notice, read-only
+  };
+
+  explicit Listado(Entorno e);
+
+  Entorno& Servicios() { return e_; }
+  Estado EstadoPanel() const { return estado_; }
+  // The document the pane shows ("" with the notice).
+  const std::string& RutaMostrada() const { return ruta_; }
+  // The real file name of each entry of Lista, in list order.
+  const std::vector<std::string>& Archivos() const { return archivos_; }
+
+  // Fills Lista from the work folder.
+  void LlenaListado();
+
+ private:
+  static std::string FechaPorDefecto();
+  void Form_Load();
+  void Chk_Click();
+  void Lista_Click();
+  void MuestraEntrada(int i);
+  void CmListado_Click();
+  void MuestraGeneral();
+  void MuestraSinGeneral();
+  void SinEntradaElegida();
+  void Listar_Click();
+  void AbreConPrograma(const char* nombre, const std::string& falta);
+  void CmElimina_Click();
+  void Guardar_Click();
+  void Texto_Change();
+  void Command1_Click();
+  void MarcaTodos(bool marca);
+  std::string RutaGeneral() const;  // "" when there is none
+
+  Entorno e_;
+  Estado estado_ = Estado::SinGeneral;
+  std::string ruta_;
+  std::vector<std::string> archivos_;
+};
+
+}  // namespace zv

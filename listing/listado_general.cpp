@@ -1,0 +1,211 @@
+#include "listing/listado_general.h"
+
+#include <cstdio>
+#include <ctime>
+#include <set>
+
+#include "core/app_error.h"
+#include "core/cp1252.h"
+#include "core/ficheros.h"
+#include "core/mensajes.h"
+#include "core/nombres.h"
+#include "core/rutas.h"
+#include "core/tipos_elemento.h"
+#include "listing/linea_rtf.h"
+
+namespace zv {
+
+namespace {
+
+constexpr std::string_view kCabeceraPropia = "{\\rtf1\\ansi\\ansicpg1252";
+constexpr char kTresPar[] = "\\par\\par\\par";
+// Far above any listing of ours, far below what would stall the window.
+constexpr std::size_t kMaxListado = 16u << 20;
+
+std::string Mayusculas(std::string_view s) {
+  std::string r(s);
+  for (char& c : r)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return r;
+}
+
+bool AlfaNum(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The last n bytes (the suffix is ASCII), or the whole text when shorter.
+std::string_view Cola(std::string_view s, size_t n) {
+  return s.size() <= n ? s : s.substr(s.size() - n);
+}
+std::string_view SinCola(std::string_view s, size_t n) {
+  return s.size() <= n ? std::string_view() : s.substr(0, s.size() - n);
+}
+
+std::string NombreMostrado(std::string_view titulo) {
+  if (MinusculasNombre(titulo) == "descripcion") return Msg(883);
+  if (MinusculasNombre(titulo) == "datos") return Msg(179);
+  return std::string(titulo);
+}
+
+std::string_view Mostrado(std::string_view entrada) {
+  return entrada.size() <= 4 ? std::string_view() : entrada.substr(4);
+}
+std::string_view SufijoEntrada(std::string_view entrada) { return entrada.substr(0, 2); }
+
+// Braces of an RTF text: a listing we can splice keeps its document group
+// open from its first brace to its end and closes no more than it opens,
+// so that it can neither end the general listing early nor swallow what
+// follows it. \bin data would hide braces from this count: a listing of
+// ours holds none, and a file with it is refused as damaged.
+struct Llaves {
+  int profundidad = 0;
+  bool roto = false;
+  void Cuenta(std::string_view linea) {
+    for (size_t i = 0; i < linea.size() && !roto; ++i) {
+      const char c = linea[i];
+      if (c == '\\') {
+        if (linea.compare(i + 1, 3, "bin") == 0) roto = true;
+        ++i;  // an escaped brace or backslash counts as text
+      } else if (c == '{') {
+        ++profundidad;
+      } else if (c == '}') {
+        if (--profundidad < 1) roto = true;
+      }
+    }
+  }
+};
+
+}  // namespace
+
+std::string disk2lista(std::string_view archivo) {
+  return Mayusculas(Cola(archivo, 2)) + ": " + NombreMostrado(SinCola(archivo, 4));
+}
+
+std::string lista2disk(std::string_view entrada) {
+  std::string nombre(Mostrado(entrada));
+  if (nombre == Msg(883))
+    nombre = "Descripcion";
+  else if (nombre == Msg(179))
+    nombre = "Datos";
+  return nombre + ".l" + std::string(SufijoEntrada(entrada));
+}
+
+std::string lista2diskC(std::string_view entrada) {
+  return std::string(Mostrado(entrada)) + ".~" + std::string(SufijoEntrada(entrada));
+}
+
+std::string lista2diskB(std::string_view entrada) {
+  return std::string(Mostrado(entrada)) + ".bmp";
+}
+
+bool EsNombreListado(std::string_view n) {
+  return n.size() >= 5 && n[n.size() - 4] == '.' &&
+         (n[n.size() - 3] == 'l' || n[n.size() - 3] == 'L') && AlfaNum(n[n.size() - 2]) &&
+         AlfaNum(n[n.size() - 1]);
+}
+
+std::vector<std::string> ArchivosListado(const std::string& carpeta) {
+  std::vector<std::string> r;
+  for (auto& n : ListaSinMayusculas(carpeta, "*.l??"))
+    if (EsNombreListado(n)) r.push_back(std::move(n));
+  return r;
+}
+
+ListadoGeneral ComponeListadoGeneral(const std::string& carpeta,
+                                     const std::vector<std::string>& archivos, int ehe,
+                                     const std::string& fecha) {
+  ListadoGeneral r;
+  ListadoRtf l;
+  l.Linea("Tit1", "Programa: Zelvarin 4")
+      .Linea("Tit3", Msg(239))
+      .Linea("Tit2", Msg(240))
+      .Linea("Tit3", Msg(241))
+      .Linea("Tit3", Msg(242))
+      .Texto("\\par")
+      .Linea("Tit2", Msg(1321))
+      .Linea("Tit3", ehe == 1998 ? "EHE-98" : "EHE-08")
+      .Linea("Tit3", Msg(1313))
+      .Linea("Tit3", Msg(1314))
+      .Linea("Tit3", Msg(1315))
+      .Linea("Tit3", Msg(1316))
+      .Linea("Tit3", Msg(1317))
+      .Linea("Tit3", Msg(1318))
+      .Linea("Tit3", Msg(1319))
+      .Linea("Tit3", Msg(1320))
+      .Texto("\\par")
+      .Linea("Tit3", Msg(243) + " " + fecha)
+      .Texto(kTresPar);
+
+  std::string sufijo_anterior;
+  for (const std::string& archivo : archivos) {
+    std::vector<std::string> lineas;
+    try {
+      lineas = DivideLineas(LeeArchivo(UneRuta(carpeta, archivo), kMaxListado));
+    } catch (const AppError& e) {
+      r.omitidos.push_back({archivo, e.number() == err::FileNotFound ? Omision::Desaparecido
+                                                                     : Omision::Ilegible});
+      continue;
+    }
+    if (lineas.empty()) {
+      r.omitidos.push_back({archivo, Omision::Vacio});
+      continue;
+    }
+    if (lineas[0].compare(0, kCabeceraPropia.size(), kCabeceraPropia) != 0) {
+      r.omitidos.push_back({archivo, Omision::NoEsListado});
+      continue;
+    }
+    Llaves llaves;
+    std::vector<const std::string*> cuerpo;
+    for (size_t i = 0; i < lineas.size(); ++i) {
+      if (i > 0 && lineas[i] == "}") continue;
+      llaves.Cuenta(lineas[i]);
+      if (i > 0) cuerpo.push_back(&lineas[i]);
+    }
+    if (llaves.roto || llaves.profundidad != 1) {
+      r.omitidos.push_back({archivo, Omision::NoEsListado});
+      continue;
+    }
+    if (cuerpo.empty()) {
+      r.omitidos.push_back({archivo, Omision::Vacio});
+      continue;
+    }
+    // A run of listings of one type shows the type's heading (the second
+    // line of every listing) once.
+    const std::string sufijo = Mayusculas(Cola(archivo, 2));
+    const bool misma_serie = sufijo == sufijo_anterior && lineas.size() > 1 && lineas[1] != "}";
+    sufijo_anterior = sufijo;
+    for (size_t k = misma_serie ? 1 : 0; k < cuerpo.size(); ++k)
+      l.Texto(Cp1252AUtf8(*cuerpo[k]));
+    l.Texto(kTresPar);
+  }
+
+  l.Linea("Tex1", Msg(244) + " " + fecha)
+      .Texto(kTresPar)
+      .Linea("Tex1", Msg(245))
+      .Texto(std::string(kTresPar) + "}");
+  r.bytes = l.Bytes();
+  return r;
+}
+
+std::string FechaHoy() {
+  const std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char b[32];
+  std::snprintf(b, sizeof b, "%02d-%02d-%04d", tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900);
+  return b;
+}
+
+std::string LeyendaSufijos() {
+  std::string t = Msg(235);
+  std::set<std::string> vistos;
+  for (int i = 0; i < NumTiposElemento; ++i) {
+    // The section checker keeps its checks in works of its own.
+    if (TiposExt[i].empty() || TiposForm[i].rfind("FRMSECC", 0) == 0) continue;
+    if (!vistos.insert(TiposExt[i]).second) continue;
+    t += "\r\n" + TiposExt[i] + ": " + TiposNombre[i];
+  }
+  return t + "\r\n";
+}
+
+}  // namespace zv

@@ -1,0 +1,202 @@
+#include "listing/listado_general.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/mensajes.h"
+#include "core/tipos_elemento.h"
+#include "listing/obra_prueba.h"
+
+namespace zv {
+namespace {
+
+using prueba::CarpetaTemporal;
+using prueba::kCab;
+
+TEST(ListadoGeneralTest, EntriesAndFilesMapBothWays) {
+  prueba::MensajesDePrueba();
+  const std::string desc = "CE: Descripción de la obra", datos = "CE: Datos generales";
+  struct {
+    const char* archivo;
+    std::string entrada;
+  } ida[] = {{"Viga 1.lHJ", "HJ: Viga 1"},
+             {"Descripcion.lCE", desc},
+             {"Datos.lCE", datos},
+             {"DATOS.LCE", datos},  // works copied from Windows change the case
+             {"notas.log", "OG: notas"}};
+  for (const auto& c : ida) EXPECT_EQ(disk2lista(c.archivo), c.entrada) << c.archivo;
+
+  struct {
+    std::string entrada;
+    const char *listado, *datos, *imagen;
+  } vuelta[] = {
+      {"HJ: Viga 1", "Viga 1.lHJ", "Viga 1.~HJ", "Viga 1.bmp"},
+      // The shown name maps back for the listing only: the work's own
+      // description and building-data files are never reached this way.
+      {desc, "Descripcion.lCE", "Descripción de la obra.~CE", "Descripción de la obra.bmp"},
+      {datos, "Datos.lCE", "Datos generales.~CE", "Datos generales.bmp"},
+      {"HJ", ".lHJ", ".~HJ", ".bmp"},  // too short to hold a title
+  };
+  for (const auto& c : vuelta) {
+    EXPECT_EQ(lista2disk(c.entrada), c.listado) << c.entrada;
+    EXPECT_EQ(lista2diskC(c.entrada), c.datos) << c.entrada;
+    EXPECT_EQ(lista2diskB(c.entrada), c.imagen) << c.entrada;
+  }
+}
+
+TEST(ListadoGeneralTest, OnlyLAndTwoCharacterExtensionsAreListingsSortedIgnoringCase) {
+  struct {
+    const char* nombre;
+    bool es;
+  } casos[] = {{"a.lhj", true},  {"a.LHJ", true},  {"a.lZ1", true},  {"a.log", true},
+               {"a.l", false},   {"a.lh", false},  {"a.lhjk", false}, {"a.rtf", false},
+               {".lhj", false},  {"a.l-j", false}, {"a.l\xc3\xb1", false}, {"a.~hj", false}};
+  for (const auto& c : casos) EXPECT_EQ(EsNombreListado(c.nombre), c.es) << c.nombre;
+
+  CarpetaTemporal d;
+  prueba::CreaObraDePrueba(d);
+  d.Crea("listado.rtf", kCab);
+  std::filesystem::create_directory(d / "carpeta.lhj");  // a folder is no listing
+  EXPECT_EQ(ArchivosListado(d.ruta()),
+            (std::vector<std::string>{"Datos.lCE", "Descripcion.lCE", "notas.log", "Rota.lHJ",
+                                      "Vacia.lHJ", "Viga 1.lHJ", "Viga 1b.lHP", "viga 2.LHJ"}));
+  EXPECT_TRUE(ArchivosListado(d / "no existe").empty());
+}
+
+// The general listing of the fixture work, written out by hand: the front
+// page, then each listing without its header and its "}" line; the second of
+// two adjacent "CE" listings loses its type heading, while "HJ", "HP", "HJ"
+// keep all three; files that are not ours are left out without breaking a
+// run.
+TEST(ListadoGeneralTest, AssemblesTheFixtureWorkByteForByte) {
+  prueba::MensajesDePrueba();
+  CarpetaTemporal d;
+  prueba::CreaObraDePrueba(d);
+  const ListadoGeneral g =
+      ComponeListadoGeneral(d.ruta(), ArchivosListado(d.ruta()), 1998, "05-03-2026");
+  const std::string t1 = "\\f0\\b\\cf1\\fs28 ", t2 = "\\f0\\b\\cf2\\fs24 ",
+                    t3 = "\\f0\\b\\cf3\\fs20 ", x1 = "\\f0\\b0\\cf3\\fs20 ";
+  std::string esperado;
+  for (const std::string& l : std::initializer_list<std::string>{
+           kCab,
+           t1 + "Programa: Zelvarin 4\\par\\par",
+           t3 + "M239\\par",
+           t2 + "C\\'e1lculos\\par",
+           t3 + "M241\\par",
+           t3 + "M242\\par",
+           "\\par",
+           t2 + "M1321\\par",
+           t3 + "EHE-98\\par",
+           t3 + "M1313\\par",
+           t3 + "M1314\\par",
+           t3 + "M1315\\par",
+           t3 + "M1316\\par",
+           t3 + "M1317\\par",
+           t3 + "M1318\\par",
+           t3 + "M1319\\par",
+           t3 + "M1320\\par",
+           "\\par",
+           t3 + "M243 05-03-2026\\par",
+           "\\par\\par\\par",
+           // Datos.lCE
+           t1 + "Datos generales\\par\\par",
+           x1 + "\\tab Plantas\\tab 5\\par",
+           "\\par\\par\\par",
+           // Descripcion.lCE: same type, heading dropped
+           t2 + "Descripci\\'f3n\\par",
+           "\\par\\par\\par",
+           // Viga 1.lHJ: the skipped Rota and Vacia do not count as the run
+           t1 + "Vigas\\par\\par",
+           x1 + "\\tab \xC9poca\\tab 1\xB2\x81\\par",
+           "\\par\\par\\par",
+           // Viga 1b.lHP
+           t1 + "Pilares\\par\\par",
+           x1 + "\\tab N\\tab 12.50 t.\\par",
+           "\\par\\par\\par",
+           // viga 2.LHJ: another type came between, so its heading is back
+           t1 + "Vigas\\par\\par",
+           x1 + "\\tab Luz\\tab 4.00 m\\par",
+           "\\par\\par\\par",
+           x1 + "\\tab M244 05-03-2026\\tab \\par",
+           "\\par\\par\\par",
+           x1 + "\\tab M245\\tab \\par",
+           "\\par\\par\\par}"})
+    esperado += l + "\r\n";
+  EXPECT_EQ(g.bytes, esperado);
+  ASSERT_EQ(g.omitidos.size(), 3u);
+  EXPECT_EQ(g.omitidos[0].archivo, "notas.log");
+  EXPECT_EQ(g.omitidos[0].motivo, Omision::NoEsListado);
+  EXPECT_EQ(g.omitidos[1].archivo, "Rota.lHJ");
+  EXPECT_EQ(g.omitidos[1].motivo, Omision::NoEsListado);
+  EXPECT_EQ(g.omitidos[2].archivo, "Vacia.lHJ");
+  EXPECT_EQ(g.omitidos[2].motivo, Omision::Vacio);
+
+  // The 2008 edition, and nothing chosen: the front page and the end alone.
+  const ListadoGeneral v = ComponeListadoGeneral(d.ruta(), {}, 2008, "05-03-2026");
+  EXPECT_NE(v.bytes.find(t3 + "EHE-08\\par\r\n"), std::string::npos);
+  EXPECT_EQ(v.bytes.find("Vigas"), std::string::npos);
+  EXPECT_TRUE(v.omitidos.empty());
+}
+
+// Whatever a chosen file holds, the general listing stays one balanced
+// document: a file that would close it early, leave a group open or hide
+// braces in binary data is left out and named.
+TEST(ListadoGeneralTest, FilesThatCannotBeSplicedAreLeftOutAndNamed) {
+  prueba::MensajesDePrueba();
+  CarpetaTemporal d;
+  struct {
+    const char* nombre;
+    std::string bytes;  // empty name: the file is not created
+    Omision motivo;
+  } casos[] = {
+      {"vacio.lhj", "", Omision::Vacio},
+      {"cabecera.lhj", kCab, Omision::Vacio},
+      {"solo_fin.lhj", kCab + "\r\n}\r\n", Omision::Vacio},
+      {"ajeno.lhj", "{\\rtf1\\ansi\\deff0 texto\\par}\r\n", Omision::NoEsListado},
+      {"utf8.lhj", "{\\rtf1\\ansi\\ansicpg65001 x\r\n}\r\n", Omision::NoEsListado},
+      {"texto.lhj", "Luz 5 m\r\nCanto 50 cm\r\n", Omision::NoEsListado},
+      {"abierto.lhj", kCab + "\r\n{\\b abierto\\par\r\n}\r\n", Omision::NoEsListado},
+      {"cierra.lhj", kCab + "\r\nfin}}{\r\n}\r\n", Omision::NoEsListado},
+      {"binario.lhj", kCab + "\r\n{\\bin3 }}}\\par}\r\n}\r\n", Omision::NoEsListado},
+      {"nulos.lhj", std::string("\0\0\0\xff", 4), Omision::NoEsListado},
+  };
+  std::vector<std::string> nombres;
+  for (const auto& c : casos) {
+    d.Crea(c.nombre, c.bytes);
+    nombres.push_back(c.nombre);
+  }
+  nombres.push_back("desaparecido.lhj");
+  const ListadoGeneral g = ComponeListadoGeneral(d.ruta(), nombres, 2008, "01-01-2027");
+  ASSERT_EQ(g.omitidos.size(), std::size(casos) + 1);
+  for (size_t i = 0; i < std::size(casos); ++i) {
+    EXPECT_EQ(g.omitidos[i].archivo, casos[i].nombre);
+    EXPECT_EQ(g.omitidos[i].motivo, casos[i].motivo) << casos[i].nombre;
+  }
+  EXPECT_EQ(g.omitidos.back().motivo, Omision::Desaparecido);
+  // Only the front page and the end: every group closes where it should.
+  int prof = 0;
+  for (size_t i = 0; i < g.bytes.size(); ++i) {
+    if (g.bytes[i] == '\\') ++i;
+    else if (g.bytes[i] == '{') ++prof;
+    else if (g.bytes[i] == '}') --prof;
+    ASSERT_GE(prof, i + 1 < g.bytes.size() - 2 ? 1 : 0) << i;
+  }
+  EXPECT_EQ(prof, 0);
+}
+
+TEST(ListadoGeneralTest, LegendNamesEverySuffixOfTheElementTypesOnce) {
+  Msg(235) = "Sufijos:";
+  RellenaTiposExt();
+  const std::string l = LeyendaSufijos();
+  EXPECT_EQ(l.rfind("Sufijos:\r\n", 0), 0u);
+  EXPECT_NE(l.find("\r\nHJ: " + TiposNombre[16] + "\r\n"), std::string::npos);
+  EXPECT_NE(l.find("\r\nZT: " + TiposNombre[56] + "\r\n"), std::string::npos);
+  // The two "CE" rows once; the section checker's own types not at all.
+  EXPECT_EQ(l.find("CE: "), l.rfind("CE: "));
+  EXPECT_EQ(l.find("\r\nSV: "), std::string::npos);
+  EXPECT_EQ(l.substr(l.size() - 2), "\r\n");
+}
+
+}  // namespace
+}  // namespace zv

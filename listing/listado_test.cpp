@@ -1,0 +1,431 @@
+#include "listing/listado.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "core/ficheros.h"
+#include "core/idioma_form.h"
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+#include "core/panel_archivo.h"
+#include "core/papelera_obra.h"
+#include "core/rutas.h"
+#include "core/tipos_elemento.h"
+#include "listing/listado_general.h"
+#include "listing/obra_prueba.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using prueba::CarpetaTemporal;
+using prueba::kCab;
+using Tipo = Interaccion_Registro::Tipo;
+
+// The desktop and the pane, as the test sees them.
+struct Servicios {
+  std::vector<std::string> abiertos, papelera, guardados;
+  int impresiones = 0;
+  bool abre_ok = true, papelera_ok = true, guarda_ok = true;
+};
+
+class ListadoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    prueba::MensajesDePrueba();
+    for (int n : {165, 212, 213, 214, 215, 236, 237, 238, 246, 247, 248, 900, 901, 902, 1770,
+                  1771, 1772, 1773, 1774, 1775, 1776, 1777})
+      Msg(n) = "M" + std::to_string(n);
+    // The program's trash, as the programs install it at start.
+    previa_ = InstalaPapelera([this](const std::string& r) {
+      if (!s_.papelera_ok) return false;
+      s_.papelera.push_back(NombreDeRuta(r));
+      return fs::remove(r);
+    });
+  }
+  void TearDown() override { InstalaPapelera(previa_); }
+
+  std::unique_ptr<Listado> Abre(const CarpetaTemporal& d, int ehe = 2008) {
+    Listado::Entorno e;
+    e.carpeta = d.ruta();
+    e.ehe = ehe;
+    e.fecha = [] { return std::string("05-03-2026"); };
+    e.abre = [this](const std::string& r) {
+      s_.abiertos.push_back(r);
+      return s_.abre_ok;
+    };
+    e.guarda = [this](const std::string& r) {
+      s_.guardados.push_back(r);
+      return s_.guarda_ok;
+    };
+    e.imprime = [this] { ++s_.impresiones; };
+    auto f = std::make_unique<Listado>(std::move(e));
+    f->Carga();
+    return f;
+  }
+
+  static std::vector<std::string> Archivos(const CarpetaTemporal& d) {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(d.ruta())) r.push_back(e.path().filename());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  static std::vector<int> Marcados(Listado& f) {
+    std::vector<int> r;
+    for (int i = 0; i < f["Lista"].ListCount(); ++i)
+      if (f["Lista"].Selected(i)) r.push_back(i);
+    return r;
+  }
+
+  Servicios s_;
+  FuncionPapelera previa_;
+};
+
+TEST_F(ListadoTest, AWorkWithoutListingsShowsTheNoticeAndDisablesTheList) {
+  GrabadoraInstalada rec;
+  CarpetaTemporal d;
+  d.Crea("DATOS.~CE", "x");
+  auto f = Abre(d);
+  EXPECT_TRUE((*f)["tachado"].Visible());
+  for (const char* c : {"Listar", "Lista", "CmElimina"}) EXPECT_FALSE((*f)[c].Enabled()) << c;
+  EXPECT_EQ(f->EstadoPanel(), Listado::Estado::SinGeneral);
+  EXPECT_EQ((*f)["Texto"].Text(), "M237");
+  EXPECT_EQ(ArchivoEnPanel((*f)["Texto"]), "");
+  EXPECT_TRUE((*f)["Texto"].Locked());
+  EXPECT_TRUE((*f)["CmListado"].Visible());
+  EXPECT_FALSE((*f)["CmListado"].Enabled());
+  EXPECT_FALSE((*f)["Guardar"].Visible());
+  EXPECT_FALSE((*f)["TxListado"].Visible());
+  EXPECT_TRUE((*f)["Salir"].Enabled());
+  EXPECT_EQ((*f)["Label1"].Caption(), AcortaRuta(d.ruta(), 55));
+  // The window's section of the language pack applies to its end.
+  EXPECT_EQ(CargaIdiomaForm(*f), 0);
+  EXPECT_EQ((*f)["CmListado"].Caption(), "Listado general");
+
+  (*f)["Listar"].FijaEnabled(true).UsuarioPulsa();
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto, "M248");
+  EXPECT_EQ(rec->registros()[0].titulo, "M165");
+  EXPECT_EQ(rec->registros()[0].icono, Icono::Exclamacion);
+  EXPECT_FALSE(ExisteArchivo(d / "listado.rtf"));
+}
+
+TEST_F(ListadoTest, OpensOnTheGeneralListingFoundIgnoringCaseOrCopiedFromTheOldText) {
+  GrabadoraInstalada rec;
+  struct {
+    std::vector<std::pair<std::string, std::string>> archivos;
+    const char* mostrado;      // the general listing the pane shows
+    const char* txt_copiado;   // bytes expected in "listado.rtf" when copied
+  } casos[] = {
+      {{{"listado.txt", kCab + "\r\nviejo\r\n}\r\n"}}, "listado.rtf", "viejo"},
+      {{{"LISTADO.RTF", kCab + "\r\nactual\r\n}\r\n"}, {"listado.txt", "viejo"}},
+       "LISTADO.RTF", nullptr},
+      // Two spellings: the first in name order is the one shown and written.
+      {{{"listado.rtf", kCab + "\r\nb\r\n}\r\n"}, {"Listado.rtf", kCab + "\r\na\r\n}\r\n"}},
+       "Listado.rtf", nullptr},
+  };
+  for (const auto& c : casos) {
+    CarpetaTemporal d;
+    prueba::CreaObraDePrueba(d);
+    for (const auto& [n, b] : c.archivos) d.Crea(n, b);
+    auto f = Abre(d);
+    EXPECT_EQ(f->EstadoPanel(), Listado::Estado::General) << c.mostrado;
+    EXPECT_EQ(f->RutaMostrada(), d / c.mostrado);
+    EXPECT_EQ(ArchivoEnPanel((*f)["Texto"]), d / c.mostrado);
+    EXPECT_FALSE((*f)["Texto"].Locked());
+    EXPECT_EQ((*f)["Lista"].ListIndex(), -1);
+    EXPECT_TRUE((*f)["CmListado"].Enabled());
+    EXPECT_FALSE((*f)["CmListado"].Visible());
+    EXPECT_TRUE((*f)["Guardar"].Visible());
+    EXPECT_FALSE((*f)["Guardar"].Enabled());
+    EXPECT_TRUE((*f)["TxListado"].Visible());
+    EXPECT_FALSE((*f)["tachado"].Visible());
+    if (c.txt_copiado) {
+      EXPECT_NE(LeeArchivo(d / "listado.rtf").find(c.txt_copiado), std::string::npos);
+      EXPECT_TRUE(ExisteArchivo(d / "listado.txt"));  // the old file stays
+    } else if (std::string(c.mostrado) == "LISTADO.RTF") {
+      EXPECT_FALSE(ExisteArchivo(d / "listado.rtf"));  // one general listing, not two
+    }
+    // Every listing, by its entry, all ticked.
+    std::vector<std::string> entradas;
+    for (const auto& a : ArchivosListado(d.ruta())) entradas.push_back(disk2lista(a));
+    EXPECT_EQ((*f)["Lista"].Items(), entradas);
+    EXPECT_EQ(Marcados(*f).size(), entradas.size());
+    EXPECT_EQ((*f)["Chk"].Value(), 1);
+    EXPECT_TRUE(rec->registros().empty());
+    (*f)["Listar"].UsuarioPulsa();
+    EXPECT_EQ(f->RutaMostrada(), d / c.mostrado);
+    EXPECT_NE(LeeArchivo(d / c.mostrado).find("Programa: Zelvarin 4"), std::string::npos);
+    rec->Limpia();
+  }
+}
+
+TEST_F(ListadoTest, TickingAllViewingAnEntryAndComingBack) {
+  GrabadoraInstalada rec;
+  CarpetaTemporal d;
+  prueba::CreaObraDePrueba(d);
+  auto f = Abre(d);
+  // Without a general listing the notice stays, and no entry is chosen.
+  EXPECT_EQ(f->EstadoPanel(), Listado::Estado::SinGeneral);
+  EXPECT_EQ((*f)["Lista"].ListIndex(), -1);
+  EXPECT_EQ((*f)["Lista"].List(0), "CE: Datos generales");
+  EXPECT_EQ((*f)["Lista"].List(1), "CE: Descripción de la obra");
+
+  Control& chk = (*f)["Chk"];
+  chk.UsuarioPulsa();
+  EXPECT_TRUE(Marcados(*f).empty());
+  EXPECT_EQ(ArchivoEnPanel((*f)["Texto"]), "");  // ticking shows nothing
+  EXPECT_EQ((*f)["Lista"].ListIndex(), -1);
+  chk.UsuarioPulsa();
+  EXPECT_EQ(Marcados(*f).size(), 8u);
+
+  (*f)["Lista"].FijaListIndex(5);  // a click on "HJ: Viga 1"
+  EXPECT_EQ(f->EstadoPanel(), Listado::Estado::Elemento);
+  EXPECT_EQ(f->RutaMostrada(), d / "Viga 1.lHJ");
+  EXPECT_EQ(ArchivoEnPanel((*f)["Texto"]), d / "Viga 1.lHJ");
+  EXPECT_TRUE((*f)["Texto"].Locked());
+  EXPECT_FALSE((*f)["Guardar"].Visible());
+  EXPECT_TRUE((*f)["CmListado"].Visible());
+  EXPECT_FALSE((*f)["TxListado"].Visible());
+  // A read-only listing enables no saving.
+  (*f)["Texto"].FijaLocked(false).UsuarioEscribe("cambio");
+  EXPECT_FALSE((*f)["Guardar"].Enabled());
+
+  // A disabled list does nothing on a click.
+  (*f)["Lista"].FijaEnabled(false).FijaListIndex(6);
+  EXPECT_EQ(ArchivoEnPanel((*f)["Texto"]), d / "Viga 1.lHJ");
+  (*f)["Lista"].FijaEnabled(true);
+  // Ticking one entry shows it, as a click on it does.
+  (*f)["Lista"].UsuarioElige(7);
+  EXPECT_FALSE((*f)["Lista"].Selected(7));
+  EXPECT_EQ(ArchivoEnPanel((*f)["Texto"]), d / "viga 2.LHJ");
+  EXPECT_TRUE(rec->registros().empty());
+}
+
+TEST_F(ListadoTest, AssemblingWritesTheTickedListingsAndReportsTheSkippedOnes) {
+  GrabadoraInstalada rec;
+  CarpetaTemporal d;
+  prueba::CreaObraDePrueba(d);
+  auto f = Abre(d, 1998);
+  Control& lista = (*f)["Lista"];
+  // Ticked: Datos (179), notas.log, Rota, Viga 1, viga 2; the column
+  // between the beams is not, so the two beams make one run.
+  for (int i : {1, 4, 6}) lista.UsuarioElige(i);
+  lista.UsuarioElige(1);  // ticked again, then unticked for good
+  lista.UsuarioElige(1);
+  (*f)["Listar"].UsuarioPulsa();
+
+  const std::string g = LeeArchivo(d / "listado.rtf");
+  EXPECT_EQ(g, ComponeListadoGeneral(d.ruta(),
+                                     {"Datos.lCE", "notas.log", "Rota.lHJ", "Viga 1.lHJ",
+                                      "viga 2.LHJ"},
+                                     1998, "05-03-2026")
+                   .bytes);
+  // One "Vigas" heading for the run, the building data's lines, no
+  // description, no column.
+  EXPECT_EQ(g.find("Vigas\\par\\par"), g.rfind("Vigas\\par\\par"));
+  EXPECT_NE(g.find("Luz\\tab 4.00 m"), std::string::npos);
+  EXPECT_NE(g.find("Plantas\\tab 5"), std::string::npos);
+  EXPECT_EQ(g.find("Descripci"), std::string::npos);
+  EXPECT_EQ(g.find("Pilares"), std::string::npos);
+  EXPECT_NE(g.find("EHE-98"), std::string::npos);
+
+  EXPECT_EQ(f->EstadoPanel(), Listado::Estado::General);
+  EXPECT_EQ(ArchivoEnPanel((*f)["Texto"]), d / "listado.rtf");
+  EXPECT_FALSE((*f)["Texto"].Locked());
+  EXPECT_EQ(lista.ListIndex(), -1);
+  EXPECT_TRUE((*f)["Listar"].Enabled());
+  EXPECT_TRUE((*f)["Salir"].Enabled());
+  EXPECT_TRUE((*f)["Guardar"].Visible());
+  EXPECT_FALSE((*f)["Guardar"].Enabled());
+  EXPECT_FALSE((*f)["CmListado"].Visible());
+  EXPECT_TRUE((*f)["TxListado"].Visible());
+
+  ASSERT_EQ(rec->registros().size(), 2u);
+  EXPECT_EQ(rec->registros()[0].texto, "M246\r\nM247listado.rtf'");
+  EXPECT_EQ(rec->registros()[0].titulo, "");
+  EXPECT_EQ(rec->registros()[0].icono, Icono::Informacion);
+  EXPECT_EQ(rec->registros()[1].texto, "M1770\r\nnotas.log: M1771\r\nRota.lHJ: M1771");
+  EXPECT_EQ(rec->registros()[1].titulo, "M1775");
+
+  // Nothing ticked: the front page and the end only; a listing removed
+  // behind the window's back is named, not a failure.
+  rec->Limpia();
+  (*f)["Chk"].UsuarioPulsa();
+  lista.UsuarioElige(0);
+  fs::remove(d / "Datos.lCE");
+  (*f)["Listar"].UsuarioPulsa();
+  EXPECT_EQ(LeeArchivo(d / "listado.rtf"),
+            ComponeListadoGeneral(d.ruta(), {}, 1998, "05-03-2026").bytes);
+  ASSERT_EQ(rec->registros().size(), 2u);
+  EXPECT_EQ(rec->registros()[1].texto, "M1770\r\nDatos.lCE: M1773");
+}
+
+TEST_F(ListadoTest, AGeneralListingThatCannotBeWrittenOffersRetryAndCancelKeepsTheOld) {
+  GrabadoraInstalada rec;
+  CarpetaTemporal d;
+  prueba::CreaObraDePrueba(d);
+  auto f = Abre(d);
+  // A folder in the way of the file: no write can succeed, root or not.
+  fs::create_directory(d / "listado.rtf");
+  rec->Responde(Boton::Retry);
+  rec->Responde(Boton::Cancel);
+  (*f)["Listar"].UsuarioPulsa();
+  ASSERT_EQ(rec->registros().size(), 2u);
+  for (const auto& r : rec->registros()) EXPECT_EQ(r.botones, Botones::RetryCancel);
+  EXPECT_TRUE(fs::is_directory(d / "listado.rtf"));
+  EXPECT_EQ(f->EstadoPanel(), Listado::Estado::SinGeneral);
+  EXPECT_EQ((*f)["Texto"].Text(), "M237");
+  EXPECT_TRUE((*f)["Listar"].Enabled());
+  EXPECT_TRUE((*f)["Salir"].Enabled());
+}
+
+TEST_F(ListadoTest, EditsOfTheGeneralListingEnableSavingToItsFile) {
+  GrabadoraInstalada rec;
+  CarpetaTemporal d;
+  prueba::CreaObraDePrueba(d);
+  d.Crea("Listado.RTF", kCab + "\r\n}\r\n");
+  auto f = Abre(d);
+  Control& guardar = (*f)["Guardar"];
+  EXPECT_FALSE(guardar.Enabled());
+  (*f)["Texto"].UsuarioEscribe("Texto corregido");
+  EXPECT_TRUE(guardar.Enabled());
+  s_.guarda_ok = false;  // the pane refused (and said why)
+  guardar.UsuarioPulsa();
+  EXPECT_TRUE(guardar.Enabled());
+  s_.guarda_ok = true;
+  guardar.UsuarioPulsa();
+  EXPECT_EQ(s_.guardados, (std::vector<std::string>{d / "Listado.RTF", d / "Listado.RTF"}));
+  EXPECT_FALSE(guardar.Enabled());
+  (*f)["Imprimir"].UsuarioPulsa();
+  EXPECT_EQ(s_.impresiones, 1);
+}
+
+TEST_F(ListadoTest, DeletingAsksFirstAndKeepsTheWorksOwnFiles) {
+  GrabadoraInstalada rec;
+  CarpetaTemporal d;
+  prueba::CreaObraDePrueba(d);
+  auto f = Abre(d);
+  (*f)["Chk"].UsuarioPulsa();
+  for (int i : {0, 5}) (*f)["Lista"].UsuarioElige(i);  // Datos.lCE, Viga 1.lHJ
+  const auto antes = Archivos(d);
+  const auto entradas = (*f)["Lista"].Items();
+
+  rec->Responde(Boton::No);
+  (*f)["CmElimina"].UsuarioPulsa();
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto, "M212 2M213.\r\nM214?");
+  EXPECT_EQ(rec->registros()[0].titulo, "M215");
+  EXPECT_EQ(rec->registros()[0].botones, Botones::YesNo);
+  EXPECT_EQ(rec->registros()[0].icono, Icono::Exclamacion);
+  EXPECT_EQ(Archivos(d), antes);
+  EXPECT_EQ((*f)["Lista"].Items(), entradas);
+  EXPECT_EQ(Marcados(*f), (std::vector<int>{0, 5}));
+  EXPECT_TRUE(s_.papelera.empty());
+
+  rec->Limpia();
+  rec->Responde(Boton::Yes);
+  (*f)["CmElimina"].UsuarioPulsa();
+  // The beam's listing, data file and picture (found ignoring case); of the
+  // building data only its listing.
+  EXPECT_EQ(s_.papelera,
+            (std::vector<std::string>{"Datos.lCE", "Viga 1.lHJ", "Viga 1.~HJ", "viga 1.BMP"}));
+  for (const char* n : {"DATOS.~CE", "descr.~ce", "Datos.bmp", "viga 2.~hj", "Viga 1b.~HP"})
+    EXPECT_TRUE(ExisteArchivo(d / n)) << n;
+  EXPECT_EQ((*f)["Lista"].ListCount(), 6);
+  EXPECT_EQ(Marcados(*f).size(), 6u);  // the refilled list is ticked again
+  EXPECT_EQ(ArchivoEnPanel((*f)["Texto"]), d / "Descripcion.lCE");
+  ASSERT_EQ(rec->registros().size(), 1u);
+
+  // A trash that refuses: the files stay and are named.
+  rec->Limpia();
+  s_.papelera_ok = false;
+  rec->Responde(Boton::Yes);
+  (*f)["CmElimina"].UsuarioPulsa();
+  ASSERT_EQ(rec->registros().size(), 2u);
+  EXPECT_EQ(rec->registros()[1].texto.rfind("M1777\r\n", 0), 0u);
+  EXPECT_NE(rec->registros()[1].texto.find(d / "viga 2.~hj"), std::string::npos);
+  EXPECT_EQ((*f)["Lista"].ListCount(), 6);
+
+  // Everything gone: the crossed-out sheet and the notice.
+  s_.papelera_ok = true;
+  rec->Limpia();
+  rec->Responde(Boton::Yes);
+  (*f)["CmElimina"].UsuarioPulsa();
+  EXPECT_EQ((*f)["Lista"].ListCount(), 0);
+  EXPECT_TRUE((*f)["tachado"].Visible());
+  EXPECT_EQ(f->EstadoPanel(), Listado::Estado::SinGeneral);
+  // With nothing ticked (or nothing listed) there is no question.
+  rec->Limpia();
+  (*f)["CmElimina"].FijaEnabled(true).UsuarioPulsa();
+  EXPECT_TRUE(rec->registros().empty());
+}
+
+TEST_F(ListadoTest, OpeningDocumentsWithTheirProgramAndTheLegend) {
+  GrabadoraInstalada rec;
+  CarpetaTemporal d;
+  (*Abre(d))["CmdListado"].UsuarioPulsa();
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto, "M902");
+  EXPECT_EQ(rec->registros()[0].titulo, "M901");
+  rec->Limpia();
+  auto f = Abre(d);
+  (*f)["CmdAnexos"].UsuarioPulsa();
+  EXPECT_EQ(rec->registros().at(0).texto, "M900");
+  EXPECT_TRUE(s_.abiertos.empty());
+
+  d.Crea("LISTADO.rtf", kCab);
+  d.Crea("anejos.RTF", kCab);
+  rec->Limpia();
+  (*f)["CmdListado"].UsuarioPulsa();
+  (*f)["CmdAnexos"].UsuarioPulsa();
+  EXPECT_EQ(s_.abiertos, (std::vector<std::string>{d / "LISTADO.rtf", d / "anejos.RTF"}));
+  EXPECT_TRUE(rec->registros().empty());
+  s_.abre_ok = false;
+  (*f)["CmdListado"].UsuarioPulsa();
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto, "M1776\r\n" + d / "LISTADO.rtf");
+
+  rec->Limpia();
+  RellenaTiposExt();
+  (*f)["Command1"].UsuarioPulsa();
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto, LeyendaSufijos());
+  EXPECT_EQ(rec->registros()[0].titulo, "M236");
+  EXPECT_EQ(rec->registros()[0].icono, Icono::Pregunta);
+}
+
+// Whatever a work folder holds, the window opens, lists, shows and
+// assembles without an error escaping and without waiting on a file.
+TEST_F(ListadoTest, HostileWorkFoldersNeitherCrashNorHang) {
+  GrabadoraInstalada rec;
+  CarpetaTemporal d;
+  prueba::CreaObraDePrueba(d);
+  d.Crea("nada.lhj");
+  d.Crea("\x01raro\xff.lHJ", "\xff\xfe{{{{");
+  d.Crea("llaves.lhj", kCab + "\r\n" + std::string(20000, '{') + "\r\n}\r\n");
+  fs::resize_file(d.Crea("enorme.lhj", kCab), 40u << 20);  // sparse: no disk used
+  fs::create_directory(d / "carpeta.lhj");
+  fs::create_symlink("no-existe", d / "roto.lhj");
+  fs::create_symlink("bucle.lhj", d / "bucle.lhj");
+  ASSERT_EQ(::mkfifo((d / "tuberia.lhj").c_str(), 0600), 0);
+  fs::create_symlink("tuberia.lhj", d / "enlace.lhj");
+  d.Crea("listado.txt", std::string("\0\0", 2));
+  auto f = Abre(d);
+  const Control& lista = (*f)["Lista"];
+  for (int i = 0; i < lista.ListCount(); ++i) (*f)["Lista"].FijaListIndex(i);
+  (*f)["Listar"].UsuarioPulsa();
+  EXPECT_TRUE(ExisteArchivo(d / "listado.rtf"));
+  for (const auto& a : f->Archivos())
+    EXPECT_TRUE(a != "carpeta.lhj" && a != "roto.lhj" && a != "bucle.lhj" && a != "tuberia.lhj" &&
+                a != "enlace.lhj")
+        << a;
+  const std::string informe = rec->registros().back().texto;
+  for (const char* n : {"nada.lhj: M1772", "llaves.lhj: M1771", "enorme.lhj: M1774"})
+    EXPECT_NE(informe.find(n), std::string::npos) << n;
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,61 @@
+#pragma once
+// A small work folder for the listings tests, written byte by byte by hand
+// (not by the code under test): listings of the work description and the
+// building data, beams and a column in our format, and files that are no
+// listing of ours.
+#include <string>
+
+#include "core/mensajes.h"
+#include "tests/support/carpeta_temporal.h"
+
+namespace zv::prueba {
+
+// The header line every listing of ours starts with.
+inline const std::string kCab =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3082"
+    "{\\fonttbl {\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f1\\froman\\fprq2\\fcharset2 Symbol;}}"
+    "{\\colortbl ;\\red0\\green0\\blue255;\\red0\\green128\\blue0;\\red0\\green0\\blue0;}"
+    "\\viewkind4\\uc1\\pard\\li400\\tx700\\tx4700";
+
+// Short message texts, so that expected bytes are easy to write by hand.
+inline void MensajesDePrueba() {
+  for (int n : {239, 241, 242, 243, 244, 245, 1313, 1314, 1315, 1316, 1317, 1318, 1319, 1320,
+                1321})
+    Msg(n) = "M" + std::to_string(n);
+  Msg(240) = "Cálculos";
+  Msg(883) = "Descripción de la obra";
+  Msg(179) = "Datos generales";
+}
+
+// In name order (ignoring case): Datos.lCE, Descripcion.lCE, notas.log,
+// Rota.lHJ, Vacia.lHJ, Viga 1.lHJ, Viga 1b.lHP, viga 2.LHJ; plus the data
+// files and a picture of the elements, and the work's own files.
+inline void CreaObraDePrueba(const CarpetaTemporal& d) {
+  const std::string crlf = "\r\n";
+  d.Crea("Datos.lCE", kCab + crlf + "\\f0\\b\\cf1\\fs28 Datos generales\\par\\par" + crlf +
+                          "\\f0\\b0\\cf3\\fs20 \\tab Plantas\\tab 5\\par" + crlf + "}" + crlf);
+  d.Crea("Descripcion.lCE", kCab + crlf + "\\f0\\b\\cf1\\fs28 Datos generales\\par\\par" + crlf +
+                                "\\f0\\b\\cf2\\fs24 Descripci\\'f3n\\par" + crlf + "}" + crlf);
+  d.Crea("notas.log", "arranque correcto" + crlf + "fin" + crlf);
+  // Saved by another program: its last "}" closes the document mid-line.
+  d.Crea("Rota.lHJ", kCab + crlf + "\\f0\\b\\cf1\\fs28 Vigas\\par\\par" + crlf + "\\par }" + crlf);
+  d.Crea("Vacia.lHJ", kCab + crlf);
+  // Raw Windows-1252 bytes (É, ², and the unassigned 0x81) pass unchanged.
+  d.Crea("Viga 1.lHJ", kCab + crlf + "\\f0\\b\\cf1\\fs28 Vigas\\par\\par" + crlf +
+                           "\\f0\\b0\\cf3\\fs20 \\tab \xC9poca\\tab 1\xB2\x81\\par" + crlf + "}" +
+                           crlf);
+  d.Crea("Viga 1b.lHP", kCab + crlf + "\\f0\\b\\cf1\\fs28 Pilares\\par\\par" + crlf +
+                            "\\f0\\b0\\cf3\\fs20 \\tab N\\tab 12.50 t.\\par" + crlf + "}" + crlf);
+  // Line feeds alone, as an editor elsewhere may leave them.
+  d.Crea("viga 2.LHJ", kCab + "\n\\f0\\b\\cf1\\fs28 Vigas\\par\\par\n"
+                              "\\f0\\b0\\cf3\\fs20 \\tab Luz\\tab 4.00 m\\par\n}\n");
+  d.Crea("Viga 1.~HJ", "txtTitulo [TextBox]\t.Text\tViga 1\r\n");
+  d.Crea("viga 1.BMP", "BM");
+  d.Crea("Viga 1b.~HP", "txtTitulo [TextBox]\t.Text\tViga 1b\r\n");
+  d.Crea("viga 2.~hj", "txtTitulo [TextBox]\t.Text\tviga 2\r\n");
+  d.Crea("DATOS.~CE", "datos del edificio\r\n");
+  d.Crea("descr.~ce", "descripción\r\n");
+  d.Crea("Datos.bmp", "BM");
+}
+
+}  // namespace zv::prueba

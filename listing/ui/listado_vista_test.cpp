@@ -1,0 +1,203 @@
+#include "listing/ui/listado_vista.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "core/ficheros.h"
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+#include "core/ui/modal_test.h"
+#include "listing/linea_rtf.h"
+#include "listing/obra_prueba.h"
+#include "listing/ui/frm_sel_printer.h"
+#include "listing/ui/panel_rtf.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using prueba::CarpetaTemporal;
+
+class VistaListadoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    prueba::MensajesDePrueba();
+    IniciaRtf(1);
+  }
+  void TearDown() override {
+    FijaFuenteImpresoras({});
+    FijaPideArchivoPdf({});
+  }
+
+  // The window over the fixture work; the trash and the desktop are the
+  // test's, so that nothing leaves the temporary folder.
+  std::unique_ptr<VistaListado> Abre() {
+    Listado::Entorno e;
+    e.carpeta = d_.ruta();
+    e.fecha = [] { return std::string("05-03-2026"); };
+    e.papelera = [this](const std::string& r) {
+      papelera_.push_back(r);
+      return fs::remove(r);
+    };
+    e.abre = [](const std::string&) { return true; };
+    auto v = CreaListado(std::move(e));
+    v->show();
+    return v;
+  }
+  template <class W>
+  static W* Hijo(const QWidget& v, const char* nombre) {
+    W* w = v.findChild<W*>(nombre);
+    EXPECT_NE(w, nullptr) << nombre;
+    return w;
+  }
+  // A click on a drawn button, as the user makes it.
+  static void Pulsa(const QWidget& v, const char* nombre) {
+    auto* b = Hijo<QPushButton>(v, nombre);
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(b->isVisible()) << nombre;
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+  }
+  static QString Texto(const VistaListado& v) { return v.Panel()->Editor()->toPlainText(); }
+
+  CarpetaTemporal d_;
+  GrabadoraInstalada rec_;
+  std::vector<std::string> papelera_;
+};
+
+TEST_F(VistaListadoTest, TickViewAssembleEditSaveAndPrint) {
+  prueba::CreaObraDePrueba(d_);
+  auto v = Abre();
+  auto* lista = Hijo<QListWidget>(*v, "Lista");
+  ASSERT_EQ(lista->count(), 8);
+  EXPECT_EQ(lista->item(0)->text(), "CE: Datos generales");
+  EXPECT_EQ(lista->item(1)->text(), "CE: Descripción de la obra");
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(lista->item(i)->checkState(), Qt::Checked);
+  EXPECT_FALSE(Hijo<QPushButton>(*v, "Guardar")->isVisible());
+  EXPECT_TRUE(Hijo<QLabel>(*v, "Label1")->text().startsWith(QString::fromStdString(
+      d_.ruta().substr(0, 3))));
+
+  Hijo<QCheckBox>(*v, "Chk")->click();  // untick all
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(lista->item(i)->checkState(), Qt::Unchecked);
+  for (int i : {5, 7}) lista->item(i)->setCheckState(Qt::Checked);  // the two beams
+  EXPECT_TRUE(v->Logica()["Lista"].Selected(5));
+  EXPECT_TRUE(v->Logica()["Lista"].Selected(7));
+  EXPECT_FALSE(v->Logica()["Lista"].Selected(6));
+
+  lista->setCurrentRow(6);  // view the column
+  EXPECT_TRUE(Texto(*v).contains("Pilares"));
+  EXPECT_TRUE(v->Panel()->SoloLectura());
+  EXPECT_TRUE(Hijo<QPushButton>(*v, "CmListado")->isVisible());
+
+  Pulsa(*v, "Listar");
+  ASSERT_TRUE(ExisteArchivo(d_ / "listado.rtf"));
+  EXPECT_TRUE(Texto(*v).startsWith("Programa: Zelvarin 4"));
+  EXPECT_EQ(Texto(*v).count("Vigas"), 1);  // adjacent among the ticked: one heading
+  EXPECT_FALSE(Texto(*v).contains("Pilares"));
+  EXPECT_FALSE(v->Panel()->SoloLectura());
+  auto* guardar = Hijo<QPushButton>(*v, "Guardar");
+  EXPECT_TRUE(guardar->isVisible());
+  EXPECT_FALSE(guardar->isEnabled());
+  EXPECT_TRUE(Hijo<QLabel>(*v, "TxListado")->isVisible());
+  EXPECT_EQ(lista->currentRow(), -1);
+
+  QTextCursor c(v->Panel()->Editor()->document());
+  c.movePosition(QTextCursor::End);
+  c.insertText("Revisado por la dirección facultativa");
+  EXPECT_TRUE(guardar->isEnabled());
+  Pulsa(*v, "Guardar");
+  EXPECT_FALSE(guardar->isEnabled());
+  const std::string guardado = LeeArchivo(d_ / "listado.rtf");
+  EXPECT_EQ(guardado.rfind("{\\rtf1", 0), 0u);
+  EXPECT_NE(guardado.find("direcci\\'f3n facultativa"), std::string::npos);
+
+  // Viewing a listing, then the general listing again.
+  lista->setCurrentRow(0);
+  EXPECT_TRUE(Texto(*v).contains("Plantas"));
+  Pulsa(*v, "CmListado");
+  EXPECT_TRUE(Texto(*v).contains("dirección facultativa"));
+
+  // Printing, with no printer installed: to a PDF file.
+  const std::string pdf = d_ / "listado.pdf";
+  FijaFuenteImpresoras([] { return QList<ImpresoraSistema>{}; });
+  FijaPideArchivoPdf([&](QWidget*) { return QString::fromStdString(pdf); });
+  AlAparecer<frmSelPrinter>([](frmSelPrinter* f) { f->Aceptar->click(); });
+  Pulsa(*v, "Imprimir");
+  EXPECT_GT(QFileInfo(QString::fromStdString(pdf)).size(), 0);
+}
+
+TEST_F(VistaListadoTest, DeletingAsksAndCancellingChangesNothing) {
+  prueba::CreaObraDePrueba(d_);
+  auto v = Abre();
+  auto* lista = Hijo<QListWidget>(*v, "Lista");
+  Hijo<QCheckBox>(*v, "Chk")->click();
+  lista->item(5)->setCheckState(Qt::Checked);  // Viga 1
+
+  rec_->Responde(Boton::No);
+  Pulsa(*v, "CmElimina");
+  ASSERT_EQ(rec_->registros().size(), 1u);
+  EXPECT_EQ(rec_->registros()[0].botones, Botones::YesNo);
+  EXPECT_EQ(lista->count(), 8);
+  EXPECT_TRUE(papelera_.empty());
+  EXPECT_TRUE(ExisteArchivo(d_ / "Viga 1.lHJ"));
+
+  rec_->Responde(Boton::Yes);
+  Pulsa(*v, "CmElimina");
+  EXPECT_EQ(papelera_, (std::vector<std::string>{d_ / "Viga 1.lHJ", d_ / "Viga 1.~HJ",
+                                                 d_ / "viga 1.BMP"}));
+  EXPECT_EQ(lista->count(), 7);
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(lista->item(i)->checkState(), Qt::Checked);
+  EXPECT_TRUE(Texto(*v).contains("Plantas"));  // the first entry is shown
+
+  // Salir closes the window and says so.
+  bool cerrada = false;
+  QObject::connect(v.get(), &VistaFormulario::descargado, [&] { cerrada = true; });
+  Pulsa(*v, "Salir");
+  EXPECT_TRUE(cerrada);
+  EXPECT_FALSE(v->isVisible());
+}
+
+TEST_F(VistaListadoTest, AnEmptyWorkShowsTheCrossedSheetAndTheNotice) {
+  Msg(237) = "Sin listado general";
+  auto v = Abre();
+  EXPECT_EQ(Hijo<QListWidget>(*v, "Lista")->count(), 0);
+  EXPECT_FALSE(Hijo<QListWidget>(*v, "Lista")->isEnabled());
+  EXPECT_TRUE(Hijo<QWidget>(*v, "tachado")->isVisible());
+  EXPECT_FALSE(Hijo<QPushButton>(*v, "Listar")->isEnabled());
+  EXPECT_EQ(Texto(*v), "Sin listado general");
+  EXPECT_TRUE(v->Panel()->SoloLectura());
+}
+
+// Every entry of a work holding damaged, foreign, huge and special files
+// can be viewed, and the general listing assembled, without a crash or a
+// hang; what cannot be shown is said.
+TEST_F(VistaListadoTest, ViewingAndAssemblingWhateverTheFolderHolds) {
+  prueba::CreaObraDePrueba(d_);
+  d_.Crea("nada.lhj");
+  d_.Crea("\x01raro\xff.lHJ", "\xff\xfe{{{{");
+  d_.Crea("llaves.lhj", prueba::kCab + "\r\n" + std::string(20000, '{') + "\r\n}\r\n");
+  d_.Crea("binario.lhj", prueba::kCab + "{\\bin999999999 " + std::string(1000, '\0'));
+  fs::resize_file(d_.Crea("enorme.lhj", prueba::kCab), 40u << 20);  // sparse
+  ASSERT_EQ(::mkfifo((d_ / "tuberia.lhj").c_str(), 0600), 0);
+  fs::create_symlink("tuberia.lhj", d_ / "enlace.lhj");
+  d_.Crea("listado.rtf", "{\\rtf1 {\\pict\\pngblip 89504e47}{\\object x}texto ajeno}");
+  auto v = Abre();
+  EXPECT_TRUE(v->Panel()->SoloLectura());  // another program's content stays as it was
+  auto* lista = Hijo<QListWidget>(*v, "Lista");
+  EXPECT_EQ(lista->count(), 13);
+  for (int i = 0; i < lista->count(); ++i) lista->setCurrentRow(i);
+  Pulsa(*v, "Listar");
+  EXPECT_TRUE(Texto(*v).startsWith("Programa: Zelvarin 4"));
+  EXPECT_FALSE(v->Panel()->SoloLectura());
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,51 @@
+#include "shell/common/ui/vista_qt.h"
+
+#include <QApplication>
+#include <QEventLoop>
+
+#include "core/ui/pon_encima.h"
+
+namespace zv {
+
+VistaQt::~VistaQt() { delete vista_.data(); }
+
+void VistaQt::PonEncima(bool encima) {
+  if (vista_) zv::PonEncima(encima, vista_.data());
+}
+
+void VistaQt::EjecutaModal() {
+  if (!vista_) return;
+  Formulario& f = vista_->Modelo();
+  QEventLoop bucle;
+  QObject::connect(vista_.data(), &VistaFormulario::descargado, &bucle, &QEventLoop::quit);
+  vista_->setWindowModality(Qt::ApplicationModal);
+  f.Show();
+  if (f.Cargado() && vista_) bucle.exec();
+}
+
+void InstalaPlataformaQt(Aplicacion& app) {
+  QApplication::setQuitOnLastWindowClosed(false);
+  app.FijaPlataforma(
+      [&app] {
+        // A deferred delete is delivered only when control is back in the
+        // event loop that was running when it was posted.
+        auto* testigo = new QObject;
+        // The controller may be gone by then (the program returning): only
+        // the living one is asked.
+        Aplicacion* a = &app;
+        QObject::connect(testigo, &QObject::destroyed, [a] {
+          if (Aplicacion::Actual() == a) a->ProcesaPendientes();
+        });
+        testigo->deleteLater();
+      },
+      [] { QCoreApplication::exit(0); });
+}
+
+void ProcesaPendientesQt() {
+  for (int i = 0; i < 5; ++i) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+}
+
+}  // namespace zv

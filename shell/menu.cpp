@@ -1,0 +1,448 @@
+#include "shell/menu.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "core/ajustes.h"
+#include "core/app_error.h"
+#include "core/errores.h"
+#include "core/ficheros.h"
+#include "core/idioma_form.h"
+#include "core/interaccion.h"
+#include "core/mensajes.h"
+#include "core/nombres.h"
+#include "core/rutas.h"
+#include "core/tipos_elemento.h"
+#include "core/version.h"
+#include "listing/linea_rtf.h"
+#include "shell/common/aplicacion.h"
+#include "shell/common/estado_programa.h"
+#include "shell/items_menu.h"
+#include "shell/ubicacion_obra.h"
+
+namespace zv {
+
+std::string CodigoElemento;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<Menu::Extension>& Extensiones() {
+  static std::vector<Menu::Extension> e;
+  return e;
+}
+
+std::function<std::pair<int, int>()>& TamanoPantalla() {
+  static std::function<std::pair<int, int>()> f = [] { return std::pair{1024, 768}; };
+  return f;
+}
+
+const ItemMenu* BuscaItem(const std::string& nombre) {
+  for (const auto& i : ItemsMenu())
+    if (MinusculasNombre(i.nombre) == MinusculasNombre(nombre)) return &i;
+  return nullptr;
+}
+
+std::string Mayusculas(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+// Sub-folders of a folder, hidden ones left out, in case-insensitive order.
+// False when the folder itself cannot be read.
+bool SubCarpetas(const std::string& carpeta, std::vector<std::string>& nombres) {
+  nombres.clear();
+  std::error_code ec;
+  fs::directory_iterator it(carpeta, fs::directory_options::skip_permission_denied, ec);
+  if (ec) return false;
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    const std::string nombre = it->path().filename().string();
+    if (nombre.empty() || nombre[0] == '.') continue;
+    std::error_code ec2;
+    if (it->is_directory(ec2) && !ec2) nombres.push_back(nombre);
+  }
+  std::sort(nombres.begin(), nombres.end(),
+            [](const std::string& a, const std::string& b) { return MenorSinMayusculas(a, b); });
+  return true;
+}
+
+// Points CarpetaObra at another work for the span of one file operation.
+class CarpetaObraDurante {
+ public:
+  explicit CarpetaObraDurante(const std::string& carpeta) : antes_(CarpetaObra) {
+    CarpetaObra = carpeta;
+  }
+  ~CarpetaObraDurante() { CarpetaObra = antes_; }
+  CarpetaObraDurante(const CarpetaObraDurante&) = delete;
+  CarpetaObraDurante& operator=(const CarpetaObraDurante&) = delete;
+
+ private:
+  std::string antes_;
+};
+
+}  // namespace
+
+void Menu::RegistraExtension(Extension e) { Extensiones().push_back(std::move(e)); }
+void Menu::BorraExtensiones() { Extensiones().clear(); }
+void Menu::FijaTamanoPantalla(std::function<std::pair<int, int>()> f) {
+  TamanoPantalla() = std::move(f);
+}
+
+Menu::Menu(Aplicacion& app) : Formulario("Menu"), app_(app) {
+  FijaCaption(NombreProducto);
+  Crea("Label", "Label4").FijaCaption("Carpetas");
+  Crea("DirListBox", "Dire");
+  Crea("Label", "Label1").FijaCaption("Obras");
+  Crea("ListBox", "List1").FijaBackColor(ColorLista);
+  Crea("ListBox", "List3").FijaVisible(false);
+  Crea("Label", "Label6").FijaCaption("Descripción");
+  Crea("TextBox", "descr").GuardaPropiedad("MultiLine", "True");
+  C("descr").FijaBackColor(0x00FFFFFF).FijaForeColor(ColorVentana).FijaEnabled(false);
+  Crea("Label", "Label2").FijaCaption("Contenido");
+  Crea("ListBox", "Outlin");
+  Crea("PictureBox", "tachado").FijaVisible(false);
+  Crea("Label", "Lbtitulo").FijaCaption(NombreProducto);
+  Crea("Label", "LbMododePruebas").FijaVisible(false).FijaForeColor(0x000000FF);
+  {
+    std::string banner;
+    for (int i = 0; i < 4; ++i) banner += (i ? "        " : "") + std::string("MODO DE PRUEBAS");
+    C("LbMododePruebas").FijaCaption(banner);
+  }
+  Crea("Label", "LabelBeta");
+  Crea("UCButton", "UCBexplorer");
+  Crea("UCButton", "ucbTALMOR");
+  for (int i = 0; i <= 2; ++i) Crea("UCButton", "UCButWeb", i);
+  for (const auto& i : ItemsMenu()) {
+    Control& c = Crea("Menu", i.nombre).FijaCaption(i.caption);
+    c.FijaContainer(i.padre);
+    if (i.nunca) c.FijaVisible(false);
+  }
+
+  OnForm(Evento::Load, [this] { Protege("Menu_Load", [this] { Form_Load(); }); });
+  OnForm(Evento::Unload, [this] { Protege("Menu_Unload", [this] { Form_Unload(); }); });
+  On("Dire", Evento::Change, [this] { Dire_Change(); });
+  On("List1", Evento::Click, [this] { Protege("Menu_List1_Click", [this] { List1_Click(); }); });
+  On("List1", Evento::KeyDown, Manejador([this](Control& c, ArgsEvento& a) {
+       if (a.KeyCode == 46 && c.ListIndex() >= 0 && Disponible("Eliminar"))
+         C("Eliminar").UsuarioPulsa();
+     }));
+  On("descr", Evento::KeyDown, [this] { QuitaPista(); });
+  On("descr", Evento::KeyPress, [this] { QuitaPista(); });
+  On("descr", Evento::Change, [this] { descripcion_cambiada_ = 1; });
+  On("descr", Evento::LostFocus, [this] { GuardaDescr(); });
+  for (const auto& i : ItemsMenu()) {
+    if (i.nunca || !EsCodigoElemento(i.codigo)) continue;
+    const std::string codigo = i.codigo;
+    On(i.nombre, Evento::Click, [this, codigo] { ElementoElegido(codigo); });
+  }
+  On("Salir", Evento::Click, [this] { Descarga(); });
+  On("mnuHormig", Evento::Click, [this] { app_.MuestraModal("frmHormigon"); });
+  On("Sistema_Unidades", Evento::Click, [this] { app_.MuestraModal("SistUnid"); });
+  for (const auto& e : Extensiones()) e(*this);
+}
+
+bool Menu::Disponible(const std::string& item) const {
+  const ItemMenu* i = BuscaItem(item);
+  if (!i) return TieneManejador(item, Evento::Click);
+  if (i->nunca) return false;
+  if (*i->padre == '\0') return true;  // a menu of the bar
+  if (EsCodigoElemento(i->codigo)) return app_.Registrada(i->codigo);
+  // Dialogs of other windows: enabled once those windows are registered.
+  if (item == "mnuHormig") return app_.Registrada("frmHormigon");
+  if (item == "Sistema_Unidades") return app_.Registrada("SistUnid");
+  return TieneManejador(item, Evento::Click);
+}
+
+std::string Menu::Carpeta() const { return C("Dire").Text(); }
+
+bool Menu::MuestraPista() const { return C("descr").ForeColor() == C("List1").BackColor(); }
+
+void Menu::Form_Load() {
+  CargaIdiomaForm(*this, false);
+  C("LbMododePruebas").FijaVisible(ModoPruebas);
+  for (const auto& i : ItemsMenu()) {
+    Control& c = C(i.nombre);
+    if (i.nunca) c.FijaVisible(false);
+    if (*i.padre != '\0') c.FijaEnabled(Disponible(i.nombre));
+  }
+  cargando_menu_ = true;
+  descripcion_cambiada_ = 0;
+  CompruebaPantalla();
+  // The start-up reminder only while the start-up window still exists.
+  if (app_.Ventana("Splash") && GetSetting("Zelvarin4", "Preferencias", "Aviso", "Si") == "Si" &&
+      !ActualizacionPendiente && app_.Registrada("Instrucc")) {
+    PaginaInstrucc = "prog";
+    app_.MuestraModal("Instrucc");
+  }
+  MarcasPreferencias();
+  C("Lbtitulo").FijaCaption(NombreProducto);
+  C("Dire").GuardaPropiedad("Raiz", DiscoActual.empty() ? "/" : DiscoActual);
+  if (C("Dire").Text() == DirectorioActual)
+    Dire_Change();
+  else
+    C("Dire").FijaText(DirectorioActual);
+  Show();
+  SeleccionaEnLista(C("List1"), NombreObra);
+  C("LabelBeta").FijaVisible(false);
+  cargando_menu_ = false;
+  if (ActualizacionPendiente && app_.Registrada("frmActualizaViaWeb")) {
+    app_.Descarga("Instrucc");
+    ActualizacionPendiente = false;
+    app_.Muestra("frmActualizaViaWeb");
+  }
+}
+
+void Menu::CompruebaPantalla() {
+  const auto [ancho, alto] = TamanoPantalla()();
+  if (ancho < 800 || alto < 600)
+    UI().MsgBox(Msg(137) + std::to_string(ancho) + "x" + std::to_string(alto) + Msg(138),
+                Botones::Ok, Icono::Critico, Msg(139));
+}
+
+void Menu::MarcasPreferencias() {
+  auto marca = [this](const char* item, const char* clave) {
+    const bool t = GetSetting("Zelvarin4", "Preferencias", clave, "No") != "No";
+    C(item).FijaValue(t ? 1 : 0);
+    return t;
+  };
+  marca("VerCarp", "VerCarpetas");
+  EnPrimerPlano = marca("SiempreVisible", "SiempreVisible");
+  marca("BuscaVer", "BuscaVersion");
+  const std::string formato =
+      GetSetting("Zelvarin4", "Preferencias", "CapturaPantallasFormato", "BMP");
+  for (const char* f : {"BMP", "JPG", "PNG"})
+    C(std::string("CapturaPantallas") + f).FijaValue(formato == f ? 1 : 0);
+  const bool captura = marca("CapturaPantallas", "CapturaPantallas");
+  for (const char* f : {"BMP", "JPG", "PNG"}) {
+    const std::string item = std::string("CapturaPantallas") + f;
+    C(item).FijaEnabled(captura && Disponible(item));
+  }
+  marca("IconoCarp", "IconoCarpeta");
+  marca("AsociarIco", "AsociarIcono");
+}
+
+void Menu::Seleccion(bool flag) {
+  for (const auto& i : ItemsMenu())
+    if (i.obra) C(i.nombre).FijaEnabled(flag && Disponible(i.nombre));
+  C("UCBexplorer").FijaEnabled(flag);
+}
+
+void Menu::VerMenus(bool flag) {
+  for (const auto& m : MenusElementos()) C(m).FijaVisible(flag);
+}
+
+void Menu::SinObra() {
+  FijaCaption(Msg(136));
+  C("tachado").FijaVisible(false);
+  C("descr").FijaText("");
+  C("descr").FijaEnabled(false);
+  descripcion_cambiada_ = 0;
+  carpeta_descr_.clear();
+  C("Outlin").Clear();
+  C("Lbtitulo").FijaCaption(NombreProducto);
+  Seleccion(false);
+  VerMenus(false);
+  CarpetaObra = AnadeBarraFinal(Carpeta());
+}
+
+void Menu::Dire_Change() { CambiaCarpeta(!cargando_menu_); }
+
+void Menu::CambiaCarpeta(bool avisar) {
+  Protege("Menu_Dire_Change", [this, avisar] {
+    GuardaDescr();
+    const std::string base = AnadeBarraFinal(Carpeta());
+    std::vector<std::string> carpetas;
+    const bool legible = SubCarpetas(base, carpetas);
+    C("List3").FijaLista(carpetas);
+    std::vector<std::string> obras;
+    for (const auto& c : carpetas)
+      if (BuscaSinMayusculas(base + c, "descr.~ce")) obras.push_back(c);
+    C("List1").FijaLista(obras);
+    SinObra();
+    // Told only when the user chose the folder; at load, or after a work
+    // was refused, the list is simply empty.
+    if (!legible && avisar)
+      UI().MsgBox(Msg(1753) + "\r\n" + Carpeta(), Botones::Ok, Icono::Exclamacion,
+                  NombreProducto);
+  });
+}
+
+bool Menu::AbreDatosObra() {
+  std::string t;
+  ResultadoArchivo r = ArchivoObra("DATOS.~CE", "I", t);
+  if (r == ResultadoArchivo::Cargado) {
+    r = ArchivoObra("DATOS.~CE", "L", t);
+    // The reader has told the user why it refused or could not read it.
+    if (r == ResultadoArchivo::Rechazado || r == ResultadoArchivo::Fallido) return false;
+    if (r == ResultadoArchivo::Cargado && !(VersionDatos >= 3.5f)) {
+      UI().MsgBox(Msg(1750), Botones::Ok, Icono::Exclamacion, NombreProducto);
+      return false;
+    }
+  }
+  if (r != ResultadoArchivo::Cargado) Datos = DatosPorDefecto(UnidadesDefecto);
+  return true;
+}
+
+void Menu::List1_Click() {
+  GuardaDescr();
+  Control& lista = C("List1");
+  if (lista.ListIndex() < 0) {
+    C("descr").FijaEnabled(false);
+    C("descr").FijaText("");
+    descripcion_cambiada_ = 0;
+    carpeta_descr_.clear();
+    return;
+  }
+  Seleccion(true);
+  C("Outlin").Clear();
+  const std::string carpeta = AnadeBarraFinal(Carpeta()) + lista.Text();
+  if (!ExisteCarpeta(carpeta)) {
+    UI().MsgBox(Msg(1752) + "\r\n" + carpeta, Botones::Ok, Icono::Exclamacion, NombreProducto);
+    CambiaCarpeta(false);
+    return;
+  }
+  CarpetaObra = carpeta;
+  ListaContenidoObra(carpeta, C("Outlin"));
+  C("tachado").FijaVisible(C("Outlin").ListCount() == 0);
+  if (!AbreDatosObra()) {
+    CambiaCarpeta(false);
+    return;
+  }
+  VerMenus(true);
+  IniciaRtf(SistemaUnidades);
+  FijaCaption("   " + AcortaRuta(CarpetaObra, 70));
+  CargaDescr();
+}
+
+void Menu::CargaDescr() {
+  Control& d = C("descr");
+  d.FijaEnabled(true);
+  std::string t;
+  const ResultadoArchivo r = ArchivoObra("DESCR.~CE", "L", t);
+  carpeta_descr_ = CarpetaObra;
+  // A description that reads "No" is a description: only a missing or
+  // empty file shows the hint.
+  if (r == ResultadoArchivo::Cargado && !t.empty()) {
+    std::string texto;
+    const auto lineas = DivideLineas(t);
+    for (size_t i = 0; i < lineas.size(); ++i) texto += (i ? "\n" : "") + lineas[i];
+    d.FijaForeColor(ColorVentana);
+    d.FijaText(texto);
+  } else {
+    d.FijaForeColor(C("List1").BackColor());
+    d.FijaText(Msg(140));
+  }
+  descripcion_cambiada_ = 0;
+}
+
+void Menu::QuitaPista() {
+  if (!MuestraPista()) return;
+  Control& d = C("descr");
+  d.FijaForeColor(ColorVentana);
+  d.FijaText("");
+}
+
+void Menu::GuardaDescr() {
+  if (descripcion_cambiada_ != 1 || carpeta_descr_.empty() || MuestraPista()) return;
+  const std::string carpeta = carpeta_descr_;
+  if (!ExisteCarpeta(carpeta)) {
+    descripcion_cambiada_ = 0;
+    UI().MsgBox(Msg(1754) + "\r\n" + carpeta, Botones::Ok, Icono::Exclamacion, NombreProducto);
+    return;
+  }
+  std::string texto = C("descr").Text();
+  ResultadoArchivo r;
+  {
+    CarpetaObraDurante en(carpeta);
+    r = ArchivoObra("DESCR.~CE", "G", texto);
+  }
+  // A failed write was reported by the writer; the edit stays marked as
+  // changed so that the next occasion tries again.
+  if (r != ResultadoArchivo::Cargado) return;
+  descripcion_cambiada_ = 0;
+  DescripcionRtf(carpeta);
+}
+
+void Menu::DescripcionRtf(const std::string& carpeta_obra) {
+  Protege("Menu_DescripcionRtf", [&] {
+    const auto descr = BuscaSinMayusculas(carpeta_obra, "Descr.~" + ExtDeForm(*this));
+    if (!descr) throw AppError(53, "No existe el archivo de descripción", carpeta_obra);
+    ListadoRtf l;
+    l.Linea("Tit1", Msg(145)).Linea("Tit2", Msg(146));
+    for (const auto& linea : LeeLineasCp1252(*descr)) l.Linea("Tex1", TextoRtf(linea));
+    l.Cierra();
+    l.GrabaConAviso(RutaParaEscribir(carpeta_obra, "Descripcion.l" + ExtDeForm(*this)));
+  });
+}
+
+void Menu::GuardaDat() {
+  Protege("Menu_GuardaDat", [this] {
+    DiscoActual = C("Dire").Prop("Raiz").empty() ? "/" : C("Dire").Prop("Raiz");
+    DirectorioActual = Carpeta();
+    const Control& lista = C("List1");
+    NombreObra = lista.ListIndex() >= 0 ? lista.Text() : "";
+    CarpetaObra = AnadeBarraFinal(DirectorioActual) + NombreObra;
+    UbicacionObra("NOMBRE.DAT", "G");
+  });
+}
+
+void Menu::ElementoElegido(const std::string& codigo) {
+  CodigoElemento = codigo;
+  Descarga();
+}
+
+void Menu::Form_Unload() {
+  if (FinDelPrograma) return;
+  if (C("List1").ListIndex() >= 0) GuardaDescr();
+  GuardaDat();
+  const std::string codigo = CodigoElemento;
+  if (EsCodigoElemento(codigo) && app_.Registrada(codigo)) {
+    Aplicacion& app = app_;
+    // Closing the element window brings a new main window back.
+    app.Muestra(codigo, [&app] {
+      if (!FinDelPrograma) app.Muestra("Menu");
+    });
+    TemaAyuda = codigo;
+    CodigoElemento.clear();
+  } else {
+    FinDelPrograma = true;
+    TemaAyuda = codigo;
+    CodigoElemento.clear();
+  }
+}
+
+void ListaContenidoObra(const std::string& carpeta, Control& lista) {
+  lista.Clear();
+  for (int i = 1; i < NumTiposElemento; ++i) {
+    const std::string& ext = TiposExt[static_cast<size_t>(i)];
+    if (ext.empty()) continue;
+    std::vector<std::string> archivos = ListaSinMayusculas(carpeta, "*.~" + ext);
+    if (archivos.empty()) continue;
+    auto nombre = [](const std::string& a) { return a.substr(0, a.size() - 4); };
+    if (i == 1) {
+      // The description and the building data lead the work's own group.
+      auto rango = [&](const std::string& a) {
+        const std::string n = Mayusculas(nombre(a));
+        return n == "DESCR" ? 0 : n == "DATOS" ? 1 : 2;
+      };
+      std::stable_sort(archivos.begin(), archivos.end(),
+                       [&](const std::string& a, const std::string& b) { return rango(a) < rango(b); });
+    }
+    lista.AddItem(TiposNombre[static_cast<size_t>(i)]);
+    for (const auto& a : archivos) {
+      std::string n = nombre(a);
+      if (i == 1 && Mayusculas(n) == "DESCR")
+        n = Msg(178);
+      else if (i == 1 && Mayusculas(n) == "DATOS")
+        n = Msg(179);
+      lista.AddItem(" · " + n);
+    }
+  }
+}
+
+}  // namespace zv
