@@ -45,6 +45,8 @@ class FrmVigHormTest : public ::testing::Test {
     });
   }
   void TearDown() override {
+    // No run-time error may reach the error window.
+    EXPECT_EQ(rec->Cuenta(Tipo::Error), 0);
     Datos = datos_;
     CarpetaObra = carpeta_;
     InstalaPapelera(papelera_);

@@ -30,10 +30,6 @@ FuncionAyuda& Ayudante() {
   static FuncionAyuda f;
   return f;
 }
-FuncionAlCerrar& AlCerrar() {
-  static FuncionAlCerrar f;
-  return f;
-}
 
 // The pressed colour of the listing toggle (RGB 243, 253, 217).
 constexpr std::uint32_t kColorListado = 14286323;
@@ -197,9 +193,6 @@ FuncionAyuda InstalaAyuda(FuncionAyuda f) { return std::exchange(Ayudante(), std
 void MuestraAyuda(const std::string& tema) {
   if (Ayudante()) Ayudante()(tema);
 }
-FuncionAlCerrar InstalaAlCerrarElemento(FuncionAlCerrar f) {
-  return std::exchange(AlCerrar(), std::move(f));
-}
 
 // ------------------------------------------------------------ the skeleton
 
@@ -228,9 +221,6 @@ void VentanaElemento::Abre() {
   if (f.Existe("CmbAmbGral") && f.Existe("CmbRecub"))
     f.On("CmbAmbGral", Evento::Click, [&f] { CmbAmbGral_Click(f); });
   f.OnForm(Evento::Load, [this] { Protege("Form_Load", [this] { CargaVentana(); }); });
-  f.OnForm(Evento::Unload, [this] {
-    if (AlCerrar()) AlCerrar()(codigo_);
-  });
   f.Carga();
 }
 

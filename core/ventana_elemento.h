@@ -67,13 +67,10 @@ void VisibilidadEHE(Formulario& f);
 // Whether a typed character may stand in a title that names a file.
 bool CaracterDeTitulo(int ascii);
 
-// --- help and closing, installed by the programs ---
+// --- help, installed by the programs (the help window on a topic) ---
 using FuncionAyuda = std::function<void(const std::string& tema)>;
 FuncionAyuda InstalaAyuda(FuncionAyuda f);
 void MuestraAyuda(const std::string& tema);
-// What runs after an element window unloaded (the main window shows again).
-using FuncionAlCerrar = std::function<void(const std::string& codigo)>;
-FuncionAlCerrar InstalaAlCerrarElemento(FuncionAlCerrar f);
 
 class VentanaElemento;
 // Element windows by code, for the dispatcher: each element library
