@@ -93,22 +93,25 @@ void VistaAccio::ControlCambiado(Control& c, Aspecto a) {
   if (c.Name() == "UCSuelo" && a == Aspecto::Visible && c.Visible()) Widget("UCSuelo")->raise();
 }
 
-VistaAccio* AbreAccio(QWidget* padre) {
+VistaAccio* CreaVistaAccio(Formulario& modelo, QWidget* padre) {
   if (!HayFabrica("UCButton")) RegistraControlesDibujados();
-  Formulario* modelo = CreaAccio().release();
-  auto* v = new VistaAccio(*modelo, padre);
-  v->setAttribute(Qt::WA_DeleteOnClose);
-  // The model goes once the view has stopped observing it; the pickers
-  // must not outlive the window they open over.
-  QObject::connect(v, &QObject::destroyed, [modelo] {
-    InstalaSelectoresAccio({});
-    delete modelo;
-  });
+  auto* v = new VistaAccio(modelo, padre);
+  // The pickers must not outlive the window they open over.
+  QObject::connect(v, &QObject::destroyed, [] { InstalaSelectoresAccio({}); });
   QWidget* w = v;
   InstalaSelectoresAccio({[w](int z) { return MuestraMapaViento(z, w); },
                           [w](int z, float a) { return MuestraMapaNieve(z, a, w); },
                           [w] { return MuestraMunicipios(w); },
                           [w](const std::string& t) { MuestraAyuda(t, w); }});
+  return v;
+}
+
+VistaAccio* AbreAccio(QWidget* padre) {
+  Formulario* modelo = CreaAccio().release();
+  auto* v = CreaVistaAccio(*modelo, padre);
+  v->setAttribute(Qt::WA_DeleteOnClose);
+  // The model goes once the view has stopped observing it.
+  QObject::connect(v, &QObject::destroyed, [modelo] { delete modelo; });
   v->Modelo().Carga();
   v->show();
   return v;

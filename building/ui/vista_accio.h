@@ -37,5 +37,8 @@ class VistaAccio : public VistaFormulario {
 // work's "Acciones.~CK") and shows it, modeless. Returns the view, which
 // deletes itself when the window closes.
 VistaAccio* AbreAccio(QWidget* padre = nullptr);
+// The view alone, with the map pickers and help installed, over a model the
+// caller owns and loads (the application controller does so).
+VistaAccio* CreaVistaAccio(Formulario& modelo, QWidget* padre = nullptr);
 
 }  // namespace zv

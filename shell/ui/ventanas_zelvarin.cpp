@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QScreen>
 
+#include "building/frm_accio.h"
+#include "building/ui/vista_accio.h"
 #include "building/ui/vista_datos_gen.h"
 #include "core/datos_generales.h"
 #include "core/sist_unid.h"
@@ -38,6 +40,10 @@ void RegistraVentanasZelvarin(Aplicacion& app, const std::string& argumento,
     r.modelo = &v->Modelo();
     r.vista = std::make_unique<VistaQt>(v);
     return r;
+  });
+  app.Registra("ACCI", [] { return CreaAccio(); });
+  app.RegistraVista("ACCI", [](Formulario& f) -> std::unique_ptr<VistaVentana> {
+    return std::make_unique<VistaQt>(CreaVistaAccio(f));
   });
   app.RegistraVentana("frmHormigon", [] {
     auto* v = new VistaHormigon();

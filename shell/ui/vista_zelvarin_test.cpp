@@ -128,7 +128,7 @@ TEST_F(Pantallas, FromTheStartUpWindowThroughAnElementWindowAndBack) {
 
 // The building-data window opens from its menu item, shows the work's data
 // and brings a new main window back when it closes.
-TEST_F(Pantallas, BuildingDataFromTheMenuAndBack) {
+TEST_F(Pantallas, BuildingDataAndActionsFromTheMenuAndBack) {
   CreaObra("Casa", "Uno");
   app_.Muestra("Menu");
   QPointer<VistaMenu> menu = Ventana<VistaMenu>("Menu");
@@ -145,6 +145,19 @@ TEST_F(Pantallas, BuildingDataFromTheMenuAndBack) {
   QWidget* datos = Ventana<VistaFormulario>("DatosGen");
   ASSERT_NE(datos, nullptr);
   datos->close();
+  ProcesaPendientesQt();
+  menu = Ventana<VistaMenu>("Menu");
+  ASSERT_NE(menu, nullptr);
+
+  // The actions window likewise.
+  ASSERT_TRUE(menu->Accion("mnuAcciones")->isEnabled());
+  menu->Accion("mnuAcciones")->trigger();
+  ProcesaPendientesQt();
+  EXPECT_TRUE(menu.isNull());
+  ASSERT_NE(app_.Ventana("ACCI"), nullptr);
+  QWidget* acciones = Ventana<VistaFormulario>("frmAccio");
+  ASSERT_NE(acciones, nullptr);
+  acciones->close();
   ProcesaPendientesQt();
   menu = Ventana<VistaMenu>("Menu");
   ASSERT_NE(menu, nullptr);
