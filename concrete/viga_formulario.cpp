@@ -4,6 +4,7 @@
 
 #include "core/materiales.h"
 #include "core/numeros.h"
+#include "core/ventana_elemento.h"
 
 namespace zv {
 
@@ -57,9 +58,9 @@ EntradaViga LeeEntradaViga(Formulario& f, const MaterialesGenerales& g) {
   }
   const int h = f["CmbHorm"].ListIndex(), a = f["CmbAcero"].ListIndex();
   const int k = f["cmbControl"].ListIndex();
-  e.fck = FckHormigon(h <= 0 ? g.hormigon : h - 1);
-  e.fyk = FykAcero(a <= 0 ? g.acero : a - 1);
-  e.control = k <= 0 ? g.control : k - 1;
+  e.fck = FckHormigon(ResuelveIndice(h, g.hormigon));
+  e.fyk = FykAcero(ResuelveIndice(a, g.acero));
+  e.control = ResuelveIndice(k, g.control);
   e.indice_recub = f["CmbRecub"].ListIndex();
   e.exposicion_general = f["CmbAmbGral"].ListIndex();
   e.exposicion_especifica = f["CmbAmbEspec"].ListIndex();

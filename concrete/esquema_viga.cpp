@@ -1,0 +1,647 @@
+#include "concrete/esquema_viga.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numeros.h"
+#include "core/unidades.h"
+
+namespace zv {
+
+namespace {
+
+constexpr std::uint32_t Rgb(int r, int g, int b) {
+  return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
+         (static_cast<std::uint32_t>(b) << 16);
+}
+
+constexpr std::uint32_t kVerde = Rgb(0, 192, 0);
+constexpr std::uint32_t kGrisClaro = Rgb(224, 224, 224);
+constexpr std::uint32_t kGris = Rgb(128, 128, 128);
+constexpr std::uint32_t kSinUso = Rgb(180, 192, 176);
+constexpr std::uint32_t kFondo = Rgb(200, 213, 196);
+constexpr std::uint32_t kAzul = Rgb(0, 0, 192);
+constexpr std::uint32_t kRojoOscuro = Rgb(128, 0, 0);
+constexpr std::uint32_t kVerdeCaja = Rgb(192, 255, 192);
+constexpr std::uint32_t kCarga = Rgb(160, 224, 160);
+constexpr std::uint32_t kNegro = 0;
+constexpr std::uint32_t kRojo = Rgb(255, 0, 0);
+constexpr std::uint32_t kBlanco = Rgb(255, 255, 255);
+
+constexpr int kAltoCaja = 285;
+constexpr int kAltoFila = 270;
+// Axis of the dimension lines and the extent of the boundary marks.
+constexpr int kYCota = 1620;
+constexpr int kYMarcaArriba = 330, kYMarcaAbajo = 1785;
+
+double Lee(const Formulario& f, const char* n, int i) {
+  return LeeNumero(std::string_view(f.C(n, i).Text()));
+}
+
+Control& Forma(Formulario& f, const char* n, int i, int l, int t, int w, int h,
+               std::uint32_t relleno, std::uint32_t borde, int grosor = 1) {
+  Control& c = f.Crea("Shape", n, i);
+  c.FijaContainer("PctViga").FijaGeometria(l, t, w, h).FijaBackColor(relleno).FijaForeColor(borde);
+  c.GuardaPropiedad("BorderWidth", std::to_string(grosor));
+  return c;
+}
+
+// Lines keep their end points as Left/Top and Left+Width/Top+Height.
+Control& Linea(Formulario& f, const char* n, int i, int x1, int y1, int x2, int y2,
+               std::uint32_t color, int grosor = 1) {
+  Control& c = f.Crea("Line", n, i);
+  c.FijaContainer("PctViga").FijaGeometria(x1, y1, x2 - x1, y2 - y1).FijaForeColor(color);
+  c.GuardaPropiedad("BorderWidth", std::to_string(grosor));
+  return c;
+}
+void FijaLinea(Control& c, int x1, int y1, int x2, int y2) {
+  c.FijaGeometria(x1, y1, x2 - x1, y2 - y1);
+}
+int X2(const Control& c) { return c.Left() + c.Width(); }
+
+Control& Caja(Formulario& f, const char* kind, const char* n, int i, int l, int t, int w, int h,
+              const char* cont = "PctViga") {
+  Control& c = f.Crea(kind, n, i);
+  c.FijaContainer(cont).FijaGeometria(l, t, w, h);
+  return c;
+}
+
+Control& Etiqueta(Formulario& f, const char* n, int i, const char* texto, int l, int t, int w,
+                  const char* cont = "PctViga") {
+  Control& c = Caja(f, "Label", n, i, l, t, w, kAltoFila - 30, cont);
+  c.FijaCaption(texto);
+  c.FijaBackColor(0x8000000F);
+  return c;
+}
+
+Control& Texto(Formulario& f, const char* n, int i, const char* texto, int l, int t, int w,
+               const char* cont = "PctViga") {
+  Control& c = Caja(f, "TextBox", n, i, l, t, w, kAltoCaja, cont);
+  c.FijaText(texto);
+  return c;
+}
+
+void Mueve(Control& c, int left) { c.FijaGeometria(left, c.Top(), c.Width(), c.Height()); }
+void MueveArriba(Control& c, int top) { c.FijaGeometria(c.Left(), top, c.Width(), c.Height()); }
+
+// Tick across a dimension line at x.
+void Oblicua(Control& c, int x) { FijaLinea(c, x - 75, kYCota + 75, x + 75, kYCota - 75); }
+
+// The groups shown with a cantilever at each end.
+const std::vector<std::pair<const char*, int>>& GrupoVoladizo(bool izquierdo) {
+  static const std::vector<std::pair<const char*, int>> izq = {
+      {"PtP", 1}, {"LineVi", -1}, {"TxCota", 0}, {"Line1", 1}, {"LnH", 0}, {"LnV", 0},
+      {"LnO", 4}, {"ShQ", 0},     {"UCArVig", 9}, {"LnAv", 9}, {"PictIzq", -1}};
+  static const std::vector<std::pair<const char*, int>> der = {
+      {"PtP", 4}, {"LineVd", -1}, {"TxCota", 4}, {"Line1", 2}, {"LnH", 4}, {"LnV", 4},
+      {"LnO", 5}, {"ShQ", 4},     {"UCArVig", 10}, {"LnAv", 10}, {"PictDer", -1}};
+  return izquierdo ? izq : der;
+}
+
+// The point-load box i holds TxtQ(5), (0), (4), (6) for i = 1..4; its label
+// and box stand on PctViga and follow the box.
+int TxtQDePtP(int i) {
+  static constexpr int k[5] = {0, 5, 0, 4, 6};
+  return k[i];
+}
+void ColocaPtP(Formulario& f, int i) {
+  const Control& p = f("PtP", i);
+  Control &lb = f("LbP", i), &t = f("TxtQ", TxtQDePtP(i));
+  const bool punta = i == 1 || i == 4;
+  lb.FijaGeometria(p.Left() + (punta ? 60 : 0), p.Top() + (punta ? 0 : 30), 330, lb.Height());
+  t.FijaGeometria(p.Left() + (punta ? 60 : 340), p.Top() + (punta ? 285 : 8), punta ? 600 : 560,
+                  t.Height());
+  lb.FijaVisible(p.Visible());
+  t.FijaVisible(p.Visible());
+}
+
+}  // namespace
+
+EsquemaViga::EsquemaViga(VariantesEsquema v) : v_(std::move(v)) {
+  if (!v_.formato_longitud) v_.formato_longitud = [](double x) { return TextoGeneral(x); };
+}
+
+void EsquemaViga::Declara(Formulario& f) {
+  Control& pct = f.Crea("EsquemaViga", "PctViga");
+  pct.FijaContainer("Frm1").FijaGeometria(120, 600, kAnchoPctViga, kAltoPctViga).FijaBackColor(kFondo);
+
+  // Elevation first, so that the load diagram and the boxes draw over it.
+  Forma(f, "Shape3", -1, 105, 3750, 8580, 465, kGrisClaro, kNegro);
+  Forma(f, "Shape4", -1, 705, 3390, 390, 1440, kGrisClaro, kNegro);
+  Forma(f, "Shape5", -1, 7755, 3375, 390, 1440, kGrisClaro, kNegro);
+  Forma(f, "ShpilIzq", -1, 660, 3240, 600, 510, kFondo, kFondo);
+  Linea(f, "Lnpilizq", -1, 705, 3749, 1095, 3749, kNegro);
+  Forma(f, "ShPilDer", -1, 7455, 3225, 735, 525, kFondo, kFondo);
+  Linea(f, "LnPilDer", -1, 7755, 3749, 8145, 3749, kNegro);
+  Forma(f, "ShVigIzq", -1, 120, 3720, 600, 570, kFondo, kFondo);
+  Linea(f, "LnVigIzq", -1, 705, 3750, 705, 4215, kNegro);
+  Forma(f, "ShVigDer", -1, 8145, 3720, 570, 570, kFondo, kFondo);
+  Linea(f, "LnVigDer", -1, 8145, 3750, 8145, 4215, kNegro);
+  Linea(f, "LineVi", -1, 105, 3750, 105, 4215, kNegro);
+  Linea(f, "LineVd", -1, 8685, 3750, 8685, 4215, kNegro);
+  for (int i = 0; i < 2; ++i) {
+    const int x = i == 0 ? 705 : 7755;
+    Forma(f, "ShApo", i, x - 30, 4230, 450, 600, kFondo, kFondo);
+    Forma(f, "ImgApo", i, x - 60, 4215, 510, 300, kGris, kNegro);
+  }
+  for (const char* n : {"ShVigIzq", "LnVigIzq", "ShVigDer", "LnVigDer", "ShpilIzq", "Lnpilizq",
+                        "ShPilDer", "LnPilDer"})
+    f[n].FijaVisible(false);
+  for (int i = 0; i < 2; ++i) {
+    f("ShApo", i).FijaVisible(false);
+    f("ImgApo", i).FijaVisible(false);
+  }
+
+  // Load diagram.
+  Forma(f, "ShMaster", -1, 900, 735, 7005, 540, kBlanco, kVerde);
+  const int shq[5][4] = {{120, 720, 765, 555},
+                         {900, 720, 2820, 555},
+                         {3720, 1020, 2340, 255},
+                         {6090, 855, 1845, 420},
+                         {7950, 720, 735, 555}};
+  for (int i = 0; i <= 4; ++i)
+    Forma(f, "ShQ", i, shq[i][0], shq[i][1], shq[i][2], shq[i][3], kCarga, kVerde);
+  Linea(f, "Line1", 0, 900, 1365, 7905, 1365, kGris, 8);
+  Linea(f, "Line1", 1, 120, 1365, 900, 1365, kGris, 8);
+  Linea(f, "Line1", 2, 7905, 1365, 8685, 1365, kGris, 8);
+  // Dimension marks: 1 the span's right end, 2 and 3 the segment ends, 0
+  // and 4 the cantilevers (LnO 0 the left end, 4 and 5 the cantilever tips).
+  Linea(f, "LnH", 0, 120, kYCota, 900, kYCota, kNegro);
+  Linea(f, "LnH", 1, 900, kYCota, 7905, kYCota, kNegro);
+  Linea(f, "LnH", 2, 900, kYCota, 3720, kYCota, kNegro);
+  Linea(f, "LnH", 3, 3720, kYCota, 6090, kYCota, kNegro);
+  Linea(f, "LnH", 4, 7905, kYCota, 8685, kYCota, kNegro);
+  for (auto [i, x] : {std::pair{0, 120}, {1, 7905}, {2, 3720}, {3, 6090}, {4, 8685}})
+    Linea(f, "LnV", i, x, kYMarcaArriba, x, kYMarcaAbajo, kNegro);
+  for (auto [i, x] : {std::pair{0, 900}, {1, 7905}, {2, 3720}, {3, 6090}, {4, 120}, {5, 8685}})
+    Oblicua(Linea(f, "LnO", i, 0, 0, 0, 0, kNegro), x);
+  Linea(f, "LnLuz", -1, 900, 1940, 7905, 1940, kNegro);
+
+  const char* lbq[4] = {"", "q1=", "q2=", "q3="};
+  const char* q[4] = {"", "2.1", "1.2", "1.5"};
+  for (int i = 1; i <= 3; ++i) {
+    Etiqueta(f, "LbQ", i, lbq[i], shq[i][0], 430, 330);
+    Texto(f, "TxtQ", i, q[i], shq[i][0] + 350, 430, 520);
+  }
+  // Point-load boxes: P1, P2 at the segment ends, P at the cantilever tips.
+  const int ptp[5][4] = {{0, 0, 0, 0},
+                         {0, 75, 735, 600},
+                         {3630, 195, 945, 300},
+                         {5985, 195, 990, 285},
+                         {8175, 90, 720, 600}};
+  for (int i = 1; i <= 4; ++i)
+    Caja(f, "PictureBox", "PtP", i, ptp[i][0], ptp[i][1], ptp[i][2], ptp[i][3])
+        .FijaBackColor(kFondo);
+  const char* lbp[5] = {"", "P=", "P1=", "P2=", "P="};
+  for (int i = 1; i <= 4; ++i) {
+    Etiqueta(f, "LbP", i, lbp[i], 0, 0, 330);
+    Texto(f, "TxtQ", TxtQDePtP(i), i == 1 || i == 4 ? "4" : "1", 0, 0, 560);
+    ColocaPtP(f, i);
+  }
+  for (int i = 0; i <= 8; ++i) {
+    Control& lb = Caja(f, "Label", "LbQSI", i, 0, 0, 0, 0);
+    lb.FijaCaption("10");
+    lb.FijaVisible(false);
+  }
+  Texto(f, "TxCota", 0, "1.10", 250, 1530, 500);
+  Texto(f, "TxCota", 1, "5.50", 4110, 1800, 570);
+  Texto(f, "TxCota", 2, "2.00", 2055, 1530, 525);
+  Texto(f, "TxCota", 3, "2.00", 4590, 1515, 525);
+  Texto(f, "TxCota", 4, "1.10", 8040, 1530, 500);
+  for (int i = 0; i <= 4; ++i) f("TxCota", i).FijaBackColor(kVerdeCaja);
+
+  // Given end moments.
+  Caja(f, "Frame", "FrmEsfi", -1, 105, 1950, 1500, 420).FijaCaption("M izq.");
+  Caja(f, "Frame", "FrmEsfd", -1, 7185, 1950, 1500, 420).FijaCaption("M der.");
+  Texto(f, "TxtQ", 7, "2.1", 700, 90, 700, "FrmEsfi");
+  Texto(f, "TxtQ", 8, "2.1", 700, 90, 700, "FrmEsfd");
+  f["FrmEsfi"].FijaVisible(false);
+  f["FrmEsfd"].FijaVisible(false);
+
+  // Bar groups: lines, tick boxes, pickers and resulting lengths.
+  struct Grupo {
+    int i, x1, x2, y;
+  };
+  const Grupo grupos[] = {{0, 105, 8685, 3150},  {1, 105, 2400, 2880}, {2, 105, 2400, 2610},
+                          {3, 105, 2400, 2325},  {4, 6300, 8685, 2880}, {5, 6300, 8685, 2610},
+                          {6, 6300, 8685, 2325}, {7, 105, 8685, 5340}, {8, 1400, 7400, 5625},
+                          {9, 105, 900, 5640},   {10, 7905, 8685, 5640}};
+  for (const auto& g : grupos) Linea(f, "LnAv", g.i, g.x1, g.y, g.x2, g.y, kGris, 5);
+  constexpr int kAnchoPicker = 1150, kAnchoLv = 450;
+  for (int i = 1; i <= 6; ++i) {
+    const Grupo& g = grupos[i];
+    const int top = g.y - 135;
+    const bool izq = i <= 3;
+    const int xc = izq ? 2430 : 6040;  // tick box at the inner end of the line
+    Caja(f, "CheckBox", "ChArV", i, xc, top, 240, 240);
+    Caja(f, "UCNumDiam", "UCArVig", i, izq ? 2700 : 4880, top, kAnchoPicker, kAltoFila);
+    Caja(f, "TextBox", "TxLv", i, izq ? 3880 : 4400, top, kAnchoLv, kAltoFila).FijaLocked(true);
+  }
+  Caja(f, "UCNumDiam", "UCArVig", 0, 3500, 3165, kAnchoPicker, kAltoFila);
+  Caja(f, "UCNumDiam", "UCArVig", 7, 3500, 5040, kAnchoPicker, kAltoFila);
+  Caja(f, "CheckBox", "ChArV", 8, 3200, 5700, 240, 240);
+  Caja(f, "UCNumDiam", "UCArVig", 8, 3500, 5700, kAnchoPicker, kAltoFila);
+  Caja(f, "TextBox", "TxLv", 7, 1400, 5700, kAnchoLv, kAltoFila).FijaLocked(true);
+  Caja(f, "TextBox", "TxLv", 8, 6950, 5700, kAnchoLv, kAltoFila).FijaLocked(true);
+  Caja(f, "UCNumDiam", "UCArVig", 9, 105, 5700, kAnchoPicker, kAltoFila);
+  Caja(f, "UCNumDiam", "UCArVig", 10, 7535, 5700, kAnchoPicker, kAltoFila);
+  for (int i = 0; i <= 10; ++i) {
+    Control& p = f("UCArVig", i);
+    p.FijaProp("NumBarras", "2");
+    p.FijaProp("Diametro", "12");
+  }
+  for (int i : {1, 4}) f("ChArV", i).FijaValue(1);
+  for (int i : {2, 5, 8}) {
+    f("LnAv", i).FijaForeColor(kSinUso);
+    f("UCArVig", i).FijaVisible(false);
+    f("TxLv", i).FijaVisible(false);
+  }
+  f("TxLv", 7).FijaVisible(false);
+  for (int i : {3, 6}) {
+    f("ChArV", i).FijaVisible(false);
+    f("UCArVig", i).FijaVisible(false);
+    f("TxLv", i).FijaVisible(false);
+  }
+  Etiqueta(f, "LbLv", -1, "Las longitudes de barras que se obtienen despues del cálculo son "
+                          "valores mínimos orientativos.", 60, 7290, 8760);
+
+  // Stirrup zones.
+  const char* sep[3] = {"15", "20", "15"};
+  for (int z = 0; z < 3; ++z) {
+    Control& c = Caja(f, "UCNumDiamSep", "UCArCer", z, 300 + 3000 * z, 6090, 2100, kAltoFila);
+    c.FijaProp("NumBarras", "1");
+    c.FijaProp("Diametro", "8");
+    c.FijaProp("Separacion", sep[z]);
+  }
+  Etiqueta(f, "lblCerc1", 0, "(cercos de 2 ramas)", 3300, 6390, 2100);
+
+  // Section and columns.
+  Forma(f, "Shape2", -1, 4230, 3750, 375, 480, kGris, kRojoOscuro, 2);
+  for (int i = 0; i <= 9; ++i) Linea(f, "Linecer", i, 0, 0, 0, 0, kAzul);
+  Texto(f, "TextDviga", 0, "30", 4130, 4290, 420);
+  Texto(f, "TextDviga", 1, "40", 4665, 3800, 420);
+  Etiqueta(f, "lblCerc1", 5, "cm.", 5145, 3830, 360);
+  Texto(f, "txtPil", 0, "30", 1150, 4300, 400);
+  Texto(f, "txtPil", 2, "30", 1150, 4590, 400);
+  Etiqueta(f, "LbPil", 0, "canto pilar ", 1580, 4330, 1000);
+  Etiqueta(f, "LbPil", 2, "ancho", 1580, 4620, 1000);
+  Texto(f, "txtPil", 1, "30", 7300, 4300, 400);
+  Texto(f, "txtPil", 3, "30", 7300, 4590, 400);
+  Etiqueta(f, "LbPil", 1, "canto pilar ", 6270, 4330, 1000);
+  Etiqueta(f, "LbPil", 3, "ancho", 6270, 4620, 1000);
+  Caja(f, "PictureBox", "PictIzq", -1, 0, 4280, 660, 600).FijaBackColor(kFondo);
+  Caja(f, "PictureBox", "PictDer", -1, 8160, 4280, 660, 600).FijaBackColor(kFondo);
+  Etiqueta(f, "LbVol", 0, "b= ", 0, 20, 240, "PictIzq");
+  Etiqueta(f, "LbVol", 1, "h=", 0, 310, 240, "PictIzq");
+  Etiqueta(f, "LbVol", 2, "b= ", 0, 20, 240, "PictDer");
+  Etiqueta(f, "LbVol", 3, "h=", 0, 310, 240, "PictDer");
+  Texto(f, "txtPil", 4, "30", 250, 0, 400, "PictIzq");
+  Texto(f, "txtPil", 5, "30", 250, 290, 400, "PictIzq");
+  Texto(f, "txtPil", 7, "30", 250, 0, 400, "PictDer");
+  Texto(f, "txtPil", 6, "30", 250, 290, 400, "PictDer");
+  Caja(f, "CheckBox", "ChPilIzq", -1, 1150, 3300, 240, 240).FijaValue(1);
+  Caja(f, "CheckBox", "ChPilDer", -1, 7300, 3300, 240, 240).FijaValue(1);
+  Caja(f, "CheckBox", "ChVigIzq", -1, 200, 3440, 240, 240).FijaValue(1);
+  Caja(f, "CheckBox", "ChVigDer", -1, 8380, 3440, 240, 240).FijaValue(1);
+  for (bool izq : {true, false})
+    for (auto [n, i] : GrupoVoladizo(izq)) f(n, i).FijaVisible(false);
+  for (int i = 1; i <= 4; ++i) ColocaPtP(f, i);
+
+  // Results on the sketch.
+  for (int i = 0; i < 2; ++i) {
+    Control& c = Texto(f, "txtCort", i, "Compresión oblicua", i == 0 ? 1150 : 5950, 3800, 1300);
+    c.FijaBackColor(kRojo).FijaLocked(true).FijaVisible(false);
+  }
+  Etiqueta(f, "LbFlexTrans", -1, "Cercos insuficientes a flexión transversal", 2300, 4650, 1800)
+      .FijaVisible(false);
+
+  // Segments and transverse bending.
+  Etiqueta(f, "Label3", -1, "Tramos de carga", 60, 6720, 1470);
+  Caja(f, "ComboBox", "CmTramos", -1, 1560, 6690, 600, 300)
+      .FijaLista({"1", "2", "3"})
+      .FijaTag("nolngpack");
+  Caja(f, "UCframe", "UCframeT", -1, 2400, 6660, 6300, 600)
+      .FijaCaption("     Estudiar flexión transversal");
+  Caja(f, "CheckBox", "ChTrans", -1, 60, 30, 240, 240, "UCframeT").FijaEnabled(false);
+  Etiqueta(f, "LbTrans", 0, "Luz forjado izquierdo:", 120, 300, 1900, "UCframeT");
+  Texto(f, "TxCota", 5, "5", 2100, 270, 450, "UCframeT");
+  Etiqueta(f, "LbTrans", 1, "Luz forjado derecho:", 3000, 300, 1900, "UCframeT");
+  Texto(f, "TxCota", 6, "5", 4950, 270, 450, "UCframeT");
+  f("TxCota", 5).FijaEnabled(false);
+  f("TxCota", 6).FijaEnabled(false);
+
+  // Handlers.
+  f.On("CmTramos", Evento::Click, [this, &f] { CmTramos_Click(f); });
+  f.On("TxtQ", Evento::Change, [this, &f] { AlturasCargas(f); });
+  auto comprueba = [this, &f](Control& c) { CompruebaLongitudes(f, c.Index()); };
+  if (v_.comprueba_en_cambio) {
+    f.On("TxCota", Evento::Change, comprueba);
+  } else {
+    f.On("TxCota", Evento::LostFocus, comprueba);
+    f.On("TxCota", Evento::KeyPress, [comprueba](Control& c, ArgsEvento& a) {
+      if (a.KeyAscii == 13) comprueba(c);
+    });
+  }
+  f.On("ChVigIzq", Evento::Click, [this, &f] { ExtremoClick(f, true); });
+  f.On("ChVigDer", Evento::Click, [this, &f] { ExtremoClick(f, false); });
+  f.On("ChkEsf", Evento::Click, [this, &f] { ChkEsf_Click(f); });
+  f.On("ChArV", Evento::Click, [this, &f](Control& c) { ChArV_Click(f, c.Index()); });
+  f.On("ChPilIzq", Evento::Click, [this, &f] { PilarArriba(f, true); });
+  f.On("ChPilDer", Evento::Click, [this, &f] { PilarArriba(f, false); });
+  f.On("txtPil", Evento::Change, [this, &f](Control& c) { SimboloApoyo(f, c.Index()); });
+  f.On("TextDviga", Evento::Change, [this, &f] { SeccionCambia(f); });
+  f.On("TextDviga", Evento::LostFocus, [this, &f](Control& c) {
+    SeccionMinima(f, c.Index());
+    SeccionCambia(f);
+  });
+  f.On("UCArCer", Evento::Cambio, [this, &f] { DibujaCercos(f); });
+  f.On("ChTrans", Evento::Click, [&f] {
+    const bool on = f["ChTrans"].Value() == 1;
+    f("TxCota", 5).FijaEnabled(on);
+    f("TxCota", 6).FijaEnabled(on);
+  });
+  SeccionCambia(f);
+}
+
+void EsquemaViga::TomaColores(Formulario& f) {
+  color_uso_ = f("LnAv", 1).ForeColor();
+  color_sin_uso_ = f("LnAv", 2).ForeColor();
+}
+
+void EsquemaViga::CmTramos_Click(Formulario& f) {
+  const int n = std::clamp(f["CmTramos"].ListIndex() + 1, 1, 3);
+  Control& m = f["ShMaster"];
+  Control& q4 = f("ShQ", 4);
+  q4.FijaGeometria(q4.Left(), f("ShQ", n).Top(), q4.Width(), f("ShQ", n).Height());
+  const double L = std::fabs(Lee(f, "TxCota", 1));
+  if (L <= 0) return;
+  double s1 = std::fabs(Lee(f, "TxCota", 2)), s2 = std::fabs(Lee(f, "TxCota", 3)), s3 = 0;
+  if (n == 2) s2 = L - s1;
+  if (n == 3) s3 = L - s1 - s2;
+  for (double* s : {&s1, &s2, &s3}) *s = std::max(*s, 0.1 * L);
+  if (n == 1) s2 = s3 = 0;
+  if (n == 2) s3 = 0;
+  const double T = s1 + s2 + s3;
+  const int W = m.Width(), x1 = m.Left(), x4 = x1 + W;
+  for (int i = 1; i <= 3; ++i) {
+    const bool ver = i <= n;
+    // Index 1 of TxCota is the span, 2 and 3 the lengths of segments 1, 2.
+    for (const char* nom : {"ShQ", "TxtQ", "LbQ", "TxCota", "LnV", "LnO", "LnH"})
+      f(nom, i).FijaVisible(ver);
+  }
+  f("PtP", 2).FijaVisible(n >= 2);
+  f("PtP", 3).FijaVisible(n == 3);
+  Control &q1 = f("ShQ", 1), &lb1 = f("LbQ", 1);
+  auto centra = [&](Control& lb, int a, int b) { Mueve(lb, (a + b) / 2 - 330); };
+  auto tras = [&](int i) { Mueve(f("TxtQ", i), f("LbQ", i).Left() + f("LbQ", i).Width() + 20); };
+  auto ancho = [](Control& c, int left, int w) { c.FijaGeometria(left, c.Top(), w, c.Height()); };
+  if (n == 1) {
+    f("LnO", 0).FijaVisible(false);
+    ancho(q1, x1, W);
+    centra(lb1, x1, x4);
+  } else {
+    f("LnO", 0).FijaVisible(true);
+    const int x2 = static_cast<int>(std::lround(x1 + W * s1 / T));
+    ancho(q1, x1, x2 - x1);
+    centra(lb1, x1, x2);
+    tras(1);
+    Mueve(f("PtP", 2), x2 - 100);
+    FijaLinea(f("LnV", 2), x2, kYMarcaArriba, x2, kYMarcaAbajo);
+    FijaLinea(f("LnH", 2), x1, kYCota, n == 2 ? x2 + 100 : x2, kYCota);
+    Oblicua(f("LnO", 2), x2);
+    Mueve(f("TxCota", 2), lb1.Left());
+    int x3 = x4;
+    if (n == 3) x3 = static_cast<int>(std::lround(x1 + W * (s1 + s2) / T));
+    ancho(f("ShQ", 2), x2, x3 - x2);
+    centra(f("LbQ", 2), x2, x3);
+    if (n == 3) {
+      tras(2);
+      Mueve(f("PtP", 3), x3 - 100);
+      FijaLinea(f("LnV", 3), x3, kYMarcaArriba, x3, kYMarcaAbajo);
+      FijaLinea(f("LnH", 3), x2, kYCota, x3 + 100, kYCota);
+      Oblicua(f("LnO", 3), x3);
+      Mueve(f("TxCota", 3), f("LbQ", 2).Left());
+      ancho(f("ShQ", 3), x3, x4 - x3);
+      centra(f("LbQ", 3), x3, x4);
+    }
+  }
+  tras(n);
+  ColocaPtP(f, 2);
+  ColocaPtP(f, 3);
+  AlturasCargas(f);
+}
+
+void EsquemaViga::AlturasCargas(Formulario& f) {
+  const int n = std::clamp(f["CmTramos"].ListIndex() + 1, 1, 3);
+  double qmax = 0;
+  for (int i = 1; i <= 3; ++i) qmax = std::max(qmax, std::fabs(Lee(f, "TxtQ", i)));
+  if (qmax == 0) qmax = 0.0001;
+  const Control& m = f["ShMaster"];
+  for (int i = 1; i <= 3; ++i) {
+    Control& s = f("ShQ", i);
+    const int h = static_cast<int>(std::lround(m.Height() * std::fabs(Lee(f, "TxtQ", i)) / qmax));
+    s.FijaGeometria(s.Left(), m.Top() + m.Height() - h, s.Width(), h);
+    Control& t = f("TxtQ", i);
+    MueveArriba(t, s.Top() - t.Height() - 20);
+    MueveArriba(f("LbQ", i), t.Top());
+  }
+  for (auto [dest, orig] : {std::pair{0, 1}, {4, n}}) {
+    Control &d = f("ShQ", dest), &o = f("ShQ", orig);
+    d.FijaGeometria(d.Left(), o.Top(), d.Width(), o.Height());
+  }
+}
+
+void EsquemaViga::CompruebaLongitudes(Formulario& f, int editado) {
+  if (Cargando || ocupado_longitudes_) return;
+  if (editado < 1 || editado > 3) return;
+  if (Lee(f, "TxCota", editado) == 0) return;
+  ocupado_longitudes_ = true;
+  struct Libera {
+    bool& b;
+    ~Libera() { b = false; }
+  } libera{ocupado_longitudes_};
+  double a0 = std::fabs(Lee(f, "TxCota", 1));
+  double a1 = std::fabs(Lee(f, "TxCota", 2));
+  double a2 = std::fabs(Lee(f, "TxCota", 3));
+  bool cambio = a1 != previas_[0] || a2 != previas_[1];
+  for (int i = 2; i <= 3; ++i) {
+    if (f("TxCota", i).Visible()) continue;
+    (i == 2 ? a1 : a2) = 0;
+    f("TxCota", i).FijaText("0");
+  }
+  const double a3 = a0 - a1 - a2;
+  if (a3 != previas_[2]) cambio = true;
+  if (a3 < 0) {
+    if (editado != 1) {
+      a0 = a1 + a2;
+      f("TxCota", 1).FijaText(v_.formato_longitud(a0));
+    } else {
+      a1 = a0 / 2;
+      f("TxCota", 2).FijaText(v_.formato_longitud(a1));
+      f("TxCota", 3).FijaText(v_.formato_longitud(a1));
+    }
+  }
+  previas_[0] = a1;
+  previas_[1] = a2;
+  previas_[2] = a3;
+  if (cambio) CmTramos_Click(f);
+}
+
+void EsquemaViga::ExtremoClick(Formulario& f, bool izquierdo) {
+  const int k = izquierdo ? 0 : 1;
+  if (ocupado_[k]) return;
+  ocupado_[k] = true;
+  struct Libera {
+    bool& b;
+    ~Libera() { b = false; }
+  } libera{ocupado_[k]};
+  Control& box = f[izquierdo ? "ChVigIzq" : "ChVigDer"];
+  // The box's own click cycles ticked -> unticked; the grey state sits
+  // between them, so a user sees ticked -> grey -> unticked -> ticked.
+  if (!Cargando && box.Value() == 0 && previo_[k] != 2) box.FijaValue(2);
+  const int estado = box.Value();
+  previo_[k] = estado;
+  if (estado < 0 || estado > 2) return;
+  const FinViga fin = v_.estados[estado];
+  const bool mascara = fin == FinViga::Libre;
+  const bool voladizo = fin == FinViga::Voladizo;
+  f[izquierdo ? "ShVigIzq" : "ShVigDer"].FijaVisible(mascara);
+  f[izquierdo ? "LnVigIzq" : "LnVigDer"].FijaVisible(mascara);
+  for (auto [n, i] : GrupoVoladizo(izquierdo)) f(n, i).FijaVisible(voladizo);
+  ColocaPtP(f, izquierdo ? 1 : 4);
+}
+
+void EsquemaViga::ChkEsf_Click(Formulario& f) {
+  const bool dados = f["ChkEsf"].Value() == 1;
+  f["FrmEsfi"].FijaVisible(dados);
+  f["FrmEsfd"].FijaVisible(dados);
+  f["Label3"].FijaVisible(!dados);
+  f["CmTramos"].FijaVisible(!dados);
+  for (int k = 0; k < 2; ++k) {
+    Control& box = f[k == 0 ? "ChVigIzq" : "ChVigDer"];
+    MarcaCargando cargando;
+    if (dados) {
+      box.FijaVisible(false);
+      guardado_[k] = box.Value();
+      box.FijaValue(0);
+    } else {
+      box.FijaVisible(true);
+      box.FijaValue(guardado_[k]);
+    }
+  }
+}
+
+void EsquemaViga::ChArV_Click(Formulario& f, int i) {
+  if (!((i >= 1 && i <= 6) || i == 8)) return;
+  const bool uso = f("ChArV", i).Value() == 1;
+  f("LnAv", i).FijaForeColor(uso ? color_uso_ : color_sin_uso_);
+  f("UCArVig", i).FijaVisible(uso);
+  f("TxLv", i).FijaVisible(uso);
+  if (i == 8) f("TxLv", 7).FijaVisible(uso);
+  if (i == 1 || i == 2 || i == 4 || i == 5) f("ChArV", i + 1).FijaVisible(uso);
+  if (i == 2 || i == 3 || i == 5 || i == 6) f("ChArV", i - 1).FijaEnabled(!uso);
+}
+
+void EsquemaViga::PilarArriba(Formulario& f, bool izquierdo) {
+  const bool mascara = f[izquierdo ? "ChPilIzq" : "ChPilDer"].Value() == 0;
+  f[izquierdo ? "ShpilIzq" : "ShPilDer"].FijaVisible(mascara);
+  f[izquierdo ? "Lnpilizq" : "LnPilDer"].FijaVisible(mascara);
+}
+
+void EsquemaViga::SimboloApoyo(Formulario& f, int i) {
+  if (i != 0 && i != 1) return;
+  const bool apoyo = Lee(f, "txtPil", i) == 0;
+  f("ImgApo", i).FijaVisible(apoyo);
+  f("ShApo", i).FijaVisible(apoyo);
+}
+
+void EsquemaViga::SeccionCambia(Formulario& f) {
+  const double b = Lee(f, "TextDviga", 0), h = Lee(f, "TextDviga", 1);
+  Control& s = f["Shape2"];
+  if (b > 0 && h > 0) {
+    const int centro = s.Left() + s.Width() / 2;
+    const int w = static_cast<int>(std::lround(std::min(b / h * s.Height(), 3.5 * s.Height())));
+    s.FijaGeometria(centro - w / 2, s.Top(), w, s.Height());
+    Control& t1 = f("TextDviga", 1);
+    Mueve(t1, s.Left() + s.Width() + 60);
+    Mueve(f("lblCerc1", 5), t1.Left() + t1.Width() + 60);
+    DibujaCercos(f);
+  }
+  const double c = std::min(Lee(f, "txtPil", 2), Lee(f, "txtPil", 3));
+  // Transverse bending of the stirrups only matters for beams that stand
+  // out of the narrower column by at least their depth on each side.
+  const bool ancha = b >= c + 2 * h;
+  f["UCframeT"].FijaEnabled(ancha);
+  Control& t = f["ChTrans"];
+  if (!ancha) t.FijaValue(0);
+  t.FijaEnabled(ancha);
+}
+
+void EsquemaViga::SeccionMinima(Formulario& f, int i) {
+  if (i != 0 && i != 1) return;
+  const int minimo = i == 0 ? v_.ancho_minimo : v_.canto_minimo;
+  if (Lee(f, "TextDviga", i) < minimo) f("TextDviga", i).FijaText(std::to_string(minimo));
+}
+
+void EsquemaViga::DibujaCercos(Formulario& f) {
+  for (int i = 0; i <= 9; ++i)
+    if (!f.Existe("Linecer", i)) f.Load("Linecer", i);
+  const Control& s = f["Shape2"];
+  const auto entero = [](double v) { return static_cast<int>(std::nearbyint(v)); };
+  const int a = entero(s.Left() + 60.0), b = entero(s.Left() + s.Width() - 70.0);
+  const int c = entero(s.Top() + 40.0), d = entero(s.Top() + s.Height() - 70.0);
+  FijaLinea(f("Linecer", 0), a, c, b, c);
+  FijaLinea(f("Linecer", 1), a, d, b, d);
+  const double n = LeeNumero(std::string_view(f("UCArCer", 1).Prop("NumBarras")));
+  // The picker offers up to four; a damaged file may hold more, which the
+  // sketch draws as the most it can show.
+  const int cercos = std::clamp(static_cast<int>(std::nearbyint(n)), 1, v_.cercos_dibujados);
+  const int k = 2 * cercos;
+  for (int i = 0; i <= 9; ++i) f("Linecer", i).FijaVisible(i <= k + 1);
+  for (int i = 1; i <= k; ++i) {
+    const int x = entero(a + (i - 1) * std::abs(b - a) / static_cast<double>(k - 1));
+    FijaLinea(f("Linecer", i + 1), x, c, x, d);
+  }
+}
+
+std::vector<Primitiva> Primitivas(const Formulario& f) {
+  std::vector<Primitiva> r;
+  for (const auto& cp : f.Controles()) {
+    const Control& c = *cp;
+    if (!c.Visible() || c.Container() != "PctViga") continue;
+    const int grosor = std::max(1, static_cast<int>(LeeNumero(std::string_view(c.Prop("BorderWidth")))));
+    if (c.Kind() == "Shape") {
+      Primitiva p;
+      p.tipo = c.Name() == "ImgApo" ? Primitiva::Triangulo : Primitiva::Rectangulo;
+      p.x1 = c.Left();
+      p.y1 = c.Top();
+      p.x2 = c.Left() + c.Width();
+      p.y2 = c.Top() + c.Height();
+      p.relleno = c.BackColor();
+      p.borde = c.ForeColor();
+      p.con_relleno = true;
+      p.grosor = grosor;
+      r.push_back(p);
+    } else if (c.Kind() == "Line") {
+      Primitiva p;
+      p.tipo = Primitiva::Linea;
+      p.x1 = c.Left();
+      p.y1 = c.Top();
+      p.x2 = X2(c);
+      p.y2 = c.Top() + c.Height();
+      p.borde = c.ForeColor();
+      p.grosor = grosor;
+      r.push_back(p);
+    } else if (c.Name() == "PtP") {
+      // The arrow of a point load: from the box down to the load diagram.
+      const int x = c.Index() == 1 ? 120 : c.Index() == 4 ? 8685 : c.Left() + 100;
+      const int y0 = c.Top() + c.Height(), y1 = 735;
+      r.push_back({Primitiva::Linea, x, y0, x, y1, 0, kNegro, false, 2});
+      r.push_back({Primitiva::Linea, x - 60, y1 - 90, x, y1, 0, kNegro, false, 2});
+      r.push_back({Primitiva::Linea, x + 60, y1 - 90, x, y1, 0, kNegro, false, 2});
+    }
+  }
+  return r;
+}
+
+}  // namespace zv

@@ -1,0 +1,93 @@
+#pragma once
+// The elevation sketch of a beam window: one span between two columns with
+// the load diagram above it, the bar groups as lines along it, the stirrup
+// zones below it and a cross-section with its stirrup legs. The sketch
+// declares its controls on the window model (inside the picture box
+// PctViga, positions in twips), keeps them in step with the values through
+// its handlers, and gives the painter a list of primitives; the input boxes
+// are ordinary model controls that a view places by their geometry.
+//
+//   EsquemaViga esquema(variantes);
+//   esquema.Declara(f);            // after the window's own combos
+//   ... f["CmTramos"].FijaListIndex(2);   // the sketch follows
+//   for (const Primitiva& p : Primitivas(f)) paint(p);
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/formulario.h"
+
+namespace zv {
+
+// What a state of an end box (ChVigIzq / ChVigDer) means for the drawing.
+enum class FinViga { Libre, Continua, Voladizo };
+
+// Where the beam windows differ.
+struct VariantesEsquema {
+  // Meaning of the states 0, 1, 2 of the end boxes.
+  FinViga estados[3] = {FinViga::Libre, FinViga::Continua, FinViga::Voladizo};
+  // Check the segment lengths on every Change of a TxCota box instead of
+  // on leaving it (and on Enter).
+  bool comprueba_en_cambio = false;
+  // Text of a length the check writes back (default: general format).
+  std::function<std::string(double)> formato_longitud;
+  // Smallest section width and depth (cm) a box keeps on losing focus.
+  int ancho_minimo = 15, canto_minimo = 15;
+  // Most two-leg stirrups drawn across the section.
+  int cercos_dibujados = 4;
+};
+
+// Twips of the design layout.
+inline constexpr int kAnchoPctViga = 8820;
+inline constexpr int kAltoPctViga = 7560;
+
+class EsquemaViga {
+ public:
+  explicit EsquemaViga(VariantesEsquema v = {});
+  EsquemaViga(const EsquemaViga&) = delete;
+  EsquemaViga& operator=(const EsquemaViga&) = delete;
+
+  // Creates the sketch's controls (CmTramos included) with their design
+  // geometry and defaults, and attaches its handlers.
+  void Declara(Formulario& f);
+  // The bar colours in use / not in use (taken from LnAv(1), LnAv(2) at load).
+  void TomaColores(Formulario& f);
+
+  // The rules, callable directly (the handlers run them).
+  void CmTramos_Click(Formulario& f);
+  void AlturasCargas(Formulario& f);
+  void CompruebaLongitudes(Formulario& f, int indice_editado);
+  void ExtremoClick(Formulario& f, bool izquierdo);
+  void ChkEsf_Click(Formulario& f);
+  void ChArV_Click(Formulario& f, int i);
+  void PilarArriba(Formulario& f, bool izquierdo);
+  void SimboloApoyo(Formulario& f, int i);
+  void SeccionCambia(Formulario& f);
+  void SeccionMinima(Formulario& f, int i);
+  void DibujaCercos(Formulario& f);
+
+ private:
+  VariantesEsquema v_;
+  int previo_[2] = {0, 0};
+  int guardado_[2] = {1, 1};
+  bool ocupado_[2] = {false, false};
+  bool ocupado_longitudes_ = false;
+  double previas_[3] = {0, 0, 0};
+  std::uint32_t color_uso_ = 0x808080, color_sin_uso_ = 0xB0C0B4;
+};
+
+// A drawing primitive in twips on PctViga; colours as classic RGB values
+// (red in the lowest byte).
+struct Primitiva {
+  enum Tipo { Rectangulo, Linea, Triangulo } tipo = Rectangulo;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // rectangle: left, top, right, bottom
+  std::uint32_t relleno = 0, borde = 0;
+  bool con_relleno = false;
+  int grosor = 1;  // pixels of the classic border width
+};
+// The visible shapes, lines and support symbols of the sketch, in drawing
+// order (later ones on top).
+std::vector<Primitiva> Primitivas(const Formulario& f);
+
+}  // namespace zv

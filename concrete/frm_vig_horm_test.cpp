@@ -1,0 +1,328 @@
+#include "concrete/frm_vig_horm.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "concrete/viga_prueba.h"
+#include "controls/pickers.h"
+#include "core/ajustes.h"
+#include "core/archivo_obra.h"
+#include "core/datos_generales.h"
+#include "core/elementos_ventana.h"
+#include "core/ficheros.h"
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+#include "core/nombres.h"
+#include "core/papelera_obra.h"
+#include "core/tipos_elemento.h"
+#include "listing/linea_rtf.h"
+#include "tests/support/carpeta_temporal.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using Tipo = Interaccion_Registro::Tipo;
+
+// A work with the default building data (technical units) in a temporary
+// folder, messages reading "#n", a trash that records, boxes answered Yes.
+class FrmVigHormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RellenaTiposExt();
+    RegistraPickers();
+    Datos = DatosPorDefecto(1);
+    EHE = 2008;
+    IniciaRtf(1);
+    CarpetaObra = dir.ruta();
+    papelera_ = InstalaPapelera([this](const std::string& ruta) {
+      enviados.push_back(fs::path(ruta).filename().string());
+      fs::remove(ruta);
+      return true;
+    });
+  }
+  void TearDown() override {
+    // No run-time error may reach the error window.
+    EXPECT_EQ(rec->Cuenta(Tipo::Error), 0);
+    Datos = datos_;
+    CarpetaObra = carpeta_;
+    InstalaPapelera(papelera_);
+  }
+  std::unique_ptr<FrmVigHorm> Abre() {
+    auto w = std::make_unique<FrmVigHorm>();
+    w->Abre();
+    return w;
+  }
+  std::vector<std::string> Ficheros() const {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(dir.ruta()))
+      r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  int CuentaMsg(const std::string& texto) {
+    int n = 0;
+    for (const auto& r : rec->registros())
+      if (r.texto.find(texto) != std::string::npos) ++n;
+    return n;
+  }
+
+  DatosGenerales datos_ = Datos;
+  std::string carpeta_ = CarpetaObra;
+  prueba::CarpetaTemporal dir;
+  prueba::MensajesMarcados mensajes;
+  AjustesMemoriaInstalados ajustes;
+  GrabadoraInstalada rec;
+  std::vector<std::string> enviados;
+  FuncionPapelera papelera_;
+};
+
+TEST_F(FrmVigHormTest, LoadSequenceUnderEachEdition) {
+  struct Caso {
+    int ehe, recub, control;
+    bool control_visible;
+  };
+  // EHE-98: cover item 3 ("30") stays; EHE-08: cement of the work (0),
+  // control "Intenso", and the exposure rule puts class I at "25".
+  for (const Caso c : {Caso{1998, 3, 0, true}, Caso{2008, 2, 3, false}}) {
+    SCOPED_TRACE(c.ehe);
+    EHE = static_cast<std::int16_t>(c.ehe);
+    auto w = Abre();
+    Formulario& f = w->Form();
+    EXPECT_EQ(f["CmbPlanta"].ListCount(), Nplan + Nsot + 1);
+    EXPECT_EQ(f["CmbPlanta"].List(0), Msg(17));
+    for (const char* n : {"CmbHorm", "CmbAcero", "CmbAmbGral", "CmbPlanta", "CmTramos"})
+      EXPECT_EQ(f[n].ListIndex(), 0) << n;
+    EXPECT_EQ(f["CmbRecub"].ListIndex(), c.recub);
+    EXPECT_EQ(f["cmbControl"].ListIndex(), c.control);
+    EXPECT_EQ(f["cmbControl"].Visible(), c.control_visible);
+    EXPECT_EQ(f["CmbCem"].Visible(), !c.control_visible);
+    // The roof: no column above, no partitions.
+    EXPECT_FALSE(f["ChPilIzq"].Visible());
+    EXPECT_EQ(f["ChPilDer"].Value(), 0);
+    EXPECT_EQ(f["cmbPart"].ListIndex(), 2);
+    // One load segment over the whole diagram.
+    EXPECT_EQ(f("ShQ", 1).Width(), 7005);
+    EXPECT_FALSE(f("PtP", 2).Visible());
+    EXPECT_EQ(f["List1"].ListCount(), 0);
+  }
+}
+
+TEST_F(FrmVigHormTest, FloorChoice) {
+  auto w = Abre();
+  Formulario& f = w->Form();
+  struct Caso {
+    int k, part;
+    bool pilares;
+  };
+  // Floor 1 and the ground floor carry partitions; the first basement none.
+  for (const Caso c : {Caso{1, 0, true}, Caso{Nplan, 0, true}, Caso{Nplan + 1, 2, true},
+                       Caso{0, 2, false}}) {
+    SCOPED_TRACE(c.k);
+    f["CmbPlanta"].UsuarioElige(c.k);
+    EXPECT_EQ(f["cmbPart"].ListIndex(), c.part);
+    EXPECT_EQ(f["ChPilIzq"].Visible(), c.pilares);
+    EXPECT_EQ(f["ChPilDer"].Value(), c.pilares ? 1 : 0);
+  }
+}
+
+TEST_F(FrmVigHormTest, CalculateTakesTheFloorAndTheMaterials) {
+  EHE = 1998;
+  auto w = Abre();
+  Formulario& f = w->Form();
+  // Roof of the default work: 0.25 + 0.2 permanent; snow 0.04 joins use 0.1.
+  ASSERT_TRUE(w->Calcula());
+  ASSERT_TRUE(w->UltimoResultado());
+  EXPECT_NEAR(w->UltimoResultado()->CargaPerm, 0.45, 1e-6);
+  EXPECT_NEAR(w->UltimoResultado()->CargaVar, 0.14, 1e-6);
+  EXPECT_FALSE(f["TxtRes1"].Text().empty());
+
+  // Level Nplan + 1 is the first basement: 0.5 + 0.1 + 0 and 0.4.
+  PproS[1] = 0.5f, ConcS[1] = 0.1f, StabS[1] = 0.0f, SobrS[1] = 0.4f;
+  f["CmbPlanta"].UsuarioElige(Nplan + 1);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_NEAR(w->UltimoResultado()->CargaPerm, 0.6, 1e-6);
+  EXPECT_NEAR(w->UltimoResultado()->CargaVar, 0.4, 1e-6);
+
+  // Reduced control: fcd = min(fck/1.5, 1000 t/m2), fyd = 0.75 fyk/1.15.
+  struct Caso {
+    int horm;
+    double fcd;
+  };
+  f["cmbControl"].UsuarioElige(1);
+  f["CmbAcero"].UsuarioElige(2);  // B-500-S, fyk 51000 t/m2
+  for (const Caso c : {Caso{1, 1000.0 / 1.5}, Caso{4, 1000.0}, Caso{9, 1000.0}}) {
+    SCOPED_TRACE(c.horm);
+    f["CmbHorm"].UsuarioElige(c.horm);  // HA-10 fck 1000; HA-25 2500; HA-50 5000
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_NEAR(w->UltimoResultado()->Fcd, c.fcd, 1e-3);
+    EXPECT_NEAR(w->UltimoResultado()->Fyd, 0.75 * 51000 / 1.15, 0.01);
+  }
+}
+
+TEST_F(FrmVigHormTest, StirrupLegSpacingAcrossTheWidth) {
+  EHE = 1998;  // cover "30"
+  auto w = Abre();
+  Formulario& f = w->Form();
+  struct Caso {
+    const char* ancho;
+    bool aviso;
+  };
+  // One 2-leg stirrup: s = (b - 2*0.03)/1: 0.24 m at b 30; 1.14 m > 0.5 at b 120.
+  for (const Caso c : {Caso{"30", false}, Caso{"120", true}}) {
+    SCOPED_TRACE(c.ancho);
+    rec->Limpia();
+    f("TextDviga", 0).UsuarioEscribe(c.ancho);
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(CuentaMsg(Msg(1403)), c.aviso ? 1 : 0);
+  }
+}
+
+TEST_F(FrmVigHormTest, RefusalsComeFirstAndWriteNothing) {
+  struct Caso {
+    const char* que;
+    std::function<void(Formulario&)> prepara;
+    std::string mensaje;
+  };
+  const Caso casos[] = {
+      {"hidden cantilever length", [](Formulario& f) { f("TxCota", 0).FijaText("-0.5"); },
+       Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + "TxCota(0)"},
+      {"cantilever depth", [](Formulario& f) { f("txtPil", 6).FijaText("-1"); },
+       Msg(1870) + "txtPil(6)"},
+      {"cover NO under EHE-98", [](Formulario& f) {
+         EHE = 1998;
+         f["CmbRecub"].UsuarioElige(9);
+       }, Msg(1871)},
+      {"floor without loads", [](Formulario&) {
+         PproP[0] = ConcP[0] = SobrP[0] = StabP[0] = 0;
+       }, Msg(1684)},
+      {"title", [](Formulario& f) { f["txtTitulo"].FijaText("a/b"); }, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Datos = DatosPorDefecto(1);
+    auto w = Abre();
+    Formulario& f = w->Form();
+    c.prepara(f);
+    rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    ASSERT_EQ(rec->registros().size(), 1u);
+    if (!c.mensaje.empty()) EXPECT_NE(rec->registros()[0].texto.find(c.mensaje), std::string::npos);
+    EXPECT_TRUE(Ficheros().empty());
+    EXPECT_EQ(f["TxtRes1"].Text(), "");
+    EXPECT_EQ(f["List1"].ListCount(), 0);
+  }
+}
+
+TEST_F(FrmVigHormTest, SaveListReloadOverwriteAndDelete) {
+  const std::string titulo = "Viga Hormigón. P 01-02";
+  {
+    auto w = Abre();
+    Formulario& f = w->Form();
+    f["CmTramos"].UsuarioElige(2);
+    f("TxtQ", 2).UsuarioEscribe("3.5");
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(Ficheros(), (std::vector<std::string>{titulo + ".lHJ", titulo + ".~HJ"}));
+    EXPECT_EQ(f["List1"].ListCount(), 1);
+    EXPECT_EQ(f["List1"].ListIndex(), 0);
+    EXPECT_NE(f["RichTextBox1"].Text().find("rtf"), std::string::npos);
+    w->Cierra();
+  }
+  const std::string listado = LeeArchivo(dir / (titulo + ".lHJ"));
+  const std::string datos = LeeArchivo(dir / (titulo + ".~HJ"));
+  auto w = Abre();
+  Formulario& f = w->Form();
+  ASSERT_EQ(f["List1"].ListCount(), 1);
+  f["List1"].UsuarioElige(0);
+  EXPECT_EQ(f["CmTramos"].ListIndex(), 2);
+  EXPECT_EQ(f("TxtQ", 2).Text(), "3.5");
+  EXPECT_TRUE(f("PtP", 3).Visible());  // the sketch followed the loaded values
+  EXPECT_FALSE(f["RichTextBox1"].Text().empty());
+  EXPECT_EQ(f["List1"].ToolTipText(), "");
+
+  // "No" to the overwrite question keeps both files as they were.
+  f("TxtQ", 2).UsuarioEscribe("9");
+  rec->Limpia();
+  rec->Responde(Boton::No);
+  EXPECT_FALSE(w->Calcula());
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto, Msg(10) + titulo + Msg(11) + "\r" + Msg(12));
+  EXPECT_EQ(rec->registros()[0].titulo, Msg(13));
+  EXPECT_EQ(LeeArchivo(dir / (titulo + ".lHJ")), listado);
+  EXPECT_EQ(LeeArchivo(dir / (titulo + ".~HJ")), datos);
+
+  // Delete key: both files to the trash, the list empties.
+  rec->Limpia();
+  f["List1"].UsuarioTecla(46);
+  EXPECT_EQ(enviados.size(), 2u);
+  EXPECT_TRUE(Ficheros().empty());
+  EXPECT_EQ(f["List1"].ListCount(), 0);
+}
+
+TEST_F(FrmVigHormTest, ListingPaneTitleKeysAndHelp) {
+  auto w = Abre();
+  Formulario& f = w->Form();
+  std::string tema;
+  auto previa = InstalaAyuda([&tema](const std::string& t) { tema = t; });
+  f["Listado1"].UsuarioPulsa();
+  EXPECT_TRUE(f["RichTextBox1"].Visible());
+  EXPECT_FALSE(f["Frm1"].Visible());
+  EXPECT_FALSE(f["CmdCalcular"].Enabled());
+  EXPECT_EQ(f["Listado1"].BackColor(), 14286323u);
+  f["Listado1"].UsuarioPulsa();
+  EXPECT_FALSE(f["RichTextBox1"].Visible());
+  EXPECT_TRUE(f["Frm1"].Visible());
+  EXPECT_TRUE(f["CmdCalcular"].Enabled());
+
+  f["txtTitulo"].FijaText("");
+  f["txtTitulo"].UsuarioTeclea("a/b:c?");
+  EXPECT_EQ(f["txtTitulo"].Text(), "abc");
+
+  f["UCBhelp"].UsuarioPulsa();
+  EXPECT_EQ(tema, "HVIG");
+  InstalaAyuda(previa);
+  RegistraVentanasHormigon();
+  EXPECT_NE(CreaVentanaElemento("HVIG"), nullptr);
+}
+
+// The headless run recomputes a saved beam into the very same listing, from
+// its title or from its data file, and refuses what it cannot run.
+TEST_F(FrmVigHormTest, HeadlessRunRecomputesASavedBeam) {
+  RegistraVentanasHormigon();
+  std::string texto;
+  ASSERT_EQ(ArchivoObra("DATOS.~CE", "G", texto), ResultadoArchivo::Cargado);
+  const std::string titulo = "Pórtico 3";
+  {
+    auto w = Abre();
+    Formulario& f = w->Form();
+    f["txtTitulo"].FijaText(titulo);
+    f["CmbPlanta"].UsuarioElige(2);
+    f["ChVigIzq"].UsuarioPulsa();
+    f["CmTramos"].UsuarioElige(1);
+    ASSERT_TRUE(w->Calcula());
+    w->Cierra();
+  }
+  const std::string ruta = dir / (titulo + ".lHJ");
+  const std::string original = LeeArchivo(ruta);
+  fs::remove(ruta);
+
+  EjecucionElemento r = EjecutaElemento(dir.ruta(), titulo);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(r.listado), original);
+
+  // From the data file, with the listing present: the overwrite question is
+  // answered Yes and the listing comes out the same.
+  r = EjecutaElemento(dir.ruta(), dir / (titulo + ".~HJ"));
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(ruta), original);
+  ASSERT_FALSE(r.mensajes.empty());
+  EXPECT_EQ(r.mensajes[0], Msg(10) + titulo + Msg(11) + "\r" + Msg(12));
+
+  EXPECT_FALSE(EjecutaElemento(dir.ruta(), "No existe").calculado);
+}
+
+}  // namespace
+}  // namespace zv
