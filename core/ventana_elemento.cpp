@@ -103,13 +103,13 @@ bool CaracterDeTitulo(int ascii) {
 }
 
 namespace {
-std::map<std::string, FabricaVentana>& Fabricas() {
-  static std::map<std::string, FabricaVentana> m;
+std::map<std::string, FabricaVentanaElemento>& Fabricas() {
+  static std::map<std::string, FabricaVentanaElemento> m;
   return m;
 }
 }  // namespace
 
-void RegistraVentanaElemento(const std::string& codigo, FabricaVentana f) {
+void RegistraVentanaElemento(const std::string& codigo, FabricaVentanaElemento f) {
   Fabricas()[codigo] = std::move(f);
 }
 

@@ -76,8 +76,8 @@ class VentanaElemento;
 // Element windows by code, for the dispatcher: each element library
 // registers the factories of its codes at start; CreaVentanaElemento gives
 // a new, not yet opened window, or nullptr for a code nobody registered.
-using FabricaVentana = std::function<std::unique_ptr<VentanaElemento>()>;
-void RegistraVentanaElemento(const std::string& codigo, FabricaVentana f);
+using FabricaVentanaElemento = std::function<std::unique_ptr<VentanaElemento>()>;
+void RegistraVentanaElemento(const std::string& codigo, FabricaVentanaElemento f);
 std::unique_ptr<VentanaElemento> CreaVentanaElemento(const std::string& codigo);
 std::vector<std::string> CodigosVentanaElemento();
 

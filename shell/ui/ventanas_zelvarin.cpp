@@ -5,6 +5,12 @@
 #include <QScreen>
 
 #include "building/frm_accio.h"
+#include "concrete/frm_vig_horm.h"
+#include "concrete/ui/vista_vig_horm.h"
+#include "core/ventana_elemento.h"
+#include "shell/common/estado_programa.h"
+#include "shell/common/ui/frm_help.h"
+#include <QApplication>
 #include "building/ui/vista_accio.h"
 #include "building/ui/vista_datos_gen.h"
 #include "core/datos_generales.h"
@@ -37,6 +43,18 @@ void RegistraVentanasZelvarin(Aplicacion& app, const std::string& argumento,
   });
   app.RegistraVentana("DAGE", [] {
     auto* v = new VistaDatosGen();
+    VentanaCreada r;
+    r.modelo = &v->Modelo();
+    r.vista = std::make_unique<VistaQt>(v);
+    return r;
+  });
+  RegistraVentanasHormigon();
+  // Element windows' help buttons open the help book on their topic.
+  InstalaAyuda([](const std::string& tema) {
+    MuestraAyuda(tema, QApplication::activeWindow(), EnPrimerPlano);
+  });
+  app.RegistraVentana("HVIG", [] {
+    auto* v = new VistaVigHorm();
     VentanaCreada r;
     r.modelo = &v->Modelo();
     r.vista = std::make_unique<VistaQt>(v);

@@ -24,12 +24,6 @@ namespace {
 
 using prueba::EntornoShell;
 
-// The stand-in element window's view.
-class VistaPrueba : public VistaFormulario {
- public:
-  explicit VistaPrueba(Formulario& f) : VistaFormulario(f) { Enlaza("txtTitulo"); }
-};
-
 template <class V>
 V* Ventana(const char* nombre) {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -43,12 +37,6 @@ class Pantallas : public EntornoShell {
   Pantallas() {
     InstalaPlataformaQt(app_);
     RegistraVentanasZelvarin(app_, "", tmp_.ruta());
-    app_.Registra("HVIG", [] {
-      auto f = std::make_unique<Formulario>("frmPrueba");
-      f->Crea("TextBox", "txtTitulo");
-      return f;
-    });
-    app_.RegistraVista("HVIG", VistaQtDe<VistaPrueba>());
     SaveSetting("Zelvarin4", "Obra", "Directorio", Obras());
   }
   Aplicacion app_;
@@ -88,7 +76,7 @@ TEST_F(Pantallas, FromTheStartUpWindowThroughAnElementWindowAndBack) {
   EXPECT_TRUE(menu.isNull());
   EXPECT_EQ(Lee(Obra("Casa") + "/DESCR.~CE"), "Uno y dos\r\n");
   EXPECT_EQ(TemaAyuda, "HVIG");
-  auto* elemento = Ventana<VistaPrueba>("frmPrueba");
+  auto* elemento = Ventana<VistaFormulario>("frmVigHorm");
   ASSERT_NE(elemento, nullptr);
 
   elemento->close();
