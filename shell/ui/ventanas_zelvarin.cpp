@@ -11,6 +11,7 @@
 #include "shell/common/ui/vista_qt.h"
 #include "shell/menu.h"
 #include "shell/splash.h"
+#include "shell/ui/enlaces_zelvarin.h"
 #include "shell/ui/vista_menu.h"
 #include "shell/ui/vista_splash.h"
 
@@ -33,6 +34,7 @@ void RegistraVentanasZelvarin(Aplicacion& app, const std::string& argumento,
   });
   app.Registra("SistUnid", [] { return CreaSistUnid(); });
   app.RegistraVista("SistUnid", VistaQtDe<VistaSistUnid>());
+  RegistraEnlacesZelvarin(app);
 }
 
 void InstalaPlataformaZelvarin() {

@@ -50,6 +50,8 @@ class Pantallas : public EntornoShell {
     });
     app_.RegistraVista("HVIG", VistaQtDe<VistaPrueba>());
     SaveSetting("Zelvarin4", "Obra", "Directorio", Obras());
+    // No start-up reminder in the way (its own test covers it).
+    SaveSetting("Zelvarin4", "Preferencias", "Aviso", "No");
   }
   Aplicacion app_;
 };

@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/ayuda_ventana.h"
 #include "core/errores.h"
+#include "shell/common/estado_programa.h"
 #include "core/ui/pon_encima.h"
 #include "listing/ui/frm_sel_printer.h"
 #include "listing/ui/panel_rtf.h"
@@ -102,6 +104,10 @@ void MuestraAyuda(const std::string& tema, QWidget* padre, bool encima) {
     delete w;
   }
   TemaAyuda = antes;
+}
+
+void InstalaAyudaVentanas() {
+  FijaAyudaVentana([](Formulario& f) { MuestraAyuda(TemaAyuda, VistaDe(f), EnPrimerPlano); });
 }
 
 }  // namespace zv
