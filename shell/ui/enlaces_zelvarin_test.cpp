@@ -151,8 +151,11 @@ TEST_F(Enlaces, WorksFinderChangesTheFolderAndTheSameWorkOpensAgain) {
   const std::string programa = CarpetaPrograma();
   const std::string prog = tmp_ / "programa";
   fs::create_directories(prog);
+  // The real finder is left out: the stand-in must not be written through
+  // a link into the real program folder.
   for (const auto& e : fs::directory_iterator(programa))
-    fs::create_symlink(e.path(), fs::path(prog) / e.path().filename());
+    if (e.path().filename() != "vezari")
+      fs::create_symlink(e.path(), fs::path(prog) / e.path().filename());
   {
     std::ofstream f(prog + "/vezari");
     f << "#!/bin/sh\nexec '" << ZEL_HIJO_PRUEBA << "' busca '" << otras << "'\n";
