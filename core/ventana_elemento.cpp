@@ -190,7 +190,7 @@ EjecucionElemento EjecutaElemento(const std::string& obra, const std::string& el
 }
 
 FuncionAyuda InstalaAyuda(FuncionAyuda f) { return std::exchange(Ayudante(), std::move(f)); }
-void MuestraAyuda(const std::string& tema) {
+void PideAyuda(const std::string& tema) {
   if (Ayudante()) Ayudante()(tema);
 }
 
@@ -317,7 +317,7 @@ void VentanaElemento::CambiaListado() {
   f["CmdCalcular"].FijaEnabled(!pulsado);
 }
 
-void VentanaElemento::Ayuda() { MuestraAyuda(codigo_); }
+void VentanaElemento::Ayuda() { PideAyuda(codigo_); }
 
 void VentanaElemento::Cierra() { form_.Descarga(); }
 

@@ -70,7 +70,7 @@ bool CaracterDeTitulo(int ascii);
 // --- help, installed by the programs (the help window on a topic) ---
 using FuncionAyuda = std::function<void(const std::string& tema)>;
 FuncionAyuda InstalaAyuda(FuncionAyuda f);
-void MuestraAyuda(const std::string& tema);
+void PideAyuda(const std::string& tema);
 
 class VentanaElemento;
 // Element windows by code, for the dispatcher: each element library

@@ -194,8 +194,9 @@ void Menu::Form_Load() {
   cargando_menu_ = false;
   if (ActualizacionPendiente && app_.Registrada("frmActualizaViaWeb")) {
     app_.Descarga("Instrucc");
-    ActualizacionPendiente = false;
+    // The window checks in view while the flag is still set; cleared after.
     app_.Muestra("frmActualizaViaWeb");
+    ActualizacionPendiente = false;
   }
 }
 

@@ -21,6 +21,7 @@
 #include "shell/menu.h"
 #include "shell/splash.h"
 #include "shell/ui/menu_obras.h"
+#include "shell/ui/enlaces_zelvarin.h"
 #include "shell/ui/vista_menu.h"
 #include "shell/ui/vista_splash.h"
 
@@ -49,10 +50,6 @@ void RegistraVentanasZelvarin(Aplicacion& app, const std::string& argumento,
     return r;
   });
   RegistraVentanasHormigon();
-  // Element windows' help buttons open the help book on their topic.
-  InstalaAyuda([](const std::string& tema) {
-    MuestraAyuda(tema, QApplication::activeWindow(), EnPrimerPlano);
-  });
   app.RegistraVentana("HVIG", [] {
     auto* v = new VistaVigHorm();
     VentanaCreada r;
@@ -74,6 +71,7 @@ void RegistraVentanasZelvarin(Aplicacion& app, const std::string& argumento,
   app.Registra("SistUnid", [] { return CreaSistUnid(); });
   app.RegistraVista("SistUnid", VistaQtDe<VistaSistUnid>());
   RegistraComandosObras();
+  RegistraEnlacesZelvarin(app);
 }
 
 void InstalaPlataformaZelvarin() {

@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 
 #include "core/errores.h"
+#include "shell/common/enlaces.h"
+#include "shell/common/ui/otros_programas.h"
 
 namespace zv {
 
@@ -29,6 +31,18 @@ VistaSplash::VistaSplash(Splash& s, QWidget* parent)
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     caja->addWidget(l);
   }
+  // The link buttons show only for the addresses the program folder gives.
+  s.On("UCButWeb", Evento::Click,
+       [](Control& c) { AbreEnlace("SplashWeb" + std::to_string(c.Index())); });
+  s.On("UCButMail", Evento::Click, [] { AbreEnlace("SplashMail"); });
+  auto* botones = new QHBoxLayout;
+  for (Control* c : s.DeTipo("UCButton")) {
+    const std::string clave =
+        c->Name() == "UCButMail" ? "SplashMail" : "SplashWeb" + std::to_string(c->Index());
+    c->FijaVisible(!DireccionEnlace(clave).empty());
+    if (c->Visible() && HayFabrica("UCButton")) botones->addWidget(Enlaza(c->Name(), c->Index()));
+  }
+  caja->addLayout(botones);
   timer_->setSingleShot(true);
   connect(timer_, &QTimer::timeout, this,
           [this] { Protege("Splash_Timer1_Timer", [this] { splash_.Timer1_Timer(); }); });

@@ -38,6 +38,8 @@ class Pantallas : public EntornoShell {
     InstalaPlataformaQt(app_);
     RegistraVentanasZelvarin(app_, "", tmp_.ruta());
     SaveSetting("Zelvarin4", "Obra", "Directorio", Obras());
+    // No start-up reminder in the way (its own test covers it).
+    SaveSetting("Zelvarin4", "Preferencias", "Aviso", "No");
   }
   Aplicacion app_;
 };

@@ -10,7 +10,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <QApplication>
+
+#include "core/ventana_elemento.h"
 #include "core/errores.h"
+#include "shell/common/estado_programa.h"
 #include "core/ui/pon_encima.h"
 #include "listing/ui/frm_sel_printer.h"
 #include "listing/ui/panel_rtf.h"
@@ -102,6 +106,12 @@ void MuestraAyuda(const std::string& tema, QWidget* padre, bool encima) {
     delete w;
   }
   TemaAyuda = antes;
+}
+
+void InstalaAyudaVentanas() {
+  InstalaAyuda([](const std::string& tema) {
+    MuestraAyuda(tema, QApplication::activeWindow(), EnPrimerPlano);
+  });
 }
 
 }  // namespace zv

@@ -36,4 +36,8 @@ class FrmHelp : public VistaFormulario {
 // gets its old value back afterwards), on top when encima.
 void MuestraAyuda(const std::string& tema, QWidget* padre = nullptr, bool encima = false);
 
+// Makes every element window's help button (PideAyuda) show the help on
+// its topic over the active window, on top when EnPrimerPlano.
+void InstalaAyudaVentanas();
+
 }  // namespace zv

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <filesystem>
 
+#include "core/ventana_elemento.h"
 #include "core/ficheros.h"
 #include "core/ui/modal_test.h"
 #include "listing/ui/frm_sel_printer.h"
@@ -72,6 +73,21 @@ TEST_F(AyudaTest, PanelHelpShowsItsTopicModallyAndLeavesTheWindowsTopic) {
   EXPECT_EQ(visto, "RHCO");
   EXPECT_TRUE(modal);
   EXPECT_EQ(TemaAyuda, "RHVI");
+}
+
+TEST_F(AyudaTest, AWindowsHelpButtonOpensItsTopicOverIt) {
+  InstalaAyuda({});
+  PideAyuda("ZACB");  // nothing installed: nothing happens
+  InstalaAyudaVentanas();
+  TemaAyuda = "ZACB";
+  std::string visto;
+  AlAparecer<FrmHelp>([&](FrmHelp* w) {
+    visto = w->Help().TemaActual();
+    w->close();
+  });
+  PideAyuda(TemaAyuda);
+  InstalaAyuda({});
+  EXPECT_EQ(visto, "ZACB");
 }
 
 TEST_F(AyudaTest, GeneralHelpStartsAtTheTopAndUnknownTopicsSayWhatIsMissing) {
