@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/simbolo.h"  // SimboloAUnicode, used with the reader
+
 namespace zv {
 
 enum class AlineacionRtf { Izquierda, Derecha, Centro, Justificada };
@@ -56,9 +58,5 @@ struct DocumentoRtf {
 inline constexpr int kMaxProfundidadRtf = 200;
 
 DocumentoRtf LeeRtf(std::string_view bytes);
-
-// The Unicode character of a byte of the Symbol font (Greek letters and
-// mathematical signs; 0xC6 is the empty set U+2205).
-char32_t SimboloAUnicode(unsigned char b);
 
 }  // namespace zv
