@@ -332,24 +332,24 @@ TEST_F(CalcViga, EsbeltezLimite) {
 
   // EHE-08 formula, fck = 25 (sqrt 5), rho0 = 0.005, B 500 S (51000/Fyk = 1):
   // rho = rho0: 11 + 1.5*5*0.005/0.005 + 0 = 18.5.
-  std::vector<std::string> avisos;
-  EXPECT_NEAR(EsbeltezFormula(1.0, 0.005, 0.0, 2500, 51000, avisos), 18.5, 1e-9);
+  bool separadas = false;
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.005, 0.0, 2500, 51000, separadas), 18.5, 1e-9);
   // rho = 0.0025 < rho0, K = 1.3: 1.3*[11 + 1.5*5*2 + 3.2*5*(2 - 1)^1.5]
   // = 1.3*(11 + 15 + 16) = 54.6.
-  EXPECT_NEAR(EsbeltezFormula(1.3, 0.0025, 0.0, 2500, 51000, avisos), 54.6, 1e-9);
+  EXPECT_NEAR(EsbeltezFormula(1.3, 0.0025, 0.0, 2500, 51000, separadas), 54.6, 1e-9);
   // rho = 0.01 > rho0, rho' = 0.002, B 400 S: [11 + 1.5*5*0.005/0.008 +
   // 5*sqrt(0.4)/12] * 51000/41000 = (11 + 4.6875 + 0.263523)*1.243902 = 19.84152.
-  EXPECT_NEAR(EsbeltezFormula(1.0, 0.01, 0.002, 2500, 41000, avisos), 19.84152, 1e-5);
-  EXPECT_TRUE(avisos.empty());
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.01, 0.002, 2500, 41000, separadas), 19.84152, 1e-5);
+  EXPECT_FALSE(separadas);
   // Equal ratios 0.01: rho becomes 0.11; 11 + 1.5*5*0.005/0.1 +
-  // 5*sqrt(0.01/0.005)/12 = 11 + 0.375 + 0.589256 = 11.964256; message 1415.
-  EXPECT_NEAR(EsbeltezFormula(1.0, 0.01, 0.01, 2500, 51000, avisos), 11.964256, 1e-6);
-  EXPECT_EQ(avisos, std::vector<std::string>{"#1415"});
+  // 5*sqrt(0.01/0.005)/12 = 11 + 0.375 + 0.589256 = 11.964256; the ratios were separated.
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.01, 0.01, 2500, 51000, separadas), 11.964256, 1e-6);
+  EXPECT_TRUE(separadas);
   // More compression steel (0.012) than tension steel (0.008): read as
   // equal at 0.008, then separated: 11 + 0.375 + 5*sqrt(1.6)/12 = 11.902046.
-  avisos.clear();
-  EXPECT_NEAR(EsbeltezFormula(1.0, 0.008, 0.012, 2500, 51000, avisos), 11.902046, 1e-6);
-  EXPECT_EQ(avisos.size(), 1u);
+  separadas = false;
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.008, 0.012, 2500, 51000, separadas), 11.902046, 1e-6);
+  EXPECT_TRUE(separadas);
 }
 
 TEST_F(CalcViga, AberturaMaximaPorExposicion) {

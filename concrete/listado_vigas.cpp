@@ -204,7 +204,7 @@ std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosObr
   const double Lv = r.LuzViga;
   const double S = Lv / r.CantoUtil;
   const std::string etiqueta =
-      r.Fyk == 41000.0 && ehe == 1998 ? Msg(492) : Msg(493) + " " + std::to_string(ehe) + ":";
+      EsB400S(r.Fyk) && ehe == 1998 ? Msg(492) : Msg(493) + " " + std::to_string(ehe) + ":";
   L("Tit3", Msg(107));
   L("Tex1", Msg(489), Msg(359) + "    " + E0(r.InerciaBruta * 100000000.0) + " cm4");
   L("Tex1", " ", Msg(360) + E0(r.InerciaFisurada * 100000000.0) + " cm4");
