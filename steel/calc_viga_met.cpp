@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/cte_combinacion.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
 
@@ -25,19 +26,6 @@ constexpr double kVigaMetGammaG = 1.35;
 constexpr double kVigaMetGammaM0 = 1.05;
 // Sampling stations per load stretch.
 constexpr int kVigaMetDivisiones = 20;
-
-// Combination factors of the use load by category (CTE DB SE table 4.2);
-// F (accessible roofs) takes the residential row. Only "A".."G" reach here.
-struct VigaMetPsi {
-  double psi0, psi1, psi2;
-};
-VigaMetPsi VigaMetPsiUso(char c) {
-  switch (c) {
-    case 'A': case 'B': case 'F': return {0.7, 0.5, 0.3};
-    case 'C': case 'D': case 'E': return {0.7, 0.7, 0.6};
-    default: return {0.0, 0.0, 0.0};  // G: roofs for maintenance only
-  }
-}
 
 bool VigaMetCategoriaValida(const std::string& c) {
   return c.size() == 1 && c[0] >= 'A' && c[0] <= 'G';
@@ -136,7 +124,7 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosObraVigaMet& o)
   // The weighted factor turns the total unfactored line loads into design
   // loads (CTE DB SE 4.2.2, ULS combination without concomitant actions).
   const double g = r.CoefMayPonderado = (r.GammaQ * r.CargaVar + r.GammaG * r.CargaPerm) / S;
-  const VigaMetPsi psi = VigaMetPsiUso(o.categoria_uso[0]);
+  const CoefPsi psi = CoefPsiUso(o.categoria_uso[0]);
   r.Psi0 = psi.psi0, r.Psi1 = psi.psi1, r.Psi2 = psi.psi2;
   r.Escalon5 = 100.0 * r.Psi2;
   r.Escalon6 = 100.0 * (r.Psi1 - r.Psi2);
