@@ -53,8 +53,11 @@ EntradaVigaMet LeeEntradaVigaMet(Formulario& f, const GeneralesAcero& g) {
   e.area_cm2 = FormVigaMetNumero(p.Prop("Area"));
   e.ix_cm4 = FormVigaMetNumero(p.Prop("Ix"));
   e.iy_cm4 = FormVigaMetNumero(p.Prop("Iy"));
-  e.esp_ala_cm = FormVigaMetNumero(p.Prop("EspAla"));
-  e.esp_alma_cm = FormVigaMetNumero(p.Prop("EspAlma"));
+  // A section typed by the user has no web data, whatever the picker still
+  // shows of the catalogue section it started from.
+  const bool propia = p.Prop("Perfil") == "otro" || p.Prop("Perfil") == "xxx";
+  e.esp_ala_cm = propia ? 0.0 : FormVigaMetNumero(p.Prop("EspAla"));
+  e.esp_alma_cm = propia ? 0.0 : FormVigaMetNumero(p.Prop("EspAlma"));
   e.num_perfiles = FormVigaMetNumero(p.Prop("Num")) == 2.0 ? 2 : 1;
 
   const int a = f["CmbAcero"].ListIndex();

@@ -25,7 +25,7 @@ inline void CreaVentanaVigaMet(Formulario& f) {
   f.Crea("CheckBox", "ChkEsf");
   f.Crea("CheckBox", "ChVigIzq");
   f.Crea("CheckBox", "ChVigDer");
-  f.Crea("UCPerfil", "UCPerfil1");
+  LeeBolsaPicker(f.Crea("UCPerfil", "UCPerfil1"), {{"Num", "1"}, {"Perfil", "IPE"}, {"Tam", "240"}});
   f.Crea("ComboBox", "CmbPlanta").FijaLista({"Cubierta", "Planta 1", "Planta baja"}).FijaListIndex(1);
   f.Crea("ComboBox", "CmbAcero")
       .FijaLista({"Idem gral.", "A37", "A42", "A52", "S 235", "S 275", "S 355", "S 450"})
