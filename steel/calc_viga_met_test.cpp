@@ -288,21 +288,28 @@ TEST_F(VigaMet, ZeroStressZeroDeflectionAndNoWebHaveDefinedResults) {
   ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
   ASSERT_TRUE(r.calculado);
   EXPECT_DOUBLE_EQ(r.MomentoDiseno, 0.0);
+  EXPECT_NEAR(r.CortanteMax, 7.59235, 1e-5);  // the face shear's size, upward or not
   ResultadosVigaMet t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes1, ">100");
   EXPECT_EQ(t.TxtRes3, "1/-391");
   EXPECT_EQ(t.TxtRes4, Msg(28));
   EXPECT_TRUE(r.avisos.empty());
 
-  // No finishes, no partitions, category G: no active deflection.
+  // No finishes, no partitions, category G: no active deflection. With
+  // q = 1 t/m the quasi-permanent one, 0.014586 * 0.3 / 0.5 = 0.008752, is
+  // within 5.5 / 300 and the frequent one equal to it within 5.5 / 350.
   DatosObraVigaMet o = PlantaVigaMet();
   o.concargas = o.tabiqueria = 0.0;
   o.categoria_uso = "G";
-  r = CalcVigaMet(VigaMetDefecto(), o);
+  e = VigaMetDefecto();
+  e.q1 = 1.0;
+  r = CalcVigaMet(e, o);
   ASSERT_TRUE(r.calculado);
   EXPECT_DOUBLE_EQ(r.Flecha.activa, 0.0);
+  EXPECT_NEAR(r.Flecha.casi_permanente, 0.008752, 1e-6);
   t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes3, Msg(81));
+  EXPECT_EQ(t.TxtRes4, Msg(28));
 
   // A section typed by the user has no web: shear not checked, bending and
   // deflection are.

@@ -302,6 +302,22 @@ TEST_F(ListadoVigaMet, ZeroCantileverHasDefinedTexts) {
   EXPECT_FALSE(tiene({"Tit3", "M920", ""}));
 }
 
+// A section without web data: the shear resistance prints 0 and the
+// coefficient line says the shear was not checked.
+TEST_F(ListadoVigaMet, SectionWithoutWebPrintsNoShearCheck) {
+  MensajesM m;
+  SepDecimal = ",";
+  EntradaVigaMet e = VigaMetDefecto();
+  e.esp_ala_cm = e.esp_alma_cm = 0.0;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  const auto v = Listado_vigas(e, r, {"E", "", "", "otro", "1", "", "24", "12"}, 1);
+  const auto i = std::find(v.begin(), v.end(), L{"Tex1", "M76", "7,59 t."});
+  ASSERT_NE(i, v.end());
+  EXPECT_EQ(*(i + 1), (L{"Tex1", "M1133", "0,00 t."}));
+  EXPECT_EQ(*(i + 2), (L{"Tex1", "M74", "M1778"}));
+  EXPECT_NE(std::find(v.begin(), v.end(), L{"Tex1", "M1779", ""}), v.end());
+}
+
 // The file: named by the title with "LJ", Windows-1252 with CR LF, the
 // shipped pack's texts escaped; a refused check writes nothing.
 TEST_F(ListadoVigaMet, FileBytesWithTheShippedPack) {
