@@ -57,7 +57,7 @@ std::optional<Rechazo> Refusa(const std::string& t) { return Rechazo{t, false}; 
 
 // Everything the check would divide by, or take outside its meaning, is
 // refused here, before anything is computed.
-std::optional<Rechazo> Valida(const EntradaViga& e, const DatosObraViga& o, int ehe,
+std::optional<Rechazo> Valida(const EntradaViga& e, const DatosPlanta& o, int ehe,
                               int unidades) {
   if ((ehe != 1998 && ehe != 2008) || (unidades != kSistemaSI && unidades != kSistemaTecnico) ||
       e.tramos_carga < 1 || e.tramos_carga > 3 || e.extremo_izq < 0 || e.extremo_izq > 2 ||
@@ -133,7 +133,7 @@ std::optional<Rechazo> Valida(const EntradaViga& e, const DatosObraViga& o, int 
 
 struct Viga {
   const EntradaViga& e;
-  const DatosObraViga& o;
+  const DatosPlanta& o;
   int ehe;
   double uf;  // divisor of typed loads
   ResultadoViga& r;
@@ -832,7 +832,7 @@ bool RamasCercosSeparadas(const EntradaViga& e) {
   return false;
 }
 
-ResultadoViga Calc_viga(const EntradaViga& e, const DatosObraViga& obra, int ehe, int unidades) {
+ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, int unidades) {
   ResultadoViga r;
   if (auto rechazo = Valida(e, obra, ehe, unidades)) {
     r.rechazo = rechazo->texto;

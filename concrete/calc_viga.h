@@ -17,7 +17,7 @@ namespace zv {
 // Refuses, with a message and nothing computed, any input the check cannot
 // work on; otherwise checks the beam. `ehe` is 1998 or 2008, `unidades` the
 // unit system of the work (loads typed in kN are divided by 10).
-ResultadoViga Calc_viga(const EntradaViga& e, const DatosObraViga& obra, int ehe, int unidades);
+ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, int unidades);
 
 // Safety coefficients are kept to three decimals, half up.
 double RedondeaCoef(double v);

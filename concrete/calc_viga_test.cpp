@@ -142,62 +142,62 @@ TEST_F(CalcViga, ModeloDeCargasDeDosYTresTramos) {
 TEST_F(CalcViga, RechazosSinCalculo) {
   struct Caso {
     const char* que;
-    void (*cambia)(EntradaViga&, DatosObraViga&);
+    void (*cambia)(EntradaViga&, DatosPlanta&);
     const char* mensaje;
   } casos[] = {
-      {"luz 0", [](EntradaViga& e, DatosObraViga&) { e.luz = 0; }, "#1680"},
-      {"ancho 0", [](EntradaViga& e, DatosObraViga&) { e.ancho = 0; }, "#1681"},
-      {"canto 0", [](EntradaViga& e, DatosObraViga&) { e.canto = 0; }, "#1681"},
+      {"luz 0", [](EntradaViga& e, DatosPlanta&) { e.luz = 0; }, "#1680"},
+      {"ancho 0", [](EntradaViga& e, DatosPlanta&) { e.ancho = 0; }, "#1681"},
+      {"canto 0", [](EntradaViga& e, DatosPlanta&) { e.canto = 0; }, "#1681"},
       // 3.9 cm of mechanical cover in a 3.9 cm depth
-      {"h = r", [](EntradaViga& e, DatosObraViga&) { e.canto = 3.9; }, "#1682"},
-      {"a > L", [](EntradaViga& e, DatosObraViga&) { e.tramos_carga = 2, e.long_carga1 = 5.5; },
+      {"h = r", [](EntradaViga& e, DatosPlanta&) { e.canto = 3.9; }, "#1682"},
+      {"a > L", [](EntradaViga& e, DatosPlanta&) { e.tramos_carga = 2, e.long_carga1 = 5.5; },
        "#1683"},
       {"a + b > L",
-       [](EntradaViga& e, DatosObraViga&) {
+       [](EntradaViga& e, DatosPlanta&) {
          e.tramos_carga = 3, e.long_carga1 = 3, e.long_carga2 = 2.5;
        },
        "#1683"},
       {"planta sin cargas",
-       [](EntradaViga&, DatosObraViga& o) {
+       [](EntradaViga&, DatosPlanta& o) {
          o.peso_propio = o.concargas = o.sobrecarga = o.tabiqueria = 0;
        },
        "#1684"},
       {"voladizo de 0",
-       [](EntradaViga& e, DatosObraViga&) { e.extremo_der = kExtremoVoladizo, e.long_der = 0; },
+       [](EntradaViga& e, DatosPlanta&) { e.extremo_der = kExtremoVoladizo, e.long_der = 0; },
        "#1685"},
       {"sin armadura superior izquierda",
-       [](EntradaViga& e, DatosObraViga&) { e.barras[0].num = 0, e.barras[1].activa = false; },
+       [](EntradaViga& e, DatosPlanta&) { e.barras[0].num = 0, e.barras[1].activa = false; },
        "#1686"},
       {"sin armadura inferior",
-       [](EntradaViga& e, DatosObraViga&) { e.barras[7].num = 0, e.barras[8].activa = false; },
+       [](EntradaViga& e, DatosPlanta&) { e.barras[7].num = 0, e.barras[8].activa = false; },
        "#1687"},
-      {"cercos sin separacion", [](EntradaViga& e, DatosObraViga&) { e.cercos[1].separacion = 0; },
+      {"cercos sin separacion", [](EntradaViga& e, DatosPlanta&) { e.cercos[1].separacion = 0; },
        "#1688"},
       {"forjados de luz 0",
-       [](EntradaViga& e, DatosObraViga&) {
+       [](EntradaViga& e, DatosPlanta&) {
          e.flexion_transversal = true, e.luz_forjado_izq = e.luz_forjado_der = 0;
        },
        "#1689"},
-      {"categoria H", [](EntradaViga&, DatosObraViga& o) { o.categoria_uso = "H"; }, "#1690"},
-      {"categoria vacia", [](EntradaViga&, DatosObraViga& o) { o.categoria_uso.clear(); },
+      {"categoria H", [](EntradaViga&, DatosPlanta& o) { o.categoria_uso = "H"; }, "#1690"},
+      {"categoria vacia", [](EntradaViga&, DatosPlanta& o) { o.categoria_uso.clear(); },
        "#1690"},
-      {"fck 0", [](EntradaViga& e, DatosObraViga&) { e.fck = 0; }, "#1691"},
+      {"fck 0", [](EntradaViga& e, DatosPlanta&) { e.fck = 0; }, "#1691"},
       // a 1 m span 50 cm deep between 30 cm columns: d + c/2 = 0.611 > L/2
-      {"cortante a un canto", [](EntradaViga& e, DatosObraViga&) { e.luz = 1.0; }, "#1692"},
-      {"carga negativa", [](EntradaViga& e, DatosObraViga&) { e.P2 = -1; }, "#1693"},
+      {"cortante a un canto", [](EntradaViga& e, DatosPlanta&) { e.luz = 1.0; }, "#1692"},
+      {"carga negativa", [](EntradaViga& e, DatosPlanta&) { e.P2 = -1; }, "#1693"},
       {"voladizo sin cortante",
-       [](EntradaViga& e, DatosObraViga&) {
+       [](EntradaViga& e, DatosPlanta&) {
          e.extremo_izq = kExtremoVoladizo, e.long_izq = 0.1, e.P_voladizo_izq = 0;
        },
        "#1695"},
-      {"tramos 4", [](EntradaViga& e, DatosObraViga&) { e.tramos_carga = 4; }, "#1696"},
-      {"valor desmesurado", [](EntradaViga& e, DatosObraViga&) { e.q2 = 1e300; }, "#1697"},
-      {"cota negativa", [](EntradaViga& e, DatosObraViga&) { e.pilar_ancho_der = -0.5; },
+      {"tramos 4", [](EntradaViga& e, DatosPlanta&) { e.tramos_carga = 4; }, "#1696"},
+      {"valor desmesurado", [](EntradaViga& e, DatosPlanta&) { e.q2 = 1e300; }, "#1697"},
+      {"cota negativa", [](EntradaViga& e, DatosPlanta&) { e.pilar_ancho_der = -0.5; },
        "#7\r#8"},
   };
   for (const auto& c : casos) {
     EntradaViga e = VigaSimple();
-    DatosObraViga o = PlantaVivienda();
+    DatosPlanta o = PlantaVivienda();
     c.cambia(e, o);
     ResultadoViga r = Calc_viga(e, o, 2008, kSistemaTecnico);
     EXPECT_FALSE(r.calculado) << c.que;

@@ -87,7 +87,7 @@ std::string Fisura(float w, bool excede) { return D2(w) + (excede ? Msg(931) : M
 
 }  // namespace
 
-std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosObraViga&,
+std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosPlanta&,
                                             const ResultadoViga& r, const TextosVentanaViga& t,
                                             int ehe, int unidades) {
   IniciaRtf(unidades);
@@ -254,7 +254,7 @@ std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosObr
 }
 
 bool GrabaListadoViga(const std::string& carpeta_obra, const EntradaViga& e,
-                      const DatosObraViga& obra, const ResultadoViga& r,
+                      const DatosPlanta& obra, const ResultadoViga& r,
                       const TextosVentanaViga& t, int ehe, int unidades) {
   if (!r.calculado) return false;
   const std::string ruta = RutaListado(carpeta_obra, t.titulo, "HJ");
