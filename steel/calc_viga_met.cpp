@@ -51,7 +51,7 @@ void VigaMetMuestrea(double s, double e, const std::function<double(double)>& M,
 // partitions and the frequent share psi1 of the use load); the
 // quasi-permanent and frequent ones take every permanent load plus psi2 or
 // psi1 of the use load. Es5 + Es6 = 100 psi1, Es5 = 100 psi2.
-FlechasMet VigaMetReparte(double total, const DatosObraVigaMet& o, double S, double es5,
+FlechasMet VigaMetReparte(double total, const DatosPlanta& o, double S, double es5,
                           double es6) {
   FlechasMet f;
   f.total = total;
@@ -62,11 +62,11 @@ FlechasMet VigaMetReparte(double total, const DatosObraVigaMet& o, double S, dou
   return f;
 }
 
-std::vector<int> VigaMetValida(const EntradaVigaMet& e, const DatosObraVigaMet& o) {
+int VigaMetValida(const EntradaVigaMet& e, const DatosPlanta& o) {
   if (e.grado_acero < 0 || e.grado_acero > 6 || e.tramos_carga < 1 || e.tramos_carga > 3 ||
       e.extremo_izq < 0 || e.extremo_izq > 2 || e.extremo_der < 0 || e.extremo_der > 2 ||
       e.particion < 0 || e.particion > 2 || e.num_perfiles < 1 || e.num_perfiles > 2)
-    return {kRechazoOpcion};
+    return kRechazoOpcion;
   const std::initializer_list<double> medidas = {
       e.luz,       e.long_tramo1, e.long_tramo2, e.luz_izq,    e.luz_der,
       e.canto_pilar_izq, e.canto_pilar_der, e.canto_mm, e.area_cm2, e.ix_cm4,
@@ -76,27 +76,27 @@ std::vector<int> VigaMetValida(const EntradaVigaMet& e, const DatosObraVigaMet& 
       e.M_apoyo_der, e.gamma_q, o.peso_propio, o.concargas, o.sobrecarga, o.tabiqueria};
   for (const auto* lista : {&medidas, &otros})
     for (double v : *lista)
-      if (!std::isfinite(v) || std::fabs(v) > kVigaMetMaximo) return {kRechazoValor};
+      if (!std::isfinite(v) || std::fabs(v) > kVigaMetMaximo) return kRechazoValor;
   for (double v : medidas)
-    if (v < 0.0) return {kRechazoMedidaNegativa, 8};
-  if (!(e.luz > 0.0)) return {kRechazoLuz};
-  if (!(e.canto_mm > 0.0) || !(e.ix_cm4 > 0.0)) return {kRechazoSeccion};
-  if (!(e.gamma_q > 0.0)) return {kRechazoOpcion};
+    if (v < 0.0) return kRechazoMedidaNegativa;
+  if (!(e.luz > 0.0)) return kRechazoLuz;
+  if (!(e.canto_mm > 0.0) || !(e.ix_cm4 > 0.0)) return kRechazoSeccion;
+  if (!(e.gamma_q > 0.0)) return kRechazoOpcion;
   if ((e.tramos_carga == 2 && e.long_tramo1 > e.luz) ||
       (e.tramos_carga == 3 && e.long_tramo1 + e.long_tramo2 > e.luz))
-    return {kRechazoTramos};
+    return kRechazoTramos;
   if (o.peso_propio < 0.0 || o.concargas < 0.0 || o.sobrecarga < 0.0 || o.tabiqueria < 0.0 ||
       !(o.peso_propio + o.concargas + o.sobrecarga + o.tabiqueria > 0.0))
-    return {kRechazoCargasPlanta};
+    return kRechazoCargasPlanta;
   // An old work's "H" or empty letter has no combination factors: earlier
   // ones must never be carried over.
-  if (!VigaMetCategoriaValida(o.categoria_uso)) return {kRechazoCategoria};
-  return {};
+  if (!VigaMetCategoriaValida(o.categoria_uso)) return kRechazoCategoria;
+  return 0;
 }
 
 ResultadoVigaMet VigaMetRechazo(int n) {
   ResultadoVigaMet r;
-  r.rechazo = {n};
+  r.rechazo = {n, {}};
   return r;
 }
 
@@ -106,10 +106,9 @@ bool VigaMetFinito(std::initializer_list<double> v) {
 
 }  // namespace
 
-ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosObraVigaMet& o) {
+ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   ResultadoVigaMet r;
-  r.rechazo = VigaMetValida(e, o);
-  if (!r.rechazo.empty()) return r;
+  if (const int n = VigaMetValida(e, o)) return VigaMetRechazo(n);
   const double E = kModuloElasticidadAcero;
   const double L = e.luz;
 
@@ -268,9 +267,9 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosObraVigaMet& o)
   // Typed moments beyond the elastic moment, each compared factored.
   if (e.momentos_dados) {
     const double Ms = r.MomentoIsostatico / g - (e.M_apoyo_izq + e.M_apoyo_der) / 2.0;
-    if (std::fabs(g * e.M_apoyo_izq) > r.MomentoElastico) r.avisos.push_back(kAvisoMomentoIzq);
-    if (std::fabs(g * e.M_apoyo_der) > r.MomentoElastico) r.avisos.push_back(kAvisoMomentoDer);
-    if (std::fabs(g * Ms) > r.MomentoElastico) r.avisos.push_back(kAvisoMomentoVano);
+    if (std::fabs(g * e.M_apoyo_izq) > r.MomentoElastico) r.avisos.push_back({kAvisoMomentoIzq, {}});
+    if (std::fabs(g * e.M_apoyo_der) > r.MomentoElastico) r.avisos.push_back({kAvisoMomentoDer, {}});
+    if (std::fabs(g * Ms) > r.MomentoElastico) r.avisos.push_back({kAvisoMomentoVano, {}});
   }
 
   // Shear where it is largest: the span's face shears moved by the
@@ -293,9 +292,9 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosObraVigaMet& o)
   if (r.TensionFlexion != 0.0) r.CoefFlexion = r.Fyd / r.TensionFlexion;
   if (r.cortante_comprobado && r.TensionCortante != 0.0)
     r.CoefCortante = r.Fyd / std::sqrt(3.0) / r.TensionCortante;
-  if (r.CoefFlexion && *r.CoefFlexion < 1.0) r.avisos.push_back(kAvisoFlexion);
-  if (r.CoefCortante && *r.CoefCortante < 1.0) r.avisos.push_back(kAvisoCortante);
-  if (!r.cortante_comprobado) r.avisos.push_back(kAvisoSinAlma);
+  if (r.CoefFlexion && *r.CoefFlexion < 1.0) r.avisos.push_back({kAvisoFlexion, {}});
+  if (r.CoefCortante && *r.CoefCortante < 1.0) r.avisos.push_back({kAvisoCortante, {}});
+  if (!r.cortante_comprobado) r.avisos.push_back({kAvisoSinAlma, {}});
 
   // Mid-span deflection: the equivalent uniform load on the simple span,
   // less each support moment's M L^2/(16 E I), back to characteristic loads.
@@ -315,7 +314,7 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosObraVigaMet& o)
   const bool activa_mal = r.Flecha.activa > r.FlechaAdmisible && r.Flecha.activa > 0.0;
   r.FlechaCumple = !(activa_mal || r.Flecha.casi_permanente > L / 300.0 ||
                      r.Flecha.frecuente > L / 350.0);
-  if (!r.FlechaCumple) r.avisos.push_back(kAvisoFlecha);
+  if (!r.FlechaCumple) r.avisos.push_back({kAvisoFlecha, {}});
 
   // Cantilever tips, unfactored: uniform load q a^4/(8EI) and tip load P a^3/(3EI).
   const auto vuelo = [&](double a, double q, double P) {

@@ -5,7 +5,7 @@
 // typed moments, then bending, shear and three deflections.
 // A pure function: it reads its arguments only and writes nothing else.
 //
-//   EntradaVigaMet e;  DatosObraVigaMet o;   // filled from the window
+//   EntradaVigaMet e;  DatosPlanta o;   // filled from the window
 //   ResultadoVigaMet r = acero::CalcVigaMet(e, o);
 //   if (!r.calculado) { /* show r.rechazo */ }
 #include "steel/viga_met_entrada.h"
@@ -15,8 +15,8 @@ namespace zv::acero {
 // Modulus of elasticity of structural steel, t/m2 (CTE DB SE-A 4.2).
 inline constexpr double kModuloElasticidadAcero = 21000000.0;
 
-// Refuses, with message numbers and nothing computed, any input the check
+// Refuses, with a message number and nothing computed, any input the check
 // cannot work on; otherwise checks the beam.
-ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosObraVigaMet& obra);
+ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& planta);
 
 }  // namespace zv::acero

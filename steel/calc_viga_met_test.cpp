@@ -24,6 +24,18 @@ constexpr double kGamma = 1.0290 / 0.74;
 // S 275: fyd = 27500 / 1.05 = 26190.48 t/m2.
 constexpr double kFyd = 27500.0 / 1.05;
 
+// The message numbers of the warnings, in their order.
+std::vector<int> Numeros(const std::vector<Aviso>& avisos) {
+  std::vector<int> v;
+  for (const Aviso& a : avisos) v.push_back(a.msg);
+  return v;
+}
+
+bool Tiene(const ResultadoVigaMet& r, int n) {
+  const auto v = Numeros(r.avisos);
+  return std::find(v.begin(), v.end(), n) != v.end();
+}
+
 class VigaMet : public ::testing::Test {
  protected:
   VigaMet() : sep_(SepDecimal) {
@@ -70,7 +82,7 @@ TEST_F(VigaMet, CaseAWindowDefaultsByHand) {
   EXPECT_EQ(t.TxtRes2, "2,72");
   EXPECT_EQ(t.TxtRes3, "1/ 391");
   EXPECT_EQ(t.TxtRes4, Msg(27));
-  EXPECT_EQ(r.avisos, (std::vector<int>{24, 26}));
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{24, 26}));
   // The calculation's own load stages: 100 psi2 and 100 (psi1 - psi2).
   EXPECT_DOUBLE_EQ(r.Escalon5, 30.0);
   EXPECT_DOUBLE_EQ(r.Escalon6, 20.0);
@@ -145,7 +157,7 @@ TEST_F(VigaMet, CaseCTypedMomentsAreFactoredForDesign) {
   EXPECT_EQ(t.TxtRes1, "0,76");
   EXPECT_EQ(t.TxtRes3, "1/ 866");
   EXPECT_EQ(t.TxtRes4, Msg(28));
-  EXPECT_EQ(r.avisos, (std::vector<int>{1460, 24}));
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1460, 24}));
 }
 
 // Typed moments beyond Mel only once factored: 7 < 8.49 but 1.3905 * 7 =
@@ -159,7 +171,7 @@ TEST_F(VigaMet, TypedMomentsWarningsAndNegativeSum) {
   e.M_apoyo_izq = e.M_apoyo_der = 7.0;
   ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
   ASSERT_TRUE(r.calculado);
-  EXPECT_EQ(r.avisos, (std::vector<int>{1460, 1461, 24}));
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1460, 1461, 24}));
   EXPECT_DOUBLE_EQ(r.LuzIzq, 0.0);
   EXPECT_EQ(r.TipoTramo, 1);
 
@@ -212,7 +224,7 @@ TEST_F(VigaMet, LoadPatternsSampleTheirStretches) {
 
 // The end conditions, partitions, categories and twin profiles of the check.
 TEST_F(VigaMet, EndConditionsPartitionsCategoriesAndTwins) {
-  const DatosObraVigaMet o = PlantaVigaMet();
+  const DatosPlanta o = PlantaVigaMet();
   // Both ends continuous: w L^2 / 16 = 11.04176 * 8 / 16 = 5.52088 each.
   EntradaVigaMet e = VigaMetDefecto();
   e.extremo_izq = e.extremo_der = kExtremoContinuo;
@@ -237,7 +249,7 @@ TEST_F(VigaMet, EndConditionsPartitionsCategoriesAndTwins) {
 
   // Category G: psi = 0, the active share is (0.14 + 0.10) / 0.74 alone:
   // 0.0306295 * 0.24 / 0.74 = 0.00993389.
-  DatosObraVigaMet g = o;
+  DatosPlanta g = o;
   g.categoria_uso = "G";
   r = CalcVigaMet(VigaMetDefecto(), g);
   EXPECT_DOUBLE_EQ(r.Psi1, 0.0);
@@ -251,7 +263,7 @@ TEST_F(VigaMet, EndConditionsPartitionsCategoriesAndTwins) {
   EXPECT_DOUBLE_EQ(CalcVigaMet(e, o).FlechaAdmisible, 5.5 / 500.0);
 
   // On the roof the snow is variable: gamma = (1.5 * 0.3 + 1.35 * 0.44) / 0.74.
-  DatosObraVigaMet techo = o;
+  DatosPlanta techo = o;
   techo.cubierta = true;
   EXPECT_NEAR(CalcVigaMet(VigaMetDefecto(), techo).CoefMayPonderado,
               (1.5 * 0.3 + 1.35 * 0.44) / 0.74, 1e-12);
@@ -271,12 +283,12 @@ TEST_F(VigaMet, ShearTakesTheCantileverRoot) {
   EXPECT_NEAR(r.CortanteMax, kGamma * 42.31, 1e-9);
   ASSERT_TRUE(r.CoefCortante);
   EXPECT_NEAR(*r.CoefCortante, 20.6627 / 58.8338, 1e-4);
-  EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), 25), r.avisos.end());
+  EXPECT_TRUE(Tiene(r, 25));
 
   e.extremo_izq = kExtremoLibre;
   r = CalcVigaMet(e, PlantaVigaMet());
   EXPECT_NEAR(r.CortanteMax, 3.94218, 1e-5);
-  EXPECT_EQ(std::find(r.avisos.begin(), r.avisos.end(), 25), r.avisos.end());
+  EXPECT_FALSE(Tiene(r, 25));
 }
 
 // Defined texts where the classic check divided by zero.
@@ -298,7 +310,7 @@ TEST_F(VigaMet, ZeroStressZeroDeflectionAndNoWebHaveDefinedResults) {
   // No finishes, no partitions, category G: no active deflection. With
   // q = 1 t/m the quasi-permanent one, 0.014586 * 0.3 / 0.5 = 0.008752, is
   // within 5.5 / 300 and the frequent one equal to it within 5.5 / 350.
-  DatosObraVigaMet o = PlantaVigaMet();
+  DatosPlanta o = PlantaVigaMet();
   o.concargas = o.tabiqueria = 0.0;
   o.categoria_uso = "G";
   e = VigaMetDefecto();
@@ -321,49 +333,53 @@ TEST_F(VigaMet, ZeroStressZeroDeflectionAndNoWebHaveDefinedResults) {
   t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes1, "0,77");
   EXPECT_EQ(t.TxtRes2, Msg(1778));
-  EXPECT_EQ(r.avisos, (std::vector<int>{24, 1779, 26}));
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{24, 1779, 26}));
 }
 
 TEST_F(VigaMet, RefusesWhatItCannotCheck) {
   struct Caso {
     const char* que;
-    void (*cambia)(EntradaVigaMet&, DatosObraVigaMet&);
-    std::vector<int> rechazo;
+    void (*cambia)(EntradaVigaMet&, DatosPlanta&);
+    int rechazo;
   };
   const Caso casos[] = {
-      {"zero span", [](EntradaVigaMet& e, DatosObraVigaMet&) { e.luz = 0; }, {1680}},
-      {"negative column", [](EntradaVigaMet& e, DatosObraVigaMet&) { e.canto_pilar_der = -0.3; }, {7, 8}},
-      {"zero inertia", [](EntradaVigaMet& e, DatosObraVigaMet&) { e.ix_cm4 = 0; }, {1780}},
-      {"zero depth", [](EntradaVigaMet& e, DatosObraVigaMet&) { e.canto_mm = 0; }, {1780}},
+      {"zero span", [](EntradaVigaMet& e, DatosPlanta&) { e.luz = 0; }, 1680},
+      {"negative column", [](EntradaVigaMet& e, DatosPlanta&) { e.canto_pilar_der = -0.3; }, 7},
+      {"zero inertia", [](EntradaVigaMet& e, DatosPlanta&) { e.ix_cm4 = 0; }, 1780},
+      {"zero depth", [](EntradaVigaMet& e, DatosPlanta&) { e.canto_mm = 0; }, 1780},
       {"stretch beyond span",
-       [](EntradaVigaMet& e, DatosObraVigaMet&) { e.tramos_carga = 2, e.long_tramo1 = 6; }, {1683}},
+       [](EntradaVigaMet& e, DatosPlanta&) { e.tramos_carga = 2, e.long_tramo1 = 6; }, 1683},
       {"stretches beyond span",
-       [](EntradaVigaMet& e, DatosObraVigaMet&) { e.tramos_carga = 3, e.long_tramo1 = 3, e.long_tramo2 = 3; },
-       {1683}},
+       [](EntradaVigaMet& e, DatosPlanta&) { e.tramos_carga = 3, e.long_tramo1 = 3, e.long_tramo2 = 3; },
+       1683},
       {"floor without loads",
-       [](EntradaVigaMet&, DatosObraVigaMet& o) { o.peso_propio = o.concargas = o.sobrecarga = o.tabiqueria = 0; },
-       {1684}},
-      {"negative floor load", [](EntradaVigaMet&, DatosObraVigaMet& o) { o.sobrecarga = -0.2; }, {1684}},
-      {"old work's H", [](EntradaVigaMet&, DatosObraVigaMet& o) { o.categoria_uso = "H"; }, {1690}},
-      {"no category", [](EntradaVigaMet&, DatosObraVigaMet& o) { o.categoria_uso = ""; }, {1690}},
-      {"lower-case a", [](EntradaVigaMet&, DatosObraVigaMet& o) { o.categoria_uso = "a"; }, {1690}},
+       [](EntradaVigaMet&, DatosPlanta& o) { o.peso_propio = o.concargas = o.sobrecarga = o.tabiqueria = 0; },
+       1684},
+      {"negative floor load", [](EntradaVigaMet&, DatosPlanta& o) { o.sobrecarga = -0.2; }, 1684},
+      {"old work's H", [](EntradaVigaMet&, DatosPlanta& o) { o.categoria_uso = "H"; }, 1690},
+      {"no category", [](EntradaVigaMet&, DatosPlanta& o) { o.categoria_uso = ""; }, 1690},
+      {"lower-case a", [](EntradaVigaMet&, DatosPlanta& o) { o.categoria_uso = "a"; }, 1690},
       {"NaN load",
-       [](EntradaVigaMet& e, DatosObraVigaMet&) { e.q1 = std::numeric_limits<double>::quiet_NaN(); },
-       {1697}},
-      {"huge span", [](EntradaVigaMet& e, DatosObraVigaMet&) { e.luz = 2e6; }, {1697}},
-      {"four stretches", [](EntradaVigaMet& e, DatosObraVigaMet&) { e.tramos_carga = 4; }, {1781}},
-      {"steel grade 7", [](EntradaVigaMet& e, DatosObraVigaMet&) { e.grado_acero = 7; }, {1781}},
-      {"three profiles", [](EntradaVigaMet& e, DatosObraVigaMet&) { e.num_perfiles = 3; }, {1781}},
+       [](EntradaVigaMet& e, DatosPlanta&) { e.q1 = std::numeric_limits<double>::quiet_NaN(); },
+       1697},
+      {"huge span", [](EntradaVigaMet& e, DatosPlanta&) { e.luz = 2e6; }, 1697},
+      {"four stretches", [](EntradaVigaMet& e, DatosPlanta&) { e.tramos_carga = 4; }, 1781},
+      {"steel grade 7", [](EntradaVigaMet& e, DatosPlanta&) { e.grado_acero = 7; }, 1781},
+      {"three profiles", [](EntradaVigaMet& e, DatosPlanta&) { e.num_perfiles = 3; }, 1781},
   };
   for (const auto& c : casos) {
     EntradaVigaMet e = VigaMetDefecto();
-    DatosObraVigaMet o = PlantaVigaMet();
+    DatosPlanta o = PlantaVigaMet();
     c.cambia(e, o);
     const ResultadoVigaMet r = CalcVigaMet(e, o);
     EXPECT_FALSE(r.calculado) << c.que;
-    EXPECT_EQ(r.rechazo, c.rechazo) << c.que;
+    EXPECT_EQ(r.rechazo.msg, c.rechazo) << c.que;
     EXPECT_FALSE(TextoRechazoVigaMet(r).empty()) << c.que;
   }
+  // Negative sizes: the window's own refusal, Msg(7) with Msg(8) below it.
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz_izq = -1;
+  EXPECT_EQ(TextoRechazoVigaMet(CalcVigaMet(e, PlantaVigaMet())), Msg(7) + "\r" + Msg(8));
 }
 
 bool Finito(const FlechasMet& f) {
@@ -404,7 +420,7 @@ TEST_F(VigaMet, SweepGivesFiniteResultsOrARefusal) {
             e.*c = v;
             const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
             if (!r.calculado) {
-              ASSERT_FALSE(r.rechazo.empty());
+              ASSERT_NE(r.rechazo.msg, 0);
               continue;
             }
             ++calculados;

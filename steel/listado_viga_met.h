@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "listing/kit_listado.h"
 #include "steel/viga_met_entrada.h"
 
 namespace zv::acero {
@@ -24,11 +25,7 @@ struct TextosVentanaVigaMet {
   std::string ancho;   // overall width, cm
 };
 
-// One line for the RTF builder: its kind and its two texts.
-struct LineaListadoMet {
-  std::string tipo, texto, texto2;
-  bool operator==(const LineaListadoMet&) const = default;
-};
+using LineaListadoMet = listado::Linea;
 
 // The deflection block of a span or a cantilever of length L (m): the
 // active, frequent and quasi-permanent deflections in cm with their ratio to
@@ -39,11 +36,10 @@ struct LineaListadoMet {
 void BloqueFlechasMet(std::vector<LineaListadoMet>& lineas, double L, const FlechasMet& f,
                       double limite_activa);
 
-// Every line of the listing of a completed check, from "Cabe" to "FinD".
-// Sets the builder's unit texts for `unidades` (the work's unit system:
-// 1 technical, 0 SI) so that the printed units match the loads'
-// conversion. Numbers use the user's decimal separator. Nothing for a
-// refused check.
+// Every line of the listing of a completed check, from "Cabe" to "FinD",
+// in the units of `unidades` (the work's unit system: 1 technical, 0 SI),
+// so that the printed units match the loads' conversion. Numbers use the
+// user's decimal separator. Nothing for a refused check.
 std::vector<LineaListadoMet> Listado_vigas(const EntradaVigaMet& e, const ResultadoVigaMet& r,
                                            const TextosVentanaVigaMet& t, int unidades);
 

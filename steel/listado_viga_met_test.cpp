@@ -48,10 +48,7 @@ const std::string kMkN = "m\xC2\xB7kN";
 class ListadoVigaMet : public ::testing::Test {
  protected:
   ListadoVigaMet() : sep_(SepDecimal) {}
-  ~ListadoVigaMet() override {
-    SepDecimal = sep_;
-    IniciaRtf(1);
-  }
+  ~ListadoVigaMet() override { SepDecimal = sep_; }
   std::string sep_;
 };
 

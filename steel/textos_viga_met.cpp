@@ -9,7 +9,6 @@ std::string TextoMensajeVigaMet(int n) {
   // Literal numbers, so that the pack's check finds every text used.
   switch (n) {
     case 7: return Msg(7);
-    case 8: return Msg(8);
     case 24: return Msg(24);
     case 25: return Msg(25);
     case 26: return Msg(26);
@@ -33,7 +32,7 @@ std::string TextoCoefVigaMet(const std::optional<double>& coef) {
 }
 
 std::string TextoRelacionVigaMet(double n) {
-  return "1/" + std::string(n >= 0.0 ? " " : "") + FormatoLibre(n);
+  return "1/" + std::string(n >= 0.0 ? " " : "") + FormatoLibreUsuario(n);
 }
 
 ResultadosVigaMet TextosResultadoVigaMet(const ResultadoVigaMet& r) {
@@ -48,7 +47,7 @@ ResultadosVigaMet TextosResultadoVigaMet(const ResultadoVigaMet& r) {
 
 std::vector<std::string> TextosAvisosVigaMet(const ResultadoVigaMet& r) {
   std::vector<std::string> v;
-  for (int n : r.avisos) v.push_back(TextoMensajeVigaMet(n));
+  for (const Aviso& a : r.avisos) v.push_back(TextoMensajeVigaMet(a.msg));
   return v;
 }
 
@@ -59,8 +58,9 @@ std::string TextoCajaAvisosVigaMet(const ResultadoVigaMet& r) {
 }
 
 std::string TextoRechazoVigaMet(const ResultadoVigaMet& r) {
-  std::string t;
-  for (int n : r.rechazo) t += (t.empty() ? "" : "\r") + TextoMensajeVigaMet(n);
+  if (r.calculado || r.rechazo.msg == 0) return {};
+  std::string t = TextoMensajeVigaMet(r.rechazo.msg);
+  if (r.rechazo.msg == kRechazoMedidaNegativa) t += "\r" + Msg(8);
   return t;
 }
 

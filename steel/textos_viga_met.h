@@ -9,7 +9,8 @@
 
 namespace zv::acero {
 
-// Text of one of the check's message numbers (warnings and refusals).
+// Text of one of the check's messages (warnings and refusals; none of
+// them inserts values).
 std::string TextoMensajeVigaMet(int n);
 
 // A safety coefficient with two decimals; ">100" when its stress is zero.
@@ -31,7 +32,7 @@ ResultadosVigaMet TextosResultadoVigaMet(const ResultadoVigaMet& r);
 std::vector<std::string> TextosAvisosVigaMet(const ResultadoVigaMet& r);
 // The warnings box's text: a blank, then CR LF and each warning.
 std::string TextoCajaAvisosVigaMet(const ResultadoVigaMet& r);
-// The refusal's messages joined by CR.
+// The refusal's text: message 7 goes on with message 8 on a new line.
 std::string TextoRechazoVigaMet(const ResultadoVigaMet& r);
 
 }  // namespace zv::acero

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/aviso.h"
+#include "core/datos_planta.h"
+
 namespace zv::acero {
 
 // What lies beyond a support (the three states of the end boxes).
@@ -65,15 +68,9 @@ struct EntradaVigaMet {
   int particion = kTabiques;
 };
 
-// The chosen floor of the building data (t/m2).
-struct DatosObraVigaMet {
-  double peso_propio = 0;
-  double concargas = 0;    // other permanent loads
-  double sobrecarga = 0;   // use load
-  double tabiqueria = 0;   // partitions; snow on the roof
-  bool cubierta = false;   // the roof: its snow is a variable load in the load factor
-  std::string categoria_uso;  // "A" .. "G"
-};
+// The floor the beam stands on comes as the suite's DatosPlanta: its loads,
+// roof flag and use category (the load stages are not read: the check
+// takes its own from the category).
 
 // Warnings and refusals are message numbers; the window and the listing
 // turn them into the language pack's texts.
@@ -89,7 +86,7 @@ inline constexpr int kRechazoTramos = 1683;        // load stretches longer than
 inline constexpr int kRechazoCargasPlanta = 1684;  // floor loads sum to zero or one negative
 inline constexpr int kRechazoCategoria = 1690;     // use category outside A..G
 inline constexpr int kRechazoValor = 1697;         // a number too large or not a number
-inline constexpr int kRechazoMedidaNegativa = 7;   // followed by Msg(8)
+inline constexpr int kRechazoMedidaNegativa = 7;   // goes on with Msg(8)
 inline constexpr int kRechazoSeccion = 1780;       // section without depth or inertia
 inline constexpr int kRechazoOpcion = 1781;        // a choice outside its list
 
@@ -103,10 +100,9 @@ struct FlechasMet {
 
 // Everything the check produces, in technical units (t, m).
 struct ResultadoVigaMet {
-  // A refusal: nothing below is meaningful. `rechazo` holds the message
-  // numbers of its text, joined by line breaks.
+  // A refusal: nothing below is meaningful (message 7 goes on with 8).
   bool calculado = false;
-  std::vector<int> rechazo;
+  Aviso rechazo;
 
   // Materials and factors.
   double Fyk = 0, Fyd = 0;     // t/m2
@@ -164,7 +160,7 @@ struct ResultadoVigaMet {
   std::optional<double> RelacionFlechaActiva;
   bool FlechaCumple = true;
 
-  std::vector<int> avisos;  // in the order found, never capped
+  std::vector<Aviso> avisos;  // in the order found, never capped
 };
 
 }  // namespace zv::acero

@@ -39,8 +39,8 @@ inline void CreaVentanaVigaMet(Formulario& f) {
 
 // The floor of the worked cases: 0.30 self weight, 0.14 other permanent,
 // 0.20 use, 0.10 partitions (t/m2), category A.
-inline acero::DatosObraVigaMet PlantaVigaMet() {
-  acero::DatosObraVigaMet o;
+inline DatosPlanta PlantaVigaMet() {
+  DatosPlanta o;
   o.peso_propio = 0.30;
   o.concargas = 0.14;
   o.sobrecarga = 0.20;
