@@ -51,12 +51,6 @@ std::vector<std::string> TextosAvisosVigaMet(const ResultadoVigaMet& r) {
   return v;
 }
 
-std::string TextoCajaAvisosVigaMet(const ResultadoVigaMet& r) {
-  std::string t = " ";
-  for (const auto& a : TextosAvisosVigaMet(r)) t += "\r\n" + a;
-  return t;
-}
-
 std::string TextoRechazoVigaMet(const ResultadoVigaMet& r) {
   if (r.calculado || r.rechazo.msg == 0) return {};
   std::string t = TextoMensajeVigaMet(r.rechazo.msg);

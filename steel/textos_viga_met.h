@@ -29,9 +29,9 @@ struct ResultadosVigaMet {
 };
 ResultadosVigaMet TextosResultadoVigaMet(const ResultadoVigaMet& r);
 
+// The warnings' texts in the order found, for the framework's warnings box
+// (titled Msg(29)) and the listing.
 std::vector<std::string> TextosAvisosVigaMet(const ResultadoVigaMet& r);
-// The warnings box's text: a blank, then CR LF and each warning.
-std::string TextoCajaAvisosVigaMet(const ResultadoVigaMet& r);
 // The refusal's text: message 7 goes on with message 8 on a new line.
 std::string TextoRechazoVigaMet(const ResultadoVigaMet& r);
 

@@ -59,7 +59,6 @@ TEST_F(FormVigaMet, DefaultsReadAsCaseAAndResultsGoBack) {
   EXPECT_EQ(f["TxtRes3"].Text(), "1/ 391");
   EXPECT_EQ(f["TxtRes4"].Text(), Msg(27));
   EXPECT_EQ(avisos, (std::vector<std::string>{Msg(24), Msg(26)}));
-  EXPECT_EQ(TextoCajaAvisosVigaMet(r), " \r\n" + Msg(24) + "\r\n" + Msg(26));
 
   const TextosVentanaVigaMet t = LeeTextosVigaMet(f, "Viga 1");
   EXPECT_EQ(t.planta, "Planta 1");
