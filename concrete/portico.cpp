@@ -105,6 +105,10 @@ std::string PorticoValorInvalido(const EntradaPortico& e, const ModeloPortico& m
   return {};
 }
 
+// The frame module's own routines, apart from other frame solvers of the
+// library.
+namespace calc_port {
+
 // Fixed-end terms of a uniform load w over the whole bar A-B (length c,
 // direction cosine cs), added to the nodal loads: half the load on each
 // node and the clamping moments w*c^2/12 (lever arms horizontal).
@@ -116,6 +120,8 @@ void CargaRepartidaANodos(ModeloPortico& m, int A, int B, double w, double c, do
   m.CargasNodos[A][3] += F;
   m.CargasNodos[B][3] -= F;
 }
+
+}  // namespace calc_port
 
 struct PorticoBarra {
   int N1, N2;
@@ -170,7 +176,7 @@ void PorticoEnsambla(ModeloPortico& m) {
     if (m.Barras[b][3] == 0) continue;
     const PorticoBarra g = PorticoGeometria(m, b);
     const double w = m.CargasBarras[b][1], c = m.CargasBarras[b][2];
-    if (w != 0 && c != 0) CargaRepartidaANodos(m, g.N1, g.N2, w, c, g.C);
+    if (w != 0 && c != 0) calc_port::CargaRepartidaANodos(m, g.N1, g.N2, w, c, g.C);
   }
 }
 
