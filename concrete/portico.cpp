@@ -85,21 +85,17 @@ std::string PorticoValorInvalido(const EntradaPortico& e, const ModeloPortico& m
   if (!PorticoPositivo(e.ancho_viga) || !PorticoPositivo(e.canto_viga))
     return Msg(1746) + ": " + par(e.ancho_viga, e.canto_viga);
   struct Pilar {
-    int material, indice, msg;
+    int material, indice;
+    const std::string& nombre;
   };
-  const Pilar pilares[] = {{kPorticoMatIzqBajo, 0, 1747},
-                           {kPorticoMatDerBajo, 2, 1748},
-                           {kPorticoMatIzqSobre, 4, 1749},
-                           {kPorticoMatDerSobre, 6, 1755}};
+  const Pilar pilares[] = {{kPorticoMatIzqBajo, 0, Msg(1747)},
+                           {kPorticoMatDerBajo, 2, Msg(1748)},
+                           {kPorticoMatIzqSobre, 4, Msg(1749)},
+                           {kPorticoMatDerSobre, 6, Msg(1755)}};
   for (const Pilar& p : pilares) {
     const double b = e.pilares[p.indice], h = e.pilares[p.indice + 1];
-    if (!usado[p.material] || (PorticoPositivo(b) && PorticoPositivo(h))) continue;
-    switch (p.msg) {  // literal numbers, so that every text used is checked
-      case 1747: return Msg(1747) + ": " + par(b, h);
-      case 1748: return Msg(1748) + ": " + par(b, h);
-      case 1749: return Msg(1749) + ": " + par(b, h);
-      default: return Msg(1755) + ": " + par(b, h);
-    }
+    if (usado[p.material] && !(PorticoPositivo(b) && PorticoPositivo(h)))
+      return p.nombre + ": " + par(b, h);
   }
   if (!PorticoPositivo(e.E)) return Msg(1756);
   return {};
