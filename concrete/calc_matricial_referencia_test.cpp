@@ -22,9 +22,9 @@ using prueba::BarraPortico;
 using prueba::kLibre;
 using prueba::NudoPortico;
 
-using Matriz = std::vector<std::vector<double>>;
+using RefMatriz = std::vector<std::vector<double>>;
 
-struct Referencia {
+struct RefResultados {
   std::vector<double> d;                             // 3 per node
   std::vector<std::array<std::array<double, 3>, 11>> secciones;  // per bar
   std::vector<double> desequilibradas;              // 3 per node
@@ -37,7 +37,7 @@ struct Referencia {
 // for a point or partial load on an inclined bar it is the solver's own
 // approximation (about 11 % off in N for a 45° bar with a point load at
 // L/4), which this reference must share to be comparable.
-struct CargaReferencia {
+struct RefCarga {
   double F;       // vertical force (y up)
   double t0, t1;  // its extent along the bar: a point when t0 == t1
 };
@@ -46,23 +46,23 @@ struct CargaReferencia {
 // Ri = P e²(3p + e)/L³, Rj = P p²(p + 3e)/L³, Mi = P p e²/L², Mj = P p² e/L²
 // (e = L - p). A uniform load is the integral of these over its extent,
 // taken exactly by two-point Gauss (cubic in p).
-std::array<double, 4> Empotramiento(double P, double p, double L) {
+std::array<double, 4> RefEmpotramiento(double P, double p, double L) {
   const double e = L - p;
   return {P * e * e * (3 * p + e) / (L * L * L), P * p * p * (p + 3 * e) / (L * L * L),
           P * p * e * e / (L * L), P * p * p * e / (L * L)};
 }
 
-std::array<double, 4> EmpotramientoCarga(const CargaReferencia& c, double L) {
-  if (c.t0 == c.t1) return Empotramiento(c.F, c.t0, L);
+std::array<double, 4> RefEmpotramientoCarga(const RefCarga& c, double L) {
+  if (c.t0 == c.t1) return RefEmpotramiento(c.F, c.t0, L);
   const double mitad = (c.t1 - c.t0) / 2, centro = (c.t0 + c.t1) / 2, g = 1 / std::sqrt(3.0);
-  const auto a = Empotramiento(c.F / 2, centro - g * mitad, L);
-  const auto b = Empotramiento(c.F / 2, centro + g * mitad, L);
+  const auto a = RefEmpotramiento(c.F / 2, centro - g * mitad, L);
+  const auto b = RefEmpotramiento(c.F / 2, centro + g * mitad, L);
   return {a[0] + b[0], a[1] + b[1], a[2] + b[2], a[3] + b[3]};
 }
 
-Referencia ResuelveReferencia(const ModeloMatricial& m) {
+RefResultados RefResuelve(const ModeloMatricial& m) {
   const int NN = m.NN(), n = 3 * NN;
-  Matriz K(n, std::vector<double>(n, 0.0));
+  RefMatriz K(n, std::vector<double>(n, 0.0));
   std::vector<double> F(n, 0.0);
   for (int i = 0; i < NN; ++i) {
     F[3 * i] = m.cargas_nudos[i][0];
@@ -74,7 +74,7 @@ Referencia ResuelveReferencia(const ModeloMatricial& m) {
     double L, c, s;
     double Ke[6][6];
     double feq[6];
-    std::vector<CargaReferencia> cargas;
+    std::vector<RefCarga> cargas;
   };
   std::vector<Barra> barras;
   std::vector<bool> tocado(NN, false);
@@ -125,7 +125,7 @@ Referencia ResuelveReferencia(const ModeloMatricial& m) {
     if (P1 != 0) b.cargas.push_back({P1, a, a});
     if (P2 != 0) b.cargas.push_back({P2, a + bb, a + bb});
     for (const auto& c : b.cargas) {
-      const auto r = EmpotramientoCarga(c, L);
+      const auto r = RefEmpotramientoCarga(c, L);
       b.feq[1] += r[0];
       b.feq[4] += r[1];
       b.feq[2] += b.c * r[2];
@@ -153,7 +153,7 @@ Referencia ResuelveReferencia(const ModeloMatricial& m) {
       }
     }
   const int nl = static_cast<int>(libres.size());
-  Matriz A(nl, std::vector<double>(nl + 1, 0.0));
+  RefMatriz A(nl, std::vector<double>(nl + 1, 0.0));
   for (int r = 0; r < nl; ++r) {
     double rhs = F[libres[r]];
     for (int q = 0; q < n; ++q) rhs -= K[libres[r]][q] * d[q];  // free d are still 0
@@ -176,7 +176,7 @@ Referencia ResuelveReferencia(const ModeloMatricial& m) {
     d[libres[k]] = x / A[k][k];
   }
 
-  Referencia ref;
+  RefResultados ref;
   ref.d = d;
   ref.desequilibradas = F;
   for (int r = 0; r < n; ++r)
@@ -216,34 +216,34 @@ Referencia ResuelveReferencia(const ModeloMatricial& m) {
 }
 
 // Largest magnitude of a kind of result, for its tolerance.
-struct Escala {
+struct RefEscala {
   double d = 0, N = 0, V = 0, M = 0, F = 0;
 };
 
 std::mt19937 gMatricialAzar;  // seeded per test
 
-double Uniforme(double a, double b) { return std::uniform_real_distribution<double>(a, b)(gMatricialAzar); }
-int Entero(int a, int b) { return std::uniform_int_distribution<int>(a, b)(gMatricialAzar); }
-float Redondo(double x) { return static_cast<float>(std::round(x * 100) / 100); }
+double RefUniforme(double a, double b) { return std::uniform_real_distribution<double>(a, b)(gMatricialAzar); }
+int RefEntero(int a, int b) { return std::uniform_int_distribution<int>(a, b)(gMatricialAzar); }
+float RefRedondo(double x) { return static_cast<float>(std::round(x * 100) / 100); }
 
-ModeloMatricial PorticoAzar() {
+ModeloMatricial RefPorticoAzar() {
   ModeloMatricial m;
-  const int NM = Entero(1, 3);
+  const int NM = RefEntero(1, 3);
   for (int k = 0; k < NM; ++k)
-    m.materiales.push_back({1, Redondo(Uniforme(2e5, 3.5e5)), 100, Redondo(Uniforme(1000, 3000)),
-                            Redondo(Uniforme(5e4, 5e5))});
-  const int NN = Entero(2, 7);
+    m.materiales.push_back({1, RefRedondo(RefUniforme(2e5, 3.5e5)), 100, RefRedondo(RefUniforme(1000, 3000)),
+                            RefRedondo(RefUniforme(5e4, 5e5))});
+  const int NN = RefEntero(2, 7);
   auto carga = [] {
-    return Entero(0, 1) ? Redondo(Uniforme(-5, 5)) : 0.0f;
+    return RefEntero(0, 1) ? RefRedondo(RefUniforme(-5, 5)) : 0.0f;
   };
   // A tree of bars from node 1, which is fully fixed, so that the frame is
   // stable; other supports and extra bars (some inactive) at random.
   for (int n = 1; n <= NN; ++n) {
     std::array<float, 3> coac = {kLibre, kLibre, kLibre};
     if (n == 1) {
-      coac = {0, Entero(0, 3) == 0 ? 0.002f : 0.0f, 0};
+      coac = {0, RefEntero(0, 3) == 0 ? 0.002f : 0.0f, 0};
     } else {
-      switch (Entero(0, 5)) {
+      switch (RefEntero(0, 5)) {
         case 0: coac = {0, 0, kLibre}; break;
         case 1: coac = {kLibre, 0, kLibre}; break;
         case 2: coac = {kLibre, 0.003f, kLibre}; break;
@@ -252,27 +252,27 @@ ModeloMatricial PorticoAzar() {
       }
     }
     for (;;) {
-      const float x = Redondo(Uniforme(0, 8)), y = Redondo(Uniforme(0, 5));
-      const int padre = n == 1 ? 0 : Entero(1, n - 1);
+      const float x = RefRedondo(RefUniforme(0, 8)), y = RefRedondo(RefUniforme(0, 5));
+      const int padre = n == 1 ? 0 : RefEntero(1, n - 1);
       if (padre && std::hypot(x - m.nudos[padre - 1][0], y - m.nudos[padre - 1][1]) < 1) continue;
       NudoPortico(m, x, y, coac, {carga(), carga(), carga()});
-      if (padre) BarraPortico(m, padre, n, Entero(1, NM));
+      if (padre) BarraPortico(m, padre, n, RefEntero(1, NM));
       break;
     }
   }
-  while (m.NB() < 6 && Entero(0, 2) != 0) {
-    const int i = Entero(1, NN), j = Entero(1, NN);
+  while (m.NB() < 6 && RefEntero(0, 2) != 0) {
+    const int i = RefEntero(1, NN), j = RefEntero(1, NN);
     if (j <= i) continue;
     if (std::hypot(m.nudos[j - 1][0] - m.nudos[i - 1][0], m.nudos[j - 1][1] - m.nudos[i - 1][1]) < 1)
       break;
-    BarraPortico(m, i, j, Entero(0, NM));
+    BarraPortico(m, i, j, RefEntero(0, NM));
   }
   for (int e = 0; e < m.NB(); ++e) {
     const auto& a = m.nudos[static_cast<int>(m.barras[e][0]) - 1];
     const auto& b = m.nudos[static_cast<int>(m.barras[e][1]) - 1];
     const double L = std::hypot(b[0] - a[0], b[1] - a[1]);
-    const float la = Redondo(Uniforme(0.1, 0.5) * L), lb = Redondo(Uniforme(0.1, 0.4) * L);
-    auto q = [] { return Entero(0, 2) ? Redondo(Uniforme(-1, 4)) : 0.0f; };
+    const float la = RefRedondo(RefUniforme(0.1, 0.5) * L), lb = RefRedondo(RefUniforme(0.1, 0.4) * L);
+    auto q = [] { return RefEntero(0, 2) ? RefRedondo(RefUniforme(-1, 4)) : 0.0f; };
     m.cargas_barras[e] = {q(), la, q(), q(), lb, q(), q()};
   }
   return m;
@@ -282,11 +282,11 @@ TEST(CalcMatricialReferencia, RandomFramesAgreeWithADenseDoubleSolve) {
   gMatricialAzar.seed(20261213);
   for (int caso = 0; caso < 300; ++caso) {
     SCOPED_TRACE("caso " + std::to_string(caso));
-    const ModeloMatricial m = PorticoAzar();
+    const ModeloMatricial m = RefPorticoAzar();
     ResultadosMatricial r;
     ASSERT_EQ(CalculaMatricial(m, r), SalidaMatricial::Resuelto);
-    const Referencia ref = ResuelveReferencia(m);
-    Escala esc;
+    const RefResultados ref = RefResuelve(m);
+    RefEscala esc;
     for (double v : ref.d) esc.d = std::max(esc.d, std::fabs(v));
     for (double v : ref.desequilibradas) esc.F = std::max(esc.F, std::fabs(v));
     for (const auto& b : ref.secciones)
@@ -312,7 +312,7 @@ TEST(CalcMatricialReferencia, RandomFramesAgreeWithADenseDoubleSolve) {
   }
 }
 
-bool TodoFinito(const ResultadosMatricial& r) {
+bool RefTodoFinito(const ResultadosMatricial& r) {
   for (const auto& f : r.desplazamientos)
     for (float v : f)
       if (!std::isfinite(v)) return false;
@@ -359,12 +359,12 @@ TEST(CalcMatricialReferencia, DegenerateModelsNeverGiveNaNOrInf) {
   // outcome, a result is finite and a failure leaves none.
   gMatricialAzar.seed(7);
   auto salvaje = [] {
-    const double mag = std::pow(10.0, Uniforme(-30, 30));
-    return static_cast<float>(Entero(0, 3) == 0 ? 0.0 : (Entero(0, 1) ? mag : -mag));
+    const double mag = std::pow(10.0, RefUniforme(-30, 30));
+    return static_cast<float>(RefEntero(0, 3) == 0 ? 0.0 : (RefEntero(0, 1) ? mag : -mag));
   };
   int resueltos = 0, fallidos = 0;
   for (int caso = 0; caso < 400; ++caso) {
-    ModeloMatricial m = PorticoAzar();
+    ModeloMatricial m = RefPorticoAzar();
     for (auto& mat : m.materiales) mat = {1, salvaje(), 100, salvaje(), salvaje()};
     for (auto& n : m.nudos) n = {salvaje(), salvaje()};
     for (auto& c : m.cargas_nudos) c = {salvaje(), salvaje(), salvaje()};
@@ -376,7 +376,7 @@ TEST(CalcMatricialReferencia, DegenerateModelsNeverGiveNaNOrInf) {
       const SalidaMatricial s = CalculaMatricial(m, r);
       if (s == SalidaMatricial::Resuelto) {
         ++resueltos;
-        EXPECT_TRUE(TodoFinito(r)) << caso;
+        EXPECT_TRUE(RefTodoFinito(r)) << caso;
       } else {
         ++fallidos;
         EXPECT_TRUE(r.desplazamientos.empty() && r.esfuerzos.empty()) << caso;

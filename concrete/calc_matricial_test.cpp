@@ -19,13 +19,13 @@ using prueba::kLibre;
 using prueba::kMaterialPortico;
 using prueba::NudoPortico;
 
-ResultadosMatricial Resuelve(const ModeloMatricial& m) {
+ResultadosMatricial ResuelveMatricialBien(const ModeloMatricial& m) {
   ResultadosMatricial r;
   EXPECT_EQ(CalculaMatricial(m, r), SalidaMatricial::Resuelto);
   return r;
 }
 
-constexpr int kN = 0, kV = 1, kM = 2;
+constexpr int kMatN = 0, kMatV = 1, kMatM = 2;
 
 TEST(CalcMatricial, WorkedExampleSimplySupportedBeamUnderUniformLoad) {
   // L = 4, q = 1 t/m down, pin and roller. kb = E I / (1e7 L)
@@ -34,7 +34,7 @@ TEST(CalcMatricial, WorkedExampleSimplySupportedBeamUnderUniformLoad) {
   // -1.33333 and 2kb θi + 4kb θj = +1.33333, so θj = -θi and θi =
   // -0.666667 / 500.0025 = -0.00133333. Simple beam: R = qL/2 = 2,
   // V(x) = x - 2 (V = -dM/dx), M(x) = 2x - x²/2: M(2) = 2.
-  const ResultadosMatricial r = Resuelve(prueba::VigaEjemplo());
+  const ResultadosMatricial r = ResuelveMatricialBien(prueba::VigaEjemplo());
   EXPECT_EQ(r.ancho_banda, 6);
   ASSERT_EQ(r.desplazamientos.size(), 2u);
   EXPECT_NEAR(r.desplazamientos[0][2], -0.0013333, 1e-7);
@@ -44,11 +44,11 @@ TEST(CalcMatricial, WorkedExampleSimplySupportedBeamUnderUniformLoad) {
   const auto& s = r.esfuerzos[0];
   for (int k = 0; k < 11; ++k) {
     const double x = 0.4 * k;
-    EXPECT_NEAR(s[k][kN], 0.0, 1e-5) << k;
-    EXPECT_NEAR(s[k][kV], x - 2, 1e-5) << k;
-    EXPECT_NEAR(s[k][kM], 2 * x - x * x / 2, 1e-5) << k;
+    EXPECT_NEAR(s[k][kMatN], 0.0, 1e-5) << k;
+    EXPECT_NEAR(s[k][kMatV], x - 2, 1e-5) << k;
+    EXPECT_NEAR(s[k][kMatM], 2 * x - x * x / 2, 1e-5) << k;
   }
-  EXPECT_NEAR(s[5][kM], 2.0, 1e-5);
+  EXPECT_NEAR(s[5][kMatM], 2.0, 1e-5);
   for (int n : {0, 1}) {
     EXPECT_NEAR(r.desequilibradas[n][0], 0.0, 1e-5);
     EXPECT_NEAR(r.desequilibradas[n][1], -2.0, 1e-5);  // the 2 t reaction acts upward
@@ -71,18 +71,18 @@ TEST(CalcMatricial, FixedFixedBeamUnderUniformLoadAgreesWithSlopeDeflection) {
   NudoPortico(m, 6, 0, {0, 0, 0});
   BarraPortico(m, 1, 2, 1, {2, 3, 0, 0, 0, 0, 0});
   BarraPortico(m, 2, 3, 1, {2, 3, 0, 0, 0, 0, 0});
-  const ResultadosMatricial r = Resuelve(m);
+  const ResultadosMatricial r = ResuelveMatricialBien(m);
   EXPECT_NEAR(r.desplazamientos[1][1], -2.0 * 1296 / (384 * kEIPortico), 1e-6);
   EXPECT_NEAR(r.desplazamientos[1][2], 0.0, 1e-7);
   EXPECT_NEAR(r.desplazamientos[1][0], 0.0, 1e-9);
-  EXPECT_NEAR(r.esfuerzos[0][0][kM], -6.0, 1e-4);
-  EXPECT_NEAR(r.esfuerzos[0][10][kM], 3.0, 1e-4);
-  EXPECT_NEAR(r.esfuerzos[1][0][kM], 3.0, 1e-4);
-  EXPECT_NEAR(r.esfuerzos[1][10][kM], -6.0, 1e-4);
+  EXPECT_NEAR(r.esfuerzos[0][0][kMatM], -6.0, 1e-4);
+  EXPECT_NEAR(r.esfuerzos[0][10][kMatM], 3.0, 1e-4);
+  EXPECT_NEAR(r.esfuerzos[1][0][kMatM], 3.0, 1e-4);
+  EXPECT_NEAR(r.esfuerzos[1][10][kMatM], -6.0, 1e-4);
   // x = 1.5 of the whole span: M = qLx/2 - qx²/2 - qL²/12 = 9 - 2.25 - 6.
-  EXPECT_NEAR(r.esfuerzos[0][5][kM], 0.75, 1e-4);
-  EXPECT_NEAR(r.esfuerzos[0][0][kV], -6.0, 1e-4);
-  EXPECT_NEAR(r.esfuerzos[1][10][kV], 6.0, 1e-4);
+  EXPECT_NEAR(r.esfuerzos[0][5][kMatM], 0.75, 1e-4);
+  EXPECT_NEAR(r.esfuerzos[0][0][kMatV], -6.0, 1e-4);
+  EXPECT_NEAR(r.esfuerzos[1][10][kMatV], 6.0, 1e-4);
   EXPECT_NEAR(r.desequilibradas[0][1], -6.0, 1e-4);
   EXPECT_NEAR(r.desequilibradas[2][1], -6.0, 1e-4);
   EXPECT_NEAR(r.desequilibradas[0][2], -6.0, 1e-4);
@@ -101,12 +101,12 @@ TEST(CalcMatricial, ProppedCantileverWithMidSpanPointLoad) {
   NudoPortico(m, 0, 0, {0, 0, 0});
   NudoPortico(m, 4, 0, {kLibre, 0, kLibre});
   BarraPortico(m, 1, 2, 1, {0, 2, 3, 0, 0, 0, 0});
-  const ResultadosMatricial r = Resuelve(m);
-  EXPECT_NEAR(r.esfuerzos[0][0][kM], -2.25, 1e-4);
-  EXPECT_NEAR(r.esfuerzos[0][5][kM], 1.875, 1e-4);
-  EXPECT_NEAR(r.esfuerzos[0][10][kM], 0.0, 1e-4);
-  EXPECT_NEAR(r.esfuerzos[0][4][kV], -2.0625, 1e-4);  // left of the load
-  EXPECT_NEAR(r.esfuerzos[0][6][kV], 0.9375, 1e-4);   // right of it
+  const ResultadosMatricial r = ResuelveMatricialBien(m);
+  EXPECT_NEAR(r.esfuerzos[0][0][kMatM], -2.25, 1e-4);
+  EXPECT_NEAR(r.esfuerzos[0][5][kMatM], 1.875, 1e-4);
+  EXPECT_NEAR(r.esfuerzos[0][10][kMatM], 0.0, 1e-4);
+  EXPECT_NEAR(r.esfuerzos[0][4][kMatV], -2.0625, 1e-4);  // left of the load
+  EXPECT_NEAR(r.esfuerzos[0][6][kMatV], 0.9375, 1e-4);   // right of it
   EXPECT_NEAR(r.desplazamientos[1][2], 48.0 / (32 * kEIPortico), 1e-7);
   EXPECT_NEAR(r.desequilibradas[0][1], -2.0625, 1e-4);
   EXPECT_NEAR(r.desequilibradas[1][1], -0.9375, 1e-4);
@@ -127,16 +127,16 @@ TEST(CalcMatricial, FixedFixedInclinedBarUnderVerticalLoadPerMetreOfBar) {
   NudoPortico(m, 0, 2, {0, 0, 0});
   NudoPortico(m, 3.1f, 0, {0, 0, 0});
   BarraPortico(m, 1, 2, 1, {0, 0, 0, 0, 0, 0, 1.5f});
-  const ResultadosMatricial r = Resuelve(m);
+  const ResultadosMatricial r = ResuelveMatricialBien(m);
   const auto& s = r.esfuerzos[0];
-  EXPECT_NEAR(s[0][kM], -1.429554, 2e-5);
-  EXPECT_NEAR(s[10][kM], -1.429554, 2e-5);
-  EXPECT_NEAR(s[5][kM], 0.714777, 2e-5);
-  EXPECT_NEAR(s[0][kV], -2.325, 2e-5);
-  EXPECT_NEAR(s[10][kV], 2.325, 2e-5);
-  EXPECT_NEAR(s[0][kN], 1.5, 2e-5);
-  EXPECT_NEAR(s[5][kN], 0.0, 2e-5);
-  EXPECT_NEAR(s[10][kN], -1.5, 2e-5);
+  EXPECT_NEAR(s[0][kMatM], -1.429554, 2e-5);
+  EXPECT_NEAR(s[10][kMatM], -1.429554, 2e-5);
+  EXPECT_NEAR(s[5][kMatM], 0.714777, 2e-5);
+  EXPECT_NEAR(s[0][kMatV], -2.325, 2e-5);
+  EXPECT_NEAR(s[10][kMatV], 2.325, 2e-5);
+  EXPECT_NEAR(s[0][kMatN], 1.5, 2e-5);
+  EXPECT_NEAR(s[5][kMatN], 0.0, 2e-5);
+  EXPECT_NEAR(s[10][kMatN], -1.5, 2e-5);
   // The fixed ends carry the whole weight q·L = 5.533760, half each.
   EXPECT_NEAR(r.desequilibradas[0][1], -2.766880, 2e-5);
   EXPECT_NEAR(r.desequilibradas[1][1], -2.766880, 2e-5);
@@ -153,12 +153,12 @@ TEST(CalcMatricial, SettledSupportOfAFixedFixedBeam) {
   NudoPortico(m, 0, 0, {0, 0, 0});
   NudoPortico(m, 5, 0, {0, 0.01f, 0});
   BarraPortico(m, 1, 2);
-  const ResultadosMatricial r = Resuelve(m);
+  const ResultadosMatricial r = ResuelveMatricialBien(m);
   EXPECT_NEAR(r.desplazamientos[1][1], -0.01, 1e-8);  // down, in y up
-  EXPECT_NEAR(r.esfuerzos[0][0][kM], -4.800024, 1e-3);
-  EXPECT_NEAR(r.esfuerzos[0][10][kM], 4.800024, 1e-3);
-  EXPECT_NEAR(r.esfuerzos[0][5][kM], 0.0, 1e-3);
-  EXPECT_NEAR(r.esfuerzos[0][3][kV], -1.92001, 1e-3);
+  EXPECT_NEAR(r.esfuerzos[0][0][kMatM], -4.800024, 1e-3);
+  EXPECT_NEAR(r.esfuerzos[0][10][kMatM], 4.800024, 1e-3);
+  EXPECT_NEAR(r.esfuerzos[0][5][kMatM], 0.0, 1e-3);
+  EXPECT_NEAR(r.esfuerzos[0][3][kMatV], -1.92001, 1e-3);
   // The settled support pulls the beam down by 1.92001, the other holds it
   // up by as much; unbalanced forces are the reactions' negatives.
   EXPECT_NEAR(r.desequilibradas[0][1], -1.92001, 1e-3);
@@ -180,16 +180,16 @@ TEST(CalcMatricial, RestraintValuesFreeFixOrPrescribe) {
     if (theta == kLibre) {
       // P = 1 t down at the tip: v = PL³/(3EI) = 8 / 6000.03.
       m.cargas_nudos[1] = {0, 1, 0};
-      const ResultadosMatricial r = Resuelve(m);
+      const ResultadosMatricial r = ResuelveMatricialBien(m);
       EXPECT_NEAR(r.desplazamientos[1][1], -8.0 / (3 * kEIPortico), 1e-7);
       EXPECT_NEAR(r.desplazamientos[1][2], -4.0 / (2 * kEIPortico), 1e-7);  // PL²/2EI
     } else if (theta == 0) {
       m.cargas_nudos[1] = {0, 1, 0};  // the tip cannot rotate: PL³/(12EI)
-      const ResultadosMatricial r = Resuelve(m);
+      const ResultadosMatricial r = ResuelveMatricialBien(m);
       EXPECT_EQ(r.desplazamientos[1][2], 0.0f);
       EXPECT_NEAR(r.desplazamientos[1][1], -8.0 / (12 * kEIPortico), 1e-7);
     } else {
-      const ResultadosMatricial r = Resuelve(m);
+      const ResultadosMatricial r = ResuelveMatricialBien(m);
       EXPECT_NEAR(r.desplazamientos[1][2], -0.001, 1e-9);
       EXPECT_NEAR(r.desplazamientos[1][1], -0.001, 1e-7);
     }
@@ -203,7 +203,7 @@ TEST(CalcMatricial, NodeOnlyInactiveBarsTouchIsFixedAndKeepsItsLoads) {
   ModeloMatricial m = prueba::VigaEjemplo();
   NudoPortico(m, 8, 0, {kLibre, kLibre, kLibre}, {1, 2, 3});
   BarraPortico(m, 2, 3, 0, {5, 4, 0, 0, 0, 0, 0});
-  const ResultadosMatricial r = Resuelve(m);
+  const ResultadosMatricial r = ResuelveMatricialBien(m);
   EXPECT_EQ(r.desplazamientos[2], (std::array<float, 3>{0, 0, 0}));
   EXPECT_EQ(r.desequilibradas[2], (std::array<float, 3>{1, -2, -3}));
   // The inactive bar's load reaches nothing: node 2 as in the example.
@@ -219,7 +219,7 @@ TEST(CalcMatricial, SegmentsTooShortOrEmptyAreIgnored) {
   const auto reaccion_derecha = [](std::array<float, 7> carga) {
     ModeloMatricial m = prueba::VigaEjemplo();
     m.cargas_barras[0] = carga;
-    return Resuelve(m).desequilibradas[1][1];
+    return ResuelveMatricialBien(m).desequilibradas[1][1];
   };
   // Simple beam, a load w over [x1, x2]: right reaction w(x2² - x1²)/(2L).
   EXPECT_NEAR(reaccion_derecha({1, 3.99f, 0, 0, 0, 0, 1}), -3.99 * 3.99 / 8, 1e-5);
@@ -237,14 +237,14 @@ TEST(CalcMatricial, PointLoadAtAnEndGoesWhollyToThatNode) {
                                      std::array<float, 7>{0, 1, 0, 0, 3, 2, 0}}) {
     ModeloMatricial m = prueba::VigaEjemplo();
     m.cargas_barras[0] = carga;
-    const ResultadosMatricial r = Resuelve(m);
+    const ResultadosMatricial r = ResuelveMatricialBien(m);
     const int cargado = carga[2] != 0 ? 0 : 1;
     EXPECT_NEAR(r.desequilibradas[cargado][1], -2.0, 1e-6);
     EXPECT_NEAR(r.desequilibradas[1 - cargado][1], 0.0, 1e-6);
     for (int n : {0, 1}) EXPECT_NEAR(r.desequilibradas[n][2], 0.0, 1e-6);
     for (int n : {0, 1}) EXPECT_NEAR(r.desplazamientos[n][2], 0.0, 1e-9);
     for (const auto& s : r.esfuerzos[0])
-      for (int k : {kN, kV, kM}) EXPECT_NEAR(s[k], 0.0, 1e-6);
+      for (int k : {kMatN, kMatV, kMatM}) EXPECT_NEAR(s[k], 0.0, 1e-6);
   }
 }
 
@@ -254,17 +254,17 @@ TEST(CalcMatricial, LoadsOutsideTheBarGoToTheNearerNode) {
   // straight into node 1. Neither beyond part bends the bar.
   ModeloMatricial m = prueba::VigaEjemplo();
   m.cargas_barras[0] = {1, 6, 0, 0, 0, 0, 0};
-  ResultadosMatricial r = Resuelve(m);
+  ResultadosMatricial r = ResuelveMatricialBien(m);
   EXPECT_NEAR(r.desequilibradas[0][1], -2.0, 1e-5);
   EXPECT_NEAR(r.desequilibradas[1][1], -4.0, 1e-5);
-  EXPECT_NEAR(r.esfuerzos[0][5][kM], 2.0, 1e-5);
-  EXPECT_NEAR(r.esfuerzos[0][10][kV], 2.0, 1e-5);
+  EXPECT_NEAR(r.esfuerzos[0][5][kMatM], 2.0, 1e-5);
+  EXPECT_NEAR(r.esfuerzos[0][10][kMatV], 2.0, 1e-5);
 
   m.cargas_barras[0] = {0, -1, 3, 0, 0, 0, 0};
-  r = Resuelve(m);
+  r = ResuelveMatricialBien(m);
   EXPECT_NEAR(r.desequilibradas[0][1], -3.0, 1e-6);
   EXPECT_NEAR(r.desequilibradas[1][1], 0.0, 1e-6);
-  for (const auto& s : r.esfuerzos[0]) EXPECT_NEAR(s[kM], 0.0, 1e-6);
+  for (const auto& s : r.esfuerzos[0]) EXPECT_NEAR(s[kMatM], 0.0, 1e-6);
 }
 
 TEST(CalcMatricial, BandWidthFollowsTheActiveBars) {
@@ -284,7 +284,7 @@ TEST(CalcMatricial, BandWidthFollowsTheActiveBars) {
     m.materiales = {kMaterialPortico};
     for (int n = 1; n <= 7; ++n) NudoPortico(m, static_cast<float>(n), static_cast<float>(n * n % 5), {0, 0, 0});
     for (const auto& b : c.barras) BarraPortico(m, b[0], b[1], b[2]);
-    EXPECT_EQ(Resuelve(m).ancho_banda, c.bw);
+    EXPECT_EQ(ResuelveMatricialBien(m).ancho_banda, c.bw);
   }
 }
 
@@ -305,16 +305,16 @@ TEST(CalcMatricial, BarDrawnRightToLeftKeepsTheSignRules) {
   NudoPortico(der, 0, 0, {0, 0, kLibre});
   // From the right end: nothing over 1 m, P = 2 at 1 m, q = 1 from 2.5 m on.
   BarraPortico(der, 1, 2, 1, {0, 1, 2, 0, 1.5f, 0, 1});
-  const ResultadosMatricial a = Resuelve(izq), b = Resuelve(der);
+  const ResultadosMatricial a = ResuelveMatricialBien(izq), b = ResuelveMatricialBien(der);
   // Hand check of the left-to-right bar: RA = (1.5 * 3.25 + 2 * 1)/4 = 1.71875;
   // M(2) = 1.71875 * 2 - 1.5 * 1.25 = 1.5625, V just right of 0 = -RA.
-  EXPECT_NEAR(a.esfuerzos[0][5][kM], 1.5625, 1e-5);
-  EXPECT_NEAR(a.esfuerzos[0][0][kV], -1.71875, 1e-5);
+  EXPECT_NEAR(a.esfuerzos[0][5][kMatM], 1.5625, 1e-5);
+  EXPECT_NEAR(a.esfuerzos[0][0][kMatV], -1.71875, 1e-5);
   for (int k = 0; k < 11; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_NEAR(b.esfuerzos[0][k][kM], a.esfuerzos[0][10 - k][kM], 1e-5);
-    EXPECT_NEAR(b.esfuerzos[0][k][kV], -a.esfuerzos[0][10 - k][kV], 1e-5);
-    EXPECT_NEAR(b.esfuerzos[0][k][kN], a.esfuerzos[0][10 - k][kN], 1e-5);
+    EXPECT_NEAR(b.esfuerzos[0][k][kMatM], a.esfuerzos[0][10 - k][kMatM], 1e-5);
+    EXPECT_NEAR(b.esfuerzos[0][k][kMatV], -a.esfuerzos[0][10 - k][kMatV], 1e-5);
+    EXPECT_NEAR(b.esfuerzos[0][k][kMatN], a.esfuerzos[0][10 - k][kMatN], 1e-5);
   }
 }
 

@@ -22,7 +22,7 @@ using prueba::kMaterialPortico;
 using prueba::NudoPortico;
 
 // The worked example's model file, written out by hand.
-const std::string kModeloEjemplo =
+const std::string kFicheroModeloEjemplo =
     "\"DATOS GENERALES\"\r\n"
     "2,1,1\r\n"
     "\"PROPIEDADES DE LOS MATERIALES\"\r\n"
@@ -44,7 +44,7 @@ const std::string kModeloEjemplo =
 // Its results as worked by hand: rotations ∓0.666667/500.0025 =
 // ∓0.001333327; V(x) = x - 2, M(x) = 2x - x²/2 at x = 0, 0.4, ..., 4;
 // reactions 2 t up. Seven significant digits, a bare '-.' below one.
-ResultadosMatricial ResultadosEjemplo() {
+ResultadosMatricial FicheroResultadosEjemplo() {
   ResultadosMatricial r;
   r.ancho_banda = 6;
   r.extremos_rigidos = {{0, 0}};
@@ -58,7 +58,7 @@ ResultadosMatricial ResultadosEjemplo() {
   return r;
 }
 
-const std::string kResultadosEjemplo =
+const std::string kFicheroResultadosEjemplo =
     "\"ANCHO DE BANDA\"\r\n"
     "6\r\n"
     "\"LONGITUDES DE LOS EXTREMOS R\xCDGIDOS DE LAS BARRAS\"\r\n"
@@ -83,14 +83,14 @@ const std::string kResultadosEjemplo =
     "0,-2,0\r\n"
     "0,-2,0\r\n";
 
-std::string SoloLF(std::string s) {
+std::string FicheroSoloLF(std::string s) {
   std::string r;
   for (char c : s)
     if (c != '\r') r += c;
   return r;
 }
 
-void EsperaIguales(const ResultadosMatricial& a, const ResultadosMatricial& b) {
+void FicheroEsperaIguales(const ResultadosMatricial& a, const ResultadosMatricial& b) {
   EXPECT_EQ(a.ancho_banda, b.ancho_banda);
   EXPECT_EQ(a.extremos_rigidos, b.extremos_rigidos);
   EXPECT_EQ(a.desplazamientos, b.desplazamientos);
@@ -100,23 +100,23 @@ void EsperaIguales(const ResultadosMatricial& a, const ResultadosMatricial& b) {
 
 // Results read back carry 7 significant digits.
 template <class Tabla>
-void EsperaCasiIguales(const Tabla& a, const Tabla& b) {
+void FicheroEsperaCasiIguales(const Tabla& a, const Tabla& b) {
   ASSERT_EQ(a.size(), b.size());
   for (std::size_t i = 0; i < a.size(); ++i)
     for (std::size_t k = 0; k < a[i].size(); ++k)
       EXPECT_NEAR(a[i][k], b[i][k], 6e-7 * std::fabs(b[i][k])) << i << "," << k;
 }
 
-void EsperaCasiIguales(const ResultadosMatricial& a, const ResultadosMatricial& b) {
+void FicheroEsperaCasiIguales(const ResultadosMatricial& a, const ResultadosMatricial& b) {
   EXPECT_EQ(a.ancho_banda, b.ancho_banda);
   EXPECT_EQ(a.extremos_rigidos, b.extremos_rigidos);
-  EsperaCasiIguales(a.desplazamientos, b.desplazamientos);
+  FicheroEsperaCasiIguales(a.desplazamientos, b.desplazamientos);
   ASSERT_EQ(a.esfuerzos.size(), b.esfuerzos.size());
-  for (std::size_t e = 0; e < a.esfuerzos.size(); ++e) EsperaCasiIguales(a.esfuerzos[e], b.esfuerzos[e]);
-  EsperaCasiIguales(a.desequilibradas, b.desequilibradas);
+  for (std::size_t e = 0; e < a.esfuerzos.size(); ++e) FicheroEsperaCasiIguales(a.esfuerzos[e], b.esfuerzos[e]);
+  FicheroEsperaCasiIguales(a.desequilibradas, b.desequilibradas);
 }
 
-void EsperaIguales(const ModeloMatricial& a, const ModeloMatricial& b) {
+void FicheroEsperaIguales(const ModeloMatricial& a, const ModeloMatricial& b) {
   EXPECT_EQ(a.materiales, b.materiales);
   EXPECT_EQ(a.barras, b.barras);
   EXPECT_EQ(a.nudos, b.nudos);
@@ -127,19 +127,19 @@ void EsperaIguales(const ModeloMatricial& a, const ModeloMatricial& b) {
 
 TEST(FicherosMatricial, WriterGivesTheHandWrittenFilesOfTheWorkedExample) {
   const ModeloMatricial m = prueba::VigaEjemplo();
-  EXPECT_EQ(TextoModeloMatricial(m), kModeloEjemplo);
-  EXPECT_EQ(TextoResultadosMatricial(m, ResultadosEjemplo()), kResultadosEjemplo);
+  EXPECT_EQ(TextoModeloMatricial(m), kFicheroModeloEjemplo);
+  EXPECT_EQ(TextoResultadosMatricial(m, FicheroResultadosEjemplo()), kFicheroResultadosEjemplo);
   // A decimal-comma locale changes no number text.
   prueba::LocaleComaInstalado coma;
   coma.Comprueba();
-  EXPECT_EQ(TextoModeloMatricial(m), kModeloEjemplo);
-  EXPECT_EQ(TextoResultadosMatricial(m, ResultadosEjemplo()), kResultadosEjemplo);
+  EXPECT_EQ(TextoModeloMatricial(m), kFicheroModeloEjemplo);
+  EXPECT_EQ(TextoResultadosMatricial(m, FicheroResultadosEjemplo()), kFicheroResultadosEjemplo);
 }
 
 TEST(FicherosMatricial, ReaderTakesItemsWhateverTheLinesAndHeadings) {
   // The hand-written files, the same with LF only, and with every heading
   // changed (quoted or bare) but the numbers in place.
-  std::string cambiado = kModeloEjemplo;
+  std::string cambiado = kFicheroModeloEjemplo;
   for (const char* t : {"\"DATOS GENERALES\"", "\"PROPIEDADES DE LOS MATERIALES\"",
                         "\"COORDENADAS DE LOS NODOS\"", "\"CARGAS EN LAS BARRAS\""})
     cambiado.replace(cambiado.find(t), std::string(t).size(), "\"otra cosa\"");
@@ -147,15 +147,15 @@ TEST(FicherosMatricial, ReaderTakesItemsWhateverTheLinesAndHeadings) {
   // The seven loads of a bar may stand on lines of their own.
   cambiado.replace(cambiado.find("1,4,0,0"), 7, "1\r\n4\r\n0,0");
   const ModeloMatricial esperado = prueba::VigaEjemplo();
-  for (const std::string& texto : {kModeloEjemplo, SoloLF(kModeloEjemplo), cambiado}) {
+  for (const std::string& texto : {kFicheroModeloEjemplo, FicheroSoloLF(kFicheroModeloEjemplo), cambiado}) {
     SCOPED_TRACE(texto);
-    EsperaIguales(InterpretaModeloMatricial(texto), esperado);
+    FicheroEsperaIguales(InterpretaModeloMatricial(texto), esperado);
   }
-  std::string res_cambiado = kResultadosEjemplo;
+  std::string res_cambiado = kFicheroResultadosEjemplo;
   res_cambiado.replace(res_cambiado.find("\"ANCHO DE BANDA\""), 16, "\"BANDA\"");
   res_cambiado.replace(res_cambiado.find("\"ESFUERZOS EN LA BARRA \""), 24, "\"B\"");
-  for (const std::string& texto : {kResultadosEjemplo, SoloLF(kResultadosEjemplo), res_cambiado})
-    EsperaIguales(InterpretaResultadosMatricial(texto, esperado), ResultadosEjemplo());
+  for (const std::string& texto : {kFicheroResultadosEjemplo, FicheroSoloLF(kFicheroResultadosEjemplo), res_cambiado})
+    FicheroEsperaIguales(InterpretaResultadosMatricial(texto, esperado), FicheroResultadosEjemplo());
 }
 
 TEST(FicherosMatricial, InactiveBarsAreListedButHaveNoBlockOfSections) {
@@ -193,7 +193,7 @@ TEST(FicherosMatricial, InactiveBarsAreListedButHaveNoBlockOfSections) {
   EXPECT_EQ(bloque[12], "\"ESFUERZOS EN LA BARRA \",3");
 
   // Read back with the same bar table: bar 2 stays empty.
-  EsperaCasiIguales(InterpretaResultadosMatricial(texto, m), r);
+  FicheroEsperaCasiIguales(InterpretaResultadosMatricial(texto, m), r);
   for (const auto& s : r.esfuerzos[1]) EXPECT_EQ(s, (EsfuerzoSeccion{0, 0, 0}));
 }
 
@@ -211,12 +211,12 @@ TEST(FicherosMatricial, WriteReadSolveEqualsTheInMemorySolve) {
   prueba::CarpetaTemporal dir;
   EscribeModeloMatricial(dir / "Prueba.DAT", m);
   const ModeloMatricial leido = LeeModeloMatricial(dir / "Prueba.DAT");
-  EsperaIguales(leido, m);
+  FicheroEsperaIguales(leido, m);
   ResultadosMatricial de_fichero;
   ASSERT_EQ(CalculaMatricial(leido, de_fichero), SalidaMatricial::Resuelto);
-  EsperaIguales(de_fichero, en_memoria);
+  FicheroEsperaIguales(de_fichero, en_memoria);
   EscribeResultadosMatricial(dir / "Prueba.RES", leido, de_fichero);
-  EsperaCasiIguales(LeeResultadosMatricial(dir / "Prueba.RES", m), en_memoria);
+  FicheroEsperaCasiIguales(LeeResultadosMatricial(dir / "Prueba.RES", m), en_memoria);
 }
 
 TEST(FicherosMatricial, ResultsNameFollowsTheModelName) {
@@ -238,7 +238,7 @@ class MatricialFichero : public ::testing::Test {
 };
 
 TEST_F(MatricialFichero, SolvesTheModelFileOfAFolderIntoItsResultsFile) {
-  dir_.Crea("Prueba.DAT", kModeloEjemplo);
+  dir_.Crea("Prueba.DAT", kFicheroModeloEjemplo);
   std::int16_t error = 5;
   EXPECT_EQ(Matricial(error, dir_.ruta()), SalidaMatricial::Resuelto);
   EXPECT_EQ(error, 0);
@@ -246,16 +246,16 @@ TEST_F(MatricialFichero, SolvesTheModelFileOfAFolderIntoItsResultsFile) {
   EXPECT_NEAR(r.desplazamientos[0][2], -0.0013333, 1e-7);
   EXPECT_NEAR(r.esfuerzos[0][5][2], 2.0, 1e-5);
   // The model file stays as the caller wrote it.
-  EXPECT_EQ(LeeArchivo(dat_), kModeloEjemplo);
+  EXPECT_EQ(LeeArchivo(dat_), kFicheroModeloEjemplo);
 }
 
 TEST_F(MatricialFichero, SingularModelLeavesNoResultsFileNotEvenAnOldOne) {
   // Both supports on rollers: the beam slides. A results file of an earlier
   // calculation must not survive to be read as this model's.
-  std::string dat = kModeloEjemplo;
+  std::string dat = kFicheroModeloEjemplo;
   dat.replace(dat.find("0,0,1234\r\n1234"), 8, "1234,0,1234");
   dir_.Crea("Prueba.DAT", dat);
-  dir_.Crea("Prueba.RES", kResultadosEjemplo);
+  dir_.Crea("Prueba.RES", kFicheroResultadosEjemplo);
   std::int16_t error = 0;
   EXPECT_EQ(Matricial(error, dir_.ruta()), SalidaMatricial::Singular);
   EXPECT_EQ(error, -1);
@@ -273,7 +273,7 @@ TEST_F(MatricialFichero, BadModelFileRaisesAndWritesNothing) {
   const Caso casos[] = {
       {"falta", "", err::FileNotFound},
       {"vacio", " ", err::InputPastEnd},
-      {"corto", kModeloEjemplo.substr(0, kModeloEjemplo.find("\"COACCIONES")), err::InputPastEnd},
+      {"corto", kFicheroModeloEjemplo.substr(0, kFicheroModeloEjemplo.find("\"COACCIONES")), err::InputPastEnd},
       {"binario", binario, err::TypeMismatch},
       {"enorme", std::string(9u << 20, ' '), err::OutOfMemory},
       {"negativo", "\"DATOS GENERALES\"\r\n-1,1,1\r\n", err::Subscript},
