@@ -253,11 +253,10 @@ std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosObr
   return L.v;
 }
 
-bool GrabaListadoViga(const std::string& carpeta_obra, const EntradaViga& e,
+bool GrabaListadoViga(const std::string& ruta, const EntradaViga& e,
                       const DatosObraViga& obra, const ResultadoViga& r,
                       const TextosVentanaViga& t, int ehe, int unidades) {
   if (!r.calculado) return false;
-  const std::string ruta = RutaListado(carpeta_obra, t.titulo, "HJ");
   ListadoRtf listado;  // opens with the header line
   for (const auto& l : Listado_vigas(e, obra, r, t, ehe, unidades))
     if (l.tipo != "Cabe") listado.Linea(l.tipo, l.texto, l.texto2);

@@ -463,7 +463,7 @@ TEST_F(ArchivoListadoViga, RechazoNoTocaElListadoAnterior) {
   v.e.luz = 0.0;  // refused by the check
   v.r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
   ASSERT_FALSE(v.r.calculado);
-  EXPECT_FALSE(GrabaListadoViga(dir_.string(), v.e, v.o, v.r, kTextos, v.ehe, v.unidades));
+  EXPECT_FALSE(GrabaListadoViga(RutaListado(dir_.string(), kTextos.titulo, "HJ"), v.e, v.o, v.r, kTextos, v.ehe, v.unidades));
   EXPECT_EQ(LeeArchivo(ruta), "anterior");
 
   // The durability refusal of EHE-08 keeps the data but lists nothing.
@@ -471,7 +471,7 @@ TEST_F(ArchivoListadoViga, RechazoNoTocaElListadoAnterior) {
   w.e.indice_recub = 9;
   w.r = Calc_viga(w.e, w.o, w.ehe, w.unidades);
   ASSERT_TRUE(w.r.durabilidad);
-  EXPECT_FALSE(GrabaListadoViga(dir_.string(), w.e, w.o, w.r, kTextos, w.ehe, w.unidades));
+  EXPECT_FALSE(GrabaListadoViga(RutaListado(dir_.string(), kTextos.titulo, "HJ"), w.e, w.o, w.r, kTextos, w.ehe, w.unidades));
   EXPECT_EQ(LeeArchivo(ruta), "anterior");
 }
 
@@ -481,7 +481,7 @@ TEST_F(ArchivoListadoViga, FalloDeEscrituraSeAvisaYNoSeDaPorGrabado) {
   const fs::path falta = dir_ / "borrada";
   GrabadoraInstalada rec;
   rec->Responde(Boton::Cancel);
-  EXPECT_FALSE(GrabaListadoViga(falta.string(), v.e, v.o, v.r, kTextos, v.ehe, v.unidades));
+  EXPECT_FALSE(GrabaListadoViga(RutaListado(falta.string(), kTextos.titulo, "HJ"), v.e, v.o, v.r, kTextos, v.ehe, v.unidades));
   ASSERT_EQ(rec->registros().size(), 1u);
   EXPECT_EQ(rec->registros()[0].botones, Botones::RetryCancel);
   EXPECT_FALSE(fs::exists(falta));
@@ -496,7 +496,7 @@ TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
     PackEspanol pack;
     Viga v = VigaA();
     v.r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
-    ok = GrabaListadoViga(dir_.string(), v.e, v.o, v.r, kTextos, v.ehe, v.unidades);
+    ok = GrabaListadoViga(RutaListado(dir_.string(), kTextos.titulo, "HJ"), v.e, v.o, v.r, kTextos, v.ehe, v.unidades);
   }
   ASSERT_TRUE(ok);
 
