@@ -5,6 +5,7 @@
 #include "controls/ui/enlace_dibujados.h"
 #include "controls/ui/vista_pickers.h"
 #include "core/ui/error_frm.h"
+#include "core/errores.h"
 #include "core/ui/interaccion_qt.h"
 #include "platform/info_sistema.h"
 #include "listing/ui/captura.h"
@@ -26,5 +27,6 @@ int main(int argc, char** argv) {
   w.setWindowTitle("Talmor");
   w.resize(640, 480);
   w.show();
+  if (zv::TerminacionPedida()) return 0;
   return app.exec();
 }

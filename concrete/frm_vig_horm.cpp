@@ -5,6 +5,7 @@
 #include "concrete/calc_viga.h"
 #include "concrete/listado_vigas.h"
 #include "concrete/viga_formulario.h"
+#include "concrete/viga_textos.h"
 #include "core/ficheros.h"
 #include "core/tipos_elemento.h"
 #include "controls/pickers.h"
@@ -99,19 +100,6 @@ void FrmVigHorm::FijaDefectos(Formulario& f) { f["CmbRecub"].FijaListIndex(3); }
 
 void FrmVigHorm::TrasCargar(Formulario&) { esquema_.TomaColores(*this); }
 
-DatosObraViga FrmVigHorm::DatosObraDePlanta(int k) {
-  const CargasPlanta c = CargasDePlanta(k);
-  DatosObraViga o;
-  o.peso_propio = c.PproPlanta;
-  o.concargas = c.ConcPlanta;
-  o.sobrecarga = c.SobrPlanta;
-  o.tabiqueria = c.StabPlanta;
-  o.cubierta = c.cubierta;
-  o.categoria_uso = c.CUsoPlanta;
-  for (int i = 1; i <= 10; ++i) o.escalones[i] = EscalonesCarga[i];
-  return o;
-}
-
 FrmVigHorm::Lectura FrmVigHorm::LeeEntrada(Formulario& f) {
   // Negative sizes anywhere, hidden boxes included: the check would take
   // them as lengths.
@@ -125,12 +113,12 @@ FrmVigHorm::Lectura FrmVigHorm::LeeEntrada(Formulario& f) {
   const int k = f["CmbPlanta"].ListIndex();
   if (k < 0) return Rechazo{Msg(1872), Msg(9)};
   return DatosVentanaViga{LeeEntradaViga(f, {TiHorGral, TiAceGral, ControlGral}),
-                          DatosObraDePlanta(k), EHE, SistemaUnidades};
+                          DatosDePlanta(k), EHE, SistemaUnidades};
 }
 
 FrmVigHorm::Calculado FrmVigHorm::CalculaElemento(const DatosVentanaViga& d) {
   ResultadoViga r = Calc_viga(d.viga, d.obra, d.ehe, d.unidades);
-  if (!r.calculado) return Rechazo{r.rechazo, r.titulo_rechazo};
+  if (!r.calculado) return Rechazo{TextoRechazoViga(r.rechazo), TituloRechazoViga(r.rechazo)};
   return r;
 }
 
@@ -141,6 +129,10 @@ void FrmVigHorm::Informa(const DatosVentanaViga& d, const ResultadoViga&) {
 void FrmVigHorm::EscribeResultado(Formulario& f, const DatosVentanaViga&,
                                   const ResultadoViga& r) {
   EscribeResultadoViga(f, r);
+}
+
+std::vector<std::string> FrmVigHorm::Avisos(const ResultadoViga& r) {
+  return TextosAvisosViga(r.avisos);
 }
 
 bool FrmVigHorm::EscribeListado(Formulario& f, const std::string& ruta,

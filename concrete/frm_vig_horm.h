@@ -11,6 +11,7 @@
 #include "controls/esquema_viga.h"
 #include "concrete/listado_vigas.h"
 #include "concrete/viga_entrada.h"
+#include "core/datos_planta.h"
 #include "core/ventana_elemento.h"
 
 namespace zv {
@@ -19,7 +20,7 @@ namespace zv {
 // and the work's code edition and unit system.
 struct DatosVentanaViga {
   EntradaViga viga;
-  DatosObraViga obra;
+  DatosPlanta obra;
   int ehe = 2008;
   int unidades = kSistemaTecnico;
 };
@@ -29,8 +30,6 @@ class FrmVigHorm : public VentanaCalculo<DatosVentanaViga, ResultadoViga> {
   FrmVigHorm();
 
   EsquemaViga& Esquema() { return esquema_; }
-  // The chosen floor's data for the check (loads, load stages).
-  static DatosObraViga DatosObraDePlanta(int k);
 
  protected:
   void DeclaraControles(Formulario& f) override;
@@ -41,7 +40,7 @@ class FrmVigHorm : public VentanaCalculo<DatosVentanaViga, ResultadoViga> {
   void Informa(const DatosVentanaViga& d, const ResultadoViga& r) override;
   void EscribeResultado(Formulario& f, const DatosVentanaViga& d,
                         const ResultadoViga& r) override;
-  std::vector<std::string> Avisos(const ResultadoViga& r) override { return r.avisos; }
+  std::vector<std::string> Avisos(const ResultadoViga& r) override;
   bool EscribeListado(Formulario& f, const std::string& ruta, const DatosVentanaViga& d,
                       const ResultadoViga& r) override;
 
