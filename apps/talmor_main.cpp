@@ -4,8 +4,10 @@
 
 #include "controls/ui/enlace_dibujados.h"
 #include "controls/ui/vista_pickers.h"
+#include "core/ui/error_frm.h"
 #include "core/errores.h"
 #include "core/ui/interaccion_qt.h"
+#include "platform/info_sistema.h"
 #include "listing/ui/captura.h"
 #include "listing/ui/enlace_panel_rtf.h"
 #include "platform/arranque.h"
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Talmor");
   zv::IniciaCarpetas();
   zv::InstalaInteraccionQt("RADIRO1");
+  zv::InstalaInfoSistema(zv::InfoSistema);
   zv::CierreConSenales(app);
   zv::RegistraControlesDibujados();
   zv::RegistraVistasPickers();

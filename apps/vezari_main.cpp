@@ -1,15 +1,18 @@
 // Vezari: program entry point.
 #include <QApplication>
 
+#include "core/ui/error_frm.h"
 #include "core/ui/interaccion_qt.h"
+#include "platform/info_sistema.h"
 #include "platform/arranque.h"
-#include "works_finder/ui/frm_vezari.h"
+#include "works_finder/ui/vista_vezari.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Vezari");
   zv::IniciaCarpetas();
   zv::InstalaInteraccionQt("Zelvarin4");
+  zv::InstalaInfoSistema(zv::InfoSistema);
   zv::CierreConSenales(app);
   int r = 0;
   {

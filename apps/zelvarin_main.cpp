@@ -5,7 +5,9 @@
 #include "controls/ui/enlace_dibujados.h"
 #include "core/errores.h"
 #include "controls/ui/vista_pickers.h"
+#include "core/ui/error_frm.h"
 #include "core/ui/interaccion_qt.h"
+#include "platform/info_sistema.h"
 #include "listing/ui/captura.h"
 #include "listing/ui/enlace_panel_rtf.h"
 #include "platform/arranque.h"
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Zelvarin");
   zv::IniciaCarpetas();
   zv::InstalaInteraccionQt("Zelvarin4");
+  zv::InstalaInfoSistema(zv::InfoSistema);
   zv::CierreConSenales(app);
   zv::RegistraControlesDibujados();
   zv::RegistraVistasPickers();

@@ -29,19 +29,6 @@ constexpr std::uint32_t Rgb(int r, int g, int b) {
 constexpr std::uint32_t kTituloActivo = Rgb(72, 91, 62);
 constexpr std::uint32_t kTituloInactivo = Rgb(105, 136, 98);
 
-Control& Pon(Formulario& f, const char* kind, const char* nombre, int indice, const char* cont,
-             int l, int t, int w, int h, const std::string& texto = {}) {
-  Control& c = f.Crea(kind, nombre, indice);
-  if (cont) c.FijaContainer(cont);
-  c.FijaGeometria(l, t, w, h);
-  const std::string k = kind;
-  if (k == "TextBox")
-    c.FijaText(texto);
-  else if (!texto.empty())
-    c.FijaCaption(texto);
-  return c;
-}
-
 Control& Oculto(Control& c) { return c.FijaVisible(false); }
 
 double Valor(const Control& c) { return LeeNumero(std::string_view(c.Text())); }
@@ -75,13 +62,12 @@ void DatosGen::Disena() {
   f.FijaCaption("  Datos Generales");
 
   // --- the section drawing area and what stands in it ---
-  Pon(f, "PictureBox", "Geom", -1, nullptr, 120, 120, static_cast<int>(AnchoGeom),
-      static_cast<int>(AltoGeom));
+  f.CreaEn("PictureBox", "Geom", -1, "", {120, 120, static_cast<int>(AnchoGeom), static_cast<int>(AltoGeom)});
   const char* G = "Geom";
-  Pon(f, "Label", "lbPlan", -1, G, 60, 100, 600, 240, "Plantas:");
-  Pon(f, "ComboBox", "cmbGeom", 0, G, 660, 60, 600, 315);
-  Pon(f, "Label", "lbSot", -1, G, 1320, 100, 660, 240, "Sótanos:");
-  Pon(f, "ComboBox", "cmbGeom", 1, G, 1980, 60, 600, 315);
+  f.CreaEn("Label", "lbPlan", -1, G, {60, 100, 600, 240}).FijaCaption("Plantas:");
+  f.CreaEn("ComboBox", "cmbGeom", 0, G, {660, 60, 600, 315});
+  f.CreaEn("Label", "lbSot", -1, G, {1320, 100, 660, 240}).FijaCaption("Sótanos:");
+  f.CreaEn("ComboBox", "cmbGeom", 1, G, {1980, 60, 600, 315});
   {
     std::vector<std::string> p, s;
     for (int i = 1; i <= 16; ++i) p.push_back(std::to_string(i));
@@ -89,122 +75,118 @@ void DatosGen::Disena() {
     f("cmbGeom", 0).FijaLista(p);
     f("cmbGeom", 1).FijaLista(s);
   }
-  Pon(f, "Label", "Label15", 2, G, 2700, 100, 750, 240, "Terreno");
-  Oculto(Pon(f, "CheckBox", "ChTerreno", -1, G, 2700, 400, 200, 200)).FijaValue(1);
-  Pon(f, "Label", "LbTens", -1, G, 3450, 100, 700, 240, "T. adm.:");
-  Pon(f, "TextBox", "TxTens", -1, G, 4150, 60, 650, 285, "2");
+  f.CreaEn("Label", "Label15", 2, G, {2700, 100, 750, 240}).FijaCaption("Terreno");
+  Oculto(f.CreaEn("CheckBox", "ChTerreno", -1, G, {2700, 400, 200, 200})).FijaValue(1);
+  f.CreaEn("Label", "LbTens", -1, G, {3450, 100, 700, 240}).FijaCaption("T. adm.:");
+  f.CreaEn("TextBox", "TxTens", -1, G, {4150, 60, 650, 285}).FijaText("2");
 
-  Pon(f, "Label", "LbCS", -1, G, 1665, 600, 3300, 240,
-      "P.Prop.  C.Perm.     Sobr.Uso   Tab/Niev.  Uso");
-  Pon(f, "UCButton", "cmdCatUso", -1, G, 5100, 600, 780, 240, "Usos");
-  Pon(f, "Label", "LbCu", -1, G, 50, 800, 735, 210, "Cubierta");
+  f.CreaEn("Label", "LbCS", -1, G, {1665, 600, 3300, 240}).FijaCaption("P.Prop.  C.Perm.     Sobr.Uso   Tab/Niev.  Uso");
+  f.CreaEn("UCButton", "cmdCatUso", -1, G, {5100, 600, 780, 240}).FijaCaption("Usos");
+  f.CreaEn("Label", "LbCu", -1, G, {50, 800, 735, 210}).FijaCaption("Cubierta");
   // Wider than the classic 705 so that "Planta baja" fits in our font.
-  Pon(f, "Label", "lblPlanta", 0, G, 50, 900, 900, 195);
-  Pon(f, "TextBox", "TxCot", 0, G, 990, 900, 450, 210, "3.00");
+  f.CreaEn("Label", "lblPlanta", 0, G, {50, 900, 900, 195});
+  f.CreaEn("TextBox", "TxCot", 0, G, {990, 900, 450, 210}).FijaText("3.00");
   const int cols[5] = {1665, 2325, 3255, 3900, 4635};
   const char* const fila0[5] = {"250", "200", "100", "40", "G"};
   const char* const fila1[5] = {"300", "140", "200", "100", "A"};
   const char* const sot0[5] = {"300", "100", "400", "0", "F"};
   for (int fila = 0; fila <= 1; ++fila)
     for (int c = 0; c < 5; ++c)
-      Pon(f, "TextBox", kFilasPlanta[c], fila, G, cols[c], 1000 + 500 * fila, c < 4 ? 510 : 285,
-          210, fila == 0 ? fila0[c] : fila1[c]);
+      f.CreaEn("TextBox", kFilasPlanta[c], fila, G, {cols[c], 1000 + 500 * fila, c < 4 ? 510 : 285, 210}).FijaText(fila == 0 ? fila0[c] : fila1[c]);
   for (int c = 0; c < 5; ++c)
-    Oculto(Pon(f, "TextBox", kFilasSotano[c], 0, G, cols[c], 2000, c < 4 ? 510 : 285, 195,
-               sot0[c]));
-  Pon(f, "UCButton", "AsignaC", 0, G, 5130, 1000, 480, 480, "»")
+    Oculto(f.CreaEn("TextBox", kFilasSotano[c], 0, G, {cols[c], 2000, c < 4 ? 510 : 285, 195}).FijaText(sot0[c]));
+  f.CreaEn("UCButton", "AsignaC", 0, G, {5130, 1000, 480, 480}).FijaCaption("»")
       .FijaToolTip("Asignar a todas las plantas");
-  Pon(f, "UCButton", "AsignaC", 1, G, 5130, 2000, 480, 480, "»")
+  f.CreaEn("UCButton", "AsignaC", 1, G, {5130, 2000, 480, 480}).FijaCaption("»")
       .FijaToolTip("Asignar a todos los sótanos");
 
   // Unit label pairs: 0 masonry, 1 soil, 2 section grid, 3 enclosure.
-  Pon(f, "Label", "lbST", 1, G, 4860, 100, 900, 240, "Kg/cm2");
-  Pon(f, "Label", "lbSI", 1, G, 4860, 100, 900, 240, "N/mm2");
-  Pon(f, "Label", "lbST", 2, G, 960, 700, 600, 210, "Kg/m2");
-  Pon(f, "Label", "lbSI", 2, G, 960, 700, 600, 210, "kN/m2");
+  f.CreaEn("Label", "lbST", 1, G, {4860, 100, 900, 240}).FijaCaption("Kg/cm2");
+  f.CreaEn("Label", "lbSI", 1, G, {4860, 100, 900, 240}).FijaCaption("N/mm2");
+  f.CreaEn("Label", "lbST", 2, G, {960, 700, 600, 210}).FijaCaption("Kg/m2");
+  f.CreaEn("Label", "lbSI", 2, G, {960, 700, 600, 210}).FijaCaption("kN/m2");
 
   // --- enclosure ---
   const int x0 = 6225;
-  Pon(f, "UCframe", "FrCerr", -1, nullptr, x0, 120, 5400, 2640, "Cerramiento tipo");
-  Pon(f, "Label", "lbST", 3, "FrCerr", 3780, 200, 900, 210, "Kg/m2");
-  Pon(f, "Label", "lbSI", 3, "FrCerr", 3780, 200, 900, 210, "kN/m2");
+  f.CreaEn("UCframe", "FrCerr", -1, "", {x0, 120, 5400, 2640}).FijaCaption("Cerramiento tipo");
+  f.CreaEn("Label", "lbST", 3, "FrCerr", {3780, 200, 900, 210}).FijaCaption("Kg/m2");
+  f.CreaEn("Label", "lbSI", 3, "FrCerr", {3780, 200, 900, 210}).FijaCaption("kN/m2");
   for (int i = 0; i < 6; ++i) {
-    Pon(f, "TextBox", "TextDescr", i, "FrCerr", 120, 420 + 300 * i, 3540, 285);
-    Pon(f, "TextBox", "TextValor", i, "FrCerr", 3780, 420 + 300 * i, 800, 285, "0");
+    f.CreaEn("TextBox", "TextDescr", i, "FrCerr", {120, 420 + 300 * i, 3540, 285});
+    f.CreaEn("TextBox", "TextValor", i, "FrCerr", {3780, 420 + 300 * i, 800, 285}).FijaText("0");
   }
-  Pon(f, "Label", "LbTotal", -1, "FrCerr", 2800, 2280, 900, 210, "Total:");
-  Pon(f, "TextBox", "TextTotal", -1, "FrCerr", 3780, 2240, 800, 285, "0");
+  f.CreaEn("Label", "LbTotal", -1, "FrCerr", {2800, 2280, 900, 210}).FijaCaption("Total:");
+  f.CreaEn("TextBox", "TextTotal", -1, "FrCerr", {3780, 2240, 800, 285}).FijaText("0");
 
   // --- load stages; the two live-load per cents are carried, not shown ---
-  Pon(f, "UCframe", "FrEsc", -1, nullptr, x0, 2820, 5400, 1740, "Escalones de carga");
-  Pon(f, "Label", "LbDias", -1, "FrEsc", 3780, 200, 1200, 210, "Día");
+  f.CreaEn("UCframe", "FrEsc", -1, "", {x0, 2820, 5400, 1740}).FijaCaption("Escalones de carga");
+  f.CreaEn("Label", "LbDias", -1, "FrEsc", {3780, 200, 1200, 210}).FijaCaption("Día");
   const char* const etapas[4] = {"Peso propio", "Tabiquería y cerramientos", "Cargas permanentes",
                                  "Sobrecargas de uso"};
-  Oculto(Pon(f, "TextBox", "TextDescr", 6, "FrEsc", 120, 1620, 3540, 285, "Sobrecarga frecuente"));
+  Oculto(f.CreaEn("TextBox", "TextDescr", 6, "FrEsc", {120, 1620, 3540, 285}).FijaText("Sobrecarga frecuente"));
   for (int i = 0; i < 4; ++i) {
-    Pon(f, "TextBox", "TextDescr", 7 + i, "FrEsc", 120, 420 + 300 * i, 3540, 285, etapas[i])
+    f.CreaEn("TextBox", "TextDescr", 7 + i, "FrEsc", {120, 420 + 300 * i, 3540, 285}).FijaText(etapas[i])
         .FijaLocked(true);
-    Pon(f, "TextBox", "TextDia", i, "FrEsc", 3780, 420 + 300 * i, 800, 285, "0");
+    f.CreaEn("TextBox", "TextDia", i, "FrEsc", {3780, 420 + 300 * i, 800, 285}).FijaText("0");
   }
-  Oculto(Pon(f, "TextBox", "TextDescr", 11, "FrEsc", 120, 1620, 3540, 285,
-             "Sobrecarga cuasi-permanente"));
-  Oculto(Pon(f, "TextBox", "TextDia", 4, "FrEsc", 3780, 1620, 800, 285, "20"));
-  Oculto(Pon(f, "TextBox", "TextDia", 5, "FrEsc", 3780, 1620, 800, 285, "10"));
-  Oculto(Pon(f, "Label", "Label16", -1, "FrEsc", 120, 1620, 2000, 210, "Reparto sobrecarga de uso"));
-  Oculto(Pon(f, "Label", "Label17", -1, "FrEsc", 4650, 1620, 200, 210, "%"));
+  Oculto(f.CreaEn("TextBox", "TextDescr", 11, "FrEsc", {120, 1620, 3540, 285}).FijaText("Sobrecarga cuasi-permanente"));
+  Oculto(f.CreaEn("TextBox", "TextDia", 4, "FrEsc", {3780, 1620, 800, 285}).FijaText("20"));
+  Oculto(f.CreaEn("TextBox", "TextDia", 5, "FrEsc", {3780, 1620, 800, 285}).FijaText("10"));
+  Oculto(f.CreaEn("Label", "Label16", -1, "FrEsc", {120, 1620, 2000, 210}).FijaCaption("Reparto sobrecarga de uso"));
+  Oculto(f.CreaEn("Label", "Label17", -1, "FrEsc", {4650, 1620, 200, 210}).FijaCaption("%"));
 
   // --- material blocks ---
-  Pon(f, "UCframe", "FrMat", -1, nullptr, x0, 4620, 5400, 2640, "Materiales");
+  f.CreaEn("UCframe", "FrMat", -1, "", {x0, 4620, 5400, 2640}).FijaCaption("Materiales");
   const char* M = "FrMat";
-  Pon(f, "Label", "Label15", 5, M, 120, 240, 2000, 210, "Hormigón Armado");
-  Oculto(Pon(f, "CheckBox", "ChHormigon", -1, M, 4900, 240, 200, 200)).FijaValue(1);
-  Pon(f, "ComboBox", "CmbHorm", -1, M, 120, 480, 1000, 315)
+  f.CreaEn("Label", "Label15", 5, M, {120, 240, 2000, 210}).FijaCaption("Hormigón Armado");
+  Oculto(f.CreaEn("CheckBox", "ChHormigon", -1, M, {4900, 240, 200, 200})).FijaValue(1);
+  f.CreaEn("ComboBox", "CmbHorm", -1, M, {120, 480, 1000, 315})
       .FijaLista({"HA-10", "HA-15", "HA-20", "HA-25", "HA-30", "HA-35", "HA-40", "HA-45", "HA-50"});
-  Pon(f, "ComboBox", "CmbAcero", -1, M, 1200, 480, 1150, 315).FijaLista({"B-400-S", "B-500-S"});
-  Pon(f, "Label", "lblControl", 0, M, 2450, 520, 800, 210, "Control:");
-  Pon(f, "ComboBox", "CmbControl", -1, M, 3250, 480, 1300, 315)
+  f.CreaEn("ComboBox", "CmbAcero", -1, M, {1200, 480, 1150, 315}).FijaLista({"B-400-S", "B-500-S"});
+  f.CreaEn("Label", "lblControl", 0, M, {2450, 520, 800, 210}).FijaCaption("Control:");
+  f.CreaEn("ComboBox", "CmbControl", -1, M, {3250, 480, 1300, 315})
       .FijaLista({"Reducido", "Normal", "Intenso"});
-  Pon(f, "Label", "LblCem", -1, M, 2450, 520, 800, 210, "Cemento:");
-  Pon(f, "ComboBox", "CmbCem", -1, M, 3250, 480, 1300, 315).FijaLista({"Recomendado", "Otros"});
+  f.CreaEn("Label", "LblCem", -1, M, {2450, 520, 800, 210}).FijaCaption("Cemento:");
+  f.CreaEn("ComboBox", "CmbCem", -1, M, {3250, 480, 1300, 315}).FijaLista({"Recomendado", "Otros"});
 
-  Pon(f, "Label", "Label15", 0, M, 120, 900, 1800, 210, "Acero Laminado");
-  Oculto(Pon(f, "CheckBox", "ChAcero", -1, M, 4900, 900, 200, 200)).FijaValue(1);
-  Pon(f, "ComboBox", "CmbAcP", -1, M, 2000, 860, 1150, 315)
+  f.CreaEn("Label", "Label15", 0, M, {120, 900, 1800, 210}).FijaCaption("Acero Laminado");
+  Oculto(f.CreaEn("CheckBox", "ChAcero", -1, M, {4900, 900, 200, 200})).FijaValue(1);
+  f.CreaEn("ComboBox", "CmbAcP", -1, M, {2000, 860, 1150, 315})
       .FijaLista({"A37", "A42", "A52", "S 235", "S 275", "S 355"});
 
-  Pon(f, "Label", "Label15", 4, M, 120, 1260, 850, 210, "Madera");
-  Oculto(Pon(f, "CheckBox", "ChMadera", -1, M, 4900, 1260, 200, 200)).FijaValue(1);
-  Pon(f, "ComboBox", "CmbResis", -1, M, 1000, 1220, 900, 315)
+  f.CreaEn("Label", "Label15", 4, M, {120, 1260, 850, 210}).FijaCaption("Madera");
+  Oculto(f.CreaEn("CheckBox", "ChMadera", -1, M, {4900, 1260, 200, 200})).FijaValue(1);
+  f.CreaEn("ComboBox", "CmbResis", -1, M, {1000, 1220, 900, 315})
       .FijaLista({"C14", "C16", "C18", "C20", "C22", "C24", "C27", "C30", "C35", "C40", "C45", "C50",
                   "D18", "D24", "D30", "D35", "D40", "D50", "D60", "D70", "GL24", "GL28", "GL32",
                   "GL36"});
-  Pon(f, "ComboBox", "CmbServi", -1, M, 2000, 1220, 1150, 315)
+  f.CreaEn("ComboBox", "CmbServi", -1, M, {2000, 1220, 1150, 315})
       .FijaLista({"Clase 1", "Clase 2", "Clase 3"});
-  Pon(f, "UCButton", "CmdAyuda", -1, M, 3250, 1220, 400, 315, "?");
+  f.CreaEn("UCButton", "CmdAyuda", -1, M, {3250, 1220, 400, 315}).FijaCaption("?");
 
-  Pon(f, "Label", "Label15", 1, M, 120, 1620, 2000, 210, "Muros de fábrica");
-  Oculto(Pon(f, "CheckBox", "ChFabrica", -1, M, 4900, 1620, 200, 200)).FijaValue(1);
-  Pon(f, "Label", "LbResFab", -1, M, 120, 1900, 1100, 210, "Resistencia:");
-  Pon(f, "TextBox", "TxResFab", -1, M, 1250, 1860, 700, 285, "68.6");
-  Pon(f, "Label", "lbST", 0, M, 2000, 1900, 800, 210, "Kg/cm2");
-  Pon(f, "Label", "lbSI", 0, M, 2000, 1900, 800, 210, "N/mm2");
-  Pon(f, "Label", "LbCoefMin", -1, M, 2900, 1900, 1100, 210, "Coef. material:");
-  Pon(f, "TextBox", "TxCoefMin", -1, M, 4050, 1860, 600, 285, "1.70");
-  Pon(f, "Label", "LbDens", -1, M, 120, 2240, 1100, 210, "Dens. kg/m3:");
-  Pon(f, "TextBox", "TxtDensFabr", -1, M, 1250, 2200, 700, 285, "1500");
-  Pon(f, "Label", "LbCat", -1, M, 2050, 2240, 700, 210, "Categ.:");
-  Pon(f, "ComboBox", "cmbCatControl", -1, M, 2750, 2200, 650, 315).FijaLista({" I", "II"});
-  Pon(f, "ComboBox", "cmbCatEjec", -1, M, 3450, 2200, 650, 315).FijaLista({" A", " B", " C"});
-  Pon(f, "UCButton", "cmdFabr", -1, M, 4200, 2200, 1050, 315, "Fábrica...")
+  f.CreaEn("Label", "Label15", 1, M, {120, 1620, 2000, 210}).FijaCaption("Muros de fábrica");
+  Oculto(f.CreaEn("CheckBox", "ChFabrica", -1, M, {4900, 1620, 200, 200})).FijaValue(1);
+  f.CreaEn("Label", "LbResFab", -1, M, {120, 1900, 1100, 210}).FijaCaption("Resistencia:");
+  f.CreaEn("TextBox", "TxResFab", -1, M, {1250, 1860, 700, 285}).FijaText("68.6");
+  f.CreaEn("Label", "lbST", 0, M, {2000, 1900, 800, 210}).FijaCaption("Kg/cm2");
+  f.CreaEn("Label", "lbSI", 0, M, {2000, 1900, 800, 210}).FijaCaption("N/mm2");
+  f.CreaEn("Label", "LbCoefMin", -1, M, {2900, 1900, 1100, 210}).FijaCaption("Coef. material:");
+  f.CreaEn("TextBox", "TxCoefMin", -1, M, {4050, 1860, 600, 285}).FijaText("1.70");
+  f.CreaEn("Label", "LbDens", -1, M, {120, 2240, 1100, 210}).FijaCaption("Dens. kg/m3:");
+  f.CreaEn("TextBox", "TxtDensFabr", -1, M, {1250, 2200, 700, 285}).FijaText("1500");
+  f.CreaEn("Label", "LbCat", -1, M, {2050, 2240, 700, 210}).FijaCaption("Categ.:");
+  f.CreaEn("ComboBox", "cmbCatControl", -1, M, {2750, 2200, 650, 315}).FijaLista({" I", "II"});
+  f.CreaEn("ComboBox", "cmbCatEjec", -1, M, {3450, 2200, 650, 315}).FijaLista({" A", " B", " C"});
+  f.CreaEn("UCButton", "cmdFabr", -1, M, {4200, 2200, 1050, 315}).FijaCaption("Fábrica...")
       .FijaEnabled(false)
       .FijaToolTip(
           "Las características de la fábrica se obtendrán de la ventana de muros de fábrica, que "
           "todavía no está disponible; escriba aquí sus valores.");
-  Oculto(Pon(f, "Label", "Label15", 3, M, 120, 2500, 2000, 210, "Rehabilitación HA"));
-  Oculto(Pon(f, "CheckBox", "chRehabHA", -1, M, 4900, 2500, 200, 200)).FijaValue(1);
+  Oculto(f.CreaEn("Label", "Label15", 3, M, {120, 2500, 2000, 210}).FijaCaption("Rehabilitación HA"));
+  Oculto(f.CreaEn("CheckBox", "chRehabHA", -1, M, {4900, 2500, 200, 200})).FijaValue(1);
 
-  Pon(f, "UCButton", "Aceptar", -1, nullptr, 8100, 7380, 1500, 420, "Aceptar");
-  Pon(f, "UCButton", "Cancelar", -1, nullptr, 9800, 7380, 1500, 420, "Cancelar");
+  f.CreaEn("UCButton", "Aceptar", -1, "", {8100, 7380, 1500, 420}).FijaCaption("Aceptar");
+  f.CreaEn("UCButton", "Cancelar", -1, "", {9800, 7380, 1500, 420}).FijaCaption("Cancelar");
   for (const auto& b : Bloques()) f("Label15", b.titulo).FijaForeColor(kTituloActivo);
 }
 

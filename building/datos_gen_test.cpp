@@ -16,7 +16,7 @@
 #include "core/mensajes.h"
 #include "core/nombres.h"
 #include "core/seccion_globales.h"
-#include "building/obra_prueba.h"
+#include "tests/support/obra_prueba.h"
 
 namespace zv {
 namespace {
@@ -54,9 +54,9 @@ class DatosGenTest : public ::testing::Test {
   bool Escrito(const char* nombre) { return BuscaSinMayusculas(dir.ruta(), nombre).has_value(); }
   int Cajas() { return rec->Cuenta(Interaccion_Registro::Tipo::MsgBox); }
 
-  GrabadoraInstalada rec;
-  AjustesMemoriaInstalados ajustes;
-  prueba::ObraDePrueba obra;
+  prueba::Restaura<bool> sin_obra_nueva{ObraNueva, false};
+  prueba::ObraDePrueba obra{{.sep_decimal = ","}};
+  GrabadoraInstalada& rec = obra.rec;
   const prueba::CarpetaTemporal& dir = obra.dir;
   std::unique_ptr<DatosGen> w;  // goes before the work's globals are restored
   int descargas = 0;

@@ -17,6 +17,7 @@
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/unidades.h"
+#include "core/ventana_elemento.h"
 
 namespace zv {
 
@@ -197,11 +198,7 @@ void Apertura(Formulario& f) {
 
 void Calcula(Formulario& f) {
   const std::string listado = RutaListadoAcciones(CarpetaObra);
-  if (!BuscaRutaSinMayusculas(listado).empty()) {
-    const std::string pregunta =
-        Msg(10) + kTituloAcciones + Msg(11) + "\r" + Msg(12);
-    if (UI().MsgBox(pregunta, Botones::YesNo, Icono::Exclamacion, Msg(13)) != Boton::Yes) return;
-  }
+  if (!BuscaRutaSinMayusculas(listado).empty() && !ConfirmaSobrescribir(kTituloAcciones)) return;
   const Calculados c = Bloques(f);
   // A listing the user gave up writing stops here: the data file and the
   // building data would otherwise describe results no listing shows.
@@ -213,26 +210,6 @@ void Calcula(Formulario& f) {
   std::string nombre = kTituloAcciones;
   CargaElemento(f, nombre);
   f["txtTitulo"].FijaText(kTituloAcciones);
-}
-
-void Listado(Formulario& f) {
-  Control& b = f["Listado1"];
-  const bool pulsado = b.Prop("Value") != "True";
-  b.FijaProp("Value", pulsado ? "True" : "False");
-  Control& panel = f["RichTextBox1"];
-  if (pulsado) {
-    panel.ZOrder(0);
-    panel.FijaVisible(true);
-    f["Frm1"].FijaVisible(false);
-    b.FijaBackColor(14286323);
-    f["CmdCalcular"].FijaEnabled(false);
-  } else {
-    panel.ZOrder(1);
-    panel.FijaVisible(false);
-    f["Frm1"].FijaVisible(true);
-    b.FijaBackColor(f["CmdCalcular"].BackColor());
-    f["CmdCalcular"].FijaEnabled(true);
-  }
 }
 
 void Bloque(Formulario& f, const char* check, const char* entrada, const char* resultado) {
@@ -249,10 +226,8 @@ void Handlers(Formulario& f) {
   f.On("ChViento", Evento::Click, [&f] { Bloque(f, "ChViento", "UCviento", "UCCargaViento"); });
   f.On("ChNieve", Evento::Click, [&f] { Bloque(f, "ChNieve", "UCNieve", "UCSobrNieve"); });
   f.On("ChSismo", Evento::Click, [&f] { Bloque(f, "ChSismo", "UCSismo", "UCCargaSismica"); });
-  f.On("Listado1", Evento::Click, [&f] { Listado(f); });
-  f.On("UCBhelp", Evento::Click, [] {
-    if (Selectores().ayuda) Selectores().ayuda("ACCI");
-  });
+  f.On("Listado1", Evento::Click, [&f] { AlternaPanelListado(f, "Frm1"); });
+  f.On("UCBhelp", Evento::Click, [] { PideAyuda("ACCI"); });
   f.On("cmdEolica", Evento::Click, [&f] {
     if (!Selectores().mapaViento) return;
     if (const auto z = Selectores().mapaViento(ZonaViento)) {

@@ -41,7 +41,6 @@ struct SelectoresAccio {
   std::function<std::optional<int>(int zona)> mapaViento;
   std::function<std::optional<EleccionNieve>(int zona, float altitud)> mapaNieve;
   std::function<std::optional<EleccionMunicipio>()> municipios;
-  std::function<void(const std::string& tema)> ayuda;
 };
 // Installs the pickers; returns the previous ones.
 SelectoresAccio InstalaSelectoresAccio(SelectoresAccio s);

@@ -8,18 +8,13 @@ namespace zv {
 
 namespace {
 
-struct Caja {
-  int l, t, w, h;
-};
+using Caja = Formulario::Caja;
 
 class Constructor {
  public:
   explicit Constructor(Formulario& f) : f_(f) {}
   Control& Pon(const char* kind, const char* nombre, const char* contenedor, Caja c, int indice = -1) {
-    Control& x = f_.Crea(kind, nombre, indice);
-    if (contenedor) x.FijaContainer(contenedor);
-    x.FijaGeometria(c.l, c.t, c.w, c.h);
-    return x;
+    return f_.CreaEn(kind, nombre, indice, contenedor ? contenedor : "", c);
   }
   Control& Etiqueta(const char* nombre, const char* cont, int l, int t, const char* texto,
                     int ancho = 1900) {

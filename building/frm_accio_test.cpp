@@ -208,7 +208,7 @@ TEST_F(AccioTest, PickersHandValuesBackOnlyWhenAccepted) {
   std::optional<int> viento;
   std::optional<EleccionNieve> nieve;
   InstalaSelectoresAccio({[&](int) { return viento; }, [&](int, float) { return nieve; },
-                          [&] { return municipio; }, {}});
+                          [&] { return municipio; }});
   auto f = Abre();
   (*f)["ChSismo"].UsuarioPulsa();
   (*f)["TextAb"].UsuarioEscribe("0,2");

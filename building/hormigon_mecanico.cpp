@@ -27,18 +27,6 @@ const char* const kResultados[8] = {"Lbfcm", "Lbfckj", "Lbfcmj", "LbE0j",
                                     "LbEj",  "Lbfctk", "Lbfctm", "Lbfct95"};
 
 
-Control& Pon(Formulario& f, const char* kind, const char* nombre, const char* cont, int l, int t,
-             int w, int h, const std::string& texto = {}) {
-  Control& c = f.Crea(kind, nombre);
-  if (cont) c.FijaContainer(cont);
-  c.FijaGeometria(l, t, w, h);
-  if (std::string(kind) == "TextBox")
-    c.FijaText(texto);
-  else if (!texto.empty())
-    c.FijaCaption(texto);
-  return c;
-}
-
 }  // namespace
 
 std::string TextoNumero(ValorNumerico v) { return FormatoLibreUsuario(v); }
@@ -112,19 +100,19 @@ frmHormigon::frmHormigon() : f_("frmHormigon") {
 void frmHormigon::Disena() {
   Formulario& f = f_;
   f.FijaCaption("Características mecánicas del hormigón");
-  Pon(f, "UCframe", "FrDatos", nullptr, 120, 120, 6600, 1800, "Datos iniciales");
-  Pon(f, "Label", "LbEdad", "FrDatos", 240, 340, 2400, 240, "Edad en días (j):");
-  Pon(f, "ComboBox", "CmbEdad", "FrDatos", 2760, 300, 1000, 315);
-  Pon(f, "Label", "LbEndur", "FrDatos", 240, 700, 2400, 240, "Endurecimiento:");
-  Pon(f, "ComboBox", "CmbEndur", "FrDatos", 2760, 660, 1800, 315);
-  Pon(f, "Label", "LbArido", "FrDatos", 240, 1060, 2400, 240, "Tipo de árido:");
-  Pon(f, "ComboBox", "CmbArido", "FrDatos", 2760, 1020, 3600, 315);
-  Pon(f, "Label", "LbFck", "FrDatos", 240, 1420, 3800, 240, "Res.caract. a 28 días");
-  Pon(f, "Label", "LbSimFck", "FrDatos", 4100, 1420, 1000, 240, "fck28");
-  Pon(f, "TextBox", "TxFck28", "FrDatos", 5200, 1380, 1100, 285, "25");
+  f.CreaEn("UCframe", "FrDatos", -1, "", {120, 120, 6600, 1800}).FijaCaption("Datos iniciales");
+  f.CreaEn("Label", "LbEdad", -1, "FrDatos", {240, 340, 2400, 240}).FijaCaption("Edad en días (j):");
+  f.CreaEn("ComboBox", "CmbEdad", -1, "FrDatos", {2760, 300, 1000, 315});
+  f.CreaEn("Label", "LbEndur", -1, "FrDatos", {240, 700, 2400, 240}).FijaCaption("Endurecimiento:");
+  f.CreaEn("ComboBox", "CmbEndur", -1, "FrDatos", {2760, 660, 1800, 315});
+  f.CreaEn("Label", "LbArido", -1, "FrDatos", {240, 1060, 2400, 240}).FijaCaption("Tipo de árido:");
+  f.CreaEn("ComboBox", "CmbArido", -1, "FrDatos", {2760, 1020, 3600, 315});
+  f.CreaEn("Label", "LbFck", -1, "FrDatos", {240, 1420, 3800, 240}).FijaCaption("Res.caract. a 28 días");
+  f.CreaEn("Label", "LbSimFck", -1, "FrDatos", {4100, 1420, 1000, 240}).FijaCaption("fck28");
+  f.CreaEn("TextBox", "TxFck28", -1, "FrDatos", {5200, 1380, 1100, 285}).FijaText("25");
 
-  Pon(f, "UCframe", "FrRes", nullptr, 120, 2040, 6600, 3000, "Resultados");
-  Pon(f, "Label", "LbUnidad", "FrRes", 5200, 280, 1200, 240, "N/mm2");
+  f.CreaEn("UCframe", "FrRes", -1, "", {120, 2040, 6600, 3000}).FijaCaption("Resultados");
+  f.CreaEn("Label", "LbUnidad", -1, "FrRes", {5200, 280, 1200, 240}).FijaCaption("N/mm2");
   const char* const desc[8] = {"Resistencia media",
                                "Resistencia característica a los j días",
                                "Resistencia media a los j días",
@@ -138,12 +126,12 @@ void frmHormigon::Disena() {
   for (int i = 0; i < 8; ++i) {
     const int top = 580 + 300 * i;
     const std::string n = std::to_string(i);
-    Pon(f, "Label", ("LbDesc" + n).c_str(), "FrRes", 240, top, 3800, 240, desc[i]);
-    Pon(f, "Label", ("LbSim" + n).c_str(), "FrRes", 4100, top, 1000, 240, simb[i]);
-    Pon(f, "Label", kResultados[i], "FrRes", 5200, top, 1200, 240);
+    f.CreaEn("Label", ("LbDesc" + n).c_str(), -1, "FrRes", {240, top, 3800, 240}).FijaCaption(desc[i]);
+    f.CreaEn("Label", ("LbSim" + n).c_str(), -1, "FrRes", {4100, top, 1000, 240}).FijaCaption(simb[i]);
+    f.CreaEn("Label", kResultados[i], -1, "FrRes", {5200, top, 1200, 240});
   }
-  Pon(f, "UCButton", "CmdCalcular", nullptr, 1400, 5200, 1700, 420, "CALCULAR");
-  Pon(f, "UCButton", "CmdSalir", nullptr, 3740, 5200, 1700, 420, "SALIR");
+  f.CreaEn("UCButton", "CmdCalcular", -1, "", {1400, 5200, 1700, 420}).FijaCaption("CALCULAR");
+  f.CreaEn("UCButton", "CmdSalir", -1, "", {3740, 5200, 1700, 420}).FijaCaption("SALIR");
 }
 
 void frmHormigon::Form_Load() {

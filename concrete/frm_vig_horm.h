@@ -1,49 +1,52 @@
 #pragma once
-// The continuous-beam window (element code "HVIG", file suffix "HJ"): one
-// span of a continuous reinforced-concrete beam, typed on its elevation
-// sketch and checked by Calc_viga.
-//
-// The dispatcher opens it with AbreVentanaElemento("HVIG") (below), or
-// builds it directly:
-//   auto w = std::make_unique<FrmVigHorm>();
-//   w->Abre();                        // load sequence; w->Form() is the model
-//   VistaVigHorm v(*w);               // the Qt view (concrete/ui)
-#include <memory>
-#include <optional>
+// The continuous-beam window (element code "HVIG"): one span of a
+// continuous reinforced-concrete beam, typed on its elevation sketch and
+// checked by Calc_viga. Registered in concrete/elementos_hormigon.cpp; its
+// view is the generic element view (concrete/ui/vista_vig_horm.h):
+//   FrmVigHorm w;
+//   w.Abre();                          // load sequence; w is the model
+//   w["CmdCalcular"].UsuarioPulsa();   // Calculate
 #include <string>
 
-#include "concrete/esquema_viga.h"
+#include "controls/esquema_viga.h"
+#include "concrete/listado_vigas.h"
 #include "concrete/viga_entrada.h"
+#include "core/datos_planta.h"
 #include "core/ventana_elemento.h"
 
 namespace zv {
 
-class FrmVigHorm : public VentanaElemento {
+// What the beam's check takes: the beam as typed, the chosen floor's data
+// and the work's code edition and unit system.
+struct DatosVentanaViga {
+  EntradaViga viga;
+  DatosPlanta obra;
+  int ehe = 2008;
+  int unidades = kSistemaTecnico;
+};
+
+class FrmVigHorm : public VentanaCalculo<DatosVentanaViga, ResultadoViga> {
  public:
   FrmVigHorm();
 
   EsquemaViga& Esquema() { return esquema_; }
-  // The check's input and result of the last Calculate that got past the
-  // refusals (empty before).
-  const std::optional<EntradaViga>& UltimaEntrada() const { return entrada_; }
-  const std::optional<ResultadoViga>& UltimoResultado() const { return resultado_; }
 
  protected:
   void DeclaraControles(Formulario& f) override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
-  std::optional<Rechazo> Valida(Formulario& f) override;
-  bool Calculo(Formulario& f) override;
+  Lectura LeeEntrada(Formulario& f) override;
+  Calculado CalculaElemento(const DatosVentanaViga& d) override;
+  void Informa(const DatosVentanaViga& d, const ResultadoViga& r) override;
+  void EscribeResultado(Formulario& f, const DatosVentanaViga& d,
+                        const ResultadoViga& r) override;
+  std::vector<std::string> Avisos(const ResultadoViga& r) override;
+  bool EscribeListado(Formulario& f, const std::string& ruta, const DatosVentanaViga& d,
+                      const ResultadoViga& r) override;
 
  private:
   void CmbPlanta_Click(Formulario& f);
   EsquemaViga esquema_;
-  std::optional<EntradaViga> entrada_;
-  DatosPlanta obra_;
-  std::optional<ResultadoViga> resultado_;
 };
-
-// Registers "HVIG" among the element windows (CreaVentanaElemento).
-void RegistraVentanasHormigon();
 
 }  // namespace zv

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "concrete/elementos_hormigon.h"
 #include "concrete/viga_prueba.h"
 #include "controls/pickers.h"
 #include "core/ajustes.h"
 #include "core/archivo_obra.h"
 #include "core/datos_generales.h"
 #include "core/datos_planta.h"
+#include "core/ejecuta_elemento.h"
 #include "core/elementos_ventana.h"
 #include "core/ficheros.h"
 #include "core/interaccion_recorder.h"
@@ -20,7 +22,7 @@
 #include "core/papelera_obra.h"
 #include "core/tipos_elemento.h"
 #include "listing/linea_rtf.h"
-#include "tests/support/carpeta_temporal.h"
+#include "tests/support/obra_prueba.h"
 
 namespace zv {
 namespace {
@@ -28,29 +30,17 @@ namespace {
 namespace fs = std::filesystem;
 using Tipo = Interaccion_Registro::Tipo;
 
-// A work with the default building data (technical units) in a temporary
-// folder, messages reading "#n", a trash that records, boxes answered Yes.
+// The shared work fixture (messages reading "#n") with the pickers
+// registered and the listing builder in technical units.
 class FrmVigHormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RellenaTiposExt();
     RegistraPickers();
-    Datos = DatosPorDefecto(1);
-    EHE = 2008;
     IniciaRtf(1);
-    CarpetaObra = dir.ruta();
-    papelera_ = InstalaPapelera([this](const std::string& ruta) {
-      enviados.push_back(fs::path(ruta).filename().string());
-      fs::remove(ruta);
-      return true;
-    });
   }
   void TearDown() override {
     // No run-time error may reach the error window.
     EXPECT_EQ(rec->Cuenta(Tipo::Error), 0);
-    Datos = datos_;
-    CarpetaObra = carpeta_;
-    InstalaPapelera(papelera_);
   }
   std::unique_ptr<FrmVigHorm> Abre() {
     auto w = std::make_unique<FrmVigHorm>();
@@ -64,21 +54,12 @@ class FrmVigHormTest : public ::testing::Test {
     std::sort(r.begin(), r.end());
     return r;
   }
-  int CuentaMsg(const std::string& texto) {
-    int n = 0;
-    for (const auto& r : rec->registros())
-      if (r.texto.find(texto) != std::string::npos) ++n;
-    return n;
-  }
+  int CuentaMsg(const std::string& texto) { return obra.CuentaCajas(texto); }
 
-  DatosGenerales datos_ = Datos;
-  std::string carpeta_ = CarpetaObra;
-  prueba::CarpetaTemporal dir;
-  prueba::MensajesMarcados mensajes;
-  AjustesMemoriaInstalados ajustes;
-  GrabadoraInstalada rec;
-  std::vector<std::string> enviados;
-  FuncionPapelera papelera_;
+  prueba::ObraDePrueba obra{{.mensajes_marcados = true}};
+  prueba::CarpetaTemporal& dir = obra.dir;
+  GrabadoraInstalada& rec = obra.rec;
+  std::vector<std::string>& enviados = obra.enviados;
 };
 
 TEST_F(FrmVigHormTest, LoadSequenceUnderEachEdition) {
@@ -92,7 +73,7 @@ TEST_F(FrmVigHormTest, LoadSequenceUnderEachEdition) {
     SCOPED_TRACE(c.ehe);
     EHE = static_cast<std::int16_t>(c.ehe);
     auto w = Abre();
-    Formulario& f = w->Form();
+    Formulario& f = *w;
     EXPECT_EQ(f["CmbPlanta"].ListCount(), Nplan + Nsot + 1);
     EXPECT_EQ(f["CmbPlanta"].List(0), Msg(17));
     for (const char* n : {"CmbHorm", "CmbAcero", "CmbAmbGral", "CmbPlanta", "CmTramos"})
@@ -114,7 +95,7 @@ TEST_F(FrmVigHormTest, LoadSequenceUnderEachEdition) {
 
 TEST_F(FrmVigHormTest, FloorChoice) {
   auto w = Abre();
-  Formulario& f = w->Form();
+  Formulario& f = *w;
   struct Caso {
     int k, part;
     bool pilares;
@@ -133,7 +114,7 @@ TEST_F(FrmVigHormTest, FloorChoice) {
 TEST_F(FrmVigHormTest, CalculateTakesTheFloorAndTheMaterials) {
   EHE = 1998;
   auto w = Abre();
-  Formulario& f = w->Form();
+  Formulario& f = *w;
   // Roof of the default work: 0.25 + 0.2 permanent; snow 0.04 joins use 0.1.
   ASSERT_TRUE(w->Calcula());
   ASSERT_TRUE(w->UltimoResultado());
@@ -198,7 +179,7 @@ TEST_F(FrmVigHormTest, ConcreteWindowFactorsReachTheDeflection) {
 TEST_F(FrmVigHormTest, StirrupLegSpacingAcrossTheWidth) {
   EHE = 1998;  // cover "30"
   auto w = Abre();
-  Formulario& f = w->Form();
+  Formulario& f = *w;
   struct Caso {
     const char* ancho;
     bool aviso;
@@ -237,7 +218,7 @@ TEST_F(FrmVigHormTest, RefusalsComeFirstAndWriteNothing) {
     SCOPED_TRACE(c.que);
     Datos = DatosPorDefecto(1);
     auto w = Abre();
-    Formulario& f = w->Form();
+    Formulario& f = *w;
     c.prepara(f);
     rec->Limpia();
     EXPECT_FALSE(w->Calcula());
@@ -253,7 +234,7 @@ TEST_F(FrmVigHormTest, SaveListReloadOverwriteAndDelete) {
   const std::string titulo = "Viga Hormigón. P 01-02";
   {
     auto w = Abre();
-    Formulario& f = w->Form();
+    Formulario& f = *w;
     f["CmTramos"].UsuarioElige(2);
     f("TxtQ", 2).UsuarioEscribe("3.5");
     ASSERT_TRUE(w->Calcula());
@@ -266,7 +247,7 @@ TEST_F(FrmVigHormTest, SaveListReloadOverwriteAndDelete) {
   const std::string listado = LeeArchivo(dir / (titulo + ".lHJ"));
   const std::string datos = LeeArchivo(dir / (titulo + ".~HJ"));
   auto w = Abre();
-  Formulario& f = w->Form();
+  Formulario& f = *w;
   ASSERT_EQ(f["List1"].ListCount(), 1);
   f["List1"].UsuarioElige(0);
   EXPECT_EQ(f["CmTramos"].ListIndex(), 2);
@@ -296,7 +277,7 @@ TEST_F(FrmVigHormTest, SaveListReloadOverwriteAndDelete) {
 
 TEST_F(FrmVigHormTest, ListingPaneTitleKeysAndHelp) {
   auto w = Abre();
-  Formulario& f = w->Form();
+  Formulario& f = *w;
   std::string tema;
   auto previa = InstalaAyuda([&tema](const std::string& t) { tema = t; });
   f["Listado1"].UsuarioPulsa();
@@ -316,20 +297,19 @@ TEST_F(FrmVigHormTest, ListingPaneTitleKeysAndHelp) {
   f["UCBhelp"].UsuarioPulsa();
   EXPECT_EQ(tema, "HVIG");
   InstalaAyuda(previa);
-  RegistraVentanasHormigon();
-  EXPECT_NE(CreaVentanaElemento("HVIG"), nullptr);
+  ASSERT_NE(BuscaElemento(ElementosHormigon(), "HVIG"), nullptr);
+  EXPECT_EQ(BuscaElemento(ElementosHormigon(), "HVIG")->modelo()->Nombre(), "frmVigHorm");
 }
 
 // The headless run recomputes a saved beam into the very same listing, from
 // its title or from its data file, and refuses what it cannot run.
 TEST_F(FrmVigHormTest, HeadlessRunRecomputesASavedBeam) {
-  RegistraVentanasHormigon();
   std::string texto;
   ASSERT_EQ(ArchivoObra("DATOS.~CE", "G", texto), ResultadoArchivo::Cargado);
   const std::string titulo = "Pórtico 3";
   {
     auto w = Abre();
-    Formulario& f = w->Form();
+    Formulario& f = *w;
     f["txtTitulo"].FijaText(titulo);
     f["CmbPlanta"].UsuarioElige(2);
     f["ChVigIzq"].UsuarioPulsa();
@@ -341,19 +321,19 @@ TEST_F(FrmVigHormTest, HeadlessRunRecomputesASavedBeam) {
   const std::string original = LeeArchivo(ruta);
   fs::remove(ruta);
 
-  EjecucionElemento r = EjecutaElemento(dir.ruta(), titulo);
+  EjecucionElemento r = EjecutaElemento(ElementosHormigon(), dir.ruta(), titulo);
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(LeeArchivo(r.listado), original);
 
   // From the data file, with the listing present: the overwrite question is
   // answered Yes and the listing comes out the same.
-  r = EjecutaElemento(dir.ruta(), dir / (titulo + ".~HJ"));
+  r = EjecutaElemento(ElementosHormigon(), dir.ruta(), dir / (titulo + ".~HJ"));
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(LeeArchivo(ruta), original);
   ASSERT_FALSE(r.mensajes.empty());
   EXPECT_EQ(r.mensajes[0], Msg(10) + titulo + Msg(11) + "\r" + Msg(12));
 
-  EXPECT_FALSE(EjecutaElemento(dir.ruta(), "No existe").calculado);
+  EXPECT_FALSE(EjecutaElemento(ElementosHormigon(), dir.ruta(), "No existe").calculado);
 }
 
 }  // namespace

@@ -231,11 +231,10 @@ std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosPla
   return L.v;
 }
 
-bool GrabaListadoViga(const std::string& carpeta_obra, const EntradaViga& e,
+bool GrabaListadoViga(const std::string& ruta, const EntradaViga& e,
                       const DatosPlanta& obra, const ResultadoViga& r,
                       const TextosVentanaViga& t, int ehe, int unidades) {
   if (!r.calculado) return false;
-  const std::string ruta = RutaListado(carpeta_obra, t.titulo, "HJ");
   return listado::GrabaLineas(ruta, Listado_vigas(e, obra, r, t, ehe, unidades));
 }
 

@@ -33,11 +33,11 @@ std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosPla
                                             const ResultadoViga& r, const TextosVentanaViga& t,
                                             int ehe, int unidades);
 
-// Writes "<carpeta>/<title>.lHJ" at once (atomic replace). A refused check
-// writes nothing and leaves an older listing as it was. A failed write asks
-// Retry/Cancel; true only when the file was written. A title that cannot be
-// a file name raises AppError 52.
-bool GrabaListadoViga(const std::string& carpeta_obra, const EntradaViga& e,
+// Writes the listing to `ruta` (the window's listing path) at once (atomic
+// replace). A refused check writes nothing and leaves an older listing as
+// it was. A failed write asks Retry/Cancel; true only when the file was
+// written.
+bool GrabaListadoViga(const std::string& ruta, const EntradaViga& e,
                       const DatosPlanta& obra, const ResultadoViga& r,
                       const TextosVentanaViga& t, int ehe, int unidades);
 

@@ -475,7 +475,7 @@ TEST_F(ArchivoListadoViga, RechazoNoTocaElListadoAnterior) {
   v.e.luz = 0.0;  // refused by the check
   v.r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
   ASSERT_FALSE(v.r.calculado);
-  EXPECT_FALSE(GrabaListadoViga(dir_.string(), v.e, v.o, v.r, kTextos, v.ehe, v.unidades));
+  EXPECT_FALSE(GrabaListadoViga(RutaListado(dir_.string(), kTextos.titulo, "HJ"), v.e, v.o, v.r, kTextos, v.ehe, v.unidades));
   EXPECT_EQ(LeeArchivo(ruta), "anterior");
 
   // The cover "NO" of EHE-08 is a refusal like the others: nothing listed.
@@ -484,7 +484,7 @@ TEST_F(ArchivoListadoViga, RechazoNoTocaElListadoAnterior) {
   w.r = Calc_viga(w.e, w.o, w.ehe, w.unidades);
   ASSERT_FALSE(w.r.calculado);
   EXPECT_EQ(w.r.rechazo.msg, 1871);
-  EXPECT_FALSE(GrabaListadoViga(dir_.string(), w.e, w.o, w.r, kTextos, w.ehe, w.unidades));
+  EXPECT_FALSE(GrabaListadoViga(RutaListado(dir_.string(), kTextos.titulo, "HJ"), w.e, w.o, w.r, kTextos, w.ehe, w.unidades));
   EXPECT_EQ(LeeArchivo(ruta), "anterior");
 }
 
@@ -494,7 +494,7 @@ TEST_F(ArchivoListadoViga, FalloDeEscrituraSeAvisaYNoSeDaPorGrabado) {
   const fs::path falta = dir_ / "borrada";
   GrabadoraInstalada rec;
   rec->Responde(Boton::Cancel);
-  EXPECT_FALSE(GrabaListadoViga(falta.string(), v.e, v.o, v.r, kTextos, v.ehe, v.unidades));
+  EXPECT_FALSE(GrabaListadoViga(RutaListado(falta.string(), kTextos.titulo, "HJ"), v.e, v.o, v.r, kTextos, v.ehe, v.unidades));
   ASSERT_EQ(rec->registros().size(), 1u);
   EXPECT_EQ(rec->registros()[0].botones, Botones::RetryCancel);
   EXPECT_FALSE(fs::exists(falta));
@@ -509,7 +509,7 @@ TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
     PackEspanol pack;
     Viga v = VigaA();
     v.r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
-    ok = GrabaListadoViga(dir_.string(), v.e, v.o, v.r, kTextos, v.ehe, v.unidades);
+    ok = GrabaListadoViga(RutaListado(dir_.string(), kTextos.titulo, "HJ"), v.e, v.o, v.r, kTextos, v.ehe, v.unidades);
   }
   ASSERT_TRUE(ok);
 

@@ -5,7 +5,7 @@
 #include "concrete/viga_textos.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
-#include "core/ventana_elemento.h"
+#include "core/ventana_hormigon.h"
 
 namespace zv {
 
@@ -57,31 +57,24 @@ EntradaViga LeeEntradaViga(Formulario& f, const MaterialesGenerales& g) {
     const Control& c = f("UCArCer", z);
     e.cercos[z] = {Entero(c, "NumBarras"), Entero(c, "Diametro"), Numero(c.Prop("Separacion"))};
   }
-  const int h = f["CmbHorm"].ListIndex(), a = f["CmbAcero"].ListIndex();
-  const int k = f["cmbControl"].ListIndex();
-  e.fck = FckHormigon(ResuelveIndice(h, g.hormigon));
-  e.fyk = FykAcero(ResuelveIndice(a, g.acero));
-  e.control = ResuelveIndice(k, g.control);
-  e.indice_recub = f["CmbRecub"].ListIndex();
-  e.exposicion_general = f["CmbAmbGral"].ListIndex();
-  e.exposicion_especifica = f["CmbAmbEspec"].ListIndex();
-  e.particion = f["cmbPart"].ListIndex();
+  const BloqueHormigon b = LeeBloqueHormigon(f, g.hormigon, g.acero, g.control);
+  e.fck = FckHormigon(b.hormigon);
+  e.fyk = FykAcero(b.acero);
+  e.control = b.control;
+  e.indice_recub = b.indice_recub;
+  e.exposicion_general = b.exposicion_general;
+  e.exposicion_especifica = b.exposicion_especifica;
+  e.particion = b.particion;
   return e;
 }
 
 TextosVentanaViga LeeTextosViga(Formulario& f, const std::string& titulo) {
-  const auto elegido = [&](const char* nombre) -> std::string {
-    if (!f.Existe(nombre)) return {};
-    const Control& c = f[nombre];
-    const int i = c.ListIndex();
-    return i >= 0 && i < c.ListCount() ? c.List(i) : std::string();
-  };
   return {titulo,
-          elegido("CmbPlanta"),
-          elegido("cmbPart"),
-          elegido("CmbAmbGral"),
-          elegido("CmbAmbEspec"),
-          elegido("CmbCem")};
+          TextoElegido(f, "CmbPlanta"),
+          TextoElegido(f, "cmbPart"),
+          TextoElegido(f, "CmbAmbGral"),
+          TextoElegido(f, "CmbAmbEspec"),
+          TextoElegido(f, "CmbCem")};
 }
 
 void EscribeResultadoViga(Formulario& f, const ResultadoViga& r) {

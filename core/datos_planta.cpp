@@ -1,7 +1,7 @@
 #include "core/datos_planta.h"
 
 #include "core/datos_generales.h"
-#include "core/ventana_elemento.h"
+#include "core/ventana_hormigon.h"
 
 namespace zv {
 

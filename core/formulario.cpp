@@ -222,6 +222,12 @@ Control& Control::FijaMultiSelect(bool v) {
   return *this;
 }
 
+Control& Control::FijaRango(double minimo, double maximo) {
+  if (!(minimo <= maximo)) throw AppError(err::InvalidProperty, "Rango no válido en " + NombreCompleto(), "FijaRango");
+  rango_ = Rango{minimo, maximo};
+  return *this;
+}
+
 Control& Control::FijaGeometria(int left, int top, int width, int height) {
   left_ = left;
   top_ = top;
@@ -326,6 +332,7 @@ void Control::CopiaDe(const Control& c) {
   enabled_ = c.enabled_;
   locked_ = c.locked_;
   multiselect_ = c.multiselect_;
+  rango_ = c.rango_;
   back_ = c.back_;
   fore_ = c.fore_;
   left_ = c.left_;
@@ -421,8 +428,10 @@ void Control::UsuarioTecla(int keycode, int shift) {
   Dispara(Evento::KeyUp, b);
 }
 
+// A null factory removes the kind's extension (tests of the bare model).
 void RegistraExtension(const std::string& kind, FabricaExtension fabrica) {
-  Extensiones()[kind] = std::move(fabrica);
+  if (fabrica) Extensiones()[kind] = std::move(fabrica);
+  else Extensiones().erase(kind);
 }
 
 // ------------------------------------------------------------- Formulario
@@ -438,6 +447,26 @@ void Formulario::FijaCaption(std::string t) {
   if (t == caption_) return;
   caption_ = std::move(t);
   NotificaForm(Aspecto::Caption);
+}
+
+Control& Formulario::CreaEn(std::string kind, std::string name, int index,
+                            const std::string& contenedor, Caja caja) {
+  Control& c = Crea(std::move(kind), std::move(name), index);
+  if (!contenedor.empty()) c.FijaContainer(contenedor);
+  return c.FijaGeometria(caja.left, caja.top, caja.width, caja.height);
+}
+
+Control& Formulario::CreaRotulo(std::string name, int index, const std::string& contenedor,
+                                std::string caption, int left, int top, int width, int height) {
+  return CreaEn("Label", std::move(name), index, contenedor, {left, top, width, height})
+      .FijaCaption(std::move(caption));
+}
+
+Control& Formulario::CreaNumero(std::string name, int index, const std::string& contenedor,
+                                Caja caja, std::string defecto, double minimo, double maximo) {
+  return CreaEn("TextBox", std::move(name), index, contenedor, caja)
+      .FijaRango(minimo, maximo)
+      .FijaText(std::move(defecto));
 }
 
 Control& Formulario::Crea(std::string kind, std::string name, int index) {
@@ -680,5 +709,12 @@ void DescargaFormularios(const Formulario& keep) {
 }
 
 void VerificaFormsAbiertos(const Formulario&) {}
+
+std::string TextoElegido(const Formulario& f, std::string_view nombre) {
+  if (!f.Existe(nombre)) return {};
+  const Control& c = f.C(nombre);
+  const int i = c.ListIndex();
+  return i >= 0 && i < c.ListCount() ? c.List(i) : std::string();
+}
 
 }  // namespace zv

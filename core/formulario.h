@@ -31,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -178,6 +179,13 @@ class Control {
   const std::string& PestanaCaption(int n) const;
   const std::string& PestanaToolTip(int n) const;
 
+  // The values a numeric box admits, as its window declares them (none for
+  // boxes that are not numbers).
+  struct Rango {
+    double minimo = 0, maximo = 0;
+  };
+  const std::optional<Rango>& RangoAdmitido() const { return rango_; }
+
   // Picker and other named properties ("NumBarras", "Diametro", ...); "" when unset.
   const std::string& Prop(const std::string& nombre) const;
   const std::map<std::string, std::string>& Props() const { return props_; }
@@ -200,6 +208,7 @@ class Control {
   Control& FijaContainer(std::string nombre);
   Control& FijaMultiSelect(bool v);
   Control& FijaGeometria(int left, int top, int width, int height);
+  Control& FijaRango(double minimo, double maximo);
   // 0 brings the control in front of its siblings, 1 sends it behind them.
   Control& ZOrder(int posicion = 0);
   int PosicionZ() const { return z_; }
@@ -263,6 +272,7 @@ class Control {
   std::vector<std::string> pestanas_, pestanas_tip_;
   std::map<std::string, std::string> props_;
   std::shared_ptr<ExtensionControl> extension_;
+  std::optional<Rango> rango_;
 };
 
 // A view (or anything else) that mirrors the model.
@@ -294,6 +304,23 @@ class Formulario {
   // Adds a control at the end of the creation order. A name may hold either
   // one plain control or an array; a duplicate raises AppError 360.
   Control& Crea(std::string kind, std::string name, int index = -1);
+  // Declaring with a place: geometry in twips inside `contenedor` (empty:
+  // the window itself), as the window's layout gives it.
+  struct Caja {
+    int left = 0, top = 0, width = 0, height = 0;
+  };
+  Control& CreaEn(std::string kind, std::string name, int index, const std::string& contenedor,
+                  Caja caja);
+  // A label with its caption (the usual label height unless given).
+  Control& CreaRotulo(std::string name, int index, const std::string& contenedor,
+                      std::string caption, int left, int top, int width, int height = 240);
+  // A numeric text box: its default text and the values it admits.
+  Control& CreaNumero(std::string name, int index, const std::string& contenedor, Caja caja,
+                      std::string defecto, double minimo, double maximo);
+  // The window's design size (twips), which its views take.
+  void FijaTamano(int ancho, int alto) { ancho_ = ancho, alto_ = alto; }
+  int Ancho() const { return ancho_; }
+  int Alto() const { return alto_; }
   // Grows a control array at run time: the new member is a hidden copy of
   // the array's lowest member (texts, list and properties included).
   // AppError 360 when the member exists, 9 when the array does not.
@@ -367,6 +394,7 @@ class Formulario {
   std::vector<ObservadorFormulario*> observadores_;
   Control* activo_ = nullptr;
   int profundidad_ = 0;
+  int ancho_ = 0, alto_ = 0;
 };
 
 // --- the registry of loaded windows and the window helpers ---
@@ -376,6 +404,9 @@ bool FormCargado(const Formulario& f);
 // Marks as selected every item of list equal to texto (exactly, case
 // included); in a single-selection list the last equal one stays selected.
 void SeleccionaEnLista(Control& lista, const std::string& texto);
+// The chosen item's text of a combo or list box; "" when none is chosen or
+// the window has no such control.
+std::string TextoElegido(const Formulario& f, std::string_view nombre);
 // True when the control can be reached (it exists); its Visible value is
 // not looked at.
 bool EsVisible(const Formulario& f, std::string_view name, int index = -1);

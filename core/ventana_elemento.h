@@ -1,113 +1,78 @@
 #pragma once
 // The element-window framework: the skeleton every element window follows
 // (load, list, load an element, Calculate, save, delete, listing pane, help,
-// close), written once on the window model. A window derives from
-// VentanaElemento, declares its controls and its own handlers, and fills in
-// its defaults, its refusals and its calculation:
+// close), written once on the window model. An element window is a window
+// model (a Formulario) deriving from VentanaCalculo with its input and
+// result types; it declares its controls and its own handlers and fills in
+// four steps, the framework doing everything around them:
 //
-//   class FrmPilar : public VentanaElemento {
+//   struct EntradaPilar { double N = 0; };
+//   struct ResultadoPilar { double coef = 0; };
+//   class FrmPilHorm : public VentanaCalculo<EntradaPilar, ResultadoPilar> {
 //    public:
-//     FrmPilar() : VentanaElemento("frmPilHorm", "HPIL") {}
+//     FrmPilHorm() : VentanaCalculo("frmPilHorm", "HPIL") {}
 //    protected:
-//     void DeclaraControles(Formulario& f) override;    // controls + own handlers
-//     void FijaDefectos(Formulario& f) override;        // after combos went to 0
-//     std::optional<Rechazo> Valida(Formulario& f) override;  // nothing written yet
-//     bool Calculo(Formulario& f) override;              // results, warnings, listing
+//     void DeclaraControles(Formulario& f) override;     // controls + own handlers
+//     Lectura LeeEntrada(Formulario& f) override;         // input, or a refusal
+//     Calculado CalculaElemento(const EntradaPilar& e) override;  // the pure check
+//     void EscribeResultado(Formulario& f, const EntradaPilar& e,
+//                           const ResultadoPilar& r) override;  // result boxes
+//     bool EscribeListado(Formulario& f, const std::string& ruta, const EntradaPilar& e,
+//                         const ResultadoPilar& r) override;   // the listing file
 //   };
-//   FrmPilar w; w.Abre();  // runs the load sequence; w.Form() is the model
+//   FrmPilHorm w; w.Abre();  // runs the load sequence; w is the model
+//
+// Calculate, once for every element: the title check, LeeEntrada and
+// CalculaElemento (a refusal shows its box and writes nothing), Informa (boxes that
+// inform once nothing will be refused), the overwrite question, clearing
+// the result boxes (declared with EsResultado), EscribeResultado, the
+// warnings box (Avisos), EscribeListado to the path of the element's type
+// suffix, saving the data file and refreshing the list.
 //
 // The skeleton's controls, by name: txtTitulo, List1, RichTextBox1,
 // CmdCalcular, Listado1, UCBhelp, CmdSalir and the frame that the listing
-// pane replaces (MarcoEntrada()). Concrete windows that carry CmbAmbGral,
-// CmbCem and CmbRecub get the exposure rule; windows with CmbPlanta get the
-// floor list; controls, lblControl/cmbControl and LblCem/CmbCem the
-// code-edition visibility.
+// pane replaces (MarcoEntrada()). Windows that carry the concrete block
+// (core/ventana_hormigon.h) get the exposure rule and the code-edition
+// visibility; windows with CmbPlanta get the floor list.
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/formulario.h"
 
 namespace zv {
 
-// --- shared helpers of the concrete element windows ---
-
-// Nominal cover item (0..8 = 15..55 mm, 9 = "NO") for the exposure class
-// (0 I .. 6 IV) after EHE-08 table 37.2.4.1 (cement 0 recommended, 1 other)
-// or EHE-98 table 37.2.4 (any edition other than 2008). An EHE-08 cement
-// outside 0..1 keeps actual.
-int RecubrimientoPorExposicion(int ehe, int exposicion, int cemento, int actual);
-// The exposure handler of every window with CmbAmbGral, CmbCem, CmbRecub:
-// sets the cover item and warns with Msg(1233) when it is "NO".
-void CmbAmbGral_Click(Formulario& f);
-
-// A combo whose item 0 is "Idem gral.": the work's value at 0, else the
-// item's index minus one.
-int ResuelveIndice(int indice_combo, int general);
-
-// The loads of level k of CmbPlanta (0 roof .. Nplan ground floor, Nplan+j
-// basement j), t/m2. On the roof the partition entry holds the snow, a
-// variable load.
-struct CargasPlanta {
-  float PproPlanta = 0, ConcPlanta = 0, SobrPlanta = 0, StabPlanta = 0;
-  float CargaPerm = 0, CargaVar = 0;
-  std::string CUsoPlanta;
-  bool cubierta = false;
-};
-// AppError 9 when k is not a level of the work.
-CargasPlanta CargasDePlanta(int k);
-
-// Code-edition visibility: control level only under EHE-98, cement only
-// under EHE-08; under EHE-08 the cement takes the work's and the control is
-// "Intenso", then the exposure rule runs.
-void VisibilidadEHE(Formulario& f);
-
-// Whether a typed character may stand in a title that names a file.
-bool CaracterDeTitulo(int ascii);
-
 // --- help, installed by the programs (the help window on a topic) ---
 using FuncionAyuda = std::function<void(const std::string& tema)>;
 FuncionAyuda InstalaAyuda(FuncionAyuda f);
 void PideAyuda(const std::string& tema);
 
-class VentanaElemento;
-// Element windows by code, for the dispatcher: each element library
-// registers the factories of its codes at start; CreaVentanaElemento gives
-// a new, not yet opened window, or nullptr for a code nobody registered.
-using FabricaVentanaElemento = std::function<std::unique_ptr<VentanaElemento>()>;
-void RegistraVentanaElemento(const std::string& codigo, FabricaVentanaElemento f);
-std::unique_ptr<VentanaElemento> CreaVentanaElemento(const std::string& codigo);
-std::vector<std::string> CodigosVentanaElemento();
+// Whether a typed character may stand in a title that names a file.
+bool CaracterDeTitulo(int ascii);
 
-// The headless run of one element (the end-to-end test tool): in the work
-// folder obra (its building data read), opens the window of the element's
-// type, loads the element (a title of the work, or the path of a data file
-// "<title>.~XX" anywhere), presses Calculate with every question answered
-// Yes, and leaves the listing and the data file in the work. codigo may be
-// empty: the type is then found from the data file's suffix. Every box
-// shown goes to `mensajes`. True when the element was calculated and saved.
-struct EjecucionElemento {
-  bool calculado = false;
-  std::string listado;                 // path of the listing written
-  std::vector<std::string> mensajes;   // texts of the boxes shown, in order
-};
-EjecucionElemento EjecutaElemento(const std::string& obra, const std::string& elemento,
-                                  std::string codigo = {});
+// The overwrite question for the listing of `titulo` that exists already:
+// true when the user answers Yes.
+bool ConfirmaSobrescribir(const std::string& titulo);
+// The listing pane of every window that shows its listing in place of its
+// inputs: Listado1 toggles RichTextBox1 over the frame `marco`, and
+// CmdCalcular is off while the listing shows.
+void AlternaPanelListado(Formulario& f, const std::string& marco);
 
-class VentanaElemento {
+// The warnings box of every element (nothing when there are none).
+void MuestraAvisosElemento(const std::vector<std::string>& avisos);
+
+class VentanaElemento : public Formulario {
  public:
   struct Rechazo {
     std::string texto, titulo;
   };
 
   VentanaElemento(std::string nombre, std::string codigo);
-  virtual ~VentanaElemento();
-  VentanaElemento(const VentanaElemento&) = delete;
-  VentanaElemento& operator=(const VentanaElemento&) = delete;
+  ~VentanaElemento() override;
 
-  Formulario& Form() { return form_; }
   const std::string& Codigo() const { return codigo_; }  // also the help topic
 
   // Declares the controls, attaches the skeleton's handlers and loads the
@@ -124,7 +89,8 @@ class VentanaElemento {
   void Ayuda();          // UCBhelp click
   void Cierra();         // CmdSalir click
 
-  // The listing of the title in the open work (may not exist).
+  // The listing of the title in the open work (may not exist); its suffix
+  // is "l" and the element type's.
   std::string RutaListado(const std::string& titulo) const;
 
  protected:
@@ -137,18 +103,75 @@ class VentanaElemento {
   // name a file first). Nothing may be written here; informational boxes
   // are allowed once nothing will be refused.
   virtual std::optional<Rechazo> Valida(Formulario& f) = 0;
-  // After the overwrite question: results into the window, warnings box,
-  // the listing file. The framework then saves and refreshes the list;
-  // false (the listing could not be written) stops it there.
-  virtual bool Calculo(Formulario& f) = 0;
+  // After the overwrite question, with the result boxes cleared: results
+  // into the window, warnings box, the listing file at `listado`. The
+  // framework then saves and refreshes the list; false (the listing could
+  // not be written) stops it there.
+  virtual bool Calculo(Formulario& f, const std::string& listado) = 0;
   // The frame the listing pane hides.
   virtual std::string MarcoEntrada() const { return "Frm1"; }
+  // A result control, cleared before each new result is written: emptied
+  // (a result box) or hidden (a mark the result shows when it applies).
+  enum class Limpieza { Vaciar, Ocultar };
+  Control& EsResultado(Control& c, Limpieza como = Limpieza::Vaciar);
 
  private:
   void CargaVentana();
-  Formulario form_;
   std::string codigo_;
+  std::vector<std::pair<Control*, Limpieza>> resultados_;
   bool abierta_ = false;
+};
+
+// The typed calculation contract (see the top of this file). Entrada may
+// carry the work data the calculation needs besides the window's inputs.
+template <class Entrada, class Resultado>
+class VentanaCalculo : public VentanaElemento {
+ public:
+  using VentanaElemento::VentanaElemento;
+  using Lectura = std::variant<Entrada, Rechazo>;
+  using Calculado = std::variant<Resultado, Rechazo>;
+
+  // The input and result of the last Calculate that got past the refusals
+  // (empty before, and after a refusal).
+  const std::optional<Entrada>& UltimaEntrada() const { return entrada_; }
+  const std::optional<Resultado>& UltimoResultado() const { return resultado_; }
+
+ protected:
+  // 1. The input from the window model (and the work), or a refusal.
+  virtual Lectura LeeEntrada(Formulario& f) = 0;
+  // 2. The element's pure calculation, or its refusal.
+  virtual Calculado CalculaElemento(const Entrada& e) = 0;
+  // Boxes that inform (never refuse): after every refusal, before the
+  // overwrite question.
+  virtual void Informa(const Entrada&, const Resultado&) {}
+  // 3. The result into the window (the result boxes were cleared).
+  virtual void EscribeResultado(Formulario& f, const Entrada& e, const Resultado& r) = 0;
+  // The warnings of the result as the box shows them (none by default).
+  virtual std::vector<std::string> Avisos(const Resultado&) { return {}; }
+  // 4. The listing, written to `ruta`; false when it could not be written.
+  virtual bool EscribeListado(Formulario& f, const std::string& ruta, const Entrada& e,
+                              const Resultado& r) = 0;
+
+ private:
+  std::optional<Rechazo> Valida(Formulario& f) final {
+    entrada_.reset();
+    resultado_.reset();
+    Lectura l = LeeEntrada(f);
+    if (auto* r = std::get_if<Rechazo>(&l)) return std::move(*r);
+    Calculado c = CalculaElemento(std::get<Entrada>(l));
+    if (auto* r = std::get_if<Rechazo>(&c)) return std::move(*r);
+    entrada_ = std::move(std::get<Entrada>(l));
+    resultado_ = std::move(std::get<Resultado>(c));
+    Informa(*entrada_, *resultado_);
+    return std::nullopt;
+  }
+  bool Calculo(Formulario& f, const std::string& listado) final {
+    EscribeResultado(f, *entrada_, *resultado_);
+    MuestraAvisosElemento(Avisos(*resultado_));
+    return EscribeListado(f, listado, *entrada_, *resultado_);
+  }
+  std::optional<Entrada> entrada_;
+  std::optional<Resultado> resultado_;
 };
 
 }  // namespace zv

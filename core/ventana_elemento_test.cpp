@@ -2,92 +2,181 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "core/app_error.h"
-#include "core/datos_generales.h"
-#include "core/interaccion_recorder.h"
-#include "core/mensajes.h"
+#include "core/archivo_obra.h"
+
+#include "core/ejecuta_elemento.h"
+#include "core/ficheros.h"
+#include "tests/support/elemento_prueba.h"
+#include "tests/support/obra_prueba.h"
 
 namespace zv {
 namespace {
 
+namespace fs = std::filesystem;
+using prueba::FrmPrueba;
 using Tipo = Interaccion_Registro::Tipo;
 
-// Keeps the open work's data and edition as they were.
-struct ObraGuardada {
-  DatosGenerales antes = Datos;
-  ~ObraGuardada() { Datos = antes; }
+// The skeleton, once, through the fake element: every path a real element
+// inherits. Messages read "#n".
+class VentanaElementoTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<FrmPrueba> Abre() {
+    auto w = std::make_unique<FrmPrueba>();
+    w->Abre();
+    return w;
+  }
+  // Sets the three sizes and presses Calculate; true when saved.
+  // `respuesta` answers the first question.
+  bool Calcula(FrmPrueba& w, const char* a, const char* b, const char* e = "20",
+               Boton respuesta = Boton::Yes) {
+    w("TxLado", 0).FijaText(a);
+    w("TxLado", 1).FijaText(b);
+    w("TxLado", 2).FijaText(e);
+    obra.rec->Limpia();
+    obra.rec->Responde(respuesta);
+    return w.Calcula();
+  }
+  std::string Listado(const std::string& titulo) { return obra.dir / (titulo + ".lHZ"); }
+
+  prueba::ObraDePrueba obra{{.mensajes_marcados = true}};
 };
 
-// Cover items: 2 "25", 3 "30", 4 "35", 5 "40", 6 "45", 7 "50", 8 "55", 9 "NO".
-TEST(RecubrimientoPorExposicion, TablesOfBothEditions) {
-  const int ehe08_recomendado[7] = {2, 2, 3, 4, 5, 6, 6};
-  const int ehe08_otros[7] = {2, 3, 4, 8, 7, 9, 9};
-  const int ehe98[7] = {3, 4, 5, 6, 6, 7, 6};
-  for (int e = 0; e < 7; ++e) {
-    SCOPED_TRACE(e);
-    EXPECT_EQ(RecubrimientoPorExposicion(2008, e, 0, -5), ehe08_recomendado[e]);
-    EXPECT_EQ(RecubrimientoPorExposicion(2008, e, 1, -5), ehe08_otros[e]);
-    // The cement choice does not exist under EHE-98.
-    EXPECT_EQ(RecubrimientoPorExposicion(1998, e, 1, -5), ehe98[e]);
-    // An unknown cement leaves the cover as it was.
-    EXPECT_EQ(RecubrimientoPorExposicion(2008, e, 2, 4), 4);
-  }
+TEST_F(VentanaElementoTest, DeclarationHoldsGeometryRangeAndSize) {
+  auto w = Abre();
+  const Control& c = (*w)("TxLado", 2);
+  EXPECT_EQ(c.Container(), "Frm1");
+  EXPECT_EQ(c.Top(), 1500);
+  ASSERT_TRUE(c.RangoAdmitido());
+  EXPECT_EQ(c.RangoAdmitido()->maximo, 100);
+  EXPECT_FALSE((*w)["txtTitulo"].RangoAdmitido());
+  EXPECT_EQ(w->Ancho(), 6000);
+  EXPECT_THROW((*w)("TxLado", 0).FijaRango(2, 1), AppError);
 }
 
-TEST(CmbAmbGral_Click, SetsTheCoverAndWarnsOnlyAtNo) {
-  ObraGuardada obra;
-  GrabadoraInstalada rec;
-  Formulario f("frmPrueba");
-  f.Crea("ComboBox", "CmbCem").FijaLista({"Recomendado", "Otros"});
-  f.Crea("ComboBox", "CmbAmbGral").FijaLista({"I ", "IIa", "IIb", "IIIa", "IIIb", "IIIc", "IV"});
-  f.Crea("ComboBox", "CmbRecub")
-      .FijaLista({"15", "20", "25", "30", "35", "40", "45", "50", "55", "NO"});
-  struct Caso {
-    int ehe, cemento, exposicion, recub;
-    bool aviso;
-  };
-  const Caso casos[] = {{2008, 1, 5, 9, true},   {2008, 1, 6, 9, true},
-                        {2008, 0, 5, 6, false},  {1998, 1, 5, 7, false},
-                        {2008, 1, 3, 8, false}};
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.exposicion);
-    rec->Limpia();
-    EHE = static_cast<std::int16_t>(c.ehe);
-    f["CmbCem"].FijaListIndex(c.cemento);
-    f["CmbAmbGral"].FijaListIndex(c.exposicion);
-    CmbAmbGral_Click(f);
-    EXPECT_EQ(f["CmbRecub"].ListIndex(), c.recub);
-    ASSERT_EQ(rec->Cuenta(Tipo::MsgBox), c.aviso ? 1 : 0);
-    if (c.aviso) EXPECT_EQ(rec->registros()[0].texto, Msg(1233));
-  }
+TEST_F(VentanaElementoTest, CalculateSavesListsAndShowsBoxesInOrder) {
+  auto w = Abre();
+  // 2.5 x 4 x 3 x 0.4 = 12 t: over 10 t, so the warning; sides differ, so
+  // no informational box.
+  ASSERT_TRUE(Calcula(*w, "4", "3", "40"));
+  EXPECT_EQ((*w)["TxtPeso"].Text(), "12.00");
+  EXPECT_TRUE((*w)["LblPesado"].Visible());
+  ASSERT_EQ(obra.rec->registros().size(), 1u);
+  EXPECT_EQ(obra.rec->registros()[0].tipo, Tipo::Avisos);
+  EXPECT_EQ(LeeArchivo(Listado("Panel 1")), "Panel 1: 12.00 t\r\n");
+  EXPECT_TRUE(fs::exists(obra.dir / "Panel 1.~HZ"));
+  ASSERT_EQ((*w)["List1"].ListCount(), 1);
+  EXPECT_EQ((*w)["List1"].List(0), "Panel 1");
+  ASSERT_TRUE(w->UltimoResultado());
+
+  // A square panel of 2.5 x 2 x 2 x 0.2 = 2 t under another title: the
+  // informational box first, then no warnings box; the mark is cleared.
+  (*w)["txtTitulo"].FijaText("Panel 2");
+  ASSERT_TRUE(Calcula(*w, "2", "2"));
+  EXPECT_EQ((*w)["TxtPeso"].Text(), "2.00");
+  EXPECT_FALSE((*w)["LblPesado"].Visible());
+  ASSERT_EQ(obra.rec->registros().size(), 1u);
+  EXPECT_EQ(obra.rec->registros()[0].texto, "Panel cuadrado");
+  EXPECT_EQ((*w)["List1"].ListCount(), 2);
 }
 
-TEST(CargasDePlanta, RoofSnowIsVariableAndBasementsFollowTheFloors) {
-  ObraGuardada obra;
-  Datos = DatosGenerales{};
-  Nplan = 3;
-  Nsot = 2;
-  PproP[0] = 0.25f, ConcP[0] = 0.2f, SobrP[0] = 0.2f, StabP[0] = 0.1f, CUsoP[0] = "G";
-  PproP[1] = 0.3f, ConcP[1] = 0.15f, SobrP[1] = 0.2f, StabP[1] = 0.1f, CUsoP[1] = "A";
-  PproS[1] = 0.4f, ConcS[1] = 0.1f, SobrS[1] = 0.5f, StabS[1] = 0.05f, CUsoS[1] = "E";
+TEST_F(VentanaElementoTest, RefusalsWriteNothing) {
+  auto w = Abre();
+  ASSERT_TRUE(Calcula(*w, "4", "3"));
+  const std::string antes = LeeArchivo(Listado("Panel 1"));
+  // A side of 0: the element's refusal, before the overwrite question.
+  EXPECT_FALSE(Calcula(*w, "0", "2"));
+  ASSERT_EQ(obra.rec->registros().size(), 1u);
+  EXPECT_EQ(obra.rec->registros()[0].texto, "Lado nulo: TxLado(0)");
+  EXPECT_FALSE(w->UltimoResultado());
+  EXPECT_EQ((*w)["TxtPeso"].Text(), "6.00");  // the last result stays
+  EXPECT_EQ(LeeArchivo(Listado("Panel 1")), antes);
+  // A title that cannot name a file: the framework's refusal.
+  (*w)["txtTitulo"].FijaText("a/b");
+  EXPECT_FALSE(Calcula(*w, "1", "2"));
+  ASSERT_EQ(obra.rec->registros().size(), 1u);
+  EXPECT_EQ(obra.rec->registros()[0].titulo, "#1703");
+  int ficheros = 0;
+  for (const auto& e : fs::directory_iterator(obra.dir.ruta())) ficheros += !e.is_directory();
+  EXPECT_EQ(ficheros, 2);  // Panel 1's listing and data file only
+}
 
-  // Roof: permanent 0.25 + 0.2 = 0.45; the snow 0.1 joins the use 0.2 = 0.3.
-  CargasPlanta c = CargasDePlanta(0);
-  EXPECT_TRUE(c.cubierta);
-  EXPECT_FLOAT_EQ(c.CargaPerm, 0.45f);
-  EXPECT_FLOAT_EQ(c.CargaVar, 0.3f);
-  // Floor 1: permanent 0.3 + 0.15 + 0.1 = 0.55, variable 0.2.
-  c = CargasDePlanta(1);
-  EXPECT_FLOAT_EQ(c.CargaPerm, 0.55f);
-  EXPECT_FLOAT_EQ(c.CargaVar, 0.2f);
-  // Level Nplan + 1 is the first basement: 0.4 + 0.1 + 0.05 = 0.55, 0.5.
-  c = CargasDePlanta(Nplan + 1);
-  EXPECT_FALSE(c.cubierta);
-  EXPECT_FLOAT_EQ(c.CargaPerm, 0.55f);
-  EXPECT_FLOAT_EQ(c.CargaVar, 0.5f);
-  EXPECT_EQ(c.CUsoPlanta, "E");
-  EXPECT_THROW(CargasDePlanta(Nplan + Nsot + 1), AppError);
-  EXPECT_THROW(CargasDePlanta(-1), AppError);
+TEST_F(VentanaElementoTest, OverwriteQuestionNoKeepsYesReplaces) {
+  auto w = Abre();
+  ASSERT_TRUE(Calcula(*w, "4", "3"));
+  EXPECT_FALSE(Calcula(*w, "1", "3", "20", Boton::No));
+  ASSERT_EQ(obra.rec->registros().size(), 1u);
+  EXPECT_EQ(obra.rec->registros()[0].texto, "#10Panel 1#11\r#12");
+  EXPECT_EQ(LeeArchivo(Listado("Panel 1")), "Panel 1: 6.00 t\r\n");
+  EXPECT_EQ((*w)["TxtPeso"].Text(), "6.00");
+  // Yes: replaced. 2.5 x 1 x 3 x 0.2 = 1.5 t.
+  EXPECT_TRUE(Calcula(*w, "1", "3"));
+  EXPECT_EQ(LeeArchivo(Listado("Panel 1")), "Panel 1: 1.50 t\r\n");
+}
+
+TEST_F(VentanaElementoTest, PickReloadsAndDeleteSendsBothFilesToTheTrash) {
+  {
+    auto w = Abre();
+    ASSERT_TRUE(Calcula(*w, "4", "3"));
+  }
+  auto w = Abre();  // the list of a new window holds the saved panel
+  Control& lista = (*w)["List1"];
+  ASSERT_EQ(lista.ListCount(), 1);
+  lista.UsuarioElige(0);
+  EXPECT_EQ((*w)("TxLado", 0).Text(), "4");
+  EXPECT_EQ((*w)("TxLado", 1).Text(), "3");
+  obra.rec->Limpia();
+  lista.UsuarioDobleClick();
+  EXPECT_EQ(lista.ListCount(), 0);
+  std::sort(obra.enviados.begin(), obra.enviados.end());
+  EXPECT_EQ(obra.enviados, (std::vector<std::string>{"Panel 1.lHZ", "Panel 1.~HZ"}));
+}
+
+TEST_F(VentanaElementoTest, ListingPaneHelpAndClose) {
+  auto w = Abre();
+  std::string tema;
+  const FuncionAyuda previa = InstalaAyuda([&](const std::string& t) { tema = t; });
+  (*w)["UCBhelp"].UsuarioPulsa();
+  InstalaAyuda(previa);
+  EXPECT_EQ(tema, "PRUE");
+  (*w)["Listado1"].UsuarioPulsa();
+  EXPECT_TRUE((*w)["RichTextBox1"].Visible());
+  EXPECT_FALSE((*w)["Frm1"].Visible());
+  EXPECT_FALSE((*w)["CmdCalcular"].Enabled());
+  (*w)["Listado1"].UsuarioPulsa();
+  EXPECT_FALSE((*w)["RichTextBox1"].Visible());
+  EXPECT_TRUE((*w)["CmdCalcular"].Enabled());
+  (*w)["txtTitulo"].FijaText("");
+  (*w)["txtTitulo"].UsuarioTeclea("a/b:c?");
+  EXPECT_EQ((*w)["txtTitulo"].Text(), "abc");
+  (*w)["CmdSalir"].UsuarioPulsa();
+  EXPECT_FALSE(w->Cargado());
+}
+
+TEST_F(VentanaElementoTest, HeadlessRunFromTitleOrDataFile) {
+  std::string texto;
+  ASSERT_EQ(ArchivoObra("DATOS.~CE", "G", texto), ResultadoArchivo::Cargado);
+  {
+    auto w = Abre();
+    ASSERT_TRUE(Calcula(*w, "4", "3"));
+  }
+  const std::string original = LeeArchivo(Listado("Panel 1"));
+  fs::remove(Listado("Panel 1"));
+  EjecucionElemento r = EjecutaElemento(prueba::ElementosPrueba(), obra.dir.ruta(), "Panel 1");
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.listado, Listado("Panel 1"));
+  EXPECT_EQ(LeeArchivo(r.listado), original);
+  // From the data file: the overwrite question is answered Yes.
+  r = EjecutaElemento(prueba::ElementosPrueba(), obra.dir.ruta(), obra.dir / "Panel 1.~HZ");
+  ASSERT_TRUE(r.calculado);
+  ASSERT_FALSE(r.mensajes.empty());
+  EXPECT_EQ(r.mensajes[0], "#10Panel 1#11\r#12");
+  EXPECT_FALSE(EjecutaElemento(prueba::ElementosPrueba(), obra.dir.ruta(), "Nada").calculado);
+  EXPECT_FALSE(
+      EjecutaElemento(prueba::ElementosPrueba(), obra.dir.ruta(), "Panel 1", "XXXX").calculado);
 }
 
 TEST(CaracterDeTitulo, RefusesWhatAFileNameCannotHold) {

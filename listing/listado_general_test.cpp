@@ -6,7 +6,7 @@
 
 #include "core/mensajes.h"
 #include "core/tipos_elemento.h"
-#include "listing/obra_prueba.h"
+#include "tests/support/obra_prueba.h"
 
 namespace zv {
 namespace {

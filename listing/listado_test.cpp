@@ -14,7 +14,7 @@
 #include "core/rutas.h"
 #include "core/tipos_elemento.h"
 #include "listing/listado_general.h"
-#include "listing/obra_prueba.h"
+#include "tests/support/obra_prueba.h"
 
 namespace zv {
 namespace {

@@ -9,15 +9,15 @@
 #include <filesystem>
 #include <string>
 
-#include "concrete/frm_vig_horm.h"
+#include "concrete/elementos_hormigon.h"
 #include "controls/pickers.h"
 #include "core/archivo_obra.h"
 #include "core/carpetas.h"
 #include "core/datos_generales.h"
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
+#include "core/ejecuta_elemento.h"
 #include "core/tipos_elemento.h"
-#include "core/ventana_elemento.h"
 #include "listing/linea_rtf.h"
 
 int main(int argc, char** argv) {
@@ -31,7 +31,6 @@ int main(int argc, char** argv) {
   zv::CargaMensajes();
   zv::RellenaTiposExt();
   zv::RegistraPickers();
-  zv::RegistraVentanasHormigon();
   zv::GrabadoraInstalada rec;  // boxes of the building-data read
   // The listing's unit texts follow the work's unit system.
   const std::string obra = std::filesystem::absolute(argv[1]).string();
@@ -39,7 +38,7 @@ int main(int argc, char** argv) {
   std::string texto;
   zv::ArchivoObra("DATOS.~CE", "L", texto);
   zv::IniciaRtf(zv::SistemaUnidades);
-  const auto r = zv::EjecutaElemento(obra, argv[2], argc == 4 ? argv[3] : "");
+  const auto r = zv::EjecutaElemento(zv::ElementosHormigon(), obra, argv[2], argc == 4 ? argv[3] : "");
   for (const auto& x : rec->registros()) std::fprintf(stderr, "%s\n", x.texto.c_str());
   for (const auto& m : r.mensajes) std::fprintf(stderr, "%s\n", m.c_str());
   if (!r.calculado) return 1;

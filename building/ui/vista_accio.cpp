@@ -6,11 +6,10 @@
 #include <algorithm>
 
 #include "building/frm_accio.h"
-#include "building/ui/frm_mapas.h"
-#include "building/ui/frm_ncse02.h"
+#include "building/ui/vista_mapas.h"
+#include "building/ui/vista_ncse02.h"
 #include "controls/ui/enlace_dibujados.h"
 #include "listing/ui/panel_rtf.h"
-#include "shell/common/ui/frm_help.h"
 
 namespace zv {
 
@@ -101,8 +100,7 @@ VistaAccio* CreaVistaAccio(Formulario& modelo, QWidget* padre) {
   QWidget* w = v;
   InstalaSelectoresAccio({[w](int z) { return MuestraMapaViento(z, w); },
                           [w](int z, float a) { return MuestraMapaNieve(z, a, w); },
-                          [w] { return MuestraMunicipios(w); },
-                          [w](const std::string& t) { MuestraAyuda(t, w); }});
+                          [w] { return MuestraMunicipios(w); }});
   return v;
 }
 

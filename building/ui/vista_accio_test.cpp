@@ -21,8 +21,8 @@
 #include "building/frm_accio.h"
 #include "building/municipios_sismo.h"
 #include "building/obra_prueba_accio.h"
-#include "building/ui/frm_mapas.h"
-#include "building/ui/frm_ncse02.h"
+#include "building/ui/vista_mapas.h"
+#include "building/ui/vista_ncse02.h"
 #include "building/ui/mapa_zonas_qt.h"
 #include "controls/ui/enlace_dibujados.h"
 #include "core/ajustes.h"
@@ -101,7 +101,7 @@ TEST_F(VistaAccioTest, MapPickersSetTheZoneOnlyOnAccept) {
   auto f = CreaAccio();
   VistaAccio v(*f);
   InstalaSelectoresAccio({[&](int z) { return MuestraMapaViento(z, &v); },
-                          [&](int z, float a) { return MuestraMapaNieve(z, a, &v); }, {}, {}});
+                          [&](int z, float a) { return MuestraMapaNieve(z, a, &v); }, {}});
   f->Carga();
   ASSERT_EQ((*f)["cmbZonEol"].ListIndex(), 0);
 
@@ -134,7 +134,7 @@ TEST_F(VistaAccioTest, MapPickersSetTheZoneOnlyOnAccept) {
 TEST_F(VistaAccioTest, MunicipalityPickerHandsBackAbAndKOnlyOnAccept) {
   auto f = CreaAccio();
   VistaAccio v(*f);
-  InstalaSelectoresAccio({{}, {}, [&] { return MuestraMunicipios(&v); }, {}});
+  InstalaSelectoresAccio({{}, {}, [&] { return MuestraMunicipios(&v); }});
   f->Carga();
   (*f)["ChSismo"].UsuarioPulsa();
   (*f)["TextAb"].UsuarioEscribe("0,2");

@@ -22,7 +22,7 @@
 #include "core/mensajes.h"
 #include "core/nombres.h"
 #include "core/ui/modal_test.h"
-#include "building/obra_prueba.h"
+#include "tests/support/obra_prueba.h"
 
 namespace zv {
 namespace {
@@ -56,9 +56,9 @@ class VistaDatosGenTest : public ::testing::Test {
   }
   bool Existe(const char* n) { return BuscaSinMayusculas(dir.ruta(), n).has_value(); }
 
-  GrabadoraInstalada rec;
-  AjustesMemoriaInstalados ajustes;
-  prueba::ObraDePrueba obra;
+  prueba::Restaura<bool> sin_obra_nueva{ObraNueva, false};
+  prueba::ObraDePrueba obra{{.sep_decimal = ","}};
+  GrabadoraInstalada& rec = obra.rec;
   const prueba::CarpetaTemporal& dir = obra.dir;
   QPointer<VistaDatosGen> v;
   int cierres = 0;

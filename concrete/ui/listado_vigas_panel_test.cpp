@@ -40,7 +40,7 @@ TEST(ListadoVigasPanel, CadaListadoSeMuestraConSusEncabezados) {
     auto& v = c.v;
     v.r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
     ASSERT_TRUE(v.r.calculado);
-    ASSERT_TRUE(GrabaListadoViga(carpeta, v.e, v.o, v.r, prueba::kTextos, v.ehe, v.unidades));
+    ASSERT_TRUE(GrabaListadoViga(RutaListado(carpeta, prueba::kTextos.titulo, "HJ"), v.e, v.o, v.r, prueba::kTextos, v.ehe, v.unidades));
     PanelRtf panel;
     ASSERT_TRUE(panel.Carga(carpeta + "/J\xC3\xA1" "cena {P1}.lHJ"));
     EXPECT_FALSE(panel.Incompleto());

@@ -1,34 +1,14 @@
 #pragma once
-// The Qt view of the continuous-beam window: every control of the model
-// placed by its geometry, the elevation sketch and the listing pane. The
-// view builds, opens and owns its window model, so the shell registers it
-// whole:
-//   app.RegistraVentana("HVIG", [] {
-//     auto* v = new VistaVigHorm();
-//     VentanaCreada r;
-//     r.modelo = &v->Modelo();
-//     r.vista = std::make_unique<VistaQt>(v);
-//     return r;
-//   });
+// The Qt view of the continuous-beam window: the generic element view.
 #include "concrete/frm_vig_horm.h"
-#include "core/ui/vista_formulario.h"
+#include "core/ui/vista_elemento.h"
 
 namespace zv {
 
-namespace detalle {
-struct PoseeVigHorm {
-  FrmVigHorm logica;
-};
-}  // namespace detalle
-
-class VistaVigHorm : private detalle::PoseeVigHorm, public VistaFormulario {
- public:
-  explicit VistaVigHorm(QWidget* parent = nullptr);
-  FrmVigHorm& Logica() { return logica; }
-};
-
-// Registers the widget factories the element views need (drawn controls,
-// pickers, the sketch). Idempotent.
+// Registers the widget kinds the concrete element views draw (drawn
+// controls, pickers, the beam sketch). Idempotent.
 void RegistraVistasHormigon();
+
+using VistaVigHorm = VistaElementoDe<FrmVigHorm, RegistraVistasHormigon>;
 
 }  // namespace zv

@@ -42,7 +42,6 @@ class VistaVigHormTest : public ::testing::Test {
     QDir().mkpath(dir_.path() + "/obra");
     CargaMensajes();
     RellenaTiposExt();
-    RegistraVentanasHormigon();
     datos_ = Datos;
     carpeta_ = CarpetaObra;
     CarpetaObra = (dir_.path() + "/obra").toStdString();
@@ -79,9 +78,9 @@ TEST_F(VistaVigHormTest, CalculateReopenPickAndDelete) {
   const std::string titulo = "Viga Hormigón. P 01-02";
   {
     VistaVigHorm v;
-    auto& viga = v.Logica();
+    auto& viga = v.Modelo();
     // The language pack's section of the window applies to its end.
-    EXPECT_EQ(CargaIdiomaForm(viga.Form(), false), 0);
+    EXPECT_EQ(CargaIdiomaForm(viga, false), 0);
     v.show();
     Teclea(v, "TxCota", 1, "6.20");
     Teclea(v, "TxtQ", 1, "3.4");
@@ -104,7 +103,7 @@ TEST_F(VistaVigHormTest, CalculateReopenPickAndDelete) {
     EXPECT_FALSE(v.Widget("Frm1")->isVisible());
     QTest::mouseClick(v.Widget("Listado1"), Qt::LeftButton);
     QTest::mouseClick(v.Widget("CmdSalir"), Qt::LeftButton);
-    EXPECT_FALSE(viga.Form().Cargado());
+    EXPECT_FALSE(viga.Cargado());
   }
   VistaVigHorm v;
   v.show();

@@ -21,9 +21,17 @@
 #include "core/globales.h"
 #include "core/version.h"
 #include "core/ui/pon_encima.h"
-#include "platform/info_sistema.h"
 
 namespace zv {
+
+namespace {
+FuncionInfoSistema& InfoInstalada() {
+  static FuncionInfoSistema f;
+  return f;
+}
+}  // namespace
+
+void InstalaInfoSistema(FuncionInfoSistema f) { InfoInstalada() = std::move(f); }
 
 namespace {
 
@@ -101,7 +109,7 @@ ErrorFrm::ErrorFrm(const std::string& proc, const AppError& e, const std::string
            "Origen: " + origen + "\r\n" +
            "Línea: 0\r\n" + proc;
   try {
-    completo_ = corto_ + InfoSistema(CarpetaDatosUsuario());
+    completo_ = corto_ + (InfoInstalada() ? InfoInstalada()(CarpetaDatosUsuario()) : "");
   } catch (const std::exception&) {
     completo_ = corto_;
   }

@@ -39,6 +39,12 @@ struct FabricaBotones {
 };
 void InstalaFabricaBotones(FabricaBotones f);
 
+// The system-information part of the report for the report folder
+// (platform/info_sistema.h, a higher layer: the programs install it once at
+// start). Without it the report has no such part.
+using FuncionInfoSistema = std::function<std::string(const std::string& carpeta)>;
+void InstalaInfoSistema(FuncionInfoSistema f);
+
 class ErrorFrm : public QDialog {
   Q_OBJECT
  public:

@@ -22,6 +22,7 @@
 #include "core/interaccion_recorder.h"
 #include "core/ui/interaccion_qt.h"
 #include "core/ui/modal_test.h"
+#include "platform/info_sistema.h"
 
 namespace zv {
 namespace {
@@ -151,6 +152,7 @@ TEST_F(ErrorWindow, SaveWritesTheReportIntoTheUserDataFolderAndSaysWhere) {
   QMainWindow menu;
   Ventana(menu);
   QApplication::clipboard()->setText("texto del usuario");
+  InstalaInfoSistema(InfoSistema);  // as the programs do at start
   ErrorFrm f("Menu_Load", AppError(11), "Zelvarin4", {4, 3, 0});
   f.show();
   f.move(0, 0);

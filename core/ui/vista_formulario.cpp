@@ -474,8 +474,10 @@ constexpr Aspecto kTodos[] = {
 
 }  // namespace
 
+// A null factory removes the kind's (tests that register their own).
 void RegistraFabrica(const std::string& kind, FabricaEnlace fabrica) {
-  Fabricas()[kind] = std::move(fabrica);
+  if (fabrica) Fabricas()[kind] = std::move(fabrica);
+  else Fabricas().erase(kind);
 }
 
 bool HayFabrica(const std::string& kind) { return Fabricas().count(kind) != 0; }

@@ -5,15 +5,15 @@
 // again. Views hold no business rules.
 //
 // Usage:
-//   class VistaVigHorm : public VistaFormulario {
+//   class VistaSistUnid : public VistaFormulario {
 //    public:
-//     explicit VistaVigHorm(Formulario& f) : VistaFormulario(f) {
+//     explicit VistaSistUnid(Formulario& f) : VistaFormulario(f) {
 //       auto* grid = new QGridLayout(this);
 //       grid->addWidget(Enlaza("txtTitulo"), 0, 0);
 //       grid->addWidget(Enlaza("TxtQ", 3), 1, 0);
-//       menuBar->addAction(EnlazaMenu("mnuAyuda"));
 //     }
 //   };
+// Element windows take the generic view (core/ui/vista_elemento.h).
 // Controls with a geometry in the model (twips) may instead be placed by
 // EnlazaTodos(), inside the widget of their container.
 //

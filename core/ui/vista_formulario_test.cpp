@@ -238,6 +238,10 @@ TEST(VistaFormulario, OtherKindsRegisterTheirOwnFactory) {
   RegistraFabrica("UCNumDiam", [](Control& c, QWidget* p) {
     return std::make_unique<EnlaceEtiquetaPicker>(c, p);
   });
+  // The other tests of this program bind no picker.
+  struct Quita {
+    ~Quita() { RegistraFabrica("UCNumDiam", nullptr); }
+  } quita;
   auto* l = qobject_cast<QLabel*>(v.Enlaza("UCArVig", 0));
   ASSERT_NE(l, nullptr);
   EXPECT_EQ(v.Enlaza("UCArVig", 0), l);  // bound once

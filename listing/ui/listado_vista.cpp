@@ -12,7 +12,7 @@
 #include "controls/ui/enlace_dibujados.h"
 #include "core/errores.h"
 #include "listing/ui/enlace_panel_rtf.h"
-#include "listing/ui/frm_sel_printer.h"
+#include "listing/ui/vista_sel_printer.h"
 #include "listing/ui/panel_rtf.h"
 
 namespace zv {
@@ -163,7 +163,7 @@ void VistaListado::ControlCambiado(Control& c, Aspecto a) {
 
 std::unique_ptr<VistaListado> CreaListado(Listado::Entorno e, QWidget* parent) {
   auto v = std::make_unique<VistaListado>(std::move(e), parent);
-  Protege("Listado_Form_Load", [&] { v->Logica().Carga(); });
+  Protege("Listado_Form_Load", [&] { v->Modelo().Carga(); });
   return v;
 }
 

@@ -28,7 +28,7 @@ class VistaListado : private detalle::PoseeListado, public VistaFormulario {
   explicit VistaListado(Listado::Entorno e, QWidget* parent = nullptr);
   ~VistaListado() override;
 
-  Listado& Logica() { return *listado; }
+  Listado& Modelo() { return *listado; }
   PanelRtf* Panel() const;
 
  protected:

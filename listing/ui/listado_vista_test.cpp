@@ -17,8 +17,8 @@
 #include "core/mensajes.h"
 #include "core/ui/modal_test.h"
 #include "listing/linea_rtf.h"
-#include "listing/obra_prueba.h"
-#include "listing/ui/frm_sel_printer.h"
+#include "tests/support/obra_prueba.h"
+#include "listing/ui/vista_sel_printer.h"
 #include "listing/ui/panel_rtf.h"
 
 namespace zv {
@@ -88,9 +88,9 @@ TEST_F(VistaListadoTest, TickViewAssembleEditSaveAndPrint) {
   Hijo<QCheckBox>(*v, "Chk")->click();  // untick all
   for (int i = 0; i < 8; ++i) EXPECT_EQ(lista->item(i)->checkState(), Qt::Unchecked);
   for (int i : {5, 7}) lista->item(i)->setCheckState(Qt::Checked);  // the two beams
-  EXPECT_TRUE(v->Logica()["Lista"].Selected(5));
-  EXPECT_TRUE(v->Logica()["Lista"].Selected(7));
-  EXPECT_FALSE(v->Logica()["Lista"].Selected(6));
+  EXPECT_TRUE(v->Modelo()["Lista"].Selected(5));
+  EXPECT_TRUE(v->Modelo()["Lista"].Selected(7));
+  EXPECT_FALSE(v->Modelo()["Lista"].Selected(6));
 
   lista->setCurrentRow(6);  // view the column
   EXPECT_TRUE(Texto(*v).contains("Pilares"));

@@ -8,8 +8,9 @@
 // unloaded then, so that nothing keeps the program alive unseen.
 //
 // Usage (a window's owner, at program start):
-//   app.Registra("HVIG", [] { return std::make_unique<FrmVigHorm>(); });
-//   app.RegistraVista("HVIG", VistaQtDe<VistaVigHorm>());   // shell/ui
+//   app.Registra("Menu", [&app] { return std::make_unique<Menu>(app); });
+//   app.RegistraVista("Menu", VistaQtDe<VistaMenu, Menu>());  // shell/common/ui
+//   RegistraElementos(app, ElementosHormigon(), RegistraVistasHormigon);
 // and then anyone: app.Muestra("HVIG"); app.Registrada("HVIG");
 //
 // Plain C++: the platform (Qt) gives the controller a way to run queued work

@@ -10,8 +10,8 @@
 #include "shell/common/enlaces.h"
 #include "shell/common/estado_programa.h"
 #include "shell/common/ui/autor.h"
-#include "shell/common/ui/frm_actualiza.h"
-#include "shell/common/ui/frm_help.h"
+#include "shell/common/ui/vista_actualiza.h"
+#include "shell/common/ui/vista_help.h"
 #include "shell/common/ui/instrucc.h"
 #include "shell/common/ui/otros_programas.h"
 #include "shell/common/ui/vista_qt.h"
@@ -96,7 +96,7 @@ void RegistraEnlacesZelvarin(Aplicacion& app) {
   app.RegistraVentana("Instrucc", [] {
     auto* v = new Instrucc(PaginaInstrucc.empty() ? "prog" : PaginaInstrucc);
     VentanaCreada r;
-    r.modelo = &v->Pagina();
+    r.modelo = &v->Modelo();
     r.vista = std::make_unique<VistaQt>(v);
     return r;
   });

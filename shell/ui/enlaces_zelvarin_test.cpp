@@ -19,7 +19,7 @@
 #include "core/datos_generales.h"
 #include "core/ui/modal_test.h"
 #include "platform/ajustes_ini.h"
-#include "shell/common/ui/frm_help.h"
+#include "shell/common/ui/vista_help.h"
 #include "shell/common/ui/instrucc.h"
 #include "shell/common/ui/vista_qt.h"
 #include "shell/entorno_prueba_shell.h"
@@ -52,13 +52,19 @@ VistaMenu* MenuVisible() {
 class Enlaces : public EntornoShell {
  protected:
   Enlaces() { SaveSetting("Zelvarin4", "Obra", "Directorio", Obras()); }
-  // A fresh program: start-up window, then a click; the main window loads.
-  VistaMenu* Arranca() {
+  // The next test's modal windows must not meet this program's ending.
+  ~Enlaces() override { Termina(); }
+  // Ends the program: a program that ended asked the application to exit,
+  // which would end every modal loop at once; a short main loop clears
+  // that request.
+  void Termina() {
     app_.reset();
-    // A program that ended here asked the application to exit, which would
-    // end every modal loop at once; a short main loop clears that request.
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
+  }
+  // A fresh program: start-up window, then a click; the main window loads.
+  VistaMenu* Arranca() {
+    Termina();
     app_ = std::make_unique<Aplicacion>();
     FinDelPrograma = false;
     InstalaPlataformaQt(*app_);
@@ -107,7 +113,7 @@ TEST_F(Enlaces, ReminderShowsAtFirstStartUntilSwitchedOff) {
     if (c.aviso) SaveSetting("Zelvarin4", "Preferencias", "Aviso", c.aviso);
     std::string pagina = "(none)";
     QPointer<QTimer> espera = AlAparecer<Instrucc>([&](Instrucc* w) {
-      pagina = w->Pagina().Pagina();
+      pagina = w->Modelo().Pagina();
       w->close();
     });
     QPointer<VistaMenu> menu = Arranca();
@@ -127,7 +133,7 @@ TEST_F(Enlaces, HelpItemOpensTheHelpOnTheGeneralTopic) {
   ASSERT_NE(menu, nullptr);
   std::string tema;
   AlAparecer<FrmHelp>([&](FrmHelp* w) {
-    tema = w->Help().TemaActual();
+    tema = w->Modelo().TemaActual();
     w->close();
   });
   ASSERT_TRUE(menu->Accion("HelpEstructura")->isEnabled());

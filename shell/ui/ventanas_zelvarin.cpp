@@ -5,11 +5,10 @@
 #include <QScreen>
 
 #include "building/frm_accio.h"
-#include "concrete/frm_vig_horm.h"
+#include "concrete/elementos_hormigon.h"
 #include "concrete/ui/vista_vig_horm.h"
-#include "core/ventana_elemento.h"
 #include "shell/common/estado_programa.h"
-#include "shell/common/ui/frm_help.h"
+#include "shell/common/ui/vista_help.h"
 #include <QApplication>
 #include "building/ui/vista_accio.h"
 #include "building/ui/vista_datos_gen.h"
@@ -38,7 +37,7 @@ void RegistraVentanasZelvarin(Aplicacion& app, const std::string& argumento,
   app.RegistraVentana("LIST", [] {
     auto v = CreaListado(CarpetaObra, EHE);
     VentanaCreada r;
-    r.modelo = &v->Logica();
+    r.modelo = &v->Modelo();
     r.vista = std::make_unique<VistaQt>(v.release());
     return r;
   });
@@ -49,14 +48,7 @@ void RegistraVentanasZelvarin(Aplicacion& app, const std::string& argumento,
     r.vista = std::make_unique<VistaQt>(v);
     return r;
   });
-  RegistraVentanasHormigon();
-  app.RegistraVentana("HVIG", [] {
-    auto* v = new VistaVigHorm();
-    VentanaCreada r;
-    r.modelo = &v->Modelo();
-    r.vista = std::make_unique<VistaQt>(v);
-    return r;
-  });
+  RegistraElementos(app, ElementosHormigon(), RegistraVistasHormigon);
   app.Registra("ACCI", [] { return CreaAccio(); });
   app.RegistraVista("ACCI", [](Formulario& f) -> std::unique_ptr<VistaVentana> {
     return std::make_unique<VistaQt>(CreaVistaAccio(f));

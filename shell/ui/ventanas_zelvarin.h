@@ -1,9 +1,10 @@
 #pragma once
 // Every window of the main program, registered with its controller: the
-// start-up and main windows, and each element window whose owner has built
-// it. An element window joins by one line in RegistraVentanasZelvarin:
-//   app.Registra("HVIG", [] { return std::make_unique<FrmVigHorm>(); });
-//   app.RegistraVista("HVIG", VistaQtDe<VistaVigHorm, FrmVigHorm>());
+// start-up and main windows, and every element window of the element
+// libraries' lists: an element joins by its line in its library's list
+// (concrete/elementos_hormigon.cpp); a new element library by one line in
+// RegistraVentanasZelvarin:
+//   RegistraElementos(app, ElementosHormigon(), RegistraVistasHormigon);
 // Its menu item is enabled from then on.
 #include <string>
 

@@ -11,9 +11,9 @@
 #include "core/ajustes.h"
 #include "core/errores.h"
 #include "core/ui/pon_encima.h"
-#include "listing/ui/frm_sel_printer.h"
+#include "listing/ui/vista_sel_printer.h"
 #include "listing/ui/panel_rtf.h"
-#include "shell/common/ui/frm_actualiza.h"
+#include "shell/common/ui/vista_actualiza.h"
 #include "shell/common/ui/paginas_rtf.h"
 
 namespace zv {
@@ -34,18 +34,18 @@ Instrucc::Instrucc(const std::string& pagina, QWidget* parent)
   v->addLayout(abajo);
   resize(720, 540);
 
-  Pagina().On("Imprime", Evento::Click, [this] { ImprimeEnImpresoraActual(*panel_, this); });
-  Pagina().On("Save", Evento::Click,
-              [this] { GuardaEnDatosUsuario(*panel_, documento_, Pagina().Pagina()); });
+  Modelo().On("Imprime", Evento::Click, [this] { ImprimeEnImpresoraActual(*panel_, this); });
+  Modelo().On("Save", Evento::Click,
+              [this] { GuardaEnDatosUsuario(*panel_, documento_, Modelo().Pagina()); });
   Protege("Form_Load", [this] {
-    Pagina().Carga();
-    if (Pagina().FondoGuia()) {
+    Modelo().Carga();
+    if (Modelo().FondoGuia()) {
       QPalette p = panel_->Editor()->palette();
       const auto c = kColorFondoInstrucc;
       p.setColor(QPalette::Base, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
       panel_->Editor()->setPalette(p);
     }
-    if (CargaDocumento(*panel_, Pagina().Fichero())) documento_ = Pagina().Fichero();
+    if (CargaDocumento(*panel_, Modelo().Fichero())) documento_ = Modelo().Fichero();
   });
 }
 

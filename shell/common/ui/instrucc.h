@@ -15,7 +15,9 @@ class Instrucc : public VistaFormulario {
   Q_OBJECT
  public:
   explicit Instrucc(const std::string& pagina, QWidget* parent = nullptr);
-  InstruccModelo& Pagina() const { return static_cast<InstruccModelo&>(Modelo()); }
+  InstruccModelo& Modelo() const {
+    return static_cast<InstruccModelo&>(VistaFormulario::Modelo());
+  }
   PanelRtf* Panel() const { return panel_; }
 
  private:

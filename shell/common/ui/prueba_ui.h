@@ -4,7 +4,9 @@
 // a temporary per-user data folder.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QWidget>
 #include <QElapsedTimer>
 #include <functional>
 #include <string>
@@ -38,6 +40,11 @@ class VentanaAyudaTest : public ::testing::Test {
     CargaMensajes();
   }
   void TearDown() override {
+    // A window a test left open or closed is gone now: the next test's
+    // windows must not open over it.
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FijaCarpetaPrograma(programa_);
     FijaCarpetaDatosUsuario(datos_);
   }

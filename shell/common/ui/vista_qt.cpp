@@ -1,5 +1,7 @@
 #include "shell/common/ui/vista_qt.h"
 
+#include "core/ui/vista_elemento.h"
+
 #include <QApplication>
 #include <QEventLoop>
 
@@ -45,6 +47,19 @@ void ProcesaPendientesQt() {
   for (int i = 0; i < 5; ++i) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+  }
+}
+
+void RegistraElementos(Aplicacion& app, const ListaElementos& lista, void (*registra_vistas)()) {
+  for (const DescriptorElemento& d : lista) {
+    app.RegistraVentana(d.codigo, [&d, registra_vistas] {
+      if (registra_vistas) registra_vistas();
+      auto* v = new VistaElemento(d.modelo());
+      VentanaCreada r;
+      r.modelo = &v->Modelo();
+      r.vista = std::make_unique<VistaQt>(v);
+      return r;
+    });
   }
 }
 

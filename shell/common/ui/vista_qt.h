@@ -3,12 +3,14 @@
 // Qt view (a VistaFormulario) from the factory registered for its key, and
 // the controller's queued work runs after the current event.
 //
-// Usage (a window's owner, at program start):
-//   app.Registra("HVIG", [] { return std::make_unique<FrmVigHorm>(); });
-//   app.RegistraVista("HVIG", VistaQtDe<VistaVigHorm>());
+// Usage (at program start):
+//   app.Registra("Menu", [&app] { return std::make_unique<Menu>(app); });
+//   app.RegistraVista("Menu", VistaQtDe<VistaMenu, Menu>());
+//   RegistraElementos(app, ElementosHormigon(), RegistraVistasHormigon);
 #include <QPointer>
 #include <memory>
 
+#include "core/registro_elementos.h"
 #include "core/ui/vista_formulario.h"
 #include "shell/common/aplicacion.h"
 
@@ -36,6 +38,10 @@ FabricaVista VistaQtDe() {
     return std::make_unique<VistaQt>(new V(dynamic_cast<M&>(f)));
   };
 }
+
+// Every element of a library's list, by its code, with the generic element
+// view; registra_vistas registers the widget kinds the library draws.
+void RegistraElementos(Aplicacion& app, const ListaElementos& lista, void (*registra_vistas)());
 
 // Runs the controller's queued work from the Qt event loop (never inside a
 // nested loop opened after the work was queued, so no window is destroyed

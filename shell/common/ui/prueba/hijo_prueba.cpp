@@ -15,7 +15,7 @@
 #include "core/ajustes.h"
 #include "core/carpetas.h"
 #include "platform/ajustes_ini.h"
-#include "shell/common/ui/frm_actualiza.h"
+#include "shell/common/ui/vista_actualiza.h"
 
 int main(int argc, char** argv) {
   const std::string modo = argc > 1 ? argv[1] : "";

@@ -1,4 +1,4 @@
-#include "shell/common/ui/frm_help.h"
+#include "shell/common/ui/vista_help.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +16,7 @@
 #include "core/errores.h"
 #include "shell/common/estado_programa.h"
 #include "core/ui/pon_encima.h"
-#include "listing/ui/frm_sel_printer.h"
+#include "listing/ui/vista_sel_printer.h"
 #include "listing/ui/panel_rtf.h"
 #include "shell/common/ui/paginas_rtf.h"
 
@@ -57,13 +57,13 @@ FrmHelp::FrmHelp(QWidget* parent)
   for (QLabel* l : findChildren<QLabel*>()) l->setTextFormat(Qt::PlainText);
   resize(760, 560);
 
-  Help().On("Imprime", Evento::Click, [this] { ImprimeEnImpresoraActual(*panel_, this); });
-  Help().On("Save", Evento::Click, [this] {
+  Modelo().On("Imprime", Evento::Click, [this] { ImprimeEnImpresoraActual(*panel_, this); });
+  Modelo().On("Save", Evento::Click, [this] {
     GuardaEnDatosUsuario(*panel_, documento_,
-                         Help().Datos().base.empty() ? "Ayuda" : Help().Datos().base);
+                         Modelo().Datos().base.empty() ? "Ayuda" : Modelo().Datos().base);
   });
-  Help().AlMostrarTema([this](const DatosTema& d) { Muestra(d); });
-  Protege("Form_Load", [this] { Help().Carga(); });
+  Modelo().AlMostrarTema([this](const DatosTema& d) { Muestra(d); });
+  Protege("Form_Load", [this] { Modelo().Carga(); });
 }
 
 void FrmHelp::Muestra(const DatosTema& d) {
@@ -78,9 +78,9 @@ void FrmHelp::Muestra(const DatosTema& d) {
 void FrmHelp::IrATema() {
   if (documento_.empty()) return;
   // A book's first topic starts at the top, with the book's title above it.
-  const auto temas = TemasDeLibro(Help().Datos().base);
-  const bool primero = !temas.empty() && temas.front() == Help().TemaActual();
-  if (primero || !panel_->IrAAncla(QString::fromStdString(Help().TemaActual()))) {
+  const auto temas = TemasDeLibro(Modelo().Datos().base);
+  const bool primero = !temas.empty() && temas.front() == Modelo().TemaActual();
+  if (primero || !panel_->IrAAncla(QString::fromStdString(Modelo().TemaActual()))) {
     panel_->Editor()->moveCursor(QTextCursor::Start);
     panel_->Editor()->verticalScrollBar()->setValue(0);
   }

@@ -1,4 +1,4 @@
-#include "shell/common/ui/frm_help.h"
+#include "shell/common/ui/vista_help.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include "core/ventana_elemento.h"
 #include "core/ficheros.h"
 #include "core/ui/modal_test.h"
-#include "listing/ui/frm_sel_printer.h"
+#include "listing/ui/vista_sel_printer.h"
 #include "listing/ui/panel_rtf.h"
-#include "shell/common/ui/frm_actualiza.h"
+#include "shell/common/ui/vista_actualiza.h"
 #include "shell/common/ui/instrucc.h"
 #include "shell/common/ui/prueba_ui.h"
 
@@ -41,7 +41,7 @@ TEST_F(AyudaTest, ElementTopicOpensItsBookWithTheHeadingFirst) {
   FrmHelp w;
   w.resize(520, 260);  // small, so that the book is longer than the pane
   w.show();
-  EXPECT_EQ(w.Help().C("LbTema").Caption(), "Cimentación");
+  EXPECT_EQ(w.Modelo().C("LbTema").Caption(), "Cimentación");
   EXPECT_EQ(w.Documento(), CarpetaPrograma() + "/lng/Español/Cime.rtf");
   ASSERT_TRUE(Espera([&] { return PrimeraLineaVisible(*w.Panel()) == "Zapatas combinadas"; }))
       << PrimeraLineaVisible(*w.Panel()).toStdString();
@@ -53,8 +53,8 @@ TEST_F(AyudaTest, ElementTopicOpensItsBookWithTheHeadingFirst) {
     if (c->Tag() == "HVIR") hvir = w.Accion("MnuTema", c->Index());
   ASSERT_NE(hvir, nullptr);
   hvir->trigger();
-  EXPECT_EQ(w.Help().TemaActual(), "HVIR");
-  EXPECT_EQ(w.Help().C("LbTema").Caption(), "Hormigón");
+  EXPECT_EQ(w.Modelo().TemaActual(), "HVIR");
+  EXPECT_EQ(w.Modelo().C("LbTema").Caption(), "Hormigón");
   EXPECT_EQ(w.Documento(), CarpetaPrograma() + "/lng/Español/Horm.rtf");
   EXPECT_TRUE(Espera([&] { return PrimeraLineaVisible(*w.Panel()) == "Vigas regulares"; }));
   EXPECT_EQ(TemaAyuda, "ZACB");  // the help window never writes it
@@ -65,7 +65,7 @@ TEST_F(AyudaTest, PanelHelpShowsItsTopicModallyAndLeavesTheWindowsTopic) {
   std::string visto;
   bool modal = false;
   AlAparecer<FrmHelp>([&](FrmHelp* w) {
-    visto = w->Help().TemaActual();
+    visto = w->Modelo().TemaActual();
     modal = w->isModal();
     w->close();
   });
@@ -82,7 +82,7 @@ TEST_F(AyudaTest, AWindowsHelpButtonOpensItsTopicOverIt) {
   TemaAyuda = "ZACB";
   std::string visto;
   AlAparecer<FrmHelp>([&](FrmHelp* w) {
-    visto = w->Help().TemaActual();
+    visto = w->Modelo().TemaActual();
     w->close();
   });
   PideAyuda(TemaAyuda);
@@ -95,8 +95,8 @@ TEST_F(AyudaTest, GeneralHelpStartsAtTheTopAndUnknownTopicsSayWhatIsMissing) {
   {
     FrmHelp w;
     w.show();
-    EXPECT_EQ(w.Help().TemaActual(), "GRAL");
-    EXPECT_EQ(w.Help().C("LbTema").Caption(), "Ayuda general");
+    EXPECT_EQ(w.Modelo().TemaActual(), "GRAL");
+    EXPECT_EQ(w.Modelo().C("LbTema").Caption(), "Ayuda general");
     Procesa();
     EXPECT_EQ(w.Panel()->Editor()->verticalScrollBar()->value(), 0);
   }
@@ -105,7 +105,7 @@ TEST_F(AyudaTest, GeneralHelpStartsAtTheTopAndUnknownTopicsSayWhatIsMissing) {
     FrmHelp w;
     w.show();
     const std::string ruta = CarpetaPrograma() + "/lng/Español/.rtf";
-    EXPECT_EQ(w.Help().C("LbTema").Caption(), "");
+    EXPECT_EQ(w.Modelo().C("LbTema").Caption(), "");
     EXPECT_EQ(w.Panel()->Editor()->toPlainText(),
               Normaliza("\r\n" + Msg(211) + "\r\n" + ruta + "\r\n\r\n" + Msg(152)));
     EXPECT_FALSE(Msg(211).empty());
@@ -128,7 +128,7 @@ TEST_F(AyudaTest, DamagedHugeOrMissingBooksGiveAMessageInThePane) {
     FrmHelp w;
     w.show();
     Procesa();
-    EXPECT_EQ(w.Help().C("LbTema").Caption(), "Cimentación");
+    EXPECT_EQ(w.Modelo().C("LbTema").Caption(), "Cimentación");
   }
   {
     std::filesystem::resize_file(tmp_.Crea("prog/lng/Español/Horm.rtf", "{\\rtf1 "),
@@ -200,7 +200,7 @@ TEST_F(GuiaTest, ReminderBoxOnlyOnTheProgramGuide) {
 TEST_F(GuiaTest, FirstStartShowsTheGuideModallyAndAPendingUpdateReplacesIt) {
   bool visto = false;
   AlAparecer<Instrucc>([&](Instrucc* w) {
-    visto = w->Pagina().Pagina() == "prog" && w->Widget("Check1")->isVisible();
+    visto = w->Modelo().Pagina() == "prog" && w->Widget("Check1")->isVisible();
     w->close();
   });
   EXPECT_EQ(MuestraAvisosDeArranque(nullptr, true), AvisoArranque::Recordatorio);

@@ -1,4 +1,4 @@
-#include "concrete/esquema_viga.h"
+#include "controls/esquema_viga.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,14 @@ namespace zv {
 namespace {
 
 // The sketch on a window of its own, with the one window control it reads
-// (ChkEsf) and its number of segments chosen.
+// (ChkEsf) and its number of segments chosen. Its bar and stirrup boxes are
+// bare model controls whatever an earlier test registered (the pickers
+// have tests of their own).
 struct Boceto {
   Formulario f{"frmVigHorm"};
   std::unique_ptr<EsquemaViga> e;
   explicit Boceto(int tramos = 3, VariantesEsquema v = {}) {
+    for (const char* kind : {"UCNumDiam", "UCNumDiamSep"}) RegistraExtension(kind, nullptr);
     f.Crea("CheckBox", "ChkEsf");
     e = std::make_unique<EsquemaViga>(std::move(v));
     e->Declara(f);

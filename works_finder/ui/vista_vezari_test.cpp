@@ -1,4 +1,4 @@
-#include "works_finder/ui/frm_vezari.h"
+#include "works_finder/ui/vista_vezari.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include "core/interaccion_recorder.h"
 #include "tests/support/teclado_qt.h"
 #include "works_finder/prueba_arbol.h"
-#include "works_finder/ui/frm_sel_carp_obra.h"
+#include "works_finder/ui/vista_sel_carp_obra.h"
 
 namespace zv {
 namespace {
@@ -39,11 +39,11 @@ using prueba::Teclea;
 bool EsperaVista(FrmVezari& w, VistaVezari vista) {
   QElapsedTimer t;
   t.start();
-  while (w.Logica().Vista() != vista && t.elapsed() < 10000) {
+  while (w.Modelo().Vista() != vista && t.elapsed() < 10000) {
     QApplication::processEvents(QEventLoop::AllEvents, 20);
     QThread::msleep(5);
   }
-  return w.Logica().Vista() == vista;
+  return w.Modelo().Vista() == vista;
 }
 
 using prueba::Cuenta;
@@ -88,11 +88,11 @@ TEST(FrmVezari, PickAPlaceSearchUntickOneMoveAndFinish) {
   auto* res = Hijo<QListWidget>(w, "LstResult");
   EXPECT_TRUE(res->isVisible());
   ASSERT_EQ(res->count(), 2);
-  EXPECT_EQ(res->item(0)->text().toStdString(), w.Logica().Msg()(7) + "  " + a);
-  EXPECT_EQ(res->item(1)->text().toStdString(), w.Logica().Msg()(12) + "  " + b);
+  EXPECT_EQ(res->item(0)->text().toStdString(), w.Modelo().Msg()(7) + "  " + a);
+  EXPECT_EQ(res->item(1)->text().toStdString(), w.Modelo().Msg()(12) + "  " + b);
   EXPECT_FALSE(Hijo<QPushButton>(w, "CmdAceptar")->isVisible());
   auto* fin = Hijo<QPushButton>(w, "CmdCancela");
-  EXPECT_EQ(fin->text().toStdString(), w.Logica().Msg()(16));
+  EXPECT_EQ(fin->text().toStdString(), w.Modelo().Msg()(16));
 
   fin->click();
   EXPECT_FALSE(w.isVisible());
@@ -115,7 +115,7 @@ TEST(FrmVezari, NothingFoundAndClosingDuringASearch) {
   w.show();
   Hijo<QPushButton>(w, "cmdVezari")->click();
   w.close();  // the close box during the search
-  EXPECT_EQ(w.Logica().Vista(), VistaVezari::Terminado);
+  EXPECT_EQ(w.Modelo().Vista(), VistaVezari::Terminado);
   // The proposed default folder does not exist: nothing is stored.
   EXPECT_EQ(GetSetting("Zelvarin4", "Obra", "Directorio", "<nada>"), "<nada>");
 }

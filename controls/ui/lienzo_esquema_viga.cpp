@@ -1,9 +1,9 @@
-#include "concrete/ui/lienzo_esquema_viga.h"
+#include "controls/ui/lienzo_esquema_viga.h"
 
 #include <QPainter>
 #include <QPolygon>
 
-#include "concrete/esquema_viga.h"
+#include "controls/esquema_viga.h"
 #include "core/ui/vista_formulario.h"
 
 namespace zv {

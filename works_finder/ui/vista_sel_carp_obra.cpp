@@ -1,4 +1,4 @@
-#include "works_finder/ui/frm_sel_carp_obra.h"
+#include "works_finder/ui/vista_sel_carp_obra.h"
 
 #include <QDir>
 #include <QFileSystemModel>
@@ -102,4 +102,4 @@ void FrmSelCarpObra::Selecciona(const std::string& carpeta) {
 
 }  // namespace zv
 
-#include "moc_frm_sel_carp_obra.cpp"
+#include "moc_vista_sel_carp_obra.cpp"

@@ -23,7 +23,7 @@ class FrmVezari : public QWidget {
   Q_OBJECT
  public:
   explicit FrmVezari(QWidget* parent = nullptr);
-  VezariLogica& Logica() { return logica_; }
+  VezariLogica& Modelo() { return logica_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;

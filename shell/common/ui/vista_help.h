@@ -16,7 +16,9 @@ class FrmHelp : public VistaFormulario {
  public:
   // Loads the window on the topic of TemaAyuda.
   explicit FrmHelp(QWidget* parent = nullptr);
-  FrmHelpModelo& Help() const { return static_cast<FrmHelpModelo&>(Modelo()); }
+  FrmHelpModelo& Modelo() const {
+    return static_cast<FrmHelpModelo&>(VistaFormulario::Modelo());
+  }
   PanelRtf* Panel() const { return panel_; }
   // The document shown (empty when the missing-document text is shown).
   const std::string& Documento() const { return documento_; }

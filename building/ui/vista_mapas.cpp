@@ -1,4 +1,4 @@
-#include "building/ui/frm_mapas.h"
+#include "building/ui/vista_mapas.h"
 
 #include <QComboBox>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "shell/common/ui/frm_actualiza.h"
+#include "shell/common/ui/vista_actualiza.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

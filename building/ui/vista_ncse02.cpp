@@ -1,4 +1,4 @@
-#include "building/ui/frm_ncse02.h"
+#include "building/ui/vista_ncse02.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <map>
 
-#include "building/ui/frm_mapas.h"
+#include "building/ui/vista_mapas.h"
 #include "building/ui/mapa_zonas_qt.h"
 #include "core/app_error.h"
 #include "core/interaccion.h"

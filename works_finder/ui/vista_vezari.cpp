@@ -1,4 +1,4 @@
-#include "works_finder/ui/frm_vezari.h"
+#include "works_finder/ui/vista_vezari.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "works_finder/ui/frm_sel_carp_obra.h"
+#include "works_finder/ui/vista_sel_carp_obra.h"
 
 namespace zv {
 
@@ -320,4 +320,4 @@ void FrmVezari::EligeOtra() {
 
 }  // namespace zv
 
-#include "moc_frm_vezari.cpp"
+#include "moc_vista_vezari.cpp"

@@ -1,4 +1,4 @@
-#include "concrete/esquema_viga.h"
+#include "controls/esquema_viga.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,8 +40,8 @@ double Lee(const Formulario& f, const char* n, int i) {
 
 Control& Forma(Formulario& f, const char* n, int i, int l, int t, int w, int h,
                std::uint32_t relleno, std::uint32_t borde, int grosor = 1) {
-  Control& c = f.Crea("Shape", n, i);
-  c.FijaContainer("PctViga").FijaGeometria(l, t, w, h).FijaBackColor(relleno).FijaForeColor(borde);
+  Control& c = f.CreaEn("Shape", n, i, "PctViga", {l, t, w, h});
+  c.FijaBackColor(relleno).FijaForeColor(borde);
   c.GuardaPropiedad("BorderWidth", std::to_string(grosor));
   return c;
 }
@@ -49,8 +49,8 @@ Control& Forma(Formulario& f, const char* n, int i, int l, int t, int w, int h,
 // Lines keep their end points as Left/Top and Left+Width/Top+Height.
 Control& Linea(Formulario& f, const char* n, int i, int x1, int y1, int x2, int y2,
                std::uint32_t color, int grosor = 1) {
-  Control& c = f.Crea("Line", n, i);
-  c.FijaContainer("PctViga").FijaGeometria(x1, y1, x2 - x1, y2 - y1).FijaForeColor(color);
+  Control& c = f.CreaEn("Line", n, i, "PctViga", {x1, y1, x2 - x1, y2 - y1});
+  c.FijaForeColor(color);
   c.GuardaPropiedad("BorderWidth", std::to_string(grosor));
   return c;
 }
@@ -59,16 +59,9 @@ void FijaLinea(Control& c, int x1, int y1, int x2, int y2) {
 }
 int X2(const Control& c) { return c.Left() + c.Width(); }
 
-Control& Caja(Formulario& f, const char* kind, const char* n, int i, int l, int t, int w, int h,
-              const char* cont = "PctViga") {
-  Control& c = f.Crea(kind, n, i);
-  c.FijaContainer(cont).FijaGeometria(l, t, w, h);
-  return c;
-}
-
 Control& Etiqueta(Formulario& f, const char* n, int i, const char* texto, int l, int t, int w,
                   const char* cont = "PctViga") {
-  Control& c = Caja(f, "Label", n, i, l, t, w, kAltoFila - 30, cont);
+  Control& c = f.CreaEn("Label", n, i, cont, {l, t, w, kAltoFila - 30});
   c.FijaCaption(texto);
   c.FijaBackColor(0x8000000F);
   return c;
@@ -76,7 +69,7 @@ Control& Etiqueta(Formulario& f, const char* n, int i, const char* texto, int l,
 
 Control& Texto(Formulario& f, const char* n, int i, const char* texto, int l, int t, int w,
                const char* cont = "PctViga") {
-  Control& c = Caja(f, "TextBox", n, i, l, t, w, kAltoCaja, cont);
+  Control& c = f.CreaEn("TextBox", n, i, cont, {l, t, w, kAltoCaja});
   c.FijaText(texto);
   return c;
 }
@@ -190,7 +183,7 @@ void EsquemaViga::Declara(Formulario& f) {
                          {5985, 195, 990, 285},
                          {8175, 90, 720, 600}};
   for (int i = 1; i <= 4; ++i)
-    Caja(f, "PictureBox", "PtP", i, ptp[i][0], ptp[i][1], ptp[i][2], ptp[i][3])
+    f.CreaEn("PictureBox", "PtP", i, "PctViga", {ptp[i][0], ptp[i][1], ptp[i][2], ptp[i][3]})
         .FijaBackColor(kFondo);
   const char* lbp[5] = {"", "P=", "P1=", "P2=", "P="};
   for (int i = 1; i <= 4; ++i) {
@@ -199,7 +192,7 @@ void EsquemaViga::Declara(Formulario& f) {
     ColocaPtP(f, i);
   }
   for (int i = 0; i <= 8; ++i) {
-    Control& lb = Caja(f, "Label", "LbQSI", i, 0, 0, 0, 0);
+    Control& lb = f.CreaEn("Label", "LbQSI", i, "PctViga", {0, 0, 0, 0});
     lb.FijaCaption("10");
     lb.FijaVisible(false);
   }
@@ -211,8 +204,8 @@ void EsquemaViga::Declara(Formulario& f) {
   for (int i = 0; i <= 4; ++i) f("TxCota", i).FijaBackColor(kVerdeCaja);
 
   // Given end moments.
-  Caja(f, "Frame", "FrmEsfi", -1, 105, 1950, 1500, 420).FijaCaption("M izq.");
-  Caja(f, "Frame", "FrmEsfd", -1, 7185, 1950, 1500, 420).FijaCaption("M der.");
+  f.CreaEn("Frame", "FrmEsfi", -1, "PctViga", {105, 1950, 1500, 420}).FijaCaption("M izq.");
+  f.CreaEn("Frame", "FrmEsfd", -1, "PctViga", {7185, 1950, 1500, 420}).FijaCaption("M der.");
   Texto(f, "TxtQ", 7, "2.1", 700, 90, 700, "FrmEsfi");
   Texto(f, "TxtQ", 8, "2.1", 700, 90, 700, "FrmEsfd");
   f["FrmEsfi"].FijaVisible(false);
@@ -233,18 +226,18 @@ void EsquemaViga::Declara(Formulario& f) {
     const int top = g.y - 135;
     const bool izq = i <= 3;
     const int xc = izq ? 2430 : 6040;  // tick box at the inner end of the line
-    Caja(f, "CheckBox", "ChArV", i, xc, top, 240, 240);
-    Caja(f, "UCNumDiam", "UCArVig", i, izq ? 2700 : 4880, top, kAnchoPicker, kAltoFila);
-    Caja(f, "TextBox", "TxLv", i, izq ? 3880 : 4400, top, kAnchoLv, kAltoFila).FijaLocked(true);
+    f.CreaEn("CheckBox", "ChArV", i, "PctViga", {xc, top, 240, 240});
+    f.CreaEn("UCNumDiam", "UCArVig", i, "PctViga", {izq ? 2700 : 4880, top, kAnchoPicker, kAltoFila});
+    f.CreaEn("TextBox", "TxLv", i, "PctViga", {izq ? 3880 : 4400, top, kAnchoLv, kAltoFila}).FijaLocked(true);
   }
-  Caja(f, "UCNumDiam", "UCArVig", 0, 3500, 3165, kAnchoPicker, kAltoFila);
-  Caja(f, "UCNumDiam", "UCArVig", 7, 3500, 5040, kAnchoPicker, kAltoFila);
-  Caja(f, "CheckBox", "ChArV", 8, 3200, 5700, 240, 240);
-  Caja(f, "UCNumDiam", "UCArVig", 8, 3500, 5700, kAnchoPicker, kAltoFila);
-  Caja(f, "TextBox", "TxLv", 7, 1400, 5700, kAnchoLv, kAltoFila).FijaLocked(true);
-  Caja(f, "TextBox", "TxLv", 8, 6950, 5700, kAnchoLv, kAltoFila).FijaLocked(true);
-  Caja(f, "UCNumDiam", "UCArVig", 9, 105, 5700, kAnchoPicker, kAltoFila);
-  Caja(f, "UCNumDiam", "UCArVig", 10, 7535, 5700, kAnchoPicker, kAltoFila);
+  f.CreaEn("UCNumDiam", "UCArVig", 0, "PctViga", {3500, 3165, kAnchoPicker, kAltoFila});
+  f.CreaEn("UCNumDiam", "UCArVig", 7, "PctViga", {3500, 5040, kAnchoPicker, kAltoFila});
+  f.CreaEn("CheckBox", "ChArV", 8, "PctViga", {3200, 5700, 240, 240});
+  f.CreaEn("UCNumDiam", "UCArVig", 8, "PctViga", {3500, 5700, kAnchoPicker, kAltoFila});
+  f.CreaEn("TextBox", "TxLv", 7, "PctViga", {1400, 5700, kAnchoLv, kAltoFila}).FijaLocked(true);
+  f.CreaEn("TextBox", "TxLv", 8, "PctViga", {6950, 5700, kAnchoLv, kAltoFila}).FijaLocked(true);
+  f.CreaEn("UCNumDiam", "UCArVig", 9, "PctViga", {105, 5700, kAnchoPicker, kAltoFila});
+  f.CreaEn("UCNumDiam", "UCArVig", 10, "PctViga", {7535, 5700, kAnchoPicker, kAltoFila});
   for (int i = 0; i <= 10; ++i) {
     Control& p = f("UCArVig", i);
     p.FijaProp("NumBarras", "2");
@@ -268,7 +261,7 @@ void EsquemaViga::Declara(Formulario& f) {
   // Stirrup zones.
   const char* sep[3] = {"15", "20", "15"};
   for (int z = 0; z < 3; ++z) {
-    Control& c = Caja(f, "UCNumDiamSep", "UCArCer", z, 300 + 3000 * z, 6090, 2100, kAltoFila);
+    Control& c = f.CreaEn("UCNumDiamSep", "UCArCer", z, "PctViga", {300 + 3000 * z, 6090, 2100, kAltoFila});
     c.FijaProp("NumBarras", "1");
     c.FijaProp("Diametro", "8");
     c.FijaProp("Separacion", sep[z]);
@@ -289,8 +282,8 @@ void EsquemaViga::Declara(Formulario& f) {
   Texto(f, "txtPil", 3, "30", 7300, 4590, 400);
   Etiqueta(f, "LbPil", 1, "canto pilar ", 6270, 4330, 1000);
   Etiqueta(f, "LbPil", 3, "ancho", 6270, 4620, 1000);
-  Caja(f, "PictureBox", "PictIzq", -1, 0, 4280, 660, 600).FijaBackColor(kFondo);
-  Caja(f, "PictureBox", "PictDer", -1, 8160, 4280, 660, 600).FijaBackColor(kFondo);
+  f.CreaEn("PictureBox", "PictIzq", -1, "PctViga", {0, 4280, 660, 600}).FijaBackColor(kFondo);
+  f.CreaEn("PictureBox", "PictDer", -1, "PctViga", {8160, 4280, 660, 600}).FijaBackColor(kFondo);
   Etiqueta(f, "LbVol", 0, "b= ", 0, 20, 240, "PictIzq");
   Etiqueta(f, "LbVol", 1, "h=", 0, 310, 240, "PictIzq");
   Etiqueta(f, "LbVol", 2, "b= ", 0, 20, 240, "PictDer");
@@ -299,10 +292,10 @@ void EsquemaViga::Declara(Formulario& f) {
   Texto(f, "txtPil", 5, "30", 250, 290, 400, "PictIzq");
   Texto(f, "txtPil", 7, "30", 250, 0, 400, "PictDer");
   Texto(f, "txtPil", 6, "30", 250, 290, 400, "PictDer");
-  Caja(f, "CheckBox", "ChPilIzq", -1, 1150, 3300, 240, 240).FijaValue(1);
-  Caja(f, "CheckBox", "ChPilDer", -1, 7300, 3300, 240, 240).FijaValue(1);
-  Caja(f, "CheckBox", "ChVigIzq", -1, 200, 3440, 240, 240).FijaValue(1);
-  Caja(f, "CheckBox", "ChVigDer", -1, 8380, 3440, 240, 240).FijaValue(1);
+  f.CreaEn("CheckBox", "ChPilIzq", -1, "PctViga", {1150, 3300, 240, 240}).FijaValue(1);
+  f.CreaEn("CheckBox", "ChPilDer", -1, "PctViga", {7300, 3300, 240, 240}).FijaValue(1);
+  f.CreaEn("CheckBox", "ChVigIzq", -1, "PctViga", {200, 3440, 240, 240}).FijaValue(1);
+  f.CreaEn("CheckBox", "ChVigDer", -1, "PctViga", {8380, 3440, 240, 240}).FijaValue(1);
   for (bool izq : {true, false})
     for (auto [n, i] : GrupoVoladizo(izq)) f(n, i).FijaVisible(false);
   for (int i = 1; i <= 4; ++i) ColocaPtP(f, i);
@@ -317,12 +310,12 @@ void EsquemaViga::Declara(Formulario& f) {
 
   // Segments and transverse bending.
   Etiqueta(f, "Label3", -1, "Tramos de carga", 60, 6720, 1470);
-  Caja(f, "ComboBox", "CmTramos", -1, 1560, 6690, 600, 300)
+  f.CreaEn("ComboBox", "CmTramos", -1, "PctViga", {1560, 6690, 600, 300})
       .FijaLista({"1", "2", "3"})
       .FijaTag("nolngpack");
-  Caja(f, "UCframe", "UCframeT", -1, 2400, 6660, 6300, 600)
+  f.CreaEn("UCframe", "UCframeT", -1, "PctViga", {2400, 6660, 6300, 600})
       .FijaCaption("     Estudiar flexión transversal");
-  Caja(f, "CheckBox", "ChTrans", -1, 60, 30, 240, 240, "UCframeT").FijaEnabled(false);
+  f.CreaEn("CheckBox", "ChTrans", -1, "UCframeT", {60, 30, 240, 240}).FijaEnabled(false);
   Etiqueta(f, "LbTrans", 0, "Luz forjado izquierdo:", 120, 300, 1900, "UCframeT");
   Texto(f, "TxCota", 5, "5", 2100, 270, 450, "UCframeT");
   Etiqueta(f, "LbTrans", 1, "Luz forjado derecho:", 3000, 300, 1900, "UCframeT");

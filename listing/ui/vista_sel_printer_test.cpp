@@ -1,4 +1,4 @@
-#include "listing/ui/frm_sel_printer.h"
+#include "listing/ui/vista_sel_printer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #pragma once
-// The elevation sketch of a beam window: one span between two columns with
+// The elevation sketch of the beam windows (the continuous beam today; the
+// steel, timber, deep-beam and rehabilitation beams and Talmor's deflection
+// window configure it through VariantesEsquema): one span between two columns with
 // the load diagram above it, the bar groups as lines along it, the stirrup
 // zones below it and a cross-section with its stirrup legs. The sketch
 // declares its controls on the window model (inside the picture box

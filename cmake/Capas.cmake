@@ -1,0 +1,36 @@
+# The layer of every library, lowest first (see ARCHITECTURE.md, "Layers").
+# A library may link only libraries of a lower layer; a ui library may also
+# link the plain library of its own folder. A library missing here fails
+# the test too: place it when you add it.
+set(ZEL_CAPAS
+  zel_core=0 zel_core_ui=1
+  zel_platform=2
+  zel_controls=3 zel_controls_ui=4 zel_works_finder=3 zel_works_finder_ui=4
+  zel_listing=5 zel_listing_ui=6
+  zel_building=7 zel_building_ui=8
+  zel_concrete=9 zel_concrete_ui=10
+  zel_shell_common=11 zel_shell_common_ui=12
+  zel_shell=13 zel_shell_ui=14 zel_section_checker=13 zel_section_checker_ui=14)
+
+# Writes, for the link-set test, each library's layer and direct links.
+function(zel_escribe_enlaces archivo)
+  set(_txt "")
+  foreach(_par ${ZEL_CAPAS})
+    string(REPLACE "=" ";" _p ${_par})
+    list(GET _p 0 _t)
+    string(APPEND _txt "capa ${_par}\n")
+  endforeach()
+  get_property(_libs GLOBAL PROPERTY ZEL_LIBRARIES)
+  foreach(_t ${_libs})
+    get_target_property(_deps ${_t} LINK_LIBRARIES)
+    set(_zel "")
+    foreach(_d ${_deps})
+      if(_d MATCHES "^zel_")
+        list(APPEND _zel ${_d})
+      endif()
+    endforeach()
+    string(REPLACE ";" " " _zel "${_zel}")
+    string(APPEND _txt "enlaza ${_t} ${_zel}\n")
+  endforeach()
+  file(WRITE ${archivo} "${_txt}")
+endfunction()

@@ -1,0 +1,86 @@
+#include "core/ejecuta_elemento.h"
+
+#include <filesystem>
+
+#include "core/archivo_obra.h"
+#include "core/elementos_ventana.h"
+#include "core/fichero_elemento.h"
+#include "core/globales.h"
+#include "core/interaccion_recorder.h"
+#include "core/nombres.h"
+#include "core/tipos_elemento.h"
+
+namespace zv {
+
+const DescriptorElemento* BuscaElemento(const ListaElementos& lista, const std::string& codigo) {
+  for (const DescriptorElemento& d : lista)
+    if (d.codigo == codigo) return &d;
+  return nullptr;
+}
+
+EjecucionElemento EjecutaElemento(const ListaElementos& elementos, const std::string& obra,
+                                  const std::string& elemento, std::string codigo) {
+  namespace fs = std::filesystem;
+  EjecucionElemento r;
+  GrabadoraInstalada rec;  // an empty queue answers the first button: Ok, Yes
+  const auto anota = [&] {
+    for (const auto& x : rec->registros()) {
+      std::string t = x.texto;
+      for (const auto& a : x.avisos) t += (t.empty() ? "" : "\n") + a;
+      r.mensajes.push_back(t);
+    }
+  };
+  CarpetaObra = obra;
+  std::string texto;
+  ArchivoObra("DATOS.~CE", "L", texto);
+  // A data file named "<title>.~XX": the title and the type's suffix.
+  std::string titulo = elemento, sufijo, ruta_datos;
+  const fs::path p(elemento);
+  const std::string ext = p.extension().string();
+  if (ext.size() == 4 && ext.compare(0, 2, ".~") == 0) {
+    sufijo = ext.substr(2);
+    titulo = p.stem().string();
+    ruta_datos = elemento;
+  }
+  if (codigo.empty()) {
+    // A bare title: the suffixes of its data files in the work.
+    std::vector<std::string> sufijos;
+    if (!sufijo.empty()) sufijos.push_back(sufijo);
+    else
+      for (const std::string& n : ListaSinMayusculas(obra, titulo + ".~*"))
+        if (n.size() == titulo.size() + 4) sufijos.push_back(n.substr(titulo.size() + 2));
+    for (const DescriptorElemento& d : elementos) {
+      const std::string ext_tipo = MinusculasNombre(ExtDeForm(*d.modelo()));
+      for (const std::string& s : sufijos)
+        if (codigo.empty() && ext_tipo == MinusculasNombre(s)) codigo = d.codigo;
+    }
+  }
+  const DescriptorElemento* d = BuscaElemento(elementos, codigo);
+  if (!d) {
+    r.mensajes.push_back("No hay ventana para el elemento " + elemento);
+    return r;
+  }
+  auto w = d->modelo();
+  w->Abre();
+  {
+    MarcaCargando cargando;
+    if (ruta_datos.empty()) {
+      CargaElemento(*w, titulo);
+      if (titulo.empty()) {
+        anota();
+        r.mensajes.push_back("No hay datos del elemento " + elemento);
+        return r;
+      }
+    } else {
+      FormLeeFile2(*w, ruta_datos);
+    }
+  }
+  anota();
+  rec->Limpia();
+  r.calculado = w->Calcula();
+  anota();
+  r.listado = w->RutaListado((*w)["txtTitulo"].Text());
+  return r;
+}
+
+}  // namespace zv

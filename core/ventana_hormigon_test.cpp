@@ -1,0 +1,94 @@
+#include "core/ventana_hormigon.h"
+
+#include <gtest/gtest.h>
+
+#include "core/app_error.h"
+#include "core/datos_generales.h"
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+
+namespace zv {
+namespace {
+
+using Tipo = Interaccion_Registro::Tipo;
+
+// Keeps the open work's data and edition as they were.
+struct ObraGuardada {
+  DatosGenerales antes = Datos;
+  ~ObraGuardada() { Datos = antes; }
+};
+
+// Cover items: 2 "25", 3 "30", 4 "35", 5 "40", 6 "45", 7 "50", 8 "55", 9 "NO".
+TEST(RecubrimientoPorExposicion, TablesOfBothEditions) {
+  const int ehe08_recomendado[7] = {2, 2, 3, 4, 5, 6, 6};
+  const int ehe08_otros[7] = {2, 3, 4, 8, 7, 9, 9};
+  const int ehe98[7] = {3, 4, 5, 6, 6, 7, 6};
+  for (int e = 0; e < 7; ++e) {
+    SCOPED_TRACE(e);
+    EXPECT_EQ(RecubrimientoPorExposicion(2008, e, 0, -5), ehe08_recomendado[e]);
+    EXPECT_EQ(RecubrimientoPorExposicion(2008, e, 1, -5), ehe08_otros[e]);
+    // The cement choice does not exist under EHE-98.
+    EXPECT_EQ(RecubrimientoPorExposicion(1998, e, 1, -5), ehe98[e]);
+    // An unknown cement leaves the cover as it was.
+    EXPECT_EQ(RecubrimientoPorExposicion(2008, e, 2, 4), 4);
+  }
+}
+
+TEST(CmbAmbGral_Click, SetsTheCoverAndWarnsOnlyAtNo) {
+  ObraGuardada obra;
+  GrabadoraInstalada rec;
+  Formulario f("frmPrueba");
+  f.Crea("ComboBox", "CmbCem").FijaLista({"Recomendado", "Otros"});
+  f.Crea("ComboBox", "CmbAmbGral").FijaLista({"I ", "IIa", "IIb", "IIIa", "IIIb", "IIIc", "IV"});
+  f.Crea("ComboBox", "CmbRecub")
+      .FijaLista({"15", "20", "25", "30", "35", "40", "45", "50", "55", "NO"});
+  struct Caso {
+    int ehe, cemento, exposicion, recub;
+    bool aviso;
+  };
+  const Caso casos[] = {{2008, 1, 5, 9, true},   {2008, 1, 6, 9, true},
+                        {2008, 0, 5, 6, false},  {1998, 1, 5, 7, false},
+                        {2008, 1, 3, 8, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.exposicion);
+    rec->Limpia();
+    EHE = static_cast<std::int16_t>(c.ehe);
+    f["CmbCem"].FijaListIndex(c.cemento);
+    f["CmbAmbGral"].FijaListIndex(c.exposicion);
+    CmbAmbGral_Click(f);
+    EXPECT_EQ(f["CmbRecub"].ListIndex(), c.recub);
+    ASSERT_EQ(rec->Cuenta(Tipo::MsgBox), c.aviso ? 1 : 0);
+    if (c.aviso) EXPECT_EQ(rec->registros()[0].texto, Msg(1233));
+  }
+}
+
+TEST(CargasDePlanta, RoofSnowIsVariableAndBasementsFollowTheFloors) {
+  ObraGuardada obra;
+  Datos = DatosGenerales{};
+  Nplan = 3;
+  Nsot = 2;
+  PproP[0] = 0.25f, ConcP[0] = 0.2f, SobrP[0] = 0.2f, StabP[0] = 0.1f, CUsoP[0] = "G";
+  PproP[1] = 0.3f, ConcP[1] = 0.15f, SobrP[1] = 0.2f, StabP[1] = 0.1f, CUsoP[1] = "A";
+  PproS[1] = 0.4f, ConcS[1] = 0.1f, SobrS[1] = 0.5f, StabS[1] = 0.05f, CUsoS[1] = "E";
+
+  // Roof: permanent 0.25 + 0.2 = 0.45; the snow 0.1 joins the use 0.2 = 0.3.
+  CargasPlanta c = CargasDePlanta(0);
+  EXPECT_TRUE(c.cubierta);
+  EXPECT_FLOAT_EQ(c.CargaPerm, 0.45f);
+  EXPECT_FLOAT_EQ(c.CargaVar, 0.3f);
+  // Floor 1: permanent 0.3 + 0.15 + 0.1 = 0.55, variable 0.2.
+  c = CargasDePlanta(1);
+  EXPECT_FLOAT_EQ(c.CargaPerm, 0.55f);
+  EXPECT_FLOAT_EQ(c.CargaVar, 0.2f);
+  // Level Nplan + 1 is the first basement: 0.4 + 0.1 + 0.05 = 0.55, 0.5.
+  c = CargasDePlanta(Nplan + 1);
+  EXPECT_FALSE(c.cubierta);
+  EXPECT_FLOAT_EQ(c.CargaPerm, 0.55f);
+  EXPECT_FLOAT_EQ(c.CargaVar, 0.5f);
+  EXPECT_EQ(c.CUsoPlanta, "E");
+  EXPECT_THROW(CargasDePlanta(Nplan + Nsot + 1), AppError);
+  EXPECT_THROW(CargasDePlanta(-1), AppError);
+}
+
+}  // namespace
+}  // namespace zv
