@@ -328,7 +328,8 @@ void Viga::ModeloCargas() {
     } else {
       Mext = Mvol = q * l * l / 2.0 + P * l;
       Vvol = P + q * (l - c / 2.0);
-      Vcanto = l > ed ? P + q * (l - ed) : Vvol;
+      // Only a cantilever shorter than d + c/2 is checked at the face.
+      Vcanto = l >= ed ? P + q * (l - ed) : Vvol;
     }
   };
   extremo(e.extremo_izq, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq, cI, eI, r.MomExtIzq,
@@ -813,9 +814,12 @@ ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, 
   }
   v.ModeloCargas();
   // The shear check works one effective depth from each face: a span too
-  // short for its depth has no such section under load.
+  // short for its depth has no such section under load. A span long enough
+  // for both sections loses the shear there only to a load standing between
+  // the face and d, which the user must be told instead.
   if (!(r.CortCantoIzq > 0.0) || !(r.CortCantoDer > 0.0)) {
-    r.rechazo = {1692, {}};
+    const double secciones = 2.0 * r.CantoUtil + (r.CantoPilIzq + r.CantoPilDer) / 2.0;
+    r.rechazo = {r.LuzViga > secciones ? 1939 : 1692, {}};
     return r;
   }
   if ((e.extremo_izq == kExtremoVoladizo && !(r.CortVolCantoIzq > 0.0)) ||

@@ -96,6 +96,14 @@ TEST_F(CalcViga, ExtremosContinuoYVoladizo) {
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CortVolCantoDer, 4.7, 1e-12);
   EXPECT_NEAR(r.CortVolDer, 4.7, 1e-12);
+
+  // Exactly d + c/2 long is not shorter: the section at d stays, at the tip,
+  // where only the tip load acts: 4 + 2*0 = 4 (the face would give
+  // 4 + 2*(0.611 - 0.15) = 4.922).
+  e.long_der = r.CantoUtil + r.CantoPilDer / 2.0;
+  r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.CortVolCantoDer, 4.0, 1e-12);
 }
 
 TEST_F(CalcViga, ModeloDeCargasDeDosYTresTramos) {
@@ -185,6 +193,16 @@ TEST_F(CalcViga, RechazosSinCalculo) {
       {"fck 0", [](EntradaViga& e, DatosPlanta&) { e.fck = 0; }, "#1691"},
       // a 1 m span 50 cm deep between 30 cm columns: d + c/2 = 0.611 > L/2
       {"cortante a un canto", [](EntradaViga& e, DatosPlanta&) { e.luz = 1.0; }, "#1692"},
+      // 5 m span: room for both sections at d, but a 20 t load at 0.30 m from
+      // the axis stands inside the left one (d + c/2 = 0.46 + 0.15 = 0.61):
+      // RA = (0.1*0.3*4.85 + 0.1*4.7^2/2 + 20*4.7)/5 = 19.05 t,
+      // V(d) = 19.05 - 0.03 - 20 - 0.1*0.31 = -1.01 t: the load's position
+      // is the cause, not the span.
+      {"carga junto al apoyo",
+       [](EntradaViga& e, DatosPlanta&) {
+         e.tramos_carga = 2, e.long_carga1 = 0.3, e.q1 = e.q2 = 0.1, e.P1 = 20;
+       },
+       "#1939"},
       {"carga negativa", [](EntradaViga& e, DatosPlanta&) { e.P2 = -1; }, "#1693"},
       {"voladizo sin cortante",
        [](EntradaViga& e, DatosPlanta&) {
