@@ -17,6 +17,7 @@ namespace {
 // them, on the hand-worked building (the open work for the adapters).
 class VentanaPilar : public testing::Test {
  protected:
+  prueba::PaqueteMsgPrueba msg_;
   Formulario f{"frmPilMet"};
   DatosGenerales antes_ = Datos;
   std::string sep_ = SepDecimal;

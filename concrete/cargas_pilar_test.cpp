@@ -183,6 +183,7 @@ TEST(CargasPilar, ConcreteMaterials) {
 }
 
 TEST(CargasPilar, InvalidMaterialShowsTheCoreMessage) {
+  prueba::PaqueteMsgPrueba msg;
   GrabadoraInstalada rec;
   EntradaCargasPilar e = Pilar(1, PosicionPilar::Centro, 4, 4, 4, 4);
   e.hormigon = 10;  // past HA-50
@@ -193,7 +194,7 @@ TEST(CargasPilar, InvalidMaterialShowsTheCoreMessage) {
     EXPECT_EQ(x.number(), 9);
   }
   ASSERT_EQ(rec->registros().size(), 1u);
-  EXPECT_EQ(rec->registros()[0].texto, Msg(166));
+  EXPECT_EQ(rec->registros()[0].texto, "M166");
 }
 
 // Timber and steel: load factors 1.35 / 1.5, moments per axis, hinges.

@@ -1,7 +1,11 @@
 #pragma once
-// The building shared by the tests of the column take-down (not part of the
-// library).
+// The building and the message pack shared by the tests of the column
+// take-down and check (not part of the library).
+#include <array>
+#include <string>
+
 #include "core/datos_generales.h"
+#include "core/mensajes.h"
 
 namespace zv::prueba {
 
@@ -32,5 +36,25 @@ inline DatosGenerales EdificioPilares() {
   d.SistemaUnidades = 1;
   return d;
 }
+
+// While alive, message n reads "M<n>", so that a test tells one message
+// from another whatever the pack holds; the texts are restored after.
+class PaqueteMsgPrueba {
+ public:
+  PaqueteMsgPrueba() {
+    for (int n = 0; n <= MsgMax; ++n) {
+      guardados_[static_cast<std::size_t>(n)] = Msg(n);
+      Msg(n) = "M" + std::to_string(n);
+    }
+  }
+  ~PaqueteMsgPrueba() {
+    for (int n = 0; n <= MsgMax; ++n) Msg(n) = guardados_[static_cast<std::size_t>(n)];
+  }
+  PaqueteMsgPrueba(const PaqueteMsgPrueba&) = delete;
+  PaqueteMsgPrueba& operator=(const PaqueteMsgPrueba&) = delete;
+
+ private:
+  std::array<std::string, MsgMax + 1> guardados_;
+};
 
 }  // namespace zv::prueba
