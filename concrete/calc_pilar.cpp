@@ -88,9 +88,9 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
   const double lambda = r.LongitudCalculo / i;
   r.CapArmaduraTotal = U[0] + U[1] + U[2] + U[3];
   r.cuantia_excesiva = r.CapArmaduraTotal > r.CapHormigon;
-  if (N != 0.0) {
+  if (const auto cN = CoeficienteAxil(r.CapHormigon, r.CapArmaduraTotal, N)) {
     r.coef_axil_calculado = true;
-    r.CoefAxil = (r.CapHormigon + r.CapArmaduraTotal) / N;
+    r.CoefAxil = *cN;
   }
 
   // Minimum size (EHE art. 54; NCSE-02 art. 4.5.2 in seismic zones); a

@@ -13,43 +13,6 @@
 namespace zv {
 namespace {
 
-constexpr double kArea16 = 3.14159265358979 * 0.008 * 0.008;  // one 16 mm bar, m2
-
-// Column (a): 30 x 30, 2 o 16 on each face of the larger moment, ties o 6 at
-// 15 cm, cover 30 mm (d' = 0.030 + 0.006 + 0.008 = 0.044 m), HA-25, B 500 S
-// normal control (fcd 2500/1.5 = 1666.67, fyd 41000 capped), 3.00 m long,
-// N 62.85 t, M1 2 t*m, M2 0; bars (0.30 - 0.06)/2 = 0.12 m apart.
-// U1 = U2 = 2 * 2.0106e-4 * 41000 = 16.487 t.
-EntradaPilar PilarA() {
-  EntradaPilar e;
-  e.ancho = e.canto = 0.30;
-  e.recub_nominal = 0.030;
-  e.recub = 0.044;
-  e.indice_recub = 3;
-  e.cap_armadura = {2 * kArea16 * 41000, 2 * kArea16 * 41000, 0, 0};
-  e.separacion_barras = 0.12;
-  e.diam_barra_max = e.diam_barra_min = 16;
-  e.diam_cercos = 6;
-  e.sep_cercos = 15;
-  e.longitud = 3.0;
-  e.Nd = 62.85, e.Md1 = 2, e.Md2 = 0;
-  e.Fck = 2500, e.Fyk = 51000, e.Fcd = 2500.0f / 1.5f, e.Fyd = 41000;
-  e.control = 1;
-  return e;
-}
-
-// Column (c): circular, D 30, 6 o 16 (U1 = 49.461 t), the same ties and
-// cover, bars (0.30 - 0.06) * pi/6 = 0.1257 m apart, M1 4, M2 3.
-EntradaPilar PilarC() {
-  EntradaPilar e = PilarA();
-  e.circular = true;
-  e.canto = -1;
-  e.cap_armadura = {6 * kArea16 * 41000, 0, 0, 0};
-  e.separacion_barras = 0.24 * 3.14159265358979 / 6;
-  e.Md1 = 4, e.Md2 = 3;
-  return e;
-}
-
 class CalcPilar : public testing::Test {
  protected:
   prueba::PaqueteMsgPrueba msg_;
@@ -62,7 +25,7 @@ TEST_F(CalcPilar, HandWorkedColumns) {
   // (a) EHE-98: Nc = 0.09 * 1666.67 = 150 t, cN = (150 + 32.974)/62.85 =
   // 2.91; K 45, omega 0.21983, beta' 0.35333: 1.93 needs 0.21675 (passes),
   // 1.94 needs 0.22390 (fails) -> 1.94. lambda = 3/sqrt(0.09/12) = 34.64 < 35.
-  ResultadoPilar r = Calc_Pilar(PilarA(), 1998, 0.0f);
+  ResultadoPilar r = Calc_Pilar(prueba::PilarA(), 1998, 0.0f);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_DOUBLE_EQ(r.CoefFcd, 0.85);
   EXPECT_NEAR(r.CapHormigon, 150.0, 1e-3);
@@ -80,7 +43,7 @@ TEST_F(CalcPilar, HandWorkedColumns) {
   // (b) (a) under EHE-08 with M2 1: nu0 = 62.85/150 = 0.419 -> item 3
   // ("0.9"), M = 2 + 0.9 * 1 * 0.3/0.3 = 2.9 -> 2.07 (search with 1.0);
   // lambda inf = 35 * sqrt((0.2/0.419)(1 + 0.24 * 0.3/0.04614 + 3.4 * 2.25)) = 77.27.
-  EntradaPilar b = PilarA();
+  EntradaPilar b = prueba::PilarA();
   b.Md2 = 1;
   r = Calc_Pilar(b, 2008, 0.0f);
   EXPECT_EQ(r.indice_esviada, 3);
@@ -93,7 +56,7 @@ TEST_F(CalcPilar, HandWorkedColumns) {
   // = 27.758, omega = pi * 49.46/(2 * 117.81) = 0.65948: 1.57;
   // lambda = 3/(0.30/4) = 40; lambda inf = 35 * sqrt((0.2/0.5335)(1 + 0.24 *
   // 0.30/0.07955 + 7.65)) = 66.24.
-  r = Calc_Pilar(PilarC(), 2008, 0.0f);
+  r = Calc_Pilar(prueba::PilarC(), 2008, 0.0f);
   EXPECT_NEAR(r.Md1, 5.0, 1e-6);
   t = TextosResultado(r);
   EXPECT_EQ(t.TxtRes2, "2,66");
@@ -122,7 +85,7 @@ TEST_F(CalcPilar, DetailingWarnings) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    EntradaPilar e = PilarA();
+    EntradaPilar e = prueba::PilarA();
     e.ancho = e.canto = c.lado;
     e.separacion_barras = c.sep;
     const ResultadoPilar r = Calc_Pilar(e, 1998, c.ac);
@@ -130,7 +93,7 @@ TEST_F(CalcPilar, DetailingWarnings) {
     std::vector<AvisoPilar> antes(r.avisos.begin(), r.avisos.end() - 1);  // the slenderness line last
     EXPECT_EQ(antes, c.esperados);
   }
-  EntradaPilar e = PilarA();
+  EntradaPilar e = prueba::PilarA();
   e.ancho = e.canto = 0.22;
   const auto textos = TextosAvisosPilar(Calc_Pilar(e, 1998, 0.14f));
   EXPECT_EQ(textos[0], Msg(1410) + " 25 cm (EHE)");
@@ -140,7 +103,7 @@ TEST_F(CalcPilar, DetailingWarnings) {
 TEST_F(CalcPilar, SteelAmountsTiesAndCoefficients) {
   // 6 mm ties with a 25 mm bar: 6 < 25/4; spacing 15 cm with a 10 mm bar
   // passes (15 <= 1.5 * 10).
-  EntradaPilar e = PilarA();
+  EntradaPilar e = prueba::PilarA();
   e.diam_barra_max = 25, e.diam_barra_min = 10;
   ResultadoPilar r = Calc_Pilar(e, 1998, 0);
   EXPECT_EQ(TextosResultado(r).TxtRes3, Msg(27));
@@ -152,20 +115,20 @@ TEST_F(CalcPilar, SteelAmountsTiesAndCoefficients) {
   // A moment the section cannot carry at the first factor: at 0.10, mu =
   // 0.1 * 100/45 = 0.2222, nu = 0.0419, omega_req = (0.2222 - 0.55 * 0.0419
   // * 0.8081)/0.35333 = 0.576 > 0.21983: "0,10" and the warning.
-  e = PilarA();
+  e = prueba::PilarA();
   e.Md1 = 100;
   r = Calc_Pilar(e, 1998, 0);
   EXPECT_EQ(TextosResultado(r).TxtRes1, "0,10");
   EXPECT_EQ(r.avisos, (std::vector{AvisoPilar::EsbeltezInferior, AvisoPilar::GlobalInsuficiente}));
   EXPECT_EQ(TextoAvisoPilar(r.avisos.back(), r), Msg(39));
   // No steel: U' = 0 below 0.1 N and below 0.004 Ac fyd.
-  e = PilarA();
+  e = prueba::PilarA();
   e.cap_armadura = {0, 0, 0, 0};
   r = Calc_Pilar(e, 1998, 0);
   EXPECT_EQ(r.avisos[0], AvisoPilar::CuantiaMinimaAxil);
   EXPECT_EQ(r.avisos[1], AvisoPilar::CuantiaMinimaGeometrica);
   // cN exactly 10: 50 x 50 at fcd 1000 gives Nc 250, U 50, N 30.
-  e = PilarA();
+  e = prueba::PilarA();
   e.ancho = e.canto = 0.5;
   e.Fcd = 1000;
   e.cap_armadura = {25, 25, 0, 0};
@@ -177,14 +140,14 @@ TEST_F(CalcPilar, SteelAmountsTiesAndCoefficients) {
   e.cap_armadura = {150, 150, 0, 0};
   EXPECT_TRUE(Calc_Pilar(e, 1998, 0).cuantia_excesiva);
   // No axial force: ">10", no division, the EHE-08 limit 100.
-  e = PilarA();
+  e = prueba::PilarA();
   e.Nd = 0;
   r = Calc_Pilar(e, 2008, 0);
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(TextosResultado(r).TxtRes2, ">10");
   EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 100.0);
   // Tiny moments never fail up to 4: ">4".
-  e = PilarA();
+  e = prueba::PilarA();
   e.Nd = 1, e.Md1 = 0;
   EXPECT_EQ(TextosResultado(Calc_Pilar(e, 1998, 0)).TxtRes1, ">4");
 }
@@ -196,7 +159,7 @@ TEST_F(CalcPilar, BiaxialCoefficientItem) {
   EXPECT_EQ(IndiceEsviada(0.03f), 0);
   EXPECT_EQ(IndiceEsviada(-0.5f), 0);
   // Moments by magnitude: a typed -2 / -1 acts as 2 / 1.
-  EntradaPilar e = PilarA();
+  EntradaPilar e = prueba::PilarA();
   e.Md1 = -2, e.Md2 = -1;
   EXPECT_NEAR(Calc_Pilar(e, 2008, 0).MomentoCalculo, 2.9, 1e-6);
 }
@@ -218,7 +181,7 @@ TEST_F(CalcPilar, Refusals) {
   for (const Caso& c : casos)
     for (int ehe : {1998, 2008}) {
       SCOPED_TRACE(testing::Message() << c.nombre << " " << ehe);
-      EntradaPilar e = PilarA();
+      EntradaPilar e = prueba::PilarA();
       c.aplica(e);
       const ResultadoPilar r = Calc_Pilar(e, ehe, 0);
       EXPECT_FALSE(r.calculado);
@@ -233,7 +196,7 @@ TEST_F(CalcPilar, NoNaNSweep) {
   for (bool circular : {false, true})
     for (int campo = 0; campo < 14; ++campo)
       for (double v : valores) {
-        EntradaPilar e = circular ? PilarC() : PilarA();
+        EntradaPilar e = circular ? prueba::PilarC() : prueba::PilarA();
         double* campos[] = {&e.ancho, &e.canto, &e.recub, &e.cap_armadura[0], &e.cap_armadura[3],
                             &e.separacion_barras, &e.diam_barra_max, &e.diam_cercos,
                             &e.sep_cercos, &e.longitud, &e.Nd, &e.Md1, &e.Md2, &e.Fcd};

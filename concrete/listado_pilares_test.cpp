@@ -15,27 +15,7 @@
 namespace zv {
 namespace {
 
-using L = LineaListadoPilar;
-constexpr double kArea16 = 3.14159265358979 * 0.008 * 0.008;
-
-// Column (a) of the check's tests: 30 x 30, 2 + 2 o 16, cover 30 mm,
-// HA-25, B 500 S, normal control, 3.00 m, N 62.85, M1 2, M2 0.
-EntradaPilar PilarA() {
-  EntradaPilar e;
-  e.ancho = e.canto = 0.30;
-  e.recub_nominal = 0.030;
-  e.recub = 0.044;
-  e.cap_armadura = {2 * kArea16 * 41000, 2 * kArea16 * 41000, 0, 0};
-  e.separacion_barras = 0.12;
-  e.diam_barra_max = e.diam_barra_min = 16;
-  e.diam_cercos = 6, e.sep_cercos = 15;
-  e.longitud = 3.0;
-  e.Nd = 62.85, e.Md1 = 2;
-  e.Fck = 2500, e.Fyk = 51000, e.Fcd = 2500.0f / 1.5f, e.Fyd = 41000;
-  e.control = 1;
-  return e;
-}
-
+using LineaP = LineaListadoPilar;
 class ListadoPilar : public testing::Test {
  protected:
   prueba::PaqueteMsgPrueba msg_;
@@ -46,7 +26,7 @@ class ListadoPilar : public testing::Test {
 
 // Written from the listing's table, line by line: technical units, EHE-98.
 TEST_F(ListadoPilar, RectangularTechnicalUnits) {
-  const EntradaPilar e = PilarA();
+  const EntradaPilar e = prueba::PilarA();
   const ResultadoPilar r = Calc_Pilar(e, 1998, 0);
   TextosVentanaPilar t;
   t.titulo = "Pilar {A}";
@@ -56,7 +36,7 @@ TEST_F(ListadoPilar, RectangularTechnicalUnits) {
   t.posicion = 1;
   t.TxtQ3 = "62,85", t.TxtQ1 = "2", t.TxtQ2 = "0";
   const std::string kgcm2 = "kg/cm" + Superindice("2");
-  const std::vector<L> esperado = {
+  const std::vector<LineaP> esperado = {
       {"Cabe", "", ""},
       {"Tit1", Msg(424), ""},
       {"Tit2", Msg(111) + "Pilar \\{A\\}", ""},
@@ -93,12 +73,7 @@ TEST_F(ListadoPilar, RectangularTechnicalUnits) {
 
 // Circular column (c) in an SI work under EHE-08.
 TEST_F(ListadoPilar, CircularSI) {
-  EntradaPilar e = PilarA();
-  e.circular = true;
-  e.canto = -1;
-  e.cap_armadura = {6 * kArea16 * 41000, 0, 0, 0};
-  e.separacion_barras = 0.1257;
-  e.Md1 = 4, e.Md2 = 3;
+  const EntradaPilar e = prueba::PilarC();
   const ResultadoPilar r = Calc_Pilar(e, 2008, 0);
   TextosVentanaPilar t;
   t.titulo = "P2";
@@ -110,8 +85,8 @@ TEST_F(ListadoPilar, CircularSI) {
   t.posicion = 2;
   t.TxtQ3 = "628,5", t.TxtQ1 = "40", t.TxtQ2 = "30";
   const std::string nmm2 = "N/mm" + Superindice("2");
-  const std::vector<L> lineas = Listado_pilares(e, r, t, 2008, 0);
-  const auto tiene = [&](const L& l) {
+  const std::vector<LineaP> lineas = Listado_pilares(e, r, t, 2008, 0);
+  const auto tiene = [&](const LineaP& l) {
     return std::find(lineas.begin(), lineas.end(), l) != lineas.end();
   };
   EXPECT_TRUE(tiene({"Tex1", Msg(1234), "IIa + Qa"}));
@@ -129,25 +104,25 @@ TEST_F(ListadoPilar, CircularSI) {
   // 10 * pi * 0.09/4 * 1666.67 = 1178.10 kN.
   EXPECT_TRUE(tiene({"Tex1", Msg(128), "1178,10 kN + 494,61kN"}));
   EXPECT_TRUE(tiene({"Tex1", Msg(438), "1,57"}));
-  EXPECT_EQ(lineas.back(), (L{"FinD", "", ""}));
-  EXPECT_EQ(std::count_if(lineas.begin(), lineas.end(), [](const L& l) { return l.tipo == "FinD"; }),
+  EXPECT_EQ(lineas.back(), (LineaP{"FinD", "", ""}));
+  EXPECT_EQ(std::count_if(lineas.begin(), lineas.end(), [](const LineaP& l) { return l.tipo == "FinD"; }),
             1);
 }
 
 TEST_F(ListadoPilar, DesignMomentLineAndUnfailedSearch) {
   // M1 1 raised to e_min N = 0.02 * 62.85 = 1.257: line 23a with 1,26.
-  EntradaPilar e = PilarA();
+  EntradaPilar e = prueba::PilarA();
   e.Md1 = 1;
   ResultadoPilar r = Calc_Pilar(e, 1998, 0);
-  std::vector<L> lineas = Listado_pilares(e, r, {}, 1998, 1);
-  EXPECT_NE(std::find(lineas.begin(), lineas.end(), L{"Tex1", Msg(435), "1,26 m\xC2\xB7t"}),
+  std::vector<LineaP> lineas = Listado_pilares(e, r, {}, 1998, 1);
+  EXPECT_NE(std::find(lineas.begin(), lineas.end(), LineaP{"Tex1", Msg(435), "1,26 m\xC2\xB7t"}),
             lineas.end());
   // A search that never failed lists ">4", as the result box shows it.
-  e = PilarA();
+  e = prueba::PilarA();
   e.Nd = 1, e.Md1 = 0;
   r = Calc_Pilar(e, 1998, 0);
   lineas = Listado_pilares(e, r, {}, 1998, 1);
-  EXPECT_NE(std::find(lineas.begin(), lineas.end(), L{"Tex1", Msg(438), ">4"}), lineas.end());
+  EXPECT_NE(std::find(lineas.begin(), lineas.end(), LineaP{"Tex1", Msg(438), ">4"}), lineas.end());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "concrete/pilar_entrada.h"
 #include "core/datos_generales.h"
 #include "core/mensajes.h"
 
@@ -35,6 +36,44 @@ inline DatosGenerales EdificioPilares() {
   d.EHE = 1998;
   d.SistemaUnidades = 1;
   return d;
+}
+
+// One 16 mm bar (m2).
+inline constexpr double kArea16 = 3.14159265358979 * 0.008 * 0.008;
+
+// Column (a): 30 x 30, 2 o 16 on each face of the larger moment, ties o 6 at
+// 15 cm, cover 30 mm (d' = 0.030 + 0.006 + 0.008 = 0.044 m), HA-25, B 500 S
+// normal control (fcd 2500/1.5 = 1666.67, fyd 41000 capped), 3.00 m long,
+// N 62.85 t, M1 2 t*m, M2 0; bars (0.30 - 0.06)/2 = 0.12 m apart.
+// U1 = U2 = 2 * 2.0106e-4 * 41000 = 16.487 t.
+inline EntradaPilar PilarA() {
+  EntradaPilar e;
+  e.ancho = e.canto = 0.30;
+  e.recub_nominal = 0.030;
+  e.recub = 0.044;
+  e.indice_recub = 3;
+  e.cap_armadura = {2 * kArea16 * 41000, 2 * kArea16 * 41000, 0, 0};
+  e.separacion_barras = 0.12;
+  e.diam_barra_max = e.diam_barra_min = 16;
+  e.diam_cercos = 6;
+  e.sep_cercos = 15;
+  e.longitud = 3.0;
+  e.Nd = 62.85, e.Md1 = 2, e.Md2 = 0;
+  e.Fck = 2500, e.Fyk = 51000, e.Fcd = 2500.0f / 1.5f, e.Fyd = 41000;
+  e.control = 1;
+  return e;
+}
+
+// Column (c): circular, D 30, 6 o 16 (U1 = 49.461 t), the same ties and
+// cover, bars (0.30 - 0.06) * pi/6 = 0.1257 m apart, M1 4, M2 3.
+inline EntradaPilar PilarC() {
+  EntradaPilar e = PilarA();
+  e.circular = true;
+  e.canto = -1;
+  e.cap_armadura = {6 * kArea16 * 41000, 0, 0, 0};
+  e.separacion_barras = 0.24 * 3.14159265358979 / 6;
+  e.Md1 = 4, e.Md2 = 3;
+  return e;
 }
 
 // While alive, message n reads "M<n>", so that a test tells one message

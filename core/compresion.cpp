@@ -9,6 +9,11 @@ namespace {
 constexpr double kCompresionLimiteEsbeltez = 100.0;
 }  // namespace
 
+std::optional<double> CoeficienteAxil(double Nc, double U, double N) {
+  if (N == 0.0) return std::nullopt;
+  return (Nc + U) / N;
+}
+
 double ExcentricidadMinima(double h) { return std::max(h / 20.0, 0.02); }
 
 double FactorAlfaCompresion(double nu, double coef_fcd) {

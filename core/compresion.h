@@ -4,7 +4,14 @@
 // axial force nu against the mechanical ratio omega), the minimum
 // eccentricity and the lower slenderness limit. Shared by the column check
 // and the section checker. Pure functions; units t, m.
+#include <optional>
+
 namespace zv {
+
+// Axial safety coefficient of a section: (Nc + U)/N, concrete capacity Nc
+// plus the steel's As*fyd U over the factored compression N (t); no value
+// without an axial force.
+std::optional<double> CoeficienteAxil(double Nc, double U, double N);
 
 // Minimum first-order eccentricity (EHE art. 42.2.1): the larger of h/20
 // and 2 cm, m.

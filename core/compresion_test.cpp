@@ -5,6 +5,12 @@
 namespace zv {
 namespace {
 
+TEST(Compresion, AxialCoefficient) {
+  // (150 + 32.974)/62.85 = 2.9113; no axial force, no value.
+  EXPECT_NEAR(*CoeficienteAxil(150, 32.974, 62.85), 2.9113, 1e-4);
+  EXPECT_FALSE(CoeficienteAxil(150, 32.974, 0));
+}
+
 TEST(Compresion, MinimumEccentricity) {
   // max(h/20, 2 cm): 0.30/20 = 0.015 -> 0.02; 0.60/20 = 0.03.
   EXPECT_DOUBLE_EQ(ExcentricidadMinima(0.30), 0.02);
