@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "listing/linea_rtf.h"
@@ -15,21 +14,13 @@ namespace {
 constexpr double kListadoPilarCoefMax = 4.0;
 constexpr double kListadoPilarAxilMax = 10.0;
 
-std::string ListadoPilarF2(double v) { return FormatoDec2(v); }
-
-struct ListadoPilarLineas {
-  std::vector<LineaListadoPilar> v;
-  void operator()(const std::string& tipo, const std::string& texto = {},
-                  const std::string& texto2 = {}) {
-    v.push_back({tipo, texto, texto2});
-  }
-};
+using listado::D2;
 
 }  // namespace
 
 std::string TextoAvisoPilar(AvisoPilar a, const ResultadoPilar& r) {
-  const std::string l = ListadoPilarF2(r.EsbeltezMecanica);
-  const std::string linf = ListadoPilarF2(r.EsbeltezLimite);
+  const std::string l = D2(r.EsbeltezMecanica);
+  const std::string linf = D2(r.EsbeltezLimite);
   switch (a) {
     case AvisoPilar::DimensionEHE: return Msg(1410) + " 25 cm (EHE)";
     case AvisoPilar::DimensionSismo30: return Msg(1410) + " 30 cm (NCSE-02; ac > 0,16g)";
@@ -60,9 +51,9 @@ std::vector<std::string> TextosAvisosPilar(const ResultadoPilar& r) {
 
 TextosResultadoPilar TextosResultado(const ResultadoPilar& r) {
   TextosResultadoPilar t;
-  t.TxtRes1 = r.CoefGlobal <= kListadoPilarCoefMax ? ListadoPilarF2(r.CoefGlobal) : ">4";
+  t.TxtRes1 = r.CoefGlobal <= kListadoPilarCoefMax ? D2(r.CoefGlobal) : ">4";
   t.TxtRes2 = r.coef_axil_calculado && r.CoefAxil < kListadoPilarAxilMax
-                  ? ListadoPilarF2(r.CoefAxil)
+                  ? D2(r.CoefAxil)
                   : ">10";
   t.TxtRes3 = r.cercos_cumplen ? Msg(294) : Msg(27);
   return t;
@@ -71,14 +62,12 @@ TextosResultadoPilar TextosResultado(const ResultadoPilar& r) {
 std::vector<LineaListadoPilar> Listado_pilares(const EntradaPilar& e, const ResultadoPilar& r,
                                                const TextosVentanaPilar& t, int ehe,
                                                int unidades) {
-  IniciaRtf(unidades);
-  ListadoPilarLineas L;
+  listado::Lineas L;
+  const listado::Unidades u = listado::UnidadesDeSistema(unidades);
   const bool tecnico = unidades == 1;
-  const auto fuerza = [](double v) { return ListadoPilarF2(FactFuerza * v) + " " + UnidFuerza; };
-  const auto momento = [](double v) {
-    return ListadoPilarF2(FactMomento * v) + " " + UnidMomento;
-  };
-  const auto metros = [](double v) { return ListadoPilarF2(v) + Msg(57); };
+  const auto fuerza = [&u](double v) { return u.Fuerzas(v); };
+  const auto momento = [&u](double v) { return u.Momentos(v); };
+  const auto metros = [](double v) { return listado::Metros(v); };
 
   L("Cabe");
   L("Tit1", Msg(424));
@@ -89,14 +78,7 @@ std::vector<LineaListadoPilar> Listado_pilares(const EntradaPilar& e, const Resu
   std::string ambiente = TextoRtf(t.ambiente_general);
   if (t.indice_ambiente_especifico > 0) ambiente += " + " + TextoRtf(t.ambiente_especifico);
   L("Tex1", Msg(1234), ambiente);
-  L("Tex1", Msg(310), FormatoDec1Punto(FactTension * e.Fck) + " " + UnidTension);
-  // The steel is named by its grade: 400 or 500 N/mm2 in SI.
-  const double fy = tecnico ? e.Fyk : e.Fyk - 1000.0;
-  L("Tex1", Msg(311), FormatoEntero(FactTension * fy) + " " + UnidTension);
-  if (ehe == 2008)
-    L("Tex1", Msg(1235), TextoRtf(t.cemento));
-  else
-    L("Tex1", Msg(312), NombreControl(e.control));
+  listado::Materiales(L, u, e.Fck, e.Fyk, ehe, e.control, t.cemento, tecnico);
 
   L("Tit3", Msg(112));
   L("Tex1", Msg(113), metros(r.LongitudCalculo));
@@ -115,9 +97,11 @@ std::vector<LineaListadoPilar> Listado_pilares(const EntradaPilar& e, const Resu
   L("Tex1", Msg(122), t.posicion == 1 ? Msg(120) : t.posicion == 2 ? Msg(121) : Msg(119));
 
   L("Tit3", Msg(123));
-  L("Tex1", Msg(124), ListadoPilarF2(LeeNumero(std::string_view(t.TxtQ3))) + " " + UnidFuerza);
-  L("Tex1", Msg(125), ListadoPilarF2(LeeNumero(std::string_view(t.TxtQ1))) + " " + UnidMomento);
-  L("Tex1", Msg(126), ListadoPilarF2(LeeNumero(std::string_view(t.TxtQ2))) + " " + UnidMomento);
+  // The load boxes as typed, already in the work's units.
+  const auto caja = [](const std::string& texto) { return D2(LeeNumero(std::string_view(texto))); };
+  L("Tex1", Msg(124), caja(t.TxtQ3) + " " + u.Fuerza);
+  L("Tex1", Msg(125), caja(t.TxtQ1) + " " + u.Momento);
+  L("Tex1", Msg(126), caja(t.TxtQ2) + " " + u.Momento);
   // The design moment, where the check changed the typed one.
   if (e.circular)
     L("Tex1", Msg(436), momento(r.Md1));
@@ -125,13 +109,13 @@ std::vector<LineaListadoPilar> Listado_pilares(const EntradaPilar& e, const Resu
     L("Tex1", Msg(435), momento(r.Md1));
 
   L("Tit3", Msg(127));
-  L("Tex1", Msg(128), fuerza(r.CapHormigon) + " + " + ListadoPilarF2(FactFuerza * r.CapArmaduraTotal) +
-                          UnidFuerza);
+  L("Tex1", Msg(128),
+    fuerza(r.CapHormigon) + " + " + D2(u.FactFuerza * r.CapArmaduraTotal) + u.Fuerza);
   const TextosResultadoPilar res = TextosResultado(r);
   L("Tex1", Msg(437), res.TxtRes2);
   L("Tex1", Msg(438),
     res.TxtRes1 == ">4" ? res.TxtRes1
-                        : ListadoPilarF2(std::trunc(100.0 * r.CoefGlobal + 0.5) / 100.0));
+                        : D2(std::trunc(100.0 * r.CoefGlobal + 0.5) / 100.0));
 
   L("Tit3", Msg(29));
   if (r.avisos.empty())

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "concrete/pilar_entrada.h"
+#include "listing/kit_listado.h"
 
 namespace zv {
 
@@ -35,13 +36,11 @@ struct TextosVentanaPilar {
   std::string TxtQ1, TxtQ2, TxtQ3;     // the load boxes as typed (work's units)
 };
 
-struct LineaListadoPilar {
-  std::string tipo, texto, texto2;
-  bool operator==(const LineaListadoPilar&) const = default;
-};
+using LineaListadoPilar = listado::Linea;
 
-// Every line of the listing of a completed check, from "Cabe" to "FinD".
-// Sets the builder's unit texts for `unidades` (the work's unit system).
+// Every line of the listing of a completed check, from "Cabe" to "FinD",
+// in the units of `unidades` (the work's unit system). Written with
+// listado::GrabaLineas.
 std::vector<LineaListadoPilar> Listado_pilares(const EntradaPilar& e, const ResultadoPilar& r,
                                                const TextosVentanaPilar& t, int ehe,
                                                int unidades);
