@@ -1,8 +1,11 @@
 // Benchmark of the image writers (a developer tool, not a test): size and
 // time of our deflate against zlib at levels 6 and 9, and of our JPEG
 // against libjpeg, on the same window captures. Captures are element-like
-// windows drawn offscreen, synthetic window pictures, and any picture files
-// named on the command line.
+// windows drawn offscreen, synthetic window pictures (up to a 3840 x 2160
+// screen), and any picture files named on the command line. Ends with one
+// summary line per picture: the ratios to zlib 6 and libjpeg that the
+// writers are held to, their cost per pixel, and the peak memory of our JPEG
+// write above what the process held before it.
 //
 //   bench_imagen [picture files...]
 #include <cstddef>
@@ -16,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -71,6 +75,32 @@ std::size_t LibjpegTam(const zv::ImagenRGB& img, int calidad) {
   return n;
 }
 
+// Resident set high-water mark and current size of this process, in KiB
+// (Linux /proc; 0 elsewhere).
+long LeeStatus(const char* campo) {
+  std::ifstream f("/proc/self/status");
+  std::string linea;
+  const std::string clave = std::string(campo) + ":";
+  while (std::getline(f, linea))
+    if (linea.rfind(clave, 0) == 0) return std::atol(linea.c_str() + clave.size());
+  return 0;
+}
+// Peak resident memory that f adds above what was resident before it, in
+// MiB: the high-water mark is reset first (writing 5 to clear_refs).
+double PicoMiB(const std::function<void()>& f) {
+  { std::ofstream("/proc/self/clear_refs") << "5"; }
+  const long antes = LeeStatus("VmRSS");
+  f();
+  return double(LeeStatus("VmHWM") - antes) / 1024.0;
+}
+
+struct Resumen {
+  std::string nombre;
+  double px = 0;
+  double t6 = 0, s6 = 0, tj75 = 0, tj98 = 0;
+  double ns_deflate = 0, ns_jpeg = 0, pico = 0;
+};
+
 void Fila(const char* que, std::size_t tam, double ms, std::size_t ref) {
   std::printf("  %-22s %10zu bytes %8.1f ms %7.3f\n", que, tam, ms, double(tam) / double(ref));
 }
@@ -87,6 +117,7 @@ int main(int argc, char** argv) {
     capturas.push_back({"window " + std::to_string(++k), zv::ImagenDeQImage(v->grab().toImage())});
   capturas.push_back({"synthetic 1024x768", zv::prueba::VentanaSintetica(1024, 768, 9)});
   capturas.push_back({"synthetic 1920x1080", zv::prueba::VentanaSintetica(1920, 1080, 10)});
+  capturas.push_back({"synthetic 3840x2160", zv::prueba::VentanaSintetica(3840, 2160, 21)});
   for (int i = 1; i < argc; ++i) {
     QImage q(QString::fromLocal8Bit(argv[i]));
     if (q.isNull()) {
@@ -96,10 +127,14 @@ int main(int argc, char** argv) {
     capturas.push_back({argv[i], zv::ImagenDeQImage(q)});
   }
 
+  std::vector<Resumen> resumen;
   for (const auto& [nombre, img] : capturas) {
     const Bytes filas = zv::prueba::Scanlines(img);
     std::printf("%s: %dx%d, %zu scanline bytes (ratio to zlib 9 / libjpeg)\n", nombre.c_str(),
                 img.ancho, img.alto, filas.size());
+    Resumen r;
+    r.nombre = nombre;
+    r.px = double(img.ancho) * img.alto;
     std::size_t z9 = 0, z6 = 0, t = 0;
     const double mz9 = Mide([&] { return zv::prueba::ZlibComprime(filas, 9).size(); }, z9);
     const double mz6 = Mide([&] { return zv::prueba::ZlibComprime(filas, 6).size(); }, z6);
@@ -109,21 +144,37 @@ int main(int argc, char** argv) {
     Fila("ours level 9", t, ms, z9);
     ms = Mide([&] { return zv::DeflateWithHeader(filas, 6).size(); }, t);
     Fila("ours level 6", t, ms, z9);
+    r.t6 = ms / mz6;
+    r.s6 = double(t) / double(z6);
+    r.ns_deflate = ms * 1e6 / r.px;
     for (int calidad : {98, 75}) {
       std::size_t lj = 0;
       const double mlj = Mide([&] { return LibjpegTam(img, calidad); }, lj);
-      ms = Mide(
-          [&] {
-            zv::cSaveJpeg j;
-            j.SetQuality(calidad);
-            j.SampleImage(img);
-            return j.Codifica().size();
-          },
-          t);
+      auto nuestro = [&] {
+        zv::cSaveJpeg j;
+        j.SetQuality(calidad);
+        j.SampleImage(img);
+        return j.Codifica().size();
+      };
+      ms = Mide(nuestro, t);
       const std::string q = std::to_string(calidad);
       Fila(("libjpeg q" + q + " 4:2:0").c_str(), lj, mlj, lj);
       Fila(("ours q" + q + " 4:2:0").c_str(), t, ms, lj);
+      if (calidad == 98) {
+        r.tj98 = ms / mlj;
+      } else {
+        r.tj75 = ms / mlj;
+        r.ns_jpeg = ms * 1e6 / r.px;
+        r.pico = PicoMiB([&] { nuestro(); });
+      }
     }
+    resumen.push_back(r);
   }
+  std::printf("\nsummary (time and size as ratios to zlib 6 / libjpeg in this run)\n");
+  std::printf("  %-22s %9s %9s %9s %9s %10s %10s %9s\n", "picture", "L6 time", "L6 size",
+              "q75 time", "q98 time", "L6 ns/px", "q75 ns/px", "q75 MiB");
+  for (const Resumen& r : resumen)
+    std::printf("  %-22s %9.2f %9.3f %9.2f %9.2f %10.2f %10.2f %9.1f\n", r.nombre.c_str(), r.t6,
+                r.s6, r.tj75, r.tj98, r.ns_deflate, r.ns_jpeg, r.pico);
   return 0;
 }
