@@ -20,6 +20,7 @@ void ForwardDCT(float* bloque);
 struct TablaCuant {
   std::array<std::uint16_t, 64> q{};    // zigzag order, 1..255
   std::array<float, 64> mult{};         // zigzag order
+  std::array<float, 64> natural{};      // the same multipliers in natural order
 };
 // Multipliers s[r] * s[c] / q of every coefficient.
 void PrepareQuantMultipliers(TablaCuant& t);
@@ -41,7 +42,10 @@ void GenerateHuffmanCodes(TablaHuff& t);
 
 // Number of bits of |v| (0 for 0): the category of a DC difference or the
 // size of an AC coefficient.
-int Categoria(int v);
+inline int Categoria(int v) {
+  const unsigned a = static_cast<unsigned>(v < 0 ? -v : v);
+  return a == 0 ? 0 : 32 - __builtin_clz(a);
+}
 
 // Symbols one block adds to the statistics.
 void CuentaDC(int diferencia, std::array<std::uint32_t, 257>& counts);
@@ -56,7 +60,13 @@ class EscritorBits {
     acc_ = 0;
     n_ = 0;
   }
-  void PutBits(std::uint32_t value, int n);
+  // n <= 27 bits.
+  void PutBits(std::uint32_t value, int n) {
+    if (n == 0) return;
+    acc_ = (acc_ << n) | (value & ((1u << n) - 1));
+    n_ += n;
+    if (n_ >= 32) Vacia32();
+  }
   // Completes a partly filled byte with 1-bits.
   void FlushBitWriter();
   void WriteMarker(std::uint8_t code) {
@@ -69,8 +79,10 @@ class EscritorBits {
     out_.push_back(b);
     if (b == 0xFF) out_.push_back(0);
   }
+  // The oldest 32 pending bits as four bytes.
+  void Vacia32();
   std::vector<std::uint8_t>& out_;
-  std::uint32_t acc_ = 0;
+  std::uint64_t acc_ = 0;  // the low n_ bits are pending, oldest first
   int n_ = 0;
 };
 
