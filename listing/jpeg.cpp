@@ -198,24 +198,28 @@ class PlanoJpeg {
 
 // JFIF conversion of one row to the samples of component i; the chroma
 // offset of 128 and the level shift of -128 cancel, so samples lie in
-// -128..127.
-void ConvierteFila(const std::uint8_t* p, int n, std::size_t i, float* v) {
-  if (i == 0) {
-    for (int x = 0; x < n; ++x, p += 3) {
-      const float R = p[0], G = p[1], B = p[2];
-      v[x] = ((R * 0.299f + G * 0.587f) + B * 0.114f) + -128.0f;
-    }
-  } else if (i == 1) {
-    for (int x = 0; x < n; ++x, p += 3) {
-      const float R = p[0], G = p[1], B = p[2];
-      v[x] = ((R * -0.16874f + G * -0.33126f) + B * 0.5f) + 0.0f;
-    }
-  } else {
-    for (int x = 0; x < n; ++x, p += 3) {
-      const float R = p[0], G = p[1], B = p[2];
-      v[x] = ((R * 0.5f + G * -0.41869f) + B * -0.08131f) + 0.0f;
-    }
+// -128..127. Each product of a channel value and its weight is a single-
+// precision number fixed by the value, so it is looked up, not multiplied.
+struct ProductosJfif {
+  float t[3][3][256];
+  ProductosJfif() {
+    constexpr float k[3][3] = {{0.299f, 0.587f, 0.114f},
+                               {-0.16874f, -0.33126f, 0.5f},
+                               {0.5f, -0.41869f, -0.08131f}};
+    for (int i = 0; i < 3; ++i)
+      for (int c = 0; c < 3; ++c)
+        for (int v = 0; v < 256; ++v) t[i][c][v] = static_cast<float>(v) * k[i][c];
   }
+};
+const ProductosJfif& Productos() {
+  static const ProductosJfif p;
+  return p;
+}
+
+void ConvierteFila(const std::uint8_t* p, int n, std::size_t i, float* v) {
+  const auto& t = Productos().t[i];
+  const float desplaza = i == 0 ? -128.0f : 0.0f;
+  for (int x = 0; x < n; ++x, p += 3) v[x] = ((t[0][p[0]] + t[1][p[1]]) + t[2][p[2]]) + desplaza;
 }
 
 }  // namespace
@@ -234,9 +238,6 @@ int cSaveJpeg::SampleImage(const ImagenRGB& img, int left, int top, int w, int h
   width_ = w;
   height_ = h;
 
-  std::vector<std::uint8_t> fila;
-  std::vector<float> tira;
-  alignas(16) float muestras[64];
   for (std::size_t i = 0; i < comps_.size(); ++i) {
     Componente& c = comps_[i];
     c.id = static_cast<int>(i) + 1;
@@ -245,23 +246,44 @@ int cSaveJpeg::SampleImage(const ImagenRGB& img, int left, int top, int w, int h
     c.pw = Techo(c.cw, 8) * 8;
     c.ph = Techo(c.ch, 8) * 8;
     c.coef.resize(static_cast<std::size_t>(c.pw) * c.ph);
-    PlanoJpeg plano(img, left, top, w, h, c.cw, c.ch, c.pw);
-    fila.resize(static_cast<std::size_t>(c.pw) * 3);
-    tira.resize(static_cast<std::size_t>(c.pw) * 8);
-    const auto& qt = qt_[static_cast<std::size_t>(c.Tq)];
-    std::int16_t* destino = c.coef.data();
+  }
+  // Components of the same sampled size share their plane (Cb and Cr
+  // always do): each of its rows is made once for all of them.
+  std::vector<bool> hecho(comps_.size(), false);
+  std::vector<std::uint8_t> fila;
+  std::vector<std::vector<float>> tiras;
+  alignas(16) float muestras[64];
+  for (std::size_t i = 0; i < comps_.size(); ++i) {
+    if (hecho[i]) continue;
+    std::vector<std::size_t> grupo;
+    for (std::size_t j = i; j < comps_.size(); ++j)
+      if (comps_[j].cw == comps_[i].cw && comps_[j].ch == comps_[i].ch) {
+        grupo.push_back(j);
+        hecho[j] = true;
+      }
+    const Componente& c0 = comps_[i];
+    const std::size_t pw = static_cast<std::size_t>(c0.pw);
+    PlanoJpeg plano(img, left, top, w, h, c0.cw, c0.ch, c0.pw);
+    fila.resize(pw * 3);
+    tiras.assign(grupo.size(), std::vector<float>(pw * 8));
     // One block row at a time: its 8 plane rows become samples, then its
     // blocks are transformed and quantised.
-    for (int by = 0; by < c.ph; by += 8) {
+    for (int by = 0; by < c0.ph; by += 8) {
       for (int r = 0; r < 8; ++r) {
         plano.Fila(by + r, fila.data());
-        ConvierteFila(fila.data(), c.pw, i, &tira[static_cast<std::size_t>(r) * c.pw]);
+        for (std::size_t g = 0; g < grupo.size(); ++g)
+          ConvierteFila(fila.data(), c0.pw, grupo[g], &tiras[g][static_cast<std::size_t>(r) * pw]);
       }
-      for (int bx = 0; bx < c.pw; bx += 8, destino += 64) {
-        for (int r = 0; r < 8; ++r)
-          std::copy_n(&tira[static_cast<std::size_t>(r) * c.pw + bx], 8, muestras + r * 8);
-        jpeg::ForwardDCT(muestras);
-        jpeg::QuantizeBlock(muestras, qt, destino);
+      for (std::size_t g = 0; g < grupo.size(); ++g) {
+        Componente& c = comps_[grupo[g]];
+        const auto& qt = qt_[static_cast<std::size_t>(c.Tq)];
+        std::int16_t* destino = c.coef.data() + static_cast<std::size_t>(by) * pw;
+        const float* tira = tiras[g].data();
+        for (std::size_t bx = 0; bx < pw; bx += 8, destino += 64) {
+          for (std::size_t r = 0; r < 8; ++r) std::copy_n(tira + r * pw + bx, 8, muestras + r * 8);
+          jpeg::ForwardDCT(muestras);
+          jpeg::QuantizeBlock(muestras, qt, destino);
+        }
       }
     }
   }

@@ -85,7 +85,7 @@ inline __m128 PorDobleMenos(__m128 a, double c, __m128 z) {
                                 _mm_cvtps_pd(_mm_movehl_ps(z, z)));
   return _mm_movelh_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi));
 }
-inline void Pasada4(__m128* d) {
+__attribute__((always_inline)) inline void Pasada4(__m128* d) {
   const __m128 t0 = _mm_add_ps(d[0], d[7]), t7 = _mm_sub_ps(d[0], d[7]);
   const __m128 t1 = _mm_add_ps(d[1], d[6]), t6 = _mm_sub_ps(d[1], d[6]);
   const __m128 t2 = _mm_add_ps(d[2], d[5]), t5 = _mm_sub_ps(d[2], d[5]);

@@ -6,9 +6,32 @@
 // that one picture always gives the same file.
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace zv::jpeg {
+
+// Allocator whose resize leaves new elements uninitialised: a coefficient
+// store is written whole right after it is sized, and zero-filling tens of
+// megabytes first would cost as much as the transform.
+template <class T>
+struct SinIniciar : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = SinIniciar<U>;
+  };
+  SinIniciar() = default;
+  template <class U>
+  SinIniciar(const SinIniciar<U>&) noexcept {}
+  template <class U, class... A>
+  void construct(U* p, A&&... a) {
+    if constexpr (sizeof...(A) == 0)
+      ::new (static_cast<void*>(p)) U;
+    else
+      ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
+};
 
 // Natural position (row * 8 + column) to zigzag index (T.81 Figure A.6).
 const std::array<int, 64>& ZigZag();
