@@ -81,7 +81,7 @@ class Diccionario {
  public:
   Diccionario(const std::uint8_t* d) : d_(d) {
     ranuras_.reset(new Ranura[kRanuras]);
-    std::fill_n(ranuras_.get(), kRanuras, Ranura{0, kVacia});
+    std::fill_n(ranuras_.get(), kRanuras, Ranura{kSinClave, kVacia});
     anterior_.reset(new std::int32_t[kAnillo]);
   }
 
@@ -90,32 +90,33 @@ class Diccionario {
   }
 
   // Newest position of the sequence at p, or -1.
-  int Newest(int p) const {
-    const std::uint32_t k = Clave(d_ + p);
-    const Ranura* b = Cubo(k);
-    for (int i = 0; i < kPorCubo; ++i)
-      if (b[i].clave == k && b[i].newest > p - kMaxDist - 1) return b[i].newest;
-    return -1;
+  int Newest(int p) {
+    Ranura* r = Busca(p);
+    ultima_p_ = p;
+    ultima_r_ = r;
+    return r && r->newest > p - kMaxDist - 1 ? r->newest : -1;
   }
 
+  // Positions are inserted one after another (p, p + 1, ...).
   void Insert(int p) {
-    const std::uint32_t k = Clave(d_ + p);
-    Ranura* b = Cubo(k);
-    Ranura* libre = b;
-    for (int i = 0; i < kPorCubo; ++i) {
-      if (b[i].clave == k) {
-        // A chain whose newest position is out of reach starts again.
-        anterior_[p & kMascaraAnillo] = b[i].newest > p - kMaxDist - 1 ? b[i].newest : -1;
-        b[i].newest = p;
-        return;
-      }
-      if (b[i].newest < libre->newest) libre = &b[i];
+    Ranura* r = p == ultima_p_ ? ultima_r_ : Busca(p);
+    if (r) {
+      // A chain whose newest position is out of reach starts again.
+      anterior_[p & kMascaraAnillo] = r->newest > p - kMaxDist - 1 ? r->newest : -1;
+    } else {
+      // The slot of the sequence seen least lately; with eight live
+      // sequences in one bucket (rare: a window holds at most 32 767) one
+      // chain is lost.
+      Ranura* b = Cubo(Clave(d_ + p));
+      r = b;
+      for (int i = 1; i < kPorCubo; ++i)
+        if (b[i].newest < r->newest) r = &b[i];
+      r->clave = Clave(d_ + p);
+      anterior_[p & kMascaraAnillo] = -1;
     }
-    // The slot of the sequence seen least lately; with eight live sequences
-    // in one bucket (rare: a window holds at most 32 767) one chain is lost.
-    libre->clave = k;
-    libre->newest = p;
-    anterior_[p & kMascaraAnillo] = -1;
+    r->newest = p;
+    recientes_[p % 3] = r;
+    ultima_p_ = -1;
   }
 
   // The next older position of the chain of q; valid while q is in reach.
@@ -130,8 +131,21 @@ class Diccionario {
   static constexpr int kCubosBits = 14;
   static constexpr std::size_t kRanuras = std::size_t{kPorCubo} << kCubosBits;
   static constexpr std::int32_t kVacia = INT32_MIN / 2;
+  static constexpr std::uint32_t kSinClave = 0xFFFFFFFFu;  // keys have 24 bits
   static constexpr int kAnillo = 1 << 16;
   static constexpr int kMascaraAnillo = kAnillo - 1;
+
+  // The slot of the sequence at p, or null. Flat colour repeats every three
+  // bytes, so the slot of p - 3 is tried first.
+  Ranura* Busca(int p) {
+    const std::uint32_t k = Clave(d_ + p);
+    Ranura* r = recientes_[p % 3];
+    if (r && r->clave == k) return r;
+    Ranura* b = Cubo(k);
+    for (int i = 0; i < kPorCubo; ++i)
+      if (b[i].clave == k) return &b[i];
+    return nullptr;
+  }
 
   Ranura* Cubo(std::uint32_t k) const {
     const std::uint32_t h = (k * 0x9E3779B1u) >> (32 - kCubosBits);
@@ -141,6 +155,9 @@ class Diccionario {
   const std::uint8_t* d_;
   std::unique_ptr<Ranura[]> ranuras_;
   std::unique_ptr<std::int32_t[]> anterior_;
+  Ranura* recientes_[3] = {nullptr, nullptr, nullptr};
+  int ultima_p_ = -1;
+  Ranura* ultima_r_ = nullptr;
 };
 
 // Number of equal bytes at a and b, at most max.

@@ -85,28 +85,29 @@ inline __m128 PorDobleMenos(__m128 a, double c, __m128 z) {
                                 _mm_cvtps_pd(_mm_movehl_ps(z, z)));
   return _mm_movelh_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi));
 }
-__attribute__((always_inline)) inline void Pasada4(__m128* d) {
-  const __m128 t0 = _mm_add_ps(d[0], d[7]), t7 = _mm_sub_ps(d[0], d[7]);
-  const __m128 t1 = _mm_add_ps(d[1], d[6]), t6 = _mm_sub_ps(d[1], d[6]);
-  const __m128 t2 = _mm_add_ps(d[2], d[5]), t5 = _mm_sub_ps(d[2], d[5]);
-  const __m128 t3 = _mm_add_ps(d[3], d[4]), t4 = _mm_sub_ps(d[3], d[4]);
+__attribute__((always_inline)) inline void Pasada4(__m128& d0, __m128& d1, __m128& d2, __m128& d3,
+                                                  __m128& d4, __m128& d5, __m128& d6, __m128& d7) {
+  const __m128 t0 = _mm_add_ps(d0, d7), t7 = _mm_sub_ps(d0, d7);
+  const __m128 t1 = _mm_add_ps(d1, d6), t6 = _mm_sub_ps(d1, d6);
+  const __m128 t2 = _mm_add_ps(d2, d5), t5 = _mm_sub_ps(d2, d5);
+  const __m128 t3 = _mm_add_ps(d3, d4), t4 = _mm_sub_ps(d3, d4);
   const __m128 e10 = _mm_add_ps(t0, t3), e13 = _mm_sub_ps(t0, t3);
   const __m128 e11 = _mm_add_ps(t1, t2), e12 = _mm_sub_ps(t1, t2);
-  d[0] = _mm_add_ps(e10, e11);
-  d[4] = _mm_sub_ps(e10, e11);
+  d0 = _mm_add_ps(e10, e11);
+  d4 = _mm_sub_ps(e10, e11);
   const __m128 z1 = PorDoble(_mm_add_ps(e12, e13), C4);
-  d[2] = _mm_add_ps(e13, z1);
-  d[6] = _mm_sub_ps(e13, z1);
+  d2 = _mm_add_ps(e13, z1);
+  d6 = _mm_sub_ps(e13, z1);
   const __m128 o10 = _mm_add_ps(t4, t5), o11 = _mm_add_ps(t5, t6), o12 = _mm_add_ps(t6, t7);
   const __m128 z5 = PorDoble(_mm_sub_ps(o12, o10), C6);
   const __m128 z2 = PorDobleMenos(o10, C2m6, z5);
   const __m128 z4 = PorDobleMenos(o12, C2p6, z5);
   const __m128 z3 = PorDoble(o11, C4);
   const __m128 z11 = _mm_add_ps(t7, z3), z13 = _mm_sub_ps(t7, z3);
-  d[5] = _mm_add_ps(z13, z2);
-  d[3] = _mm_sub_ps(z13, z2);
-  d[1] = _mm_add_ps(z11, z4);
-  d[7] = _mm_sub_ps(z11, z4);
+  d5 = _mm_add_ps(z13, z2);
+  d3 = _mm_sub_ps(z13, z2);
+  d1 = _mm_add_ps(z11, z4);
+  d7 = _mm_sub_ps(z11, z4);
 }
 // v[r][h]: row r, columns 4h..4h+3.
 inline void Traspone(__m128 (&v)[8][2]) {
@@ -124,21 +125,13 @@ void ForwardDCT(float* b) {
     v[r][0] = _mm_loadu_ps(b + 8 * r);
     v[r][1] = _mm_loadu_ps(b + 8 * r + 4);
   }
-  // Columns: lane c of row k is the k-th value of column c.
-  for (int h = 0; h < 2; ++h) {
-    __m128 d[8];
-    for (int k = 0; k < 8; ++k) d[k] = v[k][h];
-    Pasada4(d);
-    for (int k = 0; k < 8; ++k) v[k][h] = d[k];
+  // Columns: lane c of row k is the k-th value of column c; after the
+  // transpose, the same for the rows.
+  for (int paso = 0; paso < 2; ++paso) {
+    for (int h = 0; h < 2; ++h)
+      Pasada4(v[0][h], v[1][h], v[2][h], v[3][h], v[4][h], v[5][h], v[6][h], v[7][h]);
+    Traspone(v);
   }
-  Traspone(v);
-  for (int h = 0; h < 2; ++h) {
-    __m128 d[8];
-    for (int k = 0; k < 8; ++k) d[k] = v[k][h];
-    Pasada4(d);
-    for (int k = 0; k < 8; ++k) v[k][h] = d[k];
-  }
-  Traspone(v);
   for (int r = 0; r < 8; ++r) {
     _mm_storeu_ps(b + 8 * r, v[r][0]);
     _mm_storeu_ps(b + 8 * r + 4, v[r][1]);

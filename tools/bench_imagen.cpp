@@ -14,6 +14,8 @@
 #include <jpeglib.h>
 #include <zlib.h>
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QImage>
 #include <chrono>
@@ -34,15 +36,18 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Best of three runs, in milliseconds.
+// Best run, in milliseconds: at least three runs, more for short ones (up
+// to 40, about a quarter of a second in all) so that a millisecond-long
+// write is not judged on a single interrupted run.
 double Mide(const std::function<std::size_t()>& f, std::size_t& tam) {
-  double mejor = 1e300;
-  for (int i = 0; i < 3; ++i) {
+  double mejor = 1e300, total = 0;
+  for (int i = 0; i < 40 && (i < 3 || total < 250.0); ++i) {
     const auto t0 = std::chrono::steady_clock::now();
     tam = f();
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     if (ms < mejor) mejor = ms;
+    total += ms;
   }
   return mejor;
 }
@@ -86,8 +91,11 @@ long LeeStatus(const char* campo) {
   return 0;
 }
 // Peak resident memory that f adds above what was resident before it, in
-// MiB: the high-water mark is reset first (writing 5 to clear_refs).
+// MiB: freed heap memory goes back to the system and the high-water mark
+// is reset first (writing 5 to clear_refs), so memory the allocator kept
+// from earlier writes does not hide what this one needs.
 double PicoMiB(const std::function<void()>& f) {
+  malloc_trim(0);
   { std::ofstream("/proc/self/clear_refs") << "5"; }
   const long antes = LeeStatus("VmRSS");
   f();
@@ -115,6 +123,7 @@ int main(int argc, char** argv) {
   int k = 0;
   for (const auto& v : ventanas)
     capturas.push_back({"window " + std::to_string(++k), zv::ImagenDeQImage(v->grab().toImage())});
+  capturas.push_back({"synthetic 640x420", zv::prueba::VentanaSintetica(640, 420, 8)});
   capturas.push_back({"synthetic 1024x768", zv::prueba::VentanaSintetica(1024, 768, 9)});
   capturas.push_back({"synthetic 1920x1080", zv::prueba::VentanaSintetica(1920, 1080, 10)});
   capturas.push_back({"synthetic 3840x2160", zv::prueba::VentanaSintetica(3840, 2160, 21)});
@@ -176,5 +185,15 @@ int main(int argc, char** argv) {
   for (const Resumen& r : resumen)
     std::printf("  %-22s %9.2f %9.3f %9.2f %9.2f %10.2f %10.2f %9.1f\n", r.nombre.c_str(), r.t6,
                 r.s6, r.tj75, r.tj98, r.ns_deflate, r.ns_jpeg, r.pico);
+  // Cost per pixel of the same kind of picture at 3840 x 2160 against
+  // 640 x 420: a writer whose cost grows faster than its pixels shows here.
+  const Resumen *chico = nullptr, *grande = nullptr;
+  for (const Resumen& r : resumen) {
+    if (r.nombre == "synthetic 640x420") chico = &r;
+    if (r.nombre == "synthetic 3840x2160") grande = &r;
+  }
+  if (chico && grande)
+    std::printf("  per-pixel cost 3840x2160 / 640x420: deflate L6 %.2f, JPEG q75 %.2f\n",
+                grande->ns_deflate / chico->ns_deflate, grande->ns_jpeg / chico->ns_jpeg);
   return 0;
 }
