@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 
@@ -216,10 +217,23 @@ const ProductosJfif& Productos() {
   return p;
 }
 
+// p holds one readable byte after the row's last pixel. A run of one
+// colour, the bulk of a window, is converted once.
 void ConvierteFila(const std::uint8_t* p, int n, std::size_t i, float* v) {
   const auto& t = Productos().t[i];
   const float desplaza = i == 0 ? -128.0f : 0.0f;
-  for (int x = 0; x < n; ++x, p += 3) v[x] = ((t[0][p[0]] + t[1][p[1]]) + t[2][p[2]]) + desplaza;
+  std::uint32_t anterior = 0xFFFFFFFFu;  // no pixel: colours have 24 bits
+  float va = 0;
+  for (int x = 0; x < n; ++x, p += 3) {
+    std::uint32_t c;
+    std::memcpy(&c, p, 4);
+    c &= 0xFFFFFFu;
+    if (c != anterior) {
+      anterior = c;
+      va = ((t[0][p[0]] + t[1][p[1]]) + t[2][p[2]]) + desplaza;
+    }
+    v[x] = va;
+  }
 }
 
 }  // namespace
@@ -264,7 +278,7 @@ int cSaveJpeg::SampleImage(const ImagenRGB& img, int left, int top, int w, int h
     const Componente& c0 = comps_[i];
     const std::size_t pw = static_cast<std::size_t>(c0.pw);
     PlanoJpeg plano(img, left, top, w, h, c0.cw, c0.ch, c0.pw);
-    fila.resize(pw * 3);
+    fila.resize(pw * 3 + 1);
     tiras.assign(grupo.size(), std::vector<float>(pw * 8));
     // One block row at a time: its 8 plane rows become samples, then its
     // blocks are transformed and quantised.
@@ -281,8 +295,7 @@ int cSaveJpeg::SampleImage(const ImagenRGB& img, int left, int top, int w, int h
         const float* tira = tiras[g].data();
         for (std::size_t bx = 0; bx < pw; bx += 8, destino += 64) {
           for (std::size_t r = 0; r < 8; ++r) std::copy_n(tira + r * pw + bx, 8, muestras + r * 8);
-          jpeg::ForwardDCT(muestras);
-          jpeg::QuantizeBlock(muestras, qt, destino);
+          jpeg::TransformaBloque(muestras, qt, destino);
         }
       }
     }

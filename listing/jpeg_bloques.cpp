@@ -171,6 +171,21 @@ void QuantizeBlock(const float* b, const TablaCuant& t, std::int16_t* destino) {
 #endif
 }
 
+void TransformaBloque(float* b, const TablaCuant& t, std::int16_t* destino) {
+#if defined(__SSE2__)
+  const __m128 v = _mm_set1_ps(b[0]);
+  __m128 iguales = _mm_cmpeq_ps(_mm_loadu_ps(b), v);
+  for (int i = 4; i < 64; i += 4) iguales = _mm_and_ps(iguales, _mm_cmpeq_ps(_mm_loadu_ps(b + i), v));
+  if (_mm_movemask_ps(iguales) == 0xF) {
+    std::fill_n(destino, 64, std::int16_t{0});
+    destino[0] = static_cast<std::int16_t>(_mm_cvtss_si32(_mm_set_ss((64.0f * b[0]) * t.natural[0])));
+    return;
+  }
+#endif
+  ForwardDCT(b);
+  QuantizeBlock(b, t, destino);
+}
+
 void OptimizeHuffman(std::array<std::uint32_t, 257>& counts, TablaHuff& t) {
   std::array<std::uint64_t, 257> freq{};
   for (int i = 0; i < 257; ++i) freq[i] = counts[i];

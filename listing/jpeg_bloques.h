@@ -51,6 +51,12 @@ void PrepareQuantMultipliers(TablaCuant& t);
 // in zigzag order.
 void QuantizeBlock(const float* bloque, const TablaCuant& t, std::int16_t* destino);
 
+// ForwardDCT and QuantizeBlock of one block at once, with the same result.
+// A block of one value (flat colour: most blocks of a window capture) is
+// not transformed: the factorisation's sums give exactly 64 times the value
+// in place of the DC and exact zeros elsewhere.
+void TransformaBloque(float* bloque, const TablaCuant& t, std::int16_t* destino);
+
 struct TablaHuff {
   std::array<std::uint8_t, 17> bits{};  // bits[1..16]: codes of each length
   std::vector<std::uint8_t> huffval;    // symbols in table order
