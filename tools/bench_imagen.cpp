@@ -36,12 +36,12 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Best run, in milliseconds: at least three runs, more for short ones (up
+// Best run, in milliseconds: at least `minimo` runs, more for short ones (up
 // to 40, about a quarter of a second in all) so that a millisecond-long
 // write is not judged on a single interrupted run.
-double Mide(const std::function<std::size_t()>& f, std::size_t& tam) {
+double Mide(const std::function<std::size_t()>& f, std::size_t& tam, int minimo = 5) {
   double mejor = 1e300, total = 0;
-  for (int i = 0; i < 40 && (i < 3 || total < 250.0); ++i) {
+  for (int i = 0; i < 40 && (i < minimo || total < 250.0); ++i) {
     const auto t0 = std::chrono::steady_clock::now();
     tam = f();
     const double ms =
@@ -145,11 +145,12 @@ int main(int argc, char** argv) {
     r.nombre = nombre;
     r.px = double(img.ancho) * img.alto;
     std::size_t z9 = 0, z6 = 0, t = 0;
-    const double mz9 = Mide([&] { return zv::prueba::ZlibComprime(filas, 9).size(); }, z9);
+    // Level 9 is shown for the PNG writer's size; three runs are enough.
+    const double mz9 = Mide([&] { return zv::prueba::ZlibComprime(filas, 9).size(); }, z9, 3);
     const double mz6 = Mide([&] { return zv::prueba::ZlibComprime(filas, 6).size(); }, z6);
     Fila("zlib level 9", z9, mz9, z9);
     Fila("zlib level 6", z6, mz6, z9);
-    double ms = Mide([&] { return zv::DeflateWithHeader(filas, 9).size(); }, t);
+    double ms = Mide([&] { return zv::DeflateWithHeader(filas, 9).size(); }, t, 3);
     Fila("ours level 9", t, ms, z9);
     ms = Mide([&] { return zv::DeflateWithHeader(filas, 6).size(); }, t);
     Fila("ours level 6", t, ms, z9);
