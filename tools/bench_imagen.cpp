@@ -52,6 +52,26 @@ double Mide(const std::function<std::size_t()>& f, std::size_t& tam, int minimo 
   return mejor;
 }
 
+// Two writers timed in turns (A, B, A, B, ...), best run of each, so that
+// both meet the same load on a shared machine; at least five pairs, more
+// for short ones (up to 40 pairs, about half a second in all).
+std::pair<double, double> MidePar(const std::function<std::size_t()>& a, std::size_t& tam_a,
+                                  const std::function<std::size_t()>& b, std::size_t& tam_b) {
+  double ma = 1e300, mb = 1e300, total = 0;
+  for (int i = 0; i < 40 && (i < 5 || total < 500.0); ++i) {
+    for (int k = 0; k < 2; ++k) {
+      const auto t0 = std::chrono::steady_clock::now();
+      (k == 0 ? tam_a : tam_b) = (k == 0 ? a : b)();
+      const double ms =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      double& m = k == 0 ? ma : mb;
+      if (ms < m) m = ms;
+      total += ms;
+    }
+  }
+  return {ma, mb};
+}
+
 std::size_t LibjpegTam(const zv::ImagenRGB& img, int calidad) {
   jpeg_compress_struct ci{};
   jpeg_error_mgr err{};
@@ -147,26 +167,28 @@ int main(int argc, char** argv) {
     std::size_t z9 = 0, z6 = 0, t = 0;
     // Level 9 is shown for the PNG writer's size; three runs are enough.
     const double mz9 = Mide([&] { return zv::prueba::ZlibComprime(filas, 9).size(); }, z9, 3);
-    const double mz6 = Mide([&] { return zv::prueba::ZlibComprime(filas, 6).size(); }, z6);
+    double ms = Mide([&] { return zv::DeflateWithHeader(filas, 9).size(); }, t, 3);
+    std::size_t t9 = t;
+    const auto [mz6, ms6] = MidePar([&] { return zv::prueba::ZlibComprime(filas, 6).size(); }, z6,
+                                    [&] { return zv::DeflateWithHeader(filas, 6).size(); }, t);
     Fila("zlib level 9", z9, mz9, z9);
     Fila("zlib level 6", z6, mz6, z9);
-    double ms = Mide([&] { return zv::DeflateWithHeader(filas, 9).size(); }, t, 3);
-    Fila("ours level 9", t, ms, z9);
-    ms = Mide([&] { return zv::DeflateWithHeader(filas, 6).size(); }, t);
+    Fila("ours level 9", t9, ms, z9);
+    ms = ms6;
     Fila("ours level 6", t, ms, z9);
     r.t6 = ms / mz6;
     r.s6 = double(t) / double(z6);
     r.ns_deflate = ms * 1e6 / r.px;
     for (int calidad : {98, 75}) {
       std::size_t lj = 0;
-      const double mlj = Mide([&] { return LibjpegTam(img, calidad); }, lj);
       auto nuestro = [&] {
         zv::cSaveJpeg j;
         j.SetQuality(calidad);
         j.SampleImage(img);
         return j.Codifica().size();
       };
-      ms = Mide(nuestro, t);
+      const auto [mlj, mj] = MidePar([&] { return LibjpegTam(img, calidad); }, lj, nuestro, t);
+      ms = mj;
       const std::string q = std::to_string(calidad);
       Fila(("libjpeg q" + q + " 4:2:0").c_str(), lj, mlj, lj);
       Fila(("ours q" + q + " 4:2:0").c_str(), t, ms, lj);
