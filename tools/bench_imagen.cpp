@@ -1,6 +1,7 @@
 // Benchmark of the image writers (a developer tool, not a test): size and
 // time of our deflate against zlib at levels 6 and 9, and of our JPEG
-// against libjpeg, on the same window captures. Captures are element-like
+// against libjpeg, on the same window captures (processor time of the
+// writing thread, best run). Captures are element-like
 // windows drawn offscreen, synthetic window pictures (up to a 3840 x 2160
 // screen), and any picture files named on the command line. Ends with one
 // summary line per picture: the ratios to zlib 6 and libjpeg that the
@@ -18,7 +19,7 @@
 
 #include <QApplication>
 #include <QImage>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -36,16 +37,24 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// Processor time of this thread in milliseconds: on a shared, loaded
+// machine the wall clock also counts the time spent waiting for a
+// processor, which says nothing about the writer.
+double Reloj() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
 // Best run, in milliseconds: at least `minimo` runs, more for short ones (up
 // to 40, about a quarter of a second in all) so that a millisecond-long
 // write is not judged on a single interrupted run.
 double Mide(const std::function<std::size_t()>& f, std::size_t& tam, int minimo = 5) {
   double mejor = 1e300, total = 0;
   for (int i = 0; i < 40 && (i < minimo || total < 250.0); ++i) {
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = Reloj();
     tam = f();
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    const double ms = Reloj() - t0;
     if (ms < mejor) mejor = ms;
     total += ms;
   }
@@ -60,10 +69,9 @@ std::pair<double, double> MidePar(const std::function<std::size_t()>& a, std::si
   double ma = 1e300, mb = 1e300, total = 0;
   for (int i = 0; i < 40 && (i < 5 || total < 500.0); ++i) {
     for (int k = 0; k < 2; ++k) {
-      const auto t0 = std::chrono::steady_clock::now();
+      const double t0 = Reloj();
       (k == 0 ? tam_a : tam_b) = (k == 0 ? a : b)();
-      const double ms =
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      const double ms = Reloj() - t0;
       double& m = k == 0 ? ma : mb;
       if (ms < m) m = ms;
       total += ms;
