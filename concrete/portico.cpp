@@ -1,0 +1,428 @@
+#include "concrete/portico.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "core/app_error.h"
+#include "core/globales.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+
+namespace zv {
+
+namespace {
+
+// Material numbers of the frame's bars.
+constexpr int kPorticoMatVigaIzq = 1, kPorticoMatViga = 2, kPorticoMatVigaDer = 3;
+constexpr int kPorticoMatIzqBajo = 4, kPorticoMatIzqSobre = 5;
+constexpr int kPorticoMatDerBajo = 6, kPorticoMatDerSobre = 7;
+
+// The classic solver's threshold for a vanishing pivot.
+constexpr double kPorticoPivoteMin = 1e-9;
+
+ResultadoPortico PorticoFallo(std::string mensaje, std::string titulo) {
+  ResultadoPortico r;
+  r.error = -1;
+  r.mensaje = std::move(mensaje);
+  r.titulo = std::move(titulo);
+  return r;
+}
+
+// The overflow exit of the classic procedure, with the offending value named
+// on a second line when one is known.
+ResultadoPortico PorticoDesborde(const std::string& detalle = {}) {
+  return PorticoFallo(detalle.empty() ? Msg(868) : Msg(868) + "\r" + detalle, "Portico");
+}
+
+// The level as the floor list names it (RellenaPlantas).
+std::string PorticoNombrePlanta(int k, int nplan) {
+  if (k == 0) return Msg(17);
+  if (k < nplan) return Msg(1) + " " + std::to_string(nplan - k);
+  if (k == nplan) return Msg(2);
+  return Msg(3) + std::to_string(nplan - k);
+}
+
+// Spans 1..NVanos of the model: the fifth repeats the fourth.
+double PorticoLuz(const EntradaPortico& e, int i) { return e.cotas[i <= 4 ? i : 4]; }
+
+int PorticoNumVanos(int lista) {
+  const int n = 4 - lista;
+  return n == 4 ? 5 : n;
+}
+
+// The bar's length and inertia are single-precision working values in the
+// classic model; CSng refuses what a float cannot hold.
+float PorticoSimple(double v) { return CSng(v); }
+// The same rounding for a value stored before the checks: one out of range
+// is kept as it is, for the checks to name it.
+double PorticoSimpleSiCabe(double v) {
+  return std::fabs(v) <= std::numeric_limits<float>::max() ? static_cast<float>(v) : v;
+}
+
+bool PorticoPositivo(double v) { return std::isfinite(v) && v > 0; }
+
+// The first value the model cannot take, named as the user knows it; empty
+// when every bar in use is sound.
+std::string PorticoValorInvalido(const EntradaPortico& e, const ModeloPortico& m) {
+  std::array<bool, 8> usado{};
+  for (int b = 1; b <= m.NBarras; ++b) usado[m.Barras[b][3]] = true;
+  const auto texto = [](ValorNumerico v) { return TextoValorPortico(v); };
+  // Lengths: cantilevers in use, spans, storey heights.
+  if (e.cotas[0] != 0 && !PorticoPositivo(e.cotas[0])) return Msg(1742) + ": " + texto(e.cotas[0]);
+  for (int i = 1; i <= m.NVanos; ++i) {
+    const double l = PorticoLuz(e, i);
+    if (!PorticoPositivo(l)) return Msg(1744) + " " + std::to_string(i) + ": " + texto(l);
+  }
+  if (m.NVanos < 5 && e.cotas[5] != 0 && !PorticoPositivo(e.cotas[5]))
+    return Msg(1743) + ": " + texto(e.cotas[5]);
+  for (int r = 0; r < m.NPisos; ++r)
+    if (!PorticoPositivo(e.alturas[r]))
+      return Msg(1745) + " " + PorticoNombrePlanta(r, e.Nplan) + ": " + texto(e.alturas[r]);
+  // Sections, in the order of their boxes.
+  const auto par = [&](double b, double h) { return texto(b) + " x " + texto(h); };
+  if (!PorticoPositivo(e.ancho_viga) || !PorticoPositivo(e.canto_viga))
+    return Msg(1746) + ": " + par(e.ancho_viga, e.canto_viga);
+  struct Pilar {
+    int material, indice;
+    const std::string& nombre;
+  };
+  const Pilar pilares[] = {{kPorticoMatIzqBajo, 0, Msg(1747)},
+                           {kPorticoMatDerBajo, 2, Msg(1748)},
+                           {kPorticoMatIzqSobre, 4, Msg(1749)},
+                           {kPorticoMatDerSobre, 6, Msg(1755)}};
+  for (const Pilar& p : pilares) {
+    const double b = e.pilares[p.indice], h = e.pilares[p.indice + 1];
+    if (usado[p.material] && !(PorticoPositivo(b) && PorticoPositivo(h)))
+      return p.nombre + ": " + par(b, h);
+  }
+  if (!PorticoPositivo(e.E)) return Msg(1756);
+  return {};
+}
+
+// The frame module's own routines, apart from other frame solvers of the
+// library.
+namespace calc_port {
+
+// Fixed-end terms of a uniform load w over the whole bar A-B (length c,
+// direction cosine cs), added to the nodal loads: half the load on each
+// node and the clamping moments w*c^2/12 (lever arms horizontal).
+void CargaRepartidaANodos(ModeloPortico& m, int A, int B, double w, double c, double cs) {
+  const double R = w * c / 2;
+  const double F = w * c * c / 12 * cs;
+  m.CargasNodos[A][2] += R;
+  m.CargasNodos[B][2] += R;
+  m.CargasNodos[A][3] += F;
+  m.CargasNodos[B][3] -= F;
+}
+
+}  // namespace calc_port
+
+struct PorticoBarra {
+  int N1, N2;
+  float L;
+  double C, S;
+};
+
+PorticoBarra PorticoGeometria(const ModeloPortico& m, int b) {
+  PorticoBarra g;
+  g.N1 = m.Barras[b][1];
+  g.N2 = m.Barras[b][2];
+  const double dx = m.CoordNodos[g.N2][1] - m.CoordNodos[g.N1][1];
+  const double dy = m.CoordNodos[g.N2][2] - m.CoordNodos[g.N1][2];
+  g.L = PorticoSimple(std::sqrt(dx * dx + dy * dy));
+  g.C = Divide(dx, g.L, "Portico");
+  g.S = Divide(dy, g.L, "Portico");
+  return g;
+}
+
+// Element stiffness of every bar in use, added into the upper half band.
+void PorticoEnsambla(ModeloPortico& m) {
+  m.MatrizBanda.assign(static_cast<std::size_t>(3 * m.NNodos + 1) * (m.AnchoBanda + 1), 0.0);
+  for (int b = 1; b <= m.NBarras; ++b) {
+    const int mat = m.Barras[b][3];
+    if (mat == 0) continue;
+    const PorticoBarra g = PorticoGeometria(m, b);
+    const double L = g.L, C = g.C, S = g.S;
+    const double E = m.Materiales[mat][2], A = m.Materiales[mat][4];
+    const float I = PorticoSimple(m.Materiales[mat][5]);
+    // E/10, cm2 and cm4 to t/m and t*m.
+    const double a = E * A / (1000 * L);
+    const double k = E * I / (1e7 * L);
+    const double Kxx = a * C * C + 12 * k * S * S / (L * L);
+    const double Kyy = a * S * S + 12 * k * C * C / (L * L);
+    const double Kxy = (a - 12 * k / (L * L)) * C * S;
+    const double Kx = 6 * k * S / L, Ky = 6 * k * C / L;
+    const double K11[3][3] = {{Kxx, Kxy, -Kx}, {Kxy, Kyy, Ky}, {-Kx, Ky, 4 * k}};
+    const double K22[3][3] = {{Kxx, Kxy, Kx}, {Kxy, Kyy, -Ky}, {Kx, -Ky, 4 * k}};
+    const double K12[3][3] = {{-Kxx, -Kxy, -Kx}, {-Kxy, -Kyy, Ky}, {Kx, -Ky, 2 * k}};
+    const int e1 = 3 * (g.N1 - 1), e2 = 3 * (g.N2 - 1);
+    for (int r = 1; r <= 3; ++r)
+      for (int c = 1; c <= 3; ++c) {
+        if (c >= r) {
+          m.Banda(e1 + r, c - r + 1) += K11[r - 1][c - 1];
+          m.Banda(e2 + r, c - r + 1) += K22[r - 1][c - 1];
+        }
+        m.Banda(e1 + r, (e2 - e1) + c - r + 1) += K12[r - 1][c - 1];
+      }
+  }
+  // Each loaded bar hands its full-length load over once.
+  for (int b = 1; b <= m.NBarras; ++b) {
+    if (m.Barras[b][3] == 0) continue;
+    const PorticoBarra g = PorticoGeometria(m, b);
+    const double w = m.CargasBarras[b][1], c = m.CargasBarras[b][2];
+    if (w != 0 && c != 0) calc_port::CargaRepartidaANodos(m, g.N1, g.N2, w, c, g.C);
+  }
+}
+
+}  // namespace
+
+std::string TextoValorPortico(ValorNumerico v) {
+  if (!std::isfinite(v.valor)) return "?";
+  std::string t = FormatoLibre(v);
+  if (t.rfind("-.", 0) == 0) t.insert(1, "0");
+  const auto p = t.find('.');
+  if (p != std::string::npos) t.replace(p, 1, SepDecimal);
+  return t;
+}
+
+ModeloPortico ConstruyeModeloPortico(const EntradaPortico& e) {
+  ModeloPortico m;
+  const int nv = PorticoNumVanos(e.lista_tramos);
+  const int np = e.Nplan + e.Nsot;
+  const int z = e.planta, p = e.vano;
+  m.NVanos = nv;
+  m.NPisos = np;
+  m.planta = z;
+  m.vano = p;
+  m.NNodos = (nv + 1) * (np + 1) + 2 * np;
+  m.NBarras = np * (2 * nv + 1) + 2 * np;
+  m.BarraViga = z * (nv + 2) + p + 1;
+  const double aL = e.cotas[0];
+  const double aR = nv < 5 ? e.cotas[5] : 0.0;
+
+  // Abscissae of the node positions within a row, elevations of the levels
+  // from the foundation up.
+  std::array<double, 41> X{}, Y{};
+  X[1] = 0;
+  X[2] = aL;
+  for (int i = 2; i <= nv + 1; ++i) X[i + 1] = X[i] + PorticoLuz(e, i - 1);
+  X[nv + 3] = X[nv + 2] + aR;
+  Y[1] = 0;
+  for (int t = 1; t <= np; ++t) Y[t + 1] = Y[t] + e.alturas[np - t];
+
+  const int fila = nv + 3;  // nodes per level row
+  m.CoordNodos.assign(m.NNodos + 1, {});
+  for (int r = 0; r < np; ++r)
+    for (int i = 1; i <= fila; ++i) m.CoordNodos[fila * r + i] = {0, X[i], Y[np + 1 - r]};
+  for (int i = 1; i <= nv + 1; ++i) m.CoordNodos[fila * np + i] = {0, X[i + 1], 0};
+
+  m.Barras.assign(m.NBarras + 1, {});
+  const int vigas = nv + 2;  // beam bars per row, cantilevers included
+  for (int r = 0; r < np; ++r)
+    for (int i = 1; i <= vigas; ++i) {
+      const int mat = i < p + 1 ? kPorticoMatVigaIzq : i == p + 1 ? kPorticoMatViga : kPorticoMatVigaDer;
+      m.Barras[r * vigas + i] = {0, fila * r + i, fila * r + i + 1, mat};
+    }
+  int b = np * vigas;
+  for (int i = 2; i <= nv + 2; ++i)
+    for (int j = np; j >= 1; --j) {
+      const bool izq = i <= p + 1, sobre = j <= z;
+      const int mat = izq ? (sobre ? kPorticoMatIzqSobre : kPorticoMatIzqBajo)
+                          : (sobre ? kPorticoMatDerSobre : kPorticoMatDerBajo);
+      const int abajo = j == np ? fila * np + i - 1 : fila * j + i;
+      m.Barras[++b] = {0, fila * (j - 1) + i, abajo, mat};
+    }
+  for (int r = 0; r < np; ++r) {
+    if (aL == 0) m.Barras[r * vigas + 1][3] = 0;
+    if (aR == 0) m.Barras[(r + 1) * vigas][3] = 0;
+  }
+
+  // Materials: the three beam materials share the beam's section; a column
+  // of 1 cm4 keeps its axial stiffness but gives practically no restraint
+  // (no column above that end, or the timber beam's pin supports).
+  const std::array<std::array<double, 2>, 8> secciones = {{{0, 0},
+                                                           {e.ancho_viga, e.canto_viga},
+                                                           {e.ancho_viga, e.canto_viga},
+                                                           {e.ancho_viga, e.canto_viga},
+                                                           {e.pilares[0], e.pilares[1]},
+                                                           {e.pilares[4], e.pilares[5]},
+                                                           {e.pilares[2], e.pilares[3]},
+                                                           {e.pilares[6], e.pilares[7]}}};
+  const bool madera = e.tipo == TipoVigaReg::Madera;
+  const bool sup_izq = !madera && e.pilar_sup_izq, sup_der = !madera && e.pilar_sup_der;
+  for (int k = 1; k <= 7; ++k) {
+    const double w = secciones[k][0], h = secciones[k][1];
+    m.Materiales[k] = {0, 1, e.E / 10, w, w * h, w * h * h * h / 12};
+  }
+  if (!sup_izq) m.Materiales[kPorticoMatIzqSobre][5] = 1;
+  if (!sup_der) m.Materiales[kPorticoMatDerSobre][5] = 1;
+  if (madera)
+    for (int k = kPorticoMatIzqBajo; k <= kPorticoMatDerSobre; ++k) m.Materiales[k][5] = 1;
+
+  // Supports: foundation fixed; the timber beam is a continuous beam on
+  // rigid supports; a node no bar touches (tip of a missing cantilever)
+  // is fixed so that it adds no free equation.
+  m.Coacciones.assign(m.NNodos + 1, {0, kGdlLibre, kGdlLibre, kGdlLibre});
+  for (int i = 1; i <= nv + 1; ++i) m.Coacciones[fila * np + i] = {0, 0, 0, 0};
+  if (madera)
+    for (int n = 1; n <= m.NNodos; ++n) m.Coacciones[n][1] = m.Coacciones[n][2] = 0;
+  std::vector<bool> tocado(m.NNodos + 1, false);
+  for (int k = 1; k <= m.NBarras; ++k)
+    if (m.Barras[k][3] != 0) tocado[m.Barras[k][1]] = tocado[m.Barras[k][2]] = true;
+  for (int n = 1; n <= m.NNodos; ++n)
+    if (!tocado[n]) m.Coacciones[n] = {0, 0, 0, 0};
+
+  // Loads: tip loads on the levels above the ground floor only; the chosen
+  // level's q on every beam bar of every level. Typed loads point down, the
+  // model's y up.
+  m.CargasNodos.assign(m.NNodos + 1, {});
+  for (int r = 0; r < e.Nplan && r < np; ++r) {
+    if (aL > 0) m.CargasNodos[fila * r + 1][2] += e.P_vuelo_izq;
+    if (aR > 0) m.CargasNodos[fila * (r + 1)][2] += e.P_vuelo_der;
+  }
+  m.CargasBarras.assign(m.NBarras + 1, {});
+  for (int r = 0; r < np; ++r)
+    for (int i = 1; i <= vigas; ++i) {
+      m.CargasBarras[r * vigas + i][1] = e.q;
+      // The loaded length is a single-precision value of the classic model.
+      m.CargasBarras[r * vigas + i][2] = PorticoSimpleSiCabe(X[i + 1] - X[i]);
+    }
+  for (int n = 1; n <= m.NNodos; ++n) {
+    m.CargasNodos[n][2] = -m.CargasNodos[n][2];
+    m.CargasNodos[n][3] = -m.CargasNodos[n][3];
+  }
+  for (int k = 1; k <= m.NBarras; ++k)
+    for (int f : {1, 3, 4, 6, 7}) m.CargasBarras[k][f] = -m.CargasBarras[k][f];
+
+  // Half band: the largest node difference over the bars in use.
+  int D = 0;
+  for (int k = 1; k <= m.NBarras; ++k)
+    if (m.Barras[k][3] != 0) D = std::max(D, m.Barras[k][2] - m.Barras[k][1]);
+  m.AnchoBanda = std::max(1, 3 * (D + 1));
+  return m;
+}
+
+SolucionPortico ResuelvePortico(ModeloPortico& m) {
+  SolucionPortico s;
+  PorticoEnsambla(m);
+  const int N = 3 * m.NNodos, AB = m.AnchoBanda;
+  // The right-hand side by equation (node 1 + (d - 1) / 3, component
+  // d - 3 * (node - 1)).
+  std::vector<double> rhs(N + 1, 0.0);
+  for (int n = 1; n <= m.NNodos; ++n)
+    for (int c = 1; c <= 3; ++c) rhs[3 * (n - 1) + c] = m.CargasNodos[n][c];
+  // A fixed degree of freedom becomes 1 * u = 0, seen by no other equation.
+  for (int n = 1; n <= m.NNodos; ++n)
+    for (int c = 1; c <= 3; ++c) {
+      if (m.Coacciones[n][c] != 0) continue;
+      const int d = 3 * (n - 1) + c;
+      m.Banda(d, 1) = 1;
+      rhs[d] = 0;
+      for (int k = 2; k <= AB; ++k) {
+        m.Banda(d, k) = 0;
+        if (d - k + 1 >= 1) m.Banda(d - k + 1, k) = 0;
+      }
+    }
+  // Gauss on the symmetric band without pivoting; each row keeps its
+  // multipliers for the back substitution. Zero couplings are skipped, so
+  // no row beyond the last equation is touched.
+  for (int i = 1; i <= N; ++i) {
+    const double piv = m.Banda(i, 1);
+    if (std::fabs(piv) < kPorticoPivoteMin) {
+      s.singular = true;
+      return s;
+    }
+    int r = i;
+    for (int j = 2; j <= AB; ++j) {
+      ++r;
+      if (m.Banda(i, j) == 0) continue;
+      const double f = m.Banda(i, j) / piv;
+      int col = 0;
+      for (int k = j; k <= AB; ++k) {
+        ++col;
+        if (m.Banda(i, k) != 0) m.Banda(r, col) -= f * m.Banda(i, k);
+      }
+      m.Banda(i, j) = f;
+      rhs[r] -= f * rhs[i];
+    }
+    rhs[i] /= piv;
+  }
+  for (int i = N - 1; i >= 1; --i)
+    for (int k = 2; k <= AB; ++k)
+      if (m.Banda(i, k) != 0) rhs[i] -= m.Banda(i, k) * rhs[i + k - 1];
+  for (int n = 1; n <= m.NNodos; ++n)
+    for (int c = 1; c <= 3; ++c) m.Coacciones[n][c] = Finite(rhs[3 * (n - 1) + c], "Portico");
+
+  // End forces of the chosen beam from its displacements, then the load
+  // between its left end and each of the eleven sections.
+  const int bv = m.BarraViga;
+  const int A = m.Barras[bv][1], B = m.Barras[bv][2], mat = m.Barras[bv][3];
+  const float L = PorticoSimple(m.CoordNodos[B][1] - m.CoordNodos[A][1]);
+  const float I = PorticoSimple(m.Materiales[mat][5]);
+  const double E10 = m.Materiales[mat][2];
+  const double dv = m.Coacciones[B][2] - m.Coacciones[A][2];
+  const double tA = m.Coacciones[A][3], tB = m.Coacciones[B][3];
+  const double kb = E10 * I / (1e7 * L);
+  const double V = 12 * kb / (static_cast<double>(L) * L) * dv - 6 * kb / L * (tA + tB);
+  const double MA = -(6 * kb / L) * dv + kb * (4 * tA + 2 * tB);
+  const double MB = -(6 * kb / L) * dv + kb * (2 * tA + 4 * tB);
+  const double w = m.CargasBarras[bv][1];
+  const bool cargada = w != 0 && m.CargasBarras[bv][2] != 0;
+  // The moment terms of the load carry the direction cosine, like the
+  // clamping moments handed to the nodes (1 but for the single-precision L).
+  const double cs = Divide(m.CoordNodos[B][1] - m.CoordNodos[A][1], L, "Portico");
+  for (int k = 0; k <= 10; ++k) {
+    const double x = static_cast<double>(L) * k / 10;
+    double Vx = V, Mx = -MA + (MA + MB) * x / L;
+    if (cargada) {
+      Vx += w * (L / 2.0 - x);
+      Mx += w * (static_cast<double>(L) * L / 12 - L * x / 2 + x * x / 2) * cs;
+    }
+    s.EsfSecciones[k + 1][2] = Finite(Vx, "Portico");
+    s.EsfSecciones[k + 1][3] = Finite(Mx, "Portico");
+  }
+  return s;
+}
+
+ResultadoPortico Portico(const EntradaPortico& e) {
+  // Choices beyond their lists (a damaged data file): the model has no such
+  // frame.
+  const int np = e.Nplan + e.Nsot;
+  if (e.lista_tramos < 0 || e.lista_tramos > 3 || e.planta < 0 || e.vano < 1 ||
+      e.vano > PorticoNumVanos(e.lista_tramos) || e.Nplan < 0 || e.Nsot < 0 ||
+      e.planta > np || np > MaxAlturas)
+    return PorticoFallo(Msg(1757), "Portico");
+  // The lowest level is the frame's foundation: it carries no beam.
+  if (e.planta >= np) return PorticoFallo(Msg(1741), "Portico");
+  for (double v : {e.q, e.P_vuelo_izq, e.P_vuelo_der})
+    if (!std::isfinite(v)) return PorticoDesborde();
+  try {
+    ModeloPortico m = ConstruyeModeloPortico(e);
+    const std::string invalido = PorticoValorInvalido(e, m);
+    if (!invalido.empty()) return PorticoDesborde(invalido);
+    const SolucionPortico s = ResuelvePortico(m);
+    if (s.singular) return PorticoFallo(Msg(867), "");
+    double Mmax = s.EsfSecciones[1][3];
+    for (int k = 1; k <= 11; ++k)
+      if (s.EsfSecciones[k][3] > Mmax) Mmax = s.EsfSecciones[k][3];
+    const int A = m.Barras[m.BarraViga][1], B = m.Barras[m.BarraViga][2];
+    ResultadoPortico r;
+    r.CorIzq = CSng(Redondea(s.EsfSecciones[1][2], 2));
+    r.CorDer = CSng(Redondea(s.EsfSecciones[11][2], 2));
+    r.MomIzq = CSng(Redondea(s.EsfSecciones[1][3], 2));
+    r.MomDer = CSng(Redondea(s.EsfSecciones[11][3], 2));
+    r.MomVano = CSng(Redondea(Mmax, 2));
+    r.GiroIzq = CSng(Redondea(m.Coacciones[A][3], 6));
+    r.GiroDer = CSng(Redondea(m.Coacciones[B][3], 6));
+    return r;
+  } catch (const AppError& err) {
+    // Division by zero and overflow both end as the classic overflow exit.
+    if (err.number() == err::Overflow || err.number() == err::DivisionByZero)
+      return PorticoDesborde();
+    throw;
+  }
+}
+
+}  // namespace zv

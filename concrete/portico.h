@@ -1,0 +1,107 @@
+#pragma once
+// The plane portal frame behind the regular-beam windows (concrete, timber,
+// rehabilitation): the whole frame line that holds the chosen beam, through
+// the full height of the building, with every span and cantilever, analysed
+// linearly (three degrees of freedom a node, prismatic bars) for the chosen
+// level's uniform load on the beams of every level and the point loads at
+// the cantilever tips. It gives the chosen beam's end moments, largest span
+// moment, end shears and end rotations.
+//
+// `Portico` is a pure function of its input: no window, no building data of
+// the open work, no message box. The window adapter (portico_formulario.h)
+// reads a host window into EntradaPortico, shows a failure's box and writes
+// the seven results back.
+//
+// Units: lengths m, section sizes cm, loads t and t/m (typed positive
+// downward), E in t/m2, moments t*m, rotations rad.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/datos_generales.h"
+#include "core/numeros.h"
+
+namespace zv {
+
+// The window that asks for the frame (the classic TipoVigaReg).
+enum class TipoVigaReg : int { Hormigon = 0, Madera = 1, Rehabilitacion = 2 };
+
+struct EntradaPortico {
+  int lista_tramos = 0;             // cmbTrPort list position: 0 ">3" (5 spans), 1..3 -> 3, 2, 1
+  std::array<double, 6> cotas{};    // txtCotHz: 0 left cantilever, 1..4 spans 1..4, 5 right cantilever (m)
+  double q = 0;                     // uniform load of the beams (t/m)
+  double P_vuelo_izq = 0;           // point loads at the cantilever tips (t)
+  double P_vuelo_der = 0;
+  int planta = 0;                   // CmbPlanta list position: level z from the top (0 roof)
+  int vano = 1;                     // chosen portal span p, 1..3
+  double ancho_viga = 0;            // TextDviga(0), cm
+  double canto_viga = 0;            // TextDviga(1), cm
+  // txtPil: (0, 1) left column below the beam, (2, 3) right below, (4, 5)
+  // left above, (6, 7) right above; width across the frame, then depth in
+  // its plane (cm).
+  std::array<double, 8> pilares{};
+  TipoVigaReg tipo = TipoVigaReg::Hormigon;
+  bool pilar_sup_izq = false;       // a column stands above the left end (ChPilIzq)
+  bool pilar_sup_der = false;
+  double E = 0;                     // modulus of every bar (t/m2)
+  int Nplan = 0, Nsot = 0;
+  std::array<float, MaxAlturas + 1> alturas{};  // storey under level r (m), r from the top
+};
+
+struct ResultadoPortico {
+  std::int16_t error = 0;  // 0 results valid, -1 failure (nothing below is a result)
+  // Single precision, moments and shears to 2 decimals, rotations to 6.
+  float MomIzq = 0, MomVano = 0, MomDer = 0;  // t*m, sagging positive
+  float CorIzq = 0, CorDer = 0;               // t
+  float GiroIzq = 0, GiroDer = 0;             // rad, counterclockwise positive
+  // A failure's box: text, title (the icon is always the critical one).
+  std::string mensaje;
+  std::string titulo;
+};
+
+ResultadoPortico Portico(const EntradaPortico& e);
+
+// A result or an input value as a box shows it: the shortest text of its
+// single or double value with the user's separator ("-3,76", "0", "5E-05"),
+// which LeeNumero reads back to the same value; "?" when not finite.
+std::string TextoValorPortico(ValorNumerico v);
+
+// --- the model, exposed for its tests and the independent solver there ---
+
+inline constexpr double kGdlLibre = 1234;  // support code of a free degree of freedom
+
+// Arrays indexed from 1 as the frame's numbering is told; entry 0 stays empty.
+struct ModeloPortico {
+  int NVanos = 0, NPisos = 0, NNodos = 0, NBarras = 0, BarraViga = 0, AnchoBanda = 0;
+  int planta = 0, vano = 1;
+  std::vector<std::array<double, 3>> CoordNodos;     // [n][1] x, [n][2] y (m, y up)
+  std::vector<std::array<int, 4>> Barras;            // [b][1] first node, [2] second, [3] material (0 out)
+  std::array<std::array<double, 6>, 8> Materiales{};  // [m][1] kind, [2] E/10, [3] width, [4] cm2, [5] cm4
+  std::vector<std::array<double, 4>> Coacciones;     // [n][c] kGdlLibre or 0; displacements once solved
+  std::vector<std::array<double, 4>> CargasNodos;    // [n][c] solver signs: gravity negative
+  std::vector<std::array<double, 8>> CargasBarras;   // [b][1] w (t/m, solver sign), [2] loaded length
+  std::vector<double> MatrizBanda;                   // (3*NNodos + 1) x (AnchoBanda + 1), row-major
+  double& Banda(int fila, int col) {
+    return MatrizBanda[static_cast<std::size_t>(fila) * (AnchoBanda + 1) + col];
+  }
+};
+
+// Numbering, geometry, materials, supports and loads (sign-changed) of the
+// frame; no stiffness yet. Expects list positions already checked by
+// Portico's refusals (planta < NPisos, vano <= NVanos).
+ModeloPortico ConstruyeModeloPortico(const EntradaPortico& e);
+
+// What the band solution leaves before rounding: the displacements (in
+// Coacciones of the model) and the chosen beam's section forces.
+struct SolucionPortico {
+  bool singular = false;                            // a pivot below 1e-9
+  std::array<std::array<double, 4>, 12> EsfSecciones{};  // [k][2] shear, [3] moment, k = 1..11
+};
+
+// Assembles the band matrix, hands the bar loads over to the nodes, applies
+// the supports, eliminates and substitutes back, and forms the chosen beam's
+// sections. Raises AppError 6 where a value overflows.
+SolucionPortico ResuelvePortico(ModeloPortico& m);
+
+}  // namespace zv

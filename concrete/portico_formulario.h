@@ -1,0 +1,48 @@
+#pragma once
+// The portal frame on its host windows: the concrete, timber and
+// rehabilitation regular-beam windows carry the same control names, so one
+// reading and one writing serve the three. A host's Calculate solves before
+// its overwrite question (nothing is written into the window then) and
+// writes the seven results after it:
+//
+//   ResultadoPortico r = PorticoVentana(f, TipoVigaReg::Hormigon, Fck);
+//   if (r.error != 0) return;          // its box has been shown
+//   ... overwrite question ...
+//   EscribeResultadoPortico(f, r);
+#include <string>
+
+#include "concrete/portico.h"
+#include "core/formulario.h"
+
+namespace zv {
+
+// The frame's input from the window: cmbTrPort, txtCotHz(0..5), TxtQ(1),
+// TxtQ(5), TxtQ(6) through LeeCarga, CmbPlanta, optViga(0..8) (the first
+// ticked; none ticked gives span 1), TextDviga(0..1), txtPil(0..7), and by
+// host: concrete and rehabilitation take ChPilIzq/ChPilDer and the modulus
+// from fck (t/m2, the strength the host's Calculate has just set); timber
+// takes the mean modulus of CmbResis (0: the work's class TiClResis). The
+// building data of the open work give the storeys. A timber class outside
+// 1..24 and an fck not above 0 give E = 0, which the frame refuses.
+EntradaPortico LeeEntradaPortico(Formulario& f, TipoVigaReg tipo, float fck);
+
+// The frame's own modulus (t/m2), computed at every call: 6000*sqrt(fck)
+// kg/cm2 with fck in N/mm2 for concrete; E0,mean of the timber class.
+double ModuloPortico(TipoVigaReg tipo, float fck, int clase_madera);
+
+// The hosts' own refusal of the level, for their Calculate validation
+// (before the overwrite question): the text of the box when CmbPlanta holds
+// the lowest level (the frame's foundation, which carries no beam) or no
+// level of the work; empty when the frame has a beam there.
+std::string RechazoPlantaPortico(Formulario& f);
+
+// Solves the frame of the window. On failure shows its box (critical icon)
+// and gives error -1; an unexpected run-time error goes to the error window
+// under the name "Portico" and also gives -1. Writes nothing into the window.
+ResultadoPortico PorticoVentana(Formulario& f, TipoVigaReg tipo, float fck);
+
+// Puts a successful result into txtMom(0..2), txtCor(0..1), txtGiro(0..1);
+// a failure writes nothing.
+void EscribeResultadoPortico(Formulario& f, const ResultadoPortico& r);
+
+}  // namespace zv

@@ -1,0 +1,671 @@
+// The portal frame: numbering of the model, frames worked by hand, an
+// independent dense direct-stiffness solve, refusals and a sweep of inputs.
+#include "concrete/portico.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/globales.h"
+#include "core/mensajes.h"
+
+namespace zv {
+namespace {
+
+// Messages read "M<n>" so that a failure's text shows which numbers it uses;
+// values in them use '.'.
+class PorticoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sep_ = SepDecimal;
+    SepDecimal = ".";
+    for (int n : kNumeros) {
+      previos_.push_back(Msg(n));
+      Msg(n) = "M" + std::to_string(n);
+    }
+  }
+  void TearDown() override {
+    for (size_t i = 0; i < std::size(kNumeros); ++i) Msg(kNumeros[i]) = previos_[i];
+    SepDecimal = sep_;
+  }
+  static constexpr int kNumeros[] = {1,    2,    3,    17,   867,  868,  1741, 1742, 1743,
+                                     1744, 1745, 1746, 1747, 1748, 1749, 1755, 1756, 1757};
+  std::vector<std::string> previos_;
+  std::string sep_;
+};
+
+// A concrete frame (HA-25: E = 6000*sqrt(25)*100 = 3e6 t/m2), storeys 3 m.
+EntradaPortico PorticoMarco(int lista, int nplan, int nsot = 0) {
+  EntradaPortico e;
+  e.lista_tramos = lista;
+  e.cotas = {0, 6, 6, 6, 6, 0};
+  e.q = 2;
+  e.ancho_viga = 30;
+  e.canto_viga = 40;
+  e.pilares = {30, 30, 30, 30, 30, 30, 30, 30};
+  e.E = 3e6;
+  e.Nplan = nplan;
+  e.Nsot = nsot;
+  for (float& h : e.alturas) h = 3;
+  return e;
+}
+
+// ---------------------------------------------------------------------------
+// Numbering
+
+TEST_F(PorticoTest, TheDefaultFrameNumbersAsWorkedOut) {
+  // Five spans ('>3'), a left cantilever of 1.10, spans of 6.00, three
+  // levels with beams (two floors and a basement); the right cantilever box
+  // is ignored with five spans.
+  EntradaPortico e = PorticoMarco(0, 2, 1);
+  e.cotas = {1.10, 6, 6, 6, 6, 2.5};
+  e.alturas[0] = 3.0f, e.alturas[1] = 2.8f, e.alturas[2] = 2.6f;
+  e.planta = 1;
+  e.vano = 1;
+  const ModeloPortico m = ConstruyeModeloPortico(e);
+  // NNodos = 6*4 + 2*3 = 30; NBarras = 3*11 + 6 = 39: 3*7 = 21 beam bars,
+  // 6*3 = 18 column bars; D = 5 + 3 = 8 -> band 3*9 = 27.
+  EXPECT_EQ(m.NVanos, 5);
+  EXPECT_EQ(m.NNodos, 30);
+  EXPECT_EQ(m.NBarras, 39);
+  EXPECT_EQ(m.AnchoBanda, 27);
+  for (int b = 1; b <= 21; ++b) {
+    EXPECT_EQ(m.Barras[b][2], m.Barras[b][1] + 1) << b;
+    EXPECT_GE(m.Barras[b][3], b % 7 == 0 ? 0 : 1) << b;
+    EXPECT_LE(m.Barras[b][3], 3) << b;
+  }
+  for (int b : {7, 14, 21}) EXPECT_EQ(m.Barras[b][3], 0) << b;
+  for (int n : {8, 16, 24})
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(m.Coacciones[n][c], 0) << n;
+  // Level 1, span 1: bar 1*7 + 1 + 1 = 9 from node 8 + 2 = 10 (x = 1.10)
+  // to node 11 (x = 7.10).
+  EXPECT_EQ(m.BarraViga, 9);
+  EXPECT_EQ(m.Barras[9][1], 10);
+  EXPECT_EQ(m.Barras[9][2], 11);
+  EXPECT_DOUBLE_EQ(m.CoordNodos[10][1], 1.10);
+  EXPECT_DOUBLE_EQ(m.CoordNodos[11][1], 7.10);
+  // Levels from the foundation up: row 2 at 2.6, row 1 at 5.4, roof at 8.4.
+  EXPECT_NEAR(m.CoordNodos[2][2], 8.4, 1e-6);
+  EXPECT_NEAR(m.CoordNodos[10][2], 5.4, 1e-6);
+  EXPECT_NEAR(m.CoordNodos[18][2], 2.6, 1e-6);
+  EXPECT_EQ(m.CoordNodos[25][2], 0);
+  // First column bar: line 2, bottom storey, from node 2*8 + 2 = 18 down to
+  // foundation node 24 + 1 = 25; then up the line: 10-18, 2-10.
+  EXPECT_EQ(m.Barras[22][1], 18);
+  EXPECT_EQ(m.Barras[22][2], 25);
+  EXPECT_EQ(m.Barras[23][1], 10);
+  EXPECT_EQ(m.Barras[23][2], 18);
+  EXPECT_EQ(m.Barras[24][1], 2);
+  EXPECT_EQ(m.Barras[24][2], 10);
+  EXPECT_EQ(m.Barras[39][1], 7);   // last line (node 7), top storey
+  EXPECT_EQ(m.Barras[39][2], 15);
+  // Foundation nodes 25..30 fixed, under the column lines.
+  for (int n = 25; n <= 30; ++n) {
+    EXPECT_EQ(m.Coacciones[n][3], 0);
+    EXPECT_DOUBLE_EQ(m.CoordNodos[n][1], m.CoordNodos[n - 23][1]);
+  }
+}
+
+TEST_F(PorticoTest, BandWidthFollowsTheStoreyCount) {
+  // One storey: columns join row 0 to the foundation, D = NVanos + 2.
+  for (int lista = 0; lista <= 3; ++lista) {
+    const int nv = lista == 0 ? 5 : 4 - lista;
+    EXPECT_EQ(ConstruyeModeloPortico(PorticoMarco(lista, 1)).AnchoBanda, 3 * (nv + 3)) << lista;
+    EXPECT_EQ(ConstruyeModeloPortico(PorticoMarco(lista, 2)).AnchoBanda, 3 * (nv + 4)) << lista;
+  }
+}
+
+TEST_F(PorticoTest, AMissingLeftCantileverLeavesOnlyItsBarsAndLoad) {
+  EntradaPortico con = PorticoMarco(1, 3);
+  con.cotas = {1.5, 5, 6, 7, 99, 2};
+  con.P_vuelo_izq = 3;
+  con.P_vuelo_der = 4;
+  con.planta = 1;
+  con.vano = 2;
+  EntradaPortico sin = con;
+  sin.cotas[0] = 0;
+  const ModeloPortico a = ConstruyeModeloPortico(con), b = ConstruyeModeloPortico(sin);
+  EXPECT_EQ(a.NNodos, b.NNodos);
+  EXPECT_EQ(a.NBarras, b.NBarras);
+  EXPECT_EQ(a.BarraViga, b.BarraViga);
+  EXPECT_EQ(a.AnchoBanda, b.AnchoBanda);
+  const int vigas = 3 + 2, fila = 3 + 3;
+  for (int r = 0; r < 3; ++r) {
+    EXPECT_NE(a.Barras[r * vigas + 1][3], 0);
+    EXPECT_EQ(b.Barras[r * vigas + 1][3], 0);
+    const int tip = fila * r + 1;
+    EXPECT_DOUBLE_EQ(a.CargasNodos[tip][2], -3);  // typed down, the model's y up
+    EXPECT_EQ(b.CargasNodos[tip][2], 0);
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(b.Coacciones[tip][c], 0);
+    EXPECT_DOUBLE_EQ(b.CargasNodos[fila * (r + 1)][2], -4);
+  }
+  for (int n = 1; n <= a.NNodos; ++n) {
+    if (n % fila != 1) {
+      EXPECT_EQ(a.Coacciones[n], b.Coacciones[n]) << n;
+    }
+  }
+  for (int k = 1; k <= a.NBarras; ++k) {
+    if (k > 3 * vigas || k % vigas != 1) {
+      EXPECT_EQ(a.Barras[k], b.Barras[k]) << k;
+    }
+  }
+}
+
+TEST_F(PorticoTest, SpansBeyondTheFrameAndTheFifthSpan) {
+  // '>3': span 5 repeats span 4 and there is no right cantilever.
+  EntradaPortico e = PorticoMarco(0, 1);
+  e.cotas = {0, 4, 5, 6, 7.5, 3};
+  const ModeloPortico m = ConstruyeModeloPortico(e);
+  EXPECT_DOUBLE_EQ(m.CoordNodos[7][1] - m.CoordNodos[6][1], 7.5);
+  EXPECT_EQ(m.Barras[7][3], 0);
+  EXPECT_DOUBLE_EQ(m.CoordNodos[8][1], m.CoordNodos[7][1]);
+  // Three spans: box 4 has no effect; one span: only box 1 counts.
+  for (int lista : {1, 3}) {
+    EntradaPortico a = PorticoMarco(lista, 2), b = a;
+    b.cotas[4] = 99;
+    if (lista == 3) b.cotas[2] = b.cotas[3] = 42;
+    const ModeloPortico ma = ConstruyeModeloPortico(a), mb = ConstruyeModeloPortico(b);
+    EXPECT_EQ(ma.CoordNodos, mb.CoordNodos) << lista;
+  }
+}
+
+TEST_F(PorticoTest, ColumnSectionsBySideAndStorey) {
+  // Roof chosen: bar p + 1, every column from below (materials 4 and 6).
+  for (int p = 1; p <= 3; ++p) {
+    EntradaPortico e = PorticoMarco(1, 4);
+    e.vano = p;
+    const ModeloPortico m = ConstruyeModeloPortico(e);
+    EXPECT_EQ(m.BarraViga, p + 1);
+    EXPECT_EQ(m.Barras[p + 1][3], 2);
+    for (int b = 4 * 5 + 1; b <= m.NBarras; ++b)
+      EXPECT_TRUE(m.Barras[b][3] == 4 || m.Barras[b][3] == 6) << b;
+  }
+  // Level 2 of four, span 2 of three, no column above the left end: the
+  // left columns (lines 2 and 3) of storeys 1 and 2 take material 5 with
+  // 1 cm4; the right ones above keep 20 x 50 (I = 20*50^3/12 = 208333.3).
+  EntradaPortico e = PorticoMarco(1, 4);
+  e.planta = 2;
+  e.vano = 2;
+  e.pilares = {30, 35, 30, 35, 25, 40, 20, 50};
+  e.pilar_sup_izq = false;
+  e.pilar_sup_der = true;
+  const ModeloPortico m = ConstruyeModeloPortico(e);
+  EXPECT_EQ(m.BarraViga, 2 * 5 + 3);
+  EXPECT_EQ(m.Materiales[5][5], 1);
+  EXPECT_DOUBLE_EQ(m.Materiales[5][4], 25.0 * 40);  // the axial stiffness stays
+  EXPECT_NEAR(m.Materiales[7][5], 208333.333, 1e-3);
+  EXPECT_NEAR(m.Materiales[4][5], 30 * 35.0 * 35 * 35 / 12, 1e-6);
+  EXPECT_DOUBLE_EQ(m.Materiales[1][2], 3e5);  // E/10
+  int b = 4 * 5;
+  for (int linea = 2; linea <= 5; ++linea)
+    for (int j = 4; j >= 1; --j) {
+      const bool izq = linea <= 3, sobre = j <= 2;
+      const int esperado = izq ? (sobre ? 5 : 4) : (sobre ? 7 : 6);
+      EXPECT_EQ(m.Barras[++b][3], esperado) << linea << " " << j;
+    }
+}
+
+TEST_F(PorticoTest, TimberHoldsEveryNodeAgainstTranslation) {
+  EntradaPortico e = PorticoMarco(2, 2);
+  e.tipo = TipoVigaReg::Madera;
+  e.pilar_sup_izq = e.pilar_sup_der = true;  // not read for timber
+  e.planta = 1;
+  const ModeloPortico m = ConstruyeModeloPortico(e);
+  for (int n = 1; n <= m.NNodos; ++n) {
+    EXPECT_EQ(m.Coacciones[n][1], 0);
+    EXPECT_EQ(m.Coacciones[n][2], 0);
+  }
+  for (int k = 4; k <= 7; ++k) EXPECT_EQ(m.Materiales[k][5], 1) << k;
+  EXPECT_EQ(m.Coacciones[7][3], kGdlLibre);  // rotation of a column top stays free
+}
+
+TEST_F(PorticoTest, TipLoadsAboveGroundOnlyAndQOnEveryBeam) {
+  // Two floors above ground and two basements: rows 0 and 1 take the tip
+  // loads; the ground floor and basement 1 (rows 2, 3) carry q only.
+  EntradaPortico e = PorticoMarco(2, 2, 2);
+  e.cotas = {1, 5, 5, 0, 0, 2};
+  e.P_vuelo_izq = 1.5;
+  e.P_vuelo_der = 2.5;
+  const ModeloPortico m = ConstruyeModeloPortico(e);
+  const int fila = 5, vigas = 4;
+  for (int r = 0; r < 4; ++r) {
+    EXPECT_DOUBLE_EQ(m.CargasNodos[fila * r + 1][2], r < 2 ? -1.5 : 0.0) << r;
+    EXPECT_DOUBLE_EQ(m.CargasNodos[fila * (r + 1)][2], r < 2 ? -2.5 : 0.0) << r;
+    const double largos[] = {0, 1, 5, 5, 2};
+    for (int i = 1; i <= vigas; ++i) {
+      EXPECT_DOUBLE_EQ(m.CargasBarras[r * vigas + i][1], -2.0);
+      EXPECT_DOUBLE_EQ(m.CargasBarras[r * vigas + i][2], largos[i]);
+    }
+  }
+  for (int b = 4 * vigas + 1; b <= m.NBarras; ++b) EXPECT_EQ(m.CargasBarras[b][1], 0);
+}
+
+// ---------------------------------------------------------------------------
+// Frames worked by hand: q = 2 t/m, L = 6 m, beam 30 x 40, storeys 3 m, roof.
+
+struct PorticoCasoMano {
+  const char* nombre;
+  EntradaPortico e;
+  float MomIzq, MomVano, MomDer, CorIzq, CorDer, GiroIzq, GiroDer;
+};
+
+TEST_F(PorticoTest, FramesWorkedByHand) {
+  // (a) Columns 1000 x 1000 clamp the beam: -wL^2/12 = -2*36/12 = -6 at
+  // both ends, wL^2/24 = 3 at mid-span (section 6), shears -+wL/2 = -+6,
+  // rotations below 5e-7 (6 / (4*3e6*833/3) ~ 2e-9) round to 0.
+  EntradaPortico a = PorticoMarco(3, 1);
+  a.pilares = {1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000};
+  // (b) Columns 30 x 30: slope-deflection without axial shortening,
+  // Ib = 0.3*0.4^3/12 = 0.0016, Ic = 0.3^4/12 = 0.000675,
+  // k = (Ib/L)/(Ic/H) = (0.0016/6)/(0.000675/3) = 1.1852,
+  // M = wL^2/12 * 2/(2 + k) = 6 * 0.62791 = 3.767; the band solution with
+  // the columns' shortening gives 3.7596 -> -3.76 (within 0.5 %).
+  // Span: wL^2/8 - 3.76 = 9 - 3.76 = 5.24. Shears by symmetry -+6.
+  // theta = 6 / (2EIb/L + 4EIc/H) = 6 / (1600 + 2700) = 0.001395 (band
+  // 0.0014003 -> 0.001400), clockwise at the left end.
+  EntradaPortico b = PorticoMarco(3, 1);
+  // (c) Timber C24 (E0,mean 11 kN/mm2 -> 1.1e6 t/m2), beam 20 x 40, two
+  // spans, two storeys, first span. Translations held, 1 cm4 columns: a
+  // continuous beam on rigid supports. Three-moment equation with equal
+  // spans: MB = -wL^2/8 = -9; left reaction wL/2 + MB/L = 6 - 1.5 = 4.5,
+  // right end shear 6 + 1.5 = 7.5. Sections at x = 0.6 k: M = 4.5x - x^2,
+  // largest at section 5 (x = 2.4): 10.8 - 5.76 = 5.04 (the true maximum
+  // 5.0625 at x = 2.25 is no section). Left end: the 1 cm4 column takes
+  // 4*1.1e6*1e-8/3 * 0.00767 ~ -0.0001 -> 0. theta_A = wL^3/(48EI) with
+  // I = 0.2*0.4^3/12 = 0.00106667: 432/56320 = 0.0076705 -> -0.007670.
+  // theta_B = 0 by symmetry of the two spans.
+  EntradaPortico c = PorticoMarco(2, 2);
+  c.tipo = TipoVigaReg::Madera;
+  c.E = 1.1e6;
+  c.ancho_viga = 20;
+  // (d) No load at all: nothing moves.
+  EntradaPortico d = PorticoMarco(0, 3, 1);
+  d.cotas = {1.2, 5, 6, 7, 4, 0};
+  d.q = 0;
+  d.planta = 2;
+  d.vano = 2;
+  const PorticoCasoMano casos[] = {
+      {"a", a, -6.00f, 3.00f, -6.00f, -6.00f, 6.00f, 0, 0},
+      {"b", b, -3.76f, 5.24f, -3.76f, -6.00f, 6.00f, -0.001400f, 0.001400f},
+      {"c", c, 0.00f, 5.04f, -9.00f, -4.50f, 7.50f, -0.007670f, 0},
+      {"d", d, 0, 0, 0, 0, 0, 0, 0},
+  };
+  for (const PorticoCasoMano& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    const ResultadoPortico r = Portico(k.e);
+    ASSERT_EQ(r.error, 0) << r.mensaje;
+    EXPECT_EQ(r.MomIzq, k.MomIzq);
+    EXPECT_EQ(r.MomVano, k.MomVano);
+    EXPECT_EQ(r.MomDer, k.MomDer);
+    EXPECT_EQ(r.CorIzq, k.CorIzq);
+    EXPECT_EQ(r.CorDer, k.CorDer);
+    EXPECT_EQ(r.GiroIzq, k.GiroIzq);
+    EXPECT_EQ(r.GiroDer, k.GiroDer);
+    for (float v : {r.MomIzq, r.MomVano, r.MomDer, r.CorIzq, r.CorDer, r.GiroIzq, r.GiroDer})
+      if (v == 0) {
+        EXPECT_FALSE(std::signbit(v)) << "no -0 reaches a box";
+      }
+  }
+}
+
+TEST_F(PorticoTest, SectionsAndRoundingOfTheBandSolution) {
+  // Frame (b) before rounding: the middle section is wL^2/8 + M_end, and the
+  // largest section moment is the first of the equal ones.
+  EntradaPortico e = PorticoMarco(3, 1);
+  ModeloPortico m = ConstruyeModeloPortico(e);
+  const SolucionPortico s = ResuelvePortico(m);
+  ASSERT_FALSE(s.singular);
+  EXPECT_NEAR(s.EsfSecciones[1][3], -3.7596, 5e-5);
+  EXPECT_NEAR(s.EsfSecciones[6][3], 9 + s.EsfSecciones[1][3], 1e-9);
+  EXPECT_NEAR(m.Coacciones[2][3], -0.0014003, 5e-8);
+  // Fixed degrees of freedom come out exactly 0, whatever load they held.
+  const ModeloPortico codigos = ConstruyeModeloPortico(e);
+  for (int n = 1; n <= m.NNodos; ++n)
+    for (int c = 1; c <= 3; ++c) {
+      if (codigos.Coacciones[n][c] == 0) {
+        EXPECT_EQ(m.Coacciones[n][c], 0.0);
+      }
+    }
+}
+
+TEST_F(PorticoTest, LargestSpanMomentMayBeAnEndValue) {
+  // A heavy tip load on a right cantilever of a one-span frame, q = 0: the
+  // beam hogs along its length and the largest (least negative) section is
+  // its left end, which MomVano then repeats.
+  EntradaPortico e = PorticoMarco(3, 1);
+  e.q = 0;
+  e.cotas[5] = 2;
+  e.P_vuelo_der = 10;
+  const ResultadoPortico r = Portico(e);
+  ASSERT_EQ(r.error, 0);
+  EXPECT_LT(r.MomDer, r.MomIzq);
+  EXPECT_EQ(r.MomVano, r.MomIzq);
+}
+
+// ---------------------------------------------------------------------------
+// An independent solve: the full stiffness matrix assembled from the global
+// frame-element matrix T' k T, the fixed degrees of freedom removed, Gauss
+// with partial pivoting; beam end forces from k u minus the fixed-end loads.
+// Lengths and inertias are held in single precision, as in the classic
+// model, so that both solutions work on the same numbers.
+
+struct PorticoSolucionDensa {
+  std::vector<double> u;  // by equation 3*(n-1)+c, from 1
+  double MomIzq, MomDer, CorIzq, CorDer;
+};
+
+PorticoSolucionDensa PorticoResuelveDenso(const ModeloPortico& m, const EntradaPortico& e) {
+  const int N = 3 * m.NNodos;
+  std::vector<std::vector<double>> K(N + 1, std::vector<double>(N + 1, 0.0));
+  std::vector<double> F(N + 1, 0.0);
+  struct Elem {
+    double k[6][6];  // local
+    double T[6][6];
+    int eq[6];
+    float L;
+    double cs;
+  };
+  const auto elemento = [&](int b) {
+    Elem el{};
+    const int n1 = m.Barras[b][1], n2 = m.Barras[b][2], mat = m.Barras[b][3];
+    const double dx = m.CoordNodos[n2][1] - m.CoordNodos[n1][1];
+    const double dy = m.CoordNodos[n2][2] - m.CoordNodos[n1][2];
+    el.L = static_cast<float>(std::sqrt(dx * dx + dy * dy));
+    const double L = el.L, c = dx / L, s = dy / L;
+    el.cs = c;
+    const double E = m.Materiales[mat][2] * 10;           // t/m2
+    const double A = m.Materiales[mat][4] * 1e-4;          // m2
+    const double I = static_cast<float>(m.Materiales[mat][5]) * 1e-8;  // m4
+    const double EA = E * A / L, EI = E * I;
+    const double k[6][6] = {
+        {EA, 0, 0, -EA, 0, 0},
+        {0, 12 * EI / (L * L * L), 6 * EI / (L * L), 0, -12 * EI / (L * L * L), 6 * EI / (L * L)},
+        {0, 6 * EI / (L * L), 4 * EI / L, 0, -6 * EI / (L * L), 2 * EI / L},
+        {-EA, 0, 0, EA, 0, 0},
+        {0, -12 * EI / (L * L * L), -6 * EI / (L * L), 0, 12 * EI / (L * L * L), -6 * EI / (L * L)},
+        {0, 6 * EI / (L * L), 2 * EI / L, 0, -6 * EI / (L * L), 4 * EI / L}};
+    std::copy(&k[0][0], &k[0][0] + 36, &el.k[0][0]);
+    for (int h = 0; h < 2; ++h) {
+      el.T[3 * h][3 * h] = c, el.T[3 * h][3 * h + 1] = s;
+      el.T[3 * h + 1][3 * h] = -s, el.T[3 * h + 1][3 * h + 1] = c;
+      el.T[3 * h + 2][3 * h + 2] = 1;
+    }
+    for (int i = 0; i < 3; ++i) el.eq[i] = 3 * (n1 - 1) + i + 1, el.eq[3 + i] = 3 * (n2 - 1) + i + 1;
+    return el;
+  };
+  // Equivalent nodal loads of a uniform load w (global y, up positive) on a
+  // horizontal bar: wL/2 at each end, wL^2/12 and -wL^2/12 times the
+  // direction cosine (lever arms are horizontal projections; the cosine of
+  // a single-precision length is 1 only to within 1e-7).
+  const auto equivalentes = [](double w, double L, double cs, double out[6]) {
+    const double M = w * L * L / 12 * cs;
+    const double v[6] = {0, w * L / 2, M, 0, w * L / 2, -M};
+    std::copy(v, v + 6, out);
+  };
+  for (int b = 1; b <= m.NBarras; ++b) {
+    if (m.Barras[b][3] == 0) continue;
+    const Elem el = elemento(b);
+    double kg[6][6] = {};
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 6; ++j)
+        for (int p = 0; p < 6; ++p)
+          for (int q = 0; q < 6; ++q) kg[i][j] += el.T[p][i] * el.k[p][q] * el.T[q][j];
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 6; ++j) K[el.eq[i]][el.eq[j]] += kg[i][j];
+    if (b <= m.NPisos * (m.NVanos + 2)) {  // beam bars carry q, typed downward
+      double f[6];
+      equivalentes(-e.q, el.L, el.cs, f);
+      for (int i = 0; i < 6; ++i) F[el.eq[i]] += f[i];
+    }
+  }
+  // Tip loads on the levels above the ground floor.
+  const int fila = m.NVanos + 3;
+  for (int r = 0; r < e.Nplan; ++r) {
+    if (e.cotas[0] > 0) F[3 * (fila * r) + 2] -= e.P_vuelo_izq;
+    if (m.NVanos < 5 && e.cotas[5] > 0) F[3 * (fila * (r + 1) - 1) + 2] -= e.P_vuelo_der;
+  }
+  // Free equations only.
+  std::vector<int> libres;
+  for (int n = 1; n <= m.NNodos; ++n)
+    for (int c = 1; c <= 3; ++c)
+      if (m.Coacciones[n][c] != 0) libres.push_back(3 * (n - 1) + c);
+  const int nl = static_cast<int>(libres.size());
+  std::vector<std::vector<long double>> A(nl, std::vector<long double>(nl + 1));
+  for (int i = 0; i < nl; ++i) {
+    for (int j = 0; j < nl; ++j) A[i][j] = K[libres[i]][libres[j]];
+    A[i][nl] = F[libres[i]];
+  }
+  for (int col = 0; col < nl; ++col) {
+    int piv = col;
+    for (int i = col + 1; i < nl; ++i)
+      if (std::fabs(A[i][col]) > std::fabs(A[piv][col])) piv = i;
+    std::swap(A[col], A[piv]);
+    for (int i = col + 1; i < nl; ++i) {
+      const long double f = A[i][col] / A[col][col];
+      for (int j = col; j <= nl; ++j) A[i][j] -= f * A[col][j];
+    }
+  }
+  PorticoSolucionDensa s;
+  s.u.assign(N + 1, 0.0);
+  std::vector<long double> x(nl);
+  for (int i = nl - 1; i >= 0; --i) {
+    long double v = A[i][nl];
+    for (int j = i + 1; j < nl; ++j) v -= A[i][j] * x[j];
+    x[i] = v / A[i][i];
+    s.u[libres[i]] = static_cast<double>(x[i]);
+  }
+  // End forces of the chosen beam (horizontal: local = global): k u minus
+  // the equivalent loads. A sagging section moment is the opposite of the
+  // counterclockwise end moment at the left end and equal to it at the
+  // right; the section shear is -dM/dx.
+  const Elem el = elemento(m.BarraViga);
+  double ue[6], f[6], fe[6];
+  for (int i = 0; i < 6; ++i) ue[i] = s.u[el.eq[i]];
+  equivalentes(-e.q, el.L, el.cs, fe);
+  for (int i = 0; i < 6; ++i) {
+    f[i] = -fe[i];
+    for (int j = 0; j < 6; ++j) f[i] += el.k[i][j] * ue[j];
+  }
+  s.MomIzq = -f[2];
+  s.MomDer = f[5];
+  s.CorIzq = -f[1];
+  s.CorDer = f[4];
+  return s;
+}
+
+TEST_F(PorticoTest, BandSolutionAgreesWithADenseSolveOnRandomFrames) {
+  std::mt19937 gen(20261213);
+  const auto uni = [&](double a, double b) { return std::uniform_real_distribution<>(a, b)(gen); };
+  const auto ent = [&](int a, int b) { return std::uniform_int_distribution<>(a, b)(gen); };
+  for (int caso = 0; caso < 10; ++caso) {
+    SCOPED_TRACE(caso);
+    EntradaPortico e;
+    e.lista_tramos = caso % 4;  // 5, 3, 2 and 1 spans
+    const int nv = e.lista_tramos == 0 ? 5 : 4 - e.lista_tramos;
+    for (double& c : e.cotas) c = uni(2, 8);
+    e.cotas[0] = caso % 2 ? uni(0.5, 2.5) : 0;
+    e.cotas[5] = caso % 3 ? uni(0.5, 2.5) : 0;
+    e.Nplan = ent(1, 6);
+    e.Nsot = ent(0, std::min(2, 8 - e.Nplan));
+    if (caso == 0) e.Nplan = 1, e.Nsot = 0;
+    if (caso == 1) e.Nplan = 6, e.Nsot = 2;
+    for (int r = 0; r < e.Nplan + e.Nsot; ++r) e.alturas[r] = static_cast<float>(uni(2.5, 4));
+    e.planta = ent(0, e.Nplan + e.Nsot - 1);
+    e.vano = ent(1, std::min(3, nv));
+    e.q = uni(0.5, 5);
+    e.P_vuelo_izq = uni(0, 5);
+    e.P_vuelo_der = uni(0, 5);
+    e.ancho_viga = uni(20, 60), e.canto_viga = uni(25, 70);
+    for (double& p : e.pilares) p = uni(20, 60);
+    e.tipo = static_cast<TipoVigaReg>(caso % 3);
+    e.E = e.tipo == TipoVigaReg::Madera ? 1.1e6 : 3e6;
+    e.pilar_sup_izq = ent(0, 1), e.pilar_sup_der = ent(0, 1);
+
+    const ModeloPortico m0 = ConstruyeModeloPortico(e);
+    const PorticoSolucionDensa d = PorticoResuelveDenso(m0, e);
+    ModeloPortico m = m0;
+    const SolucionPortico s = ResuelvePortico(m);
+    ASSERT_FALSE(s.singular);
+    double umax = 0;
+    for (double v : d.u) umax = std::max(umax, std::fabs(v));
+    // Storeys above a beam end without a column keep 1 cm4 columns there,
+    // whose sway stiffness (12*3e6*1e-8/3^3 ~ 0.013 t/m against axial
+    // stiffnesses of 1e5 t/m) makes horizontal displacements conditioned
+    // near 1e7: any two sound solvers agree on them to about 1e-9 only
+    // relative to the largest displacement, so those get 1e-8.
+    for (int n = 1; n <= m.NNodos; ++n)
+      for (int c = 1; c <= 3; ++c)
+        EXPECT_NEAR(m.Coacciones[n][c], d.u[3 * (n - 1) + c], (c == 1 ? 1e-8 : 1e-9) * umax)
+            << n << "," << c;
+    const double fmax = std::max({std::fabs(d.MomIzq), std::fabs(d.MomDer), std::fabs(d.CorIzq),
+                                  std::fabs(d.CorDer)});
+    EXPECT_NEAR(s.EsfSecciones[1][3], d.MomIzq, 1e-9 * fmax);
+    EXPECT_NEAR(s.EsfSecciones[11][3], d.MomDer, 1e-9 * fmax);
+    EXPECT_NEAR(s.EsfSecciones[1][2], d.CorIzq, 1e-9 * fmax);
+    EXPECT_NEAR(s.EsfSecciones[11][2], d.CorDer, 1e-9 * fmax);
+  }
+}
+
+TEST_F(PorticoTest, MiddleSpanOfASymmetricFrameIsSymmetric) {
+  EntradaPortico e = PorticoMarco(1, 4, 1);
+  e.cotas = {1.5, 5, 6.5, 5, 0, 1.5};
+  e.P_vuelo_izq = e.P_vuelo_der = 2;
+  e.pilares = {30, 40, 30, 40, 25, 30, 25, 30};
+  e.pilar_sup_izq = e.pilar_sup_der = true;
+  e.planta = 2;
+  e.vano = 2;
+  const ResultadoPortico r = Portico(e);
+  ASSERT_EQ(r.error, 0);
+  EXPECT_EQ(r.MomIzq, r.MomDer);
+  EXPECT_EQ(r.CorIzq, -r.CorDer);
+  EXPECT_EQ(r.GiroIzq, -r.GiroDer);
+  EXPECT_LT(r.MomIzq, 0);
+  EXPECT_GT(r.MomVano, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Refusals: each names its message; nothing else of the result counts.
+
+TEST_F(PorticoTest, InputTheFrameCannotTakeIsRefusedNamingTheValue) {
+  struct Caso {
+    const char* nombre;
+    void (*cambia)(EntradaPortico&);
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"span 2 = 0", [](EntradaPortico& e) { e.cotas[2] = 0; }, "M868\rM1744 2: 0"},
+      {"negative left cantilever", [](EntradaPortico& e) { e.cotas[0] = -1.5; },
+       "M868\rM1742: -1.5"},
+      {"right cantilever", [](EntradaPortico& e) { e.cotas[5] = -2; }, "M868\rM1743: -2"},
+      {"storey under level 1", [](EntradaPortico& e) { e.alturas[1] = 0; }, "M868\rM1745 M1 2: 0"},
+      {"beam width", [](EntradaPortico& e) { e.ancho_viga = 0; }, "M868\rM1746: 0 x 40"},
+      {"beam depth", [](EntradaPortico& e) { e.canto_viga = 0; }, "M868\rM1746: 30 x 0"},
+      {"left column below", [](EntradaPortico& e) { e.pilares[1] = 0; }, "M868\rM1747: 30 x 0"},
+      {"right column below", [](EntradaPortico& e) { e.pilares[2] = 0; }, "M868\rM1748: 0 x 30"},
+      {"left column above", [](EntradaPortico& e) { e.pilares[4] = 0; }, "M868\rM1749: 0 x 30"},
+      {"right column above", [](EntradaPortico& e) { e.pilares[7] = -5; },
+       "M868\rM1755: 30 x -5"},
+      {"modulus", [](EntradaPortico& e) { e.E = 0; }, "M868\rM1756"},
+      {"load not a number", [](EntradaPortico& e) { e.q = std::nan(""); }, "M868"},
+      {"span beyond single precision", [](EntradaPortico& e) { e.cotas[1] = 1e300; }, "M868"},
+      {"no stiffness", [](EntradaPortico& e) { e.pilares = {1e-3, 1e-3, 1e-3, 1e-3, 1e-3, 1e-3, 1e-3, 1e-3}; },
+       "M867"},
+      {"foundation level", [](EntradaPortico& e) { e.planta = 3; }, "M1741"},
+      {"level beyond the list", [](EntradaPortico& e) { e.planta = 4; }, "M1757"},
+      {"negative level", [](EntradaPortico& e) { e.planta = -1; }, "M1757"},
+      {"list position", [](EntradaPortico& e) { e.lista_tramos = 4; }, "M1757"},
+      {"span beyond the frame", [](EntradaPortico& e) { e.vano = 3; }, "M1757"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    // Two spans, three levels with beams, level 1 (so that columns above
+    // exist), a 2 m right cantilever.
+    EntradaPortico e = PorticoMarco(2, 3);
+    e.cotas = {0, 6, 6, 6, 6, 2};
+    e.planta = 1;
+    e.pilar_sup_izq = e.pilar_sup_der = true;
+    k.cambia(e);
+    const ResultadoPortico r = Portico(e);
+    EXPECT_EQ(r.error, -1);
+    EXPECT_EQ(r.mensaje, k.mensaje);
+    EXPECT_EQ(r.titulo, std::string(k.mensaje) == "M867" ? "" : "Portico");
+  }
+}
+
+TEST_F(PorticoTest, UnusedSectionsAndSpansAreNotChecked) {
+  // Roof chosen: the columns above are no bars of the model; one span: the
+  // boxes of spans 2..4 are not read; no right cantilever: its box is 0.
+  EntradaPortico e = PorticoMarco(3, 2);
+  e.pilares[4] = e.pilares[5] = e.pilares[6] = e.pilares[7] = 0;
+  e.cotas = {0, 6, 0, -1, 0, 0};
+  EXPECT_EQ(Portico(e).error, 0);
+  // A work with no storey: every level is the foundation.
+  EntradaPortico v = PorticoMarco(3, 0);
+  EXPECT_EQ(Portico(v).mensaje, "M1741");
+}
+
+TEST_F(PorticoTest, NoInputGivesInfOrNaN) {
+  const double valores[] = {0, -1, 1e-30, 1e-7, 1e7, 1e30, 1e300, -1e300};
+  EntradaPortico base = PorticoMarco(1, 3, 1);
+  base.cotas = {1, 5, 6, 7, 8, 1.5};
+  base.planta = 2;
+  base.vano = 2;
+  base.P_vuelo_izq = base.P_vuelo_der = 1;
+  base.pilar_sup_izq = true;
+  std::vector<double EntradaPortico::*> escalares = {
+      &EntradaPortico::q,          &EntradaPortico::P_vuelo_izq, &EntradaPortico::P_vuelo_der,
+      &EntradaPortico::ancho_viga, &EntradaPortico::canto_viga,  &EntradaPortico::E};
+  int fallos = 0, resueltos = 0;
+  const auto comprueba = [&](const EntradaPortico& e) {
+    const ResultadoPortico r = Portico(e);
+    if (r.error != 0) {
+      EXPECT_EQ(r.error, -1);
+      EXPECT_FALSE(r.mensaje.empty());
+      ++fallos;
+      return;
+    }
+    ++resueltos;
+    for (float v : {r.MomIzq, r.MomVano, r.MomDer, r.CorIzq, r.CorDer, r.GiroIzq, r.GiroDer})
+      EXPECT_TRUE(std::isfinite(v));
+  };
+  for (double v : valores) {
+    SCOPED_TRACE(v);
+    for (auto campo : escalares) {
+      EntradaPortico e = base;
+      e.*campo = v;
+      comprueba(e);
+    }
+    for (int i = 0; i < 6; ++i) {
+      EntradaPortico e = base;
+      e.cotas[i] = v;
+      comprueba(e);
+    }
+    for (int i = 0; i < 8; ++i) {
+      EntradaPortico e = base;
+      e.pilares[i] = v;
+      comprueba(e);
+    }
+    for (int r = 0; r < 4; ++r) {
+      EntradaPortico e = base;
+      e.alturas[r] = static_cast<float>(std::clamp(v, -1e30, 1e30));
+      comprueba(e);
+    }
+  }
+  for (int lista = -1; lista <= 4; ++lista)
+    for (int planta = -1; planta <= 5; ++planta)
+      for (int vano = 0; vano <= 4; ++vano) {
+        EntradaPortico e = base;
+        e.lista_tramos = lista, e.planta = planta, e.vano = vano;
+        comprueba(e);
+      }
+  EXPECT_GT(fallos, 0);
+  EXPECT_GT(resueltos, 0);
+}
+
+}  // namespace
+}  // namespace zv
