@@ -15,6 +15,7 @@ namespace zv {
 namespace {
 
 using prueba::PlantaVivienda;
+using prueba::ResultadoMostrado;
 using prueba::VigaSimple;
 
 class CalcViga : public ::testing::Test {
@@ -37,7 +38,7 @@ TEST_F(CalcViga, ModeloDeCargasDeUnTramo) {
   // Equivalent load 8 M0 / L^2 = 2 gamma = 2.78. d = 0.50 - (0.025 + 0.008
   // + 0.012/2) = 0.461; face shear (5 - 2*0.15)*1.39 = 6.533; shear at
   // d + c/2 = 0.611 from the axis (5 - 2*0.611)*1.39 = 5.25142.
-  ResultadoViga r = Calc_viga(VigaSimple(), PlantaVivienda(), 2008, kSistemaTecnico);
+  ResultadoMostrado r = Calc_viga(VigaSimple(), PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CoefMayPonderado, kGamma, 1e-6);
   EXPECT_DOUBLE_EQ(r.RA, 5.0);
@@ -57,14 +58,14 @@ TEST_F(CalcViga, ModeloDeCargasDeUnTramo) {
   // The same loads typed in kN are divided by 10.
   EntradaViga si = VigaSimple();
   si.q1 = 20.0;
-  ResultadoViga rs = Calc_viga(si, PlantaVivienda(), 2008, kSistemaSI);
+  ResultadoMostrado rs = Calc_viga(si, PlantaVivienda(), 2008, kSistemaSI);
   ASSERT_TRUE(rs.calculado);
   EXPECT_NEAR(rs.MomMaxIso, r.MomMaxIso, 1e-9);
 
   // A load of 0 acts as 1e-8 t/m: tiny, positive, still a calculation.
   EntradaViga nula = VigaSimple();
   nula.q1 = 0.0;
-  ResultadoViga rn = Calc_viga(nula, PlantaVivienda(), 2008, kSistemaTecnico);
+  ResultadoMostrado rn = Calc_viga(nula, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(rn.calculado) << rn.rechazo;
   EXPECT_NEAR(rn.MomMaxIso, 1e-8 * 25.0 / 8.0 * kGamma, 1e-15);
 }
@@ -78,7 +79,7 @@ TEST_F(CalcViga, ExtremosContinuoYVoladizo) {
   e.extremo_izq = kExtremoContinuo;
   e.extremo_der = kExtremoVoladizo;
   e.P_voladizo_der = 4.0;
-  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_EQ(r.TipoTramo, 3);
   EXPECT_NEAR(r.MomExtIzq, 2.78 * 25.0 / 9.0, 1e-5);
@@ -111,7 +112,7 @@ TEST_F(CalcViga, ModeloDeCargasDeDosYTresTramos) {
   e.q1 = 1.0;
   e.q2 = 2.0;
   e.P1 = 3.0;
-  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.RA, 38.0 / 6.0, 1e-12);
   EXPECT_NEAR(r.RB, 40.0 / 6.0, 1e-12);
@@ -142,64 +143,64 @@ TEST_F(CalcViga, ModeloDeCargasDeDosYTresTramos) {
 TEST_F(CalcViga, RechazosSinCalculo) {
   struct Caso {
     const char* que;
-    void (*cambia)(EntradaViga&, DatosObraViga&);
+    void (*cambia)(EntradaViga&, DatosPlanta&);
     const char* mensaje;
   } casos[] = {
-      {"luz 0", [](EntradaViga& e, DatosObraViga&) { e.luz = 0; }, "#1680"},
-      {"ancho 0", [](EntradaViga& e, DatosObraViga&) { e.ancho = 0; }, "#1681"},
-      {"canto 0", [](EntradaViga& e, DatosObraViga&) { e.canto = 0; }, "#1681"},
+      {"luz 0", [](EntradaViga& e, DatosPlanta&) { e.luz = 0; }, "#1680"},
+      {"ancho 0", [](EntradaViga& e, DatosPlanta&) { e.ancho = 0; }, "#1681"},
+      {"canto 0", [](EntradaViga& e, DatosPlanta&) { e.canto = 0; }, "#1681"},
       // 3.9 cm of mechanical cover in a 3.9 cm depth
-      {"h = r", [](EntradaViga& e, DatosObraViga&) { e.canto = 3.9; }, "#1682"},
-      {"a > L", [](EntradaViga& e, DatosObraViga&) { e.tramos_carga = 2, e.long_carga1 = 5.5; },
+      {"h = r", [](EntradaViga& e, DatosPlanta&) { e.canto = 3.9; }, "#1682"},
+      {"a > L", [](EntradaViga& e, DatosPlanta&) { e.tramos_carga = 2, e.long_carga1 = 5.5; },
        "#1683"},
       {"a + b > L",
-       [](EntradaViga& e, DatosObraViga&) {
+       [](EntradaViga& e, DatosPlanta&) {
          e.tramos_carga = 3, e.long_carga1 = 3, e.long_carga2 = 2.5;
        },
        "#1683"},
       {"planta sin cargas",
-       [](EntradaViga&, DatosObraViga& o) {
+       [](EntradaViga&, DatosPlanta& o) {
          o.peso_propio = o.concargas = o.sobrecarga = o.tabiqueria = 0;
        },
        "#1684"},
       {"voladizo de 0",
-       [](EntradaViga& e, DatosObraViga&) { e.extremo_der = kExtremoVoladizo, e.long_der = 0; },
+       [](EntradaViga& e, DatosPlanta&) { e.extremo_der = kExtremoVoladizo, e.long_der = 0; },
        "#1685"},
       {"sin armadura superior izquierda",
-       [](EntradaViga& e, DatosObraViga&) { e.barras[0].num = 0, e.barras[1].activa = false; },
+       [](EntradaViga& e, DatosPlanta&) { e.barras[0].num = 0, e.barras[1].activa = false; },
        "#1686"},
       {"sin armadura inferior",
-       [](EntradaViga& e, DatosObraViga&) { e.barras[7].num = 0, e.barras[8].activa = false; },
+       [](EntradaViga& e, DatosPlanta&) { e.barras[7].num = 0, e.barras[8].activa = false; },
        "#1687"},
-      {"cercos sin separacion", [](EntradaViga& e, DatosObraViga&) { e.cercos[1].separacion = 0; },
+      {"cercos sin separacion", [](EntradaViga& e, DatosPlanta&) { e.cercos[1].separacion = 0; },
        "#1688"},
       {"forjados de luz 0",
-       [](EntradaViga& e, DatosObraViga&) {
+       [](EntradaViga& e, DatosPlanta&) {
          e.flexion_transversal = true, e.luz_forjado_izq = e.luz_forjado_der = 0;
        },
        "#1689"},
-      {"categoria H", [](EntradaViga&, DatosObraViga& o) { o.categoria_uso = "H"; }, "#1690"},
-      {"categoria vacia", [](EntradaViga&, DatosObraViga& o) { o.categoria_uso.clear(); },
+      {"categoria H", [](EntradaViga&, DatosPlanta& o) { o.categoria_uso = "H"; }, "#1690"},
+      {"categoria vacia", [](EntradaViga&, DatosPlanta& o) { o.categoria_uso.clear(); },
        "#1690"},
-      {"fck 0", [](EntradaViga& e, DatosObraViga&) { e.fck = 0; }, "#1691"},
+      {"fck 0", [](EntradaViga& e, DatosPlanta&) { e.fck = 0; }, "#1691"},
       // a 1 m span 50 cm deep between 30 cm columns: d + c/2 = 0.611 > L/2
-      {"cortante a un canto", [](EntradaViga& e, DatosObraViga&) { e.luz = 1.0; }, "#1692"},
-      {"carga negativa", [](EntradaViga& e, DatosObraViga&) { e.P2 = -1; }, "#1693"},
+      {"cortante a un canto", [](EntradaViga& e, DatosPlanta&) { e.luz = 1.0; }, "#1692"},
+      {"carga negativa", [](EntradaViga& e, DatosPlanta&) { e.P2 = -1; }, "#1693"},
       {"voladizo sin cortante",
-       [](EntradaViga& e, DatosObraViga&) {
+       [](EntradaViga& e, DatosPlanta&) {
          e.extremo_izq = kExtremoVoladizo, e.long_izq = 0.1, e.P_voladizo_izq = 0;
        },
        "#1695"},
-      {"tramos 4", [](EntradaViga& e, DatosObraViga&) { e.tramos_carga = 4; }, "#1696"},
-      {"valor desmesurado", [](EntradaViga& e, DatosObraViga&) { e.q2 = 1e300; }, "#1697"},
-      {"cota negativa", [](EntradaViga& e, DatosObraViga&) { e.pilar_ancho_der = -0.5; },
+      {"tramos 4", [](EntradaViga& e, DatosPlanta&) { e.tramos_carga = 4; }, "#1696"},
+      {"valor desmesurado", [](EntradaViga& e, DatosPlanta&) { e.q2 = 1e300; }, "#1697"},
+      {"cota negativa", [](EntradaViga& e, DatosPlanta&) { e.pilar_ancho_der = -0.5; },
        "#7\r#8"},
   };
   for (const auto& c : casos) {
     EntradaViga e = VigaSimple();
-    DatosObraViga o = PlantaVivienda();
+    DatosPlanta o = PlantaVivienda();
     c.cambia(e, o);
-    ResultadoViga r = Calc_viga(e, o, 2008, kSistemaTecnico);
+    ResultadoMostrado r = Calc_viga(e, o, 2008, kSistemaTecnico);
     EXPECT_FALSE(r.calculado) << c.que;
     EXPECT_EQ(r.rechazo, c.mensaje) << c.que;
     EXPECT_EQ(r.titulo_rechazo, "#9") << c.que;
@@ -208,13 +209,15 @@ TEST_F(CalcViga, RechazosSinCalculo) {
 }
 
 TEST_F(CalcViga, DurabilidadSoloEnEhe08) {
+  // Cover "NO" under EHE-08: refused like any other input, titled as the
+  // window titles it; nothing is computed.
   EntradaViga e = VigaSimple();
   e.indice_recub = 9;
-  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   EXPECT_FALSE(r.calculado);
-  EXPECT_TRUE(r.durabilidad);
-  EXPECT_EQ(r.rechazo, "Hormigón incompatible por durabilidad");
+  EXPECT_EQ(r.rechazo, "#1871");
   EXPECT_EQ(r.titulo_rechazo, "#29");
+  EXPECT_TRUE(r.avisos.empty() && r.TxtRes1.empty());
   // Under EHE-98 the nominal cover is 0 and the check runs:
   // r = 0 + 0.008 + 0.006 = 0.014.
   r = Calc_viga(e, PlantaVivienda(), 1998, kSistemaTecnico);
@@ -247,7 +250,7 @@ TEST_F(CalcViga, AvisoDeSeparacionEnElTexto) {
   EntradaViga e = VigaSimple();
   e.barras[1].diametro = 14;
   e.cercos[0].separacion = 30;
-  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CantoUtil, 0.46, 1e-12);
   EXPECT_NEAR(r.CortUltCompresion, 69.0, 1e-3);
@@ -274,9 +277,9 @@ TEST_F(CalcViga, EquilibrioDeLosDosApoyos) {
       {1.20, 1.20, 1.20, {}},
   };
   for (const auto& c : casos) {
-    std::vector<std::string> avisos;
+    std::vector<Aviso> avisos;
     EXPECT_DOUBLE_EQ(CombinaCortante(c.izq, c.der, avisos), c.coef);
-    EXPECT_EQ(avisos, c.avisos) << c.izq << " " << c.der;
+    EXPECT_EQ(TextosAvisosViga(avisos), c.avisos) << c.izq << " " << c.der;
   }
 }
 
@@ -332,24 +335,24 @@ TEST_F(CalcViga, EsbeltezLimite) {
 
   // EHE-08 formula, fck = 25 (sqrt 5), rho0 = 0.005, B 500 S (51000/Fyk = 1):
   // rho = rho0: 11 + 1.5*5*0.005/0.005 + 0 = 18.5.
-  std::vector<std::string> avisos;
-  EXPECT_NEAR(EsbeltezFormula(1.0, 0.005, 0.0, 2500, 51000, avisos), 18.5, 1e-9);
+  bool separadas = false;
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.005, 0.0, 2500, 51000, separadas), 18.5, 1e-9);
   // rho = 0.0025 < rho0, K = 1.3: 1.3*[11 + 1.5*5*2 + 3.2*5*(2 - 1)^1.5]
   // = 1.3*(11 + 15 + 16) = 54.6.
-  EXPECT_NEAR(EsbeltezFormula(1.3, 0.0025, 0.0, 2500, 51000, avisos), 54.6, 1e-9);
+  EXPECT_NEAR(EsbeltezFormula(1.3, 0.0025, 0.0, 2500, 51000, separadas), 54.6, 1e-9);
   // rho = 0.01 > rho0, rho' = 0.002, B 400 S: [11 + 1.5*5*0.005/0.008 +
   // 5*sqrt(0.4)/12] * 51000/41000 = (11 + 4.6875 + 0.263523)*1.243902 = 19.84152.
-  EXPECT_NEAR(EsbeltezFormula(1.0, 0.01, 0.002, 2500, 41000, avisos), 19.84152, 1e-5);
-  EXPECT_TRUE(avisos.empty());
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.01, 0.002, 2500, 41000, separadas), 19.84152, 1e-5);
+  EXPECT_FALSE(separadas);
   // Equal ratios 0.01: rho becomes 0.11; 11 + 1.5*5*0.005/0.1 +
-  // 5*sqrt(0.01/0.005)/12 = 11 + 0.375 + 0.589256 = 11.964256; message 1415.
-  EXPECT_NEAR(EsbeltezFormula(1.0, 0.01, 0.01, 2500, 51000, avisos), 11.964256, 1e-6);
-  EXPECT_EQ(avisos, std::vector<std::string>{"#1415"});
+  // 5*sqrt(0.01/0.005)/12 = 11 + 0.375 + 0.589256 = 11.964256; the ratios were separated.
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.01, 0.01, 2500, 51000, separadas), 11.964256, 1e-6);
+  EXPECT_TRUE(separadas);
   // More compression steel (0.012) than tension steel (0.008): read as
   // equal at 0.008, then separated: 11 + 0.375 + 5*sqrt(1.6)/12 = 11.902046.
-  avisos.clear();
-  EXPECT_NEAR(EsbeltezFormula(1.0, 0.008, 0.012, 2500, 51000, avisos), 11.902046, 1e-6);
-  EXPECT_EQ(avisos.size(), 1u);
+  separadas = false;
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.008, 0.012, 2500, 51000, separadas), 11.902046, 1e-6);
+  EXPECT_TRUE(separadas);
 }
 
 TEST_F(CalcViga, AberturaMaximaPorExposicion) {
@@ -395,7 +398,7 @@ TEST_F(CalcViga, FlexionTransversalDeLosCercos) {
   e.pilar_ancho_izq = e.pilar_ancho_der = 20;
   e.flexion_transversal = true;
   e.cercos = {ZonaCercos{1, 6, 30}, ZonaCercos{1, 8, 20}, ZonaCercos{1, 8, 10}};
-  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_TRUE(r.LbFlexTrans);
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#911"), 1);
@@ -421,13 +424,13 @@ TEST_F(CalcViga, HormigonPorDebajoDe25) {
   EntradaViga e = VigaSimple();
   e.fck = 2000;
   e.barras[2] = {2, 20, false};
-  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#1694"), 1);
   // Group 2 is never needed (A2 = 0): length = 1.008 + shift.
   EntradaViga e25 = e;
   e25.fck = 2500;
-  ResultadoViga r25 = Calc_viga(e25, PlantaVivienda(), 2008, kSistemaTecnico);
+  ResultadoMostrado r25 = Calc_viga(e25, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r25.calculado);
   EXPECT_TRUE(r25.avisos.empty());
   EXPECT_EQ(r.TxLv[2], TextoLongitud(1.008 + r.Decalaje));
@@ -444,7 +447,7 @@ TEST_F(CalcViga, CuantiasMinimasConSuPorcentaje) {
   EntradaViga e = VigaSimple();
   e.barras[0] = {1, 6, true};
   e.barras[1].activa = false;
-  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   const std::vector<std::string> minimos(r.avisos.begin(), r.avisos.begin() + 3);
   EXPECT_EQ(minimos, (std::vector<std::string>{"#441    ( 12.53% )", "#446( 6.73% )",
@@ -474,15 +477,16 @@ TEST_F(CalcViga, RamasDeCercosMuySeparadas) {
   EXPECT_TRUE(RamasCercosSeparadas(e));
 }
 
-// The texts of every message the check uses are in the Spanish pack.
+// The texts of every message the check leaves (by number) and its window
+// layer writes are in the Spanish pack.
 TEST(CalcVigaMensajes, TodosTienenTexto) {
   std::set<int> usados;
-  for (const char* f : {"/concrete/calc_viga.cpp"}) {
+  for (const char* f : {"/concrete/calc_viga.cpp", "/concrete/viga_textos.cpp"}) {
     std::ifstream in(std::string(ZEL_SOURCE_DIR) + f);
     std::string s((std::istreambuf_iterator<char>(in)), {});
-    std::regex re("Msg\\((\\d+)\\)");
+    std::regex re("(?:Msg|Avisa|Refusa)\\((\\d+)|\\{(\\d+), \\{\\}\\}");
     for (auto it = std::sregex_iterator(s.begin(), s.end(), re); it != std::sregex_iterator(); ++it)
-      usados.insert(std::stoi((*it)[1]));
+      usados.insert(std::stoi((*it)[1].matched ? (*it)[1].str() : (*it)[2].str()));
   }
   ASSERT_GT(usados.size(), 50u);
   std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/data/lng/Español/MsgZelva.txt",
@@ -498,6 +502,30 @@ TEST(CalcVigaMensajes, TodosTienenTexto) {
     ASSERT_LE(n, static_cast<int>(lineas.size())) << n;
     EXPECT_FALSE(lineas[n - 1].empty()) << "Msg(" << n << ") has no text";
   }
+}
+
+// The check reads its arguments only: the user's separator and the message
+// texts change the window's texts, never the result (numbers, and message
+// numbers with their values).
+TEST(CalcVigaPura, NiSeparadorNiTextosCambianElResultado) {
+  const std::string sep = SepDecimal, m451 = Msg(451);
+  EntradaViga e = VigaSimple();
+  e.cercos[1].separacion = 31;  // a spacing warning with its value
+  SepDecimal = ".";
+  Msg(451) = "uno";
+  const ResultadoViga a = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  SepDecimal = ",";
+  Msg(451) = "otro";
+  const ResultadoViga b = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  SepDecimal = sep;
+  Msg(451) = m451;
+  ASSERT_TRUE(a.calculado && b.calculado);
+  EXPECT_EQ(a.avisos, b.avisos);
+  EXPECT_EQ(a.LongBarras, b.LongBarras);
+  EXPECT_EQ(a.CoefFlexion, b.CoefFlexion);
+  // d = 0.461 (30 x 50, 25 mm cover, o 8 stirrups, o 12 bars): the middle
+  // zone's limit min(75*0.461 = 34.6, 30) = 30 cm travels as a value.
+  EXPECT_NE(std::find(a.avisos.begin(), a.avisos.end(), Aviso{454, {30.0}}), a.avisos.end());
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/aviso.h"
+#include "core/datos_planta.h"
+
 namespace zv {
 
 // What lies beyond a support (the three states of the end boxes).
@@ -79,40 +82,21 @@ struct EntradaViga {
   int particion = 0;               // partitions: 0 ordinary, 1 fragile, 2 none
 };
 
-// The chosen floor of the building data (t/m2) and what the deflection needs
-// of the building's load stages.
-struct DatosObraViga {
-  double peso_propio = 0;          // self weight
-  double concargas = 0;            // other permanent loads
-  double sobrecarga = 0;           // use load
-  double tabiqueria = 0;           // partitions (snow on the roof)
-  bool cubierta = false;           // the roof: its partition entry is snow, a variable load
-  std::string categoria_uso;       // "A" .. "G"
-  // Load stages (1..10; index 0 unused): ages in days of self weight,
-  // partitions, other permanent and use loads, then (5) and (6) as the check
-  // sets them, then the time-dependent coefficients of the four ages.
-  std::array<double, 11> escalones{};
-  double coef_arido = 1;
-  double coef_beta = 1;
-};
-
 inline constexpr int kSistemaSI = 0;
 inline constexpr int kSistemaTecnico = 1;
 
 // Everything the check produces. Values are in technical units (t, m).
 struct ResultadoViga {
-  // A refusal: nothing below is meaningful. `durabilidad` marks the one
-  // refusal after which the window still saves its data.
+  // A refusal: nothing below is meaningful. The message numbers of the
+  // refusal and of the warnings, with their values; the window writes the
+  // texts (concrete/viga_textos.h).
   bool calculado = false;
-  std::string rechazo;
-  std::string titulo_rechazo;
-  bool durabilidad = false;
+  Aviso rechazo;
 
-  // Window.
-  std::string TxtRes1, TxtRes2, TxtRes3, TxtRes4;
-  std::array<std::string, 9> TxLv{};  // 1..8
+  // Window: bar lengths (m, entries 1..8) and the three flags.
+  std::array<double, 9> LongBarras{};
   bool txtCort0 = false, txtCort1 = false, LbFlexTrans = false;
-  std::vector<std::string> avisos;    // in the order found
+  std::vector<Aviso> avisos;          // in the order found
 
   // Materials and section.
   double Fck = 0, Fyk = 0, Fcd = 0, Fyd = 0, CoefFcd = 0;
