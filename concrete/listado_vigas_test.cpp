@@ -350,8 +350,9 @@ TEST_P(ListadoVigas, MomentosDadosDistintivos) {
 // failure line and no "within limits" summary; a deflection too small to
 // form a ratio prints the "no deflection" text.
 // The SI beam's listing prints its own units and leaves the builder's global
-// unit texts as the fixture set them (technical).
+// unit texts as they were (technical).
 TEST_P(ListadoVigas, NoCambiaLasUnidadesGlobales) {
+  IniciaRtf(kSistemaTecnico);
   Viga v = VigaC();
   const auto l = Lista(v);
   EXPECT_EQ(UnidFuerza, "t.");
