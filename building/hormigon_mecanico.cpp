@@ -10,8 +10,6 @@
 
 namespace zv {
 
-float CoefArido = 1;
-float CoefBeta = 1;
 float ModuloHormigon = 0;
 
 namespace {

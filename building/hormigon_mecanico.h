@@ -7,15 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "core/datos_planta.h"
 #include "core/formulario.h"
 #include "core/numeros.h"
 
 namespace zv {
 
-// Factor of the aggregate on the modulus of elasticity (1 for quartzite).
-extern float CoefArido;
-// Factor of the age and hardening class on the modulus (1 at 28 days).
-extern float CoefBeta;
+// CoefArido and CoefBeta, the factors of the modulus this window leaves,
+// live with the per-floor work data every element check receives.
 // Secant modulus Ej of the last properties the user asked for, in t/m2
 // (Ej in N/mm2 x 100), the unit the concrete calculations work in.
 extern float ModuloHormigon;

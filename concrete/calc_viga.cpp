@@ -27,8 +27,6 @@ constexpr double kCargaNula = 1e-8;
 // Largest magnitude any typed number may have: far beyond any building, and
 // small enough that fourth powers of lengths and loads stay finite.
 constexpr double kMaximo = 1e6;
-// Design strength in stirrups, 400 N/mm2 in the suite's t/m2.
-constexpr double kFyCercosMax = 41000.0;
 
 // The plain number form of warning texts: a blank in place of the sign of a
 // value of 0 or more, a point as separator.
@@ -59,7 +57,7 @@ std::optional<Rechazo> Refusa(const std::string& t) { return Rechazo{t, false}; 
 
 // Everything the check would divide by, or take outside its meaning, is
 // refused here, before anything is computed.
-std::optional<Rechazo> Valida(const EntradaViga& e, const DatosObraViga& o, int ehe,
+std::optional<Rechazo> Valida(const EntradaViga& e, const DatosPlanta& o, int ehe,
                               int unidades) {
   if ((ehe != 1998 && ehe != 2008) || (unidades != kSistemaSI && unidades != kSistemaTecnico) ||
       e.tramos_carga < 1 || e.tramos_carga > 3 || e.extremo_izq < 0 || e.extremo_izq > 2 ||
@@ -135,7 +133,7 @@ std::optional<Rechazo> Valida(const EntradaViga& e, const DatosObraViga& o, int 
 
 struct Viga {
   const EntradaViga& e;
-  const DatosObraViga& o;
+  const DatosPlanta& o;
   int ehe;
   double uf;  // divisor of typed loads
   ResultadoViga& r;
@@ -194,17 +192,8 @@ void Viga::Materiales() {
   const double arido = o.coef_arido == 0.0 ? 1.0 : o.coef_arido;
   r.ModuloHormigon = 850000.0 * beta * arido * std::cbrt(e.fck / 100.0 + 8.0);
 
-  // Combination factors of CTE DB-SE Table 4.2 by use category.
-  switch (o.categoria_uso[0]) {
-    case 'A': case 'B': case 'F':
-      r.Psi0 = 0.7, r.Psi1 = 0.5, r.Psi2 = 0.3;
-      break;
-    case 'C': case 'D': case 'E':
-      r.Psi0 = 0.7, r.Psi1 = 0.7, r.Psi2 = 0.6;
-      break;
-    default:
-      r.Psi0 = r.Psi1 = r.Psi2 = 0.0;
-  }
+  const CoefPsi psi = CoefPsiUso(o.categoria_uso[0]);
+  r.Psi0 = psi.psi0, r.Psi1 = psi.psi1, r.Psi2 = psi.psi2;
   r.escalones = o.escalones;
   r.escalones[5] = 100.0 * r.Psi2;
   r.escalones[6] = 100.0 * (r.Psi1 - r.Psi2);
@@ -437,7 +426,7 @@ void Viga::Minimos() {
   if (r.FuerzaArmInf < inf / n) Aviso(Msg(444) + std::to_string(n) + Msg(445));
   // Geometric minimum, EHE art. 42.3.5 table (beams): 3.3 per thousand for
   // B 400 S, 2.8 for B 500 S.
-  const double rho = r.Fyk == 41000.0 ? 0.0033 : 0.0028;
+  const double rho = EsB400S(r.Fyk) ? 0.0033 : 0.0028;
   const double Fgeo = rho * b * h * r.Fyd;
   if (supIzq < Fgeo && apoyoIzq) Aviso(TextoCuantia(Msg(446), "(", supIzq, Fgeo));
   if (supDer < Fgeo && apoyoDer) Aviso(TextoCuantia(Msg(447), "(", supDer, Fgeo));
@@ -484,7 +473,7 @@ void Viga::CorteBarras() {
 
 void Viga::Cortante() {
   const double b = r.AnchoSeccion;
-  const double Vu1 = r.CortUltCompresion = 0.3 * r.Fcd * b * d;
+  const double Vu1 = r.CortUltCompresion = CortanteAgotamientoAlma(r.Fcd, b, d);
 
   const double smaxI = SeparacionMaxCercos(r.CortApoyoIzq, Vu1, d, ehe);
   if (r.SepCercosIzq > smaxI) Aviso(Msg(451) + Str(smaxI) + Msg(452));
@@ -571,15 +560,20 @@ void Viga::Esbeltez() {
     r.EsbeltezLimite = EsbeltezTabla(1 + continuos, rho, r.Fyk);
     return;  // the cantilevers' limits come with their deflections
   }
-  const double K = continuos == 0 ? 1.0 : continuos == 1 ? 1.3 : 1.5;
-  r.EsbeltezLimite = EsbeltezFormula(K, rho, rho2, r.Fck, r.Fyk, r.avisos);
+  // Each use of the formula that had to separate the ratios says so.
+  const auto formula = [&](double K, double rho_t, double rho_c) {
+    bool separadas = false;
+    const double v = EsbeltezFormula(K, rho_t, rho_c, r.Fck, r.Fyk, separadas);
+    if (separadas) Aviso(Msg(1415));
+    return v;
+  };
+  r.EsbeltezLimite = formula(FactorEsbeltez(continuos), rho, rho2);
   const double rhoVol2 = r.FuerzaArmInf / (Fyd * b * h);
+  // A cantilever's K is 0.4 (EHE-08 table 50.2.2.1.a).
   if (e.extremo_izq == kExtremoVoladizo)
-    r.EsbeltezLimVolIzq = EsbeltezFormula(0.4, (r.FuerzaRefIzq + r.FuerzaArmSup) / (Fyd * b * h),
-                                          rhoVol2, r.Fck, r.Fyk, r.avisos);
+    r.EsbeltezLimVolIzq = formula(0.4, (r.FuerzaRefIzq + r.FuerzaArmSup) / (Fyd * b * h), rhoVol2);
   if (e.extremo_der == kExtremoVoladizo)
-    r.EsbeltezLimVolDer = EsbeltezFormula(0.4, (r.FuerzaRefDer + r.FuerzaArmSup) / (Fyd * b * h),
-                                          rhoVol2, r.Fck, r.Fyk, r.avisos);
+    r.EsbeltezLimVolDer = formula(0.4, (r.FuerzaRefDer + r.FuerzaArmSup) / (Fyd * b * h), rhoVol2);
 }
 
 // Effective second moment of area, EHE art. 50.2.2.2: the gross one while
@@ -806,72 +800,10 @@ void ExigeFinito(const ResultadoViga& r) {
 
 double RedondeaCoef(double v) { return Fix(1000.0 * v + 0.5) / 1000.0; }
 
-double SeparacionMaxCercos(double V, double Vu1, double d, int ehe) {
-  if (V < Vu1 / 5.0) return std::min(ehe == 1998 ? 80.0 * d : 75.0 * d, 30.0);
-  if (V <= 2.0 * Vu1 / 3.0) return std::min(60.0 * d, 30.0);
-  return std::min(30.0 * d, 20.0);
-}
-
-CortanteSeccion ResistenciaCortante(double b, double d, double Fck, double Fyd, int ehe,
-                                    double Ftraccion, double Fcercos, double sep_cm) {
-  double xi = 1.0 + std::sqrt(0.2 / d);
-  if (ehe == 2008) xi = std::min(xi, 2.0);
-  const double rho = std::min(Ftraccion / Fyd / (b * d), 0.02);
-  CortanteSeccion c;
-  c.Vcu = 100.0 * 0.1 * xi * std::cbrt(rho * Fck) * b * d;
-  // Stirrups work at fyd, but at most 400 N/mm2.
-  const double Fcerco = Fcercos * std::min(Fyd, kFyCercosMax) / Fyd;
-  c.Vsu = 100.0 * 0.9 * d * Fcerco / sep_cm;
-  return c;
-}
-
 double CombinaCortante(double coef_izq, double coef_der, std::vector<std::string>& avisos) {
   if (coef_der < coef_izq && coef_der / coef_izq < 0.9) avisos.push_back(Msg(459));
   if (coef_der >= coef_izq && coef_izq / coef_der < 0.9) avisos.push_back(Msg(460));
   return std::min(coef_izq, coef_der);
-}
-
-double EsbeltezTabla(int fila, double rho, double Fyk) {
-  // Limit span/effective depth ratios of EHE-98 art. 50.2.2.1, table 50.2.2.1:
-  // {strongly reinforced (rho >= 1.2 %), lightly reinforced (rho <= 0.4 %)}.
-  static const double kTabla[7][2][2] = {
-      {{0, 0}, {0, 0}},   {{18, 25}, {14, 20}}, {{23, 32}, {18, 24}}, {{25, 35}, {20, 30}},
-      {{23, 32}, {16, 22}}, {{21, 30}, {17, 25}}, {{7, 10}, {6, 9}}};
-  const int s = Fyk == 41000.0 ? 0 : 1;
-  const double T1 = kTabla[fila][s][0], T2 = kTabla[fila][s][1];
-  if (rho >= 0.012) return T1;
-  if (rho <= 0.004) return T2;
-  return T1 + (0.012 - rho) * (T2 - T1) / 0.008;
-}
-
-double EsbeltezFormula(double K, double rho, double rho2, double Fck, double Fyk,
-                       std::vector<std::string>& avisos) {
-  // EHE-08 art. 50.2.2.1, L/d for rho <= rho0 and rho > rho0.
-  const double fck = Fck / 100.0, raiz = std::sqrt(fck);
-  const double rho0 = 0.001 * raiz;
-  double lambda;
-  if (rho <= rho0) {
-    lambda = K * (11.0 + 1.5 * raiz * rho0 / rho + 3.2 * raiz * std::pow(rho0 / rho - 1.0, 1.5));
-  } else {
-    // More compression steel than tension steel leaves the formula without
-    // meaning; it is read as equal ratios, separated as for equal ones.
-    if (rho2 >= rho) {
-      rho2 = rho;
-      rho = rho2 + 0.1;
-      avisos.push_back(Msg(1415));
-    }
-    lambda = K * (11.0 + 1.5 * raiz * rho0 / (rho - rho2) + raiz * std::sqrt(rho2 / rho0) / 12.0);
-  }
-  return lambda * 51000.0 / Fyk;
-}
-
-float AberturaMaxima(int g, int s) {
-  float w = 0.0f;
-  if (g == 0 && (s == 0 || s == 6)) w = 0.4f;
-  if (g == 1 || g == 2 || s == 4) w = 0.3f;
-  if (g == 3 || g == 4 || g == 6 || s == 5) w = 0.2f;
-  if (g == 5 || s == 1 || s == 2 || s == 3) w = 0.1f;
-  return w;
 }
 
 std::string TextoCuantia(const std::string& mensaje, const std::string& apertura, double F,
@@ -900,7 +832,7 @@ bool RamasCercosSeparadas(const EntradaViga& e) {
   return false;
 }
 
-ResultadoViga Calc_viga(const EntradaViga& e, const DatosObraViga& obra, int ehe, int unidades) {
+ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, int unidades) {
   ResultadoViga r;
   if (auto rechazo = Valida(e, obra, ehe, unidades)) {
     r.rechazo = rechazo->texto;

@@ -8,45 +8,23 @@
 #include <vector>
 
 #include "concrete/viga_entrada.h"
+#include "core/cte_combinacion.h"
+#include "core/ehe_cortante.h"
+#include "core/ehe_servicio.h"
 
 namespace zv {
 
 // Refuses, with a message and nothing computed, any input the check cannot
 // work on; otherwise checks the beam. `ehe` is 1998 or 2008, `unidades` the
 // unit system of the work (loads typed in kN are divided by 10).
-ResultadoViga Calc_viga(const EntradaViga& e, const DatosObraViga& obra, int ehe, int unidades);
+ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, int unidades);
 
 // Safety coefficients are kept to three decimals, half up.
 double RedondeaCoef(double v);
 
-// Largest stirrup spacing (cm) for a zone whose design shear is V (EHE
-// art. 44.2.3.4.1), d in m.
-double SeparacionMaxCercos(double V, double Vu1, double d, int ehe);
-
-// Concrete and stirrup shares of the shear strength one effective depth from
-// a support (EHE art. 44.2.3.2.2), t. Ftraccion is the force As*fyd of the
-// tension bars there, Fcercos that of one two-legged stirrup with Fyd.
-struct CortanteSeccion {
-  double Vcu = 0;
-  double Vsu = 0;
-};
-CortanteSeccion ResistenciaCortante(double b, double d, double Fck, double Fyd, int ehe,
-                                    double Ftraccion, double Fcercos, double sep_cm);
-
 // The beam's shear coefficient from the two supports' coefficients, with the
 // warning about an unbalanced pair of stirrup zones.
 double CombinaCortante(double coef_izq, double coef_der, std::vector<std::string>& avisos);
-
-// Limit span/effective-depth ratio: the 1998 table (row 1 simply supported,
-// 2 continuous at one end, 3 at both, 6 cantilever; interpolated between
-// 1.2 % and 0.4 %), and the 2008 formula with its factor K. The formula adds
-// message 1415 to `avisos` when the ratios have to be separated.
-double EsbeltezTabla(int fila, double rho, double Fyk);
-double EsbeltezFormula(double K, double rho, double rho2, double Fck, double Fyk,
-                       std::vector<std::string>& avisos);
-
-// Allowed crack width (mm) for the exposure classes (EHE art. 49.2.4).
-float AberturaMaxima(int exposicion_general, int exposicion_especifica);
 
 // A minimum-reinforcement warning: the message with the share of the
 // minimum reached, truncated to 0.01 %.

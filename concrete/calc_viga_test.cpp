@@ -142,62 +142,62 @@ TEST_F(CalcViga, ModeloDeCargasDeDosYTresTramos) {
 TEST_F(CalcViga, RechazosSinCalculo) {
   struct Caso {
     const char* que;
-    void (*cambia)(EntradaViga&, DatosObraViga&);
+    void (*cambia)(EntradaViga&, DatosPlanta&);
     const char* mensaje;
   } casos[] = {
-      {"luz 0", [](EntradaViga& e, DatosObraViga&) { e.luz = 0; }, "#1680"},
-      {"ancho 0", [](EntradaViga& e, DatosObraViga&) { e.ancho = 0; }, "#1681"},
-      {"canto 0", [](EntradaViga& e, DatosObraViga&) { e.canto = 0; }, "#1681"},
+      {"luz 0", [](EntradaViga& e, DatosPlanta&) { e.luz = 0; }, "#1680"},
+      {"ancho 0", [](EntradaViga& e, DatosPlanta&) { e.ancho = 0; }, "#1681"},
+      {"canto 0", [](EntradaViga& e, DatosPlanta&) { e.canto = 0; }, "#1681"},
       // 3.9 cm of mechanical cover in a 3.9 cm depth
-      {"h = r", [](EntradaViga& e, DatosObraViga&) { e.canto = 3.9; }, "#1682"},
-      {"a > L", [](EntradaViga& e, DatosObraViga&) { e.tramos_carga = 2, e.long_carga1 = 5.5; },
+      {"h = r", [](EntradaViga& e, DatosPlanta&) { e.canto = 3.9; }, "#1682"},
+      {"a > L", [](EntradaViga& e, DatosPlanta&) { e.tramos_carga = 2, e.long_carga1 = 5.5; },
        "#1683"},
       {"a + b > L",
-       [](EntradaViga& e, DatosObraViga&) {
+       [](EntradaViga& e, DatosPlanta&) {
          e.tramos_carga = 3, e.long_carga1 = 3, e.long_carga2 = 2.5;
        },
        "#1683"},
       {"planta sin cargas",
-       [](EntradaViga&, DatosObraViga& o) {
+       [](EntradaViga&, DatosPlanta& o) {
          o.peso_propio = o.concargas = o.sobrecarga = o.tabiqueria = 0;
        },
        "#1684"},
       {"voladizo de 0",
-       [](EntradaViga& e, DatosObraViga&) { e.extremo_der = kExtremoVoladizo, e.long_der = 0; },
+       [](EntradaViga& e, DatosPlanta&) { e.extremo_der = kExtremoVoladizo, e.long_der = 0; },
        "#1685"},
       {"sin armadura superior izquierda",
-       [](EntradaViga& e, DatosObraViga&) { e.barras[0].num = 0, e.barras[1].activa = false; },
+       [](EntradaViga& e, DatosPlanta&) { e.barras[0].num = 0, e.barras[1].activa = false; },
        "#1686"},
       {"sin armadura inferior",
-       [](EntradaViga& e, DatosObraViga&) { e.barras[7].num = 0, e.barras[8].activa = false; },
+       [](EntradaViga& e, DatosPlanta&) { e.barras[7].num = 0, e.barras[8].activa = false; },
        "#1687"},
-      {"cercos sin separacion", [](EntradaViga& e, DatosObraViga&) { e.cercos[1].separacion = 0; },
+      {"cercos sin separacion", [](EntradaViga& e, DatosPlanta&) { e.cercos[1].separacion = 0; },
        "#1688"},
       {"forjados de luz 0",
-       [](EntradaViga& e, DatosObraViga&) {
+       [](EntradaViga& e, DatosPlanta&) {
          e.flexion_transversal = true, e.luz_forjado_izq = e.luz_forjado_der = 0;
        },
        "#1689"},
-      {"categoria H", [](EntradaViga&, DatosObraViga& o) { o.categoria_uso = "H"; }, "#1690"},
-      {"categoria vacia", [](EntradaViga&, DatosObraViga& o) { o.categoria_uso.clear(); },
+      {"categoria H", [](EntradaViga&, DatosPlanta& o) { o.categoria_uso = "H"; }, "#1690"},
+      {"categoria vacia", [](EntradaViga&, DatosPlanta& o) { o.categoria_uso.clear(); },
        "#1690"},
-      {"fck 0", [](EntradaViga& e, DatosObraViga&) { e.fck = 0; }, "#1691"},
+      {"fck 0", [](EntradaViga& e, DatosPlanta&) { e.fck = 0; }, "#1691"},
       // a 1 m span 50 cm deep between 30 cm columns: d + c/2 = 0.611 > L/2
-      {"cortante a un canto", [](EntradaViga& e, DatosObraViga&) { e.luz = 1.0; }, "#1692"},
-      {"carga negativa", [](EntradaViga& e, DatosObraViga&) { e.P2 = -1; }, "#1693"},
+      {"cortante a un canto", [](EntradaViga& e, DatosPlanta&) { e.luz = 1.0; }, "#1692"},
+      {"carga negativa", [](EntradaViga& e, DatosPlanta&) { e.P2 = -1; }, "#1693"},
       {"voladizo sin cortante",
-       [](EntradaViga& e, DatosObraViga&) {
+       [](EntradaViga& e, DatosPlanta&) {
          e.extremo_izq = kExtremoVoladizo, e.long_izq = 0.1, e.P_voladizo_izq = 0;
        },
        "#1695"},
-      {"tramos 4", [](EntradaViga& e, DatosObraViga&) { e.tramos_carga = 4; }, "#1696"},
-      {"valor desmesurado", [](EntradaViga& e, DatosObraViga&) { e.q2 = 1e300; }, "#1697"},
-      {"cota negativa", [](EntradaViga& e, DatosObraViga&) { e.pilar_ancho_der = -0.5; },
+      {"tramos 4", [](EntradaViga& e, DatosPlanta&) { e.tramos_carga = 4; }, "#1696"},
+      {"valor desmesurado", [](EntradaViga& e, DatosPlanta&) { e.q2 = 1e300; }, "#1697"},
+      {"cota negativa", [](EntradaViga& e, DatosPlanta&) { e.pilar_ancho_der = -0.5; },
        "#7\r#8"},
   };
   for (const auto& c : casos) {
     EntradaViga e = VigaSimple();
-    DatosObraViga o = PlantaVivienda();
+    DatosPlanta o = PlantaVivienda();
     c.cambia(e, o);
     ResultadoViga r = Calc_viga(e, o, 2008, kSistemaTecnico);
     EXPECT_FALSE(r.calculado) << c.que;
@@ -332,24 +332,24 @@ TEST_F(CalcViga, EsbeltezLimite) {
 
   // EHE-08 formula, fck = 25 (sqrt 5), rho0 = 0.005, B 500 S (51000/Fyk = 1):
   // rho = rho0: 11 + 1.5*5*0.005/0.005 + 0 = 18.5.
-  std::vector<std::string> avisos;
-  EXPECT_NEAR(EsbeltezFormula(1.0, 0.005, 0.0, 2500, 51000, avisos), 18.5, 1e-9);
+  bool separadas = false;
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.005, 0.0, 2500, 51000, separadas), 18.5, 1e-9);
   // rho = 0.0025 < rho0, K = 1.3: 1.3*[11 + 1.5*5*2 + 3.2*5*(2 - 1)^1.5]
   // = 1.3*(11 + 15 + 16) = 54.6.
-  EXPECT_NEAR(EsbeltezFormula(1.3, 0.0025, 0.0, 2500, 51000, avisos), 54.6, 1e-9);
+  EXPECT_NEAR(EsbeltezFormula(1.3, 0.0025, 0.0, 2500, 51000, separadas), 54.6, 1e-9);
   // rho = 0.01 > rho0, rho' = 0.002, B 400 S: [11 + 1.5*5*0.005/0.008 +
   // 5*sqrt(0.4)/12] * 51000/41000 = (11 + 4.6875 + 0.263523)*1.243902 = 19.84152.
-  EXPECT_NEAR(EsbeltezFormula(1.0, 0.01, 0.002, 2500, 41000, avisos), 19.84152, 1e-5);
-  EXPECT_TRUE(avisos.empty());
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.01, 0.002, 2500, 41000, separadas), 19.84152, 1e-5);
+  EXPECT_FALSE(separadas);
   // Equal ratios 0.01: rho becomes 0.11; 11 + 1.5*5*0.005/0.1 +
-  // 5*sqrt(0.01/0.005)/12 = 11 + 0.375 + 0.589256 = 11.964256; message 1415.
-  EXPECT_NEAR(EsbeltezFormula(1.0, 0.01, 0.01, 2500, 51000, avisos), 11.964256, 1e-6);
-  EXPECT_EQ(avisos, std::vector<std::string>{"#1415"});
+  // 5*sqrt(0.01/0.005)/12 = 11 + 0.375 + 0.589256 = 11.964256; the ratios were separated.
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.01, 0.01, 2500, 51000, separadas), 11.964256, 1e-6);
+  EXPECT_TRUE(separadas);
   // More compression steel (0.012) than tension steel (0.008): read as
   // equal at 0.008, then separated: 11 + 0.375 + 5*sqrt(1.6)/12 = 11.902046.
-  avisos.clear();
-  EXPECT_NEAR(EsbeltezFormula(1.0, 0.008, 0.012, 2500, 51000, avisos), 11.902046, 1e-6);
-  EXPECT_EQ(avisos.size(), 1u);
+  separadas = false;
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.008, 0.012, 2500, 51000, separadas), 11.902046, 1e-6);
+  EXPECT_TRUE(separadas);
 }
 
 TEST_F(CalcViga, AberturaMaximaPorExposicion) {

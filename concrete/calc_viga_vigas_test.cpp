@@ -510,13 +510,13 @@ TEST_F(VigasCompletas, OrdenDeLosAvisos) {
 // different beams and both editions: a refusal with a message, or a result
 // whose every number is finite. Never an exception, never inf or NaN.
 TEST_F(VigasCompletas, BarridoDeCerosYExtremos) {
-  using Campo = std::function<double&(EntradaViga&, DatosObraViga&)>;
+  using Campo = std::function<double&(EntradaViga&, DatosPlanta&)>;
   std::vector<std::pair<std::string, Campo>> campos;
   const auto de_viga = [&](const char* nombre, double EntradaViga::*m) {
-    campos.push_back({nombre, [m](EntradaViga& e, DatosObraViga&) -> double& { return e.*m; }});
+    campos.push_back({nombre, [m](EntradaViga& e, DatosPlanta&) -> double& { return e.*m; }});
   };
-  const auto de_obra = [&](const char* nombre, double DatosObraViga::*m) {
-    campos.push_back({nombre, [m](EntradaViga&, DatosObraViga& o) -> double& { return o.*m; }});
+  const auto de_obra = [&](const char* nombre, double DatosPlanta::*m) {
+    campos.push_back({nombre, [m](EntradaViga&, DatosPlanta& o) -> double& { return o.*m; }});
   };
   de_viga("luz", &EntradaViga::luz);
   de_viga("long_izq", &EntradaViga::long_izq);
@@ -542,23 +542,23 @@ TEST_F(VigasCompletas, BarridoDeCerosYExtremos) {
   de_viga("M_apoyo_der", &EntradaViga::M_apoyo_der);
   de_viga("fck", &EntradaViga::fck);
   de_viga("fyk", &EntradaViga::fyk);
-  de_obra("peso_propio", &DatosObraViga::peso_propio);
-  de_obra("concargas", &DatosObraViga::concargas);
-  de_obra("sobrecarga", &DatosObraViga::sobrecarga);
-  de_obra("tabiqueria", &DatosObraViga::tabiqueria);
-  de_obra("coef_arido", &DatosObraViga::coef_arido);
-  de_obra("coef_beta", &DatosObraViga::coef_beta);
+  de_obra("peso_propio", &DatosPlanta::peso_propio);
+  de_obra("concargas", &DatosPlanta::concargas);
+  de_obra("sobrecarga", &DatosPlanta::sobrecarga);
+  de_obra("tabiqueria", &DatosPlanta::tabiqueria);
+  de_obra("coef_arido", &DatosPlanta::coef_arido);
+  de_obra("coef_beta", &DatosPlanta::coef_beta);
   for (int i = 0; i < 11; ++i)
     for (double GrupoBarras::*m : {&GrupoBarras::num, &GrupoBarras::diametro})
       campos.push_back({"barras" + std::to_string(i),
-                        [i, m](EntradaViga& e, DatosObraViga&) -> double& { return e.barras[i].*m; }});
+                        [i, m](EntradaViga& e, DatosPlanta&) -> double& { return e.barras[i].*m; }});
   for (int z = 0; z < 3; ++z)
     for (double ZonaCercos::*m : {&ZonaCercos::num, &ZonaCercos::diametro, &ZonaCercos::separacion})
       campos.push_back({"cercos" + std::to_string(z),
-                        [z, m](EntradaViga& e, DatosObraViga&) -> double& { return e.cercos[z].*m; }});
+                        [z, m](EntradaViga& e, DatosPlanta&) -> double& { return e.cercos[z].*m; }});
   for (int k = 1; k <= 10; ++k)
     campos.push_back({"escalones" + std::to_string(k),
-                      [k](EntradaViga&, DatosObraViga& o) -> double& { return o.escalones[k]; }});
+                      [k](EntradaViga&, DatosPlanta& o) -> double& { return o.escalones[k]; }});
 
   const std::vector<std::pair<std::string, int EntradaViga::*>> opciones = {
       {"extremo_izq", &EntradaViga::extremo_izq},
@@ -594,7 +594,7 @@ TEST_F(VigasCompletas, BarridoDeCerosYExtremos) {
   const double extremos[] = {0.0, 1e-9, 1e-3, 0.5, 1e4, 1e6, -1.0, 1e7};
   const int indices[] = {-1, 0, 1, 2, 3, 9, 10};
   int calculados = 0, rechazados = 0;
-  const auto comprueba = [&](const EntradaViga& e, const DatosObraViga& o, int ehe,
+  const auto comprueba = [&](const EntradaViga& e, const DatosPlanta& o, int ehe,
                              const std::string& que) {
     for (int u : {kSistemaSI, kSistemaTecnico}) {
       ResultadoViga r;
@@ -627,7 +627,7 @@ TEST_F(VigasCompletas, BarridoDeCerosYExtremos) {
       for (const auto& [nombre, campo] : campos)
         for (double x : extremos) {
           EntradaViga e = vigas[n];
-          DatosObraViga o = PlantaVivienda();
+          DatosPlanta o = PlantaVivienda();
           campo(e, o) = x;
           comprueba(e, o, ehe, nombre + " = " + std::to_string(x) + " viga " + std::to_string(n));
         }

@@ -5,6 +5,7 @@
 #include "concrete/calc_viga.h"
 #include "concrete/listado_vigas.h"
 #include "concrete/viga_formulario.h"
+#include "core/datos_planta.h"
 #include "core/ficheros.h"
 #include "core/tipos_elemento.h"
 #include "controls/pickers.h"
@@ -142,19 +143,6 @@ void FrmVigHorm::FijaDefectos(Formulario& f) { f["CmbRecub"].FijaListIndex(3); }
 
 void FrmVigHorm::TrasCargar(Formulario&) { esquema_.TomaColores(Form()); }
 
-DatosObraViga FrmVigHorm::DatosObraDePlanta(int k) {
-  const CargasPlanta c = CargasDePlanta(k);
-  DatosObraViga o;
-  o.peso_propio = c.PproPlanta;
-  o.concargas = c.ConcPlanta;
-  o.sobrecarga = c.SobrPlanta;
-  o.tabiqueria = c.StabPlanta;
-  o.cubierta = c.cubierta;
-  o.categoria_uso = c.CUsoPlanta;
-  for (int i = 1; i <= 10; ++i) o.escalones[i] = EscalonesCarga[i];
-  return o;
-}
-
 std::optional<VentanaElemento::Rechazo> FrmVigHorm::Valida(Formulario& f) {
   entrada_.reset();
   resultado_.reset();
@@ -170,7 +158,7 @@ std::optional<VentanaElemento::Rechazo> FrmVigHorm::Valida(Formulario& f) {
   const int k = f["CmbPlanta"].ListIndex();
   if (k < 0) return Rechazo{Msg(1872), Msg(9)};
   const EntradaViga e = LeeEntradaViga(f, {TiHorGral, TiAceGral, ControlGral});
-  const DatosObraViga o = DatosObraDePlanta(k);
+  const DatosPlanta o = DatosDePlanta(k);
   ResultadoViga r = Calc_viga(e, o, EHE, SistemaUnidades);
   if (!r.calculado) return Rechazo{r.rechazo, r.titulo_rechazo};
   if (RamasCercosSeparadas(e)) UI().MsgBox(Msg(1403), Botones::Ok, Icono::Exclamacion, "");

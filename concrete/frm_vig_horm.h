@@ -27,8 +27,6 @@ class FrmVigHorm : public VentanaElemento {
   // refusals (empty before).
   const std::optional<EntradaViga>& UltimaEntrada() const { return entrada_; }
   const std::optional<ResultadoViga>& UltimoResultado() const { return resultado_; }
-  // The chosen floor's data for the check (loads, load stages).
-  static DatosObraViga DatosObraDePlanta(int k);
 
  protected:
   void DeclaraControles(Formulario& f) override;
@@ -41,7 +39,7 @@ class FrmVigHorm : public VentanaElemento {
   void CmbPlanta_Click(Formulario& f);
   EsquemaViga esquema_;
   std::optional<EntradaViga> entrada_;
-  DatosObraViga obra_;
+  DatosPlanta obra_;
   std::optional<ResultadoViga> resultado_;
 };
 

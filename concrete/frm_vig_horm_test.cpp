@@ -11,6 +11,7 @@
 #include "core/ajustes.h"
 #include "core/archivo_obra.h"
 #include "core/datos_generales.h"
+#include "core/datos_planta.h"
 #include "core/elementos_ventana.h"
 #include "core/ficheros.h"
 #include "core/interaccion_recorder.h"
@@ -161,6 +162,37 @@ TEST_F(FrmVigHormTest, CalculateTakesTheFloorAndTheMaterials) {
     EXPECT_NEAR(w->UltimoResultado()->Fcd, c.fcd, 1e-3);
     EXPECT_NEAR(w->UltimoResultado()->Fyd, 0.75 * 51000 / 1.15, 0.01);
   }
+}
+
+TEST_F(FrmVigHormTest, ConcreteWindowFactorsReachTheDeflection) {
+  // The concrete-properties window's factors stay for the session: restore.
+  struct Restaura {
+    float arido = CoefArido, beta = CoefBeta;
+    ~Restaura() { CoefArido = arido, CoefBeta = beta; }
+  } restaura;
+  auto w = Abre();
+  // HA-25 of the default work, factors 1: E = 8500 (25 + 8)^(1/3) N/mm2 =
+  // 8500*3.207534 = 27264.04 N/mm2 = 2726404 t/m2 (EHE art. 39.6).
+  CoefArido = 1, CoefBeta = 1;
+  ASSERT_TRUE(w->Calcula());
+  const ResultadoViga base = *w->UltimoResultado();
+  EXPECT_NEAR(base.ModuloHormigon, 2726404, 1);
+  ASSERT_GT(base.FlechaActiva, 0.0);
+  // Aggregate factor 1.1: E = 1.1*2726404 = 2999044 t/m2; the stiffness of
+  // the cracked section does not depend on E, so every deflection is divided
+  // by 1.1: f = f0/1.1 (the factor is stored in single precision).
+  CoefArido = 1.1f;
+  ASSERT_TRUE(w->Calcula());
+  const ResultadoViga& r = *w->UltimoResultado();
+  EXPECT_NEAR(r.ModuloHormigon, 2999044, 2);
+  EXPECT_NEAR(r.FlechaActiva, base.FlechaActiva / 1.1, 1e-6 * base.FlechaActiva);
+  EXPECT_NEAR(r.FlechaTotal, base.FlechaTotal / 1.1, 1e-6 * base.FlechaTotal);
+  // Age factor 0.8 with it: E = 0.88*2726404 = 2399236 t/m2, f = f0/0.88.
+  CoefBeta = 0.8f;
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_NEAR(w->UltimoResultado()->ModuloHormigon, 2399236, 2);
+  EXPECT_NEAR(w->UltimoResultado()->FlechaActiva, base.FlechaActiva / 0.88,
+              1e-6 * base.FlechaActiva);
 }
 
 TEST_F(FrmVigHormTest, StirrupLegSpacingAcrossTheWidth) {

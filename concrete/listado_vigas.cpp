@@ -87,7 +87,7 @@ std::string Fisura(float w, bool excede) { return D2(w) + (excede ? Msg(931) : M
 
 }  // namespace
 
-std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosObraViga&,
+std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosPlanta&,
                                             const ResultadoViga& r, const TextosVentanaViga& t,
                                             int ehe, int unidades) {
   IniciaRtf(unidades);
@@ -204,7 +204,7 @@ std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosObr
   const double Lv = r.LuzViga;
   const double S = Lv / r.CantoUtil;
   const std::string etiqueta =
-      r.Fyk == 41000.0 && ehe == 1998 ? Msg(492) : Msg(493) + " " + std::to_string(ehe) + ":";
+      EsB400S(r.Fyk) && ehe == 1998 ? Msg(492) : Msg(493) + " " + std::to_string(ehe) + ":";
   L("Tit3", Msg(107));
   L("Tex1", Msg(489), Msg(359) + "    " + E0(r.InerciaBruta * 100000000.0) + " cm4");
   L("Tex1", " ", Msg(360) + E0(r.InerciaFisurada * 100000000.0) + " cm4");
@@ -254,7 +254,7 @@ std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosObr
 }
 
 bool GrabaListadoViga(const std::string& carpeta_obra, const EntradaViga& e,
-                      const DatosObraViga& obra, const ResultadoViga& r,
+                      const DatosPlanta& obra, const ResultadoViga& r,
                       const TextosVentanaViga& t, int ehe, int unidades) {
   if (!r.calculado) return false;
   const std::string ruta = RutaListado(carpeta_obra, t.titulo, "HJ");

@@ -31,7 +31,7 @@ struct LineaListadoViga {
 // Sets the builder's unit texts for `unidades` (the work's unit system) so
 // that the printed units always match the loads' conversion. Numbers use
 // the user's decimal separator, except the concrete strength (always '.').
-std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosObraViga& obra,
+std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosPlanta& obra,
                                             const ResultadoViga& r, const TextosVentanaViga& t,
                                             int ehe, int unidades);
 
@@ -40,7 +40,7 @@ std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosObr
 // Retry/Cancel; true only when the file was written. A title that cannot be
 // a file name raises AppError 52.
 bool GrabaListadoViga(const std::string& carpeta_obra, const EntradaViga& e,
-                      const DatosObraViga& obra, const ResultadoViga& r,
+                      const DatosPlanta& obra, const ResultadoViga& r,
                       const TextosVentanaViga& t, int ehe, int unidades);
 
 }  // namespace zv

@@ -15,7 +15,7 @@ namespace zv::prueba {
 
 struct Viga {
   EntradaViga e;
-  DatosObraViga o;
+  DatosPlanta o;
   int ehe;
   int unidades;
   ResultadoViga r;
@@ -51,7 +51,7 @@ inline Viga VigaB() {
   e.barras[7] = {2, 16, true};
   e.barras[8] = {2, 16, true};
   e.cercos = {ZonaCercos{1, 8, 10}, ZonaCercos{1, 8, 25}, ZonaCercos{1, 8, 20}};
-  DatosObraViga o = PlantaVivienda();
+  DatosPlanta o = PlantaVivienda();
   o.peso_propio = 0.35;
   o.concargas = 0.15;
   o.tabiqueria = 0.10;
@@ -88,7 +88,7 @@ inline Viga VigaC() {
   e.barras[8] = {2, 12, false};
   e.barras[9] = {2, 10, true};
   e.cercos = {ZonaCercos{2, 6, 20}, ZonaCercos{2, 6, 25}, ZonaCercos{2, 8, 15}};
-  DatosObraViga o = PlantaVivienda();
+  DatosPlanta o = PlantaVivienda();
   o.peso_propio = 0.40;
   o.concargas = 0.12;
   o.tabiqueria = 0.08;

@@ -4,19 +4,9 @@
 // each bar group is needed.
 #include <array>
 
+#include "core/ehe_anclaje.h"
+
 namespace zv {
-
-// Basic anchorage length (cm) of a bar of diameter phi (cm) after EHE
-// art. 66.5.2: position 1 good bond lb = m phi^2 >= fyk phi / 20, any other
-// position poor bond lb = 1.4 m phi^2 >= fyk phi / 14 (fyk in N/mm2).
-// fck, fyk in t/m2; fyk 41000 is B 400 S, anything else B 500 S.
-double anclajes(double phi_cm, int posicion, double fck, double fyk);
-
-// The factor m of the anchorage length. Grades between the tabulated ones
-// take the row below them; below 25 N/mm2 (which EHE does not allow for
-// reinforced concrete) m(25) grows as bond strength falls, with fck^(2/3),
-// rounded up.
-int FactorAnclaje(double fck, double fyk);
 
 // Resisting moments of the successive top and bottom bar combinations
 // (entries 0..7) and the abscissae of the bar zones (entries 1..8).

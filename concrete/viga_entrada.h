@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/datos_planta.h"
+
 namespace zv {
 
 // What lies beyond a support (the three states of the end boxes).
@@ -77,23 +79,6 @@ struct EntradaViga {
   int exposicion_general = 0;      // I, IIa, IIb, IIIa, IIIb, IIIc, IV
   int exposicion_especifica = 0;   // none, Qa, Qb, Qc, H, F, E
   int particion = 0;               // partitions: 0 ordinary, 1 fragile, 2 none
-};
-
-// The chosen floor of the building data (t/m2) and what the deflection needs
-// of the building's load stages.
-struct DatosObraViga {
-  double peso_propio = 0;          // self weight
-  double concargas = 0;            // other permanent loads
-  double sobrecarga = 0;           // use load
-  double tabiqueria = 0;           // partitions (snow on the roof)
-  bool cubierta = false;           // the roof: its partition entry is snow, a variable load
-  std::string categoria_uso;       // "A" .. "G"
-  // Load stages (1..10; index 0 unused): ages in days of self weight,
-  // partitions, other permanent and use loads, then (5) and (6) as the check
-  // sets them, then the time-dependent coefficients of the four ages.
-  std::array<double, 11> escalones{};
-  double coef_arido = 1;
-  double coef_beta = 1;
 };
 
 inline constexpr int kSistemaSI = 0;

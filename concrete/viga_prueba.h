@@ -45,8 +45,8 @@ inline EntradaViga VigaSimple() {
 // Floor of a dwelling: 0.30 self weight, 0.15 other permanent, 0.10
 // partitions, 0.20 use (t/m2), category A; ages 28, 90, 90, 180 days with
 // time coefficients 0.7, 1.0, 1.0, 1.2.
-inline DatosObraViga PlantaVivienda() {
-  DatosObraViga o;
+inline DatosPlanta PlantaVivienda() {
+  DatosPlanta o;
   o.peso_propio = 0.30;
   o.concargas = 0.15;
   o.tabiqueria = 0.10;

@@ -60,6 +60,8 @@ static const AceroEstructural& Acero(int indice, const char* fuente) {
   return kAceros[static_cast<size_t>(indice)];
 }
 
+bool EsB400S(double fyk) { return fyk == kFyk[0]; }
+
 float FyAceroEstructural(int indice) { return Acero(indice, "FyAceroEstructural").fy; }
 
 std::string NombreAcero(int indice) { return Acero(indice, "NombreAcero").nombre; }

@@ -15,6 +15,9 @@ int FckHormigon(int indice);
 // fyk of the reinforcing steel by combo index: 0 -> 41000, 1 -> 51000.
 // An invalid index shows Msg(167) and raises AppError 9.
 int FykAcero(int indice);
+// Whether a stored fyk is the B 400 S steel (41000); anything else is B 500 S
+// (EHE art. 31.2, table 31.2.a), fyk in t/m2.
+bool EsB400S(double fyk);
 // fy of the structural steel grade by combo index 0..6, and its name
 // ("A37" .. "S 450"). An invalid index raises AppError 9.
 float FyAceroEstructural(int indice);

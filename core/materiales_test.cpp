@@ -40,6 +40,10 @@ TEST_F(MaterialesTest, StrengthsByComboIndex) {
     EXPECT_EQ(FckHormigon(c.indice), c.fck) << c.indice;
   EXPECT_EQ(FykAcero(0), 41000);
   EXPECT_EQ(FykAcero(1), 51000);
+  // The grade predicate recognises the stored B 400 S value only.
+  EXPECT_TRUE(EsB400S(FykAcero(0)));
+  EXPECT_FALSE(EsB400S(FykAcero(1)));
+  EXPECT_FALSE(EsB400S(40000.0));
   EXPECT_FLOAT_EQ(FyAceroEstructural(3), 23500.0f);
   EXPECT_EQ(NombreAcero(3), "S 235");  // with the blank
   EXPECT_EQ(NombreAcero(0), "A37");

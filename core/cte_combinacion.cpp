@@ -1,0 +1,18 @@
+#include "core/cte_combinacion.h"
+
+namespace zv {
+
+CoefPsi CoefPsiUso(char categoria) {
+  switch (categoria) {
+    // The table sends an accessible roof (F) to the use it is reached from;
+    // the suite's floors are residential, so F takes row A.
+    case 'A': case 'B': case 'F':
+      return {0.7, 0.5, 0.3};
+    case 'C': case 'D': case 'E':
+      return {0.7, 0.7, 0.6};
+    default:
+      return {0.0, 0.0, 0.0};
+  }
+}
+
+}  // namespace zv

@@ -1,0 +1,13 @@
+#pragma once
+// Combination factors of the imposed loads, CTE DB SE.
+
+namespace zv {
+
+struct CoefPsi {
+  double psi0 = 0, psi1 = 0, psi2 = 0;
+};
+
+// psi0, psi1, psi2 of the use load by category letter 'A'..'G'; F (accessible roof) takes the residential row, other letters 0 (CTE DB SE art. 4.2.4, table 4.2), dimensionless.
+CoefPsi CoefPsiUso(char categoria);
+
+}  // namespace zv

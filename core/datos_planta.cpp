@@ -1,0 +1,26 @@
+#include "core/datos_planta.h"
+
+#include "core/datos_generales.h"
+#include "core/ventana_elemento.h"
+
+namespace zv {
+
+float CoefArido = 1;
+float CoefBeta = 1;
+
+DatosPlanta DatosDePlanta(int k) {
+  const CargasPlanta c = CargasDePlanta(k);
+  DatosPlanta o;
+  o.peso_propio = c.PproPlanta;
+  o.concargas = c.ConcPlanta;
+  o.sobrecarga = c.SobrPlanta;
+  o.tabiqueria = c.StabPlanta;
+  o.cubierta = c.cubierta;
+  o.categoria_uso = c.CUsoPlanta;
+  for (int i = 1; i <= 10; ++i) o.escalones[i] = EscalonesCarga[i];
+  o.coef_arido = CoefArido;
+  o.coef_beta = CoefBeta;
+  return o;
+}
+
+}  // namespace zv

@@ -1,0 +1,52 @@
+#include "core/ehe_cortante.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zv {
+
+namespace {
+// The code caps the longitudinal ratio that counts for shear at 2 %.
+constexpr double kRhoCortanteMax = 0.02;
+}  // namespace
+
+double XiCanto(double d, int ehe) {
+  const double xi = 1.0 + std::sqrt(0.2 / d);
+  return ehe == 2008 ? std::min(xi, 2.0) : xi;
+}
+
+double CortanteAgotamientoAlma(double Fcd, double b, double d) { return 0.3 * Fcd * b * d; }
+
+double CortanteSinCercos(double b, double d, double Fck, double rho, int ehe) {
+  const double xi = XiCanto(d, ehe);
+  // 100 rho fck with fck = Fck/100 N/mm2 is rho*Fck; x100 turns N/mm2 into t/m2.
+  const double Vu2 = 100.0 * 0.12 * xi * std::cbrt(std::min(rho, kRhoCortanteMax) * Fck) * b * d;
+  if (ehe != 2008) return Vu2;
+  const double Vmin = 100.0 * 0.075 / 1.5 * std::pow(xi, 1.5) * std::sqrt(Fck / 100.0) * b * d;
+  return std::max(Vu2, Vmin);
+}
+
+double CortanteHormigon(double b, double d, double Fck, double rho, int ehe) {
+  return 100.0 * 0.1 * XiCanto(d, ehe) * std::cbrt(std::min(rho, kRhoCortanteMax) * Fck) * b * d;
+}
+
+double CortanteCercos(double d, double Fcercos, double Fyd, double sep_cm) {
+  const double Fcerco = Fcercos * std::min(Fyd, kFyCercosMax) / Fyd;
+  return 100.0 * 0.9 * d * Fcerco / sep_cm;
+}
+
+CortanteSeccion ResistenciaCortante(double b, double d, double Fck, double Fyd, int ehe,
+                                    double Ftraccion, double Fcercos, double sep_cm) {
+  CortanteSeccion c;
+  c.Vcu = CortanteHormigon(b, d, Fck, Ftraccion / Fyd / (b * d), ehe);
+  c.Vsu = CortanteCercos(d, Fcercos, Fyd, sep_cm);
+  return c;
+}
+
+double SeparacionMaxCercos(double V, double Vu1, double d, int ehe) {
+  if (V < Vu1 / 5.0) return std::min(ehe == 1998 ? 80.0 * d : 75.0 * d, 30.0);
+  if (V <= 2.0 * Vu1 / 3.0) return std::min(60.0 * d, 30.0);
+  return std::min(30.0 * d, 20.0);
+}
+
+}  // namespace zv

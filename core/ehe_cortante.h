@@ -1,0 +1,38 @@
+#pragma once
+// Shear clauses of EHE (1998 and 2008 editions) for a rectangular web with
+// vertical two-legged stirrups and struts at 45 degrees, in the suite's
+// units: lengths in m, strengths in t/m2 (100 t/m2 stands for 1 N/mm2),
+// forces in t. `ehe` is 1998 or 2008.
+
+namespace zv {
+
+// Design strength a stirrup may work at: 400 N/mm2 in t/m2 (EHE art. 40.2).
+inline constexpr double kFyCercosMax = 41000.0;
+
+// Size factor xi = 1 + sqrt(200/d), d in mm; EHE-08 caps it at 2 (EHE art. 44.2.3.2), d in m.
+double XiCanto(double d, int ehe);
+
+// Web crushing Vu1 = K f1cd b d (cot45 + cot90)/(1 + cot^2 45) = 0.3 fcd b d, K = 1 (EHE art. 44.2.3.1), t.
+double CortanteAgotamientoAlma(double Fcd, double b, double d);
+
+// Vu2 of a web without shear reinforcement, [0.12 xi (100 rho fck)^(1/3)] b d, rho <= 0.02, EHE-08 no less than 0.075/1.5 xi^(3/2) fck^(1/2) b d (EHE art. 44.2.3.2.1), t.
+double CortanteSinCercos(double b, double d, double Fck, double rho, int ehe);
+
+// Concrete share with shear reinforcement Vcu = [0.10 xi (100 rho fck)^(1/3)] b d, rho <= 0.02 (EHE art. 44.2.3.2.2), t.
+double CortanteHormigon(double b, double d, double Fck, double rho, int ehe);
+
+// Stirrup share Vsu = 0.9 d A fy / s with fy <= 400 N/mm2; Fcercos = A fyd of one stirrup (t), s in cm (EHE art. 44.2.3.2.2), t.
+double CortanteCercos(double d, double Fcercos, double Fyd, double sep_cm);
+
+// Both shares one effective depth from a support; Ftraccion = As fyd of the tension bars there (t) (EHE art. 44.2.3.2.2), t.
+struct CortanteSeccion {
+  double Vcu = 0;
+  double Vsu = 0;
+};
+CortanteSeccion ResistenciaCortante(double b, double d, double Fck, double Fyd, int ehe,
+                                    double Ftraccion, double Fcercos, double sep_cm);
+
+// Largest stirrup spacing for a design shear V: 0.80 d (EHE-08 0.75 d) <= 30 cm, 0.60 d <= 30 cm, 0.30 d <= 20 cm by V against Vu1/5 and 2Vu1/3 (EHE art. 44.2.3.4.1), d in m, cm.
+double SeparacionMaxCercos(double V, double Vu1, double d, int ehe);
+
+}  // namespace zv

@@ -1,0 +1,65 @@
+#include "core/ehe_cortante.h"
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace {
+
+// Section of the cases: b = 0.30 m, d = 0.36 m, HA-25 (Fck 2500 t/m2).
+// xi = 1 + sqrt(200/360) = 1.745356; xi^1.5 = 2.305823.
+TEST(EheCortante, SinCercosPorEdicion) {
+  struct Caso {
+    double d, rho;
+    int ehe;
+    double Vu2;  // t
+  } casos[] = {
+      // rho 1 %: (100*0.01*25)^(1/3) = 2.924018; 0.12*1.745356*2.924018 =
+      // 0.612414 N/mm2; *0.30*0.36 m2 * 100 = 6.61407 t. EHE-08 minimum
+      // 0.075/1.5*2.305823*sqrt(25) = 0.576456 N/mm2 = 6.22572 t, below.
+      {0.36, 0.01, 1998, 6.61407},
+      {0.36, 0.01, 2008, 6.61407},
+      // rho 0.1 %: 2.5^(1/3) = 1.357209; 0.12*1.745356*1.357209 = 0.284258
+      // N/mm2 = 3.06998 t under EHE-98; EHE-08 takes its minimum 6.22572 t.
+      {0.36, 0.001, 1998, 3.06998},
+      {0.36, 0.001, 2008, 6.22572},
+      // rho 3 % counts as 2 %: 50^(1/3) = 3.684031; 0.12*1.745356*3.684031 =
+      // 0.771594 N/mm2 = 8.33321 t.
+      {0.36, 0.03, 1998, 8.33321},
+      // d = 0.10: EHE-08 xi = min(1 + sqrt(2), 2) = 2; 0.12*2*2.924018 =
+      // 0.701764 N/mm2 * 0.03 m2 = 2.10529 t, below the minimum
+      // 0.05*2^1.5*5 = 0.707107 N/mm2 = 2.12132 t.
+      {0.10, 0.01, 2008, 2.12132},
+  };
+  for (const auto& c : casos)
+    EXPECT_NEAR(CortanteSinCercos(0.30, c.d, 2500, c.rho, c.ehe), c.Vu2, 5e-5)
+        << c.d << " " << c.rho << " " << c.ehe;
+}
+
+TEST(EheCortante, TamanoYAgotamientoDelAlma) {
+  // xi = 1 + sqrt(0.2/0.10) = 2.414214 under EHE-98, capped at 2 under EHE-08.
+  EXPECT_NEAR(XiCanto(0.10, 1998), 2.414214, 1e-6);
+  EXPECT_DOUBLE_EQ(XiCanto(0.10, 2008), 2.0);
+  EXPECT_NEAR(XiCanto(0.36, 2008), 1.745356, 1e-6);
+  // Vu1 = 0.60 fcd * b d * 0.5: fcd = 2500/1.5 = 1666.67 t/m2, b 0.30, d 0.46:
+  // 0.3*1666.67*0.138 = 69.0 t.
+  EXPECT_NEAR(CortanteAgotamientoAlma(2500.0 / 1.5, 0.30, 0.46), 69.0, 1e-9);
+}
+
+TEST(EheCortante, CercosConTopeDe400) {
+  // One two-legged stirrup of 8 mm: A = 2*pi*0.004^2 = 1.005310e-4 m2.
+  const double A = 2 * 3.14159265358979 * 0.004 * 0.004;
+  // B 400 S: fyd = 41000/1.15 = 35652.17 t/m2, A fyd = 3.584147 t;
+  // Vsu = 0.9*0.36*3.584147/0.15 = 7.74176 t.
+  const double Fyd4 = 41000.0 / 1.15;
+  EXPECT_NEAR(CortanteCercos(0.36, A * Fyd4, Fyd4, 15), 7.74176, 5e-5);
+  // B 500 S: fyd 44347.83 > 41000, the stirrup works at 41000:
+  // 1.005310e-4*41000 = 4.121770 t; Vsu = 0.9*0.36*4.121770/0.15 = 8.90302 t.
+  const double Fyd5 = 51000.0 / 1.15;
+  EXPECT_NEAR(CortanteCercos(0.36, A * Fyd5, Fyd5, 15), 8.90302, 5e-5);
+  // Concrete share with stirrups, rho 1 %: 0.10*1.745356*2.924018 =
+  // 0.510345 N/mm2 = 5.51173 t.
+  EXPECT_NEAR(CortanteHormigon(0.30, 0.36, 2500, 0.01, 1998), 5.51173, 5e-5);
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,23 @@
+#pragma once
+// Serviceability clauses of EHE (1998 and 2008 editions): the span/effective
+// depth ratio below which the deflection need not be computed, and the crack
+// width allowed by the exposure class. Strengths in t/m2 (100 t/m2 stands for
+// 1 N/mm2), ratios as fractions (0.012 = 1.2 %).
+
+namespace zv {
+
+// EHE-98 limit L/d: row 1 simply supported, 2 continuous at one end, 3 at both, 6 cantilever (4 and 5 as tabled); interpolated between rho 1.2 % and 0.4 %, B 400 S or B 500 S columns (EHE-98 art. 50.2.2.1, table 50.2.2.1), dimensionless.
+double EsbeltezTabla(int fila, double rho, double Fyk);
+
+// EHE-08 limit L/d = K[11 + 1.5 sqrt(fck) rho0/rho + 3.2 sqrt(fck) (rho0/rho - 1)^1.5] for rho <= rho0, K[11 + 1.5 sqrt(fck) rho0/(rho - rho') + sqrt(fck) sqrt(rho'/rho0)/12] above, rho0 = 0.001 sqrt(fck), times 510/fy (EHE-08 art. 50.2.2.1), dimensionless.
+// A compression ratio rho' >= rho leaves the second form without meaning: it
+// is read with rho' = rho and rho = rho' + 0.1, and `separadas` is set.
+double EsbeltezFormula(double K, double rho, double rho2, double Fck, double Fyk, bool& separadas);
+
+// Factor K of the EHE-08 formula by the number of continuous ends (0, 1, 2) (EHE-08 art. 50.2.2.1, table 50.2.2.1.a), dimensionless.
+double FactorEsbeltez(int extremos_continuos);
+
+// Largest crack width wmax for the general class (0 I, 1 IIa, 2 IIb, 3 IIIa, 4 IIIb, 5 IIIc, 6 IV) and the specific one (0 none, 1 Qa, 2 Qb, 3 Qc, 4 H, 5 F, 6 E) (EHE art. 49.2.4, table 5.1.1.2), mm.
+float AberturaMaxima(int exposicion_general, int exposicion_especifica);
+
+}  // namespace zv
