@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/app_error.h"
-
 namespace zv {
 
 namespace {
@@ -109,35 +107,6 @@ CortantesVigaReg CortantesExtremos(const CargasVigaReg& c, double VL, double VR,
 
 ValoresVoladizo Voladizo(double l, double q, double P, double c, double d) {
   return {q * l * l / 2 + P * l, P + q * (l - c / 2), P + q * (l - c / 2 - d)};
-}
-
-MomentosBarras MomentosCombinacionesViga(const FuerzasGruposViga& F, double MomResIzq,
-                                         double MomResDer, double MomResVano) {
-  const char* fuente = "MomentosCombinacionesViga";
-  const double izq = F.sup_base + F.sup[1] + F.sup[2] + F.sup[3];
-  const double der = F.sup_base + F.sup[4] + F.sup[5] + F.sup[6];
-  const double por_izq = Divide(MomResIzq, izq, fuente);
-  const double por_der = Divide(MomResDer, der, fuente);
-  MomentosBarras R{};
-  R[0] = R[4] = std::max(F.sup_base * por_izq, F.sup_base * por_der);
-  R[1] = (F.sup_base + F.sup[1]) * por_izq;
-  R[2] = (F.sup_base + F.sup[1] + F.sup[2]) * por_izq;
-  R[5] = (F.sup_base + F.sup[4]) * por_der;
-  R[6] = (F.sup_base + F.sup[4] + F.sup[5]) * por_der;
-  R[7] = F.inf_base * Divide(MomResVano, F.inf_base + F.inf_vano, fuente);
-  return R;
-}
-
-AbscisasBarras ZonasBarrasViga(const LeyMomentosViga& ley, double L, double factor,
-                               double MomResIzq, double MomResDer, const MomentosBarras& R) {
-  AbscisasBarras A{};
-  for (int k = 4; k <= 6; ++k) A[k] = L;
-  A[8] = L;
-  for (const EstacionViga& e : ley.estaciones) {
-    const double recta = MomResIzq + (MomResDer - MomResIzq) * Divide(e.x, L, "ZonasBarrasViga");
-    Longitudes_Barras(e.x, factor * e.M - recta, L, R, A);
-  }
-  return A;
 }
 
 }  // namespace zv

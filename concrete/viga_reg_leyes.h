@@ -9,8 +9,6 @@
 #include <array>
 #include <vector>
 
-#include "concrete/viga_barras.h"
-
 namespace zv {
 
 // A support section redistributes its moment when it is ductile enough:
@@ -74,31 +72,5 @@ struct ValoresVoladizo {
   double momento = 0, cortante_cara = 0, cortante_canto = 0;
 };
 ValoresVoladizo Voladizo(double l, double q, double P, double c, double d);
-
-// Tension forces As*fyd (t) of the bar groups: top base bars, the extra
-// top groups 1..3 over the left support and 4..6 over the right one (0 when
-// not ticked), bottom base bars and the extra bottom bars of the span.
-struct FuerzasGruposViga {
-  double sup_base = 0;
-  std::array<double, 7> sup{};  // 1..6
-  double inf_base = 0, inf_vano = 0;
-};
-
-// Resisting moments of the partial bar combinations, each group taking its
-// share of a section's moment in proportion to its force: 0 and 4 the top
-// base bars alone (the larger of the two supports), 1, 2 adding left groups
-// 1 and 2, 5, 6 adding right groups 4 and 5, 7 the bottom base bars alone.
-// AppError when a section's total force is 0.
-MomentosBarras MomentosCombinacionesViga(const FuerzasGruposViga& F, double MomResIzq,
-                                         double MomResDer, double MomResVano);
-
-// The bar zones along the span: each station's design moment times the
-// bending coefficient (factor = coefficient * gamma), less the straight
-// line joining the supports' resisting moments (hogging negative), handed
-// to Longitudes_Barras. Groups the search never reaches keep "not needed":
-// 0 for the left groups and the left end of the extra bottom bars, L for
-// the right ones.
-AbscisasBarras ZonasBarrasViga(const LeyMomentosViga& ley, double L, double factor,
-                               double MomResIzq, double MomResDer, const MomentosBarras& R);
 
 }  // namespace zv

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app_error.h"
-
 namespace zv {
 namespace {
 
@@ -140,49 +138,6 @@ TEST(VigaRegLeyes, CantileverRootValues) {
   EXPECT_DOUBLE_EQ(v.momento, 6.75);
   EXPECT_NEAR(v.cortante_cara, 5.7, 1e-12);
   EXPECT_NEAR(v.cortante_canto, 4.98, 1e-12);
-}
-
-TEST(VigaRegLeyes, BarZonesFromTheDesignLaw) {
-  // Forces: top base 4, left groups 2 + 2, right groups 2 + 2, bottom 4 + 4;
-  // resisting moments 10 at both supports, 8 in the span. Shares: base
-  // alone 4*10/8 = 5; + group 1: 6*10/8 = 7.5; + group 2: 10; bottom base
-  // alone 4*8/8 = 4.
-  FuerzasGruposViga F;
-  F.sup_base = 4;
-  F.sup = {0, 2, 2, 0, 2, 2, 0};
-  F.inf_base = 4;
-  F.inf_vano = 4;
-  const MomentosBarras R = MomentosCombinacionesViga(F, 10, 10, 8);
-  EXPECT_DOUBLE_EQ(R[0], 5);
-  EXPECT_DOUBLE_EQ(R[4], 5);
-  EXPECT_DOUBLE_EQ(R[1], 7.5);
-  EXPECT_DOUBLE_EQ(R[2], 10);
-  EXPECT_DOUBLE_EQ(R[5], 7.5);
-  EXPECT_DOUBLE_EQ(R[6], 10);
-  EXPECT_DOUBLE_EQ(R[7], 4);
-  // q = 2 over 6 m (M0 = x(6 - x)), factor 1.5: M(x) = 1.5x(6 - x) - 10,
-  // stations every 0.02 m. |M| > 5 while x(6 - x) < 3.333, x < 0.6195: the
-  // last station 0.60 (M = -5.14); |M| > 7.5 while x < 0.2920: 0.28; |M| >
-  // 10 never (exactly 10 at the axis): group 3 stays 0. Right half by
-  // symmetry: |M| < 5 up to 5.3805 (5.38), < 7.5 up to 5.7080 (5.70), < 10
-  // up to the axis (5.98). Sagging at most 1.5*9 - 10 = 3.5 < 4: the extra
-  // bottom bars are needed nowhere from the left (2.98, the last positive
-  // station of the left half) and the right end stays at L.
-  CargasVigaReg c;
-  c.L = 6;
-  c.q1 = 2;
-  const AbscisasBarras A = ZonasBarrasViga(LeyMomentosVigaReg(c, 6, 6), 6, 1.5, 10, 10, R);
-  EXPECT_NEAR(A[1], 0.60, 1e-9);
-  EXPECT_NEAR(A[2], 0.28, 1e-9);
-  EXPECT_EQ(A[3], 0);
-  EXPECT_NEAR(A[4], 5.38, 1e-9);
-  EXPECT_NEAR(A[5], 5.70, 1e-9);
-  EXPECT_NEAR(A[6], 5.98, 1e-9);
-  EXPECT_NEAR(A[7], 2.98, 1e-9);
-  EXPECT_EQ(A[8], 6);
-  // A support with no top force cannot share a moment.
-  FuerzasGruposViga cero;
-  EXPECT_THROW(MomentosCombinacionesViga(cero, 10, 10, 8), AppError);
 }
 
 }  // namespace
