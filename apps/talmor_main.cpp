@@ -4,6 +4,7 @@
 
 #include "controls/ui/enlace_dibujados.h"
 #include "controls/ui/vista_pickers.h"
+#include "core/errores.h"
 #include "core/ui/interaccion_qt.h"
 #include "listing/ui/captura.h"
 #include "listing/ui/enlace_panel_rtf.h"
@@ -23,5 +24,6 @@ int main(int argc, char** argv) {
   w.setWindowTitle("Talmor");
   w.resize(640, 480);
   w.show();
+  if (zv::TerminacionPedida()) return 0;
   return app.exec();
 }

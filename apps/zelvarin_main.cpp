@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "controls/ui/enlace_dibujados.h"
+#include "core/errores.h"
 #include "controls/ui/vista_pickers.h"
 #include "core/ui/interaccion_qt.h"
 #include "listing/ui/captura.h"
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
     zv::RegistraVentanasZelvarin(zelvarin, args.size() > 1 ? args[1].toStdString() : "",
                                  QDir::currentPath().toStdString());
     zelvarin.Muestra("Splash");
-    if (!zelvarin.Terminada()) r = app.exec();
+    if (!zelvarin.Terminada() && !zv::TerminacionPedida()) r = app.exec();
   }
   return r;
 }

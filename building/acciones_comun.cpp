@@ -13,19 +13,7 @@ void MuestraRechazo(const Rechazo& r) {
   UI().MsgBox(r.texto, Botones::Ok, r.icono, r.titulo);
 }
 
-std::string TextoNumeroLocal(ValorNumerico v) {
-  std::string s = FormatoLibre(v);
-  // The boxes always showed the leading zero of a negative fraction.
-  if (s.size() > 1 && s[0] == '-' && s[1] == '.') s.insert(1, "0");
-  std::string out;
-  for (char c : s) {
-    if (c == '.')
-      out += SepDecimal;
-    else
-      out += c;
-  }
-  return out;
-}
+std::string TextoNumeroLocal(ValorNumerico v) { return FormatoLibreUsuario(v); }
 
 std::string RayaTabla() { return "  ------\t" + std::string(61, '-'); }
 

@@ -41,13 +41,7 @@ Control& Pon(Formulario& f, const char* kind, const char* nombre, const char* co
 
 }  // namespace
 
-std::string TextoNumero(ValorNumerico v) {
-  std::string t = FormatoLibre(v);
-  if (t.rfind("-.", 0) == 0) t.insert(1, "0");
-  if (t.rfind('.', 0) == 0) t.insert(0, "0");
-  if (auto p = t.find('.'); p != std::string::npos) t.replace(p, 1, SepDecimal);
-  return t;
-}
+std::string TextoNumero(ValorNumerico v) { return FormatoLibreUsuario(v); }
 
 std::optional<BetasEdad> Betas(int edad, int endurecimiento) {
   if (edad < 0 || edad > 4 || endurecimiento < 0 || endurecimiento > 1) return std::nullopt;

@@ -1,5 +1,7 @@
 #include "building/municipios_sismo.h"
 
+#include <algorithm>
+
 #include "core/app_error.h"
 #include "core/carpetas.h"
 #include "core/ficheros.h"
@@ -68,6 +70,31 @@ bool SeleccionMunicipio::Acepta(float& ab, float& k) const {
   ab = elegido_->ab;
   k = elegido_->k;
   return true;
+}
+
+std::map<std::string, float> MaximosPorProvincia(const ListaMunicipios& l) {
+  std::map<std::string, float> m;
+  std::string prov;
+  const std::string cab = "Provincia de ";
+  for (const std::string& linea : l.texto.Lineas()) {
+    if (linea.empty()) {
+      prov.clear();
+    } else if (linea.rfind(cab, 0) == 0) {
+      prov = linea.substr(cab.size());
+    } else if (auto v = ValoresLineaMunicipio(linea)) {
+      std::string sitio = prov;
+      if (sitio.empty()) {
+        // A city with no province heading is a place of its own.
+        sitio = linea.substr(0, linea.find('\t'));
+        while (!sitio.empty() && sitio.back() == ' ') sitio.pop_back();
+        for (std::size_t k = 1; k < sitio.size(); ++k)
+          if (sitio[k] >= 'A' && sitio[k] <= 'Z') sitio[k] = static_cast<char>(sitio[k] - 'A' + 'a');
+      }
+      float& x = m[sitio];
+      x = std::max(x, v->ab);
+    }
+  }
+  return m;
 }
 
 }  // namespace zv

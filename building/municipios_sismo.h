@@ -2,6 +2,7 @@
 // The municipality list of the seismic picker (NCSE-02 annex 1: every
 // municipality with ab/g >= 0.04, with its contribution coefficient K),
 // grouped by community and province, and what a click on a line hands back.
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,13 @@ struct ValoresMunicipio {
 // The values of a municipality line ("NAME<TAB>0,14<TAB>1,0"); nothing for a
 // heading, an empty line or anything else.
 std::optional<ValoresMunicipio> ValoresLineaMunicipio(std::string_view linea);
+
+// The largest ab/g of each place of the list, keyed by the name the map's
+// outlines use: the province of each "Provincia de" heading, and each city
+// listed with no heading after an empty line (Ceuta, Melilla), by its own
+// name as "Ceuta". A coarse picture of the hazard drawn from the list the
+// user picks from, not the code's zone map.
+std::map<std::string, float> MaximosPorProvincia(const ListaMunicipios& l);
 
 // The picker's choice: a click shows the line's ab/g text; accepting hands
 // K and ab/g back together, and only for a municipality line.

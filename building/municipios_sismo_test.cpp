@@ -57,6 +57,17 @@ TEST_F(ListaEnviada, GroupsEveryMunicipalityUnderItsHeadings) {
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 }
 
+// The map colours each place by the largest ab/g of its lines; the two cities
+// that close the list without a heading are places of their own.
+TEST_F(ListaEnviada, LargestValueOfEachPlaceIncludesCeutaAndMelilla) {
+  const auto m = MaximosPorProvincia(*lista_);
+  ASSERT_EQ(m.count("Ceuta"), 1u);
+  ASSERT_EQ(m.count("Melilla"), 1u);
+  EXPECT_FLOAT_EQ(m.at("Ceuta"), 0.05f);
+  EXPECT_FLOAT_EQ(m.at("Melilla"), 0.08f);
+  EXPECT_EQ(m.size(), 32u);  // 30 provinces and the two cities
+}
+
 TEST_F(ListaEnviada, ValuesAsTheAnnexPrintsThem) {
   // NCSE-02 annex 1: ab/g with two decimals, K with one, decimal comma.
   const std::map<std::string, std::string> casos = {{"ABLA", "0,14\t1,0"},

@@ -4,14 +4,12 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "concrete/viga_barras.h"
 #include "core/app_error.h"
 #include "core/flecha.h"
-#include "core/globales.h"
 #include "core/materiales.h"
-#include "core/mensajes.h"
-#include "core/numeros.h"
 #include "core/peritaje.h"
 
 namespace zv {
@@ -28,36 +26,19 @@ constexpr double kCargaNula = 1e-8;
 // small enough that fourth powers of lengths and loads stay finite.
 constexpr double kMaximo = 1e6;
 
-// The plain number form of warning texts: a blank in place of the sign of a
-// value of 0 or more, a point as separator.
-std::string Str(double v) { return (v >= 0.0 ? " " : "") + FormatoLibre(v); }
-
-// The number-to-text conversion of result boxes: shortest form, the user's
-// separator.
-std::string TextoLibre(double v) {
-  std::string s = FormatoLibre(v);
-  const auto p = s.find('.');
-  if (p != std::string::npos) s.replace(p, 1, SepDecimal);
-  return s;
-}
-
 // Truncation toward zero, as the coefficient and length rules are written.
 double Fix(double v) { return std::trunc(v); }
 
 // --- validation -------------------------------------------------------------
 
-struct Rechazo {
-  std::string texto;
-  bool durabilidad = false;
-};
 
 bool Valido(double v) { return std::isfinite(v) && std::fabs(v) <= kMaximo; }
 
-std::optional<Rechazo> Refusa(const std::string& t) { return Rechazo{t, false}; }
+std::optional<Aviso> Refusa(int msg) { return Aviso{msg, {}}; }
 
 // Everything the check would divide by, or take outside its meaning, is
 // refused here, before anything is computed.
-std::optional<Rechazo> Valida(const EntradaViga& e, const DatosPlanta& o, int ehe,
+std::optional<Aviso> Valida(const EntradaViga& e, const DatosPlanta& o, int ehe,
                               int unidades) {
   if ((ehe != 1998 && ehe != 2008) || (unidades != kSistemaSI && unidades != kSistemaTecnico) ||
       e.tramos_carga < 1 || e.tramos_carga > 3 || e.extremo_izq < 0 || e.extremo_izq > 2 ||
@@ -65,7 +46,7 @@ std::optional<Rechazo> Valida(const EntradaViga& e, const DatosPlanta& o, int eh
       e.indice_recub < 0 || e.indice_recub > 9 || e.exposicion_general < 0 ||
       e.exposicion_general > 6 || e.exposicion_especifica < 0 || e.exposicion_especifica > 6 ||
       e.particion < 0 || e.particion > 2)
-    return Refusa(Msg(1696));
+    return Refusa(1696);
 
   // Geometry, bars and stirrups: never negative.
   std::vector<double> medidas = {e.luz,           e.long_izq,        e.long_der,
@@ -91,41 +72,40 @@ std::optional<Rechazo> Valida(const EntradaViga& e, const DatosPlanta& o, int eh
     todos.push_back(v);
   for (size_t i = 1; i < o.escalones.size(); ++i) todos.push_back(o.escalones[i]);
   for (double v : todos)
-    if (!Valido(v)) return Refusa(Msg(1697));
+    if (!Valido(v)) return Refusa(1697);
   for (double v : medidas)
-    if (v < 0.0) return Refusa(Msg(7) + "\r" + Msg(8));
+    if (v < 0.0) return Refusa(7)  /* with message 8 after it */;
   for (double v : cargas)
-    if (v < 0.0) return Refusa(Msg(1693));
+    if (v < 0.0) return Refusa(1693);
 
-  if (!(e.luz > 0.0)) return Refusa(Msg(1680));
-  if (!(e.ancho > 0.0) || !(e.canto > 0.0)) return Refusa(Msg(1681));
-  if (!(e.fck > 0.0) || !(e.fyk > 0.0)) return Refusa(Msg(1691));
+  if (!(e.luz > 0.0)) return Refusa(1680);
+  if (!(e.ancho > 0.0) || !(e.canto > 0.0)) return Refusa(1681);
+  if (!(e.fck > 0.0) || !(e.fyk > 0.0)) return Refusa(1691);
   if ((e.tramos_carga == 2 && e.long_carga1 > e.luz) ||
       (e.tramos_carga == 3 && e.long_carga1 + e.long_carga2 > e.luz))
-    return Refusa(Msg(1683));
+    return Refusa(1683);
   if (o.peso_propio < 0.0 || o.concargas < 0.0 || o.sobrecarga < 0.0 || o.tabiqueria < 0.0 ||
       !(o.peso_propio + o.concargas + o.sobrecarga + o.tabiqueria > 0.0))
-    return Refusa(Msg(1684));
+    return Refusa(1684);
   static const std::string kCategorias = "ABCDEFG";
   if (o.categoria_uso.size() != 1 || kCategorias.find(o.categoria_uso[0]) == std::string::npos)
-    return Refusa(Msg(1690));
+    return Refusa(1690);
   if ((e.extremo_izq == kExtremoVoladizo && !(e.long_izq > 0.0)) ||
       (e.extremo_der == kExtremoVoladizo && !(e.long_der > 0.0)))
-    return Refusa(Msg(1685));
+    return Refusa(1685);
   const auto fuerza = [&](int i) { return e.barras[i].num * e.barras[i].diametro; };
   const auto extra = [&](int i) { return e.barras[i].activa ? fuerza(i) : 0.0; };
   if (!(fuerza(kSupContinua) + extra(1) + extra(2) + extra(3) > 0.0) ||
       !(fuerza(kSupContinua) + extra(4) + extra(5) + extra(6) > 0.0))
-    return Refusa(Msg(1686));
-  if (!(fuerza(kInfContinua) + extra(kInfRefuerzo) > 0.0)) return Refusa(Msg(1687));
+    return Refusa(1686);
+  if (!(fuerza(kInfContinua) + extra(kInfRefuerzo) > 0.0)) return Refusa(1687);
   for (const auto& z : e.cercos)
-    if (!(z.separacion > 0.0)) return Refusa(Msg(1688));
+    if (!(z.separacion > 0.0)) return Refusa(1688);
   if (e.flexion_transversal && !(e.luz_forjado_izq + e.luz_forjado_der > 0.0))
-    return Refusa(Msg(1689));
-  // The durability refusal of EHE-08 comes after the data checks: it is the
-  // one refusal after which the window still keeps the data.
-  if (e.indice_recub == 9 && ehe == 2008)
-    return Rechazo{"Hormigón incompatible por durabilidad", true};
+    return Refusa(1689);
+  // "NO": EHE-08 admits no cover for the exposure and cement, so nothing is
+  // computed; EHE-98 has no such rule and works with a nominal cover of 0.
+  if (e.indice_recub == 9 && ehe == 2008) return Refusa(1871);
   return std::nullopt;
 }
 
@@ -143,7 +123,9 @@ struct Viga {
   double MuIzq = 0, MuDer = 0;  // support capacities without the column term
   int fallos_flecha = 0;
 
-  void Aviso(const std::string& t) { r.avisos.push_back(t); }
+  void Avisa(int msg, std::vector<double> valores = {}) {
+    r.avisos.push_back({msg, std::move(valores)});
+  }
   double Carga(double v) const { return v / uf; }
   double Distribuida(double v) const { return v == 0.0 ? kCargaNula : Carga(v); }
   double Fuerza(int i) const {
@@ -365,20 +347,20 @@ void Viga::Flexion() {
 
   if (e.extremo_izq == kExtremoVoladizo) {
     r.CoefVolIzq = MuIzq / (gamma * r.MomVolIzq);
-    if (MuIzq < gamma * r.MomVolIzq) Aviso(Msg(439));
+    if (MuIzq < gamma * r.MomVolIzq) Avisa(439);
   }
   if (e.extremo_der == kExtremoVoladizo) {
     r.CoefVolDer = MuDer / (gamma * r.MomVolDer);
-    if (MuDer < gamma * r.MomVolDer) Aviso(Msg(440));
+    if (MuDer < gamma * r.MomVolDer) Avisa(440);
   }
 
   if (e.momentos_dados) {
     r.MomExtIzq = Carga(e.M_apoyo_izq);
     r.MomExtDer = Carga(e.M_apoyo_der);
     const double Mv = r.MomMaxIso / gamma - (r.MomExtIzq + r.MomExtDer) / 2.0;
-    if (std::fabs(gamma * r.MomExtIzq) > r.MomUltIzq) Aviso(Msg(870));
-    if (std::fabs(gamma * r.MomExtDer) > r.MomUltDer) Aviso(Msg(871));
-    if (std::fabs(gamma * Mv) > r.MomUltVano) Aviso(Msg(872));
+    if (std::fabs(gamma * r.MomExtIzq) > r.MomUltIzq) Avisa(870);
+    if (std::fabs(gamma * r.MomExtDer) > r.MomUltDer) Avisa(871);
+    if (std::fabs(gamma * Mv) > r.MomUltVano) Avisa(872);
   }
 }
 
@@ -401,11 +383,11 @@ void Viga::FlexionTransversal() {
   };
   if (falla(r.RA, e.pilar_ancho_izq, r.CantoPilIzq, r.SepCercosIzq, r.FuerzaCercosIzq)) {
     r.LbFlexTrans = true;
-    Aviso(Msg(911));
+    Avisa(911);
   }
   if (falla(r.RB, e.pilar_ancho_der, r.CantoPilDer, r.SepCercosDer, r.FuerzaCercosDer)) {
     r.LbFlexTrans = true;
-    Aviso(Msg(912));
+    Avisa(912);
   }
 }
 
@@ -417,27 +399,27 @@ void Viga::Minimos() {
   const bool apoyoDer = r.CantoPilDer != 0.0 || r.MomExtDer != 0.0;
   // Mechanical minimum, EHE art. 42.3.2: As fyd >= 0.04 Ac fcd.
   const double Fmin = 0.04 * b * h * r.Fcd;
-  if (supIzq < Fmin && apoyoIzq) Aviso(TextoCuantia(Msg(441), "    (", supIzq, Fmin));
-  if (supDer < Fmin && apoyoDer) Aviso(TextoCuantia(Msg(442), "(", supDer, Fmin));
-  if (inf < Fmin) Aviso(TextoCuantia(Msg(443), "(", inf, Fmin));
+  if (supIzq < Fmin && apoyoIzq) Avisa(441, {Cuantia(supIzq, Fmin)});
+  if (supDer < Fmin && apoyoDer) Avisa(442, {Cuantia(supDer, Fmin)});
+  if (inf < Fmin) Avisa(443, {Cuantia(inf, Fmin)});
   // A share of the span's bottom bars must reach the supports (EHE art.
   // 42.3.1 detailing): a quarter with both ends continuous, a third otherwise.
   const int n = r.TipoTramo == 4 ? 4 : 3;
-  if (r.FuerzaArmInf < inf / n) Aviso(Msg(444) + std::to_string(n) + Msg(445));
+  if (r.FuerzaArmInf < inf / n) Avisa(444, {static_cast<double>(n)});
   // Geometric minimum, EHE art. 42.3.5 table (beams): 3.3 per thousand for
   // B 400 S, 2.8 for B 500 S.
   const double rho = EsB400S(r.Fyk) ? 0.0033 : 0.0028;
   const double Fgeo = rho * b * h * r.Fyd;
-  if (supIzq < Fgeo && apoyoIzq) Aviso(TextoCuantia(Msg(446), "(", supIzq, Fgeo));
-  if (supDer < Fgeo && apoyoDer) Aviso(TextoCuantia(Msg(447), "(", supDer, Fgeo));
-  if (inf < Fgeo) Aviso(TextoCuantia(Msg(448), "(", inf, Fgeo));
+  if (supIzq < Fgeo && apoyoIzq) Avisa(446, {Cuantia(supIzq, Fgeo)});
+  if (supDer < Fgeo && apoyoDer) Avisa(447, {Cuantia(supDer, Fgeo)});
+  if (inf < Fgeo) Avisa(448, {Cuantia(inf, Fgeo)});
 
   if (!e.momentos_dados) {
     // A cantilever's moment is a service value; a continuous end's is factored.
     const double mI = e.extremo_izq == kExtremoVoladizo ? gamma * r.MomExtIzq : r.MomExtIzq;
     const double mD = e.extremo_der == kExtremoVoladizo ? gamma * r.MomExtDer : r.MomExtDer;
-    if (mI > r.MomUltIzq) Aviso(Msg(449));
-    if (mD > r.MomUltDer) Aviso(Msg(450));
+    if (mI > r.MomUltIzq) Avisa(449);
+    if (mD > r.MomUltDer) Avisa(450);
   }
 
   if (r.MomExtIzq == 0.0 && r.CantoPilIzq == 0.0) r.MomUltIzq = 0.0;
@@ -476,28 +458,28 @@ void Viga::Cortante() {
   const double Vu1 = r.CortUltCompresion = CortanteAgotamientoAlma(r.Fcd, b, d);
 
   const double smaxI = SeparacionMaxCercos(r.CortApoyoIzq, Vu1, d, ehe);
-  if (r.SepCercosIzq > smaxI) Aviso(Msg(451) + Str(smaxI) + Msg(452));
+  if (r.SepCercosIzq > smaxI) Avisa(451, {smaxI});
   const double smaxD = SeparacionMaxCercos(r.CortApoyoDer, Vu1, d, ehe);
-  if (r.SepCercosDer > smaxD) Aviso(Msg(453) + Str(smaxD) + Msg(452));
+  if (r.SepCercosDer > smaxD) Avisa(453, {smaxD});
   const double smaxV = SeparacionMaxCercos(0.0, Vu1, d, ehe);
-  if (r.SepCercosVano > smaxV) Aviso(Msg(454) + Str(smaxV) + Msg(452));
+  if (r.SepCercosVano > smaxV) Avisa(454, {smaxV});
 
   // Web crushing, EHE art. 44.2.3.1; a cantilever's shear is a service value.
   if (r.CortApoyoIzq > Vu1) {
     r.txtCort0 = true;
-    Aviso(Msg(455));
+    Avisa(455);
   }
   if (r.CortApoyoDer > Vu1) {
     r.txtCort1 = true;
-    Aviso(Msg(456));
+    Avisa(456);
   }
   if (e.extremo_izq == kExtremoVoladizo && gamma * r.CortVolIzq > Vu1) {
     r.txtCort0 = true;
-    Aviso(Msg(457));
+    Avisa(457);
   }
   if (e.extremo_der == kExtremoVoladizo && gamma * r.CortVolDer > Vu1) {
     r.txtCort1 = true;
-    Aviso(Msg(458));
+    Avisa(458);
   }
 
   r.CortCantoIzq *= gamma;
@@ -520,14 +502,14 @@ void Viga::Cortante() {
     r.CoefCortVolIzq = RedondeaCoef((r.CortCercosIzq + r.CortHormIzq) / (gamma * r.CortVolCantoIzq));
     if (r.CoefCortVolIzq < r.CoefCortante) {
       r.CoefCortante = r.CoefCortVolIzq;
-      Aviso(Msg(461));
+      Avisa(461);
     }
   }
   if (e.extremo_der == kExtremoVoladizo) {
     r.CoefCortVolDer = RedondeaCoef((r.CortCercosDer + r.CortHormDer) / (gamma * r.CortVolCantoDer));
     if (r.CoefCortVolDer < r.CoefCortante) {
       r.CoefCortante = r.CoefCortVolDer;
-      Aviso(Msg(462));
+      Avisa(462);
     }
   }
 }
@@ -543,12 +525,12 @@ void Viga::LongitudesBarras() {
   for (int i = 1; i <= 6; ++i) {
     const double x = i < 4 ? A[i] : L - A[i];
     const double lb = anclajes(e.barras[i].diametro / 10.0, 2, r.Fck, r.Fyk);
-    r.TxLv[i] = TextoLongitud(x + lb / 100.0 + a);
+    r.LongBarras[i] = x + lb / 100.0 + a;
   }
   const double lb = anclajes(e.barras[kInfRefuerzo].diametro / 10.0, 1, r.Fck, r.Fyk);
-  r.TxLv[7] = TextoLongitud(std::max(0.0, A[7] - lb / 100.0 - a));
-  r.TxLv[8] = TextoLongitud(std::max(0.0, (L - A[8]) - lb / 100.0 - a));
-  if (r.Fck < 2500.0) Aviso(Msg(1694));
+  r.LongBarras[7] = std::max(0.0, A[7] - lb / 100.0 - a);
+  r.LongBarras[8] = std::max(0.0, (L - A[8]) - lb / 100.0 - a);
+  if (r.Fck < 2500.0) Avisa(1694);
 }
 
 void Viga::Esbeltez() {
@@ -564,7 +546,7 @@ void Viga::Esbeltez() {
   const auto formula = [&](double K, double rho_t, double rho_c) {
     bool separadas = false;
     const double v = EsbeltezFormula(K, rho_t, rho_c, r.Fck, r.Fyk, separadas);
-    if (separadas) Aviso(Msg(1415));
+    if (separadas) Avisa(1415);
     return v;
   };
   r.EsbeltezLimite = formula(FactorEsbeltez(continuos), rho, rho2);
@@ -654,7 +636,6 @@ void Viga::Flecha() {
   r.FlechaTotal = p.total;
   r.FlechaApariencia = p.apariencia;
   r.FlechaConfort = p.confort;
-  r.TxtRes3 = TextoFlecha(L, r.FlechaActiva);
 
   // Cantilever tips, with the cantilever's own root section.
   const auto voladizo = [&](double Fref, double Finf_vol, double Ma, double Lc, double qc,
@@ -686,23 +667,23 @@ void Viga::Resumen() {
   r.CoefFlexionVano = r.CoefFlexion;
   if (e.extremo_izq == kExtremoVoladizo) {
     if (r.CoefVolIzq < r.CoefFlexion) r.CoefFlexion = r.CoefVolIzq;
-    if (r.CoefVolIzq < 1.0) Aviso(Msg(467));
+    if (r.CoefVolIzq < 1.0) Avisa(467);
   }
   if (e.extremo_der == kExtremoVoladizo) {
     if (r.CoefVolDer < r.CoefFlexion) r.CoefFlexion = r.CoefVolDer;
-    if (r.CoefVolDer < 1.0) Aviso(Msg(468));
+    if (r.CoefVolDer < 1.0) Avisa(468);
   }
-  if (r.CoefFlexion < 1.0) Aviso(Msg(24));
-  if (r.CoefCortante < 1.0) Aviso(Msg(25));
+  if (r.CoefFlexion < 1.0) Avisa(24);
+  if (r.CoefCortante < 1.0) Avisa(25);
   if (r.FlechaActiva > r.FlechaLimite) {
-    Aviso(Msg(291));
+    Avisa(291);
     fallos_flecha = 1;
   }
   if (r.LuzViga / r.EsbeltezLimite > r.CantoUtil) {
-    Aviso(Msg(292));
+    Avisa(292);
     ++fallos_flecha;
   }
-  if (fallos_flecha == 2) Aviso(Msg(26));
+  if (fallos_flecha == 2) Avisa(26);
 }
 
 void Viga::Fisuracion() {
@@ -761,18 +742,14 @@ void Viga::Fisuracion() {
   r.FisuraVanoExcede = r.AberturaVano > r.AberturaMax;
   r.FisuraIzqExcede = r.AberturaApoyoIzq > r.AberturaMax;
   r.FisuraDerExcede = r.AberturaApoyoDer > r.AberturaMax;
-  r.TxtRes4 = Msg(962);
   if (r.FisuraVanoExcede) {
-    Aviso(Msg(916));
-    r.TxtRes4 = Msg(963);
+    Avisa(916);
   }
   if (r.FisuraIzqExcede) {
-    Aviso(Msg(917));
-    r.TxtRes4 = Msg(963);
+    Avisa(917);
   }
   if (r.FisuraDerExcede) {
-    Aviso(Msg(918));
-    r.TxtRes4 = Msg(963);
+    Avisa(918);
   }
 }
 
@@ -800,23 +777,13 @@ void ExigeFinito(const ResultadoViga& r) {
 
 double RedondeaCoef(double v) { return Fix(1000.0 * v + 0.5) / 1000.0; }
 
-double CombinaCortante(double coef_izq, double coef_der, std::vector<std::string>& avisos) {
-  if (coef_der < coef_izq && coef_der / coef_izq < 0.9) avisos.push_back(Msg(459));
-  if (coef_der >= coef_izq && coef_izq / coef_der < 0.9) avisos.push_back(Msg(460));
+double CombinaCortante(double coef_izq, double coef_der, std::vector<Aviso>& avisos) {
+  if (coef_der < coef_izq && coef_der / coef_izq < 0.9) avisos.push_back({459, {}});
+  if (coef_der >= coef_izq && coef_izq / coef_der < 0.9) avisos.push_back({460, {}});
   return std::min(coef_izq, coef_der);
 }
 
-std::string TextoCuantia(const std::string& mensaje, const std::string& apertura, double F,
-                         double Fmin) {
-  return mensaje + apertura + Str(Fix(10000.0 * F / Fmin) / 100.0) + "% )";
-}
-
-std::string TextoLongitud(double metros) { return TextoLibre(Fix(100.0 * metros + 0.5) / 100.0); }
-
-std::string TextoFlecha(double L, double flecha_activa) {
-  if (flecha_activa == 0.0) return "0";
-  return "1/" + FormatoLibre(Fix(L / flecha_activa));
-}
+double Cuantia(double F, double Fmin) { return Fix(10000.0 * F / Fmin) / 100.0; }
 
 bool RamasCercosSeparadas(const EntradaViga& e) {
   static const double kRecub[] = {15, 20, 25, 30, 35, 40, 45, 50, 55, 0};
@@ -835,30 +802,25 @@ bool RamasCercosSeparadas(const EntradaViga& e) {
 ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, int unidades) {
   ResultadoViga r;
   if (auto rechazo = Valida(e, obra, ehe, unidades)) {
-    r.rechazo = rechazo->texto;
-    r.titulo_rechazo = rechazo->durabilidad ? Msg(29) : Msg(9);
-    r.durabilidad = rechazo->durabilidad;
+    r.rechazo = *rechazo;
     return r;
   }
   Viga v{e, obra, ehe, unidades == kSistemaSI ? 10.0 : 1.0, r};
   v.Materiales();
   if (!(r.CantoUtil > 0.0)) {
-    r.rechazo = Msg(1682);
-    r.titulo_rechazo = Msg(9);
+    r.rechazo = {1682, {}};
     return r;
   }
   v.ModeloCargas();
   // The shear check works one effective depth from each face: a span too
   // short for its depth has no such section under load.
   if (!(r.CortCantoIzq > 0.0) || !(r.CortCantoDer > 0.0)) {
-    r.rechazo = Msg(1692);
-    r.titulo_rechazo = Msg(9);
+    r.rechazo = {1692, {}};
     return r;
   }
   if ((e.extremo_izq == kExtremoVoladizo && !(r.CortVolCantoIzq > 0.0)) ||
       (e.extremo_der == kExtremoVoladizo && !(r.CortVolCantoDer > 0.0))) {
-    r.rechazo = Msg(1695);
-    r.titulo_rechazo = Msg(9);
+    r.rechazo = {1695, {}};
     return r;
   }
   v.Flexion();
@@ -871,8 +833,6 @@ ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, 
   v.Flecha();
   v.Resumen();
   v.Fisuracion();
-  r.TxtRes1 = FormatoDec2(r.CoefFlexion);
-  r.TxtRes2 = FormatoDec2(r.CoefCortante);
   ExigeFinito(r);
   r.calculado = true;
   return r;

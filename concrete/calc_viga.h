@@ -14,8 +14,8 @@
 
 namespace zv {
 
-// Refuses, with a message and nothing computed, any input the check cannot
-// work on; otherwise checks the beam. `ehe` is 1998 or 2008, `unidades` the
+// Refuses, with a message number and nothing computed, any input the check
+// cannot work on; otherwise checks the beam. `ehe` is 1998 or 2008, `unidades` the
 // unit system of the work (loads typed in kN are divided by 10).
 ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, int unidades);
 
@@ -23,18 +23,12 @@ ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, 
 double RedondeaCoef(double v);
 
 // The beam's shear coefficient from the two supports' coefficients, with the
-// warning about an unbalanced pair of stirrup zones.
-double CombinaCortante(double coef_izq, double coef_der, std::vector<std::string>& avisos);
+// warning (459 or 460) about an unbalanced pair of stirrup zones.
+double CombinaCortante(double coef_izq, double coef_der, std::vector<Aviso>& avisos);
 
-// A minimum-reinforcement warning: the message with the share of the
-// minimum reached, truncated to 0.01 %.
-std::string TextoCuantia(const std::string& mensaje, const std::string& apertura, double F,
-                         double Fmin);
-
-// The text of a bar length (m, to the centimetre, no trailing zeros) and of
-// the active deflection ("1/n" of the span, "0" when there is none).
-std::string TextoLongitud(double metros);
-std::string TextoFlecha(double L, double flecha_activa);
+// The share (%) of a minimum reinforcement that F reaches, truncated to
+// 0.01 %: the value a minimum-reinforcement warning inserts.
+double Cuantia(double F, double Fmin);
 
 // Whether the stirrup legs of some zone stand further apart across the width
 // than the effective depth or 0.5 m (nominal cover r in m, b and h in m).

@@ -15,6 +15,7 @@ namespace zv {
 namespace {
 
 using prueba::PlantaVivienda;
+using prueba::ResultadoMostrado;
 using prueba::VigaSimple;
 
 class CalcViga : public ::testing::Test {
@@ -37,7 +38,7 @@ TEST_F(CalcViga, ModeloDeCargasDeUnTramo) {
   // Equivalent load 8 M0 / L^2 = 2 gamma = 2.78. d = 0.50 - (0.025 + 0.008
   // + 0.012/2) = 0.461; face shear (5 - 2*0.15)*1.39 = 6.533; shear at
   // d + c/2 = 0.611 from the axis (5 - 2*0.611)*1.39 = 5.25142.
-  ResultadoViga r = Calc_viga(VigaSimple(), PlantaVivienda(), 2008, kSistemaTecnico);
+  ResultadoMostrado r = Calc_viga(VigaSimple(), PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CoefMayPonderado, kGamma, 1e-6);
   EXPECT_DOUBLE_EQ(r.RA, 5.0);
@@ -57,14 +58,14 @@ TEST_F(CalcViga, ModeloDeCargasDeUnTramo) {
   // The same loads typed in kN are divided by 10.
   EntradaViga si = VigaSimple();
   si.q1 = 20.0;
-  ResultadoViga rs = Calc_viga(si, PlantaVivienda(), 2008, kSistemaSI);
+  ResultadoMostrado rs = Calc_viga(si, PlantaVivienda(), 2008, kSistemaSI);
   ASSERT_TRUE(rs.calculado);
   EXPECT_NEAR(rs.MomMaxIso, r.MomMaxIso, 1e-9);
 
   // A load of 0 acts as 1e-8 t/m: tiny, positive, still a calculation.
   EntradaViga nula = VigaSimple();
   nula.q1 = 0.0;
-  ResultadoViga rn = Calc_viga(nula, PlantaVivienda(), 2008, kSistemaTecnico);
+  ResultadoMostrado rn = Calc_viga(nula, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(rn.calculado) << rn.rechazo;
   EXPECT_NEAR(rn.MomMaxIso, 1e-8 * 25.0 / 8.0 * kGamma, 1e-15);
 }
@@ -78,7 +79,7 @@ TEST_F(CalcViga, ExtremosContinuoYVoladizo) {
   e.extremo_izq = kExtremoContinuo;
   e.extremo_der = kExtremoVoladizo;
   e.P_voladizo_der = 4.0;
-  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_EQ(r.TipoTramo, 3);
   EXPECT_NEAR(r.MomExtIzq, 2.78 * 25.0 / 9.0, 1e-5);
@@ -111,7 +112,7 @@ TEST_F(CalcViga, ModeloDeCargasDeDosYTresTramos) {
   e.q1 = 1.0;
   e.q2 = 2.0;
   e.P1 = 3.0;
-  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.RA, 38.0 / 6.0, 1e-12);
   EXPECT_NEAR(r.RB, 40.0 / 6.0, 1e-12);
@@ -199,7 +200,7 @@ TEST_F(CalcViga, RechazosSinCalculo) {
     EntradaViga e = VigaSimple();
     DatosPlanta o = PlantaVivienda();
     c.cambia(e, o);
-    ResultadoViga r = Calc_viga(e, o, 2008, kSistemaTecnico);
+    ResultadoMostrado r = Calc_viga(e, o, 2008, kSistemaTecnico);
     EXPECT_FALSE(r.calculado) << c.que;
     EXPECT_EQ(r.rechazo, c.mensaje) << c.que;
     EXPECT_EQ(r.titulo_rechazo, "#9") << c.que;
@@ -208,13 +209,15 @@ TEST_F(CalcViga, RechazosSinCalculo) {
 }
 
 TEST_F(CalcViga, DurabilidadSoloEnEhe08) {
+  // Cover "NO" under EHE-08: refused like any other input, titled as the
+  // window titles it; nothing is computed.
   EntradaViga e = VigaSimple();
   e.indice_recub = 9;
-  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   EXPECT_FALSE(r.calculado);
-  EXPECT_TRUE(r.durabilidad);
-  EXPECT_EQ(r.rechazo, "Hormigón incompatible por durabilidad");
+  EXPECT_EQ(r.rechazo, "#1871");
   EXPECT_EQ(r.titulo_rechazo, "#29");
+  EXPECT_TRUE(r.avisos.empty() && r.TxtRes1.empty());
   // Under EHE-98 the nominal cover is 0 and the check runs:
   // r = 0 + 0.008 + 0.006 = 0.014.
   r = Calc_viga(e, PlantaVivienda(), 1998, kSistemaTecnico);
@@ -247,7 +250,7 @@ TEST_F(CalcViga, AvisoDeSeparacionEnElTexto) {
   EntradaViga e = VigaSimple();
   e.barras[1].diametro = 14;
   e.cercos[0].separacion = 30;
-  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CantoUtil, 0.46, 1e-12);
   EXPECT_NEAR(r.CortUltCompresion, 69.0, 1e-3);
@@ -274,9 +277,9 @@ TEST_F(CalcViga, EquilibrioDeLosDosApoyos) {
       {1.20, 1.20, 1.20, {}},
   };
   for (const auto& c : casos) {
-    std::vector<std::string> avisos;
+    std::vector<Aviso> avisos;
     EXPECT_DOUBLE_EQ(CombinaCortante(c.izq, c.der, avisos), c.coef);
-    EXPECT_EQ(avisos, c.avisos) << c.izq << " " << c.der;
+    EXPECT_EQ(TextosAvisosViga(avisos), c.avisos) << c.izq << " " << c.der;
   }
 }
 
@@ -395,7 +398,7 @@ TEST_F(CalcViga, FlexionTransversalDeLosCercos) {
   e.pilar_ancho_izq = e.pilar_ancho_der = 20;
   e.flexion_transversal = true;
   e.cercos = {ZonaCercos{1, 6, 30}, ZonaCercos{1, 8, 20}, ZonaCercos{1, 8, 10}};
-  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_TRUE(r.LbFlexTrans);
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#911"), 1);
@@ -421,13 +424,13 @@ TEST_F(CalcViga, HormigonPorDebajoDe25) {
   EntradaViga e = VigaSimple();
   e.fck = 2000;
   e.barras[2] = {2, 20, false};
-  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#1694"), 1);
   // Group 2 is never needed (A2 = 0): length = 1.008 + shift.
   EntradaViga e25 = e;
   e25.fck = 2500;
-  ResultadoViga r25 = Calc_viga(e25, PlantaVivienda(), 2008, kSistemaTecnico);
+  ResultadoMostrado r25 = Calc_viga(e25, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r25.calculado);
   EXPECT_TRUE(r25.avisos.empty());
   EXPECT_EQ(r.TxLv[2], TextoLongitud(1.008 + r.Decalaje));
@@ -444,7 +447,7 @@ TEST_F(CalcViga, CuantiasMinimasConSuPorcentaje) {
   EntradaViga e = VigaSimple();
   e.barras[0] = {1, 6, true};
   e.barras[1].activa = false;
-  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   const std::vector<std::string> minimos(r.avisos.begin(), r.avisos.begin() + 3);
   EXPECT_EQ(minimos, (std::vector<std::string>{"#441    ( 12.53% )", "#446( 6.73% )",
@@ -474,15 +477,16 @@ TEST_F(CalcViga, RamasDeCercosMuySeparadas) {
   EXPECT_TRUE(RamasCercosSeparadas(e));
 }
 
-// The texts of every message the check uses are in the Spanish pack.
+// The texts of every message the check leaves (by number) and its window
+// layer writes are in the Spanish pack.
 TEST(CalcVigaMensajes, TodosTienenTexto) {
   std::set<int> usados;
-  for (const char* f : {"/concrete/calc_viga.cpp"}) {
+  for (const char* f : {"/concrete/calc_viga.cpp", "/concrete/viga_textos.cpp"}) {
     std::ifstream in(std::string(ZEL_SOURCE_DIR) + f);
     std::string s((std::istreambuf_iterator<char>(in)), {});
-    std::regex re("Msg\\((\\d+)\\)");
+    std::regex re("(?:Msg|Avisa|Refusa)\\((\\d+)|\\{(\\d+), \\{\\}\\}");
     for (auto it = std::sregex_iterator(s.begin(), s.end(), re); it != std::sregex_iterator(); ++it)
-      usados.insert(std::stoi((*it)[1]));
+      usados.insert(std::stoi((*it)[1].matched ? (*it)[1].str() : (*it)[2].str()));
   }
   ASSERT_GT(usados.size(), 50u);
   std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/data/lng/Español/MsgZelva.txt",
@@ -498,6 +502,30 @@ TEST(CalcVigaMensajes, TodosTienenTexto) {
     ASSERT_LE(n, static_cast<int>(lineas.size())) << n;
     EXPECT_FALSE(lineas[n - 1].empty()) << "Msg(" << n << ") has no text";
   }
+}
+
+// The check reads its arguments only: the user's separator and the message
+// texts change the window's texts, never the result (numbers, and message
+// numbers with their values).
+TEST(CalcVigaPura, NiSeparadorNiTextosCambianElResultado) {
+  const std::string sep = SepDecimal, m451 = Msg(451);
+  EntradaViga e = VigaSimple();
+  e.cercos[1].separacion = 31;  // a spacing warning with its value
+  SepDecimal = ".";
+  Msg(451) = "uno";
+  const ResultadoViga a = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  SepDecimal = ",";
+  Msg(451) = "otro";
+  const ResultadoViga b = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  SepDecimal = sep;
+  Msg(451) = m451;
+  ASSERT_TRUE(a.calculado && b.calculado);
+  EXPECT_EQ(a.avisos, b.avisos);
+  EXPECT_EQ(a.LongBarras, b.LongBarras);
+  EXPECT_EQ(a.CoefFlexion, b.CoefFlexion);
+  // d = 0.461 (30 x 50, 25 mm cover, o 8 stirrups, o 12 bars): the middle
+  // zone's limit min(75*0.461 = 34.6, 30) = 30 cm travels as a value.
+  EXPECT_NE(std::find(a.avisos.begin(), a.avisos.end(), Aviso{454, {30.0}}), a.avisos.end());
 }
 
 }  // namespace

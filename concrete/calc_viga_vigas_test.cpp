@@ -17,6 +17,7 @@ namespace zv {
 namespace {
 
 using prueba::PlantaVivienda;
+using prueba::ResultadoMostrado;
 using prueba::VigaSimple;
 
 class VigasCompletas : public ::testing::Test {
@@ -42,7 +43,7 @@ struct Manual {
   std::vector<std::string> avisos;
 };
 
-void Compara(const ResultadoViga& r, const Manual& m) {
+void Compara(const ResultadoMostrado& r, const Manual& m) {
   EXPECT_NEAR(r.MomUltIzq, m.MomUltIzq, 2e-4);
   EXPECT_NEAR(r.MomUltDer, m.MomUltDer, 2e-4);
   EXPECT_NEAR(r.MomUltVano, m.MomUltVano, 2e-4);
@@ -123,7 +124,7 @@ void Compara(const ResultadoViga& r, const Manual& m) {
 // w = 0.156 mm. Supports: phi 12, n = 4, s = 0.07, Ac = (0.09 + 0.039)*
 // (0.18 + 0.222) = 0.051858, sm = 0.16078, Ma = 8.87758/1.39, w = 0.346 mm.
 TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
-  ResultadoViga r = Calc_viga(VigaSimple(), PlantaVivienda(), 2008, kSistemaTecnico);
+  ResultadoMostrado r = Calc_viga(VigaSimple(), PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   Compara(r, {8.87758, 8.87758, 15.60328, 2.818,
               {0, 0.23333, 0, 0, 4.75, 4.98333, 4.98333, 1.45, 3.53333},
@@ -228,7 +229,7 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 // depth enough (no 292).
 TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   const prueba::Viga v = prueba::VigaB();
-  ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+  ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_EQ(r.TipoTramo, 4);
   EXPECT_NEAR(r.CoefMayPonderado, 1.54545, 1e-5);
@@ -337,7 +338,7 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // left phi 16, n = 7: w = 0.3769; right n = 6: w = 0.3884: 916, 917, 918.
 TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   const prueba::Viga v = prueba::VigaC();
-  ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+  ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_EQ(r.TipoTramo, 2);
   EXPECT_NEAR(r.CoefMayPonderado, 1.4, 1e-6);
@@ -428,7 +429,7 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
 // Ma 16.71785/1.39: w = 0.3934 (917); right phi 12, n = 4: w = 0.2914 (918).
 TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
   const prueba::Viga v = prueba::VigaD();
-  ResultadoViga r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+  ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_EQ(r.TipoTramo, 1);
   EXPECT_DOUBLE_EQ(r.MomExtIzq, 9.0);
@@ -491,7 +492,7 @@ TEST_F(VigasCompletas, OrdenDeLosAvisos) {
   e.barras[8].activa = false;
   e.cercos = {ZonaCercos{1, 6, 30}, ZonaCercos{1, 6, 30}, ZonaCercos{1, 6, 30}};
 
-  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   const std::vector<std::string> avisos = {
       "#439",  "#440",  "#449", "#450", "#451 16.14#452", "#453 16.14#452", "#454 20.175#452",
@@ -597,7 +598,7 @@ TEST_F(VigasCompletas, BarridoDeCerosYExtremos) {
   const auto comprueba = [&](const EntradaViga& e, const DatosPlanta& o, int ehe,
                              const std::string& que) {
     for (int u : {kSistemaSI, kSistemaTecnico}) {
-      ResultadoViga r;
+      ResultadoMostrado r;
       try {
         r = Calc_viga(e, o, ehe, u);
       } catch (const AppError& err) {

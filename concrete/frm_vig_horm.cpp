@@ -5,6 +5,7 @@
 #include "concrete/calc_viga.h"
 #include "concrete/listado_vigas.h"
 #include "concrete/viga_formulario.h"
+#include "concrete/viga_textos.h"
 #include "core/datos_planta.h"
 #include "core/ficheros.h"
 #include "core/tipos_elemento.h"
@@ -160,7 +161,7 @@ std::optional<VentanaElemento::Rechazo> FrmVigHorm::Valida(Formulario& f) {
   const EntradaViga e = LeeEntradaViga(f, {TiHorGral, TiAceGral, ControlGral});
   const DatosPlanta o = DatosDePlanta(k);
   ResultadoViga r = Calc_viga(e, o, EHE, SistemaUnidades);
-  if (!r.calculado) return Rechazo{r.rechazo, r.titulo_rechazo};
+  if (!r.calculado) return Rechazo{TextoRechazoViga(r.rechazo), TituloRechazoViga(r.rechazo)};
   if (RamasCercosSeparadas(e)) UI().MsgBox(Msg(1403), Botones::Ok, Icono::Exclamacion, "");
   entrada_ = e;
   obra_ = o;
@@ -175,7 +176,7 @@ bool FrmVigHorm::Calculo(Formulario& f) {
   f["LbFlexTrans"].FijaVisible(false);
   const ResultadoViga& r = *resultado_;
   EscribeResultadoViga(f, r);
-  if (!r.avisos.empty()) UI().Avisos(r.avisos, Msg(29));
+  if (!r.avisos.empty()) UI().Avisos(TextosAvisosViga(r.avisos), Msg(29));
   const auto texto = [&f](const char* n) {
     const Control& c = f[n];
     return c.ListIndex() >= 0 ? c.List(c.ListIndex()) : std::string();

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "concrete/viga_textos.h"
 #include "core/globales.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "listing/kit_listado.h"
 #include "listing/linea_rtf.h"
 
 namespace zv {
@@ -16,28 +18,12 @@ namespace {
 // a number nobody can read.
 constexpr double kRelacionSinFlecha = 10000000.0;
 
-std::string D2(double v) { return FormatoDec2(v); }
-std::string E0(double v) { return FormatoEntero(v); }
-
-// Coefficients: rounded half up to hundredths, shortest form.
-std::string R2(double v) {
-  std::string s = FormatoLibre(std::trunc(100.0 * v + 0.5) / 100.0);
-  const auto p = s.find('.');
-  if (p != std::string::npos) s.replace(p, 1, SepDecimal);
-  return s;
-}
-
-// Slenderness is cut, not rounded, so that a ratio just over its limit never
-// prints as the limit.
-std::string T2(double v) { return D2(std::trunc(100.0 * v) / 100.0); }
-
-std::string Q(double v, float factor, const std::string& unidad) {
-  return D2(v * factor) + " " + unidad;
-}
-std::string QL(double v) { return Q(v, FactCargaLin, UnidCargaLin); }
-std::string QF(double v) { return Q(v, FactFuerza, UnidFuerza); }
-std::string QM(double v) { return Q(v, FactMomento, UnidMomento); }
-std::string Metros(double v) { return D2(v) + Msg(57); }
+using listado::D2;
+using listado::E0;
+using listado::Lineas;
+using listado::Metros;
+using listado::R2;
+using listado::T2;
 
 // A deflection in cm (cut to thousandths) and its ratio to the length.
 std::string F(double f, double l) {
@@ -52,23 +38,16 @@ std::string F(double f, double l) {
   return s;
 }
 
-struct Lineas {
-  std::vector<LineaListadoViga> v;
-  void operator()(const std::string& tipo, const std::string& texto = {},
-                  const std::string& texto2 = {}) {
-    v.push_back({tipo, texto, texto2});
-  }
-};
-
 // The deflection block of a cantilever: inertias in m4, active deflection
 // against Lc/400; comfort, appearance and the 1 cm line only where there are
 // partitions to protect.
 void Voladizo(Lineas& L, const std::string& titulo, const ResultadoViga::FlechaVoladizo& v, double Lc,
-              double esbeltez_lim, const std::string& etiqueta, bool tabiques) {
+              double esbeltez_lim, const std::string& etiqueta, bool tabiques,
+              const std::string& m4) {
   L("Tit3", titulo);
-  L("Tex1", Msg(489), Msg(359) + FormatoCientifico(v.InerciaBruta) + " " + UnidM4);
-  L("Tex1", " ", Msg(360) + FormatoCientifico(v.InerciaFis) + " " + UnidM4);
-  L("Tex1", " ", Msg(361) + FormatoCientifico(v.InerciaEq) + " " + UnidM4);
+  L("Tex1", Msg(489), Msg(359) + FormatoCientifico(v.InerciaBruta) + " " + m4);
+  L("Tex1", " ", Msg(360) + FormatoCientifico(v.InerciaFis) + " " + m4);
+  L("Tex1", " ", Msg(361) + FormatoCientifico(v.InerciaEq) + " " + m4);
   L("Tex1", Msg(490), F(v.FlechaActiva, Lc));
   L("Tex1", Msg(1130), F(v.FlechaConfort, Lc));
   L("Tex1", Msg(1131), F(v.FlechaApariencia, Lc));
@@ -90,7 +69,10 @@ std::string Fisura(float w, bool excede) { return D2(w) + (excede ? Msg(931) : M
 std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosPlanta&,
                                             const ResultadoViga& r, const TextosVentanaViga& t,
                                             int ehe, int unidades) {
-  IniciaRtf(unidades);
+  const listado::Unidades u = listado::UnidadesDeSistema(unidades);
+  const auto QL = [&u](double v) { return u.Lineal(v); };
+  const auto QF = [&u](double v) { return u.Fuerzas(v); };
+  const auto QM = [&u](double v) { return u.Momentos(v); };
   Lineas L;
   const bool volIzq = e.extremo_izq == kExtremoVoladizo;
   const bool volDer = e.extremo_der == kExtremoVoladizo;
@@ -107,13 +89,7 @@ std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosPla
   std::string ambiente = TextoRtf(t.ambiente_general);
   if (e.exposicion_especifica > 0) ambiente += " + " + TextoRtf(t.ambiente_especifico);
   L("Tex1", Msg(1234), ambiente);
-  L("Tex1", Msg(310), FormatoDec1Punto(r.Fck * FactTension) + " " + UnidTension);
-  // The steel is named by its grade: 400 or 500 N/mm2 in SI, not the
-  // 410 or 510 that the stored value would give.
-  const double fy = tecnico ? r.Fyk : r.Fyk - 1000.0;
-  L("Tex1", Msg(311), E0(fy * FactTension) + " " + UnidTension);
-  if (ehe == 2008) L("Tex1", Msg(1235), TextoRtf(t.cemento));
-  else L("Tex1", Msg(312), NombreControl(e.control));
+  listado::Materiales(L, u, r.Fck, r.Fyk, ehe, e.control, t.cemento, tecnico);
 
   // Geometry and reinforcement.
   L("Tit3", Msg(87));
@@ -166,7 +142,7 @@ std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosPla
   if (volIzq) L("Tex1", Msg(475), R2(r.CoefVolIzq));
   if (volDer) L("Tex1", Msg(476), R2(r.CoefVolDer));
   if (volIzq || volDer) L("Tex1", Msg(477), R2(r.CoefFlexionVano));
-  L("Tex1", Msg(478), r.TxtRes1);
+  L("Tex1", Msg(478), D2(r.CoefFlexion));
 
   if (e.flexion_transversal) {
     L("Tit3", Msg(1225));
@@ -198,7 +174,7 @@ std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosPla
   };
   if (volIzq) voladizo(Msg(486), r.CortVolIzq, r.CortVolCantoIzq, r.CoefCortVolIzq);
   if (volDer) voladizo(Msg(487), r.CortVolDer, r.CortVolCantoDer, r.CoefCortVolDer);
-  L("Tex1", Msg(488), r.TxtRes2);
+  L("Tex1", Msg(488), D2(r.CoefCortante));
 
   // Deflection of the span.
   const double Lv = r.LuzViga;
@@ -232,8 +208,10 @@ std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosPla
   const bool tabiques = e.particion < 2;
   if (tabiques && ehe == 1998 && r.FlechaActiva > 0.01) L("Tex1", Msg(945), Msg(1216));
 
-  if (volIzq) Voladizo(L, Msg(920), r.VolIzq, r.LuzVigaIzq, r.EsbeltezLimVolIzq, etiqueta, tabiques);
-  if (volDer) Voladizo(L, Msg(921), r.VolDer, r.LuzVigaDer, r.EsbeltezLimVolDer, etiqueta, tabiques);
+  if (volIzq) Voladizo(L, Msg(920), r.VolIzq, r.LuzVigaIzq, r.EsbeltezLimVolIzq, etiqueta, tabiques,
+                      u.M4);
+  if (volDer) Voladizo(L, Msg(921), r.VolDer, r.LuzVigaDer, r.EsbeltezLimVolDer, etiqueta, tabiques,
+                      u.M4);
 
   // Cracking.
   L("Tit3", Msg(924));
@@ -248,7 +226,7 @@ std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosPla
   // Every warning the check found, in its order.
   L("Tit3", Msg(29));
   if (r.avisos.empty()) L("Tex1", Msg(84));
-  for (const auto& a : r.avisos) L("Tex1", a);
+  for (const auto& a : TextosAvisosViga(r.avisos)) L("Tex1", a);
   L("FinD");
   return L.v;
 }
@@ -258,10 +236,7 @@ bool GrabaListadoViga(const std::string& carpeta_obra, const EntradaViga& e,
                       const TextosVentanaViga& t, int ehe, int unidades) {
   if (!r.calculado) return false;
   const std::string ruta = RutaListado(carpeta_obra, t.titulo, "HJ");
-  ListadoRtf listado;  // opens with the header line
-  for (const auto& l : Listado_vigas(e, obra, r, t, ehe, unidades))
-    if (l.tipo != "Cabe") listado.Linea(l.tipo, l.texto, l.texto2);
-  return listado.GrabaConAviso(ruta);
+  return listado::GrabaLineas(ruta, Listado_vigas(e, obra, r, t, ehe, unidades));
 }
 
 }  // namespace zv

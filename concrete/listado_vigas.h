@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "concrete/viga_entrada.h"
+#include "listing/kit_listado.h"
 
 namespace zv {
 
@@ -21,15 +22,12 @@ struct TextosVentanaViga {
   std::string cemento;
 };
 
-// One line for the RTF builder: its kind and its two texts.
-struct LineaListadoViga {
-  std::string tipo, texto, texto2;
-  bool operator==(const LineaListadoViga&) const = default;
-};
+using LineaListadoViga = listado::Linea;
 
 // Every line of the listing of a completed check, from "Cabe" to "FinD".
-// Sets the builder's unit texts for `unidades` (the work's unit system) so
-// that the printed units always match the loads' conversion. Numbers use
+// Prints the units of `unidades` (the work's unit system), so that they
+// always match the loads' conversion, without touching the builder's global
+// unit texts. Numbers use
 // the user's decimal separator, except the concrete strength (always '.').
 std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosPlanta& obra,
                                             const ResultadoViga& r, const TextosVentanaViga& t,

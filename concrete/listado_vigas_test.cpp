@@ -53,7 +53,7 @@ class ListadoVigas : public ::testing::TestWithParam<const char*> {
   // printed as the window shows them.
   std::vector<L> Lista(Viga& v, const TextosVentanaViga& t = kTextos) {
     v.r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
-    EXPECT_TRUE(v.r.calculado) << v.r.rechazo;
+    EXPECT_TRUE(v.r.calculado) << v.r.rechazo.msg;
     return Listado_vigas(v.e, v.o, v.r, t, v.ehe, v.unidades);
   }
 
@@ -349,6 +349,18 @@ TEST_P(ListadoVigas, MomentosDadosDistintivos) {
 // is listed, however many; a deflection equal to its limit writes no
 // failure line and no "within limits" summary; a deflection too small to
 // form a ratio prints the "no deflection" text.
+// The SI beam's listing prints its own units and leaves the builder's global
+// unit texts as they were (technical).
+TEST_P(ListadoVigas, NoCambiaLasUnidadesGlobales) {
+  IniciaRtf(kSistemaTecnico);
+  Viga v = VigaC();
+  const auto l = Lista(v);
+  EXPECT_EQ(UnidFuerza, "t.");
+  EXPECT_EQ(FactFuerza, 1.0f);
+  EXPECT_EQ(UnidMomento, "m\xC2\xB7t");
+  Compara(Tramo(l, "Tex1", "M311", 1), Esperado({{"Tex1", "M311", "500 " + kNmm2}}));
+}
+
 TEST_P(ListadoVigas, BordesDeLosLimites) {
   Viga v = VigaA();
   Lista(v);
@@ -357,13 +369,13 @@ TEST_P(ListadoVigas, BordesDeLosLimites) {
   r.FisuraVanoExcede = false;
   r.AberturaApoyoIzq = 0.41f;
   r.FisuraIzqExcede = true;
-  r.avisos.assign(60, "aviso");
+  r.avisos.assign(60, Aviso{24, {}});
   r.FlechaActiva = r.FlechaLimite;
   r.FlechaConfort = 0.0;
   auto l = Listado_vigas(v.e, v.o, r, kTextos, v.ehe, v.unidades);
   Compara(Tramo(l, "Tex1", "M1113", 2),
           Esperado({{"Tex1", "M1113", "0#40M930"}, {"Tex1", "M928", "0#41M931"}}));
-  EXPECT_EQ(Tramo(l, "Tex1", "aviso", 100).size(), 61u);  // 60 warnings and FinD
+  EXPECT_EQ(Tramo(l, "Tex1", "M24", 100).size(), 61u);  // 60 warnings and FinD
   EXPECT_TRUE(Tramo(l, "Tex1", "M944", 1).empty());
   EXPECT_FALSE(Tramo(l, "Tex1", "M1323", 1).empty());
   EXPECT_FALSE(Tramo(l, "Tex1", "M1325", 1).empty());
@@ -466,11 +478,12 @@ TEST_F(ArchivoListadoViga, RechazoNoTocaElListadoAnterior) {
   EXPECT_FALSE(GrabaListadoViga(dir_.string(), v.e, v.o, v.r, kTextos, v.ehe, v.unidades));
   EXPECT_EQ(LeeArchivo(ruta), "anterior");
 
-  // The durability refusal of EHE-08 keeps the data but lists nothing.
+  // The cover "NO" of EHE-08 is a refusal like the others: nothing listed.
   Viga w = VigaA();
   w.e.indice_recub = 9;
   w.r = Calc_viga(w.e, w.o, w.ehe, w.unidades);
-  ASSERT_TRUE(w.r.durabilidad);
+  ASSERT_FALSE(w.r.calculado);
+  EXPECT_EQ(w.r.rechazo.msg, 1871);
   EXPECT_FALSE(GrabaListadoViga(dir_.string(), w.e, w.o, w.r, kTextos, w.ehe, w.unidades));
   EXPECT_EQ(LeeArchivo(ruta), "anterior");
 }

@@ -85,25 +85,25 @@ std::string PorticoValorInvalido(const EntradaPortico& e, const ModeloPortico& m
   if (!PorticoPositivo(e.ancho_viga) || !PorticoPositivo(e.canto_viga))
     return Msg(1746) + ": " + par(e.ancho_viga, e.canto_viga);
   struct Pilar {
-    int material, indice, msg;
+    int material, indice;
+    const std::string& nombre;
   };
-  const Pilar pilares[] = {{kPorticoMatIzqBajo, 0, 1747},
-                           {kPorticoMatDerBajo, 2, 1748},
-                           {kPorticoMatIzqSobre, 4, 1749},
-                           {kPorticoMatDerSobre, 6, 1755}};
+  const Pilar pilares[] = {{kPorticoMatIzqBajo, 0, Msg(1747)},
+                           {kPorticoMatDerBajo, 2, Msg(1748)},
+                           {kPorticoMatIzqSobre, 4, Msg(1749)},
+                           {kPorticoMatDerSobre, 6, Msg(1755)}};
   for (const Pilar& p : pilares) {
     const double b = e.pilares[p.indice], h = e.pilares[p.indice + 1];
-    if (!usado[p.material] || (PorticoPositivo(b) && PorticoPositivo(h))) continue;
-    switch (p.msg) {  // literal numbers, so that every text used is checked
-      case 1747: return Msg(1747) + ": " + par(b, h);
-      case 1748: return Msg(1748) + ": " + par(b, h);
-      case 1749: return Msg(1749) + ": " + par(b, h);
-      default: return Msg(1755) + ": " + par(b, h);
-    }
+    if (usado[p.material] && !(PorticoPositivo(b) && PorticoPositivo(h)))
+      return p.nombre + ": " + par(b, h);
   }
   if (!PorticoPositivo(e.E)) return Msg(1756);
   return {};
 }
+
+// The frame module's own routines, apart from other frame solvers of the
+// library.
+namespace calc_port {
 
 // Fixed-end terms of a uniform load w over the whole bar A-B (length c,
 // direction cosine cs), added to the nodal loads: half the load on each
@@ -116,6 +116,8 @@ void CargaRepartidaANodos(ModeloPortico& m, int A, int B, double w, double c, do
   m.CargasNodos[A][3] += F;
   m.CargasNodos[B][3] -= F;
 }
+
+}  // namespace calc_port
 
 struct PorticoBarra {
   int N1, N2;
@@ -170,7 +172,7 @@ void PorticoEnsambla(ModeloPortico& m) {
     if (m.Barras[b][3] == 0) continue;
     const PorticoBarra g = PorticoGeometria(m, b);
     const double w = m.CargasBarras[b][1], c = m.CargasBarras[b][2];
-    if (w != 0 && c != 0) CargaRepartidaANodos(m, g.N1, g.N2, w, c, g.C);
+    if (w != 0 && c != 0) calc_port::CargaRepartidaANodos(m, g.N1, g.N2, w, c, g.C);
   }
 }
 

@@ -65,6 +65,13 @@ EntradaPortico LeeEntradaPortico(Formulario& f, TipoVigaReg tipo, float fck) {
   return e;
 }
 
+std::string RechazoPlantaPortico(Formulario& f) {
+  const int z = f["CmbPlanta"].ListIndex();
+  if (z < 0 || z > Nplan + Nsot) return Msg(1757);
+  if (z == Nplan + Nsot) return Msg(1741);
+  return {};
+}
+
 ResultadoPortico PorticoVentana(Formulario& f, TipoVigaReg tipo, float fck) {
   // The flag is set first: after "Retry" in the error window the caller
   // finds a failure and stops.

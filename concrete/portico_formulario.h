@@ -9,6 +9,8 @@
 //   if (r.error != 0) return;          // its box has been shown
 //   ... overwrite question ...
 //   EscribeResultadoPortico(f, r);
+#include <string>
+
 #include "concrete/portico.h"
 #include "core/formulario.h"
 
@@ -27,6 +29,12 @@ EntradaPortico LeeEntradaPortico(Formulario& f, TipoVigaReg tipo, float fck);
 // The frame's own modulus (t/m2), computed at every call: 6000*sqrt(fck)
 // kg/cm2 with fck in N/mm2 for concrete; E0,mean of the timber class.
 double ModuloPortico(TipoVigaReg tipo, float fck, int clase_madera);
+
+// The hosts' own refusal of the level, for their Calculate validation
+// (before the overwrite question): the text of the box when CmbPlanta holds
+// the lowest level (the frame's foundation, which carries no beam) or no
+// level of the work; empty when the frame has a beam there.
+std::string RechazoPlantaPortico(Formulario& f);
 
 // Solves the frame of the window. On failure shows its box (critical icon)
 // and gives error -1; an unexpected run-time error goes to the error window

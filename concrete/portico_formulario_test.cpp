@@ -22,7 +22,7 @@ using Tipo = Interaccion_Registro::Tipo;
 // frame (b) of the hand-worked cases: one span of 6 m, no cantilevers, one
 // storey of 3 m, q = 2 t/m, beam 30 x 40, columns 30 x 30, roof chosen.
 // Timber hosts carry CmbResis and no column-above boxes.
-void CreaHuesped(Formulario& f, TipoVigaReg tipo) {
+void PorticoCreaHuesped(Formulario& f, TipoVigaReg tipo) {
   f.Crea("ComboBox", "cmbTrPort").FijaLista({">3", "3", "2", "1"}).FijaListIndex(3);
   const char* cotas[] = {"0", "6", "6", "6", "6", "0"};
   for (int i = 0; i <= 5; ++i) f.Crea("TextBox", "txtCotHz", i).FijaText(cotas[i]);
@@ -84,7 +84,7 @@ class PorticoVentanaTest : public ::testing::Test {
 
 TEST_F(PorticoVentanaTest, ReadsEveryControlTheFrameUses) {
   Formulario f("frmVigRegHorm");
-  CreaHuesped(f, TipoVigaReg::Rehabilitacion);
+  PorticoCreaHuesped(f, TipoVigaReg::Rehabilitacion);
   Nplan = 3;
   Nsot = 1;
   Alturas[2] = 2.8f;
@@ -152,7 +152,7 @@ TEST_F(PorticoVentanaTest, ModulusByHost) {
 
 TEST_F(PorticoVentanaTest, SolvesWithoutWritingThenWritesBoxesThatReadBack) {
   Formulario f("frmVigRegHorm");
-  CreaHuesped(f, TipoVigaReg::Hormigon);
+  PorticoCreaHuesped(f, TipoVigaReg::Hormigon);
   const ResultadoPortico r = PorticoVentana(f, TipoVigaReg::Hormigon, 2500);
   ASSERT_EQ(r.error, 0);
   EXPECT_TRUE(rec->registros().empty());
@@ -184,7 +184,7 @@ TEST_F(PorticoVentanaTest, TimberHostTakesTheWorksClassAndNoColumnFlags) {
   // Frame (c): C24, beam 20 x 40, two spans, two storeys, first span: the
   // continuous beam on rigid supports, -wL^2/8 = -9 over the middle support.
   Formulario f("frmVigRegMad");
-  CreaHuesped(f, TipoVigaReg::Madera);
+  PorticoCreaHuesped(f, TipoVigaReg::Madera);
   Nplan = 2;
   Alturas[1] = 3;
   f["CmbPlanta"].FijaLista({"Cubierta", "Planta 1", "Planta baja"});
@@ -232,7 +232,7 @@ TEST_F(PorticoVentanaTest, AFailureShowsOneCriticalBoxAndWritesNothing) {
     SCOPED_TRACE(k.nombre);
     rec->Limpia();
     Formulario f("frmVigRegHorm");
-    CreaHuesped(f, k.tipo);
+    PorticoCreaHuesped(f, k.tipo);
     k.cambia(f);
     const ResultadoPortico r = PorticoVentana(f, k.tipo, k.fck);
     EXPECT_EQ(r.error, -1);
@@ -247,11 +247,29 @@ TEST_F(PorticoVentanaTest, AFailureShowsOneCriticalBoxAndWritesNothing) {
   }
 }
 
+TEST_F(PorticoVentanaTest, HostsRefuseTheFoundationLevelBeforeAsking) {
+  // Two floors and a basement: levels 0..3, the basement (3) is the frame's
+  // foundation.
+  Formulario f("frmVigRegHorm");
+  PorticoCreaHuesped(f, TipoVigaReg::Hormigon);
+  Nplan = 2;
+  Nsot = 1;
+  f["CmbPlanta"].FijaLista({"Cubierta", "Planta 1", "Planta baja", "Sótano -1"});
+  const char* esperado[] = {"", "", "", "M1741"};
+  for (int k = 0; k <= 3; ++k) {
+    f["CmbPlanta"].FijaListIndex(k);
+    EXPECT_EQ(RechazoPlantaPortico(f), esperado[k]) << k;
+  }
+  f["CmbPlanta"].FijaListIndex(-1);
+  EXPECT_EQ(RechazoPlantaPortico(f), "M1757");
+  EXPECT_TRUE(rec->registros().empty());
+}
+
 TEST_F(PorticoVentanaTest, AnUnexpectedErrorGoesToTheErrorWindowAndStopsTheCaller) {
   // A timber host without its class list: the error window names "Portico";
   // "Retry" returns with the flag already at -1.
   Formulario f("frmVigRegMad");
-  CreaHuesped(f, TipoVigaReg::Hormigon);
+  PorticoCreaHuesped(f, TipoVigaReg::Hormigon);
   const ResultadoPortico r = PorticoVentana(f, TipoVigaReg::Madera, 0);
   EXPECT_EQ(r.error, -1);
   ASSERT_EQ(rec->Cuenta(Tipo::Error), 1);

@@ -40,7 +40,7 @@ class PorticoTest : public ::testing::Test {
 };
 
 // A concrete frame (HA-25: E = 6000*sqrt(25)*100 = 3e6 t/m2), storeys 3 m.
-EntradaPortico Marco(int lista, int nplan, int nsot = 0) {
+EntradaPortico PorticoMarco(int lista, int nplan, int nsot = 0) {
   EntradaPortico e;
   e.lista_tramos = lista;
   e.cotas = {0, 6, 6, 6, 6, 0};
@@ -62,7 +62,7 @@ TEST_F(PorticoTest, TheDefaultFrameNumbersAsWorkedOut) {
   // Five spans ('>3'), a left cantilever of 1.10, spans of 6.00, three
   // levels with beams (two floors and a basement); the right cantilever box
   // is ignored with five spans.
-  EntradaPortico e = Marco(0, 2, 1);
+  EntradaPortico e = PorticoMarco(0, 2, 1);
   e.cotas = {1.10, 6, 6, 6, 6, 2.5};
   e.alturas[0] = 3.0f, e.alturas[1] = 2.8f, e.alturas[2] = 2.6f;
   e.planta = 1;
@@ -115,13 +115,13 @@ TEST_F(PorticoTest, BandWidthFollowsTheStoreyCount) {
   // One storey: columns join row 0 to the foundation, D = NVanos + 2.
   for (int lista = 0; lista <= 3; ++lista) {
     const int nv = lista == 0 ? 5 : 4 - lista;
-    EXPECT_EQ(ConstruyeModeloPortico(Marco(lista, 1)).AnchoBanda, 3 * (nv + 3)) << lista;
-    EXPECT_EQ(ConstruyeModeloPortico(Marco(lista, 2)).AnchoBanda, 3 * (nv + 4)) << lista;
+    EXPECT_EQ(ConstruyeModeloPortico(PorticoMarco(lista, 1)).AnchoBanda, 3 * (nv + 3)) << lista;
+    EXPECT_EQ(ConstruyeModeloPortico(PorticoMarco(lista, 2)).AnchoBanda, 3 * (nv + 4)) << lista;
   }
 }
 
 TEST_F(PorticoTest, AMissingLeftCantileverLeavesOnlyItsBarsAndLoad) {
-  EntradaPortico con = Marco(1, 3);
+  EntradaPortico con = PorticoMarco(1, 3);
   con.cotas = {1.5, 5, 6, 7, 99, 2};
   con.P_vuelo_izq = 3;
   con.P_vuelo_der = 4;
@@ -158,7 +158,7 @@ TEST_F(PorticoTest, AMissingLeftCantileverLeavesOnlyItsBarsAndLoad) {
 
 TEST_F(PorticoTest, SpansBeyondTheFrameAndTheFifthSpan) {
   // '>3': span 5 repeats span 4 and there is no right cantilever.
-  EntradaPortico e = Marco(0, 1);
+  EntradaPortico e = PorticoMarco(0, 1);
   e.cotas = {0, 4, 5, 6, 7.5, 3};
   const ModeloPortico m = ConstruyeModeloPortico(e);
   EXPECT_DOUBLE_EQ(m.CoordNodos[7][1] - m.CoordNodos[6][1], 7.5);
@@ -166,7 +166,7 @@ TEST_F(PorticoTest, SpansBeyondTheFrameAndTheFifthSpan) {
   EXPECT_DOUBLE_EQ(m.CoordNodos[8][1], m.CoordNodos[7][1]);
   // Three spans: box 4 has no effect; one span: only box 1 counts.
   for (int lista : {1, 3}) {
-    EntradaPortico a = Marco(lista, 2), b = a;
+    EntradaPortico a = PorticoMarco(lista, 2), b = a;
     b.cotas[4] = 99;
     if (lista == 3) b.cotas[2] = b.cotas[3] = 42;
     const ModeloPortico ma = ConstruyeModeloPortico(a), mb = ConstruyeModeloPortico(b);
@@ -177,7 +177,7 @@ TEST_F(PorticoTest, SpansBeyondTheFrameAndTheFifthSpan) {
 TEST_F(PorticoTest, ColumnSectionsBySideAndStorey) {
   // Roof chosen: bar p + 1, every column from below (materials 4 and 6).
   for (int p = 1; p <= 3; ++p) {
-    EntradaPortico e = Marco(1, 4);
+    EntradaPortico e = PorticoMarco(1, 4);
     e.vano = p;
     const ModeloPortico m = ConstruyeModeloPortico(e);
     EXPECT_EQ(m.BarraViga, p + 1);
@@ -188,7 +188,7 @@ TEST_F(PorticoTest, ColumnSectionsBySideAndStorey) {
   // Level 2 of four, span 2 of three, no column above the left end: the
   // left columns (lines 2 and 3) of storeys 1 and 2 take material 5 with
   // 1 cm4; the right ones above keep 20 x 50 (I = 20*50^3/12 = 208333.3).
-  EntradaPortico e = Marco(1, 4);
+  EntradaPortico e = PorticoMarco(1, 4);
   e.planta = 2;
   e.vano = 2;
   e.pilares = {30, 35, 30, 35, 25, 40, 20, 50};
@@ -211,7 +211,7 @@ TEST_F(PorticoTest, ColumnSectionsBySideAndStorey) {
 }
 
 TEST_F(PorticoTest, TimberHoldsEveryNodeAgainstTranslation) {
-  EntradaPortico e = Marco(2, 2);
+  EntradaPortico e = PorticoMarco(2, 2);
   e.tipo = TipoVigaReg::Madera;
   e.pilar_sup_izq = e.pilar_sup_der = true;  // not read for timber
   e.planta = 1;
@@ -227,7 +227,7 @@ TEST_F(PorticoTest, TimberHoldsEveryNodeAgainstTranslation) {
 TEST_F(PorticoTest, TipLoadsAboveGroundOnlyAndQOnEveryBeam) {
   // Two floors above ground and two basements: rows 0 and 1 take the tip
   // loads; the ground floor and basement 1 (rows 2, 3) carry q only.
-  EntradaPortico e = Marco(2, 2, 2);
+  EntradaPortico e = PorticoMarco(2, 2, 2);
   e.cotas = {1, 5, 5, 0, 0, 2};
   e.P_vuelo_izq = 1.5;
   e.P_vuelo_der = 2.5;
@@ -248,7 +248,7 @@ TEST_F(PorticoTest, TipLoadsAboveGroundOnlyAndQOnEveryBeam) {
 // ---------------------------------------------------------------------------
 // Frames worked by hand: q = 2 t/m, L = 6 m, beam 30 x 40, storeys 3 m, roof.
 
-struct CasoMano {
+struct PorticoCasoMano {
   const char* nombre;
   EntradaPortico e;
   float MomIzq, MomVano, MomDer, CorIzq, CorDer, GiroIzq, GiroDer;
@@ -258,7 +258,7 @@ TEST_F(PorticoTest, FramesWorkedByHand) {
   // (a) Columns 1000 x 1000 clamp the beam: -wL^2/12 = -2*36/12 = -6 at
   // both ends, wL^2/24 = 3 at mid-span (section 6), shears -+wL/2 = -+6,
   // rotations below 5e-7 (6 / (4*3e6*833/3) ~ 2e-9) round to 0.
-  EntradaPortico a = Marco(3, 1);
+  EntradaPortico a = PorticoMarco(3, 1);
   a.pilares = {1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000};
   // (b) Columns 30 x 30: slope-deflection without axial shortening,
   // Ib = 0.3*0.4^3/12 = 0.0016, Ic = 0.3^4/12 = 0.000675,
@@ -268,7 +268,7 @@ TEST_F(PorticoTest, FramesWorkedByHand) {
   // Span: wL^2/8 - 3.76 = 9 - 3.76 = 5.24. Shears by symmetry -+6.
   // theta = 6 / (2EIb/L + 4EIc/H) = 6 / (1600 + 2700) = 0.001395 (band
   // 0.0014003 -> 0.001400), clockwise at the left end.
-  EntradaPortico b = Marco(3, 1);
+  EntradaPortico b = PorticoMarco(3, 1);
   // (c) Timber C24 (E0,mean 11 kN/mm2 -> 1.1e6 t/m2), beam 20 x 40, two
   // spans, two storeys, first span. Translations held, 1 cm4 columns: a
   // continuous beam on rigid supports. Three-moment equation with equal
@@ -279,23 +279,23 @@ TEST_F(PorticoTest, FramesWorkedByHand) {
   // 4*1.1e6*1e-8/3 * 0.00767 ~ -0.0001 -> 0. theta_A = wL^3/(48EI) with
   // I = 0.2*0.4^3/12 = 0.00106667: 432/56320 = 0.0076705 -> -0.007670.
   // theta_B = 0 by symmetry of the two spans.
-  EntradaPortico c = Marco(2, 2);
+  EntradaPortico c = PorticoMarco(2, 2);
   c.tipo = TipoVigaReg::Madera;
   c.E = 1.1e6;
   c.ancho_viga = 20;
   // (d) No load at all: nothing moves.
-  EntradaPortico d = Marco(0, 3, 1);
+  EntradaPortico d = PorticoMarco(0, 3, 1);
   d.cotas = {1.2, 5, 6, 7, 4, 0};
   d.q = 0;
   d.planta = 2;
   d.vano = 2;
-  const CasoMano casos[] = {
+  const PorticoCasoMano casos[] = {
       {"a", a, -6.00f, 3.00f, -6.00f, -6.00f, 6.00f, 0, 0},
       {"b", b, -3.76f, 5.24f, -3.76f, -6.00f, 6.00f, -0.001400f, 0.001400f},
       {"c", c, 0.00f, 5.04f, -9.00f, -4.50f, 7.50f, -0.007670f, 0},
       {"d", d, 0, 0, 0, 0, 0, 0, 0},
   };
-  for (const CasoMano& k : casos) {
+  for (const PorticoCasoMano& k : casos) {
     SCOPED_TRACE(k.nombre);
     const ResultadoPortico r = Portico(k.e);
     ASSERT_EQ(r.error, 0) << r.mensaje;
@@ -316,7 +316,7 @@ TEST_F(PorticoTest, FramesWorkedByHand) {
 TEST_F(PorticoTest, SectionsAndRoundingOfTheBandSolution) {
   // Frame (b) before rounding: the middle section is wL^2/8 + M_end, and the
   // largest section moment is the first of the equal ones.
-  EntradaPortico e = Marco(3, 1);
+  EntradaPortico e = PorticoMarco(3, 1);
   ModeloPortico m = ConstruyeModeloPortico(e);
   const SolucionPortico s = ResuelvePortico(m);
   ASSERT_FALSE(s.singular);
@@ -337,7 +337,7 @@ TEST_F(PorticoTest, LargestSpanMomentMayBeAnEndValue) {
   // A heavy tip load on a right cantilever of a one-span frame, q = 0: the
   // beam hogs along its length and the largest (least negative) section is
   // its left end, which MomVano then repeats.
-  EntradaPortico e = Marco(3, 1);
+  EntradaPortico e = PorticoMarco(3, 1);
   e.q = 0;
   e.cotas[5] = 2;
   e.P_vuelo_der = 10;
@@ -354,12 +354,12 @@ TEST_F(PorticoTest, LargestSpanMomentMayBeAnEndValue) {
 // Lengths and inertias are held in single precision, as in the classic
 // model, so that both solutions work on the same numbers.
 
-struct SolucionDensa {
+struct PorticoSolucionDensa {
   std::vector<double> u;  // by equation 3*(n-1)+c, from 1
   double MomIzq, MomDer, CorIzq, CorDer;
 };
 
-SolucionDensa ResuelveDenso(const ModeloPortico& m, const EntradaPortico& e) {
+PorticoSolucionDensa PorticoResuelveDenso(const ModeloPortico& m, const EntradaPortico& e) {
   const int N = 3 * m.NNodos;
   std::vector<std::vector<double>> K(N + 1, std::vector<double>(N + 1, 0.0));
   std::vector<double> F(N + 1, 0.0);
@@ -450,7 +450,7 @@ SolucionDensa ResuelveDenso(const ModeloPortico& m, const EntradaPortico& e) {
       for (int j = col; j <= nl; ++j) A[i][j] -= f * A[col][j];
     }
   }
-  SolucionDensa s;
+  PorticoSolucionDensa s;
   s.u.assign(N + 1, 0.0);
   std::vector<long double> x(nl);
   for (int i = nl - 1; i >= 0; --i) {
@@ -507,7 +507,7 @@ TEST_F(PorticoTest, BandSolutionAgreesWithADenseSolveOnRandomFrames) {
     e.pilar_sup_izq = ent(0, 1), e.pilar_sup_der = ent(0, 1);
 
     const ModeloPortico m0 = ConstruyeModeloPortico(e);
-    const SolucionDensa d = ResuelveDenso(m0, e);
+    const PorticoSolucionDensa d = PorticoResuelveDenso(m0, e);
     ModeloPortico m = m0;
     const SolucionPortico s = ResuelvePortico(m);
     ASSERT_FALSE(s.singular);
@@ -532,7 +532,7 @@ TEST_F(PorticoTest, BandSolutionAgreesWithADenseSolveOnRandomFrames) {
 }
 
 TEST_F(PorticoTest, MiddleSpanOfASymmetricFrameIsSymmetric) {
-  EntradaPortico e = Marco(1, 4, 1);
+  EntradaPortico e = PorticoMarco(1, 4, 1);
   e.cotas = {1.5, 5, 6.5, 5, 0, 1.5};
   e.P_vuelo_izq = e.P_vuelo_der = 2;
   e.pilares = {30, 40, 30, 40, 25, 30, 25, 30};
@@ -585,7 +585,7 @@ TEST_F(PorticoTest, InputTheFrameCannotTakeIsRefusedNamingTheValue) {
     SCOPED_TRACE(k.nombre);
     // Two spans, three levels with beams, level 1 (so that columns above
     // exist), a 2 m right cantilever.
-    EntradaPortico e = Marco(2, 3);
+    EntradaPortico e = PorticoMarco(2, 3);
     e.cotas = {0, 6, 6, 6, 6, 2};
     e.planta = 1;
     e.pilar_sup_izq = e.pilar_sup_der = true;
@@ -600,18 +600,18 @@ TEST_F(PorticoTest, InputTheFrameCannotTakeIsRefusedNamingTheValue) {
 TEST_F(PorticoTest, UnusedSectionsAndSpansAreNotChecked) {
   // Roof chosen: the columns above are no bars of the model; one span: the
   // boxes of spans 2..4 are not read; no right cantilever: its box is 0.
-  EntradaPortico e = Marco(3, 2);
+  EntradaPortico e = PorticoMarco(3, 2);
   e.pilares[4] = e.pilares[5] = e.pilares[6] = e.pilares[7] = 0;
   e.cotas = {0, 6, 0, -1, 0, 0};
   EXPECT_EQ(Portico(e).error, 0);
   // A work with no storey: every level is the foundation.
-  EntradaPortico v = Marco(3, 0);
+  EntradaPortico v = PorticoMarco(3, 0);
   EXPECT_EQ(Portico(v).mensaje, "M1741");
 }
 
 TEST_F(PorticoTest, NoInputGivesInfOrNaN) {
   const double valores[] = {0, -1, 1e-30, 1e-7, 1e7, 1e30, 1e300, -1e300};
-  EntradaPortico base = Marco(1, 3, 1);
+  EntradaPortico base = PorticoMarco(1, 3, 1);
   base.cotas = {1, 5, 6, 7, 8, 1.5};
   base.planta = 2;
   base.vano = 2;

@@ -1,7 +1,7 @@
 #pragma once
-// Routines every beam check shares: the basic anchorage length of a bar and
-// the update, station by station, of the abscissae that bound the zone where
-// each bar group is needed.
+// Routines every beam check shares: the update, station by station, of the
+// abscissae that bound the zone where each bar group is needed. The basic
+// anchorage length of a bar is the code clause's (core/ehe_anclaje.h).
 #include <array>
 
 #include "core/ehe_anclaje.h"

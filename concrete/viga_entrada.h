@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/aviso.h"
 #include "core/datos_planta.h"
 
 namespace zv {
@@ -86,18 +87,16 @@ inline constexpr int kSistemaTecnico = 1;
 
 // Everything the check produces. Values are in technical units (t, m).
 struct ResultadoViga {
-  // A refusal: nothing below is meaningful. `durabilidad` marks the one
-  // refusal after which the window still saves its data.
+  // A refusal: nothing below is meaningful. The message numbers of the
+  // refusal and of the warnings, with their values; the window writes the
+  // texts (concrete/viga_textos.h).
   bool calculado = false;
-  std::string rechazo;
-  std::string titulo_rechazo;
-  bool durabilidad = false;
+  Aviso rechazo;
 
-  // Window.
-  std::string TxtRes1, TxtRes2, TxtRes3, TxtRes4;
-  std::array<std::string, 9> TxLv{};  // 1..8
+  // Window: bar lengths (m, entries 1..8) and the three flags.
+  std::array<double, 9> LongBarras{};
   bool txtCort0 = false, txtCort1 = false, LbFlexTrans = false;
-  std::vector<std::string> avisos;    // in the order found
+  std::vector<Aviso> avisos;          // in the order found
 
   // Materials and section.
   double Fck = 0, Fyk = 0, Fcd = 0, Fyd = 0, CoefFcd = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "concrete/viga_textos.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
 #include "core/ventana_elemento.h"
@@ -85,11 +86,12 @@ TextosVentanaViga LeeTextosViga(Formulario& f, const std::string& titulo) {
 
 void EscribeResultadoViga(Formulario& f, const ResultadoViga& r) {
   if (!r.calculado) return;
-  f("TxtRes1").FijaText(r.TxtRes1);
-  f("TxtRes2").FijaText(r.TxtRes2);
-  f("TxtRes3").FijaText(r.TxtRes3);
-  f("TxtRes4").FijaText(r.TxtRes4);
-  for (int i = 1; i <= 8; ++i) f("TxLv", i).FijaText(r.TxLv[i]);
+  const TextosResultadoViga t = TextosResultado(r);
+  f("TxtRes1").FijaText(t.TxtRes1);
+  f("TxtRes2").FijaText(t.TxtRes2);
+  f("TxtRes3").FijaText(t.TxtRes3);
+  f("TxtRes4").FijaText(t.TxtRes4);
+  for (int i = 1; i <= 8; ++i) f("TxLv", i).FijaText(t.TxLv[i]);
   f("txtCort", 0).FijaVisible(r.txtCort0);
   f("txtCort", 1).FijaVisible(r.txtCort1);
   f("LbFlexTrans").FijaVisible(r.LbFlexTrans);

@@ -109,7 +109,7 @@ TEST(VigaFormulario, EscribeResultadosYBanderas) {
   const std::string sep = SepDecimal;
   SepDecimal = std::string(1, ',');
   VentanaViga v;
-  ResultadoViga r = Calc_viga(LeeEntradaViga(v.f, MaterialesGenerales{3, 1, 2}),
+  prueba::ResultadoMostrado r = Calc_viga(LeeEntradaViga(v.f, MaterialesGenerales{3, 1, 2}),
                               prueba::PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   r.txtCort1 = true;  // a flag set by the check shows its box

@@ -1,8 +1,11 @@
 #pragma once
 // Beams shared by the tests of the beam check (not part of the library).
+#include <array>
 #include <string>
+#include <vector>
 
 #include "concrete/viga_entrada.h"
+#include "concrete/viga_textos.h"
 #include "core/mensajes.h"
 
 namespace zv::prueba {
@@ -41,6 +44,28 @@ inline EntradaViga VigaSimple() {
   e.particion = 0;
   return e;
 }
+
+// The check's result as the window shows it: the numbers as the check gives
+// them, the refusal, the warnings and the result boxes as the window layer
+// writes them, with the messages and separator in force when it is made.
+struct ResultadoMostrado : ResultadoViga {
+  std::string rechazo, titulo_rechazo;
+  std::vector<std::string> avisos;
+  std::string TxtRes1, TxtRes2, TxtRes3, TxtRes4;
+  std::array<std::string, 9> TxLv{};
+
+  ResultadoMostrado() = default;
+  ResultadoMostrado(const ResultadoViga& r)  // NOLINT: shown as it comes
+      : ResultadoViga(r), avisos(TextosAvisosViga(r.avisos)) {
+    if (!r.calculado) {
+      rechazo = TextoRechazoViga(r.rechazo);
+      titulo_rechazo = TituloRechazoViga(r.rechazo);
+    }
+    const TextosResultadoViga t = TextosResultado(r);
+    TxtRes1 = t.TxtRes1, TxtRes2 = t.TxtRes2, TxtRes3 = t.TxtRes3, TxtRes4 = t.TxtRes4;
+    TxLv = t.TxLv;
+  }
+};
 
 // Floor of a dwelling: 0.30 self weight, 0.15 other permanent, 0.10
 // partitions, 0.20 use (t/m2), category A; ages 28, 90, 90, 180 days with

@@ -1,5 +1,7 @@
 #include "core/errores.h"
 
+#include <atomic>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -104,5 +106,15 @@ bool Protege(std::string_view proc, const std::function<void()>& cuerpo) {
   TerminaPrograma();
   return false;
 }
+
+namespace {
+std::atomic<bool>& TerminacionEnCurso() {
+  static std::atomic<bool> pedida{false};
+  return pedida;
+}
+}  // namespace
+
+void PideTerminacion() { TerminacionEnCurso() = true; }
+bool TerminacionPedida() { return TerminacionEnCurso(); }
 
 }  // namespace zv

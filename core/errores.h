@@ -36,4 +36,10 @@ using FinPrograma = std::function<void(int estado)>;
 FinPrograma InstalaFinPrograma(FinPrograma fin);
 void TerminaPrograma(int estado = EstadoFinPorError);
 
+// Set once the desktop asks the program to end (a termination signal). From
+// then on no question is asked and the start-up sequence stops, so that
+// nothing the user did not ask for is written on the way out.
+void PideTerminacion();
+bool TerminacionPedida();
+
 }  // namespace zv

@@ -10,7 +10,11 @@ namespace zv {
 
 namespace {
 
-// Solid softwood, solid hardwood and homogeneous glued-laminated classes.
+// Solid softwood, solid hardwood and homogeneous glued-laminated classes
+// (DB SE-M Annex E / EN 338, EN 1194): strengths in N/mm2, moduli in kN/mm2,
+// mean density in kg/m3, and the notional charring rate (mm/min) that the
+// reduced-section fire method takes (DB SI Annex E: 0.8 softwood, 0.7
+// glulam, 0.55 hardwood).
 constexpr std::array<ClaseMadera, 24> kClases = {{
     {"C14", 14, 3.0f, 16, 4.7f, 7.0f, 350, 0.8f},
     {"C16", 16, 3.2f, 17, 5.4f, 8.0f, 370, 0.8f},
@@ -23,15 +27,15 @@ constexpr std::array<ClaseMadera, 24> kClases = {{
     {"C35", 35, 4.0f, 25, 8.7f, 13.0f, 480, 0.8f},
     {"C40", 40, 4.0f, 26, 9.4f, 14.0f, 500, 0.8f},
     {"C45", 45, 4.0f, 27, 10.0f, 15.0f, 520, 0.8f},
-    {"C50", 50, 4.0f, 29, 10.7f, 16.0f, 530, 0.8f},
-    {"D18", 18, 3.4f, 18, 8.4f, 10.0f, 610, 0.5f},
-    {"D24", 24, 4.0f, 21, 9.2f, 11.0f, 630, 0.5f},
-    {"D30", 30, 4.0f, 23, 10.1f, 12.0f, 640, 0.5f},
-    {"D35", 35, 4.0f, 25, 10.1f, 12.0f, 650, 0.5f},
-    {"D40", 40, 4.0f, 26, 10.9f, 13.0f, 660, 0.5f},
-    {"D50", 50, 4.0f, 29, 11.8f, 14.0f, 750, 0.5f},
-    {"D60", 60, 4.5f, 32, 14.3f, 17.0f, 840, 0.5f},
-    {"D70", 70, 5.0f, 34, 16.8f, 20.0f, 1080, 0.5f},
+    {"C50", 50, 4.0f, 29, 10.7f, 16.0f, 550, 0.8f},
+    {"D18", 18, 3.4f, 18, 8.0f, 9.5f, 570, 0.55f},
+    {"D24", 24, 4.0f, 21, 8.4f, 10.0f, 580, 0.55f},
+    {"D30", 30, 4.0f, 23, 9.2f, 11.0f, 640, 0.55f},
+    {"D35", 35, 4.0f, 25, 10.1f, 12.0f, 650, 0.55f},
+    {"D40", 40, 4.0f, 26, 10.9f, 13.0f, 660, 0.55f},
+    {"D50", 50, 4.0f, 29, 11.8f, 14.0f, 750, 0.55f},
+    {"D60", 60, 4.5f, 32, 14.3f, 17.0f, 840, 0.55f},
+    {"D70", 70, 5.0f, 34, 16.8f, 20.0f, 1080, 0.55f},
     {"GL24h", 24, 2.7f, 24, 9.4f, 11.6f, 380, 0.7f},
     {"GL28h", 28, 3.2f, 26.5f, 10.2f, 12.6f, 410, 0.7f},
     {"GL32h", 32, 3.8f, 29, 11.1f, 13.7f, 430, 0.7f},

@@ -425,6 +425,13 @@ std::string FormatoLibre(ValorNumerico v) {
   return out;
 }
 
+std::string FormatoLibreUsuario(ValorNumerico v) {
+  std::string t = FormatoLibre(v);
+  if (t.rfind("-.", 0) == 0) t.insert(1, "0");
+  if (const auto p = t.find('.'); p != std::string::npos) t.replace(p, 1, SepDecimal);
+  return t;
+}
+
 // ---------------------------------------------------------------------------
 
 double Redondea(double x, int n) {

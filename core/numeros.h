@@ -55,6 +55,10 @@ std::string FormatoDec2Punto(ValorNumerico v);
 // below 1E-04 and from 1E+15 (1E+07 for a float). Only a leading '.' gets a
 // zero: 0.5 gives '0.5' but -0.5 gives '-.5' (both read back by LeeNumero).
 std::string FormatoLibre(ValorNumerico v);
+// The same shortest text as the user reads it: SepDecimal as separator and a
+// zero before the separator of a negative fraction ("-0,5"). The one routine
+// for a typed number shown with the user's separator.
+std::string FormatoLibreUsuario(ValorNumerico v);
 
 // x rounded to n decimals (n < 0: tens, hundreds...), halves away from zero,
 // on the double product x * 10^n: -1.005 with n = 2 gives -1. Raises

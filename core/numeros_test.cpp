@@ -266,6 +266,16 @@ TEST(LeeNumeroTest, ReadsCommaOrPointLeniently) { TablaLeeNumero(); }
 
 TEST(FormatosTest, RoundHalvesAwayOnTheDecimalForm) { TablaFormatos(); }
 
+TEST(FormatosTest, ShortestFormWithTheUsersSeparator) {
+  SeparadorInstalado coma(",");
+  EXPECT_EQ(FormatoLibreUsuario(2.5), "2,5");
+  EXPECT_EQ(FormatoLibreUsuario(-0.25), "-0,25");  // FormatoLibre gives "-.25"
+  EXPECT_EQ(FormatoLibreUsuario(3.0), "3");
+  EXPECT_EQ(FormatoLibreUsuario(0.1f), "0,1");  // a float's 7 digits
+  SeparadorInstalado punto(".");
+  EXPECT_EQ(FormatoLibreUsuario(-0.5), "-0.5");
+}
+
 TEST(FormatosTest, NonFiniteValuesRaiseOverflow) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();

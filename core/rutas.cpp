@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/cp1252.h"
+#include "core/mensajes.h"
 
 namespace zv {
 
@@ -105,31 +106,28 @@ bool EsNombreReservado(std::string_view nombre) {
 }  // namespace
 
 std::optional<std::string> ValidaNombreArchivo(std::string_view nombre) {
-  if (nombre.empty()) return "El nombre está vacío.";
-  if (nombre == "." || nombre == "..")
-    return "El nombre no puede ser \xC2\xAB.\xC2\xBB ni \xC2\xAB..\xC2\xBB.";
+  // The reasons come from the language pack, since the user reads them in
+  // the refusal box of whichever window named the file.
+  if (nombre.empty()) return Msg(1930);
+  if (nombre == "." || nombre == "..") return Msg(1931);
   size_t caracteres = 0;
   size_t pos = 0;
   while (pos < nombre.size()) {
     size_t antes = pos;
     char32_t cp = SiguienteCodigo(nombre, pos);
     ++caracteres;
-    if (pos - antes == 1 && cp >= 0x80) return "El nombre no es un texto válido.";
-    if (EsControl(cp)) return "El nombre no puede contener caracteres de control.";
+    if (pos - antes == 1 && cp >= 0x80) return Msg(1932);
+    if (EsControl(cp)) return Msg(1933);
     if (cp < 0x80 &&
         std::string_view("\\/:*?\"<>|").find(static_cast<char>(cp)) != std::string_view::npos)
-      return "El nombre no puede contener el carácter " + Comillado(cp) + ".";
-    if (ByteCp1252(cp) < 0)
-      return "El nombre contiene el carácter " + Comillado(cp) +
-             ", que no se puede usar en los archivos de la obra.";
+      return Msg(1934) + " " + Comillado(cp);
+    if (ByteCp1252(cp) < 0) return Msg(1935) + " " + Comillado(cp);
   }
   const char primero = nombre.front(), ultimo = nombre.back();
-  if (primero == ' ' || primero == '.' || ultimo == ' ' || ultimo == '.')
-    return "El nombre no puede empezar ni terminar con un espacio o un punto.";
+  if (primero == ' ' || primero == '.' || ultimo == ' ' || ultimo == '.') return Msg(1936);
   if (caracteres > kMaxCaracteresNombre)
-    return "El nombre tiene más de " + std::to_string(kMaxCaracteresNombre) + " caracteres.";
-  if (EsNombreReservado(nombre))
-    return "El nombre " + std::string(nombre) + " está reservado por el sistema.";
+    return Msg(1937) + " " + std::to_string(kMaxCaracteresNombre);
+  if (EsNombreReservado(nombre)) return Msg(1938) + " " + std::string(nombre);
   return std::nullopt;
 }
 

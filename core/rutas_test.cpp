@@ -1,5 +1,7 @@
 #include "core/rutas.h"
 
+#include "core/mensajes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -114,43 +116,51 @@ TEST(RutasTest, ValidaNombreArchivoRefusesWhatCannotBeAWorkFileName) {
                                             "Con tejado"};
   for (const auto& n : validos) EXPECT_FALSE(ValidaNombreArchivo(n).has_value()) << n;
 
-  const std::vector<std::string> invalidos = {"",
-                                              ".",
-                                              "..",
-                                              "a/b",
-                                              "a\\b",
-                                              "a:b",
-                                              "a*b",
-                                              "a?b",
-                                              "a\"b",
-                                              "a<b",
-                                              "a>b",
-                                              "a|b",
-                                              "a\tb",
-                                              "a\nb",
-                                              std::string("a\0b", 3),
-                                              "a\x7F",
-                                              "a\xC2\x85",  // C1 control NEL
-                                              " a",
-                                              "a ",
-                                              ".oculto",
-                                              "fin.",
-                                              std::string(121, 'x'),
-                                              "\xCE\xB1lfa",  // Greek alpha: no Windows-1252 byte
-                                              "a\xFF"
-                                              "b",  // not UTF-8
-                                              "CON",
-                                              "con.txt",
-                                              "Lpt1",
-                                              "COM9.lhj",
-                                              "NUL .txt"};
-  for (const auto& n : invalidos) {
-    auto motivo = ValidaNombreArchivo(n);
-    ASSERT_TRUE(motivo.has_value()) << n;
-    EXPECT_FALSE(motivo->empty());
+  // Each refusal names its reason through the language pack: marker texts
+  // show which reason was chosen, and that a pack in another language is
+  // followed.
+  for (int n = 1930; n <= 1938; ++n) Msg(n) = "m" + std::to_string(n);
+  struct Invalido {
+    std::string nombre;
+    std::string motivo;
+  };
+  const std::vector<Invalido> invalidos = {
+      {"", "m1930"},
+      {".", "m1931"},
+      {"..", "m1931"},
+      {"a/b", "m1934 \xC2\xAB/\xC2\xBB"},
+      {"a\\b", "m1934 \xC2\xAB\\\xC2\xBB"},
+      {"a:b", "m1934 \xC2\xAB:\xC2\xBB"},
+      {"a*b", "m1934 \xC2\xAB*\xC2\xBB"},
+      {"a?b", "m1934 \xC2\xAB?\xC2\xBB"},
+      {"a\"b", "m1934 \xC2\xAB\"\xC2\xBB"},
+      {"a<b", "m1934 \xC2\xAB<\xC2\xBB"},
+      {"a>b", "m1934 \xC2\xAB>\xC2\xBB"},
+      {"a|b", "m1934 \xC2\xAB|\xC2\xBB"},
+      {"a\tb", "m1933"},
+      {"a\nb", "m1933"},
+      {std::string("a\0b", 3), "m1933"},
+      {"a\x7F", "m1933"},
+      {"a\xC2\x85", "m1933"},  // C1 control NEL
+      {" a", "m1936"},
+      {"a ", "m1936"},
+      {".oculto", "m1936"},
+      {"fin.", "m1936"},
+      {std::string(121, 'x'), "m1937 120"},
+      {"\xCE\xB1lfa", "m1935 \xC2\xAB\xCE\xB1\xC2\xBB"},  // Greek alpha: no Windows-1252 byte
+      {"a\xFF"
+       "b",
+       "m1932"},  // not UTF-8
+      {"CON", "m1938 CON"},
+      {"con.txt", "m1938 con.txt"},
+      {"Lpt1", "m1938 Lpt1"},
+      {"COM9.lhj", "m1938 COM9.lhj"},
+      {"NUL .txt", "m1938 NUL .txt"}};
+  for (const auto& c : invalidos) {
+    auto motivo = ValidaNombreArchivo(c.nombre);
+    ASSERT_TRUE(motivo.has_value()) << c.nombre;
+    EXPECT_EQ(*motivo, c.motivo) << c.nombre;
   }
-  EXPECT_NE(ValidaNombreArchivo("a/b")->find("\xC2\xAB/\xC2\xBB"), std::string::npos);
-  EXPECT_NE(ValidaNombreArchivo(std::string(121, 'x'))->find("120"), std::string::npos);
 }
 
 }  // namespace

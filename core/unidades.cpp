@@ -48,13 +48,7 @@ float Factor(Formulario& f, int i) {
 
 }  // namespace
 
-std::string TextoGeneral(double v) {
-  std::string t = FormatoLibre(v);
-  if (t.rfind("-.", 0) == 0) t.insert(1, "0");
-  const auto p = t.find('.');
-  if (p != std::string::npos) t.replace(p, 1, SepDecimal);
-  return t;
-}
+std::string TextoGeneral(double v) { return FormatoLibreUsuario(v); }
 
 void CambiaUnidades(Formulario& f, std::int16_t unidades) {
   const bool tecnico = unidades == 1;

@@ -1,5 +1,7 @@
 #include "listing/linea_rtf.h"
 
+#include "listing/kit_listado.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -84,23 +86,13 @@ std::string SoloCp1252(const std::string& linea) {
 }  // namespace
 
 void IniciaRtf(int sistema_unidades) {
-  const std::string m2 = "m" + Superindice("2");
-  UnidM2 = m2;
-  UnidM3 = "m" + Superindice("3");
-  UnidM4 = "m" + Superindice("4");
-  // Technical units when sistema_unidades is 1, SI otherwise; one
-  // tonne-force is taken as exactly 10 kN throughout the suite.
-  const bool tec = sistema_unidades == 1;
-  UnidCargaSup = (tec ? "kg/" : "kN/") + m2;
-  FactCargaSup = tec ? 1000 : 10;
-  UnidCargaLin = tec ? "kg/m" : "kN/m";
-  FactCargaLin = tec ? 1000 : 10;
-  UnidFuerza = tec ? "t." : "kN";
-  FactFuerza = tec ? 1 : 10;
-  UnidTension = (tec ? "kg/cm" : "N/mm") + Superindice("2");
-  FactTension = tec ? 0.1f : 0.01f;
-  UnidMomento = tec ? "m\xC2\xB7t" : "m\xC2\xB7kN";
-  FactMomento = tec ? 1 : 10;
+  const listado::Unidades u = listado::UnidadesDeSistema(sistema_unidades);
+  UnidM2 = u.M2, UnidM3 = u.M3, UnidM4 = u.M4;
+  UnidCargaSup = u.CargaSup, FactCargaSup = u.FactCargaSup;
+  UnidCargaLin = u.CargaLin, FactCargaLin = u.FactCargaLin;
+  UnidFuerza = u.Fuerza, FactFuerza = u.FactFuerza;
+  UnidTension = u.Tension, FactTension = u.FactTension;
+  UnidMomento = u.Momento, FactMomento = u.FactMomento;
 }
 
 std::string Superindice(std::string_view s) {

@@ -7,10 +7,12 @@
 #include <QStandardPaths>
 #include <QWindow>
 #include <csignal>
+#include <cstdlib>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "core/carpetas.h"
+#include "core/errores.h"
 #include "core/papelera_obra.h"
 #include "platform/ajustes_ini.h"
 #include "platform/papelera.h"
@@ -40,13 +42,18 @@ void AlRecibir(int) {
 void CierreConSenales(QCoreApplication& app) {
   if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_pipe) != 0) return;
   auto* n = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, &app);
-  QObject::connect(n, &QSocketNotifier::activated, &app, [n] {
-    n->setEnabled(false);
+  QObject::connect(n, &QSocketNotifier::activated, &app, [] {
     char c;
     [[maybe_unused]] auto r = ::read(g_pipe[0], &c, 1);
+    // A second request while the first is still being honoured (a window
+    // that will not close, a question the desktop cannot answer) ends now.
+    if (TerminacionPedida()) std::_Exit(0);
+    PideTerminacion();
     if (auto* g = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
       for (QWindow* w : g->topLevelWindows()) w->close();
     }
+    // Lost when no event loop runs yet (a question of the start-up
+    // sequence): the programs look at TerminacionPedida before their loop.
     QCoreApplication::exit(0);
   });
   struct sigaction sa {};

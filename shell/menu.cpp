@@ -406,6 +406,9 @@ void Menu::Form_Unload() {
 
 void ListaContenidoObra(const std::string& carpeta, Control& lista) {
   lista.Clear();
+  // Types that share a display name (the building data and the actions)
+  // stand under one heading.
+  std::string ultimo_encabezado;
   for (int i = 1; i < NumTiposElemento; ++i) {
     const std::string& ext = TiposExt[static_cast<size_t>(i)];
     if (ext.empty()) continue;
@@ -421,7 +424,9 @@ void ListaContenidoObra(const std::string& carpeta, Control& lista) {
       std::stable_sort(archivos.begin(), archivos.end(),
                        [&](const std::string& a, const std::string& b) { return rango(a) < rango(b); });
     }
-    lista.AddItem(TiposNombre[static_cast<size_t>(i)]);
+    const std::string& encabezado = TiposNombre[static_cast<size_t>(i)];
+    if (encabezado != ultimo_encabezado) lista.AddItem(encabezado);
+    ultimo_encabezado = encabezado;
     for (const auto& a : archivos) {
       std::string n = nombre(a);
       if (i == 1 && Mayusculas(n) == "DESCR")

@@ -120,12 +120,14 @@ TEST_F(MenuPrincipal, ContentsListGroupsFilesByElementType) {
   Escribe(Obra("Casa") + "/Viga 1.~HJ", "");
   Escribe(Obra("Casa") + "/Viga 1.lHJ", "");       // a listing: not shown
   Escribe(Obra("Casa") + "/Descripcion.lCE", "");  // idem
+  Escribe(Obra("Casa") + "/Acciones.~CK", "");
   Menu& m = Abre();
   Elige(m, "Casa");
-  // Row 1 is the work's own files, row 16 the continuous concrete beam.
+  // Row 1 is the work's own files, with the actions (row 2, same name) under
+  // the same heading, row 16 the continuous concrete beam.
   EXPECT_EQ(m.C("Outlin").Items(),
             (std::vector<std::string>{TiposNombre[1], " · " + Msg(178), " · " + Msg(179),
-                                      TiposNombre[16], " · Viga 1"}));
+                                      " · Acciones", TiposNombre[16], " · Viga 1"}));
   EXPECT_FALSE(m.C("tachado").Visible());
 }
 

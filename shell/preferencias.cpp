@@ -147,7 +147,9 @@ void CambiaModoPruebas(Formulario& menu, int shift, bool& modo_pruebas) {
   }
   // Only our own plain marker goes: a folder of that name is the user's.
   if (ruta.empty() || !fs::is_regular_file(fs::symlink_status(ruta, ec))) return;
-  if (MandaPapelera(ruta) || fs::remove(ruta, ec)) return;
+  // Never a silent permanent delete: with no trash the marker stays, and
+  // the user is told that the next start will again be in testing mode.
+  if (MandaPapelera(ruta)) return;
   UI().MsgBox(Msg(1895) + "\r\n" + ruta, Botones::Ok, Icono::Exclamacion, Msg(165));
 }
 

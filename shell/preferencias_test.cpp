@@ -1,5 +1,7 @@
 #include "shell/preferencias.h"
 
+#include "core/papelera_obra.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -209,6 +211,21 @@ TEST_F(PreferenciasTest, ModoDePruebas) {
   CambiaModoPruebas(*m, 1, modo);
   EXPECT_TRUE(fs::is_directory(marcador));
   EXPECT_TRUE(Cajas().empty());
+}
+
+TEST_F(PreferenciasTest, MarcadorQueLaPapeleraNoAdmiteSeQuedaYSeAvisa) {
+  auto m = NuevoMenu();
+  bool modo = false;
+  CambiaModoPruebas(*m, 1, modo);
+  const std::string marcador = RutaMarcadorModoPruebas();
+  ASSERT_TRUE(fs::is_regular_file(marcador));
+  auto anterior = InstalaPapelera([](const std::string&) { return false; });
+  CambiaModoPruebas(*m, 1, modo);
+  InstalaPapelera(anterior);
+  EXPECT_FALSE(modo);
+  EXPECT_TRUE(fs::is_regular_file(marcador));  // not deleted outright
+  ASSERT_EQ(Cajas().size(), 1u);
+  EXPECT_EQ(Cajas()[0].rfind(Msg(1895), 0), 0u);
 }
 
 TEST_F(PreferenciasTest, MarcadorQueNoSePuedeGuardar) {

@@ -68,6 +68,7 @@ void Splash::Form_Load() {
   IniciaRtf(0);
   CarpetaDocumentos = cQueryReg().GetFolder("Personal");
   UbicacionObra("nombre.dat", "L", "Si");
+  if (TerminacionPedida()) return;
   AplicaArgumento(argumento_, cwd_);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/ajustes.h"
 #include "core/carpetas.h"
+#include "core/errores.h"
 #include "core/ficheros.h"
 #include "core/interaccion.h"
 #include "core/mensajes.h"
@@ -107,6 +108,8 @@ void UbicacionObra(std::string_view archivo, std::string_view modo, std::string_
   if (!CarpetaUtil(DirectorioActual)) DirectorioActual.clear();
   if (DirectorioActual.empty()) {
     DirectorioActual = EligeCarpetaObras();
+    // Ended while the question was open: the closed box is no answer.
+    if (TerminacionPedida()) return;
     SaveSetting(kApp, "Obra", "Directorio", DirectorioActual);
   }
   DirectorioActual = Normal(DirectorioActual);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
@@ -39,6 +40,41 @@ TEST_P(ProgramStart, RunsOnACleanAccountAndClosesCleanly) {
   ASSERT_TRUE(p.waitForFinished(10000));
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(p.exitCode(), 0);
+}
+
+// On a fresh account Zelvarin first asks whether to create the works folder.
+// The desktop's close while that question is open ends the program at once,
+// with no answer taken from the closed box written into the settings.
+TEST(ProgramEnd, TerminationDuringTheFirstStartQuestionEndsWithoutWriting) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  QDir(home.path()).mkpath("config");
+  QDir(home.path()).mkpath("data");
+  QDir(home.path()).mkpath("Documentos");
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("ZEL_AUTO_ANSWER");
+  env.insert("HOME", home.path());
+  env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+  env.insert("XDG_DATA_HOME", home.path() + "/data");
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setProcessChannelMode(QProcess::ForwardedChannels);
+  p.start(QString(std::getenv("ZEL_PROGRAM_DIR")) + "/zelvarin", {});
+  ASSERT_TRUE(p.waitForStarted(10000));
+  // The question waits for a user who never answers.
+  EXPECT_FALSE(p.waitForFinished(3000));
+  ASSERT_EQ(p.state(), QProcess::Running);
+  ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+  const bool termino = p.waitForFinished(5000);
+  if (!termino) p.kill();
+  ASSERT_TRUE(termino) << "a termination signal with the question open was ignored";
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 0);
+  QFile ini(home.path() + "/config/zelvarin/Zelvarin4.ini");
+  if (ini.open(QIODevice::ReadOnly))
+    EXPECT_FALSE(ini.readAll().contains("Directorio")) << "the closed box was taken as an answer";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPrograms, ProgramStart,

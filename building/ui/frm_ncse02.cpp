@@ -8,7 +8,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QFontMetrics>
 #include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 #include <map>
 
@@ -42,23 +47,6 @@ QColor ColorPeligro(float ab) {
   return kClases[4].color;
 }
 
-// The largest ab/g the list gives in each province: a coarse picture of
-// the hazard map, drawn from the list the user picks from.
-std::map<std::string, float> MaximosPorProvincia(const ListaMunicipios& l) {
-  std::map<std::string, float> m;
-  std::string prov;
-  const std::string cab = "Provincia de ";
-  for (const std::string& linea : l.texto.Lineas()) {
-    if (linea.rfind(cab, 0) == 0) {
-      prov = linea.substr(cab.size());
-    } else if (auto v = ValoresLineaMunicipio(linea)) {
-      float& x = m[prov];
-      x = std::max(x, v->ab);
-    }
-  }
-  return m;
-}
-
 QImage Leyenda() {
   QImage img(111, 63, QImage::Format_RGB32);
   img.fill(Qt::white);
@@ -87,10 +75,24 @@ FrmNCSE02::FrmNCSE02(ListaMunicipios lista, QWidget* padre)
   lista_ = new QPlainTextEdit(this);
   lista_->setObjectName("RichTextBox1");
   lista_->setReadOnly(true);
-  lista_->setTabStopDistance(213);
+  // The list's two tab stops (3195 and 3834 twips): the ab/g and K columns.
+  constexpr qreal kTabAb = 213, kTabK = 256;
+  QTextOption opcion = lista_->document()->defaultTextOption();
+  opcion.setTabArray({kTabAb, kTabK});
+  lista_->document()->setDefaultTextOption(opcion);
   QStringList lineas;
   for (const std::string& l : datos_.texto.Lineas()) lineas << Q(l);
   lista_->setPlainText(lineas.join('\n'));
+  // Community headings bold red, province headings bold yellow.
+  for (std::size_t n : datos_.lineasCabecera) {
+    QTextCursor c(lista_->document()->findBlockByNumber(static_cast<int>(n)));
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    QTextCharFormat fmt;
+    fmt.setFontWeight(QFont::Bold);
+    const bool provincia = c.selectedText().startsWith("Provincia de ");
+    fmt.setForeground(provincia ? QColor(255, 255, 0) : QColor(255, 0, 0));
+    c.mergeCharFormat(fmt);
+  }
   lbabg_ = new QLabel("Lbabg", this);
   lbabg_->setObjectName("Lbabg");
   acepta_ = new QPushButton("Aceptar", this);
@@ -132,7 +134,19 @@ FrmNCSE02::FrmNCSE02(ListaMunicipios lista, QWidget* padre)
   fila->addWidget(prov_);
   izq->addLayout(fila);
   izq->addWidget(new QLabel("Relacion de Municipios con ab/g >=0.04", this));
-  izq->addWidget(new QLabel("TERMINO MUNICIPAL                     ab/g     K", this));
+  // The column headings stand over the list's own tab stops.
+  auto* cabecera = new QWidget(this);
+  cabecera->setObjectName("Label1");
+  const int margen = static_cast<int>(lista_->document()->documentMargin()) + lista_->frameWidth();
+  const int alto = QFontMetrics(cabecera->font()).height();
+  cabecera->setFixedHeight(alto);
+  const std::pair<const char*, int> columnas[] = {
+      {"TERMINO MUNICIPAL", 0}, {"ab/g", static_cast<int>(kTabAb)}, {"K", static_cast<int>(kTabK)}};
+  for (const auto& [texto, x] : columnas) {
+    auto* l = new QLabel(texto, cabecera);
+    l->move(margen + x, 0);
+  }
+  izq->addWidget(cabecera);
   izq->addWidget(lista_);
   h->addLayout(izq);
   auto* der = new QVBoxLayout;
@@ -140,6 +154,10 @@ FrmNCSE02::FrmNCSE02(ListaMunicipios lista, QWidget* padre)
   der->addWidget(mapa);
   auto* pie = new QHBoxLayout;
   pie->addWidget(leyenda);
+  // Not the code's zone map: each province takes the largest value of its list.
+  auto* nota = new QLabel("ab/g: máximo de la provincia\nen la lista de municipios", this);
+  nota->setObjectName("LbNotaMapa");
+  pie->addWidget(nota);
   pie->addWidget(new QLabel(QString(kCreditoMapa), this));
   der->addLayout(pie);
   der->addStretch();

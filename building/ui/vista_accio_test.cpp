@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextCursor>
+
+#include <QTextDocument>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -167,6 +171,35 @@ TEST_F(VistaAccioTest, JumpListBringsTheHeadingLine) {
   w.Provincias()->setCurrentIndex(17);  // "--- Cataluña"
   EXPECT_EQ(w.Lista()->textCursor().block().text(), "Cataluña");
   EXPECT_FALSE(w.Eleccion().has_value());  // nothing clicked yet
+}
+
+// The column headings stand over the columns the list's tabs make, and the
+// headings of the list show in their colours.
+TEST_F(VistaAccioTest, MunicipalityListHeadingsAlignAndShowTheirColours) {
+  FrmNCSE02 w(LeeListaMunicipios(RutaListaMunicipios()));
+  w.show();
+  QApplication::processEvents();
+  QPlainTextEdit* lista = w.Lista();
+  // Where the K of Abla's line is drawn, in the dialog's coordinates.
+  QTextCursor c = lista->document()->find("ABLA");
+  ASSERT_FALSE(c.isNull());
+  c.movePosition(QTextCursor::EndOfBlock);
+  c.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, 3);
+  const int x_k = lista->viewport()->mapTo(&w, lista->cursorRect(c).topLeft()).x();
+  QLabel* k = nullptr;
+  for (auto* l : w.findChild<QWidget*>("Label1")->findChildren<QLabel*>())
+    if (l->text() == "K") k = l;
+  ASSERT_NE(k, nullptr);
+  EXPECT_NEAR(k->mapTo(&w, QPoint(0, 0)).x(), x_k, 6);
+
+  auto color = [&](const QString& texto) {
+    QTextCursor h = lista->document()->find(texto);
+    return h.charFormat().foreground().color();
+  };
+  EXPECT_EQ(color("Provincia de Granada"), QColor(255, 255, 0));
+  EXPECT_EQ(color("Andalucía"), QColor(255, 0, 0));
+  EXPECT_TRUE(lista->document()->find("Provincia de Granada").charFormat().fontWeight() >=
+              QFont::Bold);
 }
 
 TEST_F(VistaAccioTest, MassesGridScrollsSoEveryRowAndOkAreReachable) {

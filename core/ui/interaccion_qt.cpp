@@ -1,5 +1,7 @@
 #include "core/ui/interaccion_qt.h"
 
+#include "core/errores.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
@@ -91,6 +93,9 @@ Boton InteraccionQt::MsgBox(const std::string& texto, Botones botones, Icono ico
     Registra("MsgBox", SaltosDeLinea(texto));
     return BotonDe(j.primero);
   }
+  // The program is ending: no new question, and the answer that commits to
+  // nothing.
+  if (TerminacionPedida()) return BotonDe(j.escape);
   // Owned by the window in front, so that it stays above it even when that
   // window is always on top.
   QMessageBox box(IconoQt(icono), Titulo(titulo), QString::fromStdString(SaltosDeLinea(texto)),

@@ -41,6 +41,8 @@ void VuelveDelBuscador(Aplicacion& app) {
 }
 
 void Busca(Menu& m) {
+  // The finder may move the open work away: its edit goes first.
+  m.GuardaDescr();
   m.GuardaDat();
   m.Hide();
   Aplicacion& app = m.App();

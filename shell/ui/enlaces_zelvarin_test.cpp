@@ -171,8 +171,12 @@ TEST_F(Enlaces, WorksFinderChangesTheFolderAndTheSameWorkOpensAgain) {
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
   ASSERT_EQ(CarpetaObra, Obra("Casa"));
+  // An edit not yet saved by leaving the box: the finder may move the work,
+  // so the edit is saved before it runs.
+  menu->Modelo().C("descr").UsuarioEscribe("La primera, revisada");
 
   menu->Accion("Busca")->trigger();
+  EXPECT_EQ(Lee(Obra("Casa") + "/DESCR.~CE"), "La primera, revisada\r\n");
   ProcesaPendientesQt();
   EXPECT_FALSE(menu->isVisible());
   EXPECT_FALSE(app_->Terminada());

@@ -32,10 +32,12 @@ void EnlazaMenuObras(Formulario& menu, EnlaceMenuObras e) {
       c->obra_creada(*n);
   });
   si_existe("Copi", [c, encima, padre] {
+    if (c->guarda_descripcion) c->guarda_descripcion();
     const std::string obra = c->obra_elegida ? c->obra_elegida() : std::string();
     if (!obra.empty()) CopiaObra(c->ventana(), obra, (*encima)(), padre());
   });
   si_existe("Eliminar", [c, encima, padre] {
+    if (c->guarda_descripcion) c->guarda_descripcion();
     const std::string obra = c->obra_elegida ? c->obra_elegida() : std::string();
     if (!obra.empty()) BorraObra(c->ventana(), obra, (*encima)(), padre());
   });
@@ -62,7 +64,8 @@ void EnlazaMenuZelvarin(Menu& m) {
     CodigoElemento = "DAGE";
     m.Descarga();
   };
-  e.idioma.guarda_descripcion = [&m] { m.GuardaDescr(); };
+  e.guarda_descripcion = [&m] { m.GuardaDescr(); };
+  e.idioma.guarda_descripcion = e.guarda_descripcion;
   e.idioma.seleccion_obra = [&m] { m.C("List1").Dispara(Evento::Click); };
   e.idioma.textos_ventana = [&m] { CargaIdiomaForm(m, false); };
   e.preferencias.en_primer_plano = &EnPrimerPlano;

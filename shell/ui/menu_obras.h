@@ -21,6 +21,9 @@ struct EnlaceMenuObras {
   // A new work was created and selected: the caller raises ObraNueva and
   // opens its building data.
   std::function<void(const std::string& nombre)> obra_creada;
+  // Saves the open work's edited description; called before every command
+  // that copies, deletes or reloads a work, so no edit is lost or copied stale.
+  std::function<void()> guarda_descripcion;
   // The main window's part of the language change.
   AccionesIdioma idioma;
   // The preferences' callbacks; "Normativa y Unidades" is filled here.

@@ -124,5 +124,31 @@ TEST_F(MenuObras, CopiarYBorrarDesdeLaLista) {
   EXPECT_TRUE(fs::exists(tmp_ / "papelera/Casa 2/DESCR.~CE"));
 }
 
+// Menu commands do not take focus from the description box, so its lost-focus
+// save never runs before them: the commands save the edit themselves.
+TEST_F(MenuObras, CopiarYBorrarGuardanAntesLaDescripcionEditada) {
+  CreaObra("Casa", "Vieja");
+  Menu& m = Abre();
+  m.C("List1").UsuarioElige(0);
+  m.C("descr").UsuarioEscribe("Nueva");
+  AlAparecer<VistaCopiar>([](VistaCopiar* v) {
+    v->findChild<QLineEdit*>("Nuev")->setText("Casa 2");
+    v->findChild<QLineEdit*>("Nuev")->textEdited("Casa 2");
+    Pulsa(v, "si");
+  });
+  m.C("Copi").UsuarioPulsa();
+  EXPECT_EQ(Lee(Obra("Casa") + "/DESCR.~CE"), "Nueva\r\n");
+  EXPECT_EQ(Lee(Obra("Casa 2") + "/DESCR.~CE"), "Nueva\r\n");
+
+  // Deleting the work being edited: its edit goes to the trash with it, and
+  // no "folder has gone" box follows.
+  SeleccionaEnLista(m.C("List1"), "Casa 2");
+  m.C("descr").UsuarioEscribe("Otra");
+  AlAparecer<VistaBorraEst>([](VistaBorraEst* v) { Pulsa(v, "si"); });
+  m.C("Eliminar").UsuarioPulsa();
+  EXPECT_EQ(Lee(tmp_ / "papelera/Casa 2/DESCR.~CE"), "Otra\r\n");
+  EXPECT_FALSE(m.DescripcionCambiada());
+}
+
 }  // namespace
 }  // namespace zv

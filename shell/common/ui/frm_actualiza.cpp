@@ -88,7 +88,17 @@ FrmActualizaViaWeb::FrmActualizaViaWeb(bool oculta, bool modo_pruebas, QWidget* 
     f.C("LbResultado").FijaCaption("");
     if (direccion_.empty()) {
       f.C("LbResultado").FijaCaption(Msg(1287));
-      QTimer::singleShot(0, this, [this] { ChequeaNuevaVersion({}, false); });
+      QTimer::singleShot(0, this, [this] {
+        // With no address there is nothing to check later either: a hidden
+        // check goes, a shown window says why.
+        if (oculta_ && !isVisible()) {
+          emit comprobado();
+          Modelo().Descarga();
+          deleteLater();
+          return;
+        }
+        ChequeaNuevaVersion({}, false);
+      });
       return;
     }
     Descarga();

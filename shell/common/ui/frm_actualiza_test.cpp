@@ -187,7 +187,7 @@ TEST_F(ActualizaTest, ServersThatWouldHoldTheCheckAreCut) {
   }
 }
 
-TEST_F(ActualizaTest, SilentCheckLeavesTheUpdatePendingAndGoes) {
+TEST_F(ActualizaTest, SilentCheckLeavesTheUpdatePendingAndGoesAlsoWithoutAnAddress) {
   Programa(4, 15);
   Servidor s(Servidor::Modo::Responde, kTexto416);
   InfoVer(s.Url("v.txt"));
@@ -197,19 +197,20 @@ TEST_F(ActualizaTest, SilentCheckLeavesTheUpdatePendingAndGoes) {
   EXPECT_TRUE(Espera([&] { return w.isNull(); }, 10000));
   EXPECT_TRUE(ActualizacionPendiente);
 
-  // A failed silent check stays loaded, and showing it later tells why
-  // without asking again.
+  // With no version address a silent check has nothing to wait for: it goes
+  // at once, and asking later shows a new window that tells why.
   ActualizacionPendiente = false;
   InfoVer("");
   w = ComprobarVersion(true, false);
-  Procesa(200);
-  ASSERT_FALSE(w.isNull());
+  EXPECT_TRUE(Espera([&] { return w.isNull(); }, 2000));
   EXPECT_FALSE(ActualizacionPendiente);
-  EXPECT_EQ(ComprobarVersion(false, false), w.data());
-  EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(Campo(*w, "LbResultado"), Msg(1287));
-  w->close();
-  EXPECT_TRUE(Espera([&] { return w.isNull(); }));
+  QPointer<FrmActualizaViaWeb> v = ComprobarVersion(false, false);
+  ASSERT_FALSE(v.isNull());
+  EXPECT_TRUE(v->isVisible());
+  Procesa(200);
+  EXPECT_EQ(Campo(*v, "LbResultado"), Msg(1287));
+  v->close();
+  EXPECT_TRUE(Espera([&] { return v.isNull(); }));
 }
 
 TEST_F(ActualizaTest, DownloadButtonOnlyOpensWebAddressesInTheBrowser) {

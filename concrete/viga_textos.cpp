@@ -1,0 +1,81 @@
+#include "concrete/viga_textos.h"
+
+#include <cmath>
+
+#include "concrete/calc_viga.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+
+namespace zv {
+
+namespace {
+
+// The plain number form of warning texts: a blank in place of the sign of a
+// value of 0 or more, a point as separator.
+std::string TextoValorAviso(double v) { return (v >= 0.0 ? " " : "") + FormatoLibre(v); }
+
+std::string TextoPorcentaje(const std::string& mensaje, const std::string& apertura,
+                            double porcentaje) {
+  return mensaje + apertura + TextoValorAviso(porcentaje) + "% )";
+}
+
+double ValorAviso(const Aviso& a, size_t i) { return i < a.valores.size() ? a.valores[i] : 0.0; }
+
+}  // namespace
+
+std::string TextoAvisoViga(const Aviso& a) {
+  switch (a.msg) {
+    case 451: case 453: case 454:
+      return Msg(a.msg) + TextoValorAviso(ValorAviso(a, 0)) + Msg(452);
+    case 441:
+      return TextoPorcentaje(Msg(441), "    (", ValorAviso(a, 0));
+    case 442: case 443: case 446: case 447: case 448:
+      return TextoPorcentaje(Msg(a.msg), "(", ValorAviso(a, 0));
+    case 444:
+      return Msg(444) + std::to_string(static_cast<int>(ValorAviso(a, 0))) + Msg(445);
+    default:
+      return Msg(a.msg);
+  }
+}
+
+std::vector<std::string> TextosAvisosViga(const std::vector<Aviso>& avisos) {
+  std::vector<std::string> t;
+  t.reserve(avisos.size());
+  for (const Aviso& a : avisos) t.push_back(TextoAvisoViga(a));
+  return t;
+}
+
+std::string TextoRechazoViga(const Aviso& rechazo) {
+  if (rechazo.msg == 7) return Msg(7) + "\r" + Msg(8);
+  return Msg(rechazo.msg);
+}
+
+std::string TituloRechazoViga(const Aviso& rechazo) { return rechazo.msg == 1871 ? Msg(29) : Msg(9); }
+
+TextosResultadoViga TextosResultado(const ResultadoViga& r) {
+  TextosResultadoViga t;
+  if (!r.calculado) return t;
+  t.TxtRes1 = FormatoDec2(r.CoefFlexion);
+  t.TxtRes2 = FormatoDec2(r.CoefCortante);
+  t.TxtRes3 = TextoFlecha(r.LuzViga, r.FlechaActiva);
+  const bool fisura = r.FisuraVanoExcede || r.FisuraIzqExcede || r.FisuraDerExcede;
+  t.TxtRes4 = Msg(fisura ? 963 : 962);
+  for (int i = 1; i <= 8; ++i) t.TxLv[i] = TextoLongitud(r.LongBarras[i]);
+  return t;
+}
+
+std::string TextoCuantia(const std::string& mensaje, const std::string& apertura, double F,
+                         double Fmin) {
+  return TextoPorcentaje(mensaje, apertura, Cuantia(F, Fmin));
+}
+
+std::string TextoLongitud(double metros) {
+  return FormatoLibreUsuario(std::trunc(100.0 * metros + 0.5) / 100.0);
+}
+
+std::string TextoFlecha(double L, double flecha_activa) {
+  if (flecha_activa == 0.0) return "0";
+  return "1/" + FormatoLibre(std::trunc(L / flecha_activa));
+}
+
+}  // namespace zv

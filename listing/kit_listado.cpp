@@ -1,0 +1,59 @@
+#include "listing/kit_listado.h"
+
+#include <cmath>
+
+#include "core/materiales.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "listing/linea_rtf.h"
+
+namespace zv::listado {
+
+std::string D2(double v) { return FormatoDec2(v); }
+std::string E0(double v) { return FormatoEntero(v); }
+std::string R2(double v) { return FormatoLibreUsuario(std::trunc(100.0 * v + 0.5) / 100.0); }
+std::string T2(double v) { return D2(std::trunc(100.0 * v) / 100.0); }
+std::string Metros(double v) { return D2(v) + Msg(57); }
+
+std::string Unidades::Lineal(double v) const { return D2(v * FactCargaLin) + " " + CargaLin; }
+std::string Unidades::Fuerzas(double v) const { return D2(v * FactFuerza) + " " + Fuerza; }
+std::string Unidades::Momentos(double v) const { return D2(v * FactMomento) + " " + Momento; }
+
+Unidades UnidadesDeSistema(int sistema_unidades) {
+  Unidades u;
+  const std::string m2 = "m" + Superindice("2");
+  u.M2 = m2;
+  u.M3 = "m" + Superindice("3");
+  u.M4 = "m" + Superindice("4");
+  // One tonne-force is taken as exactly 10 kN throughout the suite.
+  const bool tec = sistema_unidades == 1;
+  u.CargaSup = (tec ? "kg/" : "kN/") + m2;
+  u.FactCargaSup = tec ? 1000 : 10;
+  u.CargaLin = tec ? "kg/m" : "kN/m";
+  u.FactCargaLin = tec ? 1000 : 10;
+  u.Fuerza = tec ? "t." : "kN";
+  u.FactFuerza = tec ? 1 : 10;
+  u.Tension = (tec ? "kg/cm" : "N/mm") + Superindice("2");
+  u.FactTension = tec ? 0.1f : 0.01f;
+  u.Momento = tec ? "m\xC2\xB7t" : "m\xC2\xB7kN";
+  u.FactMomento = tec ? 1 : 10;
+  return u;
+}
+
+void Materiales(Lineas& L, const Unidades& u, double Fck, double Fyk, int ehe, int control,
+                const std::string& cemento, bool tecnico) {
+  L("Tex1", Msg(310), FormatoDec1Punto(Fck * u.FactTension) + " " + u.Tension);
+  const double fy = tecnico ? Fyk : Fyk - 1000.0;
+  L("Tex1", Msg(311), E0(fy * u.FactTension) + " " + u.Tension);
+  if (ehe == 2008) L("Tex1", Msg(1235), TextoRtf(cemento));
+  else L("Tex1", Msg(312), NombreControl(control));
+}
+
+bool GrabaLineas(const std::string& ruta, const std::vector<Linea>& lineas) {
+  ListadoRtf listado;  // opens with the header line
+  for (const auto& l : lineas)
+    if (l.tipo != "Cabe") listado.Linea(l.tipo, l.texto, l.texto2);
+  return listado.GrabaConAviso(ruta);
+}
+
+}  // namespace zv::listado

@@ -1,0 +1,66 @@
+#pragma once
+// What every element's listing shares: the line collector, the number and
+// unit formatters, the unit texts of a unit system as values, the materials
+// heading of a concrete element and the atomic write of the lines. An
+// element's listing is then only its own lines:
+//
+//   listado::Lineas L;
+//   const listado::Unidades u = listado::UnidadesDeSistema(unidades);
+//   L("Tex1", Msg(88), listado::Metros(luz));
+//   L("Tex1", Msg(342), u.Momento(M));
+//   listado::GrabaLineas(ruta, L.v);
+#include <string>
+#include <vector>
+
+namespace zv::listado {
+
+// One line for the RTF builder: its kind and its two texts.
+struct Linea {
+  std::string tipo, texto, texto2;
+  bool operator==(const Linea&) const = default;
+};
+
+// Collects the lines in order: L("Tex1", "Luz:", "5,00 m").
+struct Lineas {
+  std::vector<Linea> v;
+  void operator()(const std::string& tipo, const std::string& texto = {},
+                  const std::string& texto2 = {}) {
+    v.push_back({tipo, texto, texto2});
+  }
+};
+
+// Numbers with the user's separator: two decimals; whole; coefficients
+// rounded half up to hundredths in their shortest form; cut (not rounded) to
+// hundredths with two decimals, so that a ratio just over a limit never
+// prints as the limit; metres with two decimals and Msg(57).
+std::string D2(double v);
+std::string E0(double v);
+std::string R2(double v);
+std::string T2(double v);
+std::string Metros(double v);
+
+// Unit texts and factors (from t, m) of a unit system: 1 technical, anything
+// else SI. A value, so that writing a listing never changes the builder's
+// global unit texts.
+struct Unidades {
+  std::string CargaSup, CargaLin, Fuerza, Tension, Momento, M2, M3, M4;
+  float FactCargaSup = 0, FactCargaLin = 0, FactFuerza = 0, FactTension = 0, FactMomento = 0;
+  // A load, force or moment in its unit: "12,50 kN/m".
+  std::string Lineal(double v) const;
+  std::string Fuerzas(double v) const;
+  std::string Momentos(double v) const;
+};
+Unidades UnidadesDeSistema(int sistema_unidades);
+
+// The materials lines of a concrete element: fck (always with '.'), the
+// steel by its grade (400 or 500 N/mm2 in SI, not the stored 410 or 510),
+// then the cement under EHE-08 or the control level otherwise. fck and fyk
+// in t/m2; `cemento` is user text, escaped here.
+void Materiales(Lineas& L, const Unidades& u, double Fck, double Fyk, int ehe, int control,
+                const std::string& cemento, bool tecnico);
+
+// Writes the lines (the "Cabe" line is the builder's own) to ruta at once
+// (atomic replace); a failure asks Retry/Cancel. True when written.
+bool GrabaLineas(const std::string& ruta, const std::vector<Linea>& lineas);
+
+}  // namespace zv::listado

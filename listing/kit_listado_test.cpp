@@ -1,0 +1,46 @@
+#include "listing/kit_listado.h"
+
+#include <gtest/gtest.h>
+
+#include "core/globales.h"
+#include "core/mensajes.h"
+
+namespace zv::listado {
+namespace {
+
+class KitListado : public ::testing::Test {
+ protected:
+  void SetUp() override { SepDecimal = ","; }
+  void TearDown() override { SepDecimal = sep_; }
+  std::string sep_ = SepDecimal;
+};
+
+TEST_F(KitListado, NumerosConElSeparadorDelUsuario) {
+  struct Caso {
+    std::string (*f)(double);
+    double v;
+    const char* texto;
+  } casos[] = {
+      {D2, 2.675, "2,68"},   // half away from zero on the decimal form
+      {E0, 1234.5, "1235"},
+      {R2, 1.125, "1,13"},   // trunc(112.5 + 0.5)/100 = 1.13: half up
+      {R2, 0.8449, "0,84"},  // trunc(84.49 + 0.5)/100
+      {R2, 2.0, "2"},        // shortest form
+      {T2, 20.559, "20,55"}, // cut, never rounded up past a limit
+  };
+  for (const auto& c : casos) EXPECT_EQ(c.f(c.v), c.texto) << c.v;
+}
+
+TEST_F(KitListado, UnidadesPorSistemaSinTocarLasGlobales) {
+  // Technical: t/m -> kg/m x1000; t -> t.; t m -> m.t. SI: 1 t = 10 kN.
+  const Unidades tec = UnidadesDeSistema(1), si = UnidadesDeSistema(0);
+  EXPECT_EQ(tec.Lineal(1.25), "1250,00 kg/m");
+  EXPECT_EQ(si.Lineal(1.25), "12,50 kN/m");
+  EXPECT_EQ(tec.Fuerzas(3.5), "3,50 t.");
+  EXPECT_EQ(si.Fuerzas(3.5), "35,00 kN");
+  EXPECT_EQ(si.Momentos(2.0), "20,00 m\xC2\xB7kN");
+  EXPECT_FLOAT_EQ(si.FactTension, 0.01f);
+}
+
+}  // namespace
+}  // namespace zv::listado
