@@ -1,0 +1,228 @@
+#include "concrete/calc_viga_reg.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace zv {
+namespace {
+
+// The worked shear beam: b = 0.30, h = 0.393, nominal cover 25 mm + stirrup
+// 8 mm (no additional top bars) so r = 0.033 and d = 0.360; HA-25, B 400 S,
+// intense control (fcd = 2500/1.5, fyd = 41000/1.15 = 35652.2); 3 o 16 top
+// and bottom along the whole beam; two-legged o 8 stirrups at 15 / 20 / 15;
+// 30 x 30 columns; pattern 1 with q = 2 t/m over L = 5; both ends continue.
+EntradaVigaReg VigaRegCortante() {
+  EntradaVigaReg er;
+  EntradaViga& e = er.viga;
+  e.luz = 5.0;
+  e.long_izq = e.long_der = 4.0;
+  e.luz_forjado_izq = e.luz_forjado_der = 4.0;
+  e.ancho = 30;
+  e.canto = 39.3;
+  e.pilar_canto_izq = e.pilar_canto_der = 30;
+  e.pilar_ancho_izq = e.pilar_ancho_der = 30;
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  e.tramos_carga = 1;
+  e.q1 = 2.0;
+  for (auto& g : e.barras) g = {2, 12, false};
+  e.barras[kSupContinua] = {3, 16, true};
+  e.barras[kInfContinua] = {3, 16, true};
+  e.barras[kInfVoladizoIzq] = e.barras[kInfVoladizoDer] = {2, 12, true};
+  e.cercos = {ZonaCercos{1, 8, 15}, ZonaCercos{1, 8, 20}, ZonaCercos{1, 8, 15}};
+  e.fck = 2500;
+  e.fyk = 41000;
+  e.control = 2;
+  e.indice_recub = 2;
+  er.redistribucion = 15;
+  // Face design shear 12 t at both ends: 1.35 (V - 2*0.15) = 12.
+  er.CorIzq = er.CorDer = 12.0 / 1.35 + 0.3;
+  er.MomIzq = -10, er.MomDer = -8, er.MomVano = 6;
+  return er;
+}
+
+// Permanent load only: gamma = 1.35 (intense control).
+DatosPlanta VigaRegPlanta() {
+  DatosPlanta o;
+  o.peso_propio = 0.5;
+  o.categoria_uso = "A";
+  o.escalones = {0, 28, 90, 90, 180, 0, 0, 0.7, 1.0, 1.0, 1.2};
+  return o;
+}
+
+std::vector<int> Numeros(const std::vector<Aviso>& a) {
+  std::vector<int> n;
+  for (const Aviso& x : a) n.push_back(x.msg);
+  return n;
+}
+
+TEST(CalcVigaReg, WorkedShearCase) {
+  // EHE art. 44.2.3: Vu1 = 0.30 fcd b d = 0.30*1666.67*0.30*0.36 = 54.0 t.
+  // rho = 3*2.0106e-4/(0.30*0.36) = 0.005585 (Ts = 21.505 t);
+  // xi = 1 + sqrt(0.2/0.36) = 1.7454;
+  // Vcu = 100*0.10*1.7454*(0.5585*25)^(1/3)*0.108 = 4.539 t;
+  // stirrup force 2*0.50265e-4*35652.2 = 3.584 t, Vsu = 100*0.9*0.36*3.584/15 = 7.742 t.
+  // Face shear 12 t: 10.8 <= 12 <= 36, smax = min(60*0.36, 30) = 21.6 cm.
+  // At d: (V - 2*(0.15 + 0.36))*1.35 = (9.18889 - 1.02)*1.35 = 11.028 t;
+  // coefficient (4.539 + 7.742)/11.028 = 1.1136.
+  const ResultadoVigaReg r = Calc_viga_reg(VigaRegCortante(), VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.CoefMayPonderado, 1.35, 1e-6);
+  EXPECT_NEAR(r.CantoUtil, 0.36, 1e-12);
+  EXPECT_NEAR(r.CortUltCompresion, 54.0, 1e-4);
+  EXPECT_NEAR(r.CortHormIzq, 4.539, 1e-3);
+  EXPECT_NEAR(r.CortCercosIzq, 7.742, 1e-3);
+  EXPECT_NEAR(r.CortApoyoIzq, 12.0, 1e-5);
+  EXPECT_NEAR(r.CortCantoIzq, 11.028, 1e-4);
+  EXPECT_NEAR(r.CoefCortIzq, 12.281 / 11.028, 2e-4);
+  for (const Aviso& a : r.avisos) EXPECT_NE(a.msg, 451);
+  EXPECT_FALSE(r.txtCort0);
+  EXPECT_FALSE(r.txtCort1);
+}
+
+TEST(CalcVigaReg, StirrupSpacingAgainstTheMiddleBand) {
+  // smax = 21.6 cm (face shear 12 t between Vu1/5 and 2 Vu1/3).
+  struct Caso {
+    double sep;
+    bool aviso;
+  };
+  for (const Caso c : {Caso{21.5, false}, Caso{21.7, true}}) {
+    EntradaVigaReg er = VigaRegCortante();
+    er.viga.cercos[0].separacion = c.sep;
+    const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    bool hay = false;
+    for (const Aviso& a : r.avisos)
+      if (a.msg == 451) {
+        hay = true;
+        ASSERT_EQ(a.valores.size(), 1u);
+        EXPECT_NEAR(a.valores[0], 21.6, 1e-6);
+      }
+    EXPECT_EQ(hay, c.aviso) << c.sep;
+  }
+}
+
+TEST(CalcVigaReg, RedistributionWithBothSupportsDuctile) {
+  // omega = (Ts - Tc)/(b d fcd) = 0 at both supports (equal top and bottom):
+  // admitted. delta 0.15: ML' = 0.85*(-10) = -8.5, MR' = 0.85*(-8) = -6.8,
+  // MV' = 6 + 0.15*18/2 = 7.35.
+  // Resisting moments about 21.5 t * 0.33 m = 7.1 m*t, below
+  // 1.35*8.5 = 11.475, 1.35*6.8 = 9.18 and 1.35*7.35 = 9.92: 870, 871, 872.
+  const ResultadoVigaReg r = Calc_viga_reg(VigaRegCortante(), VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_TRUE(r.DuctilIzq);
+  EXPECT_TRUE(r.DuctilDer);
+  EXPECT_DOUBLE_EQ(r.Redistribucion, 0.15);
+  EXPECT_NEAR(r.MomIzqRed, -8.5, 1e-12);
+  EXPECT_NEAR(r.MomDerRed, -6.8, 1e-12);
+  EXPECT_NEAR(r.MomVanoRed, 7.35, 1e-12);
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{870, 871, 872}));
+}
+
+TEST(CalcVigaReg, OneSupportNotDuctileStopsRedistributionEverywhere) {
+  // 6 o 25 over the left support: Ts = 21.505 + 6*4.9087e-4*35652.2 = 126.51 t,
+  // d = 0.393 - (0.025 + 0.008 + 0.0125) = 0.3475,
+  // omega = (126.51 - 21.505)/(0.30*0.3475*1666.67) = 0.604 >= 0.42.
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.barras[1] = {6, 25, true};
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.OmegaIzq, 0.604, 1e-3);
+  EXPECT_FALSE(r.DuctilIzq);
+  EXPECT_TRUE(r.DuctilDer);
+  EXPECT_EQ(r.Redistribucion, 0.0);
+  EXPECT_EQ(r.MomIzqRed, -10.0);
+  EXPECT_EQ(r.MomDerRed, -8.0);
+  EXPECT_EQ(r.MomVanoRed, 6.0);
+  ASSERT_FALSE(r.avisos.empty());
+  EXPECT_EQ(r.avisos[0].msg, 948);
+}
+
+TEST(CalcVigaReg, OneSidedCantilever) {
+  // Left cantilever l = 1.5, q = 2 (the left block), tip P = 1:
+  // M = 2*1.5^2/2 + 1*1.5 = 3.75; face V = 1 + 2*(1.5 - 0.15) = 3.7;
+  // at d V = 1 + 2*(1.5 - 0.15 - 0.36) = 2.98.
+  // Shear coefficient round3((7.742 + 4.539)/(1.35*2.98)) = round3(3.0527) = 3.053.
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.extremo_izq = kExtremoVoladizo;
+  er.viga.long_izq = 1.5;
+  er.viga.P_voladizo_izq = 1.0;
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomVolIzq, 3.75, 1e-12);
+  EXPECT_NEAR(r.CortVolIzq, 3.7, 1e-12);
+  EXPECT_NEAR(r.CortVolCantoIzq, 2.98, 1e-12);
+  EXPECT_NEAR(r.CoefCortVolIzq, 3.053, 1.5e-3);
+  EXPECT_GT(r.CoefVolIzq, 0.0);
+  EXPECT_EQ(r.CoefVolDer, 0.0);
+  EXPECT_EQ(r.CoefCortVolDer, 0.0);
+  EXPECT_EQ(r.MomVolDer, 0.0);
+  EXPECT_EQ(r.TipoTramo, 2);  // only the right end continues
+}
+
+TEST(CalcVigaReg, BarLengthsToTheCentimetreAndNeverNegative) {
+  const ResultadoVigaReg r = Calc_viga_reg(VigaRegCortante(), VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  for (int i = 1; i <= 8; ++i) {
+    const double cm = r.LongBarras[i] * 100.0;
+    EXPECT_NEAR(cm, std::round(cm), 1e-6) << i;
+  }
+  EXPECT_GE(r.LongBarras[7], 0.0);
+  EXPECT_GE(r.LongBarras[8], 0.0);
+}
+
+TEST(CalcVigaReg, RefusalsWriteNothing) {
+  struct Caso {
+    const char* que;
+    int ehe;
+    void (*cambia)(EntradaVigaReg&);
+    int msg;
+  };
+  const Caso casos[] = {
+      {"cover NO, EHE-08", 2008, [](EntradaVigaReg& e) { e.viga.indice_recub = 9; }, 1871},
+      {"cover NO, EHE-98", 1998, [](EntradaVigaReg& e) { e.viga.indice_recub = 9; }, 1871},
+      // q 0 is taken as 1e-8 and the frame then carries no shear: the shear
+      // at d is -1e-8*0.51, not a design shear.
+      {"pattern 1 with q 0", 2008,
+       [](EntradaVigaReg& e) {
+         e.viga.q1 = 0;
+         e.CorIzq = e.CorDer = 0;
+       },
+       1692},
+      {"redistribution above 100", 2008, [](EntradaVigaReg& e) { e.redistribucion = 101; }, 1759},
+      {"redistribution negative", 2008, [](EntradaVigaReg& e) { e.redistribucion = -1; }, 1759},
+      {"cantilever within the column", 2008,
+       [](EntradaVigaReg& e) {
+         e.viga.extremo_der = kExtremoVoladizo;
+         e.viga.long_der = 0.15;
+       },
+       1758},
+      {"frame moment not a number", 2008,
+       [](EntradaVigaReg& e) { e.MomVano = std::numeric_limits<double>::quiet_NaN(); }, 1697},
+      {"frame shear infinite", 2008,
+       [](EntradaVigaReg& e) { e.CorDer = std::numeric_limits<double>::infinity(); }, 1697},
+      {"no load pattern", 2008, [](EntradaVigaReg& e) { e.viga.tramos_carga = 0; }, 1696},
+      {"end box of 3", 2008, [](EntradaVigaReg& e) { e.viga.extremo_izq = 3; }, 1696},
+      {"a + b beyond L", 2008,
+       [](EntradaVigaReg& e) {
+         e.viga.tramos_carga = 3;
+         e.viga.long_carga1 = 3;
+         e.viga.long_carga2 = 2.5;
+       },
+       1683},
+  };
+  for (const Caso& c : casos) {
+    EntradaVigaReg er = VigaRegCortante();
+    c.cambia(er);
+    const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), c.ehe, kSistemaTecnico);
+    EXPECT_FALSE(r.calculado) << c.que;
+    EXPECT_EQ(r.rechazo.msg, c.msg) << c.que;
+    EXPECT_TRUE(r.avisos.empty()) << c.que;
+    EXPECT_EQ(r.CoefFlexion, 0.0) << c.que;
+  }
+}
+
+}  // namespace
+}  // namespace zv
