@@ -560,8 +560,8 @@ void PasosViga::Flecha() {
   const auto servicio = [&](int estado, double Mext) {
     return estado == kExtremoContinuo && !e.momentos_dados ? Mext / gamma : Mext;
   };
-  const double MsI = servicio(e.extremo_izq, r.MomExtIzq);
-  const double MsD = servicio(e.extremo_der, r.MomExtDer);
+  const double MsI = ms_extremos ? MsIzq : servicio(e.extremo_izq, r.MomExtIzq);
+  const double MsD = ms_extremos ? MsDer : servicio(e.extremo_der, r.MomExtDer);
   const double M1 = r.MomUltIzq > gamma * MsI ? MsI : r.MomUltIzq / gamma;
   const double M2 = r.MomUltDer > gamma * MsD ? MsD : r.MomUltDer / gamma;
 
@@ -624,7 +624,8 @@ void PasosViga::Flecha() {
     v.InerciaBruta = iv.Ib;
     v.InerciaFis = iv.If;
     v.InerciaEq = iv.Ie;
-    v.FlechaElastica = Lc * Lc * Lc * (qc * Lc / 8.0 + P / 3.0) / (E * iv.Ie);
+    const double Ev = E_voladizo > 0.0 ? E_voladizo : E;
+    v.FlechaElastica = Lc * Lc * Lc * (qc * Lc / 8.0 + P / 3.0) / (Ev * iv.Ie);
     const Partes pv = reparte(v.FlechaElastica, 1.0 / (1.0 + 50.0 * iv.rho2));
     v.FlechaActiva = pv.activa;
     v.FlechaTotal = pv.total;

@@ -199,7 +199,11 @@ void VigaRegExigeFinito(const ResultadoVigaReg& r) {
       r.CoefVolDer,       r.CoefFlexion,  r.Decalaje,     r.CortUltCompresion,
       r.CortHormIzq,      r.CortHormDer,  r.CortCercosIzq, r.CortCercosDer, r.CoefCortIzq,
       r.CoefCortDer,      r.CoefCortVolIzq, r.CoefCortVolDer, r.CoefCortante, r.OmegaIzq,
-      r.OmegaDer,         r.MomIzqRed,    r.MomDerRed,    r.MomVanoRed};
+      r.OmegaDer,         r.MomIzqRed,    r.MomDerRed,    r.MomVanoRed, r.EsbeltezLimite,
+      r.EsbeltezLimVolIzq, r.EsbeltezLimVolDer, r.InerciaEquivalente, r.MomServVano,
+      r.FlechaElastica,   r.FlechaActiva, r.FlechaTotal,  r.FlechaApariencia, r.FlechaConfort,
+      r.VolIzq.FlechaActiva, r.VolDer.FlechaActiva, r.VolIzq.FlechaTotal, r.VolDer.FlechaTotal,
+      r.AberturaVano,     r.AberturaApoyoIzq, r.AberturaApoyoDer};
   for (double v : valores) Finite(v, kFuenteVigaReg);
   for (double v : r.AbscBarras) Finite(v, kFuenteVigaReg);
   for (double v : r.MomResBarras) Finite(v, kFuenteVigaReg);
@@ -239,6 +243,19 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   p.Cortante();
   p.LongitudesBarras();
   for (double& l : r.LongBarras) l = VigaRegRedondea2(l);
+
+  // Serviceability. The span's deflection formula takes the redistributed
+  // frame moments, each no larger than its support can carry in service.
+  p.ms_extremos = true;
+  p.MsIzq = std::fabs(r.MomIzqRed);
+  p.MsDer = std::fabs(r.MomDerRed);
+  // A cantilever tip keeps the plain modulus of its grade, 8500 (fck + 8)^(1/3)
+  // N/mm2 (EHE art. 39.6), without the aggregate and age factors.
+  p.E_voladizo = 850000.0 * std::cbrt(r.Fck / 100.0 + 8.0);
+  p.Esbeltez();
+  p.Flecha();
+  p.Fisuracion();
+  p.Resumen();
   VigaRegExigeFinito(r);
   r.calculado = true;
   return r;

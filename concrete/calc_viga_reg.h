@@ -4,7 +4,8 @@
 // (concrete/portico.h) found for it: plastic redistribution of the support
 // moments where the sections are ductile enough, bending of the supports,
 // span and cantilevers, transverse bending of the stirrups, minimum
-// reinforcement, bar cut-off and lengths, shear and web crushing.
+// reinforcement, bar cut-off and lengths, shear and web crushing,
+// slenderness, deflections and crack widths.
 // A pure function of its input and the floor's work data.
 #include "concrete/viga_entrada.h"
 #include "core/datos_planta.h"
@@ -42,8 +43,8 @@ struct ResultadoVigaReg : ResultadoViga {
 };
 
 // Refuses, with a message number and nothing computed, any input the check
-// cannot work on; otherwise checks the beam through its ultimate limit
-// states. `ehe` is 1998 or 2008, `unidades` the unit system of the work
+// cannot work on; otherwise checks the beam through its ultimate and
+// serviceability limit states. `ehe` is 1998 or 2008, `unidades` the unit system of the work
 // (typed beam loads in kN are divided by 10; the frame's results are in t).
 ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& e, const DatosPlanta& obra, int ehe,
                                int unidades);

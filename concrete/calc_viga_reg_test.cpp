@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -110,6 +111,8 @@ TEST(CalcVigaReg, RedistributionWithBothSupportsDuctile) {
   // MV' = 6 + 0.15*18/2 = 7.35.
   // Resisting moments about 21.5 t * 0.33 m = 7.1 m*t, below
   // 1.35*8.5 = 11.475, 1.35*6.8 = 9.18 and 1.35*7.35 = 9.92: 870, 871, 872.
+  // Equal top and bottom bars give rho' = rho in the EHE-08 slenderness
+  // formula: the equal-ratio rule and its 1415.
   const ResultadoVigaReg r = Calc_viga_reg(VigaRegCortante(), VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
   EXPECT_TRUE(r.DuctilIzq);
@@ -118,7 +121,7 @@ TEST(CalcVigaReg, RedistributionWithBothSupportsDuctile) {
   EXPECT_NEAR(r.MomIzqRed, -8.5, 1e-12);
   EXPECT_NEAR(r.MomDerRed, -6.8, 1e-12);
   EXPECT_NEAR(r.MomVanoRed, 7.35, 1e-12);
-  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{870, 871, 872}));
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{870, 871, 872, 1415}));
 }
 
 TEST(CalcVigaReg, OneSupportNotDuctileStopsRedistributionEverywhere) {
@@ -222,6 +225,67 @@ TEST(CalcVigaReg, RefusalsWriteNothing) {
     EXPECT_TRUE(r.avisos.empty()) << c.que;
     EXPECT_EQ(r.CoefFlexion, 0.0) << c.que;
   }
+}
+
+TEST(CalcVigaReg, SpanServiceMomentFromTheRedistributedFrameMoments) {
+  // Frame moments -2, -1.6, delta 0.15: ML' = -1.7, MR' = -1.36, both below
+  // the supports' service capacity (about 7.1/1.35 = 5.3 m*t).
+  // Ms = qL^2/8 - (1.7 + 1.36)/2 = 6.25 - 1.53 = 4.72 (>= 0.4*6.25 = 2.5).
+  EntradaVigaReg er = VigaRegCortante();
+  er.MomIzq = -2.0, er.MomDer = -1.6, er.MomVano = 4.0;
+  ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomServVano, 4.72, 1e-5);
+  // Frame moments larger than the span can shed: the 0.4 M0 floor,
+  // 0.4*6.25 = 2.5 (ML, MR capped at MomRes/gamma, each above 3.75).
+  er.MomIzq = -40.0, er.MomDer = -40.0;
+  er.redistribucion = 0;
+  r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomServVano, 2.5, 1e-5);
+}
+
+TEST(CalcVigaReg, CantileverTipKeepsThePlainModulus) {
+  // The span's E carries the aggregate factor (0.9 -> f / 0.9); the
+  // cantilever block takes 8500 (fck + 8)^(1/3) N/mm2 without it.
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.extremo_izq = kExtremoVoladizo;
+  er.viga.long_izq = 1.5;
+  er.viga.P_voladizo_izq = 1.0;
+  er.MomIzq = -2.0, er.MomDer = -1.6, er.MomVano = 4.0;
+  DatosPlanta o = VigaRegPlanta();
+  const ResultadoVigaReg r1 = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  o.coef_arido = 0.9;
+  const ResultadoVigaReg r2 = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r1.calculado && r2.calculado);
+  EXPECT_NEAR(r1.ModuloHormigon, 850000.0 * std::cbrt(33.0), 1.0);
+  EXPECT_NEAR(r2.FlechaElastica, r1.FlechaElastica / 0.9, 1e-9);
+  EXPECT_GT(r1.VolIzq.FlechaElastica, 0.0);
+  EXPECT_DOUBLE_EQ(r2.VolIzq.FlechaElastica, r1.VolIzq.FlechaElastica);
+}
+
+TEST(CalcVigaReg, ServiceabilityWarningsFollowTheUltimateOnesCracksFirst) {
+  // Ten times the load on the same beam: the ultimate warnings come first
+  // (bending, stirrup spacing, web crushing), then the slenderness rule, the
+  // span's crack width, and last the coefficients and the deflection: a
+  // crack warning precedes Msg(24) and Msg(25).
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.q1 = 20.0;
+  er.CorIzq = er.CorDer = 50.0;
+  er.MomIzq = er.MomDer = -40.0, er.MomVano = 30.0;
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  const std::vector<int> n = Numeros(r.avisos);
+  const auto pos = [&](int m) { return std::find(n.begin(), n.end(), m) - n.begin(); };
+  for (int m : {872, 455, 1415, 916, 24, 25, 291})
+    ASSERT_LT(pos(m), static_cast<long>(n.size())) << m;
+  EXPECT_LT(pos(872), pos(455));
+  EXPECT_LT(pos(455), pos(1415));
+  EXPECT_LT(pos(1415), pos(916));
+  EXPECT_LT(pos(916), pos(24));
+  EXPECT_LT(pos(24), pos(25));
+  EXPECT_LT(pos(25), pos(291));
+  EXPECT_TRUE(r.txtCort0 && r.txtCort1);
 }
 
 }  // namespace

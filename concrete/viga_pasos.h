@@ -30,6 +30,12 @@ struct PasosViga {
   SeccionRectangular sec{};
   double MuIzq = 0, MuDer = 0;  // support capacities without the column term
   int fallos_flecha = 0;
+  // Service end moments of the deflection formula given by the caller (a
+  // frame's redistributed moments) in place of the ones the end states give.
+  bool ms_extremos = false;
+  double MsIzq = 0, MsDer = 0;
+  // Modulus of the cantilever tips' deflection; 0 takes the beam's.
+  double E_voladizo = 0;
 
   void Avisa(int msg, std::vector<double> valores = {}) {
     r.avisos.push_back({msg, std::move(valores)});
