@@ -288,5 +288,65 @@ TEST(CalcVigaReg, ServiceabilityWarningsFollowTheUltimateOnesCracksFirst) {
   EXPECT_TRUE(r.txtCort0 && r.txtCort1);
 }
 
+TEST(CalcVigaReg, StirrupShareCappedAt400UnderB500S) {
+  // B 500 S: fyd = 51000/1.15 = 44348 t/m2 > 41000, so the stirrups work at
+  // 400 N/mm2 (EHE art. 44.2.3.2.2): Vsu = 100*0.9*0.36*1.00531e-4*41000/15
+  // = 8.903 t (uncapped it would be 9.630 t). Face shear 12 t, smax 21.6.
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.fyk = 51000;
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 1998, kSistemaSI);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.CortCercosIzq, 8.903, 1e-3);
+  EXPECT_NEAR(r.CortCercosDer, 8.903, 1e-3);
+}
+
+TEST(CalcVigaReg, NoNumberLeavesTheCheckNotFinite) {
+  // Every numeric input in turn at 0, negative, tiny, huge and NaN: a
+  // refusal or finite results, never an exception.
+  const EntradaVigaReg base = VigaRegCortante();
+  std::vector<double EntradaVigaReg::*> marco = {
+      &EntradaVigaReg::MomIzq, &EntradaVigaReg::MomVano, &EntradaVigaReg::MomDer,
+      &EntradaVigaReg::CorIzq, &EntradaVigaReg::CorDer,  &EntradaVigaReg::GiroIzq,
+      &EntradaVigaReg::GiroDer, &EntradaVigaReg::redistribucion};
+  std::vector<double EntradaViga::*> viga = {
+      &EntradaViga::luz, &EntradaViga::long_izq, &EntradaViga::long_der,
+      &EntradaViga::long_carga1, &EntradaViga::long_carga2, &EntradaViga::luz_forjado_izq,
+      &EntradaViga::luz_forjado_der, &EntradaViga::ancho, &EntradaViga::canto,
+      &EntradaViga::pilar_canto_izq, &EntradaViga::pilar_canto_der,
+      &EntradaViga::pilar_ancho_izq, &EntradaViga::pilar_ancho_der, &EntradaViga::P1,
+      &EntradaViga::q1, &EntradaViga::q2, &EntradaViga::q3, &EntradaViga::P2,
+      &EntradaViga::P_voladizo_izq, &EntradaViga::P_voladizo_der, &EntradaViga::fck,
+      &EntradaViga::fyk};
+  const double valores[] = {0.0, -1.0, 1e-9, 1e7, std::numeric_limits<double>::quiet_NaN()};
+  const auto comprueba = [&](const EntradaVigaReg& er, int patron, int ehe) {
+    const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), ehe, kSistemaTecnico);
+    if (!r.calculado) {
+      EXPECT_NE(r.rechazo.msg, 0);
+      return;
+    }
+    for (double v : {r.CoefFlexion, r.CoefCortante, r.FlechaActiva, r.AberturaVano + 0.0,
+                     r.AberturaApoyoIzq + 0.0, r.MomServVano, r.Decalaje, r.LongBarras[1]})
+      EXPECT_TRUE(std::isfinite(v)) << patron;
+  };
+  for (int patron = 1; patron <= 3; ++patron)
+    for (int ehe : {1998, 2008})
+      for (double v : valores) {
+        for (auto m : marco) {
+          EntradaVigaReg er = base;
+          er.viga.tramos_carga = patron;
+          er.*m = v;
+          EXPECT_NO_THROW(comprueba(er, patron, ehe));
+        }
+        for (auto m : viga) {
+          EntradaVigaReg er = base;
+          er.viga.tramos_carga = patron;
+          er.viga.extremo_izq = kExtremoVoladizo;
+          er.viga.long_izq = 1.5;
+          er.viga.*m = v;
+          EXPECT_NO_THROW(comprueba(er, patron, ehe));
+        }
+      }
+}
+
 }  // namespace
 }  // namespace zv
