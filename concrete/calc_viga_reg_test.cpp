@@ -348,5 +348,113 @@ TEST(CalcVigaReg, NoNumberLeavesTheCheckNotFinite) {
       }
 }
 
+TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
+  // EHE-08, pattern 1, both ends continue, 15 % admitted (omega = 0).
+  // gamma 1.35; M0 = 2*5^2/8*1.35 = 8.4375.
+  // Supports and span, 3 o 16 each face: T = C = 6.0319e-4*35652.17 = 21.5052 t;
+  // block y = 21.5052/(0.30*1666.667) = 0.043010, Mu = 21.5052*(0.36 - 0.021505) = 7.27943
+  // (the block alone gives more than the steel couple 21.5052*(0.36 - 0.033) = 7.0322).
+  // MomResIzq = MomResDer = 7.27943 + 1.35*2*0.30^2/8 = 7.30980; MomResVano = 7.27943.
+  // CoefSegFlexion = round3((7.30980 + 7.27943)/8.4375) = round3(1.72909) = 1.729.
+  // ML' = -1.7, MR' = -1.36, MV' = 4 + 0.15*3.6/2 = 4.27: 1.35*4.27 = 5.76 < 7.28, no 870-872.
+  // Shear: (4.539 + 7.742)/11.028 = 1.1136 at both ends -> 1.114, no 459/460.
+  // Slenderness (art. 50.2.2.1): K = 1.5, rho = rho' = 6.0319e-4/(0.30*0.393) = 0.005116
+  // > rho0 = 0.005; equal ratios -> rho = 0.105116 (Msg 1415):
+  // 1.5*(11 + 1.5*5*0.005/0.1 + 5/12*sqrt(0.005116/0.005)) = 1.5*11.79647 = 17.6947,
+  // times 51000/41000 = 22.0105; dmin = 5/22.0105 = 0.227 < 0.36.
+  EntradaVigaReg er = VigaRegCortante();
+  er.MomIzq = -2.0, er.MomDer = -1.6, er.MomVano = 4.0;
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomMaxIso, 8.4375, 1e-5);
+  EXPECT_NEAR(r.MomUltIzq, 7.30980, 2e-4);
+  EXPECT_NEAR(r.MomUltDer, 7.30980, 2e-4);
+  EXPECT_NEAR(r.MomUltVano, 7.27943, 2e-4);
+  EXPECT_NEAR(r.CoefFlexion, 1.729, 1e-9);
+  EXPECT_NEAR(r.MomVanoRed, 4.27, 1e-12);
+  EXPECT_NEAR(r.CoefCortante, 1.114, 1e-9);
+  EXPECT_EQ(r.TipoTramo, 4);
+  EXPECT_NEAR(r.EsbeltezLimite, 22.0105, 1e-3);
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1415}));
+}
+
+TEST(CalcVigaReg, BeamEhe98LeftCantileverPattern2) {
+  // EHE-98, technical units, left cantilever l = 1.5 with a 1 t tip load,
+  // right end continuous, pattern 2: q1 = q2 = 2 with a = 2, no point load;
+  // the frame's end shears 5.3 t.
+  // Law on [a, L]: 5.3x - 2*2(x - 1) - (x - 2)^2 = 5.3x - x^2, largest at the
+  // stations x = 2.64 and 2.66 (step 3/150): 7.0224; M0 = 1.35*7.0224 = 9.48024.
+  // fcd block 0.85 (EHE-98): y = 21.5052/(0.30*0.85*1666.667) = 0.050600,
+  // Mu = 21.5052*(0.36 - 0.0253) = 7.19787 (steel couple 7.0322 less);
+  // supports 7.19787 + 1.35*2*0.09/8 = 7.22825.
+  // Span coefficient round3((7.22825 + 7.19787)/9.48024) = round3(1.52170) = 1.522;
+  // cantilever M = 2*1.5^2/2 + 1.5 = 3.75, coefficient 7.19787/(1.35*3.75) = 1.42180,
+  // which governs the beam.
+  // Slenderness EHE-98 table: span type 2 (one end continuous), B 400 S,
+  // rho = 6.0319e-4/(0.30*0.393) = 0.005116: 23 + 9*(0.012 - 0.005116)/0.008 = 30.744;
+  // cantilever row 6 over d: rho = 6.0319e-4/(0.30*0.36) = 0.005585:
+  // 7 + 3*(0.012 - 0.005585)/0.008 = 9.4056.
+  // Face shear 1.35*(5.3 - 0.3) = 6.75 < Vu1/5 = 10.8: smax = min(80*0.36, 30) = 28.8 cm.
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.tramos_carga = 2;
+  er.viga.long_carga1 = 2.0;
+  er.viga.q2 = 2.0;
+  er.viga.extremo_izq = kExtremoVoladizo;
+  er.viga.long_izq = 1.5;
+  er.viga.P_voladizo_izq = 1.0;
+  er.CorIzq = 5.3, er.CorDer = -5.3;
+  er.MomIzq = -3.75, er.MomDer = -3.0, er.MomVano = 3.5;
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 1998, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.MomIsoViga[182], 7.0224, 1e-9);
+  EXPECT_NEAR(r.MomMaxIso, 9.48024, 1e-5);
+  EXPECT_NEAR(r.MomUltVano, 7.19787, 2e-4);
+  EXPECT_NEAR(r.MomUltDer, 7.22825, 2e-4);
+  EXPECT_NEAR(r.CoefFlexionVano, 1.522, 1e-9);
+  EXPECT_NEAR(r.CoefVolIzq, 1.42180, 1e-4);
+  EXPECT_NEAR(r.CoefFlexion, r.CoefVolIzq, 1e-12);
+  EXPECT_EQ(r.TipoTramo, 2);
+  EXPECT_NEAR(r.EsbeltezLimite, 30.744, 1e-3);
+  EXPECT_NEAR(r.EsbeltezLimVolIzq, 9.4056, 1e-3);
+  EXPECT_EQ(r.EsbeltezLimVolDer, 0.0);
+  for (const Aviso& a : r.avisos) {
+    EXPECT_NE(a.msg, 454) << "centre spacing 20 <= 28.8";
+    EXPECT_NE(a.msg, 439);
+    EXPECT_NE(a.msg, 467);
+  }
+}
+
+TEST(CalcVigaReg, TransverseBendingFailsAtOneEnd) {
+  // A 1.20 m wide beam, left column 0.20 across, right column as wide as the
+  // beam; slab spans 8 and 2: kt = 2*8/10 = 1.6; end shears 40 t.
+  // Left: Mt = 1.6*1.35*40*(1.20 - 0.20)^3/(16*1.20) = 4.5 m*t. Stirrups between
+  // the axis and d past the face: F = 3.584*100*(0.15 + 0.36)/15 = 12.186 t;
+  // Peritaje(F, F): y = 12.186/(1.20*1666.667) = 0.006093,
+  // Mu = 12.186*(0.36 - 0.003047) = 4.350 < 4.5: Msg(911).
+  // Right: (1.20 - 1.20)^3 = 0, no demand.
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.ancho = 120;
+  er.viga.pilar_ancho_izq = 20;
+  er.viga.pilar_ancho_der = 120;
+  er.viga.flexion_transversal = true;
+  er.viga.luz_forjado_izq = 8.0;
+  er.viga.luz_forjado_der = 2.0;
+  er.CorIzq = er.CorDer = 40.0;
+  ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_TRUE(r.LbFlexTrans);
+  std::vector<int> n = Numeros(r.avisos);
+  EXPECT_NE(std::find(n.begin(), n.end(), 911), n.end());
+  EXPECT_EQ(std::find(n.begin(), n.end(), 912), n.end());
+  // Four stirrups more per metre at the left end (spacing 12): F = 15.233 t,
+  // Mu = 15.233*(0.36 - 0.003808) = 5.426 >= 4.5: no warning.
+  er.viga.cercos[0].separacion = 12;
+  r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_FALSE(r.LbFlexTrans);
+  n = Numeros(r.avisos);
+  EXPECT_EQ(std::find(n.begin(), n.end(), 911), n.end());
+}
+
 }  // namespace
 }  // namespace zv
