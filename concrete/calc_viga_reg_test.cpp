@@ -456,5 +456,23 @@ TEST(CalcVigaReg, TransverseBendingFailsAtOneEnd) {
   EXPECT_EQ(std::find(n.begin(), n.end(), 911), n.end());
 }
 
+TEST(CalcVigaReg, Ehe08SlendernessOfOneContinuousEnd) {
+  // Left cantilever, right end continuous: K = 1.3 (EHE-08 table
+  // 50.2.2.1.a); equal ratios as in the both-ends beam:
+  // 1.3*11.79647*51000/41000 = 19.0758. The cantilever, K = 0.4, rho =
+  // 6.0319e-4/(0.30*0.393) = 0.005116 against rho' the same: 0.4*11.79647*1.243902 = 5.8695,
+  // with Msg(1415) for the span and again for the cantilever.
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.extremo_izq = kExtremoVoladizo;
+  er.viga.long_izq = 1.5;
+  er.MomIzq = -2.0, er.MomDer = -1.6, er.MomVano = 4.0;
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.EsbeltezLimite, 19.0758, 1e-3);
+  EXPECT_NEAR(r.EsbeltezLimVolIzq, 5.8695, 1e-3);
+  const std::vector<int> n = Numeros(r.avisos);
+  EXPECT_EQ(std::count(n.begin(), n.end(), 1415), 2);
+}
+
 }  // namespace
 }  // namespace zv
