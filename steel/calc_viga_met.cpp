@@ -1,0 +1,343 @@
+#include "steel/calc_viga_met.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "core/cte_combinacion.h"
+#include "core/materiales.h"
+#include "core/numeros.h"
+
+namespace zv::acero {
+
+namespace {
+
+// A line load of exactly 0 stands for a tiny one, so that the moment diagram
+// and everything divided by it stay defined.
+constexpr double kVigaMetCargaNula = 1e-8;
+// Largest magnitude any number of the input may have: far beyond any
+// building, small enough that fourth powers of lengths stay finite.
+constexpr double kVigaMetMaximo = 1e6;
+// Partial factors: permanent loads (CTE DB SE table 4.1) and steel
+// (CTE DB SE-A 2.3.3, gamma_M0).
+constexpr double kVigaMetGammaG = 1.35;
+constexpr double kVigaMetGammaM0 = 1.05;
+// Sampling stations per load stretch.
+constexpr int kVigaMetDivisiones = 20;
+
+bool VigaMetCategoriaValida(const std::string& c) {
+  return c.size() == 1 && c[0] >= 'A' && c[0] <= 'G';
+}
+
+// The largest moment of a stretch sampled at x = s + j (e - s)/20, j = 0..20:
+// each station computed afresh, so the end station is never lost to an
+// accumulated step. A station replaces the maximum only when strictly larger.
+void VigaMetMuestrea(double s, double e, const std::function<double(double)>& M, double& maximo,
+                     double& abscisa) {
+  for (int j = 0; j <= kVigaMetDivisiones; ++j) {
+    const double x = s + j * (e - s) / kVigaMetDivisiones;
+    const double m = M(x);
+    if (m > maximo) {
+      maximo = m;
+      abscisa = x;
+    }
+  }
+}
+
+// A deflection split into its shares (CTE DB SE 4.3.3.1): the active one
+// takes what comes after the partitions are built (other permanent loads,
+// partitions and the frequent share psi1 of the use load); the
+// quasi-permanent and frequent ones take every permanent load plus psi2 or
+// psi1 of the use load. Es5 + Es6 = 100 psi1, Es5 = 100 psi2.
+FlechasMet VigaMetReparte(double total, const DatosPlanta& o, double S, double es5,
+                          double es6) {
+  FlechasMet f;
+  f.total = total;
+  const double perm = o.tabiqueria + o.peso_propio + o.concargas;
+  f.activa = total * (o.concargas + o.tabiqueria) / S + total * (es5 + es6) * o.sobrecarga / S / 100.0;
+  f.casi_permanente = total * perm / S + total * o.sobrecarga * es5 / S / 100.0;
+  f.frecuente = total * perm / S + total * (es6 + es5) * o.sobrecarga / S / 100.0;
+  return f;
+}
+
+int VigaMetValida(const EntradaVigaMet& e, const DatosPlanta& o) {
+  if (e.grado_acero < 0 || e.grado_acero > 6 || e.tramos_carga < 1 || e.tramos_carga > 3 ||
+      e.extremo_izq < 0 || e.extremo_izq > 2 || e.extremo_der < 0 || e.extremo_der > 2 ||
+      e.particion < 0 || e.particion > 2 || e.num_perfiles < 1 || e.num_perfiles > 2)
+    return kRechazoOpcion;
+  const std::initializer_list<double> medidas = {
+      e.luz,       e.long_tramo1, e.long_tramo2, e.luz_izq,    e.luz_der,
+      e.canto_pilar_izq, e.canto_pilar_der, e.canto_mm, e.area_cm2, e.ix_cm4,
+      e.iy_cm4,    e.esp_ala_cm,  e.esp_alma_cm};
+  const std::initializer_list<double> otros = {
+      e.P1, e.q1, e.q2, e.q3, e.P2, e.P_voladizo_izq, e.P_voladizo_der, e.M_apoyo_izq,
+      e.M_apoyo_der, e.gamma_q, o.peso_propio, o.concargas, o.sobrecarga, o.tabiqueria};
+  for (const auto* lista : {&medidas, &otros})
+    for (double v : *lista)
+      if (!std::isfinite(v) || std::fabs(v) > kVigaMetMaximo) return kRechazoValor;
+  for (double v : medidas)
+    if (v < 0.0) return kRechazoMedidaNegativa;
+  if (!(e.luz > 0.0)) return kRechazoLuz;
+  if (!(e.canto_mm > 0.0) || !(e.ix_cm4 > 0.0)) return kRechazoSeccion;
+  if (!(e.gamma_q > 0.0)) return kRechazoOpcion;
+  if ((e.tramos_carga == 2 && e.long_tramo1 > e.luz) ||
+      (e.tramos_carga == 3 && e.long_tramo1 + e.long_tramo2 > e.luz))
+    return kRechazoTramos;
+  if (o.peso_propio < 0.0 || o.concargas < 0.0 || o.sobrecarga < 0.0 || o.tabiqueria < 0.0 ||
+      !(o.peso_propio + o.concargas + o.sobrecarga + o.tabiqueria > 0.0))
+    return kRechazoCargasPlanta;
+  // An old work's "H" or empty letter has no combination factors: earlier
+  // ones must never be carried over.
+  if (!VigaMetCategoriaValida(o.categoria_uso)) return kRechazoCategoria;
+  return 0;
+}
+
+ResultadoVigaMet VigaMetRechazo(int n) {
+  ResultadoVigaMet r;
+  r.rechazo = {n, {}};
+  return r;
+}
+
+bool VigaMetFinito(std::initializer_list<double> v) {
+  return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+}
+
+}  // namespace
+
+ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
+  ResultadoVigaMet r;
+  if (const int n = VigaMetValida(e, o)) return VigaMetRechazo(n);
+  const double E = kModuloElasticidadAcero;
+  const double L = e.luz;
+
+  // Materials and factors.
+  r.Fyk = FyAceroEstructural(e.grado_acero);
+  r.Fyd = static_cast<float>(r.Fyk / kVigaMetGammaM0);
+  r.GammaG = kVigaMetGammaG;
+  r.GammaQ = e.gamma_q;
+  r.CargaPerm = o.concargas + o.peso_propio + (o.cubierta ? 0.0 : o.tabiqueria);
+  r.CargaVar = o.sobrecarga + (o.cubierta ? o.tabiqueria : 0.0);
+  const double S = r.CargaVar + r.CargaPerm;
+  // The weighted factor turns the total unfactored line loads into design
+  // loads (CTE DB SE 4.2.2, ULS combination without concomitant actions).
+  const double g = r.CoefMayPonderado = (r.GammaQ * r.CargaVar + r.GammaG * r.CargaPerm) / S;
+  const CoefPsi psi = CoefPsiUso(o.categoria_uso[0]);
+  r.Psi0 = psi.psi0, r.Psi1 = psi.psi1, r.Psi2 = psi.psi2;
+  r.Escalon5 = 100.0 * r.Psi2;
+  r.Escalon6 = 100.0 * (r.Psi1 - r.Psi2);
+
+  // Active-deflection limit by the partitions under the beam (CTE DB SE
+  // 4.3.3.1): brittle partitions L/500, ordinary L/400, none L/300.
+  r.FlechaAdmisible = e.particion == kTabiques ? L / 400.0 : e.particion == kTabiqueFragil ? L / 500.0
+                                                                                             : L / 300.0;
+
+  // Section.
+  r.CantoSeccion = e.canto_mm / 1000.0;
+  r.AreaSeccion = e.area_cm2 / 10000.0;
+  r.InerciaX = e.ix_cm4 / 1e8;
+  r.InerciaY = e.iy_cm4 / 1e8;
+  r.EspAla = e.esp_ala_cm / 100.0;
+  r.EspAlma = e.esp_alma_cm / 100.0;
+  r.NumPerfiles = e.num_perfiles;
+  const double h = r.CantoSeccion;
+  const double W = r.ModuloResistente = 2.0 * r.InerciaX / h;
+  r.MomentoElastico = W * r.Fyd;
+
+  // Typed moments stand for the end conditions: the ends are then simple.
+  const int sI = e.momentos_dados ? kExtremoLibre : e.extremo_izq;
+  const int sD = e.momentos_dados ? kExtremoLibre : e.extremo_der;
+  r.TipoTramo = sI == kExtremoContinuo ? (sD == kExtremoContinuo ? 4 : 3)
+                                        : (sD == kExtremoContinuo ? 2 : 1);
+
+  // Simply-supported moment (unfactored) and reactions.
+  const double cI = e.canto_pilar_izq, cD = e.canto_pilar_der;
+  const auto carga = [](double q) { return q == 0.0 ? kVigaMetCargaNula : q; };
+  double M0 = 0.0, x0 = 0.0;
+  if (e.tramos_carga == 1) {
+    const double q = carga(e.q1);
+    r.CargaIzq = r.CargaDer = q;
+    r.LongTramo1 = L;
+    M0 = L * L * q / 8.0;
+    x0 = L / 2.0;
+    r.ReaccionIzq = r.ReaccionDer = q * L / 2.0;
+    r.CortanteIzq = q * L / 2.0 - q * cI / 2.0;
+    r.CortanteDer = q * L / 2.0 - q * cD / 2.0;
+  } else if (e.tramos_carga == 2) {
+    // The second stretch is what the first leaves of the span, whatever
+    // the window's second length says.
+    const double a = r.LongTramo1 = e.long_tramo1;
+    const double b = r.LongTramo2 = L - a;
+    const double q1 = carga(e.q1), q2 = carga(e.q2), P1 = e.P1;
+    r.CargaIzq = q1, r.CargaDer = q2;
+    const double R = (q1 * a * (a / 2.0 + b) + q2 * b * b / 2.0 + P1 * b) / L;
+    r.ReaccionIzq = R;
+    r.ReaccionDer = P1 + q2 * b + q1 * a - R;
+    if (a > 0.0)
+      VigaMetMuestrea(0.0, a, [&](double x) { return R * x - q1 * x * x / 2.0; }, M0, x0);
+    if (a < L)
+      VigaMetMuestrea(a, L,
+                      [&](double x) {
+                        return R * x - q1 * a * (x - a / 2.0) - P1 * (x - a) -
+                               q2 * (x - a) * (x - a) / 2.0;
+                      },
+                      M0, x0);
+    r.CortanteIzq = R - q1 * cI / 2.0;
+    r.CortanteDer = r.ReaccionDer - q2 * cD / 2.0;
+  } else {
+    const double a = r.LongTramo1 = e.long_tramo1;
+    const double b = r.LongTramo2 = e.long_tramo2;
+    const double c = r.LongTramo3 = L - a - b;
+    const double q1 = carga(e.q1), q2 = carga(e.q2), q3 = carga(e.q3), P1 = e.P1, P2 = e.P2;
+    r.CargaIzq = q1, r.CargaDer = q3;
+    const double R =
+        (q1 * a * (L - a / 2.0) + q2 * b * (b / 2.0 + c) + q3 * c * c / 2.0 + P1 * (b + c) + P2 * c) / L;
+    r.ReaccionIzq = R;
+    r.ReaccionDer = q1 * a + q2 * b + q3 * c + P1 + P2 - R;
+    if (a > 0.0)
+      VigaMetMuestrea(0.0, a, [&](double x) { return R * x - q1 * x * x / 2.0; }, M0, x0);
+    if (b > 0.0)
+      VigaMetMuestrea(a, a + b,
+                      [&](double x) {
+                        return R * x - q1 * a * (x - a / 2.0) - P1 * (x - a) -
+                               q2 * (x - a) * (x - a) / 2.0;
+                      },
+                      M0, x0);
+    if (c > 0.0)
+      VigaMetMuestrea(a + b, L,
+                      [&](double x) {
+                        return R * x - q1 * a * (x - a / 2.0) - P1 * (x - a) -
+                               q2 * b * (x - a - b / 2.0) - P2 * (x - a - b) -
+                               q3 * (x - a - b) * (x - a - b) / 2.0;
+                      },
+                      M0, x0);
+    r.CortanteIzq = R - q1 * cI / 2.0;
+    r.CortanteDer = r.ReaccionDer - q3 * cD / 2.0;
+  }
+  r.AbscisaMomento = x0;
+
+  // Neighbours: a simple end has none.
+  r.PuntualIzq = e.P_voladizo_izq;
+  r.PuntualDer = e.P_voladizo_der;
+  r.LuzIzq = sI == kExtremoLibre ? 0.0 : e.luz_izq;
+  r.LuzDer = sD == kExtremoLibre ? 0.0 : e.luz_der;
+
+  r.MomentoIsostatico = M0 * g;
+  r.CargaEquivalente = 8.0 * r.MomentoIsostatico / (L * L);
+
+  // Support moments. Continuity takes the usual coefficients on the factored
+  // equivalent load (1/16 between two continuous ends, 1/11.65 beside a
+  // simple one); a cantilever's and a typed moment are characteristic and
+  // are factored for design (CTE DB SE 4.2.2).
+  const auto apoyo = [&](int s, int otro, double luz, double q, double P, double& M,
+                         double& Md) {
+    M = Md = 0.0;
+    if (s == kExtremoContinuo) {
+      M = Md = L * L * r.CargaEquivalente / (otro == kExtremoContinuo ? 16.0 : 11.65);
+    } else if (s == kExtremoVoladizo) {
+      M = luz * luz * q / 2.0 + luz * P;
+      Md = g * M;
+    }
+  };
+  apoyo(sI, sD, r.LuzIzq, r.CargaIzq, r.PuntualIzq, r.MomentoIzq, r.MomentoIzqDiseno);
+  apoyo(sD, sI, r.LuzDer, r.CargaDer, r.PuntualDer, r.MomentoDer, r.MomentoDerDiseno);
+  if (e.momentos_dados) {
+    r.MomentoIzq = e.M_apoyo_izq;
+    r.MomentoDer = e.M_apoyo_der;
+    r.MomentoIzqDiseno = g * r.MomentoIzq;
+    r.MomentoDerDiseno = g * r.MomentoDer;
+  }
+
+  // Span moment: hogging support moments relieve it. Relieving by the
+  // unfactored cantilever or typed moments errs on the safe side; a
+  // negative sum (upward tip loads, negative typed moments) adds to it and
+  // is taken with its design value.
+  const double suma = r.MomentoIzq + r.MomentoDer;
+  const double sumaD = r.MomentoIzqDiseno + r.MomentoDerDiseno;
+  r.MomentoVano = r.MomentoIsostatico - (suma >= 0.0 ? suma : sumaD) / 2.0;
+  r.MomentoDiseno = Max3(std::fabs(r.MomentoIzqDiseno), std::max(r.MomentoVano, 0.0),
+                         std::fabs(r.MomentoDerDiseno));
+
+  // Elastic bending (CTE DB SE-A 6.2.6): sigma = Md / W against fyd.
+  r.InerciaViga = r.InerciaX;
+  r.TensionFlexion = r.MomentoDiseno / W;
+  if (r.TensionFlexion > 0.05) r.TensionFlexion = std::trunc(r.TensionFlexion * 100.0) / 100.0;
+
+  // Typed moments beyond the elastic moment, each compared factored.
+  if (e.momentos_dados) {
+    const double Ms = r.MomentoIsostatico / g - (e.M_apoyo_izq + e.M_apoyo_der) / 2.0;
+    if (std::fabs(g * e.M_apoyo_izq) > r.MomentoElastico) r.avisos.push_back({kAvisoMomentoIzq, {}});
+    if (std::fabs(g * e.M_apoyo_der) > r.MomentoElastico) r.avisos.push_back({kAvisoMomentoDer, {}});
+    if (std::fabs(g * Ms) > r.MomentoElastico) r.avisos.push_back({kAvisoMomentoVano, {}});
+  }
+
+  // Shear where it is largest: the span's face shears moved by the
+  // difference of the design support moments, and each cantilever's root.
+  const double dV = (r.MomentoIzqDiseno - r.MomentoDerDiseno) / L;
+  r.CortanteVanoIzq = g * r.CortanteIzq + dV;
+  r.CortanteVanoDer = g * r.CortanteDer - dV;
+  if (sI == kExtremoVoladizo) r.CortanteVoladizoIzq = g * (r.CargaIzq * r.LuzIzq + r.PuntualIzq);
+  if (sD == kExtremoVoladizo) r.CortanteVoladizoDer = g * (r.CargaDer * r.LuzDer + r.PuntualDer);
+  r.CortanteMax = std::max({std::fabs(r.CortanteVanoIzq), std::fabs(r.CortanteVanoDer),
+                            std::fabs(r.CortanteVoladizoIzq), std::fabs(r.CortanteVoladizoDer)});
+
+  // Web shear (CTE DB SE-A 6.2.4): the web between the flanges of every
+  // profile against fyd/sqrt(3). A section typed by the user has no web
+  // data, and its shear cannot be checked.
+  r.AreaCortante = r.NumPerfiles * r.EspAlma * (h - 2.0 * r.EspAla);
+  r.cortante_comprobado = r.AreaCortante > 0.0;
+  if (r.cortante_comprobado) r.TensionCortante = r.CortanteMax / r.AreaCortante;
+
+  if (r.TensionFlexion != 0.0) r.CoefFlexion = r.Fyd / r.TensionFlexion;
+  if (r.cortante_comprobado && r.TensionCortante != 0.0)
+    r.CoefCortante = r.Fyd / std::sqrt(3.0) / r.TensionCortante;
+  if (r.CoefFlexion && *r.CoefFlexion < 1.0) r.avisos.push_back({kAvisoFlexion, {}});
+  if (r.CoefCortante && *r.CoefCortante < 1.0) r.avisos.push_back({kAvisoCortante, {}});
+  if (!r.cortante_comprobado) r.avisos.push_back({kAvisoSinAlma, {}});
+
+  // Mid-span deflection: the equivalent uniform load on the simple span,
+  // less each support moment's M L^2/(16 E I), back to characteristic loads.
+  const double EI = E * r.InerciaViga;
+  const double fq = 5.0 / 384.0 * r.CargaEquivalente * L * L * L * L / EI;
+  const double fL = -r.MomentoIzq * L * L / (16.0 * EI);
+  const double fR = -r.MomentoDer * L * L / (16.0 * EI);
+  r.Flecha = VigaMetReparte((fq + fL + fR) / g, o, S, r.Escalon5, r.Escalon6);
+  if (r.Flecha.activa != 0.0) {
+    const double rel = L / r.Flecha.activa;
+    if (!std::isfinite(rel)) return VigaMetRechazo(kRechazoValor);
+    r.RelacionFlechaActiva = Redondea(rel, 0);
+  }
+
+  // Limits (CTE DB SE 4.3.3.1): active by the partitions, appearance
+  // (quasi-permanent) L/300, comfort (frequent) L/350.
+  const bool activa_mal = r.Flecha.activa > r.FlechaAdmisible && r.Flecha.activa > 0.0;
+  r.FlechaCumple = !(activa_mal || r.Flecha.casi_permanente > L / 300.0 ||
+                     r.Flecha.frecuente > L / 350.0);
+  if (!r.FlechaCumple) r.avisos.push_back({kAvisoFlecha, {}});
+
+  // Cantilever tips, unfactored: uniform load q a^4/(8EI) and tip load P a^3/(3EI).
+  const auto vuelo = [&](double a, double q, double P) {
+    return VigaMetReparte(a * a * a * (a * q / 8.0 + P / 3.0) / (E * r.InerciaX), o, S,
+                          r.Escalon5, r.Escalon6);
+  };
+  if (sI == kExtremoVoladizo) r.FlechaVueloIzq = vuelo(r.LuzIzq, r.CargaIzq, r.PuntualIzq);
+  if (sD == kExtremoVoladizo) r.FlechaVueloDer = vuelo(r.LuzDer, r.CargaDer, r.PuntualDer);
+
+  // Extreme but admitted inputs (a vanishing inertia) must never give
+  // inf or NaN: refuse instead.
+  const auto fin = [](const FlechasMet& f) {
+    return VigaMetFinito({f.total, f.activa, f.casi_permanente, f.frecuente});
+  };
+  if (!VigaMetFinito({r.MomentoIsostatico, r.MomentoDiseno, r.ModuloResistente,
+                      r.MomentoElastico, r.TensionFlexion, r.TensionCortante, r.CortanteMax,
+                      r.RelacionFlechaActiva.value_or(0.0), r.CoefFlexion.value_or(0.0),
+                      r.CoefCortante.value_or(0.0)}) ||
+      !fin(r.Flecha) || !fin(r.FlechaVueloIzq) || !fin(r.FlechaVueloDer)) {
+    return VigaMetRechazo(kRechazoValor);
+  }
+  r.calculado = true;
+  return r;
+}
+
+}  // namespace zv::acero

@@ -1,0 +1,440 @@
+#include "steel/calc_viga_met.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/globales.h"
+#include "core/mensajes.h"
+#include "steel/textos_viga_met.h"
+#include "steel/viga_met_prueba.h"
+
+namespace zv::acero {
+namespace {
+
+using prueba::PlantaVigaMet;
+using prueba::VigaMetDefecto;
+
+// Floor 0.30 self weight, 0.14 other permanent, 0.20 use, 0.10 partitions:
+// S = 0.74, permanent 0.54, so
+// gamma = (1.5 * 0.2 + 1.35 * 0.54) / 0.74 = 1.0290 / 0.74 = 1.3905405.
+constexpr double kGamma = 1.0290 / 0.74;
+// S 275: fyd = 27500 / 1.05 = 26190.48 t/m2.
+constexpr double kFyd = 27500.0 / 1.05;
+
+// The message numbers of the warnings, in their order.
+std::vector<int> Numeros(const std::vector<Aviso>& avisos) {
+  std::vector<int> v;
+  for (const Aviso& a : avisos) v.push_back(a.msg);
+  return v;
+}
+
+bool Tiene(const ResultadoVigaMet& r, int n) {
+  const auto v = Numeros(r.avisos);
+  return std::find(v.begin(), v.end(), n) != v.end();
+}
+
+class VigaMet : public ::testing::Test {
+ protected:
+  VigaMet() : sep_(SepDecimal) {
+    SepDecimal = ",";
+    CargaMensajes();  // the shipped pack: refusals and result texts are never empty
+  }
+  ~VigaMet() override { SepDecimal = sep_; }
+  std::string sep_;
+};
+
+// Case A, the window's defaults: IPE 240, S 275, L 5.50, q 2.1 t/m, 30 cm
+// columns, simple ends, ordinary partitions, category A.
+//   M0 = 2.1 * 5.5^2 / 8 = 7.940625; Md = gamma M0 = 11.04176 t m
+//   W = 2 * 3890e-8 / 0.24 = 3.24167e-4 m3; sigma = Md / W = 34061.98 (cut
+//   to hundredths); fyd / sigma = 0.7689 -> "0,77", below 1: Msg(24)
+//   V = (2.1 * 5.5 / 2 - 2.1 * 0.30 / 2) gamma = (5.775 - 0.315) gamma = 7.59235 t
+//   Av = 0.0062 (0.24 - 2 * 0.0098) = 1.36648e-3 m2; tau = 5556.14;
+//   (fyd / sqrt 3) / tau = 15121.2 / 5556.14 = 2.7215 -> "2,72"
+//   EI = 2.1e7 * 3890e-8 = 816.9 t m2; delta = 5 * 2.1 * 5.5^4 / (384 EI) = 0.030630 m
+//   active = delta (0.14 + 0.10 + 0.5 * 0.2) / 0.74 = 0.014073; 5.5 / 0.014073 = 390.8
+//   -> "1/ 391", above 5.5 / 400 = 0.01375: Msg(27), and Msg(26)
+//   quasi-permanent = delta (0.54 + 0.3 * 0.2) / 0.74 = 0.024835 > 5.5 / 300
+//   frequent = delta (0.54 + 0.5 * 0.2) / 0.74 = 0.026490 > 5.5 / 350
+TEST_F(VigaMet, CaseAWindowDefaultsByHand) {
+  const ResultadoVigaMet r = CalcVigaMet(VigaMetDefecto(), PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CoefMayPonderado, 1.390541, 1e-6);
+  EXPECT_NEAR(r.Fyd, 26190.48, 0.01);
+  EXPECT_NEAR(r.MomentoIsostatico, 11.04176, 1e-5);
+  EXPECT_NEAR(r.MomentoDiseno, 11.04176, 1e-5);
+  EXPECT_NEAR(r.ModuloResistente, 3.24167e-4, 1e-9);
+  EXPECT_NEAR(r.TensionFlexion, 34061.98, 0.005);
+  EXPECT_NEAR(r.CortanteMax, 7.59235, 1e-5);
+  EXPECT_NEAR(r.AreaCortante, 1.36648e-3, 1e-9);
+  EXPECT_NEAR(r.TensionCortante, 5556.14, 0.01);
+  EXPECT_NEAR(r.Flecha.total, 0.030630, 1e-6);
+  EXPECT_NEAR(r.Flecha.activa, 0.014073, 1e-6);
+  EXPECT_NEAR(r.Flecha.casi_permanente, 0.024835, 1e-6);
+  EXPECT_NEAR(r.Flecha.frecuente, 0.026490, 1e-6);
+  EXPECT_DOUBLE_EQ(r.FlechaAdmisible, 5.5 / 400.0);
+  EXPECT_EQ(r.TipoTramo, 1);
+  const ResultadosVigaMet t = TextosResultadoVigaMet(r);
+  EXPECT_EQ(t.TxtRes1, "0,77");
+  EXPECT_EQ(t.TxtRes2, "2,72");
+  EXPECT_EQ(t.TxtRes3, "1/ 391");
+  EXPECT_EQ(t.TxtRes4, Msg(27));
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{24, 26}));
+  // The calculation's own load stages: 100 psi2 and 100 (psi1 - psi2).
+  EXPECT_DOUBLE_EQ(r.Escalon5, 30.0);
+  EXPECT_DOUBLE_EQ(r.Escalon6, 20.0);
+}
+
+// Case B: IPE 300 (Ix 8360 cm4, h 300, tw 7.1, tf 10.7 mm), left cantilever
+// 1.10 m with a 4 t tip load, right end continuous.
+//   cantilever M = 1.1^2 * 2.1 / 2 + 1.1 * 4 = 5.6705 (characteristic),
+//   design gamma * 5.6705 = 7.88506
+//   right: w = 8 * 11.04176 / 5.5^2 = 2.92014; M = 5.5^2 w / 11.65 = 7.58233
+//   Mv = 11.04176 - (5.6705 + 7.58233) / 2 = 4.41535
+//   Md = 7.88506 (the support governs); W = 2 * 8360e-8 / 0.3 = 5.57333e-4
+//   sigma = 14147.83; fyd / sigma = 1.851 -> "1,85"
+//   shear: span faces 7.59235 +- (7.88506 - 7.58233) / 5.5 = 7.64739 / 7.53731;
+//   cantilever root gamma (2.1 * 1.1 + 4) = 8.77431 governs
+//   deflection: fq = 5/384 * 2.92014 * 5.5^4 / (2.1e7 * 8360e-8) = 0.019818,
+//   fL = -5.6705 * 5.5^2 / (16 EI) = -0.0061078, fR = -0.0081670;
+//   (fq + fL + fR) / gamma = 0.0039885; active * 0.34 / 0.74 = 0.0018326;
+//   5.5 / 0.0018326 = 3001.25 -> "1/ 3001"
+//   cantilever tip: 1.1^3 (1.1 * 2.1 / 8 + 4 / 3) / EI = 0.0012298,
+//   active 0.00056503
+TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
+  e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
+  e.extremo_izq = kExtremoVoladizo;
+  e.extremo_der = kExtremoContinuo;
+  e.P_voladizo_izq = 4.0;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoIzq, 5.6705, 1e-9);
+  EXPECT_NEAR(r.MomentoIzqDiseno, 7.88506, 1e-5);
+  EXPECT_NEAR(r.MomentoDer, 7.58233, 1e-5);
+  EXPECT_NEAR(r.MomentoVano, 4.41535, 1e-5);
+  EXPECT_NEAR(r.MomentoDiseno, 7.88506, 1e-5);
+  EXPECT_NEAR(r.TensionFlexion, 14147.83, 0.01);
+  EXPECT_NEAR(r.CortanteVanoIzq, 7.64739, 1e-5);
+  EXPECT_NEAR(r.CortanteVanoDer, 7.53731, 1e-5);
+  EXPECT_NEAR(r.CortanteMax, 8.77431, 1e-5);
+  EXPECT_NEAR(r.Flecha.activa, 0.0018326, 1e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.total, 0.0012298, 1e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.00056503, 1e-8);
+  EXPECT_EQ(r.TipoTramo, 2);
+  const ResultadosVigaMet t = TextosResultadoVigaMet(r);
+  EXPECT_EQ(t.TxtRes1, "1,85");
+  EXPECT_EQ(t.TxtRes3, "1/ 3001");
+  EXPECT_EQ(t.TxtRes4, Msg(28));
+  EXPECT_TRUE(r.avisos.empty());
+}
+
+// Case C: case A with typed support moments 8 and 2.1 m t.
+//   Mv = 11.04176 - (8 + 2.1) / 2 = 5.99176; gamma * 8 = 11.12432 governs;
+//   sigma = 11.12432 / 3.24167e-4 = 34316.68; fyd / sigma = 0.7632 -> "0,76"
+//   Mel = W fyd = 8.49008: gamma * 8 above it (Msg 1460); gamma * 2.1 = 2.92
+//   and gamma Ms = gamma (7.940625 - 5.05) = 4.01953 below it
+//   deflection (0.0425918 - 0.0185151 - 0.0048602) / gamma = 0.0138193,
+//   active * 0.34 / 0.74 = 0.0063494; 5.5 / 0.0063494 = 866.2 -> "1/ 866", passes
+TEST_F(VigaMet, CaseCTypedMomentsAreFactoredForDesign) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.momentos_dados = true;
+  e.M_apoyo_izq = 8.0;
+  e.M_apoyo_der = 2.1;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoVano, 5.99176, 1e-5);
+  EXPECT_NEAR(r.MomentoDiseno, 11.12432, 1e-5);
+  EXPECT_NEAR(r.MomentoElastico, 8.49008, 1e-4);
+  EXPECT_NEAR(r.TensionFlexion, 34316.68, 0.01);
+  EXPECT_NEAR(r.Flecha.total, 0.0138193, 1e-7);
+  EXPECT_NEAR(r.Flecha.activa, 0.0063494, 1e-7);
+  const ResultadosVigaMet t = TextosResultadoVigaMet(r);
+  EXPECT_EQ(t.TxtRes1, "0,76");
+  EXPECT_EQ(t.TxtRes3, "1/ 866");
+  EXPECT_EQ(t.TxtRes4, Msg(28));
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1460, 24}));
+}
+
+// Typed moments beyond Mel only once factored: 7 < 8.49 but 1.3905 * 7 =
+// 9.73 > 8.49 at both supports; Ms = 7.940625 - 7 = 0.94 stays below.
+// Negative typed moments: the sum -10 relieves nothing and adds
+// gamma * 10 / 2 = 6.95270 to the span: Mv = 11.04176 + 6.95270 = 17.99446.
+TEST_F(VigaMet, TypedMomentsWarningsAndNegativeSum) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.momentos_dados = true;
+  e.extremo_izq = kExtremoVoladizo;  // the typed moments stand for the ends
+  e.M_apoyo_izq = e.M_apoyo_der = 7.0;
+  ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1460, 1461, 24}));
+  EXPECT_DOUBLE_EQ(r.LuzIzq, 0.0);
+  EXPECT_EQ(r.TipoTramo, 1);
+
+  e.M_apoyo_izq = e.M_apoyo_der = -5.0;
+  r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoVano, 17.99446, 1e-5);
+  EXPECT_NEAR(r.MomentoDiseno, 17.99446, 1e-5);
+}
+
+// Pattern 2: L 5.5, a 2, q1 2.1, q2 1.2, P1 1 at x = 2; b = 3.5 whatever the
+// second length box says.
+//   R = (2.1 * 2 * (1 + 3.5) + 1.2 * 3.5^2 / 2 + 1 * 3.5) / 5.5
+//     = (18.9 + 7.35 + 3.5) / 5.5 = 5.40909 t
+//   stations of the second stretch every 3.5 / 20 = 0.175 m; at x = 2.175:
+//   M = 5.40909 * 2.175 - 4.2 * 1.175 - 0.175 - 1.2 * 0.175^2 / 2 = 6.63640
+//   (at x = 2: 6.61818; at 2.35: 6.63364)
+// Pattern 3 with a + b = L: the third stretch is empty and not sampled, and
+// the moments are those of pattern 2 with the same a (P2 stands on the
+// support).
+TEST_F(VigaMet, LoadPatternsSampleTheirStretches) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.tramos_carga = 2;
+  e.long_tramo2 = 3.0;
+  ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.ReaccionIzq, 5.40909, 1e-5);
+  EXPECT_NEAR(r.MomentoIsostatico / r.CoefMayPonderado, 6.63640, 1e-5);
+  EXPECT_NEAR(r.AbscisaMomento, 2.175, 1e-12);
+  EXPECT_DOUBLE_EQ(r.LongTramo2, 3.5);
+  EXPECT_DOUBLE_EQ(r.CargaDer, 1.2);
+
+  EntradaVigaMet e3 = e;
+  e3.tramos_carga = 3;
+  e3.long_tramo2 = 3.5;
+  const ResultadoVigaMet r3 = CalcVigaMet(e3, PlantaVigaMet());
+  ASSERT_TRUE(r3.calculado);
+  EXPECT_DOUBLE_EQ(r3.LongTramo3, 0.0);
+  EXPECT_NEAR(r3.MomentoIsostatico / r3.CoefMayPonderado, 6.63640, 1e-5);
+  EXPECT_DOUBLE_EQ(r3.CargaDer, 1.5);
+
+  // An empty line load counts as 1e-8 t/m: a tiny but positive moment.
+  e.tramos_carga = 1;
+  e.q1 = 0.0;
+  r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_GT(r.MomentoDiseno, 0.0);
+  EXPECT_LT(r.MomentoDiseno, 1e-6);
+}
+
+// The end conditions, partitions, categories and twin profiles of the check.
+TEST_F(VigaMet, EndConditionsPartitionsCategoriesAndTwins) {
+  const DatosPlanta o = PlantaVigaMet();
+  // Both ends continuous: w L^2 / 16 = 11.04176 * 8 / 16 = 5.52088 each.
+  EntradaVigaMet e = VigaMetDefecto();
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  ResultadoVigaMet r = CalcVigaMet(e, o);
+  EXPECT_NEAR(r.MomentoIzq, 5.52088, 1e-5);
+  EXPECT_NEAR(r.MomentoDer, 5.52088, 1e-5);
+  EXPECT_EQ(r.TipoTramo, 4);
+  // Left continuous beside a simple right end: 11.04176 * 8 / 11.65 = 7.58233;
+  // the left face shear gains 7.58233 / 5.5 = 1.37861: 7.59235 + 1.37861.
+  e.extremo_der = kExtremoLibre;
+  r = CalcVigaMet(e, o);
+  EXPECT_NEAR(r.MomentoIzq, 7.58233, 1e-5);
+  EXPECT_DOUBLE_EQ(r.MomentoDer, 0.0);
+  EXPECT_NEAR(r.CortanteMax, 7.59235 + 1.37861, 1e-5);
+  EXPECT_EQ(r.TipoTramo, 3);
+
+  // Two profiles: twice the web, half the shear stress (Av 2.73296e-3).
+  e = VigaMetDefecto();
+  e.num_perfiles = 2;
+  r = CalcVigaMet(e, o);
+  EXPECT_NEAR(r.AreaCortante, 2 * 1.36648e-3, 1e-9);
+
+  // Category G: psi = 0, the active share is (0.14 + 0.10) / 0.74 alone:
+  // 0.0306295 * 0.24 / 0.74 = 0.00993389.
+  DatosPlanta g = o;
+  g.categoria_uso = "G";
+  r = CalcVigaMet(VigaMetDefecto(), g);
+  EXPECT_DOUBLE_EQ(r.Psi1, 0.0);
+  EXPECT_NEAR(r.Flecha.activa, 0.00993389, 1e-7);
+
+  // Roof or basement without partitions: L/300; brittle ones L/500.
+  e = VigaMetDefecto();
+  e.particion = kSinTabiques;
+  EXPECT_DOUBLE_EQ(CalcVigaMet(e, o).FlechaAdmisible, 5.5 / 300.0);
+  e.particion = kTabiqueFragil;
+  EXPECT_DOUBLE_EQ(CalcVigaMet(e, o).FlechaAdmisible, 5.5 / 500.0);
+
+  // On the roof the snow is variable: gamma = (1.5 * 0.3 + 1.35 * 0.44) / 0.74.
+  DatosPlanta techo = o;
+  techo.cubierta = true;
+  EXPECT_NEAR(CalcVigaMet(VigaMetDefecto(), techo).CoefMayPonderado,
+              (1.5 * 0.3 + 1.35 * 0.44) / 0.74, 1e-12);
+}
+
+// The web is checked where the shear is largest: IPE 240 over 3 m with the
+// window's default cantilever of 1.10 m and 40 t at its tip:
+//   root shear gamma (2.1 * 1.1 + 40) = 1.3905 * 42.31 = 58.8338 t;
+//   Av fyd / sqrt 3 = 1.36648e-3 * 15121.18 = 20.6627 t -> 0.351, Msg(25).
+// Without the cantilever: (2.1 * 1.5 - 0.315) gamma = 3.94218 t, passes.
+TEST_F(VigaMet, ShearTakesTheCantileverRoot) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz = 3.0;
+  e.extremo_izq = kExtremoVoladizo;
+  ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CortanteMax, kGamma * 42.31, 1e-9);
+  ASSERT_TRUE(r.CoefCortante);
+  EXPECT_NEAR(*r.CoefCortante, 20.6627 / 58.8338, 1e-4);
+  EXPECT_TRUE(Tiene(r, 25));
+
+  e.extremo_izq = kExtremoLibre;
+  r = CalcVigaMet(e, PlantaVigaMet());
+  EXPECT_NEAR(r.CortanteMax, 3.94218, 1e-5);
+  EXPECT_FALSE(Tiene(r, 25));
+}
+
+// Defined texts where the classic check divided by zero.
+TEST_F(VigaMet, ZeroStressZeroDeflectionAndNoWebHaveDefinedResults) {
+  // Upward load: no positive moment, a zero stress -> ">100" and no
+  // warning; the deflection is upward: 5.5 / -0.014073 = -390.8 -> "1/-391".
+  EntradaVigaMet e = VigaMetDefecto();
+  e.q1 = -2.1;
+  ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_DOUBLE_EQ(r.MomentoDiseno, 0.0);
+  EXPECT_NEAR(r.CortanteMax, 7.59235, 1e-5);  // the face shear's size, upward or not
+  ResultadosVigaMet t = TextosResultadoVigaMet(r);
+  EXPECT_EQ(t.TxtRes1, ">100");
+  EXPECT_EQ(t.TxtRes3, "1/-391");
+  EXPECT_EQ(t.TxtRes4, Msg(28));
+  EXPECT_TRUE(r.avisos.empty());
+
+  // No finishes, no partitions, category G: no active deflection. With
+  // q = 1 t/m the quasi-permanent one, 0.014586 * 0.3 / 0.5 = 0.008752, is
+  // within 5.5 / 300 and the frequent one equal to it within 5.5 / 350.
+  DatosPlanta o = PlantaVigaMet();
+  o.concargas = o.tabiqueria = 0.0;
+  o.categoria_uso = "G";
+  e = VigaMetDefecto();
+  e.q1 = 1.0;
+  r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_DOUBLE_EQ(r.Flecha.activa, 0.0);
+  EXPECT_NEAR(r.Flecha.casi_permanente, 0.008752, 1e-6);
+  t = TextosResultadoVigaMet(r);
+  EXPECT_EQ(t.TxtRes3, Msg(81));
+  EXPECT_EQ(t.TxtRes4, Msg(28));
+
+  // A section typed by the user has no web: shear not checked, bending and
+  // deflection are.
+  e = VigaMetDefecto();
+  e.esp_ala_cm = e.esp_alma_cm = 0.0;
+  r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_FALSE(r.cortante_comprobado);
+  t = TextosResultadoVigaMet(r);
+  EXPECT_EQ(t.TxtRes1, "0,77");
+  EXPECT_EQ(t.TxtRes2, Msg(1778));
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{24, 1779, 26}));
+}
+
+TEST_F(VigaMet, RefusesWhatItCannotCheck) {
+  struct Caso {
+    const char* que;
+    void (*cambia)(EntradaVigaMet&, DatosPlanta&);
+    int rechazo;
+  };
+  const Caso casos[] = {
+      {"zero span", [](EntradaVigaMet& e, DatosPlanta&) { e.luz = 0; }, 1680},
+      {"negative column", [](EntradaVigaMet& e, DatosPlanta&) { e.canto_pilar_der = -0.3; }, 7},
+      {"zero inertia", [](EntradaVigaMet& e, DatosPlanta&) { e.ix_cm4 = 0; }, 1780},
+      {"zero depth", [](EntradaVigaMet& e, DatosPlanta&) { e.canto_mm = 0; }, 1780},
+      {"stretch beyond span",
+       [](EntradaVigaMet& e, DatosPlanta&) { e.tramos_carga = 2, e.long_tramo1 = 6; }, 1683},
+      {"stretches beyond span",
+       [](EntradaVigaMet& e, DatosPlanta&) { e.tramos_carga = 3, e.long_tramo1 = 3, e.long_tramo2 = 3; },
+       1683},
+      {"floor without loads",
+       [](EntradaVigaMet&, DatosPlanta& o) { o.peso_propio = o.concargas = o.sobrecarga = o.tabiqueria = 0; },
+       1684},
+      {"negative floor load", [](EntradaVigaMet&, DatosPlanta& o) { o.sobrecarga = -0.2; }, 1684},
+      {"old work's H", [](EntradaVigaMet&, DatosPlanta& o) { o.categoria_uso = "H"; }, 1690},
+      {"no category", [](EntradaVigaMet&, DatosPlanta& o) { o.categoria_uso = ""; }, 1690},
+      {"lower-case a", [](EntradaVigaMet&, DatosPlanta& o) { o.categoria_uso = "a"; }, 1690},
+      {"NaN load",
+       [](EntradaVigaMet& e, DatosPlanta&) { e.q1 = std::numeric_limits<double>::quiet_NaN(); },
+       1697},
+      {"huge span", [](EntradaVigaMet& e, DatosPlanta&) { e.luz = 2e6; }, 1697},
+      {"four stretches", [](EntradaVigaMet& e, DatosPlanta&) { e.tramos_carga = 4; }, 1781},
+      {"steel grade 7", [](EntradaVigaMet& e, DatosPlanta&) { e.grado_acero = 7; }, 1781},
+      {"three profiles", [](EntradaVigaMet& e, DatosPlanta&) { e.num_perfiles = 3; }, 1781},
+  };
+  for (const auto& c : casos) {
+    EntradaVigaMet e = VigaMetDefecto();
+    DatosPlanta o = PlantaVigaMet();
+    c.cambia(e, o);
+    const ResultadoVigaMet r = CalcVigaMet(e, o);
+    EXPECT_FALSE(r.calculado) << c.que;
+    EXPECT_EQ(r.rechazo.msg, c.rechazo) << c.que;
+    EXPECT_FALSE(TextoRechazoVigaMet(r).empty()) << c.que;
+  }
+  // Negative sizes: the window's own refusal, Msg(7) with Msg(8) below it.
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz_izq = -1;
+  EXPECT_EQ(TextoRechazoVigaMet(CalcVigaMet(e, PlantaVigaMet())), Msg(7) + "\r" + Msg(8));
+}
+
+bool Finito(const FlechasMet& f) {
+  return std::isfinite(f.total) && std::isfinite(f.activa) && std::isfinite(f.casi_permanente) &&
+         std::isfinite(f.frecuente);
+}
+
+// Zeros, negatives and extremes in every number of the input, in every load
+// pattern and end condition: a refusal or finite results, never inf or NaN.
+TEST_F(VigaMet, SweepGivesFiniteResultsOrARefusal) {
+  using Campo = double EntradaVigaMet::*;
+  const Campo campos[] = {&EntradaVigaMet::luz,          &EntradaVigaMet::long_tramo1,
+                          &EntradaVigaMet::long_tramo2,  &EntradaVigaMet::luz_izq,
+                          &EntradaVigaMet::luz_der,      &EntradaVigaMet::canto_pilar_izq,
+                          &EntradaVigaMet::canto_pilar_der, &EntradaVigaMet::P1,
+                          &EntradaVigaMet::q1,           &EntradaVigaMet::q2,
+                          &EntradaVigaMet::q3,           &EntradaVigaMet::P2,
+                          &EntradaVigaMet::P_voladizo_izq, &EntradaVigaMet::P_voladizo_der,
+                          &EntradaVigaMet::M_apoyo_izq,  &EntradaVigaMet::M_apoyo_der,
+                          &EntradaVigaMet::canto_mm,     &EntradaVigaMet::area_cm2,
+                          &EntradaVigaMet::ix_cm4,       &EntradaVigaMet::iy_cm4,
+                          &EntradaVigaMet::esp_ala_cm,   &EntradaVigaMet::esp_alma_cm,
+                          &EntradaVigaMet::gamma_q};
+  const double valores[] = {0.0, -1.0, 1e-300, 1e-9, -1e-9, 1e6, -1e6, 1e7,
+                            std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN()};
+  int calculados = 0;
+  for (Campo c : campos)
+    for (double v : valores)
+      for (int tramos = 1; tramos <= 3; ++tramos)
+        for (int ends = 0; ends < 9; ++ends)
+          for (bool dados : {false, true}) {
+            EntradaVigaMet e = VigaMetDefecto();
+            e.tramos_carga = tramos;
+            e.extremo_izq = ends / 3;
+            e.extremo_der = ends % 3;
+            e.momentos_dados = dados;
+            e.*c = v;
+            const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+            if (!r.calculado) {
+              ASSERT_NE(r.rechazo.msg, 0);
+              continue;
+            }
+            ++calculados;
+            const double nums[] = {r.MomentoDiseno, r.MomentoIzq, r.MomentoDer, r.MomentoVano,
+                                   r.TensionFlexion, r.TensionCortante, r.CortanteMax,
+                                   r.CoefFlexion.value_or(0), r.CoefCortante.value_or(0),
+                                   r.RelacionFlechaActiva.value_or(0), r.MomentoElastico};
+            for (double x : nums) ASSERT_TRUE(std::isfinite(x)) << v;
+            ASSERT_TRUE(Finito(r.Flecha) && Finito(r.FlechaVueloIzq) && Finito(r.FlechaVueloDer));
+            const ResultadosVigaMet t = TextosResultadoVigaMet(r);
+            ASSERT_FALSE(t.TxtRes1.empty() || t.TxtRes2.empty() || t.TxtRes3.empty());
+          }
+  EXPECT_GT(calculados, 0);
+}
+
+}  // namespace
+}  // namespace zv::acero

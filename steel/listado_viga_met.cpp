@@ -1,0 +1,159 @@
+#include "steel/listado_viga_met.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/materiales.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "listing/linea_rtf.h"
+#include "steel/textos_viga_met.h"
+
+namespace zv::acero {
+
+namespace {
+
+// A ratio from ten million up is printed as "no deflection" rather than as
+// a number nobody can read.
+constexpr double kListVigaMetSinFlecha = 10000000.0;
+
+// A deflection in cm, cut toward zero at the thousandth before the two
+// decimals, and its ratio to the length.
+std::string ListVigaMetFlecha(double f, double L) {
+  std::string s = listado::D2(std::trunc(100000.0 * f) / 1000.0) + Msg(83);
+  const double rel = f == 0.0 ? kListVigaMetSinFlecha : L / f;
+  if (rel < kListVigaMetSinFlecha) return s + "(" + TextoRelacionVigaMet(std::trunc(rel)) + ")";
+  return s + Msg(81);
+}
+
+}  // namespace
+
+void BloqueFlechasMet(std::vector<LineaListadoMet>& lineas, double L, const FlechasMet& f,
+                      double limite_activa) {
+  listado::Lineas add{std::move(lineas)};
+  add("Tex1", Msg(490), ListVigaMetFlecha(f.activa, L));
+  add("Tex1", Msg(1130), ListVigaMetFlecha(f.frecuente, L));
+  add("Tex1", Msg(1131), ListVigaMetFlecha(f.casi_permanente, L));
+  if (f.activa > limite_activa) add("Tex1", Msg(944), Msg(943));
+  if (f.frecuente > L / 350.0) add("Tex1", Msg(1114), Msg(943));
+  if (f.casi_permanente > L / 300.0) add("Tex1", Msg(942), Msg(943));
+  lineas = std::move(add.v);
+}
+
+std::vector<LineaListadoMet> Listado_vigas(const EntradaVigaMet& e, const ResultadoVigaMet& r,
+                                           const TextosVentanaVigaMet& t, int unidades) {
+  if (!r.calculado) return {};
+  const listado::Unidades u = listado::UnidadesDeSistema(unidades);
+  listado::Lineas L;
+  // Typed moments stand for the end conditions, as in the check.
+  const bool volIzq = !e.momentos_dados && e.extremo_izq == kExtremoVoladizo;
+  const bool volDer = !e.momentos_dados && e.extremo_der == kExtremoVoladizo;
+  const ResultadosVigaMet res = TextosResultadoVigaMet(r);
+
+  L("Cabe");
+  L("Tit1", Msg(85));
+  L("Tit2", Msg(47) + TextoRtf(t.titulo));
+  L("Tit3", Msg(48));
+  L("Tex1", Msg(49), TextoRtf(t.planta));
+  L("Tex1", Msg(309), TextoRtf(t.particion));
+  L("Tex1", Msg(51), NombreAcero(e.grado_acero));
+
+  // Geometry and section.
+  L("Tit3", Msg(87));
+  L("Tex1", Msg(88), listado::Metros(e.luz));
+  if (t.perfil == "otro" || t.perfil == "xxx") {
+    L("Tex1", Msg(89), Msg(882));
+    L("Tex1", Msg(881), TextoRtf(t.canto) + " cm.");
+  } else {
+    L("Tex1", Msg(114), TextoRtf(t.num + " " + t.perfil + "-" + t.tamano));
+  }
+  L("Tex1", Msg(115), listado::D2(LeeNumero(std::string_view(t.ancho))) + " cm.");
+  L("Tex1", Msg(116), FormatoCientifico(r.AreaSeccion) + " " + u.M2);
+  L("Tex1", Msg(117), FormatoCientifico(r.InerciaX) + " " + u.M4);
+  L("Tex1", Msg(118), FormatoCientifico(r.InerciaY) + " " + u.M4);
+
+  // Loads as typed (a zero load prints as 0, not as the check's stand-in).
+  if (e.tramos_carga == 1) {
+    L("Tex1", Msg(90), u.Lineal(e.q1));
+  } else if (e.tramos_carga == 2) {
+    L("Tex1", Msg(91), listado::Metros(r.LongTramo1));
+    L("Tex1", Msg(92), u.Lineal(e.q1));
+    L("Tex1", Msg(93), u.Fuerzas(e.P1));
+    L("Tex1", Msg(94), u.Lineal(e.q2));
+  } else if (e.tramos_carga == 3) {
+    L("Tex1", Msg(91), listado::Metros(r.LongTramo1));
+    L("Tex1", Msg(92), u.Lineal(e.q1));
+    L("Tex1", Msg(93), u.Fuerzas(e.P1));
+    L("Tex1", Msg(95), listado::Metros(r.LongTramo2));
+    L("Tex1", Msg(94), u.Lineal(e.q2));
+    L("Tex1", Msg(96), u.Fuerzas(e.P2));
+    L("Tex1", Msg(97), u.Lineal(e.q3));
+  }
+  const int tipo = r.TipoTramo;
+  L("Tex1", Msg(69), tipo == 2 ? Msg(66) : tipo == 3 ? Msg(67) : tipo == 4 ? Msg(68) : Msg(18));
+  if (volIzq) {
+    L("Tex1", Msg(98), listado::Metros(r.LuzIzq));
+    L("Tex1", Msg(99), u.Lineal(r.CargaIzq));
+    L("Tex1", Msg(100), u.Fuerzas(r.PuntualIzq));
+  }
+  if (volDer) {
+    L("Tex1", Msg(101), listado::Metros(r.LuzDer));
+    L("Tex1", Msg(102), u.Lineal(r.CargaDer));
+    L("Tex1", Msg(103), u.Fuerzas(r.PuntualDer));
+  }
+
+  // Bending. A cantilever's moment is printed as it was checked, factored,
+  // so that the elastic moment over it is the printed coefficient.
+  const double Mel = r.MomentoElastico;
+  const auto coef = [&](double M) {
+    return TextoCoefVigaMet(M != 0.0 ? std::optional<double>(Mel / std::fabs(M)) : std::nullopt);
+  };
+  L("Tit3", Msg(104));
+  L("Tex1", Msg(105), u.Momentos(r.MomentoDiseno));
+  L("Tex1", Msg(1132), u.Momentos(Mel));
+  L("Tex1", Msg(74), res.TxtRes1);
+  if (volIzq) {
+    L("Tex1", Msg(1134), u.Momentos(r.MomentoIzqDiseno));
+    L("Tex1", Msg(74), coef(r.MomentoIzqDiseno));
+  }
+  if (volDer) {
+    L("Tex1", Msg(1135), u.Momentos(r.MomentoDerDiseno));
+    L("Tex1", Msg(74), coef(r.MomentoDerDiseno));
+  }
+
+  // Shear.
+  L("Tit3", Msg(106));
+  L("Tex1", Msg(76), u.Fuerzas(r.CortanteMax));
+  const double Av = r.cortante_comprobado ? r.AreaCortante : 0.0;
+  L("Tex1", Msg(1133), u.Fuerzas(Av * r.Fyd / std::sqrt(3.0)));
+  L("Tex1", Msg(74), res.TxtRes2);
+
+  // Deflections: the span, then each cantilever against L/400.
+  L("Tit3", Msg(107));
+  L("Tex1", Msg(108), Msg(109) + FormatoCientifico(r.InerciaViga) + " " + u.M4);
+  BloqueFlechasMet(L.v, e.luz, r.Flecha, r.FlechaAdmisible);
+  if (volIzq) {
+    L("Tit3", Msg(920));
+    BloqueFlechasMet(L.v, r.LuzIzq, r.FlechaVueloIzq, r.LuzIzq / 400.0);
+  }
+  if (volDer) {
+    L("Tit3", Msg(921));
+    BloqueFlechasMet(L.v, r.LuzDer, r.FlechaVueloDer, r.LuzDer / 400.0);
+  }
+
+  // Every warning the check found, in its order.
+  L("Tit3", Msg(29));
+  if (r.avisos.empty()) L("Tex1", Msg(84));
+  for (const auto& a : TextosAvisosVigaMet(r)) L("Tex1", a);
+  L("FinD");
+  return L.v;
+}
+
+bool GrabaListadoVigaMet(const std::string& carpeta_obra, const EntradaVigaMet& e,
+                         const ResultadoVigaMet& r, const TextosVentanaVigaMet& t, int unidades) {
+  if (!r.calculado) return false;
+  return listado::GrabaLineas(RutaListado(carpeta_obra, t.titulo, "LJ"),
+                              Listado_vigas(e, r, t, unidades));
+}
+
+}  // namespace zv::acero

@@ -1,0 +1,352 @@
+#include "steel/listado_viga_met.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/carpeta_temporal.h"
+#include "core/globales.h"
+#include "core/mensajes.h"
+#include "listing/linea_rtf.h"
+#include "steel/calc_viga_met.h"
+#include "steel/viga_met_prueba.h"
+
+namespace zv::acero {
+namespace {
+
+using prueba::PlantaVigaMet;
+using prueba::VigaMetDefecto;
+using L = LineaListadoMet;
+
+// Every message n reads "M<n>" while it lives, so the goldens show which
+// message stands on each line without the language pack.
+class MensajesM {
+ public:
+  MensajesM() {
+    for (int n = 1; n <= MsgMax; ++n) {
+      guardados_[n] = Msg(n);
+      Msg(n) = "M" + std::to_string(n);
+    }
+  }
+  ~MensajesM() {
+    for (int n = 1; n <= MsgMax; ++n) Msg(n) = guardados_[n];
+  }
+
+ private:
+  std::string guardados_[MsgMax + 1];
+};
+
+const std::string kM2 = "m" + Superindice("2");
+const std::string kM4 = "m" + Superindice("4");
+const std::string kMt = "m\xC2\xB7t";
+const std::string kMkN = "m\xC2\xB7kN";
+
+class ListadoVigaMet : public ::testing::Test {
+ protected:
+  ListadoVigaMet() : sep_(SepDecimal) {}
+  ~ListadoVigaMet() override { SepDecimal = sep_; }
+  std::string sep_;
+};
+
+// Case A of the check, technical units, decimal comma. Numbers by hand in
+// the check's test; deflections cut to the thousandth of a cm:
+//   active 0.014073 m -> 1.407 cm -> "1,41", 5.5 / 0.014073 = 390.8 -> (1/ 390)
+//   frequent 0.026490 -> 2.649 -> "2,65", 207.6; quasi-permanent 0.024835
+//   -> 2.483 -> "2,48", 221.5; all three above their limits.
+//   Mel = 3.24167e-4 * 26190.48 = 8.49; Vrd = 1.36648e-3 * 15121.18 = 20.66 t
+TEST_F(ListadoVigaMet, CaseALinesTechnicalComma) {
+  MensajesM m;
+  SepDecimal = ",";
+  const EntradaVigaMet e = VigaMetDefecto();
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  const TextosVentanaVigaMet t{"Viga {A}\\1", "Planta 1", "Tabiques", "IPE", "1", "240", "24", "12"};
+  const std::vector<L> esperado = {
+      {"Cabe", "", ""},
+      {"Tit1", "M85", ""},
+      {"Tit2", "M47Viga \\{A\\}\\\\1", ""},
+      {"Tit3", "M48", ""},
+      {"Tex1", "M49", "Planta 1"},
+      {"Tex1", "M309", "Tabiques"},
+      {"Tex1", "M51", "S 275"},
+      {"Tit3", "M87", ""},
+      {"Tex1", "M88", "5,50M57"},
+      {"Tex1", "M114", "1 IPE-240"},
+      {"Tex1", "M115", "12,00 cm."},
+      {"Tex1", "M116", "3,91 e-03 " + kM2},
+      {"Tex1", "M117", "3,89 e-05 " + kM4},
+      {"Tex1", "M118", "2,84 e-06 " + kM4},
+      {"Tex1", "M90", "2100,00 kg/m"},
+      {"Tex1", "M69", "M18"},
+      {"Tit3", "M104", ""},
+      {"Tex1", "M105", "11,04 " + kMt},
+      {"Tex1", "M1132", "8,49 " + kMt},
+      {"Tex1", "M74", "0,77"},
+      {"Tit3", "M106", ""},
+      {"Tex1", "M76", "7,59 t."},
+      {"Tex1", "M1133", "20,66 t."},
+      {"Tex1", "M74", "2,72"},
+      {"Tit3", "M107", ""},
+      {"Tex1", "M108", "M1093,89 e-05 " + kM4},
+      {"Tex1", "M490", "1,41M83(1/ 390)"},
+      {"Tex1", "M1130", "2,65M83(1/ 207)"},
+      {"Tex1", "M1131", "2,48M83(1/ 221)"},
+      {"Tex1", "M944", "M943"},
+      {"Tex1", "M1114", "M943"},
+      {"Tex1", "M942", "M943"},
+      {"Tit3", "M29", ""},
+      {"Tex1", "M24", ""},
+      {"Tex1", "M26", ""},
+      {"FinD", "", ""},
+  };
+  EXPECT_EQ(Listado_vigas(e, r, t, 1), esperado);
+}
+
+// Case B of the check (left cantilever 1.10 m with 4 t, right continuous,
+// IPE 300), technical units, decimal point. No warnings.
+//   Mel = 5.57333e-4 * 26190.48 = 14.60; the cantilever's design moment
+//   7.88506 -> coefficient 14.5968 / 7.88506 = 1.85
+//   Vrd = 0.0071 (0.3 - 0.0214) * 15121.18 = 29.91 t; 29.91 / 8.77 = 3.41
+//   span: active 0.0018326 -> "0.18" (1/ 3001); frequent 0.0039885 * 0.64 /
+//   0.74 = 0.0034495 -> "0.34" (1/ 1594); quasi-permanent 0.0032339 -> "0.32"
+//   (1/ 1700); cantilever 1.1 m: 0.00056503 -> 0.056 -> "0.06" (1/ 1946),
+//   0.0010636 -> "0.11" (1/ 1034), 0.00099711 -> 0.099 -> "0.10" (1/ 1103)
+TEST_F(ListadoVigaMet, CaseBLinesTechnicalPointWithCantilever) {
+  MensajesM m;
+  SepDecimal = ".";
+  EntradaVigaMet e = VigaMetDefecto();
+  e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
+  e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
+  e.extremo_izq = kExtremoVoladizo;
+  e.extremo_der = kExtremoContinuo;
+  e.P_voladizo_izq = 4.0;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  const TextosVentanaVigaMet t{"B", "Planta 1", "Tabiques", "IPE", "1", "300", "30", "15"};
+  const std::vector<L> esperado = {
+      {"Cabe", "", ""},
+      {"Tit1", "M85", ""},
+      {"Tit2", "M47B", ""},
+      {"Tit3", "M48", ""},
+      {"Tex1", "M49", "Planta 1"},
+      {"Tex1", "M309", "Tabiques"},
+      {"Tex1", "M51", "S 275"},
+      {"Tit3", "M87", ""},
+      {"Tex1", "M88", "5.50M57"},
+      {"Tex1", "M114", "1 IPE-300"},
+      {"Tex1", "M115", "15.00 cm."},
+      {"Tex1", "M116", "5.38 e-03 " + kM2},
+      {"Tex1", "M117", "8.36 e-05 " + kM4},
+      {"Tex1", "M118", "6.04 e-06 " + kM4},
+      {"Tex1", "M90", "2100.00 kg/m"},
+      {"Tex1", "M69", "M66"},
+      {"Tex1", "M98", "1.10M57"},
+      {"Tex1", "M99", "2100.00 kg/m"},
+      {"Tex1", "M100", "4.00 t."},
+      {"Tit3", "M104", ""},
+      {"Tex1", "M105", "7.89 " + kMt},
+      {"Tex1", "M1132", "14.60 " + kMt},
+      {"Tex1", "M74", "1.85"},
+      {"Tex1", "M1134", "7.89 " + kMt},
+      {"Tex1", "M74", "1.85"},
+      {"Tit3", "M106", ""},
+      {"Tex1", "M76", "8.77 t."},
+      {"Tex1", "M1133", "29.91 t."},
+      {"Tex1", "M74", "3.41"},
+      {"Tit3", "M107", ""},
+      {"Tex1", "M108", "M1098.36 e-05 " + kM4},
+      {"Tex1", "M490", "0.18M83(1/ 3001)"},
+      {"Tex1", "M1130", "0.34M83(1/ 1594)"},
+      {"Tex1", "M1131", "0.32M83(1/ 1700)"},
+      {"Tit3", "M920", ""},
+      {"Tex1", "M490", "0.06M83(1/ 1946)"},
+      {"Tex1", "M1130", "0.11M83(1/ 1034)"},
+      {"Tex1", "M1131", "0.10M83(1/ 1103)"},
+      {"Tit3", "M29", ""},
+      {"Tex1", "M84", ""},
+      {"FinD", "", ""},
+  };
+  EXPECT_EQ(Listado_vigas(e, r, t, 1), esperado);
+}
+
+// Three stretches in an SI work, user section text: L 6, a = b = c = 2,
+// q 2.1 / 1.2 / 1.5 t/m, P1 = P2 = 1 t.
+//   R = (2.1*2*5 + 1.2*2*3 + 1.5*2 + 1*4 + 1*2) / 6 = 37.2 / 6 = 6.2 t
+//   largest station x = 2.8: 6.2*2.8 - 4.2*1.8 - 0.8 - 0.6*0.8^2 = 8.616
+//   Md = 8.616 * 1.3905405 = 11.98090 -> 119.81 m kN; Mel 84.90 m kN;
+//   sigma = 36959.3; 26190.48 / 36959.3 = 0.709 -> "0,71" (Msg 24)
+//   V = (6.2 - 2.1 * 0.15) gamma = 8.18333 t -> 81.83 kN; Vrd 206.63 kN, 2.52
+//   delta = 5/384 * 8 Md / 36 * 6^4 / 816.9 / gamma = 0.039552 m; active
+//   0.018173 -> 1.817 -> "1,82" (1/ 330), frequent 0.034207 -> "3,42"
+//   (1/ 175), quasi-permanent 0.032069 -> 3.206 -> "3,21" (1/ 187): all
+//   above L/400 = 0.015, L/350, L/300.
+TEST_F(ListadoVigaMet, ThreeStretchesInSIWithAUserSection) {
+  MensajesM m;
+  SepDecimal = ",";
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz = 6.0;
+  e.tramos_carga = 3;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  const TextosVentanaVigaMet t{"C", "Planta 1", "Tabiques", "otro", "1", "240", "24,5", "12"};
+  const std::vector<L> esperado = {
+      {"Cabe", "", ""},
+      {"Tit1", "M85", ""},
+      {"Tit2", "M47C", ""},
+      {"Tit3", "M48", ""},
+      {"Tex1", "M49", "Planta 1"},
+      {"Tex1", "M309", "Tabiques"},
+      {"Tex1", "M51", "S 275"},
+      {"Tit3", "M87", ""},
+      {"Tex1", "M88", "6,00M57"},
+      {"Tex1", "M89", "M882"},
+      {"Tex1", "M881", "24,5 cm."},
+      {"Tex1", "M115", "12,00 cm."},
+      {"Tex1", "M116", "3,91 e-03 " + kM2},
+      {"Tex1", "M117", "3,89 e-05 " + kM4},
+      {"Tex1", "M118", "2,84 e-06 " + kM4},
+      {"Tex1", "M91", "2,00M57"},
+      {"Tex1", "M92", "21,00 kN/m"},
+      {"Tex1", "M93", "10,00 kN"},
+      {"Tex1", "M95", "2,00M57"},
+      {"Tex1", "M94", "12,00 kN/m"},
+      {"Tex1", "M96", "10,00 kN"},
+      {"Tex1", "M97", "15,00 kN/m"},
+      {"Tex1", "M69", "M18"},
+      {"Tit3", "M104", ""},
+      {"Tex1", "M105", "119,81 " + kMkN},
+      {"Tex1", "M1132", "84,90 " + kMkN},
+      {"Tex1", "M74", "0,71"},
+      {"Tit3", "M106", ""},
+      {"Tex1", "M76", "81,83 kN"},
+      {"Tex1", "M1133", "206,63 kN"},
+      {"Tex1", "M74", "2,52"},
+      {"Tit3", "M107", ""},
+      {"Tex1", "M108", "M1093,89 e-05 " + kM4},
+      {"Tex1", "M490", "1,82M83(1/ 330)"},
+      {"Tex1", "M1130", "3,42M83(1/ 175)"},
+      {"Tex1", "M1131", "3,21M83(1/ 187)"},
+      {"Tex1", "M944", "M943"},
+      {"Tex1", "M1114", "M943"},
+      {"Tex1", "M942", "M943"},
+      {"Tit3", "M29", ""},
+      {"Tex1", "M24", ""},
+      {"Tex1", "M26", ""},
+      {"FinD", "", ""},
+  };
+  EXPECT_EQ(Listado_vigas(e, r, t, 0), esperado);
+}
+
+// The deflection block alone: ratio texts and the strict limits.
+TEST_F(ListadoVigaMet, DeflectionBlockRatiosAndLimits) {
+  MensajesM m;
+  SepDecimal = ",";
+  struct Caso {
+    double L, f;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {4.476, 0.01, "1,00M83(1/ 447)"},     // 447.6 is cut, blank kept
+      {1.0, 5e-8, "0,00M83M81"},            // ratio 2e7: no ratio
+      {1.0, 0.0, "0,00M83M81"},             // no deflection at all
+      {3.5, -0.01, "-1,00M83(1/-350)"},     // upward: minus, no blank
+      {2.0, 0.0123456, "1,23M83(1/ 162)"},  // 1.23456 cm cut to 1.234
+  };
+  for (const auto& c : casos) {
+    std::vector<L> v;
+    BloqueFlechasMet(v, c.L, {0, c.f, c.f, c.f}, 1.0);
+    ASSERT_GE(v.size(), 3u);
+    EXPECT_EQ(v[0], (L{"Tex1", "M490", c.texto})) << c.L << " " << c.f;
+  }
+
+  // Exactly at each limit: no line; just above: its line alone.
+  const double Ls = 3.5;
+  FlechasMet f{0, 0.01, Ls / 300.0, Ls / 350.0};
+  std::vector<L> v;
+  BloqueFlechasMet(v, Ls, f, 0.01);
+  EXPECT_EQ(v.size(), 3u);
+  f.activa = std::nextafter(0.01, 1.0);
+  f.frecuente = std::nextafter(Ls / 350.0, 1.0);
+  f.casi_permanente = std::nextafter(Ls / 300.0, 1.0);
+  v.clear();
+  BloqueFlechasMet(v, Ls, f, 0.01);
+  ASSERT_EQ(v.size(), 6u);
+  EXPECT_EQ(v[3], (L{"Tex1", "M944", "M943"}));
+  EXPECT_EQ(v[4], (L{"Tex1", "M1114", "M943"}));
+  EXPECT_EQ(v[5], (L{"Tex1", "M942", "M943"}));
+}
+
+// A cantilever without length or load: its moment is 0 and its
+// coefficient ">100", its deflections have no ratio; rows 22-24, 31, 32, 42
+// and 43 of the right end.
+TEST_F(ListadoVigaMet, ZeroCantileverHasDefinedTexts) {
+  MensajesM m;
+  SepDecimal = ",";
+  EntradaVigaMet e = VigaMetDefecto();
+  e.extremo_der = kExtremoVoladizo;
+  e.luz_der = 0.0;
+  e.P_voladizo_der = 0.0;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  const auto v = Listado_vigas(e, r, {"D", "", "", "IPE", "1", "240", "24", "12"}, 1);
+  const auto tiene = [&](const L& l) { return std::find(v.begin(), v.end(), l) != v.end(); };
+  EXPECT_TRUE(tiene({"Tex1", "M101", "0,00M57"}));
+  EXPECT_TRUE(tiene({"Tex1", "M1135", "0,00 " + kMt}));
+  EXPECT_TRUE(tiene({"Tex1", "M74", ">100"}));
+  EXPECT_TRUE(tiene({"Tit3", "M921", ""}));
+  EXPECT_TRUE(tiene({"Tex1", "M490", "0,00M83M81"}));
+  EXPECT_FALSE(tiene({"Tit3", "M920", ""}));
+}
+
+// A section without web data: the shear resistance prints 0 and the
+// coefficient line says the shear was not checked.
+TEST_F(ListadoVigaMet, SectionWithoutWebPrintsNoShearCheck) {
+  MensajesM m;
+  SepDecimal = ",";
+  EntradaVigaMet e = VigaMetDefecto();
+  e.esp_ala_cm = e.esp_alma_cm = 0.0;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  const auto v = Listado_vigas(e, r, {"E", "", "", "otro", "1", "", "24", "12"}, 1);
+  const auto i = std::find(v.begin(), v.end(), L{"Tex1", "M76", "7,59 t."});
+  ASSERT_NE(i, v.end());
+  EXPECT_EQ(*(i + 1), (L{"Tex1", "M1133", "0,00 t."}));
+  EXPECT_EQ(*(i + 2), (L{"Tex1", "M74", "M1778"}));
+  EXPECT_NE(std::find(v.begin(), v.end(), L{"Tex1", "M1779", ""}), v.end());
+}
+
+// The file: named by the title with "LJ", Windows-1252 with CR LF, the
+// shipped pack's texts escaped; a refused check writes nothing.
+TEST_F(ListadoVigaMet, FileBytesWithTheShippedPack) {
+  CargaMensajes();
+  SepDecimal = ",";
+  prueba::CarpetaTemporal dir;
+  const EntradaVigaMet e = VigaMetDefecto();
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  const TextosVentanaVigaMet t{"Viga Acero. Pilar 01-02", "Planta 1", "Tabiques", "IPE", "1", "240",
+                               "24", "12"};
+  ASSERT_TRUE(GrabaListadoVigaMet(dir.ruta(), e, r, t, 1));
+  const std::string ruta = dir / "Viga Acero. Pilar 01-02.lLJ";
+  std::ifstream in(ruta, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string bytes = ss.str();
+  EXPECT_NE(bytes.find("\\f0\\b0\\cf3\\fs20 \\tab Carga uniforme q:\\tab 2100,00 kg/m\\par\r\n"),
+            std::string::npos);
+  EXPECT_NE(bytes.find("\\tab Flecha activa:\\tab 1,41 cm  (1/ 390)\\par\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\\tab Momento de c\\'e1lculo:\\tab 11,04 m\\'b7t\\par\r\n"),
+            std::string::npos);
+  EXPECT_EQ(bytes.substr(bytes.size() - 3), "}\r\n");
+
+  // Refused: the older listing stays as it was.
+  EntradaVigaMet cero = e;
+  cero.luz = 0;
+  EXPECT_FALSE(GrabaListadoVigaMet(dir.ruta(), cero, CalcVigaMet(cero, PlantaVigaMet()), t, 1));
+  std::ifstream de_nuevo(ruta, std::ios::binary);
+  std::stringstream ss2;
+  ss2 << de_nuevo.rdbuf();
+  EXPECT_EQ(ss2.str(), bytes);
+}
+
+}  // namespace
+}  // namespace zv::acero

@@ -1,0 +1,38 @@
+#pragma once
+// The texts of a steel beam check's numbers, as the window's result boxes,
+// its warnings box and the listing show them: the language pack's messages
+// and the user's decimal separator.
+#include <string>
+#include <vector>
+
+#include "steel/viga_met_entrada.h"
+
+namespace zv::acero {
+
+// Text of one of the check's messages (warnings and refusals; none of
+// them inserts values).
+std::string TextoMensajeVigaMet(int n);
+
+// A safety coefficient with two decimals; ">100" when its stress is zero.
+std::string TextoCoefVigaMet(const std::optional<double>& coef);
+
+// A deflection ratio "1/" and the whole number written as the plain
+// number-to-text conversion does (one blank before a number that is not
+// negative): "1/ 850", "1/-350".
+std::string TextoRelacionVigaMet(double n);
+
+// The four result boxes: bending and shear coefficients (the shear one
+// "cortante no comprobado" for a section without web data), the active
+// deflection ratio (Msg(81) when there is none) and the verdict.
+struct ResultadosVigaMet {
+  std::string TxtRes1, TxtRes2, TxtRes3, TxtRes4;
+};
+ResultadosVigaMet TextosResultadoVigaMet(const ResultadoVigaMet& r);
+
+// The warnings' texts in the order found, for the framework's warnings box
+// (titled Msg(29)) and the listing.
+std::vector<std::string> TextosAvisosVigaMet(const ResultadoVigaMet& r);
+// The refusal's text: message 7 goes on with message 8 on a new line.
+std::string TextoRechazoVigaMet(const ResultadoVigaMet& r);
+
+}  // namespace zv::acero

@@ -1,0 +1,90 @@
+#include "steel/viga_met_formulario.h"
+
+#include <cmath>
+
+#include "core/numeros.h"
+#include "core/unidades.h"
+#include "steel/textos_viga_met.h"
+
+namespace zv::acero {
+
+namespace {
+
+double FormVigaMetNumero(const std::string& t) { return LeeNumero(std::string_view(t)); }
+double FormVigaMetTexto(Formulario& f, const char* nombre, int i) {
+  return FormVigaMetNumero(f(nombre, i).Text());
+}
+std::string FormVigaMetElegido(Formulario& f, const char* nombre) {
+  if (!f.Existe(nombre)) return {};
+  const Control& c = f[nombre];
+  const int i = c.ListIndex();
+  return i >= 0 && i < c.ListCount() ? c.List(i) : std::string();
+}
+
+}  // namespace
+
+EntradaVigaMet LeeEntradaVigaMet(Formulario& f, const GeneralesAcero& g) {
+  EntradaVigaMet e;
+  e.luz_izq = FormVigaMetTexto(f, "TxCota", 0);
+  e.luz = FormVigaMetTexto(f, "TxCota", 1);
+  e.long_tramo1 = FormVigaMetTexto(f, "TxCota", 2);
+  e.long_tramo2 = FormVigaMetTexto(f, "TxCota", 3);
+  e.luz_der = FormVigaMetTexto(f, "TxCota", 4);
+  e.canto_pilar_izq = FormVigaMetTexto(f, "txtPil", 0) / 100.0;
+  e.canto_pilar_der = FormVigaMetTexto(f, "txtPil", 1) / 100.0;
+  e.extremo_izq = f["ChVigIzq"].Value();
+  e.extremo_der = f["ChVigDer"].Value();
+  e.tramos_carga = f["CmTramos"].ListIndex() + 1;
+  e.momentos_dados = f["ChkEsf"].Value() == 1;
+  e.P1 = LeeCarga(f, 0);
+  e.q1 = LeeCarga(f, 1);
+  e.q2 = LeeCarga(f, 2);
+  e.q3 = LeeCarga(f, 3);
+  e.P2 = LeeCarga(f, 4);
+  e.P_voladizo_izq = LeeCarga(f, 5);
+  e.P_voladizo_der = LeeCarga(f, 6);
+  e.M_apoyo_izq = LeeCarga(f, 7);
+  e.M_apoyo_der = LeeCarga(f, 8);
+
+  // The picker's actual depth serves every series: the nominal size of a
+  // heavy series (HEM 200 is 220 mm deep) would overstate W.
+  const Control& p = f["UCPerfil1"];
+  e.canto_mm = 10.0 * FormVigaMetNumero(p.Prop("Canto"));
+  e.area_cm2 = FormVigaMetNumero(p.Prop("Area"));
+  e.ix_cm4 = FormVigaMetNumero(p.Prop("Ix"));
+  e.iy_cm4 = FormVigaMetNumero(p.Prop("Iy"));
+  // A section typed by the user has no web data, whatever the picker still
+  // shows of the catalogue section it started from.
+  const bool propia = p.Prop("Perfil") == "otro" || p.Prop("Perfil") == "xxx";
+  e.esp_ala_cm = propia ? 0.0 : FormVigaMetNumero(p.Prop("EspAla"));
+  e.esp_alma_cm = propia ? 0.0 : FormVigaMetNumero(p.Prop("EspAlma"));
+  e.num_perfiles = FormVigaMetNumero(p.Prop("Num")) == 2.0 ? 2 : 1;
+
+  const int a = f["CmbAcero"].ListIndex();
+  e.grado_acero = a <= 0 ? g.grado_acero : a - 1;
+  // Category " B" always takes 1.50, " C" to " G" 1.33, " A" the work's row.
+  const int k = f["CmbCatUso"].ListIndex();
+  const int v = k <= 0 ? g.co_sobr : k - 1;
+  e.gamma_q = v == 0 ? 1.50 : 1.33;
+  e.particion = f["cmbPart"].ListIndex();
+  return e;
+}
+
+TextosVentanaVigaMet LeeTextosVigaMet(Formulario& f, const std::string& titulo) {
+  const Control& p = f["UCPerfil1"];
+  return {titulo,          FormVigaMetElegido(f, "CmbPlanta"), FormVigaMetElegido(f, "cmbPart"),
+          p.Prop("Perfil"), p.Prop("Num"),                      p.Prop("Tamano"),
+          p.Prop("Canto"),  p.Prop("Ancho")};
+}
+
+std::vector<std::string> EscribeResultadoVigaMet(Formulario& f, const ResultadoVigaMet& r) {
+  if (!r.calculado) return {};
+  const ResultadosVigaMet t = TextosResultadoVigaMet(r);
+  f("TxtRes1").FijaText(t.TxtRes1);
+  f("TxtRes2").FijaText(t.TxtRes2);
+  f("TxtRes3").FijaText(t.TxtRes3);
+  f("TxtRes4").FijaText(t.TxtRes4);
+  return TextosAvisosVigaMet(r);
+}
+
+}  // namespace zv::acero
