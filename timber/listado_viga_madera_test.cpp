@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +20,7 @@
 #include "timber/calc_viga_madera.h"
 #include "timber/viga_madera_prueba.h"
 #include "timber/viga_madera_textos.h"
+#include "tests/support/mensajes_marcados.h"
 
 namespace zv {
 namespace {
@@ -32,15 +35,12 @@ const TextosVentanaVigaMadera kTextos{"Viga {M}", "Planta 1", "Tabiques", "Clase
 class ListadoVigaMaderaPrueba : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    for (int n = 0; n <= MsgMax; ++n) {
-      guardados_[n] = Msg(n);
-      Msg(n) = "M" + std::to_string(n);
-    }
+    marcados_.emplace("M");
     sep_ = SepDecimal;
     SepDecimal = GetParam();
   }
   void TearDown() override {
-    for (int n = 0; n <= MsgMax; ++n) Msg(n) = guardados_[n];
+    marcados_.reset();
     SepDecimal = sep_;
   }
   std::vector<L> Lista(const EntradaVigaMadera& e, const DatosPlanta& o = prueba::PlantaMadera(),
@@ -66,7 +66,7 @@ class ListadoVigaMaderaPrueba : public ::testing::TestWithParam<const char*> {
   ResultadoVigaMadera r_;
 
  private:
-  std::string guardados_[MsgMax + 1];
+  std::optional<prueba::MensajesMarcados> marcados_;
   std::string sep_;
 };
 
