@@ -9,7 +9,7 @@ namespace {
 
 // The timber beam's outline: x1 = 915, x0 = 7005, so x4 = 7920; its
 // captions are 255 and 240 twips wide.
-EntradaTramos Madera(int tramos, double luz, double t1, double t2) {
+EntradaTramos TramosMadera(int tramos, double luz, double t1, double t2) {
   EntradaTramos e;
   e.tramos = tramos;
   e.luz = luz;
@@ -22,7 +22,7 @@ EntradaTramos Madera(int tramos, double luz, double t1, double t2) {
 }
 
 TEST(DisposicionTramos, ThreeSegmentsStandInProportion) {
-  const DisposicionTramos d = DisponeTramos(Madera(3, 5.5, 2, 2));
+  const DisposicionTramos d = DisponeTramos(TramosMadera(3, 5.5, 2, 2));
   ASSERT_TRUE(d.aplicable);
   EXPECT_NEAR(d.x2, 3462.27, 0.005);
   EXPECT_NEAR(d.x3, 6009.55, 0.005);
@@ -41,7 +41,7 @@ TEST(DisposicionTramos, ThreeSegmentsStandInProportion) {
 }
 
 TEST(DisposicionTramos, TwoSegmentsAndOneSegment) {
-  const DisposicionTramos d = DisponeTramos(Madera(2, 5.5, 2, 2));
+  const DisposicionTramos d = DisponeTramos(TramosMadera(2, 5.5, 2, 2));
   EXPECT_NEAR(d.x2, 3462.27, 0.005);
   EXPECT_EQ(d.bloque_izq[2], d.x2);
   EXPECT_NEAR(d.bloque_izq[2] + d.bloque_ancho[2], 7920, 0.005);
@@ -49,7 +49,7 @@ TEST(DisposicionTramos, TwoSegmentsAndOneSegment) {
   EXPECT_TRUE(d.visible[2]);
   EXPECT_FALSE(d.visible[3]);
 
-  const DisposicionTramos u = DisponeTramos(Madera(1, 5.5, 2, 2));
+  const DisposicionTramos u = DisponeTramos(TramosMadera(1, 5.5, 2, 2));
   EXPECT_EQ(u.bloque_ancho[1], 7005);
   EXPECT_NEAR(u.rotulo_izq[1], 4087.5, 0.005);
   EXPECT_FALSE(u.oblicua_inicio);
@@ -59,11 +59,11 @@ TEST(DisposicionTramos, TwoSegmentsAndOneSegment) {
 
 TEST(DisposicionTramos, SegmentsKeepATenthOfTheSpan) {
   // 6.00 on 5.50 with two segments: L2 = -0.50 is drawn as 0.55, T = 6.55.
-  const DisposicionTramos d = DisponeTramos(Madera(2, 5.5, 6, 0));
+  const DisposicionTramos d = DisponeTramos(TramosMadera(2, 5.5, 6, 0));
   EXPECT_NEAR(d.x2, 915 + 7005 * 6 / 6.55, 0.005);
   EXPECT_NEAR(d.x2, 7331.79, 0.005);
   // 0.30 on 5.50 with three: L3 = 3.20 taken before L1 is raised to 0.55.
-  const DisposicionTramos t = DisponeTramos(Madera(3, 5.5, 0.3, 2));
+  const DisposicionTramos t = DisponeTramos(TramosMadera(3, 5.5, 0.3, 2));
   EXPECT_NEAR(t.x2, 1585.04, 0.005);
   EXPECT_NEAR(t.x3, 4021.57, 0.005);
 }
@@ -72,10 +72,10 @@ TEST(DisposicionTramos, UnusableSpanChangesNothing) {
   const double inf = std::numeric_limits<double>::infinity();
   for (double luz : {0.0, -0.0, std::numeric_limits<double>::quiet_NaN(), inf}) {
     SCOPED_TRACE(luz);
-    EXPECT_FALSE(DisponeTramos(Madera(3, luz, 2, 2)).aplicable);
+    EXPECT_FALSE(DisponeTramos(TramosMadera(3, luz, 2, 2)).aplicable);
   }
   // Negative lengths count as typed without their sign.
-  const DisposicionTramos d = DisponeTramos(Madera(3, -5.5, -2, -2));
+  const DisposicionTramos d = DisponeTramos(TramosMadera(3, -5.5, -2, -2));
   EXPECT_NEAR(d.x2, 3462.27, 0.005);
 }
 
@@ -87,12 +87,12 @@ TEST(DisposicionTramos, BlocksTileTheOutlineForEveryLayout) {
     int tramos;
     double luz, t1, t2;
   };
-  const Caso casos[] = {{1, 5.5, 2, 2},  {2, 5.5, 2, 2},    {3, 5.5, 2, 2},   {2, 5.5, 6, 0},
-                        {3, 5.5, 0.3, 2}, {3, 5.5, 9, 9},   {3, 0.01, 5, 5},  {2, 1e6, 1e-9, 0},
+  const Caso casos[] = {{1, 5.5, 2, 2},   {2, 5.5, 2, 2},    {3, 5.5, 2, 2},  {2, 5.5, 6, 0},
+                        {3, 5.5, 0.3, 2}, {3, 5.5, 9, 9},    {3, 0.01, 5, 5}, {2, 1e6, 1e-9, 0},
                         {3, 12, 0, 0},    {3, 5.5, 2.75, 0}, {2, 7, 3.5, 0},  {3, 3, 1, 1}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(::testing::Message() << c.tramos << " " << c.luz << " " << c.t1 << " " << c.t2);
-    const DisposicionTramos d = DisponeTramos(Madera(c.tramos, c.luz, c.t1, c.t2));
+    const DisposicionTramos d = DisponeTramos(TramosMadera(c.tramos, c.luz, c.t1, c.t2));
     ASSERT_TRUE(d.aplicable);
     double fin = 915;
     for (int i = 1; i <= c.tramos; ++i) {
@@ -119,7 +119,8 @@ TEST(DisposicionTramos, BlocksScaleToTheLargestLoad) {
     EXPECT_EQ(z.alto[k], 0) << k;
     EXPECT_EQ(z.arriba[k], 1305) << k;
   }
-  const AlturasBloques n = EscalaBloques(-3, std::numeric_limits<double>::quiet_NaN(), 1.5, 1305, 540);
+  const AlturasBloques n =
+      EscalaBloques(-3, std::numeric_limits<double>::quiet_NaN(), 1.5, 1305, 540);
   EXPECT_EQ(n.alto[1], 540);
   EXPECT_EQ(n.alto[2], 0);
   EXPECT_EQ(n.alto[3], 270);

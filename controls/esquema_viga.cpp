@@ -755,7 +755,8 @@ std::vector<Primitiva> Primitivas(const Formulario& f) {
   for (const auto& cp : f.Controles()) {
     const Control& c = *cp;
     if (!c.Visible() || c.Container() != "PctViga") continue;
-    const int grosor = std::max(1, static_cast<int>(LeeEsquema(std::string_view(c.Prop("BorderWidth")))));
+    const int grosor =
+        std::max(1, static_cast<int>(LeeEsquema(std::string_view(c.Prop("BorderWidth")))));
     if (c.Kind() == "Shape") {
       Primitiva p;
       p.tipo = c.Name() == "ImgApo" ? Primitiva::Triangulo : Primitiva::Rectangulo;

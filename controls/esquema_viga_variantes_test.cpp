@@ -13,20 +13,20 @@
 namespace zv {
 namespace {
 
-enum class Viga { Metalica, Madera };
+enum class VigaVariante { Metalica, Madera };
 
 // A small window hosting one variant of the sketch as the steel and timber
 // beam windows will: the end-moment box of the window, the sketch declared
 // after it, and the first load pattern chosen as on opening.
-struct VentanaPrueba {
+struct VentanaVariante {
   Formulario f;
   std::unique_ptr<EsquemaViga> e;
-  explicit VentanaPrueba(Viga v, int tramos = 3)
-      : f(v == Viga::Metalica ? "frmVigMet" : "frmVigMade") {
+  explicit VentanaVariante(VigaVariante v, int tramos = 3)
+      : f(v == VigaVariante::Metalica ? "frmVigMet" : "frmVigMade") {
     for (const char* kind : {"UCNumDiam", "UCNumDiamSep"}) RegistraExtension(kind, nullptr);
     f.Crea("CheckBox", "ChkEsf");
-    e = std::make_unique<EsquemaViga>(v == Viga::Metalica ? VarianteVigaMetalica()
-                                                          : VarianteVigaMadera());
+    e = std::make_unique<EsquemaViga>(v == VigaVariante::Metalica ? VarianteVigaMetalica()
+                                                                  : VarianteVigaMadera());
     e->Declara(f);
     f["CmTramos"].FijaListIndex(0);
     f["CmTramos"].FijaListIndex(tramos - 1);
@@ -40,12 +40,14 @@ struct VentanaPrueba {
   }
 };
 
-int Twips(double v) { return static_cast<int>(std::lround(v)); }
+int TwipsVariante(double v) { return static_cast<int>(std::lround(v)); }
 
-struct Rect {
+struct CajaVariante {
   int x1, y1, x2, y2;
 };
-Rect De(const Control& c) { return {c.Left(), c.Top(), c.Left() + c.Width(), c.Top() + c.Height()}; }
+CajaVariante CajaDe(const Control& c) {
+  return {c.Left(), c.Top(), c.Left() + c.Width(), c.Top() + c.Height()};
+}
 
 // The drawing on each window: the timber outline at 915, 765; the steel
 // one 225 twips lower.
@@ -54,15 +56,17 @@ TEST(EsquemaVigaVariantes, LayoutFollowsTheExactRuleOnBothWindows) {
     int tramos;
     const char *luz, *t1, *t2;
   };
-  const Caso casos[] = {{3, "5.50", "2.00", "2.00"}, {2, "5.50", "2.00", "2.00"},
-                        {1, "5.50", "2.00", "2.00"}, {2, "5.50", "6.00", "2.00"},
+  const Caso casos[] = {{3, "5.50", "2.00", "2.00"},
+                        {2, "5.50", "2.00", "2.00"},
+                        {1, "5.50", "2.00", "2.00"},
+                        {2, "5.50", "6.00", "2.00"},
                         {3, "5.50", "0.30", "2.00"}};
-  for (Viga v : {Viga::Madera, Viga::Metalica}) {
-    const int arriba = v == Viga::Madera ? 765 : 990;
+  for (VigaVariante v : {VigaVariante::Madera, VigaVariante::Metalica}) {
+    const int arriba = v == VigaVariante::Madera ? 765 : 990;
     for (const Caso& c : casos) {
-      SCOPED_TRACE(::testing::Message() << (v == Viga::Madera ? "madera " : "metal ") << c.tramos
-                                        << " " << c.t1);
-      VentanaPrueba w(v, c.tramos);
+      SCOPED_TRACE(::testing::Message() << (v == VigaVariante::Madera ? "madera " : "metal ")
+                                        << c.tramos << " " << c.t1);
+      VentanaVariante w(v, c.tramos);
       {
         MarcaCargando cargando;  // lengths as a file holds them
         w("TxCota", 1).FijaText(c.luz);
@@ -72,14 +76,19 @@ TEST(EsquemaVigaVariantes, LayoutFollowsTheExactRuleOnBothWindows) {
       w.e->CmTramos_Click(w.f);
       EXPECT_EQ(w("ShMaster").Left(), 915);
       EXPECT_EQ(w("ShMaster").Top(), arriba);
-      EntradaTramos e{c.tramos, std::stod(c.luz), std::stod(c.t1), std::stod(c.t2), 915, 7005,
+      EntradaTramos e{c.tramos,
+                      std::stod(c.luz),
+                      std::stod(c.t1),
+                      std::stod(c.t2),
+                      915,
+                      7005,
                       {0, double(w("LbQ", 1).Width()), double(w("LbQ", 2).Width()),
                        double(w("LbQ", 3).Width())}};
       const DisposicionTramos d = DisponeTramos(e);
       for (int i = 1; i <= c.tramos; ++i) {
-        EXPECT_EQ(w("ShQ", i).Left(), Twips(d.bloque_izq[i])) << i;
-        EXPECT_EQ(w("LbQ", i).Left(), Twips(d.rotulo_izq[i])) << i;
-        EXPECT_EQ(w("TxtQ", i).Left(), Twips(d.valor_izq[i])) << i;
+        EXPECT_EQ(w("ShQ", i).Left(), TwipsVariante(d.bloque_izq[i])) << i;
+        EXPECT_EQ(w("LbQ", i).Left(), TwipsVariante(d.rotulo_izq[i])) << i;
+        EXPECT_EQ(w("TxtQ", i).Left(), TwipsVariante(d.valor_izq[i])) << i;
         EXPECT_EQ(w("ShQ", i).Top() + w("ShQ", i).Height(), arriba + 540) << i;
       }
       EXPECT_EQ(w("ShQ", c.tramos).Left() + w("ShQ", c.tramos).Width(), 7920);
@@ -88,16 +97,16 @@ TEST(EsquemaVigaVariantes, LayoutFollowsTheExactRuleOnBothWindows) {
           EXPECT_EQ(w(n, i).Visible(), i <= c.tramos) << n << i;
       EXPECT_EQ(w("LnO", 0).Visible(), c.tramos > 1);
       if (c.tramos >= 2) {
-        EXPECT_EQ(w("PtP", 2).Left(), Twips(d.x2 - 100));
-        EXPECT_EQ(w("LnV", 2).Left(), Twips(d.x2));
-        EXPECT_EQ(w("LnO", 2).Left(), Twips(d.x2 - 75));
+        EXPECT_EQ(w("PtP", 2).Left(), TwipsVariante(d.x2 - 100));
+        EXPECT_EQ(w("LnV", 2).Left(), TwipsVariante(d.x2));
+        EXPECT_EQ(w("LnO", 2).Left(), TwipsVariante(d.x2 - 75));
         EXPECT_EQ(w("LnH", 2).Left() + w("LnH", 2).Width(),
-                  Twips(c.tramos == 2 ? d.x2 + 100 : d.x2));
+                  TwipsVariante(c.tramos == 2 ? d.x2 + 100 : d.x2));
       }
     }
   }
   // The figures on the controls: x2 = 3462.27, x3 = 6009.55.
-  VentanaPrueba w(Viga::Madera);
+  VentanaVariante w(VigaVariante::Madera);
   EXPECT_EQ(w("ShQ", 2).Left(), 3462);
   EXPECT_EQ(w("ShQ", 3).Left(), 6010);
   EXPECT_EQ(w("PtP", 2).Left(), 3362);
@@ -105,8 +114,8 @@ TEST(EsquemaVigaVariantes, LayoutFollowsTheExactRuleOnBothWindows) {
 }
 
 TEST(EsquemaVigaVariantes, ZeroSpanLeavesTheDrawingAsItWas) {
-  for (Viga v : {Viga::Madera, Viga::Metalica}) {
-    VentanaPrueba w(v);
+  for (VigaVariante v : {VigaVariante::Madera, VigaVariante::Metalica}) {
+    VentanaVariante w(v);
     const int antes = w("ShQ", 2).Left();
     for (const char* luz : {"0", "", "abc", "1e999"}) {
       SCOPED_TRACE(luz);
@@ -122,7 +131,7 @@ TEST(EsquemaVigaVariantes, ZeroSpanLeavesTheDrawingAsItWas) {
 // The steel window's end boxes: a user's clicks cycle unticked -> ticked ->
 // grey -> unticked; no bars or section box ever show.
 TEST(EsquemaVigaVariantes, SteelEndBoxCyclesThroughGrey) {
-  VentanaPrueba w(Viga::Metalica);
+  VentanaVariante w(VigaVariante::Metalica);
   w.Carga("ChVigIzq", 0);
   EXPECT_TRUE(w("ShVigIzq").Visible());
   struct Paso {
@@ -159,7 +168,7 @@ TEST(EsquemaVigaVariantes, SteelEndBoxCyclesThroughGrey) {
 }
 
 TEST(EsquemaVigaVariantes, GivenMomentsShowEndMarksAndGiveTheCantileverBack) {
-  VentanaPrueba w(Viga::Metalica);
+  VentanaVariante w(VigaVariante::Metalica);
   w("ChVigDer").UsuarioPulsa();  // ticked -> grey: a cantilever
   ASSERT_EQ(w("ChVigDer").Value(), 2);
   w("ChkEsf").UsuarioPulsa();
@@ -175,7 +184,7 @@ TEST(EsquemaVigaVariantes, GivenMomentsShowEndMarksAndGiveTheCantileverBack) {
 // The timber window: clicks toggle cantilever and end; the continuing span
 // (2) comes from the window's span options only.
 TEST(EsquemaVigaVariantes, TimberEndBoxTogglesAndContinuesFromCode) {
-  VentanaPrueba w(Viga::Madera);
+  VentanaVariante w(VigaVariante::Madera);
   ASSERT_EQ(w("ChVigDer").Value(), 1);
   EXPECT_TRUE(w("PtP", 4).Visible());
   EXPECT_TRUE(w("ShQ", 4).Visible());
@@ -197,7 +206,7 @@ TEST(EsquemaVigaVariantes, TimberEndBoxTogglesAndContinuesFromCode) {
 }
 
 TEST(EsquemaVigaVariantes, ColumnBoxesAndSupports) {
-  VentanaPrueba m(Viga::Metalica);
+  VentanaVariante m(VigaVariante::Metalica);
   EXPECT_EQ(m("ChPilder").Name(), "ChPilder");
   m.Carga("ChPilder", 0);
   EXPECT_TRUE(m("ShPilDer").Visible());
@@ -212,7 +221,7 @@ TEST(EsquemaVigaVariantes, ColumnBoxesAndSupports) {
 }
 
 TEST(EsquemaVigaVariantes, TimberSectionOutlineAndMinimum) {
-  VentanaPrueba w(Viga::Madera);
+  VentanaVariante w(VigaVariante::Madera);
   struct Caso {
     const char *b, *h;
     double proporcion;
@@ -223,7 +232,7 @@ TEST(EsquemaVigaVariantes, TimberSectionOutlineAndMinimum) {
     const int centro = s.Left() + s.Width() / 2;
     w.Escribe("TextDviga", 0, c.b);
     w.Escribe("TextDviga", 1, c.h);
-    EXPECT_EQ(s.Width(), Twips(c.proporcion * s.Height()));
+    EXPECT_EQ(s.Width(), TwipsVariante(c.proporcion * s.Height()));
     EXPECT_NEAR(s.Left() + s.Width() / 2, centro, 1);
     EXPECT_EQ(w("TextDviga", 1).Left(), s.Left() + s.Width() + 60);
   }
@@ -240,13 +249,13 @@ TEST(EsquemaVigaVariantes, LengthCheckOnChangeWritesWithAPoint) {
   const std::string sep = SepDecimal;
   for (const char* s : {".", ","}) {
     SepDecimal = s;
-    for (Viga v : {Viga::Madera, Viga::Metalica}) {
-      SCOPED_TRACE(::testing::Message() << s << (v == Viga::Madera ? " madera" : " metal"));
-      VentanaPrueba w(v);
+    for (VigaVariante v : {VigaVariante::Madera, VigaVariante::Metalica}) {
+      SCOPED_TRACE(::testing::Message() << s << (v == VigaVariante::Madera ? " madera" : " metal"));
+      VentanaVariante w(v);
       w.Escribe("TxCota", 1, "3");
       EXPECT_EQ(w("TxCota", 2).Text(), "1.5");
       EXPECT_EQ(w("TxCota", 3).Text(), "1.5");
-      VentanaPrueba u(v);
+      VentanaVariante u(v);
       u.Escribe("TxCota", 3, "4");
       EXPECT_EQ(u("TxCota", 1).Text(), "6");
       EXPECT_EQ(u("ShQ", 3).Width(), 7920 - u("ShQ", 3).Left());
@@ -254,7 +263,7 @@ TEST(EsquemaVigaVariantes, LengthCheckOnChangeWritesWithAPoint) {
   }
   SepDecimal = sep;
 
-  VentanaPrueba w(Viga::Madera);
+  VentanaVariante w(VigaVariante::Madera);
   const int antes = w("ShQ", 2).Left();
   for (const char* nada : {"0", ""}) {
     w.Escribe("TxCota", 2, nada);
@@ -262,14 +271,14 @@ TEST(EsquemaVigaVariantes, LengthCheckOnChangeWritesWithAPoint) {
     EXPECT_EQ(w("ShQ", 2).Left(), antes);
   }
   // Segment 2's box hidden with one segment: the next check writes 0 in it.
-  VentanaPrueba u(Viga::Metalica, 1);
+  VentanaVariante u(VigaVariante::Metalica, 1);
   u.Escribe("TxCota", 1, "6");
   EXPECT_EQ(u("TxCota", 3).Text(), "0");
   EXPECT_EQ(u("TxCota", 2).Text(), "0");
 }
 
 TEST(EsquemaVigaVariantes, LoadBlocksFollowTheLoads) {
-  VentanaPrueba w(Viga::Madera);
+  VentanaVariante w(VigaVariante::Madera);
   w.Escribe("TxtQ", 1, "2");
   w.Escribe("TxtQ", 2, "4");
   w.Escribe("TxtQ", 3, "1");
@@ -300,26 +309,26 @@ TEST(EsquemaVigaVariantes, NothingOverlapsOrLeavesTheCanvas) {
                         {1, "5.50", "2.00", "2.00", "1", "1", "1"},
                         {3, "9", "3", "3", "0", "5", "0"},
                         {2, "4", "2", "0", "2", "1", "0"}};
-  for (Viga v : {Viga::Madera, Viga::Metalica}) {
+  for (VigaVariante v : {VigaVariante::Madera, VigaVariante::Metalica}) {
     for (const Caso& c : casos) {
-      SCOPED_TRACE(::testing::Message() << (v == Viga::Madera ? "madera " : "metal ") << c.tramos
-                                        << " " << c.luz << " " << c.q1 << c.q2 << c.q3);
-      VentanaPrueba w(v, c.tramos);
+      SCOPED_TRACE(::testing::Message() << (v == VigaVariante::Madera ? "madera " : "metal ")
+                                        << c.tramos << " " << c.luz << " " << c.q1 << c.q2 << c.q3);
+      VentanaVariante w(v, c.tramos);
       w.Escribe("TxCota", 1, c.luz);
       w.Escribe("TxCota", 2, c.t1);
       w.Escribe("TxCota", 3, c.t2);
       w.Escribe("TxtQ", 1, c.q1);
       w.Escribe("TxtQ", 2, c.q2);
       w.Escribe("TxtQ", 3, c.q3);
-      if (v == Viga::Metalica) {
+      if (v == VigaVariante::Metalica) {
         w.Carga("ChVigIzq", 2);
         w.Carga("ChVigDer", 2);
       }
-      std::vector<std::pair<std::string, Rect>> cajas;
+      std::vector<std::pair<std::string, CajaVariante>> cajas;
       for (const auto& cp : w.f.Controles()) {
         const Control& k = *cp;
         if (k.Container() != "PctViga" || !k.Visible()) continue;
-        const Rect r = De(k);
+        const CajaVariante r = CajaDe(k);
         const std::string n = k.NombreCompleto();
         EXPECT_GE(std::min(r.x1, r.x2), 0) << n;
         EXPECT_GE(std::min(r.y1, r.y2), 0) << n;
@@ -330,7 +339,7 @@ TEST(EsquemaVigaVariantes, NothingOverlapsOrLeavesTheCanvas) {
       }
       for (size_t a = 0; a < cajas.size(); ++a)
         for (size_t b = a + 1; b < cajas.size(); ++b) {
-          const Rect &p = cajas[a].second, &q = cajas[b].second;
+          const CajaVariante &p = cajas[a].second, &q = cajas[b].second;
           const bool solapa = p.x1 < q.x2 && q.x1 < p.x2 && p.y1 < q.y2 && q.y1 < p.y2;
           EXPECT_FALSE(solapa) << cajas[a].first << " / " << cajas[b].first;
         }
@@ -347,8 +356,8 @@ TEST(EsquemaVigaVariantes, NothingOverlapsOrLeavesTheCanvas) {
 // Whatever lands in a sketch box, no handler fails and nothing loops.
 TEST(EsquemaVigaVariantes, BadInputInEveryBox) {
   const char* malos[] = {"", "abc", "-3", "1e999", "-1e999", "1e308", "0,5", "  "};
-  for (Viga v : {Viga::Madera, Viga::Metalica}) {
-    VentanaPrueba w(v);
+  for (VigaVariante v : {VigaVariante::Madera, VigaVariante::Metalica}) {
+    VentanaVariante w(v);
     for (const char* n : {"TxCota", "TxtQ", "TextDviga", "txtPil"})
       for (Control* c : w.f.Array(n))
         for (const char* m : malos) {

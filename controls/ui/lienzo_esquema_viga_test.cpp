@@ -11,6 +11,7 @@
 
 #include "controls/esquema_viga.h"
 #include "controls/ui/enlace_dibujados.h"
+#include "controls/ui/vista_pickers.h"
 #include "core/ui/vista_formulario.h"
 
 namespace zv {
@@ -25,7 +26,7 @@ struct VentanaLienzo {
   explicit VentanaLienzo(bool metalica) : f(metalica ? "frmVigMet" : "frmVigMade") {
     RegistraLienzoEsquemaViga();
     RegistraControlesDibujados();
-    for (const char* kind : {"UCNumDiam", "UCNumDiamSep"}) RegistraExtension(kind, nullptr);
+    RegistraVistasPickers();  // the hidden bar boxes are bound like any other
     f.FijaTamano(9420, 9000);
     f.CreaEn("Frame", "Frm1", -1, "", {120, 120, 9180, 8620});
     f.CreaEn("CheckBox", "ChkEsf", -1, "Frm1", {5640, 270, 3400, 285});
@@ -64,9 +65,17 @@ TEST(LienzoEsquemaViga, VariantsPlaceTheirBoxesWhereTheModelSays) {
     w.Teclea("TxtQ", 3, "1.5");
     QApplication::processEvents();
     EXPECT_EQ(w.f("ShQ", 2).Left(), 3462);
-    for (auto [n, i] : {std::pair{"TxtQ", 1}, {"TxtQ", 2}, {"TxtQ", 3}, {"TxtQ", 0},
-                        {"TxtQ", 4}, {"TxtQ", 5}, {"TxtQ", 6}, {"TxCota", 2}, {"TxCota", 3},
-                        {"TxCota", 0}, {"TxCota", 4}}) {
+    for (auto [n, i] : {std::pair{"TxtQ", 1},
+                        {"TxtQ", 2},
+                        {"TxtQ", 3},
+                        {"TxtQ", 0},
+                        {"TxtQ", 4},
+                        {"TxtQ", 5},
+                        {"TxtQ", 6},
+                        {"TxCota", 2},
+                        {"TxCota", 3},
+                        {"TxCota", 0},
+                        {"TxCota", 4}}) {
       const Control& c = w.f(n, i);
       QWidget* q = w.v->Widget(n, i);
       ASSERT_NE(q, nullptr) << n << i;
