@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/disposicion_tramos.h"
+#include "core/app_error.h"
 #include "core/numeros.h"
 #include "core/unidades.h"
 
@@ -34,8 +36,17 @@ constexpr int kAltoFila = 270;
 constexpr int kYCota = 1620;
 constexpr int kYMarcaArriba = 330, kYMarcaAbajo = 1785;
 
+// A box holding a number beyond a double's range draws as 0: the sketch
+// follows what it can read and never fails on a box.
+double LeeEsquema(std::string_view texto) {
+  try {
+    return LeeNumero(texto);
+  } catch (const AppError&) {
+    return 0;
+  }
+}
 double Lee(const Formulario& f, const char* n, int i) {
-  return LeeNumero(std::string_view(f.C(n, i).Text()));
+  return LeeEsquema(std::string_view(f.C(n, i).Text()));
 }
 
 Control& Forma(Formulario& f, const char* n, int i, int l, int t, int w, int h,
@@ -80,8 +91,9 @@ void MueveArriba(Control& c, int top) { c.FijaGeometria(c.Left(), top, c.Width()
 // Tick across a dimension line at x.
 void Oblicua(Control& c, int x) { FijaLinea(c, x - 75, kYCota + 75, x + 75, kYCota - 75); }
 
-// The groups shown with a cantilever at each end.
-const std::vector<std::pair<const char*, int>>& GrupoVoladizo(bool izquierdo) {
+// The groups shown with a cantilever at each end; the last three members
+// are its bars and section box.
+const std::vector<std::pair<const char*, int>>& GrupoVoladizoArmado(bool izquierdo) {
   static const std::vector<std::pair<const char*, int>> izq = {
       {"PtP", 1}, {"LineVi", -1}, {"TxCota", 0}, {"Line1", 1}, {"LnH", 0}, {"LnV", 0},
       {"LnO", 4}, {"ShQ", 0},     {"UCArVig", 9}, {"LnAv", 9}, {"PictIzq", -1}};
@@ -89,6 +101,11 @@ const std::vector<std::pair<const char*, int>>& GrupoVoladizo(bool izquierdo) {
       {"PtP", 4}, {"LineVd", -1}, {"TxCota", 4}, {"Line1", 2}, {"LnH", 4}, {"LnV", 4},
       {"LnO", 5}, {"ShQ", 4},     {"UCArVig", 10}, {"LnAv", 10}, {"PictDer", -1}};
   return izquierdo ? izq : der;
+}
+std::vector<std::pair<const char*, int>> GrupoVoladizo(bool izquierdo, bool armado = true) {
+  std::vector<std::pair<const char*, int>> g = GrupoVoladizoArmado(izquierdo);
+  if (!armado) g.resize(g.size() - 3);
+  return g;
 }
 
 // The point-load box i holds TxtQ(5), (0), (4), (6) for i = 1..4; its label
@@ -293,12 +310,16 @@ void EsquemaViga::Declara(Formulario& f) {
   Texto(f, "txtPil", 7, "30", 250, 0, 400, "PictDer");
   Texto(f, "txtPil", 6, "30", 250, 290, 400, "PictDer");
   f.CreaEn("CheckBox", "ChPilIzq", -1, "PctViga", {1150, 3300, 240, 240}).FijaValue(1);
-  f.CreaEn("CheckBox", "ChPilDer", -1, "PctViga", {7300, 3300, 240, 240}).FijaValue(1);
+  f.CreaEn("CheckBox", v_.nombre_pilar_derecho, -1, "PctViga", {7300, 3300, 240, 240}).FijaValue(1);
   f.CreaEn("CheckBox", "ChVigIzq", -1, "PctViga", {200, 3440, 240, 240}).FijaValue(1);
   f.CreaEn("CheckBox", "ChVigDer", -1, "PctViga", {8380, 3440, 240, 240}).FijaValue(1);
   for (bool izq : {true, false})
     for (auto [n, i] : GrupoVoladizo(izq)) f(n, i).FijaVisible(false);
   for (int i = 1; i <= 4; ++i) ColocaPtP(f, i);
+  if (Continuaciones()) {
+    Linea(f, "LineIzq", -1, 105, 1365, 900, 1365, kNegro).FijaVisible(false);
+    Linea(f, "LineDer", -1, 7905, 1365, 8685, 1365, kNegro).FijaVisible(false);
+  }
 
   // Results on the sketch.
   for (int i = 0; i < 2; ++i) {
@@ -340,7 +361,7 @@ void EsquemaViga::Declara(Formulario& f) {
   f.On("ChkEsf", Evento::Click, [this, &f] { ChkEsf_Click(f); });
   f.On("ChArV", Evento::Click, [this, &f](Control& c) { ChArV_Click(f, c.Index()); });
   f.On("ChPilIzq", Evento::Click, [this, &f] { PilarArriba(f, true); });
-  f.On("ChPilDer", Evento::Click, [this, &f] { PilarArriba(f, false); });
+  f.On(v_.nombre_pilar_derecho, Evento::Click, [this, &f] { PilarArriba(f, false); });
   f.On("txtPil", Evento::Change, [this, &f](Control& c) { SimboloApoyo(f, c.Index()); });
   f.On("TextDviga", Evento::Change, [this, &f] { SeccionCambia(f); });
   f.On("TextDviga", Evento::LostFocus, [this, &f](Control& c) {
@@ -353,7 +374,64 @@ void EsquemaViga::Declara(Formulario& f) {
     f("TxCota", 5).FijaEnabled(on);
     f("TxCota", 6).FijaEnabled(on);
   });
+  AjustaVariante(f);
   SeccionCambia(f);
+}
+
+bool EsquemaViga::Continuaciones() const {
+  for (FinViga e : v_.estados)
+    if (e == FinViga::VoladizoContinuo || e == FinViga::Continuacion) return true;
+  return false;
+}
+
+void EsquemaViga::AjustaVariante(Formulario& f) {
+  if (v_.seccion != SeccionEsquema::Armada) {
+    // No bars, stirrups or transverse check: the controls stay declared
+    // (the handlers address them) but are never shown.
+    for (const char* n : {"ChArV", "UCArVig", "TxLv", "LnAv", "UCArCer", "lblCerc1", "Linecer",
+                          "txtCort"})
+      for (Control* c : f.Array(n))
+        if (!(v_.seccion == SeccionEsquema::Contorno && std::string_view(n) == "lblCerc1" &&
+              c->Index() == 5))
+          c->FijaVisible(false);
+    for (const char* n : {"LbLv", "LbFlexTrans", "UCframeT"}) f[n].FijaVisible(false);
+    for (int i = 2; i <= 3; ++i) {
+      f("txtPil", i).FijaVisible(false);
+      f("LbPil", i).FijaVisible(false);
+    }
+  }
+  if (!v_.cantos_pilar)
+    for (int i = 0; i <= 1; ++i) {
+      f("txtPil", i).FijaVisible(false);
+      f("LbPil", i).FijaVisible(false);
+    }
+  if (v_.seccion == SeccionEsquema::Ninguna) {
+    for (Control* c : {&f["Shape2"], &f("TextDviga", 0), &f("TextDviga", 1), &f("lblCerc1", 5)})
+      c->FijaVisible(false);
+  }
+  if (v_.desplazamiento_x != 0 || v_.desplazamiento_y != 0)
+    for (const auto& cp : f.Controles()) {
+      Control& c = *cp;
+      if (c.Container() != "PctViga") continue;
+      c.FijaGeometria(c.Left() + v_.desplazamiento_x, c.Top() + v_.desplazamiento_y, c.Width(),
+                      c.Height());
+    }
+  if (v_.disposicion_exacta) {
+    // The point-load boxes at the boundaries stand clear above the highest
+    // load captions, and the right tip's box inside the canvas: the
+    // captions move with the loads and may pass under a boundary.
+    const int tope = f["ShMaster"].Top() - 20 - kAltoCaja;
+    for (int i = 2; i <= 3; ++i) MueveArriba(f("PtP", i), tope - 10 - 8 - kAltoCaja);
+    Control& p4 = f("PtP", 4);
+    Mueve(p4, std::min(p4.Left(), kAnchoPctViga - p4.Width()));
+    for (int i = 1; i <= 4; ++i) ColocaPtP(f, i);
+  }
+  // A window whose continued state is drawn shows it from the start.
+  if (v_.estados[1] != FinViga::Continua) {
+    MarcaCargando cargando;
+    ExtremoClick(f, true);
+    ExtremoClick(f, false);
+  }
 }
 
 void EsquemaViga::TomaColores(Formulario& f) {
@@ -362,6 +440,7 @@ void EsquemaViga::TomaColores(Formulario& f) {
 }
 
 void EsquemaViga::CmTramos_Click(Formulario& f) {
+  if (v_.disposicion_exacta) return DisponeExacta(f);
   const int n = std::clamp(f["CmTramos"].ListIndex() + 1, 1, 3);
   Control& m = f["ShMaster"];
   Control& q4 = f("ShQ", 4);
@@ -424,7 +503,55 @@ void EsquemaViga::CmTramos_Click(Formulario& f) {
   AlturasCargas(f);
 }
 
+void EsquemaViga::DisponeExacta(Formulario& f) {
+  const int n = std::clamp(f["CmTramos"].ListIndex() + 1, 1, 3);
+  Control& q4 = f("ShQ", 4);
+  q4.FijaGeometria(q4.Left(), f("ShQ", n).Top(), q4.Width(), f("ShQ", n).Height());
+  const Control& m = f["ShMaster"];
+  EntradaTramos e;
+  e.tramos = n;
+  e.luz = Lee(f, "TxCota", 1);
+  e.tramo1 = Lee(f, "TxCota", 2);
+  e.tramo2 = Lee(f, "TxCota", 3);
+  e.x1 = m.Left();
+  e.x0 = m.Width();
+  for (int i = 1; i <= 3; ++i) e.ancho_rotulo[i] = f("LbQ", i).Width();
+  const DisposicionTramos d = DisponeTramos(e);
+  if (!d.aplicable) return;
+  // The controls hold whole twips: each position is rounded once, from the
+  // exact layout.
+  const auto t = [](float v) { return static_cast<int>(std::lround(v)); };
+  for (int i = 2; i <= 3; ++i)
+    for (const char* nom : {"ShQ", "TxtQ", "LbQ", "TxCota", "LnV", "LnO", "LnH", "PtP"})
+      f(nom, i).FijaVisible(d.visible[i]);
+  f("LnO", 0).FijaVisible(d.oblicua_inicio);
+  // The dimension line's height and the marks' extent as designed.
+  const int y = f("LnH", 1).Top();
+  const Control& v1 = f("LnV", 1);
+  const int arriba = std::min(v1.Top(), v1.Top() + v1.Height());
+  const int abajo = std::max(v1.Top(), v1.Top() + v1.Height());
+  for (int i = 1; i <= n; ++i) {
+    Control& q = f("ShQ", i);
+    q.FijaGeometria(t(d.bloque_izq[i]), q.Top(), t(d.bloque_izq[i] + d.bloque_ancho[i]) -
+                                                     t(d.bloque_izq[i]), q.Height());
+    Mueve(f("LbQ", i), t(d.rotulo_izq[i]));
+    Mueve(f("TxtQ", i), t(d.valor_izq[i]));
+  }
+  for (int i = 2; i <= n; ++i) {
+    const float x = i == 2 ? d.x2 : d.x3;
+    Mueve(f("PtP", i), t(d.puntual_izq[i]));
+    FijaLinea(f("LnV", i), t(x), arriba, t(x), abajo);
+    FijaLinea(f("LnH", i), t(d.linea_x1[i]), y, t(d.linea_x2[i]), y);
+    FijaLinea(f("LnO", i), t(d.oblicua_x1[i]), y + 75, t(d.oblicua_x2[i]), y - 75);
+    Mueve(f("TxCota", i), t(d.cota_izq[i]));
+  }
+  ColocaPtP(f, 2);
+  ColocaPtP(f, 3);
+  AlturasCargas(f);
+}
+
 void EsquemaViga::AlturasCargas(Formulario& f) {
+  if (v_.disposicion_exacta) return EscalaExacta(f);
   const int n = std::clamp(f["CmTramos"].ListIndex() + 1, 1, 3);
   double qmax = 0;
   for (int i = 1; i <= 3; ++i) qmax = std::max(qmax, std::fabs(Lee(f, "TxtQ", i)));
@@ -437,6 +564,25 @@ void EsquemaViga::AlturasCargas(Formulario& f) {
     Control& t = f("TxtQ", i);
     MueveArriba(t, s.Top() - t.Height() - 20);
     MueveArriba(f("LbQ", i), t.Top());
+  }
+  for (auto [dest, orig] : {std::pair{0, 1}, {4, n}}) {
+    Control &d = f("ShQ", dest), &o = f("ShQ", orig);
+    d.FijaGeometria(d.Left(), o.Top(), d.Width(), o.Height());
+  }
+}
+
+void EsquemaViga::EscalaExacta(Formulario& f) {
+  const int n = std::clamp(f["CmTramos"].ListIndex() + 1, 1, 3);
+  const Control& m = f["ShMaster"];
+  const AlturasBloques a = EscalaBloques(Lee(f, "TxtQ", 1), Lee(f, "TxtQ", 2), Lee(f, "TxtQ", 3),
+                                         m.Top() + m.Height(), m.Height());
+  for (int k = 1; k <= 3; ++k) {
+    Control& s = f("ShQ", k);
+    const int alto = static_cast<int>(std::lround(a.alto[k]));
+    s.FijaGeometria(s.Left(), m.Top() + m.Height() - alto, s.Width(), alto);
+    Control& t = f("TxtQ", k);
+    MueveArriba(t, s.Top() - t.Height() - 20);
+    MueveArriba(f("LbQ", k), t.Top());
   }
   for (auto [dest, orig] : {std::pair{0, 1}, {4, n}}) {
     Control &d = f("ShQ", dest), &o = f("ShQ", orig);
@@ -491,16 +637,21 @@ void EsquemaViga::ExtremoClick(Formulario& f, bool izquierdo) {
   Control& box = f[izquierdo ? "ChVigIzq" : "ChVigDer"];
   // The box's own click cycles ticked -> unticked; the grey state sits
   // between them, so a user sees ticked -> grey -> unticked -> ticked.
-  if (!Cargando && box.Value() == 0 && previo_[k] != 2) box.FijaValue(2);
+  if (v_.gris_al_pulsar && !Cargando && box.Value() == 0 && previo_[k] != 2) box.FijaValue(2);
   const int estado = box.Value();
   previo_[k] = estado;
   if (estado < 0 || estado > 2) return;
   const FinViga fin = v_.estados[estado];
   const bool mascara = fin == FinViga::Libre;
-  const bool voladizo = fin == FinViga::Voladizo;
+  const bool voladizo = fin == FinViga::Voladizo || fin == FinViga::VoladizoContinuo;
+  const bool sigue = fin == FinViga::VoladizoContinuo || fin == FinViga::Continuacion;
   f[izquierdo ? "ShVigIzq" : "ShVigDer"].FijaVisible(mascara);
   f[izquierdo ? "LnVigIzq" : "LnVigDer"].FijaVisible(mascara);
-  for (auto [n, i] : GrupoVoladizo(izquierdo)) f(n, i).FijaVisible(voladizo);
+  for (auto [n, i] : GrupoVoladizo(izquierdo, v_.voladizo_armado)) f(n, i).FijaVisible(voladizo);
+  if (Continuaciones()) {
+    f(izquierdo ? "LineIzq" : "LineDer", -1).FijaVisible(sigue);
+    f("ShQ", izquierdo ? 0 : 4).FijaVisible(voladizo || sigue);
+  }
   ColocaPtP(f, izquierdo ? 1 : 4);
 }
 
@@ -536,7 +687,7 @@ void EsquemaViga::ChArV_Click(Formulario& f, int i) {
 }
 
 void EsquemaViga::PilarArriba(Formulario& f, bool izquierdo) {
-  const bool mascara = f[izquierdo ? "ChPilIzq" : "ChPilDer"].Value() == 0;
+  const bool mascara = f[izquierdo ? "ChPilIzq" : v_.nombre_pilar_derecho].Value() == 0;
   f[izquierdo ? "ShpilIzq" : "ShPilDer"].FijaVisible(mascara);
   f[izquierdo ? "Lnpilizq" : "LnPilDer"].FijaVisible(mascara);
 }
@@ -550,6 +701,7 @@ void EsquemaViga::SimboloApoyo(Formulario& f, int i) {
 
 void EsquemaViga::SeccionCambia(Formulario& f) {
   const double b = Lee(f, "TextDviga", 0), h = Lee(f, "TextDviga", 1);
+  if (v_.seccion == SeccionEsquema::Ninguna) return;
   Control& s = f["Shape2"];
   if (b > 0 && h > 0) {
     const int centro = s.Left() + s.Width() / 2;
@@ -558,8 +710,9 @@ void EsquemaViga::SeccionCambia(Formulario& f) {
     Control& t1 = f("TextDviga", 1);
     Mueve(t1, s.Left() + s.Width() + 60);
     Mueve(f("lblCerc1", 5), t1.Left() + t1.Width() + 60);
-    DibujaCercos(f);
+    if (v_.seccion == SeccionEsquema::Armada) DibujaCercos(f);
   }
+  if (v_.seccion != SeccionEsquema::Armada) return;
   const double c = std::min(Lee(f, "txtPil", 2), Lee(f, "txtPil", 3));
   // Transverse bending of the stirrups only matters for beams that stand
   // out of the narrower column by at least their depth on each side.
@@ -585,7 +738,7 @@ void EsquemaViga::DibujaCercos(Formulario& f) {
   const int c = entero(s.Top() + 40.0), d = entero(s.Top() + s.Height() - 70.0);
   FijaLinea(f("Linecer", 0), a, c, b, c);
   FijaLinea(f("Linecer", 1), a, d, b, d);
-  const double n = LeeNumero(std::string_view(f("UCArCer", 1).Prop("NumBarras")));
+  const double n = LeeEsquema(std::string_view(f("UCArCer", 1).Prop("NumBarras")));
   // The picker offers up to four; a damaged file may hold more, which the
   // sketch draws as the most it can show.
   const int cercos = std::clamp(static_cast<int>(std::nearbyint(n)), 1, v_.cercos_dibujados);
@@ -602,7 +755,8 @@ std::vector<Primitiva> Primitivas(const Formulario& f) {
   for (const auto& cp : f.Controles()) {
     const Control& c = *cp;
     if (!c.Visible() || c.Container() != "PctViga") continue;
-    const int grosor = std::max(1, static_cast<int>(LeeNumero(std::string_view(c.Prop("BorderWidth")))));
+    const int grosor =
+        std::max(1, static_cast<int>(LeeEsquema(std::string_view(c.Prop("BorderWidth")))));
     if (c.Kind() == "Shape") {
       Primitiva p;
       p.tipo = c.Name() == "ImgApo" ? Primitiva::Triangulo : Primitiva::Rectangulo;
@@ -627,14 +781,56 @@ std::vector<Primitiva> Primitivas(const Formulario& f) {
       r.push_back(p);
     } else if (c.Name() == "PtP") {
       // The arrow of a point load: from the box down to the load diagram.
-      const int x = c.Index() == 1 ? 120 : c.Index() == 4 ? 8685 : c.Left() + 100;
-      const int y0 = c.Top() + c.Height(), y1 = 735;
+      // The cantilever tips are the outer dimension marks; the arrows end
+      // on the top of the load band.
+      const int x = c.Index() == 1   ? f.C("LnV", 0).Left()
+                    : c.Index() == 4 ? f.C("LnV", 4).Left()
+                                     : c.Left() + 100;
+      const int y0 = c.Top() + c.Height(), y1 = f.C("ShMaster", -1).Top();
       r.push_back({Primitiva::Linea, x, y0, x, y1, 0, kNegro, false, 2});
       r.push_back({Primitiva::Linea, x - 60, y1 - 90, x, y1, 0, kNegro, false, 2});
       r.push_back({Primitiva::Linea, x + 60, y1 - 90, x, y1, 0, kNegro, false, 2});
     }
   }
   return r;
+}
+
+}  // namespace zv
+
+namespace zv {
+
+VariantesEsquema VarianteVigaMetalica() {
+  VariantesEsquema v;
+  v.estados[0] = FinViga::Libre;
+  v.estados[1] = FinViga::Continua;
+  v.estados[2] = FinViga::Voladizo;
+  v.comprueba_en_cambio = true;
+  v.formato_longitud = [](double x) { return FormatoLibre(x); };
+  v.voladizo_armado = false;
+  v.seccion = SeccionEsquema::Ninguna;
+  v.disposicion_exacta = true;
+  v.desplazamiento_x = 15;
+  v.desplazamiento_y = 255;
+  v.nombre_pilar_derecho = "ChPilder";
+  return v;
+}
+
+VariantesEsquema VarianteVigaMadera() {
+  VariantesEsquema v;
+  v.estados[0] = FinViga::Libre;
+  v.estados[1] = FinViga::VoladizoContinuo;
+  v.estados[2] = FinViga::Continuacion;
+  v.comprueba_en_cambio = true;
+  v.formato_longitud = [](double x) { return FormatoLibre(x); };
+  v.ancho_minimo = v.canto_minimo = 2;
+  v.gris_al_pulsar = false;
+  v.voladizo_armado = false;
+  v.seccion = SeccionEsquema::Contorno;
+  v.cantos_pilar = false;
+  v.disposicion_exacta = true;
+  v.desplazamiento_x = 15;
+  v.desplazamiento_y = 30;
+  return v;
 }
 
 }  // namespace zv

@@ -23,7 +23,12 @@
 namespace zv {
 
 // What a state of an end box (ChVigIzq / ChVigDer) means for the drawing.
-enum class FinViga { Libre, Continua, Voladizo };
+// Voladizo draws the cantilever group; VoladizoContinuo adds the load block
+// and line of the next span beyond it, Continuacion draws only those.
+enum class FinViga { Libre, Continua, Voladizo, VoladizoContinuo, Continuacion };
+
+// How much of the beam's own cross-section the sketch shows.
+enum class SeccionEsquema { Armada, Contorno, Ninguna };
 
 // Where the beam windows differ.
 struct VariantesEsquema {
@@ -38,7 +43,31 @@ struct VariantesEsquema {
   int ancho_minimo = 15, canto_minimo = 15;
   // Most two-leg stirrups drawn across the section.
   int cercos_dibujados = 4;
+  // A user's click that would untick an end box turns it grey first; off,
+  // clicks toggle 0 and 1 and the grey state comes only from code.
+  bool gris_al_pulsar = true;
+  // The cantilever carries top bars and a section box of its own.
+  bool voladizo_armado = true;
+  // Bars, stirrups and the transverse check belong to Armada; Contorno keeps
+  // the outline with its size boxes; Ninguna hides the section (a rolled
+  // profile chosen elsewhere).
+  SeccionEsquema seccion = SeccionEsquema::Armada;
+  // Lays the segments out and scales the blocks by DisponeTramos /
+  // EscalaBloques and the window's own outline, instead of the continuous
+  // concrete beam's rounded rule.
+  bool disposicion_exacta = false;
+  // Offset of the whole drawing from the component's design (twips).
+  int desplazamiento_x = 0, desplazamiento_y = 0;
+  // The column size boxes canto pilar (txtPil 0, 1) are offered.
+  bool cantos_pilar = true;
+  // Name of the right column box (the steel beam's files spell it ChPilder).
+  const char* nombre_pilar_derecho = "ChPilDer";
 };
+
+// The steel and timber beam windows' sketches; each window passes its
+// variant to EsquemaViga and declares it after its own controls.
+VariantesEsquema VarianteVigaMetalica();
+VariantesEsquema VarianteVigaMadera();
 
 // Twips of the design layout.
 inline constexpr int kAnchoPctViga = 8820;
@@ -70,6 +99,11 @@ class EsquemaViga {
   void DibujaCercos(Formulario& f);
 
  private:
+  bool Continuaciones() const;
+  void AjustaVariante(Formulario& f);
+  void DisponeExacta(Formulario& f);
+  void EscalaExacta(Formulario& f);
+
   VariantesEsquema v_;
   int previo_[2] = {0, 0};
   int guardado_[2] = {1, 1};
