@@ -96,9 +96,12 @@ Aviso ValidaForjado(const EntradaForjado& e) {
   if (e.fcd <= 0) return ForjRefusa(kRechazoHormigon, e.fcd);
   if (e.luz <= 0) return ForjRefusa(kRechazoLuz, e.luz);
   if (std::fabs(e.pos_carga) > e.luz) return ForjRefusa(kRechazoLuz, e.pos_carga);
-  if (e.canto / 100.0 <= e.recub) return ForjRefusa(kRechazoCanto, e.canto);
+  if (e.fyd <= 0) return ForjRefusa(kRechazoValor, e.fyd);
+  // Compared in cm, where both are typed, so 3.6 cm against 0.036 m is equal.
+  if (e.canto <= 100.0 * e.recub + 1e-9) return ForjRefusa(kRechazoCanto, e.canto);
   if (e.ancho_vigueta <= 0) return ForjRefusa(kRechazoSeccion, e.ancho_vigueta);
   if (e.intereje <= 0) return ForjRefusa(kRechazoSeccion, e.intereje);
+  if (e.capa <= 0 || e.capa >= e.canto) return ForjRefusa(kRechazoSeccion, e.capa);
   const double d = e.canto / 100.0 - e.recub;
   const double apoyos = e.apoyo_izq / 200.0 + e.apoyo_der / 200.0 + 2.0 * d;
   if (apoyos >= e.luz) return ForjRefusa(kRechazoApoyos, apoyos);
@@ -476,7 +479,8 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
   if (L > 7 && e.tipo_forjado != kAlveolar) avisa(288), r.CantoExento = false;
   if (L > 12 && e.tipo_forjado == kAlveolar) avisa(289), r.CantoExento = false;
   // Live load per m2 of floor above 4 kN/m2.
-  if (e.sobr + e.stab > 0.4 * b) avisa(290), r.CantoExento = false;
+  // Compared per m2 as typed, so 0.4 t/m2 itself is exempt.
+  if ((e.sobr + e.stab) / b > 0.4 + 1e-9) avisa(290), r.CantoExento = false;
 
   // Top-bar lengths.
   const double l1 = ForjCortaCm(r.wL + 0.1 * L), l2 = ForjCortaCm(r.wL + 0.06 * L);
