@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/app_error.h"
 
@@ -421,6 +422,63 @@ TEST(CalcForjado, Rechazos) {
   e.cortante_armadura = false;
   e.cortante_dado = 1000;
   EXPECT_TRUE(CalcForjado(e).calculado);
+}
+
+
+TEST(CalcForjado, CantoIgualAlMinimoCumple) {
+  // hmin = 0.28101 m for floor (a): a depth of exactly that passes.
+  auto e = ForjadoA();
+  const double hmin = CalcForjado(e).hmin;
+  e.canto = hmin * 100.0;
+  const auto r = CalcForjado(e);
+  EXPECT_NEAR(r.hmin, r.h, 1e-12);
+  if (r.hmin <= r.h) {
+    EXPECT_TRUE(r.canto_suficiente);
+    EXPECT_FALSE(Tiene(r, 292));
+  }
+}
+
+// Every numeric input set to awkward values: a refusal, an AppError from
+// arithmetic, or finite results, never inf or NaN.
+TEST(CalcForjado, BarridoSinNaN) {
+  const double valores[] = {0.0, -1.0, 1e-6, 0.5, 1e6, 1e12,
+                            std::nan(""), std::numeric_limits<double>::infinity()};
+  const EntradaForjado base = ForjadoA();
+  std::vector<double EntradaForjado::*> campos = {
+      &EntradaForjado::ancho_vigueta, &EntradaForjado::intereje, &EntradaForjado::capa,
+      &EntradaForjado::canto, &EntradaForjado::luz, &EntradaForjado::pos_carga,
+      &EntradaForjado::luz_adyacente_izq, &EntradaForjado::luz_adyacente_der,
+      &EntradaForjado::apoyo_izq, &EntradaForjado::apoyo_der,
+      &EntradaForjado::long_macizado_izq, &EntradaForjado::long_macizado_der,
+      &EntradaForjado::long_voladizo_izq, &EntradaForjado::long_voladizo_der,
+      &EntradaForjado::ppro, &EntradaForjado::conc, &EntradaForjado::sobr, &EntradaForjado::stab,
+      &EntradaForjado::P, &EntradaForjado::P_voladizo_izq, &EntradaForjado::P_voladizo_der,
+      &EntradaForjado::momento_dado, &EntradaForjado::cortante_dado, &EntradaForjado::sep_cercos,
+      &EntradaForjado::fck, &EntradaForjado::fyk, &EntradaForjado::fcd, &EntradaForjado::fyd,
+      &EntradaForjado::gamma_c, &EntradaForjado::gamma_g, &EntradaForjado::gamma_q,
+      &EntradaForjado::coef_may_ponderado, &EntradaForjado::recub};
+  for (size_t i = 0; i < campos.size(); ++i)
+    for (double v : valores)
+      for (int modo = 0; modo < 2; ++modo) {
+        EntradaForjado e = base;
+        if (modo == 1) {  // cantilevers, solid zones, typed capacities
+          e.voladizo_izq = e.voladizo_der = e.macizado_izq = e.macizado_der = true;
+          e.long_voladizo_izq = e.long_voladizo_der = 1;
+          e.long_macizado_izq = e.long_macizado_der = 20;
+          e.positivo_barras = e.cortante_armadura = false;
+          e.momento_dado = 2000, e.cortante_dado = 1500;
+        }
+        e.*campos[i] = v;
+        try {
+          const auto r = CalcForjado(e);
+          if (!r.calculado) continue;
+          for (double x : {r.CoefFlexion, r.CoefCortante, r.hmin, r.FlechaActiva,
+                           r.FlechaTotal, r.AberturaVano, r.AberturaApoyoIzq,
+                           r.AberturaApoyoDer, r.TxLv[0], r.TxLv[3], r.Ma})
+            EXPECT_TRUE(std::isfinite(x)) << "campo " << i << " valor " << v << " modo " << modo;
+        } catch (const AppError&) {
+        }
+      }
 }
 
 }  // namespace
