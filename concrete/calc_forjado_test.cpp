@@ -481,5 +481,40 @@ TEST(CalcForjado, BarridoSinNaN) {
       }
 }
 
+
+TEST(CalcForjado, LosaAlveolarAisladaDe8m) {
+  // Floor (d): 1.20 m wide hollow-core slab, webs 0.30, depth 0.25, topping
+  // 0.05, L 8.00; per m2 0.40/0.10/0.20/0.10 t/m2, so per slab
+  // 0.48/0.12/0.24/0.12 t/m; q = 0.60*1.5 + 0.36*1.6 = 1.476, gm = 1.5375.
+  auto e = ForjadoA();
+  e.tipo_forjado = kAlveolar;
+  e.ancho_vigueta = 30, e.intereje = 120, e.capa = 5, e.canto = 25;
+  e.luz = 8.0;
+  e.recub = 0.035;
+  e.ppro = 0.48, e.conc = 0.12, e.sobr = 0.24, e.stab = 0.12;
+  e.coef_may_ponderado = 1.476 / 0.96;
+  e.sup_izq[0].activo = e.sup_der[0].activo = false;
+  e.positivo_barras = false;
+  e.momento_dado = 12000 / e.coef_may_ponderado;  // MuVano 12 t*m
+  e.cortante_armadura = false;
+  e.cortante_dado = 8000 / e.coef_may_ponderado;  // 8 t
+  const auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  // C = 36; delta1 = sqrt(10*0.96/(7*1.2)) = 1.06904; delta2 = (8/6)^0.25
+  // = 1.07457; hmin = 1.06904*1.07457*8/36 = 0.25528 > 0.25.
+  EXPECT_EQ(r.C, 36);
+  EXPECT_NEAR(r.hmin, 0.25528, 1e-5);
+  EXPECT_FALSE(r.canto_suficiente);
+  EXPECT_FALSE(r.con_flecha);
+  EXPECT_EQ(r.AberturaVano, 0);
+  // VdCanto = 1.476 (4 - 0.15 - 0.215) = 5.3653; 8/5.3653 = 1.4911.
+  EXPECT_NEAR(r.CoefCortante, 8.0 / 5.3653, 1e-4);
+  // No top bars: the support ratios are 0. The equivalent bottom force
+  // mu = 12/(1666.67*0.3*0.215^2) = 0.51921, TB = mu(1+mu)*0.3*0.215*1666.67
+  // = 84.81 t exceeds 1.2*0.05*0.85*1666.67/2 = 42.5: the slab's own 287.
+  EXPECT_EQ(r.CoefFlexion, 0);
+  EXPECT_EQ(Numeros(r), (std::vector<int>{439, 440, 283, 284, 287, 40, 292}));
+}
+
 }  // namespace
 }  // namespace zv::forjado
