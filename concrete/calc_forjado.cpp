@@ -1,0 +1,539 @@
+#include "concrete/calc_forjado.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/app_error.h"
+#include "core/ehe_cortante.h"
+#include "core/flecha.h"
+#include "core/materiales.h"
+#include "core/peritaje.h"
+
+namespace zv::forjado {
+
+namespace {
+
+const char* const kForjFuente = "CalcForj1";
+const char* const kForjFuentePeritaje = "Peritaje - Calculo_Forjados";
+
+double ForjDivide(double num, double den) {
+  if (den == 0.0 || !std::isfinite(num / den))
+    throw AppError(err::DivisionByZero, DescripcionError(err::DivisionByZero), kForjFuente);
+  return num / den;
+}
+
+// Whole centimetres, cut (a bar is ordered to the cm below what was worked
+// out, never rounded up to a length that was not computed).
+double ForjCortaCm(double v) { return std::floor(100.0 * v + 1e-9) / 100.0; }
+
+double ForjFuerzaGrupo(const GrupoBarras& g, double fyd) {
+  return g.activo ? AreaBarras(g.num, g.diametro, static_cast<float>(fyd)) : 0.0;
+}
+
+// Branson's equivalent inertia, never above the gross one; no tension
+// under Ma <= 0 leaves the gross section.
+double ForjBranson(double Ib, double If, double Mf, double Ma) {
+  if (Ma <= 0.0) return Ib;
+  const double r3 = std::pow(Mf / Ma, 3.0);
+  return std::min(Ib, Ib * r3 + If * (1.0 - r3));
+}
+
+Aviso ForjRefusa(int msg, double valor) { return Aviso{msg, {valor}}; }
+
+}  // namespace
+
+double RelacionEsbeltez(int tipo_tramo, int tipo_forjado, int tipo_tabiqueria) {
+  if (tipo_tramo < 1 || tipo_tramo > 6 || tipo_forjado < 1 || tipo_forjado > 3 ||
+      tipo_tabiqueria < 1 || tipo_tabiqueria > 3)
+    throw AppError(err::Subscript, DescripcionError(err::Subscript), kForjFuente);
+  // Rows 1 isolated, 2 end span, 3 interior; 4 and 5 are interior spans and
+  // 6 an end span.
+  const int fila = tipo_tramo == 6 ? 2 : (tipo_tramo >= 4 ? 3 : tipo_tramo);
+  static const double con[3][3] = {{17, 21, 24}, {19, 23, 26}, {36, 0, 0}};
+  static const double sin[3][3] = {{20, 24, 27}, {22, 26, 29}, {45, 0, 0}};
+  return tipo_tabiqueria == kSinTabiqueria ? sin[tipo_forjado - 1][fila - 1]
+                                           : con[tipo_forjado - 1][fila - 1];
+}
+
+double FuerzaMalla(const Malla& m, double fyd) {
+  return AreaBarrasMetro(m.diametro, m.separacion, static_cast<float>(fyd));
+}
+
+double AberturaAdmisible(int g, int e) {
+  double w = 0.4;  // also general 0 with special 6 ("E "), which no rule names
+  if (g < 1 && e < 1) w = 0.4;
+  if (g == 1 || g == 2 || e == 4) w = 0.3;
+  if (g == 3 || g == 4 || g == 6 || e == 5) w = 0.2;
+  if (g == 5 || e == 1 || e == 2 || e == 3) w = 0.1;
+  return w;
+}
+
+Aviso ValidaForjado(const EntradaForjado& e) {
+  const std::vector<double> todos = {
+      e.ancho_vigueta, e.intereje, e.capa, e.canto, e.mallas[0].diametro, e.mallas[0].separacion,
+      e.mallas[1].diametro, e.mallas[1].separacion, e.luz, e.pos_carga, e.luz_adyacente_izq,
+      e.luz_adyacente_der, e.apoyo_izq, e.apoyo_der, e.long_macizado_izq, e.long_macizado_der,
+      e.long_voladizo_izq, e.long_voladizo_der, e.ppro, e.conc, e.sobr, e.stab, e.P,
+      e.P_voladizo_izq, e.P_voladizo_der, e.momento_dado, e.cortante_dado, e.cercos.num,
+      e.cercos.diametro, e.sep_cercos, e.txf_mom_ult, e.txf_cort3, e.txf_ras, e.txf_rig,
+      e.txf_rigfis, e.txf_mop, e.txf_mo, e.txf_mo2, e.fck, e.fyk, e.fcd, e.fyd, e.gamma_c,
+      e.gamma_g, e.gamma_q, e.coef_may_ponderado, e.recub};
+  for (double v : todos)
+    if (!std::isfinite(v) || std::fabs(v) > 1e9) return ForjRefusa(kRechazoValor, 0);
+  for (const auto* gs : {&e.sup_izq, &e.sup_der})
+    for (const auto& g : *gs)
+      if (!std::isfinite(g.num) || !std::isfinite(g.diametro)) return ForjRefusa(kRechazoValor, 0);
+  for (const auto& g : e.inferior)
+    if (!std::isfinite(g.num) || !std::isfinite(g.diametro)) return ForjRefusa(kRechazoValor, 0);
+  for (double v : e.escalones)
+    if (!std::isfinite(v)) return ForjRefusa(kRechazoValor, 0);
+
+  // The concrete has no cover for its exposure: no check at all, under
+  // either edition.
+  if (e.recub_no) return ForjRefusa(kRechazoDurabilidad, 0);
+  if (e.fck <= 0) return ForjRefusa(kRechazoHormigon, e.fck);
+  if (e.fcd <= 0) return ForjRefusa(kRechazoHormigon, e.fcd);
+  if (e.luz <= 0) return ForjRefusa(kRechazoLuz, e.luz);
+  if (std::fabs(e.pos_carga) > e.luz) return ForjRefusa(kRechazoLuz, e.pos_carga);
+  if (e.fyd <= 0) return ForjRefusa(kRechazoValor, e.fyd);
+  // Compared in cm, where both are typed, so 3.6 cm against 0.036 m is equal.
+  if (e.canto <= 100.0 * e.recub + 1e-9) return ForjRefusa(kRechazoCanto, e.canto);
+  if (e.ancho_vigueta <= 0) return ForjRefusa(kRechazoSeccion, e.ancho_vigueta);
+  if (e.intereje <= 0) return ForjRefusa(kRechazoSeccion, e.intereje);
+  if (e.capa <= 0 || e.capa >= e.canto) return ForjRefusa(kRechazoSeccion, e.capa);
+  const double d = e.canto / 100.0 - e.recub;
+  const double apoyos = e.apoyo_izq / 200.0 + e.apoyo_der / 200.0 + 2.0 * d;
+  if (apoyos >= e.luz) return ForjRefusa(kRechazoApoyos, apoyos);
+  const double S = e.ppro + e.conc + e.sobr + e.stab;
+  if (S <= 0) return ForjRefusa(kRechazoCargas, S);
+  const double q = (e.sobr + e.stab) * e.gamma_q + (e.ppro + e.conc) * e.gamma_g;
+  if (q <= 0) return ForjRefusa(kRechazoCargas, q);
+  for (const auto& m : e.mallas)
+    if (m.separacion <= 0) return ForjRefusa(kRechazoMalla, m.separacion);
+  if (e.cortante_armadura && e.sep_cercos <= 0) return ForjRefusa(kRechazoCercos, e.sep_cercos);
+  if (e.positivo_barras) {
+    double T = ForjFuerzaGrupo(e.inferior[0].activo ? e.inferior[0]
+                                                    : GrupoBarras{true, e.inferior[0].num,
+                                                                  e.inferior[0].diametro},
+                               1.0);
+    for (int i = 1; i < 3; ++i) T += ForjFuerzaGrupo(e.inferior[i], 1.0);
+    if (T <= 0) return ForjRefusa(kRechazoInferior, 0);
+  } else if (!e.ficha && e.momento_dado <= 0) {
+    return ForjRefusa(kRechazoMomento, e.momento_dado);
+  }
+  if (!e.cortante_armadura && !e.ficha && e.cortante_dado <= 0)
+    return ForjRefusa(kRechazoCortante, e.cortante_dado);
+  if (e.ficha) {
+    std::vector<double> usados = {e.txf_ras, e.txf_rig, e.txf_rigfis, e.txf_mop};
+    if (!e.positivo_barras) usados.push_back(e.txf_mom_ult);
+    if (!e.cortante_armadura) usados.push_back(e.txf_cort3);
+    if (e.tipo_forjado != kArmado) {
+      usados.push_back(e.txf_mo);
+      usados.push_back(e.txf_mo2);
+    }
+    for (double v : usados)
+      if (v <= 0) return ForjRefusa(kRechazoFicha, v);
+  }
+  return {};
+}
+
+ResultadoForjado CalcForjado(const EntradaForjado& e) {
+  ResultadoForjado r;
+  r.rechazo = ValidaForjado(e);
+  if (r.rechazo.msg != 0) return r;
+  if (e.tipo_tramo < 1 || e.tipo_tramo > 6 || e.tipo_forjado < 1 || e.tipo_forjado > 3 ||
+      e.tipo_tabiqueria < 1 || e.tipo_tabiqueria > 3)
+    throw AppError(err::Subscript, DescripcionError(err::Subscript), kForjFuente);
+  auto avisa = [&r](int n) { r.avisos.push_back(Aviso{n, {}}); };
+  const int tt = e.tipo_tramo;
+  const double fcd = e.fcd, fyd = e.fyd, gm = e.coef_may_ponderado;
+  r.CoefFcd = e.ehe == 1998 ? 0.85 : 1.0;
+
+  // Section and span.
+  r.bw = e.ancho_vigueta / 100.0;
+  r.b = e.intereje / 100.0;
+  r.h = e.canto / 100.0;
+  r.h0 = e.capa / 100.0;
+  const double rc = e.recub;
+  r.d = r.h - rc;
+  r.L = e.luz;
+  r.a = e.pos_carga;
+  r.wL = e.apoyo_izq / 100.0;
+  r.wR = e.apoyo_der / 100.0;
+  const double bw = r.bw, b = r.b, h = r.h, d = r.d, L = r.L, a = r.a;
+  const double kb = e.por_metro ? b : 1.0;
+
+  // Topping mesh: 50 h0 t/m across, half of it along the joists.
+  const double R = 50.0 * e.capa / 100.0;
+  for (int m = 0; m < 2; ++m) r.FuerzaMalla[m] = FuerzaMalla(e.mallas[m], fyd);
+  r.malla_visible[0] = r.FuerzaMalla[0] < R / 2.0;
+  r.malla_visible[1] = r.FuerzaMalla[1] < R;
+
+  // Bars and minimum ratios (EHE art. 42.3: mechanical 0.04 fcd Ac per face
+  // as the joist tables take it, 0.08 here on the web; geometric by steel).
+  const double rho_min = EsB400S(e.fyk) ? 0.004 : 0.003;
+  const double cuantia_mec = 0.08 * bw * h * fcd;
+  const double cuantia_geo = rho_min * bw * h * fyd;
+  for (const auto& g : e.sup_izq)
+    if (g.activo) {
+      r.TL += ForjFuerzaGrupo(g, fyd);
+      r.DiamIzq = std::min(r.DiamIzq, g.diametro);
+    }
+  if (tt > 2) {
+    if (r.TL < cuantia_mec) avisa(277);
+    if (r.TL < cuantia_geo) avisa(278);
+  }
+  for (const auto& g : e.sup_der)
+    if (g.activo) {
+      r.TR += ForjFuerzaGrupo(g, fyd);
+      r.DiamDer = std::min(r.DiamDer, g.diametro);
+    }
+  if (tt > 1 && tt < 6) {
+    if (r.TR < cuantia_mec) avisa(279);
+    if (r.TR < cuantia_geo) avisa(280);
+  }
+  if (e.positivo_barras) {
+    for (int i = 0; i < 3; ++i) {
+      GrupoBarras g = e.inferior[i];
+      if (i == 0) g.activo = true;
+      if (!g.activo) continue;
+      r.CapArmaduraInf += ForjFuerzaGrupo(g, fyd);
+      r.DiamInf = std::min(r.DiamInf, g.diametro);
+    }
+    if (r.CapArmaduraInf < cuantia_mec) avisa(281);
+    if (r.CapArmaduraInf < cuantia_geo) avisa(282);
+  }
+  r.TB = r.CapArmaduraInf;
+  // A stirrup works at no more than 400 N/mm2 (EHE art. 44.2.3.2.2).
+  r.FuerzaCercos = AreaBarras(e.cercos.num, e.cercos.diametro,
+                              static_cast<float>(std::min(fyd, kFyCercosMax)));
+  r.alfa = e.celosia ? std::numbers::pi / 3.0 : std::numbers::pi / 2.0;
+  r.G = e.ppro + e.conc;
+  r.Q = e.sobr + e.stab;
+  r.q = r.Q * e.gamma_q + r.G * e.gamma_g;
+  r.P = gm * e.P;
+  const double q = r.q, P = r.P, G = r.G;
+
+  // Cantilevers only where the span has a free end.
+  double PL = 0, PR = 0;
+  if ((tt == 1 || tt == 2) && e.voladizo_izq) {
+    r.VueloIzq = e.long_voladizo_izq;
+    PL = e.P_voladizo_izq;
+  }
+  if ((tt == 1 || tt == 6) && e.voladizo_der) {
+    r.VueloDer = e.long_voladizo_der;
+    PR = e.P_voladizo_der;
+  }
+  const double vi = r.VueloIzq, vd = r.VueloDer;
+  const double ML0 = e.gamma_c * (vi * PL + vi * vi * G / 2.0);
+  const double MR0 = e.gamma_c * (vd * PR + vd * vd * G / 2.0);
+
+  // Isostatic moment with the cantilever relief.
+  const double a1 = L / 2.0 >= a ? a : L - a;
+  r.a1 = a1;
+  r.M0 = q * L * L / 8.0 + P * a1 / 2.0;
+  double MdVano = r.M0 - (ML0 + MR0) / 2.0;
+  const double MP = q * a1 * (L - a1) / 2.0 + P * a1 * (L - a1) / L - ML0 - (MR0 - ML0) * a1 / L;
+  if (MP > MdVano) MdVano = MP;
+  r.Miso = MdVano;
+
+  // Moments by span situation.
+  const double X = q * L * L / 12.0 + P * a1 / 4.0;
+  const double L1 = e.luz_adyacente_izq, L2 = e.luz_adyacente_der;
+  const double W1 = L1 + L > 0 ? X + L1 * (q * L1 * L1 / 8.0 - X) / (L1 + L) : X;
+  const double W2 = L2 + L > 0 ? X + L2 * (q * L2 * L2 / 8.0 - X) / (L2 + L) : X;
+  const double Mext = q * L * L / 11.65 + P * a1 / 4.0;
+  const double Mint = q * L * L / 16.0 + P * a1 / 4.0;
+  switch (tt) {
+    case 1:
+      r.MdVano = MdVano, r.MdApoyoIzq = MdVano / 4, r.MdApoyoDer = MdVano / 4;
+      r.mcL = ML0, r.mcR = MR0;
+      break;
+    case 2:
+      r.MdVano = Mext, r.MdApoyoIzq = Mext / 4, r.MdApoyoDer = Mext;
+      r.mcL = ML0, r.mcR = X;
+      break;
+    case 3:
+      r.MdVano = Mint;
+      r.MdApoyoIzq = std::min(std::max(Mint, q * L1 * L1 / 11.65), W1);
+      r.MdApoyoDer = Mint;
+      r.mcL = X, r.mcR = X;
+      break;
+    case 4:
+      r.MdVano = Mint, r.MdApoyoIzq = Mint, r.MdApoyoDer = Mint;
+      r.mcL = X, r.mcR = X;
+      break;
+    case 5:
+      r.MdVano = Mint, r.MdApoyoIzq = Mint;
+      r.MdApoyoDer = std::min(std::max(Mint, q * L2 * L2 / 11.65), W2);
+      r.mcL = X, r.mcR = X;
+      break;
+    default:
+      r.MdVano = Mext, r.MdApoyoIzq = Mext, r.MdApoyoDer = Mext / 4;
+      r.mcL = X, r.mcR = MR0;
+      break;
+  }
+
+  // Section capacities. With a typed span moment the bottom bars are
+  // unknown, so the supports count no compression steel.
+  auto peritaje = [&](double ancho, double T, double C) {
+    const SeccionRectangular s{static_cast<float>(ancho), static_cast<float>(h),
+                               static_cast<float>(rc), static_cast<float>(fcd),
+                               static_cast<float>(r.CoefFcd), static_cast<float>(fyd)};
+    return Peritaje(s, T, C, kForjFuentePeritaje).Mu;
+  };
+  const double LmL = e.macizado_izq ? e.long_macizado_izq / 100.0 : 0.0;
+  const double LmR = e.macizado_der ? e.long_macizado_der / 100.0 : 0.0;
+  r.MuNervioIzq = peritaje(bw, r.TL, r.CapArmaduraInf);
+  r.MuApoyoIzq = e.macizado_izq ? peritaje(b, r.TL, r.CapArmaduraInf) : r.MuNervioIzq;
+  r.MuNervioDer = peritaje(bw, r.TR, r.CapArmaduraInf);
+  r.MuApoyoDer = e.macizado_der ? peritaje(b, r.TR, r.CapArmaduraInf) : r.MuNervioDer;
+  double ancho_seccion = bw;
+  if (e.positivo_barras) {
+    ancho_seccion = b;
+    r.MuVano = peritaje(b, r.TB, 0.0);
+  } else {
+    if (e.ficha)
+      r.MuVano = kb * e.txf_mom_ult / 10.0;
+    else
+      r.MuVano = gm * kb * e.momento_dado / 1000.0 * (e.sistema_si ? 100.0 : 1.0);
+    // The bottom force of a section of the web that would give that moment.
+    const double mu = ForjDivide(r.MuVano, fcd * bw * d * d);
+    r.TB = mu * (1.0 + mu) * bw * d * fcd;
+  }
+
+  // Cantilever design values with the full factored load.
+  r.MdVueloIzq = e.gamma_c * vi * PL + q * vi * vi / 2.0;
+  r.VvL = e.gamma_c * PL + q * vi;
+  r.MdVueloDer = e.gamma_c * vd * PR + q * vd * vd / 2.0;
+  r.VvR = e.gamma_c * PR + q * vd;
+  if (r.MdVueloIzq == 0.0) r.MdVueloIzq = 0.001;
+  if (r.MdVueloDer == 0.0) r.MdVueloDer = 0.001;
+
+  if (r.MuNervioIzq < r.MdVueloIzq) avisa(439);
+  if (r.MuNervioDer < r.MdVueloDer) avisa(440);
+  if (r.MuApoyoIzq < r.MdApoyoIzq) avisa(283);
+  if (r.MuApoyoDer < r.MdApoyoDer) avisa(284);
+  if (r.MuVano < 0.5 * r.Miso) avisa(919);
+
+  // Bending coefficient: the span with the end moments the supports can
+  // take, then each hogging section on its own where it is hogging.
+  r.mL = std::min(r.MuApoyoIzq, r.mcL);
+  r.mR = std::min(r.MuApoyoDer, r.mcR);
+  r.CoefFlexion = ForjDivide(r.MuVano + (r.mL + r.mR) / 2.0, r.M0);
+  r.CoefFlexionGlobal = r.CoefFlexion;
+  if (r.MdApoyoIzq > 0) r.CoefApoyoIzq = r.MuApoyoIzq / r.MdApoyoIzq;
+  if (r.MdApoyoDer > 0) r.CoefApoyoDer = r.MuApoyoDer / r.MdApoyoDer;
+  for (const auto& c : {r.CoefApoyoIzq, r.CoefApoyoDer})
+    if (c && *c < r.CoefFlexion) r.CoefFlexion = *c;
+  if (vi > 0) r.CoefFlexion = std::min(r.CoefFlexion, r.MuNervioIzq / r.MdVueloIzq);
+  if (vd > 0) r.CoefFlexion = std::min(r.CoefFlexion, r.MuNervioDer / r.MdVueloDer);
+
+  // Design shears at the faces and one effective depth from them.
+  const double dM = (r.MuApoyoIzq - r.MuApoyoDer) / L;
+  const double P1 = (a < r.wL / 2.0 || a > L - r.wR / 2.0) ? 0.0 : P;
+  r.VdCaraIzq = dM + P1 * (L - a) / L + q * (L / 2.0 - r.wL / 2.0);
+  r.VdCaraDer = P1 * a / L + q * (L / 2.0 - r.wR / 2.0) - dM;
+  r.VdCara = std::max(r.VdCaraIzq, r.VdCaraDer);
+  const double xL = r.wL / 2.0 + d, xR = r.wR / 2.0 + d;
+  const double P2 = (a < xL || a > L - xR) ? 0.0 : P;
+  r.VdCantoIzq = dM + P2 * (L - a) / L + q * (L / 2.0 - xL);
+  r.VdCantoDer = P2 * a / L + q * (L / 2.0 - xR) - dM;
+  const double VdApoyos = std::max(r.VdCantoIzq, r.VdCantoDer);
+  const double VdVuelos = std::max(r.VvL, r.VvR);
+  r.VdCanto = std::max(VdApoyos, VdVuelos);
+
+  // Shear capacity, of the supports and of the cantilever roots apart: the
+  // solid zones relieve only the former.
+  double capacidad = 0;
+  if (e.cortante_armadura) {
+    ancho_seccion = bw;
+    r.Vu1 = CortanteAgotamientoAlma(fcd, bw, d);
+    if (r.VdCara > r.Vu1 || r.VdCanto > r.Vu1) avisa(285);
+    r.Vcu = 100.0 * 0.16 * std::sqrt(fcd / 100.0) * bw * d;
+    r.Vsu = 0.9 * d * r.FuerzaCercos * 100.0 * (std::sin(r.alfa) + std::cos(r.alfa)) /
+            e.sep_cercos;
+    capacidad = r.Vsu + r.Vcu;
+  } else {
+    r.VuVigueta = e.ficha ? kb * e.txf_cort3 / 10.0
+                          : gm * kb * e.cortante_dado / 1000.0 * (e.sistema_si ? 100.0 : 1.0);
+    capacidad = r.VuVigueta;
+  }
+  // The sum of both support shears is P2 + q (L - xL - xR) > 0 on a valid
+  // span, so the larger one is positive.
+  double coef_apoyos = ForjDivide(capacidad, VdApoyos);
+  const std::optional<double> coef_vuelos =
+      VdVuelos > 0 ? std::optional<double>(capacidad / VdVuelos) : std::nullopt;
+  r.CoefCortante = std::min(coef_apoyos, coef_vuelos.value_or(coef_apoyos));
+
+  if (r.CoefCortante < 1.0) {
+    if (e.cortante_armadura && (r.VdCara > r.Vu1 || r.VdCanto > r.Vu1) &&
+        r.VdCara - q * LmL < r.Vu1 && r.VdCanto - q * LmR < r.Vu1)
+      avisa(913);
+    // Each side at the end of its solid zone (a side without one at its
+    // own section); the coefficient rises only when both sides pass.
+    const double restoL = r.VdCantoIzq - q * LmL, restoR = r.VdCantoDer - q * LmR;
+    const bool pasaL = restoL < capacidad, pasaR = restoR < capacidad;
+    if (pasaL && LmL > 0) avisa(914);
+    if (pasaR && LmR > 0) avisa(915);
+    if (pasaL && pasaR && (LmL > 0 || LmR > 0)) {
+      std::optional<double> rs;
+      if (restoL > 0) rs = capacidad / restoL;
+      if (restoR > 0) rs = rs ? std::min(*rs, capacidad / restoR) : capacidad / restoR;
+      if (rs && *rs > coef_apoyos) coef_apoyos = *rs;
+      r.CoefCortante = std::min(coef_apoyos, coef_vuelos.value_or(coef_apoyos));
+    }
+  }
+
+  if (e.ficha) {
+    r.RasanteVu = kb * e.txf_ras / 10.0;
+    r.CoefRasante = std::round(ForjDivide(r.RasanteVu, r.VdCanto) * 100.0) / 100.0;
+  }
+
+  // Limit depth, EHE art. 50.2.2.1: q in kN/m2 of floor, so the per-joist
+  // load is spread over the spacing.
+  const double S = e.ppro + e.conc + e.sobr + e.stab;
+  r.Delta1 = std::sqrt(10.0 * S / (7.0 * b));
+  r.Delta2 = std::pow(L / 6.0, 0.25);
+  r.C = RelacionEsbeltez(tt, e.tipo_forjado, e.tipo_tabiqueria);
+  if (r.C == 0.0)
+    throw AppError(err::Internal, "Relación de esbeltez nula", kForjFuente);
+  r.hmin = r.Delta1 * r.Delta2 * L / r.C;
+
+  // A triangular block of depth 2 TB/(0.85 fcd b) beyond the topping.
+  if (r.TB >= b * r.h0 * 0.85 * fcd / 2.0) avisa(e.tipo_forjado <= 2 ? 286 : 287);
+
+  // Inertias.
+  const auto& es = e.escalones;
+  r.k = ((es[6] + es[5]) * e.sobr / 100.0 + e.conc + e.ppro + e.stab) / S;
+  r.Ma = r.k * (r.M0 - (r.mL + r.mR) / 2.0) / gm;
+  r.Modulo = 8500.0 * 100.0 * std::cbrt(e.fck / 100.0);
+  const double E = r.Modulo;
+  const SeccionFlecha sf{static_cast<float>(ancho_seccion), static_cast<float>(h),
+                         static_cast<float>(rc), static_cast<float>(e.fck),
+                         static_cast<float>(bw), static_cast<float>(r.h0),
+                         static_cast<float>(b)};
+  const double TBs = r.TB / fyd;
+  if (e.ficha) {
+    double Ib = b * e.txf_rig / E / 10.0;
+    Ib = InerciaSeccion(sf, 2, Ib, kForjFuente);
+    const double If = b * e.txf_rigfis / E / 10.0;
+    const double Mf = b * e.txf_mop / 10.0;
+    const double Ie = ForjBranson(Ib, If, Mf, r.Ma);
+    r.IeC = r.IeL = r.IeR = Ie;
+    r.InerciaBruta = Ib, r.InerciaFisurada = If;
+  } else if (e.tipo_forjado == kArmado) {
+    const auto c = CalcFlecha(sf, 2, TBs, 0.0, r.Ma, 0.0, kForjFuente);
+    r.IeC = ForjBranson(c.Ib, c.If, c.Mf, r.Ma);
+    r.InerciaBruta = c.Ib, r.InerciaFisurada = c.If;
+    const double Irib = bw * h * h * h / 12.0;
+    auto apoyo = [&](double T, double m) {
+      const double Map = r.k * m;
+      if (T <= 0.0 || Map <= 0.0) return Irib;
+      const auto s = CalcFlecha(sf, 2, T / fyd, TBs, Map, 0.0, kForjFuente);
+      const double If = s.If == 0.0 ? s.Ib : s.If;
+      return std::min(Irib, ForjBranson(s.Ib, If, s.Mf, Map));
+    };
+    r.IeL = apoyo(r.TL, r.mL);
+    r.IeR = apoyo(r.TR, r.mR);
+  }
+  const double rho = r.TB / (d * bw * fyd);
+  switch (tt) {
+    case 1: r.InerciaEfectiva = r.IeC, r.mu = 1; break;
+    case 2:
+      r.InerciaEfectiva = 0.75 * r.IeC + 0.25 * r.IeL, r.mu = 0.85 + 0.15 / (1 + 50 * rho);
+      break;
+    case 6:
+      r.InerciaEfectiva = 0.75 * r.IeC + 0.25 * r.IeR, r.mu = 0.85 + 0.15 / (1 + 50 * rho);
+      break;
+    default:
+      r.InerciaEfectiva = 0.5 * r.IeC + 0.25 * r.IeL + 0.25 * r.IeR;
+      r.mu = 0.7 + 0.3 / (1 + 100 * rho);
+      break;
+  }
+
+  // Deflection (EHE art. 50.2.2.2).
+  r.con_flecha = e.tipo_forjado == kArmado || e.ficha;
+  switch (e.tipo_tabiqueria) {
+    case kTabiques: r.FlechaLimite = L / 400.0; break;
+    case kMuros: r.FlechaLimite = std::min(L / 500.0, L / 1000.0 + 0.005); break;
+    default: r.FlechaLimite = L / 250.0; break;
+  }
+  if (r.con_flecha) {
+    const double EI = E * r.InerciaEfectiva;
+    if (!(EI > 0)) throw AppError(err::DivisionByZero, DescripcionError(err::DivisionByZero), kForjFuente);
+    const double f = 5.0 / 384.0 * (q / gm) * std::pow(L, 4) / EI +
+                     P * a1 * std::pow((L * L - a1 * a1) / 3.0, 1.5) / (3.0 * L * EI) -
+                     L * L * (r.mL / gm + r.mR / gm) / (16.0 * EI);
+    r.FlechaInstTotal = f;
+    const double k3 = es[3] >= es[2] ? 1.0 : 0.0, mu = r.mu;
+    r.FlechaActiva = mu * (2 - es[8]) * f * e.ppro / S + (mu * (2 - es[8]) + 1) * f * e.stab / S +
+                     (mu * (2 - es[9]) + k3) * f * e.conc / S +
+                     (mu * (2 - es[10]) + 1) * f * e.sobr * es[5] / (100 * S) +
+                     f * e.sobr * es[6] / (100 * S);
+    r.FlechaTotal = (2 * mu + 1) * f * (e.stab + e.ppro + e.conc) / S +
+                    (2 * mu + 1) * f * e.sobr * (es[6] + es[5]) / (100 * S);
+  }
+  r.canto_suficiente = !(r.hmin > h || (r.con_flecha && r.FlechaInstTotal < 0));
+  if (L > 7 && e.tipo_forjado != kAlveolar) avisa(288), r.CantoExento = false;
+  if (L > 12 && e.tipo_forjado == kAlveolar) avisa(289), r.CantoExento = false;
+  // Live load per m2 of floor above 4 kN/m2.
+  // Compared per m2 as typed, so 0.4 t/m2 itself is exempt.
+  if ((e.sobr + e.stab) / b > 0.4 + 1e-9) avisa(290), r.CantoExento = false;
+
+  // Top-bar lengths.
+  const double l1 = ForjCortaCm(r.wL + 0.1 * L), l2 = ForjCortaCm(r.wL + 0.06 * L);
+  const double l4 = ForjCortaCm(r.wR + 0.1 * L), l5 = ForjCortaCm(r.wR + 0.06 * L);
+  const double c1 = ForjCortaCm(0.3 * L), c2 = ForjCortaCm(0.18 * L);
+  const bool libre_izq = tt == 1 || tt == 2, libre_der = tt == 1 || tt == 6;
+  r.TxLv = {libre_izq ? l1 : c1, libre_izq ? l2 : c2, libre_der ? l4 : c1, libre_der ? l5 : c2};
+
+  if (r.CoefFlexion < 1) avisa(40);
+  if (r.CoefCortante < 1) avisa(41);
+  const bool flecha_mal = r.con_flecha && r.FlechaActiva > r.FlechaLimite;
+  if (flecha_mal) avisa(291);
+  if (r.hmin > h) avisa(292);
+  if (flecha_mal && r.hmin > h) avisa(293);
+
+  // Crack widths (EHE art. 49.2.4).
+  r.AberturaMaxima = AberturaAdmisible(e.amb_general, e.amb_especifico);
+  if (e.tipo_forjado != kArmado) {
+    r.pre = r.AberturaMaxima <= 0.2 ? 0.05 : 0.2;
+    if (e.ficha) {
+      const double Mo = b * e.txf_mo / 10.0, Mo2 = b * e.txf_mo2 / 10.0;
+      r.vano_rechazado = (r.pre == 0.2 && r.Ma > Mo2) || (r.pre == 0.05 && r.Ma > Mo);
+    }
+  } else if (r.Ma > 0) {
+    const double fi = r.DiamInf / 1000.0;
+    const double ce = std::min(h / 4.0, 7.5 * fi);
+    const double s = ancho_seccion - 2 * rc - fi;
+    const double sm = 2 * rc + 0.2 * s + 0.05 * fi * bw * ce / TBs;
+    r.AberturaVano = CalcFlecha(sf, 2, TBs, 0.0, r.Ma, sm, kForjFuente).wk;
+  }
+  auto fisura_apoyo = [&](double T, double diam, double ce_capa, double Mu) {
+    if (T <= 0.0 || Mu <= 0.0) return 0.0;
+    const double fi = diam / 1000.0, As = T / fyd;
+    const double ce = std::min(ce_capa, 7.5 * fi + rc);
+    const double Ac = ce * (bw + 15 * fi - 2 * rc);
+    const double s = ancho_seccion - 2 * rc - fi;
+    const double sm = 2 * rc + 0.2 * s + 0.05 * fi * Ac / As;
+    return CalcFlecha(sf, 2, As, 0.0, Mu / gm, sm, kForjFuente).wk;
+  };
+  r.AberturaApoyoIzq = fisura_apoyo(r.TL, r.DiamIzq, r.h0 + 0.01, r.MuApoyoIzq);
+  r.AberturaApoyoDer = fisura_apoyo(r.TR, r.DiamDer, r.h0, r.MuApoyoDer);
+  if (r.vano_rechazado || r.AberturaVano > r.AberturaMaxima) avisa(916);
+  if (r.vano_rechazado && r.pre == 0.2) avisa(950);
+  if (r.vano_rechazado && r.pre == 0.05) avisa(951);
+  if (r.AberturaApoyoIzq > r.AberturaMaxima) avisa(917);
+  if (r.AberturaApoyoDer > r.AberturaMaxima) avisa(918);
+
+  for (double v : {r.CoefFlexion, r.CoefCortante, r.hmin, r.FlechaActiva, r.FlechaTotal,
+                   r.AberturaVano, r.AberturaApoyoIzq, r.AberturaApoyoDer, r.InerciaEfectiva})
+    if (!std::isfinite(v))
+      throw AppError(err::Overflow, DescripcionError(err::Overflow), kForjFuente);
+  r.calculado = true;
+  return r;
+}
+
+}  // namespace zv::forjado

@@ -1,0 +1,35 @@
+#pragma once
+// The check of one span of a precast-joist floor (EHE): minimum ratios of the
+// bars and of the topping mesh, bending of the support and span sections,
+// shear with web crushing and a re-check at the end of the solid zones, the
+// limit depth (EHE art. 50.2.2.1), deflections and crack widths, and the
+// lengths of the top bars. A pure function of its arguments.
+//
+//   EntradaForjado e;                       // filled from the window
+//   ResultadoForjado r = forjado::CalcForjado(e);
+//   if (!r.calculado) { /* show r.rechazo */ }
+#include "concrete/forjado_entrada.h"
+
+namespace zv::forjado {
+
+// Limit span/depth ratio C by span situation 1..6, floor type 1..3 and
+// partition type 1..3 (0 where no value applies: a hollow-core slab is
+// only an isolated span).
+double RelacionEsbeltez(int tipo_tramo, int tipo_forjado, int tipo_tabiqueria);
+
+// Force per metre of a topping mesh, t/m.
+double FuerzaMalla(const Malla& m, double fyd);
+
+// Admissible crack width (mm) by the list indexes of the general and the
+// specific exposure class (EHE art. 49.2.4).
+double AberturaAdmisible(int general, int especifico);
+
+// Input the check cannot work on: the refusal (message and the offending
+// value), or msg 0 when the input is sound.
+Aviso ValidaForjado(const EntradaForjado& e);
+
+// Validates, then checks the span. Arithmetic that would give inf or NaN
+// raises AppError.
+ResultadoForjado CalcForjado(const EntradaForjado& e);
+
+}  // namespace zv::forjado

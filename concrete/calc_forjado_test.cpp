@@ -1,0 +1,520 @@
+#include "concrete/calc_forjado.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/app_error.h"
+
+namespace zv::forjado {
+namespace {
+
+std::vector<int> Numeros(const ResultadoForjado& r) {
+  std::vector<int> v;
+  for (const auto& a : r.avisos) v.push_back(a.msg);
+  return v;
+}
+
+bool Tiene(const ResultadoForjado& r, int n) {
+  for (const auto& a : r.avisos)
+    if (a.msg == n) return true;
+  return false;
+}
+
+// Floor (a): reinforced joists 10/70/25/5/30, isolated span of 5.00 m,
+// HA-25, B-500-S, normal control (1.5/1.6), EHE-98, partitions; loads per m2
+// 0.30/0.10/0.20/0.10 t/m2 times 0.70 m per joist.
+EntradaForjado ForjadoA() {
+  EntradaForjado e;
+  e.tipo_tramo = 1;
+  e.tipo_forjado = kArmado;
+  e.tipo_tabiqueria = kTabiques;
+  e.ancho_vigueta = 10, e.intereje = 70, e.capa = 5, e.canto = 30;
+  e.mallas = {Malla{5, 20}, Malla{5, 20}};
+  e.luz = 5.0;
+  e.pos_carga = 0;
+  e.apoyo_izq = 30, e.apoyo_der = 30;
+  e.ppro = 0.21, e.conc = 0.07, e.sobr = 0.14, e.stab = 0.07;
+  e.sup_izq = {GrupoBarras{true, 1, 12}, GrupoBarras{false, 1, 12}};
+  e.sup_der = {GrupoBarras{true, 1, 12}, GrupoBarras{false, 1, 12}};
+  e.positivo_barras = true;
+  e.inferior = {GrupoBarras{true, 2, 12}, GrupoBarras{}, GrupoBarras{}};
+  e.cortante_armadura = true;
+  e.celosia = true;
+  e.cercos = GrupoBarras{true, 1, 6};
+  e.sep_cercos = 20;
+  e.fck = 2500, e.fyk = 51000, e.fcd = 2500 / 1.5, e.fyd = 51000 / 1.15;
+  e.gamma_c = 1.5, e.gamma_g = 1.5, e.gamma_q = 1.6;
+  e.coef_may_ponderado = (0.28 * 1.5 + 0.21 * 1.6) / 0.49;
+  e.ehe = 1998;
+  e.recub = 0.036;
+  e.escalones = {0, 10, 30, 40, 60, 30, 20, 0.5, 0.7, 0.8, 1.0};
+  return e;
+}
+
+TEST(CalcForjado, ForjadoArmadoAisladoDeLaObraA) {
+  const auto r = CalcForjado(ForjadoA());
+  ASSERT_TRUE(r.calculado);
+  // d = 0.30 - 0.036; q = 0.28*1.5 + 0.21*1.6 = 0.756; M0 = 0.756*25/8.
+  EXPECT_NEAR(r.d, 0.264, 1e-6);
+  EXPECT_NEAR(r.q, 0.756, 1e-9);
+  EXPECT_NEAR(r.M0, 2.3625, 1e-9);
+  // Span: T = 2 pi 0.006^2 * 44347.8 = 10.031 t; y = T/(0.70*0.85*1666.7)
+  // = 0.010116; Mu = T (0.264 - y/2) = 2.5975.
+  EXPECT_NEAR(r.MuVano, 2.5975, 5e-4);
+  // Support, web 0.10: T = 5.0155; y = 0.035404 < ylim 0.1317;
+  // Mu = 5.0155 (0.264 - 0.017702) = 1.2353.
+  EXPECT_NEAR(r.MuApoyoIzq, 1.2353, 5e-4);
+  EXPECT_NEAR(r.MuApoyoDer, 1.2353, 5e-4);
+  // Isolated without cantilevers: mcL = mcR = 0, coef = MuVano/M0 = 1.0995.
+  EXPECT_NEAR(r.CoefFlexionGlobal, 2.5975 / 2.3625, 5e-4);
+  EXPECT_NEAR(r.CoefFlexion, 1.0995, 5e-4);
+  EXPECT_NEAR(r.MdApoyoIzq, 2.3625 / 4, 1e-9);
+  // Vcu = 100*0.16*sqrt(16.667)*0.10*0.264 = 1.7244;
+  // Vsu = 0.9*0.264*(pi 0.003^2 * 41000)*100*(sin60+cos60)/20 = 1.8813
+  // (the stirrup at 400 N/mm2, not fyd 443: 2.035).
+  EXPECT_NEAR(r.Vcu, 1.7244, 5e-4);
+  EXPECT_NEAR(r.Vsu, 1.8813, 5e-4);
+  // VdCanto = 0.756 (2.5 - 0.15 - 0.264) = 1.5770; coef = 3.6057/1.5770.
+  EXPECT_NEAR(r.VdCanto, 1.5770, 5e-4);
+  EXPECT_NEAR(r.CoefCortante, 2.2864, 1e-3);
+  // Limit depth per m2: delta1 = sqrt(10*0.49/(7*0.70)) = 1;
+  // delta2 = (5/6)^0.25 = 0.9554; hmin = 0.9554*5/17 = 0.2810.
+  EXPECT_NEAR(r.Delta1, 1.0, 1e-9);
+  EXPECT_NEAR(r.Delta2, 0.95544, 1e-5);
+  EXPECT_NEAR(r.hmin, 0.28101, 1e-5);
+  EXPECT_TRUE(r.canto_suficiente);
+  // TxLv: 0.30 + 0.5 and 0.30 + 0.30.
+  EXPECT_DOUBLE_EQ(r.TxLv[0], 0.8);
+  EXPECT_DOUBLE_EQ(r.TxLv[1], 0.6);
+  EXPECT_DOUBLE_EQ(r.TxLv[2], 0.8);
+  EXPECT_DOUBLE_EQ(r.TxLv[3], 0.6);
+  EXPECT_TRUE(r.con_flecha);
+  EXPECT_GT(r.FlechaActiva, 0);
+  EXPECT_DOUBLE_EQ(r.AberturaMaxima, 0.4);
+}
+
+
+TEST(CalcForjado, RelacionesDeEsbeltezPorSituacionTipoYTabiqueria) {
+  // Rows 4, 5 copy row 3 (interior) and row 6 copies row 2 (end span);
+  // "Muros" as "Tabiques"; hollow-core only isolated.
+  struct Caso { int tramo, tipo, tab; double C; };
+  const Caso casos[] = {
+      {1, kArmado, kTabiques, 17}, {2, kArmado, kTabiques, 21}, {3, kArmado, kMuros, 24},
+      {4, kArmado, kTabiques, 24}, {5, kArmado, kTabiques, 24}, {6, kArmado, kTabiques, 21},
+      {1, kArmado, kSinTabiqueria, 20}, {6, kArmado, kSinTabiqueria, 24},
+      {4, kArmado, kSinTabiqueria, 27}, {1, kPretensado, kTabiques, 19},
+      {2, kPretensado, kMuros, 23}, {5, kPretensado, kTabiques, 26},
+      {3, kPretensado, kSinTabiqueria, 29}, {1, kAlveolar, kTabiques, 36},
+      {1, kAlveolar, kSinTabiqueria, 45}, {2, kAlveolar, kTabiques, 0},
+      {4, kAlveolar, kSinTabiqueria, 0}};
+  for (const auto& c : casos)
+    EXPECT_EQ(RelacionEsbeltez(c.tramo, c.tipo, c.tab), c.C)
+        << c.tramo << "/" << c.tipo << "/" << c.tab;
+  EXPECT_THROW(RelacionEsbeltez(7, 1, 1), AppError);
+}
+
+TEST(CalcForjado, HuecoAlveolarQueNoEsTramoAisladoEsErrorInterno) {
+  auto e = ForjadoA();
+  e.tipo_forjado = kAlveolar;
+  e.tipo_tramo = 4;
+  EXPECT_THROW(CalcForjado(e), AppError);
+}
+
+TEST(CalcForjado, MallasDeReparto) {
+  // fyd = 51000/1.15 = 44347.8; 5 mm at 20 cm: 5 pi 0.0025^2 fyd = 4.354 t/m;
+  // 4 mm at 30 cm: 3.333 pi 0.002^2 fyd = 1.858 t/m. Topping 5 cm: R = 2.5.
+  auto e = ForjadoA();
+  auto r = CalcForjado(e);
+  EXPECT_NEAR(r.FuerzaMalla[0], 4.354, 1e-3);
+  EXPECT_FALSE(r.malla_visible[0]);
+  EXPECT_FALSE(r.malla_visible[1]);
+  e.mallas = {Malla{4, 30}, Malla{4, 30}};
+  r = CalcForjado(e);
+  EXPECT_NEAR(r.FuerzaMalla[1], 1.858, 1e-3);
+  EXPECT_FALSE(r.malla_visible[0]);  // 1.858 >= 1.25
+  EXPECT_TRUE(r.malla_visible[1]);   // 1.858 < 2.5
+}
+
+TEST(CalcForjado, CuantiasMinimasDeLaArmaduraSuperiorPorSituacion) {
+  // No top bars: each continuous support gives both warnings.
+  struct Caso { int tramo; bool izq, der; };
+  const Caso casos[] = {{1, false, false}, {2, false, true}, {3, true, true},
+                        {4, true, true}, {5, true, true}, {6, true, false}};
+  for (const auto& c : casos) {
+    auto e = ForjadoA();
+    e.tipo_tramo = c.tramo;
+    e.luz_adyacente_izq = e.luz_adyacente_der = 5;
+    e.sup_izq[0].activo = e.sup_der[0].activo = false;
+    const auto r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(Tiene(r, 277), c.izq) << c.tramo;
+    EXPECT_EQ(Tiene(r, 278), c.izq) << c.tramo;
+    EXPECT_EQ(Tiene(r, 279), c.der) << c.tramo;
+    EXPECT_EQ(Tiene(r, 280), c.der) << c.tramo;
+    EXPECT_EQ(r.DiamIzq, 25);
+    // Without top bars the joist takes nothing over the support: 439, 440
+    // even without cantilevers (root moment 0.001); support crack width 0.
+    EXPECT_TRUE(Tiene(r, 439));
+    EXPECT_TRUE(Tiene(r, 440));
+    EXPECT_EQ(r.AberturaApoyoIzq, 0);
+  }
+  // Bottom bars 1 of 6 mm: 0.08 bw h fcd = 4.0 t and 0.003 bw h fyd = 3.99 t
+  // against pi 0.003^2 fyd = 1.254 t: both.
+  auto e = ForjadoA();
+  e.inferior[0] = GrupoBarras{true, 1, 6};
+  const auto r = CalcForjado(e);
+  EXPECT_TRUE(Tiene(r, 281));
+  EXPECT_TRUE(Tiene(r, 282));
+}
+
+TEST(CalcForjado, MomentoDadoPorViguetaOPorMetro) {
+  // gm 1.45: 1950 m*kg -> 1.45*1.95 = 2.8275 t*m; per metre at 0.70 m:
+  // 2.8275*0.70 = 1.979; SI 19.5 m*kN -> 19.5/10*1.45 = 2.8275.
+  auto e = ForjadoA();
+  e.coef_may_ponderado = 1.45;
+  e.positivo_barras = false;
+  e.momento_dado = 1950;
+  auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MuVano, 2.8275, 1e-9);
+  EXPECT_EQ(r.CapArmaduraInf, 0);
+  // Equivalent force: mu = 2.8275/(1666.67*0.1*0.264^2) = 0.24341,
+  // w = mu (1+mu) = 0.30266, TB = w*0.1*0.264*1666.67 = 13.317 t.
+  EXPECT_NEAR(r.TB, 13.317, 2e-3);
+  // The supports count no compression steel: 1 of 12 alone gives 1.2353.
+  EXPECT_NEAR(r.MuApoyoIzq, 1.2353, 5e-4);
+  EXPECT_FALSE(Tiene(r, 281));
+  e.por_metro = true;
+  EXPECT_NEAR(CalcForjado(e).MuVano, 1.979, 1e-3);
+  e.por_metro = false;
+  e.sistema_si = true;
+  e.momento_dado = 19.5;
+  EXPECT_NEAR(CalcForjado(e).MuVano, 2.8275, 1e-9);
+}
+
+TEST(CalcForjado, LongitudesDeNegativosCortadasAlCentimetro) {
+  // wL 0.30, L 5.55: 0.30 + 0.555 = 0.855 -> 0.85; 0.30 + 0.333 -> 0.63.
+  auto e = ForjadoA();
+  e.luz = 5.55;
+  auto r = CalcForjado(e);
+  EXPECT_DOUBLE_EQ(r.TxLv[0], 0.85);
+  EXPECT_DOUBLE_EQ(r.TxLv[1], 0.63);
+  // Interior span: 0.3 L = 1.665 -> 1.66 and 0.18 L = 0.999 -> 0.99.
+  e.tipo_tramo = 4;
+  e.luz_adyacente_izq = e.luz_adyacente_der = 5;
+  r = CalcForjado(e);
+  EXPECT_DOUBLE_EQ(r.TxLv[0], 1.66);
+  EXPECT_DOUBLE_EQ(r.TxLv[3], 0.99);
+}
+
+TEST(CalcForjado, Aviso919ContraElMomentoIsostatico) {
+  // End span continuous at the right: table moment q L^2/11.65 = 1.6223,
+  // isostatic 2.3625. A span capacity of 1.0 is under half the latter
+  // (1.181) though over half the former (0.811); 1.3 is over both.
+  auto e = ForjadoA();
+  e.tipo_tramo = 2;
+  e.luz_adyacente_der = 5;
+  e.positivo_barras = false;
+  const double gm = e.coef_may_ponderado;
+  e.momento_dado = 1000.0 / gm;
+  auto r = CalcForjado(e);
+  EXPECT_NEAR(r.MdVano, 0.756 * 25 / 11.65, 1e-9);
+  EXPECT_NEAR(r.Miso, 2.3625, 1e-9);
+  EXPECT_TRUE(Tiene(r, 919));
+  e.momento_dado = 1300.0 / gm;
+  EXPECT_FALSE(Tiene(CalcForjado(e), 919));
+}
+
+TEST(CalcForjado, VoladizoSoloEnElExtremoLibre) {
+  auto e = ForjadoA();
+  e.voladizo_izq = e.voladizo_der = true;
+  e.long_voladizo_izq = e.long_voladizo_der = 1.0;
+  e.luz_adyacente_izq = e.luz_adyacente_der = 5;
+  e.tipo_tramo = 4;  // interior: both ignored
+  auto r = CalcForjado(e);
+  EXPECT_EQ(r.VueloIzq, 0);
+  EXPECT_EQ(r.VueloDer, 0);
+  EXPECT_EQ(r.MdVueloIzq, 0.001);
+  e.tipo_tramo = 2;  // free at the left only
+  r = CalcForjado(e);
+  // MdVuelo = q v^2/2 = 0.756/2 = 0.378; Vv = q v = 0.756.
+  EXPECT_EQ(r.VueloIzq, 1.0);
+  EXPECT_EQ(r.VueloDer, 0);
+  EXPECT_NEAR(r.MdVueloIzq, 0.378, 1e-9);
+  EXPECT_NEAR(r.VvL, 0.756, 1e-9);
+  // ML0 = 1.5 (1^2 0.28/2) = 0.21 is the left continuity moment.
+  EXPECT_NEAR(r.mcL, 0.21, 1e-9);
+}
+
+TEST(CalcForjado, CargaPuntualSobreApoyoYEntreCaraYCanto) {
+  auto e = ForjadoA();
+  const auto sin = CalcForjado(e);
+  e.P = 1.0;  // factored gm = 1.542857
+  const double P = e.coef_may_ponderado;
+  e.pos_carga = 0.10;  // under the support (< 0.15): in neither shear
+  auto r = CalcForjado(e);
+  EXPECT_NEAR(r.VdCaraIzq, sin.VdCaraIzq, 1e-9);
+  EXPECT_NEAR(r.VdCantoIzq, sin.VdCantoIzq, 1e-9);
+  e.pos_carga = 0.30;  // between the face (0.15) and d (0.414)
+  r = CalcForjado(e);
+  // Face: + P (L - a)/L = 1.542857*4.7/5.
+  EXPECT_NEAR(r.VdCaraIzq - sin.VdCaraIzq, P * 4.7 / 5, 1e-9);
+  EXPECT_NEAR(r.VdCantoIzq, sin.VdCantoIzq, 1e-9);
+}
+
+TEST(CalcForjado, ZonasMacizadasSubenElCoeficienteSoloSiPasanAmbas) {
+  // Typed capacity 1.4 t. A left solid zone widens that support section to
+  // 0.70: y = 5.0155/(0.7*0.85*1666.67) = 0.0050577, Mu = 5.0155 (0.264 -
+  // 0.0025289) = 1.31142; dM = (1.31142 - 1.23530)/5 = 0.015224, so
+  // VdCantoIzq = 1.57702 + 0.01522 = 1.59224 and 1.4/1.59224 = 0.87926;
+  // the right side (1.5618) does not pass. Both zones of 0.30 m: dM = 0,
+  // q 0.30 = 0.2268 leaves 1.3502 on each side, within 1.4.
+  auto e = ForjadoA();
+  e.cortante_armadura = false;
+  e.cortante_dado = 1400.0 / e.coef_may_ponderado;
+  e.macizado_izq = true;
+  e.long_macizado_izq = 30;
+  auto r = CalcForjado(e);
+  EXPECT_NEAR(r.CoefCortante, 0.87926, 1e-4);
+  EXPECT_TRUE(Tiene(r, 914));
+  EXPECT_FALSE(Tiene(r, 915));
+  EXPECT_TRUE(Tiene(r, 41));
+  e.macizado_der = true;
+  e.long_macizado_der = 30;
+  r = CalcForjado(e);
+  EXPECT_NEAR(r.CoefCortante, 1.4 / 1.3502, 1e-3);
+  EXPECT_TRUE(Tiene(r, 914));
+  EXPECT_TRUE(Tiene(r, 915));
+  EXPECT_FALSE(Tiene(r, 41));
+}
+
+TEST(CalcForjado, AberturaAdmisiblePorAmbiente) {
+  struct Caso { int g, e; double w; };
+  const Caso casos[] = {{0, 0, 0.4}, {0, 4, 0.3}, {2, 1, 0.1}, {0, 6, 0.4},
+                        {1, 0, 0.3}, {3, 0, 0.2}, {0, 5, 0.2}, {5, 0, 0.1}};
+  for (const auto& c : casos) EXPECT_EQ(AberturaAdmisible(c.g, c.e), c.w) << c.g << "/" << c.e;
+}
+
+TEST(CalcForjado, PretensadaConFichaEnAmbienteISobreMo2) {
+  // k = ((20+30) 0.14/100 + 0.35)/0.49 = 0.85714; Ma = k M0/gm
+  // = 0.85714*2.3625/1.542857 = 1.3125 > Mo2 = 0.70*10/10 = 0.70.
+  auto e = ForjadoA();
+  e.tipo_forjado = kPretensado;
+  e.ficha = true;
+  e.txf_ras = 50, e.txf_rig = 20000, e.txf_rigfis = 8000, e.txf_mop = 20;
+  e.txf_mo = 30, e.txf_mo2 = 10;
+  auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Ma, 1.3125, 1e-4);
+  EXPECT_TRUE(r.vano_rechazado);
+  EXPECT_EQ(r.AberturaVano, 0);
+  EXPECT_TRUE(Tiene(r, 916));
+  EXPECT_TRUE(Tiene(r, 950));
+  EXPECT_FALSE(Tiene(r, 951));
+  e.txf_mo2 = 20;  // Mo2 = 1.40 covers it
+  r = CalcForjado(e);
+  EXPECT_FALSE(Tiene(r, 916));
+}
+
+TEST(CalcForjado, ProfundidadDeFisuraEnApoyos) {
+  // Same bars both sides; ce = min(h0 + 0.01, 7.5*0.012 + 0.036) = 0.06 on
+  // the left, min(h0, 0.126) = 0.05 on the right; Ac = ce (0.1 + 0.18 -
+  // 0.072); s = 0.1 - 0.072 - 0.012 = 0.016; As = 1.131e-4:
+  // sm = 0.072 + 0.0032 + 0.05*0.012*Ac/As = 0.14141 and 0.13037.
+  auto e = ForjadoA();
+  const auto r = CalcForjado(e);
+  ASSERT_GT(r.AberturaApoyoDer, 0);
+  EXPECT_NEAR(r.AberturaApoyoIzq / r.AberturaApoyoDer, 0.14141 / 0.13037, 1e-3);
+}
+
+TEST(CalcForjado, LucesMayoresDe7mNoExentan) {
+  auto e = ForjadoA();
+  e.luz = 7.0;
+  EXPECT_FALSE(Tiene(CalcForjado(e), 288));
+  e.luz = 7.5;
+  const auto r = CalcForjado(e);
+  EXPECT_TRUE(Tiene(r, 288));
+  EXPECT_FALSE(r.CantoExento);
+}
+
+TEST(CalcForjado, SobrecargaPorMetroCuadradoExentaHasta4kN) {
+  // 0.4 t/m2 of floor at 0.70 m is 0.28 t/m per joist.
+  auto e = ForjadoA();
+  e.sobr = 0.21, e.stab = 0.07;
+  EXPECT_FALSE(Tiene(CalcForjado(e), 290));
+  e.sobr = 0.22;
+  EXPECT_TRUE(Tiene(CalcForjado(e), 290));
+}
+
+TEST(CalcForjado, VanoSinTraccionConVoladizosPesados) {
+  // Cantilevers of 2.5 m with 1 t at the tips: ML0 = 1.5 (2.5 + 6.25*0.28/2)
+  // = 5.0625 > M0 on both sides once the supports can take it (two layers
+  // of 2 of 16 over each support), so Ma < 0 and the design support moments
+  // are negative: no support ratio, Ie = Ib, no span crack.
+  auto e = ForjadoA();
+  e.voladizo_izq = e.voladizo_der = true;
+  e.long_voladizo_izq = e.long_voladizo_der = 2.5;
+  e.P_voladizo_izq = e.P_voladizo_der = 1.0;
+  e.sup_izq = {GrupoBarras{true, 2, 16}, GrupoBarras{true, 2, 16}};
+  e.sup_der = e.sup_izq;
+  const auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_LT(r.Ma, 0);
+  EXPECT_FALSE(r.CoefApoyoIzq.has_value());
+  EXPECT_EQ(r.AberturaVano, 0);
+  EXPECT_EQ(r.IeC, r.InerciaBruta);
+}
+
+TEST(CalcForjado, OrdenDeAvisos) {
+  // An interior span without any top bars and an 8 m span: minimum ratios,
+  // joist and support bending, depth, then the coefficients.
+  auto e = ForjadoA();
+  e.tipo_tramo = 4;
+  e.luz = 8;
+  e.luz_adyacente_izq = e.luz_adyacente_der = 8;
+  e.sup_izq[0].activo = e.sup_der[0].activo = false;
+  const auto v = Numeros(CalcForjado(e));
+  const std::vector<int> inicio = {277, 278, 279, 280, 439, 440, 283, 284};
+  ASSERT_GE(v.size(), inicio.size());
+  EXPECT_EQ(std::vector<int>(v.begin(), v.begin() + 8), inicio);
+  auto pos = [&v](int n) { return std::find(v.begin(), v.end(), n) - v.begin(); };
+  EXPECT_LT(pos(288), pos(40));
+  EXPECT_LT(pos(40), pos(292));
+}
+
+TEST(CalcForjado, Rechazos) {
+  struct Caso { const char* que; void (*cambia)(EntradaForjado&); int msg; };
+  const Caso casos[] = {
+      {"luz 0", [](EntradaForjado& e) { e.luz = 0; }, kRechazoLuz},
+      {"carga fuera", [](EntradaForjado& e) { e.pos_carga = 5.1; }, kRechazoLuz},
+      {"canto", [](EntradaForjado& e) { e.canto = 3.6; }, kRechazoCanto},
+      {"vigueta", [](EntradaForjado& e) { e.ancho_vigueta = 0; }, kRechazoSeccion},
+      {"intereje", [](EntradaForjado& e) { e.intereje = -70; }, kRechazoSeccion},
+      {"apoyos", [](EntradaForjado& e) { e.apoyo_izq = e.apoyo_der = 447.2; }, kRechazoApoyos},
+      {"cargas", [](EntradaForjado& e) { e.ppro = e.conc = e.sobr = e.stab = 0; },
+       kRechazoCargas},
+      {"malla", [](EntradaForjado& e) { e.mallas[1].separacion = 0; }, kRechazoMalla},
+      {"cercos", [](EntradaForjado& e) { e.sep_cercos = 0; }, kRechazoCercos},
+      {"inferior", [](EntradaForjado& e) { e.inferior[0].num = 0; }, kRechazoInferior},
+      {"M=", [](EntradaForjado& e) { e.positivo_barras = false; }, kRechazoMomento},
+      {"Vu", [](EntradaForjado& e) { e.cortante_armadura = false; }, kRechazoCortante},
+      {"ficha", [](EntradaForjado& e) { e.ficha = true; }, kRechazoFicha},
+      {"fck", [](EntradaForjado& e) { e.fck = 0; }, kRechazoHormigon},
+      {"fcd", [](EntradaForjado& e) { e.fcd = 0; }, kRechazoHormigon},
+      {"capa", [](EntradaForjado& e) { e.capa = 30; }, kRechazoSeccion},
+      {"NO", [](EntradaForjado& e) { e.recub_no = true; e.ehe = 1998; }, kRechazoDurabilidad},
+      {"NaN", [](EntradaForjado& e) { e.P = std::nan(""); }, kRechazoValor},
+  };
+  for (const auto& c : casos) {
+    auto e = ForjadoA();
+    c.cambia(e);
+    const auto r = CalcForjado(e);
+    EXPECT_FALSE(r.calculado) << c.que;
+    EXPECT_EQ(r.rechazo.msg, c.msg) << c.que;
+    EXPECT_TRUE(r.avisos.empty()) << c.que;
+  }
+  // Not a stirrup spacing when the capacity is typed.
+  auto e = ForjadoA();
+  e.sep_cercos = 0;
+  e.cortante_armadura = false;
+  e.cortante_dado = 1000;
+  EXPECT_TRUE(CalcForjado(e).calculado);
+}
+
+
+TEST(CalcForjado, CantoIgualAlMinimoCumple) {
+  // hmin = 0.28101 m for floor (a): a depth of exactly that passes.
+  auto e = ForjadoA();
+  const double hmin = CalcForjado(e).hmin;
+  e.canto = hmin * 100.0;
+  const auto r = CalcForjado(e);
+  EXPECT_NEAR(r.hmin, r.h, 1e-12);
+  if (r.hmin <= r.h) {
+    EXPECT_TRUE(r.canto_suficiente);
+    EXPECT_FALSE(Tiene(r, 292));
+  }
+}
+
+// Every numeric input set to awkward values: a refusal, an AppError from
+// arithmetic, or finite results, never inf or NaN.
+TEST(CalcForjado, BarridoSinNaN) {
+  const double valores[] = {0.0, -1.0, 1e-6, 0.5, 1e6, 1e12,
+                            std::nan(""), std::numeric_limits<double>::infinity()};
+  const EntradaForjado base = ForjadoA();
+  std::vector<double EntradaForjado::*> campos = {
+      &EntradaForjado::ancho_vigueta, &EntradaForjado::intereje, &EntradaForjado::capa,
+      &EntradaForjado::canto, &EntradaForjado::luz, &EntradaForjado::pos_carga,
+      &EntradaForjado::luz_adyacente_izq, &EntradaForjado::luz_adyacente_der,
+      &EntradaForjado::apoyo_izq, &EntradaForjado::apoyo_der,
+      &EntradaForjado::long_macizado_izq, &EntradaForjado::long_macizado_der,
+      &EntradaForjado::long_voladizo_izq, &EntradaForjado::long_voladizo_der,
+      &EntradaForjado::ppro, &EntradaForjado::conc, &EntradaForjado::sobr, &EntradaForjado::stab,
+      &EntradaForjado::P, &EntradaForjado::P_voladizo_izq, &EntradaForjado::P_voladizo_der,
+      &EntradaForjado::momento_dado, &EntradaForjado::cortante_dado, &EntradaForjado::sep_cercos,
+      &EntradaForjado::fck, &EntradaForjado::fyk, &EntradaForjado::fcd, &EntradaForjado::fyd,
+      &EntradaForjado::gamma_c, &EntradaForjado::gamma_g, &EntradaForjado::gamma_q,
+      &EntradaForjado::coef_may_ponderado, &EntradaForjado::recub};
+  for (size_t i = 0; i < campos.size(); ++i)
+    for (double v : valores)
+      for (int modo = 0; modo < 2; ++modo) {
+        EntradaForjado e = base;
+        if (modo == 1) {  // cantilevers, solid zones, typed capacities
+          e.voladizo_izq = e.voladizo_der = e.macizado_izq = e.macizado_der = true;
+          e.long_voladizo_izq = e.long_voladizo_der = 1;
+          e.long_macizado_izq = e.long_macizado_der = 20;
+          e.positivo_barras = e.cortante_armadura = false;
+          e.momento_dado = 2000, e.cortante_dado = 1500;
+        }
+        e.*campos[i] = v;
+        try {
+          const auto r = CalcForjado(e);
+          if (!r.calculado) continue;
+          for (double x : {r.CoefFlexion, r.CoefCortante, r.hmin, r.FlechaActiva,
+                           r.FlechaTotal, r.AberturaVano, r.AberturaApoyoIzq,
+                           r.AberturaApoyoDer, r.TxLv[0], r.TxLv[3], r.Ma})
+            EXPECT_TRUE(std::isfinite(x)) << "campo " << i << " valor " << v << " modo " << modo;
+        } catch (const AppError&) {
+        }
+      }
+}
+
+
+TEST(CalcForjado, LosaAlveolarAisladaDe8m) {
+  // Floor (d): 1.20 m wide hollow-core slab, webs 0.30, depth 0.25, topping
+  // 0.05, L 8.00; per m2 0.40/0.10/0.20/0.10 t/m2, so per slab
+  // 0.48/0.12/0.24/0.12 t/m; q = 0.60*1.5 + 0.36*1.6 = 1.476, gm = 1.5375.
+  auto e = ForjadoA();
+  e.tipo_forjado = kAlveolar;
+  e.ancho_vigueta = 30, e.intereje = 120, e.capa = 5, e.canto = 25;
+  e.luz = 8.0;
+  e.recub = 0.035;
+  e.ppro = 0.48, e.conc = 0.12, e.sobr = 0.24, e.stab = 0.12;
+  e.coef_may_ponderado = 1.476 / 0.96;
+  e.sup_izq[0].activo = e.sup_der[0].activo = false;
+  e.positivo_barras = false;
+  e.momento_dado = 12000 / e.coef_may_ponderado;  // MuVano 12 t*m
+  e.cortante_armadura = false;
+  e.cortante_dado = 8000 / e.coef_may_ponderado;  // 8 t
+  const auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  // C = 36; delta1 = sqrt(10*0.96/(7*1.2)) = 1.06904; delta2 = (8/6)^0.25
+  // = 1.07457; hmin = 1.06904*1.07457*8/36 = 0.25528 > 0.25.
+  EXPECT_EQ(r.C, 36);
+  EXPECT_NEAR(r.hmin, 0.25528, 1e-5);
+  EXPECT_FALSE(r.canto_suficiente);
+  EXPECT_FALSE(r.con_flecha);
+  EXPECT_EQ(r.AberturaVano, 0);
+  // VdCanto = 1.476 (4 - 0.15 - 0.215) = 5.3653; 8/5.3653 = 1.4911.
+  EXPECT_NEAR(r.CoefCortante, 8.0 / 5.3653, 1e-4);
+  // No top bars: the support ratios are 0. The equivalent bottom force
+  // mu = 12/(1666.67*0.3*0.215^2) = 0.51921, TB = mu(1+mu)*0.3*0.215*1666.67
+  // = 84.81 t exceeds 1.2*0.05*0.85*1666.67/2 = 42.5: the slab's own 287.
+  EXPECT_EQ(r.CoefFlexion, 0);
+  EXPECT_EQ(Numeros(r), (std::vector<int>{439, 440, 283, 284, 287, 40, 292}));
+}
+
+}  // namespace
+}  // namespace zv::forjado

@@ -1,0 +1,161 @@
+#pragma once
+// The check of one span of a precast-joist floor (reinforced joists,
+// prestressed joists or hollow-core slab): what it takes from the floor
+// window and the building data, and everything it gives back to the window
+// and the listing. Plain numbers, no texts, no window and no global state.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/aviso.h"
+
+namespace zv::forjado {
+
+inline constexpr int kArmado = 1;      // reinforced joists
+inline constexpr int kPretensado = 2;  // prestressed joists
+inline constexpr int kAlveolar = 3;    // hollow-core slab
+
+inline constexpr int kTabiques = 1;
+inline constexpr int kMuros = 2;
+inline constexpr int kSinTabiqueria = 3;
+
+// A group of bars as a picker holds it.
+struct GrupoBarras {
+  bool activo = false;
+  double num = 0;          // bars
+  double diametro = 0;     // mm
+};
+
+struct Malla {
+  double diametro = 0;     // mm
+  double separacion = 0;   // cm
+};
+
+struct EntradaForjado {
+  // Span situation 1..6 (1 isolated, 2 end span continuous at the right,
+  // 3 interior next to the left end span, 4 interior, 5 interior next to
+  // the right end span, 6 end span continuous at the left).
+  int tipo_tramo = 1;
+  int tipo_forjado = kArmado;
+  int tipo_tabiqueria = kTabiques;
+
+  // Section (cm, as typed).
+  double ancho_vigueta = 0;  // web bw
+  double intereje = 0;       // joist spacing = flange width b
+  double capa = 0;           // topping h0
+  double canto = 0;          // total depth h
+  std::array<Malla, 2> mallas{};  // longitudinal, transversal
+
+  // Geometry (m; supports and solid zones in cm).
+  double luz = 0;
+  double pos_carga = 0;          // point load from the left support
+  double luz_adyacente_izq = 0, luz_adyacente_der = 0;
+  double apoyo_izq = 0, apoyo_der = 0;  // cm
+  bool macizado_izq = false, macizado_der = false;
+  double long_macizado_izq = 0, long_macizado_der = 0;  // cm
+  bool voladizo_izq = false, voladizo_der = false;
+  double long_voladizo_izq = 0, long_voladizo_der = 0;  // m
+
+  // Loads, unfactored, technical units: per joist (t/m) and point loads (t).
+  double ppro = 0, conc = 0, sobr = 0, stab = 0;
+  double P = 0;
+  double P_voladizo_izq = 0, P_voladizo_der = 0;
+
+  // Top bars: left layers 0,1; right layers 0,1.
+  std::array<GrupoBarras, 2> sup_izq{}, sup_der{};
+  // Span capacity: from bars (the first group always counts) or typed.
+  bool positivo_barras = true;
+  std::array<GrupoBarras, 3> inferior{};
+  // "M=" and "Cortante máximo" as typed: m*kg (m*kN in SI) and kg (kN).
+  double momento_dado = 0;
+  double cortante_dado = 0;
+  bool por_metro = false;   // typed per metre of floor, unfactored
+  bool sistema_si = false;
+  // Shear: stirrups or lattice given, or a typed capacity.
+  bool cortante_armadura = true;
+  bool celosia = true;      // 60 degrees; stirrups at 90
+  GrupoBarras cercos{};     // legs, diameter
+  double sep_cercos = 0;    // cm
+
+  // Data sheet (per metre of floor, kN and m): used when ficha.
+  bool ficha = false;
+  double txf_mom_ult = 0, txf_cort3 = 0, txf_ras = 0;
+  double txf_rig = 0, txf_rigfis = 0, txf_mop = 0, txf_mo = 0, txf_mo2 = 0;
+
+  // Materials (t/m2), factors and cover (m).
+  double fck = 0, fyk = 0, fcd = 0, fyd = 0;
+  double gamma_c = 1.5, gamma_g = 1.5, gamma_q = 1.6, coef_may_ponderado = 0;
+  int ehe = 2008;
+  double recub = 0;            // to the bar axis
+  bool recub_no = false;       // cover list on "NO"
+  int amb_general = 0, amb_especifico = 0;  // exposure list indexes
+  std::array<double, 11> escalones{};       // load stages 1..10 (5, 6 as percentages)
+};
+
+// Message numbers of the check.
+inline constexpr int kRechazoLuz = 1831;
+inline constexpr int kRechazoCanto = 1832;
+inline constexpr int kRechazoSeccion = 1833;
+inline constexpr int kRechazoApoyos = 1834;
+inline constexpr int kRechazoCargas = 1835;
+inline constexpr int kRechazoMalla = 1836;
+inline constexpr int kRechazoCercos = 1837;
+inline constexpr int kRechazoInferior = 1838;
+inline constexpr int kRechazoMomento = 1839;
+inline constexpr int kRechazoCortante = 1840;
+inline constexpr int kRechazoFicha = 1841;
+inline constexpr int kRechazoHormigon = 1842;
+inline constexpr int kRechazoDurabilidad = 1843;
+inline constexpr int kRechazoValor = 1697;
+
+struct ResultadoForjado {
+  bool calculado = false;
+  Aviso rechazo;
+  std::vector<Aviso> avisos;  // in the order of the checks
+
+  double CoefFcd = 1;
+  double Modulo = 0;  // E, t/m2
+  double bw = 0, b = 0, h = 0, h0 = 0, d = 0;
+  double L = 0, a = 0, a1 = 0;
+  double wL = 0, wR = 0;
+  double q = 0, P = 0, G = 0, Q = 0;
+  double TL = 0, TR = 0, TB = 0;  // forces of top left, top right and bottom bars (t)
+  double CapArmaduraInf = 0;      // bottom bars' force; 0 with a typed moment
+  double DiamIzq = 25, DiamDer = 25, DiamInf = 25;
+  double FuerzaCercos = 0;
+  double alfa = 0;
+  bool malla_visible[2] = {false, false};
+  double FuerzaMalla[2] = {0, 0};
+
+  double VueloIzq = 0, VueloDer = 0;
+  double M0 = 0, Miso = 0, MdVano = 0, MdApoyoIzq = 0, MdApoyoDer = 0;
+  double mcL = 0, mcR = 0, mL = 0, mR = 0;
+  double MuApoyoIzq = 0, MuApoyoDer = 0, MuVano = 0, MuNervioIzq = 0, MuNervioDer = 0;
+  double MdVueloIzq = 0.001, MdVueloDer = 0.001;
+  double VvL = 0, VvR = 0;
+  double CoefFlexionGlobal = 0, CoefFlexion = 0;
+  // Ratios of step 8 with a hogging design moment <= 0 set no limit.
+  std::optional<double> CoefApoyoIzq, CoefApoyoDer;
+  double VdCaraIzq = 0, VdCaraDer = 0, VdCara = 0, VdCantoIzq = 0, VdCantoDer = 0, VdCanto = 0;
+  double Vu1 = 0, Vcu = 0, Vsu = 0, VuVigueta = 0, CoefCortante = 0;
+  double RasanteVu = 0, CoefRasante = 0;
+
+  // Serviceability.
+  double Delta1 = 0, Delta2 = 0, C = 0, hmin = 0;
+  double k = 0, Ma = 0;
+  double InerciaBruta = 0, InerciaFisurada = 0, InerciaEfectiva = 0;
+  double IeC = 0, IeL = 0, IeR = 0, mu = 1;
+  bool con_flecha = false;
+  double FlechaInstTotal = 0, FlechaTotal = 0, FlechaActiva = 0, FlechaLimite = 0;
+  bool canto_suficiente = true;  // TxtRes4: Msg(28), else Msg(27)
+  bool CantoExento = true;
+  double AberturaMaxima = 0.4, AberturaVano = 0, AberturaApoyoIzq = 0, AberturaApoyoDer = 0;
+  bool vano_rechazado = false;
+  double pre = 0.2;
+
+  // Top-bar lengths cut to whole cm (m): TxLv(1), (2), (4), (5).
+  std::array<double, 4> TxLv{};
+};
+
+}  // namespace zv::forjado

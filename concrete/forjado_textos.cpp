@@ -1,0 +1,40 @@
+#include "concrete/forjado_textos.h"
+
+#include <cmath>
+
+#include "core/mensajes.h"
+#include "core/numeros.h"
+
+namespace zv::forjado {
+
+std::vector<std::string> TextosAvisosForjado(const std::vector<Aviso>& avisos) {
+  std::vector<std::string> t;
+  for (const auto& a : avisos) t.push_back(Msg(a.msg));
+  return t;
+}
+
+std::string TextoRechazoForjado(const Aviso& rechazo) {
+  const bool con_valor = rechazo.msg >= kRechazoLuz && rechazo.msg <= kRechazoFicha &&
+                         rechazo.msg != kRechazoInferior && !rechazo.valores.empty();
+  if (!con_valor) return Msg(rechazo.msg);
+  return Msg(rechazo.msg) + " " + FormatoLibreUsuario(rechazo.valores[0]);
+}
+
+std::string TituloRechazoForjado(const Aviso& rechazo) {
+  return rechazo.msg == kRechazoDurabilidad ? Msg(29) : Msg(9);
+}
+
+TextosResultadoForjado TextosResultadoForj(const ResultadoForjado& r) {
+  TextosResultadoForjado t;
+  if (!r.calculado) return t;
+  t.TxtRes1 = FormatoDec2(r.CoefFlexion);
+  t.TxtRes2 = FormatoDec2(r.CoefCortante);
+  if (r.con_flecha)
+    t.TxtRes3 = r.FlechaActiva <= 0.0 ? "0" : "1/" + FormatoLibre(std::trunc(r.L / r.FlechaActiva));
+  t.TxtRes4 = Msg(r.canto_suficiente ? 28 : 27);
+  // The lengths are already cut to whole centimetres.
+  for (int i = 0; i < 4; ++i) t.TxLv[i] = FormatoLibreUsuario(r.TxLv[i]);
+  return t;
+}
+
+}  // namespace zv::forjado
