@@ -15,6 +15,7 @@
 #include "core/mensajes.h"
 #include "core/nombres.h"
 #include "core/numeros.h"
+#include "core/ventana_elemento.h"
 
 namespace zv {
 
@@ -56,6 +57,32 @@ DatosGen::DatosGen() : f_("DatosGen") {
   Disena();
   Conecta();
 }
+
+namespace {
+
+// What the building data admit, in either unit system (kg or kN): floor and
+// cladding loads up to 100 000 (100 t/m2, beyond any floor), storeys up to
+// 100 m, a soil stress up to 100 (rock in kg/cm2 and beyond it in N/mm2),
+// masonry up to 1 000 and 5 000 kg/m3, a material factor from 1 (a partial
+// factor never lowers a strength) to 10, load stages within a century.
+// Rows added at run time copy their array's first member, range included.
+void DeclaraRangosDatosGen(Formulario& f) {
+  const char* cargas[4] = {"P.Prop.", "C.Perm.", "Sobr.Uso", "Tab/Niev."};
+  for (int c = 0; c < 4; ++c) {
+    for (Control* x : f.Array(kFilasPlanta[c])) x->FijaRango(0, 100000, cargas[c]);
+    for (Control* x : f.Array(kFilasSotano[c])) x->FijaRango(0, 100000, cargas[c]);
+  }
+  for (Control* x : f.Array("TxCot")) x->FijaRango(0, 100, "Altura de planta (m)");
+  for (Control* x : f.Array("TextValor")) x->FijaRango(0, 100000, "Cerramiento tipo");
+  for (Control* x : f.Array("TextDia")) x->FijaRango(0, 36500, "Día");
+  f["TextTotal"].FijaRango(0, 600000, "Total");
+  f["TxTens"].FijaRango(0, 100, "T. adm.");
+  f["TxResFab"].FijaRango(0, 1000, "Resistencia");
+  f["TxCoefMin"].FijaRango(1, 10, "Coef. material");
+  f["TxtDensFabr"].FijaRango(0, 5000, "Dens. kg/m3");
+}
+
+}  // namespace
 
 void DatosGen::Disena() {
   Formulario& f = f_;
@@ -188,6 +215,7 @@ void DatosGen::Disena() {
   f.CreaEn("UCButton", "Aceptar", -1, "", {8100, 7380, 1500, 420}).FijaCaption("Aceptar");
   f.CreaEn("UCButton", "Cancelar", -1, "", {9800, 7380, 1500, 420}).FijaCaption("Cancelar");
   for (const auto& b : Bloques()) f("Label15", b.titulo).FijaForeColor(kTituloActivo);
+  DeclaraRangosDatosGen(f);
 }
 
 void DatosGen::Conecta() {
@@ -305,8 +333,17 @@ void DatosGen::Bloque_Click(Control& c) {
 }
 
 void DatosGen::RecalculaTotal() {
+  // Runs while the user types: a value no float holds leaves the total
+  // empty (Aceptar refuses the box by its range) instead of raising.
   float suma = 0;
-  for (int i = 0; i < 6; ++i) suma += static_cast<float>(Valor(f_("TextValor", i)));
+  for (int i = 0; i < 6; ++i) {
+    const auto v = LeeNumeroSiCabe(f_("TextValor", i).Text());
+    if (!v || std::fabs(*v) > 1e30) {
+      f_["TextTotal"].FijaText("");
+      return;
+    }
+    suma += static_cast<float>(*v);
+  }
   f_["TextTotal"].FijaText(SistemaUnidades == 1 ? FormatoEntero(suma) : FormatoDec2Punto(suma));
 }
 
@@ -364,7 +401,9 @@ bool DatosGen::ValidaAceptacion() {
   // Only the rows that will be stored: a hidden row keeps old texts the
   // user can no longer see or correct.
   bool negativo = false, fuera = false;
+  std::vector<const Control*> revisadas;
   auto mira = [&](const Control& c) {
+    revisadas.push_back(&c);
     double v = 0;
     try {
       v = Valor(c);
@@ -390,6 +429,15 @@ bool DatosGen::ValidaAceptacion() {
   if (fuera) {
     aviso(Msg(1815) + "\r" + Msg(8));
     return false;
+  }
+  // Then what each stored box admits, naming the first box refused.
+  for (const Control* c : revisadas) {
+    const auto& r = c->RangoAdmitido();
+    const auto v = LeeNumeroSiCabe(c->Text());
+    if (r && v && (*v < r->minimo || *v > r->maximo)) {
+      aviso(TextoFueraDeRango(*c));
+      return false;
+    }
   }
   if (porcentajes_[0] + porcentajes_[1] > 100) {
     aviso(Msg(897) + "\r" + Msg(8));

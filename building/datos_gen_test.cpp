@@ -14,6 +14,7 @@
 #include "core/idioma_form.h"
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
+#include "core/numeros.h"
 #include "core/nombres.h"
 #include "core/seccion_globales.h"
 #include "tests/support/obra_prueba.h"
@@ -196,6 +197,48 @@ TEST_F(DatosGenTest, AcceptanceRefusesBadInputAndStoresNothing) {
     EXPECT_FALSE(Escrito("Datos.lCE"));
     EXPECT_EQ(EscribeDatosGenerales(Datos), EscribeDatosGenerales(antes));
   }
+}
+
+// Every numeric box the window stores, with the texts a user can type:
+// Aceptar either refuses once and writes nothing, or stores a value the box
+// admits. Negative and huge values keep their older refusals; the rest of
+// what a range forbids is refused naming the box.
+TEST_F(DatosGenTest, EveryNumericBoxRefusesOrStoresAnAdmittedValue) {
+  const char* valores[] = {"", "abc", "-1", "0", "1e-300", "1e6", "3.5e38", "1e400"};
+  std::vector<std::pair<std::string, int>> cajas;
+  Abre(1);
+  for (const Control* c : f().DeTipo("TextBox"))
+    if (c->RangoAdmitido() && c->Visible() && c->Enabled())
+      cajas.emplace_back(c->Name(), c->Index());
+  ASSERT_GE(cajas.size(), 8u + 1u + 6u + 4u + 4u);
+  auto fichero = [&] {
+    const auto r = BuscaSinMayusculas(dir.ruta(), "DATOS.~CE");
+    return r ? LeeArchivo(*r) : std::string();
+  };
+  for (const auto& [nombre, i] : cajas)
+    for (const char* v : valores) {
+      SCOPED_TRACE(nombre + "(" + std::to_string(i) + ") = \"" + v + "\"");
+      Abre(1);
+      const std::string antes = fichero();
+      Control& c = f()(nombre, i);
+      rec->Limpia();
+      c.UsuarioEscribe(v);
+      const auto& r = *c.RangoAdmitido();
+      const auto leido = LeeNumeroSiCabe(std::string_view(v));
+      const bool admitido = leido && *leido >= r.minimo && *leido <= r.maximo;
+      rec->Responde(Boton::Yes);  // the question over the building listing
+      Acepta();
+      if (admitido) {
+        EXPECT_FALSE(f().Cargado());
+        continue;
+      }
+      ASSERT_EQ(Cajas(), 1);
+      EXPECT_TRUE(f().Cargado());
+      EXPECT_EQ(fichero(), antes);
+      if (leido && *leido >= 0 && *leido <= 1e30)
+        EXPECT_NE(rec->registros()[0].texto.find(r.rotulo), std::string::npos)
+            << rec->registros()[0].texto;
+    }
 }
 
 TEST_F(DatosGenTest, NegativeTextInARowThatIsNotStoredDoesNotBlock) {

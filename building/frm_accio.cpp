@@ -14,6 +14,7 @@
 #include "core/errores.h"
 #include "core/fichero_elemento.h"
 #include "core/idioma_form.h"
+#include "core/interaccion.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/unidades.h"
@@ -197,6 +198,10 @@ void Apertura(Formulario& f) {
 }
 
 void Calcula(Formulario& f) {
+  if (auto r = RechazoDeRango(f)) {
+    UI().MsgBox(r->texto, Botones::Ok, Icono::Exclamacion, r->titulo);
+    return;
+  }
   const std::string listado = RutaListadoAcciones(CarpetaObra);
   if (!BuscaRutaSinMayusculas(listado).empty() && !ConfirmaSobrescribir(kTituloAcciones)) return;
   const Calculados c = Bloques(f);

@@ -192,6 +192,33 @@ void Suelo(Constructor& k) {
   k.Boton("UCOK1", "UCSuelo", {3960, 2760, 1080, 345}, "Aceptar");
 }
 
+// What the typed data of the actions admit. A building up to 1 000 m high
+// and wide (beyond the tallest ever built) on a site up to 3 500 m high
+// (above every summit of the country); a design acceleration up to 1 g and
+// the code's coefficients K, rho, C and beta up to 3, beyond every value
+// the code's tables and formulas give. Masses: floors up to 1 km2, walls up
+// to 100 km, singular loads up to 1 000 000 kN; strata within the 30 m
+// the soil is described over; shear walls up to 1 000 m.
+void DeclaraRangosAccio(Formulario& f) {
+  f["txtAlt"].FijaRango(0, 1000, "Altura del edificio (m)");
+  f["txtAnch"].FijaRango(0, 1000, "Anchura X-X (m)");
+  f["TxtLong"].FijaRango(0, 1000, "Longitud Y-Y (m)");
+  f["txtNieve"].FijaRango(0, 3500, "Altitud (m)");
+  f["TextAb"].FijaRango(0, 1, "Aceleración ab/g");
+  f["txtSismoK"].FijaRango(0, 3, "Coeficiente contribución K");
+  f["txtRo"].FijaRango(0, 3, "Coeficiente riesgo");
+  f["txtSismoC"].FijaRango(0, 3, "C");
+  f["txtBeta"].FijaRango(0, 3, "β");
+  f["txtPant1"].FijaRango(0, 1000, "Dimensión pantallas");
+  for (const char* n : {"TxtSupeP", "TxtSupeS"})
+    for (Control* c : f.Array(n)) c->FijaRango(0, 1e6, "Superficie (m2)");
+  for (const char* n : {"TxtLongP", "TxtLongS"})
+    for (Control* c : f.Array(n)) c->FijaRango(0, 1e5, "Longitud cerramiento (m)");
+  for (const char* n : {"TxtSingP", "TxtSingS"})
+    for (Control* c : f.Array(n)) c->FijaRango(0, 1e6, "Concargas singulares (kN)");
+  for (Control* c : f.Array("txtEspesor")) c->FijaRango(0, 30, "Espesor estrato (m)");
+}
+
 }  // namespace
 
 void CreaControlesAccio(Formulario& f) {
@@ -207,6 +234,7 @@ void CreaControlesAccio(Formulario& f) {
       .FijaLocked(true);
   Masas(k);
   Suelo(k);
+  DeclaraRangosAccio(f);
 }
 
 }  // namespace zv

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -17,6 +18,7 @@
 #include "core/globales.h"
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
+#include "core/numeros.h"
 #include "core/tipos_elemento.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/carpeta_temporal.h"
@@ -338,6 +340,48 @@ TEST_F(AccioTest, ListingPaneToggleDisablesCalculate) {
   EXPECT_FALSE((*f)["RichTextBox1"].Visible());
   EXPECT_TRUE((*f)["Frm1"].Visible());
   EXPECT_TRUE((*f)["CmdCalcular"].Enabled());
+}
+
+// Every typed box of the actions, seismic block on: Calculate either
+// refuses once, naming the box, and writes nothing, or writes its files
+// from a value the box admits, every box reading a finite number.
+TEST_F(AccioTest, EveryNumericBoxRefusesOrCalculatesWithFiniteResults) {
+  const char* valores[] = {"", "abc", "-1", "0", "1e-300", "1e6", "3.5e38", "1e400"};
+  std::vector<std::pair<std::string, int>> cajas;
+  {
+    auto f = Abre();
+    for (const Control* c : f->DeTipo("TextBox"))
+      if (c->RangoAdmitido()) cajas.emplace_back(c->Name(), c->Index());
+  }
+  ASSERT_GE(cajas.size(), 10u + 6u + 5u);
+  for (const auto& [nombre, i] : cajas)
+    for (const char* v : valores) {
+      SCOPED_TRACE(nombre + "(" + std::to_string(i) + ") = \"" + v + "\"");
+      for (const auto& e : fs::directory_iterator(obra_.ruta())) fs::remove_all(e.path());
+      auto f = Abre();
+      Sismo(*f);
+      Control& c = (*f)(nombre, i);
+      c.FijaText(v);
+      const auto& r = *c.RangoAdmitido();
+      const auto leido = LeeNumeroSiCabe(std::string_view(v));
+      const bool admitido = leido && *leido >= r.minimo && *leido <= r.maximo;
+      rec_->Limpia();
+      (*f)["CmdCalcular"].UsuarioPulsa();
+      if (!admitido) {
+        ASSERT_EQ(rec_->registros().size(), 1u);
+        EXPECT_NE(rec_->registros()[0].texto.find(r.rotulo), std::string::npos)
+            << rec_->registros()[0].texto;
+        EXPECT_FALSE(Hay("Acciones.lCK"));
+        EXPECT_FALSE(Hay("Acciones.~CK"));
+        EXPECT_FALSE(Hay("datos.~ce"));
+        continue;
+      }
+      for (const Control* x : f->DeTipo("TextBox")) {
+        if (x->Name() == "txtTitulo") continue;
+        const auto n = LeeNumeroSiCabe(x->Text());
+        EXPECT_TRUE(n && std::isfinite(*n)) << x->NombreCompleto() << " = " << x->Text();
+      }
+    }
 }
 
 TEST_F(AccioTest, RefusedWindLeavesThePressuresAndIsListedAsNotComputed) {

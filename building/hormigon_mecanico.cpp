@@ -5,8 +5,10 @@
 #include "core/errores.h"
 #include "core/globales.h"
 #include "core/idioma_form.h"
+#include "core/interaccion.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/ventana_elemento.h"
 
 namespace zv {
 
@@ -92,7 +94,7 @@ frmHormigon::frmHormigon() : f_("frmHormigon") {
   f_.On("TxFck28", Evento::Change, [this] { CalculaCMH(); });
   f_.On("CmdCalcular", Evento::Click, [this] {
     elegido_ = true;
-    CalculaCMH();
+    CalculaCMH(true);
   });
   f_.On("CmdSalir", Evento::Click, [this] { f_.Descarga(); });
 }
@@ -109,7 +111,8 @@ void frmHormigon::Disena() {
   f.CreaEn("ComboBox", "CmbArido", -1, "FrDatos", {2760, 1020, 3600, 315});
   f.CreaEn("Label", "LbFck", -1, "FrDatos", {240, 1420, 3800, 240}).FijaCaption("Res.caract. a 28 días");
   f.CreaEn("Label", "LbSimFck", -1, "FrDatos", {4100, 1420, 1000, 240}).FijaCaption("fck28");
-  f.CreaEn("TextBox", "TxFck28", -1, "FrDatos", {5200, 1380, 1100, 285}).FijaText("25");
+  // From lean concrete (5) to beyond the strongest concrete made (150).
+  f.CreaNumero("TxFck28", -1, "FrDatos", {5200, 1380, 1100, 285}, "25", 5, 150, "fck28");
 
   f.CreaEn("UCframe", "FrRes", -1, "", {120, 2040, 6600, 3000}).FijaCaption("Resultados");
   f.CreaEn("Label", "LbUnidad", -1, "FrRes", {5200, 280, 1200, 240}).FijaCaption("N/mm2");
@@ -159,7 +162,14 @@ void frmHormigon::CalculaBetas() {
   }
 }
 
-void frmHormigon::CalculaCMH() {
+void frmHormigon::CalculaCMH(bool pulsado) {
+  // Outside its range (beyond a float, say) the strength is not computed:
+  // dashes while typing, the range's refusal at Calculate.
+  if (auto r = RechazoDeRango(f_)) {
+    for (const char* n : kResultados) f_[n].FijaCaption("–");
+    if (pulsado) UI().MsgBox(r->texto, Botones::Ok, Icono::Exclamacion, r->titulo);
+    return;
+  }
   const float fck = static_cast<float>(LeeNumero(std::string_view(f_["TxFck28"].Text())));
   const auto p = PropiedadesMecanicas(fck, beta_cc_, coef_beta_, coef_arido_);
   if (!p) {

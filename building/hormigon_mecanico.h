@@ -55,7 +55,8 @@ class frmHormigon {
   void CalculaBetas();
   // Shows every result; after a user's choice or Calculate it also stores
   // CoefArido, CoefBeta and ModuloHormigon.
-  void CalculaCMH();
+  // `pulsado`: from Calculate, where a value out of range is refused aloud.
+  void CalculaCMH(bool pulsado = false);
 
  private:
   void Disena();

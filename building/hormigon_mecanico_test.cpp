@@ -146,5 +146,32 @@ TEST_F(FrmHormigonTest, NegativeStrengthShowsDashesAndKeepsTheGlobals) {
   EXPECT_EQ(Res("LbEj"), "30729");
 }
 
+// The strength box with the texts a user can type, then Calculate: a value
+// outside 5..150 (beyond a float included) shows dashes, one refusal naming
+// the box, and leaves the work's globals; an admitted one shows finite
+// results and stores the modulus.
+TEST_F(FrmHormigonTest, StrengthOutsideItsRangeIsRefusedAtCalculate) {
+  Formulario& f = w.Modelo();
+  f["CmdCalcular"].UsuarioPulsa();
+  const float modulo = ModuloHormigon;
+  for (const char* v : {"", "abc", "-1", "0", "1e-300", "1e6", "3.5e38", "1e400", "150"}) {
+    SCOPED_TRACE(v);
+    rec->Limpia();
+    f["TxFck28"].UsuarioEscribe(v);
+    f["CmdCalcular"].UsuarioPulsa();
+    EXPECT_EQ(rec->Cuenta(Interaccion_Registro::Tipo::Error), 0);
+    if (std::string(v) == "150") {
+      EXPECT_TRUE(rec->registros().empty());
+      EXPECT_EQ(Res("Lbfcm"), "158");
+      EXPECT_NE(ModuloHormigon, modulo);
+      continue;
+    }
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_NE(rec->registros()[0].texto.find("fck28"), std::string::npos);
+    EXPECT_EQ(Res("LbEj"), "\xE2\x80\x93");
+    EXPECT_EQ(ModuloHormigon, modulo);
+  }
+}
+
 }  // namespace
 }  // namespace zv

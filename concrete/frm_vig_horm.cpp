@@ -100,13 +100,17 @@ void FrmVigHorm::FijaDefectos(Formulario& f) { f["CmbRecub"].FijaListIndex(3); }
 
 void FrmVigHorm::TrasCargar(Formulario&) { esquema_.TomaColores(*this); }
 
-FrmVigHorm::Lectura FrmVigHorm::LeeEntrada(Formulario& f) {
+std::optional<FrmVigHorm::Rechazo> FrmVigHorm::ValidaAntesDelRango(Formulario& f) {
   // Negative sizes anywhere, hidden boxes included: the check would take
   // them as lengths.
   for (const char* nombre : {"TxCota", "TextDviga", "txtPil"})
     for (Control* c : f.Array(nombre))
-      if (LeeNumero(std::string_view(c->Text())) < 0)
+      if (LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
         return Rechazo{Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + c->NombreCompleto(), Msg(9)};
+  return std::nullopt;
+}
+
+FrmVigHorm::Lectura FrmVigHorm::LeeEntrada(Formulario& f) {
   // "NO" means no cover is admissible for the exposure and cement: under
   // either edition nothing is computed from it.
   if (f["CmbRecub"].ListIndex() == 9) return Rechazo{Msg(1871), Msg(29)};

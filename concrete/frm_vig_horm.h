@@ -35,6 +35,7 @@ class FrmVigHorm : public VentanaCalculo<DatosVentanaViga, ResultadoViga> {
   void DeclaraControles(Formulario& f) override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
+  std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaViga& d) override;
   void Informa(const DatosVentanaViga& d, const ResultadoViga& r) override;

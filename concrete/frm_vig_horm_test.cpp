@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 #include "core/nombres.h"
+#include "core/numeros.h"
 #include "core/papelera_obra.h"
 #include "core/tipos_elemento.h"
 #include "listing/linea_rtf.h"
@@ -228,6 +230,58 @@ TEST_F(FrmVigHormTest, RefusalsComeFirstAndWriteNothing) {
     EXPECT_EQ(f["TxtRes1"].Text(), "");
     EXPECT_EQ(f["List1"].ListCount(), 0);
   }
+}
+
+// Every numeric box of the beam, typed through the keyboard (the sketch
+// redraws on each change and must not raise), then Calculate: either one
+// refusal naming the box, with nothing written, or a result whose every
+// box reads a finite number, from a value the box's range admits.
+TEST_F(FrmVigHormTest, EveryNumericBoxRefusesOrCalculatesWithFiniteResults) {
+  const char* valores[] = {"", "abc", "-1", "0", "1e-300", "1e6", "3.5e38", "1e400"};
+  std::vector<std::pair<std::string, int>> cajas;
+  {
+    auto w = Abre();
+    for (const Control* c : w->DeTipo("TextBox"))
+      if (c->RangoAdmitido()) cajas.emplace_back(c->Name(), c->Index());
+  }
+  ASSERT_EQ(cajas.size(), 7u + 9u + 2u + 8u);
+  for (const auto& [nombre, i] : cajas)
+    for (const char* v : valores) {
+      SCOPED_TRACE(nombre + "(" + std::to_string(i) + ") = \"" + v + "\"");
+      for (const auto& e : fs::directory_iterator(dir.ruta())) fs::remove_all(e.path());
+      auto w = Abre();
+      Formulario& f = *w;
+      // Given moments and the transverse bending make every box count.
+      f["ChkEsf"].UsuarioPulsa();
+      Control& c = f(nombre, i);
+      c.FijaVisible(true).FijaEnabled(true);
+      rec->Limpia();
+      c.UsuarioEscribe(v);
+      const auto& r = *c.RangoAdmitido();
+      const auto leido = LeeNumeroSiCabe(std::string_view(v));
+      const bool admitido = leido && *leido >= r.minimo && *leido <= r.maximo;
+      const bool hecho = w->Calcula();
+      if (!hecho) {
+        EXPECT_TRUE(Ficheros().empty());
+        ASSERT_FALSE(rec->registros().empty());
+        if (!admitido) {
+          // A negative size keeps its own refusal, which names the box too.
+          ASSERT_EQ(rec->registros().size(), 1u);
+          const std::string& t = rec->registros()[0].texto;
+          EXPECT_TRUE(t.find(r.rotulo) != std::string::npos ||
+                      t.find(Msg(1870) + c.NombreCompleto()) != std::string::npos)
+              << t;
+        }
+        continue;
+      }
+      EXPECT_TRUE(admitido);
+      for (const Control* x : f.DeTipo("TextBox")) {
+        if (x->Name() == "txtTitulo" || x->Name() == "txtCort") continue;
+        const auto n = LeeNumeroSiCabe(x->Text());
+        EXPECT_TRUE(n && std::isfinite(*n)) << x->NombreCompleto() << " = " << x->Text();
+      }
+      EXPECT_EQ(Ficheros().size(), 2u);
+    }
 }
 
 TEST_F(FrmVigHormTest, SaveListReloadOverwriteAndDelete) {

@@ -36,14 +36,11 @@ constexpr int kAltoFila = 270;
 constexpr int kYCota = 1620;
 constexpr int kYMarcaArriba = 330, kYMarcaAbajo = 1785;
 
-// A box holding a number beyond a double's range draws as 0: the sketch
-// follows what it can read and never fails on a box.
+// The sketch draws from what it can read: a number beyond a double reads 0
+// and a huge one is held where sums of three stay finite (Calculate refuses
+// both by the box's range).
 double LeeEsquema(std::string_view texto) {
-  try {
-    return LeeNumero(texto);
-  } catch (const AppError&) {
-    return 0;
-  }
+  return std::clamp(LeeNumeroSiCabe(texto).value_or(0), -1e300, 1e300);
 }
 double Lee(const Formulario& f, const char* n, int i) {
   return LeeEsquema(std::string_view(f.C(n, i).Text()));
@@ -83,6 +80,28 @@ Control& Texto(Formulario& f, const char* n, int i, const char* texto, int l, in
   Control& c = f.CreaEn("TextBox", n, i, cont, {l, t, w, kAltoCaja});
   c.FijaText(texto);
   return c;
+}
+
+// What each box of the beam admits. The loads are in t or kN as the work's
+// units show them, so a bound holds for both: 10 000 kN/m on a span, or
+// 10 000 t/m, is beyond any beam this window designs, and 100 m beyond any
+// span or cantilever. A section below 5 cm cannot hold a bar and its
+// cover; a column of 0 is a bare support.
+void DeclaraRangos(Formulario& f) {
+  const char* cotas[7] = {"Voladizo izquierdo", "Luz",     "Tramo de carga 1", "Tramo de carga 2",
+                          "Voladizo derecho",   "Luz forjado izquierdo", "Luz forjado derecho"};
+  for (int i = 0; i <= 6; ++i) f("TxCota", i).FijaRango(0, 100, cotas[i]);
+  const char* cargas[9] = {"P1", "q1", "q2", "q3", "P2", "P voladizo izquierdo",
+                           "P voladizo derecho", "M izq.", "M der."};
+  for (int i = 0; i <= 6; ++i) f("TxtQ", i).FijaRango(-10000, 10000, cargas[i]);
+  for (int i = 7; i <= 8; ++i) f("TxtQ", i).FijaRango(-100000, 100000, cargas[i]);
+  f("TextDviga", 0).FijaRango(5, 500, "Ancho de la viga");
+  f("TextDviga", 1).FijaRango(5, 500, "Canto de la viga");
+  const char* pilares[8] = {"Canto pilar izquierdo", "Canto pilar derecho",
+                            "Ancho pilar izquierdo", "Ancho pilar derecho",
+                            "Ancho viga voladizo izquierdo", "Canto viga voladizo izquierdo",
+                            "Canto viga voladizo derecho", "Ancho viga voladizo derecho"};
+  for (int i = 0; i <= 7; ++i) f("txtPil", i).FijaRango(0, 500, pilares[i]);
 }
 
 void Mueve(Control& c, int left) { c.FijaGeometria(left, c.Top(), c.Width(), c.Height()); }
@@ -343,6 +362,7 @@ void EsquemaViga::Declara(Formulario& f) {
   Texto(f, "TxCota", 6, "5", 4950, 270, 450, "UCframeT");
   f("TxCota", 5).FijaEnabled(false);
   f("TxCota", 6).FijaEnabled(false);
+  DeclaraRangos(f);
 
   // Handlers.
   f.On("CmTramos", Evento::Click, [this, &f] { CmTramos_Click(f); });

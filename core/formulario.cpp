@@ -1,5 +1,7 @@
 #include "core/formulario.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "core/app_error.h"
@@ -222,9 +224,11 @@ Control& Control::FijaMultiSelect(bool v) {
   return *this;
 }
 
-Control& Control::FijaRango(double minimo, double maximo) {
-  if (!(minimo <= maximo)) throw AppError(err::InvalidProperty, "Rango no válido en " + NombreCompleto(), "FijaRango");
-  rango_ = Rango{minimo, maximo};
+Control& Control::FijaRango(double minimo, double maximo, std::string rotulo) {
+  // Both ends finite: a range is what keeps infinities out of the checks.
+  if (!(minimo <= maximo) || !std::isfinite(minimo) || !std::isfinite(maximo))
+    throw AppError(err::InvalidProperty, "Rango no válido en " + NombreCompleto(), "FijaRango");
+  rango_ = Rango{minimo, maximo, std::move(rotulo)};
   return *this;
 }
 
@@ -463,9 +467,10 @@ Control& Formulario::CreaRotulo(std::string name, int index, const std::string& 
 }
 
 Control& Formulario::CreaNumero(std::string name, int index, const std::string& contenedor,
-                                Caja caja, std::string defecto, double minimo, double maximo) {
+                                Caja caja, std::string defecto, double minimo, double maximo,
+                                std::string rotulo) {
   return CreaEn("TextBox", std::move(name), index, contenedor, caja)
-      .FijaRango(minimo, maximo)
+      .FijaRango(minimo, maximo, std::move(rotulo))
       .FijaText(std::move(defecto));
 }
 

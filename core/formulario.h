@@ -183,6 +183,7 @@ class Control {
   // boxes that are not numbers).
   struct Rango {
     double minimo = 0, maximo = 0;
+    std::string rotulo;  // how a refusal names the box (its name when empty)
   };
   const std::optional<Rango>& RangoAdmitido() const { return rango_; }
 
@@ -208,7 +209,7 @@ class Control {
   Control& FijaContainer(std::string nombre);
   Control& FijaMultiSelect(bool v);
   Control& FijaGeometria(int left, int top, int width, int height);
-  Control& FijaRango(double minimo, double maximo);
+  Control& FijaRango(double minimo, double maximo, std::string rotulo = {});
   // 0 brings the control in front of its siblings, 1 sends it behind them.
   Control& ZOrder(int posicion = 0);
   int PosicionZ() const { return z_; }
@@ -316,7 +317,8 @@ class Formulario {
                       std::string caption, int left, int top, int width, int height = 240);
   // A numeric text box: its default text and the values it admits.
   Control& CreaNumero(std::string name, int index, const std::string& contenedor, Caja caja,
-                      std::string defecto, double minimo, double maximo);
+                      std::string defecto, double minimo, double maximo,
+                      std::string rotulo = {});
   // The window's design size (twips), which its views take.
   void FijaTamano(int ancho, int alto) { ancho_ = ancho, alto_ = alto; }
   int Ancho() const { return ancho_; }

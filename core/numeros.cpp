@@ -376,6 +376,14 @@ double LeeNumero(std::string& texto) {
 
 double LeeNumero(std::string_view texto) { return LeeDesde(texto, texto.find(',')); }
 
+std::optional<double> LeeNumeroSiCabe(std::string_view texto) {
+  try {
+    return LeeNumero(texto);
+  } catch (const AppError&) {
+    return std::nullopt;
+  }
+}
+
 // ---------------------------------------------------------------------------
 
 std::string FormatoEntero(ValorNumerico v) {

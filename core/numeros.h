@@ -6,6 +6,7 @@
 // environment): the user's separator is SepDecimal, files always use '.'.
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -38,6 +39,9 @@ struct ValorNumerico {
 double LeeNumero(std::string& texto);
 // Same reading for a text that is not to be changed.
 double LeeNumero(std::string_view texto);
+// The same reading for callers that must not raise (a sketch drawing from
+// what it can read, a range check): nothing for a number beyond a double.
+std::optional<double> LeeNumeroSiCabe(std::string_view texto);
 
 // Patterns "0", "0.0", "0.00", "0.00 e+00" with SepDecimal as separator.
 // Halves are rounded away from zero on the value's decimal form (15 or 7

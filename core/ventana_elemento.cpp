@@ -12,6 +12,7 @@
 #include "core/interaccion.h"
 #include "core/mensajes.h"
 #include "core/nombres.h"
+#include "core/numeros.h"
 #include "core/rutas.h"
 #include "core/tipos_elemento.h"
 #include "core/unidades.h"
@@ -59,6 +60,25 @@ void AlternaPanelListado(Formulario& f, const std::string& marco) {
   if (f.Existe(marco)) f[marco].FijaVisible(!pulsado);
   boton.FijaBackColor(pulsado ? kColorListado : f["CmdCalcular"].BackColor());
   f["CmdCalcular"].FijaEnabled(!pulsado);
+}
+
+std::string TextoFueraDeRango(const Control& c) {
+  const auto& r = c.RangoAdmitido();
+  std::string t = Msg(1940) + (r && !r->rotulo.empty() ? r->rotulo : c.NombreCompleto());
+  if (r) t += "\r" + Msg(1941) + FormatoLibreUsuario(r->minimo) + Msg(1942) +
+              FormatoLibreUsuario(r->maximo);
+  return t + "\r" + Msg(8);
+}
+
+std::optional<VentanaElemento::Rechazo> RechazoDeRango(const Formulario& f) {
+  for (const Control* c : f.DeTipo("TextBox")) {
+    const auto& r = c->RangoAdmitido();
+    if (!r) continue;
+    const auto v = LeeNumeroSiCabe(c->Text());
+    if (v && *v >= r->minimo && *v <= r->maximo) continue;
+    return VentanaElemento::Rechazo{TextoFueraDeRango(*c), Msg(9)};
+  }
+  return std::nullopt;
 }
 
 FuncionAyuda InstalaAyuda(FuncionAyuda f) { return std::exchange(Ayudante(), std::move(f)); }
@@ -139,7 +159,11 @@ bool VentanaElemento::Calcula() {
       UI().MsgBox(*motivo, Botones::Ok, Icono::Exclamacion, Msg(1703));
       return;
     }
-    if (auto r = Valida(f)) {
+    auto r = ValidaAntesDelRango(f);
+    if (!r) r = RechazoDeRango(f);
+    if (!r) r = Valida(f);
+    if (r) {
+      AlRechazar();
       UI().MsgBox(r->texto, Botones::Ok, Icono::Exclamacion, r->titulo);
       return;
     }

@@ -22,7 +22,9 @@
 //   };
 //   FrmPilHorm w; w.Abre();  // runs the load sequence; w is the model
 //
-// Calculate, once for every element: the title check, LeeEntrada and
+// Calculate, once for every element: the title check, the window's first
+// refusals (ValidaAntesDelRango), the range every numeric box admits
+// (RechazoDeRango), LeeEntrada and
 // CalculaElemento (a refusal shows its box and writes nothing), Informa (boxes that
 // inform once nothing will be refused), the overwrite question, clearing
 // the result boxes (declared with EsResultado), EscribeResultado, the
@@ -99,6 +101,10 @@ class VentanaElemento : public Formulario {
   virtual void FijaDefectos(Formulario&) {}
   // After the list was filled and the separator applied: window state.
   virtual void TrasCargar(Formulario&) {}
+  // Refusals of the window whose own texts say more than the range's (a
+  // negative size, say): before the boxes' ranges are checked, so they
+  // must not raise on a text the range would refuse.
+  virtual std::optional<Rechazo> ValidaAntesDelRango(Formulario&) { return std::nullopt; }
   // Every refusal of the window (the framework refuses a title that cannot
   // name a file first). Nothing may be written here; informational boxes
   // are allowed once nothing will be refused.
@@ -108,6 +114,8 @@ class VentanaElemento : public Formulario {
   // framework then saves and refreshes the list; false (the listing could
   // not be written) stops it there.
   virtual bool Calculo(Formulario& f, const std::string& listado) = 0;
+  // Every refusal of Calculate, the framework's included, passes here.
+  virtual void AlRechazar() {}
   // The frame the listing pane hides.
   virtual std::string MarcoEntrada() const { return "Frm1"; }
   // A result control, cleared before each new result is written: emptied
@@ -121,6 +129,14 @@ class VentanaElemento : public Formulario {
   std::vector<std::pair<Control*, Limpieza>> resultados_;
   bool abierta_ = false;
 };
+
+// The first numeric box (in creation order, hidden ones included: they are
+// read and saved too) whose value is not a number in its declared range,
+// as the refusal every window shows before it calculates or writes
+// anything. A text with no number reads 0, as every check reads it.
+std::optional<VentanaElemento::Rechazo> RechazoDeRango(const Formulario& f);
+// The refusal's text for a box (its caption, or its name) and its range.
+std::string TextoFueraDeRango(const Control& c);
 
 // The typed calculation contract (see the top of this file). Entrada may
 // carry the work data the calculation needs besides the window's inputs.
@@ -153,6 +169,10 @@ class VentanaCalculo : public VentanaElemento {
                               const Resultado& r) = 0;
 
  private:
+  void AlRechazar() final {
+    entrada_.reset();
+    resultado_.reset();
+  }
   std::optional<Rechazo> Valida(Formulario& f) final {
     entrada_.reset();
     resultado_.reset();

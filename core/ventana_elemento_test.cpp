@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -102,6 +104,34 @@ TEST_F(VentanaElementoTest, RefusalsWriteNothing) {
   int ficheros = 0;
   for (const auto& e : fs::directory_iterator(obra.dir.ruta())) ficheros += !e.is_directory();
   EXPECT_EQ(ficheros, 2);  // Panel 1's listing and data file only
+}
+
+// A value outside a box's declared range, or beyond a double, is refused
+// by the framework before the element reads it (its LeeNumero would raise):
+// one box naming the box and its range, nothing written, the last listing
+// kept. Both ends of the range are admitted.
+TEST_F(VentanaElementoTest, ValueOutsideTheDeclaredRangeIsRefusedBeforeAnythingIsWritten) {
+  auto w = Abre();
+  ASSERT_TRUE(Calcula(*w, "4", "3"));
+  const std::string antes = LeeArchivo(Listado("Panel 1"));
+  (*w)("TxLado", 1).FijaRango(0, 20, "b (m)");
+  struct Caso {
+    const char *a, *b, *e, *caja;
+  };
+  for (const Caso& c : {Caso{"20.5", "2", "20", "TxLado(0)"}, Caso{"2", "1e400", "20", "b (m)"},
+                        Caso{"2", "-1e-300", "20", "b (m)"}, Caso{"2", "2", "100.01", "TxLado(2)"}}) {
+    SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.e);
+    EXPECT_FALSE(Calcula(*w, c.a, c.b, c.e));
+    ASSERT_EQ(obra.rec->registros().size(), 1u);
+    const auto& r = obra.rec->registros()[0];
+    EXPECT_EQ(r.tipo, Tipo::MsgBox);
+    EXPECT_EQ(r.texto.rfind("#1940" + std::string(c.caja) + "\r#1941", 0), 0u) << r.texto;
+    EXPECT_FALSE(w->UltimoResultado());
+    EXPECT_EQ(LeeArchivo(Listado("Panel 1")), antes);
+  }
+  EXPECT_EQ(TextoFueraDeRango((*w)("TxLado", 2)), "#1940TxLado(2)\r#19410#1942100\r#8");
+  EXPECT_TRUE(Calcula(*w, "20", "0,001", "100"));
+  EXPECT_THROW((*w)("TxLado", 0).FijaRango(0, HUGE_VAL), AppError);
 }
 
 TEST_F(VentanaElementoTest, OverwriteQuestionNoKeepsYesReplaces) {
