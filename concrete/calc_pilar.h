@@ -1,0 +1,31 @@
+#pragma once
+// The check of one reinforced-concrete column section (rectangular or
+// circular) against EHE (1998 or 2008 edition) and the detailing rules of
+// NCSE-02: minimum size and bar spacing, steel amounts, axial coefficient,
+// load factor by the simplified interaction of compression with bending
+// (biaxial bending reduced by a coefficient table), ties and the
+// slenderness class. A pure function of its arguments.
+#include <array>
+#include <string>
+
+#include "concrete/pilar_entrada.h"
+
+namespace zv {
+
+// Refuses, with a message and nothing computed, what the check cannot work
+// on: a cover that durability does not admit ("NO"), a tensile axial force,
+// a column length or section size not above 0, a mechanical cover reaching
+// the section's centre, numbers that are not numbers, negative or too
+// large. Otherwise checks the column. ac_sismo: design seismic acceleration
+// of the work, fraction of g.
+ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo);
+
+// The biaxial-bending coefficient list: item i for a reduced axial force of
+// (i + 1)/10, as the window lists it.
+inline constexpr std::array<const char*, 12> kItemsEsviada = {
+    "0.6", "0.7", "0.8", "0.9", "0.8", "0.7", "0.6", "0.6", "0.6", "0.5", "0.5", "0.4"};
+// The item for a reduced axial force nu0 (single precision, capped at 1.2),
+// clamped to the list: below 0.05 the first.
+int IndiceEsviada(float nu0);
+
+}  // namespace zv

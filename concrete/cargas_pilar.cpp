@@ -1,0 +1,254 @@
+#include "concrete/cargas_pilar.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+
+#include "core/app_error.h"
+#include "core/materiales.h"
+#include "core/numeros.h"
+
+namespace zv {
+
+namespace {
+
+const char* const kFuenteCargasPilar = "CalCargas";
+
+// Design strength of reinforcing steel is capped at 400 N/mm2 (the suite's
+// 41000 t/m2), outside reduced control.
+constexpr double kCargasPilarFydMax = 41000.0;
+// Reduced control caps fcd at 10 N/mm2.
+constexpr double kCargasPilarFcdReducido = 1000.0;
+constexpr float kCargasPilarGammaC = 1.5f, kCargasPilarGammaS = 1.15f;
+// Load factors of the timber and steel columns (CTE DB-SE table 4.1).
+constexpr float kCargasPilarGammaGBarra = 1.35f, kCargasPilarGammaQBarra = 1.5f;
+// Share of the unbalanced floor moment that the column takes.
+constexpr double kCargasPilarRepartoMomento = 0.3;
+
+// A single-precision global that cannot hold the value is an overflow, as
+// the classic runtime raised it; never inf.
+float CargasPilarSingle(double v) {
+  if (!std::isfinite(v) || std::fabs(v) > FLT_MAX)
+    throw AppError(err::Overflow, {}, kFuenteCargasPilar);
+  return static_cast<float>(v);
+}
+
+// Permanent and variable load per m2 of floor L (0 the roof, above Nplan
+// the basements). On the roof the partition entry holds the snow, a
+// variable load.
+struct CargasPilarPlanta {
+  double P = 0, V = 0;
+};
+
+CargasPilarPlanta CargasPilarDePlanta(int L, const DatosGenerales& d) {
+  if (L == 0) return {double(d.PproP[0]) + d.ConcP[0], double(d.SobrP[0]) + d.StabP[0]};
+  if (L <= d.Nplan) {
+    const auto i = static_cast<std::size_t>(L);
+    return {double(d.PproP[i]) + d.ConcP[i] + d.StabP[i], d.SobrP[i]};
+  }
+  const auto j = static_cast<std::size_t>(L - d.Nplan);
+  return {double(d.PproS[j]) + d.ConcS[j] + d.StabS[j], d.SobrS[j]};
+}
+
+// Step 1 of every variant: the loads carried and those of floor k.
+void CargasPilarSuma(const EntradaCargasPilar& e, const DatosGenerales& d, CargasPilar& c) {
+  const int k = e.planta;
+  float perm = 0, var = 0;
+  for (int L = e.pilar_superior ? 0 : k; L <= k; ++L) {
+    const CargasPilarPlanta p = CargasPilarDePlanta(L, d);
+    perm = CargasPilarSingle(perm + p.P);
+    var = CargasPilarSingle(var + p.V);
+  }
+  c.CargaPerm = perm;
+  c.CargaVar = var;
+  const CargasPilarPlanta p = CargasPilarDePlanta(k, d);
+  c.CargaPermPlanta = CargasPilarSingle(p.P);
+  c.CargaVarPlanta = CargasPilarSingle(p.V);
+}
+
+// The moments of the floor k about the two axes (before the variant's
+// rules), from the fixed-end moments of the spans and the cantilevers.
+struct CargasPilarMomentos {
+  double X = 0, Y = 0;
+};
+
+// Steps 3 to 5: spans, enclosure force, moments and the axial force. The
+// load factors must be set in c.
+CargasPilarMomentos CargasPilarPosicion(const EntradaCargasPilar& e, const DatosGenerales& d,
+                                        CargasPilar& c) {
+  const LucesPilar l = LucesDePosicion(e.posicion, e.le_pil);
+  c.LuzX1 = l.LuzX1, c.LuzX2 = l.LuzX2, c.LuzY1 = l.LuzY1, c.LuzY2 = l.LuzY2;
+  const double X1 = l.LuzX1, X2 = l.LuzX2, Y1 = l.LuzY1, Y2 = l.LuzY2;
+  const double q = double(c.GammaG) * c.CargaPermPlanta + double(c.GammaQ) * c.CargaVarPlanta;
+  // Facade enclosure standing on the floors carried, storeys below ground
+  // excluded (t/m).
+  double S = 0;
+  for (int i = 0; i < e.planta && i < d.Nplan; ++i)
+    S += double(d.Alturas[static_cast<std::size_t>(i)]) * d.Cerramiento[7];
+  const double r = kCargasPilarRepartoMomento;
+  CargasPilarMomentos m;
+  double A = 0;  // tributary area (m2)
+  switch (e.posicion) {
+    case PosicionPilar::Centro: {
+      c.CargaCerramiento = 0;
+      A = (Y1 + Y2) * (X1 + X2) / 4.0;
+      const double qY = q * (Y1 + Y2) / 2.0, qX = q * (X1 + X2) / 2.0;
+      m.X = r * std::fabs(qY * X2 * X2 / 12.0 - qY * X1 * X1 / 12.0);
+      m.Y = r * std::fabs(qX * Y2 * Y2 / 12.0 - qX * Y1 * Y1 / 12.0);
+      break;
+    }
+    case PosicionPilar::Borde: {
+      c.CargaCerramiento = CargasPilarSingle(c.GammaG * S * (Y1 + Y2) / 2.0);
+      const double qY = q * (Y1 + Y2) / 2.0, qX = q * (X1 + X2) / 2.0;
+      // The cantilever X1 beyond the facade carries its floor and the
+      // enclosure force at its tip.
+      m.X = r * std::fabs(qY * X2 * X2 / 12.0 - qY * X1 * X1 / 2.0 - c.CargaCerramiento * X1);
+      m.Y = r * std::fabs(qX * Y2 * Y2 / 12.0 - qX * Y1 * Y1 / 12.0);
+      A = (X2 / 2.0 + X1) * (Y1 + Y2) / 2.0;
+      break;
+    }
+    case PosicionPilar::Esquina: {
+      c.CargaCerramiento = CargasPilarSingle(c.GammaG * S * (X1 + X2 / 2.0 + Y1 / 2.0 + Y2));
+      // Strip loads with the unfactored enclosure line load.
+      const double qY = q * (Y1 / 2.0 + Y2) + S, qX = q * (X2 / 2.0 + X1) + S;
+      m.X = r * std::fabs(qY * X2 * X2 / 12.0 - qY * X1 * X1 / 2.0 - S * (Y1 / 2.0 + Y2) * X1);
+      m.Y = r * std::fabs(qX * Y1 * Y1 / 12.0 - qX * Y2 * Y2 / 2.0 - S * (X2 / 2.0 + X1) * Y2);
+      A = (Y1 / 2.0 + Y2) * (X2 / 2.0 + X1);
+      break;
+    }
+  }
+  c.Nd = CargasPilarSingle((double(c.GammaG) * c.CargaPerm + double(c.GammaQ) * c.CargaVar) * A +
+                           c.CargaCerramiento);
+  return m;
+}
+
+// The timber and steel take-down up to the buckling factors.
+CargasPilar CargasPilarBarra(const EntradaCargasPilar& e, const DatosGenerales& d) {
+  CargasPilar c;
+  CargasPilarSuma(e, d, c);
+  const int k = e.planta;
+  const auto altura = [&](int i) { return d.Alturas[static_cast<std::size_t>(i)]; };
+  c.AlturaPilar = altura(k);
+  c.AlturaSuperior = k != 0 && e.pilar_superior ? altura(k - 1) : 0.0f;
+  // On the ground-floor level and on the lowest level of the work there is
+  // no storey of the work below the column.
+  c.AlturaInferior = k == d.Nplan - 1 || k == d.Nplan + d.Nsot - 1 ? 0.0f : altura(k + 1);
+  c.GammaG = kCargasPilarGammaGBarra;
+  c.GammaQ = kCargasPilarGammaQBarra;
+  const CargasPilarMomentos m = CargasPilarPosicion(e, d, c);
+  // Per axis: a centre column is taken as balanced, an edge column bends
+  // about X only.
+  switch (e.posicion) {
+    case PosicionPilar::Centro:
+      c.Md1 = c.Md2 = 0;
+      break;
+    case PosicionPilar::Borde:
+      c.Md1 = CargasPilarSingle(m.X);
+      c.Md2 = 0;
+      break;
+    case PosicionPilar::Esquina:
+      c.Md1 = CargasPilarSingle(m.X);
+      c.Md2 = CargasPilarSingle(m.Y);
+      break;
+  }
+  return c;
+}
+
+EntradaPandeo CargasPilarPandeo(const EntradaCargasPilar& e, const CargasPilar& c,
+                                double altura_pilar) {
+  EntradaPandeo p;
+  p.posicion = e.posicion;
+  p.LuzX1 = c.LuzX1, p.LuzX2 = c.LuzX2, p.LuzY1 = c.LuzY1, p.LuzY2 = c.LuzY2;
+  p.altura_pilar = altura_pilar;
+  p.altura_superior = c.AlturaSuperior;
+  p.altura_inferior = c.AlturaInferior;
+  p.rotula_sup = e.rotula_sup;
+  p.rotula_inf = e.rotula_inf;
+  p.arriostrado_x = e.arriostrado_x;
+  p.arriostrado_y = e.arriostrado_y;
+  p.Ix = e.Ix;
+  p.Iy = e.Iy;
+  p.Ix_vigas = e.Ix_vigas;
+  return p;
+}
+
+// A column hinged at both ends takes no moment from the floors.
+void CargasPilarRotulas(const EntradaCargasPilar& e, CargasPilar& c) {
+  if (e.rotula_inf && e.rotula_sup) c.Md1 = c.Md2 = 0;
+}
+
+}  // namespace
+
+LucesPilar LucesDePosicion(PosicionPilar p, const std::array<double, 12>& le) {
+  const auto s = [&](int i) { return CargasPilarSingle(le[static_cast<std::size_t>(i)]); };
+  switch (p) {
+    case PosicionPilar::Centro:
+      return {s(0), s(1), s(2), s(3)};
+    case PosicionPilar::Borde:
+      return {s(9), s(8), s(11), s(10)};
+    case PosicionPilar::Esquina:
+      return {s(7), s(5), s(4), s(6)};
+  }
+  return {};
+}
+
+bool PlantaDePilarValida(int k, const DatosGenerales& d) {
+  if (d.Nplan < 0 || d.Nplan > MaxPlantas || d.Nsot < 0 || d.Nsot > MaxSotanos) return false;
+  return k >= 0 && k <= d.Nplan + d.Nsot - 1;
+}
+
+std::optional<CargasPilar> CalCargasHormigon(const EntradaCargasPilar& e, const DatosGenerales& d) {
+  if (!PlantaDePilarValida(e.planta, d)) return std::nullopt;
+  CargasPilar c;
+  CargasPilarSuma(e, d, c);
+  // "Idem gral." takes the work's choice.
+  const auto elige = [](int combo, int general) { return combo == 0 ? general : combo - 1; };
+  c.Fck = static_cast<float>(FckHormigon(elige(e.hormigon, d.TiHorGral)));
+  c.Fyk = static_cast<float>(FykAcero(elige(e.acero, d.TiAceGral)));
+  const int nivel = elige(e.control, d.ControlGral);
+  const Mayoracion m = CoefMayoracion(nivel);
+  c.GammaG = m.gammaG;
+  c.GammaQ = m.gammaQ;
+  c.CtrlForm = nivel;
+  c.GammaS = kCargasPilarGammaS;
+  c.GammaC = kCargasPilarGammaC;
+  if (nivel == 0) {
+    // Reduced control: fcd at most 10 N/mm2 but never above fck/1.5 (an
+    // HA-10 would exceed it), three quarters of fyd.
+    c.Fcd = static_cast<float>(std::min(double(c.Fck) / 1.5, kCargasPilarFcdReducido));
+    c.Fyd = static_cast<float>(0.75 * c.Fyk / 1.15);
+  } else {
+    c.Fcd = static_cast<float>(double(c.Fck) / 1.5);
+    c.Fyd = static_cast<float>(std::min(double(c.Fyk) / 1.15, kCargasPilarFydMax));
+  }
+  const CargasPilarMomentos mom = CargasPilarPosicion(e, d, c);
+  c.Md1 = CargasPilarSingle(mom.X);
+  c.Md2 = CargasPilarSingle(mom.Y);
+  // The column check takes the larger moment first.
+  if (c.Md1 < c.Md2) Intercambia(c.Md1, c.Md2);
+  return c;
+}
+
+std::optional<CargasPilar> CalCargasMadera(const EntradaCargasPilar& e, const DatosGenerales& d) {
+  if (!PlantaDePilarValida(e.planta, d)) return std::nullopt;
+  CargasPilar c = CargasPilarBarra(e, d);
+  c.pandeo = CalBetaPandeoMadera(CargasPilarPandeo(e, c, c.AlturaPilar));
+  CargasPilarRotulas(e, c);
+  return c;
+}
+
+std::optional<CargasPilar> CalCargasAcero(const EntradaCargasPilar& e, const DatosGenerales& d) {
+  if (!PlantaDePilarValida(e.planta, d)) return std::nullopt;
+  CargasPilar c = CargasPilarBarra(e, d);
+  c.InerciaX = CargasPilarSingle(e.Ix);
+  c.InerciaY = CargasPilarSingle(e.Iy);
+  EntradaPandeo p = CargasPilarPandeo(e, c, e.longitud);
+  p.Ix = c.InerciaX;
+  p.Iy = c.InerciaY;
+  c.pandeo = CalBetaPandeoAcero(p);
+  CargasPilarRotulas(e, c);
+  return c;
+}
+
+}  // namespace zv

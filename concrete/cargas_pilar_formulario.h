@@ -1,0 +1,49 @@
+#pragma once
+// The column windows and the load take-down meet here: the concrete column
+// window (frmPilHorm), the timber column window (frmPilMade) and the steel
+// column window (frmPilMet) read their take-down inputs from the same
+// control names (CmbPlanta, ChPilSup, OpPosPil(0..2), LePil(0..12); CmbHorm,
+// CmbAcero, cmbControl; ChRotI, ChRotS, ChkArriostradaX, ChkArriostradaY,
+// UCPerfil1, UCviga(0..3)) and show the results in TxtQ(3), TxtQ(1),
+// TxtQ(2) and, for timber and steel, TxtBetaX, TxtBetaY.
+//
+// A window's change handler (not while the window fills itself from a file):
+//   if (CalCargasPilHorm(f, listo_, cargas_) != TomaCargas::SinResultado)
+//     MuestraCargasPilar(f, cargas_);
+//   CalCargasPilMet(f, cargas_);  // the steel window: computes and shows
+#include <optional>
+
+#include "concrete/cargas_pilar.h"
+#include "core/formulario.h"
+
+namespace zv {
+
+// The window's take-down inputs. Empty when no position option is set.
+// Controls a window does not have keep their defaults. Numbers are read
+// with LeeNumero (a non-numeric box reads 0).
+std::optional<EntradaCargasPilar> LeeEntradaCargasPilar(Formulario& f);
+
+enum class TomaCargas {
+  Inactiva,      // the concrete window's gate was closed: nothing changed
+  SinResultado,  // no column level chosen (or no position): nothing changed
+  Calculada,     // the take-down's values are in `cargas`
+};
+
+// The concrete window's take-down: returns at once while `listo` is false;
+// otherwise replaces `cargas` (the window's take-down values) with a new
+// take-down. Writes nothing into the window.
+TomaCargas CalCargasPilHorm(Formulario& f, bool listo, CargasPilar& cargas);
+
+// Nd, Md1, Md2 into TxtQ(3), TxtQ(1), TxtQ(2) with two decimals, in the
+// work's units (times the factor in LbQSI(3) in an SI work).
+void MuestraCargasPilar(Formulario& f, const CargasPilar& cargas);
+
+// The timber and steel windows' take-down with the buckling-length factors:
+// on a result, replaces `cargas`, shows the mechanism box of X (Msg(133))
+// and then that of Y (Msg(135)), and writes TxtQ(3), TxtQ(1), TxtQ(2) and
+// TxtBetaX, TxtBetaY (empty where the factor has no value: the window's
+// Calculate refuses it). No result: nothing is written nor shown.
+TomaCargas CalCargasPilMade(Formulario& f, CargasPilar& cargas);
+TomaCargas CalCargasPilMet(Formulario& f, CargasPilar& cargas);
+
+}  // namespace zv

@@ -1,0 +1,380 @@
+#include "concrete/cargas_pilar.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+
+#include "concrete/pilar_prueba.h"
+#include "core/app_error.h"
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+
+namespace zv {
+namespace {
+
+DatosGenerales CargasEdificio() { return prueba::EdificioPilares(); }
+
+// Span boxes of a position from its four spans (LuzX1, LuzX2, LuzY1, LuzY2).
+EntradaCargasPilar CargasPilarDe(int k, PosicionPilar p, double x1, double x2, double y1, double y2) {
+  EntradaCargasPilar e;
+  e.planta = k;
+  e.posicion = p;
+  const int idx[3][4] = {{0, 1, 2, 3}, {9, 8, 11, 10}, {7, 5, 4, 6}};
+  const double v[4] = {x1, x2, y1, y2};
+  for (int i = 0; i < 4; ++i) e.le_pil[idx[static_cast<int>(p)][i]] = v[i];
+  // Other boxes hold values that must not be read at this position.
+  for (double& l : e.le_pil)
+    if (l == 0.0) l = 77.0;
+  for (int i = 0; i < 4; ++i) e.le_pil[idx[static_cast<int>(p)][i]] = v[i];
+  return e;
+}
+
+constexpr double kTolCargas = 1e-4;
+
+TEST(CargasPilar, SpanBoxesByPosition) {
+  std::array<double, 12> le{};
+  for (int i = 0; i < 12; ++i) le[i] = i + 0.5;
+  const LucesPilar c = LucesDePosicion(PosicionPilar::Centro, le);
+  const LucesPilar b = LucesDePosicion(PosicionPilar::Borde, le);
+  const LucesPilar q = LucesDePosicion(PosicionPilar::Esquina, le);
+  EXPECT_EQ((std::array{c.LuzX1, c.LuzX2, c.LuzY1, c.LuzY2}),
+            (std::array{0.5f, 1.5f, 2.5f, 3.5f}));
+  EXPECT_EQ((std::array{b.LuzX1, b.LuzX2, b.LuzY1, b.LuzY2}),
+            (std::array{9.5f, 8.5f, 11.5f, 10.5f}));
+  EXPECT_EQ((std::array{q.LuzX1, q.LuzX2, q.LuzY1, q.LuzY2}),
+            (std::array{7.5f, 5.5f, 4.5f, 6.5f}));
+}
+
+// Loads carried by level and ChPilSup (t/m2).
+TEST(CargasPilar, LoadsCarriedByLevel) {
+  DatosGenerales d = CargasEdificio();
+  d.Nsot = 2;  // so that level Nplan + 1 has a column
+  struct Caso {
+    int k;
+    bool sup;
+    double perm, var, perm_planta, var_planta;
+  } casos[] = {
+      // Top level: the roof alone, its snow variable.
+      {0, true, 0.45, 0.14, 0.45, 0.14},
+      // Floors 0..2: 0.45 + 0.55 + 0.55 = 1.55; 0.14 + 0.20 + 0.20 = 0.54.
+      {2, true, 1.55, 0.54, 0.55, 0.20},
+      // Floor 2 alone.
+      {2, false, 0.55, 0.20, 0.55, 0.20},
+      // k = Nplan + 1 = 4 is basement 1: 0.40 + 0.20 + 0.05 = 0.65, live 0.50;
+      // carried: 1.55 + 0.55 + 0.65 = 2.75, 0.54 + 0.20 + 0.50 = 1.24.
+      {4, false, 0.65, 0.50, 0.65, 0.50},
+      {4, true, 2.75, 1.24, 0.65, 0.50},
+  };
+  for (const Caso& c : casos) {
+    EntradaCargasPilar e = CargasPilarDe(c.k, PosicionPilar::Centro, 4.5, 4.5, 5, 5);
+    e.pilar_superior = c.sup;
+    SCOPED_TRACE(testing::Message() << "k " << c.k << " sup " << c.sup);
+    for (auto r : {CalCargasHormigon(e, d), CalCargasMadera(e, d), CalCargasAcero(e, d)}) {
+      ASSERT_TRUE(r);
+      EXPECT_NEAR(r->CargaPerm, c.perm, kTolCargas);
+      EXPECT_NEAR(r->CargaVar, c.var, kTolCargas);
+      EXPECT_NEAR(r->CargaPermPlanta, c.perm_planta, kTolCargas);
+      EXPECT_NEAR(r->CargaVarPlanta, c.var_planta, kTolCargas);
+    }
+  }
+}
+
+// Concrete take-down: enclosure, moments (larger first) and axial force.
+TEST(CargasPilar, ConcreteMomentsAndAxialForce) {
+  const DatosGenerales d = CargasEdificio();
+  struct Caso {
+    const char* nombre;
+    EntradaCargasPilar e;
+    double cerramiento, md1, md2, nd;
+  } casos[] = {
+      // Centre k = 1, symmetric spans: no unbalanced moment.
+      // A = (5 + 5)(4.5 + 4.5)/4 = 22.5 m2; carried 1.00 / 0.34;
+      // Nd = (1.5 * 1.00 + 1.6 * 0.34) * 22.5 = 2.044 * 22.5 = 45.99 t.
+      {"centro simetrico", CargasPilarDe(1, PosicionPilar::Centro, 4.5, 4.5, 5, 5), 0, 0, 0, 45.99},
+      // Edge k = 1 without cantilever: q = 1.5 * 0.55 + 1.6 * 0.20 = 1.145,
+      // qY = 1.145 * 4.5 = 5.1525; Md1 = 0.3 * 5.1525 * 5^2 / 12 = 3.2203125.
+      // S = 3.00 * 0.285 = 0.855; enclosure 1.5 * 0.855 * 4.5 = 5.77125 t;
+      // A = (5/2 + 0) * 4.5 = 11.25; Nd = 2.044 * 11.25 + 5.77125 = 28.76625.
+      {"borde sin voladizo", CargasPilarDe(1, PosicionPilar::Borde, 0, 5, 4.5, 4.5), 5.77125, 3.2203125,
+       0, 28.76625},
+      // Edge at the top level: no enclosure above (S = 0).
+      // q = 1.5 * 0.45 + 1.6 * 0.14 = 0.899, qY = 0.899 * 4.5 = 4.0455;
+      // Md1 = 0.3 * |4.0455 * 25/12 - 4.0455/2| = 0.3 * 6.405375 = 1.9216125;
+      // Nd = 0.899 * (2.5 + 1) * 4.5 = 14.15925.
+      {"borde cubierta", CargasPilarDe(0, PosicionPilar::Borde, 1, 5, 4.5, 4.5), 0, 1.9216125, 0,
+       14.15925},
+      // The Y moment larger, so exchanged (k = 0, S = 0): qY = 0.899 * 4 =
+      // 3.596, X: 0.3 * 3.596 * 1/12 = 0.0899; qX = 0.899 * 0.5 = 0.4495,
+      // Y: 0.3 * |0.4495 * 36/12 - 0.4495 * 4/12| = 0.3596.
+      // Nd = 0.899 * (0.5 * 8/2 = 2) = 1.798.
+      {"intercambio", CargasPilarDe(0, PosicionPilar::Borde, 0, 1, 2, 6), 0, 0.3596, 0.0899, 1.798},
+      // Hand-worked edge, k = 2 with ChPilSup: carried 1.55 / 0.54, q 1.145,
+      // S = 6.00 * 0.285 = 1.71, enclosure 1.5 * 1.71 * 4.5 = 11.5425 t,
+      // A = 3.575 * 4.5 = 16.0875, qY = 5.1525,
+      // Md1 = 0.3 * |5.1525 * 5.15^2/12 - 5.1525/2 - 11.5425| = 0.8191955,
+      // Nd = 3.189 * 16.0875 + 11.5425 = 62.8455375.
+      {"borde obra", CargasPilarDe(2, PosicionPilar::Borde, 1, 5.15, 4.5, 4.5), 11.5425, 0.8191955, 0,
+       62.8455375},
+      // Hand-worked corner, k = 1: S = 0.855, enclosure
+      // 1.5 * 0.855 * (1 + 2.55 + 2.3 + 1.1) = 8.913375 t; A = 3.4 * 3.55 = 12.07;
+      // qY' = 1.145 * 3.4 + 0.855 = 4.748,
+      // Md1 = 0.3 * |4.748 * 5.1^2/12 - 4.748/2 - 0.855 * 3.4| = 1.503087;
+      // qX' = 1.145 * 3.55 + 0.855 = 4.91975,
+      // Md2 = 0.3 * |4.91975 * 4.6^2/12 - 4.91975 * 1.1^2/2 - 0.855 * 3.55 * 1.1| = 0.7079806;
+      // Nd = 2.044 * 12.07 + 8.913375 = 33.584455.
+      {"esquina obra", CargasPilarDe(1, PosicionPilar::Esquina, 1, 5.1, 4.6, 1.1), 8.913375, 1.503087,
+       0.7079806, 33.584455},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const auto r = CalCargasHormigon(c.e, d);
+    ASSERT_TRUE(r);
+    EXPECT_FLOAT_EQ(r->GammaG, 1.5f);
+    EXPECT_FLOAT_EQ(r->GammaQ, 1.6f);
+    EXPECT_NEAR(r->CargaCerramiento, c.cerramiento, kTolCargas);
+    EXPECT_NEAR(r->Md1, c.md1, kTolCargas);
+    EXPECT_NEAR(r->Md2, c.md2, kTolCargas);
+    EXPECT_NEAR(r->Nd, c.nd, 1e-3);
+  }
+}
+
+// Materials: combo indices (0 = the work's) and the control level.
+TEST(CargasPilar, ConcreteMaterials) {
+  const DatosGenerales d = CargasEdificio();
+  struct Caso {
+    int hormigon, acero, control;
+    double fck, fyk, fcd, fyd;
+    int ctrl;
+  } casos[] = {
+      // Work's HA-25, B 500 S, normal: fcd = 2500/1.5; fyd = 51000/1.15 =
+      // 44347.8 capped at 41000.
+      {0, 0, 0, 2500, 51000, 1666.667, 41000, 1},
+      // B 400 S normal: 41000/1.15 = 35652.17, below the cap.
+      {0, 1, 2, 2500, 41000, 1666.667, 35652.17, 1},
+      // Reduced: fcd = min(2500/1.5, 1000) = 1000; fyd = 0.75 * 51000/1.15
+      // = 33260.87, no cap.
+      {4, 2, 1, 2500, 51000, 1000, 33260.87, 0},
+      // Reduced HA-10: fcd = min(1000/1.5, 1000) = 666.667.
+      {1, 2, 1, 1000, 51000, 666.667, 33260.87, 0},
+      // Intense HA-50: 5000/1.5 = 3333.33.
+      {9, 2, 3, 5000, 51000, 3333.333, 41000, 2},
+  };
+  for (const Caso& c : casos) {
+    EntradaCargasPilar e = CargasPilarDe(1, PosicionPilar::Centro, 4, 4, 4, 4);
+    e.hormigon = c.hormigon, e.acero = c.acero, e.control = c.control;
+    SCOPED_TRACE(testing::Message() << c.hormigon << "/" << c.acero << "/" << c.control);
+    const auto r = CalCargasHormigon(e, d);
+    ASSERT_TRUE(r);
+    EXPECT_FLOAT_EQ(r->Fck, c.fck);
+    EXPECT_FLOAT_EQ(r->Fyk, c.fyk);
+    EXPECT_NEAR(r->Fcd, c.fcd, 1e-2);
+    EXPECT_NEAR(r->Fyd, c.fyd, 1e-1);
+    EXPECT_EQ(r->CtrlForm, c.ctrl);
+    EXPECT_FLOAT_EQ(r->GammaC, 1.5f);
+    EXPECT_FLOAT_EQ(r->GammaS, 1.15f);
+  }
+  // Reduced control's load factors: gammaG 1.6, gammaQ 1.8 (EHE-98 table 95.5).
+  EntradaCargasPilar e = CargasPilarDe(1, PosicionPilar::Centro, 4, 4, 4, 4);
+  e.control = 1;
+  const auto r = CalCargasHormigon(e, d);
+  EXPECT_FLOAT_EQ(r->GammaG, 1.6f);
+  EXPECT_FLOAT_EQ(r->GammaQ, 1.8f);
+}
+
+TEST(CargasPilar, InvalidMaterialShowsTheCoreMessage) {
+  prueba::PaqueteMsgPrueba msg;
+  GrabadoraInstalada rec;
+  EntradaCargasPilar e = CargasPilarDe(1, PosicionPilar::Centro, 4, 4, 4, 4);
+  e.hormigon = 10;  // past HA-50
+  try {
+    CalCargasHormigon(e, CargasEdificio());
+    FAIL() << "no error";
+  } catch (const AppError& x) {
+    EXPECT_EQ(x.number(), 9);
+  }
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto, "M166");
+}
+
+// Timber and steel: load factors 1.35 / 1.5, moments per axis, hinges.
+TEST(CargasPilar, TimberAndSteelMomentsPerAxis) {
+  const DatosGenerales d = CargasEdificio();
+  struct Caso {
+    const char* nombre;
+    EntradaCargasPilar e;
+    bool rotulas;
+    double md1, md2, nd;
+  } casos[] = {
+      // Centre with unequal spans: 0 / 0. A = (4 + 6)(2 + 7)/4 = 22.5;
+      // carried 1.00 / 0.34: Nd = (1.35 + 0.51) * 22.5 = 41.85.
+      {"centro", CargasPilarDe(1, PosicionPilar::Centro, 2, 7, 4, 6), false, 0, 0, 41.85},
+      // The exchange case of the concrete test keeps X first and drops Y at
+      // an edge: q = 1.35 * 0.45 + 1.5 * 0.14 = 0.8175, qY = 3.27,
+      // Md1 = 0.3 * 3.27/12 = 0.08175; Nd = 0.8175 * 2 = 1.635.
+      {"borde", CargasPilarDe(0, PosicionPilar::Borde, 0, 1, 2, 6), false, 0.08175, 0, 1.635},
+      // Hand-worked corner, k = 1: q = 1.35 * 0.55 + 1.5 * 0.20 = 1.0425;
+      // qY' = 1.0425 * 3.4 + 0.855 = 4.3995,
+      // Md1 = 0.3 * |4.3995 * 5.1^2/12 - 4.3995/2 - 0.855 * 3.4| = 1.32875;
+      // qX' = 1.0425 * 3.55 + 0.855 = 4.555875,
+      // Md2 = 0.3 * |4.555875 * 4.6^2/12 - 4.555875 * 0.605 - 3.338775| = 0.5815341;
+      // Nd = 1.86 * 12.07 + 1.35 * 0.855 * 6.95 = 22.4502 + 8.0220375 = 30.4722375.
+      {"esquina", CargasPilarDe(1, PosicionPilar::Esquina, 1, 5.1, 4.6, 1.1), false, 1.32875, 0.5815341,
+       30.4722375},
+      // Both ends hinged: no moment, the same axial force.
+      {"esquina rotulada", CargasPilarDe(1, PosicionPilar::Esquina, 1, 5.1, 4.6, 1.1), true, 0, 0,
+       30.4722375},
+  };
+  for (Caso& c : casos) {
+    c.e.rotula_inf = c.e.rotula_sup = c.rotulas;
+    c.e.longitud = 3, c.e.Ix = c.e.Iy = 1000;
+    SCOPED_TRACE(c.nombre);
+    for (auto r : {CalCargasMadera(c.e, d), CalCargasAcero(c.e, d)}) {
+      ASSERT_TRUE(r);
+      EXPECT_FLOAT_EQ(r->GammaG, 1.35f);
+      EXPECT_FLOAT_EQ(r->GammaQ, 1.5f);
+      EXPECT_NEAR(r->Md1, c.md1, kTolCargas);
+      EXPECT_NEAR(r->Md2, c.md2, kTolCargas);
+      EXPECT_NEAR(r->Nd, c.nd, 1e-3);
+    }
+  }
+  // One hinge alone keeps the moments.
+  EntradaCargasPilar e = casos[2].e;
+  e.rotula_sup = true, e.rotula_inf = false;
+  EXPECT_NEAR(CalCargasMadera(e, d)->Md1, 1.32875, kTolCargas);
+}
+
+// Storey heights for buckling: distinct heights to catch a wrong index.
+TEST(CargasPilar, StoreyHeightsAboveAndBelow) {
+  DatosGenerales d = CargasEdificio();
+  d.Alturas[0] = 3.1f, d.Alturas[1] = 3.2f, d.Alturas[2] = 3.3f, d.Alturas[3] = 3.4f;
+  d.Alturas[4] = 9.9f;  // not a storey of the work
+  struct Caso {
+    int k;
+    bool sup;
+    float pilar, superior, inferior;
+  } casos[] = {
+      {1, true, 3.2f, 3.1f, 3.3f},
+      {1, false, 3.2f, 0, 3.3f},  // nothing carried above
+      {0, true, 3.1f, 0, 3.2f},   // the top storey
+      {2, true, 3.3f, 3.2f, 0},   // k = Nplan - 1: stands on the ground floor
+      {3, true, 3.4f, 3.3f, 0},   // k = Nplan + Nsot - 1: the lowest level
+  };
+  for (const Caso& c : casos) {
+    EntradaCargasPilar e = CargasPilarDe(c.k, PosicionPilar::Centro, 4, 4, 4, 4);
+    e.pilar_superior = c.sup;
+    SCOPED_TRACE(testing::Message() << "k " << c.k << " sup " << c.sup);
+    for (auto r : {CalCargasMadera(e, d), CalCargasAcero(e, d)}) {
+      ASSERT_TRUE(r);
+      EXPECT_EQ(r->AlturaPilar, c.pilar);
+      EXPECT_EQ(r->AlturaSuperior, c.superior);
+      EXPECT_EQ(r->AlturaInferior, c.inferior);
+    }
+  }
+}
+
+// Buckling factors through the take-down: the storeys and spans it hands on.
+TEST(CargasPilar, TakeDownFeedsTheBucklingFactors) {
+  const DatosGenerales d = CargasEdificio();
+  // Timber edge at k = Nplan - 1 = 2: storey above 3 m, none below, column
+  // 3 m. X: top k = (1e-7 + 1/5)/(1/3 + 1/3 + 1e-7 + 1/5) = 0.2308, bottom
+  // k ~ 2e-8; braced (3 - 1.6 * 0.2308)/(3 - 0.2308) = 0.9500; unbraced
+  // sqrt((1.6 + 2.4 * 0.2308)/0.2308) = 3.0550.
+  EntradaCargasPilar e = CargasPilarDe(2, PosicionPilar::Borde, 1, 5, 4.5, 4.5);
+  e.arriostrado_x = true;
+  EXPECT_NEAR(*CalCargasMadera(e, d)->pandeo.BetaX, 0.9500, kTolCargas);
+  e.arriostrado_x = false;
+  EXPECT_NEAR(*CalCargasMadera(e, d)->pandeo.BetaX, 3.0550, kTolCargas);
+
+  // Steel edge at k = 1 (storeys of 3 m above and below), LePil(12) 3 m,
+  // column Ix 5696, Iy 2003 cm4, beams 8356 cm4:
+  // etaX = (2 * 5696/3)/(3797.3 + 8356/1e7 + 8356/5) = 0.6944 at both ends:
+  // braced 0.7806, unbraced 1.9305; etaY = 1335.3/(1335.3 + 2 * 8356/4.5)
+  // = 0.2645: braced 0.5911, unbraced 1.1964.
+  e = CargasPilarDe(1, PosicionPilar::Borde, 1, 5, 4.5, 4.5);
+  e.longitud = 3, e.Ix = 5696, e.Iy = 2003, e.Ix_vigas = {8356, 8356, 8356, 8356};
+  auto r = CalCargasAcero(e, d);
+  EXPECT_FLOAT_EQ(r->InerciaX, 5696);
+  EXPECT_FLOAT_EQ(r->InerciaY, 2003);
+  EXPECT_NEAR(*r->pandeo.BetaX, 1.9305, kTolCargas);
+  EXPECT_NEAR(*r->pandeo.BetaY, 1.1964, kTolCargas);
+  e.arriostrado_x = e.arriostrado_y = true;
+  r = CalCargasAcero(e, d);
+  EXPECT_NEAR(*r->pandeo.BetaX, 0.7806, kTolCargas);
+  EXPECT_NEAR(*r->pandeo.BetaY, 0.5911, kTolCargas);
+  // The steel column length is the typed one, not the storey's.
+  e.longitud = 0;
+  EXPECT_FALSE(CalCargasAcero(e, d)->pandeo.BetaX);
+}
+
+TEST(CargasPilar, LevelOutsideTheWorkGivesNoResult) {
+  DatosGenerales d = CargasEdificio();
+  for (int k : {-1, 4, 30}) {  // 4 = Nplan + Nsot: the lowest level has no column below
+    EntradaCargasPilar e = CargasPilarDe(k, PosicionPilar::Centro, 4, 4, 4, 4);
+    EXPECT_FALSE(CalCargasHormigon(e, d)) << k;
+    EXPECT_FALSE(CalCargasMadera(e, d)) << k;
+    EXPECT_FALSE(CalCargasAcero(e, d)) << k;
+  }
+  d.Nplan = 0, d.Nsot = 0;  // a work without storeys
+  EXPECT_FALSE(CalCargasHormigon(CargasPilarDe(0, PosicionPilar::Centro, 4, 4, 4, 4), d));
+  d.Nplan = 25, d.Nsot = 0;  // damaged counts beyond the arrays
+  EXPECT_FALSE(CalCargasMadera(CargasPilarDe(21, PosicionPilar::Centro, 4, 4, 4, 4), d));
+}
+
+bool CargasFinito(float v) { return std::isfinite(v); }
+
+// Every float of a result finite; each factor empty, the mechanism mark
+// with its flag, or a finite positive value.
+void CargasEsperaFinito(const CargasPilar& c) {
+  for (float v : {c.CargaPerm, c.CargaVar, c.CargaPermPlanta, c.CargaVarPlanta, c.LuzX1, c.LuzX2,
+                  c.LuzY1, c.LuzY2, c.CargaCerramiento, c.Md1, c.Md2, c.Nd, c.Fcd, c.Fyd,
+                  c.AlturaPilar, c.AlturaSuperior, c.AlturaInferior, c.InerciaX, c.InerciaY})
+    EXPECT_TRUE(CargasFinito(v));
+  for (auto [beta, mec] : {std::pair{c.pandeo.BetaX, c.pandeo.mecanismo_x},
+                           std::pair{c.pandeo.BetaY, c.pandeo.mecanismo_y}}) {
+    if (!beta) continue;
+    EXPECT_TRUE(CargasFinito(*beta) && *beta > 0);
+    EXPECT_EQ(mec, *beta == kBetaMecanismo);
+  }
+}
+
+// Odd values in every span box, storey height and section: finite results,
+// 9999 or no value; never inf or NaN.
+TEST(CargasPilar, NoNaNSweep) {
+  DatosGenerales d = CargasEdificio();
+  const double valores[] = {-4.5, -1e-9, 0, 1e-9, 0.5, 4.5, 1e4};
+  const float alturas[] = {-3, 0, 3};
+  for (int p = 0; p < 3; ++p)
+    for (int caja = 0; caja < 13; ++caja)
+      for (double v : valores)
+        for (float h : alturas)
+          for (int k : {0, 1, 2, 3}) {
+            EntradaCargasPilar e = CargasPilarDe(k, static_cast<PosicionPilar>(p), 1, 5, 4.5, 3);
+            if (caja < 12) e.le_pil[caja] = v; else e.longitud = v;
+            e.Ix = v, e.Iy = 2003, e.Ix_vigas = {v, 0, 8356, v};
+            e.rotula_sup = caja % 2, e.rotula_inf = caja % 3 == 0;
+            e.arriostrado_x = k % 2, e.arriostrado_y = v > 1;
+            d.Alturas[k] = h;
+            for (auto r : {CalCargasHormigon(e, d), CalCargasMadera(e, d), CalCargasAcero(e, d)}) {
+              ASSERT_TRUE(r);
+              CargasEsperaFinito(*r);
+            }
+            d.Alturas[k] = 3;
+          }
+}
+
+TEST(CargasPilar, ResultBeyondSinglePrecisionRaisesOverflow) {
+  // The X moment of an edge column, 0.3 * qY * (1e30)^2/12, is no single.
+  EntradaCargasPilar e = CargasPilarDe(1, PosicionPilar::Borde, 1, 1e30, 4, 4);
+  for (auto f : {&CalCargasHormigon, &CalCargasMadera, &CalCargasAcero}) {
+    try {
+      f(e, CargasEdificio());
+      FAIL() << "no error";
+    } catch (const AppError& x) {
+      EXPECT_EQ(x.number(), err::Overflow);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,129 @@
+#include "concrete/listado_pilares.h"
+
+#include <cmath>
+
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "listing/linea_rtf.h"
+
+namespace zv {
+
+namespace {
+
+// A load factor the search never saw fail is shown as a bound.
+constexpr double kListadoPilarCoefMax = 4.0;
+constexpr double kListadoPilarAxilMax = 10.0;
+
+using listado::D2;
+
+}  // namespace
+
+std::string TextoAvisoPilar(AvisoPilar a, const ResultadoPilar& r) {
+  const std::string l = D2(r.EsbeltezMecanica);
+  const std::string linf = D2(r.EsbeltezLimite);
+  switch (a) {
+    case AvisoPilar::DimensionEHE: return Msg(1410) + " 25 cm (EHE)";
+    case AvisoPilar::DimensionSismo30: return Msg(1410) + " 30 cm (NCSE-02; ac > 0,16g)";
+    case AvisoPilar::DimensionSismo25: return Msg(1410) + " 25 cm (NCSE-02; ac > 0,12g)";
+    case AvisoPilar::SeparacionEHE: return Msg(1359) + " 30 cm (EHE)";
+    case AvisoPilar::SeparacionSismo15: return Msg(1359) + " 15 cm (NCSE-02; ac > 0,16g)";
+    case AvisoPilar::SeparacionSismo20: return Msg(1359) + " 20 cm (NCSE-02); ac > 0,12g";
+    case AvisoPilar::CuantiaMinimaAxil: return Msg(414);
+    case AvisoPilar::CuantiaMaxima: return Msg(415);
+    case AvisoPilar::CuantiaMinimaGeometrica: return Msg(416);
+    case AvisoPilar::DiametroCercos: return Msg(417);
+    case AvisoPilar::SeparacionCercos: return Msg(418);
+    case AvisoPilar::EsbeltezInferior: return Msg(419) + l + " < " + linf + Msg(420);
+    case AvisoPilar::EsbeltezIntermedia: return Msg(419) + l + ": Entre " + linf + Msg(421);
+    case AvisoPilar::EsbeltezAlta: return Msg(419) + l + Msg(422);
+    case AvisoPilar::EsbeltezExcesiva: return Msg(419) + l + Msg(423);
+    case AvisoPilar::AxilInsuficiente: return Msg(38);
+    case AvisoPilar::GlobalInsuficiente: return Msg(39);
+  }
+  return {};
+}
+
+std::vector<std::string> TextosAvisosPilar(const ResultadoPilar& r) {
+  std::vector<std::string> v;
+  for (AvisoPilar a : r.avisos) v.push_back(TextoAvisoPilar(a, r));
+  return v;
+}
+
+TextosResultadoPilar TextosResultado(const ResultadoPilar& r) {
+  TextosResultadoPilar t;
+  t.TxtRes1 = r.CoefGlobal <= kListadoPilarCoefMax ? D2(r.CoefGlobal) : ">4";
+  t.TxtRes2 = r.coef_axil_calculado && r.CoefAxil < kListadoPilarAxilMax
+                  ? D2(r.CoefAxil)
+                  : ">10";
+  t.TxtRes3 = r.cercos_cumplen ? Msg(294) : Msg(27);
+  return t;
+}
+
+std::vector<LineaListadoPilar> Listado_pilares(const EntradaPilar& e, const ResultadoPilar& r,
+                                               const TextosVentanaPilar& t, int ehe,
+                                               int unidades) {
+  listado::Lineas L;
+  const listado::Unidades u = listado::UnidadesDeSistema(unidades);
+  const bool tecnico = unidades == 1;
+  const auto fuerza = [&u](double v) { return u.Fuerzas(v); };
+  const auto momento = [&u](double v) { return u.Momentos(v); };
+  const auto metros = [](double v) { return listado::Metros(v); };
+
+  L("Cabe");
+  L("Tit1", Msg(424));
+  L("Tit2", Msg(111) + TextoRtf(t.titulo));
+  L("Tit3", Msg(48));
+  L("Tex1", Msg(49), TextoRtf(t.planta));
+  L("Tex1", Msg(307), FormatoEntero(e.recub_nominal * 1000.0) + " " + Msg(425));
+  std::string ambiente = TextoRtf(t.ambiente_general);
+  if (t.indice_ambiente_especifico > 0) ambiente += " + " + TextoRtf(t.ambiente_especifico);
+  L("Tex1", Msg(1234), ambiente);
+  listado::Materiales(L, u, e.Fck, e.Fyk, ehe, e.control, t.cemento, tecnico);
+
+  L("Tit3", Msg(112));
+  L("Tex1", Msg(113), metros(r.LongitudCalculo));
+  const auto& U = e.cap_armadura;
+  if (!e.circular) {
+    L("Tex1", Msg(426), Msg(427));
+    L("Tex1", Msg(428), metros(e.ancho));
+    L("Tex1", Msg(429), metros(e.canto));
+    L("Tex1", Msg(430), Msg(333) + fuerza(U[0] + U[1]));
+    L("Tex1", Msg(431), Msg(333) + fuerza(U[2] + U[3]));
+  } else {
+    L("Tex1", Msg(426), Msg(432));
+    L("Tex1", Msg(433), metros(e.ancho));
+    L("Tex1", Msg(434), Msg(333) + fuerza(U[0]));
+  }
+  L("Tex1", Msg(122), t.posicion == 1 ? Msg(120) : t.posicion == 2 ? Msg(121) : Msg(119));
+
+  L("Tit3", Msg(123));
+  // The load boxes as typed, already in the work's units.
+  const auto caja = [](const std::string& texto) { return D2(LeeNumero(std::string_view(texto))); };
+  L("Tex1", Msg(124), caja(t.TxtQ3) + " " + u.Fuerza);
+  L("Tex1", Msg(125), caja(t.TxtQ1) + " " + u.Momento);
+  L("Tex1", Msg(126), caja(t.TxtQ2) + " " + u.Momento);
+  // The design moment, where the check changed the typed one.
+  if (e.circular)
+    L("Tex1", Msg(436), momento(r.Md1));
+  else if (r.Md1 > std::fabs(e.Md1))
+    L("Tex1", Msg(435), momento(r.Md1));
+
+  L("Tit3", Msg(127));
+  L("Tex1", Msg(128),
+    fuerza(r.CapHormigon) + " + " + D2(u.FactFuerza * r.CapArmaduraTotal) + u.Fuerza);
+  const TextosResultadoPilar res = TextosResultado(r);
+  L("Tex1", Msg(437), res.TxtRes2);
+  L("Tex1", Msg(438),
+    res.TxtRes1 == ">4" ? res.TxtRes1
+                        : D2(std::trunc(100.0 * r.CoefGlobal + 0.5) / 100.0));
+
+  L("Tit3", Msg(29));
+  if (r.avisos.empty())
+    L("Tex1", Msg(84));
+  else
+    for (const std::string& a : TextosAvisosPilar(r)) L("Tex1", a);
+  L("FinD");
+  return L.v;
+}
+
+}  // namespace zv

@@ -1,0 +1,48 @@
+#pragma once
+// The texts of a checked concrete column: its warnings, its three result
+// boxes and the lines of its listing ("<title>.lHP"). The check gives
+// numbers; the texts come from the language pack with the user's decimal
+// separator.
+#include <string>
+#include <vector>
+
+#include "concrete/pilar_entrada.h"
+#include "listing/kit_listado.h"
+
+namespace zv {
+
+// One warning as the warnings box and the listing show it.
+std::string TextoAvisoPilar(AvisoPilar a, const ResultadoPilar& r);
+std::vector<std::string> TextosAvisosPilar(const ResultadoPilar& r);
+
+// The result boxes: TxtRes1 the load factor (">4" when nothing failed up
+// to 4), TxtRes2 the axial coefficient (">10" from 10 on, or with no axial
+// force), TxtRes3 the tie verdict.
+struct TextosResultadoPilar {
+  std::string TxtRes1, TxtRes2, TxtRes3;
+};
+TextosResultadoPilar TextosResultado(const ResultadoPilar& r);
+
+// What the listing prints of the window as the user sees it. All are user
+// or pack texts: the listing makes them safe as RTF.
+struct TextosVentanaPilar {
+  std::string titulo;
+  std::string planta;
+  std::string ambiente_general;
+  std::string ambiente_especifico;
+  int indice_ambiente_especifico = 0;  // 0: none, nothing appended
+  std::string cemento;                 // EHE-08
+  int posicion = 0;                    // 0 centre, 1 edge, 2 corner
+  std::string TxtQ1, TxtQ2, TxtQ3;     // the load boxes as typed (work's units)
+};
+
+using LineaListadoPilar = listado::Linea;
+
+// Every line of the listing of a completed check, from "Cabe" to "FinD",
+// in the units of `unidades` (the work's unit system). Written with
+// listado::GrabaLineas.
+std::vector<LineaListadoPilar> Listado_pilares(const EntradaPilar& e, const ResultadoPilar& r,
+                                               const TextosVentanaPilar& t, int ehe,
+                                               int unidades);
+
+}  // namespace zv

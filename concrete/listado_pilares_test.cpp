@@ -1,0 +1,129 @@
+#include "concrete/listado_pilares.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "concrete/calc_pilar.h"
+#include "concrete/pilar_prueba.h"
+#include "core/globales.h"
+#include "core/mensajes.h"
+#include "listing/linea_rtf.h"
+
+namespace zv {
+namespace {
+
+using LineaP = LineaListadoPilar;
+class ListadoPilar : public testing::Test {
+ protected:
+  prueba::PaqueteMsgPrueba msg_;
+  std::string sep_ = SepDecimal;
+  ListadoPilar() { SepDecimal = ","; }
+  ~ListadoPilar() override { SepDecimal = sep_; }
+};
+
+// Written from the listing's table, line by line: technical units, EHE-98.
+TEST_F(ListadoPilar, RectangularTechnicalUnits) {
+  const EntradaPilar e = prueba::PilarA();
+  const ResultadoPilar r = Calc_Pilar(e, 1998, 0);
+  TextosVentanaPilar t;
+  t.titulo = "Pilar {A}";
+  t.planta = "Planta 1";
+  t.ambiente_general = "I ";
+  t.ambiente_especifico = "Qa";  // index 0: not printed
+  t.posicion = 1;
+  t.TxtQ3 = "62,85", t.TxtQ1 = "2", t.TxtQ2 = "0";
+  const std::string kgcm2 = "kg/cm" + Superindice("2");
+  const std::vector<LineaP> esperado = {
+      {"Cabe", "", ""},
+      {"Tit1", Msg(424), ""},
+      {"Tit2", Msg(111) + "Pilar \\{A\\}", ""},
+      {"Tit3", Msg(48), ""},
+      {"Tex1", Msg(49), "Planta 1"},
+      {"Tex1", Msg(307), "30 " + Msg(425)},
+      {"Tex1", Msg(1234), "I "},
+      {"Tex1", Msg(310), "250.0 " + kgcm2},  // 0.1 * 2500, always '.'
+      {"Tex1", Msg(311), "5100 " + kgcm2},   // 0.1 * 51000
+      {"Tex1", Msg(312), Msg(169)},          // normal control
+      {"Tit3", Msg(112), ""},
+      {"Tex1", Msg(113), "3,00" + Msg(57)},
+      {"Tex1", Msg(426), Msg(427)},
+      {"Tex1", Msg(428), "0,30" + Msg(57)},
+      {"Tex1", Msg(429), "0,30" + Msg(57)},
+      {"Tex1", Msg(430), Msg(333) + "32,97 t."},  // 2 * 16.487
+      {"Tex1", Msg(431), Msg(333) + "0,00 t."},
+      {"Tex1", Msg(122), Msg(120)},  // edge
+      {"Tit3", Msg(123), ""},
+      {"Tex1", Msg(124), "62,85 t."},
+      {"Tex1", Msg(125), "2,00 m\xC2\xB7t"},
+      {"Tex1", Msg(126), "0,00 m\xC2\xB7t"},
+      // No design-moment line: 2 is above e_min N = 0.02 * 62.85 = 1.257.
+      {"Tit3", Msg(127), ""},
+      {"Tex1", Msg(128), "150,00 t. + 32,97t."},
+      {"Tex1", Msg(437), "2,91"},
+      {"Tex1", Msg(438), "1,94"},
+      {"Tit3", Msg(29), ""},
+      {"Tex1", Msg(419) + "34,64 < 35,00" + Msg(420), ""},
+      {"FinD", "", ""},
+  };
+  EXPECT_EQ(Listado_pilares(e, r, t, 1998, 1), esperado);
+}
+
+// Circular column (c) in an SI work under EHE-08.
+TEST_F(ListadoPilar, CircularSI) {
+  const EntradaPilar e = prueba::PilarC();
+  const ResultadoPilar r = Calc_Pilar(e, 2008, 0);
+  TextosVentanaPilar t;
+  t.titulo = "P2";
+  t.planta = "Planta 2";
+  t.ambiente_general = "IIa";
+  t.ambiente_especifico = "Qa";
+  t.indice_ambiente_especifico = 1;
+  t.cemento = "Recomendado";
+  t.posicion = 2;
+  t.TxtQ3 = "628,5", t.TxtQ1 = "40", t.TxtQ2 = "30";
+  const std::string nmm2 = "N/mm" + Superindice("2");
+  const std::vector<LineaP> lineas = Listado_pilares(e, r, t, 2008, 0);
+  const auto tiene = [&](const LineaP& l) {
+    return std::find(lineas.begin(), lineas.end(), l) != lineas.end();
+  };
+  EXPECT_TRUE(tiene({"Tex1", Msg(1234), "IIa + Qa"}));
+  EXPECT_TRUE(tiene({"Tex1", Msg(310), "25.0 " + nmm2}));  // 0.01 * 2500
+  EXPECT_TRUE(tiene({"Tex1", Msg(311), "500 " + nmm2}));   // 0.01 * (51000 - 1000)
+  EXPECT_TRUE(tiene({"Tex1", Msg(1235), "Recomendado"}));
+  EXPECT_FALSE(tiene({"Tex1", Msg(312), Msg(169)}));
+  EXPECT_TRUE(tiene({"Tex1", Msg(426), Msg(432)}));
+  EXPECT_TRUE(tiene({"Tex1", Msg(433), "0,30" + Msg(57)}));
+  EXPECT_TRUE(tiene({"Tex1", Msg(434), Msg(333) + "494,61 kN"}));  // 10 * 6 * 2.0106e-4 * 41000
+  EXPECT_TRUE(tiene({"Tex1", Msg(122), Msg(121)}));
+  EXPECT_TRUE(tiene({"Tex1", Msg(124), "628,50 kN"}));
+  // The resultant sqrt(4^2 + 3^2) = 5 t*m = 50 m*kN, always for a circular column.
+  EXPECT_TRUE(tiene({"Tex1", Msg(436), "50,00 m\xC2\xB7kN"}));
+  // 10 * pi * 0.09/4 * 1666.67 = 1178.10 kN.
+  EXPECT_TRUE(tiene({"Tex1", Msg(128), "1178,10 kN + 494,61kN"}));
+  EXPECT_TRUE(tiene({"Tex1", Msg(438), "1,57"}));
+  EXPECT_EQ(lineas.back(), (LineaP{"FinD", "", ""}));
+  EXPECT_EQ(std::count_if(lineas.begin(), lineas.end(), [](const LineaP& l) { return l.tipo == "FinD"; }),
+            1);
+}
+
+TEST_F(ListadoPilar, DesignMomentLineAndUnfailedSearch) {
+  // M1 1 raised to e_min N = 0.02 * 62.85 = 1.257: line 23a with 1,26.
+  EntradaPilar e = prueba::PilarA();
+  e.Md1 = 1;
+  ResultadoPilar r = Calc_Pilar(e, 1998, 0);
+  std::vector<LineaP> lineas = Listado_pilares(e, r, {}, 1998, 1);
+  EXPECT_NE(std::find(lineas.begin(), lineas.end(), LineaP{"Tex1", Msg(435), "1,26 m\xC2\xB7t"}),
+            lineas.end());
+  // A search that never failed lists ">4", as the result box shows it.
+  e = prueba::PilarA();
+  e.Nd = 1, e.Md1 = 0;
+  r = Calc_Pilar(e, 1998, 0);
+  lineas = Listado_pilares(e, r, {}, 1998, 1);
+  EXPECT_NE(std::find(lineas.begin(), lineas.end(), LineaP{"Tex1", Msg(438), ">4"}), lineas.end());
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,79 @@
+#pragma once
+// The check of one reinforced-concrete column section: what it takes from
+// the column window and the load take-down, and what it gives back to the
+// window and the listing. Plain values, no window, no language pack.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace zv {
+
+struct EntradaPilar {
+  bool circular = false;
+  double ancho = 0;          // b, or the diameter D of a circular column (m)
+  double canto = 0;          // h (m); not read for a circular column
+  double recub_nominal = 0;  // nominal cover (m)
+  double recub = 0;          // mechanical cover d' = nominal + tie + half the largest bar (m)
+  int indice_recub = 3;      // cover item: 0..8 = 15..55 mm, 9 none admissible
+  // As*fyd of the bar groups (t): rectangular 1, 2 the faces resisting the
+  // larger moment, 3, 4 the lateral bars (0 when not chosen); circular all
+  // bars in 1.
+  std::array<double, 4> cap_armadura{};
+  double separacion_barras = 0;  // centre spacing of the longitudinal bars (m)
+  double diam_barra_max = 0;     // largest longitudinal bar (mm)
+  double diam_barra_min = 50;    // smallest longitudinal bar (mm)
+  double diam_cercos = 0;        // tie diameter (mm)
+  double sep_cercos = 0;         // tie spacing (cm)
+  double longitud = 0;           // column length (m)
+  // Factored loads (t, t*m), compression positive; the moments are taken
+  // by magnitude (symmetric reinforcement), the first one the larger.
+  double Nd = 0, Md1 = 0, Md2 = 0;
+  // Materials as the take-down resolved them (t/m2) and its control level.
+  double Fck = 0, Fyk = 0, Fcd = 0, Fyd = 0;
+  int control = 1;
+};
+
+// The warnings of the check, in the order they are found.
+enum class AvisoPilar {
+  DimensionEHE,          // a side below 25 cm
+  DimensionSismo30,      // a side below 30 cm, ac > 0.16 g
+  DimensionSismo25,      // a side below 25 cm, ac > 0.12 g
+  SeparacionEHE,         // bars more than 30 cm apart
+  SeparacionSismo15,     // more than 15 cm apart, ac > 0.16 g
+  SeparacionSismo20,     // more than 20 cm apart, ac > 0.12 g
+  CuantiaMinimaAxil,     // steel below 0.1 N
+  CuantiaMaxima,         // steel above the concrete's capacity
+  CuantiaMinimaGeometrica,  // steel below 0.004 Ac fyd
+  DiametroCercos,        // ties thinner than a quarter of the largest bar
+  SeparacionCercos,      // ties further apart than 15 times the smallest bar
+  EsbeltezInferior,      // lambda below the lower limit
+  EsbeltezIntermedia,    // between the lower limit and 100
+  EsbeltezAlta,          // 100 to 200
+  EsbeltezExcesiva,      // 200 or more
+  AxilInsuficiente,      // axial coefficient below 1
+  GlobalInsuficiente,    // load factor below 1
+};
+
+struct ResultadoPilar {
+  // A refusal: nothing below is meaningful.
+  bool calculado = false;
+  std::string rechazo, titulo_rechazo;
+
+  double CoefFcd = 0;
+  double LongitudCalculo = 0;
+  double CapHormigon = 0;       // Nc = Ac fcd (t)
+  double CapArmaduraTotal = 0;  // U1 + U2 + U3 + U4 (t)
+  bool cuantia_excesiva = false;  // the steel's capacity above the concrete's
+  bool coef_axil_calculado = false;  // false with no axial force (">10")
+  double CoefAxil = 0;          // (Nc + U)/N
+  double Md1 = 0;               // moment after the resultant and the minimum eccentricity
+  int indice_esviada = -1;      // rectangular biaxial case: item of the coefficient list
+  double MomentoCalculo = 0;    // M of the capacity search
+  double CoefGlobal = 0;        // load factor (4.01 when nothing failed up to 4)
+  bool cercos_cumplen = true;
+  double EsbeltezMecanica = 0;  // lambda, rounded to 2 decimals
+  double EsbeltezLimite = 0;    // lambda inf
+  std::vector<AvisoPilar> avisos;
+};
+
+}  // namespace zv

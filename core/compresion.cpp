@@ -1,0 +1,53 @@
+#include "core/compresion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zv {
+
+namespace {
+constexpr double kCompresionLimiteEsbeltez = 100.0;
+}  // namespace
+
+std::optional<double> CoeficienteAxil(double Nc, double U, double N) {
+  if (N == 0.0) return std::nullopt;
+  return (Nc + U) / N;
+}
+
+double ExcentricidadMinima(double h) { return std::max(h / 20.0, 0.02); }
+
+double FactorAlfaCompresion(double nu, double coef_fcd) {
+  if (nu < 0.4) return 1.0;
+  if (nu < 0.55) return 0.93;
+  if (nu < coef_fcd) return 0.88;
+  return 0.93;
+}
+
+double CuantiaNecesariaCompresion(double mu, double nu, double coef_fcd, double beta_p) {
+  const double ab = FactorAlfaCompresion(nu, coef_fcd) * beta_p;
+  if (nu < 0.0) return mu / ab - nu;
+  // Beyond the block's full capacity the whole excess is steel.
+  if (nu >= coef_fcd) return mu / ab + nu - coef_fcd;
+  return (mu - 0.55 * nu * (coef_fcd - nu)) / ab;
+}
+
+double CoefGlobalCompresion(double M, double N, double K, double Nc, double omega_disp,
+                            double beta_p, double coef_fcd) {
+  double c = 0.1;
+  do {
+    const double mu = c * M / K, nu = c * N / Nc;
+    if (CuantiaNecesariaCompresion(mu, nu, coef_fcd, beta_p) > omega_disp) break;
+    c += 0.01;
+  } while (c <= 4.0);
+  return c;
+}
+
+double EsbeltezLimiteInferior(double nu, double h, double e1, double e2, int ehe) {
+  if (ehe == 1998) return 35.0;
+  if (!(nu > 0.0) || !(e2 > 0.0)) return kCompresionLimiteEsbeltez;
+  const double r = e1 / e2 - 1.0;
+  const double l = 35.0 * std::sqrt((0.2 / nu) * (1.0 + 0.24 * h / e2 + 3.4 * r * r));
+  return std::isfinite(l) ? std::min(l, kCompresionLimiteEsbeltez) : kCompresionLimiteEsbeltez;
+}
+
+}  // namespace zv

@@ -1,0 +1,42 @@
+#pragma once
+// Reinforced-concrete sections in compression with bending: the simplified
+// interaction of a symmetrically reinforced section (reduced moment mu and
+// axial force nu against the mechanical ratio omega), the minimum
+// eccentricity and the lower slenderness limit. Shared by the column check
+// and the section checker. Pure functions; units t, m.
+#include <optional>
+
+namespace zv {
+
+// Axial safety coefficient of a section: (Nc + U)/N, concrete capacity Nc
+// plus the steel's As*fyd U over the factored compression N (t); no value
+// without an axial force.
+std::optional<double> CoeficienteAxil(double Nc, double U, double N);
+
+// Minimum first-order eccentricity (EHE art. 42.2.1): the larger of h/20
+// and 2 cm, m.
+double ExcentricidadMinima(double h);
+
+// Stress-block factor alpha of the interaction for a reduced axial force nu
+// (coef_fcd = 0.85 under EHE-98, 1.0 under EHE-08).
+double FactorAlfaCompresion(double nu, double coef_fcd);
+
+// Mechanical ratio omega of one face that the reduced moment mu and axial
+// force nu require, with the relative lever arm beta_p = 0.5 - d'/h (> 0).
+double CuantiaNecesariaCompresion(double mu, double nu, double coef_fcd, double beta_p);
+
+// The section's load factor: the first of 0.10, 0.11 ... 4.00 (steps added
+// in double precision) at which the factored M and N need more than the
+// available ratio omega_disp; 4.01 (4.0099999...) when none does. K is the
+// moment of reference (h^2 b fcd), Nc the concrete capacity (t). K, Nc and
+// beta_p must be positive.
+double CoefGlobalCompresion(double M, double N, double K, double Nc, double omega_disp,
+                            double beta_p, double coef_fcd);
+
+// Lower slenderness limit (EHE-08 art. 43.1.2), capped at 100: nu = N/Nc,
+// first-order eccentricities e2 (larger) and e1 (m), h the depth in the
+// plane of buckling. EHE-98 takes 35. A non-positive nu or e2 (no axial
+// force, no moment) gives the formula's limit, 100.
+double EsbeltezLimiteInferior(double nu, double h, double e1, double e2, int ehe);
+
+}  // namespace zv

@@ -1,0 +1,71 @@
+#include "core/compresion.h"
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace {
+
+TEST(Compresion, AxialCoefficient) {
+  // (150 + 32.974)/62.85 = 2.9113; no axial force, no value.
+  EXPECT_NEAR(*CoeficienteAxil(150, 32.974, 62.85), 2.9113, 1e-4);
+  EXPECT_FALSE(CoeficienteAxil(150, 32.974, 0));
+}
+
+TEST(Compresion, MinimumEccentricity) {
+  // max(h/20, 2 cm): 0.30/20 = 0.015 -> 0.02; 0.60/20 = 0.03.
+  EXPECT_DOUBLE_EQ(ExcentricidadMinima(0.30), 0.02);
+  EXPECT_DOUBLE_EQ(ExcentricidadMinima(0.60), 0.03);
+}
+
+TEST(Compresion, AlphaBoundaries) {
+  struct {
+    double nu, coef_fcd, alfa;
+  } casos[] = {{0.39, 0.85, 1.0},  {0.40, 0.85, 0.93}, {0.549, 0.85, 0.93},
+               {0.55, 0.85, 0.88}, {0.849, 0.85, 0.88}, {0.85, 0.85, 0.93},
+               {0.95, 1.0, 0.88},  {1.0, 1.0, 0.93}};
+  for (const auto& c : casos)
+    EXPECT_DOUBLE_EQ(FactorAlfaCompresion(c.nu, c.coef_fcd), c.alfa) << c.nu;
+}
+
+// The 30 x 30 column, 2 + 2 bars of 16 mm, fcd 1666.67, fyd 41000 t/m2,
+// d' = 0.044 m, N 62.85 t, M 2 t*m, EHE-98 (0.85):
+// Nc = 0.09 * 1666.67 = 150 t, K = 0.3^2 * 0.3 * 1666.67 = 45 t*m,
+// omega = 2 * 16.487/150 = 0.21983, beta' = 0.5 - 0.044/0.3 = 0.35333.
+TEST(Compresion, RequiredRatioAndLoadFactor) {
+  const double Nc = 150, K = 45, omega = 2 * 16.4871 / 150, bp = 0.5 - 0.044 / 0.3;
+  // At 1.93: nu = 1.93 * 62.85/150 = 0.80867, mu = 1.93 * 2/45 = 0.085778,
+  // alpha 0.88: (0.085778 - 0.55 * 0.80867 * 0.04133)/(0.88 * 0.35333) = 0.21675.
+  EXPECT_NEAR(CuantiaNecesariaCompresion(1.93 * 2 / K, 1.93 * 62.85 / Nc, 0.85, bp), 0.21675,
+              1e-4);
+  // At 1.94: 0.22390 > 0.21983: the search stops there.
+  EXPECT_NEAR(CuantiaNecesariaCompresion(1.94 * 2 / K, 1.94 * 62.85 / Nc, 0.85, bp), 0.22390,
+              1e-4);
+  EXPECT_NEAR(CoefGlobalCompresion(2, 62.85, K, Nc, omega, bp, 0.85), 1.94, 1e-9);
+  // Beyond the block: nu >= 0.85 takes mu/(0.93 beta') + nu - 0.85;
+  // nu < 0: mu/(alpha beta') - nu.
+  EXPECT_NEAR(CuantiaNecesariaCompresion(0.1, 0.9, 0.85, bp), 0.1 / (0.93 * bp) + 0.05, 1e-12);
+  EXPECT_NEAR(CuantiaNecesariaCompresion(0.1, -0.2, 0.85, bp), 0.1 / bp + 0.2, 1e-12);
+  // Failing at the first factor gives 0.10 (M 100: mu = 0.2222, nu = 0.0419,
+  // omega_req = (0.2222 - 0.55 * 0.0419 * 0.8081)/0.35333 = 0.576 > 0.21983);
+  // never failing 4.01 (391 steps).
+  EXPECT_DOUBLE_EQ(CoefGlobalCompresion(100, 62.85, K, Nc, omega, bp, 0.85), 0.1);
+  const double c = CoefGlobalCompresion(0, 1, K, Nc, 100, bp, 0.85);
+  EXPECT_GT(c, 4.0);
+  EXPECT_NEAR(c, 4.01, 1e-9);
+}
+
+TEST(Compresion, LowerSlendernessLimit) {
+  // nu 0.419, h 0.3, e2 = 2.9/62.85 = 0.046142, e1 = -e2/2:
+  // 35 * sqrt((0.2/0.419) * (1 + 0.24 * 0.3/0.046142 + 3.4 * 1.5^2))
+  // = 35 * sqrt(0.477327 * 10.21043) = 77.27.
+  const double e2 = 2.9 / 62.85;
+  EXPECT_NEAR(EsbeltezLimiteInferior(0.419, 0.3, -e2 / 2, e2, 2008), 77.268, 1e-3);
+  EXPECT_DOUBLE_EQ(EsbeltezLimiteInferior(0.419, 0.3, -e2 / 2, e2, 1998), 35.0);
+  // A small axial force: 35 * sqrt(20 * 10.2) > 100, capped.
+  EXPECT_DOUBLE_EQ(EsbeltezLimiteInferior(0.01, 0.3, -e2 / 2, e2, 2008), 100.0);
+  // No axial force or no eccentricity: the formula's limit.
+  EXPECT_DOUBLE_EQ(EsbeltezLimiteInferior(0.0, 0.3, 0, 0, 2008), 100.0);
+}
+
+}  // namespace
+}  // namespace zv
