@@ -3,6 +3,7 @@
 
 #include "core/ui/error_frm.h"
 #include "core/ui/interaccion_qt.h"
+#include "core/ui/traduccion_qt.h"
 #include "platform/info_sistema.h"
 #include "platform/arranque.h"
 #include "works_finder/ui/vista_vezari.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Vezari");
   zv::IniciaCarpetas();
   zv::InstalaInteraccionQt("Zelvarin4");
+  zv::InstalaTraduccionesQt();
   zv::InstalaInfoSistema(zv::InfoSistema);
   zv::CierreConSenales(app);
   int r = 0;

@@ -246,6 +246,7 @@ void DatosGen::Conecta() {
       c.FijaText("");
       return;
     }
+    if (a.KeyAscii == 13) return;  // Enter confirms, it is no category
     int k = a.KeyAscii;
     if (k >= 'a' && k <= 'z') k -= 'a' - 'A';
     // The use categories of the code run from A to G; anything else would

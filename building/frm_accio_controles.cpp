@@ -51,7 +51,10 @@ void BarraOrdenes(Constructor& k) {
   k.Pon("CheckBox", "ChSismo", "Picture1", {4920, 120, 240, 240}).FijaValue(0);
   k.Marco("UCframe3", "Picture1", {5220, 60, 2200, 360}, "ACELERACIÓN SÍSMICA");
   k.Texto("txtTitulo", "Picture1", 120, 520, "Acciones", 2000).FijaLocked(true);
-  k.Boton("Listado1", "Picture1", {7560, 120, 900, 600}, "Listado").FijaProp("Value", "False");
+  k.Boton("Listado1", "Picture1", {7560, 120, 900, 600}, "Listado")
+      .FijaProp("CheckBoxBehaviour", "True")
+      .FijaProp("ColorScheme", "2")
+      .FijaProp("Value", "False");
   k.Boton("CmdCalcular", "Picture1", {8520, 120, 1100, 600}, "CALCULAR");
   k.Boton("CmdSalir", "Picture1", {9680, 120, 800, 600}, "SALIR");
   k.Boton("UCBhelp", "Picture1", {10560, 120, 420, 600}, "?");

@@ -71,6 +71,15 @@ TEST(EsquemaViga, LengthCheckKeepsTheSegmentsInsideTheSpan) {
   c.Escribe("TxCota", 1, "3.00");
   EXPECT_EQ(c("TxCota", 2).Text(), "1" + SepDecimal + "5");
   EXPECT_EQ(c("TxCota", 3).Text(), "1" + SepDecimal + "5");
+
+  // Enter runs the same check while the box keeps the focus.
+  Boceto d;
+  d.f.Enfoca(d("TxCota", 1));
+  d("TxCota", 1).UsuarioEscribe("3.00");
+  EXPECT_EQ(d("TxCota", 2).Text(), "2.00");  // not yet checked
+  d("TxCota", 1).UsuarioKeyPress(13);
+  EXPECT_EQ(d("TxCota", 2).Text(), "1" + SepDecimal + "5");
+  EXPECT_EQ(d("TxCota", 3).Text(), "1" + SepDecimal + "5");
 }
 
 TEST(EsquemaViga, CheckOnChangeTerminates) {

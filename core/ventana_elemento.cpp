@@ -98,6 +98,12 @@ void VentanaElemento::Abre() {
   abierta_ = true;
   Formulario& f = *this;
   DeclaraControles(f);
+  // The listing button is a toggle whose set state keeps the pressed look,
+  // painted in the back colour the window gives it (custom colour scheme).
+  if (f.Existe("Listado1")) {
+    f["Listado1"].GuardaPropiedad("CheckBoxBehaviour", "True");
+    f["Listado1"].GuardaPropiedad("ColorScheme", "2");
+  }
   f.On("CmdCalcular", Evento::Click, [this] { Calcula(); });
   f.On("List1", Evento::Click, [this] { EligeElemento(); });
   f.On("List1", Evento::DblClick, [this] { BorraElegido(); });

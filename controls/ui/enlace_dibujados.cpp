@@ -1,6 +1,9 @@
 #include "controls/ui/enlace_dibujados.h"
 
 #include <QPointer>
+#include <cstdint>
+#include <string>
+#include <type_traits>
 
 #include "controls/ui/uc_button.h"
 #include "controls/ui/uc_frame.h"
@@ -30,6 +33,14 @@ class EnlaceDibujado : public EnlaceControl {
   void ReflejaPropio(Aspecto a) override {
     if (!w_) return;
     if (a == Aspecto::Caption) w_->SetPropiedad("Caption", Modelo().Caption());
+    // The drawn button paints its own face: the model's colours go to its
+    // colour properties, not only to the palette.
+    if constexpr (std::is_same_v<W, UCButton>) {
+      if (a == Aspecto::Colores) {
+        w_->SetPropiedad("BackColor", std::to_string(static_cast<std::int32_t>(Modelo().BackColor())));
+        w_->SetPropiedad("ForeColor", std::to_string(static_cast<std::int32_t>(Modelo().ForeColor())));
+      }
+    }
     if (a == Aspecto::Propiedad)
       for (const auto& [nombre, valor] : Modelo().Props()) w_->SetPropiedad(nombre, valor);
   }

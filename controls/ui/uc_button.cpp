@@ -679,7 +679,14 @@ void UCButton::focusOutEvent(QFocusEvent* e) {
 
 void UCButton::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  if (e->type() == QEvent::PaletteChange && colorScheme_ != 2) {
+  if (e->type() == QEvent::EnabledChange) {
+    // Enabled may be set on the widget itself (the window binding does so)
+    // or reach it from a disabled container; either way it must look so.
+    if (m_.Enabled != isEnabled()) {
+      m_.Enabled = isEnabled();
+      m_.RedibujaArriba();
+    }
+  } else if (e->type() == QEvent::PaletteChange && colorScheme_ != 2) {
     CalculaColores();
     m_.RedibujaComoAntes();
   } else if (e->type() == QEvent::FontChange && !pintando_) {

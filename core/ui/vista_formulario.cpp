@@ -1,5 +1,12 @@
 #include "core/ui/vista_formulario.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include "core/colocacion_ventana.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -135,7 +142,21 @@ void EnlaceControl::Refleja(Aspecto a) {
           for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             p.setColor(rol, col);
         }
+        // A selection stays as visible when its list loses the focus: the
+        // desktop's paler inactive colour vanishes on the suite's tinted lists.
+        for (auto rol : {QPalette::Highlight, QPalette::HighlightedText})
+          p.setColor(QPalette::Inactive, rol, p.color(QPalette::Active, rol));
         w->setPalette(p);
+        break;
+      }
+      case Aspecto::Propiedad: {
+        // Windows mark a choice by setting its caption bold at run time.
+        const auto& props = c.Props();
+        if (auto it = props.find("FontBold"); it != props.end()) {
+          QFont fuente = w->font();
+          fuente.setBold(it->second == "True" || it->second == "-1");
+          w->setFont(fuente);
+        }
         break;
       }
       default:
@@ -172,7 +193,10 @@ class Filtro : public QObject {
         Tecla(c, Evento::KeyDown, *k);
         if (!teclas_escritas_) break;
         const QString t = k->text();
-        if (t.size() != 1 || (t[0].unicode() < 32 && t[0].unicode() != 8)) break;
+        // Backspace and Enter are key presses too: Enter in a box is how a
+        // user asks for its value to be taken (lengths, names).
+        if (t.size() != 1 || (t[0].unicode() < 32 && t[0].unicode() != 8 && t[0].unicode() != 13))
+          break;
         const QByteArray b = t.toLatin1();
         int ascii = t[0].unicode() < 256 ? static_cast<unsigned char>(b[0]) : '?';
         int r = ascii;
@@ -578,7 +602,34 @@ void VistaFormulario::ControlNuevo(Control& c) {
 
 void VistaFormulario::FormularioCambiado(Aspecto a) {
   if (a == Aspecto::Caption) setWindowTitle(Q(form_->Caption()));
-  if (a == Aspecto::Visible) setVisible(form_->Visible());
+  if (a == Aspecto::Visible) {
+    if (form_->Visible() && !colocada_ && isWindow()) ColocaEnPantalla();
+    setVisible(form_->Visible());
+  }
+}
+
+// Once, before a window first shows: it belongs to the window in front (the
+// window manager keeps it above that one) and opens centred on it, or at its
+// own position when it has moved itself, always wholly on that screen.
+void VistaFormulario::ColocaEnPantalla() {
+  colocada_ = true;
+  QWidget* abridor = QApplication::activeWindow();
+  if (abridor == this || (abridor && !abridor->isVisible())) abridor = nullptr;
+  QScreen* pantalla = abridor ? abridor->screen() : screen();
+  if (!pantalla) pantalla = QGuiApplication::primaryScreen();
+  if (!pantalla) return;
+  if (abridor && abridor->windowHandle()) {
+    winId();  // the native window exists from here on, so it can take the hint
+    if (windowHandle()) windowHandle()->setTransientParent(abridor->windowHandle());
+  }
+  const QRect zona = pantalla->availableGeometry();
+  const QRect ab = abridor ? abridor->frameGeometry() : QRect();
+  const RectPantalla r_abridor{ab.x(), ab.y(), ab.width(), ab.height()};
+  const RectPantalla puesta =
+      ColocaVentana({x(), y(), width(), height()}, abridor ? &r_abridor : nullptr,
+                    {zona.x(), zona.y(), zona.width(), zona.height()},
+                    testAttribute(Qt::WA_Moved));
+  move(puesta.x, puesta.y);
 }
 
 void VistaFormulario::FormularioDescargado() {

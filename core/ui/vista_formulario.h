@@ -114,6 +114,8 @@ class VistaFormulario : public QWidget, public ObservadorFormulario {
 
  private:
   EnlaceControl* Construye(Control& c, QWidget* padre);
+  void ColocaEnPantalla();
+  bool colocada_ = false;
 
   Formulario* form_;
   std::map<const Control*, std::unique_ptr<EnlaceControl>> enlaces_;

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -50,8 +51,9 @@ struct Ventana {
                                {Evento::DblClick, "DblClick"}})
         f.On(c, e,
              [this, nombre = std::string(nombre)](Control& k) { ++n[k.Name() + "." + nombre]; });
-    f.On("txtTitulo", Evento::KeyPress, [](Control&, ArgsEvento& a) {
+    f.On("txtTitulo", Evento::KeyPress, [this](Control&, ArgsEvento& a) {
       if (a.KeyAscii == '/') a.KeyAscii = 0;
+      if (a.KeyAscii == 13) ++n["txtTitulo.Enter"];
     });
     f.On("List1", Evento::KeyDown, [this](Control&, ArgsEvento& a) {
       if (a.KeyCode == 46) ++n["List1.Supr"];
@@ -80,6 +82,10 @@ TEST(VistaFormulario, UserEditsReachTheModelAndFireTheHandlers) {
   EXPECT_EQ(m.f["txtTitulo"].Text(), "Viga");
   EXPECT_EQ(titulo->text(), "Viga");
   EXPECT_EQ(m.n["txtTitulo.Change"], 4);
+  // Enter reaches the handlers (a length box re-runs its check on it).
+  QTest::keyClick(titulo, Qt::Key_Return);
+  EXPECT_EQ(m.n["txtTitulo.Enter"], 1);
+  EXPECT_EQ(titulo->text(), "Viga");
 
   auto* combo = De<QComboBox>(v, "CmbPlanta");
   combo->setFocus();
@@ -248,6 +254,65 @@ TEST(VistaFormulario, OtherKindsRegisterTheirOwnFactory) {
   m.f("UCArVig", 0).FijaProp("NumBarras", "2");
   m.f("UCArVig", 0).FijaProp("Diametro", "12");
   EXPECT_EQ(l->text(), "2 Ø 12");
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// A window that opens with no opener in front lands centred on the screen,
+// and one larger than the screen keeps its top left corner on it.
+TEST(VistaFormulario, WindowsOpenWhollyOnTheScreen) {
+  GrabadoraInstalada ui;
+  const QRect zona = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Caso {
+    QSize tam;
+    QPoint esperado;
+  } casos[] = {
+      {{300, 200}, zona.topLeft() + QPoint((zona.width() - 300) / 2, (zona.height() - 200) / 2)},
+      {{zona.width() + 200, zona.height() + 100}, zona.topLeft()},
+  };
+  for (const auto& c : casos) {
+    Formulario f("frmSitio");
+    VistaFormulario v(f);
+    v.resize(c.tam);
+    f.Show();
+    EXPECT_EQ(v.pos(), c.esperado) << c.tam.width();
+    f.Descarga();
+  }
+}
+
+// A desktop whose inactive selection is pale: the suite's lists keep the
+// active colour, so the chosen work stays visible once the list loses focus.
+TEST(VistaFormulario, ListSelectionStaysVisibleWithoutFocus) {
+  const QPalette antes = QApplication::palette();
+  QPalette pale = antes;
+  pale.setColor(QPalette::Active, QPalette::Highlight, QColor(0, 0, 128));
+  pale.setColor(QPalette::Inactive, QPalette::Highlight, QColor(220, 220, 220));
+  QApplication::setPalette(pale);
+  Formulario f("frmLista");
+  f.Crea("ListBox", "List1").FijaBackColor(0xE0C8B0).FijaLista({"Obra 1", "Obra 2"});
+  VistaFormulario v(f);
+  QWidget* lista = v.Enlaza("List1");
+  QApplication::setPalette(antes);
+  ASSERT_NE(lista, nullptr);
+  EXPECT_EQ(lista->palette().color(QPalette::Inactive, QPalette::Highlight), QColor(0, 0, 128));
+}
+
+// A window marks the chosen option by making its caption bold.
+TEST(VistaFormulario, BoldCaptionFollowsTheModel) {
+  Formulario f("frmNegrita");
+  f.Crea("OptionButton", "OpEHE", 0).FijaCaption("EHE-08");
+  VistaFormulario v(f);
+  QWidget* op = v.Enlaza("OpEHE", 0);
+  ASSERT_NE(op, nullptr);
+  EXPECT_FALSE(op->font().bold());
+  f("OpEHE", 0).FijaProp("FontBold", "True");
+  EXPECT_TRUE(op->font().bold());
+  f("OpEHE", 0).FijaProp("FontBold", "False");
+  EXPECT_FALSE(op->font().bold());
 }
 
 }  // namespace

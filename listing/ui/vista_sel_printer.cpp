@@ -1,5 +1,6 @@
 #include "listing/ui/vista_sel_printer.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 #include <QTemporaryFile>
 #include <filesystem>
 
+#include "core/datos_generales.h"
 #include "core/interaccion.h"
 #include "core/mensajes.h"
 #include "listing/impresion.h"
@@ -157,7 +159,10 @@ bool ImprimeEnPdf(const PanelRtf& panel, QWidget* padre) {
   if (Pide()) {
     ruta = Pide()(padre);
   } else {
-    ruta = QFileDialog::getSaveFileName(padre, QString::fromStdString(Msg(1654)), QString(),
+    // The listing belongs to the open work: offer its folder, not wherever
+    // the program was started from.
+    const QString carpeta = CarpetaObra.empty() ? QDir::homePath() : QString::fromStdString(CarpetaObra);
+    ruta = QFileDialog::getSaveFileName(padre, QString::fromStdString(Msg(1654)), carpeta,
                                         QStringLiteral("PDF (*.pdf)"));
     if (!ruta.isEmpty() && QFileInfo(ruta).suffix().isEmpty()) ruta += QStringLiteral(".pdf");
   }

@@ -13,6 +13,7 @@
 #include "shell/ui/vista_borra_est.h"
 #include "shell/ui/vista_copiar_obra.h"
 #include "shell/ui/vista_idioma.h"
+#include "core/ui/traduccion_qt.h"
 #include "shell/ui/vista_nueva_est.h"
 
 namespace zv {
@@ -67,7 +68,10 @@ void EnlazaMenuZelvarin(Menu& m) {
   e.guarda_descripcion = [&m] { m.GuardaDescr(); };
   e.idioma.guarda_descripcion = e.guarda_descripcion;
   e.idioma.seleccion_obra = [&m] { m.C("List1").Dispara(Evento::Click); };
-  e.idioma.textos_ventana = [&m] { CargaIdiomaForm(m, false); };
+  e.idioma.textos_ventana = [&m] {
+    InstalaTraduccionesQt();  // Qt's own dialogs follow the new choice too
+    CargaIdiomaForm(m, false);
+  };
   e.preferencias.en_primer_plano = &EnPrimerPlano;
   e.preferencias.cargando = [&m] { return m.CargandoMenu(); };
   e.preferencias.pon_encima = [&m](bool b) {
