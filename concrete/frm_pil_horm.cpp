@@ -99,7 +99,7 @@ void FrmPilHorm::DeclaraControles(Formulario& f) {
   // The column.
   f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 9180, 8620}).FijaCaption("Pilar de Hormigón");
   f.CreaRotulo("LblTitulo", -1, "Frm1", "Descripción:", 120, 300, 1100);
-  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 4200, 285}).FijaText("Pilar Hormigón 01");
+  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 3240, 285}).FijaText("Pilar Hormigón 01");
 
   // Section: the two panels share one place, the shape shows one of them.
   f.CreaRotulo("LblForma", -1, "Frm1", "Sección", 120, 720, 1100);
@@ -200,16 +200,24 @@ void FrmPilHorm::DeclaraControles(Formulario& f) {
   // Places of LuzX1, LuzX2, LuzY1, LuzY2 on a plan (the column at its centre).
   const Formulario::Caja sitios[4] = {
       {240, 1380, 900, 285}, {3300, 1380, 900, 285}, {1770, 360, 900, 285}, {1770, 2400, 900, 285}};
+  // The plans are pictures behind their boxes; the boxes of a position
+  // show with its plan.
   for (int i = 0; i < 3; ++i) {
-    const std::string plan = "Ptpilar(" + std::to_string(i) + ")";
-    f.CreaEn("Frame", "Ptpilar", i, "Frm1", {4620, 1080, 4440, 3000}).FijaVisible(i == 0);
-    f.CreaEn("Label", "ShPil", i, plan, {2010, 1320, 420, 420}).FijaBackColor(0x00C0C0C0);
+    f.CreaEn("Label", "Ptpilar", i, "Frm1", {4620, 1080, 4440, 3000})
+        .FijaBackColor(0x00F0F0F0)
+        .FijaVisible(i == 0);
+    f.CreaEn("Label", "ShPil", i, "Frm1", {4620 + 2010, 1080 + 1320, 420, 420})
+        .FijaBackColor(0x00C0C0C0)
+        .FijaVisible(i == 0);
     for (int j = 0; j < 4; ++j) {
       const int caja = kLucesPil[i].caja[j];
       Formulario::Caja c = sitios[j];
-      f.CreaNumero("LePil", caja, plan, c, defectos[caja], -1000, 1000);
+      c.left += 4620;
+      c.top += 1080;
+      f.CreaNumero("LePil", caja, "Frm1", c, defectos[caja], -1000, 1000).FijaVisible(i == 0);
       if (kLucesPil[i].voladizo[j])
-        f.CreaRotulo("LbAst", caja, plan, "*", c.left + c.width + 60, c.top + 30, 180);
+        f.CreaRotulo("LbAst", caja, "Frm1", "*", c.left + c.width + 60, c.top + 30, 180)
+            .FijaVisible(false);
     }
   }
   f.CreaRotulo("LbCotaPuedeValorCero", -1, "Frm1", "*  Esta cota puede tomar valor cero", 4620,
@@ -316,7 +324,16 @@ void FrmPilHorm::ChPilSup_Click(Formulario& f) {
 
 void FrmPilHorm::OpPosPil_Click(Formulario& f, int i) {
   const Control& sitio = f["ShSitu"];
-  for (int j = 0; j < 3; ++j) f("Ptpilar", j).FijaVisible(j == i);
+  for (int j = 0; j < 3; ++j) {
+    const bool esta = j == i;
+    f("Ptpilar", j).FijaVisible(esta);
+    f("ShPil", j).FijaVisible(esta);
+    for (int k = 0; k < 4; ++k) {
+      const int caja = kLucesPil[j].caja[k];
+      f("LePil", caja).FijaVisible(esta);
+      if (kLucesPil[j].voladizo[k]) f("LbAst", caja).FijaVisible(esta);
+    }
+  }
   Control& plan = f("Ptpilar", i);
   plan.FijaGeometria(sitio.Left(), sitio.Top(), plan.Width(), plan.Height());
   f["LbCotaPuedeValorCero"].FijaVisible(i != 0);

@@ -264,6 +264,7 @@ TEST_F(FrmPilHormTest, HandWorkedColumnThroughTheWindow) {
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes1"].Text(), "1,94");
   EXPECT_EQ(f["TxtRes2"].Text(), "2,91");
+  EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));  // ties 6 >= 16/4, 15 <= 15 x 16 mm
   EXPECT_FALSE(f["txtW"].Visible());
   // The warnings box shows (the slenderness class is always told).
   ASSERT_EQ(rec->Cuenta(Tipo::Avisos), 1);
