@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "concrete/viga_barras.h"
+#include "concrete/viga_pasos.h"
 #include "core/app_error.h"
 #include "core/flecha.h"
 #include "core/materiales.h"
@@ -38,8 +39,10 @@ std::optional<Aviso> Refusa(int msg) { return Aviso{msg, {}}; }
 
 // Everything the check would divide by, or take outside its meaning, is
 // refused here, before anything is computed.
-std::optional<Aviso> Valida(const EntradaViga& e, const DatosPlanta& o, int ehe,
-                              int unidades) {
+}  // namespace
+
+std::optional<Aviso> ValidaEntradaViga(const EntradaViga& e, const DatosPlanta& o, int ehe,
+                                       int unidades) {
   if ((ehe != 1998 && ehe != 2008) || (unidades != kSistemaSI && unidades != kSistemaTecnico) ||
       e.tramos_carga < 1 || e.tramos_carga > 3 || e.extremo_izq < 0 || e.extremo_izq > 2 ||
       e.extremo_der < 0 || e.extremo_der > 2 || e.control < 0 || e.control > 2 ||
@@ -109,45 +112,15 @@ std::optional<Aviso> Valida(const EntradaViga& e, const DatosPlanta& o, int ehe,
   return std::nullopt;
 }
 
-// --- phases ---------------------------------------------------------------
+double PasosViga::Distribuida(double v) const { return v == 0.0 ? kCargaNula : Carga(v); }
+double PasosViga::Fuerza(int i) const {
+  return AreaBarras(e.barras[i].num, e.barras[i].diametro, static_cast<float>(r.Fyd));
+}
+double PasosViga::Peritaje_(double T, double C) const {
+  return Peritaje(sec, T, C, kFuentePeritaje).Mu;
+}
 
-struct Viga {
-  const EntradaViga& e;
-  const DatosPlanta& o;
-  int ehe;
-  double uf;  // divisor of typed loads
-  ResultadoViga& r;
-  double gamma = 0;
-  double d = 0;  // effective depth
-  SeccionRectangular sec{};
-  double MuIzq = 0, MuDer = 0;  // support capacities without the column term
-  int fallos_flecha = 0;
-
-  void Avisa(int msg, std::vector<double> valores = {}) {
-    r.avisos.push_back({msg, std::move(valores)});
-  }
-  double Carga(double v) const { return v / uf; }
-  double Distribuida(double v) const { return v == 0.0 ? kCargaNula : Carga(v); }
-  double Fuerza(int i) const {
-    return AreaBarras(e.barras[i].num, e.barras[i].diametro, static_cast<float>(r.Fyd));
-  }
-  double Peritaje_(double T, double C) const { return Peritaje(sec, T, C, kFuentePeritaje).Mu; }
-
-  void Materiales();
-  void ModeloCargas();
-  void Flexion();
-  void FlexionTransversal();
-  void Minimos();
-  void CorteBarras();
-  void Cortante();
-  void LongitudesBarras();
-  void Esbeltez();
-  void Flecha();
-  void Resumen();
-  void Fisuracion();
-};
-
-void Viga::Materiales() {
+void PasosViga::Materiales() {
   const auto& e = this->e;
   r.Fck = e.fck;
   r.Fyk = e.fyk;
@@ -219,7 +192,7 @@ void Viga::Materiales() {
   r.SepCercosDer = e.cercos[2].separacion;
 }
 
-void Viga::ModeloCargas() {
+void PasosViga::ModeloCargas() {
   const double L = r.LuzViga = e.luz;
   const double cI = r.CantoPilIzq, cD = r.CantoPilDer;
   const double eI = d + cI / 2.0, eD = d + cD / 2.0;
@@ -338,7 +311,7 @@ void Viga::ModeloCargas() {
           r.MomVolDer, r.CortVolDer, r.CortVolCantoDer);
 }
 
-void Viga::Flexion() {
+void PasosViga::Flexion() {
   MuIzq = Peritaje_(r.FuerzaArmSup + r.FuerzaRefIzq, r.FuerzaArmInf);
   MuDer = Peritaje_(r.FuerzaArmSup + r.FuerzaRefDer, r.FuerzaArmInf);
   // The column carries the parabola of the load over its own depth.
@@ -365,7 +338,7 @@ void Viga::Flexion() {
   }
 }
 
-void Viga::FlexionTransversal() {
+void PasosViga::FlexionTransversal() {
   if (!e.flexion_transversal) return;
   const double l1 = e.luz_forjado_izq, l2 = e.luz_forjado_der;
   const double k = 2.0 * std::max(l1, l2) / (l1 + l2);
@@ -392,12 +365,10 @@ void Viga::FlexionTransversal() {
   }
 }
 
-void Viga::Minimos() {
+void PasosViga::MinimosArmadura(bool apoyoIzq, bool apoyoDer) {
   const double b = r.AnchoSeccion, h = r.CantoSeccion;
   const double supIzq = r.FuerzaArmSup + r.FuerzaRefIzq, supDer = r.FuerzaArmSup + r.FuerzaRefDer;
   const double inf = r.FuerzaArmInf + r.FuerzaRefInf;
-  const bool apoyoIzq = r.CantoPilIzq != 0.0 || r.MomExtIzq != 0.0;
-  const bool apoyoDer = r.CantoPilDer != 0.0 || r.MomExtDer != 0.0;
   // Mechanical minimum, EHE art. 42.3.2: As fyd >= 0.04 Ac fcd.
   const double Fmin = 0.04 * b * h * r.Fcd;
   if (supIzq < Fmin && apoyoIzq) Avisa(441, {Cuantia(supIzq, Fmin)});
@@ -414,6 +385,11 @@ void Viga::Minimos() {
   if (supIzq < Fgeo && apoyoIzq) Avisa(446, {Cuantia(supIzq, Fgeo)});
   if (supDer < Fgeo && apoyoDer) Avisa(447, {Cuantia(supDer, Fgeo)});
   if (inf < Fgeo) Avisa(448, {Cuantia(inf, Fgeo)});
+}
+
+void PasosViga::Minimos() {
+  MinimosArmadura(r.CantoPilIzq != 0.0 || r.MomExtIzq != 0.0,
+                  r.CantoPilDer != 0.0 || r.MomExtDer != 0.0);
 
   if (!e.momentos_dados) {
     // A cantilever's moment is a service value; a continuous end's is factored.
@@ -430,7 +406,7 @@ void Viga::Minimos() {
   r.CoefFlexion = RedondeaCoef(Mcap / r.MomMaxIso);
 }
 
-void Viga::CorteBarras() {
+void PasosViga::CorteBarras() {
   const double F0 = r.FuerzaArmSup, FI = r.FuerzaRefIzq, FD = r.FuerzaRefDer;
   const double Finf = r.FuerzaArmInf, Fref = r.FuerzaRefInf;
   const auto& FA = r.FuerzaArmViga;
@@ -454,7 +430,7 @@ void Viga::CorteBarras() {
   }
 }
 
-void Viga::Cortante() {
+void PasosViga::Cortante() {
   const double b = r.AnchoSeccion;
   const double Vu1 = r.CortUltCompresion = CortanteAgotamientoAlma(r.Fcd, b, d);
 
@@ -515,7 +491,7 @@ void Viga::Cortante() {
   }
 }
 
-void Viga::LongitudesBarras() {
+void PasosViga::LongitudesBarras() {
   // Shift of the moment diagram, EHE art. 44.2.3.4.2 with the simplified
   // truss: 0.9 d, less where the concrete carries part of the shear, never
   // below 0.45 d.
@@ -534,7 +510,7 @@ void Viga::LongitudesBarras() {
   if (r.Fck < 2500.0) Avisa(1694);
 }
 
-void Viga::Esbeltez() {
+void PasosViga::Esbeltez() {
   const double b = r.AnchoSeccion, h = r.CantoSeccion, Fyd = r.Fyd;
   const int continuos = (e.extremo_izq == kExtremoContinuo) + (e.extremo_der == kExtremoContinuo);
   const double rho = (r.FuerzaRefInf + r.FuerzaArmInf) / (Fyd * b * h);
@@ -575,7 +551,7 @@ Inercias InerciaEfectiva(const SeccionFlecha& s, double As, double As2, double M
   return i;
 }
 
-void Viga::Flecha() {
+void PasosViga::Flecha() {
   const SeccionFlecha s{static_cast<float>(r.AnchoSeccion), static_cast<float>(r.CantoSeccion),
                         static_cast<float>(r.Recub), static_cast<float>(r.Fck)};
   const double Fyd = r.Fyd, E = r.ModuloHormigon, L = r.LuzViga;
@@ -585,8 +561,8 @@ void Viga::Flecha() {
   const auto servicio = [&](int estado, double Mext) {
     return estado == kExtremoContinuo && !e.momentos_dados ? Mext / gamma : Mext;
   };
-  const double MsI = servicio(e.extremo_izq, r.MomExtIzq);
-  const double MsD = servicio(e.extremo_der, r.MomExtDer);
+  const double MsI = ms_extremos ? MsIzq : servicio(e.extremo_izq, r.MomExtIzq);
+  const double MsD = ms_extremos ? MsDer : servicio(e.extremo_der, r.MomExtDer);
   const double M1 = r.MomUltIzq > gamma * MsI ? MsI : r.MomUltIzq / gamma;
   const double M2 = r.MomUltDer > gamma * MsD ? MsD : r.MomUltDer / gamma;
 
@@ -649,7 +625,8 @@ void Viga::Flecha() {
     v.InerciaBruta = iv.Ib;
     v.InerciaFis = iv.If;
     v.InerciaEq = iv.Ie;
-    v.FlechaElastica = Lc * Lc * Lc * (qc * Lc / 8.0 + P / 3.0) / (E * iv.Ie);
+    const double Ev = E_voladizo > 0.0 ? E_voladizo : E;
+    v.FlechaElastica = Lc * Lc * Lc * (qc * Lc / 8.0 + P / 3.0) / (Ev * iv.Ie);
     const Partes pv = reparte(v.FlechaElastica, 1.0 / (1.0 + 50.0 * iv.rho2));
     v.FlechaActiva = pv.activa;
     v.FlechaTotal = pv.total;
@@ -664,7 +641,7 @@ void Viga::Flecha() {
              r.PuntualDer, r.VolDer, r.EsbeltezLimVolDer);
 }
 
-void Viga::Resumen() {
+void PasosViga::Resumen() {
   r.CoefFlexionVano = r.CoefFlexion;
   if (e.extremo_izq == kExtremoVoladizo) {
     if (r.CoefVolIzq < r.CoefFlexion) r.CoefFlexion = r.CoefVolIzq;
@@ -687,7 +664,7 @@ void Viga::Resumen() {
   if (fallos_flecha == 2) Avisa(26);
 }
 
-void Viga::Fisuracion() {
+void PasosViga::Fisuracion() {
   r.AberturaMax = AberturaMaxima(e.exposicion_general, e.exposicion_especifica);
   const double b = r.AnchoSeccion, h = r.CantoSeccion, rc = r.Recub, Fyd = r.Fyd;
   const SeccionFlecha s{static_cast<float>(b), static_cast<float>(h), static_cast<float>(rc),
@@ -754,6 +731,8 @@ void Viga::Fisuracion() {
   }
 }
 
+namespace {
+
 // Every number the check leaves must be finite: a value that is not would be
 // shown and listed as if it were a result.
 void ExigeFinito(const ResultadoViga& r) {
@@ -802,11 +781,11 @@ bool RamasCercosSeparadas(const EntradaViga& e) {
 
 ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, int unidades) {
   ResultadoViga r;
-  if (auto rechazo = Valida(e, obra, ehe, unidades)) {
+  if (auto rechazo = ValidaEntradaViga(e, obra, ehe, unidades)) {
     r.rechazo = *rechazo;
     return r;
   }
-  Viga v{e, obra, ehe, unidades == kSistemaSI ? 10.0 : 1.0, r};
+  PasosViga v{e, obra, ehe, unidades == kSistemaSI ? 10.0 : 1.0, r};
   v.Materiales();
   if (!(r.CantoUtil > 0.0)) {
     r.rechazo = {1682, {}};

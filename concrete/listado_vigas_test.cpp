@@ -6,6 +6,8 @@
 #include "concrete/listado_vigas.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/mensajes_marcados.h"
 
 namespace zv {
 namespace {
@@ -36,15 +39,12 @@ const std::string kMkN = "m\xC2\xB7kN";
 class ListadoVigas : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    for (int n = 0; n <= MsgMax; ++n) {
-      guardados_[n] = Msg(n);
-      Msg(n) = "M" + std::to_string(n);
-    }
+    marcados_.emplace("M");
     sep_ = SepDecimal;
     SepDecimal = GetParam();
   }
   void TearDown() override {
-    for (int n = 0; n <= MsgMax; ++n) Msg(n) = guardados_[n];
+    marcados_.reset();
     SepDecimal = sep_;
     IniciaRtf(kSistemaTecnico);
   }
@@ -74,7 +74,7 @@ class ListadoVigas : public ::testing::TestWithParam<const char*> {
     return {};
   }
 
-  std::string guardados_[MsgMax + 1];
+  std::optional<prueba::MensajesMarcados> marcados_;
   std::string sep_;
 };
 

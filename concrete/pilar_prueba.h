@@ -7,6 +7,7 @@
 #include "concrete/pilar_entrada.h"
 #include "core/datos_generales.h"
 #include "core/mensajes.h"
+#include "tests/support/mensajes_marcados.h"
 
 namespace zv::prueba {
 
@@ -76,24 +77,9 @@ inline EntradaPilar PilarC() {
   return e;
 }
 
-// While alive, message n reads "M<n>", so that a test tells one message
-// from another whatever the pack holds; the texts are restored after.
-class PaqueteMsgPrueba {
- public:
-  PaqueteMsgPrueba() {
-    for (int n = 0; n <= MsgMax; ++n) {
-      guardados_[static_cast<std::size_t>(n)] = Msg(n);
-      Msg(n) = "M" + std::to_string(n);
-    }
-  }
-  ~PaqueteMsgPrueba() {
-    for (int n = 0; n <= MsgMax; ++n) Msg(n) = guardados_[static_cast<std::size_t>(n)];
-  }
-  PaqueteMsgPrueba(const PaqueteMsgPrueba&) = delete;
-  PaqueteMsgPrueba& operator=(const PaqueteMsgPrueba&) = delete;
-
- private:
-  std::array<std::string, MsgMax + 1> guardados_;
+// Messages read "M<n>" while it lives.
+struct PaqueteMsgPrueba : MensajesMarcados {
+  PaqueteMsgPrueba() : MensajesMarcados("M") {}
 };
 
 }  // namespace zv::prueba

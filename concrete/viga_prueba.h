@@ -7,6 +7,7 @@
 #include "concrete/viga_entrada.h"
 #include "concrete/viga_textos.h"
 #include "core/mensajes.h"
+#include "tests/support/mensajes_marcados.h"
 
 namespace zv::prueba {
 
@@ -81,22 +82,5 @@ inline DatosPlanta PlantaVivienda() {
   return o;
 }
 
-// Every message n reads "#n" while it lives, so texts and their order can be
-// checked without the language pack.
-class MensajesMarcados {
- public:
-  MensajesMarcados() {
-    for (int n = 1; n <= MsgMax; ++n) {
-      guardados_[n] = Msg(n);
-      Msg(n) = "#" + std::to_string(n);
-    }
-  }
-  ~MensajesMarcados() {
-    for (int n = 1; n <= MsgMax; ++n) Msg(n) = guardados_[n];
-  }
-
- private:
-  std::string guardados_[MsgMax + 1];
-};
 
 }  // namespace zv::prueba

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using prueba::CarpetaTemporal;
 using Tipo = Interaccion_Registro::Tipo;
 
-std::string Fixture(const char* nombre) { return prueba::LeeFixture(__FILE__, nombre); }
+std::string Fixture(const char* nombre) { return prueba::LeeFixture("core", nombre); }
 
 // A work folder open as CarpetaObra, with the enclosure texts of the
 // fixture in the message table and a scripted user.

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using prueba::CarpetaTemporal;
 using Tipo = Interaccion_Registro::Tipo;
 
-std::string Fixture(const char* nombre) { return prueba::LeeFixture(__FILE__, nombre); }
+std::string Fixture(const char* nombre) { return prueba::LeeFixture("core", nombre); }
 
 // The window of the fixture: a title, one member of a load array, a bar
 // picker, and controls that are never stored. Handlers note what fired and

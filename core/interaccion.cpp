@@ -27,4 +27,10 @@ bool PreguntaSiNo(const std::string& texto, const std::string& titulo, Icono ico
   return UI().MsgBox(texto, Botones::YesNo, icono, titulo) == Boton::Yes;
 }
 
+std::string TextoCajaAvisos(const std::vector<std::string>& avisos) {
+  std::string texto = " ";
+  for (const auto& a : avisos) texto += "\r\n" + a;
+  return texto;
+}
+
 }  // namespace zv

@@ -31,6 +31,10 @@ Interaccion& UI();
 // Installs impl (not owned; nullptr removes it). Returns the previous one.
 Interaccion* InstalaInteraccion(Interaccion* impl);
 
+// The text of the warnings box: one blank, then each warning on a line of
+// its own (CR LF), in order.
+std::string TextoCajaAvisos(const std::vector<std::string>& avisos);
+
 // Shorthands.
 void Mensaje(const std::string& texto, const std::string& titulo = {},
              Icono icono = Icono::Informacion);

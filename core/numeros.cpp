@@ -1,5 +1,8 @@
 #include "core/numeros.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -522,6 +525,14 @@ float CSng(double x) {
   float f = static_cast<float>(x);
   if (!std::isfinite(f)) throw AppError(err::Overflow, {}, "CSng");
   return f;
+}
+
+std::string SeparadorDecimalDelEntorno() {
+  locale_t l = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+  if (l == static_cast<locale_t>(nullptr)) return ".";
+  std::string sep = nl_langinfo_l(RADIXCHAR, l);
+  freelocale(l);
+  return sep.empty() ? "." : sep;
 }
 
 }  // namespace zv

@@ -99,4 +99,9 @@ std::int32_t CLng(double x);
 // To single precision; raises AppError 6 when the value overflows a float.
 float CSng(double x);
 
+// The decimal separator of the user's locale (LC_ALL, LC_NUMERIC, LANG),
+// for programs without a window system that must write numbers as the
+// windows do; "." when the locale is unknown. Changes no process locale.
+std::string SeparadorDecimalDelEntorno();
+
 }  // namespace zv

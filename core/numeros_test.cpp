@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
+#include <cstdlib>
+
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -379,6 +382,21 @@ TEST(LocaleTest, NumbersDoNotDependOnTheProcessLocale) {
   TablaLeeNumero();
   TablaFormatos();
   TablaPrintUsing();
+}
+
+// The headless tools take the separator from the locale as the windows do.
+TEST(NumerosTest, SeparadorDelEntornoSigueAlLocale) {
+  const char* antes = std::getenv("LC_ALL");
+  const std::string guardado = antes ? antes : "";
+  ::setenv("LC_ALL", "C", 1);
+  EXPECT_EQ(SeparadorDecimalDelEntorno(), ".");
+  ::setenv("LC_ALL", "es_ES.UTF-8", 1);
+  locale_t es = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+  if (es != static_cast<locale_t>(nullptr)) {
+    freelocale(es);
+    EXPECT_EQ(SeparadorDecimalDelEntorno(), ",");
+  }
+  if (antes) ::setenv("LC_ALL", guardado.c_str(), 1); else ::unsetenv("LC_ALL");
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
+#include <memory>
 
 #include "core/app_error.h"
 #include "listing/huffman_deflate.h"
@@ -68,110 +70,98 @@ const TablasCodigo& Tablas() {
 thread_local int g_ultimo_tipo = -1;
 
 // Positions of every inserted three-byte sequence, newest first, one chain
-// per exact sequence (never shared between sequences, so the search and its
-// tie-breaks see exactly the positions of that sequence).
+// per exact sequence, so a search may take a candidate's first three bytes
+// as equal and its tie-breaks see exactly the positions of that sequence.
+// Only the last 32 767 bytes can be matched, so the links live in a ring
+// twice that size and a sequence's chain is found through a table of
+// sequences seen lately: eight slots per 64-byte bucket, a slot whose
+// newest position has left the window being free again. The kept length of
+// a chain is a number of steps the search takes, newest first.
 class Diccionario {
  public:
-  struct Cadena {
-    int newest = -1, oldest = -1, cursor = -1, count = 0;
-  };
-
-  Diccionario(const std::uint8_t* d, int n, int limite) : d_(d), limite_(limite) {
-    older_.assign(static_cast<std::size_t>(n), -1);
-    newer_.assign(static_cast<std::size_t>(n), -1);
-    // One chain at most per position: reserving keeps pointers to chains
-    // valid while new ones are added.
-    cadenas_.reserve(static_cast<std::size_t>(n));
-    Redimensiona(4096);
+  Diccionario(const std::uint8_t* d) : d_(d) {
+    ranuras_.reset(new Ranura[kRanuras]);
+    std::fill_n(ranuras_.get(), kRanuras, Ranura{kSinClave, kVacia});
+    anterior_.reset(new std::int32_t[kAnillo]);
   }
 
-  Cadena* Lookup(int p) {
-    const Ranura& r = Busca(Clave(p));
-    return r.clave == 0 ? nullptr : &cadenas_[r.cadena];
+  static std::uint32_t Clave(const std::uint8_t* s) {
+    return std::uint32_t{s[0]} | (std::uint32_t{s[1]} << 8) | (std::uint32_t{s[2]} << 16);
   }
 
+  // Newest position of the sequence at p, or -1.
+  int Newest(int p) {
+    Ranura* r = Busca(p);
+    ultima_p_ = p;
+    ultima_r_ = r;
+    return r && r->newest > p - kMaxDist - 1 ? r->newest : -1;
+  }
+
+  // Positions are inserted one after another (p, p + 1, ...).
   void Insert(int p) {
-    const std::uint32_t k = Clave(p);
-    Ranura* r = &Busca(k);
-    if (r->clave == 0) {
-      if (2 * (cadenas_.size() + 1) > tabla_.size()) {
-        Redimensiona(tabla_.size() * 2);
-        r = &Busca(k);
-      }
-      r->clave = k;
-      r->cadena = static_cast<std::uint32_t>(cadenas_.size());
-      cadenas_.emplace_back();
+    Ranura* r = p == ultima_p_ ? ultima_r_ : Busca(p);
+    if (r) {
+      // A chain whose newest position is out of reach starts again.
+      anterior_[p & kMascaraAnillo] = r->newest > p - kMaxDist - 1 ? r->newest : -1;
+    } else {
+      // The slot of the sequence seen least lately; with eight live
+      // sequences in one bucket (rare: a window holds at most 32 767) one
+      // chain is lost.
+      Ranura* b = Cubo(Clave(d_ + p));
+      r = b;
+      for (int i = 1; i < kPorCubo; ++i)
+        if (b[i].newest < r->newest) r = &b[i];
+      r->clave = Clave(d_ + p);
+      anterior_[p & kMascaraAnillo] = -1;
     }
-    Cadena& c = cadenas_[r->cadena];
-    if (c.count == limite_) {
-      // A full chain keeps its most recent positions: the oldest goes.
-      const int o = c.oldest;
-      if (c.newest == o) {
-        c.newest = c.oldest = -1;
-      } else {
-        c.oldest = newer_[o];
-        older_[c.oldest] = -1;
-      }
-      --c.count;
-    }
-    older_[p] = c.newest;
-    newer_[p] = -1;
-    if (c.newest >= 0) newer_[c.newest] = p;
-    c.newest = p;
-    if (c.oldest < 0) c.oldest = p;
-    ++c.count;
+    r->newest = p;
+    recientes_[p % 3] = r;
+    ultima_p_ = -1;
   }
 
-  int Older(int e) const { return older_[e]; }
+  // The next older position of the chain of q; valid while q is in reach.
+  int Older(int q) const { return anterior_[q & kMascaraAnillo]; }
 
  private:
   struct Ranura {
-    std::uint32_t clave = 0;  // the three bytes + 1; 0 marks a free slot
-    std::uint32_t cadena = 0;
+    std::uint32_t clave;
+    std::int32_t newest;
   };
+  static constexpr int kPorCubo = 8;
+  static constexpr int kCubosBits = 14;
+  static constexpr std::size_t kRanuras = std::size_t{kPorCubo} << kCubosBits;
+  static constexpr std::int32_t kVacia = INT32_MIN / 2;
+  static constexpr std::uint32_t kSinClave = 0xFFFFFFFFu;  // keys have 24 bits
+  static constexpr int kAnillo = 1 << 16;
+  static constexpr int kMascaraAnillo = kAnillo - 1;
 
-  std::uint32_t Clave(int p) const {
-    return ((std::uint32_t{d_[p]} << 16) | (std::uint32_t{d_[p + 1]} << 8) | d_[p + 2]) + 1;
+  // The slot of the sequence at p, or null. Flat colour repeats every three
+  // bytes, so the slot of p - 3 is tried first.
+  Ranura* Busca(int p) {
+    const std::uint32_t k = Clave(d_ + p);
+    Ranura* r = recientes_[p % 3];
+    if (r && r->clave == k) return r;
+    Ranura* b = Cubo(k);
+    for (int i = 0; i < kPorCubo; ++i)
+      if (b[i].clave == k) return &b[i];
+    return nullptr;
   }
-  std::size_t Hash(std::uint32_t k) const {
-    return static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> 32) & mascara_;
-  }
-  // The two searches and the insertion of one position ask for the same
-  // slot in a row: the last answer is kept while it is still right (slots
-  // are only ever filled, never emptied, between two resizes).
-  Ranura& Busca(std::uint32_t k) {
-    if (k == ultima_clave_) {
-      Ranura& r = tabla_[ultima_ranura_];
-      if (r.clave == 0 || r.clave == k) return r;
-    }
-    std::size_t i = Hash(k);
-    while (tabla_[i].clave != 0 && tabla_[i].clave != k) i = (i + 1) & mascara_;
-    ultima_clave_ = k;
-    ultima_ranura_ = i;
-    return tabla_[i];
-  }
-  void Redimensiona(std::size_t cap) {
-    std::vector<Ranura> vieja;
-    vieja.swap(tabla_);
-    tabla_.assign(cap, Ranura{});
-    mascara_ = cap - 1;
-    ultima_clave_ = 0;
-    for (const Ranura& r : vieja)
-      if (r.clave != 0) Busca(r.clave) = r;
+
+  Ranura* Cubo(std::uint32_t k) const {
+    const std::uint32_t h = (k * 0x9E3779B1u) >> (32 - kCubosBits);
+    return ranuras_.get() + std::size_t{h} * kPorCubo;
   }
 
   const std::uint8_t* d_;
-  int limite_;
-  std::vector<int> older_, newer_;
-  std::vector<Ranura> tabla_;
-  std::size_t mascara_ = 0;
-  std::uint32_t ultima_clave_ = 0;
-  std::size_t ultima_ranura_ = 0;
-  std::vector<Cadena> cadenas_;
+  std::unique_ptr<Ranura[]> ranuras_;
+  std::unique_ptr<std::int32_t[]> anterior_;
+  Ranura* recientes_[3] = {nullptr, nullptr, nullptr};
+  int ultima_p_ = -1;
+  Ranura* ultima_r_ = nullptr;
 };
 
 // Number of equal bytes at a and b, at most max.
-int Coinciden(const std::uint8_t* a, const std::uint8_t* b, int max) {
+inline int Coinciden(const std::uint8_t* a, const std::uint8_t* b, int max) {
   int k = 0;
   while (k + 8 <= max) {
     std::uint64_t x, y;
@@ -184,10 +174,43 @@ int Coinciden(const std::uint8_t* a, const std::uint8_t* b, int max) {
   return k;
 }
 
+// Bits of a block, least significant first, into a buffer sized ahead from
+// the block's exact size: eight bytes are stored at a time and the position
+// advances by the whole bytes completed.
+class BitsRapidos {
+ public:
+  BitsRapidos(std::vector<std::uint8_t>& out, std::size_t cabida, std::uint64_t buf, int pend)
+      : out_(out), base_(out.size()), buf_(buf), pend_(pend) {
+    out_.resize(base_ + cabida + 16);
+    pos_ = out_.data() + base_;
+  }
+  // k <= 56 and pend_ < 8 on entry, so 64 bits always hold them.
+  void Pon(std::uint64_t v, int k) {
+    buf_ |= v << pend_;
+    pend_ += k;
+    std::memcpy(pos_, &buf_, 8);
+    const int bytes = pend_ >> 3;
+    pos_ += bytes;
+    buf_ >>= bytes * 8;
+    pend_ &= 7;
+  }
+  void Cierra() {
+    if (pend_ > 0) *pos_++ = static_cast<std::uint8_t>(buf_);
+    out_.resize(static_cast<std::size_t>(pos_ - out_.data()));
+  }
+
+ private:
+  std::vector<std::uint8_t>& out_;
+  std::size_t base_;
+  std::uint8_t* pos_;
+  std::uint64_t buf_;
+  int pend_;
+};
+
 class Compresor {
  public:
-  Compresor(const std::vector<std::uint8_t>& in, int nivel)
-      : d_(in.data()), n_(static_cast<int>(in.size())), nv_(kNiveles[nivel]), nivel_(nivel) {}
+  Compresor(const std::uint8_t* d, int n, int nivel)
+      : d_(d), n_(n), nv_(kNiveles[nivel]), nivel_(nivel) {}
 
   std::vector<TokenLZ> SoloTokens() {
     std::vector<TokenLZ> r;
@@ -204,10 +227,11 @@ class Compresor {
 
   std::vector<std::uint8_t> Comprime() {
     int tipo = 0;
+    std::uint64_t F = 0, Y = 0;
     if (nivel_ > 0) {
       Lz77();
-      const std::uint64_t F = EstimateFixedSize();
-      const std::uint64_t Y = EstimateDynamicSize();
+      F = EstimateFixedSize();
+      Y = EstimateDynamicSize();
       if (F < static_cast<std::uint64_t>(n_) + 4) tipo = 1;
       if (Y < F) tipo = 2;
     }
@@ -222,7 +246,9 @@ class Compresor {
       } else {
         EscribeCabeceraDinamica();
       }
-      EscribeTokens();
+      // Both estimates fall short of the block by at most its 17 header
+      // bits the dynamic one leaves out.
+      EscribeTokens(static_cast<std::size_t>(tipo == 1 ? F : Y) + 8);
     }
     return std::move(out_.bytes());
   }
@@ -233,29 +259,37 @@ class Compresor {
     int pos = 0;
   };
 
-  void FindMatch(int p, int limite, bool restart, Busqueda& b) {
-    b.len = 2;
-    Diccionario::Cadena* c = dic_->Lookup(p);
-    if (!c) return;
-    if (restart) c->cursor = c->newest;
+  // The longest match at p among the chain's positions, newest first: the
+  // first search ends at a length of at least `limite`; with `segunda` a
+  // second search goes on from where the first stopped, ends at a length of
+  // at least `lazy`, and wins only when longer. Nothing longer than M can be
+  // found, so reaching it ends both.
+  Busqueda FindMatch(int p, int limite, bool segunda) const {
+    Busqueda b;
+    int q = dic_->Newest(p);
     const int M = std::min(kMaxMatch, n_ - 1 - p);
-    for (int it = 0, tope = c->count; it < tope; ++it) {
-      // Once the best reaches M nothing later can be longer; the callers never
-      // read the cursor after that without restarting it.
-      if (b.len >= M) return;
-      const int q = c->cursor;
-      if (q < 0) return;
-      if (p - q > kMaxDist) return;
-      c->cursor = dic_->Older(q);
-      // A candidate that differs at the best length cannot beat the best.
-      if (d_[q + b.len] != d_[p + b.len]) continue;
-      const int len = std::min(M, kMinMatch + Coinciden(d_ + q + 3, d_ + p + 3, M - 3));
-      if (len > b.len) {
-        b.len = len;
-        b.pos = q;
-        if (b.len >= limite) return;
+    const std::uint8_t* dp = d_ + p;
+    int pasos = nv_.chain;
+    auto sigue = [&](Busqueda& x, int tope) {
+      while (x.len < M && q >= 0 && p - q <= kMaxDist && pasos > 0) {
+        --pasos;
+        const int c = q;
+        q = dic_->Older(q);
+        // A candidate that differs at the best length cannot beat the best.
+        if (d_[c + x.len] != dp[x.len]) continue;
+        const int len = std::min(M, kMinMatch + Coinciden(d_ + c + 3, dp + 3, M - 3));
+        if (len > x.len) {
+          x.len = len;
+          x.pos = c;
+          if (len >= tope) return true;
+        }
       }
-    }
+      return false;
+    };
+    if (!sigue(b, limite) || !segunda || b.len >= M) return b;
+    Busqueda b2;
+    sigue(b2, nv_.lazy);
+    return b2.len > b.len ? b2 : b;
   }
 
   void AbreLiteral(int p, bool inserta) {
@@ -270,30 +304,23 @@ class Compresor {
                       static_cast<std::uint32_t>(L));
     ++fdist_[t.dist[D]];
     ++flit_[257 + t.lon[L]];
-    while (L > 0) {
-      dic_->Insert(p);
-      if (p == n_ - 3) {
-        p += L;
-        break;
-      }
-      ++p;
-      --L;
-    }
+    // Positions are inserted while their three bytes lie in the input.
+    const int fin = p + L;
+    const int hasta = std::min(fin, n_ - 2);
+    for (; p < hasta; ++p) dic_->Insert(p);
+    p = fin;
   }
 
   void Lz77() {
-    Diccionario dic(d_, n_, nv_.chain);
+    Diccionario dic(d_);
     dic_ = &dic;
     tokens_.reserve(static_cast<std::size_t>(n_) / 2 + 16);
     int p = 0;
-    Busqueda b1, b2, b3;
     while (p + 3 <= n_ - 1) {
-      FindMatch(p, nv_.good, true, b1);
-      FindMatch(p, nv_.lazy, false, b2);
-      Busqueda cur = b2.len > b1.len ? b2 : b1;
+      Busqueda cur = FindMatch(p, nv_.good, true);
       if (nivel_ < 4) {
         // Look one byte ahead before p is inserted, so p itself is never found.
-        FindMatch(p + 1, nv_.nice, true, b3);
+        const Busqueda b3 = FindMatch(p + 1, nv_.nice, false);
         if (b3.len > cur.len) {
           AbreLiteral(p, true);
           ++p;
@@ -380,24 +407,44 @@ class Compresor {
     WriteLengthCodes(cdist_, HD_, clen_, out_);
   }
 
-  void EscribeTokens() {
+  // The tokens with codes turned around once per symbol: the length and
+  // distance of a match go out as one piece of bits each.
+  void EscribeTokens(std::size_t cabida) {
     const auto& t = Tablas();
+    std::uint32_t lit[286];
+    int nlit[286];
+    for (int s = 0; s < 286; ++s) {
+      nlit[s] = clit_[s].len;
+      lit[s] = clit_[s].len ? x_lngRVS(clit_[s].code, clit_[s].len) : 0;
+    }
+    std::uint32_t dis[30];
+    int ndis[30];
+    for (int j = 0; j < 30; ++j) {
+      ndis[j] = cdist_[j].len;
+      dis[j] = cdist_[j].len ? x_lngRVS(cdist_[j].code, cdist_[j].len) : 0;
+    }
+    std::uint32_t lon[kMaxMatch + 1] = {};
+    int nlon[kMaxMatch + 1] = {};
+    for (int L = kMinMatch; L <= kMaxMatch; ++L) {
+      const int i = t.lon[L];
+      lon[L] = lit[257 + i] | (static_cast<std::uint32_t>(L - kBaseLong[i]) << nlit[257 + i]);
+      nlon[L] = nlit[257 + i] + kExtraLong[i];
+    }
+    BitsRapidos w(out_.bytes(), cabida, out_.bufer(), out_.pendientes());
     for (std::uint32_t tk : tokens_) {
       if (!(tk & 0x80000000u)) {
-        out_.WriteCode(clit_[tk]);
+        w.Pon(lit[tk], nlit[tk]);
         continue;
       }
       const int L = static_cast<int>(tk & 0x1FF);
       const int D = static_cast<int>((tk >> 9) & 0xFFFF);
-      const int i = t.lon[L];
-      out_.WriteCode(clit_[257 + i]);
-      out_.WriteBits(static_cast<std::uint32_t>(L - kBaseLong[i]), kExtraLong[i]);
       const int j = t.dist[D];
-      out_.WriteCode(cdist_[j]);
-      out_.WriteBits(static_cast<std::uint32_t>(D - kBaseDist[j]), kExtraDist[j]);
+      const std::uint64_t vd =
+          dis[j] | (static_cast<std::uint64_t>(D - kBaseDist[j]) << ndis[j]);
+      w.Pon(lon[L] | (vd << nlon[L]), nlon[L] + ndis[j] + kExtraDist[j]);
     }
-    out_.WriteCode(clit_[256]);
-    out_.FlushBits();
+    w.Pon(lit[256], nlit[256]);
+    w.Cierra();
   }
 
   // LEN has 16 bits: longer data go into several stored blocks, the last
@@ -440,15 +487,18 @@ void Compress_with_VB(std::vector<std::uint8_t>& Bytearray, int CompLevel) {
   CompLevel = std::clamp(CompLevel, 0, 9);
   if (Bytearray.size() > 0x7FFFFFF0u)
     throw AppError(err::OutOfMemory, "Compress_with_VB: input too large");
-  Compresor c(Bytearray, CompLevel);
+  Compresor c(Bytearray.data(), static_cast<int>(Bytearray.size()), CompLevel);
   Bytearray = c.Comprime();
 }
 
 std::vector<std::uint8_t> DeflateWithHeader(const std::vector<std::uint8_t>& datos,
                                             int CompLevel) {
   const std::uint32_t a = x_Adler32(datos.data(), datos.size(), 1);
-  std::vector<std::uint8_t> z(datos);
-  Compress_with_VB(z, CompLevel);
+  if (datos.size() > 0x7FFFFFF0u)
+    throw AppError(err::OutOfMemory, "DeflateWithHeader: input too large");
+  const std::vector<std::uint8_t> z =
+      Compresor(datos.data(), static_cast<int>(datos.size()), std::clamp(CompLevel, 0, 9))
+          .Comprime();
   std::vector<std::uint8_t> r;
   r.reserve(z.size() + 6);
   r.push_back(0x78);
@@ -459,7 +509,8 @@ std::vector<std::uint8_t> DeflateWithHeader(const std::vector<std::uint8_t>& dat
 }
 
 std::vector<TokenLZ> TokensLZ77(const std::vector<std::uint8_t>& datos, int CompLevel) {
-  return Compresor(datos, std::clamp(CompLevel, 0, 9)).SoloTokens();
+  return Compresor(datos.data(), static_cast<int>(datos.size()), std::clamp(CompLevel, 0, 9))
+      .SoloTokens();
 }
 
 int UltimoTipoBloque() { return g_ultimo_tipo; }

@@ -69,6 +69,8 @@ TEST(Deflate, ZlibInflateReproducesEveryInputAtEveryLevel) {
   entradas.push_back({"period 4099", periodo});
   entradas.push_back({"window 333x251", prueba::Scanlines(prueba::VentanaSintetica(333, 251, 5))});
   entradas.push_back({"window 1024x768", prueba::Scanlines(prueba::VentanaSintetica(1024, 768, 9))});
+  // Rows of 11 521 bytes: the row above is a third of the window away.
+  entradas.push_back({"screen 3840x2160", prueba::Scanlines(prueba::VentanaSintetica(3840, 2160, 21))});
   for (const auto& [nombre, d] : entradas) {
     for (int nivel = 0; nivel <= 9; ++nivel) {
       Bytes z = d;

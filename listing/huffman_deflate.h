@@ -29,6 +29,8 @@ class SalidaBits {
   void WriteBytes(const std::uint8_t* p, std::size_t n);
   std::vector<std::uint8_t>& bytes() { return bytes_; }
   int pendientes() const { return pend_; }
+  // The pending bits themselves (the low pendientes() bits).
+  std::uint32_t bufer() const { return buf_; }
 
  private:
   std::vector<std::uint8_t> bytes_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 
@@ -105,6 +106,138 @@ void cSaveJpeg::SetSamplingFrequencies(int H1, int V1, int H2, int v2, int H3, i
   sampled_ = false;
 }
 
+namespace {
+
+// Rows of one component's plane, made on demand from the picture: the
+// picture's own rows, or its area-averaged downscale (mean of the source
+// area every plane pixel covers, partial pixels by their covered fraction),
+// extended to the block size by repeating the last column and row. Only
+// the rows of one block row are ever held, so the memory needed does not
+// grow with the picture.
+class PlanoJpeg {
+ public:
+  PlanoJpeg(const ImagenRGB& img, int left, int top, int w, int h, int cw, int ch, int pw)
+      : img_(img), left_(left), top_(top), w_(w), h_(h), cw_(cw), ch_(ch), pw_(pw) {
+    if (cw == w && ch == h) {
+      modo_ = Modo::Copia;
+    } else if (2 * cw == w && 2 * ch == h) {
+      modo_ = Modo::Mitad;
+    } else {
+      modo_ = Modo::Pesos;
+      px_ = Pesos(w, cw);
+      py_ = Pesos(h, ch);
+      for (auto& c : cache_) c.assign(static_cast<std::size_t>(cw) * 3, 0.0);
+      fila_cache_.fill(-1);
+    }
+  }
+
+  // Row y of the extended plane (3 x pw bytes).
+  void Fila(int y, std::uint8_t* d) {
+    y = std::min(y, ch_ - 1);
+    switch (modo_) {
+      case Modo::Copia:
+        std::copy_n(img_.Pixel(left_, top_ + y), static_cast<std::size_t>(w_) * 3, d);
+        break;
+      case Modo::Mitad: {
+        // Two by two pixels of weight 1/4 each: their sum over 4, ties to
+        // even as the general weights' rounding gives.
+        const std::uint8_t* a = img_.Pixel(left_, top_ + 2 * y);
+        const std::uint8_t* b = img_.Pixel(left_, top_ + 2 * y + 1);
+        for (int x = 0; x < cw_; ++x, a += 6, b += 6, d += 3)
+          for (int k = 0; k < 3; ++k) {
+            const unsigned s = unsigned{a[k]} + a[k + 3] + b[k] + b[k + 3];
+            d[k] = static_cast<std::uint8_t>((s + 1 + ((s >> 2) & 1)) >> 2);
+          }
+        d -= static_cast<std::size_t>(cw_) * 3;
+        break;
+      }
+      case Modo::Pesos: {
+        double acc[3];
+        for (int x = 0; x < cw_; ++x) {
+          acc[0] = acc[1] = acc[2] = 0;
+          for (const Peso& p : py_[static_cast<std::size_t>(y)]) {
+            const double* s = &FilaHorizontal(p.i)[static_cast<std::size_t>(x) * 3];
+            for (int k = 0; k < 3; ++k) acc[k] += p.w * s[k];
+          }
+          for (int k = 0; k < 3; ++k)
+            d[x * 3 + k] = static_cast<std::uint8_t>(std::clamp(std::lrint(acc[k]), 0L, 255L));
+        }
+        break;
+      }
+    }
+    for (int x = cw_; x < pw_; ++x) std::copy_n(d + (cw_ - 1) * 3, 3, d + x * 3);
+  }
+
+ private:
+  enum class Modo { Copia, Mitad, Pesos };
+
+  // Source row i scaled to the plane's width (kept for the few rows that
+  // neighbouring plane rows share).
+  const std::vector<double>& FilaHorizontal(int i) {
+    const std::size_t ranura = static_cast<std::size_t>(i) % cache_.size();
+    std::vector<double>& f = cache_[ranura];
+    if (fila_cache_[ranura] == i) return f;
+    fila_cache_[ranura] = i;
+    for (int x = 0; x < cw_; ++x) {
+      double* d = &f[static_cast<std::size_t>(x) * 3];
+      d[0] = d[1] = d[2] = 0;
+      for (const Peso& p : px_[static_cast<std::size_t>(x)]) {
+        const std::uint8_t* s = img_.Pixel(left_ + p.i, top_ + i);
+        for (int k = 0; k < 3; ++k) d[k] += p.w * s[k];
+      }
+    }
+    return f;
+  }
+
+  const ImagenRGB& img_;
+  int left_, top_, w_, h_, cw_, ch_, pw_;
+  Modo modo_;
+  std::vector<std::vector<Peso>> px_, py_;
+  std::array<std::vector<double>, 8> cache_;
+  std::array<int, 8> fila_cache_{};
+};
+
+// JFIF conversion of one row to the samples of component i; the chroma
+// offset of 128 and the level shift of -128 cancel, so samples lie in
+// -128..127. Each product of a channel value and its weight is a single-
+// precision number fixed by the value, so it is looked up, not multiplied.
+struct ProductosJfif {
+  float t[3][3][256];
+  ProductosJfif() {
+    constexpr float k[3][3] = {{0.299f, 0.587f, 0.114f},
+                               {-0.16874f, -0.33126f, 0.5f},
+                               {0.5f, -0.41869f, -0.08131f}};
+    for (int i = 0; i < 3; ++i)
+      for (int c = 0; c < 3; ++c)
+        for (int v = 0; v < 256; ++v) t[i][c][v] = static_cast<float>(v) * k[i][c];
+  }
+};
+const ProductosJfif& Productos() {
+  static const ProductosJfif p;
+  return p;
+}
+
+// p holds one readable byte after the row's last pixel. A run of one
+// colour, the bulk of a window, is converted once.
+void ConvierteFila(const std::uint8_t* p, int n, std::size_t i, float* v) {
+  const auto& t = Productos().t[i];
+  const float desplaza = i == 0 ? -128.0f : 0.0f;
+  std::uint32_t anterior = 0xFFFFFFFFu;  // no pixel: colours have 24 bits
+  float va = 0;
+  for (int x = 0; x < n; ++x, p += 3) {
+    std::uint32_t c;
+    std::memcpy(&c, p, 4);
+    c &= 0xFFFFFFu;
+    if (c != anterior) {
+      anterior = c;
+      va = ((t[0][p[0]] + t[1][p[1]]) + t[2][p[2]]) + desplaza;
+    }
+    v[x] = va;
+  }
+}
+
+}  // namespace
+
 int cSaveJpeg::SampleImage(const ImagenRGB& img, int left, int top, int w, int h) {
   sampled_ = false;
   for (auto& c : comps_) c.coef.clear();
@@ -119,9 +252,6 @@ int cSaveJpeg::SampleImage(const ImagenRGB& img, int left, int top, int w, int h
   width_ = w;
   height_ = h;
 
-  std::vector<std::uint8_t> plano;
-  int pcw = -1, pch = -1;
-  float muestras[64];
   for (std::size_t i = 0; i < comps_.size(); ++i) {
     Componente& c = comps_[i];
     c.id = static_cast<int>(i) + 1;
@@ -129,65 +259,46 @@ int cSaveJpeg::SampleImage(const ImagenRGB& img, int left, int top, int w, int h
     c.ch = Techo(h * c.V, vmax_);
     c.pw = Techo(c.cw, 8) * 8;
     c.ph = Techo(c.ch, 8) * 8;
-    c.coef.assign(static_cast<std::size_t>(c.pw) * c.ph, 0);
-    if (c.cw != pcw || c.ch != pch) {
-      pcw = c.cw;
-      pch = c.ch;
-      plano.assign(static_cast<std::size_t>(c.pw) * c.ph * 3, 0);
-      auto P = [&](int x, int y) { return &plano[(static_cast<std::size_t>(y) * c.pw + x) * 3]; };
-      if (c.cw == w && c.ch == h) {
-        for (int y = 0; y < h; ++y)
-          std::copy_n(img.Pixel(left, top + y), static_cast<std::size_t>(w) * 3, P(0, y));
-      } else {
-        // A subsampled component is scaled down before any colour
-        // conversion, as averaging the picture's pixels.
-        const auto px = Pesos(w, c.cw), py = Pesos(h, c.ch);
-        std::vector<double> filas(static_cast<std::size_t>(h) * c.cw * 3, 0.0);
-        for (int y = 0; y < h; ++y)
-          for (int x = 0; x < c.cw; ++x)
-            for (const Peso& p : px[static_cast<std::size_t>(x)]) {
-              const std::uint8_t* s = img.Pixel(left + p.i, top + y);
-              double* d = &filas[(static_cast<std::size_t>(y) * c.cw + x) * 3];
-              for (int k = 0; k < 3; ++k) d[k] += p.w * s[k];
-            }
-        for (int y = 0; y < c.ch; ++y)
-          for (int x = 0; x < c.cw; ++x) {
-            double acc[3] = {0, 0, 0};
-            for (const Peso& p : py[static_cast<std::size_t>(y)]) {
-              const double* s = &filas[(static_cast<std::size_t>(p.i) * c.cw + x) * 3];
-              for (int k = 0; k < 3; ++k) acc[k] += p.w * s[k];
-            }
-            for (int k = 0; k < 3; ++k)
-              P(x, y)[k] = static_cast<std::uint8_t>(std::clamp(std::lrint(acc[k]), 0L, 255L));
-          }
+    c.coef.resize(static_cast<std::size_t>(c.pw) * c.ph);
+  }
+  // Components of the same sampled size share their plane (Cb and Cr
+  // always do): each of its rows is made once for all of them.
+  std::vector<bool> hecho(comps_.size(), false);
+  std::vector<std::uint8_t> fila;
+  std::vector<std::vector<float>> tiras;
+  alignas(16) float muestras[64];
+  for (std::size_t i = 0; i < comps_.size(); ++i) {
+    if (hecho[i]) continue;
+    std::vector<std::size_t> grupo;
+    for (std::size_t j = i; j < comps_.size(); ++j)
+      if (comps_[j].cw == comps_[i].cw && comps_[j].ch == comps_[i].ch) {
+        grupo.push_back(j);
+        hecho[j] = true;
       }
-      // The extended area repeats the last column and the last row.
-      for (int y = 0; y < c.ch; ++y)
-        for (int x = c.cw; x < c.pw; ++x) std::copy_n(P(x - 1, y), 3, P(x, y));
-      for (int y = c.ch; y < c.ph; ++y) std::copy_n(P(0, y - 1), static_cast<std::size_t>(c.pw) * 3, P(0, y));
+    const Componente& c0 = comps_[i];
+    const std::size_t pw = static_cast<std::size_t>(c0.pw);
+    PlanoJpeg plano(img, left, top, w, h, c0.cw, c0.ch, c0.pw);
+    fila.resize(pw * 3 + 1);
+    tiras.assign(grupo.size(), std::vector<float>(pw * 8));
+    // One block row at a time: its 8 plane rows become samples, then its
+    // blocks are transformed and quantised.
+    for (int by = 0; by < c0.ph; by += 8) {
+      for (int r = 0; r < 8; ++r) {
+        plano.Fila(by + r, fila.data());
+        for (std::size_t g = 0; g < grupo.size(); ++g)
+          ConvierteFila(fila.data(), c0.pw, grupo[g], &tiras[g][static_cast<std::size_t>(r) * pw]);
+      }
+      for (std::size_t g = 0; g < grupo.size(); ++g) {
+        Componente& c = comps_[grupo[g]];
+        const auto& qt = qt_[static_cast<std::size_t>(c.Tq)];
+        std::int16_t* destino = c.coef.data() + static_cast<std::size_t>(by) * pw;
+        const float* tira = tiras[g].data();
+        for (std::size_t bx = 0; bx < pw; bx += 8, destino += 64) {
+          for (std::size_t r = 0; r < 8; ++r) std::copy_n(tira + r * pw + bx, 8, muestras + r * 8);
+          jpeg::TransformaBloque(muestras, qt, destino);
+        }
+      }
     }
-    std::size_t pos = 0;
-    for (int by = 0; by < c.ph; by += 8)
-      for (int bx = 0; bx < c.pw; bx += 8) {
-        for (int r = 0; r < 8; ++r)
-          for (int k = 0; k < 8; ++k) {
-            const std::uint8_t* p = &plano[(static_cast<std::size_t>(by + r) * c.pw + bx + k) * 3];
-            const float R = p[0], G = p[1], B = p[2];
-            float v;
-            // JFIF conversion; the chroma offset of 128 and the level shift
-            // of -128 cancel, so samples lie in -128..127.
-            if (i == 0)
-              v = ((R * 0.299f + G * 0.587f) + B * 0.114f) + -128.0f;
-            else if (i == 1)
-              v = ((R * -0.16874f + G * -0.33126f) + B * 0.5f) + 0.0f;
-            else
-              v = ((R * 0.5f + G * -0.41869f) + B * -0.08131f) + 0.0f;
-            muestras[r * 8 + k] = v;
-          }
-        jpeg::ForwardDCT(muestras);
-        jpeg::QuantizeBlock(muestras, qt_[static_cast<std::size_t>(c.Tq)], &c.coef[pos]);
-        pos += 64;
-      }
   }
   sampled_ = true;
   return 0;

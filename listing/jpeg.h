@@ -57,7 +57,7 @@ class cSaveJpeg {
   struct Componente {
     int id = 0, H = 1, V = 1, Tq = 0, Td = 0, Ta = 0;
     int cw = 0, ch = 0, pw = 0, ph = 0;  // sampled and block-extended size
-    std::vector<std::int16_t> coef;      // 64 per block, blocks row-major
+    std::vector<std::int16_t, jpeg::SinIniciar<std::int16_t>> coef;  // 64 per block, blocks row-major
     bool interleaved = false;
   };
   struct Scan {

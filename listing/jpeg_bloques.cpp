@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/app_error.h"
 
@@ -62,10 +66,83 @@ inline void Pasada(float* d, int paso) {
 }
 }  // namespace
 
+#if defined(__SSE2__)
+namespace {
+// Four passes side by side, lane by lane the same single-precision sums and
+// double-precision products as Pasada, so the result is bit for bit that of
+// the scalar transform.
+inline __m128 PorDoble(__m128 a, double c) {
+  const __m128d k = _mm_set1_pd(c);
+  const __m128d lo = _mm_mul_pd(_mm_cvtps_pd(a), k);
+  const __m128d hi = _mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(a, a)), k);
+  return _mm_movelh_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi));
+}
+// a * c - z in double precision, rounded once to single.
+inline __m128 PorDobleMenos(__m128 a, double c, __m128 z) {
+  const __m128d k = _mm_set1_pd(c);
+  const __m128d lo = _mm_sub_pd(_mm_mul_pd(_mm_cvtps_pd(a), k), _mm_cvtps_pd(z));
+  const __m128d hi = _mm_sub_pd(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(a, a)), k),
+                                _mm_cvtps_pd(_mm_movehl_ps(z, z)));
+  return _mm_movelh_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi));
+}
+__attribute__((always_inline)) inline void Pasada4(__m128& d0, __m128& d1, __m128& d2, __m128& d3,
+                                                  __m128& d4, __m128& d5, __m128& d6, __m128& d7) {
+  const __m128 t0 = _mm_add_ps(d0, d7), t7 = _mm_sub_ps(d0, d7);
+  const __m128 t1 = _mm_add_ps(d1, d6), t6 = _mm_sub_ps(d1, d6);
+  const __m128 t2 = _mm_add_ps(d2, d5), t5 = _mm_sub_ps(d2, d5);
+  const __m128 t3 = _mm_add_ps(d3, d4), t4 = _mm_sub_ps(d3, d4);
+  const __m128 e10 = _mm_add_ps(t0, t3), e13 = _mm_sub_ps(t0, t3);
+  const __m128 e11 = _mm_add_ps(t1, t2), e12 = _mm_sub_ps(t1, t2);
+  d0 = _mm_add_ps(e10, e11);
+  d4 = _mm_sub_ps(e10, e11);
+  const __m128 z1 = PorDoble(_mm_add_ps(e12, e13), C4);
+  d2 = _mm_add_ps(e13, z1);
+  d6 = _mm_sub_ps(e13, z1);
+  const __m128 o10 = _mm_add_ps(t4, t5), o11 = _mm_add_ps(t5, t6), o12 = _mm_add_ps(t6, t7);
+  const __m128 z5 = PorDoble(_mm_sub_ps(o12, o10), C6);
+  const __m128 z2 = PorDobleMenos(o10, C2m6, z5);
+  const __m128 z4 = PorDobleMenos(o12, C2p6, z5);
+  const __m128 z3 = PorDoble(o11, C4);
+  const __m128 z11 = _mm_add_ps(t7, z3), z13 = _mm_sub_ps(t7, z3);
+  d5 = _mm_add_ps(z13, z2);
+  d3 = _mm_sub_ps(z13, z2);
+  d1 = _mm_add_ps(z11, z4);
+  d7 = _mm_sub_ps(z11, z4);
+}
+// v[r][h]: row r, columns 4h..4h+3.
+inline void Traspone(__m128 (&v)[8][2]) {
+  _MM_TRANSPOSE4_PS(v[0][0], v[1][0], v[2][0], v[3][0]);
+  _MM_TRANSPOSE4_PS(v[0][1], v[1][1], v[2][1], v[3][1]);
+  _MM_TRANSPOSE4_PS(v[4][0], v[5][0], v[6][0], v[7][0]);
+  _MM_TRANSPOSE4_PS(v[4][1], v[5][1], v[6][1], v[7][1]);
+  for (int r = 0; r < 4; ++r) std::swap(v[r][1], v[r + 4][0]);
+}
+}  // namespace
+
+void ForwardDCT(float* b) {
+  __m128 v[8][2];
+  for (int r = 0; r < 8; ++r) {
+    v[r][0] = _mm_loadu_ps(b + 8 * r);
+    v[r][1] = _mm_loadu_ps(b + 8 * r + 4);
+  }
+  // Columns: lane c of row k is the k-th value of column c; after the
+  // transpose, the same for the rows.
+  for (int paso = 0; paso < 2; ++paso) {
+    for (int h = 0; h < 2; ++h)
+      Pasada4(v[0][h], v[1][h], v[2][h], v[3][h], v[4][h], v[5][h], v[6][h], v[7][h]);
+    Traspone(v);
+  }
+  for (int r = 0; r < 8; ++r) {
+    _mm_storeu_ps(b + 8 * r, v[r][0]);
+    _mm_storeu_ps(b + 8 * r + 4, v[r][1]);
+  }
+}
+#else
 void ForwardDCT(float* b) {
   for (int c = 0; c < 8; ++c) Pasada(b + c, 8);
   for (int r = 0; r < 8; ++r) Pasada(b + r * 8, 1);
 }
+#endif
 
 void PrepareQuantMultipliers(TablaCuant& t) {
   const auto& zz = ZigZag();
@@ -73,16 +150,40 @@ void PrepareQuantMultipliers(TablaCuant& t) {
     for (int c = 0; c < 8; ++c) {
       const int z = zz[r * 8 + c];
       t.mult[z] = static_cast<float>(kEscala[r] * kEscala[c] / t.q[z]);
+      t.natural[r * 8 + c] = t.mult[z];
     }
 }
 
 void QuantizeBlock(const float* b, const TablaCuant& t, std::int16_t* destino) {
   const auto& zz = ZigZag();
+#if defined(__SSE2__)
+  // Conversion in the default rounding mode, ties to even, as lrint.
+  alignas(16) std::int32_t q[64];
+  for (int i = 0; i < 64; i += 4)
+    _mm_store_si128(reinterpret_cast<__m128i*>(q + i),
+                    _mm_cvtps_epi32(_mm_mul_ps(_mm_loadu_ps(b + i), _mm_loadu_ps(&t.natural[i]))));
+  for (int i = 0; i < 64; ++i) destino[zz[i]] = static_cast<std::int16_t>(q[i]);
+#else
   for (int i = 0; i < 64; ++i) {
-    const int z = zz[i];
-    const float v = b[i] * t.mult[z];
-    destino[z] = static_cast<std::int16_t>(std::lrint(v));  // default rounding: ties to even
+    const float v = b[i] * t.natural[i];
+    destino[zz[i]] = static_cast<std::int16_t>(std::lrint(v));  // default rounding: ties to even
   }
+#endif
+}
+
+void TransformaBloque(float* b, const TablaCuant& t, std::int16_t* destino) {
+#if defined(__SSE2__)
+  const __m128 v = _mm_set1_ps(b[0]);
+  __m128 iguales = _mm_cmpeq_ps(_mm_loadu_ps(b), v);
+  for (int i = 4; i < 64; i += 4) iguales = _mm_and_ps(iguales, _mm_cmpeq_ps(_mm_loadu_ps(b + i), v));
+  if (_mm_movemask_ps(iguales) == 0xF) {
+    std::fill_n(destino, 64, std::int16_t{0});
+    destino[0] = static_cast<std::int16_t>(_mm_cvtss_si32(_mm_set_ss((64.0f * b[0]) * t.natural[0])));
+    return;
+  }
+#endif
+  ForwardDCT(b);
+  QuantizeBlock(b, t, destino);
 }
 
 void OptimizeHuffman(std::array<std::uint32_t, 257>& counts, TablaHuff& t) {
@@ -157,41 +258,52 @@ void GenerateHuffmanCodes(TablaHuff& t) {
   }
 }
 
-int Categoria(int v) {
-  v = std::abs(v);
-  int n = 0;
-  while (v) {
-    ++n;
-    v >>= 1;
-  }
-  return n;
-}
-
 void CuentaDC(int diferencia, std::array<std::uint32_t, 257>& counts) {
   ++counts[Categoria(diferencia)];
 }
 
 namespace {
+// Bit k set when coefficient k of the block is not zero.
+inline std::uint64_t NoCeros(const std::int16_t* coef) {
+#if defined(__SSE2__)
+  const __m128i cero = _mm_setzero_si128();
+  std::uint64_t m = 0;
+  for (int i = 0; i < 4; ++i) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coef + 16 * i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coef + 16 * i + 8));
+    const __m128i z = _mm_packs_epi16(_mm_cmpeq_epi16(a, cero), _mm_cmpeq_epi16(b, cero));
+    m |= std::uint64_t{static_cast<std::uint16_t>(~_mm_movemask_epi8(z))} << (16 * i);
+  }
+  return m;
+#else
+  std::uint64_t m = 0;
+  for (int k = 0; k < 64; ++k)
+    if (coef[k]) m |= std::uint64_t{1} << k;
+  return m;
+#endif
+}
+
 // The AC symbols of a block as they are coded (T.81 F.1.2.2): a ZRL for
 // every whole 16 zeros before a coefficient, run x 16 + size with the
-// coefficient's bits, and EOB after a final run of zeros.
+// coefficient's bits, and EOB after a final run of zeros. Only the non-zero
+// coefficients are visited.
 template <class F>
-void RecorreAC(const std::int16_t* coef, F emite) {
-  int r = 0;
-  for (int k = 1; k < 64; ++k) {
-    if (coef[k] == 0) {
-      ++r;
-      continue;
-    }
+inline void RecorreAC(const std::int16_t* coef, F emite) {
+  std::uint64_t m = NoCeros(coef) & ~std::uint64_t{1};
+  int ultimo = 0;
+  while (m) {
+    const int k = __builtin_ctzll(m);
+    m &= m - 1;
+    int r = k - ultimo - 1;
     while (r > 15) {
       emite(0xF0, 0, 0);
       r -= 16;
     }
     const int nb = Categoria(coef[k]);
     emite((r << 4) + nb, coef[k], nb);
-    r = 0;
+    ultimo = k;
   }
-  if (r > 0) emite(0x00, 0, 0);
+  if (ultimo != 63) emite(0x00, 0, 0);
 }
 }  // namespace
 
@@ -199,18 +311,25 @@ void CuentaAC(const std::int16_t* coef, std::array<std::uint32_t, 257>& counts) 
   RecorreAC(coef, [&counts](int sym, int, int) { ++counts[static_cast<std::size_t>(sym)]; });
 }
 
-void EscritorBits::PutBits(std::uint32_t value, int n) {
-  if (n == 0) return;
-  acc_ = (acc_ << n) | (value & ((1u << n) - 1));
-  n_ += n;
+void EscritorBits::Vacia32() {
+  n_ -= 32;
+  const auto w = static_cast<std::uint32_t>(acc_ >> n_);
+  // No byte of w is FF (the usual case): the four go out unstuffed.
+  const std::uint32_t x = ~w;
+  if (((x - 0x01010101u) & ~x & 0x80808080u) == 0) {
+    const std::uint8_t b[4] = {static_cast<std::uint8_t>(w >> 24), static_cast<std::uint8_t>(w >> 16),
+                               static_cast<std::uint8_t>(w >> 8), static_cast<std::uint8_t>(w)};
+    out_.insert(out_.end(), b, b + 4);
+    return;
+  }
+  for (int s = 24; s >= 0; s -= 8) Byte(static_cast<std::uint8_t>(w >> s));
+}
+
+void EscritorBits::FlushBitWriter() {
   while (n_ >= 8) {
     n_ -= 8;
     Byte(static_cast<std::uint8_t>(acc_ >> n_));
   }
-  acc_ &= (1u << n_) - 1;
-}
-
-void EscritorBits::FlushBitWriter() {
   if (n_ > 0) {
     const int faltan = 8 - n_;
     Byte(static_cast<std::uint8_t>((acc_ << faltan) | ((1u << faltan) - 1)));
@@ -219,12 +338,13 @@ void EscritorBits::FlushBitWriter() {
 }
 
 namespace {
-void Simbolo(const TablaHuff& t, int sym, EscritorBits& w) {
-  if (t.size[sym] == 0) throw AppError(err::Internal, "JPEG: symbol without Huffman code");
-  w.PutBits(t.code[sym], t.size[sym]);
-}
-void Valor(int v, int nb, EscritorBits& w) {
-  if (nb) w.PutBits(static_cast<std::uint32_t>(v < 0 ? v - 1 : v), nb);
+// A symbol's code and the value's low bits (v - 1 for a negative v) as one
+// piece.
+inline void SimboloYValor(const TablaHuff& t, int sym, int v, int nb, EscritorBits& w) {
+  const int len = t.size[sym];
+  if (len == 0) throw AppError(err::Internal, "JPEG: symbol without Huffman code");
+  const std::uint32_t bits = static_cast<std::uint32_t>(v < 0 ? v - 1 : v) & ((1u << nb) - 1);
+  w.PutBits((std::uint32_t{t.code[sym]} << nb) | bits, len + nb);
 }
 }  // namespace
 
@@ -232,18 +352,13 @@ void EncodeBlock(const std::int16_t* coef, int& predictor, const TablaHuff& dc,
                  const TablaHuff& ac, EscritorBits& w) {
   const int d = coef[0] - predictor;
   predictor = coef[0];
-  const int s = Categoria(d);
-  Simbolo(dc, s, w);
-  Valor(d, s, w);
-  RecorreAC(coef, [&ac, &w](int sym, int v, int nb) {
-    Simbolo(ac, sym, w);
-    Valor(v, nb, w);
-  });
+  SimboloYValor(dc, Categoria(d), d, Categoria(d), w);
+  RecorreAC(coef, [&ac, &w](int sym, int v, int nb) { SimboloYValor(ac, sym, v, nb, w); });
 }
 
 void EncodeDummyBlock(const TablaHuff& dc, const TablaHuff& ac, EscritorBits& w) {
-  Simbolo(dc, 0, w);
-  Simbolo(ac, 0x00, w);
+  SimboloYValor(dc, 0, 0, 0, w);
+  SimboloYValor(ac, 0x00, 0, 0, w);
 }
 
 }  // namespace zv::jpeg

@@ -6,9 +6,32 @@
 // that one picture always gives the same file.
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace zv::jpeg {
+
+// Allocator whose resize leaves new elements uninitialised: a coefficient
+// store is written whole right after it is sized, and zero-filling tens of
+// megabytes first would cost as much as the transform.
+template <class T>
+struct SinIniciar : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = SinIniciar<U>;
+  };
+  SinIniciar() = default;
+  template <class U>
+  SinIniciar(const SinIniciar<U>&) noexcept {}
+  template <class U, class... A>
+  void construct(U* p, A&&... a) {
+    if constexpr (sizeof...(A) == 0)
+      ::new (static_cast<void*>(p)) U;
+    else
+      ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
+};
 
 // Natural position (row * 8 + column) to zigzag index (T.81 Figure A.6).
 const std::array<int, 64>& ZigZag();
@@ -20,12 +43,19 @@ void ForwardDCT(float* bloque);
 struct TablaCuant {
   std::array<std::uint16_t, 64> q{};    // zigzag order, 1..255
   std::array<float, 64> mult{};         // zigzag order
+  std::array<float, 64> natural{};      // the same multipliers in natural order
 };
 // Multipliers s[r] * s[c] / q of every coefficient.
 void PrepareQuantMultipliers(TablaCuant& t);
 // The transformed block, quantised with ties to even, into 64 coefficients
 // in zigzag order.
 void QuantizeBlock(const float* bloque, const TablaCuant& t, std::int16_t* destino);
+
+// ForwardDCT and QuantizeBlock of one block at once, with the same result.
+// A block of one value (flat colour: most blocks of a window capture) is
+// not transformed: the factorisation's sums give exactly 64 times the value
+// in place of the DC and exact zeros elsewhere.
+void TransformaBloque(float* bloque, const TablaCuant& t, std::int16_t* destino);
 
 struct TablaHuff {
   std::array<std::uint8_t, 17> bits{};  // bits[1..16]: codes of each length
@@ -41,7 +71,10 @@ void GenerateHuffmanCodes(TablaHuff& t);
 
 // Number of bits of |v| (0 for 0): the category of a DC difference or the
 // size of an AC coefficient.
-int Categoria(int v);
+inline int Categoria(int v) {
+  const unsigned a = static_cast<unsigned>(v < 0 ? -v : v);
+  return a == 0 ? 0 : 32 - __builtin_clz(a);
+}
 
 // Symbols one block adds to the statistics.
 void CuentaDC(int diferencia, std::array<std::uint32_t, 257>& counts);
@@ -56,7 +89,13 @@ class EscritorBits {
     acc_ = 0;
     n_ = 0;
   }
-  void PutBits(std::uint32_t value, int n);
+  // n <= 27 bits.
+  void PutBits(std::uint32_t value, int n) {
+    if (n == 0) return;
+    acc_ = (acc_ << n) | (value & ((1u << n) - 1));
+    n_ += n;
+    if (n_ >= 32) Vacia32();
+  }
   // Completes a partly filled byte with 1-bits.
   void FlushBitWriter();
   void WriteMarker(std::uint8_t code) {
@@ -69,8 +108,10 @@ class EscritorBits {
     out_.push_back(b);
     if (b == 0xFF) out_.push_back(0);
   }
+  // The oldest 32 pending bits as four bytes.
+  void Vacia32();
   std::vector<std::uint8_t>& out_;
-  std::uint32_t acc_ = 0;
+  std::uint64_t acc_ = 0;  // the low n_ bits are pending, oldest first
   int n_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/app_error.h"
@@ -412,7 +413,7 @@ TEST(Jpeg, LibjpegDecodesWithinTheQuantisationBound) {
       {37, 21, 98, {1, 1, 1, 1, 1, 1}},   {640, 480, 75, {1, 1, 1, 1, 1, 1}},
       {101, 7, 98, {1, 1, 0, 0, 0, 0}},   {64, 64, 1, {1, 1, 0, 0, 0, 0}},
       {45, 37, 90, {2, 2, 2, 2, 2, 2}},   {45, 37, 90, {4, 4, 1, 1, 1, 1}},
-      {53, 29, 85, {2, 1, 1, 1, 1, 1}},
+      {53, 29, 85, {2, 1, 1, 1, 1, 1}},   {3840, 2160, 75, {2, 2, 1, 1, 1, 1}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " q" + std::to_string(c.calidad) +
@@ -441,6 +442,84 @@ TEST(Jpeg, LibjpegDecodesWithinTheQuantisationBound) {
     if (!gris && c.f[0] == c.f[2] && c.f[1] == c.f[3]) {
       EXPECT_GE(Psnr(Cb, d.px, 3, 1), PsnrMinimo(j.TablaCuantizacion(1)));
       EXPECT_GE(Psnr(Cr, d.px, 3, 2), PsnrMinimo(j.TablaCuantizacion(1)));
+    }
+  }
+}
+
+// libjpeg's reading of the quantised coefficients of component n, block rows
+// top first, each block in natural order; bw x bh blocks.
+std::vector<std::int16_t> CoeficientesLeidos(const Bytes& f, int n, int& bw, int& bh) {
+  jpeg_decompress_struct ci{};
+  jpeg_error_mgr err{};
+  ci.err = jpeg_std_error(&err);
+  jpeg_create_decompress(&ci);
+  jpeg_mem_src(&ci, f.data(), static_cast<unsigned long>(f.size()));
+  jpeg_read_header(&ci, TRUE);
+  jvirt_barray_ptr* arrays = jpeg_read_coefficients(&ci);
+  const jpeg_component_info& c = ci.comp_info[n];
+  bw = static_cast<int>(c.width_in_blocks);
+  bh = static_cast<int>(c.height_in_blocks);
+  std::vector<std::int16_t> r;
+  for (int y = 0; y < bh; ++y) {
+    JBLOCKARRAY fila = (*ci.mem->access_virt_barray)(reinterpret_cast<j_common_ptr>(&ci), arrays[n],
+                                                     static_cast<JDIMENSION>(y), 1, FALSE);
+    for (int x = 0; x < bw; ++x) r.insert(r.end(), fila[0][x], fila[0][x] + 64);
+  }
+  jpeg_finish_decompress(&ci);
+  jpeg_destroy_decompress(&ci);
+  return r;
+}
+
+// Area-averaging downscale written out plainly: each output pixel is the
+// mean of the source rectangle it covers, partly covered pixels by their
+// covered area.
+ImagenRGB Reduce(const ImagenRGB& img, int cw, int ch) {
+  ImagenRGB r(cw, ch);
+  const double kx = double(img.ancho) / cw, ky = double(img.alto) / ch;
+  for (int y = 0; y < ch; ++y)
+    for (int x = 0; x < cw; ++x) {
+      double acc[3] = {0, 0, 0};
+      for (int j = static_cast<int>(y * ky); j < img.alto && j < (y + 1) * ky; ++j)
+        for (int i = static_cast<int>(x * kx); i < img.ancho && i < (x + 1) * kx; ++i) {
+          const double a = (std::min((x + 1) * kx, i + 1.0) - std::max(x * kx, double(i))) *
+                           (std::min((y + 1) * ky, j + 1.0) - std::max(y * ky, double(j)));
+          for (int k = 0; k < 3; ++k) acc[k] += a * img.Pixel(i, j)[k];
+        }
+      for (int k = 0; k < 3; ++k)
+        r.Pixel(x, y)[k] = static_cast<std::uint8_t>(std::clamp(std::lrint(acc[k] / (kx * ky)), 0L, 255L));
+    }
+  return r;
+}
+
+TEST(Jpeg, SubsampledChromaIsTheAreaMeanOfThePicture) {
+  // The chroma of a subsampled picture must be that of the picture scaled
+  // down first and coded at full resolution: same blocks, same quantised
+  // coefficients. A halved side is an exact mean of whole pixels; other
+  // ratios cover pixels partly, where a sum in another order may round a
+  // mean of exactly .5 the other way, hence a tolerance of 1 there.
+  struct Caso {
+    int w, h, H, V, tolerancia;
+  };
+  for (const Caso c : {Caso{96, 64, 2, 2, 0}, Caso{640, 480, 2, 2, 0}, Caso{98, 31, 2, 1, 0},
+                       Caso{97, 65, 2, 2, 1}, Caso{45, 37, 4, 4, 1}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " " + std::to_string(c.H) + "x" +
+                 std::to_string(c.V));
+    const ImagenRGB img = prueba::VentanaSintetica(c.w, c.h, unsigned(c.w * 5 + c.h));
+    cSaveJpeg sub;
+    sub.SetSamplingFrequencies(c.H, c.V, 1, 1, 1, 1);
+    const Bytes a = Codifica(sub, img);
+    cSaveJpeg completa;
+    completa.SetSamplingFrequencies(1, 1, 1, 1, 1, 1);
+    const Bytes b = Codifica(completa, Reduce(img, (c.w + c.H - 1) / c.H, (c.h + c.V - 1) / c.V));
+    for (int n : {1, 2}) {
+      int aw = 0, ah = 0, bw = 0, bh = 0;
+      const auto ca = CoeficientesLeidos(a, n, aw, ah);
+      const auto cb = CoeficientesLeidos(b, n, bw, bh);
+      ASSERT_EQ(aw, bw);
+      ASSERT_EQ(ah, bh);
+      int peor = 0;
+      for (std::size_t i = 0; i < ca.size(); ++i) peor = std::max(peor, std::abs(ca[i] - cb[i]));
+      EXPECT_LE(peor, c.tolerancia) << "component " << n;
     }
   }
 }

@@ -138,7 +138,7 @@ TEST(Png, LibpngDecodesEveryPixelExactly) {
   };
   for (const Caso c : {Caso{1, 1, false}, Caso{3, 2, false}, Caso{17, 5, false},
                        Caso{101, 33, false}, Caso{640, 400, false}, Caso{1, 1, true},
-                       Caso{33, 7, true}, Caso{250, 121, true}}) {
+                       Caso{33, 7, true}, Caso{250, 121, true}, Caso{3840, 2160, false}}) {
     const ImagenRGB img = prueba::VentanaSintetica(c.w, c.h, unsigned(c.w * 7 + c.h));
     cSavePNG png;
     Bytes a;

@@ -34,6 +34,12 @@ std::uint32_t x_Adler32(const std::uint8_t* ptr, std::size_t cnt, std::uint32_t 
   while (cnt > 0) {
     std::size_t k = cnt < 5552 ? cnt : 5552;
     cnt -= k;
+    // Sixteen bytes a step: the fixed inner count lets the compiler unroll.
+    for (; k >= 16; k -= 16, ptr += 16)
+      for (int i = 0; i < 16; ++i) {
+        s1 += ptr[i];
+        s2 += s1;
+      }
     while (k--) {
       s1 += *ptr++;
       s2 += s1;

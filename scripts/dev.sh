@@ -38,7 +38,8 @@ fi
 
 BUILD=${ZEL_BUILD_DIR:-build}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$BUILD" -j "$(nproc)"
+# CMAKE_BUILD_PARALLEL_LEVEL limits the build jobs (all cores by default).
+cmake --build "$BUILD" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 case "$mode" in
   run)

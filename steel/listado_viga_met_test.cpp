@@ -14,6 +14,7 @@
 #include "listing/linea_rtf.h"
 #include "steel/calc_viga_met.h"
 #include "steel/viga_met_prueba.h"
+#include "tests/support/mensajes_marcados.h"
 
 namespace zv::acero {
 namespace {
@@ -24,20 +25,8 @@ using L = LineaListadoMet;
 
 // Every message n reads "M<n>" while it lives, so the goldens show which
 // message stands on each line without the language pack.
-class MensajesM {
- public:
-  MensajesM() {
-    for (int n = 1; n <= MsgMax; ++n) {
-      guardados_[n] = Msg(n);
-      Msg(n) = "M" + std::to_string(n);
-    }
-  }
-  ~MensajesM() {
-    for (int n = 1; n <= MsgMax; ++n) Msg(n) = guardados_[n];
-  }
-
- private:
-  std::string guardados_[MsgMax + 1];
+struct MensajesM : prueba::MensajesMarcados {
+  MensajesM() : MensajesMarcados("M") {}
 };
 
 const std::string kM2 = "m" + Superindice("2");

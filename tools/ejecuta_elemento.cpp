@@ -3,7 +3,9 @@
 // Opens the element's window model, loads the element, presses Calculate
 // answering Yes to every question, and leaves the listing and the data file
 // in the work. Prints the listing's path; the boxes shown go to stderr.
-// Exit status 0 when calculated and saved, 1 otherwise, 2 on bad usage.
+// Numbers are written with the decimal separator of the user's locale, as
+// the program does. Exit status 0 when calculated and saved, 1 otherwise, 2
+// on bad usage.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,19 +18,25 @@
 #include "core/datos_generales.h"
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
+#include "core/numeros.h"
+#include "core/globales.h"
 #include "core/ejecuta_elemento.h"
 #include "core/tipos_elemento.h"
 #include "listing/linea_rtf.h"
 
 int main(int argc, char** argv) {
   if (argc < 3 || argc > 4) {
-    std::fprintf(stderr, "uso: %s <carpeta de obra> <título | fichero .~XX> [código]\n", argv[0]);
+    std::fprintf(stderr,
+                 "uso: %s <carpeta de obra> <título | fichero .~XX> [código]\n"
+                 "(los números se escriben con el separador decimal del idioma del sistema)\n",
+                 argv[0]);
     return 2;
   }
   const char* programa = std::getenv("ZEL_PROGRAM_DIR");
   zv::FijaCarpetaPrograma(programa ? std::string(programa)
                                    : std::filesystem::absolute(argv[0]).parent_path().string());
   zv::CargaMensajes();
+  zv::SepDecimal = zv::SeparadorDecimalDelEntorno();
   zv::RellenaTiposExt();
   zv::RegistraPickers();
   zv::GrabadoraInstalada rec;  // boxes of the building-data read

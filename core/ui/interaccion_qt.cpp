@@ -120,12 +120,7 @@ Boton InteraccionQt::MostrarError(const std::string& proc, const AppError& e) {
 
 void InteraccionQt::Avisos(const std::vector<std::string>& avisos, const std::string& titulo) {
   if (avisos.empty()) return;
-  std::string texto;
-  for (const auto& a : avisos) {
-    if (!texto.empty()) texto += "\n";
-    texto += SaltosDeLinea(a);
-  }
-  MsgBox(texto, Botones::Ok, Icono::Exclamacion, titulo);
+  MsgBox(TextoCajaAvisos(avisos), Botones::Ok, Icono::Exclamacion, titulo);
 }
 
 void InstalaInteraccionQt(const std::string& app_ajustes, VersionPrograma version) {

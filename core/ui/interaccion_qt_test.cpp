@@ -80,7 +80,8 @@ TEST(InteraccionQt, WarningsShowInOneBoxInOrder) {
   Pulsa(caja, "OK");
   ui.Avisos({"Cuantía mínima no alcanzada", "Flecha excesiva\r\nen el vano 2"}, "Avisos");
   ASSERT_TRUE(caja.vista);
-  EXPECT_EQ(caja.texto, "Cuantía mínima no alcanzada\nFlecha excesiva\nen el vano 2");
+  // The box starts with one blank line, then each warning on its own line.
+  EXPECT_EQ(caja.texto, " \nCuantía mínima no alcanzada\nFlecha excesiva\nen el vano 2");
   EXPECT_EQ(caja.icono, QMessageBox::Warning);
   ui.Avisos({}, "Avisos");  // no warnings, no box: returns at once
 }

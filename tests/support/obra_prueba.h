@@ -7,6 +7,7 @@
 // global it changes is put back when it goes, so tests pass alone, whole
 // and shuffled.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "core/papelera_obra.h"
 #include "core/tipos_elemento.h"
 #include "tests/support/carpeta_temporal.h"
+#include "tests/support/mensajes_marcados.h"
 
 namespace zv::prueba {
 
@@ -51,13 +53,7 @@ class ObraDePrueba {
     Datos = DatosPorDefecto(static_cast<std::int16_t>(o.unidades));
     EHE = static_cast<std::int16_t>(o.ehe);
     if (!o.sep_decimal.empty()) SepDecimal = o.sep_decimal;
-    if (o.mensajes_marcados) {
-      mensajes_.resize(MsgMax + 1);
-      for (int n = 1; n <= MsgMax; ++n) {
-        mensajes_[n] = Msg(n);
-        Msg(n) = "#" + std::to_string(n);
-      }
-    }
+    if (o.mensajes_marcados) marcados_.emplace("#");
     papelera_ = InstalaPapelera([this](const std::string& ruta) {
       enviados.push_back(std::filesystem::path(ruta).filename().string());
       std::filesystem::remove(ruta);
@@ -66,7 +62,7 @@ class ObraDePrueba {
   }
   ~ObraDePrueba() {
     InstalaPapelera(papelera_);
-    for (int n = 1; n < static_cast<int>(mensajes_.size()); ++n) Msg(n) = mensajes_[n];
+    marcados_.reset();
     Datos = datos_;
     CarpetaObra = carpeta_;
     SepDecimal = sep_;
@@ -85,7 +81,7 @@ class ObraDePrueba {
  private:
   DatosGenerales datos_ = Datos;
   std::string carpeta_ = CarpetaObra, sep_ = SepDecimal;
-  std::vector<std::string> mensajes_;
+  std::optional<MensajesMarcados> marcados_;
   FuncionPapelera papelera_;
 
  public:

@@ -1,0 +1,264 @@
+#include "concrete/calc_viga_reg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "concrete/calc_viga.h"
+#include "concrete/viga_pasos.h"
+#include "concrete/viga_reg_leyes.h"
+#include "core/app_error.h"
+
+namespace zv {
+
+namespace {
+
+const char* const kFuenteVigaReg = "Calc_viga_reg";
+// Largest magnitude a frame result may have (as for every typed number).
+constexpr double kVigaRegMaximo = 1e6;
+
+// Bar lengths are shown to the centimetre, half up.
+double VigaRegRedondea2(double v) { return std::trunc(100.0 * v + 0.5) / 100.0; }
+
+std::optional<Aviso> VigaRegValida(const EntradaVigaReg& er, const DatosPlanta& o, int ehe,
+                                   int unidades) {
+  const EntradaViga& e = er.viga;
+  if (auto rechazo = ValidaEntradaViga(e, o, ehe, unidades)) return rechazo;
+  // No cover is admissible for the exposure and cement under either
+  // edition: a beam without cover is not checked.
+  if (e.indice_recub == 9) return Aviso{1871, {}};
+  for (double v : {er.MomIzq, er.MomVano, er.MomDer, er.CorIzq, er.CorDer, er.GiroIzq,
+                   er.GiroDer, er.redistribucion})
+    if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo) return Aviso{1697, {}};
+  if (er.redistribucion < 0.0 || er.redistribucion > 100.0) return Aviso{1759, {}};
+  // A cantilever begins at the column face: one that does not reach past
+  // it has no section to check.
+  if ((e.extremo_izq == kExtremoVoladizo && !(e.long_izq > e.pilar_canto_izq / 200.0)) ||
+      (e.extremo_der == kExtremoVoladizo && !(e.long_der > e.pilar_canto_der / 200.0)))
+    return Aviso{1758, {}};
+  return std::nullopt;
+}
+
+struct VigaReg {
+  const EntradaVigaReg& er;
+  PasosViga& p;
+  ResultadoVigaReg& r;
+
+  void Ductilidad();
+  void ModeloCargas();
+  void Flexion();
+  void FlexionTransversal();
+  void Momentos();
+};
+
+// EHE art. 21.4.1 (1998) / 21.4 (2008): the support moments may be
+// redistributed only where the section is ductile enough.
+void VigaReg::Ductilidad() {
+  const double bdf = r.AnchoSeccion * r.CantoUtil * r.Fcd;
+  r.OmegaIzq = (r.FuerzaArmSup + r.FuerzaRefIzq - r.FuerzaArmInf) / bdf;
+  r.OmegaDer = (r.FuerzaArmSup + r.FuerzaRefDer - r.FuerzaArmInf) / bdf;
+  r.DuctilIzq = AdmiteRedistribucion(r.OmegaIzq);
+  r.DuctilDer = AdmiteRedistribucion(r.OmegaDer);
+  if (!r.DuctilIzq) p.Avisa(948);
+  if (!r.DuctilDer) p.Avisa(949);
+  r.Redistribucion = r.DuctilIzq && r.DuctilDer ? er.redistribucion / 100.0 : 0.0;
+}
+
+void VigaReg::ModeloCargas() {
+  const EntradaViga& e = er.viga;
+  const double L = r.LuzViga = e.luz;
+  CargasVigaReg c;
+  c.patron = e.tramos_carga;
+  c.L = L;
+  c.a = e.long_carga1;
+  c.b = e.long_carga2;
+  c.q1 = p.Carga(e.q1);
+  c.q2 = p.Carga(e.q2);
+  c.q3 = p.Carga(e.q3);
+  c.P1 = p.Carga(e.P1);
+  c.P2 = p.Carga(e.P2);
+  const double VL = std::fabs(er.CorIzq), VR = std::fabs(er.CorDer);
+  const LeyMomentosViga ley = LeyMomentosVigaReg(c, VL, VR);
+  r.MomIsoViga = ley.MomIsoViga;
+  r.estaciones.clear();
+  for (const EstacionViga& s : ley.estaciones) r.estaciones.emplace_back(s.j, s.x);
+  r.MomMaxIso = ley.MomIsoMax;
+  r.LongTramo1 = c.a;
+  r.LongTramo2 = c.patron == 2 ? L - c.a : c.b;
+  r.LongTramo3 = c.patron == 3 ? L - c.a - c.b : 0.0;
+  if (c.patron == 1) r.CargaViga = ley.carga_izq;
+  r.CargaExtIzq = r.CargaVolIzq = ley.carga_izq;
+  r.CargaExtDer = r.CargaVolDer = ley.carga_der;
+  r.RA = VL;
+  r.RB = VR;
+
+  const double cI = r.CantoPilIzq, cD = r.CantoPilDer, d = p.d;
+  const CortantesVigaReg v = CortantesExtremos(c, VL, VR, cI, cD, d);
+  const double gamma = p.gamma;
+  r.CortApoyoIzq = gamma * v.cara_izq;
+  r.CortApoyoDer = gamma * v.cara_der;
+  r.CortApoyoMax = std::max(r.CortApoyoIzq, r.CortApoyoDer);
+  // Characteristic here; the shear step factors them.
+  r.CortCantoIzq = v.canto_izq;
+  r.CortCantoDer = v.canto_der;
+  r.MomMaxIso *= gamma;
+
+  r.PuntualIzq = p.Carga(e.P_voladizo_izq);
+  r.PuntualDer = p.Carga(e.P_voladizo_der);
+  r.LuzVigaIzq = e.extremo_izq == kExtremoLibre ? 0.0 : e.long_izq;
+  r.LuzVigaDer = e.extremo_der == kExtremoLibre ? 0.0 : e.long_der;
+  const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
+  r.TipoTramo = contI ? (contD ? 4 : 3) : (contD ? 2 : 1);
+  r.CargaEquiv = 8.0 * r.MomMaxIso / (L * L);
+
+  // A cantilever shorter than c/2 + d has no section one effective depth
+  // from the face: it is checked at the face.
+  const auto voladizo = [&](int estado, double l, double q, double P, double col, double& M,
+                            double& V, double& Vd) {
+    M = V = Vd = 0.0;
+    if (estado != kExtremoVoladizo) return;
+    const ValoresVoladizo w = Voladizo(l, q, P, col, d);
+    M = w.momento;
+    V = w.cortante_cara;
+    Vd = l > col / 2.0 + d ? w.cortante_canto : w.cortante_cara;
+  };
+  voladizo(e.extremo_izq, r.LuzVigaIzq, r.CargaVolIzq, r.PuntualIzq, cI, r.MomVolIzq,
+           r.CortVolIzq, r.CortVolCantoIzq);
+  voladizo(e.extremo_der, r.LuzVigaDer, r.CargaVolDer, r.PuntualDer, cD, r.MomVolDer,
+           r.CortVolDer, r.CortVolCantoDer);
+  r.MomExtIzq = e.extremo_izq == kExtremoVoladizo ? r.MomVolIzq : -er.MomIzq;
+  r.MomExtDer = e.extremo_der == kExtremoVoladizo ? r.MomVolDer : -er.MomDer;
+}
+
+void VigaReg::Flexion() {
+  const MomentosRedistribuidos m =
+      Redistribuye(er.MomIzq, er.MomDer, er.MomVano, r.Redistribucion);
+  r.MomIzqRed = m.izq;
+  r.MomDerRed = m.der;
+  r.MomVanoRed = m.vano;
+
+  const double gamma = p.gamma;
+  p.MuIzq = p.Peritaje_(r.FuerzaArmSup + r.FuerzaRefIzq, r.FuerzaArmInf);
+  p.MuDer = p.Peritaje_(r.FuerzaArmSup + r.FuerzaRefDer, r.FuerzaArmInf);
+  // Referred to the column axis: the column carries the parabola of the
+  // load over its own depth.
+  r.MomUltIzq = p.MuIzq + gamma * r.CargaExtIzq * r.CantoPilIzq * r.CantoPilIzq / 8.0;
+  r.MomUltDer = p.MuDer + gamma * r.CargaExtDer * r.CantoPilDer * r.CantoPilDer / 8.0;
+  r.MomUltVano = p.Peritaje_(r.FuerzaArmInf + r.FuerzaRefInf, r.FuerzaArmSup);
+  if (er.viga.extremo_izq == kExtremoVoladizo) {
+    r.CoefVolIzq = p.MuIzq / (gamma * r.MomVolIzq);
+    if (p.MuIzq < gamma * r.MomVolIzq) p.Avisa(439);
+  }
+  if (er.viga.extremo_der == kExtremoVoladizo) {
+    r.CoefVolDer = p.MuDer / (gamma * r.MomVolDer);
+    if (p.MuDer < gamma * r.MomVolDer) p.Avisa(440);
+  }
+}
+
+// The slab's hogging moment over the beam bends the stirrup legs across
+// the web near each column; the stirrups between the column axis and the
+// section d past the face take it.
+void VigaReg::FlexionTransversal() {
+  const EntradaViga& e = er.viga;
+  if (!e.flexion_transversal) return;
+  const double l1 = e.luz_forjado_izq, l2 = e.luz_forjado_der;
+  const double kt = 2.0 * std::max(l1, l2) / (l1 + l2);
+  const double b = r.AnchoSeccion, d = p.d;
+  const auto falla = [&](double V, double c_cm, double c, double Fcerco, double sep) {
+    const double Mt = kt * p.gamma * V * std::pow(b - c_cm / 100.0, 3) / (16.0 * b);
+    const double F = Fcerco * 100.0 * (c / 2.0 + d) / sep;
+    return p.Peritaje_(F, F) < Mt;
+  };
+  if (falla(std::fabs(er.CorIzq), e.pilar_ancho_izq, r.CantoPilIzq, r.FuerzaCercosIzq,
+            r.SepCercosIzq)) {
+    r.LbFlexTrans = true;
+    p.Avisa(911);
+  }
+  if (falla(std::fabs(er.CorDer), e.pilar_ancho_der, r.CantoPilDer, r.FuerzaCercosDer,
+            r.SepCercosDer)) {
+    r.LbFlexTrans = true;
+    p.Avisa(912);
+  }
+}
+
+void VigaReg::Momentos() {
+  const double gamma = p.gamma;
+  if (r.MomUltIzq < std::fabs(gamma * r.MomIzqRed)) p.Avisa(870);
+  if (r.MomUltDer < std::fabs(gamma * r.MomDerRed)) p.Avisa(871);
+  if (r.MomUltVano < std::fabs(gamma * r.MomVanoRed)) p.Avisa(872);
+  if (r.MomMaxIso == 0.0) r.MomMaxIso = 1e-8;
+  r.CoefFlexion =
+      RedondeaCoef(((r.MomUltIzq + r.MomUltDer) / 2.0 + r.MomUltVano) / r.MomMaxIso);
+}
+
+void VigaRegExigeFinito(const ResultadoVigaReg& r) {
+  const double valores[] = {
+      r.CoefMayPonderado, r.MomMaxIso,    r.CargaEquiv,   r.CortApoyoIzq,  r.CortApoyoDer,
+      r.CortCantoIzq,     r.CortCantoDer, r.MomVolIzq,    r.MomVolDer,     r.CortVolIzq,
+      r.CortVolDer,       r.MomUltIzq,    r.MomUltDer,    r.MomUltVano,    r.CoefVolIzq,
+      r.CoefVolDer,       r.CoefFlexion,  r.Decalaje,     r.CortUltCompresion,
+      r.CortHormIzq,      r.CortHormDer,  r.CortCercosIzq, r.CortCercosDer, r.CoefCortIzq,
+      r.CoefCortDer,      r.CoefCortVolIzq, r.CoefCortVolDer, r.CoefCortante, r.OmegaIzq,
+      r.OmegaDer,         r.MomIzqRed,    r.MomDerRed,    r.MomVanoRed, r.EsbeltezLimite,
+      r.EsbeltezLimVolIzq, r.EsbeltezLimVolDer, r.InerciaEquivalente, r.MomServVano,
+      r.FlechaElastica,   r.FlechaActiva, r.FlechaTotal,  r.FlechaApariencia, r.FlechaConfort,
+      r.VolIzq.FlechaActiva, r.VolDer.FlechaActiva, r.VolIzq.FlechaTotal, r.VolDer.FlechaTotal,
+      r.AberturaVano,     r.AberturaApoyoIzq, r.AberturaApoyoDer};
+  for (double v : valores) Finite(v, kFuenteVigaReg);
+  for (double v : r.AbscBarras) Finite(v, kFuenteVigaReg);
+  for (double v : r.MomResBarras) Finite(v, kFuenteVigaReg);
+  for (double v : r.MomIsoViga) Finite(v, kFuenteVigaReg);
+  for (double v : r.LongBarras) Finite(v, kFuenteVigaReg);
+}
+
+}  // namespace
+
+ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra, int ehe,
+                               int unidades) {
+  ResultadoVigaReg r;
+  if (auto rechazo = VigaRegValida(er, obra, ehe, unidades)) {
+    r.rechazo = *rechazo;
+    return r;
+  }
+  PasosViga p{er.viga, obra, ehe, unidades == kSistemaSI ? 10.0 : 1.0, r};
+  p.Materiales();
+  if (!(r.CantoUtil > 0.0)) {
+    r.rechazo = {1682, {}};
+    return r;
+  }
+  VigaReg v{er, p, r};
+  v.ModeloCargas();
+  // The shear check works one effective depth from each face.
+  if (!(r.CortCantoIzq > 0.0) || !(r.CortCantoDer > 0.0)) {
+    r = ResultadoVigaReg{};
+    r.rechazo = {1692, {}};
+    return r;
+  }
+  v.Ductilidad();
+  v.Flexion();
+  v.FlexionTransversal();
+  p.MinimosArmadura(true, true);
+  v.Momentos();
+  p.CorteBarras();
+  p.Cortante();
+  p.LongitudesBarras();
+  for (double& l : r.LongBarras) l = VigaRegRedondea2(l);
+
+  // Serviceability. The span's deflection formula takes the redistributed
+  // frame moments, each no larger than its support can carry in service.
+  p.ms_extremos = true;
+  p.MsIzq = std::fabs(r.MomIzqRed);
+  p.MsDer = std::fabs(r.MomDerRed);
+  // A cantilever tip keeps the plain modulus of its grade, 8500 (fck + 8)^(1/3)
+  // N/mm2 (EHE art. 39.6), without the aggregate and age factors.
+  p.E_voladizo = 850000.0 * std::cbrt(r.Fck / 100.0 + 8.0);
+  p.Esbeltez();
+  p.Flecha();
+  p.Fisuracion();
+  p.Resumen();
+  VigaRegExigeFinito(r);
+  r.calculado = true;
+  return r;
+}
+
+}  // namespace zv

@@ -1,0 +1,52 @@
+#pragma once
+// The check of a beam of a regular building frame against EHE (1998 or 2008
+// edition), with the end moments and shears that the portal-frame analysis
+// (concrete/portico.h) found for it: plastic redistribution of the support
+// moments where the sections are ductile enough, bending of the supports,
+// span and cantilevers, transverse bending of the stirrups, minimum
+// reinforcement, bar cut-off and lengths, shear and web crushing,
+// slenderness, deflections and crack widths.
+// A pure function of its input and the floor's work data.
+#include "concrete/viga_entrada.h"
+#include "core/datos_planta.h"
+
+namespace zv {
+
+struct EntradaVigaReg {
+  // The beam as the window gives it: `luz` the span between column axes,
+  // `long_izq`/`long_der` the cantilever lengths, `tramos_carga` the load
+  // pattern 1..3, `pilar_canto_*` the columns along the beam (cL, cR) and
+  // `pilar_ancho_*` across it (c0, c2), in cm. Pattern 1 loads q1; pattern 2
+  // q1 on [0, a], P1 at a, q2 beyond; pattern 3 adds P2 at a + b and q3 on
+  // the last block.
+  EntradaViga viga;
+  double redistribucion = 15;  // plastic redistribution typed (%), 0..100
+  // The frame's results for this beam, characteristic (t, m*t, rad): end
+  // moments hogging negative, span moment sagging positive; the end shears
+  // are used by magnitude.
+  double MomIzq = 0, MomVano = 0, MomDer = 0;
+  double CorIzq = 0, CorDer = 0;
+  double GiroIzq = 0, GiroDer = 0;
+};
+
+struct ResultadoVigaReg : ResultadoViga {
+  // Ductility of each support section, omega = (Ts - Tc)/(b d fcd), whether
+  // it admits redistribution, and the fraction applied to the whole beam
+  // (0 when either support is not ductile enough).
+  double OmegaIzq = 0, OmegaDer = 0;
+  bool DuctilIzq = false, DuctilDer = false;
+  double Redistribucion = 0;
+  // ML', MR', MV': the frame's moments after redistribution (characteristic).
+  double MomIzqRed = 0, MomDerRed = 0, MomVanoRed = 0;
+  // Uniform load of pattern 1 (t/m).
+  double CargaViga = 0;
+};
+
+// Refuses, with a message number and nothing computed, any input the check
+// cannot work on; otherwise checks the beam through its ultimate and
+// serviceability limit states. `ehe` is 1998 or 2008, `unidades` the unit system of the work
+// (typed beam loads in kN are divided by 10; the frame's results are in t).
+ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& e, const DatosPlanta& obra, int ehe,
+                               int unidades);
+
+}  // namespace zv

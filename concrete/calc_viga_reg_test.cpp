@@ -1,0 +1,478 @@
+#include "concrete/calc_viga_reg.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace zv {
+namespace {
+
+// The worked shear beam: b = 0.30, h = 0.393, nominal cover 25 mm + stirrup
+// 8 mm (no additional top bars) so r = 0.033 and d = 0.360; HA-25, B 400 S,
+// intense control (fcd = 2500/1.5, fyd = 41000/1.15 = 35652.2); 3 o 16 top
+// and bottom along the whole beam; two-legged o 8 stirrups at 15 / 20 / 15;
+// 30 x 30 columns; pattern 1 with q = 2 t/m over L = 5; both ends continue.
+EntradaVigaReg VigaRegCortante() {
+  EntradaVigaReg er;
+  EntradaViga& e = er.viga;
+  e.luz = 5.0;
+  e.long_izq = e.long_der = 4.0;
+  e.luz_forjado_izq = e.luz_forjado_der = 4.0;
+  e.ancho = 30;
+  e.canto = 39.3;
+  e.pilar_canto_izq = e.pilar_canto_der = 30;
+  e.pilar_ancho_izq = e.pilar_ancho_der = 30;
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  e.tramos_carga = 1;
+  e.q1 = 2.0;
+  for (auto& g : e.barras) g = {2, 12, false};
+  e.barras[kSupContinua] = {3, 16, true};
+  e.barras[kInfContinua] = {3, 16, true};
+  e.barras[kInfVoladizoIzq] = e.barras[kInfVoladizoDer] = {2, 12, true};
+  e.cercos = {ZonaCercos{1, 8, 15}, ZonaCercos{1, 8, 20}, ZonaCercos{1, 8, 15}};
+  e.fck = 2500;
+  e.fyk = 41000;
+  e.control = 2;
+  e.indice_recub = 2;
+  er.redistribucion = 15;
+  // Face design shear 12 t at both ends: 1.35 (V - 2*0.15) = 12.
+  er.CorIzq = er.CorDer = 12.0 / 1.35 + 0.3;
+  er.MomIzq = -10, er.MomDer = -8, er.MomVano = 6;
+  return er;
+}
+
+// Permanent load only: gamma = 1.35 (intense control).
+DatosPlanta VigaRegPlanta() {
+  DatosPlanta o;
+  o.peso_propio = 0.5;
+  o.categoria_uso = "A";
+  o.escalones = {0, 28, 90, 90, 180, 0, 0, 0.7, 1.0, 1.0, 1.2};
+  return o;
+}
+
+std::vector<int> Numeros(const std::vector<Aviso>& a) {
+  std::vector<int> n;
+  for (const Aviso& x : a) n.push_back(x.msg);
+  return n;
+}
+
+TEST(CalcVigaReg, WorkedShearCase) {
+  // EHE art. 44.2.3: Vu1 = 0.30 fcd b d = 0.30*1666.67*0.30*0.36 = 54.0 t.
+  // rho = 3*2.0106e-4/(0.30*0.36) = 0.005585 (Ts = 21.505 t);
+  // xi = 1 + sqrt(0.2/0.36) = 1.7454;
+  // Vcu = 100*0.10*1.7454*(0.5585*25)^(1/3)*0.108 = 4.539 t;
+  // stirrup force 2*0.50265e-4*35652.2 = 3.584 t, Vsu = 100*0.9*0.36*3.584/15 = 7.742 t.
+  // Face shear 12 t: 10.8 <= 12 <= 36, smax = min(60*0.36, 30) = 21.6 cm.
+  // At d: (V - 2*(0.15 + 0.36))*1.35 = (9.18889 - 1.02)*1.35 = 11.028 t;
+  // coefficient (4.539 + 7.742)/11.028 = 1.1136.
+  const ResultadoVigaReg r = Calc_viga_reg(VigaRegCortante(), VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.CoefMayPonderado, 1.35, 1e-6);
+  EXPECT_NEAR(r.CantoUtil, 0.36, 1e-12);
+  EXPECT_NEAR(r.CortUltCompresion, 54.0, 1e-4);
+  EXPECT_NEAR(r.CortHormIzq, 4.539, 1e-3);
+  EXPECT_NEAR(r.CortCercosIzq, 7.742, 1e-3);
+  EXPECT_NEAR(r.CortApoyoIzq, 12.0, 1e-5);
+  EXPECT_NEAR(r.CortCantoIzq, 11.028, 1e-4);
+  EXPECT_NEAR(r.CoefCortIzq, 12.281 / 11.028, 2e-4);
+  for (const Aviso& a : r.avisos) EXPECT_NE(a.msg, 451);
+  EXPECT_FALSE(r.txtCort0);
+  EXPECT_FALSE(r.txtCort1);
+}
+
+TEST(CalcVigaReg, StirrupSpacingAgainstTheMiddleBand) {
+  // smax = 21.6 cm (face shear 12 t between Vu1/5 and 2 Vu1/3).
+  struct Caso {
+    double sep;
+    bool aviso;
+  };
+  for (const Caso c : {Caso{21.5, false}, Caso{21.7, true}}) {
+    EntradaVigaReg er = VigaRegCortante();
+    er.viga.cercos[0].separacion = c.sep;
+    const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    bool hay = false;
+    for (const Aviso& a : r.avisos)
+      if (a.msg == 451) {
+        hay = true;
+        ASSERT_EQ(a.valores.size(), 1u);
+        EXPECT_NEAR(a.valores[0], 21.6, 1e-6);
+      }
+    EXPECT_EQ(hay, c.aviso) << c.sep;
+  }
+}
+
+TEST(CalcVigaReg, RedistributionWithBothSupportsDuctile) {
+  // omega = (Ts - Tc)/(b d fcd) = 0 at both supports (equal top and bottom):
+  // admitted. delta 0.15: ML' = 0.85*(-10) = -8.5, MR' = 0.85*(-8) = -6.8,
+  // MV' = 6 + 0.15*18/2 = 7.35.
+  // Resisting moments about 21.5 t * 0.33 m = 7.1 m*t, below
+  // 1.35*8.5 = 11.475, 1.35*6.8 = 9.18 and 1.35*7.35 = 9.92: 870, 871, 872.
+  // Equal top and bottom bars give rho' = rho in the EHE-08 slenderness
+  // formula: the equal-ratio rule and its 1415.
+  const ResultadoVigaReg r = Calc_viga_reg(VigaRegCortante(), VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_TRUE(r.DuctilIzq);
+  EXPECT_TRUE(r.DuctilDer);
+  EXPECT_DOUBLE_EQ(r.Redistribucion, 0.15);
+  EXPECT_NEAR(r.MomIzqRed, -8.5, 1e-12);
+  EXPECT_NEAR(r.MomDerRed, -6.8, 1e-12);
+  EXPECT_NEAR(r.MomVanoRed, 7.35, 1e-12);
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{870, 871, 872, 1415}));
+}
+
+TEST(CalcVigaReg, OneSupportNotDuctileStopsRedistributionEverywhere) {
+  // 6 o 25 over the left support: Ts = 21.505 + 6*4.9087e-4*35652.2 = 126.51 t,
+  // d = 0.393 - (0.025 + 0.008 + 0.0125) = 0.3475,
+  // omega = (126.51 - 21.505)/(0.30*0.3475*1666.67) = 0.604 >= 0.42.
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.barras[1] = {6, 25, true};
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.OmegaIzq, 0.604, 1e-3);
+  EXPECT_FALSE(r.DuctilIzq);
+  EXPECT_TRUE(r.DuctilDer);
+  EXPECT_EQ(r.Redistribucion, 0.0);
+  EXPECT_EQ(r.MomIzqRed, -10.0);
+  EXPECT_EQ(r.MomDerRed, -8.0);
+  EXPECT_EQ(r.MomVanoRed, 6.0);
+  ASSERT_FALSE(r.avisos.empty());
+  EXPECT_EQ(r.avisos[0].msg, 948);
+}
+
+TEST(CalcVigaReg, OneSidedCantilever) {
+  // Left cantilever l = 1.5, q = 2 (the left block), tip P = 1:
+  // M = 2*1.5^2/2 + 1*1.5 = 3.75; face V = 1 + 2*(1.5 - 0.15) = 3.7;
+  // at d V = 1 + 2*(1.5 - 0.15 - 0.36) = 2.98.
+  // Shear coefficient round3((7.742 + 4.539)/(1.35*2.98)) = round3(3.0527) = 3.053.
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.extremo_izq = kExtremoVoladizo;
+  er.viga.long_izq = 1.5;
+  er.viga.P_voladizo_izq = 1.0;
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomVolIzq, 3.75, 1e-12);
+  EXPECT_NEAR(r.CortVolIzq, 3.7, 1e-12);
+  EXPECT_NEAR(r.CortVolCantoIzq, 2.98, 1e-12);
+  EXPECT_NEAR(r.CoefCortVolIzq, 3.053, 1.5e-3);
+  EXPECT_GT(r.CoefVolIzq, 0.0);
+  EXPECT_EQ(r.CoefVolDer, 0.0);
+  EXPECT_EQ(r.CoefCortVolDer, 0.0);
+  EXPECT_EQ(r.MomVolDer, 0.0);
+  EXPECT_EQ(r.TipoTramo, 2);  // only the right end continues
+}
+
+TEST(CalcVigaReg, BarLengthsToTheCentimetreAndNeverNegative) {
+  const ResultadoVigaReg r = Calc_viga_reg(VigaRegCortante(), VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  for (int i = 1; i <= 8; ++i) {
+    const double cm = r.LongBarras[i] * 100.0;
+    EXPECT_NEAR(cm, std::round(cm), 1e-6) << i;
+  }
+  EXPECT_GE(r.LongBarras[7], 0.0);
+  EXPECT_GE(r.LongBarras[8], 0.0);
+}
+
+TEST(CalcVigaReg, RefusalsWriteNothing) {
+  struct Caso {
+    const char* que;
+    int ehe;
+    void (*cambia)(EntradaVigaReg&);
+    int msg;
+  };
+  const Caso casos[] = {
+      {"cover NO, EHE-08", 2008, [](EntradaVigaReg& e) { e.viga.indice_recub = 9; }, 1871},
+      {"cover NO, EHE-98", 1998, [](EntradaVigaReg& e) { e.viga.indice_recub = 9; }, 1871},
+      // q 0 is taken as 1e-8 and the frame then carries no shear: the shear
+      // at d is -1e-8*0.51, not a design shear.
+      {"pattern 1 with q 0", 2008,
+       [](EntradaVigaReg& e) {
+         e.viga.q1 = 0;
+         e.CorIzq = e.CorDer = 0;
+       },
+       1692},
+      {"redistribution above 100", 2008, [](EntradaVigaReg& e) { e.redistribucion = 101; }, 1759},
+      {"redistribution negative", 2008, [](EntradaVigaReg& e) { e.redistribucion = -1; }, 1759},
+      {"cantilever within the column", 2008,
+       [](EntradaVigaReg& e) {
+         e.viga.extremo_der = kExtremoVoladizo;
+         e.viga.long_der = 0.15;
+       },
+       1758},
+      {"frame moment not a number", 2008,
+       [](EntradaVigaReg& e) { e.MomVano = std::numeric_limits<double>::quiet_NaN(); }, 1697},
+      {"frame shear infinite", 2008,
+       [](EntradaVigaReg& e) { e.CorDer = std::numeric_limits<double>::infinity(); }, 1697},
+      {"no load pattern", 2008, [](EntradaVigaReg& e) { e.viga.tramos_carga = 0; }, 1696},
+      {"end box of 3", 2008, [](EntradaVigaReg& e) { e.viga.extremo_izq = 3; }, 1696},
+      {"a + b beyond L", 2008,
+       [](EntradaVigaReg& e) {
+         e.viga.tramos_carga = 3;
+         e.viga.long_carga1 = 3;
+         e.viga.long_carga2 = 2.5;
+       },
+       1683},
+  };
+  for (const Caso& c : casos) {
+    EntradaVigaReg er = VigaRegCortante();
+    c.cambia(er);
+    const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), c.ehe, kSistemaTecnico);
+    EXPECT_FALSE(r.calculado) << c.que;
+    EXPECT_EQ(r.rechazo.msg, c.msg) << c.que;
+    EXPECT_TRUE(r.avisos.empty()) << c.que;
+    EXPECT_EQ(r.CoefFlexion, 0.0) << c.que;
+  }
+}
+
+TEST(CalcVigaReg, SpanServiceMomentFromTheRedistributedFrameMoments) {
+  // Frame moments -2, -1.6, delta 0.15: ML' = -1.7, MR' = -1.36, both below
+  // the supports' service capacity (about 7.1/1.35 = 5.3 m*t).
+  // Ms = qL^2/8 - (1.7 + 1.36)/2 = 6.25 - 1.53 = 4.72 (>= 0.4*6.25 = 2.5).
+  EntradaVigaReg er = VigaRegCortante();
+  er.MomIzq = -2.0, er.MomDer = -1.6, er.MomVano = 4.0;
+  ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomServVano, 4.72, 1e-5);
+  // Frame moments larger than the span can shed: the 0.4 M0 floor,
+  // 0.4*6.25 = 2.5 (ML, MR capped at MomRes/gamma, each above 3.75).
+  er.MomIzq = -40.0, er.MomDer = -40.0;
+  er.redistribucion = 0;
+  r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomServVano, 2.5, 1e-5);
+}
+
+TEST(CalcVigaReg, CantileverTipKeepsThePlainModulus) {
+  // The span's E carries the aggregate factor (0.9 -> f / 0.9); the
+  // cantilever block takes 8500 (fck + 8)^(1/3) N/mm2 without it.
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.extremo_izq = kExtremoVoladizo;
+  er.viga.long_izq = 1.5;
+  er.viga.P_voladizo_izq = 1.0;
+  er.MomIzq = -2.0, er.MomDer = -1.6, er.MomVano = 4.0;
+  DatosPlanta o = VigaRegPlanta();
+  const ResultadoVigaReg r1 = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  o.coef_arido = 0.9;
+  const ResultadoVigaReg r2 = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r1.calculado && r2.calculado);
+  EXPECT_NEAR(r1.ModuloHormigon, 850000.0 * std::cbrt(33.0), 1.0);
+  EXPECT_NEAR(r2.FlechaElastica, r1.FlechaElastica / 0.9, 1e-9);
+  EXPECT_GT(r1.VolIzq.FlechaElastica, 0.0);
+  EXPECT_DOUBLE_EQ(r2.VolIzq.FlechaElastica, r1.VolIzq.FlechaElastica);
+}
+
+TEST(CalcVigaReg, ServiceabilityWarningsFollowTheUltimateOnesCracksFirst) {
+  // Ten times the load on the same beam: the ultimate warnings come first
+  // (bending, stirrup spacing, web crushing), then the slenderness rule, the
+  // span's crack width, and last the coefficients and the deflection: a
+  // crack warning precedes Msg(24) and Msg(25).
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.q1 = 20.0;
+  er.CorIzq = er.CorDer = 50.0;
+  er.MomIzq = er.MomDer = -40.0, er.MomVano = 30.0;
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  const std::vector<int> n = Numeros(r.avisos);
+  const auto pos = [&](int m) { return std::find(n.begin(), n.end(), m) - n.begin(); };
+  for (int m : {872, 455, 1415, 916, 24, 25, 291})
+    ASSERT_LT(pos(m), static_cast<long>(n.size())) << m;
+  EXPECT_LT(pos(872), pos(455));
+  EXPECT_LT(pos(455), pos(1415));
+  EXPECT_LT(pos(1415), pos(916));
+  EXPECT_LT(pos(916), pos(24));
+  EXPECT_LT(pos(24), pos(25));
+  EXPECT_LT(pos(25), pos(291));
+  EXPECT_TRUE(r.txtCort0 && r.txtCort1);
+}
+
+TEST(CalcVigaReg, StirrupShareCappedAt400UnderB500S) {
+  // B 500 S: fyd = 51000/1.15 = 44348 t/m2 > 41000, so the stirrups work at
+  // 400 N/mm2 (EHE art. 44.2.3.2.2): Vsu = 100*0.9*0.36*1.00531e-4*41000/15
+  // = 8.903 t (uncapped it would be 9.630 t). Face shear 12 t, smax 21.6.
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.fyk = 51000;
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 1998, kSistemaSI);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.CortCercosIzq, 8.903, 1e-3);
+  EXPECT_NEAR(r.CortCercosDer, 8.903, 1e-3);
+}
+
+TEST(CalcVigaReg, NoNumberLeavesTheCheckNotFinite) {
+  // Every numeric input in turn at 0, negative, tiny, huge and NaN: a
+  // refusal or finite results, never an exception.
+  const EntradaVigaReg base = VigaRegCortante();
+  std::vector<double EntradaVigaReg::*> marco = {
+      &EntradaVigaReg::MomIzq, &EntradaVigaReg::MomVano, &EntradaVigaReg::MomDer,
+      &EntradaVigaReg::CorIzq, &EntradaVigaReg::CorDer,  &EntradaVigaReg::GiroIzq,
+      &EntradaVigaReg::GiroDer, &EntradaVigaReg::redistribucion};
+  std::vector<double EntradaViga::*> viga = {
+      &EntradaViga::luz, &EntradaViga::long_izq, &EntradaViga::long_der,
+      &EntradaViga::long_carga1, &EntradaViga::long_carga2, &EntradaViga::luz_forjado_izq,
+      &EntradaViga::luz_forjado_der, &EntradaViga::ancho, &EntradaViga::canto,
+      &EntradaViga::pilar_canto_izq, &EntradaViga::pilar_canto_der,
+      &EntradaViga::pilar_ancho_izq, &EntradaViga::pilar_ancho_der, &EntradaViga::P1,
+      &EntradaViga::q1, &EntradaViga::q2, &EntradaViga::q3, &EntradaViga::P2,
+      &EntradaViga::P_voladizo_izq, &EntradaViga::P_voladizo_der, &EntradaViga::fck,
+      &EntradaViga::fyk};
+  const double valores[] = {0.0, -1.0, 1e-9, 1e7, std::numeric_limits<double>::quiet_NaN()};
+  const auto comprueba = [&](const EntradaVigaReg& er, int patron, int ehe) {
+    const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), ehe, kSistemaTecnico);
+    if (!r.calculado) {
+      EXPECT_NE(r.rechazo.msg, 0);
+      return;
+    }
+    for (double v : {r.CoefFlexion, r.CoefCortante, r.FlechaActiva, r.AberturaVano + 0.0,
+                     r.AberturaApoyoIzq + 0.0, r.MomServVano, r.Decalaje, r.LongBarras[1]})
+      EXPECT_TRUE(std::isfinite(v)) << patron;
+  };
+  for (int patron = 1; patron <= 3; ++patron)
+    for (int ehe : {1998, 2008})
+      for (double v : valores) {
+        for (auto m : marco) {
+          EntradaVigaReg er = base;
+          er.viga.tramos_carga = patron;
+          er.*m = v;
+          EXPECT_NO_THROW(comprueba(er, patron, ehe));
+        }
+        for (auto m : viga) {
+          EntradaVigaReg er = base;
+          er.viga.tramos_carga = patron;
+          er.viga.extremo_izq = kExtremoVoladizo;
+          er.viga.long_izq = 1.5;
+          er.viga.*m = v;
+          EXPECT_NO_THROW(comprueba(er, patron, ehe));
+        }
+      }
+}
+
+TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
+  // EHE-08, pattern 1, both ends continue, 15 % admitted (omega = 0).
+  // gamma 1.35; M0 = 2*5^2/8*1.35 = 8.4375.
+  // Supports and span, 3 o 16 each face: T = C = 6.0319e-4*35652.17 = 21.5052 t;
+  // block y = 21.5052/(0.30*1666.667) = 0.043010, Mu = 21.5052*(0.36 - 0.021505) = 7.27943
+  // (the block alone gives more than the steel couple 21.5052*(0.36 - 0.033) = 7.0322).
+  // MomResIzq = MomResDer = 7.27943 + 1.35*2*0.30^2/8 = 7.30980; MomResVano = 7.27943.
+  // CoefSegFlexion = round3((7.30980 + 7.27943)/8.4375) = round3(1.72909) = 1.729.
+  // ML' = -1.7, MR' = -1.36, MV' = 4 + 0.15*3.6/2 = 4.27: 1.35*4.27 = 5.76 < 7.28, no 870-872.
+  // Shear: (4.539 + 7.742)/11.028 = 1.1136 at both ends -> 1.114, no 459/460.
+  // Slenderness (art. 50.2.2.1): K = 1.5, rho = rho' = 6.0319e-4/(0.30*0.393) = 0.005116
+  // > rho0 = 0.005; equal ratios -> rho = 0.105116 (Msg 1415):
+  // 1.5*(11 + 1.5*5*0.005/0.1 + 5/12*sqrt(0.005116/0.005)) = 1.5*11.79647 = 17.6947,
+  // times 51000/41000 = 22.0105; dmin = 5/22.0105 = 0.227 < 0.36.
+  EntradaVigaReg er = VigaRegCortante();
+  er.MomIzq = -2.0, er.MomDer = -1.6, er.MomVano = 4.0;
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomMaxIso, 8.4375, 1e-5);
+  EXPECT_NEAR(r.MomUltIzq, 7.30980, 2e-4);
+  EXPECT_NEAR(r.MomUltDer, 7.30980, 2e-4);
+  EXPECT_NEAR(r.MomUltVano, 7.27943, 2e-4);
+  EXPECT_NEAR(r.CoefFlexion, 1.729, 1e-9);
+  EXPECT_NEAR(r.MomVanoRed, 4.27, 1e-12);
+  EXPECT_NEAR(r.CoefCortante, 1.114, 1e-9);
+  EXPECT_EQ(r.TipoTramo, 4);
+  EXPECT_NEAR(r.EsbeltezLimite, 22.0105, 1e-3);
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1415}));
+}
+
+TEST(CalcVigaReg, BeamEhe98LeftCantileverPattern2) {
+  // EHE-98, technical units, left cantilever l = 1.5 with a 1 t tip load,
+  // right end continuous, pattern 2: q1 = q2 = 2 with a = 2, no point load;
+  // the frame's end shears 5.3 t.
+  // Law on [a, L]: 5.3x - 2*2(x - 1) - (x - 2)^2 = 5.3x - x^2, largest at the
+  // stations x = 2.64 and 2.66 (step 3/150): 7.0224; M0 = 1.35*7.0224 = 9.48024.
+  // fcd block 0.85 (EHE-98): y = 21.5052/(0.30*0.85*1666.667) = 0.050600,
+  // Mu = 21.5052*(0.36 - 0.0253) = 7.19787 (steel couple 7.0322 less);
+  // supports 7.19787 + 1.35*2*0.09/8 = 7.22825.
+  // Span coefficient round3((7.22825 + 7.19787)/9.48024) = round3(1.52170) = 1.522;
+  // cantilever M = 2*1.5^2/2 + 1.5 = 3.75, coefficient 7.19787/(1.35*3.75) = 1.42180,
+  // which governs the beam.
+  // Slenderness EHE-98 table: span type 2 (one end continuous), B 400 S,
+  // rho = 6.0319e-4/(0.30*0.393) = 0.005116: 23 + 9*(0.012 - 0.005116)/0.008 = 30.744;
+  // cantilever row 6 over d: rho = 6.0319e-4/(0.30*0.36) = 0.005585:
+  // 7 + 3*(0.012 - 0.005585)/0.008 = 9.4056.
+  // Face shear 1.35*(5.3 - 0.3) = 6.75 < Vu1/5 = 10.8: smax = min(80*0.36, 30) = 28.8 cm.
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.tramos_carga = 2;
+  er.viga.long_carga1 = 2.0;
+  er.viga.q2 = 2.0;
+  er.viga.extremo_izq = kExtremoVoladizo;
+  er.viga.long_izq = 1.5;
+  er.viga.P_voladizo_izq = 1.0;
+  er.CorIzq = 5.3, er.CorDer = -5.3;
+  er.MomIzq = -3.75, er.MomDer = -3.0, er.MomVano = 3.5;
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 1998, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.MomIsoViga[182], 7.0224, 1e-9);
+  EXPECT_NEAR(r.MomMaxIso, 9.48024, 1e-5);
+  EXPECT_NEAR(r.MomUltVano, 7.19787, 2e-4);
+  EXPECT_NEAR(r.MomUltDer, 7.22825, 2e-4);
+  EXPECT_NEAR(r.CoefFlexionVano, 1.522, 1e-9);
+  EXPECT_NEAR(r.CoefVolIzq, 1.42180, 1e-4);
+  EXPECT_NEAR(r.CoefFlexion, r.CoefVolIzq, 1e-12);
+  EXPECT_EQ(r.TipoTramo, 2);
+  EXPECT_NEAR(r.EsbeltezLimite, 30.744, 1e-3);
+  EXPECT_NEAR(r.EsbeltezLimVolIzq, 9.4056, 1e-3);
+  EXPECT_EQ(r.EsbeltezLimVolDer, 0.0);
+  for (const Aviso& a : r.avisos) {
+    EXPECT_NE(a.msg, 454) << "centre spacing 20 <= 28.8";
+    EXPECT_NE(a.msg, 439);
+    EXPECT_NE(a.msg, 467);
+  }
+}
+
+TEST(CalcVigaReg, TransverseBendingFailsAtOneEnd) {
+  // A 1.20 m wide beam, left column 0.20 across, right column as wide as the
+  // beam; slab spans 8 and 2: kt = 2*8/10 = 1.6; end shears 40 t.
+  // Left: Mt = 1.6*1.35*40*(1.20 - 0.20)^3/(16*1.20) = 4.5 m*t. Stirrups between
+  // the axis and d past the face: F = 3.584*100*(0.15 + 0.36)/15 = 12.186 t;
+  // Peritaje(F, F): y = 12.186/(1.20*1666.667) = 0.006093,
+  // Mu = 12.186*(0.36 - 0.003047) = 4.350 < 4.5: Msg(911).
+  // Right: (1.20 - 1.20)^3 = 0, no demand.
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.ancho = 120;
+  er.viga.pilar_ancho_izq = 20;
+  er.viga.pilar_ancho_der = 120;
+  er.viga.flexion_transversal = true;
+  er.viga.luz_forjado_izq = 8.0;
+  er.viga.luz_forjado_der = 2.0;
+  er.CorIzq = er.CorDer = 40.0;
+  ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_TRUE(r.LbFlexTrans);
+  std::vector<int> n = Numeros(r.avisos);
+  EXPECT_NE(std::find(n.begin(), n.end(), 911), n.end());
+  EXPECT_EQ(std::find(n.begin(), n.end(), 912), n.end());
+  // Four stirrups more per metre at the left end (spacing 12): F = 15.233 t,
+  // Mu = 15.233*(0.36 - 0.003808) = 5.426 >= 4.5: no warning.
+  er.viga.cercos[0].separacion = 12;
+  r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_FALSE(r.LbFlexTrans);
+  n = Numeros(r.avisos);
+  EXPECT_EQ(std::find(n.begin(), n.end(), 911), n.end());
+}
+
+TEST(CalcVigaReg, Ehe08SlendernessOfOneContinuousEnd) {
+  // Left cantilever, right end continuous: K = 1.3 (EHE-08 table
+  // 50.2.2.1.a); equal ratios as in the both-ends beam:
+  // 1.3*11.79647*51000/41000 = 19.0758. The cantilever, K = 0.4, rho =
+  // 6.0319e-4/(0.30*0.393) = 0.005116 against rho' the same: 0.4*11.79647*1.243902 = 5.8695,
+  // with Msg(1415) for the span and again for the cantilever.
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.extremo_izq = kExtremoVoladizo;
+  er.viga.long_izq = 1.5;
+  er.MomIzq = -2.0, er.MomDer = -1.6, er.MomVano = 4.0;
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.EsbeltezLimite, 19.0758, 1e-3);
+  EXPECT_NEAR(r.EsbeltezLimVolIzq, 5.8695, 1e-3);
+  const std::vector<int> n = Numeros(r.avisos);
+  EXPECT_EQ(std::count(n.begin(), n.end(), 1415), 2);
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,112 @@
+#include "concrete/viga_reg_leyes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zv {
+
+namespace {
+
+// A distributed load typed as 0 still gives the law a shape.
+constexpr double kVigaRegCargaMinima = 1e-8;
+
+double VigaRegCarga(double q) { return q == 0 ? kVigaRegCargaMinima : q; }
+
+// Adds the stations j0..j1 of the segment [x0, x0 + largo] with law M(x).
+template <class Ley>
+void VigaRegSegmento(LeyMomentosViga& r, int j0, int j1, double x0, double largo, Ley M) {
+  const int n = j1 - j0;
+  for (int k = 0; k <= n; ++k) {
+    const double x = x0 + largo * k / n;
+    const double m = M(x);
+    r.estaciones.push_back({j0 + k, x, m});
+    r.MomIsoViga[j0 + k] = m;
+  }
+}
+
+}  // namespace
+
+bool AdmiteRedistribucion(double omega) {
+  if (omega < 0.10) return true;
+  if (omega < 0.18) return 1.1 * omega + 0.06 <= 0.45;
+  if (omega < 0.42) return 1.45 * omega <= 0.45;
+  return false;
+}
+
+MomentosRedistribuidos Redistribuye(double MomIzq, double MomDer, double MomVano, double delta) {
+  return {(1 - delta) * MomIzq, (1 - delta) * MomDer,
+          MomVano + delta * std::fabs(MomIzq + MomDer) / 2};
+}
+
+LeyMomentosViga LeyMomentosVigaReg(const CargasVigaReg& c, double VL, double VR) {
+  LeyMomentosViga r;
+  const double L = c.L, a = c.a, b = c.b;
+  if (c.patron == 1) {
+    const double q = VigaRegCarga(c.q1);
+    if (L > 0) VigaRegSegmento(r, 0, 300, 0, L, [&](double x) { return q * x * (L - x) / 2; });
+    r.MomIsoMax = q * L * L / 8;
+    r.carga_izq = r.carga_der = q;
+    return r;
+  }
+  const double q1 = VigaRegCarga(c.q1), q2 = VigaRegCarga(c.q2);
+  const auto tramo1 = [&](double x) { return VL * x - q1 * x * x / 2; };
+  const auto tramo2 = [&](double x) {
+    return VL * x - q1 * a * (x - a / 2) - c.P1 * (x - a) - q2 * (x - a) * (x - a) / 2;
+  };
+  if (c.patron == 2) {
+    if (a > 0) VigaRegSegmento(r, 0, 150, 0, a, tramo1);
+    if (a < L) VigaRegSegmento(r, 150, 300, a, L - a, tramo2);
+    r.carga_izq = q1;
+    r.carga_der = q2;
+  } else {
+    const double q3 = VigaRegCarga(c.q3);
+    if (a > 0) VigaRegSegmento(r, 0, 100, 0, a, tramo1);
+    if (b > 0) VigaRegSegmento(r, 100, 200, a, b, tramo2);
+    // The last segment from the right end, where the frame's shear acts.
+    if (a + b < L)
+      VigaRegSegmento(r, 200, 300, a + b, L - a - b, [&](double x) {
+        const double u = L - x;
+        return VR * u - q3 * u * u / 2;
+      });
+    r.carga_izq = q1;
+    r.carga_der = q3;
+  }
+  for (const EstacionViga& e : r.estaciones) r.MomIsoMax = std::max(r.MomIsoMax, e.M);
+  return r;
+}
+
+CortantesVigaReg CortantesExtremos(const CargasVigaReg& c, double VL, double VR, double cL,
+                                   double cR, double d) {
+  CortantesVigaReg v;
+  const double L = c.L, a = c.a, b = c.b;
+  const double q1 = VigaRegCarga(c.q1), q2 = VigaRegCarga(c.q2), q3 = VigaRegCarga(c.q3);
+  const double qL = q1, qR = c.patron == 1 ? q1 : c.patron == 2 ? q2 : q3;
+  v.cara_izq = VL - qL * cL / 2;
+  v.cara_der = VR - qR * cR / 2;
+  const double xL = cL / 2 + d, xR = cR / 2 + d;
+  switch (c.patron) {
+    case 1:
+      v.canto_izq = VL - q1 * xL;
+      v.canto_der = VR - q1 * xR;
+      break;
+    case 2: {
+      v.canto_izq = a > xL ? VL - q1 * xL : VL - q1 * a - c.P1 - q2 * (xL - a);
+      const double l2 = L - a;
+      v.canto_der = l2 > xR ? VR - q2 * xR : VR - q2 * l2 - c.P1 - q1 * (xR - l2);
+      break;
+    }
+    default: {
+      v.canto_izq = a > xL ? VL - q1 * xL : VL - q1 * a - c.P1 - q2 * (xL - a);
+      const double l3 = L - a - b;
+      v.canto_der = l3 > xR ? VR - q3 * xR : VR - q3 * l3 - c.P2 - q2 * (xR - l3);
+      break;
+    }
+  }
+  return v;
+}
+
+ValoresVoladizo Voladizo(double l, double q, double P, double c, double d) {
+  return {q * l * l / 2 + P * l, P + q * (l - c / 2), P + q * (l - c / 2 - d)};
+}
+
+}  // namespace zv

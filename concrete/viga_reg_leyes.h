@@ -1,0 +1,76 @@
+#pragma once
+// The load laws of a regular-frame beam between its two column axes, from
+// the end shears of the portal-frame analysis: the moment law at 301
+// stations for the three load patterns, the shears at the column faces and
+// one effective depth past them, the cantilever root values, and the
+// redistribution of the frame's support moments with the ductility it needs.
+// Pure functions; characteristic values (no load factor) unless stated.
+// Units: m, t, t/m, m*t.
+#include <array>
+#include <vector>
+
+namespace zv {
+
+// A support section redistributes its moment when it is ductile enough:
+// omega = (Ts - Tc)/(b d fcd) below 0.10; 1.1 omega + 0.06 <= 0.45 up to
+// 0.18; 1.45 omega <= 0.45 up to 0.42; never from 0.42.
+bool AdmiteRedistribucion(double omega);
+
+// The frame's end moments reduced by delta (0..1) and the span moment
+// raised by the mean of what the ends gave up (sagging positive).
+struct MomentosRedistribuidos {
+  double izq = 0, der = 0, vano = 0;
+};
+MomentosRedistribuidos Redistribuye(double MomIzq, double MomDer, double MomVano, double delta);
+
+// The span's loads by pattern: 1 a uniform q1 over L; 2 q1 on [0, a], P1 at
+// a, q2 on [a, L]; 3 q1 on [0, a], P1 at a, q2 on [a, a + b], P2 at a + b,
+// q3 on [a + b, L]. Distributed loads typed downward; a zero one is taken
+// as 1e-8 so that every law has a load.
+struct CargasVigaReg {
+  int patron = 1;
+  double L = 0, a = 0, b = 0;
+  double q1 = 0, q2 = 0, q3 = 0;
+  double P1 = 0, P2 = 0;
+};
+
+// One station of the law: number 0..300, abscissa from the left axis, moment
+// (sagging positive). The first station of a segment repeats the number of
+// the last of the previous one; the later value stands.
+struct EstacionViga {
+  int j = 0;
+  double x = 0, M = 0;
+};
+struct LeyMomentosViga {
+  std::vector<EstacionViga> estaciones;  // in the order visited
+  std::array<double, 301> MomIsoViga{};  // by station number
+  double MomIsoMax = 0;                  // pattern 1 qL^2/8, else the largest station
+  // Loads of the end blocks (after the 1e-8 rule).
+  double carga_izq = 0, carga_der = 0;
+};
+// VL, VR: magnitudes of the frame's end shears (t).
+LeyMomentosViga LeyMomentosVigaReg(const CargasVigaReg& c, double VL, double VR);
+
+// Shears at the column faces and one effective depth d past them (m),
+// characteristic. cL, cR: column widths along the beam (m). In every
+// pattern the sections at d take the frame's end shears less the load
+// between the axis and the section: the frame carried the very load of the
+// span, and its end shears hold the hyperstatic part (MR - ML)/L that the
+// simply supported shear q L/2 leaves out (EHE art. 44.2.2.2: the check
+// one effective depth from the face of a direct support).
+struct CortantesVigaReg {
+  double cara_izq = 0, cara_der = 0;
+  double canto_izq = 0, canto_der = 0;
+};
+CortantesVigaReg CortantesExtremos(const CargasVigaReg& c, double VL, double VR, double cL,
+                                   double cR, double d);
+
+// A cantilever of length l beyond a column of width c (m) under q (t/m)
+// and a tip load P (t): root moment q l^2/2 + P l, shear at the face
+// P + q (l - c/2) and at d past it P + q (l - c/2 - d).
+struct ValoresVoladizo {
+  double momento = 0, cortante_cara = 0, cortante_canto = 0;
+};
+ValoresVoladizo Voladizo(double l, double q, double P, double c, double d);
+
+}  // namespace zv

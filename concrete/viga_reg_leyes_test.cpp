@@ -1,0 +1,144 @@
+// Load laws of the regular-frame beam, against statics worked by hand.
+#include "concrete/viga_reg_leyes.h"
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace {
+
+TEST(VigaRegLeyes, DuctilityBandsOfTheSupportRatio) {
+  struct Caso {
+    double omega;
+    bool admite;
+  };
+  const Caso casos[] = {
+      {-0.05, true},    // more compression than tension steel
+      {0.0999, true},
+      {0.10, true},     // second band: 1.1*0.10 + 0.06 = 0.17 <= 0.45
+      {0.1799, true},   // 1.1*0.1799 + 0.06 = 0.258
+      {0.18, true},     // third band: 1.45*0.18 = 0.261
+      {0.31, true},     // 1.45*0.31 = 0.4495
+      {0.3104, false},  // 1.45*0.3104 = 0.45008
+      {0.4199, false},
+      {0.42, false},    // never from 0.42
+      {0.9, false},
+  };
+  for (const Caso& k : casos) EXPECT_EQ(AdmiteRedistribucion(k.omega), k.admite) << k.omega;
+}
+
+TEST(VigaRegLeyes, RedistributionMovesTheEndsShareToTheSpan) {
+  // -10 and -8 at the ends, 6 in the span, 15 %: 0.85*-10 = -8.5,
+  // 0.85*-8 = -6.8, 6 + 0.15*18/2 = 7.35.
+  const MomentosRedistribuidos m = Redistribuye(-10, -8, 6, 0.15);
+  EXPECT_DOUBLE_EQ(m.izq, -8.5);
+  EXPECT_DOUBLE_EQ(m.der, -6.8);
+  EXPECT_DOUBLE_EQ(m.vano, 7.35);
+  const MomentosRedistribuidos n = Redistribuye(-10, -8, 6, 0);
+  EXPECT_DOUBLE_EQ(n.izq, -10);
+  EXPECT_DOUBLE_EQ(n.vano, 6);
+}
+
+TEST(VigaRegLeyes, UniformPatternLaw) {
+  // q = 2, L = 6: M(x) = x(6 - x); station 150 at x = 3 gives 9 = qL^2/8.
+  CargasVigaReg c;
+  c.L = 6;
+  c.q1 = 2;
+  const LeyMomentosViga r = LeyMomentosVigaReg(c, 6, 6);
+  ASSERT_EQ(r.estaciones.size(), 301u);
+  EXPECT_DOUBLE_EQ(r.MomIsoViga[150], 9);
+  EXPECT_DOUBLE_EQ(r.MomIsoViga[50], 1.0 * 5);  // x = 1: 1*5
+  EXPECT_DOUBLE_EQ(r.MomIsoMax, 9);
+  EXPECT_DOUBLE_EQ(r.carga_izq, 2);
+  // A load typed as 0 still gives a law: 1e-8*36/8.
+  c.q1 = 0;
+  EXPECT_DOUBLE_EQ(LeyMomentosVigaReg(c, 0, 0).MomIsoMax, 4.5e-8);
+}
+
+TEST(VigaRegLeyes, SegmentedPatternsVisitOnlyTheirStations) {
+  // Pattern 2 with a = 0: stations 150..300 over the whole span with q2 = 2
+  // and P = 3 at the left end; VL = qL/2 + P = 9: M(3) = 27 - 3*3 - 9 = 9.
+  CargasVigaReg c2;
+  c2.patron = 2;
+  c2.L = 6;
+  c2.a = 0;
+  c2.q1 = 5;
+  c2.q2 = 2;
+  c2.P1 = 3;
+  const LeyMomentosViga r2 = LeyMomentosVigaReg(c2, 9, 6);
+  ASSERT_EQ(r2.estaciones.size(), 151u);
+  EXPECT_EQ(r2.estaciones.front().j, 150);
+  EXPECT_DOUBLE_EQ(r2.estaciones.front().x, 0);
+  EXPECT_NEAR(r2.MomIsoViga[225], 9, 1e-12);
+  EXPECT_NEAR(r2.MomIsoViga[300], 0, 1e-12);
+  EXPECT_NEAR(r2.MomIsoMax, 9, 1e-12);
+  // Pattern 3, 1 t/m everywhere, a = 2, b = 2: VL = VR = 3, M = 3x - x^2/2,
+  // continuous across the segments; station 150 (x = 3) 4.5, station 250
+  // (x = 5) from the right end: 3*1 - 0.5 = 2.5. Station 100 is visited
+  // twice (end of the first, start of the second segment).
+  CargasVigaReg c3;
+  c3.patron = 3;
+  c3.L = 6;
+  c3.a = 2;
+  c3.b = 2;
+  c3.q1 = c3.q2 = c3.q3 = 1;
+  const LeyMomentosViga r3 = LeyMomentosVigaReg(c3, 3, 3);
+  EXPECT_EQ(r3.estaciones.size(), 303u);
+  EXPECT_NEAR(r3.MomIsoViga[150], 4.5, 1e-12);
+  EXPECT_NEAR(r3.MomIsoViga[250], 2.5, 1e-12);
+  EXPECT_NEAR(r3.MomIsoViga[100], 4, 1e-12);  // 6 - 2
+  EXPECT_NEAR(r3.MomIsoMax, 4.5, 1e-12);
+  // a + b = L: nothing beyond station 200.
+  c3.b = 4;
+  const LeyMomentosViga r4 = LeyMomentosVigaReg(c3, 3, 3);
+  EXPECT_EQ(r4.estaciones.size(), 202u);
+  EXPECT_EQ(r4.estaciones.back().j, 200);
+  EXPECT_DOUBLE_EQ(r4.estaciones.back().x, 6);
+}
+
+TEST(VigaRegLeyes, ShearsAtTheFacesAndOneDepthPast) {
+  struct Caso {
+    const char* nombre;
+    CargasVigaReg c;
+    double VL, VR;
+    double cara_izq, cara_der, canto_izq, canto_der;
+  };
+  // Columns 0.30 (left) and 0.40 (right), d = 0.36: xL = 0.15 + 0.36 =
+  // 0.51, xR = 0.20 + 0.36 = 0.56.
+  const Caso casos[] = {
+      // Pattern 1, q = 2, L = 6, frame shears 6.5 and 5.5 (the left end
+      // hogs 3 m*t more: (|ML| - |MR|)/L = 0.5). Faces: 6.5 - 2*0.15 = 6.2,
+      // 5.5 - 2*0.20 = 5.1; at d: 6.5 - 2*0.51 = 5.48 and 5.5 - 2*0.56 =
+      // 4.38 (the simply supported 6 - 1.02 = 4.98 would miss 0.5 at the
+      // left end).
+      {"uniform", {1, 6, 0, 0, 2, 0, 0, 0, 0}, 6.5, 5.5, 6.2, 5.1, 5.48, 4.38},
+      // Pattern 2, a = 0.3 before the left section: q1 = 1 on it, P = 3 at
+      // a, q2 = 2 beyond: 10 - 1*0.3 - 3 - 2*(0.51 - 0.3) = 6.28; faces
+      // 10 - 0.15 = 9.85 and 8 - 0.4 = 7.6; right l2 = 5.7 > 0.56:
+      // 8 - 2*0.56 = 6.88.
+      {"block left", {2, 6, 0.3, 0, 1, 2, 0, 3, 0}, 10, 8, 9.85, 7.6, 6.28, 6.88},
+      // Pattern 3, a = 2, b = 3.6 (l3 = 0.4 < 0.56): right 8 - 1.5*0.4 - 4
+      // - 2*0.16 = 3.08; left a > 0.51: 10 - 1*0.51 = 9.49; right face
+      // 8 - 1.5*0.2 = 7.7.
+      {"block right", {3, 6, 2, 3.6, 1, 2, 1.5, 3, 4}, 10, 8, 9.85, 7.7, 9.49, 3.08},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    const CortantesVigaReg v = CortantesExtremos(k.c, k.VL, k.VR, 0.30, 0.40, 0.36);
+    EXPECT_NEAR(v.cara_izq, k.cara_izq, 1e-12);
+    EXPECT_NEAR(v.cara_der, k.cara_der, 1e-12);
+    EXPECT_NEAR(v.canto_izq, k.canto_izq, 1e-12);
+    EXPECT_NEAR(v.canto_der, k.canto_der, 1e-12);
+  }
+}
+
+TEST(VigaRegLeyes, CantileverRootValues) {
+  // l = 1.5, q = 2, P = 3, column 0.30, d = 0.36: 2*2.25/2 + 3*1.5 = 6.75;
+  // 3 + 2*(1.5 - 0.15) = 5.7; 3 + 2*(1.35 - 0.36) = 4.98.
+  const ValoresVoladizo v = Voladizo(1.5, 2, 3, 0.30, 0.36);
+  EXPECT_DOUBLE_EQ(v.momento, 6.75);
+  EXPECT_NEAR(v.cortante_cara, 5.7, 1e-12);
+  EXPECT_NEAR(v.cortante_canto, 4.98, 1e-12);
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,108 @@
+#include "timber/base_madera.h"
+
+#include <cmath>
+
+#include "core/cte_combinacion.h"
+
+namespace zv {
+
+int ResuelveClaseMadera(int indice_caja, int indice_general) {
+  return indice_caja == 0 ? indice_general : indice_caja;
+}
+
+std::string NombreClaseMadera(int indice) {
+  if (indice < 1 || indice > 24) return {};
+  std::string n = ClaseResistMadera(indice).nombre;
+  // The table names the glued-laminated classes by their homogeneous build
+  // ("GL24h"); the class box lists them without the letter.
+  if (!n.empty() && n.back() == 'h') n.pop_back();
+  return n;
+}
+
+void CargasMadera(const DatosPlanta& o, double& G, double& Q) {
+  G = o.peso_propio + o.concargas + o.tabiqueria;
+  Q = o.sobrecarga;
+  if (o.cubierta) {
+    G -= o.tabiqueria;
+    Q += o.tabiqueria;
+  }
+}
+
+int LimiteFlechaMadera(int particion) {
+  switch (particion) {
+    case kTabiquesFragiles: return 500;
+    case kSinTabiques: return 300;
+    default: return 400;
+  }
+}
+
+BaseMadera CalculaBaseMadera(const ParamBaseMadera& p, const DatosPlanta& o) {
+  BaseMadera b;
+  b.escalones = o.escalones;
+  const auto refusa = [&](int n) {
+    b.rechazo = Aviso{n, {}};
+    return b;
+  };
+  // psi comes from the floor's letter on every call: a letter outside the
+  // table has no factors, and an earlier calculation's are not this floor's.
+  if (p.con_psi) {
+    static const std::string kLetras = "ABCDEFG";
+    if (o.categoria_uso.size() != 1 || kLetras.find(o.categoria_uso[0]) == std::string::npos)
+      return refusa(1690);
+  }
+  if (p.clase_resistente < 1 || p.clase_resistente > 24) return refusa(176);
+  if (p.clase_servicio < 1 || p.clase_servicio > 3) return refusa(1817);
+  CargasMadera(o, b.CargaPerm, b.CargaVar);
+  if (!std::isfinite(b.CargaPerm) || !std::isfinite(b.CargaVar) || b.CargaPerm < 0 ||
+      b.CargaVar < 0 || !(b.CargaPerm + b.CargaVar > 0))
+    return refusa(1684);
+  if (p.con_seccion && (!(p.ancho > 0) || !(p.canto > 0) || !std::isfinite(p.ancho) ||
+                        !std::isfinite(p.canto)))
+    return refusa(1681);
+
+  if (p.con_psi) {
+    const CoefPsi psi = CoefPsiUso(o.categoria_uso[0]);
+    b.Psi0 = psi.psi0;
+    b.Psi1 = psi.psi1;
+    b.Psi2 = psi.psi2;
+    b.escalones[5] = 100 * b.Psi2;
+    b.escalones[6] = 100 * (b.Psi1 - b.Psi2);
+  }
+  if (p.con_limite_flecha) b.LimiteFlecha = LimiteFlechaMadera(p.particion);
+  // Widths of 5 cm or less are outside the sawn sizes the code's strengths
+  // were derived from; compared as the single-precision value the box held.
+  if (static_cast<float>(p.ancho) <= 0.05f) b.avisos.push_back({783, {}});
+
+  b.clase = ClaseResistMadera(p.clase_resistente);
+  b.nombre_clase = NombreClaseMadera(p.clase_resistente);
+  // kdef of permanent loads; kmod of the variable load governs the strengths
+  // (the combination's shortest duration, CTE DB SE-M 2.2.3).
+  b.KdefPermanente = CoefMadera(p.clase_servicio, "P").k2;
+  b.Kmod = CoefMadera(p.clase_servicio, "V").k1;
+  b.KdefVariable = 0;
+  b.ksys = p.ksys;
+
+  // X_d = ksys kmod X_k / gamma_M, gamma_M 1.3 (CTE DB SE-M 2.2.3, table
+  // 2.3); N/mm2 to t/m2 by 100, kN/mm2 to t/m2 by 100000.
+  b.ResFlexionDiseno = b.ksys * (b.clase.fmk * 100.0 * b.Kmod) / 1.3;
+  b.ResCortanteDiseno = b.ksys * (b.clase.fvk * 100.0 * b.Kmod) / 1.3;
+  b.ModuloMadera = b.clase.E0mean * 100000.0;
+  // CTE DB SE 4.2.2: gamma_G 1.35, gamma_Q 1.5, weighted by the floor's loads.
+  b.GammaG = 1.35;
+  b.GammaQ = 1.5;
+  const double GQ = b.CargaPerm + b.CargaVar;
+  b.CoefMayPonderado = (b.CargaVar * b.GammaQ + b.CargaPerm * b.GammaG) / GQ;
+  // A favourable permanent load counts with 0.8 of its value.
+  b.FraccionFavorable = 0.8 * b.CargaPerm / GQ;
+
+  if (p.con_seccion) {
+    const double bb = p.ancho, h = p.canto;
+    b.AreaSeccion = h * bb;
+    b.InerciaMayor = h * h * h * bb / 12.0;
+    b.InerciaMenor = bb * bb * bb * h / 12.0;
+    b.ModuloResistente = 2.0 * b.InerciaMayor / h;
+  }
+  return b;
+}
+
+}  // namespace zv

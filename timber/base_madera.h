@@ -1,0 +1,77 @@
+#pragma once
+// What every timber check shares before it looks at its own member: the
+// combination factors of the floor's use, the deflection limit, the strength
+// and service class with their factors, load sharing, design strengths, the
+// load factors and the section (CTE DB SE-M). The checks differ only in the
+// parameters below: the beam takes everything, the floor has ksys 1.1 and no
+// psi copy of its own, the column leaves out psi, the deflection limit, the
+// favourable share and the bending section.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/aviso.h"
+#include "core/datos_planta.h"
+#include "core/madera.h"
+
+namespace zv {
+
+// Partitions carried (entry of the partition box): deflection limit L/n.
+inline constexpr int kTabiques = 0;        // n = 400
+inline constexpr int kTabiquesFragiles = 1;  // n = 500
+inline constexpr int kSinTabiques = 2;     // n = 300
+
+struct ParamBaseMadera {
+  double ancho = 0, canto = 0;  // section b, h (m)
+  int clase_resistente = 0;     // resolved strength class 1..24
+  int clase_servicio = 0;       // resolved service class 1..3
+  double ksys = 1;              // load-sharing factor (CTE DB SE-M 2.2.2.1.2)
+  bool con_psi = true;          // steps that the column leaves out
+  bool con_limite_flecha = true;
+  int particion = kTabiques;
+  bool con_seccion = true;
+};
+
+struct BaseMadera {
+  std::optional<Aviso> rechazo;  // nothing below is meaningful when set
+  std::vector<Aviso> avisos;     // 783 for a slender width
+  double Psi0 = 0, Psi1 = 0, Psi2 = 0;
+  // The calculation's copy of the building's load stages, with (5) = 100 psi2
+  // and (6) = 100 (psi1 - psi2); the building's own stay as they are.
+  std::array<double, 11> escalones{};
+  int LimiteFlecha = 0;
+  ClaseMadera clase{};
+  std::string nombre_clase;     // as the class box lists it ("C24", "GL28")
+  double Kmod = 0, KdefPermanente = 0, KdefVariable = 0;
+  double ksys = 1;
+  double ResFlexionDiseno = 0;  // f_m,d (t/m2)
+  double ResCortanteDiseno = 0; // f_v,d (t/m2)
+  double ModuloMadera = 0;      // E mean (t/m2)
+  double GammaG = 1.35, GammaQ = 1.5;
+  double CargaPerm = 0, CargaVar = 0;  // G, Q of the floor (t/m2)
+  double CoefMayPonderado = 0;
+  double FraccionFavorable = 0; // 0.8 G/(G+Q): permanent share taken as favourable
+  double AreaSeccion = 0, InerciaMayor = 0, InerciaMenor = 0, ModuloResistente = 0;
+};
+
+// The class box's entry index (0 "Idem gral." takes the building's class).
+int ResuelveClaseMadera(int indice_caja, int indice_general);
+// The class name as the class box lists it: "C14".."C50", "D18".."D70",
+// "GL24".."GL36"; empty outside 1..24.
+std::string NombreClaseMadera(int indice);
+
+// G and Q of the floor (t/m2): on the roof the partition entry is snow and
+// counts as variable.
+void CargasMadera(const DatosPlanta& o, double& G, double& Q);
+
+// Deflection-limit denominator by partitions: 400, 500 or 300 (CTE DB SE
+// 4.3.3.1 active deflection).
+int LimiteFlechaMadera(int particion);
+
+// The basis. Refuses (message number) an unknown use letter (1690), a class
+// outside 1..24 (176), a service class outside 1..3 (1817), a floor without
+// load (1684) and a section without area (1681).
+BaseMadera CalculaBaseMadera(const ParamBaseMadera& p, const DatosPlanta& o);
+
+}  // namespace zv

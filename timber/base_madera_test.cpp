@@ -1,0 +1,144 @@
+// The basis of the timber checks against CTE DB SE-M and DB SE, worked by
+// hand. Class values: C24 fm,k 24, fv,k 4, E0,mean 11 (EN 338).
+#include "timber/base_madera.h"
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace {
+
+DatosPlanta Planta(const char* uso, double pp, double cc, double sc, double tb) {
+  DatosPlanta o;
+  o.categoria_uso = uso;
+  o.peso_propio = pp;
+  o.concargas = cc;
+  o.sobrecarga = sc;
+  o.tabiqueria = tb;
+  o.escalones[5] = 55;  // values a previous calculation left in the building data
+  o.escalones[6] = 44;
+  return o;
+}
+
+ParamBaseMadera Viga(int clase = 6, int servicio = 1) {
+  ParamBaseMadera p;
+  p.ancho = 0.20;
+  p.canto = 0.50;
+  p.clase_resistente = clase;
+  p.clase_servicio = servicio;
+  return p;
+}
+
+TEST(BaseMadera, PsiDeLaCategoriaEnUnaCopia) {
+  // CTE DB SE table 4.2. Copy: (5) = 100 psi2, (6) = 100 (psi1 - psi2).
+  struct Caso { const char* uso; double p0, p1, p2; };
+  const Caso casos[] = {{"B", 0.7, 0.5, 0.3}, {"A", 0.7, 0.5, 0.3}, {"F", 0.7, 0.5, 0.3},
+                        {"C", 0.7, 0.7, 0.6}, {"E", 0.7, 0.7, 0.6}, {"G", 0, 0, 0}};
+  for (const auto& c : casos) {
+    const DatosPlanta o = Planta(c.uso, 0.3, 0.1, 0.2, 0.1);
+    const BaseMadera b = CalculaBaseMadera(Viga(), o);
+    ASSERT_FALSE(b.rechazo) << c.uso;
+    EXPECT_DOUBLE_EQ(b.Psi0, c.p0) << c.uso;
+    EXPECT_DOUBLE_EQ(b.Psi1, c.p1) << c.uso;
+    EXPECT_DOUBLE_EQ(b.Psi2, c.p2) << c.uso;
+    EXPECT_NEAR(b.escalones[5], 100 * c.p2, 1e-9) << c.uso;        // "B": 30
+    EXPECT_NEAR(b.escalones[6], 100 * (c.p1 - c.p2), 1e-9) << c.uso;  // "B": 20
+    EXPECT_EQ(o.escalones[5], 55);  // the building's own entries are never written
+    EXPECT_EQ(o.escalones[6], 44);
+  }
+}
+
+TEST(BaseMadera, Rechazos) {
+  struct Caso { const char* que; ParamBaseMadera p; DatosPlanta o; int msg; };
+  ParamBaseMadera sin_ancho = Viga();
+  sin_ancho.ancho = 0;
+  const Caso casos[] = {
+      {"uso H", Viga(), Planta("H", 0.3, 0.1, 0.2, 0.1), 1690},
+      {"uso vacio", Viga(), Planta("", 0.3, 0.1, 0.2, 0.1), 1690},
+      {"clase 0", Viga(0), Planta("A", 0.3, 0.1, 0.2, 0.1), 176},
+      {"clase 25", Viga(25), Planta("A", 0.3, 0.1, 0.2, 0.1), 176},
+      {"servicio 4", Viga(6, 4), Planta("A", 0.3, 0.1, 0.2, 0.1), 1817},
+      {"sin cargas", Viga(), Planta("A", 0, 0, 0, 0), 1684},
+      {"carga negativa", Viga(), Planta("A", 0.3, -0.5, 0.2, 0.1), 1684},
+      {"sin ancho", sin_ancho, Planta("A", 0.3, 0.1, 0.2, 0.1), 1681},
+  };
+  for (const auto& c : casos) {
+    const BaseMadera b = CalculaBaseMadera(c.p, c.o);
+    ASSERT_TRUE(b.rechazo) << c.que;
+    EXPECT_EQ(b.rechazo->msg, c.msg) << c.que;
+  }
+}
+
+TEST(BaseMadera, ResistenciasDeCalculoYFactores) {
+  const DatosPlanta o = Planta("A", 0.3, 0.2, 0.3, 0.0);  // G 0.5, Q 0.3
+  BaseMadera b = CalculaBaseMadera(Viga(6, 1), o);
+  ASSERT_FALSE(b.rechazo);
+  EXPECT_EQ(b.nombre_clase, "C24");
+  // C24, class 1, alone: kmod 0.8; f_m,d = 24*100*0.8/1.3 = 1476.923 t/m2
+  // (14.77 N/mm2); f_v,d = 4*100*0.8/1.3 = 246.154 (2.46 N/mm2).
+  EXPECT_NEAR(b.ResFlexionDiseno, 1476.923, 1e-3);
+  EXPECT_NEAR(b.ResCortanteDiseno, 246.154, 1e-3);
+  EXPECT_NEAR(b.KdefPermanente, 0.6, 1e-6);
+  EXPECT_DOUBLE_EQ(b.KdefVariable, 0);
+  EXPECT_NEAR(b.ModuloMadera, 1.1e6, 1e-3);
+  // gamma = (0.3*1.5 + 0.5*1.35)/0.8 = 1.125/0.8 = 1.40625; favourable 0.8*0.5/0.8 = 0.5.
+  EXPECT_NEAR(b.CoefMayPonderado, 1.40625, 1e-12);
+  EXPECT_NEAR(b.FraccionFavorable, 0.5, 1e-12);
+  // Section 0.2 x 0.5: A 0.1, I = 0.125*0.2/12 = 0.00208333, Iz = 0.008*0.5/12,
+  // W = 0.2*0.25/6 = 0.00833333.
+  EXPECT_NEAR(b.AreaSeccion, 0.1, 1e-12);
+  EXPECT_NEAR(b.InerciaMayor, 0.125 * 0.2 / 12, 1e-12);
+  EXPECT_NEAR(b.InerciaMenor, 0.008 * 0.5 / 12, 1e-12);
+  EXPECT_NEAR(b.ModuloResistente, 0.2 * 0.25 / 6, 1e-12);
+
+  ParamBaseMadera conectada = Viga(6, 1);
+  conectada.ksys = 1.1;
+  b = CalculaBaseMadera(conectada, o);
+  EXPECT_NEAR(b.ResFlexionDiseno, 1.1 * 1476.923, 2e-3);
+  EXPECT_NEAR(b.ResCortanteDiseno, 1.1 * 246.154, 2e-3);
+
+  // Service class 3: kmod 0.65 (variable), kdef 2.0 (permanent).
+  b = CalculaBaseMadera(Viga(6, 3), o);
+  EXPECT_NEAR(b.Kmod, 0.65, 1e-6);
+  EXPECT_NEAR(b.KdefPermanente, 2.0, 1e-6);
+  // gamma_M stays 1.3 for glued laminated: GL28 (22) f_m,d = 28*100*0.8/1.3.
+  b = CalculaBaseMadera(Viga(22, 1), o);
+  EXPECT_EQ(b.nombre_clase, "GL28");
+  EXPECT_NEAR(b.ResFlexionDiseno, 2800 * 0.8 / 1.3, 1e-3);
+}
+
+TEST(BaseMadera, LimiteFlechaYAvisoDeAnchoYCubierta) {
+  EXPECT_EQ(LimiteFlechaMadera(kTabiques), 400);
+  EXPECT_EQ(LimiteFlechaMadera(kTabiquesFragiles), 500);
+  EXPECT_EQ(LimiteFlechaMadera(kSinTabiques), 300);
+  const DatosPlanta o = Planta("A", 0.3, 0.2, 0.3, 0.1);
+  for (double b : {0.05, 0.05000000001, 0.04}) {
+    ParamBaseMadera p = Viga();
+    p.ancho = b;
+    // 0.05000000001 is 0.05 in single precision: it warns too.
+    EXPECT_EQ(CalculaBaseMadera(p, o).avisos, (std::vector<Aviso>{{783, {}}})) << b;
+  }
+  ParamBaseMadera p = Viga();
+  p.ancho = 0.051;
+  EXPECT_TRUE(CalculaBaseMadera(p, o).avisos.empty());
+  // The roof's partition entry is snow: variable.
+  DatosPlanta cub = o;
+  cub.cubierta = true;
+  double G, Q;
+  CargasMadera(cub, G, Q);
+  EXPECT_NEAR(G, 0.5, 1e-12);
+  EXPECT_NEAR(Q, 0.4, 1e-12);
+  CargasMadera(o, G, Q);
+  EXPECT_NEAR(G, 0.6, 1e-12);
+  EXPECT_NEAR(Q, 0.3, 1e-12);
+}
+
+TEST(BaseMadera, ClaseIdemGeneral) {
+  EXPECT_EQ(ResuelveClaseMadera(0, 6), 6);
+  EXPECT_EQ(ResuelveClaseMadera(3, 6), 3);
+  EXPECT_EQ(NombreClaseMadera(ResuelveClaseMadera(0, 6)), "C24");
+  EXPECT_EQ(NombreClaseMadera(24), "GL36");
+  EXPECT_EQ(NombreClaseMadera(0), "");
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,267 @@
+#include "timber/calc_viga_madera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "core/app_error.h"
+#include "core/numeros.h"
+
+namespace zv {
+namespace {
+
+std::optional<Aviso> ValidaVigaMadera(const EntradaVigaMadera& e) {
+  const auto refusa = [](int n) { return std::optional<Aviso>(Aviso{n, {}}); };
+  for (double v : {e.luz, e.long_carga1, e.long_carga2, e.vuelo_izq, e.vuelo_der, e.ancho,
+                   e.canto, e.q1, e.q2, e.q3, e.P1, e.P2, e.P_vuelo_izq, e.P_vuelo_der, e.M_izq,
+                   e.M_der, e.tiempo_fuego, e.luz_adyacente[0], e.luz_adyacente[1],
+                   e.luz_adyacente[2], e.luz_adyacente[3]})
+    if (!std::isfinite(v)) return refusa(1819);
+  if (e.tramos_carga < 1 || e.tramos_carga > 3 || e.situacion < 0 || e.situacion > 7 ||
+      e.extremo_izq < 0 || e.extremo_izq > 2 || e.extremo_der < 0 || e.extremo_der > 2 ||
+      e.particion < 0 || e.particion > 2)
+    return refusa(1819);
+  if (!(e.luz > 0)) return refusa(1680);
+  if (!(e.ancho > 0) || !(e.canto > 0)) return refusa(1681);
+  if (e.long_carga1 < 0 || e.long_carga2 < 0 || e.vuelo_izq < 0 || e.vuelo_der < 0 ||
+      std::any_of(e.luz_adyacente.begin(), e.luz_adyacente.end(), [](double v) { return v < 0; }))
+    return refusa(1818);
+  // A block past the span would give the last block a negative length.
+  if ((e.tramos_carga == 2 && e.long_carga1 > e.luz) ||
+      (e.tramos_carga == 3 && e.long_carga1 + e.long_carga2 > e.luz))
+    return refusa(1818);
+  if (e.tiempo_fuego < 0) return refusa(1816);
+  return std::nullopt;
+}
+
+// Largest simply supported moment over the stations of one range, in
+// twentieths with both ends; a range of no length has its start only.
+template <class F>
+double MaderaMaxEstaciones(double desde, double largo, double m, F momento) {
+  const int n = largo > 0 ? 20 : 0;
+  for (int i = 0; i <= n; ++i) {
+    const double x = desde + (n ? largo * i / 20.0 : 0.0);
+    m = std::max(m, momento(x));
+  }
+  return m;
+}
+
+// A zero line load stands for a tiny one, so every block is loaded.
+double MaderaCargaLinea(double q) { return q == 0 ? 1e-8 : q; }
+
+ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const DatosPlanta& obra) {
+  ResultadoVigaMadera r;
+  if (auto rechazo = ValidaVigaMadera(e)) {
+    r.rechazo = *rechazo;
+    return r;
+  }
+  ParamBaseMadera p;
+  p.ancho = e.ancho;
+  p.canto = e.canto;
+  p.clase_resistente = e.clase_resistente;
+  p.clase_servicio = e.clase_servicio;
+  p.ksys = e.conectada ? 1.1 : 1.0;
+  p.particion = e.particion;
+  r.base = CalculaBaseMadera(p, obra);
+  const BaseMadera& b = r.base;
+  if (b.rechazo) {
+    r.rechazo = *b.rechazo;
+    return r;
+  }
+  r.avisos = b.avisos;
+  const double L = e.luz, g = b.CoefMayPonderado;
+
+  // Simply supported span: reactions and the largest station moment.
+  double M0 = 0, RA = 0, RB = 0;
+  if (e.tramos_carga == 1) {
+    const double q = MaderaCargaLinea(e.q1);
+    r.CargaExtIzq = r.CargaExtDer = q;
+    M0 = q * L * L / 8.0;
+    RA = RB = q * L / 2.0;
+  } else if (e.tramos_carga == 2) {
+    const double a = e.long_carga1, bb = L - a;
+    const double q1 = MaderaCargaLinea(e.q1), q2 = MaderaCargaLinea(e.q2), P1 = e.P1;
+    r.LongTramoCarga2 = bb;
+    r.CargaExtIzq = q1;
+    r.CargaExtDer = q2;
+    RA = (q1 * a * (a / 2 + bb) + q2 * bb * bb / 2 + P1 * bb) / L;
+    RB = q1 * a + q2 * bb + P1 - RA;
+    M0 = MaderaMaxEstaciones(0, a, 0.0, [&](double x) { return RA * x - q1 * x * x / 2; });
+    M0 = MaderaMaxEstaciones(a, bb, M0, [&](double x) {
+      return RA * x - q1 * a * (x - a / 2) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2;
+    });
+  } else {
+    const double a = e.long_carga1, bb = e.long_carga2, c = L - a - bb;
+    const double q1 = MaderaCargaLinea(e.q1), q2 = MaderaCargaLinea(e.q2),
+                 q3 = MaderaCargaLinea(e.q3), P1 = e.P1, P2 = e.P2;
+    r.LongTramoCarga2 = bb;
+    r.LongTramoCarga3 = c;
+    r.CargaExtIzq = q1;
+    r.CargaExtDer = q3;
+    RA = (q1 * a * (L - a / 2) + q2 * bb * (bb / 2 + c) + q3 * c * c / 2 + P1 * (bb + c) +
+          P2 * c) / L;
+    RB = q1 * a + q2 * bb + q3 * c + P1 + P2 - RA;
+    M0 = MaderaMaxEstaciones(0, a, 0.0, [&](double x) { return RA * x - q1 * x * x / 2; });
+    M0 = MaderaMaxEstaciones(a, bb, M0, [&](double x) {
+      return RA * x - q1 * a * (x - a / 2) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2;
+    });
+    M0 = MaderaMaxEstaciones(a + bb, c, M0, [&](double x) {
+      return RA * x - q1 * a * (x - a / 2) - P1 * (x - a) - q2 * bb * (x - a - bb / 2) -
+             P2 * (x - a - bb) - q3 * (x - a - bb) * (x - a - bb) / 2;
+    });
+  }
+  r.ReaccionIzq = RA;
+  r.ReaccionDer = RB;
+
+  // Given end moments replace the end conditions (the window clears the end
+  // boxes while they are given).
+  const int ext_izq = e.momentos_dados ? kMaderaExtremoLibre : e.extremo_izq;
+  const int ext_der = e.momentos_dados ? kMaderaExtremoLibre : e.extremo_der;
+  r.VueloIzq = ext_izq == kMaderaExtremoLibre ? 0 : e.vuelo_izq;
+  r.VueloDer = ext_der == kMaderaExtremoLibre ? 0 : e.vuelo_der;
+
+  r.MomentoIsostatico = M0 * g;
+  r.CortanteIzq = RA * g;
+  r.CortanteDer = RB * g;
+  r.CargaEquivalente = 8.0 * r.MomentoIsostatico / (L * L);
+  const double w = r.CargaEquivalente;
+
+  switch (e.situacion) {
+    case 1: r.LuzAdyacente = e.luz_adyacente[0]; break;
+    case 3: r.LuzAdyacente = e.luz_adyacente[1]; break;
+    case 6: r.LuzAdyacente = e.luz_adyacente[3]; break;
+    case 7: r.LuzAdyacente = e.luz_adyacente[2]; break;
+    default: r.LuzAdyacente = L;
+  }
+  const double La = r.LuzAdyacente;
+  // Support moment of one end: a cantilever with its tip load (permanent,
+  // 1.35; favourable 0.8), or continuity over a neighbour span of length La:
+  // w (L3 + La3) / (k (L + La)), k 8 at the inner support of a two-span beam
+  // (the three-moment equation), 10 inside a longer continuous beam.
+  const auto apoyo = [&](int estado, double vuelo, double q_e, double P_v, bool doble,
+                         double& Md, double& Mfav, double& Vvuelo) {
+    Md = Mfav = Vvuelo = 0;
+    if (estado == kMaderaExtremoVoladizo) {
+      Md = vuelo * vuelo * q_e / 2 * g + vuelo * P_v * b.GammaG;
+      Mfav = b.FraccionFavorable * q_e * vuelo * vuelo / 2 + 0.8 * vuelo * P_v;
+      // The cantilever's root carries its whole load: it may shear more than
+      // the span's supports do.
+      Vvuelo = q_e * vuelo * g + P_v * b.GammaG;
+    } else if (estado == kMaderaExtremoContinuo) {
+      const double k = doble ? 8.0 : 10.0;
+      Md = Mfav = w * (L * L * L + La * La * La) / (k * (L + La));
+    }
+  };
+  apoyo(ext_izq, r.VueloIzq, r.CargaExtIzq, e.P_vuelo_izq, e.situacion == 7, r.MomentoApoyoIzq,
+        r.MomentoFavIzq, r.CortanteVueloIzq);
+  apoyo(ext_der, r.VueloDer, r.CargaExtDer, e.P_vuelo_der, e.situacion == 6, r.MomentoApoyoDer,
+        r.MomentoFavDer, r.CortanteVueloDer);
+  if (e.momentos_dados) {
+    r.MomentoFavIzq = e.M_izq;
+    r.MomentoFavDer = e.M_der;
+  }
+  r.CortanteDiseno = r.CortanteIzq > r.CortanteDer ? r.CortanteIzq : r.CortanteDer;
+  r.CortanteDiseno = std::max({r.CortanteDiseno, r.CortanteVueloIzq, r.CortanteVueloDer});
+
+  r.MomentoVano = r.MomentoIsostatico - (r.MomentoFavIzq + r.MomentoFavDer) / 2;
+  double Md = 0;
+  for (double m : {r.MomentoApoyoIzq, r.MomentoVano, r.MomentoApoyoDer})
+    if (m > Md) Md = m;
+  const double W = b.ModuloResistente;
+  if (e.momentos_dados) {
+    // The typed support moments are characteristic: factored, each is a
+    // section the beam must carry, so the design moment is the largest of
+    // them in value as well as the span's.
+    r.MomentoResistente = W * b.ResFlexionDiseno;
+    const double ML = e.M_izq * g, MR = e.M_der * g;
+    const double Ms = (r.MomentoIsostatico / g - (e.M_izq + e.M_der) / 2) * g;
+    if (std::abs(ML) > r.MomentoResistente) r.avisos.push_back({1460, {}});
+    if (std::abs(MR) > r.MomentoResistente) r.avisos.push_back({1461, {}});
+    if (std::abs(Ms) > r.MomentoResistente) r.avisos.push_back({1462, {}});
+    Md = std::max({Md, std::abs(ML), std::abs(MR), std::abs(Ms)});
+  }
+  r.MomentoDiseno = Md;
+  r.TensionFlexion = Md / W;
+  if (r.TensionFlexion > 0.05) r.TensionFlexion = Redondea(r.TensionFlexion, 2);
+  r.TensionCortante = 1.5 * r.CortanteDiseno / (e.canto * e.ancho);
+
+  EntradaFuegoMadera f;
+  f.tiempo = e.tiempo_fuego;
+  f.uso_publico = e.uso_publico;
+  f.carbonizacion = b.clase.carbonizacion;
+  f.nombre_clase = b.nombre_clase;
+  f.fmk = b.clase.fmk;
+  f.fvk = b.clase.fvk;
+  f.ksys = b.ksys;
+  f.ancho = e.ancho;
+  f.canto = e.canto;
+  f.Md = r.MomentoDiseno;
+  f.Vd = r.CortanteDiseno;
+  f.G = b.CargaPerm;
+  f.Q = b.CargaVar;
+  f.CoefMayPonderado = g;
+  r.fuego = CalculaFuegoMadera(f);
+  r.avisos.insert(r.avisos.end(), r.fuego.avisos_seccion.begin(), r.fuego.avisos_seccion.end());
+
+  // Deflection of the characteristic load G + Q with the design support
+  // moments' relief; creep (1 + kdef) on the permanent shares (CTE DB SE-M
+  // 5.1), psi from the calculation's own copy of the load stages.
+  r.InerciaFlexion = b.InerciaMayor;
+  const double EI = b.ModuloMadera * r.InerciaFlexion;
+  const double L2 = L * L;
+  const double base = 5.0 / 384.0 * w * L2 * L2 / EI;
+  r.FlechaCarga =
+      (base - r.MomentoApoyoIzq * L2 / (16 * EI) - r.MomentoApoyoDer * L2 / (16 * EI)) / g;
+  const double GQ = b.CargaPerm + b.CargaVar, Fc = r.FlechaCarga;
+  const double e5 = b.escalones[5], e6 = b.escalones[6];
+  const double kp = 1 + b.KdefPermanente, kv = 1 + b.KdefVariable;
+  r.FlechaActiva = Fc * (obra.concargas + obra.tabiqueria) / GQ * kp +
+                   Fc * (e6 + e5) * obra.sobrecarga / GQ / 100 * kv;
+  r.FlechaFinal = Fc * (obra.peso_propio + obra.tabiqueria + obra.concargas) / GQ * kp +
+                  Fc * e5 * obra.sobrecarga / GQ / 100 * kv;
+  r.FlechaInstantanea = Fc * (obra.peso_propio + obra.tabiqueria + obra.concargas) / GQ +
+                        Fc * (e6 + e5) * obra.sobrecarga / GQ / 100;
+  // No active deflection (no load after the partitions are built) passes.
+  if (r.FlechaActiva != 0) {
+    r.RelacionFlecha = Redondea(L / r.FlechaActiva);
+    r.FlechaNoCumple = r.RelacionFlecha > 0 && r.RelacionFlecha < b.LimiteFlecha;
+  }
+
+  if (r.TensionFlexion != 0) r.CoefFlexion = b.ResFlexionDiseno / r.TensionFlexion;
+  if (r.TensionCortante != 0) r.CoefCortante = b.ResCortanteDiseno / r.TensionCortante;
+  if (r.CoefFlexion && *r.CoefFlexion < 1) r.avisos.push_back({24, {}});
+  if (r.CoefCortante && *r.CoefCortante < 1) r.avisos.push_back({25, {}});
+  r.avisos.insert(r.avisos.end(), r.fuego.avisos_resultado.begin(),
+                  r.fuego.avisos_resultado.end());
+  if (r.FlechaNoCumple) r.avisos.push_back({42, {}});
+
+  // Loads near the range of a double could overflow on the way.
+  for (double v : {r.MomentoDiseno, r.CortanteDiseno, r.TensionFlexion, r.TensionCortante,
+                   r.FlechaCarga, r.FlechaActiva, r.FlechaFinal, r.FlechaInstantanea,
+                   r.RelacionFlecha, r.fuego.TensionFuego, r.fuego.TensionCortanteFuego,
+                   r.CoefFlexion.value_or(0), r.CoefCortante.value_or(0),
+                   r.fuego.coef_flexion.value_or(0), r.fuego.coef_cortante.value_or(0)})
+    if (!std::isfinite(v)) {
+      ResultadoVigaMadera nada;
+      nada.rechazo = {1819, {}};
+      return nada;
+    }
+  r.calculado = true;
+  return r;
+}
+
+}  // namespace
+
+ResultadoVigaMadera calcVigaMadera(const EntradaVigaMadera& e, const DatosPlanta& obra) {
+  try {
+    return CalculaVigaMaderaValidada(e, obra);
+  } catch (const AppError& x) {
+    // Values so large that a product overflows are not a beam to check.
+    if (x.number() != err::Overflow) throw;
+    ResultadoVigaMadera nada;
+    nada.rechazo = {1819, {}};
+    return nada;
+  }
+}
+
+}  // namespace zv

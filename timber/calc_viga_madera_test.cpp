@@ -1,0 +1,336 @@
+// The timber beam check against hand calculations from CTE DB SE-M, DB SE
+// and DB SI annex E. The hand beam (viga_madera_prueba.h): C24 (fm,k 24,
+// fv,k 4, E0,mean 11, beta 0.8), class 1, alone, 0.20 x 0.50, L 5.5, q 2.1,
+// G 0.54, Q 0.2, use A.
+//   gamma = (0.2*1.5 + 0.54*1.35)/0.74 = 1.029/0.74 = 1.390541
+//   f_m,d = 2400*0.8/1.3 = 1476.923, f_v,d = 400*0.8/1.3 = 246.154
+//   W = 0.2*0.25/6 = 0.0083333, EI = 1.1e6 * 0.5^3*0.2/12 = 2291.667
+#include "timber/calc_viga_madera.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "timber/viga_madera_prueba.h"
+
+namespace zv {
+namespace {
+
+using prueba::PlantaMadera;
+using prueba::VigaMaderaMano;
+constexpr double kGamma = 1.029 / 0.74;
+
+std::vector<int> Numeros(const std::vector<Aviso>& a) {
+  std::vector<int> n;
+  for (const auto& x : a) n.push_back(x.msg);
+  return n;
+}
+
+TEST(CalcVigaMadera, VigaDeMano) {
+  const DatosPlanta o = PlantaMadera();
+  const ResultadoVigaMadera r = calcVigaMadera(VigaMaderaMano(), o);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.base.CoefMayPonderado, 1.390541, 1e-6);
+  // psi of use A from the calculation's copy: (5) 30, (6) 20; the building's stay.
+  EXPECT_NEAR(r.base.escalones[5], 30, 1e-9);
+  EXPECT_NEAR(r.base.escalones[6], 20, 1e-9);
+  EXPECT_EQ(o.escalones[5], 55);
+  // M0 = 2.1*5.5^2/8 = 7.940625; Md = 7.940625*gamma = 11.04176.
+  EXPECT_NEAR(r.MomentoDiseno, 11.04176, 1e-5);
+  // sigma = 11.04176/0.0083333 = 1325.01; 1476.923/1325.01 = 1.1146 ("1,11").
+  EXPECT_NEAR(r.TensionFlexion, 1325.01, 1e-9);
+  EXPECT_NEAR(*r.CoefFlexion, 1476.923 / 1325.01, 1e-5);
+  // Vd = 2.1*5.5/2*gamma = 8.03037; tau = 1.5*8.03037/0.1 = 120.456 ("2,04").
+  EXPECT_NEAR(r.CortanteDiseno, 8.03037, 1e-5);
+  EXPECT_NEAR(r.TensionCortante, 120.456, 1e-3);
+  EXPECT_NEAR(*r.CoefCortante, 246.154 / 120.456, 1e-4);
+  // Fire: 0.09 x 0.445, eta = (0.54 + 0.5*0.2)/0.74 = 0.864865;
+  // sigma_fi = 11.04176*0.864865/gamma / (0.09*0.445^2/6) = 6.86757/0.0029704
+  // = 2312.0 -> 3000/2312.0 = 1.30; tau_fi = 1.5*4.99455/0.04005 = 187.06 ->
+  // 500/187.06 = 2.67.
+  // (beta is the table's single-precision 0.8)
+  EXPECT_NEAR(r.fuego.ancho_fi, 0.09, 1e-8);
+  EXPECT_NEAR(r.fuego.canto_fi, 0.445, 1e-8);
+  EXPECT_NEAR(r.fuego.eta_fi, 0.864865, 1e-6);
+  EXPECT_NEAR(r.fuego.TensionFuego, 2312.0, 0.1);
+  EXPECT_NEAR(*r.fuego.coef_flexion, 1.2976, 1e-4);
+  EXPECT_NEAR(r.fuego.TensionCortanteFuego, 187.06, 0.01);
+  EXPECT_NEAR(*r.fuego.coef_cortante, 2.6729, 1e-4);
+  // Deflection: 5/384*2.1*5.5^4/2291.667 = 0.010918; active
+  // 0.010918*(0.24/0.74*1.6 + 0.1/0.74) = 0.0071412 -> L/0.0071412 = 770.2.
+  EXPECT_NEAR(r.InerciaFlexion, 0.125 * 0.2 / 12, 1e-12);
+  EXPECT_NEAR(r.FlechaCarga, 0.0109183, 1e-7);
+  EXPECT_NEAR(r.FlechaActiva, 0.0071412, 1e-7);
+  // instant: Fc*(0.54 + 0.1)/0.74 = 0.0094429; final: Fc*(0.54*1.6 + 0.06)/0.74 = 0.0136331.
+  EXPECT_NEAR(r.FlechaInstantanea, 0.0094429, 1e-7);
+  EXPECT_NEAR(r.FlechaFinal, 0.0136331, 1e-7);
+  EXPECT_EQ(r.RelacionFlecha, 770);
+  EXPECT_FALSE(r.FlechaNoCumple);
+  EXPECT_TRUE(r.avisos.empty());
+}
+
+TEST(CalcVigaMadera, MomentosDeApoyoPorSituacion) {
+  const DatosPlanta o = PlantaMadera();
+  const double qgL2 = 2.1 * kGamma * 5.5 * 5.5;  // w L^2 = 88.3341
+  struct Caso {
+    const char* que;
+    int situacion, izq, der;
+    double L_ady3;
+    double M_izq, M_der, Md;
+  };
+  const Caso casos[] = {
+      // Option 0: right continuous over L' = L, k 10: w L^2/10 = 8.83341,
+      // span 0.125 - 0.05 = 0.075 w L^2 < support.
+      {"opcion 0", 0, 0, 2, 0, 0, qgL2 / 10, qgL2 / 10},
+      // Option 6 with L' = L: k 8, w L^2/8 = M0 (design).
+      {"opcion 6", 6, 0, 2, 5.5, 0, qgL2 / 8, qgL2 / 8},
+      // Option 6 with L' = 4: w (5.5^3 + 4^3)/(8*9.5) = w*230.375/76.
+      {"opcion 6 L' 4", 6, 0, 2, 4.0, 0, 2.1 * kGamma * 230.375 / 76, 2.1 * kGamma * 230.375 / 76},
+      // Option 2, both continuous (k 10, L' = L): span 0.125 - 0.1 = 0.025 w L^2.
+      {"opcion 2", 2, 2, 2, 0, qgL2 / 10, qgL2 / 10, qgL2 / 10},
+  };
+  for (const auto& c : casos) {
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.situacion = c.situacion;
+    e.extremo_izq = c.izq;
+    e.extremo_der = c.der;
+    e.luz_adyacente[3] = c.L_ady3;
+    const ResultadoVigaMadera r = calcVigaMadera(e, o);
+    ASSERT_TRUE(r.calculado) << c.que;
+    EXPECT_NEAR(r.MomentoApoyoIzq, c.M_izq, 1e-9) << c.que;
+    EXPECT_NEAR(r.MomentoApoyoDer, c.M_der, 1e-9) << c.que;
+    EXPECT_NEAR(r.MomentoDiseno, c.Md, 1e-9) << c.que;
+  }
+  // Relief of option 0: (5/384 - 1/160) q L^4/EI = 0.0067708*2.1*915.0625/2291.667
+  // = 0.0056775 (characteristic).
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.situacion = 0;
+  e.extremo_der = 2;
+  EXPECT_NEAR(calcVigaMadera(e, o).FlechaCarga, 0.0056775, 1e-7);
+}
+
+TEST(CalcVigaMadera, VoladizoConCargaEnPunta) {
+  // Left cantilever 1.1 m, q 2.1, tip 4 t:
+  //   design  1.1^2*2.1/2*gamma + 1.1*4*1.35 = 1.766682 + 5.94 = 7.706682
+  //   favourable 0.8*0.54/0.74*1.2705 + 0.8*1.1*4 = 0.741697 + 3.52 = 4.261697
+  //   span 11.04176 - 4.261697/2 = 8.910913 -> Md
+  //   root shear 2.1*1.1*gamma + 4*1.35 = 3.212150 + 5.4 = 8.61215 > 8.03037
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.extremo_izq = kMaderaExtremoVoladizo;
+  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoApoyoIzq, 7.706682, 1e-6);
+  EXPECT_NEAR(r.MomentoFavIzq, 4.261697, 1e-6);
+  EXPECT_NEAR(r.MomentoDiseno, 8.910913, 1e-6);
+  EXPECT_DOUBLE_EQ(r.VueloDer, 0);  // the free end's length does not count
+  EXPECT_NEAR(r.CortanteVueloIzq, 8.61215, 1e-5);
+  EXPECT_NEAR(r.CortanteDiseno, 8.61215, 1e-5);
+  EXPECT_NEAR(r.TensionCortante, 1.5 * 8.61215 / 0.1, 1e-3);
+}
+
+TEST(CalcVigaMadera, BloquesDeCarga) {
+  const DatosPlanta o = PlantaMadera();
+  // Two blocks, a 2, q1 2.1, P1 1 at 2, q2 1.2 on [2, 5.5] (b = 3.5):
+  //   RA = (2.1*2*(1 + 3.5) + 1.2*3.5^2/2 + 1*3.5)/5.5 = (18.9 + 7.35 + 3.5)/5.5 = 5.409091
+  //   RB = 4.2 + 4.2 + 1 - 5.409091 = 3.990909
+  //   max at x = 2 + 3.5*k/20 near V = 0: V(x) = RA - 4.2 - 1 - 1.2(x - 2) = 0 at x = 2.1742;
+  //   stations 2 and 2.175: M(2) = 10.818182 - 4.2 = 6.618182;
+  //   M(2.175) = 11.764773 - 4.2*1.175 - 0.175 - 0.6*0.030625 = 6.636398.
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.tramos_carga = 2;
+  e.long_carga2 = 9;  // ignored: the second block runs to the support
+  ResultadoVigaMadera r = calcVigaMadera(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.LongTramoCarga2, 3.5, 1e-12);
+  EXPECT_NEAR(r.ReaccionIzq, 5.409091, 1e-6);
+  EXPECT_NEAR(r.ReaccionDer, 3.990909, 1e-6);
+  EXPECT_NEAR(r.MomentoIsostatico / kGamma, 6.636398, 1e-6);
+  EXPECT_NEAR(r.CortanteDiseno, 5.409091 * kGamma, 1e-6);
+
+  // A first block of no length: its start only, then the uniform 2.1 on the
+  // whole span gives qL^2/8 at station 10.
+  e.long_carga1 = 0;
+  e.q2 = 2.1;
+  e.P1 = 0;
+  r = calcVigaMadera(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoIsostatico / kGamma, 7.940625, 1e-9);
+
+  // Three blocks, 2 + 0 + 3.5, 2.1 on the outer ones: RA 5.775, stations of
+  // the last range at 2 + 0.175k; the best is 2.7: 15.5925 - 4.2*1.7 -
+  // 1.05*0.49 = 7.938.
+  e = VigaMaderaMano();
+  e.tramos_carga = 3;
+  e.long_carga2 = 0;
+  e.q3 = 2.1;
+  e.P1 = e.P2 = 0;
+  r = calcVigaMadera(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.LongTramoCarga3, 3.5, 1e-12);
+  EXPECT_NEAR(r.MomentoIsostatico / kGamma, 7.938, 1e-9);
+
+  // An empty load box: 1e-8 t/m, huge but finite coefficients.
+  e = VigaMaderaMano();
+  e.q1 = 0;
+  r = calcVigaMadera(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_GT(*r.CoefFlexion, 1e6);
+  EXPECT_TRUE(std::isfinite(*r.CoefFlexion));
+}
+
+TEST(CalcVigaMadera, MomentosDados) {
+  const DatosPlanta o = PlantaMadera();
+  // W f_m,d = 0.0083333*1476.923 = 12.30769.
+  // M_L 8, M_R 2: M_L' = 8*gamma = 11.12433; M_R' = 2.78108;
+  // M_s' = (7.940625 - 5)*gamma = 4.08907; step 14: 11.04176 - 5 = 6.04176.
+  // Md = 11.12433, sigma = 1334.92, coefficient 1.1064: no warning.
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.momentos_dados = true;
+  e.extremo_izq = e.extremo_der = kMaderaExtremoVoladizo;  // cleared by the given moments
+  e.M_izq = 8;
+  e.M_der = 2;
+  ResultadoVigaMadera r = calcVigaMadera(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoResistente, 12.30769, 1e-5);
+  EXPECT_NEAR(r.MomentoDiseno, 8 * kGamma, 1e-9);
+  EXPECT_NEAR(r.TensionFlexion, 1334.92, 1e-9);
+  EXPECT_DOUBLE_EQ(r.MomentoApoyoIzq, 0);
+  EXPECT_TRUE(r.avisos.empty());
+  // M_L 9: 12.51487 > 12.30769 -> 1460; it is the design moment too, so
+  // the bending coefficient 1476.923/1501.78 = 0.983 warns (24) beside it.
+  e.M_izq = 9;
+  r = calcVigaMadera(e, o);
+  EXPECT_NEAR(r.MomentoDiseno, 9 * kGamma, 1e-9);
+  EXPECT_NEAR(r.TensionFlexion, 1501.78, 1e-9);
+  EXPECT_LT(*r.CoefFlexion, 1);
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1460, 24}));
+  // Large hogging moments on both sides: the span moment is negative and
+  // large: 1460, 1461 and 1462 (|(7.940625 - 20)*gamma| = 16.769 > 12.31).
+  e.M_izq = e.M_der = 20;
+  r = calcVigaMadera(e, o);
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1460, 1461, 1462, 24, 787}));
+  // Moments that cancel the span moment exactly: still defined results.
+  e.M_izq = e.M_der = 7.940625;
+  r = calcVigaMadera(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoDiseno, 7.940625 * kGamma, 1e-9);
+}
+
+TEST(CalcVigaMadera, AvisosEnSuOrden) {
+  const DatosPlanta o = PlantaMadera();
+  // b 0.10 at 60 min: fire section gone (784 with the section warnings, 789
+  // after the ULS ones); sigma = 11.04176/0.0041667 = 2650.02 -> 0.557: 24;
+  // active deflection doubled: 5.5/0.0142824 = 385 < 400: 42 last.
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.ancho = 0.10;
+  ResultadoVigaMadera r = calcVigaMadera(e, o);
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{784, 24, 789, 42}));
+  EXPECT_DOUBLE_EQ(r.fuego.TensionFuego, 0);
+  // h 0.25: sigma 4x -> 0.279 (24); fire 0.09 x 0.195, sigma_fi = 6.86757 /
+  // 0.00057038 = 12040 > 3000 (787); active deflection 8x: L/0.057130 = 96
+  // < 400 (42).
+  e = VigaMaderaMano();
+  e.canto = 0.25;
+  r = calcVigaMadera(e, o);
+  EXPECT_EQ(r.RelacionFlecha, 96);
+  EXPECT_TRUE(r.FlechaNoCumple);
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{24, 787, 42}));
+  // 5 cm wide: 783 first.
+  e = VigaMaderaMano();
+  e.ancho = 0.05;
+  e.tiempo_fuego = 0;
+  r = calcVigaMadera(e, o);
+  ASSERT_FALSE(r.avisos.empty());
+  EXPECT_EQ(r.avisos.front().msg, 783);
+}
+
+TEST(CalcVigaMadera, SinFlechaActiva) {
+  // Only self weight and a use of category G (psi 0): nothing loads the
+  // beam after the partitions, so there is no active deflection: no ratio,
+  // it passes, no 42.
+  DatosPlanta o = PlantaMadera();
+  o.concargas = o.tabiqueria = 0;
+  o.categoria_uso = "G";
+  const ResultadoVigaMadera r = calcVigaMadera(VigaMaderaMano(), o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_DOUBLE_EQ(r.FlechaActiva, 0);
+  EXPECT_DOUBLE_EQ(r.RelacionFlecha, 0);
+  EXPECT_FALSE(r.FlechaNoCumple);
+  EXPECT_TRUE(r.avisos.empty());
+}
+
+TEST(CalcVigaMadera, Rechazos) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Caso {
+    const char* que;
+    void (*cambia)(EntradaVigaMadera&, DatosPlanta&, double);
+    int msg;
+  };
+  const Caso casos[] = {
+      {"luz 0", [](EntradaVigaMadera& e, DatosPlanta&, double) { e.luz = 0; }, 1680},
+      {"ancho 0", [](EntradaVigaMadera& e, DatosPlanta&, double) { e.ancho = 0; }, 1681},
+      {"bloque mas largo que la luz",
+       [](EntradaVigaMadera& e, DatosPlanta&, double) { e.tramos_carga = 2; e.long_carga1 = 6; }, 1818},
+      {"tres bloques mas largos",
+       [](EntradaVigaMadera& e, DatosPlanta&, double) { e.tramos_carga = 3; e.long_carga2 = 4; }, 1818},
+      {"vuelo negativo", [](EntradaVigaMadera& e, DatosPlanta&, double) { e.vuelo_izq = -1; }, 1818},
+      {"tiempo negativo", [](EntradaVigaMadera& e, DatosPlanta&, double) { e.tiempo_fuego = -1; }, 1816},
+      {"NaN", [](EntradaVigaMadera& e, DatosPlanta&, double n) { e.q2 = n; }, 1819},
+      {"4 bloques", [](EntradaVigaMadera& e, DatosPlanta&, double) { e.tramos_carga = 4; }, 1819},
+      {"desbordamiento", [](EntradaVigaMadera& e, DatosPlanta&, double) { e.q1 = 1e306; }, 1819},
+      {"clase de fichero danado", [](EntradaVigaMadera& e, DatosPlanta&, double) { e.clase_resistente = 30; }, 176},
+      {"uso H", [](EntradaVigaMadera&, DatosPlanta& o, double) { o.categoria_uso = "H"; }, 1690},
+      {"sin carga de planta",
+       [](EntradaVigaMadera&, DatosPlanta& o, double) { o = DatosPlanta{}; o.categoria_uso = "A"; }, 1684},
+  };
+  for (const auto& c : casos) {
+    EntradaVigaMadera e = VigaMaderaMano();
+    DatosPlanta o = PlantaMadera();
+    c.cambia(e, o, nan);
+    const ResultadoVigaMadera r = calcVigaMadera(e, o);
+    EXPECT_FALSE(r.calculado) << c.que;
+    EXPECT_EQ(r.rechazo.msg, c.msg) << c.que;
+  }
+}
+
+// Every box of the window, typed with awkward texts, and every list index
+// out of its range: the check gives finite numbers or refuses.
+TEST(CalcVigaMadera, BarridoSinNaN) {
+  const char* textos[] = {"", "0", "-5", "abc", "1e300", "-1e300", "1e-320", "0,5", "1e15"};
+  const auto finito = [](const ResultadoVigaMadera& r) {
+    for (double v : {r.MomentoDiseno, r.CortanteDiseno, r.TensionFlexion, r.TensionCortante,
+                     r.FlechaActiva, r.FlechaFinal, r.FlechaInstantanea, r.RelacionFlecha,
+                     r.fuego.TensionFuego, r.fuego.TensionCortanteFuego,
+                     r.CoefFlexion.value_or(0), r.CoefCortante.value_or(0),
+                     r.fuego.coef_flexion.value_or(0), r.fuego.coef_cortante.value_or(0)})
+      if (!std::isfinite(v)) return false;
+    return true;
+  };
+  prueba::VentanaVigaMadera base;
+  for (int tramos = 0; tramos < 3; ++tramos)
+    for (int ext : {0, 1, 2}) {
+      base.indices["CmTramos"] = tramos;
+      base.indices["ChVigIzq"] = base.indices["ChVigDer"] = ext;
+      for (const auto& [caja, valor] : base.cajas)
+        for (const char* t : textos) {
+          prueba::VentanaVigaMadera v = base;
+          v.cajas[caja] = t;
+          const ResultadoVigaMadera r = calcVigaMadera(v.Lee(), PlantaMadera());
+          EXPECT_TRUE(!r.calculado ? r.rechazo.msg != 0 : finito(r)) << caja << " = " << t;
+        }
+    }
+  for (const auto& [indice, valor] : base.indices)
+    for (int i : {-1, 0, 1, 2, 3, 4, 7, 8, 24, 25}) {
+      prueba::VentanaVigaMadera v = base;
+      v.indices[indice] = i;
+      for (int esf : {0, 1}) {
+        v.indices["ChkEsf"] = esf;
+        const ResultadoVigaMadera r = calcVigaMadera(v.Lee(), PlantaMadera());
+        EXPECT_TRUE(!r.calculado ? r.rechazo.msg != 0 : finito(r)) << indice << " = " << i;
+      }
+    }
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,46 @@
+#include "timber/fuego_madera.h"
+
+#include <cctype>
+
+namespace zv {
+
+FuegoMadera CalculaFuegoMadera(const EntradaFuegoMadera& e) {
+  FuegoMadera f;
+  // psi_fi of the fire combination G + psi Q (CTE DB SI annex E, with the
+  // frequent value for public use).
+  f.psi_fi = e.uso_publico ? 0.7 : 0.5;
+  // The zero-strength layer d0 = 7 mm builds up over the first 20 minutes.
+  f.k0 = e.tiempo < 20 ? e.tiempo / 20.0 : 1.0;
+  f.d_ef = e.carbonizacion * e.tiempo / 1000.0 + f.k0 * 0.007;
+  f.ancho_fi = e.ancho - 2.0 * f.d_ef;
+  f.canto_fi = e.canto - (e.cuatro_caras ? 2.0 : 1.0) * f.d_ef;
+  if (!(f.ancho_fi > 0)) f.avisos_seccion.push_back({784, {}});
+  if (!(f.canto_fi > 0)) f.avisos_seccion.push_back({785, {}});
+  f.consumida = !(f.ancho_fi > 0) || !(f.canto_fi > 0);
+  if (f.consumida) {
+    f.avisos_resultado.push_back({789, {}});
+    return f;
+  }
+  // k_fi: 20 % fractile over the 5 % one, 1.15 glued laminated, 1.25 solid;
+  // kmod,fi = 1 and gamma_M,fi = 1.
+  const bool laminada =
+      !e.nombre_clase.empty() && std::toupper(static_cast<unsigned char>(e.nombre_clase[0])) == 'G';
+  f.k_fi = laminada ? 1.15 : 1.25;
+  f.f_m_fi = e.fmk * 100.0 * e.ksys * f.k_fi;
+  f.f_v_fi = e.fvk * 100.0 * e.ksys * f.k_fi;
+  f.eta_fi = (e.G + f.psi_fi * e.Q) / (e.G + e.Q);
+  // Design forces over the weighted factor are those of G + Q; eta_fi turns
+  // them into G + psi_fi Q.
+  f.M_fi = e.Md * f.eta_fi / e.CoefMayPonderado;
+  f.V_fi = e.Vd * f.eta_fi / e.CoefMayPonderado;
+  const double W_fi = f.ancho_fi * f.canto_fi * f.canto_fi / 6.0;
+  f.TensionFuego = f.M_fi / W_fi;
+  f.TensionCortanteFuego = 1.5 * f.V_fi / (f.ancho_fi * f.canto_fi);
+  if (f.TensionFuego != 0) f.coef_flexion = f.f_m_fi / f.TensionFuego;
+  if (f.TensionCortanteFuego != 0) f.coef_cortante = f.f_v_fi / f.TensionCortanteFuego;
+  if (f.coef_flexion && *f.coef_flexion < 1) f.avisos_resultado.push_back({787, {}});
+  if (f.coef_cortante && *f.coef_cortante < 1) f.avisos_resultado.push_back({788, {}});
+  return f;
+}
+
+}  // namespace zv

@@ -1,0 +1,46 @@
+#pragma once
+// Fire resistance of a timber section by the reduced cross-section method
+// (CTE DB SI, annex E): the exposed faces lose the charred depth plus a
+// zero-strength layer, and what is left carries the forces of the fire
+// combination with the 20 % fractile strengths. One routine for every timber
+// check; the checks differ in the faces that burn and the forces they pass.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/aviso.h"
+
+namespace zv {
+
+struct EntradaFuegoMadera {
+  double tiempo = 0;          // required resistance t (min), 0 or more
+  bool uso_publico = false;   // use "Uso público": psi_fi 0.7, else 0.5
+  double carbonizacion = 0;   // notional charring rate beta_n (mm/min)
+  std::string nombre_clase;   // "GL.." glued laminated: k_fi 1.15
+  double fmk = 0, fvk = 0;    // characteristic strengths (N/mm2)
+  double ksys = 1;
+  double ancho = 0, canto = 0;  // section (m)
+  bool cuatro_caras = false;  // a column burns on four faces; a beam's top is covered by its floor
+  double Md = 0, Vd = 0;      // design forces of the cold check (t*m, t)
+  double G = 0, Q = 0;        // floor loads (t/m2), G + Q > 0
+  double CoefMayPonderado = 1;
+};
+
+struct FuegoMadera {
+  double psi_fi = 0, k0 = 0, d_ef = 0;    // d_ef in m
+  double ancho_fi = 0, canto_fi = 0;      // reduced section (m), may be 0 or less
+  bool consumida = false;
+  double k_fi = 0, f_m_fi = 0, f_v_fi = 0;  // t/m2
+  double eta_fi = 0;
+  double M_fi = 0, V_fi = 0;              // forces of the fire combination
+  double TensionFuego = 0;                // sigma_m,fi (t/m2); 0 for a consumed section
+  double TensionCortanteFuego = 0;        // tau_fi (t/m2)
+  // Safety coefficients; empty when the stress is 0 (the box reads ">100").
+  std::optional<double> coef_flexion, coef_cortante;
+  std::vector<Aviso> avisos_seccion;   // 784, 785: among the section warnings
+  std::vector<Aviso> avisos_resultado; // 787, 788 or 789: after the cold ULS ones
+};
+
+FuegoMadera CalculaFuegoMadera(const EntradaFuegoMadera& e);
+
+}  // namespace zv

@@ -1,0 +1,265 @@
+// The timber beam listing, line by line, for the hand beam of the check's
+// tests (viga_madera_prueba.h; its arithmetic is in calc_viga_madera_test.cpp
+// and repeated here where the listing adds its own: unit factors, rounding,
+// deflection texts). The pack's message n reads "M<n>"; '#' in an expected
+// text stands for the user's decimal separator.
+#include "timber/listado_viga_madera.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/globales.h"
+#include "core/mensajes.h"
+#include "listing/linea_rtf.h"
+#include "tests/support/carpeta_temporal.h"
+#include "timber/calc_viga_madera.h"
+#include "timber/viga_madera_prueba.h"
+#include "timber/viga_madera_textos.h"
+#include "tests/support/mensajes_marcados.h"
+
+namespace zv {
+namespace {
+
+using L = listado::Linea;
+const std::string kKgCm2 = "kg/cm\\up10\\fs13 2\\up0\\fs20 ";
+const std::string kMt = "m\xC2\xB7t";
+
+const TextosVentanaVigaMadera kTextos{"Viga {M}", "Planta 1", "Tabiques", "Clase 1",
+                                      "Elemento aislado", "Aislado"};
+
+class ListadoVigaMaderaPrueba : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    marcados_.emplace("M");
+    sep_ = SepDecimal;
+    SepDecimal = GetParam();
+  }
+  void TearDown() override {
+    marcados_.reset();
+    SepDecimal = sep_;
+  }
+  std::vector<L> Lista(const EntradaVigaMadera& e, const DatosPlanta& o = prueba::PlantaMadera(),
+                       int unidades = 1) {
+    r_ = calcVigaMadera(e, o);
+    EXPECT_TRUE(r_.calculado) << r_.rechazo.msg;
+    return ListadoVigaMadera(e, r_, kTextos, unidades);
+  }
+  std::string S(std::string s) const {
+    for (auto& c : s)
+      if (c == '#') c = SepDecimal[0];
+    return s;
+  }
+  // The value of the first line with this label, or "(none)".
+  static std::string Valor(const std::vector<L>& v, const std::string& etiqueta) {
+    for (const auto& l : v)
+      if (l.texto == etiqueta) return l.texto2;
+    return "(none)";
+  }
+  static bool Tiene(const std::vector<L>& v, const std::string& etiqueta) {
+    return Valor(v, etiqueta) != "(none)";
+  }
+  ResultadoVigaMadera r_;
+
+ private:
+  std::optional<prueba::MensajesMarcados> marcados_;
+  std::string sep_;
+};
+
+TEST_P(ListadoVigaMaderaPrueba, VigaDeMano) {
+  const std::vector<L> v = Lista(prueba::VigaMaderaMano());
+  const std::vector<L> esperado = {
+      {"Cabe", "", ""},
+      {"Tit1", "M819", ""},
+      {"Tit2", "M47Viga \\{M\\}", ""},
+      {"Tit3", "M48", ""},
+      {"Tex1", "M49", "Planta 1"},
+      {"Tex1", "M309", "Tabiques"},
+      {"Tex1", "M798", "C24"},
+      {"Tex1", "M799", "Clase 1"},
+      {"Tex1", "M52", S("M531#35M541#50")},
+      {"Tex1", "M820", "Elemento aislado"},
+      {"Tit3", "M87", ""},
+      {"Tex1", "M88", S("5#50M57")},
+      {"Tex1", "M821", "M801 20M802 50 M803"},   // 0.20 and 0.50 m in whole cm
+      {"Tex1", "M90", S("2100#00 kg/m")},         // 2.1 t/m * 1000
+      {"Tex1", "M69", "Aislado"},
+      {"Tit3", "M104", ""},
+      {"Tex1", "M1340", S("11#04 ") + kMt},       // Md 11.04176
+      {"Tex1", "M73", "133 " + kKgCm2},           // 1325.01 t/m2 * 0.1 = 132.50
+      {"Tex1", "M74", S("1#11")},                 // 1476.923/1325.01
+      {"Tit3", "M106", ""},
+      {"Tex1", "M76", S("8#03 t.")},              // Vd 8.03037
+      {"Tex1", "M73", "12 " + kKgCm2},            // 120.456 * 0.1
+      {"Tex1", "M74", S("2#04")},
+      {"Tit3", "M107", ""},
+      {"Tex1", "M108", S("M1092#08 e-03 m\\up10\\fs13 4\\up0\\fs20 ")},  // 0.5^3*0.2/12
+      {"Tex1", "M804", "110000 " + kKgCm2},       // 11 kN/mm2 = 1.1e6 t/m2
+      // dG = 0.010918*0.54/0.74 = 0.797 cm, dQ = 0.010918*0.2/0.74 = 0.295 cm
+      {"Tex1", "M805", S("0#80M8060#30M807")},
+      {"Tex1", "M808", S("0#60")},
+      // active 0.0071412: 714 thousandths of cm; 5.5/0.0071412 = 770.2
+      {"Tex1", "M490", S("0#71M83(1/ 770)")},
+      // instantaneous 0.0094429: 0.944 cm, 582.4; final 0.0136331: 1.363 cm, 403.4
+      {"Tex1", "M1130", S("0#94M83(1/ 582)")},
+      {"Tex1", "M1131", S("1#36M83(1/ 403)")},
+      {"Tit3", "M822", ""},
+      {"Tex1", "M823", " 60M813"},
+      // 0.09 x 0.445 m: 9 and 44.5 -> 45 cm (half away from zero)
+      {"Tex1", "M824", "M801 9M802 45M825"},
+      {"Tit3", "M815", ""},
+      {"Tex1", "M826", S("6#87 ") + kMt},         // 6.86757
+      {"Tex1", "M73", "231 " + kKgCm2},           // 2312.0 * 0.1
+      {"Tex1", "M74", S("1#30")},
+      {"Tit3", "M817", ""},
+      {"Tex1", "M818", S("4#99 t.")},             // 4.99455
+      {"Tex1", "M73", "19 " + kKgCm2},            // 187.06 * 0.1
+      {"Tex1", "M74", S("2#67")},
+      {"Tit3", "M29", ""},
+      {"Tex1", "M84", ""},
+      {"FinD", "", ""},
+  };
+  EXPECT_EQ(v, esperado);
+}
+
+TEST_P(ListadoVigaMaderaPrueba, UnidadesTamanosYSeccionConsumida) {
+  // SI: 2.1 t/m * 10 = 21 kN/m.
+  std::vector<L> v = Lista(prueba::VigaMaderaMano(), prueba::PlantaMadera(), 0);
+  EXPECT_EQ(Valor(v, "M90"), S("21#00 kN/m"));
+  // 12.5 cm prints 13 (half away from zero).
+  EntradaVigaMadera e = prueba::VigaMaderaMano();
+  e.ancho = 0.125;
+  v = Lista(e);
+  EXPECT_EQ(Valor(v, "M821"), "M801 13M802 50 M803");
+  // b 0.10 at 60 min: b_fi = -0.01 m prints -1; no fire forces; Msg(786) boxes.
+  e.ancho = 0.10;
+  v = Lista(e);
+  EXPECT_EQ(Valor(v, "M824"), "M801-1M802 45M825");
+  EXPECT_FALSE(Tiene(v, "M826"));
+  EXPECT_FALSE(Tiene(v, "M818"));
+  int n786 = 0, n73 = 0;
+  for (const auto& l : v) {
+    n786 += l.texto == "M74" && l.texto2 == "M786";
+    n73 += l.texto == "M73";
+  }
+  EXPECT_EQ(n786, 2);
+  EXPECT_EQ(n73, 2);  // bending and shear stresses of the cold check only
+  // The warnings in order, after Msg(29); no Msg(84).
+  const auto m29 = std::find(v.begin(), v.end(), L{"Tit3", "M29", ""});
+  ASSERT_NE(m29, v.end());
+  EXPECT_EQ(std::vector<L>(m29 + 1, v.end()),
+            (std::vector<L>{{"Tex1", "M784", ""}, {"Tex1", "M24", ""}, {"Tex1", "M789", ""},
+                            {"Tex1", "M42", ""}, {"FinD", "", ""}}));
+  // Both fire sizes of 0 at t 0: the full section again.
+  e = prueba::VigaMaderaMano();
+  e.tiempo_fuego = 0;
+  v = Lista(e);
+  EXPECT_EQ(Valor(v, "M823"), " 0M813");
+  EXPECT_EQ(Valor(v, "M824"), "M801 20M802 50M825");
+}
+
+TEST_P(ListadoVigaMaderaPrueba, FlechasYLimites) {
+  // h 0.25: active 8 x 0.0071412 = 0.057130 > 5.5/400 = 0.01375; instantaneous
+  // 0.075543 > 5.5/350 = 0.015714; final 0.109065 > 5.5/300 = 0.018333.
+  EntradaVigaMadera e = prueba::VigaMaderaMano();
+  e.canto = 0.25;
+  std::vector<L> v = Lista(e);
+  EXPECT_EQ(Valor(v, "M490"), S("5#71M83(1/ 96)"));
+  EXPECT_EQ(Valor(v, "M944"), "M943");
+  EXPECT_EQ(Valor(v, "M1114"), "M943");
+  EXPECT_EQ(Valor(v, "M942"), "M943");
+  EXPECT_EQ(TextosResultadoViga(r_).TxtRes4, "M27");
+  // An empty load box: the check's 1e-8 t/m gives a ratio far above 1e7:
+  // Msg(81) in place of the ratio; the box prints 0.
+  e = prueba::VigaMaderaMano();
+  e.q1 = 0;
+  v = Lista(e);
+  EXPECT_EQ(Valor(v, "M90"), S("0#00 kg/m"));
+  EXPECT_EQ(Valor(v, "M490"), S("0#00M83M81"));
+  // No active deflection: Msg(81) in the listing and the window, Msg(28).
+  DatosPlanta o = prueba::PlantaMadera();
+  o.concargas = o.tabiqueria = 0;
+  o.categoria_uso = "G";
+  v = Lista(prueba::VigaMaderaMano(), o);
+  EXPECT_EQ(Valor(v, "M490"), S("0#00M83M81"));
+  const TextosResultadoVigaMadera t = TextosResultadoViga(r_);
+  EXPECT_EQ(t.TxtRes3, "M81");
+  EXPECT_EQ(t.TxtRes4, "M28");
+}
+
+TEST_P(ListadoVigaMaderaPrueba, VoladizosYMomentosDados) {
+  // A left cantilever: its group right after the span situation.
+  EntradaVigaMadera e = prueba::VigaMaderaMano();
+  e.extremo_izq = kMaderaExtremoVoladizo;
+  std::vector<L> v = Lista(e);
+  const auto m69 = std::find_if(v.begin(), v.end(), [](const L& l) { return l.texto == "M69"; });
+  ASSERT_NE(m69, v.end());
+  EXPECT_EQ(std::vector<L>(m69 + 1, m69 + 4),
+            (std::vector<L>{{"Tex1", "M98", S("1#10M57")},
+                            {"Tex1", "M99", S("2100#00 kg/m")},
+                            {"Tex1", "M100", S("4#00 t.")}}));
+  EXPECT_FALSE(Tiene(v, "M101"));
+  // The cantilever root shear 8.61215 is the printed design shear.
+  EXPECT_EQ(Valor(v, "M76"), S("8#61 t."));
+  // Given end moments: the design moment is the factored 9 t*m, 12.51 m*t,
+  // and its warning stands with a coefficient below 1.
+  e = prueba::VigaMaderaMano();
+  e.momentos_dados = true;
+  e.M_izq = 9;
+  e.M_der = 2;
+  v = Lista(e);
+  EXPECT_EQ(Valor(v, "M1340"), S("12#51 ") + kMt);
+  EXPECT_EQ(Valor(v, "M74"), S("0#98"));
+  EXPECT_TRUE(Tiene(v, "M1460"));
+}
+
+TEST_P(ListadoVigaMaderaPrueba, SinTensionDeFlexion) {
+  // An upward load: the simply supported moment is negative, the design
+  // moment 0 and so both bending stresses: ">100" and no 24 or 787.
+  EntradaVigaMadera e = prueba::VigaMaderaMano();
+  e.q1 = -2.1;
+  const std::vector<L> v = Lista(e);
+  const TextosResultadoVigaMadera t = TextosResultadoViga(r_);
+  EXPECT_EQ(t.TxtRes1, ">100");
+  EXPECT_EQ(t.txtResF1, ">100");
+  EXPECT_EQ(Valor(v, "M1340"), S("0#00 ") + kMt);
+  for (const auto& a : r_.avisos) {
+    EXPECT_NE(a.msg, 24);
+    EXPECT_NE(a.msg, 787);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, ListadoVigaMaderaPrueba, ::testing::Values(",", "."));
+
+TEST(TextoPlano, FormaClasica) {
+  struct Caso { double v; const char* t; };
+  const Caso casos[] = {{20, " 20"}, {0.5, " .5"}, {-1, "-1"}, {-0.5, "-.5"},
+                        {770, " 770"}, {0, " 0"}, {12.75, " 12.75"}};
+  for (const auto& c : casos) EXPECT_EQ(TextoPlano(c.v), c.t) << c.v;
+}
+
+TEST(GrabaListadoVigaMadera, EscribeElListadoDelTitulo) {
+  prueba::CarpetaTemporal dir;
+  const EntradaVigaMadera e = prueba::VigaMaderaMano();
+  const ResultadoVigaMadera r = calcVigaMadera(e, prueba::PlantaMadera());
+  ASSERT_TRUE(GrabaListadoVigaMadera(dir.ruta(), e, r, kTextos, 1));
+  std::ifstream f(dir / "Viga {M}.lMB", std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  EXPECT_EQ(s.str().rfind("{\\rtf", 0), 0u);
+  // A refused check writes nothing.
+  EntradaVigaMadera mala = e;
+  mala.luz = 0;
+  TextosVentanaVigaMadera otro = kTextos;
+  otro.titulo = "Otra";
+  EXPECT_FALSE(GrabaListadoVigaMadera(dir.ruta(), mala, calcVigaMadera(mala, prueba::PlantaMadera()),
+                                      otro, 1));
+  EXPECT_FALSE(std::filesystem::exists(dir / "Otra.lMB"));
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,90 @@
+#pragma once
+// The check of one timber beam span of rectangular section: what it takes
+// from the timber beam window and the building data, and what it gives back
+// to the window and the listing. Plain values; the check reads nothing else.
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "core/aviso.h"
+#include "core/datos_planta.h"
+#include "timber/base_madera.h"
+#include "timber/fuego_madera.h"
+
+namespace zv {
+
+// State of a beam end (the three-state end boxes of the timber beam window).
+inline constexpr int kMaderaExtremoLibre = 0;
+inline constexpr int kMaderaExtremoVoladizo = 1;
+inline constexpr int kMaderaExtremoContinuo = 2;
+
+// Span situation (the eight span options): 0..4 spans of a continuous beam
+// from its left end, 5 an isolated span, 6 and 7 the left and right span of a
+// two-span beam.
+inline constexpr int kTramoAislado = 5;
+
+struct EntradaVigaMadera {
+  // Lengths (m).
+  double luz = 0;                // L
+  double long_carga1 = 0;        // a, first loaded block
+  double long_carga2 = 0;        // b, second block (three blocks only)
+  double vuelo_izq = 0, vuelo_der = 0;  // cantilevers beyond the supports
+  std::array<double, 4> luz_adyacente{};  // adjacent span of options 1, 3, 7, 6 (boxes 0..3)
+  // Section (m).
+  double ancho = 0, canto = 0;
+  // Loads in internal technical units (t/m, t, t*m), unfactored totals
+  // (permanent plus use), as typed: 0 stays 0.
+  int tramos_carga = 1;          // 1..3 loaded blocks
+  double q1 = 0, q2 = 0, q3 = 0; // line loads of the blocks
+  double P1 = 0, P2 = 0;         // point loads at the starts of blocks 2 and 3
+  double P_vuelo_izq = 0, P_vuelo_der = 0;  // at the cantilever tips
+  bool momentos_dados = false;   // end moments given instead of the end conditions
+  double M_izq = 0, M_der = 0;   // given end moments (hogging positive)
+  int extremo_izq = kMaderaExtremoLibre, extremo_der = kMaderaExtremoLibre;
+  int situacion = kTramoAislado;
+  // Materials, resolved from "Idem gral." to the building's classes.
+  int clase_resistente = 6;      // 1..24
+  int clase_servicio = 1;        // 1..3
+  bool conectada = false;        // load shared with neighbours: ksys 1.1
+  int particion = kTabiques;
+  // Fire.
+  double tiempo_fuego = 60;      // min
+  bool uso_publico = false;
+};
+
+struct ResultadoVigaMadera {
+  bool calculado = false;
+  Aviso rechazo;                 // why nothing was computed
+  std::vector<Aviso> avisos;     // in the order of the warning box
+
+  BaseMadera base;
+  FuegoMadera fuego;
+
+  // Load model (characteristic, then the design values below).
+  double CargaExtIzq = 0, CargaExtDer = 0;
+  double LongTramoCarga2 = 0, LongTramoCarga3 = 0;
+  double ReaccionIzq = 0, ReaccionDer = 0;  // characteristic support reactions
+  double MomentoIsostatico = 0;  // design M0
+  double CortanteIzq = 0, CortanteDer = 0;  // design support shears
+  double CortanteVueloIzq = 0, CortanteVueloDer = 0;  // design cantilever root shears
+  double CortanteDiseno = 0;     // Vd, the largest of the four
+  double CargaEquivalente = 0;   // w = 8 M0 / L2
+  double VueloIzq = 0, VueloDer = 0;  // 0 for an end that is not a cantilever
+  double LuzAdyacente = 0;
+  double MomentoApoyoIzq = 0, MomentoApoyoDer = 0;  // design hogging moments
+  double MomentoFavIzq = 0, MomentoFavDer = 0;
+  double MomentoVano = 0;        // M0 less the mean favourable support moment
+  double MomentoDiseno = 0;
+  double MomentoResistente = 0;  // W f_m,d (given end moments)
+  double TensionFlexion = 0, TensionCortante = 0;
+  // Safety coefficients; empty when the stress is 0 (the box reads ">100").
+  std::optional<double> CoefFlexion, CoefCortante;
+
+  // Deflection (m).
+  double InerciaFlexion = 0;
+  double FlechaCarga = 0, FlechaActiva = 0, FlechaInstantanea = 0, FlechaFinal = 0;
+  double RelacionFlecha = 0;     // L / active deflection, rounded; 0 when there is none
+  bool FlechaNoCumple = false;
+};
+
+}  // namespace zv
