@@ -1,5 +1,6 @@
 #include "concrete/elementos_hormigon.h"
 
+#include "concrete/frm_pil_horm.h"
 #include "concrete/frm_vig_horm.h"
 
 namespace zv {
@@ -7,6 +8,7 @@ namespace zv {
 const ListaElementos& ElementosHormigon() {
   static const ListaElementos lista = {
       {"HVIG", CreaElemento<FrmVigHorm>},
+      {"HPIL", CreaElemento<FrmPilHorm>},
   };
   return lista;
 }

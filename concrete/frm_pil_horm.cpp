@@ -1,0 +1,524 @@
+#include "concrete/frm_pil_horm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "concrete/calc_pilar.h"
+#include "concrete/cargas_pilar_formulario.h"
+#include "controls/pickers.h"
+#include "core/datos_generales.h"
+#include "core/globales.h"
+#include "core/interaccion.h"
+#include "core/materiales.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "core/unidades.h"
+#include "core/ventana_hormigon.h"
+#include "listing/kit_listado.h"
+
+namespace zv {
+
+namespace {
+
+constexpr double kPilPi = 3.14159265358979;
+
+// Span boxes by position: LuzX1, LuzX2, LuzY1, LuzY2, and which of them are
+// cantilevers (may be 0).
+struct LucesPosicionPil {
+  int caja[4];
+  bool voladizo[4];
+};
+constexpr LucesPosicionPil kLucesPil[3] = {
+    {{0, 1, 2, 3}, {false, false, false, false}},
+    {{9, 8, 11, 10}, {true, false, false, false}},
+    {{7, 5, 4, 6}, {true, false, false, true}},
+};
+
+double PilNumero(Formulario& f, std::string_view nombre, int i = -1) {
+  return LeeNumero(std::string_view(f(nombre, i).Text()));
+}
+
+double PilProp(Control& c, const char* prop) { return LeeNumero(std::string_view(c.Prop(prop))); }
+
+int PilPosicion(Formulario& f) {
+  for (int i = 0; i < 3; ++i)
+    if (f("OpPosPil", i).Value() != 0) return i;
+  return -1;
+}
+
+}  // namespace
+
+FrmPilHorm::FrmPilHorm() : VentanaCalculo("frmPilHorm", "HPIL") {}
+
+bool FrmPilHorm::Rellenando() { return Cargando; }
+
+void FrmPilHorm::DeclaraControles(Formulario& f) {
+  RegistraPickers();
+  f.FijaCaption("Pilares de Hormigón Armado");
+  f.FijaTamano(12480, 9540);
+  f.CreaEn("UCButton", "CmdCalcular", -1, "", {120, 60, 1500, 390}).FijaCaption("CALCULAR");
+  f.CreaEn("UCButton", "Listado1", -1, "", {1740, 60, 1200, 390}).FijaCaption("Listado");
+  f.CreaEn("UCButton", "CmdSalir", -1, "", {3060, 60, 1200, 390}).FijaCaption("SALIR");
+  f.CreaEn("UCButton", "UCBhelp", -1, "", {4380, 60, 450, 390}).FijaCaption("?");
+
+  // Initial data; the level comes before the column above, so that a
+  // stored ChPilSup wins over the level rule when an element is loaded.
+  f.CreaEn("UCframe", "UCframe1", -1, "", {120, 540, 2940, 3780}).FijaCaption("Datos iniciales");
+  DeclaraBloqueHormigon(f, "UCframe1", 300);
+  // A column carries no partitions: the block's row stays out of sight.
+  f["LblPart"].FijaVisible(false);
+  f["cmbPart"].FijaVisible(false);
+  f.CreaEn("CheckBox", "ChPilSup", -1, "UCframe1", {90, 2550, 2760, 285})
+      .FijaCaption("Pilar en planta superior")
+      .FijaValue(1);
+
+  f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 4410, 2940, 2500})
+      .FijaCaption("Recuperar datos");
+  f.CreaEn("ListBox", "List1", -1, "UCframeRecDat", {90, 270, 2760, 2130})
+      .FijaToolTip("Click para ver y doble Click para borrar");
+
+  f.CreaEn("UCframe", "UCframe2", -1, "", {120, 7000, 2940, 2160}).FijaCaption("Resultados");
+  f.CreaRotulo("LblCoef", -1, "UCframe2", "Coeficientes seguridad:", 90, 270, 2700);
+  const char* res[3] = {"Global", "Axil", "Cercos"};
+  for (int i = 1; i <= 3; ++i) {
+    const int top = 270 + 360 * i;
+    f.CreaRotulo("LblRes" + std::to_string(i), -1, "UCframe2", res[i - 1], 90, top + 30, 1300);
+    EsResultado(f.CreaEn("TextBox", "TxtRes" + std::to_string(i), -1, "UCframe2",
+                         {1500, top, 1300, 285})
+                    .FijaLocked(true));
+  }
+  EsResultado(f.CreaEn("TextBox", "txtW", -1, "UCframe2", {90, 1710, 2710, 285})
+                  .FijaText("Cuantía excesiva")
+                  .FijaLocked(true)
+                  .FijaVisible(false),
+              Limpieza::Ocultar);
+
+  // The column.
+  f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 9180, 8620}).FijaCaption("Pilar de Hormigón");
+  f.CreaRotulo("LblTitulo", -1, "Frm1", "Descripción:", 120, 300, 1100);
+  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 3240, 285}).FijaText("Pilar Hormigón 01");
+
+  // Section: the two panels share one place, the shape shows one of them.
+  f.CreaRotulo("LblForma", -1, "Frm1", "Sección", 120, 720, 1100);
+  f.CreaEn("ComboBox", "CmbForma", -1, "Frm1", {1260, 690, 1500, 300})
+      .FijaLista({"Rectang.", "Circular"});
+  f.CreaEn("Frame", "PctCuadr", -1, "Frm1", {120, 1080, 4380, 3900});
+  f.CreaRotulo("LbB", -1, "PctCuadr", "b (cm)", 120, 300, 800);
+  f.CreaNumero("txtTramo", 3, "PctCuadr", {960, 270, 900, 285}, "30", 0, 1000);
+  f.CreaRotulo("LbH", -1, "PctCuadr", "h (cm)", 2100, 300, 800);
+  f.CreaNumero("txtTramo", 4, "PctCuadr", {2940, 270, 900, 285}, "30", 0, 1000);
+  const char* caras[2] = {"Cara 1", "Cara 2"};
+  for (int i = 1; i <= 2; ++i) {
+    const int top = 240 + 420 * i;
+    f.CreaRotulo("LbArm", i, "PctCuadr", caras[i - 1], 120, top + 30, 1600);
+    Control& p = f.CreaEn("UCNumDiam", "UCArmPilar", i, "PctCuadr", {1860, top, 1150, 270});
+    p.FijaProp("NumBarras", "2");
+    p.FijaProp("Diametro", "16");
+  }
+  const char* laterales[2] = {"Laterales cara b", "Laterales cara h"};
+  for (int i = 3; i <= 4; ++i) {
+    const int top = 240 + 420 * i;
+    f.CreaEn("CheckBox", "ChPil", i, "PctCuadr", {120, top, 1650, 285}).FijaCaption(laterales[i - 3]);
+    Control& p = f.CreaEn("UCNumDiam", "UCArmPilar", i, "PctCuadr", {1860, top, 1150, 270});
+    p.FijaProp("NumBarras", "1");
+    p.FijaProp("Diametro", "12");
+    p.FijaVisible(false);
+    f.CreaEn("Label", "Pctllave", i, "PctCuadr", {3120, top, 240, 270})
+        .FijaBackColor(0x00808080)
+        .FijaVisible(false);
+  }
+  f.CreaRotulo("LbCercos", -1, "PctCuadr", "Cercos", 120, 2370, 1600);
+  {
+    Control& c = f.CreaEn("UCNumDiamSep", "UCCercos", -1, "PctCuadr", {1860, 2340, 2100, 270});
+    c.FijaProp("NumBarras", "1");
+    c.FijaProp("Diametro", "6");
+    c.FijaProp("Separacion", "15");
+  }
+  f.CreaRotulo("Lbnota", -1, "PctCuadr",
+               "Se considera la armadura superior e inferior como la dispuesta para resistir "
+               "el máximo momento.",
+               120, 2820, 4140, 720);
+
+  f.CreaEn("Frame", "PctCir", -1, "Frm1", {120, 1080, 4380, 3900}).FijaVisible(false);
+  f.CreaRotulo("LbD", -1, "PctCir", "D (cm)", 120, 300, 800);
+  f.CreaNumero("txtTramo", 0, "PctCir", {960, 270, 900, 285}, "30", 0, 1000);
+  f.CreaRotulo("LbArm", 0, "PctCir", "Armadura", 120, 690, 1600);
+  {
+    Control& p = f.CreaEn("UCNumDiam", "UCArmPilar", 0, "PctCir", {1860, 660, 1150, 270});
+    p.FijaProp("NumBarras", "6");
+    p.FijaProp("Diametro", "16");
+  }
+  f.CreaRotulo("LbCercosCir", -1, "PctCir", "Cercos", 120, 1110, 1600);
+  {
+    Control& c = f.CreaEn("UCNumDiamSep", "UCNumDiamSep1", -1, "PctCir", {1860, 1080, 2100, 270});
+    c.FijaProp("NumBarras", "1");
+    c.FijaProp("Diametro", "6");
+    c.FijaProp("Separacion", "15");
+  }
+
+  f.CreaRotulo("LblEsv", -1, "Frm1", "Coef. flexión esviada", 120, 5130, 2400);
+  {
+    std::vector<std::string> items(kItemsEsviada.begin(), kItemsEsviada.end());
+    f.CreaEn("ComboBox", "cmbesviada", -1, "Frm1", {2640, 5100, 900, 300}).FijaLista(items);
+  }
+
+  // Factored loads (units by the work's system).
+  f.CreaRotulo("LblCargas", -1, "Frm1", "Esfuerzos mayorados", 120, 5580, 4300);
+  struct FilaCarga {
+    int i;
+    const char* rotulo;
+    const char* st;
+    const char* si;
+    const char* defecto;
+  };
+  const FilaCarga cargas[3] = {{3, "Axil N", "t", "kN", "40"},
+                               {1, "Momento máx.", "m·t", "m·kN", "0"},
+                               {2, "Momento mín.", "m·t", "m·kN", "0"}};
+  for (int j = 0; j < 3; ++j) {
+    const FilaCarga& q = cargas[j];
+    const int top = 5940 + 390 * j;
+    f.CreaRotulo("LbQ", q.i, "Frm1", q.rotulo, 120, top + 30, 1800);
+    f.CreaNumero("TxtQ", q.i, "Frm1", {2040, top, 1100, 285}, q.defecto, -1e6, 1e6);
+    f.CreaRotulo("lbST", q.i, "Frm1", q.st, 3240, top + 30, 700);
+    f.CreaRotulo("lbSI", q.i, "Frm1", q.si, 3240, top + 30, 700).FijaVisible(false);
+    f.CreaRotulo("LbQSI", q.i, "Frm1", "10", 3960, top + 30, 400).FijaVisible(false);
+  }
+
+  // Position in plan and the spans around the column; each position's
+  // boxes live on its own plan, only the chosen plan shows.
+  f.CreaRotulo("LblPos", -1, "Frm1", "Situación", 4620, 300, 1200);
+  const char* posiciones[3] = {"centro", "borde", "esquina"};
+  for (int i = 0; i < 3; ++i)
+    f.CreaEn("OptionButton", "OpPosPil", i, "Frm1", {4620 + 1480 * i, 660, 1400, 285})
+        .FijaCaption(posiciones[i]);
+  f.CreaEn("Label", "ShSitu", -1, "Frm1", {4620, 1080, 4440, 3000}).FijaVisible(false);
+  const char* defectos[12] = {"4.50", "4.50", "5.00", "5.00", "4.60", "5.10",
+                              "1.10", "1.00", "5.15", "1.00", "4.50", "4.50"};
+  // Places of LuzX1, LuzX2, LuzY1, LuzY2 on a plan (the column at its centre).
+  const Formulario::Caja sitios[4] = {
+      {240, 1380, 900, 285}, {3300, 1380, 900, 285}, {1770, 360, 900, 285}, {1770, 2400, 900, 285}};
+  // The plans are pictures behind their boxes; the boxes of a position
+  // show with its plan.
+  for (int i = 0; i < 3; ++i) {
+    f.CreaEn("Label", "Ptpilar", i, "Frm1", {4620, 1080, 4440, 3000})
+        .FijaBackColor(0x00F0F0F0)
+        .FijaVisible(i == 0);
+    f.CreaEn("Label", "ShPil", i, "Frm1", {4620 + 2010, 1080 + 1320, 420, 420})
+        .FijaBackColor(0x00C0C0C0)
+        .FijaVisible(i == 0);
+    for (int j = 0; j < 4; ++j) {
+      const int caja = kLucesPil[i].caja[j];
+      Formulario::Caja c = sitios[j];
+      c.left += 4620;
+      c.top += 1080;
+      f.CreaNumero("LePil", caja, "Frm1", c, defectos[caja], -1000, 1000).FijaVisible(i == 0);
+      if (kLucesPil[i].voladizo[j])
+        f.CreaRotulo("LbAst", caja, "Frm1", "*", c.left + c.width + 60, c.top + 30, 180)
+            .FijaVisible(false);
+    }
+  }
+  f.CreaRotulo("LbCotaPuedeValorCero", -1, "Frm1", "*  Esta cota puede tomar valor cero", 4620,
+               4140, 4440)
+      .FijaVisible(false);
+
+  // Elevation: the storey height, the column above and the footing.
+  f.CreaRotulo("LbAltura", -1, "Frm1", "Altura pilar (m)", 4620, 4530, 1900);
+  f.CreaNumero("LePil", 12, "Frm1", {6600, 4500, 900, 285}, "3.10", -1000, 1000);
+  f.CreaEn("Label", "ShpilSup", -1, "Frm1", {8100, 4260, 300, 500}).FijaBackColor(0x00C0C0C0);
+  f.CreaEn("Label", "LnpilSup", -1, "Frm1", {7800, 4800, 900, 30}).FijaBackColor(0);
+  f.CreaEn("Label", "ShPilAlz", -1, "Frm1", {8100, 4860, 300, 600}).FijaBackColor(0x00C0C0C0);
+  f.CreaEn("Label", "ShZap", -1, "Frm1", {7800, 5460, 900, 200})
+      .FijaBackColor(0x00808080)
+      .FijaVisible(false);
+
+  // The enclosure of edge and corner columns (shown, stored; the take-down
+  // takes the enclosure from the building data).
+  f.CreaEn("Label", "ShSis", -1, "Frm1", {4620, 5820, 4440, 60}).FijaBackColor(0x00C0C0C0);
+  f.CreaRotulo("LbCer", -1, "Frm1", "Cerramiento (sin mayorar)", 4620, 5970, 2600)
+      .FijaVisible(false);
+  f.CreaNumero("TxtQ", 0, "Frm1", {7320, 5940, 900, 285}, "800", -1e6, 1e6).FijaVisible(false);
+  f.CreaRotulo("lbST", 0, "Frm1", "kg/m", 8280, 5970, 700);
+  f.CreaRotulo("lbSI", 0, "Frm1", "kN/m", 8280, 5970, 700).FijaVisible(false);
+  f.CreaRotulo("LbQSI", 0, "Frm1", ".01", 8280, 6330, 400).FijaVisible(false);
+  f.CreaEn("Label", "ShVigIzq", -1, "Frm1", {4620, 6720, 1200, 240})
+      .FijaBackColor(0x00C0C0C0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "LnVigIzqI", -1, "Frm1", {4620, 6990, 1200, 30}).FijaBackColor(0).FijaVisible(false);
+  f.CreaEn("Label", "LnVigIzqS", -1, "Frm1", {4620, 6660, 1200, 30}).FijaBackColor(0).FijaVisible(false);
+  for (int j = 0; j < 2; ++j)
+    for (const char* n : {"LineP1", "LineP2", "LineP3"}) {
+      const int k = n[5] - '1';
+      f.CreaEn("Label", n, j, "Frm1", {6000 + 300 * k + 1200 * j, 6360, 30, 300})
+          .FijaBackColor(0)
+          .FijaVisible(false);
+    }
+  f.CreaRotulo("LbP1", 0, "Frm1", "q", 4620, 6360, 300).FijaVisible(false);
+  f.CreaRotulo("LbP1", 1, "Frm1", "=", 4980, 6360, 200).FijaVisible(false);
+  f.CreaRotulo("LbP1", 2, "Frm1", "800", 5220, 6360, 700).FijaVisible(false);
+
+  f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 8620}).FijaVisible(false);
+
+  f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
+  f.On("ChPilSup", Evento::Click, [this, &f] { ChPilSup_Click(f); });
+  f.On("OpPosPil", Evento::Click, [this, &f](Control& c, ArgsEvento&) { OpPosPil_Click(f, c.Index()); });
+  f.On("LePil", Evento::Change, [this, &f](Control& c, ArgsEvento&) { LePil_Change(f, c.Index()); });
+  f.On("TxtQ", Evento::Change, [this, &f](Control& c, ArgsEvento&) { TxtQ_Change(f, c.Index()); });
+  f.On("CmbForma", Evento::Click, [this, &f] { CmbForma_Click(f); });
+  f.On("ChPil", Evento::Click, [this, &f](Control& c, ArgsEvento&) { ChPil_Click(f, c.Index()); });
+}
+
+void FrmPilHorm::FijaDefectos(Formulario& f) {
+  listo_ = false;
+  defectos_ = true;
+  // The roof carries no column: the list starts at level 1.
+  Control& planta = f["CmbPlanta"];
+  planta.Clear();
+  RellenaPlantas(f, 1);
+  f("OpPosPil", 0).FijaValue(1);
+  f["CmbRecub"].FijaListIndex(3);
+  // The first level's take-down fills the height, the loads and the enclosure.
+  if (planta.ListCount() > 0) planta.FijaListIndex(0);
+}
+
+void FrmPilHorm::TrasCargar(Formulario&) { listo_ = true; }
+
+void FrmPilHorm::TomaYMuestra(Formulario& f) {
+  if (CalCargasPilHorm(f, listo_, cargas_) == TomaCargas::Calculada) MuestraCargasPilar(f, cargas_);
+}
+
+void FrmPilHorm::CmbPlanta_Click(Formulario& f) {
+  if (!defectos_) return;  // the framework's first pass over the combos
+  const int k = f["CmbPlanta"].ListIndex();
+  // A work without storeys (or a level beyond the list): nothing to do.
+  if (k < 0) return;
+  listo_ = false;
+  Control& sup = f["ChPilSup"];
+  sup.FijaValue(k != 0 ? 1 : 0);
+  sup.FijaVisible(k != 0);
+  f["ShZap"].FijaVisible(k == Nsot + Nplan - 1);
+  listo_ = true;
+  if (Rellenando()) return;
+  const bool tomada = CalCargasPilHorm(f, listo_, cargas_) == TomaCargas::Calculada;
+  if (k <= MaxAlturas) f("LePil", 12).FijaText(FormatoDec2(Alturas[static_cast<std::size_t>(k)]));
+  if (tomada) MuestraCargasPilar(f, cargas_);
+  if (k == 0) {
+    EscribeCarga(f, 0, 0, 1, 0);
+  } else {
+    // Storeys below ground have no enclosure.
+    float valor = k >= Nplan || k > MaxAlturas
+                      ? 0.0f
+                      : Cerramiento[7] * Alturas[static_cast<std::size_t>(k)] * 1000.0f;
+    EscribeCarga(f, 0, valor, 1, SistemaUnidades == 1 ? 0 : 1);
+  }
+}
+
+void FrmPilHorm::ChPilSup_Click(Formulario& f) {
+  const bool marcado = f["ChPilSup"].Value() != 0;
+  f["ShpilSup"].FijaVisible(!marcado);
+  f["LnpilSup"].FijaVisible(!marcado);
+  if (!Rellenando()) TomaYMuestra(f);
+}
+
+void FrmPilHorm::OpPosPil_Click(Formulario& f, int i) {
+  const Control& sitio = f["ShSitu"];
+  for (int j = 0; j < 3; ++j) {
+    const bool esta = j == i;
+    f("Ptpilar", j).FijaVisible(esta);
+    f("ShPil", j).FijaVisible(esta);
+    for (int k = 0; k < 4; ++k) {
+      const int caja = kLucesPil[j].caja[k];
+      f("LePil", caja).FijaVisible(esta);
+      if (kLucesPil[j].voladizo[k]) f("LbAst", caja).FijaVisible(esta);
+    }
+  }
+  Control& plan = f("Ptpilar", i);
+  plan.FijaGeometria(sitio.Left(), sitio.Top(), plan.Width(), plan.Height());
+  f["LbCotaPuedeValorCero"].FijaVisible(i != 0);
+  const bool e = i > 0;
+  for (const char* n : {"ShVigIzq", "LnVigIzqI", "LnVigIzqS", "LbCer"}) f[n].FijaVisible(e);
+  for (const char* n : {"LineP1", "LineP2", "LineP3"})
+    for (int j = 0; j < 2; ++j) f(n, j).FijaVisible(e);
+  for (int j = 0; j < 3; ++j) f("LbP1", j).FijaVisible(e);
+  f("TxtQ", 0).FijaVisible(e);
+  f("lbST", 0).FijaVisible(e && SistemaUnidades == 1);
+  f("lbSI", 0).FijaVisible(e && SistemaUnidades != 1);
+  f["ShSis"].FijaVisible(!e);
+  if (!Rellenando()) TomaYMuestra(f);
+}
+
+void FrmPilHorm::LePil_Change(Formulario& f, int i) {
+  if (i == 12 || Rellenando()) return;
+  const int p = PilPosicion(f);
+  if (p < 0) return;
+  // A quick test of the position's spans: the loads wait for valid ones.
+  // A span beyond what its box admits waits too: the take-down would
+  // overflow on it.
+  for (int j = 0; j < 4; ++j) {
+    const Control& c = f("LePil", kLucesPil[p].caja[j]);
+    const double v = LeeNumero(std::string_view(c.Text()));
+    if (kLucesPil[p].voladizo[j] ? !(v >= 0) : !(v > 0)) return;
+    if (!(v <= c.RangoAdmitido()->maximo)) return;
+  }
+  if (CalCargasPilHorm(f, listo_, cargas_) != TomaCargas::Calculada) return;
+  if (cargas_.Md2 > cargas_.Md1) Intercambia(cargas_.Md1, cargas_.Md2);
+  MuestraCargasPilar(f, cargas_);
+}
+
+void FrmPilHorm::TxtQ_Change(Formulario& f, int i) {
+  if (i != 0) return;
+  f("LbP1", 2).FijaCaption(f("TxtQ", 0).Text());
+  if (!Rellenando()) TomaYMuestra(f);
+}
+
+void FrmPilHorm::CmbForma_Click(Formulario& f) {
+  const bool rect = f["CmbForma"].ListIndex() == 0;
+  f["PctCuadr"].FijaVisible(rect);
+  f["Lbnota"].FijaVisible(rect);
+  f["PctCir"].FijaVisible(!rect);
+}
+
+void FrmPilHorm::ChPil_Click(Formulario& f, int i) {
+  const bool v = f("ChPil", i).Value() != 0;
+  f("UCArmPilar", i).FijaVisible(v);
+  f("Pctllave", i).FijaVisible(v);
+}
+
+FrmPilHorm::Lectura FrmPilHorm::LeeEntrada(Formulario& f) {
+  // A work without storeys, or a stored level beyond the list.
+  const int k = f["CmbPlanta"].ListIndex();
+  if (k < 0 || f["CmbPlanta"].ListCount() == 0) return Rechazo{Msg(1663), Msg(9)};
+  const int pos = PilPosicion(f);
+  if (pos < 0) return Rechazo{Msg(1665), Msg(9)};
+  const bool circular = f["CmbForma"].ListIndex() == 1;
+
+  // Sizes and the chosen position's spans, one box for both.
+  bool mal = circular ? !(PilNumero(f, "txtTramo", 0) >= 20)
+                      : !(PilNumero(f, "txtTramo", 3) >= 20) || !(PilNumero(f, "txtTramo", 4) >= 20);
+  for (int j = 0; j < 4; ++j) {
+    const double v = PilNumero(f, "LePil", kLucesPil[pos].caja[j]);
+    if (kLucesPil[pos].voladizo[j] ? !(v >= 0) : !(v >= 0.5)) mal = true;
+  }
+  if (mal) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
+  // The first moment box holds the larger moment in magnitude.
+  if (std::fabs(PilNumero(f, "TxtQ", 1)) < std::fabs(PilNumero(f, "TxtQ", 2)))
+    return Rechazo{Msg(879), Msg(165)};
+  // The check is for compression, over a length.
+  if (PilNumero(f, "TxtQ", 3) < 0) return Rechazo{Msg(1661) + "TxtQ(3)", Msg(9)};
+  if (!(PilNumero(f, "LePil", 12) > 0)) return Rechazo{Msg(1662) + "LePil(12)", Msg(9)};
+  // Every number the check reads within what its box admits (no infinity,
+  // no "not a number").
+  for (const auto& c : f.Controles()) {
+    if (!c->RangoAdmitido()) continue;
+    if (c->Name() == "LePil" && c->Index() != 12) {
+      bool cuenta = false;
+      for (int j = 0; j < 4; ++j) cuenta = cuenta || kLucesPil[pos].caja[j] == c->Index();
+      if (!cuenta) continue;
+    }
+    if ((c->Name() == "txtTramo") && ((c->Index() == 0) != circular)) continue;
+    const double v = LeeNumero(std::string_view(c->Text()));
+    if (!(v >= c->RangoAdmitido()->minimo && v <= c->RangoAdmitido()->maximo))
+      return Rechazo{Msg(1664) + c->NombreCompleto(), Msg(9)};
+  }
+
+  const std::optional<EntradaCargasPilar> ec = LeeEntradaCargasPilar(f);
+  const std::optional<CargasPilar> c = ec ? CalCargasHormigon(*ec, Datos) : std::nullopt;
+  if (!c) return Rechazo{Msg(1663), Msg(9)};
+
+  DatosVentanaPilar d;
+  d.ehe = EHE;
+  d.unidades = SistemaUnidades;
+  d.ac_sismo = AcSismo;
+  EntradaPilar& e = d.pilar;
+  e.circular = circular;
+  e.ancho = PilNumero(f, "txtTramo", circular ? 0 : 3) / 100;
+  e.canto = circular ? -1 : PilNumero(f, "txtTramo", 4) / 100;
+  e.indice_recub = f["CmbRecub"].ListIndex();
+  e.recub_nominal =
+      e.indice_recub >= 0 ? LeeNumero(std::string_view(f["CmbRecub"].List(e.indice_recub))) / 1000 : 0;
+  e.Fck = c->Fck, e.Fyk = c->Fyk, e.Fcd = c->Fcd, e.Fyd = c->Fyd;
+  e.control = c->CtrlForm;
+
+  // Bar groups: a hidden lateral group counts nothing.
+  auto capacidad = [&](Control& p) {
+    return AreaBarras(p.Prop("NumBarras"), p.Prop("Diametro"), c->Fyd);
+  };
+  auto cuenta = [](Control& p) { return LeeEntero(p.Prop("NumBarras")); };
+  if (circular) {
+    Control& p0 = f("UCArmPilar", 0);
+    e.cap_armadura[0] = capacidad(p0);
+    e.separacion_barras = (e.ancho - 2 * e.recub_nominal) * kPilPi / cuenta(p0);
+  } else {
+    Control &p1 = f("UCArmPilar", 1), &p2 = f("UCArmPilar", 2);
+    Control &p3 = f("UCArmPilar", 3), &p4 = f("UCArmPilar", 4);
+    const bool con3 = f("ChPil", 3).Value() != 0, con4 = f("ChPil", 4).Value() != 0;
+    e.cap_armadura[0] = capacidad(p1);
+    e.cap_armadura[1] = capacidad(p2);
+    if (con3) e.cap_armadura[2] = capacidad(p3);
+    if (con4) e.cap_armadura[3] = capacidad(p4);
+    const int c1 = std::min(cuenta(p1), cuenta(p2)) + (con4 ? cuenta(p4) : 0);
+    const int c2 = con3 ? cuenta(p3) + 2 : cuenta(p2);
+    // A face without bars has no spacing: the check refuses the infinity.
+    e.separacion_barras = std::max((e.ancho - 2 * e.recub_nominal) / c1,
+                                   (e.canto - 2 * e.recub_nominal) / c2);
+  }
+  e.diam_barra_max = 0;
+  e.diam_barra_min = 50;
+  for (int i = circular ? 0 : 1; i <= (circular ? 0 : 4); ++i) {
+    Control& p = f("UCArmPilar", i);
+    const double dm = p.Visible() ? LeeEntero(p.Prop("Diametro")) : 0;
+    if (dm > 0) {
+      e.diam_barra_max = std::max(e.diam_barra_max, dm);
+      e.diam_barra_min = std::min(e.diam_barra_min, dm);
+    }
+  }
+  e.Nd = LeeCarga(f, 3);
+  e.Md1 = LeeCarga(f, 1);
+  e.Md2 = LeeCarga(f, 2);
+  Control& cercos = circular ? f["UCNumDiamSep1"] : f["UCCercos"];
+  e.diam_cercos = LeeEntero(cercos.Prop("Diametro"));
+  e.sep_cercos = PilProp(cercos, "Separacion");
+  e.recub = e.recub_nominal + e.diam_cercos / 1000 + e.diam_barra_max / 2000;
+  e.longitud = PilNumero(f, "LePil", 12);
+
+  TextosVentanaPilar& t = d.textos;
+  t.titulo = f["txtTitulo"].Text();
+  const BloqueHormigon b = LeeBloqueHormigon(f, TiHorGral, TiAceGral, ControlGral);
+  t.planta = b.texto_planta;
+  t.ambiente_general = b.texto_ambiente_general;
+  t.ambiente_especifico = b.texto_ambiente_especifico;
+  t.indice_ambiente_especifico = b.exposicion_especifica;
+  t.cemento = b.texto_cemento;
+  t.posicion = pos;
+  t.TxtQ1 = f("TxtQ", 1).Text();
+  t.TxtQ2 = f("TxtQ", 2).Text();
+  t.TxtQ3 = f("TxtQ", 3).Text();
+  return d;
+}
+
+FrmPilHorm::Calculado FrmPilHorm::CalculaElemento(const DatosVentanaPilar& d) {
+  ResultadoPilar r = Calc_Pilar(d.pilar, d.ehe, d.ac_sismo);
+  if (!r.calculado) return Rechazo{r.rechazo, r.titulo_rechazo};
+  return r;
+}
+
+void FrmPilHorm::EscribeResultado(Formulario& f, const DatosVentanaPilar&, const ResultadoPilar& r) {
+  const TextosResultadoPilar t = TextosResultado(r);
+  f["TxtRes1"].FijaText(t.TxtRes1);
+  f["TxtRes2"].FijaText(t.TxtRes2);
+  f["TxtRes3"].FijaText(t.TxtRes3);
+  if (r.cuantia_excesiva) f["txtW"].FijaVisible(true);
+  if (r.indice_esviada >= 0 && r.indice_esviada < f["cmbesviada"].ListCount())
+    f["cmbesviada"].FijaListIndex(r.indice_esviada);
+}
+
+std::vector<std::string> FrmPilHorm::Avisos(const ResultadoPilar& r) { return TextosAvisosPilar(r); }
+
+bool FrmPilHorm::EscribeListado(Formulario&, const std::string& ruta, const DatosVentanaPilar& d,
+                                const ResultadoPilar& r) {
+  return listado::GrabaLineas(ruta, Listado_pilares(d.pilar, r, d.textos, d.ehe, d.unidades));
+}
+
+}  // namespace zv

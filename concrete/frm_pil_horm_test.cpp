@@ -1,0 +1,385 @@
+#include "concrete/frm_pil_horm.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "concrete/elementos_hormigon.h"
+#include "concrete/pilar_prueba.h"
+#include "controls/pickers.h"
+#include "core/datos_generales.h"
+#include "core/ejecuta_elemento.h"
+#include "core/ficheros.h"
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "listing/linea_rtf.h"
+#include "tests/support/obra_prueba.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using Tipo = Interaccion_Registro::Tipo;
+
+// The hand-worked building of the column tests (three storeys of 3.00 m
+// and a basement, HA-25, B 500 S, normal control), messages reading "#n",
+// the decimal comma.
+class FrmPilHormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegistraPickers();
+    IniciaRtf(1);
+    Datos = prueba::EdificioPilares();
+    Datos.AcSismo = 0;
+  }
+  void TearDown() override { EXPECT_EQ(rec->Cuenta(Tipo::Error), 0); }
+  std::unique_ptr<FrmPilHorm> Abre() {
+    auto w = std::make_unique<FrmPilHorm>();
+    w->Abre();
+    return w;
+  }
+  std::vector<std::string> Ficheros() const {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(dir.ruta())) r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  void Vacia() {
+    for (const auto& e : fs::directory_iterator(dir.ruta())) fs::remove(e.path());
+  }
+
+  prueba::ObraDePrueba obra{{.ehe = 1998, .sep_decimal = ",", .mensajes_marcados = true}};
+  prueba::CarpetaTemporal& dir = obra.dir;
+  GrabadoraInstalada& rec = obra.rec;
+};
+
+// The level rules: column above, footing and the enclosure of the storey
+// (0.285 t/m2 x 3.00 m = 855 kg/m above ground, none below).
+TEST_F(FrmPilHormTest, LevelChoiceSetsTheColumnAboveFootingAndEnclosure) {
+  auto w = Abre();
+  Formulario& f = *w;
+  ASSERT_EQ(f["CmbPlanta"].ListCount(), Nplan + Nsot);  // the roof is not offered
+  EXPECT_EQ(f["CmbPlanta"].List(0), Msg(1) + " 2");
+  EXPECT_TRUE(w->Listo());
+  struct Caso {
+    int k;
+    bool superior, zapata;
+    const char* cerramiento;
+  };
+  for (const Caso c : {Caso{1, true, false, "855"}, Caso{2, true, false, "855"},
+                       Caso{3, true, true, "0"}, Caso{0, false, false, "0"}}) {
+    SCOPED_TRACE(c.k);
+    f["CmbPlanta"].UsuarioElige(c.k);
+    EXPECT_EQ(f["ChPilSup"].Visible(), c.superior);
+    EXPECT_EQ(f["ChPilSup"].Value(), c.superior ? 1 : 0);
+    EXPECT_EQ(f["ShZap"].Visible(), c.zapata);
+    EXPECT_EQ(f("TxtQ", 0).Text(), c.cerramiento);
+    EXPECT_EQ(f("LbP1", 2).Caption(), c.cerramiento);
+    EXPECT_EQ(f("LePil", 12).Text(), "3,00");
+  }
+}
+
+// The position shows its plan and the enclosure; a span the quick test
+// refuses leaves the load boxes as they were.
+TEST_F(FrmPilHormTest, PositionAndSpansDriveTheTakeDown) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(2);
+  const std::string centro = f("TxtQ", 3).Text();
+  f("OpPosPil", 1).UsuarioPulsa();
+  EXPECT_FALSE(f("Ptpilar", 0).Visible());
+  EXPECT_TRUE(f("Ptpilar", 1).Visible());
+  EXPECT_EQ(f("Ptpilar", 1).Left(), f["ShSitu"].Left());
+  EXPECT_TRUE(f["LbCotaPuedeValorCero"].Visible());
+  EXPECT_TRUE(f("TxtQ", 0).Visible());
+  EXPECT_FALSE(f["ShSis"].Visible());
+  const std::string borde = f("TxtQ", 3).Text();
+  EXPECT_NE(borde, centro);
+  // Negative cantilever: no take-down; a longer span then takes down again.
+  f("TxtQ", 3).UsuarioEscribe("1");
+  f("LePil", 9).UsuarioEscribe("-0,1");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "1");
+  f("LePil", 8).UsuarioEscribe("6");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "1");
+  f("LePil", 9).UsuarioEscribe("0");
+  EXPECT_NE(f("TxtQ", 3).Text(), "1");
+  // Typing a moment changes nothing else; the circular shape swaps panels.
+  f["CmbForma"].UsuarioElige(1);
+  EXPECT_TRUE(f["PctCir"].Visible());
+  EXPECT_FALSE(f["PctCuadr"].Visible());
+  f("ChPil", 3).UsuarioPulsa();
+  EXPECT_TRUE(f("UCArmPilar", 3).Visible());
+}
+
+// Calculate's checks before anything is written; only the chosen
+// position's boxes count.
+TEST_F(FrmPilHormTest, CalculateRefusesOrPassesAtTheLimits) {
+  struct Caso {
+    const char* que;
+    std::function<void(Formulario&)> prepara;
+    std::string mensaje, titulo;  // empty: passes
+  };
+  const std::string tamanos = Msg(1273) + "\r\n" + Msg(8);
+  const Caso casos[] = {
+      {"b 20", [](Formulario& f) { f("txtTramo", 3).UsuarioEscribe("20"); }, "", ""},
+      {"b 19.9", [](Formulario& f) { f("txtTramo", 3).UsuarioEscribe("19,9"); }, tamanos, Msg(9)},
+      {"D 19.9", [](Formulario& f) {
+         f["CmbForma"].UsuarioElige(1);
+         f("txtTramo", 0).UsuarioEscribe("19,9");
+       }, tamanos, Msg(9)},
+      {"centre span 0.5", [](Formulario& f) { f("LePil", 0).UsuarioEscribe("0,5"); }, "", ""},
+      {"centre span 0.49", [](Formulario& f) { f("LePil", 3).UsuarioEscribe("0,49"); }, tamanos, Msg(9)},
+      {"edge cantilever 0", [](Formulario& f) {
+         f("OpPosPil", 1).UsuarioPulsa();
+         f("LePil", 9).UsuarioEscribe("0");
+       }, "", ""},
+      {"edge cantilever -0.1", [](Formulario& f) {
+         f("OpPosPil", 1).UsuarioPulsa();
+         f("LePil", 9).UsuarioEscribe("-0,1");
+       }, tamanos, Msg(9)},
+      {"corner cantilevers 0", [](Formulario& f) {
+         f("OpPosPil", 2).UsuarioPulsa();
+         f("LePil", 6).UsuarioEscribe("0");
+         f("LePil", 7).UsuarioEscribe("0");
+       }, "", ""},
+      {"centre box of an edge column", [](Formulario& f) {
+         f("LePil", 0).UsuarioEscribe("-1");
+         f("OpPosPil", 1).UsuarioPulsa();
+       }, "", ""},
+      {"moments 2 / -2", [](Formulario& f) {
+         f("TxtQ", 1).UsuarioEscribe("2");
+         f("TxtQ", 2).UsuarioEscribe("-2");
+       }, "", ""},
+      {"moments 1 / -2", [](Formulario& f) {
+         f("TxtQ", 1).UsuarioEscribe("1");
+         f("TxtQ", 2).UsuarioEscribe("-2");
+       }, Msg(879), Msg(165)},
+      {"tension", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("-0,01"); }, Msg(1661) + "TxtQ(3)", Msg(9)},
+      {"length 0", [](Formulario& f) { f("LePil", 12).UsuarioEscribe("0"); }, Msg(1662) + "LePil(12)", Msg(9)},
+      {"axial beyond its box", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("1e300"); }, Msg(1664) + "TxtQ(3)", Msg(9)},
+      // Cover "NO" under EHE-98 as under EHE-08: nothing computed.
+      {"cover NO", [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); },
+       "Hormigón incompatible por durabilidad", Msg(29)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Vacia();
+    auto w = Abre();
+    Formulario& f = *w;
+    c.prepara(f);
+    rec->Limpia();
+    const bool hecho = w->Calcula();
+    if (c.mensaje.empty()) {
+      EXPECT_TRUE(hecho);
+      EXPECT_EQ(Ficheros().size(), 2u);
+      continue;
+    }
+    EXPECT_FALSE(hecho);
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_EQ(rec->registros()[0].texto, c.mensaje);
+    EXPECT_EQ(rec->registros()[0].titulo, c.titulo);
+    EXPECT_TRUE(Ficheros().empty());
+    EXPECT_EQ(f["TxtRes1"].Text(), "");
+  }
+}
+
+TEST_F(FrmPilHormTest, ExposureSetsTheCoverUnderEachEdition) {
+  struct Caso {
+    int ehe, recub, avisos;
+  };
+  // Class IIIc: EHE-08 with cement "Otros" has no admissible cover; EHE-98 50 mm.
+  for (const Caso c : {Caso{2008, 9, 1}, Caso{1998, 7, 0}}) {
+    SCOPED_TRACE(c.ehe);
+    EHE = static_cast<std::int16_t>(c.ehe);
+    auto w = Abre();
+    Formulario& f = *w;
+    if (c.ehe == 2008) f["CmbCem"].UsuarioElige(1);
+    rec->Limpia();
+    f["CmbAmbGral"].UsuarioElige(5);
+    EXPECT_EQ(f["CmbRecub"].ListIndex(), c.recub);
+    EXPECT_EQ(obra.CuentaCajas(Msg(1233)), c.avisos);
+  }
+}
+
+// The column the window hands to the check: bar diameters, the mechanical
+// cover from the shape's own tie picker, and the typed loads.
+TEST_F(FrmPilHormTest, WindowPreparesTheColumn) {
+  auto w = Abre();
+  Formulario& f = *w;
+  // Rectangular, lateral bars of 16 beside main bars of 12, ties of 6:
+  // d' = 0.030 + 6/1000 + 16/2000 = 0.044 m.
+  for (int i : {1, 2}) f("UCArmPilar", i).FijaProp("Diametro", "12");
+  f("ChPil", 3).UsuarioPulsa();
+  f("UCArmPilar", 3).FijaProp("Diametro", "16");
+  f("TxtQ", 3).UsuarioEscribe("55,5");
+  ASSERT_TRUE(w->Calcula());
+  const EntradaPilar& e = w->UltimaEntrada()->pilar;
+  EXPECT_EQ(e.diam_barra_max, 16);
+  EXPECT_EQ(e.diam_barra_min, 12);
+  EXPECT_NEAR(e.recub, 0.044, 1e-12);
+  EXPECT_NEAR(e.recub_nominal, 0.030, 1e-12);
+  EXPECT_DOUBLE_EQ(e.Nd, 55.5);  // the typed force wins over the take-down
+  // Lateral group 3 (one bar of 16) counts: c2 = 1 + 2 = 3,
+  // s = max(0.24/2, 0.24/3) = 0.12 m.
+  EXPECT_NEAR(e.separacion_barras, 0.12, 1e-12);
+  EXPECT_NEAR(e.cap_armadura[2], prueba::kArea16 * 41000, 1e-3);
+
+  // Circular with ties of 8: d' = 0.030 + 0.008 + 0.008, whatever the
+  // rectangular ties hold.
+  f["CmbForma"].UsuarioElige(1);
+  f["UCNumDiamSep1"].FijaProp("Diametro", "8");
+  f["UCCercos"].FijaProp("Diametro", "20");
+  ASSERT_TRUE(w->Calcula());
+  const EntradaPilar& c = w->UltimaEntrada()->pilar;
+  EXPECT_TRUE(c.circular);
+  EXPECT_NEAR(c.recub, 0.046, 1e-12);
+  EXPECT_EQ(c.canto, -1);
+  // 6 bars round (0.30 - 0.06) pi: 0.12566 m apart.
+  EXPECT_NEAR(c.separacion_barras, 0.24 * 3.14159265358979 / 6, 1e-12);
+}
+
+// Column (a) typed in the window: 30 x 30, 2 o 16 per face, ties o 6 at 15,
+// cover 30, HA-25 (fcd 2500/1.5 = 1666.67), B 500 S (fyd 41000, capped),
+// EHE-98, 3.00 m, N 62.85, M1 2, M2 0. U1 = U2 = 2 x 2.0106e-4 x 41000 =
+// 16.487 t; Nc = 0.09 x 1666.67 = 150 t; cN = (150 + 32.97)/62.85 = 2.91.
+// Load factor: at 1.93 omega_req 0.21675 <= omega_av 0.21983 passes, at 1.94
+// 0.22390 fails -> "1,94". lambda = 3/sqrt(0.09/12) = 34.64 < 35: the one
+// slenderness warning.
+TEST_F(FrmPilHormTest, HandWorkedColumnThroughTheWindow) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  f("LePil", 12).UsuarioEscribe("3");
+  f("TxtQ", 3).UsuarioEscribe("62,85");
+  f("TxtQ", 1).UsuarioEscribe("2");
+  f("TxtQ", 2).UsuarioEscribe("0");
+  rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,94");
+  EXPECT_EQ(f["TxtRes2"].Text(), "2,91");
+  EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));  // ties 6 >= 16/4, 15 <= 15 x 16 mm
+  EXPECT_FALSE(f["txtW"].Visible());
+  // The warnings box shows (the slenderness class is always told).
+  ASSERT_EQ(rec->Cuenta(Tipo::Avisos), 1);
+  std::vector<std::string> avisos;
+  for (const auto& r : rec->registros())
+    if (r.tipo == Tipo::Avisos) avisos = r.avisos;
+  ASSERT_EQ(avisos.size(), 1u);
+  EXPECT_NE(avisos[0].find("34,64 < 35,00"), std::string::npos);
+  EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Pilar Hormigón 01.lHP", "Pilar Hormigón 01.~HP"}));
+}
+
+TEST_F(FrmPilHormTest, ReloadKeepsStoredLoadsAndTheColumnAbove) {
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(2);
+    f("OpPosPil", 2).UsuarioPulsa();
+    f["ChPilSup"].UsuarioPulsa();  // clear: floor 2 alone
+    f("TxtQ", 3).UsuarioEscribe("77");
+    ASSERT_TRUE(w->Calcula());
+    w->Cierra();
+  }
+  auto w = Abre();
+  Formulario& f = *w;
+  ASSERT_EQ(f["List1"].ListCount(), 1);
+  f["List1"].UsuarioElige(0);
+  EXPECT_EQ(f["CmbPlanta"].ListIndex(), 2);
+  EXPECT_EQ(f["ChPilSup"].Value(), 0);
+  EXPECT_TRUE(f["ShpilSup"].Visible());
+  EXPECT_EQ(f("OpPosPil", 2).Value(), 1);
+  EXPECT_TRUE(f("Ptpilar", 2).Visible());
+  EXPECT_EQ(f("TxtQ", 3).Text(), "77");
+  EXPECT_FALSE(f["RichTextBox1"].Text().empty());
+}
+
+TEST_F(FrmPilHormTest, WorkWithoutStoreysRefusesAndWritesNothing) {
+  Nplan = 0;
+  Nsot = 0;
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f["CmbPlanta"].ListCount(), 0);
+  f("OpPosPil", 1).UsuarioPulsa();  // the handlers do nothing
+  f("LePil", 8).UsuarioEscribe("6");
+  rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto, Msg(1663));
+  EXPECT_TRUE(Ficheros().empty());
+}
+
+// Any text in any number box gives finite results or a refusal, and never
+// a run-time error.
+TEST_F(FrmPilHormTest, EveryNumberBoxGivesFiniteResultsOrARefusal) {
+  auto w = Abre();
+  Formulario& f = *w;
+  std::vector<Control*> cajas;
+  for (const auto& c : f.Controles())
+    if (c->RangoAdmitido()) cajas.push_back(c.get());
+  ASSERT_GT(cajas.size(), 15u);
+  for (int forma : {0, 1})
+    for (Control* c : cajas)
+      for (const char* v : {"-1e300", "1e300", "nan", "inf", "-0,001", "0", "abc", "1e-300"}) {
+        SCOPED_TRACE(c->NombreCompleto() + " = " + v);
+        f["CmbForma"].UsuarioElige(forma);
+        const std::string antes = c->Text();
+        c->UsuarioEscribe(v);
+        rec->Limpia();
+        if (w->Calcula()) {
+          const ResultadoPilar& r = *w->UltimoResultado();
+          for (double x : {r.CoefGlobal, r.CoefAxil, r.EsbeltezMecanica, r.EsbeltezLimite,
+                           r.MomentoCalculo, r.Md1})
+            EXPECT_TRUE(std::isfinite(x));
+        } else {
+          EXPECT_GE(rec->Cuenta(Tipo::MsgBox), 1);
+        }
+        c->UsuarioEscribe(antes);
+      }
+}
+
+TEST_F(FrmPilHormTest, RegisteredWithItsHelpTopic) {
+  const DescriptorElemento* d = BuscaElemento(ElementosHormigon(), "HPIL");
+  ASSERT_NE(d, nullptr);
+  auto w = d->modelo();
+  EXPECT_EQ(w->Nombre(), "frmPilHorm");
+  w->Abre();
+  std::string tema;
+  auto previa = InstalaAyuda([&tema](const std::string& t) { tema = t; });
+  (*w)["UCBhelp"].UsuarioPulsa();
+  InstalaAyuda(previa);
+  EXPECT_EQ(tema, "HPIL");
+  EXPECT_EQ((*w)["txtTitulo"].Text(), "Pilar Hormigón 01");
+  EXPECT_EQ(w->Caption(), "Pilares de Hormigón Armado");
+}
+
+// The headless run recomputes a saved column into the very same listing.
+TEST_F(FrmPilHormTest, HeadlessRunRecomputesASavedColumn) {
+  const std::string titulo = "P-7 borde";
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["txtTitulo"].FijaText(titulo);
+    f["CmbPlanta"].UsuarioElige(1);
+    f("OpPosPil", 1).UsuarioPulsa();
+    f["CmbForma"].UsuarioElige(1);
+    ASSERT_TRUE(w->Calcula());
+    w->Cierra();
+  }
+  const std::string ruta = dir / (titulo + ".lHP");
+  const std::string original = LeeArchivo(ruta);
+  ASSERT_FALSE(original.empty());
+  fs::remove(ruta);
+  EjecucionElemento r = EjecutaElemento(ElementosHormigon(), dir.ruta(), titulo);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(r.listado), original);
+}
+
+}  // namespace
+}  // namespace zv
