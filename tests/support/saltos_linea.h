@@ -10,9 +10,11 @@
 
 namespace zv::prueba {
 
-// The bytes of testdata/<nombre> beside the test source fuente (__FILE__).
-inline std::string LeeFixture(const char* fuente, const char* nombre) {
-  return LeeArchivo((std::filesystem::path(fuente).parent_path() / "testdata" / nombre).string());
+// The bytes of <carpeta>/testdata/<nombre> in the source tree. Found from
+// the source root, not __FILE__: a compiler cache may make that relative.
+inline std::string LeeFixture(const char* carpeta, const char* nombre) {
+  return LeeArchivo(
+      (std::filesystem::path(ZEL_SOURCE_DIR) / carpeta / "testdata" / nombre).string());
 }
 
 // crlf with every CR LF replaced by salto.
