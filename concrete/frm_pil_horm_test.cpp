@@ -163,7 +163,9 @@ TEST_F(FrmPilHormTest, CalculateRefusesOrPassesAtTheLimits) {
        }, Msg(879), Msg(165)},
       {"tension", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("-0,01"); }, Msg(1661) + "TxtQ(3)", Msg(9)},
       {"length 0", [](Formulario& f) { f("LePil", 12).UsuarioEscribe("0"); }, Msg(1662) + "LePil(12)", Msg(9)},
-      {"axial beyond its box", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("1e300"); }, Msg(1664) + "TxtQ(3)", Msg(9)},
+      // Beyond the box's admitted range: the framework's range refusal.
+      {"axial beyond its box", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("1e300"); },
+       Msg(1940) + "TxtQ(3)\r" + Msg(1941) + "-1000000" + Msg(1942) + "1000000\r" + Msg(8), Msg(9)},
       // Cover "NO" under EHE-98 as under EHE-08: nothing computed.
       {"cover NO", [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); },
        "Hormigón incompatible por durabilidad", Msg(29)},
