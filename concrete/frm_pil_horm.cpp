@@ -59,10 +59,7 @@ void FrmPilHorm::DeclaraControles(Formulario& f) {
   RegistraPickers();
   f.FijaCaption("Pilares de Hormigón Armado");
   f.FijaTamano(12480, 9540);
-  f.CreaEn("UCButton", "CmdCalcular", -1, "", {120, 60, 1500, 390}).FijaCaption("CALCULAR");
-  f.CreaEn("UCButton", "Listado1", -1, "", {1740, 60, 1200, 390}).FijaCaption("Listado");
-  f.CreaEn("UCButton", "CmdSalir", -1, "", {3060, 60, 1200, 390}).FijaCaption("SALIR");
-  f.CreaEn("UCButton", "UCBhelp", -1, "", {4380, 60, 450, 390}).FijaCaption("?");
+  DeclaraTiraComandos(f);
 
   // Initial data; the level comes before the column above, so that a
   // stored ChPilSup wins over the level rule when an element is loaded.

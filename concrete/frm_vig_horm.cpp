@@ -25,10 +25,7 @@ void FrmVigHorm::DeclaraControles(Formulario& f) {
   f.FijaCaption("Vigas de Hormigón Armado");
   f.FijaTamano(12480, 9540);
   // Command strip.
-  f.CreaEn("UCButton", "CmdCalcular", -1, "", {120, 60, 1500, 390}).FijaCaption("CALCULAR");
-  f.CreaEn("UCButton", "Listado1", -1, "", {1740, 60, 1200, 390}).FijaCaption("Listado");
-  f.CreaEn("UCButton", "CmdSalir", -1, "", {3060, 60, 1200, 390}).FijaCaption("SALIR");
-  f.CreaEn("UCButton", "UCBhelp", -1, "", {4380, 60, 450, 390}).FijaCaption("?");
+  DeclaraTiraComandos(f);
 
   // Initial data. The combos are created in the order in which loading
   // sets them to their first item.

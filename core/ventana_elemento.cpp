@@ -219,4 +219,11 @@ Control& VentanaElemento::EsResultado(Control& c, Limpieza como) {
   return c;
 }
 
+void DeclaraTiraComandos(Formulario& f) {
+  f.CreaEn("UCButton", "CmdCalcular", -1, "", {120, 60, 1500, 390}).FijaCaption("CALCULAR");
+  f.CreaEn("UCButton", "Listado1", -1, "", {1740, 60, 1200, 390}).FijaCaption("Listado");
+  f.CreaEn("UCButton", "CmdSalir", -1, "", {3060, 60, 1200, 390}).FijaCaption("SALIR");
+  f.CreaEn("UCButton", "UCBhelp", -1, "", {4380, 60, 450, 390}).FijaCaption("?");
+}
+
 }  // namespace zv

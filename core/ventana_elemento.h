@@ -138,6 +138,10 @@ std::optional<VentanaElemento::Rechazo> RechazoDeRango(const Formulario& f);
 // The refusal's text for a box (its caption, or its name) and its range.
 std::string TextoFueraDeRango(const Control& c);
 
+// The command strip every element window has at its top left: CALCULAR,
+// Listado, SALIR and the help button, at their usual places (twips).
+void DeclaraTiraComandos(Formulario& f);
+
 // The typed calculation contract (see the top of this file). Entrada may
 // carry the work data the calculation needs besides the window's inputs.
 template <class Entrada, class Resultado>
