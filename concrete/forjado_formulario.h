@@ -23,6 +23,7 @@
 #include "concrete/listado_forjados.h"
 #include "concrete/viga_formulario.h"
 #include "core/formulario.h"
+#include "core/ventana_hormigon.h"
 
 namespace zv::forjado {
 
@@ -60,6 +61,20 @@ EntradaForjadoSitu LeeEntradaForjSitu(Formulario& f, const MaterialesGenerales& 
 // What the listing prints of the window as it stands.
 TextosVentanaForjado LeeTextosForjado(Formulario& f, const std::string& titulo,
                                       const MaterialesGenerales& generales);
+
+// The first box of the sign check of both windows (every txtForj, TxtPil,
+// TxCota and TxTrAd box and the top-bar lengths TxLv(1), (2), (4), (5);
+// the loads are exempt) that reads below 0, or nullptr.
+Control* CasillaNegativaForjado(Formulario& f);
+
+// The floor's loads per m2 times 10 times the joist or rib spacing
+// txtForj(1) (cm) into TxtQ(1), (2), (7), (8): whole numbers in technical
+// units, `decimales_si` decimals in SI. A spacing that would overflow the
+// loads leaves them.
+void EscribeCargasPorVigueta(Formulario& f, const CargasPlanta& c, int decimales_si);
+
+// The open work's load stages as the checks take them.
+std::array<double, 11> EscalonesDeObra();
 
 // The results into the window; a refusal writes nothing.
 void EscribeResultadoForjUnid(Formulario& f, const ResultadoForjado& r);
