@@ -346,16 +346,22 @@ void DeclaraForjSitu(Formulario& f) {
     c.FijaProp("Diametro", "6");
     c.FijaProp("Separacion", "20");
     c.FijaVisible(false);
-    f.CreaEn("TextBox", "TxtV", i, "FrmCortante", {2700, top, 600, 285})
+    f.CreaEn("TextBox", "TxtV", i, "FrmCortante", {2760, top, 600, 285})
         .FijaLocked(true)
         .FijaVisible(false);
     f.CreaEn("Label", "LbCort", i, "FrmCortante", {4300, top, 1800, 285})
         .FijaCaption("Necesita armado")
         .FijaVisible(false);
   }
+  // Each side's row: picker "cm.", "l =" length "cm.".
+  struct SitioLbl {
+    int left, fila, ancho;
+  };
+  const SitioLbl sitios[6] = {{2010, 0, 400}, {2010, 1, 400}, {3400, 0, 400},
+                              {2430, 0, 300}, {2430, 1, 300}, {3400, 1, 400}};
   for (int i = 0; i < 6; ++i)
-    f.CreaRotulo("lblCercos", i, "FrmCortante", textos_lbl[i], i == 3 || i == 4 ? 2300 : 3350,
-                 660 + 390 * (i % 2), 400)
+    f.CreaRotulo("lblCercos", i, "FrmCortante", textos_lbl[i], sitios[i].left,
+                 690 + 390 * sitios[i].fila, sitios[i].ancho)
         .FijaVisible(false);
 
   f.CreaEn("Frame", "FrmMallas", -1, "Frm1", {120, 5700, 4600, 1100})
