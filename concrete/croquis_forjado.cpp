@@ -83,6 +83,9 @@ void CroquisForjado::TomaColores(Formulario& f) {
 }
 
 void CroquisForjado::Conecta(Formulario& f) {
+  // The options of the situation panel have no caption: each tells its
+  // situation on hover.
+  for (int k = 0; k < 6; ++k) f("OpTramo", k).FijaToolTip(CroqTextoTramo(k));
   if (!v_.capas_propias)
     f.On("ChArV", Evento::Click, [this, &f](Control& c) { ChArV_Click(f, c.Index()); });
   f.On("ChMacizadoIzq", Evento::Click, [this, &f] { ChMacizado_Click(f, true); });
