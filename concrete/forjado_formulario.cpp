@@ -58,13 +58,15 @@ void FormForjMalla(Formulario& f, const std::string& marco, int i, int top, cons
 // A load box per joist or rib with its unit labels and SI factor.
 void FormForjCarga(Formulario& f, const std::string& marco, int i, const char* rotulo, int top,
                    const char* defecto, const char* st, const char* si, const char* factor,
-                   int left = 90) {
-  f.CreaRotulo("LbQ", i, marco, rotulo, left, top + 30, 2000);
-  f.CreaNumero("TxtQ", i, marco, {left + 2040, top, 900, 285}, defecto, -kFormForjCargaMax,
+                   int left = 90, int ancho_rotulo = 2000) {
+  f.CreaRotulo("LbQ", i, marco, rotulo, left, top + 30, ancho_rotulo);
+  const int caja = left + ancho_rotulo + 40;
+  f.CreaNumero("TxtQ", i, marco, {caja, top, 900, 285}, defecto, -kFormForjCargaMax,
                kFormForjCargaMax, rotulo);
-  f.CreaRotulo("lbST", i, marco, st, left + 3000, top + 30, 600);
-  f.CreaRotulo("lbSI", i, marco, si, left + 3000, top + 30, 600).FijaVisible(false);
-  f.CreaRotulo("LbQSI", i, marco, factor, left + 3600, top + 30, 400).FijaVisible(false);
+  f.CreaRotulo("lbST", i, marco, st, caja + 960, top + 30, 600);
+  f.CreaRotulo("lbSI", i, marco, si, caja + 960, top + 30, 600).FijaVisible(false);
+  // The SI factor is never shown: it stands under the units.
+  f.CreaRotulo("LbQSI", i, marco, factor, caja + 960, top + 30, 400).FijaVisible(false);
 }
 
 // A load box of the sketch: "P=", the box and its unit labels in a row.
@@ -107,10 +109,14 @@ void FormForjComunes(Formulario& f, const char* caption, const char* titulo) {
 // The loads per joist or rib, below the sketch.
 void FormForjCargas(Formulario& f, const char* titulo) {
   f.CreaEn("Frame", "FrmCargas", -1, "Frm1", {120, 6900, 4600, 2200}).FijaCaption(titulo);
-  FormForjCarga(f, "FrmCargas", 1, "Peso propio", 270, "0", "Kg/m", "kN/m", ".01");
-  FormForjCarga(f, "FrmCargas", 2, "Cargas permanentes", 660, "0", "Kg/m", "kN/m", ".01");
-  FormForjCarga(f, "FrmCargas", 7, "Sobrecargas de uso", 1050, "0", "Kg/m", "kN/m", ".01");
-  FormForjCarga(f, "FrmCargas", 8, "Tabiquería y cerramientos", 1440, "0", "Kg/m", "kN/m", ".01");
+  FormForjCarga(f, "FrmCargas", 1, "Peso propio", 270, "0", "Kg/m", "kN/m", ".01", 90,
+                2400);
+  FormForjCarga(f, "FrmCargas", 2, "Cargas permanentes", 660, "0", "Kg/m", "kN/m", ".01", 90,
+                2400);
+  FormForjCarga(f, "FrmCargas", 7, "Sobrecargas de uso", 1050, "0", "Kg/m", "kN/m", ".01", 90,
+                2400);
+  FormForjCarga(f, "FrmCargas", 8, "Tabiquería y cerramientos", 1440, "0", "Kg/m", "kN/m", ".01", 90,
+                2400);
 }
 
 void FormForjMallas(Formulario& f, const std::string& marco, int top) {
@@ -289,15 +295,15 @@ void DeclaraForjUnid(Formulario& f) {
       .FijaCaption("por vigueta (sin mayorar)")
       .FijaValue(1);
   f.CreaEn("Frame", "Frame1", -1, "PctnoFicha", {90, 780, 6000, 1400});
-  f.CreaEn("OptionButton", "OpCort", 0, "Frame1", {60, 240, 1900, 285})
+  f.CreaEn("OptionButton", "OpCort", 0, "Frame1", {60, 240, 2100, 285})
       .FijaCaption("Armado a cortante:")
       .FijaValue(1);
-  f.CreaEn("OptionButton", "OpCort", 1, "Frame1", {60, 600, 1900, 285}).FijaCaption("Cortante máximo:");
-  FormForjCarga(f, "Frame1", 4, "Cortante máximo:", 600, "2050", "Kg", "kN", ".01", 0);
+  f.CreaEn("OptionButton", "OpCort", 1, "Frame1", {60, 600, 2100, 285}).FijaCaption("Cortante máximo:");
+  FormForjCarga(f, "Frame1", 4, "Cortante máximo:", 600, "2050", "Kg", "kN", ".01", 60, 2100);
   f("LbQ", 4).FijaVisible(false);
-  f.CreaEn("ComboBox", "cmbCercos", 0, "Frame1", {2040, 240, 1100, 300})
+  f.CreaEn("ComboBox", "cmbCercos", 0, "Frame1", {2220, 240, 1040, 300})
       .FijaLista({"Celosía", "Cercos"});
-  f.CreaRotulo("lblCercos", 1, "Frame1", "con", 3180, 270, 400);
+  f.CreaRotulo("lblCercos", 1, "Frame1", "con", 3280, 270, 300);
   {
     Control& c = f.CreaEn("UCNumDiamSep", "UCArCer", 1, "Frame1", {3600, 240, 1900, 270});
     c.FijaProp("NumBarras", "1");
