@@ -126,13 +126,13 @@ void FormForjMallas(Formulario& f, const std::string& marco, int top) {
 
 }  // namespace
 
-void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabricado) {
+void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabricado,
+                           const std::array<const char*, 5>& seccion) {
   // Section (cm): rib width, spacing, filler block, topping, total depth.
   f.CreaRotulo("LbDimForj", -1, marco, "Dimensiones en cm.", 120, 60, 1800);
-  const char* seccion[5] = {"10", "70", "25", "5", "30"};
-  for (int i = 0; i < 5; ++i)
-    f.CreaNumero("txtForj", i, marco, {120 + 720 * i, 330, 660, 285}, seccion[i], 0,
-                 kFormForjCmMax);
+  for (std::size_t i = 0; i < seccion.size(); ++i)
+    f.CreaNumero("txtForj", static_cast<int>(i), marco, {120 + 720 * static_cast<int>(i), 330, 660, 285},
+                 seccion[i], 0, kFormForjCmMax);
 
   // Span situation; it sets the end boxes, so it is restored before them.
   f.CreaEn("PictureBox", "PctPosTramo", -1, marco, {7140, 60, 3600, 660});

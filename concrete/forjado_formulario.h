@@ -33,7 +33,11 @@ namespace zv::forjado {
 // the section boxes txtForj(0..4). `prefabricado` adds ChMas2 and
 // UCArVig(3). Created inside `marco`, the span situation before the end
 // boxes (a restored situation must not overwrite a restored end).
-void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabricado);
+// `seccion` are the opening texts of txtForj(0..4) (the rehabilitation
+// precast window opens with a shallower floor).
+inline constexpr std::array<const char*, 5> kSeccionForjado = {"10", "70", "25", "5", "30"};
+void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabricado,
+                           const std::array<const char*, 5>& seccion = kSeccionForjado);
 
 // Every control of each window, in restore order: the floor and the section
 // before the loads, the floor type before the span situation and the given

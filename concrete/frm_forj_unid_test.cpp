@@ -538,6 +538,53 @@ TEST_F(FrmForjTest, WithoutDataSheetOrCatalogueNothingIsWritten) {
   EXPECT_EQ(rec->registros()[0].texto.substr(0, Msg(1601).size()), Msg(1601));
 }
 
+// A damaged element file (an index beyond its list, a control no window
+// has, a hollow-core slab left on an interior span): one loader warning,
+// the rest restored, and Calculate puts the slab back on an isolated span.
+TEST_F(FrmForjTest, ADamagedElementFileLoadsWithOneWarning) {
+  {
+    auto w = Abre<FrmForjUnid>();
+    (*w)["txtTitulo"].FijaText("D");
+    (*w)("TxCota", 1).UsuarioEscribe("4,25");
+    ASSERT_TRUE(w->Calcula());
+  }
+  const std::string ruta = dir.ruta() + "/D.~HU";
+  std::string t;
+  for (std::string l : DivideLineas(LeeArchivo(ruta))) {
+    if (l.rfind("cmbTipoFor [ComboBox]", 0) == 0) l = l.substr(0, l.rfind('\t') + 1) + "2";
+    if (l.rfind("OpTramo(5) [OptionButton]", 0) == 0) l = l.substr(0, l.rfind('\t') + 1) + "0";
+    if (l.rfind("OpTramo(2) [OptionButton]", 0) == 0) l = l.substr(0, l.rfind('\t') + 1) + "-1";
+    if (l.rfind("CmbAmbGral [ComboBox]", 0) == 0) l = l.substr(0, l.rfind('\t') + 1) + "42";
+    t += l + "\r\n";
+  }
+  t += "Fantasma [TextBox]\t.Text\tx\r\n";
+  EscribeArchivoAtomico(ruta, t);
+  auto w = Abre<FrmForjUnid>();
+  rec->Limpia();
+  Elige(*w, "D");
+  EXPECT_EQ(rec->Cuenta(Tipo::Error), 0);
+  EXPECT_EQ(rec->registros().size(), 1u);
+  Formulario& f = *w;
+  EXPECT_EQ(f("TxCota", 1).Text(), "4,25");
+  EXPECT_EQ(f["cmbTipoFor"].ListIndex(), 2);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f("OpTramo", 5).Value(), 1);
+  EXPECT_EQ(w->UltimaEntrada()->forjado.tipo_tramo, 1);
+}
+
+// A data sheet that cannot be written back: the user is told, the
+// calculation goes on, the shipped catalogue stays.
+TEST_F(FrmForjTest, AFailedWriteBackIsReportedAndTheCalculationGoesOn) {
+  fs::create_directories(forjado::RutaViguetasUsuario() + "/dentro");
+  auto w = Abre<FrmForjUnid>();
+  (*w)("OpSiNo", 0).FijaValue(1);
+  rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(obra.CuentaCajas(Msg(1603)), 1);
+  EXPECT_FALSE((*w)["TxtRes1"].Text().empty());
+  EXPECT_EQ(LeeArchivo(forjado::RutaViguetasPrograma()), kCatalogo);
+}
+
 // --- registry, help, headless run ---
 
 TEST_F(FrmForjTest, HeadlessRunRecomputesSavedFloorsIntoTheSameListings) {
