@@ -479,6 +479,24 @@ TEST_F(FrmForjTest, RestoringKeepsEveryStoredValue) {
   EXPECT_TRUE(g("UCArVig", 5).Visible());
 }
 
+// The rib window asks before overwriting with its own fixed texts, the
+// same in every language; No calculates and saves nothing.
+TEST_F(FrmForjTest, TheRibWindowAsksWithItsOwnTexts) {
+  auto w = Abre<FrmForjSitu>();
+  ASSERT_TRUE(w->Calcula());
+  const std::string ruta = Listado("Forjado in Situ 01", "HS");
+  const std::string antes = LeeArchivo(ruta);
+  (*w)("TxCota", 1).UsuarioEscribe("4");
+  rec->Limpia();
+  rec->Responde(Boton::No);
+  EXPECT_FALSE(w->Calcula());
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto,
+            "El fichero 'Forjado in Situ 01' ya existe.\r\xC2\xBFLo sobreescribimos?");
+  EXPECT_EQ(rec->registros()[0].titulo, "Fichero existe");
+  EXPECT_EQ(LeeArchivo(ruta), antes);
+}
+
 // --- the data sheet and the catalogue ---
 
 // A stored element in data-sheet mode enters it when restored (entry 1 is
