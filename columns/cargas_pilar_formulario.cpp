@@ -1,4 +1,4 @@
-#include "concrete/cargas_pilar_formulario.h"
+#include "columns/cargas_pilar_formulario.h"
 
 #include <cstddef>
 #include <string>

@@ -1,10 +1,10 @@
-#include "concrete/cargas_pilar_formulario.h"
+#include "columns/cargas_pilar_formulario.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "concrete/pilar_prueba.h"
+#include "columns/edificio_pilares_prueba.h"
 #include "controls/pickers.h"
 #include "core/globales.h"
 #include "core/interaccion_recorder.h"

@@ -19,7 +19,7 @@
 #include <array>
 #include <optional>
 
-#include "concrete/pandeo_pilar.h"
+#include "columns/pandeo_pilar.h"
 #include "core/datos_generales.h"
 
 namespace zv {

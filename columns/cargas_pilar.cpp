@@ -1,4 +1,4 @@
-#include "concrete/cargas_pilar.h"
+#include "columns/cargas_pilar.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -13,7 +13,7 @@
 //   CalCargasPilMet(f, cargas_);  // the steel window: computes and shows
 #include <optional>
 
-#include "concrete/cargas_pilar.h"
+#include "columns/cargas_pilar.h"
 #include "core/formulario.h"
 
 namespace zv {
