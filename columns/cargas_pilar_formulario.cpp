@@ -46,7 +46,21 @@ std::string CargasFormTextoBeta(const std::optional<float>& beta, bool dos_decim
 
 enum class CargasFormMaterial { Madera, Acero };
 
-TomaCargas CargasFormBarra(Formulario& f, CargasPilar& cargas, CargasFormMaterial m) {
+// Nd into TxtQ(3) and the moments into TxtQ(1), TxtQ(2), each when asked.
+void CargasFormMuestra(Formulario& f, const CargasPilar& cargas, bool axil, bool momentos) {
+  const double factor =
+      SistemaUnidades == 1 ? 1.0 : LeeNumero(std::string_view(f("LbQSI", 3).Caption()));
+  // Single values, rounded as the 7 digits the user would see.
+  const auto texto = [&](float v) { return FormatoDec2(static_cast<float>(factor * v)); };
+  if (axil) f("TxtQ", 3).FijaText(texto(cargas.Nd));
+  if (momentos) {
+    f("TxtQ", 1).FijaText(texto(cargas.Md1));
+    f("TxtQ", 2).FijaText(texto(cargas.Md2));
+  }
+}
+
+TomaCargas CargasFormBarra(Formulario& f, CargasPilar& cargas, CargasFormMaterial m,
+                           const FilasCargas& filas) {
   const std::optional<EntradaCargasPilar> e = LeeEntradaCargasPilar(f);
   if (!e) return TomaCargas::SinResultado;
   const std::optional<CargasPilar> c =
@@ -56,10 +70,10 @@ TomaCargas CargasFormBarra(Formulario& f, CargasPilar& cargas, CargasFormMateria
   // A mechanism is told, X first; the take-down goes on with 9999.
   if (c->pandeo.mecanismo_x) UI().MsgBox(Msg(133), Botones::Ok, Icono::Critico, Msg(134));
   if (c->pandeo.mecanismo_y) UI().MsgBox(Msg(135), Botones::Ok, Icono::Critico, Msg(134));
-  MuestraCargasPilar(f, cargas);
+  CargasFormMuestra(f, cargas, filas.axil, filas.momentos);
   const bool acero = m == CargasFormMaterial::Acero;
-  f["TxtBetaX"].FijaText(CargasFormTextoBeta(c->pandeo.BetaX, acero));
-  f["TxtBetaY"].FijaText(CargasFormTextoBeta(c->pandeo.BetaY, acero));
+  if (filas.beta_x) f["TxtBetaX"].FijaText(CargasFormTextoBeta(c->pandeo.BetaX, acero));
+  if (filas.beta_y) f["TxtBetaY"].FijaText(CargasFormTextoBeta(c->pandeo.BetaY, acero));
   return TomaCargas::Calculada;
 }
 
@@ -106,21 +120,15 @@ TomaCargas CalCargasPilHorm(Formulario& f, bool listo, CargasPilar& cargas) {
 }
 
 void MuestraCargasPilar(Formulario& f, const CargasPilar& cargas) {
-  const double factor =
-      SistemaUnidades == 1 ? 1.0 : LeeNumero(std::string_view(f("LbQSI", 3).Caption()));
-  // Single values, rounded as the 7 digits the user would see.
-  const auto texto = [&](float v) { return FormatoDec2(static_cast<float>(factor * v)); };
-  f("TxtQ", 3).FijaText(texto(cargas.Nd));
-  f("TxtQ", 1).FijaText(texto(cargas.Md1));
-  f("TxtQ", 2).FijaText(texto(cargas.Md2));
+  CargasFormMuestra(f, cargas, true, true);
 }
 
-TomaCargas CalCargasPilMade(Formulario& f, CargasPilar& cargas) {
-  return CargasFormBarra(f, cargas, CargasFormMaterial::Madera);
+TomaCargas CalCargasPilMade(Formulario& f, CargasPilar& cargas, FilasCargas filas) {
+  return CargasFormBarra(f, cargas, CargasFormMaterial::Madera, filas);
 }
 
-TomaCargas CalCargasPilMet(Formulario& f, CargasPilar& cargas) {
-  return CargasFormBarra(f, cargas, CargasFormMaterial::Acero);
+TomaCargas CalCargasPilMet(Formulario& f, CargasPilar& cargas, FilasCargas filas) {
+  return CargasFormBarra(f, cargas, CargasFormMaterial::Acero, filas);
 }
 
 }  // namespace zv

@@ -43,7 +43,16 @@ void MuestraCargasPilar(Formulario& f, const CargasPilar& cargas);
 // and then that of Y (Msg(135)), and writes TxtQ(3), TxtQ(1), TxtQ(2) and
 // TxtBetaX, TxtBetaY (empty where the factor has no value: the window's
 // Calculate refuses it). No result: nothing is written nor shown.
-TomaCargas CalCargasPilMade(Formulario& f, CargasPilar& cargas);
-TomaCargas CalCargasPilMet(Formulario& f, CargasPilar& cargas);
+//
+// `filas` names the boxes a handler refreshes (a bracing box rewrites only
+// its own factor, a hinge leaves the axial force): the others keep what
+// the user may have typed over them.
+struct FilasCargas {
+  bool axil = true;      // TxtQ(3)
+  bool momentos = true;  // TxtQ(1), TxtQ(2)
+  bool beta_x = true, beta_y = true;
+};
+TomaCargas CalCargasPilMade(Formulario& f, CargasPilar& cargas, FilasCargas filas = {});
+TomaCargas CalCargasPilMet(Formulario& f, CargasPilar& cargas, FilasCargas filas = {});
 
 }  // namespace zv

@@ -134,6 +134,28 @@ TEST_F(VentanaPilar, SteelShowsTwoDecimalsAndEmptyWhereUndefined) {
   EXPECT_TRUE(rec->registros().empty());
 }
 
+// A handler refreshes only its own rows: what the user typed over the
+// others stays (a bracing box its factor, a hinge the moments and factors).
+TEST_F(VentanaPilar, SteelRefreshesOnlyTheRowsAsked) {
+  CargasPilar c;
+  f["CmbPlanta"].FijaListIndex(1);
+  f("LePil", 8).FijaText("5");
+  for (int i : {1, 2, 3}) f("TxtQ", i).FijaText("tecleado");
+  f["TxtBetaY"].FijaText("tecleado");
+  FilasCargas solo_x;
+  solo_x.axil = solo_x.momentos = solo_x.beta_y = false;
+  ASSERT_EQ(CalCargasPilMet(f, c, solo_x), TomaCargas::Calculada);
+  EXPECT_EQ(f["TxtBetaX"].Text(), "1,93");  // as the unbraced edge above
+  EXPECT_EQ(f["TxtBetaY"].Text(), "tecleado");
+  for (int i : {1, 2, 3}) EXPECT_EQ(Q(i), "tecleado");
+  FilasCargas rotula;
+  rotula.axil = false;
+  ASSERT_EQ(CalCargasPilMet(f, c, rotula), TomaCargas::Calculada);
+  EXPECT_EQ(Q(3), "tecleado");
+  EXPECT_EQ(Q(2), "0,00");
+  EXPECT_EQ(f["TxtBetaY"].Text(), "1,20");
+}
+
 TEST_F(VentanaPilar, TimberMechanismBoxesXThenY) {
   GrabadoraInstalada rec;
   CargasPilar c;
