@@ -7,6 +7,7 @@
 
 #include "columns/edificio_pilares_prueba.h"
 #include "core/globales.h"
+#include "core/numeros.h"
 #include "timber/base_madera.h"
 #include "timber/calc_pilar_madera.h"
 
