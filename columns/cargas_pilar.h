@@ -35,6 +35,14 @@ struct LucesPilar {
 // 5, 4, 6 (cantilever). AppError 6 for a value beyond single precision.
 LucesPilar LucesDePosicion(PosicionPilar p, const std::array<double, 12>& le_pil);
 
+// The same boxes by position, in the order LuzX1, LuzX2, LuzY1, LuzY2, and
+// which of them are cantilevers (which may be 0).
+struct CajasLucesPilar {
+  std::array<int, 4> caja;
+  std::array<bool, 4> voladizo;
+};
+const CajasLucesPilar& CajasDePosicion(PosicionPilar p);
+
 struct EntradaCargasPilar {
   // Item k of the level list: the column's head is at floor k of the
   // building data (0 the roof), it stands on level k + 1.

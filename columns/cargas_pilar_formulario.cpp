@@ -1,5 +1,6 @@
 #include "columns/cargas_pilar_formulario.h"
 
+#include <cctype>
 #include <cstddef>
 #include <string>
 
@@ -78,6 +79,45 @@ TomaCargas CargasFormBarra(Formulario& f, CargasPilar& cargas, CargasFormMateria
 }
 
 }  // namespace
+
+std::optional<PosicionPilar> PosicionElegida(Formulario& f) {
+  for (int i = 0; i < 3; ++i) {
+    const Control* op = f.Busca("OpPosPil", i);
+    if (op && op->Value() != 0) return static_cast<PosicionPilar>(i);
+  }
+  return std::nullopt;
+}
+
+bool LucesParaCargas(Formulario& f, PosicionPilar p) {
+  const CajasLucesPilar& c = CajasDePosicion(p);
+  for (std::size_t j = 0; j < 4; ++j) {
+    const Control& caja = f("LePil", c.caja[j]);
+    const double v = LeeNumeroSiCabe(caja.Text()).value_or(0.0);
+    if (c.voladizo[j] ? !(v >= 0) : !(v > 0)) return false;
+    if (caja.RangoAdmitido() && !(v <= caja.RangoAdmitido()->maximo)) return false;
+  }
+  return true;
+}
+
+bool LucesAdmitidas(Formulario& f, PosicionPilar p, double minima) {
+  const CajasLucesPilar& c = CajasDePosicion(p);
+  for (std::size_t j = 0; j < 4; ++j) {
+    const double v = LeeNumeroSiCabe(f("LePil", c.caja[j]).Text()).value_or(0.0);
+    if (c.voladizo[j] ? !(v >= 0) : !(v >= minima)) return false;
+  }
+  return true;
+}
+
+bool BetaAdmitida(const std::string& texto) {
+  std::string s;
+  for (char c : texto)
+    if (c != ' ' && c != '\t') s += c;
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  if (i < s.size() && (s[i] == '.' || s[i] == ',')) ++i;
+  if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i]))) return false;
+  return LeeNumeroSiCabe(texto).value_or(-1.0) >= 0;
+}
 
 std::optional<EntradaCargasPilar> LeeEntradaCargasPilar(Formulario& f) {
   EntradaCargasPilar e;

@@ -12,6 +12,7 @@
 //     MuestraCargasPilar(f, cargas_);
 //   CalCargasPilMet(f, cargas_);  // the steel window: computes and shows
 #include <optional>
+#include <string>
 
 #include "columns/cargas_pilar.h"
 #include "core/formulario.h"
@@ -22,6 +23,21 @@ namespace zv {
 // Controls a window does not have keep their defaults. Numbers are read
 // with LeeNumero (a non-numeric box reads 0).
 std::optional<EntradaCargasPilar> LeeEntradaCargasPilar(Formulario& f);
+
+// The option set among OpPosPil(0..2), or none (a damaged file).
+std::optional<PosicionPilar> PosicionElegida(Formulario& f);
+
+// Whether the spans of position `p` let a change handler take down: spans
+// above 0 and cantilevers not below, each within what its box admits (the
+// take-down would overflow beyond it).
+bool LucesParaCargas(Formulario& f, PosicionPilar p);
+// Whether the spans of position `p` pass Calculate: spans of `minima` (m)
+// or more, cantilevers not below 0.
+bool LucesAdmitidas(Formulario& f, PosicionPilar p, double minima);
+
+// Whether a buckling-factor box holds a number not below 0: the take-down
+// leaves it empty where the factor is undefined, and Calculate refuses that.
+bool BetaAdmitida(const std::string& texto);
 
 enum class TomaCargas {
   Inactiva,      // the concrete window's gate was closed: nothing changed

@@ -156,6 +156,13 @@ TEST_F(VentanaPilar, SteelRefreshesOnlyTheRowsAsked) {
   EXPECT_EQ(f["TxtBetaY"].Text(), "1,20");
 }
 
+// A factor box Calculate takes: a number not below 0, blanks aside; an
+// empty box (the take-down's undefined factor) or text is none.
+TEST(BetaAdmitida, NumbersNotBelowZero) {
+  for (const char* t : {"0", "1", " 1,93", ".5", ",5", "9999", "+2"}) EXPECT_TRUE(BetaAdmitida(t)) << t;
+  for (const char* t : {"", " ", "x", "-1", "-0,01", "e5", "-"}) EXPECT_FALSE(BetaAdmitida(t)) << t;
+}
+
 TEST_F(VentanaPilar, TimberMechanismBoxesXThenY) {
   GrabadoraInstalada rec;
   CargasPilar c;

@@ -24,18 +24,6 @@ namespace zv {
 
 namespace {
 
-// Span boxes by position: LuzX1, LuzX2, LuzY1, LuzY2, and which of them are
-// cantilevers (may be 0).
-struct PilMetLuces {
-  int caja[4];
-  bool voladizo[4];
-};
-constexpr PilMetLuces kPilMetLuces[3] = {
-    {{0, 1, 2, 3}, {false, false, false, false}},
-    {{9, 8, 11, 10}, {true, false, false, false}},
-    {{7, 5, 4, 6}, {true, false, false, true}},
-};
-
 // A span below this is no span (the take-down's beams, the factors).
 constexpr double kPilMetLuzMinima = 0.5;
 // The depth-to-width ratio above which an I or H section is deep, as the
@@ -48,28 +36,10 @@ double PilMetCaja(Formulario& f, std::string_view nombre, int i = -1) {
 }
 double PilMetProp(const Control& c, const char* prop) { return PilMetNumero(c.Prop(prop)); }
 
-int PilMetPosicion(Formulario& f) {
-  for (int i = 0; i < 3; ++i)
-    if (f("OpPosPil", i).Value() != 0) return i;
-  return -1;
-}
-
 int PilMetUnion(Formulario& f) {
   for (int i = 0; i < 3; ++i)
     if (f("OptUnion", i).Value() != 0) return i;
   return acero::kUnionSinUnion;
-}
-
-// Whether a box starts with a number (blanks aside): an empty factor, left
-// so by the take-down where it is undefined, is none.
-bool PilMetEsNumero(const std::string& t) {
-  std::string s;
-  for (char c : t)
-    if (c != ' ' && c != '\t') s += c;
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  if (i < s.size() && (s[i] == '.' || s[i] == ',')) ++i;
-  return i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]));
 }
 
 bool PilMetUsuario(const std::string& perfil) { return perfil == "otro" || perfil == "xxx"; }
@@ -215,12 +185,12 @@ void FrmPilMet::DeclaraControles(Formulario& f) {
         .FijaBackColor(0x00C0C0C0)
         .FijaVisible(i == 0);
     for (int j = 0; j < 4; ++j) {
-      const int caja = kPilMetLuces[i].caja[j];
+      const int caja = CajasDePosicion(static_cast<PosicionPilar>(i)).caja[static_cast<std::size_t>(j)];
       Formulario::Caja c = sitios[j];
       c.left += 4620;
       c.top += 1080;
       f.CreaNumero("LePil", caja, "Frm1", c, defectos[caja], -1000, 1000).FijaVisible(i == 0);
-      if (kPilMetLuces[i].voladizo[j])
+      if (CajasDePosicion(static_cast<PosicionPilar>(i)).voladizo[static_cast<std::size_t>(j)])
         f.CreaRotulo("LbAst", caja, "Frm1", "*", c.left + c.width + 60, c.top + 30, 180)
             .FijaVisible(false);
     }
@@ -437,9 +407,9 @@ void FrmPilMet::OpPosPil_Click(Formulario& f, int i) {
     f("Ptpilar", j).FijaVisible(esta);
     f("ShPil", j).FijaVisible(esta);
     for (int k = 0; k < 4; ++k) {
-      const int caja = kPilMetLuces[j].caja[k];
+      const int caja = CajasDePosicion(static_cast<PosicionPilar>(j)).caja[static_cast<std::size_t>(k)];
       f("LePil", caja).FijaVisible(esta);
-      if (kPilMetLuces[j].voladizo[k]) f("LbAst", caja).FijaVisible(esta);
+      if (CajasDePosicion(static_cast<PosicionPilar>(j)).voladizo[static_cast<std::size_t>(k)]) f("LbAst", caja).FijaVisible(esta);
     }
   }
   Control& plan = f("Ptpilar", i);
@@ -463,16 +433,9 @@ void FrmPilMet::OpPosPil_Click(Formulario& f, int i) {
 
 void FrmPilMet::LePil_Change(Formulario& f, int i) {
   if (i == 12 || Cargando) return;
-  const int p = PilMetPosicion(f);
-  if (p < 0) return;
-  // The forces wait for valid spans of the position, and for spans within
-  // what their boxes admit (the take-down would overflow on others).
-  for (int j = 0; j < 4; ++j) {
-    const Control& c = f("LePil", kPilMetLuces[p].caja[j]);
-    const double v = PilMetNumero(c.Text());
-    if (kPilMetLuces[p].voladizo[j] ? !(v >= 0) : !(v > 0)) return;
-    if (!(v <= c.RangoAdmitido()->maximo)) return;
-  }
+  const std::optional<PosicionPilar> p = PosicionElegida(f);
+  // The forces wait for valid spans of the position.
+  if (!p || !LucesParaCargas(f, *p)) return;
   TomaYMuestra(f);
 }
 
@@ -562,20 +525,12 @@ void FrmPilMet::TxtCurva_Change(Formulario& f, const char* nombre) {
 }
 
 std::optional<FrmPilMet::Rechazo> FrmPilMet::ValidaAntesDelRango(Formulario& f) {
-  bool mal = false;
-  const int pos = PilMetPosicion(f);
-  if (pos >= 0) {
-    for (int j = 0; j < 4; ++j) {
-      const double v = PilMetCaja(f, "LePil", kPilMetLuces[pos].caja[j]);
-      if (kPilMetLuces[pos].voladizo[j] ? !(v >= 0) : !(v >= kPilMetLuzMinima)) mal = true;
-    }
-  }
+  const std::optional<PosicionPilar> pos = PosicionElegida(f);
+  bool mal = pos && !LucesAdmitidas(f, *pos, kPilMetLuzMinima);
   // A factor the take-down left undefined (an empty box) or typed as no
   // number cannot be checked.
-  for (const char* n : {"TxtBetaX", "TxtBetaY"}) {
-    const std::string& t = f[n].Text();
-    if (!PilMetEsNumero(t) || PilMetNumero(t) < 0) mal = true;
-  }
+  for (const char* n : {"TxtBetaX", "TxtBetaY"})
+    if (!BetaAdmitida(f[n].Text())) mal = true;
   const Control& p = f["UCPerfil1"];
   for (const char* prop : {"Ancho", "Area", "Ix", "Iy", "Canto"})
     if (!(PilMetProp(p, prop) > 0)) mal = true;
@@ -605,8 +560,8 @@ FrmPilMet::Lectura FrmPilMet::LeeEntrada(Formulario& f) {
   // A work without storeys, or a stored level beyond the list.
   const int k = f["CmbPlanta"].ListIndex();
   if (k < 0 || f["CmbPlanta"].ListCount() == 0) return Rechazo{Msg(1663), Msg(9)};
-  const int pos = PilMetPosicion(f);
-  if (pos < 0) return Rechazo{Msg(1665), Msg(9)};
+  const std::optional<PosicionPilar> pos = PosicionElegida(f);
+  if (!pos) return Rechazo{Msg(1665), Msg(9)};
 
   DatosVentanaPilarMet d;
   d.unidades = SistemaUnidades;
@@ -649,7 +604,7 @@ FrmPilMet::Lectura FrmPilMet::LeeEntrada(Formulario& f) {
   t.tamano = p.Prop("Tamano");
   t.canto = p.Prop("Canto");
   t.ancho = p.Prop("Ancho");
-  t.posicion = pos;
+  t.posicion = static_cast<int>(*pos);
   t.N = f("TxtQ", 3).Text();
   t.Mx = f("TxtQ", 1).Text();
   t.My = f("TxtQ", 2).Text();

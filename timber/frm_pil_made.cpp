@@ -20,18 +20,6 @@ namespace {
 
 const MarcoMadera& MarcoPilMade() { return DatosMarcoMadera(VentanaMadera::Pilar); }
 
-// Span boxes by position: LuzX1, LuzX2, LuzY1, LuzY2, and which of them are
-// cantilevers (may be 0).
-struct PilMadeLuces {
-  int caja[4];
-  bool voladizo[4];
-};
-constexpr PilMadeLuces kPilMadeLuces[3] = {
-    {{0, 1, 2, 3}, {false, false, false, false}},
-    {{9, 8, 11, 10}, {true, false, false, false}},
-    {{7, 5, 4, 6}, {true, false, false, true}},
-};
-
 // The smallest side or diameter (cm) and span (m) the window admits.
 constexpr double kPilMadeLadoMinimo = 10;
 constexpr double kPilMadeLuzMinima = 0.5;
@@ -39,24 +27,6 @@ constexpr double kPilMadeLuzMinima = 0.5;
 double PilMadeNumero(const std::string& t) { return LeeNumeroSiCabe(t).value_or(0.0); }
 double PilMadeCaja(Formulario& f, std::string_view nombre, int i = -1) {
   return PilMadeNumero(f(nombre, i).Text());
-}
-
-// Whether a box starts with a number (blanks aside): an empty factor, left
-// so by the take-down where it is undefined, is none.
-bool PilMadeEsNumero(const std::string& t) {
-  std::string s;
-  for (char c : t)
-    if (c != ' ' && c != '\t') s += c;
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  if (i < s.size() && (s[i] == '.' || s[i] == ',')) ++i;
-  return i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]));
-}
-
-int PilMadePosicion(Formulario& f) {
-  for (int i = 0; i < 3; ++i)
-    if (f("OpPosPil", i).Value() != 0) return i;
-  return -1;
 }
 
 bool PilMadeCircular(Formulario& f) { return f["CmbForma"].ListIndex() == 1; }
@@ -193,12 +163,12 @@ void FrmPilMade::DeclaraColumna(Formulario& f) {
         .FijaBackColor(0x00C0C0C0)
         .FijaVisible(i == 0);
     for (int j = 0; j < 4; ++j) {
-      const int caja = kPilMadeLuces[i].caja[j];
+      const int caja = CajasDePosicion(static_cast<PosicionPilar>(i)).caja[static_cast<std::size_t>(j)];
       Formulario::Caja c = sitios[j];
       c.left += 4620;
       c.top += 1080;
       f.CreaNumero("LePil", caja, "Frm1", c, defectos[caja], -1000, 1000).FijaVisible(i == 0);
-      if (kPilMadeLuces[i].voladizo[j])
+      if (CajasDePosicion(static_cast<PosicionPilar>(i)).voladizo[static_cast<std::size_t>(j)])
         f.CreaRotulo("LbAst", caja, "Frm1", "*", c.left + c.width + 60, c.top + 30, 180)
             .FijaVisible(false);
     }
@@ -339,9 +309,9 @@ void FrmPilMade::OpPosPil_Click(Formulario& f, int i) {
     f("Ptpilar", j).FijaVisible(esta);
     f("ShPil", j).FijaVisible(esta);
     for (int k = 0; k < 4; ++k) {
-      const int caja = kPilMadeLuces[j].caja[k];
+      const int caja = CajasDePosicion(static_cast<PosicionPilar>(j)).caja[static_cast<std::size_t>(k)];
       f("LePil", caja).FijaVisible(esta);
-      if (kPilMadeLuces[j].voladizo[k]) f("LbAst", caja).FijaVisible(esta);
+      if (CajasDePosicion(static_cast<PosicionPilar>(j)).voladizo[static_cast<std::size_t>(k)]) f("LbAst", caja).FijaVisible(esta);
     }
   }
   Control& plan = f("Ptpilar", i);
@@ -361,19 +331,13 @@ void FrmPilMade::OpPosPil_Click(Formulario& f, int i) {
 
 void FrmPilMade::LePil_Change(Formulario& f, int i) {
   if (i == 12 || Cargando) return;
-  const int p = PilMadePosicion(f);
-  if (p < 0) return;
-  // The forces wait for a section and for valid spans of the position,
-  // within what their boxes admit (the take-down would overflow on others).
+  const std::optional<PosicionPilar> p = PosicionElegida(f);
+  if (!p) return;
+  // The forces wait for a section and for valid spans of the position.
   if (PilMadeCircular(f) ? !(PilMadeCaja(f, "txtTramo", 0) > 0)
                          : !(PilMadeCaja(f, "txtTramo", 3) > 0) || !(PilMadeCaja(f, "txtTramo", 4) > 0))
     return;
-  for (int j = 0; j < 4; ++j) {
-    const Control& c = f("LePil", kPilMadeLuces[p].caja[j]);
-    const double v = PilMadeNumero(c.Text());
-    if (kPilMadeLuces[p].voladizo[j] ? !(v >= 0) : !(v > 0)) return;
-    if (!(v <= c.RangoAdmitido()->maximo)) return;
-  }
+  if (!LucesParaCargas(f, *p)) return;
   TomaYMuestra(f);
 }
 
@@ -393,19 +357,12 @@ std::optional<FrmPilMade::Rechazo> FrmPilMade::ValidaAntesDelRango(Formulario& f
     mal = !(PilMadeCaja(f, "txtTramo", 3) >= kPilMadeLadoMinimo) ||
           !(PilMadeCaja(f, "txtTramo", 4) >= kPilMadeLadoMinimo);
   }
-  const int pos = PilMadePosicion(f);
-  if (pos >= 0) {
-    for (int j = 0; j < 4; ++j) {
-      const double v = PilMadeCaja(f, "LePil", kPilMadeLuces[pos].caja[j]);
-      if (kPilMadeLuces[pos].voladizo[j] ? !(v >= 0) : !(v >= kPilMadeLuzMinima)) mal = true;
-    }
-  }
+  const std::optional<PosicionPilar> pos = PosicionElegida(f);
+  if (pos && !LucesAdmitidas(f, *pos, kPilMadeLuzMinima)) mal = true;
   // A factor the take-down left undefined (an empty box) or typed as no
   // number cannot be checked.
-  for (const char* n : {"TxtBetaX", "TxtBetaY"}) {
-    const std::string& t = f[n].Text();
-    if (!PilMadeEsNumero(t) || PilMadeNumero(t) < 0) mal = true;
-  }
+  for (const char* n : {"TxtBetaX", "TxtBetaY"})
+    if (!BetaAdmitida(f[n].Text())) mal = true;
   if (!(PilMadeCaja(f, "LePil", 12) > 0)) mal = true;
   if (PilMadeCaja(f, "txtEF") < 0) mal = true;
   const double p = PilMadeCaja(f, "TxtPorcent");
@@ -418,8 +375,8 @@ FrmPilMade::Lectura FrmPilMade::LeeEntrada(Formulario& f) {
   // A work without storeys, or a stored level beyond the list.
   const int k = f["CmbPlanta"].ListIndex();
   if (k < 0 || f["CmbPlanta"].ListCount() == 0) return Rechazo{Msg(1663), Msg(9)};
-  const int pos = PilMadePosicion(f);
-  if (pos < 0) return Rechazo{Msg(1665), Msg(9)};
+  const std::optional<PosicionPilar> pos = PosicionElegida(f);
+  if (!pos) return Rechazo{Msg(1665), Msg(9)};
   // The storey's loads as the boxes stand now (the level and the column
   // above shown), not those of the take-down that filled the boxes.
   const std::optional<EntradaCargasPilar> ec = LeeEntradaCargasPilar(f);
@@ -455,7 +412,7 @@ FrmPilMade::Lectura FrmPilMade::LeeEntrada(Formulario& f) {
   if (resis >= 0 && resis < cr.ListCount()) t.clase_resistente = cr.List(resis);
   const Control& cs = f["CmbServi"];
   if (servi >= 0 && servi < cs.ListCount()) t.clase_servicio = cs.List(servi);
-  t.posicion = pos;
+  t.posicion = static_cast<int>(*pos);
   t.N = f("TxtQ", 3).Text();
   t.Mx = f("TxtQ", 1).Text();
   t.My = f("TxtQ", 2).Text();
