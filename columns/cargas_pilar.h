@@ -66,7 +66,7 @@ struct EntradaCargasPilar {
 // What the take-down gives (t, m, t/m2, t*m); single precision values are
 // kept as float.
 struct CargasPilar {
-  float CargaPerm = 0, CargaVar = 0;            // per m2, summed over the floors carried
+  float CargaPerm = 0, CargaVar = 0;              // per m2, summed over the floors carried
   float CargaPermPlanta = 0, CargaVarPlanta = 0;  // per m2 of floor k itself
   float LuzX1 = 0, LuzX2 = 0, LuzY1 = 0, LuzY2 = 0;
   float CargaCerramiento = 0;  // factored enclosure force on the column (t)

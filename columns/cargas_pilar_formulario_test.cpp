@@ -159,7 +159,8 @@ TEST_F(VentanaPilar, SteelRefreshesOnlyTheRowsAsked) {
 // A factor box Calculate takes: a number not below 0, blanks aside; an
 // empty box (the take-down's undefined factor) or text is none.
 TEST(BetaAdmitida, NumbersNotBelowZero) {
-  for (const char* t : {"0", "1", " 1,93", ".5", ",5", "9999", "+2"}) EXPECT_TRUE(BetaAdmitida(t)) << t;
+  for (const char* t : {"0", "1", " 1,93", ".5", ",5", "9999", "+2"})
+    EXPECT_TRUE(BetaAdmitida(t)) << t;
   for (const char* t : {"", " ", "x", "-1", "-0,01", "e5", "-"}) EXPECT_FALSE(BetaAdmitida(t)) << t;
 }
 

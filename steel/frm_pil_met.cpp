@@ -50,8 +50,8 @@ int PilMetGrado(Formulario& f) { return acero::GradoDeCombo(f["CmbAcero"].ListIn
 
 CurvasPerfil CurvasPandeoPerfil(int num, const std::string& perfil, int grado, double h, double b,
                                 double tf) {
-  const bool ih = perfil == "HEM" || perfil == "HEB" || perfil == "HEA" || perfil == "IPE" ||
-                  perfil == "IPN";
+  const bool ih =
+      perfil == "HEM" || perfil == "HEB" || perfil == "HEA" || perfil == "IPE" || perfil == "IPN";
   if (num != 1 || !ih) return {"c", "c"};
   const bool alto = b > 0 && h / b > kPilMetCantoAncho;
   if (grado == 6) {
@@ -97,9 +97,9 @@ void FrmPilMet::DeclaraControles(Formulario& f) {
   for (int i = 1; i <= 2; ++i) {
     const int top = 270 + 390 * i;
     f.CreaRotulo("LblRes" + std::to_string(i), -1, "UCframe2", res[i - 1], 90, top + 30, 1300);
-    EsResultado(f.CreaEn("TextBox", "TxtRes" + std::to_string(i), -1, "UCframe2",
-                         {1500, top, 1300, 285})
-                    .FijaLocked(true));
+    EsResultado(
+        f.CreaEn("TextBox", "TxtRes" + std::to_string(i), -1, "UCframe2", {1500, top, 1300, 285})
+            .FijaLocked(true));
   }
   f.CreaRotulo("lblChapa", 3, "UCframe2", "Presillas", 90, 1480, 1300).FijaVisible(false);
   EsResultado(f.CreaEn("TextBox", "txtPresilla", -1, "UCframe2", {1500, 1450, 1300, 285})
@@ -185,7 +185,8 @@ void FrmPilMet::DeclaraControles(Formulario& f) {
         .FijaBackColor(0x00C0C0C0)
         .FijaVisible(i == 0);
     for (int j = 0; j < 4; ++j) {
-      const int caja = CajasDePosicion(static_cast<PosicionPilar>(i)).caja[static_cast<std::size_t>(j)];
+      const int caja =
+          CajasDePosicion(static_cast<PosicionPilar>(i)).caja[static_cast<std::size_t>(j)];
       Formulario::Caja c = sitios[j];
       c.left += 4620;
       c.top += 1080;
@@ -215,10 +216,18 @@ void FrmPilMet::DeclaraControles(Formulario& f) {
       .FijaVisible(false);
   f.CreaEn("CheckBox", "ChRotS", -1, "Frm1", {8160, 4620, 960, 285}).FijaCaption("Rótula");
   f.CreaEn("CheckBox", "ChRotI", -1, "Frm1", {8160, 5280, 960, 285}).FijaCaption("Rótula");
-  f.CreaEn("Label", "ShRotS", -1, "Frm1", {7890, 4620, 120, 120}).FijaBackColor(0).FijaVisible(false);
-  f.CreaEn("Label", "LnRotS", -1, "Frm1", {7800, 4770, 300, 30}).FijaBackColor(0).FijaVisible(false);
-  f.CreaEn("Label", "ShRotI", -1, "Frm1", {7890, 5460, 120, 120}).FijaBackColor(0).FijaVisible(false);
-  f.CreaEn("Label", "LnRotI", -1, "Frm1", {7800, 5400, 300, 30}).FijaBackColor(0).FijaVisible(false);
+  f.CreaEn("Label", "ShRotS", -1, "Frm1", {7890, 4620, 120, 120})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "LnRotS", -1, "Frm1", {7800, 4770, 300, 30})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "ShRotI", -1, "Frm1", {7890, 5460, 120, 120})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "LnRotI", -1, "Frm1", {7800, 5400, 300, 30})
+      .FijaBackColor(0)
+      .FijaVisible(false);
 
   // The enclosure of edge and corner columns (shown and stored; the
   // take-down takes the enclosure from the building data).
@@ -233,8 +242,12 @@ void FrmPilMet::DeclaraControles(Formulario& f) {
   f.CreaEn("Label", "ShVigIzq", -1, "Frm1", {4620, 6720, 1200, 240})
       .FijaBackColor(0x00C0C0C0)
       .FijaVisible(false);
-  f.CreaEn("Label", "LnVigIzqI", -1, "Frm1", {4620, 6990, 1200, 30}).FijaBackColor(0).FijaVisible(false);
-  f.CreaEn("Label", "LnVigIzqS", -1, "Frm1", {4620, 6660, 1200, 30}).FijaBackColor(0).FijaVisible(false);
+  f.CreaEn("Label", "LnVigIzqI", -1, "Frm1", {4620, 6990, 1200, 30})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "LnVigIzqS", -1, "Frm1", {4620, 6660, 1200, 30})
+      .FijaBackColor(0)
+      .FijaVisible(false);
   for (int j = 0; j < 2; ++j)
     for (const char* n : {"LineP1", "LineP2", "LineP3"}) {
       const int k = n[5] - '1';
@@ -252,8 +265,10 @@ void FrmPilMet::DeclaraControles(Formulario& f) {
 
   f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
   f.On("ChPilSup", Evento::Click, [this, &f] { ChPilSup_Click(f); });
-  f.On("OpPosPil", Evento::Click, [this, &f](Control& c, ArgsEvento&) { OpPosPil_Click(f, c.Index()); });
-  f.On("LePil", Evento::Change, [this, &f](Control& c, ArgsEvento&) { LePil_Change(f, c.Index()); });
+  f.On("OpPosPil", Evento::Click,
+       [this, &f](Control& c, ArgsEvento&) { OpPosPil_Click(f, c.Index()); });
+  f.On("LePil", Evento::Change,
+       [this, &f](Control& c, ArgsEvento&) { LePil_Change(f, c.Index()); });
   f.On("TxtQ", Evento::Change, [this, &f](Control& c, ArgsEvento&) { TxtQ_Change(f, c.Index()); });
   f.On("ChRotI", Evento::Click, [this, &f] { ChRot_Click(f, false); });
   f.On("ChRotS", Evento::Click, [this, &f] { ChRot_Click(f, true); });
@@ -268,7 +283,8 @@ void FrmPilMet::DeclaraControles(Formulario& f) {
     TomaYMuestra(f, filas);
   });
   f.On("chkPerfiles", Evento::Click, [this, &f] { ChkPerfiles_Click(f); });
-  f.On("OptUnion", Evento::Click, [this, &f](Control& c, ArgsEvento&) { OptUnion_Click(f, c.Index()); });
+  f.On("OptUnion", Evento::Click,
+       [this, &f](Control& c, ArgsEvento&) { OptUnion_Click(f, c.Index()); });
   f.On("UCCerrPerfil1", Evento::Click, [&f] { f["UCPerfiles1"].FijaVisible(false); });
   f.On("UCCerrPerfil2", Evento::Click, [&f] { f["UCPerfiles2"].FijaVisible(false); });
   f.On("txtCurvaX", Evento::Change, [this, &f] { TxtCurva_Change(f, "txtCurvaX"); });
@@ -282,10 +298,11 @@ void FrmPilMet::DeclaraPaneles(Formulario& f) {
   // Both panels stand at one place over the sketches (7600, 3900 twips in
   // the window); at most one shows.
   const Formulario::Caja sitio = {7600 - 3180, 3900 - 540, 4620, 3000};
-  f.CreaEn("Frame", "UCPerfiles1", -1, "Frm1", sitio).FijaCaption("Chapas laterales").FijaVisible(false);
+  f.CreaEn("Frame", "UCPerfiles1", -1, "Frm1", sitio)
+      .FijaCaption("Chapas laterales")
+      .FijaVisible(false);
   f.CreaRotulo("lblChapa", 2, "UCPerfiles1", "Espesor (mm)", 120, 390, 1500);
-  f.CreaNumero("txtChapa", 2, "UCPerfiles1", {1680, 360, 900, 285}, "10", 0, 1000,
-               "Espesor (mm)");
+  f.CreaNumero("txtChapa", 2, "UCPerfiles1", {1680, 360, 900, 285}, "10", 0, 1000, "Espesor (mm)");
   f.CreaEn("Label", "PctIPE", -1, "UCPerfiles1", {2880, 360, 1500, 1500}).FijaBackColor(0x00F0F0F0);
   f.CreaEn("Label", "PctUPN", -1, "UCPerfiles1", {2880, 360, 1500, 1500})
       .FijaBackColor(0x00F0F0F0)
@@ -293,7 +310,9 @@ void FrmPilMet::DeclaraPaneles(Formulario& f) {
   f.CreaEn("UCButton", "UCCerrPerfil1", -1, "UCPerfiles1", {3300, 2520, 1200, 330})
       .FijaCaption("Cerrar");
 
-  f.CreaEn("Frame", "UCPerfiles2", -1, "Frm1", sitio).FijaCaption("Dos perfiles").FijaVisible(false);
+  f.CreaEn("Frame", "UCPerfiles2", -1, "Frm1", sitio)
+      .FijaCaption("Dos perfiles")
+      .FijaVisible(false);
   const char* uniones[3] = {"Perfiles soldados", "Unión con presillas", "Chapa soldada"};
   for (int i = 0; i < 3; ++i)
     f.CreaEn("OptionButton", "OptUnion", i, "UCPerfiles2", {120, 270 + 330 * i, 2200, 285})
@@ -303,8 +322,7 @@ void FrmPilMet::DeclaraPaneles(Formulario& f) {
   LeeBolsaPicker(cordon, {{"Num", "1"}, {"Perfil", "HEB"}, {"Tam", "200"}});
   cordon.FijaProp("VerDatos", "1");
   f.CreaRotulo("lblChapa", 0, "UCPerfiles2", "Espesor (mm)", 120, 1350, 1500).FijaVisible(false);
-  f.CreaNumero("txtChapa", 0, "UCPerfiles2", {1680, 1320, 900, 285}, "10", 0, 1000,
-               "Espesor (mm)")
+  f.CreaNumero("txtChapa", 0, "UCPerfiles2", {1680, 1320, 900, 285}, "10", 0, 1000, "Espesor (mm)")
       .FijaVisible(false);
   f.CreaRotulo("lblChapa", 1, "UCPerfiles2", "Canto (mm)", 120, 1710, 1500).FijaVisible(false);
   f.CreaNumero("txtChapa", 1, "UCPerfiles2", {1680, 1680, 900, 285}, "150", 0, 1000, "Canto (mm)")
@@ -407,9 +425,11 @@ void FrmPilMet::OpPosPil_Click(Formulario& f, int i) {
     f("Ptpilar", j).FijaVisible(esta);
     f("ShPil", j).FijaVisible(esta);
     for (int k = 0; k < 4; ++k) {
-      const int caja = CajasDePosicion(static_cast<PosicionPilar>(j)).caja[static_cast<std::size_t>(k)];
+      const int caja =
+          CajasDePosicion(static_cast<PosicionPilar>(j)).caja[static_cast<std::size_t>(k)];
       f("LePil", caja).FijaVisible(esta);
-      if (CajasDePosicion(static_cast<PosicionPilar>(j)).voladizo[static_cast<std::size_t>(k)]) f("LbAst", caja).FijaVisible(esta);
+      if (CajasDePosicion(static_cast<PosicionPilar>(j)).voladizo[static_cast<std::size_t>(k)])
+        f("LbAst", caja).FijaVisible(esta);
     }
   }
   Control& plan = f("Ptpilar", i);

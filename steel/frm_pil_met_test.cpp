@@ -90,8 +90,8 @@ TEST(CurvasPandeoPerfil, ByShapeGradeAndFlange) {
       {1, "HEB", 4, 200, 200, 19, "b", "c"},    // h/b 1.0
       {1, "IPE", 4, 200, 100, 10.7, "a", "b"},  // h/b 2.0
       {1, "IPE", 6, 200, 100, 10.7, "a0", "a0"},
-      {1, "HEA", 4, 240, 200, 10, "b", "c"},    // h/b exactly 1.2: not above
-      {1, "HEM", 4, 400, 200, 40, "a", "b"},    // tf exactly 40: not above
+      {1, "HEA", 4, 240, 200, 10, "b", "c"},  // h/b exactly 1.2: not above
+      {1, "HEM", 4, 400, 200, 40, "a", "b"},  // tf exactly 40: not above
       {1, "HEM", 4, 400, 200, 40.1, "b", "c"},
       {1, "HEM", 6, 400, 200, 40.1, "a", "a"},
       {1, "HEB", 6, 200, 200, 19, "a", "a"},
@@ -307,10 +307,10 @@ TEST_F(FrmPilMetTest, ValidationRefusesInOneBox) {
     bool admitido;
   };
   const Caso casos[] = {
-      {0, "LePil", 0, "0,5", true},    {0, "LePil", 0, "0,49", false},
-      {1, "LePil", 9, "0", true},      {1, "LePil", 9, "-0,01", false},
-      {1, "LePil", 8, "0", false},     {2, "LePil", 6, "0", true},
-      {0, "TxtBetaX", -1, "", false},  {0, "TxtBetaY", -1, "x", false},
+      {0, "LePil", 0, "0,5", true},     {0, "LePil", 0, "0,49", false},
+      {1, "LePil", 9, "0", true},       {1, "LePil", 9, "-0,01", false},
+      {1, "LePil", 8, "0", false},      {2, "LePil", 6, "0", true},
+      {0, "TxtBetaX", -1, "", false},   {0, "TxtBetaY", -1, "x", false},
       {0, "TxtBetaX", -1, "-1", false}, {0, "LePil", 12, "0", false},
       {0, "txtCurvaX", -1, "e", false}, {0, "txtChapa", 2, "-1", false},
   };

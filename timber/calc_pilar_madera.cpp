@@ -20,7 +20,7 @@ constexpr double kPilarMaderaEsbeltezMax = 170;
 constexpr double kPilarMaderaD0 = 0.007;
 
 // Message numbers of the refusals.
-constexpr int kRechazoNumeroPilarMadera = 1656;   // a number not valid
+constexpr int kRechazoNumeroPilarMadera = 1656;  // a number not valid
 constexpr int kRechazoLongitudPilarMadera = 1658;
 constexpr int kRechazoSeccionPilarMadera = 1659;
 constexpr int kRechazoClasePilarMadera = 176;

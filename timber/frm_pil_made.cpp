@@ -55,9 +55,9 @@ void FrmPilMade::DeclaraControles(Formulario& f) {
   for (int i = 1; i <= 3; ++i) {
     const int top = 240 + 390 * i;
     f.CreaRotulo("LblRes" + std::to_string(i), -1, "UCframe2", res[i - 1], 90, top + 30, 1300);
-    EsResultado(f.CreaEn("TextBox", "TxtRes" + std::to_string(i), -1, "UCframe2",
-                         {1500, top, 1300, 285})
-                    .FijaLocked(true));
+    EsResultado(
+        f.CreaEn("TextBox", "TxtRes" + std::to_string(i), -1, "UCframe2", {1500, top, 1300, 285})
+            .FijaLocked(true));
   }
 
   const Formulario::Caja marco{3180, 540, 9180, 8620};
@@ -69,8 +69,10 @@ void FrmPilMade::DeclaraControles(Formulario& f) {
   AtiendeMarcoMadera(f);
   f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
   f.On("ChPilSup", Evento::Click, [this, &f] { ChPilSup_Click(f); });
-  f.On("OpPosPil", Evento::Click, [this, &f](Control& c, ArgsEvento&) { OpPosPil_Click(f, c.Index()); });
-  f.On("LePil", Evento::Change, [this, &f](Control& c, ArgsEvento&) { LePil_Change(f, c.Index()); });
+  f.On("OpPosPil", Evento::Click,
+       [this, &f](Control& c, ArgsEvento&) { OpPosPil_Click(f, c.Index()); });
+  f.On("LePil", Evento::Change,
+       [this, &f](Control& c, ArgsEvento&) { LePil_Change(f, c.Index()); });
   f.On("TxtQ", Evento::Change, [this, &f](Control& c, ArgsEvento&) { TxtQ_Change(f, c.Index()); });
   f.On("ChRotI", Evento::Click, [this, &f] { ChRot_Click(f, false); });
   f.On("ChRotS", Evento::Click, [this, &f] { ChRot_Click(f, true); });
@@ -107,8 +109,8 @@ void FrmPilMade::DeclaraColumna(Formulario& f) {
 
   f.CreaRotulo("LblEsv", -1, "Frm1", "Coef. flexión esviada", 120, 1980, 2400);
   f.CreaEn("ComboBox", "cmbesviada", -1, "Frm1", {2640, 1950, 900, 300})
-      .FijaLista({"0.6", "0.7", "0.8", "0.9", "0.8", "0.7", "0.6", "0.6", "0.6", "0.5", "0.5",
-                  "0.4"})
+      .FijaLista(
+          {"0.6", "0.7", "0.8", "0.9", "0.8", "0.7", "0.6", "0.6", "0.6", "0.5", "0.5", "0.4"})
       .FijaTag("nolngpack");
 
   f.CreaRotulo("LbBeta", -1, "Frm1", "Coeficiente de Pandeo X / Y", 120, 2430, 2400);
@@ -163,7 +165,8 @@ void FrmPilMade::DeclaraColumna(Formulario& f) {
         .FijaBackColor(0x00C0C0C0)
         .FijaVisible(i == 0);
     for (int j = 0; j < 4; ++j) {
-      const int caja = CajasDePosicion(static_cast<PosicionPilar>(i)).caja[static_cast<std::size_t>(j)];
+      const int caja =
+          CajasDePosicion(static_cast<PosicionPilar>(i)).caja[static_cast<std::size_t>(j)];
       Formulario::Caja c = sitios[j];
       c.left += 4620;
       c.top += 1080;
@@ -193,10 +196,18 @@ void FrmPilMade::DeclaraColumna(Formulario& f) {
       .FijaVisible(false);
   f.CreaEn("CheckBox", "ChRotS", -1, "Frm1", {8160, 4620, 960, 285}).FijaCaption("Rótula");
   f.CreaEn("CheckBox", "ChRotI", -1, "Frm1", {8160, 5280, 960, 285}).FijaCaption("Rótula");
-  f.CreaEn("Label", "ShRotS", -1, "Frm1", {7890, 4620, 120, 120}).FijaBackColor(0).FijaVisible(false);
-  f.CreaEn("Label", "LnRotS", -1, "Frm1", {7800, 4770, 300, 30}).FijaBackColor(0).FijaVisible(false);
-  f.CreaEn("Label", "ShRotI", -1, "Frm1", {7890, 5460, 120, 120}).FijaBackColor(0).FijaVisible(false);
-  f.CreaEn("Label", "LnRotI", -1, "Frm1", {7800, 5400, 300, 30}).FijaBackColor(0).FijaVisible(false);
+  f.CreaEn("Label", "ShRotS", -1, "Frm1", {7890, 4620, 120, 120})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "LnRotS", -1, "Frm1", {7800, 4770, 300, 30})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "ShRotI", -1, "Frm1", {7890, 5460, 120, 120})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "LnRotI", -1, "Frm1", {7800, 5400, 300, 30})
+      .FijaBackColor(0)
+      .FijaVisible(false);
 
   // The enclosure of edge and corner columns (shown and stored; the
   // take-down takes the enclosure from the building data).
@@ -211,8 +222,12 @@ void FrmPilMade::DeclaraColumna(Formulario& f) {
   f.CreaEn("Label", "ShVigIzq", -1, "Frm1", {4620, 6720, 1200, 240})
       .FijaBackColor(0x00C0C0C0)
       .FijaVisible(false);
-  f.CreaEn("Label", "LnVigIzqI", -1, "Frm1", {4620, 6990, 1200, 30}).FijaBackColor(0).FijaVisible(false);
-  f.CreaEn("Label", "LnVigIzqS", -1, "Frm1", {4620, 6660, 1200, 30}).FijaBackColor(0).FijaVisible(false);
+  f.CreaEn("Label", "LnVigIzqI", -1, "Frm1", {4620, 6990, 1200, 30})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "LnVigIzqS", -1, "Frm1", {4620, 6660, 1200, 30})
+      .FijaBackColor(0)
+      .FijaVisible(false);
   for (int j = 0; j < 2; ++j)
     for (const char* n : {"LineP1", "LineP2", "LineP3"}) {
       const int k = n[5] - '1';
@@ -309,9 +324,11 @@ void FrmPilMade::OpPosPil_Click(Formulario& f, int i) {
     f("Ptpilar", j).FijaVisible(esta);
     f("ShPil", j).FijaVisible(esta);
     for (int k = 0; k < 4; ++k) {
-      const int caja = CajasDePosicion(static_cast<PosicionPilar>(j)).caja[static_cast<std::size_t>(k)];
+      const int caja =
+          CajasDePosicion(static_cast<PosicionPilar>(j)).caja[static_cast<std::size_t>(k)];
       f("LePil", caja).FijaVisible(esta);
-      if (CajasDePosicion(static_cast<PosicionPilar>(j)).voladizo[static_cast<std::size_t>(k)]) f("LbAst", caja).FijaVisible(esta);
+      if (CajasDePosicion(static_cast<PosicionPilar>(j)).voladizo[static_cast<std::size_t>(k)])
+        f("LbAst", caja).FijaVisible(esta);
     }
   }
   Control& plan = f("Ptpilar", i);
@@ -334,8 +351,9 @@ void FrmPilMade::LePil_Change(Formulario& f, int i) {
   const std::optional<PosicionPilar> p = PosicionElegida(f);
   if (!p) return;
   // The forces wait for a section and for valid spans of the position.
-  if (PilMadeCircular(f) ? !(PilMadeCaja(f, "txtTramo", 0) > 0)
-                         : !(PilMadeCaja(f, "txtTramo", 3) > 0) || !(PilMadeCaja(f, "txtTramo", 4) > 0))
+  if (PilMadeCircular(f)
+          ? !(PilMadeCaja(f, "txtTramo", 0) > 0)
+          : !(PilMadeCaja(f, "txtTramo", 3) > 0) || !(PilMadeCaja(f, "txtTramo", 4) > 0))
     return;
   if (!LucesParaCargas(f, *p)) return;
   TomaYMuestra(f);

@@ -16,8 +16,8 @@
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "listing/linea_rtf.h"
-#include "timber/elementos_madera.h"
 #include "tests/support/obra_prueba.h"
+#include "timber/elementos_madera.h"
 
 namespace zv {
 namespace {
@@ -164,10 +164,10 @@ TEST_F(FrmPilMadeTest, ValidationRefusesInOneBox) {
     bool admitido;
   };
   const Caso casos[] = {
-      {0, 0, "txtTramo", 3, "10", true},   {0, 0, "txtTramo", 3, "9,9", false},
-      {1, 0, "txtTramo", 0, "9,9", false}, {0, 1, "LePil", 9, "0", true},
-      {0, 2, "LePil", 7, "-0,1", false},   {0, 0, "LePil", 0, "0,49", false},
-      {0, 0, "TxtBetaX", -1, "", false},   {0, 0, "TxtBetaY", -1, "-1", false},
+      {0, 0, "txtTramo", 3, "10", true},      {0, 0, "txtTramo", 3, "9,9", false},
+      {1, 0, "txtTramo", 0, "9,9", false},    {0, 1, "LePil", 9, "0", true},
+      {0, 2, "LePil", 7, "-0,1", false},      {0, 0, "LePil", 0, "0,49", false},
+      {0, 0, "TxtBetaX", -1, "", false},      {0, 0, "TxtBetaY", -1, "-1", false},
       {0, 0, "TxtPorcent", -1, "150", false}, {0, 0, "LePil", 12, "0", false},
   };
   for (const Caso& c : casos) {

@@ -25,21 +25,36 @@ std::string TextoCoefFuegoPilarMadera(const ResultadoPilarMadera& r) {
 std::string TextoMensajePilarMadera(int n) {
   // Literal numbers, so that the pack's check finds every text used.
   switch (n) {
-    case 176: return Msg(176);
-    case 790: return Msg(790);
-    case 792: return Msg(792);
-    case 793: return Msg(793);
-    case 794: return Msg(794);
-    case 795: return Msg(795);
-    case 796: return Msg(796);
-    case 1656: return Msg(1656);
-    case 1658: return Msg(1658);
-    case 1659: return Msg(1659);
-    case 1684: return Msg(1684);
-    case 1815: return Msg(1815);
-    case 1816: return Msg(1816);
-    case 1817: return Msg(1817);
-    default: return Msg(n);
+    case 176:
+      return Msg(176);
+    case 790:
+      return Msg(790);
+    case 792:
+      return Msg(792);
+    case 793:
+      return Msg(793);
+    case 794:
+      return Msg(794);
+    case 795:
+      return Msg(795);
+    case 796:
+      return Msg(796);
+    case 1656:
+      return Msg(1656);
+    case 1658:
+      return Msg(1658);
+    case 1659:
+      return Msg(1659);
+    case 1684:
+      return Msg(1684);
+    case 1815:
+      return Msg(1815);
+    case 1816:
+      return Msg(1816);
+    case 1817:
+      return Msg(1817);
+    default:
+      return Msg(n);
   }
 }
 

@@ -15,11 +15,11 @@ namespace zv {
 // texts; the listing makes them safe as RTF.
 struct TextosVentanaPilarMadera {
   std::string titulo;
-  std::string planta;           // the floor entry
-  std::string clase_resistente; // the class entry at the resolved index ("C24")
-  std::string clase_servicio;   // the service-class entry at the resolved index
-  int posicion = 0;             // 0 centre, 1 edge, 2 corner
-  std::string N, Mx, My;        // the force boxes as typed
+  std::string planta;            // the floor entry
+  std::string clase_resistente;  // the class entry at the resolved index ("C24")
+  std::string clase_servicio;    // the service-class entry at the resolved index
+  int posicion = 0;              // 0 centre, 1 edge, 2 corner
+  std::string N, Mx, My;         // the force boxes as typed
 };
 
 // The coefficients as the window shows them: global and fire with two
