@@ -2,6 +2,7 @@
 
 #include "concrete/frm_mens_corta.h"
 #include "concrete/frm_pil_horm.h"
+#include "concrete/frm_placa.h"
 #include "concrete/frm_vig_horm.h"
 #include "concrete/frm_vig_reg_horm.h"
 
@@ -13,6 +14,8 @@ const ListaElementos& ElementosHormigon() {
       {"HPIL", CreaElemento<FrmPilHorm>},
       {"HMEN", CreaElemento<FrmMensCorta>},
       {"HVIR", CreaElemento<FrmVigRegHorm>},
+      {"FORR", CreaElemento<FrmForjRet>},
+      {"FORP", CreaElemento<FrmForMaci>},
   };
   return lista;
 }

@@ -124,6 +124,9 @@ class VentanaElemento : public Formulario {
   virtual bool Calculo(Formulario& f, const std::string& listado) = 0;
   // Every refusal of Calculate, the framework's included, passes here.
   virtual void AlRechazar() {}
+  // After a calculation was saved and the list refreshed (the element
+  // reloaded): what the window shows of a new result (a result panel).
+  virtual void TrasCalcular(Formulario&) {}
   // The frame the listing pane hides.
   virtual std::string MarcoEntrada() const { return "Frm1"; }
   // A result control, cleared before each new result is written: emptied

@@ -1,6 +1,7 @@
 #include "concrete/ui/vista_vig_horm.h"
 
 #include "concrete/ui/lienzo_mensula.h"
+#include "concrete/ui/lienzo_placa.h"
 #include "controls/ui/lienzo_esquema_viga.h"
 #include "controls/ui/enlace_dibujados.h"
 #include "controls/ui/vista_pickers.h"
@@ -12,6 +13,7 @@ void RegistraVistasHormigon() {
   RegistraVistasPickers();
   RegistraLienzoEsquemaViga();
   RegistraLienzoMensula();
+  RegistraLienzoPlaca();
 }
 
 }  // namespace zv
