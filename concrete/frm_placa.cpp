@@ -244,7 +244,7 @@ void FrmPlaca::DeclaraSeccion(Formulario& f) {
   f.CreaRotulo("Label10", -1, "UCfrFor", "cm.", 4800, 60, 600);
   for (int i = 0; i < 5; ++i) {
     const int top = 300 + 390 * i;
-    f.CreaRotulo("LbForj", i, "UCfrFor", rotulos[i], 3240, top + 30, 1500);
+    f.CreaRotulo("LbForj", i, "UCfrFor", rotulos[i], 3120, top + 30, 1620);
     f.CreaNumero("txtForj", i, "UCfrFor", {4800, top, 700, 285}, defectos[i], 0, i == 4 ? 2000 : 1000);
   }
   // The total depth is the sum the window keeps.
@@ -347,7 +347,7 @@ void FrmPlaca::DeclaraBandas(Formulario& f) {
 
 // The result panel: the bending-safety grid by band.
 void FrmPlaca::DeclaraResultados(Formulario& f) {
-  f.CreaEn("UCframe", "UCfrRes", -1, "", {4425, 1500, 6600, 3780})
+  f.CreaEn("UCframe", "UCfrRes", -1, "", {4425, 1500, 6600, 4200})
       .FijaCaption("RESULTADOS: coeficientes de seguridad")
       .FijaVisible(false);
   f.CreaRotulo("Label8", -1, "UCfrRes", "RESULTADOS: coeficiente seguridad flector", 120, 300, 6300);
@@ -367,7 +367,7 @@ void FrmPlaca::DeclaraResultados(Formulario& f) {
       EsResultado(f.CreaEn("TextBox", "txtMf", k, "UCfrRes", {gx + 1440, top, 1000, 285}).FijaLocked(true));
     }
   }
-  f.CreaEn("CommandButton", "Command2", -1, "UCfrRes", {5160, 3240, 1200, 360}).FijaCaption("Aceptar");
+  f.CreaEn("CommandButton", "Command2", -1, "UCfrRes", {5160, 3660, 1200, 360}).FijaCaption("Aceptar");
 }
 
 void FrmPlaca::FijaDefectos(Formulario& f) {

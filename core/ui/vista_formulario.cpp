@@ -396,7 +396,10 @@ using EnlaceOpcion = EnlaceMarca<QRadioButton>;
 
 class EnlaceEtiqueta : public EnlaceWidget<QLabel> {
  public:
-  EnlaceEtiqueta(Control& c, QWidget* padre) : EnlaceWidget(c, new QLabel(padre)) {}
+  EnlaceEtiqueta(Control& c, QWidget* padre) : EnlaceWidget(c, new QLabel(padre)) {
+    // A label given the height of two lines or more wraps its text in it.
+    w()->setWordWrap(c.Height() >= 480);
+  }
   void ReflejaPropio(Aspecto a) override {
     if (a == Aspecto::Caption) w()->setText(Q(Modelo().Caption()));
   }
