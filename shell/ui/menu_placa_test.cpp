@@ -64,6 +64,9 @@ TEST_F(MenuPlaca, SlabWindowsFromTheConcreteMenu) {
                         Caso{"mnuForjMacizo", "Placa maciza", "FORP", "frmForMaci",
                              "Forjado Macizo 01.lHQ"}}) {
     SCOPED_TRACE(c.codigo);
+    // The main window comes back as a new view after an element window.
+    menu = VentanaPlacaMenu<VistaMenu>("Menu");
+    ASSERT_NE(menu, nullptr);
     QAction* item = menu->Accion(c.item);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text().toStdString(), c.texto);
