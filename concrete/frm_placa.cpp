@@ -49,8 +49,9 @@ constexpr const char* kPlacaTituloBanda[4] = {"Armado de la banda central",
 constexpr std::uint32_t kPlacaGrisMarcado = 0x00808080;
 constexpr std::uint32_t kPlacaGrisLibre = 0x00B0C0B4;
 constexpr std::uint32_t kPlacaRojoBarra = 0x000000C0;
-// The area behind the bar-length boxes.
-constexpr std::uint32_t kPlacaFondoBanda = 0x00F0F0F0;
+// The band pictures' background, which the bar-length boxes take so that
+// they read as labels.
+constexpr std::uint32_t kPlacaFondoBanda = 0x00FFFFFF;
 
 // Geometry of the parts of Frm1 (twips, inside Frm1).
 constexpr int kPlacaBandaTop = 5040;
@@ -289,6 +290,7 @@ void FrmPlaca::DeclaraBandas(Formulario& f) {
   for (int p = 0; p < 4; ++p) {
     const int bx = PlacaBandaLeft(p);
     f.CreaEn("DibujoPlaca", "PctViga", p, "Frm1", {bx, kPlacaBandaTop, kPlacaBandaAncho, kPlacaBandaAlto})
+        .FijaBackColor(kPlacaFondoBanda)
         .FijaProp("Dibujo", std::to_string(p % 2 == 1 ? placa::kDibujoBandaSoportes
                                                        : placa::kDibujoBandaCentral))
         .FijaVisible(false);
@@ -340,7 +342,6 @@ void FrmPlaca::DeclaraBandas(Formulario& f) {
     static constexpr int kLongitudes[4] = {60, 820, 3680, 2920};
     f.CreaEn("TextBox", "TxLv", i, "Frm1", {bx + kLongitudes[r], by + 1320, 700, 255})
         .FijaLocked(true)
-        .FijaBackColor(kPlacaFondoBanda)
         .FijaVisible(false);
   }
 }
@@ -384,6 +385,7 @@ void FrmPlaca::FijaDefectos(Formulario& f) {
 }
 
 void FrmPlaca::TrasCargar(Formulario& f) {
+  for (Control* c : f.Array("TxLv")) c->FijaBackColor(f("PctViga", 1).BackColor());
   if (Reticular()) {
     color_visible_ = f("LnAv", 1).BackColor();
     color_oculta_ = f("LnAv", 2).BackColor();
@@ -393,6 +395,14 @@ void FrmPlaca::TrasCargar(Formulario& f) {
   }
   for (int k = 1; k <= 23; k += 2) ColoreaLinea(f, k);
   CmbPlanta_Click(f);
+}
+
+void FrmPlaca::TrasElegir(Formulario& f) {
+  // A file that set no position option reads as the centre: the window
+  // shows the centre's boxes, which are the ones the check reads.
+  if (f("OpPosPil", 0).Value() == 0 && f("OpPosPil", 1).Value() == 0 &&
+      f("OpPosPil", 2).Value() == 0)
+    f("OpPosPil", 0).FijaValue(1);
 }
 
 void FrmPlaca::CmbPlanta_Click(Formulario& f) {

@@ -48,6 +48,7 @@ class FrmPlaca : public VentanaCalculo<DatosVentanaPlaca, placa::ResultadoPlaca>
   void DeclaraControles(Formulario& f) override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
+  void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaPlaca& d) override;

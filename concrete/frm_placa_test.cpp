@@ -391,6 +391,38 @@ TEST_F(FrmPlacaTest, ReloadRestoresEveryStoredValue) {
   EXPECT_FALSE(f("TxLv", 0).Text().empty());
 }
 
+// A damaged file: no position option set and a section type beyond its
+// list. The loader warns once; the window shows and calculates the centre.
+TEST_F(FrmPlacaTest, DamagedFileLoadsWithOneWarning) {
+  {
+    auto w = Abre<FrmForjRet>();
+    (*w)["txtTitulo"].FijaText("Roto");
+    ASSERT_TRUE(w->Calcula());
+  }
+  const fs::path datos = fs::path(dir.ruta()) / "Roto.~HR";
+  std::string t = LeeArchivo(datos.string());
+  for (const char* de : {"OpPosPil(0) [OptionButton]\t.Value\tTrue", "cmbTipoFor [ComboBox]\t.ListIndex\t0"}) {
+    const auto p = t.find(de);
+    ASSERT_NE(p, std::string::npos) << de;
+    std::string a = de;
+    a = a.substr(0, a.rfind('\t') + 1) + (a.find("OpPosPil") != std::string::npos ? "False" : "7");
+    t.replace(p, std::string(de).size(), a);
+  }
+  EscribeArchivoAtomico(datos.string(), t);
+  auto w = Abre<FrmForjRet>();
+  Formulario& f = *w;
+  f("OpPosPil", 2).UsuarioPulsa();
+  rec->Limpia();
+  f["List1"].UsuarioElige(0);
+  EXPECT_EQ(rec->Cuenta(Tipo::MsgBox), 1);
+  EXPECT_EQ(f("OpPosPil", 0).Value(), 1);
+  EXPECT_TRUE(f("txtForj", 5).Visible());
+  EXPECT_FALSE(f("txtForj", 10).Visible());
+  rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(w->UltimaEntrada()->placa.posicion, placa::kCentro);
+}
+
 TEST_F(FrmPlacaTest, RegisteredWithTheirHelpTopics) {
   struct Caso {
     const char* codigo;
