@@ -4,6 +4,7 @@
 #include "concrete/frm_forj_unid.h"
 #include "concrete/frm_mens_corta.h"
 #include "concrete/frm_pil_horm.h"
+#include "concrete/frm_placa.h"
 #include "concrete/frm_vig_horm.h"
 #include "concrete/frm_vig_reg_horm.h"
 
@@ -17,6 +18,8 @@ const ListaElementos& ElementosHormigon() {
       {"HVIR", CreaElemento<FrmVigRegHorm>},
       {"FORU", CreaElemento<FrmForjUnid>},
       {"FORS", CreaElemento<FrmForjSitu>},
+      {"FORR", CreaElemento<FrmForjRet>},
+      {"FORP", CreaElemento<FrmForMaci>},
   };
   return lista;
 }

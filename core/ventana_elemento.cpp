@@ -226,6 +226,7 @@ bool VentanaElemento::Calcula() {
     }
     hecho = true;
     RellenaLista(CarpetaObra, ExtensionLista(ExtDeForm(f)), f["List1"], titulo);
+    TrasCalcular(f);
   });
   return hecho;
 }

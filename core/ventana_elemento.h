@@ -130,6 +130,9 @@ class VentanaElemento : public Formulario {
   virtual bool ConfirmaSobrescritura(const std::string& titulo) {
     return ConfirmaSobrescribir(titulo);
   }
+  // After a calculation was saved and the list refreshed (the element
+  // reloaded): what the window shows of a new result (a result panel).
+  virtual void TrasCalcular(Formulario&) {}
   // The frame the listing pane hides.
   virtual std::string MarcoEntrada() const { return "Frm1"; }
   // A result control, cleared before each new result is written: emptied
