@@ -1,5 +1,6 @@
 #include "timber/elementos_madera.h"
 
+#include "timber/frm_for_made.h"
 #include "timber/frm_vig_made.h"
 
 namespace zv {
@@ -7,6 +8,7 @@ namespace zv {
 const ListaElementos& ElementosMadera() {
   static const ListaElementos lista = {
       {"MVIG", CreaElemento<FrmVigMade>},
+      {"FORM", CreaElemento<FrmForMade>},
   };
   return lista;
 }
