@@ -16,6 +16,7 @@ namespace {
 // Largest magnitude any number of the input may have: far beyond any
 // building, small enough that fourth powers of lengths stay finite.
 constexpr double kForjAcerMaximo = 1e6;
+constexpr double kForjAcerLuzMinima = 0.01;  // m
 // Partial factors: permanent loads (CTE DB SE table 4.1) and steel (CTE DB
 // SE-A 2.3.3, gamma_M0).
 constexpr double kForjAcerGammaG = 1.35;
@@ -40,7 +41,8 @@ int ForjAcerValida(const EntradaForjadoAcer& e, const DatosPlanta& o) {
       if (!std::isfinite(v) || std::fabs(v) > kForjAcerMaximo) return kRechazoValor;
   for (double v : medidas)
     if (v < 0.0) return kRechazoMedidaNegativa;
-  if (!(e.luz > 0.0)) return kRechazoLuz;
+  // A span of less than a centimetre leaves powers of it that underflow.
+  if (!(e.luz >= kForjAcerLuzMinima)) return kRechazoLuz;
   if (!(e.separacion > 0.0)) return kRechazoForjAcerSeparacion;
   if (!(e.pendiente < 90.0)) return kRechazoForjAcerPendiente;
   if (e.distancia_carga > e.luz) return kRechazoForjAcerPuntual;
@@ -217,7 +219,11 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
                     &porVigueta.tabiqueria})
     *v *= e.separacion;
   r.Flecha = VigaMetReparte(c * fx + s * fy, porVigueta, S, r.Escalon5, r.Escalon6);
-  if (r.Flecha.activa != 0.0) r.RelacionFlechaActiva = Redondea(L / r.Flecha.activa, 0);
+  if (r.Flecha.activa != 0.0) {
+    const double rel = L / r.Flecha.activa;
+    if (!std::isfinite(rel)) return ForjAcerRechazo(kRechazoValor);
+    r.RelacionFlechaActiva = Redondea(rel, 0);
+  }
   const bool activa_mal = r.Flecha.activa > 0.0 && r.Flecha.activa > r.FlechaAdmisible;
   r.FlechaCumple = !(activa_mal || r.Flecha.casi_permanente > L / 300.0 ||
                      r.Flecha.frecuente > L / 350.0);

@@ -1,5 +1,6 @@
 #include "steel/elementos_acero.h"
 
+#include "steel/frm_forj_acer.h"
 #include "steel/frm_vig_met.h"
 
 namespace zv {
@@ -7,6 +8,7 @@ namespace zv {
 const ListaElementos& ElementosAcero() {
   static const ListaElementos lista = {
       {"AVIG", CreaElemento<FrmVigMet>},
+      {"FORA", CreaElemento<FrmForjAcer>},
   };
   return lista;
 }

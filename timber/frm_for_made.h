@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/esquema_vigueta.h"
 #include "core/datos_planta.h"
 #include "core/ventana_elemento.h"
 #include "timber/forjado_madera_entrada.h"
@@ -49,13 +50,10 @@ class FrmForMade : public VentanaCalculo<DatosVentanaForjadoMadera, ResultadoFor
  private:
   void DeclaraTablero(Formulario& f);
   void DeclaraSituacion(Formulario& f);
-  void DeclaraVigueta(Formulario& f);
   void CmbPlanta_Click(Formulario& f);
   void txtForj_Change(Formulario& f, int i);
   void ChInclinado_Click(Formulario& f);
-  void Extremo_Click(Formulario& f, bool izquierdo);
-  void TxCota_Change(Formulario& f, int i);
-  bool ocupado_[2] = {false, false};
+  EsquemaVigueta esquema_;
 };
 
 }  // namespace zv
