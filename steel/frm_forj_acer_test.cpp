@@ -200,12 +200,6 @@ TEST_F(FrmForjAcerTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
       {"negative cantilever", [](Formulario& f) { f("TxCota", 3).FijaText("-1"); }, negativos},
       {"negative adjacent span", [](Formulario& f) { f("TxTrAd", 1).FijaText("-1"); }, negativos},
       {"empty spacing", [](Formulario& f) { f("txtForj", 1).FijaText(""); }, medidas},
-      {"slope abc reads 0",
-       [](Formulario& f) {
-         f("txtForj", 4).FijaText("abc");
-         f("txtForj", 1).FijaText("0");
-       },
-       medidas},
       {"vertical slope", [](Formulario& f) { f("txtForj", 4).FijaText("90"); }, medidas},
       {"user section without area",
        [](Formulario& f) {
@@ -283,6 +277,25 @@ TEST_F(FrmForjAcerTest, SavedJoistReloadsAsSavedAndRunsHeadless) {
   EXPECT_EQ(LeeArchivo(r.listado), original);
   ASSERT_NE(BuscaElemento(ElementosAcero(), "FORA"), nullptr);
   EXPECT_EQ(BuscaElemento(ElementosAcero(), "FORA")->modelo()->Nombre(), "frmForjAcer");
+}
+
+// A slope that is no number reads 0 (a floor joist); a damaged file that
+// sets no span situation and no lateral-bending option reads an end span
+// (type 2) and biaxial bending.
+TEST_F(FrmForjAcerTest, DamagedInputsGiveDefinedResults) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["ChInclinado"].UsuarioPulsa();
+  f("txtForj", 4).FijaText("abc");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(w->UltimaEntrada()->forjado.pendiente, 0);
+  EXPECT_EQ(w->UltimoResultado()->FlexionLateral, acero::kForjAcerLateralImpedida);
+  f("txtForj", 4).FijaText("30");
+  for (Control* c : f.Array("OpTramo")) c->FijaValue(0);
+  for (Control* c : f.Array("OpFlexLat")) c->FijaValue(0);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(w->UltimoResultado()->TipoTramo, 2);
+  EXPECT_EQ(w->UltimoResultado()->FlexionLateral, acero::kForjAcerEsviada);
 }
 
 // Every numeric box with texts that are no size: a refusal, or results
