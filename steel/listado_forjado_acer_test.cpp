@@ -145,6 +145,56 @@ TEST_P(ListadoForjAcerPrueba, PointLoadCantileversAndSi) {
   EXPECT_EQ(Valor(v, "M65"), S("1#00 kN"));
 }
 
+// Every line of the hand joist (no point load, no cantilevers), by hand:
+// Md1 = 1.823259 m t; Mel x = 2 x 869e-8/0.16 x 27500/1.05 = 2.844940,
+// Mel y = 2 x 68.3e-8/0.082 x 26190.48 = 0.436295; V = 1.620675 t; Vrd =
+// 0.005 x (0.16 - 0.0148) x 26190.48/sqrt 3 = 10.9779 t; deflections (cm,
+// cut at the thousandth): active 0.696 (1/ 646), frequent 1.310 (1/ 343,
+// beyond L/350), quasi-permanent fx (0.54 x 0.7 + 0.3 x 0.2 x 0.7)/0.518 =
+// 1.228 (1/ 366).
+TEST_P(ListadoForjAcerPrueba, HandJoistEveryLine) {
+  const std::string m4 = " " + listado::UnidadesDeSistema(1).M4;
+  const std::string mt = " m\xC2\xB7t";
+  const std::vector<Ln> esperado = {
+      {"Cabe", "", ""},
+      {"Tit1", "M46", ""},
+      {"Tit2", "M47Forjado \\{1\\}", ""},
+      {"Tit3", "M48", ""},
+      {"Tex1", "M49", "Planta 1"},
+      {"Tex1", "M309", "Tabiques"},
+      {"Tex1", "M51", "S 275"},
+      {"Tit3", "M55", ""},
+      {"Tex1", "M56", S("4#50M57")},
+      {"Tex1", "M58", "1 IPE-160"},
+      {"Tex1", "M59", "M600"},
+      {"Tex1", "M61", "M45"},
+      {"Tex1", "M62", S("378#00 kg/m")},
+      {"Tex1", "M63", S("140#00 kg/m")},
+      {"Tex1", "M69", "M18"},
+      {"Tit3", "M70", ""},
+      {"Tex1", "M71", S("1#82") + mt},
+      {"Tex1", "M72", S("0#00") + mt},
+      {"Tex1", "M1132 (x-x') ", S("2#84") + mt},
+      {"Tex1", "M1132 (y-y') ", S("0#44") + mt},
+      {"Tex1", "M74", S("1#56")},
+      {"Tit3", "M75", ""},
+      {"Tex1", "M76", S("1#62 t.")},
+      {"Tex1", "M1133", S("10#98 t.")},
+      {"Tex1", "M74", S("6#77")},
+      {"Tit3", "M77", ""},
+      {"Tex1", "M78", S("M798#69 e-06") + m4},
+      {"Tex1", std::string(33, ' '), S("M806#83 e-07") + m4},
+      {"Tex1", "M490", S("0#70M83(1/ 646)")},
+      {"Tex1", "M1130", S("1#31M83(1/ 343)")},
+      {"Tex1", "M1131", S("1#23M83(1/ 366)")},
+      {"Tex1", "M1114", "M943"},
+      {"Tit3", "M29", ""},
+      {"Tex1", "M293", ""},
+      {"FinD", "", ""},
+  };
+  EXPECT_EQ(Lista(ViguetaListado()), esperado);
+}
+
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoForjAcerPrueba, ::testing::Values(",", "."));
 
 }  // namespace
