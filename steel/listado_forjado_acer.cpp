@@ -11,19 +11,11 @@
 namespace zv::acero {
 
 ResultadosVigaMet TextosResultadoForjAcer(const ResultadoForjadoAcer& r) {
-  if (!r.calculado) return {};
-  ResultadosVigaMet t;
-  t.TxtRes1 = TextoCoefVigaMet(r.CoefFlexion);
-  t.TxtRes2 = r.cortante_comprobado ? TextoCoefVigaMet(r.CoefCortante) : Msg(1778);
-  t.TxtRes3 = r.RelacionFlechaActiva ? TextoRelacionVigaMet(*r.RelacionFlechaActiva) : Msg(81);
-  t.TxtRes4 = r.FlechaCumple ? Msg(28) : Msg(27);
-  return t;
+  return TextosResultadoMet(r);
 }
 
 std::vector<std::string> TextosAvisosForjAcer(const ResultadoForjadoAcer& r) {
-  std::vector<std::string> v;
-  for (const Aviso& a : r.avisos) v.push_back(TextoMensajeVigaMet(a.msg));
-  return v;
+  return TextosAvisosMet(r.avisos);
 }
 
 std::vector<listado::Linea> ListadoForjadoAcer(const EntradaForjadoAcer& e,
