@@ -851,8 +851,10 @@ std::vector<Primitiva> Primitivas(const Formulario& f) {
       p.borde = c.ForeColor();
       p.grosor = grosor;
       r.push_back(p);
-    } else if (c.Name() == "PtP") {
-      // The arrow of a point load: from the box down to the load diagram.
+    } else if (c.Name() == "PtP" && f.Existe("LnV", 0) && f.Existe("LnV", 4) &&
+               f.Existe("ShMaster")) {
+      // The arrow of a point load: from the box down to the load diagram
+      // (a window that draws its own elevation on PctViga has none).
       // The cantilever tips are the outer dimension marks; the arrows end
       // on the top of the load band.
       const int x = c.Index() == 1   ? f.C("LnV", 0).Left()
