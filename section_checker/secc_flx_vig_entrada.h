@@ -4,32 +4,11 @@
 // t·m, t/m2; bar diameters in mm as the pickers hold them.
 #include <vector>
 
+#include "section_checker/seccion_viga.h"
+
 namespace zv {
 
-// One bar group of a picker: count and diameter (mm).
-struct GrupoBarrasSecc {
-  int n = 0;
-  int diametro = 0;
-};
-
-// A bar layer: its first group and, when its "+" box is ticked, the second.
-struct CapaBarrasSecc {
-  bool activa = false;
-  GrupoBarrasSecc g1, g2;
-  bool segundo = false;
-};
-
-struct EntradaSeccFlxVig {
-  bool en_t = false;                 // "En T": flange B x hf on the web
-  double b = 0, h = 0;               // web width, total depth (m)
-  double B = 0, hf = 0;              // flange width and thickness (m), T only
-  double c = 0;                      // nominal cover (m)
-  bool sin_recubrimiento = false;    // cover "NO": refused under either edition
-  double s = 0;                      // clear separation of bar layers (m)
-  int diametro_cercos = 0;           // stirrup diameter (mm)
-  CapaBarrasSecc capas[3];           // bottom layers 1..3 (layer 1 always active)
-  CapaBarrasSecc superior;           // top layer; inactive = no top bars
-  double fck = 0, fyk = 0;           // t/m2
+struct EntradaSeccFlxVig : SeccionVigaSecc {
   int ehe = 2008;                    // 1998: block stress 0.85·fcd (EHE-98 art. 39.5)
   double M = 0, N = 0;               // factored moment (t·m), axial force (t, tension +)
 };
