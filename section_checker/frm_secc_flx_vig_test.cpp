@@ -13,6 +13,7 @@
 #include "core/ejecuta_elemento.h"
 #include "core/ficheros.h"
 #include "core/globales.h"
+#include "core/numeros.h"
 #include "core/seccion_globales.h"
 #include "listing/linea_rtf.h"
 #include "section_checker/elementos_talmor.h"
@@ -309,12 +310,14 @@ TEST_F(FrmSeccFlxVigTest, DamagedStoredCheckIsRefusedAtCalculate) {
     (*w)["txtTitulo"].UsuarioEscribe("D");
     (*w)["CmdCalcular"].UsuarioPulsa();
   }
-  // A depth of 0 and a stirrup spacing that is no number.
+  // A depth of 0, a stirrup spacing that is no number and a cover beyond
+  // its list.
   const std::string datos = Calculos() + "/D.~SV";
   std::string t = Lee(datos);
   for (auto [de, a] : {std::pair<std::string, std::string>{"txtCota(4) [TextBox]\t.Text\t50",
                                                            "txtCota(4) [TextBox]\t.Text\t0"},
-                       {"\t.Separacion\t15", "\t.Separacion\tx"}}) {
+                       {"\t.Separacion\t15", "\t.Separacion\tx"},
+                       {"CmbRecub [ComboBox]\t.ListIndex\t2", "CmbRecub [ComboBox]\t.ListIndex\t42"}}) {
     const auto p = t.find(de);
     ASSERT_NE(p, std::string::npos) << de;
     t.replace(p, de.size(), a);
@@ -329,6 +332,47 @@ TEST_F(FrmSeccFlxVigTest, DamagedStoredCheckIsRefusedAtCalculate) {
   EXPECT_EQ(ui_->Cuenta(Tipo::Avisos), 0);
   ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
   EXPECT_EQ(ui_->registros()[0].texto.rfind("#1981#", 0), 0u);
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// Zeros, negatives, extremes and non-numbers in every numeric box: a
+// refusal (nothing written) or results that are numbers or the no-demand
+// text, and no error window.
+TEST_F(FrmSeccFlxVigTest, SweepOfEveryNumericBox) {
+  const char* valores[] = {"0", "-1", "0.001", "1e5", "1e300", "x"};
+  auto w = Abre();
+  std::vector<std::pair<std::string, int>> cajas;
+  for (const Control* c : w->DeTipo("TextBox"))
+    if (c->RangoAdmitido()) cajas.push_back({c->Name(), c->Index()});
+  ASSERT_GE(cajas.size(), 7u);
+  for (bool en_t : {false, true}) {
+    for (const auto& [nombre, indice] : cajas) {
+      for (const char* v : valores) {
+        SCOPED_TRACE(nombre + "(" + std::to_string(indice) + ") = " + v);
+        auto f = Abre();
+        if (en_t) (*f)["CmbSeccion"].UsuarioElige(1);
+        (*f)(nombre, indice).UsuarioEscribe(v);
+        ui_->Limpia();
+        const bool hecho = f->Calcula();
+        EXPECT_EQ(ui_->Cuenta(Tipo::Error), 0);
+        if (!hecho) continue;
+        for (const char* r : {"TxtRes1", "TxtRes2", "TxtRes3", "txtU1", "txtU2"}) {
+          const std::string t = (*f)[r].Text();
+          EXPECT_TRUE(t == "#294#" || (LeeNumeroSiCabe(t) && t.find("inf") == std::string::npos &&
+                                       t.find("nan") == std::string::npos))
+              << r << " " << t;
+        }
+        for (const Control* l : f->DeTipo("Line"))
+          EXPECT_LT(std::abs(l->Left()) + std::abs(l->Width()), 1000000) << l->NombreCompleto();
+        for (const auto& e : fs::directory_iterator(Calculos())) fs::remove(e.path());
+      }
+    }
+  }
 }
 
 }  // namespace
