@@ -64,6 +64,11 @@ TEST(CalcSeccFlxVig, DefaultsAndLoadCasesAgainstHandCalculation) {
       // EHE-98 100 kN·m: fc·b = 425; 425·0.4545 = 193.16;
       // x = (193.16 − √(193.16² − 850·10))/425 = 0.0551; U1 = 23.42 → 4.65.
       {"EHE-98 100 kN·m", 1998, 10, 0, 0.0551, 2, 23.42, 0, 4.65, 1000},
+      // N −260 t, M 5: e = 0.0192 ≤ eb = 0.0744·(113.39/−260) + 0.211 = 0.1786;
+      // 0.211 − 0.0192 = 0.1918 ≥ 0.211·(0.8·1666.67·0.15/260) = 0.1623 → domain 5, x = h;
+      // U1 = (260 − 250)/2 − 5/0.4155 = −7.03 < 0: the concrete carries it, no demand;
+      // U2 = 5 + 12.03 = 17.03 → 10.03/17.03 = 0.59.
+      {"domain 5, negative tension demand", 2008, 5, -260, 0.50, 5, -7.03, 17.03, 1000, 0.59},
   };
   for (const CasoSecc& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -302,6 +302,13 @@ TEST_F(FrmSeccFlxVigTest, StoredCheckComesBackAndRecomputesHeadless) {
   const EjecucionElemento r = EjecutaElemento(ElementosTalmor(), Calculos(), "T1");
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(Lee(ruta), antes);
+
+  // A stored check whose listing has gone loads with an empty pane.
+  fs::remove(ruta);
+  auto w2 = Abre();
+  (*w2)["List1"].UsuarioElige(0);
+  EXPECT_EQ((*w2)["txtMf"].Text(), "100");
+  EXPECT_EQ((*w2)["RichTextBox1"].Text(), "");
 }
 
 TEST_F(FrmSeccFlxVigTest, DamagedStoredCheckIsRefusedAtCalculate) {
