@@ -17,6 +17,8 @@ std::optional<double> CoeficienteAxil(double Nc, double U, double N) {
 }
 
 int IndiceEsviada(float nu0) {
+  // Axial tension (and anything that is no number) takes the first entry.
+  if (!(nu0 > -1.0f)) return 0;
   const float nu = std::min(nu0, 1.2f);
   const int i = static_cast<int>(std::trunc(10.0f * nu + 0.5f)) - 1;
   return std::clamp(i, 0, static_cast<int>(kItemsEsviada.size()) - 1);
