@@ -20,7 +20,7 @@ namespace zv {
 
 struct PosicionSeccionViga {
   std::string lienzo = "PctSeccion";  // the LienzoFormas control holding the sketch
-  int left = 0, top = 0, ancho = 4000, alto = 2900;  // its place in the frame
+  int left = 120, top = 480, ancho = 4100, alto = 3100;  // its place in the frame
   std::string marco = "Frm1";
   // The web's axis and its depth as drawn: the web is 26·p wide for a web
   // that is p % of the flange.
@@ -47,7 +47,7 @@ class EsquemaSeccionViga {
 
 struct PosicionCercosViga {
   std::string lienzo = "PctAlzado";
-  int left = 0, top = 0, ancho = 2700, alto = 2700;
+  int left = 4320, top = 480, ancho = 2700, alto = 3100;
   std::string marco = "Frm1";
   int viga_left = 200, viga_top = 435, viga_ancho = 2295, viga_alto = 1695;  // Shape3
   // Bar lines: top layer, layer 1, layer 2, layer 3.

@@ -90,7 +90,7 @@ void EsqueletoSeccion::Declara(Formulario& f) {
   // The bar layers: a row each, first group, "+" and second group.
   const char* filas_capa[4] = {"Capa 1", "Capa 2", "Capa 3", "Superior"};
   for (int k = 0; k < 4; ++k) {
-    const int y = 3420 + 360 * k;
+    const int y = kSeccTopPropios + 360 * k;
     if (k == 0) f.CreaRotulo("LblCapa1", -1, "Frm1", filas_capa[k], 120, y + 30, 1100);
     else if (k == 3) f.CreaEn("CheckBox", "ChCapaS", -1, "Frm1", {120, y, 1100, 270}).FijaCaption(filas_capa[k]);
     else f.CreaEn("CheckBox", "ChCapa", k - 1, "Frm1", {120, y, 1100, 270}).FijaCaption(filas_capa[k]);
@@ -102,11 +102,11 @@ void EsqueletoSeccion::Declara(Formulario& f) {
       if (g == 0) f.CreaEn("CheckBox", "ChMas1", k, "Frm1", {2520, y, 450, 270}).FijaCaption("+");
     }
   }
-  f.CreaRotulo("LblSepCapas", -1, "Frm1", "Separación de capas (mm)", 120, 4950, 2400);
-  f.CreaNumero("txtSepCapas", -1, "Frm1", {2640, 4920, 600, 285}, "20", 0, 500,
+  f.CreaRotulo("LblSepCapas", -1, "Frm1", "Separación de capas (mm)", 120, 5190, 2400);
+  f.CreaNumero("txtSepCapas", -1, "Frm1", {2640, 5160, 600, 285}, "20", 0, 500,
                "Separación de capas (mm)");
-  f.CreaRotulo("LblCercos", -1, "Frm1", "nº cercos de dos ramas", 120, 5370, 2000);
-  Control& cercos = f.CreaEn("UCNumDiamSep", "UCArCer", 0, "Frm1", {2160, 5340, 1800, 270});
+  f.CreaRotulo("LblCercos", -1, "Frm1", "nº cercos de dos ramas", 120, 5610, 2000);
+  Control& cercos = f.CreaEn("UCNumDiamSep", "UCArCer", 0, "Frm1", {2160, 5580, 1800, 270});
   cercos.FijaProp("NumBarras", "1");
   cercos.FijaProp("Diametro", "8");
   cercos.FijaProp("Separacion", "15");

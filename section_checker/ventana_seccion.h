@@ -48,7 +48,7 @@ namespace zv {
 
 // Where a check's own controls go in Frm1 (twips).
 inline constexpr int kSeccLeftPropios = 4560;
-inline constexpr int kSeccTopPropios = 3420;
+inline constexpr int kSeccTopPropios = 3660;
 
 struct VariantesSeccion {
   std::string caption;

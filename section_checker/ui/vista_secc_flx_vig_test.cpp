@@ -99,3 +99,49 @@ TEST_F(VistaSeccFlxVigTest, CalculateCloseReopenPickAndDelete) {
 
 }  // namespace
 }  // namespace zv
+
+#include <QGroupBox>
+
+#include "core/ui/vista_elemento.h"
+#include "section_checker/frm_secc_flx_vig.h"
+
+namespace zv {
+namespace {
+
+// Rectangle and T, every layer on: each visible control with something to
+// read lies inside its parent and apart from its visible siblings.
+TEST_F(VistaSeccFlxVigTest, NothingClippedOrOverlapping) {
+  RegistraVistasTalmor();
+  VistaElemento v(std::make_unique<FrmSeccFlxVig>());
+  Formulario& f = v.Modelo();
+  v.show();
+  f("ChCapa", 0).UsuarioPulsa();
+  f("ChCapa", 1).UsuarioPulsa();
+  for (int i = 0; i < 4; ++i) f("ChMas1", i).UsuarioPulsa();
+  for (int seccion : {0, 1}) {
+    SCOPED_TRACE(seccion);
+    f["CmbSeccion"].UsuarioElige(seccion);
+    QApplication::processEvents();
+    std::vector<std::pair<std::string, QWidget*>> vistos;
+    for (const auto& c : f.Controles()) {
+      QWidget* x = v.Widget(c->Name(), c->Index());
+      if (!x || !x->isVisibleTo(&v) || c->Kind() == "RichTextBox") continue;
+      if (c->Kind() == "Label" && c->Caption().empty()) continue;
+      QWidget* padre = x->parentWidget();
+      ASSERT_NE(padre, nullptr);
+      EXPECT_TRUE(padre->rect().contains(x->geometry())) << c->NombreCompleto() << " clipped";
+      vistos.push_back({c->NombreCompleto(), x});
+    }
+    ASSERT_GT(vistos.size(), 30u);
+    for (size_t i = 0; i < vistos.size(); ++i)
+      for (size_t j = i + 1; j < vistos.size(); ++j) {
+        QWidget *a = vistos[i].second, *b = vistos[j].second;
+        if (a->parentWidget() != b->parentWidget()) continue;
+        EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+            << vistos[i].first << " and " << vistos[j].first;
+      }
+  }
+}
+
+}  // namespace
+}  // namespace zv
