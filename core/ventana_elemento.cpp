@@ -199,7 +199,7 @@ bool VentanaElemento::Calcula() {
     const std::string nombre = ProgramaActual().secciones ? titulo + ".~" + ExtDeForm(f)
                                                           : NombreListado(titulo, ExtDeForm(f));
     if (!CarpetaObra.empty() && BuscaSinMayusculas(CarpetaObra, nombre) &&
-        !ConfirmaSobrescribir(titulo))
+        !ConfirmaSobrescritura(titulo))
       return;
     for (auto& [c, como] : resultados_) {
       if (como == Limpieza::Vaciar) c->FijaText("");
