@@ -121,6 +121,7 @@ struct Primitiva {
   std::uint32_t relleno = 0, borde = 0;
   bool con_relleno = false;
   int grosor = 1;  // pixels of the classic border width
+  bool discontinua = false;  // a dashed line (border style 2)
 };
 // The visible shapes, lines and support symbols of the sketch, in drawing
 // order (later ones on top).

@@ -5,6 +5,10 @@
 #include <QScreen>
 
 #include "core/datos_generales.h"
+#include "controls/ui/enlace_dibujados.h"
+#include "controls/ui/lienzo_formas.h"
+#include "controls/ui/vista_pickers.h"
+#include "section_checker/elementos_talmor.h"
 #include "section_checker/menu_talmor.h"
 #include "section_checker/splash_talmor.h"
 #include "section_checker/ui/vista_menu_talmor.h"
@@ -26,6 +30,13 @@ void RegistraVentanasTalmor(Aplicacion& app) {
   // The section checks (frmSeccFlxVig, ...) and the concrete-properties
   // window register here as each arrives; until then their buttons stay
   // disabled.
+  RegistraElementos(app, ElementosTalmor(), RegistraVistasTalmor);
+}
+
+void RegistraVistasTalmor() {
+  RegistraControlesDibujados();
+  RegistraVistasPickers();
+  RegistraLienzoFormas();
 }
 
 void InstalaPlataformaTalmor() {

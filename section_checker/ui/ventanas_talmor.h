@@ -8,5 +8,8 @@ namespace zv {
 
 void RegistraVentanasTalmor(Aplicacion& app);
 void InstalaPlataformaTalmor();
+// The widget kinds the section-check views draw (drawn controls, pickers,
+// the shape-and-line sketches). Idempotent.
+void RegistraVistasTalmor();
 
 }  // namespace zv
