@@ -23,12 +23,15 @@ namespace zv {
 inline constexpr int kEsperaVersionMs = 15000;
 inline constexpr qint64 kMaxTextoVersion = 64 * 1024;
 
-// What the window compares with and where it reads "InfoVer"; tests change it.
+// What the window compares with and where it reads "InfoVer"; the section
+// checker sets its own at start, tests change it.
 struct ConfigActualiza {
   int mayor;
   int menor;
   std::string info_ver;  // empty: <program folder>/InfoVer
   int espera_ms = kEsperaVersionMs;
+  std::string palabra = "Zelvarin";  // the product word of the version text
+  std::string titulo = "Zelvarin";   // heading Label9 and the boxes' title
 };
 ConfigActualiza& ConfiguracionActualiza();
 
