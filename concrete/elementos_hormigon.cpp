@@ -3,6 +3,7 @@
 #include "concrete/frm_mens_corta.h"
 #include "concrete/frm_pil_horm.h"
 #include "concrete/frm_vig_horm.h"
+#include "concrete/frm_vig_pared.h"
 #include "concrete/frm_vig_reg_horm.h"
 
 namespace zv {
@@ -13,6 +14,7 @@ const ListaElementos& ElementosHormigon() {
       {"HPIL", CreaElemento<FrmPilHorm>},
       {"HMEN", CreaElemento<FrmMensCorta>},
       {"HVIR", CreaElemento<FrmVigRegHorm>},
+      {"HVPR", CreaElemento<FrmVigPared>},
   };
   return lista;
 }
