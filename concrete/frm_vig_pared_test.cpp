@@ -93,6 +93,9 @@ TEST_F(FrmVigParedTest, NegativeSizesAndBeamsThatAreNotDeepAreRefused) {
        negativo},
       {"right column of -0.01", [](Formulario& f) { f("txtPil", 1).UsuarioEscribe("-0.01"); },
        negativo},
+      // A bearing of no depth: the check's refusal names the box.
+      {"left column of 0", [](Formulario& f) { f("txtPil", 0).UsuarioEscribe("0"); },
+       Msg(1900) + "txtPil(0)"},
   };
   int n = 0;
   for (const Caso& c : casos) {
@@ -202,6 +205,34 @@ TEST_F(FrmVigParedTest, SketchFollowsTheLoadsLengthsAndSection) {
   EXPECT_EQ(f("TxCota", 3).Text(), "0");
 }
 
+// Zeros and extremes in every numeric box of the beam, with and without
+// the point load: a refusal or finite coefficients, never the error window.
+TEST_F(FrmVigParedTest, ZerosAndExtremesGiveARefusalOrFiniteResults) {
+  const std::pair<const char*, int> cajas[] = {
+      {"TxCota", 0},    {"TxCota", 1},    {"TxCota", 2}, {"TxCota", 4}, {"TextDviga", 0},
+      {"TextDviga", 1}, {"txtPil", 0},    {"txtPil", 1}, {"TxtQ", 0},   {"TxtQ", 1},
+      {"TxtQ", 2},      {"txtDat2", -1}};
+  int n = 0;
+  for (const auto& [nombre, i] : cajas)
+    for (const char* v : {"0", "0.001", "99", "1e9", "abc"})
+      for (bool puntual : {false, true}) {
+        SCOPED_TRACE(std::string(nombre) + "(" + std::to_string(i) + ") = " + v);
+        auto w = Abre();
+        Formulario& f = *w;
+        f["CmbPlanta"].UsuarioElige(1);
+        f["txtTitulo"].FijaText("VP barrido " + std::to_string(++n));
+        if (puntual) f["ChkPuntual"].UsuarioPulsa();
+        f(nombre, i).UsuarioEscribe(v);
+        if (w->Calcula())
+          for (const char* r : {"TxtRes1", "TxtRes2", "TxtRes3"}) {
+            const std::string t = f[r].Text();
+            EXPECT_FALSE(t.empty()) << r;
+            EXPECT_EQ(t.find_first_not_of("0123456789,-"), std::string::npos) << r << " " << t;
+          }
+        w->Cierra();
+      }
+}
+
 // A loaded beam is the saved beam: loading redraws the sketch without
 // setting q2 to q1.
 TEST_F(FrmVigParedTest, ALoadedBeamKeepsItsSecondLoad) {
@@ -245,6 +276,44 @@ TEST_F(FrmVigParedTest, HeadlessRunRecomputesASavedDeepBeam) {
   EjecucionElemento r = EjecutaElemento(ElementosHormigon(), dir.ruta(), titulo);
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(LeeArchivo(r.listado), original);
+}
+
+// The default beam checked by hand: HA-25, B 500 S, EHE-98 normal control
+// (gammaG 1.5, gammaQ 1.6), floor G 0.50 / Q 0.30 t/m2, so gamma = (1.5 x 0.50
+// + 1.6 x 0.30) / 0.80 = 1.5375; b 0.30, h 2.00, L 3.50, columns 0.30,
+// q = 2.1 t/m, 2 bars of 16 mm, meshes of 8 mm at 20 cm.
+//   p = 1.5 x 2.5 x 0.30 x 2.00 + 1.5375 x 2.1 = 2.25 + 3.22875 = 5.47875 t/m
+//   Tvano = 0.2 p L = 3.8351 t; sigma = p L / 2 / (b c1) = 9.5878 / 0.09 = 106.53 t/m2
+//   fcd = 2500 / 1.5 = 1666.7 t/m2: bielas 0.7 x 1666.7 / 106.53 = 10.95
+//   Us = 4.0212e-4 m2 x 41000 = 16.487 t (ties at fyd <= 400 N/mm2): 16.487 / 3.8351 = 4.30
+//   Um = 2.5133e-4 m2/m x 41000 = 10.304 t/m over 0.001 x 0.30 x 1666.7 = 0.5: 20.61
+class FrmVigParedEhe98Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegistraPickers();
+    IniciaRtf(1);
+  }
+  prueba::ObraDePrueba obra{{.ehe = 1998, .sep_decimal = ",", .mensajes_marcados = true}};
+};
+
+TEST_F(FrmVigParedEhe98Test, TheDefaultBeamGivesTheHandCoefficients) {
+  PproP[1] = 0.30f;
+  ConcP[1] = 0.10f;
+  StabP[1] = 0.10f;
+  SobrP[1] = 0.30f;
+  auto w = std::make_unique<FrmVigPared>();
+  w->Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  f["CmbHorm"].UsuarioElige(4);     // HA-25
+  f["CmbAcero"].UsuarioElige(2);    // B-500-S
+  f["cmbControl"].UsuarioElige(2);  // Normal
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), "10,95");
+  EXPECT_EQ(f["TxtRes2"].Text(), "4,3");
+  EXPECT_EQ(f["TxtRes3"].Text(), "20,61");
+  EXPECT_FALSE(f("lblRes1", 3).Visible());
+  EXPECT_FALSE(f("lblRes1", 4).Visible());
 }
 
 }  // namespace

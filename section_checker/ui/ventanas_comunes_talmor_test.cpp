@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QMouseEvent>
 #include <QTextEdit>
 #include <filesystem>
 
@@ -214,7 +215,11 @@ TEST_F(ComunesTalmor, AboutBoxModalFromTheButtonModelessFromTheTitleLine) {
   ASSERT_EQ(app.Ventana("Menu"), &menu);  // closing it brings nothing back
   EXPECT_TRUE(menu.Visible());
 
-  menu.C("Label3").UsuarioPulsa();
+  QWidget* titulo = VistaDe(menu)->Widget("Label3");
+  ASSERT_NE(titulo, nullptr);
+  QMouseEvent suelta(QEvent::MouseButtonRelease, QPointF(5, 5), titulo->mapToGlobal(QPointF(5, 5)),
+                     Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(titulo, &suelta);
   ProcesaPendientesQt();
   ASSERT_NE(app.Ventana("Autor"), nullptr);
   Autor* autor = Visible<Autor>();
