@@ -230,6 +230,10 @@ void FrmVigPared::TxCota_Change(Formulario& f, int i) {
 
 void FrmVigPared::TrasElegir(Formulario& f) {
   MarcaCargando cargando;
+  // A pattern the list does not hold (the loader has said so and left no
+  // choice): the one the point-load box stands for.
+  if (f["CmTramos"].ListIndex() < 0)
+    f["CmTramos"].FijaListIndex(f["ChkPuntual"].Value() == 1 ? 1 : 0);
   esquema_.CmTramos_Click(f);
   Continuidad_Click(f, true);
   Continuidad_Click(f, false);

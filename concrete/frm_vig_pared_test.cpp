@@ -255,6 +255,37 @@ TEST_F(FrmVigParedTest, ALoadedBeamKeepsItsSecondLoad) {
   EXPECT_DOUBLE_EQ(Viga(*w, d).q2, 3.0);
 }
 
+// A file whose load pattern is not one of the two: the loader's warning,
+// and the pattern of the point-load box, which Calculate then uses.
+TEST_F(FrmVigParedTest, AFileWithAThirdPatternKeepsThePointLoadBoxPattern) {
+  const std::string titulo = "VP tres tramos";
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    f["txtTitulo"].FijaText(titulo);
+    f["ChkPuntual"].UsuarioPulsa();
+    ASSERT_TRUE(w->Calcula());
+    w->Cierra();
+  }
+  const std::string ruta = dir / (titulo + ".~HY");
+  std::string datos = LeeArchivo(ruta);
+  const std::string antes = "CmTramos [ComboBox]\t.ListIndex\t1";
+  const size_t i = datos.find(antes);
+  ASSERT_NE(i, std::string::npos);
+  datos.replace(i, antes.size(), "CmTramos [ComboBox]\t.ListIndex\t2");
+  EscribeArchivoAtomico(ruta, datos);
+  auto w = Abre();
+  Formulario& f = *w;
+  rec->Limpia();
+  f["List1"].UsuarioElige(0);
+  EXPECT_EQ(obra.CuentaCajas(Msg(1700)), 1);
+  EXPECT_EQ(f["CmTramos"].ListIndex(), 1);
+  EXPECT_TRUE(f("ShQ", 2).Visible());
+  DatosVentanaVigaPared d;
+  EXPECT_TRUE(Viga(*w, d).puntual);
+}
+
 // The headless run recomputes a saved deep beam into the very same listing.
 TEST_F(FrmVigParedTest, HeadlessRunRecomputesASavedDeepBeam) {
   const std::string titulo = "VP pilar 3";
