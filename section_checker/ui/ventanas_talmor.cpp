@@ -23,14 +23,6 @@ namespace zv {
 
 namespace {
 
-// The update window is the one window Talmor puts on top, whatever the
-// always-on-top preference (which Talmor never sets).
-class VistaActualizaTalmor : public VistaQt {
- public:
-  using VistaQt::VistaQt;
-  void PonEncima(bool) override { VistaQt::PonEncima(true); }
-};
-
 template <class V>
 VentanaCreada VentanaDe(V* v) {
   VentanaCreada r;
@@ -75,13 +67,8 @@ void RegistraVentanasTalmor(Aplicacion& app) {
   app.RegistraVentana("Autor", [] { return VentanaDe(new Autor(std::function<void()>{})); });
   // Loaded hidden by the start-up window (the silent check); shown by Menu
   // because that check found a newer Talmor, it checks again in view.
-  app.RegistraVentana("frmActualizaViaWeb", [] {
-    auto* v = new FrmActualizaViaWeb(!ActualizacionPendiente, ModoPruebas);
-    VentanaCreada r;
-    r.modelo = &v->Modelo();
-    r.vista = std::make_unique<VistaActualizaTalmor>(v);
-    return r;
-  });
+  // It is the one window Talmor puts on top.
+  app.RegistraVentana("frmActualizaViaWeb", [] { return CreaVentanaActualiza(true); });
   // "Características mecánicas": Menu's place on screen, design texts.
   app.RegistraVentana("CAME", [] {
     auto* v = new VistaHormigon(nullptr, false);

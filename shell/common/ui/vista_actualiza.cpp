@@ -18,6 +18,7 @@
 #include "core/version.h"
 #include "shell/common/ui/otros_programas.h"
 #include "shell/common/ui/paginas_rtf.h"
+#include "shell/common/ui/vista_qt.h"
 #include "shell/common/ventanas_ayuda.h"
 #include "shell/common/version_web.h"
 
@@ -240,6 +241,25 @@ FrmActualizaViaWeb* ComprobarVersion(bool oculta, bool modo_pruebas, QWidget* pa
   w->Muestra();
   PonEncima(encima, w);
   return w;
+}
+
+namespace {
+class VistaActualizaEncima : public VistaQt {
+ public:
+  using VistaQt::VistaQt;
+  void PonEncima(bool) override { VistaQt::PonEncima(true); }
+};
+}  // namespace
+
+VentanaCreada CreaVentanaActualiza(bool siempre_encima) {
+  auto* v = new FrmActualizaViaWeb(!ActualizacionPendiente, ModoPruebas);
+  VentanaCreada r;
+  r.modelo = &v->Modelo();
+  if (siempre_encima)
+    r.vista = std::make_unique<VistaActualizaEncima>(v);
+  else
+    r.vista = std::make_unique<VistaQt>(v);
+  return r;
 }
 
 }  // namespace zv
