@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "concrete/elementos_hormigon.h"
 #include "controls/pickers.h"
@@ -161,6 +163,33 @@ TEST_F(FrmVigParedTest, ContinuityFloorAndPointLoadBoxes) {
   EXPECT_FLOAT_EQ(d.viga.x, 2.0f);
   f["ChkPuntual"].UsuarioPulsa();
   EXPECT_EQ(f["CmTramos"].ListIndex(), 0);
+}
+
+// q1 = q2 = 60 t/m on HA-25 (fcd = 2500 / 1.5 = 1666.7 t/m2, 0.7 fcd = 1166.7):
+// p >= 1.35 x 1.5 + 1.35 x 60 = 83.0 t/m, so each bearing takes at least
+// 83.0 x 3.50 / 2 / (0.30 x 0.30) = 1614 t/m2: both struts crush, both marks
+// show and the warnings say so; a light beam afterwards clears the marks.
+TEST_F(FrmVigParedTest, StrutCrushingMarksBothSupports) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  f("TxtQ", 1).UsuarioEscribe("60");
+  f("TxtQ", 1).Dispara(Evento::LostFocus);
+  rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_TRUE(f("lblRes1", 3).Visible());
+  EXPECT_TRUE(f("lblRes1", 4).Visible());
+  std::vector<std::string> avisos;
+  for (const auto& r : rec->registros())
+    if (r.tipo == Tipo::Avisos) avisos = r.avisos;
+  EXPECT_NE(std::find(avisos.begin(), avisos.end(), Msg(845)), avisos.end());
+  EXPECT_NE(std::find(avisos.begin(), avisos.end(), Msg(846)), avisos.end());
+  EXPECT_NE(std::find(avisos.begin(), avisos.end(), Msg(674)), avisos.end());
+  f("TxtQ", 1).UsuarioEscribe("2.1");
+  f("TxtQ", 1).Dispara(Evento::LostFocus);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_FALSE(f("lblRes1", 3).Visible());
+  EXPECT_FALSE(f("lblRes1", 4).Visible());
 }
 
 TEST_F(FrmVigParedTest, SketchFollowsTheLoadsLengthsAndSection) {
