@@ -6,6 +6,7 @@
 #include "concrete/frm_pil_horm.h"
 #include "concrete/frm_placa.h"
 #include "concrete/frm_vig_horm.h"
+#include "concrete/frm_vig_pared.h"
 #include "concrete/frm_vig_reg_horm.h"
 
 namespace zv {
@@ -20,6 +21,7 @@ const ListaElementos& ElementosHormigon() {
       {"FORS", CreaElemento<FrmForjSitu>},
       {"FORR", CreaElemento<FrmForjRet>},
       {"FORP", CreaElemento<FrmForMaci>},
+      {"HVPR", CreaElemento<FrmVigPared>},
   };
   return lista;
 }
