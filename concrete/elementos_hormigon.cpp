@@ -1,5 +1,6 @@
 #include "concrete/elementos_hormigon.h"
 
+#include "concrete/frm_esc_horm.h"
 #include "concrete/frm_mens_corta.h"
 #include "concrete/frm_pil_horm.h"
 #include "concrete/frm_vig_horm.h"
@@ -13,6 +14,7 @@ const ListaElementos& ElementosHormigon() {
       {"HPIL", CreaElemento<FrmPilHorm>},
       {"HMEN", CreaElemento<FrmMensCorta>},
       {"HVIR", CreaElemento<FrmVigRegHorm>},
+      {"ESCH", CreaElemento<FrmEscHorm>},
   };
   return lista;
 }

@@ -277,7 +277,7 @@ std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosPla
   using namespace listado_viga;
   const Contexto c = CreaContexto(e, r, t, ehe, unidades);
   Lineas L;
-  DatosGenerales(L, c);
+  listado_viga::DatosGenerales(L, c);
   GeometriaYCargas(L, c);
   Flexion(L, c);
   Cortante(L, c);

@@ -1,5 +1,6 @@
 #include "concrete/ui/vista_vig_horm.h"
 
+#include "concrete/ui/lienzo_escalera.h"
 #include "concrete/ui/lienzo_mensula.h"
 #include "controls/ui/lienzo_esquema_viga.h"
 #include "controls/ui/enlace_dibujados.h"
@@ -12,6 +13,7 @@ void RegistraVistasHormigon() {
   RegistraVistasPickers();
   RegistraLienzoEsquemaViga();
   RegistraLienzoMensula();
+  RegistraLienzoEscalera();
 }
 
 }  // namespace zv
