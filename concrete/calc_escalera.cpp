@@ -72,6 +72,13 @@ void EscApoyo(ModeloMatricial& m, int nudo, int opcion) {
   if (opcion != 0) r[2] = 0;
 }
 
+// A slab so thin that its two bar layers cross (h < 2 r) has no steel
+// couple: the strength formula turns negative there, which would pass a
+// hogging check by its absolute ratio. Such a section resists nothing.
+double MuEscalera(const SeccionRectangular& s, double T, double C) {
+  return std::max(0.0, Peritaje(s, T, C, kFuentePeritajeEscalera).Mu);
+}
+
 }  // namespace
 
 TamanoEscalera TamanoDe(TipoEscalera t) {
@@ -214,13 +221,13 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
       int j;
       if (M > 0) {
         j = 2 * k - 1;
-        const double Mu = Peritaje(s, B.b * B.fuerza_inf, B.b * B.fuerza_sup, kFuentePeritajeEscalera).Mu;
+        const double Mu = MuEscalera(s, B.b * B.fuerza_inf, B.b * B.fuerza_sup);
         coef = Mu / M;
       } else {
         const bool final_rampa = rampa && c == 1;
         j = final_rampa ? 2 : 2 * k - 2;
         const double T = B.b * (final_rampa ? r.fuerza_sup_final_rampa : B.fuerza_sup);
-        const double Mu = Peritaje(s, T, B.b * B.fuerza_inf, kFuentePeritajeEscalera).Mu;
+        const double Mu = MuEscalera(s, T, B.b * B.fuerza_inf);
         if (M != 0) coef = std::fabs(Mu / M);
       }
       r.CoefSeg[j] = std::min(r.CoefSeg[j], coef);

@@ -19,6 +19,8 @@ namespace zv {
 namespace {
 
 constexpr int kEscAnchoCota = 650;
+constexpr double kEscCotaMinima = 0.001;  // m
+constexpr double kEscAnchoMinimo = 0.01;  // m
 constexpr int kEscAltoCaja = 285;
 
 struct EscPunto {
@@ -388,12 +390,14 @@ void FrmEscHorm::Apoyo_Click(Formulario& f, const std::string& grupo, int i) {
 std::optional<FrmEscHorm::Rechazo> FrmEscHorm::ValidaAntesDelRango(Formulario& f) {
   // The active layout's dimensions: lengths and heights above zero, but
   // the top landing of two flights and the rise of a ramp, which may be 0.
+  // Below a millimetre the frame's nodes would coincide in single
+  // precision: refused as a zero.
   const EscDisposicion& d = EscDe(tipo_);
   for (int i = 0; i < d.ncotas; ++i) {
     const Control& c = f(d.cotas, i);
     const auto v = LeeNumeroSiCabe(c.Text());
     const bool cero = (tipo_ == 2 && i == 0) || (tipo_ == 3 && i == 1);
-    if (!v || *v < 0 || (!cero && *v == 0))
+    if (!v || *v < 0 || (*v < kEscCotaMinima && !(cero && *v == 0)))
       return Rechazo{Msg(7) + "\r" + Msg(8) + "\r" + Msg(kEscMsgCasilla) + c.NombreCompleto(), Msg(9)};
   }
   return std::nullopt;
@@ -433,7 +437,7 @@ FrmEscHorm::Lectura FrmEscHorm::LeeEntrada(Formulario& f) {
     e.canto[r] = EscNumero(f, "TxtCanto", r);
     e.ancho[r] = EscNumero(f, "txtAncho", r);
     if (r >= filas) continue;
-    if (!(e.ancho[r] > 0))
+    if (!(e.ancho[r] >= kEscAnchoMinimo))
       return Rechazo{Msg(kEscMsgAncho) + f("txtAncho", r).NombreCompleto(), Msg(9)};
     if (!(e.canto[r] > e.recub))
       return Rechazo{Msg(kEscMsgCanto) + f("TxtCanto", r).NombreCompleto(), Msg(9)};
