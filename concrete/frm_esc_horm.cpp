@@ -69,7 +69,7 @@ const EscDisposicion kEscDisp[4] = {
      "TxCotaH2",
      5,
      {"1.10", "2.25", "1.10", "1.4", "1.4"},
-     {{800, 300}, {3000, 3000}, {3900, 1850}, {3950, 1000}, {5000, 2300}},
+     {{800, 300}, {3900, 3000}, {3900, 1850}, {3950, 1000}, {5000, 2300}},
      "UCNumDiamH2",
      5,
      {"1  Meseta superior", "2  Tramo superior", "3  Descansillo", "4  Tramo inferior",
@@ -84,7 +84,7 @@ const EscDisposicion kEscDisp[4] = {
      "TxCotaRampa",
      2,
      {"6.25", "1.00", nullptr, nullptr, nullptr},
-     {{3000, 2900}, {100, 1700}},
+     {{4000, 2900}, {100, 1700}},
      "UCNumDiamRampa",
      1,
      {"1  Rampa", "1  Extremo inferior"},
@@ -168,12 +168,12 @@ void FrmEscHorm::DeclaraControles(Formulario& f) {
 
   // Area loads in the work's unit (kN/m2 or kg/m2).
   f.CreaEn("UCframe", "UCframe14", -1, "", {120, 3600, 2940, 1250}).FijaCaption("Cargas");
-  f.CreaRotulo("Label10", -1, "UCframe14", "kN/m2", 1750, 270, 1000);
-  f.CreaRotulo("LblSobrUso", -1, "UCframe14", "Sobrecarga de uso", 90, 570, 1600);
-  f.CreaNumero("txtSobrUso", -1, "UCframe14", {1750, 540, 800, kEscAltoCaja}, "4.00", 0, 100000,
+  f.CreaRotulo("Label10", -1, "UCframe14", "kN/m2", 1950, 270, 900);
+  f.CreaRotulo("LblSobrUso", -1, "UCframe14", "Sobrecarga de uso", 90, 570, 1800);
+  f.CreaNumero("txtSobrUso", -1, "UCframe14", {1950, 540, 850, kEscAltoCaja}, "4.00", 0, 100000,
                "Sobrecarga de uso");
-  f.CreaRotulo("LblSolado", -1, "UCframe14", "Solado:", 90, 930, 1600);
-  f.CreaNumero("txtSolado", -1, "UCframe14", {1750, 900, 800, kEscAltoCaja}, "1.00", 0, 100000,
+  f.CreaRotulo("LblSolado", -1, "UCframe14", "Solado:", 90, 930, 1800);
+  f.CreaNumero("txtSolado", -1, "UCframe14", {1950, 900, 850, kEscAltoCaja}, "1.00", 0, 100000,
                "Solado");
 
   f.CreaEn("UCframe", "UCframe2", -1, "", {120, 4960, 2940, 1100})
@@ -206,20 +206,20 @@ void FrmEscHorm::DeclaraControles(Formulario& f) {
   DeclaraEsquemas(f);
 
   // Section rows: the flights' slab and the landings'.
-  f.CreaEn("UCframe", "UCframe13", -1, "Frm1", {5940, 1380, 3120, 1560}).FijaCaption("Secciones");
-  f.CreaRotulo("LblCantoAncho", -1, "UCframe13", "Canto   Ancho (m)", 1560, 270, 1450);
+  f.CreaEn("UCframe", "UCframe13", -1, "Frm1", {5880, 1380, 3180, 1560}).FijaCaption("Secciones");
+  f.CreaRotulo("LblCantoAncho", -1, "UCframe13", "Canto   Ancho (m)", 1450, 270, 1700);
   const char* anchos[3] = {"1.00", "1.00", "2.10"};
   for (int r = 0; r < 3; ++r) {
     const int top = 570 + 330 * r;
     const char* rotulo = r == 0 ? "LbLosa" : r == 1 ? "Label3" : "Label7";
-    f.CreaRotulo(rotulo, -1, "UCframe13", r == 0 ? "Losa:" : "", 90, top + 30, 1400);
-    f.CreaNumero("TxtCanto", r, "UCframe13", {1560, top, kEscAnchoCota, kEscAltoCaja}, "0.20", 0,
+    f.CreaRotulo(rotulo, -1, "UCframe13", r == 0 ? "Losa:" : "", 90, top + 30, 1350);
+    f.CreaNumero("TxtCanto", r, "UCframe13", {1480, top, kEscAnchoCota, kEscAltoCaja}, "0.20", 0,
                  100, "Canto");
-    f.CreaNumero("txtAncho", r, "UCframe13", {2280, top, kEscAnchoCota, kEscAltoCaja}, anchos[r], 0,
+    f.CreaNumero("txtAncho", r, "UCframe13", {2200, top, kEscAnchoCota, kEscAltoCaja}, anchos[r], 0,
                  100, "Ancho");
   }
-  f.CreaRotulo("LbArmados", 0, "Frm1", "Los armados se darán por metro", 5940, 3060, 3120);
-  f.CreaRotulo("LbArmados", 1, "Frm1", "de ancho de losa", 5940, 3330, 3120);
+  f.CreaRotulo("LbArmados", 0, "Frm1", "Los armados se darán por metro", 5880, 3060, 3180);
+  f.CreaRotulo("LbArmados", 1, "Frm1", "de ancho de losa", 5880, 3330, 3180);
 
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 8620}).FijaVisible(false);
 
@@ -254,7 +254,7 @@ void FrmEscHorm::DeclaraEsquemas(Formulario& f) {
       const EscPunto p = d.pos_cotas[t == 1 ? 0 : 1];
       f.CreaRotulo("LbAsterisco", t - 1, d.panel, "*", p.x + kEscAnchoCota + 30, p.y, 150);
       f.CreaRotulo("LbAstExpl", t - 1, d.panel, "* Esta cota puede tomar valor cero", 100,
-                   t == 1 ? 3000 : 3050, 2800);
+                   t == 1 ? 3000 : 3050, 3700);
     }
     if (t == 1)
       f.CreaEn("DibujoEscalera", "LnColgado", -1, d.panel, {4880, 700, 45, 1000})
@@ -271,35 +271,35 @@ void FrmEscHorm::DeclaraEsquemas(Formulario& f) {
       const char* opciones[3] = {"Apoyado", "Continuidad", "Empotrado"};
       const char* opciones_h2[3] = {"Libre", "Apoyado", "Colgado"};
       for (int i = 0; i < 3; ++i)
-        f.CreaEn("OptionButton", gr.opcion, i, gr.marco, {60, 300 + 300 * i, 1250, 270})
+        f.CreaEn("OptionButton", gr.opcion, i, gr.marco, {60, 300 + 300 * i, 1400, 270})
             .FijaCaption(derecho_h2 ? opciones_h2[i] : opciones[i]);
       for (int i = 0; i < (derecho_h2 ? 2 : 3); ++i) {
         const std::string dibujo = derecho_h2 ? (i == 0 ? "libre" : "apoyo0") : "apoyo" + std::to_string(i);
-        f.CreaEn("DibujoEscalera", gr.imagen, i, gr.marco, {1350, 400, 400, 700})
+        f.CreaEn("DibujoEscalera", gr.imagen, i, gr.marco, {1470, 400, 300, 700})
             .FijaProp("Dibujo", dibujo)
             .FijaVisible(false);
       }
     }
 
     // Bars per metre of width: top and bottom of each segment.
-    f.CreaRotulo("LbSup", t, d.panel, "Superior", 1400, 4700, 1150);
-    f.CreaRotulo("LbInf", t, d.panel, "Inferior", 2800, 4700, 1150);
+    f.CreaRotulo("LbSup", t, d.panel, "Superior", 2100, 4700, 1150);
+    f.CreaRotulo("LbInf", t, d.panel, "Inferior", 3500, 4700, 1150);
     const int filas = t == 1 ? 6 : t == 2 ? 2 : d.filas;
     for (int k = 0; k < filas; ++k) {
       const int top = 4950 + 330 * k;
-      f.CreaRotulo("LbArm", 10 * (t + 1) + k, d.panel, d.filas_rotulo[k], 120, top + 15, 1250);
+      f.CreaRotulo("LbArm", 10 * (t + 1) + k, d.panel, d.filas_rotulo[k], 120, top + 15, 1900);
       const auto picker = [&](int j, int left, const char* n, const char* diam) {
         Control& p = f.CreaEn("UCNumDiam", d.pickers, j, d.panel, {left, top, 1150, 270});
         p.FijaProp("NumBarras", n);
         p.FijaProp("Diametro", diam);
       };
       if (t == 1 && k == 5) {
-        picker(10, 1400, "2", "16");
+        picker(10, 2100, "2", "16");
       } else if (t == 2 && k == 1) {
-        picker(2, 1400, "5", "10");
+        picker(2, 2100, "5", "10");
       } else {
-        picker(2 * k, 1400, "5", "10");
-        picker(2 * k + 1, 2800, "5", "12");
+        picker(2 * k, 2100, "5", "10");
+        picker(2 * k + 1, 3500, "5", "12");
       }
     }
   }

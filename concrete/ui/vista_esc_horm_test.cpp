@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QByteArray>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -113,6 +114,9 @@ TEST_F(VistaEscHormTest, NothingClippedOrOverlapping) {
       f("OptLosa", tipo).UsuarioPulsa();
       f("OptH2der", apoyo).UsuarioPulsa();
       QApplication::processEvents();
+      // ZEL_CAPTURAS=<folder> keeps a picture of each layout to look at.
+      if (const QByteArray carpeta = qgetenv("ZEL_CAPTURAS"); !carpeta.isEmpty())
+        v.grab().save(QString("%1/ESCH-%2-%3.png").arg(QString(carpeta)).arg(tipo + 1).arg(apoyo));
       std::vector<std::pair<std::string, QWidget*>> vistos;
       for (const auto& c : f.Controles()) {
         QWidget* x = v.Widget(c->Name(), c->Index());
