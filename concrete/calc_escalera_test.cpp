@@ -188,6 +188,28 @@ TEST(CalcEscalera, RampFixedChecksEachEndAgainstItsOwnTopBars) {
   EXPECT_EQ(r.avisos[0], 24);
 }
 
+// Demands that round to 0 at two decimals ask nothing of the bars: a
+// 1 m ramp 1 cm wide and 0.037 m deep, no finishes or live load, pinned:
+// w = 0.037 x 2.5 x 1.35 x 0.01 = 0.00125 t/m, M = wL^2/8 = 0.00016 t*m,
+// V = wL/2 = 0.00062 t, both 0,00: every coefficient stays 1000.
+TEST(CalcEscalera, DemandsRoundingToZeroAskNothing) {
+  EntradaEscalera e = EscBase(TipoEscalera::Rampa);
+  e.cotas = {1.0, 0, 0, 0, 0};
+  e.apoyos = {0, 0, 0};
+  e.canto = {0.037, 0.037, 0.037};
+  e.ancho = {0.01, 0.01, 0.01};
+  e.carga_perm = 0;
+  e.carga_var = 0;
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+  EXPECT_EQ(r.barras[0].Mmax, 0);
+  EXPECT_EQ(r.barras[0].Vini, 0);
+  EXPECT_EQ(r.CoefMinFlector, 1000);
+  EXPECT_EQ(r.CoefMinCortante, 1000);
+  for (int j = 0; j <= 2; ++j) EXPECT_EQ(r.CoefSeg[j], 1000) << j;
+  EXPECT_TRUE(r.avisos.empty());
+}
+
 TEST(CalcEscalera, ShearRatioCappedAtTwoPerCent) {
   EntradaEscalera e = EscBase(TipoEscalera::Rampa);
   e.apoyos = {0, 0, 0};
