@@ -124,6 +124,12 @@ class VentanaElemento : public Formulario {
   virtual bool Calculo(Formulario& f, const std::string& listado) = 0;
   // Every refusal of Calculate, the framework's included, passes here.
   virtual void AlRechazar() {}
+  // The question before the listing of `titulo` that exists already is
+  // overwritten: true goes on. Windows whose question has fixed texts of
+  // their own put them here.
+  virtual bool ConfirmaSobrescritura(const std::string& titulo) {
+    return ConfirmaSobrescribir(titulo);
+  }
   // The frame the listing pane hides.
   virtual std::string MarcoEntrada() const { return "Frm1"; }
   // A result control, cleared before each new result is written: emptied
