@@ -1,11 +1,8 @@
 #include "concrete/elementos_hormigon.h"
 
-<<<<<<< HEAD
 #include "concrete/frm_esc_horm.h"
-=======
 #include "concrete/frm_forj_situ.h"
 #include "concrete/frm_forj_unid.h"
->>>>>>> main
 #include "concrete/frm_mens_corta.h"
 #include "concrete/frm_pil_horm.h"
 #include "concrete/frm_vig_horm.h"
@@ -19,12 +16,9 @@ const ListaElementos& ElementosHormigon() {
       {"HPIL", CreaElemento<FrmPilHorm>},
       {"HMEN", CreaElemento<FrmMensCorta>},
       {"HVIR", CreaElemento<FrmVigRegHorm>},
-<<<<<<< HEAD
       {"ESCH", CreaElemento<FrmEscHorm>},
-=======
       {"FORU", CreaElemento<FrmForjUnid>},
       {"FORS", CreaElemento<FrmForjSitu>},
->>>>>>> main
   };
   return lista;
 }

@@ -277,11 +277,7 @@ std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosPla
   using namespace listado_viga;
   const Contexto c = CreaContexto(e, r, t, ehe, unidades);
   Lineas L;
-<<<<<<< HEAD
-  listado_viga::DatosGenerales(L, c);
-=======
   DatosGeneralesViga(L, c);
->>>>>>> main
   GeometriaYCargas(L, c);
   Flexion(L, c);
   Cortante(L, c);

@@ -1,10 +1,7 @@
 #include "concrete/ui/vista_vig_horm.h"
 
-<<<<<<< HEAD
 #include "concrete/ui/lienzo_escalera.h"
-=======
 #include "concrete/ui/lienzo_forjado.h"
->>>>>>> main
 #include "concrete/ui/lienzo_mensula.h"
 #include "controls/ui/lienzo_esquema_viga.h"
 #include "controls/ui/enlace_dibujados.h"
@@ -17,11 +14,8 @@ void RegistraVistasHormigon() {
   RegistraVistasPickers();
   RegistraLienzoEsquemaViga();
   RegistraLienzoMensula();
-<<<<<<< HEAD
   RegistraLienzoEscalera();
-=======
   RegistraLienzoForjado();
->>>>>>> main
 }
 
 }  // namespace zv
