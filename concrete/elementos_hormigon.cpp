@@ -1,5 +1,6 @@
 #include "concrete/elementos_hormigon.h"
 
+#include "concrete/frm_esc_horm.h"
 #include "concrete/frm_forj_situ.h"
 #include "concrete/frm_forj_unid.h"
 #include "concrete/frm_mens_corta.h"
@@ -17,6 +18,7 @@ const ListaElementos& ElementosHormigon() {
       {"HPIL", CreaElemento<FrmPilHorm>},
       {"HMEN", CreaElemento<FrmMensCorta>},
       {"HVIR", CreaElemento<FrmVigRegHorm>},
+      {"ESCH", CreaElemento<FrmEscHorm>},
       {"FORU", CreaElemento<FrmForjUnid>},
       {"FORS", CreaElemento<FrmForjSitu>},
       {"FORR", CreaElemento<FrmForjRet>},
