@@ -171,4 +171,125 @@ TomaCargas CalCargasPilMet(Formulario& f, CargasPilar& cargas, FilasCargas filas
   return CargasFormBarra(f, cargas, CargasFormMaterial::Acero, filas);
 }
 
+void DeclaraControlesCargasPilar(Formulario& f, const DisenoCargasPilar& d) {
+  // Factored forces (units by the work's system).
+  f.CreaRotulo("LblCargas", -1, "Frm1", "Esfuerzos mayorados", 120, d.top_esfuerzos, 4300);
+  struct FilaEsfuerzoPilar {
+    int i;
+    const char* rotulo;
+    const char* st;
+    const char* si;
+    const char* defecto;
+  };
+  const FilaEsfuerzoPilar filas[3] = {{3, "Axil N", "t", "kN", "40"},
+                               {1, "Momento Mx", "m·t", "m·kN", "0"},
+                               {2, "Momento My", "m·t", "m·kN", "0"}};
+  for (int j = 0; j < 3; ++j) {
+    const FilaEsfuerzoPilar& q = filas[j];
+    const int top = d.top_esfuerzos + 360 + 390 * j;
+    f.CreaRotulo("LbQ", q.i, "Frm1", q.rotulo, 120, top + 30, 1800);
+    f.CreaNumero("TxtQ", q.i, "Frm1", {2040, top, 1100, 285}, q.defecto, -1e6, 1e6, q.rotulo);
+    f.CreaRotulo("lbST", q.i, "Frm1", q.st, 3240, top + 30, 700);
+    f.CreaRotulo("lbSI", q.i, "Frm1", q.si, 3240, top + 30, 700).FijaVisible(false);
+    f.CreaRotulo("LbQSI", q.i, "Frm1", "10", 3960, top + 30, 400).FijaVisible(false);
+  }
+
+  // Position in plan and the spans around the column; each position's
+  // boxes live on its own plan, only the chosen plan shows.
+  f.CreaRotulo("LblPos", -1, "Frm1", "Situación", 4620, 300, 1200);
+  const char* posiciones[3] = {"centro", "borde", "esquina"};
+  for (int i = 0; i < 3; ++i)
+    f.CreaEn("OptionButton", "OpPosPil", i, "Frm1", {4620 + 1480 * i, 660, 1400, 285})
+        .FijaCaption(posiciones[i]);
+  f.CreaEn("Label", "ShSitu", -1, "Frm1", {4620, 1080, 4440, 3000}).FijaVisible(false);
+  // Places of LuzX1, LuzX2, LuzY1, LuzY2 on a plan (the column at its centre).
+  const Formulario::Caja sitios[4] = {
+      {240, 1380, 900, 285}, {3300, 1380, 900, 285}, {1770, 360, 900, 285}, {1770, 2400, 900, 285}};
+  for (int i = 0; i < 3; ++i) {
+    f.CreaEn("Label", "Ptpilar", i, "Frm1", {4620, 1080, 4440, 3000})
+        .FijaBackColor(0x00F0F0F0)
+        .FijaVisible(i == 0);
+    f.CreaEn("Label", "ShPil", i, "Frm1", {4620 + 2010, 1080 + 1320, 420, 420})
+        .FijaBackColor(0x00C0C0C0)
+        .FijaVisible(i == 0);
+    for (int j = 0; j < 4; ++j) {
+      const int caja =
+          CajasDePosicion(static_cast<PosicionPilar>(i)).caja[static_cast<std::size_t>(j)];
+      Formulario::Caja c = sitios[j];
+      c.left += 4620;
+      c.top += 1080;
+      f.CreaNumero("LePil", caja, "Frm1", c, d.luces[caja], -1000, 1000).FijaVisible(i == 0);
+      if (CajasDePosicion(static_cast<PosicionPilar>(i)).voladizo[static_cast<std::size_t>(j)])
+        f.CreaRotulo("LbAst", caja, "Frm1", "*", c.left + c.width + 60, c.top + 30, 180)
+            .FijaVisible(false);
+    }
+  }
+  f.CreaEn("Label", "ShSis", -1, "Frm1", {4620, 4110, 4440, 30}).FijaBackColor(0x00C0C0C0);
+  f.CreaRotulo("LbCotaPuedeValorCero", -1, "Frm1", "*  Esta cota puede tomar valor cero", 4620,
+               4170, 4440)
+      .FijaVisible(false);
+
+  // Elevation: the column length, its ends, the column above and the footing.
+  f.CreaRotulo("LbAltura", -1, "Frm1", "Altura pilar (m)", 4620, 4560, 1900);
+  f.CreaNumero("LePil", 12, "Frm1", {6600, 4530, 900, 285}, "3.10", -1000, 1000,
+               "Altura pilar (m)");
+  Control& sup = f.CreaEn("CheckBox", "ChPilSup", -1, "Frm1",
+                          {4620, 4920, d.rotulo_pilar_superior ? 2500 : 300, 285});
+  sup.FijaValue(1);
+  if (d.rotulo_pilar_superior)
+    sup.FijaCaption("Pilar en planta superior");
+  else
+    sup.FijaTag("nolngpack");
+  f.CreaEn("Label", "ShpilSup", -1, "Frm1", {7800, 4260, 300, 240}).FijaBackColor(0x00C0C0C0);
+  f.CreaEn("Label", "LnpilSup", -1, "Frm1", {7650, 4530, 600, 30}).FijaBackColor(0);
+  f.CreaEn("Label", "ShPilAlz", -1, "Frm1", {7800, 4590, 300, 1020}).FijaBackColor(0x00C0C0C0);
+  f.CreaEn("Label", "ShZap", -1, "Frm1", {7500, 5640, 900, 150})
+      .FijaBackColor(0x00808080)
+      .FijaVisible(false);
+  f.CreaEn("CheckBox", "ChRotS", -1, "Frm1", {8160, 4620, 960, 285}).FijaCaption("Rótula");
+  f.CreaEn("CheckBox", "ChRotI", -1, "Frm1", {8160, 5280, 960, 285}).FijaCaption("Rótula");
+  f.CreaEn("Label", "ShRotS", -1, "Frm1", {7890, 4620, 120, 120})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "LnRotS", -1, "Frm1", {7800, 4770, 300, 30})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "ShRotI", -1, "Frm1", {7890, 5460, 120, 120})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "LnRotI", -1, "Frm1", {7800, 5400, 300, 30})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+
+  // The enclosure of edge and corner columns (shown and stored; the
+  // take-down takes the enclosure from the building data).
+  f.CreaRotulo("LbCer", -1, "Frm1", "Cerramiento (sin mayorar)", 4620, 5970, 2600)
+      .FijaVisible(false);
+  f.CreaNumero("TxtQ", 0, "Frm1", {7320, 5940, 900, 285}, "800", -1e6, 1e6,
+               "Cerramiento (sin mayorar)")
+      .FijaVisible(false);
+  f.CreaRotulo("lbST", 0, "Frm1", d.unidad_cerramiento, 8280, 5970, 700).FijaVisible(false);
+  f.CreaRotulo("lbSI", 0, "Frm1", "kN/m", 8280, 5970, 700).FijaVisible(false);
+  f.CreaRotulo("LbQSI", 0, "Frm1", ".01", 8280, 6330, 400).FijaVisible(false);
+  f.CreaEn("Label", "ShVigIzq", -1, "Frm1", {4620, 6720, 1200, 240})
+      .FijaBackColor(0x00C0C0C0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "LnVigIzqI", -1, "Frm1", {4620, 6990, 1200, 30})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "LnVigIzqS", -1, "Frm1", {4620, 6660, 1200, 30})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  for (int j = 0; j < 2; ++j)
+    for (const char* n : {"LineP1", "LineP2", "LineP3"}) {
+      const int k = n[5] - '1';
+      f.CreaEn("Label", n, j, "Frm1", {6000 + 300 * k + 1200 * j, 6360, 30, 300})
+          .FijaBackColor(0)
+          .FijaVisible(false);
+    }
+  f.CreaRotulo("LbP1", 0, "Frm1", "q", 4620, 6360, 300).FijaVisible(false);
+  f.CreaRotulo("LbP1", 1, "Frm1", "=", 4980, 6360, 200).FijaVisible(false);
+  f.CreaRotulo("LbP1", 2, "Frm1", "800", 5220, 6360, 700).FijaVisible(false);
+}
+
 }  // namespace zv

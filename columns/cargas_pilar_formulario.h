@@ -11,6 +11,7 @@
 //   if (CalCargasPilHorm(f, listo_, cargas_) != TomaCargas::SinResultado)
 //     MuestraCargasPilar(f, cargas_);
 //   CalCargasPilMet(f, cargas_);  // the steel window: computes and shows
+#include <array>
 #include <optional>
 #include <string>
 
@@ -70,5 +71,18 @@ struct FilasCargas {
 };
 TomaCargas CalCargasPilMade(Formulario& f, CargasPilar& cargas, FilasCargas filas = {});
 TomaCargas CalCargasPilMet(Formulario& f, CargasPilar& cargas, FilasCargas filas = {});
+
+// The steel and timber column windows' shared inputs on Frm1: the factored
+// forces (TxtQ 3, 1, 2 with their unit labels), the position options with
+// each position's plan and span boxes LePil(0..11), the column height
+// LePil(12) with its ends and the column above, and the enclosure of edge
+// and corner columns with its elevation.
+struct DisenoCargasPilar {
+  int top_esfuerzos = 4860;              // the forces' heading
+  std::array<const char*, 12> luces{};   // LePil(0..11) start values
+  bool rotulo_pilar_superior = true;     // ChPilSup carries its caption
+  const char* unidad_cerramiento = "kg/m";
+};
+void DeclaraControlesCargasPilar(Formulario& f, const DisenoCargasPilar& d);
 
 }  // namespace zv
