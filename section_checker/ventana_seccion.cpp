@@ -99,7 +99,7 @@ void EsqueletoSeccion::Declara(Formulario& f) {
       Control& p = f.CreaEn("UCNumDiam", "UCArVig", i, "Frm1", {g == 0 ? 1260 : 3000, y, 1150, 270});
       p.FijaProp("NumBarras", i == 0 ? "5" : "2");
       p.FijaProp("Diametro", i == 0 ? "25" : "12");
-      if (g == 0) f.CreaEn("CheckBox", "ChMas1", k, "Frm1", {2520, y, 450, 270}).FijaCaption("+");
+      if (g == 0) f.CreaEn("CheckBox", "ChMas1", k, "Frm1", {2505, y, 480, 270}).FijaCaption("+");
     }
   }
   f.CreaRotulo("LblSepCapas", -1, "Frm1", "Separación de capas (mm)", 120, 5190, 2400);
