@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QFont>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -15,10 +16,12 @@
 #include <vector>
 
 #include "controls/pickers.h"
+#include "controls/ui/rotulos_caben.h"
 #include "core/ficheros.h"
 #include "core/idioma_form.h"
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
+#include "core/ui/fuente_interfaz.h"
 #include "tests/support/sesion_vista.h"
 
 namespace zv {
@@ -105,6 +108,12 @@ TEST_F(VistaEscHormTest, WeakHangerCalculateReopenPickAndDelete) {
 // For each layout and support, every visible control with something to
 // read lies inside its parent and apart from its visible siblings.
 TEST_F(VistaEscHormTest, NothingClippedOrOverlapping) {
+  // The interface face the programs show, put back afterwards.
+  struct FuenteEsc {
+    QFont antes = QApplication::font();
+    ~FuenteEsc() { QApplication::setFont(antes); }
+  } fuente;
+  InstalaFuenteInterfaz();
   VistaEscHorm v;
   Formulario& f = v.Modelo();
   v.show();
@@ -128,6 +137,9 @@ TEST_F(VistaEscHormTest, NothingClippedOrOverlapping) {
         vistos.push_back({c->NombreCompleto(), x});
       }
       ASSERT_GT(vistos.size(), 40u);
+      for (const RotuloCortado& r : RotulosCortados(v))
+        ADD_FAILURE() << r.control.toStdString() << " \"" << r.texto.toStdString() << "\" needs "
+                      << r.necesita << " px, has " << r.cabe;
       for (size_t i = 0; i < vistos.size(); ++i)
         for (size_t j = i + 1; j < vistos.size(); ++j) {
           QWidget *a = vistos[i].second, *b = vistos[j].second;
