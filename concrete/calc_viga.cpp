@@ -768,7 +768,7 @@ bool RamasCercosSeparadas(const EntradaViga& e) {
     const double n = z.num;
     if (2.0 * n - 1.0 <= 0.0) continue;
     const double s = (b - 2.0 * r) / (2.0 * n - 1.0);
-    if (s > h - r || s > 0.5) return true;
+    if (RamasDemasiadoSeparadas(s, h - r)) return true;
   }
   return false;
 }
