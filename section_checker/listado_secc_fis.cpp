@@ -1,0 +1,50 @@
+#include "section_checker/listado_secc_fis.h"
+
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "listing/linea_rtf.h"
+
+namespace zv {
+
+std::vector<listado::Linea> LineasListadoSeccFis(const ResultadoSeccFis& r,
+                                                 const std::string& titulo,
+                                                 const std::string& txt_mf,
+                                                 const std::string& txt_axil,
+                                                 int sistema_unidades) {
+  if (!r.calculado) return {};
+  const listado::Unidades u = listado::UnidadesDeSistema(sistema_unidades);
+  const bool tecnico = sistema_unidades == 1;
+  const TextosSeccFis t = TextosResultadoSeccFis(r);
+
+  listado::Lineas L;
+  L("Cabe");
+  L("Tit1", Msg(1455));
+  L("Tit2", Msg(47) + TextoRtf(titulo));
+  L("Tit3", Msg(48));
+  L("Tex1", Msg(307), FormatoEntero(r.RecubNominal * 1000.0) + " " + Msg(425));
+  L("Tex1", Msg(310), FormatoDec1Punto(r.Fck * u.FactTension) + " " + u.Tension);
+  // SI prints the grade (400, 500), not the stored 410 or 510 N/mm2.
+  const double fy = tecnico ? r.Fyk : r.Fyk - 1000.0;
+  L("Tex1", Msg(311), FormatoEntero(u.FactTension * fy) + " " + u.Tension);
+  L("Tit3", Msg(1456));
+  L("Tex1", Msg(470), FormatoDec2(r.AnchoSeccion) + Msg(57));
+  L("Tex1", Msg(471), FormatoDec2(r.CantoSeccion) + Msg(57));
+  L("Tex1", Msg(474), Msg(333) + FormatoDec2(u.FactFuerza * r.U) + " " + u.Fuerza);
+  L("Tex1", Msg(1426), Msg(333) + FormatoDec2(u.FactFuerza * r.U_compresion) + " " + u.Fuerza);
+  L("Tit3", Msg(1472));
+  L("Tex1", Msg(1474), TextoRtf(txt_mf) + " m.kN");
+  L("Tex1", Msg(1475), TextoRtf(txt_axil) + " kN");
+  L("Tit3", Msg(1473));
+  // The ratio of the boxes as shown; a width that shows as 0 (no moment, or
+  // below 0.005 mm) has no ratio and simply passes.
+  const double wk = LeeNumero(std::string_view(t.txtWk));
+  const double wmax = LeeNumero(std::string_view(t.txtWmax));
+  L("Tex1", Msg(478), wk > 0.0 ? FormatoDec2Punto(100.0 * wmax / wk) + " %" : Msg(294));
+  L("Tit3", Msg(29));
+  if (t.avisos.empty()) L("Tex1", Msg(84));
+  for (const std::string& a : t.avisos) L("Tex1", a);
+  L("FinD");
+  return L.v;
+}
+
+}  // namespace zv

@@ -1,0 +1,88 @@
+#include "section_checker/listado_secc_fis.h"
+
+#include <gtest/gtest.h>
+
+#include "core/globales.h"
+#include "tests/support/mensajes_marcados.h"
+
+namespace zv {
+namespace {
+
+using listado::Linea;
+
+class ListadoSeccFisPrueba : public ::testing::TestWithParam<char> {
+ protected:
+  void SetUp() override { sep_ = SepDecimal; SepDecimal.assign(1, GetParam()); }
+  void TearDown() override { SepDecimal = sep_; }
+  prueba::MensajesMarcados mensajes_{"M"};
+  std::string sep_;
+};
+
+std::vector<Linea> ListadoFis(const EntradaSeccFis& e, const std::string& mf, const std::string& axil) {
+  return LineasListadoSeccFis(CalcSeccFis(e, 3, 1), "Viga 1", mf, axil, 0);
+}
+
+// The defaults in SI: cover 25 mm; fck 2500 t/m2 * 0.01 = 25.0 N/mm2;
+// (51000 - 1000) * 0.01 = 500; U = 108.846 t * 10 = 1088.46 kN,
+// U' = 10.031 t * 10 = 100.31 kN; ratio 100 * 0.4 / 0.45 = 88.89 % from the
+// boxes as shown.
+TEST_P(ListadoSeccFisPrueba, ValoresPorDefecto) {
+  const std::string c(1, GetParam());
+  const std::string mpa = listado::UnidadesDeSistema(0).Tension;
+  const std::vector<Linea> esperado = {
+      {"Cabe", "", ""},
+      {"Tit1", "M1455", ""},
+      {"Tit2", "M47Viga 1", ""},
+      {"Tit3", "M48", ""},
+      {"Tex1", "M307", "25 M425"},
+      {"Tex1", "M310", "25.0 " + mpa},
+      {"Tex1", "M311", "500 " + mpa},
+      {"Tit3", "M1456", ""},
+      {"Tex1", "M470", "0" + c + "30M57"},
+      {"Tex1", "M471", "0" + c + "50M57"},
+      {"Tex1", "M474", "M3331088" + c + "46 kN"},
+      {"Tex1", "M1426", "M333100" + c + "31 kN"},
+      {"Tit3", "M1472", ""},
+      {"Tex1", "M1474", "400 m.kN"},
+      {"Tex1", "M1475", "0 kN"},
+      {"Tit3", "M1473", ""},
+      {"Tex1", "M478", "88.89 %"},
+      {"Tit3", "M29", ""},
+      {"Tex1", "M916", ""},
+      {"FinD", "", ""},
+  };
+  EXPECT_EQ(ListadoFis({}, "400", "0"), esperado);
+}
+
+TEST_P(ListadoSeccFisPrueba, SinAvisosMomentoNegativoYNulo) {
+  // One o 25 at 30 kN*m: wk 0.15 <= 0.4, no warning.
+  EntradaSeccFis e;
+  e.traccion[0] = {1, 25};
+  e.momento = 30;
+  std::vector<Linea> l = ListadoFis(e, "30", "0");
+  ASSERT_EQ(l.size(), 20u);
+  EXPECT_EQ(l[18], (Linea{"Tex1", "M84", ""}));
+  // A negative moment prints as typed.
+  EntradaSeccFis n;
+  n.momento = -400;
+  l = ListadoFis(n, "-400", "-5");
+  EXPECT_EQ(l[13].texto2, "-400 m.kN");
+  EXPECT_EQ(l[14].texto2, "-5 kN");
+  // No moment, no crack: the ratio line says it passes instead of dividing by 0.
+  EntradaSeccFis z;
+  z.momento = 0;
+  l = ListadoFis(z, "0", "0");
+  EXPECT_EQ(l[16], (Linea{"Tex1", "M478", "M294"}));
+  // The typed texts are user text: escaped.
+  l = LineasListadoSeccFis(CalcSeccFis({}, 3, 1), "a{b}", "400", "0", 0);
+  EXPECT_EQ(l[2].texto, "M47a\\{b\\}");
+  // A refused check has no listing.
+  EntradaSeccFis r;
+  r.ancho = 0;
+  EXPECT_TRUE(ListadoFis(r, "400", "0").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, ListadoSeccFisPrueba, ::testing::Values('.', ','));
+
+}  // namespace
+}  // namespace zv
