@@ -6,6 +6,7 @@
 #include "core/errores.h"
 #include "core/ui/error_frm.h"
 #include "core/ui/interaccion_qt.h"
+#include "core/ui/fuente_interfaz.h"
 #include "core/ui/traduccion_qt.h"
 #include "listing/ui/enlace_panel_rtf.h"
 #include "platform/arranque.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   zv::InstalaInteraccionQt(zv::AjustesTalmor, {zv::VersionMayorTalmor, zv::VersionMenorTalmor,
                                                zv::VersionRevisionTalmor});
   zv::InstalaTraduccionesQt();
+  zv::InstalaFuenteInterfaz();
   zv::InstalaInfoSistema(zv::InfoSistema);
   zv::CierreConSenales(app);
   zv::RegistraControlesDibujados();

@@ -3,6 +3,7 @@
 
 #include "core/ui/error_frm.h"
 #include "core/ui/interaccion_qt.h"
+#include "core/ui/fuente_interfaz.h"
 #include "core/ui/traduccion_qt.h"
 #include "platform/info_sistema.h"
 #include "platform/arranque.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   zv::IniciaCarpetas();
   zv::InstalaInteraccionQt("Zelvarin4");
   zv::InstalaTraduccionesQt();
+  zv::InstalaFuenteInterfaz();
   zv::InstalaInfoSistema(zv::InfoSistema);
   zv::CierreConSenales(app);
   int r = 0;

@@ -7,6 +7,7 @@
 #include "controls/ui/vista_pickers.h"
 #include "core/ui/error_frm.h"
 #include "core/ui/interaccion_qt.h"
+#include "core/ui/fuente_interfaz.h"
 #include "core/ui/traduccion_qt.h"
 #include "platform/info_sistema.h"
 #include "listing/ui/captura.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   zv::IniciaCarpetas();
   zv::InstalaInteraccionQt("Zelvarin4");
   zv::InstalaTraduccionesQt();
+  zv::InstalaFuenteInterfaz();
   zv::InstalaInfoSistema(zv::InfoSistema);
   zv::CierreConSenales(app);
   zv::RegistraControlesDibujados();

@@ -171,10 +171,10 @@ void DatosGen::Disena() {
       .FijaLista({"HA-10", "HA-15", "HA-20", "HA-25", "HA-30", "HA-35", "HA-40", "HA-45", "HA-50"});
   f.CreaEn("ComboBox", "CmbAcero", -1, M, {1200, 480, 1150, 315}).FijaLista({"B-400-S", "B-500-S"});
   f.CreaEn("Label", "lblControl", 0, M, {2450, 520, 800, 210}).FijaCaption("Control:");
-  f.CreaEn("ComboBox", "CmbControl", -1, M, {3250, 480, 1300, 315})
+  f.CreaEn("ComboBox", "CmbControl", -1, M, {3250, 480, 1450, 315})
       .FijaLista({"Reducido", "Normal", "Intenso"});
   f.CreaEn("Label", "LblCem", -1, M, {2450, 520, 800, 210}).FijaCaption("Cemento:");
-  f.CreaEn("ComboBox", "CmbCem", -1, M, {3250, 480, 1300, 315}).FijaLista({"Recomendado", "Otros"});
+  f.CreaEn("ComboBox", "CmbCem", -1, M, {3250, 480, 1450, 315}).FijaLista({"Recomendado", "Otros"});
 
   f.CreaEn("Label", "Label15", 0, M, {120, 900, 1800, 210}).FijaCaption("Acero Laminado");
   Oculto(f.CreaEn("CheckBox", "ChAcero", -1, M, {4900, 900, 200, 200})).FijaValue(1);

@@ -110,7 +110,7 @@ void Sismo(Constructor& k) {
   k.Etiqueta("lblAb", "UCSismo", 120, 330, "Aceleración ab/g ");
   k.Texto("TextAb", "UCSismo", 2040, 300);
   k.Boton("cmdAgG", "UCSismo", {3060, 270, 900, 360}, "Mapa");
-  k.Etiqueta("lblK", "UCSismo", 120, 690, "Coeficiente contribución K");
+  k.Etiqueta("lblK", "UCSismo", 90, 690, "Coeficiente contribución K", 1950);
   k.Texto("txtSismoK", "UCSismo", 2040, 660);
   k.Etiqueta("lblImport", "UCSismo", 120, 1050, "Importancia edificio");
   k.Lista("cmbImportSismo", "UCSismo", 2040, 1020, 1500, {"Normal", "Especial"});
@@ -124,9 +124,12 @@ void Sismo(Constructor& k) {
   k.Etiqueta("lblEstruct", "UCSismo", 120, 2490, "Estructura");
   k.Lista("cmbEstruct", "UCSismo", 2040, 2460, 2100,
           {"Hormigón", "Acero", "Fábrica", "Hormigón+Pantalla", "Acero+Pantalla"});
-  k.Etiqueta("lblCompDuct", "UCSismo", 120, 2850, "Compartimentación  Ductilidad   ");
-  k.Lista("cmbCompart", "UCSismo", 2040, 2820, 1500, {"Compartimentada", "Diáfana"});
-  k.Lista("cmbDuct", "UCSismo", 3660, 2820, 900, {"µ= 1", "µ= 2", "µ= 3", "µ= 4"}, true);
+  // The heading of both lists takes two lines, and the lists the width
+  // their longest item needs, within the frame.
+  k.Etiqueta("lblCompDuct", "UCSismo", 120, 2790, "Compartimentación  Ductilidad   ")
+      .FijaGeometria(120, 2790, 1900, 420);
+  k.Lista("cmbCompart", "UCSismo", 2040, 2820, 2040, {"Compartimentada", "Diáfana"});
+  k.Lista("cmbDuct", "UCSismo", 4200, 2820, 900, {"µ= 1", "µ= 2", "µ= 3", "µ= 4"}, true);
   k.Etiqueta("lblBeta", "UCSismo", 1560, 3210, "β=", 450);
   k.Texto("txtBeta", "UCSismo", 2040, 3180);
   k.Boton("CmdMasas", "UCSismo", {3660, 3150, 1000, 360}, "Masas");

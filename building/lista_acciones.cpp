@@ -15,21 +15,6 @@ std::string D2(const std::string& caja) { return FormatoDec2(LeeNumero(std::stri
 std::string E0(const std::string& caja) { return FormatoEntero(LeeNumero(std::string_view(caja))); }
 // Texts of lists and boxes are shown as typed, never as RTF.
 std::string T(const std::string& texto) { return TextoRtf(texto); }
-// A result table keeps its columns: each tab becomes an RTF tab, while
-// TextoRtf alone would turn it into a blank.
-std::string Tabla(const std::string& texto) {
-  std::string out;
-  std::size_t ini = 0;
-  for (;;) {
-    const std::size_t tab = texto.find('\t', ini);
-    out +=
-        TextoRtf(std::string_view(texto).substr(ini, tab == std::string::npos ? tab : tab - ini));
-    if (tab == std::string::npos) return out;
-    out += "\\tab ";
-    ini = tab + 1;
-  }
-}
-
 }  // namespace
 
 ListadoRtf ListaAcciones(const DatosListaAcciones& d) {
@@ -69,7 +54,7 @@ ListadoRtf ListaAcciones(const DatosListaAcciones& d) {
       l.Linea("Tex1", Msg(1056), D2(d.presy));
       l.Linea("Tex1", Msg(1057), D2(d.sucy));
       l.Linea("Tit3", Msg(1058));
-      l.Linea("Tex1", Tabla(d.tablaViento));
+      l.Texto(TablaRtf(d.tablaViento));
     }
   }
 
@@ -91,7 +76,7 @@ ListadoRtf ListaAcciones(const DatosListaAcciones& d) {
       l.Linea("Tex1", Msg(1126), T(d.modo));
       l.Linea("Tex1", Msg(1127), D2(d.ac));
       l.Linea("Tit3", Msg(1128));
-      l.Linea("Tex1", Tabla(d.tablaSismo));
+      l.Texto(TablaRtf(d.tablaSismo));
     }
   }
 

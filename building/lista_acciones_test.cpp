@@ -83,13 +83,13 @@ TEST(ListaAcciones, WindAndSeismicBlocks) {
   const std::pair<std::string, std::string> esperadas[] = {{Msg(1053), "14,50" + Msg(57)},
                                                            {Msg(1056), "0,80"},
                                                            {Msg(1057), "-0,58"},
-                                                           {"a\\tab b\rc", ""},
-                                                           {"x\\{y\\}", ""},
                                                            {Msg(1120), "II             C= 1,30"},
                                                            {Msg(1122), "m= 2        Beta= 0,50"},
                                                            {Msg(1126), " 1+2 "}};
   for (const auto& [texto, valor] : esperadas)
     EXPECT_TRUE(Contiene(l, LineaRtf("Tex1", texto, valor))) << texto;
+  EXPECT_TRUE(Contiene(l, TablaRtf("a\tb\r\nc")));
+  EXPECT_TRUE(Contiene(l, TablaRtf("x{y}")));
   // Refused inputs: the inputs stay listed, the results give way to one line.
   d.viento.calculado = false;
   d.sismo.calculado = false;

@@ -1,5 +1,7 @@
 #include "concrete/elementos_hormigon.h"
 
+#include "concrete/frm_forj_situ.h"
+#include "concrete/frm_forj_unid.h"
 #include "concrete/frm_mens_corta.h"
 #include "concrete/frm_pil_horm.h"
 #include "concrete/frm_placa.h"
@@ -14,6 +16,8 @@ const ListaElementos& ElementosHormigon() {
       {"HPIL", CreaElemento<FrmPilHorm>},
       {"HMEN", CreaElemento<FrmMensCorta>},
       {"HVIR", CreaElemento<FrmVigRegHorm>},
+      {"FORU", CreaElemento<FrmForjUnid>},
+      {"FORS", CreaElemento<FrmForjSitu>},
       {"FORR", CreaElemento<FrmForjRet>},
       {"FORP", CreaElemento<FrmForMaci>},
   };

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "concrete/croquis_forjado.h"
 #include "concrete/forjado_textos.h"
 #include "controls/pickers.h"
+#include "core/datos_generales.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
 #include "core/unidades.h"
@@ -56,13 +58,27 @@ void FormForjMalla(Formulario& f, const std::string& marco, int i, int top, cons
 // A load box per joist or rib with its unit labels and SI factor.
 void FormForjCarga(Formulario& f, const std::string& marco, int i, const char* rotulo, int top,
                    const char* defecto, const char* st, const char* si, const char* factor,
-                   int left = 90) {
-  f.CreaRotulo("LbQ", i, marco, rotulo, left, top + 30, 2000);
-  f.CreaNumero("TxtQ", i, marco, {left + 2040, top, 900, 285}, defecto, -kFormForjCargaMax,
+                   int left = 90, int ancho_rotulo = 2000) {
+  f.CreaRotulo("LbQ", i, marco, rotulo, left, top + 30, ancho_rotulo);
+  const int caja = left + ancho_rotulo + 40;
+  f.CreaNumero("TxtQ", i, marco, {caja, top, 900, 285}, defecto, -kFormForjCargaMax,
                kFormForjCargaMax, rotulo);
-  f.CreaRotulo("lbST", i, marco, st, left + 3000, top + 30, 600);
-  f.CreaRotulo("lbSI", i, marco, si, left + 3000, top + 30, 600).FijaVisible(false);
-  f.CreaRotulo("LbQSI", i, marco, factor, left + 3600, top + 30, 400).FijaVisible(false);
+  f.CreaRotulo("lbST", i, marco, st, caja + 960, top + 30, 600);
+  f.CreaRotulo("lbSI", i, marco, si, caja + 960, top + 30, 600).FijaVisible(false);
+  // The SI factor is never shown: it stands under the units.
+  f.CreaRotulo("LbQSI", i, marco, factor, caja + 960, top + 30, 400).FijaVisible(false);
+}
+
+// A load box of the sketch: "P=", the box and its unit labels in a row.
+void FormForjCargaEn(Formulario& f, const std::string& marco, int i, const char* rotulo,
+                     const char* defecto, const char* st, const char* si, const char* factor,
+                     int left, int top) {
+  f.CreaRotulo("LbQ", i, marco, rotulo, left, top + 30, 330);
+  f.CreaNumero("TxtQ", i, marco, {left + 330, top, 600, 285}, defecto, -kFormForjCargaMax,
+               kFormForjCargaMax, rotulo);
+  f.CreaRotulo("lbST", i, marco, st, left + 960, top + 30, 420);
+  f.CreaRotulo("lbSI", i, marco, si, left + 960, top + 30, 420).FijaVisible(false);
+  f.CreaRotulo("LbQSI", i, marco, factor, left + 960, top + 30, 420).FijaVisible(false);
 }
 
 void FormForjComunes(Formulario& f, const char* caption, const char* titulo) {
@@ -93,10 +109,14 @@ void FormForjComunes(Formulario& f, const char* caption, const char* titulo) {
 // The loads per joist or rib, below the sketch.
 void FormForjCargas(Formulario& f, const char* titulo) {
   f.CreaEn("Frame", "FrmCargas", -1, "Frm1", {120, 6900, 4600, 2200}).FijaCaption(titulo);
-  FormForjCarga(f, "FrmCargas", 1, "Peso propio", 270, "0", "Kg/m", "kN/m", ".01");
-  FormForjCarga(f, "FrmCargas", 2, "Cargas permanentes", 660, "0", "Kg/m", "kN/m", ".01");
-  FormForjCarga(f, "FrmCargas", 7, "Sobrecargas de uso", 1050, "0", "Kg/m", "kN/m", ".01");
-  FormForjCarga(f, "FrmCargas", 8, "Tabiquería y cerramientos", 1440, "0", "Kg/m", "kN/m", ".01");
+  FormForjCarga(f, "FrmCargas", 1, "Peso propio", 270, "0", "Kg/m", "kN/m", ".01", 90,
+                2400);
+  FormForjCarga(f, "FrmCargas", 2, "Cargas permanentes", 660, "0", "Kg/m", "kN/m", ".01", 90,
+                2400);
+  FormForjCarga(f, "FrmCargas", 7, "Sobrecargas de uso", 1050, "0", "Kg/m", "kN/m", ".01", 90,
+                2400);
+  FormForjCarga(f, "FrmCargas", 8, "Tabiquería y cerramientos", 1440, "0", "Kg/m", "kN/m", ".01", 90,
+                2400);
 }
 
 void FormForjMallas(Formulario& f, const std::string& marco, int top) {
@@ -106,87 +126,88 @@ void FormForjMallas(Formulario& f, const std::string& marco, int top) {
 
 }  // namespace
 
-void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabricado) {
+void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabricado,
+                           const std::array<const char*, 5>& seccion) {
   // Section (cm): rib width, spacing, filler block, topping, total depth.
-  f.CreaRotulo("LbDimForj", -1, marco, "Dimensiones en cm.", 120, 120, 1800);
-  const char* seccion[5] = {"10", "70", "25", "5", "30"};
-  for (int i = 0; i < 5; ++i)
-    f.CreaNumero("txtForj", i, marco, {120 + 720 * i, 390, 660, 285}, seccion[i], 0,
-                 kFormForjCmMax);
+  f.CreaRotulo("LbDimForj", -1, marco, "Dimensiones en cm.", 120, 60, 1800);
+  for (std::size_t i = 0; i < seccion.size(); ++i)
+    f.CreaNumero("txtForj", static_cast<int>(i), marco, {120 + 720 * static_cast<int>(i), 330, 660, 285},
+                 seccion[i], 0, kFormForjCmMax);
 
   // Span situation; it sets the end boxes, so it is restored before them.
-  f.CreaEn("PictureBox", "PctPosTramo", -1, marco, {7200, 120, 3600, 900});
+  f.CreaEn("PictureBox", "PctPosTramo", -1, marco, {7140, 60, 3600, 660});
   for (int i = 0; i < 6; ++i)
-    f.CreaEn("OptionButton", "OpTramo", i, "PctPosTramo", {90 + 560 * i, 90, 500, 285});
+    f.CreaEn("OptionButton", "OpTramo", i, "PctPosTramo", {90 + 580 * i, 45, 480, 285});
   f("OpTramo", 2).FijaValue(1);
-  f.CreaRotulo("lblTramo", -1, "PctPosTramo", "Aislado", 90, 480, 3400);
+  f.CreaRotulo("lblTramo", -1, "PctPosTramo", "Aislado", 90, 375, 3400);
 
   // The strip: span, point load, supports, solid zones, cantilevers.
-  f.CreaNumero("TxCota", 1, marco, {4200, 3000, 720, 285}, "5.50", 0, kFormForjLongMax);
-  f.CreaNumero("TxCota", 0, marco, {3000, 1200, 720, 285}, "2.00", -kFormForjLongMax,
+  f.CreaNumero("TxCota", 1, marco, {5070, 2940, 720, 285}, "5.50", 0, kFormForjLongMax);
+  f.CreaNumero("TxCota", 0, marco, {2580, 2940, 720, 285}, "2.00", -kFormForjLongMax,
                kFormForjLongMax);
-  FormForjCarga(f, marco, 0, "P=", 1560, "0", "Kg", "kN", ".01", 2400);
-  f.CreaNumero("TxtPil", 0, marco, {1500, 2640, 540, 285}, "30", 0, kFormForjCmMax);
-  f.CreaNumero("TxtPil", 1, marco, {8100, 2640, 540, 285}, "30", 0, kFormForjCmMax);
-  f.CreaEn("CheckBox", "ChMacizadoIzq", -1, marco, {1500, 3420, 1200, 285}).FijaCaption("Macizado");
-  f.CreaEn("CheckBox", "ChMacizadoDer", -1, marco, {7440, 3420, 1200, 285}).FijaCaption("Macizado");
-  f.CreaEn("PictureBox", "PctMacizadoIzq", -1, marco, {1500, 3780, 900, 330}).FijaVisible(false);
+  FormForjCargaEn(f, marco, 0, "P=", "0", "Kg", "kN", ".01", 3960, 780);
+  f.CreaNumero("TxtPil", 0, marco, {1500, 2940, 540, 285}, "30", 0, kFormForjCmMax);
+  f.CreaNumero("TxtPil", 1, marco, {8820, 2940, 540, 285}, "30", 0, kFormForjCmMax);
+  f.CreaEn("CheckBox", "ChMacizadoIzq", -1, marco, {1500, 3360, 1200, 285}).FijaCaption("Macizado");
+  f.CreaEn("CheckBox", "ChMacizadoDer", -1, marco, {7560, 3360, 1200, 285}).FijaCaption("Macizado");
+  f.CreaEn("PictureBox", "PctMacizadoIzq", -1, marco, {2760, 3330, 900, 345}).FijaVisible(false);
   f.CreaNumero("TxtPil", 2, "PctMacizadoIzq", {30, 30, 540, 285}, "30", 0, kFormForjCmMax);
-  f.CreaEn("PictureBox", "PctMacizadoDer", -1, marco, {7740, 3780, 900, 330}).FijaVisible(false);
+  f.CreaEn("PictureBox", "PctMacizadoDer", -1, marco, {8820, 3330, 900, 345}).FijaVisible(false);
   f.CreaNumero("TxtPil", 3, "PctMacizadoDer", {30, 30, 540, 285}, "30", 0, kFormForjCmMax);
 
   // Ends: 0 free, 1 cantilever, 2 continuing (set by the span situation).
-  f.CreaEn("CheckBox", "ChVigIzq", -1, marco, {240, 2280, 240, 240}).FijaValue(1).FijaVisible(false);
-  f.CreaEn("CheckBox", "ChVigDer", -1, marco, {10200, 2280, 240, 240}).FijaValue(1).FijaVisible(false);
-  f.CreaEn("PictureBox", "PictureIzq", -1, marco, {120, 3000, 900, 330}).FijaVisible(false);
+  f.CreaEn("CheckBox", "ChVigIzq", -1, marco, {1230, 2520, 240, 240}).FijaValue(1).FijaVisible(false);
+  f.CreaEn("CheckBox", "ChVigDer", -1, marco, {9390, 2520, 240, 240}).FijaValue(1).FijaVisible(false);
+  f.CreaEn("PictureBox", "PictureIzq", -1, marco, {240, 2940, 1020, 345}).FijaVisible(false);
   f.CreaNumero("TxCota", 2, "PictureIzq", {30, 30, 720, 285}, "1.10", 0, kFormForjLongMax);
-  f.CreaEn("PictureBox", "PictureDer", -1, marco, {9900, 3000, 900, 330}).FijaVisible(false);
+  f.CreaEn("PictureBox", "PictureDer", -1, marco, {9600, 2940, 1020, 345}).FijaVisible(false);
   f.CreaNumero("TxCota", 3, "PictureDer", {30, 30, 720, 285}, "1.10", 0, kFormForjLongMax);
-  // The tip loads are t (kN in SI), as the checks read them. A control
-  // array cannot hold controls, so the boxes stand over their pictures.
-  f.CreaEn("PictureBox", "PtP", 1, marco, {120, 1200, 1500, 330}).FijaVisible(false);
-  FormForjCarga(f, marco, 5, "P=", 1230, "0.2", "t", "kN", "10", 120);
-  f.CreaEn("PictureBox", "PtP", 4, marco, {9300, 1200, 1500, 330}).FijaVisible(false);
-  FormForjCarga(f, marco, 6, "P=", 1230, "0.2", "t", "kN", "10", 6600);
+  // The tip loads are t (kN in SI), as the checks read them; their
+  // pictures PtP(1), PtP(4) are drawn behind them (DeclaraTrazosCroquis).
+  FormForjCargaEn(f, marco, 5, "P=", "0.2", "t", "kN", "10", 120, 1020);
+  FormForjCargaEn(f, marco, 6, "P=", "0.2", "t", "kN", "10", 9360, 1020);
   for (const char* n : {"LbQ", "TxtQ", "lbST", "lbSI"}) {
     f(n, 5).FijaVisible(false);
     f(n, 6).FijaVisible(false);
   }
 
   // Top bars over the supports, two layers each; the first always on.
-  FormForjBarras(f, marco, 1, 1200, 1980, "1", "12", true);
-  FormForjBarras(f, marco, 2, 1200, 1680, "1", "12", false);
-  FormForjBarras(f, marco, 4, 7500, 1980, "1", "12", true);
-  FormForjBarras(f, marco, 5, 7500, 1680, "1", "12", false);
   for (int i : {1, 2, 4, 5}) {
-    const int left = i < 3 ? 900 : 7200, top = i % 3 == 1 ? 1980 : 1680;
+    const int left = i < 3 ? 480 : 6960, top = i % 3 == 1 ? 1740 : 1380;
+    FormForjBarras(f, marco, i, left + 300, top, "1", "12", i % 3 == 1);
+  }
+  for (int i : {1, 2, 4, 5}) {
+    const int left = i < 3 ? 480 : 6960, top = i % 3 == 1 ? 1740 : 1380;
     Control& c = f.CreaEn("CheckBox", "ChArV", i, marco, {left, top, 240, 240});
     if (i == 1 || i == 4) c.FijaValue(1).FijaVisible(false);
-    f.CreaEn("TextBox", "TxLv", i, marco, {left + 1500, top, 600, 285})
+    f.CreaEn("TextBox", "TxLv", i, marco, {left + 1530, top, 600, 285})
         .FijaLocked(true)
         .FijaVisible(i == 1 || i == 4);
   }
   // Bottom bars: one group always, one or two more with "+".
-  FormForjBarras(f, marco, 7, 4200, 4200, "2", "12", true);
-  f.CreaEn("CheckBox", "ChMas1", -1, marco, {5400, 4200, 360, 285}).FijaCaption("+");
-  FormForjBarras(f, marco, 0, 5820, 4200, "1", "12", false);
+  FormForjBarras(f, marco, 7, 3960, 3810, "2", "12", true);
+  f.CreaEn("CheckBox", "ChMas1", -1, marco, {5190, 3810, 420, 285}).FijaCaption("+");
+  FormForjBarras(f, marco, 0, 5640, 3810, "1", "12", false);
   if (prefabricado) {
-    f.CreaEn("CheckBox", "ChMas2", -1, marco, {7020, 4200, 360, 285})
+    f.CreaEn("CheckBox", "ChMas2", -1, marco, {6870, 3810, 420, 285})
         .FijaCaption("+")
         .FijaVisible(false);
-    FormForjBarras(f, marco, 3, 7440, 4200, "1", "12", false);
+    FormForjBarras(f, marco, 3, 7320, 3810, "1", "12", false);
   }
 
   // Adjacent spans of the situations that name one.
-  f.CreaRotulo("LbCotaTrAd", -1, marco, "Cota (m) tramo adyacente", 7200, 1080, 2400)
+  f.CreaRotulo("LbCotaTrAd", -1, marco, "Cota (m) tramo adyacente", 240, 3780, 2400)
       .FijaVisible(false);
   for (int i = 0; i < 2; ++i) {
-    f.CreaEn("PictureBox", "PctCotaTrAdy", i, marco, {7200 + 1800 * i, 1380, 900, 330})
+    // A control array holds no controls: the box stands over its frame.
+    const int left = i == 0 ? 240 : 9750;
+    f.CreaEn("Shape", "PctCotaTrAdy", i, marco, {left, 3330, 900, 345})
+        .FijaBackColor(0x00FFFFFF)
         .FijaVisible(false);
-    f.CreaNumero("TxTrAd", i, marco, {7230 + 1800 * i, 1410, 720, 285}, "4.8", 0,
-                 kFormForjLongMax)
+    f.CreaNumero("TxTrAd", i, marco, {left + 90, 3360, 720, 285}, "4.8", 0, kFormForjLongMax)
         .FijaVisible(false);
   }
+  DeclaraTrazosCroquis(f, marco);
 }
 
 void DeclaraForjUnid(Formulario& f) {
@@ -203,10 +224,12 @@ void DeclaraForjUnid(Formulario& f) {
   f.CreaEn("ComboBox", "cmbTipoFor", -1, "Frm1", {6000, 270, 1800, 300})
       .FijaLista({"Armado", "Pretensado", "Losa Alveolada"});
   for (int i = 0; i < 3; ++i)
-    f.CreaEn("PictureBox", "PtFor", i, "Frm1", {8000, 120, 2900, 700}).FijaVisible(i == 0);
+    f.CreaEn("SeccionForjado", "PtFor", i, "Frm1", {8000, 120, 2900, 700})
+        .FijaProp("Tipo", std::to_string(i))
+        .FijaVisible(i == 0);
   f.CreaEn("Label", "LineTop", -1, "Frm1", {8000, 120, 30, 30});
 
-  f.CreaEn("Frame", "FrmCroquis", -1, "Frm1", {120, 900, 10860, 4700});
+  f.CreaEn("CroquisForjado", "FrmCroquis", -1, "Frm1", {120, 900, 10860, 4700});
   DeclaraCroquisForjado(f, "FrmCroquis", true);
 
   // Data sheet: the choice before the boxes it fills and OpAncho.
@@ -227,24 +250,37 @@ void DeclaraForjUnid(Formulario& f) {
     const char* nombre;
     const char* defecto;
     double maximo;
+    const char* rotulo;
   };
-  const Ficha fichas[] = {{"TXFnombre", "V1", 0},       {"TXFmod", "1075502", 1e9},
-                          {"TXFbeta", "3.75", 1e6},     {"TXFmomUlt", "19.61", 1e6},
-                          {"TXFrig", "8701", 1e9},      {"TXFrigfis", "5373", 1e9},
-                          {"TXFMo", "8.59", 1e6},       {"TXFMop", "9.33", 1e6},
-                          {"TXFMo2", "11.79", 1e6},     {"TXFcort1", "18.68", 1e6},
-                          {"TXFcort2", "13.19", 1e6},   {"TXFcort3", "26.39", 1e6},
-                          {"TXFras", "137.26", 1e6}};
+  const Ficha fichas[] = {{"TXFnombre", "V1", 0, "Tipo de vigueta"},
+                          {"TXFmod", "1075502", 1e9, "Módulo resistente (cm3/m)"},
+                          {"TXFbeta", "3.75", 1e6, nullptr},
+                          {"TXFmomUlt", "19.61", 1e6, "Momento último (m·kN/m)"},
+                          {"TXFrig", "8701", 1e9, "E·Ih (m2·kN/m)"},
+                          {"TXFrigfis", "5373", 1e9, "E·Ifis (m2·kN/m)"},
+                          {"TXFMo", "8.59", 1e6, "Mo (m·kN/m)"},
+                          {"TXFMop", "9.33", 1e6, "Mo'"},
+                          {"TXFMo2", "11.79", 1e6, "Mo2"},
+                          {"TXFcort1", "18.68", 1e6, "Vu (1) (kN/m)"},
+                          {"TXFcort2", "13.19", 1e6, "Vu (2)"},
+                          {"TXFcort3", "26.39", 1e6, "Vu (3)"},
+                          {"TXFras", "137.26", 1e6, "Rasante Vu"}};
   int k = 0;
   for (const Ficha& x : fichas) {
-    const Formulario::Caja caja{90 + 1500 * (k % 4), 60 + 540 * (k / 4), 1200, 285};
+    const int left = 90 + 1530 * (k % 4), top = 30 + 570 * (k / 4);
+    // Beta's caption is Label33, which the floor type sets.
+    if (x.rotulo) f.CreaRotulo("LbFicha", k, "PctFicha", x.rotulo, left, top, 1450);
+    else f.CreaRotulo("Label33", -1, "PctFicha", "-", left, top, 1450);
+    const Formulario::Caja caja{left, top + 255, 1200, 285};
     if (x.maximo == 0)
-      f.CreaEn("TextBox", x.nombre, -1, "PctFicha", caja).FijaText(x.defecto).FijaProp("MaxLength", "7");
+      f.CreaEn("TextBox", x.nombre, -1, "PctFicha", caja)
+          .FijaText(x.defecto)
+          .FijaProp("MaxLength", "7")
+          .FijaToolTip("Breve descripción");
     else
       f.CreaNumero(x.nombre, -1, "PctFicha", caja, x.defecto, 0, x.maximo);
     ++k;
   }
-  f.CreaRotulo("Label33", -1, "PctFicha", "-", 5400, 1700, 300);
 
   // Given values, without a data sheet.
   f.CreaEn("PictureBox", "PctnoFicha", -1, "Frm1", {4800, 6900, 6200, 2300});
@@ -252,22 +288,22 @@ void DeclaraForjUnid(Formulario& f) {
   f.CreaEn("OptionButton", "OpPosit", 1, "PctnoFicha", {90, 390, 600, 285}).FijaCaption("M=");
   FormForjCarga(f, "PctnoFicha", 3, "M=", 390, "1950", "m·Kg", "m·kN", ".01", 0);
   f("LbQ", 3).FijaVisible(false);
-  f.CreaEn("PictureBox", "PcAncho", -1, "PctnoFicha", {3300, 60, 2800, 700}).FijaVisible(false);
-  f.CreaEn("OptionButton", "OpAncho", 0, "PcAncho", {30, 30, 2700, 285})
+  f.CreaEn("PictureBox", "PcAncho", -1, "PctnoFicha", {3660, 60, 2480, 700}).FijaVisible(false);
+  f.CreaEn("OptionButton", "OpAncho", 0, "PcAncho", {30, 30, 2400, 285})
       .FijaCaption("por metro (sin mayorar)");
-  f.CreaEn("OptionButton", "OpAncho", 1, "PcAncho", {30, 360, 2700, 285})
+  f.CreaEn("OptionButton", "OpAncho", 1, "PcAncho", {30, 360, 2400, 285})
       .FijaCaption("por vigueta (sin mayorar)")
       .FijaValue(1);
   f.CreaEn("Frame", "Frame1", -1, "PctnoFicha", {90, 780, 6000, 1400});
-  f.CreaEn("OptionButton", "OpCort", 0, "Frame1", {60, 240, 1900, 285})
+  f.CreaEn("OptionButton", "OpCort", 0, "Frame1", {60, 240, 2100, 285})
       .FijaCaption("Armado a cortante:")
       .FijaValue(1);
-  f.CreaEn("OptionButton", "OpCort", 1, "Frame1", {60, 600, 1900, 285}).FijaCaption("Cortante máximo:");
-  FormForjCarga(f, "Frame1", 4, "Cortante máximo:", 600, "2050", "Kg", "kN", ".01", 0);
+  f.CreaEn("OptionButton", "OpCort", 1, "Frame1", {60, 600, 2100, 285}).FijaCaption("Cortante máximo:");
+  FormForjCarga(f, "Frame1", 4, "Cortante máximo:", 600, "2050", "Kg", "kN", ".01", 60, 2100);
   f("LbQ", 4).FijaVisible(false);
-  f.CreaEn("ComboBox", "cmbCercos", 0, "Frame1", {2040, 240, 1100, 300})
+  f.CreaEn("ComboBox", "cmbCercos", 0, "Frame1", {2220, 240, 1040, 300})
       .FijaLista({"Celosía", "Cercos"});
-  f.CreaRotulo("lblCercos", 1, "Frame1", "con", 3180, 270, 400);
+  f.CreaRotulo("lblCercos", 1, "Frame1", "con", 3280, 270, 300);
   {
     Control& c = f.CreaEn("UCNumDiamSep", "UCArCer", 1, "Frame1", {3600, 240, 1900, 270});
     c.FijaProp("NumBarras", "1");
@@ -293,8 +329,8 @@ void DeclaraForjSitu(Formulario& f) {
   f["cmbPart"].FijaLista({"Tabiques", "Muros", "Ninguna"});
 
   f.CreaEn("PictureBox", "Picture2", -1, "Frm1", {4800, 120, 6200, 700});
-  f.CreaEn("PictureBox", "PtFor", 0, "Picture2", {3200, 30, 2900, 640});
-  f.CreaEn("Frame", "FrmCroquis", -1, "Frm1", {120, 900, 10860, 4700});
+  f.CreaEn("SeccionForjado", "PtFor", 0, "Picture2", {3200, 30, 2900, 640}).FijaProp("Tipo", "0");
+  f.CreaEn("CroquisForjado", "FrmCroquis", -1, "Frm1", {120, 900, 10860, 4700});
   DeclaraCroquisForjado(f, "FrmCroquis", false);
   // The rib's own opening bars.
   f("UCArVig", 7).FijaProp("Diametro", "14");
@@ -316,16 +352,22 @@ void DeclaraForjSitu(Formulario& f) {
     c.FijaProp("Diametro", "6");
     c.FijaProp("Separacion", "20");
     c.FijaVisible(false);
-    f.CreaEn("TextBox", "TxtV", i, "FrmCortante", {2700, top, 600, 285})
+    f.CreaEn("TextBox", "TxtV", i, "FrmCortante", {2760, top, 600, 285})
         .FijaLocked(true)
         .FijaVisible(false);
     f.CreaEn("Label", "LbCort", i, "FrmCortante", {4300, top, 1800, 285})
         .FijaCaption("Necesita armado")
         .FijaVisible(false);
   }
+  // Each side's row: picker "cm.", "l =" length "cm.".
+  struct SitioLbl {
+    int left, fila, ancho;
+  };
+  const SitioLbl sitios[6] = {{2010, 0, 400}, {2010, 1, 400}, {3400, 0, 400},
+                              {2430, 0, 300}, {2430, 1, 300}, {3400, 1, 400}};
   for (int i = 0; i < 6; ++i)
-    f.CreaRotulo("lblCercos", i, "FrmCortante", textos_lbl[i], i == 3 || i == 4 ? 2300 : 3350,
-                 660 + 390 * (i % 2), 400)
+    f.CreaRotulo("lblCercos", i, "FrmCortante", textos_lbl[i], sitios[i].left,
+                 690 + 390 * sitios[i].fila, sitios[i].ancho)
         .FijaVisible(false);
 
   f.CreaEn("Frame", "FrmMallas", -1, "Frm1", {120, 5700, 4600, 1100})
@@ -334,6 +376,32 @@ void DeclaraForjSitu(Formulario& f) {
   FormForjCargas(f, "Cargas sin mayorar por nervio");
 
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 11100, 9300}).FijaVisible(false);
+}
+
+Control* CasillaNegativaForjado(Formulario& f) {
+  for (const char* n : {"txtForj", "TxtPil", "TxCota", "TxTrAd"})
+    for (Control* c : f.Array(n))
+      if (LeeNumeroSiCabe(c->Text()).value_or(0) < 0) return c;
+  for (int i : {1, 2, 4, 5})
+    if (LeeNumeroSiCabe(f("TxLv", i).Text()).value_or(0) < 0) return &f("TxLv", i);
+  return nullptr;
+}
+
+void EscribeCargasPorVigueta(Formulario& f, const CargasPlanta& c, int decimales_si) {
+  const double factor = LeeNumeroSiCabe(f("txtForj", 1).Text()).value_or(0) * 10;
+  if (!std::isfinite(factor) || std::fabs(factor) > 1e6) return;
+  const auto dec = static_cast<std::int16_t>(SistemaUnidades == 1 ? 0 : decimales_si);
+  const auto fac = static_cast<float>(factor);
+  EscribeCarga(f, 1, c.PproPlanta, fac, dec);
+  EscribeCarga(f, 2, c.ConcPlanta, fac, dec);
+  EscribeCarga(f, 7, c.SobrPlanta, fac, dec);
+  EscribeCarga(f, 8, c.StabPlanta, fac, dec);
+}
+
+std::array<double, 11> EscalonesDeObra() {
+  std::array<double, 11> e{};
+  for (std::size_t i = 0; i < e.size(); ++i) e[i] = EscalonesCarga[i];
+  return e;
 }
 
 int TipoTramoDeOpciones(Formulario& f) {

@@ -23,6 +23,7 @@
 #include "concrete/listado_forjados.h"
 #include "concrete/viga_formulario.h"
 #include "core/formulario.h"
+#include "core/ventana_hormigon.h"
 
 namespace zv::forjado {
 
@@ -32,7 +33,11 @@ namespace zv::forjado {
 // the section boxes txtForj(0..4). `prefabricado` adds ChMas2 and
 // UCArVig(3). Created inside `marco`, the span situation before the end
 // boxes (a restored situation must not overwrite a restored end).
-void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabricado);
+// `seccion` are the opening texts of txtForj(0..4) (the rehabilitation
+// precast window opens with a shallower floor).
+inline constexpr std::array<const char*, 5> kSeccionForjado = {"10", "70", "25", "5", "30"};
+void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabricado,
+                           const std::array<const char*, 5>& seccion = kSeccionForjado);
 
 // Every control of each window, in restore order: the floor and the section
 // before the loads, the floor type before the span situation and the given
@@ -60,6 +65,20 @@ EntradaForjadoSitu LeeEntradaForjSitu(Formulario& f, const MaterialesGenerales& 
 // What the listing prints of the window as it stands.
 TextosVentanaForjado LeeTextosForjado(Formulario& f, const std::string& titulo,
                                       const MaterialesGenerales& generales);
+
+// The first box of the sign check of both windows (every txtForj, TxtPil,
+// TxCota and TxTrAd box and the top-bar lengths TxLv(1), (2), (4), (5);
+// the loads are exempt) that reads below 0, or nullptr.
+Control* CasillaNegativaForjado(Formulario& f);
+
+// The floor's loads per m2 times 10 times the joist or rib spacing
+// txtForj(1) (cm) into TxtQ(1), (2), (7), (8): whole numbers in technical
+// units, `decimales_si` decimals in SI. A spacing that would overflow the
+// loads leaves them.
+void EscribeCargasPorVigueta(Formulario& f, const CargasPlanta& c, int decimales_si);
+
+// The open work's load stages as the checks take them.
+std::array<double, 11> EscalonesDeObra();
 
 // The results into the window; a refusal writes nothing.
 void EscribeResultadoForjUnid(Formulario& f, const ResultadoForjado& r);

@@ -173,11 +173,13 @@ void FrmVigRegHorm::DeclaraEsquemaPortico(Formulario& f) {
 
   // The perimeter enclosure on the beam (kg/m; kN/m in SI).
   f.CreaRotulo("LbCerr", 0, "Frame3", "P=", 60, 300, 300);
-  f("TxtQ", 7).FijaContainer("Frame3").FijaGeometria(360, 270, 700, 285).FijaText("800");
+  f("TxtQ", 7).FijaContainer("Frame3").FijaGeometria(360, 270, 600, 285).FijaText("800");
   f("LbQSI", 7).FijaCaption(".01");
-  f.CreaRotulo("lbST", 3, "Frame3", "kg/m", 1110, 300, 500);
-  f.CreaRotulo("lbSI", 3, "Frame3", "kN/m", 1110, 300, 500).FijaVisible(false);
-  f.CreaRotulo("LbCerr", 1, "Frame3", "(sin mayorar)", 1620, 300, 850);
+  // Caption, box, unit and note share the frame's width with room for
+  // today's faces.
+  f.CreaRotulo("lbST", 3, "Frame3", "kg/m", 1000, 300, 450);
+  f.CreaRotulo("lbSI", 3, "Frame3", "kN/m", 1000, 300, 450).FijaVisible(false);
+  f.CreaRotulo("LbCerr", 1, "Frame3", "(sin mayorar)", 1440, 300, 1050);
 }
 
 void FrmVigRegHorm::CmbPlanta_Click(Formulario& f) {

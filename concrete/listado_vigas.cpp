@@ -83,7 +83,7 @@ std::string Flecha(double f, double l) {
   return s;
 }
 
-void DatosGenerales(Lineas& L, const Contexto& c) {
+void DatosGeneralesViga(Lineas& L, const Contexto& c) {
   const EntradaViga& e = c.e;
   const ResultadoViga& r = c.r;
   L("Cabe");
@@ -277,7 +277,7 @@ std::vector<LineaListadoViga> Listado_vigas(const EntradaViga& e, const DatosPla
   using namespace listado_viga;
   const Contexto c = CreaContexto(e, r, t, ehe, unidades);
   Lineas L;
-  listado_viga::DatosGenerales(L, c);
+  DatosGeneralesViga(L, c);
   GeometriaYCargas(L, c);
   Flexion(L, c);
   Cortante(L, c);

@@ -33,7 +33,7 @@ Contexto CreaContexto(const EntradaViga& e, const ResultadoViga& r, const Textos
 std::string Flecha(double f, double l);
 
 // Heading, general data and materials.
-void DatosGenerales(listado::Lineas& L, const Contexto& c);
+void DatosGeneralesViga(listado::Lineas& L, const Contexto& c);
 // Span, section, bar forces, the typed loads, the continuity line and the
 // cantilevers' lengths and loads.
 void GeometriaYCargas(listado::Lineas& L, const Contexto& c);

@@ -28,7 +28,6 @@ constexpr std::uint32_t kVerdeCaja = Rgb(192, 255, 192);
 constexpr std::uint32_t kCarga = Rgb(160, 224, 160);
 constexpr std::uint32_t kNegro = 0;
 constexpr std::uint32_t kRojo = Rgb(255, 0, 0);
-constexpr std::uint32_t kBlanco = Rgb(255, 255, 255);
 
 constexpr int kAltoCaja = 285;
 constexpr int kAltoFila = 270;
@@ -144,6 +143,50 @@ void ColocaPtP(Formulario& f, int i) {
   t.FijaVisible(p.Visible());
 }
 
+// Twips kept between neighbouring captions of the load diagram.
+constexpr int kHuecoRotulosCarga = 30;
+
+// Caption-and-box groups of one row, left to right: each is pushed right
+// clear of the one before, then pulled back inside [minimo, maximo] from the
+// right, so short segments never stack their captions ("P1=10P2=10"). A
+// group that already stands clear stays where the layout put it.
+void SeparaGruposCarga(const std::vector<std::pair<Control*, Control*>>& grupos, int minimo,
+                       int maximo) {
+  auto desplaza = [](Control* a, Control* b, int dx) {
+    if (dx == 0) return;
+    Mueve(*a, a->Left() + dx);
+    if (b != a) Mueve(*b, b->Left() + dx);
+  };
+  int borde = minimo;
+  for (auto [lb, t] : grupos) {
+    if (lb->Left() < borde) desplaza(lb, t, borde - lb->Left());
+    borde = t->Left() + t->Width() + kHuecoRotulosCarga;
+  }
+  int limite = maximo;
+  for (auto it = grupos.rbegin(); it != grupos.rend(); ++it) {
+    auto [lb, t] = *it;
+    const int der = t->Left() + t->Width();
+    if (der > limite) desplaza(lb, t, limite - der);
+    limite = lb->Left() - kHuecoRotulosCarga;
+  }
+}
+
+// The distributed-load captions (q1=, q2=, q3= and their boxes), the
+// boundary point loads (P1=, P2=) and the segment lengths, each row kept
+// apart and inside the sketch.
+void SeparaRotulosCarga(Formulario& f, int n) {
+  const int minimo = kHuecoRotulosCarga, maximo = kAnchoPctViga - kHuecoRotulosCarga;
+  std::vector<std::pair<Control*, Control*>> q, p, cotas;
+  for (int i = 1; i <= n; ++i) q.push_back({&f("LbQ", i), &f("TxtQ", i)});
+  for (int i = 2; i <= 3; ++i) {
+    if (f("PtP", i).Visible()) p.push_back({&f("LbP", i), &f("TxtQ", TxtQDePtP(i))});
+    if (f("TxCota", i).Visible()) cotas.push_back({&f("TxCota", i), &f("TxCota", i)});
+  }
+  SeparaGruposCarga(q, minimo, maximo);
+  SeparaGruposCarga(p, minimo, maximo);
+  SeparaGruposCarga(cotas, minimo, maximo);
+}
+
 }  // namespace
 
 EsquemaViga::EsquemaViga(VariantesEsquema v) : v_(std::move(v)) {
@@ -182,7 +225,10 @@ void EsquemaViga::Declara(Formulario& f) {
   }
 
   // Load diagram.
-  Forma(f, "ShMaster", -1, 900, 735, 7005, 540, kBlanco, kVerde);
+  // The band the blocks scale in: it gives the tallest block's height and
+  // the arrows' end, and is drawn in the sketch's own colour, so no white
+  // band stands over the lower loads.
+  Forma(f, "ShMaster", -1, 900, 735, 7005, 540, kFondo, kFondo);
   const int shq[5][4] = {{120, 720, 765, 555},
                          {900, 720, 2820, 555},
                          {3720, 1020, 2340, 255},
@@ -233,7 +279,9 @@ void EsquemaViga::Declara(Formulario& f) {
     lb.FijaVisible(false);
   }
   Texto(f, "TxCota", 0, "1.10", 250, 1530, 500);
-  Texto(f, "TxCota", 1, "5.50", 4110, 1800, 570);
+  // The span's box sits on its dimension line, just below the segment
+  // boxes, which may stand right above it.
+  Texto(f, "TxCota", 1, "5.50", 4110, 1830, 570);
   Texto(f, "TxCota", 2, "2.00", 2055, 1530, 525);
   Texto(f, "TxCota", 3, "2.00", 4590, 1515, 525);
   Texto(f, "TxCota", 4, "1.10", 8040, 1530, 500);
@@ -436,7 +484,7 @@ void EsquemaViga::AjustaVariante(Formulario& f) {
       c.FijaGeometria(c.Left() + v_.desplazamiento_x, c.Top() + v_.desplazamiento_y, c.Width(),
                       c.Height());
     }
-  if (v_.disposicion_exacta) {
+  {
     // The point-load boxes at the boundaries stand clear above the highest
     // load captions, and the right tip's box inside the canvas: the
     // captions move with the loads and may pass under a boundary.
@@ -520,6 +568,7 @@ void EsquemaViga::CmTramos_Click(Formulario& f) {
   tras(n);
   ColocaPtP(f, 2);
   ColocaPtP(f, 3);
+  SeparaRotulosCarga(f, n);
   AlturasCargas(f);
 }
 
@@ -567,6 +616,7 @@ void EsquemaViga::DisponeExacta(Formulario& f) {
   }
   ColocaPtP(f, 2);
   ColocaPtP(f, 3);
+  SeparaRotulosCarga(f, n);
   AlturasCargas(f);
 }
 

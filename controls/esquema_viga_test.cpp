@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/globales.h"
 
@@ -233,6 +235,93 @@ TEST(EsquemaViga, PrimitivesAreTheVisibleShapesAndLines) {
     EXPECT_FALSE(p.tipo == Primitiva::Rectangulo && p.x1 == 8145 && p.y1 == 3720);
   }
   EXPECT_TRUE(marco);
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+struct Caja {
+  std::string nombre;
+  int l, t, r, b;
+};
+
+// The load diagram's captions and boxes the user reads or types into.
+std::vector<Caja> CajasDeCargas(Boceto& b) {
+  std::vector<Caja> r;
+  auto anade = [&](const char* n, int i) {
+    const Control& c = b(n, i);
+    if (!c.Visible()) return;
+    // A label only covers its caption's width; the model gives its box.
+    r.push_back({std::string(n) + "(" + std::to_string(i) + ")", c.Left(), c.Top(),
+                 c.Left() + c.Width(), c.Top() + c.Height()});
+  };
+  for (int i = 1; i <= 3; ++i) {
+    anade("LbQ", i);
+    anade("TxtQ", i);
+  }
+  for (int i = 1; i <= 4; ++i) anade("LbP", i);
+  for (int i : {0, 4, 5, 6}) anade("TxtQ", i);
+  for (int i = 0; i <= 4; ++i) anade("TxCota", i);
+  return r;
+}
+
+// For every admissible layout of the load diagram (one to three segments,
+// segments from the 10 % floor to nearly the whole span, either cantilever,
+// loads of very different sizes) the captions and boxes stay apart and
+// inside the sketch.
+TEST(EsquemaViga, LoadDiagramBoxesStayApartAndInsideTheSketch) {
+  struct Disposicion {
+    int tramos;
+    const char* luz;
+    const char* s1;
+    const char* s2;
+    bool voladizos;
+    const char* q[3];
+  };
+  const Disposicion casos[] = {
+      {1, "5.50", "2.00", "2.00", false, {"2.1", "1.2", "1.5"}},
+      {2, "5.50", "2.75", "2.00", true, {"10", "0.1", "1"}},
+      {3, "5.50", "2.00", "2.00", true, {"10", "10", "10"}},
+      {3, "5.50", "0.55", "0.55", true, {"0.1", "10", "0.1"}},  // two 10 % segments
+      {3, "5.50", "0.55", "0.55", true, {"10", "10", "10"}},
+      {3, "5.50", "4.40", "0.55", true, {"10", "10", "10"}},
+      {3, "5.50", "4.40", "0.55", true, {"10", "0.1", "10"}},   // the short one in the middle
+      {3, "5.50", "0.55", "4.40", true, {"1", "1", "1"}},
+      {2, "5.50", "0.55", "2.00", true, {"1", "10", "1"}},
+      {2, "5.50", "4.95", "2.00", true, {"1", "10", "1"}},
+  };
+  for (const Disposicion& d : casos) {
+    Boceto b(d.tramos);
+    if (d.voladizos) {
+      b("ChVigIzq").FijaValue(2);
+      b("ChVigDer").FijaValue(2);
+      b.e->ExtremoClick(b.f, true);
+      b.e->ExtremoClick(b.f, false);
+    }
+    b.Escribe("TxCota", 1, d.luz);
+    b.Escribe("TxCota", 2, d.s1);
+    if (d.tramos == 3) b.Escribe("TxCota", 3, d.s2);
+    for (int i = 0; i < 3; ++i) b("TxtQ", i + 1).FijaText(d.q[i]);
+    SCOPED_TRACE(std::to_string(d.tramos) + " tramos " + d.s1 + "/" + d.s2);
+    const std::vector<Caja> cajas = CajasDeCargas(b);
+    for (const Caja& c : cajas) {
+      EXPECT_GE(c.l, 0) << c.nombre;
+      EXPECT_GE(c.t, 0) << c.nombre;
+      EXPECT_LE(c.r, kAnchoPctViga) << c.nombre;
+      EXPECT_LE(c.b, kAltoPctViga) << c.nombre;
+    }
+    for (std::size_t i = 0; i < cajas.size(); ++i)
+      for (std::size_t j = i + 1; j < cajas.size(); ++j) {
+        const Caja &a = cajas[i], &c = cajas[j];
+        const bool solapan = a.l < c.r && c.l < a.r && a.t < c.b && c.t < a.b;
+        EXPECT_FALSE(solapan) << a.nombre << " [" << a.l << "," << a.t << "," << a.r << ","
+                              << a.b << "] over " << c.nombre << " [" << c.l << "," << c.t
+                              << "," << c.r << "," << c.b << "]";
+      }
+  }
 }
 
 }  // namespace

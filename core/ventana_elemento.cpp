@@ -195,7 +195,7 @@ bool VentanaElemento::Calcula() {
     }
     const std::string nombre = NombreListado(titulo, ExtDeForm(f));
     if (!CarpetaObra.empty() && BuscaSinMayusculas(CarpetaObra, nombre) &&
-        !ConfirmaSobrescribir(titulo))
+        !ConfirmaSobrescritura(titulo))
       return;
     for (auto& [c, como] : resultados_) {
       if (como == Limpieza::Vaciar) c->FijaText("");

@@ -124,6 +124,12 @@ class VentanaElemento : public Formulario {
   virtual bool Calculo(Formulario& f, const std::string& listado) = 0;
   // Every refusal of Calculate, the framework's included, passes here.
   virtual void AlRechazar() {}
+  // The question before the listing of `titulo` that exists already is
+  // overwritten: true goes on. Windows whose question has fixed texts of
+  // their own put them here.
+  virtual bool ConfirmaSobrescritura(const std::string& titulo) {
+    return ConfirmaSobrescribir(titulo);
+  }
   // After a calculation was saved and the list refreshed (the element
   // reloaded): what the window shows of a new result (a result panel).
   virtual void TrasCalcular(Formulario&) {}

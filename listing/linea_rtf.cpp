@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
+#include <algorithm>
 
 #include "core/app_error.h"
 #include "core/cp1252.h"
@@ -24,6 +26,8 @@ constexpr const char* kCabecera[4] = {
     "{\\fonttbl {\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f1\\froman\\fprq2\\fcharset2 Symbol;}}",
     "{\\colortbl ;\\red0\\green0\\blue255;\\red0\\green128\\blue0;\\red0\\green0\\blue0;}",
     "\\viewkind4\\uc1\\pard\\li400\\tx700\\tx4700"};
+// The listing's paragraph: its indent and its two tab stops.
+constexpr const char* kPardListado = "\\pard\\li400\\tx700\\tx4700 ";
 
 constexpr const char* kEstiloTit1 = "\\f0\\b\\cf1\\fs28 ";
 constexpr const char* kEstiloTit2 = "\\f0\\b\\cf2\\fs24 ";
@@ -97,6 +101,50 @@ void IniciaRtf(int sistema_unidades) {
 
 std::string Superindice(std::string_view s) {
   return std::string(kSupAbre) + std::string(s) + kSupCierra;
+}
+
+std::string TablaRtf(std::string_view tabla) {
+  std::vector<std::vector<std::string>> filas;
+  std::size_t columnas = 1;
+  std::size_t ini = 0;
+  while (ini <= tabla.size()) {
+    std::size_t fin = tabla.find('\n', ini);
+    if (fin == std::string_view::npos) fin = tabla.size();
+    std::string_view fila = tabla.substr(ini, fin - ini);
+    if (!fila.empty() && fila.back() == '\r') fila.remove_suffix(1);
+    std::vector<std::string> celdas;
+    std::size_t c = 0;
+    for (;;) {
+      const std::size_t tab = fila.find('\t', c);
+      celdas.emplace_back(fila.substr(c, tab == std::string_view::npos ? tab : tab - c));
+      if (tab == std::string_view::npos) break;
+      c = tab + 1;
+    }
+    columnas = std::max(columnas, celdas.size());
+    filas.push_back(std::move(celdas));
+    ini = fin + 1;
+  }
+  auto recorta = [](const std::string& t) {
+    const auto a = t.find_first_not_of(' ');
+    if (a == std::string::npos) return std::string();
+    return t.substr(a, t.find_last_not_of(' ') - a + 1);
+  };
+  const int ancho = (kAnchoTextoListado - kSangriaListado) / static_cast<int>(columnas);
+  std::string out = "\\pard\\li" + std::to_string(kSangriaListado);
+  for (std::size_t k = 0; k < columnas; ++k)
+    out += "\\tqc\\tx" + std::to_string(kSangriaListado + ancho * static_cast<int>(k) + ancho / 2);
+  out += kEstiloTex1;
+  for (const auto& celdas : filas) {
+    if (celdas.size() == 1) {
+      out += TextoRtf(celdas[0]);
+    } else {
+      for (const auto& celda : celdas) out += kTab + TextoRtf(recorta(celda));
+    }
+    out += kPar;
+    out += "\r\n";
+  }
+  out += kPardListado;
+  return out;
 }
 
 std::string LineaRtf(const std::string& tipo, const std::string& texto,

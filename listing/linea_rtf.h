@@ -47,6 +47,19 @@ std::string UnicodeRtf(char32_t cp);
 // s raised as a superscript ("m" + Superindice("2") is square metres).
 std::string Superindice(std::string_view s);
 
+// The text width the listings are laid out for, in twips: the page every
+// reader assumes for a file that names none (Letter less 1800-twip margins),
+// which the printed A4 page also holds; and the listing's left indent.
+inline constexpr int kAnchoTextoListado = 8640;
+inline constexpr int kSangriaListado = 400;
+
+// A result table (cells split by TAB, rows by CR LF) as listing paragraphs
+// in the "Tex1" style: one centred tab stop per column, spread evenly over
+// the text width, so each heading stands over its values in any face and
+// no row wraps; the listing's own tab stops come back after it. Cells are
+// trimmed and escaped; a row without a TAB (a rule) stays as it is.
+std::string TablaRtf(std::string_view tabla);
+
 // Unit texts (RTF fragments) and the factors that turn an internal
 // (technical: tonne-force, metre) value into the unit of the text.
 extern std::string UnidCargaSup, UnidCargaLin, UnidFuerza, UnidTension, UnidMomento;

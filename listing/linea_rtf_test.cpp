@@ -239,3 +239,21 @@ TEST(RutaListado, TitlesThatAreNoFileNameAreRefused) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+// Two columns over the 8240 twips right of the indent: 4120 each, centred
+// stops at 400 + 2060 = 2460 and 400 + 4120 + 2060 = 6580. Cells trimmed
+// and escaped; a rule row kept whole; the listing's stops restored.
+TEST(LineaRtf, TableGetsCentredStopsAcrossTheTextWidth) {
+  EXPECT_EQ(TablaRtf(" Planta \t {x} \r\n----\r\n  1\t\\ 2,5"),
+            "\\pard\\li400\\tqc\\tx2460\\tqc\\tx6580\\f0\\b0\\cf3\\fs20 "
+            "\\tab Planta\\tab \\{x\\}\\par\r\n"
+            "----\\par\r\n"
+            "\\tab 1\\tab \\\\ 2,5\\par\r\n"
+            "\\pard\\li400\\tx700\\tx4700 ");
+}
+
+}  // namespace
+}  // namespace zv

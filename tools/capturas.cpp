@@ -24,6 +24,7 @@
 #include "core/datos_generales.h"
 #include "core/mensajes.h"
 #include "core/ui/interaccion_qt.h"
+#include "core/ui/fuente_interfaz.h"
 #include "core/ui/traduccion_qt.h"
 #include "core/ui/vista_formulario.h"
 #include "listing/ui/enlace_panel_rtf.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   zv::IniciaCarpetas();
   zv::InstalaInteraccionQt("Zelvarin4");
   zv::InstalaTraduccionesQt();
+  zv::InstalaFuenteInterfaz();
   zv::RegistraControlesDibujados();
   zv::RegistraVistasPickers();
   zv::RegistraPanelRtf();

@@ -1,5 +1,6 @@
 #include "concrete/ui/vista_vig_horm.h"
 
+#include "concrete/ui/lienzo_forjado.h"
 #include "concrete/ui/lienzo_mensula.h"
 #include "concrete/ui/lienzo_placa.h"
 #include "controls/ui/lienzo_esquema_viga.h"
@@ -13,6 +14,7 @@ void RegistraVistasHormigon() {
   RegistraVistasPickers();
   RegistraLienzoEsquemaViga();
   RegistraLienzoMensula();
+  RegistraLienzoForjado();
   RegistraLienzoPlaca();
 }
 

@@ -1,6 +1,7 @@
 #include "controls/ui/fuentes.h"
 
 #include "core/simbolo.h"
+#include "core/ui/fuente_interfaz.h"
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -11,10 +12,7 @@ QString FamiliaFuente(const QString& nombre) {
   static const QStringList clasicas = {"MS Sans Serif", "Microsoft Sans Serif", "Arial",
                                        "Symbol", "MS Shell Dlg", "MS Shell Dlg 2"};
   for (const auto& c : clasicas) {
-    if (nombre.compare(c, Qt::CaseInsensitive) == 0) {
-      if (QFontDatabase::families().contains("Liberation Sans")) return "Liberation Sans";
-      return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    }
+    if (nombre.compare(c, Qt::CaseInsensitive) == 0) return FamiliaInterfaz();
   }
   return nombre;
 }

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/colores_ole.h"
@@ -12,20 +13,37 @@ namespace {
 QRgb Rgb(std::uint32_t c) { return qRgb(Rojo(c), Verde(c), Azul(c)); }
 }  // namespace
 
+LienzoGdi::LienzoGdi(QImage& img) : img_(img) {
+  escala_ = img.devicePixelRatio() > 1.0 ? img.devicePixelRatio() : 1.0;
+  ancho_ = static_cast<int>(img.width() / escala_ + 0.5);
+  alto_ = static_cast<int>(img.height() / escala_ + 0.5);
+}
+
+int LienzoGdi::Dispositivo(int v) const {
+  return escala_ == 1.0 ? v : static_cast<int>(std::floor(v * escala_ + 1e-9));
+}
+
 void LienzoGdi::Pixel(int x, int y, std::uint32_t c) {
-  if (x < 0 || y < 0 || x >= img_.width() || y >= img_.height()) return;
-  reinterpret_cast<QRgb*>(img_.scanLine(y))[x] = Rgb(c);
+  if (x < 0 || y < 0 || x >= ancho_ || y >= alto_) return;
+  if (escala_ == 1.0) {
+    reinterpret_cast<QRgb*>(img_.scanLine(y))[x] = Rgb(c);
+    return;
+  }
+  Relleno(x, y, 1, 1, c);
 }
 
 std::uint32_t LienzoGdi::LeePixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= img_.width() || y >= img_.height()) return 0;
-  const QRgb p = reinterpret_cast<const QRgb*>(img_.constScanLine(y))[x];
+  if (x < 0 || y < 0 || x >= ancho_ || y >= alto_) return 0;
+  const int dx = std::min(img_.width() - 1, Dispositivo(x));
+  const int dy = std::min(img_.height() - 1, Dispositivo(y));
+  const QRgb p = reinterpret_cast<const QRgb*>(img_.constScanLine(dy))[dx];
   return ColorRGBBytes(qRed(p), qGreen(p), qBlue(p));
 }
 
 void LienzoGdi::Relleno(int x, int y, int w, int h, std::uint32_t c) {
-  const int x0 = std::max(0, x), y0 = std::max(0, y);
-  const int x1 = std::min(img_.width(), x + w), y1 = std::min(img_.height(), y + h);
+  const int x0 = std::max(0, Dispositivo(x)), y0 = std::max(0, Dispositivo(y));
+  const int x1 = std::min(img_.width(), Dispositivo(x + w));
+  const int y1 = std::min(img_.height(), Dispositivo(y + h));
   const QRgb v = Rgb(c);
   for (int j = y0; j < y1; ++j) {
     QRgb* fila = reinterpret_cast<QRgb*>(img_.scanLine(j));
@@ -124,6 +142,16 @@ void LienzoGdi::Texto(int l, int t, int r, int b, const QString& s, const QFont&
   const QRect rect(l, t, std::max(0, r - l), std::max(0, b - t));
   if (recorta) p.setClipRect(rect);
   p.drawText(rect, flags, s);
+}
+
+QImage ImagenDePantalla(const QImage& actual, int w, int h, double ratio) {
+  if (!(ratio > 1.0)) ratio = 1.0;
+  const QSize tam(static_cast<int>(std::ceil(w * ratio - 1e-9)),
+                  static_cast<int>(std::ceil(h * ratio - 1e-9)));
+  if (actual.size() == tam && actual.devicePixelRatio() == ratio) return actual;
+  QImage img(tam, QImage::Format_RGB32);
+  img.setDevicePixelRatio(ratio);
+  return img;
 }
 
 }  // namespace zv

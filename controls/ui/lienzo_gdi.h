@@ -4,7 +4,10 @@
 // one pixel wide, rectangles exclude their right and bottom edges, nothing
 // is antialiased. Drawing on a QImage with these rules lets the tables be
 // ported line for line. Colours are 0x00BBGGRR; everything is clipped to the
-// image.
+// image. An image with a device pixel ratio above 1 (a scaled screen) takes
+// the same logical coordinates: each logical pixel covers its block of device
+// pixels, so lines stay one logical pixel wide, and text and ellipses are
+// drawn at the full device resolution, so captions stay sharp.
 #include <QFont>
 #include <QImage>
 #include <QString>
@@ -14,7 +17,11 @@ namespace zv {
 
 class LienzoGdi {
  public:
-  explicit LienzoGdi(QImage& img) : img_(img) {}
+  explicit LienzoGdi(QImage& img);
+
+  // The image's size in logical pixels.
+  int Ancho() const { return ancho_; }
+  int Alto() const { return alto_; }
 
   void Pixel(int x, int y, std::uint32_t c);
   std::uint32_t LeePixel(int x, int y) const;
@@ -39,8 +46,17 @@ class LienzoGdi {
              std::uint32_t c, int flags, bool recorta);
 
  private:
+  // First device column/row of logical coordinate v.
+  int Dispositivo(int v) const;
+
   QImage& img_;
+  double escala_ = 1.0;
+  int ancho_ = 0, alto_ = 0;
   int x_ = 0, y_ = 0;
 };
+
+// The drawing image of a control of w × h logical pixels on a screen of the
+// given pixel ratio: the current one when it already fits, else a new one.
+QImage ImagenDePantalla(const QImage& actual, int w, int h, double ratio);
 
 }  // namespace zv

@@ -711,7 +711,7 @@ bool UCButton::event(QEvent* e) {
 void UCButton::Pinta(int estado) {
   const int W = width(), H = height();
   if (W <= 0 || H <= 0) return;
-  if (imagen_.size() != QSize(W, H)) imagen_ = QImage(W, H, QImage::Format_RGB32);
+  imagen_ = ImagenDePantalla(imagen_, W, H, devicePixelRatioF());
   estadoPintado_ = estado;
   const ColoresBoton guardados = colores_;
   const bool cambia = m_.RatonEncima && colorScheme_ == 2;
@@ -1165,19 +1165,18 @@ void UCButton::PintaTransparente(int x, int y, int w, int h, const QImage& pic, 
     QPainter p(&src);
     p.drawImage(0, 0, pic);
   }
+  LienzoGdi g(imagen_);
   for (int j = 0; j < h; ++j) {
     const int yy = y + j;
-    if (yy < 0 || yy >= imagen_.height()) continue;
+    if (yy < 0 || yy >= g.Alto()) continue;
     const QRgb* s = reinterpret_cast<const QRgb*>(src.constScanLine(j));
-    QRgb* d = reinterpret_cast<QRgb*>(imagen_.scanLine(yy));
     for (int i = 0; i < w; ++i) {
       const int xx = x + i;
-      if (xx < 0 || xx >= imagen_.width()) continue;
+      if (xx < 0 || xx >= g.Ancho()) continue;
       const std::uint32_t fuente = ColorRGBBytes(qRed(s[i]), qGreen(s[i]), qBlue(s[i]));
-      const std::uint32_t img = ColorRGBBytes(qRed(d[xx]), qGreen(d[xx]), qBlue(d[xx]));
-      const std::uint32_t r = PixelTransparente(fuente, img, colores_.ColMascara, useMaskColor_,
-                                                relleno, soloOscuro, gris, difumina);
-      d[xx] = qRgb(Rojo(r), Verde(r), Azul(r));
+      const std::uint32_t r = PixelTransparente(fuente, g.LeePixel(xx, yy), colores_.ColMascara,
+                                                useMaskColor_, relleno, soloOscuro, gris, difumina);
+      g.Pixel(xx, yy, r);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <algorithm>
 #include <QPainter>
 #include <cmath>
 
@@ -241,7 +242,7 @@ void UCframe::DibujaMarco() {
     update();
     return;
   }
-  if (imagen_.size() != QSize(W, H)) imagen_ = QImage(W, H, QImage::Format_RGB32);
+  imagen_ = ImagenDePantalla(imagen_, W, H, devicePixelRatioF());
   LienzoGdi g(imagen_);
   const int w = borderWidth_;
   const bool conTexto = !caption_.isEmpty();
@@ -407,6 +408,12 @@ void UCframe::paintEvent(QPaintEvent*) {
 }
 
 void UCframe::resizeEvent(QResizeEvent*) { DibujaMarco(); }
+
+// Drawn before it first showed, perhaps for another screen's pixel ratio.
+void UCframe::showEvent(QShowEvent*) {
+  if (!imagen_.isNull() && imagen_.devicePixelRatio() != std::max(1.0, devicePixelRatioF()))
+    DibujaMarco();
+}
 
 void UCframe::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);

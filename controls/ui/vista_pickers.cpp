@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -103,6 +104,12 @@ QListWidget* Lista(QWidget* padre, const char* nombre, QRect r,
   l->setObjectName(nombre);
   l->setGeometry(r);
   for (const auto& t : items) l->addItem(Q(t));
+  // The lists were sized for a thin classic scroll bar: widen one to show
+  // its longest item beside today's bar, never a horizontal bar under it.
+  l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const int necesita = l->sizeHintForColumn(0) + l->verticalScrollBar()->sizeHint().width() +
+                       2 * l->frameWidth() + 4;
+  if (necesita > r.width()) l->resize(necesita, r.height());
   l->hide();
   return l;
 }
@@ -155,7 +162,12 @@ class EnlacePicker : public EnlaceControl {
   }
   // An open list lies over the labels.
   void Tamano(int ancho_twips, int alto_twips, bool abierto) {
-    w_->resize(ancho_twips / 15, alto_twips / 15);
+    QSize tam(ancho_twips / 15, alto_twips / 15);
+    // An open list may be wider than the design gave it (see Lista).
+    if (abierto)
+      for (const QListWidget* l : w_->findChildren<QListWidget*>(Qt::FindDirectChildrenOnly))
+        if (!l->isHidden()) tam = tam.expandedTo(QSize(l->geometry().right() + 1, tam.height()));
+    w_->resize(tam);
     if (abierto) w_->raise();
   }
   QWidget* w() const { return w_.data(); }

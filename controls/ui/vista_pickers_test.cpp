@@ -92,6 +92,11 @@ TEST_F(VistaPickers, BarPickersOpenTheirListsAndTheSpacingBox) {
     EXPECT_FALSE(lista->isVisible()) << c.nombre;
     Pulsa(lb);
     EXPECT_TRUE(lista->isVisible()) << c.nombre;
+    // Open, it shows its longest item whole beside its scroll bar, with no
+    // bar under it, and the picker is wide enough not to cut it.
+    EXPECT_EQ(lista->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_GE(lista->viewport()->width(), lista->sizeHintForColumn(0)) << c.nombre;
+    EXPECT_LE(lista->geometry().right(), w->rect().right()) << c.nombre;
     Elige(lista, c.fila_diam);
     EXPECT_EQ(m.Prop("Diametro"), c.diametro);
     EXPECT_EQ(lb->text().toStdString(), c.diametro);

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include "core/colocacion_ventana.h"
@@ -396,9 +398,10 @@ using EnlaceOpcion = EnlaceMarca<QRadioButton>;
 
 class EnlaceEtiqueta : public EnlaceWidget<QLabel> {
  public:
+  // A classic label breaks its caption at blanks when it is too narrow for
+  // one line: the layouts rely on it for their notes.
   EnlaceEtiqueta(Control& c, QWidget* padre) : EnlaceWidget(c, new QLabel(padre)) {
-    // A label given the height of two lines or more wraps its text in it.
-    w()->setWordWrap(c.Height() >= 480);
+    w()->setWordWrap(true);
   }
   void ReflejaPropio(Aspecto a) override {
     if (a == Aspecto::Caption) w()->setText(Q(Modelo().Caption()));
@@ -569,7 +572,7 @@ EnlaceControl* VistaFormulario::Construye(Control& c, QWidget* padre) {
                    "Sin vista para el tipo " + c.Kind() + " de " + c.NombreCompleto(),
                    form_->Nombre());
   if (!padre) {
-    padre = this;
+    padre = contenido_ ? contenido_ : this;
     if (!c.Container().empty())
       if (Control* cont = form_->Busca(c.Container()))
         if (EnlaceControl* ec = Enlace(*cont))
@@ -645,6 +648,10 @@ void VistaFormulario::ColocaEnPantalla() {
     if (windowHandle()) windowHandle()->setTransientParent(abridor->windowHandle());
   }
   const QRect zona = pantalla->availableGeometry();
+  // The title bar and borders are not known before the window manager
+  // frames the window; leave room for a usual decoration.
+  const QSize cabe(zona.width() - kMargenMarcoAncho, zona.height() - kMargenMarcoAlto);
+  if (width() > cabe.width() || height() > cabe.height()) HazDesplazable(cabe);
   const QRect ab = abridor ? abridor->frameGeometry() : QRect();
   const RectPantalla r_abridor{ab.x(), ab.y(), ab.width(), ab.height()};
   const RectPantalla puesta =
@@ -652,6 +659,35 @@ void VistaFormulario::ColocaEnPantalla() {
                     {zona.x(), zona.y(), zona.width(), zona.height()},
                     testAttribute(Qt::WA_Moved));
   move(puesta.x, puesta.y);
+}
+
+// A window drawn for a larger screen (or a larger scale) keeps its layout and
+// scrolls, so the controls at its bottom and right stay within reach.
+void VistaFormulario::HazDesplazable(const QSize& cabe) {
+  if (contenido_ || layout()) return;  // laid-out views resize themselves
+  auto* contenido = new QWidget;
+  contenido->setObjectName("contenido");
+  contenido->setFixedSize(size());
+  contenido->setAutoFillBackground(autoFillBackground());
+  contenido->setPalette(palette());
+  const auto hijos = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (QWidget* h : hijos) {
+    if (h->isWindow()) continue;
+    const QRect g = h->geometry();
+    const bool oculto = h->isHidden();
+    h->setParent(contenido);
+    h->setGeometry(g);
+    h->setVisible(!oculto);
+  }
+  auto* area = new QScrollArea(this);
+  area->setObjectName("desplazamiento");
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidget(contenido);
+  auto* capa = new QVBoxLayout(this);
+  capa->setContentsMargins(0, 0, 0, 0);
+  capa->addWidget(area);
+  contenido_ = contenido;
+  resize(std::min(width(), cabe.width()), std::min(height(), cabe.height()));
 }
 
 void VistaFormulario::FormularioDescargado() {

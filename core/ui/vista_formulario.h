@@ -120,7 +120,12 @@ class VistaFormulario : public QWidget, public ObservadorFormulario {
  private:
   EnlaceControl* Construye(Control& c, QWidget* padre);
   void ColocaEnPantalla();
+  void HazDesplazable(const QSize& cabe);
   bool colocada_ = false;
+  // Holds the controls once the window scrolls; null while it fits.
+  QWidget* contenido_ = nullptr;
+  static constexpr int kMargenMarcoAncho = 16;
+  static constexpr int kMargenMarcoAlto = 48;
 
   Formulario* form_;
   std::map<const Control*, std::unique_ptr<EnlaceControl>> enlaces_;

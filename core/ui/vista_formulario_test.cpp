@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -262,26 +265,49 @@ TEST(VistaFormulario, OtherKindsRegisterTheirOwnFactory) {
 namespace zv {
 namespace {
 
-// A window that opens with no opener in front lands centred on the screen,
-// and one larger than the screen keeps its top left corner on it.
+// A window that opens with no opener in front lands centred on the screen;
+// one larger than the screen shrinks onto it and scrolls, so a box at its
+// far corner is still reachable, and it keeps its state and its binding.
 TEST(VistaFormulario, WindowsOpenWhollyOnTheScreen) {
   GrabadoraInstalada ui;
   const QRect zona = QGuiApplication::primaryScreen()->availableGeometry();
-  struct Caso {
-    QSize tam;
-    QPoint esperado;
-  } casos[] = {
-      {{300, 200}, zona.topLeft() + QPoint((zona.width() - 300) / 2, (zona.height() - 200) / 2)},
-      {{zona.width() + 200, zona.height() + 100}, zona.topLeft()},
-  };
-  for (const auto& c : casos) {
+  {
     Formulario f("frmSitio");
     VistaFormulario v(f);
-    v.resize(c.tam);
+    v.resize(300, 200);
     f.Show();
-    EXPECT_EQ(v.pos(), c.esperado) << c.tam.width();
+    EXPECT_EQ(v.pos(),
+              zona.topLeft() + QPoint((zona.width() - 300) / 2, (zona.height() - 200) / 2));
+    EXPECT_EQ(v.findChild<QScrollArea*>(), nullptr);
     f.Descarga();
   }
+  Formulario f("frmGrande");
+  const int ancho = zona.width() + 200, alto = zona.height() + 100;
+  f.Crea("TextBox", "Text1").FijaGeometria((ancho - 100) * 15, (alto - 40) * 15, 80 * 15, 20 * 15);
+  f.Crea("TextBox", "Text2").FijaGeometria(15, 15, 80 * 15, 20 * 15);
+  VistaFormulario v(f);
+  v.resize(ancho, alto);
+  v.EnlazaTodos();
+  f.C("Text2").FijaVisible(false);
+  f.Show();
+  EXPECT_TRUE(zona.contains(v.geometry())) << v.geometry().width() << "x" << v.geometry().height();
+  auto* area = v.findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  QWidget* lejos = v.Widget("Text1");
+  ASSERT_TRUE(area->widget()->isAncestorOf(lejos));
+  EXPECT_EQ(lejos->geometry(), QRect(ancho - 100, alto - 40, 80, 20));
+  // Scrolled to its far corner, the last box lies wholly in view.
+  QApplication::processEvents();
+  area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+  area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+  const QPoint en_vista = lejos->mapTo(area->viewport(), QPoint(0, 0));
+  EXPECT_TRUE(area->viewport()->rect().contains(QRect(en_vista, lejos->size())))
+      << en_vista.x() << "," << en_vista.y();
+  EXPECT_FALSE(v.Widget("Text2")->isVisibleTo(&v));
+  // The model still drives the moved widgets.
+  f.C("Text1").FijaText("7,5");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(lejos)->text(), "7,5");
+  f.Descarga();
 }
 
 // A desktop whose inactive selection is pale: the suite's lists keep the

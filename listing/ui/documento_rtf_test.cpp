@@ -192,3 +192,79 @@ TEST(DocumentoRtf, WriterEscapesWhatUsersType) {
 
 }  // namespace
 }  // namespace zv
+
+namespace zv {
+namespace {
+
+// Centre, in pixels, of each TAB-separated cell of a laid-out block.
+std::vector<double> CentrosDeCeldas(const QTextBlock& b) {
+  std::vector<double> r;
+  const QString t = b.text();
+  const QTextLine linea = b.layout()->lineAt(0);
+  int ini = 0;
+  for (;;) {
+    int fin = t.indexOf('\t', ini);
+    if (fin < 0) fin = t.size();
+    if (fin > ini) r.push_back((linea.cursorToX(ini) + linea.cursorToX(fin)) / 2);
+    if (fin == t.size()) break;
+    ini = fin + 1;
+  }
+  return r;
+}
+
+// The wind and seismic tables as the actions listing writes them: laid out
+// at the listing's text width, no row wraps and every heading stands over
+// its values, whatever their widths; the lines after it keep the listing's
+// own tab stops.
+TEST(DocumentoRtf, ResultTablesStandHeadingOverValue) {
+  const char* tablas[] = {
+      "Planta\tAltura\tCoef. exposici\xC3\xB3n\tPresi\xC3\xB3n\tSucci\xC3\xB3n\r\n"
+      "        \t  (m) \t  \t (kN/m2) \t (kN/m2) \r\n"
+      "------------------------------------------------------------\r\n"
+      "     1\t3,00\t1,37\t   0,69\t   -0,50\r\n"
+      "     12\t36,00\t2,91\t   12,47\t   -10,05",
+      "Nivel\tCota\tFuerza\tFuerza\tFuerza\r\n"
+      "        \t  (m) \tModo 1\tModo 2\tModo 3\r\n"
+      "   1\t3,00\t12,50\t\t   -1,20"};
+  for (const char* tabla : tablas) {
+    ListadoRtf l;
+    l.Texto(TablaRtf(tabla));
+    l.Linea("Tex1", "Siguiente", "1,00");
+    l.Cierra();
+    QTextDocument doc;
+    RellenaDocumento(doc, LeeRtf(Archivo(l)));
+    doc.setTextWidth(kAnchoTextoListado * kPxPorTwip);
+    doc.documentLayout();  // lays every block out
+    const std::vector<double> cabecera = CentrosDeCeldas(doc.begin());
+    ASSERT_EQ(cabecera.size(), 5u);
+    int filas = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+      ASSERT_EQ(b.layout()->lineCount(), 1) << b.text().toStdString();
+      if (!b.text().contains('\t') || b.text().startsWith("\tSiguiente")) continue;
+      // A cell left empty keeps its column: match cells by their tab count.
+      const QStringList celdas = b.text().split('\t');
+      const std::vector<double> centros = CentrosDeCeldas(b);
+      std::size_t k = 0;
+      for (int c = 0; c < celdas.size(); ++c) {
+        if (celdas[c].isEmpty()) continue;
+        const int columna = c - 1;  // each row opens with a TAB
+        ASSERT_GE(columna, 0);
+        EXPECT_NEAR(centros[k], cabecera[static_cast<std::size_t>(columna)], 1.0)
+            << b.text().toStdString() << " cell " << c;
+        ++k;
+      }
+      ++filas;
+    }
+    EXPECT_GE(filas, 3);
+    // The line after the table is back on the listing's stops (700, 4700).
+    QTextBlock ultima = doc.begin();
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+      if (b.text().startsWith("\tSiguiente")) ultima = b;
+    const auto tabs = ultima.blockFormat().tabPositions();
+    ASSERT_EQ(tabs.size(), 2);
+    EXPECT_EQ(tabs[0].type, QTextOption::LeftTab);
+  }
+}
+
+}  // namespace
+}  // namespace zv

@@ -77,6 +77,16 @@ bool Aplicacion::Registrada(const std::string& clave) const {
   return (it != modelos_.end() && it->second) || (jt != ventanas_.end() && jt->second);
 }
 
+std::vector<std::string> Aplicacion::Claves() const {
+  std::vector<std::string> r;
+  for (const auto& [clave, fabrica] : modelos_)
+    if (fabrica) r.push_back(clave);
+  for (const auto& [clave, fabrica] : ventanas_)
+    if (fabrica && !modelos_.count(clave)) r.push_back(clave);
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
 Aplicacion::Entrada* Aplicacion::Busca(const std::string& clave) const {
   for (const auto& e : entradas_)
     if (!e->muerta && e->clave == clave && e->form->Cargado()) return e.get();

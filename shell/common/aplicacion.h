@@ -64,6 +64,8 @@ class Aplicacion {
   // A window built whole, view and model together.
   void RegistraVentana(const std::string& clave, FabricaVentana ventana);
   bool Registrada(const std::string& clave) const;
+  // Every registered key, in order.
+  std::vector<std::string> Claves() const;
 
   // --- windows ---
   // The loaded window of that key, or nullptr.

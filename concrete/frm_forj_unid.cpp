@@ -1,0 +1,197 @@
+#include "concrete/frm_forj_unid.h"
+
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "concrete/calc_forjado.h"
+#include "concrete/catalogo_viguetas.h"
+#include "concrete/forjado_formulario.h"
+#include "concrete/forjado_textos.h"
+#include "controls/pickers.h"
+#include "core/datos_generales.h"
+#include "core/interaccion.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "core/unidades.h"
+#include "core/ventana_hormigon.h"
+#include "listing/kit_listado.h"
+
+namespace zv {
+
+namespace {
+
+// The data-sheet boxes in the catalogue's field order.
+constexpr const char* kUnidFicha[forjado::kCamposVigueta] = {
+    "TXFnombre", "TXFmod",   "TXFbeta",  "TXFmomUlt", "TXFrig",   "TXFrigfis", "TXFMo",
+    "TXFMop",    "TXFMo2",   "TXFcort1", "TXFcort2",  "TXFcort3", "TXFras"};
+
+}  // namespace
+
+FrmForjUnid::FrmForjUnid()
+    : VentanaCalculo("frmForjUnid", "FORU"),
+      croquis_({.prefabricado = true, .planta = [this](Formulario& f) { CmbPlanta_Click(f); }}) {}
+
+void FrmForjUnid::DeclaraControles(Formulario& f) {
+  forjado::DeclaraForjUnid(f);
+  for (const char* n : {"TxtRes1", "TxtRes2", "TxtRes3", "TxtRes4"}) EsResultado(f[n]);
+  for (int i : {1, 2, 4, 5}) EsResultado(f("TxLv", i));
+  for (int i : {0, 1}) EsResultado(f("LbMall", i), Limpieza::Ocultar);
+
+  croquis_.Conecta(f);
+  f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
+  f.On("cmbTipoFor", Evento::Click, [this, &f] { cmbTipoFor_Click(f); });
+  f.On("OpSiNo", Evento::Click, [this, &f] { OpSiNo_Click(f); });
+  f.On("ListViguetas", Evento::Click, [this, &f] { ListViguetas_Click(f); });
+  f.On("OpPosit", Evento::Click, [this, &f](Control& c) { OpPosit_Click(f, c.Index()); });
+  f.On("OpCort", Evento::Click, [this, &f](Control& c) { OpCort_Click(f, c.Index()); });
+}
+
+void FrmForjUnid::FijaDefectos(Formulario& f) { f["CmbRecub"].FijaListIndex(3); }
+
+void FrmForjUnid::TrasCargar(Formulario& f) {
+  croquis_.TomaColores(f);
+  CmbPlanta_Click(f);
+  f("UCArCer", 1).ZOrder(0);
+}
+
+void FrmForjUnid::CmbPlanta_Click(Formulario& f) {
+  const int i = f["CmbPlanta"].ListIndex();
+  if (i < 0) return;
+  const CargasPlanta c = CargasDePlanta(i);
+  f["Combo1"].FijaListIndex(i > Nplan ? 2 : 0);
+  forjado::EscribeCargasPorVigueta(f, c, 1);
+  if (i == 0) f["Combo1"].FijaListIndex(2);
+}
+
+void FrmForjUnid::cmbTipoFor_Click(Formulario& f) {
+  const int t = f["cmbTipoFor"].ListIndex();
+  const Control& ancla = f["LineTop"];
+  for (int i = 0; i < 3; ++i) {
+    Control& p = f("PtFor", i);
+    p.FijaVisible(false);
+    p.FijaGeometria(ancla.Left(), ancla.Top(), p.Width(), p.Height());
+  }
+  if (t >= 0 && t < 3) f("PtFor", t).FijaVisible(true);
+  f("txtForj", 0).FijaVisible(t != 2);
+  if (t < 0 || t > 2) return;
+  for (int k = 0; k < 5; ++k) f("OpTramo", k).FijaVisible(t != 2);
+  f("lblCercos", 1).FijaVisible(t == 0);
+  f("lblCercos", 2).FijaVisible(t == 0);
+  f("OpAncho", 1).FijaCaption(t == 2 ? Msg(16) : Msg(15));
+  // A hollow-core slab is always an isolated span.
+  if (t == 2) f("OpTramo", 5).FijaValue(1);
+  const bool barras = t == 0;
+  for (Control* c : {&f("UCArCer", 1), &f("cmbCercos", 0), &f("OpPosit", 0), &f("UCArVig", 7),
+                     &f["ChMas1"], &f("OpCort", 0)})
+    c->FijaVisible(barras);
+  // Prestressed joists and hollow-core slabs are given by their ultimate
+  // moment and shear, never by bars and stirrups.
+  f("OpPosit", barras ? 0 : 1).FijaValue(1);
+  f("OpCort", barras ? 0 : 1).FijaValue(1);
+  f["Label33"].FijaCaption(barras ? "-" : "b");
+}
+
+void FrmForjUnid::OpSiNo_Click(Formulario& f) {
+  const bool s = f("OpSiNo", 0).Value() != 0;
+  Control& lista = f["ListViguetas"];
+  lista.FijaVisible(s);
+  if (s) {
+    if (lista.ListIndex() != 0) lista.FijaListIndex(0);
+    else ListViguetas_Click(f);
+  }
+  f["UCFicha"].FijaEnabled(s);
+  f["cmbTipoFor"].FijaEnabled(!s);
+  for (int i = 0; i < 4; ++i) f("txtForj", i).FijaLocked(s);
+  f["PctFicha"].FijaVisible(s);
+  f["PctnoFicha"].FijaVisible(!s);
+  f("OpAncho", 0).FijaValue(1);
+}
+
+void FrmForjUnid::ListViguetas_Click(Formulario& f) {
+  const int i = f["ListViguetas"].ListIndex();
+  if (i >= 0) leeVigueta(f, i + 1);
+}
+
+void FrmForjUnid::leeVigueta(Formulario& f, int n) {
+  const auto campos = forjado::LeeVigueta(n);
+  if (!campos) {
+    UI().MsgBox(Msg(1601) + forjado::RutaLecturaViguetas(), Botones::Ok, Icono::Exclamacion,
+                Msg(9));
+    return;
+  }
+  for (int k = 0; k < forjado::kCamposVigueta; ++k)
+    f[kUnidFicha[k]].FijaText((*campos)[static_cast<std::size_t>(k)]);
+}
+
+void FrmForjUnid::guardaVigueta(Formulario& f) {
+  if (f("OpSiNo", 0).Value() == 0 || f["ListViguetas"].ListIndex() < 0) return;
+  std::array<double, 12> valores{};
+  for (std::size_t k = 1; k < forjado::kCamposVigueta; ++k)
+    valores[k - 1] = LeeNumeroSiCabe(f[kUnidFicha[k]].Text()).value_or(0);
+  const std::string nombre = f["TXFnombre"].Text();
+  std::string motivo;
+  if (forjado::GuardaVigueta(nombre, forjado::LineaVigueta(nombre, valores), &motivo) ==
+      forjado::GuardadoVigueta::Fallo)
+    UI().MsgBox(Msg(1603) + forjado::RutaViguetasUsuario() + "\r" + motivo, Botones::Ok,
+                Icono::Exclamacion, Msg(29));
+}
+
+void FrmForjUnid::OpPosit_Click(Formulario& f, int i) { f["PcAncho"].FijaVisible(i == 1); }
+
+void FrmForjUnid::OpCort_Click(Formulario& f, int i) {
+  // A given shear capacity goes with a given span moment.
+  if (i == 1) f("OpPosit", 1).FijaValue(1);
+}
+
+std::optional<FrmForjUnid::Rechazo> FrmForjUnid::ValidaAntesDelRango(Formulario& f) {
+  if (Control* c = forjado::CasillaNegativaForjado(f))
+    return Rechazo{Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + c->NombreCompleto(), Msg(9)};
+  // Its line could not be read back: the name is the line's first field.
+  if (f("OpSiNo", 0).Value() != 0) {
+    const std::string& n = f["TXFnombre"].Text();
+    if (n.empty() || n.find_first_of(" \t") != std::string::npos)
+      return Rechazo{Msg(1602), Msg(9)};
+  }
+  return std::nullopt;
+}
+
+FrmForjUnid::Lectura FrmForjUnid::LeeEntrada(Formulario& f) {
+  // A restored element may have left a hollow-core slab on another span
+  // situation: the floor-type rule is applied again, so that the window,
+  // the check and the listing agree.
+  if (f["cmbTipoFor"].ListIndex() == 2) {
+    cmbTipoFor_Click(f);
+    croquis_.OpTramo_Click(f, 5);
+  }
+  const MaterialesGenerales g{TiHorGral, TiAceGral, ControlGral};
+  DatosVentanaForjUnid d;
+  d.unidades = SistemaUnidades;
+  d.forjado = forjado::LeeEntradaForjUnid(f, g, EHE, SistemaUnidades, forjado::EscalonesDeObra());
+  d.textos = forjado::LeeTextosForjado(f, f["txtTitulo"].Text(), g);
+  return d;
+}
+
+FrmForjUnid::Calculado FrmForjUnid::CalculaElemento(const DatosVentanaForjUnid& d) {
+  forjado::ResultadoForjado r = forjado::CalcForjado(d.forjado);
+  if (!r.calculado)
+    return Rechazo{forjado::TextoRechazoForjado(r.rechazo), forjado::TituloRechazoForjado(r.rechazo)};
+  return r;
+}
+
+void FrmForjUnid::EscribeResultado(Formulario& f, const DatosVentanaForjUnid&,
+                                   const forjado::ResultadoForjado& r) {
+  guardaVigueta(f);
+  forjado::EscribeResultadoForjUnid(f, r);
+}
+
+std::vector<std::string> FrmForjUnid::Avisos(const forjado::ResultadoForjado& r) {
+  return forjado::TextosAvisosForjado(r.avisos);
+}
+
+bool FrmForjUnid::EscribeListado(Formulario&, const std::string& ruta, const DatosVentanaForjUnid& d,
+                                 const forjado::ResultadoForjado& r) {
+  return listado::GrabaLineas(ruta, forjado::Listado_ForjUnid(d.forjado, r, d.textos, d.unidades));
+}
+
+}  // namespace zv

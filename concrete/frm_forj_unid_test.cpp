@@ -1,0 +1,643 @@
+// The one-way floor windows on their models: the precast-joist window
+// (FORU) and the cast-in-place rib window (FORS), with the elevation
+// sketch both carry.
+#include "concrete/frm_forj_unid.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "concrete/catalogo_viguetas.h"
+#include "concrete/elementos_hormigon.h"
+#include "concrete/forjado_formulario.h"
+#include "concrete/frm_forj_situ.h"
+#include "controls/pickers.h"
+#include "core/carpetas.h"
+#include "core/datos_generales.h"
+#include "core/ejecuta_elemento.h"
+#include "core/ficheros.h"
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+#include "listing/linea_rtf.h"
+#include "tests/support/obra_prueba.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using Tipo = Interaccion_Registro::Tipo;
+
+// A work of the default building data (5 floors, 2 basements, HA-25,
+// B 400 S), EHE-08, technical units, messages reading "#n", the decimal
+// comma; a program folder of its own with a three-line joist catalogue and
+// a per-user folder of its own.
+class FrmForjTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegistraPickers();
+    IniciaRtf(1);
+    fs::create_directories(programa_);
+    fs::create_directories(usuario_);
+    FijaCarpetaPrograma(programa_.string());
+    FijaCarpetaDatosUsuario(usuario_.string());
+    EscribeArchivoAtomico(forjado::RutaViguetasPrograma(), kCatalogo);
+  }
+  void TearDown() override {
+    FijaCarpetaPrograma(programa_antes_);
+    FijaCarpetaDatosUsuario(usuario_antes_);
+  }
+  template <class W>
+  std::unique_ptr<W> Abre() {
+    auto w = std::make_unique<W>();
+    w->Abre();
+    return w;
+  }
+  // Loads the title as a click on the list does.
+  static void Elige(VentanaElemento& w, const std::string& titulo) {
+    Control& l = w["List1"];
+    for (int i = 0; i < l.ListCount(); ++i)
+      if (l.List(i) == titulo) l.UsuarioElige(i);
+  }
+  std::string Listado(const std::string& titulo, const char* suf) const {
+    return dir.ruta() + "/" + titulo + ".l" + suf;
+  }
+
+  static inline const std::string kCatalogo =
+      "    A1 100 1 20 9000 6000 9 10 12 19 14 27 140\r\n"
+      "    B2 200 2 30 9100 6100 9 10 12 19 14 27 150\r\n"
+      "    C3 300 3 40 9200 6200 9 10 12 19 14 27 160\r\n";
+  prueba::ObraDePrueba obra{{.sep_decimal = ",", .mensajes_marcados = true}};
+  prueba::CarpetaTemporal& dir = obra.dir;
+  GrabadoraInstalada& rec = obra.rec;
+  prueba::CarpetaTemporal otros_;
+  fs::path programa_ = fs::path(otros_.ruta()) / "programa";
+  fs::path usuario_ = fs::path(otros_.ruta()) / "usuario";
+  std::string programa_antes_ = CarpetaPrograma(), usuario_antes_ = CarpetaDatosUsuario();
+};
+
+// --- opening states ---
+
+TEST_F(FrmForjTest, OpeningStatesUnderEachEdition) {
+  for (int ehe : {1998, 2008}) {
+    SCOPED_TRACE(ehe);
+    prueba::Restaura<std::int16_t> edicion(EHE, static_cast<std::int16_t>(ehe));
+    for (bool prefabricado : {true, false}) {
+      std::unique_ptr<VentanaElemento> w;
+      if (prefabricado) w = Abre<FrmForjUnid>();
+      else w = Abre<FrmForjSitu>();
+      Formulario& f = *w;
+      EXPECT_EQ(f["txtTitulo"].Text(), prefabricado ? "Forjado Unidir. 01" : "Forjado in Situ 01");
+      EXPECT_EQ(TextoElegido(f, "CmbRecub"), ehe == 2008 ? "25" : "30");
+      EXPECT_EQ(f["cmbControl"].Visible(), ehe == 1998);
+      EXPECT_EQ(f["CmbCem"].Visible(), ehe == 2008);
+      EXPECT_EQ(f["cmbControl"].ListIndex(), ehe == 2008 ? 3 : 0);
+      // The roof: partitions "Ninguna", its self weight 0.25 t/m2 x 700.
+      EXPECT_EQ(f["CmbPlanta"].ListIndex(), 0);
+      EXPECT_EQ(TextoElegido(f, prefabricado ? "Combo1" : "cmbPart"), "Ninguna");
+      EXPECT_EQ(f("TxtQ", 1).Text(), "175");
+      EXPECT_EQ(TextoElegido(f, "CmbAmbGral"), "I ");
+      EXPECT_EQ(f("OpTramo", 2).Value(), 1);
+      EXPECT_FALSE(f["ChVigIzq"].Visible());
+      EXPECT_EQ(f["ChVigIzq"].Value(), 1);
+      EXPECT_EQ(f("txtForj", 4).Text(), "30");
+      EXPECT_EQ(f("TxCota", 1).Text(), "5,50");
+      const MaterialesGenerales g{TiHorGral, TiAceGral, ControlGral};
+      const forjado::EntradaForjado e =
+          prefabricado ? forjado::LeeEntradaForjUnid(f, g, EHE, SistemaUnidades, forjado::EscalonesDeObra())
+                       : forjado::LeeEntradaForjSitu(f, g, EHE, forjado::EscalonesDeObra(), "A", 1, 1);
+      // EHE-08: intense control (1.35 / 1.5); EHE-98 "Idem gral.": the
+      // work's normal control (1.5 / 1.6).
+      EXPECT_FLOAT_EQ(static_cast<float>(e.gamma_g), ehe == 2008 ? 1.35f : 1.5f);
+      EXPECT_FLOAT_EQ(static_cast<float>(e.gamma_q), ehe == 2008 ? 1.5f : 1.6f);
+      if (prefabricado) {
+        EXPECT_EQ(TextoElegido(f, "cmbTipoFor"), "Armado");
+        EXPECT_EQ(f("OpPosit", 0).Value(), 1);
+        EXPECT_EQ(f("OpCort", 0).Value(), 1);
+        EXPECT_EQ(f("OpAncho", 1).Value(), 1);
+        EXPECT_EQ(f("OpAncho", 1).Caption(), Msg(15));
+        EXPECT_FALSE(f["PcAncho"].Visible());
+        EXPECT_FALSE(f["Picture6"].Visible());
+        EXPECT_TRUE(f["PctnoFicha"].Visible());
+        EXPECT_FALSE(f["PctFicha"].Visible());
+      } else {
+        EXPECT_EQ(f("cmbCercos", 0).ListIndex(), 0);
+        EXPECT_FALSE(f("UCArCer", 0).Visible());
+        EXPECT_FALSE(f("TxtV", 1).Visible());
+      }
+    }
+  }
+}
+
+// --- floor choice ---
+
+// 0.3 t/m2 on floor 1 at 70 cm: 0.3 x 700 = 210 kg/m, in SI 210 x 0.01 =
+// 2.1 kN/m (one decimal on the precast window, two on the rib window).
+TEST_F(FrmForjTest, FloorLoadsPerJoistAndPartitions) {
+  for (int unidades : {1, 0}) {
+    SCOPED_TRACE(unidades);
+    prueba::Restaura<std::int16_t> sist(SistemaUnidades, static_cast<std::int16_t>(unidades));
+    auto u = Abre<FrmForjUnid>();
+    auto s = Abre<FrmForjSitu>();
+    (*u)["CmbPlanta"].UsuarioElige(1);
+    (*s)["CmbPlanta"].UsuarioElige(1);
+    EXPECT_EQ((*u)("TxtQ", 1).Text(), unidades == 1 ? "210" : "2,1");
+    EXPECT_EQ((*s)("TxtQ", 1).Text(), unidades == 1 ? "210" : "2,10");
+    EXPECT_EQ(TextoElegido(*u, "Combo1"), "Tabiques");
+    EXPECT_EQ(TextoElegido(*s, "cmbPart"), "Tabiques");
+    // A basement (item Nplan + 1) and the roof: no partitions.
+    for (int k : {Nplan + 1, 0}) {
+      (*u)["CmbPlanta"].UsuarioElige(k);
+      (*s)["CmbPlanta"].UsuarioElige(k);
+      EXPECT_EQ(TextoElegido(*u, "Combo1"), "Ninguna") << k;
+      EXPECT_EQ(TextoElegido(*s, "cmbPart"), "Ninguna") << k;
+    }
+  }
+  // A spacing change rewrites the four boxes: floor 1 at 60 cm, 0.3, 0.14,
+  // 0.2, 0.1 t/m2 x 600 = 180, 84, 120, 60 kg/m.
+  auto u = Abre<FrmForjUnid>();
+  Formulario& f = *u;
+  f["CmbPlanta"].UsuarioElige(1);
+  f("TxtQ", 2).UsuarioEscribe("999");
+  f("txtForj", 1).UsuarioEscribe("60");
+  EXPECT_EQ(f("TxtQ", 1).Text(), "180");
+  EXPECT_EQ(f("TxtQ", 2).Text(), "84");
+  EXPECT_EQ(f("TxtQ", 7).Text(), "120");
+  EXPECT_EQ(f("TxtQ", 8).Text(), "60");
+}
+
+// --- floor type and given values ---
+
+TEST_F(FrmForjTest, FloorTypeRearrangesTheInputs) {
+  auto w = Abre<FrmForjUnid>();
+  Formulario& f = *w;
+  f["cmbTipoFor"].UsuarioElige(2);  // "Losa Alveolada"
+  for (int k = 0; k < 5; ++k) EXPECT_FALSE(f("OpTramo", k).Visible()) << k;
+  EXPECT_EQ(f("OpTramo", 5).Value(), 1);
+  EXPECT_EQ(f["lblTramo"].Caption(), Msg(18));
+  EXPECT_FALSE(f("txtForj", 0).Visible());
+  EXPECT_EQ(f("OpPosit", 1).Value(), 1);
+  EXPECT_TRUE(f["PcAncho"].Visible());
+  EXPECT_EQ(f("OpCort", 1).Value(), 1);
+  EXPECT_EQ(f("OpAncho", 1).Caption(), Msg(16));
+  EXPECT_TRUE(f("PtFor", 2).Visible());
+  EXPECT_FALSE(f("PtFor", 0).Visible());
+  EXPECT_EQ(f["Label33"].Caption(), "b");
+
+  f["cmbTipoFor"].UsuarioElige(1);  // "Pretensado": the options again
+  for (int k = 0; k < 5; ++k) EXPECT_TRUE(f("OpTramo", k).Visible()) << k;
+  EXPECT_EQ(f("OpTramo", 5).Value(), 1);
+  EXPECT_EQ(f("OpPosit", 1).Value(), 1);
+  EXPECT_FALSE(f("OpPosit", 0).Visible());
+  EXPECT_FALSE(f("lblCercos", 1).Visible());
+
+  f["cmbTipoFor"].UsuarioElige(0);
+  EXPECT_EQ(f("OpPosit", 0).Value(), 1);
+  EXPECT_FALSE(f["PcAncho"].Visible());
+  // A given shear goes with a given moment.
+  f("OpCort", 1).UsuarioPulsa();
+  EXPECT_EQ(f("OpPosit", 1).Value(), 1);
+  EXPECT_TRUE(f["PcAncho"].Visible());
+}
+
+// Cover "40" with top bars of 12 and 16 mm, the second layer off: the
+// layer still counts, 0.040 + 0.016 / 2 = 0.048 m. "Idem gral." takes the
+// work's grade (HA-25: 2500 t/m2), item 5 is grade 4 (HA-30: 3000 t/m2).
+TEST_F(FrmForjTest, CoverToTheLargestTopBarAndTheMaterialItems) {
+  auto w = Abre<FrmForjUnid>();
+  Formulario& f = *w;
+  f["CmbRecub"].UsuarioElige(5);
+  f("UCArVig", 1).FijaProp("Diametro", "12");
+  f("UCArVig", 2).FijaProp("Diametro", "16");
+  const MaterialesGenerales g{TiHorGral, TiAceGral, ControlGral};
+  forjado::EntradaForjado e = forjado::LeeEntradaForjUnid(f, g, EHE, 1, forjado::EscalonesDeObra());
+  EXPECT_NEAR(e.recub, 0.048, 1e-12);
+  EXPECT_FALSE(e.sup_izq[1].activo);
+  EXPECT_DOUBLE_EQ(e.fck, 2500);
+  f["CmbHorm"].UsuarioElige(5);
+  e = forjado::LeeEntradaForjUnid(f, g, EHE, 1, forjado::EscalonesDeObra());
+  EXPECT_DOUBLE_EQ(e.fck, 3000);
+}
+
+// --- the sketch ---
+
+TEST_F(FrmForjTest, EndValuesShowTheirRowOfTheDrawing) {
+  auto w = Abre<FrmForjUnid>();
+  Formulario& f = *w;
+  struct Fila {
+    int valor;
+    bool picture, shape, ptp, linea, viga;
+  };
+  const Fila filas[] = {{0, false, false, false, false, true},
+                        {1, true, true, true, true, false},
+                        {2, false, true, false, false, false}};
+  for (const Fila& r : filas) {
+    SCOPED_TRACE(r.valor);
+    f["ChVigIzq"].FijaValue(r.valor == 0 ? 1 : 0);  // a change, so the handler runs
+    f["ChVigIzq"].FijaValue(r.valor);
+    f["ChVigDer"].FijaValue(r.valor == 0 ? 1 : 0);
+    f["ChVigDer"].FijaValue(r.valor);
+    for (const char* lado : {"Izq", "Der"}) {
+      const std::string l = lado;
+      EXPECT_EQ(f["Picture" + l].Visible(), r.picture) << l;
+      EXPECT_EQ(f["Shape" + l].Visible(), r.shape) << l;
+      EXPECT_EQ(f["Line" + l].Visible(), r.shape) << l;
+      EXPECT_EQ(f["ShVig" + l].Visible(), r.viga) << l;
+    }
+    EXPECT_EQ(f("PtP", 1).Visible(), r.ptp);
+    EXPECT_EQ(f("PtP", 4).Visible(), r.ptp);
+    EXPECT_EQ(f("TxtQ", 5).Visible(), r.ptp);
+    EXPECT_EQ(f("TxtQ", 6).Visible(), r.ptp);
+    EXPECT_EQ(f["LineVi"].Visible(), r.linea);
+    EXPECT_EQ(f["LineVd"].Visible(), r.linea);
+  }
+}
+
+TEST_F(FrmForjTest, LayersSituationsAndSection) {
+  auto w = Abre<FrmForjSitu>();
+  Formulario& f = *w;
+  // The second layer and its invariant.
+  f("ChArV", 2).UsuarioPulsa();
+  EXPECT_TRUE(f("UCArVig", 2).Visible());
+  EXPECT_TRUE(f("TxLv", 2).Visible());
+  EXPECT_EQ(f("LnAv", 2).ForeColor(), forjado::kColorCapaSi);
+  EXPECT_FALSE(f("ChArV", 1).Enabled());
+  f("ChArV", 2).UsuarioPulsa();
+  EXPECT_FALSE(f("UCArVig", 2).Visible());
+  EXPECT_FALSE(f("TxLv", 2).Visible());
+  EXPECT_EQ(f("LnAv", 2).ForeColor(), forjado::kColorCapaNo);
+  EXPECT_TRUE(f("ChArV", 1).Enabled());
+
+  // Options 1 then 3: only the right adjacent span is left.
+  f("OpTramo", 1).UsuarioPulsa();
+  EXPECT_TRUE(f("PctCotaTrAdy", 0).Visible());
+  f("OpTramo", 3).UsuarioPulsa();
+  EXPECT_FALSE(f("PctCotaTrAdy", 0).Visible());
+  EXPECT_FALSE(f("TxTrAd", 0).Visible());
+  EXPECT_TRUE(f("PctCotaTrAdy", 1).Visible());
+  EXPECT_TRUE(f("TxTrAd", 1).Visible());
+  EXPECT_TRUE(f["LbCotaTrAd"].Visible());
+  EXPECT_EQ(f["lblTramo"].Caption(), Msg(22));
+
+  // Option 5 after option 2: both ends free, shown, edge beams drawn;
+  // ticking one draws its cantilever.
+  f("OpTramo", 2).UsuarioPulsa();
+  f("OpTramo", 5).UsuarioPulsa();
+  for (const char* n : {"ChVigIzq", "ChVigDer"}) {
+    EXPECT_EQ(f[n].Value(), 0) << n;
+    EXPECT_TRUE(f[n].Visible()) << n;
+  }
+  EXPECT_TRUE(f["ShVigIzq"].Visible());
+  EXPECT_TRUE(f["ShVigDer"].Visible());
+  f["ChVigIzq"].UsuarioPulsa();
+  EXPECT_TRUE(f["PictureIzq"].Visible());
+  EXPECT_TRUE(f("TxtQ", 5).Visible());
+  EXPECT_FALSE(f["ShVigIzq"].Visible());
+
+  // Option 0 while the right end holds 1: continuing, hidden.
+  f["ChVigDer"].UsuarioPulsa();
+  ASSERT_EQ(f["ChVigDer"].Value(), 1);
+  f("OpTramo", 0).UsuarioPulsa();
+  EXPECT_EQ(f["ChVigDer"].Value(), 2);
+  EXPECT_FALSE(f["ChVigDer"].Visible());
+  EXPECT_FALSE(f["PictureDer"].Visible());
+  EXPECT_FALSE(f("TxtQ", 6).Visible());
+  EXPECT_TRUE(f["ShapeDer"].Visible());
+
+  // The total depth is the sum; the rib width and the total change nothing.
+  f("txtForj", 2).UsuarioEscribe("20");
+  EXPECT_EQ(f("txtForj", 4).Text(), " 25");
+  f("txtForj", 3).UsuarioEscribe("4,5");
+  EXPECT_EQ(f("txtForj", 4).Text(), " 24.5");
+  const std::string q1 = f("TxtQ", 1).Text();
+  f("txtForj", 0).UsuarioEscribe("12");
+  f("txtForj", 4).UsuarioEscribe("40");
+  EXPECT_EQ(f("txtForj", 2).Text(), "20");
+  EXPECT_EQ(f("txtForj", 3).Text(), "4,5");
+  EXPECT_EQ(f("TxtQ", 1).Text(), q1);
+}
+
+// The span against the load abscissa, once the edit is finished: per
+// keystroke, typing "10" into a span of 5.50 with the load at 2.00 would
+// pass through "1".
+TEST_F(FrmForjTest, SpanRulesRunWhenTheEditIsFinished) {
+  auto u = Abre<FrmForjUnid>();
+  auto s = Abre<FrmForjSitu>();
+  for (Formulario* f : {static_cast<Formulario*>(u.get()), static_cast<Formulario*>(s.get())}) {
+    (*f)("TxCota", 1).UsuarioEscribe("1");
+    EXPECT_EQ((*f)("TxCota", 0).Text(), "2,00");
+    (*f)("TxCota", 1).UsuarioEscribe("10");
+    (*f)("TxCota", 1).Dispara(Evento::LostFocus);
+    EXPECT_EQ((*f)("TxCota", 1).Text(), "10");
+    EXPECT_EQ((*f)("TxCota", 0).Text(), "2,00");
+  }
+  // Precast: the edited box gives way.
+  Formulario& fu = *u;
+  fu("TxCota", 1).UsuarioEscribe("1,5");
+  fu("TxCota", 1).Dispara(Evento::LostFocus);
+  EXPECT_EQ(fu("TxCota", 0).Text(), "1.5");
+  fu("TxCota", 0).UsuarioEscribe("-3");  // compared and written positive
+  ArgsEvento enter;
+  enter.KeyAscii = 13;
+  fu("TxCota", 0).Dispara(Evento::KeyPress, enter);
+  EXPECT_EQ(fu("TxCota", 1).Text(), "3");
+  fu("TxCota", 2).UsuarioEscribe("9");  // a cantilever: nothing
+  fu("TxCota", 2).Dispara(Evento::LostFocus);
+  EXPECT_EQ(fu("TxCota", 1).Text(), "3");
+
+  // Rib: the span always grows to the abscissa, a cantilever edit included.
+  Formulario& fs_ = *s;
+  fs_("TxCota", 1).UsuarioEscribe("1,5");
+  fs_("TxCota", 1).Dispara(Evento::LostFocus);
+  EXPECT_EQ(fs_("TxCota", 1).Text(), " 2");
+  fs_("TxCota", 0).UsuarioEscribe("-4");
+  fs_("TxCota", 2).UsuarioEscribe("1");
+  fs_("TxCota", 2).Dispara(Evento::LostFocus);
+  EXPECT_EQ(fs_("TxCota", 1).Text(), " 4");
+  // A box that reads 0 leaves the others alone.
+  fs_("TxCota", 1).UsuarioEscribe("0");
+  fs_("TxCota", 1).Dispara(Evento::LostFocus);
+  EXPECT_EQ(fs_("TxCota", 1).Text(), "0");
+}
+
+TEST_F(FrmForjTest, ShearReinforcementChoiceShowsAndClears) {
+  auto w = Abre<FrmForjSitu>();
+  Formulario& f = *w;
+  f("cmbCercos", 0).UsuarioElige(3);  // "Cercos"
+  EXPECT_TRUE(f("UCArCer", 0).Visible());
+  EXPECT_TRUE(f("TxtV", 1).Visible());
+  EXPECT_TRUE(f("lblCercos", 5).Visible());
+  f("LbCort", 0).FijaVisible(true);  // as a calculation leaves it
+  f("cmbCercos", 0).UsuarioElige(1);
+  EXPECT_FALSE(f("LbCort", 0).Visible());
+  f("cmbCercos", 0).UsuarioElige(0);
+  EXPECT_FALSE(f("UCArCer", 1).Visible());
+  EXPECT_FALSE(f("lblCercos", 3).Visible());
+}
+
+// --- Calculate ---
+
+TEST_F(FrmForjTest, NegativeSizesAreRefusedBeforeAnythingIsWritten) {
+  {
+    auto w = Abre<FrmForjUnid>();
+    (*w)("txtForj", 4).UsuarioEscribe("-30");
+    (*w)("TxtQ", 2).UsuarioEscribe("-5");  // loads are exempt
+    rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_EQ(rec->registros()[0].texto, Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + "txtForj(4)");
+    EXPECT_EQ(rec->registros()[0].titulo, Msg(9));
+  }
+  {
+    auto w = Abre<FrmForjSitu>();
+    (*w)("TxTrAd", 1).UsuarioEscribe("-1");  // hidden, read nowhere, still refused
+    rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_EQ(rec->registros()[0].texto.substr(0, 60),
+              "No se admiten cotas negativas\rRevise los datos introducidos\r");
+    EXPECT_EQ(rec->registros()[0].titulo, "Datos erroneos");
+  }
+  // Loads summing to zero have no weighted factor: refused by the check.
+  {
+    auto w = Abre<FrmForjUnid>();
+    for (int i : {1, 2, 7, 8}) (*w)("TxtQ", i).UsuarioEscribe("0");
+    EXPECT_FALSE(w->Calcula());
+  }
+  EXPECT_TRUE(fs::is_empty(dir.ruta()));
+}
+
+// A stored hollow-core slab left on another span situation: Calculate
+// puts it back to the isolated span, so window, check and listing agree.
+TEST_F(FrmForjTest, HollowCoreSlabIsCalculatedAsAnIsolatedSpan) {
+  auto w = Abre<FrmForjUnid>();
+  Formulario& f = *w;
+  f["cmbTipoFor"].UsuarioElige(2);
+  f("OpTramo", 2).FijaValue(1);  // as a damaged file restores it
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f("OpTramo", 5).Value(), 1);
+  EXPECT_EQ(f["ChVigIzq"].Value(), 0);
+  ASSERT_TRUE(w->UltimaEntrada());
+  EXPECT_EQ(w->UltimaEntrada()->forjado.tipo_tramo, 1);
+  EXPECT_FALSE(f("TxtRes1").Text().empty());
+}
+
+// Restoring keeps every stored value, whatever the handlers set on the way.
+TEST_F(FrmForjTest, RestoringKeepsEveryStoredValue) {
+  {
+    auto w = Abre<FrmForjUnid>();
+    Formulario& f = *w;
+    f["txtTitulo"].FijaText("U");
+    f("OpCort", 1).UsuarioPulsa();  // "M=" and a given shear
+    f("OpAncho", 1).UsuarioPulsa();
+    f("TxtQ", 3).UsuarioEscribe("2500");
+    f("OpTramo", 5).UsuarioPulsa();
+    f["ChVigDer"].UsuarioPulsa();  // a right cantilever
+    f("TxCota", 3).UsuarioEscribe("1,40");
+    f("TxtQ", 6).UsuarioEscribe("0,5");
+    f["CmbPlanta"].UsuarioElige(2);
+    f("TxtQ", 2).UsuarioEscribe("123");
+    ASSERT_TRUE(w->Calcula());
+  }
+  {
+    auto w = Abre<FrmForjSitu>();
+    Formulario& f = *w;
+    f["txtTitulo"].FijaText("S");
+    f("cmbCercos", 0).UsuarioElige(3);
+    f["ChMacizadoIzq"].UsuarioPulsa();
+    f("TxtPil", 2).UsuarioEscribe("45");
+    f("ChArV", 5).UsuarioPulsa();
+    ASSERT_TRUE(w->Calcula());
+  }
+  auto u = Abre<FrmForjUnid>();
+  Elige(*u, "U");
+  Formulario& f = *u;
+  EXPECT_EQ(f("OpPosit", 1).Value(), 1);
+  EXPECT_EQ(f("OpCort", 1).Value(), 1);
+  EXPECT_EQ(f("OpAncho", 1).Value(), 1);
+  EXPECT_EQ(f("TxtQ", 3).Text(), "2500");
+  EXPECT_EQ(f("OpTramo", 5).Value(), 1);
+  EXPECT_EQ(f["ChVigDer"].Value(), 1);
+  EXPECT_EQ(f["ChVigIzq"].Value(), 0);
+  EXPECT_TRUE(f["PictureDer"].Visible());
+  EXPECT_EQ(f("TxCota", 3).Text(), "1,40");
+  EXPECT_EQ(f("TxtQ", 6).Text(), "0,5");
+  EXPECT_EQ(f["CmbPlanta"].ListIndex(), 2);
+  EXPECT_EQ(f("TxtQ", 2).Text(), "123");
+  EXPECT_FALSE(f["RichTextBox1"].Text().empty());
+
+  auto s = Abre<FrmForjSitu>();
+  Elige(*s, "S");
+  Formulario& g = *s;
+  EXPECT_EQ(g("cmbCercos", 0).ListIndex(), 3);
+  EXPECT_TRUE(g("UCArCer", 0).Visible());
+  EXPECT_EQ(g["ChMacizadoIzq"].Value(), 1);
+  EXPECT_TRUE(g["PctMacizadoIzq"].Visible());
+  EXPECT_EQ(g("TxtPil", 2).Text(), "45");
+  EXPECT_EQ(g("ChArV", 5).Value(), 1);
+  EXPECT_TRUE(g("UCArVig", 5).Visible());
+}
+
+// The rib window asks before overwriting with its own fixed texts, the
+// same in every language; No calculates and saves nothing.
+TEST_F(FrmForjTest, TheRibWindowAsksWithItsOwnTexts) {
+  auto w = Abre<FrmForjSitu>();
+  ASSERT_TRUE(w->Calcula());
+  const std::string ruta = Listado("Forjado in Situ 01", "HS");
+  const std::string antes = LeeArchivo(ruta);
+  (*w)("TxCota", 1).UsuarioEscribe("4");
+  rec->Limpia();
+  rec->Responde(Boton::No);
+  EXPECT_FALSE(w->Calcula());
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto,
+            "El fichero 'Forjado in Situ 01' ya existe.\r\xC2\xBFLo sobreescribimos?");
+  EXPECT_EQ(rec->registros()[0].titulo, "Fichero existe");
+  EXPECT_EQ(LeeArchivo(ruta), antes);
+}
+
+// --- the data sheet and the catalogue ---
+
+// A stored element in data-sheet mode enters it when restored (entry 1 is
+// read first) and ends with its own values; its Calculate writes them to
+// every catalogue line of its name, in the per-user copy.
+TEST_F(FrmForjTest, DataSheetModeRestoresAndWritesTheUsersCatalogue) {
+  {
+    auto w = Abre<FrmForjUnid>();
+    Formulario& f = *w;
+    f["txtTitulo"].FijaText("Ficha");
+    f("OpSiNo", 0).FijaValue(1);  // only a stored element sets it
+    EXPECT_EQ(f["TXFnombre"].Text(), "A1");
+    EXPECT_TRUE(f["PctFicha"].Visible());
+    EXPECT_FALSE(f["PctnoFicha"].Visible());
+    EXPECT_TRUE(f("txtForj", 1).Locked());
+    EXPECT_FALSE(f("txtForj", 4).Locked());
+    EXPECT_FALSE(f["cmbTipoFor"].Enabled());
+    EXPECT_EQ(f("OpAncho", 0).Value(), 1);
+    f["TXFnombre"].UsuarioEscribe("B2");
+    f["TXFmomUlt"].UsuarioEscribe("33,5");
+    ASSERT_TRUE(w->Calcula());
+  }
+  EXPECT_EQ(LeeArchivo(forjado::RutaViguetasPrograma()), kCatalogo);
+  const auto b2 = forjado::LeeVigueta(2);
+  ASSERT_TRUE(b2);
+  EXPECT_EQ((*b2)[0], "B2");
+  EXPECT_EQ((*b2)[3], "33.50");
+  EXPECT_EQ((*b2)[1], "100");  // the other boxes hold entry 1's values
+  auto w = Abre<FrmForjUnid>();
+  Elige(*w, "Ficha");
+  Formulario& f = *w;
+  EXPECT_EQ(f("OpSiNo", 0).Value(), 1);
+  EXPECT_TRUE(f["PctFicha"].Visible());
+  EXPECT_EQ(f["TXFnombre"].Text(), "B2");
+  EXPECT_EQ(f["TXFmomUlt"].Text(), "33,5");
+
+  // A name that could not be read back is refused; nothing is written.
+  const std::string antes = LeeArchivo(forjado::RutaViguetasUsuario());
+  f["TXFnombre"].UsuarioEscribe("B 2");
+  rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto, Msg(1602));
+  EXPECT_EQ(LeeArchivo(forjado::RutaViguetasUsuario()), antes);
+}
+
+TEST_F(FrmForjTest, WithoutDataSheetOrCatalogueNothingIsWritten) {
+  auto w = Abre<FrmForjUnid>();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_FALSE(fs::exists(forjado::RutaViguetasUsuario()));
+  // A missing catalogue on entering the mode: a message, the boxes stay.
+  fs::remove(forjado::RutaViguetasPrograma());
+  rec->Limpia();
+  (*w)("OpSiNo", 0).FijaValue(1);
+  EXPECT_EQ((*w)["TXFnombre"].Text(), "V1");
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto.substr(0, Msg(1601).size()), Msg(1601));
+}
+
+// A damaged element file (an index beyond its list, a control no window
+// has, a hollow-core slab left on an interior span): one loader warning,
+// the rest restored, and Calculate puts the slab back on an isolated span.
+TEST_F(FrmForjTest, ADamagedElementFileLoadsWithOneWarning) {
+  {
+    auto w = Abre<FrmForjUnid>();
+    (*w)["txtTitulo"].FijaText("D");
+    (*w)("TxCota", 1).UsuarioEscribe("4,25");
+    ASSERT_TRUE(w->Calcula());
+  }
+  const std::string ruta = dir.ruta() + "/D.~HU";
+  std::string t;
+  for (std::string l : DivideLineas(LeeArchivo(ruta))) {
+    if (l.rfind("cmbTipoFor [ComboBox]", 0) == 0) l = l.substr(0, l.rfind('\t') + 1) + "2";
+    if (l.rfind("OpTramo(5) [OptionButton]", 0) == 0) l = l.substr(0, l.rfind('\t') + 1) + "0";
+    if (l.rfind("OpTramo(2) [OptionButton]", 0) == 0) l = l.substr(0, l.rfind('\t') + 1) + "-1";
+    if (l.rfind("CmbAmbGral [ComboBox]", 0) == 0) l = l.substr(0, l.rfind('\t') + 1) + "42";
+    t += l + "\r\n";
+  }
+  t += "Fantasma [TextBox]\t.Text\tx\r\n";
+  EscribeArchivoAtomico(ruta, t);
+  auto w = Abre<FrmForjUnid>();
+  rec->Limpia();
+  Elige(*w, "D");
+  EXPECT_EQ(rec->Cuenta(Tipo::Error), 0);
+  EXPECT_EQ(rec->registros().size(), 1u);
+  Formulario& f = *w;
+  EXPECT_EQ(f("TxCota", 1).Text(), "4,25");
+  EXPECT_EQ(f["cmbTipoFor"].ListIndex(), 2);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f("OpTramo", 5).Value(), 1);
+  EXPECT_EQ(w->UltimaEntrada()->forjado.tipo_tramo, 1);
+}
+
+// A data sheet that cannot be written back: the user is told, the
+// calculation goes on, the shipped catalogue stays.
+TEST_F(FrmForjTest, AFailedWriteBackIsReportedAndTheCalculationGoesOn) {
+  fs::create_directories(forjado::RutaViguetasUsuario() + "/dentro");
+  auto w = Abre<FrmForjUnid>();
+  (*w)("OpSiNo", 0).FijaValue(1);
+  rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(obra.CuentaCajas(Msg(1603)), 1);
+  EXPECT_FALSE((*w)["TxtRes1"].Text().empty());
+  EXPECT_EQ(LeeArchivo(forjado::RutaViguetasPrograma()), kCatalogo);
+}
+
+// --- registry, help, headless run ---
+
+TEST_F(FrmForjTest, HeadlessRunRecomputesSavedFloorsIntoTheSameListings) {
+  struct Caso {
+    const char* codigo;
+    const char* titulo;
+    const char* suf;
+  };
+  for (const Caso& c : {Caso{"FORU", "Forjado U-1", "HU"}, Caso{"FORS", "Forjado S-1", "HS"}}) {
+    SCOPED_TRACE(c.codigo);
+    const DescriptorElemento* d = BuscaElemento(ElementosHormigon(), c.codigo);
+    ASSERT_NE(d, nullptr);
+    {
+      auto w = d->modelo();
+      w->Abre();
+      std::string tema;
+      auto previa = InstalaAyuda([&tema](const std::string& t) { tema = t; });
+      (*w)["UCBhelp"].UsuarioPulsa();
+      InstalaAyuda(previa);
+      EXPECT_EQ(tema, c.codigo);
+      (*w)["txtTitulo"].FijaText(c.titulo);
+      (*w)("OpTramo", 5).UsuarioPulsa();
+      (*w)["ChMacizadoDer"].UsuarioPulsa();
+      (*w)["CmbPlanta"].UsuarioElige(3);
+      ASSERT_TRUE(w->Calcula());
+    }
+    const std::string ruta = Listado(c.titulo, c.suf);
+    const std::string original = LeeArchivo(ruta);
+    ASSERT_FALSE(original.empty());
+    fs::remove(ruta);
+    EjecucionElemento r = EjecutaElemento(ElementosHormigon(), dir.ruta(), c.titulo);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(LeeArchivo(ruta), original);
+  }
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,162 @@
+// The one-way floor windows' views, offscreen: a user's session with each
+// window (calculate, reopen, pick, delete), the sign refusal, and a layout
+// with every control of the sketch shown.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "concrete/ui/vista_forj_situ.h"
+#include "concrete/ui/vista_forj_unid.h"
+#include "core/carpetas.h"
+#include "core/idioma_form.h"
+#include "tests/support/sesion_vista.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class VistaForjTest : public prueba::SesionVista {};
+
+QLineEdit* CajaForj(VistaFormulario& v, const char* n, int i = -1) {
+  return qobject_cast<QLineEdit*>(v.Widget(n, i));
+}
+
+void TecleaForj(VistaFormulario& v, const char* n, int i, const QString& texto) {
+  QLineEdit* e = CajaForj(v, n, i);
+  ASSERT_NE(e, nullptr) << n;
+  e->selectAll();
+  QTest::keyClicks(e, texto);
+  QTest::keyClick(e, Qt::Key_Return);
+}
+
+template <class V>
+void SesionForjado(const std::string& titulo, const char* suf, const fs::path& obra,
+                   const fs::path& papelera, GrabadoraInstalada& rec) {
+  {
+    V v;
+    EXPECT_EQ(CargaIdiomaForm(v.Modelo(), false), 0);
+    v.show();
+    TecleaForj(v, "TxCota", 1, "4,80");
+    TecleaForj(v, "txtForj", 2, "20");
+    EXPECT_EQ(CajaForj(v, "txtForj", 4)->text(), " 25");
+    QTest::mouseClick(v.Widget("CmdCalcular"), Qt::LeftButton);
+    for (const char* n : {"TxtRes1", "TxtRes2", "TxtRes3", "TxtRes4"})
+      EXPECT_FALSE(CajaForj(v, n)->text().isEmpty()) << n;
+    auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+    ASSERT_EQ(lista->count(), 1);
+    EXPECT_EQ(lista->item(0)->text().toStdString(), titulo);
+    EXPECT_FALSE(qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"))->toPlainText().isEmpty());
+    QTest::mouseClick(v.Widget("CmdSalir"), Qt::LeftButton);
+  }
+  {
+    V v;
+    v.show();
+    auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+    ASSERT_EQ(lista->count(), 1);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                      lista->visualItemRect(lista->item(0)).center());
+    EXPECT_EQ(CajaForj(v, "TxCota", 1)->text(), "4,80");
+    EXPECT_EQ(CajaForj(v, "txtForj", 2)->text(), "20");
+    EXPECT_FALSE(qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"))->toPlainText().isEmpty());
+    rec->Limpia();  // the confirmation is answered Yes
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},
+                       lista->visualItemRect(lista->item(0)).center());
+    EXPECT_EQ(lista->count(), 0);
+  }
+  EXPECT_TRUE(fs::exists(papelera / (titulo + ".l" + suf)));
+  EXPECT_TRUE(fs::exists(papelera / (titulo + ".~" + suf)));
+  EXPECT_FALSE(fs::exists(obra / (titulo + ".l" + suf)));
+}
+
+TEST_F(VistaForjTest, CalculateReopenPickAndDeleteEachWindow) {
+  const fs::path obra = CarpetaObra, papelera = (dir_.path() + "/xdg/Trash/files").toStdString();
+  SesionForjado<VistaForjUnid>("Forjado Unidir. 01", "HU", obra, papelera, rec_);
+  SesionForjado<VistaForjSitu>("Forjado in Situ 01", "HS", obra, papelera, rec_);
+}
+
+TEST_F(VistaForjTest, ANegativeTotalDepthShowsTheSignMessageAndWritesNothing) {
+  const fs::path obra = CarpetaObra;
+  const auto antes = std::distance(fs::directory_iterator(obra), fs::directory_iterator());
+  {
+    VistaForjUnid v;
+    v.show();
+    TecleaForj(v, "txtForj", 4, "-30");
+    rec_->Limpia();
+    QTest::mouseClick(v.Widget("CmdCalcular"), Qt::LeftButton);
+    ASSERT_EQ(rec_->registros().size(), 1u);
+    EXPECT_EQ(rec_->registros()[0].titulo, Msg(9));
+    EXPECT_NE(rec_->registros()[0].texto.find(Msg(7)), std::string::npos);
+    EXPECT_NE(rec_->registros()[0].texto.find("txtForj(4)"), std::string::npos);
+  }
+  {
+    VistaForjSitu v;
+    v.show();
+    TecleaForj(v, "txtForj", 4, "-30");
+    rec_->Limpia();
+    QTest::mouseClick(v.Widget("CmdCalcular"), Qt::LeftButton);
+    ASSERT_EQ(rec_->registros().size(), 1u);
+    EXPECT_EQ(rec_->registros()[0].titulo, "Datos erroneos");
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(obra), fs::directory_iterator()), antes);
+}
+
+// With an isolated span, both cantilevers, both solid zones and both second
+// layers on, every visible control with something to read lies inside its
+// parent and apart from its visible siblings.
+template <class V>
+void SinSolapes(bool prefabricado) {
+  V v;
+  Formulario& f = v.Modelo();
+  v.show();
+  f("OpTramo", 5).UsuarioPulsa();
+  f["ChVigIzq"].UsuarioPulsa();
+  f["ChVigDer"].UsuarioPulsa();
+  f["ChMacizadoIzq"].UsuarioPulsa();
+  f["ChMacizadoDer"].UsuarioPulsa();
+  f("ChArV", 2).UsuarioPulsa();
+  f("ChArV", 5).UsuarioPulsa();
+  f["ChMas1"].UsuarioPulsa();
+  if (prefabricado) f["ChMas2"].UsuarioPulsa();
+  else f("cmbCercos", 0).UsuarioElige(3);
+  QApplication::processEvents();
+  for (const char* n : {"PictureIzq", "PictureDer", "PctMacizadoIzq", "PctMacizadoDer"})
+    EXPECT_TRUE(v.Widget(n)->isVisible()) << n;
+  for (int i : {1, 2, 4, 5}) EXPECT_TRUE(v.Widget("UCArVig", i)->isVisible()) << i;
+  EXPECT_TRUE(v.Widget("TxtQ", 5)->isVisible());
+  EXPECT_TRUE(v.Widget("TxtQ", 6)->isVisible());
+  std::vector<std::pair<std::string, QWidget*>> vistos;
+  for (const auto& c : f.Controles()) {
+    QWidget* x = v.Widget(c->Name(), c->Index());
+    if (!x || !x->isVisibleTo(&v) || c->Kind() == "RichTextBox") continue;
+    if (c->Kind() == "Label" && c->Caption().empty()) continue;
+    QWidget* padre = x->parentWidget();
+    ASSERT_NE(padre, nullptr);
+    EXPECT_TRUE(padre->rect().contains(x->geometry())) << c->NombreCompleto() << " clipped";
+    vistos.push_back({c->NombreCompleto(), x});
+  }
+  ASSERT_GT(vistos.size(), 60u);
+  for (size_t i = 0; i < vistos.size(); ++i)
+    for (size_t j = i + 1; j < vistos.size(); ++j) {
+      QWidget *a = vistos[i].second, *b = vistos[j].second;
+      if (a->parentWidget() != b->parentWidget()) continue;
+      EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+          << vistos[i].first << " and " << vistos[j].first;
+    }
+}
+
+TEST_F(VistaForjTest, NothingClippedOrOverlapping) {
+  SinSolapes<VistaForjUnid>(true);
+  SinSolapes<VistaForjSitu>(false);
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,24 @@
+#pragma once
+// Captions cut by their control: the window layouts were drawn in twips for
+// a narrow 8-point face, so a wider face or size cuts labels, options and
+// frame captions silently. This finds them, for a test over every window.
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace zv {
+
+struct RotuloCortado {
+  QString control;  // the control's name in its window
+  QString texto;
+  int necesita = 0;  // pixels the text needs (width, or height when it wraps)
+  int cabe = 0;      // pixels the control gives it
+};
+
+// Every caption shown in the window (labels, check boxes, options, group
+// and drawn frame captions, drawn button captions, combo items) that does
+// not fit its control. Hidden controls are left out: they are laid out for
+// the state that shows them.
+std::vector<RotuloCortado> RotulosCortados(const QWidget& ventana);
+
+}  // namespace zv

@@ -1,0 +1,69 @@
+// Every window of the main program, opened on a work with the default
+// building data, shows its captions whole in the interface face: a label,
+// option, frame caption or combo item wider than its control is a fault the
+// user reads as a cut word ("Recomenda", "Altura del edificio (m").
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFont>
+#include <set>
+#include <string>
+
+#include "controls/ui/rotulos_caben.h"
+#include "core/ajustes.h"
+#include "core/archivo_obra.h"
+#include "core/datos_generales.h"
+#include "core/ui/fuente_interfaz.h"
+#include "core/ui/vista_formulario.h"
+#include "shell/common/ui/vista_qt.h"
+#include "shell/entorno_prueba_shell.h"
+#include "shell/ui/ventanas_zelvarin.h"
+
+namespace zv {
+namespace {
+
+class RotulosVentanas : public prueba::EntornoShell {
+ protected:
+  RotulosVentanas() : fuente_antes_(QApplication::font()) {
+    InstalaFuenteInterfaz();
+    InstalaPlataformaQt(app_);
+    RegistraVentanasZelvarin(app_, "", tmp_.ruta());
+    SaveSetting("Zelvarin4", "Obra", "Directorio", Obras());
+    SaveSetting("Zelvarin4", "Obra", "Nombre", "Rotulos");
+    SaveSetting("Zelvarin4", "Preferencias", "Aviso", "No");
+    DatosVersion(Obra("Rotulos"), "4.00");
+    CreaObra("Rotulos", "Obra de los rótulos");
+    NombreObra = "Rotulos";
+    CarpetaObra = Obra("Rotulos") + "/";
+    Datos = DatosPorDefecto(0);
+  }
+  ~RotulosVentanas() override { QApplication::setFont(fuente_antes_); }
+
+  QFont fuente_antes_;
+  Aplicacion app_;
+};
+
+TEST_F(RotulosVentanas, EveryWindowShowsItsCaptionsWhole) {
+  // The start-up window times out into the main window, and the listing
+  // window wants a listing: neither is a layout of captions to check here.
+  const std::set<std::string> fuera = {"Splash"};
+  int abiertas = 0;
+  Aplicacion::Ocupada viva(app_);  // closing the last window does not end the run
+  for (const std::string& clave : app_.Claves()) {
+    if (fuera.count(clave)) continue;
+    Formulario* f = app_.Muestra(clave);
+    ProcesaPendientesQt();
+    QWidget* vista = f ? VistaDe(*f) : nullptr;
+    if (!vista) continue;
+    ++abiertas;
+    for (const RotuloCortado& r : RotulosCortados(*vista))
+      ADD_FAILURE() << clave << " " << r.control.toStdString() << " \"" << r.texto.toStdString()
+                    << "\" needs " << r.necesita << " px, has " << r.cabe;
+    app_.Descarga(clave);
+    ProcesaPendientesQt();
+  }
+  EXPECT_GT(abiertas, 10);
+}
+
+}  // namespace
+}  // namespace zv
