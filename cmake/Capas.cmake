@@ -7,7 +7,7 @@ set(ZEL_CAPAS
   zel_platform=2
   zel_controls=3 zel_controls_ui=4 zel_works_finder=3 zel_works_finder_ui=4
   zel_listing=5 zel_listing_ui=6
-  zel_building=7 zel_building_ui=8
+  zel_building=7 zel_building_ui=8 zel_columns=8
   zel_concrete=9 zel_concrete_ui=10 zel_steel=9 zel_steel_ui=10 zel_timber=9 zel_timber_ui=10
   zel_shell_common=11 zel_shell_common_ui=12
   zel_shell=13 zel_shell_ui=14 zel_section_checker=13 zel_section_checker_ui=14)

@@ -186,10 +186,10 @@ void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabr
   }
   // Bottom bars: one group always, one or two more with "+".
   FormForjBarras(f, marco, 7, 3960, 3810, "2", "12", true);
-  f.CreaEn("CheckBox", "ChMas1", -1, marco, {5190, 3810, 420, 285}).FijaCaption("+");
+  f.CreaEn("CheckBox", "ChMas1", -1, marco, {5160, 3810, 480, 285}).FijaCaption("+");
   FormForjBarras(f, marco, 0, 5640, 3810, "1", "12", false);
   if (prefabricado) {
-    f.CreaEn("CheckBox", "ChMas2", -1, marco, {6870, 3810, 420, 285})
+    f.CreaEn("CheckBox", "ChMas2", -1, marco, {6840, 3810, 480, 285})
         .FijaCaption("+")
         .FijaVisible(false);
     FormForjBarras(f, marco, 3, 7320, 3810, "1", "12", false);

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "concrete/calc_pilar.h"
-#include "concrete/cargas_pilar_formulario.h"
+#include "columns/cargas_pilar_formulario.h"
 #include "controls/pickers.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "concrete/cargas_pilar.h"
+#include "columns/cargas_pilar.h"
 #include "concrete/listado_pilares.h"
 #include "concrete/pilar_entrada.h"
 #include "core/ventana_elemento.h"

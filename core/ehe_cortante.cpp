@@ -49,4 +49,6 @@ double SeparacionMaxCercos(double V, double Vu1, double d, int ehe) {
   return std::min(30.0 * d, 20.0);
 }
 
+bool RamasDemasiadoSeparadas(double dist, double d) { return dist > d || dist > 0.5; }
+
 }  // namespace zv

@@ -35,4 +35,7 @@ CortanteSeccion ResistenciaCortante(double b, double d, double Fck, double Fyd, 
 // Largest stirrup spacing for a design shear V: 0.80 d (EHE-08 0.75 d) <= 30 cm, 0.60 d <= 30 cm, 0.30 d <= 20 cm by V against Vu1/5 and 2Vu1/3 (EHE art. 44.2.3.4.1), d in m, cm.
 double SeparacionMaxCercos(double V, double Vu1, double d, int ehe);
 
+// Whether stirrup legs standing `dist` apart across the web exceed the largest transverse distance, d and 500 mm (EHE art. 44.2.3.4.1), m.
+bool RamasDemasiadoSeparadas(double dist, double d);
+
 }  // namespace zv

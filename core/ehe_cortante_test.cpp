@@ -61,5 +61,13 @@ TEST(EheCortante, CercosConTopeDe400) {
   EXPECT_NEAR(CortanteHormigon(0.30, 0.36, 2500, 0.01, 1998), 5.51173, 5e-5);
 }
 
+// Largest transverse distance between legs: d, and 0.5 m for deep webs.
+TEST(EheCortante, RamasDemasiadoSeparadas) {
+  EXPECT_FALSE(RamasDemasiadoSeparadas(0.209, 0.4545));  // 30 cm web, one set
+  EXPECT_TRUE(RamasDemasiadoSeparadas(0.46, 0.4545));    // beyond d
+  EXPECT_FALSE(RamasDemasiadoSeparadas(0.50, 0.90));     // 500 mm itself is admitted
+  EXPECT_TRUE(RamasDemasiadoSeparadas(0.51, 0.90));      // beyond 500 mm
+}
+
 }  // namespace
 }  // namespace zv

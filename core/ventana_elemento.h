@@ -106,6 +106,10 @@ class VentanaElemento : public Formulario {
   virtual void FijaDefectos(Formulario&) {}
   // After the list was filled and the separator applied: window state.
   virtual void TrasCargar(Formulario&) {}
+  // How many times a List1 click reads the element's data file into the
+  // window: windows whose handlers change controls read before them read
+  // it twice.
+  virtual int PasadasDeCarga() const { return 1; }
   // After a saved element was loaded into the window (List1 click), with
   // the loading mark cleared: redraws that loading left undone.
   virtual void TrasElegir(Formulario&) {}

@@ -1,5 +1,6 @@
 #include "concrete/ui/vista_vig_horm.h"
 
+#include "concrete/ui/lienzo_escalera.h"
 #include "concrete/ui/lienzo_forjado.h"
 #include "concrete/ui/lienzo_mensula.h"
 #include "concrete/ui/lienzo_placa.h"
@@ -14,6 +15,7 @@ void RegistraVistasHormigon() {
   RegistraVistasPickers();
   RegistraLienzoEsquemaViga();
   RegistraLienzoMensula();
+  RegistraLienzoEscalera();
   RegistraLienzoForjado();
   RegistraLienzoPlaca();
 }

@@ -193,6 +193,58 @@ TEST_F(Pantallas, SteelBeamFromTheSteelMenuAndBack) {
   ProcesaPendientesQt();
 }
 
+// The steel column window opens from the steel menu on its help topic and
+// brings a new main window back when it closes.
+TEST_F(Pantallas, SteelColumnFromTheSteelMenuAndBack) {
+  CreaObra("Casa", "Uno");
+  app_.Muestra("Menu");
+  QPointer<VistaMenu> menu = Ventana<VistaMenu>("Menu");
+  ASSERT_NE(menu, nullptr);
+  auto* lista = qobject_cast<QListWidget*>(menu->Widget("List1"));
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                    lista->visualItemRect(lista->item(0)).center());
+  ASSERT_TRUE(menu->Accion("PilaresA")->isEnabled());
+  menu->Accion("PilaresA")->trigger();
+  ProcesaPendientesQt();
+  EXPECT_TRUE(menu.isNull());
+  ASSERT_NE(app_.Ventana("APIL"), nullptr);
+  EXPECT_EQ(TemaAyuda, "APIL");
+  QWidget* pilar = Ventana<VistaFormulario>("frmPilMet");
+  ASSERT_NE(pilar, nullptr);
+  pilar->close();
+  ProcesaPendientesQt();
+  menu = Ventana<VistaMenu>("Menu");
+  ASSERT_NE(menu, nullptr);
+  menu->close();
+  ProcesaPendientesQt();
+}
+
+// The timber column window opens from the timber menu on its help topic
+// and brings a new main window back when it closes.
+TEST_F(Pantallas, TimberColumnFromTheTimberMenuAndBack) {
+  CreaObra("Casa", "Uno");
+  app_.Muestra("Menu");
+  QPointer<VistaMenu> menu = Ventana<VistaMenu>("Menu");
+  ASSERT_NE(menu, nullptr);
+  auto* lista = qobject_cast<QListWidget*>(menu->Widget("List1"));
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                    lista->visualItemRect(lista->item(0)).center());
+  ASSERT_TRUE(menu->Accion("PilMad")->isEnabled());
+  menu->Accion("PilMad")->trigger();
+  ProcesaPendientesQt();
+  EXPECT_TRUE(menu.isNull());
+  ASSERT_NE(app_.Ventana("MPIL"), nullptr);
+  EXPECT_EQ(TemaAyuda, "MPIL");
+  QWidget* pilar = Ventana<VistaFormulario>("frmPilMade");
+  ASSERT_NE(pilar, nullptr);
+  pilar->close();
+  ProcesaPendientesQt();
+  menu = Ventana<VistaMenu>("Menu");
+  ASSERT_NE(menu, nullptr);
+  menu->close();
+  ProcesaPendientesQt();
+}
+
 QLineEdit* Caja(VistaFormulario* v, const char* n, int i = -1) {
   return qobject_cast<QLineEdit*>(v->Widget(n, i));
 }

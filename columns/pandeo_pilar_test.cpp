@@ -1,4 +1,4 @@
-#include "concrete/pandeo_pilar.h"
+#include "columns/pandeo_pilar.h"
 
 #include <gtest/gtest.h>
 

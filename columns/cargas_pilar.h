@@ -19,7 +19,7 @@
 #include <array>
 #include <optional>
 
-#include "concrete/pandeo_pilar.h"
+#include "columns/pandeo_pilar.h"
 #include "core/datos_generales.h"
 
 namespace zv {
@@ -34,6 +34,14 @@ struct LucesPilar {
 // centre 0, 1, 2, 3; edge 9 (cantilever), 8, 11, 10; corner 7 (cantilever),
 // 5, 4, 6 (cantilever). AppError 6 for a value beyond single precision.
 LucesPilar LucesDePosicion(PosicionPilar p, const std::array<double, 12>& le_pil);
+
+// The same boxes by position, in the order LuzX1, LuzX2, LuzY1, LuzY2, and
+// which of them are cantilevers (which may be 0).
+struct CajasLucesPilar {
+  std::array<int, 4> caja;
+  std::array<bool, 4> voladizo;
+};
+const CajasLucesPilar& CajasDePosicion(PosicionPilar p);
 
 struct EntradaCargasPilar {
   // Item k of the level list: the column's head is at floor k of the
@@ -58,7 +66,7 @@ struct EntradaCargasPilar {
 // What the take-down gives (t, m, t/m2, t*m); single precision values are
 // kept as float.
 struct CargasPilar {
-  float CargaPerm = 0, CargaVar = 0;            // per m2, summed over the floors carried
+  float CargaPerm = 0, CargaVar = 0;              // per m2, summed over the floors carried
   float CargaPermPlanta = 0, CargaVarPlanta = 0;  // per m2 of floor k itself
   float LuzX1 = 0, LuzX2 = 0, LuzY1 = 0, LuzY2 = 0;
   float CargaCerramiento = 0;  // factored enclosure force on the column (t)

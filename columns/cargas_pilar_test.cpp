@@ -1,11 +1,11 @@
-#include "concrete/cargas_pilar.h"
+#include "columns/cargas_pilar.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <initializer_list>
 
-#include "concrete/pilar_prueba.h"
+#include "columns/edificio_pilares_prueba.h"
 #include "core/app_error.h"
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"

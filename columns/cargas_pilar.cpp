@@ -1,4 +1,4 @@
-#include "concrete/cargas_pilar.h"
+#include "columns/cargas_pilar.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -180,17 +180,22 @@ void CargasPilarRotulas(const EntradaCargasPilar& e, CargasPilar& c) {
 
 }  // namespace
 
+const CajasLucesPilar& CajasDePosicion(PosicionPilar p) {
+  static const CajasLucesPilar cajas[3] = {
+      {{0, 1, 2, 3}, {false, false, false, false}},
+      {{9, 8, 11, 10}, {true, false, false, false}},
+      {{7, 5, 4, 6}, {true, false, false, true}},
+  };
+  const int i = static_cast<int>(p);
+  return cajas[i >= 0 && i <= 2 ? i : 0];
+}
+
 LucesPilar LucesDePosicion(PosicionPilar p, const std::array<double, 12>& le) {
-  const auto s = [&](int i) { return CargasPilarSingle(le[static_cast<std::size_t>(i)]); };
-  switch (p) {
-    case PosicionPilar::Centro:
-      return {s(0), s(1), s(2), s(3)};
-    case PosicionPilar::Borde:
-      return {s(9), s(8), s(11), s(10)};
-    case PosicionPilar::Esquina:
-      return {s(7), s(5), s(4), s(6)};
-  }
-  return {};
+  const CajasLucesPilar& c = CajasDePosicion(p);
+  const auto s = [&](int j) {
+    return CargasPilarSingle(le[static_cast<std::size_t>(c.caja[static_cast<std::size_t>(j)])]);
+  };
+  return {s(0), s(1), s(2), s(3)};
 }
 
 bool PlantaDePilarValida(int k, const DatosGenerales& d) {

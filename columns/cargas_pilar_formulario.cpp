@@ -1,5 +1,6 @@
-#include "concrete/cargas_pilar_formulario.h"
+#include "columns/cargas_pilar_formulario.h"
 
+#include <cctype>
 #include <cstddef>
 #include <string>
 
@@ -46,7 +47,21 @@ std::string CargasFormTextoBeta(const std::optional<float>& beta, bool dos_decim
 
 enum class CargasFormMaterial { Madera, Acero };
 
-TomaCargas CargasFormBarra(Formulario& f, CargasPilar& cargas, CargasFormMaterial m) {
+// Nd into TxtQ(3) and the moments into TxtQ(1), TxtQ(2), each when asked.
+void CargasFormMuestra(Formulario& f, const CargasPilar& cargas, bool axil, bool momentos) {
+  const double factor =
+      SistemaUnidades == 1 ? 1.0 : LeeNumero(std::string_view(f("LbQSI", 3).Caption()));
+  // Single values, rounded as the 7 digits the user would see.
+  const auto texto = [&](float v) { return FormatoDec2(static_cast<float>(factor * v)); };
+  if (axil) f("TxtQ", 3).FijaText(texto(cargas.Nd));
+  if (momentos) {
+    f("TxtQ", 1).FijaText(texto(cargas.Md1));
+    f("TxtQ", 2).FijaText(texto(cargas.Md2));
+  }
+}
+
+TomaCargas CargasFormBarra(Formulario& f, CargasPilar& cargas, CargasFormMaterial m,
+                           const FilasCargas& filas) {
   const std::optional<EntradaCargasPilar> e = LeeEntradaCargasPilar(f);
   if (!e) return TomaCargas::SinResultado;
   const std::optional<CargasPilar> c =
@@ -56,14 +71,53 @@ TomaCargas CargasFormBarra(Formulario& f, CargasPilar& cargas, CargasFormMateria
   // A mechanism is told, X first; the take-down goes on with 9999.
   if (c->pandeo.mecanismo_x) UI().MsgBox(Msg(133), Botones::Ok, Icono::Critico, Msg(134));
   if (c->pandeo.mecanismo_y) UI().MsgBox(Msg(135), Botones::Ok, Icono::Critico, Msg(134));
-  MuestraCargasPilar(f, cargas);
+  CargasFormMuestra(f, cargas, filas.axil, filas.momentos);
   const bool acero = m == CargasFormMaterial::Acero;
-  f["TxtBetaX"].FijaText(CargasFormTextoBeta(c->pandeo.BetaX, acero));
-  f["TxtBetaY"].FijaText(CargasFormTextoBeta(c->pandeo.BetaY, acero));
+  if (filas.beta_x) f["TxtBetaX"].FijaText(CargasFormTextoBeta(c->pandeo.BetaX, acero));
+  if (filas.beta_y) f["TxtBetaY"].FijaText(CargasFormTextoBeta(c->pandeo.BetaY, acero));
   return TomaCargas::Calculada;
 }
 
 }  // namespace
+
+std::optional<PosicionPilar> PosicionElegida(Formulario& f) {
+  for (int i = 0; i < 3; ++i) {
+    const Control* op = f.Busca("OpPosPil", i);
+    if (op && op->Value() != 0) return static_cast<PosicionPilar>(i);
+  }
+  return std::nullopt;
+}
+
+bool LucesParaCargas(Formulario& f, PosicionPilar p) {
+  const CajasLucesPilar& c = CajasDePosicion(p);
+  for (std::size_t j = 0; j < 4; ++j) {
+    const Control& caja = f("LePil", c.caja[j]);
+    const double v = LeeNumeroSiCabe(caja.Text()).value_or(0.0);
+    if (c.voladizo[j] ? !(v >= 0) : !(v > 0)) return false;
+    if (caja.RangoAdmitido() && !(v <= caja.RangoAdmitido()->maximo)) return false;
+  }
+  return true;
+}
+
+bool LucesAdmitidas(Formulario& f, PosicionPilar p, double minima) {
+  const CajasLucesPilar& c = CajasDePosicion(p);
+  for (std::size_t j = 0; j < 4; ++j) {
+    const double v = LeeNumeroSiCabe(f("LePil", c.caja[j]).Text()).value_or(0.0);
+    if (c.voladizo[j] ? !(v >= 0) : !(v >= minima)) return false;
+  }
+  return true;
+}
+
+bool BetaAdmitida(const std::string& texto) {
+  std::string s;
+  for (char c : texto)
+    if (c != ' ' && c != '\t') s += c;
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  if (i < s.size() && (s[i] == '.' || s[i] == ',')) ++i;
+  if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i]))) return false;
+  return LeeNumeroSiCabe(texto).value_or(-1.0) >= 0;
+}
 
 std::optional<EntradaCargasPilar> LeeEntradaCargasPilar(Formulario& f) {
   EntradaCargasPilar e;
@@ -106,21 +160,15 @@ TomaCargas CalCargasPilHorm(Formulario& f, bool listo, CargasPilar& cargas) {
 }
 
 void MuestraCargasPilar(Formulario& f, const CargasPilar& cargas) {
-  const double factor =
-      SistemaUnidades == 1 ? 1.0 : LeeNumero(std::string_view(f("LbQSI", 3).Caption()));
-  // Single values, rounded as the 7 digits the user would see.
-  const auto texto = [&](float v) { return FormatoDec2(static_cast<float>(factor * v)); };
-  f("TxtQ", 3).FijaText(texto(cargas.Nd));
-  f("TxtQ", 1).FijaText(texto(cargas.Md1));
-  f("TxtQ", 2).FijaText(texto(cargas.Md2));
+  CargasFormMuestra(f, cargas, true, true);
 }
 
-TomaCargas CalCargasPilMade(Formulario& f, CargasPilar& cargas) {
-  return CargasFormBarra(f, cargas, CargasFormMaterial::Madera);
+TomaCargas CalCargasPilMade(Formulario& f, CargasPilar& cargas, FilasCargas filas) {
+  return CargasFormBarra(f, cargas, CargasFormMaterial::Madera, filas);
 }
 
-TomaCargas CalCargasPilMet(Formulario& f, CargasPilar& cargas) {
-  return CargasFormBarra(f, cargas, CargasFormMaterial::Acero);
+TomaCargas CalCargasPilMet(Formulario& f, CargasPilar& cargas, FilasCargas filas) {
+  return CargasFormBarra(f, cargas, CargasFormMaterial::Acero, filas);
 }
 
 }  // namespace zv

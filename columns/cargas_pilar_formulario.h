@@ -12,8 +12,9 @@
 //     MuestraCargasPilar(f, cargas_);
 //   CalCargasPilMet(f, cargas_);  // the steel window: computes and shows
 #include <optional>
+#include <string>
 
-#include "concrete/cargas_pilar.h"
+#include "columns/cargas_pilar.h"
 #include "core/formulario.h"
 
 namespace zv {
@@ -22,6 +23,21 @@ namespace zv {
 // Controls a window does not have keep their defaults. Numbers are read
 // with LeeNumero (a non-numeric box reads 0).
 std::optional<EntradaCargasPilar> LeeEntradaCargasPilar(Formulario& f);
+
+// The option set among OpPosPil(0..2), or none (a damaged file).
+std::optional<PosicionPilar> PosicionElegida(Formulario& f);
+
+// Whether the spans of position `p` let a change handler take down: spans
+// above 0 and cantilevers not below, each within what its box admits (the
+// take-down would overflow beyond it).
+bool LucesParaCargas(Formulario& f, PosicionPilar p);
+// Whether the spans of position `p` pass Calculate: spans of `minima` (m)
+// or more, cantilevers not below 0.
+bool LucesAdmitidas(Formulario& f, PosicionPilar p, double minima);
+
+// Whether a buckling-factor box holds a number not below 0: the take-down
+// leaves it empty where the factor is undefined, and Calculate refuses that.
+bool BetaAdmitida(const std::string& texto);
 
 enum class TomaCargas {
   Inactiva,      // the concrete window's gate was closed: nothing changed
@@ -43,7 +59,16 @@ void MuestraCargasPilar(Formulario& f, const CargasPilar& cargas);
 // and then that of Y (Msg(135)), and writes TxtQ(3), TxtQ(1), TxtQ(2) and
 // TxtBetaX, TxtBetaY (empty where the factor has no value: the window's
 // Calculate refuses it). No result: nothing is written nor shown.
-TomaCargas CalCargasPilMade(Formulario& f, CargasPilar& cargas);
-TomaCargas CalCargasPilMet(Formulario& f, CargasPilar& cargas);
+//
+// `filas` names the boxes a handler refreshes (a bracing box rewrites only
+// its own factor, a hinge leaves the axial force): the others keep what
+// the user may have typed over them.
+struct FilasCargas {
+  bool axil = true;      // TxtQ(3)
+  bool momentos = true;  // TxtQ(1), TxtQ(2)
+  bool beta_x = true, beta_y = true;
+};
+TomaCargas CalCargasPilMade(Formulario& f, CargasPilar& cargas, FilasCargas filas = {});
+TomaCargas CalCargasPilMet(Formulario& f, CargasPilar& cargas, FilasCargas filas = {});
 
 }  // namespace zv

@@ -1,10 +1,10 @@
-#include "concrete/cargas_pilar_formulario.h"
+#include "columns/cargas_pilar_formulario.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "concrete/pilar_prueba.h"
+#include "columns/edificio_pilares_prueba.h"
 #include "controls/pickers.h"
 #include "core/globales.h"
 #include "core/interaccion_recorder.h"
@@ -132,6 +132,36 @@ TEST_F(VentanaPilar, SteelShowsTwoDecimalsAndEmptyWhereUndefined) {
   EXPECT_EQ(f["TxtBetaY"].Text(), "1,20");
   EXPECT_FALSE(c.pandeo.BetaX);
   EXPECT_TRUE(rec->registros().empty());
+}
+
+// A handler refreshes only its own rows: what the user typed over the
+// others stays (a bracing box its factor, a hinge the moments and factors).
+TEST_F(VentanaPilar, SteelRefreshesOnlyTheRowsAsked) {
+  CargasPilar c;
+  f["CmbPlanta"].FijaListIndex(1);
+  f("LePil", 8).FijaText("5");
+  for (int i : {1, 2, 3}) f("TxtQ", i).FijaText("tecleado");
+  f["TxtBetaY"].FijaText("tecleado");
+  FilasCargas solo_x;
+  solo_x.axil = solo_x.momentos = solo_x.beta_y = false;
+  ASSERT_EQ(CalCargasPilMet(f, c, solo_x), TomaCargas::Calculada);
+  EXPECT_EQ(f["TxtBetaX"].Text(), "1,93");  // as the unbraced edge above
+  EXPECT_EQ(f["TxtBetaY"].Text(), "tecleado");
+  for (int i : {1, 2, 3}) EXPECT_EQ(Q(i), "tecleado");
+  FilasCargas rotula;
+  rotula.axil = false;
+  ASSERT_EQ(CalCargasPilMet(f, c, rotula), TomaCargas::Calculada);
+  EXPECT_EQ(Q(3), "tecleado");
+  EXPECT_EQ(Q(2), "0,00");
+  EXPECT_EQ(f["TxtBetaY"].Text(), "1,20");
+}
+
+// A factor box Calculate takes: a number not below 0, blanks aside; an
+// empty box (the take-down's undefined factor) or text is none.
+TEST(BetaAdmitida, NumbersNotBelowZero) {
+  for (const char* t : {"0", "1", " 1,93", ".5", ",5", "9999", "+2"})
+    EXPECT_TRUE(BetaAdmitida(t)) << t;
+  for (const char* t : {"", " ", "x", "-1", "-0,01", "e5", "-"}) EXPECT_FALSE(BetaAdmitida(t)) << t;
 }
 
 TEST_F(VentanaPilar, TimberMechanismBoxesXThenY) {

@@ -1,0 +1,188 @@
+#include "section_checker/calc_cortante.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "core/app_error.h"
+#include "core/ehe_cortante.h"
+#include "core/materiales.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+
+namespace zv::talmor {
+
+namespace {
+
+ResultadoCortante CortRefusa(int msg) {
+  ResultadoCortante r;
+  r.rechazo = {msg, {}};
+  return r;
+}
+
+bool CortGrupoNegativo(const GrupoBarras& g) { return g.n < 0 || g.diametro < 0; }
+
+bool CortCapaNegativa(const CapaBarras& c) {
+  return CortGrupoNegativo(c.g1) || (c.mas && CortGrupoNegativo(c.g2));
+}
+
+double CortFuerzaCapa(const CapaBarras& c, double fyd) {
+  const auto f = static_cast<float>(fyd);
+  double F = AreaBarras(c.g1.n, c.g1.diametro, f);
+  if (c.mas) F += AreaBarras(c.g2.n, c.g2.diametro, f);
+  return F;
+}
+
+// The rounded number as a result box shows it: the user's separator, no
+// trailing zeros.
+std::string CortCaja(double v, int decimales) { return FormatoLibreUsuario(Redondea(v, decimales)); }
+
+ResultadoCortante CortCalcula(const EntradaCortante& e);
+
+}  // namespace
+
+ResultadoCortante CalcCortante(const EntradaCortante& e) {
+  try {
+    return CortCalcula(e);
+  } catch (const AppError& x) {
+    // Numbers so large that a bar force or a box overflows: a refusal, not a
+    // run-time error, and nothing written.
+    if (x.number() != err::Overflow) throw;
+    return CortRefusa(kCortRechazoRango);
+  }
+}
+
+namespace {
+
+ResultadoCortante CortCalcula(const EntradaCortante& e) {
+  // Every refusal comes before anything is computed, so a refused check
+  // leaves the window and its files as they were.
+  if (e.recub_no) return CortRefusa(kCortRechazoDurabilidad);
+  if (!(e.ancho > 0)) return CortRefusa(kCortRechazoAncho);
+  if (!(e.Vd1 > 0) || !(e.Vd2 > 0)) return CortRefusa(kCortRechazoCortante);
+  if (!(e.cercos_sep > 0)) return CortRefusa(kCortRechazoSepCercos);
+  if (e.inclinadas && !(e.incl_sep > 0)) return CortRefusa(kCortRechazoSepIncl);
+  // The picker holds 1 to 4 sets; a fraction would make 2n - 1 zero.
+  if (!(e.cercos_n >= 1 && e.cercos_n <= 4 && e.cercos_n == std::floor(e.cercos_n)))
+    return CortRefusa(kCortRechazoNumCercos);
+  for (const CapaBarras* c : {&e.capa1, &e.capa2, &e.capa3, &e.opuesta})
+    if (CortCapaNegativa(*c)) return CortRefusa(kCortRechazoBarras);
+  if (e.cercos_diam < 0 || (e.inclinadas && CortGrupoNegativo(e.incl)))
+    return CortRefusa(kCortRechazoBarras);
+  if (!(e.fck > 0) || !(e.fyk > 0) || !std::isfinite(e.canto) || !std::isfinite(e.recub))
+    return CortRefusa(kCortRechazoRango);
+
+  ResultadoCortante r;
+  r.fcd = e.fck / 1.5;
+  // One design strength for every bar: 400 N/mm2 for the stirrups (EHE art.
+  // 44.2.3.2.2); for the longitudinal bars it cancels out of rho.
+  r.fyd = std::min(e.fyk / 1.15, kFyCercosMax);
+  r.b = e.ancho / 100.0;
+  r.h = e.canto / 100.0;
+  r.r = e.recub / 1000.0;
+
+  r.F_opuesta = CortFuerzaCapa(e.opuesta, r.fyd);
+  r.F1 = CortFuerzaCapa(e.capa1, r.fyd);
+  const double F2 = e.capa2_activa ? CortFuerzaCapa(e.capa2, r.fyd) : 0.0;
+  // The third layer is shown only with the second, but counts by its own switch.
+  const double F3 = e.capa3_activa ? CortFuerzaCapa(e.capa3, r.fyd) : 0.0;
+  r.Ft = r.F1 + F2 + F3;
+
+  const auto fyd = static_cast<float>(r.fyd);
+  // A two-leg set: twice the bar's force per set.
+  const double Fst = 2.0 * AreaBarras(e.cercos_n, e.cercos_diam, fyd);
+  const double Fi = e.inclinadas ? AreaBarras(e.incl.n, e.incl.diametro, fyd) : 0.0;
+  const double si = e.inclinadas ? e.incl_sep : 1.0;
+
+  const double phi_t = e.cercos_diam / 1000.0;
+  double phi_l = e.capa1.g1.diametro > 0 ? e.capa1.g1.diametro : 0.0;
+  if (e.capa1.mas && e.capa1.g2.diametro > phi_l) phi_l = e.capa1.g2.diametro;
+  phi_l /= 1000.0;
+  r.recub_mec = r.r + phi_t + phi_l / 2.0;
+  r.d = r.h - r.recub_mec;
+  if (!(r.d > 0)) return CortRefusa(kCortRechazoCanto);
+
+  r.Vu1 = CortanteAgotamientoAlma(r.fcd, r.b, r.d);
+  const double Vd1 = e.Vd1 / 10.0, Vd2 = e.Vd2 / 10.0;
+  // The larger design shear gives the stricter spacing band (EHE art.
+  // 44.2.3.4.1 compares the design shear with Vu1).
+  r.smax = SeparacionMaxCercos(std::max(Vd1, Vd2), r.Vu1, r.d, e.ehe);
+  if (e.cercos_sep > r.smax) r.avisos.push_back({kCortAvisoSeparacion, {r.smax}});
+  const double ramas = 2.0 * e.cercos_n;
+  r.dist_ramas = (r.b - 2.0 * r.recub_mec) / (ramas - 1.0);
+  if (RamasDemasiadoSeparadas(r.dist_ramas, r.d)) r.avisos.push_back({kCortAvisoRamas, {}});
+
+  r.rho = std::min(r.Ft / r.fyd / (r.b * r.d), 0.02);
+  r.xi = XiCanto(r.d, e.ehe);
+  // No axial term and no minimum Vcu: EHE-08's minimum could only raise it.
+  r.Vcu = CortanteHormigon(r.b, r.d, e.fck, r.rho, e.ehe);
+  r.Vsu = CortanteCercos(r.d, Fst, r.fyd, e.cercos_sep) + CortanteCercos(r.d, Fi, r.fyd, si);
+  r.c1 = r.Vu1 / Vd1;
+  r.c2 = (r.Vcu + r.Vsu) / Vd2;
+  if (r.c1 < 1) r.avisos.push_back({kCortAvisoCompresion, {}});
+  if (r.c2 < 1) r.avisos.push_back({kCortAvisoTraccion, {}});
+
+  for (double v : {r.F_opuesta, r.Ft, r.Vu1, r.smax, r.dist_ramas, r.rho, r.xi, r.Vcu, r.Vsu,
+                   r.c1, r.c2, r.Vcu + r.Vsu})
+    if (!std::isfinite(v)) return CortRefusa(kCortRechazoRango);
+  // The boxes must be writable too.
+  (void)TextosResultadoCortante(r);
+  r.calculado = true;
+  return r;
+}
+
+}  // namespace
+
+TextosCortante TextosResultadoCortante(const ResultadoCortante& r) {
+  TextosCortante t;
+  t.txtRo = " " + FormatoLibre(Redondea(r.rho * 100.0, 2)) + " %";
+  t.txtChi = CortCaja(r.xi, 3);
+  t.TxtVcu = CortCaja(r.Vcu * 10.0, 2);
+  t.TxtVsu = CortCaja(r.Vsu * 10.0, 2);
+  t.txtVd = CortCaja((r.Vcu + r.Vsu) * 10.0, 2);
+  t.TxtRes1 = CortCaja(r.c1, 3);
+  t.TxtRes2 = CortCaja(r.c2, 3);
+  return t;
+}
+
+std::string TextoAvisoCortante(const Aviso& a) {
+  switch (a.msg) {
+    case kCortAvisoSeparacion:
+      return Msg(1476) + " " + FormatoLibre(a.valores.empty() ? 0.0 : a.valores[0]) + Msg(452);
+    case kCortAvisoRamas:
+      return Msg(1477);
+    case kCortAvisoCompresion:
+      return Msg(1439);
+    case kCortAvisoTraccion:
+      return Msg(1440);
+    default:
+      return {};
+  }
+}
+
+std::string TextoRechazoCortante(const Aviso& a) {
+  switch (a.msg) {
+    case kCortRechazoAncho:
+      return Msg(1782);
+    case kCortRechazoCanto:
+      return Msg(1783);
+    case kCortRechazoCortante:
+      return Msg(1784);
+    case kCortRechazoSepCercos:
+      return Msg(1785);
+    case kCortRechazoSepIncl:
+      return Msg(1786);
+    case kCortRechazoNumCercos:
+      return Msg(1787);
+    case kCortRechazoBarras:
+      return Msg(1788);
+    case kCortRechazoRango:
+      return Msg(1789);
+    case kCortRechazoDurabilidad:
+      return Msg(1843);
+    default:
+      return {};
+  }
+}
+
+}  // namespace zv::talmor

@@ -1,0 +1,263 @@
+#include "section_checker/calc_cortante.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/globales.h"
+#include "core/mensajes.h"
+
+namespace zv::talmor {
+namespace {
+
+// The window's defaults with HA-25 and B-500-S chosen: b 30, h 50, cover 25,
+// 4 O 25 alone, one set O 8 at 15, Vd1 160 and Vd2 140 kN.
+EntradaCortante CortEjemplo() { return EntradaCortante{}; }
+
+class CalcCortanteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sep_ = SepDecimal;
+    SepDecimal.assign(1, ',');
+  }
+  void TearDown() override { SepDecimal = sep_; }
+  std::string sep_;
+};
+
+TEST_F(CalcCortanteTest, EjemploDeReferencia) {
+  const ResultadoCortante r = CalcCortante(CortEjemplo());
+  ASSERT_TRUE(r.calculado);
+  // fyd = 51000/1.15 = 44348 > 41000 -> 41000 t/m2.
+  EXPECT_DOUBLE_EQ(r.fyd, 41000.0);
+  // r' = 0.025 + 0.008 + 0.025/2 = 0.0455; d = 0.5 - 0.0455 = 0.4545 m.
+  EXPECT_NEAR(r.recub_mec, 0.0455, 1e-12);
+  EXPECT_NEAR(r.d, 0.4545, 1e-12);
+  // Vu1 = 0.30 * 2500/1.5 * 0.30 * 0.4545 = 68.175 t.
+  EXPECT_NEAR(r.Vu1, 68.175, 1e-9);
+  // F1 = 4 * pi * 0.0125^2 * 41000 = 80.503 t; F' = 2 * pi * 0.006^2 * 41000 = 9.274 t.
+  EXPECT_NEAR(r.F1, 80.5033, 1e-3);
+  EXPECT_NEAR(r.F_opuesta, 9.2740, 1e-3);
+  // rho = 0.0019635 / (0.30 * 0.4545) = 0.014400.
+  EXPECT_NEAR(r.rho, 0.0144, 1e-5);
+  // xi = 1 + sqrt(0.2/0.4545) = 1.66335.
+  EXPECT_NEAR(r.xi, 1.66335, 1e-5);
+  // Vcu = 0.10 * 1.66335 * (0.0144 * 2500)^(1/3) * 0.30 * 0.4545 * 100
+  //     = 0.166335 * 3.30193 * 13.635 = 7.4888 t.
+  EXPECT_NEAR(r.Vcu, 7.4888, 1e-3);
+  // Vsu = 0.9 * 0.4545 * 100 * 2 * pi * 0.004^2 * 41000 / 15 = 40.905 * 4.12177 / 15 = 11.240 t.
+  EXPECT_NEAR(r.Vsu, 11.2401, 1e-3);
+  // c1 = 68.175 / 16 = 4.2609; c2 = 18.7289 / 14 = 1.3378.
+  EXPECT_NEAR(r.c1, 4.26094, 1e-5);
+  EXPECT_NEAR(r.c2, 1.33778, 1e-4);
+  // Second band (16 t >= 68.175/5 = 13.635 t): 60 * 0.4545 = 27.27 cm; legs (0.30 - 0.091) / 1 = 0.209 m.
+  EXPECT_NEAR(r.smax, 27.27, 1e-9);
+  EXPECT_NEAR(r.dist_ramas, 0.209, 1e-12);
+  EXPECT_TRUE(r.avisos.empty());
+
+  const TextosCortante t = TextosResultadoCortante(r);
+  EXPECT_EQ(t.txtRo, " 1.44 %");
+  EXPECT_EQ(t.txtChi, "1,663");
+  EXPECT_EQ(t.TxtVcu, "74,89");
+  EXPECT_EQ(t.TxtVsu, "112,4");
+  EXPECT_EQ(t.txtVd, "187,29");
+  EXPECT_EQ(t.TxtRes1, "4,261");
+  EXPECT_EQ(t.TxtRes2, "1,338");
+}
+
+struct CasoCortante {
+  const char* nombre;
+  std::function<void(EntradaCortante&)> cambia;
+  double Vsu_kN;  // < 0: not checked
+  const char* txtRo;
+  std::vector<Aviso> avisos;  // smax compared to 1e-9 separately
+};
+
+TEST_F(CalcCortanteTest, CasosCalculadosAMano) {
+  const std::vector<CasoCortante> casos = {
+      // Two sets: four legs, 2 * 11.2401 t = 224.80 kN.
+      {"dos_cercos", [](EntradaCortante& e) { e.cercos_n = 2; }, 224.80, " 1.44 %", {}},
+      // 1 O 16 at 50: 40.905 * pi * 0.008^2 * 41000 / 50 = 40.905 * 8.24354 / 50 = 6.7440 t,
+      // 112.40 + 67.44 = 179.84 kN whatever the angle.
+      {"inclinadas", [](EntradaCortante& e) { e.inclinadas = true; }, 179.84, " 1.44 %", {}},
+      // 6 O 25: rho = 0.0029452 / 0.13635 = 0.0216 -> 0.02.
+      {"cuantia_tope", [](EntradaCortante& e) { e.capa1.g1.n = 6; }, -1, " 2 %", {}},
+      // b 120: legs (1.2 - 2 * 0.0455) / 1 = 1.109 m > 0.5 m; V = 16 < Vu1/5 = 54.54 t, first band.
+      {"ramas", [](EntradaCortante& e) { e.ancho = 120; }, -1, nullptr, {{1477, {}}}},
+      // Vd1 690 kN: c1 = 68.175/69 = 0.988 < 1; V = 69 > 2 * 68.175/3 = 45.45, third band
+      // 30 * 0.4545 = 13.635 cm < 15: the spacing comes first.
+      {"compresion", [](EntradaCortante& e) { e.Vd1 = 690; }, -1, nullptr,
+       {{1476, {13.635}}, {1439, {}}}},
+      // Vd2 190 kN: c2 = 18.7289/19 = 0.986 < 1; V = 19 t, second band (27.27 cm).
+      {"traccion", [](EntradaCortante& e) { e.Vd2 = 190; }, -1, nullptr, {{1440, {}}}},
+      // Spacing 35: V = 16 t in the second band, 27.27 cm; Vsu = 11.2401 * 15/35 = 4.8172 t,
+      // c2 = (7.4888 + 4.8172) / 14 = 0.879 < 1.
+      {"sep35", [](EntradaCortante& e) { e.cercos_sep = 35; }, 48.172, nullptr,
+       {{1476, {27.27}}, {1440, {}}}},
+      // Spacing 35, both shears 100 kN: V = 10 < 13.635 t, first band 75 * 0.4545 = 34.09 -> 30;
+      // c2 = 12.306 / 10 = 1.23.
+      {"sep35_banda1",
+       [](EntradaCortante& e) {
+         e.cercos_sep = 35;
+         e.Vd1 = e.Vd2 = 100;
+       },
+       -1, nullptr, {{1476, {30}}}},
+      // Vd1 500 kN: V = 50 > 45.45 t, third band 13.635 cm < 15; c1 = 68.175/50 = 1.36.
+      {"banda3", [](EntradaCortante& e) { e.Vd1 = 500; }, -1, nullptr, {{1476, {13.635}}}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EntradaCortante e = CortEjemplo();
+    c.cambia(e);
+    const ResultadoCortante r = CalcCortante(e);
+    ASSERT_TRUE(r.calculado);
+    if (c.Vsu_kN >= 0) {
+      EXPECT_NEAR(r.Vsu * 10.0, c.Vsu_kN, 0.01);
+    }
+    if (c.txtRo) {
+      EXPECT_EQ(TextosResultadoCortante(r).txtRo, c.txtRo);
+    }
+    ASSERT_EQ(r.avisos.size(), c.avisos.size());
+    for (std::size_t k = 0; k < c.avisos.size(); ++k) {
+      EXPECT_EQ(r.avisos[k].msg, c.avisos[k].msg);
+      ASSERT_EQ(r.avisos[k].valores.size(), c.avisos[k].valores.size());
+      if (!c.avisos[k].valores.empty()) {
+        EXPECT_NEAR(r.avisos[k].valores[0], c.avisos[k].valores[0], 1e-9);
+      }
+    }
+  }
+}
+
+TEST_F(CalcCortanteTest, FactorDeCantoPorEdicion) {
+  // h 20, Vd 50/40 kN: d = 0.2 - 0.0455 = 0.1545 m; xi = 1 + sqrt(0.2/0.1545) = 2.1378;
+  // rho = 0.0019635 / (0.30 * 0.1545) = 0.0424 -> 0.02; (0.02 * 2500)^(1/3) = 3.68403.
+  EntradaCortante e = CortEjemplo();
+  e.canto = 20;
+  e.Vd1 = 50;
+  e.Vd2 = 40;
+  // EHE-08: xi -> 2.0; Vcu = 0.10 * 2 * 3.68403 * 0.30 * 0.1545 * 100 = 3.4151 t.
+  e.ehe = 2008;
+  ResultadoCortante r = CalcCortante(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Vcu, 3.4151, 1e-4);
+  EXPECT_EQ(TextosResultadoCortante(r).TxtVcu, "34,15");
+  EXPECT_EQ(TextosResultadoCortante(r).txtChi, "2");
+  EXPECT_EQ(TextosResultadoCortante(r).txtRo, " 2 %");
+  // EHE-98 keeps xi: 0.10 * 2.13776 * 3.68403 * 4.635 = 3.6503 t -> 36.50 shown "36,5".
+  e.ehe = 1998;
+  r = CalcCortante(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Vcu, 3.6503, 1e-4);
+  EXPECT_EQ(TextosResultadoCortante(r).TxtVcu, "36,5");
+  EXPECT_EQ(TextosResultadoCortante(r).txtChi, "2,138");
+}
+
+TEST_F(CalcCortanteTest, SeparadorPuntoEnCajas) {
+  SepDecimal.assign(1, '.');
+  const TextosCortante t = TextosResultadoCortante(CalcCortante(CortEjemplo()));
+  EXPECT_EQ(t.TxtVsu, "112.4");
+  EXPECT_EQ(t.txtRo, " 1.44 %");
+}
+
+TEST(CalcCortanteRechazos, CadaRechazoSinCalculo) {
+  const std::vector<std::pair<std::function<void(EntradaCortante&)>, int>> casos = {
+      {[](EntradaCortante& e) { e.recub_no = true; }, 1843},
+      {[](EntradaCortante& e) { e.ancho = 0; }, 1782},
+      {[](EntradaCortante& e) { e.ancho = -30; }, 1782},
+      // h 4 cm: d = 0.04 - 0.0455 < 0.
+      {[](EntradaCortante& e) { e.canto = 4; }, 1783},
+      {[](EntradaCortante& e) { e.canto = 4.55; }, 1783},
+      {[](EntradaCortante& e) { e.Vd1 = 0; }, 1784},
+      {[](EntradaCortante& e) { e.Vd2 = -10; }, 1784},
+      {[](EntradaCortante& e) { e.cercos_sep = 0; }, 1785},
+      {[](EntradaCortante& e) {
+         e.inclinadas = true;
+         e.incl_sep = 0;
+       },
+       1786},
+      {[](EntradaCortante& e) { e.cercos_n = 0; }, 1787},
+      {[](EntradaCortante& e) { e.cercos_n = 0.5; }, 1787},
+      {[](EntradaCortante& e) { e.cercos_n = 5; }, 1787},
+      {[](EntradaCortante& e) { e.capa1.g1.n = -4; }, 1788},
+      {[](EntradaCortante& e) { e.cercos_diam = -8; }, 1788},
+      {[](EntradaCortante& e) { e.ancho = 1e307; }, 1789},
+  };
+  for (std::size_t k = 0; k < casos.size(); ++k) {
+    SCOPED_TRACE(k);
+    EntradaCortante e;
+    casos[k].first(e);
+    const ResultadoCortante r = CalcCortante(e);
+    EXPECT_FALSE(r.calculado);
+    EXPECT_EQ(r.rechazo.msg, casos[k].second);
+    EXPECT_TRUE(r.avisos.empty());
+  }
+  // Inclined bars unticked: their spacing is not read.
+  EntradaCortante e;
+  e.incl_sep = 0;
+  EXPECT_TRUE(CalcCortante(e).calculado);
+}
+
+// Zeros, negatives and extremes in every number: a finite result whose boxes
+// format, or a refusal; never NaN, inf or an exception.
+TEST(CalcCortanteRechazos, BarridoDeExtremos) {
+  const std::vector<std::function<double&(EntradaCortante&)>> campos = {
+      [](EntradaCortante& e) -> double& { return e.fck; },
+      [](EntradaCortante& e) -> double& { return e.fyk; },
+      [](EntradaCortante& e) -> double& { return e.ancho; },
+      [](EntradaCortante& e) -> double& { return e.canto; },
+      [](EntradaCortante& e) -> double& { return e.recub; },
+      [](EntradaCortante& e) -> double& { return e.capa1.g1.n; },
+      [](EntradaCortante& e) -> double& { return e.capa1.g1.diametro; },
+      [](EntradaCortante& e) -> double& { return e.opuesta.g1.n; },
+      [](EntradaCortante& e) -> double& { return e.cercos_n; },
+      [](EntradaCortante& e) -> double& { return e.cercos_diam; },
+      [](EntradaCortante& e) -> double& { return e.cercos_sep; },
+      [](EntradaCortante& e) -> double& { return e.incl.n; },
+      [](EntradaCortante& e) -> double& { return e.incl.diametro; },
+      [](EntradaCortante& e) -> double& { return e.incl_sep; },
+      [](EntradaCortante& e) -> double& { return e.Vd1; },
+      [](EntradaCortante& e) -> double& { return e.Vd2; },
+  };
+  for (std::size_t k = 0; k < campos.size(); ++k) {
+    for (double v : {0.0, -1.0, 1e-300, 1e-9, 1e9, 1e300}) {
+      SCOPED_TRACE(std::to_string(k) + " " + std::to_string(v));
+      EntradaCortante e;
+      e.inclinadas = true;
+      campos[k](e) = v;
+      const ResultadoCortante r = CalcCortante(e);
+      if (!r.calculado) {
+        EXPECT_NE(r.rechazo.msg, 0);
+        continue;
+      }
+      for (double x : {r.Vcu, r.Vsu, r.c1, r.c2, r.rho, r.xi, r.smax, r.dist_ramas})
+        EXPECT_TRUE(std::isfinite(x));
+      EXPECT_NO_THROW(TextosResultadoCortante(r));
+    }
+  }
+}
+
+TEST(CalcCortanteTextos, AvisosYRechazosDesdeLaTabla) {
+  const std::vector<int> numeros = {452, 1476, 1477, 1439, 1440, 1782, 1843};
+  std::vector<std::string> antes;
+  for (int n : numeros) antes.push_back(Msg(n));
+  Msg(452) = " cm.";
+  Msg(1476) = "Separación de cercos mayor que";
+  Msg(1477) = "Ramas";
+  Msg(1439) = "Compresión";
+  Msg(1440) = "Tracción";
+  Msg(1782) = "Ancho";
+  Msg(1843) = "Durabilidad";
+  EXPECT_EQ(TextoAvisoCortante({1476, {27.27}}), "Separación de cercos mayor que 27.27 cm.");
+  EXPECT_EQ(TextoAvisoCortante({1476, {13.635}}), "Separación de cercos mayor que 13.635 cm.");
+  EXPECT_EQ(TextoAvisoCortante({1476, {30}}), "Separación de cercos mayor que 30 cm.");
+  EXPECT_EQ(TextoAvisoCortante({1477, {}}), "Ramas");
+  EXPECT_EQ(TextoAvisoCortante({1440, {}}), "Tracción");
+  EXPECT_EQ(TextoRechazoCortante({1782, {}}), "Ancho");
+  EXPECT_EQ(TextoRechazoCortante({1843, {}}), "Durabilidad");
+  for (std::size_t k = 0; k < numeros.size(); ++k) Msg(numeros[k]) = antes[k];
+}
+
+}  // namespace
+}  // namespace zv::talmor

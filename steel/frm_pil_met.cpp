@@ -1,0 +1,664 @@
+#include "steel/frm_pil_met.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+#include "columns/cargas_pilar_formulario.h"
+#include "controls/pickers.h"
+#include "core/clase_acero.h"
+#include "core/datos_generales.h"
+#include "core/globales.h"
+#include "core/materiales.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "core/unidades.h"
+#include "listing/kit_listado.h"
+#include "steel/calc_pilar_met.h"
+#include "steel/frm_vig_met.h"
+#include "steel/ventana_acero.h"
+
+namespace zv {
+
+namespace {
+
+// A span below this is no span (the take-down's beams, the factors).
+constexpr double kPilMetLuzMinima = 0.5;
+// The depth-to-width ratio above which an I or H section is deep, as the
+// single value it has always been compared with (1.2000000477).
+constexpr double kPilMetCantoAncho = static_cast<double>(1.2f);
+
+double PilMetNumero(const std::string& t) { return LeeNumeroSiCabe(t).value_or(0.0); }
+double PilMetCaja(Formulario& f, std::string_view nombre, int i = -1) {
+  return PilMetNumero(f(nombre, i).Text());
+}
+double PilMetProp(const Control& c, const char* prop) { return PilMetNumero(c.Prop(prop)); }
+
+int PilMetUnion(Formulario& f) {
+  for (int i = 0; i < 3; ++i)
+    if (f("OptUnion", i).Value() != 0) return i;
+  return acero::kUnionSinUnion;
+}
+
+bool PilMetUsuario(const std::string& perfil) { return perfil == "otro" || perfil == "xxx"; }
+
+int PilMetGrado(Formulario& f) { return acero::GradoDeCombo(f["CmbAcero"].ListIndex(), TiAcPGral); }
+
+}  // namespace
+
+CurvasPerfil CurvasPandeoPerfil(int num, const std::string& perfil, int grado, double h, double b,
+                                double tf) {
+  const bool ih =
+      perfil == "HEM" || perfil == "HEB" || perfil == "HEA" || perfil == "IPE" || perfil == "IPN";
+  if (num != 1 || !ih) return {"c", "c"};
+  const bool alto = b > 0 && h / b > kPilMetCantoAncho;
+  if (grado == 6) {
+    if (tf > 100) return {"c", "c"};
+    if (alto && tf <= 40) return {"a0", "a0"};
+    return {"a", "a"};
+  }
+  if (tf > 100) return {"d", "d"};
+  if (alto && tf <= 40) return {"a", "b"};
+  return {"b", "c"};
+}
+
+FrmPilMet::FrmPilMet() : VentanaCalculo("frmPilMet", "APIL") {}
+
+void FrmPilMet::DeclaraControles(Formulario& f) {
+  RegistraPickers();
+  f.FijaCaption("Pilares de Acero Laminado");
+  f.FijaTamano(12480, 9540);
+  DeclaraTiraComandos(f);
+
+  // Initial data; the level comes before the column above, so that a
+  // stored ChPilSup wins over the level rule when an element is loaded.
+  f.CreaEn("UCframe", "UCframe1", -1, "", {120, 540, 2940, 1980}).FijaCaption("Datos iniciales");
+  f.CreaRotulo("LblPlanta", -1, "UCframe1", "Planta", 90, 330, 1200);
+  f.CreaEn("ComboBox", "CmbPlanta", -1, "UCframe1", {1320, 300, 1500, 300});
+  f.CreaRotulo("LblAcero", -1, "UCframe1", "Acero", 90, 780, 1200);
+  f.CreaEn("ComboBox", "CmbAcero", -1, "UCframe1", {1320, 750, 1500, 300})
+      .FijaLista(acero::ItemsAcero());
+  f.CreaRotulo("LblCatUso", -1, "UCframe1", "Categoría", 90, 1230, 1200);
+  f.CreaEn("ComboBox", "CmbCaso", -1, "UCframe1", {1320, 1200, 600, 300})
+      .FijaLista({" A", " B", " C", " D", " E", " F", " G"})
+      .FijaTag("nolngpack");
+  f.CreaEn("UCButton", "cmdCatUso", -1, "UCframe1", {1980, 1185, 840, 330}).FijaCaption("Cat. Uso");
+
+  f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 2610, 2940, 3900})
+      .FijaCaption("Recuperar datos");
+  f.CreaEn("ListBox", "List1", -1, "UCframeRecDat", {90, 270, 2760, 3540})
+      .FijaToolTip("Click para ver y doble Click para borrar");
+
+  f.CreaEn("UCframe", "UCframe2", -1, "", {120, 6600, 2940, 2560}).FijaCaption("Resultados");
+  f.CreaRotulo("LblCoef", -1, "UCframe2", "Coeficientes seguridad:", 90, 270, 2700);
+  const char* res[2] = {"Global", "Axil"};
+  for (int i = 1; i <= 2; ++i) {
+    const int top = 270 + 390 * i;
+    f.CreaRotulo("LblRes" + std::to_string(i), -1, "UCframe2", res[i - 1], 90, top + 30, 1300);
+    EsResultado(
+        f.CreaEn("TextBox", "TxtRes" + std::to_string(i), -1, "UCframe2", {1500, top, 1300, 285})
+            .FijaLocked(true));
+  }
+  f.CreaRotulo("lblChapa", 3, "UCframe2", "Presillas", 90, 1480, 1300).FijaVisible(false);
+  EsResultado(f.CreaEn("TextBox", "txtPresilla", -1, "UCframe2", {1500, 1450, 1300, 285})
+                  .FijaLocked(true)
+                  .FijaVisible(false));
+
+  // The column.
+  f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 9180, 8620}).FijaCaption("Pilares Metálicos");
+  f.CreaRotulo("LblTitulo", -1, "Frm1", "Descripción:", 120, 300, 1100);
+  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 3240, 285}).FijaText("Pilar Acero 01");
+  // The class combo comes before the picker: loading restores the combos
+  // in creation order, and the picker's handler must find the saved class.
+  f.CreaEn("ComboBox", "cmbClase", -1, "Frm1", {3000, 1110, 1500, 300})
+      .FijaLista({"Clase 1", "Clase 2", "Clase 3", "Clase 4"});
+  f.CreaEn("UCButton", "cmdClase", -1, "Frm1", {3000, 690, 1500, 330})
+      .FijaCaption("Información clases");
+  Control& perfil = f.CreaEn("UCPerfil", "UCPerfil1", -1, "Frm1", {120, 690, 2760, 1440});
+  LeeBolsaPicker(perfil, {{"Num", "1"}, {"Perfil", "HEB"}, {"Tam", "200"}});
+  f.CreaEn("CheckBox", "chkPerfiles", -1, "Frm1", {120, 2220, 4380, 285})
+      .FijaCaption("Perfiles reforzados o compuestos");
+  f.CreaRotulo("LbCurva", -1, "Frm1", "Curva pandeo X / Y", 120, 2640, 2000);
+  f.CreaEn("TextBox", "txtCurvaX", -1, "Frm1", {2280, 2610, 600, 285}).FijaText("c");
+  f.CreaEn("TextBox", "txtCurvaY", -1, "Frm1", {3000, 2610, 600, 285}).FijaText("c");
+  f.CreaRotulo("LbBeta", -1, "Frm1", "Beta pandeo X / Y", 120, 3030, 2000);
+  f.CreaNumero("TxtBetaX", -1, "Frm1", {2280, 3000, 600, 285}, "0", 0, 10000, "Beta X");
+  f.CreaNumero("TxtBetaY", -1, "Frm1", {3000, 3000, 600, 285}, "0", 0, 10000, "Beta Y");
+  f.CreaEn("CheckBox", "ChkArriostradaX", -1, "Frm1", {120, 3390, 2100, 285})
+      .FijaCaption("Arriostrada en X");
+  f.CreaEn("CheckBox", "ChkArriostradaY", -1, "Frm1", {2280, 3390, 2100, 285})
+      .FijaCaption("Arriostrada en Y");
+  // The beams at the column's ends, compact: 0 and 1 at the top, 2 and 3
+  // at the bottom.
+  f.CreaRotulo("LbVigas", -1, "Frm1", "Vigas: superiores / inferiores", 120, 3780, 4300);
+  for (int i = 0; i < 4; ++i) {
+    Control& v = f.CreaEn("UCPerfil", "UCviga", i, "Frm1",
+                          {120 + 1380 * (i % 2), 4080 + 330 * (i / 2), 1245, 240});
+    LeeBolsaPicker(v, {{"Num", "1"}, {"Perfil", "IPE"}, {"Tam", "300"}});
+    // Compact once its data are worked out (a compact picker keeps what it
+    // was given until a choice changes).
+    v.FijaProp("VerDatos", "1");
+  }
+
+  // Factored forces (units by the work's system).
+  f.CreaRotulo("LblCargas", -1, "Frm1", "Esfuerzos mayorados", 120, 4860, 4300);
+  struct PilMetFila {
+    int i;
+    const char* rotulo;
+    const char* st;
+    const char* si;
+    const char* defecto;
+  };
+  const PilMetFila filas[3] = {{3, "Axil N", "t", "kN", "40"},
+                               {1, "Momento Mx", "m·t", "m·kN", "0"},
+                               {2, "Momento My", "m·t", "m·kN", "0"}};
+  for (int j = 0; j < 3; ++j) {
+    const PilMetFila& q = filas[j];
+    const int top = 5220 + 390 * j;
+    f.CreaRotulo("LbQ", q.i, "Frm1", q.rotulo, 120, top + 30, 1800);
+    f.CreaNumero("TxtQ", q.i, "Frm1", {2040, top, 1100, 285}, q.defecto, -1e6, 1e6, q.rotulo);
+    f.CreaRotulo("lbST", q.i, "Frm1", q.st, 3240, top + 30, 700);
+    f.CreaRotulo("lbSI", q.i, "Frm1", q.si, 3240, top + 30, 700).FijaVisible(false);
+    f.CreaRotulo("LbQSI", q.i, "Frm1", "10", 3960, top + 30, 400).FijaVisible(false);
+  }
+
+  // Position in plan and the spans around the column; each position's
+  // boxes live on its own plan, only the chosen plan shows.
+  f.CreaRotulo("LblPos", -1, "Frm1", "Situación", 4620, 300, 1200);
+  const char* posiciones[3] = {"centro", "borde", "esquina"};
+  for (int i = 0; i < 3; ++i)
+    f.CreaEn("OptionButton", "OpPosPil", i, "Frm1", {4620 + 1480 * i, 660, 1400, 285})
+        .FijaCaption(posiciones[i]);
+  f.CreaEn("Label", "ShSitu", -1, "Frm1", {4620, 1080, 4440, 3000}).FijaVisible(false);
+  const char* defectos[12] = {"4.50", "4.50", "5.00", "5.00", "5.00", "4.50",
+                              "1.10", "1.10", "5.15", "1.00", "4.50", "4.50"};
+  // Places of LuzX1, LuzX2, LuzY1, LuzY2 on a plan (the column at its centre).
+  const Formulario::Caja sitios[4] = {
+      {240, 1380, 900, 285}, {3300, 1380, 900, 285}, {1770, 360, 900, 285}, {1770, 2400, 900, 285}};
+  for (int i = 0; i < 3; ++i) {
+    f.CreaEn("Label", "Ptpilar", i, "Frm1", {4620, 1080, 4440, 3000})
+        .FijaBackColor(0x00F0F0F0)
+        .FijaVisible(i == 0);
+    f.CreaEn("Label", "ShPil", i, "Frm1", {4620 + 2010, 1080 + 1320, 420, 420})
+        .FijaBackColor(0x00C0C0C0)
+        .FijaVisible(i == 0);
+    for (int j = 0; j < 4; ++j) {
+      const int caja =
+          CajasDePosicion(static_cast<PosicionPilar>(i)).caja[static_cast<std::size_t>(j)];
+      Formulario::Caja c = sitios[j];
+      c.left += 4620;
+      c.top += 1080;
+      f.CreaNumero("LePil", caja, "Frm1", c, defectos[caja], -1000, 1000).FijaVisible(i == 0);
+      if (CajasDePosicion(static_cast<PosicionPilar>(i)).voladizo[static_cast<std::size_t>(j)])
+        f.CreaRotulo("LbAst", caja, "Frm1", "*", c.left + c.width + 60, c.top + 30, 180)
+            .FijaVisible(false);
+    }
+  }
+  f.CreaEn("Label", "ShSis", -1, "Frm1", {4620, 4110, 4440, 30}).FijaBackColor(0x00C0C0C0);
+  f.CreaRotulo("LbCotaPuedeValorCero", -1, "Frm1", "*  Esta cota puede tomar valor cero", 4620,
+               4170, 4440)
+      .FijaVisible(false);
+
+  // Elevation: the column length, its ends, the column above and the footing.
+  f.CreaRotulo("LbAltura", -1, "Frm1", "Altura pilar (m)", 4620, 4560, 1900);
+  f.CreaNumero("LePil", 12, "Frm1", {6600, 4530, 900, 285}, "3.10", -1000, 1000,
+               "Altura pilar (m)");
+  f.CreaEn("CheckBox", "ChPilSup", -1, "Frm1", {4620, 4920, 2500, 285})
+      .FijaCaption("Pilar en planta superior")
+      .FijaValue(1);
+  f.CreaEn("Label", "ShpilSup", -1, "Frm1", {7800, 4260, 300, 240}).FijaBackColor(0x00C0C0C0);
+  f.CreaEn("Label", "LnpilSup", -1, "Frm1", {7650, 4530, 600, 30}).FijaBackColor(0);
+  f.CreaEn("Label", "ShPilAlz", -1, "Frm1", {7800, 4590, 300, 1020}).FijaBackColor(0x00C0C0C0);
+  f.CreaEn("Label", "ShZap", -1, "Frm1", {7500, 5640, 900, 150})
+      .FijaBackColor(0x00808080)
+      .FijaVisible(false);
+  f.CreaEn("CheckBox", "ChRotS", -1, "Frm1", {8160, 4620, 960, 285}).FijaCaption("Rótula");
+  f.CreaEn("CheckBox", "ChRotI", -1, "Frm1", {8160, 5280, 960, 285}).FijaCaption("Rótula");
+  f.CreaEn("Label", "ShRotS", -1, "Frm1", {7890, 4620, 120, 120})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "LnRotS", -1, "Frm1", {7800, 4770, 300, 30})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "ShRotI", -1, "Frm1", {7890, 5460, 120, 120})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "LnRotI", -1, "Frm1", {7800, 5400, 300, 30})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+
+  // The enclosure of edge and corner columns (shown and stored; the
+  // take-down takes the enclosure from the building data).
+  f.CreaRotulo("LbCer", -1, "Frm1", "Cerramiento (sin mayorar)", 4620, 5970, 2600)
+      .FijaVisible(false);
+  f.CreaNumero("TxtQ", 0, "Frm1", {7320, 5940, 900, 285}, "800", -1e6, 1e6,
+               "Cerramiento (sin mayorar)")
+      .FijaVisible(false);
+  f.CreaRotulo("lbST", 0, "Frm1", "kg/m", 8280, 5970, 700).FijaVisible(false);
+  f.CreaRotulo("lbSI", 0, "Frm1", "kN/m", 8280, 5970, 700).FijaVisible(false);
+  f.CreaRotulo("LbQSI", 0, "Frm1", ".01", 8280, 6330, 400).FijaVisible(false);
+  f.CreaEn("Label", "ShVigIzq", -1, "Frm1", {4620, 6720, 1200, 240})
+      .FijaBackColor(0x00C0C0C0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "LnVigIzqI", -1, "Frm1", {4620, 6990, 1200, 30})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "LnVigIzqS", -1, "Frm1", {4620, 6660, 1200, 30})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  for (int j = 0; j < 2; ++j)
+    for (const char* n : {"LineP1", "LineP2", "LineP3"}) {
+      const int k = n[5] - '1';
+      f.CreaEn("Label", n, j, "Frm1", {6000 + 300 * k + 1200 * j, 6360, 30, 300})
+          .FijaBackColor(0)
+          .FijaVisible(false);
+    }
+  f.CreaRotulo("LbP1", 0, "Frm1", "q", 4620, 6360, 300).FijaVisible(false);
+  f.CreaRotulo("LbP1", 1, "Frm1", "=", 4980, 6360, 200).FijaVisible(false);
+  f.CreaRotulo("LbP1", 2, "Frm1", "800", 5220, 6360, 700).FijaVisible(false);
+
+  DeclaraPaneles(f);
+
+  f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 8620}).FijaVisible(false);
+
+  f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
+  f.On("ChPilSup", Evento::Click, [this, &f] { ChPilSup_Click(f); });
+  f.On("OpPosPil", Evento::Click,
+       [this, &f](Control& c, ArgsEvento&) { OpPosPil_Click(f, c.Index()); });
+  f.On("LePil", Evento::Change,
+       [this, &f](Control& c, ArgsEvento&) { LePil_Change(f, c.Index()); });
+  f.On("TxtQ", Evento::Change, [this, &f](Control& c, ArgsEvento&) { TxtQ_Change(f, c.Index()); });
+  f.On("ChRotI", Evento::Click, [this, &f] { ChRot_Click(f, false); });
+  f.On("ChRotS", Evento::Click, [this, &f] { ChRot_Click(f, true); });
+  f.On("ChkArriostradaX", Evento::Click, [this, &f] {
+    FilasCargas filas;
+    filas.axil = filas.momentos = filas.beta_y = false;
+    TomaYMuestra(f, filas);
+  });
+  f.On("ChkArriostradaY", Evento::Click, [this, &f] {
+    FilasCargas filas;
+    filas.axil = filas.momentos = filas.beta_x = false;
+    TomaYMuestra(f, filas);
+  });
+  f.On("chkPerfiles", Evento::Click, [this, &f] { ChkPerfiles_Click(f); });
+  f.On("OptUnion", Evento::Click,
+       [this, &f](Control& c, ArgsEvento&) { OptUnion_Click(f, c.Index()); });
+  f.On("UCCerrPerfil1", Evento::Click, [&f] { f["UCPerfiles1"].FijaVisible(false); });
+  f.On("UCCerrPerfil2", Evento::Click, [&f] { f["UCPerfiles2"].FijaVisible(false); });
+  f.On("txtCurvaX", Evento::Change, [this, &f] { TxtCurva_Change(f, "txtCurvaX"); });
+  f.On("txtCurvaY", Evento::Change, [this, &f] { TxtCurva_Change(f, "txtCurvaY"); });
+  auto perfil_cambia = [this, &f] { UCPerfil1_Cambio(f); };
+  f.On("UCPerfil1", Evento::Cambio, perfil_cambia);
+  acero::DeclaraManejadoresAcero(f, perfil_cambia, acero::CategoriasUso::Fijas);
+}
+
+void FrmPilMet::DeclaraPaneles(Formulario& f) {
+  // Both panels stand at one place over the sketches (7600, 3900 twips in
+  // the window); at most one shows.
+  const Formulario::Caja sitio = {7600 - 3180, 3900 - 540, 4620, 3000};
+  f.CreaEn("Frame", "UCPerfiles1", -1, "Frm1", sitio)
+      .FijaCaption("Chapas laterales")
+      .FijaVisible(false);
+  f.CreaRotulo("lblChapa", 2, "UCPerfiles1", "Espesor (mm)", 120, 390, 1500);
+  f.CreaNumero("txtChapa", 2, "UCPerfiles1", {1680, 360, 900, 285}, "10", 0, 1000, "Espesor (mm)");
+  f.CreaEn("Label", "PctIPE", -1, "UCPerfiles1", {2880, 360, 1500, 1500}).FijaBackColor(0x00F0F0F0);
+  f.CreaEn("Label", "PctUPN", -1, "UCPerfiles1", {2880, 360, 1500, 1500})
+      .FijaBackColor(0x00F0F0F0)
+      .FijaVisible(false);
+  f.CreaEn("UCButton", "UCCerrPerfil1", -1, "UCPerfiles1", {3300, 2520, 1200, 330})
+      .FijaCaption("Cerrar");
+
+  f.CreaEn("Frame", "UCPerfiles2", -1, "Frm1", sitio)
+      .FijaCaption("Dos perfiles")
+      .FijaVisible(false);
+  const char* uniones[3] = {"Perfiles soldados", "Unión con presillas", "Chapa soldada"};
+  for (int i = 0; i < 3; ++i)
+    f.CreaEn("OptionButton", "OptUnion", i, "UCPerfiles2", {120, 270 + 330 * i, 2200, 285})
+        .FijaCaption(uniones[i]);
+  f.CreaRotulo("lblUnion", -1, "UCPerfiles2", "Unión soldada", 2400, 300, 2100);
+  Control& cordon = f.CreaEn("UCPerfil", "UCPerfil2", -1, "UCPerfiles2", {2400, 630, 1245, 240});
+  LeeBolsaPicker(cordon, {{"Num", "1"}, {"Perfil", "HEB"}, {"Tam", "200"}});
+  cordon.FijaProp("VerDatos", "1");
+  f.CreaRotulo("lblChapa", 0, "UCPerfiles2", "Espesor (mm)", 120, 1350, 1500).FijaVisible(false);
+  f.CreaNumero("txtChapa", 0, "UCPerfiles2", {1680, 1320, 900, 285}, "10", 0, 1000, "Espesor (mm)")
+      .FijaVisible(false);
+  f.CreaRotulo("lblChapa", 1, "UCPerfiles2", "Canto (mm)", 120, 1710, 1500).FijaVisible(false);
+  f.CreaNumero("txtChapa", 1, "UCPerfiles2", {1680, 1680, 900, 285}, "150", 0, 1000, "Canto (mm)")
+      .FijaVisible(false);
+  f.CreaRotulo("LbCota", 0, "UCPerfiles2", "Ancho / a (cm)", 120, 2070, 1500).FijaVisible(false);
+  f.CreaNumero("txtCota", 0, "UCPerfiles2", {1680, 2040, 900, 285}, "30", 0, 10000,
+               "Ancho / a (cm)")
+      .FijaVisible(false);
+  f.CreaRotulo("LbCota", 1, "UCPerfiles2", "Separación (cm)", 120, 2430, 1500).FijaVisible(false);
+  f.CreaNumero("txtCota", 1, "UCPerfiles2", {1680, 2400, 900, 285}, "50", 0, 10000,
+               "Separación (cm)")
+      .FijaVisible(false);
+  f.CreaEn("UCButton", "UCCerrPerfil2", -1, "UCPerfiles2", {3300, 2520, 1200, 330})
+      .FijaCaption("Cerrar");
+}
+
+void FrmPilMet::FijaDefectos(Formulario& f) {
+  listo_ = false;
+  defectos_ = true;
+  // The roof carries no column: the list starts at level 1.
+  Control& planta = f["CmbPlanta"];
+  planta.Clear();
+  RellenaPlantas(f, 1);
+  f("OptUnion", 0).FijaValue(1);
+  f("OpPosPil", 0).FijaValue(1);
+  // The ends and the panels as the boxes say, the class and curves of the
+  // first profile.
+  ChRot_Click(f, false);
+  ChRot_Click(f, true);
+  UCPerfil1_Cambio(f);
+  listo_ = true;
+  // The first level's take-down fills the height, the forces and the factors.
+  if (planta.ListCount() > 0) planta.FijaListIndex(0);
+}
+
+void FrmPilMet::TrasCargar(Formulario&) { listo_ = true; }
+
+void FrmPilMet::TomaYMuestra(Formulario& f, FilasCargas filas) {
+  if (!listo_ || Cargando) return;
+  CalCargasPilMet(f, cargas_, filas);
+}
+
+void FrmPilMet::CmbPlanta_Click(Formulario& f) {
+  if (!defectos_) return;  // the framework's first pass over the combos
+  const int k = f["CmbPlanta"].ListIndex();
+  if (k < 0) return;
+  Control& sup = f["ChPilSup"];
+  const bool antes = listo_;
+  listo_ = false;  // one take-down at the end, not one per box set here
+  sup.FijaValue(k != 0 ? 1 : 0);
+  sup.FijaVisible(k != 0);
+  f["ShZap"].FijaVisible(k == Nsot + Nplan - 1);
+  listo_ = antes;
+  // A loaded column is the saved column: its category, enclosure and
+  // forces stay as stored.
+  if (Cargando) return;
+  std::string letra;
+  if (k <= Nplan && k <= MaxPlantas)
+    letra = CUsoP[static_cast<std::size_t>(k)];
+  else if (k - Nplan <= MaxSotanos)
+    letra = CUsoS[static_cast<std::size_t>(k - Nplan)];
+  f["CmbCaso"].FijaListIndex(IndiceCategoriaUso(letra));
+  // The enclosure and the length first, then one take-down: the factors
+  // belong to the storey now shown.
+  listo_ = false;
+  if (k == 0) {
+    EscribeCarga(f, 0, 0, 1, 0);
+  } else {
+    // Storeys below ground have no enclosure.
+    const float w = k >= Nplan || k > MaxAlturas
+                        ? 0.0f
+                        : Cerramiento[7] * Alturas[static_cast<std::size_t>(k)] * 1000.0f;
+    EscribeCarga(f, 0, w, 1, SistemaUnidades == 1 ? 0 : 1);
+  }
+  if (k <= MaxAlturas) f("LePil", 12).FijaText(FormatoDec2(Alturas[static_cast<std::size_t>(k)]));
+  listo_ = antes;
+  TomaYMuestra(f);
+}
+
+void FrmPilMet::ChPilSup_Click(Formulario& f) {
+  const bool marcado = f["ChPilSup"].Value() != 0;
+  f["ShpilSup"].FijaVisible(!marcado);
+  f["LnpilSup"].FijaVisible(!marcado);
+  TomaYMuestra(f);
+}
+
+void FrmPilMet::ChRot_Click(Formulario& f, bool superior) {
+  const bool rotula = f[superior ? "ChRotS" : "ChRotI"].Value() != 0;
+  f[superior ? "LnRotS" : "LnRotI"].FijaVisible(rotula);
+  f[superior ? "ShRotS" : "ShRotI"].FijaVisible(rotula);
+  FilasCargas filas;
+  filas.axil = false;
+  TomaYMuestra(f, filas);
+}
+
+void FrmPilMet::OpPosPil_Click(Formulario& f, int i) {
+  const Control& sitio = f["ShSitu"];
+  for (int j = 0; j < 3; ++j) {
+    const bool esta = j == i;
+    f("Ptpilar", j).FijaVisible(esta);
+    f("ShPil", j).FijaVisible(esta);
+    for (int k = 0; k < 4; ++k) {
+      const int caja =
+          CajasDePosicion(static_cast<PosicionPilar>(j)).caja[static_cast<std::size_t>(k)];
+      f("LePil", caja).FijaVisible(esta);
+      if (CajasDePosicion(static_cast<PosicionPilar>(j)).voladizo[static_cast<std::size_t>(k)])
+        f("LbAst", caja).FijaVisible(esta);
+    }
+  }
+  Control& plan = f("Ptpilar", i);
+  plan.FijaGeometria(sitio.Left(), sitio.Top(), plan.Width(), plan.Height());
+  f["LbCotaPuedeValorCero"].FijaVisible(i != 0);
+  const bool e = i > 0;
+  // A centre column has beams on both sides at each end; an edge or
+  // corner column only the inner one.
+  f("UCviga", 0).FijaVisible(!e);
+  f("UCviga", 2).FijaVisible(!e);
+  f["ShSis"].FijaVisible(!e);
+  for (const char* n : {"ShVigIzq", "LnVigIzqI", "LnVigIzqS", "LbCer"}) f[n].FijaVisible(e);
+  for (const char* n : {"LineP1", "LineP2", "LineP3"})
+    for (int j = 0; j < 2; ++j) f(n, j).FijaVisible(e);
+  for (int j = 0; j < 3; ++j) f("LbP1", j).FijaVisible(e);
+  f("TxtQ", 0).FijaVisible(e);
+  f("lbST", 0).FijaVisible(e && SistemaUnidades == 1);
+  f("lbSI", 0).FijaVisible(e && SistemaUnidades != 1);
+  TomaYMuestra(f);
+}
+
+void FrmPilMet::LePil_Change(Formulario& f, int i) {
+  if (i == 12 || Cargando) return;
+  const std::optional<PosicionPilar> p = PosicionElegida(f);
+  // The forces wait for valid spans of the position.
+  if (!p || !LucesParaCargas(f, *p)) return;
+  TomaYMuestra(f);
+}
+
+void FrmPilMet::TxtQ_Change(Formulario& f, int i) {
+  if (i != 0) return;
+  f("LbP1", 2).FijaCaption(f("TxtQ", 0).Text());
+  FilasCargas filas;
+  filas.beta_x = filas.beta_y = false;
+  TomaYMuestra(f, filas);
+}
+
+void FrmPilMet::ChkPerfiles_Click(Formulario& f) {
+  const bool marcado = f["chkPerfiles"].Value() != 0;
+  const bool dos = f["UCPerfil1"].Prop("Num") == "2";
+  f["UCPerfiles1"].FijaVisible(marcado && !dos);
+  f["UCPerfiles2"].FijaVisible(marcado && dos);
+  const bool presillas = marcado && dos && f("OptUnion", 1).Value() != 0;
+  f("lblChapa", 3).FijaVisible(presillas);
+  f["txtPresilla"].FijaVisible(presillas);
+}
+
+void FrmPilMet::OptUnion_Click(Formulario& f, int i) {
+  const char* rotulos[3] = {"Unión soldada", "Presillas", "Chapa soldada"};
+  if (i < 0 || i > 2) return;
+  f["lblUnion"].FijaCaption(rotulos[i]);
+  // Battens take both boxes of each pair; cover plates only the first.
+  const bool primera = i != 0, segunda = i == 1;
+  for (int j = 0; j < 2; ++j) {
+    const bool v = j == 0 ? primera : segunda;
+    f("txtCota", j).FijaVisible(v);
+    f("LbCota", j).FijaVisible(v);
+    f("lblChapa", j).FijaVisible(v);
+    f("txtChapa", j).FijaVisible(v);
+  }
+  // The batten result belongs to battens only.
+  const bool presillas = i == 1 && f["chkPerfiles"].Value() != 0;
+  f("lblChapa", 3).FijaVisible(presillas);
+  f["txtPresilla"].FijaVisible(presillas);
+}
+
+void FrmPilMet::UCPerfil1_Cambio(Formulario& f) {
+  Control& p = f["UCPerfil1"];
+  const int g = PilMetGrado(f);
+  const std::string perfil = p.Prop("Perfil");
+  const int num = p.Prop("Num") == "2" ? 2 : 1;
+  const double h = 10.0 * PilMetProp(p, "Canto"), b = 10.0 * PilMetProp(p, "AnchoPerfil");
+  const double tw = 10.0 * PilMetProp(p, "EspAlma"), tf = 10.0 * PilMetProp(p, "EspAla");
+  const double r = 10.0 * PilMetProp(p, "Radio1");
+
+  // The chord of a pair follows the profile.
+  Control& cordon = f["UCPerfil2"];
+  if (cordon.Prop("Perfil") != perfil) cordon.FijaProp("Perfil", perfil);
+  if (cordon.Prop("Tamano") != p.Prop("Tamano")) cordon.FijaProp("Tamano", p.Prop("Tamano"));
+
+  if (num != 2) {
+    f["UCPerfiles2"].FijaVisible(false);
+    f("lblChapa", 3).FijaVisible(false);
+    f["txtPresilla"].FijaVisible(false);
+    f["PctIPE"].FijaVisible(perfil == "IPE" || perfil == "IPN" || perfil == "HEB" ||
+                            perfil == "HEA" || perfil == "HEM");
+    f["PctUPN"].FijaVisible(perfil == "UPN");
+  }
+  const bool usuario = PilMetUsuario(perfil);
+  for (const char* n : {"cmbClase", "txtCurvaX", "txtCurvaY"}) f[n].FijaEnabled(usuario);
+  // A loaded column is the saved column: class, curves and the built-up
+  // box stay as stored.
+  if (!Cargando) {
+    if (!usuario && acero::SerieDeTabla(perfil) && tw > 0 && tf > 0) {
+      const auto c = ClaseSeccionAxil(perfil, FyAceroEstructural(g), static_cast<float>(h),
+                                      static_cast<float>(b), static_cast<float>(tw),
+                                      static_cast<float>(tf), static_cast<float>(r));
+      Control& clase = f["cmbClase"];
+      if (c) clase.FijaListIndex(std::min(*c, clase.ListCount()) - 1);
+    }
+    // A section of the user's own arrives single, without plates.
+    if (usuario) f["chkPerfiles"].FijaValue(0);
+    const CurvasPerfil cv = CurvasPandeoPerfil(num, perfil, g, h, b, tf);
+    f["txtCurvaX"].FijaText(cv.x);
+    f["txtCurvaY"].FijaText(cv.y);
+  }
+  ChkPerfiles_Click(f);
+}
+
+void FrmPilMet::TxtCurva_Change(Formulario& f, const char* nombre) {
+  if (Cargando) return;
+  if (!acero::CurvaPandeoValida(f[nombre].Text())) UCPerfil1_Cambio(f);
+}
+
+std::optional<FrmPilMet::Rechazo> FrmPilMet::ValidaAntesDelRango(Formulario& f) {
+  const std::optional<PosicionPilar> pos = PosicionElegida(f);
+  bool mal = pos && !LucesAdmitidas(f, *pos, kPilMetLuzMinima);
+  // A factor the take-down left undefined (an empty box) or typed as no
+  // number cannot be checked.
+  for (const char* n : {"TxtBetaX", "TxtBetaY"})
+    if (!BetaAdmitida(f[n].Text())) mal = true;
+  const Control& p = f["UCPerfil1"];
+  for (const char* prop : {"Ancho", "Area", "Ix", "Iy", "Canto"})
+    if (!(PilMetProp(p, prop) > 0)) mal = true;
+  if (!(PilMetCaja(f, "LePil", 12) > 0)) mal = true;
+  if (!acero::CurvaPandeoValida(f["txtCurvaX"].Text()) ||
+      !acero::CurvaPandeoValida(f["txtCurvaY"].Text()))
+    mal = true;
+  for (int i = 0; i <= 2; ++i)
+    if (PilMetCaja(f, "txtChapa", i) < 0) mal = true;
+  for (int i = 0; i <= 1; ++i)
+    if (PilMetCaja(f, "txtCota", i) < 0) mal = true;
+  // Battens: the batten coefficient divides by each of their sizes.
+  const bool presillas = f["chkPerfiles"].Value() != 0 && p.Prop("Num") == "2" &&
+                         PilMetUnion(f) == acero::kUnionPresillas;
+  if (presillas) {
+    const Control& cordon = f["UCPerfil2"];
+    if (!(PilMetCaja(f, "txtChapa", 0) > 0) || !(PilMetCaja(f, "txtChapa", 1) > 0) ||
+        !(PilMetCaja(f, "txtCota", 0) > 0) || !(PilMetCaja(f, "txtCota", 1) > 0) ||
+        !(PilMetProp(cordon, "Area") > 0) || !(PilMetProp(cordon, "Iy") > 0))
+      mal = true;
+  }
+  if (mal) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
+  return std::nullopt;
+}
+
+FrmPilMet::Lectura FrmPilMet::LeeEntrada(Formulario& f) {
+  // A work without storeys, or a stored level beyond the list.
+  const int k = f["CmbPlanta"].ListIndex();
+  if (k < 0 || f["CmbPlanta"].ListCount() == 0) return Rechazo{Msg(1663), Msg(9)};
+  const std::optional<PosicionPilar> pos = PosicionElegida(f);
+  if (!pos) return Rechazo{Msg(1665), Msg(9)};
+
+  DatosVentanaPilarMet d;
+  d.unidades = SistemaUnidades;
+  acero::EntradaPilarMet& e = d.pilar;
+  const Control& p = f["UCPerfil1"];
+  // The picker's own depth for every series (a nominal size understates
+  // the deeper series).
+  e.canto_mm = 10.0 * PilMetProp(p, "Canto");
+  e.area_cm2 = PilMetProp(p, "Area");
+  e.ix_cm4 = PilMetProp(p, "Ix");
+  e.iy_cm4 = PilMetProp(p, "Iy");
+  e.ancho_cm = PilMetProp(p, "Ancho");
+  e.num_perfiles = p.Prop("Num") == "2" ? 2 : 1;
+  e.compuesto = f["chkPerfiles"].Value() != 0;
+  e.union_perfiles = PilMetUnion(f);
+  e.espesor_lateral_mm = PilMetCaja(f, "txtChapa", 2);
+  e.espesor_chapa_mm = PilMetCaja(f, "txtChapa", 0);
+  e.canto_presilla_mm = PilMetCaja(f, "txtChapa", 1);
+  e.ancho_chapa_cm = PilMetCaja(f, "txtCota", 0);
+  e.separacion_presillas_cm = PilMetCaja(f, "txtCota", 1);
+  const Control& cordon = f["UCPerfil2"];
+  e.area_cordon_cm2 = PilMetProp(cordon, "Area");
+  e.iy_cordon_cm4 = PilMetProp(cordon, "Iy");
+  e.longitud = PilMetCaja(f, "LePil", 12);
+  e.beta_x = PilMetCaja(f, "TxtBetaX");
+  e.beta_y = PilMetCaja(f, "TxtBetaY");
+  e.curva_x = f["txtCurvaX"].Text();
+  e.curva_y = f["txtCurvaY"].Text();
+  e.Nd = LeeCarga(f, 3);
+  e.Md1 = LeeCarga(f, 1);
+  e.Md2 = LeeCarga(f, 2);
+  e.clase = f["cmbClase"].ListIndex() + 1;
+  e.grado_acero = PilMetGrado(f);
+
+  acero::TextosVentanaPilarMet& t = d.textos;
+  t.titulo = f["txtTitulo"].Text();
+  t.planta = f["CmbPlanta"].List(k);
+  t.perfil = p.Prop("Perfil");
+  t.num = p.Prop("Num");
+  t.tamano = p.Prop("Tamano");
+  t.canto = p.Prop("Canto");
+  t.ancho = p.Prop("Ancho");
+  t.posicion = static_cast<int>(*pos);
+  t.N = f("TxtQ", 3).Text();
+  t.Mx = f("TxtQ", 1).Text();
+  t.My = f("TxtQ", 2).Text();
+  return d;
+}
+
+FrmPilMet::Calculado FrmPilMet::CalculaElemento(const DatosVentanaPilarMet& d) {
+  acero::ResultadoPilarMet r = acero::CalcPilarMet(d.pilar);
+  if (r.calculado) return r;
+  std::string texto = acero::TextoMensajePilarMet(r.rechazo.msg);
+  if (r.rechazo.msg == acero::kRechazoDatosPilar) texto += "\r\n" + Msg(8);
+  return Rechazo{texto, Msg(9)};
+}
+
+void FrmPilMet::EscribeResultado(Formulario& f, const DatosVentanaPilarMet&,
+                                 const acero::ResultadoPilarMet& r) {
+  f["TxtRes1"].FijaText(acero::TextoCoefGlobalPilarMet(r));
+  f["TxtRes2"].FijaText(acero::TextoCoefAxilPilarMet(r));
+  if (r.presillas) {
+    f["txtPresilla"].FijaText(FormatoDec2(r.CoefPresilla));
+    f["txtPresilla"].FijaVisible(true);
+    f("lblChapa", 3).FijaVisible(true);
+  }
+}
+
+std::vector<std::string> FrmPilMet::Avisos(const acero::ResultadoPilarMet& r) {
+  std::vector<std::string> v;
+  for (const Aviso& a : r.avisos) v.push_back(acero::TextoMensajePilarMet(a.msg));
+  return v;
+}
+
+bool FrmPilMet::EscribeListado(Formulario&, const std::string& ruta, const DatosVentanaPilarMet& d,
+                               const acero::ResultadoPilarMet& r) {
+  return listado::GrabaLineas(ruta, acero::Listado_pilares(d.pilar, r, d.textos, d.unidades));
+}
+
+}  // namespace zv

@@ -1,0 +1,415 @@
+#include "steel/frm_pil_met.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "columns/edificio_pilares_prueba.h"
+#include "controls/pickers.h"
+#include "core/archivo_obra.h"
+#include "core/datos_generales.h"
+#include "core/ejecuta_elemento.h"
+#include "core/ficheros.h"
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "listing/linea_rtf.h"
+#include "steel/elementos_acero.h"
+#include "tests/support/obra_prueba.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using Tipo = Interaccion_Registro::Tipo;
+
+// The shared work fixture (messages reading "#n", comma as the user's
+// decimal separator) on the hand-worked building of the column take-down:
+// three storeys of 3.00 m above ground and one basement, enclosure 0.285
+// t/m2; floors P 0.55, V 0.20 t/m2, the roof P 0.45, V 0.14; categories
+// roof G, floors A, basement E.
+class FrmPilMetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegistraPickers();
+    IniciaRtf(1);
+    Datos = prueba::EdificioPilares();
+    Datos.CUsoP[0] = "G";
+    for (int i = 1; i <= 3; ++i) Datos.CUsoP[static_cast<std::size_t>(i)] = "A";
+    Datos.CUsoS[1] = "E";
+    Datos.TiAcPGral = 4;  // S 275
+    std::string texto;
+    ASSERT_EQ(ArchivoObra("DATOS.~CE", "G", texto), ResultadoArchivo::Cargado);
+  }
+  void TearDown() override {
+    // No run-time error may reach the error window.
+    EXPECT_EQ(rec->Cuenta(Tipo::Error), 0);
+  }
+  std::unique_ptr<FrmPilMet> Abre() {
+    auto w = std::make_unique<FrmPilMet>();
+    w->Abre();
+    return w;
+  }
+  // The section of the user's own of the hand case: A 78.1 cm2, Ix 5696,
+  // Iy 2003 cm4, depth and width 20 cm.
+  static void SeccionPropia(Formulario& f) {
+    Control& p = f["UCPerfil1"];
+    p.FijaProp("Perfil", "otro");
+    p.FijaProp("Area", "78.1");
+    p.FijaProp("Ix", "5696");
+    p.FijaProp("Iy", "2003");
+    p.FijaProp("Canto", "20");
+    p.FijaProp("Ancho", "20");
+  }
+  // The text of the last box shown.
+  std::string UltimaCaja() const {
+    return rec->registros().empty() ? std::string() : rec->registros().back().texto;
+  }
+
+  prueba::ObraDePrueba obra{{.sep_decimal = ",", .mensajes_marcados = true}};
+  prueba::CarpetaTemporal& dir = obra.dir;
+  GrabadoraInstalada& rec = obra.rec;
+};
+
+// CTE DB SE-A table 6.2, rolled I and H sections: deep (h/b > 1.2) with tf
+// up to 40 mm a about y-y, b about z-z; up to 100 mm b, c; stocky (h/b up to
+// 1.2) up to 100 mm b, c; thicker d, d. S 460 (our "S 450"): a0, a0; a, a;
+// a, a; c, c. Other shapes, pairs and sections of the user's own: c, c.
+TEST(CurvasPandeoPerfil, ByShapeGradeAndFlange) {
+  struct Caso {
+    int num;
+    const char* perfil;
+    int grado;
+    double h, b, tf;
+    const char *x, *y;
+  };
+  const Caso casos[] = {
+      {1, "HEB", 4, 200, 200, 19, "b", "c"},    // h/b 1.0
+      {1, "IPE", 4, 200, 100, 10.7, "a", "b"},  // h/b 2.0
+      {1, "IPE", 6, 200, 100, 10.7, "a0", "a0"},
+      {1, "HEA", 4, 240, 200, 10, "b", "c"},  // h/b exactly 1.2: not above
+      {1, "HEM", 4, 400, 200, 40, "a", "b"},  // tf exactly 40: not above
+      {1, "HEM", 4, 400, 200, 40.1, "b", "c"},
+      {1, "HEM", 6, 400, 200, 40.1, "a", "a"},
+      {1, "HEB", 6, 200, 200, 19, "a", "a"},
+      {1, "HEM", 4, 400, 200, 100.1, "d", "d"},
+      {1, "HEM", 6, 400, 200, 100.1, "c", "c"},
+      {2, "HEB", 4, 200, 200, 15, "c", "c"},
+      {1, "UPN", 4, 200, 75, 11.5, "c", "c"},
+      {1, "otro", 4, 200, 200, 0, "c", "c"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.perfil) + " " + std::to_string(c.tf));
+    const CurvasPerfil r = CurvasPandeoPerfil(c.num, c.perfil, c.grado, c.h, c.b, c.tf);
+    EXPECT_EQ(r.x, c.x);
+    EXPECT_EQ(r.y, c.y);
+  }
+}
+
+TEST_F(FrmPilMetTest, FreshWindowOnTheTopStorey) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f.Caption(), "Pilares de Acero Laminado");
+  EXPECT_EQ(f["txtTitulo"].Text(), "Pilar Acero 01");
+  // Levels from 1: three storeys and the basement.
+  EXPECT_EQ(f["CmbPlanta"].ListCount(), 4);
+  EXPECT_EQ(f["CmbPlanta"].ListIndex(), 0);
+  EXPECT_EQ(f("OpPosPil", 0).Value(), 1);
+  EXPECT_EQ(f("OptUnion", 0).Value(), 1);
+  // The top storey carries no column above and no enclosure.
+  EXPECT_FALSE(f["ChPilSup"].Visible());
+  EXPECT_EQ(f["ChPilSup"].Value(), 0);
+  EXPECT_EQ(f("TxtQ", 0).Text(), "0");
+  EXPECT_EQ(f["CmbCaso"].ListIndex(), 6);  // the roof's "G"
+  // HEB 200 in S 275: h/b 1.0, tf 15 mm -> b, c; disabled with the class.
+  EXPECT_EQ(f["txtCurvaX"].Text(), "b");
+  EXPECT_EQ(f["txtCurvaY"].Text(), "c");
+  EXPECT_FALSE(f["txtCurvaX"].Enabled());
+  EXPECT_FALSE(f["cmbClase"].Enabled());
+  EXPECT_FALSE(f["UCPerfiles1"].Visible());
+  EXPECT_FALSE(f["UCPerfiles2"].Visible());
+  // The take-down ran: the storey height is the length, factors written.
+  EXPECT_EQ(f("LePil", 12).Text(), "3,00");
+  EXPECT_FALSE(f["TxtBetaX"].Text().empty());
+  EXPECT_NE(f("TxtQ", 3).Text(), "40");
+}
+
+// Edge column with its head at floor 1 (level "Planta 2" of the list,
+// entry 1), ChPilSup ticked: floors 0 and 1 carried,
+//   P = 0.45 + 0.55 = 1.00, V = 0.14 + 0.20 = 0.34 t/m2;
+//   spans X1 (cantilever) 1, X2 5, Y1 = Y2 4.50;
+//   enclosure above: 3.00 x 0.285 = 0.855 t/m, factored on the edge
+//   1.35 x 0.855 x 4.5 = 5.194125 t;
+//   A = (5/2 + 1) x 4.5 = 15.75 m2;
+//   Nd = (1.35 x 1.00 + 1.5 x 0.34) x 15.75 + 5.194125 = 34.489 -> "34,49";
+//   floor 1: q = 1.35 x 0.55 + 1.5 x 0.20 = 1.0425, qY = 1.0425 x 4.5 =
+//   4.69125; Mx = 0.3 |4.69125 x 25/12 - 4.69125/2 - 5.194125| = 0.6701
+//   -> "0,67"; an edge bends about X only: My "0,00". Enclosure box
+//   3.00 x 0.285 x 1000 = 855 kg/m. Buckling factors of the hand-worked
+//   unbraced edge (columns/cargas_pilar_formulario_test.cpp): Ix 5696, Iy
+//   2003, beams IPE 300 (Ix 8356), length 3: 1.93, 1.20.
+TEST_F(FrmPilMetTest, StoreyAndPositionTakeDownAndRefresh) {
+  auto w = Abre();
+  Formulario& f = *w;
+  SeccionPropia(f);
+  f("OpPosPil", 1).UsuarioPulsa();
+  EXPECT_TRUE(f("TxtQ", 0).Visible());
+  EXPECT_FALSE(f("UCviga", 0).Visible());
+  EXPECT_TRUE(f("UCviga", 1).Visible());
+  f("LePil", 9).UsuarioEscribe("1");
+  f("LePil", 8).UsuarioEscribe("5");
+  f["CmbPlanta"].UsuarioElige(1);
+  EXPECT_TRUE(f["ChPilSup"].Visible());
+  EXPECT_EQ(f["ChPilSup"].Value(), 1);
+  EXPECT_EQ(f("TxtQ", 0).Text(), "855");
+  EXPECT_EQ(f["CmbCaso"].ListIndex(), 0);
+  EXPECT_EQ(f("LePil", 12).Text(), "3,00");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "34,49");
+  EXPECT_EQ(f("TxtQ", 1).Text(), "0,67");
+  EXPECT_EQ(f("TxtQ", 2).Text(), "0,00");
+  EXPECT_EQ(f["TxtBetaX"].Text(), "1,93");
+  EXPECT_EQ(f["TxtBetaY"].Text(), "1,20");
+  EXPECT_FALSE(f["ShZap"].Visible());
+
+  // Each handler rewrites its own rows: a bracing box its factor (braced
+  // factors are below 1), a hinge the moments and factors, never N.
+  f["TxtBetaY"].UsuarioEscribe("2");
+  f("TxtQ", 3).UsuarioEscribe("50");
+  f["ChkArriostradaX"].UsuarioPulsa();
+  EXPECT_LT(LeeNumero(std::string_view(f["TxtBetaX"].Text())), 1.0);
+  EXPECT_EQ(f["TxtBetaY"].Text(), "2");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "50");
+  f["ChRotS"].UsuarioPulsa();
+  EXPECT_TRUE(f["ShRotS"].Visible());
+  EXPECT_EQ(f("TxtQ", 3).Text(), "50");
+  EXPECT_NE(f["TxtBetaY"].Text(), "2");
+
+  // A span of 0 does not take down: the boxes keep their values.
+  f("TxtQ", 3).UsuarioEscribe("50");
+  f("LePil", 8).UsuarioEscribe("0");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "50");
+
+  // The lowest level, on the basement (its head at the ground floor,
+  // category A): enclosure 0 although a column stands above; footing.
+  f["CmbPlanta"].UsuarioElige(3);
+  EXPECT_EQ(f["ChPilSup"].Value(), 1);
+  EXPECT_EQ(f("TxtQ", 0).Text(), "0");
+  EXPECT_TRUE(f["ShZap"].Visible());
+  EXPECT_EQ(f["CmbCaso"].ListIndex(), 0);
+}
+
+// The hand case: a section of the user's own (A 78.1 cm2, Ix 5696, Iy 2003
+// cm4, 20 x 20 cm), S 275, curves b / c, L 3.10, beta 1 / 1, Nd 40 t, Mx 2,
+// My 0.5 m t (CTE DB SE-A 6.3.2, 6.3.4.2):
+//   fyd = 27500 / 1.05 = 26190.48 t/m2; ix = sqrt(5696 / 78.1) = 8.5400,
+//   iy = 5.0642 cm; lambda 310 / 8.54 = 36.30, 310 / 5.0642 = 61.21;
+//   lambda1 = pi sqrt(21e6 / 27500) = 86.815; rel 0.4181, 0.7051;
+//   chi (b, alpha 0.34) 0.9188, (c, alpha 0.49) 0.7215;
+//   sigma = 40 / (0.7215 x 0.00781) + 2 / 5.696e-4 + 0.5 / 2.003e-4
+//   = 7098.3 + 3511.2 + 2496.3 = 13105.8; global 26190.48 / 13105.8 =
+//   1.998 -> "2,00"; axial 26190.48 x 0.00781 / 40 = 5.1137 -> "5,11".
+TEST_F(FrmPilMetTest, HandCaseResultsListingAndSavedColumn) {
+  auto w = Abre();
+  Formulario& f = *w;
+  SeccionPropia(f);
+  EXPECT_TRUE(f["txtCurvaX"].Enabled());
+  EXPECT_TRUE(f["cmbClase"].Enabled());
+  f["CmbAcero"].UsuarioElige(5);  // S 275
+  f["txtCurvaX"].UsuarioEscribe("b");
+  f["txtCurvaY"].UsuarioEscribe("c");
+  f["cmbClase"].UsuarioElige(1);
+  f("LePil", 12).UsuarioEscribe("3.10");
+  f["TxtBetaX"].UsuarioEscribe("1");
+  f["TxtBetaY"].UsuarioEscribe("1");
+  f("TxtQ", 3).UsuarioEscribe("40");
+  f("TxtQ", 1).UsuarioEscribe("2");
+  f("TxtQ", 2).UsuarioEscribe("0,5");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), "2,00");
+  EXPECT_EQ(f["TxtRes2"].Text(), "5,11");
+  EXPECT_EQ(rec->Cuenta(Tipo::Avisos), 0);
+  const std::string listado = LeeArchivo(dir / "Pilar Acero 01.lLP");
+  // Slenderness cut to 61.21, stress 1310.58 kg/cm2 as a whole number,
+  // global cut to 1.99.
+  EXPECT_NE(listado.find("61,21"), std::string::npos);
+  EXPECT_NE(listado.find("0,92 ; 0,72"), std::string::npos);
+  EXPECT_NE(listado.find("1311"), std::string::npos);
+  EXPECT_NE(listado.find("1,99"), std::string::npos);
+
+  // Reopened and picked: the saved column, class and curves as stored.
+  w.reset();
+  w = Abre();
+  Formulario& g = *w;
+  ASSERT_EQ(g["List1"].ListCount(), 1);
+  g["List1"].UsuarioElige(0);
+  EXPECT_EQ(g["UCPerfil1"].Prop("Perfil"), "otro");
+  EXPECT_EQ(g["cmbClase"].ListIndex(), 1);
+  EXPECT_EQ(g["txtCurvaX"].Text(), "b");
+  EXPECT_EQ(g["TxtBetaX"].Text(), "1");
+  EXPECT_EQ(g("TxtQ", 3).Text(), "40");
+  EXPECT_EQ(g["CmbAcero"].ListIndex(), 5);
+}
+
+TEST_F(FrmPilMetTest, ProfileChangesPanelsAndCurves) {
+  auto w = Abre();
+  Formulario& f = *w;
+  Control& p = f["UCPerfil1"];
+  // A pair, battened: the union panel with the batten boxes and result.
+  p.FijaProp("Num", "2");
+  EXPECT_EQ(f["txtCurvaX"].Text(), "c");
+  f["chkPerfiles"].UsuarioPulsa();
+  EXPECT_TRUE(f["UCPerfiles2"].Visible());
+  EXPECT_FALSE(f["UCPerfiles1"].Visible());
+  EXPECT_FALSE(f("txtCota", 0).Visible());
+  f("OptUnion", 1).UsuarioPulsa();
+  EXPECT_EQ(f["lblUnion"].Caption(), "Presillas");
+  EXPECT_TRUE(f("txtCota", 1).Visible());
+  EXPECT_TRUE(f["txtPresilla"].Visible());
+  f("OptUnion", 2).UsuarioPulsa();
+  EXPECT_TRUE(f("txtCota", 0).Visible());
+  EXPECT_FALSE(f("txtCota", 1).Visible());
+  EXPECT_FALSE(f["txtPresilla"].Visible());
+  f("OptUnion", 1).UsuarioPulsa();
+  // Back to one profile with the box ticked: lateral plates, no batten
+  // result; the chord picker follows the profile.
+  p.FijaProp("Num", "1");
+  EXPECT_TRUE(f["UCPerfiles1"].Visible());
+  EXPECT_FALSE(f["UCPerfiles2"].Visible());
+  EXPECT_FALSE(f["txtPresilla"].Visible());
+  p.FijaProp("Tamano", "300");
+  EXPECT_EQ(f["UCPerfil2"].Prop("Tamano"), "300");
+  f["UCCerrPerfil1"].UsuarioPulsa();
+  EXPECT_FALSE(f["UCPerfiles1"].Visible());
+  EXPECT_EQ(f["chkPerfiles"].Value(), 1);
+  // A section of the user's own arrives single and unplated, curves c / c;
+  // a letter that names no curve rewrites both, "a0" stays as typed.
+  SeccionPropia(f);
+  EXPECT_EQ(f["chkPerfiles"].Value(), 0);
+  f["txtCurvaX"].UsuarioEscribe("a0");
+  EXPECT_EQ(f["txtCurvaX"].Text(), "a0");
+  f["txtCurvaY"].UsuarioEscribe("e");
+  EXPECT_EQ(f["txtCurvaX"].Text(), "c");
+  EXPECT_EQ(f["txtCurvaY"].Text(), "c");
+}
+
+// Calculate's one box for the geometry: the spans of the chosen position
+// (0.5 m at least, cantilevers not negative), the factors, the section,
+// the length, the curves and the battens. Nothing is written.
+TEST_F(FrmPilMetTest, ValidationRefusesInOneBox) {
+  struct Caso {
+    int posicion;
+    const char* caja;
+    int indice;
+    const char* valor;
+    bool admitido;
+  };
+  const Caso casos[] = {
+      {0, "LePil", 0, "0,5", true},     {0, "LePil", 0, "0,49", false},
+      {1, "LePil", 9, "0", true},       {1, "LePil", 9, "-0,01", false},
+      {1, "LePil", 8, "0", false},      {2, "LePil", 6, "0", true},
+      {0, "TxtBetaX", -1, "", false},   {0, "TxtBetaY", -1, "x", false},
+      {0, "TxtBetaX", -1, "-1", false}, {0, "LePil", 12, "0", false},
+      {0, "txtCurvaX", -1, "e", false}, {0, "txtChapa", 2, "-1", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.caja) + std::to_string(c.indice) + " " + c.valor);
+    fs::remove(dir / "Pilar Acero 01.lLP");
+    auto w = Abre();
+    Formulario& f = *w;
+    SeccionPropia(f);  // curves that can be typed
+    f("OpPosPil", c.posicion).UsuarioPulsa();
+    f["TxtBetaX"].FijaText("1");
+    f["TxtBetaY"].FijaText("1");
+    {
+      // Set as a file would: the curve box must keep a wrong letter.
+      MarcaCargando cargando;
+      f(c.caja, c.indice).FijaText(c.valor);
+    }
+    rec->Limpia();
+    EXPECT_EQ(w->Calcula(), c.admitido);
+    if (!c.admitido) {
+      EXPECT_EQ(UltimaCaja(), "#1273\r\n#8");
+      EXPECT_FALSE(fs::exists(dir / "Pilar Acero 01.lLP"));
+    }
+  }
+}
+
+// A battened pair: the batten sizes and the chord must be there.
+TEST_F(FrmPilMetTest, BattenedPairNeedsItsBattens) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["UCPerfil1"].FijaProp("Num", "2");
+  f["chkPerfiles"].UsuarioPulsa();
+  f("OptUnion", 1).UsuarioPulsa();
+  f["TxtBetaX"].FijaText("1");
+  f["TxtBetaY"].FijaText("1");
+  f("txtCota", 1).UsuarioEscribe("0");
+  EXPECT_FALSE(w->Calcula());
+  EXPECT_EQ(UltimaCaja(), "#1273\r\n#8");
+  f("txtCota", 1).UsuarioEscribe("50");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_FALSE(f["txtPresilla"].Text().empty());
+  EXPECT_TRUE(f["txtPresilla"].Visible());
+}
+
+// The headless run recomputes a saved battened pair into the very same
+// listing.
+TEST_F(FrmPilMetTest, HeadlessRunRecomputesASavedColumn) {
+  const std::string titulo = "Pilar 2";
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["txtTitulo"].FijaText(titulo);
+    f["CmbPlanta"].UsuarioElige(1);
+    f("OpPosPil", 2).UsuarioPulsa();
+    f["UCPerfil1"].FijaProp("Num", "2");
+    f["chkPerfiles"].UsuarioPulsa();
+    f("OptUnion", 1).UsuarioPulsa();
+    f["ChkArriostradaX"].UsuarioPulsa();
+    f["ChkArriostradaY"].UsuarioPulsa();
+    ASSERT_TRUE(w->Calcula());
+  }
+  const std::string ruta = dir / (titulo + ".lLP");
+  const std::string original = LeeArchivo(ruta);
+  fs::remove(ruta);
+  const EjecucionElemento r = EjecutaElemento(ElementosAcero(), dir.ruta(), titulo);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(r.listado), original);
+  ASSERT_NE(BuscaElemento(ElementosAcero(), "APIL"), nullptr);
+  EXPECT_EQ(BuscaElemento(ElementosAcero(), "APIL")->modelo()->Nombre(), "frmPilMet");
+}
+
+// Every numeric box with texts a user may type, and a mechanism's 9999:
+// a refusal or a result, never a run-time error nor a non-number.
+TEST_F(FrmPilMetTest, NoFailureOverEveryInput) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["UCPerfil1"].FijaProp("Num", "2");
+  f["chkPerfiles"].UsuarioPulsa();
+  f("OptUnion", 1).UsuarioPulsa();
+  std::vector<Control*> cajas;
+  for (const auto& c : f.Controles())
+    if (c->RangoAdmitido()) cajas.push_back(c.get());
+  for (Control* c : cajas) {
+    const std::string antes = c->Text();
+    for (const char* t : {"", "x", "0", "-1", "9999", "1e300"}) {
+      SCOPED_TRACE(c->NombreCompleto() + " " + t);
+      c->UsuarioEscribe(t);
+      rec->Limpia();
+      if (w->Calcula()) {
+        for (const char* n : {"TxtRes1", "TxtRes2"}) {
+          const std::string& r = f[n].Text();
+          EXPECT_EQ(r.find("nan"), std::string::npos);
+          EXPECT_EQ(r.find("inf"), std::string::npos);
+        }
+      }
+    }
+    c->UsuarioEscribe(antes);
+  }
+}
+
+}  // namespace
+}  // namespace zv

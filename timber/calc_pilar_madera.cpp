@@ -1,0 +1,179 @@
+#include "timber/calc_pilar_madera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "core/madera.h"
+#include "timber/base_madera.h"
+
+namespace zv {
+
+namespace {
+
+// Largest magnitude any input may have: far beyond any building.
+constexpr double kPilarMaderaMaximo = 1e6;
+constexpr double kPilarMaderaPi = 3.14159265358979;
+// Slenderness above which the column is not admitted (CTE DB SE-M 6.3.2).
+constexpr double kPilarMaderaEsbeltezMax = 170;
+// Zero-strength layer d0 of the reduced section (CTE DB SI E.2), m.
+constexpr double kPilarMaderaD0 = 0.007;
+
+// Message numbers of the refusals.
+constexpr int kRechazoNumeroPilarMadera = 1656;  // a number not valid
+constexpr int kRechazoLongitudPilarMadera = 1658;
+constexpr int kRechazoSeccionPilarMadera = 1659;
+constexpr int kRechazoClasePilarMadera = 176;
+constexpr int kRechazoServicioPilarMadera = 1817;
+constexpr int kRechazoCargasPilarMadera = 1684;
+constexpr int kRechazoTiempoPilarMadera = 1816;
+constexpr int kRechazoRangoPilarMadera = 1815;
+
+ResultadoPilarMadera PilarMaderaRechazo(int n) {
+  ResultadoPilarMadera r;
+  r.rechazo = {n, {}};
+  return r;
+}
+
+int PilarMaderaValida(const EntradaPilarMadera& e) {
+  for (double v : {e.ancho, e.canto, e.longitud, e.beta_x, e.beta_y, e.Nd, e.Md1, e.Md2, e.G, e.Q,
+                   e.tiempo_fuego, e.expuesto})
+    if (!std::isfinite(v) || std::fabs(v) > kPilarMaderaMaximo) return kRechazoNumeroPilarMadera;
+  if (e.clase_resistente < 1 || e.clase_resistente > 24) return kRechazoClasePilarMadera;
+  if (e.clase_servicio < 1 || e.clase_servicio > 3) return kRechazoServicioPilarMadera;
+  if (!(e.ancho > 0) || (!e.circular && !(e.canto > 0))) return kRechazoSeccionPilarMadera;
+  if (!(e.longitud > 0)) return kRechazoLongitudPilarMadera;
+  if (e.beta_x < 0 || e.beta_y < 0) return kRechazoNumeroPilarMadera;
+  // The weighted load factor and the fire combination divide by G + Q.
+  if (e.G < 0 || e.Q < 0 || !(e.G + e.Q > 0)) return kRechazoCargasPilarMadera;
+  if (e.tiempo_fuego < 0) return kRechazoTiempoPilarMadera;
+  if (e.expuesto < 0 || e.expuesto > 1) return kRechazoRangoPilarMadera;
+  return 0;
+}
+
+// Relative slenderness (CTE DB SE-M 6.3.2.1): lambda/pi sqrt(fc0k/E005),
+// fc0k in N/mm2 and E005 in kN/mm2.
+double PilarMaderaEsbeltezRel(double lambda, double fc0k, double E005) {
+  return lambda / kPilarMaderaPi * std::sqrt(fc0k / E005 / 1000.0);
+}
+
+bool PilarMaderaFinito(std::initializer_list<double> v) {
+  return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+}
+
+}  // namespace
+
+double KcPandeoMadera(double lrel, double bc) {
+  if (lrel <= 0.3) return 1.0;
+  const double k = 0.5 * (1.0 + bc * (lrel - 0.3) + lrel * lrel);
+  return std::min(1.0, 1.0 / (k + std::sqrt(k * k - lrel * lrel)));
+}
+
+ResultadoPilarMadera CalcPilarMadera(const EntradaPilarMadera& e) {
+  if (const int n = PilarMaderaValida(e)) return PilarMaderaRechazo(n);
+  ResultadoPilarMadera r;
+  const ClaseMadera& c = ClaseResistMadera(e.clase_resistente);
+  r.nombre_clase = NombreClaseMadera(e.clase_resistente);
+  r.Fc0k = c.fc0k;
+  r.E005 = c.E005;
+  r.VelocidadCarbon = c.carbonizacion;
+  // kmod of the variable load governs (the combination's shortest
+  // duration, CTE DB SE-M 2.2.3); gamma_M 1.3; N/mm2 to t/m2 by 100.
+  r.Kmod = CoefMadera(e.clase_servicio, "V").k1;
+  r.ResCompresionDiseno = r.Fc0k * 100.0 * r.Kmod / 1.3;
+  r.CoefMayPonderado = (r.GammaG * e.G + r.GammaQ * e.Q) / (e.G + e.Q);
+
+  // Section and slenderness; a circle buckles alike in every direction.
+  const double L = e.longitud;
+  r.LuzViga = L;
+  double Wx = 0, Wy = 0;
+  if (e.circular) {
+    const double D = e.ancho;
+    r.AreaPilar = kPilarMaderaPi * D * D / 4.0;
+    r.InerciaMayor = r.InerciaMenor = kPilarMaderaPi * std::pow(D, 4) / 64.0;
+    r.Esbeltez = L * e.beta_x / (D / 4.0);
+    Wx = Wy = kPilarMaderaPi * D * D * D / 32.0;
+  } else {
+    const double b = e.ancho, h = e.canto;
+    r.AreaPilar = b * h;
+    r.InerciaMayor = h * h * h * b / 12.0;
+    r.InerciaMenor = b * b * b * h / 12.0;
+    const double lx = L * e.beta_x / std::sqrt(h * h / 12.0);
+    const double ly = L * e.beta_y / std::sqrt(b * b / 12.0);
+    r.Esbeltez = std::max(lx, ly);
+    Wx = 2.0 * r.InerciaMayor / h;
+    Wy = 2.0 * r.InerciaMenor / b;
+  }
+
+  // Compression of the section.
+  r.AxilResistente = r.ResCompresionDiseno * r.AreaPilar;
+  if (e.Nd != 0.0) r.CoefAxil = r.AxilResistente / e.Nd;
+
+  // Buckling with bending (CTE DB SE-M 6.3.2): beta_c 0.1 for glued
+  // laminated timber, 0.2 for solid.
+  const bool laminada = !r.nombre_clase.empty() && r.nombre_clase[0] == 'G';
+  r.BetaC = laminada ? 0.1 : 0.2;
+  r.EsbeltezRel = PilarMaderaEsbeltezRel(r.Esbeltez, r.Fc0k, r.E005);
+  if (r.Esbeltez > kPilarMaderaEsbeltezMax) r.avisos.push_back({kAvisoEsbeltezMadera, {}});
+  r.Kc = KcPandeoMadera(r.EsbeltezRel, r.BetaC);
+  r.TensionFlexion = e.Nd / r.AreaPilar + e.Md1 / Wx + e.Md2 / Wy;
+  if (r.TensionFlexion != 0.0) r.CoefGlobal = r.Kc * r.ResCompresionDiseno / r.TensionFlexion;
+
+  // Fire: the reduced section (CTE DB SI E.2) on all four faces, carrying
+  // the axial force of the fire combination with the 20 % fractile strength.
+  r.psi_fi = e.vivienda ? 0.5 : 0.7;
+  const double t = e.tiempo_fuego;
+  r.k0 = t < 20.0 ? t / 20.0 : 1.0;
+  r.d_ef = r.VelocidadCarbon * t / 1000.0 + r.k0 * kPilarMaderaD0;
+  r.k_fi = laminada ? 1.15 : 1.25;
+  r.eta_fi = (e.G + r.psi_fi * e.Q) / (e.G + e.Q);
+  if (e.circular) {
+    r.ancho_fi = e.ancho - 2.0 * r.d_ef;
+    r.canto_fi = r.ancho_fi;
+  } else {
+    r.ancho_fi = e.ancho - 2.0 * r.d_ef;
+    r.canto_fi = e.canto - 2.0 * r.d_ef;
+  }
+  // Any size burnt away leaves no section, whatever share is exposed.
+  r.consumida = !(r.ancho_fi > 0) || !(r.canto_fi > 0);
+  if (!r.consumida) {
+    if (e.circular) {
+      r.AreaFuego = kPilarMaderaPi * r.ancho_fi * r.ancho_fi / 4.0;
+      r.EsbeltezFuego = L * e.beta_x / (r.ancho_fi / 4.0);
+    } else {
+      r.AreaFuego = r.ancho_fi * r.canto_fi;
+      r.EsbeltezFuego = std::max(L * e.beta_x / std::sqrt(r.canto_fi * r.canto_fi / 12.0),
+                                 L * e.beta_y / std::sqrt(r.ancho_fi * r.ancho_fi / 12.0));
+    }
+    // Only the exposed share of the perimeter burns.
+    r.AreaPortante = r.AreaPilar - e.expuesto * (r.AreaPilar - r.AreaFuego);
+    r.consumida = !(r.AreaPortante > 0);
+  }
+  if (r.consumida) {
+    r.avisos.push_back({kAvisoConsumidaMadera, {}});
+    r.EsbeltezFuego = 0;
+    r.CoefFuego = 0.0;
+  } else {
+    if (r.EsbeltezFuego > kPilarMaderaEsbeltezMax)
+      r.avisos.push_back({kAvisoEsbeltezFuegoMadera, {}});
+    r.KcFuego = KcPandeoMadera(PilarMaderaEsbeltezRel(r.EsbeltezFuego, r.Fc0k, r.E005), r.BetaC);
+    r.ResFuego = r.KcFuego * r.k_fi * r.Fc0k * 100.0;
+    // Nd / gamma is the force of G + Q; times eta_fi that of G + psi Q.
+    r.TensionFuego = e.Nd * r.eta_fi / r.CoefMayPonderado / r.AreaPortante;
+    if (r.TensionFuego != 0.0) r.CoefFuego = r.ResFuego / r.TensionFuego;
+  }
+
+  if (r.CoefGlobal && *r.CoefGlobal < 1.0) r.avisos.push_back({kAvisoGlobalMadera, {}});
+  if (r.CoefAxil && *r.CoefAxil < 1.0) r.avisos.push_back({kAvisoAxilMadera, {}});
+  if (!r.consumida && r.CoefFuego && *r.CoefFuego > 0 && *r.CoefFuego < 1.0)
+    r.avisos.push_back({kAvisoFuegoMadera, {}});
+
+  if (!PilarMaderaFinito({r.AreaPilar, r.Esbeltez, r.Kc, r.TensionFlexion, r.AxilResistente,
+                          r.CoefAxil.value_or(0.0), r.CoefGlobal.value_or(0.0), r.EsbeltezFuego,
+                          r.KcFuego, r.TensionFuego, r.CoefFuego.value_or(0.0)}))
+    return PilarMaderaRechazo(kRechazoNumeroPilarMadera);
+  r.calculado = true;
+  return r;
+}
+
+}  // namespace zv

@@ -1,0 +1,464 @@
+#include "timber/frm_pil_made.h"
+
+#include <cctype>
+#include <cstddef>
+#include <string_view>
+
+#include "core/datos_generales.h"
+#include "core/globales.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "core/unidades.h"
+#include "listing/kit_listado.h"
+#include "timber/base_madera.h"
+#include "timber/calc_pilar_madera.h"
+#include "timber/ventana_madera.h"
+
+namespace zv {
+
+namespace {
+
+const MarcoMadera& MarcoPilMade() { return DatosMarcoMadera(VentanaMadera::Pilar); }
+
+// The smallest side or diameter (cm) and span (m) the window admits.
+constexpr double kPilMadeLadoMinimo = 10;
+constexpr double kPilMadeLuzMinima = 0.5;
+
+double PilMadeNumero(const std::string& t) { return LeeNumeroSiCabe(t).value_or(0.0); }
+double PilMadeCaja(Formulario& f, std::string_view nombre, int i = -1) {
+  return PilMadeNumero(f(nombre, i).Text());
+}
+
+bool PilMadeCircular(Formulario& f) { return f["CmbForma"].ListIndex() == 1; }
+
+}  // namespace
+
+FrmPilMade::FrmPilMade() : VentanaCalculo(MarcoPilMade().nombre, MarcoPilMade().codigo) {}
+
+void FrmPilMade::DeclaraControles(Formulario& f) {
+  const MarcoMadera& m = MarcoPilMade();
+  f.FijaCaption(m.caption);
+  f.FijaTamano(12480, 9540);
+  DeclaraTiraComandos(f);
+
+  const int bajo = DeclaraDatosMadera(f, m, nullptr);
+  DeclaraFuegoMadera(f, m, {120, bajo + 60, 2940, 1980});
+  f["txtEF"].FijaText("30");
+  f.CreaRotulo("LbPorcent", -1, "FrmFuego", "% del perímetro expuesto:", 90, 1590, 2000);
+  f.CreaNumero("TxtPorcent", -1, "FrmFuego", {2160, 1560, 660, 285}, "100", 0, 100,
+               "% del perímetro expuesto");
+
+  const int resultados = bajo + 2100;
+  f.CreaEn("UCframe", "UCframe2", -1, "", {120, resultados, 2940, 1740}).FijaCaption("Resultados");
+  f.CreaRotulo("LblCoef", -1, "UCframe2", "Coeficientes seguridad:", 90, 270, 2700);
+  const char* res[3] = {"Global", "Axil", "Fuego"};
+  for (int i = 1; i <= 3; ++i) {
+    const int top = 240 + 390 * i;
+    f.CreaRotulo("LblRes" + std::to_string(i), -1, "UCframe2", res[i - 1], 90, top + 30, 1300);
+    EsResultado(
+        f.CreaEn("TextBox", "TxtRes" + std::to_string(i), -1, "UCframe2", {1500, top, 1300, 285})
+            .FijaLocked(true));
+  }
+
+  const Formulario::Caja marco{3180, 540, 9180, 8620};
+  f.CreaEn("Frame", "Frm1", -1, "", marco).FijaCaption("Pilar de Madera");
+  DeclaraColumna(f);
+  const int lista = resultados + 1800;
+  DeclaraListaMadera(f, m, {120, lista, 2940, 9160 - lista}, marco);
+
+  AtiendeMarcoMadera(f);
+  f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
+  f.On("ChPilSup", Evento::Click, [this, &f] { ChPilSup_Click(f); });
+  f.On("OpPosPil", Evento::Click,
+       [this, &f](Control& c, ArgsEvento&) { OpPosPil_Click(f, c.Index()); });
+  f.On("LePil", Evento::Change,
+       [this, &f](Control& c, ArgsEvento&) { LePil_Change(f, c.Index()); });
+  f.On("TxtQ", Evento::Change, [this, &f](Control& c, ArgsEvento&) { TxtQ_Change(f, c.Index()); });
+  f.On("ChRotI", Evento::Click, [this, &f] { ChRot_Click(f, false); });
+  f.On("ChRotS", Evento::Click, [this, &f] { ChRot_Click(f, true); });
+  f.On("ChkArriostradaX", Evento::Click, [this, &f] {
+    FilasCargas filas;
+    filas.axil = filas.momentos = filas.beta_y = false;
+    TomaYMuestra(f, filas);
+  });
+  f.On("ChkArriostradaY", Evento::Click, [this, &f] {
+    FilasCargas filas;
+    filas.axil = filas.momentos = filas.beta_x = false;
+    TomaYMuestra(f, filas);
+  });
+  f.On("CmbForma", Evento::Click, [this, &f] { CmbForma_Click(f); });
+}
+
+void FrmPilMade::DeclaraColumna(Formulario& f) {
+  f.CreaRotulo("LblTitulo", -1, "Frm1", "Descripción:", 120, 300, 1100);
+  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 3240, 285})
+      .FijaText(MarcoPilMade().titulo);
+
+  // Section: the two panels share one place, the shape shows one of them.
+  f.CreaRotulo("LblForma", -1, "Frm1", "Sección", 120, 720, 1100);
+  f.CreaEn("ComboBox", "CmbForma", -1, "Frm1", {1260, 690, 1500, 300})
+      .FijaLista({"Rectang.", "Circular"});
+  f.CreaEn("Frame", "PctCuadr", -1, "Frm1", {120, 1080, 4380, 720});
+  f.CreaRotulo("LbB", -1, "PctCuadr", "b (cm)", 120, 300, 800);
+  f.CreaNumero("txtTramo", 3, "PctCuadr", {960, 270, 900, 285}, "30", 0, 1000, "b (cm)");
+  f.CreaRotulo("LbH", -1, "PctCuadr", "h (cm)", 2100, 300, 800);
+  f.CreaNumero("txtTramo", 4, "PctCuadr", {2940, 270, 900, 285}, "30", 0, 1000, "h (cm)");
+  f.CreaEn("Frame", "PctCir", -1, "Frm1", {120, 1080, 4380, 720}).FijaVisible(false);
+  f.CreaRotulo("LbD", -1, "PctCir", "D (cm)", 120, 300, 800);
+  f.CreaNumero("txtTramo", 0, "PctCir", {960, 270, 900, 285}, "30", 0, 1000, "D (cm)");
+
+  f.CreaRotulo("LblEsv", -1, "Frm1", "Coef. flexión esviada", 120, 1980, 2400);
+  f.CreaEn("ComboBox", "cmbesviada", -1, "Frm1", {2640, 1950, 900, 300})
+      .FijaLista(
+          {"0.6", "0.7", "0.8", "0.9", "0.8", "0.7", "0.6", "0.6", "0.6", "0.5", "0.5", "0.4"})
+      .FijaTag("nolngpack");
+
+  f.CreaRotulo("LbBeta", -1, "Frm1", "Coeficiente de Pandeo X / Y", 120, 2430, 2400);
+  f.CreaNumero("TxtBetaX", -1, "Frm1", {2640, 2400, 840, 285}, "0", 0, 10000, "Beta X");
+  f.CreaNumero("TxtBetaY", -1, "Frm1", {3600, 2400, 840, 285}, "0", 0, 10000, "Beta Y");
+  f.CreaEn("CheckBox", "ChkArriostradaX", -1, "Frm1", {120, 2820, 2100, 285})
+      .FijaCaption("Arriostrada en X")
+      .FijaValue(1);
+  f.CreaEn("CheckBox", "ChkArriostradaY", -1, "Frm1", {2280, 2820, 2100, 285})
+      .FijaCaption("Arriostrada en Y")
+      .FijaValue(1);
+
+  // Factored forces (units by the work's system).
+  f.CreaRotulo("LblCargas", -1, "Frm1", "Esfuerzos mayorados", 120, 3300, 4300);
+  struct PilMadeFila {
+    int i;
+    const char* rotulo;
+    const char* st;
+    const char* si;
+    const char* defecto;
+  };
+  const PilMadeFila filas[3] = {{3, "Axil N", "t", "kN", "40"},
+                                {1, "Momento Mx", "m·t", "m·kN", "0"},
+                                {2, "Momento My", "m·t", "m·kN", "0"}};
+  for (int j = 0; j < 3; ++j) {
+    const PilMadeFila& q = filas[j];
+    const int top = 3660 + 390 * j;
+    f.CreaRotulo("LbQ", q.i, "Frm1", q.rotulo, 120, top + 30, 1800);
+    f.CreaNumero("TxtQ", q.i, "Frm1", {2040, top, 1100, 285}, q.defecto, -1e6, 1e6, q.rotulo);
+    f.CreaRotulo("lbST", q.i, "Frm1", q.st, 3240, top + 30, 700);
+    f.CreaRotulo("lbSI", q.i, "Frm1", q.si, 3240, top + 30, 700).FijaVisible(false);
+    f.CreaRotulo("LbQSI", q.i, "Frm1", "10", 3960, top + 30, 400).FijaVisible(false);
+  }
+
+  // Position in plan and the spans around the column; each position's
+  // boxes live on its own plan, only the chosen plan shows.
+  f.CreaRotulo("LblPos", -1, "Frm1", "Situación", 4620, 300, 1200);
+  const char* posiciones[3] = {"centro", "borde", "esquina"};
+  for (int i = 0; i < 3; ++i)
+    f.CreaEn("OptionButton", "OpPosPil", i, "Frm1", {4620 + 1480 * i, 660, 1400, 285})
+        .FijaCaption(posiciones[i]);
+  f.CreaEn("Label", "ShSitu", -1, "Frm1", {4620, 1080, 4440, 3000}).FijaVisible(false);
+  const char* defectos[12] = {"4.50", "4.50", "5.00", "5.00", "4.50", "5.00",
+                              "1.10", "1.00", "5.15", "1.00", "4.50", "4.50"};
+  const Formulario::Caja sitios[4] = {
+      {240, 1380, 900, 285}, {3300, 1380, 900, 285}, {1770, 360, 900, 285}, {1770, 2400, 900, 285}};
+  for (int i = 0; i < 3; ++i) {
+    f.CreaEn("Label", "Ptpilar", i, "Frm1", {4620, 1080, 4440, 3000})
+        .FijaBackColor(0x00F0F0F0)
+        .FijaVisible(i == 0);
+    f.CreaEn("Label", "ShPil", i, "Frm1", {4620 + 2010, 1080 + 1320, 420, 420})
+        .FijaBackColor(0x00C0C0C0)
+        .FijaVisible(i == 0);
+    for (int j = 0; j < 4; ++j) {
+      const int caja =
+          CajasDePosicion(static_cast<PosicionPilar>(i)).caja[static_cast<std::size_t>(j)];
+      Formulario::Caja c = sitios[j];
+      c.left += 4620;
+      c.top += 1080;
+      f.CreaNumero("LePil", caja, "Frm1", c, defectos[caja], -1000, 1000).FijaVisible(i == 0);
+      if (CajasDePosicion(static_cast<PosicionPilar>(i)).voladizo[static_cast<std::size_t>(j)])
+        f.CreaRotulo("LbAst", caja, "Frm1", "*", c.left + c.width + 60, c.top + 30, 180)
+            .FijaVisible(false);
+    }
+  }
+  f.CreaEn("Label", "ShSis", -1, "Frm1", {4620, 4110, 4440, 30}).FijaBackColor(0x00C0C0C0);
+  f.CreaRotulo("LbCotaPuedeValorCero", -1, "Frm1", "*  Esta cota puede tomar valor cero", 4620,
+               4170, 4440)
+      .FijaVisible(false);
+
+  // Elevation: the column length, its ends, the column above and the footing.
+  f.CreaRotulo("LbAltura", -1, "Frm1", "Altura pilar (m)", 4620, 4560, 1900);
+  f.CreaNumero("LePil", 12, "Frm1", {6600, 4530, 900, 285}, "3.10", -1000, 1000,
+               "Altura pilar (m)");
+  f.CreaEn("CheckBox", "ChPilSup", -1, "Frm1", {4620, 4920, 300, 285})
+      .FijaTag("nolngpack")
+      .FijaValue(1);
+  f.CreaEn("Label", "ShpilSup", -1, "Frm1", {7800, 4260, 300, 240}).FijaBackColor(0x00C0C0C0);
+  f.CreaEn("Label", "LnpilSup", -1, "Frm1", {7650, 4530, 600, 30}).FijaBackColor(0);
+  f.CreaEn("Label", "ShPilAlz", -1, "Frm1", {7800, 4590, 300, 1020}).FijaBackColor(0x00C0C0C0);
+  f.CreaEn("Label", "ShZap", -1, "Frm1", {7500, 5640, 900, 150})
+      .FijaBackColor(0x00808080)
+      .FijaVisible(false);
+  f.CreaEn("CheckBox", "ChRotS", -1, "Frm1", {8160, 4620, 960, 285}).FijaCaption("Rótula");
+  f.CreaEn("CheckBox", "ChRotI", -1, "Frm1", {8160, 5280, 960, 285}).FijaCaption("Rótula");
+  f.CreaEn("Label", "ShRotS", -1, "Frm1", {7890, 4620, 120, 120})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "LnRotS", -1, "Frm1", {7800, 4770, 300, 30})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "ShRotI", -1, "Frm1", {7890, 5460, 120, 120})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "LnRotI", -1, "Frm1", {7800, 5400, 300, 30})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+
+  // The enclosure of edge and corner columns (shown and stored; the
+  // take-down takes the enclosure from the building data).
+  f.CreaRotulo("LbCer", -1, "Frm1", "Cerramiento (sin mayorar)", 4620, 5970, 2600)
+      .FijaVisible(false);
+  f.CreaNumero("TxtQ", 0, "Frm1", {7320, 5940, 900, 285}, "800", -1e6, 1e6,
+               "Cerramiento (sin mayorar)")
+      .FijaVisible(false);
+  f.CreaRotulo("lbST", 0, "Frm1", "Kg/m", 8280, 5970, 700).FijaVisible(false);
+  f.CreaRotulo("lbSI", 0, "Frm1", "kN/m", 8280, 5970, 700).FijaVisible(false);
+  f.CreaRotulo("LbQSI", 0, "Frm1", ".01", 8280, 6330, 400).FijaVisible(false);
+  f.CreaEn("Label", "ShVigIzq", -1, "Frm1", {4620, 6720, 1200, 240})
+      .FijaBackColor(0x00C0C0C0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "LnVigIzqI", -1, "Frm1", {4620, 6990, 1200, 30})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "LnVigIzqS", -1, "Frm1", {4620, 6660, 1200, 30})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  for (int j = 0; j < 2; ++j)
+    for (const char* n : {"LineP1", "LineP2", "LineP3"}) {
+      const int k = n[5] - '1';
+      f.CreaEn("Label", n, j, "Frm1", {6000 + 300 * k + 1200 * j, 6360, 30, 300})
+          .FijaBackColor(0)
+          .FijaVisible(false);
+    }
+  f.CreaRotulo("LbP1", 0, "Frm1", "q", 4620, 6360, 300).FijaVisible(false);
+  f.CreaRotulo("LbP1", 1, "Frm1", "=", 4980, 6360, 200).FijaVisible(false);
+  f.CreaRotulo("LbP1", 2, "Frm1", "800", 5220, 6360, 700).FijaVisible(false);
+}
+
+void FrmPilMade::FijaDefectos(Formulario& f) {
+  listo_ = false;
+  defectos_ = true;
+  // The roof carries no column: the list starts at level 1.
+  Control& planta = f["CmbPlanta"];
+  planta.Clear();
+  RellenaPlantas(f, MarcoPilMade().primera_planta);
+  f("OpPosPil", 0).FijaValue(1);
+  ChRot_Click(f, false);
+  ChRot_Click(f, true);
+  CmbForma_Click(f);
+  listo_ = true;
+  // The first level's take-down fills the height, the forces and the factors.
+  if (planta.ListCount() > 0) planta.FijaListIndex(0);
+}
+
+void FrmPilMade::TrasCargar(Formulario& f) {
+  listo_ = true;
+  FiltroTituloMadera(f, MarcoPilMade());
+}
+
+void FrmPilMade::TomaYMuestra(Formulario& f, FilasCargas filas) {
+  if (!listo_ || Cargando) return;
+  CalCargasPilMade(f, cargas_, filas);
+}
+
+void FrmPilMade::CmbPlanta_Click(Formulario& f) {
+  if (!defectos_) return;  // the framework's first pass over the combos
+  const int k = f["CmbPlanta"].ListIndex();
+  if (k < 0) return;
+  Control& sup = f["ChPilSup"];
+  const bool antes = listo_;
+  listo_ = false;  // one take-down at the end, not one per box set here
+  sup.FijaValue(k != 0 ? 1 : 0);
+  sup.FijaVisible(k != 0);
+  f["ShZap"].FijaVisible(k == Nsot + Nplan - 1);
+  listo_ = antes;
+  // A loaded column is the saved column: its enclosure and forces stay.
+  if (Cargando) return;
+  listo_ = false;
+  if (k == 0) {
+    EscribeCarga(f, 0, 0, 1, 0);
+  } else {
+    // Storeys below ground have no enclosure.
+    const float w = k >= Nplan || k > MaxAlturas
+                        ? 0.0f
+                        : Cerramiento[7] * Alturas[static_cast<std::size_t>(k)] * 1000.0f;
+    EscribeCarga(f, 0, w, 1, SistemaUnidades == 1 ? 0 : 1);
+  }
+  // The length first: the factors belong to the storey now shown.
+  if (k <= MaxAlturas) f("LePil", 12).FijaText(FormatoDec2(Alturas[static_cast<std::size_t>(k)]));
+  listo_ = antes;
+  TomaYMuestra(f);
+}
+
+void FrmPilMade::ChPilSup_Click(Formulario& f) {
+  const bool marcado = f["ChPilSup"].Value() != 0;
+  f["ShpilSup"].FijaVisible(!marcado);
+  f["LnpilSup"].FijaVisible(!marcado);
+  TomaYMuestra(f);
+}
+
+void FrmPilMade::ChRot_Click(Formulario& f, bool superior) {
+  const bool rotula = f[superior ? "ChRotS" : "ChRotI"].Value() != 0;
+  f[superior ? "LnRotS" : "LnRotI"].FijaVisible(rotula);
+  f[superior ? "ShRotS" : "ShRotI"].FijaVisible(rotula);
+  FilasCargas filas;
+  filas.axil = false;
+  TomaYMuestra(f, filas);
+}
+
+void FrmPilMade::CmbForma_Click(Formulario& f) {
+  const bool rect = !PilMadeCircular(f);
+  f["PctCuadr"].FijaVisible(rect);
+  f["PctCir"].FijaVisible(!rect);
+}
+
+void FrmPilMade::OpPosPil_Click(Formulario& f, int i) {
+  const Control& sitio = f["ShSitu"];
+  for (int j = 0; j < 3; ++j) {
+    const bool esta = j == i;
+    f("Ptpilar", j).FijaVisible(esta);
+    f("ShPil", j).FijaVisible(esta);
+    for (int k = 0; k < 4; ++k) {
+      const int caja =
+          CajasDePosicion(static_cast<PosicionPilar>(j)).caja[static_cast<std::size_t>(k)];
+      f("LePil", caja).FijaVisible(esta);
+      if (CajasDePosicion(static_cast<PosicionPilar>(j)).voladizo[static_cast<std::size_t>(k)])
+        f("LbAst", caja).FijaVisible(esta);
+    }
+  }
+  Control& plan = f("Ptpilar", i);
+  plan.FijaGeometria(sitio.Left(), sitio.Top(), plan.Width(), plan.Height());
+  f["LbCotaPuedeValorCero"].FijaVisible(i != 0);
+  const bool e = i > 0;
+  f["ShSis"].FijaVisible(!e);
+  for (const char* n : {"ShVigIzq", "LnVigIzqI", "LnVigIzqS", "LbCer"}) f[n].FijaVisible(e);
+  for (const char* n : {"LineP1", "LineP2", "LineP3"})
+    for (int j = 0; j < 2; ++j) f(n, j).FijaVisible(e);
+  for (int j = 0; j < 3; ++j) f("LbP1", j).FijaVisible(e);
+  f("TxtQ", 0).FijaVisible(e);
+  f("lbST", 0).FijaVisible(e && SistemaUnidades == 1);
+  f("lbSI", 0).FijaVisible(e && SistemaUnidades != 1);
+  TomaYMuestra(f);
+}
+
+void FrmPilMade::LePil_Change(Formulario& f, int i) {
+  if (i == 12 || Cargando) return;
+  const std::optional<PosicionPilar> p = PosicionElegida(f);
+  if (!p) return;
+  // The forces wait for a section and for valid spans of the position.
+  if (PilMadeCircular(f)
+          ? !(PilMadeCaja(f, "txtTramo", 0) > 0)
+          : !(PilMadeCaja(f, "txtTramo", 3) > 0) || !(PilMadeCaja(f, "txtTramo", 4) > 0))
+    return;
+  if (!LucesParaCargas(f, *p)) return;
+  TomaYMuestra(f);
+}
+
+void FrmPilMade::TxtQ_Change(Formulario& f, int i) {
+  if (i != 0) return;
+  f("LbP1", 2).FijaCaption(f("TxtQ", 0).Text());
+  FilasCargas filas;
+  filas.beta_x = filas.beta_y = false;
+  TomaYMuestra(f, filas);
+}
+
+std::optional<FrmPilMade::Rechazo> FrmPilMade::ValidaAntesDelRango(Formulario& f) {
+  bool mal = false;
+  if (PilMadeCircular(f)) {
+    mal = !(PilMadeCaja(f, "txtTramo", 0) >= kPilMadeLadoMinimo);
+  } else {
+    mal = !(PilMadeCaja(f, "txtTramo", 3) >= kPilMadeLadoMinimo) ||
+          !(PilMadeCaja(f, "txtTramo", 4) >= kPilMadeLadoMinimo);
+  }
+  const std::optional<PosicionPilar> pos = PosicionElegida(f);
+  if (pos && !LucesAdmitidas(f, *pos, kPilMadeLuzMinima)) mal = true;
+  // A factor the take-down left undefined (an empty box) or typed as no
+  // number cannot be checked.
+  for (const char* n : {"TxtBetaX", "TxtBetaY"})
+    if (!BetaAdmitida(f[n].Text())) mal = true;
+  if (!(PilMadeCaja(f, "LePil", 12) > 0)) mal = true;
+  if (PilMadeCaja(f, "txtEF") < 0) mal = true;
+  const double p = PilMadeCaja(f, "TxtPorcent");
+  if (p < 0 || p > 100) mal = true;
+  if (mal) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
+  return std::nullopt;
+}
+
+FrmPilMade::Lectura FrmPilMade::LeeEntrada(Formulario& f) {
+  // A work without storeys, or a stored level beyond the list.
+  const int k = f["CmbPlanta"].ListIndex();
+  if (k < 0 || f["CmbPlanta"].ListCount() == 0) return Rechazo{Msg(1663), Msg(9)};
+  const std::optional<PosicionPilar> pos = PosicionElegida(f);
+  if (!pos) return Rechazo{Msg(1665), Msg(9)};
+  // The storey's loads as the boxes stand now (the level and the column
+  // above shown), not those of the take-down that filled the boxes.
+  const std::optional<EntradaCargasPilar> ec = LeeEntradaCargasPilar(f);
+  const std::optional<CargasPilar> c = ec ? CalCargasMadera(*ec, Datos) : std::nullopt;
+  if (!c) return Rechazo{Msg(1663), Msg(9)};
+
+  DatosVentanaPilarMadera d;
+  d.unidades = SistemaUnidades;
+  EntradaPilarMadera& e = d.pilar;
+  e.circular = PilMadeCircular(f);
+  e.ancho = PilMadeCaja(f, "txtTramo", e.circular ? 0 : 3) / 100.0;
+  e.canto = e.circular ? -1.0 : PilMadeCaja(f, "txtTramo", 4) / 100.0;
+  const int resis = ResuelveClaseMadera(f["CmbResis"].ListIndex(), TiClResis);
+  const int servi = ResuelveClaseMadera(f["CmbServi"].ListIndex(), TiClServi);
+  e.clase_resistente = resis;
+  e.clase_servicio = servi;
+  e.longitud = PilMadeCaja(f, "LePil", 12);
+  e.beta_x = PilMadeCaja(f, "TxtBetaX");
+  e.beta_y = PilMadeCaja(f, "TxtBetaY");
+  e.Nd = LeeCarga(f, 3);
+  e.Md1 = LeeCarga(f, 1);
+  e.Md2 = LeeCarga(f, 2);
+  e.G = c->CargaPerm;
+  e.Q = c->CargaVar;
+  e.tiempo_fuego = PilMadeCaja(f, "txtEF");
+  e.vivienda = f["CmbUso"].ListIndex() == 0;
+  e.expuesto = PilMadeCaja(f, "TxtPorcent") / 100.0;
+
+  TextosVentanaPilarMadera& t = d.textos;
+  t.titulo = f["txtTitulo"].Text();
+  t.planta = f["CmbPlanta"].List(k);
+  const Control& cr = f["CmbResis"];
+  if (resis >= 0 && resis < cr.ListCount()) t.clase_resistente = cr.List(resis);
+  const Control& cs = f["CmbServi"];
+  if (servi >= 0 && servi < cs.ListCount()) t.clase_servicio = cs.List(servi);
+  t.posicion = static_cast<int>(*pos);
+  t.N = f("TxtQ", 3).Text();
+  t.Mx = f("TxtQ", 1).Text();
+  t.My = f("TxtQ", 2).Text();
+  return d;
+}
+
+FrmPilMade::Calculado FrmPilMade::CalculaElemento(const DatosVentanaPilarMadera& d) {
+  ResultadoPilarMadera r = CalcPilarMadera(d.pilar);
+  if (r.calculado) return r;
+  return Rechazo{TextoMensajePilarMadera(r.rechazo.msg), Msg(9)};
+}
+
+void FrmPilMade::EscribeResultado(Formulario& f, const DatosVentanaPilarMadera&,
+                                  const ResultadoPilarMadera& r) {
+  f["TxtRes1"].FijaText(TextoCoefGlobalPilarMadera(r));
+  f["TxtRes2"].FijaText(TextoCoefAxilPilarMadera(r));
+  f["TxtRes3"].FijaText(TextoCoefFuegoPilarMadera(r));
+}
+
+std::vector<std::string> FrmPilMade::Avisos(const ResultadoPilarMadera& r) {
+  std::vector<std::string> v;
+  for (const Aviso& a : r.avisos) v.push_back(TextoMensajePilarMadera(a.msg));
+  return v;
+}
+
+bool FrmPilMade::EscribeListado(Formulario&, const std::string& ruta,
+                                const DatosVentanaPilarMadera& d, const ResultadoPilarMadera& r) {
+  return listado::GrabaLineas(ruta, ListadoPilarMadera(d.pilar, r, d.textos, d.unidades));
+}
+
+}  // namespace zv

@@ -1,0 +1,242 @@
+#include "timber/frm_pil_made.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "columns/edificio_pilares_prueba.h"
+#include "core/archivo_obra.h"
+#include "core/datos_generales.h"
+#include "core/ejecuta_elemento.h"
+#include "core/ficheros.h"
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "listing/linea_rtf.h"
+#include "tests/support/obra_prueba.h"
+#include "timber/elementos_madera.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using Tipo = Interaccion_Registro::Tipo;
+
+// The shared work fixture (messages reading "#n", comma as the user's
+// decimal separator) on the hand-worked building of the column take-down:
+// three storeys of 3.00 m and a basement, enclosure 0.285 t/m2; the roof
+// P 0.45, V 0.14; floors P 0.55, V 0.20 t/m2; building class C24, service
+// class 1.
+class FrmPilMadeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    IniciaRtf(1);
+    Datos = prueba::EdificioPilares();
+    Datos.TiClResis = 6;  // C24
+    Datos.TiClServi = 1;
+    std::string texto;
+    ASSERT_EQ(ArchivoObra("DATOS.~CE", "G", texto), ResultadoArchivo::Cargado);
+  }
+  void TearDown() override {
+    // No run-time error may reach the error window.
+    EXPECT_EQ(rec->Cuenta(Tipo::Error), 0);
+  }
+  std::unique_ptr<FrmPilMade> Abre() {
+    auto w = std::make_unique<FrmPilMade>();
+    w->Abre();
+    return w;
+  }
+  std::string UltimaCaja() const {
+    return rec->registros().empty() ? std::string() : rec->registros().back().texto;
+  }
+
+  prueba::ObraDePrueba obra{{.sep_decimal = ",", .mensajes_marcados = true}};
+  prueba::CarpetaTemporal& dir = obra.dir;
+  GrabadoraInstalada& rec = obra.rec;
+};
+
+TEST_F(FrmPilMadeTest, FreshWindowOnTheTopStorey) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f.Caption(), "Pilares de Madera");
+  EXPECT_EQ(f["txtTitulo"].Text(), "Pilar Madera 01");
+  EXPECT_EQ(f["CmbPlanta"].ListCount(), 4);
+  EXPECT_EQ(f["CmbPlanta"].ListIndex(), 0);
+  EXPECT_FALSE(f["ChPilSup"].Visible());
+  EXPECT_EQ(f["ChPilSup"].Value(), 0);
+  EXPECT_EQ(f("TxtQ", 0).Text(), "0");
+  EXPECT_EQ(f["ChkArriostradaX"].Value(), 1);
+  EXPECT_EQ(f["txtEF"].Text(), "30");
+  EXPECT_EQ(f["TxtPorcent"].Text(), "100");
+  EXPECT_EQ(f["cmbesviada"].ListCount(), 12);
+  EXPECT_TRUE(f["PctCuadr"].Visible());
+  EXPECT_FALSE(f["PctCir"].Visible());
+  EXPECT_EQ(f("LePil", 12).Text(), "3,00");
+  // Braced both ways: factors below 1, with every digit the check reads.
+  EXPECT_LT(LeeNumero(std::string_view(f["TxtBetaX"].Text())), 1.0);
+  EXPECT_GT(f["TxtBetaX"].Text().size(), 4u);
+  f["CmbForma"].UsuarioElige(1);
+  EXPECT_FALSE(f["PctCuadr"].Visible());
+  EXPECT_TRUE(f["PctCir"].Visible());
+}
+
+TEST_F(FrmPilMadeTest, StoreyPositionAndTheRowsEachHandlerRefreshes) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  EXPECT_TRUE(f["ChPilSup"].Visible());
+  EXPECT_EQ(f["ChPilSup"].Value(), 1);
+  // 3.00 x 0.285 x 1000 = 855 kg/m.
+  EXPECT_EQ(f("TxtQ", 0).Text(), "855");
+  f("OpPosPil", 1).UsuarioPulsa();
+  EXPECT_TRUE(f("TxtQ", 0).Visible());
+  EXPECT_TRUE(f["LbCotaPuedeValorCero"].Visible());
+  // A bracing click rewrites only its own factor.
+  f("TxtQ", 3).UsuarioEscribe("50");
+  f["TxtBetaY"].UsuarioEscribe("2");
+  f["ChkArriostradaX"].UsuarioPulsa();
+  EXPECT_EQ(f("TxtQ", 3).Text(), "50");
+  EXPECT_EQ(f["TxtBetaY"].Text(), "2");
+  EXPECT_GT(LeeNumero(std::string_view(f["TxtBetaX"].Text())), 1.0);  // unbraced now
+  // A span of 0 does not take down.
+  f("LePil", 8).UsuarioEscribe("0");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "50");
+  // The lowest level: enclosure 0 below ground, footing.
+  f["CmbPlanta"].UsuarioElige(3);
+  EXPECT_EQ(f("TxtQ", 0).Text(), "0");
+  EXPECT_TRUE(f["ShZap"].Visible());
+  // The top storey: no column above, no enclosure.
+  f["CmbPlanta"].UsuarioElige(0);
+  EXPECT_FALSE(f["ChPilSup"].Visible());
+  EXPECT_EQ(f("TxtQ", 0).Text(), "0");
+}
+
+// The check's hand case through the window (timber/calc_pilar_madera_test.cpp):
+// C24, class 1, 20 x 20 cm, L 3.00, beta 1 / 1, Nd 20, Md1 1, Md2 0.5:
+// global 0.6158 -> "0,62" with 794; axial 2.5846 -> "2,58". The top storey
+// carries the roof alone: G 0.45, Q 0.14; eta_fi = (0.45 + 0.5 x 0.14) /
+// 0.59 = 0.88136, weighted factor (1.35 x 0.45 + 1.5 x 0.14) / 0.59 =
+// 1.38559; sigma_fi = 20 x 0.88136 / 1.38559 / 0.019044 = 668.02; fire
+// 1300.82 / 668.02 = 1.947 -> "1,95".
+TEST_F(FrmPilMadeTest, HandCaseResultsListingAndSavedColumn) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("txtTramo", 3).UsuarioEscribe("20");
+  f("txtTramo", 4).UsuarioEscribe("20");
+  f("LePil", 12).UsuarioEscribe("3");
+  f["TxtBetaX"].UsuarioEscribe("1");
+  f["TxtBetaY"].UsuarioEscribe("1");
+  f("TxtQ", 3).UsuarioEscribe("20");
+  f("TxtQ", 1).UsuarioEscribe("1");
+  f("TxtQ", 2).UsuarioEscribe("0,5");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,62");
+  EXPECT_EQ(f["TxtRes2"].Text(), "2,58");
+  EXPECT_EQ(f["TxtRes3"].Text(), "1,95");
+  ASSERT_EQ(rec->Cuenta(Tipo::Avisos), 1);
+  EXPECT_EQ(rec->registros().back().avisos, (std::vector<std::string>{"#794"}));
+  const std::string listado = LeeArchivo(dir / "Pilar Madera 01.lMC");
+  EXPECT_NE(listado.find("#827"), std::string::npos);
+  EXPECT_NE(listado.find("C24"), std::string::npos);  // "Idem gral." prints the class
+
+  // Reopened and picked: the saved column; Calculate gives the same.
+  w.reset();
+  w = Abre();
+  Formulario& g = *w;
+  ASSERT_EQ(g["List1"].ListCount(), 1);
+  g["List1"].UsuarioElige(0);
+  EXPECT_EQ(g["TxtBetaX"].Text(), "1");
+  EXPECT_EQ(g("TxtQ", 3).Text(), "20");
+  EXPECT_EQ(g("txtTramo", 3).Text(), "20");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(g["TxtRes3"].Text(), "1,95");
+}
+
+TEST_F(FrmPilMadeTest, ValidationRefusesInOneBox) {
+  struct Caso {
+    int forma, posicion;
+    const char* caja;
+    int indice;
+    const char* valor;
+    bool admitido;
+  };
+  const Caso casos[] = {
+      {0, 0, "txtTramo", 3, "10", true},      {0, 0, "txtTramo", 3, "9,9", false},
+      {1, 0, "txtTramo", 0, "9,9", false},    {0, 1, "LePil", 9, "0", true},
+      {0, 2, "LePil", 7, "-0,1", false},      {0, 0, "LePil", 0, "0,49", false},
+      {0, 0, "TxtBetaX", -1, "", false},      {0, 0, "TxtBetaY", -1, "-1", false},
+      {0, 0, "TxtPorcent", -1, "150", false}, {0, 0, "LePil", 12, "0", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.caja) + std::to_string(c.indice) + " " + c.valor);
+    fs::remove(dir / "Pilar Madera 01.lMC");
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbForma"].UsuarioElige(c.forma);
+    f("OpPosPil", c.posicion).UsuarioPulsa();
+    f["TxtBetaX"].FijaText("1");
+    f["TxtBetaY"].FijaText("1");
+    f(c.caja, c.indice).FijaText(c.valor);
+    rec->Limpia();
+    EXPECT_EQ(w->Calcula(), c.admitido);
+    if (!c.admitido) {
+      EXPECT_EQ(UltimaCaja(), "#1273\r\n#8");
+      EXPECT_FALSE(fs::exists(dir / "Pilar Madera 01.lMC"));
+    }
+  }
+}
+
+// The headless run recomputes a saved circular column into the very same
+// listing.
+TEST_F(FrmPilMadeTest, HeadlessRunRecomputesASavedColumn) {
+  const std::string titulo = "Pilar M 2";
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["txtTitulo"].FijaText(titulo);
+    f["CmbPlanta"].UsuarioElige(2);
+    f("OpPosPil", 2).UsuarioPulsa();
+    f["CmbForma"].UsuarioElige(1);
+    f["CmbUso"].UsuarioElige(1);
+    ASSERT_TRUE(w->Calcula());
+  }
+  const std::string ruta = dir / (titulo + ".lMC");
+  const std::string original = LeeArchivo(ruta);
+  fs::remove(ruta);
+  const EjecucionElemento r = EjecutaElemento(ElementosMadera(), dir.ruta(), titulo);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(r.listado), original);
+  ASSERT_NE(BuscaElemento(ElementosMadera(), "MPIL"), nullptr);
+  EXPECT_EQ(BuscaElemento(ElementosMadera(), "MPIL")->modelo()->Nombre(), "frmPilMade");
+}
+
+// Every numeric box with texts a user may type, and a mechanism's 9999: a
+// refusal or a result, never a run-time error nor a non-number.
+TEST_F(FrmPilMadeTest, NoFailureOverEveryInput) {
+  auto w = Abre();
+  Formulario& f = *w;
+  std::vector<Control*> cajas;
+  for (const auto& c : f.Controles())
+    if (c->RangoAdmitido()) cajas.push_back(c.get());
+  for (Control* c : cajas) {
+    const std::string antes = c->Text();
+    for (const char* t : {"", "x", "0", "-1", "9999", "1e300"}) {
+      SCOPED_TRACE(c->NombreCompleto() + " " + t);
+      c->UsuarioEscribe(t);
+      if (w->Calcula()) {
+        for (const char* n : {"TxtRes1", "TxtRes2", "TxtRes3"}) {
+          const std::string& r = f[n].Text();
+          EXPECT_EQ(r.find("nan"), std::string::npos);
+          EXPECT_EQ(r.find("inf"), std::string::npos);
+        }
+      }
+    }
+    c->UsuarioEscribe(antes);
+  }
+}
+
+}  // namespace
+}  // namespace zv
