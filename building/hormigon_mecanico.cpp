@@ -67,7 +67,7 @@ std::optional<PropiedadesHormigon> PropiedadesMecanicas(float fck, float beta_cc
   return p;
 }
 
-frmHormigon::frmHormigon() : f_("frmHormigon") {
+frmHormigon::frmHormigon(bool con_idioma) : f_("frmHormigon"), con_idioma_(con_idioma) {
   Disena();
   f_.OnForm(Evento::Load, [this] { Protege("Form_Load", [this] { Form_Load(); }); });
   f_.On("CmbArido", Evento::Click, [this](Control& c) {
@@ -140,7 +140,7 @@ void frmHormigon::Disena() {
 void frmHormigon::Form_Load() {
   MarcaCargando cargando;  // the initial choices are not the user's
   elegido_ = false;
-  CargaIdiomaForm(f_, false);
+  if (con_idioma_) CargaIdiomaForm(f_, false);
   edad_ = 2;
   endurecimiento_ = 0;
   std::vector<std::string> aridos;

@@ -45,7 +45,9 @@ std::optional<PropiedadesHormigon> PropiedadesMecanicas(float fck, float beta_cc
 
 class frmHormigon {
  public:
-  frmHormigon();
+  // con_idioma: the window's texts come from the language pack at load (the
+  // section checker shows the design texts).
+  explicit frmHormigon(bool con_idioma = true);
   frmHormigon(const frmHormigon&) = delete;
   frmHormigon& operator=(const frmHormigon&) = delete;
 
@@ -63,6 +65,7 @@ class frmHormigon {
   void Form_Load();
 
   Formulario f_;
+  bool con_idioma_;
   int edad_ = 2, endurecimiento_ = 0, arido_ = 6;
   float beta_cc_ = 0, coef_beta_ = 1, coef_arido_ = 1.1f;
   bool elegido_ = false;  // the user changed a choice or pressed Calculate

@@ -51,12 +51,6 @@ std::optional<std::string> PilarRefusa(const EntradaPilar& e, int ehe) {
 
 }  // namespace
 
-int IndiceEsviada(float nu0) {
-  const float nu = std::min(nu0, 1.2f);
-  const int i = static_cast<int>(std::trunc(10.0f * nu + 0.5f)) - 1;
-  return std::clamp(i, 0, static_cast<int>(kItemsEsviada.size()) - 1);
-}
-
 ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
   ResultadoPilar r;
   if (auto t = PilarRefusa(e, ehe)) {
@@ -133,7 +127,7 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
       // Biaxial bending reduced to the depth's direction.
       const float nu0 = static_cast<float>(N / (double(h) * b * fcd));
       r.indice_esviada = IndiceEsviada(nu0);
-      const double beta = LeeNumero(std::string_view(kItemsEsviada[r.indice_esviada]));
+      const double beta = CoefEsviada(r.indice_esviada);
       M = M1 + beta * M2 * h / b;
     }
   }

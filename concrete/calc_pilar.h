@@ -9,6 +9,7 @@
 #include <string>
 
 #include "concrete/pilar_entrada.h"
+#include "core/compresion.h"  // the biaxial-bending list (kItemsEsviada)
 
 namespace zv {
 
@@ -19,13 +20,5 @@ namespace zv {
 // large. Otherwise checks the column. ac_sismo: design seismic acceleration
 // of the work, fraction of g.
 ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo);
-
-// The biaxial-bending coefficient list: item i for a reduced axial force of
-// (i + 1)/10, as the window lists it.
-inline constexpr std::array<const char*, 12> kItemsEsviada = {
-    "0.6", "0.7", "0.8", "0.9", "0.8", "0.7", "0.6", "0.6", "0.6", "0.5", "0.5", "0.4"};
-// The item for a reduced axial force nu0 (single precision, capped at 1.2),
-// clamped to the list: below 0.05 the first.
-int IndiceEsviada(float nu0);
 
 }  // namespace zv

@@ -9,6 +9,7 @@
 #include "concrete/viga_barras.h"
 #include "concrete/viga_pasos.h"
 #include "core/app_error.h"
+#include "core/ehe_armado_minimo.h"
 #include "core/flecha.h"
 #include "core/materiales.h"
 #include "core/peritaje.h"
@@ -365,8 +366,7 @@ void PasosViga::MinimosArmadura(bool apoyoIzq, bool apoyoDer) {
   const double b = r.AnchoSeccion, h = r.CantoSeccion;
   const double supIzq = r.FuerzaArmSup + r.FuerzaRefIzq, supDer = r.FuerzaArmSup + r.FuerzaRefDer;
   const double inf = r.FuerzaArmInf + r.FuerzaRefInf;
-  // Mechanical minimum, EHE art. 42.3.2: As fyd >= 0.04 Ac fcd.
-  const double Fmin = 0.04 * b * h * r.Fcd;
+  const double Fmin = CapacidadMinimaMecanica(b, h, r.Fcd);
   if (supIzq < Fmin && apoyoIzq) Avisa(441, {Cuantia(supIzq, Fmin)});
   if (supDer < Fmin && apoyoDer) Avisa(442, {Cuantia(supDer, Fmin)});
   if (inf < Fmin) Avisa(443, {Cuantia(inf, Fmin)});
@@ -374,9 +374,7 @@ void PasosViga::MinimosArmadura(bool apoyoIzq, bool apoyoDer) {
   // 42.3.1 detailing): a quarter with both ends continuous, a third otherwise.
   const int n = r.TipoTramo == 4 ? 4 : 3;
   if (r.FuerzaArmInf < inf / n) Avisa(444, {static_cast<double>(n)});
-  // Geometric minimum, EHE art. 42.3.5 table (beams): 3.3 per thousand for
-  // B 400 S, 2.8 for B 500 S.
-  const double rho = EsB400S(r.Fyk) ? 0.0033 : 0.0028;
+  const double rho = CuantiaGeometricaMinimaViga(r.Fyk);
   const double Fgeo = rho * b * h * r.Fyd;
   if (supIzq < Fgeo && apoyoIzq) Avisa(446, {Cuantia(supIzq, Fgeo)});
   if (supDer < Fgeo && apoyoDer) Avisa(447, {Cuantia(supDer, Fgeo)});
@@ -759,7 +757,7 @@ double CombinaCortante(double coef_izq, double coef_der, std::vector<Aviso>& avi
   return std::min(coef_izq, coef_der);
 }
 
-double Cuantia(double F, double Fmin) { return Fix(10000.0 * F / Fmin) / 100.0; }
+double Cuantia(double F, double Fmin) { return PorcentajeDelMinimo(F, Fmin); }
 
 bool RamasCercosSeparadas(const EntradaViga& e) {
   static const double kRecub[] = {15, 20, 25, 30, 35, 40, 45, 50, 55, 0};

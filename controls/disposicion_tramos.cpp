@@ -24,13 +24,25 @@ DisposicionTramos DisponeTramos(const EntradaTramos& e) {
   d.aplicable = true;
   const auto finito = [](double v) { return std::isfinite(v) ? std::fabs(v) : 0.0; };
   double L1 = finito(e.tramo1), L2 = finito(e.tramo2), L3 = 0;
-  if (n == 2) L2 = S - L1;
-  if (n == 3) L3 = S - L1 - L2;
-  L1 = TramoMinimo(L1, S);
-  L2 = TramoMinimo(L2, S);
-  L3 = TramoMinimo(L3, S);
-  if (n == 1) L2 = L3 = 0;
-  if (n == 2) L3 = 0;
+  if (e.regla_pared) {
+    // A short stretch is widened so that its caption and box fit, and the
+    // total grows with it: the drawing is a scheme, not to scale.
+    double total = S;
+    double* L[3] = {&L1, &L2, &L3};
+    for (int k = 0; k < 3; ++k) {
+      if (!(static_cast<float>(*L[k] / total) < 0.12f)) continue;
+      total = 0.15 * total + *L[(k + 1) % 3] + *L[(k + 2) % 3];
+      *L[k] = 0.12 * total;
+    }
+  } else {
+    if (n == 2) L2 = S - L1;
+    if (n == 3) L3 = S - L1 - L2;
+    L1 = TramoMinimo(L1, S);
+    L2 = TramoMinimo(L2, S);
+    L3 = TramoMinimo(L3, S);
+    if (n == 1) L2 = L3 = 0;
+    if (n == 2) L3 = 0;
+  }
   const double T = L1 + L2 + L3;
   const double x0 = e.x0, x1 = e.x1, x4 = x1 + x0;
   d.x4 = static_cast<float>(x4);

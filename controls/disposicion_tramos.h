@@ -17,6 +17,10 @@ struct EntradaTramos {
   // Widths of the captions q1=, q2=, q3= (index 1..3): the value box follows
   // its caption.
   std::array<double, 4> ancho_rotulo{};
+  // The deep beam's rule: the typed lengths stand (a hidden box counts as
+  // it holds), a third stretch starts at 0, and every stretch under 0.12 of
+  // the running total is drawn at 0.12 of a total that grows with it.
+  bool regla_pared = false;
 };
 
 // Positions as the classic single-precision twips: computed in double,

@@ -126,5 +126,44 @@ TEST(DisposicionTramos, BlocksScaleToTheLargestLoad) {
   EXPECT_EQ(n.alto[3], 270);
 }
 
+// The deep beam: the typed lengths stand, a third stretch starts at 0 and
+// every stretch under 0.12 of the running total S is drawn at 0.12 of
+// S' = 0.15 S + the other two; the boundary falls at L1 / T of the outline.
+TEST(DisposicionTramos, DeepBeamWidensShortStretchesAndGrowsTheTotal) {
+  struct Caso {
+    int tramos;
+    double t1, t2;
+    double T;  // L1 + L2 + L3 after the rule
+  } casos[] = {
+      // L3: S' = 0.15 * 3.5 + 2 + 1 = 3.525, L3 = 0.423, T = 3.423.
+      {2, 2.00, 1.00, 3.423},
+      // L2 = 0: S' = 0.525 + 1.75 = 2.275, L2 = 0.273; L3: S'' = 0.15 * 2.275
+      // + 1.75 + 0.273 = 2.36425, L3 = 0.28371; T = 2.30671.
+      {2, 1.75, 0.00, 2.30671},
+      // L1 = 0.20: S' = 0.525 + 1.00 = 1.525, L1 = 0.183; L3: S'' = 0.22875
+      // + 0.183 + 1 = 1.41175, L3 = 0.16941; T = 1.35241.
+      {2, 0.20, 1.00, 1.35241},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(::testing::Message() << c.t1 << " " << c.t2);
+    EntradaTramos e = TramosMadera(c.tramos, 3.5, c.t1, c.t2);
+    e.regla_pared = true;
+    const DisposicionTramos d = DisponeTramos(e);
+    ASSERT_TRUE(d.aplicable);
+    const double L1 = c.t1 < 0.12 * 3.5 ? 0.183 : c.t1;
+    EXPECT_NEAR(d.x2, 915 + 7005 * L1 / c.T, 0.05);
+    EXPECT_NEAR(d.bloque_izq[2] + d.bloque_ancho[2], 7920, 0.01);
+  }
+  // One stretch: the whole outline, whatever the lengths.
+  EntradaTramos uno = TramosMadera(1, 3.5, 0.2, 1);
+  uno.regla_pared = true;
+  const DisposicionTramos d = DisponeTramos(uno);
+  EXPECT_NEAR(d.bloque_izq[1], 915, 0.01);
+  EXPECT_NEAR(d.bloque_ancho[1], 7005, 0.01);
+  // A span of 0 changes nothing.
+  uno.luz = 0;
+  EXPECT_FALSE(DisponeTramos(uno).aplicable);
+}
+
 }  // namespace
 }  // namespace zv

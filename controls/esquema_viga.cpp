@@ -570,6 +570,7 @@ void EsquemaViga::CmTramos_Click(Formulario& f) {
   ColocaPtP(f, 3);
   SeparaRotulosCarga(f, n);
   AlturasCargas(f);
+  if (v_.tras_tramos) v_.tras_tramos(f);
 }
 
 void EsquemaViga::DisponeExacta(Formulario& f) {
@@ -585,6 +586,7 @@ void EsquemaViga::DisponeExacta(Formulario& f) {
   e.x1 = m.Left();
   e.x0 = m.Width();
   for (int i = 1; i <= 3; ++i) e.ancho_rotulo[i] = f("LbQ", i).Width();
+  e.regla_pared = v_.regla_pared;
   const DisposicionTramos d = DisponeTramos(e);
   if (!d.aplicable) return;
   // The controls hold whole twips: each position is rounded once, from the
@@ -618,6 +620,7 @@ void EsquemaViga::DisponeExacta(Formulario& f) {
   ColocaPtP(f, 3);
   SeparaRotulosCarga(f, n);
   AlturasCargas(f);
+  if (v_.tras_tramos) v_.tras_tramos(f);
 }
 
 void EsquemaViga::AlturasCargas(Formulario& f) {
@@ -851,8 +854,10 @@ std::vector<Primitiva> Primitivas(const Formulario& f) {
       p.borde = c.ForeColor();
       p.grosor = grosor;
       r.push_back(p);
-    } else if (c.Name() == "PtP") {
-      // The arrow of a point load: from the box down to the load diagram.
+    } else if (c.Name() == "PtP" && f.Existe("LnV", 0) && f.Existe("LnV", 4) &&
+               f.Existe("ShMaster")) {
+      // The arrow of a point load: from the box down to the load diagram
+      // (a window that draws its own elevation on PctViga has none).
       // The cantilever tips are the outer dimension marks; the arrows end
       // on the top of the load band.
       const int x = c.Index() == 1   ? f.C("LnV", 0).Left()
@@ -902,6 +907,22 @@ VariantesEsquema VarianteVigaMadera() {
   v.disposicion_exacta = true;
   v.desplazamiento_x = 15;
   v.desplazamiento_y = 30;
+  return v;
+}
+
+VariantesEsquema VarianteVigaPared() {
+  VariantesEsquema v;
+  v.estados[0] = FinViga::Libre;
+  v.estados[1] = FinViga::Continua;
+  v.estados[2] = FinViga::Continua;
+  v.comprueba_en_cambio = true;
+  v.formato_longitud = [](double x) { return FormatoLibre(x); };
+  v.gris_al_pulsar = false;
+  v.voladizo_armado = false;
+  v.seccion = SeccionEsquema::Contorno;
+  v.disposicion_exacta = true;
+  v.regla_pared = true;
+  v.desplazamiento_x = 15;
   return v;
 }
 

@@ -56,6 +56,10 @@ struct VariantesEsquema {
   // EscalaBloques and the window's own outline, instead of the continuous
   // concrete beam's rounded rule.
   bool disposicion_exacta = false;
+  // With disposicion_exacta: the deep beam's stretch rule (DisponeTramos).
+  bool regla_pared = false;
+  // Runs after every layout of the segments (the deep beam's q2 follows q1).
+  std::function<void(Formulario&)> tras_tramos;
   // Offset of the whole drawing from the component's design (twips).
   int desplazamiento_x = 0, desplazamiento_y = 0;
   // The column size boxes canto pilar (txtPil 0, 1) are offered.
@@ -68,6 +72,10 @@ struct VariantesEsquema {
 // variant to EsquemaViga and declares it after its own controls.
 VariantesEsquema VarianteVigaMetalica();
 VariantesEsquema VarianteVigaMadera();
+// The deep beam: continuity boxes that toggle 0 and 1 (the neighbour span or
+// the free end), the section outline with its size boxes (15 cm at least),
+// column depths, lengths checked on every change, no bars or stirrups.
+VariantesEsquema VarianteVigaPared();
 
 // Twips of the design layout.
 inline constexpr int kAnchoPctViga = 8820;
@@ -121,6 +129,7 @@ struct Primitiva {
   std::uint32_t relleno = 0, borde = 0;
   bool con_relleno = false;
   int grosor = 1;  // pixels of the classic border width
+  bool discontinua = false;  // a dashed line (border style 2)
 };
 // The visible shapes, lines and support symbols of the sketch, in drawing
 // order (later ones on top).

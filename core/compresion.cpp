@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/app_error.h"
+
 namespace zv {
 
 namespace {
@@ -12,6 +14,20 @@ constexpr double kCompresionLimiteEsbeltez = 100.0;
 std::optional<double> CoeficienteAxil(double Nc, double U, double N) {
   if (N == 0.0) return std::nullopt;
   return (Nc + U) / N;
+}
+
+int IndiceEsviada(float nu0) {
+  // Axial tension (and anything that is no number) takes the first entry.
+  if (!(nu0 > -1.0f)) return 0;
+  const float nu = std::min(nu0, 1.2f);
+  const int i = static_cast<int>(std::trunc(10.0f * nu + 0.5f)) - 1;
+  return std::clamp(i, 0, static_cast<int>(kItemsEsviada.size()) - 1);
+}
+
+double CoefEsviada(int indice) {
+  constexpr double kCompresionBetas[12] = {0.6, 0.7, 0.8, 0.9, 0.8, 0.7, 0.6, 0.6, 0.6, 0.5, 0.5, 0.4};
+  if (indice < 0 || indice >= 12) throw AppError(err::Subscript, {}, "CoefEsviada");
+  return kCompresionBetas[indice];
 }
 
 double ExcentricidadMinima(double h) { return std::max(h / 20.0, 0.02); }

@@ -4,6 +4,7 @@
 // axial force nu against the mechanical ratio omega), the minimum
 // eccentricity and the lower slenderness limit. Shared by the column check
 // and the section checker. Pure functions; units t, m.
+#include <array>
 #include <optional>
 
 namespace zv {
@@ -32,6 +33,19 @@ double CuantiaNecesariaCompresion(double mu, double nu, double coef_fcd, double 
 // beta_p must be positive.
 double CoefGlobalCompresion(double M, double N, double K, double Nc, double omega_disp,
                             double beta_p, double coef_fcd);
+
+// Biaxial bending reduced to one direction (the column check and the
+// section checker's column): M = M1 + β·M2·h/b, β from this list by the
+// reduced axial force ν' = N/(h·b·fcd). Item i stands for ν' = (i + 1)/10,
+// as the windows list it.
+inline constexpr std::array<const char*, 12> kItemsEsviada = {
+    "0.6", "0.7", "0.8", "0.9", "0.8", "0.7", "0.6", "0.6", "0.6", "0.5", "0.5", "0.4"};
+// The item for ν' (single precision, capped at 1.2): Fix(10·ν' + 0.5) − 1,
+// clamped to the list, so that below 0.05 (axial tension included) β is
+// the first entry, never 0.
+int IndiceEsviada(float nu0);
+// β of an item of the list (AppError 9 outside it).
+double CoefEsviada(int indice);
 
 // Lower slenderness limit (EHE-08 art. 43.1.2), capped at 100: nu = N/Nc,
 // first-order eccentricities e2 (larger) and e1 (m), h the depth in the

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string_view>
+
+#include "core/app_error.h"
+#include "core/numeros.h"
+
 namespace zv {
 namespace {
 
@@ -65,6 +71,26 @@ TEST(Compresion, LowerSlendernessLimit) {
   EXPECT_DOUBLE_EQ(EsbeltezLimiteInferior(0.01, 0.3, -e2 / 2, e2, 2008), 100.0);
   // No axial force or no eccentricity: the formula's limit.
   EXPECT_DOUBLE_EQ(EsbeltezLimiteInferior(0.0, 0.3, 0, 0, 2008), 100.0);
+}
+
+TEST(Compresion, BiaxialCoefficientByReducedAxialForce) {
+  struct Caso {
+    float nu;
+    int item;
+    double beta;
+  };
+  // Fix(10·ν' + 0.5) − 1 clamped to 0..11: 0.0133 → Fix(0.633) − 1 = −1 → 0 (β 0.6,
+  // a lightly loaded or tensioned column keeps its second moment); 0.42 → 3 (0.9);
+  // 1.15 → Fix(12) − 1 = 11 (0.4); ν' above 1.2 is taken as 1.2 → 11.
+  const float inf = std::numeric_limits<float>::infinity();
+  const Caso casos[] = {{0.0133f, 0, 0.6}, {-0.09f, 0, 0.6}, {-inf, 0, 0.6}, {0.42f, 3, 0.9},
+                        {0.5f, 4, 0.8},    {1.15f, 11, 0.4}, {3.0f, 11, 0.4}};
+  for (const Caso& c : casos) {
+    EXPECT_EQ(IndiceEsviada(c.nu), c.item) << c.nu;
+    EXPECT_DOUBLE_EQ(CoefEsviada(IndiceEsviada(c.nu)), c.beta) << c.nu;
+  }
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(CoefEsviada(i), LeeNumero(std::string_view(kItemsEsviada[i]))) << i;
+  EXPECT_THROW(CoefEsviada(12), AppError);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/interaccion_recorder.h"
 #include "core/nombres.h"
 #include "core/tipos_elemento.h"
+#include "core/version.h"
 
 namespace zv {
 
@@ -31,8 +32,11 @@ EjecucionElemento EjecutaElemento(const ListaElementos& elementos, const std::st
     }
   };
   CarpetaObra = obra;
-  std::string texto;
-  ArchivoObra("DATOS.~CE", "L", texto);
+  // The section checker's folder holds checks, not a work's building data.
+  if (!ProgramaActual().secciones) {
+    std::string texto;
+    ArchivoObra("DATOS.~CE", "L", texto);
+  }
   // A data file named "<title>.~XX": the title and the type's suffix.
   std::string titulo = elemento, sufijo, ruta_datos;
   const fs::path p(elemento);

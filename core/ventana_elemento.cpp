@@ -19,6 +19,7 @@
 #include "core/rutas.h"
 #include "core/tipos_elemento.h"
 #include "core/unidades.h"
+#include "core/version.h"
 #include "core/ventana_hormigon.h"
 
 namespace zv {
@@ -193,7 +194,10 @@ bool VentanaElemento::Calcula() {
       UI().MsgBox(r->texto, Botones::Ok, Icono::Exclamacion, r->titulo);
       return;
     }
-    const std::string nombre = NombreListado(titulo, ExtDeForm(f));
+    // The question is asked on what the window's list shows: the listing,
+    // or the data file in the section checker.
+    const std::string nombre = ProgramaActual().secciones ? titulo + ".~" + ExtDeForm(f)
+                                                          : NombreListado(titulo, ExtDeForm(f));
     if (!CarpetaObra.empty() && BuscaSinMayusculas(CarpetaObra, nombre) &&
         !ConfirmaSobrescritura(titulo))
       return;
@@ -226,6 +230,7 @@ bool VentanaElemento::Calcula() {
     }
     hecho = true;
     RellenaLista(CarpetaObra, ExtensionLista(ExtDeForm(f)), f["List1"], titulo);
+    TrasCalcular(f);
   });
   return hecho;
 }
@@ -237,7 +242,11 @@ void VentanaElemento::EligeElemento() {
   std::string titulo = lista.List(i);
   {
     MarcaCargando cargando;
-    CargaElemento(*this, titulo);
+    // Each pass reads every stored value again, so a value that a handler
+    // changed while later controls were read is put back; a pass that
+    // loads nothing ends them.
+    for (int pasada = 0; pasada < PasadasDeCarga(); ++pasada)
+      if (!CargaElemento(*this, titulo)) break;
   }
   lista.FijaToolTip("");
   TrasElegir(*this);

@@ -106,6 +106,10 @@ class VentanaElemento : public Formulario {
   virtual void FijaDefectos(Formulario&) {}
   // After the list was filled and the separator applied: window state.
   virtual void TrasCargar(Formulario&) {}
+  // How many times a List1 click reads the element's data file into the
+  // window: windows whose handlers change controls read before them read
+  // it twice.
+  virtual int PasadasDeCarga() const { return 1; }
   // After a saved element was loaded into the window (List1 click), with
   // the loading mark cleared: redraws that loading left undone.
   virtual void TrasElegir(Formulario&) {}
@@ -130,6 +134,9 @@ class VentanaElemento : public Formulario {
   virtual bool ConfirmaSobrescritura(const std::string& titulo) {
     return ConfirmaSobrescribir(titulo);
   }
+  // After a calculation was saved and the list refreshed (the element
+  // reloaded): what the window shows of a new result (a result panel).
+  virtual void TrasCalcular(Formulario&) {}
   // The frame the listing pane hides.
   virtual std::string MarcoEntrada() const { return "Frm1"; }
   // A result control, cleared before each new result is written: emptied

@@ -184,8 +184,9 @@ void MenuTalmor::Form_Load() {
     C("Dire").FijaText(CarpetaPrograma());
   Show();
   if (ActualizacionPendiente && app_.Registrada("frmActualizaViaWeb")) {
-    ActualizacionPendiente = false;
+    // The window checks in view while the flag is still set; cleared after.
     app_.Muestra("frmActualizaViaWeb");
+    ActualizacionPendiente = false;
   }
   if (FinDelPrograma) Descarga();
 }

@@ -67,6 +67,10 @@ TEST(TextosTalmor, EveryMessageTalmorCanShowHasASpanishText) {
   for (int n : {10, 11, 12, 13, 29, 32, 33, 34, 165, 166, 167, 171, 172, 173, 174, 180, 1355, 1356,
                 1357, 137, 138, 139, 1961})
     usados.emplace(n, "Talmor");
+  // The concrete-properties window ("CAME", a window of building/) that
+  // Talmor opens: its hardening and aggregate lists.
+  for (int n = 1250; n <= 1258; ++n) usados.emplace(n, "CAME");
+  usados.emplace(169, "CAME");
   EXPECT_GT(usados.size(), 100u);  // the scan found the sources at all
   for (const auto& [n, fichero] : usados) {
     if (n == 2000) continue;  // filled by code at run time

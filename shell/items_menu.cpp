@@ -54,7 +54,7 @@ const std::vector<ItemMenu>& ItemsMenu() {
       {"Abacos", "Hormigon", "Abacos", "ABAC", W, _},
       {"Mensula", "Hormigon", "Ménsula Corta", "HMEN", W, _},
       {"Vigapared", "Hormigon", "Viga Pared", "HVPR", W, _},
-      {"mnuEscal", "Hormigon", "Escaleras", "ESCH", _, _},
+      {"mnuEscal", "Hormigon", "Escaleras", "ESCH", W, _},
       {"mnuHormig", "Hormigon", "Características Mecánicas", "", _, _},
       {"Acero", "", " Acero ", "", _, _},
       {"VigasA", "Acero", "Vigas", "AVIG", W, _},

@@ -46,22 +46,6 @@ void VigaMetMuestrea(double s, double e, const std::function<double(double)>& M,
   }
 }
 
-// A deflection split into its shares (CTE DB SE 4.3.3.1): the active one
-// takes what comes after the partitions are built (other permanent loads,
-// partitions and the frequent share psi1 of the use load); the
-// quasi-permanent and frequent ones take every permanent load plus psi2 or
-// psi1 of the use load. Es5 + Es6 = 100 psi1, Es5 = 100 psi2.
-FlechasMet VigaMetReparte(double total, const DatosPlanta& o, double S, double es5,
-                          double es6) {
-  FlechasMet f;
-  f.total = total;
-  const double perm = o.tabiqueria + o.peso_propio + o.concargas;
-  f.activa = total * (o.concargas + o.tabiqueria) / S + total * (es5 + es6) * o.sobrecarga / S / 100.0;
-  f.casi_permanente = total * perm / S + total * o.sobrecarga * es5 / S / 100.0;
-  f.frecuente = total * perm / S + total * (es6 + es5) * o.sobrecarga / S / 100.0;
-  return f;
-}
-
 int VigaMetValida(const EntradaVigaMet& e, const DatosPlanta& o) {
   if (e.grado_acero < 0 || e.grado_acero > 6 || e.tramos_carga < 1 || e.tramos_carga > 3 ||
       e.extremo_izq < 0 || e.extremo_izq > 2 || e.extremo_der < 0 || e.extremo_der > 2 ||
@@ -105,6 +89,22 @@ bool VigaMetFinito(std::initializer_list<double> v) {
 }
 
 }  // namespace
+
+// A deflection split into its shares (CTE DB SE 4.3.3.1): the active one
+// takes what comes after the partitions are built (other permanent loads,
+// partitions and the frequent share psi1 of the use load); the
+// quasi-permanent and frequent ones take every permanent load plus psi2 or
+// psi1 of the use load. Es5 + Es6 = 100 psi1, Es5 = 100 psi2.
+FlechasMet VigaMetReparte(double total, const DatosPlanta& o, double S, double es5,
+                          double es6) {
+  FlechasMet f;
+  f.total = total;
+  const double perm = o.tabiqueria + o.peso_propio + o.concargas;
+  f.activa = total * (o.concargas + o.tabiqueria) / S + total * (es5 + es6) * o.sobrecarga / S / 100.0;
+  f.casi_permanente = total * perm / S + total * o.sobrecarga * es5 / S / 100.0;
+  f.frecuente = total * perm / S + total * (es6 + es5) * o.sobrecarga / S / 100.0;
+  return f;
+}
 
 ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   ResultadoVigaMet r;

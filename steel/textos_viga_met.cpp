@@ -36,18 +36,16 @@ std::string TextoRelacionVigaMet(double n) {
 }
 
 ResultadosVigaMet TextosResultadoVigaMet(const ResultadoVigaMet& r) {
-  if (!r.calculado) return {};
-  ResultadosVigaMet t;
-  t.TxtRes1 = TextoCoefVigaMet(r.CoefFlexion);
-  t.TxtRes2 = r.cortante_comprobado ? TextoCoefVigaMet(r.CoefCortante) : Msg(1778);
-  t.TxtRes3 = r.RelacionFlechaActiva ? TextoRelacionVigaMet(*r.RelacionFlechaActiva) : Msg(81);
-  t.TxtRes4 = r.FlechaCumple ? Msg(28) : Msg(27);
-  return t;
+  return TextosResultadoMet(r);
 }
 
 std::vector<std::string> TextosAvisosVigaMet(const ResultadoVigaMet& r) {
+  return TextosAvisosMet(r.avisos);
+}
+
+std::vector<std::string> TextosAvisosMet(const std::vector<Aviso>& avisos) {
   std::vector<std::string> v;
-  for (const Aviso& a : r.avisos) v.push_back(TextoMensajeVigaMet(a.msg));
+  for (const Aviso& a : avisos) v.push_back(TextoMensajeVigaMet(a.msg));
   return v;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/mensajes.h"
 #include "steel/viga_met_entrada.h"
 
 namespace zv::acero {
@@ -28,10 +29,23 @@ struct ResultadosVigaMet {
   std::string TxtRes1, TxtRes2, TxtRes3, TxtRes4;
 };
 ResultadosVigaMet TextosResultadoVigaMet(const ResultadoVigaMet& r);
+// The same boxes of any steel check whose result carries these fields (the
+// joist's too).
+template <class Resultado>
+ResultadosVigaMet TextosResultadoMet(const Resultado& r) {
+  if (!r.calculado) return {};
+  ResultadosVigaMet t;
+  t.TxtRes1 = TextoCoefVigaMet(r.CoefFlexion);
+  t.TxtRes2 = r.cortante_comprobado ? TextoCoefVigaMet(r.CoefCortante) : Msg(1778);
+  t.TxtRes3 = r.RelacionFlechaActiva ? TextoRelacionVigaMet(*r.RelacionFlechaActiva) : Msg(81);
+  t.TxtRes4 = r.FlechaCumple ? Msg(28) : Msg(27);
+  return t;
+}
 
 // The warnings' texts in the order found, for the framework's warnings box
 // (titled Msg(29)) and the listing.
 std::vector<std::string> TextosAvisosVigaMet(const ResultadoVigaMet& r);
+std::vector<std::string> TextosAvisosMet(const std::vector<Aviso>& avisos);
 // The refusal's text: message 7 goes on with message 8 on a new line.
 std::string TextoRechazoVigaMet(const ResultadoVigaMet& r);
 

@@ -1,6 +1,7 @@
 #include "timber/elementos_madera.h"
 
 #include "timber/frm_pil_made.h"
+#include "timber/frm_for_made.h"
 #include "timber/frm_vig_made.h"
 
 namespace zv {
@@ -9,6 +10,7 @@ const ListaElementos& ElementosMadera() {
   static const ListaElementos lista = {
       {"MVIG", CreaElemento<FrmVigMade>},
       {"MPIL", CreaElemento<FrmPilMade>},
+      {"FORM", CreaElemento<FrmForMade>},
   };
   return lista;
 }

@@ -1,5 +1,10 @@
 // Headless run of one saved element, for end-to-end checks:
 //   zel_ejecuta_elemento <work folder> <title | data file "<title>.~XX"> [code]
+//   zel_ejecuta_elemento --talmor <calculations folder> <title | "<title>.~XX"> [code]
+// The Talmor profile runs the section checks as the section checker does:
+// its identity (data files listed, listings "<title>.lXX.rtf"), its message
+// file "TALMOR/Español.txt", SI units and the defaults of its main window
+// (EHE-08, HA-25, B-500-S), which a stored check does not carry.
 // Opens the element's window model, loads the element, presses Calculate
 // answering Yes to every question, and leaves the listing and the data file
 // in the work. Prints the listing's path; the boxes shown go to stderr.
@@ -24,10 +29,43 @@
 #include "core/ejecuta_elemento.h"
 #include "core/tipos_elemento.h"
 #include "listing/linea_rtf.h"
+#include "section_checker/elementos_talmor.h"
+#include "section_checker/talmor.h"
 #include "timber/elementos_madera.h"
 
+namespace {
+
+int EjecutaTalmor(int argc, char** argv) {
+  // argv[0] --talmor <folder> <element> [code]
+  zv::IniciaTalmor();
+  if (!zv::CargaMensajesTalmor()) {
+    std::fprintf(stderr, "No se pueden leer los textos de Talmor: %s\n",
+                 zv::RutaMensajesTalmor().c_str());
+    return 1;
+  }
+  zv::SepDecimal = zv::SeparadorDecimalDelEntorno();
+  zv::RellenaTiposExtTalmor();
+  zv::RegistraPickers();
+  zv::IniciaRtf(0);
+  zv::SistemaUnidades = 0;
+  zv::EHE = 2008;
+  zv::TiHorGral = 3;
+  zv::TiAceGral = 1;
+  zv::GrabadoraInstalada rec;
+  const std::string obra = std::filesystem::absolute(argv[2]).string();
+  const auto r = zv::EjecutaElemento(zv::ElementosTalmor(), obra, argv[3], argc == 5 ? argv[4] : "");
+  for (const auto& x : rec->registros()) std::fprintf(stderr, "%s\n", x.texto.c_str());
+  for (const auto& m : r.mensajes) std::fprintf(stderr, "%s\n", m.c_str());
+  if (!r.calculado) return 1;
+  std::printf("%s\n", r.listado.c_str());
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 4) {
+  const bool talmor = argc > 1 && std::string(argv[1]) == "--talmor";
+  if (!talmor && (argc < 3 || argc > 4)) {
     std::fprintf(stderr,
                  "uso: %s <carpeta de obra> <título | fichero .~XX> [código]\n"
                  "(los números se escriben con el separador decimal del idioma del sistema)\n",
@@ -37,6 +75,14 @@ int main(int argc, char** argv) {
   const char* programa = std::getenv("ZEL_PROGRAM_DIR");
   zv::FijaCarpetaPrograma(programa ? std::string(programa)
                                    : std::filesystem::absolute(argv[0]).parent_path().string());
+  if (talmor) {
+    if (argc < 4 || argc > 5) {
+      std::fprintf(stderr, "uso: %s --talmor <carpeta de cálculos> <título | fichero .~XX> [código]\n",
+                   argv[0]);
+      return 2;
+    }
+    return EjecutaTalmor(argc, argv);
+  }
   zv::CargaMensajes();
   zv::SepDecimal = zv::SeparadorDecimalDelEntorno();
   zv::RellenaTiposExt();

@@ -16,6 +16,10 @@ raiz = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 zelva = os.path.join(raiz, "data", "lng", "Español", "MsgZelva.txt")
 talmor = os.path.join(raiz, "data", "TALMOR", "Español.txt")
 CARPETAS = ["section_checker", "shell/common", "core", "controls", "listing"]
+# Windows of other folders that Talmor opens: the concrete properties ("CAME").
+FICHEROS = ["building/hormigon_mecanico.cpp"]
+# Numbers those windows read in a loop: the aggregate list Msg(1250)..Msg(1257).
+EN_BUCLE = list(range(1250, 1258))
 FIJOS = {10: "El fichero '", 11: "' ya existe.", 12: "¿Lo sobreescribimos?", 13: "Fichero existe"}
 
 
@@ -42,6 +46,10 @@ def usados():
                     continue
                 texto = sin_comentarios(open(os.path.join(base, f), encoding="utf-8").read())
                 n.update(int(m) for m in re.findall(r"\bMsg\(\s*(\d+)\s*\)", texto))
+    for f in FICHEROS:
+        texto = sin_comentarios(open(os.path.join(raiz, f), encoding="utf-8").read())
+        n.update(int(m) for m in re.findall(r"\bMsg\(\s*(\d+)\s*\)", texto))
+    n.update(EN_BUCLE)
     return n
 
 

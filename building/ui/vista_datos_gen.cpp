@@ -66,7 +66,8 @@ VistaDatosGen::VistaDatosGen(QWidget* parent) : VistaFormulario(logica.Modelo(),
   logica.AlDibujar = [this] { boceto_->update(); };
 }
 
-VistaHormigon::VistaHormigon(QWidget* parent) : VistaFormulario(logica.Modelo(), parent) {
+VistaHormigon::VistaHormigon(QWidget* parent, bool con_idioma)
+    : detalle::PoseeHormigon(con_idioma), VistaFormulario(logica.Modelo(), parent) {
   FuenteDiseno(this);
   resize(Px(6840), Px(5760));
   EnlazaTodos();

@@ -30,6 +30,7 @@ struct PoseeDatosGen {
   DatosGen logica;
 };
 struct PoseeHormigon {
+  explicit PoseeHormigon(bool con_idioma) : logica(con_idioma) {}
   frmHormigon logica;
 };
 }  // namespace detalle
@@ -46,7 +47,7 @@ class VistaDatosGen : private detalle::PoseeDatosGen, public VistaFormulario {
 
 class VistaHormigon : private detalle::PoseeHormigon, public VistaFormulario {
  public:
-  explicit VistaHormigon(QWidget* parent = nullptr);
+  explicit VistaHormigon(QWidget* parent = nullptr, bool con_idioma = true);
   frmHormigon& Logica() { return logica; }
 };
 

@@ -1,7 +1,9 @@
 #include "concrete/ui/vista_vig_horm.h"
 
+#include "concrete/ui/lienzo_escalera.h"
 #include "concrete/ui/lienzo_forjado.h"
 #include "concrete/ui/lienzo_mensula.h"
+#include "concrete/ui/lienzo_placa.h"
 #include "controls/ui/lienzo_esquema_viga.h"
 #include "controls/ui/enlace_dibujados.h"
 #include "controls/ui/vista_pickers.h"
@@ -13,7 +15,9 @@ void RegistraVistasHormigon() {
   RegistraVistasPickers();
   RegistraLienzoEsquemaViga();
   RegistraLienzoMensula();
+  RegistraLienzoEscalera();
   RegistraLienzoForjado();
+  RegistraLienzoPlaca();
 }
 
 }  // namespace zv

@@ -9,6 +9,28 @@
 
 namespace zv {
 
+namespace {
+
+// A click on the title line is the label's Click (the about box, modeless).
+class ClicTituloTalmor : public QObject {
+ public:
+  ClicTituloTalmor(Control& c, QObject* padre) : QObject(padre), c_(c) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonRelease) {
+      Protege("Menu_Label3_Click", [this] { c_.UsuarioPulsa(); });
+      return true;
+    }
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  Control& c_;
+};
+
+}  // namespace
+
 VistaMenuTalmor::VistaMenuTalmor(MenuTalmor& m, QWidget* parent)
     : VistaFormulario(m, parent), menu_(m) {
   // Fixed single border, no maximize button.
@@ -21,6 +43,8 @@ VistaMenuTalmor::VistaMenuTalmor(MenuTalmor& m, QWidget* parent)
     f.setBold(true);
     f.setPointSize(f.pointSize() + 4);
     titulo->setFont(f);
+    titulo->setCursor(Qt::PointingHandCursor);
+    titulo->installEventFilter(new ClicTituloTalmor(m.C("Label3"), titulo));
   }
   rejilla->addWidget(titulo, 0, 0, 1, 2);
   rejilla->addWidget(Enlaza("Labelver"), 0, 2, Qt::AlignRight);

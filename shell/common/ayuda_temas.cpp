@@ -140,4 +140,23 @@ const std::vector<MenuAyuda>& MenuTemasAyuda() {
   return m;
 }
 
+ConfigAyuda AyudaZelvarin() {
+  ConfigAyuda c;
+  c.toma_datos = [](const std::string& tema) { return TomaDatosTema(tema, LenguajeActual()); };
+  c.temas_de_libro = [](const std::string& base) { return TemasDeLibro(base); };
+  c.menu = MenuTemasAyuda();
+  return c;
+}
+
+namespace {
+ConfigAyuda& AyudaDelPrograma() {
+  static ConfigAyuda c = AyudaZelvarin();
+  return c;
+}
+}  // namespace
+
+const ConfigAyuda& AyudaPrograma() { return AyudaDelPrograma(); }
+
+void FijaAyudaPrograma(ConfigAyuda c) { AyudaDelPrograma() = std::move(c); }
+
 }  // namespace zv

@@ -4,6 +4,7 @@
 // Topics are found in their document by an RTF bookmark named like the code
 // ({\*\bkmkstart CODE}), so the table does not depend on one edition of the
 // documents.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,5 +43,25 @@ struct MenuAyuda {
   std::vector<ItemMenuAyuda> items;
 };
 const std::vector<MenuAyuda>& MenuTemasAyuda();
+
+// The help book of the running program: Zelvarin's books of the language
+// pack, or the section checker's one book beside its program. The help
+// window, the help buttons and the topic menu take everything from here.
+struct ConfigAyuda {
+  std::string caption = "Ayuda";  // the window's caption
+  std::string titulo;             // LbTema before any topic is shown
+  // TomaDatos: the row of a topic (a code outside the table: no row).
+  std::function<DatosTema(const std::string& tema)> toma_datos;
+  // The topic codes of a book, in book order (its first starts at the top).
+  std::function<std::vector<std::string>(const std::string& base)> temas_de_libro;
+  std::vector<MenuAyuda> menu;
+  bool con_guardar = true;  // the save button shows
+  bool con_idioma = true;   // the window's texts come from the language pack
+};
+// Zelvarin's: the tables above, in the language of the settings.
+ConfigAyuda AyudaZelvarin();
+const ConfigAyuda& AyudaPrograma();
+// Once, at the start of a program that is not Zelvarin (and by tests).
+void FijaAyudaPrograma(ConfigAyuda c);
 
 }  // namespace zv

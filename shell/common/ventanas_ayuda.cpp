@@ -13,14 +13,15 @@ namespace zv {
 // ------------------------------------------------------------------ frmHelp
 
 FrmHelpModelo::FrmHelpModelo() : Formulario("frmHelp") {
-  FijaCaption("Ayuda");
+  const ConfigAyuda& ayuda = AyudaPrograma();
+  FijaCaption(ayuda.caption);
   Crea("Label", "Label1").FijaCaption("Ayuda acerca del tema:");
-  Crea("Label", "LbTema");
+  Crea("Label", "LbTema").FijaCaption(ayuda.titulo);
   Crea("CommandButton", "Imprime").FijaCaption("Imprimir");
-  Crea("CommandButton", "Save").FijaCaption("Guardar");
+  Crea("CommandButton", "Save").FijaCaption("Guardar").FijaVisible(ayuda.con_guardar);
   Crea("CommandButton", "Salir").FijaCaption("Salir");
   int libro = 0, item = 0;
-  for (const MenuAyuda& m : MenuTemasAyuda()) {
+  for (const MenuAyuda& m : ayuda.menu) {
     Crea("Menu", "MnuLibro", libro++).FijaCaption(m.caption);
     for (const ItemMenuAyuda& i : m.items)
       Crea("Menu", "MnuTema", item++).FijaCaption(i.caption).FijaTag(i.tema);
@@ -28,7 +29,7 @@ FrmHelpModelo::FrmHelpModelo() : Formulario("frmHelp") {
   On("MnuTema", Evento::Click, [this](Control& c) { EligeTema(c.Tag()); });
   On("Salir", Evento::Click, [this] { Descarga(); });
   OnForm(Evento::Load, [this] {
-    CargaIdiomaForm(*this, false);
+    if (AyudaPrograma().con_idioma) CargaIdiomaForm(*this, false);
     EligeTema(TemaAyuda.empty() ? "GRAL" : TemaAyuda);
   });
 }
@@ -39,7 +40,8 @@ void FrmHelpModelo::EligeTema(const std::string& tema) {
 }
 
 void FrmHelpModelo::MuestraTema() {
-  datos_ = TomaDatosTema(tema_, LenguajeActual());
+  const ConfigAyuda& ayuda = AyudaPrograma();
+  datos_ = ayuda.toma_datos ? ayuda.toma_datos(tema_) : DatosTema{};
   C("LbTema").FijaCaption(datos_.titulo);
   if (mostrar_) mostrar_(datos_);
 }
@@ -80,24 +82,38 @@ bool InstruccModelo::FondoGuia() const {
 
 // -------------------------------------------------------------------- Autor
 
+ConfigAutor& ConfiguracionAutor() {
+  static ConfigAutor c;
+  return c;
+}
+
 AutorModelo::AutorModelo() : Formulario("Autor") {
+  const ConfigAutor& a = ConfiguracionAutor();
   FijaCaption("Autores");
-  Crea("Label", "LabelLG1").FijaCaption("ZELVARIN");
-  Crea("Label", "LabelLG2").FijaCaption(std::to_string(VersionMayor));
+  Crea("Label", "LabelLG1").FijaCaption(a.producto);
+  Crea("Label", "LabelLG2")
+      .FijaCaption(a.version.empty() ? std::to_string(ProgramaActual().mayor) : a.version);
+  Crea("Label", "LbLinea").FijaCaption(a.linea).FijaVisible(!a.linea.empty());
   Crea("Label", "Label2").FijaCaption("Cálculo y normativa");
   Crea("Label", "Label3").FijaCaption("Equipo de Zelvarin");
   Crea("Label", "Label4");
   Crea("Label", "Label6").FijaCaption("Programación");
   Crea("Label", "Label7").FijaCaption("Equipo de Zelvarin");
   Crea("Label", "Label8");
-  Crea("Label", "Label1").FijaCaption("Zelvarin: comprobación de estructuras de edificación");
-  OnForm(Evento::Load, [this] { CargaIdiomaForm(*this, false); });
+  Crea("Label", "Label1").FijaCaption(a.descripcion);
+  Crea("CommandButton", "CmdCerrar").FijaCaption("Cerrar").FijaVisible(a.con_cerrar);
+  On("CmdCerrar", Evento::Click, [this] { Descarga(); });
+  OnForm(Evento::Load, [this] {
+    if (ConfiguracionAutor().con_idioma) CargaIdiomaForm(*this, false);
+  });
 }
 
 // ------------------------------------------------------- frmActualizaViaWeb
 
-ActualizaModelo::ActualizaModelo() : Formulario("frmActualizaViaWeb") {
-  FijaCaption("Zelvarin");
+ActualizaModelo::ActualizaModelo(const std::string& producto)
+    : Formulario("frmActualizaViaWeb") {
+  FijaCaption(producto);
+  Crea("Label", "Label9").FijaCaption(producto);
   Crea("Label", "Label1").FijaCaption("Versión actual");
   Crea("Label", "Lbversion").FijaCaption("v 3").FijaTag("nolngpack");
   Crea("Label", "Label3").FijaCaption("Última versión");

@@ -51,6 +51,17 @@ class InstruccModelo : public Formulario {
   std::string pagina_;
 };
 
+// What the about box says of the program that shows it.
+struct ConfigAutor {
+  std::string producto = "ZELVARIN";  // LabelLG1
+  std::string version;                // LabelLG2; "" gives the major version
+  std::string linea;                  // LbLinea, under the name; "" hides it
+  std::string descripcion = "Zelvarin: comprobación de estructuras de edificación";  // Label1
+  bool con_idioma = true;   // the pack's section "Autor" applies at load
+  bool con_cerrar = false;  // a close button (else a click anywhere closes it)
+};
+ConfigAutor& ConfiguracionAutor();
+
 class AutorModelo : public Formulario {
  public:
   AutorModelo();
@@ -58,7 +69,8 @@ class AutorModelo : public Formulario {
 
 class ActualizaModelo : public Formulario {
  public:
-  ActualizaModelo();
+  // producto: the caption and the heading Label9 ("Zelvarin", "Talmor").
+  explicit ActualizaModelo(const std::string& producto = "Zelvarin");
 };
 
 }  // namespace zv

@@ -55,7 +55,7 @@ std::string LimpiaCh13(std::string texto) {
   return texto;
 }
 
-std::optional<VersionWeb> LeeVersionWeb(std::string_view bytes) {
+std::optional<VersionWeb> LeeVersionWeb(std::string_view bytes, const std::string& palabra) {
   const std::string texto = Cp1252AUtf8(bytes);
   std::vector<std::string> lineas;
   size_t i = 0;
@@ -68,7 +68,7 @@ std::optional<VersionWeb> LeeVersionWeb(std::string_view bytes) {
     i = j + 1;
   }
   lineas.resize(4);
-  if (Palabra(lineas[0], 2) != "Zelvarin") return std::nullopt;
+  if (Palabra(lineas[0], 2) != palabra) return std::nullopt;
   auto mayor = Parte(Palabra(lineas[1], 2));
   auto menor = Parte(Palabra(lineas[2], 2));
   if (!mayor || !menor) return std::nullopt;

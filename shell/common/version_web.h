@@ -25,9 +25,10 @@ std::string LimpiaCh13(std::string texto);
 
 // Reads a version text (Windows-1252 bytes). Lines end with LF or CR LF;
 // blank lines are skipped wherever they stand. Nothing when the first line's
-// second word is not the product word, or when a version is not a whole
-// number in a plausible range.
-std::optional<VersionWeb> LeeVersionWeb(std::string_view bytes);
+// second word is not the product word (palabra: "Zelvarin", "Talmor"), or
+// when a version is not a whole number in a plausible range.
+std::optional<VersionWeb> LeeVersionWeb(std::string_view bytes,
+                                        const std::string& palabra = "Zelvarin");
 
 // Newer when its major is greater, or equal with a greater minor (the
 // program's revision plays no part).

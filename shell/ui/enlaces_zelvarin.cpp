@@ -103,13 +103,7 @@ void RegistraEnlacesZelvarin(Aplicacion& app) {
   // Loaded hidden by the start-up window, it is the silent check; shown by
   // the main window because that check found a newer version, it checks
   // again in view.
-  app.RegistraVentana("frmActualizaViaWeb", [] {
-    auto* v = new FrmActualizaViaWeb(!ActualizacionPendiente, ModoPruebas);
-    VentanaCreada r;
-    r.modelo = &v->Modelo();
-    r.vista = std::make_unique<VistaQt>(v);
-    return r;
-  });
+  app.RegistraVentana("frmActualizaViaWeb", [] { return CreaVentanaActualiza(); });
   Menu::RegistraExtension(EnlazaMenu);
   InstalaAyudaVentanas();
 }

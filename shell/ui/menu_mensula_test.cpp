@@ -1,5 +1,5 @@
-// The corbel window from the main window's concrete menu: a new work,
-// "Ménsula Corta", a calculated corbel with its four coefficients and its
+// The corbel and deep-beam windows from the main window's concrete menu: a
+// new work, the window, a calculated element with its coefficients and its
 // listing, back to the menu.
 #include <gtest/gtest.h>
 
@@ -66,6 +66,36 @@ TEST_F(MenuMensula, CorbelFromTheConcreteMenu) {
   for (int i = 0; i < 4; ++i)
     EXPECT_FALSE(qobject_cast<QLineEdit*>(v->Widget("TxtRes1", i))->text().isEmpty()) << i;
   EXPECT_TRUE(std::filesystem::exists(Obra("Naves") + "/Ménsula 01.lHW"));
+  v->close();
+  ProcesaPendientesQt();
+  EXPECT_NE(VentanaMensula<VistaMenu>("Menu"), nullptr);
+}
+
+TEST_F(MenuMensula, DeepBeamFromTheConcreteMenu) {
+  CreaObra("Naves", "Nave");
+  app_.Muestra("Menu");
+  QPointer<VistaMenu> menu = VentanaMensula<VistaMenu>("Menu");
+  ASSERT_NE(menu, nullptr);
+  auto* lista = qobject_cast<QListWidget*>(menu->Widget("List1"));
+  ASSERT_EQ(lista->count(), 1);
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                    lista->visualItemRect(lista->item(0)).center());
+  QAction* pared = menu->Accion("Vigapared");
+  ASSERT_NE(pared, nullptr);
+  EXPECT_EQ(pared->text().toStdString(), "Viga Pared");
+  ASSERT_TRUE(pared->isEnabled());
+  pared->trigger();
+  ProcesaPendientesQt();
+  EXPECT_EQ(TemaAyuda, "HVPR");
+  auto* v = VentanaMensula<VistaFormulario>("frmVigPared");
+  ASSERT_NE(v, nullptr);
+  v->Modelo()["CmbPlanta"].UsuarioElige(1);
+  QTest::mouseClick(v->Widget("ChkPuntual"), Qt::LeftButton);
+  QTest::mouseClick(v->Widget("ChVigDer"), Qt::LeftButton);
+  QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
+  for (const char* r : {"TxtRes1", "TxtRes2", "TxtRes3"})
+    EXPECT_FALSE(qobject_cast<QLineEdit*>(v->Widget(r))->text().isEmpty()) << r;
+  EXPECT_TRUE(std::filesystem::exists(Obra("Naves") + "/Viga Pared. Pilar 01-02.lHY"));
   v->close();
   ProcesaPendientesQt();
   EXPECT_NE(VentanaMensula<VistaMenu>("Menu"), nullptr);

@@ -143,5 +143,70 @@ TEST_F(MenuMadera, TimberBeamFromTheMenuCalculatedReopenedAndDeleted) {
   ProcesaPendientesQt();
 }
 
+TEST_F(MenuMadera, TimberFloorFromTheMenuPurlinCalculatedReopenedAndDeleted) {
+  // Floor 1: G 0.1 + 0.05 + 0.1 = 0.25, Q 0.15 t/m2, use A; at 40 cm the
+  // loads per joist are 100 and 60 kg/m.
+  const std::string casa = CreaObra("Casa", "Uno");
+  DatosGenerales d = DatosPorDefecto(1);
+  d.PproP[1] = 0.1f, d.ConcP[1] = 0.05f, d.StabP[1] = 0.1f, d.SobrP[1] = 0.15f;
+  d.CUsoP[1] = "A";
+  std::ofstream(casa + "/DATOS.~CE", std::ios::binary) << EscribeDatosGenerales(d);
+
+  QPointer<VistaMenu> menu = MenuConObra();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->Accion("ForMad")->isEnabled());
+  menu->Accion("ForMad")->trigger();
+  ProcesaPendientesQt();
+  EXPECT_TRUE(menu.isNull());
+  EXPECT_EQ(TemaAyuda, "FORM");
+  auto* v = VentanaVisible<VistaElemento>("frmForMade");
+  ASSERT_NE(v, nullptr);
+  Formulario& f = v->Modelo();
+  const auto texto = [v](const char* n, int i = -1) {
+    return qobject_cast<QLineEdit*>(v->Widget(n, i))->text().toStdString();
+  };
+  // Defaults, then floor 1 and a purlin at 30 degrees.
+  EXPECT_EQ(texto("txtForj", 1), "40");
+  f["CmbPlanta"].UsuarioElige(1);
+  EXPECT_EQ(texto("TxtQ", 1), "100");
+  EXPECT_EQ(texto("TxtQ", 2), "60");
+  QTest::mouseClick(v->Widget("ChInclinado"), Qt::LeftButton);
+  EXPECT_EQ(texto("txtForj", 4), "30");
+  QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
+  EXPECT_FALSE(texto("TxtRes1").empty());
+  EXPECT_EQ(texto("TxtRes3").rfind("1/", 0), 0u);
+  EXPECT_NE(f["RichTextBox1"].Text().find("rtf"), std::string::npos);
+  QTest::mouseClick(v->Widget("Listado1"), Qt::LeftButton);
+  EXPECT_TRUE(f["RichTextBox1"].Visible());
+  QTest::mouseClick(v->Widget("CmdSalir"), Qt::LeftButton);
+  ProcesaPendientesQt();
+
+  menu = VentanaVisible<VistaMenu>("Menu");
+  ASSERT_NE(menu, nullptr);
+  menu->Accion("ForMad")->trigger();
+  ProcesaPendientesQt();
+  v = VentanaVisible<VistaElemento>("frmForMade");
+  ASSERT_NE(v, nullptr);
+  auto* lista = qobject_cast<QListWidget*>(v->Widget("List1"));
+  ASSERT_EQ(lista->count(), 1);
+  const std::string titulo = "Forjado Madera 01";
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                    lista->visualItemRect(lista->item(0)).center());
+  EXPECT_EQ(v->Modelo()["ChInclinado"].Value(), 1);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(v->Widget("txtForj", 4))->text(), "30");
+  ui_->Limpia();  // the confirmation is answered Yes
+  QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},
+                     lista->visualItemRect(lista->item(0)).center());
+  EXPECT_EQ(lista->count(), 0);
+  const std::filesystem::path papelera = tmp_ / "xdg/Trash/files";
+  EXPECT_TRUE(std::filesystem::exists(papelera / (titulo + ".lMD")));
+  EXPECT_TRUE(std::filesystem::exists(papelera / (titulo + ".~MD")));
+  v->close();
+  ProcesaPendientesQt();
+  EXPECT_EQ(Errores(), 0);
+  if (auto* m = VentanaVisible<VistaMenu>("Menu")) m->close();
+  ProcesaPendientesQt();
+}
+
 }  // namespace
 }  // namespace zv

@@ -42,12 +42,17 @@ Autor::Autor(std::function<void()> al_cerrar, QWidget* parent)
   }
   cabeza->addStretch();
   v->addLayout(cabeza);
+  v->addWidget(Enlaza("LbLinea"));
   auto* g = new QGridLayout;
   const char* columnas[2][3] = {{"Label2", "Label3", "Label4"}, {"Label6", "Label7", "Label8"}};
   for (int c = 0; c < 2; ++c)
     for (int r = 0; r < 3; ++r) g->addWidget(Enlaza(columnas[c][r]), r, c);
   v->addLayout(g);
   v->addWidget(Enlaza("Label1"));
+  auto* pie = new QHBoxLayout;
+  pie->addStretch();
+  pie->addWidget(Enlaza("CmdCerrar"));
+  v->addLayout(pie);
   for (QLabel* l : findChildren<QLabel*>()) {
     l->setTextFormat(Qt::PlainText);
     l->installEventFilter(this);

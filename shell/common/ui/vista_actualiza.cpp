@@ -18,13 +18,15 @@
 #include "core/version.h"
 #include "shell/common/ui/otros_programas.h"
 #include "shell/common/ui/paginas_rtf.h"
+#include "shell/common/ui/vista_qt.h"
 #include "shell/common/ventanas_ayuda.h"
 #include "shell/common/version_web.h"
 
 namespace zv {
 
 ConfigActualiza& ConfiguracionActualiza() {
-  static ConfigActualiza c{VersionMayor, VersionMenor, {}, kEsperaVersionMs};
+  static ConfigActualiza c{VersionMayor, VersionMenor, {}, kEsperaVersionMs, "Zelvarin",
+                           "Zelvarin"};
   return c;
 }
 
@@ -37,7 +39,7 @@ std::string TextoVersion(int mayor, int menor) { return VersionWeb{mayor, menor,
 }  // namespace
 
 FrmActualizaViaWeb::FrmActualizaViaWeb(bool oculta, bool modo_pruebas, QWidget* parent)
-    : VistaFormulario(*new ActualizaModelo, parent),
+    : VistaFormulario(*new ActualizaModelo(ConfiguracionActualiza().titulo), parent),
       oculta_(oculta),
       red_(new QNetworkAccessManager(this)),
       reloj_(new QTimer(this)) {
@@ -45,6 +47,14 @@ FrmActualizaViaWeb::FrmActualizaViaWeb(bool oculta, bool modo_pruebas, QWidget* 
   setWindowFlag(Qt::Dialog);
   CierraConEscape(this);
   auto* v = new QVBoxLayout(this);
+  {
+    auto* cabeza = qobject_cast<QLabel*>(Enlaza("Label9"));
+    QFont fu = cabeza->font();
+    fu.setBold(true);
+    fu.setPointSize(fu.pointSize() * 2);
+    cabeza->setFont(fu);
+    v->addWidget(cabeza);
+  }
   auto* g = new QGridLayout;
   g->addWidget(Enlaza("Label1"), 0, 0);
   g->addWidget(Enlaza("Lbversion"), 0, 1);
@@ -180,8 +190,8 @@ void FrmActualizaViaWeb::ChequeaNuevaVersion(const QByteArray& bytes, bool ok) {
     return;
   }
   f.C("LbResultado").FijaCaption("").FijaVisible(true);
-  const auto v = LeeVersionWeb(std::string_view(bytes.constData(), bytes.size()));
   const ConfigActualiza& c = ConfiguracionActualiza();
+  const auto v = LeeVersionWeb(std::string_view(bytes.constData(), bytes.size()), c.palabra);
   if (!v) {
     f.C("LbResultado").FijaCaption(Msg(1290));
   } else {
@@ -205,7 +215,8 @@ void FrmActualizaViaWeb::ChequeaNuevaVersion(const QByteArray& bytes, bool ok) {
 void FrmActualizaViaWeb::UCBdescargar_Click() {
   Formulario& f = Modelo();
   if (!EsDireccionWeb(instalador_)) {
-    Mensaje(Msg(1792) + "\r\n" + instalador_, "Zelvarin 4", Icono::Exclamacion);
+    Mensaje(Msg(1792) + "\r\n" + instalador_, ConfiguracionActualiza().titulo,
+            Icono::Exclamacion);
     return;
   }
   f.C("LbInfo1").FijaCaption(Msg(1793)).FijaVisible(true);
@@ -230,6 +241,25 @@ FrmActualizaViaWeb* ComprobarVersion(bool oculta, bool modo_pruebas, QWidget* pa
   w->Muestra();
   PonEncima(encima, w);
   return w;
+}
+
+namespace {
+class VistaActualizaEncima : public VistaQt {
+ public:
+  using VistaQt::VistaQt;
+  void PonEncima(bool) override { VistaQt::PonEncima(true); }
+};
+}  // namespace
+
+VentanaCreada CreaVentanaActualiza(bool siempre_encima) {
+  auto* v = new FrmActualizaViaWeb(!ActualizacionPendiente, ModoPruebas);
+  VentanaCreada r;
+  r.modelo = &v->Modelo();
+  if (siempre_encima)
+    r.vista = std::make_unique<VistaActualizaEncima>(v);
+  else
+    r.vista = std::make_unique<VistaQt>(v);
+  return r;
 }
 
 }  // namespace zv

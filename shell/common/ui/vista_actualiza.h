@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/ui/vista_formulario.h"
+#include "shell/common/aplicacion.h"
 #include "shell/common/version_web.h"
 
 class QNetworkAccessManager;
@@ -23,12 +24,15 @@ namespace zv {
 inline constexpr int kEsperaVersionMs = 15000;
 inline constexpr qint64 kMaxTextoVersion = 64 * 1024;
 
-// What the window compares with and where it reads "InfoVer"; tests change it.
+// What the window compares with and where it reads "InfoVer"; the section
+// checker sets its own at start, tests change it.
 struct ConfigActualiza {
   int mayor;
   int menor;
   std::string info_ver;  // empty: <program folder>/InfoVer
   int espera_ms = kEsperaVersionMs;
+  std::string palabra = "Zelvarin";  // the product word of the version text
+  std::string titulo = "Zelvarin";   // heading Label9 and the boxes' title
 };
 ConfigActualiza& ConfiguracionActualiza();
 
@@ -75,5 +79,11 @@ class FrmActualizaViaWeb : public VistaFormulario {
 // checks at once. Returns the window (it deletes itself when closed).
 FrmActualizaViaWeb* ComprobarVersion(bool oculta, bool modo_pruebas, QWidget* padre = nullptr,
                                      bool encima = false);
+
+// The controller's window "frmActualizaViaWeb": loaded hidden by the
+// start-up window it is the silent check; shown by the main window because
+// that check found a newer version, it checks again in view. siempre_encima:
+// on top whatever the always-on-top preference (the section checker's).
+VentanaCreada CreaVentanaActualiza(bool siempre_encima = false);
 
 }  // namespace zv

@@ -34,11 +34,12 @@ FrmHelp::FrmHelp(QWidget* parent)
   auto* barra = new QMenuBar(this);
   v->setMenuBar(barra);
   int item = 0;
-  for (size_t k = 0; k < MenuTemasAyuda().size(); ++k) {
+  const std::vector<MenuAyuda>& temas = AyudaPrograma().menu;
+  for (size_t k = 0; k < temas.size(); ++k) {
     auto* titulo = EnlazaMenu("MnuLibro", static_cast<int>(k));
     auto* menu = barra->addMenu(titulo->text());
     connect(titulo, &QAction::changed, menu, [menu, titulo] { menu->setTitle(titulo->text()); });
-    for (size_t i = 0; i < MenuTemasAyuda()[k].items.size(); ++i)
+    for (size_t i = 0; i < temas[k].items.size(); ++i)
       menu->addAction(EnlazaMenu("MnuTema", item++));
   }
   auto* arriba = new QHBoxLayout;
@@ -78,7 +79,8 @@ void FrmHelp::Muestra(const DatosTema& d) {
 void FrmHelp::IrATema() {
   if (documento_.empty()) return;
   // A book's first topic starts at the top, with the book's title above it.
-  const auto temas = TemasDeLibro(Modelo().Datos().base);
+  const auto& libro = AyudaPrograma().temas_de_libro;
+  const auto temas = libro ? libro(Modelo().Datos().base) : std::vector<std::string>{};
   const bool primero = !temas.empty() && temas.front() == Modelo().TemaActual();
   if (primero || !panel_->IrAAncla(QString::fromStdString(Modelo().TemaActual()))) {
     panel_->Editor()->moveCursor(QTextCursor::Start);

@@ -1,0 +1,273 @@
+#include "concrete/calc_escalera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/app_error.h"
+#include "core/ehe_cortante.h"
+#include "core/materiales.h"
+#include "core/numeros.h"
+#include "core/peritaje.h"
+#include "core/validacion.h"
+
+namespace zv {
+
+namespace {
+
+// Concrete weighs 2.5 t/m3, taken over the slab thickness only.
+constexpr double kEscPesoHormigon = 2.5;
+// The tie of the two-flight stair: steel, with a nominal width and inertia
+// that only keep the rotation of its top node stiff.
+constexpr float kEscModuloAcero = 2100000.0f;  // kp/cm2
+constexpr float kEscPi = 3.14159265f;
+
+struct EscNudos {
+  std::vector<std::array<float, 2>> xy;
+  std::vector<std::array<int, 3>> barras;  // node i, node j, section row (-1 the tie)
+};
+
+EscNudos EscGeometria(const EntradaEscalera& e) {
+  const auto& c = e.cotas;
+  EscNudos g;
+  switch (e.tipo) {
+    case TipoEscalera::UnTramo: {
+      const double H = c[3];
+      g.xy = {{0, CSng(H)}, {CSng(c[0]), CSng(H)}, {CSng(c[0] + c[1]), 0},
+              {CSng(c[0] + c[1] + c[2]), 0}};
+      g.barras = {{1, 2, 1}, {2, 3, 0}, {3, 4, 2}};
+      break;
+    }
+    case TipoEscalera::DosTramos: {
+      // A top landing of no length still needs a bar: 0.1 m.
+      const double c1 = c[0] == 0 ? 0.1 : c[0];
+      const double S = c[3], H = c[4];
+      const double x4 = c1 + c[1] + c[2];
+      g.xy = {{0, CSng(S + H)}, {CSng(c1), CSng(S + H)}, {CSng(c1 + c[1]), CSng(H)},
+              {CSng(x4), CSng(H)}, {CSng(c1), 0},       {0, 0},
+              {CSng(x4), CSng(S + H)}};
+      g.barras = {{1, 2, 1}, {2, 3, 0}, {3, 4, 2}, {3, 5, 0}, {5, 6, 1}, {4, 7, -1}};
+      break;
+    }
+    case TipoEscalera::Rampa:
+      g.xy = {{0, CSng(c[1])}, {CSng(c[0]), 0}};
+      g.barras = {{1, 2, 0}};
+      break;
+    case TipoEscalera::TramoDescanso: {
+      const double H = c[3], S = c[4];
+      g.xy = {{0, CSng(S + H)}, {CSng(c[0]), CSng(H)}, {CSng(c[0] + c[1]), CSng(H)},
+              {CSng(c[0] + c[1] + c[2]), 0}};
+      g.barras = {{1, 2, 0}, {2, 3, 1}, {3, 4, 0}};
+      break;
+    }
+  }
+  return g;
+}
+
+// Restraint codes of an end: a pin fixes x and y, continuity and a fixed
+// end also the rotation ("Continuidad" is modelled as full fixity).
+void EscApoyo(ModeloMatricial& m, int nudo, int opcion) {
+  auto& r = m.coacciones[nudo - 1];
+  r[0] = 0;
+  r[1] = 0;
+  if (opcion != 0) r[2] = 0;
+}
+
+// A slab so thin that its two bar layers cross (h < 2 r) has no steel
+// couple: the strength formula turns negative there, which would pass a
+// hogging check by its absolute ratio. Such a section resists nothing.
+double MuEscalera(const SeccionRectangular& s, double T, double C) {
+  return std::max(0.0, Peritaje(s, T, C, kFuentePeritajeEscalera).Mu);
+}
+
+}  // namespace
+
+TamanoEscalera TamanoDe(TipoEscalera t) {
+  switch (t) {
+    case TipoEscalera::UnTramo: return {4, 3, 3, 5};
+    case TipoEscalera::DosTramos: return {7, 6, 4, 10};
+    case TipoEscalera::Rampa: return {2, 1, 3, 2};
+    case TipoEscalera::TramoDescanso: return {4, 3, 3, 5};
+  }
+  throw AppError(err::Subscript, {}, kFuenteEscalera);
+}
+
+double ModuloEscalera(double Fck) { return 8500.0 * std::cbrt(Fck / 100.0) * 100.0; }
+
+ModeloMatricial ModeloEscalera(const EntradaEscalera& e) {
+  const TamanoEscalera t = TamanoDe(e.tipo);
+  const EscNudos g = EscGeometria(e);
+  ModeloMatricial m;
+  m.materiales.assign(t.NMateriales, {0, 0, 0, 0, 0});
+  m.nudos = g.xy;
+  m.coacciones.assign(t.NNudos, {kMatricialLibre, kMatricialLibre, kMatricialLibre});
+  m.cargas_nudos.assign(t.NNudos, {0, 0, 0});
+  m.cargas_barras.assign(t.NBarras, {0, 0, 0, 0, 0, 0, 0});
+  for (const auto& b : g.barras)
+    m.barras.push_back({static_cast<float>(b[0]), static_cast<float>(b[1]),
+                        static_cast<float>(b[2] < 0 ? 4 : b[2] + 1)});
+
+  // Materials: every one the concrete modulus (kp/cm2), then rows 0..2.
+  const float E = CSng(ModuloEscalera(e.Fck) / 10.0);
+  for (auto& mat : m.materiales) mat[1] = E;
+  for (int r = 0; r < 3; ++r) {
+    const double b = e.ancho[r] * 100, h = e.canto[r] * 100;
+    auto& mat = m.materiales[r];
+    mat[0] = 1;
+    mat[2] = CSng(b);
+    mat[3] = CSng(b * h);
+    mat[4] = CSng(b * h * h * h / 12.0);
+  }
+
+  const auto& a = e.apoyos;
+  switch (e.tipo) {
+    case TipoEscalera::UnTramo:
+    case TipoEscalera::TramoDescanso:
+      EscApoyo(m, 1, a[0]);
+      EscApoyo(m, 4, a[1]);
+      break;
+    case TipoEscalera::Rampa:
+      EscApoyo(m, 1, a[0]);
+      EscApoyo(m, 2, a[1]);
+      break;
+    case TipoEscalera::DosTramos: {
+      EscApoyo(m, 1, a[0]);
+      EscApoyo(m, 6, a[1]);
+      auto& mat = m.materiales[3];
+      const double n = e.barras[10].n, d = e.barras[10].d;
+      mat[0] = 3;
+      mat[1] = kEscModuloAcero;
+      mat[2] = 10;
+      mat[3] = CSng(kEscPi * n * (d / 20.0) * (d / 20.0));
+      mat[4] = 10;
+      // The top of the tie is held in x and y; its rotation only while a
+      // bar reaches it, so that no stiffless freedom reaches the solver.
+      auto& n7 = m.coacciones[6];
+      n7[0] = 0;
+      n7[1] = 0;
+      if (a[2] == kApoyoLibre) {
+        m.barras[5][2] = 0;
+        n7[2] = 0;
+      } else if (a[2] == 1) {
+        EscApoyo(m, 4, 0);
+      }
+      break;
+    }
+  }
+
+  // Factored load of each slab bar per metre of its sloping length: self
+  // weight over the thickness, finishes and live load, times the width.
+  for (int k = 0; k < std::min(t.NBarras, 5); ++k) {
+    const auto& mat = m.materiales[static_cast<int>(m.barras[k][2]) - 1];
+    const double b = mat[2] / 100.0;
+    const double h = Divide(mat[3], mat[2], kFuenteEscalera) / 100.0;
+    const auto& ni = m.nudos[static_cast<int>(m.barras[k][0]) - 1];
+    const auto& nj = m.nudos[static_cast<int>(m.barras[k][1]) - 1];
+    const double L = std::hypot(static_cast<double>(nj[0]) - ni[0], static_cast<double>(nj[1]) - ni[1]);
+    const double w = (h * kEscPesoHormigon + e.carga_perm) * e.gammaG + e.gammaQ * e.carga_var;
+    m.cargas_barras[k][0] = CSng(w * b);
+    m.cargas_barras[k][1] = CSng(L);
+  }
+  return m;
+}
+
+ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
+  ResultadoEscalera r;
+  const TamanoEscalera t = TamanoDe(e.tipo);
+  r.NBarras = t.NBarras;
+  r.NCoefs = t.NCoefs;
+  r.ModuloEsc = CSng(ModuloEscalera(e.Fck));
+  r.modelo = ModeloEscalera(e);
+  r.salida = CalculaMatricial(r.modelo, r.frame);
+  if (r.salida != SalidaMatricial::Resuelto) return r;
+
+  const bool rampa = e.tipo == TipoEscalera::Rampa;
+  const auto fuerza = [&e](int j) { return AreaBarras(e.barras[j].n, e.barras[j].d, e.Fyd); };
+  r.CoefSeg.fill(1000);
+  if (rampa) r.fuerza_sup_final_rampa = fuerza(2);
+
+  const int n = std::min(t.NBarras, 5);
+  std::vector<int> aplastamiento;
+  for (int k = 1; k <= n; ++k) {
+    ResultadoEscalera::Barra B;
+    B.fuerza_sup = fuerza(2 * k - 2);
+    B.fuerza_inf = fuerza(2 * k - 1);
+    const auto& es = r.frame.esfuerzos[k - 1];
+    B.Vini = Redondea(es[0][1], 2);
+    B.Vfin = Redondea(es[10][1], 2);
+    B.Mini = Redondea(es[0][2], 2);
+    B.Mfin = Redondea(es[10][2], 2);
+    double mmax = es[0][2];
+    for (const auto& s : es) mmax = std::max(mmax, static_cast<double>(s[2]));
+    B.Mmax = Redondea(mmax, 2);
+
+    const auto& mat = r.modelo.materiales[static_cast<int>(r.modelo.barras[k - 1][2]) - 1];
+    B.b = mat[2] / 100.0;
+    B.h = Divide(mat[3], mat[2], kFuenteEscalera) / 100.0;
+    SeccionRectangular s;
+    s.b = static_cast<float>(B.b);
+    s.h = static_cast<float>(B.h);
+    s.r = static_cast<float>(e.recub);
+    s.fcd = e.Fcd;
+    s.k = e.coef_fcd;
+    s.fyd = e.Fyd;
+
+    // Bending at the start, the end and the largest sagging moment: a
+    // sagging moment against the bottom bars, a hogging one against the
+    // top bars (the ramp's end against its own top bars at the lower end).
+    const double momentos[3] = {B.Mini, B.Mfin, B.Mmax};
+    for (int c = 0; c < 3; ++c) {
+      const double M = momentos[c];
+      double coef = 1000;
+      int j;
+      if (M > 0) {
+        j = 2 * k - 1;
+        const double Mu = MuEscalera(s, B.b * B.fuerza_inf, B.b * B.fuerza_sup);
+        coef = Mu / M;
+      } else {
+        const bool final_rampa = rampa && c == 1;
+        j = final_rampa ? 2 : 2 * k - 2;
+        const double T = B.b * (final_rampa ? r.fuerza_sup_final_rampa : B.fuerza_sup);
+        const double Mu = MuEscalera(s, T, B.b * B.fuerza_inf);
+        if (M != 0) coef = std::fabs(Mu / M);
+      }
+      r.CoefSeg[j] = std::min(r.CoefSeg[j], coef);
+    }
+    B.coef_flector = std::min(r.CoefSeg[2 * k - 2], r.CoefSeg[2 * k - 1]);
+    // The ramp's top bars at its lower end are one of its bar groups too.
+    if (rampa) B.coef_flector = std::min(B.coef_flector, r.CoefSeg[2]);
+    r.CoefMinFlector = std::min(r.CoefMinFlector, B.coef_flector);
+
+    // Web crushing and the concrete's shear strength, slab without
+    // stirrups (EHE art. 44.2.3.1 and 44.2.3.2.2), with the top bars'
+    // ratio per metre of width.
+    B.d = B.h - e.recub;
+    if (!(B.d > 0)) throw AppError(err::InvalidProperty, {}, kFuenteEscalera);
+    B.Vu1 = CortanteAgotamientoAlma(e.Fcd, B.b, B.d);
+    if (std::fabs(B.Vini) > B.Vu1) r.avisos.push_back(455);
+    if (std::fabs(B.Vfin) > B.Vu1) r.avisos.push_back(456);
+    const double rho = Divide(B.fuerza_sup, e.Fyd, kFuenteEscalera) / B.d;
+    B.Vcu = Finite(CortanteHormigon(B.b, B.d, e.Fck, rho, e.ehe), kFuenteEscalera);
+    if (B.Vini != 0) B.coef_cortante = std::min(B.coef_cortante, std::fabs(B.Vcu / B.Vini));
+    if (B.Vfin != 0) B.coef_cortante = std::min(B.coef_cortante, std::fabs(B.Vcu / B.Vfin));
+    r.CoefMinCortante = std::min(r.CoefMinCortante, B.coef_cortante);
+    r.Vu1 = B.Vu1;
+    r.barras.push_back(B);
+  }
+
+  // The hanger: the tie's tension against its bars (a compressed or
+  // absent tie leaves a large coefficient).
+  if (e.tipo == TipoEscalera::DosTramos) {
+    r.N_cuelgue = r.frame.esfuerzos[5][0][0];
+    const double N = r.N_cuelgue > 0 ? r.N_cuelgue : 0.001;
+    r.CoefSeg[10] = fuerza(10) / N;
+  }
+
+  if (r.CoefMinFlector < 1) r.avisos.push_back(24);
+  if (r.CoefMinCortante < 1) r.avisos.push_back(25);
+  // A hanger that fails is reported, not only coloured.
+  if (e.tipo == TipoEscalera::DosTramos && e.apoyos[2] == kApoyoColgado && r.CoefSeg[10] < 1)
+    r.avisos.push_back(1849);
+  return r;
+}
+
+}  // namespace zv

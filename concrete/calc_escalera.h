@@ -1,0 +1,39 @@
+#pragma once
+// Concrete stairs and ramps (Calc_Esc_hormigon): the stair as a plane
+// frame, one bar per flight or landing strip, solved in memory by the
+// frame solver; then every slab bar's bending at both ends and at its
+// largest moment, its shear and web crushing, and the two-flight stair's
+// hanger, against the bars given per metre of width.
+//
+//   EntradaEscalera e;  // from the stair window
+//   ModeloMatricial m = ModeloEscalera(e);
+//   ResultadoEscalera r = Calc_Esc_hormigon(e);
+//   if (r.salida == SalidaMatricial::Resuelto) { /* r.CoefMinFlector ... */ }
+#include "concrete/escalera_entrada.h"
+
+namespace zv {
+
+inline constexpr const char* kFuenteEscalera = "Calc_Esc_hormigon";
+inline constexpr const char* kFuentePeritajeEscalera = "Peritaje - Calc_matricial";
+
+// Nodes, bars, materials and last picker of a layout.
+struct TamanoEscalera {
+  int NNudos, NBarras, NMateriales, NCoefs;
+};
+TamanoEscalera TamanoDe(TipoEscalera t);
+
+// Modulus of the stair frame, 8500 (fck)^(1/3) N/mm2 (EHE art. 39.6,
+// secant), in t/m2 with fck = Fck/100.
+double ModuloEscalera(double Fck);
+
+// The frame model of the stair (units of the solver: m, t/m, kp/cm2, cm2,
+// cm4; loads downward positive). Raises AppError for a value that leaves
+// single precision.
+ModeloMatricial ModeloEscalera(const EntradaEscalera& e);
+
+// The whole check. On a singular or overflowing frame only `salida` is
+// meaningful. Raises AppError (kFuenteEscalera) for a section the window
+// should have refused (no width, no effective depth).
+ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e);
+
+}  // namespace zv

@@ -1,0 +1,284 @@
+#include "concrete/calc_escalera.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/peritaje.h"
+
+namespace zv {
+namespace {
+
+// HA-25, B 500 S, intense control under EHE-08: gammaG 1.35, gammaQ 1.5,
+// fcd = 2500/1.5, fyd = 51000/1.15; cover 30 mm + 6 mm to the bar axis;
+// finishes 0.1 t/m2, live load 0.4 t/m2; slab rows 0.20 x 1.00.
+EntradaEscalera EscBase(TipoEscalera t) {
+  EntradaEscalera e;
+  e.tipo = t;
+  e.canto = {0.20, 0.20, 0.20};
+  e.ancho = {1.00, 1.00, 1.00};
+  e.carga_perm = 0.1;
+  e.carga_var = 0.4;
+  e.gammaG = 1.35f;
+  e.gammaQ = 1.5f;
+  e.Fck = 2500;
+  e.Fyk = 51000;
+  e.Fcd = static_cast<float>(2500 / 1.5);
+  e.Fyd = static_cast<float>(51000 / 1.15);
+  e.coef_fcd = 1.0f;
+  e.ehe = 2008;
+  e.recub = 0.036;
+  for (int j = 0; j < 11; ++j) e.barras[j] = j % 2 == 0 ? BarrasMetro{5, 10} : BarrasMetro{5, 12};
+  switch (t) {
+    case TipoEscalera::UnTramo: e.cotas = {1.10, 3.10, 1.10, 2.00, 0}; break;
+    case TipoEscalera::DosTramos: e.cotas = {1.10, 2.25, 1.10, 1.4, 1.4}; break;
+    case TipoEscalera::Rampa: e.cotas = {4.00, 0, 0, 0, 0}; break;
+    case TipoEscalera::TramoDescanso: e.cotas = {2.25, 1.10, 2.25, 1.40, 1.40}; break;
+  }
+  return e;
+}
+
+// Factored load per metre of bar for a 0.20 slab 1 m wide:
+// (0.20 x 2.5 + 0.1) x 1.35 + 1.5 x 0.4 = 0.81 + 0.60 = 1.41 t/m.
+constexpr double kEscW = 1.41;
+
+TEST(ModeloEscalera, DefaultOneFlightGeometryAndLoads) {
+  const ModeloMatricial m = ModeloEscalera(EscBase(TipoEscalera::UnTramo));
+  ASSERT_EQ(m.NN(), 4);
+  ASSERT_EQ(m.NB(), 3);
+  ASSERT_EQ(m.NM(), 3);
+  const float esperados[4][2] = {{0, 2}, {1.1f, 2}, {4.2f, 0}, {5.3f, 0}};
+  for (int n = 0; n < 4; ++n) {
+    EXPECT_FLOAT_EQ(m.nudos[n][0], esperados[n][0]) << n;
+    EXPECT_FLOAT_EQ(m.nudos[n][1], esperados[n][1]) << n;
+  }
+  // Materials by row + 1: landings row 1 and 2, the flight row 0.
+  EXPECT_EQ(m.barras[0][2], 2);
+  EXPECT_EQ(m.barras[1][2], 1);
+  EXPECT_EQ(m.barras[2][2], 3);
+  // Flight: sqrt(3.1^2 + 2^2) = 3.6892 m, loaded along that length.
+  EXPECT_NEAR(m.cargas_barras[1][1], 3.68917, 1e-4);
+  EXPECT_NEAR(m.cargas_barras[1][0], kEscW, 1e-5);
+  // E = 8500 x 25^(1/3) = 24854.15 N/mm2 = 248541.5 kp/cm2; I = 100 x 20^3 / 12.
+  EXPECT_NEAR(m.materiales[0][1], 248541.5, 1);
+  EXPECT_NEAR(m.materiales[0][3], 2000, 1e-3);
+  EXPECT_NEAR(m.materiales[0][4], 66666.7, 0.1);
+  // "Continuidad" at both ends: x, y and rotation fixed at nodes 1 and 4.
+  for (int n : {0, 3})
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(m.coacciones[n][k], 0) << n << k;
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(m.coacciones[1][k], kMatricialLibre);
+}
+
+TEST(ModeloEscalera, TwoFlightsRightEnd) {
+  EntradaEscalera e = EscBase(TipoEscalera::DosTramos);
+  e.apoyos = {1, 1, kApoyoLibre};
+  e.barras[10] = {2, 16};
+  {
+    // "Libre": the tie is out (material 0) and its top node held fully.
+    const ModeloMatricial m = ModeloEscalera(e);
+    EXPECT_EQ(m.NN(), 7);
+    EXPECT_EQ(m.NB(), 6);
+    EXPECT_EQ(m.NM(), 4);
+    EXPECT_EQ(m.barras[5][2], 0);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(m.coacciones[6][k], 0);
+    for (float v : m.cargas_barras[5]) EXPECT_EQ(v, 0);
+    const ResultadoEscalera r = Calc_Esc_hormigon(e);
+    ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+    for (const auto& s : r.frame.esfuerzos[5])
+      for (float v : s) EXPECT_EQ(v, 0);
+  }
+  {
+    // "Apoyado": node 4 pinned, the tie kept: 3.14159265 x 2 x 0.8^2 cm2.
+    e.apoyos[2] = 1;
+    const ModeloMatricial m = ModeloEscalera(e);
+    EXPECT_EQ(m.coacciones[3][0], 0);
+    EXPECT_EQ(m.coacciones[3][1], 0);
+    EXPECT_EQ(m.coacciones[3][2], kMatricialLibre);
+    EXPECT_EQ(m.barras[5][2], 4);
+    EXPECT_NEAR(m.materiales[3][3], 4.02124, 1e-4);
+    EXPECT_EQ(m.coacciones[6][2], kMatricialLibre);
+  }
+  {
+    // A top landing of length 0 is modelled 0.1 m long.
+    e.cotas[0] = 0;
+    const ModeloMatricial m = ModeloEscalera(e);
+    EXPECT_FLOAT_EQ(m.nudos[1][0], 0.1f);
+    EXPECT_FLOAT_EQ(m.nudos[4][0], 0.1f);
+  }
+}
+
+// For every layout and support the reactions carry the whole factored
+// load: the sum of the unbalanced vertical forces is minus sum(w L).
+TEST(ModeloEscalera, ReactionsCarryTheLoad) {
+  for (int t = 1; t <= 4; ++t)
+    for (int apoyo : {0, 1, 2}) {
+      SCOPED_TRACE(std::to_string(t) + "/" + std::to_string(apoyo));
+      EntradaEscalera e = EscBase(static_cast<TipoEscalera>(t));
+      e.apoyos = {apoyo, apoyo, apoyo};
+      e.barras[10] = {4, 20};
+      const ResultadoEscalera r = Calc_Esc_hormigon(e);
+      ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+      double carga = 0, reacciones = 0;
+      for (const auto& q : r.modelo.cargas_barras) carga += static_cast<double>(q[0]) * q[1];
+      for (const auto& d : r.frame.desequilibradas) reacciones += d[1];
+      EXPECT_NEAR(-reacciones, carga, 1e-3 * carga);
+    }
+}
+
+TEST(ModeloEscalera, ContinuityIsAFixedEnd) {
+  EntradaEscalera e = EscBase(TipoEscalera::TramoDescanso);
+  e.apoyos = {1, 1, 0};
+  const ResultadoEscalera a = Calc_Esc_hormigon(e);
+  e.apoyos = {2, 2, 0};
+  const ResultadoEscalera b = Calc_Esc_hormigon(e);
+  EXPECT_EQ(a.frame.esfuerzos, b.frame.esfuerzos);
+  EXPECT_EQ(a.CoefMinFlector, b.CoefMinFlector);
+}
+
+// The ramp worked by hand: 4.00 m, level, pinned at both ends, 5 o 12
+// bottom and 5 o 10 top per metre, d = 0.20 - 0.036 = 0.164 m.
+TEST(CalcEscalera, RampPinnedByHand) {
+  EntradaEscalera e = EscBase(TipoEscalera::Rampa);
+  e.apoyos = {0, 0, 0};
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+  ASSERT_EQ(r.barras.size(), 1u);
+  const auto& b = r.barras[0];
+  // M = wL^2/8 = 1.41 x 16 / 8 = 2.82 t*m; V = wL/2 = 2.82 t.
+  EXPECT_NEAR(b.Mmax, 2.82, 1e-9);
+  EXPECT_NEAR(std::fabs(b.Vini), 2.82, 1e-9);
+  EXPECT_NEAR(std::fabs(b.Vfin), 2.82, 1e-9);
+  EXPECT_EQ(b.Mini, 0);
+  // T = 5 pi 0.006^2 x 44347.8 = 25.078 t; y = T/1666.67 = 0.015047;
+  // Mu = T (0.164 - y/2) = 3.9242 t*m; 3.9242 / 2.82 = 1.3916.
+  EXPECT_NEAR(b.fuerza_inf, 25.0783, 1e-3);
+  EXPECT_NEAR(r.CoefMinFlector, 1.3916, 1e-3);
+  EXPECT_EQ(r.CoefSeg[0], 1000);
+  EXPECT_EQ(r.CoefSeg[2], 1000);
+  // xi = 1 + sqrt(0.2/0.164) = 2.104 -> 2.0 (EHE-08); rho = 5 pi 0.005^2 /
+  // 0.164 = 0.0023945; Vcu = 10 x 2 x (2500 x 0.0023945)^(1/3) x 0.164
+  // = 5.9559 t; 5.9559 / 2.82 = 2.1120.
+  EXPECT_NEAR(b.Vcu, 5.9559, 1e-3);
+  EXPECT_NEAR(r.CoefMinCortante, 2.1120, 1e-3);
+  // Vu1 = 0.3 x 1666.67 x 1 x 0.164 = 82.00 t.
+  EXPECT_NEAR(r.Vu1, 82.0, 1e-3);
+  EXPECT_TRUE(r.avisos.empty());
+}
+
+TEST(CalcEscalera, RampFixedChecksEachEndAgainstItsOwnTopBars) {
+  EntradaEscalera e = EscBase(TipoEscalera::Rampa);
+  e.apoyos = {2, 2, 0};
+  e.barras[2] = {0, 10};  // no top bars at the lower end
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+  const auto& b = r.barras[0];
+  // wL^2/12 = 1.41 x 16 / 12 = 1.88 at both ends; wL^2/24 = 0.94 mid-span.
+  EXPECT_NEAR(b.Mini, -1.88, 1e-9);
+  EXPECT_NEAR(b.Mfin, -1.88, 1e-9);
+  EXPECT_NEAR(b.Mmax, 0.94, 1e-9);
+  // Start: 5 o 10 -> T = 17.415 t, Mu = 17.415 (0.164 - 0.005225) = 2.7651,
+  // 2.7651 / 1.88 = 1.4708. End: no bars, Mu 0.
+  EXPECT_NEAR(r.CoefSeg[0], 1.4708, 1e-3);
+  EXPECT_EQ(r.CoefSeg[2], 0);
+  // The lower end's bars count in the ramp's bending result.
+  EXPECT_EQ(r.CoefMinFlector, 0);
+  ASSERT_EQ(r.avisos.size(), 1u);
+  EXPECT_EQ(r.avisos[0], 24);
+}
+
+// Demands that round to 0 at two decimals ask nothing of the bars: a
+// 1 m ramp 1 cm wide and 0.037 m deep, no finishes or live load, pinned:
+// w = 0.037 x 2.5 x 1.35 x 0.01 = 0.00125 t/m, M = wL^2/8 = 0.00016 t*m,
+// V = wL/2 = 0.00062 t, both 0,00: every coefficient stays 1000.
+TEST(CalcEscalera, DemandsRoundingToZeroAskNothing) {
+  EntradaEscalera e = EscBase(TipoEscalera::Rampa);
+  e.cotas = {1.0, 0, 0, 0, 0};
+  e.apoyos = {0, 0, 0};
+  e.canto = {0.037, 0.037, 0.037};
+  e.ancho = {0.01, 0.01, 0.01};
+  e.carga_perm = 0;
+  e.carga_var = 0;
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+  EXPECT_EQ(r.barras[0].Mmax, 0);
+  EXPECT_EQ(r.barras[0].Vini, 0);
+  EXPECT_EQ(r.CoefMinFlector, 1000);
+  EXPECT_EQ(r.CoefMinCortante, 1000);
+  for (int j = 0; j <= 2; ++j) EXPECT_EQ(r.CoefSeg[j], 1000) << j;
+  EXPECT_TRUE(r.avisos.empty());
+}
+
+TEST(CalcEscalera, ShearRatioCappedAtTwoPerCent) {
+  EntradaEscalera e = EscBase(TipoEscalera::Rampa);
+  e.apoyos = {0, 0, 0};
+  e.barras[0] = {20, 32};  // rho = 20 pi 0.016^2 / 0.164 = 0.098
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  // Vcu = 10 x 2 x (2500 x 0.02)^(1/3) x 0.164 = 12.084 t; / 2.82 = 4.2852.
+  EXPECT_NEAR(r.barras[0].Vcu, 12.084, 1e-3);
+  EXPECT_NEAR(r.CoefMinCortante, 4.2852, 1e-3);
+}
+
+TEST(CalcEscalera, HungLandingWithWeakTie) {
+  EntradaEscalera e = EscBase(TipoEscalera::DosTramos);
+  e.apoyos = {0, 0, kApoyoColgado};
+  e.barras[10] = {1, 5};  // 1 o 5: 0.19635 cm2 x 44347.8 = 0.87077 t
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+  ASSERT_EQ(r.barras.size(), 5u);
+  // Pinned flights: the tie carries about 1.18 t of the landing.
+  EXPECT_GT(r.N_cuelgue, 0.87077);
+  EXPECT_NEAR(r.CoefSeg[10], 0.87077 / r.N_cuelgue, 1e-4);
+  ASSERT_FALSE(r.avisos.empty());
+  EXPECT_EQ(r.avisos.back(), 1849);
+
+  // Free right end: no tie, no tension, a large coefficient, no warning.
+  e.apoyos[2] = kApoyoLibre;
+  const ResultadoEscalera libre = Calc_Esc_hormigon(e);
+  EXPECT_EQ(libre.N_cuelgue, 0);
+  EXPECT_NEAR(libre.CoefSeg[10], 0.87077 / 0.001, 0.1);
+  EXPECT_EQ(std::count(libre.avisos.begin(), libre.avisos.end(), 1849), 0);
+}
+
+TEST(CalcEscalera, WebCrushingWarnsPerEnd) {
+  // A very thin slab heavily loaded: |V| beyond 0.3 fcd b d at both ends.
+  EntradaEscalera e = EscBase(TipoEscalera::Rampa);
+  e.apoyos = {0, 0, 0};
+  e.canto[0] = 0.05;
+  e.recub = 0.021;
+  e.carga_var = 20;  // w = (0.125 + 0.1) 1.35 + 30 = 30.30 t/m; V = 60.6 t
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  // Vu1 = 0.3 x 1666.67 x 0.029 = 14.5 t.
+  EXPECT_NEAR(r.Vu1, 14.5, 1e-3);
+  ASSERT_GE(r.avisos.size(), 2u);
+  EXPECT_EQ(r.avisos[0], 455);
+  EXPECT_EQ(r.avisos[1], 456);
+}
+
+// The section strength the stair check calls (b 1, h 0.20, r 0.03, fcd
+// 1500, fyd 40000, k 0.85: block 1275 t/m, ylim = 0.8 x 0.17 / (40000 /
+// 0.0035 / 2.1e7 + 1) = 0.08807 m).
+TEST(CalcEscalera, PeritajeOfTheStairModule) {
+  SeccionRectangular s{1.0f, 0.20f, 0.03f, 1500.0f, 0.85f, 40000.0f};
+  struct Caso {
+    double T, C, Mu;
+  };
+  const Caso casos[] = {
+      {20, 0, 3.2431},    // y 0.01569 < ylim: 20 (0.17 - 0.00784)
+      {200, 0, 14.145},   // Cc 112.29 at ylim: 112.29 x 0.12596
+      {200, 50, 21.145},  // + 50 x 0.14
+      {200, 150, 28.520}, // y2 = 50/1275 = 0.03922: 50 x 0.15039 + 150 x 0.14
+  };
+  for (const Caso& c : casos) {
+    const ResultadoPeritaje r = Peritaje(s, c.T, c.C, kFuentePeritajeEscalera);
+    EXPECT_NEAR(r.Mu, c.Mu, 1e-3) << c.T << "/" << c.C;
+    if (c.T == 200 && c.C == 0) {
+      EXPECT_NEAR(r.y, 0.15686, 1e-5);
+      EXPECT_NEAR(r.z, 0.12596, 1e-5);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zv

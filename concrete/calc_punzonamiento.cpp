@@ -1,0 +1,267 @@
+#include "concrete/calc_punzonamiento.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/app_error.h"
+#include "core/validacion.h"
+
+namespace zv::punz {
+
+namespace {
+
+const char* const kFuentePunz = "Forj_ret_Punz";
+constexpr double kPunzPi = 3.14159265358979;
+// Largest magnitude a number may have: far beyond any building.
+constexpr double kPunzMaximo = 1e6;
+// Transverse steel works at no more than 400 N/mm2 (EHE art. 44.2.3.2.2
+// and 46.5), in t/m2.
+constexpr double kPunzFyAlfaMax = 41000;
+// The steel ratio of the punching strength is taken at most 0.02 (EHE art.
+// 46.3).
+constexpr double kPunzRhoMax = 0.02;
+// Under EHE-08 the size factor 1 + (200/d)^0.5 is at most 2 (art. 46.3).
+constexpr double kPunzXiMax08 = 2.0;
+// Two rows within this force (t) are the same bars.
+constexpr double kPunzFilasIguales = 0.1;
+
+std::optional<Aviso> PunzRefusa(int msg, int casilla = kPunzNinguna, int extra = -1) {
+  Aviso a{msg, {static_cast<double>(casilla)}};
+  if (extra >= 0) a.valores.push_back(extra);
+  return a;
+}
+
+double PunzFinito(double v) {
+  if (!std::isfinite(v)) throw AppError(err::Overflow, {}, kFuentePunz);
+  return v;
+}
+
+double PunzDiv(double n, double d) { return PunzFinito(Divide(n, d, kFuentePunz)); }
+
+}  // namespace
+
+std::optional<Aviso> ValidaPunzonamiento(const EntradaPunz& e) {
+  if (e.posicion < 1 || e.posicion > 3 || e.tipo < kRecuperable || e.tipo > kNinguno)
+    return PunzRefusa(1863);
+  const double todos[] = {e.Nd,       e.LuzX1,     e.LuzX2,     e.LuzY1,    e.LuzY2,
+                          e.CargaPerm, e.CargaVar, e.GammaG,    e.GammaQ,   e.Fck,
+                          e.Fcd,      e.Fyd,       e.canto,     e.recub,    e.a,
+                          e.b,        e.DimAbacoX, e.DimAbacoY, e.AsSupX,   e.AsSupY,
+                          e.AsPunz[0], e.AsPunz[1], e.AsPunz[2], e.SepPunz[0], e.SepPunz[1],
+                          e.SepPunz[2], e.ancho_nervio, e.intereje, e.AsNervioX, e.AsNervioY,
+                          e.cercos_x.area, e.cercos_y.area, e.sep_cercos_x, e.sep_cercos_y};
+  for (double v : todos)
+    if (!std::isfinite(v) || std::fabs(v) > kPunzMaximo) return PunzRefusa(kPunzRechazoValor);
+  // The floor's loads make the column force and the punching stress: none
+  // would leave nothing to divide by.
+  if (e.CargaPerm < 0 || e.CargaVar < 0 || !(e.CargaPerm + e.CargaVar > 0) || !(e.Nd > 0))
+    return PunzRefusa(kPunzRechazoCargas);
+  if (!(e.canto - e.recub > 0)) return PunzRefusa(kPunzRechazoCanto, kPunzCanto);
+  if (e.tipo != kNinguno) {
+    if (!(e.ancho_nervio > 0)) return PunzRefusa(kPunzRechazoNulo, kPunzNervio);
+    if (!(e.intereje > 0)) return PunzRefusa(kPunzRechazoNulo, kPunzIntereje);
+    if (e.cercos_x.marcado && !(e.sep_cercos_x > 0)) return PunzRefusa(kPunzRechazoNulo, kPunzCercos, 0);
+    if (e.cercos_y.marcado && !(e.sep_cercos_y > 0)) return PunzRefusa(kPunzRechazoNulo, kPunzCercos, 1);
+  }
+  // Rows 1 and 2 divide by the second spacing, row 3 by the third.
+  for (int i = 0; i < 3; ++i)
+    if (e.AsPunz[static_cast<std::size_t>(i)] > 0 && !(e.SepPunz[i < 2 ? 1u : 2u] > 0))
+      return PunzRefusa(kPunzRechazoNulo, kPunzFila, i < 2 ? 1 : 2);
+  return std::nullopt;
+}
+
+ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
+  ResultadoPunz r;
+  if (auto rechazo = ValidaPunzonamiento(e)) {
+    r.rechazo = *rechazo;
+    return r;
+  }
+  const int pos = e.posicion;
+  const bool nervios = e.tipo != kNinguno;
+  const double a = e.a, b = e.b;
+  const double d = r.d = e.canto - e.recub;
+  double xi = 1 + std::sqrt(PunzDiv(0.2, d));
+  if (e.ehe == 2008) xi = std::min(xi, kPunzXiMax08);
+  r.xi = xi;
+  const double q = r.q = e.GammaQ * e.CargaVar + e.GammaG * e.CargaPerm;
+  const double fy_alfa = std::min(e.Fyd, kPunzFyAlfaMax);
+  const double s = e.intereje / 100, bw = e.ancho_nervio / 100;
+  const double DX = e.DimAbacoX, DY = e.DimAbacoY;
+
+  // 1. Ribs crossing the drop-panel edge and their first strength (the
+  // ratio per rib width, without d).
+  if (nervios) {
+    const auto cuenta = [&](double largo) { return static_cast<int>(std::trunc(PunzDiv(largo, s) + 0.1)) + 1; };
+    switch (pos) {
+      case 1:
+        r.NumNerviosX = cuenta(DX);
+        r.NumNerviosY = cuenta(DY);
+        break;
+      case 2:
+        r.NumNerviosX = cuenta(DX);
+        r.NumNerviosY = cuenta(e.LuzX1 + DY);
+        break;
+      default:
+        r.NumNerviosX = cuenta(e.LuzY2 + DX);
+        r.NumNerviosY = cuenta(e.LuzX1 + DY);
+        break;
+    }
+    const double rx = PunzDiv(e.AsNervioX, r.NumNerviosX * bw);
+    const double ry = PunzDiv(e.AsNervioY, r.NumNerviosY * bw);
+    r.VcuNervioX = 0.10 * xi * std::cbrt(100 * rx * e.Fck / 100) * 100 * r.NumNerviosX * bw * d;
+    r.VcuNervioY = 0.10 * xi * std::cbrt(100 * ry * e.Fck / 100) * 100 * r.NumNerviosY * bw * d;
+  }
+
+  // 2. Punching rows: a row is one with steel.
+  std::array<double, 3> F{};
+  r.E = 2 * d;
+  for (std::size_t i = 0; i < 3; ++i) {
+    F[i] = e.AsPunz[i] * fy_alfa;
+    if (F[i] != 0) r.E += e.SepPunz[i];
+    if (F[i] > 0) r.con_armadura = true;
+  }
+  const bool iguales = std::fabs(F[0] - F[1]) < kPunzFilasIguales;
+  const double E = r.E;
+
+  // 3. Perimeters by position. At an edge the side a runs along the free
+  // edge and b across it; the projections across are limited to 1.5d.
+  const double r2 = std::sqrt(2.0);
+  double Vtot = 0;
+  switch (pos) {
+    case 1:
+      r.u1 = 2 * a + 2 * b + 12.56637061435916 * d;
+      r.u0 = 2 * a + 2 * b;
+      r.wx = b + 6 * d;
+      r.wy = a + 6 * d;
+      r.beta = 1.15;
+      r.k = iguales ? 4 * r2 : 8;
+      r.un = 2 * a + 2 * b + r.k * E;
+      r.F_out = e.Nd - (a + 2 * E) * (b + 2 * E) * q;
+      Vtot = 2 * r.VcuNervioX + 2 * r.VcuNervioY;
+      break;
+    case 2:
+      r.u1 = a + 2 * std::min(b / 2, 1.5 * d) + 6.28318530717958 * d;
+      r.u0 = a + 2 * std::min(b, 1.5 * d);
+      r.wx = e.LuzX1 < 3 * d ? b + e.LuzX1 + 3 * d : b + 6 * d;
+      r.wy = a + 6 * d;
+      r.beta = 1.4;
+      r.k = iguales ? 2 * r2 : 4;
+      r.un = a + 2 * b + r.k * E;
+      r.F_out = e.Nd - (a + 2 * E) * (b + E + e.LuzX1) * q;
+      Vtot = 2 * r.VcuNervioX + r.VcuNervioY;
+      break;
+    default:
+      r.u1 = std::min(b / 2, 1.5 * d) + std::min(a / 2, 1.5 * d) + kPunzPi * d;
+      r.u0 = std::min(a + b, 3 * d);
+      r.wx = e.LuzX1 < 3 * d ? b + e.LuzX1 + 3 * d : b + 6 * d;
+      r.wy = e.LuzY2 < 3 * d ? a + e.LuzY2 + 3 * d : a + 6 * d;
+      r.beta = 1.5;
+      r.k = iguales ? r2 : 2;
+      r.un = a + b + r.k * E;
+      r.F_out = e.Nd - (a + E + e.LuzY2) * (b + E + e.LuzX1) * q;
+      Vtot = r.VcuNervioX + r.VcuNervioY;
+      break;
+  }
+
+  // 4. Punching stress and strength.
+  const double rho_x = PunzDiv(e.AsSupX, r.wx * d), rho_y = PunzDiv(e.AsSupY, r.wy * d);
+  r.rho = std::sqrt(rho_x * rho_y);
+  r.Fsd = r.beta * e.Nd;
+  r.tau_sd = PunzDiv(r.Fsd, r.u1 * d);
+  r.tau_rd = 0.12 * xi * std::cbrt(100 * std::min(r.rho, kPunzRhoMax) * e.Fck / 100) * 100;
+  r.tau_min = 0.05 * xi * std::sqrt(e.Fck / 100) * 100;
+  if (e.ehe == 2008 && r.tau_min > r.tau_rd && !r.con_armadura) r.tau_rd = r.tau_min;
+
+  // 5. With punching reinforcement: concrete and steel parts; rows 1 and 2
+  // divide by the second row's spacing.
+  if (r.con_armadura) {
+    r.VcuPunz = r.tau_rd / 1.2 * r.u1 * d;
+    for (std::size_t i = 0; i < 3; ++i)
+      if (F[i] != 0) r.VsuPunz += 0.9 * d * PunzDiv(F[i], e.SepPunz[i < 2 ? 1u : 2u]);
+  }
+
+  // 6. Outer perimeter.
+  r.tau_out = PunzDiv(r.F_out, r.un * d);
+  r.sin_coef_exterior = !(r.F_out > 0);
+  if (!r.sin_coef_exterior) r.coef_exterior = PunzDiv(d * r.un * r.tau_rd, r.F_out);
+
+  // 7. Design shear of a rib at the drop-panel edge.
+  if (nervios) {
+    const double nx = r.NumNerviosX, ny = r.NumNerviosY;
+    switch (pos) {
+      case 1: {
+        const double fx = ((e.LuzY1 + e.LuzY2) / 2 - DY) / 2 + DY;
+        const double fy = ((e.LuzX1 + e.LuzX2) / 2 - DX) / 2 + DX;
+        r.VdNervioX = std::max(fx * (e.LuzX1 - DX), fx * (e.LuzX2 - DX)) * q / 2 / ny;
+        r.VdNervioY = std::max(fy * (e.LuzY1 - DY), fy * (e.LuzY2 - DY)) * q / 2 / nx;
+        break;
+      }
+      case 2:
+        r.VdNervioX = (((e.LuzY1 + e.LuzY2) / 2 - DX) / 2 + DX) * (e.LuzX2 - DY) * q / 2 / nx;
+        r.VdNervioY = std::max((e.LuzX1 + DY + e.LuzX2 / 2) / 2 * (e.LuzY1 - DX),
+                               (2 * e.LuzX1 + DY + e.LuzX2 / 2) / 2 * (e.LuzY2 - DX)) *
+                      q / 2 / ny;
+        break;
+      default:
+        r.VdNervioX = (2 * e.LuzY2 + DX + e.LuzY1 / 2) / 2 * (e.LuzX2 / 2 - DY) * q / nx;
+        r.VdNervioY = (2 * e.LuzX1 + DY + e.LuzX2 / 2) / 2 * (e.LuzY1 / 2 - DX) * q / ny;
+        break;
+    }
+    PunzFinito(r.VdNervioX);
+    PunzFinito(r.VdNervioY);
+  }
+
+  // 8. Struts at the column face and the punching coefficient.
+  r.tau0 = PunzDiv(r.Fsd, r.u0 * d);
+  if (r.tau0 > 0.3 * e.Fcd) r.avisos.push_back({301, {}});
+  if (!r.con_armadura && r.tau_sd > r.tau_rd) r.avisos.push_back({302, {}});
+  if (r.con_armadura) {
+    r.coef_punz = PunzDiv(r.VsuPunz + r.VcuPunz, r.tau_sd * r.u1 * d);
+    // An outer perimeter with no force left does not govern.
+    if (r.tau_out > 0) r.coef_punz = std::min(r.coef_punz, PunzDiv(r.tau_rd, r.tau_out));
+  } else {
+    r.coef_punz = PunzDiv(r.tau_rd, r.tau_sd);
+  }
+
+  // 9. Ribs leaving the drop panel.
+  if (nervios) {
+    r.VdNervioMin = std::min(r.VdNervioX, r.VdNervioY);
+    const double den = r.Fsd - q * (DX + d) * (DY + d);
+    bool con_demanda = den > 0;
+    if (con_demanda) {
+      r.coef_nervios = PunzDiv(Vtot, den);
+      if (r.coef_nervios < 1 && (!e.cercos_x.marcado || !e.cercos_y.marcado)) r.avisos.push_back({303, {}});
+    }
+    const auto cercos = [&](const AceroMarcado& c, double sep_cm, bool celosia) {
+      if (!c.marcado) return 0.0;
+      const double alfa = celosia ? kPunzPi / 3 : kPunzPi / 2;
+      return 0.9 * d * c.area * fy_alfa * 100 * (std::sin(alfa) + std::cos(alfa)) / sep_cm;
+    };
+    r.VuBielaNervio = 0.3 * e.Fcd * bw * d;
+    if (r.VdNervioX > r.VuBielaNervio || r.VdNervioY > r.VuBielaNervio) r.avisos.push_back({285, {}});
+    r.VcuNervioX = r.VcuNervioY = 0.16 * std::sqrt(e.Fcd / 100) * 100 * bw * d;
+    r.VsuNervioX = PunzFinito(cercos(e.cercos_x, e.sep_cercos_x, e.celosia_x));
+    r.VsuNervioY = PunzFinito(cercos(e.cercos_y, e.sep_cercos_y, e.celosia_y));
+    if (r.VdNervioX > 0) {
+      r.coef_nervios = PunzDiv(r.VsuNervioX + r.VcuNervioX, r.VdNervioX);
+      con_demanda = true;
+    }
+    if (r.VdNervioY > 0) {
+      const double cy = PunzDiv(r.VsuNervioY + r.VcuNervioY, r.VdNervioY);
+      if (!con_demanda || cy < r.coef_nervios) r.coef_nervios = cy;
+      con_demanda = true;
+    }
+    r.sin_coef_nervios = !con_demanda;
+  } else {
+    r.sin_coef_nervios = true;
+  }
+
+  // 10. Coefficients.
+  r.coef_bielas = PunzDiv(0.3 * e.Fcd, r.tau0);
+  if (r.coef_punz < 1) r.avisos.push_back({946, {}});
+  if (nervios && !r.sin_coef_nervios && r.coef_nervios < 1) r.avisos.push_back({947, {}});
+  r.calculado = true;
+  return r;
+}
+
+}  // namespace zv::punz

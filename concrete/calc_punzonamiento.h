@@ -1,0 +1,107 @@
+#pragma once
+// The punching check of a drop panel round a column of a waffle slab (or
+// of a solid slab): crushing of the struts at the column face, punching at
+// the critical perimeter 2d from it (EHE art. 46), with or without punching
+// reinforcement, and, with ribs, the shear of the ribs where they leave the
+// drop panel. A pure function of its arguments.
+//
+//   punz::EntradaPunz e;                       // from the drop-panel window
+//   punz::ResultadoPunz r = punz::CalcPunzonamiento(e);
+//   if (!r.calculado) { /* refuse with r.rechazo */ }
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "core/aviso.h"
+
+namespace zv::punz {
+
+// Slab type (cmbTipoFor): ribs over recoverable or lost formers, or none.
+inline constexpr int kRecuperable = 0;
+inline constexpr int kPerdido = 1;
+inline constexpr int kNinguno = 2;
+
+// The input a refusal names (valores[0] of the refusal; valores[1] the row
+// or the direction where there are several).
+enum CasillaPunz {
+  kPunzNinguna = 0,
+  kPunzCanto,       // total depth against the mechanical cover
+  kPunzNervio,      // rib width (txtForj(0))
+  kPunzIntereje,    // rib spacing (txtForj(1))
+  kPunzCercos,      // stirrup spacing of a ticked group (valores[1]: 0 X, 1 Y)
+  kPunzFila,        // spacing of a ticked punching row (valores[1]: row 0..2)
+};
+
+// Refusals.
+inline constexpr int kPunzRechazoCargas = 1684;  // floor loads summing to 0, or negative
+inline constexpr int kPunzRechazoCanto = 1861;   // d = h - Recub not above 0
+inline constexpr int kPunzRechazoNulo = 1864;    // a size that must be above 0 (box follows)
+inline constexpr int kPunzRechazoValor = 1697;   // a number not a number, or too large
+
+// Steel of a group, counted only when ticked (m2).
+struct AceroMarcado {
+  double area = 0;
+  bool marcado = false;
+};
+
+struct EntradaPunz {
+  int posicion = 1;  // 1 centre, 2 edge, 3 corner
+  int ehe = 2008;
+  int tipo = kRecuperable;
+  // Column force (t) and spans (m): at an edge LuzX1 is the cantilever, at
+  // a corner LuzX1 and LuzY2.
+  double Nd = 0;
+  double LuzX1 = 0, LuzX2 = 0, LuzY1 = 0, LuzY2 = 0;
+  double CargaPerm = 0, CargaVar = 0, GammaG = 0, GammaQ = 0;  // t/m2
+  double Fck = 0, Fcd = 0, Fyd = 0;                              // t/m2
+  double canto = 0, recub = 0;                                   // h and Recub (m)
+  double a = 0, b = 0;                                           // column sides PilX, PilY (m)
+  double DimAbacoX = 0, DimAbacoY = 0;                           // drop-panel sides (m)
+  double AsSupX = 0, AsSupY = 0;  // top steel over the column, each way (m2)
+  // Punching rows 1..3: steel of each row and its spacing (m); a row of no
+  // steel is no row. Rows 1 and 2 divide by spacing[1] in the strength.
+  std::array<double, 3> AsPunz{};
+  std::array<double, 3> SepPunz{};
+  // Ribs (cm), their bottom bars (UCArVig(0) + (1) when ticked in X,
+  // (2) + (3) in Y, m2) and the stirrups of each way (area of the legs m2,
+  // spacing cm, "Celosia" at 60 degrees or "Greca" at 90).
+  double ancho_nervio = 0, intereje = 0;
+  double AsNervioX = 0, AsNervioY = 0;
+  AceroMarcado cercos_x, cercos_y;
+  double sep_cercos_x = 0, sep_cercos_y = 0;
+  bool celosia_x = true, celosia_y = true;
+};
+
+struct ResultadoPunz {
+  bool calculado = false;
+  Aviso rechazo;
+
+  double d = 0, xi = 0, q = 0;
+  double u0 = 0, u1 = 0, un = 0, E = 0, k = 0, beta = 0;
+  double wx = 0, wy = 0, rho = 0;
+  double Fsd = 0, tau_sd = 0, tau_rd = 0, tau_min = 0, tau0 = 0;
+  bool con_armadura = false;  // a punching row with steel
+  double VcuPunz = 0, VsuPunz = 0;
+  double F_out = 0, tau_out = 0;
+  int NumNerviosX = 0, NumNerviosY = 0;
+  double VdNervioX = 0, VdNervioY = 0, VdNervioMin = 0;
+  double VcuNervioX = 0, VcuNervioY = 0, VsuNervioX = 0, VsuNervioY = 0, VuBielaNervio = 0;
+  // Safety coefficients: struts, punching, ribs. A coefficient whose
+  // demand is not positive is none (">100").
+  double coef_bielas = 0, coef_punz = 0, coef_nervios = 0;
+  bool sin_coef_nervios = false;
+  // The outer-perimeter coefficient the check used: d * un * tau_rd / F_out
+  // (none when F_out is not positive).
+  double coef_exterior = 0;
+  bool sin_coef_exterior = false;
+  std::vector<Aviso> avisos;  // 301, 302, 303, 285, 946, 947 in that order
+};
+
+// The refusal of an input the check cannot work on, or nothing.
+std::optional<Aviso> ValidaPunzonamiento(const EntradaPunz& e);
+
+// Validates, then checks. Arithmetic that would give inf or NaN raises
+// AppError.
+ResultadoPunz CalcPunzonamiento(const EntradaPunz& e);
+
+}  // namespace zv::punz

@@ -1,0 +1,390 @@
+#include "concrete/frm_esc_horm.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "concrete/elementos_hormigon.h"
+#include "controls/pickers.h"
+#include "core/datos_generales.h"
+#include "core/ejecuta_elemento.h"
+#include "core/ficheros.h"
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+#include "listing/linea_rtf.h"
+#include "tests/support/obra_prueba.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using Tipo = Interaccion_Registro::Tipo;
+
+// A work of the default building data (HA-25, B 400 S), technical units,
+// EHE-08 (control "Intenso"), messages reading "#n", the decimal comma.
+class FrmEscHormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegistraPickers();
+    IniciaRtf(1);
+  }
+  void TearDown() override { EXPECT_EQ(rec->Cuenta(Tipo::Error), 0); }
+  std::unique_ptr<FrmEscHorm> Abre() {
+    auto w = std::make_unique<FrmEscHorm>();
+    w->Abre();
+    return w;
+  }
+  std::vector<std::string> Ficheros() const {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(dir.ruta())) r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  void Vacia() {
+    for (const auto& e : fs::directory_iterator(dir.ruta())) fs::remove(e.path());
+  }
+
+  prueba::ObraDePrueba obra{{.sep_decimal = ",", .mensajes_marcados = true}};
+  prueba::CarpetaTemporal& dir = obra.dir;
+  GrabadoraInstalada& rec = obra.rec;
+};
+
+TEST_F(FrmEscHormTest, OpensOnTwoFlightsWithItsDefaults) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(w->Tipo(), 2);
+  EXPECT_TRUE(f["PictH2"].Visible());
+  EXPECT_FALSE(f["PictH1"].Visible());
+  // Technical units: kg/m2, 100 times the kN/m2 defaults.
+  EXPECT_EQ(f["txtSobrUso"].Text(), "400");
+  EXPECT_EQ(f["txtSolado"].Text(), "100");
+  EXPECT_EQ(f["Label10"].Caption(), "kg/m2");
+  EXPECT_EQ(f("TxtCanto", 0).Text(), "0,20");
+  // Two flights 1,00 wide and their 0.10 gap, then the user's separator.
+  EXPECT_EQ(f("txtAncho", 2).Text(), "2,10");
+  // EHE-08: no control combo, "Intenso" behind it; the cement shown.
+  EXPECT_FALSE(f["cmbControl"].Visible());
+  EXPECT_EQ(f["cmbControl"].ListIndex(), 3);
+  EXPECT_TRUE(f["CmbCem"].Visible());
+  // Supports: "Continuidad" everywhere, the landing "Libre" without hanger.
+  EXPECT_EQ(f("OptH2izqS", 1).Value(), 1);
+  EXPECT_TRUE(f("ImgH2ApoIzqS", 1).Visible());
+  EXPECT_FALSE(f("ImgH2ApoIzqS", 0).Visible());
+  EXPECT_EQ(f("OptH2der", 0).Value(), 1);
+  EXPECT_FALSE(f("UCNumDiamH2", 10).Visible());
+  EXPECT_FALSE(f["LnColgado"].Visible());
+  EXPECT_EQ(f("Label3").Caption(), "#1229 1, 5");
+  EXPECT_EQ(f("Label7").Caption(), "#1229 3");
+}
+
+TEST_F(FrmEscHormTest, RelayoutRowsLabelsAndHanger) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("OptLosa", 2).UsuarioPulsa();  // ramp
+  EXPECT_TRUE(f["PictRampa"].Visible());
+  for (const char* n : {"TxtCanto", "txtAncho"}) {
+    EXPECT_FALSE(f(n, 1).Visible());
+    EXPECT_FALSE(f(n, 2).Visible());
+  }
+  EXPECT_FALSE(f["Label3"].Visible());
+  EXPECT_FALSE(f["Label7"].Visible());
+  f("OptLosa", 3).UsuarioPulsa();  // flight, landing, flight
+  EXPECT_TRUE(f("TxtCanto", 1).Visible());
+  EXPECT_FALSE(f("TxtCanto", 2).Visible());
+  EXPECT_EQ(f["Label3"].Caption(), "#1229 2");
+  EXPECT_EQ(f("txtAncho", 2).Text(), "1,00");
+  // Two flights again, from a width typed with a comma.
+  f("txtAncho", 0).UsuarioEscribe("1,20");
+  f("OptLosa", 1).UsuarioPulsa();
+  EXPECT_EQ(f("txtAncho", 2).Text(), "2.50");
+  // Every sketch shows the depth of the row typed last.
+  f("TxtCanto", 2).UsuarioEscribe("0,25");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(f("LbCanto", i).Caption(), "0,25") << i;
+  f("OptH2der", 2).UsuarioPulsa();  // "Colgado"
+  EXPECT_TRUE(f("UCNumDiamH2", 10).Visible());
+  EXPECT_TRUE(f["LnColgado"].Visible());
+  EXPECT_TRUE(f("ImgH2ApoDer", 0).Visible());
+  f("OptH2der", 1).UsuarioPulsa();  // "Apoyado"
+  EXPECT_FALSE(f("UCNumDiamH2", 10).Visible());
+  EXPECT_FALSE(f["LnColgado"].Visible());
+  EXPECT_TRUE(f("ImgH2ApoDer", 1).Visible());
+  EXPECT_FALSE(f("ImgH2ApoDer", 0).Visible());
+}
+
+// Calculate's refusals: nothing written, one box naming the fault.
+TEST_F(FrmEscHormTest, CalculateRefusesOrPasses) {
+  struct Caso {
+    const char* que;
+    int tipo;
+    std::function<void(Formulario&)> prepara;
+    std::string mensaje;  // empty: passes
+  };
+  const std::string cota = Msg(7) + "\r" + Msg(8) + "\r" + Msg(1851);
+  const Caso casos[] = {
+      {"top landing 0", 2, [](Formulario& f) { f("TxCotaH2", 0).UsuarioEscribe("0"); }, ""},
+      {"level ramp", 3, [](Formulario& f) { f("TxCotaRampa", 1).UsuarioEscribe("0"); }, ""},
+      {"top landing -0,01", 2, [](Formulario& f) { f("TxCotaH2", 0).UsuarioEscribe("-0,01"); },
+       cota + "TxCotaH2(0)"},
+      {"ramp rise -0,01", 3, [](Formulario& f) { f("TxCotaRampa", 1).UsuarioEscribe("-0,01"); },
+       cota + "TxCotaRampa(1)"},
+      {"flight length 0", 1, [](Formulario& f) { f("TxCotaH1", 1).UsuarioEscribe("0"); },
+       cota + "TxCotaH1(1)"},
+      {"landing height 0", 4, [](Formulario& f) { f("TxCotaDesc", 3).UsuarioEscribe("0"); },
+       cota + "TxCotaDesc(3)"},
+      {"letters in a length", 4, [](Formulario& f) { f("TxCotaDesc", 0).UsuarioEscribe("abc"); },
+       cota + "TxCotaDesc(0)"},
+      {"another layout's box", 3, [](Formulario& f) { f("TxCotaH1", 0).UsuarioEscribe("-5"); }, ""},
+      {"cover NO", 1, [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, Msg(1871)},
+      {"no landing width", 1, [](Formulario& f) { f("txtAncho", 2).UsuarioEscribe("0"); },
+       Msg(1846) + "txtAncho(2)"},
+      {"flight width below 1 cm", 3, [](Formulario& f) { f("txtAncho", 0).UsuarioEscribe("0,009"); },
+       Msg(1846) + "txtAncho(0)"},
+      {"flight of 0,5 mm", 1, [](Formulario& f) { f("TxCotaH1", 1).UsuarioEscribe("0,0005"); },
+       cota + "TxCotaH1(1)"},
+      // Cover 30 + 6 mm to the axis: a depth of 0.036 leaves no section.
+      {"depth at the cover", 4, [](Formulario& f) {
+         f["CmbRecub"].UsuarioElige(3);
+         f("TxtCanto", 1).UsuarioEscribe("0,036");
+       },
+       Msg(1847) + "TxtCanto(1)"},
+      {"unused rows of a ramp", 3, [](Formulario& f) {
+         f("TxtCanto", 1).UsuarioEscribe("0");
+         f("txtAncho", 2).UsuarioEscribe("0");
+       }, ""},
+      {"hung without bars", 2, [](Formulario& f) {
+         f("OptH2der", 2).UsuarioPulsa();
+         f("UCNumDiamH2", 10).FijaProp("NumBarras", "0");
+       }, Msg(1848)},
+  };
+  for (int ehe : {2008, 1998})
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(c.que) + " EHE " + std::to_string(ehe));
+      EHE = static_cast<std::int16_t>(ehe);
+      Vacia();
+      auto w = Abre();
+      Formulario& f = *w;
+      f("OptLosa", c.tipo - 1).UsuarioPulsa();
+      c.prepara(f);
+      rec->Limpia();
+      const bool hecho = w->Calcula();
+      if (c.mensaje.empty()) {
+        EXPECT_TRUE(hecho);
+        EXPECT_EQ(Ficheros().size(), 2u);
+        continue;
+      }
+      EXPECT_FALSE(hecho);
+      ASSERT_EQ(rec->registros().size(), 1u);
+      EXPECT_EQ(rec->registros()[0].texto, c.mensaje);
+      EXPECT_TRUE(Ficheros().empty());
+      EXPECT_EQ(f("TxtRes1", 0).Text(), "");
+    }
+}
+
+// The hand-worked ramp through the window: HA-25, B 500 S, "Intenso",
+// cover 30, 4.00 m level, 0.20 x 1.00, 100/400 kg/m2, pinned at both ends,
+// 5 o 12 bottom and 5 o 10 top: bending 3.924/2.82 = 1.39, shear
+// 5.956/2.82 = 2.11 (see calc_escalera_test.cpp).
+TEST_F(FrmEscHormTest, HandWorkedRampColoursAndResults) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("OptLosa", 2).UsuarioPulsa();
+  f("TxCotaRampa", 0).UsuarioEscribe("4");
+  f("TxCotaRampa", 1).UsuarioEscribe("0");
+  f["CmbHorm"].UsuarioElige(4);
+  f["CmbAcero"].UsuarioElige(2);
+  f["CmbRecub"].UsuarioElige(3);
+  f("OptRampaApoIzq", 0).UsuarioPulsa();
+  f("OptRampaApoDer", 0).UsuarioPulsa();
+  f("UCNumDiamRampa", 0).FijaProp("Diametro", "10");
+  f("UCNumDiamRampa", 1).FijaProp("Diametro", "12");
+  f("UCNumDiamRampa", 2).FijaProp("NumBarras", "0");
+  rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(rec->Cuenta(Tipo::MsgBox), 0);  // no warning, no box
+  EXPECT_EQ(rec->Cuenta(Tipo::Avisos), 0);
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "1,39");
+  EXPECT_EQ(f("TxtRes1", 1).Text(), "2,11");
+  const ResultadoEscalera& r = *w->UltimoResultado();
+  EXPECT_NEAR(r.Vu1, 82.0, 1e-3);
+  // Pinned ends ask nothing of the top bars: every picker passes.
+  for (int j = 0; j < 3; ++j)
+    EXPECT_EQ(LeeColor(f("UCNumDiamRampa", j).Prop("ColorFondo")), kColorOkEscalera) << j;
+  // Fixed ends: the lower end's missing top bars fail, in red, and count.
+  f("OptRampaApoIzq", 2).UsuarioPulsa();
+  f("OptRampaApoDer", 2).UsuarioPulsa();
+  rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(LeeColor(f("UCNumDiamRampa", 2).Prop("ColorFondo")), kColorFalloEscalera);
+  EXPECT_EQ(LeeColor(f("UCNumDiamRampa", 0).Prop("ColorFondo")), kColorOkEscalera);
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "0,00");
+  // The overwrite question, then the warnings box with Msg(24) alone.
+  ASSERT_EQ(rec->Cuenta(Tipo::Avisos), 1);
+  EXPECT_EQ(rec->registros().back().tipo, Tipo::Avisos);
+  EXPECT_EQ(rec->registros().back().avisos, std::vector<std::string>{"#24"});
+}
+
+TEST_F(FrmEscHormTest, LoadsInEachUnitSystem) {
+  // 100 and 400 kg/m2 in a technical work, 1 and 4 kN/m2 in SI: 0.1 and
+  // 0.4 t/m2 either way.
+  for (int unidades : {1, 0}) {
+    SCOPED_TRACE(unidades);
+    prueba::Restaura<DatosGenerales> datos(Datos, DatosPorDefecto(static_cast<std::int16_t>(unidades)));
+    Vacia();
+    auto w = Abre();
+    Formulario& f = *w;
+    EXPECT_EQ(f["Label10"].Caption(), unidades == 1 ? "kg/m2" : "kN/m2");
+    EXPECT_EQ(f["txtSolado"].Text(), unidades == 1 ? "100" : "1,00");
+    ASSERT_TRUE(w->Calcula());
+    const EntradaEscalera& e = w->UltimaEntrada()->escalera;
+    EXPECT_NEAR(e.carga_perm, 0.1, 1e-12);
+    EXPECT_NEAR(e.carga_var, 0.4, 1e-12);
+  }
+}
+
+TEST_F(FrmEscHormTest, NoToTheQuestionLeavesEverything) {
+  auto w = Abre();
+  Formulario& f = *w;
+  ASSERT_TRUE(w->Calcula());
+  const std::vector<std::string> antes = Ficheros();
+  const std::string listado = LeeArchivo(dir / "Escalera Hormigón 01.lHZ");
+  f("TxCotaH2", 1).UsuarioEscribe("3");
+  rec->Limpia();
+  rec->Responde(Boton::No);
+  EXPECT_FALSE(w->Calcula());
+  EXPECT_EQ(Ficheros(), antes);
+  EXPECT_EQ(LeeArchivo(dir / "Escalera Hormigón 01.lHZ"), listado);
+  EXPECT_EQ(f["List1"].ListCount(), 1);
+}
+
+TEST_F(FrmEscHormTest, ReloadKeepsLayoutBoxesAndPictures) {
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f("OptLosa", 1).UsuarioPulsa();
+    f("txtAncho", 2).UsuarioEscribe("2,40");
+    f("OptH2der", 2).UsuarioPulsa();
+    f("OptH2izqI", 0).UsuarioPulsa();
+    f("TxCotaH2", 0).UsuarioEscribe("0");
+    ASSERT_TRUE(w->Calcula());
+    w->Cierra();
+  }
+  auto w = Abre();
+  Formulario& f = *w;
+  f("OptLosa", 2).UsuarioPulsa();  // another layout before picking
+  ASSERT_EQ(f["List1"].ListCount(), 1);
+  rec->Limpia();
+  f["List1"].UsuarioElige(0);
+  EXPECT_EQ(rec->registros().size(), 0u);
+  EXPECT_EQ(w->Tipo(), 2);
+  EXPECT_TRUE(f["PictH2"].Visible());
+  EXPECT_FALSE(f["PictRampa"].Visible());
+  EXPECT_EQ(f("txtAncho", 2).Text(), "2,40");
+  EXPECT_EQ(f("TxCotaH2", 0).Text(), "0");
+  EXPECT_TRUE(f("UCNumDiamH2", 10).Visible());
+  EXPECT_TRUE(f("ImgH2ApoIzqI", 0).Visible());
+  EXPECT_FALSE(f("ImgH2ApoIzqI", 1).Visible());
+  EXPECT_FALSE(f["RichTextBox1"].Text().empty());
+}
+
+// A file that sets no layout loads as the window opens: two flights.
+TEST_F(FrmEscHormTest, FileWithoutLayoutLoadsTwoFlights) {
+  {
+    auto w = Abre();
+    (*w)("OptLosa", 0).UsuarioPulsa();
+    ASSERT_TRUE(w->Calcula());
+    w->Cierra();
+  }
+  const std::string ruta = dir / "Escalera Hormigón 01.~HZ";
+  std::string t = LeeArchivo(ruta);
+  std::string limpio;
+  size_t i = 0;
+  while (i < t.size()) {
+    size_t fin = t.find("\r\n", i);
+    fin = fin == std::string::npos ? t.size() : fin + 2;
+    const std::string linea = t.substr(i, fin - i);
+    if (linea.rfind("OptLosa", 0) != 0) limpio += linea;
+    i = fin;
+  }
+  ASSERT_NE(limpio, t);
+  EscribeArchivoAtomico(ruta, limpio);
+  auto w = Abre();
+  Formulario& f = *w;
+  f("OptLosa", 0).UsuarioPulsa();
+  f["List1"].UsuarioElige(0);
+  EXPECT_EQ(w->Tipo(), 2);
+  EXPECT_TRUE(f["PictH2"].Visible());
+  EXPECT_EQ(f("OptLosa", 1).Value(), 1);
+}
+
+// Any text in any number box gives finite results or a refusal, never a
+// run-time error.
+TEST_F(FrmEscHormTest, EveryNumberBoxGivesFiniteResultsOrARefusal) {
+  auto w = Abre();
+  Formulario& f = *w;
+  std::vector<Control*> cajas;
+  for (const auto& c : f.Controles())
+    if (c->RangoAdmitido()) cajas.push_back(c.get());
+  for (int tipo : {1, 2, 3, 4})
+    for (Control* c : cajas)
+      for (const char* v : {"-1e300", "1e300", "-0,001", "0", "abc", "1e-300", "999"}) {
+        SCOPED_TRACE(std::to_string(tipo) + " " + c->NombreCompleto() + " = " + v);
+        f("OptLosa", tipo - 1).UsuarioPulsa();
+        const std::string antes = c->Text();
+        c->UsuarioEscribe(v);
+        rec->Limpia();
+        if (w->Calcula()) {
+          const ResultadoEscalera& r = *w->UltimoResultado();
+          EXPECT_TRUE(std::isfinite(r.CoefMinFlector));
+          EXPECT_TRUE(std::isfinite(r.CoefMinCortante));
+        } else {
+          EXPECT_GE(rec->Cuenta(Tipo::MsgBox), 1);
+        }
+        c->UsuarioEscribe(antes);
+      }
+}
+
+TEST_F(FrmEscHormTest, RegisteredWithItsHelpTopic) {
+  const DescriptorElemento* d = BuscaElemento(ElementosHormigon(), "ESCH");
+  ASSERT_NE(d, nullptr);
+  auto w = d->modelo();
+  EXPECT_EQ(w->Nombre(), "frmEscHorm");
+  w->Abre();
+  std::string tema;
+  auto previa = InstalaAyuda([&tema](const std::string& t) { tema = t; });
+  (*w)["UCBhelp"].UsuarioPulsa();
+  InstalaAyuda(previa);
+  EXPECT_EQ(tema, "ESCH");
+  EXPECT_EQ((*w)["txtTitulo"].Text(), "Escalera Hormigón 01");
+  EXPECT_EQ(w->Caption(), "Escaleras y Rampas de Hormigón");
+}
+
+// The headless run recomputes a saved stair into the very same listing.
+TEST_F(FrmEscHormTest, HeadlessRunRecomputesASavedStair) {
+  const std::string titulo = "E-2 colgada";
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["txtTitulo"].FijaText(titulo);
+    f("OptH2der", 2).UsuarioPulsa();
+    f("UCNumDiamH2", 10).FijaProp("Diametro", "6");
+    ASSERT_TRUE(w->Calcula());
+    w->Cierra();
+  }
+  const std::string ruta = dir / (titulo + ".lHZ");
+  const std::string original = LeeArchivo(ruta);
+  ASSERT_FALSE(original.empty());
+  fs::remove(ruta);
+  EjecucionElemento r = EjecutaElemento(ElementosHormigon(), dir.ruta(), titulo);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(r.listado), original);
+  for (const std::string& n : Ficheros()) EXPECT_EQ(n.rfind("Prueba", 0), std::string::npos) << n;
+}
+
+}  // namespace
+}  // namespace zv

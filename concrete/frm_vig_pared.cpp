@@ -1,0 +1,339 @@
+#include "concrete/frm_vig_pared.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "concrete/calc_viga_pared.h"
+#include "controls/pickers.h"
+#include "core/datos_generales.h"
+#include "core/globales.h"
+#include "core/materiales.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "core/unidades.h"
+#include "core/ventana_hormigon.h"
+#include "listing/kit_listado.h"
+
+namespace zv {
+
+namespace {
+
+// A box's number for the checks before the calculation: what does not read
+// as a number counts as 0 here and is refused by the box's range after.
+double ParedNumero(Formulario& f, std::string_view nombre, int i = -1) {
+  return LeeNumeroSiCabe(f(nombre, i).Text()).value_or(0.0);
+}
+
+// The box each refusal of the check names, and how to find it.
+std::string ParedCasilla(Formulario& f, int mensaje) {
+  auto no_positivo = [&](const char* n, int i) { return !(ParedNumero(f, n, i) > 0); };
+  switch (mensaje) {
+    case 1898:
+      return no_positivo("TextDviga", 0) ? "TextDviga(0)" : "TextDviga(1)";
+    case 1899:
+      return "TxCota(1)";
+    case 1900:
+    case 1901:
+      return no_positivo("txtPil", 0) ? "txtPil(0)" : "txtPil(1)";
+    case 1902:
+      for (int i : {1, 2, 0})
+        if (ParedNumero(f, "TxtQ", i) < 0) return "TxtQ(" + std::to_string(i) + ")";
+      return "TxtQ(1)";
+    case 1903:
+      return "TxCota(2)";
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+FrmVigPared::FrmVigPared() : VentanaCalculo("frmVigPared", "HVPR"), esquema_([this] {
+  VariantesEsquema v = VarianteVigaPared();
+  // The layout ends with the first load box's update, which a loading
+  // element skips: its q2 is the saved q2, not q1.
+  v.tras_tramos = [this](Formulario& f) {
+    if (!Cargando) TxtQ_LostFocus(f, 1);
+  };
+  return v;
+}()) {}
+
+void FrmVigPared::DeclaraControles(Formulario& f) {
+  RegistraPickers();
+  f.FijaCaption("Vigas de Hormigón de Gran Canto");
+  f.FijaTamano(12480, 9540);
+  DeclaraTiraComandos(f);
+
+  // The beam and its sketch.
+  f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 9180, 8620})
+      .FijaCaption("Viga de Hormigón de Gran Canto");
+  f.CreaRotulo("Label1", -1, "Frm1", "Descripción:", 120, 300, 1100);
+  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 4200, 285})
+      .FijaText("Viga Pared. Pilar 01-02");
+  f.CreaRotulo("Label7", -1, "Frm1", "Cargas totales (con.+sobr.) sin mayorar en", 120, 660, 3600);
+  f.CreaRotulo("lbST", 0, "Frm1", "t/m", 3780, 660, 700);
+  f.CreaRotulo("lbSI", 0, "Frm1", "kN/m", 3780, 660, 700).FijaVisible(false);
+  esquema_.Declara(f);
+  f["PctViga"].FijaGeometria(120, 930, kAnchoPctViga, kAltoPctViga);
+  // One or two segments: without and with the point loads, which the check
+  // box chooses.
+  f["CmTramos"].FijaLista({"1", "2"});
+  f["CmTramos"].FijaVisible(false);
+  f["Label3"].FijaVisible(false);
+  // No end blocks and no end point loads on a deep beam.
+  for (int i : {0, 4}) f("ShQ", i).FijaVisible(false);
+  for (int i : {1, 4}) {
+    f("PtP", i).FijaVisible(false);
+    f("LbP", i).FijaVisible(false);
+  }
+  for (int i : {5, 6}) f("TxtQ", i).FijaVisible(false);
+  f.CreaRotulo("Label15", -1, "PctViga", "Luz viga contigua", 75, 1850, 1350);
+  f.CreaRotulo("Label16", -1, "PctViga", "Luz viga contigua", 7420, 1850, 1350);
+  f.CreaRotulo("Label11", -1, "PctViga", "Longitudes en metros.", 120, 6720, 2400);
+  // Top bars over each support, shown with continuity on that side.
+  for (int i = 0; i <= 6; ++i) {
+    const int y = 3790 + 25 * i;
+    f.CreaEn("Line", "LnT2dizq", i, "PctViga", {120, y, 2280, 0}).FijaForeColor(0x808080);
+    f.CreaEn("Line", "LnT2dder", i, "PctViga", {6420, y, 2280, 0}).FijaForeColor(0x808080);
+  }
+  f.CreaEn("UCNumDiam", "UCArVigIzq", -1, "PctViga", {300, 2850, 1150, 270});
+  f.CreaEn("UCNumDiam", "UCArVigder", -1, "PctViga", {7370, 2850, 1150, 270});
+  f.CreaRotulo("Label10", -1, "PctViga", "Armado principal total", 1560, 5070, 2400);
+  f.CreaEn("UCNumDiam", "UCArVigCen", -1, "PctViga", {4080, 5040, 1150, 270});
+  f.CreaRotulo("Label8", -1, "PctViga", "Armado reparto por cara", 1560, 5520, 2400);
+  f.CreaEn("UCMallazo", "UCMallazo1", -1, "PctViga", {4080, 5490, 1500, 270});
+  f.CreaEn("UCMallazo", "UCMallazo2", -1, "PctViga", {5700, 5490, 1500, 270});
+  for (const char* n : {"UCArVigIzq", "UCArVigder", "UCArVigCen"}) {
+    f[n].FijaProp("NumBarras", "2");
+    f[n].FijaProp("Diametro", "16");
+  }
+  for (const char* n : {"UCMallazo1", "UCMallazo2"}) {
+    f[n].FijaProp("Diametro", "8");
+    f[n].FijaProp("Separacion", "20");
+  }
+  f.CreaEn("CheckBox", "Check1", -1, "PctViga", {120, 6000, 4200, 285})
+      .FijaCaption("Carga aplicada en cara inferior viga");
+  f.CreaEn("CheckBox", "ChkPuntual", -1, "PctViga", {4560, 6000, 3000, 285})
+      .FijaCaption("Poner carga puntual");
+  for (int i : {3, 4})
+    f.CreaRotulo("lblRes1", i, "PctViga", "Aplastamiento de biela", i == 3 ? 120 : 6420, 4950,
+                 2280)
+        .FijaForeColor(0x0000FF)
+        .FijaVisible(false);
+  {
+    // The window's defaults over the sketch's, set as a file would: the
+    // sketch must not take them for the user's edits.
+    MarcaCargando cargando;
+    const char* cotas[5] = {"4.00", "3.50", " 2.00", "1.00", "4.00"};
+    for (int i = 0; i < 5; ++i) f("TxCota", i).FijaText(cotas[i]);
+    const char* cargas[5] = {"1", "2.1", "2.1", "1.5", "1"};
+    for (int i = 0; i < 5; ++i) f("TxtQ", i).FijaText(cargas[i]);
+    f("TextDviga", 0).FijaText("30");
+    f("TextDviga", 1).FijaText("200");
+    for (int i = 0; i < 2; ++i) f("txtPil", i).FijaText("30");
+    for (const char* n : {"ChVigIzq", "ChVigDer", "ChPilIzq", "ChPilDer"}) f[n].FijaValue(0);
+    Continuidad_Click(f, true);
+    Continuidad_Click(f, false);
+  }
+
+  // Initial data, in the order loading sets them.
+  f.CreaEn("UCframe", "UCframe1", -1, "", {120, 540, 2940, 3780}).FijaCaption("Datos iniciales");
+  DeclaraBloqueHormigon(f, "UCframe1", 300);
+  // A deep beam carries no partition choice: its row holds the deflection
+  // limit, which the listing prints.
+  f["LblPart"].FijaVisible(false);
+  f["cmbPart"].FijaVisible(false);
+  f.CreaRotulo("lblDat3", -1, "UCframe1", "Límite flecha 1/", 90, 2580, 1200);
+  f.CreaNumero("txtDat2", -1, "UCframe1", {1320, 2550, 800, 285}, "500", 1, 100000);
+
+  f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 4410, 2940, 2300})
+      .FijaCaption("Recuperar datos");
+  f.CreaEn("ListBox", "List1", -1, "UCframeRecDat", {90, 270, 2760, 1930})
+      .FijaToolTip("Click para ver y doble Click para borrar");
+
+  f.CreaEn("UCframe", "UCframe2", -1, "", {120, 6800, 2940, 1900}).FijaCaption("Resultados");
+  f.CreaRotulo("LblRes3", 2, "UCframe2", "Coeficientes seguridad:", 90, 270, 2700);
+  const std::pair<const char*, const char*> res[3] = {
+      {"lblRes1", "Bielas"}, {"LblRes2", "Armaduras"}, {"Label14", "Mallazo"}};
+  for (int i = 0; i < 3; ++i) {
+    const int top = 630 + 360 * i;
+    f.CreaRotulo(res[i].first, i == 0 ? 0 : -1, "UCframe2", res[i].second, 90, top + 30, 1300);
+    EsResultado(f.CreaEn("TextBox", "TxtRes" + std::to_string(i + 1), -1, "UCframe2",
+                         {1500, top, 1300, 285})
+                    .FijaLocked(true));
+  }
+  f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 8620}).FijaVisible(false);
+
+  // The sketch's ranges, with the deep beam's names and depths.
+  f("TxCota", 0).FijaRango(0, 100, "Luz viga contigua izquierda");
+  f("TxCota", 4).FijaRango(0, 100, "Luz viga contigua derecha");
+  f("TextDviga", 1).FijaRango(5, 1000, "Canto de la viga");
+
+  f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
+  f.On("ChVigIzq", Evento::Click, [this, &f] { Continuidad_Click(f, true); });
+  f.On("ChVigDer", Evento::Click, [this, &f] { Continuidad_Click(f, false); });
+  f.On("ChkPuntual", Evento::Click,
+       [&f] { f["CmTramos"].FijaListIndex(f["ChkPuntual"].Value() == 1 ? 1 : 0); });
+  // The blocks follow the loads when a box is left, not while typing.
+  f.On("TxtQ", Evento::Change, [] {});
+  f.On("TxtQ", Evento::LostFocus, [this, &f](Control& c) { TxtQ_LostFocus(f, c.Index()); });
+  f.On("TxtQ", Evento::KeyPress, [this, &f](Control& c, ArgsEvento& a) {
+    if (a.KeyAscii == 13 && c.Index() == 1) TxtQ_LostFocus(f, 1);
+  });
+  f.On("TxCota", Evento::Change, [this, &f](Control& c) { TxCota_Change(f, c.Index()); });
+}
+
+void FrmVigPared::CmbPlanta_Click(Formulario& f) {
+  const int k = f["CmbPlanta"].ListIndex();
+  if (k < 0) return;
+  // On the roof no column rises above the supports.
+  for (const char* n : {"ChPilIzq", "ChPilDer"}) {
+    Control& c = f[n];
+    c.FijaVisible(k != 0);
+    if (k == 0)
+      c.FijaValue(0);
+    else if (!Cargando)
+      c.FijaValue(1);
+  }
+}
+
+void FrmVigPared::Continuidad_Click(Formulario& f, bool izquierda) {
+  const int k = izquierda ? 0 : 1;
+  if (ocupado_cont_[k]) return;
+  ocupado_cont_[k] = true;
+  esquema_.ExtremoClick(f, izquierda);
+  const bool continua = f[izquierda ? "ChVigIzq" : "ChVigDer"].Value() == 1;
+  f[izquierda ? "UCArVigIzq" : "UCArVigder"].FijaVisible(continua);
+  for (Control* c : f.Array(izquierda ? "LnT2dizq" : "LnT2dder")) c->FijaVisible(continua);
+  ocupado_cont_[k] = false;
+}
+
+void FrmVigPared::TxtQ_LostFocus(Formulario& f, int i) {
+  // q2 follows q1 as typed, separator and all.
+  if (i == 1) f("TxtQ", 2).FijaText(f("TxtQ", 1).Text());
+  esquema_.AlturasCargas(f);
+}
+
+void FrmVigPared::TxCota_Change(Formulario& f, int i) {
+  esquema_.CompruebaLongitudes(f, i);
+  if (Cargando || (i != 0 && i != 1)) return;
+  // The span and the left neighbour: a longer neighbour typed makes the
+  // span grow to it, a shorter span typed makes the neighbour shrink.
+  const auto leido = LeeNumeroSiCabe(f("TxCota", i).Text());
+  if (!leido || *leido == 0) return;
+  const float l0 = static_cast<float>(std::fabs(ParedNumero(f, "TxCota", 0)));
+  const float l1 = static_cast<float>(std::fabs(ParedNumero(f, "TxCota", 1)));
+  if (!(l0 > l1)) return;
+  if (i == 0) f("TxCota", 1).FijaText(FormatoLibre(l0));
+  if (i == 1) f("TxCota", 0).FijaText(FormatoLibre(l1));
+}
+
+void FrmVigPared::TrasElegir(Formulario& f) {
+  MarcaCargando cargando;
+  // A pattern the list does not hold (the loader has said so and left no
+  // choice): the one the point-load box stands for.
+  if (f["CmTramos"].ListIndex() < 0)
+    f["CmTramos"].FijaListIndex(f["ChkPuntual"].Value() == 1 ? 1 : 0);
+  esquema_.CmTramos_Click(f);
+  Continuidad_Click(f, true);
+  Continuidad_Click(f, false);
+}
+
+std::optional<FrmVigPared::Rechazo> FrmVigPared::ValidaAntesDelRango(Formulario& f) {
+  bool negativo = false;
+  for (int i = 1; i <= 4; ++i) negativo = negativo || ParedNumero(f, "TxCota", i) < 0;
+  for (int i = 0; i <= 1; ++i)
+    negativo = negativo || ParedNumero(f, "TextDviga", i) < 0 || ParedNumero(f, "txtPil", i) < 0;
+  if (negativo) return Rechazo{Msg(7) + "\r" + Msg(8), Msg(9)};
+  return std::nullopt;
+}
+
+FrmVigPared::Lectura FrmVigPared::LeeEntrada(Formulario& f) {
+  const int k = f["CmbPlanta"].ListIndex();
+  if (k < 0 || k > Nplan + Nsot) return Rechazo{Msg(1872), Msg(9)};
+  const BloqueHormigon b = LeeBloqueHormigon(f, TiHorGral, TiAceGral, ControlGral);
+  const CargasPlanta planta = CargasDePlanta(k);
+  DatosVentanaVigaPared d;
+  d.ehe = EHE;
+  d.unidades = SistemaUnidades;
+  EntradaVigaPared& e = d.viga;
+  e.b = ParedNumero(f, "TextDviga", 0) / 100;
+  e.h = ParedNumero(f, "TextDviga", 1) / 100;
+  e.c1 = ParedNumero(f, "txtPil", 0) / 100;
+  e.c2 = ParedNumero(f, "txtPil", 1) / 100;
+  e.L = static_cast<float>(ParedNumero(f, "TxCota", 1));
+  e.x = static_cast<float>(ParedNumero(f, "TxCota", 2));
+  e.cont_izq = f["ChVigIzq"].Value() == 1;
+  e.cont_der = f["ChVigDer"].Value() == 1;
+  e.Lizq = e.cont_izq ? ParedNumero(f, "TxCota", 0) : 0;
+  e.Lder = e.cont_der ? ParedNumero(f, "TxCota", 4) : 0;
+  e.puntual = f["CmTramos"].ListIndex() == 1;
+  e.colgada = f["Check1"].Value() == 1;
+  e.q1 = LeeCarga(f, 1);
+  e.q2 = LeeCarga(f, 2);
+  e.P = e.puntual ? LeeCarga(f, 0) : 0;
+  const auto area = [&f](const char* n) {
+    return AreaBarras(f[n].Prop("NumBarras"), f[n].Prop("Diametro"), 1.0f);
+  };
+  const auto malla = [&f](const char* n) {
+    return AreaBarrasMetro(f[n].Prop("Diametro"), f[n].Prop("Separacion"), 1.0f);
+  };
+  e.area_principal = area("UCArVigCen");
+  e.area_izq = e.cont_izq ? area("UCArVigIzq") : 0;
+  e.area_der = e.cont_der ? area("UCArVigder") : 0;
+  e.area_malla1 = malla("UCMallazo1");
+  e.area_malla2 = malla("UCMallazo2");
+  e.indice_recub = b.indice_recub;
+  e.recub_nominal = e.indice_recub >= 0 && e.indice_recub < 9
+                        ? LeeNumero(std::string_view(f["CmbRecub"].List(e.indice_recub))) / 1000
+                        : 0;
+  e.Fck = FckHormigon(b.hormigon);
+  e.Fyk = FykAcero(b.acero);
+  e.control = b.control;
+  e.CargaPerm = planta.CargaPerm;
+  e.CargaVar = planta.CargaVar;
+
+  TextosVentanaVigaPared& t = d.textos;
+  t.titulo = f["txtTitulo"].Text();
+  t.planta = b.texto_planta;
+  t.flecha = f["txtDat2"].Text();
+  t.ambiente_general = b.texto_ambiente_general;
+  t.ambiente_especifico = b.texto_ambiente_especifico;
+  t.indice_ambiente_especifico = b.exposicion_especifica;
+  t.cemento = b.texto_cemento;
+  // The check's refusals name the box to correct.
+  const ResultadoVigaPared r = Calc_viga_pared(e);
+  if (!r.calculado && r.mensaje_rechazo != 780) {
+    const std::string casilla = ParedCasilla(f, r.mensaje_rechazo);
+    return Rechazo{Msg(r.mensaje_rechazo) + casilla, Msg(9)};
+  }
+  return d;
+}
+
+FrmVigPared::Calculado FrmVigPared::CalculaElemento(const DatosVentanaVigaPared& d) {
+  ResultadoVigaPared r = Calc_viga_pared(d.viga);
+  if (r.calculado) return r;
+  if (r.mensaje_rechazo == 780) return Rechazo{Msg(780) + FormatoDec2Punto(r.cociente), Msg(165)};
+  return Rechazo{Msg(r.mensaje_rechazo), Msg(9)};
+}
+
+void FrmVigPared::EscribeResultado(Formulario& f, const DatosVentanaVigaPared&,
+                                   const ResultadoVigaPared& r) {
+  const TextosResultadoVigaPared t = TextosResultado(r);
+  f["TxtRes1"].FijaText(t.TxtRes1);
+  f["TxtRes2"].FijaText(t.TxtRes2);
+  f["TxtRes3"].FijaText(t.TxtRes3);
+  f("lblRes1", 3).FijaVisible(r.biela_izq);
+  f("lblRes1", 4).FijaVisible(r.biela_der);
+}
+
+std::vector<std::string> FrmVigPared::Avisos(const ResultadoVigaPared& r) {
+  return TextosAvisosVigaPared(r);
+}
+
+bool FrmVigPared::EscribeListado(Formulario&, const std::string& ruta,
+                                 const DatosVentanaVigaPared& d, const ResultadoVigaPared& r) {
+  return listado::GrabaLineas(ruta, Listado_VigaPared(d.viga, r, d.textos, d.ehe, d.unidades));
+}
+
+}  // namespace zv

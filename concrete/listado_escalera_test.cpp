@@ -1,0 +1,159 @@
+#include "concrete/listado_escalera.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "concrete/calc_escalera.h"
+#include "core/globales.h"
+#include "core/mensajes.h"
+#include "listing/linea_rtf.h"
+#include "tests/support/mensajes_marcados.h"
+
+namespace zv {
+namespace {
+
+class ListadoEscalera : public testing::Test {
+ protected:
+  prueba::MensajesMarcados msg_{"M"};
+  std::string sep_ = SepDecimal;
+  ListadoEscalera() { SepDecimal = ","; }
+  ~ListadoEscalera() override { SepDecimal = sep_; }
+
+  // HA-25, B 500 S, EHE-08, cover 30 mm; 0.20 x 1.00 slabs, 8 o 16 top
+  // and bottom per metre (every check passes); supports fixed.
+  static EntradaEscalera Entrada(TipoEscalera t) {
+    EntradaEscalera e;
+    e.tipo = t;
+    e.canto = {0.20, 0.20, 0.20};
+    e.ancho = {1.00, 1.00, 2.10};
+    e.carga_perm = 0.1, e.carga_var = 0.4;
+    e.gammaG = 1.35f, e.gammaQ = 1.5f;
+    e.Fck = 2500, e.Fyk = 51000;
+    e.Fcd = static_cast<float>(2500 / 1.5), e.Fyd = static_cast<float>(51000 / 1.15);
+    e.recub = 0.036;
+    e.apoyos = {1, 1, 0};
+    for (int j = 0; j < 11; ++j) e.barras[j] = BarrasMetro{8, 16};
+    switch (t) {
+      case TipoEscalera::UnTramo: e.cotas = {1.10, 3.10, 1.10, 2.00, 0}; break;
+      case TipoEscalera::DosTramos: e.cotas = {1.10, 2.25, 1.10, 1.4, 1.4}; break;
+      case TipoEscalera::Rampa: e.cotas = {6.25, 1.00, 0, 0, 0}; break;
+      case TipoEscalera::TramoDescanso: e.cotas = {2.25, 1.10, 2.25, 1.40, 1.40}; break;
+    }
+    return e;
+  }
+  static TextosVentanaEscalera Textos() {
+    TextosVentanaEscalera t;
+    t.titulo = "Escalera {1}";
+    t.ambiente_general = "I ";
+    t.cemento = "Recomendado";
+    t.recub_nominal = 0.030;
+    t.tipo = "Tipo";
+    t.rotulo_fila1 = "Fila1";
+    t.rotulo_fila2 = "Fila2";
+    for (int r = 0; r < 3; ++r) t.ancho[r] = "1.00", t.canto[r] = "0,20";
+    return t;
+  }
+  static int Cuenta(const std::vector<listado::Linea>& v, const std::string& texto) {
+    return static_cast<int>(std::count_if(v.begin(), v.end(), [&](const listado::Linea& l) {
+      return l.texto == texto;
+    }));
+  }
+  // The first line of that text; a missing line reads as an empty one.
+  static const listado::Linea* Busca(const std::vector<listado::Linea>& v, const std::string& texto) {
+    for (const auto& l : v)
+      if (l.texto == texto) return &l;
+    return nullptr;
+  }
+  static listado::Linea Linea(const std::vector<listado::Linea>& v, const std::string& texto) {
+    const listado::Linea* l = Busca(v, texto);
+    return l ? *l : listado::Linea{"(ninguna)", texto, ""};
+  }
+};
+
+TEST_F(ListadoEscalera, RowsAndBlocksPerLayout) {
+  struct Caso {
+    TipoEscalera t;
+    bool fila1, fila2;
+    int bloques;
+  };
+  const Caso casos[] = {{TipoEscalera::UnTramo, true, true, 3},
+                        {TipoEscalera::DosTramos, true, true, 5},
+                        {TipoEscalera::Rampa, false, false, 1},
+                        {TipoEscalera::TramoDescanso, true, false, 3}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(static_cast<int>(c.t));
+    const EntradaEscalera e = Entrada(c.t);
+    const ResultadoEscalera r = Calc_Esc_hormigon(e);
+    ASSERT_TRUE(r.avisos.empty());
+    const auto v = Listado_Escalera(e, r, Textos(), 1);
+    EXPECT_EQ(v.front().tipo, "Cabe");
+    EXPECT_EQ(v.back().tipo, "FinD");
+    EXPECT_EQ(Linea(v, "M1075Escalera \\{1\\}").tipo, "Tit2");
+    ASSERT_NE(Busca(v, "M1217"), nullptr);
+    EXPECT_EQ(Linea(v, "M1217").texto2, "1,00 x 0,20M57");
+    EXPECT_EQ(Busca(v, "Fila1") != nullptr, c.fila1);
+    EXPECT_EQ(Busca(v, "Fila2") != nullptr, c.fila2);
+    EXPECT_EQ(Cuenta(v, "M1109"), c.bloques);
+    EXPECT_EQ(Linea(v, "M1108 " + std::to_string(c.bloques)).tipo, "Tit3");
+    // The hanger's line only for a hung landing.
+    EXPECT_EQ(Busca(v, "M1850"), nullptr);
+    // No warning: the single line Msg(84).
+    EXPECT_EQ(Linea(v, "M84").tipo, "Tex1");
+  }
+}
+
+TEST_F(ListadoEscalera, HungLandingLineAndWarning) {
+  EntradaEscalera e = Entrada(TipoEscalera::DosTramos);
+  // Pinned flights hang about 1.18 t on a tie of 1 o 5 (0.87 t).
+  e.apoyos = {0, 0, kApoyoColgado};
+  e.barras[10] = {1, 5};
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  const auto v = Listado_Escalera(e, r, Textos(), 1);
+  const listado::Linea* l = Busca(v, "M1850");
+  ASSERT_NE(l, nullptr);
+  // After the fifth block, before the bending summary.
+  const auto pos = [&](const std::string& t) { return Busca(v, t) - v.data(); };
+  EXPECT_GT(pos("M1850"), pos("M1108 5"));
+  EXPECT_LT(pos("M1850"), pos("M104"));
+  EXPECT_NE(Busca(v, "M1849"), nullptr);
+  EXPECT_EQ(Busca(v, "M84"), nullptr);
+}
+
+TEST_F(ListadoEscalera, CoverSteelAndEdition) {
+  const EntradaEscalera e = Entrada(TipoEscalera::Rampa);
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  {
+    const auto v = Listado_Escalera(e, r, Textos(), 1);
+    EXPECT_EQ(Linea(v, "M307").texto2, "30 M425");
+    EXPECT_EQ(Linea(v, "M311").texto2.substr(0, 5), "5100 ");
+    EXPECT_EQ(Linea(v, "M310").texto2.substr(0, 4), "250 ");
+    EXPECT_NE(Busca(v, "M1235"), nullptr);
+  }
+  {
+    // SI: 510 - 10 = 500 N/mm2; B 400 S 400.
+    const auto v = Listado_Escalera(e, r, Textos(), 0);
+    EXPECT_EQ(Linea(v, "M311").texto2.substr(0, 4), "500 ");
+    EXPECT_EQ(Linea(v, "M310").texto2.substr(0, 3), "25 ");
+    EntradaEscalera e4 = e;
+    e4.Fyk = 41000;
+    e4.ehe = 1998;
+    const auto v4 = Listado_Escalera(e4, r, Textos(), 0);
+    EXPECT_EQ(Linea(v4, "M311").texto2.substr(0, 4), "400 ");
+    EXPECT_NE(Busca(v4, "M312"), nullptr);
+    EXPECT_EQ(Busca(v4, "M1235"), nullptr);
+    const auto v4t = Listado_Escalera(e4, r, Textos(), 1);
+    EXPECT_EQ(Linea(v4t, "M311").texto2.substr(0, 5), "4100 ");
+  }
+  {
+    TextosVentanaEscalera t = Textos();
+    t.recub_nominal = 0;
+    const auto v = Listado_Escalera(e, r, t, 1);
+    EXPECT_EQ(Linea(v, "M307").texto2, "0 M425");
+  }
+}
+
+}  // namespace
+}  // namespace zv

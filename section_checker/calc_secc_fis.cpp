@@ -1,0 +1,211 @@
+#include "section_checker/calc_secc_fis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/app_error.h"
+#include "core/ehe_armado_minimo.h"
+#include "core/ehe_servicio.h"
+#include "core/materiales.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "section_checker/flecha_talmor.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kFisRecubNo = 9;
+constexpr double kFisRecubMm[] = {15, 20, 25, 30, 35, 40, 45, 50, 55};
+
+bool FisOpcionesValidas(const EntradaSeccFis& e, int ti_hor_gral, int ti_ace_gral) {
+  if (e.indice_horm < 0 || e.indice_horm > 9) return false;
+  if (e.indice_horm == 0 && (ti_hor_gral < 0 || ti_hor_gral > 8)) return false;
+  if (e.indice_acero < 0 || e.indice_acero > 2) return false;
+  if (e.indice_acero == 0 && (ti_ace_gral < 0 || ti_ace_gral > 1)) return false;
+  if (e.indice_recub < 0 || e.indice_recub > kFisRecubNo) return false;
+  if (e.amb_general < 0 || e.amb_general > 6) return false;
+  if (e.amb_especifico < -1 || e.amb_especifico > 6) return false;
+  return e.acciones >= 0 && e.acciones <= 1;
+}
+
+bool FisNumerosFinitos(const EntradaSeccFis& e) {
+  for (double v : {e.ancho, e.canto, e.sep_capas, e.sep_cercos, e.momento, e.axil})
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+bool FisGruposValidos(const EntradaSeccFis& e) {
+  auto valido = [](const GrupoBarrasFis& g) { return g.num >= 0 && g.diametro >= 0; };
+  if (!valido(e.cercos)) return false;
+  for (const GrupoBarrasFis& g : e.traccion)
+    if (!valido(g)) return false;
+  for (const GrupoBarrasFis& g : e.compresion)
+    if (!valido(g)) return false;
+  // Layer 1's first group carries the spacing rules and the tension steel.
+  return e.traccion[0].num >= 1 && e.traccion[0].diametro > 0;
+}
+
+double FisCapacidad(const GrupoBarrasFis& g, float fyd) { return AreaBarras(g.num, g.diametro, fyd); }
+
+// Every text the check can show, by its literal number, so that Talmor's
+// message file is known to hold each one.
+std::string FisTexto(int msg) {
+  switch (msg) {
+    case 962: return Msg(962);
+    case 963: return Msg(963);
+    case 1681: return Msg(1681);
+    case 1682: return Msg(1682);
+    case 1713: return Msg(1713);
+    case 1714: return Msg(1714);
+    case 1715: return Msg(1715);
+    case 1716: return Msg(1716);
+    case 1717: return Msg(1717);
+    case 1718: return Msg(1718);
+    case 1871: return Msg(1871);
+    default: return Msg(msg);
+  }
+}
+
+ResultadoSeccFis FisRechazo(int msg) {
+  ResultadoSeccFis r;
+  r.rechazo = Aviso{msg, {}};
+  return r;
+}
+
+}  // namespace
+
+bool FisuraAdmisible(float wk, float wmax) { return !(wk > wmax); }
+
+ResultadoSeccFis CalcSeccFis(const EntradaSeccFis& e, int ti_hor_gral, int ti_ace_gral) {
+  if (!FisOpcionesValidas(e, ti_hor_gral, ti_ace_gral)) return FisRechazo(1715);
+  if (!FisNumerosFinitos(e)) return FisRechazo(1716);
+  // A section without cover has no durability (EHE art. 37.2.4).
+  if (e.indice_recub == kFisRecubNo) return FisRechazo(1871);
+  if (!(e.ancho > 0.0) || !(e.canto > 0.0)) return FisRechazo(1681);
+  if (!FisGruposValidos(e)) return FisRechazo(1717);
+  // Bending only: a tensile force would open the cracks wider than computed.
+  if (e.axil > 0.0) return FisRechazo(1714);
+
+  ResultadoSeccFis r;
+  r.AnchoSeccion = static_cast<float>(e.ancho / 100.0);
+  r.CantoSeccion = static_cast<float>(e.canto / 100.0);
+  const double b = r.AnchoSeccion, h = r.CantoSeccion;
+
+  // Mechanical cover: the larger bar of layer 1 sits against the stirrups.
+  const int fi1 = e.traccion[0].diametro;
+  const int fi1max = e.mas[0] ? std::max(fi1, e.traccion[1].diametro) : fi1;
+  r.RecubNominal = static_cast<float>(kFisRecubMm[e.indice_recub] / 1000.0);
+  r.Recub = static_cast<float>(r.RecubNominal + e.cercos.diametro / 1000.0 + fi1max / 2000.0);
+  const double c = r.Recub;
+  if (!(h - c > 0.0)) return FisRechazo(1682);
+  r.fi = fi1;
+  const double hueco = b - 2.0 * c - r.fi / 1000.0;
+  if (!(hueco > 0.0)) return FisRechazo(1713);
+
+  r.Fck = static_cast<float>(FckHormigon(e.indice_horm == 0 ? ti_hor_gral : e.indice_horm - 1));
+  r.Fyk = static_cast<float>(FykAcero(e.indice_acero == 0 ? ti_ace_gral : e.indice_acero - 1));
+  r.Fcd = r.Fck / 1.5f;
+  r.Fyd = r.Fyk / 1.15f;
+
+  // Capacities: the layers' second groups and layers 2 and 3 count only when
+  // ticked; they never change the diameter, cover or spacing of layer 1.
+  r.U_compresion = FisCapacidad(e.compresion[0], r.Fyd);
+  if (e.mas_compresion) r.U_compresion += FisCapacidad(e.compresion[1], r.Fyd);
+  double U1 = FisCapacidad(e.traccion[0], r.Fyd), U2 = 0, U3 = 0;
+  if (e.mas[0]) U1 += FisCapacidad(e.traccion[1], r.Fyd);
+  if (e.capa[0]) {
+    U2 = FisCapacidad(e.traccion[2], r.Fyd);
+    if (e.mas[1]) U2 += FisCapacidad(e.traccion[3], r.Fyd);
+  }
+  if (e.capa[1]) {
+    U3 = FisCapacidad(e.traccion[4], r.Fyd);
+    if (e.mas[2]) U3 += FisCapacidad(e.traccion[5], r.Fyd);
+  }
+  r.U = U3 + (U2 + U1);
+  r.Fcercos = 2.0 * FisCapacidad(e.cercos, r.Fyd);
+
+  const double Fmin = CapacidadMinimaMecanica(b, h, r.Fcd);
+  if (r.U < Fmin) r.avisos.push_back({443, {PorcentajeDelMinimo(r.U, Fmin)}});
+  const double Fgeo = CuantiaGeometricaMinimaViga(r.Fyk) * b * h * r.Fyd;
+  if (r.U < Fgeo) r.avisos.push_back({448, {PorcentajeDelMinimo(r.U, Fgeo)}});
+
+  r.Mf = std::fabs(e.momento) / 10.0;
+  r.Nd = static_cast<float>(e.axil / 10.0);
+
+  // No specific class counts as the blank one; "I " with "E " keeps 0.4 mm.
+  r.wmax = AberturaMaxima(e.amb_general, std::max(e.amb_especifico, 0));
+
+  // Effective tension area and mean crack spacing (EHE art. 49.2.4).
+  r.ng = e.traccion[0].num - 1 + (e.mas[0] ? e.traccion[1].num : 0);
+  const double a = 7.5 * r.fi / 1000.0;
+  r.Aef = h / 2.0 >= a ? b * (a + c) : b * h / 2.0;
+  if (b > h) r.Aef = b * h / 4.0;
+  // A single bar leaves one gap across the clear width: the larger spacing
+  // errs on the safe side.
+  r.s = r.ng > 0 ? hueco / r.ng : hueco;
+  r.As = r.U / r.Fyd;
+  r.As_compresion = r.U_compresion / r.Fyd;
+  r.sm = 2.0 * c + 0.2 * r.s + 0.05 * (r.fi / 1000.0) * r.Aef / r.As;
+
+  try {
+    const talmor::ResultadoFlecha f = talmor::CalcFlecha({b, h, c, r.Fck}, r.As, r.As_compresion,
+                                                         r.Mf, r.sm, "CalcSeccFis");
+    r.sigma_s = f.sigma_s;
+    r.sigma_sr = f.sigma_sr;
+    r.wk = static_cast<float>(f.wk);
+  } catch (const AppError&) {
+    // Extreme inputs (a moment of 1e300 kN*m) leave no representable
+    // stress or width: a refusal, never an inf in a result box.
+    return FisRechazo(1718);
+  }
+  if (!std::isfinite(r.wk) || !std::isfinite(r.sm) || !(r.wk < 1e12f)) return FisRechazo(1718);
+  // The strain shown beside the width; a zero moment shows none.
+  if (r.sigma_s > 0.0) {
+    const double q = r.sigma_sr / r.sigma_s;
+    r.esm = std::max((1.0 - 0.125 * q * q) * r.sigma_s / 2e7, 0.4 * r.sigma_s / 2e7);
+  }
+
+  r.msg_resultado = 962;
+  if (!FisuraAdmisible(r.wk, r.wmax)) {
+    r.avisos.push_back({916, {}});
+    r.msg_resultado = 963;
+  }
+  r.calculado = true;
+  return r;
+}
+
+std::string TextoAvisoSeccFis(const Aviso& a) {
+  const double p = a.valores.empty() ? 0.0 : a.valores[0];
+  const std::string porcentaje = "(" + std::string(p >= 0.0 ? " " : "") + FormatoLibre(p) + "% )";
+  switch (a.msg) {
+    case 443: return Msg(443) + porcentaje;
+    case 448: return Msg(448) + porcentaje;
+    case 916: return Msg(916);
+    default: return FisTexto(a.msg);
+  }
+}
+
+std::string TextoRechazoSeccFis(const Aviso& rechazo) { return FisTexto(rechazo.msg); }
+
+std::string TituloRechazoSeccFis(const Aviso& rechazo) {
+  return rechazo.msg == 1871 ? Msg(29) : Msg(9);
+}
+
+TextosSeccFis TextosResultadoSeccFis(const ResultadoSeccFis& r) {
+  TextosSeccFis t;
+  if (!r.calculado) return t;
+  t.txtAreaEficaz = FormatoLibreUsuario(Redondea(r.Aef * 10000.0, 2));
+  t.txtFi = FormatoLibreUsuario(Redondea(r.fi, 0));
+  t.txtSm = FormatoLibreUsuario(Redondea(r.sm * 100.0, 2));
+  t.txtSigmaR = FormatoLibreUsuario(Redondea(r.sigma_sr / 100.0, 0));
+  t.txtSigma = FormatoLibreUsuario(Redondea(r.sigma_s / 100.0, 0));
+  t.txtEsm = FormatoLibreUsuario(Redondea(r.esm * 1000.0, 2));
+  t.txtWk = FormatoLibreUsuario(Redondea(r.wk, 2));
+  t.txtWmax = FormatoLibreUsuario(Redondea(r.wmax, 2));
+  t.TxtRes1 = FisTexto(r.msg_resultado);
+  for (const Aviso& a : r.avisos) t.avisos.push_back(TextoAvisoSeccFis(a));
+  return t;
+}
+
+}  // namespace zv

@@ -1,0 +1,95 @@
+#pragma once
+// The cracking check of a rectangular reinforced-concrete beam section under
+// its service bending moment (EHE art. 49.2.4): minimum tension
+// reinforcement, crack-width limit of the exposure class, effective tension
+// area, mean crack spacing, steel stresses and the characteristic crack
+// width. A pure function of its input and the main window's general
+// materials; the window writes the texts (TextosSeccFis).
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/aviso.h"
+
+namespace zv {
+
+// One bar group of a picker: count and diameter (mm).
+struct GrupoBarrasFis {
+  int num = 0;
+  int diametro = 0;
+};
+
+// The window's values as read (units of its labels).
+struct EntradaSeccFis {
+  double ancho = 30;         // b, txtCota(0) (cm)
+  double canto = 50;         // h, txtCota(4) (cm)
+  int indice_recub = 2;      // CmbRecub: 0..8 = 15..55 mm, 9 "NO"
+  double sep_capas = 20;     // txtSepCapas (mm); stored, enters no result
+  GrupoBarrasFis cercos{1, 8};  // UCArCer(0): two-leg stirrups
+  double sep_cercos = 15;    // UCArCer(0).Separacion (cm); enters no result
+  // UCArVig(0..5): layer 1 first and "+" group, layer 2, layer 3.
+  std::array<GrupoBarrasFis, 6> traccion{{{5, 25}, {2, 12}, {2, 12}, {2, 12}, {2, 12}, {2, 12}}};
+  std::array<bool, 3> mas{};    // ChMas1(0..2): "+" group of layer 1, 2, 3
+  std::array<bool, 2> capa{};   // ChCapa(0), ChCapa(1): layers 2 and 3 present
+  std::array<GrupoBarrasFis, 2> compresion{{{2, 12}, {2, 12}}};  // UCArVig(10), (11)
+  bool mas_compresion = false;  // ChMas1(3)
+  double momento = 400;      // txtMf (kN*m), signed: its sign only moves the sketch
+  double axil = 0;           // txtAxil (kN); > 0 is tension
+  int indice_horm = 4;       // CmbHorm: 0 "Idem gral.", 1..9 HA-10..HA-50 (4 HA-25)
+  int indice_acero = 2;      // CmbAcero: 0 "Idem gral.", 1 B-400-S, 2 B-500-S
+  int amb_general = 0;       // CmbAmbGral: 0 "I " .. 6 "IV"
+  int amb_especifico = -1;   // CmbAmbEspec: -1 no selection, 0 blank, 1 "Qa" .. 6 "E "
+  int acciones = 1;          // cmbAcciones: 0 "Indirectas", 1 "Normales"; enters no result
+};
+
+struct ResultadoSeccFis {
+  // A refusal: nothing below is meaningful; the message number (and the
+  // box's title, Msg(29) for the durability refusal 1871, else Msg(9)).
+  bool calculado = false;
+  Aviso rechazo;
+  std::vector<Aviso> avisos;  // 443, 448, 916 in that order
+
+  // Materials (t/m2) and section (m), as the section globals hold them.
+  float Fck = 0, Fyk = 0, Fcd = 0, Fyd = 0;
+  float AnchoSeccion = 0, CantoSeccion = 0, RecubNominal = 0, Recub = 0;
+  float Nd = 0;  // axial force (t), stored and ignored
+  double U = 0, U_compresion = 0;  // tension and compression capacities (t)
+  double Fcercos = 0;              // stirrups' capacity, two legs (t)
+  double As = 0, As_compresion = 0;  // m2
+  double Mf = 0;                   // |service moment| (m*t)
+
+  float wmax = 0;   // crack-width limit (mm)
+  int fi = 0;       // bar diameter of the spacing rules (mm)
+  int ng = 0;       // gaps between the bars of layer 1
+  double Aef = 0;   // effective tension area (m2)
+  double s = 0;     // bar spacing of layer 1 (m)
+  double sm = 0;    // mean crack spacing (m)
+  double sigma_s = 0, sigma_sr = 0;  // t/m2
+  double esm = 0;   // shown mean strain
+  float wk = 0;     // characteristic crack width (mm)
+  int msg_resultado = 0;  // 962 passes, 963 fails
+};
+
+// Refuses (rechazo set, nothing computed) what the check cannot work on:
+// an option outside its list, a non-finite number, the cover "NO"
+// (durability, 1871), b or h <= 0 (1681), layer 1 without bars or a negative
+// bar group (1717), d <= 0 (1682), layer 1 wider than the section (1713) or
+// a tensile axial force (1714). `ti_hor_gral` and `ti_ace_gral` are the main
+// window's materials, taken for "Idem gral.".
+ResultadoSeccFis CalcSeccFis(const EntradaSeccFis& e, int ti_hor_gral, int ti_ace_gral);
+
+// The crack width meets the limit when it does not exceed it.
+bool FisuraAdmisible(float wk, float wmax);
+
+// The texts the window shows: result boxes rounded as shown, with the
+// locale's separator, the result text and the warnings in order.
+struct TextosSeccFis {
+  std::string txtAreaEficaz, txtFi, txtSm, txtSigmaR, txtSigma, txtEsm, txtWk, txtWmax, TxtRes1;
+  std::vector<std::string> avisos;
+};
+TextosSeccFis TextosResultadoSeccFis(const ResultadoSeccFis& r);
+std::string TextoAvisoSeccFis(const Aviso& a);
+std::string TextoRechazoSeccFis(const Aviso& rechazo);
+std::string TituloRechazoSeccFis(const Aviso& rechazo);
+
+}  // namespace zv

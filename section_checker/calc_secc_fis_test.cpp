@@ -1,0 +1,281 @@
+#include "section_checker/calc_secc_fis.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "core/globales.h"
+#include "tests/support/mensajes_marcados.h"
+
+namespace zv {
+namespace {
+
+// General materials of the main window: HA-25 (index 3), B-500-S (index 1).
+constexpr int kFisHorGral = 3, kFisAceGral = 1;
+
+ResultadoSeccFis CalculaFis(const EntradaSeccFis& e) { return CalcSeccFis(e, kFisHorGral, kFisAceGral); }
+
+class CalcSeccFisPrueba : public ::testing::Test {
+ protected:
+  void SetUp() override { sep_ = SepDecimal; SepDecimal.assign(1, ','); }
+  void TearDown() override { SepDecimal = sep_; }
+  prueba::MensajesMarcados mensajes_;
+  std::string sep_;
+};
+
+// The window's defaults: b 0.30, h 0.50, cover 25, stirrups o 8, layer 1 5 o 25,
+// compression 2 o 12, 400 kN*m, HA-25, B-500-S, class I.
+// c = 0.025 + 0.008 + 0.025/2 = 0.0455 m. a = 7.5 * 25 / 1000 = 0.1875 <= h/2,
+// Aef = 0.30 * (0.1875 + 0.0455) = 0.0699 m2 = 699 cm2. ng = 4,
+// s = (0.30 - 0.091 - 0.025) / 4 = 0.046 m. As = 5 * pi * 0.0125^2 = 2.45437e-3,
+// sm = 0.091 + 0.2 * 0.046 + 0.05 * 0.025 * 0.0699 / 2.45437e-3 = 0.091 + 0.0092
+// + 0.03560 = 0.13580 m. sigma_s 41 484 and sigma_sr 3 325 t/m2 (worked in
+// flecha_talmor_test.cpp): 415 and 33 MPa. Shown strain (1 - 0.125 * (3325 /
+// 41484)^2) * 41484 / 2e7 = 0.99920 * 2.0742e-3 = 2.07 per mil. wk = 1000 *
+// 41484 / 2.1e7 * (1 - 0.5 * 0.080152^2) * 1.7 * 0.1358 = 0.4546 > 0.4 mm.
+// Minimum: U = 2.45437e-3 * 51000 / 1.15 = 108.85 t >= 0.04 * 0.15 * 2500 / 1.5
+// = 10 t and >= 0.0028 * 0.15 * 44347.8 = 18.63 t.
+TEST_F(CalcSeccFisPrueba, ValoresPorDefecto) {
+  const ResultadoSeccFis r = CalculaFis({});
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.U, 108.846, 1e-3);
+  EXPECT_NEAR(r.U_compresion, 10.031, 1e-3);  // 2 * pi * 0.006^2 * 44347.8
+  EXPECT_NEAR(r.s, 0.046, 1e-6);
+  EXPECT_NEAR(r.sm, 0.13580, 1e-5);
+  const TextosSeccFis t = TextosResultadoSeccFis(r);
+  EXPECT_EQ(t.txtAreaEficaz, "699");
+  EXPECT_EQ(t.txtFi, "25");
+  EXPECT_EQ(t.txtSm, "13,58");
+  EXPECT_EQ(t.txtSigmaR, "33");
+  EXPECT_EQ(t.txtSigma, "415");
+  EXPECT_EQ(t.txtEsm, "2,07");
+  EXPECT_EQ(t.txtWk, "0,45");
+  EXPECT_EQ(t.txtWmax, "0,4");
+  EXPECT_EQ(t.TxtRes1, "#963");
+  EXPECT_EQ(t.avisos, std::vector<std::string>{"#916"});
+
+  // A negative moment is the same check; a compressive force is ignored; the
+  // main window's materials stand in for "Idem gral.".
+  EntradaSeccFis e;
+  e.momento = -400;
+  e.axil = -100;
+  e.indice_horm = 0;
+  e.indice_acero = 0;
+  const ResultadoSeccFis n = CalculaFis(e);
+  ASSERT_TRUE(n.calculado);
+  EXPECT_EQ(n.sigma_s, r.sigma_s);
+  EXPECT_EQ(n.wk, r.wk);
+  EXPECT_EQ(n.avisos, r.avisos);
+  EXPECT_FLOAT_EQ(n.Nd, -10.0f);
+}
+
+// Layer 1 of 2 o 10 with B-400-S: U = 2 * pi * 0.005^2 * 41000 / 1.15 = 5.6003 t;
+// 5.6003 / 10 = 56.00 %; geometric 0.0033 * 0.15 * 35652.2 = 17.648 t,
+// 5.6003 / 17.648 = 31.734 % cut to 31.73.
+TEST_F(CalcSeccFisPrueba, AvisosDeCuantiaMinima) {
+  EntradaSeccFis e;
+  e.traccion[0] = {2, 10};
+  e.indice_acero = 1;
+  const TextosSeccFis t = TextosResultadoSeccFis(CalculaFis(e));
+  ASSERT_GE(t.avisos.size(), 2u);
+  EXPECT_EQ(t.avisos[0], "#443( 56% )");
+  EXPECT_EQ(t.avisos[1], "#448( 31.73% )");
+}
+
+// One o 25 bar at 30 kN*m: ng = 0, one gap across the clear width,
+// s = 0.30 - 2 * 0.0455 - 0.025 = 0.184 m; As = 4.9087e-4, Aef 0.0699,
+// sm = 0.091 + 0.0368 + 0.05 * 0.025 * 0.0699 / 4.9087e-4 = 0.091 + 0.0368 + 0.17800
+// = 0.30580 m. d 0.4545, rho1 = 4.9087e-4 / 0.13635 = 0.0036001, n rho1 = 0.030418,
+// x = 0.4545 * 0.030418 * (sqrt(1 + 2 / 0.030418) - 1) = 0.013825 * 7.17017
+// = 0.099127 m; Icr = 8.4493 * 4.9087e-4 * 0.35537 * 0.42146 = 6.2120e-4 m4;
+// sigma_s = 8.4493 * 3.0 * 0.35537 / 6.2120e-4 = 14 501 t/m2 = 145 MPa;
+// sigma_sr = sigma_s * 3.2062 / 3.0 = 15 498 = 155 MPa;
+// wk = 1000 * 14501 / 2.1e7 * (1 - 0.5 * 1.06874^2) * 1.7 * 0.30580 = 0.154 mm.
+TEST_F(CalcSeccFisPrueba, UnaSolaBarra) {
+  EntradaSeccFis e;
+  e.traccion[0] = {1, 25};
+  e.momento = 30;
+  const ResultadoSeccFis r = CalculaFis(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.ng, 0);
+  EXPECT_NEAR(r.s, 0.184, 1e-6);
+  EXPECT_NEAR(r.sm, 0.30580, 1e-5);
+  EXPECT_NEAR(r.sigma_s / 100, 145.0, 0.5);
+  EXPECT_NEAR(r.sigma_sr / 100, 155.0, 0.5);
+  EXPECT_NEAR(r.wk, 0.154, 5e-4);
+  EXPECT_EQ(r.msg_resultado, 962);
+  EXPECT_TRUE(r.avisos.empty());
+}
+
+TEST_F(CalcSeccFisPrueba, MomentoNuloNoFisura) {
+  EntradaSeccFis e;
+  e.momento = 0;
+  const ResultadoSeccFis r = CalculaFis(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.sigma_s, 0.0);
+  EXPECT_EQ(r.esm, 0.0);
+  EXPECT_EQ(r.wk, 0.0f);
+  EXPECT_EQ(TextosResultadoSeccFis(r).TxtRes1, "#962");
+}
+
+// EHE table 5.1.1.2 through the window's lists; the limit never depends on an
+// earlier check.
+TEST_F(CalcSeccFisPrueba, AberturaLimitePorExposicion) {
+  struct Caso {
+    int general, especifica;
+    float wmax;
+  } casos[] = {
+      {0, -1, 0.4f},  // "I ", no selection
+      {0, 0, 0.4f},   // "I ", blank
+      {0, 6, 0.4f},   // "I " + "E ": E does not change the general limit
+      {3, 1, 0.1f},   // "IIIa" + "Qa": the chemical class rules
+      {1, 5, 0.2f},   // "IIa" + "F "
+      {1, -1, 0.3f},  // "IIa"
+      {6, -1, 0.2f},  // "IV"
+      {5, 0, 0.1f},   // "IIIc"
+  };
+  for (const Caso& c : casos) {
+    EntradaSeccFis e;
+    e.amb_general = c.general;
+    e.amb_especifico = c.especifica;
+    EXPECT_EQ(CalculaFis(e).wmax, c.wmax) << c.general << "/" << c.especifica;
+  }
+  EXPECT_TRUE(FisuraAdmisible(0.4f, 0.4f));
+  EXPECT_FALSE(FisuraAdmisible(std::nextafter(0.4f, 1.0f), 0.4f));
+}
+
+TEST_F(CalcSeccFisPrueba, CapasYGruposSoloCuandoEstanMarcados) {
+  const ResultadoSeccFis base = CalculaFis({});
+  EntradaSeccFis e;
+  // Unticked groups of any size change nothing.
+  for (GrupoBarrasFis& g : e.traccion) g = {4, 32};
+  e.traccion[0] = {5, 25};
+  e.compresion[1] = {4, 32};
+  ResultadoSeccFis r = CalculaFis(e);
+  EXPECT_EQ(r.U, base.U);
+  EXPECT_EQ(r.sm, base.sm);
+  EXPECT_EQ(r.U_compresion, base.U_compresion);
+  // Layers 2 and 3 with their "+" groups: 4 groups of 4 o 32 add
+  // 16 * pi * 0.016^2 * 44347.8 = 0.0128680 * 44347.8 = 570.67 t to U; o, c
+  // and s stay.
+  e.capa = {true, true};
+  e.mas = {false, true, true};
+  r = CalculaFis(e);
+  EXPECT_NEAR(r.U - base.U, 570.67, 0.01);
+  EXPECT_EQ(r.fi, 25);
+  EXPECT_EQ(r.Recub, base.Recub);
+  EXPECT_EQ(r.s, base.s);
+  EXPECT_LT(r.sm, base.sm);
+  // Layer 1's "+" group of 2 o 12: its bars share layer 1, ng = 4 + 2 = 6,
+  // s = 0.184 / 6; the cover keeps the larger o 25, o stays 25.
+  EntradaSeccFis m;
+  m.mas[0] = true;
+  r = CalculaFis(m);
+  EXPECT_EQ(r.fi, 25);
+  EXPECT_EQ(r.Recub, base.Recub);
+  EXPECT_NEAR(r.s, 0.184 / 6, 1e-6);
+  // The compression "+" group enters U' only.
+  EntradaSeccFis k;
+  k.mas_compresion = true;
+  r = CalculaFis(k);
+  EXPECT_NEAR(r.U_compresion, 2 * base.U_compresion, 1e-9);
+  EXPECT_EQ(r.sm, base.sm);
+}
+
+// A section wider than deep takes Aef = b h / 4 = 0.60 * 0.50 / 4 = 0.075 m2.
+TEST_F(CalcSeccFisPrueba, SeccionAncha) {
+  EntradaSeccFis e;
+  e.ancho = 60;
+  EXPECT_NEAR(CalculaFis(e).Aef, 0.075, 1e-7);
+}
+
+TEST_F(CalcSeccFisPrueba, Rechazos) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Caso {
+    const char* nombre;
+    std::function<void(EntradaSeccFis&)> cambia;
+    int msg;
+  } casos[] = {
+      {"recubrimiento NO", [](EntradaSeccFis& e) { e.indice_recub = 9; }, 1871},
+      {"ancho 0", [](EntradaSeccFis& e) { e.ancho = 0; }, 1681},
+      {"canto negativo", [](EntradaSeccFis& e) { e.canto = -50; }, 1681},
+      // c = 0.0455 > h 0.04: no effective depth.
+      {"canto 4", [](EntradaSeccFis& e) { e.canto = 4; }, 1682},
+      // 0.11 - 0.091 - 0.025 = -0.006 m: layer 1 does not fit.
+      {"ancho 11", [](EntradaSeccFis& e) { e.ancho = 11; }, 1713},
+      {"axil de traccion", [](EntradaSeccFis& e) { e.axil = 10; }, 1714},
+      {"exposicion 7", [](EntradaSeccFis& e) { e.amb_general = 7; }, 1715},
+      {"especifica 7", [](EntradaSeccFis& e) { e.amb_especifico = 7; }, 1715},
+      {"hormigon 10", [](EntradaSeccFis& e) { e.indice_horm = 10; }, 1715},
+      {"acero -1", [](EntradaSeccFis& e) { e.indice_acero = -1; }, 1715},
+      {"momento NaN", [nan](EntradaSeccFis& e) { e.momento = nan; }, 1716},
+      {"separacion de cercos NaN", [nan](EntradaSeccFis& e) { e.sep_cercos = nan; }, 1716},
+      {"capa 1 sin barras", [](EntradaSeccFis& e) { e.traccion[0].num = 0; }, 1717},
+      {"cercos negativos", [](EntradaSeccFis& e) { e.cercos.diametro = -8; }, 1717},
+      {"momento enorme", [](EntradaSeccFis& e) { e.momento = 1e300; }, 1718},
+  };
+  for (const Caso& c : casos) {
+    EntradaSeccFis e;
+    c.cambia(e);
+    const ResultadoSeccFis r = CalculaFis(e);
+    EXPECT_FALSE(r.calculado) << c.nombre;
+    EXPECT_EQ(r.rechazo.msg, c.msg) << c.nombre;
+    EXPECT_TRUE(TextosResultadoSeccFis(r).txtWk.empty()) << c.nombre;
+  }
+  EXPECT_EQ(TituloRechazoSeccFis({1871, {}}), "#29");
+  EXPECT_EQ(TituloRechazoSeccFis({1713, {}}), "#9");
+  EXPECT_EQ(TextoRechazoSeccFis({1713, {}}), "#1713");
+  // "Idem gral." with a general index outside its list.
+  EntradaSeccFis e;
+  e.indice_horm = 0;
+  EXPECT_EQ(CalcSeccFis(e, 9, kFisAceGral).rechazo.msg, 1715);
+}
+
+// Zeros, negatives and extremes in every numeric input: a refusal or finite
+// results, never an exception.
+TEST_F(CalcSeccFisPrueba, BarridoDeValoresExtremos) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double valores[] = {0, -1, 1e-9, 1e-300, 1e9, 1e300, -1e300, inf};
+  const int enteros[] = {0, -1, 1, 1000000, INT_MAX};
+  std::vector<std::function<void(EntradaSeccFis&, double)>> campos = {
+      [](EntradaSeccFis& e, double v) { e.ancho = v; },
+      [](EntradaSeccFis& e, double v) { e.canto = v; },
+      [](EntradaSeccFis& e, double v) { e.sep_capas = v; },
+      [](EntradaSeccFis& e, double v) { e.sep_cercos = v; },
+      [](EntradaSeccFis& e, double v) { e.momento = v; },
+      [](EntradaSeccFis& e, double v) { e.axil = v; },
+  };
+  auto comprueba = [](const EntradaSeccFis& e, const std::string& que) {
+    ResultadoSeccFis r;
+    ASSERT_NO_THROW(r = CalculaFis(e)) << que;
+    if (!r.calculado) return;
+    for (double v : {r.Aef, r.s, r.sm, r.sigma_s, r.sigma_sr, r.esm, static_cast<double>(r.wk), r.U})
+      EXPECT_TRUE(std::isfinite(v)) << que;
+    EXPECT_NO_THROW(TextosResultadoSeccFis(r)) << que;
+  };
+  for (size_t i = 0; i < campos.size(); ++i)
+    for (double v : valores) {
+      EntradaSeccFis e;
+      campos[i](e, v);
+      comprueba(e, "campo " + std::to_string(i) + " = " + std::to_string(v));
+    }
+  for (int g = 0; g < 9; ++g)
+    for (int n : enteros)
+      for (int que = 0; que < 2; ++que) {
+        EntradaSeccFis e;
+        e.capa = {true, true};
+        e.mas = {true, true, true};
+        e.mas_compresion = true;
+        GrupoBarrasFis& grupo = g < 6 ? e.traccion[static_cast<size_t>(g)]
+                                : g < 8 ? e.compresion[static_cast<size_t>(g - 6)]
+                                        : e.cercos;
+        (que == 0 ? grupo.num : grupo.diametro) = n;
+        comprueba(e, "grupo " + std::to_string(g) + " = " + std::to_string(n));
+      }
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,151 @@
+#include "section_checker/calc_secc_flx_pil.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/compresion.h"
+#include "section_checker/calc_secc_flx_vig.h"
+
+namespace zv {
+
+const std::array<std::array<double, 3>, 19> kTablaCircular = {{
+    {-0.13, 3.06, 2.20}, {-0.19, 3.17, 2.17}, {-0.25, 3.28, 2.14}, {-0.30, 3.39, 2.11},
+    {-0.34, 3.42, 2.23}, {-0.33, 3.34, 2.42}, {-0.32, 3.49, 2.49}, {-0.30, 3.73, 2.20},
+    {-0.25, 3.76, 2.07}, {-0.18, 3.76, 1.95}, {-0.10, 3.75, 1.82}, {0.03, 3.56, 1.57},
+    {0.12, 3.53, 1.44},  {0.22, 3.50, 1.31},  {0.32, 3.46, 1.21},  {0.41, 3.43, 1.12},
+    {0.50, 3.40, 1.03},  {0.59, 3.37, 0.94},  {0.68, 3.34, 0.85},
+}};
+
+namespace {
+
+constexpr double kPilSeccPi = 3.14159265358979323846;
+
+void PilDiametro(ResultadoSeccFlxPil& r, int d) {
+  if (d <= 0) return;
+  r.diam_max = std::max(r.diam_max, d);
+  r.diam_min = std::min(r.diam_min, d);
+}
+
+}  // namespace
+
+ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
+  ResultadoSeccFlxPil r;
+  const auto rechaza = [&r](int m) {
+    r.rechazo = m;
+    return r;
+  };
+  if (e.sin_recubrimiento) return rechaza(kPilRechazoDurabilidad);
+  if (e.circular ? !(e.D > 0) : !(e.b > 0 && e.h > 0)) return rechaza(kPilRechazoDimension);
+  if (!(e.separacion_cercos > 0)) return rechaza(kPilRechazoCercos);
+  // The circular table covers compression only.
+  if (e.circular && e.Nd < 0) return rechaza(kPilRechazoTraccionCirc);
+
+  r.coef_fcd = e.ehe == 1998 ? 0.85 : 1.0;
+  r.fcd = e.fck / 1.5;
+  // Compression steel works at most at 400 N/mm2 (41000 t/m2).
+  r.fyd = std::min(e.fyk / 1.15, 41000.0);
+  const auto capacidad = [&r](const GrupoBarrasSecc& g) { return CapacidadGrupoSecc(g, r.fyd); };
+
+  // Mechanical cover from the ties and the largest bending bar.
+  int diam_flexion = 0;
+  if (e.circular) diam_flexion = e.circulo.diametro;
+  else {
+    diam_flexion = e.cara1.diametro;
+    if (e.con_adicionales) diam_flexion = std::max(diam_flexion, e.adicionales.diametro);
+  }
+  r.recub = e.recub_nominal + (e.diametro_cercos + diam_flexion / 2.0) / 1000;
+  if (e.circular && !(r.recub / e.D < 0.40)) return rechaza(kPilRechazoRecubCirc);
+  if (!e.circular && !(2 * r.recub < e.h)) return rechaza(kPilRechazoRecubRect);
+
+  // B2–B6: areas, minimum size, tie diameters, capacities, limits.
+  r.Ac = e.circular ? kPilSeccPi * e.D * e.D / 4 : e.h * e.b;
+  r.CapHormigon = r.Ac * r.fcd;
+  const double lado = e.circular ? e.D : std::min(e.b, e.h);
+  if (lado < 0.25) r.avisos.push_back(1358);
+  if (e.circular) {
+    PilDiametro(r, e.circulo.diametro);
+    r.CapArm[0] = capacidad(e.circulo);
+    r.Us = r.CapArm[0];
+  } else {
+    PilDiametro(r, e.cara1.diametro);
+    PilDiametro(r, e.cara2.diametro);
+    if (e.con_laterales) {
+      PilDiametro(r, e.laterales.diametro);
+      r.CapArm[2] = capacidad(e.laterales);
+    }
+    if (e.con_adicionales) {
+      PilDiametro(r, e.adicionales.diametro);
+      r.CapArm[3] = capacidad(e.adicionales);
+    }
+    r.CapArm[0] = capacidad(e.cara1);
+    r.CapArm[1] = r.CapArm[0];  // face 2 is taken equal to face 1
+    r.Us = 2 * (r.CapArm[2] + r.CapArm[3]) + r.CapArm[1] + r.CapArm[0];
+  }
+  // EHE art. 42.3.3: 0.1·Nd ≤ As·fyd ≤ Ac·fcd; art. 42.3.5: 4 ‰ of Ac.
+  if (r.Us < 0.1 * e.Nd) r.avisos.push_back(414);
+  if (r.Us > r.Ac * r.fcd) r.avisos.push_back(415);
+  if (r.Us < 0.004 * r.Ac * r.fyd) r.avisos.push_back(416);
+
+  // B7: design moment (minimum eccentricity, EHE art. 42.2.1) and search.
+  const double N = e.Nd;
+  double M1 = e.Md1;
+  const double M2 = e.Md2;
+  float g = 0.10f;
+  if (e.circular) {
+    const double delta = r.recub / e.D;
+    if (M2 != 0) M1 = std::sqrt(M1 * M1 + M2 * M2);
+    M1 = std::max(M1, N * ExcentricidadMinima(e.D));
+    r.Md1 = M1;
+    r.MomentoCalculo = M1;
+    const double Uc = r.CapHormigon, K = Uc * (kPilSeccPi / 4) * e.D;
+    r.omega_a = r.Us * (kPilSeccPi / 2) / Uc;
+    for (; g <= 4.0f; g += 0.01f) {
+      const double mu = g * r.MomentoCalculo / K, nu = g * N / Uc;
+      const double fila = std::trunc(10 * nu);
+      // Beyond the table's last row the section has failed at this γ.
+      if (!(fila <= 18)) break;
+      const auto& c = kTablaCircular[static_cast<std::size_t>(std::max(0.0, fila))];
+      if ((c[0] + c[1] * mu) / (1 - c[2] * delta) > r.omega_a) break;
+    }
+  } else {
+    M1 = std::max(M1, N * ExcentricidadMinima(e.h));
+    r.Md1 = M1;
+    r.MomentoCalculo = M1;
+    const double Uc = e.h * e.b * r.fcd, K = e.h * e.h * e.b * r.fcd;
+    if (M2 != 0) {
+      r.indice_esviada = IndiceEsviada(static_cast<float>(N / Uc));
+      r.MomentoCalculo = CoefEsviada(r.indice_esviada) * M2 * e.h / e.b + M1;
+    }
+    r.omega_a = 2 * (r.CapArm[0] + r.CapArm[3]) / Uc;  // side bars do not bend
+    const double delta_p = 0.5 - r.recub / e.h;
+    for (; g <= 4.0f; g += 0.01f) {
+      const double mu = g * r.MomentoCalculo / K, nu = g * N / Uc;
+      if (CuantiaNecesariaCompresion(mu, nu, r.coef_fcd, delta_p) > r.omega_a) break;
+    }
+  }
+  r.gamma = g;
+  r.gamma_supera = g > 4.0f;
+
+  // B8: axial safety factor; under tension the concrete carries nothing.
+  r.CapArmAxil = r.CapArm[2] + r.CapArm[3] + r.CapArm[1] + r.CapArm[0];
+  if (N > 0) r.coef_axil = (r.CapHormigon + r.CapArmAxil) / N;
+  else if (N < 0) r.coef_axil = r.CapArmAxil / -N;
+  r.axil_supera = N == 0 || r.coef_axil >= 10;
+  if (N != 0 && r.coef_axil < 1) r.avisos.push_back(38);
+  if (!r.gamma_supera && r.gamma < 1) r.avisos.push_back(39);
+
+  // B9: ties (EHE art. 42.3.1).
+  if (e.diametro_cercos < r.diam_max / 4.0) {
+    r.cercos_cumplen = false;
+    r.avisos.push_back(417);
+  }
+  if (1.5 * r.diam_min < e.separacion_cercos) {
+    r.cercos_cumplen = false;
+    r.avisos.push_back(418);
+  }
+  for (double v : {r.MomentoCalculo, r.omega_a, r.coef_axil, r.Us})
+    if (!std::isfinite(v)) return rechaza(kPilRechazoNumero);
+  return r;
+}
+
+}  // namespace zv

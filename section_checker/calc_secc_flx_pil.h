@@ -1,0 +1,71 @@
+#pragma once
+// Axial force with bending of a reinforced-concrete column section,
+// rectangular or circular (Talmor's "Flexión Pilares", suffix "SP"): the
+// global safety factor by load-factor search over the simplified
+// interaction of a symmetrically reinforced section (core/compresion.h for
+// the rectangle; a table of linear coefficients per tenth of the reduced
+// axial force for the circle), the axial safety factor, the minimum size
+// (EHE art. 54), the steel limits (EHE art. 42.3) and the ties (EHE art.
+// 42.3.1). A pure function: no globals, no texts; warnings are message
+// numbers of Talmor's file.
+#include <array>
+#include <vector>
+
+#include "section_checker/seccion_viga.h"
+
+namespace zv {
+
+struct EntradaSeccFlxPil {
+  bool circular = false;
+  double b = 0, h = 0;             // rectangle (m)
+  double D = 0;                    // circle (m)
+  double recub_nominal = 0;        // m
+  bool sin_recubrimiento = false;  // cover "NO": refused
+  GrupoBarrasSecc cara1, cara2;    // faces 1 and 2 (face 2 sets only the tie rules)
+  GrupoBarrasSecc laterales;       // intermediate bars of each side face
+  bool con_laterales = false;      // ChPil(3)
+  GrupoBarrasSecc adicionales;     // additional bars of each main face
+  bool con_adicionales = false;    // ChPil(4)
+  GrupoBarrasSecc circulo;         // bars of the circle
+  int diametro_cercos = 0;         // mm
+  double separacion_cercos = 0;    // cm
+  double fck = 0, fyk = 0;         // t/m2
+  int ehe = 2008;
+  double Nd = 0, Md1 = 0, Md2 = 0;  // t (compression +), t·m
+};
+
+struct ResultadoSeccFlxPil {
+  int rechazo = 0;  // message number; 0 = calculated
+  double fcd = 0, fyd = 0, coef_fcd = 1;
+  double recub = 0;                        // mechanical cover (m)
+  double Ac = 0, CapHormigon = 0;          // m2, t
+  double CapArm[4] = {0, 0, 0, 0};         // faces 1, 2, side, additional (t)
+  double Us = 0, CapArmAxil = 0;           // steel of the limits, of the axial check (t)
+  double omega_a = 0;                      // available mechanical ratio
+  int diam_max = 0, diam_min = 50;         // mm, for the tie rules
+  double Md1 = 0, MomentoCalculo = 0;      // t·m
+  int indice_esviada = -1;                 // -1: no second moment
+  float gamma = 0;                         // first failing load factor
+  bool gamma_supera = false;               // none up to 4: ">4"
+  double coef_axil = 0;
+  bool axil_supera = false;                // 10 or more, or no axial force: ">10"
+  bool cercos_cumplen = true;
+  std::vector<int> avisos;                 // 1358, 414, 415, 416, 38, 39, 417, 418
+};
+
+// Refusals.
+inline constexpr int kPilRechazoDimension = 1989;    // b, h or D not above 0
+inline constexpr int kPilRechazoRecubRect = 1990;    // 2·Recub ≥ h
+inline constexpr int kPilRechazoRecubCirc = 1991;    // Recub/D ≥ 0.40
+inline constexpr int kPilRechazoCercos = 1992;       // tie spacing not above 0
+inline constexpr int kPilRechazoTraccionCirc = 1993; // circle under axial tension
+inline constexpr int kPilRechazoNumero = 1988;       // beyond the number range
+inline constexpr int kPilRechazoDurabilidad = 1871;  // cover "NO"
+
+// Coefficients c1, c2, c3 of the circular section for ν = r/10, r 0..18:
+// ω = (c1 + c2·μ)/(1 − c3·δ).
+extern const std::array<std::array<double, 3>, 19> kTablaCircular;
+
+ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e);
+
+}  // namespace zv

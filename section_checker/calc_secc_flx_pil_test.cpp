@@ -1,0 +1,188 @@
+// The column-section check against hand calculations. Defaults: rectangle
+// 30 x 30 cm, cover 25 mm, HA-25, B-500-S, 2 Ø25 on face 1 (and face 2), ties
+// Ø8 / 15 cm, N 80 t, M1 17.5 t·m, M2 0, EHE-08:
+//   fcd = 1666.67; fyd = min(51000/1.15, 41000) = 41000 t/m2
+//   Recub = 0.025 + (8 + 12.5)/1000 = 0.0455; CapArm1 = 2·π·0.0125²·41000 = 40.25 t
+//   Uc = 0.09·1666.67 = 150 t; K = 0.3²·0.3·1666.67 = 45; ω_a = 80.5/150 = 0.5367
+//   δ' = 0.5 − 0.0455/0.3 = 0.34833
+#include "section_checker/calc_secc_flx_pil.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zv {
+namespace {
+
+EntradaSeccFlxPil PilDefecto(bool circular = false) {
+  EntradaSeccFlxPil e;
+  e.circular = circular;
+  e.b = e.h = 0.30;
+  e.D = 0.30;
+  e.recub_nominal = 0.025;
+  e.cara1 = {2, 25};
+  e.cara2 = {2, 25};
+  e.laterales = {2, 12};
+  e.adicionales = {2, 12};
+  e.circulo = {6, 12};
+  e.diametro_cercos = 8;
+  e.separacion_cercos = 15;
+  e.fck = 2500;
+  e.fyk = 51000;
+  e.Nd = 80;
+  e.Md1 = 17.5;
+  return e;
+}
+
+TEST(CalcSeccFlxPil, DefaultRectangle) {
+  const ResultadoSeccFlxPil r = CalculaSeccFlxPil(PilDefecto());
+  ASSERT_EQ(r.rechazo, 0);
+  EXPECT_NEAR(r.recub, 0.0455, 1e-12);
+  EXPECT_NEAR(r.CapArm[0], 40.25, 0.005);
+  EXPECT_NEAR(r.CapArm[1], 40.25, 0.005);
+  EXPECT_NEAR(r.CapHormigon, 150, 1e-9);
+  EXPECT_NEAR(r.omega_a, 0.537, 0.0005);
+  // γ 0.79: μ = 0.79·17.5/45 = 0.3072, ν = 0.4213, f 0.93:
+  //   (0.3072 − 0.55·0.4213·0.5787)/(0.93·0.34833) = 0.534 ≤ 0.537;
+  // γ 0.80: μ = 0.3111, ν = 0.4267: (0.3111 − 0.1345)/0.32395 = 0.545 > 0.537.
+  EXPECT_NEAR(r.gamma, 0.80, 1e-5);  // single-precision steps
+  EXPECT_FALSE(r.gamma_supera);
+  // (150 + 80.5)/80 = 2.88
+  EXPECT_NEAR(r.coef_axil, 2.88, 0.005);
+  EXPECT_TRUE(r.cercos_cumplen);
+  EXPECT_EQ(r.avisos, (std::vector<int>{39}));
+}
+
+TEST(CalcSeccFlxPil, DefaultCircle) {
+  // 6 Ø12: Recub = 0.025 + (8 + 6)/1000 = 0.039, δ = 0.13; Uc = π·0.0225·1666.67 = 117.81;
+  // Us = 6·π·0.006²·41000 = 27.82; K = 117.81·(π/4)·0.3 = 27.76; ω_a = 27.82·π/2/117.81 = 0.371.
+  // γ 0.22: ν = 0.149 (row 1), μ = 0.1387: (−0.19 + 3.17·0.1387)/(1 − 2.17·0.13) = 0.348;
+  // γ 0.23: ν = 0.156, μ = 0.1450: (−0.19 + 0.4596)/0.7179 = 0.376 > 0.371.
+  const ResultadoSeccFlxPil r = CalculaSeccFlxPil(PilDefecto(true));
+  ASSERT_EQ(r.rechazo, 0);
+  EXPECT_NEAR(r.recub, 0.039, 1e-12);
+  EXPECT_NEAR(r.CapHormigon, 117.81, 0.005);
+  EXPECT_NEAR(r.Us, 27.82, 0.005);
+  EXPECT_NEAR(r.omega_a, 0.371, 0.0005);
+  EXPECT_NEAR(r.gamma, 0.23, 1e-5);  // single-precision steps
+  // (117.81 + 27.82)/80 = 1.82
+  EXPECT_NEAR(r.coef_axil, 1.82, 0.005);
+  EXPECT_EQ(r.avisos, (std::vector<int>{39}));
+}
+
+TEST(CalcSeccFlxPil, DecidedCases) {
+  // N 2 t, M1 5, M2 5 t·m: ν' = 2/150 = 0.0133 → first entry β 0.6 (never 0):
+  // M = 5 + 0.6·5·0.30/0.30 = 8. γ 1.10: μ = 0.19556, ν = 0.01467:
+  // (0.19556 − 0.55·0.01467·0.98533)/0.34833 = 0.5386 > 0.5367; at 1.09: 0.5337.
+  EntradaSeccFlxPil e = PilDefecto();
+  e.Nd = 2, e.Md1 = 5, e.Md2 = 5;
+  ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+  EXPECT_EQ(r.indice_esviada, 0);
+  EXPECT_NEAR(r.MomentoCalculo, 8, 1e-12);
+  EXPECT_NEAR(r.gamma, 1.10, 1e-5);  // single-precision steps
+
+  // N −10 t, M1 5: γ 1.40: ν = −0.0933, μ = 0.15556: 0.15556/0.34833 + 0.0933 = 0.540 > 0.537;
+  // at 1.39: 0.4434 + 0.0927 = 0.536. Axial: the steel alone, 80.50/10 = 8.05.
+  e = PilDefecto();
+  e.Nd = -10, e.Md1 = 5;
+  r = CalculaSeccFlxPil(e);
+  EXPECT_NEAR(r.gamma, 1.40, 1e-5);  // single-precision steps
+  EXPECT_NEAR(r.coef_axil, 8.05, 0.005);
+  EXPECT_FALSE(r.axil_supera);
+
+  // Circle D 30, 12 Ø32, N 300 t, M 1 t·m raised to 300·0.02 = 6: at γ 0.75
+  // ν = 0.75·300/117.81 = 1.910 leaves the table (row 19): the failing γ.
+  // Us = 12·π·0.016²·41000 = 395.7 > Ac·fcd = 117.81: Msg(415).
+  e = PilDefecto(true);
+  e.circulo = {12, 32};
+  e.Nd = 300, e.Md1 = 1;
+  r = CalculaSeccFlxPil(e);
+  EXPECT_NEAR(r.MomentoCalculo, 6, 1e-12);
+  EXPECT_NEAR(r.gamma, 0.75, 1e-5);  // single-precision steps
+  EXPECT_EQ(r.avisos, (std::vector<int>{415, 39}));
+}
+
+TEST(CalcSeccFlxPil, MaterialsLimitsAndTies) {
+  // No axial force: ">10", no axial warning.
+  EntradaSeccFlxPil e = PilDefecto();
+  e.Nd = 0;
+  EXPECT_TRUE(CalculaSeccFlxPil(e).axil_supera);
+  // A strong section: ">4" and no Msg(39).
+  e = PilDefecto();
+  e.Nd = 1, e.Md1 = 0.1;
+  ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+  EXPECT_TRUE(r.gamma_supera);
+  EXPECT_EQ(r.avisos, std::vector<int>{});
+  // Face-2 bars of Ø6 change only the tie rules: 1.5·6 = 9 < 15 cm → Msg(418).
+  e = PilDefecto();
+  e.cara2 = {2, 6};
+  r = CalculaSeccFlxPil(e);
+  EXPECT_NEAR(r.gamma, 0.80, 1e-5);  // single-precision steps
+  EXPECT_FALSE(r.cercos_cumplen);
+  EXPECT_EQ(r.avisos, (std::vector<int>{39, 418}));
+  // Side bars: twice in the limits' steel, once in the axial capacity, not in bending.
+  e = PilDefecto();
+  // 2 Ø12: 2·π·0.006²·41000 = 9.274 t; faces 2·40.252 = 80.503 t.
+  e.con_laterales = true;
+  r = CalculaSeccFlxPil(e);
+  EXPECT_NEAR(r.Us, 80.503 + 2 * 9.274, 0.002);
+  EXPECT_NEAR(r.CapArmAxil, 80.503 + 9.274, 0.002);
+  EXPECT_NEAR(r.omega_a, 0.537, 0.0005);
+  // B-400-S keeps 41000/1.15 = 35652; EHE-98 takes 0.85.
+  e = PilDefecto();
+  e.fyk = 41000;
+  e.ehe = 1998;
+  r = CalculaSeccFlxPil(e);
+  EXPECT_NEAR(r.fyd, 35652.17, 0.01);
+  EXPECT_EQ(r.coef_fcd, 0.85);
+}
+
+TEST(CalcSeccFlxPil, Refusals) {
+  struct Caso {
+    const char* nombre;
+    void (*cambia)(EntradaSeccFlxPil&);
+    int rechazo;
+  };
+  const Caso casos[] = {
+      {"cover NO", [](EntradaSeccFlxPil& e) { e.sin_recubrimiento = true; }, kPilRechazoDurabilidad},
+      {"b 0", [](EntradaSeccFlxPil& e) { e.b = 0; }, kPilRechazoDimension},
+      {"D 0", [](EntradaSeccFlxPil& e) { e.circular = true; e.D = 0; }, kPilRechazoDimension},
+      // 2·(0.050 + 0.0205) = 0.141 ≥ 0.14
+      {"rectangle 2·Recub ≥ h", [](EntradaSeccFlxPil& e) { e.recub_nominal = 0.05; e.h = 0.14; }, kPilRechazoRecubRect},
+      // (0.1 + 0.014)/0.285 = 0.4
+      {"circle Recub/D ≥ 0.40", [](EntradaSeccFlxPil& e) { e.circular = true; e.recub_nominal = 0.1; e.D = 0.285; }, kPilRechazoRecubCirc},
+      {"tie spacing 0", [](EntradaSeccFlxPil& e) { e.separacion_cercos = 0; }, kPilRechazoCercos},
+      {"circle in tension", [](EntradaSeccFlxPil& e) { e.circular = true; e.Nd = -1; }, kPilRechazoTraccionCirc},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EntradaSeccFlxPil e = PilDefecto();
+    c.cambia(e);
+    EXPECT_EQ(CalculaSeccFlxPil(e).rechazo, c.rechazo);
+  }
+}
+
+TEST(CalcSeccFlxPil, SweepGivesFiniteResultsOrARefusal) {
+  const double valores[] = {0, -1, 1e-6, 1e6, 1e300, -1e300};
+  for (bool circular : {false, true})
+    for (double v : valores)
+      for (int campo = 0; campo < 7; ++campo) {
+        EntradaSeccFlxPil e = PilDefecto(circular);
+        switch (campo) {
+          case 0: e.b = v; break;
+          case 1: e.h = v; break;
+          case 2: e.D = v; break;
+          case 3: e.recub_nominal = v; break;
+          case 4: e.Nd = v; break;
+          case 5: e.Md1 = v; break;
+          case 6: e.separacion_cercos = v; break;
+        }
+        const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+        if (r.rechazo) continue;
+        for (double x : {r.MomentoCalculo, r.omega_a, r.coef_axil, static_cast<double>(r.gamma)})
+          EXPECT_TRUE(std::isfinite(x)) << circular << " " << campo << " " << v;
+      }
+}
+
+}  // namespace
+}  // namespace zv

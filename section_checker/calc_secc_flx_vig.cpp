@@ -1,0 +1,262 @@
+#include "section_checker/calc_secc_flx_vig.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zv {
+
+namespace {
+
+constexpr double kSeccPi = 3.14159265358979323846;
+
+// The smaller root of ½·fc·w·x² − fc·w·d·x + m = 0: the block depth of a
+// width w that balances the moment m about the tension steel. A negative
+// discriminant (m beyond the block's reach) comes only from rounding here:
+// the callers reach it below the limit moment.
+double SeccRaizMenor(double fcw, double d, double m) {
+  const double disc = std::max(0.0, (fcw * d) * (fcw * d) - 2 * fcw * m);
+  return (fcw * d - std::sqrt(disc)) / fcw;
+}
+
+double SeccDiametroMayor(const CapaBarrasSecc& c) {
+  return std::max(c.g1.diametro, c.segundo ? c.g2.diametro : 0) / 1000.0;
+}
+
+double SeccCapacidadCapa(const CapaBarrasSecc& c, double fyd) {
+  if (!c.activa) return 0;
+  return CapacidadGrupoSecc(c.g1, fyd) + (c.segundo ? CapacidadGrupoSecc(c.g2, fyd) : 0.0);
+}
+
+// Single-precision constants of the check's limits, kept as stored.
+constexpr double kSeccF(float v) { return static_cast<double>(v); }
+
+}  // namespace
+
+double CapacidadGrupoSecc(const GrupoBarrasSecc& g, double fyd) {
+  const double r = g.diametro / 2000.0;
+  return g.n * kSeccPi * r * r * fyd;
+}
+
+double RedistribucionSecc(double Delta, bool& ductil) {
+  double delta;
+  if (Delta < kSeccF(0.1f)) delta = 20;
+  else if (Delta < kSeccF(0.18f)) delta = 56 - (1.1 * Delta + 0.06) * 125;
+  else if (Delta < kSeccF(0.42f)) delta = 56 - 181.25 * Delta;
+  else delta = 0;
+  ductil = true;
+  if (delta < 0 || Delta >= kSeccF(0.42f)) {
+    delta = 0;
+    ductil = false;
+  }
+  return std::min(delta, 20.0);
+}
+
+ResultadoSeccFlxVig CalculaSeccFlxVig(const EntradaSeccFlxVig& e) {
+  ResultadoSeccFlxVig r;
+  const auto rechaza = [&r](int m) {
+    r.rechazo = m;
+    return r;
+  };
+  // A cover "NO" means no cover is admissible for the exposure: nothing is
+  // computed from it under either edition.
+  if (e.sin_recubrimiento) return rechaza(kSeccRechazoDurabilidad);
+  if (!(e.b > 0)) return rechaza(kSeccRechazoAncho);
+  if (!(e.h > 0)) return rechaza(kSeccRechazoCanto);
+  if (e.en_t && !(e.hf > 0 && e.hf < e.h)) return rechaza(kSeccRechazoAla);
+
+  r.fyd = e.fyk / 1.15;
+  r.fcd = e.fck / 1.5;
+  // EHE-98 art. 39.5: the block carries 0.85·fcd; EHE-08 takes αcc = 1.
+  r.fc = (e.ehe == 1998 ? 0.85 : 1.0) * r.fcd;
+  const bool b400 = e.fyk == 41000;
+  const double xi = kSeccF(b400 ? 0.534f : 0.494f);
+  r.lim_dom3_x2 = b400 ? 3609 : 3435;
+  // Balanced block depth ratio: εcu 0.0035 against εy = fyd/Es, as
+  // 0.8/(fyd/73500 + 1) with 73500 t/m2 = 0.0035·Es.
+  const double xib = 0.8 / (r.fyd / 73500 + 1);
+
+  // Capacities and depths. Lower layers sit at their own depth, one clear
+  // separation and the two half-bars below the layer above; the tension
+  // force acts at their centroid (EHE art. 42: d is the depth of the
+  // tension reinforcement's centroid).
+  const double fst = e.diametro_cercos / 1000.0;
+  CapaBarrasSecc capas[3] = {e.capas[0], e.capas[1], e.capas[2]};
+  capas[0].activa = true;
+  if (!capas[1].activa) capas[2].activa = false;
+  double phi_prev = SeccDiametroMayor(capas[0]);
+  r.r = e.c + fst + phi_prev / 2;
+  r.d1 = e.h - r.r;
+  r.capas_d[0] = r.d1;
+  double suma = 0;
+  for (int i = 0; i < 3; ++i) {
+    r.F[i] = SeccCapacidadCapa(capas[i], r.fyd);
+    if (i > 0 && capas[i].activa) {
+      const double phi = SeccDiametroMayor(capas[i]);
+      r.capas_d[i] = r.capas_d[i - 1] - (phi_prev / 2 + e.s + phi / 2);
+      phi_prev = phi;
+    }
+    r.T += r.F[i];
+    suma += r.F[i] * r.capas_d[i];
+  }
+  r.d = r.T > 0 ? suma / r.T : r.d1;
+  // "Superior" cleared: no top bars, but the cover to the top face keeps
+  // the top picker's bar.
+  r.Ftop = SeccCapacidadCapa(e.superior, r.fyd);
+  r.dp = e.c + fst + std::max(e.superior.g1.diametro,
+                              e.superior.segundo ? e.superior.g2.diametro : 0) / 2000.0;
+  r.z = r.d - r.dp;
+  if (!(r.d1 > 0) || !(r.d > 0)) return rechaza(kSeccRechazoUtil);
+  if (!(r.z > 0)) return rechaza(kSeccRechazoBrazo);
+  // The strain sketch divides by h/2 − d'.
+  if (!(e.h > 2 * r.dp)) return rechaza(kSeccRechazoRecubSup);
+  if (e.M < 0) return rechaza(kSeccRechazoMomento);
+  if (e.M == 0 && e.N == 0) return rechaza(kSeccRechazoSinCarga);
+
+  // dq: d', the cover of the top bars.
+  const double b = e.b, h = e.h, d = r.d, dq = r.dp, z = r.z, M = e.M, N = e.N, fc = r.fc;
+
+  // Minimum reinforcement: mechanical (EHE art. 42.3.2, 0.04·Ac·fcd) and
+  // geometric (art. 42.3.5, 3.3 ‰ for B 400 S, 2.8 ‰ for B 500 S).
+  r.Tmin = 0.04 * b * h * r.fcd;
+  const auto porcentaje = [](double T, double lim) { return std::trunc(T * 10000 / lim) / 100; };
+  if (r.T < r.Tmin) r.avisos.push_back({443, 0, porcentaje(r.T, r.Tmin)});
+  r.Tgeo = (b400 ? 0.0033 : 0.0028) * b * h * r.fyd;
+  if (r.T < r.Tgeo) r.avisos.push_back({448, 0, porcentaje(r.T, r.Tgeo)});
+
+  // Ductility from the mechanical ratios, both on fcd.
+  r.omega = r.T / (h * b * r.fcd);
+  r.omega_p = r.Ftop / (h * b * r.fcd);
+  r.Delta = r.omega - r.omega_p;
+  r.redistribucion = RedistribucionSecc(r.Delta, r.ductil);
+
+  r.Ms = M - (d - h / 2) * N;
+  r.ylim = xi * d;
+  r.Mlim = (d - r.ylim / 2) * b * fc * r.ylim;
+  double x = 0, U1 = 0, U2 = 0;
+  int dominio = 3;
+  if (!e.en_t) {
+    if (N > 0) {
+      U1 = N * (h / 2 - dq) / z + M / z;
+      U2 = N * (d - h / 2) / z - M / z;
+      if (U2 > 0) dominio = 1;
+    } else if (N < 0) {
+      r.e = -M / N;
+      r.eb = (xib * d / 2 - dq) * (xib * d * b * fc / N) + (h / 2 - dq);
+      if (r.e > r.eb) {
+        dominio = 3;
+      } else {
+        dominio = 5;
+        if ((h / 2 - dq - r.e) < (h / 2 - dq) * (-0.8 * fc * b * h / N)) dominio = 4;
+      }
+    }
+    switch (dominio) {
+      case 1:
+        x = 0;
+        break;
+      case 4: {
+        // With N < 0 and e ≤ eb the discriminant is never negative (c4 ≤
+        // fc·b·d'²/2); a negative value can only be rounding.
+        const double c4 = (h / 2 - dq) * N + M;
+        r.discriminante4 = (fc * b * dq) * (fc * b * dq) - 2 * fc * b * c4;
+        x = (fc * b * dq + std::sqrt(std::max(0.0, r.discriminante4))) / (fc * b);
+        U2 = -N - b * fc * x;
+        U1 = 0;
+        break;
+      }
+      case 5:
+        x = h;
+        U1 = (-N - b * fc * h) / 2 - M / z;
+        U2 = (-N - b * fc * h) / 2 + M / z;
+        break;
+      default:
+        if (N == 0) {
+          if (M < r.Mlim) {
+            x = SeccRaizMenor(fc * b, d, M);
+            U1 = b * fc * x;
+            U2 = 0;
+          } else {
+            x = r.ylim;
+            U2 = (M - r.Mlim) / z;
+            U1 = b * fc * r.ylim + (M - r.Mlim) / z + N;
+          }
+        } else if (r.Ms < r.Mlim) {
+          x = std::max(0.0, SeccRaizMenor(fc * b, d, r.Ms));
+          U2 = 0;
+          U1 = b * fc * x + N;
+        } else {
+          x = r.ylim;
+          U1 = b * fc * r.ylim + (r.Ms - r.Mlim) / z + N;
+          U2 = (r.Ms - r.Mlim) / z;
+        }
+        if (x <= 0.2072 * d) dominio = 2;
+        break;
+    }
+  } else {
+    const double B = e.B, hf = e.hf;
+    r.Mf = (d - hf / 2) * B * fc * hf;
+    r.MD = r.ylim <= hf ? (d - r.ylim / 2) * B * fc * r.ylim
+                        : (d - hf / 2) * (B - b) * fc * hf + (d - r.ylim / 2) * b * fc * r.ylim;
+    if (M < r.Mf && M < r.MD) {
+      x = std::max(0.0, SeccRaizMenor(fc * B, d, M));
+      U1 = B * fc * x;
+    } else if (M < r.Mf) {
+      x = r.ylim;
+      U1 = B * fc * r.ylim + (r.Ms - r.MD) / z + N;
+      U2 = (r.Ms - r.MD) / z;
+    } else if (M < r.MD) {
+      const double cT = M - (d - hf / 2) * (B - b) * fc * hf;
+      x = std::max(0.0, SeccRaizMenor(fc * b, d, cT));
+      U1 = (B - b) * fc * hf + b * fc * x;
+    } else {
+      x = r.ylim;
+      U1 = (B - b) * fc * hf + b * fc * r.ylim + (r.Ms - r.MD) / z;
+      U2 = (r.Ms - r.MD) / z;
+    }
+    dominio = x <= 0.2072 * d ? 2 : 3;
+  }
+  r.x = x;
+  r.U1 = U1;
+  r.U2 = U2;
+  r.dominio = dominio;
+
+  // A negative demand (domains 4 and 5: the concrete alone carries that
+  // share) needs no steel, as a zero one.
+  r.kT = U1 > 0 ? std::fabs(r.T / U1) : 1000;
+  r.kC = U2 > 0 ? std::fabs(r.Ftop / U2) : 1000;
+  r.k = std::min(r.kT, r.kC);
+  if (r.k < 1) {
+    if (dominio == 1) r.avisos.push_back({1441});
+    else r.avisos.push_back({1453, 1451});
+  }
+  if (r.kC < 1 && dominio > 1) r.avisos.push_back({1453, 1452});
+
+  // The strain line of the sketch (twips of the strain frame).
+  LineaDeformacion& L = r.linea;
+  if (x <= 0) {
+    L.X2 = 300;
+    L.X1 = U1 != 0 ? (1 - U2 / U1) * 4000 + 300 : L.X1;
+    L.Y2 = 2685;
+    L.valida = U1 != 0;
+  } else if (x < 0.2072 * d) {
+    L.X2 = 300;
+    L.X1 = x * 4000 / 0.8 / (d - x / 0.8) + 4305;
+    L.Y2 = 2685;
+    L.valida = true;
+  } else if (x < r.ylim || x < d) {
+    L.X2 = 4305 - (d - x / 0.8) * 1395 / x * 0.8;
+    L.Y2 = 2685;
+    L.valida = true;
+  } else {
+    L.X1 = r.e / (h / 2 - dq) * 600 + 5100;
+    L.X2 = 5100 - r.e / (h / 2 - dq) * 795;
+    L.Y2 = 2805;
+    L.valida = true;
+  }
+  L.valida = L.valida && std::isfinite(L.X1) && std::isfinite(L.X2);
+
+  for (double v : {r.T, r.Ftop, r.x, r.U1, r.U2, r.kT, r.kC, r.Mlim, r.Ms, r.omega, r.Delta})
+    if (!std::isfinite(v)) return rechaza(kSeccRechazoNumero);
+  return r;
+}
+
+}  // namespace zv

@@ -1,0 +1,40 @@
+#pragma once
+// Bending with axial force of a rectangular or T reinforced-concrete beam
+// section: depth of the rectangular block and strain domain by closed-form
+// equilibrium (EHE art. 42, parabola-rectangle replaced by the rectangular
+// block of depth 0.8·x), the steel forces the section needs, the safety
+// coefficients of the tension steel, the compression steel and the section,
+// the minimum reinforcement (EHE art. 42.3.2 and 42.3.5), and the ductility
+// with the admissible plastic redistribution. A pure function: no globals,
+// no texts.
+#include "section_checker/secc_flx_vig_entrada.h"
+
+namespace zv {
+
+// Refusals (message numbers of Talmor's file); the result's `rechazo`.
+inline constexpr int kSeccRechazoAncho = 1980;      // b <= 0
+inline constexpr int kSeccRechazoCanto = 1981;      // h <= 0
+inline constexpr int kSeccRechazoUtil = 1982;       // d <= 0
+inline constexpr int kSeccRechazoBrazo = 1983;      // z = d - d' <= 0
+inline constexpr int kSeccRechazoRecubSup = 1984;   // h <= 2 d'
+inline constexpr int kSeccRechazoMomento = 1985;    // M < 0
+inline constexpr int kSeccRechazoSinCarga = 1986;   // M = 0 and N = 0
+inline constexpr int kSeccRechazoAla = 1987;        // T with hf <= 0 or hf >= h
+inline constexpr int kSeccRechazoNumero = 1988;     // a value beyond a finite result
+inline constexpr int kSeccRechazoDurabilidad = 1871;  // cover "NO"
+
+ResultadoSeccFlxVig CalculaSeccFlxVig(const EntradaSeccFlxVig& e);
+
+// The steel capacity of a bar group, As·fyd (t), fyd in t/m2.
+double CapacidadGrupoSecc(const GrupoBarrasSecc& g, double fyd);
+
+}  // namespace zv
+
+namespace zv {
+
+// Admissible plastic redistribution (%) for Δ = ω − ω' (EHE art. 21 rule of
+// the suite: 20 % below 0.1, linear to 0 at Δ ≈ 0.31, none from 0.42);
+// `ductil` false when none is admissible.
+double RedistribucionSecc(double Delta, bool& ductil);
+
+}  // namespace zv

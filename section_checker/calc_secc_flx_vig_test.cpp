@@ -1,0 +1,276 @@
+// The beam-section bending check against hand calculations. Defaults of the
+// window: b 30, h 50 cm, cover 25 mm, stirrup Ø8, layer 1 5 Ø25, top 2 Ø12,
+// HA-25, B-500-S: fcd = 2500/1.5 = 1666.67, fyd = 51000/1.15 = 44347.83 t/m2.
+//   T = 5·π·0.0125²·44347.83 = 108.85 t; Ftop = 2·π·0.006²·44347.83 = 10.03 t
+//   r = 0.025 + 0.008 + 0.0125 = 0.0455; d = 0.4545; d' = 0.039; z = 0.4155
+//   ylim = 0.494·0.4545 = 0.22452; Mlim = (0.4545 − 0.11226)·0.3·1666.67·0.22452 = 38.42 t·m
+#include "section_checker/calc_secc_flx_vig.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace zv {
+namespace {
+
+EntradaSeccFlxVig SeccDefecto() {
+  EntradaSeccFlxVig e;
+  e.b = 0.30;
+  e.h = 0.50;
+  e.B = 0.70;
+  e.hf = 0.10;
+  e.c = 0.025;
+  e.s = 0.020;
+  e.diametro_cercos = 8;
+  e.capas[0] = {true, {5, 25}, {2, 12}, false};
+  e.capas[1] = {false, {2, 12}, {2, 12}, false};
+  e.capas[2] = {false, {2, 12}, {2, 12}, false};
+  e.superior = {true, {2, 12}, {2, 12}, false};
+  e.fck = 2500;
+  e.fyk = 51000;
+  e.ehe = 2008;
+  e.M = 40;
+  return e;
+}
+
+struct CasoSecc {
+  const char* nombre;
+  int ehe;
+  double M, N;      // t·m, t
+  double x;         // m
+  int dominio;
+  double U1, U2;    // t
+  double kT, kC;    // 1000: no demand
+};
+
+TEST(CalcSeccFlxVig, DefaultsAndLoadCasesAgainstHandCalculation) {
+  const CasoSecc casos[] = {
+      // 400 kN·m: M 40 > Mlim 38.42 → x = ylim, U2 = (40 − 38.42)/0.4155 = 3.80,
+      // U1 = 0.3·1666.67·0.22452 + 3.80 = 116.06; 108.85/116.06 = 0.94; 10.03/3.80 = 2.64.
+      {"defaults", 2008, 40, 0, 0.2245, 3, 116.06, 3.80, 0.94, 2.64},
+      // 100 kN·m: x = (227.25 − √(227.25² − 2·500·10))/500 = 0.0464 ≤ 0.2072·d = 0.0942
+      // → domain 2, U1 = 500·0.0464 = 23.18; 108.85/23.18 = 4.69.
+      {"100 kN·m", 2008, 10, 0, 0.0464, 2, 23.18, 0, 4.69, 1000},
+      // N +50 t, M 1: U1 = 50·0.211/0.4155 + 1/0.4155 = 27.80,
+      // U2 = 50·0.2045/0.4155 − 2.41 = 22.20 > 0 → domain 1; 3.92, 0.45.
+      {"tension", 2008, 1, 50, 0, 1, 27.80, 22.20, 3.92, 0.45},
+      // N −50 t, M 20: e = 0.4 > eb 0.042; Ms = 20 + 0.2045·50 = 30.22 < Mlim;
+      // x = (227.25 − √(227.25² − 1000·30.225))/500 = 0.1618; U1 = 80.9 − 50 = 30.90; 3.52.
+      {"compression", 2008, 20, -50, 0.1618, 3, 30.90, 0, 3.52, 1000},
+      // EHE-98, block 0.85·1666.67 = 1416.67: Mlim = 0.34224·0.3·1416.67·0.22452 = 32.66;
+      // U2 = (40 − 32.66)/0.4155 = 17.67; U1 = 425·0.22452 + 17.67 = 113.09 → 0.96, 0.57.
+      {"EHE-98 defaults", 1998, 40, 0, 0.2245, 3, 113.09, 17.67, 0.96, 0.57},
+      // EHE-98 100 kN·m: fc·b = 425; 425·0.4545 = 193.16;
+      // x = (193.16 − √(193.16² − 850·10))/425 = 0.0551; U1 = 23.42 → 4.65.
+      {"EHE-98 100 kN·m", 1998, 10, 0, 0.0551, 2, 23.42, 0, 4.65, 1000},
+      // N −260 t, M 5: e = 0.0192 ≤ eb = 0.0744·(113.39/−260) + 0.211 = 0.1786;
+      // 0.211 − 0.0192 = 0.1918 ≥ 0.211·(0.8·1666.67·0.15/260) = 0.1623 → domain 5, x = h;
+      // U1 = (260 − 250)/2 − 5/0.4155 = −7.03 < 0: the concrete carries it, no demand;
+      // U2 = 5 + 12.03 = 17.03 → 10.03/17.03 = 0.59.
+      {"domain 5, negative tension demand", 2008, 5, -260, 0.50, 5, -7.03, 17.03, 1000, 0.59},
+  };
+  for (const CasoSecc& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EntradaSeccFlxVig e = SeccDefecto();
+    e.ehe = c.ehe;
+    e.M = c.M;
+    e.N = c.N;
+    const ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
+    ASSERT_EQ(r.rechazo, 0);
+    EXPECT_NEAR(r.T, 108.85, 0.005);
+    EXPECT_NEAR(r.Ftop, 10.03, 0.005);
+    EXPECT_NEAR(r.r, 0.0455, 1e-9);
+    EXPECT_NEAR(r.d, 0.4545, 1e-9);
+    EXPECT_NEAR(r.dp, 0.039, 1e-9);
+    EXPECT_NEAR(r.x, c.x, 0.0006);
+    EXPECT_EQ(r.dominio, c.dominio);
+    EXPECT_NEAR(r.U1, c.U1, 0.006);
+    EXPECT_NEAR(r.U2, c.U2, 0.006);
+    EXPECT_NEAR(r.kT, c.kT, 0.006);
+    EXPECT_NEAR(r.kC, c.kC, 0.006);
+  }
+}
+
+TEST(CalcSeccFlxVig, WarningsMinimumsAndDuctilityOfTheDefaults) {
+  const ResultadoSeccFlxVig r = CalculaSeccFlxVig(SeccDefecto());
+  EXPECT_NEAR(r.Mlim, 38.42, 0.005);
+  // Tmin = 0.04·0.15·1666.67 = 10.0; Tgeo = 0.0028·0.15·44347.8 = 18.63: no minimum warning.
+  EXPECT_NEAR(r.Tmin, 10.0, 0.005);
+  EXPECT_NEAR(r.Tgeo, 18.63, 0.005);
+  // Δ = 108.85/250 − 10.03/250 = 0.395 → 56 − 181.25·0.395 < 0: none, not ductile.
+  EXPECT_NEAR(r.Delta, 0.395, 0.0005);
+  EXPECT_FALSE(r.ductil);
+  EXPECT_EQ(r.redistribucion, 0);
+  EXPECT_EQ(r.avisos, (std::vector<AvisoSecc>{{1453, 1451}}));
+
+  EntradaSeccFlxVig e = SeccDefecto();
+  e.M = 1, e.N = 50;  // domain 1 with k 0.45: only the tension-section warning
+  EXPECT_EQ(CalculaSeccFlxVig(e).avisos, (std::vector<AvisoSecc>{{1441}}));
+}
+
+TEST(CalcSeccFlxVig, RedistributionSteps) {
+  bool ductil = false;
+  // 56 − 181.25·0.3 = 1.625
+  EXPECT_NEAR(RedistribucionSecc(0.3, ductil), 1.625, 1e-9);
+  EXPECT_TRUE(ductil);
+  // 56 − 181.25·0.31 = −0.19 → 0, not ductile
+  EXPECT_EQ(RedistribucionSecc(0.31, ductil), 0);
+  EXPECT_FALSE(ductil);
+  // 0.1 ≤ Δ < 0.18: 56 − (1.1Δ + 0.06)·125 ≥ 23.75 → capped at 20
+  EXPECT_EQ(RedistribucionSecc(0.15, ductil), 20);
+  EXPECT_TRUE(ductil);
+  EXPECT_EQ(RedistribucionSecc(0.05, ductil), 20);
+  EXPECT_EQ(RedistribucionSecc(0.42, ductil), 0);
+  EXPECT_FALSE(ductil);
+}
+
+TEST(CalcSeccFlxVig, MechanicalMinimumPercentageIsCutNotRounded) {
+  // T = 0.8525·Tmin: trunc(0.8525·10000)/100 = 85.25 (computed in double).
+  EntradaSeccFlxVig e = SeccDefecto();
+  const ResultadoSeccFlxVig base = CalculaSeccFlxVig(e);
+  // One bar group whose capacity is 0.8525·Tmin: choose n = 1 and scale fyk
+  // is not possible, so scale the width instead: Tmin = 0.04·b·h·fcd.
+  e.b = base.T / (0.8525 * 0.04 * e.h * base.fcd);
+  const ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
+  ASSERT_EQ(r.rechazo, 0);
+  ASSERT_FALSE(r.avisos.empty());
+  EXPECT_EQ(r.avisos[0].mensaje, 443);
+  EXPECT_DOUBLE_EQ(r.avisos[0].porcentaje, 85.25);
+}
+
+TEST(CalcSeccFlxVig, LowerLayersActAtTheirOwnDepth) {
+  // Layer 2 = 3 Ø25, separation 20 mm, 300 kN·m: F2 = 3·π·0.0125²·44347.8 = 65.31;
+  // d2 = 0.4545 − (0.0125 + 0.020 + 0.0125) = 0.4095; T = 174.15;
+  // d = (108.85·0.4545 + 65.31·0.4095)/174.15 = 0.4376; ylim = 0.2162;
+  // Mlim = (0.4376 − 0.1081)·0.3·1666.67·0.2162 = 35.62 > 30 →
+  // x = (218.8 − √(218.8² − 1000·30))/500 = 0.1702; U1 = 85.10 → 174.15/85.10 = 2.05.
+  EntradaSeccFlxVig e = SeccDefecto();
+  e.capas[1] = {true, {3, 25}, {2, 12}, false};
+  e.M = 30;
+  const ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
+  ASSERT_EQ(r.rechazo, 0);
+  EXPECT_NEAR(r.T, 174.15, 0.01);
+  EXPECT_NEAR(r.capas_d[1], 0.4095, 1e-9);
+  EXPECT_NEAR(r.d, 0.4376, 0.00005);
+  EXPECT_NEAR(r.Mlim, 35.62, 0.01);
+  EXPECT_NEAR(r.x, 0.1702, 0.0005);
+  EXPECT_NEAR(r.U1, 85.10, 0.01);
+  EXPECT_NEAR(r.kT, 2.05, 0.005);
+  EXPECT_NEAR(r.r, 0.0455, 1e-9);  // the cover stays layer 1's
+}
+
+TEST(CalcSeccFlxVig, TSection) {
+  // B 70, hf 10: Mf = (0.4545 − 0.05)·0.7·1666.67·0.1 = 47.19;
+  // MD = 0.4045·0.4·1666.67·0.1 + 38.42 = 65.39.
+  EntradaSeccFlxVig e = SeccDefecto();
+  e.en_t = true;
+  // 400 kN·m < Mf: x = (530.25 − √(530.25² − 2·1166.67·40))/1166.67 = 0.0830, domain 2,
+  // U1 = 1166.67·0.0830 = 96.85 → 1.12.
+  ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
+  ASSERT_EQ(r.rechazo, 0);
+  EXPECT_NEAR(r.Mf, 47.19, 0.005);
+  EXPECT_NEAR(r.MD, 65.39, 0.005);
+  EXPECT_NEAR(r.x, 0.0830, 0.0005);
+  EXPECT_EQ(r.dominio, 2);
+  EXPECT_NEAR(r.U1, 96.85, 0.01);
+  EXPECT_NEAR(r.kT, 1.12, 0.005);
+  // 500 kN·m: Mf ≤ 50 < MD; cT = 50 − 26.97 = 23.03; x = (227.25 − √(227.25² − 1000·23.03))/500
+  // = 0.1162, domain 3; U1 = 66.67 + 58.10 = 124.77 → 0.87.
+  e.M = 50;
+  r = CalculaSeccFlxVig(e);
+  EXPECT_NEAR(r.x, 0.1162, 0.0005);
+  EXPECT_EQ(r.dominio, 3);
+  EXPECT_NEAR(r.U1, 124.77, 0.01);
+  EXPECT_NEAR(r.kT, 0.87, 0.005);
+}
+
+TEST(CalcSeccFlxVig, NoTopBarsWhenSuperiorIsCleared) {
+  EntradaSeccFlxVig e = SeccDefecto();
+  e.superior.activa = false;
+  const ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
+  ASSERT_EQ(r.rechazo, 0);
+  EXPECT_EQ(r.Ftop, 0);
+  EXPECT_NEAR(r.dp, 0.039, 1e-9);  // the top picker's bar still sets d'
+  EXPECT_EQ(r.kC, 0);
+  EXPECT_EQ(r.k, 0);
+  EXPECT_EQ(r.avisos, (std::vector<AvisoSecc>{{1453, 1451}, {1453, 1452}}));
+}
+
+TEST(CalcSeccFlxVig, Refusals) {
+  struct Caso {
+    const char* nombre;
+    void (*cambia)(EntradaSeccFlxVig&);
+    int rechazo;
+  };
+  const Caso casos[] = {
+      {"cover NO", [](EntradaSeccFlxVig& e) { e.sin_recubrimiento = true; }, kSeccRechazoDurabilidad},
+      {"b 0", [](EntradaSeccFlxVig& e) { e.b = 0; }, kSeccRechazoAncho},
+      {"b negative", [](EntradaSeccFlxVig& e) { e.b = -0.3; }, kSeccRechazoAncho},
+      {"h 0", [](EntradaSeccFlxVig& e) { e.h = 0; }, kSeccRechazoCanto},
+      {"d ≤ 0", [](EntradaSeccFlxVig& e) { e.h = 0.04; }, kSeccRechazoUtil},
+      // h 0.08: d = 0.0345 < d' = 0.039.
+      {"z ≤ 0", [](EntradaSeccFlxVig& e) { e.h = 0.08; }, kSeccRechazoBrazo},
+      // h 0.078 with Ø6 below: d = 0.042, z = 0.003 > 0, but h = 2·0.039.
+      {"h ≤ 2d'", [](EntradaSeccFlxVig& e) { e.h = 0.078; e.capas[0].g1.diametro = 6; }, kSeccRechazoRecubSup},
+      {"negative moment", [](EntradaSeccFlxVig& e) { e.M = -1; }, kSeccRechazoMomento},
+      {"no load", [](EntradaSeccFlxVig& e) { e.M = 0; e.N = 0; }, kSeccRechazoSinCarga},
+      {"T hf 0", [](EntradaSeccFlxVig& e) { e.en_t = true; e.hf = 0; }, kSeccRechazoAla},
+      {"T hf ≥ h", [](EntradaSeccFlxVig& e) { e.en_t = true; e.hf = 0.5; }, kSeccRechazoAla},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EntradaSeccFlxVig e = SeccDefecto();
+    c.cambia(e);
+    EXPECT_EQ(CalculaSeccFlxVig(e).rechazo, c.rechazo);
+  }
+}
+
+TEST(CalcSeccFlxVig, DomainFourDiscriminantIsNeverNegative) {
+  // With N < 0 and e ≤ eb, c4 = |N|·(e − (h/2 − d')) ≤ fc·b·d'²/2, so the
+  // discriminant (fc·b·d')² − 2·fc·b·c4 is ≥ 0 up to rounding.
+  std::mt19937 gen(56);
+  std::uniform_real_distribution<double> u(0, 1);
+  int vistos = 0;
+  for (int i = 0; i < 20000; ++i) {
+    EntradaSeccFlxVig e = SeccDefecto();
+    e.b = 0.15 + 0.6 * u(gen);
+    e.h = 0.25 + 0.9 * u(gen);
+    e.ehe = u(gen) < 0.5 ? 1998 : 2008;
+    e.fyk = u(gen) < 0.5 ? 41000 : 51000;
+    e.N = -(10 + 800 * u(gen));
+    e.M = 100 * u(gen) * e.h;
+    const ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
+    if (r.rechazo || r.dominio != 4) continue;
+    ++vistos;
+    const double escala = std::pow(r.fc * e.b * r.dp, 2);
+    EXPECT_GE(r.discriminante4, -1e-9 * escala);
+  }
+  EXPECT_GT(vistos, 100);
+}
+
+TEST(CalcSeccFlxVig, SweepOfExtremesGivesFiniteResultsOrARefusal) {
+  const double valores[] = {0, -1, 1e-9, 0.001, 1, 100, 1e6, 1e300};
+  for (double v : valores) {
+    for (int campo = 0; campo < 8; ++campo) {
+      EntradaSeccFlxVig e = SeccDefecto();
+      switch (campo) {
+        case 0: e.b = v; break;
+        case 1: e.h = v; break;
+        case 2: e.c = v; break;
+        case 3: e.s = v; break;
+        case 4: e.M = v; break;
+        case 5: e.N = v; break;
+        case 6: e.N = -v; break;
+        case 7: e.en_t = true; e.B = v; break;
+      }
+      const ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
+      if (r.rechazo) continue;
+      for (double x : {r.x, r.U1, r.U2, r.kT, r.kC, r.k, r.redistribucion})
+        EXPECT_TRUE(std::isfinite(x)) << campo << " " << v;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zv

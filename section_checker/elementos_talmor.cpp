@@ -1,0 +1,14 @@
+#include "section_checker/elementos_talmor.h"
+
+#include "section_checker/frm_secc_flx_vig.h"
+
+namespace zv {
+
+const ListaElementos& ElementosTalmor() {
+  static const ListaElementos lista = {
+      {"SFVI", CreaElemento<FrmSeccFlxVig>},
+  };
+  return lista;
+}
+
+}  // namespace zv

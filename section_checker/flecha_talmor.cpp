@@ -1,0 +1,76 @@
+#include "section_checker/flecha_talmor.h"
+
+#include <cmath>
+
+#include "core/app_error.h"
+#include "core/seccion_globales.h"
+#include "core/validacion.h"
+
+namespace zv::talmor {
+
+ResultadoFlecha CalcFlecha(const SeccionRect& s, double As1, double As2, double Ma, double sm,
+                           const std::string& fuente) {
+  ExigePositivo(s.b, fuente);
+  ExigePositivo(s.h, fuente);
+  ExigePositivo(s.fck, fuente);
+  ExigePositivo(As1, fuente);
+  ExigeNoNegativo(As2, fuente);
+  // The checks pass the moment's absolute value; a negative one would give a
+  // negative crack width that looks like a pass.
+  ExigeNoNegativo(Ma, fuente);
+  ExigeNoNegativo(sm, fuente);
+  if (!std::isfinite(s.r)) throw AppError(err::InvalidProperty, {}, fuente);
+
+  ResultadoFlecha res;
+  res.d = static_cast<float>(s.h - s.r);
+  ExigePositivo(res.d, fuente);
+  const double b = s.b, h = s.h, r = s.r, d = res.d;
+  res.rho1 = As1 / (b * d);
+  res.rho2 = As2 / (b * d);
+  const double f = s.fck / 100.0;  // N/mm2
+  res.Ec = 8500.0 * std::cbrt(f) * 100.0;
+  res.fct = 0.30 * std::pow(f, 2.0 / 3.0) * 100.0;
+  res.n = kEsTalmor / res.Ec;
+  res.Ib = b * h * h * h / 12.0;
+
+  res.Mcr = 2.0 * res.fct * res.Ib / h;
+
+  // Cracked doubly reinforced rectangle, both steels at the cover r from
+  // their faces.
+  const double n = res.n, rho1 = res.rho1, rho2 = res.rho2;
+  const double c = rho2 / rho1;
+  res.x = n * rho1 * d * (1.0 + c) *
+          (std::sqrt(1.0 + 2.0 * (1.0 + r * rho2 / (rho1 * d)) / (n * rho1 * (1.0 + c) * (1.0 + c))) -
+           1.0);
+  const double x = Finite(res.x, fuente.c_str());
+  res.Icr = Finite(n * As1 * (d - x) * (d - x / 3.0) + n * As2 * (x - r) * (x / 3.0 - r),
+                   fuente.c_str());
+
+  const double brazo = Divide(d - x, x, fuente);
+  res.sigma_s = n * static_cast<float>(Divide(Ma * x, res.Icr, fuente)) * brazo;
+  res.sigma_sr = n * static_cast<float>(Divide(res.Mcr * x, res.Icr, fuente)) * brazo;
+
+  // Mean strain with tension stiffening (EHE art. 49.2.4), never below
+  // 0.4 sigma_s/Es; a zero moment leaves no strain and no crack.
+  if (Ma != 0.0) {
+    const double q = Divide(res.sigma_sr, res.sigma_s, fuente);
+    res.esm = static_cast<float>(res.sigma_s / kEsTalmor * (1.0 - 0.5 * q * q));
+    const double minimo = 0.4 * res.sigma_s / kEsTalmor;
+    if (res.esm < minimo) res.esm = static_cast<float>(minimo);
+  }
+  res.wk = Finite(1000.0 * res.esm * 1.7 * sm, fuente.c_str());
+  Finite(res.sigma_s, fuente.c_str());
+  Finite(res.sigma_sr, fuente.c_str());
+  return res;
+}
+
+ResultadoFlecha CalcFlechaGlobales(double As1, double As2, double Ma, double sm,
+                                   const std::string& fuente) {
+  const ResultadoFlecha r =
+      CalcFlecha(SeccionRect{AnchoSeccion, CantoSeccion, Recub, Fck}, As1, As2, Ma, sm, fuente);
+  CantoUtil = r.d;
+  InerciaBruta = r.Ib;
+  return r;
+}
+
+}  // namespace zv::talmor

@@ -1,0 +1,53 @@
+#pragma once
+// The section checker's own serviceability routine for a rectangular
+// reinforced-concrete section in bending: gross and cracked inertia, cracking
+// moment, tension-steel stresses and the characteristic crack width. It is
+// not the core's routine (core/flecha.h): the flexural tensile strength is
+// 0.30 fck^(2/3) (EHE art. 39.1, fct,m) instead of 0.37, the section is
+// always a rectangle and one mechanical cover serves both steels, so the
+// section checker's results stay those its users have on paper.
+// Units: t, m, t/m2, m*t; the crack width in mm.
+#include <string>
+
+namespace zv::talmor {
+
+struct SeccionRect {
+  double b = 0;    // width (m)
+  double h = 0;    // overall depth (m)
+  double r = 0;    // mechanical cover of both steels (m)
+  double fck = 0;  // characteristic concrete strength (t/m2; 2500 is HA-25)
+};
+
+struct ResultadoFlecha {
+  float d = 0;          // effective depth h - r (m), single precision
+  double Ib = 0;        // gross inertia b h^3/12, bars not counted (m4)
+  double rho1 = 0;      // As1 / (b d)
+  double rho2 = 0;      // As2 / (b d)
+  double Ec = 0;        // concrete modulus of the modular ratio (t/m2)
+  double fct = 0;       // flexural tensile strength (t/m2)
+  double n = 0;         // modular ratio Es / Ec
+  double x = 0;         // neutral-axis depth of the cracked section (m)
+  double Icr = 0;       // cracked inertia (m4)
+  double Mcr = 0;       // cracking moment (m*t)
+  double sigma_s = 0;   // tension-steel stress under Ma (t/m2)
+  double sigma_sr = 0;  // tension-steel stress under Mcr (t/m2)
+  float esm = 0;        // mean steel strain of the crack width
+  double wk = 0;        // characteristic crack width (mm)
+};
+
+inline constexpr double kEsTalmor = 2.1e7;  // steel modulus (t/m2)
+
+// As1 (m2) must be positive; As2 (m2), the service moment Ma (m*t) and the
+// mean crack spacing sm (m) may be 0 (sm = 0 gives wk = 0, as the deflection
+// check calls it). b, h, d = h - r and fck must be positive. A refused or
+// non-finite value raises AppError carrying `fuente`, the caller's name;
+// no result is ever inf or NaN.
+ResultadoFlecha CalcFlecha(const SeccionRect& s, double As1, double As2, double Ma, double sm,
+                           const std::string& fuente);
+
+// The same on the section globals AnchoSeccion, CantoSeccion, Recub and Fck;
+// writes CantoUtil and InerciaBruta (nothing is written when it fails).
+ResultadoFlecha CalcFlechaGlobales(double As1, double As2, double Ma, double sm,
+                                   const std::string& fuente);
+
+}  // namespace zv::talmor

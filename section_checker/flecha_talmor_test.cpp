@@ -1,0 +1,133 @@
+#include "section_checker/flecha_talmor.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/app_error.h"
+#include "core/seccion_globales.h"
+
+namespace zv::talmor {
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+double AreaFlechaT(int n, double fi_mm) { return n * kPi * (fi_mm / 2000.0) * (fi_mm / 2000.0); }
+
+// HA-25: Ec = 8500 * 25^(1/3) * 100 = 8500 * 2.924018 * 100 = 2 485 415 t/m2;
+// n = 2.1e7 / 2 485 415 = 8.4493; fct = 0.30 * 25^(2/3) * 100 = 0.30 * 8.54988 * 100
+// = 256.50 t/m2. b 0.30, h 0.40: Ib = 0.30 * 0.4^3 / 12 = 0.0016 m4,
+// Mcr = 2 * 256.50 * 0.0016 / 0.40 = 2.052 m*t.
+TEST(FlechaTalmor, MaterialesYFisuracionHA25) {
+  const ResultadoFlecha r =
+      CalcFlecha({0.30, 0.40, 0.04, 2500}, AreaFlechaT(3, 16), 0, 1.0, 0, "Prueba");
+  EXPECT_NEAR(r.Ec, 2485415, 1);
+  EXPECT_NEAR(r.n, 8.4493, 1e-4);
+  EXPECT_NEAR(r.fct, 256.50, 0.01);
+  EXPECT_DOUBLE_EQ(r.Ib, 0.0016);
+  EXPECT_NEAR(r.Mcr, 2.052, 0.001);
+  EXPECT_FLOAT_EQ(r.d, 0.36f);
+}
+
+// No compression steel: As 3 o 16 = 6.0319e-4 m2, d 0.36, rho1 = 6.0319e-4 /
+// (0.30 * 0.36) = 0.0055851, n rho1 = 0.047190; x = 0.36 * 0.047190 *
+// (sqrt(1 + 2 / 0.047190) - 1) = 0.016988 * (6.58650 - 1) = 0.094905 m;
+// Icr = n As (d - x)(d - x/3) = 0.0050965 * 0.265095 * 0.328365 = 4.4364e-4 m4.
+TEST(FlechaTalmor, SinArmaduraDeCompresion) {
+  const ResultadoFlecha r =
+      CalcFlecha({0.30, 0.40, 0.04, 2500}, AreaFlechaT(3, 16), 0, 1.0, 0, "Prueba");
+  EXPECT_EQ(r.rho2, 0.0);
+  EXPECT_NEAR(r.rho1, 0.0055851, 1e-7);
+  EXPECT_NEAR(r.x, 0.094905, 2e-6);
+  EXPECT_NEAR(r.Icr, 4.4364e-4, 1e-8);
+}
+
+// The cracking window's defaults: b 0.30, h 0.50, r = 0.025 + 0.008 + 0.0125
+// = 0.0455, d 0.4545; As 5 o 25 = 2.45437e-3, As' 2 o 12 = 2.26195e-4, Ma 40.
+// rho1 = 0.0180005, rho2 = 0.00165892, rho2/rho1 = 0.092160;
+// x = 0.4545 * 0.152091 * 1.092160 * (sqrt(1 + 2 * (1 + 0.0455 * 0.092160 /
+// 0.4545) / (0.152091 * 1.092160^2)) - 1) = 0.075496 * (sqrt(12.12612) - 1)
+// = 0.075496 * 2.482258 = 0.18740 m;
+// Icr = 0.020738 * 0.2671 * 0.39203 + 0.0019112 * 0.1419 * 0.016967
+// = 0.0021715 + 0.0000046 = 0.002176 m4; Mcr = 2 * 256.50 * 0.003125 / 0.5
+// = 3.206; sigma_s = 8.4493 * 40 * 0.2671 / 0.002176 = 41 484 t/m2;
+// sigma_sr = 41 484 * 3.206 / 40 = 3 325 t/m2. With sm 0.1358:
+// esm = 41484 / 2.1e7 * (1 - 0.5 * 0.080152^2) = 0.0019691,
+// wk = 1000 * 0.0019691 * 1.7 * 0.1358 = 0.4546 mm.
+TEST(FlechaTalmor, SeccionPorDefectoDeLaFisuracion) {
+  const ResultadoFlecha r = CalcFlecha({0.30, 0.50, 0.0455, 2500}, AreaFlechaT(5, 25),
+                                       AreaFlechaT(2, 12), 40.0, 0.1358, "Prueba");
+  EXPECT_NEAR(r.x, 0.1874, 5e-5);
+  EXPECT_NEAR(r.Icr, 0.002176, 5e-7);
+  EXPECT_NEAR(r.Mcr, 3.206, 5e-4);
+  EXPECT_NEAR(r.sigma_s, 41484, 3);
+  EXPECT_NEAR(r.sigma_sr, 3325, 1);
+  EXPECT_NEAR(r.wk, 0.4546, 2e-4);
+}
+
+TEST(FlechaTalmor, AnchoDeFisuraNuloYSuelo) {
+  const SeccionRect s{0.30, 0.40, 0.04, 2500};
+  const double As = AreaFlechaT(3, 16);
+  // Ma = 0: sigma_s = 0 and no strain; sigma_sr / sigma_s is never formed.
+  ResultadoFlecha r = CalcFlecha(s, As, 0, 0.0, 0.15, "Prueba");
+  EXPECT_EQ(r.sigma_s, 0.0);
+  EXPECT_EQ(r.wk, 0.0);
+  EXPECT_GT(r.sigma_sr, 0.0);
+  // sm = 0 (the deflection check's call): wk = 0 whatever the strain.
+  r = CalcFlecha(s, As, 0, 1.0, 0.0, "Prueba");
+  EXPECT_GT(r.esm, 0.0f);
+  EXPECT_EQ(r.wk, 0.0);
+  // Ma 1.0 < Mcr / sqrt(2) = 1.451: the bracket is negative and the floor rules.
+  // sigma_s = 8.4493 * 1.0 * 0.265095 / 4.4364e-4 = 5 048.8 t/m2;
+  // wk = 1000 * 0.4 * 5048.8 / 2.1e7 * 1.7 * 0.15 = 0.02452 mm.
+  r = CalcFlecha(s, As, 0, 1.0, 0.15, "Prueba");
+  EXPECT_NEAR(r.sigma_s, 5048.8, 0.5);
+  EXPECT_NEAR(r.wk, 0.02452, 1e-5);
+}
+
+TEST(FlechaTalmor, RechazosConElNombreDelLlamador) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Caso {
+    const char* nombre;
+    SeccionRect s;
+    double As1, As2, Ma, sm;
+  } casos[] = {
+      {"As1 0", {0.3, 0.4, 0.04, 2500}, 0, 0, 1, 0.1},
+      {"As1 negativa", {0.3, 0.4, 0.04, 2500}, -1e-4, 0, 1, 0.1},
+      {"b 0", {0, 0.4, 0.04, 2500}, 6e-4, 0, 1, 0.1},
+      {"b negativo", {-0.3, 0.4, 0.04, 2500}, 6e-4, 0, 1, 0.1},
+      {"h 0", {0.3, 0, -0.04, 2500}, 6e-4, 0, 1, 0.1},
+      {"d 0", {0.3, 0.4, 0.4, 2500}, 6e-4, 0, 1, 0.1},
+      {"d negativo", {0.3, 0.4, 0.5, 2500}, 6e-4, 0, 1, 0.1},
+      {"fck 0", {0.3, 0.4, 0.04, 0}, 6e-4, 0, 1, 0.1},
+      {"Ma negativo", {0.3, 0.4, 0.04, 2500}, 6e-4, 0, -1, 0.1},
+      {"sm NaN", {0.3, 0.4, 0.04, 2500}, 6e-4, 0, 1, nan},
+      {"r NaN", {0.3, 0.4, nan, 2500}, 6e-4, 0, 1, 0.1},
+  };
+  for (const Caso& c : casos) {
+    try {
+      CalcFlecha(c.s, c.As1, c.As2, c.Ma, c.sm, "Fisuracion");
+      ADD_FAILURE() << c.nombre << ": not refused";
+    } catch (const AppError& e) {
+      EXPECT_EQ(e.source(), "Fisuracion") << c.nombre;
+    }
+  }
+}
+
+TEST(FlechaTalmor, GlobalesDeSeccion) {
+  AnchoSeccion = 0.30f;
+  CantoSeccion = 0.40f;
+  Recub = 0.04f;
+  Fck = 2500;
+  const ResultadoFlecha r = CalcFlechaGlobales(AreaFlechaT(3, 16), 0, 1.0, 0, "Prueba");
+  EXPECT_FLOAT_EQ(static_cast<float>(CantoUtil), 0.36f);
+  EXPECT_NEAR(InerciaBruta, 0.0016, 1e-9);  // from the single-precision b and h
+  EXPECT_EQ(CantoUtil, r.d);
+  CantoUtil = 7;
+  AnchoSeccion = 0;
+  EXPECT_THROW(CalcFlechaGlobales(AreaFlechaT(3, 16), 0, 1.0, 0, "Prueba"), AppError);
+  EXPECT_EQ(CantoUtil, 7);
+}
+
+}  // namespace
+}  // namespace zv::talmor

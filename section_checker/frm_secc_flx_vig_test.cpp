@@ -1,0 +1,386 @@
+// The beam-section bending window on its model: the skeleton's rules (size
+// boxes, layers, stirrup sketch, listing pane), Calculate with its refusals,
+// the files it writes and the reload of a stored check. Messages read "#n#".
+#include "section_checker/frm_secc_flx_vig.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "controls/picker_barras.h"
+#include "controls/pickers.h"
+#include "core/ejecuta_elemento.h"
+#include "core/ficheros.h"
+#include "core/globales.h"
+#include "core/numeros.h"
+#include "core/seccion_globales.h"
+#include "listing/linea_rtf.h"
+#include "section_checker/elementos_talmor.h"
+#include "section_checker/entorno_talmor_prueba.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using Tipo = Interaccion_Registro::Tipo;
+
+class FrmSeccFlxVigTest : public prueba::EntornoTalmor {
+ protected:
+  FrmSeccFlxVigTest() {
+    RegistraPickers();
+    IniciaRtf(0);
+    GuardaDat();
+    EHE = 2008;
+    TiHorGral = 3;
+    TiAceGral = 1;
+    SistemaUnidades = 0;
+  }
+  ~FrmSeccFlxVigTest() override { EXPECT_EQ(ui_->Cuenta(Tipo::Error), 0); }
+  std::unique_ptr<FrmSeccFlxVig> Abre() {
+    auto w = std::make_unique<FrmSeccFlxVig>();
+    w->Abre();
+    return w;
+  }
+  std::vector<std::string> Ficheros() const {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(Calculos())) r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  const Interaccion_Registro* UltimosAvisos() {
+    const Interaccion_Registro* r = nullptr;
+    for (const auto& x : ui_->registros())
+      if (x.tipo == Tipo::Avisos) r = &x;
+    return r;
+  }
+};
+
+TEST_F(FrmSeccFlxVigTest, SizeRulesOfTheCrossSection) {
+  auto w = Abre();
+  Formulario& f = *w;
+  // A T keeps its flange: a web of 80 under a flange of 70 becomes 65.
+  f["CmbSeccion"].UsuarioElige(1);
+  EXPECT_TRUE(f("txtCota", 1).Visible());
+  f("txtCota", 0).UsuarioEscribe("80");
+  EXPECT_EQ(f("txtCota", 0).Text(), "65");
+  // A rectangle is never cut: its hidden flange widens to 85.
+  f["CmbSeccion"].UsuarioElige(0);
+  EXPECT_FALSE(f("txtCota", 1).Visible());
+  f("txtCota", 0).UsuarioEscribe("80");
+  EXPECT_EQ(f("txtCota", 0).Text(), "80");
+  EXPECT_EQ(f("txtCota", 1).Text(), "85");
+  // A flange below 10 is taken as 10.
+  f("txtCota", 0).UsuarioEscribe("3");
+  f("txtCota", 1).UsuarioEscribe("5");
+  EXPECT_EQ(f("txtCota", 1).Text(), "10");
+  // A flange thicker than the depth: h − 5.
+  f("txtCota", 3).UsuarioEscribe("60");
+  EXPECT_EQ(f("txtCota", 3).Text(), "45");
+}
+
+TEST_F(FrmSeccFlxVigTest, OverhangKeepsItsPointInACommaLocale) {
+  SepDecimal = ",";
+  auto w = Abre();
+  Formulario& f = *w;
+  f("txtCota", 0).UsuarioEscribe("30");
+  f("txtCota", 1).UsuarioEscribe("70");
+  EXPECT_EQ(f("txtCota", 2).Text(), "20.0");
+  // Web 30 of 70: p = 42.86 %, left = 2012 − 13·42.86 = 1455, width 26·42.86 = 1114.
+  EXPECT_EQ(f["Shape4"].Left(), 1455);
+  EXPECT_EQ(f["Shape4"].Width(), 1114);
+}
+
+TEST_F(FrmSeccFlxVigTest, LayerBoxesShowAndHideTheirGroups) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_FALSE(f("ChCapa", 1).Visible());
+  f("ChCapa", 0).UsuarioPulsa();  // "Capa 2"
+  EXPECT_TRUE(f("UCArVig", 2).Visible());
+  EXPECT_FALSE(f("UCArVig", 3).Visible());
+  EXPECT_TRUE(f("ChCapa", 1).Visible());
+  EXPECT_TRUE(f["Shape5"].Visible());
+  f("ChCapa", 1).UsuarioPulsa();  // "Capa 3" greys "Capa 2"
+  EXPECT_FALSE(f("ChCapa", 0).Enabled());
+  EXPECT_TRUE(f["Shape7"].Visible());
+  f("ChCapa", 1).UsuarioPulsa();
+  EXPECT_TRUE(f("ChCapa", 0).Enabled());
+  f("ChCapa", 0).UsuarioPulsa();
+  EXPECT_FALSE(f("ChCapa", 1).Visible());
+  // "Superior" off hides the top pickers, "+" and bar line; back on, the
+  // second group shows only while its "+" is still ticked.
+  f("ChMas1", 3).UsuarioPulsa();
+  EXPECT_TRUE(f("UCArVig", 11).Visible());
+  f["ChCapaS"].UsuarioPulsa();
+  EXPECT_FALSE(f("UCArVig", 10).Visible());
+  EXPECT_FALSE(f("UCArVig", 11).Visible());
+  EXPECT_FALSE(f("ChMas1", 3).Visible());
+  EXPECT_FALSE(f["Shape6"].Visible());
+  f["ChCapaS"].UsuarioPulsa();
+  EXPECT_TRUE(f("UCArVig", 11).Visible());
+  f("ChMas1", 0).UsuarioPulsa();
+  EXPECT_TRUE(f("UCArVig", 1).Visible());
+}
+
+TEST_F(FrmSeccFlxVigTest, StirrupSketch) {
+  auto w = Abre();
+  Formulario& f = *w;
+  Control& cercos = f("UCArCer", 0);
+  const auto visibles = [&f](const char* n, int hasta) {
+    std::vector<int> v;
+    for (int i = 0; i < hasta; ++i)
+      if (f(n, i).Visible()) v.push_back(i);
+    return v;
+  };
+  // The user's choices in the picker (code that sets its properties raises nothing).
+  const auto cuenta = [&cercos](int i) { ActuaPicker<UCNumDiamSep>(cercos, [i](UCNumDiamSep& p) { p.EligeNum(i); }); };
+  const auto separa = [&cercos](const char* s) {
+    ActuaPicker<UCNumDiamSep>(cercos, [s](UCNumDiamSep& p) { p.FijaSeparacion(s); });
+  };
+  cuenta(2);  // 3 stirrups
+  EXPECT_EQ(visibles("LnCerco", 6), (std::vector<int>{1, 2, 3, 4}));
+  cuenta(0);
+  EXPECT_TRUE(visibles("LnCerco", 6).empty());
+  // h 50, s 15: k = round(1.3·50/15 = 4.33) = 4: lines at ¼, ½, ¾ and the end.
+  separa("15");
+  const Control& viga = f["Shape3"];
+  EXPECT_EQ(visibles("LnCer", 9), (std::vector<int>{0, 1, 2, 3}));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(f("LnCer", i).Left(), viga.Left() + (i + 1) * viga.Width() / 4);
+  // s 5: k = 13, nine lines at ninths.
+  separa("5");
+  EXPECT_EQ(visibles("LnCer", 9).size(), 9u);
+  EXPECT_EQ(f("LnCer", 8).Left(), viga.Left() + viga.Width());
+  // A spacing of 0 or no number, or a depth of 0, keeps the drawing.
+  separa("0");
+  f("txtCota", 4).UsuarioEscribe("0");
+  f("txtCota", 4).UsuarioEscribe("x");
+  EXPECT_EQ(visibles("LnCer", 9).size(), 9u);
+}
+
+TEST_F(FrmSeccFlxVigTest, ListingToggleAndTitleFilter) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["Listado1"].UsuarioPulsa();
+  EXPECT_FALSE(f["Frm1"].Visible());
+  EXPECT_TRUE(f["RichTextBox1"].Visible());
+  EXPECT_FALSE(f["CmdCalcular"].Enabled());
+  f["Listado1"].UsuarioPulsa();
+  EXPECT_TRUE(f["Frm1"].Visible());
+  EXPECT_TRUE(f["CmdCalcular"].Enabled());
+  f["txtTitulo"].UsuarioEscribe("");
+  f["txtTitulo"].UsuarioTeclea("a/b");
+  EXPECT_EQ(f["txtTitulo"].Text(), "ab");
+}
+
+TEST_F(FrmSeccFlxVigTest, AxialSignFollowsTheOptionsAndLocksTheSectionType) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f("optAxil", 0).Value(), 0);
+  EXPECT_EQ(f("optAxil", 1).Value(), 0);
+  f["CmbSeccion"].UsuarioElige(1);
+  f["txtAxil"].UsuarioEscribe("500");
+  EXPECT_EQ(f("optAxil", 0).Value(), 1);
+  EXPECT_EQ(f["CmbSeccion"].ListIndex(), 0);
+  EXPECT_FALSE(f["CmbSeccion"].Enabled());
+  EXPECT_FALSE(f("txtCota", 1).Visible());
+  f("optAxil", 1).UsuarioPulsa();
+  EXPECT_EQ(f["txtAxil"].Text(), "-500");
+  f("optAxil", 0).UsuarioPulsa();
+  EXPECT_EQ(f["txtAxil"].Text(), "500");
+  f["txtAxil"].UsuarioEscribe("0");
+  EXPECT_TRUE(f["CmbSeccion"].Enabled());
+}
+
+TEST_F(FrmSeccFlxVigTest, CalculateTheDefaultsInACommaLocale) {
+  SepDecimal = ",";
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmdCalcular"].UsuarioPulsa();
+  // Hand results in calc_secc_flx_vig_test.cpp: domain 3, x 0.2245, 0.94/2.64.
+  EXPECT_EQ(f["txtDominio"].Text(), "3");
+  EXPECT_EQ(f("txtCota", 5).Text(), "0,225");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,94");
+  EXPECT_EQ(f["TxtRes2"].Text(), "0,94");
+  EXPECT_EQ(f["TxtRes3"].Text(), "2,64");
+  EXPECT_EQ(f["txtU1"].Text(), "116,06");
+  EXPECT_EQ(f["txtU2"].Text(), "3,8");
+  EXPECT_EQ(f["txtDuctilidad"].Text(), "No dúctil");
+  EXPECT_EQ(f["txtRedistr"].Text(), " 0 %");
+  const Interaccion_Registro* avisos = UltimosAvisos();
+  ASSERT_NE(avisos, nullptr);
+  EXPECT_EQ(avisos->avisos, (std::vector<std::string>{"#1453##1451#"}));
+  EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Sección Viga Flexión 01.lSV.rtf",
+                                                  "Sección Viga Flexión 01.~SV"}));
+  // The list refilled with the new check selected, its listing in the pane.
+  EXPECT_EQ(f["List1"].Text(), "Sección Viga Flexión 01");
+  EXPECT_NE(f["RichTextBox1"].Text().find("#1420#"), std::string::npos);
+  // The stress sketch: block g = 0.22452/0.50·1500 = 673.6 → 674 twips.
+  EXPECT_EQ(f["Shape11"].Height(), 674);
+}
+
+TEST_F(FrmSeccFlxVigTest, NoDemandShowsTheNoDemandTextAndNoWarning) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["txtMf"].UsuarioEscribe("100");
+  f["CmdCalcular"].UsuarioPulsa();
+  EXPECT_EQ(f["txtDominio"].Text(), "2");
+  EXPECT_EQ(f["TxtRes2"].Text(), "4.69");
+  EXPECT_EQ(f["TxtRes3"].Text(), "#294#");
+  EXPECT_EQ(UltimosAvisos(), nullptr);
+}
+
+TEST_F(FrmSeccFlxVigTest, RefusalsWriteNothing) {
+  struct Caso {
+    const char* que;
+    void (*prepara)(Formulario&);
+    std::string mensaje;
+  };
+  const Caso casos[] = {
+      {"cover NO", [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, "#1871#"},
+      {"width 0", [](Formulario& f) { f("txtCota", 0).UsuarioEscribe("0"); }, "#1980#"},
+      {"negative moment", [](Formulario& f) { f["txtMf"].UsuarioEscribe("-5"); }, "#1985#"},
+      {"no load", [](Formulario& f) { f["txtMf"].UsuarioEscribe("0"); }, "#1986#"},
+      {"pasted title", [](Formulario& f) { f["txtTitulo"].UsuarioEscribe("a/b"); }, ""},
+      {"depth beyond range", [](Formulario& f) { f("txtCota", 4).UsuarioEscribe("1e300"); }, "#1940#"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ui_->Limpia();
+    auto w = Abre();
+    c.prepara(*w);
+    (*w)["CmdCalcular"].UsuarioPulsa();
+    EXPECT_TRUE(Ficheros().empty());
+    EXPECT_EQ((*w)["TxtRes1"].Text(), "");
+    ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
+    if (!c.mensaje.empty()) {
+      EXPECT_EQ(ui_->registros()[0].texto.rfind(c.mensaje, 0), 0u);
+    }
+  }
+}
+
+TEST_F(FrmSeccFlxVigTest, NoToTheOverwriteQuestionChangesNothing) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmdCalcular"].UsuarioPulsa();
+  const std::string listado = Lee(Calculos() + "/Sección Viga Flexión 01.lSV.rtf");
+  f["txtMf"].UsuarioEscribe("100");
+  ui_->Limpia();
+  ui_->Responde(Boton::No);
+  f["CmdCalcular"].UsuarioPulsa();
+  ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
+  EXPECT_EQ(ui_->registros()[0].texto.rfind("#10#", 0), 0u);
+  EXPECT_EQ(ui_->Cuenta(Tipo::Avisos), 0);
+  EXPECT_EQ(f["TxtRes1"].Text(), "0.94");
+  EXPECT_EQ(Lee(Calculos() + "/Sección Viga Flexión 01.lSV.rtf"), listado);
+}
+
+TEST_F(FrmSeccFlxVigTest, StoredCheckComesBackAndRecomputesHeadless) {
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["txtTitulo"].UsuarioEscribe("T1");
+    f["CmbSeccion"].UsuarioElige(1);
+    f("txtCota", 3).UsuarioEscribe("12");
+    f("ChCapa", 0).UsuarioPulsa();
+    f["txtMf"].UsuarioEscribe("100");
+    f["CmdCalcular"].UsuarioPulsa();
+  }
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f["CmbSeccion"].ListIndex(), 0);
+  f["List1"].UsuarioElige(0);
+  EXPECT_EQ(f["CmbSeccion"].ListIndex(), 1);
+  EXPECT_TRUE(f("txtCota", 3).Visible());
+  EXPECT_EQ(f("txtCota", 3).Text(), "12");
+  EXPECT_EQ(f["txtMf"].Text(), "100");
+  EXPECT_TRUE(f("UCArVig", 2).Visible());
+  EXPECT_NE(f["RichTextBox1"].Text().find("#1420#"), std::string::npos);
+  EXPECT_EQ(f["List1"].ToolTipText(), "");
+
+  const std::string ruta = Calculos() + "/T1.lSV.rtf";
+  const std::string antes = Lee(ruta);
+  const EjecucionElemento r = EjecutaElemento(ElementosTalmor(), Calculos(), "T1");
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(Lee(ruta), antes);
+
+  // A stored check whose listing has gone loads with an empty pane.
+  fs::remove(ruta);
+  auto w2 = Abre();
+  (*w2)["List1"].UsuarioElige(0);
+  EXPECT_EQ((*w2)["txtMf"].Text(), "100");
+  EXPECT_EQ((*w2)["RichTextBox1"].Text(), "");
+}
+
+TEST_F(FrmSeccFlxVigTest, DamagedStoredCheckIsRefusedAtCalculate) {
+  {
+    auto w = Abre();
+    (*w)["txtTitulo"].UsuarioEscribe("D");
+    (*w)["CmdCalcular"].UsuarioPulsa();
+  }
+  // A depth of 0, a stirrup spacing that is no number and a cover beyond
+  // its list.
+  const std::string datos = Calculos() + "/D.~SV";
+  std::string t = Lee(datos);
+  for (auto [de, a] : {std::pair<std::string, std::string>{"txtCota(4) [TextBox]\t.Text\t50",
+                                                           "txtCota(4) [TextBox]\t.Text\t0"},
+                       {"\t.Separacion\t15", "\t.Separacion\tx"},
+                       {"CmbRecub [ComboBox]\t.ListIndex\t2", "CmbRecub [ComboBox]\t.ListIndex\t42"}}) {
+    const auto p = t.find(de);
+    ASSERT_NE(p, std::string::npos) << de;
+    t.replace(p, de.size(), a);
+  }
+  Escribe(datos, t);
+  auto w = Abre();
+  Formulario& f = *w;
+  f["List1"].UsuarioElige(0);
+  ui_->Limpia();
+  EXPECT_EQ(f("txtCota", 4).Text(), "0");
+  f["CmdCalcular"].UsuarioPulsa();
+  EXPECT_EQ(ui_->Cuenta(Tipo::Avisos), 0);
+  ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
+  EXPECT_EQ(ui_->registros()[0].texto.rfind("#1981#", 0), 0u);
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// Zeros, negatives, extremes and non-numbers in every numeric box: a
+// refusal (nothing written) or results that are numbers or the no-demand
+// text, and no error window.
+TEST_F(FrmSeccFlxVigTest, SweepOfEveryNumericBox) {
+  const char* valores[] = {"0", "-1", "0.001", "1e5", "1e300", "x"};
+  auto w = Abre();
+  std::vector<std::pair<std::string, int>> cajas;
+  for (const Control* c : w->DeTipo("TextBox"))
+    if (c->RangoAdmitido()) cajas.push_back({c->Name(), c->Index()});
+  ASSERT_GE(cajas.size(), 7u);
+  for (bool en_t : {false, true}) {
+    for (const auto& [nombre, indice] : cajas) {
+      for (const char* v : valores) {
+        SCOPED_TRACE(nombre + "(" + std::to_string(indice) + ") = " + v);
+        auto f = Abre();
+        if (en_t) (*f)["CmbSeccion"].UsuarioElige(1);
+        (*f)(nombre, indice).UsuarioEscribe(v);
+        ui_->Limpia();
+        const bool hecho = f->Calcula();
+        EXPECT_EQ(ui_->Cuenta(Tipo::Error), 0);
+        if (!hecho) continue;
+        for (const char* r : {"TxtRes1", "TxtRes2", "TxtRes3", "txtU1", "txtU2"}) {
+          const std::string t = (*f)[r].Text();
+          EXPECT_TRUE(t == "#294#" || (LeeNumeroSiCabe(t) && t.find("inf") == std::string::npos &&
+                                       t.find("nan") == std::string::npos))
+              << r << " " << t;
+        }
+        for (const Control* l : f->DeTipo("Line"))
+          EXPECT_LT(std::abs(l->Left()) + std::abs(l->Width()), 1000000) << l->NombreCompleto();
+        for (const auto& e : fs::directory_iterator(Calculos())) fs::remove(e.path());
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zv

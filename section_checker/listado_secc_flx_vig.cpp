@@ -1,0 +1,66 @@
+#include "section_checker/listado_secc_flx_vig.h"
+
+#include <string_view>
+
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "listing/linea_rtf.h"
+
+namespace zv {
+
+std::vector<std::string> TextosAvisosSeccFlxVig(const ResultadoSeccFlxVig& r) {
+  std::vector<std::string> v;
+  for (const AvisoSecc& a : r.avisos) {
+    std::string t = Msg(a.mensaje);
+    if (a.mensaje2) t += Msg(a.mensaje2);
+    // The share of the minimum reached, with a point whatever the locale.
+    if (a.porcentaje >= 0) t += "( " + FormatoLibre(a.porcentaje) + "% )";
+    v.push_back(t);
+  }
+  return v;
+}
+
+std::vector<listado::Linea> Listado_SeccFlxVig(const EntradaSeccFlxVig& e,
+                                               const ResultadoSeccFlxVig& r,
+                                               const TextosSeccFlxVig& t) {
+  listado::Lineas L;
+  // The section checker works in SI units.
+  const listado::Unidades u = listado::UnidadesDeSistema(0);
+  // A coefficient box: its number with a point, or the "no demand" text
+  // it holds.
+  const auto coef = [](const std::string& caja) {
+    if (caja == Msg(294)) return Msg(294);
+    return FormatoDec2Punto(LeeNumero(std::string_view(caja)));
+  };
+  L("Cabe");
+  L("Tit1", Msg(1420));
+  L("Tit2", Msg(1425) + TextoRtf(t.titulo));
+  L("Tit3", Msg(48));
+  L("Tex1", Msg(307), FormatoEntero(e.c * 1000) + " " + Msg(425));
+  L("Tex1", Msg(310), FormatoDec1Punto(e.fck * u.FactTension) + " " + u.Tension);
+  // The stored B 400 S / B 500 S strengths are 41000 / 51000 t/m2.
+  L("Tex1", Msg(311), FormatoEntero(u.FactTension * (e.fyk - 1000)) + " " + u.Tension);
+  L("Tit3", Msg(87));
+  L("Tex1", Msg(470), FormatoDec2(e.b) + Msg(57));
+  L("Tex1", Msg(471), FormatoDec2(e.h) + Msg(57));
+  L("Tex1", Msg(474), Msg(333) + FormatoDec2(u.FactFuerza * r.T) + " " + u.Fuerza);
+  L("Tex1", Msg(1426), Msg(333) + FormatoDec2(u.FactFuerza * r.Ftop) + " " + u.Fuerza);
+  L("Tit3", Msg(1471));
+  L("Tex1", Msg(1432), TextoRtf(t.txtMf) + " m.kN");
+  L("Tex1", Msg(1433), TextoRtf(t.txtAxil) + " kN");
+  L("Tit3", Msg(1473));
+  L("Tex1", Msg(478), coef(t.TxtRes1));
+  L("Tex1", Msg(74), coef(t.TxtRes2) + "   " + Msg(1451));
+  L("Tex1", Msg(74), coef(t.TxtRes3) + "   " + Msg(1452));
+  L("Tit3", Msg(1478));
+  L("Tex1", Msg(1479), TextoRtf(t.txtDuctilidad));
+  L("Tex1", Msg(1480), TextoRtf(t.txtRedistr));
+  L("Tit3", Msg(29));
+  const std::vector<std::string> avisos = TextosAvisosSeccFlxVig(r);
+  if (avisos.empty()) L("Tex1", Msg(84), "");
+  for (const std::string& a : avisos) L("Tex1", a, "");
+  L("FinD");
+  return L.v;
+}
+
+}  // namespace zv

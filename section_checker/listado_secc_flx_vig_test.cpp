@@ -1,0 +1,142 @@
+// The listing of the beam-section bending check, line by line, with the
+// test pack (message n reads "M<n>") and both decimal separators. The rows
+// restate what the window shows; the numbers are the hand results of
+// calc_secc_flx_vig_test.cpp: T = 108.846 t → 1088,46 kN, Ftop = 10.031 t →
+// 100,31 kN, b 0.30, h 0.50 m, cover 25 mm, HA-25 (25.0 N/mm²), B-500-S
+// (51000 − 1000 t/m² → 500 N/mm²).
+#include "section_checker/listado_secc_flx_vig.h"
+
+#include <gtest/gtest.h>
+
+#include "core/globales.h"
+#include "listing/linea_rtf.h"
+#include "section_checker/calc_secc_flx_vig.h"
+#include "tests/support/mensajes_marcados.h"
+
+namespace zv {
+namespace {
+
+using listado::Linea;
+
+EntradaSeccFlxVig ListadoSeccDefecto(double M) {
+  EntradaSeccFlxVig e;
+  e.b = 0.30;
+  e.h = 0.50;
+  e.c = 0.025;
+  e.s = 0.020;
+  e.diametro_cercos = 8;
+  e.capas[0] = {true, {5, 25}, {2, 12}, false};
+  e.superior = {true, {2, 12}, {2, 12}, false};
+  e.fck = 2500;
+  e.fyk = 51000;
+  e.M = M;
+  return e;
+}
+
+std::vector<Linea> ListadoEsperado(const std::string& coma, const std::string& mf,
+                                   const std::string& k1, const std::string& k2,
+                                   const std::string& k3, const std::vector<std::string>& avisos) {
+  const std::string nmm = "N/mm" + Superindice("2");
+  std::vector<Linea> v = {
+      {"Cabe", "", ""},
+      {"Tit1", "M1420", ""},
+      {"Tit2", "M1425Viga \\{1\\}", ""},
+      {"Tit3", "M48", ""},
+      {"Tex1", "M307", "25 M425"},
+      {"Tex1", "M310", "25.0 " + nmm},
+      {"Tex1", "M311", "500 " + nmm},
+      {"Tit3", "M87", ""},
+      {"Tex1", "M470", "0" + coma + "30M57"},
+      {"Tex1", "M471", "0" + coma + "50M57"},
+      {"Tex1", "M474", "M3331088" + coma + "46 kN"},
+      {"Tex1", "M1426", "M333100" + coma + "31 kN"},
+      {"Tit3", "M1471", ""},
+      {"Tex1", "M1432", mf + " m.kN"},
+      {"Tex1", "M1433", "0 kN"},
+      {"Tit3", "M1473", ""},
+      {"Tex1", "M478", k1},
+      {"Tex1", "M74", k2 + "   M1451"},
+      {"Tex1", "M74", k3 + "   M1452"},
+      {"Tit3", "M1478", ""},
+      {"Tex1", "M1479", "No dúctil"},
+      {"Tex1", "M1480", " 0 %"},
+      {"Tit3", "M29", ""},
+  };
+  for (const std::string& a : avisos) v.push_back({"Tex1", a, ""});
+  v.push_back({"FinD", "", ""});
+  return v;
+}
+
+TEST(ListadoSeccFlxVig, LinesOfTheDefaultsAndOfANoDemandCheckInBothSeparators) {
+  prueba::MensajesMarcados marcas("M");
+  const std::string sep_antes = SepDecimal;
+  for (const std::string coma : {",", "."}) {
+    SCOPED_TRACE(coma);
+    SepDecimal = coma;
+    // 400 kN·m: the boxes hold 0,94 / 0,94 / 2,64 as the window wrote them.
+    TextosSeccFlxVig t{"Viga {1}", "400", "0", "0" + coma + "94", "0" + coma + "94",
+                       "2" + coma + "64", "No dúctil", " 0 %"};
+    EXPECT_EQ(Listado_SeccFlxVig(ListadoSeccDefecto(40), CalculaSeccFlxVig(ListadoSeccDefecto(40)), t),
+              ListadoEsperado(coma, "400", "0.94", "0.94", "2.64", {"M1453M1451"}));
+    // 100 kN·m: no compression demand, the box holds M294, listed as it is;
+    // no warning → one M84 row.
+    t = {"Viga {1}", "100", "0", "4" + coma + "69", "4" + coma + "69", "M294", "No dúctil", " 0 %"};
+    EXPECT_EQ(Listado_SeccFlxVig(ListadoSeccDefecto(10), CalculaSeccFlxVig(ListadoSeccDefecto(10)), t),
+              ListadoEsperado(coma, "100", "4.69", "4.69", "M294", {"M84"}));
+  }
+  SepDecimal = sep_antes;
+}
+
+TEST(ListadoSeccFlxVig, MinimumWarningsCarryTheirPercentageWithAPoint) {
+  prueba::MensajesMarcados marcas("M");
+  ResultadoSeccFlxVig r;
+  r.avisos = {{443, 0, 85.25}, {448, 0, 45.5}, {1453, 1452}};
+  EXPECT_EQ(TextosAvisosSeccFlxVig(r),
+            (std::vector<std::string>{"M443( 85.25% )", "M448( 45.5% )", "M1453M1452"}));
+}
+
+}  // namespace
+}  // namespace zv
+
+#include <fstream>
+
+#include "core/cp1252.h"
+#include "core/ficheros.h"
+#include "listing/lector_rtf.h"
+#include "tests/support/carpeta_temporal.h"
+
+namespace zv {
+namespace {
+
+// The defaults' listing with Talmor's own message file, byte for byte, in a
+// comma locale; the pane reads every line of it.
+TEST(ListadoSeccFlxVigFichero, DefaultsByteForByteWithTalmorsTexts) {
+  prueba::MensajesMarcados guarda;
+  const auto textos = LeeLineasCp1252(std::string(ZEL_SOURCE_DIR) + "/data/TALMOR/Español.txt");
+  for (std::size_t k = 0; k < textos.size() && k < static_cast<std::size_t>(MsgMax); ++k)
+    Msg(static_cast<int>(k + 1)) = textos[k];
+  const std::string sep = SepDecimal;
+  SepDecimal = ",";
+  IniciaRtf(0);
+  prueba::CarpetaTemporal dir;
+  const std::string ruta = dir / "Sección Viga Flexión 01.lSV.rtf";
+  const EntradaSeccFlxVig e = ListadoSeccDefecto(40);
+  const TextosSeccFlxVig t{"Sección Viga Flexión 01", "400", "0", "0,94", "0,94", "2,64",
+                           "No dúctil", " 0 %"};
+  ASSERT_TRUE(listado::GrabaLineas(ruta, Listado_SeccFlxVig(e, CalculaSeccFlxVig(e), t)));
+  SepDecimal = sep;
+  std::ifstream a(ruta, std::ios::binary);
+  const std::string escrito((std::istreambuf_iterator<char>(a)), {});
+  std::ifstream g(std::string(ZEL_SOURCE_DIR) + "/section_checker/testdata/seccion_viga_flexion.lSV.rtf",
+                  std::ios::binary);
+  const std::string golden((std::istreambuf_iterator<char>(g)), {});
+  ASSERT_FALSE(golden.empty());
+  EXPECT_EQ(escrito, golden);
+  const DocumentoRtf doc = LeeRtf(escrito);
+  EXPECT_TRUE(doc.es_rtf);
+  EXPECT_TRUE(doc.omitido.empty());
+  EXPECT_GE(doc.parrafos.size(), 20u);
+}
+
+}  // namespace
+}  // namespace zv

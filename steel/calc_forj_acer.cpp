@@ -1,0 +1,263 @@
+#include "steel/calc_forj_acer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "core/cte_combinacion.h"
+#include "core/materiales.h"
+#include "core/numeros.h"
+#include "steel/calc_viga_met.h"
+
+namespace zv::acero {
+
+namespace {
+
+// Largest magnitude any number of the input may have: far beyond any
+// building, small enough that fourth powers of lengths stay finite.
+constexpr double kForjAcerMaximo = 1e6;
+constexpr double kForjAcerLuzMinima = 0.01;  // m
+// Partial factors: permanent loads (CTE DB SE table 4.1) and steel (CTE DB
+// SE-A 2.3.3, gamma_M0).
+constexpr double kForjAcerGammaG = 1.35;
+constexpr double kForjAcerGammaM0 = 1.05;
+
+int ForjAcerValida(const EntradaForjadoAcer& e, const DatosPlanta& o) {
+  if (e.situacion < -1 || e.situacion > 5 || e.flexion_lateral < -1 || e.flexion_lateral > 2 ||
+      e.extremo_izq < 0 || e.extremo_izq > 2 || e.extremo_der < 0 || e.extremo_der > 2 ||
+      e.particion < 0 || e.particion > 2 || e.grado_acero < 0 || e.grado_acero > 6 ||
+      e.num_perfiles < 1 || e.num_perfiles > 2)
+    return kRechazoOpcion;
+  const std::initializer_list<double> medidas = {
+      e.luz,      e.distancia_carga, e.vuelo_izq,   e.vuelo_der, e.separacion, e.pendiente,
+      e.ancho_cm, e.canto_cm,        e.esp_ala_cm, e.esp_alma_cm, e.area_cm2,  e.ix_cm4,
+      e.iy_cm4};
+  const std::initializer_list<double> otros = {e.P,          e.G,          e.Q,
+                                               e.P_vuelo_izq, e.P_vuelo_der, e.gamma_q,
+                                               o.peso_propio, o.concargas, o.sobrecarga,
+                                               o.tabiqueria};
+  for (const auto* lista : {&medidas, &otros})
+    for (double v : *lista)
+      if (!std::isfinite(v) || std::fabs(v) > kForjAcerMaximo) return kRechazoValor;
+  for (double v : medidas)
+    if (v < 0.0) return kRechazoMedidaNegativa;
+  // A span of less than a centimetre leaves powers of it that underflow.
+  if (!(e.luz >= kForjAcerLuzMinima)) return kRechazoLuz;
+  if (!(e.separacion > 0.0)) return kRechazoForjAcerSeparacion;
+  if (!(e.pendiente < 90.0)) return kRechazoForjAcerPendiente;
+  if (e.distancia_carga > e.luz) return kRechazoForjAcerPuntual;
+  if (!(e.canto_cm > 0.0) || !(e.ancho_cm > 0.0) || !(e.area_cm2 > 0.0) || !(e.ix_cm4 > 0.0) ||
+      !(e.iy_cm4 > 0.0))
+    return kRechazoSeccion;
+  if (!(e.gamma_q > 0.0)) return kRechazoOpcion;
+  // The weighted load factor divides by G + Q.
+  if (!(e.G + e.Q != 0.0)) return kRechazoForjAcerCargas;
+  if (o.peso_propio < 0.0 || o.concargas < 0.0 || o.sobrecarga < 0.0 || o.tabiqueria < 0.0)
+    return kRechazoCargasPlanta;
+  // An old work's "H" or empty letter has no combination factors.
+  if (o.categoria_uso.size() != 1 || o.categoria_uso[0] < 'A' || o.categoria_uso[0] > 'G')
+    return kRechazoCategoria;
+  return 0;
+}
+
+ResultadoForjadoAcer ForjAcerRechazo(int n) {
+  ResultadoForjadoAcer r;
+  r.rechazo = {n, {}};
+  return r;
+}
+
+bool ForjAcerFinito(std::initializer_list<double> v) {
+  return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+}
+
+}  // namespace
+
+ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta& o) {
+  if (const int n = ForjAcerValida(e, o)) return ForjAcerRechazo(n);
+  ResultadoForjadoAcer r;
+  const double E = kModuloElasticidadAcero;
+  const double L = e.luz, a = e.distancia_carga;
+
+  // Materials, factors and the joist's loads.
+  r.Fyk = FyAceroEstructural(e.grado_acero);
+  r.Fyd = static_cast<float>(r.Fyk / kForjAcerGammaM0);
+  r.GammaG = kForjAcerGammaG;
+  r.GammaQ = e.gamma_q;
+  r.CargaPerm = e.G;
+  r.CargaVar = e.Q;
+  const double S = e.G + e.Q;
+  // The weighted factor turns the unfactored joist loads into design loads
+  // (CTE DB SE 4.2.2); the point loads take it too.
+  const double g = r.CoefMayPonderado = (r.GammaQ * e.Q + r.GammaG * e.G) / S;
+  const CoefPsi psi = CoefPsiUso(o.categoria_uso[0]);
+  r.Psi0 = psi.psi0, r.Psi1 = psi.psi1, r.Psi2 = psi.psi2;
+  r.Escalon5 = 100.0 * r.Psi2;
+  r.Escalon6 = 100.0 * (r.Psi1 - r.Psi2);
+  // Active-deflection limit by the partitions carried (CTE DB SE 4.3.3.1).
+  r.FlechaAdmisible = e.particion == kTabiques        ? L / 400.0
+                      : e.particion == kTabiqueFragil ? L / 500.0
+                                                      : L / 300.0;
+
+  // Section.
+  r.AnchoSeccion = e.ancho_cm / 100.0;
+  r.CantoSeccion = e.canto_cm / 100.0;
+  r.EspAla = e.esp_ala_cm / 100.0;
+  r.EspAlma = e.esp_alma_cm / 100.0;
+  r.InerciaX = e.ix_cm4 / 1e8;
+  r.InerciaY = e.iy_cm4 / 1e8;
+  r.NumPerfiles = e.num_perfiles;
+
+  // A floor joist has no weak-axis bending; the slope in radians with the
+  // program's constant.
+  r.FlexionLateral = e.pendiente == 0.0 ? kForjAcerLateralImpedida : std::max(0, e.flexion_lateral);
+  r.angulo = e.pendiente * 3.14159265358979 / 180.0;
+  const double c = std::cos(r.angulo), s = std::sin(r.angulo);
+
+  // Loads and the simply supported span: the point load by the statics of
+  // the simple beam, P a (L - a)/L.
+  const double q = r.CargaUniforme = e.G + e.Q;
+  r.CargaIzq = r.CargaDer = q;
+  r.MomentoPuntual = e.P * a * (L - a) / L;
+  const double MP = r.MomentoPuntual;
+  const double M0 = MP + q * L * L / 8.0;
+  r.CargaEquivalente = 8.0 * M0 / (L * L);
+
+  // Cantilevers: an end box that is not free carries its length.
+  r.PuntualIzq = e.P_vuelo_izq;
+  r.PuntualDer = e.P_vuelo_der;
+  r.LuzIzq = e.extremo_izq > 0 ? e.vuelo_izq : 0.0;
+  r.LuzDer = e.extremo_der > 0 ? e.vuelo_der : 0.0;
+  double MI = r.LuzIzq * r.LuzIzq * q / 2.0 + r.LuzIzq * r.PuntualIzq;
+  double MD = r.LuzDer * r.LuzDer * q / 2.0 + r.LuzDer * r.PuntualDer;
+
+  // Span type by the situation: 5 isolated, 0 continuous at the right, 4 at
+  // the left, 1..3 at both; none chosen reads as an end span.
+  switch (e.situacion) {
+    case 5: r.TipoTramo = 1; break;
+    case 4: r.TipoTramo = 3; break;
+    case 1: case 2: case 3: r.TipoTramo = 4; break;
+    default: r.TipoTramo = 2; break;
+  }
+  // Span moments by the coefficients of a continuous joist under uniform
+  // load (qL2/11.65 at an end span, qL2/16 inside), relieved by a
+  // cantilever at the free end; the increment of the continuous support's
+  // shear is that moment over the span.
+  double Mv = 0, dVI = 0, dVD = 0;
+  const double extremo = MP / 2.0 + q * L * L / 11.65;
+  switch (r.TipoTramo) {
+    case 1:
+      Mv = M0 - (MI + MD) / 2.0;
+      break;
+    case 2:
+      Mv = MI > 0.0 ? MP / 2.0 + q * L * L / 12.0 - MI / 3.0 : extremo;
+      dVD = extremo / L;
+      MD = 0.0;
+      break;
+    case 3:
+      Mv = MD > 0.0 ? MP / 2.0 + q * L * L / 12.0 - MD / 3.0 : extremo;
+      dVI = extremo / L;
+      MI = 0.0;
+      break;
+    default:
+      Mv = MP / 2.0 + q * L * L / 16.0;
+      MI = MD = 0.0;
+      break;
+  }
+  r.MomentoVano = g * Mv;
+  r.MomentoIzq = g * MI;
+  r.MomentoDer = g * MD;
+  double M = r.MomentoVano;
+  if (r.MomentoIzq > M) M = r.MomentoIzq;
+  if (r.MomentoDer > M) M = r.MomentoDer;
+  r.MomentoDiseno = M;
+
+  // Shears: the span's supports and each cantilever's root that the span
+  // type keeps (a cantilever's root shear may exceed the span's).
+  r.CortanteIzq = g * (dVI + (L - a) * e.P / L + L * q / 2.0);
+  r.CortanteDer = g * (dVD + e.P * a / L + L * q / 2.0);
+  const bool vueloI = e.extremo_izq == kForjAcerVoladizo && r.TipoTramo != 3 && r.TipoTramo != 4;
+  const bool vueloD = e.extremo_der == kForjAcerVoladizo && r.TipoTramo != 2 && r.TipoTramo != 4;
+  if (vueloI) r.CortanteVoladizoIzq = g * (q * r.LuzIzq + r.PuntualIzq);
+  if (vueloD) r.CortanteVoladizoDer = g * (q * r.LuzDer + r.PuntualDer);
+  r.CortanteMax = std::max({std::fabs(r.CortanteIzq), std::fabs(r.CortanteDer),
+                            std::fabs(r.CortanteVoladizoIzq), std::fabs(r.CortanteVoladizoDer)});
+
+  // Biaxial bending (CTE DB SE-A 6.2.8, elastic): sag rods at thirds leave a
+  // ninth of the weak-axis moment, the deck none.
+  r.Md1 = c * M;
+  r.Md2 = r.FlexionLateral == kForjAcerEsviada           ? s * M
+          : r.FlexionLateral == kForjAcerEsviadaTirantes ? s * M / 9.0
+                                                         : 0.0;
+  r.ModuloX = 2.0 * r.InerciaX / r.CantoSeccion;
+  r.ModuloY = 2.0 * r.InerciaY / r.AnchoSeccion;
+  r.TensionFlexion = r.Md1 / r.ModuloX + r.Md2 / r.ModuloY;
+  if (r.TensionFlexion > 0.05) r.TensionFlexion = std::trunc(r.TensionFlexion * 100.0) / 100.0;
+
+  // Web shear (CTE DB SE-A 6.2.4) against fyd/sqrt(3); a section of the
+  // user's own has no web data and is not checked in shear.
+  r.AreaCortante = r.NumPerfiles * r.EspAlma * (r.CantoSeccion - 2.0 * r.EspAla);
+  r.cortante_comprobado = r.AreaCortante > 0.0;
+  if (r.cortante_comprobado) r.TensionCortante = r.CortanteMax / r.AreaCortante;
+  if (r.TensionFlexion != 0.0) r.CoefFlexion = r.Fyd / r.TensionFlexion;
+  if (r.cortante_comprobado && r.TensionCortante != 0.0)
+    r.CoefCortante = r.Fyd / std::sqrt(3.0) / r.TensionCortante;
+
+  // Span deflection of the unfactored loads: continuity by k alone, the
+  // weak axis over L/3 between sag rods.
+  const double k = r.TipoTramo == 1 ? 5.0 : r.TipoTramo == 4 ? 1.0 : 2.0;
+  const double L4 = L * L * L * L;
+  const double fx = k / 384.0 * r.CargaEquivalente * L4 / (E * r.InerciaX);
+  double fy = 0.0;
+  if (r.FlexionLateral == kForjAcerEsviada)
+    fy = k / 384.0 * r.CargaEquivalente * L4 / (E * r.InerciaY);
+  else if (r.FlexionLateral == kForjAcerEsviadaTirantes)
+    fy = k / 384.0 * r.CargaEquivalente * std::pow(L / 3.0, 4) / (E * r.InerciaY);
+  // The floor's loads per m2 times the spacing are this joist's shares of
+  // its line load: the ratios are dimensionless.
+  DatosPlanta porVigueta = o;
+  for (double* v : {&porVigueta.peso_propio, &porVigueta.concargas, &porVigueta.sobrecarga,
+                    &porVigueta.tabiqueria})
+    *v *= e.separacion;
+  r.Flecha = VigaMetReparte(c * fx + s * fy, porVigueta, S, r.Escalon5, r.Escalon6);
+  if (r.Flecha.activa != 0.0) {
+    const double rel = L / r.Flecha.activa;
+    if (!std::isfinite(rel)) return ForjAcerRechazo(kRechazoValor);
+    r.RelacionFlechaActiva = Redondea(rel, 0);
+  }
+  const bool activa_mal = r.Flecha.activa > 0.0 && r.Flecha.activa > r.FlechaAdmisible;
+  r.FlechaCumple = !(activa_mal || r.Flecha.casi_permanente > L / 300.0 ||
+                     r.Flecha.frecuente > L / 350.0);
+
+  // Cantilever tips, unfactored: q c^4/(8EI) + P c^3/(3EI) about each axis;
+  // the sag rods stand in the span only.
+  const auto vuelo = [&](double cv, double P) {
+    const double base = cv * cv * cv * (cv * q / 8.0 + P / 3.0);
+    const double vx = base / (E * r.InerciaX);
+    const double vy = r.FlexionLateral == kForjAcerLateralImpedida ? 0.0 : base / (E * r.InerciaY);
+    return VigaMetReparte(c * vx + s * vy, porVigueta, S, r.Escalon5, r.Escalon6);
+  };
+  r.VueloIzq = e.extremo_izq == kForjAcerVoladizo;
+  r.VueloDer = e.extremo_der == kForjAcerVoladizo;
+  if (r.VueloIzq) r.FlechaVueloIzq = vuelo(r.LuzIzq, r.PuntualIzq);
+  if (r.VueloDer) r.FlechaVueloDer = vuelo(r.LuzDer, r.PuntualDer);
+
+  if (r.CoefFlexion && *r.CoefFlexion < 1.0) r.avisos.push_back({kAvisoForjAcerFlexion, {}});
+  if (r.CoefCortante && *r.CoefCortante < 1.0) r.avisos.push_back({kAvisoForjAcerCortante, {}});
+  if (!r.cortante_comprobado) r.avisos.push_back({kAvisoSinAlma, {}});
+  if (!r.FlechaCumple) r.avisos.push_back({kAvisoForjAcerFlechas, {}});
+  if (activa_mal) r.avisos.push_back({kAvisoForjAcerActiva, {}});
+
+  // Extreme but admitted inputs must never give inf or NaN: refuse instead.
+  const auto fin = [](const FlechasMet& f) {
+    return ForjAcerFinito({f.total, f.activa, f.casi_permanente, f.frecuente});
+  };
+  if (!ForjAcerFinito({r.MomentoDiseno, r.Md1, r.Md2, r.TensionFlexion, r.TensionCortante,
+                       r.CortanteMax, r.RelacionFlechaActiva.value_or(0.0),
+                       r.CoefFlexion.value_or(0.0), r.CoefCortante.value_or(0.0)}) ||
+      !fin(r.Flecha) || !fin(r.FlechaVueloIzq) || !fin(r.FlechaVueloDer))
+    return ForjAcerRechazo(kRechazoValor);
+  r.calculado = true;
+  return r;
+}
+
+}  // namespace zv::acero

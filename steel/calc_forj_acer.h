@@ -1,0 +1,21 @@
+#pragma once
+// The check of a rolled-steel floor joist or roof purlin (CTE DB SE-A 6.2
+// elastic biaxial bending and web shear, DB SE 4.3.3 deflections): one span
+// by fixed coefficients of its situation, cantilevers at either end, a
+// point load on the span. A pure function of its arguments.
+//
+//   EntradaForjadoAcer e;  DatosPlanta o;   // from the window
+//   ResultadoForjadoAcer r = acero::CalcForjAcer(e, o);
+#include "core/datos_planta.h"
+#include "steel/forjado_acer_entrada.h"
+
+namespace zv::acero {
+
+// Refuses with a message number, nothing computed: 1697 a value that is not
+// a usable number, 1781 an option outside its list, 7 a negative length,
+// 1680 a span under a centimetre, 1822 the spacing, 1823 the slope, 1824 the point load
+// beyond the span, 1780 the section, 1821 loads per joist summing to zero,
+// 1684 the floor's loads, 1690 a use letter outside A..G.
+ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta& o);
+
+}  // namespace zv::acero

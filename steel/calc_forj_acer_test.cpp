@@ -1,0 +1,245 @@
+// The steel joist and purlin check against hand calculations (CTE DB SE-A
+// 6.2, DB SE 4.3.3); the arithmetic stands beside each case.
+#include "steel/calc_forj_acer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zv::acero {
+namespace {
+
+// IPE 160 (A 20.1 cm2, Ix 869, Iy 68.3 cm4, h 160, b 82, tw 5.0, tf 7.4 mm),
+// S 275, floor 0.3/0.14/0.2/0.1 t/m2 use A, "Tabiques", spacing 70 cm,
+// L 4.5, isolated with free ends, no point load: G = 0.54 x 0.7 = 0.378,
+// Q = 0.2 x 0.7 = 0.14 t/m.
+EntradaForjadoAcer Ipe160() {
+  EntradaForjadoAcer e;
+  e.luz = 4.5;
+  e.distancia_carga = 2;
+  e.vuelo_izq = e.vuelo_der = 1.1;
+  e.separacion = 0.7;
+  e.situacion = 5;
+  e.extremo_izq = e.extremo_der = kForjAcerLibre;
+  e.G = 0.378;
+  e.Q = 0.14;
+  e.ancho_cm = 8.2;
+  e.canto_cm = 16;
+  e.esp_ala_cm = 0.74;
+  e.esp_alma_cm = 0.5;
+  e.area_cm2 = 20.1;
+  e.ix_cm4 = 869;
+  e.iy_cm4 = 68.3;
+  e.grado_acero = 4;
+  return e;
+}
+
+DatosPlanta PlantaIpe() {
+  DatosPlanta o;
+  o.peso_propio = 0.3;
+  o.concargas = 0.14;
+  o.sobrecarga = 0.2;
+  o.tabiqueria = 0.1;
+  o.categoria_uso = "A";
+  return o;
+}
+
+TEST(CalcForjAcer, HandJoistIpe160) {
+  const ResultadoForjadoAcer r = CalcForjAcer(Ipe160(), PlantaIpe());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  // gamma = (1.5 x 0.14 + 1.35 x 0.378)/0.518 = 0.7203/0.518 = 1.390541
+  EXPECT_NEAR(r.CoefMayPonderado, 1.390541, 1e-6);
+  // M0 = 0.518 x 4.5^2/8 = 1.311188; Md = 1.823259
+  EXPECT_NEAR(r.MomentoDiseno, 1.823259, 1e-6);
+  // W = 2 x 869e-8/0.16 = 1.08625e-4; sigma = 16784.89 (cut to 2 decimals);
+  // fyd = 27500/1.05 = 26190.48 -> 1.5603
+  EXPECT_NEAR(r.TensionFlexion, 16784.89, 0.01);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 1.5603, 1e-4);
+  // V = 0.518 x 4.5/2 x 1.390541 = 1.62068; A = 0.005 x (0.16 - 0.0148) =
+  // 7.26e-4; tau = 2232.34; (26190.48/sqrt 3)/2232.34 = 6.7736
+  EXPECT_NEAR(r.CortanteMax, 1.62068, 1e-5);
+  ASSERT_TRUE(r.CoefCortante);
+  EXPECT_NEAR(*r.CoefCortante, 6.7736, 1e-3);
+  // fx = 5 x 0.518 x 4.5^4/(384 x 21e6 x 869e-8) = 0.0151558
+  // active = fx (0.24 x 0.7 + 0.5 x 0.2 x 0.7)/0.518 = 0.0069635 -> 1/646
+  // frequent = fx (0.54 x 0.7 + 0.07)/0.518 = 0.013108 > 4.5/350 = 0.012857
+  EXPECT_NEAR(r.Flecha.total, 0.0151558, 1e-7);
+  EXPECT_NEAR(r.Flecha.activa, 0.0069635, 1e-7);
+  EXPECT_NEAR(r.Flecha.frecuente, 0.013108, 1e-6);
+  EXPECT_EQ(r.RelacionFlechaActiva, 646);
+  EXPECT_FALSE(r.FlechaCumple);
+  ASSERT_EQ(r.avisos.size(), 1u);
+  EXPECT_EQ(r.avisos[0].msg, 293);
+}
+
+TEST(CalcForjAcer, PointLoadByTheStaticsOfTheSimpleSpan) {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 4;
+  e.P = 0.1;
+  // a = 1: 0.1 x 1 x 3/4 = 0.075; at mid-span P L/4 = 0.1.
+  e.distancia_carga = 1;
+  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoPuntual, 0.075, 1e-12);
+  e.distancia_carga = 2;
+  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoPuntual, 0.1, 1e-12);
+  // The left support takes (L - a)/L of it: 0.1 x 3/4 + 0.518 x 2 = 1.111.
+  e.distancia_carga = 1;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  EXPECT_NEAR(r.CortanteIzq, 1.111 * r.CoefMayPonderado, 1e-9);
+}
+
+TEST(CalcForjAcer, PurlinLateralBending) {
+  EntradaForjadoAcer e = Ipe160();
+  e.pendiente = 30;
+  struct Caso {
+    int opcion;
+    double md2;   // of M
+    double fy;    // weak-axis span deflection over the strong-axis one
+  };
+  // Ix/Iy = 869/68.3; with sag rods the weak axis spans L/3: (1/3)^4 = 1/81.
+  const double ix_iy = 869.0 / 68.3;
+  for (const Caso c : {Caso{0, 0.5, ix_iy}, Caso{1, 0.5 / 9, ix_iy / 81}, Caso{2, 0, 0}}) {
+    SCOPED_TRACE(c.opcion);
+    e.flexion_lateral = c.opcion;
+    e.extremo_izq = kForjAcerVoladizo;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.Md1, std::cos(3.14159265358979 / 6) * r.MomentoDiseno, 1e-12);
+    EXPECT_NEAR(r.Md2, c.md2 * r.MomentoDiseno, 1e-12);
+    // total = cos 30 fx + sin 30 fy, fx the floor joist's deflection.
+    const double fx = 5.0 / 384 * r.CargaEquivalente * std::pow(4.5, 4) / (21e6 * 869e-8);
+    EXPECT_NEAR(r.Flecha.total, fx * (std::cos(3.14159265358979 / 6) + 0.5 * c.fy), 1e-12);
+    // The cantilever's weak axis keeps its full deflection with sag rods.
+    const double vx = std::pow(1.1, 3) * (1.1 * 0.518 / 8) / (21e6 * 869e-8);
+    const double vy = c.opcion == 2 ? 0 : vx * ix_iy;
+    EXPECT_NEAR(r.FlechaVueloIzq.total, std::cos(3.14159265358979 / 6) * vx + 0.5 * vy, 1e-12);
+  }
+  // A floor joist restrains its weak axis whatever the option.
+  e.pendiente = 0;
+  e.flexion_lateral = kForjAcerEsviada;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  EXPECT_EQ(r.FlexionLateral, kForjAcerLateralImpedida);
+  EXPECT_EQ(r.Md2, 0);
+  EXPECT_EQ(r.Md1, r.MomentoDiseno);
+}
+
+// q = 1 t/m (G 0.5, Q 0.5: gamma 1.425), L 4, cantilevers 1 m without tip
+// loads: each cantilever moment 1 x 1/2 = 0.5; qL2 = 16.
+TEST(CalcForjAcer, SpanSituationsAndCantilevers) {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 4;
+  e.G = e.Q = 0.5;
+  e.vuelo_izq = e.vuelo_der = 1;
+  const double g = 1.425;
+  struct Caso {
+    const char* que;
+    int situacion, izq, der;
+    int tipo;
+    double Mv;      // unfactored span moment
+    double dVD;     // unfactored increment of the right shear
+    double k;       // deflection coefficient
+  };
+  const Caso casos[] = {
+      // isolated, both cantilevers: 16/8 - (0.5 + 0.5)/2 = 1.5
+      {"isolated", 5, 1, 1, 1, 1.5, 0, 5},
+      // end span with a left cantilever: 16/12 - 0.5/3 = 1.166667; the right
+      // shear gains (16/11.65)/4 = 0.343348
+      {"first span", 0, 1, 2, 2, 16.0 / 12 - 0.5 / 3, 16.0 / 11.65 / 4, 2},
+      // interior: both cantilever moments ignored, 16/16 = 1, k 1
+      {"interior", 2, 1, 1, 4, 1.0, 0, 1},
+      // none chosen: an end span without cantilever, 16/11.65
+      {"no option", -1, 0, 2, 2, 16.0 / 11.65, 16.0 / 11.65 / 4, 2},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    e.situacion = c.situacion;
+    e.extremo_izq = c.izq;
+    e.extremo_der = c.der;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(r.TipoTramo, c.tipo);
+    EXPECT_NEAR(r.CoefMayPonderado, g, 1e-12);
+    EXPECT_NEAR(r.MomentoVano, g * c.Mv, 1e-9);
+    // right shear: dVD + L q/2 = dVD + 2
+    EXPECT_NEAR(r.CortanteDer, g * (c.dVD + 2), 1e-9);
+    EXPECT_NEAR(r.Flecha.total, c.k / 384 * 1.0 * 256 / (21e6 * 869e-8), 1e-12);
+  }
+  // Isolated with cantilever moments larger than the span's: 3 m each side
+  // gives 4.5 > 2 - 4.5; the root shear 1 x 3 = 3 beats the span's 2.
+  e.situacion = 5;
+  e.extremo_izq = e.extremo_der = kForjAcerVoladizo;
+  e.vuelo_izq = e.vuelo_der = 3;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  EXPECT_NEAR(r.MomentoDiseno, g * 4.5, 1e-9);
+  EXPECT_NEAR(r.CortanteMax, g * 3, 1e-9);
+  EXPECT_NEAR(r.CortanteVoladizoIzq, g * 3, 1e-9);
+}
+
+TEST(CalcForjAcer, UseCategoryGAndTheActiveLimit) {
+  // Category G: psi 0; the active deflection keeps the other permanent load
+  // and the partitions: fx x 0.24 x 0.7/0.518.
+  DatosPlanta o = PlantaIpe();
+  o.categoria_uso = "G";
+  ResultadoForjadoAcer r = CalcForjAcer(Ipe160(), o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.Psi2, 0);
+  EXPECT_NEAR(r.Flecha.activa, r.Flecha.total * 0.168 / 0.518, 1e-12);
+  // A floor with neither: no active deflection, no ratio, no warning 42.
+  o.concargas = o.tabiqueria = 0;
+  r = CalcForjAcer(Ipe160(), o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.Flecha.activa, 0);
+  EXPECT_FALSE(r.RelacionFlechaActiva);
+  // A long span beyond L/400 active: warnings 293 then 42, in that order.
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 6.5;
+  e.distancia_carga = 0;
+  r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado);
+  ASSERT_GE(r.avisos.size(), 2u);
+  EXPECT_EQ(r.avisos[r.avisos.size() - 2].msg, 293);
+  EXPECT_EQ(r.avisos.back().msg, 42);
+}
+
+TEST(CalcForjAcer, RefusalsAndSectionsWithoutWeb) {
+  struct Caso {
+    const char* que;
+    void (*cambia)(EntradaForjadoAcer&, DatosPlanta&);
+    int msg;
+  };
+  const Caso casos[] = {
+      {"span", [](EntradaForjadoAcer& e, DatosPlanta&) { e.luz = 0; }, 1680},
+      {"spacing", [](EntradaForjadoAcer& e, DatosPlanta&) { e.separacion = 0; }, 1822},
+      {"slope", [](EntradaForjadoAcer& e, DatosPlanta&) { e.pendiente = 90; }, 1823},
+      {"point load", [](EntradaForjadoAcer& e, DatosPlanta&) { e.distancia_carga = 5; }, 1824},
+      {"width", [](EntradaForjadoAcer& e, DatosPlanta&) { e.ancho_cm = 0; }, 1780},
+      {"Iy", [](EntradaForjadoAcer& e, DatosPlanta&) { e.iy_cm4 = 0; }, 1780},
+      {"area", [](EntradaForjadoAcer& e, DatosPlanta&) { e.area_cm2 = 0; }, 1780},
+      {"loads", [](EntradaForjadoAcer& e, DatosPlanta&) { e.G = 0.1, e.Q = -0.1; }, 1821},
+      {"letter", [](EntradaForjadoAcer&, DatosPlanta& o) { o.categoria_uso = "H"; }, 1690},
+      {"empty letter", [](EntradaForjadoAcer&, DatosPlanta& o) { o.categoria_uso = ""; }, 1690},
+      {"negative", [](EntradaForjadoAcer& e, DatosPlanta&) { e.vuelo_der = -1; }, 7},
+      {"not a number", [](EntradaForjadoAcer& e, DatosPlanta&) { e.P = std::nan(""); }, 1697},
+      {"option", [](EntradaForjadoAcer& e, DatosPlanta&) { e.situacion = 6; }, 1781},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaForjadoAcer e = Ipe160();
+    DatosPlanta o = PlantaIpe();
+    c.cambia(e, o);
+    const ResultadoForjadoAcer r = CalcForjAcer(e, o);
+    EXPECT_FALSE(r.calculado);
+    EXPECT_EQ(r.rechazo.msg, c.msg);
+  }
+  // A section of the user's own: no web data, shear not checked.
+  EntradaForjadoAcer e = Ipe160();
+  e.esp_alma_cm = e.esp_ala_cm = 0;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_FALSE(r.cortante_comprobado);
+  EXPECT_FALSE(r.CoefCortante);
+  EXPECT_EQ(r.avisos.front().msg, kAvisoSinAlma);
+}
+
+}  // namespace
+}  // namespace zv::acero

@@ -1,0 +1,337 @@
+// The steel joist and purlin window on the model: loads per joist from the
+// floor and the spacing, "Correas", the span situation, the refusals before
+// the overwrite question, the hand joist's results, the saved joist and the
+// headless run.
+#include "steel/frm_forj_acer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/archivo_obra.h"
+#include "core/datos_generales.h"
+#include "core/ejecuta_elemento.h"
+#include "core/ficheros.h"
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "listing/linea_rtf.h"
+#include "steel/elementos_acero.h"
+#include "tests/support/obra_prueba.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using Tipo = Interaccion_Registro::Tipo;
+
+class FrmForjAcerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { IniciaRtf(1); }
+  void TearDown() override { EXPECT_EQ(rec->Cuenta(Tipo::Error), 0); }
+  static std::unique_ptr<FrmForjAcer> Abre() {
+    auto w = std::make_unique<FrmForjAcer>();
+    w->Abre();
+    return w;
+  }
+  std::vector<std::string> Ficheros() const {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(dir.ruta()))
+      r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  // Floor 1 of the hand joist: 0.3/0.14/0.2/0.1 t/m2, use A.
+  static void PlantaDeMano() {
+    PproP[1] = 0.3f, ConcP[1] = 0.14f, SobrP[1] = 0.2f, StabP[1] = 0.1f;
+    CUsoP[1] = "A";
+  }
+
+  prueba::ObraDePrueba obra{{.sep_decimal = ".", .mensajes_marcados = true}};
+  prueba::CarpetaTemporal& dir = obra.dir;
+  GrabadoraInstalada& rec = obra.rec;
+};
+
+TEST_F(FrmForjAcerTest, OpensAsAFloorJoistOnTheRoof) {
+  PproP[0] = 0.2f, ConcP[0] = 0.1f, StabP[0] = 0.05f, SobrP[0] = 0.1f;
+  CUsoP[0] = "G";
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f.Caption(), "Forjados y correas de cubierta de perfiles metálicos");
+  EXPECT_EQ(w->Codigo(), "FORA");
+  EXPECT_EQ(f["txtTitulo"].Text(), "Forjado Metálico 01");
+  EXPECT_EQ(f("txtForj", 1).Text(), "70");
+  EXPECT_EQ(f("txtForj", 4).Text(), "0");
+  EXPECT_FALSE(f("txtForj", 4).Visible());
+  EXPECT_FALSE(f["PctFlexLat"].Visible());
+  EXPECT_EQ(w->OpcionFlexLat(), 2);
+  // The roof: "Ninguna", its category G, the snow a variable load:
+  // G = 0.3 x 70 x 10 = 210, Q = 0.15 x 70 x 10 = 105 kg/m.
+  EXPECT_EQ(f["cmbPart"].ListIndex(), 2);
+  EXPECT_EQ(f["CmbCaso"].ListIndex(), 6);
+  EXPECT_EQ(f("TxtQ", 1).Text(), "210");
+  EXPECT_EQ(f("TxtQ", 2).Text(), "105");
+  EXPECT_EQ(f["cmbClase"].ListCount(), 4);
+  EXPECT_EQ(f["UCPerfil1"].Prop("Perfil"), "IPE");
+  // The interior span: both ends continuous, hidden.
+  EXPECT_EQ(w->OpcionTramo(), 2);
+  EXPECT_EQ(f["lblTramo"].Caption(), "#21");
+  EXPECT_EQ(f["ChVigIzq"].Value(), 2);
+  EXPECT_FALSE(f["ChVigDer"].Visible());
+  // The title keeps the steel windows' filter.
+  f["txtTitulo"].FijaText("");
+  f["txtTitulo"].UsuarioTeclea("a/b");
+  EXPECT_EQ(f["txtTitulo"].Text(), "ab");
+}
+
+TEST_F(FrmForjAcerTest, LoadsPerJoistPurlinsAndFloors) {
+  PlantaDeMano();
+  PproP[2] = 0.3f, ConcP[2] = 0.2f, StabP[2] = 0, SobrP[2] = 0.2f;
+  CUsoP[2] = "H";  // an old work's letter: no category chosen, no failure
+  auto w = Abre();
+  Formulario& f = *w;
+  // 0.5 t/m2 permanent at 70 cm: 350 kg/m.
+  f["CmbPlanta"].UsuarioElige(2);
+  EXPECT_EQ(f("TxtQ", 1).Text(), "350");
+  EXPECT_EQ(f["CmbCaso"].ListIndex(), -1);
+  EXPECT_EQ(f["cmbPart"].ListIndex(), 0);
+  // "Correas": 30 degrees, 110 cm, the loads rewritten: 0.5 x 110 x 10.
+  f["ChInclinado"].UsuarioPulsa();
+  EXPECT_EQ(f("txtForj", 4).Text(), "30");
+  EXPECT_EQ(f("txtForj", 1).Text(), "110");
+  EXPECT_EQ(f("TxtQ", 1).Text(), "550");
+  EXPECT_TRUE(f["PctFlexLat"].Visible());
+  EXPECT_FALSE(f("txtForj", 2).Visible());
+  f["ChInclinado"].UsuarioPulsa();
+  EXPECT_EQ(f("txtForj", 1).Text(), "70");
+  EXPECT_EQ(f("txtForj", 4).Text(), "0");
+  // A basement carries no partitions.
+  f["CmbPlanta"].UsuarioElige(Nplan + 1);
+  EXPECT_EQ(f["cmbPart"].ListIndex(), 2);
+
+  // SI: one decimal in kN/m with the user's separator: 350 x .01 = 3,5.
+  prueba::Restaura<std::int16_t> si(SistemaUnidades, 0);
+  prueba::Restaura<std::string> sep(SepDecimal, ",");
+  auto v = Abre();
+  (*v)["CmbPlanta"].UsuarioElige(2);
+  EXPECT_EQ((*v)("TxtQ", 1).Text(), "3,5");
+}
+
+TEST_F(FrmForjAcerTest, SpanSituationAndPointLoadPosition) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("OpTramo", 0).UsuarioPulsa();
+  EXPECT_EQ(f["lblTramo"].Caption(), "#19");
+  EXPECT_EQ(f["ChVigIzq"].Value(), 0);
+  EXPECT_TRUE(f["ChVigIzq"].Visible());
+  EXPECT_EQ(f["ChVigDer"].Value(), 2);
+  EXPECT_FALSE(f["ChVigDer"].Visible());
+  f("OpTramo", 3).UsuarioPulsa();
+  EXPECT_TRUE(f("TxTrAd", 1).Visible());
+  EXPECT_TRUE(f["LbCotaTrAd"].Visible());
+  f("OpTramo", 5).UsuarioPulsa();
+  EXPECT_EQ(f["lblTramo"].Caption(), "#18");
+  EXPECT_TRUE(f["ChVigIzq"].Visible() && f["ChVigDer"].Visible());
+  EXPECT_FALSE(f["LbCotaTrAd"].Visible());
+  // A user's tick makes a cantilever: its length and tip load show.
+  f["ChVigDer"].UsuarioPulsa();
+  EXPECT_TRUE(f["PictureDer"].Visible());
+  EXPECT_TRUE(f("TxtQ", 4).Visible());
+  // The point load never beyond the span.
+  f("TxCota", 0).UsuarioEscribe("5");
+  EXPECT_EQ(f("TxCota", 1).Text(), "5");
+  f("TxCota", 0).UsuarioEscribe("4.5");
+  f("TxCota", 1).UsuarioEscribe("3");
+  EXPECT_EQ(f("TxCota", 0).Text(), "3");
+}
+
+// The hand joist of the check (calc_forj_acer_test.cpp carries the
+// arithmetic): IPE 160, "Idem gral." S 275, floor 1, "Tabiques", spacing
+// 70, L 4.5, isolated with free ends: G 0.54 x 70 x 10 = 378, Q 0.2 x 70
+// x 10 = 140 kg/m; 1.56, 6.77, 1/ 646, the frequent deflection beyond
+// L/350 (Msg(27), warning 293 alone).
+TEST_F(FrmForjAcerTest, HandJoistResultsIntoTheWindow) {
+  prueba::Restaura<std::string> sep(SepDecimal, ",");
+  PlantaDeMano();
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  EXPECT_EQ(f("TxtQ", 1).Text(), "378");
+  EXPECT_EQ(f("TxtQ", 2).Text(), "140");
+  EXPECT_EQ(f["cmbPart"].ListIndex(), 0);
+  f["UCPerfil1"].FijaProp("Perfil", "IPE");
+  f["UCPerfil1"].FijaProp("Tamano", "160");
+  ASSERT_NEAR(LeeNumero(std::string_view(f["UCPerfil1"].Prop("Ix"))), 869, 1e-9);
+  f("OpTramo", 5).UsuarioPulsa();
+  ASSERT_EQ(f["ChVigIzq"].Value(), 0);
+  rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,56");
+  EXPECT_EQ(f["TxtRes2"].Text(), "6,77");
+  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 646");
+  EXPECT_EQ(f["TxtRes4"].Text(), "#27");
+  ASSERT_FALSE(rec->registros().empty());
+  EXPECT_EQ(rec->registros().front().avisos, (std::vector<std::string>{"#293"}));
+  EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Forjado Metálico 01.lLQ",
+                                                  "Forjado Metálico 01.~LQ"}));
+  EXPECT_NE(f["RichTextBox1"].Text().find("rtf"), std::string::npos);
+  // In SI the same floor proposes 3,8 and 1,4 kN/m.
+  prueba::Restaura<std::int16_t> si(SistemaUnidades, 0);
+  auto v = Abre();
+  (*v)["CmbPlanta"].UsuarioElige(1);
+  EXPECT_EQ((*v)("TxtQ", 1).Text(), "3,8");
+  EXPECT_EQ((*v)("TxtQ", 2).Text(), "1,4");
+}
+
+TEST_F(FrmForjAcerTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
+  const std::string negativos = "#7\r#8", medidas = "#1273\r\n#8";
+  struct Caso {
+    const char* que;
+    std::function<void(Formulario&)> prepara;
+    std::string mensaje;
+  };
+  const Caso casos[] = {
+      {"zero span", [](Formulario& f) { f("TxCota", 1).FijaText("0"); }, medidas},
+      {"negative cantilever", [](Formulario& f) { f("TxCota", 3).FijaText("-1"); }, negativos},
+      {"negative adjacent span", [](Formulario& f) { f("TxTrAd", 1).FijaText("-1"); }, negativos},
+      {"empty spacing", [](Formulario& f) { f("txtForj", 1).FijaText(""); }, medidas},
+      {"vertical slope", [](Formulario& f) { f("txtForj", 4).FijaText("90"); }, medidas},
+      {"user section without area",
+       [](Formulario& f) {
+         f["UCPerfil1"].FijaProp("Perfil", "otro");
+         f["UCPerfil1"].FijaProp("Area", "0");
+       },
+       medidas},
+      {"loads summing to zero",
+       [](Formulario& f) {
+         f("TxtQ", 1).FijaText("100");
+         f("TxtQ", 2).FijaText("-100");
+       },
+       "#1821"},
+      {"use letter", [](Formulario&) { CUsoP[0] = "H"; }, ""},
+      {"title", [](Formulario& f) { f["txtTitulo"].FijaText("../x"); }, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    for (const auto& e : fs::directory_iterator(dir.ruta())) fs::remove_all(e.path());
+    Datos = DatosPorDefecto(1);
+    auto w = Abre();
+    Formulario& f = *w;
+    c.prepara(f);
+    rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    ASSERT_EQ(rec->registros().size(), 1u);
+    if (!c.mensaje.empty()) {
+      EXPECT_EQ(rec->registros()[0].texto, c.mensaje);
+      EXPECT_EQ(rec->registros()[0].titulo, "#9");
+    }
+    EXPECT_TRUE(Ficheros().empty());
+    EXPECT_EQ(f["TxtRes1"].Text(), "");
+  }
+}
+
+TEST_F(FrmForjAcerTest, SavedJoistReloadsAsSavedAndRunsHeadless) {
+  std::string texto;
+  ASSERT_EQ(ArchivoObra("DATOS.~CE", "G", texto), ResultadoArchivo::Cargado);
+  PlantaDeMano();
+  const std::string titulo = "Correa 2";
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["txtTitulo"].FijaText(titulo);
+    f["CmbPlanta"].UsuarioElige(1);
+    f["ChInclinado"].UsuarioPulsa();
+    f("OpFlexLat", 1).UsuarioPulsa();
+    f("OpTramo", 5).UsuarioPulsa();
+    f["ChVigIzq"].UsuarioPulsa();
+    f("TxtQ", 0).UsuarioEscribe("100");
+    f("TxtQ", 1).UsuarioEscribe("444");
+    f["cmbPart"].UsuarioElige(1);  // "Tab. frágil"
+    ASSERT_TRUE(w->Calcula());
+    w->Cierra();
+  }
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    ASSERT_EQ(f["List1"].ListCount(), 1);
+    f["List1"].UsuarioElige(0);
+    EXPECT_EQ(f["cmbPart"].ListIndex(), 1);
+    EXPECT_EQ(f("TxtQ", 1).Text(), "444");
+    EXPECT_EQ(f("txtForj", 1).Text(), "110");
+    EXPECT_EQ(f("txtForj", 4).Text(), "30");
+    EXPECT_TRUE(f["PctFlexLat"].Visible());
+    EXPECT_EQ(w->OpcionFlexLat(), 1);
+    EXPECT_EQ(f["ChVigIzq"].Value(), 1);
+    EXPECT_TRUE(f["PictureIzq"].Visible());
+  }
+  const std::string ruta = dir / (titulo + ".lLQ");
+  const std::string original = LeeArchivo(ruta);
+  fs::remove(ruta);
+  EjecucionElemento r = EjecutaElemento(ElementosAcero(), dir.ruta(), titulo);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(r.listado), original);
+  ASSERT_NE(BuscaElemento(ElementosAcero(), "FORA"), nullptr);
+  EXPECT_EQ(BuscaElemento(ElementosAcero(), "FORA")->modelo()->Nombre(), "frmForjAcer");
+}
+
+// A slope that is no number reads 0 (a floor joist); a damaged file that
+// sets no span situation and no lateral-bending option reads an end span
+// (type 2) and biaxial bending.
+TEST_F(FrmForjAcerTest, DamagedInputsGiveDefinedResults) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["ChInclinado"].UsuarioPulsa();
+  f("txtForj", 4).FijaText("abc");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(w->UltimaEntrada()->forjado.pendiente, 0);
+  EXPECT_EQ(w->UltimoResultado()->FlexionLateral, acero::kForjAcerLateralImpedida);
+  f("txtForj", 4).FijaText("30");
+  for (Control* c : f.Array("OpTramo")) c->FijaValue(0);
+  for (Control* c : f.Array("OpFlexLat")) c->FijaValue(0);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(w->UltimoResultado()->TipoTramo, 2);
+  EXPECT_EQ(w->UltimoResultado()->FlexionLateral, acero::kForjAcerEsviada);
+}
+
+// Every numeric box with texts that are no size: a refusal, or results
+// without a NaN or an infinity, never an error window.
+TEST_F(FrmForjAcerTest, NoNanSweepOverEveryInput) {
+  PlantaDeMano();
+  const char* valores[] = {"", "abc", "-1", "0", "1e-300", "1e300", "89.9999"};
+  std::vector<std::pair<std::string, int>> cajas;
+  {
+    auto w = Abre();
+    for (Control* c : w->DeTipo("TextBox"))
+      if (c->RangoAdmitido()) cajas.push_back({c->Name(), c->Index()});
+  }
+  ASSERT_GT(cajas.size(), 12u);
+  for (const auto& [n, i] : cajas)
+    for (const char* v : valores) {
+      SCOPED_TRACE(n + "(" + std::to_string(i) + ") = " + v);
+      auto w = Abre();
+      Formulario& f = *w;
+      f["CmbPlanta"].UsuarioElige(1);
+      f["ChInclinado"].UsuarioPulsa();
+      f("OpFlexLat", 0).UsuarioPulsa();
+      f("OpTramo", 5).UsuarioPulsa();
+      f["ChVigIzq"].UsuarioPulsa();
+      f(n, i).FijaText(v);
+      rec->Limpia();
+      if (w->Calcula()) {
+        for (const char* r : {"TxtRes1", "TxtRes2", "TxtRes3"}) {
+          const std::string t = f[r].Text();
+          EXPECT_EQ(t.find("nan"), std::string::npos) << r << " " << t;
+          EXPECT_EQ(t.find("inf"), std::string::npos) << r << " " << t;
+        }
+      }
+      EXPECT_EQ(rec->Cuenta(Tipo::Error), 0);
+    }
+}
+
+}  // namespace
+}  // namespace zv

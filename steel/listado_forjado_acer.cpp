@@ -1,0 +1,97 @@
+#include "steel/listado_forjado_acer.h"
+
+#include <cmath>
+
+#include "core/materiales.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "listing/linea_rtf.h"
+#include "steel/listado_viga_met.h"
+
+namespace zv::acero {
+
+ResultadosVigaMet TextosResultadoForjAcer(const ResultadoForjadoAcer& r) {
+  return TextosResultadoMet(r);
+}
+
+std::vector<std::string> TextosAvisosForjAcer(const ResultadoForjadoAcer& r) {
+  return TextosAvisosMet(r.avisos);
+}
+
+std::vector<listado::Linea> ListadoForjadoAcer(const EntradaForjadoAcer& e,
+                                               const ResultadoForjadoAcer& r,
+                                               const TextosVentanaForjAcer& t, int unidades) {
+  if (!r.calculado) return {};
+  const listado::Unidades u = listado::UnidadesDeSistema(unidades);
+  const ResultadosVigaMet res = TextosResultadoForjAcer(r);
+  listado::Lineas L;
+
+  L("Cabe");
+  L("Tit1", Msg(46));
+  L("Tit2", Msg(47) + TextoRtf(t.titulo));
+  L("Tit3", Msg(48));
+  L("Tex1", Msg(49), TextoRtf(t.planta));
+  L("Tex1", Msg(309), TextoRtf(t.particion));
+  L("Tex1", Msg(51), NombreAcero(e.grado_acero));
+
+  L("Tit3", Msg(55));
+  L("Tex1", Msg(56), listado::D2(e.luz) + Msg(57));
+  L("Tex1", Msg(58), TextoRtf(t.num + " " + t.perfil + "-" + t.tamano));
+  L("Tex1", Msg(59), Msg(60) + TextoRtf(t.angulo));
+  const int flexion[3] = {43, 44, 45};
+  L("Tex1", Msg(61), Msg(flexion[r.FlexionLateral]));
+  L("Tex1", Msg(62), u.Lineal(e.G));
+  L("Tex1", Msg(63), u.Lineal(e.Q));
+  if (e.P > 0) {
+    L("Tex1", Msg(64), listado::D2(e.distancia_carga) + Msg(57));
+    L("Tex1", Msg(65), u.Fuerzas(e.P));
+  }
+  const int tipo = r.TipoTramo;
+  L("Tex1", Msg(69), tipo == 2 ? Msg(66) : tipo == 3 ? Msg(67) : tipo == 4 ? Msg(68) : Msg(18));
+  if (r.VueloIzq) {
+    L("Tex1", Msg(98), listado::D2(r.LuzIzq) + Msg(57));
+    L("Tex1", Msg(99), u.Lineal(r.CargaIzq));
+    L("Tex1", Msg(100), u.Fuerzas(r.PuntualIzq));
+  }
+  if (r.VueloDer) {
+    L("Tex1", Msg(101), listado::D2(r.LuzDer) + Msg(57));
+    L("Tex1", Msg(102), u.Lineal(r.CargaDer));
+    L("Tex1", Msg(103), u.Fuerzas(r.PuntualDer));
+  }
+
+  L("Tit3", Msg(70));
+  L("Tex1", Msg(71), u.Momentos(r.Md1));
+  L("Tex1", Msg(72), u.Momentos(r.Md2));
+  L("Tex1", Msg(1132) + " (x-x') ", u.Momentos(r.ModuloX * r.Fyd));
+  L("Tex1", Msg(1132) + " (y-y') ", u.Momentos(r.ModuloY * r.Fyd));
+  L("Tex1", Msg(74), res.TxtRes1);
+
+  L("Tit3", Msg(75));
+  L("Tex1", Msg(76), u.Fuerzas(r.CortanteMax));
+  const double Av = r.cortante_comprobado ? r.AreaCortante : 0.0;
+  L("Tex1", Msg(1133), u.Fuerzas(Av * r.Fyd / std::sqrt(3.0)));
+  L("Tex1", Msg(74), res.TxtRes2);
+
+  // Deflections: the span against the partitions' limit, each cantilever
+  // against L/400, both cantilevers under the one heading.
+  L("Tit3", Msg(77));
+  L("Tex1", Msg(78), Msg(79) + FormatoCientifico(r.InerciaX) + " " + u.M4);
+  L("Tex1", std::string(33, ' '), Msg(80) + FormatoCientifico(r.InerciaY) + " " + u.M4);
+  BloqueFlechasMet(L.v, e.luz, r.Flecha, r.FlechaAdmisible);
+  if (r.VueloIzq) {
+    L("Tit3", Msg(920));
+    BloqueFlechasMet(L.v, r.LuzIzq, r.FlechaVueloIzq, static_cast<float>(r.LuzIzq) / 400.0f);
+  }
+  if (r.VueloDer) {
+    L("Tit3", Msg(920));
+    BloqueFlechasMet(L.v, r.LuzDer, r.FlechaVueloDer, static_cast<float>(r.LuzDer) / 400.0f);
+  }
+
+  L("Tit3", Msg(29));
+  if (r.avisos.empty()) L("Tex1", Msg(84));
+  for (const std::string& a : TextosAvisosForjAcer(r)) L("Tex1", a);
+  L("FinD");
+  return L.v;
+}
+
+}  // namespace zv::acero

@@ -1,0 +1,322 @@
+#include "timber/frm_for_made.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "controls/esquema_vigueta.h"
+#include "core/datos_generales.h"
+#include "core/globales.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "core/unidades.h"
+#include "core/ventana_hormigon.h"
+#include "timber/base_madera.h"
+#include "timber/calc_forjado_madera.h"
+#include "timber/listado_forjado_madera.h"
+#include "timber/ventana_madera.h"
+#include "timber/viga_madera_entrada.h"
+#include "timber/viga_madera_textos.h"
+
+namespace zv {
+
+namespace {
+
+const MarcoMadera& MarcoForjadoMadera() { return DatosMarcoMadera(VentanaMadera::Forjado); }
+
+// The number a box holds as the check reads it (LeeNumero: no number is 0).
+double ForjMaderaNumero(const Formulario& f, const char* nombre, int i = -1) {
+  return LeeNumero(std::string_view(f.C(nombre, i).Text()));
+}
+
+// The board mark's colour (classic RGB, red in the lowest byte).
+constexpr std::uint32_t kRojoTablero = 0x0000FF;
+
+}  // namespace
+
+FrmForMade::FrmForMade()
+    : VentanaCalculo(MarcoForjadoMadera().nombre, MarcoForjadoMadera().codigo) {}
+
+int FrmForMade::OpcionTramo() {
+  for (int i = 0; i <= 7; ++i)
+    if ((*this)("OpTramo", i).Value() != 0) return i;
+  return -1;
+}
+
+int FrmForMade::OpcionFlexLat() {
+  for (int i = 0; i <= 2; ++i)
+    if ((*this)("OpFlexLat", i).Value() != 0) return i;
+  return -1;
+}
+
+void FrmForMade::DeclaraControles(Formulario& f) {
+  const MarcoMadera& m = MarcoForjadoMadera();
+  f.FijaCaption(m.caption);
+  f.FijaTamano(12480, 10860);
+  DeclaraTiraComandos(f);
+
+  // Initial data: the partitions first, which the floor's handler proposes.
+  const int bajo = DeclaraDatosMadera(f, m, [](Formulario& g, int& y) {
+    g.CreaRotulo("LblPart", -1, "UCframe1", "Partición", 90, y + 30, 1050);
+    g.CreaEn("ComboBox", "Combo1", -1, "UCframe1", {1200, y, 1620, 315})
+        .FijaLista({"Tabiques", "Muros", "Ninguna"});
+    y += kFilaMadera;
+  });
+
+  // Fire: use, species and time, and the fire coefficients.
+  const int fuego = bajo + 60;
+  DeclaraFuegoMadera(f, m, {120, fuego, 2940, 2400});
+  const char* res_fuego[2] = {"Flector", "Corte"};
+  for (int i = 1; i <= 2; ++i) {
+    const int top = 1140 + kFilaMadera * i;
+    f.CreaRotulo("LbResF" + std::to_string(i), -1, "FrmFuego", res_fuego[i - 1], 90, top + 30,
+                 1300);
+    EsResultado(
+        f.CreaEn("TextBox", "txtResF" + std::to_string(i), -1, "FrmFuego", {1500, top, 1300, 285})
+            .FijaLocked(true));
+  }
+
+  // Results.
+  const int resultados = fuego + 2460;
+  f.CreaEn("UCframe", "UCframe2", -1, "", {120, resultados, 2940, 2040})
+      .FijaCaption("Resultados");
+  f.CreaRotulo("LblCoef", -1, "UCframe2", "Coeficientes seguridad:", 90, 270, 2700);
+  const char* res[4] = {"Flector", "Corte", "Flecha act.", "Cumple"};
+  for (int i = 1; i <= 4; ++i) {
+    const int top = 240 + 360 * i;
+    f.CreaRotulo("LblRes" + std::to_string(i), -1, "UCframe2", res[i - 1], 90, top + 30, 1300);
+    EsResultado(f.CreaEn("TextBox", "TxtRes" + std::to_string(i), -1, "UCframe2",
+                         {1500, top, 1300, 285})
+                    .FijaLocked(true));
+  }
+
+  // The floor: title, board, lateral bending, span situation, the joist.
+  const Formulario::Caja marco{3180, 540, 9180, 9900};
+  f.CreaEn("Frame", "Frm1", -1, "", marco).FijaCaption("Forjado de madera");
+  f.CreaRotulo("LblTitulo", -1, "Frm1", "Descripción:", 120, 270, 1100);
+  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 4200, 285}).FijaText(m.titulo);
+  f.CreaEn("CheckBox", "ChInclinado", -1, "Frm1", {5640, 270, 1800, 285})
+      .FijaCaption("Inclinado");
+  DeclaraTablero(f);
+  DeclaraSituacion(f);
+  esquema_.Declara(f, "Frm1", {120, 3960, 8880, 3600}, {.secciones = true});
+
+  DeclaraListaMadera(f, m, {120, resultados + 2100, 2940, 2520}, marco);
+
+  AtiendeMarcoMadera(f);
+  f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
+  f.On("txtForj", Evento::Change, [this, &f](Control& c) { txtForj_Change(f, c.Index()); });
+  f.On("ChInclinado", Evento::Click, [this, &f] { ChInclinado_Click(f); });
+  f.On("OpTramo", Evento::Click, [&f](Control& c) { OpTramo_ClickMadera(f, c.Index()); });
+}
+
+// The board sketch: the joist's section and spacing, the board and, on a
+// slope, its angle; the two alternative pictures PtForH and PtForI.
+void FrmForMade::DeclaraTablero(Formulario& f) {
+  f.CreaRotulo("LbTablero", -1, "Frm1", "ESQUEMA TABLERO", 120, 660, 4300);
+  f.CreaEn("PictureBox", "PtTablero", -1, "Frm1", {120, 900, 4300, 2340});
+  f.CreaEn("PictureBox", "PtForH", -1, "PtTablero", {60, 60, 1980, 2220});
+  f.CreaRotulo("LbForH", 0, "PtForH", "tablero", 60, 240, 1800);
+  f.CreaRotulo("LbForH", 1, "PtForH", "vigueta", 60, 900, 1800);
+  f.CreaRotulo("LbForH", 2, "PtForH", "Dimensiones en cm.", 60, 1860, 1860);
+  f.CreaEn("PictureBox", "PtForI", -1, "PtTablero", {60, 60, 1980, 2220}).FijaVisible(false);
+  f.CreaRotulo("LbForI", 0, "PtForI", "ángulo º :", 60, 240, 1800);
+  f.CreaRotulo("LbForI", 1, "PtForI", "tablero", 60, 900, 1800);
+  f.CreaRotulo("LbForI", 2, "PtForI", "Dimensiones en cm.", 60, 1860, 1860);
+  struct Caja {
+    const char *rotulo, *defecto, *nombre;
+    double maximo;
+  };
+  // Sizes in cm, the slope in degrees; a zero size is refused by its own
+  // message before the range.
+  const Caja cajas[5] = {{"Ancho", "10", "Ancho de la vigueta", 200},
+                         {"Separación", "40", "Separación entre viguetas", 1000},
+                         {"Canto", "18", "Canto de la vigueta", 300},
+                         {"Tablero", "2.5", "Espesor del tablero", 50},
+                         {"Ángulo º", "0", "Pendiente", 90}};
+  for (int i = 0; i <= 4; ++i) {
+    const int top = 120 + 420 * i;
+    f.CreaRotulo("LbForj", i, "PtTablero", cajas[i].rotulo, 2160, top + 30, 1020);
+    f.CreaNumero("txtForj", i, "PtTablero", {3240, top, 900, 285}, cajas[i].defecto, 0,
+                 cajas[i].maximo, cajas[i].nombre);
+  }
+  f.CreaEn("TextBox", "LblTab", -1, "Frm1", {120, 3300, 4300, 285})
+      .FijaText("TABLERO INSUFICIENTE")
+      .FijaLocked(true)
+      .FijaForeColor(kRojoTablero);
+  EsResultado(f["LblTab"], Limpieza::Ocultar);
+}
+
+// Lateral bending of a purlin and the span situation with its adjacent span.
+void FrmForMade::DeclaraSituacion(Formulario& f) {
+  f.CreaEn("PictureBox", "PctFlexLat", -1, "Frm1", {4560, 660, 4440, 1380});
+  f.CreaRotulo("LbFlexLat", -1, "PctFlexLat", "FLEXIÓN LATERAL", 60, 60, 3000);
+  const char* flexion[3] = {"Flex. esviada", "Flex. esviada con tirantes   ",
+                            "Flex. Lateral impedida      "};
+  for (int i = 0; i <= 2; ++i)
+    f.CreaEn("OptionButton", "OpFlexLat", i, "PctFlexLat", {60, 360 + 330 * i, 4200, 285})
+        .FijaCaption(flexion[i]);
+
+  f.CreaEn("PictureBox", "PctPosTramo", -1, "Frm1", {4560, 2100, 4440, 1800});
+  f.CreaRotulo("LbPosTramo", -1, "PctPosTramo", "SITUACIÓN DEL TRAMO", 60, 60, 3000);
+  f.CreaRotulo("LblAislado", -1, "PctPosTramo", "Tramo aislado:", 60, 390, 1400);
+  f.CreaEn("OptionButton", "OpTramo", 5, "PctPosTramo", {1500, 360, 300, 285});
+  f.CreaRotulo("LblDoble", -1, "PctPosTramo", "Tramo doble:", 1920, 390, 1200);
+  f.CreaEn("OptionButton", "OpTramo", 6, "PctPosTramo", {3180, 360, 300, 285});
+  f.CreaEn("OptionButton", "OpTramo", 7, "PctPosTramo", {3540, 360, 300, 285});
+  f.CreaRotulo("LblContinuo", -1, "PctPosTramo", "Tramo continuo:", 60, 750, 1520);
+  for (int i = 0; i <= 4; ++i)
+    f.CreaEn("OptionButton", "OpTramo", i, "PctPosTramo", {1620 + 360 * i, 720, 300, 285});
+  f.CreaEn("Label", "lblTramo", -1, "PctPosTramo", {60, 1110, 4300, 240}).FijaCaption("Aislado");
+  f.CreaRotulo("LbCotaTrAd", -1, "PctPosTramo", "Cota (m) tramo adyacente", 60, 1440, 2400)
+      .FijaVisible(false);
+  for (int i = 0; i <= 3; ++i) {
+    f.CreaEn("PictureBox", "PctCotaTrAdy", i, "PctPosTramo", {2520, 1380, 780, 345})
+        .FijaVisible(false);
+    // The box stands on its picture, shown and hidden with it.
+    f.CreaNumero("TxTrAd", i, "PctPosTramo", {2550, 1410, 700, 285}, "5.2", 0, 1000,
+                 "Cota tramo adyacente")
+        .FijaVisible(false);
+  }
+}
+
+void FrmForMade::CmbPlanta_Click(Formulario& f) {
+  // A loading joist keeps its saved loads and partitions.
+  if (Cargando) return;
+  const int k = f["CmbPlanta"].ListIndex();
+  if (k < 0) return;
+  const CargasPlanta c = CargasDePlanta(k);
+  f["Combo1"].FijaListIndex(k > Nplan ? 2 : 0);
+  // t/m2 times the spacing in cm times 10 is kg/m of joist.
+  const double s = ForjMaderaNumero(f, "txtForj", 1);
+  if (std::isfinite(s) && std::abs(s) <= 1e6) {
+    const std::int16_t decimales = SistemaUnidades == 1 ? 0 : 1;
+    const float factor = static_cast<float>(s * 10.0);
+    EscribeCarga(f, 1, c.CargaPerm, factor, decimales);
+    EscribeCarga(f, 2, c.CargaVar, factor, decimales);
+  }
+  if (k == 0) f["Combo1"].FijaListIndex(2);
+}
+
+void FrmForMade::txtForj_Change(Formulario& f, int i) {
+  if (i == 0) f("TextDviga", 0).FijaText(f("txtForj", 0).Text());
+  else if (i == 2) f("TextDviga", 1).FijaText(f("txtForj", 2).Text());
+  else if (i == 1) CmbPlanta_Click(f);
+}
+
+void FrmForMade::ChInclinado_Click(Formulario& f) {
+  const bool inclinado = f["ChInclinado"].Value() != 0;
+  f["PtForH"].FijaVisible(!inclinado);
+  f["PtForI"].FijaVisible(inclinado);
+  // A loading purlin keeps its saved slope.
+  if (!Cargando) f("txtForj", 4).FijaText(inclinado ? "30" : "0");
+  f("txtForj", 4).FijaVisible(inclinado);
+  f("LbForj", 4).FijaVisible(inclinado);
+}
+
+void FrmForMade::FijaDefectos(Formulario& f) {
+  // The board sketch matches the check box, and the selected option's rules
+  // hold from the start, so that the option, its caption and the end boxes
+  // agree.
+  ChInclinado_Click(f);
+  f("OpFlexLat", 2).FijaValue(1);
+  f("OpTramo", 2).FijaValue(1);
+  f["LblTab"].FijaVisible(false);
+}
+
+void FrmForMade::TrasCargar(Formulario& f) {
+  FiltroTituloMadera(f, MarcoForjadoMadera());
+  CmbPlanta_Click(f);
+}
+
+std::optional<FrmForMade::Rechazo> FrmForMade::ValidaAntesDelRango(Formulario& f) {
+  // Negative lengths or sizes, hidden boxes included; loads may be negative.
+  for (const char* nombre : {"txtForj", "txtPil", "TxCota", "TxTrAd"})
+    for (Control* c : f.Array(nombre))
+      if (LeeNumero(std::string_view(c->Text())) < 0) return Rechazo{Msg(7) + "\r" + Msg(8), Msg(9)};
+  // Zero sizes, span and spacing, a vertical slope, a point load beyond the
+  // span (a file may hold one), the adjacent span of the chosen situation and
+  // the fire time: the check would divide by them or read a load off the
+  // joist.
+  const Rechazo medidas{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
+  const double L = ForjMaderaNumero(f, "TxCota", 1);
+  if (!(L > 0)) return medidas;
+  for (int i = 0; i <= 3; ++i)
+    if (!(ForjMaderaNumero(f, "txtForj", i) > 0)) return medidas;
+  if (!(ForjMaderaNumero(f, "txtForj", 4) < 90)) return medidas;
+  if (ForjMaderaNumero(f, "TxCota", 0) > L) return medidas;
+  if (const int caja = CajaTramoAdyacente(std::max(0, OpcionTramo()));
+      caja >= 0 && !(ForjMaderaNumero(f, "TxTrAd", caja) > 0))
+    return medidas;
+  if (ForjMaderaNumero(f, "txtEF") < 0) return medidas;
+  return std::nullopt;
+}
+
+FrmForMade::Lectura FrmForMade::LeeEntrada(Formulario& f) {
+  const int k = f["CmbPlanta"].ListIndex();
+  if (k < 0) return Rechazo{Msg(1872), Msg(9)};
+  // A damaged file with no option set reads option 0 of each.
+  const int opcion = std::max(0, OpcionTramo());
+  const int flexion = std::max(0, OpcionFlexLat());
+  const auto carga = [&f](int i) { return LeeCarga(f, static_cast<std::int16_t>(i)) / 1000.0; };
+  EntradaForjadoMadera e;
+  e.ancho = ForjMaderaNumero(f, "txtForj", 0) / 100;
+  e.separacion = ForjMaderaNumero(f, "txtForj", 1) / 100;
+  e.canto = ForjMaderaNumero(f, "txtForj", 2) / 100;
+  e.espesor_tablero = ForjMaderaNumero(f, "txtForj", 3) / 100;
+  e.pendiente = ForjMaderaNumero(f, "txtForj", 4);
+  e.luz = ForjMaderaNumero(f, "TxCota", 1);
+  e.distancia_carga = ForjMaderaNumero(f, "TxCota", 0);
+  for (int i = 0; i < 4; ++i) e.luz_adyacente[i] = ForjMaderaNumero(f, "TxTrAd", i);
+  e.situacion = opcion;
+  e.flexion_lateral = flexion;
+  e.P = carga(0);
+  e.G = carga(1);
+  e.Q = carga(2);
+  e.clase_resistente = ResuelveClaseMadera(f["CmbResis"].ListIndex(), TiClResis);
+  e.clase_servicio = ResuelveClaseMadera(f["CmbServi"].ListIndex(), TiClServi);
+  e.particion = std::max(0, f["Combo1"].ListIndex());
+  e.tiempo_fuego = ForjMaderaNumero(f, "txtEF");
+  e.uso_publico = f["CmbUso"].ListIndex() > 0;
+  return DatosVentanaForjadoMadera{e, DatosDePlanta(k), SistemaUnidades};
+}
+
+FrmForMade::Calculado FrmForMade::CalculaElemento(const DatosVentanaForjadoMadera& d) {
+  ResultadoForjadoMadera r = CalcForjMadera(d.forjado, d.obra);
+  if (!r.calculado) return Rechazo{Msg(r.rechazo.msg), Msg(9)};
+  return r;
+}
+
+void FrmForMade::EscribeResultado(Formulario& f, const DatosVentanaForjadoMadera&,
+                                  const ResultadoForjadoMadera& r) {
+  const TextosResultadoForjadoMadera t = TextosResultadoForjado(r);
+  f["TxtRes1"].FijaText(t.TxtRes1);
+  f["TxtRes2"].FijaText(t.TxtRes2);
+  f["TxtRes3"].FijaText(t.TxtRes3);
+  f["TxtRes4"].FijaText(t.TxtRes4);
+  f["txtResF1"].FijaText(t.txtResF1);
+  f["txtResF2"].FijaText(t.txtResF2);
+  f["LblTab"].FijaVisible(r.TableroInsuficiente);
+}
+
+std::vector<std::string> FrmForMade::Avisos(const ResultadoForjadoMadera& r) {
+  return TextosAvisosMadera(r.avisos);
+}
+
+bool FrmForMade::EscribeListado(Formulario& f, const std::string& ruta,
+                                const DatosVentanaForjadoMadera& d,
+                                const ResultadoForjadoMadera& r) {
+  TextosVentanaForjadoMadera t;
+  t.titulo = f["txtTitulo"].Text();
+  t.planta = TextoElegido(f, "CmbPlanta");
+  t.particion = TextoElegido(f, "Combo1");
+  const Control& servicio = f["CmbServi"];
+  if (d.forjado.clase_servicio >= 0 && d.forjado.clase_servicio < servicio.ListCount())
+    t.clase_servicio = servicio.List(d.forjado.clase_servicio);
+  t.angulo = f("txtForj", 4).Text();
+  t.tramo = Msg(MensajeTramo(d.forjado.situacion));
+  return GrabaListadoForjadoMadera(std::filesystem::path(ruta).parent_path().string(), d.forjado,
+                                   r, t, d.unidades);
+}
+
+}  // namespace zv
