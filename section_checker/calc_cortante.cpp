@@ -22,17 +22,6 @@ ResultadoCortante CortRefusa(int msg) {
 
 bool CortGrupoNegativo(const GrupoBarras& g) { return g.n < 0 || g.diametro < 0; }
 
-bool CortCapaNegativa(const CapaBarras& c) {
-  return CortGrupoNegativo(c.g1) || (c.mas && CortGrupoNegativo(c.g2));
-}
-
-double CortFuerzaCapa(const CapaBarras& c, double fyd) {
-  const auto f = static_cast<float>(fyd);
-  double F = AreaBarras(c.g1.n, c.g1.diametro, f);
-  if (c.mas) F += AreaBarras(c.g2.n, c.g2.diametro, f);
-  return F;
-}
-
 // The rounded number as a result box shows it: the user's separator, no
 // trailing zeros.
 std::string CortCaja(double v, int decimales) { return FormatoLibreUsuario(Redondea(v, decimales)); }
@@ -40,6 +29,23 @@ std::string CortCaja(double v, int decimales) { return FormatoLibreUsuario(Redon
 ResultadoCortante CortCalcula(const EntradaCortante& e);
 
 }  // namespace
+
+double FuerzaCapa(const CapaBarras& c, double fyd) {
+  const auto f = static_cast<float>(fyd);
+  double F = AreaBarras(c.g1.n, c.g1.diametro, f);
+  if (c.mas) F += AreaBarras(c.g2.n, c.g2.diametro, f);
+  return F;
+}
+
+double RecubMecanico(double recub_mm, double cercos_diam, const CapaBarras& capa1) {
+  double phi_l = capa1.g1.diametro > 0 ? capa1.g1.diametro : 0.0;
+  if (capa1.mas && capa1.g2.diametro > phi_l) phi_l = capa1.g2.diametro;
+  return recub_mm / 1000.0 + cercos_diam / 1000.0 + phi_l / 2000.0;
+}
+
+bool CapaNegativa(const CapaBarras& c) {
+  return CortGrupoNegativo(c.g1) || (c.mas && CortGrupoNegativo(c.g2));
+}
 
 ResultadoCortante CalcCortante(const EntradaCortante& e) {
   try {
@@ -66,7 +72,7 @@ ResultadoCortante CortCalcula(const EntradaCortante& e) {
   if (!(e.cercos_n >= 1 && e.cercos_n <= 4 && e.cercos_n == std::floor(e.cercos_n)))
     return CortRefusa(kCortRechazoNumCercos);
   for (const CapaBarras* c : {&e.capa1, &e.capa2, &e.capa3, &e.opuesta})
-    if (CortCapaNegativa(*c)) return CortRefusa(kCortRechazoBarras);
+    if (CapaNegativa(*c)) return CortRefusa(kCortRechazoBarras);
   if (e.cercos_diam < 0 || (e.inclinadas && CortGrupoNegativo(e.incl)))
     return CortRefusa(kCortRechazoBarras);
   if (!(e.fck > 0) || !(e.fyk > 0) || !std::isfinite(e.canto) || !std::isfinite(e.recub))
@@ -81,11 +87,11 @@ ResultadoCortante CortCalcula(const EntradaCortante& e) {
   r.h = e.canto / 100.0;
   r.r = e.recub / 1000.0;
 
-  r.F_opuesta = CortFuerzaCapa(e.opuesta, r.fyd);
-  r.F1 = CortFuerzaCapa(e.capa1, r.fyd);
-  const double F2 = e.capa2_activa ? CortFuerzaCapa(e.capa2, r.fyd) : 0.0;
+  r.F_opuesta = FuerzaCapa(e.opuesta, r.fyd);
+  r.F1 = FuerzaCapa(e.capa1, r.fyd);
+  const double F2 = e.capa2_activa ? FuerzaCapa(e.capa2, r.fyd) : 0.0;
   // The third layer is shown only with the second, but counts by its own switch.
-  const double F3 = e.capa3_activa ? CortFuerzaCapa(e.capa3, r.fyd) : 0.0;
+  const double F3 = e.capa3_activa ? FuerzaCapa(e.capa3, r.fyd) : 0.0;
   r.Ft = r.F1 + F2 + F3;
 
   const auto fyd = static_cast<float>(r.fyd);
@@ -94,11 +100,7 @@ ResultadoCortante CortCalcula(const EntradaCortante& e) {
   const double Fi = e.inclinadas ? AreaBarras(e.incl.n, e.incl.diametro, fyd) : 0.0;
   const double si = e.inclinadas ? e.incl_sep : 1.0;
 
-  const double phi_t = e.cercos_diam / 1000.0;
-  double phi_l = e.capa1.g1.diametro > 0 ? e.capa1.g1.diametro : 0.0;
-  if (e.capa1.mas && e.capa1.g2.diametro > phi_l) phi_l = e.capa1.g2.diametro;
-  phi_l /= 1000.0;
-  r.recub_mec = r.r + phi_t + phi_l / 2.0;
+  r.recub_mec = RecubMecanico(e.recub, e.cercos_diam, e.capa1);
   r.d = r.h - r.recub_mec;
   if (!(r.d > 0)) return CortRefusa(kCortRechazoCanto);
 

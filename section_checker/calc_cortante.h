@@ -93,6 +93,14 @@ struct ResultadoCortante {
 
 ResultadoCortante CalcCortante(const EntradaCortante& e);
 
+// As fyd of a layer (t): its first group, and the second while ticked.
+double FuerzaCapa(const CapaBarras& c, double fyd);
+// Mechanical cover r' = r + phi_t + phi_l/2 (m) from the geometric cover
+// (mm), the stirrup diameter (mm) and the thicker bar of the first layer.
+double RecubMecanico(double recub_mm, double cercos_diam, const CapaBarras& capa1);
+// A negative count or diameter in a layer (its second group while ticked).
+bool CapaNegativa(const CapaBarras& c);
+
 // The result boxes: rounded half away from zero, the user's decimal
 // separator and no trailing zeros; txtRo in the plain point form with a
 // leading blank and " %".

@@ -1,0 +1,33 @@
+#include "core/ehe_torsion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zv {
+
+double EspesorEficazTorsion(double b, double h, double c) {
+  // The wall's middle line must pass through the longitudinal bars: a wall
+  // thinner than 2c would put it outside them and overstate Ae.
+  return std::max(std::min(b * h / (2.0 * (b + h)), 0.06), 2.0 * c);
+}
+
+SeccionHuecaEficaz SeccionEficazTorsion(double b, double h, double c) {
+  SeccionHuecaEficaz s;
+  s.he = EspesorEficazTorsion(b, h, c);
+  s.Ae = (h - s.he) * (b - s.he);
+  s.ue = 2.0 * ((h - s.he) + (b - s.he));
+  return s;
+}
+
+double TorsorAgotamientoHormigon(double Fcd, double Ae, double he) { return 0.36 * Fcd * Ae * he; }
+
+double TorsorCercos(double Ae, double Frama, double sep_cm) { return 2.0 * Ae * Frama / (sep_cm / 100.0); }
+
+double TorsorLongitudinal(double Ae, double Flong, double ue) { return 2.0 * Ae * Flong / ue; }
+
+double CoefTorsionCortante(double Td, double Tu1, double Vd, double Vu1, double he, double b) {
+  const double beta = 2.0 * (1.0 - he / b);
+  return 1.0 / (std::pow(Td / Tu1, beta) + std::pow(Vd / Vu1, beta));
+}
+
+}  // namespace zv

@@ -1,0 +1,31 @@
+#pragma once
+// Torsion clauses of EHE (1998 and 2008 editions) for a rectangular section
+// by the effective hollow section, struts at 45 degrees, in the suite's
+// units: lengths in m, strengths in t/m2, forces in t, moments in t*m.
+
+namespace zv {
+
+// Effective wall thickness he = A/u of the b x h rectangle, at most 0.06 m,
+// and never less than twice the cover c of the longitudinal bars (EHE art. 45.2.2.1: A/u >= he >= 2c), m.
+double EspesorEficazTorsion(double b, double h, double c);
+
+// Area Ae and perimeter ue enclosed by the middle line of the wall (EHE art. 45.2.2.1), m2 and m.
+struct SeccionHuecaEficaz {
+  double he = 0, Ae = 0, ue = 0;
+};
+SeccionHuecaEficaz SeccionEficazTorsion(double b, double h, double c);
+
+// Oblique compression of the concrete Tu1 = 0.36 fcd Ae he at 45 degrees (EHE art. 45.2.2.1, K = 1), t*m.
+double TorsorAgotamientoHormigon(double Fcd, double Ae, double he);
+
+// Closed stirrups Tu2 = 2 Ae At fyt,d / s; Frama = At fyd of one leg (t), s in cm (EHE art. 45.2.2.2), t*m.
+double TorsorCercos(double Ae, double Frama, double sep_cm);
+
+// Longitudinal bars Tu3 = 2 Ae Al fy,d / ue; Flong = Al fyd (t) (EHE art. 45.2.2.3), t*m.
+double TorsorLongitudinal(double Ae, double Flong, double ue);
+
+// Torsion with shear, oblique compression: (Td/Tu1)^beta + (Vd/Vu1)^beta <= 1 with beta = 2 (1 - he/b)
+// (EHE art. 45.3.2.1); the safety coefficient 1 / that sum. Td, Vd >= 0.
+double CoefTorsionCortante(double Td, double Tu1, double Vd, double Vu1, double he, double b);
+
+}  // namespace zv

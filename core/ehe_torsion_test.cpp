@@ -1,0 +1,36 @@
+#include "core/ehe_torsion.h"
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace {
+
+TEST(EheTorsion, ParedEficaz) {
+  // 30 x 50: A/u = 0.15/1.60 = 0.09375 -> 0.06; 2c = 2 * 0.033 = 0.066 governs.
+  EXPECT_NEAR(EspesorEficazTorsion(0.30, 0.50, 0.033), 0.066, 1e-12);
+  // 15 x 20: A/u = 0.03/0.70 = 0.042857 below 0.06 and above 2c = 0.04.
+  EXPECT_NEAR(EspesorEficazTorsion(0.15, 0.20, 0.02), 0.0428571, 1e-7);
+  // 60 x 80, c 0.02: A/u = 0.48/2.8 = 0.1714 -> capped at 0.06.
+  EXPECT_NEAR(EspesorEficazTorsion(0.60, 0.80, 0.02), 0.06, 1e-12);
+  // Middle line of the 30 x 50 wall: Ae = 0.434 * 0.234 = 0.101556, ue = 2 * 0.668 = 1.336.
+  const SeccionHuecaEficaz s = SeccionEficazTorsion(0.30, 0.50, 0.033);
+  EXPECT_NEAR(s.Ae, 0.101556, 1e-9);
+  EXPECT_NEAR(s.ue, 1.336, 1e-12);
+}
+
+TEST(EheTorsion, Resistencias) {
+  // Tu1 = 0.36 * 1666.67 * 0.101556 * 0.066 = 600 * 0.0067027 = 4.02162 t*m.
+  EXPECT_NEAR(TorsorAgotamientoHormigon(2500.0 / 1.5, 0.101556, 0.066), 4.02162, 1e-5);
+  // Tu2 = 2 * 0.101556 * 2.06088 / 0.10 = 4.18590 t*m (one leg O 8 at 41000).
+  EXPECT_NEAR(TorsorCercos(0.101556, 2.06088, 10), 4.18590, 1e-5);
+  // Tu3 = 2 * 0.101556 * 12.8805 / 1.336 = 1.95822 t*m (4 O 10 at 41000).
+  EXPECT_NEAR(TorsorLongitudinal(0.101556, 12.8805, 1.336), 1.95822, 1e-5);
+  // beta = 2 (1 - 0.066/0.30) = 1.56; (1.6/4.02162)^1.56 = 0.23743, (16/68.175)^1.56 = 0.10424:
+  // 1 / 0.34167 = 2.9268.
+  EXPECT_NEAR(CoefTorsionCortante(1.6, 4.02162, 16, 68.175, 0.066, 0.30), 2.9268, 1e-3);
+  // No shear: the torsion term alone, 1 / 0.23743 = 4.2118.
+  EXPECT_NEAR(CoefTorsionCortante(1.6, 4.02162, 0, 68.175, 0.066, 0.30), 1.0 / 0.23743, 1e-3);
+}
+
+}  // namespace
+}  // namespace zv

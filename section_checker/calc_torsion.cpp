@@ -1,0 +1,162 @@
+#include "section_checker/calc_torsion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "core/app_error.h"
+#include "core/ehe_cortante.h"
+#include "core/ehe_torsion.h"
+#include "core/materiales.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+
+namespace zv::talmor {
+
+namespace {
+
+ResultadoTorsion TorsRefusa(int msg) {
+  ResultadoTorsion r;
+  r.rechazo = {msg, {}};
+  return r;
+}
+
+std::string TorsCaja(double v, int decimales) { return FormatoLibreUsuario(Redondea(v, decimales)); }
+
+ResultadoTorsion TorsCalcula(const EntradaTorsion& e) {
+  // Every refusal before anything is computed: a refused check writes nothing.
+  if (e.recub_no) return TorsRefusa(kCortRechazoDurabilidad);
+  if (!(e.ancho > 0)) return TorsRefusa(kCortRechazoAncho);
+  if (!(e.canto > 0)) return TorsRefusa(kTorsRechazoCanto);
+  if (!(e.Td > 0)) return TorsRefusa(kTorsRechazoTorsor);
+  if (!(e.cercos_sep > 0)) return TorsRefusa(kCortRechazoSepCercos);
+  if (!(e.cercos_n >= 1 && e.cercos_n <= 4 && e.cercos_n == std::floor(e.cercos_n)))
+    return TorsRefusa(kCortRechazoNumCercos);
+  if (e.cercos_diam < 0 || e.longitudinal.n < 0 || e.longitudinal.diametro < 0 || e.recub < 0)
+    return TorsRefusa(kCortRechazoBarras);
+  for (const CapaBarras* c : {&e.capa1, &e.capa2, &e.capa3, &e.opuesta})
+    if (CapaNegativa(*c)) return TorsRefusa(kCortRechazoBarras);
+  // (Vd/Vu1)^beta has no value for a negative shear.
+  if (e.con_cortante && (!(e.Vd1 >= 0) || !(e.Vd2 >= 0))) return TorsRefusa(kTorsRechazoCortante);
+  if (!(e.fck > 0) || !(e.fyk > 0)) return TorsRefusa(kCortRechazoRango);
+
+  ResultadoTorsion r;
+  r.fcd = e.fck / 1.5;
+  r.fyd = std::min(e.fyk / 1.15, kFyCercosMax);
+  r.b = e.ancho / 100.0;
+  r.h = e.canto / 100.0;
+  r.r = e.recub / 1000.0;
+  // The longitudinal bars stand inside the stirrup: their cover is c = r + phi_t.
+  const SeccionHuecaEficaz s = SeccionEficazTorsion(r.b, r.h, r.r + e.cercos_diam / 1000.0);
+  if (!(s.he < r.b) || !(s.he < r.h)) return TorsRefusa(kTorsRechazoPared);
+  r.he = s.he;
+  r.Ae = s.Ae;
+  r.ue = s.ue;
+
+  const auto fyd = static_cast<float>(r.fyd);
+  r.F_opuesta = FuerzaCapa(e.opuesta, r.fyd);
+  r.F1 = FuerzaCapa(e.capa1, r.fyd);
+  // Only the outer closed stirrup lies in the effective wall: one leg of one
+  // stirrup, whatever the number of sets (At of EHE art. 45.2.2.2).
+  const double Frama = AreaBarras(1, e.cercos_diam, fyd);
+  const double Flong = AreaBarras(e.longitudinal.n, e.longitudinal.diametro, fyd);
+  const double Td = e.Td / 10.0;
+  r.Tu1 = TorsorAgotamientoHormigon(r.fcd, r.Ae, r.he);
+  r.Tu2 = TorsorCercos(r.Ae, Frama, e.cercos_sep);
+  r.Tu3 = TorsorLongitudinal(r.Ae, Flong, r.ue);
+  r.C1 = r.Tu1 / Td;
+  r.C2 = r.Tu2 / Td;
+  r.C3 = r.Tu3 / Td;
+
+  if (e.con_cortante) {
+    r.recub_mec = RecubMecanico(e.recub, e.cercos_diam, e.capa1);
+    r.d = r.h - r.recub_mec;
+    if (!(r.d > 0)) return TorsRefusa(kCortRechazoCanto);
+    const double Vd1 = e.Vd1 / 10.0, Vd2 = e.Vd2 / 10.0;
+    const double Ft = r.F1 + (e.capa2_activa ? FuerzaCapa(e.capa2, r.fyd) : 0.0) +
+                      (e.capa3_activa ? FuerzaCapa(e.capa3, r.fyd) : 0.0);
+    r.Vu1 = CortanteAgotamientoAlma(r.fcd, r.b, r.d);
+    r.rho = std::min(Ft / r.fyd / (r.b * r.d), 0.02);
+    r.xi = XiCanto(r.d, e.ehe);
+    r.Vcu = CortanteHormigon(r.b, r.d, e.fck, r.rho, e.ehe);
+    // One leg per set: fewer legs than the shear check counts, on the safe side.
+    r.Vsu = CortanteCercos(r.d, AreaBarras(e.cercos_n, e.cercos_diam, fyd), r.fyd, e.cercos_sep);
+    r.C1 = CoefTorsionCortante(Td, r.Tu1, Vd1, r.Vu1, r.he, r.b);
+    // Stirrup force per spacing needed by the shear the concrete leaves and by the torsion.
+    const double Fv = std::max((Vd2 - r.Vcu) * (e.cercos_sep / 100.0) / (0.9 * r.d), 0.0);
+    const double Fto = Td * (e.cercos_sep / 100.0) / (2.0 * r.Ae);
+    r.C2 = Frama / (Fto + Fv);
+  }
+  if (r.C1 < 1) r.avisos.push_back({kTorsAvisoCompresion, {}});
+  if (r.C2 < 1) r.avisos.push_back({kTorsAvisoCercos, {}});
+  if (r.C3 < 1) r.avisos.push_back({kTorsAvisoLongitudinal, {}});
+
+  for (double v : {r.he, r.Ae, r.ue, r.Tu1, r.Tu2, r.Tu3, r.C1, r.C2, r.C3, r.F1, r.F_opuesta, r.Vu1,
+                   r.rho, r.xi, r.Vcu, r.Vsu, r.Vcu + r.Vsu})
+    if (!std::isfinite(v)) return TorsRefusa(kCortRechazoRango);
+  (void)TextosResultadoTorsion(r, e.con_cortante);
+  r.calculado = true;
+  return r;
+}
+
+}  // namespace
+
+ResultadoTorsion CalcTorsion(const EntradaTorsion& e) {
+  try {
+    return TorsCalcula(e);
+  } catch (const AppError& x) {
+    if (x.number() != err::Overflow) throw;
+    return TorsRefusa(kCortRechazoRango);
+  }
+}
+
+TextosTorsion TextosResultadoTorsion(const ResultadoTorsion& r, bool con_cortante) {
+  TextosTorsion t;
+  t.txtHe = TorsCaja(r.he * 100.0, 2);
+  t.txtAe = TorsCaja(r.Ae * 10000.0, 0);
+  t.txtPe = TorsCaja(r.ue * 100.0, 2);
+  t.txtTors1 = TorsCaja(r.Tu1 * 10.0, 2);
+  t.txtTors2 = TorsCaja(r.Tu2 * 10.0, 2);
+  t.txtTors3 = TorsCaja(r.Tu3 * 10.0, 2);
+  if (con_cortante) {
+    t.txtRo = " " + FormatoLibre(Redondea(r.rho * 100.0, 2)) + " %";
+    t.txtChi = TorsCaja(r.xi, 3);
+    t.TxtVcu = TorsCaja(r.Vcu * 10.0, 2);
+    t.TxtVsu = TorsCaja(r.Vsu * 10.0, 2);
+    t.txtVd = TorsCaja((r.Vcu + r.Vsu) * 10.0, 2);
+  }
+  t.TxtRes1 = TorsCaja(r.C1, 2);
+  t.TxtRes2 = TorsCaja(r.C2, 2);
+  t.TxtRes3 = TorsCaja(r.C3, 2);
+  return t;
+}
+
+std::string TextoAvisoTorsion(const Aviso& a) {
+  switch (a.msg) {
+    case kTorsAvisoCompresion:
+      return Msg(1445);
+    case kTorsAvisoCercos:
+      return Msg(1446);
+    case kTorsAvisoLongitudinal:
+      return Msg(1447);
+    default:
+      return {};
+  }
+}
+
+std::string TextoRechazoTorsion(const Aviso& a) {
+  switch (a.msg) {
+    case kTorsRechazoTorsor:
+      return Msg(1826);
+    case kTorsRechazoCanto:
+      return Msg(1827);
+    case kTorsRechazoPared:
+      return Msg(1828);
+    case kTorsRechazoCortante:
+      return Msg(1829);
+    default:
+      return TextoRechazoCortante(a);
+  }
+}
+
+}  // namespace zv::talmor

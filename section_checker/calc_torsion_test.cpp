@@ -1,0 +1,197 @@
+#include "section_checker/calc_torsion.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/globales.h"
+#include "core/mensajes.h"
+
+namespace zv::talmor {
+namespace {
+
+class CalcTorsionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sep_ = SepDecimal;
+    SepDecimal.assign(1, ',');
+  }
+  void TearDown() override { SepDecimal = sep_; }
+  std::string sep_;
+};
+
+// Defaults with HA-25 and B-500-S: b 30, h 50, cover 25, 1 set O 8 at 10,
+// 4 O 10 longitudinal, Td 16 kN*m; fyd = 51000/1.15 capped at 41000.
+TEST_F(CalcTorsionTest, TorsionSola) {
+  const ResultadoTorsion r = CalcTorsion(EntradaTorsion{});
+  ASSERT_TRUE(r.calculado);
+  EXPECT_DOUBLE_EQ(r.fyd, 41000.0);
+  // he = max(min(0.15/1.60, 0.06), 2 * (0.025 + 0.008)) = 0.066; Ae = 0.434 * 0.234 = 0.101556;
+  // ue = 2 * (0.434 + 0.234) = 1.336.
+  EXPECT_NEAR(r.he, 0.066, 1e-12);
+  EXPECT_NEAR(r.Ae, 0.101556, 1e-9);
+  // Tu1 = 0.36 * 1666.67 * 0.101556 * 0.066 = 4.0216; Tu2 = 2 * 0.101556 * 2.06088 / 0.10 = 4.1859;
+  // Tu3 = 2 * 0.101556 * 12.8805 / 1.336 = 1.9582 t*m; C = Tu / 1.6.
+  EXPECT_NEAR(r.Tu1, 4.02162, 1e-4);
+  EXPECT_NEAR(r.Tu2, 4.18590, 1e-4);
+  EXPECT_NEAR(r.Tu3, 1.95822, 1e-4);
+  EXPECT_TRUE(r.avisos.empty());
+  const TextosTorsion t = TextosResultadoTorsion(r, false);
+  EXPECT_EQ(t.txtHe, "6,6");
+  EXPECT_EQ(t.txtAe, "1016");
+  EXPECT_EQ(t.txtPe, "133,6");
+  EXPECT_EQ(t.txtTors1, "40,22");
+  EXPECT_EQ(t.txtTors2, "41,86");
+  EXPECT_EQ(t.txtTors3, "19,58");
+  EXPECT_EQ(t.TxtRes1, "2,51");
+  EXPECT_EQ(t.TxtRes2, "2,62");
+  EXPECT_EQ(t.TxtRes3, "1,22");
+  EXPECT_EQ(t.TxtVcu, "");  // the shear boxes keep what they held
+}
+
+TEST_F(CalcTorsionTest, TorsionConCortante) {
+  EntradaTorsion e;
+  e.con_cortante = true;
+  const ResultadoTorsion r = CalcTorsion(e);
+  ASSERT_TRUE(r.calculado);
+  // d = 0.5 - (0.025 + 0.008 + 0.0125) = 0.4545; Vu1 = 68.175 t; Vcu 7.4888 t as in the shear check;
+  // Vsu = 2.06088 * 0.9 * 0.4545 * 100 / 10 = 8.4300 t.
+  EXPECT_NEAR(r.d, 0.4545, 1e-12);
+  EXPECT_NEAR(r.Vu1, 68.175, 1e-9);
+  EXPECT_NEAR(r.Vsu, 8.4300, 1e-4);
+  // beta = 2 (1 - 0.066/0.30) = 1.56; C1 = 1 / (0.23743 + 0.10424) = 2.93.
+  // Fv = (14 - 7.4888) * 0.10 / (0.9 * 0.4545) = 1.5918; Ft = 1.6 * 0.10 / (2 * 0.101556) = 0.7877;
+  // C2 = 2.06088 / 2.3795 = 0.866 < 1.
+  EXPECT_NEAR(r.C1, 2.9268, 1e-3);
+  EXPECT_NEAR(r.C2, 0.86609, 1e-4);
+  ASSERT_EQ(r.avisos.size(), 1u);
+  EXPECT_EQ(r.avisos[0].msg, 1446);
+  const TextosTorsion t = TextosResultadoTorsion(r, true);
+  EXPECT_EQ(t.txtRo, " 1.44 %");
+  EXPECT_EQ(t.txtChi, "1,663");
+  EXPECT_EQ(t.TxtVcu, "74,89");
+  EXPECT_EQ(t.TxtVsu, "84,3");
+  EXPECT_EQ(t.txtVd, "159,19");
+  EXPECT_EQ(t.TxtRes1, "2,93");
+  EXPECT_EQ(t.TxtRes2, "0,87");
+  EXPECT_EQ(t.TxtRes3, "1,22");
+}
+
+TEST_F(CalcTorsionTest, Variantes) {
+  // 15 x 20: A/u = 0.03/0.70 = 4.29 cm < 2c = 6.6 cm: he 6.6 cm, Ae = 0.134 * 0.084 = 0.011256.
+  EntradaTorsion e;
+  e.ancho = 15;
+  e.canto = 20;
+  ResultadoTorsion r = CalcTorsion(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.he, 0.066, 1e-12);
+  EXPECT_NEAR(r.Ae, 0.011256, 1e-9);
+  // Two sets: Tu2 keeps one leg of the outer stirrup, Vsu counts one leg per set: 2 * 8.4300.
+  e = EntradaTorsion{};
+  e.con_cortante = true;
+  e.cercos_n = 2;
+  r = CalcTorsion(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Tu2, 4.18590, 1e-4);
+  EXPECT_NEAR(r.Vsu, 16.8600, 1e-3);
+  // B-400-S: fyd = 41000/1.15 = 35652.17 below the cap; Tu3 = 2 * 0.101556 * 4 * pi * 0.005^2 * 35652.17 / 1.336.
+  e = EntradaTorsion{};
+  e.fyk = 41000;
+  r = CalcTorsion(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.fyd, 35652.17, 0.01);
+  EXPECT_NEAR(r.Tu3, 2.0 * 0.101556 * 11.20048 / 1.336, 1e-4);
+  // 6 O 25 with the shear: rho 0.0216 -> 0.02.
+  e = EntradaTorsion{};
+  e.con_cortante = true;
+  e.capa1.g1.n = 6;
+  r = CalcTorsion(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_DOUBLE_EQ(r.rho, 0.02);
+  EXPECT_EQ(TextosResultadoTorsion(r, true).txtRo, " 2 %");
+}
+
+TEST(CalcTorsionRechazos, CadaRechazoSinCalculo) {
+  const std::vector<std::pair<std::function<void(EntradaTorsion&)>, int>> casos = {
+      {[](EntradaTorsion& e) { e.recub_no = true; }, 1843},
+      {[](EntradaTorsion& e) { e.ancho = 0; }, 1782},
+      {[](EntradaTorsion& e) { e.canto = -5; }, 1827},
+      {[](EntradaTorsion& e) { e.Td = 0; }, 1826},
+      {[](EntradaTorsion& e) { e.cercos_sep = 0; }, 1785},
+      {[](EntradaTorsion& e) { e.cercos_n = 0; }, 1787},
+      {[](EntradaTorsion& e) { e.longitudinal.n = -1; }, 1788},
+      // b 6 cm: he = 2 * 0.033 = 0.066 >= 0.06.
+      {[](EntradaTorsion& e) { e.ancho = 6; }, 1828},
+      {[](EntradaTorsion& e) {
+         e.con_cortante = true;
+         e.Vd1 = -1;
+       },
+       1829},
+      // r' = 0.025 + 0.008 + 0.1 = 0.133 > h = 0.10 while he = 0.066 < 0.10.
+      {[](EntradaTorsion& e) {
+         e.con_cortante = true;
+         e.canto = 10;
+         e.capa1.g1.diametro = 200;
+       },
+       1783},
+      {[](EntradaTorsion& e) { e.ancho = 1e307; }, 1789},
+  };
+  for (std::size_t k = 0; k < casos.size(); ++k) {
+    SCOPED_TRACE(k);
+    EntradaTorsion e;
+    casos[k].first(e);
+    const ResultadoTorsion r = CalcTorsion(e);
+    EXPECT_FALSE(r.calculado);
+    EXPECT_EQ(r.rechazo.msg, casos[k].second);
+  }
+  // A negative shear is not read without the combination; a zero shear is.
+  EntradaTorsion e;
+  e.Vd1 = -1;
+  EXPECT_TRUE(CalcTorsion(e).calculado);
+  e = EntradaTorsion{};
+  e.con_cortante = true;
+  e.Vd1 = e.Vd2 = 0;
+  EXPECT_TRUE(CalcTorsion(e).calculado);
+}
+
+TEST(CalcTorsionRechazos, BarridoDeExtremos) {
+  const std::vector<std::function<double&(EntradaTorsion&)>> campos = {
+      [](EntradaTorsion& e) -> double& { return e.fck; },
+      [](EntradaTorsion& e) -> double& { return e.fyk; },
+      [](EntradaTorsion& e) -> double& { return e.ancho; },
+      [](EntradaTorsion& e) -> double& { return e.canto; },
+      [](EntradaTorsion& e) -> double& { return e.recub; },
+      [](EntradaTorsion& e) -> double& { return e.cercos_n; },
+      [](EntradaTorsion& e) -> double& { return e.cercos_diam; },
+      [](EntradaTorsion& e) -> double& { return e.cercos_sep; },
+      [](EntradaTorsion& e) -> double& { return e.longitudinal.n; },
+      [](EntradaTorsion& e) -> double& { return e.longitudinal.diametro; },
+      [](EntradaTorsion& e) -> double& { return e.Td; },
+      [](EntradaTorsion& e) -> double& { return e.Vd1; },
+      [](EntradaTorsion& e) -> double& { return e.Vd2; },
+      [](EntradaTorsion& e) -> double& { return e.capa1.g1.diametro; },
+  };
+  for (bool combinado : {false, true})
+    for (std::size_t k = 0; k < campos.size(); ++k)
+      for (double v : {0.0, -1.0, 1e-300, 1e-9, 1e9, 1e300}) {
+        SCOPED_TRACE(std::to_string(k) + " " + std::to_string(v));
+        EntradaTorsion e;
+        e.con_cortante = combinado;
+        campos[k](e) = v;
+        const ResultadoTorsion r = CalcTorsion(e);
+        if (!r.calculado) {
+          EXPECT_NE(r.rechazo.msg, 0);
+          continue;
+        }
+        for (double x : {r.he, r.Ae, r.Tu1, r.Tu2, r.Tu3, r.C1, r.C2, r.C3, r.Vcu, r.Vsu})
+          EXPECT_TRUE(std::isfinite(x));
+        EXPECT_NO_THROW(TextosResultadoTorsion(r, combinado));
+      }
+}
+
+}  // namespace
+}  // namespace zv::talmor

@@ -1,0 +1,90 @@
+#include "section_checker/listado_cortante.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/globales.h"
+#include "tests/support/mensajes_marcados.h"
+
+namespace zv::talmor {
+namespace {
+
+class ListadoCortanteTest : public ::testing::Test {
+ protected:
+  void SetUp() override { sep_ = SepDecimal; }
+  void TearDown() override { SepDecimal = sep_; }
+  std::vector<listado::Linea> Lineas(const EntradaCortante& e, int sistema = 0) {
+    const ResultadoCortante r = CalcCortante(e);
+    EXPECT_TRUE(r.calculado);
+    return LineasListadoCortante("Viga {1}", e, r, TextosResultadoCortante(r), "160", "140", sistema);
+  }
+  std::string sep_;
+  prueba::MensajesMarcados msg_;
+};
+
+// The defaults with HA-25 and B-500-S, SI units: F' = 2 pi 0.006^2 41000 = 9.274 t -> 92.74 kN;
+// F1 = 4 pi 0.0125^2 41000 = 80.503 t -> 805.03 kN; c1 4.261 -> 4.26, c2 1.338 -> 1.34.
+TEST_F(ListadoCortanteTest, EjemploConAmbosSeparadores) {
+  const std::string N = listado::UnidadesDeSistema(0).Tension;
+  for (char sep : {',', '.'}) {
+    SCOPED_TRACE(sep);
+    SepDecimal.assign(1, sep);
+    const std::string s(1, sep);
+    const std::vector<listado::Linea> esperado = {
+        {"Cabe", "", ""},
+        {"Tit1", "#1421", ""},
+        {"Tit2", "#1425Viga \\{1\\}", ""},
+        {"Tit3", "#48", ""},
+        {"Tex1", "#307", "25 #425"},
+        {"Tex1", "#310", "25.0 " + N},
+        {"Tex1", "#311", "500 " + N},
+        {"Tit3", "#1456", ""},
+        {"Tex1", "#470", "0" + s + "30#57"},
+        {"Tex1", "#471", "0" + s + "50#57"},
+        {"Tex1", "#474", "#33392" + s + "74 kN"},
+        {"Tex1", "#1426", "#333805" + s + "03 kN"},
+        {"Tit3", "#1472", ""},
+        {"Tex1", "#1436", "160 kN"},
+        {"Tex1", "#1437", "140 kN"},
+        {"Tit3", "#1473", ""},
+        {"Tex1", "#349", "74" + s + "89 kN"},
+        {"Tex1", "#350", "112" + s + "4 kN"},
+        {"Tex1", "#351", "187" + s + "29 kN"},
+        {"Tex1", "#74", "4.26   #1448"},
+        {"Tex1", "#74", "1.34   #1449"},
+        {"Tit3", "#29", ""},
+        {"Tex1", "#84", ""},
+        {"FinD", "", ""},
+    };
+    EXPECT_EQ(Lineas(EntradaCortante{}), esperado);
+  }
+}
+
+// Spacing 35: smax 60 * 0.4545 = 27.27 cm, then c2 = 12.306/14 = 0.879 -> 0.88: two warning lines.
+TEST_F(ListadoCortanteTest, AvisosAlFinalEnSuOrden) {
+  SepDecimal.assign(1, ',');
+  EntradaCortante e;
+  e.cercos_sep = 35;
+  const std::vector<listado::Linea> L = Lineas(e);
+  ASSERT_EQ(L.size(), 25u);
+  EXPECT_EQ(L[20], (listado::Linea{"Tex1", "#74", "0.88   #1449"}));
+  EXPECT_EQ(L[22], (listado::Linea{"Tex1", "#1476 27.27#452", ""}));
+  EXPECT_EQ(L[23], (listado::Linea{"Tex1", "#1440", ""}));
+  EXPECT_EQ(L[24].tipo, "FinD");
+}
+
+// Technical units: fyk listed as stored, 51000 * 0.1 = 5100 kg/cm2; forces in t: 9.27 and 80.50.
+TEST_F(ListadoCortanteTest, SistemaTecnico) {
+  SepDecimal.assign(1, ',');
+  const listado::Unidades u = listado::UnidadesDeSistema(1);
+  const std::vector<listado::Linea> L = Lineas(EntradaCortante{}, 1);
+  EXPECT_EQ(L[6].texto2, "5100 " + u.Tension);
+  EXPECT_EQ(L[10].texto2, "#3339,27 t.");
+  EXPECT_EQ(L[11].texto2, "#33380,50 t.");
+  EXPECT_EQ(L[13].texto2, "160 kN");  // the shears as typed, in kN
+}
+
+}  // namespace
+}  // namespace zv::talmor

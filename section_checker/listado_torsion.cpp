@@ -1,0 +1,56 @@
+#include "section_checker/listado_torsion.h"
+
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "listing/linea_rtf.h"
+
+namespace zv::talmor {
+
+std::vector<listado::Linea> LineasListadoTorsion(const std::string& titulo, const EntradaTorsion& e,
+                                                 const ResultadoTorsion& r, const TextosTorsion& t,
+                                                 const std::string& txtTorsor,
+                                                 const std::string& txtCortante1,
+                                                 const std::string& txtCortante2, int sistema_unidades) {
+  const listado::Unidades u = listado::UnidadesDeSistema(sistema_unidades);
+  const bool tecnico = sistema_unidades == 1;
+  const bool cortante = e.con_cortante;
+  listado::Lineas L;
+  L("Cabe");
+  L("Tit1", Msg(1421));
+  L("Tit2", Msg(1425) + TextoRtf(titulo));
+  L("Tit3", Msg(48));
+  L("Tex1", Msg(307), FormatoEntero(r.r * 1000.0) + " " + Msg(425));
+  L("Tex1", Msg(310), FormatoDec1Punto(u.FactTension * e.fck) + " " + u.Tension);
+  L("Tex1", Msg(311), FormatoEntero(u.FactTension * (tecnico ? e.fyk : e.fyk - 1000.0)) + " " + u.Tension);
+  L("Tit3", Msg(1456));
+  L("Tex1", Msg(470), FormatoDec2(r.b) + Msg(57));
+  L("Tex1", Msg(471), FormatoDec2(r.h) + Msg(57));
+  // Listed also without the shear: the pickers keep their last values.
+  L("Tex1", Msg(474), Msg(333) + FormatoDec2(u.FactFuerza * r.F_opuesta) + " " + u.Fuerza);
+  L("Tex1", Msg(1426), Msg(333) + FormatoDec2(u.FactFuerza * r.F1) + " " + u.Fuerza);
+  L("Tit3", Msg(1472));
+  L("Tex1", Msg(1434), TextoRtf(txtTorsor) + " m.kN");
+  if (cortante) {
+    L("Tex1", Msg(1436), TextoRtf(txtCortante1) + " kN");
+    L("Tex1", Msg(1437), TextoRtf(txtCortante2) + " kN");
+  }
+  L("Tit3", Msg(1473));
+  L("Tex1", Msg(1442), t.txtTors1 + " m.kN");
+  L("Tex1", Msg(1443), t.txtTors2 + " m.kN");
+  L("Tex1", Msg(1444), t.txtTors3 + " m.kN");
+  if (cortante) {
+    L("Tex1", Msg(349), t.TxtVcu + " kN");
+    L("Tex1", Msg(350), t.TxtVsu + " kN");
+    L("Tex1", Msg(351), t.txtVd + " kN");
+  }
+  L("Tex1", Msg(74), FormatoDec2Punto(LeeNumero(t.TxtRes1)) + "   " + Msg(1448));
+  L("Tex1", Msg(74), FormatoDec2Punto(LeeNumero(t.TxtRes2)) + "   " + Msg(1449));
+  L("Tex1", Msg(74), FormatoDec2Punto(LeeNumero(t.TxtRes3)) + "   " + Msg(1450));
+  L("Tit3", Msg(29));
+  if (r.avisos.empty()) L("Tex1", Msg(84));
+  for (const Aviso& a : r.avisos) L("Tex1", TextoAvisoTorsion(a));
+  L("FinD");
+  return L.v;
+}
+
+}  // namespace zv::talmor
