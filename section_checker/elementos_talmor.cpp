@@ -1,5 +1,6 @@
 #include "section_checker/elementos_talmor.h"
 
+#include "section_checker/frm_secc_fis.h"
 #include "section_checker/frm_secc_flx_vig.h"
 
 namespace zv {
@@ -7,6 +8,7 @@ namespace zv {
 const ListaElementos& ElementosTalmor() {
   static const ListaElementos lista = {
       {"SFVI", CreaElemento<FrmSeccFlxVig>},
+      {"SFIS", CreaElemento<FrmSeccFis>},
   };
   return lista;
 }

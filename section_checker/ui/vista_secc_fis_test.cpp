@@ -1,0 +1,116 @@
+// The beam-section cracking window on screen (offscreen), through Talmor's
+// main window: open it from "Fisuración", calculate, close, reopen and pick
+// the stored check; and its layout.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include "controls/ui/enlace_dibujados.h"
+#include "core/ui/vista_elemento.h"
+#include "core/ui/vista_formulario.h"
+#include "section_checker/entorno_talmor_prueba.h"
+#include "section_checker/frm_secc_fis.h"
+#include "section_checker/menu_talmor.h"
+#include "section_checker/ui/ventanas_talmor.h"
+#include "shell/common/aplicacion.h"
+#include "shell/common/ui/vista_qt.h"
+
+namespace zv {
+namespace {
+
+class VistaSeccFisTest : public prueba::EntornoTalmor {
+ protected:
+  VistaSeccFisTest() {
+    RegistraControlesDibujados();
+    InstalaPlataformaQt(app_);
+    RegistraVentanasTalmor(app_);
+    InicializaTalmor();
+  }
+  VistaFormulario* AbreDesdeMenu() {
+    Formulario* menu = app_.Ventana("Menu");
+    if (!menu) return nullptr;
+    EXPECT_TRUE((*menu)["UCBfisuracion"].Enabled());
+    QTest::mouseClick(VistaDe(*menu)->Widget("UCBfisuracion"), Qt::LeftButton);
+    ProcesaPendientesQt();
+    Formulario* f = app_.Ventana("SFIS");
+    return f ? VistaDe(*f) : nullptr;
+  }
+  static QLineEdit* Caja(VistaFormulario& v, const char* n, int i = -1) {
+    return qobject_cast<QLineEdit*>(v.Widget(n, i));
+  }
+  Aplicacion app_;
+};
+
+TEST_F(VistaSeccFisTest, CalculateCloseReopenAndPick) {
+  app_.Muestra("Menu");
+  VistaFormulario* v = AbreDesdeMenu();
+  ASSERT_NE(v, nullptr);
+  QLineEdit* mf = Caja(*v, "txtMf");
+  ASSERT_NE(mf, nullptr);
+  mf->selectAll();
+  QTest::keyClicks(mf, "-400");
+  QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
+  // The defaults' hand values (calc_secc_fis_test.cpp): the sign does not
+  // matter, wk 0.45 mm against 0.4 mm.
+  EXPECT_EQ(Caja(*v, "txtWk")->text(), "0.45");
+  EXPECT_EQ(Caja(*v, "txtWmax")->text(), "0.4");
+  auto* panel = qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->toPlainText().isEmpty());
+
+  QTest::mouseClick(v->Widget("CmdSalir"), Qt::LeftButton);
+  ProcesaPendientesQt();
+  EXPECT_EQ(app_.Ventana("SFIS"), nullptr);
+  ASSERT_NE(app_.Ventana("Menu"), nullptr);
+
+  v = AbreDesdeMenu();
+  ASSERT_NE(v, nullptr);
+  Formulario& g = v->Modelo();
+  auto* lista = qobject_cast<QListWidget*>(v->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
+  ASSERT_EQ(lista->count(), 1);
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
+  EXPECT_EQ(Caja(*v, "txtMf")->text(), "-400");
+  EXPECT_FALSE(qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"))->toPlainText().isEmpty());
+  EXPECT_EQ(ui_->Cuenta(Interaccion_Registro::Tipo::Error), 0);
+  g.Descarga();
+  ProcesaPendientesQt();
+}
+
+// Every layer on: each visible control with something to read lies inside
+// its parent and apart from its visible siblings.
+TEST_F(VistaSeccFisTest, NothingClippedOrOverlapping) {
+  RegistraVistasTalmor();
+  VistaElemento v(std::make_unique<FrmSeccFis>());
+  Formulario& f = v.Modelo();
+  v.show();
+  f("ChCapa", 0).UsuarioPulsa();
+  f("ChCapa", 1).UsuarioPulsa();
+  for (int i = 0; i < 4; ++i) f("ChMas1", i).UsuarioPulsa();
+  QApplication::processEvents();
+  std::vector<std::pair<std::string, QWidget*>> vistos;
+  for (const auto& c : f.Controles()) {
+    QWidget* x = v.Widget(c->Name(), c->Index());
+    if (!x || !x->isVisibleTo(&v) || c->Kind() == "RichTextBox") continue;
+    if (c->Kind() == "Label" && c->Caption().empty()) continue;
+    QWidget* padre = x->parentWidget();
+    ASSERT_NE(padre, nullptr);
+    EXPECT_TRUE(padre->rect().contains(x->geometry())) << c->NombreCompleto() << " clipped";
+    vistos.push_back({c->NombreCompleto(), x});
+  }
+  ASSERT_GT(vistos.size(), 30u);
+  for (size_t i = 0; i < vistos.size(); ++i)
+    for (size_t j = i + 1; j < vistos.size(); ++j) {
+      QWidget *a = vistos[i].second, *b = vistos[j].second;
+      if (a->parentWidget() != b->parentWidget()) continue;
+      EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+          << vistos[i].first << " and " << vistos[j].first;
+    }
+}
+
+}  // namespace
+}  // namespace zv
