@@ -10,8 +10,10 @@
 #include <memory>
 
 #include "controls/pickers.h"
+#include "core/ejecuta_elemento.h"
 #include "core/globales.h"
 #include "listing/linea_rtf.h"
+#include "section_checker/elementos_talmor.h"
 #include "section_checker/entorno_talmor_prueba.h"
 
 namespace zv {
@@ -132,7 +134,7 @@ TEST_F(FrmSeccFisTest, RefusalsWriteNothing) {
   }
 }
 
-TEST_F(FrmSeccFisTest, StoredCheckComesBack) {
+TEST_F(FrmSeccFisTest, StoredCheckComesBackAndRecomputesHeadless) {
   {
     auto w = Abre();
     (*w)["txtMf"].UsuarioEscribe("-400");
@@ -147,6 +149,14 @@ TEST_F(FrmSeccFisTest, StoredCheckComesBack) {
   EXPECT_EQ(f["txtMf"].Text(), "-400");
   EXPECT_EQ(f["CmbAmbGral"].Text(), "IIa");
   EXPECT_EQ(f["CmbHorm"].Text(), "HA-25");
+
+  // The runner recomputes the stored check into the same listing.
+  const std::string ruta = Calculos() + "/Sección Fisuración 01.lSS.rtf";
+  const std::string antes = Lee(ruta);
+  ASSERT_FALSE(antes.empty());
+  const EjecucionElemento r = EjecutaElemento(ElementosTalmor(), Calculos(), "Sección Fisuración 01");
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(Lee(ruta), antes);
 }
 
 }  // namespace
