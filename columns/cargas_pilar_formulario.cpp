@@ -9,6 +9,7 @@
 #include "core/interaccion.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/unidades.h"
 
 namespace zv {
 
@@ -290,6 +291,30 @@ void DeclaraControlesCargasPilar(Formulario& f, const DisenoCargasPilar& d) {
   f.CreaRotulo("LbP1", 0, "Frm1", "q", 4620, 6360, 300).FijaVisible(false);
   f.CreaRotulo("LbP1", 1, "Frm1", "=", 4980, 6360, 200).FijaVisible(false);
   f.CreaRotulo("LbP1", 2, "Frm1", "800", 5220, 6360, 700).FijaVisible(false);
+}
+
+void EscribeCerramientoPlanta(Formulario& f, int k) {
+  if (k == 0) {
+    EscribeCarga(f, 0, 0, 1, 0);
+    return;
+  }
+  // Storeys below ground have no enclosure.
+  const float w = k >= Nplan || k > MaxAlturas
+                      ? 0.0f
+                      : Cerramiento[7] * Alturas[static_cast<std::size_t>(k)] * 1000.0f;
+  EscribeCarga(f, 0, w, 1, SistemaUnidades == 1 ? 0 : 1);
+}
+
+void MuestraPilarSuperior(Formulario& f) {
+  const bool marcado = f["ChPilSup"].Value() != 0;
+  f["ShpilSup"].FijaVisible(!marcado);
+  f["LnpilSup"].FijaVisible(!marcado);
+}
+
+void MuestraRotula(Formulario& f, bool superior) {
+  const bool rotula = f[superior ? "ChRotS" : "ChRotI"].Value() != 0;
+  f[superior ? "LnRotS" : "LnRotI"].FijaVisible(rotula);
+  f[superior ? "ShRotS" : "ShRotI"].FijaVisible(rotula);
 }
 
 }  // namespace zv

@@ -85,4 +85,11 @@ struct DisenoCargasPilar {
 };
 void DeclaraControlesCargasPilar(Formulario& f, const DisenoCargasPilar& d);
 
+// The enclosure box TxtQ(0) of the storey k shown (0 the roof): the building
+// data's enclosure over the storey's height, none below ground.
+void EscribeCerramientoPlanta(Formulario& f, int k);
+// The elevation's column above (ChPilSup) and the hinges (ChRotS/ChRotI).
+void MuestraPilarSuperior(Formulario& f);
+void MuestraRotula(Formulario& f, bool superior);
+
 }  // namespace zv

@@ -301,21 +301,11 @@ void FrmPilHorm::CmbPlanta_Click(Formulario& f) {
   const bool tomada = CalCargasPilHorm(f, listo_, cargas_) == TomaCargas::Calculada;
   if (k <= MaxAlturas) f("LePil", 12).FijaText(FormatoDec2(Alturas[static_cast<std::size_t>(k)]));
   if (tomada) MuestraCargasPilar(f, cargas_);
-  if (k == 0) {
-    EscribeCarga(f, 0, 0, 1, 0);
-  } else {
-    // Storeys below ground have no enclosure.
-    float valor = k >= Nplan || k > MaxAlturas
-                      ? 0.0f
-                      : Cerramiento[7] * Alturas[static_cast<std::size_t>(k)] * 1000.0f;
-    EscribeCarga(f, 0, valor, 1, SistemaUnidades == 1 ? 0 : 1);
-  }
+  EscribeCerramientoPlanta(f, k);
 }
 
 void FrmPilHorm::ChPilSup_Click(Formulario& f) {
-  const bool marcado = f["ChPilSup"].Value() != 0;
-  f["ShpilSup"].FijaVisible(!marcado);
-  f["LnpilSup"].FijaVisible(!marcado);
+  MuestraPilarSuperior(f);
   if (!Rellenando()) TomaYMuestra(f);
 }
 

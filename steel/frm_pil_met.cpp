@@ -278,31 +278,19 @@ void FrmPilMet::CmbPlanta_Click(Formulario& f) {
   // The enclosure and the length first, then one take-down: the factors
   // belong to the storey now shown.
   listo_ = false;
-  if (k == 0) {
-    EscribeCarga(f, 0, 0, 1, 0);
-  } else {
-    // Storeys below ground have no enclosure.
-    const float w = k >= Nplan || k > MaxAlturas
-                        ? 0.0f
-                        : Cerramiento[7] * Alturas[static_cast<std::size_t>(k)] * 1000.0f;
-    EscribeCarga(f, 0, w, 1, SistemaUnidades == 1 ? 0 : 1);
-  }
+  EscribeCerramientoPlanta(f, k);
   if (k <= MaxAlturas) f("LePil", 12).FijaText(FormatoDec2(Alturas[static_cast<std::size_t>(k)]));
   listo_ = antes;
   TomaYMuestra(f);
 }
 
 void FrmPilMet::ChPilSup_Click(Formulario& f) {
-  const bool marcado = f["ChPilSup"].Value() != 0;
-  f["ShpilSup"].FijaVisible(!marcado);
-  f["LnpilSup"].FijaVisible(!marcado);
+  MuestraPilarSuperior(f);
   TomaYMuestra(f);
 }
 
 void FrmPilMet::ChRot_Click(Formulario& f, bool superior) {
-  const bool rotula = f[superior ? "ChRotS" : "ChRotI"].Value() != 0;
-  f[superior ? "LnRotS" : "LnRotI"].FijaVisible(rotula);
-  f[superior ? "ShRotS" : "ShRotI"].FijaVisible(rotula);
+  MuestraRotula(f, superior);
   FilasCargas filas;
   filas.axil = false;
   TomaYMuestra(f, filas);
