@@ -66,29 +66,8 @@ void FrmForMade::DeclaraControles(Formulario& f) {
   // Fire: use, species and time, and the fire coefficients.
   const int fuego = bajo + 60;
   DeclaraFuegoMadera(f, m, {120, fuego, 2940, 2400});
-  const char* res_fuego[2] = {"Flector", "Corte"};
-  for (int i = 1; i <= 2; ++i) {
-    const int top = 1140 + kFilaMadera * i;
-    f.CreaRotulo("LbResF" + std::to_string(i), -1, "FrmFuego", res_fuego[i - 1], 90, top + 30,
-                 1300);
-    EsResultado(
-        f.CreaEn("TextBox", "txtResF" + std::to_string(i), -1, "FrmFuego", {1500, top, 1300, 285})
-            .FijaLocked(true));
-  }
-
-  // Results.
   const int resultados = fuego + 2460;
-  f.CreaEn("UCframe", "UCframe2", -1, "", {120, resultados, 2940, 2040})
-      .FijaCaption("Resultados");
-  f.CreaRotulo("LblCoef", -1, "UCframe2", "Coeficientes seguridad:", 90, 270, 2700);
-  const char* res[4] = {"Flector", "Corte", "Flecha act.", "Cumple"};
-  for (int i = 1; i <= 4; ++i) {
-    const int top = 240 + 360 * i;
-    f.CreaRotulo("LblRes" + std::to_string(i), -1, "UCframe2", res[i - 1], 90, top + 30, 1300);
-    EsResultado(f.CreaEn("TextBox", "TxtRes" + std::to_string(i), -1, "UCframe2",
-                         {1500, top, 1300, 285})
-                    .FijaLocked(true));
-  }
+  for (Control* c : DeclaraResultadosMadera(f, resultados)) EsResultado(*c);
 
   // The floor: title, board, lateral bending, span situation, the joist.
   const Formulario::Caja marco{3180, 540, 9180, 9900};

@@ -132,4 +132,29 @@ void FiltroTituloMadera(Formulario& f, const MarcoMadera& m) {
   if (!m.filtro_titulo) f.On("txtTitulo", Evento::KeyPress, [](Control&, ArgsEvento&) {});
 }
 
+std::vector<Control*> DeclaraResultadosMadera(Formulario& f, int top_resultados) {
+  std::vector<Control*> r;
+  const char* res_fuego[2] = {"Flector", "Corte"};
+  for (int i = 1; i <= 2; ++i) {
+    const int top = 1140 + kFilaMadera * i;
+    f.CreaRotulo("LbResF" + std::to_string(i), -1, "FrmFuego", res_fuego[i - 1], 90, top + 30,
+                 1300);
+    r.push_back(
+        &f.CreaEn("TextBox", "txtResF" + std::to_string(i), -1, "FrmFuego", {1500, top, 1300, 285})
+             .FijaLocked(true));
+  }
+  f.CreaEn("UCframe", "UCframe2", -1, "", {120, top_resultados, 2940, 2040})
+      .FijaCaption("Resultados");
+  f.CreaRotulo("LblCoef", -1, "UCframe2", "Coeficientes seguridad:", 90, 270, 2700);
+  const char* res[4] = {"Flector", "Corte", "Flecha act.", "Cumple"};
+  for (int i = 1; i <= 4; ++i) {
+    const int top = 240 + 360 * i;
+    f.CreaRotulo("LblRes" + std::to_string(i), -1, "UCframe2", res[i - 1], 90, top + 30, 1300);
+    r.push_back(&f.CreaEn("TextBox", "TxtRes" + std::to_string(i), -1, "UCframe2",
+                          {1500, top, 1300, 285})
+                     .FijaLocked(true));
+  }
+  return r;
+}
+
 }  // namespace zv

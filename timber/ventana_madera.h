@@ -15,6 +15,8 @@
 #include <functional>
 #include <string>
 
+#include <vector>
+
 #include "core/formulario.h"
 
 namespace zv {
@@ -71,6 +73,10 @@ int DeclaraDatosMadera(Formulario& f, const MarcoMadera& m,
 // The fire frame FrmFuego: use, species (hidden until a glued-laminated
 // class) and the required time txtEF ("60" min).
 void DeclaraFuegoMadera(Formulario& f, const MarcoMadera& m, Formulario::Caja caja);
+// The fire frame's result boxes (txtResF1, 2) and the results frame UCframe2
+// at top_resultados (TxtRes1..4): the boxes, for the window to mark as
+// results.
+std::vector<Control*> DeclaraResultadosMadera(Formulario& f, int top_resultados);
 // "Recuperar datos" with List1, and the listing pane RichTextBox1 over the
 // input frame.
 void DeclaraListaMadera(Formulario& f, const MarcoMadera& m, Formulario::Caja caja,
