@@ -162,12 +162,19 @@ void FrmAbaco::DeclaraPlanta(Formulario& f) {
   f.CreaEn("Label", "ShSitu", -1, "Frm1", p).FijaVisible(false);
   for (int i = 0; i < 3; ++i) {
     f.CreaEn("Label", "Ptpilar", i, "Frm1", p).FijaBackColor(kAbacoFondo).FijaVisible(i == 0);
-    // The column in plan: in the middle, on the left edge, in the bottom
-    // left corner.
-    const int px = i == 0 ? p.left + 1980 : p.left + 60;
-    const int py = i == 2 ? p.top + p.height - 480 : p.top + 1140;
-    f.CreaEn("Label", "ShPil", i, "Frm1", {px, py, 420, 420}).FijaBackColor(kAbacoPilar).FijaVisible(i == 0);
+    // The column between its spans; the free edges are drawn apart.
+    f.CreaEn("Label", "ShPil", i, "Frm1", {p.left + 1980, p.top + 1140, 420, 420})
+        .FijaBackColor(kAbacoPilar)
+        .FijaVisible(i == 0);
   }
+  // The slab's free edge beyond the X cantilever (edge and corner) and
+  // beyond the Y cantilever (corner).
+  f.CreaEn("Label", "LnBorde", 0, "Frm1", {p.left + 60, p.top + 60, 45, p.height - 120})
+      .FijaBackColor(0)
+      .FijaVisible(false);
+  f.CreaEn("Label", "LnBorde", 1, "Frm1", {p.left + 60, p.top + p.height - 105, p.width - 120, 45})
+      .FijaBackColor(0)
+      .FijaVisible(false);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 4; ++j) {
       const int caja = kAbacoLuces[i].caja[j];
@@ -186,11 +193,11 @@ void FrmAbaco::DeclaraPlanta(Formulario& f) {
 
   // The enclosure of the free edges (edge and corner columns).
   f.CreaEn("PictureBox", "PctCerr", -1, "Frm1", {120, 4080, 4380, 420}).FijaVisible(false);
-  f.CreaRotulo("LbCer", -1, "PctCerr", "Carga cerramiento (sin mayorar)", 0, 60, 2640);
-  f.CreaNumero("TxtQ", 0, "PctCerr", {2700, 30, 800, 285}, "800", 0, 1e6);
-  f.CreaRotulo("lbST", 0, "PctCerr", "kg/m", 3560, 60, 780);
-  f.CreaRotulo("lbSI", 0, "PctCerr", "kN/m", 3560, 60, 780).FijaVisible(false);
-  f.CreaRotulo("LbQSI", 0, "PctCerr", ".01", 3560, 60, 400).FijaVisible(false);
+  f.CreaRotulo("LbCer", -1, "PctCerr", "Carga cerramiento (sin mayorar)", 0, 60, 3060);
+  f.CreaNumero("TxtQ", 0, "PctCerr", {3090, 30, 700, 285}, "800", 0, 1e6);
+  f.CreaRotulo("lbST", 0, "PctCerr", "kg/m", 3840, 60, 540);
+  f.CreaRotulo("lbSI", 0, "PctCerr", "kN/m", 3840, 60, 540).FijaVisible(false);
+  f.CreaRotulo("LbQSI", 0, "PctCerr", ".01", 3840, 60, 400).FijaVisible(false);
 
   // Punching reinforcement: three rows, each counted when ticked.
   f.CreaEn("UCframe", "FrPunz", -1, "Frm1", {120, 4620, 4380, 1620})
@@ -416,6 +423,8 @@ void FrmAbaco::OpPosPil_Click(Formulario& f, int i) {
   f["AbacoY"].FijaText(FormatoLibreUsuario(kAbacoLados[i][1]));
   f["PctCerr"].FijaVisible(i > 0);
   f["LbCotaPuedeValorCero"].FijaVisible(i > 0);
+  f("LnBorde", 0).FijaVisible(i > 0);
+  f("LnBorde", 1).FijaVisible(i == 2);
   f("PctSecc", 0).FijaVisible(i == 0);
   f("PctSecc", 1).FijaVisible(i > 0);
   if (!Cargando) CalCargas(f);

@@ -14,6 +14,7 @@
 
 #include "core/idioma_form.h"
 #include "core/interaccion_recorder.h"
+#include "core/numeros.h"
 #include "tests/support/sesion_vista.h"
 
 namespace zv {
@@ -48,7 +49,7 @@ TEST_F(VistaAbacoTest, EdgeCalculateReopenPickAndDelete) {
     QTest::mouseClick(v.Widget("OpPosPil", 1), Qt::LeftButton);
     EXPECT_TRUE(v.Widget("LePil", 9)->isVisible());
     EXPECT_TRUE(v.Widget("PctCerr")->isVisible());
-    EXPECT_EQ(CajaAbaco(v, "AbacoY")->text(), "1.6");
+    EXPECT_EQ(CajaAbaco(v, "AbacoY")->text().toStdString(), FormatoLibreUsuario(1.6));
     TecleaAbaco(v, "AbacoX", -1, "2.8");
     QTest::mouseClick(v.Widget("CmdCalcular"), Qt::LeftButton);
     for (const char* r : {"TxtRes1", "TxtRes2", "TxtRes3"})
@@ -63,13 +64,13 @@ TEST_F(VistaAbacoTest, EdgeCalculateReopenPickAndDelete) {
 
     VistaAbaco v2;
     v2.show();
-    EXPECT_EQ(CajaAbaco(v2, "AbacoX")->text(), "2.4");
+    EXPECT_EQ(CajaAbaco(v2, "AbacoX")->text().toStdString(), FormatoLibreUsuario(2.4));
     auto* lista2 = qobject_cast<QListWidget*>(v2.Widget("List1"));
     ASSERT_EQ(lista2->count(), 1);
     QTest::mouseClick(lista2->viewport(), Qt::LeftButton, {},
                       lista2->visualItemRect(lista2->item(0)).center());
     EXPECT_EQ(CajaAbaco(v2, "AbacoX")->text(), "2.8");
-    EXPECT_EQ(CajaAbaco(v2, "AbacoY")->text(), "1.6");
+    EXPECT_EQ(CajaAbaco(v2, "AbacoY")->text().toStdString(), FormatoLibreUsuario(1.6));
     EXPECT_TRUE(v2.Widget("LePil", 9)->isVisible());
     rec_->Limpia();  // the confirmation is answered Yes
     QTest::mouseDClick(lista2->viewport(), Qt::LeftButton, {},
