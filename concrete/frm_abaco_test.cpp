@@ -171,8 +171,12 @@ TEST_F(FrmAbacoTest, CalculateRefusesOrPassesAtTheMinima) {
 // quarter of the four spans, whatever the enclosure box holds; at an edge
 // with no cantilever only the inner span's end moment is left.
 TEST_F(FrmAbacoTest, LevelsAndColumnLoads) {
+  EHE = 2008;
   auto w = Abre();
   Formulario& f = *w;
+  // The control combo, hidden under EHE-08, goes back to the work's level.
+  EXPECT_FALSE(f["cmbControl"].Visible());
+  EXPECT_EQ(f["cmbControl"].ListIndex(), 0);
   Control& planta = f["CmbPlanta"];
   ASSERT_EQ(planta.ListCount(), Nplan + Nsot);
   EXPECT_EQ(planta.List(0), Msg(1) + " 4");
@@ -343,6 +347,58 @@ TEST_F(FrmAbacoTest, HandWorkedPanel) {
   EXPECT_EQ(f["TxtRes2"].Text(), "1,06");
   EXPECT_EQ(std::find(s.punz.avisos.begin(), s.punz.avisos.end(), Aviso{302, {}}), s.punz.avisos.end());
   EXPECT_EQ(std::find(s.punz.avisos.begin(), s.punz.avisos.end(), Aviso{946, {}}), s.punz.avisos.end());
+}
+
+// Design strengths by control (EHE art. 15.3): reduced control caps fcd at
+// 10 N/mm2 (never above fck/1.5) and takes three quarters of fyd. HA-10:
+// 1000 / 1.5 = 666.7; HA-30: 3000 / 1.5 = 2000, capped at 1000; B 400 S
+// reduced: 0.75 x 41000 / 1.15 = 26739.1; normal HA-30 B 500 S: 2000 and
+// 51000 / 1.15 = 44347.8 t/m2.
+TEST_F(FrmAbacoTest, DesignStrengthsByControl) {
+  struct Caso {
+    int horm, acero, control;
+    double fcd, fyd;
+  };
+  for (const Caso& c : {Caso{1, 1, 1, 666.667, 26739.13}, Caso{5, 1, 1, 1000.0, 26739.13},
+                        Caso{5, 2, 2, 2000.0, 44347.83}}) {
+    SCOPED_TRACE(c.horm);
+    Vacia();
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbHorm"].UsuarioElige(c.horm);
+    f["CmbAcero"].UsuarioElige(c.acero);
+    f["cmbControl"].UsuarioElige(c.control);
+    rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_NEAR(w->UltimaEntrada()->punz.Fcd, c.fcd, 1e-2);
+    EXPECT_NEAR(w->UltimaEntrada()->punz.Fyd, c.fyd, 1e-1);
+  }
+}
+
+// A data file whose slab type or stirrup type lies beyond its list: the
+// loader's warning, then Calculate refuses the slab type it cannot work on.
+TEST_F(FrmAbacoTest, AStoredChoiceBeyondItsList) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["chkCercosX"].UsuarioPulsa();
+  ASSERT_TRUE(w->Calcula());
+  const std::string datos = (fs::path(dir.ruta()) / "Abaco 01.~HV").string();
+  std::string texto = LeeArchivo(datos);
+  for (const std::string clave : {"cmbTipoFor [ComboBox]\t.ListIndex\t", "cmbCercos(0) [ComboBox]\t.ListIndex\t"}) {
+    const std::size_t p = texto.find(clave);
+    ASSERT_NE(p, std::string::npos) << clave;
+    texto.replace(p + clave.size(), 1, "7");
+  }
+  EscribeArchivoAtomico(datos, texto);
+  rec->Limpia();
+  w->EligeElemento();
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto.rfind(Msg(1700), 0), 0u);
+  EXPECT_EQ(f["cmbTipoFor"].ListIndex(), -1);
+  rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto, Msg(1863));
 }
 
 // Every numeric box at 0 and at the largest value it admits: a result of
