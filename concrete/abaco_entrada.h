@@ -29,15 +29,15 @@ struct EntradaAbaco {
   EntradaCargasAbaco cargas;  // the column loads (CalCargasAbaco)
   EntradaPunz punz;           // the punching check; Nd, loads and factors come from `cargas`
   // Listing only.
-  double Fyk = 0;             // t/m2
-  int control = 2;            // 0 reduced, 1 normal, 2 intense
-  double recub_nominal = 0;   // m
+  double Fyk = 0;            // t/m2
+  int control = 2;           // 0 reduced, 1 normal, 2 intense
+  double recub_nominal = 0;  // m
   // Top bars of the drop panel (montaje, refuerzo) and the bottom bars of a
   // rib (basic, added), areas in m2 already zero where unticked.
   std::array<double, 2> arm_x{}, arm_y{};
   std::array<double, 2> nervio_x{}, nervio_y{};
   TextosVentanaAbaco textos;
-  int unidades = 1;           // the work's unit system
+  int unidades = 1;  // the work's unit system
 };
 
 struct ResultadoAbaco {

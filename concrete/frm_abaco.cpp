@@ -66,7 +66,9 @@ int AbacoPosicion(Formulario& f) {
   return 0;
 }
 
-bool AbacoMarcado(Formulario& f, std::string_view nombre, int i = -1) { return f(nombre, i).Value() == 1; }
+bool AbacoMarcado(Formulario& f, std::string_view nombre, int i = -1) {
+  return f(nombre, i).Value() == 1;
+}
 
 // Steel area of a bar picker (m2); a picker of no bars is no steel.
 double AbacoArea(Control& p) { return AreaBarras(p.Prop("NumBarras"), p.Prop("Diametro"), 1.0f); }
@@ -76,12 +78,18 @@ std::string AbacoCasilla(const Aviso& a) {
   if (a.valores.empty()) return {};
   const int otra = a.valores.size() > 1 ? static_cast<int>(a.valores[1]) : 0;
   switch (static_cast<int>(a.valores[0])) {
-    case punz::kPunzCanto: return "txtForj(4)";
-    case punz::kPunzNervio: return "txtForj(0)";
-    case punz::kPunzIntereje: return "txtForj(1)";
-    case punz::kPunzCercos: return "UCArCer(" + std::to_string(otra) + ")";
-    case punz::kPunzFila: return "TxSep(" + std::to_string(otra) + ")";
-    default: return {};
+    case punz::kPunzCanto:
+      return "txtForj(4)";
+    case punz::kPunzNervio:
+      return "txtForj(0)";
+    case punz::kPunzIntereje:
+      return "txtForj(1)";
+    case punz::kPunzCercos:
+      return "UCArCer(" + std::to_string(otra) + ")";
+    case punz::kPunzFila:
+      return "TxSep(" + std::to_string(otra) + ")";
+    default:
+      return {};
   }
 }
 
@@ -113,9 +121,9 @@ void FrmAbaco::DeclaraControles(Formulario& f) {
   for (int i = 1; i <= 3; ++i) {
     const int top = 270 + 360 * i;
     f.CreaRotulo("LblRes" + std::to_string(i), -1, "UCframe2", res[i - 1], 90, top + 30, 1300);
-    EsResultado(f.CreaEn("TextBox", "TxtRes" + std::to_string(i), -1, "UCframe2",
-                         {1500, top, 1300, 285})
-                    .FijaLocked(true));
+    EsResultado(
+        f.CreaEn("TextBox", "TxtRes" + std::to_string(i), -1, "UCframe2", {1500, top, 1300, 285})
+            .FijaLocked(true));
   }
 
   f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 9180, 8620}).FijaCaption("Abaco");
@@ -134,8 +142,10 @@ void FrmAbaco::DeclaraControles(Formulario& f) {
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 8620}).FijaVisible(false);
 
   f.On("CmbPlanta", Evento::Click, [this, &f] { CalCargas(f); });
-  f.On("OpPosPil", Evento::Click, [this, &f](Control& c, ArgsEvento&) { OpPosPil_Click(f, c.Index()); });
-  f.On("LePil", Evento::Change, [this, &f](Control& c, ArgsEvento&) { LePil_Change(f, c.Index()); });
+  f.On("OpPosPil", Evento::Click,
+       [this, &f](Control& c, ArgsEvento&) { OpPosPil_Click(f, c.Index()); });
+  f.On("LePil", Evento::Change,
+       [this, &f](Control& c, ArgsEvento&) { LePil_Change(f, c.Index()); });
   f.On("TxtQ", Evento::Change, [this, &f](Control& c, ArgsEvento&) {
     if (c.Index() == 0 && !Cargando) CalCargas(f);
   });
@@ -143,8 +153,10 @@ void FrmAbaco::DeclaraControles(Formulario& f) {
   f.On("txtForj", Evento::Change, [this, &f](Control& c, ArgsEvento&) {
     if (c.Index() == 2 || c.Index() == 3) TxtForj_Change(f);
   });
-  f.On("txtForj", Evento::LostFocus, [this, &f](Control& c, ArgsEvento&) { TxtForj_LostFocus(f, c.Index()); });
-  for (const char* marca : {"ChX", "ChY", "ChPun", "ChMas1X", "ChMas1Y", "chkCercosX", "chkCercosY"}) {
+  f.On("txtForj", Evento::LostFocus,
+       [this, &f](Control& c, ArgsEvento&) { TxtForj_LostFocus(f, c.Index()); });
+  for (const char* marca :
+       {"ChX", "ChY", "ChPun", "ChMas1X", "ChMas1Y", "chkCercosX", "chkCercosY"}) {
     const std::string m = marca;
     f.On(marca, Evento::Click, [this, &f, m] { Marca_Click(f, m); });
   }
@@ -185,7 +197,8 @@ void FrmAbaco::DeclaraPlanta(Formulario& f) {
       const char* defecto = caja == 6 || caja == 7 || caja == 9 ? "0.50" : "7.00";
       f.CreaNumero("LePil", caja, "Frm1", c, defecto, 0, 1000).FijaVisible(i == 0);
       if (vuelo)
-        f.CreaRotulo("LbAst", caja, "Frm1", "*", c.left + c.width + 60, c.top + 30, 180).FijaVisible(false);
+        f.CreaRotulo("LbAst", caja, "Frm1", "*", c.left + c.width + 60, c.top + 30, 180)
+            .FijaVisible(false);
     }
   f.CreaRotulo("LbCotaPuedeValorCero", -1, "Frm1", "*  Esta cota puede tomar valor cero", 120, 3780,
                4380)
@@ -231,14 +244,17 @@ void FrmAbaco::DeclaraPlanta(Formulario& f) {
     f.CreaRotulo("lbMontaje", i, "FrArmSup", filas[i], 90, top + 30, 960);
     for (int d = 0; d < 2; ++d) {
       const int x = d == 0 ? 1080 : 2640;
-      f.CreaEn("CheckBox", d == 0 ? "ChX" : "ChY", i, "FrArmSup", {x, top, 240, 270}).FijaValue(i == 0 ? 1 : 0);
-      Control& a = f.CreaEn("UCNumDiam", d == 0 ? "ArmX" : "ArmY", i, "FrArmSup", {x + 300, top, 1150, 270});
+      f.CreaEn("CheckBox", d == 0 ? "ChX" : "ChY", i, "FrArmSup", {x, top, 240, 270})
+          .FijaValue(i == 0 ? 1 : 0);
+      Control& a =
+          f.CreaEn("UCNumDiam", d == 0 ? "ArmX" : "ArmY", i, "FrArmSup", {x + 300, top, 1150, 270});
       a.FijaProp("NumBarras", i == 0 ? "10" : "5");
       a.FijaProp("Diametro", i == 0 ? "16" : "12");
       a.FijaVisible(i == 0);
     }
   }
-  f.CreaRotulo("Label15", -1, "FrArmSup", "Armados losa por metro", 90, 1260, 4200).FijaVisible(false);
+  f.CreaRotulo("Label15", -1, "FrArmSup", "Armados losa por metro", 90, 1260, 4200)
+      .FijaVisible(false);
 }
 
 // The rib reinforcement: bottom bars of a rib and the stirrups of each way.
@@ -252,7 +268,8 @@ void FrmAbaco::DeclaraArmados(Formulario& f) {
     base.FijaProp("NumBarras", "2");
     base.FijaProp("Diametro", "12");
     f.CreaEn("CheckBox", d == 0 ? "ChMas1X" : "ChMas1Y", -1, "frmNervios", {2310, top, 240, 270});
-    Control& mas = f.CreaEn("UCNumDiam", "UCArVig", 2 * d + 1, "frmNervios", {2610, top, 1150, 270});
+    Control& mas =
+        f.CreaEn("UCNumDiam", "UCArVig", 2 * d + 1, "frmNervios", {2610, top, 1150, 270});
     mas.FijaProp("NumBarras", "1");
     mas.FijaProp("Diametro", "10");
     mas.FijaVisible(false);
@@ -262,7 +279,8 @@ void FrmAbaco::DeclaraArmados(Formulario& f) {
     const int top = 1020 + 360 * d;
     // The tick box before the picker and its type, so that a stored
     // stirrup type is read after the tick's click set "Greca".
-    f.CreaEn("CheckBox", d == 0 ? "chkCercosX" : "chkCercosY", -1, "frmNervios", {90, top, 1300, 285})
+    f.CreaEn("CheckBox", d == 0 ? "chkCercosX" : "chkCercosY", -1, "frmNervios",
+             {90, top, 1300, 285})
         .FijaCaption(cortante[d]);
     Control& c = f.CreaEn("UCNumDiamSep", "UCArCer", d, "frmNervios", {1440, top, 1950, 270});
     c.FijaProp("NumBarras", "2");
@@ -319,9 +337,11 @@ void FrmAbaco::DeclaraAbaco(Formulario& f) {
   f.CreaNumero("PilX", -1, "Frm1", {s.left + 990, s.top + 1380, 600, 285}, "0.3", 0, 100);
   f.CreaNumero("PilY", -1, "Frm1", {s.left + 1470, s.top + 1030, 600, 285}, "0.3", 0, 100);
   f.CreaRotulo("LbAbaco", -1, "Frm1", "Abaco (m)", s.left, s.top + s.height + 90, 1000);
-  f.CreaNumero("AbacoX", -1, "Frm1", {s.left + 1080, s.top + s.height + 60, 700, 285}, "2.4", 0, 100);
+  f.CreaNumero("AbacoX", -1, "Frm1", {s.left + 1080, s.top + s.height + 60, 700, 285}, "2.4", 0,
+               100);
   f.CreaRotulo("LbPor", -1, "Frm1", "x", s.left + 1860, s.top + s.height + 90, 200);
-  f.CreaNumero("AbacoY", -1, "Frm1", {s.left + 2100, s.top + s.height + 60, 700, 285}, "2.4", 0, 100);
+  f.CreaNumero("AbacoY", -1, "Frm1", {s.left + 2100, s.top + s.height + 60, 700, 285}, "2.4", 0,
+               100);
 }
 
 void FrmAbaco::FijaDefectos(Formulario& f) {
@@ -557,10 +577,13 @@ FrmAbaco::Lectura FrmAbaco::LeeEntrada(Formulario& f) {
 
   // Cover: the item's millimetres, then half the largest top bar (ticked
   // or not) for the mechanical cover.
-  e.recub_nominal = b.indice_recub >= 0 ? LeeNumero(std::string_view(f["CmbRecub"].List(b.indice_recub))) / 1000 : 0;
+  e.recub_nominal = b.indice_recub >= 0
+                        ? LeeNumero(std::string_view(f["CmbRecub"].List(b.indice_recub))) / 1000
+                        : 0;
   double diametro = 0;
   for (const char* n : {"ArmX", "ArmY"})
-    for (int i = 0; i < 2; ++i) diametro = std::max(diametro, LeeNumero(std::string_view(f(n, i).Prop("Diametro"))));
+    for (int i = 0; i < 2; ++i)
+      diametro = std::max(diametro, LeeNumero(std::string_view(f(n, i).Prop("Diametro"))));
   p.recub = e.recub_nominal + diametro / 2000;
   p.canto = AbacoNumero(f, "txtForj", 4) / 100;
   p.a = AbacoNumero(f, "PilX");
@@ -583,8 +606,10 @@ FrmAbaco::Lectura FrmAbaco::LeeEntrada(Formulario& f) {
 
   p.ancho_nervio = AbacoNumero(f, "txtForj", 0);
   p.intereje = AbacoNumero(f, "txtForj", 1);
-  e.nervio_x = {AbacoArea(f("UCArVig", 0)), AbacoMarcado(f, "ChMas1X") ? AbacoArea(f("UCArVig", 1)) : 0};
-  e.nervio_y = {AbacoArea(f("UCArVig", 2)), AbacoMarcado(f, "ChMas1Y") ? AbacoArea(f("UCArVig", 3)) : 0};
+  e.nervio_x = {AbacoArea(f("UCArVig", 0)),
+                AbacoMarcado(f, "ChMas1X") ? AbacoArea(f("UCArVig", 1)) : 0};
+  e.nervio_y = {AbacoArea(f("UCArVig", 2)),
+                AbacoMarcado(f, "ChMas1Y") ? AbacoArea(f("UCArVig", 3)) : 0};
   p.AsNervioX = e.nervio_x[0] + e.nervio_x[1];
   p.AsNervioY = e.nervio_y[0] + e.nervio_y[1];
   const char* marcas[2] = {"chkCercosX", "chkCercosY"};
@@ -615,11 +640,13 @@ FrmAbaco::Lectura FrmAbaco::LeeEntrada(Formulario& f) {
 
 FrmAbaco::Calculado FrmAbaco::CalculaElemento(const punz::EntradaAbaco& e) {
   punz::ResultadoAbaco r = punz::CalculaAbaco(e);
-  if (!r.punz.calculado) return Rechazo{Msg(r.punz.rechazo.msg) + AbacoCasilla(r.punz.rechazo), Msg(9)};
+  if (!r.punz.calculado)
+    return Rechazo{Msg(r.punz.rechazo.msg) + AbacoCasilla(r.punz.rechazo), Msg(9)};
   return r;
 }
 
-void FrmAbaco::EscribeResultado(Formulario& f, const punz::EntradaAbaco& e, const punz::ResultadoAbaco& r) {
+void FrmAbaco::EscribeResultado(Formulario& f, const punz::EntradaAbaco& e,
+                                const punz::ResultadoAbaco& r) {
   const punz::TextosResultadoAbaco t = punz::TextosResultadoPunz(e, r);
   f["TxtRes1"].FijaText(t.TxtRes1);
   f["TxtRes2"].FijaText(t.TxtRes2);

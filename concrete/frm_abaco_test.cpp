@@ -47,7 +47,8 @@ class FrmAbacoTest : public ::testing::Test {
   }
   std::vector<std::string> Ficheros() const {
     std::vector<std::string> r;
-    for (const auto& e : fs::directory_iterator(dir.ruta())) r.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir.ruta()))
+      r.push_back(e.path().filename().string());
     std::sort(r.begin(), r.end());
     return r;
   }
@@ -82,60 +83,83 @@ TEST_F(FrmAbacoTest, CalculateRefusesOrPassesAtTheMinima) {
   const std::string minimos = Msg(1273) + "\r\n" + Msg(8);
   const Caso casos[] = {
       {"defaults", [](Formulario&) {}, "", ""},
-      {"centre span 0,5 and column 0,2", [](Formulario& f) {
+      {"centre span 0,5 and column 0,2",
+       [](Formulario& f) {
          f("LePil", 2).UsuarioEscribe("0,5");
          f["PilX"].UsuarioEscribe("0,2");
-       }, "", ""},
-      {"centre span 0,49", [](Formulario& f) { f("LePil", 3).UsuarioEscribe("0,49"); }, minimos, Msg(9)},
+       },
+       "", ""},
+      {"centre span 0,49", [](Formulario& f) { f("LePil", 3).UsuarioEscribe("0,49"); }, minimos,
+       Msg(9)},
       {"span letters", [](Formulario& f) { f("LePil", 0).UsuarioEscribe("abc"); }, minimos, Msg(9)},
-      {"edge cantilever 0", [](Formulario& f) {
+      {"edge cantilever 0",
+       [](Formulario& f) {
          f("OpPosPil", 1).UsuarioPulsa();
          f("LePil", 9).UsuarioEscribe("0");
-       }, "", ""},
-      {"corner cantilevers 0", [](Formulario& f) {
+       },
+       "", ""},
+      {"corner cantilevers 0",
+       [](Formulario& f) {
          f("OpPosPil", 2).UsuarioPulsa();
          f("LePil", 6).UsuarioEscribe("0");
          f("LePil", 7).UsuarioEscribe("0");
-       }, "", ""},
-      {"corner span 0,4", [](Formulario& f) {
+       },
+       "", ""},
+      {"corner span 0,4",
+       [](Formulario& f) {
          f("OpPosPil", 2).UsuarioPulsa();
          f("LePil", 5).UsuarioEscribe("0,4");
-       }, minimos, Msg(9)},
-      {"column 0,19, solid slab", [](Formulario& f) {
+       },
+       minimos, Msg(9)},
+      {"column 0,19, solid slab",
+       [](Formulario& f) {
          f["cmbTipoFor"].UsuarioElige(2);
          f["PilY"].UsuarioEscribe("0,19");
-       }, minimos, Msg(9)},
-      {"drop panel 0,39, solid slab", [](Formulario& f) {
+       },
+       minimos, Msg(9)},
+      {"drop panel 0,39, solid slab",
+       [](Formulario& f) {
          f["cmbTipoFor"].UsuarioElige(2);
          f["AbacoX"].UsuarioEscribe("0,39");
-       }, minimos, Msg(9)},
+       },
+       minimos, Msg(9)},
       {"a hidden span negative", [](Formulario& f) { f("LePil", 8).FijaText("-1"); },
        Msg(1940) + "LePil(8)\r" + Msg(1941) + "0" + Msg(1942) + "1000\r" + Msg(8), Msg(9)},
       {"cover NO", [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, Msg(1871), Msg(29)},
-      {"no depth left", [](Formulario& f) {
+      {"no depth left",
+       [](Formulario& f) {
          f["cmbTipoFor"].UsuarioElige(2);
          f["CmbRecub"].UsuarioElige(3);  // 30 mm and half a o16: 3.8 cm
          f("txtForj", 4).UsuarioEscribe("3,8");
-       }, Msg(1861) + "txtForj(4)", Msg(9)},
+       },
+       Msg(1861) + "txtForj(4)", Msg(9)},
       {"rib spacing 0 from a file", [](Formulario& f) { f("txtForj", 1).FijaText("0"); },
        Msg(1864) + "txtForj(1)", Msg(9)},
-      {"ticked stirrups at spacing 0", [](Formulario& f) {
+      {"ticked stirrups at spacing 0",
+       [](Formulario& f) {
          f["chkCercosY"].UsuarioPulsa();
          f("UCArCer", 1).FijaProp("Separacion", "0");
-       }, Msg(1864) + "UCArCer(1)", Msg(9)},
-      {"ticked row 1 with row 2's spacing 0", [](Formulario& f) {
+       },
+       Msg(1864) + "UCArCer(1)", Msg(9)},
+      {"ticked row 1 with row 2's spacing 0",
+       [](Formulario& f) {
          f("ChPun", 0).UsuarioPulsa();
          f("TxSep", 1).UsuarioEscribe("0");
-       }, Msg(1864) + "TxSep(1)", Msg(9)},
-      {"ticked row 3 with no bars counts as no row", [](Formulario& f) {
+       },
+       Msg(1864) + "TxSep(1)", Msg(9)},
+      {"ticked row 3 with no bars counts as no row",
+       [](Formulario& f) {
          f("ChPun", 2).UsuarioPulsa();
          f("ArmPunz", 2).FijaProp("NumBarras", "0");
          f("TxSep", 2).UsuarioEscribe("0");
-       }, "", ""},
-      {"a level without loads", [](Formulario& f) {
+       },
+       "", ""},
+      {"a level without loads",
+       [](Formulario& f) {
          PproP[0] = ConcP[0] = SobrP[0] = StabP[0] = 0;
          f["CmbPlanta"].UsuarioElige(0);
-       }, Msg(1684), Msg(9)},
+       },
+       Msg(1684), Msg(9)},
   };
   const auto datos = Datos;
   for (int ehe : {2008, 1998})
@@ -189,7 +213,8 @@ TEST_F(FrmAbacoTest, LevelsAndColumnLoads) {
   };
   // Roof 0.25 + 0.20 and 0.10 + 0.04 (snow, variable); the ground floor
   // 0.30 + 0.14 and 0.20 + 0.10; basement 1: 0.30 + 0.10 and 0.40 + 0.
-  for (const Caso& c : {Caso{0, 0.45, 0.14}, Caso{Nplan, 0.44, 0.30}, Caso{Nplan + 1, 0.40, 0.40}}) {
+  for (const Caso& c :
+       {Caso{0, 0.45, 0.14}, Caso{Nplan, 0.44, 0.30}, Caso{Nplan + 1, 0.40, 0.40}}) {
     SCOPED_TRACE(c.item);
     planta.UsuarioElige(c.item);
     const auto k = w->CargasActuales();
@@ -260,7 +285,8 @@ TEST_F(FrmAbacoTest, PositionDefaultsStoredSidesAndRibMinimum) {
     const char* tecleado;
     const char* queda;
   };
-  for (const Caso& c : {Caso{0, "11", "12"}, Caso{1, "9", "10"}, Caso{1, "11", "11"}, Caso{0, "13", "13"}}) {
+  for (const Caso& c :
+       {Caso{0, "11", "12"}, Caso{1, "9", "10"}, Caso{1, "11", "11"}, Caso{0, "13", "13"}}) {
     f["cmbTipoFor"].UsuarioElige(c.tipo);
     f("txtForj", 0).UsuarioEscribe(c.tecleado);
     f("txtForj", 0).SetFocus();
@@ -345,8 +371,50 @@ TEST_F(FrmAbacoTest, HandWorkedPanel) {
   EXPECT_NEAR(s.punz.F_out, 71.11, 5e-3);
   EXPECT_NEAR(s.punz.coef_punz, 1.062, 1e-3);
   EXPECT_EQ(f["TxtRes2"].Text(), "1,06");
-  EXPECT_EQ(std::find(s.punz.avisos.begin(), s.punz.avisos.end(), Aviso{302, {}}), s.punz.avisos.end());
-  EXPECT_EQ(std::find(s.punz.avisos.begin(), s.punz.avisos.end(), Aviso{946, {}}), s.punz.avisos.end());
+  EXPECT_EQ(std::find(s.punz.avisos.begin(), s.punz.avisos.end(), Aviso{302, {}}),
+            s.punz.avisos.end());
+  EXPECT_EQ(std::find(s.punz.avisos.begin(), s.punz.avisos.end(), Aviso{946, {}}),
+            s.punz.avisos.end());
+}
+
+// The same panel ribbed ("Recuperable", ribs 12 cm at 80 cm, 25 + 5 cm),
+// two o12 in each rib, stirrups of two o6 legs at 15 cm ("Greca") both
+// ways. Ribs crossing the 2.4 m panel edge: Fix(2.4 / 0.8 + 0.1) + 1 = 4.
+// Shear at the panel edge (centre): (((7 + 7)/2 - 2.4)/2 + 2.4) x (7 - 2.4)
+// x 1.53 / 2 / 4 = 4.7 x 4.6 x 1.53 / 8 = 4.135 t; Vcu = 0.16 x (16.667)^0.5
+// x 100 x 0.12 x 0.272 = 2.132 t; Vsu = 0.9 x 0.272 x 5.655e-5 x 35652.2 x
+// 100 x (sin 90 + cos 90) / 15 = 3.290 t: (3.290 + 2.132) / 4.135 = 1.31.
+// The struts and punching are the solid panel's (1.89, 0.69). Without the Y
+// stirrups: 2.132 / 4.135 = 0.52, and the first rib ratio (2 x 2 x 2.561 /
+// (86.2155 - 1.53 x 2.672^2) = 0.136, with 0.10 x 1.8575 x (100 x 4.712e-4 x
+// 25)^(1/3) x 100 x 4 x 0.12 x 0.272 = 2.561 per way) warns of the missing
+// stirrups.
+TEST_F(FrmAbacoTest, HandWorkedRibbedPanel) {
+  auto w = Abre();
+  Formulario& f = *w;
+  PanelDeMano(f);
+  f["cmbTipoFor"].UsuarioElige(0);
+  EXPECT_EQ(f("txtForj", 4).Text(), "30");
+  f["chkCercosX"].UsuarioPulsa();
+  f["chkCercosY"].UsuarioPulsa();
+  ASSERT_TRUE(w->Calcula());
+  const punz::ResultadoPunz& r = w->UltimoResultado()->punz;
+  EXPECT_EQ(r.NumNerviosX, 4);
+  EXPECT_EQ(r.NumNerviosY, 4);
+  EXPECT_NEAR(r.VdNervioX, 4.7 * 4.6 * 1.53 / 8, 1e-6);  // loads held as float
+  EXPECT_NEAR(r.VcuNervioX, 2.132, 5e-4);
+  EXPECT_NEAR(r.VsuNervioX, 3.290, 5e-4);
+  EXPECT_NEAR(r.coef_nervios, 1.311, 5e-4);
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,89");
+  EXPECT_EQ(f["TxtRes2"].Text(), "0,69");
+  EXPECT_EQ(f["TxtRes3"].Text(), "1,31");
+  EXPECT_EQ(r.avisos, (std::vector<Aviso>{{302, {}}, {946, {}}}));
+
+  f["chkCercosY"].UsuarioPulsa();
+  ASSERT_TRUE(w->Calcula());
+  const punz::ResultadoPunz& s = w->UltimoResultado()->punz;
+  EXPECT_EQ(f["TxtRes3"].Text(), "0,52");
+  EXPECT_EQ(s.avisos, (std::vector<Aviso>{{302, {}}, {303, {}}, {946, {}}, {947, {}}}));
 }
 
 // Design strengths by control (EHE art. 15.3): reduced control caps fcd at
@@ -384,7 +452,8 @@ TEST_F(FrmAbacoTest, AStoredChoiceBeyondItsList) {
   ASSERT_TRUE(w->Calcula());
   const std::string datos = (fs::path(dir.ruta()) / "Abaco 01.~HV").string();
   std::string texto = LeeArchivo(datos);
-  for (const std::string clave : {"cmbTipoFor [ComboBox]\t.ListIndex\t", "cmbCercos(0) [ComboBox]\t.ListIndex\t"}) {
+  for (const std::string clave :
+       {"cmbTipoFor [ComboBox]\t.ListIndex\t", "cmbCercos(0) [ComboBox]\t.ListIndex\t"}) {
     const std::size_t p = texto.find(clave);
     ASSERT_NE(p, std::string::npos) << clave;
     texto.replace(p + clave.size(), 1, "7");

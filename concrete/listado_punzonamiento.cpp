@@ -31,7 +31,8 @@ TextosResultadoAbaco TextosResultadoPunz(const EntradaAbaco& e, const ResultadoA
   const ResultadoPunz& p = r.punz;
   t.TxtRes1 = FormatoDec2(p.coef_bielas);
   t.TxtRes2 = FormatoDec2(p.coef_punz);
-  if (e.punz.tipo != kNinguno) t.TxtRes3 = p.sin_coef_nervios ? kPunzSinDemanda : FormatoDec2(p.coef_nervios);
+  if (e.punz.tipo != kNinguno)
+    t.TxtRes3 = p.sin_coef_nervios ? kPunzSinDemanda : FormatoDec2(p.coef_nervios);
   return t;
 }
 
@@ -56,7 +57,8 @@ std::vector<listado::Linea> Listado_Punzonamiento(const EntradaAbaco& e, const R
   L("Tit3", Msg(48));
   L("Tex1", Msg(306), TextoRtf(t.planta));
   L("Tex1", Msg(307), FormatoEntero(e.recub_nominal * 1000.0) + " " + Msg(425));
-  listado::Exposicion(L, t.ambiente_general, t.ambiente_especifico, t.indice_ambiente_especifico > 0);
+  listado::Exposicion(L, t.ambiente_general, t.ambiente_especifico,
+                      t.indice_ambiente_especifico > 0);
   listado::Materiales(L, u, ep.Fck, e.Fyk, ep.ehe, e.control, t.cemento, e.unidades == 1);
 
   L("Tit3", Msg(313));

@@ -160,7 +160,8 @@ TEST_F(ListadoPunz, RibbedAndReinforcedBlocks) {
   };
   const std::vector<int> de_nervios = {378, 321, 395, 396, 906, 347, 349, 350};
   const std::vector<int> de_filas = {409, 410, 411, 412};
-  for (const Caso c : {Caso{false, false}, Caso{true, false}, Caso{false, true}, Caso{true, true}}) {
+  for (const Caso c :
+       {Caso{false, false}, Caso{true, false}, Caso{false, true}, Caso{true, true}}) {
     SCOPED_TRACE(std::to_string(c.nervios) + std::to_string(c.filas));
     EntradaAbaco e = c.nervios ? PanelReticular() : PanelMaciza();
     if (c.filas) {
@@ -238,7 +239,8 @@ TEST_F(ListadoPunz, PrintFormsUnitsAndEdition) {
 
 // The Spanish pack, as the program loads it.
 void CargaPackEspanolPunz() {
-  std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/data/lng/Español/MsgZelva.txt", std::ios::binary);
+  std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/data/lng/Español/MsgZelva.txt",
+                   std::ios::binary);
   const std::string s((std::istreambuf_iterator<char>(in)), {});
   int n = 1;
   for (std::size_t p = 0, q; p < s.size() && n <= MsgMax; p = q + 2, ++n) {
@@ -264,7 +266,8 @@ TEST(ListadoPunzFichero, RibbedReinforcedByteForByteWithTheSpanishPack) {
   SepDecimal = sep;
   std::ifstream a(ruta, std::ios::binary);
   const std::string escrito((std::istreambuf_iterator<char>(a)), {});
-  std::ifstream g(std::string(ZEL_SOURCE_DIR) + "/concrete/testdata/abaco_centro.lHV", std::ios::binary);
+  std::ifstream g(std::string(ZEL_SOURCE_DIR) + "/concrete/testdata/abaco_centro.lHV",
+                  std::ios::binary);
   const std::string golden((std::istreambuf_iterator<char>(g)), {});
   ASSERT_FALSE(golden.empty());
   EXPECT_EQ(escrito, golden);

@@ -25,8 +25,7 @@ namespace fs = std::filesystem;
 // A user's session with the drop-panel window: a new work of default
 // building data, settings in memory, the desktop trash under a temporary
 // XDG_DATA_HOME.
-class VistaAbacoTest : public prueba::SesionVista {
-};
+class VistaAbacoTest : public prueba::SesionVista {};
 
 QLineEdit* CajaAbaco(VistaFormulario& v, const char* n, int i = -1) {
   return qobject_cast<QLineEdit*>(v.Widget(n, i));
