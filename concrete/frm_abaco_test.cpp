@@ -318,6 +318,22 @@ TEST_F(FrmAbacoTest, SlabTypeLayout) {
   f["cmbTipoFor"].UsuarioElige(1);
   EXPECT_EQ(f("txtForj", 4).Text(), "36");
   EXPECT_TRUE(f["frmNervios"].Visible());
+
+  // The corner sketch moves its column in from the edges where a
+  // cantilever goes on (300 twips), and the column sides follow it.
+  f("OpPosPil", 2).UsuarioPulsa();
+  EXPECT_EQ(w->Croquis(), 2);
+  const Control& croquis = f("PtAbaco", 2);
+  const Control& pilar = f("ImgPilar", 2);
+  EXPECT_EQ(pilar.Left(), croquis.Left() + 300);
+  EXPECT_EQ(pilar.Top(), croquis.Top() + 300);
+  f("LePil", 6).UsuarioEscribe("0");
+  EXPECT_EQ(pilar.Left(), croquis.Left());
+  EXPECT_EQ(pilar.Top(), croquis.Top() + 300);
+  EXPECT_EQ(f["PilX"].Left(), pilar.Left());
+  EXPECT_EQ(f["PilX"].Top(), pilar.Top() + pilar.Height() + 30);
+  EXPECT_EQ(f["PilY"].Left(), pilar.Left() + pilar.Width() + 60);
+  EXPECT_EQ(f["PilY"].Top(), pilar.Top() + 100);
 }
 
 // The panel worked by hand (EHE art. 46). d = 0.30 - 0.020 - 0.016/2 =
@@ -415,6 +431,15 @@ TEST_F(FrmAbacoTest, HandWorkedRibbedPanel) {
   const punz::ResultadoPunz& s = w->UltimoResultado()->punz;
   EXPECT_EQ(f["TxtRes3"].Text(), "0,52");
   EXPECT_EQ(s.avisos, (std::vector<Aviso>{{302, {}}, {303, {}}, {946, {}}, {947, {}}}));
+
+  // A drop panel of 8 x 8 m over 7 m spans: the ribs leave it beyond the
+  // spans ((7 - 8) < 0, no design shear) and the panel's own load exceeds
+  // Fsd (86.22 - 1.53 x 8.272^2 = -18.47 < 0): no rib check has a demand.
+  f["AbacoX"].UsuarioEscribe("8");
+  f["AbacoY"].UsuarioEscribe("8");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes3"].Text(), ">100");
+  EXPECT_TRUE(w->UltimoResultado()->punz.sin_coef_nervios);
 }
 
 // Design strengths by control (EHE art. 15.3): reduced control caps fcd at
