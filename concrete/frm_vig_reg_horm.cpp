@@ -3,7 +3,7 @@
 #include <string>
 
 #include "concrete/listado_vigas_reg.h"
-#include "concrete/portico_formulario.h"
+#include "core/portico_formulario.h"
 #include "concrete/viga_formulario.h"
 #include "concrete/viga_pasos.h"
 #include "concrete/viga_textos.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The regular-beam window (element code "HVIR"): one reinforced-concrete
 // beam of a regular building frame, picked in the plan scheme
-// (concrete/esquema_portico.h), typed on the beam's elevation sketch, its
-// frame solved (concrete/portico.h) and the beam checked with the frame's
+// (controls/esquema_portico.h), typed on the beam's elevation sketch, its
+// frame solved (core/portico.h) and the beam checked with the frame's
 // results by Calc_viga_reg. Registered in concrete/elementos_hormigon.cpp;
 // its view is the generic element view (concrete/ui/vista_vig_reg_horm.h):
 //   FrmVigRegHorm w;
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "concrete/calc_viga_reg.h"
-#include "concrete/esquema_portico.h"
-#include "concrete/portico.h"
+#include "controls/esquema_portico.h"
+#include "core/portico.h"
 #include "controls/esquema_viga.h"
 #include "core/ventana_elemento.h"
 
