@@ -334,6 +334,43 @@ TEST_F(FrmVigRegMadTest, CalculateSaveReloadRunHeadlessAndDelete) {
   EXPECT_TRUE(Ficheros().empty());
 }
 
+TEST_F(FrmVigRegMadTest, DamagedDataFileWarnsAndIsRefused) {
+  const std::string titulo = "Viga regular Madera P 01-02";
+  {
+    auto w = Abre();
+    (*w)["CmbPlanta"].UsuarioElige(1);
+    ASSERT_TRUE(w->Calcula());
+  }
+  std::string t = LeeArchivo(dir / (titulo + ".~MR"));
+  const auto cambia = [&t](const std::string& de, const std::string& a) {
+    const size_t i = t.find(de);
+    ASSERT_NE(i, std::string::npos) << de;
+    t.replace(i, de.size(), a);
+  };
+  cambia("cmbTrPort [ComboBox]\t.ListIndex\t0", "cmbTrPort [ComboBox]\t.ListIndex\t12");
+  cambia("txtCotHz(2) [TextBox]\t.Text\t6.00", "txtCotHz(2) [TextBox]\t.Text\tluz");
+  cambia("txtTitulo [TextBox]\t.Text\t" + titulo, "txtTitulo [TextBox]\t.Text\tRota");
+  dir.Crea("Rota.~MR", t);
+  dir.Crea("Rota.lMR", "{\\rtf1 x}\r\n");
+  auto w = Abre();
+  Formulario& f = *w;
+  rec->Limpia();
+  int rota = -1;
+  for (int i = 0; i < f["List1"].ListCount(); ++i)
+    if (f["List1"].List(i) == "Rota") rota = i;
+  ASSERT_GE(rota, 0);
+  f["List1"].UsuarioElige(rota);
+  ASSERT_EQ(f["txtTitulo"].Text(), "Rota");
+  ASSERT_EQ(rec->registros().size(), 1u);  // the loader's one warning
+  EXPECT_EQ(rec->registros()[0].texto, "#1700\rcmbTrPort");
+  // A span of the frame that is not a number: refused, nothing written.
+  rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto, "#1273\r\n#8");
+  EXPECT_EQ(LeeArchivo(dir / "Rota.lMR"), "{\\rtf1 x}\r\n");
+}
+
 TEST_F(FrmVigRegMadTest, RegisteredWithItsHelpTopic) {
   ASSERT_NE(BuscaElemento(ElementosMadera(), "MVIR"), nullptr);
   EXPECT_EQ(BuscaElemento(ElementosMadera(), "MVIR")->modelo()->Nombre(), "frmVigRegMad");
