@@ -237,7 +237,9 @@ TEST_F(MenuMadera, RegularTimberBeamFromTheMenuCalculatedReopenedAndDeleted) {
   // The middle beam (line 2 of a slab of three spans and more), then floor
   // 1: K1 = (0.74*1/10 + 0.75*1/5)/3 + 0.74*5/12 = 0.383, q = 0.74*2.5*2 +
   // 0.383 = 4.083; P = 0.75*5 * 4.083/(0.74*5) = 4.138.
-  QTest::mouseClick(v->Widget("optViga", 4), Qt::LeftButton);
+  // The plan's buttons have no caption: the click lands on the mark.
+  QWidget* opcion = v->Widget("optViga", 4);
+  QTest::mouseClick(opcion, Qt::LeftButton, {}, QPoint(6, opcion->height() / 2));
   EXPECT_EQ(f("optViga", 4).Value(), 1);
   f["CmbPlanta"].UsuarioElige(1);
   EXPECT_EQ(texto("TxtQ", 7), "750");
