@@ -175,8 +175,10 @@ void PilDeclaraGrafico(Formulario& f) {
   for (int i = 0; i < kPilLineasCuad; ++i)
     CreaLinea(f, "LCuad", i, "pctGraf", 0, 0, 0, 0, 0x808080).FijaVisible(false);
   for (int i = 0; i <= 18; ++i)
-    f.CreaRotulo("LAbs", i, "pctGraf", "", 0, 3760, 420).FijaVisible(false);
-  for (int j = 0; j <= 12; ++j) f.CreaRotulo("LOrd", j, "pctGraf", "", 20, 0, 400).FijaVisible(false);
+    f.CreaRotulo("LAbs", i, "pctGraf", "", 0, 3760, 390).FijaVisible(false);
+  // Short enough that the lowest ordinate label clears the abscissa row.
+  for (int j = 0; j <= 12; ++j)
+    f.CreaRotulo("LOrd", j, "pctGraf", "", 20, 0, 400, 195).FijaVisible(false);
   for (int i = 0; i < kPilTramos; ++i) {
     Control& l = CreaLinea(f, "LGraf", i, "pctGraf", 0, 0, 0, 0, kGrafAzul);
     l.FijaVisible(false);
