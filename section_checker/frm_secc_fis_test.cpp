@@ -233,6 +233,17 @@ TEST_F(FrmSeccFisTest, LayerBoxesShowTheirStrips) {
   EXPECT_FALSE(f("ShBarras", 3).Visible());
 }
 
+// The section is rectangular: a width beyond the hidden flange stays as
+// typed and the flange widens to b + 5.
+TEST_F(FrmSeccFisTest, WidthStaysAndTheHiddenFlangeWidens) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("txtCota", 0).UsuarioEscribe("80");
+  EXPECT_EQ(f("txtCota", 0).Text(), "80");
+  EXPECT_EQ(f("txtCota", 1).Text(), "85");
+  EXPECT_FALSE(f("txtCota", 1).Visible());
+}
+
 TEST_F(FrmSeccFisTest, NoToTheOverwriteQuestionChangesNothing) {
   auto w = Abre();
   Formulario& f = *w;

@@ -347,8 +347,20 @@ TEST_F(FrmSeccFlxPilTest, DamagedStoredChecks) {
     Escribe(ruta, t);
     auto w = Abre();
     Formulario& f = *w;
+    ui_->Limpia();
     f["List1"].UsuarioElige(0);
     EXPECT_EQ(ui_->Cuenta(Tipo::Error), 0);
+    // Only the loader speaks, of what it skipped (the index beyond the
+    // list); the graph itself asks and tells nothing.
+    if (c.rechazo.empty()) {
+      EXPECT_GE(ui_->Cuenta(Tipo::MsgBox), 1);
+      for (const auto& r : ui_->registros())
+        if (r.tipo == Tipo::MsgBox) {
+          EXPECT_EQ(r.texto.rfind("#1700#", 0), 0u);
+        }
+    } else {
+      EXPECT_EQ(ui_->Cuenta(Tipo::MsgBox), 0);
+    }
     EXPECT_EQ(w->Grafico().valido, c.grafico);
     EXPECT_EQ(f("shpNudo", 0).Visible(), c.grafico);
     ui_->Limpia();
