@@ -1,5 +1,6 @@
 #include "section_checker/elementos_talmor.h"
 
+#include "section_checker/frm_secc_cort.h"
 #include "section_checker/frm_secc_fis.h"
 #include "section_checker/frm_secc_flx_vig.h"
 
@@ -9,6 +10,7 @@ const ListaElementos& ElementosTalmor() {
   static const ListaElementos lista = {
       {"SFVI", CreaElemento<FrmSeccFlxVig>},
       {"SFIS", CreaElemento<FrmSeccFis>},
+      {"SCOR", CreaElemento<FrmSeccCort>},
   };
   return lista;
 }
