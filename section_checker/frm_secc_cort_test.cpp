@@ -347,6 +347,8 @@ TEST_F(FrmSeccCortTest, DamagedStoredCheckLoadsAndIsRefused) {
       {"\t.Separacion\t15", "\t.Separacion\t0", "#1785#"},
       {"txtAngBarr [TextBox]\t.Text\t45", "txtAngBarr [TextBox]\t.Text\t0", ""},
       {"txtCota(4) [TextBox]\t.Text\t50", "txtCota(4) [TextBox]\t.Text\t3", "#1783#"},
+      // A title that cannot name a file: the framework's refusal.
+      {"txtTitulo [TextBox]\t.Text\tD", "txtTitulo [TextBox]\t.Text\ta/b", "*"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.a);
@@ -366,8 +368,12 @@ TEST_F(FrmSeccCortTest, DamagedStoredCheckLoadsAndIsRefused) {
     f["CmdCalcular"].UsuarioPulsa();
     if (c.mensaje.empty()) continue;  // the angle does not enter the check
     EXPECT_EQ(Lee(datos), antes);
-    ASSERT_GE(ui_->registros().size(), 1u);
-    EXPECT_EQ(ui_->registros().back().texto.rfind(c.mensaje, 0), 0u);
+    EXPECT_EQ(Ficheros().size(), 2u);
+    EXPECT_EQ(ui_->Cuenta(Tipo::Avisos), 0);
+    ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
+    if (c.mensaje != "*") {
+      EXPECT_EQ(ui_->registros().back().texto.rfind(c.mensaje, 0), 0u);
+    }
   }
 }
 
