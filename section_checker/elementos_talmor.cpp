@@ -1,5 +1,6 @@
 #include "section_checker/elementos_talmor.h"
 
+#include "section_checker/frm_secc_cort.h"
 #include "section_checker/frm_secc_fis.h"
 #include "section_checker/frm_secc_flx_pil.h"
 #include "section_checker/frm_secc_flx_vig.h"
@@ -11,6 +12,7 @@ const ListaElementos& ElementosTalmor() {
       {"SFVI", CreaElemento<FrmSeccFlxVig>},
       {"SFIS", CreaElemento<FrmSeccFis>},
       {"SFPI", CreaElemento<FrmSeccFlxPil>},
+      {"SCOR", CreaElemento<FrmSeccCort>},
   };
   return lista;
 }
