@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/datos_generales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "listing/linea_rtf.h"
@@ -139,6 +140,11 @@ std::vector<listado::Linea> LineasListadoSeccFlecha(const ResultadoSeccFlecha& r
   L("Tex1", Msg(84), "");
   L("FinD");
   return L.v;
+}
+
+bool GrabaListadoSeccFlecha(Formulario& f, const std::string& ruta, const ResultadoSeccFlecha& r) {
+  return listado::GrabaLineas(
+      ruta, LineasListadoSeccFlecha(r, f["txtTitulo"].Text(), f["cmbPart"].Text(), SistemaUnidades));
 }
 
 }  // namespace zv

@@ -19,4 +19,9 @@ std::vector<listado::Linea> LineasListadoSeccFlecha(const ResultadoSeccFlecha& r
                                                     const std::string& texto_part,
                                                     int sistema_unidades);
 
+// Listado_flechas: the listing of `r` written to `ruta` (atomic replace),
+// with the title and partition type the window shows and the work's unit
+// system. False when it could not be written.
+bool GrabaListadoSeccFlecha(Formulario& f, const std::string& ruta, const ResultadoSeccFlecha& r);
+
 }  // namespace zv
