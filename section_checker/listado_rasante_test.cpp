@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "core/ficheros.h"
 #include "core/globales.h"
+#include "listing/lector_rtf.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/carpeta_temporal.h"
 #include "tests/support/mensajes_marcados.h"
 
 namespace zv::talmor {
@@ -113,6 +118,37 @@ TEST_F(ListadoRasanteTest, SistemaTecnico) {
   EXPECT_EQ(L[6].texto2, "9.44 " + u.Tension);
   EXPECT_EQ(L[7].texto2, "5100 " + u.Tension);
   EXPECT_EQ(L[14].texto2, "#3332,06 t. /  10 cm");
+}
+
+// The defaults' listing with Talmor's own message file, byte for byte, in a comma locale; the
+// pane reads every line of it.
+TEST(ListadoRasanteFichero, DefectosByteAByteConLosTextosDeTalmor) {
+  prueba::MensajesMarcados guarda;
+  const auto textos = LeeLineasCp1252(std::string(ZEL_SOURCE_DIR) + "/data/TALMOR/Español.txt");
+  for (std::size_t k = 0; k < textos.size() && k < static_cast<std::size_t>(MsgMax); ++k)
+    Msg(static_cast<int>(k + 1)) = textos[k];
+  const std::string sep = SepDecimal;
+  SepDecimal = ",";
+  IniciaRtf(0);
+  prueba::CarpetaTemporal dir;
+  const std::string ruta = dir / "Sección Rasante 01.lSR.rtf";
+  const EntradaRasante e;
+  const ResultadoRasante r = CalcRasante(e);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_TRUE(listado::GrabaLineas(
+      ruta, LineasListadoRasante("Sección Rasante 01", e, r, TextosResultadoRasante(r), 0)));
+  SepDecimal = sep;
+  std::ifstream a(ruta, std::ios::binary);
+  const std::string escrito((std::istreambuf_iterator<char>(a)), {});
+  std::ifstream g(std::string(ZEL_SOURCE_DIR) + "/section_checker/testdata/seccion_rasante.lSR.rtf",
+                  std::ios::binary);
+  const std::string golden((std::istreambuf_iterator<char>(g)), {});
+  ASSERT_FALSE(golden.empty());
+  EXPECT_EQ(escrito, golden);
+  const DocumentoRtf doc = LeeRtf(escrito);
+  EXPECT_TRUE(doc.es_rtf);
+  EXPECT_TRUE(doc.omitido.empty());
+  EXPECT_GE(doc.parrafos.size(), 19u);
 }
 
 }  // namespace
