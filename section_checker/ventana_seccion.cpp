@@ -131,6 +131,7 @@ void EsqueletoSeccion::Conecta(Formulario& f) {
   f.On("ChCapaS", Evento::Click, [this, &f] { ChCapaS_Click(f); });
   f.On("ChMas1", Evento::Click, [this, &f](Control& c, ArgsEvento&) { ChMas1_Click(f, c.Index()); });
   f.On("txtCota", Evento::Change, [this, &f](Control& c, ArgsEvento&) {
+    if (!v_.sigue_cotas) return;
     TxtCota_Change(f);
     // The depth also sets the stirrup lines' count.
     if (c.Index() == 4) UCArCer_Cambio(f);
@@ -145,7 +146,7 @@ void EsqueletoSeccion::TrasCargar(Formulario& f) {
   seccion_.MuestraAla(f, false);
   f["CmbRecub"].FijaListIndex(2);
   UCArCer_Cambio(f);
-  TxtCota_Change(f);
+  if (v_.sigue_cotas) TxtCota_Change(f);
 }
 
 bool EsqueletoSeccion::EnT(Formulario& f) const {

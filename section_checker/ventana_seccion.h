@@ -21,10 +21,13 @@
 // Variation points, each check choosing its own:
 //  - VariantesSeccion: the caption, the default title, whether a T section
 //    is offered (CmbSeccion) and whether the top layer can be switched off
-//    (ChCapaS), the names and indices of the elevation's bar lines;
+//    (ChCapaS), whether the cross-section follows the size boxes, the names
+//    and indices of the elevation's bar lines;
 //  - DeclaraPropios: the check's own inputs (in Frm1 from y =
 //    kSeccTopPropios, right of x = kSeccLeftPropios) and its result boxes
 //    (in UCframe2), declared after the skeleton's controls;
+//  - ConectaPropios: handlers attached after the skeleton's (a frame that
+//    wraps one of them);
 //  - LeeEntrada / CalculaElemento / EscribeResultado / EscribeListado of the
 //    framework, LeeSeccion giving the section part of the input.
 //
@@ -55,6 +58,9 @@ struct VariantesSeccion {
   std::string titulo;            // default title
   bool seccion_t = true;         // "Rectangular" / "En T" offered
   bool superior_opcional = true; // "Superior" switches the top layer
+  // The cross-section follows the size boxes (txtCota Change); off, it
+  // stays as designed (the torsion window).
+  bool sigue_cotas = true;
   PosicionSeccionViga seccion;   // cross-section sketch
   PosicionCercosViga alzado;     // elevation sketch
 };
@@ -113,12 +119,16 @@ class VentanaSeccion : public VentanaCalculo<Entrada, Resultado> {
  protected:
   // The check's own inputs and result boxes.
   virtual void DeclaraPropios(Formulario& f) = 0;
+  // After the skeleton's handlers were attached: handlers that replace or
+  // wrap them (one handler per control and event).
+  virtual void ConectaPropios(Formulario&) {}
 
   void DeclaraControles(Formulario& f) final {
     esqueleto_.Declara(f);
     DeclaraPropios(f);
     esqueleto_.DeclaraPanelListado(f);
     esqueleto_.Conecta(f);
+    ConectaPropios(f);
   }
   void TrasCargar(Formulario& f) override { esqueleto_.TrasCargar(f); }
   int PasadasDeCarga() const override { return 2; }
