@@ -2,6 +2,7 @@
 
 #include "section_checker/frm_secc_fis.h"
 #include "section_checker/frm_secc_flx_vig.h"
+#include "section_checker/frm_secc_tors.h"
 
 namespace zv {
 
@@ -9,6 +10,7 @@ const ListaElementos& ElementosTalmor() {
   static const ListaElementos lista = {
       {"SFVI", CreaElemento<FrmSeccFlxVig>},
       {"SFIS", CreaElemento<FrmSeccFis>},
+      {"STOR", CreaElemento<FrmSeccTors>},
   };
   return lista;
 }
