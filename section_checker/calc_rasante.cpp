@@ -42,7 +42,7 @@ ResultadoRasante RasCalcula(const EntradaRasante& e) {
   if (!(e.beta > 0)) return RasRefusa(kRasRechazoBeta);
   if (e.barras && !(e.cosido_sep > 0)) return RasRefusa(kRasRechazoSepCosido);
   if (e.barras && (e.cosido.n < 0 || e.cosido.diametro < 0)) return RasRefusa(kCortRechazoBarras);
-  if (!(e.fck > 0) || !(e.fyk > 0) || !std::isfinite(e.sigma) || !std::isfinite(e.angulo))
+  if (!(e.fck > 0) || !(e.fyk > 0) || !std::isfinite(e.sigma) || (e.barras && !std::isfinite(e.angulo)))
     return RasRefusa(kCortRechazoRango);
 
   ResultadoRasante r;

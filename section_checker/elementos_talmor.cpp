@@ -2,6 +2,7 @@
 
 #include "section_checker/frm_secc_fis.h"
 #include "section_checker/frm_secc_flx_vig.h"
+#include "section_checker/frm_secc_ras.h"
 #include "section_checker/frm_secc_tors.h"
 
 namespace zv {
@@ -11,6 +12,7 @@ const ListaElementos& ElementosTalmor() {
       {"SFVI", CreaElemento<FrmSeccFlxVig>},
       {"SFIS", CreaElemento<FrmSeccFis>},
       {"STOR", CreaElemento<FrmSeccTors>},
+      {"SRAS", CreaElemento<FrmSeccRas>},
   };
   return lista;
 }
