@@ -170,7 +170,15 @@ void FrmSeccTors::ChkTorsorCortante_Click(Formulario& f) {
   f("ChMas1", 0).FijaVisible(v);
   f("UCArVig", 10).FijaVisible(v);
   f("ChMas1", 3).FijaVisible(v);
-  if (v) return;
+  if (v) {
+    // A stored check sets the boxes below before this one (creation order):
+    // their second groups and the inclined bars show now that their rows do.
+    esqueleto_.ChMas1_Click(f, 0);
+    esqueleto_.ChMas1_Click(f, 3);
+    marco_.ChkBarrasIncl_Click(f, InclinadasVisibles(f));
+    DibujaBarrasAngulo(f);
+    return;
+  }
   // Each box that changes runs its own handler, which hides what it shows;
   // the third layer goes before the second, which it holds enabled.
   f["chkBarrasIncl"].FijaValue(0);

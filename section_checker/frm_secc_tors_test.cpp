@@ -276,6 +276,9 @@ TEST_F(FrmSeccTorsTest, StoredCheckComesBackAndRecomputesHeadless) {
     Formulario& f = *w;
     f["ChkTorsorCortante"].UsuarioPulsa();
     f("ChCapa", 0).UsuarioPulsa();
+    f("ChMas1", 0).UsuarioPulsa();
+    f("ChMas1", 3).UsuarioPulsa();
+    f["chkBarrasIncl"].UsuarioPulsa();
     f["txtTorsor"].UsuarioEscribe("12.5");
     f["CmdCalcular"].UsuarioPulsa();
   }
@@ -285,6 +288,11 @@ TEST_F(FrmSeccTorsTest, StoredCheckComesBackAndRecomputesHeadless) {
   EXPECT_EQ(f["ChkTorsorCortante"].Value(), 1);
   EXPECT_TRUE(f["txtCortante1"].Visible());
   EXPECT_TRUE(f("UCArVig", 2).Visible());
+  // Boxes the file sets before the combination's: their groups and the inclined bars show too.
+  EXPECT_TRUE(f("UCArVig", 1).Visible());
+  EXPECT_TRUE(f("UCArVig", 11).Visible());
+  EXPECT_TRUE(f("UCArCer", 1).Visible());
+  EXPECT_TRUE(f("LinBarIn", 0).Visible());
   EXPECT_EQ(f["txtTorsor"].Text(), "12.5");
   EXPECT_FALSE(f["RichTextBox1"].Text().empty());
 
