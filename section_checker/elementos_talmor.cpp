@@ -1,6 +1,8 @@
 #include "section_checker/elementos_talmor.h"
 
+#include "section_checker/frm_secc_cort.h"
 #include "section_checker/frm_secc_fis.h"
+#include "section_checker/frm_secc_flx_pil.h"
 #include "section_checker/frm_secc_flx_vig.h"
 #include "section_checker/frm_secc_ras.h"
 #include "section_checker/frm_secc_tors.h"
@@ -13,6 +15,8 @@ const ListaElementos& ElementosTalmor() {
       {"SFIS", CreaElemento<FrmSeccFis>},
       {"STOR", CreaElemento<FrmSeccTors>},
       {"SRAS", CreaElemento<FrmSeccRas>},
+      {"SFPI", CreaElemento<FrmSeccFlxPil>},
+      {"SCOR", CreaElemento<FrmSeccCort>},
   };
   return lista;
 }

@@ -34,7 +34,8 @@
 //  - LeeEntrada / CalculaElemento / EscribeResultado / EscribeListado of the
 //    framework.
 //
-//   class FrmSeccCort : public VentanaCortante<EntradaCortante, ResultadoCortante> {
+//   class FrmSeccCort
+//       : public VentanaCortante<talmor::EntradaCortante, talmor::ResultadoCortante> {
 //    public:
 //     FrmSeccCort() : VentanaCortante("frmSeccCort", "SCOR", VariantesCort()) {}
 //    protected:

@@ -157,6 +157,15 @@ TEST_F(VentanaCortanteTest, InclinedBarsShowTogetherAndRiseAtTheirAngle) {
   f["txtAngBarr"].Dispara(Evento::LostFocus);
   EXPECT_EQ(f("LinBarIn", 0).Width(), static_cast<int>(std::lround(H / std::sqrt(3.0))));
 
+  // An angle of 0 that reaches the drawing before the box lost focus, or a
+  // depth of 0, keeps the last drawing.
+  const int ancho = f("LinBarIn", 0).Width();
+  f["txtAngBarr"].UsuarioEscribe("0");
+  ActuaPicker<UCNumDiamSep>(f("UCArCer", 1), [](UCNumDiamSep& x) { x.FijaSeparacion("25"); });
+  f("txtCota", 4).UsuarioEscribe("0");
+  EXPECT_EQ(f("LinBarIn", 0).Width(), ancho);
+  EXPECT_EQ(Visibles("LinBarIn", 5), 3);
+
   f["chkBarrasIncl"].UsuarioPulsa();
   for (const char* n : bloque) EXPECT_FALSE(f[n].Visible()) << n;
   EXPECT_FALSE(f("UCArCer", 1).Visible());

@@ -42,6 +42,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/ventana_elemento.h"
 #include "section_checker/esquemas_seccion.h"
@@ -64,6 +65,23 @@ struct VariantesSeccion {
   PosicionSeccionViga seccion;   // cross-section sketch
   PosicionCercosViga alzado;     // elevation sketch
 };
+
+// The first row of "Datos iniciales": the section-type list, hidden in a
+// window that offers one section only.
+struct FilaTipoSeccion {
+  std::string etiqueta = "LblSeccion";
+  std::string combo = "CmbSeccion";
+  std::vector<std::string> items = {"Rectangular", "En T"};
+  bool visible = true;
+};
+
+// The parts of the skeleton that every section-check window has, the
+// column window's included (it has no beam inputs): the caption and size,
+// the right-hand column (help, close, "Recuperar datos" with List1, "Datos
+// iniciales" with the section-type list, cover, concrete and steel,
+// "Resultados" UCframe2, CALCULAR, "Listado"); and Frm1 with the title.
+void DeclaraPanelSeccion(Formulario& f, const std::string& caption, const FilaTipoSeccion& tipo);
+void DeclaraMarcoSeccion(Formulario& f, const std::string& titulo);
 
 // The section as the window holds it, or the message of the box that holds
 // no number.
