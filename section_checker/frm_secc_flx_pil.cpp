@@ -7,6 +7,7 @@
 #include "controls/formas_dibujo.h"
 #include "controls/pickers.h"
 #include "core/compresion.h"
+#include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/items_coma.h"
 #include "core/materiales.h"
