@@ -4,12 +4,13 @@
 #include <set>
 #include <string_view>
 
+#include "controls/formas_dibujo.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/materiales.h"
+#include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/ventana_hormigon.h"
-#include "controls/formas_dibujo.h"
 #include "listing/kit_listado.h"
 #include "section_checker/esquema_cosido.h"
 #include "section_checker/listado_rasante.h"

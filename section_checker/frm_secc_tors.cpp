@@ -7,6 +7,7 @@
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/materiales.h"
+#include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/ventana_hormigon.h"
 #include "listing/kit_listado.h"
