@@ -4,6 +4,8 @@
 #include "section_checker/frm_secc_fis.h"
 #include "section_checker/frm_secc_flx_pil.h"
 #include "section_checker/frm_secc_flx_vig.h"
+#include "section_checker/frm_secc_ras.h"
+#include "section_checker/frm_secc_tors.h"
 
 namespace zv {
 
@@ -11,6 +13,8 @@ const ListaElementos& ElementosTalmor() {
   static const ListaElementos lista = {
       {"SFVI", CreaElemento<FrmSeccFlxVig>},
       {"SFIS", CreaElemento<FrmSeccFis>},
+      {"STOR", CreaElemento<FrmSeccTors>},
+      {"SRAS", CreaElemento<FrmSeccRas>},
       {"SFPI", CreaElemento<FrmSeccFlxPil>},
       {"SCOR", CreaElemento<FrmSeccCort>},
   };

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "core/ficheros.h"
 #include "core/globales.h"
+#include "listing/lector_rtf.h"
+#include "listing/linea_rtf.h"
+#include "tests/support/carpeta_temporal.h"
 #include "tests/support/mensajes_marcados.h"
 
 namespace zv::talmor {
@@ -78,5 +84,93 @@ TEST_F(ListadoTorsionTest, ConCortante) {
   EXPECT_EQ(L[27], (listado::Linea{"Tex1", "#1446", ""}));
 }
 
+// The combined listing whole, in both separators: the shear rows after the moment and after Tu3,
+// C2 = 0.87 with its warning (calc_torsion_test.cpp has the hand values); the boxes' texts and the
+// section's numbers follow the user's separator, the coefficients keep the point.
+TEST_F(ListadoTorsionTest, ConCortanteAmbosSeparadores) {
+  const std::string N = listado::UnidadesDeSistema(0).Tension;
+  for (char sep : {',', '.'}) {
+    SCOPED_TRACE(sep);
+    SepDecimal.assign(1, sep);
+    const std::string s(1, sep);
+    EntradaTorsion e;
+    e.con_cortante = true;
+    const std::vector<listado::Linea> esperado = {
+        {"Cabe", "", ""},
+        {"Tit1", "#1421", ""},
+        {"Tit2", "#1425T1", ""},
+        {"Tit3", "#48", ""},
+        {"Tex1", "#307", "25 #425"},
+        {"Tex1", "#310", "25.0 " + N},
+        {"Tex1", "#311", "500 " + N},
+        {"Tit3", "#1456", ""},
+        {"Tex1", "#470", "0" + s + "30#57"},
+        {"Tex1", "#471", "0" + s + "50#57"},
+        {"Tex1", "#474", "#33392" + s + "74 kN"},
+        {"Tex1", "#1426", "#333805" + s + "03 kN"},
+        {"Tit3", "#1472", ""},
+        {"Tex1", "#1434", "16 m.kN"},
+        {"Tex1", "#1436", "160 kN"},
+        {"Tex1", "#1437", "140 kN"},
+        {"Tit3", "#1473", ""},
+        {"Tex1", "#1442", "40" + s + "22 m.kN"},
+        {"Tex1", "#1443", "41" + s + "86 m.kN"},
+        {"Tex1", "#1444", "19" + s + "58 m.kN"},
+        {"Tex1", "#349", "74" + s + "89 kN"},
+        {"Tex1", "#350", "84" + s + "3 kN"},
+        {"Tex1", "#351", "159" + s + "19 kN"},
+        {"Tex1", "#74", "2.93   #1448"},
+        {"Tex1", "#74", "0.87   #1449"},
+        {"Tex1", "#74", "1.22   #1450"},
+        {"Tit3", "#29", ""},
+        {"Tex1", "#1446", ""},
+        {"FinD", "", ""},
+    };
+    EXPECT_EQ(Lineas(e), esperado);
+  }
+}
+
+// Torsion alone in a point locale: the section's numbers and the boxes with '.'.
+TEST_F(ListadoTorsionTest, TorsionSolaConPunto) {
+  SepDecimal.assign(1, '.');
+  const std::vector<listado::Linea> L = Lineas(EntradaTorsion{});
+  ASSERT_EQ(L.size(), 24u);
+  EXPECT_EQ(L[8].texto2, "0.30#57");
+  EXPECT_EQ(L[10].texto2, "#33392.74 kN");
+  EXPECT_EQ(L[15].texto2, "40.22 m.kN");
+  EXPECT_EQ(L[17].texto2, "19.58 m.kN");
+}
+
+// Torsion alone with Talmor's own message file, byte for byte, in a comma locale; the pane reads
+// every line of it.
+TEST(ListadoTorsionFichero, TorsionSolaByteAByteConLosTextosDeTalmor) {
+  prueba::MensajesMarcados guarda;
+  const auto textos = LeeLineasCp1252(std::string(ZEL_SOURCE_DIR) + "/data/TALMOR/Español.txt");
+  for (std::size_t k = 0; k < textos.size() && k < static_cast<std::size_t>(MsgMax); ++k)
+    Msg(static_cast<int>(k + 1)) = textos[k];
+  const std::string sep = SepDecimal;
+  SepDecimal = ",";
+  IniciaRtf(0);
+  prueba::CarpetaTemporal dir;
+  const std::string ruta = dir / "Sección Torsión 01.lST.rtf";
+  const EntradaTorsion e;
+  const ResultadoTorsion r = CalcTorsion(e);
+  ASSERT_TRUE(r.calculado);
+  ASSERT_TRUE(listado::GrabaLineas(ruta, LineasListadoTorsion("Sección Torsión 01", e, r,
+                                                              TextosResultadoTorsion(r, false), "16",
+                                                              "160", "140", 0)));
+  SepDecimal = sep;
+  std::ifstream a(ruta, std::ios::binary);
+  const std::string escrito((std::istreambuf_iterator<char>(a)), {});
+  std::ifstream g(std::string(ZEL_SOURCE_DIR) + "/section_checker/testdata/seccion_torsion.lST.rtf",
+                  std::ios::binary);
+  const std::string golden((std::istreambuf_iterator<char>(g)), {});
+  ASSERT_FALSE(golden.empty());
+  EXPECT_EQ(escrito, golden);
+  const DocumentoRtf doc = LeeRtf(escrito);
+  EXPECT_TRUE(doc.es_rtf);
+  EXPECT_TRUE(doc.omitido.empty());
+  EXPECT_GE(doc.parrafos.size(), 22u);
+}
 }  // namespace
 }  // namespace zv::talmor

@@ -1,0 +1,235 @@
+#include "section_checker/calc_rasante.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/globales.h"
+
+namespace zv::talmor {
+namespace {
+
+class CalcRasanteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sep_ = SepDecimal;
+    SepDecimal.assign(1, ',');
+  }
+  void TearDown() override { SepDecimal = sep_; }
+  std::string sep_;
+};
+
+// 1 O 8 every 10 cm across the default 30 cm joint, at 90 degrees.
+EntradaRasante ConCosido() {
+  EntradaRasante e;
+  e.barras = true;
+  return e;
+}
+
+// Defaults: HA-25, B-500-S, old concrete 17.5, "Alta" (beta 0.4), no bars, tau_d 160 kN/m2.
+// f = min(17.5, 25) = 17.5; 17.5^(2/3) = 6.74050; fct,d = 0.21 * 6.74050 / 1.5 = 0.94367 N/mm2;
+// K = 1.30 - 0.30 * 17.5 / 25 = 1.09; tau_c = min(1.09, 0.70) * 0.4 * 0.94367 = 0.264228 N/mm2
+// -> 264.23 kN/m2; coefficient 0.264228 / 0.16 = 1.651 -> 1.65.
+TEST_F(CalcRasanteTest, SinCosidoLaCohesionMenor) {
+  const ResultadoRasante r = CalcRasante(EntradaRasante{});
+  ASSERT_TRUE(r.calculado);
+  EXPECT_FLOAT_EQ(r.FckJunta, 17.5f);
+  EXPECT_NEAR(r.FctdJunta, 94.367, 1e-3);
+  EXPECT_NEAR(r.K, 1.09, 1e-6);
+  EXPECT_NEAR(r.tau_c, 0.264228, 1e-6);
+  EXPECT_EQ(r.metodo, kRasMetodoSinBarras);
+  EXPECT_TRUE(r.avisos.empty());
+  const TextosRasante t = TextosResultadoRasante(r);
+  EXPECT_EQ(t.txtHorm, "0,94");
+  EXPECT_EQ(t.txtRoz, "0");
+  EXPECT_EQ(t.txtRas0, "264,23");
+  EXPECT_EQ(t.txtRas1, "0");
+  EXPECT_EQ(t.txtRas2, "264,23");
+  EXPECT_EQ(t.txtRes1, "1,65");
+}
+
+// The weaker concrete governs: 30 typed against HA-25 works with 25; 25^(2/3) = 8.54988,
+// fct,d = 0.21 * 8.54988 / 1.5 = 1.19698 -> "1,2"; K = 1.0, so tau_c = 0.70 * 0.4 * 1.19698 =
+// 0.335155 -> 335.16. The box shows the mean 0.30 * 17.5^(2/3) = 2.022 -> "2,02" as typed.
+TEST_F(CalcRasanteTest, HormigonMasDebilYResistenciaMedia) {
+  EntradaRasante e;
+  e.horm1 = 30;
+  const ResultadoRasante r = CalcRasante(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_FLOAT_EQ(r.FckJunta, 25.0f);
+  EXPECT_EQ(TextosResultadoRasante(r).txtHorm, "1,2");
+  EXPECT_EQ(TextosResultadoRasante(r).txtRas0, "335,16");
+  EXPECT_EQ(TextoTraccionJunta(TraccionJunta(ResistenciaJunta(2500, 17.5), true)), "2,02");
+  EXPECT_EQ(TextoTraccionJunta(TraccionJunta(ResistenciaJunta(2500, 17.5), false)), "0,94");
+  EXPECT_EQ(TraccionJunta(0.0f, true), 0.0f);  // no strength typed yet: no tensile strength
+}
+
+// Stitching bars: As fyd = pi 0.004^2 41000 = 2.06088 t per 10 cm; rho = 5.0265e-5 / (0.10 * 0.30)
+// = 0.001676; q = 2.06088e4 / (0.10 * 0.30 * 1e6) = 0.686962 N/mm2; sin 90 = 1, cos 90 = 0.
+// L = 2.5 beta K fct,d = 2.5 * 0.4 * 1.09 * 0.94367 = 1.02860 (beta 0.8: 2.05720; 0.5: 1.28575;
+// 0.2: 0.51430). tau_d <= L: tau_c = K beta fct,d, tau_s = 0.9 q mu; tau_d > L: tau_c = 0,
+// tau_s = 0.9 q mu. Cap 0.25 * 17.5 / 1.5 = 2.9167 N/mm2 not reached.
+TEST_F(CalcRasanteTest, ConCosidoTablaDeRozamiento) {
+  struct Caso {
+    double beta, tau;
+    const char *roz, *c, *s, *total, *coef;
+    int metodo;
+    bool aviso_coef;
+  } casos[] = {
+      // 0.411440 + 0.9 * 0.686962 * 0.45 = 0.411440 + 0.278219 = 0.689659; / 0.16 = 4.310.
+      {0.4, 160, "0,45", "411,44", "278,22", "689,66", "4,31", kRasMetodoCohesion, false},
+      // 0.9 * 0.686962 * 0.75 = 0.463699; / 1.1 = 0.4215 < 1.
+      {0.4, 1100, "0,75", "0", "463,7", "463,7", "0,42", kRasMetodoFriccion, true},
+      // 1.09 * 0.8 * 0.94367 = 0.822880; 0.9 * 0.686962 * 0.6 = 0.370959; 1.193839 / 0.16 = 7.46.
+      {0.8, 160, "0,6", "822,88", "370,96", "1193,84", "7,46", kRasMetodoCohesion, false},
+      // A typed factor takes the middle row: 1.09 * 0.5 * 0.94367 = 0.514300; + 0.278219.
+      {0.5, 160, "0,45", "514,3", "278,22", "792,52", "4,95", kRasMetodoCohesion, false},
+      {0.5, 1500, "0,75", "0", "463,7", "463,7", "0,31", kRasMetodoFriccion, true},
+      // "Baja": 1.09 * 0.2 * 0.94367 = 0.205720; 0.9 * 0.686962 * 0.3 = 0.185480.
+      {0.2, 160, "0,3", "205,72", "185,48", "391,2", "2,44", kRasMetodoCohesion, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.beta << " " << c.tau);
+    EntradaRasante e = ConCosido();
+    e.beta = c.beta;
+    e.tau = c.tau;
+    const ResultadoRasante r = CalcRasante(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(r.metodo, c.metodo);
+    const TextosRasante t = TextosResultadoRasante(r);
+    EXPECT_EQ(t.txtRoz, c.roz);
+    EXPECT_EQ(t.txtRas0, c.c);
+    EXPECT_EQ(t.txtRas1, c.s);
+    EXPECT_EQ(t.txtRas2, c.total);
+    EXPECT_EQ(t.txtRes1, c.coef);
+    const std::vector<Aviso> avisos =
+        c.aviso_coef ? std::vector<Aviso>{{kRasAvisoCoef, {}}} : std::vector<Aviso>{};
+    EXPECT_EQ(r.avisos, avisos);
+  }
+}
+
+// Bars at 60 degrees: 0.9 * 0.686962 * (0.45 sin 60 + cos 60) = 0.9 * 0.686962 * 0.889711 = 0.550078.
+TEST_F(CalcRasanteTest, AnguloDeLasBarras) {
+  EntradaRasante e = ConCosido();
+  e.angulo = 60;
+  const ResultadoRasante r = CalcRasante(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(TextosResultadoRasante(r).txtRas1, "550,08");
+}
+
+// Every 20 cm: rho = 5.0265e-5 / (0.20 * 0.30) = 0.00084 < 0.001, the steel dropped (tau_s = 0,
+// tau_R = tau_c = 411.44) and its warning added. The same picker unticked is not read at all.
+TEST_F(CalcRasanteTest, CuantiaMinimaSoloConBarrasMarcadas) {
+  EntradaRasante e = ConCosido();
+  e.cosido_sep = 20;
+  ResultadoRasante r = CalcRasante(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.rho, 0.00083776, 1e-8);
+  EXPECT_EQ(r.FuerzaCosido, 0.0);
+  EXPECT_EQ(r.avisos, (std::vector<Aviso>{{kRasAvisoCuantia, {}}}));
+  EXPECT_EQ(TextosResultadoRasante(r).txtRas1, "0");
+  EXPECT_EQ(TextosResultadoRasante(r).txtRas2, "411,44");
+
+  e.barras = false;
+  r = CalcRasante(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_TRUE(r.avisos.empty());
+  EXPECT_EQ(r.rho, 0.0);
+  // Unticked, even a zero spacing in the hidden picker calculates.
+  e.cosido_sep = 0;
+  EXPECT_TRUE(CalcRasante(e).calculado);
+}
+
+// The crushing limit 0.25 fcd of the weaker concrete: 2 O 16 every 10 cm, "Muy alta", 2000 kN/m2 across,
+// tau_d 300. As fyd = 2 pi 0.008^2 41000 = 16.4871 t; q = 16.4871e4 / (0.10 * 0.30 * 1e6) = 5.49569;
+// tau_s = 0.9 * 5.49569 * 0.6 + 0.6 * 2 = 4.16767; tau_c 0.82288; the sum 4.99 is capped at
+// 0.25 * 17.5 / 1.5 = 2.91667 -> 2916.67; 2.91667 / 0.3 = 9.72. The steel box keeps 4167.67.
+TEST_F(CalcRasanteTest, LimiteDeCompresionDelHormigon) {
+  EntradaRasante e = ConCosido();
+  e.cosido = {2, 16};
+  e.beta = 0.8;
+  e.sigma = 2000;
+  e.tau = 300;
+  const ResultadoRasante r = CalcRasante(e);
+  ASSERT_TRUE(r.calculado);
+  const TextosRasante t = TextosResultadoRasante(r);
+  EXPECT_EQ(t.txtRas0, "822,88");
+  EXPECT_EQ(t.txtRas1, "4167,67");
+  EXPECT_EQ(t.txtRas2, "2916,67");
+  EXPECT_EQ(t.txtRes1, "9,72");
+  // Above L the same cap: 0.9 * (5.49569 * 0.9 + 0.9 * 2) = 6.0715 -> 2.91667 at tau_d 2.5.
+  e.tau = 2500;
+  const ResultadoRasante s = CalcRasante(e);
+  ASSERT_TRUE(s.calculado);
+  EXPECT_EQ(s.metodo, kRasMetodoFriccion);
+  EXPECT_EQ(TextosResultadoRasante(s).txtRas2, "2916,67");
+}
+
+TEST_F(CalcRasanteTest, Rechazos) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Caso {
+    const char* nombre;
+    std::function<void(EntradaRasante&)> cambia;
+    int msg;
+  } casos[] = {
+      {"tau 0", [](EntradaRasante& e) { e.tau = 0; }, kRasRechazoTension},
+      {"tau negativa", [](EntradaRasante& e) { e.tau = -160; }, kRasRechazoTension},
+      {"perimetro 0", [](EntradaRasante& e) { e.perimetro = 0; }, kRasRechazoPerimetro},
+      {"perimetro no numero", [nan](EntradaRasante& e) { e.perimetro = nan; }, kRasRechazoPerimetro},
+      {"hormigon antiguo 0", [](EntradaRasante& e) { e.horm1 = 0; }, kRasRechazoHormigon},
+      {"beta negativa", [](EntradaRasante& e) { e.beta = -0.4; }, kRasRechazoBeta},
+      {"beta 0", [](EntradaRasante& e) { e.beta = 0; }, kRasRechazoBeta},
+      {"separacion 0", [](EntradaRasante& e) { e.barras = true, e.cosido_sep = 0; }, kRasRechazoSepCosido},
+      {"barras negativas", [](EntradaRasante& e) { e.barras = true, e.cosido.n = -1; }, kCortRechazoBarras},
+      {"beta enorme", [](EntradaRasante& e) { e.beta = 1e306; }, kCortRechazoRango},
+      {"compresion no numero", [nan](EntradaRasante& e) { e.sigma = nan; }, kCortRechazoRango},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EntradaRasante e;
+    c.cambia(e);
+    const ResultadoRasante r = CalcRasante(e);
+    EXPECT_FALSE(r.calculado);
+    EXPECT_EQ(r.rechazo.msg, c.msg);
+  }
+}
+
+// Zeros, negatives and extremes over every number: a finite result or a refusal.
+TEST_F(CalcRasanteTest, BarridoDeEntradas) {
+  const double valores[] = {0, -1, 1e-9, 1e9, 1e300, -1e300};
+  const std::function<double&(EntradaRasante&)> campos[] = {
+      [](EntradaRasante& e) -> double& { return e.fck; },
+      [](EntradaRasante& e) -> double& { return e.fyk; },
+      [](EntradaRasante& e) -> double& { return e.horm1; },
+      [](EntradaRasante& e) -> double& { return e.beta; },
+      [](EntradaRasante& e) -> double& { return e.perimetro; },
+      [](EntradaRasante& e) -> double& { return e.cosido.n; },
+      [](EntradaRasante& e) -> double& { return e.cosido.diametro; },
+      [](EntradaRasante& e) -> double& { return e.cosido_sep; },
+      [](EntradaRasante& e) -> double& { return e.angulo; },
+      [](EntradaRasante& e) -> double& { return e.sigma; },
+      [](EntradaRasante& e) -> double& { return e.tau; },
+  };
+  for (bool barras : {false, true})
+    for (std::size_t i = 0; i < std::size(campos); ++i)
+      for (double v : valores) {
+        SCOPED_TRACE(testing::Message() << barras << " " << i << " " << v);
+        EntradaRasante e;
+        e.barras = barras;
+        campos[i](e) = v;
+        const ResultadoRasante r = CalcRasante(e);
+        if (!r.calculado) {
+          EXPECT_NE(r.rechazo.msg, 0);
+          continue;
+        }
+        for (double x : {r.tau_c, r.tau_s, r.tau_R, r.coef, r.FuerzaCosido, r.rho})
+          EXPECT_TRUE(std::isfinite(x));
+      }
+}
+
+}  // namespace
+}  // namespace zv::talmor
