@@ -8,6 +8,8 @@
 
 #include "controls/disposicion_tramos.h"
 #include "core/app_error.h"
+#include "core/datos_generales.h"
+#include "core/globales.h"
 #include "core/nombres.h"
 #include "core/numeros.h"
 #include "core/unidades.h"
@@ -158,16 +160,45 @@ int TxtQDePtP(int i) {
   static constexpr int k[7] = {0, 5, 0, 4, 6, 7, 8};
   return k[i];
 }
-void ColocaPtP(Formulario& f, int i) {
+// The caption of the point-load box i: LbP(i), or the caption of its load
+// box, LbQ(j), where the window names its captions after the loads.
+Control& RotuloPtP(Formulario& f, int i, const VariantesEsquema& v) {
+  return v.rotulos_por_carga ? f("LbQ", TxtQDePtP(i)) : f("LbP", i);
+}
+
+// Units of the load box j (lbST technical, lbSI SI; the window shows one of
+// them): right of the box, or right of the caption over a cantilever tip's
+// box, which has no room beside it.
+std::vector<Control*> UnidadesCarga(Formulario& f, int j, const VariantesEsquema& v) {
+  std::vector<Control*> r;
+  if (!v.unidades_de_carga) return r;
+  for (const char* n : {"lbST", "lbSI"})
+    if (f.Existe(n, j)) r.push_back(&f(n, j));
+  return r;
+}
+void ColocaUnidades(Formulario& f, int j, const Control& junto, bool encima,
+                    const VariantesEsquema& v) {
+  for (Control* u : UnidadesCarga(f, j, v)) {
+    const int ancho = encima ? 330 : std::max(u->Width(), 450);
+    u->FijaGeometria(junto.Left() + junto.Width() + (encima ? 0 : 20), junto.Top() + (encima ? 0 : 30),
+                     ancho, u->Height());
+  }
+}
+
+void ColocaPtP(Formulario& f, int i, const VariantesEsquema& v) {
   if (!f.Existe("PtP", i)) return;
   const Control& p = f("PtP", i);
-  Control &lb = f("LbP", i), &t = f("TxtQ", TxtQDePtP(i));
+  Control &lb = RotuloPtP(f, i, v), &t = f("TxtQ", TxtQDePtP(i));
   const bool punta = i == 1 || i == 4;
-  lb.FijaGeometria(p.Left() + (punta ? 60 : 0), p.Top() + (punta ? 0 : 30), 330, lb.Height());
+  lb.FijaGeometria(p.Left() + (punta ? 60 : 0), p.Top() + (punta ? 0 : 30), punta ? 300 : 330,
+                   lb.Height());
   t.FijaGeometria(p.Left() + (punta ? 60 : 340), p.Top() + (punta ? 285 : 8), punta ? 600 : 560,
                   t.Height());
   lb.FijaVisible(p.Visible());
   t.FijaVisible(p.Visible());
+  ColocaUnidades(f, TxtQDePtP(i), punta ? lb : t, punta, v);
+  for (Control* u : UnidadesCarga(f, TxtQDePtP(i), v))
+    u->FijaVisible(p.Visible() && (u->Name() == "lbST" ? SistemaUnidades == 1 : SistemaUnidades != 1));
 }
 
 // Twips kept between neighbouring captions of the load diagram.
@@ -177,24 +208,28 @@ constexpr int kHuecoRotulosCarga = 30;
 // clear of the one before, then pulled back inside [minimo, maximo] from the
 // right, so short segments never stack their captions ("P1=10P2=10"). A
 // group that already stands clear stays where the layout put it.
-void SeparaGruposCarga(const std::vector<std::pair<Control*, Control*>>& grupos, int minimo,
-                       int maximo) {
-  auto desplaza = [](Control* a, Control* b, int dx) {
+// Each group is its caption first, then its box and any unit after it.
+using GrupoCarga = std::vector<Control*>;
+void SeparaGruposCarga(const std::vector<GrupoCarga>& grupos, int minimo, int maximo) {
+  auto desplaza = [](const GrupoCarga& g, int dx) {
     if (dx == 0) return;
-    Mueve(*a, a->Left() + dx);
-    if (b != a) Mueve(*b, b->Left() + dx);
+    for (Control* c : g) Mueve(*c, c->Left() + dx);
+  };
+  auto derecha = [](const GrupoCarga& g) {
+    int d = g.front()->Left() + g.front()->Width();
+    for (const Control* c : g) d = std::max(d, c->Left() + c->Width());
+    return d;
   };
   int borde = minimo;
-  for (auto [lb, t] : grupos) {
-    if (lb->Left() < borde) desplaza(lb, t, borde - lb->Left());
-    borde = t->Left() + t->Width() + kHuecoRotulosCarga;
+  for (const GrupoCarga& g : grupos) {
+    if (g.front()->Left() < borde) desplaza(g, borde - g.front()->Left());
+    borde = derecha(g) + kHuecoRotulosCarga;
   }
   int limite = maximo;
   for (auto it = grupos.rbegin(); it != grupos.rend(); ++it) {
-    auto [lb, t] = *it;
-    const int der = t->Left() + t->Width();
-    if (der > limite) desplaza(lb, t, limite - der);
-    limite = lb->Left() - kHuecoRotulosCarga;
+    const int der = derecha(*it);
+    if (der > limite) desplaza(*it, limite - der);
+    limite = it->front()->Left() - kHuecoRotulosCarga;
   }
 }
 
@@ -203,14 +238,21 @@ void SeparaGruposCarga(const std::vector<std::pair<Control*, Control*>>& grupos,
 // apart and inside the sketch.
 // The rows over the span also keep clear of a cantilever's tip load and
 // length box, which stand at the same heights beyond each end of the span.
-void SeparaRotulosCarga(Formulario& f, int n, int ancho_lienzo, bool aparta_voladizos) {
-  const int minimo = kHuecoRotulosCarga, maximo = ancho_lienzo - kHuecoRotulosCarga;
-  std::vector<std::pair<Control*, Control*>> q, p, cotas;
-  for (int i = 1; i <= n; ++i) q.push_back({&f("LbQ", i), &f("TxtQ", i)});
+void SeparaRotulosCarga(Formulario& f, int n, const VariantesEsquema& v) {
+  const int minimo = kHuecoRotulosCarga, maximo = v.ancho_lienzo - kHuecoRotulosCarga;
+  std::vector<GrupoCarga> q, p, cotas;
+  const auto grupo = [&](Control& lb, int j) {
+    GrupoCarga g{&lb, &f("TxtQ", j)};
+    ColocaUnidades(f, j, f("TxtQ", j), false, v);
+    for (Control* u : UnidadesCarga(f, j, v)) g.push_back(u);
+    return g;
+  };
+  for (int i = 1; i <= n; ++i) q.push_back(grupo(f("LbQ", i), i));
   for (int i = 2; i <= 3; ++i) {
-    if (f("PtP", i).Visible()) p.push_back({&f("LbP", i), &f("TxtQ", TxtQDePtP(i))});
-    if (f("TxCota", i).Visible()) cotas.push_back({&f("TxCota", i), &f("TxCota", i)});
+    if (f("PtP", i).Visible()) p.push_back(grupo(RotuloPtP(f, i, v), TxtQDePtP(i)));
+    if (f("TxCota", i).Visible()) cotas.push_back({&f("TxCota", i)});
   }
+  const bool aparta_voladizos = v.aparta_de_voladizos;
   const auto tope_izq = [&](std::initializer_list<std::pair<const char*, int>> cs, int tope) {
     if (!aparta_voladizos) return tope;
     for (auto [nom, i] : cs)
@@ -225,11 +267,16 @@ void SeparaRotulosCarga(Formulario& f, int n, int ancho_lienzo, bool aparta_vola
         tope = std::min(tope, f(nom, i).Left() - kHuecoRotulosCarga);
     return tope;
   };
-  const int izq = tope_izq({{"LbP", 1}, {"TxtQ", 5}}, minimo);
-  const int der = tope_der({{"LbP", 4}, {"TxtQ", 6}}, maximo);
+  const int izq = tope_izq({{"TxtQ", 5}}, minimo);
+  const int der = tope_der({{"TxtQ", 6}}, maximo);
   SeparaGruposCarga(q, izq, der);
   SeparaGruposCarga(p, izq, der);
   SeparaGruposCarga(cotas, tope_izq({{"TxCota", 0}}, minimo), tope_der({{"TxCota", 4}}, maximo));
+  // A unit shows with its box, in the work's system of units.
+  for (int j = 0; j <= 8; ++j)
+    for (Control* u : UnidadesCarga(f, j, v))
+      u->FijaVisible(f("TxtQ", j).Visible() &&
+                     (u->Name() == "lbST" ? SistemaUnidades == 1 : SistemaUnidades != 1));
 }
 
 }  // namespace
@@ -316,14 +363,21 @@ void EsquemaViga::Declara(Formulario& f) {
                          {3630, 195, 945, 300},
                          {5985, 195, 990, 285},
                          {8175, 90, 720, 600}};
-  for (int i = 1; i <= 4; ++i)
-    CreaOAdopta(f, "PictureBox", "PtP", i, "PctViga", {ptp[i][0], ptp[i][1], ptp[i][2], ptp[i][3]})
-        .FijaBackColor(kFondo);
+  for (int i = 1; i <= 4; ++i) {
+    Control& p = CreaOAdopta(f, "PictureBox", "PtP", i, "PctViga",
+                             {ptp[i][0], ptp[i][1], ptp[i][2], ptp[i][3]});
+    p.FijaBackColor(kFondo);
+    // Boxes a window declared before the sketch lie on this background.
+    if (v_.rotulos_por_carga) p.ZOrder(1);
+  }
   const char* lbp[5] = {"", "P=", "P1=", "P2=", "P="};
   for (int i = 1; i <= 4; ++i) {
-    Etiqueta(f, "LbP", i, lbp[i], 0, 0, 330);
+    if (v_.rotulos_por_carga)
+      Etiqueta(f, "LbQ", TxtQDePtP(i), lbp[i], 0, 0, 330);
+    else
+      Etiqueta(f, "LbP", i, lbp[i], 0, 0, 330);
     Texto(f, "TxtQ", TxtQDePtP(i), i == 1 || i == 4 ? "4" : "1", 0, 0, 560);
-    ColocaPtP(f, i);
+    ColocaPtP(f, i, v_);
   }
   for (int i = 0; i <= 8; ++i) {
     bool nuevo = false;
@@ -354,14 +408,16 @@ void EsquemaViga::Declara(Formulario& f) {
     // moment never shows.
     for (int k = 0; k < 2; ++k) {
       const int i = 5 + k;
-      CreaOAdopta(f, "PictureBox", "PtP", i, "PctViga", {k == 0 ? 0 : 7860, 1860, 960, 300})
-          .FijaBackColor(kFondo);
-      Etiqueta(f, "LbP", i, "M=", 0, 0, 330);
+      Control& p = CreaOAdopta(f, "PictureBox", "PtP", i, "PctViga",
+                               {k == 0 ? 0 : 7860, 1860, 960, 300});
+      p.FijaBackColor(kFondo);
+      if (v_.rotulos_por_carga) p.ZOrder(1);
+      Etiqueta(f, v_.rotulos_por_carga ? "LbQ" : "LbP", v_.rotulos_por_carga ? 5 + 2 + k : i, "M=",
+               0, 0, 330);
       Texto(f, "TxtQ", 5 + 2 + k, v_.momento_defecto, 0, 0, 560);
-      CreaOAdopta(f, "PictureBox", k == 0 ? "PctMtoI" : "PctMtoD", -1, "PctViga",
-                  {k == 0 ? 660 : 7710, 2190, 480, 330})
-          .FijaBackColor(kFondo);
-      ColocaPtP(f, i);
+      Forma(f, k == 0 ? "PctMtoI" : "PctMtoD", -1, k == 0 ? 660 : 7710, 2190, 480, 330, kFondo,
+            kFondo);
+      ColocaPtP(f, i, v_);
     }
   }
 
@@ -470,7 +526,7 @@ void EsquemaViga::Declara(Formulario& f) {
   marca("ChVigDer", {8380, 3440, 240, 240});
   for (bool izq : {true, false})
     for (auto [n, i] : GrupoVoladizo(izq)) f(n, i).FijaVisible(false);
-  for (int i = 1; i <= 4; ++i) ColocaPtP(f, i);
+  for (int i = 1; i <= 4; ++i) ColocaPtP(f, i, v_);
   if (Continuaciones()) {
     Linea(f, "LineIzq", -1, 105, 1365, 900, 1365, kNegro).FijaVisible(false);
     Linea(f, "LineDer", -1, 7905, 1365, 8685, 1365, kNegro).FijaVisible(false);
@@ -593,7 +649,7 @@ void EsquemaViga::AjustaVariante(Formulario& f) {
         if (c.Container() != "PctViga" || c.Kind() == "Line" || c.Kind() == "Shape") continue;
         if (c.Left() + c.Width() > v_.ancho_lienzo) Mueve(c, v_.ancho_lienzo - c.Width());
       }
-    for (int i = 1; i <= 6; ++i) ColocaPtP(f, i);
+    for (int i = 1; i <= 6; ++i) ColocaPtP(f, i, v_);
   }
   // A window whose continued state is drawn shows it from the start.
   if (v_.estados[1] != FinViga::Continua) {
@@ -667,9 +723,9 @@ void EsquemaViga::CmTramos_Click(Formulario& f) {
     }
   }
   tras(n);
-  ColocaPtP(f, 2);
-  ColocaPtP(f, 3);
-  SeparaRotulosCarga(f, n, v_.ancho_lienzo, v_.aparta_de_voladizos);
+  ColocaPtP(f, 2, v_);
+  ColocaPtP(f, 3, v_);
+  SeparaRotulosCarga(f, n, v_);
   AlturasCargas(f);
   if (v_.tras_tramos) v_.tras_tramos(f);
 }
@@ -717,9 +773,9 @@ void EsquemaViga::DisponeExacta(Formulario& f) {
     FijaLinea(f("LnO", i), t(d.oblicua_x1[i]), y + 75, t(d.oblicua_x2[i]), y - 75);
     Mueve(f("TxCota", i), t(d.cota_izq[i]));
   }
-  ColocaPtP(f, 2);
-  ColocaPtP(f, 3);
-  SeparaRotulosCarga(f, n, v_.ancho_lienzo, v_.aparta_de_voladizos);
+  ColocaPtP(f, 2, v_);
+  ColocaPtP(f, 3, v_);
+  SeparaRotulosCarga(f, n, v_);
   AlturasCargas(f);
   if (v_.tras_tramos) v_.tras_tramos(f);
 }
@@ -738,6 +794,7 @@ void EsquemaViga::AlturasCargas(Formulario& f) {
     Control& t = f("TxtQ", i);
     MueveArriba(t, s.Top() - t.Height() - 20);
     MueveArriba(f("LbQ", i), t.Top());
+    for (Control* u : UnidadesCarga(f, i, v_)) MueveArriba(*u, t.Top() + 30);
   }
   for (auto [dest, orig] : {std::pair{0, 1}, {4, n}}) {
     Control &d = f("ShQ", dest), &o = f("ShQ", orig);
@@ -757,6 +814,7 @@ void EsquemaViga::EscalaExacta(Formulario& f) {
     Control& t = f("TxtQ", k);
     MueveArriba(t, s.Top() - t.Height() - 20);
     MueveArriba(f("LbQ", k), t.Top());
+    for (Control* u : UnidadesCarga(f, k, v_)) MueveArriba(*u, t.Top() + 30);
   }
   for (auto [dest, orig] : {std::pair{0, 1}, {4, n}}) {
     Control &d = f("ShQ", dest), &o = f("ShQ", orig);
@@ -828,14 +886,14 @@ void EsquemaViga::ExtremoClick(Formulario& f, bool izquierdo) {
     f(izquierdo ? "LineIzq" : "LineDer", -1).FijaVisible(sigue);
     f("ShQ", izquierdo ? 0 : 4).FijaVisible(voladizo || sigue);
   }
-  ColocaPtP(f, izquierdo ? 1 : 4);
+  ColocaPtP(f, izquierdo ? 1 : 4, v_);
   if (v_.momentos == MomentosExtremo::EnApoyos) {
     // A cantilever's root moment comes from its own loads; a beam that
     // stops at the support carries none there.
     f("PtP", izquierdo ? 5 : 6).FijaVisible(!voladizo);
     f[izquierdo ? "PctMtoI" : "PctMtoD"].FijaVisible(!voladizo);
     if (mascara) f("TxtQ", izquierdo ? 7 : 8).FijaText("0");
-    ColocaPtP(f, izquierdo ? 5 : 6);
+    ColocaPtP(f, izquierdo ? 5 : 6, v_);
   }
   // The captions over the span keep clear of a cantilever that came or went.
   if (v_.aparta_de_voladizos) CmTramos_Click(f);
@@ -936,6 +994,26 @@ void EsquemaViga::DibujaCercos(Formulario& f) {
   }
 }
 
+namespace {
+
+// The end moment's symbol: a hogging arc over the support with its arrow
+// head, turning towards the span.
+void SimboloMomento(std::vector<Primitiva>& r, const Control& c) {
+  const bool izq = c.Name() == "PctMtoI";
+  const int x0 = c.Left() + 40, x1 = c.Left() + c.Width() - 40;
+  const int y0 = c.Top() + c.Height() - 40, ym = c.Top() + 60;
+  const int xm = (x0 + x1) / 2;
+  r.push_back({Primitiva::Linea, x0, y0, x0 + (xm - x0) / 3, ym + 40, 0, kNegro, false, 2});
+  r.push_back({Primitiva::Linea, x0 + (xm - x0) / 3, ym + 40, xm, ym, 0, kNegro, false, 2});
+  r.push_back({Primitiva::Linea, xm, ym, x1 - (x1 - xm) / 3, ym + 40, 0, kNegro, false, 2});
+  r.push_back({Primitiva::Linea, x1 - (x1 - xm) / 3, ym + 40, x1, y0, 0, kNegro, false, 2});
+  const int xp = izq ? x1 : x0, s = izq ? -1 : 1;
+  r.push_back({Primitiva::Linea, xp, y0, xp + s * 90, y0 - 60, 0, kNegro, false, 2});
+  r.push_back({Primitiva::Linea, xp, y0, xp, y0 - 100, 0, kNegro, false, 2});
+}
+
+}  // namespace
+
 std::vector<Primitiva> Primitivas(const Formulario& f) {
   std::vector<Primitiva> r;
   for (const auto& cp : f.Controles()) {
@@ -955,6 +1033,7 @@ std::vector<Primitiva> Primitivas(const Formulario& f) {
       p.con_relleno = true;
       p.grosor = grosor;
       r.push_back(p);
+      if (c.Name() == "PctMtoI" || c.Name() == "PctMtoD") SimboloMomento(r, c);
     } else if (c.Kind() == "Line") {
       Primitiva p;
       p.tipo = Primitiva::Linea;
@@ -965,20 +1044,6 @@ std::vector<Primitiva> Primitivas(const Formulario& f) {
       p.borde = c.ForeColor();
       p.grosor = grosor;
       r.push_back(p);
-    } else if (c.Kind() == "PictureBox" && (c.Name() == "PctMtoI" || c.Name() == "PctMtoD")) {
-      // The end moment's symbol: a hogging arc over the support with its
-      // arrow head, turning towards the span.
-      const bool izq = c.Name() == "PctMtoI";
-      const int x0 = c.Left() + 40, x1 = c.Left() + c.Width() - 40;
-      const int y0 = c.Top() + c.Height() - 40, ym = c.Top() + 60;
-      const int xm = (x0 + x1) / 2;
-      r.push_back({Primitiva::Linea, x0, y0, x0 + (xm - x0) / 3, ym + 40, 0, kNegro, false, 2});
-      r.push_back({Primitiva::Linea, x0 + (xm - x0) / 3, ym + 40, xm, ym, 0, kNegro, false, 2});
-      r.push_back({Primitiva::Linea, xm, ym, x1 - (x1 - xm) / 3, ym + 40, 0, kNegro, false, 2});
-      r.push_back({Primitiva::Linea, x1 - (x1 - xm) / 3, ym + 40, x1, y0, 0, kNegro, false, 2});
-      const int xp = izq ? x1 : x0, s = izq ? -1 : 1;
-      r.push_back({Primitiva::Linea, xp, y0, xp + s * 90, y0 - 60, 0, kNegro, false, 2});
-      r.push_back({Primitiva::Linea, xp, y0, xp, y0 - 100, 0, kNegro, false, 2});
     } else if (c.Name() == "PtP" && c.Index() <= 4 && f.Existe("LnV", 0) && f.Existe("LnV", 4) &&
                f.Existe("ShMaster")) {
       // The arrow of a point load: from the box down to the load diagram
@@ -1041,13 +1106,15 @@ VariantesEsquema VarianteSeccFlecha() {
   // length box, 15 cm floors), drawn 390 twips further right on a canvas
   // that fills the window's input pane.
   v.desplazamiento_x = 390;
-  v.ancho_lienzo = 9060;
-  v.alto_lienzo = 7080;
+  v.ancho_lienzo = kAnchoPctVigaFlecha;
+  v.alto_lienzo = kAltoPctVigaFlecha;
   v.flexion_transversal = false;
   v.longitudes_barras = false;
   v.momentos = MomentosExtremo::EnApoyos;
   v.momento_defecto = "4";
   v.aparta_de_voladizos = true;
+  v.rotulos_por_carga = true;
+  v.unidades_de_carga = true;
   return v;
 }
 

@@ -33,6 +33,9 @@ enum class SeccionEsquema { Armada, Contorno, Ninguna };
 // Twips of the design layout.
 inline constexpr int kAnchoPctViga = 8820;
 inline constexpr int kAltoPctViga = 7560;
+// The canvas of Talmor's deflection window (VarianteSeccFlecha).
+inline constexpr int kAnchoPctVigaFlecha = 9180;
+inline constexpr int kAltoPctVigaFlecha = 6660;
 
 // How the end moments of the span are given.
 enum class MomentosExtremo {
@@ -95,6 +98,12 @@ struct VariantesEsquema {
   // clear of the cantilevers' tip loads and length boxes (laid out again
   // when an end changes).
   bool aparta_de_voladizos = false;
+  // The captions of the point loads and end moments are those of their
+  // load boxes, LbQ(j) for TxtQ(j), instead of LbP(1..6).
+  bool rotulos_por_carga = false;
+  // The unit captions the window declares for each load box, lbST(j) and
+  // lbSI(j), stand right of their box and move with it.
+  bool unidades_de_carga = false;
 };
 
 // The steel and timber beam windows' sketches; each window passes its

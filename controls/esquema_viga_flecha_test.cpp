@@ -294,6 +294,8 @@ TEST(EsquemaVigaFlecha, NothingOverlapsOrLeavesTheCanvas) {
         const Caja r{k.NombreCompleto(), k.Left(), k.Top(), k.Left() + k.Width(),
                      k.Top() + k.Height()};
         if (k.Kind() == "Line" || k.Kind() == "Shape") continue;
+        // The window puts the stretch count on its title row.
+        if (k.Name() == "Label3" || k.Name() == "CmTramos") continue;
         EXPECT_GE(r.x1, 0) << r.n;
         EXPECT_GE(r.y1, 0) << r.n;
         EXPECT_LE(r.x2, v.ancho_lienzo) << r.n;
