@@ -186,7 +186,9 @@ TEST_F(Enlaces, WorksFinderChangesTheFolderAndTheSameWorkOpensAgain) {
   ProcesaPendientesQt();
   EXPECT_FALSE(menu->isVisible());
   EXPECT_FALSE(app_->Terminada());
-  const bool vuelto = Espera([&] { return menu && menu->isVisible(); });
+  // The finder is a child process: on a loaded machine it may take long to
+  // start, so the wait is generous.
+  const bool vuelto = Espera([&] { return menu && menu->isVisible(); }, 60000);
   ASSERT_TRUE(vuelto);
   EXPECT_EQ(entorno.Ini().Lee("Zelvarin4", "Obra", "Directorio").value_or(""), otras);
   EXPECT_EQ(menu->Modelo().C("Dire").Text(), otras);

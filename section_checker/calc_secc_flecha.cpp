@@ -1,0 +1,513 @@
+#include "section_checker/calc_secc_flecha.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "core/app_error.h"
+#include "core/cte_combinacion.h"
+#include "core/datos_generales.h"
+#include "core/datos_planta.h"
+#include "core/ehe_servicio.h"
+#include "core/materiales.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "section_checker/coef_tiempo_talmor.h"
+#include "section_checker/flecha_talmor.h"
+#include "section_checker/tramos_carga_talmor.h"
+
+namespace zv {
+
+namespace {
+
+constexpr int kFlechaRecubNo = 9;
+constexpr double kFlechaRecubMm[] = {15, 20, 25, 30, 35, 40, 45, 50, 55};
+constexpr const char* kFlechaFuente = "CalcSeccFlecha";
+
+ResultadoSeccFlecha FlechaRechazo(int msg) {
+  ResultadoSeccFlecha r;
+  r.rechazo = Aviso{msg, {}};
+  return r;
+}
+
+bool FlechaOpcionesValidas(const EntradaSeccFlecha& e) {
+  if (e.indice_tramos < 0 || e.indice_tramos > 2) return false;
+  for (int s : {e.estado_izq, e.estado_der})
+    if (s < 0 || s > 2) return false;
+  if (e.indice_part < 0 || e.indice_part > 2) return false;
+  if (e.indice_cat < 0 || e.indice_cat > 6) return false;
+  if (e.indice_recub < 0 || e.indice_recub > kFlechaRecubNo) return false;
+  if (e.indice_horm < 0 || e.indice_horm > 9) return false;
+  if (e.indice_horm == 0 && (e.ti_hor_gral < 0 || e.ti_hor_gral > 8)) return false;
+  if (e.indice_acero < 0 || e.indice_acero > 2) return false;
+  return e.indice_acero != 0 || (e.ti_ace_gral >= 0 && e.ti_ace_gral <= 1);
+}
+
+bool FlechaFinitos(const EntradaSeccFlecha& e) {
+  std::vector<double> v = {e.luz, e.a1, e.a2, e.vuelo_izq, e.vuelo_der, e.mom_izq, e.mom_der,
+                           e.b, e.h, e.coef_arido, e.coef_beta};
+  v.insert(v.end(), e.q.begin(), e.q.end());
+  v.insert(v.end(), e.pil.begin(), e.pil.end());
+  v.insert(v.end(), e.carga_hist.begin(), e.carga_hist.end());
+  v.insert(v.end(), e.dia.begin(), e.dia.end());
+  return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+}
+
+bool FlechaMedidaNegativa(const EntradaSeccFlecha& e) {
+  std::vector<double> v = {e.luz, e.a1, e.a2, e.vuelo_izq, e.vuelo_der, e.b, e.h};
+  v.insert(v.end(), e.pil.begin(), e.pil.end());
+  return std::any_of(v.begin(), v.end(), [](double x) { return x < 0.0; });
+}
+
+bool FlechaCargaNegativa(const EntradaSeccFlecha& e) {
+  if (e.mom_izq < 0.0 || e.mom_der < 0.0) return true;
+  for (double q : e.q)
+    if (q < 0.0) return true;
+  for (double q : e.carga_hist)
+    if (q < 0.0) return true;
+  return false;
+}
+
+// Branson's equivalent inertia (EHE art. 50.2.2.2), never above the gross
+// one; no moment leaves the section uncracked.
+double FlechaBranson(double Mcr, double M, double Ib, double Icr) {
+  if (!(M > 0.0)) return Ib;
+  const double c = std::pow(Mcr / M, 3.0);
+  if (!std::isfinite(c)) return Ib;
+  return std::min(c * Ib + (1.0 - c) * Icr, Ib);
+}
+
+struct FlechaHistoria {
+  double pp, tab, conc, sobr, W;
+  std::array<double, 4> xi;
+  double psi1, psi2;
+  double k3;
+};
+
+// Active deflection: what the partitions see once they are built, with the
+// self weight creeping from their day on, the partitions and the live load
+// with their instantaneous part, and the other permanent loads counting
+// theirs only when applied after the partitions (EHE art. 50.2.2.3).
+double FlechaActivaDe(double f, double lambda, const FlechaHistoria& h) {
+  const double suma = lambda * (2.0 - h.xi[1]) * h.pp + (1.0 + lambda * (2.0 - h.xi[1])) * h.tab +
+                      (h.k3 + lambda * (2.0 - h.xi[2])) * h.conc +
+                      (1.0 + lambda * (2.0 - h.xi[3])) * h.psi2 * h.sobr +
+                      (h.psi1 - h.psi2) * h.sobr;
+  return f / h.W * suma;
+}
+
+double FlechaPermanentes(const FlechaHistoria& h, double psi) {
+  return (h.tab + h.pp + h.conc + psi * h.sobr) / h.W;
+}
+
+// EHE-08 limit L/d of a cantilever (K 0.4). Its compression steel enters
+// as (s/12) sqrt(rho'/rho), which stays below the clause's sqrt(rho'/rho0)
+// whenever rho > rho0: the cantilever's limit is not raised by it.
+double FlechaEsbeltezVuelo(double rho, double rho2, double Fck, double Fyk) {
+  const double s = std::sqrt(Fck / 100.0), rho0 = 0.001 * s;
+  bool separadas = false;
+  if (rho <= rho0 || rho2 == 0.0) return EsbeltezFormula(0.4, rho, 0.0, Fck, Fyk, separadas);
+  return 0.4 * (11.0 + 1.5 * s * rho0 / (rho - rho2) + s / 12.0 * std::sqrt(rho2 / rho)) * 51000.0 /
+         Fyk;
+}
+
+double FlechaAreaGrupo(const GrupoBarrasFlecha& g) { return AreaBarras(g.num, g.diametro, 1.0f); }
+
+// "1/" and the whole ratio as the platform writes a number (a blank before
+// a non-negative one); "0" with no deflection.
+std::string FlechaRelacion(double L, double f) {
+  if (f == 0.0) return "0";
+  const double n = std::trunc(L / f);
+  if (!std::isfinite(n) || std::fabs(n) >= 1e15) return "0";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.0f", n);
+  return std::string("1/") + (n >= 0.0 ? " " : "") + buf;
+}
+
+}  // namespace
+
+std::optional<RechazoSeccFlecha> NegativosSeccFlecha(Formulario& f) {
+  // Hidden boxes too: a cantilever length or column kept from an earlier
+  // state is stored with the element and read by the check.
+  for (const char* nombre : {"TxCota", "TextDviga", "txtPil"})
+    for (Control* c : f.Array(nombre))
+      if (LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
+        return RechazoSeccFlecha{Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + c->NombreCompleto(),
+                                 Msg(9)};
+  return std::nullopt;
+}
+
+EntradaSeccFlecha LeeEntradaSeccFlecha(Formulario& f, int ti_hor_gral, int ti_ace_gral, int ehe,
+                                       int sistema_unidades, double coef_arido,
+                                       double coef_beta) {
+  const auto numero = [&f](std::string_view nombre, int i) {
+    return LeeNumero(std::string_view(f(nombre, i).Text()));
+  };
+  // A damaged picker reads -1, which the check refuses.
+  const auto entero = [](const Control& c, const char* prop) {
+    const auto v = LeeNumeroSiCabe(c.Prop(prop));
+    if (!v || !(*v >= -1e6 && *v <= 1e6)) return -1;
+    return static_cast<int>(std::nearbyint(*v));
+  };
+  EntradaSeccFlecha e;
+  e.luz = numero("TxCota", 1);
+  e.a1 = numero("TxCota", 2);
+  e.a2 = numero("TxCota", 3);
+  e.vuelo_izq = numero("TxCota", 0);
+  e.vuelo_der = numero("TxCota", 4);
+  e.indice_tramos = f["CmTramos"].ListIndex();
+  // The loads through their unit factor (LbQSI, "10": kN to t); a factor
+  // that reads 0 leaves a value the check refuses as not a number.
+  const bool si = sistema_unidades != 1;
+  for (int i = 0; i < 7; ++i) {
+    double v = numero("TxtQ", i);
+    if (si) {
+      const double factor = LeeNumero(std::string_view(f("LbQSI", i).Caption()));
+      v = factor != 0.0 ? v / factor : std::nan("");
+    }
+    e.q[static_cast<std::size_t>(i)] = v;
+  }
+  // The end moments are read as typed: m*kN in SI, m*t otherwise.
+  const double factor_momento = si ? 10.0 : 1.0;
+  e.mom_izq = numero("TxtQ", 7) / factor_momento;
+  e.mom_der = numero("TxtQ", 8) / factor_momento;
+  e.estado_izq = f["ChVigIzq"].Value();
+  e.estado_der = f["ChVigDer"].Value();
+  e.b = numero("TextDviga", 0);
+  e.h = numero("TextDviga", 1);
+  for (int i = 0; i < 8; ++i) e.pil[static_cast<std::size_t>(i)] = numero("txtPil", i);
+  for (int i = 0; i <= 10; ++i) {
+    const Control& p = f("UCArVig", i);
+    e.barras[static_cast<std::size_t>(i)] = {entero(p, "NumBarras"), entero(p, "Diametro")};
+  }
+  e.marcada.fill(false);
+  for (int i : {1, 2, 3, 4, 5, 6, 8}) e.marcada[static_cast<std::size_t>(i)] = f("ChArV", i).Value() == 1;
+  for (int i = 0; i < 3; ++i) {
+    const Control& c = f("UCArCer", i);
+    e.cercos[static_cast<std::size_t>(i)] = {entero(c, "NumBarras"), entero(c, "Diametro")};
+  }
+  e.indice_part = f["cmbPart"].ListIndex();
+  e.indice_cat = f["CmbCatUso"].ListIndex();
+  e.indice_recub = f["CmbRecub"].ListIndex();
+  e.indice_horm = f["CmbHorm"].ListIndex();
+  e.indice_acero = f["CmbAcero"].ListIndex();
+  for (int i = 0; i < 4; ++i) {
+    e.carga_hist[static_cast<std::size_t>(i)] = numero("TextCarga", i);
+    e.dia[static_cast<std::size_t>(i)] = numero("TextDia", i);
+  }
+  e.ti_hor_gral = ti_hor_gral;
+  e.ti_ace_gral = ti_ace_gral;
+  e.ehe = ehe;
+  e.coef_arido = coef_arido;
+  e.coef_beta = coef_beta;
+  return e;
+}
+
+EntradaSeccFlecha LeeEntradaSeccFlecha(Formulario& f) {
+  return LeeEntradaSeccFlecha(f, TiHorGral, TiAceGral, EHE, SistemaUnidades, CoefArido, CoefBeta);
+}
+
+ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
+  if (!FlechaOpcionesValidas(e)) return FlechaRechazo(1761);
+  if (!FlechaFinitos(e)) return FlechaRechazo(1716);
+  if (FlechaMedidaNegativa(e)) return FlechaRechazo(7);
+  // A section without cover has no durability (EHE art. 37.2.4).
+  if (e.indice_recub == kFlechaRecubNo) return FlechaRechazo(1871);
+  if (!(e.luz > 0.0)) return FlechaRechazo(1680);
+  if (!(e.b > 0.0) || !(e.h > 0.0)) return FlechaRechazo(1681);
+  if (FlechaCargaNegativa(e)) return FlechaRechazo(1693);
+  for (double d : e.dia)
+    if (d < 0.0) return FlechaRechazo(1760);
+  const double W = e.carga_hist[0] + e.carga_hist[1] + e.carga_hist[2] + e.carga_hist[3];
+  if (!(W > 0.0)) return FlechaRechazo(1762);
+  const int n = e.indice_tramos + 1;
+  if (n == 2 && e.a1 > e.luz) return FlechaRechazo(1683);
+  if (n == 3 && e.a1 + e.a2 > e.luz) return FlechaRechazo(1683);
+  if ((e.estado_izq == 2 && !(e.vuelo_izq > 0.0)) || (e.estado_der == 2 && !(e.vuelo_der > 0.0)))
+    return FlechaRechazo(1685);
+  for (const GrupoBarrasFlecha& g : e.barras)
+    if (g.num < 0 || g.diametro < 0) return FlechaRechazo(1697);
+  for (const GrupoBarrasFlecha& g : e.cercos)
+    if (g.num < 0 || g.diametro < 0) return FlechaRechazo(1697);
+
+  ResultadoSeccFlecha r;
+  r.ehe = e.ehe;
+  // Materials. The modulus follows the check's own grade in every run
+  // (EHE art. 39.6, Ec = 8500 fcm^(1/3) N/mm2 with fcm = fck + 8), a factor
+  // of 0 (never set by the concrete data) counting as 1.
+  const int ih = e.indice_horm == 0 ? e.ti_hor_gral : e.indice_horm - 1;
+  const int ia = e.indice_acero == 0 ? e.ti_ace_gral : e.indice_acero - 1;
+  r.Fck = FckHormigon(ih);
+  r.Fyk = FykAcero(ia);
+  r.Fyd = r.Fyk / 1.15;
+  const double arido = e.coef_arido == 0.0 ? 1.0 : e.coef_arido;
+  const double beta = e.coef_beta == 0.0 ? 1.0 : e.coef_beta;
+  r.E = 850000.0 * std::cbrt(r.Fck / 100.0 + 8.0) * beta * arido;
+  if (!(r.E > 0.0)) return FlechaRechazo(1697);
+
+  // Section and mechanical cover: the end stirrups and the largest ticked
+  // extra top bar over a support (the middle stirrups do not reach the
+  // supports' sections).
+  r.b = e.b / 100.0;
+  r.h = e.h / 100.0;
+  r.recub_nominal = kFlechaRecubMm[e.indice_recub] / 1000.0;
+  const double ds = std::max(e.cercos[0].diametro, e.cercos[2].diametro) / 1000.0;
+  int dt = 0;
+  for (int i = 1; i <= 6; ++i)
+    if (e.marcada[static_cast<std::size_t>(i)])
+      dt = std::max(dt, e.barras[static_cast<std::size_t>(i)].diametro);
+  r.recub = r.recub_nominal + ds + dt / 2000.0;
+  r.d = r.h - r.recub;
+
+  // Bar forces As*fyd.
+  const auto fuerza = [&](int i) { return FlechaAreaGrupo(e.barras[static_cast<std::size_t>(i)]) * r.Fyd; };
+  const auto marcada = [&](int i) { return e.marcada[static_cast<std::size_t>(i)]; };
+  r.F_sup_corrida = fuerza(0);
+  for (int i = 1; i <= 3; ++i)
+    if (marcada(i)) r.F_sup_izq += fuerza(i);
+  for (int i = 4; i <= 6; ++i)
+    if (marcada(i)) r.F_sup_der += fuerza(i);
+  r.F_inf_corrida = fuerza(7);
+  r.F_inf_refuerzo = marcada(8) ? fuerza(8) : 0.0;
+  r.F_inf_vuelo_izq = fuerza(9);
+  r.F_inf_vuelo_der = fuerza(10);
+  if (!(r.F_inf_corrida + r.F_inf_refuerzo > 0.0)) return FlechaRechazo(1687);
+  if (!(r.F_sup_corrida + r.F_sup_izq > 0.0) || !(r.F_sup_corrida + r.F_sup_der > 0.0))
+    return FlechaRechazo(1686);
+  if (!(r.d > 0.0)) return FlechaRechazo(1682);
+
+  // Load stretches and the simply supported moment.
+  r.L = e.luz;
+  r.tramos = n;
+  r.long_tramo1 = e.a1;
+  r.long_tramo2 = e.a2;
+  r.P1 = e.q[0];
+  r.q1 = e.q[1];
+  r.q2 = e.q[2];
+  r.q3 = e.q[3];
+  r.P2 = e.q[4];
+  talmor::CargasVano cv;
+  cv.tramos = n;
+  cv.luz = e.luz;
+  cv.a1 = e.a1;
+  cv.a2 = n == 3 ? e.a2 : 0.0;
+  cv.q1 = r.q1;
+  cv.q2 = r.q2;
+  cv.q3 = r.q3;
+  cv.P1 = n > 1 ? r.P1 : 0.0;
+  cv.P2 = n > 2 ? r.P2 : 0.0;
+  const talmor::MomentoVano mv = talmor::MomentoIsostatico(cv);
+  if (!mv.valido) return FlechaRechazo(1683);
+  r.M0 = mv.M0;
+  r.q_eq = mv.q_eq;
+  r.carga_vuelo_izq = mv.carga_vuelo_izq;
+  r.carga_vuelo_der = mv.carga_vuelo_der;
+
+  // Ends: a cantilever carries the distributed load of the stretch next to
+  // it and sets the end moment to its root moment; an end in state 0 keeps
+  // the moment as typed.
+  r.estado_izq = e.estado_izq;
+  r.estado_der = e.estado_der;
+  r.vuelo_izq = e.estado_izq == 0 ? 0.0 : e.vuelo_izq;
+  r.vuelo_der = e.estado_der == 0 ? 0.0 : e.vuelo_der;
+  r.carga_punta_izq = e.q[5];
+  r.carga_punta_der = e.q[6];
+  const double mv_izq = e.estado_izq == 2 ? r.carga_vuelo_izq * r.vuelo_izq * r.vuelo_izq / 2.0 +
+                                                r.carga_punta_izq * r.vuelo_izq
+                                          : 0.0;
+  const double mv_der = e.estado_der == 2 ? r.carga_vuelo_der * r.vuelo_der * r.vuelo_der / 2.0 +
+                                                r.carga_punta_der * r.vuelo_der
+                                          : 0.0;
+  r.mom_apoyo_izq = e.estado_izq == 2 ? mv_izq : e.mom_izq;
+  r.mom_apoyo_der = e.estado_der == 2 ? mv_der : e.mom_der;
+
+  // Span type and the limit span-to-effective-depth ratio (EHE-98 table
+  // 50.2.2.1; EHE-08 art. 50.2.2.1 with the factor K of the continuous ends).
+  const int continuos = (e.estado_izq == 1 ? 1 : 0) + (e.estado_der == 1 ? 1 : 0);
+  r.tipo_tramo = 1 + continuos;
+  r.K = FactorEsbeltez(continuos);
+  const double bd = r.b * r.d;
+  r.rho = (r.F_inf_corrida + r.F_inf_refuerzo) / (r.Fyd * bd);
+  bool separadas = false;
+  r.esbeltez_lim = e.ehe == 1998 ? EsbeltezTabla(r.tipo_tramo, r.rho, r.Fyk)
+                                 : EsbeltezFormula(r.K, r.rho, 0.0, r.Fck, r.Fyk, separadas);
+
+  // Load history: proportions of the four stages, their time factors and
+  // the combination factors of the use category (CTE DB SE table 4.2).
+  FlechaHistoria hist{};
+  hist.pp = e.carga_hist[0];
+  hist.tab = e.carga_hist[1];
+  hist.conc = e.carga_hist[2];
+  hist.sobr = e.carga_hist[3];
+  hist.W = W;
+  try {
+    for (int i = 0; i < 4; ++i)
+      hist.xi[static_cast<std::size_t>(i)] =
+          talmor::CoefTiempoFlecha(e.dia[static_cast<std::size_t>(i)], kFlechaFuente);
+  } catch (const AppError&) {
+    return FlechaRechazo(1760);
+  }
+  const CoefPsi psi = CoefPsiUso(static_cast<char>('A' + e.indice_cat));
+  hist.psi1 = psi.psi1;
+  hist.psi2 = psi.psi2;
+  hist.k3 = e.dia[2] >= e.dia[1] ? 1.0 : 0.0;
+  r.xi = hist.xi;
+  r.psi1 = hist.psi1;
+  r.psi2 = hist.psi2;
+  r.W = W;
+  r.indice_part = e.indice_part;
+  // Active-deflection limits of CTE DB SE 4.3.3.1: ordinary partitions,
+  // brittle ones, none.
+  constexpr double kDivisorActiva[3] = {400.0, 500.0, 300.0};
+  r.lim_activa = r.L / kDivisorActiva[e.indice_part];
+
+  try {
+    const talmor::SeccionRect sec{r.b, r.h, r.recub, r.Fck};
+    r.Ib = r.b * r.h * r.h * r.h / 12.0;
+    // Mid-span: the moment left by the end moments, never below 0.4 M0.
+    r.Ma = r.M0 - (r.mom_apoyo_izq + r.mom_apoyo_der) / 2.0;
+    if (r.Ma < 8.0 * r.M0 / 20.0) r.Ma = 8.0 * r.M0 / 20.0;
+    const double As_inf = (r.F_inf_corrida + r.F_inf_refuerzo) / r.Fyd;
+    const double As_sup = r.F_sup_corrida / r.Fyd;
+    const talmor::ResultadoFlecha c = talmor::CalcFlecha(sec, As_inf, As_sup, r.Ma, 0.0, kFlechaFuente);
+    r.Icr = c.Icr;
+    r.Mcr = c.Mcr;
+    r.Iec = FlechaBranson(c.Mcr, r.Ma, r.Ib, c.Icr);
+    // Supports, whatever the span type; no moment counts as 0.001 m*t.
+    const auto apoyo = [&](double F_sup, double M) {
+      if (M == 0.0) M = 0.001;
+      const talmor::ResultadoFlecha a = talmor::CalcFlecha(
+          sec, (r.F_sup_corrida + F_sup) / r.Fyd, r.F_inf_corrida / r.Fyd, M, 0.0, kFlechaFuente);
+      return FlechaBranson(a.Mcr, M, r.Ib, a.Icr);
+    };
+    r.Ie1 = apoyo(r.F_sup_izq, r.mom_apoyo_izq);
+    r.Ie2 = apoyo(r.F_sup_der, r.mom_apoyo_der);
+    if (r.tipo_tramo == 1) r.Ie = r.Iec;
+    else if (r.tipo_tramo == 2) r.Ie = 0.75 * r.Iec + 0.25 * (e.estado_der == 1 ? r.Ie2 : r.Ie1);
+    else r.Ie = 0.50 * r.Iec + 0.25 * (r.Ie1 + r.Ie2);
+
+    // Instantaneous deflection, never below that of the span with both ends
+    // fixed.
+    const double L = r.L, L2 = L * L, L4 = L2 * L2, EI = r.E * r.Ie;
+    r.f_inst = 5.0 * r.q_eq * L4 / (384.0 * EI) - (r.mom_apoyo_izq + r.mom_apoyo_der) * L2 / (16.0 * EI);
+    const double empotrada = r.q_eq * L4 / (384.0 * EI);
+    if (r.f_inst < empotrada) r.f_inst = empotrada;
+
+    // Long-term deflections: the factor 2 is the time factor at the end of
+    // the service life (EHE art. 50.2.2.3).
+    r.lambda0 = 1.0 / (1.0 + 50.0 * (As_sup / bd));
+    r.f_act = FlechaActivaDe(r.f_inst, r.lambda0, hist);
+    r.f_inf = (1.0 + 2.0 * r.lambda0) * r.f_inst * FlechaPermanentes(hist, hist.psi1);
+    r.f_cp = (1.0 + 2.0 * r.lambda0) * r.f_inst * FlechaPermanentes(hist, hist.psi2);
+    r.f_frec = r.f_inst * FlechaPermanentes(hist, hist.psi1);
+
+    // Cantilevers, each on its own values.
+    const auto vuelo = [&](double Lv, double qv, double Pv, double Mv, double F_sup, double F_inf_v) {
+      VueloSeccFlecha v;
+      v.L = Lv;
+      v.q = qv;
+      v.P = Pv;
+      v.M = Mv;
+      v.d = r.d;
+      const double As1 = (r.F_sup_corrida + F_sup) / r.Fyd, As2 = F_inf_v / r.Fyd;
+      // EHE-08 reads the ratios over b*d as for the span; compression steel
+      // not below the tension steel is left out, on the safe side.
+      const double rho = As1 / bd, rho2 = As2 / bd;
+      v.esbeltez_lim = e.ehe == 1998 ? EsbeltezTabla(6, rho, r.Fyk)
+                                     : FlechaEsbeltezVuelo(rho, rho2 < rho ? rho2 : 0.0, r.Fck, r.Fyk);
+      v.Ib = r.Ib;
+      const talmor::ResultadoFlecha cv2 = talmor::CalcFlecha(sec, As1, As2, Mv, 0.0, kFlechaFuente);
+      v.Icr = cv2.Icr;
+      v.Ie = FlechaBranson(cv2.Mcr, Mv, v.Ib, cv2.Icr);
+      v.f_inst = Lv * Lv * Lv * (qv * Lv / 8.0 + Pv / 3.0) / (r.E * v.Ie);
+      v.rho2 = cv2.rho2;
+      v.lambda = 1.0 / (1.0 + 50.0 * v.rho2);
+      v.f_act = FlechaActivaDe(v.f_inst, v.lambda, hist);
+      v.f_cp = (1.0 + 2.0 * v.lambda) * v.f_inst * FlechaPermanentes(hist, hist.psi2);
+      v.f_frec = v.f_inst * FlechaPermanentes(hist, hist.psi1);
+      return v;
+    };
+    if (e.estado_izq == 2)
+      r.vuelo_izq_res = vuelo(r.vuelo_izq, r.carga_vuelo_izq, r.carga_punta_izq, mv_izq,
+                              r.F_sup_izq, r.F_inf_vuelo_izq);
+    if (e.estado_der == 2)
+      r.vuelo_der_res = vuelo(r.vuelo_der, r.carga_vuelo_der, r.carga_punta_der, mv_der,
+                              r.F_sup_der, r.F_inf_vuelo_der);
+  } catch (const AppError&) {
+    return FlechaRechazo(1697);
+  }
+
+  // Nothing unreadable leaves the check.
+  std::vector<double> salida = {r.E, r.esbeltez_lim, r.Ib, r.Icr, r.Ie, r.f_inst, r.lambda0,
+                                r.f_act, r.f_inf, r.f_cp, r.f_frec};
+  for (const auto* v : {&r.vuelo_izq_res, &r.vuelo_der_res})
+    if (*v) salida.insert(salida.end(), {(*v)->esbeltez_lim, (*v)->Ie, (*v)->f_inst, (*v)->f_act,
+                                         (*v)->f_cp, (*v)->f_frec});
+  if (!std::all_of(salida.begin(), salida.end(), [](double x) { return std::isfinite(x); }))
+    return FlechaRechazo(1697);
+  if (!(r.esbeltez_lim > 0.0)) return FlechaRechazo(1697);
+  r.calculado = true;
+  return r;
+}
+
+TextosSeccFlecha TextosResultadoSeccFlecha(const ResultadoSeccFlecha& r) {
+  TextosSeccFlecha t;
+  if (!r.calculado) return t;
+  t.TxtRes1 = FlechaRelacion(r.L, r.f_act);
+  t.TxtRes2 = FlechaRelacion(r.L, r.f_inf);
+  t.TxtRes3 = FormatoDec2(100.0 * r.L / r.esbeltez_lim);
+  t.txtIb = FormatoEntero(1e8 * r.Ib);
+  t.txtIf = FormatoEntero(1e8 * r.Icr);
+  t.TxtIe = FormatoEntero(1e8 * r.Ie);
+  t.Text1 = FormatoDec2(100.0 * r.f_inst);
+  // The span's deferred deflection with the time factor 1, whatever the
+  // cantilevers.
+  t.Text2 = FormatoDec2(100.0 * r.lambda0 * r.f_inst);
+  t.Text3 = FormatoDec2(100.0 * r.f_inf);
+  t.Text4 = FormatoDec2(100.0 * r.f_act);
+  return t;
+}
+
+void EscribeResultadoSeccFlecha(Formulario& f, const ResultadoSeccFlecha& r) {
+  const TextosSeccFlecha t = TextosResultadoSeccFlecha(r);
+  f["TxtRes1"].FijaText(t.TxtRes1);
+  f["TxtRes2"].FijaText(t.TxtRes2);
+  f["TxtRes3"].FijaText(t.TxtRes3);
+  f["txtIb"].FijaText(t.txtIb);
+  f["txtIf"].FijaText(t.txtIf);
+  f["TxtIe"].FijaText(t.TxtIe);
+  f["Text1"].FijaText(t.Text1);
+  f["Text2"].FijaText(t.Text2);
+  f["Text3"].FijaText(t.Text3);
+  f["Text4"].FijaText(t.Text4);
+}
+
+std::string TextoRechazoSeccFlecha(const Aviso& rechazo) {
+  // Every text by its literal number, so that Talmor's message file is
+  // known to hold each one.
+  switch (rechazo.msg) {
+    case 7: return Msg(7) + "\r" + Msg(8);
+    case 1680: return Msg(1680);
+    case 1681: return Msg(1681);
+    case 1682: return Msg(1682);
+    case 1683: return Msg(1683);
+    case 1685: return Msg(1685);
+    case 1686: return Msg(1686);
+    case 1687: return Msg(1687);
+    case 1693: return Msg(1693);
+    case 1697: return Msg(1697);
+    case 1716: return Msg(1716);
+    case 1760: return Msg(1760);
+    case 1761: return Msg(1761);
+    case 1762: return Msg(1762);
+    case 1871: return Msg(1871);
+    default: return Msg(rechazo.msg);
+  }
+}
+
+std::string TituloRechazoSeccFlecha(const Aviso& rechazo) {
+  return rechazo.msg == 1871 ? Msg(29) : Msg(9);
+}
+
+}  // namespace zv

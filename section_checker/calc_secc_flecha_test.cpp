@@ -1,0 +1,485 @@
+#include "section_checker/calc_secc_flecha.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "core/ehe_servicio.h"
+#include "core/globales.h"
+#include "core/numeros.h"
+#include "section_checker/frm_secc_flecha_controles.h"
+#include "tests/support/mensajes_marcados.h"
+
+namespace zv {
+namespace {
+
+// The window's design values in technical units, HA-25 and B-500-S chosen
+// in the window, EHE-08.
+EntradaSeccFlecha FlechaBase() {
+  EntradaSeccFlecha e;
+  e.indice_horm = 4;
+  e.indice_acero = 2;
+  e.ehe = 2008;
+  return e;
+}
+
+ResultadoSeccFlecha Calcula(const EntradaSeccFlecha& e) {
+  ResultadoSeccFlecha r = CalcSeccFlecha(e);
+  EXPECT_TRUE(r.calculado) << r.rechazo.msg;
+  return r;
+}
+
+// The window model with its defaults as an SI work shows them (loads ten
+// times the technical design values), the general materials HA-25 and
+// B-500-S.
+class SeccFlechaVentana : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sep_ = SepDecimal;
+    SepDecimal = ",";
+    DeclaraControlesFlecha(f_);
+    DeclaraPanelListadoFlecha(f_);
+    for (const char* c : {"cmbPart", "CmbCatUso", "CmbRecub", "CmbHorm", "CmbAcero", "CmTramos"})
+      f_[c].FijaListIndex(0);
+    FijaDefectosFlecha(f_);
+    for (int i = 0; i <= 8; ++i)
+      f_("TxtQ", i).FijaText(FormatoLibre(10 * LeeNumero(std::string_view(f_("TxtQ", i).Text()))));
+  }
+  void TearDown() override { SepDecimal = sep_; }
+  EntradaSeccFlecha Lee(int sistema = 0) {
+    return LeeEntradaSeccFlecha(f_, /*HA-25*/ 3, /*B-500-S*/ 1, 2008, sistema, 0, 0);
+  }
+  Formulario f_{"frmSeccFlecha"};
+  std::string sep_;
+};
+
+// The window's defaults worked by hand (SI: L 5.50, q 21 kN/m, end moments
+// 40 m*kN, 30 x 40, cover 30, stirrups o8, top 2o12 + 2o12 over each
+// support, bottom 2o12, HA-25, B-500-S, EHE-08, "Tabiques", "A"):
+//  E = 850000 (25 + 8)^(1/3) = 2 726 404 t/m2 (the factors 0 count as 1);
+//  Recub = 0.030 + 0.008 + 0.012/2 = 0.044, d = 0.356;
+//  M0 = 2.1 * 5.5^2 / 8 = 7.9406, Ma = 7.9406 - (4 + 4)/2 = 3.9406;
+//  Ib = 0.3 * 0.4^3 / 12 = 0.0016 m4; fct = 0.30 * 25^(2/3) = 2.565 N/mm2,
+//  Mcr = 2 * 256.5 * 0.0016 / 0.4 = 2.052 m*t; Icr 18 954 cm4;
+//  Iec = (2.052/3.9406)^3 * 160000 + (1 - 0.1412) * 18954 = 38 869 cm4;
+//  supports (As1 4o12, As2 2o12, M 4): Ie1 = Ie2 = 51 428 cm4;
+//  Ie = 0.5 * 38869 + 0.25 * (51428 + 51428) = 45 148 cm4;
+//  f = 5 * 2.1 * 5.5^4 / (384 E Ie) - 8 * 5.5^2 / (16 E Ie) = 0.804 cm;
+//  rho' = 2.262e-4 / (0.3 * 0.356) = 0.002118, lambda0 = 1/(1 + 50 rho') = 0.9042;
+//  active = f/7.4 [0.9042*1.13*3.4 + (1 + 0.9042*1.13) + (1 + 0.9042) +
+//           (1 + 0.9042*0.8)*0.6 + 0.2*2] = 0.9598 cm -> 550/0.9598 = 573.0;
+//  long-term = (1 + 2*0.9042) f (5.4 + 0.5*2)/7.4 = 1.953 cm -> 1/ 281;
+//  quasi-permanent (1 + 1.8084) f (5.4 + 0.6)/7.4 = 1.831, frequent
+//  f * 6.4/7.4 = 0.695, Text2 = 0.9042 f = 0.727 cm;
+//  EHE-08, K 1.5, s 5, rho0 0.005 > rho: L/d = 1.5 [11 + 7.5 * 2.3607 +
+//  16 * 1.3607^1.5] = 81.16 -> 550/81.16 = 6.78 cm.
+TEST_F(SeccFlechaVentana, CasoPorDefectoAMano) {
+  const EntradaSeccFlecha e = Lee();
+  EXPECT_DOUBLE_EQ(e.mom_izq, 4.0);  // 40 m*kN typed
+  EXPECT_NEAR(e.q[1], 2.1, 1e-12);
+  const ResultadoSeccFlecha r = Calcula(e);
+  EXPECT_NEAR(r.E, 2726404, 1);
+  EXPECT_NEAR(r.recub, 0.044, 1e-12);
+  EXPECT_NEAR(r.d, 0.356, 1e-12);
+  EXPECT_NEAR(r.M0, 7.9406, 1e-4);
+  EXPECT_NEAR(r.Ma, 3.9406, 1e-4);
+  EXPECT_NEAR(r.Mcr, 2.052, 1e-3);
+  EXPECT_NEAR(r.Iec * 1e8, 38869, 1);
+  EXPECT_NEAR(r.Ie1 * 1e8, 51428, 1);
+  EXPECT_NEAR(r.Ie2 * 1e8, 51428, 1);
+  EXPECT_NEAR(r.f_inst * 100, 0.804, 5e-4);
+  EXPECT_NEAR(r.lambda0, 0.9042, 1e-4);
+  EXPECT_NEAR(r.f_act * 100, 0.9598, 1e-4);
+  EXPECT_NEAR(r.f_inf * 100, 1.953, 5e-4);
+  EXPECT_NEAR(r.f_cp * 100, 1.831, 5e-4);
+  EXPECT_NEAR(r.f_frec * 100, 0.695, 5e-4);
+  EXPECT_NEAR(r.esbeltez_lim, 81.16, 5e-3);
+  EXPECT_DOUBLE_EQ(r.lim_activa, 5.5 / 400);
+
+  EscribeResultadoSeccFlecha(f_, r);
+  EXPECT_EQ(f_["TxtRes1"].Text(), "1/ 573");
+  EXPECT_EQ(f_["TxtRes2"].Text(), "1/ 281");
+  EXPECT_EQ(f_["TxtRes3"].Text(), "6,78");
+  EXPECT_EQ(f_["txtIb"].Text(), "160000");
+  EXPECT_EQ(f_["txtIf"].Text(), "18954");
+  EXPECT_EQ(f_["TxtIe"].Text(), "45148");
+  EXPECT_EQ(f_["Text1"].Text(), "0,80");
+  EXPECT_EQ(f_["Text2"].Text(), "0,73");
+  EXPECT_EQ(f_["Text3"].Text(), "1,95");
+  EXPECT_EQ(f_["Text4"].Text(), "0,96");
+
+  // The technical system reads the same loads typed ten times smaller.
+  for (int i = 0; i <= 8; ++i)
+    f_("TxtQ", i).FijaText(FormatoLibre(LeeNumero(std::string_view(f_("TxtQ", i).Text())) / 10));
+  const ResultadoSeccFlecha t = Calcula(Lee(1));
+  EXPECT_NEAR(t.f_act, r.f_act, 1e-12);
+}
+
+// The negative sizes are refused first, hidden boxes included, naming the
+// box; a stored element with choices outside their lists is refused too.
+TEST_F(SeccFlechaVentana, NegativosYOpcionesFueraDeLista) {
+  prueba::MensajesMarcados m("M");
+  EXPECT_FALSE(NegativosSeccFlecha(f_).has_value());
+  f_("txtPil", 6).FijaText("-1");  // the right cantilever's depth, hidden
+  f_("TxCota", 0).FijaText("-0.5");  // the left cantilever, hidden, first in order
+  const auto r = NegativosSeccFlecha(f_);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->texto, "M7\rM8\rM1870TxCota(0)");
+  EXPECT_EQ(r->titulo, "M9");
+
+  f_("TxCota", 0).FijaText("1.10");
+  f_("txtPil", 6).FijaText("30");
+  f_["CmTramos"].FijaListIndex(-1);
+  EXPECT_EQ(CalcSeccFlecha(Lee()).rechazo.msg, 1761);
+  f_["CmTramos"].FijaListIndex(0);
+  f_["ChVigDer"].FijaValue(2);
+  f_("TxCota", 4).FijaText("0");
+  EXPECT_EQ(CalcSeccFlecha(Lee()).rechazo.msg, 1685);
+}
+
+TEST(SeccFlechaModelo, TramosDeCarga) {
+  // One stretch, q 2 t/m on 5 m: M0 = 2 * 25 / 8 = 6.25, q_eq = 8 M0 / 25 = 2.
+  EntradaSeccFlecha e = FlechaBase();
+  e.luz = 5;
+  e.q[1] = 2;
+  ResultadoSeccFlecha r = Calcula(e);
+  EXPECT_DOUBLE_EQ(r.M0, 6.25);
+  EXPECT_DOUBLE_EQ(r.q_eq, 2.0);
+
+  // Two stretches of 2 t/m, P1 0: the largest station moment, at most
+  // q (step/2)^2 / 2 = 2 * 0.01^2 / 2 = 1e-4 below 6.25 (steps 3/150 m).
+  e.indice_tramos = 1;
+  e.q[0] = 0;
+  e.q[2] = 2;
+  e.a2 = 1;  // typed, not used: stretch 2 runs to the right support
+  r = Calcula(e);
+  EXPECT_LE(r.M0, 6.25 + 1e-12);
+  EXPECT_NEAR(r.M0, 6.25, 1e-4);
+  e.a2 = 3;
+  EXPECT_DOUBLE_EQ(Calcula(e).M0, r.M0);
+
+  // Three stretches with a1 + a2 = L: stretch 3 is empty, q3 does not act.
+  e.indice_tramos = 2;
+  e.a1 = 2;
+  e.a2 = 3;
+  e.q[3] = 1;
+  const double M0 = Calcula(e).M0;
+  e.q[3] = 100;
+  EXPECT_DOUBLE_EQ(Calcula(e).M0, M0);
+  EXPECT_NEAR(M0, 6.25, 1e-3);
+}
+
+TEST(SeccFlechaModelo, ExtremosYMomentos) {
+  // A cantilever on the left: the root moment 2.1 * 1.1^2 / 2 + 4 * 1.1 =
+  // 5.6705 m*t replaces the typed 99; the right end in state 0 keeps its
+  // typed 3 and has no cantilever.
+  EntradaSeccFlecha e = FlechaBase();
+  e.estado_izq = 2;
+  e.estado_der = 0;
+  e.mom_izq = 99;
+  e.mom_der = 3;
+  const ResultadoSeccFlecha r = Calcula(e);
+  EXPECT_NEAR(r.mom_apoyo_izq, 5.6705, 1e-9);
+  EXPECT_DOUBLE_EQ(r.mom_apoyo_der, 3.0);
+  EXPECT_DOUBLE_EQ(r.vuelo_der, 0.0);
+  EXPECT_EQ(r.tipo_tramo, 1);
+  // Results belong to the run: no block for an end that is no cantilever.
+  EXPECT_TRUE(r.vuelo_izq_res.has_value());
+  EXPECT_FALSE(r.vuelo_der_res.has_value());
+}
+
+TEST(SeccFlechaModelo, RecubrimientoMecanico) {
+  // Cover 30 mm, end stirrups o8 (the middle ones o12 do not count), the
+  // largest ticked extra top bar o16 (an unticked o25 does not count):
+  // 0.030 + 0.008 + 0.016/2 = 0.046 m.
+  EntradaSeccFlecha e = FlechaBase();
+  e.cercos[1] = {1, 12};
+  e.marcada[2] = true;
+  e.barras[2] = {2, 16};
+  e.barras[5] = {2, 25};
+  EXPECT_NEAR(Calcula(e).recub, 0.046, 1e-12);
+}
+
+TEST(SeccFlechaModelo, EsbeltezLimite) {
+  // EHE-98, B-500-S, simply supported, rho 0.008: 14 + 0.004/0.008 * 6 = 17.
+  EXPECT_DOUBLE_EQ(EsbeltezTabla(1, 0.008, 51000), 17.0);
+  // EHE-08, fck 25 (s 5, rho0 0.005), simply supported, rho 0.01:
+  // 11 + 1.5 * 5 * 0.5 = 14.75.
+  bool sep = false;
+  EXPECT_DOUBLE_EQ(EsbeltezFormula(1.0, 0.01, 0.0, 2500, 51000, sep), 14.75);
+
+  // Through the check, 4o16 below on 30 x 40 (d 0.356): rho = 8.0425e-4 /
+  // (0.3 * 0.356) = 0.0075303.
+  EntradaSeccFlecha e = FlechaBase();
+  e.estado_izq = e.estado_der = 0;
+  e.barras[7] = {4, 16};
+  ResultadoSeccFlecha r = Calcula(e);
+  EXPECT_NEAR(r.rho, 0.0075303, 1e-6);
+  // EHE-08, rho > rho0: 11 + 7.5 * 0.005 / 0.0075303 = 15.980.
+  EXPECT_NEAR(r.esbeltez_lim, 15.980, 1e-3);
+  // EHE-98, type 1, B-500-S: 14 + (0.012 - 0.0075303)/0.008 * 6 = 17.352.
+  e.ehe = 1998;
+  EXPECT_NEAR(Calcula(e).esbeltez_lim, 17.352, 1e-3);
+  // B-400-S row: 18 + 0.0044697/0.008 * 7 = 21.911.
+  e.indice_acero = 1;
+  EXPECT_NEAR(Calcula(e).esbeltez_lim, 21.911, 1e-3);
+
+  // EHE-08 cantilever, K 0.4, ratios over b d: top 2o12 + 2o12, rho =
+  // 4.524e-4 / 0.1068 = 0.0042359 <= rho0: 0.4 [11 + 7.5 * 1.18039 +
+  // 16 * 0.18039^1.5] = 0.4 [11 + 8.8529 + 1.2259] = 8.4315.
+  e = FlechaBase();
+  e.estado_izq = 2;
+  r = Calcula(e);
+  ASSERT_TRUE(r.vuelo_izq_res.has_value());
+  EXPECT_NEAR(r.vuelo_izq_res->esbeltez_lim, 8.4315, 1e-3);
+  // Heavier top 4o20 over bottom 2o12; the o20 raises Recub to 0.048, d
+  // 0.352, b d 0.1056: rho = 0.0119000, rho' = 0.0021420;
+  // 0.4 [11 + 7.5 * 0.005/(0.0119000 - 0.0021420) + (5/12) sqrt(0.002142/0.0119)]
+  // = 0.4 [11 + 3.8430 + 0.1768] = 6.0079.
+  e.barras[1] = {4, 20};
+  e.barras[0] = {0, 12};
+  e.barras[9] = {2, 12};
+  r = Calcula(e);
+  EXPECT_NEAR(r.vuelo_izq_res->esbeltez_lim, 6.0079, 1e-3);
+  // Compression steel not below the tension steel is left out:
+  // 0.4 [11 + 7.5 * 0.005/0.0119000] = 5.6605.
+  e.barras[9] = {6, 20};
+  EXPECT_NEAR(Calcula(e).vuelo_izq_res->esbeltez_lim, 5.6605, 1e-3);
+}
+
+TEST(SeccFlechaCalculo, HistoriaDeCarga) {
+  EntradaSeccFlecha e = FlechaBase();
+  ResultadoSeccFlecha r = Calcula(e);
+  // Days 0, 60, 90, 180: t 0, 2, 3, 6 months.
+  EXPECT_EQ(r.xi, (std::array<double, 4>{0.0, 0.87, 1.0, 1.2}));
+  // Five years on, EHE's 2.0 stays.
+  e.dia[3] = 2100;
+  EXPECT_DOUBLE_EQ(Calcula(e).xi[3], 2.0);
+
+  // The default history as a function of lambda0 (l): active =
+  // [1.13 l 3.4 + (1 + 1.13 l) + (1 + l) + (1 + 0.8 l) 0.6 + 0.4] / 7.4 f,
+  // which for l = 0.9 is 1.190 f; long-term (1 + 2l) 6.4/7.4 f = 2.422 f,
+  // quasi-permanent (1 + 2l) 6.0/7.4 f = 2.270 f, frequent 6.4/7.4 f = 0.865 f.
+  const double l = r.lambda0, f = r.f_inst;
+  EXPECT_NEAR(r.f_act / f, (1.13 * l * 3.4 + 1 + 1.13 * l + 1 + l + (1 + 0.8 * l) * 0.6 + 0.4) / 7.4,
+              1e-12);
+  EXPECT_NEAR(r.f_inf / f, (1 + 2 * l) * 6.4 / 7.4, 1e-12);
+  EXPECT_NEAR(r.f_cp / f, (1 + 2 * l) * 6.0 / 7.4, 1e-12);
+  EXPECT_NEAR(r.f_frec / f, 6.4 / 7.4, 1e-12);
+  EXPECT_NEAR((1.13 * 0.9 * 3.4 + 1 + 1.13 * 0.9 + 1.9 + 1.72 * 0.6 + 0.4) / 7.4, 1.190, 5e-4);
+
+  // Permanent loads on day 30, before the partitions of day 60: xi 0.7, and
+  // their instantaneous part is gone: active drops by f/7.4 (1 + l - 1.3 l).
+  e = FlechaBase();
+  e.dia[2] = 30;
+  const ResultadoSeccFlecha p = Calcula(e);
+  EXPECT_NEAR(r.f_act - p.f_act, f / 7.4 * (1 - 0.3 * l), 1e-12);
+
+  // Use category "G": psi 0, only the permanent share 5.4/7.4 acts.
+  e = FlechaBase();
+  e.indice_cat = 6;
+  const ResultadoSeccFlecha g = Calcula(e);
+  EXPECT_NEAR(g.f_frec, f * 5.4 / 7.4, 1e-12);
+  EXPECT_NEAR(g.f_cp, (1 + 2 * l) * f * 5.4 / 7.4, 1e-12);
+  EXPECT_NEAR(g.f_act, f / 7.4 * (1.13 * l * 3.4 + 1 + 1.13 * l + 1 + l), 1e-12);
+  // "A" and "F" share their factors.
+  e.indice_cat = 5;
+  EXPECT_DOUBLE_EQ(Calcula(e).f_act, r.f_act);
+
+  // Limits of the active deflection by partition type.
+  e = FlechaBase();
+  e.indice_part = 1;
+  EXPECT_DOUBLE_EQ(Calcula(e).lim_activa, 5.5 / 500);
+  e.indice_part = 2;
+  EXPECT_DOUBLE_EQ(Calcula(e).lim_activa, 5.5 / 300);
+}
+
+TEST(SeccFlechaCalculo, InerciasYFlechaInstantanea) {
+  // End moments of 5 + 5 > 1.2 M0 (9.53): Ma held at 0.4 * 7.9406 = 3.1763.
+  EntradaSeccFlecha e = FlechaBase();
+  e.mom_izq = e.mom_der = 5;
+  ResultadoSeccFlecha r = Calcula(e);
+  EXPECT_NEAR(r.Ma, 0.4 * r.M0, 1e-12);
+
+  // Moments of 20 + 20: 5 q L^4/384 - 40 L^2/16 falls below the fixed-end
+  // q L^4 / (384 E Ie), which is taken.
+  e.mom_izq = e.mom_der = 20;
+  r = Calcula(e);
+  EXPECT_NEAR(r.f_inst, r.q_eq * std::pow(5.5, 4) / (384 * r.E * r.Ie), 1e-15);
+
+  // Span type 2 with the neighbouring span on the left: 0.75 Iec + 0.25 Ie1
+  // (Ie1 of the left support, unlike Ie2 with its larger moment).
+  e = FlechaBase();
+  e.estado_der = 0;
+  e.mom_izq = 2;
+  e.mom_der = 6;
+  r = Calcula(e);
+  EXPECT_EQ(r.tipo_tramo, 2);
+  EXPECT_NE(r.Ie1, r.Ie2);
+  EXPECT_NEAR(r.Ie, 0.75 * r.Iec + 0.25 * r.Ie1, 1e-15);
+  // On the right: Ie2.
+  e.estado_der = 1;
+  e.estado_izq = 0;
+  r = Calcula(e);
+  EXPECT_NEAR(r.Ie, 0.75 * r.Iec + 0.25 * r.Ie2, 1e-15);
+  // A support without moment is worked out at 0.001 m*t: uncracked, Ib.
+  e.mom_der = 0;
+  EXPECT_DOUBLE_EQ(Calcula(e).Ie2, 0.0016);
+}
+
+TEST(SeccFlechaCalculo, Voladizos) {
+  // Both ends cantilevers of 1.1 m, q 2.1 t/m, P 4 t: root moment 5.6705 m*t.
+  // Section 30 x 40, As1 4o12 (top over the support), As2 2o12 (cantilever
+  // bars): the same section as the supports of the default case, cracked
+  // inertia Icr; Branson with M 5.6705.
+  EntradaSeccFlecha e = FlechaBase();
+  e.estado_izq = e.estado_der = 2;
+  e.vuelo_der = 1.5;
+  const ResultadoSeccFlecha r = Calcula(e);
+  ASSERT_TRUE(r.vuelo_izq_res && r.vuelo_der_res);
+  const VueloSeccFlecha& v = *r.vuelo_izq_res;
+  EXPECT_NEAR(v.M, 5.6705, 1e-9);
+  const double c = std::pow(r.Mcr / 5.6705, 3);
+  EXPECT_NEAR(v.Ie, c * 0.0016 + (1 - c) * v.Icr, 1e-15);
+  // fv = 1.1^3 (2.1 * 1.1 / 8 + 4 / 3) / (E Ie).
+  EXPECT_NEAR(v.f_inst, 1.331 * (2.1 * 1.1 / 8 + 4.0 / 3) / (r.E * v.Ie), 1e-15);
+  // lambda of the cantilever: rho' = 2.262e-4 / (0.3 * 0.356) = 0.002118.
+  EXPECT_NEAR(v.lambda, 1 / (1 + 50 * 2.2619e-4 / 0.1068), 1e-4);
+  EXPECT_NEAR(v.f_frec, v.f_inst * 6.4 / 7.4, 1e-15);
+  // The right one on its own length: 2.1 * 1.5^2 / 2 + 4 * 1.5 = 8.3625.
+  EXPECT_NEAR(r.vuelo_der_res->M, 8.3625, 1e-9);
+  EXPECT_NEAR(r.mom_apoyo_der, 8.3625, 1e-9);
+  // Text2 still shows the span's lambda0 f.
+  const std::string sep = SepDecimal;
+  SepDecimal = ".";
+  EXPECT_EQ(TextosResultadoSeccFlecha(r).Text2, FormatoDec2(100 * r.lambda0 * r.f_inst));
+  SepDecimal = sep;
+}
+
+TEST(SeccFlechaRechazos, CadaRechazoSuMensaje) {
+  struct Caso {
+    const char* que;
+    std::function<void(EntradaSeccFlecha&)> cambia;
+    int msg;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Caso casos[] = {
+      {"span 0", [](EntradaSeccFlecha& e) { e.luz = 0; }, 1680},
+      {"negative size", [](EntradaSeccFlecha& e) { e.pil[5] = -1; }, 7},
+      {"b 0", [](EntradaSeccFlecha& e) { e.b = 0; }, 1681},
+      {"h 0", [](EntradaSeccFlecha& e) { e.h = 0; }, 1681},
+      {"d <= 0", [](EntradaSeccFlecha& e) { e.h = 4; }, 1682},
+      {"negative q", [](EntradaSeccFlecha& e) { e.q[3] = -1; }, 1693},
+      {"negative end moment", [](EntradaSeccFlecha& e) { e.mom_der = -1; }, 1693},
+      {"negative history load", [](EntradaSeccFlecha& e) { e.carga_hist[2] = -1; }, 1693},
+      {"negative day", [](EntradaSeccFlecha& e) { e.dia[1] = -1; }, 1760},
+      {"history sums 0", [](EntradaSeccFlecha& e) { e.carga_hist = {0, 0, 0, 0}; }, 1762},
+      {"two stretches a1 > L",
+       [](EntradaSeccFlecha& e) {
+         e.indice_tramos = 1;
+         e.a1 = 6;
+       },
+       1683},
+      {"three stretches a1 + a2 > L",
+       [](EntradaSeccFlecha& e) {
+         e.indice_tramos = 2;
+         e.a1 = 3;
+         e.a2 = 3;
+       },
+       1683},
+      {"cantilever 0",
+       [](EntradaSeccFlecha& e) {
+         e.estado_izq = 2;
+         e.vuelo_izq = 0;
+       },
+       1685},
+      {"no bottom bars", [](EntradaSeccFlecha& e) { e.barras[7] = {0, 12}; }, 1687},
+      {"no top bars at the right",
+       [](EntradaSeccFlecha& e) {
+         e.barras[0] = {0, 12};
+         e.marcada[4] = false;
+       },
+       1686},
+      {"negative bars", [](EntradaSeccFlecha& e) { e.barras[9] = {-1, 12}; }, 1697},
+      {"cover NO", [](EntradaSeccFlecha& e) { e.indice_recub = 9; }, 1871},
+      {"stretches index", [](EntradaSeccFlecha& e) { e.indice_tramos = 3; }, 1761},
+      {"end state", [](EntradaSeccFlecha& e) { e.estado_der = 3; }, 1761},
+      {"no partition", [](EntradaSeccFlecha& e) { e.indice_part = -1; }, 1761},
+      {"use category", [](EntradaSeccFlecha& e) { e.indice_cat = 7; }, 1761},
+      {"not a number", [nan](EntradaSeccFlecha& e) { e.q[1] = nan; }, 1716},
+  };
+  prueba::MensajesMarcados m("M");
+  for (const Caso& c : casos) {
+    EntradaSeccFlecha e = FlechaBase();
+    c.cambia(e);
+    const ResultadoSeccFlecha r = CalcSeccFlecha(e);
+    EXPECT_FALSE(r.calculado) << c.que;
+    EXPECT_EQ(r.rechazo.msg, c.msg) << c.que;
+    EXPECT_EQ(TextosResultadoSeccFlecha(r).TxtRes1, "") << c.que;
+  }
+  EXPECT_EQ(TextoRechazoSeccFlecha(Aviso{7, {}}), "M7\rM8");
+  EXPECT_EQ(TituloRechazoSeccFlecha(Aviso{1871, {}}), "M29");
+  EXPECT_EQ(TituloRechazoSeccFlecha(Aviso{1762, {}}), "M9");
+}
+
+// Zeros, negatives and extremes in every number, under every end state and
+// number of stretches: a finite result or a refusal, never a crash.
+TEST(SeccFlechaRechazos, BarridoDeValores) {
+  const double valores[] = {0, -1, 1e-9, 0.5, 1e4, 1e12};
+  const std::function<double&(EntradaSeccFlecha&)> campos[] = {
+      [](EntradaSeccFlecha& e) -> double& { return e.luz; },
+      [](EntradaSeccFlecha& e) -> double& { return e.a1; },
+      [](EntradaSeccFlecha& e) -> double& { return e.a2; },
+      [](EntradaSeccFlecha& e) -> double& { return e.vuelo_izq; },
+      [](EntradaSeccFlecha& e) -> double& { return e.vuelo_der; },
+      [](EntradaSeccFlecha& e) -> double& { return e.q[0]; },
+      [](EntradaSeccFlecha& e) -> double& { return e.q[1]; },
+      [](EntradaSeccFlecha& e) -> double& { return e.q[2]; },
+      [](EntradaSeccFlecha& e) -> double& { return e.q[3]; },
+      [](EntradaSeccFlecha& e) -> double& { return e.q[4]; },
+      [](EntradaSeccFlecha& e) -> double& { return e.q[5]; },
+      [](EntradaSeccFlecha& e) -> double& { return e.q[6]; },
+      [](EntradaSeccFlecha& e) -> double& { return e.mom_izq; },
+      [](EntradaSeccFlecha& e) -> double& { return e.mom_der; },
+      [](EntradaSeccFlecha& e) -> double& { return e.b; },
+      [](EntradaSeccFlecha& e) -> double& { return e.h; },
+      [](EntradaSeccFlecha& e) -> double& { return e.pil[0]; },
+      [](EntradaSeccFlecha& e) -> double& { return e.carga_hist[0]; },
+      [](EntradaSeccFlecha& e) -> double& { return e.carga_hist[3]; },
+      [](EntradaSeccFlecha& e) -> double& { return e.dia[0]; },
+      [](EntradaSeccFlecha& e) -> double& { return e.dia[2]; },
+      [](EntradaSeccFlecha& e) -> double& { return e.coef_arido; },
+  };
+  int calculados = 0;
+  for (const auto& campo : campos)
+    for (double v : valores)
+      for (int iz = 0; iz < 3; ++iz)
+        for (int de = 0; de < 3; ++de)
+          for (int n = 0; n < 3; ++n) {
+            EntradaSeccFlecha e = FlechaBase();
+            e.estado_izq = iz;
+            e.estado_der = de;
+            e.indice_tramos = n;
+            campo(e) = v;
+            const ResultadoSeccFlecha r = CalcSeccFlecha(e);
+            if (!r.calculado) {
+              EXPECT_NE(r.rechazo.msg, 0);
+              continue;
+            }
+            ++calculados;
+            for (double x : {r.f_inst, r.f_act, r.f_inf, r.f_cp, r.f_frec, r.Ie, r.esbeltez_lim})
+              ASSERT_TRUE(std::isfinite(x)) << v << " " << iz << de << n;
+            for (const auto* vo : {&r.vuelo_izq_res, &r.vuelo_der_res})
+              if (*vo) {
+                ASSERT_TRUE(std::isfinite((*vo)->f_act) && std::isfinite((*vo)->esbeltez_lim));
+              }
+            const TextosSeccFlecha t = TextosResultadoSeccFlecha(r);
+            EXPECT_FALSE(t.TxtRes1.empty());
+          }
+  EXPECT_GT(calculados, 0);
+}
+
+}  // namespace
+}  // namespace zv

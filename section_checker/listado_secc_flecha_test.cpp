@@ -1,0 +1,309 @@
+#include "section_checker/listado_secc_flecha.h"
+
+#include <gtest/gtest.h>
+
+#include "core/globales.h"
+#include "tests/support/mensajes_marcados.h"
+
+namespace zv {
+namespace {
+
+using listado::Linea;
+
+EntradaSeccFlecha ListFlechaBase() {
+  EntradaSeccFlecha e;
+  e.indice_horm = 4;   // HA-25
+  e.indice_acero = 2;  // B-500-S
+  e.ehe = 2008;
+  return e;
+}
+
+class ListadoSeccFlechaPrueba : public ::testing::TestWithParam<char> {
+ protected:
+  void SetUp() override {
+    sep_ = SepDecimal;
+    SepDecimal.assign(1, GetParam());
+  }
+  void TearDown() override { SepDecimal = sep_; }
+  std::string N(const std::string& s) const {
+    std::string t = s;
+    for (char& c : t)
+      if (c == '#') c = GetParam();
+    return t;
+  }
+  std::vector<Linea> Lista(const ResultadoSeccFlecha& r, int sistema = 0) {
+    return LineasListadoSeccFlecha(r, "Viga 1", "Tabiques", sistema);
+  }
+  prueba::MensajesMarcados mensajes_{"M"};
+  std::string sep_;
+  const listado::Unidades si_ = listado::UnidadesDeSistema(0);
+};
+
+// The window's defaults (SI), worked by hand as in the check's test: top
+// 4o12 over each support, As*fyd = 4.5239e-4 * 51000/1.15 = 20.0625 t =
+// 200.62 kN; bottom 2o12 10.031 t = 100.31 kN; Ib 1.60e-3, Icr 1.8954e-4,
+// Ie 4.5148e-4 m4; active 0.95979 cm cut to 0.959 -> "0.96", 550/0.95979
+// = 573.04; frequent 0.69533 -> 0.695 -> "0.70", 550/0.69533 = 790.99;
+// quasi-permanent 1.83076 -> "1.83", 300.42; long-term 1.95281 -> "1.95",
+// 281.64; L/d = 5.5/0.356 = 15.449 cut to 15.44; limit 81.16 >= 15.45. All
+// within their limits: active < 5.5/400, frequent < 5.5/350,
+// quasi-permanent < 5.5/300 (0.14 % below), long-term < 5.5/250.
+TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
+  EntradaSeccFlecha e = ListFlechaBase();
+  const ResultadoSeccFlecha r = CalcSeccFlecha(e);
+  ASSERT_TRUE(r.calculado);
+  const std::string mpa = si_.Tension, m4 = " " + si_.M4;
+  const std::vector<Linea> esperado = {
+      {"Cabe", "", ""},
+      {"Tit1", "M469", ""},
+      {"Tit2", "M47Viga 1", ""},
+      {"Tit3", "M48", ""},
+      {"Tex1", "M309", "Tabiques"},
+      {"Tex1", "M307", "30 M425"},
+      {"Tex1", "M310", "25.0 " + mpa},
+      {"Tex1", "M311", "500 " + mpa},
+      {"Tit3", "M87", ""},
+      {"Tex1", "M88", N("5#50M57")},
+      {"Tex1", "M470", N("0#30M57")},
+      {"Tex1", "M471", N("0#40M57")},
+      {"Tex1", "M472", N("M333200#62 kN")},
+      {"Tex1", "M473", N("M333200#62 kN")},
+      {"Tex1", "M474", N("M333100#31 kN")},
+      {"Tex1", "M90", N("21#00 kN/m")},
+      {"Tex1", "M69", "M68"},
+      {"Tit3", "M107", ""},
+      {"Tex1", "M489", N("M3591#60 e-03") + m4},
+      {"Tex1", " ", N("M3601#90 e-04") + m4},
+      {"Tex1", " ", N("M3614#51 e-04") + m4},
+      {"Tex1", "M490", N("0#96M83(1/ 573)")},
+      {"Tex1", "M1130", N("0#70M83(1/ 790)")},
+      {"Tex1", "M1131", N("1#83M83(1/ 300)")},
+      {"Tex1", "M363", N("1#95M83(1/ 281)")},
+      {"Tex1", "M491", N("15#44")},
+      {"Tex1", "M493 2008:", N("81#16M494")},
+      {"Tex1", "M1322", ""},
+      {"Tex1", "M1324", ""},
+      {"Tex1", "M1326", ""},
+      {"Tit3", "M29", ""},
+      {"Tex1", "M84", ""},
+      {"FinD", "", ""},
+  };
+  EXPECT_EQ(Lista(r), esperado);
+}
+
+// Cantilevers at both ends, 1.10 m on the left and 1.50 m on the right
+// (q 2.1 t/m, P 4 t): no neighbouring span (type 1, K 1). Root moments
+// 5.6705 and 8.3625 m*t take the end moments' place; Ma = 7.9406 - 7.0165
+// is held at 0.4 M0 = 3.1763; Ie = Iec = 5.6984e-4 m4; f = 0.32210 cm.
+// Span: active 0.38453 cm (1/ 1430), frequent 0.27857 (1/ 1974),
+// quasi-permanent 0.73348 (1/ 749), long-term 0.78237 (1/ 702); limit
+// 1.0 [11 + 17.705 + 25.397] = 54.10.
+// Cantilevers (As1 4o12, As2 2o12: Icr 3.4483e-4 m4, lambda 0.9042):
+//  left, M 5.6705: Ie 4.0430e-4; fv = 1.331 (2.1*1.1/8 + 4/3)/(E Ie);
+//   active 0.23382 cm (1.1/0.0023382 = 470.4), frequent 0.16940 (649.4),
+//   quasi-permanent 0.44601 (246.6) > 1.1/300: fails;
+//  right, M 8.3625: Ie 3.6337e-4; active 0.70239 cm (213.5) > 1.5/400,
+//   frequent 0.50886 (294.8) > 1.5/350, quasi-permanent 1.33980 (111.9)
+//   > 1.5/300: all three fail;
+//  L/d 1.1/0.356 = 3.089 -> 3.08, 1.5/0.356 = 4.213 -> 4.21; limit (K 0.4,
+//  rho 0.0042359 <= rho0) 0.4 [11 + 8.8529 + 1.2259] = 8.43.
+TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
+  EntradaSeccFlecha e = ListFlechaBase();
+  e.estado_izq = e.estado_der = 2;
+  e.vuelo_der = 1.5;
+  const ResultadoSeccFlecha r = CalcSeccFlecha(e);
+  ASSERT_TRUE(r.calculado);
+  const std::string m4 = " " + si_.M4;
+  const std::vector<Linea> l = Lista(r);
+  const std::vector<Linea> desde_apoyos = {
+      {"Tex1", "M69", "M18"},
+      {"Tex1", "M98", N("1#10M57")},
+      {"Tex1", "M99", N("21#00 kN/m")},
+      {"Tex1", "M100", N("40#00 kN")},
+      {"Tex1", "M101", N("1#50M57")},
+      {"Tex1", "M102", N("21#00 kN/m")},
+      {"Tex1", "M103", N("40#00 kN")},
+      {"Tit3", "M107", ""},
+      {"Tex1", "M489", N("M3591#60 e-03") + m4},
+      {"Tex1", " ", N("M3601#90 e-04") + m4},
+      {"Tex1", " ", N("M3615#70 e-04") + m4},
+      {"Tex1", "M490", N("0#38M83(1/ 1430)")},
+      {"Tex1", "M1130", N("0#28M83(1/ 1974)")},
+      {"Tex1", "M1131", N("0#73M83(1/ 749)")},
+      {"Tex1", "M363", N("0#78M83(1/ 702)")},
+      {"Tex1", "M491", N("15#44")},
+      {"Tex1", "M493 2008:", N("54#10M494")},
+      {"Tex1", "M1322", ""},
+      {"Tex1", "M1324", ""},
+      {"Tex1", "M1326", ""},
+      {"Tit3", "M920", ""},
+      {"Tex1", "M489", N("M3591#60 e-03") + m4},
+      {"Tex1", " ", N("M3603#45 e-04") + m4},
+      {"Tex1", " ", N("M3614#04 e-04") + m4},
+      {"Tex1", "M490", N("0#23M83(1/ 470)")},
+      {"Tex1", "M1130", N("0#17M83(1/ 649)")},
+      {"Tex1", "M1131", N("0#45M83(1/ 246)")},
+      {"Tex1", "M491", N("3#08")},
+      {"Tex1", "M493 2008:", N("8#43M494")},
+      {"Tex1", "M942", "M943"},
+      {"Tit3", "M921", ""},
+      {"Tex1", "M489", N("M3591#60 e-03") + m4},
+      {"Tex1", " ", N("M3603#45 e-04") + m4},
+      {"Tex1", " ", N("M3613#63 e-04") + m4},
+      {"Tex1", "M490", N("0#70M83(1/ 213)")},
+      {"Tex1", "M1130", N("0#51M83(1/ 294)")},
+      {"Tex1", "M1131", N("1#34M83(1/ 111)")},
+      {"Tex1", "M491", N("4#21")},
+      {"Tex1", "M493 2008:", N("8#43M494")},
+      {"Tex1", "M944", "M943"},
+      {"Tex1", "M1114", "M943"},
+      {"Tex1", "M942", "M943"},
+      {"Tit3", "M29", ""},
+      {"Tex1", "M84", ""},
+      {"FinD", "", ""},
+  };
+  ASSERT_EQ(l.size(), 16 + desde_apoyos.size());
+  EXPECT_EQ(std::vector<Linea>(l.begin() + 16, l.end()), desde_apoyos);
+}
+
+// The load paragraphs by the number of stretches.
+TEST_P(ListadoSeccFlechaPrueba, TramosDeCarga) {
+  EntradaSeccFlecha e = ListFlechaBase();
+  e.indice_tramos = 1;
+  std::vector<Linea> l = Lista(CalcSeccFlecha(e));
+  // Two stretches: a1 2.00 m, q1 2.1, P1 1 t, q2 1.2 (SI x 10).
+  const std::vector<Linea> dos = {{"Tex1", "M91", N("2#00M57")},
+                                  {"Tex1", "M92", N("21#00 kN/m")},
+                                  {"Tex1", "M93", N("10#00 kN")},
+                                  {"Tex1", "M94", N("12#00 kN/m")},
+                                  {"Tex1", "M69", "M68"}};
+  EXPECT_EQ(std::vector<Linea>(l.begin() + 15, l.begin() + 20), dos);
+  e.indice_tramos = 2;
+  e.a2 = 1.5;
+  l = Lista(CalcSeccFlecha(e));
+  const std::vector<Linea> tres = {{"Tex1", "M91", N("2#00M57")},  {"Tex1", "M92", N("21#00 kN/m")},
+                                   {"Tex1", "M93", N("10#00 kN")}, {"Tex1", "M95", N("1#50M57")},
+                                   {"Tex1", "M94", N("12#00 kN/m")}, {"Tex1", "M96", N("10#00 kN")},
+                                   {"Tex1", "M97", N("15#00 kN/m")}};
+  EXPECT_EQ(std::vector<Linea>(l.begin() + 15, l.begin() + 22), tres);
+}
+
+std::string ListFlechaValor(const std::vector<Linea>& l, const std::string& rotulo, int n = 0) {
+  for (const Linea& x : l)
+    if (x.texto == rotulo && n-- == 0) return x.texto2;
+  return "<none>";
+}
+bool ListFlechaTiene(const std::vector<Linea>& l, const std::string& rotulo) {
+  return ListFlechaValor(l, rotulo) != "<none>";
+}
+
+// The number texts and verdict rules on chosen values.
+TEST_P(ListadoSeccFlechaPrueba, TextosYVeredictos) {
+  ResultadoSeccFlecha r = CalcSeccFlecha(ListFlechaBase());
+  ASSERT_TRUE(r.calculado);
+  // 0.015 m on 5 m: 1.50 cm and 5/0.015 = 333.3, cut.
+  r.L = 5;
+  r.f_act = 0.015;
+  r.lim_activa = 5.0 / 400;
+  std::vector<Linea> l = Lista(r);
+  EXPECT_EQ(ListFlechaValor(l, "M490"), N("1#50M83(1/ 333)"));
+  EXPECT_TRUE(ListFlechaTiene(l, "M944"));
+  EXPECT_TRUE(ListFlechaTiene(l, "M1323"));
+  EXPECT_TRUE(ListFlechaTiene(l, "M1325"));
+  EXPECT_FALSE(ListFlechaTiene(l, "M945"));  // EHE-08: no 1 cm rule
+  r.ehe = 1998;
+  l = Lista(r);
+  EXPECT_EQ(ListFlechaValor(l, "M945"), "M1216");
+  EXPECT_TRUE(ListFlechaTiene(l, "M493 1998:"));  // B-500-S under EHE-98
+  r.indice_part = 2;  // no partitions: no 1 cm rule
+  EXPECT_FALSE(ListFlechaTiene(Lista(r), "M945"));
+  r.Fyk = 41000;
+  l = Lista(r);
+  EXPECT_TRUE(ListFlechaTiene(l, "M492"));
+  EXPECT_EQ(ListFlechaValor(l, "M311"), "400 " + si_.Tension);
+  // Technical units: 4100 and 250.0 kg/cm2.
+  const listado::Unidades tec = listado::UnidadesDeSistema(1);
+  l = Lista(r, 1);
+  EXPECT_EQ(ListFlechaValor(l, "M311"), "4100 " + tec.Tension);
+  EXPECT_EQ(ListFlechaValor(l, "M310"), "250.0 " + tec.Tension);
+  r.Fyk = 51000;
+  EXPECT_EQ(ListFlechaValor(Lista(r, 1), "M311"), "5100 " + tec.Tension);
+
+  // A deflection exactly at its limit is no failure, but not a pass of the
+  // summary either; a zero one and a negligible one print M81.
+  r = CalcSeccFlecha(ListFlechaBase());
+  r.f_act = r.lim_activa;
+  r.f_cp = r.L / 300.0;
+  r.f_frec = 0;
+  r.f_inf = 1e-10;
+  l = Lista(r);
+  EXPECT_FALSE(ListFlechaTiene(l, "M944"));
+  EXPECT_FALSE(ListFlechaTiene(l, "M942"));
+  EXPECT_TRUE(ListFlechaTiene(l, "M1323"));
+  EXPECT_TRUE(ListFlechaTiene(l, "M1325"));
+  EXPECT_EQ(ListFlechaValor(l, "M1130"), N("0#00M83M81"));
+  EXPECT_EQ(ListFlechaValor(l, "M363"), N("0#00M83M81"));
+
+  // Adjoining beams by side.
+  r.estado_izq = 0;
+  EXPECT_EQ(ListFlechaValor(Lista(r), "M69"), "M66");
+  r.estado_izq = 1;
+  r.estado_der = 0;
+  EXPECT_EQ(ListFlechaValor(Lista(r), "M69"), "M67");
+
+  // User texts escaped; a refused check has no listing.
+  l = LineasListadoSeccFlecha(r, "a{b}", "T\\x", 0);
+  EXPECT_EQ(l[2].texto, "M47a\\{b\\}");
+  EXPECT_EQ(l[4].texto2, "T\\\\x");
+  EntradaSeccFlecha e = ListFlechaBase();
+  e.luz = 0;
+  EXPECT_TRUE(Lista(CalcSeccFlecha(e)).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, ListadoSeccFlechaPrueba, ::testing::Values('.', ','));
+
+}  // namespace
+}  // namespace zv
+
+#include <fstream>
+
+#include "core/cp1252.h"
+#include "core/ficheros.h"
+#include "listing/lector_rtf.h"
+#include "listing/linea_rtf.h"
+#include "tests/support/carpeta_temporal.h"
+
+namespace zv {
+namespace {
+
+// The defaults' listing with Talmor's own message file, byte for byte, in a
+// comma locale; the pane reads every line of it.
+TEST(ListadoSeccFlechaFichero, DefaultsByteForByteWithTalmorsTexts) {
+  prueba::MensajesMarcados guarda;
+  const auto textos = LeeLineasCp1252(std::string(ZEL_SOURCE_DIR) + "/data/TALMOR/Español.txt");
+  for (std::size_t k = 0; k < textos.size() && k < static_cast<std::size_t>(MsgMax); ++k)
+    Msg(static_cast<int>(k + 1)) = textos[k];
+  const std::string sep = SepDecimal;
+  SepDecimal = ",";
+  IniciaRtf(0);
+  prueba::CarpetaTemporal dir;
+  const std::string ruta = dir / "Sección Flecha 01.lSF.rtf";
+  EntradaSeccFlecha e = ListFlechaBase();
+  ASSERT_TRUE(listado::GrabaLineas(
+      ruta, LineasListadoSeccFlecha(CalcSeccFlecha(e), "Sección Flecha 01", "Tabiques", 0)));
+  SepDecimal = sep;
+  std::ifstream a(ruta, std::ios::binary);
+  const std::string escrito((std::istreambuf_iterator<char>(a)), {});
+  std::ifstream g(std::string(ZEL_SOURCE_DIR) + "/section_checker/testdata/seccion_flecha.lSF.rtf",
+                  std::ios::binary);
+  const std::string golden((std::istreambuf_iterator<char>(g)), {});
+  ASSERT_FALSE(golden.empty());
+  EXPECT_EQ(escrito, golden);
+  const DocumentoRtf doc = LeeRtf(escrito);
+  EXPECT_TRUE(doc.es_rtf);
+  EXPECT_TRUE(doc.omitido.empty());
+  EXPECT_GE(doc.parrafos.size(), 30u);
+}
+
+}  // namespace
+}  // namespace zv
