@@ -190,10 +190,11 @@ void ColocaPtP(Formulario& f, int i, const VariantesEsquema& v) {
   const Control& p = f("PtP", i);
   Control &lb = RotuloPtP(f, i, v), &t = f("TxtQ", TxtQDePtP(i));
   const bool punta = i == 1 || i == 4;
-  lb.FijaGeometria(p.Left() + (punta ? 60 : 0), p.Top() + (punta ? 0 : 30), punta ? 300 : 330,
+  const int ancho = v.ancho_rotulo_carga;
+  lb.FijaGeometria(p.Left() + (punta ? 60 : 0), p.Top() + (punta ? 0 : 30), punta ? 300 : ancho,
                    lb.Height());
-  t.FijaGeometria(p.Left() + (punta ? 60 : 340), p.Top() + (punta ? 285 : 8), punta ? 600 : 560,
-                  t.Height());
+  t.FijaGeometria(p.Left() + (punta ? 60 : ancho + 10), p.Top() + (punta ? 285 : 8),
+                  punta ? 600 : 560, t.Height());
   lb.FijaVisible(p.Visible());
   t.FijaVisible(p.Visible());
   ColocaUnidades(f, TxtQDePtP(i), punta ? lb : t, punta, v);
@@ -354,7 +355,7 @@ void EsquemaViga::Declara(Formulario& f) {
   const char* lbq[4] = {"", "q1=", "q2=", "q3="};
   const char* q[4] = {"", "2.1", "1.2", "1.5"};
   for (int i = 1; i <= 3; ++i) {
-    Etiqueta(f, "LbQ", i, lbq[i], shq[i][0], 430, 330);
+    Etiqueta(f, "LbQ", i, lbq[i], shq[i][0], 430, v_.ancho_rotulo_carga);
     Texto(f, "TxtQ", i, q[i], shq[i][0] + 350, 430, 520);
   }
   // Point-load boxes: P1, P2 at the segment ends, P at the cantilever tips.
@@ -373,7 +374,7 @@ void EsquemaViga::Declara(Formulario& f) {
   const char* lbp[5] = {"", "P=", "P1=", "P2=", "P="};
   for (int i = 1; i <= 4; ++i) {
     if (v_.rotulos_por_carga)
-      Etiqueta(f, "LbQ", TxtQDePtP(i), lbp[i], 0, 0, 330);
+      Etiqueta(f, "LbQ", TxtQDePtP(i), lbp[i], 0, 0, v_.ancho_rotulo_carga);
     else
       Etiqueta(f, "LbP", i, lbp[i], 0, 0, 330);
     Texto(f, "TxtQ", TxtQDePtP(i), i == 1 || i == 4 ? "4" : "1", 0, 0, 560);
@@ -413,7 +414,7 @@ void EsquemaViga::Declara(Formulario& f) {
       p.FijaBackColor(kFondo);
       if (v_.rotulos_por_carga) p.ZOrder(1);
       Etiqueta(f, v_.rotulos_por_carga ? "LbQ" : "LbP", v_.rotulos_por_carga ? 5 + 2 + k : i, "M=",
-               0, 0, 330);
+               0, 0, v_.ancho_rotulo_carga);
       Texto(f, "TxtQ", 5 + 2 + k, v_.momento_defecto, 0, 0, 560);
       Forma(f, k == 0 ? "PctMtoI" : "PctMtoD", -1, k == 0 ? 660 : 7710, 2190, 480, 330, kFondo,
             kFondo);
@@ -507,14 +508,18 @@ void EsquemaViga::Declara(Formulario& f) {
   Etiqueta(f, "LbPil", 3, "ancho", 6270, 4620, 1000);
   CreaOAdopta(f, "PictureBox", "PictIzq", -1, "PctViga", {0, 4280, 660, 600}).FijaBackColor(kFondo);
   CreaOAdopta(f, "PictureBox", "PictDer", -1, "PctViga", {8160, 4280, 660, 600}).FijaBackColor(kFondo);
-  Etiqueta(f, "LbVol", 0, "b= ", 0, 20, 240, "PictIzq");
-  Etiqueta(f, "LbVol", 1, "h=", 0, 310, 240, "PictIzq");
-  Etiqueta(f, "LbVol", 2, "b= ", 0, 20, 240, "PictDer");
-  Etiqueta(f, "LbVol", 3, "h=", 0, 310, 240, "PictDer");
-  Texto(f, "txtPil", 4, "30", 250, 0, 400, "PictIzq");
-  Texto(f, "txtPil", 5, "30", 250, 290, 400, "PictIzq");
-  Texto(f, "txtPil", 7, "30", 250, 0, 400, "PictDer");
-  Texto(f, "txtPil", 6, "30", 250, 290, 400, "PictDer");
+  Etiqueta(f, "LbVol", 0, "b= ", 0, 20, v_.ancho_rotulo_seccion, "PictIzq");
+  Etiqueta(f, "LbVol", 1, "h=", 0, 310, v_.ancho_rotulo_seccion, "PictIzq");
+  Etiqueta(f, "LbVol", 2, "b= ", 0, 20, v_.ancho_rotulo_seccion, "PictDer");
+  Etiqueta(f, "LbVol", 3, "h=", 0, 310, v_.ancho_rotulo_seccion, "PictDer");
+  {
+    // The size boxes follow their captions inside the 660-twip picture.
+    const int x = v_.ancho_rotulo_seccion + 10, w = 650 - x;
+    Texto(f, "txtPil", 4, "30", x, 0, w, "PictIzq");
+    Texto(f, "txtPil", 5, "30", x, 290, w, "PictIzq");
+    Texto(f, "txtPil", 7, "30", x, 0, w, "PictDer");
+    Texto(f, "txtPil", 6, "30", x, 290, w, "PictDer");
+  }
   const auto marca = [&](const char* n, Formulario::Caja caja) {
     bool nuevo = false;
     Control& c = CreaOAdopta(f, "CheckBox", n, -1, "PctViga", caja, &nuevo);
@@ -1115,6 +1120,8 @@ VariantesEsquema VarianteSeccFlecha() {
   v.aparta_de_voladizos = true;
   v.rotulos_por_carga = true;
   v.unidades_de_carga = true;
+  v.ancho_rotulo_carga = 390;
+  v.ancho_rotulo_seccion = 285;
   return v;
 }
 

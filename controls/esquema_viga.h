@@ -104,6 +104,9 @@ struct VariantesEsquema {
   // The unit captions the window declares for each load box, lbST(j) and
   // lbSI(j), stand right of their box and move with it.
   bool unidades_de_carga = false;
+  // Widths of the load captions (q1=, P1=, M=) and of the cantilever
+  // section captions (b=, h=), for the window's caption face.
+  int ancho_rotulo_carga = 330, ancho_rotulo_seccion = 240;
 };
 
 // The steel and timber beam windows' sketches; each window passes its

@@ -1,6 +1,7 @@
 #include "section_checker/elementos_talmor.h"
 
 #include "section_checker/frm_secc_fis.h"
+#include "section_checker/frm_secc_flecha.h"
 #include "section_checker/frm_secc_flx_vig.h"
 
 namespace zv {
@@ -9,6 +10,7 @@ const ListaElementos& ElementosTalmor() {
   static const ListaElementos lista = {
       {"SFVI", CreaElemento<FrmSeccFlxVig>},
       {"SFIS", CreaElemento<FrmSeccFis>},
+      {"SFLE", CreaElemento<FrmSeccFlecha>},
   };
   return lista;
 }
