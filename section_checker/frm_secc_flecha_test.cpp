@@ -129,6 +129,29 @@ TEST_F(FrmSeccFlechaTest, LanguagePackRenamesAndAMissingOneIsSilent) {
   EXPECT_EQ(ui_->Cuenta(Tipo::MsgBox), 0);
 }
 
+// Talmor's own pack names every control of the window by its kind: it
+// applies to its last line (renamed here, so that a line that stopped the
+// section shows) without a message.
+TEST_F(FrmSeccFlechaTest, TalmorsPackAppliesWholly) {
+  std::string pack = Lee(std::string(ZEL_SOURCE_DIR) + "/data/TALMOR/lng/Español/LngForms.txt");
+  const std::string ultima = "CmdSalir [CommandButton]\t.Caption\tSalir\r\n\r\nfrmActualiza";
+  const size_t p = pack.find(ultima);
+  ASSERT_NE(p, std::string::npos);
+  pack.replace(p, ultima.size(),
+               "CmdSalir [CommandButton]\t.Caption\tCerrar\r\n\r\nfrmActualiza");
+  fs::create_directories(fs::path(RutaIdioma("LngForms.txt")).parent_path());
+  std::ofstream(RutaIdioma("LngForms.txt"), std::ios::binary) << pack;
+  ui_->Limpia();
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(ui_->Cuenta(Tipo::MsgBox), 0);
+  EXPECT_EQ(f.Caption(), "Cálculo de Flecha en secciones");
+  EXPECT_EQ(f("TextDescr", 8).Caption(), "Tabiquería y cerramientos");
+  EXPECT_EQ(f["LblF3"].Caption(), "Flecha a plazo infinito (cm)");
+  EXPECT_EQ(f("lbSI", 7).Caption(), "m·kN");
+  EXPECT_EQ(f["CmdSalir"].Caption(), "Cerrar");
+}
+
 TEST_F(FrmSeccFlechaTest, SectionFloorAndListingPane) {
   auto w = Abre();
   Formulario& f = *w;
