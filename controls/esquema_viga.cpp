@@ -179,7 +179,7 @@ std::vector<Control*> UnidadesCarga(Formulario& f, int j, const VariantesEsquema
 void ColocaUnidades(Formulario& f, int j, const Control& junto, bool encima,
                     const VariantesEsquema& v) {
   for (Control* u : UnidadesCarga(f, j, v)) {
-    const int ancho = encima ? 330 : std::max(u->Width(), 450);
+    const int ancho = encima ? 330 : 480;
     u->FijaGeometria(junto.Left() + junto.Width() + (encima ? 0 : 20), junto.Top() + (encima ? 0 : 30),
                      ancho, u->Height());
   }
@@ -410,7 +410,7 @@ void EsquemaViga::Declara(Formulario& f) {
     for (int k = 0; k < 2; ++k) {
       const int i = 5 + k;
       Control& p = CreaOAdopta(f, "PictureBox", "PtP", i, "PctViga",
-                               {k == 0 ? 0 : 7860, 1860, 960, 300});
+                               {k == 0 ? 0 : 7200, 1860, 960, 300});
       p.FijaBackColor(kFondo);
       if (v_.rotulos_por_carga) p.ZOrder(1);
       Etiqueta(f, v_.rotulos_por_carga ? "LbQ" : "LbP", v_.rotulos_por_carga ? 5 + 2 + k : i, "M=",

@@ -122,40 +122,45 @@ TEST_F(VistaSeccFlechaTest, CalculateCloseReopenPickAndDelete) {
 // Both cantilevers, three stretches, every bar layer: each visible control
 // with something to read lies inside its parent and apart from its visible
 // siblings. With ZEL_CAPTURA_FLECHA set, the window's picture is saved there.
-TEST_F(VistaSeccFlechaTest, NothingClippedOrOverlappingWithBothCantilevers) {
-  RegistraVistasTalmor();
-  VistaElemento v(std::make_unique<FrmSeccFlecha>());
-  Formulario& f = v.Modelo();
-  v.show();
-  f["CmTramos"].UsuarioElige(2);
-  for (const char* n : {"ChVigIzq", "ChVigDer"}) f[n].UsuarioPulsa();  // ticked -> cantilever
-  for (int i : {2, 3, 5, 6, 8}) f("ChArV", i).UsuarioPulsa();
-  QApplication::processEvents();
-  EXPECT_EQ(f["ChVigIzq"].Value(), 2);
-  std::vector<std::pair<std::string, QWidget*>> vistos;
-  for (const auto& c : f.Controles()) {
-    QWidget* x = v.Widget(c->Name(), c->Index());
-    if (!x || !x->isVisibleTo(&v) || c->Kind() == "RichTextBox") continue;
-    if (c->Kind() == "Label" && c->Caption().empty()) continue;
-    if (c->Kind() == "PictureBox") continue;  // backgrounds of the boxes over them
-    QWidget* padre = x->parentWidget();
-    ASSERT_NE(padre, nullptr);
-    EXPECT_TRUE(padre->rect().contains(x->geometry())) << c->NombreCompleto() << " clipped";
-    vistos.push_back({c->NombreCompleto(), x});
-  }
-  ASSERT_GT(vistos.size(), 60u);
-  for (size_t i = 0; i < vistos.size(); ++i)
-    for (size_t j = i + 1; j < vistos.size(); ++j) {
-      QWidget *a = vistos[i].second, *b = vistos[j].second;
-      if (a->parentWidget() != b->parentWidget()) continue;
-      EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-          << vistos[i].first << " and " << vistos[j].first;
+// The same with both ends continuing, their moments shown.
+TEST_F(VistaSeccFlechaTest, NothingClippedOrOverlappingWithEitherEnd) {
+  for (int pulsaciones : {0, 1}) {
+    SCOPED_TRACE(pulsaciones);
+    RegistraVistasTalmor();
+    VistaElemento v(std::make_unique<FrmSeccFlecha>());
+    Formulario& f = v.Modelo();
+    v.show();
+    f["CmTramos"].UsuarioElige(2);
+    for (int k = 0; k < pulsaciones; ++k)
+      for (const char* n : {"ChVigIzq", "ChVigDer"}) f[n].UsuarioPulsa();  // ticked -> cantilever
+    for (int i : {2, 3, 5, 6, 8}) f("ChArV", i).UsuarioPulsa();
+    QApplication::processEvents();
+    EXPECT_EQ(f["ChVigIzq"].Value(), pulsaciones == 1 ? 2 : 1);
+    std::vector<std::pair<std::string, QWidget*>> vistos;
+    for (const auto& c : f.Controles()) {
+      QWidget* x = v.Widget(c->Name(), c->Index());
+      if (!x || !x->isVisibleTo(&v) || c->Kind() == "RichTextBox") continue;
+      if (c->Kind() == "Label" && c->Caption().empty()) continue;
+      if (c->Kind() == "PictureBox") continue;  // backgrounds of the boxes over them
+      QWidget* padre = x->parentWidget();
+      ASSERT_NE(padre, nullptr);
+      EXPECT_TRUE(padre->rect().contains(x->geometry())) << c->NombreCompleto() << " clipped";
+      vistos.push_back({c->NombreCompleto(), x});
     }
-  for (const RotuloCortado& r : RotulosCortados(v))
-    ADD_FAILURE() << r.control.toStdString() << " '" << r.texto.toStdString() << "' needs "
-                  << r.necesita << " px, has " << r.cabe;
-  if (const char* salida = std::getenv("ZEL_CAPTURA_FLECHA"))
-    v.grab().save(QString::fromLocal8Bit(salida));
+    ASSERT_GT(vistos.size(), 60u);
+    for (size_t i = 0; i < vistos.size(); ++i)
+      for (size_t j = i + 1; j < vistos.size(); ++j) {
+        QWidget *a = vistos[i].second, *b = vistos[j].second;
+        if (a->parentWidget() != b->parentWidget()) continue;
+        EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+            << vistos[i].first << " and " << vistos[j].first;
+      }
+    for (const RotuloCortado& r : RotulosCortados(v))
+      ADD_FAILURE() << r.control.toStdString() << " '" << r.texto.toStdString() << "' needs "
+                    << r.necesita << " px, has " << r.cabe;
+    if (const char* salida = std::getenv("ZEL_CAPTURA_FLECHA"))
+      if (pulsaciones == 1) v.grab().save(QString::fromLocal8Bit(salida));
+  }
 }
 
 }  // namespace
