@@ -1,7 +1,7 @@
 #pragma once
 // The check of a beam of a regular building frame against EHE (1998 or 2008
 // edition), with the end moments and shears that the portal-frame analysis
-// (concrete/portico.h) found for it: plastic redistribution of the support
+// (core/portico.h) found for it: plastic redistribution of the support
 // moments where the sections are ductile enough, bending of the supports,
 // span and cantilevers, transverse bending of the stirrups, minimum
 // reinforcement, bar cut-off and lengths, shear and web crushing,

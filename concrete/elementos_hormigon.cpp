@@ -1,5 +1,6 @@
 #include "concrete/elementos_hormigon.h"
 
+#include "concrete/frm_abaco.h"
 #include "concrete/frm_esc_horm.h"
 #include "concrete/frm_forj_situ.h"
 #include "concrete/frm_forj_unid.h"
@@ -24,6 +25,7 @@ const ListaElementos& ElementosHormigon() {
       {"FORR", CreaElemento<FrmForjRet>},
       {"FORP", CreaElemento<FrmForMaci>},
       {"HVPR", CreaElemento<FrmVigPared>},
+      {"ABAC", CreaElemento<FrmAbaco>},
   };
   return lista;
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "concrete/listado_vigas_reg.h"
-#include "concrete/portico_formulario.h"
+#include "core/portico_formulario.h"
 #include "concrete/viga_formulario.h"
 #include "concrete/viga_pasos.h"
 #include "concrete/viga_textos.h"
@@ -18,12 +18,6 @@
 namespace zv {
 
 namespace {
-
-// The scheme's boxes in the plan frame H(1) (twips inside it).
-constexpr int kVigaRegCotHzX[6] = {45, 1110, 1860, 2655, 3390, 3390};
-constexpr int kVigaRegCotVertY[4] = {450, 870, 1575, 2220};
-constexpr int kVigaRegOpcionX[3] = {1065, 1845, 2625};
-constexpr int kVigaRegOpcionY[3] = {585, 1275, 1965};
 
 double VigaRegNumero(const Control& c) {
   return LeeNumeroSiCabe(std::string_view(c.Text())).value_or(0);
@@ -145,41 +139,12 @@ void FrmVigRegHorm::DeclaraControles(Formulario& f) {
 
 void FrmVigRegHorm::DeclaraEsquemaPortico(Formulario& f) {
   // Span counts and the plastic redistribution.
-  f.CreaRotulo("LbEsq", 0, "Frame1", "Esquema viga en planta", 60, 60, 2000);
-  f.CreaRotulo("LbEsq", 1, "Frame1", "Nº tramos pórtico", 60, 330, 1300);
-  f.CreaEn("ComboBox", "cmbTrPort", -1, "Frame1", {1410, 300, 660, 285})
-      .FijaLista({">3", "3", "2", "1"})
-      .FijaTag("nolngpack");
-  f.CreaRotulo("LbEsq", 2, "Frame1", "Nº tramos forjado", 60, 660, 1300);
-  f.CreaEn("ComboBox", "cmbTrForj", -1, "Frame1", {1410, 630, 660, 285})
-      .FijaLista({">2", "2", "1"})
-      .FijaTag("nolngpack");
+  plano_.DeclaraListas(f);
   f.CreaRotulo("LbEsq", 3, "Frame1", "Redistribución plástica", 60, 1080, 2000);
   f.CreaRotulo("LbEsq", 4, "Frame1", "Porcentaje", 60, 1410, 980);
   f.CreaRotulo("LbEsq", 5, "Frame1", "%", 1710, 1410, 200);
   f.CreaNumero("TxRedistr", -1, "Frame1", {1050, 1380, 600, 285}, "15", 0, 100);
-
-  // The plan: the beams to choose first, then the dimension boxes.
-  for (int k = 0; k <= 8; ++k)
-    f.CreaEn("OptionButton", "optViga", k, "H",
-             {kVigaRegOpcionX[k % 3], kVigaRegOpcionY[k / 3], 570, 165});
-  f("optViga", 0).FijaValue(1);
-  for (int i = 0; i <= 5; ++i)
-    f.CreaNumero("txtCotHz", i, "H", {kVigaRegCotHzX[i], i == 5 ? 2220 : 225, 480, 210},
-                 i == 0 || i == 5 ? "1.10" : "6.00", 0, 100);
-  for (int i = 0; i <= 3; ++i)
-    f.CreaNumero("txtCotVert", i, "H", {0, kVigaRegCotVertY[i], 480, 210},
-                 i == 0 ? "1.00" : "5.00", 0, 100);
-
-  // The perimeter enclosure on the beam (kg/m; kN/m in SI).
-  f.CreaRotulo("LbCerr", 0, "Frame3", "P=", 60, 300, 300);
-  f("TxtQ", 7).FijaContainer("Frame3").FijaGeometria(360, 270, 600, 285).FijaText("800");
-  f("LbQSI", 7).FijaCaption(".01");
-  // Caption, box, unit and note share the frame's width with room for
-  // today's faces.
-  f.CreaRotulo("lbST", 3, "Frame3", "kg/m", 1000, 300, 450);
-  f.CreaRotulo("lbSI", 3, "Frame3", "kN/m", 1000, 300, 450).FijaVisible(false);
-  f.CreaRotulo("LbCerr", 1, "Frame3", "(sin mayorar)", 1440, 300, 1050);
+  plano_.Declara(f);
 }
 
 void FrmVigRegHorm::CmbPlanta_Click(Formulario& f) {
@@ -220,50 +185,7 @@ void FrmVigRegHorm::CmbPlanta_Click(Formulario& f) {
   PasaEsquema(f);
 }
 
-void FrmVigRegHorm::PasaEsquema(Formulario& f) {
-  if (en_esquema_) return;  // a box the pass writes fired its own handler
-  en_esquema_ = true;
-  struct Libera {
-    bool& b;
-    ~Libera() { b = false; }
-  } libera{en_esquema_};
-
-  EntradaEsquemaPortico e;
-  e.opcion = -1;
-  for (int k = 0; k <= 8; ++k)
-    if (f("optViga", k).Value() != 0) {
-      e.opcion = k;
-      break;
-    }
-  e.lista_portico = f["cmbTrPort"].ListIndex();
-  e.lista_forjado = f["cmbTrForj"].ListIndex();
-  for (int i = 0; i <= 5; ++i) e.cot_hz[static_cast<size_t>(i)] = f("txtCotHz", i).Text();
-  for (int i = 0; i <= 3; ++i) e.cot_vert[static_cast<size_t>(i)] = f("txtCotVert", i).Text();
-  e.carga_perm = carga_perm_;
-  e.carga_var = carga_var_;
-  e.cargando = Cargando;
-  // The enclosure in kg/m, as the box reads in the work's units.
-  e.cerramiento = LeeCarga(f, 7);
-
-  plano_ = ActualizaEsquema(e);
-  if (!plano_.completo) return;
-  if (plano_.opcion != e.opcion) f("optViga", plano_.opcion).FijaValue(1);
-  f("txtCotHz", 5).FijaVisible(!plano_.portico_continua);
-  f("TxCota", 0).FijaText(plano_.TxCota0);
-  f("TxCota", 4).FijaText(plano_.TxCota4);
-  f["ChVigIzq"].FijaValue(plano_.ChVigIzq);
-  f["ChVigDer"].FijaValue(plano_.ChVigDer);
-  f("TxCota", 1).FijaText(plano_.TxCota1);
-  f("TxCota", 5).FijaText(plano_.TxCota5);
-  f("TxCota", 6).FijaText(plano_.TxCota6);
-  if (!plano_.cargas) return;
-  // Two decimals everywhere: the frame and the check read these boxes.
-  EscribeCarga(f, 5, plano_.G, 1, 2);
-  EscribeCarga(f, 6, plano_.G, 1, 2);
-  EscribeCarga(f, 1, plano_.K, 1, 2);
-  EscribeCarga(f, 2, plano_.K, 1, 2);
-  EscribeCarga(f, 3, plano_.K, 1, 2);
-}
+void FrmVigRegHorm::PasaEsquema(Formulario& f) { plano_.Pasa(f, carga_perm_, carga_var_); }
 
 void FrmVigRegHorm::FijaDefectos(Formulario& f) {
   f["CmbRecub"].FijaListIndex(3);

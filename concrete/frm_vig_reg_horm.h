@@ -1,8 +1,8 @@
 #pragma once
 // The regular-beam window (element code "HVIR"): one reinforced-concrete
 // beam of a regular building frame, picked in the plan scheme
-// (concrete/esquema_portico.h), typed on the beam's elevation sketch, its
-// frame solved (concrete/portico.h) and the beam checked with the frame's
+// (controls/esquema_portico.h), typed on the beam's elevation sketch, its
+// frame solved (core/portico.h) and the beam checked with the frame's
 // results by Calc_viga_reg. Registered in concrete/elementos_hormigon.cpp;
 // its view is the generic element view (concrete/ui/vista_vig_reg_horm.h):
 //   FrmVigRegHorm w;
@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "concrete/calc_viga_reg.h"
-#include "concrete/esquema_portico.h"
-#include "concrete/portico.h"
+#include "controls/esquema_portico.h"
+#include "core/portico.h"
 #include "controls/esquema_viga.h"
+#include "controls/plano_portico.h"
 #include "core/ventana_elemento.h"
 
 namespace zv {
@@ -42,7 +43,7 @@ class FrmVigRegHorm : public VentanaCalculo<DatosVentanaVigaReg, ResultadoVigaRe
 
   EsquemaViga& Esquema() { return esquema_; }
   // The last pass of the plan scheme (what the plan shows).
-  const ResultadoEsquemaPortico& Plano() const { return plano_; }
+  const ResultadoEsquemaPortico& Plano() const { return plano_.Plano(); }
   // The floor's area loads the scheme derives the beam's loads from (t/m2):
   // permanent and variable as the floor choice split them.
   double CargaPermEsquema() const { return carga_perm_; }
@@ -68,9 +69,8 @@ class FrmVigRegHorm : public VentanaCalculo<DatosVentanaVigaReg, ResultadoVigaRe
   void DeclaraEsquemaPortico(Formulario& f);
   void CmbPlanta_Click(Formulario& f);
   EsquemaViga esquema_;
-  ResultadoEsquemaPortico plano_;
+  PlanoPortico plano_;
   double carga_perm_ = 0, carga_var_ = 0;
-  bool en_esquema_ = false;  // a pass is writing the window
 };
 
 }  // namespace zv

@@ -7,10 +7,10 @@ namespace zv {
 
 namespace {
 
-// A segment keeps at least a tenth of the span; the quotient is compared in
-// single precision, so a length a hair below the tenth is not raised.
-double TramoMinimo(double tramo, double luz) {
-  return static_cast<float>(tramo / luz) < 0.1f ? 0.1 * luz : tramo;
+// A segment keeps at least its share of the span; the quotient is compared
+// in single precision, so a length a hair below the share is not raised.
+double TramoMinimo(double tramo, double luz, double fraccion) {
+  return static_cast<float>(tramo / luz) < static_cast<float>(fraccion) ? fraccion * luz : tramo;
 }
 
 }  // namespace
@@ -37,9 +37,9 @@ DisposicionTramos DisponeTramos(const EntradaTramos& e) {
   } else {
     if (n == 2) L2 = S - L1;
     if (n == 3) L3 = S - L1 - L2;
-    L1 = TramoMinimo(L1, S);
-    L2 = TramoMinimo(L2, S);
-    L3 = TramoMinimo(L3, S);
+    L1 = TramoMinimo(L1, S, e.fraccion_minima);
+    L2 = TramoMinimo(L2, S, e.fraccion_minima);
+    L3 = TramoMinimo(L3, S, e.fraccion_minima);
     if (n == 1) L2 = L3 = 0;
     if (n == 2) L3 = 0;
   }

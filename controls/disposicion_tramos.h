@@ -21,6 +21,10 @@ struct EntradaTramos {
   // it holds), a third stretch starts at 0, and every stretch under 0.12 of
   // the running total is drawn at 0.12 of a total that grows with it.
   bool regla_pared = false;
+  // Otherwise a segment shorter than this share of the span is drawn at it
+  // (a tenth; the regular timber beam's sketch keeps 0.18 so that its
+  // captions fit between the frame's result boxes).
+  double fraccion_minima = 0.1;
 };
 
 // Positions as the classic single-precision twips: computed in double,

@@ -749,6 +749,7 @@ void EsquemaViga::DisponeExacta(Formulario& f) {
   e.x0 = m.Width();
   for (int i = 1; i <= 3; ++i) e.ancho_rotulo[i] = f("LbQ", i).Width();
   e.regla_pared = v_.regla_pared;
+  e.fraccion_minima = v_.tramo_minimo;
   const DisposicionTramos d = DisponeTramos(e);
   if (!d.aplicable) return;
   // The controls hold whole twips: each position is rounded once, from the
@@ -1122,6 +1123,18 @@ VariantesEsquema VarianteSeccFlecha() {
   v.unidades_de_carga = true;
   v.ancho_rotulo_carga = 390;
   v.ancho_rotulo_seccion = 285;
+  return v;
+}
+
+VariantesEsquema VarianteVigaRegMadera() {
+  VariantesEsquema v;
+  v.gris_al_pulsar = false;
+  v.formato_longitud = [](double x) { return FormatoLibre(x); };
+  v.voladizo_armado = false;
+  v.seccion = SeccionEsquema::Contorno;
+  v.cantos_pilar = false;
+  v.disposicion_exacta = true;
+  v.tramo_minimo = 0.18;
   return v;
 }
 

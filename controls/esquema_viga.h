@@ -75,6 +75,9 @@ struct VariantesEsquema {
   bool disposicion_exacta = false;
   // With disposicion_exacta: the deep beam's stretch rule (DisponeTramos).
   bool regla_pared = false;
+  // With disposicion_exacta: the share of the span below which a segment
+  // is drawn at that share.
+  double tramo_minimo = 0.1;
   // Runs after every layout of the segments (the deep beam's q2 follows q1).
   std::function<void(Formulario&)> tras_tramos;
   // Offset of the whole drawing from the component's design (twips).
@@ -113,6 +116,12 @@ struct VariantesEsquema {
 // variant to EsquemaViga and declares it after its own controls.
 VariantesEsquema VarianteVigaMetalica();
 VariantesEsquema VarianteVigaMadera();
+// The regular timber beam: the end boxes set by the plan scheme (0 the end
+// mark, 1 nothing, 2 the cantilever, never grey), the section outline, no
+// bars, lengths checked on leaving a box (and on Enter) and written back
+// with a point, sections and columns of 15 cm at least, segments drawn at
+// 0.18 of the span at least.
+VariantesEsquema VarianteVigaRegMadera();
 // The deep beam: continuity boxes that toggle 0 and 1 (the neighbour span or
 // the free end), the section outline with its size boxes (15 cm at least),
 // column depths, lengths checked on every change, no bars or stirrups.

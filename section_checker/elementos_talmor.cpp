@@ -1,7 +1,9 @@
 #include "section_checker/elementos_talmor.h"
 
+#include "section_checker/frm_secc_cort.h"
 #include "section_checker/frm_secc_fis.h"
 #include "section_checker/frm_secc_flecha.h"
+#include "section_checker/frm_secc_flx_pil.h"
 #include "section_checker/frm_secc_flx_vig.h"
 
 namespace zv {
@@ -10,6 +12,8 @@ const ListaElementos& ElementosTalmor() {
   static const ListaElementos lista = {
       {"SFVI", CreaElemento<FrmSeccFlxVig>},
       {"SFIS", CreaElemento<FrmSeccFis>},
+      {"SFPI", CreaElemento<FrmSeccFlxPil>},
+      {"SCOR", CreaElemento<FrmSeccCort>},
       {"SFLE", CreaElemento<FrmSeccFlecha>},
   };
   return lista;

@@ -13,6 +13,7 @@ namespace {
 constexpr std::uint32_t kEsqHormigon = 0xC0C0C0;  // concrete grey
 constexpr std::uint32_t kEsqAcero = 0x0000C0;     // bars and stirrups, red
 constexpr std::uint32_t kEsqCota = 0x000000;
+constexpr std::uint32_t kEsqInclinadas = 0x808080;  // inclined bars, grey
 
 // The flange's lines of dimension: width (20..22), overhang (23, 24) and
 // thickness (25..27).
@@ -149,12 +150,24 @@ void EsquemaCercosViga::Declara(Formulario& f) {
   CreaForma(f, "Shape3", -1, p.lienzo, p.viga_left, p.viga_top, p.viga_ancho, p.viga_alto, kEsqCota,
             kEsqHormigon);
   const int pie = p.viga_top + p.viga_alto;
-  const int y[4] = {p.viga_top + 150, pie - 180, pie - 300, pie - 420};
+  int y[4] = {p.viga_top + 150, pie - 180, pie - 300, pie - 420};
+  if (p.capas_arriba) {
+    y[0] = pie - 180;
+    y[1] = p.viga_top + 150;
+    y[2] = p.viga_top + 270;
+    y[3] = p.viga_top + 390;
+  }
   for (int k = 0; k < 4; ++k)
     CreaForma(f, p.barras[k], p.indices[k], p.lienzo, p.viga_left + 60, y[k], p.viga_ancho - 120, 30,
               kEsqAcero, kEsqAcero);
   for (int i = 0; i < 9; ++i)
     CreaLinea(f, "LnCer", i, p.lienzo, 0, p.viga_top + 90, 0, pie - 90, kEsqAcero).FijaVisible(false);
+  if (p.inclinadas)
+    for (int j = 0; j < 5; ++j)
+      CreaLinea(f, "LinBarIn", j, p.lienzo, p.viga_left, pie - 90, p.viga_left, p.viga_top + 105,
+                kEsqInclinadas)
+          .FijaProp("BorderWidth", "2")
+          .FijaVisible(false);
 }
 
 Control& EsquemaCercosViga::Barras(Formulario& f, int k) const {
@@ -184,6 +197,38 @@ void EsquemaCercosViga::Dibuja(Formulario& f, double n, std::optional<double> s,
     const int x = viga.Left() + (i + 1) * viga.Width() / tramos;
     FijaLinea(l, x, l.Top(), x, l.Top() + l.Height());
     l.FijaVisible(x <= viga.Left() + viga.Width());
+  }
+}
+
+void EsquemaCercosViga::OcultaInclinadas(Formulario& f) {
+  if (!p_.inclinadas) return;
+  for (int j = 0; j < 5; ++j) f("LinBarIn", j).FijaVisible(false);
+}
+
+void EsquemaCercosViga::DibujaInclinadas(Formulario& f, std::optional<double> s,
+                                         std::optional<double> h, std::optional<double> alfa) {
+  if (!p_.inclinadas) return;
+  if (!s || !h || !alfa || !(*s > 0) || !(*h > 0) || !std::isfinite(1.3 * *h / *s)) return;
+  const double razon = 1.3 * *h / *s;
+  if (razon > 1e9) return;
+  // The bars rise over the stirrups' height; an angle of 0 (a box left
+  // empty before it lost focus) would lay them flat: keep the last drawing.
+  const Control& cerco = f("LnCer", 0);
+  const double alto = std::fabs(static_cast<double>(cerco.Height()));
+  const double pi = 3.14159265358979;
+  const double tangente = std::tan(*alfa * pi / 180);
+  if (!std::isfinite(tangente) || tangente == 0) return;
+  const double avance = alto / tangente;
+  if (!std::isfinite(avance) || std::fabs(avance) > 1e6) return;
+  const int k = std::max(2, static_cast<int>(std::nearbyint(razon)));
+  const int tramos = std::min(k, 5);
+  const Control& viga = f["Shape3"];
+  for (int j = 0; j < 5; ++j) {
+    Control& l = f("LinBarIn", j);
+    const int x1 = viga.Left() + j * viga.Width() / tramos;
+    // Y1 and Y2 keep their design values.
+    FijaLinea(l, x1, l.Top(), x1 + EsqRedondo(avance), l.Top() + l.Height());
+    l.FijaVisible(x1 <= viga.Left() + viga.Width());
   }
 }
 

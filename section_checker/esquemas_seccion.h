@@ -53,6 +53,11 @@ struct PosicionCercosViga {
   // Bar lines: top layer, layer 1, layer 2, layer 3.
   std::string barras[4] = {"Shape6", "Shape8", "Shape5", "Shape7"};
   int indices[4] = {-1, -1, -1, -1};
+  // The tension layers along the top edge and the opposite face along the
+  // bottom (the shear and torsion windows draw a support region so).
+  bool capas_arriba = false;
+  // The five inclined-bar lines LinBarIn(0..4), hidden until drawn.
+  bool inclinadas = false;
 };
 
 class EsquemaCercosViga {
@@ -66,6 +71,14 @@ class EsquemaCercosViga {
   void Dibuja(Formulario& f, double n, std::optional<double> s, std::optional<double> h);
   // The bar line of layer k (0 top, 1..3 bottom).
   Control& Barras(Formulario& f, int k) const;
+  // The inclined bars LinBarIn(0..4) at spacing s (cm) on depth h (cm),
+  // rising to the right at alfa degrees from the bottom of the stirrup
+  // lines to their top: min(m, 5) bars from the left edge, m = 1.3 h/s
+  // (halves to even, at least 2). A spacing, depth or angle that is no
+  // number or gives no finite drawing keeps the last drawing.
+  void DibujaInclinadas(Formulario& f, std::optional<double> s, std::optional<double> h,
+                        std::optional<double> alfa);
+  void OcultaInclinadas(Formulario& f);
 
  private:
   PosicionCercosViga p_;

@@ -1,9 +1,12 @@
 #include "section_checker/frm_secc_fis.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "core/datos_generales.h"
 #include "core/globales.h"
+#include "core/items_coma.h"
 #include "core/numeros.h"
 #include "listing/kit_listado.h"
 #include "section_checker/listado_secc_fis.h"
@@ -20,12 +23,74 @@ VariantesSeccion VariantesFis() {
   // always present.
   v.seccion_t = false;
   v.superior_opcional = false;
+  v.alzado.barras[0] = v.alzado.barras[1] = v.alzado.barras[2] = v.alzado.barras[3] = "ShBarras";
+  for (int k = 0; k < 4; ++k) v.alzado.indices[k] = k;
   return v;
+}
+
+// The bar rows of the section and loads area, measured from its top: the
+// tension layers below the compression layer for a sagging moment, above it
+// otherwise, so that the rows stand where the bars stand in the section.
+// The bar strips are placed in the elevation's own canvas.
+constexpr int kFisOrigenCapas = kSeccTopPropios - 375;
+constexpr int kFisAltoFila = 240;
+
+struct FisFila {
+  const char* nombre;
+  int indice;
+  int abajo, arriba;  // tension layers at the bottom; at the top
+};
+constexpr FisFila kFisFilas[] = {
+    {"UCArVig", 10, 375, 1935},      {"UCArVig", 11, 375, 1935}, {"ChMas1", 3, 420, 1980},
+    {"UCArVig", 4, 1455, 855},       {"UCArVig", 5, 1455, 855},  {"ChMas1", 2, 1500, 900},
+    {"UCArVig", 2, 1695, 615},       {"UCArVig", 3, 1695, 615},  {"ChMas1", 1, 1740, 660},
+    {"UCArVig", 0, 1935, 375},       {"UCArVig", 1, 1935, 375},  {"ChMas1", 0, 1980, 420},
+    {"ChCapa", 0, 1695, 615},        {"ChCapa", 1, 1455, 855},   {"LblSepCapas", -1, 615, 1255},
+    {"txtSepCapas", -1, 1080, 1720},
+};
+constexpr FisFila kFisBarras[] = {
+    {"ShBarras", 0, 495, 1905},
+    {"ShBarras", 1, 1905, 495},
+    {"ShBarras", 2, 1800, 600},
+    {"ShBarras", 3, 1680, 720},
+};
+
+void FisMueve(Control& c, int top) { c.FijaGeometria(c.Left(), top, c.Width(), c.Height()); }
+
+// txtMf Change: a moment above 0 draws the tension bars at the bottom, 0 or
+// a negative moment at the top.
+void FisColocaCapas(Formulario& f, bool abajo) {
+  for (const FisFila& r : kFisFilas)
+    FisMueve(f(r.nombre, r.indice), kFisOrigenCapas + (abajo ? r.abajo : r.arriba));
+  for (const FisFila& r : kFisBarras) FisMueve(f(r.nombre, r.indice), abajo ? r.abajo : r.arriba);
+  // The caption of layer 1 goes with its bars.
+  FisMueve(f["LblCapa1"], f("UCArVig", 0).Top() + 15);
+}
+
+// The rows' places before the first change of the moment: the layer boxes
+// centred on their bar rows, and the strips of layers 2 and 3 where the
+// elevation draws them.
+void FisColocaInicio(Formulario& f) {
+  FisColocaCapas(f, true);
+  for (int i : {0, 1}) FisMueve(f("ChCapa", i), f("ChCapa", i).Top() + 15);
+  const PosicionCercosViga alzado;
+  const int pie = alzado.viga_top + alzado.viga_alto;
+  FisMueve(f("ShBarras", 2), pie - 300);
+  FisMueve(f("ShBarras", 3), pie - 420);
+}
+
+// Whether a picker's value is a number at all (a damaged data file may hold
+// any text, which would read as 0).
+bool FisEsNumero(std::string t) {
+  std::replace(t.begin(), t.end(), ',', '.');
+  const auto a = t.find_first_not_of(' '), b = t.find_last_not_of(' ');
+  return a != std::string::npos && EsNumeroFichero(std::string_view(t).substr(a, b - a + 1));
 }
 
 // A picker's whole number; a damaged value reads as -1 so that the check
 // refuses it instead of taking an empty group.
 int FisEntero(const Control& c, const char* prop) {
+  if (!FisEsNumero(c.Prop(prop))) return -1;
   const auto v = LeeNumeroSiCabe(c.Prop(prop));
   if (!v || !(*v >= -1e6 && *v <= 1e6)) return -1;
   return static_cast<int>(*v);
@@ -48,6 +113,19 @@ FrmSeccFis::FrmSeccFis() : VentanaSeccion("frmSeccFis", "SFIS", VariantesFis()) 
 
 void FrmSeccFis::DeclaraPropios(Formulario& f) {
   const int x = kSeccLeftPropios, y = kSeccTopPropios;
+  // The bar rows closer together than the skeleton's, as their places
+  // below follow each other by 240 twips; the layers' separation box in
+  // the left column under its two-line caption.
+  for (const FisFila& r : kFisFilas) {
+    Control& c = f(r.nombre, r.indice);
+    c.FijaGeometria(c.Left(), c.Top(), c.Width(), kFisAltoFila);
+  }
+  f["LblSepCapas"].FijaGeometria(120, 0, 1100, 450);
+  f["txtSepCapas"].FijaGeometria(120, 0, 600, 285);
+  f["LblCapa1"].FijaGeometria(120, 0, 1100, kFisAltoFila - 15);
+  FisColocaInicio(f);
+  f.On("txtMf", Evento::Change,
+       [&f] { FisColocaCapas(f, LeeNumero(std::string_view(f["txtMf"].Text())) > 0); });
   f.CreaRotulo("LblAmb", -1, "Frm1", "Expos.", x, y + 30, 900);
   f.CreaEn("ComboBox", "CmbAmbGral", -1, "Frm1", {x + 1000, y, 800, 300})
       .FijaLista({"I ", "IIa", "IIb", "IIIa", "IIIb", "IIIc", "IV"});
@@ -68,7 +146,9 @@ void FrmSeccFis::DeclaraPropios(Formulario& f) {
   f.CreaEn("OptionButton", "optAxil", 1, "Frm1", {x + 1620, y + 1800, 1600, 270})
       .FijaCaption("Compresión");
   // Hidden, kept in the data file as every section check keeps them.
-  f.CreaEn("TextBox", "txtU1", -1, "Frm1", {x, y + 2160, 900, 285}).FijaText("0").FijaVisible(false);
+  f.CreaEn("TextBox", "txtU1", -1, "Frm1", {x, y + 2160, 900, 285})
+      .FijaText("0")
+      .FijaVisible(false);
   f.CreaEn("TextBox", "txtU2", -1, "Frm1", {x + 1000, y + 2160, 900, 285})
       .FijaText("0")
       .FijaVisible(false);
@@ -78,32 +158,37 @@ void FrmSeccFis::DeclaraPropios(Formulario& f) {
     const char* rotulo;
     const char* caja;
   };
-  f.CreaRotulo("LblComport", -1, "Frm1", "Comportamiento de la sección a fisuración", x,
-               y + 2190, 4400);
+  f.CreaRotulo("LblComport", -1, "Frm1", "Comportamiento de la sección a fisuración", x, y + 2130,
+               4400);
+  // The two stresses under their common heading.
   const Fila parametros[] = {
       {"LblArea", "Área eficaz (cm2)", "txtAreaEficaz"},
       {"LblFi", "Diámetro mínimo (mm)", "txtFi"},
       {"LblSm", "Separación media fisuras (cm)", "txtSm"},
-      {"LblSigmaR", "Tensión del momento de fisuración (MPa)", "txtSigmaR"},
-      {"LblSigma", "Tensión del momento de servicio (MPa)", "txtSigma"},
-      {"LblEsm", "Alargamiento medio armadura (‰)", "txtEsm"},
+      {"LblTensiones", "Tensiones en el acero MPa", nullptr},
+      {"LblSigmaR", "Tensión del momento de fisuración", "txtSigmaR"},
+      {"LblSigma", "Tensión del momento de servicio", "txtSigma"},
+      {"LblEsm", "Alargamiento medio armadura", "txtEsm"},
   };
-  for (int i = 0; i < 6; ++i) {
-    const int top = y + 2490 + 300 * i;
-    f.CreaRotulo(parametros[i].etiqueta, -1, "Frm1", parametros[i].rotulo, x, top + 30, 3400);
-    EsResultado(f.CreaEn("TextBox", parametros[i].caja, -1, "Frm1", {x + 3480, top, 900, 285}))
+  for (int i = 0; i < 7; ++i) {
+    const int top = y + 2430 + 270 * i;
+    f.CreaRotulo(parametros[i].etiqueta, -1, "Frm1", parametros[i].rotulo, x, top + 15, 3400);
+    if (!parametros[i].caja) continue;
+    EsResultado(f.CreaEn("TextBox", parametros[i].caja, -1, "Frm1", {x + 3480, top, 900, 255}))
         .FijaLocked(true);
   }
 
   f.CreaRotulo("LblCoef", -1, "UCframe2", "Coeficientes seguridad:", 90, 270, 2800);
+  // Captions of up to three lines beside their boxes.
   const Fila resultados[] = {
-      {"LblWmax", "Abertura máxima (mm)", "txtWmax"},
-      {"LblWk", "Abertura característica (mm)", "txtWk"},
+      {"LblWmax", "Abertura máxima de fisura (mm)", "txtWmax"},
+      {"LblWk", "Abertura característica de fisura (mm)", "txtWk"},
       {"LblFis", "Fisuración", "TxtRes1"},
   };
   for (int i = 0; i < 3; ++i) {
-    const int top = 600 + 420 * i;
-    f.CreaRotulo(resultados[i].etiqueta, -1, "UCframe2", resultados[i].rotulo, 90, top + 30, 1800);
+    const int top = 720 + 660 * i;
+    f.CreaRotulo(resultados[i].etiqueta, -1, "UCframe2", resultados[i].rotulo, 90, top - 180, 1800,
+                 630);
     EsResultado(f.CreaEn("TextBox", resultados[i].caja, -1, "UCframe2", {1920, top, 960, 285}))
         .FijaLocked(true);
   }
@@ -119,6 +204,7 @@ void FrmSeccFis::TrasCargar(Formulario& f) {
   f["CmbHorm"].FijaListIndex(4);
   f["CmbAcero"].FijaListIndex(2);
   f["cmbAcciones"].FijaListIndex(1);
+  FisColocaInicio(f);
 }
 
 FrmSeccFis::Lectura FrmSeccFis::LeeEntrada(Formulario& f) {
@@ -129,7 +215,10 @@ FrmSeccFis::Lectura FrmSeccFis::LeeEntrada(Formulario& f) {
   e.sep_capas = FisNumero(f["txtSepCapas"]);
   const Control& cercos = f("UCArCer", 0);
   e.cercos = {FisEntero(cercos, "NumBarras"), FisEntero(cercos, "Diametro")};
-  e.sep_cercos = LeeNumeroSiCabe(cercos.Prop("Separacion")).value_or(-1);
+  // A spacing that is no number (a damaged data file) is refused as such.
+  e.sep_cercos = FisEsNumero(cercos.Prop("Separacion"))
+                     ? LeeNumeroSiCabe(cercos.Prop("Separacion")).value_or(std::nan(""))
+                     : std::nan("");
   for (int i = 0; i < 6; ++i) e.traccion[static_cast<std::size_t>(i)] = FisGrupo(f, i);
   for (int k = 0; k < 3; ++k) e.mas[static_cast<std::size_t>(k)] = FisMarcada(f, "ChMas1", k);
   e.capa[0] = FisMarcada(f, "ChCapa", 0);
@@ -172,8 +261,9 @@ std::vector<std::string> FrmSeccFis::Avisos(const ResultadoSeccFis& r) {
 
 bool FrmSeccFis::EscribeListado(Formulario& f, const std::string& ruta, const EntradaSeccFis&,
                                 const ResultadoSeccFis& r) {
-  return listado::GrabaLineas(ruta, LineasListadoSeccFis(r, f["txtTitulo"].Text(), f["txtMf"].Text(),
-                                                         f["txtAxil"].Text(), SistemaUnidades));
+  return listado::GrabaLineas(
+      ruta, LineasListadoSeccFis(r, f["txtTitulo"].Text(), f["txtMf"].Text(), f["txtAxil"].Text(),
+                                 SistemaUnidades));
 }
 
 }  // namespace zv

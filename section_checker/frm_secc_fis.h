@@ -8,8 +8,9 @@
 //   w.Abre();                          // load sequence; w is the model
 //   w["txtMf"].UsuarioEscribe("300");
 //   w["CmdCalcular"].UsuarioPulsa();   // Calculate
-// The tension layers stay drawn at the bottom whatever the moment's sign
-// (the check itself uses the moment's size only).
+// The moment's sign moves the bar rows and strips (txtMf Change): the
+// tension layers are drawn at the bottom under a sagging moment, at the top
+// otherwise; the check itself uses the moment's size only.
 #include <string>
 #include <vector>
 

@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "controls/pickers.h"
 #include "core/ejecuta_elemento.h"
 #include "core/globales.h"
+#include "core/numeros.h"
 #include "listing/linea_rtf.h"
 #include "section_checker/elementos_talmor.h"
 #include "section_checker/entorno_talmor_prueba.h"
@@ -41,7 +45,8 @@ class FrmSeccFisTest : public prueba::EntornoTalmor {
   }
   std::vector<std::string> Ficheros() const {
     std::vector<std::string> r;
-    for (const auto& e : fs::directory_iterator(Calculos())) r.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(Calculos()))
+      r.push_back(e.path().filename().string());
     std::sort(r.begin(), r.end());
     return r;
   }
@@ -115,8 +120,8 @@ TEST_F(FrmSeccFisTest, RefusalsWriteNothing) {
       {"width 0", [](Formulario& f) { f("txtCota", 0).UsuarioEscribe("0"); }, "#1681#"},
       {"tensile axial force", [](Formulario& f) { f["txtAxil"].UsuarioEscribe("10"); }, "#1714#"},
       // c = 25 + 8 + 25/2 = 45.5 mm: 0.10 − 2·0.0455 − 0.025 < 0.
-      {"layer 1 wider than the section", [](Formulario& f) { f("txtCota", 0).UsuarioEscribe("10"); },
-       "#1713#"},
+      {"layer 1 wider than the section",
+       [](Formulario& f) { f("txtCota", 0).UsuarioEscribe("10"); }, "#1713#"},
       {"pasted title", [](Formulario& f) { f["txtTitulo"].UsuarioEscribe("a/b"); }, ""},
   };
   for (const Caso& c : casos) {
@@ -154,9 +159,210 @@ TEST_F(FrmSeccFisTest, StoredCheckComesBackAndRecomputesHeadless) {
   const std::string ruta = Calculos() + "/Sección Fisuración 01.lSS.rtf";
   const std::string antes = Lee(ruta);
   ASSERT_FALSE(antes.empty());
-  const EjecucionElemento r = EjecutaElemento(ElementosTalmor(), Calculos(), "Sección Fisuración 01");
+  const EjecucionElemento r =
+      EjecutaElemento(ElementosTalmor(), Calculos(), "Sección Fisuración 01");
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(Lee(ruta), antes);
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// txtMf Change: the rows' places from the top of the section and loads
+// area (kSeccTopPropios − 375 in Frm1) and the strips' places in the
+// elevation, for each sign.
+TEST_F(FrmSeccFisTest, MomentSignMovesTheLayers) {
+  auto w = Abre();
+  Formulario& f = *w;
+  const int o = kSeccTopPropios - 375;
+  struct Fila {
+    const char* nombre;
+    int indice;
+    int abajo, arriba;
+  };
+  const Fila filas[] = {
+      {"UCArVig", 10, 375, 1935},      {"UCArVig", 11, 375, 1935}, {"ChMas1", 3, 420, 1980},
+      {"UCArVig", 4, 1455, 855},       {"UCArVig", 5, 1455, 855},  {"ChMas1", 2, 1500, 900},
+      {"UCArVig", 2, 1695, 615},       {"UCArVig", 3, 1695, 615},  {"ChMas1", 1, 1740, 660},
+      {"UCArVig", 0, 1935, 375},       {"UCArVig", 1, 1935, 375},  {"ChMas1", 0, 1980, 420},
+      {"ChCapa", 0, 1695, 615},        {"ChCapa", 1, 1455, 855},   {"LblSepCapas", -1, 615, 1255},
+      {"txtSepCapas", -1, 1080, 1720},
+  };
+  const Fila barras[] = {{"ShBarras", 0, 495, 1905},
+                         {"ShBarras", 1, 1905, 495},
+                         {"ShBarras", 2, 1800, 600},
+                         {"ShBarras", 3, 1680, 720}};
+  // Opening: the layer boxes and the strips of layers 2 and 3 are not yet
+  // at the first column's places.
+  for (const auto& [n, i] : {std::pair<const char*, int>{"ChCapa", 0}, {"ChCapa", 1}})
+    EXPECT_NE(f(n, i).Top(), o + (i == 0 ? 1695 : 1455)) << n << i;
+  EXPECT_NE(f("ShBarras", 2).Top(), 1800);
+  EXPECT_NE(f("ShBarras", 3).Top(), 1680);
+  EXPECT_EQ(f("UCArVig", 0).Top(), o + 1935);
+
+  for (const char* momento : {"-400", "300", "0", "x", "0.5"}) {
+    SCOPED_TRACE(momento);
+    f["txtMf"].UsuarioEscribe(momento);
+    const bool abajo = LeeNumero(std::string_view(momento)) > 0;
+    for (const Fila& r : filas)
+      EXPECT_EQ(f(r.nombre, r.indice).Top(), o + (abajo ? r.abajo : r.arriba))
+          << r.nombre << r.indice;
+    for (const Fila& r : barras)
+      EXPECT_EQ(f(r.nombre, r.indice).Top(), abajo ? r.abajo : r.arriba) << r.nombre << r.indice;
+  }
+}
+
+// The layer boxes show the strips of layers 2 and 3 of the elevation.
+TEST_F(FrmSeccFisTest, LayerBoxesShowTheirStrips) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_TRUE(f("ShBarras", 0).Visible());
+  EXPECT_TRUE(f("ShBarras", 1).Visible());
+  EXPECT_FALSE(f("ShBarras", 2).Visible());
+  EXPECT_FALSE(f("ShBarras", 3).Visible());
+  f("ChCapa", 0).UsuarioPulsa();
+  EXPECT_TRUE(f("ShBarras", 2).Visible());
+  f("ChCapa", 1).UsuarioPulsa();
+  EXPECT_TRUE(f("ShBarras", 3).Visible());
+  f("ChCapa", 1).UsuarioPulsa();
+  f("ChCapa", 0).UsuarioPulsa();
+  EXPECT_FALSE(f("ShBarras", 2).Visible());
+  EXPECT_FALSE(f("ShBarras", 3).Visible());
+}
+
+// The section is rectangular: a width beyond the hidden flange stays as
+// typed and the flange widens to b + 5.
+TEST_F(FrmSeccFisTest, WidthStaysAndTheHiddenFlangeWidens) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("txtCota", 0).UsuarioEscribe("80");
+  EXPECT_EQ(f("txtCota", 0).Text(), "80");
+  EXPECT_EQ(f("txtCota", 1).Text(), "85");
+  EXPECT_FALSE(f("txtCota", 1).Visible());
+}
+
+TEST_F(FrmSeccFisTest, NoToTheOverwriteQuestionChangesNothing) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmdCalcular"].UsuarioPulsa();
+  const std::string listado = Lee(Calculos() + "/Sección Fisuración 01.lSS.rtf");
+  const std::string datos = Lee(Calculos() + "/Sección Fisuración 01.~SS");
+  f["txtMf"].UsuarioEscribe("100");
+  ui_->Limpia();
+  ui_->Responde(Boton::No);
+  f["CmdCalcular"].UsuarioPulsa();
+  ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
+  EXPECT_EQ(ui_->registros()[0].texto.rfind("#10#", 0), 0u);
+  EXPECT_EQ(ui_->Cuenta(Tipo::Avisos), 0);
+  // The boxes keep the first check's 0.45 mm.
+  EXPECT_EQ(f["txtWk"].Text(), "0.45");
+  EXPECT_EQ(Lee(Calculos() + "/Sección Fisuración 01.lSS.rtf"), listado);
+  EXPECT_EQ(Lee(Calculos() + "/Sección Fisuración 01.~SS"), datos);
+}
+
+// A stored check with a width of 0, a stirrup spacing that is no number, an
+// exposure index beyond its list or a damaged bar count: each loads without
+// an error window; what the loader cannot apply it skips with its message
+// (the box keeps its value, a list shows no choice); CALCULAR then refuses
+// what is left unusable, writing nothing.
+TEST_F(FrmSeccFisTest, DamagedStoredChecksAreRefusedOrSkipped) {
+  {
+    auto w = Abre();
+    (*w)["txtTitulo"].UsuarioEscribe("D");
+    (*w)["CmdCalcular"].UsuarioPulsa();
+  }
+  const std::string ruta = Calculos() + "/D.~SS";
+  const std::string bueno = Lee(ruta);
+  struct Caso {
+    std::string de, a;
+    bool avisa_al_cargar;
+    std::string rechazo;  // empty: the check runs on the value kept
+  };
+  const Caso casos[] = {
+      {"txtCota(0) [TextBox]\t.Text\t30", "txtCota(0) [TextBox]\t.Text\t0", false, "#1681#"},
+      {"\t.Separacion\t15", "\t.Separacion\tx", false, "#1716#"},
+      {"CmbAmbGral [ComboBox]\t.ListIndex\t0", "CmbAmbGral [ComboBox]\t.ListIndex\t42", true,
+       "#1715#"},
+      {"\t.NumBarras\t5", "\t.NumBarras\tcinco", false, "#1717#"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.a);
+    std::string t = bueno;
+    const auto p = t.find(c.de);
+    ASSERT_NE(p, std::string::npos) << c.de;
+    t.replace(p, c.de.size(), c.a);
+    for (const auto& e : fs::directory_iterator(Calculos())) fs::remove(e.path());
+    Escribe(ruta, t);
+    auto w = Abre();
+    Formulario& f = *w;
+    ui_->Limpia();
+    f["List1"].UsuarioElige(0);
+    EXPECT_EQ(ui_->Cuenta(Tipo::Error), 0);
+    if (c.avisa_al_cargar) {
+      ASSERT_GE(ui_->Cuenta(Tipo::MsgBox), 1);
+      EXPECT_EQ(ui_->registros()[0].texto.rfind("#1700#", 0), 0u);
+    } else {
+      EXPECT_EQ(ui_->Cuenta(Tipo::MsgBox), 0);
+    }
+    ui_->Limpia();
+    const bool hecho = w->Calcula();
+    EXPECT_EQ(hecho, c.rechazo.empty());
+    if (hecho) {
+      EXPECT_EQ(f("UCArCer", 0).Prop("Separacion"), "15");
+      EXPECT_EQ(f("UCArVig", 0).Prop("NumBarras"), "5");
+      continue;
+    }
+    ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
+    EXPECT_EQ(ui_->registros()[0].texto.rfind(c.rechazo, 0), 0u);
+    EXPECT_EQ(Lee(ruta), t);
+    EXPECT_FALSE(fs::exists(Calculos() + "/D.lSS.rtf"));
+  }
+}
+
+// Zeros, negatives, extremes and non-numbers in every numeric box and
+// picker value: a refusal (nothing written) or finite results, and no
+// error window.
+TEST_F(FrmSeccFisTest, SweepOfEveryNumericInput) {
+  const char* valores[] = {"0", "-1", "0.001", "1e5", "1e300", "x"};
+  auto w0 = Abre();
+  std::vector<std::function<void(Formulario&, const char*)>> entradas;
+  for (const Control* c : w0->DeTipo("TextBox"))
+    if (c->RangoAdmitido())
+      entradas.push_back([n = c->Name(), i = c->Index()](Formulario& f, const char* v) {
+        f(n, i).UsuarioEscribe(v);
+      });
+  ASSERT_GE(entradas.size(), 5u);
+  for (int i : {0, 2, 10})
+    for (const char* prop : {"NumBarras", "Diametro"})
+      entradas.push_back([i, prop](Formulario& f, const char* v) {
+        if (i == 2) f("ChCapa", 0).UsuarioPulsa();
+        f("UCArVig", i).FijaProp(prop, v);
+      });
+  for (const char* prop : {"NumBarras", "Diametro", "Separacion"})
+    entradas.push_back([prop](Formulario& f, const char* v) { f("UCArCer", 0).FijaProp(prop, v); });
+  for (std::size_t k = 0; k < entradas.size(); ++k) {
+    for (const char* v : valores) {
+      SCOPED_TRACE("input " + std::to_string(k) + " = " + v);
+      auto f = Abre();
+      entradas[k](*f, v);
+      ui_->Limpia();
+      const bool hecho = f->Calcula();
+      EXPECT_EQ(ui_->Cuenta(Tipo::Error), 0);
+      if (!hecho) {
+        EXPECT_TRUE(Ficheros().empty());
+        continue;
+      }
+      for (const char* r : {"txtAreaEficaz", "txtFi", "txtSm", "txtSigmaR", "txtSigma", "txtEsm",
+                            "txtWk", "txtWmax"}) {
+        const auto x = LeeNumeroSiCabe((*f)[r].Text());
+        EXPECT_TRUE(x && std::isfinite(*x)) << r << " " << (*f)[r].Text();
+      }
+      for (const auto& e : fs::directory_iterator(Calculos())) fs::remove(e.path());
+    }
+  }
 }
 
 }  // namespace

@@ -36,9 +36,8 @@ bool SeccMarcada(Formulario& f, std::string_view nombre, int i = -1) {
 EsqueletoSeccion::EsqueletoSeccion(VariantesSeccion v)
     : v_(std::move(v)), seccion_(v_.seccion), alzado_(v_.alzado) {}
 
-void EsqueletoSeccion::Declara(Formulario& f) {
-  RegistraPickers();  // the bar boxes are pickers from their creation
-  f.FijaCaption(v_.caption);
+void DeclaraPanelSeccion(Formulario& f, const std::string& caption, const FilaTipoSeccion& tipo) {
+  f.FijaCaption(caption);
   f.FijaTamano(12480, 8295);
 
   // The right-hand column.
@@ -49,13 +48,13 @@ void EsqueletoSeccion::Declara(Formulario& f) {
       .FijaToolTip("Click para ver y doble Click para borrar");
   f.CreaEn("UCframe", "UCframe1", -1, "", {9360, 2820, 3000, 1980}).FijaCaption("Datos iniciales");
   struct FilaSecc {
-    const char* etiqueta;
-    const char* rotulo;
-    const char* combo;
+    std::string etiqueta;
+    std::string rotulo;
+    std::string combo;
     std::vector<std::string> items;
   };
   const FilaSecc filas[] = {
-      {"LblSeccion", "Sección", "CmbSeccion", {"Rectangular", "En T"}},
+      {tipo.etiqueta, "Sección", tipo.combo, tipo.items},
       {"LblRecub", "Recubrimiento geométrico", "CmbRecub",
        {"15", "20", "25", "30", "35", "40", "45", "50", "55", "NO"}},
       {"LblHorm", "Hormigón", "CmbHorm",
@@ -65,11 +64,13 @@ void EsqueletoSeccion::Declara(Formulario& f) {
   };
   int top = 300;
   for (const FilaSecc& r : filas) {
-    const bool seccion = std::string_view(r.combo) == "CmbSeccion";
-    f.CreaRotulo(r.etiqueta, -1, "UCframe1", r.rotulo, 90, top + 30, 1740);
-    Control& c = f.CreaEn("ComboBox", r.combo, -1, "UCframe1", {1860, top, 1050, 300});
+    const bool seccion = r.combo == tipo.combo;
+    // Two lines for the longer captions; the lists wide enough for "Idem
+    // gral." in the interface face.
+    f.CreaRotulo(r.etiqueta, -1, "UCframe1", r.rotulo, 90, top + 30, 1650, 390);
+    Control& c = f.CreaEn("ComboBox", r.combo, -1, "UCframe1", {1770, top, 1140, 300});
     c.FijaLista(r.items);
-    if (seccion && !v_.seccion_t) {
+    if (seccion && !tipo.visible) {
       c.FijaVisible(false);
       f[r.etiqueta].FijaVisible(false);
       continue;
@@ -79,11 +80,22 @@ void EsqueletoSeccion::Declara(Formulario& f) {
   f.CreaEn("UCframe", "UCframe2", -1, "", {9360, 4920, 3000, 2580}).FijaCaption("Resultados");
   f.CreaEn("UCButton", "CmdCalcular", -1, "", {9360, 7620, 1440, 450}).FijaCaption("CALCULAR");
   f.CreaEn("UCButton", "Listado1", -1, "", {10920, 7620, 1440, 450}).FijaCaption("Listado");
+}
 
-  // The input pane.
+void DeclaraMarcoSeccion(Formulario& f, const std::string& titulo) {
   f.CreaEn("Frame", "Frm1", -1, "", {120, 120, 9120, 8040}).GuardaPropiedad("BorderStyle", "0");
   f.CreaRotulo("LblTitulo", -1, "Frm1", "Descripción:", 120, 150, 1100);
-  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 120, 4500, 285}).FijaText(v_.titulo);
+  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 120, 4500, 285}).FijaText(titulo);
+}
+
+void EsqueletoSeccion::Declara(Formulario& f) {
+  RegistraPickers();  // the bar boxes are pickers from their creation
+  FilaTipoSeccion tipo;
+  tipo.visible = v_.seccion_t;
+  DeclaraPanelSeccion(f, v_.caption, tipo);
+
+  // The input pane.
+  DeclaraMarcoSeccion(f, v_.titulo);
   seccion_.Declara(f);
   alzado_.Declara(f);
 
@@ -131,6 +143,7 @@ void EsqueletoSeccion::Conecta(Formulario& f) {
   f.On("ChCapaS", Evento::Click, [this, &f] { ChCapaS_Click(f); });
   f.On("ChMas1", Evento::Click, [this, &f](Control& c, ArgsEvento&) { ChMas1_Click(f, c.Index()); });
   f.On("txtCota", Evento::Change, [this, &f](Control& c, ArgsEvento&) {
+    if (!v_.sigue_cotas) return;
     TxtCota_Change(f);
     // The depth also sets the stirrup lines' count.
     if (c.Index() == 4) UCArCer_Cambio(f);
@@ -145,7 +158,7 @@ void EsqueletoSeccion::TrasCargar(Formulario& f) {
   seccion_.MuestraAla(f, false);
   f["CmbRecub"].FijaListIndex(2);
   UCArCer_Cambio(f);
-  TxtCota_Change(f);
+  if (v_.sigue_cotas) TxtCota_Change(f);
 }
 
 bool EsqueletoSeccion::EnT(Formulario& f) const {

@@ -21,10 +21,13 @@
 // Variation points, each check choosing its own:
 //  - VariantesSeccion: the caption, the default title, whether a T section
 //    is offered (CmbSeccion) and whether the top layer can be switched off
-//    (ChCapaS), the names and indices of the elevation's bar lines;
+//    (ChCapaS), whether the cross-section follows the size boxes, the names
+//    and indices of the elevation's bar lines;
 //  - DeclaraPropios: the check's own inputs (in Frm1 from y =
 //    kSeccTopPropios, right of x = kSeccLeftPropios) and its result boxes
 //    (in UCframe2), declared after the skeleton's controls;
+//  - ConectaPropios: handlers attached after the skeleton's (a frame that
+//    wraps one of them);
 //  - LeeEntrada / CalculaElemento / EscribeResultado / EscribeListado of the
 //    framework, LeeSeccion giving the section part of the input.
 //
@@ -39,6 +42,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/ventana_elemento.h"
 #include "section_checker/esquemas_seccion.h"
@@ -55,9 +59,29 @@ struct VariantesSeccion {
   std::string titulo;            // default title
   bool seccion_t = true;         // "Rectangular" / "En T" offered
   bool superior_opcional = true; // "Superior" switches the top layer
+  // The cross-section follows the size boxes (txtCota Change); off, it
+  // stays as designed (the torsion window).
+  bool sigue_cotas = true;
   PosicionSeccionViga seccion;   // cross-section sketch
   PosicionCercosViga alzado;     // elevation sketch
 };
+
+// The first row of "Datos iniciales": the section-type list, hidden in a
+// window that offers one section only.
+struct FilaTipoSeccion {
+  std::string etiqueta = "LblSeccion";
+  std::string combo = "CmbSeccion";
+  std::vector<std::string> items = {"Rectangular", "En T"};
+  bool visible = true;
+};
+
+// The parts of the skeleton that every section-check window has, the
+// column window's included (it has no beam inputs): the caption and size,
+// the right-hand column (help, close, "Recuperar datos" with List1, "Datos
+// iniciales" with the section-type list, cover, concrete and steel,
+// "Resultados" UCframe2, CALCULAR, "Listado"); and Frm1 with the title.
+void DeclaraPanelSeccion(Formulario& f, const std::string& caption, const FilaTipoSeccion& tipo);
+void DeclaraMarcoSeccion(Formulario& f, const std::string& titulo);
 
 // The section as the window holds it, or the message of the box that holds
 // no number.
@@ -113,12 +137,16 @@ class VentanaSeccion : public VentanaCalculo<Entrada, Resultado> {
  protected:
   // The check's own inputs and result boxes.
   virtual void DeclaraPropios(Formulario& f) = 0;
+  // After the skeleton's handlers were attached: handlers that replace or
+  // wrap them (one handler per control and event).
+  virtual void ConectaPropios(Formulario&) {}
 
   void DeclaraControles(Formulario& f) final {
     esqueleto_.Declara(f);
     DeclaraPropios(f);
     esqueleto_.DeclaraPanelListado(f);
     esqueleto_.Conecta(f);
+    ConectaPropios(f);
   }
   void TrasCargar(Formulario& f) override { esqueleto_.TrasCargar(f); }
   int PasadasDeCarga() const override { return 2; }

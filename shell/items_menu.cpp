@@ -67,7 +67,7 @@ const std::vector<ItemMenu>& ItemsMenu() {
       {"Uniones_soldadas", "Acero", "* Uniones soldadas", "AUSO", _, N},
       {"Madera", "", "Madera", "", _, _},
       {"VigMad", "Madera", "Vigas", "MVIG", W, _},
-      {"VigRegMad", "Madera", "Vigas regulares", "MVIR", _, _},
+      {"VigRegMad", "Madera", "Vigas regulares", "MVIR", W, _},
       {"PilMad", "Madera", "Pilares", "MPIL", W, _},
       {"ForMad", "Madera", "Forjados y correas", "FORM", W, _},
       {"mnuEscalMad", "Madera", "* Escaleras", "ESCM", _, N},

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/cte_combinacion.h"
+#include "core/numeros.h"
 
 namespace zv {
 
@@ -53,6 +54,10 @@ BaseMadera CalculaBaseMadera(const ParamBaseMadera& p, const DatosPlanta& o) {
   if (p.clase_resistente < 1 || p.clase_resistente > 24) return refusa(176);
   if (p.clase_servicio < 1 || p.clase_servicio > 3) return refusa(1817);
   CargasMadera(o, b.CargaPerm, b.CargaVar);
+  if (p.tabiques_variables) {
+    b.CargaPerm = o.peso_propio + o.concargas;
+    b.CargaVar = o.sobrecarga + o.tabiqueria;
+  }
   if (!std::isfinite(b.CargaPerm) || !std::isfinite(b.CargaVar) || b.CargaPerm < 0 ||
       b.CargaVar < 0 || !(b.CargaPerm + b.CargaVar > 0))
     return refusa(1684);
@@ -103,6 +108,26 @@ BaseMadera CalculaBaseMadera(const ParamBaseMadera& p, const DatosPlanta& o) {
     b.ModuloResistente = 2.0 * b.InerciaMayor / h;
   }
   return b;
+}
+
+FlechasMadera FlechasDiferidasMadera(double flecha_carga, double luz, const BaseMadera& b,
+                                     const DatosPlanta& o) {
+  FlechasMadera r;
+  const double GQ = b.CargaPerm + b.CargaVar, Fc = flecha_carga;
+  const double e5 = b.escalones[5], e6 = b.escalones[6];
+  const double kp = 1 + b.KdefPermanente, kv = 1 + b.KdefVariable;
+  r.activa = Fc * (o.concargas + o.tabiqueria) / GQ * kp +
+             Fc * (e6 + e5) * o.sobrecarga / GQ / 100 * kv;
+  r.final_ = Fc * (o.peso_propio + o.tabiqueria + o.concargas) / GQ * kp +
+             Fc * e5 * o.sobrecarga / GQ / 100 * kv;
+  r.instantanea = Fc * (o.peso_propio + o.tabiqueria + o.concargas) / GQ +
+                  Fc * (e6 + e5) * o.sobrecarga / GQ / 100;
+  // No active deflection (no load after the partitions are built) passes.
+  if (r.activa != 0) {
+    r.relacion = Redondea(luz / r.activa);
+    r.no_cumple = r.relacion > 0 && r.relacion < b.LimiteFlecha;
+  }
+  return r;
 }
 
 }  // namespace zv

@@ -34,6 +34,9 @@ struct ParamBaseMadera {
   bool con_limite_flecha = true;
   int particion = kTabiques;
   bool con_seccion = true;
+  // The regular beam's split of the floor: partitions (snow on the roof)
+  // as variable load on every floor, G self weight and other permanent.
+  bool tabiques_variables = false;
 };
 
 struct BaseMadera {
@@ -76,6 +79,20 @@ int LimiteFlechaMadera(int particion);
 // outside 1..24 (176), a service class outside 1..3 (1817), a floor without
 // load (1684) and a section without area (1681).
 BaseMadera CalculaBaseMadera(const ParamBaseMadera& p, const DatosPlanta& o);
+
+// The deflections of a beam from its characteristic deflection under G + Q
+// (m): creep (1 + kdef) on the permanent shares (CTE DB SE-M 5.1), the use
+// load's quasi-permanent and frequent shares from the calculation's load
+// stages (5) and (6); the active one from the partitions on, the final and
+// the instantaneous one of the whole load. The ratio L / active deflection
+// is rounded; no active deflection passes (ratio 0).
+struct FlechasMadera {
+  double activa = 0, final_ = 0, instantanea = 0;
+  double relacion = 0;
+  bool no_cumple = false;
+};
+FlechasMadera FlechasDiferidasMadera(double flecha_carga, double luz, const BaseMadera& b,
+                                     const DatosPlanta& o);
 
 // Loads near the range of a double can overflow on the way through a
 // check: such a member is refused with 1819, whether a product raised the

@@ -212,20 +212,12 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   const double base = 5.0 / 384.0 * w * L2 * L2 / EI;
   r.FlechaCarga =
       (base - r.MomentoApoyoIzq * L2 / (16 * EI) - r.MomentoApoyoDer * L2 / (16 * EI)) / g;
-  const double GQ = b.CargaPerm + b.CargaVar, Fc = r.FlechaCarga;
-  const double e5 = b.escalones[5], e6 = b.escalones[6];
-  const double kp = 1 + b.KdefPermanente, kv = 1 + b.KdefVariable;
-  r.FlechaActiva = Fc * (obra.concargas + obra.tabiqueria) / GQ * kp +
-                   Fc * (e6 + e5) * obra.sobrecarga / GQ / 100 * kv;
-  r.FlechaFinal = Fc * (obra.peso_propio + obra.tabiqueria + obra.concargas) / GQ * kp +
-                  Fc * e5 * obra.sobrecarga / GQ / 100 * kv;
-  r.FlechaInstantanea = Fc * (obra.peso_propio + obra.tabiqueria + obra.concargas) / GQ +
-                        Fc * (e6 + e5) * obra.sobrecarga / GQ / 100;
-  // No active deflection (no load after the partitions are built) passes.
-  if (r.FlechaActiva != 0) {
-    r.RelacionFlecha = Redondea(L / r.FlechaActiva);
-    r.FlechaNoCumple = r.RelacionFlecha > 0 && r.RelacionFlecha < b.LimiteFlecha;
-  }
+  const FlechasMadera fl = FlechasDiferidasMadera(r.FlechaCarga, L, b, obra);
+  r.FlechaActiva = fl.activa;
+  r.FlechaFinal = fl.final_;
+  r.FlechaInstantanea = fl.instantanea;
+  r.RelacionFlecha = fl.relacion;
+  r.FlechaNoCumple = fl.no_cumple;
 
   if (r.TensionFlexion != 0) r.CoefFlexion = b.ResFlexionDiseno / r.TensionFlexion;
   if (r.TensionCortante != 0) r.CoefCortante = b.ResCortanteDiseno / r.TensionCortante;

@@ -3,6 +3,7 @@
 #include "timber/frm_pil_made.h"
 #include "timber/frm_for_made.h"
 #include "timber/frm_vig_made.h"
+#include "timber/frm_vig_reg_mad.h"
 
 namespace zv {
 
@@ -11,6 +12,7 @@ const ListaElementos& ElementosMadera() {
       {"MVIG", CreaElemento<FrmVigMade>},
       {"MPIL", CreaElemento<FrmPilMade>},
       {"FORM", CreaElemento<FrmForMade>},
+      {"MVIR", CreaElemento<FrmVigRegMad>},
   };
   return lista;
 }

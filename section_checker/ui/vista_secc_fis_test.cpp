@@ -10,6 +10,8 @@
 #include <QTextEdit>
 
 #include "controls/ui/enlace_dibujados.h"
+#include "controls/ui/rotulos_caben.h"
+#include "core/ui/fuente_interfaz.h"
 #include "core/ui/vista_elemento.h"
 #include "core/ui/vista_formulario.h"
 #include "section_checker/entorno_talmor_prueba.h"
@@ -53,6 +55,9 @@ TEST_F(VistaSeccFisTest, CalculateCloseReopenAndPick) {
   ASSERT_NE(mf, nullptr);
   mf->selectAll();
   QTest::keyClicks(mf, "-400");
+  ProcesaPendientesQt();
+  // The tension layer goes above the compression layer.
+  EXPECT_LT(v->Widget("UCArVig", 0)->y(), v->Widget("UCArVig", 10)->y());
   QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
   // The defaults' hand values (calc_secc_fis_test.cpp): the sign does not
   // matter, wk 0.45 mm against 0.4 mm.
@@ -73,43 +78,64 @@ TEST_F(VistaSeccFisTest, CalculateCloseReopenAndPick) {
   auto* lista = qobject_cast<QListWidget*>(v->Widget("List1"));
   ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
-  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                    lista->visualItemRect(lista->item(0)).center());
   EXPECT_EQ(Caja(*v, "txtMf")->text(), "-400");
+  ProcesaPendientesQt();
+  EXPECT_LT(v->Widget("UCArVig", 0)->y(), v->Widget("UCArVig", 10)->y());
   EXPECT_FALSE(qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"))->toPlainText().isEmpty());
   EXPECT_EQ(ui_->Cuenta(Interaccion_Registro::Tipo::Error), 0);
   g.Descarga();
   ProcesaPendientesQt();
 }
 
-// Every layer on: each visible control with something to read lies inside
-// its parent and apart from its visible siblings.
+// Every layer on, at the opening and for each sign of the moment: each
+// visible control with something to read lies inside its parent and apart
+// from its visible siblings, and every caption reads whole in the
+// interface face.
 TEST_F(VistaSeccFisTest, NothingClippedOrOverlapping) {
+  const QFont antes = QApplication::font();
+  InstalaFuenteInterfaz();
   RegistraVistasTalmor();
-  VistaElemento v(std::make_unique<FrmSeccFis>());
-  Formulario& f = v.Modelo();
-  v.show();
-  f("ChCapa", 0).UsuarioPulsa();
-  f("ChCapa", 1).UsuarioPulsa();
-  for (int i = 0; i < 4; ++i) f("ChMas1", i).UsuarioPulsa();
-  QApplication::processEvents();
-  std::vector<std::pair<std::string, QWidget*>> vistos;
-  for (const auto& c : f.Controles()) {
-    QWidget* x = v.Widget(c->Name(), c->Index());
-    if (!x || !x->isVisibleTo(&v) || c->Kind() == "RichTextBox") continue;
-    if (c->Kind() == "Label" && c->Caption().empty()) continue;
-    QWidget* padre = x->parentWidget();
-    ASSERT_NE(padre, nullptr);
-    EXPECT_TRUE(padre->rect().contains(x->geometry())) << c->NombreCompleto() << " clipped";
-    vistos.push_back({c->NombreCompleto(), x});
-  }
-  ASSERT_GT(vistos.size(), 30u);
-  for (size_t i = 0; i < vistos.size(); ++i)
-    for (size_t j = i + 1; j < vistos.size(); ++j) {
-      QWidget *a = vistos[i].second, *b = vistos[j].second;
-      if (a->parentWidget() != b->parentWidget()) continue;
-      EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-          << vistos[i].first << " and " << vistos[j].first;
+  for (const char* momento : {"", "-400", "400"}) {
+    SCOPED_TRACE(momento);
+    VistaElemento v(std::make_unique<FrmSeccFis>());
+    Formulario& f = v.Modelo();
+    v.show();
+    f("ChCapa", 0).UsuarioPulsa();
+    f("ChCapa", 1).UsuarioPulsa();
+    for (int i = 0; i < 4; ++i) f("ChMas1", i).UsuarioPulsa();
+    if (*momento) f["txtMf"].UsuarioEscribe(momento);
+    QApplication::processEvents();
+    for (const RotuloCortado& r : RotulosCortados(v))
+      ADD_FAILURE() << r.control.toStdString() << " \"" << r.texto.toStdString() << "\" needs "
+                    << r.necesita << " px, has " << r.cabe;
+    std::vector<std::pair<std::string, QWidget*>> vistos;
+    for (const auto& c : f.Controles()) {
+      QWidget* x = v.Widget(c->Name(), c->Index());
+      if (!x || !x->isVisibleTo(&v) || c->Kind() == "RichTextBox") continue;
+      if (c->Kind() == "Label" && c->Caption().empty()) continue;
+      QWidget* padre = x->parentWidget();
+      ASSERT_NE(padre, nullptr);
+      EXPECT_TRUE(padre->rect().contains(x->geometry())) << c->NombreCompleto() << " clipped";
+      vistos.push_back({c->NombreCompleto(), x});
     }
+    ASSERT_GT(vistos.size(), 30u);
+    for (size_t i = 0; i < vistos.size(); ++i)
+      for (size_t j = i + 1; j < vistos.size(); ++j) {
+        QWidget *a = vistos[i].second, *b = vistos[j].second;
+        if (a->parentWidget() != b->parentWidget()) continue;
+        // The bar rows stand 240 twips apart as designed; a bar picker's
+        // first 30 twips (2 px) are its empty margin.
+        const QRect x = a->geometry().intersected(b->geometry());
+        if (vistos[i].first.rfind("UCArVig", 0) == 0 && vistos[j].first.rfind("UCArVig", 0) == 0 &&
+            x.height() <= 2)
+          continue;
+        EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+            << vistos[i].first << " and " << vistos[j].first;
+      }
+  }
+  QApplication::setFont(antes);
 }
 
 }  // namespace

@@ -208,5 +208,81 @@ TEST_F(MenuMadera, TimberFloorFromTheMenuPurlinCalculatedReopenedAndDeleted) {
   ProcesaPendientesQt();
 }
 
+TEST_F(MenuMadera, RegularTimberBeamFromTheMenuCalculatedReopenedAndDeleted) {
+  // Floor 1: w = 0.3 + 0.14 + 0.2 + 0.1 = 0.74 t/m2, use A; 3 m storeys
+  // under 0.25 t/m2 of enclosure: H = 0.75 t/m.
+  const std::string casa = CreaObra("Casa", "Uno");
+  DatosGenerales d = DatosPorDefecto(1);
+  d.PproP[1] = 0.3f, d.ConcP[1] = 0.14f, d.StabP[1] = 0.1f, d.SobrP[1] = 0.2f;
+  d.CUsoP[1] = "A";
+  d.Alturas[1] = 3.0f;
+  d.Cerramiento[7] = 0.25f;
+  std::ofstream(casa + "/DATOS.~CE", std::ios::binary) << EscribeDatosGenerales(d);
+  const std::string sep = SepDecimal;
+  SepDecimal = ",";
+
+  QPointer<VistaMenu> menu = MenuConObra();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->Accion("VigRegMad")->isEnabled());
+  menu->Accion("VigRegMad")->trigger();
+  ProcesaPendientesQt();
+  EXPECT_TRUE(menu.isNull());
+  EXPECT_EQ(TemaAyuda, "MVIR");
+  auto* v = VentanaVisible<VistaElemento>("frmVigRegMad");
+  ASSERT_NE(v, nullptr);
+  Formulario& f = v->Modelo();
+  const auto texto = [v](const char* n, int i = -1) {
+    return qobject_cast<QLineEdit*>(v->Widget(n, i))->text().toStdString();
+  };
+  // The middle beam (line 2 of a slab of three spans and more), then floor
+  // 1: K1 = (0.74*1/10 + 0.75*1/5)/3 + 0.74*5/12 = 0.383, q = 0.74*2.5*2 +
+  // 0.383 = 4.083; P = 0.75*5 * 4.083/(0.74*5) = 4.138.
+  // The plan's buttons have no caption: the click lands on the mark.
+  QWidget* opcion = v->Widget("optViga", 4);
+  QTest::mouseClick(opcion, Qt::LeftButton, {}, QPoint(6, opcion->height() / 2));
+  EXPECT_EQ(f("optViga", 4).Value(), 1);
+  f["CmbPlanta"].UsuarioElige(1);
+  EXPECT_EQ(texto("TxtQ", 7), "750");
+  EXPECT_EQ(texto("TxtQ", 1), "4,08");
+  EXPECT_EQ(texto("TxtQ", 5), "4,14");
+  QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
+  for (const char* n : {"txtMom", "txtCor", "txtGiro"}) EXPECT_FALSE(texto(n, 0).empty()) << n;
+  EXPECT_FALSE(texto("TxtRes1").empty());
+  EXPECT_FALSE(texto("txtResF1").empty());
+  EXPECT_EQ(texto("TxtRes3").rfind("1/", 0), 0u);
+  EXPECT_NE(f["RichTextBox1"].Text().find("rtf"), std::string::npos);
+  QTest::mouseClick(v->Widget("Listado1"), Qt::LeftButton);
+  EXPECT_TRUE(f["RichTextBox1"].Visible());
+  QTest::mouseClick(v->Widget("CmdSalir"), Qt::LeftButton);
+  ProcesaPendientesQt();
+
+  menu = VentanaVisible<VistaMenu>("Menu");
+  ASSERT_NE(menu, nullptr);
+  menu->Accion("VigRegMad")->trigger();
+  ProcesaPendientesQt();
+  v = VentanaVisible<VistaElemento>("frmVigRegMad");
+  ASSERT_NE(v, nullptr);
+  auto* lista = qobject_cast<QListWidget*>(v->Widget("List1"));
+  ASSERT_EQ(lista->count(), 1);
+  const std::string titulo = "Viga regular Madera P 01-02";
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                    lista->visualItemRect(lista->item(0)).center());
+  EXPECT_EQ(v->Modelo()("optViga", 4).Value(), 1);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(v->Widget("TxtQ", 1))->text(), "4,08");
+  ui_->Limpia();  // the confirmation is answered Yes
+  QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},
+                     lista->visualItemRect(lista->item(0)).center());
+  EXPECT_EQ(lista->count(), 0);
+  const std::filesystem::path papelera = tmp_ / "xdg/Trash/files";
+  EXPECT_TRUE(std::filesystem::exists(papelera / (titulo + ".lMR")));
+  EXPECT_TRUE(std::filesystem::exists(papelera / (titulo + ".~MR")));
+  v->close();
+  ProcesaPendientesQt();
+  SepDecimal = sep;
+  EXPECT_EQ(Errores(), 0);
+  if (auto* m = VentanaVisible<VistaMenu>("Menu")) m->close();
+  ProcesaPendientesQt();
+}
+
 }  // namespace
 }  // namespace zv

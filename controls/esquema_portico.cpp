@@ -1,4 +1,4 @@
-#include "concrete/esquema_portico.h"
+#include "controls/esquema_portico.h"
 
 #include <cmath>
 #include <optional>

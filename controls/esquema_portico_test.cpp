@@ -2,7 +2,7 @@
 // the rule of each row (the arithmetic in each case's comment), the choice
 // corrections, the values handed to the beam elevation and the drawing's
 // switches.
-#include "concrete/esquema_portico.h"
+#include "controls/esquema_portico.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "concrete/portico_formulario.h"
+#include "core/portico_formulario.h"
 
 #include <cmath>
 

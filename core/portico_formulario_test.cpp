@@ -1,6 +1,6 @@
 // The portal frame on a host window model: reading the controls, the modulus
 // by host, the failure boxes, the guard, and the seven result boxes.
-#include "concrete/portico_formulario.h"
+#include "core/portico_formulario.h"
 
 #include <gtest/gtest.h>
 

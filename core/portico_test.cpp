@@ -1,6 +1,6 @@
 // The portal frame: numbering of the model, frames worked by hand, an
 // independent dense direct-stiffness solve, refusals and a sweep of inputs.
-#include "concrete/portico.h"
+#include "core/portico.h"
 
 #include <gtest/gtest.h>
 

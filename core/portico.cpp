@@ -1,4 +1,4 @@
-#include "concrete/portico.h"
+#include "core/portico.h"
 
 #include <algorithm>
 #include <cmath>

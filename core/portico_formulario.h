@@ -11,7 +11,7 @@
 //   EscribeResultadoPortico(f, r);
 #include <string>
 
-#include "concrete/portico.h"
+#include "core/portico.h"
 #include "core/formulario.h"
 
 namespace zv {

@@ -1,0 +1,579 @@
+#include "concrete/frm_abaco.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "concrete/elementos_hormigon.h"
+#include "controls/pickers.h"
+#include "core/datos_generales.h"
+#include "core/ejecuta_elemento.h"
+#include "core/ficheros.h"
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "listing/linea_rtf.h"
+#include "tests/support/obra_prueba.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using Tipo = Interaccion_Registro::Tipo;
+
+constexpr double kAbPi = 3.14159265358979;
+
+// A work of the default building data (HA-25, B 400 S, normal control,
+// five storeys and two basements; roof: self weight 0.25, permanent 0.20,
+// live 0.10, snow 0.04 t/m2; floors 0.30, 0.14, 0.20, 0.10; basements
+// 0.30, 0.10, 0.40, 0), messages reading "#n", the decimal comma.
+class FrmAbacoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegistraPickers();
+    IniciaRtf(1);
+  }
+  void TearDown() override { EXPECT_EQ(rec->Cuenta(Tipo::Error), 0); }
+  std::unique_ptr<FrmAbaco> Abre() {
+    auto w = std::make_unique<FrmAbaco>();
+    w->Abre();
+    return w;
+  }
+  std::vector<std::string> Ficheros() const {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(dir.ruta()))
+      r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  void Vacia() {
+    for (const auto& e : fs::directory_iterator(dir.ruta())) fs::remove(e.path());
+  }
+  // The hand-worked panel: centre, solid slab, 0.30 x 0.30 column, h 30
+  // cm, cover 20 mm, ten o16 montaje bars each way (the largest diameter),
+  // spans 7.00, level 1 with G 0.70 and Q 0.30 t/m2, EHE-98 normal
+  // control, HA-25.
+  void PanelDeMano(Formulario& f) {
+    PproP[1] = 0.5f, ConcP[1] = 0.2f, SobrP[1] = 0.2f, StabP[1] = 0.1f;
+    f["cmbTipoFor"].UsuarioElige(2);
+    f("txtForj", 4).UsuarioEscribe("30");
+    f["CmbRecub"].UsuarioElige(1);
+    f["CmbPlanta"].UsuarioElige(1);
+  }
+
+  prueba::ObraDePrueba obra{{.ehe = 1998, .sep_decimal = ",", .mensajes_marcados = true}};
+  prueba::CarpetaTemporal& dir = obra.dir;
+  GrabadoraInstalada& rec = obra.rec;
+};
+
+// Calculate's minima and the check's refusals come before anything is
+// written, each naming its box; the limits themselves pass.
+TEST_F(FrmAbacoTest, CalculateRefusesOrPassesAtTheMinima) {
+  struct Caso {
+    const char* que;
+    std::function<void(Formulario&)> prepara;
+    std::string mensaje, titulo;  // empty: passes
+  };
+  const std::string minimos = Msg(1273) + "\r\n" + Msg(8);
+  const Caso casos[] = {
+      {"defaults", [](Formulario&) {}, "", ""},
+      {"centre span 0,5 and column 0,2",
+       [](Formulario& f) {
+         f("LePil", 2).UsuarioEscribe("0,5");
+         f["PilX"].UsuarioEscribe("0,2");
+       },
+       "", ""},
+      {"centre span 0,49", [](Formulario& f) { f("LePil", 3).UsuarioEscribe("0,49"); }, minimos,
+       Msg(9)},
+      {"span letters", [](Formulario& f) { f("LePil", 0).UsuarioEscribe("abc"); }, minimos, Msg(9)},
+      {"edge cantilever 0",
+       [](Formulario& f) {
+         f("OpPosPil", 1).UsuarioPulsa();
+         f("LePil", 9).UsuarioEscribe("0");
+       },
+       "", ""},
+      {"corner cantilevers 0",
+       [](Formulario& f) {
+         f("OpPosPil", 2).UsuarioPulsa();
+         f("LePil", 6).UsuarioEscribe("0");
+         f("LePil", 7).UsuarioEscribe("0");
+       },
+       "", ""},
+      {"corner span 0,4",
+       [](Formulario& f) {
+         f("OpPosPil", 2).UsuarioPulsa();
+         f("LePil", 5).UsuarioEscribe("0,4");
+       },
+       minimos, Msg(9)},
+      {"column 0,19, solid slab",
+       [](Formulario& f) {
+         f["cmbTipoFor"].UsuarioElige(2);
+         f["PilY"].UsuarioEscribe("0,19");
+       },
+       minimos, Msg(9)},
+      {"drop panel 0,39, solid slab",
+       [](Formulario& f) {
+         f["cmbTipoFor"].UsuarioElige(2);
+         f["AbacoX"].UsuarioEscribe("0,39");
+       },
+       minimos, Msg(9)},
+      {"a hidden span negative", [](Formulario& f) { f("LePil", 8).FijaText("-1"); },
+       Msg(1940) + "LePil(8)\r" + Msg(1941) + "0" + Msg(1942) + "1000\r" + Msg(8), Msg(9)},
+      {"cover NO", [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, Msg(1871), Msg(29)},
+      {"no depth left",
+       [](Formulario& f) {
+         f["cmbTipoFor"].UsuarioElige(2);
+         f["CmbRecub"].UsuarioElige(3);  // 30 mm and half a o16: 3.8 cm
+         f("txtForj", 4).UsuarioEscribe("3,8");
+       },
+       Msg(1861) + "txtForj(4)", Msg(9)},
+      {"rib spacing 0 from a file", [](Formulario& f) { f("txtForj", 1).FijaText("0"); },
+       Msg(1864) + "txtForj(1)", Msg(9)},
+      {"ticked stirrups at spacing 0",
+       [](Formulario& f) {
+         f["chkCercosY"].UsuarioPulsa();
+         f("UCArCer", 1).FijaProp("Separacion", "0");
+       },
+       Msg(1864) + "UCArCer(1)", Msg(9)},
+      {"ticked row 1 with row 2's spacing 0",
+       [](Formulario& f) {
+         f("ChPun", 0).UsuarioPulsa();
+         f("TxSep", 1).UsuarioEscribe("0");
+       },
+       Msg(1864) + "TxSep(1)", Msg(9)},
+      {"ticked row 3 with no bars counts as no row",
+       [](Formulario& f) {
+         f("ChPun", 2).UsuarioPulsa();
+         f("ArmPunz", 2).FijaProp("NumBarras", "0");
+         f("TxSep", 2).UsuarioEscribe("0");
+       },
+       "", ""},
+      {"a level without loads",
+       [](Formulario& f) {
+         PproP[0] = ConcP[0] = SobrP[0] = StabP[0] = 0;
+         f["CmbPlanta"].UsuarioElige(0);
+       },
+       Msg(1684), Msg(9)},
+  };
+  const auto datos = Datos;
+  for (int ehe : {2008, 1998})
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(c.que) + " EHE " + std::to_string(ehe));
+      EHE = static_cast<std::int16_t>(ehe);
+      Datos.PproP = datos.PproP, Datos.ConcP = datos.ConcP, Datos.SobrP = datos.SobrP,
+      Datos.StabP = datos.StabP;
+      Vacia();
+      auto w = Abre();
+      Formulario& f = *w;
+      c.prepara(f);
+      rec->Limpia();
+      const bool hecho = w->Calcula();
+      if (c.mensaje.empty()) {
+        EXPECT_TRUE(hecho);
+        EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Abaco 01.lHV", "Abaco 01.~HV"}));
+        EXPECT_FALSE(f["TxtRes1"].Text().empty());
+        continue;
+      }
+      EXPECT_FALSE(hecho);
+      ASSERT_EQ(rec->registros().size(), 1u);
+      EXPECT_EQ(rec->registros()[0].texto, c.mensaje);
+      EXPECT_EQ(rec->registros()[0].titulo, c.titulo);
+      EXPECT_TRUE(Ficheros().empty());
+      EXPECT_EQ(f["TxtRes1"].Text(), "");
+    }
+}
+
+// The storey list starts at the first storey, whose column carries the
+// roof; the first basement storey carries the ground floor; a basement
+// level takes its own loads. The column force of the centre is w times the
+// quarter of the four spans, whatever the enclosure box holds; at an edge
+// with no cantilever only the inner span's end moment is left.
+TEST_F(FrmAbacoTest, LevelsAndColumnLoads) {
+  EHE = 2008;
+  auto w = Abre();
+  Formulario& f = *w;
+  // The control combo, hidden under EHE-08, goes back to the work's level.
+  EXPECT_FALSE(f["cmbControl"].Visible());
+  EXPECT_EQ(f["cmbControl"].ListIndex(), 0);
+  Control& planta = f["CmbPlanta"];
+  ASSERT_EQ(planta.ListCount(), Nplan + Nsot);
+  EXPECT_EQ(planta.List(0), Msg(1) + " 4");
+  EXPECT_EQ(planta.List(Nplan - 1), Msg(2));
+  EXPECT_EQ(planta.List(Nplan), Msg(3) + "-1");
+  EXPECT_EQ(planta.ListIndex(), 0);
+  struct Caso {
+    int item;
+    double perm, var;
+  };
+  // Roof 0.25 + 0.20 and 0.10 + 0.04 (snow, variable); the ground floor
+  // 0.30 + 0.14 and 0.20 + 0.10; basement 1: 0.30 + 0.10 and 0.40 + 0.
+  for (const Caso& c :
+       {Caso{0, 0.45, 0.14}, Caso{Nplan, 0.44, 0.30}, Caso{Nplan + 1, 0.40, 0.40}}) {
+    SCOPED_TRACE(c.item);
+    planta.UsuarioElige(c.item);
+    const auto k = w->CargasActuales();
+    ASSERT_TRUE(k.has_value());
+    EXPECT_NEAR(k->CargaPerm, c.perm, 1e-6);
+    EXPECT_NEAR(k->CargaVar, c.var, 1e-6);
+  }
+  // Centre, EHE-08 on the work's normal control (1.5, 1.6): level 1 is
+  // 0.44 / 0.30, w = 1.6 x 0.30 + 1.5 x 0.44 = 1.14; spans 7 + 6 by
+  // 7 + 5: Nd = 1.14 x 13 x 12 / 4 = 44.46 t.
+  planta.UsuarioElige(1);
+  f("LePil", 1).UsuarioEscribe("6");
+  f("LePil", 3).UsuarioEscribe("5");
+  f("TxtQ", 0).FijaText("5000");
+  auto k = w->CargasActuales();
+  ASSERT_TRUE(k.has_value());
+  EXPECT_NEAR(k->w, 1.14, 1e-6);
+  EXPECT_NEAR(k->Nd, 44.46, 1e-5);
+  EXPECT_EQ(k->Md1, 0);
+  EXPECT_EQ(k->Md2, 0);
+  EXPECT_EQ(f["TxtNd"].Text(), "44,46");
+  // Edge, cantilever 0, inner span 7, Y spans 7 + 7, enclosure 800 kg/m:
+  // qx = 1.14 x 7 = 7.98 t/m; Md1 = 0.3 x 49 x 7.98 / 12 = 9.7755;
+  // Nd = 1.14 x 7 x 14 / 4 + 7 x 0.8 = 27.93 + 5.6 = 33.53 t.
+  f("OpPosPil", 1).UsuarioPulsa();
+  f("TxtQ", 0).UsuarioEscribe("800");
+  f("LePil", 9).UsuarioEscribe("0");
+  k = w->CargasActuales();
+  ASSERT_TRUE(k.has_value());
+  EXPECT_NEAR(k->Md1, 0.3 * 49 * 7.98 / 12, 1e-5);
+  EXPECT_NEAR(k->Nd, 33.53, 1e-5);
+  EXPECT_EQ(f["TxtNd"].Text(), "33,53");
+}
+
+// A position writes its default drop-panel sides; a stored element keeps
+// its own when it is picked again. The rib width is raised to the former's
+// least on leaving the box.
+TEST_F(FrmAbacoTest, PositionDefaultsStoredSidesAndRibMinimum) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f["AbacoX"].Text(), "2,4");
+  f("OpPosPil", 1).UsuarioPulsa();
+  EXPECT_EQ(f["AbacoX"].Text(), "2,4");
+  EXPECT_EQ(f["AbacoY"].Text(), "1,6");
+  EXPECT_TRUE(f["PctCerr"].Visible());
+  EXPECT_TRUE(f("LePil", 9).Visible());
+  EXPECT_FALSE(f("LePil", 0).Visible());
+  f["AbacoX"].UsuarioEscribe("3,1");
+  f["chkCercosX"].UsuarioPulsa();
+  EXPECT_EQ(f("cmbCercos", 0).ListIndex(), 1);  // "Greca" on every click
+  f("cmbCercos", 0).UsuarioElige(0);
+  ASSERT_TRUE(w->Calcula());
+  f("OpPosPil", 2).UsuarioPulsa();
+  EXPECT_EQ(f["AbacoX"].Text(), "1,6");
+  f["chkCercosX"].UsuarioPulsa();
+  ASSERT_EQ(f["List1"].ListIndex(), 0);
+  w->EligeElemento();
+  EXPECT_EQ(f("OpPosPil", 1).Value(), 1);
+  EXPECT_EQ(f["AbacoX"].Text(), "3,1");
+  EXPECT_EQ(f["AbacoY"].Text(), "1,6");
+  EXPECT_EQ(f["chkCercosX"].Value(), 1);
+  EXPECT_TRUE(f("UCArCer", 0).Visible());
+  EXPECT_EQ(f("cmbCercos", 0).ListIndex(), 0);
+  EXPECT_TRUE(f("LePil", 9).Visible());
+
+  struct Caso {
+    int tipo;
+    const char* tecleado;
+    const char* queda;
+  };
+  for (const Caso& c :
+       {Caso{0, "11", "12"}, Caso{1, "9", "10"}, Caso{1, "11", "11"}, Caso{0, "13", "13"}}) {
+    f["cmbTipoFor"].UsuarioElige(c.tipo);
+    f("txtForj", 0).UsuarioEscribe(c.tecleado);
+    f("txtForj", 0).SetFocus();
+    f("txtForj", 1).SetFocus();
+    EXPECT_EQ(f("txtForj", 0).Text(), c.queda) << c.tipo << " " << c.tecleado;
+  }
+}
+
+// A ribbed slab keeps its total depth as the former plus the topping; a
+// solid slab hides the rib boxes and the rib result and takes a typed
+// depth.
+TEST_F(FrmAbacoTest, SlabTypeLayout) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("txtForj", 2).UsuarioEscribe("30");
+  EXPECT_EQ(f("txtForj", 4).Text(), "35");
+  EXPECT_TRUE(f("txtForj", 4).Locked());
+  f["cmbTipoFor"].UsuarioElige(2);
+  EXPECT_EQ(w->Croquis(), 3);
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(f("txtForj", i).Visible()) << i;
+  for (const char* n : {"frmNervios", "TxtRes3", "LblRes3"}) EXPECT_FALSE(f[n].Visible()) << n;
+  EXPECT_FALSE(f("UCMall", 0).Visible());
+  EXPECT_TRUE(f["Label15"].Visible());
+  EXPECT_FALSE(f("txtForj", 4).Locked());
+  EXPECT_FALSE(f["AbacoX"].Visible());
+  f("txtForj", 4).UsuarioEscribe("28");
+  f("txtForj", 3).UsuarioEscribe("6");
+  EXPECT_EQ(f("txtForj", 4).Text(), "28");
+  f["cmbTipoFor"].UsuarioElige(1);
+  EXPECT_EQ(f("txtForj", 4).Text(), "36");
+  EXPECT_TRUE(f["frmNervios"].Visible());
+
+  // The corner sketch moves its column in from the edges where a
+  // cantilever goes on (300 twips), and the column sides follow it.
+  f("OpPosPil", 2).UsuarioPulsa();
+  EXPECT_EQ(w->Croquis(), 2);
+  const Control& croquis = f("PtAbaco", 2);
+  const Control& pilar = f("ImgPilar", 2);
+  EXPECT_EQ(pilar.Left(), croquis.Left() + 300);
+  EXPECT_EQ(pilar.Top(), croquis.Top() + 300);
+  f("LePil", 6).UsuarioEscribe("0");
+  EXPECT_EQ(pilar.Left(), croquis.Left());
+  EXPECT_EQ(pilar.Top(), croquis.Top() + 300);
+  EXPECT_EQ(f["PilX"].Left(), pilar.Left());
+  EXPECT_EQ(f["PilX"].Top(), pilar.Top() + pilar.Height() + 30);
+  EXPECT_EQ(f["PilY"].Left(), pilar.Left() + pilar.Width() + 60);
+  EXPECT_EQ(f["PilY"].Top(), pilar.Top() + 100);
+}
+
+// The panel worked by hand (EHE art. 46). d = 0.30 - 0.020 - 0.016/2 =
+// 0.272; w = 1.6 x 0.30 + 1.5 x 0.70 = 1.53 t/m2; Nd = 1.53 x 14 x 14 / 4 =
+// 74.97 t; Fsd = 1.15 Nd = 86.2155; u1 = 1.2 + 12.566 x 0.272 = 4.61805;
+// tau_sd = 86.2155 / (4.61805 x 0.272) = 68.64 t/m2; struts: u0 = 1.2,
+// 0.3 x 1666.67 / (86.2155 / 0.3264) = 1.89. As = 10 pi 0.008^2 =
+// 2.0106e-3 m2 over wx = 0.3 + 6 x 0.272 = 1.932: rho = 0.003826; xi = 1 +
+// (0.2/0.272)^0.5 = 1.8575; tau_rd = 0.12 x 1.8575 x (0.3826 x 25)^(1/3) x
+// 100 = 47.316; 47.316 / 68.64 = 0.69 (Msg 302 and 946).
+// With B 500 S and row 1 of 8 o10 (spacings 0.10, 0.15): F = 6.2832e-4 x
+// 41000 = 25.761 t (the stirrup steel at 400 N/mm2); Vsu = 0.9 x 0.272 x
+// 25.761 / 0.15 = 42.04 (row 2's spacing); Vcu = 47.316 / 1.2 x 4.61805 x
+// 0.272 = 49.53; E = 0.644, k = 8, un = 1.2 + 8 x 0.644 = 6.352; F_out =
+// 74.97 - 1.588^2 x 1.53 = 71.11; tau_out = 71.11 / (6.352 x 0.272) =
+// 41.16; coefficient min((42.04 + 49.53) / 86.2155, 47.316 / 41.16) =
+// min(1.062, 1.149) = 1.06.
+TEST_F(FrmAbacoTest, HandWorkedPanel) {
+  auto w = Abre();
+  Formulario& f = *w;
+  PanelDeMano(f);
+  ASSERT_TRUE(w->Calcula());
+  const punz::ResultadoAbaco& r = *w->UltimoResultado();
+  EXPECT_NEAR(r.cargas.w, 1.53, 1e-6);
+  EXPECT_NEAR(r.cargas.Nd, 74.97, 1e-5);
+  EXPECT_NEAR(r.punz.d, 0.272, 1e-9);
+  EXPECT_NEAR(r.punz.Fsd, 86.2155, 1e-4);
+  EXPECT_NEAR(r.punz.u1, 4.61805, 1e-5);
+  EXPECT_NEAR(r.punz.tau_sd, 68.64, 5e-3);
+  EXPECT_NEAR(r.punz.wx, 1.932, 1e-9);
+  EXPECT_NEAR(r.punz.rho, 0.003826, 5e-7);
+  EXPECT_NEAR(r.punz.xi, 1.8575, 5e-5);
+  EXPECT_NEAR(r.punz.tau_rd, 47.32, 5e-3);
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,89");
+  EXPECT_EQ(f["TxtRes2"].Text(), "0,69");
+  EXPECT_EQ(f["TxtRes3"].Text(), "");
+  std::vector<std::vector<std::string>> avisos;
+  for (const auto& x : rec->registros())
+    if (x.tipo == Tipo::Avisos) avisos.push_back(x.avisos);
+  ASSERT_EQ(avisos.size(), 1u);
+  EXPECT_EQ(avisos[0], (std::vector<std::string>{Msg(302), Msg(946)}));
+
+  f["CmbAcero"].UsuarioElige(2);
+  f("ChPun", 0).UsuarioPulsa();
+  ASSERT_TRUE(w->Calcula());
+  const punz::ResultadoAbaco& s = *w->UltimoResultado();
+  EXPECT_NEAR(s.punz.VsuPunz, 0.9 * 0.272 * 8 * kAbPi * 0.005 * 0.005 * 41000 / 0.15, 1e-9);
+  EXPECT_NEAR(s.punz.VsuPunz, 42.04, 5e-3);
+  EXPECT_NEAR(s.punz.VcuPunz, 49.53, 1e-2);
+  EXPECT_NEAR(s.punz.un, 6.352, 1e-9);
+  EXPECT_NEAR(s.punz.F_out, 71.11, 5e-3);
+  EXPECT_NEAR(s.punz.coef_punz, 1.062, 1e-3);
+  EXPECT_EQ(f["TxtRes2"].Text(), "1,06");
+  EXPECT_EQ(std::find(s.punz.avisos.begin(), s.punz.avisos.end(), Aviso{302, {}}),
+            s.punz.avisos.end());
+  EXPECT_EQ(std::find(s.punz.avisos.begin(), s.punz.avisos.end(), Aviso{946, {}}),
+            s.punz.avisos.end());
+}
+
+// The same panel ribbed ("Recuperable", ribs 12 cm at 80 cm, 25 + 5 cm),
+// two o12 in each rib, stirrups of two o6 legs at 15 cm ("Greca") both
+// ways. Ribs crossing the 2.4 m panel edge: Fix(2.4 / 0.8 + 0.1) + 1 = 4.
+// Shear at the panel edge (centre): (((7 + 7)/2 - 2.4)/2 + 2.4) x (7 - 2.4)
+// x 1.53 / 2 / 4 = 4.7 x 4.6 x 1.53 / 8 = 4.135 t; Vcu = 0.16 x (16.667)^0.5
+// x 100 x 0.12 x 0.272 = 2.132 t; Vsu = 0.9 x 0.272 x 5.655e-5 x 35652.2 x
+// 100 x (sin 90 + cos 90) / 15 = 3.290 t: (3.290 + 2.132) / 4.135 = 1.31.
+// The struts and punching are the solid panel's (1.89, 0.69). Without the Y
+// stirrups: 2.132 / 4.135 = 0.52, and the first rib ratio (2 x 2 x 2.561 /
+// (86.2155 - 1.53 x 2.672^2) = 0.136, with 0.10 x 1.8575 x (100 x 4.712e-4 x
+// 25)^(1/3) x 100 x 4 x 0.12 x 0.272 = 2.561 per way) warns of the missing
+// stirrups.
+TEST_F(FrmAbacoTest, HandWorkedRibbedPanel) {
+  auto w = Abre();
+  Formulario& f = *w;
+  PanelDeMano(f);
+  f["cmbTipoFor"].UsuarioElige(0);
+  EXPECT_EQ(f("txtForj", 4).Text(), "30");
+  f["chkCercosX"].UsuarioPulsa();
+  f["chkCercosY"].UsuarioPulsa();
+  ASSERT_TRUE(w->Calcula());
+  const punz::ResultadoPunz& r = w->UltimoResultado()->punz;
+  EXPECT_EQ(r.NumNerviosX, 4);
+  EXPECT_EQ(r.NumNerviosY, 4);
+  EXPECT_NEAR(r.VdNervioX, 4.7 * 4.6 * 1.53 / 8, 1e-6);  // loads held as float
+  EXPECT_NEAR(r.VcuNervioX, 2.132, 5e-4);
+  EXPECT_NEAR(r.VsuNervioX, 3.290, 5e-4);
+  EXPECT_NEAR(r.coef_nervios, 1.311, 5e-4);
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,89");
+  EXPECT_EQ(f["TxtRes2"].Text(), "0,69");
+  EXPECT_EQ(f["TxtRes3"].Text(), "1,31");
+  EXPECT_EQ(r.avisos, (std::vector<Aviso>{{302, {}}, {946, {}}}));
+
+  f["chkCercosY"].UsuarioPulsa();
+  ASSERT_TRUE(w->Calcula());
+  const punz::ResultadoPunz& s = w->UltimoResultado()->punz;
+  EXPECT_EQ(f["TxtRes3"].Text(), "0,52");
+  EXPECT_EQ(s.avisos, (std::vector<Aviso>{{302, {}}, {303, {}}, {946, {}}, {947, {}}}));
+
+  // A drop panel of 8 x 8 m over 7 m spans: the ribs leave it beyond the
+  // spans ((7 - 8) < 0, no design shear) and the panel's own load exceeds
+  // Fsd (86.22 - 1.53 x 8.272^2 = -18.47 < 0): no rib check has a demand.
+  f["AbacoX"].UsuarioEscribe("8");
+  f["AbacoY"].UsuarioEscribe("8");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes3"].Text(), ">100");
+  EXPECT_TRUE(w->UltimoResultado()->punz.sin_coef_nervios);
+}
+
+// Design strengths by control (EHE art. 15.3): reduced control caps fcd at
+// 10 N/mm2 (never above fck/1.5) and takes three quarters of fyd. HA-10:
+// 1000 / 1.5 = 666.7; HA-30: 3000 / 1.5 = 2000, capped at 1000; B 400 S
+// reduced: 0.75 x 41000 / 1.15 = 26739.1; normal HA-30 B 500 S: 2000 and
+// 51000 / 1.15 = 44347.8 t/m2.
+TEST_F(FrmAbacoTest, DesignStrengthsByControl) {
+  struct Caso {
+    int horm, acero, control;
+    double fcd, fyd;
+  };
+  for (const Caso& c : {Caso{1, 1, 1, 666.667, 26739.13}, Caso{5, 1, 1, 1000.0, 26739.13},
+                        Caso{5, 2, 2, 2000.0, 44347.83}}) {
+    SCOPED_TRACE(c.horm);
+    Vacia();
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbHorm"].UsuarioElige(c.horm);
+    f["CmbAcero"].UsuarioElige(c.acero);
+    f["cmbControl"].UsuarioElige(c.control);
+    rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_NEAR(w->UltimaEntrada()->punz.Fcd, c.fcd, 1e-2);
+    EXPECT_NEAR(w->UltimaEntrada()->punz.Fyd, c.fyd, 1e-1);
+  }
+}
+
+// A data file whose slab type or stirrup type lies beyond its list: the
+// loader's warning, then Calculate refuses the slab type it cannot work on.
+TEST_F(FrmAbacoTest, AStoredChoiceBeyondItsList) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["chkCercosX"].UsuarioPulsa();
+  ASSERT_TRUE(w->Calcula());
+  const std::string datos = (fs::path(dir.ruta()) / "Abaco 01.~HV").string();
+  std::string texto = LeeArchivo(datos);
+  for (const std::string clave :
+       {"cmbTipoFor [ComboBox]\t.ListIndex\t", "cmbCercos(0) [ComboBox]\t.ListIndex\t"}) {
+    const std::size_t p = texto.find(clave);
+    ASSERT_NE(p, std::string::npos) << clave;
+    texto.replace(p + clave.size(), 1, "7");
+  }
+  EscribeArchivoAtomico(datos, texto);
+  rec->Limpia();
+  w->EligeElemento();
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto.rfind(Msg(1700), 0), 0u);
+  EXPECT_EQ(f["cmbTipoFor"].ListIndex(), -1);
+  rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto, Msg(1863));
+}
+
+// Every numeric box at 0 and at the largest value it admits: a result of
+// finite numbers or a refusal, never an error.
+TEST_F(FrmAbacoTest, ZerosAndExtremesGiveAResultOrARefusal) {
+  std::vector<std::pair<std::string, int>> cajas;
+  {
+    auto w = Abre();
+    for (const auto& c : w->Controles())
+      if (c->RangoAdmitido()) cajas.push_back({c->Name(), c->Index()});
+  }
+  ASSERT_GE(cajas.size(), 25u);
+  for (int tipo : {0, 2})
+    for (int pos : {0, 1, 2})
+      for (const auto& [n, i] : cajas)
+        for (bool maximo : {false, true}) {
+          SCOPED_TRACE(n + "(" + std::to_string(i) + ") " + std::to_string(tipo) + "/" +
+                       std::to_string(pos) + (maximo ? " max" : " 0"));
+          Vacia();
+          auto w = Abre();
+          Formulario& f = *w;
+          f["cmbTipoFor"].UsuarioElige(tipo);
+          f("OpPosPil", pos).UsuarioPulsa();
+          f("ChPun", 0).UsuarioPulsa();
+          f["chkCercosX"].UsuarioPulsa();
+          Control& c = f(n, i);
+          c.FijaText(maximo ? FormatoLibreUsuario(c.RangoAdmitido()->maximo) : "0");
+          rec->Limpia();
+          if (w->Calcula()) {
+            const punz::ResultadoPunz& r = w->UltimoResultado()->punz;
+            for (double v : {r.coef_bielas, r.coef_punz, r.coef_nervios, r.tau_rd, r.Fsd})
+              EXPECT_TRUE(std::isfinite(v));
+          } else {
+            EXPECT_TRUE(Ficheros().empty());
+          }
+          ASSERT_EQ(rec->Cuenta(Tipo::Error), 0);
+        }
+}
+
+TEST_F(FrmAbacoTest, RegisteredWithItsHelpTopic) {
+  const DescriptorElemento* d = BuscaElemento(ElementosHormigon(), "ABAC");
+  ASSERT_NE(d, nullptr);
+  auto w = d->modelo();
+  EXPECT_EQ(w->Nombre(), "frmAbaco");
+  w->Abre();
+  std::string tema;
+  auto previa = InstalaAyuda([&tema](const std::string& t) { tema = t; });
+  (*w)["UCBhelp"].UsuarioPulsa();
+  InstalaAyuda(previa);
+  EXPECT_EQ(tema, "ABAC");
+  EXPECT_EQ((*w)["txtTitulo"].Text(), "Abaco 01");
+  EXPECT_EQ(w->Caption(), "Abacos de Hormigón Armado");
+}
+
+// The headless run recomputes a saved drop panel into the very same
+// listing, ribbed with stirrups and punching rows, at a corner.
+TEST_F(FrmAbacoTest, HeadlessRunRecomputesASavedDropPanel) {
+  const std::string titulo = "A-2 esquina";
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["txtTitulo"].FijaText(titulo);
+    f("OpPosPil", 2).UsuarioPulsa();
+    f["AbacoX"].UsuarioEscribe("1,9");
+    f["chkCercosX"].UsuarioPulsa();
+    f["chkCercosY"].UsuarioPulsa();
+    f("cmbCercos", 1).UsuarioElige(0);
+    f("ChPun", 0).UsuarioPulsa();
+    f("ChPun", 2).UsuarioPulsa();
+    f["ChMas1X"].UsuarioPulsa();
+    f["CmbPlanta"].UsuarioElige(2);
+    ASSERT_TRUE(w->Calcula());
+  }
+  const std::string ruta = (fs::path(dir.ruta()) / (titulo + ".lHV")).string();
+  const std::string original = LeeArchivo(ruta);
+  ASSERT_FALSE(original.empty());
+  fs::remove(ruta);
+  EjecucionElemento r = EjecutaElemento(ElementosHormigon(), dir.ruta(), titulo);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(r.listado), original);
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,57 @@
+#pragma once
+// The plan scheme on its host windows (the concrete, timber and
+// rehabilitation regular beams carry the same control names): the span
+// lists, the nine beams to choose and the dimension boxes of the plan, and
+// the enclosure box, declared once; one pass of the scheme model
+// (controls/esquema_portico.h) written into the host's elevation and load
+// boxes. The host creates the frames it is placed in ("Frame1" the lists,
+// "H" the plan, "Frame3" the enclosure) and calls Pasa from its handlers:
+//
+//   PlanoPortico plano(VariantePlanoPortico{});
+//   plano.DeclaraListas(f);   // cmbTrPort, cmbTrForj in Frame1
+//   plano.Declara(f);         // optViga, txtCotHz, txtCotVert, TxtQ(7)
+//   f.On("optViga", Evento::Click, [&] { plano.Pasa(f, perm, var); });
+#include <cstdint>
+
+#include "controls/esquema_portico.h"
+#include "core/formulario.h"
+
+namespace zv {
+
+// Where the hosts' plans differ.
+struct VariantePlanoPortico {
+  // The last portal-span box stands this much further right (twips).
+  int desplaza_cot_hz4 = 0;
+  // Back colour of the plan (the slabs); 0 keeps the frame's own.
+  std::uint32_t color_forjado = 0;
+};
+
+class PlanoPortico {
+ public:
+  explicit PlanoPortico(VariantePlanoPortico v = {}) : v_(v) {}
+  PlanoPortico(const PlanoPortico&) = delete;
+  PlanoPortico& operator=(const PlanoPortico&) = delete;
+
+  // "Nº tramos pórtico" and "Nº tramos forjado" with their lists (LbEsq 0..2).
+  void DeclaraListas(Formulario& f) const;
+  // The plan's beams and dimension boxes in "H" and the enclosure in
+  // "Frame3" (TxtQ(7), created by the elevation sketch, moves there).
+  void Declara(Formulario& f) const;
+
+  // One pass on the host: the choice corrected, the elevation's span, ends
+  // and slab spans, and (not while the host is being filled) the derived
+  // loads in TxtQ(1..3), (5), (6) with two decimals. The floor's area loads
+  // (t/m2) are the host's. A pass that a box it writes starts again does
+  // nothing.
+  void Pasa(Formulario& f, double carga_perm, double carga_var);
+
+  // The last pass (what the plan shows).
+  const ResultadoEsquemaPortico& Plano() const { return plano_; }
+
+ private:
+  VariantePlanoPortico v_;
+  ResultadoEsquemaPortico plano_;
+  bool en_pasada_ = false;
+};
+
+}  // namespace zv

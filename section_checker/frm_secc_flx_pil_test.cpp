@@ -1,0 +1,430 @@
+// The column-section window on its model: start values, the shape and
+// optional-bar handlers, Calculate on the defaults and on the decided cases
+// (boxes, warnings, graph, data file and listing), the refusals that write
+// nothing, the stored check that comes back without a question, damaged
+// stored checks, a sweep of the numeric inputs and the headless runner.
+#include "section_checker/frm_secc_flx_pil.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "controls/pickers.h"
+#include "core/ejecuta_elemento.h"
+#include "core/globales.h"
+#include "core/numeros.h"
+#include "listing/linea_rtf.h"
+#include "section_checker/elementos_talmor.h"
+#include "section_checker/entorno_talmor_prueba.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using Tipo = Interaccion_Registro::Tipo;
+
+class FrmSeccFlxPilTest : public prueba::EntornoTalmor {
+ protected:
+  FrmSeccFlxPilTest() {
+    RegistraPickers();
+    IniciaRtf(0);
+    GuardaDat();
+    EHE = 2008;
+    TiHorGral = 3;
+    TiAceGral = 1;
+    SistemaUnidades = 0;
+  }
+  ~FrmSeccFlxPilTest() override { EXPECT_EQ(ui_->Cuenta(Tipo::Error), 0); }
+  std::unique_ptr<FrmSeccFlxPil> Abre() {
+    auto w = std::make_unique<FrmSeccFlxPil>();
+    w->Abre();
+    return w;
+  }
+  std::vector<std::string> Ficheros() const {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(Calculos()))
+      r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  const Interaccion_Registro* UltimosAvisos() {
+    const Interaccion_Registro* r = nullptr;
+    for (const auto& x : ui_->registros())
+      if (x.tipo == Tipo::Avisos) r = &x;
+    return r;
+  }
+  std::vector<std::string> Avisos() {
+    const Interaccion_Registro* a = UltimosAvisos();
+    return a ? a->avisos : std::vector<std::string>{};
+  }
+  static void Barras(Formulario& f, const char* n, int i, const char* num, const char* d) {
+    f(n, i).FijaProp("NumBarras", num);
+    f(n, i).FijaProp("Diametro", d);
+  }
+  void Vacia() {
+    for (const auto& e : fs::directory_iterator(Calculos())) fs::remove(e.path());
+  }
+};
+
+TEST_F(FrmSeccFlxPilTest, StartValuesAndShapeHandlers) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f["txtTitulo"].Text(), "Sección Pilar Axil 01");
+  EXPECT_EQ(f["CmbForma"].Text(), "Rectang.");
+  EXPECT_EQ(f["CmbRecub"].Text(), "25");
+  EXPECT_EQ(f["CmbHorm"].Text(), "HA-25");
+  EXPECT_EQ(f["CmbAcero"].Text(), "B-500-S");
+  EXPECT_EQ(f["cmbesviada"].ListIndex(), -1);
+  // The loads stay kN and kN·m as designed: no unit labels to rescale them.
+  EXPECT_EQ(f("TxtQ", 3).Text(), "800");
+  EXPECT_EQ(f("TxtQ", 1).Text(), "175");
+  EXPECT_EQ(f("TxtQ", 2).Text(), "0");
+  EXPECT_EQ(f("txtTramo", 3).Text(), "30");
+  EXPECT_EQ(f("UCArmPilar", 1).Prop("Diametro"), "25");
+  EXPECT_TRUE(f["PctCuadr"].Visible());
+  EXPECT_FALSE(f["PctCir"].Visible());
+  EXPECT_FALSE(w->Grafico().valido);
+
+  // "Circular" and back: the views swap, the values stay.
+  f("txtTramo", 3).UsuarioEscribe("40");
+  f["CmbForma"].UsuarioElige(1);
+  EXPECT_FALSE(f["PctCuadr"].Visible());
+  EXPECT_TRUE(f["PctCir"].Visible());
+  EXPECT_EQ(f("UCArmPilar", 0).Prop("NumBarras"), "6");
+  f["CmbForma"].UsuarioElige(0);
+  EXPECT_TRUE(f["PctCuadr"].Visible());
+  EXPECT_EQ(f("txtTramo", 3).Text(), "40");
+
+  // The optional rows show their picker and brace while ticked.
+  for (int i : {3, 4}) {
+    EXPECT_FALSE(f("UCArmPilar", i).Visible());
+    f("ChPil", i).UsuarioPulsa();
+    EXPECT_TRUE(f("UCArmPilar", i).Visible());
+    EXPECT_TRUE(f("Pctllave", i).Visible());
+    f("ChPil", i).UsuarioPulsa();
+    EXPECT_FALSE(f("UCArmPilar", i).Visible());
+    EXPECT_FALSE(f("Pctllave", i).Visible());
+  }
+}
+
+// The defaults by hand (calc_secc_flx_pil_test.cpp): γ fails first at 0.80,
+// axial (150 + 80.5)/80 = 2.88, ties Ø8 ≥ 25/4 and 15 ≤ 15·2.5 cm: met;
+// only Msg(39).
+TEST_F(FrmSeccFlxPilTest, CalculateTheDefaultsInACommaLocale) {
+  SepDecimal = ",";
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmdCalcular"].UsuarioPulsa();
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,80");
+  EXPECT_EQ(f["txtRes2"].Text(), "2,88");
+  EXPECT_EQ(f["TxtRes3"].Text(), "#294#");
+  EXPECT_EQ(Avisos(), (std::vector<std::string>{"#39#"}));
+  EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Sección Pilar Axil 01.lSP.rtf",
+                                                  "Sección Pilar Axil 01.~SP"}));
+  EXPECT_EQ(f["List1"].Text(), "Sección Pilar Axil 01");
+  EXPECT_NE(f["RichTextBox1"].Text().find("#424#"), std::string::npos);
+  // The graph: 12 rows, the marker at ν = 80/150, μ = 17.5/(1666.67·0.3·0.09)
+  // = 0.38889: X = 0.53333/1.8·8190 + 300 = 2727, Y = 3710 − 0.38889/0.6·3510 = 1435.
+  ASSERT_TRUE(w->Grafico().valido);
+  EXPECT_EQ(w->Grafico().ny, 12);
+  EXPECT_TRUE(f("shpNudo", 0).Visible());
+  EXPECT_NEAR(f("shpNudo", 0).Left(), 2727, 1);
+  EXPECT_NEAR(f("shpNudo", 0).Top(), 1435, 1);
+  EXPECT_TRUE(f("LGraf", 11 * 180).Visible());  // the red curve
+  EXPECT_EQ(f("LOrd", 12).Caption(), " .6");
+}
+
+TEST_F(FrmSeccFlxPilTest, DecidedCases) {
+  struct Caso {
+    const char* que;
+    std::function<void(Formulario&)> prepara;
+    const char* global;
+    const char* axil;
+    std::vector<std::string> avisos;
+    int esviada;
+  };
+  const Caso casos[] = {
+      // N 2 t, M1 5, M2 5 t·m: ν′ = 2/150 = 0.0133 < 0.05 → β 0.6 (first
+      // entry), M = 5 + 0.6·5·(0.30/0.30) = 8 t·m. γ 1.09: μ = 8.72/45 =
+      // 0.19378, ν 0.01453, f 1: (0.19378 − 0.55·0.01453·0.98547)/0.34833 =
+      // 0.5337 ≤ 0.5367; γ 1.10: (0.19556 − 0.00795)/0.34833 = 0.5386 > 0.5367.
+      // Axial (150 + 80.5)/2 = 115 → ">10".
+      {"light load with a second moment",
+       [](Formulario& f) {
+         f("TxtQ", 3).UsuarioEscribe("20");
+         f("TxtQ", 1).UsuarioEscribe("50");
+         f("TxtQ", 2).UsuarioEscribe("50");
+       },
+       "1.10", ">10", {}, 0},
+      // N −10 t, M1 5 t·m: ν < 0, ω_n = μ/δ′ − ν. γ 1.40: μ = 7/45 = 0.15556,
+      // ν = −0.09333: 0.15556/0.34833 + 0.09333 = 0.5399 > 0.5367; γ 1.39:
+      // 0.15444/0.34833 + 0.09267 = 0.5360 ≤ 0.5367. Axial 80.50/10 = 8.05.
+      {"axial tension",
+       [](Formulario& f) {
+         f("TxtQ", 3).UsuarioEscribe("-100");
+         f("TxtQ", 1).UsuarioEscribe("50");
+       },
+       "1.40", "8.05", {}, -1},
+      // D 30 with 12 Ø32 under 300 t and 1 t·m, raised to 300·0.02 = 6 t·m.
+      // Us = 12·π·0.016²·41000 = 395.7 t > Ac·fcd = 117.81 t → Msg(415).
+      // γ 0.75: ν = 225/117.81 = 1.910, row 19 beyond the table: fails.
+      // Axial (117.81 + 395.7)/300 = 1.71.
+      {"circle beyond the table",
+       [](Formulario& f) {
+         f["CmbForma"].UsuarioElige(1);
+         Barras(f, "UCArmPilar", 0, "12", "32");
+         f("TxtQ", 3).UsuarioEscribe("3000");
+         f("TxtQ", 1).UsuarioEscribe("10");
+       },
+       "0.75", "1.71", {"#415#", "#39#"}, -1},
+      // A strong section: 4 Ø40 per face at 60 x 60, N 80 t, M 17.5 t·m:
+      // Uc 600 t, K 360, ω_a = 2·206.08/600 = 0.687, δ′ = 0.5 − 0.053/0.6 =
+      // 0.41167; at γ 4: μ 0.1944, ν 0.5333, f 0.93:
+      // (0.1944 − 0.55·0.5333·0.4667)/(0.93·0.41167) = 0.150 < 0.687 → ">4",
+      // no Msg(39); axial (600 + 412.2)/80 = 12.7 → ">10". Ties Ø8 < 40/4:
+      // Msg(417).
+      {"strong section",
+       [](Formulario& f) {
+         f("txtTramo", 3).UsuarioEscribe("60");
+         f("txtTramo", 4).UsuarioEscribe("60");
+         Barras(f, "UCArmPilar", 1, "4", "40");
+       },
+       ">4", ">10", {"#417#"}, -1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Vacia();
+    ui_->Limpia();
+    auto w = Abre();
+    Formulario& f = *w;
+    c.prepara(f);
+    f["CmdCalcular"].UsuarioPulsa();
+    EXPECT_EQ(f["TxtRes1"].Text(), c.global);
+    EXPECT_EQ(f["txtRes2"].Text(), c.axil);
+    std::vector<std::string> esperados = c.avisos;
+    std::vector<std::string> vistos = Avisos();
+    EXPECT_EQ(vistos, esperados);
+    EXPECT_EQ(f["cmbesviada"].ListIndex(), c.esviada);
+    EXPECT_TRUE(w->Grafico().valido);
+    EXPECT_EQ(Ficheros().size(), 2u);
+  }
+}
+
+TEST_F(FrmSeccFlxPilTest, RefusalsWriteNothing) {
+  struct Caso {
+    const char* que;
+    void (*prepara)(Formulario&);
+    std::string mensaje;
+  };
+  const Caso casos[] = {
+      {"cover NO", [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, "#1871#"},
+      {"width 0", [](Formulario& f) { f("txtTramo", 3).UsuarioEscribe("0"); }, "#1989#"},
+      {"diameter 0",
+       [](Formulario& f) {
+         f["CmbForma"].UsuarioElige(1);
+         f("txtTramo", 0).UsuarioEscribe("0");
+       },
+       "#1989#"},
+      // Recub 0.0455 m: 2·0.0455 = 0.091 ≥ h 0.09.
+      {"cover reaches half the depth", [](Formulario& f) { f("txtTramo", 4).UsuarioEscribe("9"); },
+       "#1990#"},
+      // Recub 0.039 m over D 0.09 m = 0.43 ≥ 0.40.
+      {"cover reaches 40 % of the diameter",
+       [](Formulario& f) {
+         f["CmbForma"].UsuarioElige(1);
+         f("txtTramo", 0).UsuarioEscribe("9");
+       },
+       "#1991#"},
+      {"tie spacing 0", [](Formulario& f) { f["UCCercos"].FijaProp("Separacion", "0"); }, "#1992#"},
+      {"circle under tension",
+       [](Formulario& f) {
+         f["CmbForma"].UsuarioElige(1);
+         f("TxtQ", 3).UsuarioEscribe("-10");
+       },
+       "#1993#"},
+      {"load beyond its range", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("1e9"); }, "#1940#"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ui_->Limpia();
+    auto w = Abre();
+    c.prepara(*w);
+    (*w)["CmdCalcular"].UsuarioPulsa();
+    EXPECT_TRUE(Ficheros().empty());
+    EXPECT_EQ((*w)["TxtRes1"].Text(), "");
+    ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
+    EXPECT_EQ(ui_->registros()[0].texto.rfind(c.mensaje, 0), 0u);
+  }
+}
+
+TEST_F(FrmSeccFlxPilTest, NoToTheOverwriteQuestionChangesNothing) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmdCalcular"].UsuarioPulsa();
+  const std::string listado = Lee(Calculos() + "/Sección Pilar Axil 01.lSP.rtf");
+  const std::string datos = Lee(Calculos() + "/Sección Pilar Axil 01.~SP");
+  f("TxtQ", 1).UsuarioEscribe("10");
+  ui_->Limpia();
+  ui_->Responde(Boton::No);
+  f["CmdCalcular"].UsuarioPulsa();
+  ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
+  EXPECT_EQ(ui_->registros()[0].texto.rfind("#10#", 0), 0u);
+  EXPECT_EQ(f["TxtRes1"].Text(), "0.80");
+  EXPECT_EQ(Lee(Calculos() + "/Sección Pilar Axil 01.lSP.rtf"), listado);
+  EXPECT_EQ(Lee(Calculos() + "/Sección Pilar Axil 01.~SP"), datos);
+}
+
+TEST_F(FrmSeccFlxPilTest, StoredCircleComesBackWithItsGraphAndRecomputesHeadless) {
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbForma"].UsuarioElige(1);
+    f("ChPil", 3).UsuarioPulsa();
+    f["CmdCalcular"].UsuarioPulsa();
+    // The default circle: γ 0.23, axial 1.82 (calc_secc_flx_pil_test.cpp).
+    EXPECT_EQ(f["TxtRes1"].Text(), "0.23");
+    EXPECT_EQ(f["txtRes2"].Text(), "1.82");
+  }
+  auto w = Abre();
+  Formulario& f = *w;
+  ui_->Limpia();
+  f["List1"].UsuarioElige(0);
+  EXPECT_EQ(ui_->Cuenta(Tipo::MsgBox), 0);
+  EXPECT_EQ(f["CmbForma"].ListIndex(), 1);
+  EXPECT_TRUE(f["PctCir"].Visible());
+  EXPECT_FALSE(f["PctCuadr"].Visible());
+  EXPECT_TRUE(f("UCArmPilar", 3).Visible());
+  ASSERT_TRUE(w->Grafico().valido);
+  EXPECT_EQ(w->Grafico().ny, 8);
+  EXPECT_EQ(f("LOrd", 8).Caption(), " .4");
+  EXPECT_FALSE(f("LOrd", 9).Visible());
+  EXPECT_NE(f["RichTextBox1"].Text().find("#436#"), std::string::npos);
+
+  const std::string ruta = Calculos() + "/Sección Pilar Axil 01.lSP.rtf";
+  const std::string antes = Lee(ruta);
+  const EjecucionElemento r = EjecutaElemento(ElementosTalmor(), Calculos(), "Sección Pilar Axil 01");
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(Lee(ruta), antes);
+}
+
+// A stored check with a diameter of 0, a tie spacing that is no number, an
+// index beyond cmbesviada or a damaged bar count: no error window on
+// loading, an empty graph for what cannot be drawn, and at CALCULAR a
+// refusal that writes nothing (or the check on the value kept).
+TEST_F(FrmSeccFlxPilTest, DamagedStoredChecks) {
+  {
+    auto w = Abre();
+    (*w)["txtTitulo"].UsuarioEscribe("D");
+    (*w)["CmbForma"].UsuarioElige(1);
+    (*w)["CmdCalcular"].UsuarioPulsa();
+  }
+  const std::string ruta = Calculos() + "/D.~SP";
+  const std::string bueno = Lee(ruta);
+  struct Caso {
+    std::string de, a;
+    bool grafico;
+    std::string rechazo;  // empty: calculated
+  };
+  const Caso casos[] = {
+      {"txtTramo(0) [TextBox]\t.Text\t30", "txtTramo(0) [TextBox]\t.Text\t0", false, "#1989#"},
+      {"UcCercos2 [UCNumDiamSep]\t.NumBarras\t1\r\n\t.Diametro\t8\r\n\t.Separacion\t15",
+       "UcCercos2 [UCNumDiamSep]\t.NumBarras\t1\r\n\t.Diametro\t8\r\n\t.Separacion\tx", false,
+       "#1992#"},
+      {"cmbesviada [ComboBox]\t.ListIndex\t-1", "cmbesviada [ComboBox]\t.ListIndex\t42", true, ""},
+      {"\t.NumBarras\t6", "\t.NumBarras\tseis", false, "#1621#"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.a);
+    std::string t = bueno;
+    const auto p = t.find(c.de);
+    ASSERT_NE(p, std::string::npos) << c.de;
+    t.replace(p, c.de.size(), c.a);
+    Vacia();
+    Escribe(ruta, t);
+    auto w = Abre();
+    Formulario& f = *w;
+    ui_->Limpia();
+    f["List1"].UsuarioElige(0);
+    EXPECT_EQ(ui_->Cuenta(Tipo::Error), 0);
+    // Only the loader speaks, of what it skipped (the index beyond the
+    // list); the graph itself asks and tells nothing.
+    if (c.rechazo.empty()) {
+      EXPECT_GE(ui_->Cuenta(Tipo::MsgBox), 1);
+      for (const auto& r : ui_->registros())
+        if (r.tipo == Tipo::MsgBox) {
+          EXPECT_EQ(r.texto.rfind("#1700#", 0), 0u);
+        }
+    } else {
+      EXPECT_EQ(ui_->Cuenta(Tipo::MsgBox), 0);
+    }
+    EXPECT_EQ(w->Grafico().valido, c.grafico);
+    EXPECT_EQ(f("shpNudo", 0).Visible(), c.grafico);
+    ui_->Limpia();
+    const bool hecho = w->Calcula();
+    EXPECT_EQ(hecho, c.rechazo.empty());
+    if (hecho) continue;
+    ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
+    EXPECT_EQ(ui_->registros()[0].texto.rfind(c.rechazo, 0), 0u);
+    EXPECT_EQ(Lee(ruta), t);
+    EXPECT_FALSE(fs::exists(Calculos() + "/D.lSP.rtf"));
+  }
+}
+
+// Zeros, negatives, extremes and non-numbers in every numeric box and
+// picker value, for both shapes: a refusal (nothing written) or results that
+// read as numbers (or ">4", ">10"), a graph without non-finite coordinates,
+// and no error window.
+TEST_F(FrmSeccFlxPilTest, SweepOfEveryNumericInput) {
+  const char* valores[] = {"0", "-1", "0.001", "1e5", "1e300", "x"};
+  auto w0 = Abre();
+  std::vector<std::function<void(Formulario&, const char*)>> entradas;
+  for (const Control* c : w0->DeTipo("TextBox"))
+    if (c->RangoAdmitido())
+      entradas.push_back([n = c->Name(), i = c->Index()](Formulario& f, const char* v) {
+        f(n, i).UsuarioEscribe(v);
+      });
+  ASSERT_GE(entradas.size(), 6u);
+  for (int i : {0, 1, 2, 3, 4})
+    for (const char* prop : {"NumBarras", "Diametro"})
+      entradas.push_back([i, prop](Formulario& f, const char* v) {
+        if (i >= 3) f("ChPil", i).UsuarioPulsa();
+        f("UCArmPilar", i).FijaProp(prop, v);
+      });
+  for (const char* n : {"UCCercos", "UcCercos2"})
+    for (const char* prop : {"Diametro", "Separacion"})
+      entradas.push_back([n, prop](Formulario& f, const char* v) { f[n].FijaProp(prop, v); });
+  for (bool circular : {false, true}) {
+    for (std::size_t k = 0; k < entradas.size(); ++k) {
+      for (const char* v : valores) {
+        SCOPED_TRACE(std::string(circular ? "circle" : "rectangle") + " input " +
+                     std::to_string(k) + " = " + v);
+        auto f = Abre();
+        if (circular) (*f)["CmbForma"].UsuarioElige(1);
+        entradas[k](*f, v);
+        ui_->Limpia();
+        const bool hecho = f->Calcula();
+        EXPECT_EQ(ui_->Cuenta(Tipo::Error), 0);
+        if (!hecho) {
+          EXPECT_TRUE(Ficheros().empty());
+          continue;
+        }
+        for (const char* r : {"TxtRes1", "txtRes2"}) {
+          const std::string t = (*f)[r].Text();
+          const auto x = LeeNumeroSiCabe(t);
+          EXPECT_TRUE(t == ">4" || t == ">10" || (x && std::isfinite(*x))) << r << " " << t;
+        }
+        for (const auto& curva : f->Grafico().curvas)
+          for (const SegmentoGrafico& s : curva)
+            EXPECT_TRUE(std::isfinite(s.x1 + s.y1 + s.x2 + s.y2));
+        Vacia();
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,137 @@
+#include "section_checker/grafico_pilar.h"
+
+#include <cmath>
+
+#include "core/numeros.h"
+#include "section_checker/calc_secc_flx_pil.h"
+
+namespace zv {
+
+namespace {
+
+// Drawing extent and margins of the graph box (twips).
+constexpr double kGrafW = kGrafAncho - 600, kGrafH = kGrafAlto - 600;
+constexpr double kGrafIzq = 300, kGrafSup = 200;
+// The grid's right edge: a segment that starts there or beyond is not shown.
+constexpr double kGrafCorteX = 8190;
+// The grid's bottom line: a circle's segment that ends below it (negative μ).
+constexpr double kGrafCorteY = 3850;
+
+struct GrafEscala {
+  double ampliacion = 1;  // a circle's ordinates are drawn 1.5 times
+  double X(double nu) const { return nu / 1.8 * (kGrafW + kGrafIzq) + kGrafIzq; }
+  double Y(double mu) const { return (kGrafH + kGrafSup) - ampliacion * mu / 0.6 * kGrafH; }
+};
+
+bool GrafFinito(const SegmentoGrafico& s) {
+  return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2);
+}
+
+// EHE parabola-rectangle simplified to the 0.8·x block, symmetric steel
+// at both faces (δ = cover/h): μ of the section that carries ν with ratio ω.
+std::vector<SegmentoGrafico> GrafCurvaRectangular(double omega, double delta, double fyd,
+                                                  const GrafEscala& e) {
+  std::vector<SegmentoGrafico> v;
+  // Balanced neutral-axis depth: 0.0035 at the compressed face, Es 2e7 t/m2.
+  const double k = 0.8 / (1 + fyd / (2e7 * 0.0035));
+  const double eta_lim = (1 - delta) * k;
+  const double c = 1 - 2 * delta;
+  const auto plastico = [&](double t) { return t / 2 * (1 - t) + omega * c / 2; };
+  const auto lineal = [&](double t) { return (1 - t + omega) * c / 2; };
+  // Tension steel below its yield strain: 70000 = Es·0.0035, 28000 = 0.4 of it.
+  const auto elastico = [&](double t) {
+    const double B = omega / 2 * (1 + 70000 / fyd) - t;
+    const double C = 28000 * omega * (1 - delta) / fyd;
+    const double eta = (-B + std::sqrt(B * B + 4 * C)) / 2;
+    return eta * (1 - eta) / 2 + omega / 4 * c * (1 - 70000 / fyd * (1 - 0.8 * (1 - delta) / eta));
+  };
+  float nu = 0;
+  for (int i = 0; i < kGrafTramosRect; ++i, nu += 0.01f) {
+    const double t1 = nu, t2 = static_cast<float>(nu + 0.01f);
+    double m1 = 0, m2 = 0;
+    if (t1 <= eta_lim - 0.01) {
+      m1 = plastico(t1), m2 = plastico(t2);
+    } else if (t1 <= 1 + omega) {
+      if (2 * lineal(t1) / c + 1 > t1) m1 = elastico(t1), m2 = elastico(t2);
+      else m1 = lineal(t1), m2 = lineal(t2);
+    } else {
+      break;  // the curve has ended
+    }
+    const SegmentoGrafico s{e.X(t1), e.Y(m1), e.X(t2), e.Y(m2)};
+    if (!GrafFinito(s) || s.x1 >= kGrafCorteX) continue;
+    v.push_back(s);
+  }
+  return v;
+}
+
+std::vector<SegmentoGrafico> GrafCurvaCircular(double omega, double delta, const GrafEscala& e) {
+  std::vector<SegmentoGrafico> v;
+  const auto mu = [&](int r) {
+    const auto& c = kTablaCircular[static_cast<std::size_t>(r)];
+    return (omega * (1 - c[2] * delta) - c[0]) / c[1];
+  };
+  float nu = 0;
+  for (int r = 0; r < kGrafTramosCirc; ++r, nu += 0.1f) {
+    const double t2 = static_cast<float>(nu + 0.1f);
+    const SegmentoGrafico s{e.X(nu), e.Y(mu(r)), e.X(t2), e.Y(mu(r + 1))};
+    if (!GrafFinito(s) || s.x1 >= kGrafCorteX || s.y2 > kGrafCorteY) continue;
+    v.push_back(s);
+  }
+  return v;
+}
+
+}  // namespace
+
+std::string TextoNumeroGrafico(double v) {
+  std::string t = FormatoLibre(v);
+  if (t.rfind("0.", 0) == 0) t.erase(0, 1);
+  return " " + t;
+}
+
+GraficoPilar CalculaGraficoPilar(const DatosGraficoPilar& d) {
+  GraficoPilar g;
+  const double lado = d.circular ? d.D : d.h;
+  const bool medidas = d.circular ? d.D > 0 : (d.b > 0 && d.h > 0);
+  if (!medidas || !(d.fcd > 0) || !(d.fyd > 0) || !(d.Ac > 0) || !std::isfinite(d.recub) ||
+      !std::isfinite(d.Nd) || !std::isfinite(d.MomentoCalculo) || !std::isfinite(d.omega_s) ||
+      !std::isfinite(lado))
+    return g;
+  const double delta = d.recub / lado;
+  GrafEscala e;
+  if (d.circular) e.ampliacion = 1.5;
+
+  g.nx = 18;
+  g.ny = d.circular ? 8 : 12;
+  for (int i = 0; i <= g.nx; ++i) {
+    const double x = static_cast<double>(i) / g.nx * kGrafW + kGrafIzq;
+    g.cuadricula.push_back({x, kGrafSup, x, 3725});
+  }
+  for (int j = 0; j <= g.ny; ++j) {
+    const double y = static_cast<double>(j) / g.ny * kGrafH + kGrafSup;
+    g.cuadricula.push_back({kGrafIzq, y, kGrafW + kGrafIzq, y});
+  }
+  // The ordinates count the true μ in steps of 0.05 for both shapes: a
+  // circle's 8 rows reach 0.4 as its curves are drawn 1.5 times.
+  for (int j = 0; j <= g.ny; ++j)
+    g.ordenadas.push_back({20, static_cast<int>(std::lround(3500 - j * kGrafH / g.ny + 60)),
+                           TextoNumeroGrafico(0.05 * j)});
+  for (int i = 0; i <= g.nx; ++i)
+    g.abscisas.push_back({static_cast<int>(std::lround(i * kGrafW / g.nx + 200)), 3760,
+                          TextoNumeroGrafico(0.1 * i)});
+
+  for (int k = 0; k < kGrafCurvas; ++k) {
+    const double omega = k < kGrafCurvas - 1 ? 0.1 * k : d.omega_s;
+    g.curvas.push_back(d.circular ? GrafCurvaCircular(omega, delta, e)
+                                  : GrafCurvaRectangular(omega, delta, d.fyd, e));
+  }
+
+  const double x_d = d.Nd / (d.fcd * d.Ac);
+  const double y_d = d.circular ? d.MomentoCalculo / (d.fcd * d.Ac * d.D)
+                                : d.MomentoCalculo / (d.fcd * d.b * d.h * d.h);
+  g.punto_x = e.X(x_d);
+  g.punto_y = e.Y(y_d);
+  g.valido = std::isfinite(g.punto_x) && std::isfinite(g.punto_y);
+  return g;
+}
+
+}  // namespace zv

@@ -1,0 +1,58 @@
+#pragma once
+// The normalised interaction diagram of the column-section window
+// (pctGraf): the reduced axial force ν on the abscissa, the reduced moment
+// μ on the ordinate, the curves of the mechanical ratios ω = 0, 0.1 … 1.0
+// in blue, the section's own ratio in red and the design point. A model in
+// twips of the graph box (origin top left), computed from the check's
+// values; the window lays it onto its line, label and shape controls.
+//   DatosGraficoPilar d{...};
+//   const GraficoPilar g = CalculaGraficoPilar(d);   // empty when d is unusable
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zv {
+
+inline constexpr std::uint32_t kGrafAzul = 0xFF0000;  // RGB(0, 0, 255), stored BGR
+inline constexpr std::uint32_t kGrafRojo = 0x0000FF;  // RGB(255, 0, 0)
+inline constexpr int kGrafAncho = 8490, kGrafAlto = 4110;  // design size of pctGraf
+inline constexpr int kGrafCurvas = 12;                     // 11 blue, the red one
+inline constexpr int kGrafTramosRect = 180, kGrafTramosCirc = 17;
+
+struct DatosGraficoPilar {
+  bool circular = false;
+  double b = 0, h = 0;  // rectangle (m)
+  double D = 0;         // circle (m)
+  double recub = 0;     // mechanical cover (m)
+  double fcd = 0, fyd = 0;  // t/m2
+  double Ac = 0;            // m2
+  double Nd = 0, MomentoCalculo = 0;  // t, t·m
+  double omega_s = 0;       // the section's own mechanical ratio
+};
+
+struct SegmentoGrafico {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct RotuloGrafico {
+  int left = 0, top = 0;
+  std::string texto;
+};
+
+struct GraficoPilar {
+  bool valido = false;  // false: nothing to draw (inputs that divide by zero)
+  int nx = 0, ny = 0;
+  std::vector<SegmentoGrafico> cuadricula;           // verticals, then horizontals
+  std::vector<RotuloGrafico> abscisas, ordenadas;
+  // kGrafCurvas curves: ω = 0 … 1.0, then ω_s; only the segments shown.
+  std::vector<std::vector<SegmentoGrafico>> curvas;
+  double punto_x = 0, punto_y = 0;  // the marker's top left corner
+};
+
+GraficoPilar CalculaGraficoPilar(const DatosGraficoPilar& d);
+
+// The plain number text of the labels: a point, no zero before it, a
+// blank in front (" .05", " 1", " 1.5").
+std::string TextoNumeroGrafico(double v);
+
+}  // namespace zv

@@ -1,0 +1,74 @@
+#pragma once
+// The check of a timber beam of a regular floor frame (CTE DB SE-M, fire by
+// CTE DB SI annex E) with the characteristic end moments and shears that the
+// portal-frame analysis (core/portico.h) found for it: bending and shear at
+// the ultimate limit state, the reduced section in fire and the active
+// deflection against the limit of the partitions carried. The frame's
+// results are characteristic: the check factors them for strength only. A
+// pure function of its arguments.
+#include <optional>
+#include <vector>
+
+#include "core/aviso.h"
+#include "core/datos_planta.h"
+#include "timber/base_madera.h"
+#include "timber/fuego_madera.h"
+
+namespace zv {
+
+// State of a beam end as the plan scheme sets it: the frame ends at that
+// column, the frame goes on with another bay, a cantilever beyond it.
+inline constexpr int kRegMaderaExtremoLibre = 0;
+inline constexpr int kRegMaderaExtremoContinuo = 1;
+inline constexpr int kRegMaderaExtremoVoladizo = 2;
+
+struct EntradaVigaRegMadera {
+  double luz = 0;                        // L (m)
+  double vuelo_izq = 0, vuelo_der = 0;   // the frame's cantilevers (m), for the listing
+  double q = 0;                          // line load of the frame's beams (t/m), as typed
+  double P_vuelo_izq = 0, P_vuelo_der = 0;  // loads at the cantilever tips (t), for the listing
+  double ancho = 0, canto = 0;           // section b, h (m)
+  int extremo_izq = kRegMaderaExtremoContinuo, extremo_der = kRegMaderaExtremoContinuo;
+  int clase_resistente = 6;              // 1..24, resolved from "Idem gral."
+  int clase_servicio = 1;                // 1..3
+  int particion = kTabiques;
+  double tiempo_fuego = 60;              // min
+  bool uso_publico = false;
+  // The frame's results for the beam, as the analysis gives them (single
+  // precision, characteristic, moments sagging positive).
+  float MomIzq = 0, MomVano = 0, MomDer = 0;
+  float CorIzq = 0, CorDer = 0;
+  float GiroIzq = 0, GiroDer = 0;
+};
+
+struct ResultadoVigaRegMadera {
+  bool calculado = false;
+  Aviso rechazo;                 // why nothing was computed
+  std::vector<Aviso> avisos;     // in the order of the warning box
+
+  BaseMadera base;
+  FuegoMadera fuego;
+
+  double CargaViga = 0;          // q, 1e-8 for a beam without load
+  double CargaExtIzq = 0, CargaExtDer = 0;
+  double VueloIzq = 0, VueloDer = 0;  // 0 for a free end
+  double PuntualVueloIzq = 0, PuntualVueloDer = 0;
+  // 1 isolated, 2 continuous at the right only, 3 at the left only, 4 both.
+  int TipoTramo = 1;
+  double MomentoDiseno = 0, TensionFlexion = 0;
+  double CortanteDiseno = 0, TensionCortante = 0;
+  // Safety coefficients; empty when the stress is 0 (the box reads ">100").
+  std::optional<double> CoefFlexion, CoefCortante;
+
+  double InerciaFlexion = 0;
+  double FlechaCarga = 0, FlechaActiva = 0, FlechaInstantanea = 0, FlechaFinal = 0;
+  double RelacionFlecha = 0;
+  bool FlechaNoCumple = false;
+};
+
+// Refuses, with a message number and nothing computed: 1680 span, 1681
+// section, 1684 floor loads, 1690 use letter, 176 strength class, 1816 fire
+// time, 1817 service class, 1819 a value that is not a usable number.
+ResultadoVigaRegMadera calcVigaRegMadera(const EntradaVigaRegMadera& e, const DatosPlanta& obra);
+
+}  // namespace zv

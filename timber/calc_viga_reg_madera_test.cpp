@@ -1,0 +1,184 @@
+// The regular timber beam check against hand calculations from CTE DB SE-M,
+// DB SE and DB SI annex E, with the frame's results given (the hand beam of
+// viga_reg_madera_prueba.h). The floor split of this beam: G = 0.3 + 0.14 =
+// 0.44, Q = 0.2 + 0.1 = 0.30 (partitions as variable load).
+//   gamma = (0.30*1.5 + 0.44*1.35)/0.74 = 1.044/0.74 = 1.410811
+//   f_m,d = 2400*0.8/1.3 = 1476.923, f_v,d = 400*0.8/1.3 = 246.154
+//   W = 0.2*0.4^2/6 = 0.0053333, EI = 1.1e6 * 0.4^3*0.2/12 = 1173.333
+#include "timber/calc_viga_reg_madera.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "timber/viga_reg_madera_prueba.h"
+
+namespace zv {
+namespace {
+
+using prueba::PlantaMadera;
+using prueba::VigaRegMaderaMano;
+constexpr double kGammaReg = 1.044 / 0.74;
+
+std::vector<int> NumerosReg(const std::vector<Aviso>& a) {
+  std::vector<int> n;
+  for (const auto& x : a) n.push_back(x.msg);
+  return n;
+}
+
+TEST(CalcVigaRegMadera, VigaDeMano) {
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(VigaRegMaderaMano(), PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.base.CargaPerm, 0.44, 1e-12);
+  EXPECT_NEAR(r.base.CargaVar, 0.30, 1e-12);
+  EXPECT_NEAR(r.base.CoefMayPonderado, 1.410811, 1e-6);
+  EXPECT_EQ(r.base.ksys, 1.0);
+  // Md = 3.2*gamma = 4.514595 (the largest of |-3.2|, |2.1|, |-2.8|);
+  // sigma = 4.514595/0.0053333 = 846.487 -> 846.49; 1476.923/846.49 = 1.74476.
+  EXPECT_NEAR(r.MomentoDiseno, 3.2 * kGammaReg, 1e-6);
+  EXPECT_DOUBLE_EQ(r.TensionFlexion, 846.49);
+  EXPECT_NEAR(*r.CoefFlexion, 1.74476, 1e-5);
+  // Vd = 4.1*gamma = 5.784324; tau = 1.5*5.784324/0.08 = 108.456;
+  // 246.154/108.456 = 2.2696.
+  EXPECT_NEAR(r.CortanteDiseno, 4.1 * kGammaReg, 1e-6);
+  EXPECT_NEAR(r.TensionCortante, 108.456, 1e-3);
+  EXPECT_NEAR(*r.CoefCortante, 2.2696, 1e-4);
+  // Characteristic deflection, no division by gamma:
+  // 5/384*2*6^4/1173.333 = 0.0287642; (-3.2 - 2.8)*36/(16*1173.333) =
+  // -0.0115057; sum 0.0172585.
+  EXPECT_NEAR(r.FlechaCarga, 0.0172585, 1e-7);
+  // Active: (0.14 + 0.1)/0.74*1.6 + (30 + 20)*0.2/0.74/100 = 0.654054 of it
+  // = 0.0112880; 6/0.011288 = 531.5 -> 532 against 400: passes.
+  // Final: (0.54/0.74)*1.6 + 30*0.2/0.74/100 = 1.248649 -> 0.0215498.
+  // Instantaneous: 0.54/0.74 + 0.135135 = 0.864865 -> 0.0149263.
+  EXPECT_NEAR(r.FlechaActiva, 0.0112880, 1e-7);
+  EXPECT_NEAR(r.FlechaFinal, 0.0215498, 1e-7);
+  EXPECT_NEAR(r.FlechaInstantanea, 0.0149263, 1e-7);
+  EXPECT_EQ(r.RelacionFlecha, 532);
+  EXPECT_FALSE(r.FlechaNoCumple);
+  // Fire 60 min: d_ef = 0.8*60/1000 + 0.007 = 0.055; 0.09 x 0.345;
+  // eta = (0.44 + 0.5*0.3)/0.74 = 0.797297; M_fi = 3.2*eta = 2.551351,
+  // sigma = 2.551351/(0.09*0.345^2/6 = 0.00178538) = 1429.03 -> 3000/1429.03
+  // = 2.0993; V_fi = 4.1*eta = 3.268919, tau = 1.5*3.268919/0.03105 = 157.92
+  // -> 500/157.92 = 3.1662.
+  EXPECT_NEAR(r.fuego.ancho_fi, 0.09, 1e-7);
+  EXPECT_NEAR(r.fuego.canto_fi, 0.345, 1e-7);
+  EXPECT_NEAR(r.fuego.M_fi, 2.551351, 1e-5);
+  EXPECT_NEAR(*r.fuego.coef_flexion, 2.0993, 1e-3);
+  EXPECT_NEAR(*r.fuego.coef_cortante, 3.1662, 1e-3);
+  EXPECT_TRUE(r.avisos.empty());
+  // Continuing on both sides: span situation 4; the cantilevers are kept for
+  // the listing, which prints none.
+  EXPECT_EQ(r.TipoTramo, 4);
+  EXPECT_EQ(r.VueloIzq, 1.1);
+  EXPECT_EQ(r.CargaExtIzq, 2);
+  EXPECT_EQ(r.PuntualVueloDer, 2.88);
+}
+
+TEST(CalcVigaRegMadera, EstadosDeLosExtremos) {
+  // 0 free end (no cantilever length), 1 the frame continues, 2 cantilever.
+  struct Caso {
+    int izq, der, tipo;
+    double vuelo_izq, vuelo_der;
+  };
+  const Caso casos[] = {{0, 0, 1, 0, 0},     {0, 1, 2, 0, 1.1},   {1, 0, 3, 1.1, 0},
+                        {1, 1, 4, 1.1, 1.1}, {2, 1, 2, 1.1, 1.1}, {2, 2, 1, 1.1, 1.1},
+                        {1, 2, 3, 1.1, 1.1}};
+  for (const Caso& c : casos) {
+    EntradaVigaRegMadera e = VigaRegMaderaMano();
+    e.extremo_izq = c.izq;
+    e.extremo_der = c.der;
+    const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(r.TipoTramo, c.tipo) << c.izq << c.der;
+    EXPECT_EQ(r.VueloIzq, c.vuelo_izq) << c.izq << c.der;
+    EXPECT_EQ(r.VueloDer, c.vuelo_der) << c.izq << c.der;
+  }
+}
+
+TEST(CalcVigaRegMadera, SinCargaSinMomentosYAvisos) {
+  // No line load: 1e-8 t/m, the deflection is the end moments' alone,
+  // -0.0115057 + 5/384*1e-8*1296/1173.333 (1.4e-10): negative, so no ratio
+  // fails.
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  e.q = 0;
+  ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.CargaViga, 1e-8);
+  EXPECT_EQ(r.CargaExtDer, 1e-8);
+  EXPECT_NEAR(r.FlechaCarga, -0.0115057, 1e-7);
+  EXPECT_FALSE(r.FlechaNoCumple);
+  // All frame moments and shears 0: no stress, no coefficient, no strength
+  // warning; only the deflection of q alone fails: 5/384*2*1296/1173.333 =
+  // 0.0287642, active 0.654054 of it = 0.018813, 6/0.018813 = 319 < 400.
+  e = VigaRegMaderaMano();
+  e.MomIzq = e.MomVano = e.MomDer = 0;
+  e.CorIzq = e.CorDer = 0;
+  r = calcVigaRegMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.TensionFlexion, 0);
+  EXPECT_FALSE(r.CoefFlexion.has_value());
+  EXPECT_FALSE(r.CoefCortante.has_value());
+  EXPECT_EQ(NumerosReg(r.avisos), std::vector<int>{42});
+  // A 5 cm beam with a span moment of 30 t*m: W = 0.05*0.16/6 = 0.0013333,
+  // sigma = 30*gamma/W = 31743 (783, 24); tau = 1.5*4.1*gamma/0.02 = 433.8
+  // (25); b_fi = 0.05 - 0.11 < 0 (784, 789); EI = 293.333, delta = 5/384*2*
+  // 1296/293.333 = 0.115057, active 0.075253, 6/0.075253 = 80 < 400 (42).
+  e = VigaRegMaderaMano();
+  e.ancho = 0.05;
+  e.MomIzq = e.MomDer = 0;
+  e.MomVano = 30;
+  r = calcVigaRegMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(NumerosReg(r.avisos), (std::vector<int>{783, 784, 24, 25, 789, 42}));
+  EXPECT_TRUE(r.fuego.consumida);
+  EXPECT_EQ(r.fuego.TensionFuego, 0);
+  EXPECT_EQ(r.RelacionFlecha, 80);
+}
+
+TEST(CalcVigaRegMadera, ClaseLaminadaYServicio3) {
+  // GL24 (index 21): k_fi 1.15, beta 0.7: d_ef = 0.049, 0.102 x 0.351.
+  // Service class 3: kmod 0.65, kdef 2.0: f_m,d = 2400*0.65/1.3 = 1200.
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  e.clase_resistente = 21;
+  e.clase_servicio = 3;
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.fuego.k_fi, 1.15);
+  EXPECT_NEAR(r.fuego.ancho_fi, 0.102, 1e-7);
+  EXPECT_NEAR(r.base.ResFlexionDiseno, 1200, 1e-3);  // kmod in single precision
+  EXPECT_EQ(r.base.KdefPermanente, 2.0);
+}
+
+TEST(CalcVigaRegMadera, Rechazos) {
+  struct Caso {
+    void (*cambia)(EntradaVigaRegMadera&, DatosPlanta&);
+    int msg;
+  };
+  const Caso casos[] = {
+      {[](EntradaVigaRegMadera& e, DatosPlanta&) { e.luz = 0; }, 1680},
+      {[](EntradaVigaRegMadera& e, DatosPlanta&) { e.canto = 0; }, 1681},
+      {[](EntradaVigaRegMadera& e, DatosPlanta&) { e.tiempo_fuego = -1; }, 1816},
+      {[](EntradaVigaRegMadera& e, DatosPlanta&) { e.q = std::numeric_limits<double>::quiet_NaN(); }, 1819},
+      {[](EntradaVigaRegMadera& e, DatosPlanta&) { e.MomVano = std::numeric_limits<float>::infinity(); }, 1819},
+      {[](EntradaVigaRegMadera& e, DatosPlanta&) { e.extremo_der = 3; }, 1819},
+      {[](EntradaVigaRegMadera& e, DatosPlanta&) { e.clase_resistente = 0; }, 176},
+      {[](EntradaVigaRegMadera& e, DatosPlanta&) { e.clase_servicio = 4; }, 1817},
+      {[](EntradaVigaRegMadera&, DatosPlanta& o) {
+         o.peso_propio = o.concargas = o.sobrecarga = o.tabiqueria = 0;
+       }, 1684},
+      {[](EntradaVigaRegMadera&, DatosPlanta& o) { o.categoria_uso = "H"; }, 1690},
+  };
+  for (const Caso& c : casos) {
+    EntradaVigaRegMadera e = VigaRegMaderaMano();
+    DatosPlanta o = PlantaMadera();
+    c.cambia(e, o);
+    const ResultadoVigaRegMadera r = calcVigaRegMadera(e, o);
+    EXPECT_FALSE(r.calculado) << c.msg;
+    EXPECT_EQ(r.rechazo.msg, c.msg);
+  }
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,329 @@
+#include "timber/frm_vig_reg_mad.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "controls/pickers.h"
+#include "core/datos_generales.h"
+#include "core/globales.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "core/portico_formulario.h"
+#include "core/unidades.h"
+#include "timber/listado_viga_reg_madera.h"
+#include "timber/ventana_madera.h"
+#include "timber/viga_madera_textos.h"
+
+namespace zv {
+
+namespace {
+
+const MarcoMadera& MarcoVigaRegMadera() { return DatosMarcoMadera(VentanaMadera::VigaRegular); }
+
+// The number a box holds as the check reads it (LeeNumero: no number is 0).
+double VigaRegMaderaNumero(const Control& c) { return LeeNumero(std::string_view(c.Text())); }
+
+// The plan of a timber floor: its slabs light orange, the last span's box
+// clear of the right cantilever's.
+VariantePlanoPortico PlanoMadera() {
+  VariantePlanoPortico v;
+  v.desplaza_cot_hz4 = 15;
+  v.color_forjado = 0x80C0FF;
+  return v;
+}
+
+}  // namespace
+
+FrmVigRegMad::FrmVigRegMad()
+    : VentanaCalculo(MarcoVigaRegMadera().nombre, MarcoVigaRegMadera().codigo),
+      esquema_(VarianteVigaRegMadera()),
+      plano_(PlanoMadera()) {}
+
+void FrmVigRegMad::DeclaraControles(Formulario& f) {
+  RegistraPickers();  // the sketch's (hidden) bar boxes are pickers from their creation
+  const MarcoMadera& m = MarcoVigaRegMadera();
+  f.FijaCaption(m.caption);
+  f.FijaTamano(12480, 12300);
+  DeclaraTiraComandos(f);
+
+  // Initial data: the partitions first, which the floor's handler sets.
+  const int bajo = DeclaraDatosMadera(f, m, [](Formulario& g, int& y) {
+    g.CreaRotulo("LblPart", -1, "UCframe1", "Partición", 90, y + 30, 1050);
+    g.CreaEn("ComboBox", "cmbPart", -1, "UCframe1", {1200, y, 1620, 315})
+        .FijaLista({"Tabiques", "Tab. frágil", "Ninguna"});
+    y += kFilaMadera;
+  });
+  const int fuego = bajo + 60;
+  DeclaraFuegoMadera(f, m, {120, fuego, 2940, 2400});
+  const int resultados = fuego + 2460;
+  for (Control* c : DeclaraResultadosMadera(f, resultados)) EsResultado(*c);
+
+  // The beam.
+  const Formulario::Caja marco{3180, 540, 9180, 11400};
+  f.CreaEn("Frame", "Frm1", -1, "", marco).FijaCaption("Viga de Madera");
+  f.CreaRotulo("LblTitulo", -1, "Frm1", "Descripción:", 120, 270, 1100);
+  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 4200, 285}).FijaText(m.titulo);
+  // No given end moments here: the box stays unticked and out of sight.
+  f.CreaEn("CheckBox", "ChkEsf", -1, "Frm1", {5640, 270, 240, 285}).FijaVisible(false);
+  f.CreaRotulo("LblCargas", -1, "Frm1", "Cargas sin mayorar en", 120, 630, 3600);
+  f.CreaRotulo("lbST", 0, "Frm1", "t/m", 3780, 630, 600);
+  f.CreaRotulo("lbSI", 0, "Frm1", "kN/m", 3780, 630, 600).FijaVisible(false);
+  // The plan scheme's frames before the sketch: the enclosure box the sketch
+  // creates lives in one of them.
+  constexpr int kTopBloques = 930 + kAltoPctViga + 90;
+  f.CreaEn("Frame", "Frame1", -1, "Frm1", {75, kTopBloques, 2145, 1890});
+  f.CreaEn("Frame", "H", -1, "Frm1", {2385, kTopBloques, 3930, 2505})
+      .FijaCaption("Esquema en planta");
+  f.CreaEn("Frame", "Frame3", -1, "Frm1", {6510, kTopBloques, 2505, 645})
+      .FijaCaption("Cerramiento perimetral");
+  esquema_.Declara(f);
+  f["PctViga"].FijaGeometria(120, 930, kAnchoPctViga, kAltoPctViga);
+  // The slab spans beside the beam are drawn and stored only: the box that
+  // unlocks them is always offered.
+  f["UCframeT"].FijaEnabled(true);
+  f["ChTrans"].FijaEnabled(true);
+  f("TextDviga", 0).FijaText("30").FijaRango(0, 500, "Ancho de la viga");
+  f("TextDviga", 1).FijaText("40").FijaRango(0, 500, "Canto de la viga");
+
+  // The end states come from the scheme; there are no cantilever sections
+  // and no given moments.
+  for (const char* n : {"ChVigIzq", "ChVigDer", "PictIzq", "PictDer", "FrmEsfi", "FrmEsfd"})
+    f[n].FijaVisible(false);
+  f("TxCota", 0).FijaText("1.10");
+  f("TxCota", 4).FijaText("1.10");
+  f("TxCota", 1).FijaText(" 5.50");
+  f("TxCota", 2).FijaText(" 2.00");
+  f("TxCota", 3).FijaText(" 2.00");
+  f("TxCota", 5).FijaText("1");
+  f("TxCota", 6).FijaText("5");
+  const char* cargas[] = {"1", "2.1", "1.2", "1.5", "1", "4", "4"};
+  for (int i = 0; i <= 6; ++i) f("TxtQ", i).FijaText(cargas[i]);
+  // Columns: below each end across and along the beam, above each end the
+  // same; the frame reads all eight.
+  const int x_pil[8] = {495, 975, 7530, 8010, 105, 735, 7185, 7815};
+  const int y_pil[8] = {4860, 4860, 4860, 4860, 1950, 1950, 1950, 1950};
+  static const char* const kPilares[8] = {
+      "Pilar inferior izquierdo", "Pilar inferior izquierdo", "Pilar inferior derecho",
+      "Pilar inferior derecho",   "Pilar superior izquierdo", "Pilar superior izquierdo",
+      "Pilar superior derecho",   "Pilar superior derecho"};
+  for (int i = 0; i <= 7; ++i)
+    f("txtPil", i)
+        .FijaContainer("PctViga")
+        .FijaGeometria(x_pil[i], y_pil[i], 450, 285)
+        .FijaText("30")
+        .FijaRango(0, 500, kPilares[i])
+        .FijaVisible(true);
+  const int x_inf[4] = {1470, 8460, 1470, 8460};
+  const char* inf[4] = {"pilar", "pilar", "x", "x"};
+  for (int i = 0; i <= 3; ++i)
+    f("LbPil", i)
+        .FijaCaption(inf[i])
+        .FijaGeometria(x_inf[i], i < 2 ? 4560 : 4890, 360, 240)
+        .FijaVisible(true);
+  const int x_sup[4] = {570, 1200, 7650, 8280};
+  const char* sup[4] = {"x", "cm.", "x", "cm."};
+  for (int i = 0; i <= 3; ++i)
+    f.CreaRotulo("LbPilSup", i, "PctViga", sup[i], x_sup[i], 1980, i % 2 == 0 ? 150 : 360);
+  // The frame's results.
+  const struct {
+    const char* n;
+    int i, x, y;
+  } kMarco[] = {{"txtMom", 2, 2730, 3600}, {"txtMom", 0, 2310, 3825}, {"txtMom", 1, 3135, 3825},
+                {"txtCor", 0, 2310, 4035}, {"txtCor", 1, 3135, 4035}, {"txtGiro", 0, 2310, 4245},
+                {"txtGiro", 1, 3135, 4245}};
+  for (const auto& c : kMarco)
+    EsResultado(f.CreaEn("TextBox", c.n, c.i, "PctViga", {c.x, c.y, 810, 210}).FijaLocked(true));
+
+  plano_.DeclaraListas(f);
+  plano_.Declara(f);
+
+  DeclaraListaMadera(f, m, {120, resultados + 2100, 2940, 11940 - resultados - 2100}, marco);
+
+  AtiendeMarcoMadera(f);
+  f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
+  // The column boxes draw no support symbols here; a column is at least
+  // 15 cm, an empty box included.
+  f.On("txtPil", Evento::Change, [] {});
+  f.On("txtPil", Evento::LostFocus, [](Control& c) {
+    if (VigaRegMaderaNumero(c) < 15) c.FijaText("15");
+  });
+  // The line loads resize the elevation's load blocks; the enclosure
+  // derives the beam's loads again; the tip loads change nothing else.
+  f.On("TxtQ", Evento::Change, [this, &f](Control& c) {
+    if (c.Index() >= 1 && c.Index() <= 3) esquema_.AlturasCargas(f);
+    if (c.Index() == 7) PasaEsquema(f);
+  });
+  f.On("optViga", Evento::Click, [this, &f] { PasaEsquema(f); });
+  f.On("ChVigIzq", Evento::Click, [this, &f] {
+    esquema_.ExtremoClick(f, true);
+    f["PictIzq"].FijaVisible(false);
+  });
+  f.On("ChVigDer", Evento::Click, [this, &f] {
+    esquema_.ExtremoClick(f, false);
+    f["PictDer"].FijaVisible(false);
+  });
+  f.On("txtCotHz", Evento::Change, [this, &f] { PasaEsquema(f); });
+  f.On("txtCotVert", Evento::Change, [this, &f] { PasaEsquema(f); });
+  f.On("cmbTrPort", Evento::Click, [this, &f] { PasaEsquema(f); });
+  f.On("cmbTrForj", Evento::Click, [this, &f] { PasaEsquema(f); });
+}
+
+void FrmVigRegMad::CmbPlanta_Click(Formulario& f) {
+  const int k = f["CmbPlanta"].ListIndex();
+  if (k < 0) return;
+  Control &izq = f["ChPilIzq"], &der = f["ChPilDer"];
+  const bool cubierta = k == 0;
+  izq.FijaVisible(!cubierta);
+  der.FijaVisible(!cubierta);
+  for (int i = 4; i <= 7; ++i) f("txtPil", i).FijaVisible(!cubierta);
+  for (int i = 0; i <= 3; ++i) f("LbPilSup", i).FijaVisible(!cubierta);
+  // A loaded beam is the saved beam: its partitions, column boxes,
+  // enclosure and loads come from its file.
+  if (Cargando) return;
+  if (cubierta) {
+    izq.FijaValue(0);
+    der.FijaValue(0);
+  }
+  f["cmbPart"].FijaListIndex(cubierta || k > Nplan ? 2 : 0);
+  // The scheme derives the loads from the floor's sum alone; the split of
+  // Calculate is the check's.
+  const DatosPlanta o = DatosDePlanta(k);
+  double G = 0, Q = 0;
+  CargasMadera(o, G, Q);
+  carga_perm_ = G;
+  carga_var_ = Q;
+  // The enclosure of a storey: its height times the wall's weight per m2.
+  double cerramiento = 0;
+  if (!cubierta && k <= MaxAlturas)
+    cerramiento = static_cast<double>(Alturas[static_cast<size_t>(k)]) *
+                  static_cast<double>(Cerramiento[7]) * 1000.0;
+  EscribeCarga(f, 7, static_cast<float>(cerramiento), 1,
+               SistemaUnidades != 1 && !cubierta ? 1 : 0);
+  if (!cubierta) {
+    izq.FijaValue(1);
+    der.FijaValue(1);
+  }
+  PasaEsquema(f);
+}
+
+void FrmVigRegMad::PasaEsquema(Formulario& f) { plano_.Pasa(f, carga_perm_, carga_var_); }
+
+void FrmVigRegMad::FijaDefectos(Formulario& f) {
+  // The scheme's lists after the floor: the first complete pass has the
+  // roof's loads.
+  f["cmbTrPort"].FijaListIndex(0);
+  f["cmbTrForj"].FijaListIndex(0);
+}
+
+void FrmVigRegMad::TrasCargar(Formulario& f) { FiltroTituloMadera(f, MarcoVigaRegMadera()); }
+
+void FrmVigRegMad::TrasElegir(Formulario& f) { esquema_.CmTramos_Click(f); }
+
+std::optional<FrmVigRegMad::Rechazo> FrmVigRegMad::ValidaAntesDelRango(Formulario& f) {
+  // Negative sizes anywhere, the scheme's boxes and hidden ones included:
+  // the frame and the check would take them as lengths.
+  for (const char* nombre : {"TxCota", "TextDviga", "txtPil", "txtCotVert", "txtCotHz"})
+    for (Control* c : f.Array(nombre))
+      if (VigaRegMaderaNumero(*c) < 0) return Rechazo{Msg(7) + "\r" + Msg(8), Msg(9)};
+  // Sizes the frame divides by: the span, the section, the columns it
+  // builds (none above the roof) and the spans of the chosen count; and the
+  // fire time.
+  const Rechazo medidas{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
+  if (!(VigaRegMaderaNumero(f("TxCota", 1)) > 0) || !(VigaRegMaderaNumero(f("TextDviga", 0)) > 0) ||
+      !(VigaRegMaderaNumero(f("TextDviga", 1)) > 0))
+    return medidas;
+  const int pilares = f["CmbPlanta"].ListIndex() == 0 ? 3 : 7;
+  for (int i = 0; i <= pilares; ++i)
+    if (!(VigaRegMaderaNumero(f("txtPil", i)) > 0)) return medidas;
+  const int vanos = 4 - f["cmbTrPort"].ListIndex();
+  for (int i = 1; i <= std::clamp(vanos, 1, 4); ++i)
+    if (!(VigaRegMaderaNumero(f("txtCotHz", i)) > 0)) return medidas;
+  if (VigaRegMaderaNumero(f["txtEF"]) < 0) return medidas;
+  return std::nullopt;
+}
+
+FrmVigRegMad::Lectura FrmVigRegMad::LeeEntrada(Formulario& f) {
+  const int k = f["CmbPlanta"].ListIndex();
+  if (k < 0) return Rechazo{Msg(1872), Msg(9)};
+  if (const std::string r = RechazoPlantaPortico(f); !r.empty()) return Rechazo{r, Msg(9)};
+  DatosVentanaVigaRegMadera d;
+  d.obra = DatosDePlanta(k);
+  d.unidades = SistemaUnidades;
+  // The floor's own refusals before the frame is solved: loads that sum to
+  // nothing, a use without combination factors.
+  {
+    const double suma = d.obra.peso_propio + d.obra.concargas + d.obra.sobrecarga +
+                        d.obra.tabiqueria;
+    if (!(suma > 0)) return Rechazo{Msg(1684), Msg(9)};
+    static const std::string kLetras = "ABCDEFG";
+    if (d.obra.categoria_uso.size() != 1 ||
+        kLetras.find(d.obra.categoria_uso[0]) == std::string::npos)
+      return Rechazo{Msg(1690), Msg(9)};
+  }
+  EntradaVigaRegMadera& e = d.viga;
+  e.luz = VigaRegMaderaNumero(f("TxCota", 1));
+  e.vuelo_izq = VigaRegMaderaNumero(f("TxCota", 0));
+  e.vuelo_der = VigaRegMaderaNumero(f("TxCota", 4));
+  e.q = LeeCarga(f, 1);
+  e.P_vuelo_izq = LeeCarga(f, 5);
+  e.P_vuelo_der = LeeCarga(f, 6);
+  e.ancho = VigaRegMaderaNumero(f("TextDviga", 0)) / 100;
+  e.canto = VigaRegMaderaNumero(f("TextDviga", 1)) / 100;
+  e.extremo_izq = f["ChVigIzq"].Value();
+  e.extremo_der = f["ChVigDer"].Value();
+  e.clase_resistente = ResuelveClaseMadera(f["CmbResis"].ListIndex(), TiClResis);
+  e.clase_servicio = ResuelveClaseMadera(f["CmbServi"].ListIndex(), TiClServi);
+  e.particion = std::max(0, f["cmbPart"].ListIndex());
+  e.tiempo_fuego = VigaRegMaderaNumero(f["txtEF"]);
+  e.uso_publico = f["CmbUso"].ListIndex() > 0;
+
+  // The frame is solved before the overwrite question; its failure writes
+  // nothing.
+  d.portico = Portico(LeeEntradaPortico(f, TipoVigaReg::Madera, 0));
+  if (d.portico.error != 0) return Rechazo{d.portico.mensaje, d.portico.titulo};
+  e.MomIzq = d.portico.MomIzq;
+  e.MomVano = d.portico.MomVano;
+  e.MomDer = d.portico.MomDer;
+  e.CorIzq = d.portico.CorIzq;
+  e.CorDer = d.portico.CorDer;
+  e.GiroIzq = d.portico.GiroIzq;
+  e.GiroDer = d.portico.GiroDer;
+  return d;
+}
+
+FrmVigRegMad::Calculado FrmVigRegMad::CalculaElemento(const DatosVentanaVigaRegMadera& d) {
+  ResultadoVigaRegMadera r = calcVigaRegMadera(d.viga, d.obra);
+  if (!r.calculado) return Rechazo{Msg(r.rechazo.msg), Msg(9)};
+  return r;
+}
+
+void FrmVigRegMad::EscribeResultado(Formulario& f, const DatosVentanaVigaRegMadera& d,
+                                    const ResultadoVigaRegMadera& r) {
+  EscribeResultadoPortico(f, d.portico);
+  const TextosResultadoVigaMadera t = TextosResultadoMadera(r);
+  f["TxtRes1"].FijaText(t.TxtRes1);
+  f["TxtRes2"].FijaText(t.TxtRes2);
+  f["TxtRes3"].FijaText(t.TxtRes3);
+  f["TxtRes4"].FijaText(t.TxtRes4);
+  f["txtResF1"].FijaText(t.txtResF1);
+  f["txtResF2"].FijaText(t.txtResF2);
+}
+
+std::vector<std::string> FrmVigRegMad::Avisos(const ResultadoVigaRegMadera& r) {
+  return TextosAvisosMadera(r.avisos);
+}
+
+bool FrmVigRegMad::EscribeListado(Formulario& f, const std::string& ruta,
+                                  const DatosVentanaVigaRegMadera& d,
+                                  const ResultadoVigaRegMadera& r) {
+  TextosVentanaVigaRegMadera t;
+  t.titulo = f["txtTitulo"].Text();
+  t.planta = TextoElegido(f, "CmbPlanta");
+  t.particion = TextoElegido(f, "cmbPart");
+  const Control& servicio = f["CmbServi"];
+  if (d.viga.clase_servicio >= 0 && d.viga.clase_servicio < servicio.ListCount())
+    t.clase_servicio = servicio.List(d.viga.clase_servicio);
+  return GrabaListadoVigaRegMadera(ruta, d.viga, r, t, d.unidades);
+}
+
+}  // namespace zv

@@ -1,0 +1,70 @@
+#pragma once
+// The regular timber beam window (element code "MVIR", suffix "MR"): one
+// timber beam of a regular floor frame, picked in the plan scheme
+// (controls/plano_portico.h), typed on the beam's elevation sketch, its
+// frame solved (core/portico.h) and the beam checked with the frame's
+// characteristic results by calcVigaRegMadera. On the timber frame
+// (timber/ventana_madera.h); registered in timber/elementos_madera.cpp; its
+// view is the generic element view (timber/ui/vista_vig_reg_mad.h):
+//   FrmVigRegMad w;
+//   w.Abre();                          // load sequence; w is the model
+//   w("optViga", 4).UsuarioPulsa();    // the middle beam: loads follow
+//   w["CmdCalcular"].UsuarioPulsa();   // frame, check, listing, data file
+#include <string>
+#include <vector>
+
+#include "controls/esquema_viga.h"
+#include "controls/plano_portico.h"
+#include "core/datos_planta.h"
+#include "core/portico.h"
+#include "core/ventana_elemento.h"
+#include "timber/calc_viga_reg_madera.h"
+
+namespace zv {
+
+// What the beam's check takes: the beam with the frame's results, the
+// chosen floor's data, the work's unit system (for the listing) and the
+// frame's result as the window shows it.
+struct DatosVentanaVigaRegMadera {
+  EntradaVigaRegMadera viga;
+  DatosPlanta obra;
+  int unidades = 1;
+  ResultadoPortico portico;
+};
+
+class FrmVigRegMad
+    : public VentanaCalculo<DatosVentanaVigaRegMadera, ResultadoVigaRegMadera> {
+ public:
+  FrmVigRegMad();
+
+  EsquemaViga& Esquema() { return esquema_; }
+  // The last pass of the plan scheme (what the plan shows).
+  const ResultadoEsquemaPortico& Plano() const { return plano_.Plano(); }
+  // The floor's area loads the scheme derives the beam's loads from (t/m2).
+  double CargaEsquema() const { return carga_perm_ + carga_var_; }
+
+  // One pass of the plan scheme on this window.
+  void PasaEsquema(Formulario& f);
+
+ protected:
+  void DeclaraControles(Formulario& f) override;
+  void FijaDefectos(Formulario& f) override;
+  void TrasCargar(Formulario& f) override;
+  void TrasElegir(Formulario& f) override;
+  std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
+  Lectura LeeEntrada(Formulario& f) override;
+  Calculado CalculaElemento(const DatosVentanaVigaRegMadera& d) override;
+  void EscribeResultado(Formulario& f, const DatosVentanaVigaRegMadera& d,
+                        const ResultadoVigaRegMadera& r) override;
+  std::vector<std::string> Avisos(const ResultadoVigaRegMadera& r) override;
+  bool EscribeListado(Formulario& f, const std::string& ruta, const DatosVentanaVigaRegMadera& d,
+                      const ResultadoVigaRegMadera& r) override;
+
+ private:
+  void CmbPlanta_Click(Formulario& f);
+  EsquemaViga esquema_;
+  PlanoPortico plano_;
+  double carga_perm_ = 0, carga_var_ = 0;
+};
+
+}  // namespace zv

@@ -1,0 +1,386 @@
+// The regular timber beam window on the default work (floors of 0.3/0.14/
+// 0.2/0.1 t/m2, use A, technical units), on the model: the floor choice with
+// the enclosure, the elevation sketch's rules, the plan scheme writing the
+// beam's loads (recomputed by hand from the tributary rule), Calculate's
+// refusals and results, save, reload, the headless run and delete.
+#include "timber/frm_vig_reg_mad.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/datos_generales.h"
+#include "core/ejecuta_elemento.h"
+#include "core/elementos_ventana.h"
+#include "core/ficheros.h"
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+#include "listing/linea_rtf.h"
+#include "tests/support/obra_prueba.h"
+#include "timber/elementos_madera.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using Tipo = Interaccion_Registro::Tipo;
+
+class FrmVigRegMadTest : public ::testing::Test {
+ protected:
+  void SetUp() override { IniciaRtf(1); }
+  void TearDown() override { EXPECT_EQ(rec->Cuenta(Tipo::Error), 0); }
+  std::unique_ptr<FrmVigRegMad> Abre() {
+    auto w = std::make_unique<FrmVigRegMad>();
+    w->Abre();
+    return w;
+  }
+  static std::vector<std::string> Cargas(Formulario& f) {
+    return {f("TxtQ", 1).Text(), f("TxtQ", 2).Text(), f("TxtQ", 3).Text(), f("TxtQ", 5).Text(),
+            f("TxtQ", 6).Text()};
+  }
+  std::vector<std::string> Ficheros() const {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(dir.ruta()))
+      r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  // Width of a load block of the elevation (twips).
+  static int Ancho(Formulario& f, int i) { return f("ShQ", i).Width(); }
+
+  prueba::ObraDePrueba obra{{.sep_decimal = ".", .mensajes_marcados = true}};
+  prueba::CarpetaTemporal& dir = obra.dir;
+  GrabadoraInstalada& rec = obra.rec;
+};
+
+TEST_F(FrmVigRegMadTest, FloorChoiceColumnsPartitionsAndEnclosure) {
+  Alturas[1] = 3.0f;
+  Cerramiento[7] = 0.25f;
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f.Caption(), "Vigas Regulares de Madera");
+  EXPECT_EQ(f["txtTitulo"].Text(), "Viga regular Madera P 01-02");
+  // Opens on the roof: no columns above, no partitions, no enclosure.
+  EXPECT_EQ(f["CmbPlanta"].ListIndex(), 0);
+  EXPECT_FALSE(f["ChPilIzq"].Visible());
+  EXPECT_EQ(f["ChPilIzq"].Value(), 0);
+  EXPECT_FALSE(f("txtPil", 4).Visible());
+  EXPECT_EQ(f["cmbPart"].ListIndex(), 2);
+  EXPECT_EQ(f("TxtQ", 7).Text(), "0");
+  EXPECT_EQ(f["txtEF"].Text(), "60");
+  // Level 1: 3 * 0.25 * 1000 = 750 kg/m, whole.
+  f["CmbPlanta"].UsuarioElige(1);
+  EXPECT_EQ(f("TxtQ", 7).Text(), "750");
+  EXPECT_TRUE(f["ChPilIzq"].Visible());
+  EXPECT_EQ(f["ChPilIzq"].Value(), 1);
+  EXPECT_EQ(f["ChPilDer"].Value(), 1);
+  EXPECT_TRUE(f("txtPil", 7).Visible());
+  EXPECT_EQ(f["cmbPart"].ListIndex(), 0);
+  // A basement: "Ninguna", columns above shown and ticked.
+  ASSERT_GT(Nsot, 0);
+  f["CmbPlanta"].UsuarioElige(Nplan + 1);
+  EXPECT_EQ(f["cmbPart"].ListIndex(), 2);
+  EXPECT_TRUE(f("txtPil", 4).Visible());
+  EXPECT_EQ(f["ChPilDer"].Value(), 1);
+  // Back on the roof: hidden, cleared, 0.
+  f["CmbPlanta"].UsuarioElige(0);
+  EXPECT_FALSE(f("txtPil", 6).Visible());
+  EXPECT_EQ(f["ChPilDer"].Value(), 0);
+  EXPECT_EQ(f("TxtQ", 7).Text(), "0");
+}
+
+TEST_F(FrmVigRegMadTest, EnclosureInSiWithOneDecimal) {
+  prueba::ObraDePrueba si{{.unidades = 0, .sep_decimal = ",", .mensajes_marcados = true}};
+  Alturas[1] = 3.0f;
+  Cerramiento[7] = 0.25f;
+  auto w = Abre();
+  (*w)["CmbPlanta"].UsuarioElige(1);
+  // 750 kg/m * 0.01 = 7.5 kN/m.
+  EXPECT_EQ((*w)("TxtQ", 7).Text(), "7,5");
+}
+
+TEST_F(FrmVigRegMadTest, SchemeLoadsByTheTributaryRule) {
+  // Floor 1 with w = 0.5 + 0.2 + 0.2 + 0.1 = 1 t/m2 and 3.2 * 0.25 = 0.8 t/m
+  // of enclosure; one slab span of 5 with a strip of 1.
+  PproP[1] = 0.5f, ConcP[1] = 0.2f, SobrP[1] = 0.2f, StabP[1] = 0.1f;
+  Alturas[1] = 3.2f;
+  Cerramiento[7] = 0.25f;
+  auto w = Abre();
+  Formulario& f = *w;
+  f["cmbTrForj"].UsuarioElige(2);  // "1"
+  f["CmbPlanta"].UsuarioElige(1);
+  EXPECT_EQ(f("TxtQ", 7).Text(), "800");
+  EXPECT_NEAR(w->CargaEsquema(), 1.0, 1e-6);
+  // Line 1: q = 1*5/2 + 1*1 + 0.8 + (1*1/(2*5) + 0.8*1/5) = 4.56;
+  // P = 0.8*5/2 + 0.8*1 + 0.8*1/(2*5) = 2.88.
+  f("optViga", 0).UsuarioPulsa();
+  EXPECT_EQ(Cargas(f), (std::vector<std::string>{"4.56", "4.56", "4.56", "2.88", "2.88"}));
+  // Line 2: q = 0.8 + 2.5 - 0.26 = 3.04; P = 2 - 0.08 = 1.92.
+  f("optViga", 3).UsuarioPulsa();
+  EXPECT_EQ(Cargas(f), (std::vector<std::string>{"3.04", "3.04", "3.04", "1.92", "1.92"}));
+  EXPECT_EQ(f("TxCota", 5).Text(), "5");
+  // Line 3 does not exist with one slab span: back to line 2.
+  f("optViga", 6).UsuarioPulsa();
+  EXPECT_EQ(f("optViga", 3).Value(), 1);
+  // No slab strip: line 1 carries w*L/2 + H = 3.3 and P = 0.8*2.5 = 2.
+  f("optViga", 0).UsuarioPulsa();
+  f("txtCotVert", 0).UsuarioEscribe("0");
+  EXPECT_EQ(Cargas(f), (std::vector<std::string>{"3.30", "3.30", "3.30", "2.00", "2.00"}));
+  // A slab span of 0 while typing: loads 0, no failure.
+  f("txtCotVert", 1).UsuarioEscribe("0");
+  EXPECT_EQ(f("TxtQ", 1).Text(), "0.00");
+  // The roof: no enclosure, P 0.
+  f("txtCotVert", 1).UsuarioEscribe("5");
+  f["CmbPlanta"].UsuarioElige(0);
+  EXPECT_EQ(f("TxtQ", 5).Text(), "0.00");
+}
+
+TEST_F(FrmVigRegMadTest, SchemeCorrectionsAndEnds) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("optViga", 2).UsuarioPulsa();
+  f["cmbTrPort"].UsuarioElige(2);  // "2" spans: column 3 goes to column 2
+  EXPECT_EQ(f("optViga", 1).Value(), 1);
+  EXPECT_EQ(f["ChVigDer"].Value(), 2);  // the frame ends in its right cantilever
+  EXPECT_EQ(f["ChVigIzq"].Value(), 1);
+  EXPECT_TRUE(f("txtCotHz", 5).Visible());
+  f("txtCotHz", 2).UsuarioEscribe("4.5");
+  EXPECT_EQ(f("TxCota", 1).Text(), "4.5");
+  // ">3": no right cantilever box, every beam continues to the right.
+  f["cmbTrPort"].UsuarioElige(0);
+  EXPECT_FALSE(f("txtCotHz", 5).Visible());
+  EXPECT_EQ(f["ChVigDer"].Value(), 1);
+  // The first column without a left cantilever: a free end.
+  f("optViga", 0).UsuarioPulsa();
+  f("txtCotHz", 0).UsuarioEscribe("0");
+  EXPECT_EQ(f["ChVigIzq"].Value(), 0);
+  EXPECT_TRUE(f["ShVigIzq"].Visible());
+  // The timber plan: the last span's box 15 twips right of the concrete one.
+  EXPECT_EQ(f("txtCotHz", 4).Left(), 3390 + 15);
+}
+
+TEST_F(FrmVigRegMadTest, ElevationSketchRules) {
+  auto w = Abre();
+  Formulario& f = *w;
+  // Two segments on 5.5 with the first 0.5: drawn 0.18*5.5 = 0.99 and 5.0.
+  f("TxCota", 1).FijaText("5.5");
+  f("TxCota", 2).FijaText("0.5");
+  f["CmTramos"].UsuarioElige(1);
+  EXPECT_TRUE(f("TxtQ", 2).Visible());
+  EXPECT_FALSE(f("TxtQ", 3).Visible());
+  EXPECT_FALSE(f("TxCota", 3).Visible());
+  const double total = Ancho(f, 1) + Ancho(f, 2);
+  EXPECT_NEAR(Ancho(f, 1) / total, 0.99 / 5.99, 0.002);
+  // Three segments 3 and 4 on 5.5: leaving the second makes the span 7.
+  f["CmTramos"].UsuarioElige(2);
+  f("TxCota", 2).UsuarioEscribe("3");
+  f("TxCota", 3).UsuarioEscribe("4");
+  f("TxCota", 3).Dispara(Evento::LostFocus);
+  EXPECT_EQ(f("TxCota", 1).Text(), "7");
+  // 2 and 2, a span of 3 and Enter: both segments 1.5.
+  f("TxCota", 2).UsuarioEscribe("2");
+  f("TxCota", 3).UsuarioEscribe("2");
+  f("TxCota", 1).UsuarioEscribe("3");
+  f("TxCota", 1).UsuarioKeyPress(13);
+  EXPECT_EQ(f("TxCota", 2).Text(), "1.5");
+  EXPECT_EQ(f("TxCota", 3).Text(), "1.5");
+  // One segment: the hidden lengths become 0 on leaving a box.
+  f["CmTramos"].UsuarioElige(0);
+  f("TxCota", 1).Dispara(Evento::LostFocus);
+  EXPECT_EQ(f("TxCota", 2).Text(), "0");
+  EXPECT_EQ(f("TxCota", 3).Text(), "0");
+  // Sizes below 15 cm.
+  f("TextDviga", 0).UsuarioEscribe("12");
+  f("TextDviga", 0).Dispara(Evento::LostFocus);
+  EXPECT_EQ(f("TextDviga", 0).Text(), "15");
+  f("txtPil", 1).UsuarioEscribe("10");
+  f("txtPil", 1).Dispara(Evento::LostFocus);
+  EXPECT_EQ(f("txtPil", 1).Text(), "15");
+  // The section drawing: 30 x 40 is 0.75 as wide as high, 50 x 10 at most 3.5.
+  const auto proporcion = [&f] {
+    return static_cast<double>(f["Shape2"].Width()) / f["Shape2"].Height();
+  };
+  f("TextDviga", 0).UsuarioEscribe("30");
+  f("TextDviga", 1).UsuarioEscribe("40");
+  EXPECT_NEAR(proporcion(), 0.75, 0.01);
+  f("TextDviga", 0).UsuarioEscribe("50");
+  f("TextDviga", 1).UsuarioEscribe("10");
+  EXPECT_NEAR(proporcion(), 3.5, 0.01);
+  // ChTrans only enables the slab-span boxes.
+  f["ChTrans"].UsuarioPulsa();
+  EXPECT_TRUE(f("TxCota", 5).Enabled());
+}
+
+TEST_F(FrmVigRegMadTest, RefusalsComeFirstAndWriteNothing) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  const std::string negativos = "#7\r#8", medidas = "#1273\r\n#8";
+  struct Caso {
+    const char *nombre;
+    int i;
+    const char *texto;
+    std::string mensaje;
+  };
+  const Caso casos[] = {{"txtCotVert", 2, "-1", negativos}, {"txtCotHz", 5, "-1", negativos},
+                        {"TxCota", 1, "0", medidas},       {"TextDviga", 1, "0", medidas},
+                        {"txtPil", 6, "0", medidas},       {"txtCotHz", 4, "0", medidas},
+                        {"txtEF", -1, "-5", medidas}};
+  for (const Caso& c : casos) {
+    Control& x = f(c.nombre, c.i);
+    const std::string antes = x.Text();
+    Cargando = true;  // the value as a damaged file would hold it
+    x.FijaText(c.texto);
+    Cargando = false;
+    rec->Limpia();
+    EXPECT_FALSE(w->Calcula()) << c.nombre << c.i;
+    ASSERT_FALSE(rec->registros().empty());
+    EXPECT_EQ(rec->registros().back().texto, c.mensaje) << c.nombre << c.i;
+    EXPECT_EQ(rec->registros().back().titulo, "#9");
+    Cargando = true;
+    x.FijaText(antes);
+    Cargando = false;
+  }
+  // A roof column above is not built: its box is not asked for.
+  // The lowest level rests on the foundation.
+  f["CmbPlanta"].UsuarioElige(Nplan + Nsot);
+  EXPECT_FALSE(w->Calcula());
+  EXPECT_EQ(rec->registros().back().texto, "#1741");
+  // A floor without loads, a use letter without factors.
+  f["CmbPlanta"].UsuarioElige(2);
+  PproP[2] = ConcP[2] = SobrP[2] = StabP[2] = 0;
+  EXPECT_FALSE(w->Calcula());
+  EXPECT_EQ(rec->registros().back().texto, "#1684");
+  PproP[2] = 0.3f;
+  CUsoP[2] = "H";
+  EXPECT_FALSE(w->Calcula());
+  EXPECT_EQ(rec->registros().back().texto, "#1690");
+  EXPECT_TRUE(Ficheros().empty());
+  EXPECT_EQ(f("txtMom", 0).Text(), "");
+  EXPECT_EQ(f["TxtRes1"].Text(), "");
+}
+
+TEST_F(FrmVigRegMadTest, CalculateSaveReloadRunHeadlessAndDelete) {
+  const std::string titulo = "Viga regular Madera P 01-02";
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    f("optViga", 4).UsuarioPulsa();
+    f("txtCotHz", 2).UsuarioEscribe("5.5");
+    f["CmbResis"].UsuarioElige(6);
+    f["cmbPart"].UsuarioElige(1);
+    ASSERT_TRUE(w->Calcula());
+    for (const char* n : {"txtMom", "txtCor", "txtGiro"})
+      for (int i = 0; i <= 1; ++i) EXPECT_FALSE(f(n, i).Text().empty()) << n << i;
+    for (int i = 1; i <= 4; ++i)
+      EXPECT_FALSE(f["TxtRes" + std::to_string(i)].Text().empty()) << i;
+    EXPECT_FALSE(f["txtResF1"].Text().empty());
+    EXPECT_EQ(Ficheros(), (std::vector<std::string>{titulo + ".lMR", titulo + ".~MR"}));
+    EXPECT_EQ(f["List1"].ListIndex(), 0);
+    EXPECT_NE(f["RichTextBox1"].Text().find("rtf"), std::string::npos);
+    // The check took the frame's moments the window shows, and this
+    // window's split of the floor: G 0.44, Q 0.30.
+    ASSERT_TRUE(w->UltimaEntrada() && w->UltimoResultado());
+    EXPECT_EQ(w->UltimaEntrada()->viga.luz, 5.5);
+    EXPECT_EQ(w->UltimaEntrada()->viga.MomIzq, w->UltimaEntrada()->portico.MomIzq);
+    EXPECT_NEAR(w->UltimoResultado()->base.CargaVar, 0.3, 1e-6);
+    EXPECT_EQ(w->UltimoResultado()->TipoTramo, 4);
+    w->Cierra();
+  }
+  const std::string listado = LeeArchivo(dir / (titulo + ".lMR"));
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    ASSERT_EQ(f["List1"].ListCount(), 1);
+    const std::string res1 = [&] {
+      f["List1"].UsuarioElige(0);
+      return f["TxtRes1"].Text();
+    }();
+    EXPECT_EQ(f["CmbPlanta"].ListIndex(), 1);
+    EXPECT_EQ(f["cmbPart"].ListIndex(), 1);  // the stored choice, not the floor's
+    EXPECT_EQ(f("optViga", 4).Value(), 1);
+    EXPECT_EQ(f("TxCota", 1).Text(), "5.5");
+    // A loaded beam keeps its stored loads and enclosure.
+    const std::vector<std::string> cargas = Cargas(f);
+    const std::string cerr = f("TxtQ", 7).Text();
+    f("TxtQ", 1).FijaText("9");
+    f["List1"].UsuarioElige(-1);
+    f["List1"].UsuarioElige(0);
+    EXPECT_EQ(Cargas(f), cargas);
+    EXPECT_EQ(f("TxtQ", 7).Text(), cerr);
+    // "No" to the overwrite question leaves results and listing.
+    rec->Limpia();
+    rec->Responde(Boton::No);
+    EXPECT_FALSE(w->Calcula());
+    EXPECT_EQ(f["TxtRes1"].Text(), res1);
+    EXPECT_EQ(LeeArchivo(dir / (titulo + ".lMR")), listado);
+  }
+
+  // The headless run recomputes the saved beam into the same listing.
+  fs::remove(dir / (titulo + ".lMR"));
+  const EjecucionElemento r = EjecutaElemento(ElementosMadera(), dir.ruta(), titulo);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(r.listado), listado);
+
+  auto w = Abre();
+  Formulario& f = *w;
+  f["List1"].UsuarioElige(0);
+  f["List1"].UsuarioTecla(46);
+  EXPECT_EQ(obra.enviados.size(), 2u);
+  EXPECT_TRUE(Ficheros().empty());
+}
+
+TEST_F(FrmVigRegMadTest, DamagedDataFileWarnsAndIsRefused) {
+  const std::string titulo = "Viga regular Madera P 01-02";
+  {
+    auto w = Abre();
+    (*w)["CmbPlanta"].UsuarioElige(1);
+    ASSERT_TRUE(w->Calcula());
+  }
+  std::string t = LeeArchivo(dir / (titulo + ".~MR"));
+  const auto cambia = [&t](const std::string& de, const std::string& a) {
+    const size_t i = t.find(de);
+    ASSERT_NE(i, std::string::npos) << de;
+    t.replace(i, de.size(), a);
+  };
+  cambia("cmbTrPort [ComboBox]\t.ListIndex\t0", "cmbTrPort [ComboBox]\t.ListIndex\t12");
+  cambia("txtCotHz(2) [TextBox]\t.Text\t6.00", "txtCotHz(2) [TextBox]\t.Text\tluz");
+  cambia("txtTitulo [TextBox]\t.Text\t" + titulo, "txtTitulo [TextBox]\t.Text\tRota");
+  dir.Crea("Rota.~MR", t);
+  dir.Crea("Rota.lMR", "{\\rtf1 x}\r\n");
+  auto w = Abre();
+  Formulario& f = *w;
+  rec->Limpia();
+  int rota = -1;
+  for (int i = 0; i < f["List1"].ListCount(); ++i)
+    if (f["List1"].List(i) == "Rota") rota = i;
+  ASSERT_GE(rota, 0);
+  f["List1"].UsuarioElige(rota);
+  ASSERT_EQ(f["txtTitulo"].Text(), "Rota");
+  ASSERT_EQ(rec->registros().size(), 1u);  // the loader's one warning
+  EXPECT_EQ(rec->registros()[0].texto, "#1700\rcmbTrPort");
+  // A span of the frame that is not a number: refused, nothing written.
+  rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto, "#1273\r\n#8");
+  EXPECT_EQ(LeeArchivo(dir / "Rota.lMR"), "{\\rtf1 x}\r\n");
+}
+
+TEST_F(FrmVigRegMadTest, RegisteredWithItsHelpTopic) {
+  ASSERT_NE(BuscaElemento(ElementosMadera(), "MVIR"), nullptr);
+  EXPECT_EQ(BuscaElemento(ElementosMadera(), "MVIR")->modelo()->Nombre(), "frmVigRegMad");
+  auto w = Abre();
+  std::string tema;
+  auto previa = InstalaAyuda([&tema](const std::string& t) { tema = t; });
+  (*w)["UCBhelp"].UsuarioPulsa();
+  EXPECT_EQ(tema, "MVIR");
+  InstalaAyuda(previa);
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,234 @@
+// The regular timber beam listing, line by line, for the hand beam of the
+// check's tests (viga_reg_madera_prueba.h; its arithmetic is in
+// calc_viga_reg_madera_test.cpp and repeated here where the listing adds its
+// own: unit factors, rounding, deflection texts). The pack's message n reads
+// "M<n>"; '#' in an expected text stands for the user's decimal separator.
+#include "timber/listado_viga_reg_madera.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "core/globales.h"
+#include "core/mensajes.h"
+#include "listing/linea_rtf.h"
+#include "tests/support/carpeta_temporal.h"
+#include "tests/support/mensajes_marcados.h"
+#include "timber/viga_reg_madera_prueba.h"
+
+namespace zv {
+namespace {
+
+using L = listado::Linea;
+const std::string kRegKgCm2 = "kg/cm\\up10\\fs13 2\\up0\\fs20 ";
+const std::string kRegMt = "m\xC2\xB7t";
+
+const TextosVentanaVigaRegMadera kRegTextos{"Viga {M}", "Planta 1", "Tabiques", "Clase 1"};
+
+class ListadoVigaRegMaderaPrueba : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    marcados_.emplace("M");
+    sep_ = SepDecimal;
+    SepDecimal = GetParam();
+  }
+  void TearDown() override {
+    marcados_.reset();
+    SepDecimal = sep_;
+  }
+  std::vector<L> Lista(const EntradaVigaRegMadera& e,
+                       const DatosPlanta& o = prueba::PlantaMadera(), int unidades = 1) {
+    r_ = calcVigaRegMadera(e, o);
+    EXPECT_TRUE(r_.calculado) << r_.rechazo.msg;
+    return ListadoVigaRegMadera(e, r_, kRegTextos, unidades);
+  }
+  std::string S(std::string s) const {
+    for (auto& c : s)
+      if (c == '#') c = SepDecimal[0];
+    return s;
+  }
+  // The value of the first line with this label, or "(none)".
+  static std::string Valor(const std::vector<L>& v, const std::string& etiqueta) {
+    for (const auto& l : v)
+      if (l.texto == etiqueta) return l.texto2;
+    return "(none)";
+  }
+  static bool Tiene(const std::vector<L>& v, const std::string& etiqueta) {
+    return Valor(v, etiqueta) != "(none)";
+  }
+  ResultadoVigaRegMadera r_;
+
+ private:
+  std::optional<prueba::MensajesMarcados> marcados_;
+  std::string sep_;
+};
+
+TEST_P(ListadoVigaRegMaderaPrueba, VigaDeMano) {
+  const std::vector<L> v = Lista(prueba::VigaRegMaderaMano());
+  const std::vector<L> esperado = {
+      {"Cabe", "", ""},
+      {"Tit1", "M819", ""},
+      {"Tit2", "M47Viga \\{M\\}", ""},
+      {"Tit3", "M48", ""},
+      {"Tex1", "M49", "Planta 1"},
+      {"Tex1", "M309", "Tabiques"},
+      {"Tex1", "M798", "C24"},
+      {"Tex1", "M799", "Clase 1"},
+      {"Tex1", "M52", S("M531#35M541#50")},
+      {"Tit3", "M87", ""},
+      {"Tex1", "M88", S("6#00M57")},
+      {"Tex1", "M821", "M801 20M802 40 M803"},
+      {"Tex1", "M90", S("2000#00 kg/m")},        // 2 t/m * 1000
+      {"Tex1", "M69", "M68"},                    // both ends continue
+      {"Tit3", "M104", ""},
+      {"Tex1", "M1340", S("4#51 ") + kRegMt},    // Md 4.514595
+      {"Tex1", "M73", "85 " + kRegKgCm2},        // 846.49 t/m2 * 0.1 = 84.65
+      {"Tex1", "M74", S("1#74")},
+      {"Tit3", "M106", ""},
+      {"Tex1", "M76", S("5#78 t.")},             // Vd 5.784324
+      {"Tex1", "M73", "11 " + kRegKgCm2},        // 108.456 * 0.1
+      {"Tex1", "M74", S("2#27")},
+      {"Tit3", "M107", ""},
+      {"Tex1", "M108", S("M1091#07 e-03 m\\up10\\fs13 4\\up0\\fs20 ")},  // 0.4^3*0.2/12
+      {"Tex1", "M804", "110000 " + kRegKgCm2},   // 11 kN/mm2 = 1.1e6 t/m2
+      // dG = 0.0172585*0.44/0.74 = 1.026 cm, dQ = 0.0172585*0.30/0.74 = 0.700 cm
+      {"Tex1", "M805", S("1#03M8060#70M807")},
+      {"Tex1", "M808", S("0#60")},
+      // active 0.011288: 1.128 cm, 6/0.011288 = 531.5 cut to 531
+      {"Tex1", "M490", S("1#13M83(1/ 531)")},
+      // instantaneous 0.0149263: 1.492 cm, 401.98; final 0.0215497: 2.154 cm, 278.4
+      {"Tex1", "M1130", S("1#49M83(1/ 401)")},
+      {"Tex1", "M1131", S("2#15M83(1/ 278)")},
+      // only the final one passes its limit: 0.02155 > 6/300 = 0.02
+      {"Tex1", "M942", "M943"},
+      {"Tit3", "M822", ""},
+      {"Tex1", "M823", " 60M813"},
+      {"Tex1", "M824", "M801 9M802 35M825"},     // 0.09 x 0.345 m (34.5 -> 35)
+      {"Tit3", "M815", ""},
+      {"Tex1", "M826", S("2#55 ") + kRegMt},     // M_fi 2.551351
+      {"Tex1", "M73", "143 " + kRegKgCm2},       // 1429.03 * 0.1
+      {"Tex1", "M74", S("2#10")},
+      {"Tit3", "M817", ""},
+      {"Tex1", "M818", S("3#27 t.")},            // V_fi 3.268919
+      {"Tex1", "M73", "16 " + kRegKgCm2},        // 157.92 * 0.1
+      {"Tex1", "M74", S("3#17")},
+      {"Tit3", "M29", ""},
+      {"Tex1", "M84", ""},
+      {"FinD", "", ""},
+  };
+  EXPECT_EQ(v, esperado);
+}
+
+TEST_P(ListadoVigaRegMaderaPrueba, UnidadesYFlechaDeUnResultado) {
+  // A result set by hand: Md 4.2 t*m, sigma 812.4 t/m2, active 0.0123 m on
+  // 6 m (487.8, cut to 487).
+  const EntradaVigaRegMadera e = prueba::VigaRegMaderaMano();
+  ResultadoVigaRegMadera r = calcVigaRegMadera(e, prueba::PlantaMadera());
+  ASSERT_TRUE(r.calculado);
+  r.MomentoDiseno = 4.2;
+  r.TensionFlexion = 812.4;
+  r.FlechaActiva = 0.0123;
+  const listado::Unidades si = listado::UnidadesDeSistema(0);
+  std::vector<L> v = ListadoVigaRegMadera(e, r, kRegTextos, 0);
+  EXPECT_EQ(Valor(v, "M1340"), S("42#00 ") + si.Momento);  // 4.2 * 10
+  EXPECT_EQ(Valor(v, "M73"), "8 " + si.Tension);            // 812.4 * 0.01
+  EXPECT_EQ(Valor(v, "M90"), S("20#00 ") + si.CargaLin);    // 2 t/m * 10
+  EXPECT_EQ(Valor(v, "M490"), S("1#23M83(1/ 487)"));
+  v = ListadoVigaRegMadera(e, r, kRegTextos, 1);
+  EXPECT_EQ(Valor(v, "M1340"), S("4#20 ") + kRegMt);
+  EXPECT_EQ(Valor(v, "M73"), "81 " + kRegKgCm2);             // 812.4 * 0.1
+}
+
+TEST_P(ListadoVigaRegMaderaPrueba, VoladizosCargaNulaYFuegoConsumido) {
+  // A left cantilever (state 2): its three lines right after the span
+  // situation, which is continuous at the right only.
+  EntradaVigaRegMadera e = prueba::VigaRegMaderaMano();
+  e.extremo_izq = kRegMaderaExtremoVoladizo;
+  std::vector<L> v = Lista(e);
+  const auto m69 = std::find_if(v.begin(), v.end(), [](const L& l) { return l.texto == "M69"; });
+  ASSERT_NE(m69, v.end());
+  EXPECT_EQ(m69->texto2, "M66");
+  EXPECT_EQ(std::vector<L>(m69 + 1, m69 + 4),
+            (std::vector<L>{{"Tex1", "M98", S("1#10M57")},
+                            {"Tex1", "M99", S("2000#00 kg/m")},
+                            {"Tex1", "M100", S("2#88 t.")}}));
+  EXPECT_EQ((m69 + 4)->texto, "M104");
+  // Right cantilever, left free end: isolated, the right group only.
+  e = prueba::VigaRegMaderaMano();
+  e.extremo_izq = kRegMaderaExtremoLibre;
+  e.extremo_der = kRegMaderaExtremoVoladizo;
+  v = Lista(e);
+  EXPECT_EQ(Valor(v, "M69"), "M18");
+  EXPECT_FALSE(Tiene(v, "M98"));
+  EXPECT_EQ(Valor(v, "M101"), S("1#10M57"));
+  EXPECT_EQ(Valor(v, "M103"), S("2#88 t."));
+  // An empty load box prints 0; the cantilever's load is the check's 1e-8.
+  e.q = 0;
+  v = Lista(e);
+  EXPECT_EQ(Valor(v, "M90"), S("0#00 kg/m"));
+  EXPECT_EQ(Valor(v, "M102"), S("0#00 kg/m"));
+  // 200 min on 20 cm: b_fi = 0.2 - 2*0.167 < 0; no fire forces or stresses,
+  // Msg(786) in both coefficient lines, the warnings in order.
+  e = prueba::VigaRegMaderaMano();
+  e.tiempo_fuego = 200;
+  v = Lista(e);
+  EXPECT_FALSE(Tiene(v, "M826"));
+  EXPECT_FALSE(Tiene(v, "M818"));
+  int n786 = 0, n73 = 0;
+  for (const auto& l : v) {
+    n786 += l.texto == "M74" && l.texto2 == "M786";
+    n73 += l.texto == "M73";
+  }
+  EXPECT_EQ(n786, 2);
+  EXPECT_EQ(n73, 2);
+  const auto m29 = std::find(v.begin(), v.end(), L{"Tit3", "M29", ""});
+  ASSERT_NE(m29, v.end());
+  EXPECT_EQ(std::vector<L>(m29 + 1, v.end()),
+            (std::vector<L>{{"Tex1", "M784", ""}, {"Tex1", "M789", ""}, {"FinD", "", ""}}));
+  // No use load and no partitions (this beam's variable load): dQ = 0.
+  DatosPlanta o = prueba::PlantaMadera();
+  o.sobrecarga = o.tabiqueria = 0;
+  v = Lista(prueba::VigaRegMaderaMano(), o);
+  const std::string m805 = Valor(v, "M805");
+  EXPECT_EQ(m805.substr(m805.find("M806")), S("M8060#00M807"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, ListadoVigaRegMaderaPrueba, ::testing::Values(",", "."));
+
+// The file with the shipped Spanish pack, byte for byte: Windows-1252, CR LF,
+// the pack's accents escaped; a refused check writes nothing.
+TEST(GrabaListadoVigaRegMadera, BytesConElPackEspanol) {
+  prueba::MensajesMarcados guarda;
+  CargaMensajes();
+  const std::string sep = SepDecimal;
+  SepDecimal = ",";
+  prueba::CarpetaTemporal dir;
+  const EntradaVigaRegMadera e = prueba::VigaRegMaderaMano();
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, prueba::PlantaMadera());
+  const std::string ruta = dir / "Viga regular Madera P 01-02.lMR";
+  TextosVentanaVigaRegMadera t{"Viga regular Madera P 01-02", "Planta 1", "Tabiques", "Clase 1"};
+  const bool escrito_ok = GrabaListadoVigaRegMadera(ruta, e, r, t, 1);
+  SepDecimal = sep;
+  ASSERT_TRUE(escrito_ok);
+  std::ifstream a(ruta, std::ios::binary);
+  const std::string escrito((std::istreambuf_iterator<char>(a)), {});
+  std::ifstream g(std::string(ZEL_SOURCE_DIR) + "/timber/testdata/viga_reg_madera.lMR",
+                  std::ios::binary);
+  const std::string golden((std::istreambuf_iterator<char>(g)), {});
+  ASSERT_FALSE(golden.empty());
+  EXPECT_EQ(escrito, golden);
+
+  EntradaVigaRegMadera mala = e;
+  mala.luz = 0;
+  const std::string otra = dir / "Otra.lMR";
+  EXPECT_FALSE(GrabaListadoVigaRegMadera(otra, mala, calcVigaRegMadera(mala, prueba::PlantaMadera()),
+                                         t, 1));
+  EXPECT_FALSE(std::filesystem::exists(otra));
+}
+
+}  // namespace
+}  // namespace zv
