@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "controls/disposicion_tramos.h"
 #include "core/app_error.h"
+#include "core/datos_generales.h"
+#include "core/globales.h"
+#include "core/nombres.h"
 #include "core/numeros.h"
 #include "core/unidades.h"
 
@@ -45,9 +51,24 @@ double Lee(const Formulario& f, const char* n, int i) {
   return LeeEsquema(std::string_view(f.C(n, i).Text()));
 }
 
+// A control the window declared before the sketch keeps its kind, its
+// place in the data file, its text, value and range; the sketch puts it on
+// its canvas at its design place. `nuevo` tells which of the two happened.
+Control& CreaOAdopta(Formulario& f, const char* kind, const char* n, int i,
+                     const std::string& cont, Formulario::Caja caja, bool* nuevo = nullptr) {
+  if (Control* c = f.Busca(n, i)) {
+    c->FijaContainer(cont);
+    c->FijaGeometria(caja.left, caja.top, caja.width, caja.height);
+    if (nuevo) *nuevo = false;
+    return *c;
+  }
+  if (nuevo) *nuevo = true;
+  return f.CreaEn(kind, n, i, cont, caja);
+}
+
 Control& Forma(Formulario& f, const char* n, int i, int l, int t, int w, int h,
                std::uint32_t relleno, std::uint32_t borde, int grosor = 1) {
-  Control& c = f.CreaEn("Shape", n, i, "PctViga", {l, t, w, h});
+  Control& c = CreaOAdopta(f, "Shape", n, i, "PctViga", {l, t, w, h});
   c.FijaBackColor(relleno).FijaForeColor(borde);
   c.GuardaPropiedad("BorderWidth", std::to_string(grosor));
   return c;
@@ -56,7 +77,7 @@ Control& Forma(Formulario& f, const char* n, int i, int l, int t, int w, int h,
 // Lines keep their end points as Left/Top and Left+Width/Top+Height.
 Control& Linea(Formulario& f, const char* n, int i, int x1, int y1, int x2, int y2,
                std::uint32_t color, int grosor = 1) {
-  Control& c = f.CreaEn("Line", n, i, "PctViga", {x1, y1, x2 - x1, y2 - y1});
+  Control& c = CreaOAdopta(f, "Line", n, i, "PctViga", {x1, y1, x2 - x1, y2 - y1});
   c.FijaForeColor(color);
   c.GuardaPropiedad("BorderWidth", std::to_string(grosor));
   return c;
@@ -68,16 +89,17 @@ int X2(const Control& c) { return c.Left() + c.Width(); }
 
 Control& Etiqueta(Formulario& f, const char* n, int i, const char* texto, int l, int t, int w,
                   const char* cont = "PctViga") {
-  Control& c = f.CreaEn("Label", n, i, cont, {l, t, w, kAltoFila - 30});
-  c.FijaCaption(texto);
-  c.FijaBackColor(0x8000000F);
+  bool nuevo = false;
+  Control& c = CreaOAdopta(f, "Label", n, i, cont, {l, t, w, kAltoFila - 30}, &nuevo);
+  if (nuevo) c.FijaCaption(texto).FijaBackColor(0x8000000F);
   return c;
 }
 
 Control& Texto(Formulario& f, const char* n, int i, const char* texto, int l, int t, int w,
                const char* cont = "PctViga") {
-  Control& c = f.CreaEn("TextBox", n, i, cont, {l, t, w, kAltoCaja});
-  c.FijaText(texto);
+  bool nuevo = false;
+  Control& c = CreaOAdopta(f, "TextBox", n, i, cont, {l, t, w, kAltoCaja}, &nuevo);
+  if (nuevo) c.FijaText(texto);
   return c;
 }
 
@@ -86,21 +108,25 @@ Control& Texto(Formulario& f, const char* n, int i, const char* texto, int l, in
 // 10 000 t/m, is beyond any beam this window designs, and 100 m beyond any
 // span or cantilever. A section below 5 cm cannot hold a bar and its
 // cover; a column of 0 is a bare support.
-void DeclaraRangos(Formulario& f) {
+// Boxes the window declared itself keep the range it gave them.
+void DeclaraRangos(Formulario& f, const std::function<bool(const char*, int)>& propio) {
+  const auto rango = [&](const char* n, int i, double a, double b, const char* rotulo) {
+    if (f.Existe(n, i) && propio(n, i)) f(n, i).FijaRango(a, b, rotulo);
+  };
   const char* cotas[7] = {"Voladizo izquierdo", "Luz",     "Tramo de carga 1", "Tramo de carga 2",
                           "Voladizo derecho",   "Luz forjado izquierdo", "Luz forjado derecho"};
-  for (int i = 0; i <= 6; ++i) f("TxCota", i).FijaRango(0, 100, cotas[i]);
+  for (int i = 0; i <= 6; ++i) rango("TxCota", i, 0, 100, cotas[i]);
   const char* cargas[9] = {"P1", "q1", "q2", "q3", "P2", "P voladizo izquierdo",
                            "P voladizo derecho", "M izq.", "M der."};
-  for (int i = 0; i <= 6; ++i) f("TxtQ", i).FijaRango(-10000, 10000, cargas[i]);
-  for (int i = 7; i <= 8; ++i) f("TxtQ", i).FijaRango(-100000, 100000, cargas[i]);
-  f("TextDviga", 0).FijaRango(5, 500, "Ancho de la viga");
-  f("TextDviga", 1).FijaRango(5, 500, "Canto de la viga");
+  for (int i = 0; i <= 6; ++i) rango("TxtQ", i, -10000, 10000, cargas[i]);
+  for (int i = 7; i <= 8; ++i) rango("TxtQ", i, -100000, 100000, cargas[i]);
+  rango("TextDviga", 0, 5, 500, "Ancho de la viga");
+  rango("TextDviga", 1, 5, 500, "Canto de la viga");
   const char* pilares[8] = {"Canto pilar izquierdo", "Canto pilar derecho",
                             "Ancho pilar izquierdo", "Ancho pilar derecho",
                             "Ancho viga voladizo izquierdo", "Canto viga voladizo izquierdo",
                             "Canto viga voladizo derecho", "Ancho viga voladizo derecho"};
-  for (int i = 0; i <= 7; ++i) f("txtPil", i).FijaRango(0, 500, pilares[i]);
+  for (int i = 0; i <= 7; ++i) rango("txtPil", i, 0, 500, pilares[i]);
 }
 
 void Mueve(Control& c, int left) { c.FijaGeometria(left, c.Top(), c.Width(), c.Height()); }
@@ -128,19 +154,52 @@ std::vector<std::pair<const char*, int>> GrupoVoladizo(bool izquierdo, bool arma
 
 // The point-load box i holds TxtQ(5), (0), (4), (6) for i = 1..4; its label
 // and box stand on PctViga and follow the box.
+// PtP(5), PtP(6) hold the end moments TxtQ(7), TxtQ(8) where the window
+// gives them at the supports.
 int TxtQDePtP(int i) {
-  static constexpr int k[5] = {0, 5, 0, 4, 6};
+  static constexpr int k[7] = {0, 5, 0, 4, 6, 7, 8};
   return k[i];
 }
-void ColocaPtP(Formulario& f, int i) {
+// The caption of the point-load box i: LbP(i), or the caption of its load
+// box, LbQ(j), where the window names its captions after the loads.
+Control& RotuloPtP(Formulario& f, int i, const VariantesEsquema& v) {
+  return v.rotulos_por_carga ? f("LbQ", TxtQDePtP(i)) : f("LbP", i);
+}
+
+// Units of the load box j (lbST technical, lbSI SI; the window shows one of
+// them): right of the box, or right of the caption over a cantilever tip's
+// box, which has no room beside it.
+std::vector<Control*> UnidadesCarga(Formulario& f, int j, const VariantesEsquema& v) {
+  std::vector<Control*> r;
+  if (!v.unidades_de_carga) return r;
+  for (const char* n : {"lbST", "lbSI"})
+    if (f.Existe(n, j)) r.push_back(&f(n, j));
+  return r;
+}
+void ColocaUnidades(Formulario& f, int j, const Control& junto, bool encima,
+                    const VariantesEsquema& v) {
+  for (Control* u : UnidadesCarga(f, j, v)) {
+    const int ancho = encima ? 330 : 480;
+    u->FijaGeometria(junto.Left() + junto.Width() + (encima ? 0 : 20), junto.Top() + (encima ? 0 : 30),
+                     ancho, u->Height());
+  }
+}
+
+void ColocaPtP(Formulario& f, int i, const VariantesEsquema& v) {
+  if (!f.Existe("PtP", i)) return;
   const Control& p = f("PtP", i);
-  Control &lb = f("LbP", i), &t = f("TxtQ", TxtQDePtP(i));
+  Control &lb = RotuloPtP(f, i, v), &t = f("TxtQ", TxtQDePtP(i));
   const bool punta = i == 1 || i == 4;
-  lb.FijaGeometria(p.Left() + (punta ? 60 : 0), p.Top() + (punta ? 0 : 30), 330, lb.Height());
-  t.FijaGeometria(p.Left() + (punta ? 60 : 340), p.Top() + (punta ? 285 : 8), punta ? 600 : 560,
-                  t.Height());
+  const int ancho = v.ancho_rotulo_carga;
+  lb.FijaGeometria(p.Left() + (punta ? 60 : 0), p.Top() + (punta ? 0 : 30), punta ? 300 : ancho,
+                   lb.Height());
+  t.FijaGeometria(p.Left() + (punta ? 60 : ancho + 10), p.Top() + (punta ? 285 : 8),
+                  punta ? 600 : 560, t.Height());
   lb.FijaVisible(p.Visible());
   t.FijaVisible(p.Visible());
+  ColocaUnidades(f, TxtQDePtP(i), punta ? lb : t, punta, v);
+  for (Control* u : UnidadesCarga(f, TxtQDePtP(i), v))
+    u->FijaVisible(p.Visible() && (u->Name() == "lbST" ? SistemaUnidades == 1 : SistemaUnidades != 1));
 }
 
 // Twips kept between neighbouring captions of the load diagram.
@@ -150,41 +209,75 @@ constexpr int kHuecoRotulosCarga = 30;
 // clear of the one before, then pulled back inside [minimo, maximo] from the
 // right, so short segments never stack their captions ("P1=10P2=10"). A
 // group that already stands clear stays where the layout put it.
-void SeparaGruposCarga(const std::vector<std::pair<Control*, Control*>>& grupos, int minimo,
-                       int maximo) {
-  auto desplaza = [](Control* a, Control* b, int dx) {
+// Each group is its caption first, then its box and any unit after it.
+using GrupoCarga = std::vector<Control*>;
+void SeparaGruposCarga(const std::vector<GrupoCarga>& grupos, int minimo, int maximo) {
+  auto desplaza = [](const GrupoCarga& g, int dx) {
     if (dx == 0) return;
-    Mueve(*a, a->Left() + dx);
-    if (b != a) Mueve(*b, b->Left() + dx);
+    for (Control* c : g) Mueve(*c, c->Left() + dx);
+  };
+  auto derecha = [](const GrupoCarga& g) {
+    int d = g.front()->Left() + g.front()->Width();
+    for (const Control* c : g) d = std::max(d, c->Left() + c->Width());
+    return d;
   };
   int borde = minimo;
-  for (auto [lb, t] : grupos) {
-    if (lb->Left() < borde) desplaza(lb, t, borde - lb->Left());
-    borde = t->Left() + t->Width() + kHuecoRotulosCarga;
+  for (const GrupoCarga& g : grupos) {
+    if (g.front()->Left() < borde) desplaza(g, borde - g.front()->Left());
+    borde = derecha(g) + kHuecoRotulosCarga;
   }
   int limite = maximo;
   for (auto it = grupos.rbegin(); it != grupos.rend(); ++it) {
-    auto [lb, t] = *it;
-    const int der = t->Left() + t->Width();
-    if (der > limite) desplaza(lb, t, limite - der);
-    limite = lb->Left() - kHuecoRotulosCarga;
+    const int der = derecha(*it);
+    if (der > limite) desplaza(*it, limite - der);
+    limite = it->front()->Left() - kHuecoRotulosCarga;
   }
 }
 
 // The distributed-load captions (q1=, q2=, q3= and their boxes), the
 // boundary point loads (P1=, P2=) and the segment lengths, each row kept
 // apart and inside the sketch.
-void SeparaRotulosCarga(Formulario& f, int n) {
-  const int minimo = kHuecoRotulosCarga, maximo = kAnchoPctViga - kHuecoRotulosCarga;
-  std::vector<std::pair<Control*, Control*>> q, p, cotas;
-  for (int i = 1; i <= n; ++i) q.push_back({&f("LbQ", i), &f("TxtQ", i)});
+// The rows over the span also keep clear of a cantilever's tip load and
+// length box, which stand at the same heights beyond each end of the span.
+void SeparaRotulosCarga(Formulario& f, int n, const VariantesEsquema& v) {
+  const int minimo = kHuecoRotulosCarga, maximo = v.ancho_lienzo - kHuecoRotulosCarga;
+  std::vector<GrupoCarga> q, p, cotas;
+  const auto grupo = [&](Control& lb, int j) {
+    GrupoCarga g{&lb, &f("TxtQ", j)};
+    ColocaUnidades(f, j, f("TxtQ", j), false, v);
+    for (Control* u : UnidadesCarga(f, j, v)) g.push_back(u);
+    return g;
+  };
+  for (int i = 1; i <= n; ++i) q.push_back(grupo(f("LbQ", i), i));
   for (int i = 2; i <= 3; ++i) {
-    if (f("PtP", i).Visible()) p.push_back({&f("LbP", i), &f("TxtQ", TxtQDePtP(i))});
-    if (f("TxCota", i).Visible()) cotas.push_back({&f("TxCota", i), &f("TxCota", i)});
+    if (f("PtP", i).Visible()) p.push_back(grupo(RotuloPtP(f, i, v), TxtQDePtP(i)));
+    if (f("TxCota", i).Visible()) cotas.push_back({&f("TxCota", i)});
   }
-  SeparaGruposCarga(q, minimo, maximo);
-  SeparaGruposCarga(p, minimo, maximo);
-  SeparaGruposCarga(cotas, minimo, maximo);
+  const bool aparta_voladizos = v.aparta_de_voladizos;
+  const auto tope_izq = [&](std::initializer_list<std::pair<const char*, int>> cs, int tope) {
+    if (!aparta_voladizos) return tope;
+    for (auto [nom, i] : cs)
+      if (f.Existe(nom, i) && f(nom, i).Visible())
+        tope = std::max(tope, f(nom, i).Left() + f(nom, i).Width() + kHuecoRotulosCarga);
+    return tope;
+  };
+  const auto tope_der = [&](std::initializer_list<std::pair<const char*, int>> cs, int tope) {
+    if (!aparta_voladizos) return tope;
+    for (auto [nom, i] : cs)
+      if (f.Existe(nom, i) && f(nom, i).Visible())
+        tope = std::min(tope, f(nom, i).Left() - kHuecoRotulosCarga);
+    return tope;
+  };
+  const int izq = tope_izq({{"TxtQ", 5}}, minimo);
+  const int der = tope_der({{"TxtQ", 6}}, maximo);
+  SeparaGruposCarga(q, izq, der);
+  SeparaGruposCarga(p, izq, der);
+  SeparaGruposCarga(cotas, tope_izq({{"TxCota", 0}}, minimo), tope_der({{"TxCota", 4}}, maximo));
+  // A unit shows with its box, in the work's system of units.
+  for (int j = 0; j <= 8; ++j)
+    for (Control* u : UnidadesCarga(f, j, v))
+      u->FijaVisible(f("TxtQ", j).Visible() &&
+                     (u->Name() == "lbST" ? SistemaUnidades == 1 : SistemaUnidades != 1));
 }
 
 }  // namespace
@@ -194,8 +287,15 @@ EsquemaViga::EsquemaViga(VariantesEsquema v) : v_(std::move(v)) {
 }
 
 void EsquemaViga::Declara(Formulario& f) {
-  Control& pct = f.Crea("EsquemaViga", "PctViga");
-  pct.FijaContainer("Frm1").FijaGeometria(120, 600, kAnchoPctViga, kAltoPctViga).FijaBackColor(kFondo);
+  // What the window declared before the sketch keeps its own defaults.
+  std::set<std::pair<std::string, int>> previos;
+  for (const auto& c : f.Controles()) previos.insert({MinusculasNombre(c->Name()), c->Index()});
+  const auto propio = [&previos](const char* n, int i) {
+    return previos.count({MinusculasNombre(n), i}) == 0;
+  };
+  Control& pct = CreaOAdopta(f, "EsquemaViga", "PctViga", -1, "Frm1",
+                             {120, 600, v_.ancho_lienzo, v_.alto_lienzo});
+  pct.FijaBackColor(kFondo);
 
   // Elevation first, so that the load diagram and the boxes draw over it.
   Forma(f, "Shape3", -1, 105, 3750, 8580, 465, kGrisClaro, kNegro);
@@ -255,7 +355,7 @@ void EsquemaViga::Declara(Formulario& f) {
   const char* lbq[4] = {"", "q1=", "q2=", "q3="};
   const char* q[4] = {"", "2.1", "1.2", "1.5"};
   for (int i = 1; i <= 3; ++i) {
-    Etiqueta(f, "LbQ", i, lbq[i], shq[i][0], 430, 330);
+    Etiqueta(f, "LbQ", i, lbq[i], shq[i][0], 430, v_.ancho_rotulo_carga);
     Texto(f, "TxtQ", i, q[i], shq[i][0] + 350, 430, 520);
   }
   // Point-load boxes: P1, P2 at the segment ends, P at the cantilever tips.
@@ -264,18 +364,26 @@ void EsquemaViga::Declara(Formulario& f) {
                          {3630, 195, 945, 300},
                          {5985, 195, 990, 285},
                          {8175, 90, 720, 600}};
-  for (int i = 1; i <= 4; ++i)
-    f.CreaEn("PictureBox", "PtP", i, "PctViga", {ptp[i][0], ptp[i][1], ptp[i][2], ptp[i][3]})
-        .FijaBackColor(kFondo);
+  for (int i = 1; i <= 4; ++i) {
+    Control& p = CreaOAdopta(f, "PictureBox", "PtP", i, "PctViga",
+                             {ptp[i][0], ptp[i][1], ptp[i][2], ptp[i][3]});
+    p.FijaBackColor(kFondo);
+    // Boxes a window declared before the sketch lie on this background.
+    if (v_.rotulos_por_carga) p.ZOrder(1);
+  }
   const char* lbp[5] = {"", "P=", "P1=", "P2=", "P="};
   for (int i = 1; i <= 4; ++i) {
-    Etiqueta(f, "LbP", i, lbp[i], 0, 0, 330);
+    if (v_.rotulos_por_carga)
+      Etiqueta(f, "LbQ", TxtQDePtP(i), lbp[i], 0, 0, v_.ancho_rotulo_carga);
+    else
+      Etiqueta(f, "LbP", i, lbp[i], 0, 0, 330);
     Texto(f, "TxtQ", TxtQDePtP(i), i == 1 || i == 4 ? "4" : "1", 0, 0, 560);
-    ColocaPtP(f, i);
+    ColocaPtP(f, i, v_);
   }
   for (int i = 0; i <= 8; ++i) {
-    Control& lb = f.CreaEn("Label", "LbQSI", i, "PctViga", {0, 0, 0, 0});
-    lb.FijaCaption("10");
+    bool nuevo = false;
+    Control& lb = CreaOAdopta(f, "Label", "LbQSI", i, "PctViga", {0, 0, 0, 0}, &nuevo);
+    if (nuevo) lb.FijaCaption("10");
     lb.FijaVisible(false);
   }
   Texto(f, "TxCota", 0, "1.10", 250, 1530, 500);
@@ -287,13 +395,32 @@ void EsquemaViga::Declara(Formulario& f) {
   Texto(f, "TxCota", 4, "1.10", 8040, 1530, 500);
   for (int i = 0; i <= 4; ++i) f("TxCota", i).FijaBackColor(kVerdeCaja);
 
-  // Given end moments.
-  f.CreaEn("Frame", "FrmEsfi", -1, "PctViga", {105, 1950, 1500, 420}).FijaCaption("M izq.");
-  f.CreaEn("Frame", "FrmEsfd", -1, "PctViga", {7185, 1950, 1500, 420}).FijaCaption("M der.");
-  Texto(f, "TxtQ", 7, "2.1", 700, 90, 700, "FrmEsfi");
-  Texto(f, "TxtQ", 8, "2.1", 700, 90, 700, "FrmEsfd");
-  f["FrmEsfi"].FijaVisible(false);
-  f["FrmEsfd"].FijaVisible(false);
+  if (v_.momentos == MomentosExtremo::Dados) {
+    // Given end moments.
+    CreaOAdopta(f, "Frame", "FrmEsfi", -1, "PctViga", {105, 1950, 1500, 420}).FijaCaption("M izq.");
+    CreaOAdopta(f, "Frame", "FrmEsfd", -1, "PctViga", {7185, 1950, 1500, 420}).FijaCaption("M der.");
+    Texto(f, "TxtQ", 7, v_.momento_defecto, 700, 90, 700, "FrmEsfi");
+    Texto(f, "TxtQ", 8, v_.momento_defecto, 700, 90, 700, "FrmEsfd");
+    f["FrmEsfi"].FijaVisible(false);
+    f["FrmEsfd"].FijaVisible(false);
+  } else {
+    // The moment at each support: its symbol over the column and its box
+    // just below the cantilever's dimension line, which an end carrying a
+    // moment never shows.
+    for (int k = 0; k < 2; ++k) {
+      const int i = 5 + k;
+      Control& p = CreaOAdopta(f, "PictureBox", "PtP", i, "PctViga",
+                               {k == 0 ? 0 : 7200, 1860, 960, 300});
+      p.FijaBackColor(kFondo);
+      if (v_.rotulos_por_carga) p.ZOrder(1);
+      Etiqueta(f, v_.rotulos_por_carga ? "LbQ" : "LbP", v_.rotulos_por_carga ? 5 + 2 + k : i, "M=",
+               0, 0, v_.ancho_rotulo_carga);
+      Texto(f, "TxtQ", 5 + 2 + k, v_.momento_defecto, 0, 0, 560);
+      Forma(f, k == 0 ? "PctMtoI" : "PctMtoD", -1, k == 0 ? 660 : 7710, 2190, 480, 330, kFondo,
+            kFondo);
+      ColocaPtP(f, i, v_);
+    }
+  }
 
   // Bar groups: lines, tick boxes, pickers and resulting lengths.
   struct Grupo {
@@ -310,42 +437,55 @@ void EsquemaViga::Declara(Formulario& f) {
     const int top = g.y - 135;
     const bool izq = i <= 3;
     const int xc = izq ? 2430 : 6040;  // tick box at the inner end of the line
-    f.CreaEn("CheckBox", "ChArV", i, "PctViga", {xc, top, 240, 240});
-    f.CreaEn("UCNumDiam", "UCArVig", i, "PctViga", {izq ? 2700 : 4880, top, kAnchoPicker, kAltoFila});
-    f.CreaEn("TextBox", "TxLv", i, "PctViga", {izq ? 3880 : 4400, top, kAnchoLv, kAltoFila}).FijaLocked(true);
+    CreaOAdopta(f, "CheckBox", "ChArV", i, "PctViga", {xc, top, 240, 240});
+    CreaOAdopta(f, "UCNumDiam", "UCArVig", i, "PctViga", {izq ? 2700 : 4880, top, kAnchoPicker, kAltoFila});
+    if (v_.longitudes_barras)
+      CreaOAdopta(f, "TextBox", "TxLv", i, "PctViga", {izq ? 3880 : 4400, top, kAnchoLv, kAltoFila})
+          .FijaLocked(true);
   }
-  f.CreaEn("UCNumDiam", "UCArVig", 0, "PctViga", {3500, 3165, kAnchoPicker, kAltoFila});
-  f.CreaEn("UCNumDiam", "UCArVig", 7, "PctViga", {3500, 5040, kAnchoPicker, kAltoFila});
-  f.CreaEn("CheckBox", "ChArV", 8, "PctViga", {3200, 5700, 240, 240});
-  f.CreaEn("UCNumDiam", "UCArVig", 8, "PctViga", {3500, 5700, kAnchoPicker, kAltoFila});
-  f.CreaEn("TextBox", "TxLv", 7, "PctViga", {1400, 5700, kAnchoLv, kAltoFila}).FijaLocked(true);
-  f.CreaEn("TextBox", "TxLv", 8, "PctViga", {6950, 5700, kAnchoLv, kAltoFila}).FijaLocked(true);
-  f.CreaEn("UCNumDiam", "UCArVig", 9, "PctViga", {105, 5700, kAnchoPicker, kAltoFila});
-  f.CreaEn("UCNumDiam", "UCArVig", 10, "PctViga", {7535, 5700, kAnchoPicker, kAltoFila});
+  CreaOAdopta(f, "UCNumDiam", "UCArVig", 0, "PctViga", {3500, 3165, kAnchoPicker, kAltoFila});
+  CreaOAdopta(f, "UCNumDiam", "UCArVig", 7, "PctViga", {3500, 5040, kAnchoPicker, kAltoFila});
+  CreaOAdopta(f, "CheckBox", "ChArV", 8, "PctViga", {3200, 5700, 240, 240});
+  CreaOAdopta(f, "UCNumDiam", "UCArVig", 8, "PctViga", {3500, 5700, kAnchoPicker, kAltoFila});
+  if (v_.longitudes_barras) {
+    CreaOAdopta(f, "TextBox", "TxLv", 7, "PctViga", {1400, 5700, kAnchoLv, kAltoFila}).FijaLocked(true);
+    CreaOAdopta(f, "TextBox", "TxLv", 8, "PctViga", {6950, 5700, kAnchoLv, kAltoFila}).FijaLocked(true);
+  }
+  CreaOAdopta(f, "UCNumDiam", "UCArVig", 9, "PctViga", {105, 5700, kAnchoPicker, kAltoFila});
+  CreaOAdopta(f, "UCNumDiam", "UCArVig", 10, "PctViga", {7535, 5700, kAnchoPicker, kAltoFila});
   for (int i = 0; i <= 10; ++i) {
+    if (!propio("UCArVig", i)) continue;
     Control& p = f("UCArVig", i);
     p.FijaProp("NumBarras", "2");
     p.FijaProp("Diametro", "12");
   }
-  for (int i : {1, 4}) f("ChArV", i).FijaValue(1);
+  for (int i : {1, 4})
+    if (propio("ChArV", i)) f("ChArV", i).FijaValue(1);
+  const auto oculta_longitud = [&f](int i) {
+    if (f.Existe("TxLv", i)) f("TxLv", i).FijaVisible(false);
+  };
   for (int i : {2, 5, 8}) {
     f("LnAv", i).FijaForeColor(kSinUso);
     f("UCArVig", i).FijaVisible(false);
-    f("TxLv", i).FijaVisible(false);
+    oculta_longitud(i);
   }
-  f("TxLv", 7).FijaVisible(false);
+  oculta_longitud(7);
   for (int i : {3, 6}) {
     f("ChArV", i).FijaVisible(false);
     f("UCArVig", i).FijaVisible(false);
-    f("TxLv", i).FijaVisible(false);
+    oculta_longitud(i);
   }
-  Etiqueta(f, "LbLv", -1, "Las longitudes de barras que se obtienen despues del cálculo son "
-                          "valores mínimos orientativos.", 60, 7290, 8760);
+  if (v_.longitudes_barras)
+    Etiqueta(f, "LbLv", -1, "Las longitudes de barras que se obtienen despues del cálculo son "
+                            "valores mínimos orientativos.", 60, 7290, 8760);
 
   // Stirrup zones.
   const char* sep[3] = {"15", "20", "15"};
   for (int z = 0; z < 3; ++z) {
-    Control& c = f.CreaEn("UCNumDiamSep", "UCArCer", z, "PctViga", {300 + 3000 * z, 6090, 2100, kAltoFila});
+    bool nuevo = false;
+    Control& c = CreaOAdopta(f, "UCNumDiamSep", "UCArCer", z, "PctViga",
+                             {300 + 3000 * z, 6090, 2100, kAltoFila}, &nuevo);
+    if (!nuevo) continue;
     c.FijaProp("NumBarras", "1");
     c.FijaProp("Diametro", "8");
     c.FijaProp("Separacion", sep[z]);
@@ -366,51 +506,66 @@ void EsquemaViga::Declara(Formulario& f) {
   Texto(f, "txtPil", 3, "30", 7300, 4590, 400);
   Etiqueta(f, "LbPil", 1, "canto pilar ", 6270, 4330, 1000);
   Etiqueta(f, "LbPil", 3, "ancho", 6270, 4620, 1000);
-  f.CreaEn("PictureBox", "PictIzq", -1, "PctViga", {0, 4280, 660, 600}).FijaBackColor(kFondo);
-  f.CreaEn("PictureBox", "PictDer", -1, "PctViga", {8160, 4280, 660, 600}).FijaBackColor(kFondo);
-  Etiqueta(f, "LbVol", 0, "b= ", 0, 20, 240, "PictIzq");
-  Etiqueta(f, "LbVol", 1, "h=", 0, 310, 240, "PictIzq");
-  Etiqueta(f, "LbVol", 2, "b= ", 0, 20, 240, "PictDer");
-  Etiqueta(f, "LbVol", 3, "h=", 0, 310, 240, "PictDer");
-  Texto(f, "txtPil", 4, "30", 250, 0, 400, "PictIzq");
-  Texto(f, "txtPil", 5, "30", 250, 290, 400, "PictIzq");
-  Texto(f, "txtPil", 7, "30", 250, 0, 400, "PictDer");
-  Texto(f, "txtPil", 6, "30", 250, 290, 400, "PictDer");
-  f.CreaEn("CheckBox", "ChPilIzq", -1, "PctViga", {1150, 3300, 240, 240}).FijaValue(1);
-  f.CreaEn("CheckBox", v_.nombre_pilar_derecho, -1, "PctViga", {7300, 3300, 240, 240}).FijaValue(1);
-  f.CreaEn("CheckBox", "ChVigIzq", -1, "PctViga", {200, 3440, 240, 240}).FijaValue(1);
-  f.CreaEn("CheckBox", "ChVigDer", -1, "PctViga", {8380, 3440, 240, 240}).FijaValue(1);
+  CreaOAdopta(f, "PictureBox", "PictIzq", -1, "PctViga", {0, 4280, 660, 600}).FijaBackColor(kFondo);
+  CreaOAdopta(f, "PictureBox", "PictDer", -1, "PctViga", {8160, 4280, 660, 600}).FijaBackColor(kFondo);
+  Etiqueta(f, "LbVol", 0, "b= ", 0, 20, v_.ancho_rotulo_seccion, "PictIzq");
+  Etiqueta(f, "LbVol", 1, "h=", 0, 310, v_.ancho_rotulo_seccion, "PictIzq");
+  Etiqueta(f, "LbVol", 2, "b= ", 0, 20, v_.ancho_rotulo_seccion, "PictDer");
+  Etiqueta(f, "LbVol", 3, "h=", 0, 310, v_.ancho_rotulo_seccion, "PictDer");
+  {
+    // The size boxes follow their captions inside the 660-twip picture.
+    const int x = v_.ancho_rotulo_seccion + 10, w = 650 - x;
+    Texto(f, "txtPil", 4, "30", x, 0, w, "PictIzq");
+    Texto(f, "txtPil", 5, "30", x, 290, w, "PictIzq");
+    Texto(f, "txtPil", 7, "30", x, 0, w, "PictDer");
+    Texto(f, "txtPil", 6, "30", x, 290, w, "PictDer");
+  }
+  const auto marca = [&](const char* n, Formulario::Caja caja) {
+    bool nuevo = false;
+    Control& c = CreaOAdopta(f, "CheckBox", n, -1, "PctViga", caja, &nuevo);
+    if (nuevo) c.FijaValue(1);
+  };
+  marca("ChPilIzq", {1150, 3300, 240, 240});
+  marca(v_.nombre_pilar_derecho, {7300, 3300, 240, 240});
+  marca("ChVigIzq", {200, 3440, 240, 240});
+  marca("ChVigDer", {8380, 3440, 240, 240});
   for (bool izq : {true, false})
     for (auto [n, i] : GrupoVoladizo(izq)) f(n, i).FijaVisible(false);
-  for (int i = 1; i <= 4; ++i) ColocaPtP(f, i);
+  for (int i = 1; i <= 4; ++i) ColocaPtP(f, i, v_);
   if (Continuaciones()) {
     Linea(f, "LineIzq", -1, 105, 1365, 900, 1365, kNegro).FijaVisible(false);
     Linea(f, "LineDer", -1, 7905, 1365, 8685, 1365, kNegro).FijaVisible(false);
   }
 
-  // Results on the sketch.
-  for (int i = 0; i < 2; ++i) {
-    Control& c = Texto(f, "txtCort", i, "Compresión oblicua", i == 0 ? 1150 : 5950, 3800, 1300);
-    c.FijaBackColor(kRojo).FijaLocked(true).FijaVisible(false);
+  if (v_.flexion_transversal) {
+    // Results on the sketch.
+    for (int i = 0; i < 2; ++i) {
+      Control& c = Texto(f, "txtCort", i, "Compresión oblicua", i == 0 ? 1150 : 5950, 3800, 1300);
+      c.FijaBackColor(kRojo).FijaLocked(true).FijaVisible(false);
+    }
+    Etiqueta(f, "LbFlexTrans", -1, "Cercos insuficientes a flexión transversal", 2300, 4650, 1800)
+        .FijaVisible(false);
   }
-  Etiqueta(f, "LbFlexTrans", -1, "Cercos insuficientes a flexión transversal", 2300, 4650, 1800)
-      .FijaVisible(false);
 
   // Segments and transverse bending.
   Etiqueta(f, "Label3", -1, "Tramos de carga", 60, 6720, 1470);
-  f.CreaEn("ComboBox", "CmTramos", -1, "PctViga", {1560, 6690, 600, 300})
-      .FijaLista({"1", "2", "3"})
-      .FijaTag("nolngpack");
-  f.CreaEn("UCframe", "UCframeT", -1, "PctViga", {2400, 6660, 6300, 600})
-      .FijaCaption("     Estudiar flexión transversal");
-  f.CreaEn("CheckBox", "ChTrans", -1, "UCframeT", {60, 30, 240, 240}).FijaEnabled(false);
-  Etiqueta(f, "LbTrans", 0, "Luz forjado izquierdo:", 120, 300, 1900, "UCframeT");
-  Texto(f, "TxCota", 5, "5", 2100, 270, 450, "UCframeT");
-  Etiqueta(f, "LbTrans", 1, "Luz forjado derecho:", 3000, 300, 1900, "UCframeT");
-  Texto(f, "TxCota", 6, "5", 4950, 270, 450, "UCframeT");
-  f("TxCota", 5).FijaEnabled(false);
-  f("TxCota", 6).FijaEnabled(false);
-  DeclaraRangos(f);
+  {
+    bool nuevo = false;
+    Control& c = CreaOAdopta(f, "ComboBox", "CmTramos", -1, "PctViga", {1560, 6690, 600, 300}, &nuevo);
+    if (nuevo) c.FijaLista({"1", "2", "3"}).FijaTag("nolngpack");
+  }
+  if (v_.flexion_transversal) {
+    CreaOAdopta(f, "UCframe", "UCframeT", -1, "PctViga", {2400, 6660, 6300, 600})
+        .FijaCaption("     Estudiar flexión transversal");
+    CreaOAdopta(f, "CheckBox", "ChTrans", -1, "UCframeT", {60, 30, 240, 240}).FijaEnabled(false);
+    Etiqueta(f, "LbTrans", 0, "Luz forjado izquierdo:", 120, 300, 1900, "UCframeT");
+    Texto(f, "TxCota", 5, "5", 2100, 270, 450, "UCframeT");
+    Etiqueta(f, "LbTrans", 1, "Luz forjado derecho:", 3000, 300, 1900, "UCframeT");
+    Texto(f, "TxCota", 6, "5", 4950, 270, 450, "UCframeT");
+    f("TxCota", 5).FijaEnabled(false);
+    f("TxCota", 6).FijaEnabled(false);
+  }
+  DeclaraRangos(f, propio);
 
   // Handlers.
   f.On("CmTramos", Evento::Click, [this, &f] { CmTramos_Click(f); });
@@ -437,7 +592,7 @@ void EsquemaViga::Declara(Formulario& f) {
     SeccionCambia(f);
   });
   f.On("UCArCer", Evento::Cambio, [this, &f] { DibujaCercos(f); });
-  f.On("ChTrans", Evento::Click, [&f] {
+  if (v_.flexion_transversal) f.On("ChTrans", Evento::Click, [&f] {
     const bool on = f["ChTrans"].Value() == 1;
     f("TxCota", 5).FijaEnabled(on);
     f("TxCota", 6).FijaEnabled(on);
@@ -462,7 +617,8 @@ void EsquemaViga::AjustaVariante(Formulario& f) {
         if (!(v_.seccion == SeccionEsquema::Contorno && std::string_view(n) == "lblCerc1" &&
               c->Index() == 5))
           c->FijaVisible(false);
-    for (const char* n : {"LbLv", "LbFlexTrans", "UCframeT"}) f[n].FijaVisible(false);
+    for (const char* n : {"LbLv", "LbFlexTrans", "UCframeT"})
+      if (f.Existe(n)) f[n].FijaVisible(false);
     for (int i = 2; i <= 3; ++i) {
       f("txtPil", i).FijaVisible(false);
       f("LbPil", i).FijaVisible(false);
@@ -491,8 +647,14 @@ void EsquemaViga::AjustaVariante(Formulario& f) {
     const int tope = f["ShMaster"].Top() - 20 - kAltoCaja;
     for (int i = 2; i <= 3; ++i) MueveArriba(f("PtP", i), tope - 10 - 8 - kAltoCaja);
     Control& p4 = f("PtP", 4);
-    Mueve(p4, std::min(p4.Left(), kAnchoPctViga - p4.Width()));
-    for (int i = 1; i <= 4; ++i) ColocaPtP(f, i);
+    Mueve(p4, std::min(p4.Left(), v_.ancho_lienzo - p4.Width()));
+    if (v_.ancho_lienzo != kAnchoPctViga)
+      for (const auto& cp : f.Controles()) {
+        Control& c = *cp;
+        if (c.Container() != "PctViga" || c.Kind() == "Line" || c.Kind() == "Shape") continue;
+        if (c.Left() + c.Width() > v_.ancho_lienzo) Mueve(c, v_.ancho_lienzo - c.Width());
+      }
+    for (int i = 1; i <= 6; ++i) ColocaPtP(f, i, v_);
   }
   // A window whose continued state is drawn shows it from the start.
   if (v_.estados[1] != FinViga::Continua) {
@@ -566,9 +728,9 @@ void EsquemaViga::CmTramos_Click(Formulario& f) {
     }
   }
   tras(n);
-  ColocaPtP(f, 2);
-  ColocaPtP(f, 3);
-  SeparaRotulosCarga(f, n);
+  ColocaPtP(f, 2, v_);
+  ColocaPtP(f, 3, v_);
+  SeparaRotulosCarga(f, n, v_);
   AlturasCargas(f);
   if (v_.tras_tramos) v_.tras_tramos(f);
 }
@@ -617,9 +779,9 @@ void EsquemaViga::DisponeExacta(Formulario& f) {
     FijaLinea(f("LnO", i), t(d.oblicua_x1[i]), y + 75, t(d.oblicua_x2[i]), y - 75);
     Mueve(f("TxCota", i), t(d.cota_izq[i]));
   }
-  ColocaPtP(f, 2);
-  ColocaPtP(f, 3);
-  SeparaRotulosCarga(f, n);
+  ColocaPtP(f, 2, v_);
+  ColocaPtP(f, 3, v_);
+  SeparaRotulosCarga(f, n, v_);
   AlturasCargas(f);
   if (v_.tras_tramos) v_.tras_tramos(f);
 }
@@ -638,6 +800,7 @@ void EsquemaViga::AlturasCargas(Formulario& f) {
     Control& t = f("TxtQ", i);
     MueveArriba(t, s.Top() - t.Height() - 20);
     MueveArriba(f("LbQ", i), t.Top());
+    for (Control* u : UnidadesCarga(f, i, v_)) MueveArriba(*u, t.Top() + 30);
   }
   for (auto [dest, orig] : {std::pair{0, 1}, {4, n}}) {
     Control &d = f("ShQ", dest), &o = f("ShQ", orig);
@@ -657,6 +820,7 @@ void EsquemaViga::EscalaExacta(Formulario& f) {
     Control& t = f("TxtQ", k);
     MueveArriba(t, s.Top() - t.Height() - 20);
     MueveArriba(f("LbQ", k), t.Top());
+    for (Control* u : UnidadesCarga(f, k, v_)) MueveArriba(*u, t.Top() + 30);
   }
   for (auto [dest, orig] : {std::pair{0, 1}, {4, n}}) {
     Control &d = f("ShQ", dest), &o = f("ShQ", orig);
@@ -668,7 +832,7 @@ void EsquemaViga::CompruebaLongitudes(Formulario& f, int editado) {
   if (Cargando || ocupado_longitudes_) return;
   // Any length box runs it: a cantilever or slab-span edit also brings a
   // layout left inconsistent (segments beyond the span) back inside it.
-  if (editado < 0 || editado > 6) return;
+  if (editado < 0 || editado > 6 || !f.Existe("TxCota", editado)) return;
   if (Lee(f, "TxCota", editado) == 0) return;
   ocupado_longitudes_ = true;
   struct Libera {
@@ -728,7 +892,17 @@ void EsquemaViga::ExtremoClick(Formulario& f, bool izquierdo) {
     f(izquierdo ? "LineIzq" : "LineDer", -1).FijaVisible(sigue);
     f("ShQ", izquierdo ? 0 : 4).FijaVisible(voladizo || sigue);
   }
-  ColocaPtP(f, izquierdo ? 1 : 4);
+  ColocaPtP(f, izquierdo ? 1 : 4, v_);
+  if (v_.momentos == MomentosExtremo::EnApoyos) {
+    // A cantilever's root moment comes from its own loads; a beam that
+    // stops at the support carries none there.
+    f("PtP", izquierdo ? 5 : 6).FijaVisible(!voladizo);
+    f[izquierdo ? "PctMtoI" : "PctMtoD"].FijaVisible(!voladizo);
+    if (mascara) f("TxtQ", izquierdo ? 7 : 8).FijaText("0");
+    ColocaPtP(f, izquierdo ? 5 : 6, v_);
+  }
+  // The captions over the span keep clear of a cantilever that came or went.
+  if (v_.aparta_de_voladizos) CmTramos_Click(f);
 }
 
 void EsquemaViga::ChkEsf_Click(Formulario& f) {
@@ -756,8 +930,8 @@ void EsquemaViga::ChArV_Click(Formulario& f, int i) {
   const bool uso = f("ChArV", i).Value() == 1;
   f("LnAv", i).FijaForeColor(uso ? color_uso_ : color_sin_uso_);
   f("UCArVig", i).FijaVisible(uso);
-  f("TxLv", i).FijaVisible(uso);
-  if (i == 8) f("TxLv", 7).FijaVisible(uso);
+  if (f.Existe("TxLv", i)) f("TxLv", i).FijaVisible(uso);
+  if (i == 8 && f.Existe("TxLv", 7)) f("TxLv", 7).FijaVisible(uso);
   if (i == 1 || i == 2 || i == 4 || i == 5) f("ChArV", i + 1).FijaVisible(uso);
   if (i == 2 || i == 3 || i == 5 || i == 6) f("ChArV", i - 1).FijaEnabled(!uso);
 }
@@ -788,7 +962,7 @@ void EsquemaViga::SeccionCambia(Formulario& f) {
     Mueve(f("lblCerc1", 5), t1.Left() + t1.Width() + 60);
     if (v_.seccion == SeccionEsquema::Armada) DibujaCercos(f);
   }
-  if (v_.seccion != SeccionEsquema::Armada) return;
+  if (v_.seccion != SeccionEsquema::Armada || !v_.flexion_transversal) return;
   const double c = std::min(Lee(f, "txtPil", 2), Lee(f, "txtPil", 3));
   // Transverse bending of the stirrups only matters for beams that stand
   // out of the narrower column by at least their depth on each side.
@@ -826,6 +1000,26 @@ void EsquemaViga::DibujaCercos(Formulario& f) {
   }
 }
 
+namespace {
+
+// The end moment's symbol: a hogging arc over the support with its arrow
+// head, turning towards the span.
+void SimboloMomento(std::vector<Primitiva>& r, const Control& c) {
+  const bool izq = c.Name() == "PctMtoI";
+  const int x0 = c.Left() + 40, x1 = c.Left() + c.Width() - 40;
+  const int y0 = c.Top() + c.Height() - 40, ym = c.Top() + 60;
+  const int xm = (x0 + x1) / 2;
+  r.push_back({Primitiva::Linea, x0, y0, x0 + (xm - x0) / 3, ym + 40, 0, kNegro, false, 2});
+  r.push_back({Primitiva::Linea, x0 + (xm - x0) / 3, ym + 40, xm, ym, 0, kNegro, false, 2});
+  r.push_back({Primitiva::Linea, xm, ym, x1 - (x1 - xm) / 3, ym + 40, 0, kNegro, false, 2});
+  r.push_back({Primitiva::Linea, x1 - (x1 - xm) / 3, ym + 40, x1, y0, 0, kNegro, false, 2});
+  const int xp = izq ? x1 : x0, s = izq ? -1 : 1;
+  r.push_back({Primitiva::Linea, xp, y0, xp + s * 90, y0 - 60, 0, kNegro, false, 2});
+  r.push_back({Primitiva::Linea, xp, y0, xp, y0 - 100, 0, kNegro, false, 2});
+}
+
+}  // namespace
+
 std::vector<Primitiva> Primitivas(const Formulario& f) {
   std::vector<Primitiva> r;
   for (const auto& cp : f.Controles()) {
@@ -845,6 +1039,7 @@ std::vector<Primitiva> Primitivas(const Formulario& f) {
       p.con_relleno = true;
       p.grosor = grosor;
       r.push_back(p);
+      if (c.Name() == "PctMtoI" || c.Name() == "PctMtoD") SimboloMomento(r, c);
     } else if (c.Kind() == "Line") {
       Primitiva p;
       p.tipo = Primitiva::Linea;
@@ -855,7 +1050,7 @@ std::vector<Primitiva> Primitivas(const Formulario& f) {
       p.borde = c.ForeColor();
       p.grosor = grosor;
       r.push_back(p);
-    } else if (c.Name() == "PtP" && f.Existe("LnV", 0) && f.Existe("LnV", 4) &&
+    } else if (c.Name() == "PtP" && c.Index() <= 4 && f.Existe("LnV", 0) && f.Existe("LnV", 4) &&
                f.Existe("ShMaster")) {
       // The arrow of a point load: from the box down to the load diagram
       // (a window that draws its own elevation on PctViga has none).
@@ -908,6 +1103,26 @@ VariantesEsquema VarianteVigaMadera() {
   v.disposicion_exacta = true;
   v.desplazamiento_x = 15;
   v.desplazamiento_y = 30;
+  return v;
+}
+
+VariantesEsquema VarianteSeccFlecha() {
+  VariantesEsquema v;
+  // The concrete beam's rules (states, rounded layout, check on leaving a
+  // length box, 15 cm floors), drawn 390 twips further right on a canvas
+  // that fills the window's input pane.
+  v.desplazamiento_x = 390;
+  v.ancho_lienzo = kAnchoPctVigaFlecha;
+  v.alto_lienzo = kAltoPctVigaFlecha;
+  v.flexion_transversal = false;
+  v.longitudes_barras = false;
+  v.momentos = MomentosExtremo::EnApoyos;
+  v.momento_defecto = "4";
+  v.aparta_de_voladizos = true;
+  v.rotulos_por_carga = true;
+  v.unidades_de_carga = true;
+  v.ancho_rotulo_carga = 390;
+  v.ancho_rotulo_seccion = 285;
   return v;
 }
 

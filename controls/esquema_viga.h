@@ -30,6 +30,23 @@ enum class FinViga { Libre, Continua, Voladizo, VoladizoContinuo, Continuacion }
 // How much of the beam's own cross-section the sketch shows.
 enum class SeccionEsquema { Armada, Contorno, Ninguna };
 
+// Twips of the design layout.
+inline constexpr int kAnchoPctViga = 8820;
+inline constexpr int kAltoPctViga = 7560;
+// The canvas of Talmor's deflection window (VarianteSeccFlecha).
+inline constexpr int kAnchoPctVigaFlecha = 9180;
+inline constexpr int kAltoPctVigaFlecha = 6660;
+
+// How the end moments of the span are given.
+enum class MomentosExtremo {
+  // In the frames FrmEsfi / FrmEsfd, while ChkEsf is ticked.
+  Dados,
+  // At each support: the box PtP(5) / PtP(6) with TxtQ(7) / TxtQ(8) and the
+  // symbol PctMtoI / PctMtoD, shown unless that end is a cantilever; an end
+  // where the beam stops carries no moment, so it reads "0".
+  EnApoyos
+};
+
 // Where the beam windows differ.
 struct VariantesEsquema {
   // Meaning of the states 0, 1, 2 of the end boxes.
@@ -69,6 +86,30 @@ struct VariantesEsquema {
   bool cantos_pilar = true;
   // Name of the right column box (the steel beam's files spell it ChPilder).
   const char* nombre_pilar_derecho = "ChPilDer";
+  // Size of the canvas PctViga (twips). A canvas other than the design's
+  // pulls back inside it the boxes that the offset pushed past its right
+  // edge.
+  int ancho_lienzo = kAnchoPctViga, alto_lienzo = kAltoPctViga;
+  // The transverse bending inputs (UCframeT, ChTrans, TxCota 5 and 6).
+  bool flexion_transversal = true;
+  // The resulting bar lengths (TxLv boxes and their note).
+  bool longitudes_barras = true;
+  MomentosExtremo momentos = MomentosExtremo::Dados;
+  // Design text of the end moments TxtQ(7), TxtQ(8).
+  const char* momento_defecto = "2.1";
+  // The load captions, point loads and stretch lengths over the span keep
+  // clear of the cantilevers' tip loads and length boxes (laid out again
+  // when an end changes).
+  bool aparta_de_voladizos = false;
+  // The captions of the point loads and end moments are those of their
+  // load boxes, LbQ(j) for TxtQ(j), instead of LbP(1..6).
+  bool rotulos_por_carga = false;
+  // The unit captions the window declares for each load box, lbST(j) and
+  // lbSI(j), stand right of their box and move with it.
+  bool unidades_de_carga = false;
+  // Widths of the load captions (q1=, P1=, M=) and of the cantilever
+  // section captions (b=, h=), for the window's caption face.
+  int ancho_rotulo_carga = 330, ancho_rotulo_seccion = 240;
 };
 
 // The steel and timber beam windows' sketches; each window passes its
@@ -85,10 +126,9 @@ VariantesEsquema VarianteVigaRegMadera();
 // the free end), the section outline with its size boxes (15 cm at least),
 // column depths, lengths checked on every change, no bars or stirrups.
 VariantesEsquema VarianteVigaPared();
-
-// Twips of the design layout.
-inline constexpr int kAnchoPctViga = 8820;
-inline constexpr int kAltoPctViga = 7560;
+// Talmor's deflection window: the span band at 1290, the end moments at
+// the supports, no transverse bending and no bar lengths.
+VariantesEsquema VarianteSeccFlecha();
 
 class EsquemaViga {
  public:
@@ -97,7 +137,10 @@ class EsquemaViga {
   EsquemaViga& operator=(const EsquemaViga&) = delete;
 
   // Creates the sketch's controls (CmTramos included) with their design
-  // geometry and defaults, and attaches its handlers.
+  // geometry and defaults, and attaches its handlers. A control the window
+  // declared already (name and index) is taken as it stands, its place in
+  // the data file, text, value and range included: the sketch only puts it
+  // on PctViga at its design place.
   void Declara(Formulario& f);
   // The bar colours in use / not in use (taken from LnAv(1), LnAv(2) at load).
   void TomaColores(Formulario& f);

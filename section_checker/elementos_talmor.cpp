@@ -2,6 +2,7 @@
 
 #include "section_checker/frm_secc_cort.h"
 #include "section_checker/frm_secc_fis.h"
+#include "section_checker/frm_secc_flecha.h"
 #include "section_checker/frm_secc_flx_pil.h"
 #include "section_checker/frm_secc_flx_vig.h"
 #include "section_checker/frm_secc_ras.h"
@@ -17,6 +18,7 @@ const ListaElementos& ElementosTalmor() {
       {"SRAS", CreaElemento<FrmSeccRas>},
       {"SFPI", CreaElemento<FrmSeccFlxPil>},
       {"SCOR", CreaElemento<FrmSeccCort>},
+      {"SFLE", CreaElemento<FrmSeccFlecha>},
   };
   return lista;
 }

@@ -85,7 +85,7 @@ void FlechaColumnaDerecha(Formulario& f) {
 
 void FlechaViga(Formulario& f) {
   f.CreaEn("Frame", "FrmViga", -1, "Frm1", {120, 480, 8880, 4620}).FijaCaption("Viga de Hormigón");
-  f.CreaEn("PictureBox", "PctViga", -1, "FrmViga", {90, 270, 8700, 4260});
+  f.CreaEn("EsquemaViga", "PctViga", -1, "FrmViga", {90, 270, 8700, 4260});
 
   // Span, load stretches and cantilevers (m).
   f.CreaRotulo("LblTramos", -1, "PctViga", "Tramos de carga", 120, 90, 1400);

@@ -574,14 +574,22 @@ EnlaceControl* VistaFormulario::Construye(Control& c, QWidget* padre) {
   if (!padre) {
     padre = contenido_ ? contenido_ : this;
     if (!c.Container().empty())
-      if (Control* cont = form_->Busca(c.Container()))
-        if (EnlaceControl* ec = Enlace(*cont))
+      if (Control* cont = form_->Busca(c.Container())) {
+        EnlaceControl* ec = Enlace(*cont);
+        // A container declared after the control (a sketch that takes in a
+        // box its window declared first) is built first.
+        if (!ec && cont != &c && HayFabrica(cont->Kind())) ec = Construye(*cont, nullptr);
+        if (ec)
           if (QWidget* w = ec->Widget()) padre = w;
+      }
   }
   auto enlace = it->second(c, padre);
   EnlaceControl* e = enlace.get();
   enlaces_[&c] = std::move(enlace);
   for (Aspecto a : kTodos) e->Refleja(a);
+  // A control its window sent back while declaring it (a background box
+  // declared after the boxes it lies under) starts behind its siblings.
+  if (c.PosicionZ() == 1) e->Refleja(Aspecto::ZOrden);
   return e;
 }
 

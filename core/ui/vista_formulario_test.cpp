@@ -259,6 +259,33 @@ TEST(VistaFormulario, OtherKindsRegisterTheirOwnFactory) {
   EXPECT_EQ(l->text(), "2 Ø 12");
 }
 
+// A sketch that takes in boxes its window declared before it: a box whose
+// container comes later is built inside it, and a background box sent back
+// while declaring starts behind the boxes declared before it.
+TEST(VistaFormulario, ContainersDeclaredLaterAndBoxesSentBack) {
+  Formulario f("frmOrden");
+  f.Crea("Frame", "Marco").FijaGeometria(0, 0, 3000, 3000);
+  f.Crea("TextBox", "txtPil", 4).FijaText("30");
+  f.Crea("Label", "LbQ", 0).FijaCaption("P1=");
+  Control& pic = f.Crea("Frame", "PictIzq");
+  pic.FijaContainer("Marco").FijaGeometria(150, 150, 900, 600);
+  f("txtPil", 4).FijaContainer("PictIzq").FijaGeometria(60, 60, 600, 285);
+  Control& fondo = f.Crea("Frame", "PtP", 2);
+  fondo.FijaContainer("").FijaGeometria(0, 0, 1500, 600);
+  f("LbQ", 0).FijaGeometria(30, 30, 600, 240);
+  fondo.ZOrder(1);
+  VistaFormulario v(f);
+  v.EnlazaTodos();
+  QWidget* caja = v.Widget("txtPil", 4);
+  ASSERT_NE(caja, nullptr);
+  EXPECT_EQ(caja->parentWidget(), v.Widget("PictIzq"));
+  QWidget* rotulo = v.Widget("LbQ", 0);
+  QWidget* detras = v.Widget("PtP", 2);
+  ASSERT_EQ(rotulo->parentWidget(), detras->parentWidget());
+  const QObjectList& hijos = rotulo->parentWidget()->children();
+  EXPECT_LT(hijos.indexOf(detras), hijos.indexOf(rotulo));
+}
+
 }  // namespace
 }  // namespace zv
 

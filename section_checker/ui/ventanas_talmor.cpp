@@ -7,6 +7,7 @@
 #include "building/ui/vista_datos_gen.h"
 #include "core/datos_generales.h"
 #include "controls/ui/enlace_dibujados.h"
+#include "controls/ui/lienzo_esquema_viga.h"
 #include "controls/ui/lienzo_formas.h"
 #include "controls/ui/vista_pickers.h"
 #include "section_checker/ayuda_talmor.h"
@@ -86,6 +87,7 @@ void RegistraVistasTalmor() {
   RegistraControlesDibujados();
   RegistraVistasPickers();
   RegistraLienzoFormas();
+  RegistraLienzoEsquemaViga();
 }
 
 void InstalaPlataformaTalmor() {

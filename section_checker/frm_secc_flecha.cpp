@@ -1,0 +1,177 @@
+#include "section_checker/frm_secc_flecha.h"
+
+#include "core/items_coma.h"
+#include "core/mensajes.h"
+#include "section_checker/frm_secc_flecha_controles.h"
+#include "section_checker/listado_secc_flecha.h"
+
+namespace zv {
+
+namespace {
+
+// The input pane, in twips of Frm1: the title row (title, number of load
+// stretches, what the loads are), the beam frame with the sketch, and the
+// load history and partial results side by side below it.
+constexpr int kFlechaTopViga = 540;
+constexpr int kFlechaAltoViga = 240 + kAltoPctVigaFlecha + 60;
+constexpr int kFlechaTopBajos = kFlechaTopViga + kFlechaAltoViga + 60;
+constexpr int kFlechaAltoHistoria = 1860;
+constexpr int kFlechaAltoParciales = 2430;
+constexpr int kFlechaAltoFrm1 = kFlechaTopBajos + kFlechaAltoParciales;
+static_assert(120 + kFlechaAltoFrm1 + 120 == kFlechaVentanaAlto);
+// Frm1 reaches the right-hand column, so that the canvas holds both
+// cantilevers beyond the span band.
+constexpr int kFlechaLeftFrm1 = 60, kFlechaAnchoFrm1 = 9240;
+
+// A number as a user types it: blanks anywhere, a decimal comma or point.
+bool FlechaEsNumero(const std::string& texto) {
+  std::string t;
+  for (char ch : texto)
+    if (ch != ' ' && ch != '\t') t += ch == ',' ? '.' : ch;
+  return !t.empty() && EsNumeroFichero(t);
+}
+
+void FlechaMueve(Control& c, const std::string& cont, int left, int top, int width, int height) {
+  c.FijaContainer(cont);
+  c.FijaGeometria(left, top, width, height);
+}
+void FlechaMueve(Control& c, int left, int top) {
+  c.FijaGeometria(left, top, c.Width(), c.Height());
+}
+
+}  // namespace
+
+FrmSeccFlecha::FrmSeccFlecha()
+    : VentanaCalculo("frmSeccFlecha", "SFLE"), esquema_(VarianteSeccFlecha()) {}
+
+void FrmSeccFlecha::DeclaraControles(Formulario& f) {
+  DeclaraControlesFlecha(f);
+  esquema_.Declara(f);
+  Coloca(f);
+  DeclaraPanelListadoFlecha(f);
+  f["RichTextBox1"].FijaGeometria(kFlechaLeftFrm1, 120, kFlechaAnchoFrm1, kFlechaAltoFrm1);
+  for (const std::string& n : ResultadosFlecha()) EsResultado(f[n]);
+}
+
+// Where the sketch's configuration leaves a control of the window's own
+// declaration, or where the window shows what the sketch does not draw.
+void FrmSeccFlecha::Coloca(Formulario& f) {
+  f.FijaTamano(kFlechaAncho, kFlechaVentanaAlto);
+  f["Frm1"].FijaGeometria(kFlechaLeftFrm1, 120, kFlechaAnchoFrm1, kFlechaAltoFrm1);
+  // Title row: the title, the number of stretches, what the loads are.
+  f["txtTitulo"].FijaGeometria(1260, 120, 3240, 285);
+  FlechaMueve(f["LblTramos"], "Frm1", 4620, 150, 1560, 240);
+  FlechaMueve(f["CmTramos"], "Frm1", 6240, 120, 600, 300);
+  Control& cargas = f["LblCargas"];
+  FlechaMueve(cargas, "Frm1", 6960, 30, 2280, 480);
+  cargas.GuardaPropiedad("WordWrap", "True");
+  // The beam frame holds the sketch's full canvas.
+  f["FrmViga"].FijaGeometria(0, kFlechaTopViga, kFlechaAnchoFrm1, kFlechaAltoViga);
+  FlechaMueve(f["PctViga"], "FrmViga", 30, 240, kAnchoPctVigaFlecha, kAltoPctVigaFlecha);
+  // The cantilever's section boxes show with their picture box.
+  for (int i = 4; i <= 7; ++i) f("txtPil", i).FijaVisible(true);
+  // The sketch's own captions of the stretch count, the columns and the
+  // stirrups give way to the window's.
+  f["Label3"].FijaVisible(false);
+  for (int i = 0; i <= 3; ++i) {
+    const Control& suyo = f("LbPil", i);
+    FlechaMueve(f("LblPil", i), "PctViga", suyo.Left(), suyo.Top(), suyo.Width(), suyo.Height());
+    f("LbPil", i).FijaVisible(false);
+  }
+  {
+    Control& suyo = f("lblCerc1", 0);
+    FlechaMueve(f["LblCercos"], "PctViga", suyo.Left(), suyo.Top(), suyo.Width(), suyo.Height());
+    suyo.FijaVisible(false);
+  }
+  {
+    const Control& b = f("TextDviga", 0);
+    FlechaMueve(f["LblSecc"], "PctViga", b.Left() - 1140, b.Top() + 30, 1080, 240);
+  }
+  // Load history and partial results.
+  f["FrmCarga"].FijaGeometria(0, kFlechaTopBajos, 4560, kFlechaAltoHistoria);
+  FlechaMueve(f["LblCargaM2"], 2700, 240);
+  FlechaMueve(f["LblDia"], 3600, 240);
+  for (int i = 0; i < 4; ++i) {
+    const int y = 510 + 330 * i;
+    Control& d = f("TextDescr", 7 + i);
+    d.FijaGeometria(90, y + 30, 2580, d.Height());
+    FlechaMueve(f("TextCarga", i), 2700, y);
+    FlechaMueve(f("TextDia", i), 3600, y);
+  }
+  f["FrmParciales"].FijaGeometria(4680, kFlechaTopBajos, 4560, kFlechaAltoParciales);
+  const char* parciales[7][2] = {{"LblIb", "txtIb"}, {"LblIf", "txtIf"}, {"LblIe", "TxtIe"},
+                                 {"LblF1", "Text1"}, {"LblF2", "Text2"}, {"LblF3", "Text3"},
+                                 {"LblF4", "Text4"}};
+  for (int i = 0; i < 7; ++i) {
+    const int y = 270 + 300 * i;
+    FlechaMueve(f[parciales[i][0]], 90, y + 30);
+    FlechaMueve(f[parciales[i][1]], 3180, y);
+  }
+  // The right-hand column: the initial data a row each, the longest
+  // caption on two lines; the results below; the commands at its foot.
+  const char* iniciales[5][2] = {{"LblPart", "cmbPart"},   {"LblCatUso", "CmbCatUso"},
+                                 {"LblRecub", "CmbRecub"}, {"LblHorm", "CmbHorm"},
+                                 {"LblAcero", "CmbAcero"}};
+  for (int k = 0; k < 5; ++k) {
+    const int top = 300 + 450 * k;
+    Control& rotulo = f[iniciales[k][0]];
+    if (k == 2) {
+      rotulo.FijaGeometria(90, top - 75, 1380, 450).GuardaPropiedad("WordWrap", "True");
+    } else {
+      rotulo.FijaGeometria(90, top + 30, 1380, 240);
+    }
+    f[iniciales[k][1]].FijaGeometria(1500, top, 1410, 300);
+  }
+  f["UCframe1"].FijaGeometria(9360, 2820, 3000, 2520);
+  f["UCframe2"].FijaGeometria(9360, 5460, 3000, 2160);
+  // The commands at the foot of the right-hand column.
+  const int pie = kFlechaVentanaAlto - 120 - 450;
+  FlechaMueve(f["CmdCalcular"], 9360, pie);
+  FlechaMueve(f["Listado1"], 10920, pie);
+}
+
+void FrmSeccFlecha::FijaDefectos(Formulario& f) { FijaDefectosFlecha(f); }
+
+void FrmSeccFlecha::TrasCargar(Formulario& f) {
+  // The sketch starts afresh at each opening: the bar colours as the bar
+  // lines show them at design.
+  esquema_.TomaColores(f);
+}
+
+void FrmSeccFlecha::TrasElegir(Formulario& f) {
+  // Loading set the boxes without the dimension check; the drawing follows
+  // what was read.
+  esquema_.CmTramos_Click(f);
+  esquema_.SeccionCambia(f);
+}
+
+std::optional<VentanaElemento::Rechazo> FrmSeccFlecha::ValidaAntesDelRango(Formulario& f) {
+  if (auto r = NegativosSeccFlecha(f)) return Rechazo{r->texto, r->titulo};
+  // A box that holds no number (letters, nothing) would be read as 0 and
+  // give a deflection of a beam nobody described: refused by its name.
+  for (const Control* c : f.DeTipo("TextBox"))
+    if (c->RangoAdmitido() && !FlechaEsNumero(c->Text()))
+      return Rechazo{TextoFueraDeRango(*c), Msg(9)};
+  return std::nullopt;
+}
+
+FrmSeccFlecha::Lectura FrmSeccFlecha::LeeEntrada(Formulario& f) { return LeeEntradaSeccFlecha(f); }
+
+FrmSeccFlecha::Calculado FrmSeccFlecha::CalculaElemento(const EntradaSeccFlecha& e) {
+  ResultadoSeccFlecha r = CalcSeccFlecha(e);
+  if (!r.calculado)
+    return Rechazo{TextoRechazoSeccFlecha(r.rechazo), TituloRechazoSeccFlecha(r.rechazo)};
+  return r;
+}
+
+void FrmSeccFlecha::EscribeResultado(Formulario& f, const EntradaSeccFlecha&,
+                                     const ResultadoSeccFlecha& r) {
+  EscribeResultadoSeccFlecha(f, r);
+}
+
+bool FrmSeccFlecha::EscribeListado(Formulario& f, const std::string& ruta,
+                                   const EntradaSeccFlecha&, const ResultadoSeccFlecha& r) {
+  return GrabaListadoSeccFlecha(f, ruta, r);
+}
+
+}  // namespace zv

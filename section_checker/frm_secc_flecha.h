@@ -1,0 +1,52 @@
+#pragma once
+// The deflection window of Talmor, frmSeccFlecha (code "SFLE", suffix
+// "SF"): one reinforced-concrete beam span, what lies beyond each end, its
+// load stretches, section and bars, checked by CalcSeccFlecha. Its controls
+// are declared once in section_checker/frm_secc_flecha_controles.h; the
+// beam sketch (controls/esquema_viga.h, Talmor's configuration
+// VarianteSeccFlecha) places the span's inputs on the drawing and keeps it
+// in step with them. Registered in section_checker/elementos_talmor.cpp:
+//   FrmSeccFlecha w;
+//   w.Abre();                          // load sequence; w is the model
+//   w["CmTramos"].FijaListIndex(2);    // three stretches, the sketch follows
+//   w["CmdCalcular"].UsuarioPulsa();   // Calculate
+// The concrete grade chosen in CmbHorm reaches only this check (its
+// modulus comes from its own grade), so the combo has no handler.
+#include <string>
+#include <vector>
+
+#include "controls/esquema_viga.h"
+#include "core/ventana_elemento.h"
+#include "section_checker/calc_secc_flecha.h"
+
+namespace zv {
+
+// The window's design size: the beam sketch's full height above the load
+// history and the partial results.
+inline constexpr int kFlechaVentanaAlto = 10230;
+
+class FrmSeccFlecha : public VentanaCalculo<EntradaSeccFlecha, ResultadoSeccFlecha> {
+ public:
+  FrmSeccFlecha();
+
+  EsquemaViga& Esquema() { return esquema_; }
+
+ protected:
+  void DeclaraControles(Formulario& f) override;
+  void FijaDefectos(Formulario& f) override;
+  void TrasCargar(Formulario& f) override;
+  void TrasElegir(Formulario& f) override;
+  std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
+  Lectura LeeEntrada(Formulario& f) override;
+  Calculado CalculaElemento(const EntradaSeccFlecha& e) override;
+  void EscribeResultado(Formulario& f, const EntradaSeccFlecha& e,
+                        const ResultadoSeccFlecha& r) override;
+  bool EscribeListado(Formulario& f, const std::string& ruta, const EntradaSeccFlecha& e,
+                      const ResultadoSeccFlecha& r) override;
+
+ private:
+  void Coloca(Formulario& f);
+  EsquemaViga esquema_;
+};
+
+}  // namespace zv

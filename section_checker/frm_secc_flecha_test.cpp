@@ -1,0 +1,357 @@
+// The deflection window on its model: the load sequence (units, stretches,
+// cover, language pack), the section floor, the listing pane, and what the
+// sketch keeps across a stored element.
+#include "section_checker/frm_secc_flecha.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/pickers.h"
+#include "core/ejecuta_elemento.h"
+#include "core/datos_generales.h"
+#include "core/globales.h"
+#include "core/mensajes.h"
+#include "listing/linea_rtf.h"
+#include "section_checker/elementos_talmor.h"
+#include "section_checker/entorno_talmor_prueba.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+using Tipo = Interaccion_Registro::Tipo;
+
+class FrmSeccFlechaTest : public prueba::EntornoTalmor {
+ protected:
+  FrmSeccFlechaTest() : arido_(CoefArido), beta_(CoefBeta) {
+    // Factors not yet set in "CAME" are taken as 1 by the check.
+    CoefArido = CoefBeta = 0;
+    RegistraPickers();
+    IniciaRtf(0);
+    GuardaDat();
+    EHE = 2008;
+    TiHorGral = 3;
+    TiAceGral = 1;
+    SistemaUnidades = 0;
+  }
+  ~FrmSeccFlechaTest() override {
+    EXPECT_EQ(ui_->Cuenta(Tipo::Error), 0);
+    CoefArido = arido_;
+    CoefBeta = beta_;
+  }
+  std::vector<std::string> Ficheros() const {
+    std::vector<std::string> r;
+    if (!fs::exists(Calculos())) return r;
+    for (const auto& e : fs::directory_iterator(Calculos())) r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  std::string Listado() const { return Calculos() + "/Sección Flecha 01.lSF.rtf"; }
+  std::string DatosFichero() const { return Calculos() + "/Sección Flecha 01.~SF"; }
+  std::unique_ptr<FrmSeccFlecha> Abre() {
+    auto w = std::make_unique<FrmSeccFlecha>();
+    w->Abre();
+    return w;
+  }
+  // Types into a box and leaves it, as a user does.
+  static void Escribe(Formulario& f, const char* n, int i, const std::string& texto) {
+    f.Enfoca(f(n, i));
+    f(n, i).UsuarioEscribe(texto);
+    f.Enfoca(f["txtTitulo"]);
+  }
+  float arido_, beta_;
+};
+
+TEST_F(FrmSeccFlechaTest, LoadSequenceInSI) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f.Caption(), "Cálculo de Flecha en secciones");
+  EXPECT_EQ(f["txtTitulo"].Text(), "Sección Flecha 01");
+  // Every load box times its factor 10: t to kN.
+  const std::pair<int, const char*> cargas[] = {{1, "21"}, {2, "12"}, {3, "15"},
+                                                {0, "10"}, {4, "10"}, {5, "40"},
+                                                {6, "40"}, {7, "40"}, {8, "40"}};
+  for (auto [i, v] : cargas) EXPECT_EQ(f("TxtQ", i).Text(), v) << i;
+  // kN labels beside the boxes shown: q1 and both end moments.
+  for (int i : {1, 7, 8}) {
+    EXPECT_TRUE(f("lbSI", i).Visible()) << i;
+    EXPECT_FALSE(f("lbST", i).Visible()) << i;
+  }
+  EXPECT_EQ(f("lbSI", 1).Caption(), "kN/m");
+  EXPECT_EQ(f("lbSI", 7).Caption(), "m·kN");
+  // Hidden boxes show no unit.
+  for (int i : {2, 3, 0, 4, 5, 6}) EXPECT_FALSE(f("lbSI", i).Visible()) << i;
+  // One stretch across the whole band, the cover 30, both ends continuing.
+  EXPECT_EQ(f["CmTramos"].ListIndex(), 0);
+  EXPECT_EQ(f("ShQ", 1).Left(), 1290);
+  EXPECT_EQ(f("ShQ", 1).Width(), 7005);
+  EXPECT_FALSE(f("TxtQ", 2).Visible());
+  EXPECT_FALSE(f("TxCota", 2).Visible());
+  EXPECT_EQ(f["CmbRecub"].Text(), "30");
+  for (const char* n : {"cmbPart", "CmbCatUso", "CmbHorm", "CmbAcero"})
+    EXPECT_EQ(f[n].ListIndex(), 0) << n;
+  EXPECT_EQ(f["ChVigIzq"].Value(), 1);
+  EXPECT_TRUE(f("PtP", 5).Visible());
+  EXPECT_FALSE(f["RichTextBox1"].Visible());
+  EXPECT_EQ(ui_->Cuenta(Tipo::MsgBox), 0);
+}
+
+TEST_F(FrmSeccFlechaTest, TechnicalUnitsAreNotRescaled) {
+  SistemaUnidades = 1;
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f("TxtQ", 1).Text(), "2.1");
+  EXPECT_EQ(f("TxtQ", 7).Text(), "4");
+  for (int i : {1, 7, 8}) {
+    EXPECT_TRUE(f("lbST", i).Visible()) << i;
+    EXPECT_FALSE(f("lbSI", i).Visible()) << i;
+  }
+  EXPECT_EQ(f("lbST", 1).Caption(), "t/m");
+}
+
+TEST_F(FrmSeccFlechaTest, LanguagePackRenamesAndAMissingOneIsSilent) {
+  {
+    auto w = Abre();  // no pack in the program folder: the design texts
+    EXPECT_EQ((*w)["LblTramos"].Caption(), "Tramos de carga");
+    EXPECT_EQ(ui_->Cuenta(Tipo::MsgBox), 0);
+  }
+  EntornoTalmor::Escribe(RutaIdioma("LngForms.txt"),
+          "frmSeccFlecha [Form]\r\n.Caption\tFlecha\r\nLblTramos [Label]\t.Caption\tTramos\r\n");
+  auto w = Abre();
+  EXPECT_EQ(w->Caption(), "Flecha");
+  EXPECT_EQ((*w)["LblTramos"].Caption(), "Tramos");
+  EXPECT_EQ(ui_->Cuenta(Tipo::MsgBox), 0);
+}
+
+// Talmor's own pack names every control of the window by its kind: it
+// applies to its last line (renamed here, so that a line that stopped the
+// section shows) without a message.
+TEST_F(FrmSeccFlechaTest, TalmorsPackAppliesWholly) {
+  std::string pack = Lee(std::string(ZEL_SOURCE_DIR) + "/data/TALMOR/lng/Español/LngForms.txt");
+  const std::string ultima = "CmdSalir [CommandButton]\t.Caption\tSalir\r\n\r\nfrmActualiza";
+  const size_t p = pack.find(ultima);
+  ASSERT_NE(p, std::string::npos);
+  pack.replace(p, ultima.size(),
+               "CmdSalir [CommandButton]\t.Caption\tCerrar\r\n\r\nfrmActualiza");
+  fs::create_directories(fs::path(RutaIdioma("LngForms.txt")).parent_path());
+  std::ofstream(RutaIdioma("LngForms.txt"), std::ios::binary) << pack;
+  ui_->Limpia();
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(ui_->Cuenta(Tipo::MsgBox), 0);
+  EXPECT_EQ(f.Caption(), "Cálculo de Flecha en secciones");
+  EXPECT_EQ(f("TextDescr", 8).Caption(), "Tabiquería y cerramientos");
+  EXPECT_EQ(f["LblF3"].Caption(), "Flecha a plazo infinito (cm)");
+  EXPECT_EQ(f("lbSI", 7).Caption(), "m·kN");
+  EXPECT_EQ(f["CmdSalir"].Caption(), "Cerrar");
+}
+
+TEST_F(FrmSeccFlechaTest, SectionFloorAndListingPane) {
+  auto w = Abre();
+  Formulario& f = *w;
+  Escribe(f, "TextDviga", 1, "10");
+  EXPECT_EQ(f("TextDviga", 1).Text(), "15");
+  Escribe(f, "TextDviga", 0, "200");
+  // 480 * 200/15 is capped at 3.5 * 480.
+  EXPECT_EQ(f["Shape2"].Width(), 1680);
+
+  const std::uint32_t color = f["CmdCalcular"].BackColor();
+  f["Listado1"].UsuarioPulsa();
+  EXPECT_TRUE(f["RichTextBox1"].Visible());
+  EXPECT_EQ(f["RichTextBox1"].PosicionZ(), 0);
+  EXPECT_FALSE(f["Frm1"].Visible());
+  EXPECT_FALSE(f["CmdCalcular"].Enabled());
+  EXPECT_EQ(f["Listado1"].BackColor(), 0xD9FDF3u);
+  f["Listado1"].UsuarioPulsa();
+  EXPECT_FALSE(f["RichTextBox1"].Visible());
+  EXPECT_TRUE(f["Frm1"].Visible());
+  EXPECT_TRUE(f["CmdCalcular"].Enabled());
+  EXPECT_EQ(f["Listado1"].BackColor(), color);
+}
+
+TEST_F(FrmSeccFlechaTest, SketchFollowsTheInputsOnTheWindow) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmTramos"].UsuarioElige(2);
+  for (int k = 2; k <= 3; ++k) {
+    EXPECT_TRUE(f("TxtQ", k).Visible()) << k;
+    EXPECT_TRUE(f("lbSI", k).Visible()) << k;
+  }
+  EXPECT_TRUE(f("TxtQ", 0).Visible());  // P1
+  EXPECT_TRUE(f("LbQ", 0).Visible());
+  // Right end: cantilever, then the beam ends at the support (moment 0).
+  f["ChVigDer"].UsuarioPulsa();
+  EXPECT_EQ(f["ChVigDer"].Value(), 2);
+  EXPECT_TRUE(f("TxtQ", 6).Visible());
+  EXPECT_TRUE(f("lbSI", 6).Visible());
+  EXPECT_FALSE(f("TxtQ", 8).Visible());
+  EXPECT_TRUE(f("txtPil", 7).Visible());
+  f["ChVigDer"].UsuarioPulsa();
+  EXPECT_EQ(f["ChVigDer"].Value(), 0);
+  EXPECT_EQ(f("TxtQ", 8).Text(), "0");
+  EXPECT_TRUE(f("TxtQ", 8).Visible());
+  EXPECT_TRUE(f["PctMtoD"].Visible());
+}
+
+// The defaults worked by hand (the check's tests give every step): SI,
+// L 5.50, 21 kN/m, both ends continuing with 40 m·kN, 30 x 40, HA-25,
+// B-500-S, EHE-08, "Tabiques", "A": E = 850000·33^(1/3) t/m2; Ib = 30·40³/12
+// = 160000 cm4, mid-span Icr 18954, Ie = 0.5·38869 + 0.25·(51428 + 51428)
+// = 45148 cm4; f = 0.804 cm, λ0 = 0.9042: active 0.960 cm = L/573, long-term
+// 1.953 cm = L/281, deferred 0.727, total 1.953 (shown 1.95), the EHE-08
+// limit L/d 81.16 against 5.50/0.356 -> 6.78.
+TEST_F(FrmSeccFlechaTest, CalculateTheDefaultsInACommaLocale) {
+  SepDecimal = ",";
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f("TxCota", 1).Text(), "5,50");
+  f["CmdCalcular"].UsuarioPulsa();
+  const std::pair<const char*, const char*> esperados[] = {
+      {"TxtRes1", "1/ 573"}, {"TxtRes2", "1/ 281"}, {"TxtRes3", "6,78"}, {"txtIb", "160000"},
+      {"txtIf", "18954"},    {"TxtIe", "45148"},    {"Text1", "0,80"},   {"Text2", "0,73"},
+      {"Text3", "1,95"},     {"Text4", "0,96"}};
+  for (auto [n, v] : esperados) EXPECT_EQ(f[n].Text(), v) << n;
+  EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Sección Flecha 01.lSF.rtf",
+                                                  "Sección Flecha 01.~SF"}));
+  EXPECT_EQ(f["List1"].Text(), "Sección Flecha 01");
+  EXPECT_FALSE(f["RichTextBox1"].Text().empty());
+}
+
+// Typed letters, a span of 0, a depth of 0 not yet left, a negative size:
+// a message, nothing written, no result.
+TEST_F(FrmSeccFlechaTest, RefusalsWriteNothing) {
+  struct Caso {
+    const char* que;
+    const char* nombre;
+    int i;
+    const char* texto;
+  };
+  const Caso casos[] = {{"letters in a load", "TxtQ", 1, "abc"},
+                        {"letters in the span", "TxCota", 1, "x"},
+                        {"span 0", "TxCota", 1, "0"},
+                        {"depth 0", "TextDviga", 1, "0"},
+                        {"negative column", "txtPil", 0, "-30"},
+                        {"day in letters", "TextDia", 2, "sesenta"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ui_->Limpia();
+    auto w = Abre();
+    Formulario& f = *w;
+    f(c.nombre, c.i).UsuarioEscribe(c.texto);
+    f["CmdCalcular"].UsuarioPulsa();
+    EXPECT_TRUE(Ficheros().empty());
+    EXPECT_EQ(f["TxtRes1"].Text(), "");
+    EXPECT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
+  }
+}
+
+// Calculated with three stretches, a cantilever on the right and a second
+// top layer on the left; reopened and picked, it comes back as it was, the
+// runner recomputes it into the same listing, and it goes to the trash.
+TEST_F(FrmSeccFlechaTest, StoredCheckComesBackRecomputesAndIsDeleted) {
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmTramos"].UsuarioElige(2);
+    f["ChVigDer"].UsuarioPulsa();  // ticked -> cantilever
+    f("ChArV", 2).UsuarioPulsa();
+    f["CmdCalcular"].UsuarioPulsa();
+    ASSERT_FALSE(f["TxtRes1"].Text().empty());
+  }
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f["CmTramos"].ListIndex(), 0);
+  f["List1"].UsuarioElige(0);
+  EXPECT_EQ(f["CmTramos"].ListIndex(), 2);
+  EXPECT_TRUE(f("TxtQ", 3).Visible());
+  EXPECT_TRUE(f("TxCota", 3).Visible());
+  EXPECT_EQ(f["ChVigDer"].Value(), 2);
+  EXPECT_TRUE(f["PictDer"].Visible());
+  EXPECT_TRUE(f("TxCota", 4).Visible());
+  EXPECT_FALSE(f("TxtQ", 8).Visible());
+  EXPECT_EQ(f["ChVigIzq"].Value(), 1);
+  EXPECT_EQ(f("ChArV", 2).Value(), 1);
+  EXPECT_TRUE(f("ChArV", 3).Visible());
+  EXPECT_TRUE(f("UCArVig", 2).Visible());
+  EXPECT_FALSE(f("ChArV", 1).Enabled());
+  EXPECT_EQ(f("TxtQ", 1).Text(), "21");
+  EXPECT_FALSE(f["RichTextBox1"].Text().empty());
+
+  const std::string antes = Lee(Listado());
+  ASSERT_FALSE(antes.empty());
+  const EjecucionElemento r = EjecutaElemento(ElementosTalmor(), Calculos(), "Sección Flecha 01");
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(Lee(Listado()), antes);
+
+  f["List1"].UsuarioElige(0);
+  f["List1"].UsuarioDobleClick();
+  EXPECT_TRUE(Ficheros().empty());
+  EXPECT_EQ(papelera_.size(), 2u);
+}
+
+// A stored element whose listing has gone: its inputs load, the pane is
+// empty, nothing is refused.
+TEST_F(FrmSeccFlechaTest, StoredElementWithoutItsListing) {
+  {
+    auto w = Abre();
+    (*w)("TxtQ", 1).UsuarioEscribe("30");
+    (*w)["CmdCalcular"].UsuarioPulsa();
+  }
+  fs::remove(Listado());
+  auto w = Abre();
+  Formulario& f = *w;
+  f["RichTextBox1"].FijaText("previo");
+  f["List1"].UsuarioElige(0);
+  EXPECT_EQ(f("TxtQ", 1).Text(), "30");
+  EXPECT_EQ(f["RichTextBox1"].Text(), "");
+  EXPECT_EQ(ui_->Cuenta(Tipo::MsgBox), 0);
+}
+
+// A damaged data file (an end state of 5, a stretch index of 7): the loader
+// names the values it could not take in one warning, the window keeps a
+// valid state and its drawing, and nothing fails.
+TEST_F(FrmSeccFlechaTest, DamagedStoredElement) {
+  {
+    auto w = Abre();
+    (*w)["CmdCalcular"].UsuarioPulsa();
+  }
+  const std::string datos = Lee(DatosFichero());
+  for (const char* dano : {"ChVigDer [", "CmTramos ["}) {
+    SCOPED_TRACE(dano);
+    std::string d = datos;
+    const size_t p = d.find(dano);
+    ASSERT_NE(p, std::string::npos);
+    const size_t fin = d.find("\r\n", p);
+    const size_t tab = d.rfind('\t', fin);
+    ASSERT_GT(tab, p);
+    d.replace(tab + 1, fin - tab - 1, std::string(dano) == "CmTramos [" ? "7" : "5");
+    std::ofstream(DatosFichero(), std::ios::binary) << d;
+    ui_->Limpia();
+    auto w = Abre();
+    Formulario& f = *w;
+    const int ancho = f("ShQ", 1).Width();
+    EXPECT_NO_THROW(f["List1"].UsuarioElige(0));
+    EXPECT_GE(f["ChVigDer"].Value(), 0);
+    EXPECT_LE(f["ChVigDer"].Value(), 2);
+    EXPECT_EQ(f("ShQ", 1).Width(), ancho);
+    if (std::string(dano) == "ChVigDer [") {
+      EXPECT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);  // the value it could not take
+      continue;
+    }
+    // No stretch count chosen: Calculate refuses and the listing stays.
+    const std::string listado = Lee(Listado());
+    const int antes = ui_->Cuenta(Tipo::MsgBox);
+    f["CmdCalcular"].UsuarioPulsa();
+    EXPECT_EQ(ui_->Cuenta(Tipo::MsgBox), antes + 1);
+    EXPECT_EQ(Lee(Listado()), listado);
+  }
+}
+
+}  // namespace
+}  // namespace zv
