@@ -56,12 +56,7 @@ void FrmVigRegHorm::DeclaraControles(Formulario& f) {
   f.CreaRotulo("lbSI", 0, "Frm1", "kN/m", 3780, 630, 600).FijaVisible(false);
   // The plan scheme's frames before the sketch: the enclosure box the sketch
   // creates lives in one of them.
-  constexpr int kTopBloques = 930 + kAltoPctViga + 90;
-  f.CreaEn("Frame", "Frame1", -1, "Frm1", {75, kTopBloques, 2145, 1890});
-  f.CreaEn("Frame", "H", -1, "Frm1", {2385, kTopBloques, 3930, 2505})
-      .FijaCaption("Esquema en planta");
-  f.CreaEn("Frame", "Frame3", -1, "Frm1", {6510, kTopBloques, 2505, 645})
-      .FijaCaption("Cerramiento perimetral");
+  PlanoPortico::DeclaraMarcos(f);
   esquema_.Declara(f);
   f["PctViga"].FijaGeometria(120, 930, kAnchoPctViga, kAltoPctViga);
   for (Control* c : {&f("txtCort", 0), &f("txtCort", 1), &f["LbFlexTrans"]})
@@ -78,30 +73,8 @@ void FrmVigRegHorm::DeclaraControles(Formulario& f) {
   f("TxCota", 6).FijaText("5");
   const char* cargas[] = {nullptr, "2.1", "1.2", "1.5", nullptr, "4", "4"};
   for (int i : {1, 2, 3, 5, 6}) f("TxtQ", i).FijaText(cargas[i]);
-  // Columns: below each end across and along the beam, above each end the
-  // same; the frame reads all eight.
-  const int x_pil[8] = {495, 975, 7530, 8010, 105, 735, 7185, 7815};
-  const int y_pil[8] = {4860, 4860, 4860, 4860, 1950, 1950, 1950, 1950};
-  for (int i = 0; i <= 7; ++i)
-    f("txtPil", i).FijaContainer("PctViga").FijaGeometria(x_pil[i], y_pil[i], 450, 285);
-  // The lower columns' captions, and the "x" and "cm." of the upper ones.
-  const int x_inf[4] = {1470, 8460, 1470, 8460};
-  const char* inf[4] = {"pilar", "pilar", "x", "x"};
-  for (int i = 0; i <= 3; ++i)
-    f("LbPil", i).FijaCaption(inf[i]).FijaGeometria(x_inf[i], i < 2 ? 4560 : 4890, 360, 240);
-  const int x_sup[4] = {570, 1200, 7650, 8280};
-  const char* sup[4] = {"x", "cm.", "x", "cm."};
-  for (int i = 0; i <= 3; ++i)
-    f.CreaRotulo("LbPilSup", i, "PctViga", sup[i], x_sup[i], 1980, i % 2 == 0 ? 150 : 360);
-  // The frame's results.
-  const struct {
-    const char* n;
-    int i, x, y;
-  } marco[] = {{"txtMom", 2, 2730, 3600}, {"txtMom", 0, 2310, 3825}, {"txtMom", 1, 3135, 3825},
-               {"txtCor", 0, 2310, 4035}, {"txtCor", 1, 3135, 4035}, {"txtGiro", 0, 2310, 4245},
-               {"txtGiro", 1, 3135, 4245}};
-  for (const auto& m : marco)
-    EsResultado(f.CreaEn("TextBox", m.n, m.i, "PctViga", {m.x, m.y, 810, 210}).FijaLocked(true));
+  ColocaPilaresPortico(f);
+  for (Control* c : DeclaraResultadoPortico(f)) EsResultado(*c);
 
   DeclaraEsquemaPortico(f);
 
@@ -114,27 +87,7 @@ void FrmVigRegHorm::DeclaraControles(Formulario& f) {
   f.On("txtPil", Evento::LostFocus, [](Control& c) {
     if (VigaRegNumero(c) < 15) c.FijaText("15");
   });
-  // The line loads resize the elevation's load blocks; the enclosure
-  // derives the beam's loads again; the tip loads change nothing else.
-  f.On("TxtQ", Evento::Change, [this, &f](Control& c) {
-    if (c.Index() >= 1 && c.Index() <= 3) esquema_.AlturasCargas(f);
-    if (c.Index() == 7) PasaEsquema(f);
-  });
-  f.On("optViga", Evento::Click, [this, &f] { PasaEsquema(f); });
-  // The end states draw as the continuous beam's, without the cantilever
-  // sections this window has not.
-  f.On("ChVigIzq", Evento::Click, [this, &f] {
-    esquema_.ExtremoClick(f, true);
-    f["PictIzq"].FijaVisible(false);
-  });
-  f.On("ChVigDer", Evento::Click, [this, &f] {
-    esquema_.ExtremoClick(f, false);
-    f["PictDer"].FijaVisible(false);
-  });
-  f.On("txtCotHz", Evento::Change, [this, &f] { PasaEsquema(f); });
-  f.On("txtCotVert", Evento::Change, [this, &f] { PasaEsquema(f); });
-  f.On("cmbTrPort", Evento::Click, [this, &f] { PasaEsquema(f); });
-  f.On("cmbTrForj", Evento::Click, [this, &f] { PasaEsquema(f); });
+  AtiendeEsquemaPortico(f, esquema_, [this, &f] { PasaEsquema(f); });
 }
 
 void FrmVigRegHorm::DeclaraEsquemaPortico(Formulario& f) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "controls/esquema_viga.h"
 #include "core/globales.h"
 #include "core/unidades.h"
 
@@ -16,6 +17,15 @@ constexpr int kPlanoOpcionX[3] = {1065, 1845, 2625};
 constexpr int kPlanoOpcionY[3] = {585, 1275, 1965};
 
 }  // namespace
+
+void PlanoPortico::DeclaraMarcos(Formulario& f) {
+  constexpr int kTopBloques = 930 + kAltoPctViga + 90;
+  f.CreaEn("Frame", "Frame1", -1, "Frm1", {75, kTopBloques, 2145, 1890});
+  f.CreaEn("Frame", "H", -1, "Frm1", {2385, kTopBloques, 3930, 2505})
+      .FijaCaption("Esquema en planta");
+  f.CreaEn("Frame", "Frame3", -1, "Frm1", {6510, kTopBloques, 2505, 645})
+      .FijaCaption("Cerramiento perimetral");
+}
 
 void PlanoPortico::DeclaraListas(Formulario& f) const {
   f.CreaRotulo("LbEsq", 0, "Frame1", "Esquema viga en planta", 60, 60, 2000);
@@ -99,6 +109,24 @@ void PlanoPortico::Pasa(Formulario& f, double carga_perm, double carga_var) {
   EscribeCarga(f, 1, plano_.K, 1, 2);
   EscribeCarga(f, 2, plano_.K, 1, 2);
   EscribeCarga(f, 3, plano_.K, 1, 2);
+}
+
+void AtiendeEsquemaPortico(Formulario& f, EsquemaViga& esquema, std::function<void()> pasa) {
+  f.On("TxtQ", Evento::Change, [&f, &esquema, pasa](Control& c) {
+    if (c.Index() >= 1 && c.Index() <= 3) esquema.AlturasCargas(f);
+    if (c.Index() == 7) pasa();
+  });
+  f.On("optViga", Evento::Click, pasa);
+  f.On("ChVigIzq", Evento::Click, [&f, &esquema] {
+    esquema.ExtremoClick(f, true);
+    f["PictIzq"].FijaVisible(false);
+  });
+  f.On("ChVigDer", Evento::Click, [&f, &esquema] {
+    esquema.ExtremoClick(f, false);
+    f["PictDer"].FijaVisible(false);
+  });
+  for (const char* n : {"txtCotHz", "txtCotVert"}) f.On(n, Evento::Change, pasa);
+  for (const char* n : {"cmbTrPort", "cmbTrForj"}) f.On(n, Evento::Click, pasa);
 }
 
 }  // namespace zv

@@ -4,19 +4,23 @@
 // lists, the nine beams to choose and the dimension boxes of the plan, and
 // the enclosure box, declared once; one pass of the scheme model
 // (controls/esquema_portico.h) written into the host's elevation and load
-// boxes. The host creates the frames it is placed in ("Frame1" the lists,
-// "H" the plan, "Frame3" the enclosure) and calls Pasa from its handlers:
+// boxes. The frames it is placed in ("Frame1" the lists, "H" the plan,
+// "Frame3" the enclosure) come first; the host calls Pasa from its handlers:
 //
+//   PlanoPortico::DeclaraMarcos(f);  // in Frm1, before the elevation sketch
 //   PlanoPortico plano(VariantePlanoPortico{});
 //   plano.DeclaraListas(f);   // cmbTrPort, cmbTrForj in Frame1
 //   plano.Declara(f);         // optViga, txtCotHz, txtCotVert, TxtQ(7)
 //   f.On("optViga", Evento::Click, [&] { plano.Pasa(f, perm, var); });
 #include <cstdint>
+#include <functional>
 
 #include "controls/esquema_portico.h"
 #include "core/formulario.h"
 
 namespace zv {
+
+class EsquemaViga;
 
 // Where the hosts' plans differ.
 struct VariantePlanoPortico {
@@ -32,6 +36,10 @@ class PlanoPortico {
   PlanoPortico(const PlanoPortico&) = delete;
   PlanoPortico& operator=(const PlanoPortico&) = delete;
 
+  // Frame1, H and Frame3 in the host's beam frame "Frm1", below the
+  // elevation sketch PctViga; before the sketch is declared, whose enclosure
+  // box TxtQ(7) moves into Frame3.
+  static void DeclaraMarcos(Formulario& f);
   // "Nº tramos pórtico" and "Nº tramos forjado" with their lists (LbEsq 0..2).
   void DeclaraListas(Formulario& f) const;
   // The plan's beams and dimension boxes in "H" and the enclosure in
@@ -53,5 +61,13 @@ class PlanoPortico {
   ResultadoEsquemaPortico plano_;
   bool en_pasada_ = false;
 };
+
+// The handlers every host wires alike on its elevation sketch `esquema`
+// (after its own CmbPlanta and txtPil ones): the line loads TxtQ(1..3)
+// resize the load blocks and the enclosure TxtQ(7), the beam choice, the
+// plan's dimensions and the span lists call the host's pass `pasa`; the
+// end boxes draw the end state as the continuous beam does, without the
+// cantilever sections the hosts have not.
+void AtiendeEsquemaPortico(Formulario& f, EsquemaViga& esquema, std::function<void()> pasa);
 
 }  // namespace zv

@@ -93,6 +93,34 @@ ResultadoPortico PorticoVentana(Formulario& f, TipoVigaReg tipo, float fck) {
   return r;
 }
 
+void ColocaPilaresPortico(Formulario& f) {
+  const int x_pil[8] = {495, 975, 7530, 8010, 105, 735, 7185, 7815};
+  const int y_pil[8] = {4860, 4860, 4860, 4860, 1950, 1950, 1950, 1950};
+  for (int i = 0; i <= 7; ++i)
+    f("txtPil", i).FijaContainer("PctViga").FijaGeometria(x_pil[i], y_pil[i], 450, 285);
+  const int x_inf[4] = {1470, 8460, 1470, 8460};
+  const char* inf[4] = {"pilar", "pilar", "x", "x"};
+  for (int i = 0; i <= 3; ++i)
+    f("LbPil", i).FijaCaption(inf[i]).FijaGeometria(x_inf[i], i < 2 ? 4560 : 4890, 360, 240);
+  const int x_sup[4] = {570, 1200, 7650, 8280};
+  const char* sup[4] = {"x", "cm.", "x", "cm."};
+  for (int i = 0; i <= 3; ++i)
+    f.CreaRotulo("LbPilSup", i, "PctViga", sup[i], x_sup[i], 1980, i % 2 == 0 ? 150 : 360);
+}
+
+std::vector<Control*> DeclaraResultadoPortico(Formulario& f) {
+  const struct {
+    const char* n;
+    int i, x, y;
+  } marco[] = {{"txtMom", 2, 2730, 3600}, {"txtMom", 0, 2310, 3825}, {"txtMom", 1, 3135, 3825},
+               {"txtCor", 0, 2310, 4035}, {"txtCor", 1, 3135, 4035}, {"txtGiro", 0, 2310, 4245},
+               {"txtGiro", 1, 3135, 4245}};
+  std::vector<Control*> v;
+  for (const auto& m : marco)
+    v.push_back(&f.CreaEn("TextBox", m.n, m.i, "PctViga", {m.x, m.y, 810, 210}).FijaLocked(true));
+  return v;
+}
+
 void EscribeResultadoPortico(Formulario& f, const ResultadoPortico& r) {
   if (r.error != 0) return;
   f("txtMom", 0).FijaText(TextoValorPortico(r.MomIzq));

@@ -10,6 +10,7 @@
 //   ... overwrite question ...
 //   EscribeResultadoPortico(f, r);
 #include <string>
+#include <vector>
 
 #include "core/portico.h"
 #include "core/formulario.h"
@@ -40,6 +41,14 @@ std::string RechazoPlantaPortico(Formulario& f);
 // and gives error -1; an unexpected run-time error goes to the error window
 // under the name "Portico" and also gives -1. Writes nothing into the window.
 ResultadoPortico PorticoVentana(Formulario& f, TipoVigaReg tipo, float fck);
+
+// On the host's elevation PctViga: the eight column boxes txtPil(0..7) the
+// frame reads, below each end across and along the beam and above each end
+// the same, with their captions LbPil(0..3) and LbPilSup(0..3) (created
+// here); and the seven boxes of the frame's results, created here and given
+// back for the host to mark as results.
+void ColocaPilaresPortico(Formulario& f);
+std::vector<Control*> DeclaraResultadoPortico(Formulario& f);
 
 // Puts a successful result into txtMom(0..2), txtCor(0..1), txtGiro(0..1);
 // a failure writes nothing.

@@ -80,6 +80,32 @@ int LimiteFlechaMadera(int particion);
 // load (1684) and a section without area (1681).
 BaseMadera CalculaBaseMadera(const ParamBaseMadera& p, const DatosPlanta& o);
 
+// What a beam-like member's entry gives the basis: its section, resolved
+// classes and partitions, with the member's own load sharing ksys.
+template <class Entrada>
+ParamBaseMadera ParamSeccionMadera(const Entrada& e, double ksys) {
+  ParamBaseMadera p;
+  p.ancho = e.ancho;
+  p.canto = e.canto;
+  p.clase_resistente = e.clase_resistente;
+  p.clase_servicio = e.clase_servicio;
+  p.ksys = ksys;
+  p.particion = e.particion;
+  return p;
+}
+// The basis into a member's result: its refusal becomes the result's (false
+// then), its warnings start the result's.
+template <class Resultado>
+bool BaseEnResultado(Resultado& r, const ParamBaseMadera& p, const DatosPlanta& o) {
+  r.base = CalculaBaseMadera(p, o);
+  if (r.base.rechazo) {
+    r.rechazo = *r.base.rechazo;
+    return false;
+  }
+  r.avisos = r.base.avisos;
+  return true;
+}
+
 // The deflections of a beam from its characteristic deflection under G + Q
 // (m): creep (1 + kdef) on the permanent shares (CTE DB SE-M 5.1), the use
 // load's quasi-permanent and frequent shares from the calculation's load

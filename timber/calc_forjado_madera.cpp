@@ -47,20 +47,8 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   }
   // The basis with ksys 1.1 (the board spreads the load over the joists,
   // CTE DB SE-M 2.2.2.1.2), psi of the floor's use and the partitions' limit.
-  ParamBaseMadera p;
-  p.ancho = e.ancho;
-  p.canto = e.canto;
-  p.clase_resistente = e.clase_resistente;
-  p.clase_servicio = e.clase_servicio;
-  p.ksys = 1.1;
-  p.particion = e.particion;
-  r.base = CalculaBaseMadera(p, obra);
+  if (!BaseEnResultado(r, ParamSeccionMadera(e, 1.1), obra)) return r;
   const BaseMadera& b = r.base;
-  if (b.rechazo) {
-    r.rechazo = *b.rechazo;
-    return r;
-  }
-  r.avisos = b.avisos;
 
   // A floor joist has no weak-axis bending; the slope in radians with the
   // program's constant.

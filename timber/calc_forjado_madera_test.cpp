@@ -37,12 +37,6 @@ EntradaForjadoMadera ViguetaMano() {
   return e;
 }
 
-std::vector<int> NumerosForjado(const std::vector<Aviso>& a) {
-  std::vector<int> n;
-  for (const auto& x : a) n.push_back(x.msg);
-  return n;
-}
-
 TEST(CalcForjMadera, BasisLoadsBoardAndDeflectionOfTheHandJoist) {
   const ResultadoForjadoMadera r = CalcForjMadera(ViguetaMano(), prueba::PlantaMadera());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
@@ -68,7 +62,7 @@ TEST(CalcForjMadera, BasisLoadsBoardAndDeflectionOfTheHandJoist) {
   EXPECT_NEAR(r.FlechaActiva, 0.0140959, 1e-7);
   EXPECT_EQ(r.RelacionFlecha, 319);
   EXPECT_TRUE(r.FlechaNoCumple);
-  EXPECT_EQ(NumerosForjado(r.avisos), (std::vector<int>{42}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{42}));
   // The same joist passes under the L/300 of "Ninguna".
   EntradaForjadoMadera e = ViguetaMano();
   e.particion = kSinTabiques;
@@ -177,7 +171,7 @@ TEST(CalcForjMadera, FireConsumesANarrowJoist) {
   ASSERT_TRUE(r.calculado);
   EXPECT_TRUE(r.fuego.consumida);
   EXPECT_EQ(r.fuego.TensionFuego, 0);
-  EXPECT_EQ(NumerosForjado(r.avisos), (std::vector<int>{784, 789, 42}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{784, 789, 42}));
   // 30 min on a purlin at 30 degrees with biaxial bending: d_ef = 0.024 + 0.007
   // = 0.031; b_fi 0.038, h_fi 0.169; eta = (0.1 + 0.5*0.06)/0.16 = 0.8125;
   // sigma_fi = Md1*eta/gamma/(0.038*0.169^2/6) + Md2*eta/gamma/(0.038^2*0.169/6).

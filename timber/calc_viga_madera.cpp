@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <initializer_list>
 
 #include "core/app_error.h"
@@ -55,20 +56,8 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     r.rechazo = *rechazo;
     return r;
   }
-  ParamBaseMadera p;
-  p.ancho = e.ancho;
-  p.canto = e.canto;
-  p.clase_resistente = e.clase_resistente;
-  p.clase_servicio = e.clase_servicio;
-  p.ksys = e.conectada ? 1.1 : 1.0;
-  p.particion = e.particion;
-  r.base = CalculaBaseMadera(p, obra);
+  if (!BaseEnResultado(r, ParamSeccionMadera(e, e.conectada ? 1.1 : 1.0), obra)) return r;
   const BaseMadera& b = r.base;
-  if (b.rechazo) {
-    r.rechazo = *b.rechazo;
-    return r;
-  }
-  r.avisos = b.avisos;
   const double L = e.luz, g = b.CoefMayPonderado;
 
   // Simply supported span: reactions and the largest station moment.
@@ -185,23 +174,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   if (r.TensionFlexion > 0.05) r.TensionFlexion = Redondea(r.TensionFlexion, 2);
   r.TensionCortante = 1.5 * r.CortanteDiseno / (e.canto * e.ancho);
 
-  EntradaFuegoMadera f;
-  f.tiempo = e.tiempo_fuego;
-  f.uso_publico = e.uso_publico;
-  f.carbonizacion = b.clase.carbonizacion;
-  f.nombre_clase = b.nombre_clase;
-  f.fmk = b.clase.fmk;
-  f.fvk = b.clase.fvk;
-  f.ksys = b.ksys;
-  f.ancho = e.ancho;
-  f.canto = e.canto;
-  f.Md = r.MomentoDiseno;
-  f.Vd = r.CortanteDiseno;
-  f.G = b.CargaPerm;
-  f.Q = b.CargaVar;
-  f.CoefMayPonderado = g;
-  r.fuego = CalculaFuegoMadera(f);
-  r.avisos.insert(r.avisos.end(), r.fuego.avisos_seccion.begin(), r.fuego.avisos_seccion.end());
+  FuegoVigaMadera(e, r);
 
   // Deflection of the characteristic load G + Q with the design support
   // moments' relief; creep (1 + kdef) on the permanent shares (CTE DB SE-M
@@ -212,29 +185,7 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   const double base = 5.0 / 384.0 * w * L2 * L2 / EI;
   r.FlechaCarga =
       (base - r.MomentoApoyoIzq * L2 / (16 * EI) - r.MomentoApoyoDer * L2 / (16 * EI)) / g;
-  const FlechasMadera fl = FlechasDiferidasMadera(r.FlechaCarga, L, b, obra);
-  r.FlechaActiva = fl.activa;
-  r.FlechaFinal = fl.final_;
-  r.FlechaInstantanea = fl.instantanea;
-  r.RelacionFlecha = fl.relacion;
-  r.FlechaNoCumple = fl.no_cumple;
-
-  if (r.TensionFlexion != 0) r.CoefFlexion = b.ResFlexionDiseno / r.TensionFlexion;
-  if (r.TensionCortante != 0) r.CoefCortante = b.ResCortanteDiseno / r.TensionCortante;
-  if (r.CoefFlexion && *r.CoefFlexion < 1) r.avisos.push_back({24, {}});
-  if (r.CoefCortante && *r.CoefCortante < 1) r.avisos.push_back({25, {}});
-  r.avisos.insert(r.avisos.end(), r.fuego.avisos_resultado.begin(),
-                  r.fuego.avisos_resultado.end());
-  if (r.FlechaNoCumple) r.avisos.push_back({42, {}});
-
-  if (!TodosFinitos({r.MomentoDiseno, r.CortanteDiseno, r.TensionFlexion, r.TensionCortante,
-                     r.FlechaCarga, r.FlechaActiva, r.FlechaFinal, r.FlechaInstantanea,
-                     r.RelacionFlecha, r.fuego.TensionFuego, r.fuego.TensionCortanteFuego,
-                     r.CoefFlexion.value_or(0), r.CoefCortante.value_or(0),
-                     r.fuego.coef_flexion.value_or(0), r.fuego.coef_cortante.value_or(0)}))
-    return RechazoPorDesborde<ResultadoVigaMadera>();
-  r.calculado = true;
-  return r;
+  return CierraVigaMadera(std::move(r), L, obra);
 }
 
 }  // namespace

@@ -13,4 +13,62 @@ namespace zv {
 // load blocks, 1819 a value that is not a usable number); otherwise checks.
 ResultadoVigaMadera calcVigaMadera(const EntradaVigaMadera& e, const DatosPlanta& obra);
 
+// What the beam and the regular beam check alike once their design forces
+// are known, on entry and result fields of the same names.
+
+// The reduced section in fire under the design moment and shear; its
+// section warnings join the result's.
+template <class Entrada, class Resultado>
+void FuegoVigaMadera(const Entrada& e, Resultado& r) {
+  const BaseMadera& b = r.base;
+  EntradaFuegoMadera f;
+  f.tiempo = e.tiempo_fuego;
+  f.uso_publico = e.uso_publico;
+  f.carbonizacion = b.clase.carbonizacion;
+  f.nombre_clase = b.nombre_clase;
+  f.fmk = b.clase.fmk;
+  f.fvk = b.clase.fvk;
+  f.ksys = b.ksys;
+  f.ancho = e.ancho;
+  f.canto = e.canto;
+  f.Md = r.MomentoDiseno;
+  f.Vd = r.CortanteDiseno;
+  f.G = b.CargaPerm;
+  f.Q = b.CargaVar;
+  f.CoefMayPonderado = b.CoefMayPonderado;
+  r.fuego = CalculaFuegoMadera(f);
+  r.avisos.insert(r.avisos.end(), r.fuego.avisos_seccion.begin(), r.fuego.avisos_seccion.end());
+}
+
+// From the characteristic deflection r.FlechaCarga on: the deflections,
+// the safety coefficients and the result warnings in the order of the
+// warning box. A result that is not finite is refused with 1819.
+template <class Resultado>
+Resultado CierraVigaMadera(Resultado r, double luz, const DatosPlanta& obra) {
+  const BaseMadera& b = r.base;
+  const FlechasMadera fl = FlechasDiferidasMadera(r.FlechaCarga, luz, b, obra);
+  r.FlechaActiva = fl.activa;
+  r.FlechaFinal = fl.final_;
+  r.FlechaInstantanea = fl.instantanea;
+  r.RelacionFlecha = fl.relacion;
+  r.FlechaNoCumple = fl.no_cumple;
+
+  if (r.TensionFlexion != 0) r.CoefFlexion = b.ResFlexionDiseno / r.TensionFlexion;
+  if (r.TensionCortante != 0) r.CoefCortante = b.ResCortanteDiseno / r.TensionCortante;
+  if (r.CoefFlexion && *r.CoefFlexion < 1) r.avisos.push_back({24, {}});
+  if (r.CoefCortante && *r.CoefCortante < 1) r.avisos.push_back({25, {}});
+  r.avisos.insert(r.avisos.end(), r.fuego.avisos_resultado.begin(),
+                  r.fuego.avisos_resultado.end());
+  if (r.FlechaNoCumple) r.avisos.push_back({42, {}});
+
+  if (!TodosFinitos({r.MomentoDiseno, r.CortanteDiseno, r.TensionFlexion, r.TensionCortante,
+                     r.FlechaCarga, r.FlechaActiva, r.FlechaFinal, r.FlechaInstantanea,
+                     r.RelacionFlecha, r.fuego.TensionFuego, r.fuego.TensionCortanteFuego,
+                     r.CoefFlexion.value_or(0), r.CoefCortante.value_or(0),
+                     r.fuego.coef_flexion.value_or(0), r.fuego.coef_cortante.value_or(0)}))
+    return RechazoPorDesborde<Resultado>();
+  r.calculado = true;
+  return r;
+}
+
 }  // namespace zv

@@ -21,12 +21,6 @@ using prueba::PlantaMadera;
 using prueba::VigaMaderaMano;
 constexpr double kGamma = 1.029 / 0.74;
 
-std::vector<int> Numeros(const std::vector<Aviso>& a) {
-  std::vector<int> n;
-  for (const auto& x : a) n.push_back(x.msg);
-  return n;
-}
-
 TEST(CalcVigaMadera, VigaDeMano) {
   const DatosPlanta o = PlantaMadera();
   const ResultadoVigaMadera r = calcVigaMadera(VigaMaderaMano(), o);
@@ -204,12 +198,12 @@ TEST(CalcVigaMadera, MomentosDados) {
   EXPECT_NEAR(r.MomentoDiseno, 9 * kGamma, 1e-9);
   EXPECT_NEAR(r.TensionFlexion, 1501.78, 1e-9);
   EXPECT_LT(*r.CoefFlexion, 1);
-  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1460, 24}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{1460, 24}));
   // Large hogging moments on both sides: the span moment is negative and
   // large: 1460, 1461 and 1462 (|(7.940625 - 20)*gamma| = 16.769 > 12.31).
   e.M_izq = e.M_der = 20;
   r = calcVigaMadera(e, o);
-  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1460, 1461, 1462, 24, 787}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{1460, 1461, 1462, 24, 787}));
   // Moments that cancel the span moment exactly: still defined results.
   e.M_izq = e.M_der = 7.940625;
   r = calcVigaMadera(e, o);
@@ -225,7 +219,7 @@ TEST(CalcVigaMadera, AvisosEnSuOrden) {
   EntradaVigaMadera e = VigaMaderaMano();
   e.ancho = 0.10;
   ResultadoVigaMadera r = calcVigaMadera(e, o);
-  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{784, 24, 789, 42}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{784, 24, 789, 42}));
   EXPECT_DOUBLE_EQ(r.fuego.TensionFuego, 0);
   // h 0.25: sigma 4x -> 0.279 (24); fire 0.09 x 0.195, sigma_fi = 6.86757 /
   // 0.00057038 = 12040 > 3000 (787); active deflection 8x: L/0.057130 = 96
@@ -235,7 +229,7 @@ TEST(CalcVigaMadera, AvisosEnSuOrden) {
   r = calcVigaMadera(e, o);
   EXPECT_EQ(r.RelacionFlecha, 96);
   EXPECT_TRUE(r.FlechaNoCumple);
-  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{24, 787, 42}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{24, 787, 42}));
   // 5 cm wide: 783 first.
   e = VigaMaderaMano();
   e.ancho = 0.05;

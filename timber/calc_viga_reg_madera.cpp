@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/numeros.h"
+#include "timber/calc_viga_madera.h"
 
 namespace zv {
 namespace {
@@ -32,21 +34,10 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   }
   // The frame shares no load with neighbours (ksys 1), and its end moments
   // come from the analysis: no favourable share is formed.
-  ParamBaseMadera p;
-  p.ancho = e.ancho;
-  p.canto = e.canto;
-  p.clase_resistente = e.clase_resistente;
-  p.clase_servicio = e.clase_servicio;
-  p.ksys = 1.0;
-  p.particion = e.particion;
+  ParamBaseMadera p = ParamSeccionMadera(e, 1.0);
   p.tabiques_variables = true;
-  r.base = CalculaBaseMadera(p, obra);
+  if (!BaseEnResultado(r, p, obra)) return r;
   const BaseMadera& b = r.base;
-  if (b.rechazo) {
-    r.rechazo = *b.rechazo;
-    return r;
-  }
-  r.avisos = b.avisos;
   const double L = e.luz, g = b.CoefMayPonderado;
 
   // A beam without load stands for a tiny one.
@@ -71,23 +62,7 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   // Rectangular section: tau = 1.5 V / (b h) (CTE DB SE-M 6.1.8).
   r.TensionCortante = 1.5 * r.CortanteDiseno / (e.canto * e.ancho);
 
-  EntradaFuegoMadera f;
-  f.tiempo = e.tiempo_fuego;
-  f.uso_publico = e.uso_publico;
-  f.carbonizacion = b.clase.carbonizacion;
-  f.nombre_clase = b.nombre_clase;
-  f.fmk = b.clase.fmk;
-  f.fvk = b.clase.fvk;
-  f.ksys = 1.0;
-  f.ancho = e.ancho;
-  f.canto = e.canto;
-  f.Md = r.MomentoDiseno;
-  f.Vd = r.CortanteDiseno;
-  f.G = b.CargaPerm;
-  f.Q = b.CargaVar;
-  f.CoefMayPonderado = g;
-  r.fuego = CalculaFuegoMadera(f);
-  r.avisos.insert(r.avisos.end(), r.fuego.avisos_seccion.begin(), r.fuego.avisos_seccion.end());
+  FuegoVigaMadera(e, r);
 
   // Mid-span deflection of the characteristic load: the simply supported
   // span under q plus the end moments' M L2 / (16 EI) each, with their
@@ -98,29 +73,7 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   const double L2 = L * L;
   r.FlechaCarga = 5.0 / 384.0 * r.CargaViga * L2 * L2 / EI + M_izq * L2 / (16 * EI) +
                   M_der * L2 / (16 * EI);
-  const FlechasMadera fl = FlechasDiferidasMadera(r.FlechaCarga, L, b, obra);
-  r.FlechaActiva = fl.activa;
-  r.FlechaFinal = fl.final_;
-  r.FlechaInstantanea = fl.instantanea;
-  r.RelacionFlecha = fl.relacion;
-  r.FlechaNoCumple = fl.no_cumple;
-
-  if (r.TensionFlexion != 0) r.CoefFlexion = b.ResFlexionDiseno / r.TensionFlexion;
-  if (r.TensionCortante != 0) r.CoefCortante = b.ResCortanteDiseno / r.TensionCortante;
-  if (r.CoefFlexion && *r.CoefFlexion < 1) r.avisos.push_back({24, {}});
-  if (r.CoefCortante && *r.CoefCortante < 1) r.avisos.push_back({25, {}});
-  r.avisos.insert(r.avisos.end(), r.fuego.avisos_resultado.begin(),
-                  r.fuego.avisos_resultado.end());
-  if (r.FlechaNoCumple) r.avisos.push_back({42, {}});
-
-  if (!TodosFinitos({r.MomentoDiseno, r.CortanteDiseno, r.TensionFlexion, r.TensionCortante,
-                     r.FlechaCarga, r.FlechaActiva, r.FlechaFinal, r.FlechaInstantanea,
-                     r.RelacionFlecha, r.fuego.TensionFuego, r.fuego.TensionCortanteFuego,
-                     r.CoefFlexion.value_or(0), r.CoefCortante.value_or(0),
-                     r.fuego.coef_flexion.value_or(0), r.fuego.coef_cortante.value_or(0)}))
-    return RechazoPorDesborde<ResultadoVigaRegMadera>();
-  r.calculado = true;
-  return r;
+  return CierraVigaMadera(std::move(r), L, obra);
 }
 
 }  // namespace

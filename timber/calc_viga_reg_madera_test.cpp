@@ -21,12 +21,6 @@ using prueba::PlantaMadera;
 using prueba::VigaRegMaderaMano;
 constexpr double kGammaReg = 1.044 / 0.74;
 
-std::vector<int> NumerosReg(const std::vector<Aviso>& a) {
-  std::vector<int> n;
-  for (const auto& x : a) n.push_back(x.msg);
-  return n;
-}
-
 TEST(CalcVigaRegMadera, VigaDeMano) {
   const ResultadoVigaRegMadera r = calcVigaRegMadera(VigaRegMaderaMano(), PlantaMadera());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
@@ -120,7 +114,7 @@ TEST(CalcVigaRegMadera, SinCargaSinMomentosYAvisos) {
   EXPECT_EQ(r.TensionFlexion, 0);
   EXPECT_FALSE(r.CoefFlexion.has_value());
   EXPECT_FALSE(r.CoefCortante.has_value());
-  EXPECT_EQ(NumerosReg(r.avisos), std::vector<int>{42});
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), std::vector<int>{42});
   // A 5 cm beam with a span moment of 30 t*m: W = 0.05*0.16/6 = 0.0013333,
   // sigma = 30*gamma/W = 31743 (783, 24); tau = 1.5*4.1*gamma/0.02 = 433.8
   // (25); b_fi = 0.05 - 0.11 < 0 (784, 789); EI = 293.333, delta = 5/384*2*
@@ -131,7 +125,7 @@ TEST(CalcVigaRegMadera, SinCargaSinMomentosYAvisos) {
   e.MomVano = 30;
   r = calcVigaRegMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado);
-  EXPECT_EQ(NumerosReg(r.avisos), (std::vector<int>{783, 784, 24, 25, 789, 42}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{783, 784, 24, 25, 789, 42}));
   EXPECT_TRUE(r.fuego.consumida);
   EXPECT_EQ(r.fuego.TensionFuego, 0);
   EXPECT_EQ(r.RelacionFlecha, 80);

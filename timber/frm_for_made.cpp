@@ -268,13 +268,7 @@ FrmForMade::Calculado FrmForMade::CalculaElemento(const DatosVentanaForjadoMader
 
 void FrmForMade::EscribeResultado(Formulario& f, const DatosVentanaForjadoMadera&,
                                   const ResultadoForjadoMadera& r) {
-  const TextosResultadoForjadoMadera t = TextosResultadoForjado(r);
-  f["TxtRes1"].FijaText(t.TxtRes1);
-  f["TxtRes2"].FijaText(t.TxtRes2);
-  f["TxtRes3"].FijaText(t.TxtRes3);
-  f["TxtRes4"].FijaText(t.TxtRes4);
-  f["txtResF1"].FijaText(t.txtResF1);
-  f["txtResF2"].FijaText(t.txtResF2);
+  EscribeResultadosMadera(f, TextosResultadoForjado(r));
   f["LblTab"].FijaVisible(r.TableroInsuficiente);
 }
 
@@ -289,9 +283,7 @@ bool FrmForMade::EscribeListado(Formulario& f, const std::string& ruta,
   t.titulo = f["txtTitulo"].Text();
   t.planta = TextoElegido(f, "CmbPlanta");
   t.particion = TextoElegido(f, "Combo1");
-  const Control& servicio = f["CmbServi"];
-  if (d.forjado.clase_servicio >= 0 && d.forjado.clase_servicio < servicio.ListCount())
-    t.clase_servicio = servicio.List(d.forjado.clase_servicio);
+  t.clase_servicio = TextoServicioMadera(f, d.forjado.clase_servicio);
   t.angulo = f("txtForj", 4).Text();
   t.tramo = Msg(MensajeTramo(d.forjado.situacion));
   return GrabaListadoForjadoMadera(std::filesystem::path(ruta).parent_path().string(), d.forjado,

@@ -39,13 +39,7 @@ class FrmForMadeTest : public ::testing::Test {
     w->Abre();
     return w;
   }
-  std::vector<std::string> Ficheros() const {
-    std::vector<std::string> r;
-    for (const auto& e : fs::directory_iterator(dir.ruta()))
-      r.push_back(e.path().filename().string());
-    std::sort(r.begin(), r.end());
-    return r;
-  }
+  std::vector<std::string> Ficheros() const { return dir.Nombres(); }
   // Floor 1: self weight 0.1, other permanent 0.05, partitions 0.1, use
   // 0.15 t/m2, use A. At 40 cm: G = 0.25 x 0.4 = 0.1 t/m (100 kg/m),
   // Q = 0.15 x 0.4 = 0.06 t/m (60 kg/m).

@@ -46,12 +46,7 @@ void FrmVigMade::DeclaraControles(Formulario& f) {
   DeclaraTiraComandos(f);
 
   // Initial data: the partitions first, which the floor's handler sets.
-  const int bajo = DeclaraDatosMadera(f, m, [](Formulario& g, int& y) {
-    g.CreaRotulo("LblPart", -1, "UCframe1", "Partición", 90, y + 30, 1050);
-    g.CreaEn("ComboBox", "cmbPart", -1, "UCframe1", {1200, y, 1620, 315})
-        .FijaLista({"Tabiques", "Tab. frágil", "Ninguna"});
-    y += kFilaMadera;
-  });
+  const int bajo = DeclaraDatosMadera(f, m, DeclaraParticionMadera);
   f.CreaEn("UCframe", "FrmCargaComp", -1, "", {120, bajo + 60, 2940, 660})
       .FijaCaption("Factor de carga compartida");
   f.CreaEn("ComboBox", "CmbCargaComp", -1, "FrmCargaComp", {90, 270, 2730, 315})
@@ -230,13 +225,7 @@ FrmVigMade::Calculado FrmVigMade::CalculaElemento(const DatosVentanaVigaMadera& 
 
 void FrmVigMade::EscribeResultado(Formulario& f, const DatosVentanaVigaMadera&,
                                   const ResultadoVigaMadera& r) {
-  const TextosResultadoVigaMadera t = TextosResultadoViga(r);
-  f["TxtRes1"].FijaText(t.TxtRes1);
-  f["TxtRes2"].FijaText(t.TxtRes2);
-  f["TxtRes3"].FijaText(t.TxtRes3);
-  f["TxtRes4"].FijaText(t.TxtRes4);
-  f["txtResF1"].FijaText(t.txtResF1);
-  f["txtResF2"].FijaText(t.txtResF2);
+  EscribeResultadosMadera(f, TextosResultadoViga(r));
 }
 
 std::vector<std::string> FrmVigMade::Avisos(const ResultadoVigaMadera& r) {
@@ -249,9 +238,7 @@ bool FrmVigMade::EscribeListado(Formulario& f, const std::string& ruta,
   t.titulo = f["txtTitulo"].Text();
   t.planta = TextoElegido(f, "CmbPlanta");
   t.particion = TextoElegido(f, "cmbPart");
-  const Control& servicio = f["CmbServi"];
-  if (d.viga.clase_servicio >= 0 && d.viga.clase_servicio < servicio.ListCount())
-    t.clase_servicio = servicio.List(d.viga.clase_servicio);
+  t.clase_servicio = TextoServicioMadera(f, d.viga.clase_servicio);
   t.carga_compartida = TextoElegido(f, "CmbCargaComp");
   t.tramo = f["lblTramo"].Caption();
   return GrabaListadoVigaMadera(std::filesystem::path(ruta).parent_path().string(), d.viga, r, t,

@@ -41,13 +41,7 @@ class FrmVigMadeTest : public ::testing::Test {
     w->Abre();
     return w;
   }
-  std::vector<std::string> Ficheros() const {
-    std::vector<std::string> r;
-    for (const auto& e : fs::directory_iterator(dir.ruta()))
-      r.push_back(e.path().filename().string());
-    std::sort(r.begin(), r.end());
-    return r;
-  }
+  std::vector<std::string> Ficheros() const { return dir.Nombres(); }
   // Floor 1 of the hand beam of the timber check's tests: G 0.3 + 0.14 + 0.1
   // partitions = 0.54, Q 0.2 t/m2, use A.
   static void PlantaDeMano() {

@@ -47,12 +47,7 @@ void FrmVigRegMad::DeclaraControles(Formulario& f) {
   DeclaraTiraComandos(f);
 
   // Initial data: the partitions first, which the floor's handler sets.
-  const int bajo = DeclaraDatosMadera(f, m, [](Formulario& g, int& y) {
-    g.CreaRotulo("LblPart", -1, "UCframe1", "Partición", 90, y + 30, 1050);
-    g.CreaEn("ComboBox", "cmbPart", -1, "UCframe1", {1200, y, 1620, 315})
-        .FijaLista({"Tabiques", "Tab. frágil", "Ninguna"});
-    y += kFilaMadera;
-  });
+  const int bajo = DeclaraDatosMadera(f, m, DeclaraParticionMadera);
   const int fuego = bajo + 60;
   DeclaraFuegoMadera(f, m, {120, fuego, 2940, 2400});
   const int resultados = fuego + 2460;
@@ -70,12 +65,7 @@ void FrmVigRegMad::DeclaraControles(Formulario& f) {
   f.CreaRotulo("lbSI", 0, "Frm1", "kN/m", 3780, 630, 600).FijaVisible(false);
   // The plan scheme's frames before the sketch: the enclosure box the sketch
   // creates lives in one of them.
-  constexpr int kTopBloques = 930 + kAltoPctViga + 90;
-  f.CreaEn("Frame", "Frame1", -1, "Frm1", {75, kTopBloques, 2145, 1890});
-  f.CreaEn("Frame", "H", -1, "Frm1", {2385, kTopBloques, 3930, 2505})
-      .FijaCaption("Esquema en planta");
-  f.CreaEn("Frame", "Frame3", -1, "Frm1", {6510, kTopBloques, 2505, 645})
-      .FijaCaption("Cerramiento perimetral");
+  PlanoPortico::DeclaraMarcos(f);
   esquema_.Declara(f);
   f["PctViga"].FijaGeometria(120, 930, kAnchoPctViga, kAltoPctViga);
   // The slab spans beside the beam are drawn and stored only: the box that
@@ -98,41 +88,17 @@ void FrmVigRegMad::DeclaraControles(Formulario& f) {
   f("TxCota", 6).FijaText("5");
   const char* cargas[] = {"1", "2.1", "1.2", "1.5", "1", "4", "4"};
   for (int i = 0; i <= 6; ++i) f("TxtQ", i).FijaText(cargas[i]);
-  // Columns: below each end across and along the beam, above each end the
-  // same; the frame reads all eight.
-  const int x_pil[8] = {495, 975, 7530, 8010, 105, 735, 7185, 7815};
-  const int y_pil[8] = {4860, 4860, 4860, 4860, 1950, 1950, 1950, 1950};
+  // The columns as the frame reads them, 30 cm by default; the frame's
+  // results.
+  ColocaPilaresPortico(f);
   static const char* const kPilares[8] = {
       "Pilar inferior izquierdo", "Pilar inferior izquierdo", "Pilar inferior derecho",
       "Pilar inferior derecho",   "Pilar superior izquierdo", "Pilar superior izquierdo",
       "Pilar superior derecho",   "Pilar superior derecho"};
   for (int i = 0; i <= 7; ++i)
-    f("txtPil", i)
-        .FijaContainer("PctViga")
-        .FijaGeometria(x_pil[i], y_pil[i], 450, 285)
-        .FijaText("30")
-        .FijaRango(0, 500, kPilares[i])
-        .FijaVisible(true);
-  const int x_inf[4] = {1470, 8460, 1470, 8460};
-  const char* inf[4] = {"pilar", "pilar", "x", "x"};
-  for (int i = 0; i <= 3; ++i)
-    f("LbPil", i)
-        .FijaCaption(inf[i])
-        .FijaGeometria(x_inf[i], i < 2 ? 4560 : 4890, 360, 240)
-        .FijaVisible(true);
-  const int x_sup[4] = {570, 1200, 7650, 8280};
-  const char* sup[4] = {"x", "cm.", "x", "cm."};
-  for (int i = 0; i <= 3; ++i)
-    f.CreaRotulo("LbPilSup", i, "PctViga", sup[i], x_sup[i], 1980, i % 2 == 0 ? 150 : 360);
-  // The frame's results.
-  const struct {
-    const char* n;
-    int i, x, y;
-  } kMarco[] = {{"txtMom", 2, 2730, 3600}, {"txtMom", 0, 2310, 3825}, {"txtMom", 1, 3135, 3825},
-                {"txtCor", 0, 2310, 4035}, {"txtCor", 1, 3135, 4035}, {"txtGiro", 0, 2310, 4245},
-                {"txtGiro", 1, 3135, 4245}};
-  for (const auto& c : kMarco)
-    EsResultado(f.CreaEn("TextBox", c.n, c.i, "PctViga", {c.x, c.y, 810, 210}).FijaLocked(true));
+    f("txtPil", i).FijaText("30").FijaRango(0, 500, kPilares[i]).FijaVisible(true);
+  for (int i = 0; i <= 3; ++i) f("LbPil", i).FijaVisible(true);
+  for (Control* c : DeclaraResultadoPortico(f)) EsResultado(*c);
 
   plano_.DeclaraListas(f);
   plano_.Declara(f);
@@ -147,25 +113,7 @@ void FrmVigRegMad::DeclaraControles(Formulario& f) {
   f.On("txtPil", Evento::LostFocus, [](Control& c) {
     if (VigaRegMaderaNumero(c) < 15) c.FijaText("15");
   });
-  // The line loads resize the elevation's load blocks; the enclosure
-  // derives the beam's loads again; the tip loads change nothing else.
-  f.On("TxtQ", Evento::Change, [this, &f](Control& c) {
-    if (c.Index() >= 1 && c.Index() <= 3) esquema_.AlturasCargas(f);
-    if (c.Index() == 7) PasaEsquema(f);
-  });
-  f.On("optViga", Evento::Click, [this, &f] { PasaEsquema(f); });
-  f.On("ChVigIzq", Evento::Click, [this, &f] {
-    esquema_.ExtremoClick(f, true);
-    f["PictIzq"].FijaVisible(false);
-  });
-  f.On("ChVigDer", Evento::Click, [this, &f] {
-    esquema_.ExtremoClick(f, false);
-    f["PictDer"].FijaVisible(false);
-  });
-  f.On("txtCotHz", Evento::Change, [this, &f] { PasaEsquema(f); });
-  f.On("txtCotVert", Evento::Change, [this, &f] { PasaEsquema(f); });
-  f.On("cmbTrPort", Evento::Click, [this, &f] { PasaEsquema(f); });
-  f.On("cmbTrForj", Evento::Click, [this, &f] { PasaEsquema(f); });
+  AtiendeEsquemaPortico(f, esquema_, [this, &f] { PasaEsquema(f); });
 }
 
 void FrmVigRegMad::CmbPlanta_Click(Formulario& f) {
@@ -300,13 +248,7 @@ FrmVigRegMad::Calculado FrmVigRegMad::CalculaElemento(const DatosVentanaVigaRegM
 void FrmVigRegMad::EscribeResultado(Formulario& f, const DatosVentanaVigaRegMadera& d,
                                     const ResultadoVigaRegMadera& r) {
   EscribeResultadoPortico(f, d.portico);
-  const TextosResultadoVigaMadera t = TextosResultadoMadera(r);
-  f["TxtRes1"].FijaText(t.TxtRes1);
-  f["TxtRes2"].FijaText(t.TxtRes2);
-  f["TxtRes3"].FijaText(t.TxtRes3);
-  f["TxtRes4"].FijaText(t.TxtRes4);
-  f["txtResF1"].FijaText(t.txtResF1);
-  f["txtResF2"].FijaText(t.txtResF2);
+  EscribeResultadosMadera(f, TextosResultadoMadera(r));
 }
 
 std::vector<std::string> FrmVigRegMad::Avisos(const ResultadoVigaRegMadera& r) {
@@ -320,9 +262,7 @@ bool FrmVigRegMad::EscribeListado(Formulario& f, const std::string& ruta,
   t.titulo = f["txtTitulo"].Text();
   t.planta = TextoElegido(f, "CmbPlanta");
   t.particion = TextoElegido(f, "cmbPart");
-  const Control& servicio = f["CmbServi"];
-  if (d.viga.clase_servicio >= 0 && d.viga.clase_servicio < servicio.ListCount())
-    t.clase_servicio = servicio.List(d.viga.clase_servicio);
+  t.clase_servicio = TextoServicioMadera(f, d.viga.clase_servicio);
   return GrabaListadoVigaRegMadera(ruta, d.viga, r, t, d.unidades);
 }
 

@@ -41,13 +41,7 @@ class FrmVigRegMadTest : public ::testing::Test {
     return {f("TxtQ", 1).Text(), f("TxtQ", 2).Text(), f("TxtQ", 3).Text(), f("TxtQ", 5).Text(),
             f("TxtQ", 6).Text()};
   }
-  std::vector<std::string> Ficheros() const {
-    std::vector<std::string> r;
-    for (const auto& e : fs::directory_iterator(dir.ruta()))
-      r.push_back(e.path().filename().string());
-    std::sort(r.begin(), r.end());
-    return r;
-  }
+  std::vector<std::string> Ficheros() const { return dir.Nombres(); }
   // Width of a load block of the elevation (twips).
   static int Ancho(Formulario& f, int i) { return f("ShQ", i).Width(); }
 

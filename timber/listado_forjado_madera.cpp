@@ -3,6 +3,7 @@
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "listing/linea_rtf.h"
+#include "timber/listado_viga_madera.h"
 #include "timber/viga_madera_textos.h"
 
 namespace zv {
@@ -22,15 +23,7 @@ std::vector<listado::Linea> ListadoForjadoMadera(const EntradaForjadoMadera& e,
   const TextosResultadoForjadoMadera res = TextosResultadoForjado(r);
   const auto tension = [&](double s) { return listado::E0(s * u.FactTension) + " " + u.Tension; };
 
-  L("Cabe");
-  L("Tit1", Msg(797));
-  L("Tit2", Msg(47) + TextoRtf(t.titulo));
-  L("Tit3", Msg(48));
-  L("Tex1", Msg(49), TextoRtf(t.planta));
-  L("Tex1", Msg(309), TextoRtf(t.particion));
-  L("Tex1", Msg(798), b.nombre_clase);
-  L("Tex1", Msg(799), TextoRtf(t.clase_servicio));
-  L("Tex1", Msg(52), Msg(53) + listado::D2(b.GammaG) + Msg(54) + listado::D2(b.GammaQ));
+  CabeceraListadoMadera(L, 797, t.titulo, t.planta, t.particion, t.clase_servicio, b);
   L("Tit3", Msg(55));
   L("Tex1", Msg(56), listado::Metros(e.luz));
   L("Tex1", Msg(800),
@@ -91,10 +84,7 @@ std::vector<listado::Linea> ListadoForjadoMadera(const EntradaForjadoMadera& e,
     L("Tex1", Msg(73), tension(f.TensionCortanteFuego));
   }
   L("Tex1", Msg(74), res.txtResF2);
-  L("Tit3", Msg(29));
-  if (r.avisos.empty()) L("Tex1", Msg(84));
-  for (const auto& a : TextosAvisosMadera(r.avisos)) L("Tex1", a);
-  L("FinD");
+  CierreListadoMadera(L, r.avisos);
   return L.v;
 }
 

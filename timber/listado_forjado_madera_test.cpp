@@ -9,7 +9,7 @@
 
 #include "core/globales.h"
 #include "core/mensajes.h"
-#include "tests/support/mensajes_marcados.h"
+#include "tests/support/listado_marcado.h"
 #include "timber/calc_forjado_madera.h"
 #include "timber/viga_madera_prueba.h"
 
@@ -37,37 +37,14 @@ EntradaForjadoMadera ViguetaListado() {
 const TextosVentanaForjadoMadera kTextosForjado{"Forjado {1}", "Planta 1", "Tabiques",
                                                 "Clase 1", "0", "Aislado"};
 
-class ListadoForjadoMaderaPrueba : public ::testing::TestWithParam<const char*> {
+class ListadoForjadoMaderaPrueba : public prueba::ListadoMarcadoPrueba {
  protected:
-  void SetUp() override {
-    marcados_.emplace("M");
-    sep_ = SepDecimal;
-    SepDecimal = GetParam();
-  }
-  void TearDown() override {
-    marcados_.reset();
-    SepDecimal = sep_;
-  }
   std::vector<Ln> Lista(const EntradaForjadoMadera& e, int unidades = 1) {
     r_ = CalcForjMadera(e, prueba::PlantaMadera());
     EXPECT_TRUE(r_.calculado) << r_.rechazo.msg;
     return ListadoForjadoMadera(e, r_, kTextosForjado, unidades);
   }
-  std::string S(std::string s) const {
-    for (auto& c : s)
-      if (c == '#') c = SepDecimal[0];
-    return s;
-  }
-  static std::string Valor(const std::vector<Ln>& v, const std::string& etiqueta) {
-    for (const auto& l : v)
-      if (l.texto == etiqueta) return l.texto2;
-    return "(none)";
-  }
   ResultadoForjadoMadera r_;
-
- private:
-  std::optional<prueba::MensajesMarcados> marcados_;
-  std::string sep_;
 };
 
 TEST_P(ListadoForjadoMaderaPrueba, DataDeflectionsAndWarnings) {

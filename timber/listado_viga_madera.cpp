@@ -9,24 +9,33 @@
 
 namespace zv {
 
+void CabeceraListadoMadera(listado::Lineas& L, int titulo_msg, const std::string& titulo,
+                           const std::string& planta, const std::string& particion,
+                           const std::string& clase_servicio, const BaseMadera& b) {
+  L("Cabe");
+  L("Tit1", Msg(titulo_msg));
+  L("Tit2", Msg(47) + TextoRtf(titulo));
+  L("Tit3", Msg(48));
+  L("Tex1", Msg(49), TextoRtf(planta));
+  L("Tex1", Msg(309), TextoRtf(particion));
+  L("Tex1", Msg(798), b.nombre_clase);
+  L("Tex1", Msg(799), TextoRtf(clase_servicio));
+  L("Tex1", Msg(52), Msg(53) + listado::D2(b.GammaG) + Msg(54) + listado::D2(b.GammaQ));
+}
+
+void CierreListadoMadera(listado::Lineas& L, const std::vector<Aviso>& avisos) {
+  L("Tit3", Msg(29));
+  if (avisos.empty()) L("Tex1", Msg(84));
+  for (const auto& a : TextosAvisosMadera(avisos)) L("Tex1", a);
+  L("FinD");
+}
+
 std::vector<listado::Linea> ListadoVigaMadera(const EntradaVigaMadera& e,
                                               const ResultadoVigaMadera& r,
                                               const TextosVentanaVigaMadera& t, int unidades) {
   listado::Lineas L;
   const listado::Unidades u = listado::UnidadesDeSistema(unidades);
-  const BaseMadera& b = r.base;
-  const TextosResultadoVigaMadera res = TextosResultadoViga(r);
-  const auto tension = [&](double s) { return listado::E0(s * u.FactTension) + " " + u.Tension; };
-
-  L("Cabe");
-  L("Tit1", Msg(819));
-  L("Tit2", Msg(47) + TextoRtf(t.titulo));
-  L("Tit3", Msg(48));
-  L("Tex1", Msg(49), TextoRtf(t.planta));
-  L("Tex1", Msg(309), TextoRtf(t.particion));
-  L("Tex1", Msg(798), b.nombre_clase);
-  L("Tex1", Msg(799), TextoRtf(t.clase_servicio));
-  L("Tex1", Msg(52), Msg(53) + listado::D2(b.GammaG) + Msg(54) + listado::D2(b.GammaQ));
+  CabeceraListadoMadera(L, 819, t.titulo, t.planta, t.particion, t.clase_servicio, r.base);
   L("Tex1", Msg(820), TextoRtf(t.carga_compartida));
   L("Tit3", Msg(87));
   L("Tex1", Msg(88), listado::Metros(e.luz));
@@ -64,52 +73,8 @@ std::vector<listado::Linea> ListadoVigaMadera(const EntradaVigaMadera& e,
     L("Tex1", Msg(102), u.Lineal(r.CargaExtDer));
     L("Tex1", Msg(103), u.Fuerzas(e.P_vuelo_der));
   }
-  L("Tit3", Msg(104));
-  L("Tex1", Msg(1340), u.Momentos(r.MomentoDiseno));
-  L("Tex1", Msg(73), tension(r.TensionFlexion));
-  L("Tex1", Msg(74), res.TxtRes1);
-  L("Tit3", Msg(106));
-  L("Tex1", Msg(76), u.Fuerzas(r.CortanteDiseno));
-  L("Tex1", Msg(73), tension(r.TensionCortante));
-  L("Tex1", Msg(74), res.TxtRes2);
-  L("Tit3", Msg(107));
-  L("Tex1", Msg(108), Msg(109) + FormatoCientifico(r.InerciaFlexion) + " " + u.M4);
-  L("Tex1", Msg(804), tension(b.clase.E0mean * 100000.0));
-  // The instantaneous deflection split into its permanent and use shares.
-  const double GQ = b.CargaPerm + b.CargaVar;
-  const double dG = r.FlechaCarga * b.CargaPerm / GQ, dQ = r.FlechaCarga * b.CargaVar / GQ;
-  L("Tex1", Msg(805),
-    listado::D2(Redondea(100 * dG, 3)) + Msg(806) + listado::D2(Redondea(100 * dQ, 3)) + Msg(807));
-  L("Tex1", Msg(808), listado::D2(Redondea(b.KdefPermanente, 2)));
-  L("Tex1", Msg(490), TextoFlechaMadera(r.FlechaActiva, e.luz));
-  L("Tex1", Msg(1130), TextoFlechaMadera(r.FlechaInstantanea, e.luz));
-  L("Tex1", Msg(1131), TextoFlechaMadera(r.FlechaFinal, e.luz));
-  // Limits as the single-precision quotients the verdict was given with.
-  const float luz = static_cast<float>(e.luz);
-  if (r.FlechaActiva > luz / static_cast<float>(b.LimiteFlecha)) L("Tex1", Msg(944), Msg(943));
-  if (r.FlechaInstantanea > luz / 350.0f) L("Tex1", Msg(1114), Msg(943));
-  if (r.FlechaFinal > luz / 300.0f) L("Tex1", Msg(942), Msg(943));
-
-  const FuegoMadera& f = r.fuego;
-  L("Tit3", Msg(822));
-  L("Tex1", Msg(823), TextoPlano(e.tiempo_fuego) + Msg(813));
-  L("Tex1", Msg(824), Msg(801) + TextoCmMadera(f.ancho_fi) + Msg(802) + TextoCmMadera(f.canto_fi) + Msg(825));
-  L("Tit3", Msg(815));
-  if (!f.consumida) {
-    L("Tex1", Msg(826), u.Momentos(f.M_fi));
-    L("Tex1", Msg(73), tension(f.TensionFuego));
-  }
-  L("Tex1", Msg(74), res.txtResF1);
-  L("Tit3", Msg(817));
-  if (!f.consumida) {
-    L("Tex1", Msg(818), u.Fuerzas(f.V_fi));
-    L("Tex1", Msg(73), tension(f.TensionCortanteFuego));
-  }
-  L("Tex1", Msg(74), res.txtResF2);
-  L("Tit3", Msg(29));
-  if (r.avisos.empty()) L("Tex1", Msg(84));
-  for (const auto& a : TextosAvisosMadera(r.avisos)) L("Tex1", a);
-  L("FinD");
+  ResultadosListadoVigaMadera(L, u, r, e.luz, e.tiempo_fuego);
+  CierreListadoMadera(L, r.avisos);
   return L.v;
 }
 

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/mensajes.h"
+#include "core/numeros.h"
 #include "listing/kit_listado.h"
 #include "timber/viga_madera_entrada.h"
+#include "timber/viga_madera_textos.h"
 
 namespace zv {
 
@@ -20,6 +23,68 @@ struct TextosVentanaVigaMadera {
   std::string carga_compartida;  // the load-sharing entry
   std::string tramo;           // caption of the span situation
 };
+
+// The opening every timber member listing shares, from "Cabe" to the load
+// factors, under the member's heading Msg(titulo_msg). Window texts are made
+// safe as RTF here.
+void CabeceraListadoMadera(listado::Lineas& L, int titulo_msg, const std::string& titulo,
+                           const std::string& planta, const std::string& particion,
+                           const std::string& clase_servicio, const BaseMadera& b);
+// The warnings and the closing "FinD" of a timber listing.
+void CierreListadoMadera(listado::Lineas& L, const std::vector<Aviso>& avisos);
+
+// From bending to the fire checks: the blocks the beam and the regular beam
+// print alike from result fields of the same names.
+template <class Resultado>
+void ResultadosListadoVigaMadera(listado::Lineas& L, const listado::Unidades& u,
+                                 const Resultado& r, double luz, double tiempo_fuego) {
+  const BaseMadera& b = r.base;
+  const TextosResultadoVigaMadera res = TextosResultadoMadera(r);
+  const auto tension = [&](double s) { return listado::E0(s * u.FactTension) + " " + u.Tension; };
+  L("Tit3", Msg(104));
+  L("Tex1", Msg(1340), u.Momentos(r.MomentoDiseno));
+  L("Tex1", Msg(73), tension(r.TensionFlexion));
+  L("Tex1", Msg(74), res.TxtRes1);
+  L("Tit3", Msg(106));
+  L("Tex1", Msg(76), u.Fuerzas(r.CortanteDiseno));
+  L("Tex1", Msg(73), tension(r.TensionCortante));
+  L("Tex1", Msg(74), res.TxtRes2);
+  L("Tit3", Msg(107));
+  L("Tex1", Msg(108), Msg(109) + FormatoCientifico(r.InerciaFlexion) + " " + u.M4);
+  L("Tex1", Msg(804), tension(b.clase.E0mean * 100000.0));
+  // The characteristic deflection split into its permanent and use shares.
+  const double GQ = b.CargaPerm + b.CargaVar;
+  const double dG = r.FlechaCarga * b.CargaPerm / GQ, dQ = r.FlechaCarga * b.CargaVar / GQ;
+  L("Tex1", Msg(805),
+    listado::D2(Redondea(100 * dG, 3)) + Msg(806) + listado::D2(Redondea(100 * dQ, 3)) + Msg(807));
+  L("Tex1", Msg(808), listado::D2(Redondea(b.KdefPermanente, 2)));
+  L("Tex1", Msg(490), TextoFlechaMadera(r.FlechaActiva, luz));
+  L("Tex1", Msg(1130), TextoFlechaMadera(r.FlechaInstantanea, luz));
+  L("Tex1", Msg(1131), TextoFlechaMadera(r.FlechaFinal, luz));
+  // Limits as the single-precision quotients the verdict was given with.
+  const float luz_f = static_cast<float>(luz);
+  if (r.FlechaActiva > luz_f / static_cast<float>(b.LimiteFlecha)) L("Tex1", Msg(944), Msg(943));
+  if (r.FlechaInstantanea > luz_f / 350.0f) L("Tex1", Msg(1114), Msg(943));
+  if (r.FlechaFinal > luz_f / 300.0f) L("Tex1", Msg(942), Msg(943));
+
+  const FuegoMadera& f = r.fuego;
+  L("Tit3", Msg(822));
+  L("Tex1", Msg(823), TextoPlano(tiempo_fuego) + Msg(813));
+  L("Tex1", Msg(824),
+    Msg(801) + TextoCmMadera(f.ancho_fi) + Msg(802) + TextoCmMadera(f.canto_fi) + Msg(825));
+  L("Tit3", Msg(815));
+  if (!f.consumida) {
+    L("Tex1", Msg(826), u.Momentos(f.M_fi));
+    L("Tex1", Msg(73), tension(f.TensionFuego));
+  }
+  L("Tex1", Msg(74), res.txtResF1);
+  L("Tit3", Msg(817));
+  if (!f.consumida) {
+    L("Tex1", Msg(818), u.Fuerzas(f.V_fi));
+    L("Tex1", Msg(73), tension(f.TensionCortanteFuego));
+  }
+  L("Tex1", Msg(74), res.txtResF2);
+}
 
 // Every line, from "Cabe" to "FinD", of a completed check. The strength
 // class prints by its resolved index, so "Idem gral." never shows.

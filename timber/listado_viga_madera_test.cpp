@@ -20,7 +20,7 @@
 #include "timber/calc_viga_madera.h"
 #include "timber/viga_madera_prueba.h"
 #include "timber/viga_madera_textos.h"
-#include "tests/support/mensajes_marcados.h"
+#include "tests/support/listado_marcado.h"
 
 namespace zv {
 namespace {
@@ -32,42 +32,15 @@ const std::string kMt = "m\xC2\xB7t";
 const TextosVentanaVigaMadera kTextos{"Viga {M}", "Planta 1", "Tabiques", "Clase 1",
                                       "Elemento aislado", "Aislado"};
 
-class ListadoVigaMaderaPrueba : public ::testing::TestWithParam<const char*> {
+class ListadoVigaMaderaPrueba : public prueba::ListadoMarcadoPrueba {
  protected:
-  void SetUp() override {
-    marcados_.emplace("M");
-    sep_ = SepDecimal;
-    SepDecimal = GetParam();
-  }
-  void TearDown() override {
-    marcados_.reset();
-    SepDecimal = sep_;
-  }
   std::vector<L> Lista(const EntradaVigaMadera& e, const DatosPlanta& o = prueba::PlantaMadera(),
                        int unidades = 1) {
     r_ = calcVigaMadera(e, o);
     EXPECT_TRUE(r_.calculado) << r_.rechazo.msg;
     return ListadoVigaMadera(e, r_, kTextos, unidades);
   }
-  std::string S(std::string s) const {
-    for (auto& c : s)
-      if (c == '#') c = SepDecimal[0];
-    return s;
-  }
-  // The value of the first line with this label, or "(none)".
-  static std::string Valor(const std::vector<L>& v, const std::string& etiqueta) {
-    for (const auto& l : v)
-      if (l.texto == etiqueta) return l.texto2;
-    return "(none)";
-  }
-  static bool Tiene(const std::vector<L>& v, const std::string& etiqueta) {
-    return Valor(v, etiqueta) != "(none)";
-  }
   ResultadoVigaMadera r_;
-
- private:
-  std::optional<prueba::MensajesMarcados> marcados_;
-  std::string sep_;
 };
 
 TEST_P(ListadoVigaMaderaPrueba, VigaDeMano) {

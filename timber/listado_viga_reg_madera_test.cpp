@@ -17,7 +17,7 @@
 #include "core/mensajes.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/carpeta_temporal.h"
-#include "tests/support/mensajes_marcados.h"
+#include "tests/support/listado_marcado.h"
 #include "timber/viga_reg_madera_prueba.h"
 
 namespace zv {
@@ -29,42 +29,15 @@ const std::string kRegMt = "m\xC2\xB7t";
 
 const TextosVentanaVigaRegMadera kRegTextos{"Viga {M}", "Planta 1", "Tabiques", "Clase 1"};
 
-class ListadoVigaRegMaderaPrueba : public ::testing::TestWithParam<const char*> {
+class ListadoVigaRegMaderaPrueba : public prueba::ListadoMarcadoPrueba {
  protected:
-  void SetUp() override {
-    marcados_.emplace("M");
-    sep_ = SepDecimal;
-    SepDecimal = GetParam();
-  }
-  void TearDown() override {
-    marcados_.reset();
-    SepDecimal = sep_;
-  }
   std::vector<L> Lista(const EntradaVigaRegMadera& e,
                        const DatosPlanta& o = prueba::PlantaMadera(), int unidades = 1) {
     r_ = calcVigaRegMadera(e, o);
     EXPECT_TRUE(r_.calculado) << r_.rechazo.msg;
     return ListadoVigaRegMadera(e, r_, kRegTextos, unidades);
   }
-  std::string S(std::string s) const {
-    for (auto& c : s)
-      if (c == '#') c = SepDecimal[0];
-    return s;
-  }
-  // The value of the first line with this label, or "(none)".
-  static std::string Valor(const std::vector<L>& v, const std::string& etiqueta) {
-    for (const auto& l : v)
-      if (l.texto == etiqueta) return l.texto2;
-    return "(none)";
-  }
-  static bool Tiene(const std::vector<L>& v, const std::string& etiqueta) {
-    return Valor(v, etiqueta) != "(none)";
-  }
   ResultadoVigaRegMadera r_;
-
- private:
-  std::optional<prueba::MensajesMarcados> marcados_;
-  std::string sep_;
 };
 
 TEST_P(ListadoVigaRegMaderaPrueba, VigaDeMano) {

@@ -157,4 +157,27 @@ std::vector<Control*> DeclaraResultadosMadera(Formulario& f, int top_resultados)
   return r;
 }
 
+void EscribeResultadosMadera(Formulario& f, const TextosResultadoVigaMadera& t) {
+  f["TxtRes1"].FijaText(t.TxtRes1);
+  f["TxtRes2"].FijaText(t.TxtRes2);
+  f["TxtRes3"].FijaText(t.TxtRes3);
+  f["TxtRes4"].FijaText(t.TxtRes4);
+  f["txtResF1"].FijaText(t.txtResF1);
+  f["txtResF2"].FijaText(t.txtResF2);
+}
+
+std::string TextoServicioMadera(Formulario& f, int clase_servicio) {
+  const Control& servicio = f["CmbServi"];
+  if (clase_servicio >= 0 && clase_servicio < servicio.ListCount())
+    return servicio.List(clase_servicio);
+  return {};
+}
+
+void DeclaraParticionMadera(Formulario& f, int& top) {
+  f.CreaRotulo("LblPart", -1, "UCframe1", "Partición", 90, top + 30, 1050);
+  f.CreaEn("ComboBox", "cmbPart", -1, "UCframe1", {1200, top, 1620, 315})
+      .FijaLista({"Tabiques", "Tab. frágil", "Ninguna"});
+  top += kFilaMadera;
+}
+
 }  // namespace zv

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/formulario.h"
+#include "timber/viga_madera_textos.h"
 
 namespace zv {
 
@@ -70,6 +71,9 @@ inline constexpr int kFilaMadera = 420;
 // the frame's bottom (twips).
 int DeclaraDatosMadera(Formulario& f, const MarcoMadera& m,
                        const std::function<void(Formulario&, int&)>& propias, int top = 540);
+// The beam windows' own row of the initial data: the partitions carried,
+// cmbPart ("Tabiques", "Tab. frágil", "Ninguna").
+void DeclaraParticionMadera(Formulario& f, int& top);
 // The fire frame FrmFuego: use, species (hidden until a glued-laminated
 // class) and the required time txtEF ("60" min).
 void DeclaraFuegoMadera(Formulario& f, const MarcoMadera& m, Formulario::Caja caja);
@@ -83,6 +87,12 @@ void DeclaraListaMadera(Formulario& f, const MarcoMadera& m, Formulario::Caja ca
                         Formulario::Caja panel);
 // Attaches the shared handlers, once the controls are declared.
 void AtiendeMarcoMadera(Formulario& f);
+// The result boxes the beam, regular beam and floor windows fill alike:
+// TxtRes1..4 and the fire frame's txtResF1, 2.
+void EscribeResultadosMadera(Formulario& f, const TextosResultadoVigaMadera& t);
+// The listings' service class: the CmbServi entry at the resolved index,
+// empty outside the list.
+std::string TextoServicioMadera(Formulario& f, int clase_servicio);
 // The floor window takes any typed character in its title (the framework
 // filters every title when it opens; run this after it, from TrasCargar).
 // Calculate still refuses a title that cannot name a file.

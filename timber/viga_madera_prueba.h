@@ -4,11 +4,19 @@
 // list indexes, read as the window will read them (not part of the library).
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/numeros.h"
 #include "timber/viga_madera_entrada.h"
 
 namespace zv::prueba {
+
+// The message numbers of a check's warnings, in their order.
+inline std::vector<int> NumerosAviso(const std::vector<Aviso>& a) {
+  std::vector<int> n;
+  for (const auto& x : a) n.push_back(x.msg);
+  return n;
+}
 
 // Floor 0.3/0.14/0.2/0.1 t/m2 (self weight, other permanent, use, partitions),
 // use A; G 0.54, Q 0.2. The building's stages (5), (6) hold stale values.

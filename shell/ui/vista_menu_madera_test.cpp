@@ -52,6 +52,30 @@ class MenuMadera : public prueba::EntornoShell {
                       lista->visualItemRect(lista->item(0)).center());
     return menu;
   }
+  // After the window's "Salir": the element window opened again from the
+  // main window's menu entry `accion`; nullptr when none shows.
+  VistaElemento* Reabre(const char* accion, const char* ventana) {
+    ProcesaPendientesQt();
+    QPointer<VistaMenu> menu = VentanaVisible<VistaMenu>("Menu");
+    if (!menu) {
+      ADD_FAILURE() << "no main window";
+      return nullptr;
+    }
+    menu->Accion(accion)->trigger();
+    ProcesaPendientesQt();
+    return VentanaVisible<VistaElemento>(ventana);
+  }
+  // The saved element deleted from List1 (the confirmation answered Yes):
+  // its listing and data file go to the desktop trash.
+  void BorraPrimero(QListWidget* lista, const std::string& titulo, const std::string& sufijo) {
+    ui_->Limpia();
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},
+                       lista->visualItemRect(lista->item(0)).center());
+    EXPECT_EQ(lista->count(), 0);
+    const std::filesystem::path papelera = tmp_ / "xdg/Trash/files";
+    EXPECT_TRUE(std::filesystem::exists(papelera / (titulo + ".l" + sufijo)));
+    EXPECT_TRUE(std::filesystem::exists(papelera / (titulo + ".~" + sufijo)));
+  }
   template <class V>
   static V* VentanaVisible(const char* nombre) {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -112,13 +136,7 @@ TEST_F(MenuMadera, TimberBeamFromTheMenuCalculatedReopenedAndDeleted) {
   EXPECT_TRUE(f["RichTextBox1"].Visible());
   EXPECT_FALSE(f["CmdCalcular"].Enabled());
   QTest::mouseClick(v->Widget("CmdSalir"), Qt::LeftButton);
-  ProcesaPendientesQt();
-
-  menu = VentanaVisible<VistaMenu>("Menu");
-  ASSERT_NE(menu, nullptr);
-  menu->Accion("VigMad")->trigger();
-  ProcesaPendientesQt();
-  v = VentanaVisible<VistaElemento>("frmVigMade");
+  v = Reabre("VigMad", "frmVigMade");
   ASSERT_NE(v, nullptr);
   auto* lista = qobject_cast<QListWidget*>(v->Widget("List1"));
   ASSERT_EQ(lista->count(), 1);
@@ -128,13 +146,7 @@ TEST_F(MenuMadera, TimberBeamFromTheMenuCalculatedReopenedAndDeleted) {
                     lista->visualItemRect(lista->item(0)).center());
   EXPECT_EQ(qobject_cast<QLineEdit*>(v->Widget("TextDviga", 0))->text(), "20");
   EXPECT_EQ(v->Modelo()("OpTramo", 5).Value(), 1);
-  ui_->Limpia();  // the confirmation is answered Yes
-  QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},
-                     lista->visualItemRect(lista->item(0)).center());
-  EXPECT_EQ(lista->count(), 0);
-  const std::filesystem::path papelera = tmp_ / "xdg/Trash/files";
-  EXPECT_TRUE(std::filesystem::exists(papelera / (titulo + ".lMB")));
-  EXPECT_TRUE(std::filesystem::exists(papelera / (titulo + ".~MB")));
+  BorraPrimero(lista, titulo, "MB");
   v->close();
   ProcesaPendientesQt();
   SepDecimal = sep;
@@ -179,13 +191,7 @@ TEST_F(MenuMadera, TimberFloorFromTheMenuPurlinCalculatedReopenedAndDeleted) {
   QTest::mouseClick(v->Widget("Listado1"), Qt::LeftButton);
   EXPECT_TRUE(f["RichTextBox1"].Visible());
   QTest::mouseClick(v->Widget("CmdSalir"), Qt::LeftButton);
-  ProcesaPendientesQt();
-
-  menu = VentanaVisible<VistaMenu>("Menu");
-  ASSERT_NE(menu, nullptr);
-  menu->Accion("ForMad")->trigger();
-  ProcesaPendientesQt();
-  v = VentanaVisible<VistaElemento>("frmForMade");
+  v = Reabre("ForMad", "frmForMade");
   ASSERT_NE(v, nullptr);
   auto* lista = qobject_cast<QListWidget*>(v->Widget("List1"));
   ASSERT_EQ(lista->count(), 1);
@@ -194,13 +200,7 @@ TEST_F(MenuMadera, TimberFloorFromTheMenuPurlinCalculatedReopenedAndDeleted) {
                     lista->visualItemRect(lista->item(0)).center());
   EXPECT_EQ(v->Modelo()["ChInclinado"].Value(), 1);
   EXPECT_EQ(qobject_cast<QLineEdit*>(v->Widget("txtForj", 4))->text(), "30");
-  ui_->Limpia();  // the confirmation is answered Yes
-  QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},
-                     lista->visualItemRect(lista->item(0)).center());
-  EXPECT_EQ(lista->count(), 0);
-  const std::filesystem::path papelera = tmp_ / "xdg/Trash/files";
-  EXPECT_TRUE(std::filesystem::exists(papelera / (titulo + ".lMD")));
-  EXPECT_TRUE(std::filesystem::exists(papelera / (titulo + ".~MD")));
+  BorraPrimero(lista, titulo, "MD");
   v->close();
   ProcesaPendientesQt();
   EXPECT_EQ(Errores(), 0);
@@ -254,13 +254,7 @@ TEST_F(MenuMadera, RegularTimberBeamFromTheMenuCalculatedReopenedAndDeleted) {
   QTest::mouseClick(v->Widget("Listado1"), Qt::LeftButton);
   EXPECT_TRUE(f["RichTextBox1"].Visible());
   QTest::mouseClick(v->Widget("CmdSalir"), Qt::LeftButton);
-  ProcesaPendientesQt();
-
-  menu = VentanaVisible<VistaMenu>("Menu");
-  ASSERT_NE(menu, nullptr);
-  menu->Accion("VigRegMad")->trigger();
-  ProcesaPendientesQt();
-  v = VentanaVisible<VistaElemento>("frmVigRegMad");
+  v = Reabre("VigRegMad", "frmVigRegMad");
   ASSERT_NE(v, nullptr);
   auto* lista = qobject_cast<QListWidget*>(v->Widget("List1"));
   ASSERT_EQ(lista->count(), 1);
@@ -269,13 +263,7 @@ TEST_F(MenuMadera, RegularTimberBeamFromTheMenuCalculatedReopenedAndDeleted) {
                     lista->visualItemRect(lista->item(0)).center());
   EXPECT_EQ(v->Modelo()("optViga", 4).Value(), 1);
   EXPECT_EQ(qobject_cast<QLineEdit*>(v->Widget("TxtQ", 1))->text(), "4,08");
-  ui_->Limpia();  // the confirmation is answered Yes
-  QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},
-                     lista->visualItemRect(lista->item(0)).center());
-  EXPECT_EQ(lista->count(), 0);
-  const std::filesystem::path papelera = tmp_ / "xdg/Trash/files";
-  EXPECT_TRUE(std::filesystem::exists(papelera / (titulo + ".lMR")));
-  EXPECT_TRUE(std::filesystem::exists(papelera / (titulo + ".~MR")));
+  BorraPrimero(lista, titulo, "MR");
   v->close();
   ProcesaPendientesQt();
   SepDecimal = sep;

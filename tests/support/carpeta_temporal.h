@@ -3,12 +3,14 @@
 // contents when the object goes. Tests never write anywhere else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace zv::prueba {
 
@@ -38,6 +40,15 @@ class CarpetaTemporal {
     std::string r = *this / nombre;
     std::ofstream f(r, std::ios::binary);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return r;
+  }
+
+  // The names of the folder's entries, sorted: what a test finds written.
+  std::vector<std::string> Nombres() const {
+    std::vector<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(ruta_))
+      r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
     return r;
   }
 

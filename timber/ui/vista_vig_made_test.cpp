@@ -12,32 +12,12 @@
 #include "core/mensajes.h"
 #include "core/tipos_elemento.h"
 #include "listing/linea_rtf.h"
-#include "tests/support/carpeta_temporal.h"
+#include "tests/support/sesion_vista.h"
 
 namespace zv {
 namespace {
 
-class VistaVigMadeTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    CargaMensajes();
-    RellenaTiposExt();
-    datos_ = Datos;
-    carpeta_ = CarpetaObra;
-    CarpetaObra = dir_.ruta();
-    Datos = DatosPorDefecto(1);
-    IniciaRtf(1);
-  }
-  void TearDown() override {
-    Datos = datos_;
-    CarpetaObra = carpeta_;
-  }
-  prueba::CarpetaTemporal dir_;
-  DatosGenerales datos_;
-  std::string carpeta_;
-  AjustesMemoriaInstalados ajustes_;
-  GrabadoraInstalada rec_;
-};
+using VistaVigMadeTest = prueba::SesionVista;
 
 // The visible boxes of one container, by their widgets' geometry.
 std::vector<std::pair<std::string, QRect>> CajasDe(VistaVigMade& v, QWidget* dentro) {

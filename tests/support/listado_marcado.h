@@ -1,0 +1,49 @@
+#pragma once
+// The fixture of the listing tests run once per decimal separator (the
+// test's parameter): while a case runs, message n reads "M<n>", and '#' in
+// an expected text stands for the separator. Separator and texts are
+// restored afterwards.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/globales.h"
+#include "listing/kit_listado.h"
+#include "tests/support/mensajes_marcados.h"
+
+namespace zv::prueba {
+
+class ListadoMarcadoPrueba : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    marcados_.emplace("M");
+    sep_ = SepDecimal;
+    SepDecimal = GetParam();
+  }
+  void TearDown() override {
+    marcados_.reset();
+    SepDecimal = sep_;
+  }
+  std::string S(std::string s) const {
+    for (auto& c : s)
+      if (c == '#') c = SepDecimal[0];
+    return s;
+  }
+  // The value of the first line with this label, or "(none)".
+  static std::string Valor(const std::vector<listado::Linea>& v, const std::string& etiqueta) {
+    for (const auto& l : v)
+      if (l.texto == etiqueta) return l.texto2;
+    return "(none)";
+  }
+  static bool Tiene(const std::vector<listado::Linea>& v, const std::string& etiqueta) {
+    return Valor(v, etiqueta) != "(none)";
+  }
+
+ private:
+  std::optional<MensajesMarcados> marcados_;
+  std::string sep_;
+};
+
+}  // namespace zv::prueba
