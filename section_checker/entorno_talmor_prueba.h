@@ -5,21 +5,28 @@
 // scripted user, a fake trash that moves files aside, and fresh flags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "controls/pickers.h"
 
 #include "core/ajustes.h"
 #include "core/carpetas.h"
 #include "core/cp1252.h"
 #include "core/datos_generales.h"
+#include "core/formulario.h"
 #include "core/globales.h"
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 #include "core/papelera_obra.h"
 #include "core/tipos_elemento.h"
 #include "core/version.h"
+#include "listing/linea_rtf.h"
 #include "section_checker/menu_talmor.h"
 #include "section_checker/talmor.h"
 #include "shell/common/estado_programa.h"
@@ -124,6 +131,65 @@ class EntornoTalmor : public ::testing::Test {
   std::string programa_antes_, datos_antes_;
   std::optional<std::string> home_antes_, xdg_antes_;
   FuncionPapelera papelera_antes_;
+};
+
+// A Talmor section window opened on its model: pickers registered, the work
+// folder fixed, EHE-08 with "Idem gral." meaning HA-25 and B-500-S, metric
+// units; any error box a test leaves unseen fails it.
+template <class Frm>
+class VentanaTalmorPrueba : public EntornoTalmor {
+ protected:
+  VentanaTalmorPrueba() {
+    RegistraPickers();
+    IniciaRtf(0);
+    GuardaDat();
+    EHE = 2008;
+    TiHorGral = 3;
+    TiAceGral = 1;
+    SistemaUnidades = 0;
+  }
+  ~VentanaTalmorPrueba() override {
+    EXPECT_EQ(ui_->Cuenta(Interaccion_Registro::Tipo::Error), 0);
+  }
+  std::unique_ptr<Frm> Abre() {
+    auto w = std::make_unique<Frm>();
+    w->Abre();
+    return w;
+  }
+  // The work folder's file names, sorted; none when it does not exist.
+  std::vector<std::string> Ficheros() const {
+    std::vector<std::string> r;
+    if (!std::filesystem::exists(Calculos())) return r;
+    for (const auto& e : std::filesystem::directory_iterator(Calculos()))
+      r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  void Vacia() {
+    for (const auto& e : std::filesystem::directory_iterator(Calculos()))
+      std::filesystem::remove(e.path());
+  }
+  const Interaccion_Registro* UltimosAvisos() {
+    const Interaccion_Registro* r = nullptr;
+    for (const auto& x : ui_->registros())
+      if (x.tipo == Interaccion_Registro::Tipo::Avisos) r = &x;
+    return r;
+  }
+  std::vector<std::string> Avisos() {
+    const Interaccion_Registro* a = UltimosAvisos();
+    return a ? a->avisos : std::vector<std::string>{};
+  }
+  // A sweep's inputs: typing into each text box that holds a ranged number.
+  using EntradaBarrido = std::function<void(Formulario&, const char*)>;
+  static std::vector<EntradaBarrido> CajasNumericas(const Formulario& f) {
+    std::vector<EntradaBarrido> r;
+    for (const Control* c : f.DeTipo("TextBox"))
+      if (c->RangoAdmitido())
+        r.push_back([n = c->Name(), i = c->Index()](Formulario& g, const char* v) {
+          g(n, i).UsuarioEscribe(v);
+        });
+    return r;
+  }
 };
 
 }  // namespace zv::prueba

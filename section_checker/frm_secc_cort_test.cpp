@@ -19,10 +19,10 @@
 #include "core/ficheros.h"
 #include "core/globales.h"
 #include "core/numeros.h"
-#include "listing/lector_rtf.h"
 #include "listing/linea_rtf.h"
 #include "section_checker/elementos_talmor.h"
 #include "section_checker/entorno_talmor_prueba.h"
+#include "section_checker/listado_talmor_prueba.h"
 
 namespace zv {
 namespace {
@@ -30,36 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 using Tipo = Interaccion_Registro::Tipo;
 
-class FrmSeccCortTest : public prueba::EntornoTalmor {
+class FrmSeccCortTest : public prueba::VentanaTalmorPrueba<FrmSeccCort> {
  protected:
-  FrmSeccCortTest() {
-    RegistraPickers();
-    IniciaRtf(0);
-    GuardaDat();
-    EHE = 2008;
-    // "Idem gral." is HA-25 and B-500-S.
-    TiHorGral = 3;
-    TiAceGral = 1;
-    SistemaUnidades = 0;
-  }
-  ~FrmSeccCortTest() override { EXPECT_EQ(ui_->Cuenta(Tipo::Error), 0); }
-  std::unique_ptr<FrmSeccCort> Abre() {
-    auto w = std::make_unique<FrmSeccCort>();
-    w->Abre();
-    return w;
-  }
-  std::vector<std::string> Ficheros() const {
-    std::vector<std::string> r;
-    if (!fs::exists(Calculos())) return r;
-    for (const auto& e : fs::directory_iterator(Calculos())) r.push_back(e.path().filename().string());
-    std::sort(r.begin(), r.end());
-    return r;
-  }
-  std::vector<std::string> Avisos() {
-    for (auto it = ui_->registros().rbegin(); it != ui_->registros().rend(); ++it)
-      if (it->tipo == Tipo::Avisos) return it->avisos;
-    return {};
-  }
   static void Picker(Control& c, const std::function<void(UCNumDiamSep&)>& a) {
     ActuaPicker<UCNumDiamSep>(c, a);
   }
@@ -192,7 +164,7 @@ TEST_F(FrmSeccCortTest, DecidedCasesByHand) {
       EXPECT_EQ((*w)[c.caja].Text(), c.valor);
     }
     EXPECT_EQ(Avisos(), c.avisos);
-    for (const auto& e : fs::directory_iterator(Calculos())) fs::remove(e.path());
+    Vacia();
   }
 }
 
@@ -403,7 +375,7 @@ TEST_F(FrmSeccCortTest, SweepOfEveryNumericInput) {
     }
     for (const Control* l : f.DeTipo("Line"))
       EXPECT_LT(std::abs(l->Left()) + std::abs(l->Width()), 1000000) << l->NombreCompleto();
-    for (const auto& e : fs::directory_iterator(Calculos())) fs::remove(e.path());
+    Vacia();
   };
   for (const char* v : valores) {
     for (const auto& [nombre, indice] : cajas) {
@@ -432,21 +404,11 @@ TEST_F(FrmSeccCortTest, SweepOfEveryNumericInput) {
 // The defaults' listing with Talmor's own message file, byte for byte, in a
 // comma locale; the pane reads every line of it.
 TEST_F(FrmSeccCortTest, DefaultsListingByteForByteWithTalmorsTexts) {
-  const auto textos = LeeLineasCp1252(std::string(ZEL_SOURCE_DIR) + "/data/TALMOR/Español.txt");
-  for (std::size_t k = 0; k < textos.size() && k < static_cast<std::size_t>(MsgMax); ++k)
-    Msg(static_cast<int>(k + 1)) = textos[k];
+  prueba::CargaTextosTalmor();
   SepDecimal = ",";
   auto w = Abre();
   (*w)["CmdCalcular"].UsuarioPulsa();
-  const std::string escrito = Lee(Calculos() + "/Sección Corte 01.lSC.rtf");
-  const std::string golden =
-      Lee(std::string(ZEL_SOURCE_DIR) + "/section_checker/testdata/seccion_corte.lSC.rtf");
-  ASSERT_FALSE(golden.empty());
-  EXPECT_EQ(escrito, golden);
-  const DocumentoRtf doc = LeeRtf(escrito);
-  EXPECT_TRUE(doc.es_rtf);
-  EXPECT_TRUE(doc.omitido.empty());
-  EXPECT_GE(doc.parrafos.size(), 20u);
+  prueba::CompruebaListadoDorado(Calculos() + "/Sección Corte 01.lSC.rtf", "seccion_corte.lSC.rtf");
 }
 
 }  // namespace

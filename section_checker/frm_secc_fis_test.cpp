@@ -26,37 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using Tipo = Interaccion_Registro::Tipo;
 
-class FrmSeccFisTest : public prueba::EntornoTalmor {
- protected:
-  FrmSeccFisTest() {
-    RegistraPickers();
-    IniciaRtf(0);
-    GuardaDat();
-    EHE = 2008;
-    TiHorGral = 3;
-    TiAceGral = 1;
-    SistemaUnidades = 0;
-  }
-  ~FrmSeccFisTest() override { EXPECT_EQ(ui_->Cuenta(Tipo::Error), 0); }
-  std::unique_ptr<FrmSeccFis> Abre() {
-    auto w = std::make_unique<FrmSeccFis>();
-    w->Abre();
-    return w;
-  }
-  std::vector<std::string> Ficheros() const {
-    std::vector<std::string> r;
-    for (const auto& e : fs::directory_iterator(Calculos()))
-      r.push_back(e.path().filename().string());
-    std::sort(r.begin(), r.end());
-    return r;
-  }
-  const Interaccion_Registro* UltimosAvisos() {
-    const Interaccion_Registro* r = nullptr;
-    for (const auto& x : ui_->registros())
-      if (x.tipo == Tipo::Avisos) r = &x;
-    return r;
-  }
-};
+using FrmSeccFisTest = prueba::VentanaTalmorPrueba<FrmSeccFis>;
 
 TEST_F(FrmSeccFisTest, StartValues) {
   auto w = Abre();
@@ -294,7 +264,7 @@ TEST_F(FrmSeccFisTest, DamagedStoredChecksAreRefusedOrSkipped) {
     const auto p = t.find(c.de);
     ASSERT_NE(p, std::string::npos) << c.de;
     t.replace(p, c.de.size(), c.a);
-    for (const auto& e : fs::directory_iterator(Calculos())) fs::remove(e.path());
+    Vacia();
     Escribe(ruta, t);
     auto w = Abre();
     Formulario& f = *w;
@@ -328,12 +298,7 @@ TEST_F(FrmSeccFisTest, DamagedStoredChecksAreRefusedOrSkipped) {
 TEST_F(FrmSeccFisTest, SweepOfEveryNumericInput) {
   const char* valores[] = {"0", "-1", "0.001", "1e5", "1e300", "x"};
   auto w0 = Abre();
-  std::vector<std::function<void(Formulario&, const char*)>> entradas;
-  for (const Control* c : w0->DeTipo("TextBox"))
-    if (c->RangoAdmitido())
-      entradas.push_back([n = c->Name(), i = c->Index()](Formulario& f, const char* v) {
-        f(n, i).UsuarioEscribe(v);
-      });
+  std::vector<EntradaBarrido> entradas = CajasNumericas(*w0);
   ASSERT_GE(entradas.size(), 5u);
   for (int i : {0, 2, 10})
     for (const char* prop : {"NumBarras", "Diametro"})
@@ -360,7 +325,7 @@ TEST_F(FrmSeccFisTest, SweepOfEveryNumericInput) {
         const auto x = LeeNumeroSiCabe((*f)[r].Text());
         EXPECT_TRUE(x && std::isfinite(*x)) << r << " " << (*f)[r].Text();
       }
-      for (const auto& e : fs::directory_iterator(Calculos())) fs::remove(e.path());
+      Vacia();
     }
   }
 }

@@ -27,46 +27,11 @@ namespace {
 namespace fs = std::filesystem;
 using Tipo = Interaccion_Registro::Tipo;
 
-class FrmSeccFlxPilTest : public prueba::EntornoTalmor {
+class FrmSeccFlxPilTest : public prueba::VentanaTalmorPrueba<FrmSeccFlxPil> {
  protected:
-  FrmSeccFlxPilTest() {
-    RegistraPickers();
-    IniciaRtf(0);
-    GuardaDat();
-    EHE = 2008;
-    TiHorGral = 3;
-    TiAceGral = 1;
-    SistemaUnidades = 0;
-  }
-  ~FrmSeccFlxPilTest() override { EXPECT_EQ(ui_->Cuenta(Tipo::Error), 0); }
-  std::unique_ptr<FrmSeccFlxPil> Abre() {
-    auto w = std::make_unique<FrmSeccFlxPil>();
-    w->Abre();
-    return w;
-  }
-  std::vector<std::string> Ficheros() const {
-    std::vector<std::string> r;
-    for (const auto& e : fs::directory_iterator(Calculos()))
-      r.push_back(e.path().filename().string());
-    std::sort(r.begin(), r.end());
-    return r;
-  }
-  const Interaccion_Registro* UltimosAvisos() {
-    const Interaccion_Registro* r = nullptr;
-    for (const auto& x : ui_->registros())
-      if (x.tipo == Tipo::Avisos) r = &x;
-    return r;
-  }
-  std::vector<std::string> Avisos() {
-    const Interaccion_Registro* a = UltimosAvisos();
-    return a ? a->avisos : std::vector<std::string>{};
-  }
   static void Barras(Formulario& f, const char* n, int i, const char* num, const char* d) {
     f(n, i).FijaProp("NumBarras", num);
     f(n, i).FijaProp("Diametro", d);
-  }
-  void Vacia() {
-    for (const auto& e : fs::directory_iterator(Calculos())) fs::remove(e.path());
   }
 };
 
@@ -381,12 +346,7 @@ TEST_F(FrmSeccFlxPilTest, DamagedStoredChecks) {
 TEST_F(FrmSeccFlxPilTest, SweepOfEveryNumericInput) {
   const char* valores[] = {"0", "-1", "0.001", "1e5", "1e300", "x"};
   auto w0 = Abre();
-  std::vector<std::function<void(Formulario&, const char*)>> entradas;
-  for (const Control* c : w0->DeTipo("TextBox"))
-    if (c->RangoAdmitido())
-      entradas.push_back([n = c->Name(), i = c->Index()](Formulario& f, const char* v) {
-        f(n, i).UsuarioEscribe(v);
-      });
+  std::vector<EntradaBarrido> entradas = CajasNumericas(*w0);
   ASSERT_GE(entradas.size(), 6u);
   for (int i : {0, 1, 2, 3, 4})
     for (const char* prop : {"NumBarras", "Diametro"})

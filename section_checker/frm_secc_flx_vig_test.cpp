@@ -25,36 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using Tipo = Interaccion_Registro::Tipo;
 
-class FrmSeccFlxVigTest : public prueba::EntornoTalmor {
- protected:
-  FrmSeccFlxVigTest() {
-    RegistraPickers();
-    IniciaRtf(0);
-    GuardaDat();
-    EHE = 2008;
-    TiHorGral = 3;
-    TiAceGral = 1;
-    SistemaUnidades = 0;
-  }
-  ~FrmSeccFlxVigTest() override { EXPECT_EQ(ui_->Cuenta(Tipo::Error), 0); }
-  std::unique_ptr<FrmSeccFlxVig> Abre() {
-    auto w = std::make_unique<FrmSeccFlxVig>();
-    w->Abre();
-    return w;
-  }
-  std::vector<std::string> Ficheros() const {
-    std::vector<std::string> r;
-    for (const auto& e : fs::directory_iterator(Calculos())) r.push_back(e.path().filename().string());
-    std::sort(r.begin(), r.end());
-    return r;
-  }
-  const Interaccion_Registro* UltimosAvisos() {
-    const Interaccion_Registro* r = nullptr;
-    for (const auto& x : ui_->registros())
-      if (x.tipo == Tipo::Avisos) r = &x;
-    return r;
-  }
-};
+using FrmSeccFlxVigTest = prueba::VentanaTalmorPrueba<FrmSeccFlxVig>;
 
 TEST_F(FrmSeccFlxVigTest, SizeRulesOfTheCrossSection) {
   auto w = Abre();
@@ -376,7 +347,7 @@ TEST_F(FrmSeccFlxVigTest, SweepOfEveryNumericBox) {
         }
         for (const Control* l : f->DeTipo("Line"))
           EXPECT_LT(std::abs(l->Left()) + std::abs(l->Width()), 1000000) << l->NombreCompleto();
-        for (const auto& e : fs::directory_iterator(Calculos())) fs::remove(e.path());
+        Vacia();
       }
     }
   }

@@ -3,6 +3,7 @@
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "listing/linea_rtf.h"
+#include "section_checker/listado_secc_fis.h"
 
 namespace zv::talmor {
 
@@ -11,16 +12,11 @@ std::vector<listado::Linea> LineasListadoCortante(const std::string& titulo, con
                                                   const std::string& txtCortante1,
                                                   const std::string& txtCortante2, int sistema_unidades) {
   const listado::Unidades u = listado::UnidadesDeSistema(sistema_unidades);
-  const bool tecnico = sistema_unidades == 1;
   listado::Lineas L;
   L("Cabe");
   L("Tit1", Msg(1421));
   L("Tit2", Msg(1425) + TextoRtf(titulo));
-  L("Tit3", Msg(48));
-  L("Tex1", Msg(307), FormatoEntero(r.r * 1000.0) + " " + Msg(425));
-  L("Tex1", Msg(310), FormatoDec1Punto(u.FactTension * e.fck) + " " + u.Tension);
-  // The grade, not the stored strength: B-500-S lists 500 N/mm2 in SI.
-  L("Tex1", Msg(311), FormatoEntero(u.FactTension * (tecnico ? e.fyk : e.fyk - 1000.0)) + " " + u.Tension);
+  MaterialesSeccionTalmor(L, r.r, e.fck, e.fyk, sistema_unidades);
   L("Tit3", Msg(1456));
   L("Tex1", Msg(470), FormatoDec2(r.b) + Msg(57));
   L("Tex1", Msg(471), FormatoDec2(r.h) + Msg(57));

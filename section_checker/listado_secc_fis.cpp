@@ -6,6 +6,17 @@
 
 namespace zv {
 
+void MaterialesSeccionTalmor(listado::Lineas& L, double recub, double fck, double fyk,
+                             int sistema_unidades) {
+  const listado::Unidades u = listado::UnidadesDeSistema(sistema_unidades);
+  L("Tit3", Msg(48));
+  L("Tex1", Msg(307), FormatoEntero(recub * 1000.0) + " " + Msg(425));
+  L("Tex1", Msg(310), FormatoDec1Punto(fck * u.FactTension) + " " + u.Tension);
+  // Not the stored 410 or 510 N/mm2 in SI.
+  const double fy = sistema_unidades == 1 ? fyk : fyk - 1000.0;
+  L("Tex1", Msg(311), FormatoEntero(u.FactTension * fy) + " " + u.Tension);
+}
+
 std::vector<listado::Linea> LineasListadoSeccFis(const ResultadoSeccFis& r,
                                                  const std::string& titulo,
                                                  const std::string& txt_mf,
@@ -13,19 +24,13 @@ std::vector<listado::Linea> LineasListadoSeccFis(const ResultadoSeccFis& r,
                                                  int sistema_unidades) {
   if (!r.calculado) return {};
   const listado::Unidades u = listado::UnidadesDeSistema(sistema_unidades);
-  const bool tecnico = sistema_unidades == 1;
   const TextosSeccFis t = TextosResultadoSeccFis(r);
 
   listado::Lineas L;
   L("Cabe");
   L("Tit1", Msg(1455));
   L("Tit2", Msg(47) + TextoRtf(titulo));
-  L("Tit3", Msg(48));
-  L("Tex1", Msg(307), FormatoEntero(r.RecubNominal * 1000.0) + " " + Msg(425));
-  L("Tex1", Msg(310), FormatoDec1Punto(r.Fck * u.FactTension) + " " + u.Tension);
-  // SI prints the grade (400, 500), not the stored 410 or 510 N/mm2.
-  const double fy = tecnico ? r.Fyk : r.Fyk - 1000.0;
-  L("Tex1", Msg(311), FormatoEntero(u.FactTension * fy) + " " + u.Tension);
+  MaterialesSeccionTalmor(L, r.RecubNominal, r.Fck, r.Fyk, sistema_unidades);
   L("Tit3", Msg(1456));
   L("Tex1", Msg(470), FormatoDec2(r.AnchoSeccion) + Msg(57));
   L("Tex1", Msg(471), FormatoDec2(r.CantoSeccion) + Msg(57));

@@ -20,4 +20,10 @@ std::vector<listado::Linea> LineasListadoSeccFis(const ResultadoSeccFis& r,
                                                  const std::string& txt_axil,
                                                  int sistema_unidades);
 
+// The materials heading every section listing of Talmor opens with: the
+// nominal cover `recub` (m), and fck and fyk as stored (t/m2); SI prints the
+// steel's grade (400, 500), technical units the stored strength.
+void MaterialesSeccionTalmor(listado::Lineas& L, double recub, double fck, double fyk,
+                             int sistema_unidades);
+
 }  // namespace zv

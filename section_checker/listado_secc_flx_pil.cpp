@@ -5,6 +5,7 @@
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "listing/linea_rtf.h"
+#include "section_checker/listado_secc_fis.h"
 
 namespace zv {
 
@@ -58,7 +59,6 @@ std::vector<listado::Linea> Listado_SeccFlxPil(const EntradaSeccFlxPil& e,
                                                int sistema_unidades) {
   if (r.rechazo != 0) return {};
   const listado::Unidades u = listado::UnidadesDeSistema(sistema_unidades);
-  const bool tecnico = sistema_unidades == 1;
   const auto fuerza = [&u](double v) { return FormatoDec2(v * u.FactFuerza) + " " + u.Fuerza; };
   const auto tecleado = [](const std::string& s) { return FormatoDec2(LeeNumero(std::string_view(s))); };
 
@@ -66,12 +66,7 @@ std::vector<listado::Linea> Listado_SeccFlxPil(const EntradaSeccFlxPil& e,
   L("Cabe");
   L("Tit1", Msg(424));
   L("Tit2", Msg(111) + TextoRtf(t.titulo));
-  L("Tit3", Msg(48));
-  L("Tex1", Msg(307), FormatoEntero(e.recub_nominal * 1000.0) + " " + Msg(425));
-  L("Tex1", Msg(310), FormatoDec1Punto(e.fck * u.FactTension) + " " + u.Tension);
-  // SI prints the grade (400, 500), not the stored 410 or 510 N/mm2.
-  const double fy = tecnico ? e.fyk : e.fyk - 1000.0;
-  L("Tex1", Msg(311), FormatoEntero(u.FactTension * fy) + " " + u.Tension);
+  MaterialesSeccionTalmor(L, e.recub_nominal, e.fck, e.fyk, sistema_unidades);
   L("Tit3", Msg(112));
   if (!e.circular) {
     L("Tex1", Msg(426), Msg(427));

@@ -158,12 +158,8 @@ TEST(TextosSeccFlxPil, WarningsAndBoxes) {
 }  // namespace
 }  // namespace zv
 
-#include <fstream>
-
-#include "core/cp1252.h"
-#include "core/mensajes.h"
-#include "listing/lector_rtf.h"
 #include "listing/linea_rtf.h"
+#include "section_checker/listado_talmor_prueba.h"
 #include "tests/support/carpeta_temporal.h"
 
 namespace zv {
@@ -173,9 +169,7 @@ namespace {
 // byte, in a comma locale; the pane reads every line of it.
 TEST(ListadoSeccFlxPilFichero, DefaultsByteForByteWithTalmorsTexts) {
   prueba::MensajesMarcados guarda;
-  const auto textos = LeeLineasCp1252(std::string(ZEL_SOURCE_DIR) + "/data/TALMOR/Español.txt");
-  for (std::size_t k = 0; k < textos.size() && k < static_cast<std::size_t>(MsgMax); ++k)
-    Msg(static_cast<int>(k + 1)) = textos[k];
+  prueba::CargaTextosTalmor();
   const std::string sep = SepDecimal;
   SepDecimal = ",";
   IniciaRtf(0);
@@ -186,17 +180,7 @@ TEST(ListadoSeccFlxPilFichero, DefaultsByteForByteWithTalmorsTexts) {
   ASSERT_TRUE(listado::GrabaLineas(
       ruta, Listado_SeccFlxPil(e, r, {"Sección Pilar Axil 01", "800", "175", "0", "0,80", "2,88"}, 0)));
   SepDecimal = sep;
-  std::ifstream a(ruta, std::ios::binary);
-  const std::string escrito((std::istreambuf_iterator<char>(a)), {});
-  std::ifstream g(std::string(ZEL_SOURCE_DIR) + "/section_checker/testdata/seccion_pilar.lSP.rtf",
-                  std::ios::binary);
-  const std::string golden((std::istreambuf_iterator<char>(g)), {});
-  ASSERT_FALSE(golden.empty());
-  EXPECT_EQ(escrito, golden);
-  const DocumentoRtf doc = LeeRtf(escrito);
-  EXPECT_TRUE(doc.es_rtf);
-  EXPECT_TRUE(doc.omitido.empty());
-  EXPECT_GE(doc.parrafos.size(), 20u);
+  prueba::CompruebaListadoDorado(ruta, "seccion_pilar.lSP.rtf");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "listing/linea_rtf.h"
+#include "section_checker/listado_secc_fis.h"
 
 namespace zv {
 
@@ -35,11 +36,7 @@ std::vector<listado::Linea> Listado_SeccFlxVig(const EntradaSeccFlxVig& e,
   L("Cabe");
   L("Tit1", Msg(1420));
   L("Tit2", Msg(1425) + TextoRtf(t.titulo));
-  L("Tit3", Msg(48));
-  L("Tex1", Msg(307), FormatoEntero(e.c * 1000) + " " + Msg(425));
-  L("Tex1", Msg(310), FormatoDec1Punto(e.fck * u.FactTension) + " " + u.Tension);
-  // The stored B 400 S / B 500 S strengths are 41000 / 51000 t/m2.
-  L("Tex1", Msg(311), FormatoEntero(u.FactTension * (e.fyk - 1000)) + " " + u.Tension);
+  MaterialesSeccionTalmor(L, e.c, e.fck, e.fyk, 0);
   L("Tit3", Msg(87));
   L("Tex1", Msg(470), FormatoDec2(e.b) + Msg(57));
   L("Tex1", Msg(471), FormatoDec2(e.h) + Msg(57));

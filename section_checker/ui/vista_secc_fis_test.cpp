@@ -9,42 +9,19 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "controls/ui/enlace_dibujados.h"
 #include "controls/ui/rotulos_caben.h"
 #include "core/ui/fuente_interfaz.h"
 #include "core/ui/vista_elemento.h"
 #include "core/ui/vista_formulario.h"
-#include "section_checker/entorno_talmor_prueba.h"
 #include "section_checker/frm_secc_fis.h"
-#include "section_checker/menu_talmor.h"
-#include "section_checker/ui/ventanas_talmor.h"
-#include "shell/common/aplicacion.h"
-#include "shell/common/ui/vista_qt.h"
+#include "section_checker/ui/vista_talmor_prueba.h"
 
 namespace zv {
 namespace {
 
-class VistaSeccFisTest : public prueba::EntornoTalmor {
+class VistaSeccFisTest : public prueba::VistaTalmorPrueba {
  protected:
-  VistaSeccFisTest() {
-    RegistraControlesDibujados();
-    InstalaPlataformaQt(app_);
-    RegistraVentanasTalmor(app_);
-    InicializaTalmor();
-  }
-  VistaFormulario* AbreDesdeMenu() {
-    Formulario* menu = app_.Ventana("Menu");
-    if (!menu) return nullptr;
-    EXPECT_TRUE((*menu)["UCBfisuracion"].Enabled());
-    QTest::mouseClick(VistaDe(*menu)->Widget("UCBfisuracion"), Qt::LeftButton);
-    ProcesaPendientesQt();
-    Formulario* f = app_.Ventana("SFIS");
-    return f ? VistaDe(*f) : nullptr;
-  }
-  static QLineEdit* Caja(VistaFormulario& v, const char* n, int i = -1) {
-    return qobject_cast<QLineEdit*>(v.Widget(n, i));
-  }
-  Aplicacion app_;
+  VistaSeccFisTest() : VistaTalmorPrueba("UCBfisuracion", "SFIS") {}
 };
 
 TEST_F(VistaSeccFisTest, CalculateCloseReopenAndPick) {

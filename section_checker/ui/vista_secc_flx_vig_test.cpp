@@ -9,39 +9,15 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "controls/ui/enlace_dibujados.h"
 #include "core/ui/vista_formulario.h"
-#include "section_checker/entorno_talmor_prueba.h"
-#include "section_checker/menu_talmor.h"
-#include "section_checker/ui/ventanas_talmor.h"
-#include "shell/common/aplicacion.h"
-#include "shell/common/ui/vista_qt.h"
+#include "section_checker/ui/vista_talmor_prueba.h"
 
 namespace zv {
 namespace {
 
-class VistaSeccFlxVigTest : public prueba::EntornoTalmor {
+class VistaSeccFlxVigTest : public prueba::VistaTalmorPrueba {
  protected:
-  VistaSeccFlxVigTest() {
-    RegistraControlesDibujados();
-    InstalaPlataformaQt(app_);
-    RegistraVentanasTalmor(app_);
-    InicializaTalmor();
-  }
-  // Opens the check from the main window's button.
-  VistaFormulario* AbreDesdeMenu() {
-    Formulario* menu = app_.Ventana("Menu");
-    if (!menu) return nullptr;
-    EXPECT_TRUE((*menu)["UCBflexvig"].Enabled());
-    QTest::mouseClick(VistaDe(*menu)->Widget("UCBflexvig"), Qt::LeftButton);
-    ProcesaPendientesQt();
-    Formulario* f = app_.Ventana("SFVI");
-    return f ? VistaDe(*f) : nullptr;
-  }
-  static QLineEdit* Caja(VistaFormulario& v, const char* n, int i = -1) {
-    return qobject_cast<QLineEdit*>(v.Widget(n, i));
-  }
-  Aplicacion app_;
+  VistaSeccFlxVigTest() : VistaTalmorPrueba("UCBflexvig", "SFVI") {}
 };
 
 TEST_F(VistaSeccFlxVigTest, CalculateCloseReopenPickAndDelete) {
