@@ -11,6 +11,7 @@
 #include "core/globales.h"
 #include "listing/lector_rtf.h"
 #include "listing/linea_rtf.h"
+#include "section_checker/listado_talmor_prueba.h"
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/mensajes_marcados.h"
 
@@ -124,9 +125,7 @@ TEST_F(ListadoRasanteTest, SistemaTecnico) {
 // pane reads every line of it.
 TEST(ListadoRasanteFichero, DefectosByteAByteConLosTextosDeTalmor) {
   prueba::MensajesMarcados guarda;
-  const auto textos = LeeLineasCp1252(std::string(ZEL_SOURCE_DIR) + "/data/TALMOR/Español.txt");
-  for (std::size_t k = 0; k < textos.size() && k < static_cast<std::size_t>(MsgMax); ++k)
-    Msg(static_cast<int>(k + 1)) = textos[k];
+  prueba::CargaTextosTalmor();
   const std::string sep = SepDecimal;
   SepDecimal = ",";
   IniciaRtf(0);
@@ -138,17 +137,7 @@ TEST(ListadoRasanteFichero, DefectosByteAByteConLosTextosDeTalmor) {
   ASSERT_TRUE(listado::GrabaLineas(
       ruta, LineasListadoRasante("Sección Rasante 01", e, r, TextosResultadoRasante(r), 0)));
   SepDecimal = sep;
-  std::ifstream a(ruta, std::ios::binary);
-  const std::string escrito((std::istreambuf_iterator<char>(a)), {});
-  std::ifstream g(std::string(ZEL_SOURCE_DIR) + "/section_checker/testdata/seccion_rasante.lSR.rtf",
-                  std::ios::binary);
-  const std::string golden((std::istreambuf_iterator<char>(g)), {});
-  ASSERT_FALSE(golden.empty());
-  EXPECT_EQ(escrito, golden);
-  const DocumentoRtf doc = LeeRtf(escrito);
-  EXPECT_TRUE(doc.es_rtf);
-  EXPECT_TRUE(doc.omitido.empty());
-  EXPECT_GE(doc.parrafos.size(), 19u);
+  prueba::CompruebaListadoDorado(ruta, "seccion_rasante.lSR.rtf", 19);
 }
 
 }  // namespace

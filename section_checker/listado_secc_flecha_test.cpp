@@ -271,6 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoSeccFlechaPrueba, ::testing::Values
 #include "core/ficheros.h"
 #include "listing/lector_rtf.h"
 #include "listing/linea_rtf.h"
+#include "section_checker/listado_talmor_prueba.h"
 #include "tests/support/carpeta_temporal.h"
 
 namespace zv {
@@ -280,9 +281,7 @@ namespace {
 // comma locale; the pane reads every line of it.
 TEST(ListadoSeccFlechaFichero, DefaultsByteForByteWithTalmorsTexts) {
   prueba::MensajesMarcados guarda;
-  const auto textos = LeeLineasCp1252(std::string(ZEL_SOURCE_DIR) + "/data/TALMOR/Español.txt");
-  for (std::size_t k = 0; k < textos.size() && k < static_cast<std::size_t>(MsgMax); ++k)
-    Msg(static_cast<int>(k + 1)) = textos[k];
+  prueba::CargaTextosTalmor();
   const std::string sep = SepDecimal;
   SepDecimal = ",";
   IniciaRtf(0);
@@ -292,17 +291,7 @@ TEST(ListadoSeccFlechaFichero, DefaultsByteForByteWithTalmorsTexts) {
   ASSERT_TRUE(listado::GrabaLineas(
       ruta, LineasListadoSeccFlecha(CalcSeccFlecha(e), "Sección Flecha 01", "Tabiques", 0)));
   SepDecimal = sep;
-  std::ifstream a(ruta, std::ios::binary);
-  const std::string escrito((std::istreambuf_iterator<char>(a)), {});
-  std::ifstream g(std::string(ZEL_SOURCE_DIR) + "/section_checker/testdata/seccion_flecha.lSF.rtf",
-                  std::ios::binary);
-  const std::string golden((std::istreambuf_iterator<char>(g)), {});
-  ASSERT_FALSE(golden.empty());
-  EXPECT_EQ(escrito, golden);
-  const DocumentoRtf doc = LeeRtf(escrito);
-  EXPECT_TRUE(doc.es_rtf);
-  EXPECT_TRUE(doc.omitido.empty());
-  EXPECT_GE(doc.parrafos.size(), 30u);
+  prueba::CompruebaListadoDorado(ruta, "seccion_flecha.lSF.rtf", 30);
 }
 
 }  // namespace

@@ -22,8 +22,10 @@ inline void CargaTextosTalmor() {
 }
 
 // The listing at `ruta` byte for byte against section_checker/testdata/
-// `dorado`, and the pane's reader takes every line of it.
-inline void CompruebaListadoDorado(const std::string& ruta, const std::string& dorado) {
+// `dorado`, and the pane's reader takes every line of it (at least
+// `parrafos` paragraphs).
+inline void CompruebaListadoDorado(const std::string& ruta, const std::string& dorado,
+                                   std::size_t parrafos = 20) {
   const auto lee = [](const std::string& r) {
     std::ifstream f(r, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
@@ -35,7 +37,7 @@ inline void CompruebaListadoDorado(const std::string& ruta, const std::string& d
   const DocumentoRtf doc = LeeRtf(escrito);
   EXPECT_TRUE(doc.es_rtf);
   EXPECT_TRUE(doc.omitido.empty());
-  EXPECT_GE(doc.parrafos.size(), 20u);
+  EXPECT_GE(doc.parrafos.size(), parrafos);
 }
 
 }  // namespace zv::prueba
