@@ -27,38 +27,18 @@ namespace {
 namespace fs = std::filesystem;
 using Tipo = Interaccion_Registro::Tipo;
 
-class FrmSeccFlechaTest : public prueba::EntornoTalmor {
+class FrmSeccFlechaTest : public prueba::VentanaTalmorPrueba<FrmSeccFlecha> {
  protected:
   FrmSeccFlechaTest() : arido_(CoefArido), beta_(CoefBeta) {
     // Factors not yet set in "CAME" are taken as 1 by the check.
     CoefArido = CoefBeta = 0;
-    RegistraPickers();
-    IniciaRtf(0);
-    GuardaDat();
-    EHE = 2008;
-    TiHorGral = 3;
-    TiAceGral = 1;
-    SistemaUnidades = 0;
   }
   ~FrmSeccFlechaTest() override {
-    EXPECT_EQ(ui_->Cuenta(Tipo::Error), 0);
     CoefArido = arido_;
     CoefBeta = beta_;
   }
-  std::vector<std::string> Ficheros() const {
-    std::vector<std::string> r;
-    if (!fs::exists(Calculos())) return r;
-    for (const auto& e : fs::directory_iterator(Calculos())) r.push_back(e.path().filename().string());
-    std::sort(r.begin(), r.end());
-    return r;
-  }
   std::string Listado() const { return Calculos() + "/Sección Flecha 01.lSF.rtf"; }
   std::string DatosFichero() const { return Calculos() + "/Sección Flecha 01.~SF"; }
-  std::unique_ptr<FrmSeccFlecha> Abre() {
-    auto w = std::make_unique<FrmSeccFlecha>();
-    w->Abre();
-    return w;
-  }
   // Types into a box and leaves it, as a user does.
   static void Escribe(Formulario& f, const char* n, int i, const std::string& texto) {
     f.Enfoca(f(n, i));

@@ -28,36 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 using Tipo = Interaccion_Registro::Tipo;
 
-class FrmSeccRasTest : public prueba::EntornoTalmor {
+class FrmSeccRasTest : public prueba::VentanaTalmorPrueba<FrmSeccRas> {
  protected:
-  FrmSeccRasTest() {
-    RegistraPickers();
-    IniciaRtf(0);
-    GuardaDat();
-    EHE = 2008;
-    TiHorGral = 3;
-    TiAceGral = 1;
-    SistemaUnidades = 0;
-  }
-  ~FrmSeccRasTest() override { EXPECT_EQ(ui_->Cuenta(Tipo::Error), 0); }
-  std::unique_ptr<FrmSeccRas> Abre() {
-    auto w = std::make_unique<FrmSeccRas>();
-    w->Abre();
-    return w;
-  }
-  std::vector<std::string> Ficheros() const {
-    std::vector<std::string> r;
-    if (!fs::exists(Calculos())) return r;
-    for (const auto& e : fs::directory_iterator(Calculos())) r.push_back(e.path().filename().string());
-    std::sort(r.begin(), r.end());
-    return r;
-  }
-  std::vector<std::string> UltimosAvisos() {
-    std::vector<std::string> r;
-    for (const auto& x : ui_->registros())
-      if (x.tipo == Tipo::Avisos) r = x.avisos;
-    return r;
-  }
   static void Separacion(Formulario& f, const std::string& s) {
     ActuaPicker<UCNumDiamSep>(f("UCArCer", 0), [&s](UCNumDiamSep& x) { x.FijaSeparacion(s); });
   }
@@ -164,7 +136,7 @@ TEST_F(FrmSeccRasTest, CalculateWithStitchingBars) {
     EXPECT_EQ(f("txtRas", 1).Text(), c.s);
     EXPECT_EQ(f("txtRas", 2).Text(), c.total);
     EXPECT_EQ(f["txtRes1"].Text(), c.coef);
-    EXPECT_EQ(UltimosAvisos(), c.avisos);
+    EXPECT_EQ(Avisos(), c.avisos);
   }
   auto w = Abre();
   (*w)["txtHorm1"].UsuarioEscribe("30");
@@ -186,7 +158,7 @@ TEST_F(FrmSeccRasTest, StitchingRatioAndCrushingLimit) {
     EXPECT_EQ(ui_->Cuenta(Tipo::Avisos), 0);
     f["ChkBarras"].UsuarioPulsa();
     f["CmdCalcular"].UsuarioPulsa();
-    EXPECT_EQ(UltimosAvisos(), (std::vector<std::string>{"#503# < 0.001 )"}));
+    EXPECT_EQ(Avisos(), (std::vector<std::string>{"#503# < 0.001 )"}));
     EXPECT_EQ(f("txtRas", 1).Text(), "0");
   }
   {

@@ -26,37 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using Tipo = Interaccion_Registro::Tipo;
 
-class FrmSeccTorsTest : public prueba::EntornoTalmor {
- protected:
-  FrmSeccTorsTest() {
-    RegistraPickers();
-    IniciaRtf(0);
-    GuardaDat();
-    EHE = 2008;
-    TiHorGral = 3;  // "Idem gral." stands for HA-25
-    TiAceGral = 1;  // and B-500-S
-    SistemaUnidades = 0;
-  }
-  ~FrmSeccTorsTest() override { EXPECT_EQ(ui_->Cuenta(Tipo::Error), 0); }
-  std::unique_ptr<FrmSeccTors> Abre() {
-    auto w = std::make_unique<FrmSeccTors>();
-    w->Abre();
-    return w;
-  }
-  std::vector<std::string> Ficheros() const {
-    std::vector<std::string> r;
-    if (!fs::exists(Calculos())) return r;
-    for (const auto& e : fs::directory_iterator(Calculos())) r.push_back(e.path().filename().string());
-    std::sort(r.begin(), r.end());
-    return r;
-  }
-  std::vector<std::string> UltimosAvisos() {
-    std::vector<std::string> r;
-    for (const auto& x : ui_->registros())
-      if (x.tipo == Tipo::Avisos) r = x.avisos;
-    return r;
-  }
-};
+class FrmSeccTorsTest : public prueba::VentanaTalmorPrueba<FrmSeccTors> {};
 
 TEST_F(FrmSeccTorsTest, StartValuesTorsionAlone) {
   auto w = Abre();
@@ -142,7 +112,7 @@ TEST_F(FrmSeccTorsTest, CalculateTorsionAloneInACommaLocale) {
   EXPECT_EQ(f["TxtRes2"].Text(), "2,62");
   EXPECT_EQ(f["TxtRes3"].Text(), "1,22");
   EXPECT_EQ(f["TxtVcu"].Text(), "sin tocar");
-  EXPECT_TRUE(UltimosAvisos().empty());
+  EXPECT_TRUE(Avisos().empty());
   EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Sección Torsión 01.lST.rtf", "Sección Torsión 01.~ST"}));
   EXPECT_EQ(f["List1"].Text(), "Sección Torsión 01");
   EXPECT_NE(f["RichTextBox1"].Text().find("#84#"), std::string::npos);
@@ -164,7 +134,7 @@ TEST_F(FrmSeccTorsTest, CalculateCombinedWithShear) {
   EXPECT_EQ(f["TxtRes1"].Text(), "2,93");
   EXPECT_EQ(f["TxtRes2"].Text(), "0,87");
   EXPECT_EQ(f["TxtRes3"].Text(), "1,22");
-  EXPECT_EQ(UltimosAvisos(), (std::vector<std::string>{"#1446#"}));
+  EXPECT_EQ(Avisos(), (std::vector<std::string>{"#1446#"}));
   EXPECT_NE(f["RichTextBox1"].Text().find("#1446#"), std::string::npos);
 }
 

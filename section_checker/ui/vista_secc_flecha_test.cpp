@@ -19,10 +19,9 @@
 #include "core/globales.h"
 #include "core/ui/vista_elemento.h"
 #include "core/ui/vista_formulario.h"
-#include "section_checker/entorno_talmor_prueba.h"
 #include "section_checker/frm_secc_flecha.h"
 #include "section_checker/menu_talmor.h"
-#include "section_checker/ui/ventanas_talmor.h"
+#include "section_checker/ui/vista_talmor_prueba.h"
 #include "shell/common/aplicacion.h"
 #include "shell/common/ui/vista_qt.h"
 
@@ -31,31 +30,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class VistaSeccFlechaTest : public prueba::EntornoTalmor {
+class VistaSeccFlechaTest : public prueba::VistaTalmorPrueba {
  protected:
-  VistaSeccFlechaTest() : arido_(CoefArido), beta_(CoefBeta) {
-    RegistraControlesDibujados();
-    InstalaPlataformaQt(app_);
-    RegistraVentanasTalmor(app_);
-    InicializaTalmor();
-  }
-  VistaFormulario* AbreDesdeMenu() {
-    Formulario* menu = app_.Ventana("Menu");
-    if (!menu) return nullptr;
-    EXPECT_TRUE((*menu)["UCBflecha"].Enabled());
-    QTest::mouseClick(VistaDe(*menu)->Widget("UCBflecha"), Qt::LeftButton);
-    ProcesaPendientesQt();
-    Formulario* f = app_.Ventana("SFLE");
-    return f ? VistaDe(*f) : nullptr;
-  }
+  VistaSeccFlechaTest() : VistaTalmorPrueba("UCBflecha", "SFLE"), arido_(CoefArido), beta_(CoefBeta) {}
   ~VistaSeccFlechaTest() override {
     CoefArido = arido_;
     CoefBeta = beta_;
   }
-  static QLineEdit* Caja(VistaFormulario& v, const char* n, int i = -1) {
-    return qobject_cast<QLineEdit*>(v.Widget(n, i));
-  }
-  Aplicacion app_;
   float arido_, beta_;
 };
 

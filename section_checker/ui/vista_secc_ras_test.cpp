@@ -18,37 +18,18 @@
 #include "core/ui/fuente_interfaz.h"
 #include "core/ui/vista_elemento.h"
 #include "core/ui/vista_formulario.h"
-#include "section_checker/entorno_talmor_prueba.h"
 #include "section_checker/frm_secc_ras.h"
 #include "section_checker/menu_talmor.h"
-#include "section_checker/ui/ventanas_talmor.h"
+#include "section_checker/ui/vista_talmor_prueba.h"
 #include "shell/common/aplicacion.h"
 #include "shell/common/ui/vista_qt.h"
 
 namespace zv {
 namespace {
 
-class VistaSeccRasTest : public prueba::EntornoTalmor {
+class VistaSeccRasTest : public prueba::VistaTalmorPrueba {
  protected:
-  VistaSeccRasTest() {
-    RegistraControlesDibujados();
-    InstalaPlataformaQt(app_);
-    RegistraVentanasTalmor(app_);
-    InicializaTalmor();
-  }
-  VistaFormulario* AbreDesdeMenu() {
-    Formulario* menu = app_.Ventana("Menu");
-    if (!menu) return nullptr;
-    EXPECT_TRUE((*menu)["UCBrasante"].Enabled());
-    QTest::mouseClick(VistaDe(*menu)->Widget("UCBrasante"), Qt::LeftButton);
-    ProcesaPendientesQt();
-    Formulario* f = app_.Ventana("SRAS");
-    return f ? VistaDe(*f) : nullptr;
-  }
-  static QLineEdit* Caja(VistaFormulario& v, const char* n, int i = -1) {
-    return qobject_cast<QLineEdit*>(v.Widget(n, i));
-  }
-  Aplicacion app_;
+  VistaSeccRasTest() : VistaTalmorPrueba("UCBrasante", "SRAS") {}
 };
 
 TEST_F(VistaSeccRasTest, BarsAt60CalculateCloseReopenAndPick) {

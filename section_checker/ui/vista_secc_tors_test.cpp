@@ -18,10 +18,9 @@
 #include "core/ui/fuente_interfaz.h"
 #include "core/ui/vista_elemento.h"
 #include "core/ui/vista_formulario.h"
-#include "section_checker/entorno_talmor_prueba.h"
 #include "section_checker/frm_secc_tors.h"
 #include "section_checker/menu_talmor.h"
-#include "section_checker/ui/ventanas_talmor.h"
+#include "section_checker/ui/vista_talmor_prueba.h"
 #include "shell/common/aplicacion.h"
 #include "shell/common/ui/vista_qt.h"
 
@@ -30,27 +29,9 @@ namespace {
 
 const std::set<std::string> kSeccMateriales = {"LblRecub", "CmbHorm", "CmbAcero"};
 
-class VistaSeccTorsTest : public prueba::EntornoTalmor {
+class VistaSeccTorsTest : public prueba::VistaTalmorPrueba {
  protected:
-  VistaSeccTorsTest() {
-    RegistraControlesDibujados();
-    InstalaPlataformaQt(app_);
-    RegistraVentanasTalmor(app_);
-    InicializaTalmor();
-  }
-  VistaFormulario* AbreDesdeMenu() {
-    Formulario* menu = app_.Ventana("Menu");
-    if (!menu) return nullptr;
-    EXPECT_TRUE((*menu)["UCBtorsion"].Enabled());
-    QTest::mouseClick(VistaDe(*menu)->Widget("UCBtorsion"), Qt::LeftButton);
-    ProcesaPendientesQt();
-    Formulario* f = app_.Ventana("STOR");
-    return f ? VistaDe(*f) : nullptr;
-  }
-  static QLineEdit* Caja(VistaFormulario& v, const char* n, int i = -1) {
-    return qobject_cast<QLineEdit*>(v.Widget(n, i));
-  }
-  Aplicacion app_;
+  VistaSeccTorsTest() : VistaTalmorPrueba("UCBtorsion", "STOR") {}
 };
 
 TEST_F(VistaSeccTorsTest, CombinedCalculateCloseReopenAndPick) {
