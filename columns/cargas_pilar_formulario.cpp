@@ -317,4 +317,30 @@ void MuestraRotula(Formulario& f, bool superior) {
   f[superior ? "ShRotS" : "ShRotI"].FijaVisible(rotula);
 }
 
+void MuestraPosicionPilar(Formulario& f, int i) {
+  const Control& sitio = f["ShSitu"];
+  for (int j = 0; j < 3; ++j) {
+    const bool esta = j == i;
+    f("Ptpilar", j).FijaVisible(esta);
+    f("ShPil", j).FijaVisible(esta);
+    const CajasLucesPilar& cajas = CajasDePosicion(static_cast<PosicionPilar>(j));
+    for (std::size_t k = 0; k < 4; ++k) {
+      f("LePil", cajas.caja[k]).FijaVisible(esta);
+      if (cajas.voladizo[k]) f("LbAst", cajas.caja[k]).FijaVisible(esta);
+    }
+  }
+  Control& plan = f("Ptpilar", i);
+  plan.FijaGeometria(sitio.Left(), sitio.Top(), plan.Width(), plan.Height());
+  f["LbCotaPuedeValorCero"].FijaVisible(i != 0);
+  const bool e = i > 0;
+  f["ShSis"].FijaVisible(!e);
+  for (const char* n : {"ShVigIzq", "LnVigIzqI", "LnVigIzqS", "LbCer"}) f[n].FijaVisible(e);
+  for (const char* n : {"LineP1", "LineP2", "LineP3"})
+    for (int j = 0; j < 2; ++j) f(n, j).FijaVisible(e);
+  for (int j = 0; j < 3; ++j) f("LbP1", j).FijaVisible(e);
+  f("TxtQ", 0).FijaVisible(e);
+  f("lbST", 0).FijaVisible(e && SistemaUnidades == 1);
+  f("lbSI", 0).FijaVisible(e && SistemaUnidades != 1);
+}
+
 }  // namespace zv

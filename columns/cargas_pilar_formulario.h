@@ -91,5 +91,9 @@ void EscribeCerramientoPlanta(Formulario& f, int k);
 // The elevation's column above (ChPilSup) and the hinges (ChRotS/ChRotI).
 void MuestraPilarSuperior(Formulario& f);
 void MuestraRotula(Formulario& f, bool superior);
+// The plan of position i (0 centre, 1 edge, 2 corner) with its span boxes,
+// and the enclosure row and left beam that only an edge or corner column
+// has.
+void MuestraPosicionPilar(Formulario& f, int i);
 
 }  // namespace zv

@@ -25,17 +25,9 @@ namespace {
 
 constexpr double kPilPi = 3.14159265358979;
 
-// Span boxes by position: LuzX1, LuzX2, LuzY1, LuzY2, and which of them are
-// cantilevers (may be 0).
-struct LucesPosicionPil {
-  int caja[4];
-  bool voladizo[4];
-};
-constexpr LucesPosicionPil kLucesPil[3] = {
-    {{0, 1, 2, 3}, {false, false, false, false}},
-    {{9, 8, 11, 10}, {true, false, false, false}},
-    {{7, 5, 4, 6}, {true, false, false, true}},
-};
+// Span boxes by position (LuzX1, LuzX2, LuzY1, LuzY2) and which of them
+// are cantilevers (may be 0): the take-down's own table.
+const CajasLucesPilar& PilCajas(int p) { return CajasDePosicion(static_cast<PosicionPilar>(p)); }
 
 double PilNumero(Formulario& f, std::string_view nombre, int i = -1) {
   return LeeNumero(std::string_view(f(nombre, i).Text()));
@@ -207,12 +199,12 @@ void FrmPilHorm::DeclaraControles(Formulario& f) {
         .FijaBackColor(0x00C0C0C0)
         .FijaVisible(i == 0);
     for (int j = 0; j < 4; ++j) {
-      const int caja = kLucesPil[i].caja[j];
+      const int caja = PilCajas(i).caja[j];
       Formulario::Caja c = sitios[j];
       c.left += 4620;
       c.top += 1080;
       f.CreaNumero("LePil", caja, "Frm1", c, defectos[caja], -1000, 1000).FijaVisible(i == 0);
-      if (kLucesPil[i].voladizo[j])
+      if (PilCajas(i).voladizo[j])
         f.CreaRotulo("LbAst", caja, "Frm1", "*", c.left + c.width + 60, c.top + 30, 180)
             .FijaVisible(false);
     }
@@ -310,29 +302,7 @@ void FrmPilHorm::ChPilSup_Click(Formulario& f) {
 }
 
 void FrmPilHorm::OpPosPil_Click(Formulario& f, int i) {
-  const Control& sitio = f["ShSitu"];
-  for (int j = 0; j < 3; ++j) {
-    const bool esta = j == i;
-    f("Ptpilar", j).FijaVisible(esta);
-    f("ShPil", j).FijaVisible(esta);
-    for (int k = 0; k < 4; ++k) {
-      const int caja = kLucesPil[j].caja[k];
-      f("LePil", caja).FijaVisible(esta);
-      if (kLucesPil[j].voladizo[k]) f("LbAst", caja).FijaVisible(esta);
-    }
-  }
-  Control& plan = f("Ptpilar", i);
-  plan.FijaGeometria(sitio.Left(), sitio.Top(), plan.Width(), plan.Height());
-  f["LbCotaPuedeValorCero"].FijaVisible(i != 0);
-  const bool e = i > 0;
-  for (const char* n : {"ShVigIzq", "LnVigIzqI", "LnVigIzqS", "LbCer"}) f[n].FijaVisible(e);
-  for (const char* n : {"LineP1", "LineP2", "LineP3"})
-    for (int j = 0; j < 2; ++j) f(n, j).FijaVisible(e);
-  for (int j = 0; j < 3; ++j) f("LbP1", j).FijaVisible(e);
-  f("TxtQ", 0).FijaVisible(e);
-  f("lbST", 0).FijaVisible(e && SistemaUnidades == 1);
-  f("lbSI", 0).FijaVisible(e && SistemaUnidades != 1);
-  f["ShSis"].FijaVisible(!e);
+  MuestraPosicionPilar(f, i);
   if (!Rellenando()) TomaYMuestra(f);
 }
 
@@ -344,9 +314,9 @@ void FrmPilHorm::LePil_Change(Formulario& f, int i) {
   // A span beyond what its box admits waits too: the take-down would
   // overflow on it.
   for (int j = 0; j < 4; ++j) {
-    const Control& c = f("LePil", kLucesPil[p].caja[j]);
+    const Control& c = f("LePil", PilCajas(p).caja[j]);
     const double v = LeeNumero(std::string_view(c.Text()));
-    if (kLucesPil[p].voladizo[j] ? !(v >= 0) : !(v > 0)) return;
+    if (PilCajas(p).voladizo[j] ? !(v >= 0) : !(v > 0)) return;
     if (!(v <= c.RangoAdmitido()->maximo)) return;
   }
   if (CalCargasPilHorm(f, listo_, cargas_) != TomaCargas::Calculada) return;
@@ -385,8 +355,8 @@ FrmPilHorm::Lectura FrmPilHorm::LeeEntrada(Formulario& f) {
   bool mal = circular ? !(PilNumero(f, "txtTramo", 0) >= 20)
                       : !(PilNumero(f, "txtTramo", 3) >= 20) || !(PilNumero(f, "txtTramo", 4) >= 20);
   for (int j = 0; j < 4; ++j) {
-    const double v = PilNumero(f, "LePil", kLucesPil[pos].caja[j]);
-    if (kLucesPil[pos].voladizo[j] ? !(v >= 0) : !(v >= 0.5)) mal = true;
+    const double v = PilNumero(f, "LePil", PilCajas(pos).caja[j]);
+    if (PilCajas(pos).voladizo[j] ? !(v >= 0) : !(v >= 0.5)) mal = true;
   }
   if (mal) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
   // The first moment box holds the larger moment in magnitude.
@@ -401,7 +371,7 @@ FrmPilHorm::Lectura FrmPilHorm::LeeEntrada(Formulario& f) {
     if (!c->RangoAdmitido()) continue;
     if (c->Name() == "LePil" && c->Index() != 12) {
       bool cuenta = false;
-      for (int j = 0; j < 4; ++j) cuenta = cuenta || kLucesPil[pos].caja[j] == c->Index();
+      for (int j = 0; j < 4; ++j) cuenta = cuenta || PilCajas(pos).caja[j] == c->Index();
       if (!cuenta) continue;
     }
     if ((c->Name() == "txtTramo") && ((c->Index() == 0) != circular)) continue;

@@ -297,35 +297,11 @@ void FrmPilMet::ChRot_Click(Formulario& f, bool superior) {
 }
 
 void FrmPilMet::OpPosPil_Click(Formulario& f, int i) {
-  const Control& sitio = f["ShSitu"];
-  for (int j = 0; j < 3; ++j) {
-    const bool esta = j == i;
-    f("Ptpilar", j).FijaVisible(esta);
-    f("ShPil", j).FijaVisible(esta);
-    for (int k = 0; k < 4; ++k) {
-      const int caja =
-          CajasDePosicion(static_cast<PosicionPilar>(j)).caja[static_cast<std::size_t>(k)];
-      f("LePil", caja).FijaVisible(esta);
-      if (CajasDePosicion(static_cast<PosicionPilar>(j)).voladizo[static_cast<std::size_t>(k)])
-        f("LbAst", caja).FijaVisible(esta);
-    }
-  }
-  Control& plan = f("Ptpilar", i);
-  plan.FijaGeometria(sitio.Left(), sitio.Top(), plan.Width(), plan.Height());
-  f["LbCotaPuedeValorCero"].FijaVisible(i != 0);
-  const bool e = i > 0;
+  MuestraPosicionPilar(f, i);
   // A centre column has beams on both sides at each end; an edge or
   // corner column only the inner one.
-  f("UCviga", 0).FijaVisible(!e);
-  f("UCviga", 2).FijaVisible(!e);
-  f["ShSis"].FijaVisible(!e);
-  for (const char* n : {"ShVigIzq", "LnVigIzqI", "LnVigIzqS", "LbCer"}) f[n].FijaVisible(e);
-  for (const char* n : {"LineP1", "LineP2", "LineP3"})
-    for (int j = 0; j < 2; ++j) f(n, j).FijaVisible(e);
-  for (int j = 0; j < 3; ++j) f("LbP1", j).FijaVisible(e);
-  f("TxtQ", 0).FijaVisible(e);
-  f("lbST", 0).FijaVisible(e && SistemaUnidades == 1);
-  f("lbSI", 0).FijaVisible(e && SistemaUnidades != 1);
+  f("UCviga", 0).FijaVisible(i == 0);
+  f("UCviga", 2).FijaVisible(i == 0);
   TomaYMuestra(f);
 }
 
