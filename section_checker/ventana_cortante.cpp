@@ -60,6 +60,7 @@ void MarcoCortante::Declara(Formulario& f) {
   f.CreaRotulo("lblAngulo", -1, "Frm1", "Ángulo de las barras ", 120, 6750, 2000).FijaVisible(false);
   f.CreaEn("TextBox", "txtAngBarr", -1, "Frm1", {2160, 6720, 600, 285})
       .FijaText("45")
+      .FijaRango(30, v_.angulo_max, "Ángulo de las barras")
       .FijaVisible(false);
   f.CreaRotulo("lblCerc1", 10, "Frm1", "º", 2820, 6720, 240).FijaVisible(false);
 }
