@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "core/datos_generales.h"
 #include "core/numeros.h"
+#include "core/unidades.h"
+#include "core/ventana_hormigon.h"
 
 namespace zv {
 
@@ -147,6 +150,54 @@ void EsquemaVigueta::TxCota_Change(Formulario& f, int i) {
   if (!(a > L)) return;
   if (i == 0) f("TxCota", 1).FijaText(FormatoLibre(a));
   else f("TxCota", 0).FijaText(FormatoLibre(L));
+}
+
+void DeclaraSituacionVigueta(Formulario& f, const std::string& marco,
+                             const OpcionesSituacionVigueta& o) {
+  f.CreaEn("PictureBox", "PctFlexLat", -1, marco, {4560, 660, 4440, 1380});
+  f.CreaRotulo("LbFlexLat", -1, "PctFlexLat", "FLEXIÓN LATERAL", 60, 60, 3000);
+  for (int i = 0; i <= 2; ++i)
+    f.CreaEn("OptionButton", "OpFlexLat", i, "PctFlexLat", {60, 360 + 330 * i, 4200, 285})
+        .FijaCaption(o.flexion[i]);
+
+  f.CreaEn("PictureBox", "PctPosTramo", -1, marco, {4560, 2100, 4440, 1800});
+  f.CreaRotulo("LbPosTramo", -1, "PctPosTramo", "SITUACIÓN DEL TRAMO", 60, 60, 3000);
+  // The double span's label and options share the first row, so the
+  // isolated one's label is narrower.
+  const int aislado = o.tramo_doble ? 1400 : 1520;
+  f.CreaRotulo("LblAislado", -1, "PctPosTramo", "Tramo aislado:", 60, 390, aislado);
+  f.CreaEn("OptionButton", "OpTramo", 5, "PctPosTramo", {aislado + 100, 360, 300, 285});
+  if (o.tramo_doble) {
+    f.CreaRotulo("LblDoble", -1, "PctPosTramo", "Tramo doble:", 1920, 390, 1200);
+    f.CreaEn("OptionButton", "OpTramo", 6, "PctPosTramo", {3180, 360, 300, 285});
+    f.CreaEn("OptionButton", "OpTramo", 7, "PctPosTramo", {3540, 360, 300, 285});
+  }
+  f.CreaRotulo("LblContinuo", -1, "PctPosTramo", "Tramo continuo:", 60, 750, 1520);
+  for (int i = 0; i <= 4; ++i)
+    f.CreaEn("OptionButton", "OpTramo", i, "PctPosTramo", {1620 + 360 * i, 720, 300, 285});
+  f.CreaEn("Label", "lblTramo", -1, "PctPosTramo", {60, 1110, 4300, 240}).FijaCaption("Aislado");
+  f.CreaRotulo("LbCotaTrAd", -1, "PctPosTramo", "Cota (m) tramo adyacente", 60, 1440, 2400)
+      .FijaVisible(false);
+  const int adyacentes = o.tramo_doble ? 4 : 2;
+  for (int i = 0; i < adyacentes; ++i) {
+    f.CreaEn("PictureBox", "PctCotaTrAdy", i, "PctPosTramo", {2520, 1380, 780, 345})
+        .FijaVisible(false);
+    // The box stands on its picture, shown and hidden with it.
+    f.CreaNumero("TxTrAd", i, "PctPosTramo", {2550, 1410, 700, 285}, o.cota_adyacente, 0, 1000,
+                 "Cota tramo adyacente")
+        .FijaVisible(false);
+  }
+}
+
+void EscribeCargasVigueta(Formulario& f, const CargasPlanta& c) {
+  // t/m2 times the spacing in cm times 10 is kg/m of joist.
+  const double s = ViguetaNumero(f, "txtForj", 1);
+  if (std::isfinite(s) && std::abs(s) <= 1e6) {
+    const std::int16_t decimales = SistemaUnidades == 1 ? 0 : 1;
+    const float factor = static_cast<float>(s * 10.0);
+    EscribeCarga(f, 1, c.CargaPerm, factor, decimales);
+    EscribeCarga(f, 2, c.CargaVar, factor, decimales);
+  }
 }
 
 }  // namespace zv

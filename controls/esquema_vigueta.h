@@ -14,6 +14,8 @@
 
 namespace zv {
 
+struct CargasPlanta;
+
 struct OpcionesEsquemaVigueta {
   // The widths of the supporting beams txtPil(0), txtPil(1) and the joist's
   // section TextDviga(0), TextDviga(1) (b, h in cm) stand on the sketch.
@@ -40,5 +42,28 @@ class EsquemaVigueta {
  private:
   bool ocupado_[2] = {false, false};
 };
+
+// What tells the joist windows' situation pictures apart.
+struct OpcionesSituacionVigueta {
+  // A double span (OpTramo 6 and 7, beside the isolated one) and so four
+  // adjacent-span boxes instead of two.
+  bool tramo_doble = false;
+  // The captions of OpFlexLat(0..2).
+  const char* flexion[3] = {};
+  // The adjacent span's default length (m).
+  const char* cota_adyacente = "";
+};
+
+// Creates in `marco` the lateral bending picture PctFlexLat with OpFlexLat
+// (0..2) and the span situation picture PctPosTramo with OpTramo (5 isolated,
+// 0..4 continuous), lblTramo and the adjacent spans PctCotaTrAdy/TxTrAd
+// (hidden), in the order the windows' files and tab order expect.
+void DeclaraSituacionVigueta(Formulario& f, const std::string& marco,
+                             const OpcionesSituacionVigueta& o);
+
+// The floor's permanent and variable loads (t/m2) as loads per joist TxtQ(1),
+// TxtQ(2) (kg/m), by the spacing txtForj(1) in cm; an unreadable or huge
+// spacing leaves them.
+void EscribeCargasVigueta(Formulario& f, const CargasPlanta& c);
 
 }  // namespace zv

@@ -140,31 +140,11 @@ void FrmForjAcer::DeclaraForjado(Formulario& f) {
                  cajas[i - 1].maximo, cajas[i - 1].nombre);
   }
 
-  f.CreaEn("PictureBox", "PctFlexLat", -1, "Frm1", {4560, 660, 4440, 1380});
-  f.CreaRotulo("LbFlexLat", -1, "PctFlexLat", "FLEXIÓN LATERAL", 60, 60, 3000);
-  const char* flexion[3] = {"Flex.esviada", "Flex.esviada con tirantes", "Flex. Lateral impedida"};
-  for (int i = 0; i <= 2; ++i)
-    f.CreaEn("OptionButton", "OpFlexLat", i, "PctFlexLat", {60, 360 + 330 * i, 4200, 285})
-        .FijaCaption(flexion[i]);
-
-  f.CreaEn("PictureBox", "PctPosTramo", -1, "Frm1", {4560, 2100, 4440, 1800});
-  f.CreaRotulo("LbPosTramo", -1, "PctPosTramo", "SITUACIÓN DEL TRAMO", 60, 60, 3000);
-  f.CreaRotulo("LblAislado", -1, "PctPosTramo", "Tramo aislado:", 60, 390, 1520);
-  f.CreaEn("OptionButton", "OpTramo", 5, "PctPosTramo", {1620, 360, 300, 285});
-  f.CreaRotulo("LblContinuo", -1, "PctPosTramo", "Tramo continuo:", 60, 750, 1520);
-  for (int i = 0; i <= 4; ++i)
-    f.CreaEn("OptionButton", "OpTramo", i, "PctPosTramo", {1620 + 360 * i, 720, 300, 285});
-  f.CreaEn("Label", "lblTramo", -1, "PctPosTramo", {60, 1110, 4300, 240}).FijaCaption("Aislado");
-  f.CreaRotulo("LbCotaTrAd", -1, "PctPosTramo", "Cota (m) tramo adyacente", 60, 1440, 2400)
-      .FijaVisible(false);
-  for (int i = 0; i <= 1; ++i) {
-    f.CreaEn("PictureBox", "PctCotaTrAdy", i, "PctPosTramo", {2520, 1380, 780, 345})
-        .FijaVisible(false);
-    // The box stands on its picture, shown and hidden with it.
-    f.CreaNumero("TxTrAd", i, "PctPosTramo", {2550, 1410, 700, 285}, "4.8", 0, 1000,
-                 "Cota tramo adyacente")
-        .FijaVisible(false);
-  }
+  DeclaraSituacionVigueta(f, "Frm1",
+                          {.tramo_doble = false,
+                           .flexion = {"Flex.esviada", "Flex.esviada con tirantes",
+                                       "Flex. Lateral impedida"},
+                           .cota_adyacente = "4.8"});
 }
 
 void FrmForjAcer::CmbPlanta_Click(Formulario& f) {
@@ -176,14 +156,7 @@ void FrmForjAcer::CmbPlanta_Click(Formulario& f) {
   // A letter outside A..G (an old work's "H", an empty one) chooses none.
   f["CmbCaso"].FijaListIndex(IndiceCategoriaUso(c.CUsoPlanta));
   f["cmbPart"].FijaListIndex(k > Nplan ? 2 : 0);
-  // t/m2 times the spacing in cm times 10 is kg/m of joist.
-  const double s = ForjAcerCaja(f, "txtForj", 1);
-  if (std::isfinite(s) && std::abs(s) <= 1e6) {
-    const std::int16_t decimales = SistemaUnidades == 1 ? 0 : 1;
-    const float factor = static_cast<float>(s * 10.0);
-    EscribeCarga(f, 1, c.CargaPerm, factor, decimales);
-    EscribeCarga(f, 2, c.CargaVar, factor, decimales);
-  }
+  EscribeCargasVigueta(f, c);
   if (k == 0) f["cmbPart"].FijaListIndex(2);
 }
 
