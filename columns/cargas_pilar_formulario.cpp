@@ -343,4 +343,59 @@ void MuestraPosicionPilar(Formulario& f, int i) {
   f("lbSI", 0).FijaVisible(e && SistemaUnidades != 1);
 }
 
+void RotulaPilar(Formulario& f, bool superior, const TomaCargasVentana& toma) {
+  MuestraRotula(f, superior);
+  FilasCargas filas;
+  filas.axil = false;
+  toma(filas);
+}
+
+void AtiendeCargasPilar(Formulario& f, TomaCargasVentana toma) {
+  f.On("ChPilSup", Evento::Click, [&f, toma] {
+    MuestraPilarSuperior(f);
+    toma(FilasCargas{});
+  });
+  f.On("TxtQ", Evento::Change, [&f, toma](Control& c, ArgsEvento&) {
+    if (c.Index() != 0) return;
+    f("LbP1", 2).FijaCaption(f("TxtQ", 0).Text());
+    FilasCargas filas;
+    filas.beta_x = filas.beta_y = false;
+    toma(filas);
+  });
+  f.On("ChRotI", Evento::Click, [&f, toma] { RotulaPilar(f, false, toma); });
+  f.On("ChRotS", Evento::Click, [&f, toma] { RotulaPilar(f, true, toma); });
+  // A bracing box rewrites only its own factor.
+  f.On("ChkArriostradaX", Evento::Click, [toma] {
+    FilasCargas filas;
+    filas.axil = filas.momentos = filas.beta_y = false;
+    toma(filas);
+  });
+  f.On("ChkArriostradaY", Evento::Click, [toma] {
+    FilasCargas filas;
+    filas.axil = filas.momentos = filas.beta_x = false;
+    toma(filas);
+  });
+}
+
+void CambiaPlantaPilar(Formulario& f, int k, bool& listo, const std::function<void(int)>& propia,
+                       const TomaCargasVentana& toma) {
+  Control& sup = f["ChPilSup"];
+  const bool antes = listo;
+  listo = false;  // one take-down at the end, not one per box set here
+  sup.FijaValue(k != 0 ? 1 : 0);
+  sup.FijaVisible(k != 0);
+  f["ShZap"].FijaVisible(k == Nsot + Nplan - 1);
+  listo = antes;
+  // A loaded column is the saved column: its boxes and forces stay.
+  if (Cargando) return;
+  if (propia) propia(k);
+  // The enclosure and the length first, then one take-down: the factors
+  // belong to the storey now shown.
+  listo = false;
+  EscribeCerramientoPlanta(f, k);
+  if (k <= MaxAlturas) f("LePil", 12).FijaText(FormatoDec2(Alturas[static_cast<std::size_t>(k)]));
+  listo = antes;
+  toma(FilasCargas{});
+}
+
 }  // namespace zv

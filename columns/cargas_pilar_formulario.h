@@ -12,6 +12,7 @@
 //     MuestraCargasPilar(f, cargas_);
 //   CalCargasPilMet(f, cargas_);  // the steel window: computes and shows
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -95,5 +96,26 @@ void MuestraRotula(Formulario& f, bool superior);
 // and the enclosure row and left beam that only an edge or corner column
 // has.
 void MuestraPosicionPilar(Formulario& f, int i);
+
+// The steel and timber windows' own take-down (gated by their own state),
+// asked for the rows a handler refreshes.
+using TomaCargasVentana = std::function<void(FilasCargas)>;
+
+// The handlers the steel and timber windows have alike: the column above
+// (ChPilSup), the hinges (ChRotI/ChRotS), the enclosure TxtQ(0) and the
+// bracing boxes, each ending in `toma`. The level, position and span
+// handlers differ and stay with each window.
+void AtiendeCargasPilar(Formulario& f, TomaCargasVentana toma);
+// A hinge box's handler: the hinge shown, then the take-down but for the
+// axial force a hinge does not change.
+void RotulaPilar(Formulario& f, bool superior, const TomaCargasVentana& toma);
+
+// The level combo's handler of the steel and timber windows at level k:
+// the column above and the foundation shown, then (unless loading) the
+// window's own per-level boxes `propia` (may be empty), the enclosure and
+// the column height, and one take-down at the end. `listo` is the window's
+// gate, closed while boxes are set so that only the last take-down runs.
+void CambiaPlantaPilar(Formulario& f, int k, bool& listo, const std::function<void(int)>& propia,
+                       const TomaCargasVentana& toma);
 
 }  // namespace zv

@@ -154,24 +154,11 @@ void FrmPilMet::DeclaraControles(Formulario& f) {
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 8620}).FijaVisible(false);
 
   f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
-  f.On("ChPilSup", Evento::Click, [this, &f] { ChPilSup_Click(f); });
   f.On("OpPosPil", Evento::Click,
        [this, &f](Control& c, ArgsEvento&) { OpPosPil_Click(f, c.Index()); });
   f.On("LePil", Evento::Change,
        [this, &f](Control& c, ArgsEvento&) { LePil_Change(f, c.Index()); });
-  f.On("TxtQ", Evento::Change, [this, &f](Control& c, ArgsEvento&) { TxtQ_Change(f, c.Index()); });
-  f.On("ChRotI", Evento::Click, [this, &f] { ChRot_Click(f, false); });
-  f.On("ChRotS", Evento::Click, [this, &f] { ChRot_Click(f, true); });
-  f.On("ChkArriostradaX", Evento::Click, [this, &f] {
-    FilasCargas filas;
-    filas.axil = filas.momentos = filas.beta_y = false;
-    TomaYMuestra(f, filas);
-  });
-  f.On("ChkArriostradaY", Evento::Click, [this, &f] {
-    FilasCargas filas;
-    filas.axil = filas.momentos = filas.beta_x = false;
-    TomaYMuestra(f, filas);
-  });
+  AtiendeCargasPilar(f, Toma(f));
   f.On("chkPerfiles", Evento::Click, [this, &f] { ChkPerfiles_Click(f); });
   f.On("OptUnion", Evento::Click,
        [this, &f](Control& c, ArgsEvento&) { OptUnion_Click(f, c.Index()); });
@@ -240,8 +227,8 @@ void FrmPilMet::FijaDefectos(Formulario& f) {
   f("OpPosPil", 0).FijaValue(1);
   // The ends and the panels as the boxes say, the class and curves of the
   // first profile.
-  ChRot_Click(f, false);
-  ChRot_Click(f, true);
+  RotulaPilar(f, false, Toma(f));
+  RotulaPilar(f, true, Toma(f));
   UCPerfil1_Cambio(f);
   listo_ = true;
   // The first level's take-down fills the height, the forces and the factors.
@@ -249,6 +236,10 @@ void FrmPilMet::FijaDefectos(Formulario& f) {
 }
 
 void FrmPilMet::TrasCargar(Formulario&) { listo_ = true; }
+
+TomaCargasVentana FrmPilMet::Toma(Formulario& f) {
+  return [this, &f](FilasCargas filas) { TomaYMuestra(f, filas); };
+}
 
 void FrmPilMet::TomaYMuestra(Formulario& f, FilasCargas filas) {
   if (!listo_ || Cargando) return;
@@ -259,41 +250,18 @@ void FrmPilMet::CmbPlanta_Click(Formulario& f) {
   if (!defectos_) return;  // the framework's first pass over the combos
   const int k = f["CmbPlanta"].ListIndex();
   if (k < 0) return;
-  Control& sup = f["ChPilSup"];
-  const bool antes = listo_;
-  listo_ = false;  // one take-down at the end, not one per box set here
-  sup.FijaValue(k != 0 ? 1 : 0);
-  sup.FijaVisible(k != 0);
-  f["ShZap"].FijaVisible(k == Nsot + Nplan - 1);
-  listo_ = antes;
-  // A loaded column is the saved column: its category, enclosure and
-  // forces stay as stored.
-  if (Cargando) return;
-  std::string letra;
-  if (k <= Nplan && k <= MaxPlantas)
-    letra = CUsoP[static_cast<std::size_t>(k)];
-  else if (k - Nplan <= MaxSotanos)
-    letra = CUsoS[static_cast<std::size_t>(k - Nplan)];
-  f["CmbCaso"].FijaListIndex(IndiceCategoriaUso(letra));
-  // The enclosure and the length first, then one take-down: the factors
-  // belong to the storey now shown.
-  listo_ = false;
-  EscribeCerramientoPlanta(f, k);
-  if (k <= MaxAlturas) f("LePil", 12).FijaText(FormatoDec2(Alturas[static_cast<std::size_t>(k)]));
-  listo_ = antes;
-  TomaYMuestra(f);
-}
-
-void FrmPilMet::ChPilSup_Click(Formulario& f) {
-  MuestraPilarSuperior(f);
-  TomaYMuestra(f);
-}
-
-void FrmPilMet::ChRot_Click(Formulario& f, bool superior) {
-  MuestraRotula(f, superior);
-  FilasCargas filas;
-  filas.axil = false;
-  TomaYMuestra(f, filas);
+  // The storey's use category is the steel window's own per-level box.
+  CambiaPlantaPilar(
+      f, k, listo_,
+      [&f](int nivel) {
+        std::string letra;
+        if (nivel <= Nplan && nivel <= MaxPlantas)
+          letra = CUsoP[static_cast<std::size_t>(nivel)];
+        else if (nivel - Nplan <= MaxSotanos)
+          letra = CUsoS[static_cast<std::size_t>(nivel - Nplan)];
+        f["CmbCaso"].FijaListIndex(IndiceCategoriaUso(letra));
+      },
+      Toma(f));
 }
 
 void FrmPilMet::OpPosPil_Click(Formulario& f, int i) {
@@ -311,14 +279,6 @@ void FrmPilMet::LePil_Change(Formulario& f, int i) {
   // The forces wait for valid spans of the position.
   if (!p || !LucesParaCargas(f, *p)) return;
   TomaYMuestra(f);
-}
-
-void FrmPilMet::TxtQ_Change(Formulario& f, int i) {
-  if (i != 0) return;
-  f("LbP1", 2).FijaCaption(f("TxtQ", 0).Text());
-  FilasCargas filas;
-  filas.beta_x = filas.beta_y = false;
-  TomaYMuestra(f, filas);
 }
 
 void FrmPilMet::ChkPerfiles_Click(Formulario& f) {

@@ -60,12 +60,11 @@ class FrmPilMet : public VentanaCalculo<DatosVentanaPilarMet, acero::ResultadoPi
  private:
   void DeclaraPaneles(Formulario& f);
   void TomaYMuestra(Formulario& f, FilasCargas filas = {});
+  // TomaYMuestra as the shared column handlers ask for it.
+  TomaCargasVentana Toma(Formulario& f);
   void CmbPlanta_Click(Formulario& f);
   void OpPosPil_Click(Formulario& f, int i);
   void LePil_Change(Formulario& f, int i);
-  void TxtQ_Change(Formulario& f, int i);
-  void ChRot_Click(Formulario& f, bool superior);
-  void ChPilSup_Click(Formulario& f);
   void ChkPerfiles_Click(Formulario& f);
   void OptUnion_Click(Formulario& f, int i);
   void UCPerfil1_Cambio(Formulario& f);

@@ -68,24 +68,11 @@ void FrmPilMade::DeclaraControles(Formulario& f) {
 
   AtiendeMarcoMadera(f);
   f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
-  f.On("ChPilSup", Evento::Click, [this, &f] { ChPilSup_Click(f); });
   f.On("OpPosPil", Evento::Click,
        [this, &f](Control& c, ArgsEvento&) { OpPosPil_Click(f, c.Index()); });
   f.On("LePil", Evento::Change,
        [this, &f](Control& c, ArgsEvento&) { LePil_Change(f, c.Index()); });
-  f.On("TxtQ", Evento::Change, [this, &f](Control& c, ArgsEvento&) { TxtQ_Change(f, c.Index()); });
-  f.On("ChRotI", Evento::Click, [this, &f] { ChRot_Click(f, false); });
-  f.On("ChRotS", Evento::Click, [this, &f] { ChRot_Click(f, true); });
-  f.On("ChkArriostradaX", Evento::Click, [this, &f] {
-    FilasCargas filas;
-    filas.axil = filas.momentos = filas.beta_y = false;
-    TomaYMuestra(f, filas);
-  });
-  f.On("ChkArriostradaY", Evento::Click, [this, &f] {
-    FilasCargas filas;
-    filas.axil = filas.momentos = filas.beta_x = false;
-    TomaYMuestra(f, filas);
-  });
+  AtiendeCargasPilar(f, Toma(f));
   f.On("CmbForma", Evento::Click, [this, &f] { CmbForma_Click(f); });
 }
 
@@ -140,8 +127,8 @@ void FrmPilMade::FijaDefectos(Formulario& f) {
   planta.Clear();
   RellenaPlantas(f, MarcoPilMade().primera_planta);
   f("OpPosPil", 0).FijaValue(1);
-  ChRot_Click(f, false);
-  ChRot_Click(f, true);
+  RotulaPilar(f, false, Toma(f));
+  RotulaPilar(f, true, Toma(f));
   CmbForma_Click(f);
   listo_ = true;
   // The first level's take-down fills the height, the forces and the factors.
@@ -153,6 +140,10 @@ void FrmPilMade::TrasCargar(Formulario& f) {
   FiltroTituloMadera(f, MarcoPilMade());
 }
 
+TomaCargasVentana FrmPilMade::Toma(Formulario& f) {
+  return [this, &f](FilasCargas filas) { TomaYMuestra(f, filas); };
+}
+
 void FrmPilMade::TomaYMuestra(Formulario& f, FilasCargas filas) {
   if (!listo_ || Cargando) return;
   CalCargasPilMade(f, cargas_, filas);
@@ -162,33 +153,7 @@ void FrmPilMade::CmbPlanta_Click(Formulario& f) {
   if (!defectos_) return;  // the framework's first pass over the combos
   const int k = f["CmbPlanta"].ListIndex();
   if (k < 0) return;
-  Control& sup = f["ChPilSup"];
-  const bool antes = listo_;
-  listo_ = false;  // one take-down at the end, not one per box set here
-  sup.FijaValue(k != 0 ? 1 : 0);
-  sup.FijaVisible(k != 0);
-  f["ShZap"].FijaVisible(k == Nsot + Nplan - 1);
-  listo_ = antes;
-  // A loaded column is the saved column: its enclosure and forces stay.
-  if (Cargando) return;
-  listo_ = false;
-  EscribeCerramientoPlanta(f, k);
-  // The length first: the factors belong to the storey now shown.
-  if (k <= MaxAlturas) f("LePil", 12).FijaText(FormatoDec2(Alturas[static_cast<std::size_t>(k)]));
-  listo_ = antes;
-  TomaYMuestra(f);
-}
-
-void FrmPilMade::ChPilSup_Click(Formulario& f) {
-  MuestraPilarSuperior(f);
-  TomaYMuestra(f);
-}
-
-void FrmPilMade::ChRot_Click(Formulario& f, bool superior) {
-  MuestraRotula(f, superior);
-  FilasCargas filas;
-  filas.axil = false;
-  TomaYMuestra(f, filas);
+  CambiaPlantaPilar(f, k, listo_, nullptr, Toma(f));
 }
 
 void FrmPilMade::CmbForma_Click(Formulario& f) {
@@ -213,14 +178,6 @@ void FrmPilMade::LePil_Change(Formulario& f, int i) {
     return;
   if (!LucesParaCargas(f, *p)) return;
   TomaYMuestra(f);
-}
-
-void FrmPilMade::TxtQ_Change(Formulario& f, int i) {
-  if (i != 0) return;
-  f("LbP1", 2).FijaCaption(f("TxtQ", 0).Text());
-  FilasCargas filas;
-  filas.beta_x = filas.beta_y = false;
-  TomaYMuestra(f, filas);
 }
 
 std::optional<FrmPilMade::Rechazo> FrmPilMade::ValidaAntesDelRango(Formulario& f) {

@@ -52,12 +52,11 @@ class FrmPilMade : public VentanaCalculo<DatosVentanaPilarMadera, ResultadoPilar
  private:
   void DeclaraColumna(Formulario& f);
   void TomaYMuestra(Formulario& f, FilasCargas filas = {});
+  // TomaYMuestra as the shared column handlers ask for it.
+  TomaCargasVentana Toma(Formulario& f);
   void CmbPlanta_Click(Formulario& f);
   void OpPosPil_Click(Formulario& f, int i);
   void LePil_Change(Formulario& f, int i);
-  void TxtQ_Change(Formulario& f, int i);
-  void ChRot_Click(Formulario& f, bool superior);
-  void ChPilSup_Click(Formulario& f);
   void CmbForma_Click(Formulario& f);
 
   bool listo_ = false;     // the take-down may run (not while the window loads)
