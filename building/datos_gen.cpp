@@ -1,6 +1,7 @@
 #include "building/datos_gen.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "building/hormigon_mecanico.h"
@@ -51,7 +52,16 @@ const std::vector<Bloque>& Bloques() {
   return b;
 }
 
+AbridorFabrica& AbridorDeFabrica() {
+  static AbridorFabrica a;
+  return a;
+}
+
 }  // namespace
+
+AbridorFabrica InstalaAbridorFabrica(AbridorFabrica a) {
+  return std::exchange(AbridorDeFabrica(), std::move(a));
+}
 
 DatosGen::DatosGen() : f_("DatosGen") {
   Disena();
@@ -205,10 +215,7 @@ void DatosGen::Disena() {
   f.CreaEn("ComboBox", "cmbCatControl", -1, M, {2750, 2200, 650, 315}).FijaLista({" I", "II"});
   f.CreaEn("ComboBox", "cmbCatEjec", -1, M, {3450, 2200, 650, 315}).FijaLista({" A", " B", " C"});
   f.CreaEn("UCButton", "cmdFabr", -1, M, {4200, 2200, 1050, 315}).FijaCaption("Fábrica...")
-      .FijaEnabled(false)
-      .FijaToolTip(
-          "Las características de la fábrica se obtendrán de la ventana de muros de fábrica, que "
-          "todavía no está disponible; escriba aquí sus valores.");
+      .FijaEnabled(static_cast<bool>(AbridorDeFabrica().abre));
   Oculto(f.CreaEn("Label", "Label15", 3, M, {120, 2500, 2000, 210}).FijaCaption("Rehabilitación HA"));
   Oculto(f.CreaEn("CheckBox", "chRehabHA", -1, M, {4900, 2500, 200, 200})).FijaValue(1);
 
@@ -230,13 +237,18 @@ void DatosGen::Conecta() {
     }
   });
   f.OnForm(Evento::Unload, [this] {
+    CierraFabrica();
     ObraNueva = false;
     if (AlDescargar) AlDescargar();
   });
   f.On("cmbGeom", Evento::Click, [this] { LaySeccion(); });
   f.On("Aceptar", Evento::Click, [this] { Protege("DatosGen_Aceptar_Click", [this] { Aceptar_Click(); }); });
   f.On("Cancelar", Evento::Click, [this] {
+    CierraFabrica();
     if (!ObraNueva) f_.Descarga();
+  });
+  f.On("cmdFabr", Evento::Click, [this] {
+    if (AbridorDeFabrica().abre) AbridorDeFabrica().abre(*this);
   });
   f.On("AsignaC", Evento::Click, [this](Control& c) { AsignaC_Click(c.Index()); });
   for (const auto& b : Bloques()) f.On(b.check, Evento::Click, [this](Control& c) { Bloque_Click(c); });
@@ -463,7 +475,18 @@ bool DatosGen::ValidaAceptacion() {
   return true;
 }
 
+void DatosGen::CierraFabrica() {
+  if (AbridorDeFabrica().cierra) AbridorDeFabrica().cierra();
+}
+
+void DatosGen::RecibeFabrica(const std::vector<DatoDevuelto>& datos) {
+  AplicaDevolucionFabrica(f_, datos);
+}
+
 void DatosGen::Aceptar_Click() {
+  // The open masonry dialog hands its values back first, so that they are
+  // what is stored.
+  CierraFabrica();
   if (!ValidaAceptacion()) return;
   if (BuscaSinMayusculas(CarpetaObra, "Datos.lCE")) {
     const Boton r = UI().MsgBox(Msg(1347) + "\r" + Msg(1348) + "\r" + Msg(12), Botones::YesNo,

@@ -17,6 +17,7 @@
 
 #include "building/seccion_edificio.h"
 #include "core/formulario.h"
+#include "core/origen_fabrica.h"
 #include "listing/linea_rtf.h"
 
 namespace zv {
@@ -32,7 +33,20 @@ extern bool ObraNueva;
 // from five years on. Never above 2.
 float FactorTiempo(float dias);
 
-class DatosGen {
+class DatosGen;
+
+// The masonry characteristics dialog, which this library does not reach:
+// the shell installs how to open it for the window (modeless, or the open
+// one brought to the front) and how to close an open one as its close box
+// does. With nothing installed cmdFabr stays disabled.
+struct AbridorFabrica {
+  std::function<void(DatosGen&)> abre;
+  std::function<void()> cierra;
+};
+// Installs the hook; returns the previous one.
+AbridorFabrica InstalaAbridorFabrica(AbridorFabrica a);
+
+class DatosGen : public ReceptorFabrica {
  public:
   DatosGen();
   DatosGen(const DatosGen&) = delete;
@@ -66,6 +80,9 @@ class DatosGen {
   // The last loading ran to its end (false after an error and Retry).
   bool Cargada() const { return cargada_; }
 
+  // The masonry dialog's values: strength, density, both categories, γM.
+  void RecibeFabrica(const std::vector<DatoDevuelto>& datos) override;
+
  private:
   void Disena();
   void Conecta();
@@ -78,6 +95,7 @@ class DatosGen {
   void CatUso_Click();
   void AyudaMadera_Click();
   void CorrigeIndices();
+  void CierraFabrica();
 
   Formulario f_;
   SeccionEdificio seccion_;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "building/hormigon_mecanico.h"
 #include "core/ajustes.h"
@@ -387,12 +389,59 @@ TEST_F(DatosGenTest, CodeEditionAndFamilyFlags) {
   EXPECT_TRUE(f()["CmbCem"].Enabled());
   EXPECT_EQ(f()("Label15", 1).ForeColor(), 0x628869u);  // RGB(105, 136, 98)
   EXPECT_EQ(f()("Label15", 0).ForeColor(), 0x3E5B48u);  // RGB(72, 91, 62)
+  // No masonry dialog installed here: the button stays disabled, untipped.
   EXPECT_FALSE(f()["cmdFabr"].Enabled());
-  EXPECT_FALSE(f()["cmdFabr"].ToolTipText().empty());
+  EXPECT_TRUE(f()["cmdFabr"].ToolTipText().empty());
   Acepta();
   EXPECT_FALSE(VerEstrFabrica);
   EXPECT_FALSE(VerEstrHormigon);
   EXPECT_TRUE(VerEstrAcero);
+}
+
+// The masonry dialog is the shell's to open: the window calls the hook
+// installed there, takes the values handed back, and closes an open dialog
+// before it accepts or cancels, so that the dialog never outlives it.
+TEST_F(DatosGenTest, MasonryButtonOpensThroughTheHookAndTakesTheHandBack) {
+  std::vector<std::string> llamadas;
+  DatosGen* abierta = nullptr;
+  const AbridorFabrica antes = InstalaAbridorFabrica(
+      {[&](DatosGen& d) {
+         llamadas.push_back("abre");
+         abierta = &d;
+       },
+       [&] {
+         llamadas.push_back("cierra");
+         // Closing by the close box hands the values back.
+         if (abierta)
+           abierta->RecibeFabrica({{"TxResFab", -1, "47,66", std::nullopt},
+                                   {"TxtDensFabr", -1, "2600", std::nullopt},
+                                   {"cmbCatControl", -1, "", 1},
+                                   {"cmbCatEjec", -1, "", 2},
+                                   {"TxCoefMin", -1, "3,00", std::nullopt}});
+         abierta = nullptr;
+       }});
+  Abre(1);
+  EXPECT_TRUE(f()["cmdFabr"].Enabled());
+  EXPECT_TRUE(f()["cmdFabr"].ToolTipText().empty());
+  f()["cmdFabr"].UsuarioPulsa();
+  EXPECT_EQ(abierta, w.get());
+  // Accepting closes the dialog first: its values are what is stored
+  // (47.66 kg/cm2 is stored as 476.6 t/m2).
+  Acepta();
+  EXPECT_EQ(llamadas, (std::vector<std::string>{"abre", "cierra", "cierra"}));
+  EXPECT_FLOAT_EQ(TiResFabGral, 476.6f);
+  EXPECT_FLOAT_EQ(TiDensFabr, 2600);
+  EXPECT_EQ(TiCatFabr, 1);
+  EXPECT_EQ(TiCatEjec, 2);
+  EXPECT_FLOAT_EQ(TiCoefMinF, 3.0f);
+
+  // Cancelling closes it too.
+  llamadas.clear();
+  Abre(1);
+  f()["cmdFabr"].UsuarioPulsa();
+  f()["Cancelar"].UsuarioPulsa();
+  EXPECT_EQ(llamadas, (std::vector<std::string>{"abre", "cierra", "cierra"}));
+  InstalaAbridorFabrica(antes);
 }
 
 TEST_F(DatosGenTest, UseCategoryTableReplacesItsMessages) {

@@ -385,9 +385,15 @@ bool FormLeeFile(Formulario& f, const std::string& ruta) {
           case Clase::Texto:
             cambios.push_back([c, v = r.Texto()] { c->FijaText(v); });
             break;
-          case Clase::Combo:
-            cambios.push_back([c, v = r.Entero()] { c->FijaListIndex(v); });
+          case Clase::Combo: {
+            // A position beyond the list is a damaged file, refused whole
+            // like a short one rather than failing half applied.
+            const int v = r.Entero();
+            if (v < -1 || v >= c->ListCount())
+              throw AppError(err::InvalidProperty, c->Name() + " = " + std::to_string(v));
+            cambios.push_back([c, v] { c->FijaListIndex(v); });
             break;
+          }
           case Clase::Check:
             cambios.push_back([c, v = r.Entero()] { c->FijaValue(v); });
             break;

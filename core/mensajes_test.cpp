@@ -48,7 +48,7 @@ TEST(Mensajes, EveryLiteralMsgUsedInTheSourcesHasASpanishText) {
   const std::regex uso(R"(\bMsg\(\s*(\d+)\s*\))");
   std::map<int, std::string> vacios;  // number -> first file using it
   int usos = 0;
-  for (const char* carpeta : {"core", "controls", "listing", "building", "concrete", "steel", "timber",
+  for (const char* carpeta : {"core", "controls", "listing", "building", "concrete", "steel", "timber", "masonry",
                               "shell", "section_checker", "works_finder"}) {
     if (!fs::exists(raiz / carpeta)) continue;
     for (const auto& e : fs::recursive_directory_iterator(raiz / carpeta)) {

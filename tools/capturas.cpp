@@ -32,6 +32,7 @@
 #include "shell/common/aplicacion.h"
 #include "shell/common/ui/vista_qt.h"
 #include "shell/ui/ventanas_zelvarin.h"
+#include "masonry/elementos_fabrica.h"
 #include "steel/elementos_acero.h"
 #include "timber/elementos_madera.h"
 
@@ -83,8 +84,10 @@ int main(int argc, char** argv) {
     zv::InstalaPlataformaZelvarin();
     zv::RegistraVentanasZelvarin(z, "", QDir::currentPath().toStdString());
     zv::Aplicacion::Ocupada viva(z);  // no window closing ends the run
-    std::vector<std::string> claves = {"Menu", "DAGE", "ACCI", "frmHormigon", "SistUnid"};
-    for (const auto* lista : {&zv::ElementosHormigon(), &zv::ElementosAcero(), &zv::ElementosMadera()})
+    std::vector<std::string> claves = {"Menu", "DAGE", "ACCI", "frmHormigon", "SistUnid",
+                                       "frmFabrica"};
+    for (const auto* lista : {&zv::ElementosHormigon(), &zv::ElementosAcero(), &zv::ElementosMadera(),
+                              &zv::ElementosFabrica()})
       for (const auto& d : *lista) claves.push_back(d.codigo);
     for (const std::string& clave : claves) {
       if (!z.Registrada(clave)) continue;

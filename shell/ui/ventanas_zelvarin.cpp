@@ -18,6 +18,9 @@
 #include "core/sist_unid.h"
 #include "core/ui/vista_sist_unid.h"
 #include "listing/ui/listado_vista.h"
+#include "masonry/elementos_fabrica.h"
+#include "masonry/frm_fabrica.h"
+#include "masonry/ui/vista_fabrica.h"
 #include "shell/common/ui/vista_qt.h"
 #include "shell/menu.h"
 #include "shell/splash.h"
@@ -55,6 +58,27 @@ void RegistraVentanasZelvarin(Aplicacion& app, const std::string& argumento,
   RegistraElementos(app, ElementosHormigon(), RegistraVistasHormigon);
   RegistraElementos(app, ElementosAcero(), RegistraVistasAcero);
   RegistraElementos(app, ElementosMadera(), RegistraVistasMadera);
+  RegistraElementos(app, ElementosFabrica(), RegistraVistasFabrica);
+  app.Registra("frmFabrica", [] { return std::make_unique<FrmFabrica>(); });
+  app.RegistraVista("frmFabrica", [](Formulario& f) -> std::unique_ptr<VistaVentana> {
+    RegistraVistasFabrica();
+    return std::make_unique<VistaQt>(new VistaFabrica(dynamic_cast<FrmFabrica&>(f)));
+  });
+  // The building-data window's masonry button: the dialog modeless beside
+  // it, shown with the always-on-top preference (Muestra applies it); a
+  // second click brings the open one to the front.
+  // The controller running then (a test's may be gone by a later one).
+  InstalaAbridorFabrica({[](DatosGen& d) {
+                           Aplicacion* a = Aplicacion::Actual();
+                           if (!a) return;
+                           FormOrigenFabrica = "DatosGen";
+                           if (auto* f = dynamic_cast<FrmFabrica*>(a->Carga("frmFabrica")))
+                             f->FijaReceptor(&d);
+                           a->Muestra("frmFabrica");
+                         },
+                         [] {
+                           if (Aplicacion* a = Aplicacion::Actual()) a->Descarga("frmFabrica");
+                         }});
   app.Registra("ACCI", [] { return CreaAccio(); });
   app.RegistraVista("ACCI", [](Formulario& f) -> std::unique_ptr<VistaVentana> {
     return std::make_unique<VistaQt>(CreaVistaAccio(f));
