@@ -13,6 +13,7 @@
 #include "core/datos_generales.h"
 #include "core/ficheros.h"
 #include "core/globales.h"
+#include "core/idioma_form.h"
 #include "tests/support/obra_prueba.h"
 #include "tests/support/saltos_linea.h"
 
@@ -118,6 +119,13 @@ TEST_F(DialogoFabrica, NewWorkShowsTheDefaultsResultsInEitherSystem) {
     EXPECT_TRUE(d("lbST", 0).Visible() == (c.unidades == 1));
     EXPECT_TRUE(Cajas().empty());
   }
+}
+
+TEST_F(DialogoFabrica, ItsLanguagePackSectionAppliesToItsEnd) {
+  FrmFabrica d;
+  EXPECT_EQ(CargaIdiomaForm(d, false), 0);
+  EXPECT_EQ(d("LbTxtQ", 3).Caption(), "Res.compresión");
+  EXPECT_EQ(d["cmbCatEjec"].List(1), " B");  // "nolngpack": the design's items
 }
 
 TEST_F(DialogoFabrica, EveryInputChangeRecomputesAndTheExecutionCategoryReachesTheWork) {
