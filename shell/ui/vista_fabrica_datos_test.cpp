@@ -9,6 +9,7 @@
 #include <string>
 
 #include "building/datos_gen.h"
+#include "controls/ui/enlace_dibujados.h"
 #include "core/archivo_obra.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
@@ -31,6 +32,7 @@ int VisiblesDeNombre(const char* nombre) {
 class FabricaDesdeDatos : public prueba::EntornoShell {
  protected:
   FabricaDesdeDatos() {
+    RegistraControlesDibujados();  // as the program does at start
     InstalaPlataformaQt(app_);
     RegistraVentanasZelvarin(app_, "", tmp_.ruta());
     CreaObra("Casa", "Uno");
