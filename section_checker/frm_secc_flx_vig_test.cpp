@@ -282,6 +282,22 @@ TEST_F(FrmSeccFlxVigTest, StoredCheckComesBackAndRecomputesHeadless) {
   EXPECT_EQ((*w2)["RichTextBox1"].Text(), "");
 }
 
+// A stored check whose cover list has no choice is refused before the
+// overwrite question, as a cover of 0 mm it is not: the listing stays.
+TEST_F(FrmSeccFlxVigTest, CoverWithNoChoiceIsRefusedBeforeTheQuestion) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmdCalcular"].UsuarioPulsa();
+  const std::string listado = Lee(Calculos() + "/Sección Viga Flexión 01.lSV.rtf");
+  f["List1"].UsuarioElige(0);
+  f["CmbRecub"].FijaListIndex(-1);
+  ui_->Limpia();
+  f["CmdCalcular"].UsuarioPulsa();
+  ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
+  EXPECT_EQ(ui_->registros()[0].texto.rfind("#1678#", 0), 0u);
+  EXPECT_EQ(Lee(Calculos() + "/Sección Viga Flexión 01.lSV.rtf"), listado);
+}
+
 TEST_F(FrmSeccFlxVigTest, DamagedStoredCheckIsRefusedAtCalculate) {
   {
     auto w = Abre();
