@@ -224,16 +224,7 @@ TEST_F(FrmSeccCortTest, RefusalsWriteNothing) {
 // overwrite question, as a cover of 0 mm it is not: the listing stays.
 TEST_F(FrmSeccCortTest, CoverWithNoChoiceIsRefusedBeforeTheQuestion) {
   auto w = Abre();
-  Formulario& f = *w;
-  f["CmdCalcular"].UsuarioPulsa();
-  const std::string listado = Lee(Calculos() + "/Sección Corte 01.lSC.rtf");
-  f["List1"].UsuarioElige(0);
-  f["CmbRecub"].FijaListIndex(-1);
-  ui_->Limpia();
-  f["CmdCalcular"].UsuarioPulsa();
-  ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
-  EXPECT_EQ(ui_->registros()[0].texto.rfind("#1678#", 0), 0u);
-  EXPECT_EQ(Lee(Calculos() + "/Sección Corte 01.lSC.rtf"), listado);
+  RecubrimientoSinEleccionSeRechaza(*w, Calculos() + "/Sección Corte 01.lSC.rtf");
 }
 
 TEST_F(FrmSeccCortTest, NoToTheOverwriteQuestionChangesNothing) {
