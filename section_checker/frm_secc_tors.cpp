@@ -17,7 +17,6 @@ namespace zv {
 
 namespace {
 
-
 VariantesCortante VariantesTors() {
   VariantesCortante v;
   v.seccion.caption = "Cálculo de secciones a Torsión";
