@@ -476,6 +476,7 @@ TEST(SeccFlechaTextos, RatioOfTenMillionOrMoreIsNoDeflection) {
 // Zeros, negatives and extremes in every number, under every end state and
 // number of stretches: a finite result or a refusal, never a crash.
 TEST(SeccFlechaRechazos, BarridoDeValores) {
+  prueba::MensajesMarcados m("M");  // "no deflection" is Msg(81)
   const double valores[] = {0, -1, 1e-9, 0.5, 1e4, 1e12};
   const std::function<double&(EntradaSeccFlecha&)> campos[] = {
       [](EntradaSeccFlecha& e) -> double& { return e.luz; },
