@@ -898,7 +898,9 @@ void EsquemaViga::ExtremoClick(Formulario& f, bool izquierdo) {
     // stops at the support carries none there.
     f("PtP", izquierdo ? 5 : 6).FijaVisible(!voladizo);
     f[izquierdo ? "PctMtoI" : "PctMtoD"].FijaVisible(!voladizo);
-    if (mascara) f("TxtQ", izquierdo ? 7 : 8).FijaText("0");
+    // Only the user's click clears it: a stored moment is read before the
+    // end boxes and must come back as it was saved.
+    if (mascara && !Cargando) f("TxtQ", izquierdo ? 7 : 8).FijaText("0");
     ColocaPtP(f, izquierdo ? 5 : 6, v_);
   }
   // The captions over the span keep clear of a cantilever that came or went.

@@ -23,13 +23,14 @@ std::string Corto(double v) {
 
 std::string Local(double v) { return FormatoLibreUsuario(v); }
 
-std::string Flecha(double f, double luz) {
-  // A ratio beyond ten million is printed as "no deflection" rather than as
-  // a number nobody can read.
+bool SinFlecha(double f, double luz) {
   constexpr double kSinFlecha = 10000000.0;
+  return f <= 0.0 || !(luz / f < kSinFlecha);
+}
+
+std::string Flecha(double f, double luz) {
   std::string s = D2(std::trunc(100000.0 * f) / 1000.0) + Msg(83);
-  const double rel = f <= 0.0 ? kSinFlecha : luz / f;
-  if (rel < kSinFlecha) s += "(1/" + Corto(std::trunc(rel)) + ")";
+  if (!SinFlecha(f, luz)) s += "(1/" + Corto(std::trunc(luz / f)) + ")";
   else s += Msg(81);
   return s;
 }

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/carpetas.h"
 #include "core/cp1252.h"
@@ -123,6 +126,55 @@ TEST(LibroSecciones, EachTopicIsABookmarkFollowedByItsHeading) {
   }
   // Windows-1252 text: no byte sequence of another encoding slipped in.
   EXPECT_EQ(rtf.find('\xC3'), std::string::npos);
+}
+
+// The plain text of a topic: its paragraphs up to the next bookmark.
+std::string TextoDelTema(const std::string& rtf, const std::string& tema) {
+  size_t i = rtf.find("{\\*\\bkmkstart " + tema + "}");
+  if (i == std::string::npos) return {};
+  const size_t fin = std::min(rtf.find("{\\*\\bkmkstart ", i + 1), rtf.size());
+  std::string t;
+  while (i < fin) {
+    t += TextoHastaPar(rtf, i) + "\n";
+    const size_t par = rtf.find("\\par", i);
+    if (par == std::string::npos) break;
+    i = par + 4;
+  }
+  return t;
+}
+
+// Each topic says what its check does as built: the rectangular block and
+// the refused cover "NO" of the beam check, the rectangular-only cracking
+// check with its refusals, warnings, 0.4 mm start and result boxes, the
+// cantilever limit's compression ratio, the column's moment magnitudes.
+TEST(LibroSecciones, TopicsDescribeTheChecksAsBuilt) {
+  const std::string rtf =
+      LeeArchivo((std::filesystem::path(ZEL_SOURCE_DIR) / "data/TALMOR/Secc.rtf").string());
+  struct Caso {
+    const char* tema;
+    std::vector<const char*> dice, no_dice;
+  };
+  const Caso casos[] = {
+      {"SFVI",
+       {"diagrama rectangular del hormigón", "«NO» no es admisible", "sin ninguna opción elegida",
+        "un momento negativo"},
+       {"se toma 0", "método general"}},
+      {"SFIS",
+       {"sección rectangular", "uno de tracción se rechaza", "una capa 1 que no cabe en el ancho",
+        "«NO» (durabilidad)", "cuantía mínima mecánica o de la geométrica",
+        "0,4 mm en la clase I (también con la específica E)", "«Cumple» o «No cumple»",
+        "no depende de la exposición"},
+       {"en T"}},
+      {"SFLE", {"armadura inferior corrida del vano", "menor que 1 cm", "(sin flecha)"}, {}},
+      {"SFPI", {"valor absoluto"}, {}},
+      {"SCOR", {"sin elección"}, {}},
+  };
+  for (const Caso& c : casos) {
+    const std::string t = TextoDelTema(rtf, c.tema);
+    ASSERT_FALSE(t.empty()) << c.tema;
+    for (const char* s : c.dice) EXPECT_NE(t.find(s), std::string::npos) << c.tema << ": " << s;
+    for (const char* s : c.no_dice) EXPECT_EQ(t.find(s), std::string::npos) << c.tema << ": " << s;
+  }
 }
 
 }  // namespace

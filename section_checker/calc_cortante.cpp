@@ -9,6 +9,7 @@
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "listing/kit_listado.h"
 
 namespace zv::talmor {
 
@@ -137,7 +138,8 @@ ResultadoCortante CortCalcula(const EntradaCortante& e) {
 
 TextosCortante TextosResultadoCortante(const ResultadoCortante& r) {
   TextosCortante t;
-  t.txtRo = " " + FormatoLibre(Redondea(r.rho * 100.0, 2)) + " %";
+  // The plain number form: no zero before the point (" .44 %").
+  t.txtRo = listado::Corto(Redondea(r.rho * 100.0, 2)) + " %";
   t.txtChi = CortCaja(r.xi, 3);
   t.TxtVcu = CortCaja(r.Vcu * 10.0, 2);
   t.TxtVsu = CortCaja(r.Vsu * 10.0, 2);

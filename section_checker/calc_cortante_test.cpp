@@ -159,6 +159,11 @@ TEST_F(CalcCortanteTest, SeparadorPuntoEnCajas) {
   const TextosCortante t = TextosResultadoCortante(CalcCortante(CortEjemplo()));
   EXPECT_EQ(t.TxtVsu, "112.4");
   EXPECT_EQ(t.txtRo, " 1.44 %");
+  // Below 1 % the plain number form, no zero before the point: b 60,
+  // rho = 0.0019635/(0.60 * 0.4545) = 0.0072002 -> " .72 %".
+  EntradaCortante e = CortEjemplo();
+  e.ancho = 60;
+  EXPECT_EQ(TextosResultadoCortante(CalcCortante(e)).txtRo, " .72 %");
 }
 
 TEST(CalcCortanteRechazos, CadaRechazoSinCalculo) {

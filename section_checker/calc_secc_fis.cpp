@@ -10,6 +10,7 @@
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "section_checker/flecha_talmor.h"
+#include "listing/kit_listado.h"
 
 namespace zv {
 
@@ -177,7 +178,7 @@ ResultadoSeccFis CalcSeccFis(const EntradaSeccFis& e, int ti_hor_gral, int ti_ac
 
 std::string TextoAvisoSeccFis(const Aviso& a) {
   const double p = a.valores.empty() ? 0.0 : a.valores[0];
-  const std::string porcentaje = "(" + std::string(p >= 0.0 ? " " : "") + FormatoLibre(p) + "% )";
+  const std::string porcentaje = "(" + listado::Corto(p) + "% )";
   switch (a.msg) {
     case 443: return Msg(443) + porcentaje;
     case 448: return Msg(448) + porcentaje;

@@ -83,6 +83,8 @@ TEST_F(CalcSeccFisPrueba, AvisosDeCuantiaMinima) {
   ASSERT_GE(t.avisos.size(), 2u);
   EXPECT_EQ(t.avisos[0], "#443( 56% )");
   EXPECT_EQ(t.avisos[1], "#448( 31.73% )");
+  // Below 1 % the plain number form, no zero before the point.
+  EXPECT_EQ(TextoAvisoSeccFis({448, {0.44}}), "#448( .44% )");
 }
 
 // One o 25 bar at 30 kN*m: ng = 0, one gap across the clear width,

@@ -13,6 +13,7 @@
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "listing/kit_listado.h"
 #include "section_checker/coef_tiempo_talmor.h"
 #include "section_checker/flecha_talmor.h"
 #include "section_checker/tramos_carga_talmor.h"
@@ -22,6 +23,7 @@ namespace zv {
 namespace {
 
 constexpr int kFlechaRecubNo = 9;
+constexpr int kFlechaMsgLuzMinima = 1920;  // span under 1 cm
 constexpr double kFlechaRecubMm[] = {15, 20, 25, 30, 35, 40, 45, 50, 55};
 constexpr const char* kFlechaFuente = "CalcSeccFlecha";
 
@@ -115,11 +117,11 @@ double FlechaEsbeltezVuelo(double rho, double rho2, double Fck, double Fyk) {
 double FlechaAreaGrupo(const GrupoBarrasFlecha& g) { return AreaBarras(g.num, g.diametro, 1.0f); }
 
 // "1/" and the whole ratio as the platform writes a number (a blank before
-// a non-negative one); "0" with no deflection.
+// a non-negative one); Msg(81) with no deflection or a ratio of ten million
+// or more, as the listing prints it.
 std::string FlechaRelacion(double L, double f) {
-  if (f == 0.0) return "0";
+  if (listado::SinFlecha(f, L)) return Msg(81);
   const double n = std::trunc(L / f);
-  if (!std::isfinite(n) || std::fabs(n) >= 1e15) return "0";
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.0f", n);
   return std::string("1/") + (n >= 0.0 ? " " : "") + buf;
@@ -215,6 +217,8 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
   // A section without cover has no durability (EHE art. 37.2.4).
   if (e.indice_recub == kFlechaRecubNo) return FlechaRechazo(1871);
   if (!(e.luz > 0.0)) return FlechaRechazo(1680);
+  // A span under a centimetre is no beam: refused as below its minimum.
+  if (e.luz < 0.01) return FlechaRechazo(kFlechaMsgLuzMinima);
   if (!(e.b > 0.0) || !(e.h > 0.0)) return FlechaRechazo(1681);
   if (FlechaCargaNegativa(e)) return FlechaRechazo(1693);
   for (double d : e.dia)
@@ -411,9 +415,12 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
       v.M = Mv;
       v.d = r.d;
       const double As1 = (r.F_sup_corrida + F_sup) / r.Fyd, As2 = F_inf_v / r.Fyd;
-      // EHE-08 reads the ratios over b*d as for the span; compression steel
+      // EHE-08 reads the ratios over b*d as for the span; the compression
+      // ratio of the limit is that of the span's continuous bottom bars,
+      // which run through the root section where the limit is judged (the
+      // cantilever's own bottom bars stop at the support). Compression steel
       // not below the tension steel is left out, on the safe side.
-      const double rho = As1 / bd, rho2 = As2 / bd;
+      const double rho = As1 / bd, rho2 = r.F_inf_corrida / r.Fyd / bd;
       v.esbeltez_lim = e.ehe == 1998 ? EsbeltezTabla(6, rho, r.Fyk)
                                      : FlechaEsbeltezVuelo(rho, rho2 < rho ? rho2 : 0.0, r.Fck, r.Fyk);
       v.Ib = r.Ib;

@@ -245,8 +245,31 @@ TEST(SeccFlechaModelo, EsbeltezLimite) {
   EXPECT_NEAR(r.vuelo_izq_res->esbeltez_lim, 6.0079, 1e-3);
   // Compression steel not below the tension steel is left out:
   // 0.4 [11 + 7.5 * 0.005/0.0119000] = 5.6605.
-  e.barras[9] = {6, 20};
+  e.barras[7] = {6, 20};
   EXPECT_NEAR(Calcula(e).vuelo_izq_res->esbeltez_lim, 5.6605, 1e-3);
+
+  // rho' is that of the span's continuous bottom bars, not the cantilever's
+  // own: HA-30, 30 x 50, top 2o16 + 2o20 + 2o16 (Recub 0.030 + 0.008 +
+  // 0.010, d 0.452, b d 0.1356), span bottom 4o20, cantilever bottom 2o12.
+  // rho = 14.3257 cm2/1356 = 0.0105647, s = sqrt(30) = 5.4772, rho0 =
+  // 0.0054772, rho' = 12.5664/1356 = 0.0092672, 1.5 s rho0 = 0.045:
+  // 0.4 [11 + 0.045/0.0012975 + (5.4772/12) sqrt(0.87719)]
+  // = 0.4 [11 + 34.682 + 0.4275] = 18.444. From the 2o12 (rho' 0.0016681)
+  // it would be 0.4 [11 + 5.0581 + 0.1814] = 6.496.
+  e = FlechaBase();
+  e.indice_horm = 5;
+  e.h = 50;
+  e.estado_izq = 2;
+  e.barras[0] = {2, 16};
+  e.barras[1] = {2, 20};
+  e.barras[2] = {2, 16};
+  e.marcada[2] = true;
+  e.barras[7] = {4, 20};
+  e.barras[9] = {2, 12};
+  r = Calcula(e);
+  EXPECT_NEAR(r.d, 0.452, 1e-12);
+  ASSERT_TRUE(r.vuelo_izq_res.has_value());
+  EXPECT_NEAR(r.vuelo_izq_res->esbeltez_lim, 18.444, 5e-3);
 }
 
 TEST(SeccFlechaCalculo, HistoriaDeCarga) {
@@ -367,6 +390,8 @@ TEST(SeccFlechaRechazos, CadaRechazoSuMensaje) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Caso casos[] = {
       {"span 0", [](EntradaSeccFlecha& e) { e.luz = 0; }, 1680},
+      {"span 1 mm", [](EntradaSeccFlecha& e) { e.luz = 0.001; }, 1920},
+      {"span 1e-9 m", [](EntradaSeccFlecha& e) { e.luz = 1e-9; }, 1920},
       {"negative size", [](EntradaSeccFlecha& e) { e.pil[5] = -1; }, 7},
       {"b 0", [](EntradaSeccFlecha& e) { e.b = 0; }, 1681},
       {"h 0", [](EntradaSeccFlecha& e) { e.h = 0; }, 1681},
@@ -424,9 +449,34 @@ TEST(SeccFlechaRechazos, CadaRechazoSuMensaje) {
   EXPECT_EQ(TituloRechazoSeccFlecha(Aviso{1762, {}}), "M9");
 }
 
+// The ratio boxes show Msg(81) from L/f = 10 000 000 on, as the listing
+// does: 5 m over 5e-7 m is 1e7 exactly; over 5.0000005e-7 m it is
+// 9 999 999.0000002, cut to 9 999 999; no deflection is Msg(81) too.
+TEST(SeccFlechaTextos, RatioOfTenMillionOrMoreIsNoDeflection) {
+  prueba::MensajesMarcados m("M");
+  struct Caso {
+    double f;
+    const char* texto;
+  };
+  const Caso casos[] = {{5e-7, "M81"}, {5.0000005e-7, "1/ 9999999"}, {0, "M81"}, {1e-12, "M81"}};
+  for (const Caso& c : casos) {
+    ResultadoSeccFlecha r = Calcula(FlechaBase());
+    r.L = 5;
+    r.f_act = r.f_inf = c.f;
+    const TextosSeccFlecha t = TextosResultadoSeccFlecha(r);
+    EXPECT_EQ(t.TxtRes1, c.texto) << c.f;
+    EXPECT_EQ(t.TxtRes2, c.texto) << c.f;
+  }
+  // A span of 1 cm is still a beam.
+  EntradaSeccFlecha e = FlechaBase();
+  e.luz = 0.01;
+  EXPECT_TRUE(CalcSeccFlecha(e).calculado);
+}
+
 // Zeros, negatives and extremes in every number, under every end state and
 // number of stretches: a finite result or a refusal, never a crash.
 TEST(SeccFlechaRechazos, BarridoDeValores) {
+  prueba::MensajesMarcados m("M");  // "no deflection" is Msg(81)
   const double valores[] = {0, -1, 1e-9, 0.5, 1e4, 1e12};
   const std::function<double&(EntradaSeccFlecha&)> campos[] = {
       [](EntradaSeccFlecha& e) -> double& { return e.luz; },

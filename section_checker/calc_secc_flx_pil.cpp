@@ -87,9 +87,11 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
   if (r.Us < 0.004 * r.Ac * r.fyd) r.avisos.push_back(416);
 
   // B7: design moment (minimum eccentricity, EHE art. 42.2.1) and search.
+  // The reinforcement is symmetric, so a moment of either sign bends the
+  // section alike: its magnitude enters the raise and the combination.
   const double N = e.Nd;
-  double M1 = e.Md1;
-  const double M2 = e.Md2;
+  double M1 = std::abs(e.Md1);
+  const double M2 = std::abs(e.Md2);
   float g = 0.10f;
   if (e.circular) {
     const double delta = r.recub / e.D;

@@ -102,6 +102,33 @@ TEST(CalcSeccFlxPil, DecidedCases) {
   EXPECT_EQ(r.avisos, (std::vector<int>{415, 39}));
 }
 
+// The reinforcement is symmetric: a moment of either sign gives the same γ.
+// M1 ±17.5: the default's 0.80. M1 17.5 with M2 ±10: ν' = 80/150 = 0.533 →
+// entry Fix(5.83) − 1 = 4, β 0.8; M = 17.5 + 0.8·10 = 25.5 (a signed −10
+// would give 9.5 and an unsafe 1.33). γ 0.53: μ = 0.30033, ν = 0.28267, f 1:
+// (0.30033 − 0.55·0.28267·0.71733)/0.34833 = 0.5420 > 0.5367; at 0.52:
+// (0.29467 − 0.11023)/0.34833 = 0.5295. Circle M1 −17.5: the resultant 17.5,
+// not 80·0.02 = 1.6 over a negative moment (1.62): the default's 0.23.
+TEST(CalcSeccFlxPil, NegativeMomentsTakenByMagnitude) {
+  struct Caso {
+    bool circular;
+    double M1, M2, gamma, momento;
+  };
+  const Caso casos[] = {
+      {false, -17.5, 0, 0.80, 17.5}, {false, 17.5, -10, 0.53, 25.5},
+      {false, -17.5, -10, 0.53, 25.5}, {true, -17.5, 0, 0.23, 17.5},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.circular << " " << c.M1 << " " << c.M2);
+    EntradaSeccFlxPil e = PilDefecto(c.circular);
+    e.Md1 = c.M1, e.Md2 = c.M2;
+    const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+    ASSERT_EQ(r.rechazo, 0);
+    EXPECT_NEAR(r.MomentoCalculo, c.momento, 1e-9);
+    EXPECT_NEAR(r.gamma, c.gamma, 1e-5);  // single-precision steps
+  }
+}
+
 TEST(CalcSeccFlxPil, MaterialsLimitsAndTies) {
   // No axial force: ">10", no axial warning.
   EntradaSeccFlxPil e = PilDefecto();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ehe_armado_minimo.h"
+
 namespace zv {
 
 namespace {
@@ -118,10 +120,9 @@ ResultadoSeccFlxVig CalculaSeccFlxVig(const EntradaSeccFlxVig& e) {
   // Minimum reinforcement: mechanical (EHE art. 42.3.2, 0.04·Ac·fcd) and
   // geometric (art. 42.3.5, 3.3 ‰ for B 400 S, 2.8 ‰ for B 500 S).
   r.Tmin = 0.04 * b * h * r.fcd;
-  const auto porcentaje = [](double T, double lim) { return std::trunc(T * 10000 / lim) / 100; };
-  if (r.T < r.Tmin) r.avisos.push_back({443, 0, porcentaje(r.T, r.Tmin)});
+  if (r.T < r.Tmin) r.avisos.push_back({443, 0, PorcentajeDelMinimo(r.T, r.Tmin)});
   r.Tgeo = (b400 ? 0.0033 : 0.0028) * b * h * r.fyd;
-  if (r.T < r.Tgeo) r.avisos.push_back({448, 0, porcentaje(r.T, r.Tgeo)});
+  if (r.T < r.Tgeo) r.avisos.push_back({448, 0, PorcentajeDelMinimo(r.T, r.Tgeo)});
 
   // Ductility from the mechanical ratios, both on fcd.
   r.omega = r.T / (h * b * r.fcd);

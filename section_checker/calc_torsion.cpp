@@ -10,6 +10,7 @@
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "listing/kit_listado.h"
 
 namespace zv::talmor {
 
@@ -119,7 +120,8 @@ TextosTorsion TextosResultadoTorsion(const ResultadoTorsion& r, bool con_cortant
   t.txtTors2 = TorsCaja(r.Tu2 * 10.0, 2);
   t.txtTors3 = TorsCaja(r.Tu3 * 10.0, 2);
   if (con_cortante) {
-    t.txtRo = " " + FormatoLibre(Redondea(r.rho * 100.0, 2)) + " %";
+    // The plain number form: no zero before the point (" .44 %").
+    t.txtRo = listado::Corto(Redondea(r.rho * 100.0, 2)) + " %";
     t.txtChi = TorsCaja(r.xi, 3);
     t.TxtVcu = TorsCaja(r.Vcu * 10.0, 2);
     t.TxtVsu = TorsCaja(r.Vsu * 10.0, 2);

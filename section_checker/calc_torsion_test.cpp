@@ -113,6 +113,12 @@ TEST_F(CalcTorsionTest, Variantes) {
   ASSERT_TRUE(r.calculado);
   EXPECT_DOUBLE_EQ(r.rho, 0.02);
   EXPECT_EQ(TextosResultadoTorsion(r, true).txtRo, " 2 %");
+  // Below 1 %, the plain number form: 2 O 25, rho = 9.8175e-4 / (0.30 *
+  // 0.4545) = 0.0072 -> " .72 %".
+  e.capa1.g1.n = 2;
+  r = CalcTorsion(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(TextosResultadoTorsion(r, true).txtRo, " .72 %");
 }
 
 TEST(CalcTorsionRechazos, CadaRechazoSinCalculo) {

@@ -179,6 +179,21 @@ class VentanaTalmorPrueba : public EntornoTalmor {
     const Interaccion_Registro* a = UltimosAvisos();
     return a ? a->avisos : std::vector<std::string>{};
   }
+  // Calculates the window's defaults, picks the stored check, takes its
+  // cover list's choice away (a damaged data file) and calculates again:
+  // refused with Msg(1678) before the overwrite question, the listing kept.
+  void RecubrimientoSinEleccionSeRechaza(Formulario& f, const std::string& listado) {
+    f["CmdCalcular"].UsuarioPulsa();
+    const std::string antes = Lee(listado);
+    ASSERT_FALSE(antes.empty());
+    f["List1"].UsuarioElige(0);
+    f["CmbRecub"].FijaListIndex(-1);
+    ui_->Limpia();
+    f["CmdCalcular"].UsuarioPulsa();
+    ASSERT_EQ(ui_->Cuenta(Interaccion_Registro::Tipo::MsgBox), 1);
+    EXPECT_EQ(ui_->registros()[0].texto.rfind("#1678#", 0), 0u);
+    EXPECT_EQ(Lee(listado), antes);
+  }
   // A sweep's inputs: typing into each text box that holds a ranged number.
   using EntradaBarrido = std::function<void(Formulario&, const char*)>;
   static std::vector<EntradaBarrido> CajasNumericas(const Formulario& f) {

@@ -77,6 +77,7 @@ FrmSeccCort::Lectura FrmSeccCort::LeeEntrada(Formulario& f) {
   e.canto = CortCaja(f, "txtCota", 4);
   const Control& recub = f["CmbRecub"];
   const int ir = recub.ListIndex();
+  if (ir < 0) return Rechazo{Msg(kSeccMsgRecubSinEleccion), Msg(9)};
   e.recub_no = ir == 9;
   e.recub = ir >= 0 ? LeeNumero(std::string_view(recub.List(ir))) : 0;
   e.capa1 = CortCapaDe(f, 0, 1, 0);

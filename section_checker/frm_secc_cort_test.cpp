@@ -220,6 +220,13 @@ TEST_F(FrmSeccCortTest, RefusalsWriteNothing) {
   }
 }
 
+// A stored check whose cover list has no choice is refused before the
+// overwrite question, as a cover of 0 mm it is not: the listing stays.
+TEST_F(FrmSeccCortTest, CoverWithNoChoiceIsRefusedBeforeTheQuestion) {
+  auto w = Abre();
+  RecubrimientoSinEleccionSeRechaza(*w, Calculos() + "/Sección Corte 01.lSC.rtf");
+}
+
 TEST_F(FrmSeccCortTest, NoToTheOverwriteQuestionChangesNothing) {
   auto w = Abre();
   Formulario& f = *w;

@@ -196,6 +196,10 @@ void FrmSeccFis::DeclaraPropios(Formulario& f) {
 
 void FrmSeccFis::TrasCargar(Formulario& f) {
   esqueleto_.TrasCargar(f);
+  // The cover is the user's own choice here: the element windows' rule that
+  // an exposure class proposes its minimum cover does not belong to this
+  // check, and a stored check's cover must come back as it was saved.
+  f.On("CmbAmbGral", Evento::Click, [] {});
   // The exposure, materials and actions of a new check; the specific
   // exposure stays unselected (no specific class), which the general
   // first-entry rule of every window would otherwise pick.

@@ -79,6 +79,34 @@ TEST_F(FrmSeccFisTest, ExposureClassSetsTheLimit) {
   EXPECT_EQ(f["TxtRes1"].Text(), "#963#");
 }
 
+// Exposure and cover are independent: "IIIa" leaves the cover at 25, and a
+// check saved with "IIIa" and 40 mm comes back with 40 mm. With 40 mm:
+// c = 0.040 + 0.008 + 0.0125 = 0.0605; Aef = 0.30·(0.1875 + 0.0605) = 0.0744;
+// s = (0.30 − 0.121 − 0.025)/4 = 0.0385; sm = 0.121 + 0.2·0.0385 + 0.05·0.025
+// ·0.0744/2.45437e-3 = 0.16659 m; σs ≈ 41484·0.4545/0.4395 = 42900 t/m2 (the
+// lever arm follows d); wk ≈ 1000·42900/2.1e7·0.997·1.7·0.16659 = 0.58 mm
+// (35 mm, the cover the class would propose, gives 0.54).
+TEST_F(FrmSeccFisTest, ExposureLeavesTheCoverAsChosen) {
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbAmbGral"].UsuarioElige(3);
+    EXPECT_EQ(f["CmbRecub"].Text(), "25");
+    f["CmbRecub"].UsuarioElige(5);
+    f["CmdCalcular"].UsuarioPulsa();
+    EXPECT_EQ(f["txtWk"].Text(), "0.58");
+  }
+  auto w = Abre();
+  Formulario& f = *w;
+  f["List1"].UsuarioElige(0);
+  EXPECT_EQ(f["CmbAmbGral"].Text(), "IIIa");
+  EXPECT_EQ(f["CmbRecub"].Text(), "40");
+  ui_->Responde(Boton::Yes);
+  f["CmdCalcular"].UsuarioPulsa();
+  EXPECT_EQ(f["CmbRecub"].Text(), "40");
+  EXPECT_EQ(f["txtWk"].Text(), "0.58");
+}
+
 TEST_F(FrmSeccFisTest, RefusalsWriteNothing) {
   struct Caso {
     const char* que;

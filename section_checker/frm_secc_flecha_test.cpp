@@ -215,6 +215,7 @@ TEST_F(FrmSeccFlechaTest, RefusalsWriteNothing) {
   const Caso casos[] = {{"letters in a load", "TxtQ", 1, "abc"},
                         {"letters in the span", "TxCota", 1, "x"},
                         {"span 0", "TxCota", 1, "0"},
+                        {"span 1 mm", "TxCota", 1, "0.001"},
                         {"depth 0", "TextDviga", 1, "0"},
                         {"negative column", "txtPil", 0, "-30"},
                         {"day in letters", "TextDia", 2, "sesenta"}};
@@ -273,6 +274,37 @@ TEST_F(FrmSeccFlechaTest, StoredCheckComesBackRecomputesAndIsDeleted) {
   f["List1"].UsuarioDobleClick();
   EXPECT_TRUE(Ficheros().empty());
   EXPECT_EQ(papelera_.size(), 2u);
+}
+
+// A moment typed at an end that stops at the support is the user's: the
+// data file stores the moment boxes before the end boxes, and reading the
+// end state back must not clear it. With 15 m·kN at the right end the check
+// gave "1/ 691"; the moment cleared to 0 would give "1/ 455".
+TEST_F(FrmSeccFlechaTest, MomentAtAnEndThatStopsComesBackAsSaved) {
+  std::string activa, total;
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["ChVigDer"].UsuarioPulsa();  // ticked -> cantilever
+    f["ChVigDer"].UsuarioPulsa();  // -> stops at the support: "0" by the click
+    ASSERT_EQ(f["ChVigDer"].Value(), 0);
+    EXPECT_EQ(f("TxtQ", 8).Text(), "0");
+    Escribe(f, "TxtQ", 8, "15");
+    f["CmdCalcular"].UsuarioPulsa();
+    activa = f["TxtRes1"].Text();
+    total = f["Text3"].Text();
+    ASSERT_FALSE(activa.empty());
+  }
+  auto w = Abre();
+  Formulario& f = *w;
+  f["List1"].UsuarioElige(0);
+  EXPECT_EQ(f["ChVigDer"].Value(), 0);
+  EXPECT_EQ(f("TxtQ", 8).Text(), "15");
+  ui_->Responde(Boton::Yes);
+  f["CmdCalcular"].UsuarioPulsa();
+  EXPECT_EQ(f("TxtQ", 8).Text(), "15");
+  EXPECT_EQ(f["TxtRes1"].Text(), activa);
+  EXPECT_EQ(f["Text3"].Text(), total);
 }
 
 // A stored element whose listing has gone: its inputs load, the pane is

@@ -215,9 +215,15 @@ void FrmSeccFlxPil::DeclaraControles(Formulario& f) {
         .FijaLocked(true)
         .FijaForeColor(0x0000FF)
         .FijaBackColor(0xC0FFFF);
+    f[filas[i][2]].GuardaPropiedad("FontBold", "True");
   }
 
   DeclaraMarcoSeccion(f, "Sección Pilar Axil 01");
+  Control& titulo = f["txtTitulo"];
+  titulo.GuardaPropiedad("FontName", "Arial");
+  titulo.GuardaPropiedad("FontSize", "12");
+  titulo.GuardaPropiedad("FontBold", "True");
+  titulo.GuardaPropiedad("Alignment", "2");
   f.CreaEn("UCframe", "FrmSecc", -1, "Frm1", {120, 540, 8880, 2940}).FijaCaption("Sección y Cargas");
   PilDeclaraRectangulo(f);
   PilDeclaraCirculo(f);

@@ -12,6 +12,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "controls/pickers.h"
 #include "core/ejecuta_elemento.h"
@@ -280,6 +286,57 @@ TEST_F(FrmSeccFlxPilTest, StoredCircleComesBackWithItsGraphAndRecomputesHeadless
 // index beyond cmbesviada or a damaged bar count: no error window on
 // loading, an empty graph for what cannot be drawn, and at CALCULAR a
 // refusal that writes nothing (or the check on the value kept).
+// The headless runner (zel_ejecuta_elemento beside the executables) on the
+// test's work folder and message file; its exit status.
+int EjecutaRunner(const std::string& programa, std::vector<std::string> args) {
+  const char* dir = std::getenv("ZEL_PROGRAM_DIR");
+  const fs::path bin = dir ? fs::path(dir) : fs::read_symlink("/proc/self/exe").parent_path() / "../bin";
+  const std::string exe = (bin / "zel_ejecuta_elemento").string();
+  args.insert(args.begin(), exe);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    setenv("ZEL_PROGRAM_DIR", programa.c_str(), 1);
+    setenv("LC_ALL", "C", 1);
+    const int nulo = open("/dev/null", O_WRONLY);
+    dup2(nulo, 1);
+    dup2(nulo, 2);
+    execv(exe.c_str(), argv.data());
+    _exit(127);
+  }
+  int estado = 0;
+  waitpid(pid, &estado, 0);
+  return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+// An EHE-98 check recomputed headless with "--ehe 1998" gives the window's
+// own listing byte for byte; without the option (EHE-08, the main window's
+// default) the same check gives the default's 0.80. EHE-98 on the defaults,
+// CoefFcd 0.85: γ 0.74: μ = 0.74·17.5/45 = 0.28778, ν = 0.39467 < 0.4 (f 1):
+// (0.28778 − 0.55·0.39467·0.45533)/0.34833 = 0.5424 > 0.5367; at 0.73:
+// (0.28389 − 0.09864)/0.34833 = 0.5318.
+TEST_F(FrmSeccFlxPilTest, RunnerTakesTheEditionOfTheMainWindow) {
+  EHE = 1998;
+  {
+    auto w = Abre();
+    (*w)["CmdCalcular"].UsuarioPulsa();
+    EXPECT_EQ((*w)["TxtRes1"].Text(), "0.74");
+  }
+  const std::string titulo = "Sección Pilar Axil 01";
+  const std::string listado = Calculos() + "/" + titulo + ".lSP.rtf";
+  const std::string ventana = Lee(listado);
+  ASSERT_NE(ventana.find("0.74"), std::string::npos);
+  const std::string programa = tmp_ / "suite";
+  EXPECT_EQ(EjecutaRunner(programa, {"--talmor", "--ehe", "1998", Calculos(), titulo}), 0);
+  EXPECT_EQ(Lee(listado), ventana);
+  EXPECT_EQ(EjecutaRunner(programa, {"--talmor", Calculos(), titulo}), 0);
+  EXPECT_NE(Lee(listado).find("0.80"), std::string::npos);
+  EXPECT_EQ(EjecutaRunner(programa, {"--talmor", "--ehe", "1999", Calculos(), titulo}), 2);
+  EXPECT_EQ(EjecutaRunner(programa, {"--talmor", "--ehe"}), 2);
+}
+
 TEST_F(FrmSeccFlxPilTest, DamagedStoredChecks) {
   {
     auto w = Abre();

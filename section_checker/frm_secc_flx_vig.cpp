@@ -130,7 +130,9 @@ void FrmSeccFlxVig::TxtAxil_Change(Formulario& f) {
 
 FrmSeccFlxVig::Lectura FrmSeccFlxVig::LeeEntrada(Formulario& f) {
   EntradaSeccFlxVig e;
-  static_cast<SeccionVigaSecc&>(e) = esqueleto_.LeeSeccion(f, TiHorGral, TiAceGral).s;
+  const LecturaSeccion l = esqueleto_.LeeSeccion(f, TiHorGral, TiAceGral);
+  if (l.indice_recub < 0) return Rechazo{Msg(kSeccMsgRecubSinEleccion), Msg(9)};
+  static_cast<SeccionVigaSecc&>(e) = l.s;
   e.ehe = EHE;
   e.M = LeeNumero(std::string_view(f["txtMf"].Text())) / 10;
   e.N = LeeNumero(std::string_view(f["txtAxil"].Text())) / 10;
@@ -167,7 +169,8 @@ void FrmSeccFlxVig::EscribeResultado(Formulario& f, const EntradaSeccFlxVig& e,
   f["txtU2"].FijaText(FormatoLibreUsuario(Redondea(r.U2, 2)));
   f["txtDominio"].FijaText(std::to_string(r.dominio));
   f["txtDuctilidad"].FijaText(r.ductil ? "Dúctil" : "No dúctil");
-  f["txtRedistr"].FijaText(" " + FormatoLibre(Redondea(r.redistribucion, 2)) + " %");
+  // The plain number form: no zero before the point (" .44 %").
+  f["txtRedistr"].FijaText(listado::Corto(Redondea(r.redistribucion, 2)) + " %");
   DibujaTensiones(f, r.x, e.h);
   f("txtCota", 5).FijaText(FormatoLibreUsuario(Redondea(r.x, 3)));
   Control& lim = f("LimDom", 3);

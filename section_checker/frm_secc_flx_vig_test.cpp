@@ -282,6 +282,25 @@ TEST_F(FrmSeccFlxVigTest, StoredCheckComesBackAndRecomputesHeadless) {
   EXPECT_EQ((*w2)["RichTextBox1"].Text(), "");
 }
 
+// Below 1 % the redistribution shows in the plain number form. Layer 1 of
+// 4 Ø25: T = 4·π·0.0125²·44347.83 = 87.077 t, ω = 87.077/(0.15·1666.67) =
+// 0.34831; top 2 Ø12: ω' = 10.031/250 = 0.040125; Δ = 0.30818;
+// 56 − 181.25·0.30818 = 0.142 → " .14 %".
+TEST_F(FrmSeccFlxVigTest, RedistributionBelowOnePercentInThePlainNumberForm) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("UCArVig", 0).FijaProp("NumBarras", "4");
+  f["CmdCalcular"].UsuarioPulsa();
+  EXPECT_EQ(f["txtRedistr"].Text(), " .14 %");
+}
+
+// A stored check whose cover list has no choice is refused before the
+// overwrite question, as a cover of 0 mm it is not: the listing stays.
+TEST_F(FrmSeccFlxVigTest, CoverWithNoChoiceIsRefusedBeforeTheQuestion) {
+  auto w = Abre();
+  RecubrimientoSinEleccionSeRechaza(*w, Calculos() + "/Sección Viga Flexión 01.lSV.rtf");
+}
+
 TEST_F(FrmSeccFlxVigTest, DamagedStoredCheckIsRefusedAtCalculate) {
   {
     auto w = Abre();
@@ -309,7 +328,9 @@ TEST_F(FrmSeccFlxVigTest, DamagedStoredCheckIsRefusedAtCalculate) {
   f["CmdCalcular"].UsuarioPulsa();
   EXPECT_EQ(ui_->Cuenta(Tipo::Avisos), 0);
   ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
-  EXPECT_EQ(ui_->registros()[0].texto.rfind("#1981#", 0), 0u);
+  // The cover list left with no choice is read first, before the check
+  // would refuse the depth.
+  EXPECT_EQ(ui_->registros()[0].texto.rfind("#1678#", 0), 0u);
 }
 
 }  // namespace

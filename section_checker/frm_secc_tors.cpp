@@ -17,8 +17,6 @@ namespace zv {
 
 namespace {
 
-constexpr int kTorsRechazoOpcion = 1678;  // a list without a valid choice
-
 VariantesCortante VariantesTors() {
   VariantesCortante v;
   v.seccion.caption = "Cálculo de secciones a Torsión";
@@ -190,10 +188,8 @@ void FrmSeccTors::ChkTorsorCortante_Click(Formulario& f) {
 
 FrmSeccTors::Lectura FrmSeccTors::LeeEntrada(Formulario& f) {
   talmor::EntradaTorsion e;
-  // A cover that is no entry of its list (a damaged data file) would check
-  // the section with no cover at all.
   const int recub = f["CmbRecub"].ListIndex();
-  if (recub < 0) return Rechazo{Msg(kTorsRechazoOpcion), Msg(9)};
+  if (recub < 0) return Rechazo{Msg(kSeccMsgRecubSinEleccion), Msg(9)};
   e.fck = FckHormigon(ResuelveIndice(f["CmbHorm"].ListIndex(), TiHorGral));
   e.fyk = FykAcero(ResuelveIndice(f["CmbAcero"].ListIndex(), TiAceGral));
   e.ehe = EHE;

@@ -20,9 +20,9 @@ std::vector<listado::Linea> LineasListadoCortante(const std::string& titulo, con
   L("Tit3", Msg(1456));
   L("Tex1", Msg(470), FormatoDec2(r.b) + Msg(57));
   L("Tex1", Msg(471), FormatoDec2(r.h) + Msg(57));
-  L("Tex1", Msg(474), Msg(333) + FormatoDec2(u.FactFuerza * r.F_opuesta) + " " + u.Fuerza);
+  L("Tex1", Msg(kListMsgCaraOpuesta), Msg(333) + FormatoDec2(u.FactFuerza * r.F_opuesta) + " " + u.Fuerza);
   // The first layer alone, as the section's main tension bars.
-  L("Tex1", Msg(1426), Msg(333) + FormatoDec2(u.FactFuerza * r.F1) + " " + u.Fuerza);
+  L("Tex1", Msg(kListMsgTraccionCapa1), Msg(333) + FormatoDec2(u.FactFuerza * r.F1) + " " + u.Fuerza);
   L("Tit3", Msg(1472));
   L("Tex1", Msg(1436), TextoRtf(txtCortante1) + " kN");
   L("Tex1", Msg(1437), TextoRtf(txtCortante2) + " kN");

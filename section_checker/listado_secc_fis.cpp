@@ -44,7 +44,7 @@ std::vector<listado::Linea> LineasListadoSeccFis(const ResultadoSeccFis& r,
   // below 0.005 mm) has no ratio and simply passes.
   const double wk = LeeNumero(std::string_view(t.txtWk));
   const double wmax = LeeNumero(std::string_view(t.txtWmax));
-  L("Tex1", Msg(478), wk > 0.0 ? FormatoDec2Punto(100.0 * wmax / wk) + " %" : Msg(294));
+  L("Tex1", Msg(kListMsgRelacionFisura), wk > 0.0 ? FormatoDec2Punto(100.0 * wmax / wk) + " %" : Msg(294));
   L("Tit3", Msg(29));
   if (t.avisos.empty()) L("Tex1", Msg(84));
   for (const std::string& a : t.avisos) L("Tex1", a);

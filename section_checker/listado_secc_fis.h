@@ -10,6 +10,13 @@
 
 namespace zv {
 
+// Labels of Talmor's section listings at their own numbers, where the
+// shared texts (474 "tension", 1426 "top", 478 "bending safety") would name
+// something else than the row prints.
+inline constexpr int kListMsgCaraOpuesta = 1921;     // bars of the opposite face
+inline constexpr int kListMsgTraccionCapa1 = 1922;   // layer 1, the tension bars
+inline constexpr int kListMsgRelacionFisura = 1923;  // wmax / wk in %
+
 // `titulo`, `txt_mf` and `txt_axil` are the texts as typed (escaped here);
 // the moment prints with its sign although the check used its size.
 // `sistema_unidades` 1 is technical, anything else SI. A refused check has

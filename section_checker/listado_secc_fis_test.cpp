@@ -46,7 +46,7 @@ TEST_P(ListadoSeccFisPrueba, ValoresPorDefecto) {
       {"Tex1", "M1474", "400 m.kN"},
       {"Tex1", "M1475", "0 kN"},
       {"Tit3", "M1473", ""},
-      {"Tex1", "M478", "88.89 %"},
+      {"Tex1", "M1923", "88.89 %"},
       {"Tit3", "M29", ""},
       {"Tex1", "M916", ""},
       {"FinD", "", ""},
@@ -72,7 +72,7 @@ TEST_P(ListadoSeccFisPrueba, SinAvisosMomentoNegativoYNulo) {
   EntradaSeccFis z;
   z.momento = 0;
   l = ListadoFis(z, "0", "0");
-  EXPECT_EQ(l[16], (Linea{"Tex1", "M478", "M294"}));
+  EXPECT_EQ(l[16], (Linea{"Tex1", "M1923", "M294"}));
   // The typed texts are user text: escaped.
   l = LineasListadoSeccFis(CalcSeccFis({}, 3, 1), "a{b}", "400", "0", 0);
   EXPECT_EQ(l[2].texto, "M47a\\{b\\}");

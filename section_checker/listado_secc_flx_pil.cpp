@@ -1,5 +1,6 @@
 #include "section_checker/listado_secc_flx_pil.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "core/mensajes.h"
@@ -89,7 +90,7 @@ std::vector<listado::Linea> Listado_SeccFlxPil(const EntradaSeccFlxPil& e,
   // rounding of a unit change).
   const std::string momento = FormatoDec2(r.Md1 * u.FactMomento) + " " + u.Momento;
   if (e.circular) L("Tex1", Msg(436), momento);
-  else if (r.Md1 > e.Md1) L("Tex1", Msg(435), momento);
+  else if (r.Md1 > std::abs(e.Md1)) L("Tex1", Msg(435), momento);
   L("Tit3", Msg(127));
   L("Tex1", Msg(128), fuerza(r.CapHormigon) + " + " + fuerza(r.CapArmAxil));
   L("Tex1", Msg(437), t.txtRes2);

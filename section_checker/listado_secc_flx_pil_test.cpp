@@ -129,6 +129,13 @@ TEST_P(ListadoSeccFlxPilPrueba, OptionalLinesAndWarnings) {
   e.con_laterales = e.con_adicionales = true;
   l = ListPil(e);
   EXPECT_EQ(l[12], (Linea{"Tex1", "M431", "M333185" + c + "48 kN"}));
+  // A negative typed moment is listed as typed and, being above 1.6 t·m in
+  // magnitude, has no line of the raised moment: the default's 24 lines.
+  e = ListPilDefecto(false);
+  e.Md1 = -17.5;
+  l = ListPil(e, "800", "-175");
+  ASSERT_EQ(l.size(), 24u);
+  EXPECT_EQ(l[15], (Linea{"Tex1", "M125", "-175" + c + "00 " + u.Momento}));
   // The title is user text: escaped. A refused check has no listing.
   const ResultadoSeccFlxPil r = CalculaSeccFlxPil(ListPilDefecto(false));
   l = Listado_SeccFlxPil(ListPilDefecto(false), r, {"a{b}", "800", "175", "0", "0,80", "2,88"}, 0);

@@ -6,6 +6,7 @@
 #include "core/numeros.h"
 #include "listing/linea_rtf.h"
 #include "section_checker/listado_secc_fis.h"
+#include "listing/kit_listado.h"
 
 namespace zv {
 
@@ -14,8 +15,9 @@ std::vector<std::string> TextosAvisosSeccFlxVig(const ResultadoSeccFlxVig& r) {
   for (const AvisoSecc& a : r.avisos) {
     std::string t = Msg(a.mensaje);
     if (a.mensaje2) t += Msg(a.mensaje2);
-    // The share of the minimum reached, with a point whatever the locale.
-    if (a.porcentaje >= 0) t += "( " + FormatoLibre(a.porcentaje) + "% )";
+    // The share of the minimum reached, with a point whatever the locale,
+    // in the plain number form ("( .44% )").
+    if (a.porcentaje >= 0) t += "(" + listado::Corto(a.porcentaje) + "% )";
     v.push_back(t);
   }
   return v;

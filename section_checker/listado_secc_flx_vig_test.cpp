@@ -90,9 +90,9 @@ TEST(ListadoSeccFlxVig, LinesOfTheDefaultsAndOfANoDemandCheckInBothSeparators) {
 TEST(ListadoSeccFlxVig, MinimumWarningsCarryTheirPercentageWithAPoint) {
   prueba::MensajesMarcados marcas("M");
   ResultadoSeccFlxVig r;
-  r.avisos = {{443, 0, 85.25}, {448, 0, 45.5}, {1453, 1452}};
+  r.avisos = {{443, 0, 85.25}, {448, 0, 0.44}, {1453, 1452}};
   EXPECT_EQ(TextosAvisosSeccFlxVig(r),
-            (std::vector<std::string>{"M443( 85.25% )", "M448( 45.5% )", "M1453M1452"}));
+            (std::vector<std::string>{"M443( 85.25% )", "M448( .44% )", "M1453M1452"}));
 }
 
 }  // namespace

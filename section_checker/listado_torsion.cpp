@@ -3,6 +3,7 @@
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "listing/linea_rtf.h"
+#include "section_checker/listado_secc_fis.h"
 
 namespace zv::talmor {
 
@@ -26,8 +27,8 @@ std::vector<listado::Linea> LineasListadoTorsion(const std::string& titulo, cons
   L("Tex1", Msg(470), FormatoDec2(r.b) + Msg(57));
   L("Tex1", Msg(471), FormatoDec2(r.h) + Msg(57));
   // Listed also without the shear: the pickers keep their last values.
-  L("Tex1", Msg(474), Msg(333) + FormatoDec2(u.FactFuerza * r.F_opuesta) + " " + u.Fuerza);
-  L("Tex1", Msg(1426), Msg(333) + FormatoDec2(u.FactFuerza * r.F1) + " " + u.Fuerza);
+  L("Tex1", Msg(kListMsgCaraOpuesta), Msg(333) + FormatoDec2(u.FactFuerza * r.F_opuesta) + " " + u.Fuerza);
+  L("Tex1", Msg(kListMsgTraccionCapa1), Msg(333) + FormatoDec2(u.FactFuerza * r.F1) + " " + u.Fuerza);
   L("Tit3", Msg(1472));
   L("Tex1", Msg(1434), TextoRtf(txtTorsor) + " m.kN");
   if (cortante) {

@@ -50,6 +50,10 @@
 
 namespace zv {
 
+// A cover list with no choice (a damaged data file) would check the
+// section with no cover at all: refused with this text, title Msg(9).
+inline constexpr int kSeccMsgRecubSinEleccion = 1678;
+
 // Where a check's own controls go in Frm1 (twips).
 inline constexpr int kSeccLeftPropios = 4560;
 inline constexpr int kSeccTopPropios = 3660;

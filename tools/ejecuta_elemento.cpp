@@ -1,10 +1,13 @@
 // Headless run of one saved element, for end-to-end checks:
 //   zel_ejecuta_elemento <work folder> <title | data file "<title>.~XX"> [code]
-//   zel_ejecuta_elemento --talmor <calculations folder> <title | "<title>.~XX"> [code]
+//   zel_ejecuta_elemento --talmor [--ehe 1998|2008] <calculations folder>
+//                        <title | "<title>.~XX"> [code]
 // The Talmor profile runs the section checks as the section checker does:
 // its identity (data files listed, listings "<title>.lXX.rtf"), its message
 // file "TALMOR/Español.txt", SI units and the defaults of its main window
-// (EHE-08, HA-25, B-500-S), which a stored check does not carry.
+// (EHE-08, HA-25, B-500-S), which a stored check does not carry. --ehe is
+// the edition chosen in that main window (a stored check does not carry it
+// either); without it the main window's default EHE-08 holds.
 // Opens the element's window model, loads the element, presses Calculate
 // answering Yes to every question, and leaves the listing and the data file
 // in the work. Prints the listing's path; the boxes shown go to stderr.
@@ -36,8 +39,8 @@
 
 namespace {
 
-int EjecutaTalmor(int argc, char** argv) {
-  // argv[0] --talmor <folder> <element> [code]
+// args: <folder> <element> [code], after --talmor and its options.
+int EjecutaTalmor(int ehe, int argc, char** args) {
   zv::IniciaTalmor();
   if (!zv::CargaMensajesTalmor()) {
     std::fprintf(stderr, "No se pueden leer los textos de Talmor: %s\n",
@@ -49,12 +52,12 @@ int EjecutaTalmor(int argc, char** argv) {
   zv::RegistraPickers();
   zv::IniciaRtf(0);
   zv::SistemaUnidades = 0;
-  zv::EHE = 2008;
+  zv::EHE = ehe;
   zv::TiHorGral = 3;
   zv::TiAceGral = 1;
   zv::GrabadoraInstalada rec;
-  const std::string obra = std::filesystem::absolute(argv[2]).string();
-  const auto r = zv::EjecutaElemento(zv::ElementosTalmor(), obra, argv[3], argc == 5 ? argv[4] : "");
+  const std::string obra = std::filesystem::absolute(args[0]).string();
+  const auto r = zv::EjecutaElemento(zv::ElementosTalmor(), obra, args[1], argc == 3 ? args[2] : "");
   for (const auto& x : rec->registros()) std::fprintf(stderr, "%s\n", x.texto.c_str());
   for (const auto& m : r.mensajes) std::fprintf(stderr, "%s\n", m.c_str());
   if (!r.calculado) return 1;
@@ -77,12 +80,22 @@ int main(int argc, char** argv) {
   zv::FijaCarpetaPrograma(programa ? std::string(programa)
                                    : std::filesystem::absolute(argv[0]).parent_path().string());
   if (talmor) {
-    if (argc < 4 || argc > 5) {
-      std::fprintf(stderr, "uso: %s --talmor <carpeta de cálculos> <título | fichero .~XX> [código]\n",
+    int ehe = 2008;
+    int primero = 2;
+    if (argc > 2 && std::string(argv[2]) == "--ehe") {
+      const std::string edicion = argc > 3 ? argv[3] : "";
+      ehe = edicion == "1998" ? 1998 : edicion == "2008" ? 2008 : 0;
+      primero = 4;
+    }
+    const int resto = argc - primero;
+    if (ehe == 0 || resto < 2 || resto > 3) {
+      std::fprintf(stderr,
+                   "uso: %s --talmor [--ehe 1998|2008] <carpeta de cálculos> "
+                   "<título | fichero .~XX> [código]\n",
                    argv[0]);
       return 2;
     }
-    return EjecutaTalmor(argc, argv);
+    return EjecutaTalmor(ehe, resto, argv + primero);
   }
   zv::CargaMensajes();
   zv::SepDecimal = zv::SeparadorDecimalDelEntorno();

@@ -153,13 +153,25 @@ void EnlaceControl::Refleja(Aspecto a) {
         break;
       }
       case Aspecto::Propiedad: {
-        // Windows mark a choice by setting its caption bold at run time.
+        // Windows mark a choice by setting its caption bold at run time; a
+        // window's design may give a box its own face, size and alignment
+        // (0 left, 1 right, 2 centred).
         const auto& props = c.Props();
-        if (auto it = props.find("FontBold"); it != props.end()) {
-          QFont fuente = w->font();
+        QFont fuente = w->font();
+        if (auto it = props.find("FontBold"); it != props.end())
           fuente.setBold(it->second == "True" || it->second == "-1");
-          w->setFont(fuente);
-        }
+        if (auto it = props.find("FontName"); it != props.end()) fuente.setFamily(Q(it->second));
+        if (auto it = props.find("FontSize"); it != props.end())
+          if (const int n = Q(it->second).toInt(); n > 0) fuente.setPointSize(n);
+        if (fuente != w->font()) w->setFont(fuente);
+        if (auto* le = qobject_cast<QLineEdit*>(w))
+          if (auto it = props.find("Alignment"); it != props.end()) {
+            const int n = Q(it->second).toInt();
+            le->setAlignment((n == 2   ? Qt::AlignHCenter
+                              : n == 1 ? Qt::AlignRight
+                                       : Qt::AlignLeft) |
+                             Qt::AlignVCenter);
+          }
         break;
       }
       default:

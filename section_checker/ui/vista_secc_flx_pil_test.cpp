@@ -90,6 +90,28 @@ TEST_F(VistaSeccFlxPilTest, ShapeBarsCalculateReopenAndPick) {
   ProcesaPendientesQt();
 }
 
+// The title box in Arial 12 bold, centred; the three result boxes bold, red
+// (&H0000FF&) on light yellow (&HC0FFFF&).
+TEST_F(VistaSeccFlxPilTest, TitleAndResultBoxesLook) {
+  RegistraVistasTalmor();
+  VistaElemento v(std::make_unique<FrmSeccFlxPil>());
+  v.show();
+  QApplication::processEvents();
+  auto* titulo = qobject_cast<QLineEdit*>(v.Widget("txtTitulo"));
+  ASSERT_NE(titulo, nullptr);
+  EXPECT_EQ(titulo->font().family(), "Arial");
+  EXPECT_EQ(titulo->font().pointSize(), 12);
+  EXPECT_TRUE(titulo->font().bold());
+  EXPECT_TRUE(titulo->alignment() & Qt::AlignHCenter);
+  for (const char* n : {"TxtRes1", "txtRes2", "TxtRes3"}) {
+    auto* caja = qobject_cast<QLineEdit*>(v.Widget(n));
+    ASSERT_NE(caja, nullptr) << n;
+    EXPECT_TRUE(caja->font().bold()) << n;
+    EXPECT_EQ(caja->palette().color(QPalette::Text), QColor(255, 0, 0)) << n;
+    EXPECT_EQ(caja->palette().color(QPalette::Base), QColor(255, 255, 192)) << n;
+  }
+}
+
 // Both shapes with every optional row, calculated: each visible control
 // with something to read lies inside its parent and apart from its visible
 // siblings, and every caption reads whole in the interface face.
