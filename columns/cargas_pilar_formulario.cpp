@@ -35,15 +35,10 @@ double CargasFormInercia(Formulario& f, const char* nombre, int i, const char* p
   return c ? LeeNumero(std::string_view(c->Prop(prop))) : 0.0;
 }
 
-// The timber check reads its factor back from the box, so the box keeps
-// every digit of the single value; the steel window shows two decimals.
-std::string CargasFormTextoBeta(const std::optional<float>& beta, bool dos_decimales) {
-  if (!beta) return {};
-  if (dos_decimales) return FormatoDec2(*beta);
-  std::string s = FormatoLibre(*beta);
-  const auto p = s.find('.');
-  if (p != std::string::npos) s.replace(p, 1, SepDecimal);
-  return s;
+// Both windows show the factor with two decimals, and their checks read
+// the factor shown: the user sees the value the column is checked with.
+std::string CargasFormTextoBeta(const std::optional<float>& beta) {
+  return beta ? FormatoDec2(*beta) : std::string();
 }
 
 enum class CargasFormMaterial { Madera, Acero };
@@ -73,9 +68,8 @@ TomaCargas CargasFormBarra(Formulario& f, CargasPilar& cargas, CargasFormMateria
   if (c->pandeo.mecanismo_x) UI().MsgBox(Msg(133), Botones::Ok, Icono::Critico, Msg(134));
   if (c->pandeo.mecanismo_y) UI().MsgBox(Msg(135), Botones::Ok, Icono::Critico, Msg(134));
   CargasFormMuestra(f, cargas, filas.axil, filas.momentos);
-  const bool acero = m == CargasFormMaterial::Acero;
-  if (filas.beta_x) f["TxtBetaX"].FijaText(CargasFormTextoBeta(c->pandeo.BetaX, acero));
-  if (filas.beta_y) f["TxtBetaY"].FijaText(CargasFormTextoBeta(c->pandeo.BetaY, acero));
+  if (filas.beta_x) f["TxtBetaX"].FijaText(CargasFormTextoBeta(c->pandeo.BetaX));
+  if (filas.beta_y) f["TxtBetaY"].FijaText(CargasFormTextoBeta(c->pandeo.BetaY));
   return TomaCargas::Calculada;
 }
 

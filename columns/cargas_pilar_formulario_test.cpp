@@ -177,30 +177,30 @@ TEST_F(VentanaPilar, TimberMechanismBoxesXThenY) {
     EXPECT_EQ(r.titulo, Msg(134));
     EXPECT_EQ(r.icono, Icono::Critico);
   }
-  EXPECT_EQ(f["TxtBetaX"].Text(), "9999");
-  EXPECT_EQ(f["TxtBetaY"].Text(), "9999");
+  EXPECT_EQ(f["TxtBetaX"].Text(), "9999,00");
+  EXPECT_EQ(f["TxtBetaY"].Text(), "9999,00");
   // Hinged at both ends: no moment reaches the column.
   EXPECT_EQ(Q(1), "0,00");
   // Braced in X only: 1 in X and the one box of Y.
   rec->Limpia();
   f["ChkArriostradaX"].FijaValue(1);
   CalCargasPilMade(f, c);
-  EXPECT_EQ(f["TxtBetaX"].Text(), "1");
+  EXPECT_EQ(f["TxtBetaX"].Text(), "1,00");
   ASSERT_EQ(rec->registros().size(), 1u);
   EXPECT_EQ(rec->registros()[0].texto, Msg(135));
 }
 
-TEST_F(VentanaPilar, TimberFactorKeepsItsDigits) {
+TEST_F(VentanaPilar, TimberFactorShownWithTwoDecimals) {
   // Centre at k = 1, spans and storeys all 3 m: k = 0.5 at both ends, braced
-  // 1.61/2.07 = 0.7777778 (the timber check reads the box back).
+  // 1.61/2.07 = 0.7777778 -> "0,78", as the steel window writes it.
   f("OpPosPil", 0).FijaValue(1);
   f["CmbPlanta"].FijaListIndex(1);
   f["ChkArriostradaX"].FijaValue(1);
   CargasPilar c;
   ASSERT_EQ(CalCargasPilMade(f, c), TomaCargas::Calculada);
-  EXPECT_EQ(f["TxtBetaX"].Text(), "0,7777778");
-  // Unbraced: sqrt(1.8) = 1.341641.
-  EXPECT_EQ(f["TxtBetaY"].Text(), "1,341641");
+  EXPECT_EQ(f["TxtBetaX"].Text(), "0,78");
+  // Unbraced: sqrt(1.8) = 1.341641 -> "1,34".
+  EXPECT_EQ(f["TxtBetaY"].Text(), "1,34");
 }
 
 }  // namespace

@@ -432,7 +432,8 @@ void EsquemaViga::Declara(Formulario& f) {
                           {9, 105, 900, 5640},   {10, 7905, 8685, 5640}};
   for (const auto& g : grupos) Linea(f, "LnAv", g.i, g.x1, g.y, g.x2, g.y, kGris, 5);
   constexpr int kAnchoPicker = 1150, kAnchoLv = 450;
-  for (int i = 1; i <= 6; ++i) {
+  const bool armado = v_.controles_armado;
+  for (int i = 1; i <= 6 && armado; ++i) {
     const Grupo& g = grupos[i];
     const int top = g.y - 135;
     const bool izq = i <= 3;
@@ -443,45 +444,50 @@ void EsquemaViga::Declara(Formulario& f) {
       CreaOAdopta(f, "TextBox", "TxLv", i, "PctViga", {izq ? 3880 : 4400, top, kAnchoLv, kAltoFila})
           .FijaLocked(true);
   }
-  CreaOAdopta(f, "UCNumDiam", "UCArVig", 0, "PctViga", {3500, 3165, kAnchoPicker, kAltoFila});
-  CreaOAdopta(f, "UCNumDiam", "UCArVig", 7, "PctViga", {3500, 5040, kAnchoPicker, kAltoFila});
-  CreaOAdopta(f, "CheckBox", "ChArV", 8, "PctViga", {3200, 5700, 240, 240});
-  CreaOAdopta(f, "UCNumDiam", "UCArVig", 8, "PctViga", {3500, 5700, kAnchoPicker, kAltoFila});
-  if (v_.longitudes_barras) {
+  if (armado) {
+    CreaOAdopta(f, "UCNumDiam", "UCArVig", 0, "PctViga", {3500, 3165, kAnchoPicker, kAltoFila});
+    CreaOAdopta(f, "UCNumDiam", "UCArVig", 7, "PctViga", {3500, 5040, kAnchoPicker, kAltoFila});
+    CreaOAdopta(f, "CheckBox", "ChArV", 8, "PctViga", {3200, 5700, 240, 240});
+    CreaOAdopta(f, "UCNumDiam", "UCArVig", 8, "PctViga", {3500, 5700, kAnchoPicker, kAltoFila});
+  }
+  if (armado && v_.longitudes_barras) {
     CreaOAdopta(f, "TextBox", "TxLv", 7, "PctViga", {1400, 5700, kAnchoLv, kAltoFila}).FijaLocked(true);
     CreaOAdopta(f, "TextBox", "TxLv", 8, "PctViga", {6950, 5700, kAnchoLv, kAltoFila}).FijaLocked(true);
   }
-  CreaOAdopta(f, "UCNumDiam", "UCArVig", 9, "PctViga", {105, 5700, kAnchoPicker, kAltoFila});
-  CreaOAdopta(f, "UCNumDiam", "UCArVig", 10, "PctViga", {7535, 5700, kAnchoPicker, kAltoFila});
-  for (int i = 0; i <= 10; ++i) {
+  if (armado) {
+    CreaOAdopta(f, "UCNumDiam", "UCArVig", 9, "PctViga", {105, 5700, kAnchoPicker, kAltoFila});
+    CreaOAdopta(f, "UCNumDiam", "UCArVig", 10, "PctViga", {7535, 5700, kAnchoPicker, kAltoFila});
+  }
+  for (int i = 0; i <= 10 && armado; ++i) {
     if (!propio("UCArVig", i)) continue;
     Control& p = f("UCArVig", i);
     p.FijaProp("NumBarras", "2");
     p.FijaProp("Diametro", "12");
   }
   for (int i : {1, 4})
-    if (propio("ChArV", i)) f("ChArV", i).FijaValue(1);
+    if (armado && propio("ChArV", i)) f("ChArV", i).FijaValue(1);
   const auto oculta_longitud = [&f](int i) {
     if (f.Existe("TxLv", i)) f("TxLv", i).FijaVisible(false);
   };
   for (int i : {2, 5, 8}) {
     f("LnAv", i).FijaForeColor(kSinUso);
-    f("UCArVig", i).FijaVisible(false);
+    if (armado) f("UCArVig", i).FijaVisible(false);
     oculta_longitud(i);
   }
   oculta_longitud(7);
   for (int i : {3, 6}) {
+    if (!armado) break;
     f("ChArV", i).FijaVisible(false);
     f("UCArVig", i).FijaVisible(false);
     oculta_longitud(i);
   }
-  if (v_.longitudes_barras)
+  if (armado && v_.longitudes_barras)
     Etiqueta(f, "LbLv", -1, "Las longitudes de barras que se obtienen despues del cálculo son "
                             "valores mínimos orientativos.", 60, 7290, 8760);
 
   // Stirrup zones.
   const char* sep[3] = {"15", "20", "15"};
-  for (int z = 0; z < 3; ++z) {
+  for (int z = 0; z < 3 && armado; ++z) {
     bool nuevo = false;
     Control& c = CreaOAdopta(f, "UCNumDiamSep", "UCArCer", z, "PctViga",
                              {300 + 3000 * z, 6090, 2100, kAltoFila}, &nuevo);
@@ -495,15 +501,17 @@ void EsquemaViga::Declara(Formulario& f) {
   // Section and columns.
   Forma(f, "Shape2", -1, 4230, 3750, 375, 480, kGris, kRojoOscuro, 2);
   for (int i = 0; i <= 9; ++i) Linea(f, "Linecer", i, 0, 0, 0, 0, kAzul);
-  Texto(f, "TextDviga", 0, "30", 4130, 4290, 420);
-  Texto(f, "TextDviga", 1, "40", 4665, 3800, 420);
+  if (v_.seccion != SeccionEsquema::Ninguna || armado) {
+    Texto(f, "TextDviga", 0, "30", 4130, 4290, 420);
+    Texto(f, "TextDviga", 1, "40", 4665, 3800, 420);
+  }
   Etiqueta(f, "lblCerc1", 5, "cm.", 5145, 3830, 360);
   Texto(f, "txtPil", 0, "30", 1150, 4300, 400);
-  Texto(f, "txtPil", 2, "30", 1150, 4590, 400);
+  if (armado) Texto(f, "txtPil", 2, "30", 1150, 4590, 400);
   Etiqueta(f, "LbPil", 0, "canto pilar ", 1580, 4330, 1000);
   Etiqueta(f, "LbPil", 2, "ancho", 1580, 4620, 1000);
   Texto(f, "txtPil", 1, "30", 7300, 4300, 400);
-  Texto(f, "txtPil", 3, "30", 7300, 4590, 400);
+  if (armado) Texto(f, "txtPil", 3, "30", 7300, 4590, 400);
   Etiqueta(f, "LbPil", 1, "canto pilar ", 6270, 4330, 1000);
   Etiqueta(f, "LbPil", 3, "ancho", 6270, 4620, 1000);
   CreaOAdopta(f, "PictureBox", "PictIzq", -1, "PctViga", {0, 4280, 660, 600}).FijaBackColor(kFondo);
@@ -512,7 +520,7 @@ void EsquemaViga::Declara(Formulario& f) {
   Etiqueta(f, "LbVol", 1, "h=", 0, 310, v_.ancho_rotulo_seccion, "PictIzq");
   Etiqueta(f, "LbVol", 2, "b= ", 0, 20, v_.ancho_rotulo_seccion, "PictDer");
   Etiqueta(f, "LbVol", 3, "h=", 0, 310, v_.ancho_rotulo_seccion, "PictDer");
-  {
+  if (armado) {
     // The size boxes follow their captions inside the 660-twip picture.
     const int x = v_.ancho_rotulo_seccion + 10, w = 650 - x;
     Texto(f, "txtPil", 4, "30", x, 0, w, "PictIzq");
@@ -530,7 +538,8 @@ void EsquemaViga::Declara(Formulario& f) {
   marca("ChVigIzq", {200, 3440, 240, 240});
   marca("ChVigDer", {8380, 3440, 240, 240});
   for (bool izq : {true, false})
-    for (auto [n, i] : GrupoVoladizo(izq)) f(n, i).FijaVisible(false);
+    for (auto [n, i] : GrupoVoladizo(izq))
+      if (f.Existe(n, i)) f(n, i).FijaVisible(false);
   for (int i = 1; i <= 4; ++i) ColocaPtP(f, i, v_);
   if (Continuaciones()) {
     Linea(f, "LineIzq", -1, 105, 1365, 900, 1365, kNegro).FijaVisible(false);
@@ -620,7 +629,7 @@ void EsquemaViga::AjustaVariante(Formulario& f) {
     for (const char* n : {"LbLv", "LbFlexTrans", "UCframeT"})
       if (f.Existe(n)) f[n].FijaVisible(false);
     for (int i = 2; i <= 3; ++i) {
-      f("txtPil", i).FijaVisible(false);
+      if (f.Existe("txtPil", i)) f("txtPil", i).FijaVisible(false);
       f("LbPil", i).FijaVisible(false);
     }
   }
@@ -630,8 +639,8 @@ void EsquemaViga::AjustaVariante(Formulario& f) {
       f("LbPil", i).FijaVisible(false);
     }
   if (v_.seccion == SeccionEsquema::Ninguna) {
-    for (Control* c : {&f["Shape2"], &f("TextDviga", 0), &f("TextDviga", 1), &f("lblCerc1", 5)})
-      c->FijaVisible(false);
+    for (auto [n, i] : {std::pair{"Shape2", -1}, {"TextDviga", 0}, {"TextDviga", 1}, {"lblCerc1", 5}})
+      if (f.Existe(n, i)) f(n, i).FijaVisible(false);
   }
   if (v_.desplazamiento_x != 0 || v_.desplazamiento_y != 0)
     for (const auto& cp : f.Controles()) {
@@ -952,8 +961,8 @@ void EsquemaViga::SimboloApoyo(Formulario& f, int i) {
 }
 
 void EsquemaViga::SeccionCambia(Formulario& f) {
-  const double b = Lee(f, "TextDviga", 0), h = Lee(f, "TextDviga", 1);
   if (v_.seccion == SeccionEsquema::Ninguna) return;
+  const double b = Lee(f, "TextDviga", 0), h = Lee(f, "TextDviga", 1);
   Control& s = f["Shape2"];
   if (b > 0 && h > 0) {
     const int centro = s.Left() + s.Width() / 2;
@@ -976,7 +985,7 @@ void EsquemaViga::SeccionCambia(Formulario& f) {
 }
 
 void EsquemaViga::SeccionMinima(Formulario& f, int i) {
-  if (i != 0 && i != 1) return;
+  if ((i != 0 && i != 1) || !f.Existe("TextDviga", i)) return;
   const int minimo = i == 0 ? v_.ancho_minimo : v_.canto_minimo;
   if (Lee(f, "TextDviga", i) < minimo) f("TextDviga", i).FijaText(std::to_string(minimo));
 }
@@ -1083,6 +1092,9 @@ VariantesEsquema VarianteVigaMetalica() {
   v.formato_longitud = [](double x) { return FormatoLibre(x); };
   v.voladizo_armado = false;
   v.seccion = SeccionEsquema::Ninguna;
+  v.flexion_transversal = false;
+  v.longitudes_barras = false;
+  v.controles_armado = false;
   v.disposicion_exacta = true;
   v.desplazamiento_x = 15;
   v.desplazamiento_y = 255;
@@ -1101,6 +1113,9 @@ VariantesEsquema VarianteVigaMadera() {
   v.gris_al_pulsar = false;
   v.voladizo_armado = false;
   v.seccion = SeccionEsquema::Contorno;
+  v.flexion_transversal = false;
+  v.longitudes_barras = false;
+  v.controles_armado = false;
   v.cantos_pilar = false;
   v.disposicion_exacta = true;
   v.desplazamiento_x = 15;

@@ -94,6 +94,12 @@ struct VariantesEsquema {
   bool flexion_transversal = true;
   // The resulting bar lengths (TxLv boxes and their note).
   bool longitudes_barras = true;
+  // The reinforcement and column-width controls exist: bar ticks and
+  // pickers (ChArV, UCArVig), stirrups (UCArCer) and the column widths and
+  // cantilever sections (txtPil 2..7). Off, the sketch creates none of them,
+  // so a window's data file never holds them; with SeccionEsquema::Ninguna
+  // the section boxes TextDviga are not created either.
+  bool controles_armado = true;
   MomentosExtremo momentos = MomentosExtremo::Dados;
   // Design text of the end moments TxtQ(7), TxtQ(8).
   const char* momento_defecto = "2.1";

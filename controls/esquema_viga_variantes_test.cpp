@@ -128,6 +128,23 @@ TEST(EsquemaVigaVariantes, ZeroSpanLeavesTheDrawingAsItWas) {
   }
 }
 
+// The steel and timber sketches create none of the concrete beam's bars,
+// stirrups, column widths, cantilever sections or transverse bending: a
+// window's data file cannot hold them. The timber beam keeps its section
+// boxes TextDviga(0..1); the rolled profile of the steel beam has none.
+TEST(EsquemaVigaVariantes, SteelAndTimberCreateNoReinforcementControls) {
+  for (VigaVariante v : {VigaVariante::Metalica, VigaVariante::Madera}) {
+    VentanaVariante w(v);
+    for (const char* n : {"ChArV", "UCArVig", "TxLv", "UCArCer", "txtCort", "ChTrans", "UCframeT"})
+      EXPECT_TRUE(w.f.Array(n).empty() && !w.f.Existe(n)) << n;
+    for (int i = 2; i <= 7; ++i) EXPECT_FALSE(w.f.Existe("txtPil", i)) << i;
+    for (int i = 5; i <= 6; ++i) EXPECT_FALSE(w.f.Existe("TxCota", i)) << i;
+    EXPECT_EQ(w.f.Existe("TextDviga", 0), v == VigaVariante::Madera);
+    EXPECT_EQ(w.f.Existe("TextDviga", 1), v == VigaVariante::Madera);
+    for (int i = 0; i <= 1; ++i) EXPECT_TRUE(w.f.Existe("txtPil", i));
+  }
+}
+
 // The steel window's end boxes: a user's clicks cycle unticked -> ticked ->
 // grey -> unticked; no bars or section box ever show.
 TEST(EsquemaVigaVariantes, SteelEndBoxCyclesThroughGrey) {
@@ -147,7 +164,7 @@ TEST(EsquemaVigaVariantes, SteelEndBoxCyclesThroughGrey) {
     for (auto [n, i] : {std::pair{"PtP", 1}, {"TxCota", 0}, {"ShQ", 0}, {"LineVi", -1}})
       EXPECT_EQ(w(n, i).Visible(), p.voladizo) << n;
     EXPECT_EQ(w("TxtQ", 5).Visible(), p.voladizo);
-    EXPECT_FALSE(w("UCArVig", 9).Visible());
+    EXPECT_FALSE(w.f.Existe("UCArVig", 9));
     EXPECT_FALSE(w("PictIzq").Visible());
   }
   // A file's 0 over the continuous state stays 0.

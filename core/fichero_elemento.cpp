@@ -259,7 +259,7 @@ bool FormLeeFile2(Formulario& f, const std::string& ruta) {
       // A window changed since the file was written: controls it no longer
       // has, or has as another kind, are skipped without a word.
       const bool conocido = f.Existe(nombre) || !f.Array(nombre).empty();
-      if (!conocido) continue;
+      if (!conocido || f.ControlRetirado(nombre, indice)) continue;
       Control* c = indice == kIndiceIlegible ? nullptr : f.Busca(nombre, indice);
       const std::string etiqueta = indice >= 0 ? nombre + "(" + std::to_string(indice) + ")"
                                    : indice == kIndiceIlegible ? nombre + "(" + indice_leido + ")"

@@ -356,6 +356,10 @@ class Formulario {
   // unless a window's files list theirs in an order of their own, so that
   // they match the files its earlier versions wrote.
   virtual std::vector<const Control*> ControlesDelFichero() const;
+  // A member of one of the window's arrays that its earlier versions
+  // created and saved and this one no longer has: the loader skips it
+  // without a word, as it does a name the window lacks altogether.
+  virtual bool ControlRetirado(std::string_view /*nombre*/, int /*indice*/) const { return false; }
 
   // --- handlers ---
   // A handler is attached to a name and serves every member of an array,

@@ -74,6 +74,16 @@ std::string TextoFueraDeRango(const Control& c) {
   return t + "\r" + Msg(8);
 }
 
+std::optional<VentanaElemento::Rechazo> RechazoCargaNegativa(Formulario& f,
+                                                      std::initializer_list<int> indices) {
+  for (int i : indices) {
+    const Control* c = f.Busca("TxtQ", i);
+    if (c && LeeNumeroSiCabe(c->Text()).value_or(0.0) < 0.0)
+      return VentanaElemento::Rechazo{Msg(1693) + "\r" + Msg(1870) + c->NombreCompleto(), Msg(9)};
+  }
+  return std::nullopt;
+}
+
 std::optional<VentanaElemento::Rechazo> RechazoDeRango(const Formulario& f) {
   for (const Control* c : f.DeTipo("TextBox")) {
     const auto& r = c->RangoAdmitido();

@@ -37,6 +37,7 @@
 // (core/ventana_hormigon.h) get the exposure rule and the code-edition
 // visibility; windows with CmbPlanta get the floor list.
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -158,6 +159,12 @@ class VentanaElemento : public Formulario {
 std::optional<VentanaElemento::Rechazo> RechazoDeRango(const Formulario& f);
 // The refusal's text for a box (its caption, or its name) and its range.
 std::string TextoFueraDeRango(const Control& c);
+// The first of the load boxes TxtQ(i), for i in `indices` in their order,
+// that holds a negative number, refused with Msg(1693) and the box's name:
+// a gravity load the check does not model upward, shown before anything
+// is asked or written.
+std::optional<VentanaElemento::Rechazo> RechazoCargaNegativa(Formulario& f,
+                                                      std::initializer_list<int> indices);
 
 // The command strip every element window has at its top left: CALCULAR,
 // Listado, SALIR and the help button, at their usual places (twips).

@@ -7,6 +7,7 @@
 #include "core/cte_combinacion.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "steel/calc_viga_met.h"
 
 namespace zv::acero {
@@ -50,9 +51,15 @@ int ForjAcerValida(const EntradaForjadoAcer& e, const DatosPlanta& o) {
       !(e.iy_cm4 > 0.0))
     return kRechazoSeccion;
   if (!(e.gamma_q > 0.0)) return kRechazoOpcion;
+  // Loads per joist and point loads are gravity loads: a negative one would
+  // read as no stress.
+  for (double v : {e.G, e.Q, e.P, e.P_vuelo_izq, e.P_vuelo_der})
+    if (v < 0.0) return kRechazoCargaNegativa;
   // The weighted load factor divides by G + Q.
   if (!(e.G + e.Q != 0.0)) return kRechazoForjAcerCargas;
-  if (o.peso_propio < 0.0 || o.concargas < 0.0 || o.sobrecarga < 0.0 || o.tabiqueria < 0.0)
+  // The deflection's shares are fractions of the floor's own total load.
+  if (o.peso_propio < 0.0 || o.concargas < 0.0 || o.sobrecarga < 0.0 || o.tabiqueria < 0.0 ||
+      !(o.peso_propio + o.concargas + o.sobrecarga + o.tabiqueria > 0.0))
     return kRechazoCargasPlanta;
   // An old work's "H" or empty letter has no combination factors.
   if (o.categoria_uso.size() != 1 || o.categoria_uso[0] < 'A' || o.categoria_uso[0] > 'G')
@@ -94,9 +101,8 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   r.Escalon5 = 100.0 * r.Psi2;
   r.Escalon6 = 100.0 * (r.Psi1 - r.Psi2);
   // Active-deflection limit by the partitions carried (CTE DB SE 4.3.3.1).
-  r.FlechaAdmisible = e.particion == kTabiques        ? L / 400.0
-                      : e.particion == kTabiqueFragil ? L / 500.0
-                                                      : L / 300.0;
+  r.LimiteFlechaActiva = LimiteActivaMet(e.particion);
+  r.FlechaAdmisible = L / r.LimiteFlechaActiva;
 
   // Section.
   r.AnchoSeccion = e.ancho_cm / 100.0;
@@ -212,21 +218,14 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     fy = k / 384.0 * r.CargaEquivalente * L4 / (E * r.InerciaY);
   else if (r.FlexionLateral == kForjAcerEsviadaTirantes)
     fy = k / 384.0 * r.CargaEquivalente * std::pow(L / 3.0, 4) / (E * r.InerciaY);
-  // The floor's loads per m2 times the spacing are this joist's shares of
-  // its line load: the ratios are dimensionless.
-  DatosPlanta porVigueta = o;
-  for (double* v : {&porVigueta.peso_propio, &porVigueta.concargas, &porVigueta.sobrecarga,
-                    &porVigueta.tabiqueria})
-    *v *= e.separacion;
-  r.Flecha = VigaMetReparte(c * fx + s * fy, porVigueta, S, r.Escalon5, r.Escalon6);
+  // Each share is a fraction of the floor's own load, applied to the
+  // deflection under the typed loads: the spacing never enters.
+  r.Flecha = VigaMetReparte(c * fx + s * fy, o, r.Escalon5, r.Escalon6);
   if (r.Flecha.activa != 0.0) {
     const double rel = L / r.Flecha.activa;
     if (!std::isfinite(rel)) return ForjAcerRechazo(kRechazoValor);
     r.RelacionFlechaActiva = Redondea(rel, 0);
   }
-  const bool activa_mal = r.Flecha.activa > 0.0 && r.Flecha.activa > r.FlechaAdmisible;
-  r.FlechaCumple = !(activa_mal || r.Flecha.casi_permanente > L / 300.0 ||
-                     r.Flecha.frecuente > L / 350.0);
 
   // Cantilever tips, unfactored: q c^4/(8EI) + P c^3/(3EI) about each axis;
   // the sag rods stand in the span only.
@@ -234,12 +233,22 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     const double base = cv * cv * cv * (cv * q / 8.0 + P / 3.0);
     const double vx = base / (E * r.InerciaX);
     const double vy = r.FlexionLateral == kForjAcerLateralImpedida ? 0.0 : base / (E * r.InerciaY);
-    return VigaMetReparte(c * vx + s * vy, porVigueta, S, r.Escalon5, r.Escalon6);
+    return VigaMetReparte(c * vx + s * vy, o, r.Escalon5, r.Escalon6);
   };
   r.VueloIzq = e.extremo_izq == kForjAcerVoladizo;
   r.VueloDer = e.extremo_der == kForjAcerVoladizo;
   if (r.VueloIzq) r.FlechaVueloIzq = vuelo(r.LuzIzq, r.PuntualIzq);
   if (r.VueloDer) r.FlechaVueloDer = vuelo(r.LuzDer, r.PuntualDer);
+
+  // Limits (CTE DB SE 4.3.3.1): the span's active one by the partitions,
+  // each cantilever's L/400 of its own length, L/350 and L/300 for all.
+  r.FlechaCumple =
+      !(FlechasMetExceden(r.Flecha, L, r.LimiteFlechaActiva) ||
+        (r.VueloIzq && FlechasMetExceden(r.FlechaVueloIzq, r.LuzIzq, 400.0)) ||
+        (r.VueloDer && FlechasMetExceden(r.FlechaVueloDer, r.LuzDer, 400.0)));
+  const bool activa_mal = FlechaExcede(r.Flecha.activa, L, r.LimiteFlechaActiva) ||
+                          (r.VueloIzq && FlechaExcede(r.FlechaVueloIzq.activa, r.LuzIzq, 400.0)) ||
+                          (r.VueloDer && FlechaExcede(r.FlechaVueloDer.activa, r.LuzDer, 400.0));
 
   if (r.CoefFlexion && *r.CoefFlexion < 1.0) r.avisos.push_back({kAvisoForjAcerFlexion, {}});
   if (r.CoefCortante && *r.CoefCortante < 1.0) r.avisos.push_back({kAvisoForjAcerCortante, {}});

@@ -1,10 +1,13 @@
 // The steel joist and purlin check against hand calculations (CTE DB SE-A
 // 6.2, DB SE 4.3.3); the arithmetic stands beside each case.
 #include "steel/calc_forj_acer.h"
+#include "steel/calc_viga_met.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zv::acero {
 namespace {
@@ -62,15 +65,67 @@ TEST(CalcForjAcer, HandJoistIpe160) {
   ASSERT_TRUE(r.CoefCortante);
   EXPECT_NEAR(*r.CoefCortante, 6.7736, 1e-3);
   // fx = 5 x 0.518 x 4.5^4/(384 x 21e6 x 869e-8) = 0.0151558
-  // active = fx (0.24 x 0.7 + 0.5 x 0.2 x 0.7)/0.518 = 0.0069635 -> 1/646
-  // frequent = fx (0.54 x 0.7 + 0.07)/0.518 = 0.013108 > 4.5/350 = 0.012857
+  // shares of the floor's own 0.74 t/m2: active = fx (0.24 + 0.5 x 0.2)/0.74
+  // = 0.0069635 -> 1/646; frequent = fx (0.54 + 0.1)/0.74 = 0.013108 >
+  // 4.5/350 = 0.012857
   EXPECT_NEAR(r.Flecha.total, 0.0151558, 1e-7);
   EXPECT_NEAR(r.Flecha.activa, 0.0069635, 1e-7);
   EXPECT_NEAR(r.Flecha.frecuente, 0.013108, 1e-6);
   EXPECT_EQ(r.RelacionFlechaActiva, 646);
   EXPECT_FALSE(r.FlechaCumple);
   ASSERT_EQ(r.avisos.size(), 1u);
-  EXPECT_EQ(r.avisos[0].msg, 293);
+  EXPECT_EQ(r.avisos[0].msg, 1915);
+}
+
+// The shares are fractions of the floor's load, so the deflections follow
+// the typed loads: 0.756/0.28 t/m give fx = 2 x 0.0151558 = 0.0303116 and
+// active 2 x 0.0069635 (before, the floor's loads times the spacing over
+// the typed G + Q cancelled the load: "1/ 646" for 378/140, 3780/1400 and
+// 189/70 kg/m alike).
+TEST(CalcForjAcer, DeflectionsFollowTheTypedLoads) {
+  const ResultadoForjadoAcer r = CalcForjAcer(Ipe160(), PlantaIpe());
+  for (double k : {2.0, 10.0, 0.5}) {
+    SCOPED_TRACE(k);
+    EntradaForjadoAcer e = Ipe160();
+    e.G *= k;
+    e.Q *= k;
+    const ResultadoForjadoAcer d = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(d.calculado);
+    EXPECT_NEAR(d.Flecha.total, k * 0.0151558, k * 1e-7);
+    EXPECT_NEAR(d.Flecha.activa, k * r.Flecha.activa, 1e-12);
+    EXPECT_NEAR(d.Flecha.casi_permanente, k * r.Flecha.casi_permanente, 1e-12);
+    EXPECT_NEAR(d.Flecha.frecuente, k * r.Flecha.frecuente, 1e-12);
+  }
+  // The spacing enters neither the load nor the shares.
+  EntradaForjadoAcer e = Ipe160();
+  e.separacion = 0.35;
+  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).Flecha.activa, 0.0069635, 1e-7);
+}
+
+// A right cantilever that fails while the span passes: L 3, tip 1.1 m with
+// 4 t; EI = 21e6 x 869e-8 = 182.49 t m2.
+//   span fx = 5 x 0.518 x 3^4/(384 EI) = 0.0029938; frequent 0.864865 of it
+//   = 0.0025892 -> 1158 > 350: the span passes.
+//   tip 1.1^3 (1.1 x 0.518/8 + 4/3)/EI = 1.331 x 1.404558/182.49 = 0.010244;
+//   active 0.459459 x = 0.0047068 -> 233.7 < 400; frequent 0.0088597 ->
+//   124.2 < 350; quasi-permanent 0.810811 x = 0.0083059 -> 132.4 < 300.
+TEST(CalcForjAcer, CantileverDeflectionsEnterTheVerdict) {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 3;
+  e.distancia_carga = 0;
+  e.extremo_der = kForjAcerVoladizo;
+  e.P_vuelo_der = 4;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.Flecha.total, 0.0029938, 1e-7);
+  EXPECT_FALSE(FlechasMetExceden(r.Flecha, 3, 400));
+  EXPECT_NEAR(r.FlechaVueloDer.total, 0.010244, 1e-6);
+  EXPECT_NEAR(r.FlechaVueloDer.activa, 0.0047068, 1e-6);
+  EXPECT_FALSE(r.FlechaCumple);
+  std::vector<int> v;
+  for (const Aviso& a : r.avisos) v.push_back(a.msg);
+  EXPECT_NE(std::find(v.begin(), v.end(), 1915), v.end());
+  EXPECT_NE(std::find(v.begin(), v.end(), 42), v.end());
 }
 
 TEST(CalcForjAcer, PointLoadByTheStaticsOfTheSimpleSpan) {
@@ -177,7 +232,7 @@ TEST(CalcForjAcer, SpanSituationsAndCantilevers) {
 
 TEST(CalcForjAcer, UseCategoryGAndTheActiveLimit) {
   // Category G: psi 0; the active deflection keeps the other permanent load
-  // and the partitions: fx x 0.24 x 0.7/0.518.
+  // and the partitions: fx x 0.24/0.74 (= 0.168/0.518).
   DatosPlanta o = PlantaIpe();
   o.categoria_uso = "G";
   ResultadoForjadoAcer r = CalcForjAcer(Ipe160(), o);
@@ -190,14 +245,14 @@ TEST(CalcForjAcer, UseCategoryGAndTheActiveLimit) {
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(r.Flecha.activa, 0);
   EXPECT_FALSE(r.RelacionFlechaActiva);
-  // A long span beyond L/400 active: warnings 293 then 42, in that order.
+  // A long span beyond L/400 active: warnings 1915 then 42, in that order.
   EntradaForjadoAcer e = Ipe160();
   e.luz = 6.5;
   e.distancia_carga = 0;
   r = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(r.calculado);
   ASSERT_GE(r.avisos.size(), 2u);
-  EXPECT_EQ(r.avisos[r.avisos.size() - 2].msg, 293);
+  EXPECT_EQ(r.avisos[r.avisos.size() - 2].msg, 1915);
   EXPECT_EQ(r.avisos.back().msg, 42);
 }
 
@@ -215,7 +270,18 @@ TEST(CalcForjAcer, RefusalsAndSectionsWithoutWeb) {
       {"width", [](EntradaForjadoAcer& e, DatosPlanta&) { e.ancho_cm = 0; }, 1780},
       {"Iy", [](EntradaForjadoAcer& e, DatosPlanta&) { e.iy_cm4 = 0; }, 1780},
       {"area", [](EntradaForjadoAcer& e, DatosPlanta&) { e.area_cm2 = 0; }, 1780},
-      {"loads", [](EntradaForjadoAcer& e, DatosPlanta&) { e.G = 0.1, e.Q = -0.1; }, 1821},
+      {"loads", [](EntradaForjadoAcer& e, DatosPlanta&) { e.G = 0, e.Q = 0; }, 1821},
+      // Gravity loads: a negative one read as no stress.
+      {"negative G", [](EntradaForjadoAcer& e, DatosPlanta&) { e.G = -0.1; }, 1693},
+      {"negative Q", [](EntradaForjadoAcer& e, DatosPlanta&) { e.Q = -0.1; }, 1693},
+      {"negative P", [](EntradaForjadoAcer& e, DatosPlanta&) { e.P = -0.1; }, 1693},
+      {"negative tip", [](EntradaForjadoAcer& e, DatosPlanta&) { e.P_vuelo_izq = -1; }, 1693},
+      // The shares divide by the floor's own load.
+      {"floor without load",
+       [](EntradaForjadoAcer&, DatosPlanta& o) {
+         o.peso_propio = o.concargas = o.sobrecarga = o.tabiqueria = 0;
+       },
+       1684},
       {"letter", [](EntradaForjadoAcer&, DatosPlanta& o) { o.categoria_uso = "H"; }, 1690},
       {"empty letter", [](EntradaForjadoAcer&, DatosPlanta& o) { o.categoria_uso = ""; }, 1690},
       {"negative", [](EntradaForjadoAcer& e, DatosPlanta&) { e.vuelo_der = -1; }, 7},

@@ -46,6 +46,9 @@ int PilarMetValida(const EntradaPilarMet& e) {
       !(e.ancho_cm > 0) || !(e.longitud > 0) || e.beta_x < 0 || e.beta_y < 0)
     return kRechazoDatosPilar;
   if (!CurvaPandeoValida(e.curva_x) || !CurvaPandeoValida(e.curva_y)) return kRechazoDatosPilar;
+  // The check is one of compression: a member in tension is not covered,
+  // and its negative coefficients would read as a check.
+  if (e.Nd < 0) return kRechazoTraccionPilar;
   if (e.espesor_lateral_mm < 0 || e.espesor_chapa_mm < 0 || e.canto_presilla_mm < 0 ||
       e.ancho_chapa_cm < 0 || e.separacion_presillas_cm < 0)
     return kRechazoDatosPilar;
@@ -136,8 +139,9 @@ ResultadoPilarMet CalcPilarMet(const EntradaPilarMet& e) {
   r.ReduccionPandeo = std::min(r.ReduccionPandeoX, r.ReduccionPandeoY);
 
   // Compression and bending (CTE DB SE-A 6.3.4.2), as one stress against fyd.
-  r.TensionFlexion = e.Nd / (r.ReduccionPandeo * r.AreaSeccion) + e.Md1 / r.ModuloX +
-                     e.Md2 / r.ModuloY;
+  // The doubly symmetric section takes a moment of either sign alike.
+  r.TensionFlexion = e.Nd / (r.ReduccionPandeo * r.AreaSeccion) + std::fabs(e.Md1) / r.ModuloX +
+                     std::fabs(e.Md2) / r.ModuloY;
   if (r.TensionFlexion != 0.0) r.CoefGlobal = r.Fyd / r.TensionFlexion;
 
   if (e.clase == 4) r.avisos.push_back({kAvisoClase4Pilar, {}});

@@ -74,6 +74,28 @@ TEST(CalcPilarMet, UserSectionByHand) {
 //   plates: A + 60 = 216.2; Ix + 2 x 30 x 1 x 10.5^2 = 18007; Iy + 2 x 1 x
 //   30^3 / 12 = 13500; Wx = 2 x 18007 / 22 = 1637.0 cm3, Wy = 2 x 13500 /
 //   40 = 675 cm3.
+// The section is doubly symmetric: a moment of either sign stresses one
+// flange alike, sigma = Nd/(chi A) + |Mx|/Wx + |My|/Wy = 7098.3 + 2/5.696e-4
+// + 0.5/2.003e-4 = 13105.8 t/m2 for every sign, global 26190.48/13105.8 =
+// 1.9984 (signed, -2 and -0.5 gave 7098.3 - 3511.2 - 2496.3 = 1090.8 and a
+// global of 24.0).
+TEST(CalcPilarMet, MomentsOfEitherSignGiveTheSameCoefficients) {
+  for (double sx : {1.0, -1.0})
+    for (double sy : {1.0, -1.0}) {
+      SCOPED_TRACE(std::to_string(sx) + " " + std::to_string(sy));
+      EntradaPilarMet e = PilarMetCaso();
+      e.Md1 = 2 * sx;
+      e.Md2 = 0.5 * sy;
+      const ResultadoPilarMet r = CalcPilarMet(e);
+      ASSERT_TRUE(r.calculado);
+      EXPECT_NEAR(r.TensionFlexion, 13105.8, 0.5);
+      ASSERT_TRUE(r.CoefGlobal);
+      EXPECT_NEAR(*r.CoefGlobal, 1.9984, 1e-3);
+      // Listed as typed.
+      EXPECT_EQ(r.Md1, 2 * sx);
+    }
+}
+
 TEST(CalcPilarMet, PlatesAddTheirSteinerTerms) {
   EntradaPilarMet e = PilarMetCaso();
   e.compuesto = true;
@@ -148,8 +170,6 @@ TEST(CalcPilarMet, WarningsInTheirOrder) {
   const Caso casos[] = {
       // No axial force: no axial coefficient and no axial warning.
       {"Nd 0", [](EntradaPilarMet& e) { e.Nd = 0; }, {}, false},
-      // Tension typed: a negative coefficient, axial and global warnings.
-      {"Nd -40", [](EntradaPilarMet& e) { e.Nd = -40; e.Md1 = e.Md2 = 0; }, {38, 39}, true},
       // Class 4 with a global coefficient below 1: 1344 before 39
       // (Mx 10: 7098.3 + 10 / 5.696e-4 + 2496.3 = 27150.8 > fyd 26190.5).
       {"clase 4", [](EntradaPilarMet& e) { e.clase = 4; e.Md1 = 10; }, {1344, 39}, true},
@@ -202,6 +222,10 @@ TEST(CalcPilarMet, RefusesWhatLeavesADivisorAtZero) {
       {"a 0", [&](EntradaPilarMet& e) { presillas(e); e.ancho_chapa_cm = 0; }, 1273},
       {"cordon sin area", [&](EntradaPilarMet& e) { presillas(e); e.area_cordon_cm2 = 0; }, 1273},
       {"presilla sin canto", [&](EntradaPilarMet& e) { presillas(e); e.canto_presilla_mm = 0; }, 1273},
+      // Tension is not a compression check: -30 t would read as a negative
+      // coefficient below 1; even a tiny tension is refused.
+      {"Nd -30", [](EntradaPilarMet& e) { e.Nd = -30; }, 1912},
+      {"Nd -0.001", [](EntradaPilarMet& e) { e.Nd = -0.001; e.Md1 = e.Md2 = 0; }, 1912},
       {"NaN", [](EntradaPilarMet& e) { e.Nd = std::nan(""); }, 1697},
       {"desmesurado", [](EntradaPilarMet& e) { e.Md1 = 1e9; }, 1697},
       {"grado 7", [](EntradaPilarMet& e) { e.grado_acero = 7; }, 1697},

@@ -9,6 +9,7 @@
 #include "core/cte_combinacion.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 
 namespace zv::acero {
 
@@ -63,6 +64,10 @@ int VigaMetValida(const EntradaVigaMet& e, const DatosPlanta& o) {
       if (!std::isfinite(v) || std::fabs(v) > kVigaMetMaximo) return kRechazoValor;
   for (double v : medidas)
     if (v < 0.0) return kRechazoMedidaNegativa;
+  // Line loads are gravity loads (the floor's factors assume so): a negative
+  // one would read as no stress. The point loads keep their sign.
+  if (e.q1 < 0.0 || (e.tramos_carga >= 2 && e.q2 < 0.0) || (e.tramos_carga == 3 && e.q3 < 0.0))
+    return kRechazoCargaNegativa;
   if (!(e.luz > 0.0)) return kRechazoLuz;
   if (!(e.canto_mm > 0.0) || !(e.ix_cm4 > 0.0)) return kRechazoSeccion;
   if (!(e.gamma_q > 0.0)) return kRechazoOpcion;
@@ -95,15 +100,24 @@ bool VigaMetFinito(std::initializer_list<double> v) {
 // partitions and the frequent share psi1 of the use load); the
 // quasi-permanent and frequent ones take every permanent load plus psi2 or
 // psi1 of the use load. Es5 + Es6 = 100 psi1, Es5 = 100 psi2.
-FlechasMet VigaMetReparte(double total, const DatosPlanta& o, double S, double es5,
-                          double es6) {
+FlechasMet VigaMetReparte(double total, const DatosPlanta& o, double es5, double es6) {
   FlechasMet f;
   f.total = total;
   const double perm = o.tabiqueria + o.peso_propio + o.concargas;
+  const double S = perm + o.sobrecarga;
   f.activa = total * (o.concargas + o.tabiqueria) / S + total * (es5 + es6) * o.sobrecarga / S / 100.0;
   f.casi_permanente = total * perm / S + total * o.sobrecarga * es5 / S / 100.0;
   f.frecuente = total * perm / S + total * (es6 + es5) * o.sobrecarga / S / 100.0;
   return f;
+}
+
+bool FlechasMetExceden(const FlechasMet& f, double L, double n_activa) {
+  return FlechaExcede(f.activa, L, n_activa) || FlechaExcede(f.frecuente, L, 350.0) ||
+         FlechaExcede(f.casi_permanente, L, 300.0);
+}
+
+int LimiteActivaMet(int particion) {
+  return particion == kTabiques ? 400 : particion == kTabiqueFragil ? 500 : 300;
 }
 
 ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
@@ -130,8 +144,8 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
 
   // Active-deflection limit by the partitions under the beam (CTE DB SE
   // 4.3.3.1): brittle partitions L/500, ordinary L/400, none L/300.
-  r.FlechaAdmisible = e.particion == kTabiques ? L / 400.0 : e.particion == kTabiqueFragil ? L / 500.0
-                                                                                             : L / 300.0;
+  r.LimiteFlechaActiva = LimiteActivaMet(e.particion);
+  r.FlechaAdmisible = L / r.LimiteFlechaActiva;
 
   // Section.
   r.CantoSeccion = e.canto_mm / 1000.0;
@@ -302,27 +316,29 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   const double fq = 5.0 / 384.0 * r.CargaEquivalente * L * L * L * L / EI;
   const double fL = -r.MomentoIzq * L * L / (16.0 * EI);
   const double fR = -r.MomentoDer * L * L / (16.0 * EI);
-  r.Flecha = VigaMetReparte((fq + fL + fR) / g, o, S, r.Escalon5, r.Escalon6);
+  r.Flecha = VigaMetReparte((fq + fL + fR) / g, o, r.Escalon5, r.Escalon6);
   if (r.Flecha.activa != 0.0) {
     const double rel = L / r.Flecha.activa;
     if (!std::isfinite(rel)) return VigaMetRechazo(kRechazoValor);
     r.RelacionFlechaActiva = Redondea(rel, 0);
   }
 
-  // Limits (CTE DB SE 4.3.3.1): active by the partitions, appearance
-  // (quasi-permanent) L/300, comfort (frequent) L/350.
-  const bool activa_mal = r.Flecha.activa > r.FlechaAdmisible && r.Flecha.activa > 0.0;
-  r.FlechaCumple = !(activa_mal || r.Flecha.casi_permanente > L / 300.0 ||
-                     r.Flecha.frecuente > L / 350.0);
-  if (!r.FlechaCumple) r.avisos.push_back({kAvisoFlecha, {}});
-
   // Cantilever tips, unfactored: uniform load q a^4/(8EI) and tip load P a^3/(3EI).
   const auto vuelo = [&](double a, double q, double P) {
-    return VigaMetReparte(a * a * a * (a * q / 8.0 + P / 3.0) / (E * r.InerciaX), o, S,
-                          r.Escalon5, r.Escalon6);
+    return VigaMetReparte(a * a * a * (a * q / 8.0 + P / 3.0) / (E * r.InerciaX), o, r.Escalon5,
+                          r.Escalon6);
   };
   if (sI == kExtremoVoladizo) r.FlechaVueloIzq = vuelo(r.LuzIzq, r.CargaIzq, r.PuntualIzq);
   if (sD == kExtremoVoladizo) r.FlechaVueloDer = vuelo(r.LuzDer, r.CargaDer, r.PuntualDer);
+
+  // Limits (CTE DB SE 4.3.3.1): the span's active one by the partitions,
+  // each cantilever's L/400 of its own length; appearance (quasi-permanent)
+  // L/300 and comfort (frequent) L/350 for all.
+  r.FlechaCumple =
+      !(FlechasMetExceden(r.Flecha, L, r.LimiteFlechaActiva) ||
+        (sI == kExtremoVoladizo && FlechasMetExceden(r.FlechaVueloIzq, r.LuzIzq, 400.0)) ||
+        (sD == kExtremoVoladizo && FlechasMetExceden(r.FlechaVueloDer, r.LuzDer, 400.0)));
+  if (!r.FlechaCumple) r.avisos.push_back({kAvisoFlecha, {}});
 
   // Extreme but admitted inputs (a vanishing inertia) must never give
   // inf or NaN: refuse instead.

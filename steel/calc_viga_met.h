@@ -15,12 +15,21 @@ namespace zv::acero {
 // Modulus of elasticity of structural steel, t/m2 (CTE DB SE-A 4.2).
 inline constexpr double kModuloElasticidadAcero = 21000000.0;
 
-// A deflection `total` (m) split into its active, quasi-permanent and
-// frequent shares (CTE DB SE 4.3.3.1) by the floor's loads `o` over the load
-// S they were computed for, in the same units (t/m2 of floor over t/m2, or
-// the floor's loads times a joist spacing over t/m of joist); es5 = 100 psi2,
-// es6 = 100 (psi1 - psi2). The steel joist check splits its own with it.
-FlechasMet VigaMetReparte(double total, const DatosPlanta& o, double S, double es5, double es6);
+// A deflection `total` (m) under the typed loads split into its active,
+// quasi-permanent and frequent shares (CTE DB SE 4.3.3.1), each a fraction
+// of the floor's own total load `o` (t/m2 over t/m2, between 0 and 1): the
+// typed loads and a joist's spacing never enter the fractions. es5 = 100
+// psi2, es6 = 100 (psi1 - psi2). The floor's loads must sum above zero.
+// The steel joist check splits its own with it.
+FlechasMet VigaMetReparte(double total, const DatosPlanta& o, double es5, double es6);
+
+// Some deflection of `f` beyond its limit for the length L: the active one
+// beyond L/n_activa, the frequent one beyond L/350 or the quasi-permanent
+// one beyond L/300 (CTE DB SE 4.3.3.1), each compared once, unrounded
+// (FlechaExcede), for the verdict, the warnings and the listing alike.
+bool FlechasMetExceden(const FlechasMet& f, double L, double n_activa);
+// The n of the active limit L/n by the partitions: 400, 500 or 300.
+int LimiteActivaMet(int particion);
 
 // Refuses, with a message number and nothing computed, any input the check
 // cannot work on; otherwise checks the beam.

@@ -293,17 +293,20 @@ TEST_F(VigaMet, ShearTakesTheCantileverRoot) {
 
 // Defined texts where the classic check divided by zero.
 TEST_F(VigaMet, ZeroStressZeroDeflectionAndNoWebHaveDefinedResults) {
-  // Upward load: no positive moment, a zero stress -> ">100" and no
-  // warning; the deflection is upward: 5.5 / -0.014073 = -390.8 -> "1/-391".
+  // No load typed: the 1e-8 t/m stand-in gives Md = gamma 1e-8 5.5^2/8 =
+  // 5.258e-8, sigma 1.622e-4 and a coefficient of 1.6e8 (">100", never
+  // "161470321,24"); the active deflection 0.014073 1e-8/2.1 = 6.70e-11 has
+  // a ratio of 8.2e10, from ten million up: Msg(81).
   EntradaVigaMet e = VigaMetDefecto();
-  e.q1 = -2.1;
+  e.q1 = 0.0;
   ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
   ASSERT_TRUE(r.calculado);
-  EXPECT_DOUBLE_EQ(r.MomentoDiseno, 0.0);
-  EXPECT_NEAR(r.CortanteMax, 7.59235, 1e-5);  // the face shear's size, upward or not
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_GT(*r.CoefFlexion, 1e8);
   ResultadosVigaMet t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes1, ">100");
-  EXPECT_EQ(t.TxtRes3, "1/-391");
+  EXPECT_EQ(t.TxtRes2, ">100");
+  EXPECT_EQ(t.TxtRes3, Msg(81));
   EXPECT_EQ(t.TxtRes4, Msg(28));
   EXPECT_TRUE(r.avisos.empty());
 
@@ -336,6 +339,32 @@ TEST_F(VigaMet, ZeroStressZeroDeflectionAndNoWebHaveDefinedResults) {
   EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{24, 1779, 26}));
 }
 
+// Case A with a 1.10 m left cantilever under its 40 t tip load: the span
+// rises, but the tip fails every limit of its own length.
+//   tip: 1.1^3 (1.1 2.1/8 + 40/3)/EI = 1.331 x 13.62208/816.9 = 0.022195 m
+//   active 0.022195 x 0.34/0.74 = 0.010198 -> 1.1/0.010198 = 107.9 < 400
+//   quasi-permanent 0.022195 x 0.60/0.74 = 0.017996 -> 61.1 < 300
+//   frequent 0.022195 x 0.64/0.74 = 0.019196 -> 57.3 < 350
+//   span: (fq + fL)/gamma = (0.042592 - 45.2705 x 5.5^2/(16 EI))/gamma
+//         = (0.042592 - 0.104773)/1.39054 = -0.04472 (upward, no limit)
+// The verdict, Msg(26) and the listing's three lines all fail it.
+TEST_F(VigaMet, CantileverDeflectionsEnterTheVerdict) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.extremo_izq = kExtremoVoladizo;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaVueloIzq.total, 0.022195, 1e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.010198, 1e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, 0.017996, 1e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.frecuente, 0.019196, 1e-6);
+  EXPECT_NEAR(r.Flecha.total, -0.04472, 1e-5);
+  EXPECT_FALSE(FlechasMetExceden(r.Flecha, 5.5, 400.0));
+  EXPECT_TRUE(FlechasMetExceden(r.FlechaVueloIzq, 1.1, 400.0));
+  EXPECT_FALSE(r.FlechaCumple);
+  EXPECT_TRUE(Tiene(r, 26));
+  EXPECT_EQ(TextosResultadoVigaMet(r).TxtRes4, Msg(27));
+}
+
 TEST_F(VigaMet, RefusesWhatItCannotCheck) {
   struct Caso {
     const char* que;
@@ -364,6 +393,11 @@ TEST_F(VigaMet, RefusesWhatItCannotCheck) {
        1697},
       {"huge span", [](EntradaVigaMet& e, DatosPlanta&) { e.luz = 2e6; }, 1697},
       {"four stretches", [](EntradaVigaMet& e, DatosPlanta&) { e.tramos_carga = 4; }, 1781},
+      // Line loads are gravity loads: q1 -2.1 gave "0,00", ">100" and "SÍ"
+      // though |M| = 11.04 exceeds Mel 8.49.
+      {"negative q1", [](EntradaVigaMet& e, DatosPlanta&) { e.q1 = -2.1; }, 1693},
+      {"negative q3 read",
+       [](EntradaVigaMet& e, DatosPlanta&) { e.tramos_carga = 3, e.q3 = -0.01; }, 1693},
       {"steel grade 7", [](EntradaVigaMet& e, DatosPlanta&) { e.grado_acero = 7; }, 1781},
       {"three profiles", [](EntradaVigaMet& e, DatosPlanta&) { e.num_perfiles = 3; }, 1781},
   };
@@ -376,8 +410,15 @@ TEST_F(VigaMet, RefusesWhatItCannotCheck) {
     EXPECT_EQ(r.rechazo.msg, c.rechazo) << c.que;
     EXPECT_FALSE(TextoRechazoVigaMet(r).empty()) << c.que;
   }
-  // Negative sizes: the window's own refusal, Msg(7) with Msg(8) below it.
+  // A negative q3 the single stretch never reads, and upward point loads
+  // (taken by |M|), are checked.
   EntradaVigaMet e = VigaMetDefecto();
+  e.q3 = -1.5;
+  e.P_voladizo_izq = -40;
+  e.extremo_izq = kExtremoVoladizo;
+  EXPECT_TRUE(CalcVigaMet(e, PlantaVigaMet()).calculado);
+  // Negative sizes: the window's own refusal, Msg(7) with Msg(8) below it.
+  e = VigaMetDefecto();
   e.luz_izq = -1;
   EXPECT_EQ(TextoRechazoVigaMet(CalcVigaMet(e, PlantaVigaMet())), Msg(7) + "\r" + Msg(8));
 }

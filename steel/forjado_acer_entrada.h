@@ -23,8 +23,8 @@ inline constexpr int kForjAcerContinuidad = 2;
 // Warnings of the joist check, in the order found.
 inline constexpr int kAvisoForjAcerFlexion = 40;
 inline constexpr int kAvisoForjAcerCortante = 41;
-inline constexpr int kAvisoForjAcerFlechas = 293;  // some deflection beyond its limit
-inline constexpr int kAvisoForjAcerActiva = 42;    // the active one beyond the partitions' limit
+inline constexpr int kAvisoForjAcerFlechas = 1915;  // some deflection beyond its limit
+inline constexpr int kAvisoForjAcerActiva = 42;     // an active one beyond its limit
 // Refusals beyond the steel beam's (viga_met_entrada.h).
 inline constexpr int kRechazoForjAcerSeparacion = 1822;
 inline constexpr int kRechazoForjAcerPendiente = 1823;
@@ -65,6 +65,7 @@ struct ResultadoForjadoAcer {
   double CargaPerm = 0, CargaVar = 0;  // per joist (t/m)
   double Psi0 = 0, Psi1 = 0, Psi2 = 0, Escalon5 = 0, Escalon6 = 0;
   double FlechaAdmisible = 0;  // m
+  int LimiteFlechaActiva = 400;  // n of the span's active limit L/n
 
   double AnchoSeccion = 0, CantoSeccion = 0, EspAla = 0, EspAlma = 0;  // m
   double InerciaX = 0, InerciaY = 0;  // m4
@@ -92,7 +93,7 @@ struct ResultadoForjadoAcer {
 
   FlechasMet Flecha, FlechaVueloIzq, FlechaVueloDer;
   std::optional<double> RelacionFlechaActiva;  // L / active, rounded; none for 0
-  bool FlechaCumple = true;
+  bool FlechaCumple = true;  // span and cantilevers, unrounded (FlechasMetExceden)
 };
 
 }  // namespace zv::acero

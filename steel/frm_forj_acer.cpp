@@ -211,7 +211,7 @@ void FrmForjAcer::FijaDefectos(Formulario& f) {
 void FrmForjAcer::TrasCargar(Formulario& f) { CmbPlanta_Click(f); }
 
 std::optional<FrmForjAcer::Rechazo> FrmForjAcer::ValidaAntesDelRango(Formulario& f) {
-  // Negative sizes and lengths, hidden boxes included; loads may be negative.
+  // Negative sizes and lengths, hidden boxes included.
   bool negativo = false;
   for (int i = 1; i <= 4; ++i) negativo = negativo || ForjAcerCaja(f, "txtForj", i) < 0;
   for (int i = 0; i <= 3; ++i) negativo = negativo || ForjAcerCaja(f, "TxCota", i) < 0;
@@ -227,7 +227,8 @@ std::optional<FrmForjAcer::Rechazo> FrmForjAcer::ValidaAntesDelRango(Formulario&
   for (const char* prop : {"Area", "Ix", "Iy", "Canto", "Ancho"})
     mal = mal || !(ForjAcerNumero(p.Prop(prop)) > 0);
   if (mal) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
-  return std::nullopt;
+  // The point load, the loads per joist and the tip loads are gravity loads.
+  return RechazoCargaNegativa(f, {0, 1, 2, 3, 4});
 }
 
 FrmForjAcer::Lectura FrmForjAcer::LeeEntrada(Formulario& f) {

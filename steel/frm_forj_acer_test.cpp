@@ -154,7 +154,7 @@ TEST_F(FrmForjAcerTest, SpanSituationAndPointLoadPosition) {
 // arithmetic): IPE 160, "Idem gral." S 275, floor 1, "Tabiques", spacing
 // 70, L 4.5, isolated with free ends: G 0.54 x 70 x 10 = 378, Q 0.2 x 70
 // x 10 = 140 kg/m; 1.56, 6.77, 1/ 646, the frequent deflection beyond
-// L/350 (Msg(27), warning 293 alone).
+// L/350 (Msg(27), warning 1915 alone).
 TEST_F(FrmForjAcerTest, HandJoistResultsIntoTheWindow) {
   prueba::Restaura<std::string> sep(SepDecimal, ",");
   PlantaDeMano();
@@ -176,7 +176,7 @@ TEST_F(FrmForjAcerTest, HandJoistResultsIntoTheWindow) {
   EXPECT_EQ(f["TxtRes3"].Text(), "1/ 646");
   EXPECT_EQ(f["TxtRes4"].Text(), "#27");
   ASSERT_FALSE(rec->registros().empty());
-  EXPECT_EQ(rec->registros().front().avisos, (std::vector<std::string>{"#293"}));
+  EXPECT_EQ(rec->registros().front().avisos, (std::vector<std::string>{"#1915"}));
   EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Forjado Metálico 01.lLQ",
                                                   "Forjado Metálico 01.~LQ"}));
   EXPECT_NE(f["RichTextBox1"].Text().find("rtf"), std::string::npos);
@@ -209,10 +209,17 @@ TEST_F(FrmForjAcerTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
        medidas},
       {"loads summing to zero",
        [](Formulario& f) {
-         f("TxtQ", 1).FijaText("100");
-         f("TxtQ", 2).FijaText("-100");
+         f("TxtQ", 1).FijaText("0");
+         f("TxtQ", 2).FijaText("0");
        },
        "#1821"},
+      // Gravity loads: G -100 kg/m read as no stress; named by its box.
+      {"negative load per joist", [](Formulario& f) { f("TxtQ", 1).FijaText("-100"); },
+       "#1693\r#1870TxtQ(1)"},
+      {"negative point load", [](Formulario& f) { f("TxtQ", 0).FijaText("-1"); },
+       "#1693\r#1870TxtQ(0)"},
+      {"negative tip load", [](Formulario& f) { f("TxtQ", 4).FijaText("-1"); },
+       "#1693\r#1870TxtQ(4)"},
       {"use letter", [](Formulario&) { CUsoP[0] = "H"; }, ""},
       {"title", [](Formulario& f) { f["txtTitulo"].FijaText("../x"); }, ""},
   };

@@ -253,6 +253,46 @@ TEST_F(FrmPilMetTest, HandCaseResultsListingAndSavedColumn) {
   EXPECT_EQ(g["CmbAcero"].ListIndex(), 5);
 }
 
+// The hand case with signed moments: the symmetric section takes them by
+// magnitude, 13105.8 t/m2 and a global 26190.48/13105.8 = 2.00 for every
+// sign; the listing keeps the typed texts under their Mx/My captions. A
+// tension of -30 t is refused before anything is written.
+TEST_F(FrmPilMetTest, SignedMomentsByMagnitudeAndTensionRefused) {
+  auto w = Abre();
+  Formulario& f = *w;
+  SeccionPropia(f);
+  f["CmbAcero"].UsuarioElige(5);  // S 275
+  f["txtCurvaX"].UsuarioEscribe("b");
+  f["txtCurvaY"].UsuarioEscribe("c");
+  f("LePil", 12).UsuarioEscribe("3.10");
+  f["TxtBetaX"].UsuarioEscribe("1");
+  f["TxtBetaY"].UsuarioEscribe("1");
+  f("TxtQ", 3).UsuarioEscribe("40");
+  for (const char* mx : {"2", "-2"})
+    for (const char* my : {"0,5", "-0,5"}) {
+      SCOPED_TRACE(std::string(mx) + " " + my);
+      f("TxtQ", 1).UsuarioEscribe(mx);
+      f("TxtQ", 2).UsuarioEscribe(my);
+      rec->Limpia();
+      ASSERT_TRUE(w->Calcula());
+      EXPECT_EQ(f["TxtRes1"].Text(), "2,00");
+      EXPECT_EQ(f["TxtRes2"].Text(), "5,11");
+      EXPECT_EQ(rec->Cuenta(Tipo::Avisos), 0);
+      const std::string listado = LeeArchivo(dir / "Pilar Acero 01.lLP");
+      EXPECT_NE(listado.find("#1917"), std::string::npos);
+      EXPECT_NE(listado.find(std::string(mx) + " m"), std::string::npos);
+      EXPECT_NE(listado.find("#1916"), std::string::npos);
+      EXPECT_EQ(listado.find("#125"), std::string::npos);
+      EXPECT_EQ(listado.find("#128"), std::string::npos);
+    }
+  fs::remove(dir / "Pilar Acero 01.lLP");
+  f("TxtQ", 3).UsuarioEscribe("-30");
+  rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  EXPECT_EQ(UltimaCaja(), "#1912");
+  EXPECT_FALSE(fs::exists(dir / "Pilar Acero 01.lLP"));
+}
+
 TEST_F(FrmPilMetTest, ProfileChangesPanelsAndCurves) {
   auto w = Abre();
   Formulario& f = *w;

@@ -6,6 +6,7 @@
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
+#include "core/nombres.h"
 #include "core/numeros.h"
 #include "core/unidades.h"
 #include "core/ventana_hormigon.h"
@@ -122,6 +123,12 @@ void FrmVigMet::DeclaraControles(Formulario& f) {
   acero::DeclaraManejadoresAcero(f, perfil_cambia, acero::CategoriasUso::DelPaquete);
 }
 
+bool FrmVigMet::ControlRetirado(std::string_view nombre, int indice) const {
+  const std::string n = MinusculasNombre(nombre);
+  return (n == "txtpil" && indice >= 2 && indice <= 7) ||
+         (n == "txcota" && (indice == 5 || indice == 6));
+}
+
 void FrmVigMet::CmbPlanta_Click(Formulario& f) {
   const int k = f["CmbPlanta"].ListIndex();
   if (k < 0) return;
@@ -162,6 +169,9 @@ std::optional<FrmVigMet::Rechazo> FrmVigMet::ValidaAntesDelRango(Formulario& f) 
                    !(FrmVigMetNumero(p.Prop("Area")) > 0) || !(FrmVigMetNumero(p.Prop("Ix")) > 0) ||
                    !(FrmVigMetNumero(p.Prop("Canto")) > 0);
   if (mal) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
+  // The line loads of the stretches the check reads are gravity loads.
+  for (int i = 1; i <= tramos && i <= 3; ++i)
+    if (auto r = RechazoCargaNegativa(f, {i})) return r;
   return std::nullopt;
 }
 

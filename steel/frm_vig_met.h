@@ -9,6 +9,7 @@
 //   w.Abre();                          // load sequence; w is the model
 //   w["CmdCalcular"].UsuarioPulsa();   // Calculate
 #include <string>
+#include <string_view>
 
 #include "controls/esquema_viga.h"
 #include "core/datos_planta.h"
@@ -34,6 +35,9 @@ class FrmVigMet : public VentanaCalculo<DatosVentanaVigaMet, acero::ResultadoVig
 
  protected:
   void DeclaraControles(Formulario& f) override;
+  // The concrete sketch's column widths, cantilever sections and slab
+  // spans that earlier steel beams saved.
+  bool ControlRetirado(std::string_view nombre, int indice) const override;
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;

@@ -212,6 +212,15 @@ TEST_F(FrmVigMetTest, RefusalsWriteNothing) {
        },
        seccion},
       {"pilar negativo", [](Formulario& f) { f("txtPil", 1).FijaText("-30"); }, "#7\r#8"},
+      // q1 -2.1 t/m showed "0,00", ">100" and "SÍ": |M| 11.04 > Mel 8.49.
+      {"q1 negativa", [](Formulario& f) { f("TxtQ", 1).FijaText("-2.1"); },
+       "#1693\r#1870TxtQ(1)"},
+      {"q3 negativa en tres tramos",
+       [](Formulario& f) {
+         f["CmTramos"].UsuarioElige(2);
+         f("TxtQ", 3).FijaText("-1");
+       },
+       "#1693\r#1870TxtQ(3)"},
       {"ancho negativo",
        [](Formulario& f) {
          f["UCPerfil1"].FijaProp("Perfil", "otro");
@@ -289,6 +298,49 @@ TEST_F(FrmVigMetTest, AFloorWithoutLoadsIsRefused) {
   EXPECT_FALSE(w->Calcula());
   EXPECT_EQ(UltimaCaja(), "#1684");
   EXPECT_TRUE(Ficheros().empty());
+}
+
+// The window has and saves only its own controls: none of the concrete
+// sketch's bars, stirrups, section, column widths or transverse bending. A
+// beam saved by an earlier version with them (a width TextDviga(0) of 0,
+// which refused the beam naming a box the user cannot see) loads without a
+// word, keeps its own values and calculates.
+TEST_F(FrmVigMetTest, DataFileHoldsOnlyTheWindowsOwnControls) {
+  const char* ajenos[] = {"ChArV", "UCArVig", "TxLv", "UCArCer", "TextDviga", "txtCort", "ChTrans"};
+  const std::string titulo = "Antigua";
+  {
+    auto w = Abre();
+    for (const char* n : ajenos) EXPECT_TRUE(w->Array(n).empty() && !w->Existe(n)) << n;
+    for (int i = 2; i <= 7; ++i) EXPECT_FALSE(w->Existe("txtPil", i)) << i;
+    for (int i = 5; i <= 6; ++i) EXPECT_FALSE(w->Existe("TxCota", i)) << i;
+    (*w)["txtTitulo"].FijaText(titulo);
+    (*w)["CmbPlanta"].UsuarioElige(1);
+    (*w)("TxtQ", 1).UsuarioEscribe("1,7");
+    ASSERT_TRUE(w->Calcula());
+  }
+  const std::string ruta = dir / (titulo + ".~LJ");
+  std::string datos = LeeArchivo(ruta);
+  for (const char* n : ajenos) EXPECT_EQ(datos.find(std::string("\n") + n), std::string::npos) << n;
+  EXPECT_EQ(datos.find("txtPil(2)"), std::string::npos);
+  EXPECT_EQ(datos.find("TxCota(5)"), std::string::npos);
+  EXPECT_NE(datos.find("TxtQ(1) [TextBox]\t.Text\t1,7"), std::string::npos);
+  datos += "TextDviga(0) [TextBox]\t.Text\t0\r\n"
+           "txtPil(4) [TextBox]\t.Text\t0\r\n"
+           "TxCota(5) [TextBox]\t.Text\t5\r\n"
+           "ChArV(1) [CheckBox]\t.Value\t1\r\n"
+           "UCArVig(3) [UCNumDiam]\t.NumBarras\t2\r\n"
+           "ChTrans [CheckBox]\t.Value\t0\r\n";
+  EscribeArchivoAtomico(ruta, datos);
+  auto w = Abre();
+  Formulario& f = *w;
+  rec->Limpia();
+  f["List1"].UsuarioElige(0);
+  EXPECT_EQ(rec->Cuenta(Tipo::MsgBox), 0);
+  EXPECT_EQ(f("TxtQ", 1).Text(), "1,7");
+  rec->Limpia();
+  rec->Responde(Boton::Yes);
+  EXPECT_TRUE(w->Calcula());
+  EXPECT_FALSE(w->Existe("TextDviga", 0));
 }
 
 // A damaged data file (class 9, load pattern 5, series "ABC") and a

@@ -60,8 +60,8 @@ std::vector<listado::Linea> ListadoForjadoAcer(const EntradaForjadoAcer& e,
   }
 
   L("Tit3", Msg(70));
-  L("Tex1", Msg(71), u.Momentos(r.Md1));
-  L("Tex1", Msg(72), u.Momentos(r.Md2));
+  L("Tex1", Msg(1913), u.Momentos(r.Md1));
+  L("Tex1", Msg(1914), u.Momentos(r.Md2));
   L("Tex1", Msg(1132) + " (x-x') ", u.Momentos(r.ModuloX * r.Fyd));
   L("Tex1", Msg(1132) + " (y-y') ", u.Momentos(r.ModuloY * r.Fyd));
   L("Tex1", Msg(74), res.TxtRes1);
@@ -73,18 +73,18 @@ std::vector<listado::Linea> ListadoForjadoAcer(const EntradaForjadoAcer& e,
   L("Tex1", Msg(74), res.TxtRes2);
 
   // Deflections: the span against the partitions' limit, each cantilever
-  // against L/400, both cantilevers under the one heading.
+  // against L/400 of its own length, each under its own heading.
   L("Tit3", Msg(77));
   L("Tex1", Msg(78), Msg(79) + FormatoCientifico(r.InerciaX) + " " + u.M4);
   L("Tex1", std::string(33, ' '), Msg(80) + FormatoCientifico(r.InerciaY) + " " + u.M4);
-  BloqueFlechasMet(L.v, e.luz, r.Flecha, r.FlechaAdmisible);
+  BloqueFlechasMet(L.v, e.luz, r.Flecha, r.LimiteFlechaActiva);
   if (r.VueloIzq) {
     L("Tit3", Msg(920));
-    BloqueFlechasMet(L.v, r.LuzIzq, r.FlechaVueloIzq, static_cast<float>(r.LuzIzq) / 400.0f);
+    BloqueFlechasMet(L.v, r.LuzIzq, r.FlechaVueloIzq, 400.0);
   }
   if (r.VueloDer) {
-    L("Tit3", Msg(920));
-    BloqueFlechasMet(L.v, r.LuzDer, r.FlechaVueloDer, static_cast<float>(r.LuzDer) / 400.0f);
+    L("Tit3", Msg(921));
+    BloqueFlechasMet(L.v, r.LuzDer, r.FlechaVueloDer, 400.0);
   }
 
   L("Tit3", Msg(29));

@@ -116,11 +116,12 @@ TEST_P(ListadoForjAcerPrueba, HandJoistLines) {
   // Active 0.0069635 m: cut to 0.696 cm, two decimals 0.70; 4.5/0.0069635
   // = 646.2.
   EXPECT_EQ(Valor(v, "M490"), S("0#70M83(1/ 646)"));
-  // The frequent one beyond L/350: its line, and warning 293 alone.
+  // The frequent one beyond L/350: its line, and the joist's own warning
+  // that some deflection is beyond its limit.
   EXPECT_EQ(Cuenta(v, "M1114"), 1);
   EXPECT_EQ(Cuenta(v, "M944"), 0);
   EXPECT_EQ(Cuenta(v, "M84"), 0);
-  EXPECT_EQ(v[v.size() - 2], (Ln{"Tex1", "M293", ""}));
+  EXPECT_EQ(v[v.size() - 2], (Ln{"Tex1", "M1915", ""}));
 }
 
 TEST_P(ListadoForjAcerPrueba, PointLoadCantileversAndSi) {
@@ -132,11 +133,12 @@ TEST_P(ListadoForjAcerPrueba, PointLoadCantileversAndSi) {
   EXPECT_EQ(Cuenta(v, "M98"), 1);
   EXPECT_EQ(Cuenta(v, "M101"), 0);
   EXPECT_EQ(Cuenta(v, "M920"), 1);
-  // Both cantilevers: span, left and right blocks, each under M920; every
-  // block has its three deflections.
+  // Both cantilevers: span, left and right blocks, the right one under its
+  // own heading M921; every block has its three deflections.
   e.extremo_der = kForjAcerVoladizo;
   v = Lista(e);
-  EXPECT_EQ(Cuenta(v, "M920"), 2);
+  EXPECT_EQ(Cuenta(v, "M920"), 1);
+  EXPECT_EQ(Cuenta(v, "M921"), 1);
   EXPECT_EQ(Cuenta(v, "M490"), 3);
   EXPECT_EQ(Cuenta(v, "M103"), 1);
   // SI: kN/m with the factor 10: 0.378 t/m = 3.78 kN/m; P 0.1 t = 1 kN.
@@ -172,8 +174,8 @@ TEST_P(ListadoForjAcerPrueba, HandJoistEveryLine) {
       {"Tex1", "M63", S("140#00 kg/m")},
       {"Tex1", "M69", "M18"},
       {"Tit3", "M70", ""},
-      {"Tex1", "M71", S("1#82") + mt},
-      {"Tex1", "M72", S("0#00") + mt},
+      {"Tex1", "M1913", S("1#82") + mt},
+      {"Tex1", "M1914", S("0#00") + mt},
       {"Tex1", "M1132 (x-x') ", S("2#84") + mt},
       {"Tex1", "M1132 (y-y') ", S("0#44") + mt},
       {"Tex1", "M74", S("1#56")},
@@ -189,7 +191,7 @@ TEST_P(ListadoForjAcerPrueba, HandJoistEveryLine) {
       {"Tex1", "M1131", S("1#23M83(1/ 366)")},
       {"Tex1", "M1114", "M943"},
       {"Tit3", "M29", ""},
-      {"Tex1", "M293", ""},
+      {"Tex1", "M1915", ""},
       {"FinD", "", ""},
   };
   EXPECT_EQ(Lista(ViguetaListado()), esperado);

@@ -16,6 +16,7 @@ std::string TextoMensajePilarMet(int n) {
     case 1273: return Msg(1273);
     case 1344: return Msg(1344);
     case 1697: return Msg(1697);
+    case 1912: return Msg(1912);
     default: return Msg(n);
   }
 }
@@ -66,11 +67,11 @@ std::vector<listado::Linea> Listado_pilares(const EntradaPilarMet& e, const Resu
   // The forces as the user typed them.
   L("Tit3", Msg(123));
   L("Tex1", Msg(124), TextoRtf(t.N) + " " + u.Fuerza);
-  L("Tex1", Msg(125), TextoRtf(t.Mx) + " " + u.Momento);
-  L("Tex1", Msg(126), TextoRtf(t.My) + " " + u.Momento);
+  L("Tex1", Msg(1917), TextoRtf(t.Mx) + " " + u.Momento);
+  L("Tex1", Msg(1918), TextoRtf(t.My) + " " + u.Momento);
 
   L("Tit3", Msg(127));
-  L("Tex1", Msg(128), u.Fuerzas(r.AxilPlastico));
+  L("Tex1", Msg(1916), u.Fuerzas(r.AxilPlastico));
   L("Tex1", Msg(129), TextoCoefAxilPilarMet(r));
   // Cut, not rounded: a value just under a limit never prints as the limit.
   L("Tex1", Msg(130), listado::T2(r.EsbeltezMax));

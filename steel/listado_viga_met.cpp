@@ -6,6 +6,7 @@
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "listing/linea_rtf.h"
 #include "steel/textos_viga_met.h"
 
@@ -29,14 +30,15 @@ std::string ListVigaMetFlecha(double f, double L) {
 }  // namespace
 
 void BloqueFlechasMet(std::vector<LineaListadoMet>& lineas, double L, const FlechasMet& f,
-                      double limite_activa) {
+                      double n_activa) {
   listado::Lineas add{std::move(lineas)};
   add("Tex1", Msg(490), ListVigaMetFlecha(f.activa, L));
   add("Tex1", Msg(1130), ListVigaMetFlecha(f.frecuente, L));
   add("Tex1", Msg(1131), ListVigaMetFlecha(f.casi_permanente, L));
-  if (f.activa > limite_activa) add("Tex1", Msg(944), Msg(943));
-  if (f.frecuente > L / 350.0) add("Tex1", Msg(1114), Msg(943));
-  if (f.casi_permanente > L / 300.0) add("Tex1", Msg(942), Msg(943));
+  // The comparisons of the verdict (FlechasMetExceden), line by line.
+  if (FlechaExcede(f.activa, L, n_activa)) add("Tex1", Msg(944), Msg(943));
+  if (FlechaExcede(f.frecuente, L, 350.0)) add("Tex1", Msg(1114), Msg(943));
+  if (FlechaExcede(f.casi_permanente, L, 300.0)) add("Tex1", Msg(942), Msg(943));
   lineas = std::move(add.v);
 }
 
@@ -131,14 +133,14 @@ std::vector<LineaListadoMet> Listado_vigas(const EntradaVigaMet& e, const Result
   // Deflections: the span, then each cantilever against L/400.
   L("Tit3", Msg(107));
   L("Tex1", Msg(108), Msg(109) + FormatoCientifico(r.InerciaViga) + " " + u.M4);
-  BloqueFlechasMet(L.v, e.luz, r.Flecha, r.FlechaAdmisible);
+  BloqueFlechasMet(L.v, e.luz, r.Flecha, r.LimiteFlechaActiva);
   if (volIzq) {
     L("Tit3", Msg(920));
-    BloqueFlechasMet(L.v, r.LuzIzq, r.FlechaVueloIzq, r.LuzIzq / 400.0);
+    BloqueFlechasMet(L.v, r.LuzIzq, r.FlechaVueloIzq, 400.0);
   }
   if (volDer) {
     L("Tit3", Msg(921));
-    BloqueFlechasMet(L.v, r.LuzDer, r.FlechaVueloDer, r.LuzDer / 400.0);
+    BloqueFlechasMet(L.v, r.LuzDer, r.FlechaVueloDer, 400.0);
   }
 
   // Every warning the check found, in its order.

@@ -29,12 +29,13 @@ using LineaListadoMet = listado::Linea;
 
 // The deflection block of a span or a cantilever of length L (m): the
 // active, frequent and quasi-permanent deflections in cm with their ratio to
-// L, then a line for each one strictly above its limit (the active one
-// against `limite_activa`, m; L/350 and L/300). A zero deflection, or one
-// so small that L is ten million times larger, has no ratio but Msg(81).
+// L, then a line for each one beyond its limit, as the verdict compares it
+// (FlechaExcede: the active one against L/n_activa, then L/350 and L/300).
+// A zero deflection, or one so small that L is ten million times larger,
+// has no ratio but Msg(81).
 // The steel joist listing writes its deflections with it too.
 void BloqueFlechasMet(std::vector<LineaListadoMet>& lineas, double L, const FlechasMet& f,
-                      double limite_activa);
+                      double n_activa);
 
 // Every line of the listing of a completed check, from "Cabe" to "FinD",
 // in the units of `unidades` (the work's unit system: 1 technical, 0 SI),

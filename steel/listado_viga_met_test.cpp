@@ -249,17 +249,19 @@ TEST_F(ListadoVigaMet, DeflectionBlockRatiosAndLimits) {
     EXPECT_EQ(v[0], (L{"Tex1", "M490", c.texto})) << c.L << " " << c.f;
   }
 
-  // Exactly at each limit: no line; just above: its line alone.
+  // Within each limit by a hair: no line; beyond it by a hair: its line
+  // alone (L 3.5, the active one against L/350 here).
   const double Ls = 3.5;
-  FlechasMet f{0, 0.01, Ls / 300.0, Ls / 350.0};
+  const double dentro = 1.0 - 1e-12, fuera = 1.0 + 1e-12;
+  FlechasMet f{0, Ls / 350.0 * dentro, Ls / 300.0 * dentro, Ls / 350.0 * dentro};
   std::vector<L> v;
-  BloqueFlechasMet(v, Ls, f, 0.01);
+  BloqueFlechasMet(v, Ls, f, 350.0);
   EXPECT_EQ(v.size(), 3u);
-  f.activa = std::nextafter(0.01, 1.0);
-  f.frecuente = std::nextafter(Ls / 350.0, 1.0);
-  f.casi_permanente = std::nextafter(Ls / 300.0, 1.0);
+  f.activa = Ls / 350.0 * fuera;
+  f.frecuente = Ls / 350.0 * fuera;
+  f.casi_permanente = Ls / 300.0 * fuera;
   v.clear();
-  BloqueFlechasMet(v, Ls, f, 0.01);
+  BloqueFlechasMet(v, Ls, f, 350.0);
   ASSERT_EQ(v.size(), 6u);
   EXPECT_EQ(v[3], (L{"Tex1", "M944", "M943"}));
   EXPECT_EQ(v[4], (L{"Tex1", "M1114", "M943"}));

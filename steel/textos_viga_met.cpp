@@ -2,6 +2,7 @@
 
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 
 namespace zv::acero {
 
@@ -13,6 +14,7 @@ std::string TextoMensajeVigaMet(int n) {
     case 25: return Msg(25);
     case 26: return Msg(26);
     case 1460: return Msg(1460);
+    case 1693: return Msg(1693);
     case 1461: return Msg(1461);
     case 1462: return Msg(1462);
     case 1680: return Msg(1680);
@@ -23,13 +25,12 @@ std::string TextoMensajeVigaMet(int n) {
     case 1779: return Msg(1779);
     case 1780: return Msg(1780);
     case 1781: return Msg(1781);
+    case 1915: return Msg(1915);
     default: return Msg(n);
   }
 }
 
-std::string TextoCoefVigaMet(const std::optional<double>& coef) {
-  return coef ? FormatoDec2(*coef) : std::string(">100");
-}
+std::string TextoCoefVigaMet(const std::optional<double>& coef) { return TextoCoefSeguridad(coef); }
 
 std::string TextoRelacionVigaMet(double n) {
   return "1/" + std::string(n >= 0.0 ? " " : "") + FormatoLibreUsuario(n);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/mensajes.h"
+#include "core/veredicto.h"
 #include "steel/viga_met_entrada.h"
 
 namespace zv::acero {
@@ -14,7 +15,8 @@ namespace zv::acero {
 // them inserts values).
 std::string TextoMensajeVigaMet(int n);
 
-// A safety coefficient with two decimals; ">100" when its stress is zero.
+// A safety coefficient with two decimals; ">100" when its stress is zero or
+// it is above 100 (TextoCoefSeguridad).
 std::string TextoCoefVigaMet(const std::optional<double>& coef);
 
 // A deflection ratio "1/" and the whole number written as the plain
@@ -24,7 +26,8 @@ std::string TextoRelacionVigaMet(double n);
 
 // The four result boxes: bending and shear coefficients (the shear one
 // "cortante no comprobado" for a section without web data), the active
-// deflection ratio (Msg(81) when there is none) and the verdict.
+// deflection ratio (Msg(81) when there is none or from ten million up) and
+// the verdict of every deflection.
 struct ResultadosVigaMet {
   std::string TxtRes1, TxtRes2, TxtRes3, TxtRes4;
 };
@@ -37,7 +40,7 @@ ResultadosVigaMet TextosResultadoMet(const Resultado& r) {
   ResultadosVigaMet t;
   t.TxtRes1 = TextoCoefVigaMet(r.CoefFlexion);
   t.TxtRes2 = r.cortante_comprobado ? TextoCoefVigaMet(r.CoefCortante) : Msg(1778);
-  t.TxtRes3 = r.RelacionFlechaActiva ? TextoRelacionVigaMet(*r.RelacionFlechaActiva) : Msg(81);
+  t.TxtRes3 = TextoRelacionFlecha(r.RelacionFlechaActiva);
   t.TxtRes4 = r.FlechaCumple ? Msg(28) : Msg(27);
   return t;
 }

@@ -89,6 +89,7 @@ inline constexpr int kRechazoValor = 1697;         // a number too large or not 
 inline constexpr int kRechazoMedidaNegativa = 7;   // goes on with Msg(8)
 inline constexpr int kRechazoSeccion = 1780;       // section without depth or inertia
 inline constexpr int kRechazoOpcion = 1781;        // a choice outside its list
+inline constexpr int kRechazoCargaNegativa = 1693; // a negative gravity load
 
 // A deflection and its three shares (m).
 struct FlechasMet {
@@ -113,6 +114,7 @@ struct ResultadoVigaMet {
   // the building data are never written.
   double Escalon5 = 0, Escalon6 = 0;
   double FlechaAdmisible = 0;  // m
+  int LimiteFlechaActiva = 400;  // n of the span's active limit L/n
 
   // Section.
   double CantoSeccion = 0, AreaSeccion = 0, InerciaX = 0, InerciaY = 0;  // m, m2, m4
@@ -158,6 +160,8 @@ struct ResultadoVigaMet {
   FlechasMet Flecha, FlechaVueloIzq, FlechaVueloDer;
   // L / active deflection rounded to a whole number; none for a zero one.
   std::optional<double> RelacionFlechaActiva;
+  // The span's and each cantilever's deflections within their limits,
+  // compared unrounded (FlechasMetExceden).
   bool FlechaCumple = true;
 
   std::vector<Aviso> avisos;  // in the order found, never capped

@@ -4,6 +4,7 @@
 
 #include "core/cte_combinacion.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 
 namespace zv {
 
@@ -122,11 +123,10 @@ FlechasMadera FlechasDiferidasMadera(double flecha_carga, double luz, const Base
              Fc * e5 * o.sobrecarga / GQ / 100 * kv;
   r.instantanea = Fc * (o.peso_propio + o.tabiqueria + o.concargas) / GQ +
                   Fc * (e6 + e5) * o.sobrecarga / GQ / 100;
-  // No active deflection (no load after the partitions are built) passes.
-  if (r.activa != 0) {
-    r.relacion = Redondea(luz / r.activa);
-    r.no_cumple = r.relacion > 0 && r.relacion < b.LimiteFlecha;
-  }
+  // No active deflection (no load after the partitions are built) passes;
+  // the verdict compares the unrounded ratio, the box shows it rounded.
+  if (r.activa != 0) r.relacion = Redondea(luz / r.activa);
+  r.no_cumple = FlechaExcede(r.activa, luz, b.LimiteFlecha);
   return r;
 }
 

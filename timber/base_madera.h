@@ -110,8 +110,10 @@ bool BaseEnResultado(Resultado& r, const ParamBaseMadera& p, const DatosPlanta& 
 // (m): creep (1 + kdef) on the permanent shares (CTE DB SE-M 5.1), the use
 // load's quasi-permanent and frequent shares from the calculation's load
 // stages (5) and (6); the active one from the partitions on, the final and
-// the instantaneous one of the whole load. The ratio L / active deflection
-// is rounded; no active deflection passes (ratio 0).
+// the instantaneous one of the whole load. Each share is a fraction of the
+// floor's own load, so the deflection is that of the typed loads. The ratio
+// L / active deflection is rounded for the box; the verdict compares it
+// unrounded (FlechaExcede); no active deflection passes (ratio 0).
 struct FlechasMadera {
   double activa = 0, final_ = 0, instantanea = 0;
   double relacion = 0;
@@ -119,6 +121,16 @@ struct FlechasMadera {
 };
 FlechasMadera FlechasDiferidasMadera(double flecha_carga, double luz, const BaseMadera& b,
                                      const DatosPlanta& o);
+// The same into a member's result, from its r.FlechaCarga and its basis.
+template <class Resultado>
+void FlechasEnResultado(Resultado& r, double luz, const DatosPlanta& o) {
+  const FlechasMadera fl = FlechasDiferidasMadera(r.FlechaCarga, luz, r.base, o);
+  r.FlechaActiva = fl.activa;
+  r.FlechaFinal = fl.final_;
+  r.FlechaInstantanea = fl.instantanea;
+  r.RelacionFlecha = fl.relacion;
+  r.FlechaNoCumple = fl.no_cumple;
+}
 
 // Loads near the range of a double can overflow on the way through a
 // check: such a member is refused with 1819, whether a product raised the

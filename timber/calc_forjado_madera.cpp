@@ -27,6 +27,8 @@ std::optional<Aviso> ValidaForjadoMadera(const EntradaForjadoMadera& e) {
   if (const int caja = CajaTramoAdyacente(e.situacion); caja >= 0 && !(e.luz_adyacente[caja] > 0))
     return refusa(1825);
   if (e.tiempo_fuego < 0) return refusa(1816);
+  // Loads per joist and the point load are gravity loads.
+  if (e.G < 0 || e.Q < 0 || e.P < 0) return refusa(1693);
   // The weighted load factor divides by G + Q.
   if (!(e.G + e.Q != 0)) return refusa(1821);
   return std::nullopt;
@@ -137,22 +139,9 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   else if (r.FlexionLateral == kFlexionEsviadaTirantes)
     dz = kd * r.CargaEquivalente * std::pow(L / 3.0, 4) / (384.0 * E * b.InerciaMenor);
   r.FlechaCarga = (dy * std::cos(r.angulo) + dz * std::sin(r.angulo)) / r.CoefMayPonderado;
-  // The floor's loads per m2 times the spacing are the joist's shares; the
-  // live load's quasi-permanent and frequent shares from psi of its use.
-  const double s = e.separacion, GQ = G + Q;
-  const double e5 = b.escalones[5], e6 = b.escalones[6];
-  const double perm_activa = (obra.concargas + obra.tabiqueria) * s / GQ;
-  const double perm_total = (obra.peso_propio + obra.concargas + obra.tabiqueria) * s / GQ;
-  const double uso = obra.sobrecarga * s / GQ;
-  r.FlechaActiva = r.FlechaCarga * perm_activa * (1 + b.KdefPermanente) +
-                   r.FlechaCarga * uso * (e5 + e6) / 100.0 * (1 + b.KdefVariable);
-  r.FlechaFinal = r.FlechaCarga * perm_total * (1 + b.KdefPermanente) +
-                  r.FlechaCarga * uso * e5 / 100.0 * (1 + b.KdefVariable);
-  r.FlechaInstantanea = r.FlechaCarga * perm_total + r.FlechaCarga * uso * (e5 + e6) / 100.0;
-  if (r.FlechaActiva != 0) {
-    r.RelacionFlecha = Redondea(L / r.FlechaActiva);
-    r.FlechaNoCumple = r.RelacionFlecha > 0 && r.RelacionFlecha < b.LimiteFlecha;
-  }
+  // The shares as the beams take them: fractions of the floor's own load
+  // applied to the deflection under the typed loads (the spacing drops out).
+  FlechasEnResultado(r, L, obra);
 
   r.CoefFlexion = ForjadoMaderaCoef(b.ResFlexionDiseno, r.TensionFlexion);
   r.CoefCortante = ForjadoMaderaCoef(b.ResCortanteDiseno, r.TensionCortante);

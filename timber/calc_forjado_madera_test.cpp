@@ -55,20 +55,28 @@ TEST(CalcForjMadera, BasisLoadsBoardAndDeflectionOfTheHandJoist) {
   // = 461.3203/28160 = 0.0163821; over gamma 0.0116495 for G + Q.
   EXPECT_EQ(r.TipoTramo, 1);
   EXPECT_NEAR(r.FlechaCarga, 0.0116495, 1e-7);
-  // Shares per joist at s 0.4 over G + Q 0.16: (0.14 + 0.1)*0.4/0.16 = 0.6
-  // permanent after the partitions, 0.2*0.4/0.16 = 0.5 live with psi of use
-  // A (30 + 20 %): active = 0.0116495*(0.6*1.6 + 0.5*0.5) = 0.0140959;
-  // 4.5/0.0140959 = 319.2 -> 319 < 400: fails with "Tabiques".
-  EXPECT_NEAR(r.FlechaActiva, 0.0140959, 1e-7);
-  EXPECT_EQ(r.RelacionFlecha, 319);
-  EXPECT_TRUE(r.FlechaNoCumple);
-  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{42}));
-  // The same joist passes under the L/300 of "Ninguna".
+  // Shares as fractions of the floor's own 0.74 t/m2 (the typed loads and
+  // the spacing drop out): (0.14 + 0.1)/0.74 = 0.324324 permanent after the
+  // partitions, 0.2/0.74 = 0.270270 live with psi of use A (30 + 20 %):
+  // active = 0.0116495*(0.324324*1.6 + 0.270270*0.5) = 0.0076194;
+  // 4.5/0.0076194 = 590.6 -> 591 > 400: passes with "Tabiques".
+  EXPECT_NEAR(r.FlechaActiva, 0.0076194, 1e-7);
+  EXPECT_EQ(r.RelacionFlecha, 591);
+  EXPECT_FALSE(r.FlechaNoCumple);
+  EXPECT_TRUE(r.avisos.empty());
+  // Five times the typed loads, five times the deflection: 0.0380970 ->
+  // 118.1 < 500 under "Tab. frágil": fails, warning 42 last (after the
+  // bending and fire ones of the heavier load).
   EntradaForjadoMadera e = ViguetaMano();
-  e.particion = kSinTabiques;
+  e.G *= 5;
+  e.Q *= 5;
+  e.particion = kTabiquesFragiles;
   const ResultadoForjadoMadera n = CalcForjMadera(e, prueba::PlantaMadera());
-  EXPECT_FALSE(n.FlechaNoCumple);
-  EXPECT_TRUE(n.avisos.empty());
+  EXPECT_NEAR(n.FlechaActiva, 5 * 0.0076194, 5e-7);
+  EXPECT_NEAR(n.FlechaInstantanea, 5 * r.FlechaInstantanea, 1e-12);
+  EXPECT_NEAR(n.FlechaFinal, 5 * r.FlechaFinal, 1e-12);
+  EXPECT_TRUE(n.FlechaNoCumple);
+  EXPECT_EQ(prueba::NumerosAviso(n.avisos).back(), 42);
 }
 
 TEST(CalcForjMadera, ThinBoardIsInsufficient) {
@@ -164,14 +172,15 @@ TEST(CalcForjMadera, PurlinOnASlope) {
 
 TEST(CalcForjMadera, FireConsumesANarrowJoist) {
   // 60 min, C24: d_ef = 0.8*60/1000 + 0.007 = 0.055; b_fi = 0.10 - 0.11 < 0,
-  // h_fi = 0.20 - 0.055 > 0: 784, then 789; the stress is not set.
+  // h_fi = 0.20 - 0.055 > 0: 784, then 789; the stress is not set (the
+  // active deflection, 1/ 591, passes).
   EntradaForjadoMadera e = ViguetaMano();
   e.tiempo_fuego = 60;
   const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
   ASSERT_TRUE(r.calculado);
   EXPECT_TRUE(r.fuego.consumida);
   EXPECT_EQ(r.fuego.TensionFuego, 0);
-  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{784, 789, 42}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{784, 789}));
   // 30 min on a purlin at 30 degrees with biaxial bending: d_ef = 0.024 + 0.007
   // = 0.031; b_fi 0.038, h_fi 0.169; eta = (0.1 + 0.5*0.06)/0.16 = 0.8125;
   // sigma_fi = Md1*eta/gamma/(0.038*0.169^2/6) + Md2*eta/gamma/(0.038^2*0.169/6).
@@ -215,11 +224,14 @@ TEST(CalcForjMadera, RefusalsAndNoNaN) {
     EXPECT_FALSE(r.calculado);
     EXPECT_EQ(r.rechazo.msg, c.msg);
   }
-  // A negative load is a load (an uplift), and a use letter outside A-G is
-  // refused by the basis.
-  EntradaForjadoMadera e = ViguetaMano();
-  e.P = -0.1;
-  EXPECT_TRUE(CalcForjMadera(e, prueba::PlantaMadera()).calculado);
+  // Gravity loads: a negative one (G -100 kg/m gave ">100" and a shear of
+  // "-32,09") is refused; a use letter outside A-G is refused by the basis.
+  for (double EntradaForjadoMadera::*carga :
+       {&EntradaForjadoMadera::G, &EntradaForjadoMadera::Q, &EntradaForjadoMadera::P}) {
+    EntradaForjadoMadera e = ViguetaMano();
+    e.*carga = -0.1;
+    EXPECT_EQ(CalcForjMadera(e, prueba::PlantaMadera()).rechazo.msg, 1693);
+  }
   DatosPlanta o = prueba::PlantaMadera();
   o.categoria_uso = "Z";
   EXPECT_EQ(CalcForjMadera(ViguetaMano(), o).rechazo.msg, 1690);

@@ -32,6 +32,11 @@ std::optional<Aviso> ValidaVigaMadera(const EntradaVigaMadera& e) {
       (e.tramos_carga == 3 && e.long_carga1 + e.long_carga2 > e.luz))
     return refusa(1818);
   if (e.tiempo_fuego < 0) return refusa(1816);
+  // The loads of the stretches read and the tip loads are gravity loads.
+  const bool dos = e.tramos_carga >= 2, tres = e.tramos_carga == 3;
+  if (e.q1 < 0 || (dos && (e.q2 < 0 || e.P1 < 0)) || (tres && (e.q3 < 0 || e.P2 < 0)) ||
+      e.P_vuelo_izq < 0 || e.P_vuelo_der < 0)
+    return refusa(1693);
   return std::nullopt;
 }
 

@@ -46,12 +46,7 @@ void FuegoVigaMadera(const Entrada& e, Resultado& r) {
 template <class Resultado>
 Resultado CierraVigaMadera(Resultado r, double luz, const DatosPlanta& obra) {
   const BaseMadera& b = r.base;
-  const FlechasMadera fl = FlechasDiferidasMadera(r.FlechaCarga, luz, b, obra);
-  r.FlechaActiva = fl.activa;
-  r.FlechaFinal = fl.final_;
-  r.FlechaInstantanea = fl.instantanea;
-  r.RelacionFlecha = fl.relacion;
-  r.FlechaNoCumple = fl.no_cumple;
+  FlechasEnResultado(r, luz, obra);
 
   if (r.TensionFlexion != 0) r.CoefFlexion = b.ResFlexionDiseno / r.TensionFlexion;
   if (r.TensionCortante != 0) r.CoefCortante = b.ResCortanteDiseno / r.TensionCortante;

@@ -254,6 +254,39 @@ TEST(CalcVigaMadera, SinFlechaActiva) {
   EXPECT_TRUE(r.avisos.empty());
 }
 
+// Gravity loads: q1 -2.1 gave ">100", "1/-770" and "SÍ"; P1 = P2 = -30 t
+// "(sin flecha)". The loads a stretch does not read are not checked.
+TEST(CalcVigaMadera, CargasNegativasRechazadas) {
+  struct Caso {
+    const char* que;
+    int tramos;
+    double EntradaVigaMadera::*carga;
+    bool rechazada;
+  };
+  const Caso casos[] = {
+      {"q1", 1, &EntradaVigaMadera::q1, true},
+      {"q2 read", 2, &EntradaVigaMadera::q2, true},
+      {"P1 read", 2, &EntradaVigaMadera::P1, true},
+      {"q3 read", 3, &EntradaVigaMadera::q3, true},
+      {"P2 read", 3, &EntradaVigaMadera::P2, true},
+      {"left tip", 1, &EntradaVigaMadera::P_vuelo_izq, true},
+      {"right tip", 1, &EntradaVigaMadera::P_vuelo_der, true},
+      {"q3 unread", 2, &EntradaVigaMadera::q3, false},
+      {"P2 unread", 1, &EntradaVigaMadera::P2, false},
+      // Typed support moments keep their sign.
+      {"left moment", 1, &EntradaVigaMadera::M_izq, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaVigaMadera e = VigaMaderaMano();
+    e.tramos_carga = c.tramos;
+    e.*c.carga = -30;
+    const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+    EXPECT_EQ(r.calculado, !c.rechazada);
+    EXPECT_EQ(r.rechazo.msg, c.rechazada ? 1693 : 0);
+  }
+}
+
 TEST(CalcVigaMadera, Rechazos) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Caso {

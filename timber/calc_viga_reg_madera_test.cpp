@@ -12,6 +12,8 @@
 #include <cmath>
 #include <limits>
 
+#include "tests/support/mensajes_marcados.h"
+#include "timber/viga_madera_textos.h"
 #include "timber/viga_reg_madera_prueba.h"
 
 namespace zv {
@@ -129,6 +131,22 @@ TEST(CalcVigaRegMadera, SinCargaSinMomentosYAvisos) {
   EXPECT_TRUE(r.fuego.consumida);
   EXPECT_EQ(r.fuego.TensionFuego, 0);
   EXPECT_EQ(r.RelacionFlecha, 80);
+
+  // No frame forces and q 1e-300: the active deflection 0.018813e-300/2 is
+  // no deflection a box can show (6/f = 6.4e302, once "1/ 6.08852158648286E
+  // +302"): Msg(81), no coefficient (">100") and no warning.
+  e = VigaRegMaderaMano();
+  e.MomIzq = e.MomVano = e.MomDer = 0;
+  e.CorIzq = e.CorDer = 0;
+  e.q = 1e-300;
+  r = calcVigaRegMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado);
+  prueba::MensajesMarcados marcados;
+  const TextosResultadoVigaMadera t = TextosResultadoMadera(r);
+  EXPECT_EQ(t.TxtRes1, ">100");
+  EXPECT_EQ(t.TxtRes3, "#81");
+  EXPECT_EQ(t.TxtRes4, "#28");
+  EXPECT_TRUE(r.avisos.empty());
 }
 
 TEST(CalcVigaRegMadera, ClaseLaminadaYServicio3) {

@@ -178,7 +178,7 @@ void FrmForMade::TrasCargar(Formulario& f) {
 }
 
 std::optional<FrmForMade::Rechazo> FrmForMade::ValidaAntesDelRango(Formulario& f) {
-  // Negative lengths or sizes, hidden boxes included; loads may be negative.
+  // Negative lengths or sizes, hidden boxes included.
   for (const char* nombre : {"txtForj", "txtPil", "TxCota", "TxTrAd"})
     for (Control* c : f.Array(nombre))
       if (LeeNumero(std::string_view(c->Text())) < 0) return Rechazo{Msg(7) + "\r" + Msg(8), Msg(9)};
@@ -197,7 +197,8 @@ std::optional<FrmForMade::Rechazo> FrmForMade::ValidaAntesDelRango(Formulario& f
       caja >= 0 && !(ForjMaderaNumero(f, "TxTrAd", caja) > 0))
     return medidas;
   if (ForjMaderaNumero(f, "txtEF") < 0) return medidas;
-  return std::nullopt;
+  // The point load and the loads per joist are gravity loads.
+  return RechazoCargaNegativa(f, {0, 1, 2});
 }
 
 FrmForMade::Lectura FrmForMade::LeeEntrada(Formulario& f) {

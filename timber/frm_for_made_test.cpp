@@ -263,6 +263,25 @@ TEST_F(FrmForMadeTest, HandJoistResultsIntoTheWindow) {
   EXPECT_EQ(f["List1"].ListIndex(), 0);
   EXPECT_NE(f["RichTextBox1"].Text().find("rtf"), std::string::npos);
 
+  // Twice the typed loads, 200/120 kg/m: d = 2 x 0.0159802 = 0.0319604 and
+  // the floor's own shares 0.375: active 0.0319604 x (0.375 x 1.6 + 0.375
+  // x 0.5) = 0.025169 -> 4.5/0.025169 = 178.8 -> "1/ 179", Msg(27), 42
+  // (the shares over the typed loads cancelled them: "1/ 358" again).
+  f("TxtQ", 1).UsuarioEscribe("200");
+  f("TxtQ", 2).UsuarioEscribe("120");
+  rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_NEAR(w->UltimoResultado()->FlechaActiva, 0.025169, 1e-6);
+  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 179");
+  EXPECT_EQ(f["TxtRes4"].Text(), "#27");
+  bool con42 = false;
+  for (const auto& reg : rec->registros())
+    if (reg.tipo == Tipo::Avisos)
+      con42 = std::find(reg.avisos.begin(), reg.avisos.end(), "#42") != reg.avisos.end();
+  EXPECT_TRUE(con42);
+  f("TxtQ", 1).UsuarioEscribe("100");
+  f("TxtQ", 2).UsuarioEscribe("60");
+
   // "Ninguna" takes L/300: 358 passes. A 0.5 cm board: W_t = 0.005^2/6,
   // 0.0077253/4.1667e-6 = 1854.1 > 1624.6: the board mark shows.
   f["Combo1"].UsuarioElige(2);
@@ -324,10 +343,15 @@ TEST_F(FrmForMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
       {"fire time", [](Formulario& f) { f["txtEF"].FijaText("-1"); }, medidas},
       {"loads summing to zero",
        [](Formulario& f) {
-         f("TxtQ", 1).FijaText("100");
-         f("TxtQ", 2).FijaText("-100");
+         f("TxtQ", 1).FijaText("0");
+         f("TxtQ", 2).FijaText("0");
        },
        "#1821"},
+      // G -100 kg/m gave ">100" and a shear of "-32,09": refused by its box.
+      {"negative load per joist", [](Formulario& f) { f("TxtQ", 1).FijaText("-100"); },
+       "#1693\r#1870TxtQ(1)"},
+      {"negative point load", [](Formulario& f) { f("TxtQ", 0).FijaText("-50"); },
+       "#1693\r#1870TxtQ(0)"},
       {"use letter", [](Formulario&) { CUsoP[0] = "Z"; }, "#1690"},
       {"title", [](Formulario& f) { f["txtTitulo"].FijaText("../x"); }, ""},
   };
@@ -348,11 +372,9 @@ TEST_F(FrmForMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
     EXPECT_TRUE(Ficheros().empty());
     EXPECT_EQ(f["TxtRes1"].Text(), "");
   }
-  // A negative load is not refused; an adjacent span matters only for the
-  // option that uses it.
+  // An adjacent span matters only for the option that uses it.
   Datos = DatosPorDefecto(1);
   auto w = Abre();
-  (*w)("TxtQ", 0).FijaText("-50");
   (*w)("TxTrAd", 0).FijaText("0");
   EXPECT_TRUE(w->Calcula());
 }

@@ -75,9 +75,16 @@ TEST_F(FrmPilMadeTest, FreshWindowOnTheTopStorey) {
   EXPECT_TRUE(f["PctCuadr"].Visible());
   EXPECT_FALSE(f["PctCir"].Visible());
   EXPECT_EQ(f("LePil", 12).Text(), "3,00");
-  // Braced both ways: factors below 1, with every digit the check reads.
+  // Braced both ways: factors below 1, with two decimals as the steel
+  // window shows them ("0,79").
   EXPECT_LT(LeeNumero(std::string_view(f["TxtBetaX"].Text())), 1.0);
-  EXPECT_GT(f["TxtBetaX"].Text().size(), 4u);
+  EXPECT_EQ(f["TxtBetaX"].Text().size(), 4u);
+  // The check takes the factor shown, not the unrounded take-down value.
+  f("txtTramo", 3).UsuarioEscribe("20");
+  f("txtTramo", 4).UsuarioEscribe("20");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(w->UltimaEntrada()->pilar.beta_x, LeeNumero(std::string_view(f["TxtBetaX"].Text())));
+  EXPECT_EQ(w->UltimaEntrada()->pilar.beta_y, LeeNumero(std::string_view(f["TxtBetaY"].Text())));
   f["CmbForma"].UsuarioElige(1);
   EXPECT_FALSE(f["PctCuadr"].Visible());
   EXPECT_TRUE(f["PctCir"].Visible());

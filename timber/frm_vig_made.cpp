@@ -176,6 +176,13 @@ std::optional<FrmVigMade::Rechazo> FrmVigMade::ValidaAntesDelRango(Formulario& f
       caja >= 0 && !(VigaMaderaNumero(f, "TxTrAd", caja) > 0))
     return medidas;
   if (VigaMaderaNumero(f, "txtEF") < 0) return medidas;
+  // The loads the check reads are gravity loads: the stretches' line and
+  // point loads, then the tip loads.
+  for (int i = 0; i <= 6; ++i) {
+    const bool leida = i == 1 || i >= 5 || (tramos >= 2 && i <= 2) || tramos == 3;
+    if (!leida) continue;
+    if (auto r = RechazoCargaNegativa(f, {i})) return r;
+  }
   return std::nullopt;
 }
 

@@ -309,6 +309,17 @@ TEST_F(FrmVigMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
        },
        medidas, "#9"},
       {"fire time", [](Formulario& f) { f["txtEF"].FijaText("-1"); }, medidas, "#9"},
+      // Gravity loads, named by their box: q1 -2.1 showed "1/-770" and "SÍ".
+      {"negative q1", [](Formulario& f) { f("TxtQ", 1).FijaText("-2.1"); },
+       "#1693\r#1870TxtQ(1)", "#9"},
+      {"negative P1 of two stretches",
+       [](Formulario& f) {
+         f["CmTramos"].UsuarioElige(1);
+         f("TxtQ", 0).FijaText("-30");
+       },
+       "#1693\r#1870TxtQ(0)", "#9"},
+      {"negative tip load", [](Formulario& f) { f("TxtQ", 6).FijaText("-1"); },
+       "#1693\r#1870TxtQ(6)", "#9"},
       {"floor without loads", [](Formulario&) { PproP[0] = ConcP[0] = SobrP[0] = StabP[0] = 0; },
        "#1684", "#9"},
       {"use letter", [](Formulario&) { CUsoP[0] = "Z"; }, "#1690", "#9"},

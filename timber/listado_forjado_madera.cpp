@@ -2,6 +2,7 @@
 
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "listing/linea_rtf.h"
 #include "timber/listado_viga_madera.h"
 #include "timber/viga_madera_textos.h"
@@ -61,10 +62,10 @@ std::vector<listado::Linea> ListadoForjadoMadera(const EntradaForjadoMadera& e,
   L("Tex1", Msg(490), TextoFlechaMadera(r.FlechaActiva, e.luz));
   L("Tex1", Msg(1130), TextoFlechaMadera(r.FlechaInstantanea, e.luz));
   L("Tex1", Msg(1131), TextoFlechaMadera(r.FlechaFinal, e.luz));
-  // The active limit is the partitions' one the verdict used.
-  if (r.FlechaActiva > e.luz / b.LimiteFlecha) L("Tex1", Msg(944), Msg(943));
-  if (r.FlechaInstantanea > e.luz / 350.0) L("Tex1", Msg(1114), Msg(943));
-  if (r.FlechaFinal > e.luz / 300.0) L("Tex1", Msg(942), Msg(943));
+  // The active line is the verdict's comparison; the others compare alike.
+  if (FlechaExcede(r.FlechaActiva, e.luz, b.LimiteFlecha)) L("Tex1", Msg(944), Msg(943));
+  if (FlechaExcede(r.FlechaInstantanea, e.luz, 350.0)) L("Tex1", Msg(1114), Msg(943));
+  if (FlechaExcede(r.FlechaFinal, e.luz, 300.0)) L("Tex1", Msg(942), Msg(943));
 
   L("Tit3", Msg(811));
   L("Tex1", Msg(812), TextoPlano(e.tiempo_fuego) + Msg(813));

@@ -61,14 +61,28 @@ TEST_P(ListadoForjadoMaderaPrueba, DataDeflectionsAndWarnings) {
   EXPECT_EQ(Valor(v, "M63"), S("60#00 kg/m"));
   EXPECT_EQ(Valor(v, "M64"), "(none)");
   EXPECT_EQ(Valor(v, "M65"), "(none)");
-  // Active 0.0140959 m: 1.409 cm; 4.5/0.0140959 = 319.2 -> "(1/ 319)".
-  EXPECT_EQ(Valor(v, "M490"), S("1#41M83(1/ 319)"));
-  // Above L/400 of "Tabiques": line 38; the warning 42 is listed, no M84.
+  // Active 0.0116495 x (0.24/0.74 x 1.6 + 0.2/0.74 x 0.5) = 0.0076194 m
+  // (the floor's own shares): 0.761 cm; 4.5/0.0076194 = 590.6 -> "(1/ 590)",
+  // within L/400 of "Tabiques": no line 38, M84.
+  EXPECT_EQ(Valor(v, "M490"), S("0#76M83(1/ 590)"));
+  EXPECT_EQ(Valor(v, "M944"), "(none)");
+  EXPECT_EQ(Valor(v, "M84"), "");
+  // Twice the typed loads: 0.0152388 m, 1.523 cm; 295.3 < 400: line 38 and
+  // the warning 42, no M84.
+  EntradaForjadoMadera e = ViguetaListado();
+  e.G *= 2;
+  e.Q *= 2;
+  v = Lista(e);
+  EXPECT_EQ(Valor(v, "M490"), S("1#52M83(1/ 295)"));
   EXPECT_EQ(Valor(v, "M944"), "M943");
   EXPECT_EQ(Valor(v, "M42"), "");
   EXPECT_EQ(Valor(v, "M84"), "(none)");
-  // Under "Ninguna" (L/300) neither.
-  EntradaForjadoMadera e = ViguetaListado();
+  // Under "Ninguna" the doubled load still fails (295.3 < 300), the single
+  // one passes.
+  e.particion = kSinTabiques;
+  v = Lista(e);
+  EXPECT_EQ(Valor(v, "M944"), "M943");
+  e = ViguetaListado();
   e.particion = kSinTabiques;
   v = Lista(e);
   EXPECT_EQ(Valor(v, "M944"), "(none)");
@@ -103,7 +117,8 @@ TEST_P(ListadoForjadoMaderaPrueba, ResidualSectionInFire) {
   EXPECT_EQ(Valor(v, "M814"), "M801 8M802 19 M803");
   EXPECT_NE(Valor(v, "M71"), "(none)");
   // 60 min consumes the 10 cm width: b_fi = -0.01 m prints -1; no fire
-  // forces, the boxes' Msg(786) copied; warnings 784, 789, 42 in order.
+  // forces, the boxes' Msg(786) copied; warnings 784, 789 in order (the
+  // active deflection, 1/ 590, passes).
   e.tiempo_fuego = 60;
   v = Lista(e);
   EXPECT_EQ(Valor(v, "M814"), "M801-1M802 15 M803");
@@ -114,7 +129,7 @@ TEST_P(ListadoForjadoMaderaPrueba, ResidualSectionInFire) {
     if (l.tipo == "Tit3") en_avisos = l.texto == "M29";
     else if (en_avisos && l.tipo == "Tex1") tras_avisos.push_back(l.texto);
   }
-  EXPECT_EQ(tras_avisos, (std::vector<std::string>{"M784", "M789", "M42"}));
+  EXPECT_EQ(tras_avisos, (std::vector<std::string>{"M784", "M789"}));
   int copias = 0;
   for (const auto& l : v) copias += l.texto == "M74" && l.texto2 == "M786";
   EXPECT_EQ(copias, 2);

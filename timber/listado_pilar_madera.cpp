@@ -94,7 +94,7 @@ std::vector<listado::Linea> ListadoPilarMadera(const EntradaPilarMadera& e,
   L("Tex1", Msg(126), TextoRtf(t.My) + " " + u.Momento);
 
   L("Tit3", Msg(127));
-  L("Tex1", Msg(128), u.Fuerzas(r.AxilResistente));
+  L("Tex1", Msg(1916), u.Fuerzas(r.AxilResistente));
   L("Tex1", Msg(129), TextoCoefAxilPilarMadera(r));
   L("Tex1", Msg(130), FormatoDec2(Redondea(r.Esbeltez, 2)));
   // Stresses with a point whatever the separator.

@@ -111,7 +111,7 @@ TEST_F(ListadoPilarMaderaTest, CircleSiAndConsumedSection) {
   }
   EXPECT_EQ(v[16], (Linea{"Tex1", "M124", "200 kN"}));
   // Axial resistance in kN: ten times the t value.
-  EXPECT_EQ(v[20], (Linea{"Tex1", "M128",
+  EXPECT_EQ(v[20], (Linea{"Tex1", "M1916",
                           FormatoDec2(10.0f * static_cast<float>(r.AxilResistente)) + " kN"}));
   EXPECT_EQ(v[23].texto2.find(','), std::string::npos);
   EXPECT_NE(v[23].texto2.find("N/mm"), std::string::npos);

@@ -164,6 +164,40 @@ TEST_P(ListadoVigaMaderaPrueba, FlechasYLimites) {
   EXPECT_EQ(t.TxtRes4, "M28");
 }
 
+// One unrounded verdict for the boxes, the warnings and the listing.
+//   (a) 2 x 2 cm, L 10, q 10 t/m: EI = 1.1e6 x 0.02^4/12 = 0.0146667;
+//   Fc = 5 x 10 x 10^4/(384 EI) = 88778 m; active 88778 x (0.24/0.74 x 1.6
+//   + 0.1/0.74) = 58066 m: L/f = 0.00017, shown "1/ 0", fails L/400.
+//   (b) the hand beam (1/ 770.2 under 2.1 t/m) with "Tab. frágil" and the
+//   load scaled so that L/f = 499.89: shown "1/ 500", fails L/500, as the
+//   listing's "(1/ 499)" and its line.
+TEST_P(ListadoVigaMaderaPrueba, UnSoloVeredictoSinRedondeo) {
+  EntradaVigaMadera e = prueba::VigaMaderaMano();
+  e.ancho = e.canto = 0.02;
+  e.luz = 10;
+  e.q1 = 10;
+  std::vector<L> v = Lista(e);
+  EXPECT_NEAR(r_.FlechaActiva, 58066, 1);
+  TextosResultadoVigaMadera t = TextosResultadoViga(r_);
+  EXPECT_EQ(t.TxtRes3, "1/ 0");
+  EXPECT_EQ(t.TxtRes4, "M27");
+  EXPECT_TRUE(Tiene(v, "M944"));
+  EXPECT_EQ(prueba::NumerosAviso(r_.avisos).back(), 42);
+
+  e = prueba::VigaMaderaMano();
+  e.particion = kTabiquesFragiles;
+  const double f0 = calcVigaMadera(e, prueba::PlantaMadera()).FlechaActiva;
+  e.q1 = 2.1 * (5.5 / f0) / 499.89;  // the deflection follows the load
+  v = Lista(e);
+  EXPECT_NEAR(5.5 / r_.FlechaActiva, 499.89, 1e-6);
+  t = TextosResultadoViga(r_);
+  EXPECT_EQ(t.TxtRes3, "1/ 500");
+  EXPECT_EQ(t.TxtRes4, "M27");
+  EXPECT_EQ(Valor(v, "M490").substr(Valor(v, "M490").size() - 8), "(1/ 499)");
+  EXPECT_EQ(Valor(v, "M944"), "M943");
+  EXPECT_EQ(prueba::NumerosAviso(r_.avisos).back(), 42);
+}
+
 TEST_P(ListadoVigaMaderaPrueba, VoladizosYMomentosDados) {
   // A left cantilever: its group right after the span situation.
   EntradaVigaMadera e = prueba::VigaMaderaMano();
@@ -191,10 +225,10 @@ TEST_P(ListadoVigaMaderaPrueba, VoladizosYMomentosDados) {
 }
 
 TEST_P(ListadoVigaMaderaPrueba, SinTensionDeFlexion) {
-  // An upward load: the simply supported moment is negative, the design
-  // moment 0 and so both bending stresses: ">100" and no 24 or 787.
+  // No load typed: the 1e-8 t/m stand-in leaves a design moment that lists
+  // as 0,00 and coefficients far above 100: ">100" and no 24 or 787.
   EntradaVigaMadera e = prueba::VigaMaderaMano();
-  e.q1 = -2.1;
+  e.q1 = 0;
   const std::vector<L> v = Lista(e);
   const TextosResultadoVigaMadera t = TextosResultadoViga(r_);
   EXPECT_EQ(t.TxtRes1, ">100");

@@ -4,6 +4,7 @@
 
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "listing/kit_listado.h"
 
 namespace zv {
@@ -25,9 +26,7 @@ std::string TextoFlechaMadera(double flecha, double luz) {
   return s + "(1/" + TextoPlano(std::trunc(q)) + ")";
 }
 
-std::string TextoCoefMadera(const std::optional<double>& coef) {
-  return coef ? FormatoDec2(*coef) : ">100";
-}
+std::string TextoCoefMadera(const std::optional<double>& coef) { return TextoCoefSeguridad(coef); }
 
 TextosResultadoVigaMadera TextosResultadoViga(const ResultadoVigaMadera& r) {
   return TextosResultadoMadera(r);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/mensajes.h"
+#include "core/veredicto.h"
 #include "timber/viga_madera_entrada.h"
 
 namespace zv {
@@ -23,14 +24,16 @@ std::string TextoCmMadera(double m);
 // number, or Msg(81) when there is none or it is negligible.
 std::string TextoFlechaMadera(double flecha, double luz);
 
-// A safety coefficient: two decimals, or ">100" when there is no stress.
+// A safety coefficient: two decimals, or ">100" when there is no stress or
+// it is above 100 (TextoCoefSeguridad).
 std::string TextoCoefMadera(const std::optional<double>& coef);
 
 struct TextosResultadoVigaMadera {
   std::string TxtRes1, TxtRes2, TxtRes3, TxtRes4, txtResF1, txtResF2;
 };
-// TxtRes3 is "1/ 770", or Msg(81) when there is no active deflection. Beam
-// and floor fill their boxes from the same result fields.
+// TxtRes3 is "1/ 770", or Msg(81) when there is no active deflection or
+// the ratio reaches ten million. Beam and floor fill their boxes from the
+// same result fields.
 template <class Resultado>
 TextosResultadoVigaMadera TextosResultadoMadera(const Resultado& r) {
   TextosResultadoVigaMadera t;
@@ -42,7 +45,8 @@ TextosResultadoVigaMadera TextosResultadoMadera(const Resultado& r) {
     t.txtResF1 = TextoCoefMadera(r.fuego.coef_flexion);
     t.txtResF2 = TextoCoefMadera(r.fuego.coef_cortante);
   }
-  t.TxtRes3 = r.FlechaActiva == 0 ? Msg(81) : "1/" + TextoPlano(r.RelacionFlecha);
+  t.TxtRes3 = TextoRelacionFlecha(r.FlechaActiva == 0 ? std::nullopt
+                                                      : std::optional<double>(r.RelacionFlecha));
   t.TxtRes4 = r.FlechaNoCumple ? Msg(27) : Msg(28);
   return t;
 }

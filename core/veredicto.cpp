@@ -1,0 +1,28 @@
+#include "core/veredicto.h"
+
+#include "core/mensajes.h"
+#include "core/numeros.h"
+
+namespace zv {
+
+namespace {
+
+// Beyond these the listings print ">100" and Msg(81) rather than a number.
+constexpr double kCoefMaximoVisible = 100.0;
+constexpr double kRelacionSinFlecha = 10000000.0;
+
+}  // namespace
+
+bool FlechaExcede(double flecha, double luz, double n) { return flecha > 0.0 && luz / flecha < n; }
+
+std::string TextoCoefSeguridad(const std::optional<double>& coef) {
+  if (!coef || *coef > kCoefMaximoVisible) return ">100";
+  return FormatoDec2(*coef);
+}
+
+std::string TextoRelacionFlecha(const std::optional<double>& relacion) {
+  if (!relacion || *relacion >= kRelacionSinFlecha) return Msg(81);
+  return "1/" + std::string(*relacion >= 0.0 ? " " : "") + FormatoLibreUsuario(*relacion);
+}
+
+}  // namespace zv

@@ -1,0 +1,26 @@
+#pragma once
+// One verdict for a check's screen, warnings and listing: the deflection
+// comparison taken once on unrounded numbers, and the screen texts of a
+// safety coefficient and of a deflection ratio that never show a number
+// nobody can read.
+#include <optional>
+#include <string>
+
+namespace zv {
+
+// A deflection f over the length L fails the limit L/n when it is positive
+// and L/f < n, compared unrounded: a ratio of 499.89 fails L/500 though it
+// shows as 500, and one that rounds to 0 fails any limit. No deflection or
+// an upward one fails nothing.
+bool FlechaExcede(double flecha, double luz, double n);
+
+// A safety coefficient for a result box or a listing line: two decimals in
+// the user's separator; ">100" with no stress (none) or above 100.
+std::string TextoCoefSeguridad(const std::optional<double>& coef);
+
+// A deflection ratio L/f for a result box: "1/ 850", "1/-350" as the plain
+// number-to-text conversion writes a whole number; Msg(81) with no
+// deflection (none) or from a ratio of ten million up, as the listings do.
+std::string TextoRelacionFlecha(const std::optional<double>& relacion);
+
+}  // namespace zv

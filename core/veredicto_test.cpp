@@ -1,0 +1,53 @@
+#include "core/veredicto.h"
+
+#include <gtest/gtest.h>
+
+#include "core/globales.h"
+#include "tests/support/mensajes_marcados.h"
+#include "tests/support/obra_prueba.h"
+
+namespace zv {
+namespace {
+
+TEST(FlechaExcede, ComparesTheUnroundedRatio) {
+  struct Caso {
+    const char* que;
+    double f, L, n;
+    bool excede;
+  };
+  const Caso casos[] = {
+      // 5.5 / 0.0110024 = 499.89: shown as "1/ 500", still below L/500.
+      {"just under the limit", 5.5 / 499.89, 5.5, 500, true},
+      {"at the limit", 5.5 / 500.0, 5.5, 500, false},
+      // 10 / 58066 = 0.00017: a ratio that rounds to 0 fails any limit.
+      {"ratio rounding to 0", 58066.0, 10.0, 400, true},
+      {"no deflection", 0.0, 5.5, 400, false},
+      {"upward", -0.014073, 5.5, 400, false},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(FlechaExcede(c.f, c.L, c.n), c.excede) << c.que;
+}
+
+TEST(TextosVeredicto, CoefficientsAndRatiosNobodyCanReadAreNotShown) {
+  prueba::MensajesMarcados marcados;
+  prueba::Restaura<std::string> sep(SepDecimal, ",");
+  struct Coef {
+    std::optional<double> c;
+    const char* texto;
+  };
+  // The steel beam's 1e-8 t/m stand-in load gave 161470321.24.
+  const Coef coefs[] = {{std::nullopt, ">100"}, {161470321.24, ">100"}, {100.004, ">100"},
+                        {100.0, "100,00"},      {0.7689, "0,77"}};
+  for (const Coef& c : coefs) EXPECT_EQ(TextoCoefSeguridad(c.c), c.texto) << c.texto;
+  struct Relacion {
+    std::optional<double> r;
+    const char* texto;
+  };
+  const Relacion relaciones[] = {{std::nullopt, "#81"},    {82071969554.0, "#81"},
+                                 {1.32887004472491e304, "#81"}, {10000000.0, "#81"},
+                                 {9999999.0, "1/ 9999999"}, {391, "1/ 391"},
+                                 {0, "1/ 0"},               {-391, "1/-391"}};
+  for (const Relacion& r : relaciones) EXPECT_EQ(TextoRelacionFlecha(r.r), r.texto) << r.texto;
+}
+
+}  // namespace
+}  // namespace zv
