@@ -56,9 +56,11 @@ class FrmVigRegHorm : public VentanaCalculo<DatosVentanaVigaReg, ResultadoVigaRe
   void DeclaraControles(Formulario& f) override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
+  void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaVigaReg& d) override;
+  void Informa(const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) override;
   void EscribeResultado(Formulario& f, const DatosVentanaVigaReg& d,
                         const ResultadoVigaReg& r) override;
   std::vector<std::string> Avisos(const ResultadoVigaReg& r) override;

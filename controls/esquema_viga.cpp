@@ -851,7 +851,9 @@ void EsquemaViga::CompruebaLongitudes(Formulario& f, int editado) {
   const double a3 = a0 - a1 - a2;
   if (a3 != previas_[2]) cambio = true;
   if (a3 < 0) {
-    if (editado != 1) {
+    // A span the window sets itself (from its plan) is not the user's to
+    // stretch: the segments give way instead.
+    if (editado != 1 && !f("TxCota", 1).Locked()) {
       a0 = a1 + a2;
       f("TxCota", 1).FijaText(v_.formato_longitud(a0));
     } else {

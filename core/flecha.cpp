@@ -11,7 +11,7 @@ namespace zv {
 
 namespace {
 
-constexpr double kEs = 21000000.0;  // steel modulus, t/m2
+constexpr double kEs = kModuloAceroFlecha;
 
 void ExigeTipo(bool valido, const std::string& fuente) {
   if (!valido) throw AppError(err::InvalidProperty, Msg(1633), fuente);
@@ -64,7 +64,7 @@ ResultadoFlecha CalcFlecha(const SeccionFlecha& s, int tipo, double As, double A
   const double f = s.fck / 100.0;
   res.Ec = static_cast<float>(8500.0 * std::cbrt(f) * 100.0);
   res.fct = static_cast<float>(0.37 * std::pow(f, 2.0 / 3.0) * 100.0);
-  res.n = static_cast<float>(kEs / res.Ec);
+  res.n = s.n > 0.0f ? s.n : static_cast<float>(kEs / res.Ec);
   const double n = res.n;
 
   double ancho;

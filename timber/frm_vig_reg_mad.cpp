@@ -79,6 +79,9 @@ void FrmVigRegMad::DeclaraControles(Formulario& f) {
   // and no given moments.
   for (const char* n : {"ChVigIzq", "ChVigDer", "PictIzq", "PictDer", "FrmEsfi", "FrmEsfd"})
     f[n].FijaVisible(false);
+  // The span and the cantilevers are the plan's: the frame is solved with
+  // the plan's spans, so a different span here would check another beam.
+  for (int i : {0, 1, 4}) f("TxCota", i).FijaLocked(true);
   f("TxCota", 0).FijaText("1.10");
   f("TxCota", 4).FijaText("1.10");
   f("TxCota", 1).FijaText(" 5.50");
@@ -165,9 +168,23 @@ void FrmVigRegMad::FijaDefectos(Formulario& f) {
 
 void FrmVigRegMad::TrasCargar(Formulario& f) { FiltroTituloMadera(f, MarcoVigaRegMadera()); }
 
-void FrmVigRegMad::TrasElegir(Formulario& f) { esquema_.CmTramos_Click(f); }
+void FrmVigRegMad::TrasElegir(Formulario& f) {
+  // A stored elevation whose span or cantilevers differ from its plan's
+  // takes the plan's; the stored loads stay.
+  {
+    MarcaCargando cargando;
+    PasaEsquema(f);
+  }
+  esquema_.CmTramos_Click(f);
+}
 
 std::optional<FrmVigRegMad::Rechazo> FrmVigRegMad::ValidaAntesDelRango(Formulario& f) {
+  // The elevation's span and cantilevers are the plan's whatever a stored
+  // file held: the frame is solved on the plan's spans.
+  {
+    MarcaCargando cargando;
+    PasaEsquema(f);
+  }
   // Negative sizes anywhere, the scheme's boxes and hidden ones included:
   // the frame and the check would take them as lengths.
   for (const char* nombre : {"TxCota", "TextDviga", "txtPil", "txtCotVert", "txtCotHz"})
