@@ -150,12 +150,23 @@ TEST(CalcVigaReg, RefusalsWriteNothing) {
   const Caso casos[] = {
       {"cover NO, EHE-08", 2008, [](EntradaVigaReg& e) { e.viga.indice_recub = 9; }, 1871},
       {"cover NO, EHE-98", 1998, [](EntradaVigaReg& e) { e.viga.indice_recub = 9; }, 1871},
-      // q 0 is taken as 1e-8 and the frame then carries no shear: the shear
-      // at d is -1e-8*0.51, not a design shear.
+      // The frame's line load of 0 is named as such, not as a short beam.
       {"pattern 1 with q 0", 2008,
        [](EntradaVigaReg& e) {
          e.viga.q1 = 0;
          e.CorIzq = e.CorDer = 0;
+       },
+       1795},
+      // L 5, columns 0.30, d 0.36: the section at d stands 0.51 from the
+      // axis, well inside the span; a frame shear of 1 t against q 2 leaves
+      // 1 - 2*0.51 = -0.02 there: the frame's shear, not the length.
+      {"frame shear below the load at d", 2008, [](EntradaVigaReg& e) { e.CorIzq = 1.0; }, 1796},
+      // L 1: 0.51 >= 0.5, the section at d is past mid-span (shear
+      // 1 - 2*0.51 < 0 too): too short for its depth.
+      {"short beam", 2008,
+       [](EntradaVigaReg& e) {
+         e.viga.luz = 1.0;
+         e.CorIzq = e.CorDer = 1.0;
        },
        1692},
       {"redistribution above 100", 2008, [](EntradaVigaReg& e) { e.redistribucion = 101; }, 1759},

@@ -31,6 +31,12 @@ VariantesEsquema VarianteVigaRegular() {
   VariantesEsquema v;
   // The boxes are hidden: only the plan scheme and a loaded file set them.
   v.gris_al_pulsar = false;
+  v.tramo_minimo = 0.18;
+  v.tramos_sin_eleccion_quietos = true;
+  v.barra_en_continuidad = true;
+  // The frame's lower columns, across the beam.
+  v.pilares_transversales[0] = 0;
+  v.pilares_transversales[1] = 2;
   return v;
 }
 
@@ -45,6 +51,9 @@ void FrmVigRegHorm::DeclaraControles(Formulario& f) {
 
   // The scheme's two lists follow the floor list of the left column.
   DeclaraColumnaIzquierdaViga(f, [this](Control& c) { EsResultado(c); });
+  // A regular frame's beam carries partitions or walls (the check's
+  // deflection limits span/400 and /500), or nothing (/300).
+  f["cmbPart"].FijaLista({"Tabiques", "Muros", "Ninguna"});
 
   // The beam.
   f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 9180, 11400}).FijaCaption("Viga de Hormigón");

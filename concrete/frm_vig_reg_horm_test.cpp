@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -247,6 +248,180 @@ TEST_F(FrmVigRegHormTest, CalculateSaveReloadRunHeadlessAndDelete) {
   f["List1"].UsuarioTecla(46);
   EXPECT_EQ(obra.enviados.size(), 2u);
   EXPECT_TRUE(Ficheros().empty());
+}
+
+TEST_F(FrmVigRegHormTest, StoredSpanFollowsThePlan) {
+  const std::string titulo = "Viga reg. Horm. P 01-02";
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    // Span and cantilevers are the plan's: typing is refused.
+    for (int i : {0, 1, 4}) {
+      f("TxCota", i).UsuarioEscribe("9");
+      EXPECT_NE(f("TxCota", i).Text(), "9") << i;
+    }
+    ASSERT_TRUE(w->Calcula());
+  }
+  // A file whose elevation span (2.5) and left cantilever (0) are not its
+  // plan's (6.00, 1.10): a span of 2.5 would check the beam with the
+  // frame results of the 6 m span.
+  std::string t = LeeArchivo(dir / (titulo + ".~HK"));
+  for (const auto& [de, a] : {std::pair<std::string, std::string>{"TxCota(1) [TextBox]\t.Text\t6.00",
+                                                                  "TxCota(1) [TextBox]\t.Text\t2.5"},
+                              {"TxCota(0) [TextBox]\t.Text\t1.10", "TxCota(0) [TextBox]\t.Text\t0"}}) {
+    const size_t i = t.find(de);
+    ASSERT_NE(i, std::string::npos) << de;
+    t.replace(i, de.size(), a);
+  }
+  dir.Crea(titulo + ".~HK", t);
+  const std::string listado = LeeArchivo(dir / (titulo + ".lHK"));
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["List1"].UsuarioElige(0);
+    EXPECT_EQ(f("TxCota", 1).Text(), "6.00");
+    EXPECT_EQ(f("TxCota", 0).Text(), "1.10");
+    rec->Responde(Boton::Yes);
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(w->UltimaEntrada()->viga.viga.luz, 6.0);
+    EXPECT_EQ(w->UltimaEntrada()->viga.viga.long_izq, 1.1);
+    EXPECT_EQ(LeeArchivo(dir / (titulo + ".lHK")), listado);
+  }
+  // The headless run of the damaged file gives the same listing.
+  dir.Crea(titulo + ".~HK", t);
+  fs::remove(dir / (titulo + ".lHK"));
+  const EjecucionElemento r = EjecutaElemento(ElementosHormigon(), dir.ruta(), titulo);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(r.listado), listado);
+}
+
+TEST_F(FrmVigRegHormTest, WideBeamInformsOfStirrupLegSpacing) {
+  // One two-leg set: legs (b - 2*0.025)/(2*1 - 1) apart: 0.25 at b 30,
+  // 1.45 > 0.5 at b 150 (and > h - 0.025).
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  for (const auto& [ancho, veces] : {std::pair{"30", 0}, {"150", 1}}) {
+    SCOPED_TRACE(ancho);
+    f("TextDviga", 0).UsuarioEscribe(ancho);
+    rec->Limpia();
+    rec->Responde(Boton::Yes);
+    ASSERT_TRUE(w->Calcula());
+    int n = 0;
+    for (const auto& r : rec->registros()) n += r.tipo == Tipo::MsgBox && r.texto == "#1403";
+    EXPECT_EQ(n, veces);
+  }
+}
+
+TEST_F(FrmVigRegHormTest, CaptionsListsAndRangeNamesOfThisWindow) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f["cmbPart"].Items(), (std::vector<std::string>{"Tabiques", "Muros", "Ninguna"}));
+  f["CmbPlanta"].UsuarioElige(1);
+  struct Caso {
+    const char* nombre;
+    int i;
+    const char* rotulo;
+  };
+  for (const Caso& c : {Caso{"TxtQ", 7, "Cerramiento perimetral"},
+                        Caso{"txtPil", 0, "Pilar inferior izquierdo"},
+                        Caso{"txtPil", 3, "Pilar inferior derecho"},
+                        Caso{"txtPil", 5, "Pilar superior izquierdo"},
+                        Caso{"txtPil", 6, "Pilar superior derecho"}}) {
+    Control& x = f(c.nombre, c.i);
+    const std::string antes = x.Text();
+    {
+      MarcaCargando cargando;  // as a damaged file would hold it
+      x.FijaText("1e9");
+    }
+    rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    ASSERT_FALSE(rec->registros().empty());
+    EXPECT_EQ(rec->registros().back().texto.rfind("#1940" + std::string(c.rotulo) + "\r", 0), 0u)
+        << rec->registros().back().texto;
+    MarcaCargando cargando;
+    x.FijaText(antes);
+  }
+  EXPECT_TRUE(Ficheros().empty());
+}
+
+TEST_F(FrmVigRegHormTest, TransverseBendingLooksAtTheLowerColumnsAcross) {
+  // b 120, h 40: the frame opens when b >= min(txtPil(0), txtPil(2)) + 2h.
+  // Lower columns 30 and 200 across: 120 >= 30 + 80. The sizes along the
+  // beam (200) do not count: with txtPil(2) and (3) it would stay shut.
+  auto w = Abre();
+  Formulario& f = *w;
+  f("txtPil", 0).UsuarioEscribe("30");
+  f("txtPil", 2).UsuarioEscribe("200");
+  f("txtPil", 3).UsuarioEscribe("200");
+  f("TextDviga", 1).UsuarioEscribe("40");
+  f("TextDviga", 0).UsuarioEscribe("120");
+  EXPECT_TRUE(f["UCframeT"].Enabled());
+  f("txtPil", 0).UsuarioEscribe("50");
+  f("TextDviga", 0).UsuarioEscribe("121");
+  EXPECT_FALSE(f["UCframeT"].Enabled());  // 121 < 50 + 80
+}
+
+TEST_F(FrmVigRegHormTest, ElevationSegmentsAndContinuingEnds) {
+  auto w = Abre();
+  Formulario& f = *w;
+  // Two segments on the 6.00 span, the first typed 0.5: drawn
+  // 0.18*6 = 1.08 against 6 - 0.5 = 5.5, a share 1.08/6.58 = 0.1641.
+  f["CmTramos"].UsuarioElige(1);
+  f("TxCota", 2).UsuarioEscribe("0.5");
+  f["CmTramos"].UsuarioElige(1);
+  const double a = f("ShQ", 1).Width(), b = f("ShQ", 2).Width();
+  EXPECT_NEAR(a / (a + b), 1.08 / 6.58, 0.003);
+  // A list without a choice leaves the drawing as it is.
+  f["CmTramos"].FijaListIndex(-1);
+  EXPECT_EQ(f("ShQ", 1).Width(), a);
+  EXPECT_TRUE(f("TxtQ", 2).Visible());
+  // The first beam with its left cantilever, then the middle one: the
+  // continuing left end shows the next span's bar line, not its picker.
+  f["CmTramos"].UsuarioElige(0);
+  EXPECT_EQ(f["ChVigIzq"].Value(), 2);
+  EXPECT_TRUE(f("LnAv", 9).Visible());
+  f("optViga", 1).UsuarioPulsa();
+  EXPECT_EQ(f["ChVigIzq"].Value(), 1);
+  EXPECT_TRUE(f("LnAv", 9).Visible());
+  EXPECT_FALSE(f("UCArVig", 9).Visible());
+  EXPECT_FALSE(f("TxCota", 0).Visible());
+  // No left cantilever on the first beam: the end mark, no bar line.
+  f("optViga", 0).UsuarioPulsa();
+  f("txtCotHz", 0).UsuarioEscribe("0");
+  EXPECT_EQ(f["ChVigIzq"].Value(), 0);
+  EXPECT_FALSE(f("LnAv", 9).Visible());
+}
+
+// Any text a user can type in any box gives finite results or a refusal,
+// never the error window.
+TEST_F(FrmVigRegHormTest, SweepOfExtremeValuesGivesResultsOrARefusal) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  std::vector<Control*> cajas;
+  for (const auto& c : f.Controles())
+    if (c->RangoAdmitido() && c->Enabled() && !c->Locked()) cajas.push_back(c.get());
+  ASSERT_GT(cajas.size(), 20u);
+  for (Control* c : cajas)
+    for (const char* v : {"-1e300", "1e300", "nan", "inf", "-0.001", "0", "abc", "1e-300", "1e6"}) {
+      SCOPED_TRACE(c->NombreCompleto() + " = " + v);
+      const std::string antes = c->Text();
+      c->UsuarioEscribe(v);
+      rec->Limpia();
+      rec->Responde(Boton::Yes);
+      if (w->Calcula()) {
+        const ResultadoVigaReg& r = *w->UltimoResultado();
+        for (double x : {r.CoefFlexion, r.CoefCortante, r.FlechaActiva, r.FlechaTotal,
+                         r.MomIzqRed, r.MomVanoRed})
+          EXPECT_TRUE(std::isfinite(x));
+      } else {
+        EXPECT_GE(rec->Cuenta(Tipo::MsgBox), 1);
+      }
+      EXPECT_EQ(rec->Cuenta(Tipo::Error), 0);
+      c->UsuarioEscribe(antes);
+    }
 }
 
 TEST_F(FrmVigRegHormTest, RegisteredWithItsHelpTopic) {

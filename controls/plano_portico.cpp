@@ -57,7 +57,13 @@ void PlanoPortico::Declara(Formulario& f) const {
 
   // The perimeter enclosure on the beam (kg/m; kN/m in SI).
   f.CreaRotulo("LbCerr", 0, "Frame3", "P=", 60, 300, 300);
-  f("TxtQ", 7).FijaContainer("Frame3").FijaGeometria(360, 270, 600, 285).FijaText("800");
+  Control& cerramiento =
+      f("TxtQ", 7).FijaContainer("Frame3").FijaGeometria(360, 270, 600, 285).FijaText("800");
+  // A refusal names the enclosure, not the end moment the sketch made
+  // this box for.
+  const auto rango = cerramiento.RangoAdmitido();
+  cerramiento.FijaRango(rango ? rango->minimo : -100000, rango ? rango->maximo : 100000,
+                        "Cerramiento perimetral");
   f("LbQSI", 7).FijaCaption(".01");
   // Caption, box, unit and note share the frame's width with room for
   // today's faces.

@@ -324,8 +324,12 @@ TEST_F(PorticoTest, FramesWorkedByHand) {
     EXPECT_EQ(r.MomDer, k.MomDer);
     EXPECT_EQ(r.CorIzq, k.CorIzq);
     EXPECT_EQ(r.CorDer, k.CorDer);
-    if (!std::isnan(k.GiroIzq)) EXPECT_EQ(r.GiroIzq, k.GiroIzq);
-    if (!std::isnan(k.GiroDer)) EXPECT_EQ(r.GiroDer, k.GiroDer);
+    if (!std::isnan(k.GiroIzq)) {
+      EXPECT_EQ(r.GiroIzq, k.GiroIzq);
+    }
+    if (!std::isnan(k.GiroDer)) {
+      EXPECT_EQ(r.GiroDer, k.GiroDer);
+    }
     for (float v : {r.MomIzq, r.MomVano, r.MomDer, r.CorIzq, r.CorDer, r.GiroIzq, r.GiroDer})
       if (v == 0) {
         EXPECT_FALSE(std::signbit(v)) << "no -0 reaches a box";

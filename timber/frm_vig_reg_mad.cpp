@@ -94,12 +94,7 @@ void FrmVigRegMad::DeclaraControles(Formulario& f) {
   // The columns as the frame reads them, 30 cm by default; the frame's
   // results.
   ColocaPilaresPortico(f);
-  static const char* const kPilares[8] = {
-      "Pilar inferior izquierdo", "Pilar inferior izquierdo", "Pilar inferior derecho",
-      "Pilar inferior derecho",   "Pilar superior izquierdo", "Pilar superior izquierdo",
-      "Pilar superior derecho",   "Pilar superior derecho"};
-  for (int i = 0; i <= 7; ++i)
-    f("txtPil", i).FijaText("30").FijaRango(0, 500, kPilares[i]).FijaVisible(true);
+  for (int i = 0; i <= 7; ++i) f("txtPil", i).FijaText("30").FijaVisible(true);
   for (int i = 0; i <= 3; ++i) f("LbPil", i).FijaVisible(true);
   for (Control* c : DeclaraResultadoPortico(f)) EsResultado(*c);
 
@@ -117,6 +112,28 @@ void FrmVigRegMad::DeclaraControles(Formulario& f) {
     if (VigaRegMaderaNumero(c) < 15) c.FijaText("15");
   });
   AtiendeEsquemaPortico(f, esquema_, [this, &f] { PasaEsquema(f); });
+}
+
+std::vector<const Control*> FrmVigRegMad::ControlesDelFichero() const {
+  // Name and highest index stored (-1: a single control), in any order; the
+  // file keeps the window's own order.
+  static constexpr std::pair<std::string_view, int> kGuardados[] = {
+      {"txtTitulo", -1}, {"txtEF", -1},     {"TextDviga", 1},  {"TxCota", 6},
+      {"txtPil", 7},     {"TxtQ", 7},       {"txtCotHz", 5},   {"txtCotVert", 3},
+      {"TxtRes1", -1},   {"TxtRes2", -1},   {"TxtRes3", -1},   {"TxtRes4", -1},
+      {"txtResF1", -1},  {"txtResF2", -1},  {"txtMom", 2},     {"txtCor", 1},
+      {"txtGiro", 1},    {"CmbPlanta", -1}, {"CmbServi", -1},  {"CmbResis", -1},
+      {"cmbPart", -1},   {"CmbUso", -1},    {"CmbEspFueg", -1}, {"cmbTrPort", -1},
+      {"cmbTrForj", -1}, {"CmTramos", -1},  {"ChTrans", -1},   {"ChVigIzq", -1},
+      {"ChVigDer", -1},  {"ChPilIzq", -1},  {"ChPilDer", -1},  {"optViga", 8}};
+  std::vector<const Control*> v;
+  for (const Control* c : Formulario::ControlesDelFichero())
+    for (const auto& [nombre, maximo] : kGuardados)
+      if (c->Name() == nombre && c->Index() <= maximo) {
+        v.push_back(c);
+        break;
+      }
+  return v;
 }
 
 void FrmVigRegMad::CmbPlanta_Click(Formulario& f) {
