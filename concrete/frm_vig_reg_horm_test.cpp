@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "concrete/elementos_hormigon.h"
+#include "controls/formas_dibujo.h"
 #include "controls/pickers.h"
 #include "core/datos_generales.h"
 #include "core/ejecuta_elemento.h"
@@ -306,7 +308,6 @@ TEST_F(FrmVigRegHormTest, WideBeamInformsOfStirrupLegSpacing) {
     SCOPED_TRACE(ancho);
     f("TextDviga", 0).UsuarioEscribe(ancho);
     rec->Limpia();
-    rec->Responde(Boton::Yes);
     ASSERT_TRUE(w->Calcula());
     int n = 0;
     for (const auto& r : rec->registros()) n += r.tipo == Tipo::MsgBox && r.texto == "#1403";
@@ -370,7 +371,7 @@ TEST_F(FrmVigRegHormTest, ElevationSegmentsAndContinuingEnds) {
   // 0.18*6 = 1.08 against 6 - 0.5 = 5.5, a share 1.08/6.58 = 0.1641.
   f["CmTramos"].UsuarioElige(1);
   f("TxCota", 2).UsuarioEscribe("0.5");
-  f["CmTramos"].UsuarioElige(1);
+  f("TxCota", 2).Dispara(Evento::LostFocus);
   const double a = f("ShQ", 1).Width(), b = f("ShQ", 2).Width();
   EXPECT_NEAR(a / (a + b), 1.08 / 6.58, 0.003);
   // A list without a choice leaves the drawing as it is.
@@ -410,7 +411,6 @@ TEST_F(FrmVigRegHormTest, SweepOfExtremeValuesGivesResultsOrARefusal) {
       const std::string antes = c->Text();
       c->UsuarioEscribe(v);
       rec->Limpia();
-      rec->Responde(Boton::Yes);
       if (w->Calcula()) {
         const ResultadoVigaReg& r = *w->UltimoResultado();
         for (double x : {r.CoefFlexion, r.CoefCortante, r.FlechaActiva, r.FlechaTotal,
@@ -419,9 +419,72 @@ TEST_F(FrmVigRegHormTest, SweepOfExtremeValuesGivesResultsOrARefusal) {
       } else {
         EXPECT_GE(rec->Cuenta(Tipo::MsgBox), 1);
       }
-      EXPECT_EQ(rec->Cuenta(Tipo::Error), 0);
+      for (const auto& r : rec->registros())
+        if (r.tipo == Tipo::Error) ADD_FAILURE() << r.texto << " error " << r.numero_error;
       c->UsuarioEscribe(antes);
     }
+}
+
+TEST_F(FrmVigRegHormTest, PlanIsDrawnByTheCounts) {
+  // Panels: the right one at the last portal column line (3885, 3405, 2625,
+  // 1830 for ">3", "3", "2", "1"), the bottom one at the last slab line
+  // (2490, 2145, 1455 for ">2", "2", "1"); slab edge 555 with a left
+  // cantilever, 840 without; the right cantilever's slab edge 300 into
+  // the panel, 1 without.
+  struct Caso {
+    int port, forj;
+    const char *vuelo_izq, *vuelo_der;
+    int panel_x, panel_y, borde, forj_der;
+    bool continua;
+    std::vector<int> opciones;  // the beams offered
+  };
+  const Caso casos[] = {
+      {0, 0, "1.10", "1.10", 3885, 2490, 555, 3885 + 1, true, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+      {3, 2, "1.10", "1.10", 1830, 1455, 555, 1830 + 300, false, {0, 3}},
+      {2, 1, "0", "0", 2625, 2145, 840, 2625 + 1, false, {0, 1, 3, 4, 6, 7}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.port * 10 + c.forj);
+    auto w = Abre();
+    Formulario& f = *w;
+    f["cmbTrPort"].UsuarioElige(c.port);
+    f["cmbTrForj"].UsuarioElige(c.forj);
+    f("txtCotHz", 0).UsuarioEscribe(c.vuelo_izq);
+    f("txtCotHz", 5).UsuarioEscribe(c.vuelo_der);
+    EXPECT_EQ(f["Picture2"].Left(), c.panel_x);
+    EXPECT_EQ(f["Picture3"].Top(), c.panel_y);
+    EXPECT_EQ(f["Shape1"].Left(), c.borde);
+    EXPECT_EQ(f["Shape1"].Left() + f["Shape1"].Width(), 4155);
+    EXPECT_EQ(f("LForj", 4).Left(), c.forj_der);
+    EXPECT_EQ(f("LVueloI", 0).Visible(), c.borde == 555);
+    EXPECT_EQ(f["Shape6"].Visible(), c.forj_der == c.panel_x + 300);
+    // Where the portal goes on the slab edge is dotted yellow.
+    EXPECT_EQ(f("LForj", 4).Prop("BorderStyle"), c.continua ? "2" : "1");
+    EXPECT_EQ(f("LForj", 4).ForeColor(), c.continua ? 0x00FFFFu : 0u);
+    EXPECT_EQ(f["LineHoriz"].Visible(), c.forj == 0);
+    const int n = 4 - c.port, m = 3 - c.forj;
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(f("txtCotHz", i).Visible(), i <= n) << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(f("txtCotVert", i).Visible(), i <= m) << i;
+    EXPECT_EQ(f("txtCotHz", 5).Visible(), n < 4);
+    if (n < 4) {
+      EXPECT_EQ(f("txtCotHz", 5).Left(), c.panel_x + 390);
+    }
+    for (int k = 0; k <= 8; ++k)
+      EXPECT_EQ(f("optViga", k).Visible(),
+                std::find(c.opciones.begin(), c.opciones.end(), k) != c.opciones.end())
+          << k;
+    // The chosen beam light yellow, the others grey-green.
+    EXPECT_EQ(f("optViga", 0).BackColor(), 0xC0FFFFu);
+    EXPECT_EQ(f("optViga", 3).BackColor(), 0x9BB9A3u);
+    // The panel is painted over the beams it covers.
+    const std::vector<Primitiva> dibujo = PrimitivasDeFormas(f, kLienzoPlano);
+    const auto en = [&](int x1, int y1) {
+      for (size_t i = 0; i < dibujo.size(); ++i)
+        if (dibujo[i].x1 == x1 && dibujo[i].y1 == y1) return static_cast<long>(i);
+      return -1L;
+    };
+    EXPECT_GT(en(c.panel_x, -180), en(1050, 570));  // the first beam face of span 1
+  }
 }
 
 TEST_F(FrmVigRegHormTest, RegisteredWithItsHelpTopic) {

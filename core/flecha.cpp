@@ -131,8 +131,10 @@ ResultadoFlecha CalcFlecha(const SeccionFlecha& s, int tipo, double As, double A
   res.sigma_sr = n * static_cast<float>(Divide(res.Mf * x, If, fuente)) * brazo;
 
   // Mean steel strain with tension stiffening, never below 0.4 sigma_s / Es.
+  // A moment too small for the single-precision stress (a load of 1e-300)
+  // strains the steel no more than none.
   float esm = 0.0f;
-  if (Ma != 0.0) {
+  if (res.sigma_s != 0.0) {
     const double cociente = Divide(res.sigma_sr, res.sigma_s, fuente);
     esm = static_cast<float>((res.sigma_s / kEs) * (1.0 - 0.5 * cociente * cociente));
     const double minimo = 0.4 * res.sigma_s / kEs;

@@ -162,9 +162,10 @@ TEST_F(FrmVigRegMadTest, CantileverTipsAreFreeAndCarryTheirLoads) {
   // P 2.88 at both tips; a single portal span of 6 between cantilevers of
   // 1.10 on floor 1. Tips free: the cantilever moment is
   // 4.56*1.1^2/2 + 2.88*1.1 = 2.7588 + 3.168 = 5.9268 -> -5.93 at both
-  // ends; mid-span 4.56*36/8 - 5.9268 = 14.5932 -> 14.59. A held tip would
-  // give -12.27 / 8.25 whatever P.
+  // ends; mid-span 4.56*36/8 - 5.9268 = 14.5932 -> 14.59; end shears
+  // 4.56*6/2 = 13.68. A held tip would give -12.27 / 8.25 whatever P.
   prueba::ObraDePrueba coma{{.sep_decimal = ",", .mensajes_marcados = true}};
+  GrabadoraInstalada& rc = coma.rec;
   PproP[1] = 0.5f, ConcP[1] = 0.2f, SobrP[1] = 0.2f, StabP[1] = 0.1f;
   Alturas[1] = 3.2f;
   Cerramiento[7] = 0.25f;
@@ -177,24 +178,24 @@ TEST_F(FrmVigRegMadTest, CantileverTipsAreFreeAndCarryTheirLoads) {
   ASSERT_EQ(Cargas(f), (std::vector<std::string>{"4,56", "4,56", "4,56", "2,88", "2,88"}));
   ASSERT_EQ(f["ChVigIzq"].Value(), 2);
   ASSERT_EQ(f["ChVigDer"].Value(), 2);
-  rec->Limpia();
+  rc->Limpia();
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f("txtMom", 0).Text(), "-5,93");
   EXPECT_EQ(f("txtMom", 1).Text(), "14,59");
   EXPECT_EQ(f("txtMom", 2).Text(), "-5,93");
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,38");
-  EXPECT_EQ(f["TxtRes2"].Text(), "0,68");
-  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 214");
-  ASSERT_EQ(rec->Cuenta(Tipo::Avisos), 1);
+  EXPECT_EQ(f("txtCor", 0).Text(), "-13,68");
+  EXPECT_EQ(f("txtCor", 1).Text(), "13,68");
+  // The beam fails (Msg(27) in the verdict box), its deflection among the
+  // warnings (Msg(42)).
+  EXPECT_EQ(f["TxtRes4"].Text(), "#27");
+  ASSERT_EQ(rc->Cuenta(Tipo::Avisos), 1);
   std::vector<std::string> avisos;
-  for (const auto& r : rec->registros())
+  for (const auto& r : rc->registros())
     if (r.tipo == Tipo::Avisos) avisos = r.avisos;
-  EXPECT_NE(std::find(avisos.begin(), avisos.end(), "#27"), avisos.end());
   EXPECT_NE(std::find(avisos.begin(), avisos.end(), "#42"), avisos.end());
   // The tip load acts: without it the ends carry 4.56*1.21/2 = 2.7588.
   f("TxtQ", 5).UsuarioEscribe("0");
   f("TxtQ", 6).UsuarioEscribe("0");
-  rec->Responde(Boton::Yes);
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f("txtMom", 0).Text(), "-2,76");
 }
@@ -258,8 +259,9 @@ TEST_F(FrmVigRegMadTest, RefusalsComeFirstAndWriteNothing) {
     const char *texto;
     std::string mensaje;
   };
+  // The span TxCota(1) is the plan's txtCotHz(1) of the first beam.
   const Caso casos[] = {{"txtCotVert", 2, "-1", negativos}, {"txtCotHz", 5, "-1", negativos},
-                        {"TxCota", 1, "0", medidas},       {"TextDviga", 1, "0", medidas},
+                        {"txtCotHz", 1, "0", medidas},     {"TextDviga", 1, "0", medidas},
                         {"txtPil", 6, "0", medidas},       {"txtCotHz", 4, "0", medidas},
                         {"txtEF", -1, "-5", medidas}};
   for (const Caso& c : casos) {
@@ -425,7 +427,6 @@ TEST_F(FrmVigRegMadTest, SweepOfExtremeValuesGivesResultsOrARefusal) {
       const std::string antes = c->Text();
       c->UsuarioEscribe(v);
       rec->Limpia();
-      rec->Responde(Boton::Yes);
       if (w->Calcula()) {
         const ResultadoVigaRegMadera& r = *w->UltimoResultado();
         for (double x : {r.CoefFlexion.value_or(0), r.CoefCortante.value_or(0), r.FlechaActiva,
