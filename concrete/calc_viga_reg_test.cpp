@@ -127,6 +127,18 @@ TEST(CalcVigaReg, OneSidedCantilever) {
   EXPECT_EQ(r.CoefCortVolDer, 0.0);
   EXPECT_EQ(r.MomVolDer, 0.0);
   EXPECT_EQ(r.TipoTramo, 2);  // only the right end continues
+  // The cantilever's cracked section takes the block's own modular ratio
+  // n = 2.1e7 / (8500 (25 + 8)^(1/3) * 100) = 2.1e7 / 2726400 = 7.70245
+  // (the span's fck-based n would be 2.1e7 / (850000 * 25^(1/3)) = 8.44929).
+  // Root section in tension on top: As = 3 o 16 = 6.03186e-4, As' = 2 o 12
+  // = 2.26195e-4, b 0.30, d 0.36, r 0.033: rho1 = 5.58505e-3,
+  // rho2 = 2.09440e-3, c = 0.375,
+  // x = d n rho1 (1 + c) (sqrt(1 + 2 (1 + rho2 r / (rho1 d)) / (n rho1
+  // (1 + c)^2)) - 1) = 0.36 * 0.059150 * 4.14159 = 0.088192;
+  // If = n As (d - x)(d - x/3) + n As' (x - r)(x/3 - r)
+  //    = 4.64608e-3 * 0.271808 * 0.330603 - 1.74225e-3 * 0.055192 * 3.603e-3
+  //    = 4.17147e-4.
+  EXPECT_NEAR(r.VolIzq.InerciaFis, 4.17147e-4, 2e-9);
 }
 
 TEST(CalcVigaReg, BarLengthsToTheCentimetreAndNeverNegative) {
@@ -237,26 +249,6 @@ TEST(CalcVigaReg, CantileverTipKeepsThePlainModulus) {
   EXPECT_NEAR(r2.FlechaElastica, r1.FlechaElastica / 0.9, 1e-9);
   EXPECT_GT(r1.VolIzq.FlechaElastica, 0.0);
   EXPECT_DOUBLE_EQ(r2.VolIzq.FlechaElastica, r1.VolIzq.FlechaElastica);
-}
-
-TEST(CalcVigaReg, CantileverBlockTakesItsOwnModularRatio) {
-  // The left cantilever's cracked section with n = 2.1e7 / (8500 (25 + 8)^(1/3)
-  // * 100) = 2.1e7 / 2726400 = 7.70245 (the span's fck-based n would be
-  // 2.1e7 / (850000 * 25^(1/3)) = 8.44929). Root section in tension on top:
-  // As = 3 o 16 = 6.03186e-4, As' = 2 o 12 = 2.26195e-4, b 0.30, d 0.36,
-  // r 0.033: rho1 = 5.58505e-3, rho2 = 2.09440e-3, c = 0.375,
-  // x = d n rho1 (1 + c) (sqrt(1 + 2 (1 + rho2 r / (rho1 d)) / (n rho1
-  // (1 + c)^2)) - 1) = 0.36 * 0.059150 * 4.14159 = 0.088192;
-  // If = n As (d - x)(d - x/3) + n As' (x - r)(x/3 - r)
-  //    = 4.64608e-3 * 0.271808 * 0.330603 - 1.74225e-3 * 0.055192 * 3.603e-3
-  //    = 4.17147e-4.
-  EntradaVigaReg er = VigaRegCortante();
-  er.viga.extremo_izq = kExtremoVoladizo;
-  er.viga.long_izq = 1.5;
-  er.viga.P_voladizo_izq = 1.0;
-  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
-  ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.VolIzq.InerciaFis, 4.17147e-4, 2e-9);
 }
 
 TEST(CalcVigaReg, ServiceabilityWarningsFollowTheUltimateOnesCracksFirst) {

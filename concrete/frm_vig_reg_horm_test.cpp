@@ -24,6 +24,7 @@
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/barrido_cajas.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv {
@@ -401,28 +402,12 @@ TEST_F(FrmVigRegHormTest, SweepOfExtremeValuesGivesResultsOrARefusal) {
   auto w = Abre();
   Formulario& f = *w;
   f["CmbPlanta"].UsuarioElige(1);
-  std::vector<Control*> cajas;
-  for (const auto& c : f.Controles())
-    if (c->RangoAdmitido() && c->Enabled() && !c->Locked()) cajas.push_back(c.get());
-  ASSERT_GT(cajas.size(), 20u);
-  for (Control* c : cajas)
-    for (const char* v : {"-1e300", "1e300", "nan", "inf", "-0.001", "0", "abc", "1e-300", "1e6"}) {
-      SCOPED_TRACE(c->NombreCompleto() + " = " + v);
-      const std::string antes = c->Text();
-      c->UsuarioEscribe(v);
-      rec->Limpia();
-      if (w->Calcula()) {
-        const ResultadoVigaReg& r = *w->UltimoResultado();
-        for (double x : {r.CoefFlexion, r.CoefCortante, r.FlechaActiva, r.FlechaTotal,
-                         r.MomIzqRed, r.MomVanoRed})
-          EXPECT_TRUE(std::isfinite(x));
-      } else {
-        EXPECT_GE(rec->Cuenta(Tipo::MsgBox), 1);
-      }
-      for (const auto& r : rec->registros())
-        if (r.tipo == Tipo::Error) ADD_FAILURE() << r.texto << " error " << r.numero_error;
-      c->UsuarioEscribe(antes);
-    }
+  prueba::BarridoDeCajas<FrmVigRegHorm>(*w, rec, [](const FrmVigRegHorm& v) {
+    const ResultadoVigaReg& r = *v.UltimoResultado();
+    for (double x : {r.CoefFlexion, r.CoefCortante, r.FlechaActiva, r.FlechaTotal, r.MomIzqRed,
+                     r.MomVanoRed})
+      EXPECT_TRUE(std::isfinite(x));
+  });
 }
 
 TEST_F(FrmVigRegHormTest, PlanIsDrawnByTheCounts) {

@@ -20,6 +20,7 @@
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/barrido_cajas.h"
 #include "tests/support/obra_prueba.h"
 #include "timber/elementos_madera.h"
 
@@ -417,27 +418,12 @@ TEST_F(FrmVigRegMadTest, SweepOfExtremeValuesGivesResultsOrARefusal) {
   auto w = Abre();
   Formulario& f = *w;
   f["CmbPlanta"].UsuarioElige(1);
-  std::vector<Control*> cajas;
-  for (const auto& c : f.Controles())
-    if (c->RangoAdmitido() && c->Enabled() && !c->Locked()) cajas.push_back(c.get());
-  ASSERT_GT(cajas.size(), 20u);
-  for (Control* c : cajas)
-    for (const char* v : {"-1e300", "1e300", "nan", "inf", "-0.001", "0", "abc", "1e-300", "1e6"}) {
-      SCOPED_TRACE(c->NombreCompleto() + " = " + v);
-      const std::string antes = c->Text();
-      c->UsuarioEscribe(v);
-      rec->Limpia();
-      if (w->Calcula()) {
-        const ResultadoVigaRegMadera& r = *w->UltimoResultado();
-        for (double x : {r.CoefFlexion.value_or(0), r.CoefCortante.value_or(0), r.FlechaActiva,
-                         r.MomentoDiseno, r.CortanteDiseno})
-          EXPECT_TRUE(std::isfinite(x));
-      } else {
-        EXPECT_GE(rec->Cuenta(Tipo::MsgBox), 1);
-      }
-      EXPECT_EQ(rec->Cuenta(Tipo::Error), 0);
-      c->UsuarioEscribe(antes);
-    }
+  prueba::BarridoDeCajas<FrmVigRegMad>(*w, rec, [](const FrmVigRegMad& v) {
+    const ResultadoVigaRegMadera& r = *v.UltimoResultado();
+    for (double x : {r.CoefFlexion.value_or(0), r.CoefCortante.value_or(0), r.FlechaActiva,
+                     r.MomentoDiseno, r.CortanteDiseno})
+      EXPECT_TRUE(std::isfinite(x));
+  });
 }
 
 TEST_F(FrmVigRegMadTest, DamagedDataFileWarnsAndIsRefused) {
