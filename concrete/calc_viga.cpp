@@ -615,7 +615,11 @@ void PasosViga::Flecha() {
     if (ehe == 1998)
       esbeltez = EsbeltezTabla(6, (Fref + r.FuerzaArmSup) / (Fyd * r.AnchoSeccion * v.CantoUtil),
                                r.Fyk);
-    const Inercias iv = InerciaEfectiva(s, (Fref + r.FuerzaArmSup) / Fyd, Finf_vol / Fyd, Ma);
+    // A block with its own modulus takes its own modular ratio for the
+    // neutral axis and the cracked inertia.
+    SeccionFlecha sv = s;
+    if (E_voladizo > 0.0) sv.n = static_cast<float>(kModuloAceroFlecha / E_voladizo);
+    const Inercias iv = InerciaEfectiva(sv, (Fref + r.FuerzaArmSup) / Fyd, Finf_vol / Fyd, Ma);
     v.InerciaBruta = iv.Ib;
     v.InerciaFis = iv.If;
     v.InerciaEq = iv.Ie;

@@ -31,6 +31,9 @@ std::optional<Aviso> VigaRegValida(const EntradaVigaReg& er, const DatosPlanta& 
                    er.GiroDer, er.redistribucion})
     if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo) return Aviso{1697, {}};
   if (er.redistribucion < 0.0 || er.redistribucion > 100.0) return Aviso{1759, {}};
+  // The frame loads every beam with q1: without it there is no span load
+  // and no shear to check.
+  if (e.q1 == 0.0) return Aviso{1795, {}};
   // A cantilever begins at the column face: one that does not reach past
   // it has no section to check.
   if ((e.extremo_izq == kExtremoVoladizo && !(e.long_izq > e.pilar_canto_izq / 200.0)) ||
@@ -228,12 +231,18 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   }
   VigaReg v{er, p, r};
   v.ModeloCargas();
-  // The shear check works one effective depth from each face.
-  if (!(r.CortCantoIzq > 0.0) || !(r.CortCantoDer > 0.0)) {
-    r = ResultadoVigaReg{};
-    r.rechazo = {1692, {}};
-    return r;
-  }
+  // The shear check works one effective depth from each face. Where that
+  // section lies past mid-span the beam is too short for its depth;
+  // otherwise the frame's end shear is smaller than the load it carries
+  // there (a heavier neighbour lifts the end), which the check does not
+  // model.
+  for (const auto& [V, c] : {std::pair{r.CortCantoIzq, r.CantoPilIzq}, {r.CortCantoDer, r.CantoPilDer}})
+    if (!(V > 0.0)) {
+      const bool corta = c / 2.0 + p.d >= r.LuzViga / 2.0;
+      r = ResultadoVigaReg{};
+      r.rechazo = {corta ? 1692 : 1796, {}};
+      return r;
+    }
   v.Ductilidad();
   v.Flexion();
   v.FlexionTransversal();

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <vector>
 
 #include "concrete/viga_reg_prueba.h"
+#include "tests/support/mensajes_fuente.h"
 
 namespace zv {
 namespace {
@@ -125,6 +127,18 @@ TEST(CalcVigaReg, OneSidedCantilever) {
   EXPECT_EQ(r.CoefCortVolDer, 0.0);
   EXPECT_EQ(r.MomVolDer, 0.0);
   EXPECT_EQ(r.TipoTramo, 2);  // only the right end continues
+  // The cantilever's cracked section takes the block's own modular ratio
+  // n = 2.1e7 / (8500 (25 + 8)^(1/3) * 100) = 2.1e7 / 2726400 = 7.70245
+  // (the span's fck-based n would be 2.1e7 / (850000 * 25^(1/3)) = 8.44929).
+  // Root section in tension on top: As = 3 o 16 = 6.03186e-4, As' = 2 o 12
+  // = 2.26195e-4, b 0.30, d 0.36, r 0.033: rho1 = 5.58505e-3,
+  // rho2 = 2.09440e-3, c = 0.375,
+  // x = d n rho1 (1 + c) (sqrt(1 + 2 (1 + rho2 r / (rho1 d)) / (n rho1
+  // (1 + c)^2)) - 1) = 0.36 * 0.059150 * 4.14159 = 0.088192;
+  // If = n As (d - x)(d - x/3) + n As' (x - r)(x/3 - r)
+  //    = 4.64608e-3 * 0.271808 * 0.330603 - 1.74225e-3 * 0.055192 * 3.603e-3
+  //    = 4.17147e-4.
+  EXPECT_NEAR(r.VolIzq.InerciaFis, 4.17147e-4, 2e-9);
 }
 
 TEST(CalcVigaReg, BarLengthsToTheCentimetreAndNeverNegative) {
@@ -148,12 +162,23 @@ TEST(CalcVigaReg, RefusalsWriteNothing) {
   const Caso casos[] = {
       {"cover NO, EHE-08", 2008, [](EntradaVigaReg& e) { e.viga.indice_recub = 9; }, 1871},
       {"cover NO, EHE-98", 1998, [](EntradaVigaReg& e) { e.viga.indice_recub = 9; }, 1871},
-      // q 0 is taken as 1e-8 and the frame then carries no shear: the shear
-      // at d is -1e-8*0.51, not a design shear.
+      // The frame's line load of 0 is named as such, not as a short beam.
       {"pattern 1 with q 0", 2008,
        [](EntradaVigaReg& e) {
          e.viga.q1 = 0;
          e.CorIzq = e.CorDer = 0;
+       },
+       1795},
+      // L 5, columns 0.30, d 0.36: the section at d stands 0.51 from the
+      // axis, well inside the span; a frame shear of 1 t against q 2 leaves
+      // 1 - 2*0.51 = -0.02 there: the frame's shear, not the length.
+      {"frame shear below the load at d", 2008, [](EntradaVigaReg& e) { e.CorIzq = 1.0; }, 1796},
+      // L 1: 0.51 >= 0.5, the section at d is past mid-span (shear
+      // 1 - 2*0.51 < 0 too): too short for its depth.
+      {"short beam", 2008,
+       [](EntradaVigaReg& e) {
+         e.viga.luz = 1.0;
+         e.CorIzq = e.CorDer = 1.0;
        },
        1692},
       {"redistribution above 100", 2008, [](EntradaVigaReg& e) { e.redistribucion = 101; }, 1759},
@@ -490,6 +515,18 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   EXPECT_GE(r.LongBarras[7], 0.0);
   EXPECT_GE(r.LongBarras[8], 0.0);
   EXPECT_EQ(r.TipoTramo, 4);
+}
+
+TEST(CalcVigaReg, EveryMessageOfTheRegularBeamsColumnFrameAndTakeDownHasItsText) {
+  const std::set<int> usados = prueba::MensajesDeFuentes({
+      "concrete/calc_viga_reg.cpp", "concrete/viga_reg_leyes.cpp", "concrete/frm_vig_reg_horm.cpp",
+      "concrete/listado_vigas_reg.cpp", "timber/calc_viga_reg_madera.cpp",
+      "timber/frm_vig_reg_mad.cpp", "timber/listado_viga_reg_madera.cpp",
+      "concrete/calc_pilar.cpp", "concrete/listado_pilares.cpp", "concrete/frm_pil_horm.cpp",
+      "core/portico.cpp", "core/portico_formulario.cpp", "controls/plano_portico.cpp",
+      "columns/cargas_pilar.cpp", "columns/cargas_pilar_formulario.cpp"});
+  ASSERT_TRUE(usados.count(948) && usados.count(949) && usados.count(868));
+  EXPECT_EQ(prueba::MensajesSinTexto(usados), std::vector<int>{});
 }
 
 }  // namespace

@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <regex>
 #include <set>
 
 #include "concrete/viga_prueba.h"
+#include "tests/support/mensajes_fuente.h"
 #include "core/globales.h"
 
 namespace zv {
@@ -498,28 +496,10 @@ TEST_F(CalcViga, RamasDeCercosMuySeparadas) {
 // The texts of every message the check leaves (by number) and its window
 // layer writes are in the Spanish pack.
 TEST(CalcVigaMensajes, TodosTienenTexto) {
-  std::set<int> usados;
-  for (const char* f : {"/concrete/calc_viga.cpp", "/concrete/viga_textos.cpp"}) {
-    std::ifstream in(std::string(ZEL_SOURCE_DIR) + f);
-    std::string s((std::istreambuf_iterator<char>(in)), {});
-    std::regex re("(?:Msg|Avisa|Refusa)\\((\\d+)|\\{(\\d+), \\{\\}\\}");
-    for (auto it = std::sregex_iterator(s.begin(), s.end(), re); it != std::sregex_iterator(); ++it)
-      usados.insert(std::stoi((*it)[1].matched ? (*it)[1].str() : (*it)[2].str()));
-  }
+  const std::set<int> usados =
+      prueba::MensajesDeFuentes({"concrete/calc_viga.cpp", "concrete/viga_textos.cpp"});
   ASSERT_GT(usados.size(), 50u);
-  std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/data/lng/Español/MsgZelva.txt",
-                   std::ios::binary);
-  std::string s((std::istreambuf_iterator<char>(in)), {});
-  std::vector<std::string> lineas;
-  for (size_t p = 0, q; p < s.size(); p = q + 2) {
-    q = s.find("\r\n", p);
-    if (q == std::string::npos) q = s.size();
-    lineas.push_back(s.substr(p, q - p));
-  }
-  for (int n : usados) {
-    ASSERT_LE(n, static_cast<int>(lineas.size())) << n;
-    EXPECT_FALSE(lineas[n - 1].empty()) << "Msg(" << n << ") has no text";
-  }
+  EXPECT_EQ(prueba::MensajesSinTexto(usados), std::vector<int>{});
 }
 
 // The check reads its arguments only: the user's separator and the message

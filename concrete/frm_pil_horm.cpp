@@ -347,6 +347,7 @@ FrmPilHorm::Lectura FrmPilHorm::LeeEntrada(Formulario& f) {
   // A work without storeys, or a stored level beyond the list.
   const int k = f["CmbPlanta"].ListIndex();
   if (k < 0 || f["CmbPlanta"].ListCount() == 0) return Rechazo{Msg(1663), Msg(9)};
+  if (const Control* c = ListaMaterialSinEleccion(f)) return Rechazo{Msg(1794) + c->NombreCompleto(), Msg(9)};
   const int pos = PilPosicion(f);
   if (pos < 0) return Rechazo{Msg(1665), Msg(9)};
   const bool circular = f["CmbForma"].ListIndex() == 1;

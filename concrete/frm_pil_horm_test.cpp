@@ -317,6 +317,23 @@ TEST_F(FrmPilHormTest, WorkWithoutStoreysRefusesAndWritesNothing) {
   EXPECT_TRUE(Ficheros().empty());
 }
 
+TEST_F(FrmPilHormTest, MaterialListWithoutAChoiceIsRefusedNamingIt) {
+  // A damaged data file can leave a list with no item: refused by name
+  // before the overwrite question, nothing written.
+  for (const char* lista : {"CmbHorm", "CmbAcero", "cmbControl"}) {
+    SCOPED_TRACE(lista);
+    Vacia();
+    auto w = Abre();
+    Formulario& f = *w;
+    f[lista].FijaListIndex(-1);
+    rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_EQ(rec->registros()[0].texto, Msg(1794) + lista);
+    EXPECT_TRUE(Ficheros().empty());
+  }
+}
+
 // Any text in any number box gives finite results or a refusal, and never
 // a run-time error.
 TEST_F(FrmPilHormTest, EveryNumberBoxGivesFiniteResultsOrARefusal) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "concrete/calc_viga.h"
 #include "concrete/listado_vigas_reg.h"
 #include "core/portico_formulario.h"
 #include "concrete/viga_formulario.h"
@@ -10,6 +11,7 @@
 #include "controls/pickers.h"
 #include "core/datos_generales.h"
 #include "core/datos_planta.h"
+#include "core/interaccion.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/unidades.h"
@@ -29,6 +31,12 @@ VariantesEsquema VarianteVigaRegular() {
   VariantesEsquema v;
   // The boxes are hidden: only the plan scheme and a loaded file set them.
   v.gris_al_pulsar = false;
+  v.tramo_minimo = 0.18;
+  v.tramos_sin_eleccion_quietos = true;
+  v.barra_en_continuidad = true;
+  // The frame's lower columns, across the beam.
+  v.pilares_transversales[0] = 0;
+  v.pilares_transversales[1] = 2;
   return v;
 }
 
@@ -43,6 +51,9 @@ void FrmVigRegHorm::DeclaraControles(Formulario& f) {
 
   // The scheme's two lists follow the floor list of the left column.
   DeclaraColumnaIzquierdaViga(f, [this](Control& c) { EsResultado(c); });
+  // A regular frame's beam carries partitions or walls (the check's
+  // deflection limits span/400 and /500), or nothing (/300).
+  f["cmbPart"].FijaLista({"Tabiques", "Muros", "Ninguna"});
 
   // The beam.
   f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 9180, 11400}).FijaCaption("Viga de Hormigón");
@@ -66,6 +77,9 @@ void FrmVigRegHorm::DeclaraControles(Formulario& f) {
   // from the scheme, there are no cantilever sections and no given moments.
   for (const char* n : {"ChVigIzq", "ChVigDer", "PictIzq", "PictDer", "FrmEsfi", "FrmEsfd"})
     f[n].FijaVisible(false);
+  // The span and the cantilevers are the plan's: the frame is solved with
+  // the plan's spans, so a different span here would check another beam.
+  for (int i : {0, 1, 4}) f("TxCota", i).FijaLocked(true);
   f("TxCota", 0).FijaText("1.10");
   f("TxCota", 4).FijaText("1.10");
   f("TxCota", 1).FijaText(" 5.50");
@@ -150,7 +164,20 @@ void FrmVigRegHorm::FijaDefectos(Formulario& f) {
 
 void FrmVigRegHorm::TrasCargar(Formulario&) { esquema_.TomaColores(*this); }
 
+void FrmVigRegHorm::TrasElegir(Formulario& f) {
+  // A stored elevation whose span or cantilevers differ from its plan's
+  // takes the plan's; the stored loads stay.
+  MarcaCargando cargando;
+  PasaEsquema(f);
+}
+
 std::optional<FrmVigRegHorm::Rechazo> FrmVigRegHorm::ValidaAntesDelRango(Formulario& f) {
+  // The elevation's span and cantilevers are the plan's whatever a stored
+  // file held: the frame is solved on the plan's spans.
+  {
+    MarcaCargando cargando;
+    PasaEsquema(f);
+  }
   // Negative sizes anywhere, the scheme's boxes and hidden ones included:
   // the frame and the check would take them as lengths. The scheme's boxes
   // first: the elevation's copies of them name the box the user typed.
@@ -204,6 +231,10 @@ FrmVigRegHorm::Calculado FrmVigRegHorm::CalculaElemento(const DatosVentanaVigaRe
   ResultadoVigaReg r = Calc_viga_reg(d.viga, d.obra, d.ehe, d.unidades);
   if (!r.calculado) return Rechazo{TextoRechazoViga(r.rechazo), TituloRechazoViga(r.rechazo)};
   return r;
+}
+
+void FrmVigRegHorm::Informa(const DatosVentanaVigaReg& d, const ResultadoVigaReg&) {
+  if (RamasCercosSeparadas(d.viga.viga)) UI().MsgBox(Msg(1403), Botones::Ok, Icono::Exclamacion, "");
 }
 
 void FrmVigRegHorm::EscribeResultado(Formulario& f, const DatosVentanaVigaReg& d,

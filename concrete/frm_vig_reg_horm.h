@@ -33,8 +33,10 @@ struct DatosVentanaVigaReg {
 };
 
 // The regular beam's elevation: the end boxes are hidden and set by the
-// plan scheme (a click never turns one grey), and a continuing span shows
-// only the bar line of the next span.
+// plan scheme (a click never turns one grey), a continuing span shows only
+// the bar line of the next span, a load segment is drawn 0.18 of the span
+// at least, a segment list without a choice leaves the drawing, and the
+// transverse-bending check looks at the lower columns across the beam.
 VariantesEsquema VarianteVigaRegular();
 
 class FrmVigRegHorm : public VentanaCalculo<DatosVentanaVigaReg, ResultadoVigaReg> {
@@ -56,9 +58,11 @@ class FrmVigRegHorm : public VentanaCalculo<DatosVentanaVigaReg, ResultadoVigaRe
   void DeclaraControles(Formulario& f) override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
+  void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaVigaReg& d) override;
+  void Informa(const DatosVentanaVigaReg& d, const ResultadoVigaReg& r) override;
   void EscribeResultado(Formulario& f, const DatosVentanaVigaReg& d,
                         const ResultadoVigaReg& r) override;
   std::vector<std::string> Avisos(const ResultadoVigaReg& r) override;

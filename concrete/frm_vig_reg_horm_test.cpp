@@ -8,11 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "concrete/elementos_hormigon.h"
+#include "controls/formas_dibujo.h"
 #include "controls/pickers.h"
 #include "core/datos_generales.h"
 #include "core/ejecuta_elemento.h"
@@ -21,6 +24,7 @@
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/barrido_cajas.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv {
@@ -247,6 +251,225 @@ TEST_F(FrmVigRegHormTest, CalculateSaveReloadRunHeadlessAndDelete) {
   f["List1"].UsuarioTecla(46);
   EXPECT_EQ(obra.enviados.size(), 2u);
   EXPECT_TRUE(Ficheros().empty());
+}
+
+TEST_F(FrmVigRegHormTest, StoredSpanFollowsThePlan) {
+  const std::string titulo = "Viga reg. Horm. P 01-02";
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    // Span and cantilevers are the plan's: typing is refused.
+    for (int i : {0, 1, 4}) {
+      f("TxCota", i).UsuarioEscribe("9");
+      EXPECT_NE(f("TxCota", i).Text(), "9") << i;
+    }
+    ASSERT_TRUE(w->Calcula());
+  }
+  // A file whose elevation span (2.5) and left cantilever (0) are not its
+  // plan's (6.00, 1.10): a span of 2.5 would check the beam with the
+  // frame results of the 6 m span.
+  std::string t = LeeArchivo(dir / (titulo + ".~HK"));
+  for (const auto& [de, a] : {std::pair<std::string, std::string>{"TxCota(1) [TextBox]\t.Text\t6.00",
+                                                                  "TxCota(1) [TextBox]\t.Text\t2.5"},
+                              {"TxCota(0) [TextBox]\t.Text\t1.10", "TxCota(0) [TextBox]\t.Text\t0"}}) {
+    const size_t i = t.find(de);
+    ASSERT_NE(i, std::string::npos) << de;
+    t.replace(i, de.size(), a);
+  }
+  dir.Crea(titulo + ".~HK", t);
+  const std::string listado = LeeArchivo(dir / (titulo + ".lHK"));
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["List1"].UsuarioElige(0);
+    EXPECT_EQ(f("TxCota", 1).Text(), "6.00");
+    EXPECT_EQ(f("TxCota", 0).Text(), "1.10");
+    rec->Responde(Boton::Yes);
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(w->UltimaEntrada()->viga.viga.luz, 6.0);
+    EXPECT_EQ(w->UltimaEntrada()->viga.viga.long_izq, 1.1);
+    EXPECT_EQ(LeeArchivo(dir / (titulo + ".lHK")), listado);
+  }
+  // The headless run of the damaged file gives the same listing.
+  dir.Crea(titulo + ".~HK", t);
+  fs::remove(dir / (titulo + ".lHK"));
+  const EjecucionElemento r = EjecutaElemento(ElementosHormigon(), dir.ruta(), titulo);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(r.listado), listado);
+}
+
+TEST_F(FrmVigRegHormTest, WideBeamInformsOfStirrupLegSpacing) {
+  // One two-leg set: legs (b - 2*0.025)/(2*1 - 1) apart: 0.25 at b 30,
+  // 1.45 > 0.5 at b 150 (and > h - 0.025).
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  for (const auto& [ancho, veces] : {std::pair{"30", 0}, {"150", 1}}) {
+    SCOPED_TRACE(ancho);
+    f("TextDviga", 0).UsuarioEscribe(ancho);
+    rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    int n = 0;
+    for (const auto& r : rec->registros()) n += r.tipo == Tipo::MsgBox && r.texto == "#1403";
+    EXPECT_EQ(n, veces);
+  }
+}
+
+TEST_F(FrmVigRegHormTest, CaptionsListsAndRangeNamesOfThisWindow) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f["cmbPart"].Items(), (std::vector<std::string>{"Tabiques", "Muros", "Ninguna"}));
+  f["CmbPlanta"].UsuarioElige(1);
+  struct Caso {
+    const char* nombre;
+    int i;
+    const char* rotulo;
+  };
+  for (const Caso& c : {Caso{"TxtQ", 7, "Cerramiento perimetral"},
+                        Caso{"txtPil", 0, "Pilar inferior izquierdo"},
+                        Caso{"txtPil", 3, "Pilar inferior derecho"},
+                        Caso{"txtPil", 5, "Pilar superior izquierdo"},
+                        Caso{"txtPil", 6, "Pilar superior derecho"}}) {
+    Control& x = f(c.nombre, c.i);
+    const std::string antes = x.Text();
+    {
+      MarcaCargando cargando;  // as a damaged file would hold it
+      x.FijaText("1e9");
+    }
+    rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    ASSERT_FALSE(rec->registros().empty());
+    EXPECT_EQ(rec->registros().back().texto.rfind("#1940" + std::string(c.rotulo) + "\r", 0), 0u)
+        << rec->registros().back().texto;
+    MarcaCargando cargando;
+    x.FijaText(antes);
+  }
+  EXPECT_TRUE(Ficheros().empty());
+}
+
+TEST_F(FrmVigRegHormTest, TransverseBendingLooksAtTheLowerColumnsAcross) {
+  // b 120, h 40: the frame opens when b >= min(txtPil(0), txtPil(2)) + 2h.
+  // Lower columns 30 and 200 across: 120 >= 30 + 80. The sizes along the
+  // beam (200) do not count: with txtPil(2) and (3) it would stay shut.
+  auto w = Abre();
+  Formulario& f = *w;
+  f("txtPil", 0).UsuarioEscribe("30");
+  f("txtPil", 2).UsuarioEscribe("200");
+  f("txtPil", 3).UsuarioEscribe("200");
+  f("TextDviga", 1).UsuarioEscribe("40");
+  f("TextDviga", 0).UsuarioEscribe("120");
+  EXPECT_TRUE(f["UCframeT"].Enabled());
+  f("txtPil", 0).UsuarioEscribe("50");
+  f("TextDviga", 0).UsuarioEscribe("121");
+  EXPECT_FALSE(f["UCframeT"].Enabled());  // 121 < 50 + 80
+}
+
+TEST_F(FrmVigRegHormTest, ElevationSegmentsAndContinuingEnds) {
+  auto w = Abre();
+  Formulario& f = *w;
+  // Two segments on the 6.00 span, the first typed 0.5: drawn
+  // 0.18*6 = 1.08 against 6 - 0.5 = 5.5, a share 1.08/6.58 = 0.1641.
+  f["CmTramos"].UsuarioElige(1);
+  f("TxCota", 2).UsuarioEscribe("0.5");
+  f("TxCota", 2).Dispara(Evento::LostFocus);
+  const double a = f("ShQ", 1).Width(), b = f("ShQ", 2).Width();
+  EXPECT_NEAR(a / (a + b), 1.08 / 6.58, 0.003);
+  // A list without a choice leaves the drawing as it is.
+  f["CmTramos"].FijaListIndex(-1);
+  EXPECT_EQ(f("ShQ", 1).Width(), a);
+  EXPECT_TRUE(f("TxtQ", 2).Visible());
+  // The first beam with its left cantilever, then the middle one: the
+  // continuing left end shows the next span's bar line, not its picker.
+  f["CmTramos"].UsuarioElige(0);
+  EXPECT_EQ(f["ChVigIzq"].Value(), 2);
+  EXPECT_TRUE(f("LnAv", 9).Visible());
+  f("optViga", 1).UsuarioPulsa();
+  EXPECT_EQ(f["ChVigIzq"].Value(), 1);
+  EXPECT_TRUE(f("LnAv", 9).Visible());
+  EXPECT_FALSE(f("UCArVig", 9).Visible());
+  EXPECT_FALSE(f("TxCota", 0).Visible());
+  // No left cantilever on the first beam: the end mark, no bar line.
+  f("optViga", 0).UsuarioPulsa();
+  f("txtCotHz", 0).UsuarioEscribe("0");
+  EXPECT_EQ(f["ChVigIzq"].Value(), 0);
+  EXPECT_FALSE(f("LnAv", 9).Visible());
+}
+
+// Any text a user can type in any box gives finite results or a refusal,
+// never the error window.
+TEST_F(FrmVigRegHormTest, SweepOfExtremeValuesGivesResultsOrARefusal) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  prueba::BarridoDeCajas<FrmVigRegHorm>(*w, rec, [](const FrmVigRegHorm& v) {
+    const ResultadoVigaReg& r = *v.UltimoResultado();
+    for (double x : {r.CoefFlexion, r.CoefCortante, r.FlechaActiva, r.FlechaTotal, r.MomIzqRed,
+                     r.MomVanoRed})
+      EXPECT_TRUE(std::isfinite(x));
+  });
+}
+
+TEST_F(FrmVigRegHormTest, PlanIsDrawnByTheCounts) {
+  // Panels: the right one at the last portal column line (3885, 3405, 2625,
+  // 1830 for ">3", "3", "2", "1"), the bottom one at the last slab line
+  // (2490, 2145, 1455 for ">2", "2", "1"); slab edge 555 with a left
+  // cantilever, 840 without; the right cantilever's slab edge 300 into
+  // the panel, 1 without.
+  struct Caso {
+    int port, forj;
+    const char *vuelo_izq, *vuelo_der;
+    int panel_x, panel_y, borde, forj_der;
+    bool continua;
+    std::vector<int> opciones;  // the beams offered
+  };
+  const Caso casos[] = {
+      {0, 0, "1.10", "1.10", 3885, 2490, 555, 3885 + 1, true, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+      {3, 2, "1.10", "1.10", 1830, 1455, 555, 1830 + 300, false, {0, 3}},
+      {2, 1, "0", "0", 2625, 2145, 840, 2625 + 1, false, {0, 1, 3, 4, 6, 7}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.port * 10 + c.forj);
+    auto w = Abre();
+    Formulario& f = *w;
+    f["cmbTrPort"].UsuarioElige(c.port);
+    f["cmbTrForj"].UsuarioElige(c.forj);
+    f("txtCotHz", 0).UsuarioEscribe(c.vuelo_izq);
+    f("txtCotHz", 5).UsuarioEscribe(c.vuelo_der);
+    EXPECT_EQ(f["Picture2"].Left(), c.panel_x);
+    EXPECT_EQ(f["Picture3"].Top(), c.panel_y);
+    EXPECT_EQ(f["Shape1"].Left(), c.borde);
+    EXPECT_EQ(f["Shape1"].Left() + f["Shape1"].Width(), 4155);
+    EXPECT_EQ(f("LForj", 4).Left(), c.forj_der);
+    EXPECT_EQ(f("LVueloI", 0).Visible(), c.borde == 555);
+    EXPECT_EQ(f["Shape6"].Visible(), c.forj_der == c.panel_x + 300);
+    // Where the portal goes on the slab edge is dotted yellow.
+    EXPECT_EQ(f("LForj", 4).Prop("BorderStyle"), c.continua ? "2" : "1");
+    EXPECT_EQ(f("LForj", 4).ForeColor(), c.continua ? 0x00FFFFu : 0u);
+    EXPECT_EQ(f["LineHoriz"].Visible(), c.forj == 0);
+    const int n = 4 - c.port, m = 3 - c.forj;
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(f("txtCotHz", i).Visible(), i <= n) << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(f("txtCotVert", i).Visible(), i <= m) << i;
+    EXPECT_EQ(f("txtCotHz", 5).Visible(), n < 4);
+    if (n < 4) {
+      EXPECT_EQ(f("txtCotHz", 5).Left(), c.panel_x + 390);
+    }
+    for (int k = 0; k <= 8; ++k)
+      EXPECT_EQ(f("optViga", k).Visible(),
+                std::find(c.opciones.begin(), c.opciones.end(), k) != c.opciones.end())
+          << k;
+    // The chosen beam light yellow, the others grey-green.
+    EXPECT_EQ(f("optViga", 0).BackColor(), 0xC0FFFFu);
+    EXPECT_EQ(f("optViga", 3).BackColor(), 0x9BB9A3u);
+    // The panel is painted over the beams it covers.
+    const std::vector<Primitiva> dibujo = PrimitivasDeFormas(f, kLienzoPlano);
+    const auto en = [&](int x1, int y1) {
+      for (size_t i = 0; i < dibujo.size(); ++i)
+        if (dibujo[i].x1 == x1 && dibujo[i].y1 == y1) return static_cast<long>(i);
+      return -1L;
+    };
+    EXPECT_GT(en(c.panel_x, -180), en(1050, 570));  // the first beam face of span 1
+  }
 }
 
 TEST_F(FrmVigRegHormTest, RegisteredWithItsHelpTopic) {

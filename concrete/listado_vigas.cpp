@@ -83,7 +83,7 @@ std::string Flecha(double f, double l) {
   return s;
 }
 
-void DatosGeneralesViga(Lineas& L, const Contexto& c) {
+void DatosGeneralesViga(Lineas& L, const Contexto& c, bool fck_entero) {
   const EntradaViga& e = c.e;
   const ResultadoViga& r = c.r;
   L("Cabe");
@@ -95,7 +95,8 @@ void DatosGeneralesViga(Lineas& L, const Contexto& c) {
   L("Tex1", Msg(307), E0(r.RecubNominal * 1000.0) + " " + Msg(425));
   listado::Exposicion(L, c.t.ambiente_general, c.t.ambiente_especifico,
                       e.exposicion_especifica > 0);
-  listado::Materiales(L, c.u, r.Fck, r.Fyk, c.ehe, e.control, c.t.cemento, c.tecnico());
+  listado::Materiales(L, c.u, r.Fck, r.Fyk, c.ehe, e.control, c.t.cemento, c.tecnico(),
+                      fck_entero);
 }
 
 void GeometriaYCargas(Lineas& L, const Contexto& c) {

@@ -32,8 +32,8 @@ Contexto CreaContexto(const EntradaViga& e, const ResultadoViga& r, const Textos
 // length, or Msg(81) when there is no ratio worth printing.
 std::string Flecha(double f, double l);
 
-// Heading, general data and materials.
-void DatosGeneralesViga(listado::Lineas& L, const Contexto& c);
+// Heading, general data and materials (fck whole in the regular beam's).
+void DatosGeneralesViga(listado::Lineas& L, const Contexto& c, bool fck_entero = false);
 // Span, section, bar forces, the typed loads, the continuity line and the
 // cantilevers' lengths and loads.
 void GeometriaYCargas(listado::Lineas& L, const Contexto& c);

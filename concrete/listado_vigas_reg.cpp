@@ -13,7 +13,7 @@ std::vector<LineaListadoViga> Listado_vigas_Reg(const EntradaVigaReg& er,
   using namespace listado_viga;
   const Contexto c = CreaContexto(er.viga, r, t, ehe, unidades);
   listado::Lineas L;
-  DatosGeneralesViga(L, c);
+  DatosGeneralesViga(L, c, true);
   GeometriaYCargas(L, c);
 
   // The frame's results as the window's boxes show them: end moments

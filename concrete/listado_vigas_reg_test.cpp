@@ -109,7 +109,7 @@ TEST_P(ListadoVigasReg, BeamAUpToTheSpanDeflection) {
                  {"Tex1", "M309", "Tabiques"},
                  {"Tex1", "M307", "25 M425"},
                  {"Tex1", "M1234", "I"},
-                 {"Tex1", "M310", "250.0 " + kRegKgCm2},
+                 {"Tex1", "M310", "250 " + kRegKgCm2},
                  {"Tex1", "M311", "4100 " + kRegKgCm2},
                  {"Tex1", "M1235", "CEM II"},
                  {"Tit3", "M87", ""},
@@ -210,7 +210,7 @@ TEST_P(ListadoVigasReg, BeamCSiPattern3Transverse) {
   VigaRegListada v{prueba::VigaRegC(), 2008, kSistemaSI, {}};
   const auto l = Lista(v);
   ComparaReg(Tramo(l, "Tex1", "M310", 2),
-             Esperado({{"Tex1", "M310", "25.0 " + kRegNmm2}, {"Tex1", "M311", "500 " + kRegNmm2}}));
+             Esperado({{"Tex1", "M310", "25 " + kRegNmm2}, {"Tex1", "M311", "500 " + kRegNmm2}}));
   ComparaReg(Tramo(l, "Tex1", "M470", 20),
              Esperado({{"Tex1", "M470", "1#20M57"},
                        {"Tex1", "M471", "0#40M57"},
@@ -376,7 +376,8 @@ TEST_F(ArchivoListadoVigaReg, RefusalAndFailedWrite) {
 
 // The real Spanish pack, byte for byte, for beam (a) with the deflection and
 // crack values of the form test: accents as \'hh, the title's braces
-// escaped, the concrete strength with a point, the rest with the comma, CR LF.
+// escaped, the concrete strength whole (E0 of the listing's table), the rest
+// with the comma, CR LF.
 TEST_F(ArchivoListadoVigaReg, SpanishListingByteForByte) {
   bool ok;
   {
@@ -424,7 +425,7 @@ TEST_F(ArchivoListadoVigaReg, SpanishListingByteForByte) {
       T + "Tabiquer\\'eda:\\tab Tabiques\\par\r\n" +
       T + "Recubrimiento nominal:\\tab 25 mm\\par\r\n" +
       T + "Clase de exposici\\'f3n:\\tab I\\par\r\n" +
-      T + "Resistencia del hormig\\'f3n (fck):\\tab 250.0 " + kg + "\\par\r\n" +
+      T + "Resistencia del hormig\\'f3n (fck):\\tab 250 " + kg + "\\par\r\n" +
       T + "L\\'edmite el\\'e1stico del acero (fyk):\\tab 4100 " + kg + "\\par\r\n" +
       T + "Tipo de cemento:\\tab CEM II\\par\r\n" +
       T3 + "Geometr\\'eda y armado\\par\r\n" +

@@ -679,6 +679,7 @@ void EsquemaViga::TomaColores(Formulario& f) {
 }
 
 void EsquemaViga::CmTramos_Click(Formulario& f) {
+  if (v_.tramos_sin_eleccion_quietos && f["CmTramos"].ListIndex() < 0) return;
   if (v_.disposicion_exacta) return DisponeExacta(f);
   const int n = std::clamp(f["CmTramos"].ListIndex() + 1, 1, 3);
   Control& m = f["ShMaster"];
@@ -689,7 +690,7 @@ void EsquemaViga::CmTramos_Click(Formulario& f) {
   double s1 = std::fabs(Lee(f, "TxCota", 2)), s2 = std::fabs(Lee(f, "TxCota", 3)), s3 = 0;
   if (n == 2) s2 = L - s1;
   if (n == 3) s3 = L - s1 - s2;
-  for (double* s : {&s1, &s2, &s3}) *s = std::max(*s, 0.1 * L);
+  for (double* s : {&s1, &s2, &s3}) *s = std::max(*s, v_.tramo_minimo * L);
   if (n == 1) s2 = s3 = 0;
   if (n == 2) s3 = 0;
   const double T = s1 + s2 + s3;
@@ -860,7 +861,9 @@ void EsquemaViga::CompruebaLongitudes(Formulario& f, int editado) {
   const double a3 = a0 - a1 - a2;
   if (a3 != previas_[2]) cambio = true;
   if (a3 < 0) {
-    if (editado != 1) {
+    // A span the window sets itself (from its plan) is not the user's to
+    // stretch: the segments give way instead.
+    if (editado != 1 && !f("TxCota", 1).Locked()) {
       a0 = a1 + a2;
       f("TxCota", 1).FijaText(v_.formato_longitud(a0));
     } else {
@@ -897,6 +900,7 @@ void EsquemaViga::ExtremoClick(Formulario& f, bool izquierdo) {
   f[izquierdo ? "ShVigIzq" : "ShVigDer"].FijaVisible(mascara);
   f[izquierdo ? "LnVigIzq" : "LnVigDer"].FijaVisible(mascara);
   for (auto [n, i] : GrupoVoladizo(izquierdo, v_.voladizo_armado)) f(n, i).FijaVisible(voladizo);
+  if (v_.barra_en_continuidad && fin == FinViga::Continua) f("LnAv", izquierdo ? 9 : 10).FijaVisible(true);
   if (Continuaciones()) {
     f(izquierdo ? "LineIzq" : "LineDer", -1).FijaVisible(sigue);
     f("ShQ", izquierdo ? 0 : 4).FijaVisible(voladizo || sigue);
@@ -974,7 +978,8 @@ void EsquemaViga::SeccionCambia(Formulario& f) {
     if (v_.seccion == SeccionEsquema::Armada) DibujaCercos(f);
   }
   if (v_.seccion != SeccionEsquema::Armada || !v_.flexion_transversal) return;
-  const double c = std::min(Lee(f, "txtPil", 2), Lee(f, "txtPil", 3));
+  const double c = std::min(Lee(f, "txtPil", v_.pilares_transversales[0]),
+                            Lee(f, "txtPil", v_.pilares_transversales[1]));
   // Transverse bending of the stirrups only matters for beams that stand
   // out of the narrower column by at least their depth on each side.
   const bool ancha = b >= c + 2 * h;

@@ -75,9 +75,17 @@ struct VariantesEsquema {
   bool disposicion_exacta = false;
   // With disposicion_exacta: the deep beam's stretch rule (DisponeTramos).
   bool regla_pared = false;
-  // With disposicion_exacta: the share of the span below which a segment
-  // is drawn at that share.
+  // The share of the span below which a segment is drawn at that share.
   double tramo_minimo = 0.1;
+  // A segment list with no chosen item leaves the drawing as it is (off:
+  // drawn as one segment).
+  bool tramos_sin_eleccion_quietos = false;
+  // A continuing end (Continua) still shows the cantilever's bar line
+  // LnAv(9) / LnAv(10), which runs on into the next span.
+  bool barra_en_continuidad = false;
+  // The column boxes whose sizes across the beam the transverse-bending
+  // check compares with the width.
+  int pilares_transversales[2] = {2, 3};
   // Runs after every layout of the segments (the deep beam's q2 follows q1).
   std::function<void(Formulario&)> tras_tramos;
   // Offset of the whole drawing from the component's design (twips).

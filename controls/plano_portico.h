@@ -22,12 +22,16 @@ namespace zv {
 
 class EsquemaViga;
 
+// The canvas in "H" on which the plan is drawn (shapes and lines, painted
+// by controls/ui/lienzo_formas.h) and on which its boxes and choices stand.
+inline constexpr const char* kLienzoPlano = "LzPlano";
+
 // Where the hosts' plans differ.
 struct VariantePlanoPortico {
   // The last portal-span box stands this much further right (twips).
   int desplaza_cot_hz4 = 0;
-  // Back colour of the plan (the slabs); 0 keeps the frame's own.
-  std::uint32_t color_forjado = 0;
+  // Colour of the slab areas (light grey; light orange on a timber floor).
+  std::uint32_t color_forjado = 0xE0E0E0;
 };
 
 class PlanoPortico {
@@ -42,8 +46,9 @@ class PlanoPortico {
   static void DeclaraMarcos(Formulario& f);
   // "Nº tramos pórtico" and "Nº tramos forjado" with their lists (LbEsq 0..2).
   void DeclaraListas(Formulario& f) const;
-  // The plan's beams and dimension boxes in "H" and the enclosure in
-  // "Frame3" (TxtQ(7), created by the elevation sketch, moves there).
+  // The plan in "H": its drawing, beams to choose and dimension boxes on
+  // the canvas kLienzoPlano; and the enclosure in "Frame3" (TxtQ(7),
+  // created by the elevation sketch, moves there).
   void Declara(Formulario& f) const;
 
   // One pass on the host: the choice corrected, the elevation's span, ends
@@ -56,7 +61,14 @@ class PlanoPortico {
   // The last pass (what the plan shows).
   const ResultadoEsquemaPortico& Plano() const { return plano_; }
 
+  // The drawing after a complete pass: the covering panels placed by the
+  // counts (and the boxes and choices they exclude hidden), the slab edges
+  // and cantilevers shown or moved, the slab edge dotted where the portal
+  // continues, and the chosen beam's colours.
+  void DibujaPlano(Formulario& f, const ResultadoEsquemaPortico& p) const;
+
  private:
+  void DeclaraDibujo(Formulario& f) const;
   VariantePlanoPortico v_;
   ResultadoEsquemaPortico plano_;
   bool en_pasada_ = false;

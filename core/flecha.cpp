@@ -11,7 +11,7 @@ namespace zv {
 
 namespace {
 
-constexpr double kEs = 21000000.0;  // steel modulus, t/m2
+constexpr double kEs = kModuloAceroFlecha;
 
 void ExigeTipo(bool valido, const std::string& fuente) {
   if (!valido) throw AppError(err::InvalidProperty, Msg(1633), fuente);
@@ -64,7 +64,7 @@ ResultadoFlecha CalcFlecha(const SeccionFlecha& s, int tipo, double As, double A
   const double f = s.fck / 100.0;
   res.Ec = static_cast<float>(8500.0 * std::cbrt(f) * 100.0);
   res.fct = static_cast<float>(0.37 * std::pow(f, 2.0 / 3.0) * 100.0);
-  res.n = static_cast<float>(kEs / res.Ec);
+  res.n = s.n > 0.0f ? s.n : static_cast<float>(kEs / res.Ec);
   const double n = res.n;
 
   double ancho;
@@ -131,8 +131,10 @@ ResultadoFlecha CalcFlecha(const SeccionFlecha& s, int tipo, double As, double A
   res.sigma_sr = n * static_cast<float>(Divide(res.Mf * x, If, fuente)) * brazo;
 
   // Mean steel strain with tension stiffening, never below 0.4 sigma_s / Es.
+  // A moment too small for the single-precision stress (a load of 1e-300)
+  // strains the steel no more than none.
   float esm = 0.0f;
-  if (Ma != 0.0) {
+  if (res.sigma_s != 0.0) {
     const double cociente = Divide(res.sigma_sr, res.sigma_s, fuente);
     esm = static_cast<float>((res.sigma_s / kEs) * (1.0 - 0.5 * cociente * cociente));
     const double minimo = 0.4 * res.sigma_s / kEs;

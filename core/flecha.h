@@ -18,7 +18,13 @@ struct SeccionFlecha {
   float bw = 0;   // web width of a T-section
   float hf = 0;   // flange thickness
   float bf = 0;   // flange width
+  // Modular ratio Es/Ec of the cracked section when the caller fixes it
+  // (a cantilever block takes its own modulus); 0 takes Es over the
+  // modulus of fck.
+  float n = 0;
 };
+
+inline constexpr double kModuloAceroFlecha = 21000000.0;  // steel modulus, t/m2
 
 struct ResultadoFlecha {
   int tipo = 1;         // 1, 2 or 3

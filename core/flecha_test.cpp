@@ -43,6 +43,9 @@ TEST(CalcFlechaTest, RectangleUnderThreeServiceMoments) {
       {3, 7207.9, 0.035010},
       // No moment: no stress, no strain, no width, and no division by sigma_s.
       {0, 0.0, 0.0},
+      // A moment whose stress underflows single precision (8.45 * 1e-300 *
+      // 284.4 rounds to 0): the same, not a division by zero.
+      {1e-300, 0.0, 0.0},
   };
   for (const auto& c : casos) {
     ResultadoFlecha r = CalcFlecha(kRect, 1, 0.0010, 0.0002, c.Ma, 0.15, "Calc_viga");
@@ -61,6 +64,23 @@ TEST(CalcFlechaTest, RectangleUnderThreeServiceMoments) {
     EXPECT_NEAR(r.wk, c.wk, 2e-5) << c.Ma;
     EXPECT_FLOAT_EQ(r.d, 0.46f);
   }
+}
+
+TEST(CalcFlechaTest, ModularRatioTheCallerFixes) {
+  // n 7.70245 (a cantilever block's 2.1e7 / (850000 * 33^(1/3))) on kRect:
+  // n rho1 = 0.0558159, times 1.2 = 0.0669791;
+  // x = 0.46 * 0.0669791 * (sqrt(1 + 2 * 1.0173913 / (0.0558159 * 1.44)) - 1)
+  //   = 0.0308104 * (sqrt(26.3164) - 1) = 0.0308104 * 4.12995 = 0.127244;
+  // If = 0.00770245 * 0.332756 * 0.417585 + 0.00154049 * 0.087245 * 0.002415
+  //    = 0.00107028 + 0.00000032 = 0.00107060. Ec, fct and Mf stay fck's.
+  SeccionFlecha s = kRect;
+  s.n = 7.70245f;
+  const ResultadoFlecha r = CalcFlecha(s, 1, 0.0010, 0.0002, 10, 0.15, "Calc_viga");
+  EXPECT_NEAR(r.n, 7.70245, 1e-5);
+  EXPECT_NEAR(r.Ec, 2485415.0, 1.0);
+  EXPECT_NEAR(r.Mf, 3.95432, 1e-4);
+  EXPECT_NEAR(r.x, 0.127244, 2e-6);
+  EXPECT_NEAR(r.If, 0.00107060, 2e-8);
 }
 
 TEST(CalcFlechaTest, TSectionWithTheAxisInTheFlange) {

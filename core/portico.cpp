@@ -36,12 +36,13 @@ ResultadoPortico PorticoDesborde(const std::string& detalle = {}) {
   return PorticoFallo(detalle.empty() ? Msg(868) : Msg(868) + "\r" + detalle, "Portico");
 }
 
-// The level as the floor list names it (RellenaPlantas).
+// The level as the floor list of the regular beams names it: basements
+// counted 1, 2 ... downward.
 std::string PorticoNombrePlanta(int k, int nplan) {
   if (k == 0) return Msg(17);
   if (k < nplan) return Msg(1) + " " + std::to_string(nplan - k);
   if (k == nplan) return Msg(2);
-  return Msg(3) + std::to_string(nplan - k);
+  return Msg(3) + std::to_string(k - nplan);
 }
 
 // Spans 1..NVanos of the model: the fifth repeats the fourth.
@@ -262,12 +263,15 @@ ModeloPortico ConstruyeModeloPortico(const EntradaPortico& e) {
     for (int k = kPorticoMatIzqBajo; k <= kPorticoMatDerSobre; ++k) m.Materiales[k][5] = 1;
 
   // Supports: foundation fixed; the timber beam is a continuous beam on
-  // rigid supports; a node no bar touches (tip of a missing cantilever)
-  // is fixed so that it adds no free equation.
+  // rigid supports at the column lines, its cantilever tips free (a held
+  // tip would turn each cantilever into a propped span and hide its tip
+  // load); a node no bar touches (tip of a missing cantilever) is fixed so
+  // that it adds no free equation.
   m.Coacciones.assign(m.NNodos + 1, {0, kGdlLibre, kGdlLibre, kGdlLibre});
   for (int i = 1; i <= nv + 1; ++i) m.Coacciones[fila * np + i] = {0, 0, 0, 0};
   if (madera)
-    for (int n = 1; n <= m.NNodos; ++n) m.Coacciones[n][1] = m.Coacciones[n][2] = 0;
+    for (int r = 0; r < np; ++r)
+      for (int i = 2; i <= nv + 2; ++i) m.Coacciones[fila * r + i][1] = m.Coacciones[fila * r + i][2] = 0;
   std::vector<bool> tocado(m.NNodos + 1, false);
   for (int k = 1; k <= m.NBarras; ++k)
     if (m.Barras[k][3] != 0) tocado[m.Barras[k][1]] = tocado[m.Barras[k][2]] = true;

@@ -102,6 +102,17 @@ void ColocaPilaresPortico(Formulario& f) {
   const char* inf[4] = {"pilar", "pilar", "x", "x"};
   for (int i = 0; i <= 3; ++i)
     f("LbPil", i).FijaCaption(inf[i]).FijaGeometria(x_inf[i], i < 2 ? 4560 : 4890, 360, 240);
+  // A refusal names the column as this sketch shows it: below or above
+  // each end, whatever the beam sketch called the box.
+  static const char* const kPilares[8] = {
+      "Pilar inferior izquierdo", "Pilar inferior izquierdo", "Pilar inferior derecho",
+      "Pilar inferior derecho",   "Pilar superior izquierdo", "Pilar superior izquierdo",
+      "Pilar superior derecho",   "Pilar superior derecho"};
+  for (int i = 0; i <= 7; ++i) {
+    Control& c = f("txtPil", i);
+    const auto r = c.RangoAdmitido();
+    c.FijaRango(r ? r->minimo : 0, r ? r->maximo : 500, kPilares[i]);
+  }
   const int x_sup[4] = {570, 1200, 7650, 8280};
   const char* sup[4] = {"x", "cm.", "x", "cm."};
   for (int i = 0; i <= 3; ++i)

@@ -210,18 +210,26 @@ TEST_F(PorticoTest, ColumnSectionsBySideAndStorey) {
     }
 }
 
-TEST_F(PorticoTest, TimberHoldsEveryNodeAgainstTranslation) {
+TEST_F(PorticoTest, TimberHoldsTheColumnLinesAndLeavesTheTipsFree) {
   EntradaPortico e = PorticoMarco(2, 2);
+  e.cotas = {1.1, 6, 6, 0, 0, 1.1};
   e.tipo = TipoVigaReg::Madera;
   e.pilar_sup_izq = e.pilar_sup_der = true;  // not read for timber
   e.planta = 1;
   const ModeloPortico m = ConstruyeModeloPortico(e);
-  for (int n = 1; n <= m.NNodos; ++n) {
-    EXPECT_EQ(m.Coacciones[n][1], 0);
-    EXPECT_EQ(m.Coacciones[n][2], 0);
-  }
+  // Two spans: a row is tip, three column lines, tip (5 nodes); two rows
+  // and the foundation's three nodes.
+  const int fila = 5;
+  for (int r = 0; r < 2; ++r)
+    for (int i = 1; i <= fila; ++i) {
+      const int n = fila * r + i;
+      const bool punta = i == 1 || i == fila;
+      EXPECT_EQ(m.Coacciones[n][1], punta ? kGdlLibre : 0) << n;
+      EXPECT_EQ(m.Coacciones[n][2], punta ? kGdlLibre : 0) << n;
+      EXPECT_EQ(m.Coacciones[n][3], kGdlLibre) << n;
+    }
+  for (int n = 2 * fila + 1; n <= m.NNodos; ++n) EXPECT_EQ(m.Coacciones[n][2], 0) << n;
   for (int k = 4; k <= 7; ++k) EXPECT_EQ(m.Materiales[k][5], 1) << k;
-  EXPECT_EQ(m.Coacciones[7][3], kGdlLibre);  // rotation of a column top stays free
 }
 
 TEST_F(PorticoTest, TipLoadsAboveGroundOnlyAndQOnEveryBeam) {
@@ -289,11 +297,23 @@ TEST_F(PorticoTest, FramesWorkedByHand) {
   d.q = 0;
   d.planta = 2;
   d.vano = 2;
+  // (e) Timber, one span of 6 between cantilevers of 1.10, q 4.56, tip
+  // loads 2.88, roof. The tips are free, so each cantilever is a bracket:
+  // M = -(4.56*1.1^2/2 + 2.88*1.1) = -(2.7588 + 3.168) = -5.9268 -> -5.93
+  // at both ends; mid-span 4.56*36/8 - 5.9268 = 20.52 - 5.9268 = 14.5932
+  // -> 14.59; shears -+4.56*3 = -+13.68 (symmetric).
+  EntradaPortico t = PorticoMarco(3, 1);
+  t.tipo = TipoVigaReg::Madera;
+  t.E = 1.1e6;
+  t.cotas = {1.1, 6, 6, 6, 6, 1.1};
+  t.q = 4.56;
+  t.P_vuelo_izq = t.P_vuelo_der = 2.88;
   const PorticoCasoMano casos[] = {
       {"a", a, -6.00f, 3.00f, -6.00f, -6.00f, 6.00f, 0, 0},
       {"b", b, -3.76f, 5.24f, -3.76f, -6.00f, 6.00f, -0.001400f, 0.001400f},
       {"c", c, 0.00f, 5.04f, -9.00f, -4.50f, 7.50f, -0.007670f, 0},
       {"d", d, 0, 0, 0, 0, 0, 0, 0},
+      {"e", t, -5.93f, 14.59f, -5.93f, -13.68f, 13.68f, NAN, NAN},
   };
   for (const PorticoCasoMano& k : casos) {
     SCOPED_TRACE(k.nombre);
@@ -304,8 +324,12 @@ TEST_F(PorticoTest, FramesWorkedByHand) {
     EXPECT_EQ(r.MomDer, k.MomDer);
     EXPECT_EQ(r.CorIzq, k.CorIzq);
     EXPECT_EQ(r.CorDer, k.CorDer);
-    EXPECT_EQ(r.GiroIzq, k.GiroIzq);
-    EXPECT_EQ(r.GiroDer, k.GiroDer);
+    if (!std::isnan(k.GiroIzq)) {
+      EXPECT_EQ(r.GiroIzq, k.GiroIzq);
+    }
+    if (!std::isnan(k.GiroDer)) {
+      EXPECT_EQ(r.GiroDer, k.GiroDer);
+    }
     for (float v : {r.MomIzq, r.MomVano, r.MomDer, r.CorIzq, r.CorDer, r.GiroIzq, r.GiroDer})
       if (v == 0) {
         EXPECT_FALSE(std::signbit(v)) << "no -0 reaches a box";
@@ -563,6 +587,13 @@ TEST_F(PorticoTest, InputTheFrameCannotTakeIsRefusedNamingTheValue) {
        "M868\rM1742: -1.5"},
       {"right cantilever", [](EntradaPortico& e) { e.cotas[5] = -2; }, "M868\rM1743: -2"},
       {"storey under level 1", [](EntradaPortico& e) { e.alturas[1] = 0; }, "M868\rM1745 M1 2: 0"},
+      // Levels 4 and 5 of three floors are basements 1 and 2 ("M3" stands
+      // for "Sótano ", which ends in its blank), as the floor list counts
+      // them.
+      {"storey under basement 1", [](EntradaPortico& e) { e.Nsot = 2, e.alturas[4] = 0; },
+       "M868\rM1745 M31: 0"},
+      {"storey under basement 2", [](EntradaPortico& e) { e.Nsot = 3, e.alturas[5] = -2; },
+       "M868\rM1745 M32: -2"},
       {"beam width", [](EntradaPortico& e) { e.ancho_viga = 0; }, "M868\rM1746: 0 x 40"},
       {"beam depth", [](EntradaPortico& e) { e.canto_viga = 0; }, "M868\rM1746: 30 x 0"},
       {"left column below", [](EntradaPortico& e) { e.pilares[1] = 0; }, "M868\rM1747: 30 x 0"},

@@ -28,6 +28,12 @@ void CmbAmbGral_Click(Formulario& f) {
   if (recub.ListIndex() == 9) UI().MsgBox(Msg(1233), Botones::Ok, Icono::Exclamacion, "");
 }
 
+const Control* ListaMaterialSinEleccion(Formulario& f) {
+  for (const char* n : {"CmbHorm", "CmbAcero", "cmbControl"})
+    if (const Control* c = f.Busca(n); c && c->ListIndex() < 0) return c;
+  return nullptr;
+}
+
 int ResuelveIndice(int indice_combo, int general) {
   return indice_combo <= 0 ? general : indice_combo - 1;
 }

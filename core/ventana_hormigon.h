@@ -48,6 +48,12 @@ void VisibilidadEHE(Formulario& f);
 // to their first item.
 void DeclaraBloqueHormigon(Formulario& f, const std::string& marco, int top);
 
+// The first of the block's material lists (CmbHorm, CmbAcero, cmbControl)
+// that the window has with no item chosen (a damaged data file); null when
+// each has its choice. A check reads the work's general choice only from
+// item 0, so an empty choice is refused, never guessed.
+const Control* ListaMaterialSinEleccion(Formulario& f);
+
 // The block as read: the chosen items ("Idem gral." resolved against the
 // work's general choices) and the texts the listing prints.
 struct BloqueHormigon {

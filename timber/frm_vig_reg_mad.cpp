@@ -79,6 +79,9 @@ void FrmVigRegMad::DeclaraControles(Formulario& f) {
   // and no given moments.
   for (const char* n : {"ChVigIzq", "ChVigDer", "PictIzq", "PictDer", "FrmEsfi", "FrmEsfd"})
     f[n].FijaVisible(false);
+  // The span and the cantilevers are the plan's: the frame is solved with
+  // the plan's spans, so a different span here would check another beam.
+  for (int i : {0, 1, 4}) f("TxCota", i).FijaLocked(true);
   f("TxCota", 0).FijaText("1.10");
   f("TxCota", 4).FijaText("1.10");
   f("TxCota", 1).FijaText(" 5.50");
@@ -91,12 +94,7 @@ void FrmVigRegMad::DeclaraControles(Formulario& f) {
   // The columns as the frame reads them, 30 cm by default; the frame's
   // results.
   ColocaPilaresPortico(f);
-  static const char* const kPilares[8] = {
-      "Pilar inferior izquierdo", "Pilar inferior izquierdo", "Pilar inferior derecho",
-      "Pilar inferior derecho",   "Pilar superior izquierdo", "Pilar superior izquierdo",
-      "Pilar superior derecho",   "Pilar superior derecho"};
-  for (int i = 0; i <= 7; ++i)
-    f("txtPil", i).FijaText("30").FijaRango(0, 500, kPilares[i]).FijaVisible(true);
+  for (int i = 0; i <= 7; ++i) f("txtPil", i).FijaText("30").FijaVisible(true);
   for (int i = 0; i <= 3; ++i) f("LbPil", i).FijaVisible(true);
   for (Control* c : DeclaraResultadoPortico(f)) EsResultado(*c);
 
@@ -114,6 +112,28 @@ void FrmVigRegMad::DeclaraControles(Formulario& f) {
     if (VigaRegMaderaNumero(c) < 15) c.FijaText("15");
   });
   AtiendeEsquemaPortico(f, esquema_, [this, &f] { PasaEsquema(f); });
+}
+
+std::vector<const Control*> FrmVigRegMad::ControlesDelFichero() const {
+  // Name and highest index stored (-1: a single control), in any order; the
+  // file keeps the window's own order.
+  static constexpr std::pair<std::string_view, int> kGuardados[] = {
+      {"txtTitulo", -1}, {"txtEF", -1},     {"TextDviga", 1},  {"TxCota", 6},
+      {"txtPil", 7},     {"TxtQ", 7},       {"txtCotHz", 5},   {"txtCotVert", 3},
+      {"TxtRes1", -1},   {"TxtRes2", -1},   {"TxtRes3", -1},   {"TxtRes4", -1},
+      {"txtResF1", -1},  {"txtResF2", -1},  {"txtMom", 2},     {"txtCor", 1},
+      {"txtGiro", 1},    {"CmbPlanta", -1}, {"CmbServi", -1},  {"CmbResis", -1},
+      {"cmbPart", -1},   {"CmbUso", -1},    {"CmbEspFueg", -1}, {"cmbTrPort", -1},
+      {"cmbTrForj", -1}, {"CmTramos", -1},  {"ChTrans", -1},   {"ChVigIzq", -1},
+      {"ChVigDer", -1},  {"ChPilIzq", -1},  {"ChPilDer", -1},  {"optViga", 8}};
+  std::vector<const Control*> v;
+  for (const Control* c : Formulario::ControlesDelFichero())
+    for (const auto& [nombre, maximo] : kGuardados)
+      if (c->Name() == nombre && c->Index() <= maximo) {
+        v.push_back(c);
+        break;
+      }
+  return v;
 }
 
 void FrmVigRegMad::CmbPlanta_Click(Formulario& f) {
@@ -165,9 +185,23 @@ void FrmVigRegMad::FijaDefectos(Formulario& f) {
 
 void FrmVigRegMad::TrasCargar(Formulario& f) { FiltroTituloMadera(f, MarcoVigaRegMadera()); }
 
-void FrmVigRegMad::TrasElegir(Formulario& f) { esquema_.CmTramos_Click(f); }
+void FrmVigRegMad::TrasElegir(Formulario& f) {
+  // A stored elevation whose span or cantilevers differ from its plan's
+  // takes the plan's; the stored loads stay.
+  {
+    MarcaCargando cargando;
+    PasaEsquema(f);
+  }
+  esquema_.CmTramos_Click(f);
+}
 
 std::optional<FrmVigRegMad::Rechazo> FrmVigRegMad::ValidaAntesDelRango(Formulario& f) {
+  // The elevation's span and cantilevers are the plan's whatever a stored
+  // file held: the frame is solved on the plan's spans.
+  {
+    MarcaCargando cargando;
+    PasaEsquema(f);
+  }
   // Negative sizes anywhere, the scheme's boxes and hidden ones included:
   // the frame and the check would take them as lengths.
   for (const char* nombre : {"TxCota", "TextDviga", "txtPil", "txtCotVert", "txtCotHz"})

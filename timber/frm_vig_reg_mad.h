@@ -45,6 +45,9 @@ class FrmVigRegMad
 
   // One pass of the plan scheme on this window.
   void PasaEsquema(Formulario& f);
+  // The data file holds this window's inputs and results only: none of the
+  // concrete beam's controls the shared sketch declares.
+  std::vector<const Control*> ControlesDelFichero() const override;
 
  protected:
   void DeclaraControles(Formulario& f) override;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/barrido_cajas.h"
 #include "tests/support/obra_prueba.h"
 #include "timber/elementos_madera.h"
 
@@ -156,6 +158,49 @@ TEST_F(FrmVigRegMadTest, SchemeCorrectionsAndEnds) {
   EXPECT_EQ(f("txtCotHz", 4).Left(), 3390 + 15);
 }
 
+TEST_F(FrmVigRegMadTest, CantileverTipsAreFreeAndCarryTheirLoads) {
+  // The beam of the tributary test: one slab span of 5, strip 1, q 4.56,
+  // P 2.88 at both tips; a single portal span of 6 between cantilevers of
+  // 1.10 on floor 1. Tips free: the cantilever moment is
+  // 4.56*1.1^2/2 + 2.88*1.1 = 2.7588 + 3.168 = 5.9268 -> -5.93 at both
+  // ends; mid-span 4.56*36/8 - 5.9268 = 14.5932 -> 14.59; end shears
+  // 4.56*6/2 = 13.68. A held tip would give -12.27 / 8.25 whatever P.
+  prueba::ObraDePrueba coma{{.sep_decimal = ",", .mensajes_marcados = true}};
+  GrabadoraInstalada& rc = coma.rec;
+  PproP[1] = 0.5f, ConcP[1] = 0.2f, SobrP[1] = 0.2f, StabP[1] = 0.1f;
+  Alturas[1] = 3.2f;
+  Cerramiento[7] = 0.25f;
+  auto w = Abre();
+  Formulario& f = *w;
+  f["cmbTrForj"].UsuarioElige(2);  // "1"
+  f["cmbTrPort"].UsuarioElige(3);  // "1"
+  f["CmbPlanta"].UsuarioElige(1);
+  f("optViga", 0).UsuarioPulsa();
+  ASSERT_EQ(Cargas(f), (std::vector<std::string>{"4,56", "4,56", "4,56", "2,88", "2,88"}));
+  ASSERT_EQ(f["ChVigIzq"].Value(), 2);
+  ASSERT_EQ(f["ChVigDer"].Value(), 2);
+  rc->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f("txtMom", 0).Text(), "-5,93");
+  EXPECT_EQ(f("txtMom", 1).Text(), "14,59");
+  EXPECT_EQ(f("txtMom", 2).Text(), "-5,93");
+  EXPECT_EQ(f("txtCor", 0).Text(), "-13,68");
+  EXPECT_EQ(f("txtCor", 1).Text(), "13,68");
+  // The beam fails (Msg(27) in the verdict box), its deflection among the
+  // warnings (Msg(42)).
+  EXPECT_EQ(f["TxtRes4"].Text(), "#27");
+  ASSERT_EQ(rc->Cuenta(Tipo::Avisos), 1);
+  std::vector<std::string> avisos;
+  for (const auto& r : rc->registros())
+    if (r.tipo == Tipo::Avisos) avisos = r.avisos;
+  EXPECT_NE(std::find(avisos.begin(), avisos.end(), "#42"), avisos.end());
+  // The tip load acts: without it the ends carry 4.56*1.21/2 = 2.7588.
+  f("TxtQ", 5).UsuarioEscribe("0");
+  f("TxtQ", 6).UsuarioEscribe("0");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f("txtMom", 0).Text(), "-2,76");
+}
+
 TEST_F(FrmVigRegMadTest, ElevationSketchRules) {
   auto w = Abre();
   Formulario& f = *w;
@@ -168,19 +213,15 @@ TEST_F(FrmVigRegMadTest, ElevationSketchRules) {
   EXPECT_FALSE(f("TxCota", 3).Visible());
   const double total = Ancho(f, 1) + Ancho(f, 2);
   EXPECT_NEAR(Ancho(f, 1) / total, 0.99 / 5.99, 0.002);
-  // Three segments 3 and 4 on 5.5: leaving the second makes the span 7.
+  // Three segments 3 and 4 on 5.5: the span is the plan's, so the
+  // segments give way to half the span each, 2.75.
   f["CmTramos"].UsuarioElige(2);
   f("TxCota", 2).UsuarioEscribe("3");
   f("TxCota", 3).UsuarioEscribe("4");
   f("TxCota", 3).Dispara(Evento::LostFocus);
-  EXPECT_EQ(f("TxCota", 1).Text(), "7");
-  // 2 and 2, a span of 3 and Enter: both segments 1.5.
-  f("TxCota", 2).UsuarioEscribe("2");
-  f("TxCota", 3).UsuarioEscribe("2");
-  f("TxCota", 1).UsuarioEscribe("3");
-  f("TxCota", 1).UsuarioKeyPress(13);
-  EXPECT_EQ(f("TxCota", 2).Text(), "1.5");
-  EXPECT_EQ(f("TxCota", 3).Text(), "1.5");
+  EXPECT_EQ(f("TxCota", 1).Text(), "5.5");
+  EXPECT_EQ(f("TxCota", 2).Text(), "2.75");
+  EXPECT_EQ(f("TxCota", 3).Text(), "2.75");
   // One segment: the hidden lengths become 0 on leaving a box.
   f["CmTramos"].UsuarioElige(0);
   f("TxCota", 1).Dispara(Evento::LostFocus);
@@ -219,8 +260,9 @@ TEST_F(FrmVigRegMadTest, RefusalsComeFirstAndWriteNothing) {
     const char *texto;
     std::string mensaje;
   };
+  // The span TxCota(1) is the plan's txtCotHz(1) of the first beam.
   const Caso casos[] = {{"txtCotVert", 2, "-1", negativos}, {"txtCotHz", 5, "-1", negativos},
-                        {"TxCota", 1, "0", medidas},       {"TextDviga", 1, "0", medidas},
+                        {"txtCotHz", 1, "0", medidas},     {"TextDviga", 1, "0", medidas},
                         {"txtPil", 6, "0", medidas},       {"txtCotHz", 4, "0", medidas},
                         {"txtEF", -1, "-5", medidas}};
   for (const Caso& c : casos) {
@@ -326,6 +368,62 @@ TEST_F(FrmVigRegMadTest, CalculateSaveReloadRunHeadlessAndDelete) {
   f["List1"].UsuarioTecla(46);
   EXPECT_EQ(obra.enviados.size(), 2u);
   EXPECT_TRUE(Ficheros().empty());
+}
+
+TEST_F(FrmVigRegMadTest, StoredSpanFollowsThePlanAndTheFileHoldsOnlyThisWindow) {
+  const std::string titulo = "Viga regular Madera P 01-02";
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    // The span and cantilevers are the plan's: typing is refused.
+    f("TxCota", 1).UsuarioEscribe("9");
+    EXPECT_EQ(f("TxCota", 1).Text(), "6.00");
+    ASSERT_TRUE(w->Calcula());
+  }
+  std::string t = LeeArchivo(dir / (titulo + ".~MR"));
+  // None of the concrete beam's controls the sketch declares.
+  for (const char* ajeno : {"ChkEsf ", "TxtQ(8)", "ChArV(", "UCArVig(", "TxLv(", "UCArCer(",
+                            "txtCort("})
+    EXPECT_EQ(t.find(ajeno), std::string::npos) << ajeno;
+  for (const char* propio : {"optViga(8) [OptionButton]", "txtCotVert(3) [TextBox]",
+                             "cmbTrForj [ComboBox]", "ChTrans [CheckBox]", "TxtQ(7) [TextBox]",
+                             "txtGiro(1) [TextBox]", "txtResF2 [TextBox]", "CmbEspFueg [ComboBox]"})
+    EXPECT_NE(t.find(propio), std::string::npos) << propio;
+  // A file whose elevation span (2.5) is not its plan's (6.00).
+  const std::string de = "TxCota(1) [TextBox]\t.Text\t6.00";
+  const size_t i = t.find(de);
+  ASSERT_NE(i, std::string::npos);
+  t.replace(i, de.size(), "TxCota(1) [TextBox]\t.Text\t2.5");
+  dir.Crea(titulo + ".~MR", t);
+  auto w = Abre();
+  Formulario& f = *w;
+  f["List1"].UsuarioElige(0);
+  EXPECT_EQ(f("TxCota", 1).Text(), "6.00");
+  rec->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(w->UltimaEntrada()->viga.luz, 6.0);
+  // The headless run takes the plan's span too.
+  dir.Crea(titulo + ".~MR", t);
+  const std::string listado = LeeArchivo(dir / (titulo + ".lMR"));
+  fs::remove(dir / (titulo + ".lMR"));
+  const EjecucionElemento r = EjecutaElemento(ElementosMadera(), dir.ruta(), titulo);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(r.listado), listado);
+}
+
+// Any text a user can type in any box gives finite results or a refusal,
+// never the error window.
+TEST_F(FrmVigRegMadTest, SweepOfExtremeValuesGivesResultsOrARefusal) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  prueba::BarridoDeCajas<FrmVigRegMad>(*w, rec, [](const FrmVigRegMad& v) {
+    const ResultadoVigaRegMadera& r = *v.UltimoResultado();
+    for (double x : {r.CoefFlexion.value_or(0), r.CoefCortante.value_or(0), r.FlechaActiva,
+                     r.MomentoDiseno, r.CortanteDiseno})
+      EXPECT_TRUE(std::isfinite(x));
+  });
 }
 
 TEST_F(FrmVigRegMadTest, DamagedDataFileWarnsAndIsRefused) {

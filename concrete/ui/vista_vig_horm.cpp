@@ -5,6 +5,7 @@
 #include "concrete/ui/lienzo_mensula.h"
 #include "concrete/ui/lienzo_placa.h"
 #include "controls/ui/lienzo_esquema_viga.h"
+#include "controls/ui/lienzo_formas.h"
 #include "controls/ui/enlace_dibujados.h"
 #include "controls/ui/vista_pickers.h"
 
@@ -14,6 +15,7 @@ void RegistraVistasHormigon() {
   RegistraControlesDibujados();
   RegistraVistasPickers();
   RegistraLienzoEsquemaViga();
+  RegistraLienzoFormas();  // the regular beams' plan
   RegistraLienzoMensula();
   RegistraLienzoEscalera();
   RegistraLienzoForjado();

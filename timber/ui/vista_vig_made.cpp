@@ -2,6 +2,7 @@
 
 #include "controls/ui/enlace_dibujados.h"
 #include "controls/ui/lienzo_esquema_viga.h"
+#include "controls/ui/lienzo_formas.h"
 #include "controls/ui/vista_pickers.h"
 
 namespace zv {
@@ -10,6 +11,7 @@ void RegistraVistasMadera() {
   RegistraControlesDibujados();
   RegistraVistasPickers();
   RegistraLienzoEsquemaViga();
+  RegistraLienzoFormas();  // the regular beams' plan
 }
 
 }  // namespace zv

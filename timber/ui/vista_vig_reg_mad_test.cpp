@@ -52,7 +52,8 @@ TEST_F(VistaVigRegMadTest, NoTwoBoxesOverlapWithACantileverAndThreeSegments) {
   const QPixmap foto = v.grab();
   if (const QByteArray ruta = qgetenv("ZEL_CAPTURA_VIGA"); !ruta.isEmpty()) foto.save(ruta);
 
-  for (const char* marco : {"PctViga", "Frm1", "H", "Frame1", "Frame3"}) {
+  // The plan's boxes and choices stand on its canvas inside "H".
+  for (const char* marco : {"PctViga", "Frm1", kLienzoPlano, "Frame1", "Frame3"}) {
     SCOPED_TRACE(marco);
     const auto cajas = CajasRegDe(v, v.Widget(marco));
     ASSERT_GE(cajas.size(), 2u);

@@ -1,0 +1,44 @@
+// The sweep of extreme values over an element window: every value of a
+// hard list typed into every box a user can type in and whose range the
+// window declares, then Calculate. A Calculate that passes hands its result
+// to the caller's check (finite numbers); one that refuses shows a box; none
+// reaches the error window. Each box gets its text back before the next.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/formulario.h"
+#include "core/interaccion_recorder.h"
+
+namespace zv::prueba {
+
+template <class Ventana>
+void BarridoDeCajas(Ventana& w, GrabadoraInstalada& rec,
+                    const std::function<void(const Ventana&)>& comprueba) {
+  Formulario& f = w;
+  std::vector<Control*> cajas;
+  for (const auto& c : f.Controles())
+    if (c->RangoAdmitido() && c->Enabled() && !c->Locked()) cajas.push_back(c.get());
+  ASSERT_GT(cajas.size(), 20u);
+  using Tipo = Interaccion_Registro::Tipo;
+  for (Control* c : cajas)
+    for (const char* v : {"-1e300", "1e300", "nan", "inf", "-0.001", "0", "abc", "1e-300", "1e6"}) {
+      SCOPED_TRACE(c->NombreCompleto() + " = " + v);
+      const std::string antes = c->Text();
+      c->UsuarioEscribe(v);
+      rec->Limpia();
+      if (w.Calcula())
+        comprueba(w);
+      else
+        EXPECT_GE(rec->Cuenta(Tipo::MsgBox), 1);
+      for (const auto& r : rec->registros())
+        if (r.tipo == Tipo::Error) ADD_FAILURE() << r.texto << " error " << r.numero_error;
+      c->UsuarioEscribe(antes);
+    }
+}
+
+}  // namespace zv::prueba
