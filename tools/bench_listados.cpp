@@ -1,0 +1,411 @@
+// Times the listings window and the headless runner at the size of a large
+// work (a developer's measure, not a test):
+//   build/bin/zel_bench_listados [N ...] [--repite K]
+// (N defaults to 500 and 5000; K, the runs per timing of the runner, to 9.)
+//
+// For each N it builds a work holding N stored elements (one element's data
+// file and listing copied under new titles) and prints:
+//   - cat: `cat` reading the same listings, warm cache (the yardstick);
+//   - abrir: opening the listings window until it has painted;
+//   - listar→página: from the "Listar" click to the first paint of the pane
+//     showing the new general listing;
+//   - listar→todo: from the click until the whole document is laid out;
+//   - parada máx.: the longest the event loop went unanswered between the
+//     first page and the end of the layout (a 1 ms probe timer);
+//   - pico: peak resident memory of the run (reset before it), and the
+//     merged document's size.
+// Then, for every registered window of both programs, the headless
+// runner's median time on that window's stored element beyond its bare
+// start (the same runner asked for a type that does not exist).
+//
+// Runs offscreen unless QT_QPA_PLATFORM says otherwise. The machine's other
+// load shows in every figure: repeat the run and compare medians.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "concrete/elementos_hormigon.h"
+#include "controls/pickers.h"
+#include "core/archivo_obra.h"
+#include "core/carpetas.h"
+#include "core/datos_generales.h"
+#include "core/globales.h"
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "core/tipos_elemento.h"
+#include "listing/linea_rtf.h"
+#include "listing/ui/listado_vista.h"
+#include "listing/ui/panel_rtf.h"
+#include "section_checker/elementos_talmor.h"
+#include "section_checker/talmor.h"
+#include "steel/elementos_acero.h"
+#include "timber/elementos_madera.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Reloj = std::chrono::steady_clock;
+
+double Ms(Reloj::time_point a, Reloj::time_point b) {
+  return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+double Mediana(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t m = v.size() / 2;
+  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+// Runs a program with its output thrown away; the wall time in ms, or -1
+// when it could not start. `estado` gets its exit status.
+double Ejecuta(const std::vector<std::string>& args, int* estado = nullptr,
+               const std::string& salida = "/dev/null") {
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t acc;
+  posix_spawn_file_actions_init(&acc);
+  posix_spawn_file_actions_addopen(&acc, 1, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&acc, 2, "/dev/null", O_WRONLY, 0);
+  const auto t0 = Reloj::now();
+  pid_t pid = 0;
+  const int r = posix_spawn(&pid, argv[0], &acc, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&acc);
+  if (r != 0) return -1;
+  int st = 0;
+  waitpid(pid, &st, 0);
+  const auto t1 = Reloj::now();
+  if (estado) *estado = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return Ms(t0, t1);
+}
+
+std::string Lee(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+void Escribe(const std::string& ruta, const std::string& bytes) {
+  std::ofstream(ruta, std::ios::binary) << bytes;
+}
+
+// Peak resident memory: reset, then read (kB).
+void ReiniciaPico() { std::ofstream("/proc/self/clear_refs") << "5"; }
+long PicoKb() {
+  std::ifstream f("/proc/self/status");
+  std::string l;
+  while (std::getline(f, l))
+    if (l.rfind("VmHWM:", 0) == 0) return std::atol(l.c_str() + 6);
+  return 0;
+}
+
+// --- child mode: every window of a program calculates its defaults once,
+// leaving a stored element; prints "code<TAB>title" per success.
+int PreparaElementos(bool talmor, const std::string& carpeta) {
+  zv::ListaElementos elementos;
+  if (talmor) {
+    zv::IniciaTalmor();
+    if (!zv::CargaMensajesTalmor()) return 1;
+    zv::RellenaTiposExtTalmor();
+    zv::IniciaRtf(0);
+    zv::SistemaUnidades = 0;
+    zv::EHE = 2008;
+    zv::TiHorGral = 3;
+    zv::TiAceGral = 1;
+    for (const auto& d : zv::ElementosTalmor()) elementos.push_back({d.codigo, d.modelo});
+  } else {
+    zv::CargaMensajes();
+    zv::RellenaTiposExt();
+    Escribe(carpeta + "/DATOS.~CE", zv::EscribeDatosGenerales(zv::DatosPorDefecto(0)));
+    Escribe(carpeta + "/DESCR.~CE", "");
+    for (const auto& l : {&zv::ElementosHormigon(), &zv::ElementosAcero(), &zv::ElementosMadera()})
+      for (const auto& d : *l) elementos.push_back({d.codigo, d.modelo});
+  }
+  zv::SepDecimal = ".";
+  zv::RegistraPickers();
+  zv::CarpetaObra = carpeta;
+  if (!talmor) {
+    std::string texto;
+    zv::ArchivoObra("DATOS.~CE", "L", texto);
+    zv::IniciaRtf(zv::SistemaUnidades);
+  }
+  zv::GrabadoraInstalada rec;  // every question answered Yes
+  for (const auto& d : elementos) {
+    auto w = d.modelo();
+    w->Abre();
+    const std::string titulo = (*w)["txtTitulo"].Text();
+    if (w->Calcula())
+      std::printf("%s\t%s\t%s\n", d.codigo.c_str(), titulo.c_str(), w->RutaListado(titulo).c_str());
+    else
+      std::printf("%s\t\t\n", d.codigo.c_str());
+  }
+  return 0;
+}
+
+struct Elemento {
+  std::string codigo, titulo, listado;
+};
+
+std::vector<Elemento> Prepara(const std::string& yo, bool talmor, const std::string& carpeta) {
+  fs::create_directories(carpeta);
+  const std::string salida = carpeta + "/../" + (talmor ? "talmor.txt" : "zelvarin.txt");
+  Ejecuta({yo, talmor ? "--prepara-talmor" : "--prepara", carpeta}, nullptr, salida);
+  std::vector<Elemento> r;
+  std::ifstream f(salida);
+  std::string l;
+  while (std::getline(f, l)) {
+    const size_t a = l.find('\t'), b = l.find('\t', a + 1);
+    if (a == std::string::npos || b == std::string::npos) continue;
+    r.push_back({l.substr(0, a), l.substr(a + 1, b - a - 1), l.substr(b + 1)});
+  }
+  return r;
+}
+
+// --- the listings window at N stored elements
+struct MedidaListado {
+  double cat = 0, abrir = 0, pagina = -1, todo = -1, parada = 0, clic = 0;
+  long pico_kb = 0, base_kb = 0;
+  std::uintmax_t documento = 0, listados = 0;
+};
+
+// Watches the pane's paints.
+class Pintura : public QObject {
+ public:
+  Reloj::time_point primera{};
+  bool vista = false;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint && !vista) {
+      vista = true;
+      primera = Reloj::now();
+    }
+    return QObject::eventFilter(o, e);
+  }
+};
+
+MedidaListado MideListado(const std::string& obra, const Elemento& modelo, int n) {
+  MedidaListado m;
+  fs::create_directories(obra);
+  for (const char* f : {"DATOS.~CE", "DESCR.~CE"})
+    fs::copy_file(fs::path(obra).parent_path() / "zelvarin" / f, fs::path(obra) / f,
+                  fs::copy_options::overwrite_existing);
+  const std::string listado = Lee(modelo.listado);
+  const std::string nombre = fs::path(modelo.listado).filename().string();
+  const std::string cola = nombre.substr(modelo.titulo.size());  // ".lXX.rtf"
+  const fs::path datos_modelo =
+      fs::path(modelo.listado).parent_path() / (modelo.titulo + ".~" + cola.substr(2, 2));
+  const std::string datos = Lee(datos_modelo.string());
+  std::vector<std::string> rutas;
+  for (int i = 1; i <= n; ++i) {
+    char t[32];
+    std::snprintf(t, sizeof t, "Elemento %05d", i);
+    const std::string r = obra + "/" + t + cola;
+    Escribe(r, listado);
+    Escribe(obra + "/" + t + ".~" + cola.substr(2, 2), datos);
+    rutas.push_back(r);
+    m.listados += listado.size();
+  }
+  std::vector<std::string> cat{"/bin/cat"};
+  cat.insert(cat.end(), rutas.begin(), rutas.end());
+  Ejecuta(cat);  // warms the cache
+  std::vector<double> tc;
+  for (int k = 0; k < 5; ++k) tc.push_back(Ejecuta(cat));
+  m.cat = Mediana(tc);
+
+  QApplication::processEvents();
+  m.base_kb = PicoKb();
+  ReiniciaPico();
+  m.base_kb = PicoKb();
+  zv::GrabadoraInstalada rec;  // the boxes after Listar are recorded, not shown
+  const auto t0 = Reloj::now();
+  auto v = zv::CreaListado(obra, 2008);
+  Pintura pinta_abre;
+  QTextEdit* editor = v->Panel()->Editor();
+  editor->viewport()->installEventFilter(&pinta_abre);
+  v->show();
+  while (!pinta_abre.vista) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  m.abrir = Ms(t0, pinta_abre.primera);
+  editor->viewport()->removeEventFilter(&pinta_abre);
+  for (int k = 0; k < 20; ++k) QApplication::processEvents();
+
+  auto* listar = v->findChild<QAbstractButton*>("Listar");
+  if (!listar) return m;
+  const auto t1 = Reloj::now();
+  // The probe: the longest gap between its ticks is the longest the event
+  // loop left the user unanswered.
+  Reloj::time_point ultimo = t1;
+  double parada_max = 0;
+  bool midiendo = false;
+  QTimer sonda;
+  sonda.setTimerType(Qt::PreciseTimer);
+  sonda.setInterval(1);
+  QObject::connect(&sonda, &QTimer::timeout, [&] {
+    const auto ahora = Reloj::now();
+    if (midiendo) parada_max = std::max(parada_max, Ms(ultimo, ahora));
+    ultimo = ahora;
+  });
+  // Paints before the general listing is in the pane (the "working" notice)
+  // do not count.
+  auto mostrando_general = [&] {
+    return v->Modelo().EstadoPanel() == zv::Listado::Estado::General &&
+           editor->document()->characterCount() > 1000;
+  };
+  class PinturaGeneral : public QObject {
+   public:
+    std::function<bool()> listo;
+    Reloj::time_point primera{};
+    bool vista = false;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint && !vista && listo()) {
+        vista = true;
+        primera = Reloj::now();
+      }
+      return QObject::eventFilter(o, e);
+    }
+  } pinta_general;
+  pinta_general.listo = mostrando_general;
+  editor->viewport()->installEventFilter(&pinta_general);
+  QTimer::singleShot(0, listar, [listar] { listar->click(); });
+  while (!pinta_general.vista) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  m.pagina = Ms(t1, pinta_general.primera);
+  // The click's own handler is one stall too (the user waits in it).
+  auto hecho = [&] {
+    const QTextBlock b = editor->document()->lastBlock();
+    return b.isValid() && b.layout() && b.layout()->lineCount() > 0;
+  };
+  midiendo = true;
+  ultimo = Reloj::now();
+  sonda.start();
+  while (!hecho()) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  const auto t2 = Reloj::now();
+  sonda.stop();
+  m.todo = Ms(t1, t2);
+  m.parada = parada_max;
+  editor->viewport()->removeEventFilter(&pinta_general);
+  m.pico_kb = PicoKb();
+  if (auto g = fs::path(obra) / "Listado.rtf"; fs::exists(g)) m.documento = fs::file_size(g);
+  v->close();
+  v.reset();
+  QApplication::processEvents();
+  return m;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string yo = fs::absolute(argv[0]).string();
+  const char* programa = std::getenv("ZEL_PROGRAM_DIR");
+  zv::FijaCarpetaPrograma(programa ? std::string(programa) : fs::path(yo).parent_path().string());
+  if (argc == 3 && std::string(argv[1]) == "--prepara") return PreparaElementos(false, argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "--prepara-talmor")
+    return PreparaElementos(true, argv[2]);
+
+  std::vector<int> tamanos;
+  int repite = 9;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--repite" && i + 1 < argc)
+      repite = std::max(1, std::atoi(argv[++i]));
+    else if (std::atoi(argv[i]) > 0)
+      tamanos.push_back(std::atoi(argv[i]));
+  }
+  if (tamanos.empty()) tamanos = {500, 5000};
+  setenv("QT_QPA_PLATFORM", std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "offscreen", 1);
+
+  char plantilla[] = "/tmp/zel_bench_listados.XXXXXX";
+  if (!mkdtemp(plantilla)) return 1;
+  const std::string raiz = plantilla;
+  const std::vector<Elemento> zel = Prepara(yo, false, raiz + "/zelvarin");
+  const std::vector<Elemento> tal = Prepara(yo, true, raiz + "/talmor");
+
+  // The listings window runs as Zelvarin does.
+  QApplication app(argc, argv);
+  zv::CargaMensajes();
+  zv::RellenaTiposExt();
+  zv::SepDecimal = ".";
+  zv::CarpetaObra = raiz + "/zelvarin";
+  {
+    std::string texto;
+    zv::ArchivoObra("DATOS.~CE", "L", texto);
+  }
+  zv::IniciaRtf(zv::SistemaUnidades);
+  // The element copied: the continuous beam, the framework's worked
+  // example, else the first window that stored one.
+  const Elemento* modelo = nullptr;
+  for (const auto& e : zel)
+    if (!e.titulo.empty() && (!modelo || e.codigo == "VCON")) modelo = &e;
+  if (!modelo) {
+    std::fprintf(stderr, "ninguna ventana guardó un elemento\n");
+    return 1;
+  }
+  std::printf("Listados (elemento copiado: %s, %s)\n", modelo->codigo.c_str(),
+              modelo->titulo.c_str());
+  std::printf("%6s %9s %9s %9s %14s %12s %11s %10s %10s %8s\n", "N", "listados", "cat ms",
+              "abrir ms", "listar→pág ms", "listar→todo", "parada máx", "pico MB", "doc MB",
+              "pico/doc");
+  for (int n : tamanos) {
+    const MedidaListado m = MideListado(raiz + "/obra" + std::to_string(n), *modelo, n);
+    const double doc_mb = m.documento / 1e6;
+    std::printf("%6d %8.2fM %9.0f %9.0f %14.0f %12.0f %11.0f %10.0f %10.2f %8.1f\n", n,
+                m.listados / 1e6, m.cat, m.abrir, m.pagina, m.todo, m.parada, m.pico_kb / 1e3,
+                doc_mb, doc_mb > 0 ? m.pico_kb / 1e3 / doc_mb : 0.0);
+    std::fflush(stdout);
+    fs::remove_all(raiz + "/obra" + std::to_string(n));
+  }
+
+  // The headless runner, every registered window.
+  const std::string runner = (fs::path(yo).parent_path() / "zel_ejecuta_elemento").string();
+  std::printf("\nEjecución sin ventanas (mediana de %d, ms más allá del arranque pelado)\n", repite);
+  auto mide = [&](const std::vector<std::string>& args) {
+    std::vector<double> t;
+    for (int k = 0; k < repite; ++k) t.push_back(Ejecuta(args));
+    return Mediana(t);
+  };
+  for (bool talmor : {false, true}) {
+    const std::string carpeta = raiz + (talmor ? "/talmor" : "/zelvarin");
+    std::vector<std::string> base{runner};
+    if (talmor) base.push_back("--talmor");
+    base.push_back(carpeta);
+    auto pelado = base;
+    pelado.insert(pelado.end(), {"(nada)", "NOEXISTE"});
+    const double t0 = mide(pelado);
+    std::printf("%s: arranque pelado %.1f ms\n", talmor ? "Talmor" : "Zelvarin", t0);
+    for (const auto& e : talmor ? tal : zel) {
+      if (e.titulo.empty()) {
+        std::printf("  %-6s (sus valores por defecto no se calculan: sin elemento guardado)\n",
+                    e.codigo.c_str());
+        continue;
+      }
+      auto args = base;
+      args.insert(args.end(), {e.titulo, e.codigo});
+      int estado = 0;
+      Ejecuta(args, &estado);
+      const double t = mide(args);
+      std::printf("  %-6s %7.1f ms%s  %s\n", e.codigo.c_str(), t - t0,
+                  estado == 0 ? "" : " (falló)", e.titulo.c_str());
+      std::fflush(stdout);
+    }
+  }
+  fs::remove_all(raiz);
+  return 0;
+}
