@@ -183,6 +183,16 @@ std::vector<Elemento> Prepara(const std::string& yo, bool talmor, const std::str
   return r;
 }
 
+// A pane that reads a large document in parts is done only when it has
+// read the last part (panes that read it whole have no such state).
+template <class P>
+bool Rellenando(const P& panel) {
+  if constexpr (requires { panel.Rellenando(); })
+    return panel.Rellenando();
+  else
+    return false;
+}
+
 // --- the listings window at N stored elements
 struct MedidaListado {
   double cat = 0, abrir = 0, pagina = -1, todo = -1, parada = 0, clic = 0;
@@ -291,6 +301,7 @@ MedidaListado MideListado(const std::string& obra, const Elemento& modelo, int n
   m.pagina = Ms(t1, pinta_general.primera);
   // The click's own handler is one stall too (the user waits in it).
   auto hecho = [&] {
+    if (Rellenando(*v->Panel())) return false;
     const QTextBlock b = editor->document()->lastBlock();
     return b.isValid() && b.layout() && b.layout()->lineCount() > 0;
   };
