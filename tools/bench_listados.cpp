@@ -195,7 +195,8 @@ bool Rellenando(const P& panel) {
 
 // --- the listings window at N stored elements
 struct MedidaListado {
-  double cat = 0, abrir = 0, pagina = -1, todo = -1, parada = 0, clic = 0;
+  double cat = 0, abrir = 0, pagina = -1, todo = -1, parada = 0, reabrir = 0;
+  bool reabre_general = false;
   long pico_kb = 0, base_kb = 0;
   std::uintmax_t documento = 0, listados = 0;
 };
@@ -319,6 +320,22 @@ MedidaListado MideListado(const std::string& obra, const Elemento& modelo, int n
   v->close();
   v.reset();
   QApplication::processEvents();
+
+  // Reopened on the general listing just made: until its first page shows.
+  const auto t3 = Reloj::now();
+  v = zv::CreaListado(obra, 2008);
+  editor = v->Panel()->Editor();
+  Pintura pinta_reabre;
+  editor->viewport()->installEventFilter(&pinta_reabre);
+  v->show();
+  while (!pinta_reabre.vista) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  m.reabrir = Ms(t3, pinta_reabre.primera);
+  editor->viewport()->removeEventFilter(&pinta_reabre);
+  for (int k = 0; k < 20; ++k) QApplication::processEvents();
+  m.reabre_general = v->Modelo().EstadoPanel() == zv::Listado::Estado::General;
+  v->close();
+  v.reset();
+  QApplication::processEvents();
   return m;
 }
 
@@ -371,15 +388,19 @@ int main(int argc, char** argv) {
   }
   std::printf("Listados (elemento copiado: %s, %s)\n", modelo->codigo.c_str(),
               modelo->titulo.c_str());
-  std::printf("%6s %9s %9s %9s %14s %12s %11s %10s %10s %8s\n", "N", "listados", "cat ms",
+  std::printf("%6s %9s %7s %8s %13s %12s %11s %8s %7s %8s %12s\n", "N", "listados", "cat ms",
               "abrir ms", "listar→pág ms", "listar→todo", "parada máx", "pico MB", "doc MB",
-              "pico/doc");
+              "pico/doc", "reabrir ms");
+  std::printf("(pico: memoria residente máxima del proceso durante abrir + listar; la base, antes de"
+              " abrir, va entre paréntesis)\n");
   for (int n : tamanos) {
     const MedidaListado m = MideListado(raiz + "/obra" + std::to_string(n), *modelo, n);
     const double doc_mb = m.documento / 1e6;
-    std::printf("%6d %8.2fM %9.0f %9.0f %14.0f %12.0f %11.0f %10.0f %10.2f %8.1f\n", n,
-                m.listados / 1e6, m.cat, m.abrir, m.pagina, m.todo, m.parada, m.pico_kb / 1e3,
-                doc_mb, doc_mb > 0 ? m.pico_kb / 1e3 / doc_mb : 0.0);
+    std::printf("%6d %8.2fM %7.0f %8.0f %13.0f %12.0f %11.0f %4.0f(%3.0f) %7.2f %8.1f %9.0f %s\n",
+                n, m.listados / 1e6, m.cat, m.abrir, m.pagina, m.todo, m.parada, m.pico_kb / 1e3,
+                m.base_kb / 1e3,
+                doc_mb, doc_mb > 0 ? m.pico_kb / 1e3 / doc_mb : 0.0, m.reabrir,
+                m.reabre_general ? "(general)" : "(NO muestra el general)");
     std::fflush(stdout);
     fs::remove_all(raiz + "/obra" + std::to_string(n));
   }
