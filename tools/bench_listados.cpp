@@ -22,6 +22,7 @@
 // load shows in every figure: repeat the run and compare medians.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +55,7 @@
 #include "core/numeros.h"
 #include "core/tipos_elemento.h"
 #include "listing/linea_rtf.h"
+#include "listing/listado_general.h"
 #include "listing/ui/listado_vista.h"
 #include "listing/ui/panel_rtf.h"
 #include "section_checker/elementos_talmor.h"
@@ -79,10 +81,15 @@ double Mediana(std::vector<double> v) {
   return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
-// Runs a program with its output thrown away; the wall time in ms, or -1
-// when it could not start. `estado` gets its exit status.
-double Ejecuta(const std::vector<std::string>& args, int* estado = nullptr,
-               const std::string& salida = "/dev/null") {
+struct Tiempo {
+  double pared = -1, cpu = -1;  // ms
+};
+
+// Runs a program with its output thrown away: its wall and CPU time (user
+// plus system; less disturbed by the machine's other load), -1 when it
+// could not start. `estado` gets its exit status.
+Tiempo Mide(const std::vector<std::string>& args, int* estado = nullptr,
+            const std::string& salida = "/dev/null") {
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -94,12 +101,19 @@ double Ejecuta(const std::vector<std::string>& args, int* estado = nullptr,
   pid_t pid = 0;
   const int r = posix_spawn(&pid, argv[0], &acc, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&acc);
-  if (r != 0) return -1;
+  if (r != 0) return {};
   int st = 0;
-  waitpid(pid, &st, 0);
+  rusage uso{};
+  wait4(pid, &st, 0, &uso);
   const auto t1 = Reloj::now();
   if (estado) *estado = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return Ms(t0, t1);
+  auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return {Ms(t0, t1), ms(uso.ru_utime) + ms(uso.ru_stime)};
+}
+
+double Ejecuta(const std::vector<std::string>& args, int* estado = nullptr,
+               const std::string& salida = "/dev/null") {
+  return Mide(args, estado, salida).pared;
 }
 
 std::string Lee(const std::string& ruta) {
@@ -316,7 +330,7 @@ MedidaListado MideListado(const std::string& obra, const Elemento& modelo, int n
   m.parada = parada_max;
   editor->viewport()->removeEventFilter(&pinta_general);
   m.pico_kb = PicoKb();
-  if (auto g = fs::path(obra) / "Listado.rtf"; fs::exists(g)) m.documento = fs::file_size(g);
+  if (auto g = fs::path(obra) / zv::kListadoGeneral; fs::exists(g)) m.documento = fs::file_size(g);
   v->close();
   v.reset();
   QApplication::processEvents();
@@ -351,13 +365,23 @@ int main(int argc, char** argv) {
 
   std::vector<int> tamanos;
   int repite = 9;
+  bool listados = true;
+  std::vector<std::string> runners;
   for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--repite" && i + 1 < argc)
+    const std::string a = argv[i];
+    if (a == "--repite" && i + 1 < argc)
       repite = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--runner" && i + 1 < argc)
+      runners.push_back(fs::absolute(argv[++i]).string());
+    else if (a == "--sin-listados")
+      listados = false;
     else if (std::atoi(argv[i]) > 0)
       tamanos.push_back(std::atoi(argv[i]));
   }
   if (tamanos.empty()) tamanos = {500, 5000};
+  if (!listados) tamanos.clear();
+  if (runners.empty())
+    runners.push_back((fs::path(yo).parent_path() / "zel_ejecuta_elemento").string());
   setenv("QT_QPA_PLATFORM", std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "offscreen", 1);
 
   char plantilla[] = "/tmp/zel_bench_listados.XXXXXX";
@@ -405,36 +429,59 @@ int main(int argc, char** argv) {
     fs::remove_all(raiz + "/obra" + std::to_string(n));
   }
 
-  // The headless runner, every registered window.
-  const std::string runner = (fs::path(yo).parent_path() / "zel_ejecuta_elemento").string();
-  std::printf("\nEjecución sin ventanas (mediana de %d, ms más allá del arranque pelado)\n", repite);
-  auto mide = [&](const std::vector<std::string>& args) {
-    std::vector<double> t;
-    for (int k = 0; k < repite; ++k) t.push_back(Ejecuta(args));
-    return Mediana(t);
+  // The headless runner, every registered window; several runners (builds
+  // to compare) take turns on each element, so that the load they meet is
+  // alike.
+  std::printf("\nEjecución sin ventanas: mediana de %d, ms más allá del arranque pelado, "
+              "pared / CPU\n", repite);
+  for (size_t k = 0; k < runners.size(); ++k)
+    std::printf("  [%zu] %s\n", k + 1, runners[k].c_str());
+  auto mide = [&](const std::vector<std::vector<std::string>>& args) {
+    std::vector<std::vector<double>> pared(args.size()), cpu(args.size());
+    for (int k = 0; k < repite; ++k)
+      for (size_t j = 0; j < args.size(); ++j) {
+        const Tiempo t = Mide(args[j]);
+        pared[j].push_back(t.pared);
+        cpu[j].push_back(t.cpu);
+      }
+    std::vector<Tiempo> r;
+    for (size_t j = 0; j < args.size(); ++j) r.push_back({Mediana(pared[j]), Mediana(cpu[j])});
+    return r;
   };
   for (bool talmor : {false, true}) {
     const std::string carpeta = raiz + (talmor ? "/talmor" : "/zelvarin");
-    std::vector<std::string> base{runner};
-    if (talmor) base.push_back("--talmor");
-    base.push_back(carpeta);
-    auto pelado = base;
-    pelado.insert(pelado.end(), {"(nada)", "NOEXISTE"});
-    const double t0 = mide(pelado);
-    std::printf("%s: arranque pelado %.1f ms\n", talmor ? "Talmor" : "Zelvarin", t0);
+    auto argumentos = [&](const std::string& titulo, const std::string& codigo) {
+      std::vector<std::vector<std::string>> r;
+      for (const auto& runner : runners) {
+        std::vector<std::string> a{runner};
+        if (talmor) a.push_back("--talmor");
+        a.insert(a.end(), {carpeta, titulo, codigo});
+        r.push_back(a);
+      }
+      return r;
+    };
+    const std::vector<Tiempo> pelado = mide(argumentos("(nada)", "NOEXISTE"));
+    std::printf("%s, arranque pelado:", talmor ? "Talmor" : "Zelvarin");
+    for (const Tiempo& t : pelado) std::printf("  %6.1f / %6.1f", t.pared, t.cpu);
+    std::printf("\n");
     for (const auto& e : talmor ? tal : zel) {
       if (e.titulo.empty()) {
         std::printf("  %-6s (sus valores por defecto no se calculan: sin elemento guardado)\n",
                     e.codigo.c_str());
         continue;
       }
-      auto args = base;
-      args.insert(args.end(), {e.titulo, e.codigo});
-      int estado = 0;
-      Ejecuta(args, &estado);
-      const double t = mide(args);
-      std::printf("  %-6s %7.1f ms%s  %s\n", e.codigo.c_str(), t - t0,
-                  estado == 0 ? "" : " (falló)", e.titulo.c_str());
+      const auto args = argumentos(e.titulo, e.codigo);
+      bool fallo = false;
+      for (const auto& a : args) {
+        int estado = 0;
+        Ejecuta(a, &estado);
+        fallo = fallo || estado != 0;
+      }
+      const std::vector<Tiempo> t = mide(args);
+      std::printf("  %-6s", e.codigo.c_str());
+      for (size_t j = 0; j < t.size(); ++j)
+        std::printf("  %6.1f / %6.1f", t[j].pared - pelado[j].pared, t[j].cpu - pelado[j].cpu);
+      std::printf("%s  %s\n", fallo ? " (falló)" : "", e.titulo.c_str());
       std::fflush(stdout);
     }
   }
