@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +50,7 @@
 #include "core/archivo_obra.h"
 #include "core/carpetas.h"
 #include "core/datos_generales.h"
+#include "core/ejecuta_elemento.h"
 #include "core/globales.h"
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
@@ -72,6 +74,14 @@ using Reloj = std::chrono::steady_clock;
 
 double Ms(Reloj::time_point a, Reloj::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// CPU time of the calling thread (ms): what a step costs whatever the
+// machine's other load.
+double CpuHilo() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 double Mediana(std::vector<double> v) {
@@ -137,11 +147,12 @@ long PicoKb() {
 
 // --- child mode: every window of a program calculates its defaults once,
 // leaving a stored element; prints "code<TAB>title" per success.
-int PreparaElementos(bool talmor, const std::string& carpeta) {
+// The program's start as the headless runner makes it; its windows.
+zv::ListaElementos IniciaPrograma(bool talmor, const std::string& carpeta) {
   zv::ListaElementos elementos;
   if (talmor) {
     zv::IniciaTalmor();
-    if (!zv::CargaMensajesTalmor()) return 1;
+    if (!zv::CargaMensajesTalmor()) return {};
     zv::RellenaTiposExtTalmor();
     zv::IniciaRtf(0);
     zv::SistemaUnidades = 0;
@@ -152,8 +163,10 @@ int PreparaElementos(bool talmor, const std::string& carpeta) {
   } else {
     zv::CargaMensajes();
     zv::RellenaTiposExt();
-    Escribe(carpeta + "/DATOS.~CE", zv::EscribeDatosGenerales(zv::DatosPorDefecto(0)));
-    Escribe(carpeta + "/DESCR.~CE", "");
+    if (!fs::exists(carpeta + "/DATOS.~CE")) {
+      Escribe(carpeta + "/DATOS.~CE", zv::EscribeDatosGenerales(zv::DatosPorDefecto(0)));
+      Escribe(carpeta + "/DESCR.~CE", "");
+    }
     for (const auto& l : {&zv::ElementosHormigon(), &zv::ElementosAcero(), &zv::ElementosMadera()})
       for (const auto& d : *l) elementos.push_back({d.codigo, d.modelo});
   }
@@ -165,6 +178,12 @@ int PreparaElementos(bool talmor, const std::string& carpeta) {
     zv::ArchivoObra("DATOS.~CE", "L", texto);
     zv::IniciaRtf(zv::SistemaUnidades);
   }
+  return elementos;
+}
+
+int PreparaElementos(bool talmor, const std::string& carpeta) {
+  const zv::ListaElementos elementos = IniciaPrograma(talmor, carpeta);
+  if (elementos.empty()) return 1;
   zv::GrabadoraInstalada rec;  // every question answered Yes
   for (const auto& d : elementos) {
     auto w = d.modelo();
@@ -174,6 +193,37 @@ int PreparaElementos(bool talmor, const std::string& carpeta) {
       std::printf("%s\t%s\t%s\n", d.codigo.c_str(), titulo.c_str(), w->RutaListado(titulo).c_str());
     else
       std::printf("%s\t\t\n", d.codigo.c_str());
+  }
+  return 0;
+}
+
+// --- child mode: the runner's work beyond its start, in this process:
+// each stored element recomputed `veces` times (the first, cold, apart).
+// Prints "code<TAB>first ms<TAB>median ms<TAB>median CPU ms".
+int MideEjecucion(bool talmor, const std::string& carpeta, int veces) {
+  const zv::ListaElementos elementos = IniciaPrograma(talmor, carpeta);
+  if (elementos.empty()) return 1;
+  for (const auto& d : elementos) {
+    std::string titulo;
+    {
+      auto w = d.modelo();
+      w->Abre();
+      titulo = (*w)["txtTitulo"].Text();
+    }
+    double primera = -1;
+    std::vector<double> pared, cpu;
+    for (int k = 0; k <= veces; ++k) {
+      const auto t0 = Reloj::now();
+      const double c0 = CpuHilo();
+      const zv::EjecucionElemento r = zv::EjecutaElemento(elementos, carpeta, titulo, d.codigo);
+      const double ms = Ms(t0, Reloj::now()), c = CpuHilo() - c0;
+      if (!r.calculado) break;
+      if (k == 0)
+        primera = ms;
+      else
+        pared.push_back(ms), cpu.push_back(c);
+    }
+    std::printf("%s\t%.2f\t%.2f\t%.2f\n", d.codigo.c_str(), primera, Mediana(pared), Mediana(cpu));
   }
   return 0;
 }
@@ -210,6 +260,8 @@ bool Rellenando(const P& panel) {
 // --- the listings window at N stored elements
 struct MedidaListado {
   double cat = 0, abrir = 0, pagina = -1, todo = -1, parada = 0, reabrir = 0;
+  // The same in CPU time (cat's process, the window's thread).
+  double cat_cpu = 0, abrir_cpu = 0, pagina_cpu = 0, todo_cpu = 0, parada_cpu = 0;
   bool reabre_general = false;
   long pico_kb = 0, base_kb = 0;
   std::uintmax_t documento = 0, listados = 0;
@@ -254,9 +306,14 @@ MedidaListado MideListado(const std::string& obra, const Elemento& modelo, int n
   std::vector<std::string> cat{"/bin/cat"};
   cat.insert(cat.end(), rutas.begin(), rutas.end());
   Ejecuta(cat);  // warms the cache
-  std::vector<double> tc;
-  for (int k = 0; k < 5; ++k) tc.push_back(Ejecuta(cat));
+  std::vector<double> tc, tcc;
+  for (int k = 0; k < 5; ++k) {
+    const Tiempo t = Mide(cat);
+    tc.push_back(t.pared);
+    tcc.push_back(t.cpu);
+  }
   m.cat = Mediana(tc);
+  m.cat_cpu = Mediana(tcc);
 
   QApplication::processEvents();
   m.base_kb = PicoKb();
@@ -264,6 +321,7 @@ MedidaListado MideListado(const std::string& obra, const Elemento& modelo, int n
   m.base_kb = PicoKb();
   zv::GrabadoraInstalada rec;  // the boxes after Listar are recorded, not shown
   const auto t0 = Reloj::now();
+  const double c0 = CpuHilo();
   auto v = zv::CreaListado(obra, 2008);
   Pintura pinta_abre;
   QTextEdit* editor = v->Panel()->Editor();
@@ -271,24 +329,31 @@ MedidaListado MideListado(const std::string& obra, const Elemento& modelo, int n
   v->show();
   while (!pinta_abre.vista) QApplication::processEvents(QEventLoop::AllEvents, 5);
   m.abrir = Ms(t0, pinta_abre.primera);
+  m.abrir_cpu = CpuHilo() - c0;
   editor->viewport()->removeEventFilter(&pinta_abre);
   for (int k = 0; k < 20; ++k) QApplication::processEvents();
 
   auto* listar = v->findChild<QAbstractButton*>("Listar");
   if (!listar) return m;
   const auto t1 = Reloj::now();
+  const double c1 = CpuHilo();
   // The probe: the longest gap between its ticks is the longest the event
   // loop left the user unanswered.
   Reloj::time_point ultimo = t1;
-  double parada_max = 0;
+  double parada_max = 0, ultimo_cpu = 0, parada_max_cpu = 0;
   bool midiendo = false;
   QTimer sonda;
   sonda.setTimerType(Qt::PreciseTimer);
   sonda.setInterval(1);
   QObject::connect(&sonda, &QTimer::timeout, [&] {
     const auto ahora = Reloj::now();
-    if (midiendo) parada_max = std::max(parada_max, Ms(ultimo, ahora));
+    const double cpu = CpuHilo();
+    if (midiendo) {
+      parada_max = std::max(parada_max, Ms(ultimo, ahora));
+      parada_max_cpu = std::max(parada_max_cpu, cpu - ultimo_cpu);
+    }
     ultimo = ahora;
+    ultimo_cpu = cpu;
   });
   // Paints before the general listing is in the pane (the "working" notice)
   // do not count.
@@ -314,6 +379,7 @@ MedidaListado MideListado(const std::string& obra, const Elemento& modelo, int n
   QTimer::singleShot(0, listar, [listar] { listar->click(); });
   while (!pinta_general.vista) QApplication::processEvents(QEventLoop::AllEvents, 5);
   m.pagina = Ms(t1, pinta_general.primera);
+  m.pagina_cpu = CpuHilo() - c1;
   // The click's own handler is one stall too (the user waits in it).
   auto hecho = [&] {
     if (Rellenando(*v->Panel())) return false;
@@ -322,12 +388,15 @@ MedidaListado MideListado(const std::string& obra, const Elemento& modelo, int n
   };
   midiendo = true;
   ultimo = Reloj::now();
+  ultimo_cpu = CpuHilo();
   sonda.start();
   while (!hecho()) QApplication::processEvents(QEventLoop::AllEvents, 5);
   const auto t2 = Reloj::now();
   sonda.stop();
   m.todo = Ms(t1, t2);
+  m.todo_cpu = CpuHilo() - c1;
   m.parada = parada_max;
+  m.parada_cpu = parada_max_cpu;
   editor->viewport()->removeEventFilter(&pinta_general);
   m.pico_kb = PicoKb();
   if (auto g = fs::path(obra) / zv::kListadoGeneral; fs::exists(g)) m.documento = fs::file_size(g);
@@ -362,6 +431,8 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--prepara") return PreparaElementos(false, argv[2]);
   if (argc == 3 && std::string(argv[1]) == "--prepara-talmor")
     return PreparaElementos(true, argv[2]);
+  if (argc == 5 && std::string(argv[1]) == "--mide-ejecucion")
+    return MideEjecucion(std::string(argv[2]) == "talmor", argv[3], std::max(1, std::atoi(argv[4])));
 
   std::vector<int> tamanos;
   int repite = 9;
@@ -417,8 +488,10 @@ int main(int argc, char** argv) {
               "pico/doc", "reabrir ms");
   std::printf("(pico: memoria residente máxima del proceso durante abrir + listar; la base, antes de"
               " abrir, va entre paréntesis)\n");
+  std::vector<std::pair<int, MedidaListado>> medidas;
   for (int n : tamanos) {
     const MedidaListado m = MideListado(raiz + "/obra" + std::to_string(n), *modelo, n);
+    medidas.push_back({n, m});
     const double doc_mb = m.documento / 1e6;
     std::printf("%6d %8.2fM %7.0f %8.0f %13.0f %12.0f %11.0f %4.0f(%3.0f) %7.2f %8.1f %9.0f %s\n",
                 n, m.listados / 1e6, m.cat, m.abrir, m.pagina, m.todo, m.parada, m.pico_kb / 1e3,
@@ -427,6 +500,14 @@ int main(int argc, char** argv) {
                 m.reabre_general ? "(general)" : "(NO muestra el general)");
     std::fflush(stdout);
     fs::remove_all(raiz + "/obra" + std::to_string(n));
+  }
+  if (!medidas.empty()) {
+    std::printf("\nLo mismo en tiempo de CPU (ms; cat: su proceso; la ventana: su hilo)\n");
+    std::printf("%6s %7s %8s %13s %12s %11s\n", "N", "cat", "abrir", "listar→pág", "listar→todo",
+                "parada máx");
+    for (const auto& [n, m] : medidas)
+      std::printf("%6d %7.0f %8.0f %13.0f %12.0f %11.0f\n", n, m.cat_cpu, m.abrir_cpu,
+                  m.pagina_cpu, m.todo_cpu, m.parada_cpu);
   }
 
   // The headless runner, every registered window; several runners (builds
@@ -484,6 +565,17 @@ int main(int argc, char** argv) {
       std::printf("%s  %s\n", fallo ? " (falló)" : "", e.titulo.c_str());
       std::fflush(stdout);
     }
+  }
+  // The same work in one process per program: the first (cold) run and the
+  // median of the next, wall and CPU; no process start to subtract.
+  std::printf("\nEjecución en el propio proceso (ms: primera vez; mediana de %d: pared / CPU)\n",
+              repite);
+  for (bool talmor : {false, true}) {
+    const std::string salida = raiz + "/mide.txt";
+    Ejecuta({yo, "--mide-ejecucion", talmor ? "talmor" : "zelvarin",
+             raiz + (talmor ? "/talmor" : "/zelvarin"), std::to_string(repite)},
+            nullptr, salida);
+    std::printf("%s\n%s", talmor ? "Talmor" : "Zelvarin", Lee(salida).c_str());
   }
   fs::remove_all(raiz);
   return 0;
