@@ -24,9 +24,11 @@ namespace {
 // document this small is read whole before the load returns.
 constexpr size_t kPrimeraParte = 64 * 1024;
 // Each later part takes about this long to read, fill and lay out, so that
-// the window answers between parts.
+// the window answers between parts; a part at most doubles the last one, so
+// that one quick part (a short paragraph, a moment of an idle machine) does
+// not make the next one long.
 constexpr double kMsPorParte = 40;
-constexpr size_t kParteMinima = 16 * 1024, kParteMaxima = 4 * 1024 * 1024;
+constexpr size_t kParteMinima = 16 * 1024, kParteMaxima = 1024 * 1024;
 
 }  // namespace
 
@@ -107,8 +109,8 @@ void PanelRtf::Continua() {
   QElapsedTimer t;
   t.start();
   const bool completo = Paso(paso_);
-  const double ms = std::max<double>(1, static_cast<double>(t.elapsed()));
-  paso_ = std::clamp(static_cast<size_t>(static_cast<double>(paso_) * kMsPorParte / ms),
+  const double ms = std::max(0.1, static_cast<double>(t.nsecsElapsed()) / 1e6);
+  paso_ = std::clamp(static_cast<size_t>(static_cast<double>(paso_) * std::min(2.0, kMsPorParte / ms)),
                      kParteMinima, kParteMaxima);
   if (editor_->textCursor().position() != antes.position() && !antes.hasSelection()) {
     QTextCursor c = editor_->textCursor();
