@@ -176,6 +176,17 @@ Control& Control::FijaSelected(int i, bool sel) {
   return *this;
 }
 
+Control& Control::FijaSeleccionTodos(bool sel) {
+  if (!multiselect_)
+    throw AppError(err::InvalidProperty, NombreCompleto() + " no admite selección múltiple",
+                   form_->Nombre());
+  if (std::all_of(selected_.begin(), selected_.end(), [&](bool s) { return s == sel; }))
+    return *this;
+  selected_.assign(selected_.size(), sel);
+  Notifica(Aspecto::Seleccion);
+  return *this;
+}
+
 Control& Control::FijaProp(const std::string& nombre, std::string valor) {
   if (extension_ && extension_->FijaPropiedad(*this, nombre, valor)) return *this;
   auto it = props_.find(nombre);
@@ -488,53 +499,49 @@ Control& Formulario::Crea(std::string kind, std::string name, int index) {
   std::string clave = Minusculas(name);
   auto it = por_nombre_.find(clave);
   if (it != por_nombre_.end()) {
-    bool array = es_array_[clave];
-    bool duplicado = !array || index < 0 ||
-                     std::any_of(it->second.begin(), it->second.end(),
-                                 [&](Control* c) { return c->index_ == index; });
+    const bool duplicado = !es_array_[clave] || index < 0 || it->second.Con(index) != nullptr;
     if (duplicado) throw AppError(360, "El control " + name + " ya existe en " + nombre_, nombre_);
   } else {
     es_array_[clave] = index >= 0;
   }
   controles_.push_back(std::make_unique<Control>(*this, std::move(kind), std::move(name), index));
   Control* c = controles_.back().get();
-  auto& grupo = por_nombre_[clave];
-  grupo.insert(std::upper_bound(grupo.begin(), grupo.end(), c,
-                                [](Control* a, Control* b) { return a->index_ < b->index_; }),
-               c);
+  Miembros& grupo = por_nombre_[clave];
+  grupo.orden.insert(std::upper_bound(grupo.orden.begin(), grupo.orden.end(), c,
+                                      [](Control* a, Control* b) { return a->index_ < b->index_; }),
+                     c);
+  grupo.por_indice.emplace(index, c);
   auto ext = Extensiones().find(c->kind_);
   if (ext != Extensiones().end()) c->extension_ = ext->second(*c);
   return *c;
 }
 
 Control& Formulario::Load(const std::string& name, int index) {
-  const auto* grupo = Grupo(name);
+  const Miembros* grupo = Grupo(name);
   if (!grupo)
     throw AppError(err::Subscript, "Control desconocido: " + name + " en " + nombre_, nombre_);
   if (!es_array_[Minusculas(name)])
     throw AppError(343, name + " no es una matriz de controles en " + nombre_, nombre_);
-  const Control& base = *grupo->front();
+  const Control& base = *grupo->orden.front();
   Control& nuevo = Crea(base.kind_, base.name_, index);
   nuevo.CopiaDe(base);
   for (auto* o : std::vector<ObservadorFormulario*>(observadores_)) o->ControlCreado(nuevo);
   return nuevo;
 }
 
-const std::vector<Control*>* Formulario::Grupo(std::string_view name) const {
+const Formulario::Miembros* Formulario::Grupo(std::string_view name) const {
   auto it = por_nombre_.find(Minusculas(name));
   return it == por_nombre_.end() ? nullptr : &it->second;
 }
 
 Control* Formulario::Busca(std::string_view name, int index) {
-  const auto* grupo = Grupo(name);
-  if (!grupo) return nullptr;
-  for (Control* c : *grupo)
-    if (c->index_ == index) return c;
-  return nullptr;
+  const Miembros* grupo = Grupo(name);
+  return grupo ? grupo->Con(index) : nullptr;
 }
 
 bool Formulario::Existe(std::string_view name, int index) const {
-  return const_cast<Formulario*>(this)->Busca(name, index) != nullptr;
+  const Miembros* grupo = Grupo(name);
+  return grupo && grupo->Con(index) != nullptr;
 }
 
 bool Formulario::EsArray(std::string_view name) const {
@@ -543,7 +550,7 @@ bool Formulario::EsArray(std::string_view name) const {
 }
 
 Control& Formulario::C(std::string_view name, int index) {
-  const auto* grupo = Grupo(name);
+  const Miembros* grupo = Grupo(name);
   if (!grupo)
     throw AppError(err::Subscript, "Control desconocido: " + std::string(name) + " en " + nombre_,
                    nombre_);
@@ -554,8 +561,7 @@ Control& Formulario::C(std::string_view name, int index) {
                          : std::string(name) + " no es una matriz de controles",
                    nombre_);
   }
-  for (Control* c : *grupo)
-    if (c->index_ == index) return *c;
+  if (Control* c = grupo->Con(index)) return *c;
   throw AppError(340,
                  "No existe el elemento " + std::to_string(index) + " de " + std::string(name) +
                      " en " + nombre_,
@@ -574,20 +580,20 @@ std::vector<Control*> Formulario::DeTipo(std::string_view kind) const {
 }
 
 std::vector<Control*> Formulario::Array(std::string_view name) {
-  const auto* grupo = Grupo(name);
-  return grupo ? *grupo : std::vector<Control*>{};
+  const Miembros* grupo = Grupo(name);
+  return grupo ? grupo->orden : std::vector<Control*>{};
 }
 
 int Formulario::LBound(std::string_view name) const {
   const auto* grupo = Grupo(name);
   if (!grupo) throw AppError(err::Subscript, "Control desconocido: " + std::string(name), nombre_);
-  return grupo->front()->index_;
+  return grupo->orden.front()->index_;
 }
 
 int Formulario::UBound(std::string_view name) const {
   const auto* grupo = Grupo(name);
   if (!grupo) throw AppError(err::Subscript, "Control desconocido: " + std::string(name), nombre_);
-  return grupo->back()->index_;
+  return grupo->orden.back()->index_;
 }
 
 void Formulario::On(std::string_view name, Evento e, Manejador h) {

@@ -34,6 +34,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zv {
@@ -196,6 +197,10 @@ class Control {
   Control& FijaListIndex(int i);           // -1..ListCount()-1, else AppError 380
   Control& FijaValue(int v);               // check 0..2 (else 380); option nonzero = True
   Control& FijaSelected(int i, bool sel);  // list box item selection
+  // Every item of a multi-select list box selected or not, with one
+  // notification and no Click (a whole list ticked at once); ListIndex
+  // stays. AppError 380 on a list that is not multi-select.
+  Control& FijaSeleccionTodos(bool sel);
   Control& FijaProp(const std::string& nombre, std::string valor);  // fires Cambio
   // Setters that fire nothing.
   Control& FijaCaption(std::string t);
@@ -393,7 +398,6 @@ class Formulario {
 
  private:
   friend class Control;
-  const std::vector<Control*>* Grupo(std::string_view name) const;
   void Notifica(Control& c, Aspecto a);
   void NotificaForm(Aspecto a);
   void DisparaControl(Control& c, Evento e, ArgsEvento& a);
@@ -401,8 +405,19 @@ class Formulario {
   std::string nombre_, caption_;
   bool visible_ = false, cargado_ = false;
   std::vector<std::unique_ptr<Control>> controles_;
-  std::map<std::string, std::vector<Control*>> por_nombre_;  // lower-case name -> members
-  std::map<std::string, bool> es_array_;
+  // The members of one name: by increasing index, and by index (a window
+  // may declare thousands of members, e.g. the lines of a graph).
+  struct Miembros {
+    std::vector<Control*> orden;
+    std::unordered_map<int, Control*> por_indice;
+    Control* Con(int index) const {
+      auto it = por_indice.find(index);
+      return it == por_indice.end() ? nullptr : it->second;
+    }
+  };
+  const Miembros* Grupo(std::string_view name) const;
+  std::map<std::string, Miembros, std::less<>> por_nombre_;  // lower-case name -> members
+  std::map<std::string, bool, std::less<>> es_array_;
   std::map<std::pair<std::string, Evento>, Manejador> manejadores_;
   std::map<Evento, ManejadorForm> manejadores_form_;
   std::vector<ObservadorFormulario*> observadores_;

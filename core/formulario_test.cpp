@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -261,6 +262,64 @@ TEST(Formulario, ArraysGrowAsHiddenCopiesOfTheirLowestMemberKeepingOrderAndHandl
   // A loaded option does not join its group selected.
   v.f("Op", 0).FijaValue(1);
   EXPECT_EQ(v.f.Load("Op", 2).Value(), 0);
+}
+
+// A graph's lines: thousands of members, declared from both ends towards
+// the middle, are each found by index, kept in index order and refused when
+// declared twice.
+TEST(Formulario, LargeArraysDeclaredOutOfOrderAreFoundByIndex) {
+  Formulario f("frm");
+  constexpr int n = 3000;
+  for (int k = 0; k < n / 2; ++k) {
+    f.Crea("Line", "Lin", k);
+    f.Crea("Line", "Lin", n - 1 - k);
+  }
+  for (int i : {0, 1, n / 2 - 1, n / 2, n - 1}) EXPECT_EQ(f("LIN", i).Index(), i);
+  EXPECT_EQ(f.LBound("Lin"), 0);
+  EXPECT_EQ(f.UBound("Lin"), n - 1);
+  const std::vector<Control*> miembros = f.Array("lin");
+  ASSERT_EQ(miembros.size(), static_cast<size_t>(n));
+  EXPECT_TRUE(std::is_sorted(miembros.begin(), miembros.end(),
+                             [](Control* a, Control* b) { return a->Index() < b->Index(); }));
+  EXPECT_EQ(f.Busca("Lin", n), nullptr);
+  EXPECT_FALSE(f.Existe("Lin", -1));
+  EXPECT_TRUE(f.Existe("lin", 1234));
+  for (int i : {0, n / 2, n - 1}) EXPECT_THROW(f.Crea("Line", "lin", i), AppError);
+  EXPECT_THROW(f.Crea("Line", "Lin"), AppError);
+  EXPECT_EQ(f.Controles().size(), static_cast<size_t>(n));  // refusals add nothing
+  // A member added later in the middle of the indices keeps the order.
+  f.Load("Lin", n + 5);
+  f.Crea("Line", "Lin", n + 1);
+  EXPECT_EQ(f.Array("Lin")[n]->Index(), n + 1);
+  EXPECT_EQ(f.UBound("Lin"), n + 5);
+}
+
+// Ticking a whole list: one notification, no Click per item, the current
+// entry kept; only a multi-select list has ticks.
+TEST(Formulario, AWholeListIsTickedWithOneNotification) {
+  struct Cuenta : ObservadorFormulario {
+    std::vector<Aspecto> vistos;
+    void ControlCambiado(Control&, Aspecto a) override { vistos.push_back(a); }
+  } obs;
+  Formulario f("frm");
+  Control& l = f.Crea("ListBox", "Lista").FijaMultiSelect(true);
+  l.FijaLista(std::vector<std::string>(500, "x"));
+  l.FijaSelected(3, true);
+  const int actual = l.ListIndex();
+  int clics = 0;
+  f.On("Lista", Evento::Click, [&] { ++clics; });
+  f.Observa(&obs);
+  l.FijaSeleccionTodos(true);
+  EXPECT_EQ(obs.vistos, std::vector<Aspecto>{Aspecto::Seleccion});
+  EXPECT_EQ(clics, 0);
+  EXPECT_EQ(l.ListIndex(), actual);
+  for (int i : {0, 3, 499}) EXPECT_TRUE(l.Selected(i));
+  l.FijaSeleccionTodos(true);  // nothing changes: nothing notified
+  EXPECT_EQ(obs.vistos.size(), 1u);
+  l.FijaSeleccionTodos(false);
+  for (int i : {0, 3, 499}) EXPECT_FALSE(l.Selected(i));
+  f.DejaDeObservar(&obs);
+  EXPECT_THROW(f.Crea("ListBox", "Simple").FijaLista({"a"}).FijaSeleccionTodos(true), AppError);
 }
 
 TEST(Formulario, ListEditsKeepTheSelectionOnItsItem) {

@@ -6,13 +6,15 @@
 #include <array>
 #include <cctype>
 #include <map>
+#include <utility>
 
 #include "core/cp1252.h"
 #include "core/ficheros.h"
 
 namespace zv {
 
-namespace {
+// Named, not anonymous: the reader in parts keeps a Lector.
+namespace lectura_rtf {
 
 // Bounds that keep a hostile file from costing more than its own size.
 constexpr int kMaxFuentes = 1000;
@@ -57,7 +59,18 @@ bool EsLetra(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); 
 class Lector {
  public:
   explicit Lector(std::string_view b) : b_(b) {}
-  DocumentoRtf Lee();
+  DocumentoRtf Lee() {
+    Avanza(b_.size());
+    return Termina();
+  }
+  // Reads on up to byte `hasta` (a word that straddles it is read whole).
+  void Avanza(size_t hasta);
+  bool AlFinal() const { return pos_ >= b_.size(); }
+  size_t Posicion() const { return pos_; }
+  // The paragraphs completed so far, handed over.
+  std::vector<ParrafoRtf> TomaParrafos() { return std::exchange(doc_.parrafos, {}); }
+  // The last paragraph and what was skipped; the reader is spent.
+  DocumentoRtf Termina();
 
  private:
   void Omite(const std::string& que) {
@@ -405,9 +418,9 @@ void Lector::Palabra(const std::string& w, bool tp, int p) {
   // Anything else is formatting we do not show.
 }
 
-DocumentoRtf Lector::Lee() {
+void Lector::Avanza(size_t hasta) {
   const size_t n = b_.size();
-  while (pos_ < n) {
+  while (pos_ < n && pos_ < hasta) {
     char c = b_[pos_++];
     if (c == '{') {
       AbreGrupo();
@@ -464,29 +477,87 @@ DocumentoRtf Lector::Lee() {
       Byte(static_cast<unsigned char>(c));
     }
   }
+}
+
+DocumentoRtf Lector::Termina() {
   if (!pila_.empty() || exceso_ > 0) Omite("documento incompleto");
   if (!par_.tramos.empty() || !anclas_.empty()) FinParrafo();
   return std::move(doc_);
 }
 
+}  // namespace lectura_rtf
+
+using lectura_rtf::Lector;
+
+
+namespace {
+
+DocumentoRtf LeeTexto(std::string_view bytes) {
+  DocumentoRtf d;
+  for (const auto& l : DivideLineas(bytes)) {
+    ParrafoRtf p;
+    p.marca.puntos = 10;
+    std::string t = Cp1252AUtf8(l);
+    if (!t.empty()) p.tramos.push_back(TramoRtf{t, p.marca, {}});
+    d.parrafos.push_back(std::move(p));
+  }
+  return d;
+}
+
+bool EmpiezaComoRtf(std::string_view bytes) { return bytes.substr(0, 5) == "{\\rtf"; }
+
 }  // namespace
 
-
 DocumentoRtf LeeRtf(std::string_view bytes) {
-  if (bytes.substr(0, 5) != "{\\rtf") {
-    DocumentoRtf d;
-    for (const auto& l : DivideLineas(bytes)) {
-      ParrafoRtf p;
-      p.marca.puntos = 10;
-      std::string t = Cp1252AUtf8(l);
-      if (!t.empty()) p.tramos.push_back(TramoRtf{t, p.marca, {}});
-      d.parrafos.push_back(std::move(p));
-    }
-    return d;
-  }
+  if (!EmpiezaComoRtf(bytes)) return LeeTexto(bytes);
   DocumentoRtf d = Lector(bytes).Lee();
   d.es_rtf = true;
   return d;
 }
+
+struct LectorRtfPorPartes::Datos {
+  explicit Datos(std::string b) : bytes(std::move(b)), lector(bytes) {}
+  std::string bytes;
+  Lector lector;  // reads `bytes`, declared before it
+  DocumentoRtf final;
+  bool terminado = false;
+};
+
+LectorRtfPorPartes::LectorRtfPorPartes(std::string bytes)
+    : d_(std::make_unique<Datos>(std::move(bytes))) {
+  if (EmpiezaComoRtf(d_->bytes)) return;
+  // Text has no structure to read in parts; it comes whole in the first part.
+  d_->final = LeeTexto(d_->bytes);
+  d_->terminado = true;
+  d_->bytes.clear();
+}
+
+LectorRtfPorPartes::~LectorRtfPorPartes() = default;
+
+std::vector<ParrafoRtf> LectorRtfPorPartes::Lee(size_t bytes) {
+  std::vector<ParrafoRtf> r;
+  if (!d_->terminado) {
+    Lector& l = d_->lector;
+    const size_t resto = d_->bytes.size() - l.Posicion();
+    l.Avanza(bytes >= resto ? d_->bytes.size() : l.Posicion() + bytes);
+    r = l.TomaParrafos();
+    if (l.AlFinal()) {
+      d_->final = l.Termina();
+      d_->final.es_rtf = true;
+      d_->terminado = true;
+    }
+  }
+  if (d_->terminado) {
+    for (auto& p : d_->final.parrafos) r.push_back(std::move(p));
+    d_->final.parrafos.clear();
+  }
+  return r;
+}
+
+bool LectorRtfPorPartes::Terminado() const { return d_->terminado && d_->final.parrafos.empty(); }
+
+bool LectorRtfPorPartes::EsRtf() const { return d_->terminado ? d_->final.es_rtf : true; }
+
+const std::vector<std::string>& LectorRtfPorPartes::Omitido() const { return d_->final.omitido; }
 
 }  // namespace zv

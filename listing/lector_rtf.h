@@ -4,6 +4,7 @@
 // Safe on any input: one pass, no recursion, a bounded group depth, bounded
 // parameters and tables; nothing external is ever loaded or followed.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,5 +59,28 @@ struct DocumentoRtf {
 inline constexpr int kMaxProfundidadRtf = 200;
 
 DocumentoRtf LeeRtf(std::string_view bytes);
+
+// The same reading in parts, so that a large document can be shown from its
+// first page while the rest is read: the paragraphs come in order, exactly
+// those LeeRtf gives.
+class LectorRtfPorPartes {
+ public:
+  explicit LectorRtfPorPartes(std::string bytes);
+  ~LectorRtfPorPartes();
+  LectorRtfPorPartes(const LectorRtfPorPartes&) = delete;
+  LectorRtfPorPartes& operator=(const LectorRtfPorPartes&) = delete;
+
+  // Reads about `bytes` more bytes; the paragraphs they completed (all
+  // that remain once the end is read).
+  std::vector<ParrafoRtf> Lee(size_t bytes);
+  bool Terminado() const;
+  bool EsRtf() const;
+  // What LeeRtf reports as skipped; complete once Terminado.
+  const std::vector<std::string>& Omitido() const;
+
+ private:
+  struct Datos;
+  std::unique_ptr<Datos> d_;
+};
 
 }  // namespace zv

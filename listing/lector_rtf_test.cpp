@@ -177,6 +177,49 @@ TEST(LeeRtf, NotRtfIsShownAsCp1252Text) {
   EXPECT_EQ(Texto(d), "Cap\xC3\xADtulo\n\n\tuno {\\b}");
 }
 
+// Read in parts of any size, a document gives exactly the paragraphs, the
+// formats and the skipped content of a whole read: parts that end inside a
+// control word, a hex escape, a \u fallback, a bookmark or a font table.
+TEST(LeeRtf, ReadingInPartsGivesTheWholeReadsParagraphs) {
+  auto igual = [](const ParrafoRtf& a, const ParrafoRtf& b) {
+    if (a.tramos.size() != b.tramos.size()) return false;
+    for (size_t i = 0; i < a.tramos.size(); ++i)
+      if (a.tramos[i].texto != b.tramos[i].texto || !(a.tramos[i].formato == b.tramos[i].formato) ||
+          a.tramos[i].anclas != b.tramos[i].anclas)
+        return false;
+    return a.marca == b.marca && a.sangria_izq == b.sangria_izq &&
+           a.sangria_der == b.sangria_der && a.sangria_primera == b.sangria_primera &&
+           a.tabuladores == b.tabuladores && a.alineacion == b.alineacion;
+  };
+  const std::string documentos[] = {
+      "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Symbol;}}"
+      "{\\colortbl ;\\red0\\green0\\blue255;}\\f0\\fs20 Intro\\par"
+      "\\pard\\li567\\tqr\\tx4000\\b Canto\\tab 25\\b0\\par"
+      "{\\*\\bkmkstart Cargas}{\\*\\bkmkend Cargas}\\cf1 Cargas de uso\\up6 2\\up0\\par"
+      "{\\f1 a}\\'e9t\\u8805?x\\uc2\\u8804??y\\line z\\par\\qc centro}",
+      "{\\rtf1 a{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt enlace}}b\\par"
+      "{\\pict\\pngblip 89504e470d0a}c\\par{\\*\\bkmkstart Fin}\\par}",
+      "{\\rtf1\\trowd\\cellx100\\cellx200 a\\cell b\\cell\\row c\\par d",  // not closed
+      "Cap\xEDtulo\r\n\r\n\tuno {\\b}\n",  // text, not RTF
+  };
+  for (const std::string& doc : documentos) {
+    const DocumentoRtf entero = LeeRtf(doc);
+    for (size_t parte : {size_t{1}, size_t{2}, size_t{3}, size_t{7}, size_t{64}, doc.size()}) {
+      LectorRtfPorPartes lector(doc);
+      std::vector<ParrafoRtf> leidos;
+      for (int vueltas = 0; !lector.Terminado(); ++vueltas) {
+        ASSERT_LT(vueltas, 10000) << doc;
+        for (auto& p : lector.Lee(parte)) leidos.push_back(std::move(p));
+      }
+      ASSERT_EQ(leidos.size(), entero.parrafos.size()) << doc << " / " << parte;
+      for (size_t i = 0; i < leidos.size(); ++i)
+        EXPECT_TRUE(igual(leidos[i], entero.parrafos[i])) << doc << " / " << parte << " #" << i;
+      EXPECT_EQ(lector.Omitido(), entero.omitido) << doc;
+      EXPECT_EQ(lector.EsRtf(), entero.es_rtf) << doc;
+    }
+  }
+}
+
 std::string Repite(const std::string& s, int n) {
   std::string r;
   for (int i = 0; i < n; ++i) r += s;

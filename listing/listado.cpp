@@ -95,15 +95,18 @@ void Listado::Form_Load() {
 
 void Listado::LlenaListado() {
   Control& lista = C("Lista");
-  lista.Clear();
   archivos_ = ArchivosListado(e_.carpeta);
+  // The whole list at once: a work may hold thousands of listings.
+  std::vector<std::string> entradas;
+  entradas.reserve(archivos_.size());
+  for (const auto& a : archivos_) entradas.push_back(disk2lista(a));
+  lista.FijaLista(std::move(entradas));
   const bool hay = !archivos_.empty();
   C("tachado").FijaVisible(!hay);
   C("Listar").FijaEnabled(hay);
   lista.FijaEnabled(hay);
   C("CmElimina").FijaEnabled(hay);
   if (!hay) return;
-  for (const auto& a : archivos_) lista.AddItem(disk2lista(a));
   // The check box's handler ticks them all; already ticked, it would not run.
   if (C("Chk").Value() == 1)
     MarcaTodos(true);
@@ -115,15 +118,7 @@ void Listado::LlenaListado() {
   MuestraEntrada(0);
 }
 
-void Listado::MarcaTodos(bool marca) {
-  Control& lista = C("Lista");
-  const int actual = lista.ListIndex();
-  lista.FijaEnabled(false);
-  for (int i = 0; i < lista.ListCount(); ++i) lista.FijaSelected(i, marca);
-  // Ticking moves the list's current entry; the shown one stays current.
-  if (lista.ListIndex() != actual) lista.FijaListIndex(actual);
-  lista.FijaEnabled(true);
-}
+void Listado::MarcaTodos(bool marca) { C("Lista").FijaSeleccionTodos(marca); }
 
 void Listado::Chk_Click() { MarcaTodos(C("Chk").Value() == 1); }
 

@@ -204,6 +204,36 @@ TEST_F(ListadoTest, TickingAllViewingAnEntryAndComingBack) {
   EXPECT_TRUE(rec->registros().empty());
 }
 
+// A work of many listings: the list is filled and ticked whole, one
+// notification each, not one per entry (the view rebuilds on each).
+TEST_F(ListadoTest, ManyListingsFillAndTickTheListWithOneNotificationEach) {
+  GrabadoraInstalada rec;
+  CarpetaTemporal d;
+  prueba::CreaObraDePrueba(d);  // 8 listings
+  for (int i = 0; i < 300; ++i) d.Crea("Elemento " + std::to_string(i) + ".lHJ", kCab + "\r\n}\r\n");
+  struct Cuenta : ObservadorFormulario {
+    int lista = 0, seleccion = 0;
+    void ControlCambiado(Control& c, Aspecto a) override {
+      if (c.Name() != "Lista") return;
+      lista += a == Aspecto::Lista;
+      seleccion += a == Aspecto::Seleccion;
+    }
+  } obs;
+  Listado::Entorno e;
+  e.carpeta = d.ruta();
+  Listado f(std::move(e));
+  f.Observa(&obs);
+  f.Carga();
+  EXPECT_EQ(f["Lista"].ListCount(), 308);
+  EXPECT_EQ(Marcados(f).size(), 308u);
+  EXPECT_EQ(obs.lista, 1);
+  EXPECT_EQ(obs.seleccion, 1);
+  f["Chk"].UsuarioPulsa();
+  EXPECT_TRUE(Marcados(f).empty());
+  EXPECT_EQ(obs.seleccion, 2);
+  f.DejaDeObservar(&obs);
+}
+
 TEST_F(ListadoTest, AssemblingWritesTheTickedListingsAndReportsTheSkippedOnes) {
   GrabadoraInstalada rec;
   CarpetaTemporal d;

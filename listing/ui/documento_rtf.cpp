@@ -73,15 +73,15 @@ QTextBlockFormat BloqueQt(const ParrafoRtf& p) {
 
 }  // namespace
 
-void RellenaDocumento(QTextDocument& doc, const DocumentoRtf& rtf) {
+void PreparaDocumento(QTextDocument& doc) {
   doc.clear();
   QTextOption op = doc.defaultTextOption();
   op.setTabStopDistance(720 * kPxPorTwip);  // RTF's default tab every half inch
   doc.setDefaultTextOption(op);
-  QTextCursor c(&doc);
-  c.beginEditBlock();
-  bool primero = true;
-  for (const auto& p : rtf.parrafos) {
+}
+
+void AnadeParrafos(QTextCursor& c, const std::vector<ParrafoRtf>& parrafos, bool& primero) {
+  for (const auto& p : parrafos) {
     const QTextCharFormat marca = FormatoQt(p.marca);
     if (primero) {
       c.setBlockFormat(BloqueQt(p));
@@ -110,6 +110,14 @@ void RellenaDocumento(QTextDocument& doc, const DocumentoRtf& rtf) {
       if (!texto.isEmpty()) c.insertText(texto, f);
     }
   }
+}
+
+void RellenaDocumento(QTextDocument& doc, const DocumentoRtf& rtf) {
+  PreparaDocumento(doc);
+  QTextCursor c(&doc);
+  c.beginEditBlock();
+  bool primero = true;
+  AnadeParrafos(c, rtf.parrafos, primero);
   c.endEditBlock();
   doc.setModified(false);
 }

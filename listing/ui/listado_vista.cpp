@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -17,11 +18,33 @@
 
 namespace zv {
 
+namespace {
+
+// Taking the focus with no current entry, a list makes its first entry
+// current by itself; that is no choice of the user's.
+class ListaMarcas : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+  bool Enfocando() const { return enfocando_; }
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    enfocando_ = true;
+    QListWidget::focusInEvent(e);
+    enfocando_ = false;
+  }
+
+ private:
+  bool enfocando_ = false;
+};
+
+}  // namespace
+
 // The list of listings with a tick per entry: the ticks are the model's
 // selection, the highlighted entry its ListIndex.
 class EnlaceListaMarcas : public EnlaceControl {
  public:
-  EnlaceListaMarcas(Control& c, QWidget* padre) : EnlaceControl(c), w_(new QListWidget(padre)) {
+  EnlaceListaMarcas(Control& c, QWidget* padre) : EnlaceControl(c), w_(new ListaMarcas(padre)) {
     w_->setObjectName(QString::fromStdString(c.NombreCompleto()));
     QObject::connect(w_, &QListWidget::itemChanged, &ctx_, [this](QListWidgetItem* it) {
       if (Reflejando() || !w_) return;
@@ -33,6 +56,13 @@ class EnlaceListaMarcas : public EnlaceControl {
     });
     QObject::connect(w_, &QListWidget::currentRowChanged, &ctx_, [this](int fila) {
       if (Reflejando() || fila < 0 || fila >= Modelo().ListCount()) return;
+      if (w_->Enfocando()) {
+        // Put back what the model has: the pane keeps what it shows.
+        QTimer::singleShot(0, &ctx_, [this] {
+          if (w_) Refleja(Aspecto::ListIndex);
+        });
+        return;
+      }
       Usuario("Click", [&] {
         if (Modelo().Enabled()) Modelo().FijaListIndex(fila);
       });
@@ -45,23 +75,29 @@ class EnlaceListaMarcas : public EnlaceControl {
     if (!w_) return;
     const Control& c = Modelo();
     if (a == Aspecto::Lista) {
+      // Built apart and handed over whole: thousands of entries are one
+      // insertion for the view, not one each.
+      w_->setUpdatesEnabled(false);
       w_->clear();
       for (const auto& t : c.Items()) {
-        auto* it = new QListWidgetItem(QString::fromStdString(t), w_);
+        auto* it = new QListWidgetItem(QString::fromStdString(t));
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        it->setCheckState(Qt::Unchecked);
+        it->setCheckState(c.Selected(w_->count()) ? Qt::Checked : Qt::Unchecked);
+        w_->addItem(it);
       }
+      w_->setUpdatesEnabled(true);
     }
-    if (a == Aspecto::Lista || a == Aspecto::ListIndex || a == Aspecto::Seleccion) {
+    if (a == Aspecto::Seleccion)
       for (int i = 0; i < c.ListCount() && i < w_->count(); ++i)
         w_->item(i)->setCheckState(c.Selected(i) ? Qt::Checked : Qt::Unchecked);
+    if (a == Aspecto::Lista || a == Aspecto::ListIndex || a == Aspecto::Seleccion) {
       w_->setCurrentRow(c.ListIndex());
       if (c.ListIndex() < 0) w_->clearSelection();
     }
   }
 
  private:
-  QPointer<QListWidget> w_;
+  QPointer<ListaMarcas> w_;
   QObject ctx_;
 };
 
@@ -132,6 +168,8 @@ VistaListado::VistaListado(Listado::Entorno e, QWidget* parent)
   auto* der = new QVBoxLayout;
   der->addWidget(Enlaza("TxListado", -1, this));
   der->addWidget(Enlaza("Texto", -1, this), 1);
+  // A general listing of thousands of elements shows from its first page.
+  if (PanelRtf* p = Panel()) p->FijaCargaPorPartes(true);
   auto* botones1 = new QHBoxLayout;
   for (const char* b : {"Listar", "CmListado", "Guardar", "Imprimir", "Command1"})
     botones1->addWidget(Enlaza(b, -1, this));

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
 #include <QTextCursor>
 #include <filesystem>
@@ -179,6 +180,34 @@ TEST_F(VistaListadoTest, AnEmptyWorkShowsTheCrossedSheetAndTheNotice) {
 // Every entry of a work holding damaged, foreign, huge and special files
 // can be viewed, and the general listing assembled, without a crash or a
 // hang; what cannot be shown is said.
+// Reopened with a general listing present, the window shows it, and the
+// list taking the focus (as it does when the window comes up) chooses no
+// entry: the user sees the general listing, not the first element's.
+TEST_F(VistaListadoTest, ReopeningShowsTheGeneralListingWhateverTakesTheFocus) {
+  prueba::CreaObraDePrueba(d_);
+  d_.Crea("Listado.rtf", "{\\rtf1 Listado general de la obra\\par}");
+  auto v = Abre();
+  auto* lista = Hijo<QListWidget>(*v, "Lista");
+  ASSERT_NE(lista, nullptr);
+  v->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+  for (Qt::FocusReason motivo : {Qt::ActiveWindowFocusReason, Qt::TabFocusReason}) {
+    v->Panel()->Editor()->setFocus(motivo);
+    lista->setFocus(motivo);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_TRUE(lista->hasFocus());
+    EXPECT_EQ(v->Modelo().EstadoPanel(), Listado::Estado::General) << motivo;
+    EXPECT_EQ(v->Modelo()["Lista"].ListIndex(), -1) << motivo;
+    EXPECT_EQ(lista->currentRow(), -1) << motivo;
+    EXPECT_EQ(Texto(*v), "Listado general de la obra") << motivo;
+  }
+  // The user's own choice still shows the entry.
+  QListWidgetItem* it = lista->item(2);
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(it).center());
+  EXPECT_EQ(v->Modelo().EstadoPanel(), Listado::Estado::Elemento);
+  EXPECT_EQ(v->Modelo()["Lista"].ListIndex(), 2);
+}
+
 TEST_F(VistaListadoTest, ViewingAndAssemblingWhateverTheFolderHolds) {
   prueba::CreaObraDePrueba(d_);
   d_.Crea("nada.lhj");

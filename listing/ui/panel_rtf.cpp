@@ -1,10 +1,13 @@
 #include "listing/ui/panel_rtf.h"
 
+#include <QElapsedTimer>
 #include <QPagedPaintDevice>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdint>
 
 #include "core/app_error.h"
 #include "core/ficheros.h"
@@ -15,24 +18,131 @@
 
 namespace zv {
 
-PanelRtf::PanelRtf(QWidget* parent) : QWidget(parent), editor_(new QTextEdit(this)) {
+namespace {
+
+// The first part: a few pages, so that the first page shows at once; a
+// document this small is read whole before the load returns.
+constexpr size_t kPrimeraParte = 64 * 1024;
+// Each later part takes about this long to read, fill and lay out, so that
+// the window answers between parts; a part at most doubles the last one, so
+// that one quick part (a short paragraph, a moment of an idle machine) does
+// not make the next one long.
+constexpr double kMsPorParte = 40;
+constexpr size_t kParteMinima = 16 * 1024, kParteMaxima = 1024 * 1024;
+
+}  // namespace
+
+struct PanelRtf::Relleno {
+  std::unique_ptr<LectorRtfPorPartes> lector;
+  QTextCursor cursor;  // at the document's end
+  bool primero = true;
+};
+
+PanelRtf::PanelRtf(QWidget* parent)
+    : QWidget(parent), editor_(new QTextEdit(this)), temporizador_(new QTimer(this)) {
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
   lay->addWidget(editor_);
   editor_->setAcceptRichText(false);  // pasted HTML would bring what RTF cannot keep
   editor_->setObjectName(QStringLiteral("Texto"));
-  connect(editor_->document(), &QTextDocument::contentsChanged, this, [this] {
+  Vigila(*editor_->document());
+  temporizador_->setSingleShot(true);
+  temporizador_->setInterval(0);
+  connect(temporizador_, &QTimer::timeout, this, &PanelRtf::Continua);
+}
+
+PanelRtf::~PanelRtf() = default;
+
+void PanelRtf::Vigila(QTextDocument& doc) {
+  connect(&doc, &QTextDocument::contentsChanged, this, [this] {
     if (!cargando_) emit Cambiado();
   });
 }
 
-void PanelRtf::Muestra(const DocumentoRtf& d) {
+// The document is filled apart from the editor and handed to it once its
+// first part is in: the editor lays it out once (the first screen at once,
+// the rest as Qt lays out a new document, a step at a time), never a
+// second time for the cursor, which a new document already has at its
+// start. Without undo: loading is nothing the user could undo.
+void PanelRtf::Muestra(std::unique_ptr<LectorRtfPorPartes> lector) {
+  Cancela();
+  auto* doc = new QTextDocument(editor_);
+  doc->setDefaultFont(editor_->document()->defaultFont());
+  doc->setUndoRedoEnabled(false);
+  PreparaDocumento(*doc);
+  relleno_ = std::make_unique<Relleno>(Relleno{std::move(lector), QTextCursor(doc), true});
+  omitido_.clear();
+  paso_ = kPrimeraParte;
+  bool completo = Paso(por_partes_ ? kPrimeraParte : SIZE_MAX);
+  QTextDocument* viejo = editor_->document();
+  const bool propio = viejo->parent() == editor_;  // else the editor deletes its own
   cargando_ = true;
-  RellenaDocumento(*editor_->document(), d);
-  omitido_ = d.omitido;
-  editor_->setReadOnly(solo_pedido_ || Incompleto());
-  editor_->moveCursor(QTextCursor::Start);
+  editor_->setDocument(doc);
   cargando_ = false;
+  if (propio) delete viejo;
+  Vigila(*doc);
+  if (completo)
+    Termina();
+  else {
+    editor_->setReadOnly(true);
+    temporizador_->start();
+  }
+}
+
+bool PanelRtf::Paso(size_t bytes) const {
+  Relleno& r = *relleno_;
+  const std::vector<ParrafoRtf> parrafos = r.lector->Lee(bytes);
+  if (!parrafos.empty()) {
+    cargando_ = true;
+    r.cursor.beginEditBlock();
+    AnadeParrafos(r.cursor, parrafos, r.primero);
+    r.cursor.endEditBlock();
+    cargando_ = false;
+  }
+  return r.lector->Terminado();
+}
+
+void PanelRtf::Continua() {
+  if (!relleno_) return;
+  // The user's cursor stays where it is (at the start unless moved).
+  const QTextCursor antes = editor_->textCursor();
+  QElapsedTimer t;
+  t.start();
+  const bool completo = Paso(paso_);
+  const double ms = std::max(0.1, static_cast<double>(t.nsecsElapsed()) / 1e6);
+  paso_ = std::clamp(static_cast<size_t>(static_cast<double>(paso_) * std::min(2.0, kMsPorParte / ms)),
+                     kParteMinima, kParteMaxima);
+  if (editor_->textCursor().position() != antes.position() && !antes.hasSelection()) {
+    QTextCursor c = editor_->textCursor();
+    c.setPosition(antes.position());
+    editor_->setTextCursor(c);
+  }
+  if (completo)
+    Termina();
+  else
+    temporizador_->start();
+}
+
+void PanelRtf::Completa() const {
+  if (!relleno_) return;
+  Paso(SIZE_MAX);
+  Termina();
+}
+
+void PanelRtf::Termina() const {
+  omitido_ = relleno_->lector->Omitido();
+  relleno_.reset();
+  temporizador_->stop();
+  editor_->setReadOnly(solo_pedido_ || !omitido_.empty());
+  editor_->document()->setUndoRedoEnabled(true);
+  editor_->document()->setModified(false);
+}
+
+void PanelRtf::Cancela() {
+  temporizador_->stop();
+  if (!relleno_) return;
+  relleno_.reset();
+  editor_->document()->setUndoRedoEnabled(true);
 }
 
 bool PanelRtf::Carga(const std::string& ruta) {
@@ -49,9 +159,12 @@ bool PanelRtf::Carga(const std::string& ruta) {
   return true;
 }
 
-void PanelRtf::CargaBytes(std::string_view bytes) { Muestra(LeeRtf(bytes)); }
+void PanelRtf::CargaBytes(std::string_view bytes) {
+  Muestra(std::make_unique<LectorRtfPorPartes>(std::string(bytes)));
+}
 
 void PanelRtf::MuestraTexto(const QString& texto) {
+  Cancela();
   cargando_ = true;
   editor_->document()->clear();
   editor_->setPlainText(texto);
@@ -65,10 +178,13 @@ void PanelRtf::Vacia() { MuestraTexto({}); }
 
 void PanelRtf::FijaSoloLectura(bool solo) {
   solo_pedido_ = solo;
-  editor_->setReadOnly(solo_pedido_ || Incompleto());
+  editor_->setReadOnly(solo_pedido_ || !omitido_.empty() || Rellenando());
 }
 
-std::string PanelRtf::Rtf() const { return EscribeRtf(*editor_->document()); }
+std::string PanelRtf::Rtf() const {
+  Completa();
+  return EscribeRtf(*editor_->document());
+}
 
 bool PanelRtf::Guarda(const std::string& ruta) {
   if (Incompleto()) {
@@ -81,6 +197,7 @@ bool PanelRtf::Guarda(const std::string& ruta) {
 }
 
 void PanelRtf::Imprime(QPagedPaintDevice& destino) const {
+  Completa();
   const QTextCursor cur = editor_->textCursor();
   if (cur.hasSelection()) {
     QTextDocument seleccion;
@@ -97,6 +214,7 @@ void PanelRtf::Imprime(QPagedPaintDevice& destino) const {
 }
 
 bool PanelRtf::IrAAncla(const QString& nombre) {
+  Completa();
   for (QTextBlock b = editor_->document()->begin(); b.isValid(); b = b.next())
     for (auto it = b.begin(); !it.atEnd(); ++it)
       if (it.fragment().charFormat().anchorNames().contains(nombre)) {

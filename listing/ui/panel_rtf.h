@@ -3,8 +3,10 @@
 // RTF or text file), lets the user edit it where allowed, saves it back as
 // RTF and prints it.
 #include <QPointer>
+#include <QTimer>
 #include <QTextEdit>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,7 @@ class PanelRtf : public QWidget {
   Q_OBJECT
  public:
   explicit PanelRtf(QWidget* parent = nullptr);
+  ~PanelRtf() override;
 
   // Loads a file (RTF, or Windows-1252 text when it does not start with
   // "{\rtf"). When it cannot be read the pane is emptied, the user is told
@@ -26,16 +29,31 @@ class PanelRtf : public QWidget {
   bool Carga(const std::string& ruta);
   // Loads RTF bytes already in memory.
   void CargaBytes(std::string_view bytes);
+  // A large document is shown from its first page while the rest is read
+  // and laid out in the background, the window answering meanwhile (off:
+  // every load is complete when it returns). Whatever reads the document
+  // here (saving, printing, anchors) completes it first.
+  void FijaCargaPorPartes(bool si) { por_partes_ = si; }
+  bool Rellenando() const { return relleno_ != nullptr; }
+  // Reads the rest of a document being loaded at once.
+  void Completa() const;
   // A plain message in place of a document (e.g. "no general listing yet").
   void MuestraTexto(const QString& texto);
   void Vacia();
 
   // Whether the user may edit. A document that held content this pane does
-  // not keep (pictures, objects, fields, tables...) stays read-only anyway.
+  // not keep (pictures, objects, fields, tables...) stays read-only anyway,
+  // and so does one still being loaded.
   void FijaSoloLectura(bool solo);
   bool SoloLectura() const { return editor_->isReadOnly(); }
-  bool Incompleto() const { return !omitido_.empty(); }
-  const std::vector<std::string>& Omitido() const { return omitido_; }
+  bool Incompleto() const {
+    Completa();
+    return !omitido_.empty();
+  }
+  const std::vector<std::string>& Omitido() const {
+    Completa();
+    return omitido_;
+  }
 
   // The document as RTF.
   std::string Rtf() const;
@@ -57,11 +75,24 @@ class PanelRtf : public QWidget {
   void Cambiado();
 
  private:
-  void Muestra(const DocumentoRtf& d);
+  struct Relleno;
+  void Muestra(std::unique_ptr<LectorRtfPorPartes> lector);
+  void Cancela();
+  void Vigila(QTextDocument& doc);  // the user's edits of doc become Cambiado
+  bool Paso(size_t bytes) const;  // true when the document is complete
+  void Termina() const;
+  void Continua();
+
   QTextEdit* editor_;
+  QTimer* temporizador_;
   bool solo_pedido_ = false;
-  bool cargando_ = false;
-  std::vector<std::string> omitido_;
+  bool por_partes_ = false;
+  // The state of a load in progress: completing it changes what the pane
+  // holds, not what it shows, so the readers that take a const pane may.
+  mutable bool cargando_ = false;
+  mutable std::vector<std::string> omitido_;
+  mutable std::unique_ptr<Relleno> relleno_;
+  size_t paso_ = 0;  // bytes read per step, adapted to the time one takes
 };
 
 }  // namespace zv

@@ -125,6 +125,60 @@ std::string Repite(const std::string& s, int n) {
 
 // What the reader lets through must also lay out in bounded time: giant
 // sizes, indents beyond the page, thousands of tab stops and runs.
+// A large document loaded in parts: the first part shows at once, read-only
+// and unsignalled; the rest comes with the event loop and ends as the whole
+// read, unmodified and with nothing to undo, the cursor at the start.
+// Whatever reads the document (saving, anchors) completes it first; a notice
+// shown meanwhile drops the rest.
+TEST_F(PanelRtfTest, ALargeDocumentShowsFromItsFirstPartAndCompletesInTheBackground) {
+  std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 ";
+  for (int i = 0; i < 20000; ++i)
+    rtf += "L\\'ednea " + std::to_string(i) + "\\tab " + std::to_string(i * 7) + "\\par\r\n";
+  rtf += "{\\*\\bkmkstart Fin}Fin\\par}";
+  PanelRtf entero;
+  entero.CargaBytes(rtf);
+  ASSERT_FALSE(entero.Rellenando());
+  const QString esperado = entero.Editor()->toPlainText();
+  const std::string rtf_entero = entero.Rtf();
+
+  PanelRtf panel;
+  panel.FijaCargaPorPartes(true);
+  int cambios = 0;
+  QObject::connect(&panel, &PanelRtf::Cambiado, [&] { ++cambios; });
+  panel.CargaBytes(rtf);
+  ASSERT_TRUE(panel.Rellenando());
+  EXPECT_TRUE(panel.SoloLectura());
+  EXPECT_TRUE(panel.Editor()->toPlainText().startsWith(
+      QStringLiteral("L\u00EDnea 0\t0\nL\u00EDnea 1\t7\n")));
+  EXPECT_LT(panel.Editor()->toPlainText().size(), esperado.size());
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (panel.Rellenando() && std::chrono::steady_clock::now() < limite)
+    QApplication::processEvents();
+  ASSERT_FALSE(panel.Rellenando());
+  EXPECT_EQ(panel.Editor()->toPlainText(), esperado);
+  EXPECT_FALSE(panel.SoloLectura());
+  EXPECT_FALSE(panel.Editor()->document()->isUndoAvailable());
+  EXPECT_FALSE(panel.Editor()->document()->isModified());
+  EXPECT_EQ(panel.Editor()->textCursor().position(), 0);
+  EXPECT_EQ(cambios, 0);
+  EXPECT_EQ(panel.Rtf(), rtf_entero);
+
+  panel.CargaBytes(rtf);
+  ASSERT_TRUE(panel.Rellenando());
+  EXPECT_EQ(panel.Rtf(), rtf_entero);
+  EXPECT_FALSE(panel.Rellenando());
+  panel.CargaBytes(rtf);
+  EXPECT_TRUE(panel.IrAAncla("Fin"));
+  EXPECT_EQ(panel.Editor()->textCursor().block().text(), "Fin");
+
+  panel.CargaBytes(rtf);
+  panel.MuestraTexto("Componiendo");
+  EXPECT_FALSE(panel.Rellenando());
+  for (int i = 0; i < 10; ++i) QApplication::processEvents();
+  EXPECT_EQ(panel.Editor()->toPlainText(), "Componiendo");
+  EXPECT_EQ(cambios, 0);
+}
+
 TEST_F(PanelRtfTest, HostileDocumentsLayOutQuickly) {
   const std::string casos[] = {
       "{\\rtf1 " + Repite("{", 10000) + "x" + Repite("}", 10000) + "}",
