@@ -100,6 +100,7 @@ TEST_F(Pantallas, FromTheStartUpWindowThroughAnElementWindowAndBack) {
   menu = Ventana<VistaMenu>("Menu");
   ASSERT_NE(menu, nullptr);
   lista = qobject_cast<QListWidget*>(menu->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_NE(lista->currentItem(), nullptr);
   EXPECT_EQ(lista->currentItem()->text(), "Casa");
 
@@ -116,6 +117,7 @@ TEST_F(Pantallas, FromTheStartUpWindowThroughAnElementWindowAndBack) {
   menu = Ventana<VistaMenu>("Menu");
   ASSERT_NE(menu, nullptr);
   lista = qobject_cast<QListWidget*>(menu->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
 
   // Another folder from the tree: the works list follows it.
   auto* arbol = menu->Arbol();
@@ -376,6 +378,7 @@ TEST_F(Pantallas, ConcreteColumnCalculatedReopenedAndDeleted) {
   pilar = Ventana<VistaFormulario>("frmPilHorm");
   ASSERT_NE(pilar, nullptr);
   lista = qobject_cast<QListWidget*>(pilar->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
   ClicEnFila(lista, 0);
   ProcesaPendientesQt();
