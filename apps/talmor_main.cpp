@@ -1,14 +1,11 @@
 // Talmor: program entry point.
 #include <QApplication>
 
-#include "controls/ui/enlace_dibujados.h"
-#include "controls/ui/vista_pickers.h"
 #include "core/errores.h"
 #include "core/ui/error_frm.h"
 #include "core/ui/interaccion_qt.h"
 #include "core/ui/fuente_interfaz.h"
 #include "core/ui/traduccion_qt.h"
-#include "listing/ui/enlace_panel_rtf.h"
 #include "platform/arranque.h"
 #include "platform/info_sistema.h"
 #include "section_checker/talmor.h"
@@ -27,9 +24,7 @@ int main(int argc, char** argv) {
   zv::InstalaFuenteInterfaz();
   zv::InstalaInfoSistema(zv::InfoSistema);
   zv::CierreConSenales(app);
-  zv::RegistraControlesDibujados();
-  zv::RegistraVistasPickers();
-  zv::RegistraPanelRtf();
+  zv::RegistraVistasPrograma();
   int r = 0;
   {
     zv::Aplicacion talmor;

@@ -2,16 +2,13 @@
 #include <QApplication>
 #include <QDir>
 
-#include "controls/ui/enlace_dibujados.h"
 #include "core/errores.h"
-#include "controls/ui/vista_pickers.h"
 #include "core/ui/error_frm.h"
 #include "core/ui/interaccion_qt.h"
 #include "core/ui/fuente_interfaz.h"
 #include "core/ui/traduccion_qt.h"
 #include "platform/info_sistema.h"
 #include "listing/ui/captura.h"
-#include "listing/ui/enlace_panel_rtf.h"
 #include "platform/arranque.h"
 #include "shell/common/aplicacion.h"
 #include "shell/common/ui/vista_qt.h"
@@ -26,10 +23,8 @@ int main(int argc, char** argv) {
   zv::InstalaFuenteInterfaz();
   zv::InstalaInfoSistema(zv::InfoSistema);
   zv::CierreConSenales(app);
-  zv::RegistraControlesDibujados();
-  zv::RegistraVistasPickers();
+  zv::RegistraVistasPrograma();
   zv::InstalaCapturaElementos();
-  zv::RegistraPanelRtf();
   int r = 0;
   {
     zv::Aplicacion zelvarin;

@@ -31,6 +31,7 @@
 set(ZEL_UNITY_BATCH 8 CACHE STRING "Source files per unity translation unit")
 option(ZEL_UNITY "Unity (jumbo) builds of plain libraries and test executables" ON)
 option(ZEL_PCH "Precompiled Qt and standard headers for the Qt libraries" ON)
+set(ZEL_SHUFFLE_SEED 1 CACHE STRING "Seed of the shuffled run of each window-test executable")
 
 # _zel_unity(<target> <out-var> <sources...>): the sources to compile for
 # <target>: the unity batches followed by the files that opted out.
@@ -145,5 +146,15 @@ function(zel_library)
       DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "ZEL_PROGRAM_DIR=${ZEL_BIN_DIR}"
                  TIMEOUT 300)
+    if(ZL_QT)
+      # Each test above runs in a process of its own. The window tests run
+      # once more all in one process, in a shuffled order with a fixed seed:
+      # a test that depends on what an earlier one left behind (a registered
+      # widget kind, a window still open, a global) then fails by its name.
+      add_test(NAME ${ZL_NAME}_tests.shuffled
+        COMMAND ${ZL_NAME}_tests --gtest_shuffle --gtest_random_seed=${ZEL_SHUFFLE_SEED})
+      set_tests_properties(${ZL_NAME}_tests.shuffled PROPERTIES
+        ENVIRONMENT "ZEL_PROGRAM_DIR=${ZEL_BIN_DIR}" TIMEOUT 600)
+    endif()
   endif()
 endfunction()

@@ -18,8 +18,9 @@ struct Nivel {
   int good, lazy, nice, chain;
 };
 // good: length that ends the first search; lazy: of the second search;
-// nice: of the look-ahead search (levels 1 to 3); chain: positions kept per
-// three-byte prefix.
+// nice: of the look-ahead search (levels 1 to 3), and of the second search
+// from level 4 where longer than lazy; chain: positions kept per three-byte
+// prefix.
 constexpr Nivel kNiveles[10] = {{0, 0, 0, 0},        {4, 4, 8, 4},       {4, 5, 16, 8},
                                 {4, 6, 32, 32},      {4, 4, 16, 16},     {8, 16, 32, 32},
                                 {8, 16, 128, 128},   {8, 32, 128, 256},  {32, 128, 258, 1024},
@@ -119,6 +120,41 @@ class Diccionario {
     ultima_p_ = -1;
   }
 
+  // Positions a .. b - 1 in turn, a being the next one to insert (the
+  // positions a match covers). The slots of the last three positions stay
+  // in registers: in a picture's runs of one colour, or of a repeated
+  // stroke, a sequence is mostly the one three bytes back.
+  void InsertRange(int a, int b) {
+    if (a >= b) return;
+    Insert(a);
+    const std::uint8_t* d = d_;
+    std::int32_t* ant = anterior_.get();
+    Ranura* r0 = recientes_[(a + 1) % 3];  // the slot of p - 3
+    Ranura* r1 = recientes_[(a + 2) % 3];  // of p - 2
+    Ranura* r2 = recientes_[a % 3];        // of p - 1
+    int p = a + 1;
+    for (; p < b; ++p) {
+      Ranura* r = r0;
+      if (r && r->clave == Clave(d + p)) {
+        const int newest = r->newest;
+        ant[p & kMascaraAnillo] = newest > p - kMaxDist - 1 ? newest : -1;
+        r->newest = p;
+      } else {
+        recientes_[p % 3] = r0;
+        ultima_p_ = -1;
+        Insert(p);
+        r = recientes_[p % 3];
+      }
+      r0 = r1;
+      r1 = r2;
+      r2 = r;
+    }
+    recientes_[p % 3] = r0;
+    recientes_[(p + 1) % 3] = r1;
+    recientes_[(p + 2) % 3] = r2;
+    ultima_p_ = -1;
+  }
+
   // The next older position of the chain of q; valid while q is in reach.
   int Older(int q) const { return anterior_[q & kMascaraAnillo]; }
 
@@ -210,7 +246,18 @@ class BitsRapidos {
 class Compresor {
  public:
   Compresor(const std::uint8_t* d, int n, int nivel)
-      : d_(d), n_(n), nv_(kNiveles[nivel]), nivel_(nivel) {}
+      : d_(d),
+        n_(n),
+        nv_(kNiveles[nivel]),
+        nivel_(nivel),
+        // From level 4 the second search goes on to `nice` where that is
+        // longer than `lazy`: a large flat picture offers short matches
+        // close by (the same colour a few pixels back) and long ones a row
+        // or a band above, and ending at 16 bytes took the short ones
+        // (level 6 wrote such a picture 1.6 times as large as level 9).
+        // Level 9 (lazy = nice = 258), the PNG writer's, is unchanged.
+        segunda_(nivel >= 4 ? std::max(kNiveles[nivel].lazy, kNiveles[nivel].nice)
+                            : kNiveles[nivel].lazy) {}
 
   std::vector<TokenLZ> SoloTokens() {
     std::vector<TokenLZ> r;
@@ -260,36 +307,36 @@ class Compresor {
   };
 
   // The longest match at p among the chain's positions, newest first: the
-  // first search ends at a length of at least `limite`; with `segunda` a
-  // second search goes on from where the first stopped, ends at a length of
-  // at least `lazy`, and wins only when longer. Nothing longer than M can be
-  // found, so reaching it ends both.
+  // first search ends at a length of at least `limite`; with `segunda` the
+  // search goes on for a longer match and ends at a length of at least the
+  // second limit. Nothing longer than M can be found, so reaching it ends
+  // both. The steps of both searches together are the level's chain.
   Busqueda FindMatch(int p, int limite, bool segunda) const {
     Busqueda b;
     int q = dic_->Newest(p);
     const int M = std::min(kMaxMatch, n_ - 1 - p);
-    const std::uint8_t* dp = d_ + p;
+    const std::uint8_t* d = d_;
+    const std::uint8_t* dp = d + p;
+    int tope = limite;
     int pasos = nv_.chain;
-    auto sigue = [&](Busqueda& x, int tope) {
-      while (x.len < M && q >= 0 && p - q <= kMaxDist && pasos > 0) {
-        --pasos;
-        const int c = q;
-        q = dic_->Older(q);
-        // A candidate that differs at the best length cannot beat the best.
-        if (d_[c + x.len] != dp[x.len]) continue;
-        const int len = std::min(M, kMinMatch + Coinciden(d_ + c + 3, dp + 3, M - 3));
-        if (len > x.len) {
-          x.len = len;
-          x.pos = c;
-          if (len >= tope) return true;
+    while (b.len < M && q >= 0 && p - q <= kMaxDist && pasos > 0) {
+      --pasos;
+      const int c = q;
+      q = dic_->Older(q);
+      // A candidate that differs at the best length cannot beat the best.
+      if (d[c + b.len] != dp[b.len]) continue;
+      const int len = std::min(M, kMinMatch + Coinciden(d + c + 3, dp + 3, M - 3));
+      if (len > b.len) {
+        b.len = len;
+        b.pos = c;
+        if (len >= tope) {
+          if (!segunda || len >= segunda_) break;
+          tope = segunda_;
+          segunda = false;
         }
       }
-      return false;
-    };
-    if (!sigue(b, limite) || !segunda || b.len >= M) return b;
-    Busqueda b2;
-    sigue(b2, nv_.lazy);
-    return b2.len > b.len ? b2 : b;
+    }
+    return b;
   }
 
   void AbreLiteral(int p, bool inserta) {
@@ -307,7 +354,7 @@ class Compresor {
     // Positions are inserted while their three bytes lie in the input.
     const int fin = p + L;
     const int hasta = std::min(fin, n_ - 2);
-    for (; p < hasta; ++p) dic_->Insert(p);
+    dic_->InsertRange(p, hasta);
     p = fin;
   }
 
@@ -470,6 +517,7 @@ class Compresor {
   int n_;
   Nivel nv_;
   int nivel_;
+  int segunda_;  // length that ends the second search
   Diccionario* dic_ = nullptr;
   std::vector<std::uint32_t> tokens_;
   std::uint32_t flit_[288] = {};

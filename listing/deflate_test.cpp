@@ -71,6 +71,7 @@ TEST(Deflate, ZlibInflateReproducesEveryInputAtEveryLevel) {
   entradas.push_back({"window 1024x768", prueba::Scanlines(prueba::VentanaSintetica(1024, 768, 9))});
   // Rows of 11 521 bytes: the row above is a third of the window away.
   entradas.push_back({"screen 3840x2160", prueba::Scanlines(prueba::VentanaSintetica(3840, 2160, 21))});
+  entradas.push_back({"bands 1920x1080", prueba::Scanlines(prueba::PantallaBandas(1920, 1080, 29))});
   for (const auto& [nombre, d] : entradas) {
     for (int nivel = 0; nivel <= 9; ++nivel) {
       Bytes z = d;
@@ -101,6 +102,56 @@ TEST(Deflate, WindowCapturesUseDynamicBlocksCloseToZlib) {
     const Bytes zlib9 = prueba::ZlibComprime(filas, 9);
     EXPECT_LE(double(nuestro.size()), 1.15 * double(zlib9.size())) << w << "x" << h;
   }
+}
+
+// A large flat picture offers short matches close by and long ones a row
+// or a band above: level 6 must go on to the long ones (it stopped at the
+// first of 16 bytes and wrote this picture 1.25 times zlib's size).
+TEST(Deflate, FlatBandsAtLevelSixCloseToZlib) {
+  const Bytes filas = prueba::Scanlines(prueba::PantallaBandas(1920, 1080, 29));
+  const Bytes nuestro = DeflateWithHeader(filas, 6);
+  const Bytes zlib6 = prueba::ZlibComprime(filas, 6);
+  EXPECT_LE(double(nuestro.size()), 1.08 * double(zlib6.size()));
+}
+
+TEST(Deflate, SecondSearchGoesOnToNiceFromLevelFour) {
+  // S: 150 random bytes at 0. Then, newest last, a copy of S's first 18
+  // bytes and one of its first 20, each ended by a byte S lacks, then S
+  // again at P. The chain of S's first three bytes at P is: the 20-byte
+  // copy, the 18-byte one, S. The first search ends on the 20 (>= good);
+  // at level 6 the second search goes on to nice (128) and reaches S
+  // (150 bytes: the whole of S, the next byte being 0xFF after it and
+  // after P + 150 a byte 0xFE), where ending at lazy (16) would stop on the
+  // 18 and keep the 20. Level 5 (nice 32) also reaches S; level 2 ends its
+  // second search at lazy 5 and keeps the 20.
+  Bytes S = prueba::BytesAleatorios(150, 41);
+  for (auto& b : S) b = static_cast<std::uint8_t>(b & 0x7F);  // 0x80.. mark the ends
+  Bytes d = S;
+  d.push_back(0xFF);
+  for (int largo : {18, 20}) {
+    for (std::uint8_t x = 0x80; x < 0x90; ++x) d.push_back(x);
+    d.insert(d.end(), S.begin(), S.begin() + largo);
+    d.push_back(static_cast<std::uint8_t>(0xA0 + largo));
+  }
+  for (std::uint8_t x = 0xB0; x < 0xC0; ++x) d.push_back(x);
+  const int P = static_cast<int>(d.size());
+  d.insert(d.end(), S.begin(), S.end());
+  d.push_back(0xFE);
+  d.insert(d.end(), {0xC1, 0xC2, 0xC3, 0xC4});
+  auto en_P = [&](int nivel) {
+    int pos = 0;
+    for (const auto& t : TokensLZ77(d, nivel)) {
+      if (pos == P) return t;
+      pos += t.len > 0 ? t.len : 1;
+    }
+    return TokenLZ{};
+  };
+  for (int nivel : {5, 6, 9}) {
+    const TokenLZ t = en_P(nivel);
+    EXPECT_EQ(t.len, 150) << nivel;
+    EXPECT_EQ(t.dist, P) << nivel;
+  }
+  EXPECT_EQ(en_P(2).len, 20);
 }
 
 TEST(Deflate, LiteralsOnlyDynamicBlockHasAValidDistanceCode) {

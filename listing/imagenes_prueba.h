@@ -5,6 +5,7 @@
 // inflate as the independent check of our streams. Test/tool use only.
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <stdexcept>
@@ -112,6 +113,49 @@ inline ImagenRGB VentanaSintetica(int w, int h, unsigned semilla) {
     for (int yy = 0; yy < 24; ++yy)
       for (int xx = w - 100; xx < w - 10; ++xx) pon(xx, y + yy, 250 - yy * 2, 250 - yy * 2, 252 - yy);
     texto(w - 92, y + 6, 70, 0, 0, 0);
+  }
+  return img;
+}
+
+// A large flat picture, as a drawing or a chart shows on a screen: bands
+// the full width of flat colour, of thin strokes repeated in both
+// directions, of a gradient across, and now and then one or two rows of
+// noise. Flat colour matches a few bytes back; a gradient row matches
+// whole only the row above, a band's strokes a stroke or a row back.
+inline ImagenRGB PantallaBandas(int w, int h, unsigned semilla) {
+  std::mt19937 g(semilla);
+  ImagenRGB img(w, h);
+  auto pon = [&](int x, int y, unsigned r, unsigned gg, unsigned b) {
+    std::uint8_t* p = img.Pixel(x, y);
+    p[0] = static_cast<std::uint8_t>(r);
+    p[1] = static_cast<std::uint8_t>(gg);
+    p[2] = static_cast<std::uint8_t>(b);
+  };
+  for (int y0 = 0; y0 < h;) {
+    const unsigned k = g() % 6;
+    const unsigned tipo = k < 3 ? k : 3;  // flat, strokes, gradient; noise
+    const int alto = std::min(h - y0, static_cast<int>(tipo == 3 ? 1 + g() % 2 : 16 + g() % 120));
+    const unsigned r = g() % 256, gg = g() % 256, b = g() % 256;
+    const int periodo = 4 + static_cast<int>(g() % 29);
+    for (int y = y0; y < y0 + alto; ++y)
+      for (int x = 0; x < w; ++x) {
+        if (tipo == 0) {
+          pon(x, y, r, gg, b);
+        } else if (tipo == 1) {
+          if (x % periodo == 0 || (y - y0) % periodo == 0)
+            pon(x, y, r / 3, gg / 3, b / 3);
+          else
+            pon(x, y, r, gg, b);
+        } else if (tipo == 2) {
+          const auto f = static_cast<unsigned>(x);
+          pon(x, y, r + (255 - r) * f / static_cast<unsigned>(w), gg,
+              b + (255 - b) * f / static_cast<unsigned>(w));
+        } else {
+          const unsigned v = g();
+          pon(x, y, v, v >> 8, v >> 16);
+        }
+      }
+    y0 += alto;
   }
   return img;
 }

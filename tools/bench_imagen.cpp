@@ -3,7 +3,8 @@
 // against libjpeg, on the same window captures (processor time of the
 // writing thread, best run). Captures are element-like
 // windows drawn offscreen, synthetic window pictures (up to a 3840 x 2160
-// screen), and any picture files named on the command line. Ends with one
+// screen), a 3840 x 2160 picture of flat bands, strokes, gradients and rows
+// of noise, and any picture files named on the command line. Ends with one
 // summary line per picture: the ratios to zlib 6 and libjpeg that the
 // writers are held to, their cost per pixel, and the peak memory of our JPEG
 // write above what the process held before it.
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
   capturas.push_back({"synthetic 1024x768", zv::prueba::VentanaSintetica(1024, 768, 9)});
   capturas.push_back({"synthetic 1920x1080", zv::prueba::VentanaSintetica(1920, 1080, 10)});
   capturas.push_back({"synthetic 3840x2160", zv::prueba::VentanaSintetica(3840, 2160, 21)});
+  capturas.push_back({"bands 3840x2160", zv::prueba::PantallaBandas(3840, 2160, 24)});
   for (int i = 1; i < argc; ++i) {
     QImage q(QString::fromLocal8Bit(argv[i]));
     if (q.isNull()) {

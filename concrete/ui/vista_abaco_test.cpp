@@ -55,9 +55,14 @@ TEST_F(VistaAbacoTest, EdgeCalculateReopenPickAndDelete) {
       EXPECT_FALSE(CajaAbaco(v, r)->text().isEmpty()) << r;
     EXPECT_FALSE(CajaAbaco(v, "TxtNd")->text().isEmpty());
     auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+    ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->count(), 1);
     EXPECT_EQ(lista->item(0)->text().toStdString(), titulo);
-    EXPECT_FALSE(qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"))->toPlainText().isEmpty());
+    {
+      auto* texto_w = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
+      ASSERT_NE(texto_w, nullptr);
+      EXPECT_FALSE(texto_w->toPlainText().isEmpty());
+    }
     QTest::mouseClick(v.Widget("CmdSalir"), Qt::LeftButton);
     EXPECT_FALSE(m.Cargado());
 
@@ -65,6 +70,7 @@ TEST_F(VistaAbacoTest, EdgeCalculateReopenPickAndDelete) {
     v2.show();
     EXPECT_EQ(CajaAbaco(v2, "AbacoX")->text().toStdString(), FormatoLibreUsuario(2.4));
     auto* lista2 = qobject_cast<QListWidget*>(v2.Widget("List1"));
+    ASSERT_NE(lista2, nullptr);
     ASSERT_EQ(lista2->count(), 1);
     QTest::mouseClick(lista2->viewport(), Qt::LeftButton, {},
                       lista2->visualItemRect(lista2->item(0)).center());

@@ -74,6 +74,7 @@ TEST_F(VistaEscHormTest, WeakHangerCalculateReopenPickAndDelete) {
     EXPECT_FALSE(CajaEsc(v, "TxtRes1", 0)->text().isEmpty());
     EXPECT_FALSE(CajaEsc(v, "TxtRes1", 1)->text().isEmpty());
     auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+    ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->count(), 1);
     // The hanger's line and its warning in the listing.
     const std::string listado = LeeArchivo(CarpetaObra + "/" + titulo + ".lHZ");
@@ -89,6 +90,7 @@ TEST_F(VistaEscHormTest, WeakHangerCalculateReopenPickAndDelete) {
   v2.show();
   QTest::mouseClick(v2.Widget("OptLosa", 2), Qt::LeftButton);
   auto* lista2 = qobject_cast<QListWidget*>(v2.Widget("List1"));
+  ASSERT_NE(lista2, nullptr);
   ASSERT_EQ(lista2->count(), 1);
   QTest::mouseClick(lista2->viewport(), Qt::LeftButton, {},
                     lista2->visualItemRect(lista2->item(0)).center());

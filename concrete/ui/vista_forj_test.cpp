@@ -52,21 +52,31 @@ void SesionForjado(const std::string& titulo, const char* suf, const fs::path& o
     for (const char* n : {"TxtRes1", "TxtRes2", "TxtRes3", "TxtRes4"})
       EXPECT_FALSE(CajaForj(v, n)->text().isEmpty()) << n;
     auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+    ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->count(), 1);
     EXPECT_EQ(lista->item(0)->text().toStdString(), titulo);
-    EXPECT_FALSE(qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"))->toPlainText().isEmpty());
+    {
+      auto* texto_w = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
+      ASSERT_NE(texto_w, nullptr);
+      EXPECT_FALSE(texto_w->toPlainText().isEmpty());
+    }
     QTest::mouseClick(v.Widget("CmdSalir"), Qt::LeftButton);
   }
   {
     V v;
     v.show();
     auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+    ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->count(), 1);
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                       lista->visualItemRect(lista->item(0)).center());
     EXPECT_EQ(CajaForj(v, "TxCota", 1)->text(), "4,80");
     EXPECT_EQ(CajaForj(v, "txtForj", 2)->text(), "20");
-    EXPECT_FALSE(qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"))->toPlainText().isEmpty());
+    {
+      auto* texto_w = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
+      ASSERT_NE(texto_w, nullptr);
+      EXPECT_FALSE(texto_w->toPlainText().isEmpty());
+    }
     rec->Limpia();  // the confirmation is answered Yes
     QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},
                        lista->visualItemRect(lista->item(0)).center());

@@ -69,14 +69,20 @@ TEST_F(VistaMensCortaTest, CalculateReopenPickAndDelete) {
       EXPECT_FALSE(CajaMens(v, n)->text().isEmpty()) << n;
     const QString cot = CajaMens(v, "TextCtg")->text();
     auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+    ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->count(), 1);
     EXPECT_EQ(lista->item(0)->text().toStdString(), titulo);
-    EXPECT_FALSE(qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"))->toPlainText().isEmpty());
+    {
+      auto* texto_w = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
+      ASSERT_NE(texto_w, nullptr);
+      EXPECT_FALSE(texto_w->toPlainText().isEmpty());
+    }
     QTest::mouseClick(v.Widget("CmdSalir"), Qt::LeftButton);
     EXPECT_FALSE(m.Cargado());
     VistaMensCorta v2;
     v2.show();
     auto* lista2 = qobject_cast<QListWidget*>(v2.Widget("List1"));
+    ASSERT_NE(lista2, nullptr);
     ASSERT_EQ(lista2->count(), 1);
     QTest::mouseClick(lista2->viewport(), Qt::LeftButton, {},
                       lista2->visualItemRect(lista2->item(0)).center());

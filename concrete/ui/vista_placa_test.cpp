@@ -62,10 +62,12 @@ void SesionPlaca(const std::string& titulo, const std::string& sufijo, const QSt
     EXPECT_FALSE(panel->isVisible());
     EXPECT_TRUE(v.Widget("Frm1")->isEnabled());
     auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+    ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->count(), 1);
     EXPECT_EQ(lista->item(0)->text().toStdString(), titulo);
     QTest::mouseClick(v.Widget("Listado1"), Qt::LeftButton);
     auto* rtf = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
+    ASSERT_NE(rtf, nullptr);
     EXPECT_TRUE(rtf->isVisible());
     EXPECT_FALSE(rtf->toPlainText().isEmpty());
     QTest::mouseClick(v.Widget("CmdSalir"), Qt::LeftButton);
@@ -74,6 +76,7 @@ void SesionPlaca(const std::string& titulo, const std::string& sufijo, const QSt
   Vista v2;
   v2.show();
   auto* lista2 = qobject_cast<QListWidget*>(v2.Widget("List1"));
+  ASSERT_NE(lista2, nullptr);
   ASSERT_EQ(lista2->count(), 1);
   QTest::mouseClick(lista2->viewport(), Qt::LeftButton, {},
                     lista2->visualItemRect(lista2->item(0)).center());
@@ -81,7 +84,11 @@ void SesionPlaca(const std::string& titulo, const std::string& sufijo, const QSt
   EXPECT_EQ(CajaPlaca(v2, "txtForj", 11)->text(), tercero);
   EXPECT_EQ(v2.Modelo()("UCArVig", 4).Prop("NumBarras"), "3");
   for (int k = 0; k < 12; ++k) EXPECT_FALSE(CajaPlaca(v2, "txtMf", k)->text().isEmpty()) << k;
-  EXPECT_FALSE(qobject_cast<QTextEdit*>(v2.Widget("RichTextBox1"))->toPlainText().isEmpty());
+  {
+    auto* texto_w = qobject_cast<QTextEdit*>(v2.Widget("RichTextBox1"));
+    ASSERT_NE(texto_w, nullptr);
+    EXPECT_FALSE(texto_w->toPlainText().isEmpty());
+  }
   rec->Limpia();  // the confirmation is answered Yes
   QTest::mouseDClick(lista2->viewport(), Qt::LeftButton, {},
                      lista2->visualItemRect(lista2->item(0)).center());

@@ -61,6 +61,7 @@ TEST_F(VistaVigHormTest, CalculateReopenPickAndDelete) {
       EXPECT_FALSE(r->text().isEmpty()) << i;
     }
     auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+    ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->count(), 1);
     EXPECT_EQ(lista->item(0)->text().toStdString(), titulo);
     // The listing pane holds the new listing and shows it on "Listado".
@@ -77,12 +78,25 @@ TEST_F(VistaVigHormTest, CalculateReopenPickAndDelete) {
   VistaVigHorm v;
   v.show();
   auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
-  EXPECT_EQ(qobject_cast<QLineEdit*>(v.Widget("TxCota", 1))->text(), "6.20");
-  EXPECT_EQ(qobject_cast<QLineEdit*>(v.Widget("TxtQ", 1))->text(), "3.4");
-  EXPECT_FALSE(qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"))->toPlainText().isEmpty());
+  {
+    auto* caja_w = qobject_cast<QLineEdit*>(v.Widget("TxCota", 1));
+    ASSERT_NE(caja_w, nullptr);
+    EXPECT_EQ(caja_w->text(), "6.20");
+  }
+  {
+    auto* caja_w = qobject_cast<QLineEdit*>(v.Widget("TxtQ", 1));
+    ASSERT_NE(caja_w, nullptr);
+    EXPECT_EQ(caja_w->text(), "3.4");
+  }
+  {
+    auto* texto_w = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
+    ASSERT_NE(texto_w, nullptr);
+    EXPECT_FALSE(texto_w->toPlainText().isEmpty());
+  }
 
   rec_->Limpia();  // the confirmation is answered Yes
   QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},

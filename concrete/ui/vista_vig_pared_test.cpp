@@ -59,9 +59,14 @@ TEST_F(VistaVigParedTest, PointLoadContinuityCalculateReopenAndDelete) {
     for (int i = 1; i <= 3; ++i)
       EXPECT_FALSE(CajaPared(v, ("TxtRes" + std::to_string(i)).c_str())->text().isEmpty()) << i;
     auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+    ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->count(), 1);
     EXPECT_EQ(lista->item(0)->text().toStdString(), titulo);
-    EXPECT_FALSE(qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"))->toPlainText().isEmpty());
+    {
+      auto* texto_w = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
+      ASSERT_NE(texto_w, nullptr);
+      EXPECT_FALSE(texto_w->toPlainText().isEmpty());
+    }
     EXPECT_TRUE(fs::exists(fs::path(CarpetaObra) / (titulo + ".lHY")));
     QTest::mouseClick(v.Widget("CmdSalir"), Qt::LeftButton);
     EXPECT_FALSE(m.Cargado());
@@ -69,6 +74,7 @@ TEST_F(VistaVigParedTest, PointLoadContinuityCalculateReopenAndDelete) {
   VistaVigPared v;
   v.show();
   auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());

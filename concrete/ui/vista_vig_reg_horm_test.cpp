@@ -73,13 +73,19 @@ TEST_F(VistaVigRegHormTest, CalculateReopenPickAndDelete) {
     for (int i = 1; i <= 4; ++i)
       EXPECT_FALSE(CajaReg(v, ("TxtRes" + std::to_string(i)).c_str())->text().isEmpty()) << i;
     auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+    ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->count(), 1);
-    EXPECT_FALSE(qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"))->toPlainText().isEmpty());
+    {
+      auto* texto_w = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
+      ASSERT_NE(texto_w, nullptr);
+      EXPECT_FALSE(texto_w->toPlainText().isEmpty());
+    }
     QTest::mouseClick(v.Widget("CmdSalir"), Qt::LeftButton);
   }
   VistaVigRegHorm v;
   v.show();
   auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());

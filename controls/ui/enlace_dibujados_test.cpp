@@ -65,8 +65,11 @@ TEST(EnlaceDibujados, DrawnButtonsLookAsTheModelSays) {
 
   VistaFormulario v(f);
   auto* calcular = qobject_cast<UCButton*>(v.Enlaza("CmdCalcular"));
+  ASSERT_NE(calcular, nullptr);
   auto* listado = qobject_cast<UCButton*>(v.Enlaza("Listado1"));
+  ASSERT_NE(listado, nullptr);
   auto* mapa = qobject_cast<UCButton*>(v.Enlaza("CmdMapa"));
+  ASSERT_NE(mapa, nullptr);
   ASSERT_TRUE(calcular && listado && mapa);
   v.show();
   const QImage calcularActivo = calcular->Imagen().copy();

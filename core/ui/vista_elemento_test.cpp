@@ -29,8 +29,16 @@ TEST(VistaElemento, OpensBindsAndCalculates) {
   QTest::keyClicks(lado, "4");
   QTest::mouseClick(v.Widget("CmdCalcular"), Qt::LeftButton);
   // 2.5 t/m3 x 4 x 2 x 0.2 = 4 t.
-  EXPECT_EQ(qobject_cast<QLineEdit*>(v.Widget("TxtPeso"))->text(), "4.00");
-  EXPECT_EQ(qobject_cast<QListWidget*>(v.Widget("List1"))->count(), 1);
+  {
+    auto* caja_w = qobject_cast<QLineEdit*>(v.Widget("TxtPeso"));
+    ASSERT_NE(caja_w, nullptr);
+    EXPECT_EQ(caja_w->text(), "4.00");
+  }
+  {
+    auto* lista_w = qobject_cast<QListWidget*>(v.Widget("List1"));
+    ASSERT_NE(lista_w, nullptr);
+    EXPECT_EQ(lista_w->count(), 1);
+  }
   QTest::mouseClick(v.Widget("CmdSalir"), Qt::LeftButton);
   EXPECT_FALSE(v.Modelo().Cargado());
 }

@@ -176,8 +176,9 @@ TEST(VistaFormulario, ModelChangesShowInTheWidgetsWithoutFiringTwice) {
   m.f("TxtQ", 1).FijaLocked(true);
   EXPECT_TRUE(De<QLineEdit>(v, "TxtQ", 1)->isReadOnly());
   m.f["RichTextBox1"].FijaText("Listado\nsegunda línea");
-  EXPECT_EQ(qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"))->toPlainText(),
-            "Listado\nsegunda línea");
+  auto* listado = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
+  ASSERT_NE(listado, nullptr);
+  EXPECT_EQ(listado->toPlainText(), "Listado\nsegunda línea");
   m.f.FijaCaption("Vigas de Hormigón Armado");
   EXPECT_EQ(v.windowTitle(), "Vigas de Hormigón Armado");
   m.f["mnuAyuda"].FijaCaption("&Ayuda");
@@ -333,7 +334,11 @@ TEST(VistaFormulario, WindowsOpenWhollyOnTheScreen) {
   EXPECT_FALSE(v.Widget("Text2")->isVisibleTo(&v));
   // The model still drives the moved widgets.
   f.C("Text1").FijaText("7,5");
-  EXPECT_EQ(qobject_cast<QLineEdit*>(lejos)->text(), "7,5");
+  {
+    auto* caja_w = qobject_cast<QLineEdit*>(lejos);
+    ASSERT_NE(caja_w, nullptr);
+    EXPECT_EQ(caja_w->text(), "7,5");
+  }
   f.Descarga();
 }
 

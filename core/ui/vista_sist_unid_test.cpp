@@ -27,7 +27,11 @@ TEST(VistaSistUnid, ShowsTheWorksEditionAndUnitsAndCloses) {
   EXPECT_EQ(ehe_label->text(), "EHE-98");
   EXPECT_TRUE(v.Widget("LbSI", 1)->isVisible());
   EXPECT_FALSE(v.Widget("LbST", 1)->isVisible());
-  EXPECT_EQ(qobject_cast<QLabel*>(v.Widget("LbSI", 1))->text(), "Internacional");
+  {
+    auto* rotulo_w = qobject_cast<QLabel*>(v.Widget("LbSI", 1));
+    ASSERT_NE(rotulo_w, nullptr);
+    EXPECT_EQ(rotulo_w->text(), "Internacional");
+  }
 
   QSignalSpy cerrada(&v, &VistaFormulario::descargado);
   QTest::mouseClick(qobject_cast<QPushButton*>(v.Widget("Aceptar")), Qt::LeftButton);

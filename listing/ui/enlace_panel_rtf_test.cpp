@@ -77,6 +77,7 @@ TEST_F(EnlacePanelRtfTest, TheModelNamesTheListingAndThePaneShowsItFormatted) {
   // A view built later shows what the model names.
   VistaFormulario otra(v.f);
   auto* panel2 = qobject_cast<PanelRtf*>(otra.Enlaza("RichTextBox1"));
+  ASSERT_NE(panel2, nullptr);
   EXPECT_TRUE(panel2->Editor()->toPlainText().startsWith("Vigas recalculadas"));
 
   v.Pane().FijaLocked(true);
@@ -94,6 +95,7 @@ TEST_F(EnlacePanelRtfTest, UserEditsReachTheModelAndKeepTheFormatting) {
   Ventana v;
   VistaFormulario vista(v.f);
   auto* panel = qobject_cast<PanelRtf*>(vista.Enlaza("RichTextBox1"));
+  ASSERT_NE(panel, nullptr);
   CargaArchivoEnPanel(v.Pane(), EscribeListado(dir_ / "Viga 1.lHJ", "Vigas"));
   v.cambios.clear();
   QTextCursor c(panel->Editor()->document());
@@ -117,6 +119,7 @@ TEST_F(EnlacePanelRtfTest, TheElementWindowsListingLoaderShowsListingsRendered) 
   Ventana v;
   VistaFormulario vista(v.f);
   auto* panel = qobject_cast<PanelRtf*>(vista.Enlaza("RichTextBox1"));
+  ASSERT_NE(panel, nullptr);
   const std::string ruta = EscribeListado(dir_ / "Viga 1.lHJ", "Vigas");
   CargaListado(v.f, "Viga 1");
   EXPECT_TRUE(panel->Editor()->toPlainText().startsWith("Vigas\n"));
@@ -136,6 +139,7 @@ TEST_F(EnlacePanelRtfTest, AListingThatCannotBeReadIsSaidAndLeavesAnEmptyPane) {
   Ventana v;
   VistaFormulario vista(v.f);
   auto* panel = qobject_cast<PanelRtf*>(vista.Enlaza("RichTextBox1"));
+  ASSERT_NE(panel, nullptr);
   CargaArchivoEnPanel(v.Pane(), dir_ / "no existe.lHJ");
   EXPECT_TRUE(panel->Editor()->toPlainText().isEmpty());
   ASSERT_EQ(rec_->registros().size(), 1u);

@@ -153,7 +153,11 @@ TEST_F(ComunesTalmor, WithoutSeccThePaneSaysWhatIsMissingAndPrintsIt) {
     EXPECT_EQ(w.Panel()->Editor()->toPlainText().toStdString(),
               "\n" + Msg(211) + "\n" + ruta + "\n\n" + Msg(152));
     fs::remove(pdf.toStdString());
-    qobject_cast<QPushButton*>(w.Widget("Imprime"))->click();
+    {
+      auto* boton_w = qobject_cast<QPushButton*>(w.Widget("Imprime"));
+      ASSERT_NE(boton_w, nullptr);
+      boton_w->click();
+    }
     const QString texto = TextoPdfTalmor(pdf);
     EXPECT_TRUE(texto.contains(QString::fromStdString(Msg(211)))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QString::fromStdString(Msg(152))));
@@ -168,7 +172,11 @@ TEST_F(ComunesTalmor, PrintingATopicWithoutPrintersGivesAPdfWithItsHeading) {
   TemaAyuda = "STOR";
   FrmHelp w;
   w.show();
-  qobject_cast<QPushButton*>(w.Widget("Imprime"))->click();
+  {
+    auto* boton_w = qobject_cast<QPushButton*>(w.Widget("Imprime"));
+    ASSERT_NE(boton_w, nullptr);
+    boton_w->click();
+  }
   const QString texto = TextoPdfTalmor(pdf);
   EXPECT_TRUE(texto.contains("Torsión")) << texto.left(300).toStdString();
   EXPECT_TRUE(texto.contains("art. 45"));
@@ -204,7 +212,11 @@ TEST_F(ComunesTalmor, AboutBoxModalFromTheButtonModelessFromTheTitleLine) {
     modal = w->isModal();
     producto = w->Modelo().C("LabelLG1").Caption() + " " + w->Modelo().C("LabelLG2").Caption();
     linea = w->Modelo().C("LbLinea").Caption();
-    qobject_cast<QPushButton*>(w->Widget("CmdCerrar"))->click();
+    {
+      auto* boton_w = qobject_cast<QPushButton*>(w->Widget("CmdCerrar"));
+      ASSERT_NE(boton_w, nullptr);
+      boton_w->click();
+    }
   });
   menu.C("UCBhelp").UsuarioPulsa();
   ProcesaPendientesQt();

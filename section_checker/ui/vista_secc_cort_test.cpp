@@ -70,7 +70,11 @@ TEST_F(VistaSeccCortTest, CalculateCloseReopenAndPick) {
   EXPECT_TRUE(g["txtAngBarr"].Visible());
   EXPECT_TRUE(g("LinBarIn", 0).Visible());
   EXPECT_EQ(Caja(*v, "TxtVsu")->text(), "179.84");
-  EXPECT_TRUE(qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"))->toPlainText().contains("#1421#"));
+  {
+    auto* texto_w = qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"));
+    ASSERT_NE(texto_w, nullptr);
+    EXPECT_TRUE(texto_w->toPlainText().contains("#1421#"));
+  }
   EXPECT_EQ(ui_->Cuenta(Interaccion_Registro::Tipo::Error), 0);
   g.Descarga();
   ProcesaPendientesQt();

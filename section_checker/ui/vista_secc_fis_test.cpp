@@ -60,7 +60,11 @@ TEST_F(VistaSeccFisTest, CalculateCloseReopenAndPick) {
   EXPECT_EQ(Caja(*v, "txtMf")->text(), "-400");
   ProcesaPendientesQt();
   EXPECT_LT(v->Widget("UCArVig", 0)->y(), v->Widget("UCArVig", 10)->y());
-  EXPECT_FALSE(qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"))->toPlainText().isEmpty());
+  {
+    auto* texto_w = qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"));
+    ASSERT_NE(texto_w, nullptr);
+    EXPECT_FALSE(texto_w->toPlainText().isEmpty());
+  }
   EXPECT_EQ(ui_->Cuenta(Interaccion_Registro::Tipo::Error), 0);
   g.Descarga();
   ProcesaPendientesQt();

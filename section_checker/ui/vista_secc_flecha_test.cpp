@@ -86,7 +86,11 @@ TEST_F(VistaSeccFlechaTest, CalculateCloseReopenPickAndDelete) {
   EXPECT_EQ(Caja(*v, "TxtRes1")->text(), "1/ 573");
   EXPECT_EQ(g["ChVigDer"].Value(), 1);
   EXPECT_EQ(g("ShQ", 1).Width(), 7005);
-  EXPECT_FALSE(qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"))->toPlainText().isEmpty());
+  {
+    auto* texto_w = qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"));
+    ASSERT_NE(texto_w, nullptr);
+    EXPECT_FALSE(texto_w->toPlainText().isEmpty());
+  }
 
   const std::string datos = Calculos() + "/Sección Flecha 01.~SF";
   ASSERT_TRUE(fs::exists(datos));

@@ -78,7 +78,11 @@ TEST_F(VistaSeccFlxPilTest, ShapeBarsCalculateReopenAndPick) {
   EXPECT_TRUE(v->Widget("PctCir")->isVisible());
   EXPECT_TRUE(g("shpNudo", 0).Visible());
   EXPECT_EQ(g("LOrd", 8).Caption(), " .4");
-  EXPECT_FALSE(qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"))->toPlainText().isEmpty());
+  {
+    auto* texto_w = qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"));
+    ASSERT_NE(texto_w, nullptr);
+    EXPECT_FALSE(texto_w->toPlainText().isEmpty());
+  }
   // Deleting the picked check.
   ui_->Responde(Boton::Yes);
   QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},

@@ -63,7 +63,11 @@ TEST_F(VistaSeccFlxVigTest, CalculateCloseReopenPickAndDelete) {
   EXPECT_EQ(g["CmbSeccion"].ListIndex(), 1);
   EXPECT_TRUE(v->Widget("txtCota", 1)->isVisible());
   EXPECT_EQ(Caja(*v, "txtMf")->text(), "100");
-  EXPECT_FALSE(qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"))->toPlainText().isEmpty());
+  {
+    auto* texto_w = qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"));
+    ASSERT_NE(texto_w, nullptr);
+    EXPECT_FALSE(texto_w->toPlainText().isEmpty());
+  }
   ui_->Limpia();  // the confirmation is answered Yes
   QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
   EXPECT_EQ(lista->count(), 0);

@@ -69,11 +69,19 @@ TEST_F(VistaSeccRasTest, BarsAt60CalculateCloseReopenAndPick) {
   ASSERT_EQ(lista->count(), 1);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
   ProcesaPendientesQt();
-  EXPECT_TRUE(qobject_cast<QCheckBox*>(v->Widget("ChkBarras"))->isChecked());
+  {
+    auto* casilla_w = qobject_cast<QCheckBox*>(v->Widget("ChkBarras"));
+    ASSERT_NE(casilla_w, nullptr);
+    EXPECT_TRUE(casilla_w->isChecked());
+  }
   EXPECT_TRUE(Caja(*v, "txtAngBarr")->isVisible());
   EXPECT_EQ(Caja(*v, "txtAngBarr")->text(), " 60");
   EXPECT_EQ(Caja(*v, "txtRas", 1)->text(), "550.08");
-  EXPECT_FALSE(qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"))->toPlainText().isEmpty());
+  {
+    auto* texto_w = qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"));
+    ASSERT_NE(texto_w, nullptr);
+    EXPECT_FALSE(texto_w->toPlainText().isEmpty());
+  }
   EXPECT_EQ(ui_->Cuenta(Interaccion_Registro::Tipo::Error), 0);
   v->Modelo().Descarga();
   ProcesaPendientesQt();

@@ -66,10 +66,18 @@ TEST_F(VistaSeccTorsTest, CombinedCalculateCloseReopenAndPick) {
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
   ProcesaPendientesQt();
   // The combined mode comes back with its results and listing.
-  EXPECT_TRUE(qobject_cast<QCheckBox*>(v->Widget("ChkTorsorCortante"))->isChecked());
+  {
+    auto* casilla_w = qobject_cast<QCheckBox*>(v->Widget("ChkTorsorCortante"));
+    ASSERT_NE(casilla_w, nullptr);
+    EXPECT_TRUE(casilla_w->isChecked());
+  }
   EXPECT_TRUE(Caja(*v, "txtCortante1")->isVisible());
   EXPECT_EQ(Caja(*v, "TxtVcu")->text(), "74.89");
-  EXPECT_FALSE(qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"))->toPlainText().isEmpty());
+  {
+    auto* texto_w = qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"));
+    ASSERT_NE(texto_w, nullptr);
+    EXPECT_FALSE(texto_w->toPlainText().isEmpty());
+  }
   EXPECT_EQ(ui_->Cuenta(Interaccion_Registro::Tipo::Error), 0);
   v->Modelo().Descarga();
   ProcesaPendientesQt();

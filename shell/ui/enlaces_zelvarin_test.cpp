@@ -67,6 +67,7 @@ class Enlaces : public EntornoShell {
     Termina();
     app_ = std::make_unique<Aplicacion>();
     FinDelPrograma = false;
+    RegistraVistasPrograma();  // as the program does at start
     InstalaPlataformaQt(*app_);
     RegistraVentanasZelvarin(*app_, "", tmp_.ruta());
     app_->Muestra("Splash");
@@ -174,6 +175,7 @@ TEST_F(Enlaces, WorksFinderChangesTheFolderAndTheSameWorkOpensAgain) {
   QPointer<VistaMenu> menu = Arranca();
   ASSERT_NE(menu, nullptr);
   auto* lista = qobject_cast<QListWidget*>(menu->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
   ASSERT_EQ(CarpetaObra, Obra("Casa"));
@@ -196,7 +198,11 @@ TEST_F(Enlaces, WorksFinderChangesTheFolderAndTheSameWorkOpensAgain) {
   ASSERT_NE(lista->currentItem(), nullptr);
   EXPECT_EQ(lista->currentItem()->text(), "Casa");
   EXPECT_EQ(CarpetaObra, otras + "/Casa");
-  EXPECT_EQ(qobject_cast<QTextEdit*>(menu->Widget("descr"))->toPlainText(), "La segunda");
+  {
+    auto* texto_w = qobject_cast<QTextEdit*>(menu->Widget("descr"));
+    ASSERT_NE(texto_w, nullptr);
+    EXPECT_EQ(texto_w->toPlainText(), "La segunda");
+  }
 
   menu->close();
   ProcesaPendientesQt();

@@ -35,6 +35,7 @@ V* VentanaAbacoMenu(const char* nombre) {
 class MenuAbaco : public EntornoShell {
  protected:
   MenuAbaco() {
+    RegistraVistasPrograma();  // as the program does at start
     InstalaPlataformaQt(app_);
     RegistraVentanasZelvarin(app_, "", tmp_.ruta());
     SaveSetting("Zelvarin4", "Obra", "Directorio", Obras());
@@ -49,6 +50,7 @@ TEST_F(MenuAbaco, DropPanelFromTheConcreteMenu) {
   QPointer<VistaMenu> menu = VentanaAbacoMenu<VistaMenu>("Menu");
   ASSERT_NE(menu, nullptr);
   auto* lista = qobject_cast<QListWidget*>(menu->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
@@ -63,8 +65,11 @@ TEST_F(MenuAbaco, DropPanelFromTheConcreteMenu) {
   ASSERT_NE(v, nullptr);
   QTest::mouseClick(v->Widget("OpPosPil", 1), Qt::LeftButton);
   QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
-  for (const char* r : {"TxtRes1", "TxtRes2", "TxtRes3"})
-    EXPECT_FALSE(qobject_cast<QLineEdit*>(v->Widget(r))->text().isEmpty()) << r;
+  for (const char* r : {"TxtRes1", "TxtRes2", "TxtRes3"}) {
+    auto* caja_w = qobject_cast<QLineEdit*>(v->Widget(r));
+    ASSERT_NE(caja_w, nullptr);
+    EXPECT_FALSE(caja_w->text().isEmpty()) << r;
+  }
   EXPECT_TRUE(std::filesystem::exists(Obra("Naves") + "/Abaco 01.lHV"));
   v->close();
   ProcesaPendientesQt();

@@ -35,6 +35,7 @@ V* VentanaEscalera(const char* nombre) {
 class MenuEscaleras : public EntornoShell {
  protected:
   MenuEscaleras() {
+    RegistraVistasPrograma();  // as the program does at start
     InstalaPlataformaQt(app_);
     RegistraVentanasZelvarin(app_, "", tmp_.ruta());
     SaveSetting("Zelvarin4", "Obra", "Directorio", Obras());
@@ -49,6 +50,7 @@ TEST_F(MenuEscaleras, StairFromTheConcreteMenu) {
   QPointer<VistaMenu> menu = VentanaEscalera<VistaMenu>("Menu");
   ASSERT_NE(menu, nullptr);
   auto* lista = qobject_cast<QListWidget*>(menu->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
@@ -63,8 +65,11 @@ TEST_F(MenuEscaleras, StairFromTheConcreteMenu) {
   ASSERT_NE(v, nullptr);
   QTest::mouseClick(v->Widget("OptLosa", 3), Qt::LeftButton);
   QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
-  for (int i = 0; i < 2; ++i)
-    EXPECT_FALSE(qobject_cast<QLineEdit*>(v->Widget("TxtRes1", i))->text().isEmpty()) << i;
+  for (int i = 0; i < 2; ++i) {
+    auto* caja_w = qobject_cast<QLineEdit*>(v->Widget("TxtRes1", i));
+    ASSERT_NE(caja_w, nullptr);
+    EXPECT_FALSE(caja_w->text().isEmpty()) << i;
+  }
   EXPECT_TRUE(std::filesystem::exists(Obra("Naves") + "/Escalera Hormigón 01.lHZ"));
   v->close();
   ProcesaPendientesQt();

@@ -35,6 +35,7 @@ V* VentanaForjados(const char* nombre) {
 class MenuForjados : public EntornoShell {
  protected:
   MenuForjados() {
+    RegistraVistasPrograma();  // as the program does at start
     InstalaPlataformaQt(app_);
     RegistraVentanasZelvarin(app_, "", tmp_.ruta());
     SaveSetting("Zelvarin4", "Obra", "Directorio", Obras());
@@ -62,6 +63,7 @@ TEST_F(MenuForjados, BothFloorWindowsFromTheConcreteMenu) {
     QPointer<VistaMenu> menu = VentanaForjados<VistaMenu>("Menu");
     ASSERT_NE(menu, nullptr);
     auto* lista = qobject_cast<QListWidget*>(menu->Widget("List1"));
+    ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->count(), 1);
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                       lista->visualItemRect(lista->item(0)).center());
@@ -75,8 +77,11 @@ TEST_F(MenuForjados, BothFloorWindowsFromTheConcreteMenu) {
     auto* v = VentanaForjados<VistaFormulario>(c.ventana);
     ASSERT_NE(v, nullptr);
     QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
-    for (const char* n : {"TxtRes1", "TxtRes2", "TxtRes3", "TxtRes4"})
-      EXPECT_FALSE(qobject_cast<QLineEdit*>(v->Widget(n))->text().isEmpty()) << n;
+    for (const char* n : {"TxtRes1", "TxtRes2", "TxtRes3", "TxtRes4"}) {
+      auto* caja_w = qobject_cast<QLineEdit*>(v->Widget(n));
+      ASSERT_NE(caja_w, nullptr);
+      EXPECT_FALSE(caja_w->text().isEmpty()) << n;
+    }
     EXPECT_TRUE(std::filesystem::exists(Obra("Naves") + "/" + c.listado));
     v->close();
     ProcesaPendientesQt();

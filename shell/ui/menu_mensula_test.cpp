@@ -35,6 +35,7 @@ V* VentanaMensula(const char* nombre) {
 class MenuMensula : public EntornoShell {
  protected:
   MenuMensula() {
+    RegistraVistasPrograma();  // as the program does at start
     InstalaPlataformaQt(app_);
     RegistraVentanasZelvarin(app_, "", tmp_.ruta());
     SaveSetting("Zelvarin4", "Obra", "Directorio", Obras());
@@ -49,6 +50,7 @@ TEST_F(MenuMensula, CorbelFromTheConcreteMenu) {
   QPointer<VistaMenu> menu = VentanaMensula<VistaMenu>("Menu");
   ASSERT_NE(menu, nullptr);
   auto* lista = qobject_cast<QListWidget*>(menu->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
@@ -63,8 +65,11 @@ TEST_F(MenuMensula, CorbelFromTheConcreteMenu) {
   ASSERT_NE(v, nullptr);
   QTest::mouseClick(v->Widget("OpTipo", 1), Qt::LeftButton);
   QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
-  for (int i = 0; i < 4; ++i)
-    EXPECT_FALSE(qobject_cast<QLineEdit*>(v->Widget("TxtRes1", i))->text().isEmpty()) << i;
+  for (int i = 0; i < 4; ++i) {
+    auto* caja_w = qobject_cast<QLineEdit*>(v->Widget("TxtRes1", i));
+    ASSERT_NE(caja_w, nullptr);
+    EXPECT_FALSE(caja_w->text().isEmpty()) << i;
+  }
   EXPECT_TRUE(std::filesystem::exists(Obra("Naves") + "/Ménsula 01.lHW"));
   v->close();
   ProcesaPendientesQt();
@@ -77,6 +82,7 @@ TEST_F(MenuMensula, DeepBeamFromTheConcreteMenu) {
   QPointer<VistaMenu> menu = VentanaMensula<VistaMenu>("Menu");
   ASSERT_NE(menu, nullptr);
   auto* lista = qobject_cast<QListWidget*>(menu->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
@@ -93,8 +99,11 @@ TEST_F(MenuMensula, DeepBeamFromTheConcreteMenu) {
   QTest::mouseClick(v->Widget("ChkPuntual"), Qt::LeftButton);
   QTest::mouseClick(v->Widget("ChVigDer"), Qt::LeftButton);
   QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
-  for (const char* r : {"TxtRes1", "TxtRes2", "TxtRes3"})
-    EXPECT_FALSE(qobject_cast<QLineEdit*>(v->Widget(r))->text().isEmpty()) << r;
+  for (const char* r : {"TxtRes1", "TxtRes2", "TxtRes3"}) {
+    auto* caja_w = qobject_cast<QLineEdit*>(v->Widget(r));
+    ASSERT_NE(caja_w, nullptr);
+    EXPECT_FALSE(caja_w->text().isEmpty()) << r;
+  }
   EXPECT_TRUE(std::filesystem::exists(Obra("Naves") + "/Viga Pared. Pilar 01-02.lHY"));
   v->close();
   ProcesaPendientesQt();

@@ -35,6 +35,7 @@ V* VentanaPlacaMenu(const char* nombre) {
 class MenuPlaca : public EntornoShell {
  protected:
   MenuPlaca() {
+    RegistraVistasPrograma();  // as the program does at start
     InstalaPlataformaQt(app_);
     RegistraVentanasZelvarin(app_, "", tmp_.ruta());
     SaveSetting("Zelvarin4", "Obra", "Directorio", Obras());
@@ -49,6 +50,7 @@ TEST_F(MenuPlaca, SlabWindowsFromTheConcreteMenu) {
   QPointer<VistaMenu> menu = VentanaPlacaMenu<VistaMenu>("Menu");
   ASSERT_NE(menu, nullptr);
   auto* lista = qobject_cast<QListWidget*>(menu->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
@@ -79,8 +81,11 @@ TEST_F(MenuPlaca, SlabWindowsFromTheConcreteMenu) {
     QTest::mouseClick(v->Widget("OpPosPil", 2), Qt::LeftButton);
     QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
     EXPECT_TRUE(v->Widget("UCfrRes")->isVisible());
-    for (int k = 0; k < 12; ++k)
-      EXPECT_FALSE(qobject_cast<QLineEdit*>(v->Widget("txtMf", k))->text().isEmpty()) << k;
+    for (int k = 0; k < 12; ++k) {
+      auto* caja_w = qobject_cast<QLineEdit*>(v->Widget("txtMf", k));
+      ASSERT_NE(caja_w, nullptr);
+      EXPECT_FALSE(caja_w->text().isEmpty()) << k;
+    }
     EXPECT_TRUE(std::filesystem::exists(Obra("Bloque") + "/" + c.listado));
     QTest::mouseClick(v->Widget("Command2"), Qt::LeftButton);
     v->close();

@@ -26,6 +26,7 @@ class RotulosVentanas : public prueba::EntornoShell {
  protected:
   RotulosVentanas() : fuente_antes_(QApplication::font()) {
     InstalaFuenteInterfaz();
+    RegistraVistasPrograma();  // as the program does at start
     InstalaPlataformaQt(app_);
     RegistraVentanasZelvarin(app_, "", tmp_.ruta());
     SaveSetting("Zelvarin4", "Obra", "Directorio", Obras());

@@ -31,6 +31,7 @@ class MenuAceroForjados : public prueba::EntornoShell {
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(tmp_ / "xdg"));
     QDir().mkpath(QString::fromStdString(tmp_ / "xdg"));
     papelera_ = InstalaPapelera([](const std::string& r) { return EnviaPapelera(r); });
+    RegistraVistasPrograma();  // as the program does at start
     InstalaPlataformaQt(app_);
     RegistraVentanasZelvarin(app_, "", tmp_.ruta());
     SaveSetting("Zelvarin4", "Obra", "Directorio", Obras());
@@ -64,6 +65,7 @@ TEST_F(MenuAceroForjados, PurlinFromTheSteelMenuCalculatedReopenedAndDeleted) {
   QPointer<VistaMenu> menu = VentanaVisible<VistaMenu>("Menu");
   ASSERT_NE(menu, nullptr);
   auto* obras = qobject_cast<QListWidget*>(menu->Widget("List1"));
+  ASSERT_NE(obras, nullptr);
   QTest::mouseClick(obras->viewport(), Qt::LeftButton, {},
                     obras->visualItemRect(obras->item(0)).center());
   ASSERT_TRUE(menu->Accion("ForMet")->isEnabled());
@@ -75,7 +77,12 @@ TEST_F(MenuAceroForjados, PurlinFromTheSteelMenuCalculatedReopenedAndDeleted) {
   ASSERT_NE(v, nullptr);
   Formulario& f = v->Modelo();
   const auto texto = [v](const char* n, int i = -1) {
-    return qobject_cast<QLineEdit*>(v->Widget(n, i))->text().toStdString();
+    auto* caja_w = qobject_cast<QLineEdit*>(v->Widget(n, i));
+    if (!caja_w) {
+      ADD_FAILURE() << "no widget " << n;
+      return std::string();
+    }
+    return caja_w->text().toStdString();
   };
   // Defaults: a floor joist at 70 cm; floor 1 gives 0.54 x 70 x 10 = 378.
   EXPECT_EQ(texto("txtForj", 1), "70");
@@ -98,12 +105,17 @@ TEST_F(MenuAceroForjados, PurlinFromTheSteelMenuCalculatedReopenedAndDeleted) {
   v = VentanaVisible<VistaElemento>("frmForjAcer");
   ASSERT_NE(v, nullptr);
   auto* lista = qobject_cast<QListWidget*>(v->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
   const std::string titulo = "Forjado Metálico 01";
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
   EXPECT_EQ(v->Modelo()["ChInclinado"].Value(), 1);
-  EXPECT_EQ(qobject_cast<QLineEdit*>(v->Widget("txtForj", 1))->text(), "110");
+  {
+    auto* caja_w = qobject_cast<QLineEdit*>(v->Widget("txtForj", 1));
+    ASSERT_NE(caja_w, nullptr);
+    EXPECT_EQ(caja_w->text(), "110");
+  }
   ui_->Limpia();  // the confirmation is answered Yes
   QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},
                      lista->visualItemRect(lista->item(0)).center());

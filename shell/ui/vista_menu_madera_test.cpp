@@ -33,6 +33,7 @@ class MenuMadera : public prueba::EntornoShell {
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(tmp_ / "xdg"));
     QDir().mkpath(QString::fromStdString(tmp_ / "xdg"));
     papelera_ = InstalaPapelera([](const std::string& r) { return EnviaPapelera(r); });
+    RegistraVistasPrograma();  // as the program does at start
     InstalaPlataformaQt(app_);
     RegistraVentanasZelvarin(app_, "", tmp_.ruta());
     SaveSetting("Zelvarin4", "Obra", "Directorio", Obras());
@@ -48,6 +49,10 @@ class MenuMadera : public prueba::EntornoShell {
     QPointer<VistaMenu> menu = VentanaVisible<VistaMenu>("Menu");
     if (!menu) return menu;
     auto* lista = qobject_cast<QListWidget*>(menu->Widget("List1"));
+    if (!lista) {
+      ADD_FAILURE() << "no widget List1";
+      return {};
+    }
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                       lista->visualItemRect(lista->item(0)).center());
     return menu;
@@ -122,7 +127,12 @@ TEST_F(MenuMadera, TimberBeamFromTheMenuCalculatedReopenedAndDeleted) {
   EXPECT_EQ(f("OpTramo", 5).Value(), 1);
   QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
   const auto texto = [v](const char* n) {
-    return qobject_cast<QLineEdit*>(v->Widget(n))->text().toStdString();
+    auto* caja_w = qobject_cast<QLineEdit*>(v->Widget(n));
+    if (!caja_w) {
+      ADD_FAILURE() << "no widget " << n;
+      return std::string();
+    }
+    return caja_w->text().toStdString();
   };
   EXPECT_EQ(texto("TxtRes1"), "1,11");
   EXPECT_EQ(texto("TxtRes2"), "2,04");
@@ -139,12 +149,17 @@ TEST_F(MenuMadera, TimberBeamFromTheMenuCalculatedReopenedAndDeleted) {
   v = Reabre("VigMad", "frmVigMade");
   ASSERT_NE(v, nullptr);
   auto* lista = qobject_cast<QListWidget*>(v->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
   const std::string titulo = "Viga Madera. Pilar 01-02";
   EXPECT_EQ(lista->item(0)->text().toStdString(), titulo);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
-  EXPECT_EQ(qobject_cast<QLineEdit*>(v->Widget("TextDviga", 0))->text(), "20");
+  {
+    auto* caja_w = qobject_cast<QLineEdit*>(v->Widget("TextDviga", 0));
+    ASSERT_NE(caja_w, nullptr);
+    EXPECT_EQ(caja_w->text(), "20");
+  }
   EXPECT_EQ(v->Modelo()("OpTramo", 5).Value(), 1);
   BorraPrimero(lista, titulo, "MB");
   v->close();
@@ -175,7 +190,12 @@ TEST_F(MenuMadera, TimberFloorFromTheMenuPurlinCalculatedReopenedAndDeleted) {
   ASSERT_NE(v, nullptr);
   Formulario& f = v->Modelo();
   const auto texto = [v](const char* n, int i = -1) {
-    return qobject_cast<QLineEdit*>(v->Widget(n, i))->text().toStdString();
+    auto* caja_w = qobject_cast<QLineEdit*>(v->Widget(n, i));
+    if (!caja_w) {
+      ADD_FAILURE() << "no widget " << n;
+      return std::string();
+    }
+    return caja_w->text().toStdString();
   };
   // Defaults, then floor 1 and a purlin at 30 degrees.
   EXPECT_EQ(texto("txtForj", 1), "40");
@@ -194,12 +214,17 @@ TEST_F(MenuMadera, TimberFloorFromTheMenuPurlinCalculatedReopenedAndDeleted) {
   v = Reabre("ForMad", "frmForMade");
   ASSERT_NE(v, nullptr);
   auto* lista = qobject_cast<QListWidget*>(v->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
   const std::string titulo = "Forjado Madera 01";
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
   EXPECT_EQ(v->Modelo()["ChInclinado"].Value(), 1);
-  EXPECT_EQ(qobject_cast<QLineEdit*>(v->Widget("txtForj", 4))->text(), "30");
+  {
+    auto* caja_w = qobject_cast<QLineEdit*>(v->Widget("txtForj", 4));
+    ASSERT_NE(caja_w, nullptr);
+    EXPECT_EQ(caja_w->text(), "30");
+  }
   BorraPrimero(lista, titulo, "MD");
   v->close();
   ProcesaPendientesQt();
@@ -232,7 +257,12 @@ TEST_F(MenuMadera, RegularTimberBeamFromTheMenuCalculatedReopenedAndDeleted) {
   ASSERT_NE(v, nullptr);
   Formulario& f = v->Modelo();
   const auto texto = [v](const char* n, int i = -1) {
-    return qobject_cast<QLineEdit*>(v->Widget(n, i))->text().toStdString();
+    auto* caja_w = qobject_cast<QLineEdit*>(v->Widget(n, i));
+    if (!caja_w) {
+      ADD_FAILURE() << "no widget " << n;
+      return std::string();
+    }
+    return caja_w->text().toStdString();
   };
   // The middle beam (line 2 of a slab of three spans and more), then floor
   // 1: K1 = (0.74*1/10 + 0.75*1/5)/3 + 0.74*5/12 = 0.383, q = 0.74*2.5*2 +
@@ -257,12 +287,17 @@ TEST_F(MenuMadera, RegularTimberBeamFromTheMenuCalculatedReopenedAndDeleted) {
   v = Reabre("VigRegMad", "frmVigRegMad");
   ASSERT_NE(v, nullptr);
   auto* lista = qobject_cast<QListWidget*>(v->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
   const std::string titulo = "Viga regular Madera P 01-02";
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
   EXPECT_EQ(v->Modelo()("optViga", 4).Value(), 1);
-  EXPECT_EQ(qobject_cast<QLineEdit*>(v->Widget("TxtQ", 1))->text(), "4,08");
+  {
+    auto* caja_w = qobject_cast<QLineEdit*>(v->Widget("TxtQ", 1));
+    ASSERT_NE(caja_w, nullptr);
+    EXPECT_EQ(caja_w->text(), "4,08");
+  }
   BorraPrimero(lista, titulo, "MR");
   v->close();
   ProcesaPendientesQt();

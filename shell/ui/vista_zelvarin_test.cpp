@@ -16,12 +16,12 @@
 #include <filesystem>
 #include <string>
 
-#include "controls/ui/enlace_dibujados.h"
 #include "core/ajustes.h"
 #include "core/numeros.h"
 #include "core/papelera_obra.h"
 #include "core/ui/modal_test.h"
 #include "core/ui/vista_formulario.h"
+#include "listing/ui/panel_rtf.h"
 #include "platform/papelera.h"
 #include "shell/common/ui/vista_qt.h"
 #include "shell/entorno_prueba_shell.h"
@@ -46,6 +46,7 @@ V* Ventana(const char* nombre) {
 class Pantallas : public EntornoShell {
  protected:
   Pantallas() {
+    RegistraVistasPrograma();  // as the program does at start
     InstalaPlataformaQt(app_);
     RegistraVentanasZelvarin(app_, "", tmp_.ruta());
     SaveSetting("Zelvarin4", "Obra", "Directorio", Obras());
@@ -69,6 +70,7 @@ TEST_F(Pantallas, FromTheStartUpWindowThroughAnElementWindowAndBack) {
   QPointer<VistaMenu> menu = Ventana<VistaMenu>("Menu");
   ASSERT_NE(menu, nullptr);
   auto* lista = qobject_cast<QListWidget*>(menu->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 2);
   EXPECT_FALSE(menu->MenuDe("Hormigon")->menuAction()->isVisible());
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
@@ -98,6 +100,7 @@ TEST_F(Pantallas, FromTheStartUpWindowThroughAnElementWindowAndBack) {
   menu = Ventana<VistaMenu>("Menu");
   ASSERT_NE(menu, nullptr);
   lista = qobject_cast<QListWidget*>(menu->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_NE(lista->currentItem(), nullptr);
   EXPECT_EQ(lista->currentItem()->text(), "Casa");
 
@@ -114,10 +117,12 @@ TEST_F(Pantallas, FromTheStartUpWindowThroughAnElementWindowAndBack) {
   menu = Ventana<VistaMenu>("Menu");
   ASSERT_NE(menu, nullptr);
   lista = qobject_cast<QListWidget*>(menu->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
 
   // Another folder from the tree: the works list follows it.
   auto* arbol = menu->Arbol();
   auto* sistema = qobject_cast<QFileSystemModel*>(arbol->model());
+  ASSERT_NE(sistema, nullptr);
   arbol->setCurrentIndex(sistema->index(QString::fromStdString(tmp_ / "Documentos")));
   EXPECT_EQ(menu->Modelo().C("Dire").Text(), tmp_ / "Documentos");
   EXPECT_EQ(lista->count(), 0);
@@ -136,6 +141,7 @@ TEST_F(Pantallas, BuildingDataAndActionsFromTheMenuAndBack) {
   QPointer<VistaMenu> menu = Ventana<VistaMenu>("Menu");
   ASSERT_NE(menu, nullptr);
   auto* lista = qobject_cast<QListWidget*>(menu->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
   ASSERT_TRUE(menu->Accion("DatGen")->isEnabled());
@@ -175,6 +181,7 @@ TEST_F(Pantallas, SteelBeamFromTheSteelMenuAndBack) {
   QPointer<VistaMenu> menu = Ventana<VistaMenu>("Menu");
   ASSERT_NE(menu, nullptr);
   auto* lista = qobject_cast<QListWidget*>(menu->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
   ASSERT_TRUE(menu->Accion("VigasA")->isEnabled());
@@ -201,6 +208,7 @@ TEST_F(Pantallas, SteelColumnFromTheSteelMenuAndBack) {
   QPointer<VistaMenu> menu = Ventana<VistaMenu>("Menu");
   ASSERT_NE(menu, nullptr);
   auto* lista = qobject_cast<QListWidget*>(menu->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
   ASSERT_TRUE(menu->Accion("PilaresA")->isEnabled());
@@ -227,6 +235,7 @@ TEST_F(Pantallas, TimberColumnFromTheTimberMenuAndBack) {
   QPointer<VistaMenu> menu = Ventana<VistaMenu>("Menu");
   ASSERT_NE(menu, nullptr);
   auto* lista = qobject_cast<QListWidget*>(menu->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
   ASSERT_TRUE(menu->Accion("PilMad")->isEnabled());
@@ -273,7 +282,6 @@ TEST_F(Pantallas, ConcreteColumnCalculatedReopenedAndDeleted) {
   const FuncionPapelera papelera =
       InstalaPapelera([](const std::string& r) { return EnviaPapelera(r); });
   SaveSetting("Zelvarin4", "Preferencias", "CapturaPantallas", "No");
-  RegistraControlesDibujados();  // as the program does at start: drawn buttons
   struct Restaura {
     bool habia_xdg;
     QByteArray xdg;
@@ -350,10 +358,14 @@ TEST_F(Pantallas, ConcreteColumnCalculatedReopenedAndDeleted) {
               tirantes == QString::fromStdString(Msg(27)));
   const std::string titulo = "Pilar Hormig\xC3\xB3n 01";
   auto* lista = qobject_cast<QListWidget*>(pilar->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
   EXPECT_EQ(lista->item(0)->text().toStdString(), titulo);
-  const QString panel = qobject_cast<QTextEdit*>(pilar->Widget("RichTextBox1"))->toPlainText();
-  EXPECT_TRUE(panel.contains(QString::fromStdString(Msg(424)))) << panel.toStdString();
+  // The listing pane, as the program draws it.
+  auto* panel = qobject_cast<PanelRtf*>(pilar->Widget("RichTextBox1"));
+  ASSERT_NE(panel, nullptr);
+  const QString listado = panel->Editor()->toPlainText();
+  EXPECT_TRUE(listado.contains(QString::fromStdString(Msg(424)))) << listado.toStdString();
   EXPECT_TRUE(std::filesystem::exists(obra + "/" + titulo + ".lHP"));
   EXPECT_TRUE(std::filesystem::exists(obra + "/" + titulo + ".~HP"));
 
@@ -366,11 +378,16 @@ TEST_F(Pantallas, ConcreteColumnCalculatedReopenedAndDeleted) {
   pilar = Ventana<VistaFormulario>("frmPilHorm");
   ASSERT_NE(pilar, nullptr);
   lista = qobject_cast<QListWidget*>(pilar->Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
   ClicEnFila(lista, 0);
   ProcesaPendientesQt();
   // What was typed and chosen comes back, not a new take-down.
-  EXPECT_EQ(qobject_cast<QComboBox*>(pilar->Widget("CmbPlanta"))->currentIndex(), 2);
+  {
+    auto* combo_w = qobject_cast<QComboBox*>(pilar->Widget("CmbPlanta"));
+    ASSERT_NE(combo_w, nullptr);
+    EXPECT_EQ(combo_w->currentIndex(), 2);
+  }
   EXPECT_TRUE(pilar->Widget("LePil", 9)->isVisible());
   EXPECT_FALSE(pilar->Widget("LePil", 0)->isVisible());
   EXPECT_EQ(Caja(pilar, "TxtQ", 3)->text(), "45");

@@ -68,6 +68,7 @@ TEST_F(VistaForjAcerTest, JoistCalculatedReopenedAndDeleted) {
     EXPECT_EQ(Texto(v, "TxtRes3"), "1/ 646");
     EXPECT_EQ(Texto(v, "TxtRes4"), Msg(27));
     auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+    ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->count(), 1);
     auto* panel = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
     ASSERT_NE(panel, nullptr);
@@ -86,6 +87,7 @@ TEST_F(VistaForjAcerTest, JoistCalculatedReopenedAndDeleted) {
   VistaForjAcer v;
   v.show();
   auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());

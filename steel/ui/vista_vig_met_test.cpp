@@ -69,6 +69,7 @@ TEST_F(VistaVigMetTest, CalculateReopenClassTableAndDelete) {
     EXPECT_EQ(Resultado(v, 4), Msg(27));
     EXPECT_EQ(rec_->Cuenta(Interaccion_Registro::Tipo::Avisos), 1);
     auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+    ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->count(), 1);
     EXPECT_EQ(lista->item(0)->text().toStdString(), titulo);
     auto* panel = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
@@ -85,12 +86,21 @@ TEST_F(VistaVigMetTest, CalculateReopenClassTableAndDelete) {
   VistaVigMet v;
   v.show();
   auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
   EXPECT_EQ(v.Modelo()["CmbPlanta"].ListIndex(), 1);
-  EXPECT_EQ(qobject_cast<QLineEdit*>(v.Widget("TxCota", 1))->text(), " 5,50");
-  EXPECT_FALSE(qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"))->toPlainText().isEmpty());
+  {
+    auto* caja_w = qobject_cast<QLineEdit*>(v.Widget("TxCota", 1));
+    ASSERT_NE(caja_w, nullptr);
+    EXPECT_EQ(caja_w->text(), " 5,50");
+  }
+  {
+    auto* texto_w = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
+    ASSERT_NE(texto_w, nullptr);
+    EXPECT_FALSE(texto_w->toPlainText().isEmpty());
+  }
 
   // The class table opens modally over the window; SALIR closes it.
   bool visto = false;

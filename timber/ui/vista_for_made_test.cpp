@@ -69,6 +69,7 @@ TEST_F(VistaForMadeTest, PurlinCalculatedReopenedAndDeleted) {
     EXPECT_EQ(Texto(v, "TxtRes3").rfind("1/", 0), 0u);
     EXPECT_EQ(Texto(v, "txtResF1"), Msg(786));
     auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+    ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->count(), 1);
     EXPECT_EQ(lista->item(0)->text().toStdString(), titulo);
     auto* panel = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
@@ -85,13 +86,22 @@ TEST_F(VistaForMadeTest, PurlinCalculatedReopenedAndDeleted) {
   VistaForMade v;
   v.show();
   auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
   EXPECT_EQ(v.Modelo()["CmbPlanta"].ListIndex(), 1);
   EXPECT_EQ(Texto(v, "txtForj", 4), "30");
-  EXPECT_TRUE(qobject_cast<QCheckBox*>(v.Widget("ChInclinado"))->isChecked());
-  EXPECT_FALSE(qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"))->toPlainText().isEmpty());
+  {
+    auto* casilla_w = qobject_cast<QCheckBox*>(v.Widget("ChInclinado"));
+    ASSERT_NE(casilla_w, nullptr);
+    EXPECT_TRUE(casilla_w->isChecked());
+  }
+  {
+    auto* texto_w = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
+    ASSERT_NE(texto_w, nullptr);
+    EXPECT_FALSE(texto_w->toPlainText().isEmpty());
+  }
 
   rec_->Limpia();  // the confirmation is answered Yes
   QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},

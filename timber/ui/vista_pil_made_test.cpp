@@ -63,15 +63,21 @@ TEST_F(VistaPilMadeTest, StoreyPositionCircleCalculateReopenPickAndDelete) {
     for (const char* n : {"TxtRes1", "TxtRes2", "TxtRes3"})
       EXPECT_FALSE(CajaPilMade(v, n)->text().isEmpty()) << n;
     auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+    ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->count(), 1);
     EXPECT_EQ(lista->item(0)->text().toStdString(), titulo);
-    EXPECT_FALSE(qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"))->toPlainText().isEmpty());
+    {
+      auto* texto_w = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
+      ASSERT_NE(texto_w, nullptr);
+      EXPECT_FALSE(texto_w->toPlainText().isEmpty());
+    }
     QTest::mouseClick(v.Widget("CmdSalir"), Qt::LeftButton);
     EXPECT_FALSE(pilar.Cargado());
   }
   VistaPilMade v;
   v.show();
   auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());

@@ -175,7 +175,11 @@ TEST_F(ActualizaTest, DownloadButtonOnlyOpensWebAddressesInTheBrowser) {
     Servidor s(Servidor::Modo::Responde, kTexto416);
     InfoVer(s.Url("v.txt"));
     auto w = Comprueba();
-    qobject_cast<QPushButton*>(w->Widget("UCBdescargar"))->click();
+    {
+      auto* boton_w = qobject_cast<QPushButton*>(w->Widget("UCBdescargar"));
+      ASSERT_NE(boton_w, nullptr);
+      boton_w->click();
+    }
     ASSERT_EQ(abiertas.size(), 1u);
     EXPECT_EQ(abiertas[0].toString(), "https://descargas.invalid/z416.exe");
     EXPECT_EQ(Campo(*w, "LbInfo2"), "https://descargas.invalid/z416.exe");
@@ -185,7 +189,11 @@ TEST_F(ActualizaTest, DownloadButtonOnlyOpensWebAddressesInTheBrowser) {
     Servidor s(Servidor::Modo::Responde, "P Zelvarin\nM 4\nm 16\nI file:///tmp/instalador.sh\n");
     InfoVer(s.Url("v.txt"));
     auto w = Comprueba();
-    qobject_cast<QPushButton*>(w->Widget("UCBdescargar"))->click();
+    {
+      auto* boton_w = qobject_cast<QPushButton*>(w->Widget("UCBdescargar"));
+      ASSERT_NE(boton_w, nullptr);
+      boton_w->click();
+    }
     EXPECT_EQ(abiertas.size(), 1u);
     ASSERT_EQ(Cajas().registros().size(), 1u);
     EXPECT_NE(Cajas().registros()[0].texto.find(Msg(1792)), std::string::npos);

@@ -149,7 +149,11 @@ TEST_F(AyudaTest, DamagedHugeOrMissingBooksGiveAMessageInThePane) {
 TEST_F(AyudaTest, SaveCopiesTheBookIntoTheUserDataFolderAndSaysWhere) {
   TemaAyuda = "ACCI";
   FrmHelp w;
-  qobject_cast<QPushButton*>(w.Widget("Save"))->click();
+  {
+    auto* boton_w = qobject_cast<QPushButton*>(w.Widget("Save"));
+    ASSERT_NE(boton_w, nullptr);
+    boton_w->click();
+  }
   const std::string destino = CarpetaDatosUsuario() + "/Acci.rtf";
   ASSERT_TRUE(ExisteArchivo(destino));
   EXPECT_EQ(LeeArchivo(destino), LeeArchivo(CarpetaPrograma() + "/lng/Español/Acci.rtf"));
@@ -226,7 +230,11 @@ TEST_F(GuiaTest, PrintingWithoutPrintersWritesAPdfWithThePageHeading) {
   FijaPideArchivoPdf([pdf](QWidget*) { return pdf; });
   {
     Instrucc w("prog");
-    qobject_cast<QPushButton*>(w.Widget("Imprime"))->click();
+    {
+      auto* boton_w = qobject_cast<QPushButton*>(w.Widget("Imprime"));
+      ASSERT_NE(boton_w, nullptr);
+      boton_w->click();
+    }
   }
   FijaFuenteImpresoras({});
   FijaPideArchivoPdf({});
@@ -235,14 +243,22 @@ TEST_F(GuiaTest, PrintingWithoutPrintersWritesAPdfWithThePageHeading) {
 
 TEST_F(GuiaTest, SavingAPageWritesItUnderItsNameInTheUserDataFolder) {
   Instrucc w("Noved");
-  qobject_cast<QPushButton*>(w.Widget("Save"))->click();
+  {
+    auto* boton_w = qobject_cast<QPushButton*>(w.Widget("Save"));
+    ASSERT_NE(boton_w, nullptr);
+    boton_w->click();
+  }
   EXPECT_EQ(LeeArchivo(CarpetaDatosUsuario() + "/Noved.rtf"),
             LeeArchivo(CarpetaPrograma() + "/lng/Español/Noved.rtf"));
   // A missing page is saved as the text the pane shows.
   FijaCarpetaPrograma(tmp_ / "vacio");
   Instrucc f("faq");
   EXPECT_TRUE(f.Panel()->Editor()->toPlainText().contains(QString::fromStdString(Msg(211))));
-  qobject_cast<QPushButton*>(f.Widget("Save"))->click();
+  {
+    auto* boton_w = qobject_cast<QPushButton*>(f.Widget("Save"));
+    ASSERT_NE(boton_w, nullptr);
+    boton_w->click();
+  }
   EXPECT_NE(LeeArchivo(CarpetaDatosUsuario() + "/faq.rtf").find("\\rtf1"), std::string::npos);
 }
 

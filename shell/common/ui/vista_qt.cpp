@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QThread>
 
+#include "controls/ui/enlace_dibujados.h"
+#include "controls/ui/vista_pickers.h"
 #include "core/ui/pon_encima.h"
+#include "listing/ui/enlace_panel_rtf.h"
 
 namespace zv {
 
@@ -17,6 +20,12 @@ void VistaQt::PonEncima(bool encima) {
 
 void VistaQt::EjecutaModal() {
   if (vista_) EjecutaModalmente(*vista_);
+}
+
+void RegistraVistasPrograma() {
+  RegistraControlesDibujados();
+  RegistraVistasPickers();
+  RegistraPanelRtf();
 }
 
 void InstalaPlataformaQt(Aplicacion& app) {

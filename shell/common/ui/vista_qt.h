@@ -49,6 +49,13 @@ void RegistraElementos(Aplicacion& app, const ListaElementos& lista, void (*regi
 // no longer end the program by closing: the controller decides.
 void InstalaPlataformaQt(Aplicacion& app);
 
+// The widget kinds every window of the programs is drawn with: the drawn
+// buttons and frames, the pickers and the RTF listing pane. The programs
+// register them once at start, before their first window; a whole-program
+// test does the same before each run, so a window is built alike whichever
+// window (one that registers a kind itself) was opened before it.
+void RegistraVistasPrograma();
+
 // Tests: runs what the controller queued, as the event loop would.
 void ProcesaPendientesQt();
 
