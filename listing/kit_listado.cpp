@@ -60,8 +60,10 @@ Unidades UnidadesDeSistema(int sistema_unidades) {
 }
 
 void Materiales(Lineas& L, const Unidades& u, double Fck, double Fyk, int ehe, int control,
-                const std::string& cemento, bool tecnico) {
-  L("Tex1", Msg(310), FormatoDec1Punto(Fck * u.FactTension) + " " + u.Tension);
+                const std::string& cemento, bool tecnico, FckListado fck) {
+  const double f = Fck * u.FactTension;
+  L("Tex1", Msg(310),
+    (fck == FckListado::Entero ? E0(f) : FormatoDec1Punto(f)) + " " + u.Tension);
   const double fy = tecnico ? Fyk : Fyk - 1000.0;
   L("Tex1", Msg(311), E0(fy * u.FactTension) + " " + u.Tension);
   if (ehe == 2008) L("Tex1", Msg(1235), TextoRtf(cemento));
