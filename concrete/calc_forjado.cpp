@@ -78,7 +78,7 @@ Aviso ValidaBaseForjado(const EntradaForjado& e, int msg_seccion) {
   if (e.fyd <= 0) return ForjRefusa(kRechazoValor, e.fyd);
   // Load factors are positive (one below zero would turn every demand),
   // and so is the cover to the bars' axis.
-  for (double g : {e.gamma_c, e.gamma_g, e.gamma_q, e.coef_may_ponderado})
+  for (double g : {e.gamma_c, e.gamma_g, e.gamma_q})
     if (!(g > 0)) return ForjRefusa(kRechazoValor, g);
   if (e.recub < 0) return ForjRefusa(kRechazoValor, e.recub);
   // Compared in cm, where both are typed, so 3.6 cm against 0.036 m is equal.
@@ -93,6 +93,7 @@ Aviso ValidaBaseForjado(const EntradaForjado& e, int msg_seccion) {
   if (S <= 0) return ForjRefusa(kRechazoCargas, S);
   const double q = (e.sobr + e.stab) * e.gamma_q + (e.ppro + e.conc) * e.gamma_g;
   if (q <= 0) return ForjRefusa(kRechazoCargas, q);
+  if (!(e.coef_may_ponderado > 0)) return ForjRefusa(kRechazoValor, e.coef_may_ponderado);
   for (const auto& m : e.mallas)
     if (m.separacion <= 0) return ForjRefusa(kRechazoMalla, m.separacion);
   return {};

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +19,7 @@
 #include "core/mensajes.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/obra_prueba.h"
+#include "tests/support/textos_pack.h"
 
 namespace zv {
 namespace {
@@ -176,15 +175,7 @@ TEST_F(FrmVigParedTest, ContinuityFloorAndPointLoadBoxes) {
 // The refusals that a box's name follows end as the pack's other such texts
 // do, so the name does not run into the sentence.
 TEST(FrmVigParedTextos, RefusalsFollowedByABoxEndWithCasilla) {
-  std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/data/lng/Español/MsgZelva.txt",
-                   std::ios::binary);
-  const std::string s((std::istreambuf_iterator<char>(in)), {});
-  std::vector<std::string> lineas;
-  for (std::size_t p = 0, q; p < s.size(); p = q + 2) {
-    q = s.find("\r\n", p);
-    if (q == std::string::npos) q = s.size();
-    lineas.push_back(s.substr(p, q - p));
-  }
+  const std::vector<std::string> lineas = prueba::LineasPackEspanol();
   const std::string fin = " Casilla: ";
   for (int n : {1900, 1901}) {
     ASSERT_GE(lineas.size(), static_cast<std::size_t>(n));
@@ -436,21 +427,27 @@ class FrmVigParedEhe98Test : public ::testing::Test {
     RegistraPickers();
     IniciaRtf(1);
   }
+  // The default beam of the hand calculation above, on floor 1.
+  std::unique_ptr<FrmVigPared> AbreVigaDeMano() {
+    PproP[1] = 0.30f;
+    ConcP[1] = 0.10f;
+    StabP[1] = 0.10f;
+    SobrP[1] = 0.30f;
+    auto w = std::make_unique<FrmVigPared>();
+    w->Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    f["CmbHorm"].UsuarioElige(4);     // HA-25
+    f["CmbAcero"].UsuarioElige(2);    // B-500-S
+    f["cmbControl"].UsuarioElige(2);  // Normal
+    return w;
+  }
   prueba::ObraDePrueba obra{{.ehe = 1998, .sep_decimal = ",", .mensajes_marcados = true}};
 };
 
 TEST_F(FrmVigParedEhe98Test, TheDefaultBeamGivesTheHandCoefficients) {
-  PproP[1] = 0.30f;
-  ConcP[1] = 0.10f;
-  StabP[1] = 0.10f;
-  SobrP[1] = 0.30f;
-  auto w = std::make_unique<FrmVigPared>();
-  w->Abre();
+  auto w = AbreVigaDeMano();
   Formulario& f = *w;
-  f["CmbPlanta"].UsuarioElige(1);
-  f["CmbHorm"].UsuarioElige(4);     // HA-25
-  f["CmbAcero"].UsuarioElige(2);    // B-500-S
-  f["cmbControl"].UsuarioElige(2);  // Normal
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes1"].Text(), "10,95");
   EXPECT_EQ(f["TxtRes2"].Text(), "4,3");
@@ -463,17 +460,8 @@ TEST_F(FrmVigParedEhe98Test, TheDefaultBeamGivesTheHandCoefficients) {
 // the tie over that support is max(0.2 p L, 0.2 p Lder) = 0.2 x 5.47875 x
 // 5.50 = 6.0266 t (the 4.00 m default would give 4.3830 t).
 TEST_F(FrmVigParedEhe98Test, TheRightNeighbourSpanSetsTheTieOverItsSupport) {
-  PproP[1] = 0.30f;
-  ConcP[1] = 0.10f;
-  StabP[1] = 0.10f;
-  SobrP[1] = 0.30f;
-  auto w = std::make_unique<FrmVigPared>();
-  w->Abre();
+  auto w = AbreVigaDeMano();
   Formulario& f = *w;
-  f["CmbPlanta"].UsuarioElige(1);
-  f["CmbHorm"].UsuarioElige(4);
-  f["CmbAcero"].UsuarioElige(2);
-  f["cmbControl"].UsuarioElige(2);
   f["ChVigDer"].UsuarioPulsa();
   f("TxCota", 4).UsuarioEscribe("5,50");
   ASSERT_TRUE(w->Calcula());

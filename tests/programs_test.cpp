@@ -80,7 +80,11 @@ TEST(RunnerUserData, ADataSheetFloorWritesTheUsersCatalogue) {
   ASSERT_TRUE(elemento.open(QIODevice::WriteOnly));
   elemento.write("Zelvarin 4\t4.00\r\n"
                  "txtTitulo [TextBox]\t.Text\tFicha 1\r\n"
-                 "OpSiNo(0) [OptionButton]\t.Value\tTrue\r\n");
+                 "OpSiNo(0) [OptionButton]\t.Value\tTrue\r\n"
+                 "TxtQ(1) [TextBox]\t.Text\t210\r\n"
+                 "TxtQ(2) [TextBox]\t.Text\t98\r\n"
+                 "TxtQ(7) [TextBox]\t.Text\t140\r\n"
+                 "TxtQ(8) [TextBox]\t.Text\t70\r\n");
   elemento.close();
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("HOME", home.path());
