@@ -76,6 +76,11 @@ Aviso ValidaBaseForjado(const EntradaForjado& e, int msg_seccion) {
   if (e.luz <= 0) return ForjRefusa(kRechazoLuz, e.luz);
   if (std::fabs(e.pos_carga) > e.luz) return ForjRefusa(kRechazoLuz, e.pos_carga);
   if (e.fyd <= 0) return ForjRefusa(kRechazoValor, e.fyd);
+  // Load factors are positive (one below zero would turn every demand),
+  // and so is the cover to the bars' axis.
+  for (double g : {e.gamma_c, e.gamma_g, e.gamma_q})
+    if (!(g > 0)) return ForjRefusa(kRechazoValor, g);
+  if (e.recub < 0) return ForjRefusa(kRechazoValor, e.recub);
   // Compared in cm, where both are typed, so 3.6 cm against 0.036 m is equal.
   if (e.canto <= 100.0 * e.recub + 1e-9) return ForjRefusa(kRechazoCanto, e.canto);
   if (e.ancho_vigueta <= 0) return ForjRefusa(msg_seccion, e.ancho_vigueta);
@@ -88,6 +93,7 @@ Aviso ValidaBaseForjado(const EntradaForjado& e, int msg_seccion) {
   if (S <= 0) return ForjRefusa(kRechazoCargas, S);
   const double q = (e.sobr + e.stab) * e.gamma_q + (e.ppro + e.conc) * e.gamma_g;
   if (q <= 0) return ForjRefusa(kRechazoCargas, q);
+  if (!(e.coef_may_ponderado > 0)) return ForjRefusa(kRechazoValor, e.coef_may_ponderado);
   for (const auto& m : e.mallas)
     if (m.separacion <= 0) return ForjRefusa(kRechazoMalla, m.separacion);
   return {};
@@ -237,6 +243,13 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
     // The bottom force of a section of the web that would give that moment.
     const double mu = ForjDivide(r.MuVano, fcd * bw * d * d);
     r.TB = mu * (1.0 + mu) * bw * d * fcd;
+    // A moment whose bottom steel would outgrow the whole web is no joist
+    // of these sizes: a slip in the typed values.
+    if (!(r.TB / fyd <= bw * h)) {
+      ResultadoForjado x;
+      x.rechazo = ForjRefusa(kRechazoValor, 0);
+      return x;
+    }
   }
 
   r.MdVueloIzq = vol.MdVueloIzq, r.VvL = vol.VvL;
@@ -257,6 +270,11 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
   // Design shears at the faces and one effective depth from them.
   const CortantesForjado cor =
       CortantesApoyos(L, a, P, q, r.wL, r.wR, d, r.MuApoyoIzq, r.MuApoyoDer);
+  if (const auto caja = CargaHaciaArriba(mom, vol, cor, P)) {
+    ResultadoForjado x;
+    x.rechazo = Aviso{kRechazoHaciaArriba, {static_cast<double>(*caja)}};
+    return x;
+  }
   r.VdCaraIzq = cor.VfL, r.VdCaraDer = cor.VfR, r.VdCara = cor.VdCara;
   r.VdCantoIzq = cor.VdL, r.VdCantoDer = cor.VdR;
   const double VdApoyos = std::max(r.VdCantoIzq, r.VdCantoDer);
@@ -280,8 +298,8 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
                           : gm * kb * e.cortante_dado / 1000.0 * (e.sistema_si ? 100.0 : 1.0);
     capacidad = r.VuVigueta;
   }
-  // The sum of both support shears is P2 + q (L - xL - xR) > 0 on a valid
-  // span, so the larger one is positive.
+  // Both loads' shares at d are positive (upward loads were refused), so
+  // the larger support shear is.
   double coef_apoyos = ForjDivide(capacidad, VdApoyos);
   std::optional<double> coef_vuelos;
   if (VdVuelos > 0) coef_vuelos = capacidad / VdVuelos;
@@ -291,10 +309,13 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
     if (e.cortante_armadura && (r.VdCara > r.Vu1 || r.VdCanto > r.Vu1) &&
         r.VdCara - q * LmL < r.Vu1 && r.VdCanto - q * LmR < r.Vu1)
       avisa(913);
-    // Each side at the end of its solid zone (a side without one at its
-    // own section); the coefficient rises only when both sides pass.
-    const MacizadoForjado mz = RecompruebaMacizados(r.VdCantoIzq - q * LmL, capacidad, LmL,
-                                                    r.VdCantoDer - q * LmR, capacidad, LmR);
+    // Each side at the end of its solid zone; the coefficient rises only
+    // when both sides pass. With stirrups each side's own shear at d; a
+    // typed capacity is compared with the larger face shear on the left
+    // and the governing shear at d on the right.
+    const double restoL = e.cortante_armadura ? r.VdCantoIzq - q * LmL : r.VdCara - q * LmL;
+    const double restoR = e.cortante_armadura ? r.VdCantoDer - q * LmR : r.VdCanto - q * LmR;
+    const MacizadoForjado mz = RecompruebaMacizados(restoL, capacidad, LmL, restoR, capacidad, LmR);
     if (mz.pasaL && LmL > 0) avisa(914);
     if (mz.pasaR && LmR > 0) avisa(915);
     if (mz.rs && *mz.rs > coef_apoyos) {

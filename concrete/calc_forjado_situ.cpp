@@ -44,6 +44,8 @@ Aviso ValidaForjadoSitu(const EntradaForjadoSitu& e) {
                    e.cercos_der.diametro, e.sep_cercos_izq, e.sep_cercos_der, e.coef_arido,
                    e.coef_beta})
     if (!std::isfinite(v) || std::fabs(v) > 1e9) return Aviso{kRechazoValor, {0}};
+  // The building's concrete-property factors multiply the modulus.
+  if (!(e.coef_arido > 0) || !(e.coef_beta > 0)) return Aviso{kRechazoValor, {0}};
   if (e.cercos < kSinCercos || e.cercos > kCercos90 || e.particiones < 0 || e.particiones > 2 ||
       e.tipo_tramo < 1 || e.tipo_tramo > 6)
     return Aviso{kRechazoOpcion, {}};
@@ -191,6 +193,11 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
 
   const CortantesForjado cor =
       CortantesApoyos(L, a, P, q, r.wL, r.wR, d, r.MuApoyoIzq, r.MuApoyoDer);
+  if (const auto caja = CargaHaciaArriba(mom, vol, cor, P)) {
+    ResultadoForjadoSitu x;
+    x.rechazo = Aviso{kRechazoHaciaArriba, {static_cast<double>(*caja)}};
+    return x;
+  }
   r.VdCaraIzq = cor.VfL, r.VdCaraDer = cor.VfR, r.VdCara = cor.VdCara;
   r.VdCantoIzq = cor.VdL, r.VdCantoDer = cor.VdR;
   r.VdCanto = std::max({cor.VdL, cor.VdR, r.VvL, r.VvR});

@@ -351,8 +351,30 @@ TEST(CalcForjadoSitu, Rechazos) {
   }
 }
 
+// Rib (a): q = 0.64575 t/m, gm = 0.64575/0.455 = 1.419231, L 4.50,
+// M0 = 1.634555. A -5 t load at 2.25 m (-7.096 factored) gives M0 =
+// 1.634555 - 7.096 x 2.25/2 < 0 (it used to reach an internal error with
+// both shears at d below zero); a -1 t tip load on a 1.10 m cantilever
+// leaves the root 1.5 x 1.10 x -1 + 0.64575 x 1.21/2 = -1.65 + 0.39068 < 0.
+TEST(CalcForjadoSitu, CargasHaciaArribaSeRechazanNombrandoSuCasilla) {
+  auto e = NervioA();
+  e.P = -5, e.pos_carga = 2.25;
+  auto r = CalcForjadoSitu(e);
+  EXPECT_FALSE(r.calculado);
+  EXPECT_EQ(r.rechazo.msg, kRechazoHaciaArriba);
+  EXPECT_EQ(r.rechazo.valores, std::vector<double>{0});
+  e = NervioA();
+  e.voladizo_izq = true, e.long_voladizo_izq = 1.10, e.P_voladizo_izq = -1;
+  r = CalcForjadoSitu(e);
+  EXPECT_FALSE(r.calculado);
+  EXPECT_EQ(r.rechazo.valores, std::vector<double>{5});
+}
+
+// Every numeric input set to awkward values, upward loads included: a
+// refusal, or finite results with coefficients not below zero; never inf,
+// NaN or an internal error.
 TEST(CalcForjadoSitu, BarridoSinNaN) {
-  const double valores[] = {0.0, -1.0, 1e-6, 0.5, 1e6, 1e12,
+  const double valores[] = {0.0, -1.0, -50.0, 1e-6, 0.5, 1e6, 1e12,
                             std::nan(""), std::numeric_limits<double>::infinity()};
   using E = EntradaForjadoSitu;
   const std::vector<double E::*> campos = {
@@ -378,15 +400,20 @@ TEST(CalcForjadoSitu, BarridoSinNaN) {
           e.P = 0.5, e.pos_carga = 1.0;
         }
         e.*campos[i] = v;
+        ResultadoForjadoSitu r;
         try {
-          const auto r = CalcForjadoSitu(e);
-          if (!r.calculado) continue;
-          for (double x : {r.CoefFlexion, r.CoefCortante, r.FlechaActiva, r.FlechaTotal,
-                           r.AberturaVano, r.AberturaApoyoIzq, r.AberturaApoyoDer,
-                           r.LongCortante[0], r.LongCortante[1], r.Esbeltez, r.Ma})
-            EXPECT_TRUE(std::isfinite(x)) << "campo " << i << " valor " << v << " modo " << modo;
-        } catch (const AppError&) {
+          r = CalcForjadoSitu(e);
+        } catch (const AppError& x) {  // an internal error is a fault here
+          ADD_FAILURE() << "campo " << i << " valor " << v << " modo " << modo << ": " << x.what();
+          continue;
         }
+        if (!r.calculado) continue;
+        EXPECT_GE(r.CoefFlexion, 0) << "campo " << i << " valor " << v << " modo " << modo;
+        EXPECT_GE(r.CoefCortante, 0) << "campo " << i << " valor " << v << " modo " << modo;
+        for (double x : {r.CoefFlexion, r.CoefCortante, r.FlechaActiva, r.FlechaTotal,
+                         r.AberturaVano, r.AberturaApoyoIzq, r.AberturaApoyoDer,
+                         r.LongCortante[0], r.LongCortante[1], r.Esbeltez, r.Ma})
+          EXPECT_TRUE(std::isfinite(x)) << "campo " << i << " valor " << v << " modo " << modo;
       }
 }
 

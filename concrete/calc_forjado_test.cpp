@@ -235,30 +235,97 @@ TEST(CalcForjado, CargaPuntualSobreApoyoYEntreCaraYCanto) {
   EXPECT_NEAR(r.VdCantoIzq, sin.VdCantoIzq, 1e-9);
 }
 
-TEST(CalcForjado, ZonasMacizadasSubenElCoeficienteSoloSiPasanAmbas) {
-  // Typed capacity 1.4 t. A left solid zone widens that support section to
-  // 0.70: y = 5.0155/(0.7*0.85*1666.67) = 0.0050577, Mu = 5.0155 (0.264 -
-  // 0.0025289) = 1.31142; dM = (1.31142 - 1.23530)/5 = 0.015224, so
-  // VdCantoIzq = 1.57702 + 0.01522 = 1.59224 and 1.4/1.59224 = 0.87926;
-  // the right side (1.5618) does not pass. Both zones of 0.30 m: dM = 0,
-  // q 0.30 = 0.2268 leaves 1.3502 on each side, within 1.4.
-  auto e = ForjadoA();
-  e.cortante_armadura = false;
-  e.cortante_dado = 1400.0 / e.coef_may_ponderado;
-  e.macizado_izq = true;
-  e.long_macizado_izq = 30;
-  auto r = CalcForjado(e);
-  EXPECT_NEAR(r.CoefCortante, 0.87926, 1e-4);
-  EXPECT_TRUE(Tiene(r, 914));
-  EXPECT_FALSE(Tiene(r, 915));
-  EXPECT_TRUE(Tiene(r, 41));
-  e.macizado_der = true;
-  e.long_macizado_der = 30;
-  r = CalcForjado(e);
-  EXPECT_NEAR(r.CoefCortante, 1.4 / 1.3502, 1e-3);
-  EXPECT_TRUE(Tiene(r, 914));
-  EXPECT_TRUE(Tiene(r, 915));
-  EXPECT_FALSE(Tiene(r, 41));
+TEST(CalcForjado, ZonasMacizadasConCortanteDadoCaraIzquierdaYCantoDerecha) {
+  // Typed capacity per joist, gm = 0.756/0.49 = 1.542857. The left side
+  // takes VdCara - q LmL, the right VdCanto - q LmR; q = 0.756 t/m.
+  // Both zones 30 cm: both supports 0.70 wide, dM = 0;
+  //   VdCara = 0.756 (2.5 - 0.15) = 1.7766, VdCanto = 0.756 (2.5 - 0.15 -
+  //   0.264) = 1.577016; q 0.30 = 0.2268.
+  //   940 kg: Vu = 1.450286; left 1.5498 > Vu fails, right 1.350216 < Vu
+  //   passes (915 only): 1.450286/1.577016 = 0.91964, Msg(41).
+  // Left 50, right 30 cm: left 1.7766 - 0.378 = 1.3986 < Vu passes too:
+  //   min(1.450286/1.3986, 1.450286/1.350216) = 1.036955, no Msg(41).
+  // Left zone 30 only, 1400/gm = 907.41 kg typed: Vu = 1.4. The left
+  //   support widens to 0.70: y = 5.0155/(0.7 x 0.85 x 1666.67) =
+  //   0.0050577, Mu = 5.0155 (0.264 - 0.0025289) = 1.31142; dM = (1.31142 - 1.23530)/5 = 0.015224; VdCara = 1.7766 +
+  //   0.015224 = 1.791824, left 1.565024 > 1.4 fails; VdCanto = 1.577016 +
+  //   0.015224 = 1.59224 > 1.4 fails: 1.4/1.59224 = 0.87926, no 914/915.
+  struct Caso {
+    const char* que;
+    double kg, izq, der;  // shear typed per joist; solid zones, cm (0: none)
+    double coef;
+    bool m914, m915, m41;
+  };
+  const Caso casos[] = {
+      {"both 30, 940 kg", 940, 30, 30, 1.450286 / 1.577016, false, true, true},
+      {"50 and 30, 940 kg", 940, 50, 30, 1.036955, true, true, false},
+      {"left 30, 1.4 t", 1400 / 1.542857142857143, 30, 0, 0.87926, false, false, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    auto e = ForjadoA();
+    e.cortante_armadura = false;
+    e.cortante_dado = c.kg;
+    e.macizado_izq = c.izq > 0;
+    e.long_macizado_izq = c.izq;
+    e.macizado_der = c.der > 0;
+    e.long_macizado_der = c.der;
+    const auto r = CalcForjado(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.CoefCortante, c.coef, 1e-4);
+    EXPECT_EQ(Tiene(r, 914), c.m914);
+    EXPECT_EQ(Tiene(r, 915), c.m915);
+    EXPECT_EQ(Tiene(r, 41), c.m41);
+  }
+}
+
+// Floor (a): q = 0.756 t/m, gm = 1.542857, L 5, supports 0.30, d 0.264
+// (faces at 0.15, sections at d at 0.414 from the axes), M0 = 2.3625.
+// Loads typed per joist, t; P factored by gm, tip loads by gamma 1.5.
+TEST(CalcForjado, CargasHaciaArribaQueInviertenUnEsfuerzoSeRechazan) {
+  struct Caso {
+    const char* que;
+    double P, a, PL, PR;  // span load at a; left and right tip loads (1.10 m)
+    int caja;             // -1: calculated
+  };
+  const Caso casos[] = {
+      // -5 x 1.542857 = -7.714 at 2.25: M0 = 2.3625 - 7.714 x 2.25/2 < 0.
+      {"M0", -5, 2.25, 0, 0, 0},
+      // -1.2 x gm = -1.851429 at 0.50: M0 = 2.3625 - 0.462857 > 0, but the
+      // loads' left shear at d = -1.851429 x 4.5/5 + 0.756 (2.5 - 0.414)
+      // = -1.666286 + 1.577016 < 0.
+      {"shear at d", -1.2, 0.5, 0, 0, 0},
+      // -1.5 x gm = -2.314286 at 0.30, between the face and d: left face
+      // -2.314286 x 4.7/5 + 0.756 (2.5 - 0.15) = -2.175429 + 1.7766 < 0.
+      {"face shear", -1.5, 0.3, 0, 0, 0},
+      // -0.5 x gm = -0.771429 at 0.50: -0.694286 + 1.577016 > 0, M0 > 0.
+      {"light upward load", -0.5, 0.5, 0, 0, -1},
+      // Root 1.5 x 1.10 x -1 + 0.756 x 1.10^2/2 = -1.65 + 0.45738 < 0.
+      {"left tip", 0, 0, -1, 0, 5},
+      {"right tip", 0, 0, 0, -1, 6},
+      // -0.2: -0.33 + 0.45738 > 0.
+      {"light left tip", 0, 0, -0.2, 0, -1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    auto e = ForjadoA();
+    e.P = c.P, e.pos_carga = c.a;
+    e.voladizo_izq = e.voladizo_der = true;
+    e.long_voladizo_izq = c.PL != 0 ? 1.10 : 0;
+    e.long_voladizo_der = c.PR != 0 ? 1.10 : 0;
+    e.P_voladizo_izq = c.PL, e.P_voladizo_der = c.PR;
+    const auto r = CalcForjado(e);
+    if (c.caja < 0) {
+      ASSERT_TRUE(r.calculado);
+      EXPECT_GT(r.CoefFlexion, 0);
+      EXPECT_GT(r.CoefCortante, 0);
+      continue;
+    }
+    EXPECT_FALSE(r.calculado);
+    EXPECT_EQ(r.rechazo.msg, kRechazoHaciaArriba);
+    ASSERT_EQ(r.rechazo.valores.size(), 1u);
+    EXPECT_EQ(r.rechazo.valores[0], c.caja);
+  }
 }
 
 TEST(CalcForjado, AberturaAdmisiblePorAmbiente) {
@@ -408,10 +475,11 @@ TEST(CalcForjado, CantoIgualAlMinimoCumple) {
   }
 }
 
-// Every numeric input set to awkward values: a refusal, an AppError from
-// arithmetic, or finite results, never inf or NaN.
+// Every numeric input set to awkward values, upward loads included: a
+// refusal, or finite results with coefficients not below zero; never inf,
+// NaN or an internal error.
 TEST(CalcForjado, BarridoSinNaN) {
-  const double valores[] = {0.0, -1.0, 1e-6, 0.5, 1e6, 1e12,
+  const double valores[] = {0.0, -1.0, -50.0, 1e-6, 0.5, 1e6, 1e12,
                             std::nan(""), std::numeric_limits<double>::infinity()};
   const EntradaForjado base = ForjadoA();
   std::vector<double EntradaForjado::*> campos = {
@@ -437,17 +505,23 @@ TEST(CalcForjado, BarridoSinNaN) {
           e.long_macizado_izq = e.long_macizado_der = 20;
           e.positivo_barras = e.cortante_armadura = false;
           e.momento_dado = 2000, e.cortante_dado = 1500;
+          e.P = 0.3, e.pos_carga = 2.0;
         }
         e.*campos[i] = v;
+        ResultadoForjado r;
         try {
-          const auto r = CalcForjado(e);
-          if (!r.calculado) continue;
-          for (double x : {r.CoefFlexion, r.CoefCortante, r.hmin, r.FlechaActiva,
-                           r.FlechaTotal, r.AberturaVano, r.AberturaApoyoIzq,
-                           r.AberturaApoyoDer, r.TxLv[0], r.TxLv[3], r.Ma})
-            EXPECT_TRUE(std::isfinite(x)) << "campo " << i << " valor " << v << " modo " << modo;
-        } catch (const AppError&) {
+          r = CalcForjado(e);
+        } catch (const AppError& x) {  // an internal error is a fault here
+          ADD_FAILURE() << "campo " << i << " valor " << v << " modo " << modo << ": " << x.what();
+          continue;
         }
+        if (!r.calculado) continue;
+        EXPECT_GE(r.CoefFlexion, 0) << "campo " << i << " valor " << v << " modo " << modo;
+        EXPECT_GE(r.CoefCortante, 0) << "campo " << i << " valor " << v << " modo " << modo;
+        for (double x : {r.CoefFlexion, r.CoefCortante, r.hmin, r.FlechaActiva,
+                         r.FlechaTotal, r.AberturaVano, r.AberturaApoyoIzq,
+                         r.AberturaApoyoDer, r.TxLv[0], r.TxLv[3], r.Ma})
+          EXPECT_TRUE(std::isfinite(x)) << "campo " << i << " valor " << v << " modo " << modo;
       }
 }
 

@@ -39,8 +39,9 @@ std::optional<int> MensulaRefusa(const EntradaMensula& e) {
   if (e.caso == CasoMensula::VigaEmbrochalada && !(e.a - e.c / 2 + e.recub > 0)) return 1887;
   if (e.b1 > e.b) return 940;
   // Not a short corbel (a > d): the strut-and-tie model of the article
-  // does not apply.
-  if (e.h - e.recub < e.a) return 670;
+  // does not apply. Compared to 0.1 mm, below what is typed, so that the
+  // single-precision lever never makes d = a fail.
+  if (std::round(1e4 * (e.h - e.recub)) < std::round(1e4 * static_cast<double>(e.a))) return 670;
   return std::nullopt;
 }
 

@@ -222,11 +222,27 @@ TEST(CalcMensCorta, RefusesZeroDivisorsAndBadInput) {
     EXPECT_FALSE(r.calculado);
     EXPECT_EQ(r.mensaje_rechazo, c.mensaje);
   }
-  // a = d passes (a short corbel is a <= d): h 0.90 - r 0.40 = 0.5 = a.
-  EntradaMensula e = MensulaDefecto();
-  e.a = 0.5f;
-  e.recub = 0.40;
-  EXPECT_TRUE(Calc_Mens_Corta(e).calculado);
+  // a = d passes (a short corbel is a <= d), compared to 0.1 mm: h 0.90 -
+  // r 0.40 = 0.5 = a; h 0.638 - (0.030 + 0.016/2) = 0.600 against the
+  // single 0.6f = 0.60000002; a 0.6001 m is 0.1 mm beyond d and refused.
+  struct Igual {
+    double h, recub;
+    float a;
+    bool pasa;
+  };
+  for (const Igual& c : {Igual{0.90, 0.40, 0.5f, true}, Igual{0.638, 0.038, 0.6f, true},
+                         Igual{0.638, 0.038, 0.6001f, false}}) {
+    SCOPED_TRACE(c.a);
+    EntradaMensula e = MensulaDefecto();
+    e.h = c.h;
+    e.recub = c.recub;
+    e.a = c.a;
+    const ResultadoMensula r = Calc_Mens_Corta(e);
+    EXPECT_EQ(r.calculado, c.pasa);
+    if (!c.pasa) {
+      EXPECT_EQ(r.mensaje_rechazo, 670);
+    }
+  }
 }
 
 }  // namespace

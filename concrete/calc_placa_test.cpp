@@ -15,6 +15,7 @@
 #include <set>
 
 #include "concrete/placa_prueba.h"
+#include "tests/support/textos_pack.h"
 #include "core/app_error.h"
 #include "core/datos_planta.h"
 
@@ -569,15 +570,7 @@ TEST(PlacaMensajes, TodosTienenTexto) {
         if ((*it)[g].matched) numeros((*it)[g].str());
   }
   ASSERT_GT(usados.size(), 60u);
-  std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/data/lng/Español/MsgZelva.txt",
-                   std::ios::binary);
-  const std::string s((std::istreambuf_iterator<char>(in)), {});
-  std::vector<std::string> lineas;
-  for (std::size_t p = 0, q; p < s.size(); p = q + 2) {
-    q = s.find("\r\n", p);
-    if (q == std::string::npos) q = s.size();
-    lineas.push_back(s.substr(p, q - p));
-  }
+  const std::vector<std::string> lineas = prueba::LineasPackEspanol();
   for (int n : usados) {
     ASSERT_LE(n, static_cast<int>(lineas.size())) << n;
     EXPECT_FALSE(lineas[static_cast<std::size_t>(n - 1)].empty()) << "Msg(" << n << ") has no text";

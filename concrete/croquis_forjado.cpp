@@ -82,6 +82,14 @@ void CroquisForjado::TomaColores(Formulario& f) {
   no_ = f("LnAv", 2).ForeColor();
 }
 
+void CroquisForjado::UnidadesDePunta(Formulario& f) {
+  for (int q : {5, 6}) {
+    const bool visible = f("TxtQ", q).Visible();
+    f("lbST", q).FijaVisible(visible && SistemaUnidades == 1);
+    f("lbSI", q).FijaVisible(visible && SistemaUnidades != 1);
+  }
+}
+
 void CroquisForjado::Conecta(Formulario& f) {
   // The options of the situation panel have no caption: each tells its
   // situation on hover.

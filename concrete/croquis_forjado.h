@@ -12,7 +12,8 @@
 //   CroquisForjado croquis({.prefabricado = true,
 //                           .planta = [this](Formulario& f) { CmbPlanta_Click(f); }});
 //   croquis.Conecta(f);           // after the controls are declared
-//   croquis.TomaColores(f);       // in the window's load sequence
+//   croquis.TomaColores(f);       // in the window's load sequence,
+//   croquis.UnidadesDePunta(f);   // after the unit relabelling
 //   for (const Primitiva& p : PrimitivasCroquisForjado(f)) paint(p);
 #include <cstdint>
 #include <functional>
@@ -61,6 +62,9 @@ class CroquisForjado {
   void Conecta(Formulario& f);
   // The window's two colours, from those LnAv(1) and LnAv(2) open with.
   void TomaColores(Formulario& f);
+  // The tip loads' unit labels shown with their boxes only: the unit
+  // relabelling of the load sequence shows every unit label.
+  void UnidadesDePunta(Formulario& f);
 
   // The handlers, also run by the windows' own code.
   void ChArV_Click(Formulario& f, int i);

@@ -108,6 +108,8 @@ inline constexpr int kRechazoFicha = 1841;
 inline constexpr int kRechazoHormigon = 1842;
 inline constexpr int kRechazoDurabilidad = 1843;
 inline constexpr int kRechazoValor = 1697;
+// A load that leaves an upward design demand; the TxtQ index follows.
+inline constexpr int kRechazoHaciaArriba = 1801;
 
 struct ResultadoForjado {
   bool calculado = false;

@@ -97,7 +97,10 @@ void FormForjComunes(Formulario& f, const char* caption, const char* titulo) {
   const char* res[4] = {"Flector", "Corte", "Flecha act.", "Vale canto"};
   for (int i = 1; i <= 4; ++i) {
     const int top = 270 + 420 * (i - 1);
-    f.CreaRotulo("LblRes" + std::to_string(i), -1, "UCframe2", res[i - 1], 90, top + 30, 1300);
+    // The deflection's label is a control-array member: the check hides
+    // it with its box.
+    f.CreaRotulo("LblRes" + std::to_string(i), i == 3 ? 0 : -1, "UCframe2", res[i - 1], 90,
+                 top + 30, 1300);
     f.CreaEn("TextBox", "TxtRes" + std::to_string(i), -1, "UCframe2", {1500, top, 1300, 285})
         .FijaLocked(true);
   }
@@ -320,6 +323,10 @@ void DeclaraForjUnid(Formulario& f) {
       .FijaCaption("Armado reparto");
   FormForjMallas(f, "FrmMallas", 270);
   FormForjCargas(f, "Cargas sin mayorar por vigueta");
+  // The admissible crack width the check took, never shown.
+  f.CreaEn("TextBox", "Text1", -1, "UCframe2", {1500, 1860, 1300, 285})
+      .FijaLocked(true)
+      .FijaVisible(false);
 
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 11100, 9300}).FijaVisible(false);
 }
@@ -578,6 +585,11 @@ void FormForjEscribeComun(Formulario& f, const ResultadoForjado& r,
 void EscribeResultadoForjUnid(Formulario& f, const ResultadoForjado& r) {
   if (!r.calculado) return;
   FormForjEscribeComun(f, r, TextosResultadoForj(r));
+  // Prestressed joists and hollow-core slabs without a data sheet have no
+  // deflection: its box and label go, and come back with one.
+  f["TxtRes3"].FijaVisible(r.con_flecha);
+  f("LblRes3", 0).FijaVisible(r.con_flecha);
+  f["Text1"].FijaText(FormatoLibreUsuario(r.AberturaMaxima));
 }
 
 void EscribeResultadoForjSitu(Formulario& f, const ResultadoForjadoSitu& r) {

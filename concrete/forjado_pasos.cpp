@@ -21,6 +21,8 @@ VoladizosForjado CalculaVoladizos(int tt, bool izq, double vuelo_izq, double P_i
   v.VvL = gamma_c * PL + q * vi;
   v.MdVueloDer = gamma_c * vd * PR + q * vd * vd / 2.0;
   v.VvR = gamma_c * PR + q * vd;
+  v.raiz_inversa_izq = vi > 0 && !(v.MdVueloIzq > 0);
+  v.raiz_inversa_der = vd > 0 && !(v.MdVueloDer > 0);
   if (v.MdVueloIzq == 0.0) v.MdVueloIzq = 0.001;
   if (v.MdVueloDer == 0.0) v.MdVueloDer = 0.001;
   return v;
@@ -99,7 +101,8 @@ CortantesForjado CortantesApoyos(double L, double a, double P, double q, double 
                                  double d, double MuApoyoIzq, double MuApoyoDer) {
   CortantesForjado c;
   c.dM = (MuApoyoIzq - MuApoyoDer) / L;
-  const double P1 = (a < wL / 2.0 || a > L - wR / 2.0) ? 0.0 : P;
+  c.P1 = (a < wL / 2.0 || a > L - wR / 2.0) ? 0.0 : P;
+  const double P1 = c.P1;
   c.VfL = c.dM + P1 * (L - a) / L + q * (L / 2.0 - wL / 2.0);
   c.VfR = P1 * a / L + q * (L / 2.0 - wR / 2.0) - c.dM;
   c.VdCara = std::max(c.VfL, c.VfR);
@@ -108,6 +111,20 @@ CortantesForjado CortantesApoyos(double L, double a, double P, double q, double 
   c.VdL = c.dM + c.P2 * (L - a) / L + q * (L / 2.0 - xL);
   c.VdR = c.P2 * a / L + q * (L / 2.0 - xR) - c.dM;
   return c;
+}
+
+std::optional<int> CargaHaciaArriba(const MomentosForjado& m, const VoladizosForjado& v,
+                                    const CortantesForjado& c, double P) {
+  // The distributed loads are refused unless their factored sum is
+  // positive, so only an upward point load can turn the span's demands.
+  if (P < 0) {
+    const bool cara = c.P1 < 0 && (!(c.VfL - c.dM > 0) || !(c.VfR + c.dM > 0));
+    const bool canto = c.P2 < 0 && (!(c.VdL - c.dM > 0) || !(c.VdR + c.dM > 0));
+    if (!(m.M0 > 0) || cara || canto) return 0;
+  }
+  if (v.raiz_inversa_izq) return 5;
+  if (v.raiz_inversa_der) return 6;
+  return std::nullopt;
 }
 
 MacizadoForjado RecompruebaMacizados(double restoL, double capL, double LmL, double restoR,

@@ -19,6 +19,9 @@ struct VoladizosForjado {
   double ML0 = 0, MR0 = 0;            // preliminary root moments, permanent load
   double MdVueloIzq = 0.001, MdVueloDer = 0.001;  // root moments, full load
   double VvL = 0, VvR = 0;            // root shears
+  // A cantilever whose loads leave its root sagging or unloaded (an upward
+  // tip load): the checks model the hogging root only.
+  bool raiz_inversa_izq = false, raiz_inversa_der = false;
 };
 VoladizosForjado CalculaVoladizos(int tipo_tramo, bool izq, double vuelo_izq, double P_izq,
                                   bool der, double vuelo_der, double P_der, double G, double q,
@@ -49,12 +52,23 @@ FlexionForjado CoeficienteFlexion(const MomentosForjado& m, double MuApoyoIzq, d
 // with the hyperstatic shear of the support capacities. A point load over a
 // support (or, at d, within d of its face) does not count.
 struct CortantesForjado {
+  double P1 = 0;  // point load counted at the faces
   double VfL = 0, VfR = 0, VdCara = 0;
   double VdL = 0, VdR = 0;
   double P2 = 0, dM = 0;  // point load counted at d; (MuL - MuR)/L
 };
 CortantesForjado CortantesApoyos(double L, double a, double P, double q, double wL, double wR,
                                  double d, double MuApoyoIzq, double MuApoyoDer);
+
+// The load box (index of TxtQ) whose load leaves a design demand of the
+// opposite sign to gravity, which the checks do not model: the span's
+// point load P (factored) when it leaves the isostatic moment, or the
+// loads' share of a face shear or a shear at d, not positive; then a
+// cantilever tip (5 left, 6 right) whose root is not hogging. Nothing when
+// every demand has its gravity sign. The support-moment difference dM is
+// the capacities', not a load's, and is left out.
+std::optional<int> CargaHaciaArriba(const MomentosForjado& m, const VoladizosForjado& v,
+                                    const CortantesForjado& c, double P);
 
 // Re-check at the end of the solid zones. A side passes when its remaining
 // shear is below its capacity; a side whose remaining shear is <= 0 passes

@@ -129,11 +129,6 @@ void FrmAbaco::DeclaraControles(Formulario& f) {
   f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 9180, 8620}).FijaCaption("Abaco");
   f.CreaRotulo("Label1", -1, "Frm1", "Descripción:", 120, 300, 1100);
   f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 3240, 285}).FijaText("Abaco 01");
-  // The column force of the chosen level, as the take-down gives it.
-  f.CreaRotulo("LbNd", -1, "Frm1", "Axil del pilar Nd", 4620, 300, 1800);
-  f.CreaEn("TextBox", "TxtNd", -1, "Frm1", {6480, 270, 1100, 285}).FijaLocked(true);
-  f.CreaRotulo("lbST", 1, "Frm1", "t", 7680, 300, 600);
-  f.CreaRotulo("lbSI", 1, "Frm1", "kN", 7680, 300, 600).FijaVisible(false);
 
   DeclaraPlanta(f);
   DeclaraArmados(f);
@@ -141,14 +136,10 @@ void FrmAbaco::DeclaraControles(Formulario& f) {
 
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 8620}).FijaVisible(false);
 
-  f.On("CmbPlanta", Evento::Click, [this, &f] { CalCargas(f); });
   f.On("OpPosPil", Evento::Click,
        [this, &f](Control& c, ArgsEvento&) { OpPosPil_Click(f, c.Index()); });
   f.On("LePil", Evento::Change,
        [this, &f](Control& c, ArgsEvento&) { LePil_Change(f, c.Index()); });
-  f.On("TxtQ", Evento::Change, [this, &f](Control& c, ArgsEvento&) {
-    if (c.Index() == 0 && !Cargando) CalCargas(f);
-  });
   f.On("cmbTipoFor", Evento::Click, [this, &f] { CmbTipoFor_Click(f); });
   f.On("txtForj", Evento::Change, [this, &f](Control& c, ArgsEvento&) {
     if (c.Index() == 2 || c.Index() == 3) TxtForj_Change(f);
@@ -345,7 +336,6 @@ void FrmAbaco::DeclaraAbaco(Formulario& f) {
 }
 
 void FrmAbaco::FijaDefectos(Formulario& f) {
-  lista_ = false;
   // The roof carries no column: the list starts at the first storey, whose
   // column carries the roof (item k is level k).
   f["CmbPlanta"].Clear();
@@ -359,25 +349,20 @@ void FrmAbaco::FijaDefectos(Formulario& f) {
 void FrmAbaco::TrasCargar(Formulario& f) {
   // Under EHE-08 too the combo goes back to the work's control level.
   f["cmbControl"].FijaListIndex(0);
-  lista_ = true;
-  CalCargas(f);
 }
 
 void FrmAbaco::TrasElegir(Formulario& f) {
   // What loading left undrawn: the slab type's boxes, the position's plan
-  // and sketch, the ticked pickers and the loaded element's column force.
-  // The stored drop-panel sides stay as they were saved.
-  {
-    MarcaCargando cargando;
-    const int pos = AbacoPosicion(f);
-    if (f("OpPosPil", pos).Value() == 0) f("OpPosPil", pos).FijaValue(1);
-    const std::string x = f["AbacoX"].Text(), y = f["AbacoY"].Text();
-    CmbTipoFor_Click(f);
-    f["AbacoX"].FijaText(x);
-    f["AbacoY"].FijaText(y);
-    MuestraMarcas(f);
-  }
-  CalCargas(f);
+  // and sketch and the ticked pickers. The stored drop-panel sides stay as
+  // they were saved.
+  MarcaCargando cargando;
+  const int pos = AbacoPosicion(f);
+  if (f("OpPosPil", pos).Value() == 0) f("OpPosPil", pos).FijaValue(1);
+  const std::string x = f["AbacoX"].Text(), y = f["AbacoY"].Text();
+  CmbTipoFor_Click(f);
+  f["AbacoX"].FijaText(x);
+  f["AbacoY"].FijaText(y);
+  MuestraMarcas(f);
 }
 
 std::optional<punz::EntradaCargasAbaco> FrmAbaco::LeeCargas(Formulario& f) {
@@ -407,13 +392,6 @@ std::optional<punz::CargasAbaco> FrmAbaco::CargasActuales() {
   } catch (const AppError&) {
     return std::nullopt;
   }
-}
-
-void FrmAbaco::CalCargas(Formulario& f) {
-  if (!lista_ || Cargando) return;
-  const auto c = CargasActuales();
-  const double factor = SistemaUnidades == 1 ? 1 : 10;
-  f["TxtNd"].FijaText(c ? FormatoDec2(c->Nd * factor) : "");
 }
 
 void FrmAbaco::OpPosPil_Click(Formulario& f, int i) {
@@ -447,7 +425,6 @@ void FrmAbaco::OpPosPil_Click(Formulario& f, int i) {
   f("LnBorde", 1).FijaVisible(i == 2);
   f("PctSecc", 0).FijaVisible(i == 0);
   f("PctSecc", 1).FijaVisible(i > 0);
-  if (!Cargando) CalCargas(f);
 }
 
 void FrmAbaco::ColocaPilar(Formulario& f) {
@@ -512,7 +489,6 @@ void FrmAbaco::TxtForj_LostFocus(Formulario& f, int i) {
 
 void FrmAbaco::LePil_Change(Formulario& f, int) {
   if (Cargando) return;
-  CalCargas(f);
   ColocaPilar(f);
 }
 
@@ -651,7 +627,6 @@ void FrmAbaco::EscribeResultado(Formulario& f, const punz::EntradaAbaco& e,
   f["TxtRes1"].FijaText(t.TxtRes1);
   f["TxtRes2"].FijaText(t.TxtRes2);
   f["TxtRes3"].FijaText(t.TxtRes3);
-  f["TxtNd"].FijaText(FormatoDec2(r.cargas.Nd * (e.unidades == 1 ? 1 : 10)));
 }
 
 std::vector<std::string> FrmAbaco::Avisos(const punz::ResultadoAbaco& r) {

@@ -24,7 +24,7 @@ class FrmAbaco : public VentanaCalculo<punz::EntradaAbaco, punz::ResultadoAbaco>
  public:
   FrmAbaco();
 
-  // The column loads of the window as it stands (CalCargas), or nothing
+  // The column loads of the window as it stands, or nothing
   // when the window cannot give them yet (loading, no level, a number that
   // does not fit).
   std::optional<punz::CargasAbaco> CargasActuales();
@@ -50,9 +50,6 @@ class FrmAbaco : public VentanaCalculo<punz::EntradaAbaco, punz::ResultadoAbaco>
   void DeclaraPlanta(Formulario& f);
   void DeclaraAbaco(Formulario& f);
   void DeclaraArmados(Formulario& f);
-  // CalCargas: the column force into TxtNd (skipped while the window is not
-  // ready or an element is being loaded).
-  void CalCargas(Formulario& f);
   void OpPosPil_Click(Formulario& f, int i);
   void CmbTipoFor_Click(Formulario& f);
   void TxtForj_Change(Formulario& f);
@@ -66,7 +63,6 @@ class FrmAbaco : public VentanaCalculo<punz::EntradaAbaco, punz::ResultadoAbaco>
   // read (a level beyond the list).
   std::optional<punz::EntradaCargasAbaco> LeeCargas(Formulario& f);
 
-  bool lista_ = false;  // VentanaLista: the load sequence has ended
   int croquis_ = 0;
 };
 

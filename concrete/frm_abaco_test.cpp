@@ -235,7 +235,6 @@ TEST_F(FrmAbacoTest, LevelsAndColumnLoads) {
   EXPECT_NEAR(k->Nd, 44.46, 1e-5);
   EXPECT_EQ(k->Md1, 0);
   EXPECT_EQ(k->Md2, 0);
-  EXPECT_EQ(f["TxtNd"].Text(), "44,46");
   // Edge, cantilever 0, inner span 7, Y spans 7 + 7, enclosure 800 kg/m:
   // qx = 1.14 x 7 = 7.98 t/m; Md1 = 0.3 x 49 x 7.98 / 12 = 9.7755;
   // Nd = 1.14 x 7 x 14 / 4 + 7 x 0.8 = 27.93 + 5.6 = 33.53 t.
@@ -246,7 +245,6 @@ TEST_F(FrmAbacoTest, LevelsAndColumnLoads) {
   ASSERT_TRUE(k.has_value());
   EXPECT_NEAR(k->Md1, 0.3 * 49 * 7.98 / 12, 1e-5);
   EXPECT_NEAR(k->Nd, 33.53, 1e-5);
-  EXPECT_EQ(f["TxtNd"].Text(), "33,53");
 }
 
 // A position writes its default drop-panel sides; a stored element keeps
@@ -495,8 +493,36 @@ TEST_F(FrmAbacoTest, AStoredChoiceBeyondItsList) {
   EXPECT_EQ(rec->registros()[0].texto, Msg(1863));
 }
 
-// Every numeric box at 0 and at the largest value it admits: a result of
-// finite numbers or a refusal, never an error.
+// The column force is the listing's, not a box of the window: none is saved,
+// and a file that still stores one (as earlier versions wrote it) loads
+// without a warning and recomputes to the same listing.
+TEST_F(FrmAbacoTest, NoColumnForceBoxAndOlderFilesWithOneStillLoad) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_FALSE(f.Existe("TxtNd"));
+  EXPECT_FALSE(f.Existe("LbNd"));
+  f["CmbPlanta"].UsuarioElige(2);
+  ASSERT_TRUE(w->Calcula());
+  const std::string datos = (fs::path(dir.ruta()) / "Abaco 01.~HV").string();
+  const std::string listado = (fs::path(dir.ruta()) / "Abaco 01.lHV").string();
+  const std::string original = LeeArchivo(listado);
+  std::string texto = LeeArchivo(datos);
+  EXPECT_EQ(texto.find("TxtNd"), std::string::npos);
+  const std::string clave = "txtTitulo [TextBox]\t.Text\tAbaco 01\r\n";
+  const std::size_t p = texto.find(clave);
+  ASSERT_NE(p, std::string::npos);
+  texto.insert(p + clave.size(), "TxtNd [TextBox]\t.Text\t44,46\r\n");
+  EscribeArchivoAtomico(datos, texto);
+  rec->Limpia();
+  w->EligeElemento();
+  EXPECT_TRUE(rec->registros().empty());
+  fs::remove(listado);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(LeeArchivo(listado), original);
+}
+
+// Every numeric box at 0 and at the largest value it admits, and the loads
+// upward: a result of finite numbers or a refusal, never an error.
 TEST_F(FrmAbacoTest, ZerosAndExtremesGiveAResultOrARefusal) {
   std::vector<std::pair<std::string, int>> cajas;
   {
@@ -508,9 +534,12 @@ TEST_F(FrmAbacoTest, ZerosAndExtremesGiveAResultOrARefusal) {
   for (int tipo : {0, 2})
     for (int pos : {0, 1, 2})
       for (const auto& [n, i] : cajas)
-        for (bool maximo : {false, true}) {
+        for (int modo : {0, 1, 2}) {
+          // 0, the largest admitted value, and an upward load.
+          if (modo == 2 && n != "TxtQ") continue;
+          const bool maximo = modo == 1;
           SCOPED_TRACE(n + "(" + std::to_string(i) + ") " + std::to_string(tipo) + "/" +
-                       std::to_string(pos) + (maximo ? " max" : " 0"));
+                       std::to_string(pos) + (modo == 2 ? " -1" : maximo ? " max" : " 0"));
           Vacia();
           auto w = Abre();
           Formulario& f = *w;
@@ -519,7 +548,7 @@ TEST_F(FrmAbacoTest, ZerosAndExtremesGiveAResultOrARefusal) {
           f("ChPun", 0).UsuarioPulsa();
           f["chkCercosX"].UsuarioPulsa();
           Control& c = f(n, i);
-          c.FijaText(maximo ? FormatoLibreUsuario(c.RangoAdmitido()->maximo) : "0");
+          c.FijaText(modo == 2 ? "-1" : maximo ? FormatoLibreUsuario(c.RangoAdmitido()->maximo) : "0");
           rec->Limpia();
           if (w->Calcula()) {
             const punz::ResultadoPunz& r = w->UltimoResultado()->punz;

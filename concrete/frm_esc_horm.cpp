@@ -213,10 +213,12 @@ void FrmEscHorm::DeclaraControles(Formulario& f) {
     const int top = 570 + 330 * r;
     const char* rotulo = r == 0 ? "LbLosa" : r == 1 ? "Label3" : "Label7";
     f.CreaRotulo(rotulo, -1, "UCframe13", r == 0 ? "Losa:" : "", 90, top + 30, 1350);
+    // Three rows share the captions: a refusal names the row's box too.
+    const std::string fila = "(" + std::to_string(r) + ")";
     f.CreaNumero("TxtCanto", r, "UCframe13", {1480, top, kEscAnchoCota, kEscAltoCaja}, "0.20", 0,
-                 100, "Canto");
+                 100, "Canto TxtCanto" + fila);
     f.CreaNumero("txtAncho", r, "UCframe13", {2200, top, kEscAnchoCota, kEscAltoCaja}, anchos[r], 0,
-                 100, "Ancho");
+                 100, "Ancho txtAncho" + fila);
   }
   f.CreaRotulo("LbArmados", 0, "Frm1", "Los armados se darán por metro", 5880, 3060, 3180);
   f.CreaRotulo("LbArmados", 1, "Frm1", "de ancho de losa", 5880, 3330, 3180);

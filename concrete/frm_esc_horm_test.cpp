@@ -157,6 +157,12 @@ TEST_F(FrmEscHormTest, CalculateRefusesOrPasses) {
          f("TxtCanto", 1).UsuarioEscribe("0");
          f("txtAncho", 2).UsuarioEscribe("0");
        }, ""},
+      // Beyond the 100 m the section boxes admit: the row's box is named,
+      // not only the caption its three rows share.
+      {"landing width 150", 1, [](Formulario& f) { f("txtAncho", 2).UsuarioEscribe("150"); },
+       Msg(1940) + "Ancho txtAncho(2)\r" + Msg(1941) + "0" + Msg(1942) + "100\r" + Msg(8)},
+      {"second depth 150", 4, [](Formulario& f) { f("TxtCanto", 1).UsuarioEscribe("150"); },
+       Msg(1940) + "Canto TxtCanto(1)\r" + Msg(1941) + "0" + Msg(1942) + "100\r" + Msg(8)},
       {"hung without bars", 2, [](Formulario& f) {
          f("OptH2der", 2).UsuarioPulsa();
          f("UCNumDiamH2", 10).FijaProp("NumBarras", "0");

@@ -36,6 +36,7 @@ void FrmForjSitu::FijaDefectos(Formulario& f) { f["CmbRecub"].FijaListIndex(3); 
 
 void FrmForjSitu::TrasCargar(Formulario& f) {
   croquis_.TomaColores(f);
+  croquis_.UnidadesDePunta(f);
   CmbPlanta_Click(f);
   f("UCArCer", 1).ZOrder(0);
 }

@@ -34,7 +34,7 @@ FrmForjUnid::FrmForjUnid()
 
 void FrmForjUnid::DeclaraControles(Formulario& f) {
   forjado::DeclaraForjUnid(f);
-  for (const char* n : {"TxtRes1", "TxtRes2", "TxtRes3", "TxtRes4"}) EsResultado(f[n]);
+  for (const char* n : {"TxtRes1", "TxtRes2", "TxtRes3", "TxtRes4", "Text1"}) EsResultado(f[n]);
   for (int i : {1, 2, 4, 5}) EsResultado(f("TxLv", i));
   for (int i : {0, 1}) EsResultado(f("LbMall", i), Limpieza::Ocultar);
 
@@ -51,6 +51,7 @@ void FrmForjUnid::FijaDefectos(Formulario& f) { f["CmbRecub"].FijaListIndex(3); 
 
 void FrmForjUnid::TrasCargar(Formulario& f) {
   croquis_.TomaColores(f);
+  croquis_.UnidadesDePunta(f);
   CmbPlanta_Click(f);
   f("UCArCer", 1).ZOrder(0);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -406,6 +407,159 @@ TEST_F(FrmForjTest, NegativeSizesAreRefusedBeforeAnythingIsWritten) {
     EXPECT_FALSE(w->Calcula());
   }
   EXPECT_TRUE(fs::is_empty(dir.ruta()));
+}
+
+// Upward loads are allowed in the load boxes, but a demand they turn
+// against gravity is refused naming the box, before anything is written.
+// Floor 1 of the default work at 70 cm: G = (0.30 + 0.14) x 0.70 = 0.308,
+// Q = (0.20 + 0.10) x 0.70 = 0.21 t/m; EHE-08 intense control: q = 1.35 x
+// 0.308 + 1.5 x 0.21 = 0.7308 t/m, gm = 0.7308/0.518 = 1.410811; L 5.50.
+//   P = -5000 kg at 2.25: 1.410811 x -5 = -7.054 t, M0 = 0.7308 x 5.5^2/8 -
+//   7.054 x 2.25/2 = 2.7633 - 7.9358 < 0: TxtQ(0).
+//   Isolated span, left cantilever 1.10 with -1 t at its tip: root 1.5 x
+//   1.10 x -1 + 0.7308 x 1.10^2/2 = -1.65 + 0.4421 < 0: TxtQ(5); the same
+//   on the right: TxtQ(6). A tip load of -0.2 t leaves -0.33 + 0.4421 > 0:
+//   calculated.
+TEST_F(FrmForjTest, UpwardLoadsThatTurnADemandAreRefusedNamingTheirBox) {
+  struct Caso {
+    const char* que;
+    std::function<void(Formulario&)> prepara;
+    std::string caja;  // empty: calculated
+  };
+  const Caso casos[] = {
+      {"span point load", [](Formulario& f) {
+         f("TxCota", 0).UsuarioEscribe("2,25");
+         f("TxtQ", 0).UsuarioEscribe("-5000");
+       }, "TxtQ(0)"},
+      {"left tip", [](Formulario& f) {
+         f("OpTramo", 5).UsuarioPulsa();
+         f["ChVigIzq"].UsuarioPulsa();
+         f("TxtQ", 5).UsuarioEscribe("-1");
+       }, "TxtQ(5)"},
+      {"right tip", [](Formulario& f) {
+         f("OpTramo", 5).UsuarioPulsa();
+         f["ChVigDer"].UsuarioPulsa();
+         f("TxtQ", 6).UsuarioEscribe("-1");
+       }, "TxtQ(6)"},
+      {"light upward tip", [](Formulario& f) {
+         f("OpTramo", 5).UsuarioPulsa();
+         f["ChVigIzq"].UsuarioPulsa();
+         f("TxtQ", 5).UsuarioEscribe("-0,2");
+       }, ""},
+  };
+  for (bool prefabricado : {true, false})
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(c.que) + (prefabricado ? " precast" : " rib"));
+      std::unique_ptr<VentanaElemento> w;
+      if (prefabricado) w = Abre<FrmForjUnid>();
+      else w = Abre<FrmForjSitu>();
+      Formulario& f = *w;
+      f["CmbPlanta"].UsuarioElige(1);
+      f["txtTitulo"].FijaText(std::string("Arriba ") + c.que);
+      c.prepara(f);
+      rec->Limpia();
+      const bool hecho = w->Calcula();
+      EXPECT_EQ(rec->Cuenta(Tipo::Error), 0);
+      if (c.caja.empty()) {
+        EXPECT_TRUE(hecho);
+        EXPECT_EQ(f["TxtRes1"].Text().find('-'), std::string::npos) << f["TxtRes1"].Text();
+        EXPECT_EQ(f["TxtRes2"].Text().find('-'), std::string::npos) << f["TxtRes2"].Text();
+        continue;
+      }
+      EXPECT_FALSE(hecho);
+      ASSERT_EQ(rec->registros().size(), 1u);
+      EXPECT_EQ(rec->registros()[0].texto, Msg(1801) + c.caja);
+      EXPECT_EQ(rec->registros()[0].titulo, Msg(9));
+      EXPECT_FALSE(fs::exists(Listado(f["txtTitulo"].Text(), prefabricado ? "HU" : "HS")));
+    }
+}
+
+// Reinforced joists have a deflection; prestressed joists without a data
+// sheet have none, so "Flecha act." and its label hide, and show again with
+// the next deflection. The hidden Text1 keeps the admissible crack width:
+// exposure I, no specific class: 0.4 mm.
+TEST_F(FrmForjTest, NoDeflectionHidesItsBoxAndLabel) {
+  auto w = Abre<FrmForjUnid>();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  EXPECT_FALSE(f["Text1"].Visible());
+  struct Paso {
+    int tipo;
+    bool flecha;
+  };
+  for (const Paso& p : {Paso{0, true}, Paso{1, false}, Paso{0, true}}) {
+    SCOPED_TRACE(p.tipo);
+    f["cmbTipoFor"].UsuarioElige(p.tipo);
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(f["TxtRes3"].Visible(), p.flecha);
+    EXPECT_EQ(f("LblRes3", 0).Visible(), p.flecha);
+    EXPECT_EQ(f["TxtRes3"].Text().empty(), !p.flecha);
+    EXPECT_FALSE(f["Text1"].Visible());
+    EXPECT_EQ(f["Text1"].Text(), "0,4");
+  }
+}
+
+// Every load box, upward loads included, in both windows with both
+// cantilevers and a span point load: a refusal that writes nothing, or
+// results that are numbers not below zero; never the error window.
+TEST_F(FrmForjTest, LoadSweepGivesARefusalOrSoundResults) {
+  int n = 0;
+  for (bool prefabricado : {true, false})
+    for (int q : {0, 1, 2, 7, 8, 5, 6})
+      for (const char* v : {"-1000000", "-3000", "-1", "0", "1000000"}) {
+        SCOPED_TRACE(std::string(prefabricado ? "precast" : "rib") + " TxtQ(" +
+                     std::to_string(q) + ") = " + v);
+        std::unique_ptr<VentanaElemento> w;
+        if (prefabricado) w = Abre<FrmForjUnid>();
+        else w = Abre<FrmForjSitu>();
+        Formulario& f = *w;
+        f["CmbPlanta"].UsuarioElige(1);
+        f["txtTitulo"].FijaText("Barrido " + std::to_string(++n));
+        f("OpTramo", 5).UsuarioPulsa();
+        f["ChVigIzq"].UsuarioPulsa();
+        f["ChVigDer"].UsuarioPulsa();
+        f("TxCota", 0).UsuarioEscribe("1,5");
+        f("TxtQ", 0).UsuarioEscribe("500");
+        f("TxtQ", q).UsuarioEscribe(v);
+        rec->Limpia();
+        if (w->Calcula()) {
+          for (const char* r : {"TxtRes1", "TxtRes2"}) {
+            const std::string t = f[r].Text();
+            EXPECT_FALSE(t.empty()) << r;
+            EXPECT_EQ(t.find_first_not_of("0123456789,"), std::string::npos) << r << " " << t;
+          }
+        } else {
+          EXPECT_FALSE(fs::exists(Listado(f["txtTitulo"].Text(), prefabricado ? "HU" : "HS")));
+        }
+        ASSERT_EQ(rec->Cuenta(Tipo::Error), 0);
+      }
+}
+
+// A tip load's box and its unit labels show together: only with a
+// cantilever at that end, in either unit system, from the opening on.
+TEST_F(FrmForjTest, TipLoadUnitLabelsFollowTheirBoxes) {
+  for (int unidades : {1, 0})
+    for (bool prefabricado : {true, false}) {
+      SCOPED_TRACE(std::to_string(unidades) + (prefabricado ? " precast" : " rib"));
+      prueba::Restaura<std::int16_t> sistema(SistemaUnidades, static_cast<std::int16_t>(unidades));
+      std::unique_ptr<VentanaElemento> w;
+      if (prefabricado) w = Abre<FrmForjUnid>();
+      else w = Abre<FrmForjSitu>();
+      Formulario& f = *w;
+      auto comprueba = [&](int q, bool visible) {
+        EXPECT_EQ(f("TxtQ", q).Visible(), visible) << q;
+        EXPECT_EQ(f("lbST", q).Visible(), visible && unidades == 1) << q;
+        EXPECT_EQ(f("lbSI", q).Visible(), visible && unidades == 0) << q;
+      };
+      comprueba(5, false);  // an interior span opens: both ends continue
+      comprueba(6, false);
+      f("OpTramo", 5).UsuarioPulsa();
+      f["ChVigIzq"].UsuarioPulsa();
+      comprueba(5, true);
+      comprueba(6, false);
+      f["ChVigIzq"].UsuarioPulsa();
+      comprueba(5, false);
+    }
 }
 
 // A stored hollow-core slab left on another span situation: Calculate

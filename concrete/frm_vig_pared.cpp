@@ -33,8 +33,9 @@ std::string ParedCasilla(Formulario& f, int mensaje) {
     case 1899:
       return "TxCota(1)";
     case 1900:
-    case 1901:
       return no_positivo("txtPil", 0) ? "txtPil(0)" : "txtPil(1)";
+    case 1901:  // the wider column takes the span
+      return ParedNumero(f, "txtPil", 1) > ParedNumero(f, "txtPil", 0) ? "txtPil(1)" : "txtPil(0)";
     case 1902:
       for (int i : {1, 2, 0})
         if (ParedNumero(f, "TxtQ", i) < 0) return "TxtQ(" + std::to_string(i) + ")";
@@ -181,6 +182,16 @@ void FrmVigPared::DeclaraControles(Formulario& f) {
     if (a.KeyAscii == 13 && c.Index() == 1) TxtQ_LostFocus(f, 1);
   });
   f.On("TxCota", Evento::Change, [this, &f](Control& c) { TxCota_Change(f, c.Index()); });
+  // The columns bear the beam: no support symbol for a column of 0, and a
+  // depth under 15 cm is raised on leaving its box, as the section's are.
+  f.On("txtPil", Evento::Change, [] {});
+  f.On("txtPil", Evento::LostFocus, [&f](Control& c) {
+    if ((c.Index() == 0 || c.Index() == 1) && ParedNumero(f, "txtPil", c.Index()) < 15)
+      c.FijaText("15");
+  });
+  // The outline follows the section when a size box is left, not while
+  // typing.
+  f.On("TextDviga", Evento::Change, [] {});
 }
 
 void FrmVigPared::CmbPlanta_Click(Formulario& f) {
@@ -205,6 +216,9 @@ void FrmVigPared::Continuidad_Click(Formulario& f, bool izquierda) {
   const bool continua = f[izquierda ? "ChVigIzq" : "ChVigDer"].Value() == 1;
   f[izquierda ? "UCArVigIzq" : "UCArVigder"].FijaVisible(continua);
   for (Control* c : f.Array(izquierda ? "LnT2dizq" : "LnT2dder")) c->FijaVisible(continua);
+  // The neighbour's span counts as soon as continuity is ticked (the tie
+  // over the support and the bearing): its box shows in every state.
+  f("TxCota", izquierda ? 0 : 4).FijaVisible(true);
   ocupado_cont_[k] = false;
 }
 
@@ -215,7 +229,16 @@ void FrmVigPared::TxtQ_LostFocus(Formulario& f, int i) {
 }
 
 void FrmVigPared::TxCota_Change(Formulario& f, int i) {
+  // A length the check itself rewrote is no user's edit: the neighbour
+  // rule waits for the edit that ran the check.
+  if (en_comprobacion_) return;
+  en_comprobacion_ = true;
+  struct Libera {
+    bool& b;
+    ~Libera() { b = false; }
+  } libera{en_comprobacion_};
   esquema_.CompruebaLongitudes(f, i);
+  en_comprobacion_ = false;
   if (Cargando || (i != 0 && i != 1)) return;
   // The span and the left neighbour: a longer neighbour typed makes the
   // span grow to it, a shorter span typed makes the neighbour shrink.

@@ -53,6 +53,7 @@ class FrmVigPared : public VentanaCalculo<DatosVentanaVigaPared, ResultadoVigaPa
 
   EsquemaViga esquema_;
   bool ocupado_cont_[2] = {false, false};
+  bool en_comprobacion_ = false;  // inside the length check of a TxCota change
 };
 
 }  // namespace zv

@@ -19,6 +19,7 @@
 #include "core/mensajes.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/obra_prueba.h"
+#include "tests/support/textos_pack.h"
 
 namespace zv {
 namespace {
@@ -98,6 +99,12 @@ TEST_F(FrmVigParedTest, NegativeSizesAndBeamsThatAreNotDeepAreRefused) {
       // A bearing of no depth: the check's refusal names the box.
       {"left column of 0", [](Formulario& f) { f("txtPil", 0).UsuarioEscribe("0"); },
        Msg(1900) + "txtPil(0)"},
+      // Columns of 300 and 400 cm on 3.50: 3.50 - (3.00 + 4.00)/2 = 0, no
+      // clear span; the wider right column is named.
+      {"columns over the span", [](Formulario& f) {
+         f("txtPil", 0).UsuarioEscribe("300");
+         f("txtPil", 1).UsuarioEscribe("400");
+       }, Msg(1901) + "txtPil(1)"},
   };
   int n = 0;
   for (const Caso& c : casos) {
@@ -163,6 +170,19 @@ TEST_F(FrmVigParedTest, ContinuityFloorAndPointLoadBoxes) {
   EXPECT_FLOAT_EQ(d.viga.x, 2.0f);
   f["ChkPuntual"].UsuarioPulsa();
   EXPECT_EQ(f["CmTramos"].ListIndex(), 0);
+}
+
+// The refusals that a box's name follows end as the pack's other such texts
+// do, so the name does not run into the sentence.
+TEST(FrmVigParedTextos, RefusalsFollowedByABoxEndWithCasilla) {
+  const std::vector<std::string> lineas = prueba::LineasPackEspanol();
+  const std::string fin = " Casilla: ";
+  for (int n : {1900, 1901}) {
+    ASSERT_GE(lineas.size(), static_cast<std::size_t>(n));
+    const std::string& t = lineas[static_cast<std::size_t>(n - 1)];
+    ASSERT_GT(t.size(), fin.size()) << n;
+    EXPECT_EQ(t.substr(t.size() - fin.size()), fin) << n;
+  }
 }
 
 // q1 = q2 = 60 t/m on HA-25 (fcd = 2500 / 1.5 = 1666.7 t/m2, 0.7 fcd = 1166.7):
@@ -234,8 +254,62 @@ TEST_F(FrmVigParedTest, SketchFollowsTheLoadsLengthsAndSection) {
   EXPECT_EQ(f("TxCota", 3).Text(), "0");
 }
 
-// Zeros and extremes in every numeric box of the beam, with and without
-// the point load: a refusal or finite coefficients, never the error window.
+// The neighbour spans count whenever continuity is ticked: their boxes
+// show, editable, in every continuity state.
+TEST_F(FrmVigParedTest, NeighbourSpansShowInEveryContinuityState) {
+  auto w = Abre();
+  Formulario& f = *w;
+  for (int izq : {0, 1, 0})
+    for (int der : {0, 1, 0}) {
+      SCOPED_TRACE(std::to_string(izq) + "/" + std::to_string(der));
+      f["ChVigIzq"].FijaValue(izq);
+      f["ChVigDer"].FijaValue(der);
+      for (int i : {0, 4}) {
+        EXPECT_TRUE(f("TxCota", i).Visible()) << i;
+        EXPECT_TRUE(f("TxCota", i).Enabled()) << i;
+        EXPECT_FALSE(f("TxCota", i).Locked()) << i;
+      }
+    }
+}
+
+// The deep beam's own sketch rules: columns of 15 cm at least on leaving
+// their box, no support symbol for a column of 0, the outline redrawn when
+// a size box is left (not while typing), and a length the check itself
+// rewrites does not run the neighbour rule: 3.6 in the first stretch on a
+// span of 3.50 makes the span 3.6 and leaves the left neighbour at 4.00.
+TEST_F(FrmVigParedTest, DeepBeamSketchRules) {
+  auto w = Abre();
+  Formulario& f = *w;
+  struct Pilar {
+    int i;
+    const char *tecleado, *queda;
+  };
+  for (const Pilar& p : {Pilar{0, "10", "15"}, Pilar{1, "14,9", "15"}, Pilar{0, "20", "20"}}) {
+    f("txtPil", p.i).UsuarioEscribe(p.tecleado);
+    f("txtPil", p.i).Dispara(Evento::LostFocus);
+    EXPECT_EQ(f("txtPil", p.i).Text(), p.queda) << p.i << " " << p.tecleado;
+  }
+  f("txtPil", 0).UsuarioEscribe("0");
+  EXPECT_FALSE(f("ImgApo", 0).Visible());
+  EXPECT_FALSE(f("ShApo", 0).Visible());
+
+  // Width 30 on 200: the outline is 30/200 of its height wide; 100 on 200
+  // half of it, once the box is left.
+  const int ancho = f["Shape2"].Width();
+  f("TextDviga", 0).UsuarioEscribe("100");
+  EXPECT_EQ(f["Shape2"].Width(), ancho);
+  f("TextDviga", 0).Dispara(Evento::LostFocus);
+  EXPECT_NEAR(f["Shape2"].Width(), ancho * 100.0 / 30.0, 2);
+
+  f["ChkPuntual"].UsuarioPulsa();
+  f("TxCota", 2).UsuarioEscribe("3.6");
+  EXPECT_EQ(f("TxCota", 1).Text(), "3.6");
+  EXPECT_EQ(f("TxCota", 0).Text(), "4,00");
+}
+
+// Zeros, extremes and negatives (upward loads) in every numeric box of the
+// beam, with and without the point load: a refusal or finite coefficients,
+// never the error window.
 TEST_F(FrmVigParedTest, ZerosAndExtremesGiveARefusalOrFiniteResults) {
   const std::pair<const char*, int> cajas[] = {
       {"TxCota", 0},    {"TxCota", 1},    {"TxCota", 2}, {"TxCota", 4}, {"TextDviga", 0},
@@ -243,7 +317,7 @@ TEST_F(FrmVigParedTest, ZerosAndExtremesGiveARefusalOrFiniteResults) {
       {"TxtQ", 2},      {"txtDat2", -1}};
   int n = 0;
   for (const auto& [nombre, i] : cajas)
-    for (const char* v : {"0", "0.001", "99", "1e9", "abc"})
+    for (const char* v : {"0", "0.001", "99", "1e9", "abc", "-5"})
       for (bool puntual : {false, true}) {
         SCOPED_TRACE(std::string(nombre) + "(" + std::to_string(i) + ") = " + v);
         auto w = Abre();
@@ -353,27 +427,46 @@ class FrmVigParedEhe98Test : public ::testing::Test {
     RegistraPickers();
     IniciaRtf(1);
   }
+  // The default beam of the hand calculation above, on floor 1.
+  std::unique_ptr<FrmVigPared> AbreVigaDeMano() {
+    PproP[1] = 0.30f;
+    ConcP[1] = 0.10f;
+    StabP[1] = 0.10f;
+    SobrP[1] = 0.30f;
+    auto w = std::make_unique<FrmVigPared>();
+    w->Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    f["CmbHorm"].UsuarioElige(4);     // HA-25
+    f["CmbAcero"].UsuarioElige(2);    // B-500-S
+    f["cmbControl"].UsuarioElige(2);  // Normal
+    return w;
+  }
   prueba::ObraDePrueba obra{{.ehe = 1998, .sep_decimal = ",", .mensajes_marcados = true}};
 };
 
 TEST_F(FrmVigParedEhe98Test, TheDefaultBeamGivesTheHandCoefficients) {
-  PproP[1] = 0.30f;
-  ConcP[1] = 0.10f;
-  StabP[1] = 0.10f;
-  SobrP[1] = 0.30f;
-  auto w = std::make_unique<FrmVigPared>();
-  w->Abre();
+  auto w = AbreVigaDeMano();
   Formulario& f = *w;
-  f["CmbPlanta"].UsuarioElige(1);
-  f["CmbHorm"].UsuarioElige(4);     // HA-25
-  f["CmbAcero"].UsuarioElige(2);    // B-500-S
-  f["cmbControl"].UsuarioElige(2);  // Normal
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes1"].Text(), "10,95");
   EXPECT_EQ(f["TxtRes2"].Text(), "4,3");
   EXPECT_EQ(f["TxtRes3"].Text(), "20,61");
   EXPECT_FALSE(f("lblRes1", 3).Visible());
   EXPECT_FALSE(f("lblRes1", 4).Visible());
+}
+
+// Continuity on the right over a neighbour of 5.50 m typed in TxCota(4):
+// the tie over that support is max(0.2 p L, 0.2 p Lder) = 0.2 x 5.47875 x
+// 5.50 = 6.0266 t (the 4.00 m default would give 4.3830 t).
+TEST_F(FrmVigParedEhe98Test, TheRightNeighbourSpanSetsTheTieOverItsSupport) {
+  auto w = AbreVigaDeMano();
+  Formulario& f = *w;
+  f["ChVigDer"].UsuarioPulsa();
+  f("TxCota", 4).UsuarioEscribe("5,50");
+  ASSERT_TRUE(w->Calcula());
+  ASSERT_TRUE(w->UltimoResultado());
+  EXPECT_NEAR(w->UltimoResultado()->Tder, 0.2 * 5.47875 * 5.50, 1e-3);
 }
 
 }  // namespace

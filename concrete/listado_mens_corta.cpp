@@ -65,7 +65,8 @@ std::vector<listado::Linea> Listado_MensCorta(const EntradaMensula& e, const Res
   std::string ambiente = TextoRtf(t.ambiente_general);
   if (t.indice_ambiente_especifico > 0) ambiente += " + " + TextoRtf(t.ambiente_especifico);
   L("Tex1", Msg(1234), ambiente);
-  listado::Materiales(L, u, e.Fck, e.Fyk, ehe, e.control, t.cemento, tecnico);
+  listado::Materiales(L, u, e.Fck, e.Fyk, ehe, e.control, t.cemento, tecnico,
+                      listado::FckListado::Entero);
 
   L("Tit3", Msg(679));
   L("Tex1", Msg(1342), TextoRtf(t.caso));

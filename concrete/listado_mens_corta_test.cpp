@@ -83,7 +83,7 @@ TEST_F(ListadoMensula, SimpleCorbelTechnicalUnits) {
       {"Tit3", Msg(48), ""},
       {"Tex1", Msg(307), "30 " + Msg(425)},
       {"Tex1", Msg(1234), "IIa"},  // specific class at index 0: not printed
-      {"Tex1", Msg(310), "250.0 " + kgcm2},
+      {"Tex1", Msg(310), "250 " + kgcm2},
       {"Tex1", Msg(311), "5100 " + kgcm2},
       {"Tex1", Msg(312), Msg(169)},
       {"Tit3", Msg(679), ""},
@@ -164,7 +164,7 @@ TEST_F(ListadoMensula, SiUnitsCementAndWarnings) {
     return std::string("(none)");
   };
   EXPECT_EQ(valor(311), "500 " + nmm2);
-  EXPECT_EQ(valor(310), "25.0 " + nmm2);
+  EXPECT_EQ(valor(310), "25 " + nmm2);
   EXPECT_EQ(valor(1235), "Otros");
   EXPECT_FALSE(Tiene(v, 312));
   EXPECT_EQ(valor(1234), "IIa + Qb");

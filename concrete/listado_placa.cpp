@@ -18,9 +18,9 @@ std::vector<listado::Linea> ListadoPlaca(const EntradaPlaca& e, const ResultadoP
   const auto fuerza = [&](double F) {
     return Msg(333) + D2(u.FactFuerza * F) + " " + u.Fuerza + por_metro;
   };
-  const auto momento = [&](double M) {
-    return D2(u.FactMomento * M) + " " + u.Momento + por_metro;
-  };
+  // The flexure blocks give the whole panel's width (the band's moment per
+  // metre times its width, against the panel's M0): no "/m" there.
+  const auto momento = [&](double M) { return D2(u.FactMomento * M) + " " + u.Momento; };
   const auto metros = [](double v) { return D2(v) + Msg(57); };
   listado::Lineas L;
 

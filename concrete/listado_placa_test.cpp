@@ -249,7 +249,9 @@ TEST_P(ListadoPlacaTest, UnidadesSI) {
 
 TEST_P(ListadoPlacaTest, MacizaPorMetro) {
   // Panel (c): 5 d10 per metre = 14.00 t/m; panel moments 6 * 2.25129 =
-  // 13.51 and the cut-back 5.17 m*t/m; 6 / (0.20 - 0.03) = 35.29.
+  // 13.51 and the cut-back 5.17 m*t over the panel's whole width (a total,
+  // so no "/m", while the band forces and the inertias stay per metre);
+  // 6 / (0.20 - 0.03) = 35.29.
   const std::vector<Linea> v = Lista(PanelC());
   EXPECT_EQ(v[1], (Linea{"Tit1", "M1096", ""}));
   EXPECT_EQ(Busca(v, "M314")->texto2, "M1097");
@@ -262,8 +264,8 @@ TEST_P(ListadoPlacaTest, MacizaPorMetro) {
   EXPECT_EQ(*Busca(v, "M1867"), (Linea{"Tex1", "M1867", F}));
   EXPECT_EQ(*Busca(v, "M1868"), (Linea{"Tex1", "M1868", F}));
   EXPECT_EQ(*Busca(v, "M1099"), (Linea{"Tex1", "M1099", F}));
-  EXPECT_EQ(Busca(v, "M342")->texto2, S("5#17 ") + kMt + "/m");
-  EXPECT_EQ(Busca(v, "M344")->texto2, S("13#51 ") + kMt + "/m");
+  EXPECT_EQ(Busca(v, "M342")->texto2, S("5#17 ") + kMt);
+  EXPECT_EQ(Busca(v, "M344")->texto2, S("13#51 ") + kMt);
   EXPECT_EQ(Busca(v, "M78")->texto2,
             "M359" + FormatoCientifico(r_.InerciaBruta) + " " + kM4 + "/m");
   EXPECT_EQ(Busca(v, "M390")->texto2, S("35#29"));

@@ -58,7 +58,8 @@ std::vector<listado::Linea> Listado_VigaPared(const EntradaVigaPared& e,
   std::string ambiente = TextoRtf(t.ambiente_general);
   if (t.indice_ambiente_especifico > 0) ambiente += " + " + TextoRtf(t.ambiente_especifico);
   L("Tex1", Msg(1234), ambiente);
-  listado::Materiales(L, u, e.Fck, e.Fyk, ehe, e.control, t.cemento, tecnico);
+  listado::Materiales(L, u, e.Fck, e.Fyk, ehe, e.control, t.cemento, tecnico,
+                      listado::FckListado::Entero);
 
   L("Tit3", Msg(87));
   L("Tex1", Msg(88), metros(e.L));

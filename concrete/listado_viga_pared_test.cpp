@@ -75,7 +75,7 @@ TEST_F(ListadoVigaPared, DefaultBeamTechnicalUnits) {
       {"Tex1", Msg(50), "1/500"},
       {"Tex1", Msg(307), "30 " + Msg(425)},
       {"Tex1", Msg(1234), "I "},
-      {"Tex1", Msg(310), "250.0 " + kgcm2},
+      {"Tex1", Msg(310), "250 " + kgcm2},
       {"Tex1", Msg(311), "5100 " + kgcm2},
       {"Tex1", Msg(312), Msg(169)},
       {"Tit3", Msg(87), ""},
@@ -128,6 +128,8 @@ TEST_F(ListadoVigaPared, ContinuityPointLoadAndSi) {
   const auto v = Listado_VigaPared(e, r, t, 2008, 0);
   const std::string nmm2 = "N/mm" + Superindice("2");
   EXPECT_EQ(v[2].texto, Msg(47) + "Viga \\{A\\}");
+  // fck 2500 t/m2 x 0.01 = 25, a whole number as the listing's table has it.
+  EXPECT_EQ(Valor(v, 310), "25 " + nmm2);
   EXPECT_EQ(Valor(v, 311), "500 " + nmm2);
   EXPECT_EQ(Valor(v, 1235), "Recomendado");
   EXPECT_EQ(Cuenta(v, 312), 0);

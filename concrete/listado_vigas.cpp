@@ -96,7 +96,7 @@ void DatosGeneralesViga(Lineas& L, const Contexto& c, bool fck_entero) {
   listado::Exposicion(L, c.t.ambiente_general, c.t.ambiente_especifico,
                       e.exposicion_especifica > 0);
   listado::Materiales(L, c.u, r.Fck, r.Fyk, c.ehe, e.control, c.t.cemento, c.tecnico(),
-                      fck_entero);
+                      fck_entero ? listado::FckListado::Entero : listado::FckListado::UnDecimal);
 }
 
 void GeometriaYCargas(Lineas& L, const Contexto& c) {

@@ -10,4 +10,8 @@ const std::string& CarpetaPrograma();
 void FijaCarpetaPrograma(std::string carpeta);
 const std::string& CarpetaDatosUsuario();
 void FijaCarpetaDatosUsuario(std::string carpeta);
+// The per-user data folder the programs take: $XDG_DATA_HOME/zelvarin, or
+// $HOME/.local/share/zelvarin when XDG_DATA_HOME is unset or empty (the
+// desktop's rule), so the headless runner finds what the program keeps.
+std::string CarpetaDatosUsuarioDelEntorno();
 }  // namespace zv

@@ -61,9 +61,10 @@ Unidades UnidadesDeSistema(int sistema_unidades) {
 }
 
 void Materiales(Lineas& L, const Unidades& u, double Fck, double Fyk, int ehe, int control,
-                const std::string& cemento, bool tecnico, bool fck_entero) {
-  const double fck = Fck * u.FactTension;
-  L("Tex1", Msg(310), (fck_entero ? E0(fck) : FormatoDec1Punto(fck)) + " " + u.Tension);
+                const std::string& cemento, bool tecnico, FckListado fck) {
+  const double f = Fck * u.FactTension;
+  L("Tex1", Msg(310),
+    (fck == FckListado::Entero ? E0(f) : FormatoDec1Punto(f)) + " " + u.Tension);
   const double fy = tecnico ? Fyk : Fyk - 1000.0;
   L("Tex1", Msg(311), E0(fy * u.FactTension) + " " + u.Tension);
   if (ehe == 2008) L("Tex1", Msg(1235), TextoRtf(cemento));

@@ -65,13 +65,15 @@ struct Unidades {
 };
 Unidades UnidadesDeSistema(int sistema_unidades);
 
-// The materials lines of a concrete element: fck (always with '.'; whole
-// where the element's listing prints it without decimals), the
+// The materials lines of a concrete element: fck (always with '.', one
+// decimal, or a whole number where the element's listing prints it so), the
 // steel by its grade (400 or 500 N/mm2 in SI, not the stored 410 or 510),
 // then the cement under EHE-08 or the control level otherwise. fck and fyk
 // in t/m2; `cemento` is user text, escaped here.
+enum class FckListado { UnDecimal, Entero };
 void Materiales(Lineas& L, const Unidades& u, double Fck, double Fyk, int ehe, int control,
-                const std::string& cemento, bool tecnico, bool fck_entero = false);
+                const std::string& cemento, bool tecnico,
+                FckListado fck = FckListado::UnDecimal);
 
 // The exposure line of a concrete element: the general class, then " + "
 // and the specific class when one is chosen. Both are user or pack texts,

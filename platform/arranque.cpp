@@ -1,7 +1,6 @@
 #include "platform/arranque.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -23,9 +22,7 @@ void IniciaCarpetas() {
   QByteArray p = qgetenv("ZEL_PROGRAM_DIR");
   FijaCarpetaPrograma(p.isEmpty() ? QCoreApplication::applicationDirPath().toStdString()
                                   : p.toStdString());
-  QString datos = qEnvironmentVariable("XDG_DATA_HOME");
-  if (datos.isEmpty()) datos = QDir::homePath() + "/.local/share";
-  FijaCarpetaDatosUsuario((datos + "/zelvarin").toStdString());
+  FijaCarpetaDatosUsuario(CarpetaDatosUsuarioDelEntorno());
   InstalaAjustesIni();
   InstalaPapelera([](const std::string& ruta) { return EnviaPapelera(ruta); });
 }

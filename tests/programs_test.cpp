@@ -68,6 +68,38 @@ TEST(TalmorStart, MakesItsWorkFolderAndClosesCleanly) {
   EXPECT_EQ(p.exitCode(), 0);
 }
 
+// The headless runner finds the per-user data as the program does: a
+// precast floor with a data sheet whose joist the shipped catalogue holds
+// writes the sheet back into the user's own catalogue, with no message.
+TEST(RunnerUserData, ADataSheetFloorWritesTheUsersCatalogue) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  QDir(home.path()).mkpath("data");
+  QDir(home.path()).mkpath("obra");
+  QFile elemento(home.path() + "/obra/Ficha 1.~HU");
+  ASSERT_TRUE(elemento.open(QIODevice::WriteOnly));
+  elemento.write("Zelvarin 4\t4.00\r\n"
+                 "txtTitulo [TextBox]\t.Text\tFicha 1\r\n"
+                 "OpSiNo(0) [OptionButton]\t.Value\tTrue\r\n"
+                 "TxtQ(1) [TextBox]\t.Text\t210\r\n"
+                 "TxtQ(2) [TextBox]\t.Text\t98\r\n"
+                 "TxtQ(7) [TextBox]\t.Text\t140\r\n"
+                 "TxtQ(8) [TextBox]\t.Text\t70\r\n");
+  elemento.close();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", home.path());
+  env.insert("XDG_DATA_HOME", home.path() + "/data");
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(QString(std::getenv("ZEL_PROGRAM_DIR")) + "/zel_ejecuta_elemento",
+          {home.path() + "/obra", "Ficha 1"});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  const QString errores = QString::fromUtf8(p.readAllStandardError());
+  EXPECT_EQ(p.exitCode(), 0) << errores.toStdString();
+  EXPECT_FALSE(errores.contains("Viguetas")) << errores.toStdString();
+  EXPECT_TRUE(QFile::exists(home.path() + "/data/zelvarin/Viguetas"));
+}
+
 // On a fresh account Zelvarin first asks whether to create the works folder.
 // The desktop's close while that question is open ends the program at once,
 // with no answer taken from the closed box written into the settings.

@@ -79,6 +79,9 @@ int main(int argc, char** argv) {
   const char* programa = std::getenv("ZEL_PROGRAM_DIR");
   zv::FijaCarpetaPrograma(programa ? std::string(programa)
                                    : std::filesystem::absolute(argv[0]).parent_path().string());
+  // The per-user folder as the program takes it: the joist catalogue and
+  // the other user files are found there.
+  zv::FijaCarpetaDatosUsuario(zv::CarpetaDatosUsuarioDelEntorno());
   if (talmor) {
     int ehe = 2008;
     int primero = 2;

@@ -53,7 +53,6 @@ TEST_F(VistaAbacoTest, EdgeCalculateReopenPickAndDelete) {
     QTest::mouseClick(v.Widget("CmdCalcular"), Qt::LeftButton);
     for (const char* r : {"TxtRes1", "TxtRes2", "TxtRes3"})
       EXPECT_FALSE(CajaAbaco(v, r)->text().isEmpty()) << r;
-    EXPECT_FALSE(CajaAbaco(v, "TxtNd")->text().isEmpty());
     auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
     ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->count(), 1);
