@@ -13,6 +13,10 @@ constexpr double kRelacionSinFlecha = 10000000.0;
 
 }  // namespace
 
+bool SinFlecha(double flecha, double luz) {
+  return flecha <= 0.0 || !(luz / flecha < kRelacionSinFlecha);
+}
+
 bool FlechaExcede(double flecha, double luz, double n) { return flecha > 0.0 && luz / flecha < n; }
 
 std::string TextoCoefSeguridad(const std::optional<double>& coef) {

@@ -18,6 +18,10 @@ bool FlechaExcede(double flecha, double luz, double n);
 // the user's separator; ">100" with no stress (none) or above 100.
 std::string TextoCoefSeguridad(const std::optional<double>& coef);
 
+// Whether a deflection counts as none: not positive, or the span over it
+// ten million or more (a ratio nobody can read).
+bool SinFlecha(double flecha, double luz);
+
 // A deflection ratio L/f for a result box: "1/ 850", "1/-350" as the plain
 // number-to-text conversion writes a whole number; Msg(81) with no
 // deflection (none) or from a ratio of ten million up, as the listings do.

@@ -5,6 +5,7 @@
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "listing/linea_rtf.h"
 
 namespace zv::listado {
@@ -22,11 +23,6 @@ std::string Corto(double v) {
 }
 
 std::string Local(double v) { return FormatoLibreUsuario(v); }
-
-bool SinFlecha(double f, double luz) {
-  constexpr double kSinFlecha = 10000000.0;
-  return f <= 0.0 || !(luz / f < kSinFlecha);
-}
 
 std::string Flecha(double f, double luz) {
   std::string s = D2(std::trunc(100000.0 * f) / 1000.0) + Msg(83);

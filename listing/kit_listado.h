@@ -48,9 +48,6 @@ std::string Local(double v);
 // "(1/ n)"; no deflection, or a ratio of ten million or more, prints
 // Msg(81) in place of the ratio.
 std::string Flecha(double f, double luz);
-// Whether a deflection counts as none: not positive, or the span over it
-// ten million or more (a ratio nobody can read).
-bool SinFlecha(double f, double luz);
 
 // Unit texts and factors (from t, m) of a unit system: 1 technical, anything
 // else SI. A value, so that writing a listing never changes the builder's

@@ -13,6 +13,7 @@
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "listing/kit_listado.h"
 #include "section_checker/coef_tiempo_talmor.h"
 #include "section_checker/flecha_talmor.h"
@@ -120,7 +121,7 @@ double FlechaAreaGrupo(const GrupoBarrasFlecha& g) { return AreaBarras(g.num, g.
 // a non-negative one); Msg(81) with no deflection or a ratio of ten million
 // or more, as the listing prints it.
 std::string FlechaRelacion(double L, double f) {
-  if (listado::SinFlecha(f, L)) return Msg(81);
+  if (SinFlecha(f, L)) return Msg(81);
   const double n = std::trunc(L / f);
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.0f", n);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/textos_pack.h"
+
 namespace zv::prueba {
 
 inline std::set<int> MensajesDeFuentes(const std::vector<std::string>& ficheros) {
@@ -28,15 +30,7 @@ inline std::set<int> MensajesDeFuentes(const std::vector<std::string>& ficheros)
 
 // Numbers of `usados` whose line in the shipped pack is empty or missing.
 inline std::vector<int> MensajesSinTexto(const std::set<int>& usados) {
-  std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/data/lng/Espa\xC3\xB1ol/MsgZelva.txt",
-                   std::ios::binary);
-  const std::string s((std::istreambuf_iterator<char>(in)), {});
-  std::vector<std::string> lineas;
-  for (size_t p = 0, q; p < s.size(); p = q + 2) {
-    q = s.find("\r\n", p);
-    if (q == std::string::npos) q = s.size();
-    lineas.push_back(s.substr(p, q - p));
-  }
+  const std::vector<std::string> lineas = LineasPackEspanol();
   std::vector<int> vacios;
   for (int n : usados)
     if (n < 1 || n > static_cast<int>(lineas.size()) || lineas[n - 1].empty()) vacios.push_back(n);
