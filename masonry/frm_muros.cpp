@@ -1,0 +1,434 @@
+#include "masonry/frm_muros.h"
+
+#include <algorithm>
+
+#include "core/datos_generales.h"
+#include "core/datos_planta.h"
+#include "core/formulario.h"
+#include "core/globales.h"
+#include "core/interaccion.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "listing/kit_listado.h"
+#include "masonry/calc_muro.h"
+#include "masonry/frm_fabrica.h"
+#include "masonry/listado_muro.h"
+
+namespace zv {
+
+namespace {
+
+double MuroCaja(const Formulario& f, const char* nombre, int i = -1) {
+  return LeeNumero(std::string_view(f.C(nombre, i).Text()));
+}
+double Cota(const Formulario& f, int i) { return MuroCaja(f, "txtCota", i); }
+
+struct CajaCota {
+  const char* contenedor;
+  int left, top;
+  const char* defecto;
+  const char* nombre;
+  double maximo;
+};
+
+// The dimension boxes: plan (m), the four node details (cm), the section
+// (m), the plan's bracing distance and the two hidden keepers (m).
+constexpr CajaCota kCotas[25] = {
+    {"PctPlanta", 120, 1500, "0.80", "Hueco inferior", 100},
+    {"PctPlanta", 120, 900, "1.55", "Machón", 100},
+    {"PctPlanta", 120, 300, "1.30", "Hueco superior", 100},
+    {"PctPlanta", 1200, 900, "3.60", "Ancho cargado", 200},
+    {"PctSeccMuro", 1500, 200, "20", "Entrega del forjado", 1000},
+    {"PctSeccMuro", 1500, 600, "25", "Canto del forjado", 1000},
+    {"PctSeccMuro", 1500, 1000, "32", "Espesor del muro", 1000},
+    {"PctSeccMuro", 1500, 600, "25", "Canto del forjado", 1000},
+    {"PctSeccMuro", 1500, 1000, "24", "Espesor del muro", 1000},
+    {"PctSeccMuro", 1500, 200, "24", "Espesor del muro superior", 1000},
+    {"PctSeccMuro", 1500, 400, "6", "Retranqueo", 1000},
+    {"PctSeccMuro", 1500, 600, "25", "Canto del forjado", 1000},
+    {"PctSeccMuro", 1500, 1000, "32", "Espesor del muro", 1000},
+    {"PctSeccMuro", 1500, 200, "28", "Espesor del muro superior", 1000},
+    {"PctSeccMuro", 1500, 400, "4", "Retranqueo", 1000},
+    {"PctSeccMuro", 1500, 600, "25", "Canto del forjado", 1000},
+    {"PctSeccMuro", 1500, 1000, "32", "Espesor del muro", 1000},
+    {"PctCotas", 600, 60, "4.90", "Luz", 100},
+    {"PctCotas", 300, 60, "4.80", "Luz 1", 100},
+    {"PctCotas", 1500, 60, "5.10", "Luz 2", 100},
+    {"Frm1", 5400, 5000, "2.80", "Altura de la planta superior", 100},
+    {"Frm1", 5400, 5400, "2.80", "Altura de la planta", 100},
+    {"PctPlanta", 1200, 1500, "6.00", "Distancia entre arriostramientos", 1000},
+    {"PctPlanta", 0, 0, "1.30", "Hueco superior", 100},
+    {"PctPlanta", 0, 0, "0.80", "Hueco inferior", 100},
+};
+// The node picture each node box belongs to.
+int NudoDeCota(int i) { return i <= 6 ? 0 : i <= 8 ? 1 : i <= 12 ? 2 : 3; }
+
+}  // namespace
+
+CargasMuro CargasDelMuro(int b) {
+  CargasMuro c;
+  for (int i = 0; i <= b; ++i) {
+    const PermanenteVariable pv = CargasPermanenteVariable(DatosDePlanta(i));
+    c.perm += pv.perm;
+    c.var += pv.var;
+    if (i == b) {
+      c.perm_planta = pv.perm;
+      c.var_planta = pv.var;
+    }
+  }
+  return c;
+}
+
+FrmMuros::FrmMuros() : VentanaCalculo("frmMuros", "MURF") {}
+
+int FrmMuros::OpcionTramo() {
+  int p = 0;
+  for (int i = 0; i <= 3; ++i)
+    if ((*this)("OpTramo", i).Value() != 0) p = i;
+  return p;
+}
+
+void FrmMuros::DeclaraControles(Formulario& f) {
+  f.FijaCaption("Muros de Fábrica");
+  f.FijaTamano(13200, 10860);
+  DeclaraTiraComandos(f);
+
+  // The masonry.
+  f.CreaEn("UCframe", "UCframe1", -1, "", {120, 540, 2940, 3060}).FijaCaption("Fábrica");
+  f.CreaRotulo("LblPlanta", -1, "UCframe1", "Planta", 90, 300, 1100);
+  f.CreaEn("ComboBox", "CmbPlanta", -1, "UCframe1", {1320, 270, 1500, 300}).FijaTag("nolngpack");
+  f.CreaRotulo("LblFk", -1, "UCframe1", "fk", 90, 690, 600);
+  f.CreaNumero("TxtQ", 0, "UCframe1", {1320, 660, 900, 285}, "68.6", 0, 100000,
+               "Resistencia característica");
+  f.CreaRotulo("lbST", 0, "UCframe1", "Kg/cm2", 2250, 690, 600);
+  f.CreaRotulo("lbSI", 0, "UCframe1", "N/mm2", 2250, 690, 600).FijaVisible(false);
+  f.CreaRotulo("LbQSI", 0, "UCframe1", "0.1", 0, 0, 0).FijaVisible(false);
+  f.CreaRotulo("LblDens", -1, "UCframe1", "Densidad (kg/m3)", 90, 1050, 1200);
+  f.CreaNumero("TxtDensidad", -1, "UCframe1", {1320, 1020, 900, 285}, "1500", 0, 100000,
+               "Densidad");
+  f.CreaRotulo("LblCatControl", -1, "UCframe1", "Cat. control", 90, 1410, 1200);
+  f.CreaEn("ComboBox", "cmbCatControl", -1, "UCframe1", {1320, 1380, 900, 300})
+      .FijaLista({" I", "II"})
+      .FijaTag("nolngpack");
+  f.CreaRotulo("LblCatEjec", -1, "UCframe1", "Cat. ejecución", 90, 1770, 1200);
+  f.CreaEn("ComboBox", "cmbCatEjec", -1, "UCframe1", {1320, 1740, 900, 300})
+      .FijaLista({" A", " B", " C"})
+      .FijaTag("nolngpack");
+  f.CreaRotulo("LblCoefMin", -1, "UCframe1", "Coef. seguridad", 90, 2130, 1200);
+  f.CreaNumero("TxCoefMin", -1, "UCframe1", {1320, 2100, 900, 285}, "1.70", 0, 100,
+               "Coeficiente de seguridad de la fábrica");
+  f.CreaEn("UCButton", "cmdDefRes", -1, "UCframe1", {90, 2520, 2760, 330})
+      .FijaCaption("Características fábrica");
+
+  // Results.
+  f.CreaEn("UCframe", "UCframe2", -1, "", {120, 3660, 2940, 1700}).FijaCaption("Resultados");
+  f.CreaRotulo("LblCoef", -1, "UCframe2", "Coeficientes seguridad:", 90, 270, 2700);
+  f.CreaRotulo("LblRes1", -1, "UCframe2", "Centro", 90, 630, 1300);
+  EsResultado(f.CreaEn("TextBox", "TxtRes1", -1, "UCframe2", {1500, 600, 1300, 285}).FijaLocked(true));
+  f.CreaRotulo("LblRes2", -1, "UCframe2", "Extremo", 90, 990, 1300);
+  EsResultado(f.CreaEn("TextBox", "TxtRes2", -1, "UCframe2", {1500, 960, 1300, 285}).FijaLocked(true));
+  EsResultado(f.CreaRotulo("LbInadmisible", -1, "UCframe2", "ESBELTEZ INADMISIBLE", 90, 1350, 2700),
+              Limpieza::Ocultar)
+      .FijaVisible(false);
+
+  f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 5420, 2940, 2520})
+      .FijaCaption("Recuperar datos");
+  f.CreaEn("ListBox", "List1", -1, "UCframeRecDat", {90, 270, 2760, 2150})
+      .FijaToolTip("Click para ver y doble Click para borrar");
+
+  // The wall.
+  const Formulario::Caja marco{3180, 540, 9900, 9900};
+  f.CreaEn("Frame", "Frm1", -1, "", marco).FijaCaption("Muro de carga de fábrica");
+  f.CreaRotulo("LblTitulo", -1, "Frm1", "Descripción:", 120, 270, 1100);
+  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 4200, 285}).FijaText("Muro fábrica 01");
+
+  f.CreaEn("PictureBox", "PctPlanta", -1, "Frm1", {120, 700, 2600, 2200});
+  f.CreaEn("CheckBox", "CheckS", -1, "PctPlanta", {1200, 300, 900, 285}).FijaCaption("Hueco").FijaValue(1);
+  f.CreaEn("CheckBox", "CheckI", -1, "PctPlanta", {1200, 1860, 900, 285}).FijaCaption("Hueco").FijaValue(1);
+  const char* arr[3] = {"Sólo cabeza y base", "Cabeza, base y 1 borde vertical",
+                        "Cabeza, base y 2 bordes verticales"};
+  for (int i = 0; i < 3; ++i)
+    f.CreaEn("OptionButton", "OptArr", i, "Frm1", {2850, 700 + 330 * i, 3000, 285})
+        .FijaCaption(arr[i]);
+  f("OptArr", 0).FijaValue(1);
+
+  f.CreaRotulo("LbDetalle", -1, "Frm1", "Detalle del nudo superior", 6000, 700, 3000);
+  for (int n = 0; n < 4; ++n)
+    f.CreaEn("PictureBox", "PctSeccMuro", n, "Frm1", {6000, 1000, 2700, 1500}).FijaVisible(n == 0);
+  f.CreaRotulo("LbPuedeSerCero", 3, "PctSeccMuro2", "*", 2450, 400, 150);
+  f.CreaRotulo("LbPuedeSerCero", 2, "PctSeccMuro3", "*", 2450, 400, 150);
+  f.CreaRotulo("LbCotaPuedeValorCero", -1, "Frm1", "*  Esta cota puede tomar valor cero", 6000,
+               2550, 3000)
+      .FijaVisible(false);
+
+  const char* tramo[4] = {"Tramo aislado", "Tramo continuo", "Tramo aislado", "Tramo continuo"};
+  for (int i = 0; i < 4; ++i)
+    f.CreaEn("OptionButton", "OpTramo", i, "Frm1", {120 + 2300 * i, 3000, 2200, 285})
+        .FijaCaption(tramo[i]);
+  for (int i = 0; i < 2; ++i)
+    f.CreaEn("PictureBox", "PctCotas", i, "Frm1", {195, 3350, 2600, 400}).FijaVisible(i == 0);
+
+  for (int i = 0; i <= 24; ++i) {
+    const CajaCota& c = kCotas[i];
+    std::string cont = c.contenedor;
+    if (cont == "PctSeccMuro") cont += std::to_string(NudoDeCota(i));
+    if (cont == "PctCotas") cont += i == 17 ? "0" : "1";
+    Control& b = f.CreaNumero("txtCota", i, cont, {c.left, c.top, 600, 285}, c.defecto, 0,
+                              c.maximo, c.nombre);
+    if (i >= 23) b.FijaVisible(false);
+  }
+
+  // The elevation: row 0 at design time, the others loaded by Seccion.
+  f.CreaEn("PictureBox", "Geom", -1, "Frm1", {120, 3900, 5100, 5800});
+  f.CreaEn("PictureBox", "PctTapaCub", -1, "Geom", {0, 0, 5100, 500});
+  f.CreaRotulo("LbAlt", -1, "Geom", "Altura (m.)", 100, 60, 1000);
+  f.CreaRotulo("LbEsp", -1, "Geom", "Espesor (cm.)", 3900, 60, 1100);
+  f.CreaNumero("TxCot", 0, "Geom", {600, 800, 600, 285}, "3.00", 0, 100, "Altura de la planta");
+  f.CreaNumero("TxEsp", 0, "Geom", {4200, 800, 600, 285}, "24", 0, 1000, "Espesor del muro");
+
+  f.CreaEn("RichTextBox", "RichTextBox1", -1, "", marco).FijaVisible(false);
+
+  f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
+  f.On("OpTramo", Evento::Click, [this, &f](Control& c) { OpTramo_Click(f, c.Index()); });
+  f.On("CheckS", Evento::Click, [this, &f] { Hueco_Click(f, true); });
+  f.On("CheckI", Evento::Click, [this, &f] { Hueco_Click(f, false); });
+  f.On("txtCota", Evento::Change, [this, &f](Control& c) { txtCota_Change(f, c.Index()); });
+  f.On("txtCota", Evento::LostFocus, [this, &f](Control& c) { txtCota_LostFocus(f, c.Index()); });
+  f.On("TxCot", Evento::Change, [this, &f](Control& c) { TxCot_Change(f, c.Index()); });
+  f.On("TxEsp", Evento::Change, [this, &f](Control& c) { TxEsp_Change(f, c.Index()); });
+  f.On("cmdDefRes", Evento::Click, [this] { AbreFabricaModal(*this, "frmMuros"); });
+}
+
+void FrmMuros::RecibeFabrica(const std::vector<DatoDevuelto>& datos) {
+  AplicaDevolucionFabrica(*this, datos);
+}
+
+void FrmMuros::FijaDefectos(Formulario& f) {
+  // The storey list starts below the roof: entry b is the floor at the foot
+  // of storey b.
+  f["CmbPlanta"].Clear();
+  RellenaPlantas(f, 1);
+  if (f["CmbPlanta"].ListCount() > 0) f["CmbPlanta"].FijaListIndex(0);
+  // The work's masonry; fk is kept in tenths of kg/cm2.
+  const double fk = TiResFabGral / 10.0;
+  f("TxtQ", 0).FijaText(FormatoLibre(SistemaUnidades == 1 ? fk : fk / 10.0));
+  f["TxtDensidad"].FijaText(FormatoEntero(TiDensFabr));
+  if (TiCatFabr >= 0 && TiCatFabr <= 1) f["cmbCatControl"].FijaListIndex(TiCatFabr);
+  if (TiCatEjec >= 0 && TiCatEjec <= 2) f["cmbCatEjec"].FijaListIndex(TiCatEjec);
+  f["TxCoefMin"].FijaText(FormatoDec2(TiCoefMinF));
+  f("OpTramo", 0).FijaValue(1);
+  OpTramo_Click(f, 0);
+  // The pier box is written even when it holds 1.55 already, so that the
+  // loaded width follows the pier and its openings from the start.
+  f("txtCota", 1).FijaText("1.55");
+  txtCota_Change(f, 1);
+  // Two decimals everywhere; the rewrites run the Change rules, which leave
+  // the loaded width at 1.55 + (0.80 + 1.30)/2 = 2.60.
+  for (int i = 0; i <= 24; ++i) {
+    Control& c = f("txtCota", i);
+    const std::string t = FormatoDec2(LeeNumero(std::string_view(c.Text())));
+    if (t != c.Text()) c.FijaText(t);
+  }
+}
+
+void FrmMuros::TrasCargar(Formulario& f) { CmbPlanta_Click(f); }
+
+void FrmMuros::TrasElegir(Formulario&) {
+  SeleccPicSecc();
+  Seccion();
+}
+
+void FrmMuros::CmbPlanta_Click(Formulario& f) {
+  const int b = f["CmbPlanta"].ListIndex();
+  if (b < 0) return;
+  Seccion();
+  // A loading wall keeps every box as saved.
+  if (!Cargando) {
+    if (b > 0) {
+      if (b - 1 <= MaxAlturas) f("txtCota", 20).FijaText(FormatoDec2(Alturas[b - 1]));
+      if (b <= MaxAlturas) f("txtCota", 21).FijaText(FormatoDec2(Alturas[b]));
+    } else {
+      f("txtCota", 21).FijaText(FormatoDec2(Alturas[0]));
+    }
+  }
+  f["LbCotaPuedeValorCero"].FijaVisible(b > 0);
+  f["PctTapaCub"].FijaVisible(b == 0);
+  SeleccPicSecc();
+  if (f.Existe("TxEsp", b)) TxEsp_Change(f, b);
+  if (b > 0 && f.Existe("TxEsp", b - 1)) TxEsp_Change(f, b - 1);
+}
+
+void FrmMuros::SeleccPicSecc() {
+  Formulario& f = *this;
+  const int b = f["CmbPlanta"].ListIndex();
+  const int p = OpcionTramo();
+  const int n = (b > 0 ? 2 : 0) + (p >= 2 ? 1 : 0);
+  for (int i = 0; i < 4; ++i) f("PctSeccMuro", i).FijaVisible(i == n);
+}
+
+void FrmMuros::OpTramo_Click(Formulario& f, int k) {
+  if (k < 0 || k > 3) return;
+  static constexpr int kLeft[4] = {195, 2145, 2145, 3075};
+  const int pic = k <= 1 ? 0 : 1;
+  for (int i = 0; i < 2; ++i) f("PctCotas", i).FijaVisible(i == pic);
+  Control& c = f("PctCotas", pic);
+  c.FijaGeometria(kLeft[k], c.Top(), c.Width(), c.Height());
+  SeleccPicSecc();
+}
+
+void FrmMuros::Hueco_Click(Formulario& f, bool superior) {
+  const int caja = superior ? 2 : 0;
+  const int guarda = superior ? 23 : 24;
+  const bool marcado = f[superior ? "CheckS" : "CheckI"].Value() == 1;
+  // A loading wall keeps its saved widths.
+  if (!Cargando) {
+    if (marcado) {
+      f("txtCota", caja).FijaText(f("txtCota", guarda).Text());
+    } else {
+      f("txtCota", guarda).FijaText(f("txtCota", caja).Text());
+      f("txtCota", caja).FijaText("0");
+    }
+  }
+  f("txtCota", caja).FijaVisible(marcado);
+  const bool alguno = f["CheckS"].Value() == 1 || f["CheckI"].Value() == 1;
+  f("txtCota", 1).FijaVisible(alguno);
+}
+
+void FrmMuros::txtCota_Change(Formulario& f, int i) {
+  if (ocupado_ || Cargando) return;
+  ocupado_ = true;
+  struct Libera {
+    bool& b;
+    ~Libera() { b = false; }
+  } libera{ocupado_};
+  const double c0 = Cota(f, 0), c1 = Cota(f, 1), c2 = Cota(f, 2);
+  if (i <= 2) {
+    std::string t = FormatoLibre(Redondea(c1 + (c0 + c2) / 2, 2));
+    if (!t.empty() && t[0] == ' ') t.erase(0, 1);
+    f("txtCota", 3).FijaText(t);
+    // The bracing walls stand beyond the pier and its openings.
+    if (c0 + c1 + c2 > Cota(f, 22)) f("txtCota", 22).FijaText(FormatoDec2(c0 + c1 + c2));
+  } else if (i == 4 || i == 6) {
+    if (Cota(f, 4) > Cota(f, 6)) f("txtCota", 4).FijaText(f("txtCota", 6).Text());
+  } else if (i == 10 || i == 12) {
+    if (Cota(f, 10) > Cota(f, 12)) f("txtCota", 10).FijaText(f("txtCota", 12).Text());
+  } else if (i == 13 || i == 14) {
+    if (Cota(f, 14) > Cota(f, 13)) f("txtCota", 14).FijaText(f("txtCota", 13).Text());
+  }
+}
+
+void FrmMuros::txtCota_LostFocus(Formulario& f, int i) {
+  static constexpr int kEspesores[] = {6, 7, 8, 9, 12, 13, 16};
+  if (std::find(std::begin(kEspesores), std::end(kEspesores), i) == std::end(kEspesores)) return;
+  if (Cota(f, i) <= 11.5)
+    UI().MsgBox(Msg(1105) + "\r" + Msg(1106), Botones::Ok, Icono::Exclamacion, Msg(1107));
+}
+
+void FrmMuros::TxCot_Change(Formulario& f, int i) {
+  if (Cargando) return;
+  const int b = f["CmbPlanta"].ListIndex();
+  if (b == i + 1) f("txtCota", 20).FijaText(f("TxCot", i).Text());
+  if (b == i) f("txtCota", 21).FijaText(f("TxCot", i).Text());
+}
+
+void FrmMuros::TxEsp_Change(Formulario& f, int i) {
+  if (Cargando) return;
+  const int b = f["CmbPlanta"].ListIndex();
+  const std::string t = f("TxEsp", i).Text();
+  if (b == i + 1)
+    for (int k : {9, 13}) f("txtCota", k).FijaText(t);
+  if (b == i)
+    for (int k : {12, 6, 8, 16}) f("txtCota", k).FijaText(t);
+}
+
+void FrmMuros::Seccion() {
+  Formulario& f = *this;
+  const int n = std::clamp(static_cast<int>(Nplan) + static_cast<int>(Nsot), 1, MaxAlturas);
+  const int H = n <= 6 ? 510 : n <= 11 ? 440 : n <= 15 ? 360 : 310;
+  const int alto = f["Geom"].Height();
+  const int y0 = (alto - 800 - n * H - 150) / 2 + 800;
+  for (const char* nombre : {"TxCot", "TxEsp"}) {
+    for (int i = 0; i <= MaxAlturas; ++i)
+      if (f.Existe(nombre, i)) f(nombre, i).FijaVisible(false);
+    for (int i = 1; i < n; ++i)
+      if (!f.Existe(nombre, i)) f.Load(nombre, i);
+  }
+  for (int i = 0; i < n; ++i) {
+    const int top = y0 + i * H + H / 2 - 80;
+    for (const char* nombre : {"TxCot", "TxEsp"}) {
+      Control& c = f(nombre, i);
+      c.FijaGeometria(c.Left(), top, c.Width(), c.Height()).FijaVisible(true);
+    }
+  }
+}
+
+std::optional<FrmMuros::Rechazo> FrmMuros::ValidaAntesDelRango(Formulario& f) {
+  f["LbInadmisible"].FijaVisible(false);
+  bool mal = false;
+  for (int i = 17; i <= 22; ++i) mal = mal || (f("txtCota", i).Visible() && !(Cota(f, i) >= 0.5));
+  mal = mal || !(Cota(f, 1) >= 0.2) || !(Cota(f, 3) >= 0.2);
+  for (int i = 4; i <= 16; ++i)
+    if (i != 10 && i != 14) mal = mal || (f("txtCota", i).Visible() && !(Cota(f, i) >= 6.5));
+  for (int i : {0, 2, 10, 14}) mal = mal || Cota(f, i) < 0;
+  mal = mal || !(MuroCaja(f, "TxCoefMin") > 0) || MuroCaja(f, "TxtDensidad") < 0;
+  const int b = f["CmbPlanta"].ListIndex();
+  for (int i = 0; i < b; ++i) mal = mal || (f.Existe("TxEsp", i) && MuroCaja(f, "TxEsp", i) < 0);
+  if (mal) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
+  return std::nullopt;
+}
+
+FrmMuros::Lectura FrmMuros::LeeEntrada(Formulario& f) {
+  const int b = f["CmbPlanta"].ListIndex();
+  if (b < 0 || b + 1 > Nplan + Nsot) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
+  EntradaMuro e;
+  e.planta = b;
+  e.tramo = OpcionTramo();
+  e.arriostramiento = 0;
+  for (int i = 0; i <= 2; ++i)
+    if (f("OptArr", i).Value() != 0) e.arriostramiento = i;
+  const int cat = f["cmbCatEjec"].ListIndex();
+  e.cat_ejec = cat >= 0 ? cat : TiCatEjec;
+  for (int i = 0; i <= 24; ++i) e.cota[i] = Cota(f, i);
+  e.fk = MuroCaja(f, "TxtQ", 0);
+  e.unidades = SistemaUnidades;
+  e.gamma_m = MuroCaja(f, "TxCoefMin");
+  e.densidad = MuroCaja(f, "TxtDensidad");
+  for (int i = 0; i < b; ++i) {
+    e.alturas.push_back(i <= MaxAlturas ? Alturas[i] : 0);
+    e.espesores.push_back(f.Existe("TxEsp", i) ? MuroCaja(f, "TxEsp", i) : 0);
+  }
+  const CargasMuro c = CargasDelMuro(b + 1 <= Nplan + Nsot ? b : 0);
+  e.carga_perm = c.perm;
+  e.carga_var = c.var;
+  e.carga_perm_planta = c.perm_planta;
+  e.carga_var_planta = c.var_planta;
+  return DatosVentanaMuro{e, f["CmbPlanta"].List(b)};
+}
+
+FrmMuros::Calculado FrmMuros::CalculaElemento(const DatosVentanaMuro& d) {
+  ResultadoMuro r = CalcMuro(d.muro);
+  if (r.calculado) return r;
+  if (r.rechazo.msg == kRechazoMuroDimensiones) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
+  return Rechazo{Msg(r.rechazo.msg), Msg(9)};
+}
+
+void FrmMuros::EscribeResultado(Formulario& f, const DatosVentanaMuro&, const ResultadoMuro& r) {
+  const TextosResultadoMuro t = TextosDeResultadoMuro(r);
+  f["TxtRes2"].FijaText(t.extremo);
+  if (r.inadmisible) {
+    f["LbInadmisible"].FijaVisible(true);
+    UI().MsgBox(TextoEsbeltezMuro(r), Botones::Ok, Icono::Exclamacion, Msg(1185));
+  }
+  f["TxtRes1"].FijaText(t.centro);
+}
+
+std::vector<std::string> FrmMuros::Avisos(const ResultadoMuro& r) { return TextosAvisosMuro(r); }
+
+bool FrmMuros::EscribeListado(Formulario& f, const std::string& ruta, const DatosVentanaMuro& d,
+                              const ResultadoMuro& r) {
+  const TextosVentanaMuro t{f["txtTitulo"].Text(), d.nombre_planta, f["TxtDensidad"].Text(),
+                            TextoElegido(f, "cmbCatControl"), TextoElegido(f, "cmbCatEjec")};
+  return listado::GrabaLineas(ruta, ListadoMuro(d.muro, r, t, d.muro.unidades));
+}
+
+}  // namespace zv
