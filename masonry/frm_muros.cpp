@@ -103,7 +103,8 @@ void FrmMuros::DeclaraControles(Formulario& f) {
   f.CreaRotulo("lbST", 0, "UCframe1", "Kg/cm2", 2250, 690, 600);
   f.CreaRotulo("lbSI", 0, "UCframe1", "N/mm2", 2250, 690, 600).FijaVisible(false);
   f.CreaRotulo("LbQSI", 0, "UCframe1", "0.1", 0, 0, 0).FijaVisible(false);
-  f.CreaRotulo("LblDens", -1, "UCframe1", "Densidad (kg/m3)", 90, 1050, 1200);
+  f.CreaRotulo("LblDens", -1, "UCframe1", "Densidad", 90, 1050, 1200);
+  f.CreaRotulo("LbUnDens", -1, "UCframe1", "kg/m3", 2250, 1050, 600);
   f.CreaNumero("TxtDensidad", -1, "UCframe1", {1320, 1020, 900, 285}, "1500", 0, 100000,
                "Densidad");
   f.CreaRotulo("LblCatControl", -1, "UCframe1", "Cat. control", 90, 1410, 1200);
