@@ -6,14 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "core/archivo_obra.h"
 #include "core/datos_generales.h"
+#include "core/ejecuta_elemento.h"
+#include "core/ficheros.h"
 #include "core/interaccion_recorder.h"
 #include "core/numeros.h"
 #include "listing/linea_rtf.h"
+#include "masonry/elementos_fabrica.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv {
@@ -41,6 +46,9 @@ class FrmMurosTest : public ::testing::Test {
     auto w = std::make_unique<FrmMuros>();
     w->Abre();
     return w;
+  }
+  void TearDown() override {
+    EXPECT_EQ(obra.rec->Cuenta(Interaccion_Registro::Tipo::Error), 0);
   }
   int Cajas(const std::string& texto) { return obra.CuentaCajas(texto); }
 
@@ -221,6 +229,58 @@ TEST_F(FrmMurosTest, HandWallOfTheSecondStoreyAndItsReload) {
   ASSERT_TRUE(v->Calcula());
   EXPECT_EQ(g["TxtRes1"].Text(), "11.29");
   EXPECT_EQ(g["TxtRes2"].Text(), "4.88");
+}
+
+TEST_F(FrmMurosTest, HeadlessRunWritesTheSameListing) {
+  std::string texto;
+  ASSERT_EQ(ArchivoObra("DATOS.~CE", "G", texto), ResultadoArchivo::Cargado);
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f("TxEsp", 0).UsuarioEscribe("24");
+    f("TxEsp", 1).UsuarioEscribe("32");
+    f["CmbPlanta"].UsuarioElige(1);
+    f("OpTramo", 1).UsuarioPulsa();
+    f("OptArr", 2).UsuarioPulsa();
+    f["cmbCatEjec"].UsuarioElige(1);
+    ASSERT_TRUE(w->Calcula());
+  }
+  const fs::path ruta = fs::path(obra.dir.ruta()) / "Muro fábrica 01.lMF";
+  const std::string original = LeeArchivo(ruta.string());
+  ASSERT_FALSE(original.empty());
+  fs::remove(ruta);
+  const EjecucionElemento r = EjecutaElemento(ElementosFabrica(), obra.dir.ruta(), "Muro fábrica 01");
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(r.listado), original);
+}
+
+TEST_F(FrmMurosTest, ExtremeValuesGiveFiniteResultsOrARefusal) {
+  // Every dimension box and the masonry boxes, one at a time.
+  std::vector<std::pair<std::string, int>> cajas;
+  for (int i = 0; i <= 24; ++i) cajas.push_back({"txtCota", i});
+  for (const char* n : {"TxtDensidad", "TxCoefMin"}) cajas.push_back({n, -1});
+  cajas.push_back({"TxtQ", 0});
+  cajas.push_back({"TxEsp", 0});
+  cajas.push_back({"TxEsp", 1});
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  for (const auto& [nombre, i] : cajas) {
+    for (const char* v : {"-1e30", "-1", "0", "1e-9", "1e30", "abc"}) {
+      const std::string antes = f(nombre, i).Text();
+      f(nombre, i).FijaText(v);
+      if (w->Calcula()) {
+        for (const char* res : {"TxtRes1", "TxtRes2"}) {
+          const std::string t = f[res].Text();
+          EXPECT_TRUE(t == "#579" || std::isfinite(LeeNumero(std::string_view(t))))
+              << nombre << i << " " << v << " " << t;
+          EXPECT_EQ(t.find("nan"), std::string::npos) << nombre << i << " " << v;
+          EXPECT_EQ(t.find("inf"), std::string::npos) << nombre << i << " " << v;
+        }
+      }
+      f(nombre, i).FijaText(antes);
+    }
+  }
 }
 
 }  // namespace
