@@ -44,7 +44,6 @@ class FrmMuros : public VentanaCalculo<DatosVentanaMuro, ResultadoMuro>, public 
   void DeclaraControles(Formulario& f) override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
-  int PasadasDeCarga() const override { return 2; }
   void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;

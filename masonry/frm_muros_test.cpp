@@ -283,5 +283,33 @@ TEST_F(FrmMurosTest, ExtremeValuesGiveFiniteResultsOrARefusal) {
   }
 }
 
+TEST_F(FrmMurosTest, AWallOfATallerWorkLoadsWithOneWarning) {
+  // Saved with 5 storeys and 2 basements (7 elevation rows), picked in the
+  // work of 3 and 1: rows 4 to 6 have no box; one warning, the rest as saved.
+  Nplan = 5;
+  Nsot = 2;
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f("TxEsp", 6).UsuarioEscribe("40");
+    f("TxEsp", 1).UsuarioEscribe("30");
+    f["CmbPlanta"].UsuarioElige(1);
+    ASSERT_TRUE(w->Calcula());
+  }
+  Nplan = 3;
+  Nsot = 1;
+  auto w = Abre();
+  Formulario& f = *w;
+  const size_t antes = obra.rec->registros().size();
+  ASSERT_EQ(f["List1"].ListCount(), 1);
+  f["List1"].UsuarioElige(0);
+  ASSERT_EQ(obra.rec->registros().size(), antes + 1);
+  EXPECT_NE(obra.rec->registros().back().texto.find("TxEsp(6)"), std::string::npos);
+  EXPECT_FALSE(f.Existe("TxEsp", 6));
+  EXPECT_EQ(f["CmbPlanta"].ListIndex(), 1);
+  EXPECT_EQ(f("TxEsp", 1).Text(), "30");
+  EXPECT_EQ(f("txtCota", 12).Text(), "30");
+}
+
 }  // namespace
 }  // namespace zv
