@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/formas_dibujo.h"
 #include "core/datos_generales.h"
 #include "core/datos_planta.h"
 #include "core/formulario.h"
@@ -95,7 +96,7 @@ void FrmMuros::DeclaraControles(Formulario& f) {
 
   // The masonry.
   f.CreaEn("UCframe", "UCframe1", -1, "", {120, 540, 2940, 3060}).FijaCaption("Fábrica");
-  f.CreaRotulo("LblPlanta", -1, "UCframe1", "Planta", 90, 300, 1100);
+  f.CreaRotulo("LbPlanta", -1, "UCframe1", "Planta", 90, 300, 1100);
   f.CreaEn("ComboBox", "CmbPlanta", -1, "UCframe1", {1320, 270, 1500, 300}).FijaTag("nolngpack");
   f.CreaRotulo("LblFk", -1, "UCframe1", "fk", 90, 690, 600);
   f.CreaNumero("TxtQ", 0, "UCframe1", {1320, 660, 900, 285}, "68.6", 0, 100000,
@@ -179,13 +180,21 @@ void FrmMuros::DeclaraControles(Formulario& f) {
     if (i >= 23) b.FijaVisible(false);
   }
 
-  // The elevation: row 0 at design time, the others loaded by Seccion.
+  // The elevation: row 0 at design time, the others loaded by Seccion. The
+  // drawing lies behind the boxes and labels, in the same twips.
   f.CreaEn("PictureBox", "Geom", -1, "Frm1", {120, 3900, 5100, 5800});
-  f.CreaEn("PictureBox", "PctTapaCub", -1, "Geom", {0, 0, 5100, 500});
-  f.CreaRotulo("LbAlt", -1, "Geom", "Altura (m.)", 100, 60, 1000);
-  f.CreaRotulo("LbEsp", -1, "Geom", "Espesor (cm.)", 3900, 60, 1100);
-  f.CreaNumero("TxCot", 0, "Geom", {600, 800, 600, 285}, "3.00", 0, 100, "Altura de la planta");
-  f.CreaNumero("TxEsp", 0, "Geom", {4200, 800, 600, 285}, "24", 0, 1000, "Espesor del muro");
+  f.CreaEn("LienzoFormas", "GeomDib", -1, "Geom", {0, 0, 5100, 5800});
+  CreaForma(f, "ShMaster", -1, "GeomDib", 3100, 0, 1300, 100).FijaVisible(false);
+  for (int k = 0; k <= 4; ++k) CreaLinea(f, "Ln", k, "GeomDib", 0, 0, 0, 0);
+  for (const char* n : {"lnViga1", "lnViga2", "lnSop1", "lnSop2", "LnCotH", "LnCotV", "LnCotI"})
+    CreaLinea(f, n, 0, "GeomDib", 0, 0, 0, 0).FijaVisible(false);
+  f.CreaEn("PictureBox", "PctTapaCub", -1, "Geom", {0, 0, 5100, 300});
+  f.CreaRotulo("LbAlt", -1, "Geom", "Altura (m.)", 1900, 0, 1100);
+  f.CreaRotulo("LbEsp", -1, "Geom", "Espesor (cm.)", 4000, 0, 1100);
+  f.CreaRotulo("LbCu", -1, "Geom", "Cubierta", 1270, 0, 1200);
+  f.CreaRotulo("lblPlanta", 0, "Geom", "", 1270, 0, 1200).FijaTag("nolngpack").FijaVisible(false);
+  f.CreaNumero("TxCot", 0, "Geom", {2530, 800, 450, 285}, "3.00", 0, 100, "Altura de la planta");
+  f.CreaNumero("TxEsp", 0, "Geom", {4600, 800, 450, 285}, "24", 0, 1000, "Espesor del muro");
 
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", marco).FijaVisible(false);
 
@@ -275,6 +284,7 @@ void FrmMuros::OpTramo_Click(Formulario& f, int k) {
   Control& c = f("PctCotas", pic);
   c.FijaGeometria(kLeft[k], c.Top(), c.Width(), c.Height());
   SeleccPicSecc();
+  Seccion();
 }
 
 void FrmMuros::Hueco_Click(Formulario& f, bool superior) {
@@ -346,19 +356,75 @@ void FrmMuros::Seccion() {
   Formulario& f = *this;
   const int n = std::clamp(static_cast<int>(Nplan) + static_cast<int>(Nsot), 1, MaxAlturas);
   const int H = n <= 6 ? 510 : n <= 11 ? 440 : n <= 15 ? 360 : 310;
-  const int alto = f["Geom"].Height();
-  const int y0 = (alto - 800 - n * H - 150) / 2 + 800;
-  for (const char* nombre : {"TxCot", "TxEsp"}) {
-    for (int i = 0; i <= MaxAlturas; ++i)
+  const Control& maestro = f["ShMaster"];
+  const int xL = maestro.Left(), xR = xL + maestro.Width();
+  const int xM = static_cast<int>((1.15 * xL + 0.85 * xR) / 2);
+  const int y0 = (f["Geom"].Height() - 800 - n * H - 150) / 2 + 800;
+  const int b = f["CmbPlanta"].ListIndex();
+  const bool borde = OpcionTramo() <= 1;
+
+  static const char* const kFilas[] = {"lblPlanta", "lnViga1", "lnViga2", "lnSop1", "lnSop2",
+                                       "LnCotH",    "LnCotV",  "LnCotI",  "TxCot",  "TxEsp"};
+  for (const char* nombre : kFilas) {
+    for (int i = 0; i <= MaxAlturas + 1; ++i)
       if (f.Existe(nombre, i)) f(nombre, i).FijaVisible(false);
-    for (int i = 1; i < n; ++i)
+    for (int i = 1; i <= n; ++i)
       if (!f.Existe(nombre, i)) f.Load(nombre, i);
   }
-  for (int i = 0; i < n; ++i) {
-    const int top = y0 + i * H + H / 2 - 80;
-    for (const char* nombre : {"TxCot", "TxEsp"}) {
+
+  const auto Coloca = [&f](const char* nombre, int y) {
+    Control& c = f[nombre];
+    c.FijaGeometria(c.Left(), y, c.Width(), c.Height());
+  };
+  Coloca("LbAlt", y0 - 40 - 240);
+  Coloca("LbEsp", y0 - 40 - 240);
+  Coloca("LbCu", y0 - 240);
+  const std::uint32_t color = f("Ln", 0).ForeColor();
+  FijaLinea(f("Ln", 0), xL - 100, y0, xR + 100, y0);
+  FijaLinea(f("Ln", 1), xL - 100, y0, xM, y0 - H);
+  FijaLinea(f("Ln", 2), xM, y0 - H, xR + 100, y0);
+  FijaLinea(f("Ln", 3), 0, y0 + Nplan * H, xL - 45, y0 + Nplan * H);
+  FijaLinea(f("Ln", 4), xR + 35, y0 + Nplan * H, xR + xL, y0 + Nplan * H);
+  for (int k = 0; k <= 4; ++k) f("Ln", k).FijaVisible(true);
+
+  for (int i = 0; i <= n; ++i) {
+    const int yi = y0 + i * H;
+    const int hi = i == n ? 150 : H;
+    FijaLinea(f("lnViga1", i), xL, yi, xM, yi);
+    FijaLinea(f("lnViga2", i), xM, yi, xR, yi);
+    f("lnViga1", i).FijaVisible(true);
+    f("lnViga2", i).FijaVisible(true);
+    // Red for the storey checked.
+    const std::uint32_t trazo = i == b ? 0x0000FFu : color;
+    for (const char* nombre : {"lnSop1", "lnSop2"}) {
       Control& c = f(nombre, i);
-      c.FijaGeometria(c.Left(), top, c.Width(), c.Height()).FijaVisible(true);
+      const int x = nombre[5] == '1' ? xL : xM;
+      FijaLinea(c, x, yi, x, yi + hi);
+      c.FijaForeColor(trazo).FijaProp("BorderWidth", i == n ? "5" : "2");
+      c.FijaVisible((nombre[5] == '1') == borde);
+    }
+    FijaLinea(f("LnCotH", i), xL - 400, yi, xL - 100, yi);
+    FijaLinea(f("LnCotV", i), xL - 350, yi - 50, xL - 350, yi + hi - 50);
+    FijaLinea(f("LnCotI", i), xL - 390, yi - 50, xL - 290, yi + 50);
+    for (const char* nombre : {"LnCotH", "LnCotV", "LnCotI"}) f(nombre, i).FijaVisible(true).ZOrder(0);
+    if (i < n) {
+      Control& l = f("lblPlanta", i);
+      const int numero = Nplan - i - 1;
+      std::string texto;
+      if (i + 1 < Nplan)
+        texto = Msg(1) + listado::Corto(numero);
+      else if (i + 1 == Nplan)
+        texto = Msg(2);
+      else
+        texto = Msg(3) + listado::Corto(numero);
+      l.FijaCaption(texto);
+      l.FijaGeometria(l.Left(), yi + H - 50 - l.Height(), l.Width(), l.Height()).FijaVisible(true);
+      const int top = yi + hi / 2 - 80;
+      for (const char* nombre : {"TxCot", "TxEsp"}) {
+        Control& c = f(nombre, i);
+        const int left = nombre[2] == 'C' ? xL - 350 - 220 : c.Left();
+        c.FijaGeometria(left, top, c.Width(), c.Height()).FijaVisible(true);
+      }
     }
   }
 }

@@ -311,5 +311,37 @@ TEST_F(FrmMurosTest, AWallOfATallerWorkLoadsWithOneWarning) {
   EXPECT_EQ(f("txtCota", 12).Text(), "30");
 }
 
+TEST_F(FrmMurosTest, ElevationSketch) {
+  auto w = Abre();
+  Formulario& f = *w;
+  // 3 floors and a basement: rows of 510 from y0 = (5800 − 800 − 4·510 −
+  // 150)/2 + 800 = 2205; the ground line at y0 + 3·510 = 3735; labels #1 2,
+  // #1 1, #2, #3-1.
+  EXPECT_EQ(f("lnViga1", 0).Top(), 2205);
+  EXPECT_EQ(f("lnViga1", 4).Top(), 2205 + 4 * 510);
+  EXPECT_EQ(f("Ln", 3).Top(), 3735);
+  const char* rotulos[4] = {"#1 2", "#1 1", "#2", "#3-1"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(f("lblPlanta", i).Caption(), rotulos[i]) << i;
+    // The label ends 50 above the next floor line.
+    EXPECT_EQ(f("lblPlanta", i).Top() + f("lblPlanta", i).Height(), 2205 + (i + 1) * 510 - 50);
+  }
+  EXPECT_FALSE(f("lblPlanta", 4).Visible());
+  // The edge wall line, red on the storey chosen, thick on the foundation.
+  EXPECT_TRUE(f("lnSop1", 0).Visible());
+  EXPECT_FALSE(f("lnSop2", 0).Visible());
+  EXPECT_EQ(f("lnSop1", 0).ForeColor(), 0x0000FFu);
+  EXPECT_NE(f("lnSop1", 1).ForeColor(), 0x0000FFu);
+  EXPECT_EQ(f("lnSop1", 4).Prop("BorderWidth"), "5");
+  f["CmbPlanta"].UsuarioElige(2);
+  EXPECT_EQ(f("lnSop1", 2).ForeColor(), 0x0000FFu);
+  EXPECT_NE(f("lnSop1", 0).ForeColor(), 0x0000FFu);
+  f("OpTramo", 2).UsuarioPulsa();
+  EXPECT_TRUE(f("lnSop2", 0).Visible());
+  EXPECT_FALSE(f("lnSop1", 0).Visible());
+  // The height box sits on its dimension line: Left 220 left of it.
+  EXPECT_EQ(f("TxCot", 3).Left(), f("LnCotV", 3).Left() - 220);
+}
+
 }  // namespace
 }  // namespace zv
