@@ -52,11 +52,11 @@ constexpr CajaCota kCotas[25] = {
     {"PctSeccMuro", 1500, 400, "4", "Retranqueo", 1000},
     {"PctSeccMuro", 1500, 600, "25", "Canto del forjado", 1000},
     {"PctSeccMuro", 1500, 1000, "32", "Espesor del muro", 1000},
-    {"PctCotas", 600, 60, "4.90", "Luz", 100},
+    {"PctCotas", 500, 60, "4.90", "Luz", 100},
     {"PctCotas", 300, 60, "4.80", "Luz 1", 100},
-    {"PctCotas", 1500, 60, "5.10", "Luz 2", 100},
-    {"Frm1", 5400, 5000, "2.80", "Altura de la planta superior", 100},
-    {"Frm1", 5400, 5400, "2.80", "Altura de la planta", 100},
+    {"PctCotas", 950, 60, "5.10", "Luz 2", 100},
+    {"Frm1", 3000, 5900, "2.80", "Altura de la planta superior", 100},
+    {"Frm1", 3000, 6300, "2.80", "Altura de la planta", 100},
     {"PctPlanta", 1200, 1500, "6.00", "Distancia entre arriostramientos", 1000},
     {"PctPlanta", 0, 0, "1.30", "Hueco superior", 100},
     {"PctPlanta", 0, 0, "0.80", "Hueco inferior", 100},
@@ -96,28 +96,28 @@ void FrmMuros::DeclaraControles(Formulario& f) {
 
   // The masonry.
   f.CreaEn("UCframe", "UCframe1", -1, "", {120, 540, 2940, 3060}).FijaCaption("Fábrica");
-  f.CreaRotulo("LbPlanta", -1, "UCframe1", "Planta", 90, 300, 1100);
-  f.CreaEn("ComboBox", "CmbPlanta", -1, "UCframe1", {1320, 270, 1500, 300}).FijaTag("nolngpack");
-  f.CreaRotulo("LblFk", -1, "UCframe1", "fk", 90, 690, 600);
-  f.CreaNumero("TxtQ", 0, "UCframe1", {1320, 660, 900, 285}, "68.6", 0, 100000,
+  f.CreaRotulo("LbPlanta", -1, "UCframe1", "Planta", 90, 300, 1300);
+  f.CreaEn("ComboBox", "CmbPlanta", -1, "UCframe1", {1400, 270, 1450, 300}).FijaTag("nolngpack");
+  f.CreaRotulo("LblFk", -1, "UCframe1", "fk", 90, 690, 1300);
+  f.CreaNumero("TxtQ", 0, "UCframe1", {1400, 660, 700, 285}, "68.6", 0, 100000,
                "Resistencia característica");
-  f.CreaRotulo("lbST", 0, "UCframe1", "Kg/cm2", 2250, 690, 600);
-  f.CreaRotulo("lbSI", 0, "UCframe1", "N/mm2", 2250, 690, 600).FijaVisible(false);
+  f.CreaRotulo("lbST", 0, "UCframe1", "Kg/cm2", 2150, 690, 750);
+  f.CreaRotulo("lbSI", 0, "UCframe1", "N/mm2", 2150, 690, 750).FijaVisible(false);
   f.CreaRotulo("LbQSI", 0, "UCframe1", "0.1", 0, 0, 0).FijaVisible(false);
-  f.CreaRotulo("LblDens", -1, "UCframe1", "Densidad", 90, 1050, 1200);
-  f.CreaRotulo("LbUnDens", -1, "UCframe1", "kg/m3", 2250, 1050, 600);
-  f.CreaNumero("TxtDensidad", -1, "UCframe1", {1320, 1020, 900, 285}, "1500", 0, 100000,
+  f.CreaRotulo("LblDens", -1, "UCframe1", "Densidad", 90, 1050, 1300);
+  f.CreaRotulo("LbUnDens", -1, "UCframe1", "kg/m3", 2150, 1050, 750);
+  f.CreaNumero("TxtDensidad", -1, "UCframe1", {1400, 1020, 700, 285}, "1500", 0, 100000,
                "Densidad");
-  f.CreaRotulo("LblCatControl", -1, "UCframe1", "Cat. control", 90, 1410, 1200);
-  f.CreaEn("ComboBox", "cmbCatControl", -1, "UCframe1", {1320, 1380, 900, 300})
+  f.CreaRotulo("LblCatControl", -1, "UCframe1", "Cat. control", 90, 1410, 1300);
+  f.CreaEn("ComboBox", "cmbCatControl", -1, "UCframe1", {1400, 1380, 700, 300})
       .FijaLista({" I", "II"})
       .FijaTag("nolngpack");
-  f.CreaRotulo("LblCatEjec", -1, "UCframe1", "Cat. ejecución", 90, 1770, 1200);
-  f.CreaEn("ComboBox", "cmbCatEjec", -1, "UCframe1", {1320, 1740, 900, 300})
+  f.CreaRotulo("LblCatEjec", -1, "UCframe1", "Cat. ejecución", 90, 1770, 1300);
+  f.CreaEn("ComboBox", "cmbCatEjec", -1, "UCframe1", {1400, 1740, 700, 300})
       .FijaLista({" A", " B", " C"})
       .FijaTag("nolngpack");
-  f.CreaRotulo("LblCoefMin", -1, "UCframe1", "Coef. seguridad", 90, 2130, 1200);
-  f.CreaNumero("TxCoefMin", -1, "UCframe1", {1320, 2100, 900, 285}, "1.70", 0, 100,
+  f.CreaRotulo("LblCoefMin", -1, "UCframe1", "Coef. seg.", 90, 2130, 1300);
+  f.CreaNumero("TxCoefMin", -1, "UCframe1", {1400, 2100, 700, 285}, "1.70", 0, 100,
                "Coeficiente de seguridad de la fábrica");
   f.CreaEn("UCButton", "cmdDefRes", -1, "UCframe1", {90, 2520, 2760, 330})
       .FijaCaption("Características fábrica");
@@ -150,31 +150,32 @@ void FrmMuros::DeclaraControles(Formulario& f) {
   const char* arr[3] = {"Sólo cabeza y base", "Cabeza, base y 1 borde vertical",
                         "Cabeza, base y 2 bordes verticales"};
   for (int i = 0; i < 3; ++i)
-    f.CreaEn("OptionButton", "OptArr", i, "Frm1", {2850, 700 + 330 * i, 3000, 285})
+    f.CreaEn("OptionButton", "OptArr", i, "Frm1", {120, 3000 + 330 * i, 4500, 285})
         .FijaCaption(arr[i]);
   f("OptArr", 0).FijaValue(1);
 
-  f.CreaRotulo("LbDetalle", -1, "Frm1", "Detalle del nudo superior", 6000, 700, 3000);
+  f.CreaRotulo("LbDetalle", -1, "Frm1", "Detalle del nudo superior", 120, 5600, 3000);
   for (int n = 0; n < 4; ++n)
-    f.CreaEn("PictureBox", "PctSeccMuro", n, "Frm1", {6000, 1000, 2700, 1500}).FijaVisible(n == 0);
-  f.CreaRotulo("LbPuedeSerCero", 3, "PctSeccMuro2", "*", 2450, 400, 150);
-  f.CreaRotulo("LbPuedeSerCero", 2, "PctSeccMuro3", "*", 2450, 400, 150);
-  f.CreaRotulo("LbCotaPuedeValorCero", -1, "Frm1", "*  Esta cota puede tomar valor cero", 6000,
-               2550, 3000)
+    f.CreaEn("PictureBox", "PctSeccMuro", n, "Frm1", {120, 5900, 2700, 1500}).FijaVisible(n == 0);
+  f.CreaRotulo("LbPuedeSerCero", 3, "PctSeccMuro(2)", "*", 2450, 400, 150);
+  f.CreaRotulo("LbPuedeSerCero", 2, "PctSeccMuro(3)", "*", 2450, 400, 150);
+  f.CreaRotulo("LbCotaPuedeValorCero", -1, "Frm1", "*  Esta cota puede tomar valor cero", 120,
+               7450, 3000)
       .FijaVisible(false);
 
   const char* tramo[4] = {"Tramo aislado", "Tramo continuo", "Tramo aislado", "Tramo continuo"};
   for (int i = 0; i < 4; ++i)
-    f.CreaEn("OptionButton", "OpTramo", i, "Frm1", {120 + 2300 * i, 3000, 2200, 285})
+    f.CreaEn("OptionButton", "OpTramo", i, "Frm1", {120 + 2300 * (i % 2), 4050 + 330 * (i / 2), 2200, 285})
         .FijaCaption(tramo[i]);
   for (int i = 0; i < 2; ++i)
-    f.CreaEn("PictureBox", "PctCotas", i, "Frm1", {195, 3350, 2600, 400}).FijaVisible(i == 0);
+    f.CreaEn("PictureBox", "PctCotas", i, "Frm1", {195, 5050, 1600, 400}).FijaVisible(i == 0);
 
   for (int i = 0; i <= 24; ++i) {
     const CajaCota& c = kCotas[i];
     std::string cont = c.contenedor;
-    if (cont == "PctSeccMuro") cont += std::to_string(NudoDeCota(i));
-    if (cont == "PctCotas") cont += i == 17 ? "0" : "1";
+    // Array members hold their own boxes ("PctSeccMuro(2)").
+    if (cont == "PctSeccMuro") cont += "(" + std::to_string(NudoDeCota(i)) + ")";
+    if (cont == "PctCotas") cont += i == 17 ? "(0)" : "(1)";
     Control& b = f.CreaNumero("txtCota", i, cont, {c.left, c.top, 600, 285}, c.defecto, 0,
                               c.maximo, c.nombre);
     if (i >= 23) b.FijaVisible(false);
@@ -182,15 +183,15 @@ void FrmMuros::DeclaraControles(Formulario& f) {
 
   // The elevation: row 0 at design time, the others loaded by Seccion. The
   // drawing lies behind the boxes and labels, in the same twips.
-  f.CreaEn("PictureBox", "Geom", -1, "Frm1", {120, 3900, 5100, 5800});
-  f.CreaEn("LienzoFormas", "GeomDib", -1, "Geom", {0, 0, 5100, 5800});
+  f.CreaEn("PictureBox", "Geom", -1, "Frm1", {4750, 700, 5050, 9100});
+  f.CreaEn("LienzoFormas", "GeomDib", -1, "Geom", {0, 0, 5050, 9100});
   CreaForma(f, "ShMaster", -1, "GeomDib", 3100, 0, 1300, 100).FijaVisible(false);
   for (int k = 0; k <= 4; ++k) CreaLinea(f, "Ln", k, "GeomDib", 0, 0, 0, 0);
   for (const char* n : {"lnViga1", "lnViga2", "lnSop1", "lnSop2", "LnCotH", "LnCotV", "LnCotI"})
     CreaLinea(f, n, 0, "GeomDib", 0, 0, 0, 0).FijaVisible(false);
-  f.CreaEn("PictureBox", "PctTapaCub", -1, "Geom", {0, 0, 5100, 300});
+  f.CreaEn("PictureBox", "PctTapaCub", -1, "Geom", {0, 0, 5050, 300});
   f.CreaRotulo("LbAlt", -1, "Geom", "Altura (m.)", 1900, 0, 1100);
-  f.CreaRotulo("LbEsp", -1, "Geom", "Espesor (cm.)", 4000, 0, 1100);
+  f.CreaRotulo("LbEsp", -1, "Geom", "Espesor (cm.)", 3700, 0, 1350);
   f.CreaRotulo("LbCu", -1, "Geom", "Cubierta", 1270, 0, 1200);
   f.CreaRotulo("lblPlanta", 0, "Geom", "", 1270, 0, 1200).FijaTag("nolngpack").FijaVisible(false);
   f.CreaNumero("TxCot", 0, "Geom", {2530, 800, 450, 285}, "3.00", 0, 100, "Altura de la planta");

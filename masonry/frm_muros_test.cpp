@@ -314,17 +314,17 @@ TEST_F(FrmMurosTest, AWallOfATallerWorkLoadsWithOneWarning) {
 TEST_F(FrmMurosTest, ElevationSketch) {
   auto w = Abre();
   Formulario& f = *w;
-  // 3 floors and a basement: rows of 510 from y0 = (5800 − 800 − 4·510 −
-  // 150)/2 + 800 = 2205; the ground line at y0 + 3·510 = 3735; labels #1 2,
+  // 3 floors and a basement: rows of 510 from y0 = (9100 − 800 − 4·510 −
+  // 150)/2 + 800 = 3855; the ground line at y0 + 3·510 = 5385; labels #1 2,
   // #1 1, #2, #3-1.
-  EXPECT_EQ(f("lnViga1", 0).Top(), 2205);
-  EXPECT_EQ(f("lnViga1", 4).Top(), 2205 + 4 * 510);
-  EXPECT_EQ(f("Ln", 3).Top(), 3735);
+  EXPECT_EQ(f("lnViga1", 0).Top(), 3855);
+  EXPECT_EQ(f("lnViga1", 4).Top(), 3855 + 4 * 510);
+  EXPECT_EQ(f("Ln", 3).Top(), 5385);
   const char* rotulos[4] = {"#1 2", "#1 1", "#2", "#3-1"};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(f("lblPlanta", i).Caption(), rotulos[i]) << i;
     // The label ends 50 above the next floor line.
-    EXPECT_EQ(f("lblPlanta", i).Top() + f("lblPlanta", i).Height(), 2205 + (i + 1) * 510 - 50);
+    EXPECT_EQ(f("lblPlanta", i).Top() + f("lblPlanta", i).Height(), 3855 + (i + 1) * 510 - 50);
   }
   EXPECT_FALSE(f("lblPlanta", 4).Visible());
   // The edge wall line, red on the storey chosen, thick on the foundation.

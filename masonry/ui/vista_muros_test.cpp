@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/datos_generales.h"
 #include "core/globales.h"
@@ -86,6 +87,33 @@ TEST_F(VistaMurosTest, WallCalculatedReopenedAndDeleted) {
   EXPECT_TRUE(fs::exists(papelera / (titulo + ".lMF")));
   EXPECT_TRUE(fs::exists(papelera / (titulo + ".~MF")));
   EXPECT_EQ(rec_->Cuenta(Interaccion_Registro::Tipo::Error), 0);
+}
+
+// 16 floors and 4 basements: every elevation row shows its two boxes and
+// its level inside the elevation picture, and no two of them overlap (set
+// ZEL_CAPTURA_MUROS to a PNG path to keep the picture).
+TEST_F(VistaMurosTest, TallBuildingElevationFits) {
+  Nplan = 16;
+  Nsot = 4;
+  VistaMuros v;
+  v.show();
+  QApplication::processEvents();
+  if (const QByteArray ruta = qgetenv("ZEL_CAPTURA_MUROS"); !ruta.isEmpty()) v.grab().save(ruta);
+  QWidget* geom = v.Widget("Geom");
+  ASSERT_NE(geom, nullptr);
+  std::vector<QWidget*> piezas;
+  for (int i = 0; i < 20; ++i)
+    for (const char* n : {"TxCot", "TxEsp", "lblPlanta"}) {
+      QWidget* w = v.Widget(n, i);
+      ASSERT_NE(w, nullptr) << n << i;
+      EXPECT_TRUE(w->isVisible()) << n << i;
+      EXPECT_TRUE(geom->rect().contains(w->geometry())) << n << i;
+      piezas.push_back(w);
+    }
+  for (size_t a = 0; a < piezas.size(); ++a)
+    for (size_t b = a + 1; b < piezas.size(); ++b)
+      EXPECT_FALSE(piezas[a]->geometry().intersects(piezas[b]->geometry()))
+          << piezas[a]->objectName().toStdString() << " " << piezas[b]->objectName().toStdString();
 }
 
 }  // namespace
