@@ -1,10 +1,14 @@
 #include "masonry/elementos_fabrica.h"
 
+#include "masonry/frm_muros.h"
+
 namespace zv {
 
 const ListaElementos& ElementosFabrica() {
-  // The load-bearing wall, enclosure wall and lintel windows go here.
-  static const ListaElementos lista;
+  // The enclosure wall and lintel windows go here too.
+  static const ListaElementos lista{
+      {"MURF", CreaElemento<FrmMuros>},
+  };
   return lista;
 }
 

@@ -34,6 +34,21 @@ namespace zv {
 
 namespace {
 
+// A container by name, or a member of a control array written "Name(i)"
+// (a picture of an array that holds its own boxes).
+Control* BuscaContenedor(Formulario& f, const std::string& nombre) {
+  if (Control* c = f.Busca(nombre)) return c;
+  const auto abre = nombre.find('(');
+  if (abre == std::string::npos || nombre.back() != ')') return nullptr;
+  const std::string indice = nombre.substr(abre + 1, nombre.size() - abre - 2);
+  if (indice.empty() || indice.find_first_not_of("0123456789") != std::string::npos) return nullptr;
+  return f.Busca(nombre.substr(0, abre), std::stoi(indice));
+}
+
+}  // namespace
+
+namespace {
+
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
@@ -586,7 +601,7 @@ EnlaceControl* VistaFormulario::Construye(Control& c, QWidget* padre) {
   if (!padre) {
     padre = contenido_ ? contenido_ : this;
     if (!c.Container().empty())
-      if (Control* cont = form_->Busca(c.Container())) {
+      if (Control* cont = BuscaContenedor(*form_, c.Container())) {
         EnlaceControl* ec = Enlace(*cont);
         // A container declared after the control (a sketch that takes in a
         // box its window declared first) is built first.

@@ -1,5 +1,7 @@
 #include "masonry/ui/vista_fabrica.h"
 
+#include "controls/ui/lienzo_formas.h"
+
 #include <QApplication>
 #include <QPointer>
 
@@ -29,6 +31,7 @@ VistaFabrica::VistaFabrica(FrmFabrica& f, QWidget* parent) : VistaFormulario(f, 
 
 void RegistraVistasFabrica() {
   RegistraControlesDibujados();
+  RegistraLienzoFormas();
   InstalaMuestraModalFabrica(VistaFabricaModal);
 }
 

@@ -1,0 +1,230 @@
+#include "masonry/calc_muro.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zv {
+
+namespace {
+
+// hd / t at the limit passes: the quotient of two decimals typed in the
+// window may land a rounding step above 27.
+constexpr double kEsbeltezMax = 27;
+constexpr double kHolguraEsbeltez = 1e-9;
+
+bool Finito(double v) { return std::isfinite(v); }
+
+ResultadoMuro Rechazo(int msg) {
+  ResultadoMuro r;
+  r.rechazo.msg = msg;
+  return r;
+}
+
+void AvisoUnaVez(ResultadoMuro& r, int msg) {
+  for (const auto& a : r.avisos)
+    if (a.msg == msg) return;
+  r.avisos.push_back({msg, {}});
+}
+
+}  // namespace
+
+double FactorArriostramiento(int i, int j, int m) {
+  // Rows m = 0..5; columns (i, j) = (1,1), (2,1), (1,2), (2,2).
+  static constexpr double tabla[6][4] = {
+      {1.0, 0.75, 1.0, 0.75}, {0.9, 0.75, 0.5, 0.5},   {0.7, 0.7, 0.25, 0.25},
+      {0.5, 0.6, 0.18, 0.18}, {0.4, 0.55, 0.14, 0.14}, {0.3, 0.5, 0.1, 0.1}};
+  // ρ falls as m grows, so the last row is the conservative one beyond it.
+  const int fila = std::clamp(m, 0, 5);
+  const int col = (j == 2 ? 2 : 0) + (i == 2 ? 1 : 0);
+  return tabla[fila][col];
+}
+
+ResultadoMuro CalcMuro(const EntradaMuro& e) {
+  for (double c : e.cota)
+    if (!Finito(c)) return Rechazo(kRechazoMuroDimensiones);
+  for (double v : {e.fk, e.gamma_m, e.densidad, e.carga_perm, e.carga_var, e.carga_perm_planta,
+                   e.carga_var_planta})
+    if (!Finito(v)) return Rechazo(kRechazoMuroDimensiones);
+  if (e.gamma_m <= 0 || e.densidad < 0) return Rechazo(kRechazoMuroDimensiones);
+  const int b = std::max(e.planta, 0);
+  for (int s = 0; s < b; ++s) {
+    const double alt = s < static_cast<int>(e.alturas.size()) ? e.alturas[s] : 0;
+    const double esp = s < static_cast<int>(e.espesores.size()) ? e.espesores[s] : 0;
+    if (!Finito(alt) || !Finito(esp) || esp < 0) return Rechazo(kRechazoMuroDimensiones);
+  }
+
+  ResultadoMuro r;
+  const auto& c = e.cota;
+  const bool borde = e.tramo <= 1;
+  r.caso = b == 0 ? (borde ? kNudoCubiertaBorde : kNudoCubiertaInterior)
+                  : (borde ? kNudoPlantaBorde : kNudoPlantaInterior);
+  const double gamma = e.densidad;
+  for (int s = 0; s < b; ++s) {
+    const double alt = s < static_cast<int>(e.alturas.size()) ? e.alturas[s] : 0;
+    const double esp = s < static_cast<int>(e.espesores.size()) ? e.espesores[s] : 0;
+    r.Ww += esp / 100 * alt * gamma / 1000;
+  }
+  r.Nw = 1.35 * r.Ww;
+
+  r.k = c[1] != 0 ? c[3] / c[1] : 0;
+  r.h2 = c[20];
+  r.h1 = c[21];
+  r.Lb = c[22];
+  r.L1 = borde ? c[17] : c[18];
+  r.L2 = c[19];
+  r.Le = e.tramo == 2 ? c[18] : 0;
+  r.q = 1.35 * e.carga_perm_planta + 1.5 * e.carga_var_planta;
+  r.qa = 1.35 * e.carga_perm + 1.5 * e.carga_var - r.q;
+  // Floor modulus with fck = 2500 t/m2: 8500 (fck + 8)^(1/3) in MPa-like
+  // units, times 100 to t/m2 (EHE art. 39.6).
+  r.Ec = 8500 * std::cbrt(2500.0 / 100 + 8) * 100;
+  r.gamma_m = e.gamma_m;
+  r.fd = e.fk * (e.unidades == 1 ? 10 : 100) / e.gamma_m;
+  // E = 1000 fk (CTE DB SE-F 4.6.5), 0.6 of it for the long-term stiffness.
+  r.Em = 0.6 * 1000 * r.fd * e.gamma_m;
+  const bool continuo = e.tramo != 0;
+
+  const bool planta = r.caso == kNudoPlantaBorde || r.caso == kNudoPlantaInterior;
+  switch (r.caso) {
+    case kNudoCubiertaBorde:
+      r.t = c[6] / 100;
+      r.a = c[4] / 100;
+      r.d = r.t - r.a;
+      r.hf = c[5] / 100;
+      break;
+    case kNudoPlantaBorde:
+      r.t = c[12] / 100;
+      r.t2 = c[9] / 100;
+      r.d = c[10] / 100;
+      r.hf = c[11] / 100;
+      break;
+    case kNudoCubiertaInterior:
+      r.t = c[8] / 100;
+      r.hf = c[7] / 100;
+      break;
+    default:
+      r.t = c[16] / 100;
+      r.t2 = c[13] / 100;
+      r.d = c[14] / 100;
+      r.hf = c[15] / 100;
+      break;
+  }
+  // What the formulas divide by.
+  const bool arriostrado = e.arriostramiento != 0;
+  if (r.t <= 0 || r.h1 <= 0 || r.L1 <= 0 || (planta && r.h2 <= 0) ||
+      (r.caso == kNudoPlantaInterior && r.L2 <= 0) || (arriostrado && r.Lb <= 0))
+    return Rechazo(kRechazoMuroDimensiones);
+  if (e.carga_perm + e.carga_var == 0) return Rechazo(kRechazoCargasCero);
+  // A masonry wall is checked in compression only: an upward floor load
+  // would turn a tension into a product of two negative numbers that reads
+  // as a pass.
+  if (e.carga_perm < 0 || e.carga_var < 0 || e.carga_perm_planta < 0 || e.carga_var_planta < 0 ||
+      e.carga_perm_planta > e.carga_perm || e.carga_var_planta > e.carga_var)
+    return Rechazo(kRechazoCargasNegativas);
+
+  if (r.t < 0.115 || (planta && r.t2 < 0.115)) AvisoUnaVez(r, kAvisoMuroDelgado);
+  if (r.caso == kNudoCubiertaBorde && r.a < 0.065) AvisoUnaVez(r, kAvisoMuroEntrega);
+  if (r.caso == kNudoPlantaBorde && r.t - r.d < 0.065) AvisoUnaVez(r, kAvisoMuroEntrega);
+
+  r.Nown = 1.35 * r.h1 * r.t * gamma / 1000;
+  const double q = r.q, k = r.k;
+  double R1 = 0, R2 = 0;
+  switch (r.caso) {
+    case kNudoCubiertaBorde:
+    case kNudoPlantaBorde:
+      r.R = q * r.L1 * k / 2 - (continuo ? q * r.L1 * k / 8 : 0);
+      r.Nd = r.caso == kNudoCubiertaBorde ? 0 : r.qa * r.L1 * k / 2 + r.Nw;
+      break;
+    case kNudoCubiertaInterior:
+      R1 = q * r.L1 * k / 2 + q * r.L1 * k / 8;
+      R2 = q * r.L2 * k / 2 + q * r.L2 * k / 8;
+      r.Nd = R1 + R2;
+      r.R = 0;
+      break;
+    default:
+      r.R = q * r.L1 * k / 2 + q * r.Le * k / 8 + q * r.L2 * k / 2;
+      r.Nd = r.qa * (r.L1 + r.L2) * k / 2 + r.Nw + r.qa * r.Le * k / 8;
+      break;
+  }
+  const double N = r.Nd + r.R;
+  if (N == 0) return Rechazo(kRechazoCargasCero);
+
+  const double t = r.t;
+  if (planta) {
+    r.K1 = r.Em * t * t * t / 12 / r.h1;
+    r.K2 = r.Em * r.t2 * r.t2 * r.t2 / 12 / r.h2;
+    const bool extremo = (r.caso == kNudoPlantaBorde && e.tramo == 0) ||
+                         (r.caso == kNudoPlantaInterior && e.tramo == 2);
+    const double hf3 = r.hf * r.hf * r.hf;
+    r.K3 = (extremo ? 3 : 4) * r.Ec * hf3 / 12 / r.L1;
+    if (r.caso == kNudoPlantaInterior) r.K4 = 4 * r.Ec * hf3 / 12 / r.L2;
+    const double suma = r.K1 + r.K2 + r.K3 + r.K4;
+    const double reparto = (r.K1 + r.K2) / suma;
+    if (r.caso == kNudoPlantaBorde)
+      r.M0 = q * (r.L1 - t / 2) * (r.L1 - t / 2) * reparto;
+    else
+      r.M0 = q * ((r.L2 - t) * (r.L2 - t) - (r.L1 - t) * (r.L1 - t)) * reparto;
+    r.M1 = r.M0 * r.K1 / suma;
+    r.M2 = r.M0 * r.K2 / suma;
+    r.e_top = r.M1 / N;
+    r.e_bot = r.M2 / (N + r.Nown);
+  } else if (r.caso == kNudoCubiertaBorde) {
+    r.e_top = t / 4 + (t - r.a) / 4;
+    r.e_bot = r.e_top / 2;
+  } else {
+    r.e_top = R1 + R2 != 0 ? std::abs(R2 - R1) / (R1 + R2) * t / 4 : 0;
+    r.e_bot = r.e_top / 2;
+  }
+
+  // Accidental eccentricity by execution category (CTE DB SE-F 5.2.4).
+  switch (e.cat_ejec) {
+    case 0: r.ea = r.h1 / 500; break;
+    case 1: r.ea = r.h1 / 450; break;
+    case 2: r.ea = 0.02; break;
+    default: r.ea = 0; break;
+  }
+
+  // Ends: Φ = 1 − 2e/t with e at least 0.05 t; the part d of the thickness
+  // that the floor or the wall above leaves uncovered adds at the foot.
+  const double et = std::abs(r.e_top), eb = std::abs(r.e_bot);
+  r.e1 = std::max(r.ea + et, 0.05 * t);
+  r.e2 = std::max(r.ea + eb, 0.05 * t);
+  const double fi1 = 1 - 2 * r.e1 / t;
+  const double fi2 = 1 - 2 * (r.e2 + r.d) / t;
+  r.NRd1 = t * fi1 * r.fd;
+  r.NRd2 = t * fi2 * r.fd;
+  r.coef_extremo = std::min(r.NRd1 / N, r.NRd2 / (N + r.Nown));
+
+  // Head restraint: an edge wall whose floor bears on two thirds of it or
+  // less, on 8.5 cm or less, or loads it at t/4 or more is taken as free.
+  r.i = 2;
+  if (borde && (r.t - r.d <= 2 * t / 3 || r.t - r.d <= 0.085 || r.e1 >= t / 4)) r.i = 1;
+  if (e.arriostramiento == 0) {
+    r.j = 1;
+    r.m = 0;
+  } else {
+    const double cociente = r.h1 / r.Lb;
+    r.m = cociente >= 6 ? 6 : static_cast<int>(std::floor(cociente));
+    r.j = e.arriostramiento == 1 ? 1 : 2;
+  }
+  r.rho = FactorArriostramiento(r.i, r.j, r.m);
+  r.hd = r.rho * r.h1;
+  r.esbeltez = r.hd / t;
+  if (r.esbeltez > kEsbeltezMax + kHolguraEsbeltez) {
+    r.inadmisible = true;
+    r.avisos.push_back({kAvisoMuroEsbeltez, {r.esbeltez}});
+  }
+
+  // Mid-height: the node eccentricities' half difference and the
+  // slenderness term 0.00035 t (hd/t)^2.
+  r.em = std::abs(r.e_top - r.e_bot) / 2;
+  r.NRdc = t * (1 - 2 * (r.em + 0.00035 * t * r.esbeltez * r.esbeltez) / t) * r.fd;
+  r.coef_centro = r.NRdc / N;
+  if (!(r.coef_centro > 0)) r.avisos.push_back({kAvisoMuroCentroNulo, {}});
+  if (r.coef_extremo < 1) r.avisos.push_back({kAvisoMuroExtremo, {}});
+  if (r.coef_centro < 1) r.avisos.push_back({kAvisoMuroCentro, {}});
+  r.calculado = true;
+  return r;
+}
+
+}  // namespace zv

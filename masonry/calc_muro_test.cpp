@@ -1,0 +1,268 @@
+#include "masonry/calc_muro.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "masonry/muro_prueba.h"
+
+namespace zv {
+namespace {
+
+using namespace prueba_muro;
+
+std::vector<int> Numeros(const ResultadoMuro& r) {
+  std::vector<int> v;
+  for (const auto& a : r.avisos) v.push_back(a.msg);
+  return v;
+}
+
+TEST(CalcMuro, InteriorTopWallWithEqualSpans) {
+  const ResultadoMuro r = CalcMuro(Caso3());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.caso, kNudoCubiertaInterior);
+  // R1 = R2 = 5/8·0.69·5.00·1.677419 = 3.61694; Nd = 7.23387; R = 0.
+  EXPECT_NEAR(r.q, 0.69, 1e-12);
+  EXPECT_NEAR(r.Nd, 7.23387, 1e-4);
+  EXPECT_EQ(r.R, 0);
+  // Equal spans: e_top = e_bot = 0; ea = 2.80/500 = 0.0056 < 0.05·0.24 = 0.012.
+  EXPECT_NEAR(r.e1, 0.012, 1e-12);
+  EXPECT_NEAR(r.e2, 0.012, 1e-12);
+  // NRd = 0.24·(1 − 2·0.012/0.24)·400 = 86.40; Nown = 1.35·2.80·0.24·1.5 = 1.3608.
+  EXPECT_NEAR(r.NRd1, 86.40, 1e-9);
+  EXPECT_NEAR(r.NRd2, 86.40, 1e-9);
+  EXPECT_NEAR(r.Nown, 1.3608, 1e-9);
+  // min(86.40/7.23387, 86.40/8.59467) = 10.0527.
+  EXPECT_NEAR(r.coef_extremo, 10.0527, 1e-3);
+  // Interior wall: i = 2, m = 0: ρ 0.75, hd = 2.10, hd/t = 8.75;
+  // NRdc = 0.24·(1 − 2·0.00035·8.75²)·400 = 96·0.946406 = 90.855; /7.23387 = 12.56.
+  EXPECT_EQ(r.i, 2);
+  EXPECT_DOUBLE_EQ(r.rho, 0.75);
+  EXPECT_NEAR(r.esbeltez, 8.75, 1e-12);
+  EXPECT_NEAR(r.NRdc, 90.855, 1e-3);
+  EXPECT_NEAR(r.coef_centro, 12.5597, 1e-3);
+  EXPECT_TRUE(r.avisos.empty());
+}
+
+TEST(CalcMuro, EdgeWallOfALowerStoreyThroughTheNode) {
+  const ResultadoMuro r = CalcMuro(Caso2());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.caso, kNudoPlantaBorde);
+  // R = 1.11·4.90·k/2 = 4.56171; Nw = 1.35·0.24·2.80·1.5 = 1.3608;
+  // Nd = 0.69·4.90·k/2 + Nw = 2.83573 + 1.3608 = 4.19653.
+  EXPECT_NEAR(r.q, 1.11, 1e-12);
+  EXPECT_NEAR(r.qa, 0.69, 1e-12);
+  EXPECT_NEAR(r.R, 4.56171, 1e-4);
+  EXPECT_NEAR(r.Nw, 1.3608, 1e-9);
+  EXPECT_NEAR(r.Nd, 4.19653, 1e-4);
+  // Em = 0.6·1000·68·10 = 408000; K1 = Em·0.32³/12/2.80 = 397.90;
+  // K2 = Em·0.24³/12/2.80 = 167.86; Ec = 8500·33^(1/3)·100 = 2726404;
+  // K3 = 3·Ec·0.25³/12/4.90 = 2173.5 (first span an end span).
+  EXPECT_NEAR(r.Em, 408000, 1e-6);
+  EXPECT_NEAR(r.K1, 397.90, 0.01);
+  EXPECT_NEAR(r.K2, 167.86, 0.01);
+  EXPECT_NEAR(r.K3, 2173.5, 0.1);
+  // r = 565.76/2739.3 = 0.20654; M0 = 1.11·(4.90 − 0.16)²·r = 5.1509;
+  // M1 = M0·K1/ΣK = 0.7482; M2 = M0·K2/ΣK = 0.3157.
+  EXPECT_NEAR(r.M0, 5.1509, 1e-3);
+  EXPECT_NEAR(r.M1, 0.7482, 1e-3);
+  EXPECT_NEAR(r.M2, 0.3157, 1e-3);
+  // e_top = 0.7482/8.75824 = 0.0854; e_bot = 0.3157/(8.75824 + 1.8144) = 0.0299.
+  EXPECT_NEAR(r.e_top, 0.0854, 1e-4);
+  EXPECT_NEAR(r.e_bot, 0.0299, 1e-4);
+  // e1 = 0.0910, Φ1 = 0.4311, NRd1 = 55.17 → 6.30; e2 = 0.0355,
+  // Φ2 = 1 − 2·(0.0355 + 0.06)/0.32 = 0.4034, NRd2 = 51.63 → /10.5726 = 4.88.
+  EXPECT_NEAR(r.coef_extremo, 4.88, 0.005);
+  // e1 ≥ t/4 = 0.08: i = 1, ρ 1.0, hd/t = 8.75; em = 0.02779;
+  // NRdc = 0.32·(1 − 2·(0.02779 + 0.00035·0.32·8.75²)/0.32)·400 = 98.91 → 11.29.
+  EXPECT_EQ(r.i, 1);
+  EXPECT_DOUBLE_EQ(r.rho, 1.0);
+  EXPECT_NEAR(r.coef_centro, 11.29, 0.005);
+  EXPECT_TRUE(r.avisos.empty());
+}
+
+TEST(CalcMuro, TopEdgeWallUncoveredPartAtTheFoot) {
+  struct Caso {
+    double t_cm, extremo, centro;
+    std::vector<int> avisos;
+  };
+  // R = 0.69·4.90·k/2 = 2.83573, Nd = 0. a 20:
+  // t 32: d 0.12, e_top = 0.08 + 0.03 = 0.11, e_bot 0.055, e2 = 0.0606,
+  //   Φ2 = 1 − 2·0.1806/0.32 = −0.1287 → negative; em 0.0275, i = 1 (t − d =
+  //   0.20 ≤ 2t/3), NRdc = 0.32·(1 − 2·(0.0275 + 0.008575)/0.32)·400 = 99.14 → 34.96.
+  // t 24: d 0.04, e_top 0.07, e_bot 0.035, e2 = 0.0406, Φ2 = 0.32833,
+  //   NRd2 = 31.52 → /(2.83573 + 1.3608) = 7.51; e1 0.0756 ≥ 0.06: i = 1,
+  //   hd/t = 11.667, NRdc = 0.24·(1 − 2·(0.0175 + 0.011433)/0.24)·400 = 72.853 → 25.69.
+  for (const Caso& c : {Caso{32, -0.8, 34.96, {kAvisoMuroExtremo}}, Caso{24, 7.51, 25.69, {}}}) {
+    EntradaMuro e = Cubierta(0);
+    e.cota[6] = c.t_cm;
+    const ResultadoMuro r = CalcMuro(e);
+    ASSERT_TRUE(r.calculado) << c.t_cm;
+    EXPECT_NEAR(r.R, 2.83573, 1e-4);
+    EXPECT_EQ(r.Nd, 0);
+    if (c.extremo > 0)
+      EXPECT_NEAR(r.coef_extremo, c.extremo, 0.005) << c.t_cm;
+    else
+      EXPECT_LT(r.coef_extremo, 0) << c.t_cm;
+    EXPECT_NEAR(r.coef_centro, c.centro, 0.005) << c.t_cm;
+    EXPECT_EQ(Numeros(r), c.avisos) << c.t_cm;
+  }
+  EntradaMuro e = Cubierta(0);
+  const ResultadoMuro r = CalcMuro(e);
+  EXPECT_NEAR(1 - 2 * (r.e2 + r.d) / r.t, -0.1287, 1e-4);
+  EXPECT_NEAR(r.NRdc, 99.14, 0.01);
+}
+
+TEST(CalcMuro, AccidentalEccentricityByExecutionCategory) {
+  // A 3 m storey: 3/500 = 0.006, 3/450 = 0.00667, C 0.02, unknown 0.
+  const struct {
+    int cat;
+    double ea;
+  } casos[] = {{0, 0.006}, {1, 3.0 / 450}, {2, 0.02}, {5, 0}};
+  for (const auto& c : casos) {
+    EntradaMuro e = Caso3();
+    e.cota[21] = 3.00;
+    e.cat_ejec = c.cat;
+    EXPECT_NEAR(CalcMuro(e).ea, c.ea, 1e-12) << c.cat;
+  }
+}
+
+TEST(CalcMuro, BracingFactor) {
+  struct Caso {
+    int arr;
+    double h1, Lb;
+    int i, m;
+    double rho;
+  };
+  // Case 3 is interior (i = 2). h1/Lb = 2.40/1.00 = 2.4: m 2, both edges:
+  // 0.25; one edge: i = 2, j = 1, m 2: 0.70. Head and base only: m = 0,
+  // 0.75 whatever Lb. h1 3.00 on Lb 0.50: m 6 reads row 5: 0.1.
+  for (const Caso& c : {Caso{2, 2.40, 1.00, 2, 2, 0.25}, Caso{1, 2.40, 1.00, 2, 2, 0.70},
+                        Caso{0, 2.40, 1.00, 2, 0, 0.75}, Caso{0, 2.40, 0.50, 2, 0, 0.75},
+                        Caso{2, 3.00, 0.50, 2, 6, 0.1}}) {
+    EntradaMuro e = Caso3();
+    e.arriostramiento = c.arr;
+    e.cota[21] = c.h1;
+    e.cota[22] = c.Lb;
+    const ResultadoMuro r = CalcMuro(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(r.i, c.i);
+    EXPECT_EQ(r.m, c.m);
+    EXPECT_DOUBLE_EQ(r.rho, c.rho) << c.arr << " " << c.h1 << " " << c.Lb;
+  }
+  // The top edge wall with the window's t 32: i = 1, ρ 1.0.
+  EXPECT_DOUBLE_EQ(CalcMuro(Cubierta(0)).rho, 1.0);
+  // The table's rows fall with m; beyond row 5 the last row holds.
+  EXPECT_DOUBLE_EQ(FactorArriostramiento(1, 1, 9), 0.3);
+  EXPECT_DOUBLE_EQ(FactorArriostramiento(2, 2, 0), 0.75);
+}
+
+TEST(CalcMuro, SlendernessLimit) {
+  // Interior top wall, ρ 0.75, t 10 cm: hd/t = 0.75·h1/0.10. h1 3.60: 27
+  // exactly, passes; h1 3.6036: 27.027, inadmissible, listed once, the
+  // check goes on.
+  struct Caso {
+    double h1;
+    bool inadmisible;
+  };
+  for (const Caso& c : {Caso{3.60, false}, Caso{3.6036, true}}) {
+    EntradaMuro e = Caso3();
+    e.cota[8] = 10;
+    e.cota[21] = c.h1;
+    const ResultadoMuro r = CalcMuro(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(r.inadmisible, c.inadmisible) << r.esbeltez;
+    const std::vector<int> v = Numeros(r);
+    EXPECT_EQ(std::count(v.begin(), v.end(), kAvisoMuroEsbeltez), c.inadmisible ? 1 : 0);
+    EXPECT_EQ(v.front(), kAvisoMuroDelgado);
+    EXPECT_GT(r.coef_extremo, 0);
+  }
+}
+
+TEST(CalcMuro, ThinWallWarnsOnce) {
+  // Case 2 with the wall above and the wall checked both 11 cm: 1105 once.
+  EntradaMuro e = Caso2();
+  e.cota[9] = 11;
+  e.cota[12] = 11;
+  e.cota[10] = 0;
+  const ResultadoMuro r = CalcMuro(e);
+  ASSERT_TRUE(r.calculado);
+  const std::vector<int> v = Numeros(r);
+  EXPECT_EQ(std::count(v.begin(), v.end(), kAvisoMuroDelgado), 1);
+  EXPECT_EQ(v.front(), kAvisoMuroDelgado);
+}
+
+TEST(CalcMuro, ShortBearingWarns) {
+  // Node 0 with a 6 cm bearing; node 2 with t − d = 32 − 27 = 5 cm.
+  EntradaMuro e = Cubierta(0);
+  e.cota[4] = 6;
+  EXPECT_EQ(Numeros(CalcMuro(e)).front(), kAvisoMuroEntrega);
+  EntradaMuro f = Caso2();
+  f.cota[10] = 27;
+  EXPECT_EQ(Numeros(CalcMuro(f)).front(), kAvisoMuroEntrega);
+}
+
+TEST(CalcMuro, InteriorLowerWallWithTheLongerSpanFirst) {
+  // Node 3, L1 5.10 > L2 4.80 (continuous both sides, tramo 3, Le 0):
+  // M0 = q·((4.80 − 0.32)² − (5.10 − 0.32)²)·r is negative, and so are the
+  // eccentricities; by size they equal those of the mirrored spans.
+  EntradaMuro e = Caso2();
+  e.tramo = 3;
+  e.cota[18] = 5.10;
+  e.cota[19] = 4.80;
+  const ResultadoMuro r = CalcMuro(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.caso, kNudoPlantaInterior);
+  EXPECT_LT(r.M0, 0);
+  EXPECT_LT(r.e_top, 0);
+  EXPECT_NEAR(r.e1, std::max(r.ea + std::abs(r.e_top), 0.05 * r.t), 1e-15);
+  EntradaMuro g = e;
+  g.cota[18] = 4.80;
+  g.cota[19] = 5.10;
+  const ResultadoMuro s = CalcMuro(g);
+  EXPECT_NEAR(s.e1, r.e1, 1e-12);
+  EXPECT_NEAR(s.coef_centro, r.coef_centro, 1e-12);
+  EXPECT_GT(s.M0, 0);
+}
+
+TEST(CalcMuro, Refusals) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Caso {
+    const char* nombre;
+    void (*cambia)(EntradaMuro&);
+    int msg;
+  };
+  const Caso casos[] = {
+      {"gamma 0", [](EntradaMuro& e) { e.gamma_m = 0; }, kRechazoMuroDimensiones},
+      {"density < 0", [](EntradaMuro& e) { e.densidad = -1; }, kRechazoMuroDimensiones},
+      {"thickness above < 0", [](EntradaMuro& e) { e.espesores = {-24}; }, kRechazoMuroDimensiones},
+      {"wall 0", [](EntradaMuro& e) { e.cota[12] = 0; }, kRechazoMuroDimensiones},
+      {"storey above 0", [](EntradaMuro& e) { e.cota[20] = 0; }, kRechazoMuroDimensiones},
+      {"no loads", [](EntradaMuro& e) { e.carga_perm = e.carga_var = e.carga_perm_planta = e.carga_var_planta = 0; }, kRechazoCargasCero},
+      {"loads cancel", [](EntradaMuro& e) { e.carga_perm = 0.30; e.carga_var = -0.30; }, kRechazoCargasCero},
+  };
+  for (const Caso& c : casos) {
+    EntradaMuro e = Caso2();
+    c.cambia(e);
+    const ResultadoMuro r = CalcMuro(e);
+    EXPECT_FALSE(r.calculado) << c.nombre;
+    EXPECT_EQ(r.rechazo.msg, c.msg) << c.nombre;
+  }
+  EntradaMuro e = Caso2();
+  e.cota[5] = nan;
+  EXPECT_EQ(CalcMuro(e).rechazo.msg, kRechazoMuroDimensiones);
+  // Upward floor loads would make tension read as a pass (two negative
+  // numbers): refused.
+  for (double EntradaMuro::*campo : {&EntradaMuro::carga_perm, &EntradaMuro::carga_var,
+                                     &EntradaMuro::carga_perm_planta,
+                                     &EntradaMuro::carga_var_planta}) {
+    EntradaMuro f = Caso2();
+    f.*campo = -2;
+    EXPECT_EQ(CalcMuro(f).rechazo.msg, kRechazoCargasNegativas);
+  }
+}
+
+}  // namespace
+}  // namespace zv

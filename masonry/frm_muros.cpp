@@ -1,0 +1,502 @@
+#include "masonry/frm_muros.h"
+
+#include <algorithm>
+
+#include "controls/formas_dibujo.h"
+#include "core/datos_generales.h"
+#include "core/datos_planta.h"
+#include "core/formulario.h"
+#include "core/globales.h"
+#include "core/interaccion.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "listing/kit_listado.h"
+#include "masonry/calc_muro.h"
+#include "masonry/frm_fabrica.h"
+#include "masonry/listado_muro.h"
+
+namespace zv {
+
+namespace {
+
+double MuroCaja(const Formulario& f, const char* nombre, int i = -1) {
+  return LeeNumero(std::string_view(f.C(nombre, i).Text()));
+}
+double Cota(const Formulario& f, int i) { return MuroCaja(f, "txtCota", i); }
+
+struct CajaCota {
+  const char* contenedor;
+  int left, top;
+  const char* defecto;
+  const char* nombre;
+  double maximo;
+};
+
+// The dimension boxes: plan (m), the four node details (cm), the section
+// (m), the plan's bracing distance and the two hidden keepers (m).
+constexpr CajaCota kCotas[25] = {
+    {"PctPlanta", 120, 1500, "0.80", "Hueco inferior", 100},
+    {"PctPlanta", 120, 900, "1.55", "Machón", 100},
+    {"PctPlanta", 120, 300, "1.30", "Hueco superior", 100},
+    {"PctPlanta", 1200, 900, "3.60", "Ancho cargado", 200},
+    {"PctSeccMuro", 1500, 200, "20", "Entrega del forjado", 1000},
+    {"PctSeccMuro", 1500, 600, "25", "Canto del forjado", 1000},
+    {"PctSeccMuro", 1500, 1000, "32", "Espesor del muro", 1000},
+    {"PctSeccMuro", 1500, 600, "25", "Canto del forjado", 1000},
+    {"PctSeccMuro", 1500, 1000, "24", "Espesor del muro", 1000},
+    {"PctSeccMuro", 1500, 200, "24", "Espesor del muro superior", 1000},
+    {"PctSeccMuro", 1500, 400, "6", "Retranqueo", 1000},
+    {"PctSeccMuro", 1500, 600, "25", "Canto del forjado", 1000},
+    {"PctSeccMuro", 1500, 1000, "32", "Espesor del muro", 1000},
+    {"PctSeccMuro", 1500, 200, "28", "Espesor del muro superior", 1000},
+    {"PctSeccMuro", 1500, 400, "4", "Retranqueo", 1000},
+    {"PctSeccMuro", 1500, 600, "25", "Canto del forjado", 1000},
+    {"PctSeccMuro", 1500, 1000, "32", "Espesor del muro", 1000},
+    {"PctCotas", 500, 60, "4.90", "Luz", 100},
+    {"PctCotas", 300, 60, "4.80", "Luz 1", 100},
+    {"PctCotas", 950, 60, "5.10", "Luz 2", 100},
+    {"Frm1", 3000, 5900, "2.80", "Altura de la planta superior", 100},
+    {"Frm1", 3000, 6300, "2.80", "Altura de la planta", 100},
+    {"PctPlanta", 1200, 1500, "6.00", "Distancia entre arriostramientos", 1000},
+    {"PctPlanta", 0, 0, "1.30", "Hueco superior", 100},
+    {"PctPlanta", 0, 0, "0.80", "Hueco inferior", 100},
+};
+// The node picture each node box belongs to.
+int NudoDeCota(int i) { return i <= 6 ? 0 : i <= 8 ? 1 : i <= 12 ? 2 : 3; }
+
+}  // namespace
+
+CargasMuro CargasDelMuro(int b) {
+  CargasMuro c;
+  for (int i = 0; i <= b; ++i) {
+    const PermanenteVariable pv = CargasPermanenteVariable(DatosDePlanta(i));
+    c.perm += pv.perm;
+    c.var += pv.var;
+    if (i == b) {
+      c.perm_planta = pv.perm;
+      c.var_planta = pv.var;
+    }
+  }
+  return c;
+}
+
+FrmMuros::FrmMuros() : VentanaCalculo("frmMuros", "MURF") {}
+
+int FrmMuros::OpcionTramo() {
+  int p = 0;
+  for (int i = 0; i <= 3; ++i)
+    if ((*this)("OpTramo", i).Value() != 0) p = i;
+  return p;
+}
+
+void FrmMuros::DeclaraControles(Formulario& f) {
+  f.FijaCaption("Muros de Fábrica");
+  f.FijaTamano(13200, 10860);
+  DeclaraTiraComandos(f);
+
+  // The masonry.
+  f.CreaEn("UCframe", "UCframe1", -1, "", {120, 540, 2940, 3060}).FijaCaption("Fábrica");
+  f.CreaRotulo("LbPlanta", -1, "UCframe1", "Planta", 90, 300, 1300);
+  f.CreaEn("ComboBox", "CmbPlanta", -1, "UCframe1", {1400, 270, 1450, 300}).FijaTag("nolngpack");
+  f.CreaRotulo("LblFk", -1, "UCframe1", "fk", 90, 690, 1300);
+  f.CreaNumero("TxtQ", 0, "UCframe1", {1400, 660, 700, 285}, "68.6", 0, 100000,
+               "Resistencia característica");
+  f.CreaRotulo("lbST", 0, "UCframe1", "Kg/cm2", 2150, 690, 750);
+  f.CreaRotulo("lbSI", 0, "UCframe1", "N/mm2", 2150, 690, 750).FijaVisible(false);
+  f.CreaRotulo("LbQSI", 0, "UCframe1", "0.1", 0, 0, 0).FijaVisible(false);
+  f.CreaRotulo("LblDens", -1, "UCframe1", "Densidad", 90, 1050, 1300);
+  f.CreaRotulo("LbUnDens", -1, "UCframe1", "kg/m3", 2150, 1050, 750);
+  f.CreaNumero("TxtDensidad", -1, "UCframe1", {1400, 1020, 700, 285}, "1500", 0, 100000,
+               "Densidad");
+  f.CreaRotulo("LblCatControl", -1, "UCframe1", "Cat. control", 90, 1410, 1300);
+  f.CreaEn("ComboBox", "cmbCatControl", -1, "UCframe1", {1400, 1380, 700, 300})
+      .FijaLista({" I", "II"})
+      .FijaTag("nolngpack");
+  f.CreaRotulo("LblCatEjec", -1, "UCframe1", "Cat. ejecución", 90, 1770, 1300);
+  f.CreaEn("ComboBox", "cmbCatEjec", -1, "UCframe1", {1400, 1740, 700, 300})
+      .FijaLista({" A", " B", " C"})
+      .FijaTag("nolngpack");
+  f.CreaRotulo("LblCoefMin", -1, "UCframe1", "Coef. seg.", 90, 2130, 1300);
+  f.CreaNumero("TxCoefMin", -1, "UCframe1", {1400, 2100, 700, 285}, "1.70", 0, 100,
+               "Coeficiente de seguridad de la fábrica");
+  f.CreaEn("UCButton", "cmdDefRes", -1, "UCframe1", {90, 2520, 2760, 330})
+      .FijaCaption("Características fábrica");
+
+  // Results.
+  f.CreaEn("UCframe", "UCframe2", -1, "", {120, 3660, 2940, 1700}).FijaCaption("Resultados");
+  f.CreaRotulo("LblCoef", -1, "UCframe2", "Coeficientes seguridad:", 90, 270, 2700);
+  f.CreaRotulo("LblRes1", -1, "UCframe2", "Centro", 90, 630, 1300);
+  EsResultado(f.CreaEn("TextBox", "TxtRes1", -1, "UCframe2", {1500, 600, 1300, 285}).FijaLocked(true));
+  f.CreaRotulo("LblRes2", -1, "UCframe2", "Extremo", 90, 990, 1300);
+  EsResultado(f.CreaEn("TextBox", "TxtRes2", -1, "UCframe2", {1500, 960, 1300, 285}).FijaLocked(true));
+  EsResultado(f.CreaRotulo("LbInadmisible", -1, "UCframe2", "ESBELTEZ INADMISIBLE", 90, 1350, 2700),
+              Limpieza::Ocultar)
+      .FijaVisible(false);
+
+  f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 5420, 2940, 2520})
+      .FijaCaption("Recuperar datos");
+  f.CreaEn("ListBox", "List1", -1, "UCframeRecDat", {90, 270, 2760, 2150})
+      .FijaToolTip("Click para ver y doble Click para borrar");
+
+  // The wall.
+  const Formulario::Caja marco{3180, 540, 9900, 9900};
+  f.CreaEn("Frame", "Frm1", -1, "", marco).FijaCaption("Muro de carga de fábrica");
+  f.CreaRotulo("LblTitulo", -1, "Frm1", "Descripción:", 120, 270, 1100);
+  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 4200, 285}).FijaText("Muro fábrica 01");
+
+  f.CreaEn("PictureBox", "PctPlanta", -1, "Frm1", {120, 700, 2600, 2200});
+  f.CreaEn("CheckBox", "CheckS", -1, "PctPlanta", {1200, 300, 900, 285}).FijaCaption("Hueco").FijaValue(1);
+  f.CreaEn("CheckBox", "CheckI", -1, "PctPlanta", {1200, 1860, 900, 285}).FijaCaption("Hueco").FijaValue(1);
+  const char* arr[3] = {"Sólo cabeza y base", "Cabeza, base y 1 borde vertical",
+                        "Cabeza, base y 2 bordes verticales"};
+  for (int i = 0; i < 3; ++i)
+    f.CreaEn("OptionButton", "OptArr", i, "Frm1", {120, 3000 + 330 * i, 4500, 285})
+        .FijaCaption(arr[i]);
+  f("OptArr", 0).FijaValue(1);
+
+  f.CreaRotulo("LbDetalle", -1, "Frm1", "Detalle del nudo superior", 120, 5600, 3000);
+  for (int n = 0; n < 4; ++n)
+    f.CreaEn("PictureBox", "PctSeccMuro", n, "Frm1", {120, 5900, 2700, 1500}).FijaVisible(n == 0);
+  f.CreaRotulo("LbPuedeSerCero", 3, "PctSeccMuro(2)", "*", 2450, 400, 150);
+  f.CreaRotulo("LbPuedeSerCero", 2, "PctSeccMuro(3)", "*", 2450, 400, 150);
+  f.CreaRotulo("LbCotaPuedeValorCero", -1, "Frm1", "*  Esta cota puede tomar valor cero", 120,
+               7450, 3000)
+      .FijaVisible(false);
+
+  const char* tramo[4] = {"Tramo aislado", "Tramo continuo", "Tramo aislado", "Tramo continuo"};
+  for (int i = 0; i < 4; ++i)
+    f.CreaEn("OptionButton", "OpTramo", i, "Frm1", {120 + 2300 * (i % 2), 4050 + 330 * (i / 2), 2200, 285})
+        .FijaCaption(tramo[i]);
+  for (int i = 0; i < 2; ++i)
+    f.CreaEn("PictureBox", "PctCotas", i, "Frm1", {195, 5050, 1600, 400}).FijaVisible(i == 0);
+
+  for (int i = 0; i <= 24; ++i) {
+    const CajaCota& c = kCotas[i];
+    std::string cont = c.contenedor;
+    // Array members hold their own boxes ("PctSeccMuro(2)").
+    if (cont == "PctSeccMuro") cont += "(" + std::to_string(NudoDeCota(i)) + ")";
+    if (cont == "PctCotas") cont += i == 17 ? "(0)" : "(1)";
+    Control& b = f.CreaNumero("txtCota", i, cont, {c.left, c.top, 600, 285}, c.defecto, 0,
+                              c.maximo, c.nombre);
+    if (i >= 23) b.FijaVisible(false);
+  }
+
+  // The elevation: row 0 at design time, the others loaded by Seccion. The
+  // drawing lies behind the boxes and labels, in the same twips.
+  f.CreaEn("PictureBox", "Geom", -1, "Frm1", {4750, 700, 5050, 9100});
+  f.CreaEn("LienzoFormas", "GeomDib", -1, "Geom", {0, 0, 5050, 9100});
+  CreaForma(f, "ShMaster", -1, "GeomDib", 3100, 0, 1300, 100).FijaVisible(false);
+  for (int k = 0; k <= 4; ++k) CreaLinea(f, "Ln", k, "GeomDib", 0, 0, 0, 0);
+  for (const char* n : {"lnViga1", "lnViga2", "lnSop1", "lnSop2", "LnCotH", "LnCotV", "LnCotI"})
+    CreaLinea(f, n, 0, "GeomDib", 0, 0, 0, 0).FijaVisible(false);
+  f.CreaEn("PictureBox", "PctTapaCub", -1, "Geom", {0, 0, 5050, 300});
+  f.CreaRotulo("LbAlt", -1, "Geom", "Altura (m.)", 1900, 0, 1100);
+  f.CreaRotulo("LbEsp", -1, "Geom", "Espesor (cm.)", 3700, 0, 1350);
+  f.CreaRotulo("LbCu", -1, "Geom", "Cubierta", 1270, 0, 1200);
+  f.CreaRotulo("lblPlanta", 0, "Geom", "", 1270, 0, 1200).FijaTag("nolngpack").FijaVisible(false);
+  f.CreaNumero("TxCot", 0, "Geom", {2530, 800, 450, 285}, "3.00", 0, 100, "Altura de la planta");
+  f.CreaNumero("TxEsp", 0, "Geom", {4600, 800, 450, 285}, "24", 0, 1000, "Espesor del muro");
+
+  f.CreaEn("RichTextBox", "RichTextBox1", -1, "", marco).FijaVisible(false);
+
+  f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
+  f.On("OpTramo", Evento::Click, [this, &f](Control& c) { OpTramo_Click(f, c.Index()); });
+  f.On("CheckS", Evento::Click, [this, &f] { Hueco_Click(f, true); });
+  f.On("CheckI", Evento::Click, [this, &f] { Hueco_Click(f, false); });
+  f.On("txtCota", Evento::Change, [this, &f](Control& c) { txtCota_Change(f, c.Index()); });
+  f.On("txtCota", Evento::LostFocus, [this, &f](Control& c) { txtCota_LostFocus(f, c.Index()); });
+  f.On("TxCot", Evento::Change, [this, &f](Control& c) { TxCot_Change(f, c.Index()); });
+  f.On("TxEsp", Evento::Change, [this, &f](Control& c) { TxEsp_Change(f, c.Index()); });
+  f.On("cmdDefRes", Evento::Click, [this] { AbreFabricaModal(*this, "frmMuros"); });
+}
+
+void FrmMuros::RecibeFabrica(const std::vector<DatoDevuelto>& datos) {
+  AplicaDevolucionFabrica(*this, datos);
+}
+
+void FrmMuros::FijaDefectos(Formulario& f) {
+  // The storey list starts below the roof: entry b is the floor at the foot
+  // of storey b.
+  f["CmbPlanta"].Clear();
+  RellenaPlantas(f, 1);
+  if (f["CmbPlanta"].ListCount() > 0) f["CmbPlanta"].FijaListIndex(0);
+  // The work's masonry; fk is kept in tenths of kg/cm2.
+  const double fk = TiResFabGral / 10.0;
+  f("TxtQ", 0).FijaText(FormatoLibre(SistemaUnidades == 1 ? fk : fk / 10.0));
+  f["TxtDensidad"].FijaText(FormatoEntero(TiDensFabr));
+  if (TiCatFabr >= 0 && TiCatFabr <= 1) f["cmbCatControl"].FijaListIndex(TiCatFabr);
+  if (TiCatEjec >= 0 && TiCatEjec <= 2) f["cmbCatEjec"].FijaListIndex(TiCatEjec);
+  f["TxCoefMin"].FijaText(FormatoDec2(TiCoefMinF));
+  f("OpTramo", 0).FijaValue(1);
+  OpTramo_Click(f, 0);
+  // The pier box is written even when it holds 1.55 already, so that the
+  // loaded width follows the pier and its openings from the start.
+  f("txtCota", 1).FijaText("1.55");
+  txtCota_Change(f, 1);
+  // Two decimals everywhere; the rewrites run the Change rules, which leave
+  // the loaded width at 1.55 + (0.80 + 1.30)/2 = 2.60.
+  for (int i = 0; i <= 24; ++i) {
+    Control& c = f("txtCota", i);
+    const std::string t = FormatoDec2(LeeNumero(std::string_view(c.Text())));
+    if (t != c.Text()) c.FijaText(t);
+  }
+}
+
+void FrmMuros::TrasCargar(Formulario& f) { CmbPlanta_Click(f); }
+
+void FrmMuros::TrasElegir(Formulario&) {
+  SeleccPicSecc();
+  Seccion();
+}
+
+void FrmMuros::CmbPlanta_Click(Formulario& f) {
+  const int b = f["CmbPlanta"].ListIndex();
+  if (b < 0) return;
+  Seccion();
+  // A loading wall keeps every box as saved.
+  if (!Cargando) {
+    if (b > 0) {
+      if (b - 1 <= MaxAlturas) f("txtCota", 20).FijaText(FormatoDec2(Alturas[b - 1]));
+      if (b <= MaxAlturas) f("txtCota", 21).FijaText(FormatoDec2(Alturas[b]));
+    } else {
+      f("txtCota", 21).FijaText(FormatoDec2(Alturas[0]));
+    }
+  }
+  f["LbCotaPuedeValorCero"].FijaVisible(b > 0);
+  f["PctTapaCub"].FijaVisible(b == 0);
+  SeleccPicSecc();
+  if (f.Existe("TxEsp", b)) TxEsp_Change(f, b);
+  if (b > 0 && f.Existe("TxEsp", b - 1)) TxEsp_Change(f, b - 1);
+}
+
+void FrmMuros::SeleccPicSecc() {
+  Formulario& f = *this;
+  const int b = f["CmbPlanta"].ListIndex();
+  const int p = OpcionTramo();
+  const int n = (b > 0 ? 2 : 0) + (p >= 2 ? 1 : 0);
+  for (int i = 0; i < 4; ++i) f("PctSeccMuro", i).FijaVisible(i == n);
+}
+
+void FrmMuros::OpTramo_Click(Formulario& f, int k) {
+  if (k < 0 || k > 3) return;
+  static constexpr int kLeft[4] = {195, 2145, 2145, 3075};
+  const int pic = k <= 1 ? 0 : 1;
+  for (int i = 0; i < 2; ++i) f("PctCotas", i).FijaVisible(i == pic);
+  Control& c = f("PctCotas", pic);
+  c.FijaGeometria(kLeft[k], c.Top(), c.Width(), c.Height());
+  SeleccPicSecc();
+  Seccion();
+}
+
+void FrmMuros::Hueco_Click(Formulario& f, bool superior) {
+  const int caja = superior ? 2 : 0;
+  const int guarda = superior ? 23 : 24;
+  const bool marcado = f[superior ? "CheckS" : "CheckI"].Value() == 1;
+  // A loading wall keeps its saved widths.
+  if (!Cargando) {
+    if (marcado) {
+      f("txtCota", caja).FijaText(f("txtCota", guarda).Text());
+    } else {
+      f("txtCota", guarda).FijaText(f("txtCota", caja).Text());
+      f("txtCota", caja).FijaText("0");
+    }
+  }
+  f("txtCota", caja).FijaVisible(marcado);
+  const bool alguno = f["CheckS"].Value() == 1 || f["CheckI"].Value() == 1;
+  f("txtCota", 1).FijaVisible(alguno);
+}
+
+void FrmMuros::txtCota_Change(Formulario& f, int i) {
+  if (ocupado_ || Cargando) return;
+  ocupado_ = true;
+  struct Libera {
+    bool& b;
+    ~Libera() { b = false; }
+  } libera{ocupado_};
+  const double c0 = Cota(f, 0), c1 = Cota(f, 1), c2 = Cota(f, 2);
+  if (i <= 2) {
+    std::string t = FormatoLibre(Redondea(c1 + (c0 + c2) / 2, 2));
+    if (!t.empty() && t[0] == ' ') t.erase(0, 1);
+    f("txtCota", 3).FijaText(t);
+    // The bracing walls stand beyond the pier and its openings.
+    if (c0 + c1 + c2 > Cota(f, 22)) f("txtCota", 22).FijaText(FormatoDec2(c0 + c1 + c2));
+  } else if (i == 4 || i == 6) {
+    if (Cota(f, 4) > Cota(f, 6)) f("txtCota", 4).FijaText(f("txtCota", 6).Text());
+  } else if (i == 10 || i == 12) {
+    if (Cota(f, 10) > Cota(f, 12)) f("txtCota", 10).FijaText(f("txtCota", 12).Text());
+  } else if (i == 13 || i == 14) {
+    if (Cota(f, 14) > Cota(f, 13)) f("txtCota", 14).FijaText(f("txtCota", 13).Text());
+  }
+}
+
+void FrmMuros::txtCota_LostFocus(Formulario& f, int i) {
+  static constexpr int kEspesores[] = {6, 7, 8, 9, 12, 13, 16};
+  if (std::find(std::begin(kEspesores), std::end(kEspesores), i) == std::end(kEspesores)) return;
+  if (Cota(f, i) <= 11.5)
+    UI().MsgBox(Msg(1105) + "\r" + Msg(1106), Botones::Ok, Icono::Exclamacion, Msg(1107));
+}
+
+void FrmMuros::TxCot_Change(Formulario& f, int i) {
+  if (Cargando) return;
+  const int b = f["CmbPlanta"].ListIndex();
+  if (b == i + 1) f("txtCota", 20).FijaText(f("TxCot", i).Text());
+  if (b == i) f("txtCota", 21).FijaText(f("TxCot", i).Text());
+}
+
+void FrmMuros::TxEsp_Change(Formulario& f, int i) {
+  if (Cargando) return;
+  const int b = f["CmbPlanta"].ListIndex();
+  const std::string t = f("TxEsp", i).Text();
+  if (b == i + 1)
+    for (int k : {9, 13}) f("txtCota", k).FijaText(t);
+  if (b == i)
+    for (int k : {12, 6, 8, 16}) f("txtCota", k).FijaText(t);
+}
+
+void FrmMuros::Seccion() {
+  Formulario& f = *this;
+  const int n = std::clamp(static_cast<int>(Nplan) + static_cast<int>(Nsot), 1, MaxAlturas);
+  const int H = n <= 6 ? 510 : n <= 11 ? 440 : n <= 15 ? 360 : 310;
+  const Control& maestro = f["ShMaster"];
+  const int xL = maestro.Left(), xR = xL + maestro.Width();
+  const int xM = static_cast<int>((1.15 * xL + 0.85 * xR) / 2);
+  const int y0 = (f["Geom"].Height() - 800 - n * H - 150) / 2 + 800;
+  const int b = f["CmbPlanta"].ListIndex();
+  const bool borde = OpcionTramo() <= 1;
+
+  static const char* const kFilas[] = {"lblPlanta", "lnViga1", "lnViga2", "lnSop1", "lnSop2",
+                                       "LnCotH",    "LnCotV",  "LnCotI",  "TxCot",  "TxEsp"};
+  for (const char* nombre : kFilas) {
+    for (int i = 0; i <= MaxAlturas + 1; ++i)
+      if (f.Existe(nombre, i)) f(nombre, i).FijaVisible(false);
+    for (int i = 1; i <= n; ++i)
+      if (!f.Existe(nombre, i)) f.Load(nombre, i);
+  }
+
+  const auto Coloca = [&f](const char* nombre, int y) {
+    Control& c = f[nombre];
+    c.FijaGeometria(c.Left(), y, c.Width(), c.Height());
+  };
+  Coloca("LbAlt", y0 - 40 - 240);
+  Coloca("LbEsp", y0 - 40 - 240);
+  Coloca("LbCu", y0 - 240);
+  const std::uint32_t color = f("Ln", 0).ForeColor();
+  FijaLinea(f("Ln", 0), xL - 100, y0, xR + 100, y0);
+  FijaLinea(f("Ln", 1), xL - 100, y0, xM, y0 - H);
+  FijaLinea(f("Ln", 2), xM, y0 - H, xR + 100, y0);
+  FijaLinea(f("Ln", 3), 0, y0 + Nplan * H, xL - 45, y0 + Nplan * H);
+  FijaLinea(f("Ln", 4), xR + 35, y0 + Nplan * H, xR + xL, y0 + Nplan * H);
+  for (int k = 0; k <= 4; ++k) f("Ln", k).FijaVisible(true);
+
+  for (int i = 0; i <= n; ++i) {
+    const int yi = y0 + i * H;
+    const int hi = i == n ? 150 : H;
+    FijaLinea(f("lnViga1", i), xL, yi, xM, yi);
+    FijaLinea(f("lnViga2", i), xM, yi, xR, yi);
+    f("lnViga1", i).FijaVisible(true);
+    f("lnViga2", i).FijaVisible(true);
+    // Red for the storey checked.
+    const std::uint32_t trazo = i == b ? 0x0000FFu : color;
+    for (const char* nombre : {"lnSop1", "lnSop2"}) {
+      Control& c = f(nombre, i);
+      const int x = nombre[5] == '1' ? xL : xM;
+      FijaLinea(c, x, yi, x, yi + hi);
+      c.FijaForeColor(trazo).FijaProp("BorderWidth", i == n ? "5" : "2");
+      c.FijaVisible((nombre[5] == '1') == borde);
+    }
+    FijaLinea(f("LnCotH", i), xL - 400, yi, xL - 100, yi);
+    FijaLinea(f("LnCotV", i), xL - 350, yi - 50, xL - 350, yi + hi - 50);
+    FijaLinea(f("LnCotI", i), xL - 390, yi - 50, xL - 290, yi + 50);
+    for (const char* nombre : {"LnCotH", "LnCotV", "LnCotI"}) f(nombre, i).FijaVisible(true).ZOrder(0);
+    if (i < n) {
+      Control& l = f("lblPlanta", i);
+      const int numero = Nplan - i - 1;
+      std::string texto;
+      if (i + 1 < Nplan)
+        texto = Msg(1) + listado::Corto(numero);
+      else if (i + 1 == Nplan)
+        texto = Msg(2);
+      else
+        texto = Msg(3) + listado::Corto(numero);
+      l.FijaCaption(texto);
+      l.FijaGeometria(l.Left(), yi + H - 50 - l.Height(), l.Width(), l.Height()).FijaVisible(true);
+      const int top = yi + hi / 2 - 80;
+      for (const char* nombre : {"TxCot", "TxEsp"}) {
+        Control& c = f(nombre, i);
+        const int left = nombre[2] == 'C' ? xL - 350 - 220 : c.Left();
+        c.FijaGeometria(left, top, c.Width(), c.Height()).FijaVisible(true);
+      }
+    }
+  }
+}
+
+std::optional<FrmMuros::Rechazo> FrmMuros::ValidaAntesDelRango(Formulario& f) {
+  f["LbInadmisible"].FijaVisible(false);
+  bool mal = false;
+  for (int i = 17; i <= 22; ++i) mal = mal || (f("txtCota", i).Visible() && !(Cota(f, i) >= 0.5));
+  mal = mal || !(Cota(f, 1) >= 0.2) || !(Cota(f, 3) >= 0.2);
+  for (int i = 4; i <= 16; ++i)
+    if (i != 10 && i != 14) mal = mal || (f("txtCota", i).Visible() && !(Cota(f, i) >= 6.5));
+  for (int i : {0, 2, 10, 14}) mal = mal || Cota(f, i) < 0;
+  mal = mal || !(MuroCaja(f, "TxCoefMin") > 0) || MuroCaja(f, "TxtDensidad") < 0;
+  const int b = f["CmbPlanta"].ListIndex();
+  for (int i = 0; i < b; ++i) mal = mal || (f.Existe("TxEsp", i) && MuroCaja(f, "TxEsp", i) < 0);
+  if (mal) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
+  return std::nullopt;
+}
+
+FrmMuros::Lectura FrmMuros::LeeEntrada(Formulario& f) {
+  const int b = f["CmbPlanta"].ListIndex();
+  if (b < 0 || b + 1 > Nplan + Nsot) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
+  EntradaMuro e;
+  e.planta = b;
+  e.tramo = OpcionTramo();
+  e.arriostramiento = 0;
+  for (int i = 0; i <= 2; ++i)
+    if (f("OptArr", i).Value() != 0) e.arriostramiento = i;
+  const int cat = f["cmbCatEjec"].ListIndex();
+  e.cat_ejec = cat >= 0 ? cat : TiCatEjec;
+  for (int i = 0; i <= 24; ++i) e.cota[i] = Cota(f, i);
+  e.fk = MuroCaja(f, "TxtQ", 0);
+  e.unidades = SistemaUnidades;
+  e.gamma_m = MuroCaja(f, "TxCoefMin");
+  e.densidad = MuroCaja(f, "TxtDensidad");
+  for (int i = 0; i < b; ++i) {
+    e.alturas.push_back(i <= MaxAlturas ? Alturas[i] : 0);
+    e.espesores.push_back(f.Existe("TxEsp", i) ? MuroCaja(f, "TxEsp", i) : 0);
+  }
+  const CargasMuro c = CargasDelMuro(b + 1 <= Nplan + Nsot ? b : 0);
+  e.carga_perm = c.perm;
+  e.carga_var = c.var;
+  e.carga_perm_planta = c.perm_planta;
+  e.carga_var_planta = c.var_planta;
+  return DatosVentanaMuro{e, f["CmbPlanta"].List(b)};
+}
+
+FrmMuros::Calculado FrmMuros::CalculaElemento(const DatosVentanaMuro& d) {
+  ResultadoMuro r = CalcMuro(d.muro);
+  if (r.calculado) return r;
+  if (r.rechazo.msg == kRechazoMuroDimensiones) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
+  return Rechazo{Msg(r.rechazo.msg), Msg(9)};
+}
+
+void FrmMuros::EscribeResultado(Formulario& f, const DatosVentanaMuro&, const ResultadoMuro& r) {
+  const TextosResultadoMuro t = TextosDeResultadoMuro(r);
+  f["TxtRes2"].FijaText(t.extremo);
+  if (r.inadmisible) {
+    f["LbInadmisible"].FijaVisible(true);
+    UI().MsgBox(TextoEsbeltezMuro(r), Botones::Ok, Icono::Exclamacion, Msg(1185));
+  }
+  f["TxtRes1"].FijaText(t.centro);
+}
+
+std::vector<std::string> FrmMuros::Avisos(const ResultadoMuro& r) { return TextosAvisosMuro(r); }
+
+bool FrmMuros::EscribeListado(Formulario& f, const std::string& ruta, const DatosVentanaMuro& d,
+                              const ResultadoMuro& r) {
+  const TextosVentanaMuro t{f["txtTitulo"].Text(), d.nombre_planta, f["TxtDensidad"].Text(),
+                            TextoElegido(f, "cmbCatControl"), TextoElegido(f, "cmbCatEjec")};
+  return listado::GrabaLineas(ruta, ListadoMuro(d.muro, r, t, d.muro.unidades));
+}
+
+}  // namespace zv

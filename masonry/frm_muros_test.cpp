@@ -1,0 +1,347 @@
+// The load-bearing wall window on the model: the storey list and the
+// elevation, the plan and node rules, the refusals before anything is
+// written, the hand wall of the check's tests through the window, and the
+// saved wall coming back.
+#include "masonry/frm_muros.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/archivo_obra.h"
+#include "core/datos_generales.h"
+#include "core/ejecuta_elemento.h"
+#include "core/ficheros.h"
+#include "core/interaccion_recorder.h"
+#include "core/numeros.h"
+#include "listing/linea_rtf.h"
+#include "masonry/elementos_fabrica.h"
+#include "tests/support/obra_prueba.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FrmMurosTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    IniciaRtf(1);
+    Nplan = 3;
+    Nsot = 1;
+    for (auto& a : Alturas) a = 2.80f;
+    // The roof: G 0.40, Q 0.10, no snow; floor 1: 0.35 + 0.15 + 0.10, Q 0.20.
+    PproP[0] = 0.40f, ConcP[0] = 0, StabP[0] = 0, SobrP[0] = 0.10f;
+    PproP[1] = 0.35f, ConcP[1] = 0.15f, StabP[1] = 0.10f, SobrP[1] = 0.20f;
+    TiResFabGral = 680;
+    TiCoefMinF = 1.7f;
+    TiDensFabr = 1500;
+    TiCatFabr = 0;
+    TiCatEjec = 0;
+  }
+  static std::unique_ptr<FrmMuros> Abre() {
+    auto w = std::make_unique<FrmMuros>();
+    w->Abre();
+    return w;
+  }
+  void TearDown() override {
+    EXPECT_EQ(obra.rec->Cuenta(Interaccion_Registro::Tipo::Error), 0);
+  }
+  int Cajas(const std::string& texto) { return obra.CuentaCajas(texto); }
+
+  prueba::ObraDePrueba obra{{.sep_decimal = ".", .mensajes_marcados = true}};
+};
+
+TEST_F(FrmMurosTest, OpensOnTheTopStoreyOfTheWork) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f.Caption(), "Muros de Fábrica");
+  EXPECT_EQ(w->Codigo(), "MURF");
+  // Three storeys and one basement, no roof entry; the fourth row is #3 -1.
+  ASSERT_EQ(f["CmbPlanta"].ListCount(), 4);
+  EXPECT_EQ(f["CmbPlanta"].List(3), "#3-1");
+  EXPECT_EQ(f["CmbPlanta"].ListIndex(), 0);
+  // 1.55 + (0.80 + 1.30)/2 = 2.60.
+  EXPECT_EQ(f("txtCota", 3).Text(), "2.60");
+  EXPECT_EQ(f("txtCota", 1).Text(), "1.55");
+  EXPECT_EQ(f("txtCota", 22).Text(), "6.00");
+  EXPECT_EQ(f("txtCota", 21).Text(), "2.80");
+  EXPECT_EQ(f("TxtQ", 0).Text(), "68");
+  EXPECT_EQ(f["TxCoefMin"].Text(), "1.70");
+  EXPECT_FALSE(f["LbCotaPuedeValorCero"].Visible());
+  EXPECT_TRUE(f["PctTapaCub"].Visible());
+  EXPECT_TRUE(f("PctSeccMuro", 0).Visible());
+  // Four rows of 510 twips.
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(f("TxCot", i).Visible()) << i;
+  EXPECT_FALSE(f.Existe("TxCot", 4) && f("TxCot", 4).Visible());
+  EXPECT_EQ(f("TxCot", 1).Top() - f("TxCot", 0).Top(), 510);
+  // The elevation's thickness reaches the node boxes of the wall checked.
+  EXPECT_EQ(f("txtCota", 6).Text(), "24");
+}
+
+TEST_F(FrmMurosTest, RowHeightFollowsTheNumberOfStoreys) {
+  const struct {
+    int nplan, nsot, alto;
+  } casos[] = {{5, 1, 510}, {6, 1, 440}, {10, 1, 440}, {11, 1, 360}, {14, 1, 360}, {15, 1, 310}};
+  for (const auto& c : casos) {
+    Nplan = static_cast<std::int16_t>(c.nplan);
+    Nsot = static_cast<std::int16_t>(c.nsot);
+    auto w = Abre();
+    Formulario& f = *w;
+    const int n = c.nplan + c.nsot;
+    EXPECT_EQ(f("TxCot", 1).Top() - f("TxCot", 0).Top(), c.alto) << n;
+    EXPECT_TRUE(f("TxEsp", n - 1).Visible()) << n;
+  }
+}
+
+TEST_F(FrmMurosTest, StoreyChosenCopiesHeightsAndThicknesses) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("txtCota", 20).FijaText("3.10");
+  f("TxEsp", 0).UsuarioEscribe("30");
+  f("TxEsp", 1).UsuarioEscribe("36");
+  Alturas[0] = 3.0f;
+  Alturas[1] = 2.7f;
+  f["CmbPlanta"].UsuarioElige(1);
+  EXPECT_EQ(f("txtCota", 20).Text(), "3.00");
+  EXPECT_EQ(f("txtCota", 21).Text(), "2.70");
+  EXPECT_EQ(f("txtCota", 9).Text(), "30");
+  EXPECT_EQ(f("txtCota", 12).Text(), "36");
+  EXPECT_TRUE(f["LbCotaPuedeValorCero"].Visible());
+  EXPECT_FALSE(f["PctTapaCub"].Visible());
+  EXPECT_TRUE(f("PctSeccMuro", 2).Visible());
+  f("OpTramo", 3).UsuarioPulsa();
+  EXPECT_TRUE(f("PctSeccMuro", 3).Visible());
+  EXPECT_EQ(f("PctCotas", 1).Left(), 3075);
+  // Back to the top storey: the storey above keeps its text.
+  f["CmbPlanta"].UsuarioElige(0);
+  EXPECT_EQ(f("txtCota", 20).Text(), "3.00");
+  EXPECT_EQ(f("txtCota", 21).Text(), "3.00");
+  EXPECT_TRUE(f("PctSeccMuro", 1).Visible());
+}
+
+TEST_F(FrmMurosTest, PlanAndNodeRules) {
+  auto w = Abre();
+  Formulario& f = *w;
+  // Clearing the upper opening: 0, hidden, loaded width 1.55 + 0.80/2 = 1.95;
+  // ticking brings 1.30 back: 2.60.
+  f["CheckS"].UsuarioPulsa();
+  EXPECT_EQ(f("txtCota", 2).Text(), "0");
+  EXPECT_FALSE(f("txtCota", 2).Visible());
+  EXPECT_EQ(f("txtCota", 3).Text(), "1.95");
+  f["CheckS"].UsuarioPulsa();
+  EXPECT_EQ(f("txtCota", 2).Text(), "1.30");
+  EXPECT_EQ(f("txtCota", 3).Text(), "2.6");  // plain text with a point
+  // Both clear: the pier hides too.
+  f["CheckS"].UsuarioPulsa();
+  f["CheckI"].UsuarioPulsa();
+  EXPECT_FALSE(f("txtCota", 1).Visible());
+  f["CheckI"].UsuarioPulsa();
+  EXPECT_TRUE(f("txtCota", 1).Visible());
+  // Pier 5.00 + 0.80: wider than the bracing distance 6.00? 5.80, no; 5.50
+  // + 0.80 + 1.30 = 7.60 after ticking the upper opening again, yes.
+  f["CheckS"].UsuarioPulsa();
+  f("txtCota", 1).UsuarioEscribe("5.50");
+  EXPECT_EQ(f("txtCota", 22).Text(), "7.60");
+  // Bearing and offsets cut back to their walls.
+  f("txtCota", 4).UsuarioEscribe("40");
+  EXPECT_EQ(f("txtCota", 4).Text(), f("txtCota", 6).Text());
+  f("txtCota", 10).UsuarioEscribe("50");
+  EXPECT_EQ(f("txtCota", 10).Text(), f("txtCota", 12).Text());
+  f("txtCota", 14).UsuarioEscribe("50");
+  EXPECT_EQ(f("txtCota", 14).Text(), f("txtCota", 13).Text());
+}
+
+TEST_F(FrmMurosTest, ThinWallBoxOnLeaving) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("txtCota", 6).FijaText("11");
+  f("txtCota", 6).SetFocus();
+  f("txtCota", 5).SetFocus();
+  EXPECT_EQ(Cajas("#1105"), 1);
+  EXPECT_EQ(f("txtCota", 6).Text(), "11");
+}
+
+TEST_F(FrmMurosTest, RefusalsWriteNothing) {
+  struct Caso {
+    const char* nombre;
+    void (*cambia)(Formulario&);
+    const char* texto;  // "" passes
+  };
+  const Caso casos[] = {
+      {"hidden span box 0.40", [](Formulario& f) { f("txtCota", 18).FijaText("0.40"); }, "#1273"},
+      {"pier 0.19", [](Formulario& f) { f("txtCota", 1).FijaText("0.19"); }, "#1273"},
+      {"offset -1", [](Formulario& f) { f("txtCota", 10).FijaText("-1"); }, "#1273"},
+      {"gamma 0", [](Formulario& f) { f["TxCoefMin"].FijaText("0"); }, "#1273"},
+      {"density -1", [](Formulario& f) { f["TxtDensidad"].FijaText("-1"); }, "#1273"},
+      {"offset 0", [](Formulario& f) { f("txtCota", 10).FijaText("0"); }, ""},
+  };
+  for (const Caso& c : casos) {
+    auto w = Abre();
+    Formulario& f = *w;
+    c.cambia(f);
+    const int antes = Cajas("#1273");
+    const bool hecho = w->Calcula();
+    EXPECT_EQ(hecho, std::string(c.texto).empty()) << c.nombre;
+    if (!hecho) {
+      EXPECT_EQ(Cajas(c.texto), antes + 1) << c.nombre;
+      EXPECT_FALSE(fs::exists(fs::path(obra.dir.ruta()) / "Muro fábrica 01.lMF")) << c.nombre;
+    }
+    for (const auto& e : fs::directory_iterator(obra.dir.ruta())) fs::remove(e.path());
+  }
+  // A roof with no load at all.
+  PproP[0] = 0, SobrP[0] = 0;
+  auto w = Abre();
+  EXPECT_FALSE(w->Calcula());
+  EXPECT_EQ(Cajas("#1855"), 1);
+}
+
+TEST_F(FrmMurosTest, HandWallOfTheSecondStoreyAndItsReload) {
+  auto w = Abre();
+  Formulario& f = *w;
+  // Case 2 of the check's tests: TxEsp 24/32, node 2's offset 6 and floor
+  // 25, L 4.90, both storeys 2.80: coefficients 11.29 (centre), 4.88 (ends).
+  f("TxEsp", 0).UsuarioEscribe("24");
+  f("TxEsp", 1).UsuarioEscribe("32");
+  f["CmbPlanta"].UsuarioElige(1);
+  f["txtTitulo"].FijaText("Muro 2");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), "11.29");
+  EXPECT_EQ(f["TxtRes2"].Text(), "4.88");
+  EXPECT_FALSE(f["LbInadmisible"].Visible());
+  EXPECT_TRUE(fs::exists(fs::path(obra.dir.ruta()) / "Muro 2.lMF"));
+
+  // A new window, then the saved wall picked: every box as saved, even with
+  // the building's heights changed since.
+  Alturas[1] = 3.5f;
+  auto v = Abre();
+  Formulario& g = *v;
+  ASSERT_GE(g["List1"].ListCount(), 1);
+  g["List1"].UsuarioElige(0);
+  EXPECT_EQ(g["CmbPlanta"].ListIndex(), 1);
+  EXPECT_EQ(g("txtCota", 21).Text(), "2.80");
+  EXPECT_EQ(g("txtCota", 12).Text(), "32");
+  EXPECT_EQ(g("TxEsp", 1).Text(), "32");
+  EXPECT_EQ(g("txtCota", 3).Text(), "2.60");
+  ASSERT_TRUE(v->Calcula());
+  EXPECT_EQ(g["TxtRes1"].Text(), "11.29");
+  EXPECT_EQ(g["TxtRes2"].Text(), "4.88");
+}
+
+TEST_F(FrmMurosTest, HeadlessRunWritesTheSameListing) {
+  std::string texto;
+  ASSERT_EQ(ArchivoObra("DATOS.~CE", "G", texto), ResultadoArchivo::Cargado);
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f("TxEsp", 0).UsuarioEscribe("24");
+    f("TxEsp", 1).UsuarioEscribe("32");
+    f["CmbPlanta"].UsuarioElige(1);
+    f("OpTramo", 1).UsuarioPulsa();
+    f("OptArr", 2).UsuarioPulsa();
+    f["cmbCatEjec"].UsuarioElige(1);
+    ASSERT_TRUE(w->Calcula());
+  }
+  const fs::path ruta = fs::path(obra.dir.ruta()) / "Muro fábrica 01.lMF";
+  const std::string original = LeeArchivo(ruta.string());
+  ASSERT_FALSE(original.empty());
+  fs::remove(ruta);
+  const EjecucionElemento r = EjecutaElemento(ElementosFabrica(), obra.dir.ruta(), "Muro fábrica 01");
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(r.listado), original);
+}
+
+TEST_F(FrmMurosTest, ExtremeValuesGiveFiniteResultsOrARefusal) {
+  // Every dimension box and the masonry boxes, one at a time.
+  std::vector<std::pair<std::string, int>> cajas;
+  for (int i = 0; i <= 24; ++i) cajas.push_back({"txtCota", i});
+  for (const char* n : {"TxtDensidad", "TxCoefMin"}) cajas.push_back({n, -1});
+  cajas.push_back({"TxtQ", 0});
+  cajas.push_back({"TxEsp", 0});
+  cajas.push_back({"TxEsp", 1});
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  for (const auto& [nombre, i] : cajas) {
+    for (const char* v : {"-1e30", "-1", "0", "1e-9", "1e30", "abc"}) {
+      const std::string antes = f(nombre, i).Text();
+      f(nombre, i).FijaText(v);
+      if (w->Calcula()) {
+        for (const char* res : {"TxtRes1", "TxtRes2"}) {
+          const std::string t = f[res].Text();
+          EXPECT_TRUE(t == "#579" || std::isfinite(LeeNumero(std::string_view(t))))
+              << nombre << i << " " << v << " " << t;
+          EXPECT_EQ(t.find("nan"), std::string::npos) << nombre << i << " " << v;
+          EXPECT_EQ(t.find("inf"), std::string::npos) << nombre << i << " " << v;
+        }
+      }
+      f(nombre, i).FijaText(antes);
+    }
+  }
+}
+
+TEST_F(FrmMurosTest, AWallOfATallerWorkLoadsWithOneWarning) {
+  // Saved with 5 storeys and 2 basements (7 elevation rows), picked in the
+  // work of 3 and 1: rows 4 to 6 have no box; one warning, the rest as saved.
+  Nplan = 5;
+  Nsot = 2;
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f("TxEsp", 6).UsuarioEscribe("40");
+    f("TxEsp", 1).UsuarioEscribe("30");
+    f["CmbPlanta"].UsuarioElige(1);
+    ASSERT_TRUE(w->Calcula());
+  }
+  Nplan = 3;
+  Nsot = 1;
+  auto w = Abre();
+  Formulario& f = *w;
+  const size_t antes = obra.rec->registros().size();
+  ASSERT_EQ(f["List1"].ListCount(), 1);
+  f["List1"].UsuarioElige(0);
+  ASSERT_EQ(obra.rec->registros().size(), antes + 1);
+  EXPECT_NE(obra.rec->registros().back().texto.find("TxEsp(6)"), std::string::npos);
+  EXPECT_FALSE(f.Existe("TxEsp", 6));
+  EXPECT_EQ(f["CmbPlanta"].ListIndex(), 1);
+  EXPECT_EQ(f("TxEsp", 1).Text(), "30");
+  EXPECT_EQ(f("txtCota", 12).Text(), "30");
+}
+
+TEST_F(FrmMurosTest, ElevationSketch) {
+  auto w = Abre();
+  Formulario& f = *w;
+  // 3 floors and a basement: rows of 510 from y0 = (9100 − 800 − 4·510 −
+  // 150)/2 + 800 = 3855; the ground line at y0 + 3·510 = 5385; labels #1 2,
+  // #1 1, #2, #3-1.
+  EXPECT_EQ(f("lnViga1", 0).Top(), 3855);
+  EXPECT_EQ(f("lnViga1", 4).Top(), 3855 + 4 * 510);
+  EXPECT_EQ(f("Ln", 3).Top(), 5385);
+  const char* rotulos[4] = {"#1 2", "#1 1", "#2", "#3-1"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(f("lblPlanta", i).Caption(), rotulos[i]) << i;
+    // The label ends 50 above the next floor line.
+    EXPECT_EQ(f("lblPlanta", i).Top() + f("lblPlanta", i).Height(), 3855 + (i + 1) * 510 - 50);
+  }
+  EXPECT_FALSE(f("lblPlanta", 4).Visible());
+  // The edge wall line, red on the storey chosen, thick on the foundation.
+  EXPECT_TRUE(f("lnSop1", 0).Visible());
+  EXPECT_FALSE(f("lnSop2", 0).Visible());
+  EXPECT_EQ(f("lnSop1", 0).ForeColor(), 0x0000FFu);
+  EXPECT_NE(f("lnSop1", 1).ForeColor(), 0x0000FFu);
+  EXPECT_EQ(f("lnSop1", 4).Prop("BorderWidth"), "5");
+  f["CmbPlanta"].UsuarioElige(2);
+  EXPECT_EQ(f("lnSop1", 2).ForeColor(), 0x0000FFu);
+  EXPECT_NE(f("lnSop1", 0).ForeColor(), 0x0000FFu);
+  f("OpTramo", 2).UsuarioPulsa();
+  EXPECT_TRUE(f("lnSop2", 0).Visible());
+  EXPECT_FALSE(f("lnSop1", 0).Visible());
+  // The height box sits on its dimension line: Left 220 left of it.
+  EXPECT_EQ(f("TxCot", 3).Left(), f("LnCotV", 3).Left() - 220);
+}
+
+}  // namespace
+}  // namespace zv

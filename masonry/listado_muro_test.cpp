@@ -1,0 +1,168 @@
+// The wall listing for the hand walls of the check's tests
+// (calc_muro_test.cpp carries the arithmetic of the coefficients); the
+// pack's message n reads "M<n>"; '#' in an expected text stands for the
+// user's separator.
+#include "masonry/listado_muro.h"
+
+#include <gtest/gtest.h>
+
+#include "masonry/calc_muro.h"
+#include "masonry/muro_prueba.h"
+#include "tests/support/listado_marcado.h"
+
+namespace zv {
+namespace {
+
+using Ln = listado::Linea;
+
+using namespace prueba_muro;
+
+// SI: 6.8 N/mm2 is the same 68 kg/cm2.
+EntradaMuro Caso3En(int unidades) {
+  EntradaMuro e = Caso3();
+  e.unidades = unidades;
+  if (unidades != 1) e.fk = 6.8;
+  return e;
+}
+
+const TextosVentanaMuro kTextos{"Muro 03", "Planta 2", "1500", " I", " A"};
+
+class ListadoMuroPrueba : public prueba::ListadoMarcadoPrueba {
+ protected:
+  std::vector<Ln> Esperado(std::vector<Ln> v) const {
+    for (auto& l : v) {
+      l.texto = S(l.texto);
+      l.texto2 = S(l.texto2);
+    }
+    return v;
+  }
+};
+
+TEST_P(ListadoMuroPrueba, InteriorTopWallBothUnitSystems) {
+  struct Caso {
+    int unidades;
+    // fk, fd, q, Nd, NRd1 = NRd2, NRdc
+    const char *fk, *fd, *q, *Nd, *NRd, *NRdc;
+  };
+  // Technical: t/m2 · 0.1 to kg/cm2, t/m · 1000 to kg/m, t/m2 · 1000 to kg/m2.
+  // SI: t/m2 · 0.01 to N/mm2, t/m · 10 to kN/m, t/m2 · 10 to kN/m2.
+  for (const Caso& c : {Caso{1, "68#00", "40#00", "690#00", "7233#87", "86400#00", "90855#00"},
+                        Caso{0, "6#80", "4#00", "6#90", "72#34", "864#00", "908#55"}}) {
+    const EntradaMuro e = Caso3En(c.unidades);
+    const ResultadoMuro r = CalcMuro(e);
+    ASSERT_TRUE(r.calculado);
+    const listado::Unidades u = listado::UnidadesDeSistema(c.unidades);
+    const std::vector<Ln> esperado = Esperado({
+        {"Cabe", "", ""},
+        {"Tit1", "M626", ""},
+        {"Tit2", "M627Muro 03", ""},
+        {"Tit3", "M48", ""},
+        {"Tex1", "M49", "Planta 2"},
+        {"Tex1", "M1100", std::string(c.fk) + " " + u.Tension},
+        {"Tex1", "M884", "1500 kg/" + u.M3},
+        {"Tex1", "M1269", " I"},
+        {"Tex1", "M1270", " A"},
+        {"Tex1", "M1101", "1#70"},
+        {"Tex1", "M1186", std::string(c.fd) + " " + u.Tension},
+        {"Tit3", "M630", ""},
+        {"Tex1", "M631", "M634"},
+        {"Tex1", "M637", "1#68M57"},           // k = 2.60/1.55
+        {"Tex1", "M640", "0#24M57"},
+        {"Tex1", "M641", "2#55M57"},           // 2.80 − 0.25
+        {"Tit3", "M313", ""},
+        {"Tex1", "M642", "0#25M57"},
+        {"Tex1", "M643", "5#00M57"},
+        {"Tex1", "M644", "5#00M57"},           // an interior wall lists L2
+        {"Tex1", "M645", std::string(c.q) + " " + u.CargaSup},
+        {"Tex1", "M646", std::string(c.Nd) + " " + u.CargaLin},
+        {"Tex1", "M647", "0#00 " + u.Momento},
+        {"Tit3", "M1178", ""},
+        {"Tex1", "M1179", "6#00M57"},
+        {"Tex1", "M1180", "0#75 (M1181 2)"},
+        {"Tex1", "M1182", "2#10M57"},          // 0.75 · 2.80
+        {"Tex1", "M1102", std::string(c.NRd) + " " + u.CargaLin},
+        {"Tex1", "M1103", std::string(c.NRd) + " " + u.CargaLin},
+        {"Tex1", "M1104", std::string(c.NRdc) + " " + u.CargaLin},
+        {"Tex1", "M649", "12#56"},
+        {"Tex1", "M650", "10#05"},
+        {"Tit3", "M29", ""},
+        {"Tex1", "M84", ""},
+        {"FinD", "", ""},
+    });
+    EXPECT_EQ(ListadoMuro(e, r, kTextos, c.unidades), esperado) << c.unidades;
+  }
+}
+
+TEST_P(ListadoMuroPrueba, EdgeWallOfALowerStorey) {
+  const EntradaMuro e = Caso2();
+  const ResultadoMuro r = CalcMuro(e);
+  ASSERT_TRUE(r.calculado);
+  const listado::Unidades u = listado::UnidadesDeSistema(1);
+  const std::vector<Ln> v = ListadoMuro(e, r, kTextos, 1);
+  const std::vector<Ln> esperado = Esperado({
+      {"Tit3", "M630", ""},
+      {"Tex1", "M631", "M633"},
+      {"Tex1", "M885", "0#06M57"},             // offset 6 cm, all its digits
+      {"Tex1", "M637", "1#68M57"},
+      {"Tex1", "M638", "0#24M57"},
+      {"Tex1", "M639", "2#55M57"},
+      {"Tex1", "M640", "0#32M57"},
+      {"Tex1", "M641", "2#55M57"},
+      {"Tit3", "M313", ""},
+      {"Tex1", "M642", "0#25M57"},
+      {"Tex1", "M643", "4#90M57"},             // an edge wall: no L2
+      {"Tex1", "M645", "1110#00 " + u.CargaSup},
+      {"Tex1", "M646", "4196#48 " + u.CargaLin},
+      {"Tex1", "M647", "5#15 " + u.Momento},
+      {"Tit3", "M1178", ""},
+      {"Tex1", "M1179", "6#00M57"},
+      {"Tex1", "M1180", "1#00 (M1181 1)"},     // e1 ≥ t/4: i = 1
+      {"Tex1", "M1182", "2#80M57"},
+      {"Tex1", "M1102", "55176#21 " + u.CargaLin},
+      {"Tex1", "M1103", "51635#51 " + u.CargaLin},
+      {"Tex1", "M1104", "98910#35 " + u.CargaLin},
+      {"Tex1", "M649", "11#29"},
+      {"Tex1", "M650", "4#88"},
+      {"Tit3", "M29", ""},
+      {"Tex1", "M84", ""},
+      {"FinD", "", ""},
+  });
+  ASSERT_EQ(v.size(), 11 + esperado.size());
+  EXPECT_EQ(std::vector<Ln>(v.begin() + 11, v.end()), esperado);
+}
+
+TEST_P(ListadoMuroPrueba, FailedEndsListTheirWarnings) {
+  // Top edge wall, a 20 on t 32: Φ2 < 0 shows M579 in the end box and
+  // lists M624; the bearing line gives 20/100 in all its digits.
+  const EntradaMuro e = Cubierta(0);
+  const ResultadoMuro r = CalcMuro(e);
+  ASSERT_TRUE(r.calculado);
+  const std::vector<Ln> v = ListadoMuro(e, r, kTextos, 1);
+  EXPECT_EQ(prueba::ListadoMarcadoPrueba::Valor(v, "M631"), "M632");
+  EXPECT_EQ(prueba::ListadoMarcadoPrueba::Valor(v, "M636"), S("0#2M57"));
+  EXPECT_EQ(prueba::ListadoMarcadoPrueba::Valor(v, "M650"), "M579");
+  EXPECT_EQ(prueba::ListadoMarcadoPrueba::Valor(v, "M649"), S("34#96"));
+  EXPECT_FALSE(prueba::ListadoMarcadoPrueba::Tiene(v, "M644"));
+  const std::vector<Ln> fin(v.end() - 3, v.end());
+  EXPECT_EQ(fin, (std::vector<Ln>{{"Tit3", "M29", ""}, {"Tex1", "M624", ""}, {"FinD", "", ""}}));
+}
+
+TEST_P(ListadoMuroPrueba, SlendernessBoxAndListing) {
+  // Interior top wall, t 10 cm, h1 3.6036: hd/t = 0.75·3.6036/0.10 = 27.027.
+  EntradaMuro e = Caso3();
+  e.cota[8] = 10;
+  e.cota[21] = 3.6036;
+  const ResultadoMuro r = CalcMuro(e);
+  ASSERT_TRUE(r.inadmisible);
+  EXPECT_EQ(TextoEsbeltezMuro(r), "M1183 27.027\rM1184");
+  const std::vector<Ln> v = ListadoMuro(e, r, kTextos, 1);
+  const std::vector<Ln> fin(v.end() - 4, v.end());
+  EXPECT_EQ(fin, (std::vector<Ln>{{"Tit3", "M29", ""}, {"Tex1", "M1105", ""},
+                                  {"Tex1", "M1185", ""}, {"FinD", "", ""}}));
+  EXPECT_TRUE(ListadoMuro(e, CalcMuro(EntradaMuro{}), kTextos, 1).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, ListadoMuroPrueba, ::testing::Values(",", "."));
+
+}  // namespace
+}  // namespace zv
