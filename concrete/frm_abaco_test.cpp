@@ -469,7 +469,7 @@ TEST_F(FrmAbacoTest, DesignStrengthsByControl) {
 }
 
 // A data file whose slab type or stirrup type lies beyond its list: the
-// loader's warning, then Calculate refuses the slab type it cannot work on.
+// loader's warning, then Calculate refuses a list left with no choice.
 TEST_F(FrmAbacoTest, AStoredChoiceBeyondItsList) {
   auto w = Abre();
   Formulario& f = *w;
@@ -492,7 +492,8 @@ TEST_F(FrmAbacoTest, AStoredChoiceBeyondItsList) {
   rec->Limpia();
   EXPECT_FALSE(w->Calcula());
   ASSERT_EQ(rec->registros().size(), 1u);
-  EXPECT_EQ(rec->registros()[0].texto, Msg(1863));
+  // Both lists are left with no choice; the first is named.
+  EXPECT_EQ(rec->registros()[0].texto, Msg(1906) + "cmbCercos(0)\r" + Msg(8));
 }
 
 // Every numeric box at 0 and at the largest value it admits: a result of

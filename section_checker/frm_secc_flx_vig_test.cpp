@@ -309,7 +309,8 @@ TEST_F(FrmSeccFlxVigTest, DamagedStoredCheckIsRefusedAtCalculate) {
   f["CmdCalcular"].UsuarioPulsa();
   EXPECT_EQ(ui_->Cuenta(Tipo::Avisos), 0);
   ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
-  EXPECT_EQ(ui_->registros()[0].texto.rfind("#1981#", 0), 0u);
+  // The lists and pickers the loader left with no choice come first.
+  EXPECT_EQ(ui_->registros()[0].texto.rfind("#1906#", 0), 0u);
 }
 
 }  // namespace
