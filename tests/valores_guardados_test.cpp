@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,6 +27,7 @@
 #include "section_checker/elementos_talmor.h"
 #include "section_checker/entorno_talmor_prueba.h"
 #include "steel/elementos_acero.h"
+#include "tests/support/no_finito.h"
 #include "tests/support/obra_prueba.h"
 #include "timber/elementos_madera.h"
 
@@ -58,14 +58,6 @@ std::vector<Hueco> Huecos(const std::string& b) {
     ini = b.find("\r\n", ini);
   }
   return r;
-}
-
-// A non-finite number as any of our writers or the C library spells it,
-// standing alone (not the "inf" of "inferior").
-bool NoFinito(const std::string& t) {
-  static const std::regex re(R"((^|[^A-Za-z])[-+]?(nan|inf|infinity|1\.#in[df])([^A-Za-z]|$))",
-                             std::regex::icase);
-  return std::regex_search(t, re);
 }
 
 // The data files of one program's testdata folders, by suffix.
@@ -128,9 +120,10 @@ void Barre(const DescriptorElemento& d, const std::vector<std::string>& carpetas
         ADD_FAILURE() << "error window (" << r.numero_error << " " << r.titulo << ")";
     EXPECT_LE(cargas, 1) << "more than one loader box";
     for (const auto& c : w->Controles())
-      if (c->Kind() == "TextBox" && NoFinito(c->Text()))
+      if (c->Kind() == "TextBox" && prueba::MuestraNoFinito(c->Text()))
         ADD_FAILURE() << c->NombreCompleto() << " = " << c->Text();
-    if (hecho && NoFinito(Lee(listado))) ADD_FAILURE() << "listing holds a non-finite number";
+    if (hecho && prueba::MuestraNoFinito(Lee(listado)))
+      ADD_FAILURE() << "listing holds a non-finite number";
     return hecho;
   };
   // The saved element itself calculates: a sweep of a refused element

@@ -15,7 +15,6 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <regex>
 #include <string>
 
 #include "controls/pickers.h"
@@ -24,6 +23,7 @@
 #include "core/registro_elementos.h"
 #include "core/tipos_elemento.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/no_finito.h"
 
 #ifdef ZEL_FUZZ_TALMOR
 #include "section_checker/elementos_talmor.h"
@@ -72,12 +72,6 @@ struct Entorno {
 };
 #endif
 
-bool NoFinito(const std::string& t) {
-  static const std::regex re(R"((^|[^A-Za-z])[-+]?(nan|inf|infinity|1\.#in[df])([^A-Za-z]|$))",
-                             std::regex::icase);
-  return std::regex_search(t, re);
-}
-
 std::map<std::string, std::string> Contenido(const std::string& carpeta) {
   std::map<std::string, std::string> r;
   for (const auto& e : fs::directory_iterator(carpeta)) {
@@ -121,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (rec->Cuenta(Interaccion_Registro::Tipo::Error) != 0)
     Hallazgo("error window", rec->registros().back().texto);
   for (const auto& c : w->Controles())
-    if (c->Kind() == "TextBox" && NoFinito(c->Text()))
+    if (c->Kind() == "TextBox" && zv::prueba::MuestraNoFinito(c->Text()))
       Hallazgo("non-finite box", c->NombreCompleto() + " = " + c->Text());
   if (!hecho && Contenido(carpeta) != antes) Hallazgo("refused Calculate wrote a file", codigo);
   return 0;
