@@ -104,11 +104,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream f(carpeta + "/Fuzz.~" + zv::ExtDeForm(*w), std::ios::binary);
     f.write(reinterpret_cast<const char*>(data) + 4, static_cast<std::streamsize>(size - 4));
   }
+  // The main program lists the elements that have a listing.
+  const std::string listado = w->RutaListado("Fuzz");
+  if (!fs::exists(listado)) std::ofstream(listado, std::ios::binary) << "";
   w->Abre();
   rec->Limpia();
   zv::Control& lista = (*w)["List1"];
+  bool listado_ok = false;
   for (int i = 0; i < lista.ListCount(); ++i)
-    if (lista.List(i) == "Fuzz") lista.UsuarioElige(i);
+    if (lista.List(i) == "Fuzz") lista.UsuarioElige(i), listado_ok = true;
+  if (!listado_ok) Hallazgo("the element is not listed", codigo);
   if (rec->registros().size() > 1) Hallazgo("more than one box while loading", codigo);
   const auto antes = Contenido(carpeta);
   const bool hecho = w->Calcula();
