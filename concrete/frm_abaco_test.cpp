@@ -467,7 +467,7 @@ TEST_F(FrmAbacoTest, DesignStrengthsByControl) {
 }
 
 // A data file whose slab type or stirrup type lies beyond its list: the
-// loader's warning, then Calculate refuses the slab type it cannot work on.
+// loader's warning, then Calculate refuses a list left with no choice.
 TEST_F(FrmAbacoTest, AStoredChoiceBeyondItsList) {
   auto w = Abre();
   Formulario& f = *w;
@@ -490,7 +490,8 @@ TEST_F(FrmAbacoTest, AStoredChoiceBeyondItsList) {
   rec->Limpia();
   EXPECT_FALSE(w->Calcula());
   ASSERT_EQ(rec->registros().size(), 1u);
-  EXPECT_EQ(rec->registros()[0].texto, Msg(1863));
+  // Both lists are left with no choice; the first is named.
+  EXPECT_EQ(rec->registros()[0].texto, Msg(1906) + "cmbCercos(0)\r" + Msg(8));
 }
 
 // The column force is the listing's, not a box of the window: none is saved,

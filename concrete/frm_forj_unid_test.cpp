@@ -739,6 +739,12 @@ TEST_F(FrmForjTest, ADamagedElementFileLoadsWithOneWarning) {
   Formulario& f = *w;
   EXPECT_EQ(f("TxCota", 1).Text(), "4,25");
   EXPECT_EQ(f["cmbTipoFor"].ListIndex(), 2);
+  // The exposure list left with no choice is refused until one is made.
+  rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto, Msg(1906) + "CmbAmbGral\r" + Msg(8));
+  f["CmbAmbGral"].UsuarioElige(0);
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f("OpTramo", 5).Value(), 1);
   EXPECT_EQ(w->UltimaEntrada()->forjado.tipo_tramo, 1);

@@ -341,7 +341,7 @@ TEST_F(FrmMensCortaTest, DamagedFileGivesTheLoadersWarning) {
   rec->Limpia();
   EXPECT_FALSE(w->Calcula());
   ASSERT_EQ(rec->registros().size(), 1u);
-  EXPECT_EQ(rec->registros()[0].texto, Msg(940));
+  EXPECT_EQ(rec->registros()[0].texto, Msg(1906) + "Hormig\r" + Msg(8));
 }
 
 // Any text in any number box gives finite results or a refusal, and never

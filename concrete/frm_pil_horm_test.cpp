@@ -237,7 +237,7 @@ TEST_F(FrmPilHormTest, WindowPreparesTheColumn) {
   // rectangular ties hold.
   f["CmbForma"].UsuarioElige(1);
   f["UCNumDiamSep1"].FijaProp("Diametro", "8");
-  f["UCCercos"].FijaProp("Diametro", "20");
+  f["UCCercos"].FijaProp("Diametro", "16");
   ASSERT_TRUE(w->Calcula());
   const EntradaPilar& c = w->UltimaEntrada()->pilar;
   EXPECT_TRUE(c.circular);

@@ -418,6 +418,12 @@ TEST_F(FrmPlacaTest, DamagedFileLoadsWithOneWarning) {
   EXPECT_EQ(f("OpPosPil", 0).Value(), 1);
   EXPECT_TRUE(f("txtForj", 5).Visible());
   EXPECT_FALSE(f("txtForj", 10).Visible());
+  // The slab-type list left with no choice is refused until one is made.
+  rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto, Msg(1906) + "cmbTipoFor\r" + Msg(8));
+  f["cmbTipoFor"].UsuarioElige(0);
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(w->UltimaEntrada()->placa.posicion, placa::kCentro);

@@ -96,6 +96,11 @@ TEST_F(FrmVigParedTest, NegativeSizesAndBeamsThatAreNotDeepAreRefused) {
        negativo},
       {"right column of -0.01", [](Formulario& f) { f("txtPil", 1).UsuarioEscribe("-0.01"); },
        negativo},
+      // A mesh spacing of 0 or below would divide the bars per metre by it.
+      {"mesh spacing of 0", [](Formulario& f) { f["UCMallazo1"].FijaProp("Separacion", "0"); },
+       negativo},
+      {"mesh spacing of -1", [](Formulario& f) { f["UCMallazo2"].FijaProp("Separacion", "-1"); },
+       negativo},
       // A bearing of no depth: the check's refusal names the box.
       {"left column of 0", [](Formulario& f) { f("txtPil", 0).UsuarioEscribe("0"); },
        Msg(1900) + "txtPil(0)"},

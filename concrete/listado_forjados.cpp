@@ -46,7 +46,7 @@ void ListForjGenerales(listado::Lineas& L, const listado::Unidades& u, const Tex
 
 // The depth-limit label: EHE-98 with B 400 S has its own.
 std::string ListForjEtiquetaEsbeltez(double Fyk, int ehe) {
-  if (Fyk == 41000.0 && ehe == 1998) return Msg(366);
+  if (EsB400S(Fyk) && ehe == 1998) return Msg(366);
   return Msg(493) + listado::Corto(ehe) + ":";
 }
 
@@ -246,7 +246,7 @@ std::vector<listado::Linea> Listado_ForjSitu(const EntradaForjadoSitu& e,
   L("Tex1", Msg(1131), listado::Flecha(r.FlechaTotal, r.L));
   L("Tex1", Msg(491), listado::T2(r.Esbeltez));
   // The check's own comparison of L/d with the limit: equal passes.
-  L("Tex1", Msg(e.fyk == 41000.0 ? 492 : 493),
+  L("Tex1", Msg(EsB400S(e.fyk) ? 492 : 493),
     D2(r.EsbeltezLimite) + Msg(r.esbeltez_excede ? 495 : 494));
   if (r.FlechaActiva > r.L / D) L("Tex1", Msg(944), Msg(943));
   if (r.FlechaInstantanea > r.L / 350.0) L("Tex1", Msg(1114), Msg(943));

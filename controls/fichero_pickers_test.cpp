@@ -10,6 +10,7 @@
 #include "core/ficheros.h"
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
+#include "core/ventana_elemento.h"
 #include "tests/support/carpeta_temporal.h"
 
 namespace zv {
@@ -55,6 +56,58 @@ TEST(FicheroPickers, StoredPickersReloadAndSnappedValuesAreNamed) {
   ASSERT_EQ(rec->registros().size(), 1u);
   EXPECT_EQ(rec->registros()[0].texto, Msg(1700) + "\rUCPerfil1|Tamano|275|270");
   Msg(1740) = antes;
+}
+
+// A stored value that is no choice of its picker (a count or diameter off
+// its lists, a spacing or section size that is no number a float holds) is
+// left with none, named in the loader's one warning, and Calculate's check
+// names the picker and property; a value the picker offers, or a spacing
+// whose sign is the window's to judge, is kept.
+TEST(FicheroPickers, AStoredValueNoPickerOffersIsLeftWithoutAChoice) {
+  RegistraPickers();
+  GrabadoraInstalada rec;
+  CarpetaTemporal dir;
+  const std::string antes = Msg(1905);
+  Msg(1905) = "%1|%2|%3";
+  struct Caso {
+    const char *kind, *prop, *guardado;
+    bool queda;  // kept as stored
+  };
+  const Caso casos[] = {
+      {"UCNumDiam", "NumBarras", "12", true},   // the last count, 1..12
+      {"UCNumDiam", "NumBarras", "13", false},
+      {"UCNumDiam", "NumBarras", "1e400", false},
+      {"UCNumDiam", "Diametro", "18", false},   // 16 and 20 are offered
+      {"UCNumDiamSep", "NumBarras", "-1", false},
+      {"UCNumDiamSep", "NumBarras", "abc", false},
+      {"UCNumDiamSep", "Separacion", "3.5e38", false},  // above a float's 3.4e38
+      {"UCNumDiamSep", "Separacion", "", false},
+      {"UCNumDiamSep", "Separacion", "-1", true},
+      {"UCMallazo", "Diametro", "4,5", true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.kind) + " " + c.prop + " " + c.guardado);
+    Formulario f("frmVigMet");
+    Control& p = f.Crea(c.kind, "UCP");
+    dir.Crea("P.~LJ", std::string("Zelvarin 4\t4.03\r\nUCP [") + c.kind + "]\t." + c.prop + "\t" +
+                          c.guardado + "\r\n");
+    rec->Limpia();
+    EXPECT_TRUE(FormLeeFile2(f, dir / "P.~LJ"));
+    const auto r = RechazoDeEleccion(f);
+    if (c.queda) {
+      EXPECT_EQ(p.Prop(c.prop), c.guardado);
+      EXPECT_TRUE(rec->registros().empty());
+      EXPECT_FALSE(r);
+    } else {
+      EXPECT_EQ(p.Prop(c.prop), "");
+      ASSERT_EQ(rec->registros().size(), 1u);
+      EXPECT_EQ(rec->registros()[0].texto,
+                Msg(1700) + "\rUCP|" + c.prop + "|" + c.guardado);
+      ASSERT_TRUE(r);
+      EXPECT_EQ(r->texto, Msg(1906) + "UCP (" + c.prop + ")\r" + Msg(8));
+    }
+  }
+  Msg(1905) = antes;
 }
 
 }  // namespace

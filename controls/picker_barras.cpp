@@ -20,6 +20,17 @@ std::string SinBlancosIniciales(const std::string& t) {
   return i == std::string::npos ? std::string() : t.substr(i);
 }
 
+// A count or diameter that is one of the items, as a number, or 0: the
+// windows' "no bars" (a row or band left without any).
+bool EnLista(const std::vector<std::string>& items, const std::string& valor) {
+  if (!EsNumeroLegible(valor)) return false;
+  const double v = LeeNumero(std::string_view(valor));
+  if (v == 0) return true;
+  for (const std::string& i : items)
+    if (LeeNumero(std::string_view(i)) == v) return true;
+  return false;
+}
+
 // First item whose number reaches the value; -1 when none does.
 int PrimeroQueAlcanza(const std::vector<std::string>& items, const std::string& valor) {
   const double v = LeeNumero(std::string_view(valor));
@@ -149,6 +160,13 @@ int PickerBarras::Alto() const {
   return lista ? m_->alto_abierto : m_->alto_cerrado;
 }
 
+std::string PickerBarras::SinEleccion() const {
+  if (TieneNum() && !EnLista(m_->items_num, num_)) return "NumBarras";
+  if (!EnLista(m_->items_diam, diam_)) return "Diametro";
+  if (m_->con_separacion && !EsNumeroLegible(sep_)) return "Separacion";
+  return {};
+}
+
 ListaPropiedades PickerBarras::Propiedades() const {
   ListaPropiedades p;
   if (TieneNum()) p.emplace_back("NumBarras", num_);
@@ -159,12 +177,19 @@ ListaPropiedades PickerBarras::Propiedades() const {
 }
 
 bool PickerBarras::Fija(const std::string& prop, const std::string& valor) {
+  // A value that is no choice of the picker is kept as none, so that no
+  // check reads a number the picker could never have offered.
+  auto elegible = [&](bool valido) {
+    if (valido) return valor;
+    AnotaAjuste(prop, valor, "");
+    return std::string();
+  };
   if (prop == "NumBarras" && TieneNum())
-    FijaNumBarras(valor);
+    FijaNumBarras(elegible(EnLista(m_->items_num, valor)));
   else if (prop == "Diametro")
-    FijaDiametro(valor);
+    FijaDiametro(elegible(EnLista(m_->items_diam, valor)));
   else if (prop == "Separacion" && m_->con_separacion)
-    FijaSeparacion(valor);
+    FijaSeparacion(elegible(EsNumeroLegible(valor)));
   else if (prop == "ColorFondo")
     FijaColorFondo(LeeColor(valor));
   else

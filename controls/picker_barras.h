@@ -3,7 +3,9 @@
 // row of labels; the count and the diameter are chosen from lists, the
 // spacing is typed in a box over its label. The four members differ only in
 // their lists, parts and whether they raise Cambio (MiembroBarras).
-// Values are texts and any text is accepted: the windows validate.
+// Values are texts; what the host or a data file sets must be a choice the
+// picker offers (else it is left with none), what the user types in the
+// spacing box the windows validate.
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,7 +70,12 @@ class PickerBarras : public ModeloPicker {
   int Alto() const;
 
   ListaPropiedades Propiedades() const override;
+  // A count or diameter off the picker's own lists (0, "no bars", aside),
+  // or a spacing that is no
+  // number a float holds (EsNumeroLegible), is left with no choice ("") and
+  // noted; its sign and size are the window's to judge, as a typed one's.
   bool Fija(const std::string& prop, const std::string& valor) override;
+  std::string SinEleccion() const override;
   void LeeBolsa(const BolsaPicker& b) override;
   ListaPropiedades EscribeBolsa() const override;
 

@@ -191,6 +191,16 @@ void UCPerfil::SaleDato(int k) {
       FormatoDec2(static_cast<float>(LeeNumero(std::string_view(tx_[static_cast<size_t>(k)]))));
 }
 
+std::string UCPerfil::SinEleccion() const {
+  if (!EsNumeroLegible(ancho_)) return "Ancho";
+  if (!Usuario()) return {};
+  if (!EsNumeroLegible(canto_)) return "Canto";
+  const char* datos[3] = {"Area", "Ix", "Iy"};
+  for (size_t k = 0; k < 3; ++k)
+    if (!EsNumeroLegible(tx_[k])) return datos[k];
+  return {};
+}
+
 ListaPropiedades UCPerfil::Propiedades() const {
   return {{"Num", num_},
           {"Perfil", perfil_},
@@ -210,6 +220,13 @@ ListaPropiedades UCPerfil::Propiedades() const {
 }
 
 bool UCPerfil::Fija(const std::string& prop, const std::string& v) {
+  // A size that is no number a float holds is kept as none, so that no
+  // check reads it (nor the section data computed from it).
+  auto legible = [&] {
+    if (EsNumeroLegible(v)) return v;
+    AnotaAjuste(prop, v, "");
+    return std::string();
+  };
   if (prop == "Num")
     FijaNum(v);
   else if (prop == "Perfil")
@@ -217,15 +234,15 @@ bool UCPerfil::Fija(const std::string& prop, const std::string& v) {
   else if (prop == "Tamano")
     FijaTamano(v);
   else if (prop == "Canto")
-    FijaCanto(v);
+    FijaCanto(legible());
   else if (prop == "Ancho")
-    FijaAncho(v);
+    FijaAncho(legible());
   else if (prop == "Area")
-    FijaArea(v);
+    FijaArea(legible());
   else if (prop == "Ix")
-    FijaIx(v);
+    FijaIx(legible());
   else if (prop == "Iy")
-    FijaIy(v);
+    FijaIy(legible());
   else if (prop == "VerDatos")
     FijaVerDatos(LeeEntero(v));
   else if (prop == "ColorFondo")

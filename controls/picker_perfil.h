@@ -90,7 +90,11 @@ class UCPerfil : public ModeloPicker {
   static const std::vector<std::string>& EntradasSerie();
 
   ListaPropiedades Propiedades() const override;
+  // A width, depth or section datum that is no number a float holds
+  // (EsNumeroLegible) is left empty and noted; SinEleccion names it (the
+  // depth and data only for the user's own section, the ones it reads).
   bool Fija(const std::string& prop, const std::string& valor) override;
+  std::string SinEleccion() const override;
   void LeeBolsa(const BolsaPicker& b) override;
   ListaPropiedades EscribeBolsa() const override;
 

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "controls/picker_barras.h"
 #include "controls/picker_perfil.h"
 #include "controls/picker_zapatas.h"
 #include "core/fichero_elemento.h"
+#include "core/items_coma.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/ventana_elemento.h"
 
 namespace zv {
 
@@ -71,6 +74,10 @@ void RegistraPickers() {
       return std::make_shared<ExtensionPicker>(c, NuevoModelo(c.Kind()));
     });
   InstalaAvisosTrasCarga([](Formulario& f) { return AvisosAjustePickers(f); });
+  InstalaEleccionNoValida([](Control& c) {
+    const ModeloPicker* m = ModeloDe(c);
+    return m ? m->SinEleccion() : std::string();
+  });
 }
 
 ModeloPicker* ModeloDe(Control& c) {
@@ -96,7 +103,7 @@ std::vector<std::string> AvisosAjustePickers(Formulario& f) {
     if (!m) continue;
     for (const auto& a : m->TomaAjustes()) {
       // %1 control, %2 property, %3 value stored, %4 value taken.
-      std::string t = Msg(1740);
+      std::string t = a.tomado.empty() ? Msg(1905) : Msg(1740);
       auto pon = [&t](const std::string& marca, const std::string& v) {
         auto p = t.find(marca);
         if (p != std::string::npos) t.replace(p, marca.size(), v);
@@ -118,6 +125,18 @@ std::string ValorBolsa(const BolsaPicker& b, const char* k, const char* defecto)
 
 int LeeEntero(const std::string& t) {
   return static_cast<int>(std::nearbyint(std::clamp(LeeNumero(std::string_view(t)), -1e9, 1e9)));
+}
+
+bool EsNumeroLegible(const std::string& t) {
+  std::string s = t;
+  for (char& ch : s)
+    if (ch == ',') ch = '.';
+  const auto a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return false;
+  s = s.substr(a, s.find_last_not_of(' ') - a + 1);
+  if (!EsNumeroFichero(s)) return false;
+  const auto v = LeeNumeroSiCabe(s);
+  return v && std::fabs(*v) <= std::numeric_limits<float>::max();
 }
 
 std::string TextoColor(std::uint32_t c) { return std::to_string(c); }

@@ -33,7 +33,8 @@ using ListaPropiedades = std::vector<std::pair<std::string, std::string>>;
 inline constexpr std::uint32_t kColorBoton = 0x8000000F;
 
 // A value the picker could not take as it was given (a damaged data file):
-// what it was given and what it took instead.
+// what it was given and what it took instead ("" when it was left with no
+// choice).
 struct AjustePicker {
   std::string propiedad, dado, tomado;
 };
@@ -61,6 +62,9 @@ class ModeloPicker {
 
   // Hands over (and forgets) the values taken otherwise than given.
   std::vector<AjustePicker> TomaAjustes() { return std::exchange(ajustes_, {}); }
+  // The first property that holds no valid choice ("" when all do): what a
+  // damaged data file left without one. Calculate refuses such a picker.
+  virtual std::string SinEleccion() const { return {}; }
 
  protected:
   ModeloPicker() = default;
@@ -112,6 +116,10 @@ std::string ValorBolsa(const BolsaPicker& b, const char* k, const char* defecto)
 // A count or size typed as text: the number read, rounded half to even and
 // bounded to ±1e9, so that no text can overflow it.
 int LeeEntero(const std::string& t);
+// Whether the whole text (blanks around it aside) is one number, with point
+// or comma, that a float holds: what a picker's numeric property must be
+// for a check to read it.
+bool EsNumeroLegible(const std::string& t);
 
 // Number text of a colour for the property map, and back (a text that is
 // no colour gives the button-face colour).

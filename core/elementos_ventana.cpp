@@ -74,13 +74,13 @@ void RellenaLista(const std::string& carpeta, const std::string& sufijo, Control
   }
 }
 
-bool CargaElemento(Formulario& w, std::string& titulo) {
+bool CargaElemento(Formulario& w, std::string& titulo, bool avisa) {
   const std::string datos = BuscaEnObra(titulo + ".~" + ExtDeForm(w));
   if (datos.empty()) {
     titulo.clear();
     return false;
   }
-  if (!FormLeeFile2(w, datos)) return false;
+  if (!FormLeeFile2(w, datos, avisa)) return false;
   CargaListado(w, titulo);
   return true;
 }

@@ -39,8 +39,8 @@ void RellenaLista(const std::string& carpeta, const std::string& sufijo, Control
 // listing into the pane. When there is no data file titulo becomes "" and
 // nothing is loaded. False when nothing was loaded: no data file, or one the
 // loader refused (it has said why; the window stays as it was, its listing
-// pane too).
-bool CargaElemento(Formulario& w, std::string& titulo);
+// pane too). avisa: as FormLeeFile2's.
+bool CargaElemento(Formulario& w, std::string& titulo, bool avisa = true);
 // Puts the listing of titulo into RichTextBox1 (its text and, as property
 // "FileName", its path). A missing or unreadable listing leaves the pane
 // empty.

@@ -201,7 +201,7 @@ namespace {
 constexpr int kIndiceIlegible = -3;
 }  // namespace
 
-bool FormLeeFile2(Formulario& f, const std::string& ruta) {
+bool FormLeeFile2(Formulario& f, const std::string& ruta, bool avisa) {
   bool aplicado = false;
   std::vector<std::string> omitidos;
   const auto bytes = LeeSinFallo(ruta);
@@ -280,7 +280,13 @@ bool FormLeeFile2(Formulario& f, const std::string& ruta) {
         if (clase == Clase::Texto && prop == "Text") {
           c->FijaText(valor);
         } else if (clase == Clase::Combo && prop == "ListIndex") {
-          c->FijaListIndex(EnteroDe(valor));
+          const int i = EnteroDe(valor);
+          // A stored "no choice" where the window shows one is no choice
+          // the window would have saved: marked as a damaged one is.
+          const bool sin = i < 0 && c->ListIndex() >= 0;
+          c->FijaListIndex(i);
+          if (sin) c->GuardaPropiedad(kSinEleccion, "1");
+          else if (i >= 0 && !c->Prop(kSinEleccion).empty()) c->GuardaPropiedad(kSinEleccion, "");
         } else if (clase == Clase::Check && prop == "Value") {
           c->FijaValue(EnteroDe(valor));
         } else if (clase == Clase::Opcion && prop == "Value") {
@@ -305,13 +311,14 @@ bool FormLeeFile2(Formulario& f, const std::string& ruta) {
             c->FijaListIndex(-1);
           } catch (const AppError&) {
           }
+          c->GuardaPropiedad(kSinEleccion, "1");
         }
       }
     }
     aplicado = true;
   });
   if (Avisos()) ajustes = Avisos()(f);
-  if (!omitidos.empty() || !ajustes.empty()) {
+  if (avisa && (!omitidos.empty() || !ajustes.empty())) {
     std::string texto = Msg(1700);
     if (!omitidos.empty()) {
       texto += "\r";

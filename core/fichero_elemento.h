@@ -41,8 +41,15 @@ std::string BytesFormFile2(const Formulario& f);
 // have are skipped; members that do not exist and values a control refuses
 // are skipped too and named in one warning afterwards. A missing,
 // unreadable or oversized file is reported and nothing is applied. True when
-// the file was applied.
-bool FormLeeFile2(Formulario& f, const std::string& ruta);
+// the file was applied. avisa false keeps that warning back (a load pass
+// that another pass of the same file follows: the user is told once).
+bool FormLeeFile2(Formulario& f, const std::string& ruta, bool avisa = true);
+
+// The property the loader sets to "1" on a list it left with no choice (a
+// stored index beyond the list, or no number, or -1 where the window shows
+// a choice); the window's own "none" (a list it shows without a choice) is
+// not marked. Cleared when a file gives the list a choice.
+inline constexpr const char* kSinEleccion = "SinEleccion";
 
 // Lines the loader adds to its one warning after applying a file: values a
 // control took otherwise than stored (a picker snapping a damaged size to

@@ -1,6 +1,9 @@
 #include "core/ventana_elemento.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -91,6 +94,33 @@ std::optional<VentanaElemento::Rechazo> RechazoDeRango(const Formulario& f) {
     const auto v = LeeNumeroSiCabe(c->Text());
     if (v && *v >= r->minimo && *v <= r->maximo) continue;
     return VentanaElemento::Rechazo{TextoFueraDeRango(*c), Msg(9)};
+  }
+  return std::nullopt;
+}
+
+namespace {
+EleccionNoValida& EleccionInstalada() {
+  static EleccionNoValida f;
+  return f;
+}
+}  // namespace
+
+EleccionNoValida InstalaEleccionNoValida(EleccionNoValida f) {
+  return std::exchange(EleccionInstalada(), std::move(f));
+}
+
+std::optional<VentanaElemento::Rechazo> RechazoDeEleccion(const Formulario& f) {
+  for (const auto& pc : f.Controles()) {
+    Control& c = *pc;
+    std::string nombre;
+    if (c.Kind() == "ComboBox") {
+      if (c.ListIndex() < 0 && c.ListCount() > 0 && c.Prop(kSinEleccion) == "1")
+        nombre = c.NombreCompleto();
+    } else if (EleccionInstalada()) {
+      if (const std::string p = EleccionInstalada()(c); !p.empty())
+        nombre = c.NombreCompleto() + " (" + p + ")";
+    }
+    if (!nombre.empty()) return VentanaElemento::Rechazo{Msg(1906) + nombre + "\r" + Msg(8), Msg(9)};
   }
   return std::nullopt;
 }
@@ -196,8 +226,10 @@ bool VentanaElemento::Calcula() {
       UI().MsgBox(*motivo, Botones::Ok, Icono::Exclamacion, Msg(1703));
       return;
     }
-    auto r = ValidaAntesDelRango(f);
+    auto r = RechazoSinRango();
+    if (!r) r = ValidaAntesDelRango(f);
     if (!r) r = RechazoDeRango(f);
+    if (!r) r = RechazoDeEleccion(f);
     if (!r) r = Valida(f);
     if (r) {
       AlRechazar();
@@ -254,9 +286,11 @@ void VentanaElemento::EligeElemento() {
     MarcaCargando cargando;
     // Each pass reads every stored value again, so a value that a handler
     // changed while later controls were read is put back; a pass that
-    // loads nothing ends them.
-    for (int pasada = 0; pasada < PasadasDeCarga(); ++pasada)
-      if (!CargaElemento(*this, titulo)) break;
+    // loads nothing ends them. The damaged values are told once, by the
+    // last pass, on what the window finally holds.
+    const int pasadas = PasadasDeCarga();
+    for (int pasada = 0; pasada < pasadas; ++pasada)
+      if (!CargaElemento(*this, titulo, pasada == pasadas - 1)) break;
   }
   lista.FijaToolTip("");
   TrasElegir(*this);
@@ -274,6 +308,23 @@ void VentanaElemento::CambiaListado() { AlternaPanelListado(*this, MarcoEntrada(
 void VentanaElemento::Ayuda() { PideAyuda(codigo_); }
 
 void VentanaElemento::Cierra() { Descarga(); }
+
+std::optional<VentanaElemento::Rechazo> VentanaElemento::RechazoSinRango() const {
+  for (const Control* c : DeTipo("TextBox")) {
+    if (c->Name() == "txtTitulo") continue;
+    if (std::any_of(resultados_.begin(), resultados_.end(),
+                    [c](const auto& r) { return r.first == c; }))
+      continue;
+    // Beyond single precision both ways: too large, or so small (not 0)
+    // that its float is 0 or denormal, and a check would divide by it.
+    const auto v = LeeNumeroSiCabe(c->Text());
+    const double a = v ? std::fabs(*v) : 0.0;
+    if (!v || a > std::numeric_limits<float>::max() ||
+        (a > 0 && a < std::numeric_limits<float>::min()))
+      return Rechazo{TextoFueraDeRango(*c), Msg(9)};
+  }
+  return std::nullopt;
+}
 
 Control& VentanaElemento::EsResultado(Control& c, Limpieza como) {
   resultados_.emplace_back(&c, como);

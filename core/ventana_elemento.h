@@ -22,9 +22,10 @@
 //   };
 //   FrmPilHorm w; w.Abre();  // runs the load sequence; w is the model
 //
-// Calculate, once for every element: the title check, the window's first
-// refusals (ValidaAntesDelRango), the range every numeric box admits
-// (RechazoDeRango), LeeEntrada and
+// Calculate, once for every element: the title check, no box beyond single
+// precision, the window's first refusals (ValidaAntesDelRango), the range
+// every numeric box admits (RechazoDeRango), a choice in the lists and
+// pickers that need one (RechazoDeEleccion), LeeEntrada and
 // CalculaElemento (a refusal shows its box and writes nothing), Informa (boxes that
 // inform once nothing will be refused), the overwrite question, clearing
 // the result boxes (declared with EsResultado), EscribeResultado, the
@@ -147,6 +148,12 @@ class VentanaElemento : public Formulario {
 
  private:
   void CargaVentana();
+  // The first input box whose number is beyond single precision (a damaged
+  // data file), declared range or not: above a float's largest, or not 0
+  // and below its smallest normal number. The checks read boxes as floats,
+  // so it is refused as one out of range is, before any rule of the window
+  // reads it.
+  std::optional<Rechazo> RechazoSinRango() const;
   std::string codigo_;
   std::vector<std::pair<Control*, Limpieza>> resultados_;
   bool abierta_ = false;
@@ -157,6 +164,17 @@ class VentanaElemento : public Formulario {
 // as the refusal every window shows before it calculates or writes
 // anything. A text with no number reads 0, as every check reads it.
 std::optional<VentanaElemento::Rechazo> RechazoDeRango(const Formulario& f);
+
+// The property of a control that holds no valid choice (a picker's count or
+// diameter off its own lists, its spacing no number), "" when its choice is
+// valid. Installed by the pickers (controls/pickers.h).
+using EleccionNoValida = std::function<std::string(Control&)>;
+EleccionNoValida InstalaEleccionNoValida(EleccionNoValida f);
+// The first control (in creation order) that holds no valid choice: a list
+// with items and none chosen that the loader left so (kSinEleccion), a
+// picker as above. A damaged data file leaves them so, and no check may
+// read a default in their place.
+std::optional<VentanaElemento::Rechazo> RechazoDeEleccion(const Formulario& f);
 // The refusal's text for a box (its caption, or its name) and its range.
 std::string TextoFueraDeRango(const Control& c);
 // The first of the load boxes TxtQ(i), for i in `indices` in their order,

@@ -153,6 +153,82 @@ TEST_F(VentanaElementoTest, ValueOutsideTheDeclaredRangeIsRefusedBeforeAnythingI
   EXPECT_THROW((*w)("TxLado", 0).FijaRango(0, HUGE_VAL), AppError);
 }
 
+// The fake panel with a list of finishes, a note box with no declared
+// range and a result box, read twice when loaded (as the windows whose
+// handlers change earlier controls are).
+class FrmPruebaLista : public FrmPrueba {
+ protected:
+  void DeclaraControles(Formulario& f) override {
+    FrmPrueba::DeclaraControles(f);
+    f.CreaEn("ComboBox", "CmbAcabado", -1, "Frm1", {120, 1900, 1800, 285})
+        .FijaLista({"Liso", "Rugoso"});
+    f.CreaEn("TextBox", "TxNota", -1, "Frm1", {120, 2300, 900, 285}).FijaText("7");
+    EsResultado(f.CreaEn("TextBox", "TxtVolumen", -1, "Frm1", {1440, 2300, 900, 285}));
+  }
+  int PasadasDeCarga() const override { return 2; }
+};
+
+// A damaged stored value never reaches the check: a list index beyond the
+// list leaves the list with no choice, named in the loader's one warning
+// (one, though the file is read twice), as does a stored -1 where the
+// window shows a choice, and Calculate refuses that list,
+// and a number beyond single precision in a box with no declared range,
+// before the overwrite question and with nothing written. A result box
+// holds no input and is never refused.
+TEST_F(VentanaElementoTest, StoredValueWithoutAValidChoiceIsNamedOnceAndRefused) {
+  auto w = std::make_unique<FrmPruebaLista>();
+  w->Abre();
+  (*w)["CmbAcabado"].UsuarioElige(1);
+  (*w)["TxtVolumen"].FijaText("1e400");  // as a damaged file may leave it
+  ASSERT_TRUE(Calcula(*w, "4", "3"));
+  const std::string listado = LeeArchivo(Listado("Panel 1"));
+  const std::string datos = LeeArchivo(obra.dir / "Panel 1.~HZ");
+  struct Caso {
+    const char *de, *a, *nombrado, *rechazo;
+  };
+  const Caso casos[] = {
+      {"ListIndex\t1", "ListIndex\t2", "CmbAcabado", "#1906CmbAcabado\r#8"},
+      {"ListIndex\t1", "ListIndex\t1e400", "CmbAcabado", "#1906CmbAcabado\r#8"},
+      // No choice stored where the window shows one.
+      {"ListIndex\t1", "ListIndex\t-1", nullptr, "#1906CmbAcabado\r#8"},
+      {"TxNota [TextBox]\t.Text\t7", "TxNota [TextBox]\t.Text\t3.5e38", nullptr,
+       "#1940TxNota\r#8"},
+      {"TxNota [TextBox]\t.Text\t7", "TxNota [TextBox]\t.Text\t-1e400", nullptr,
+       "#1940TxNota\r#8"},
+      // A float's smallest normal number is 1.18e-38: 1e-39 would read as a
+      // denormal, 1e-300 as 0, and a check would divide by it.
+      {"TxNota [TextBox]\t.Text\t7", "TxNota [TextBox]\t.Text\t1e-39", nullptr,
+       "#1940TxNota\r#8"},
+      // A ranged box, before the window's own first refusals read it.
+      {"TxLado(1) [TextBox]\t.Text\t3", "TxLado(1) [TextBox]\t.Text\t1e-300", nullptr,
+       "#1940TxLado(1)\r#19410#194220\r#8"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.a);
+    std::string b = datos;
+    ASSERT_NE(b.find(c.de), std::string::npos);
+    b.replace(b.find(c.de), std::string(c.de).size(), c.a);
+    obra.dir.Crea("Panel 1.~HZ", b);
+    auto v = std::make_unique<FrmPruebaLista>();
+    v->Abre();
+    obra.rec->Limpia();
+    (*v)["List1"].UsuarioElige(0);
+    if (c.nombrado) {
+      ASSERT_EQ(obra.rec->registros().size(), 1u);
+      EXPECT_EQ(obra.rec->registros()[0].texto, "#1700\r" + std::string(c.nombrado));
+    } else {
+      EXPECT_TRUE(obra.rec->registros().empty());
+    }
+    obra.rec->Limpia();
+    EXPECT_FALSE(v->Calcula());
+    ASSERT_EQ(obra.rec->registros().size(), 1u);
+    EXPECT_EQ(obra.rec->registros()[0].texto, c.rechazo);
+    EXPECT_EQ(obra.rec->registros()[0].titulo, "#9");
+    EXPECT_EQ(LeeArchivo(Listado("Panel 1")), listado);
+    EXPECT_EQ(LeeArchivo(obra.dir / "Panel 1.~HZ"), b);
+  }
+}
+
 TEST_F(VentanaElementoTest, OverwriteQuestionNoKeepsYesReplaces) {
   auto w = Abre();
   ASSERT_TRUE(Calcula(*w, "4", "3"));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/ehe_armado_minimo.h"
+#include "core/materiales.h"
 
 namespace zv {
 
@@ -70,7 +71,7 @@ ResultadoSeccFlxVig CalculaSeccFlxVig(const EntradaSeccFlxVig& e) {
   r.fcd = e.fck / 1.5;
   // EHE-98 art. 39.5: the block carries 0.85·fcd; EHE-08 takes αcc = 1.
   r.fc = (e.ehe == 1998 ? 0.85 : 1.0) * r.fcd;
-  const bool b400 = e.fyk == 41000;
+  const bool b400 = EsB400S(e.fyk);
   const double xi = kSeccF(b400 ? 0.534f : 0.494f);
   r.lim_dom3_x2 = b400 ? 3609 : 3435;
   // Balanced block depth ratio: εcu 0.0035 against εy = fyd/Es, as

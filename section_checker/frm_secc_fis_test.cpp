@@ -281,10 +281,11 @@ TEST_F(FrmSeccFisTest, DamagedStoredChecksAreRefusedOrSkipped) {
   };
   const Caso casos[] = {
       {"txtCota(0) [TextBox]\t.Text\t30", "txtCota(0) [TextBox]\t.Text\t0", false, "#1681#"},
-      {"\t.Separacion\t15", "\t.Separacion\tx", false, "#1716#"},
+      // A picker value that is no number: left with no choice and named.
+      {"\t.Separacion\t15", "\t.Separacion\tx", true, "#1906#"},
       {"CmbAmbGral [ComboBox]\t.ListIndex\t0", "CmbAmbGral [ComboBox]\t.ListIndex\t42", true,
-       "#1715#"},
-      {"\t.NumBarras\t5", "\t.NumBarras\tcinco", false, "#1717#"},
+       "#1906#"},
+      {"\t.NumBarras\t5", "\t.NumBarras\tcinco", true, "#1906#"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.a);

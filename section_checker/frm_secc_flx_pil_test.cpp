@@ -348,16 +348,18 @@ TEST_F(FrmSeccFlxPilTest, DamagedStoredChecks) {
   const std::string bueno = Lee(ruta);
   struct Caso {
     std::string de, a;
-    bool grafico;
+    bool grafico, avisa;  // avisa: the loader's warning
     std::string rechazo;  // empty: calculated
   };
   const Caso casos[] = {
-      {"txtTramo(0) [TextBox]\t.Text\t30", "txtTramo(0) [TextBox]\t.Text\t0", false, "#1989#"},
+      {"txtTramo(0) [TextBox]\t.Text\t30", "txtTramo(0) [TextBox]\t.Text\t0", false, false,
+       "#1989#"},
       {"UcCercos2 [UCNumDiamSep]\t.NumBarras\t1\r\n\t.Diametro\t8\r\n\t.Separacion\t15",
        "UcCercos2 [UCNumDiamSep]\t.NumBarras\t1\r\n\t.Diametro\t8\r\n\t.Separacion\tx", false,
-       "#1992#"},
-      {"cmbesviada [ComboBox]\t.ListIndex\t-1", "cmbesviada [ComboBox]\t.ListIndex\t42", true, ""},
-      {"\t.NumBarras\t6", "\t.NumBarras\tseis", false, "#1621#"},
+       true, "#1906#"},
+      {"cmbesviada [ComboBox]\t.ListIndex\t-1", "cmbesviada [ComboBox]\t.ListIndex\t42", true,
+       true, "#1906#"},
+      {"\t.NumBarras\t6", "\t.NumBarras\tseis", false, true, "#1906#"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.a);
@@ -373,8 +375,9 @@ TEST_F(FrmSeccFlxPilTest, DamagedStoredChecks) {
     f["List1"].UsuarioElige(0);
     EXPECT_EQ(ui_->Cuenta(Tipo::Error), 0);
     // Only the loader speaks, of what it skipped (the index beyond the
-    // list); the graph itself asks and tells nothing.
-    if (c.rechazo.empty()) {
+    // list, a picker value that is no number); the graph itself asks and
+    // tells nothing.
+    if (c.avisa) {
       EXPECT_GE(ui_->Cuenta(Tipo::MsgBox), 1);
       for (const auto& r : ui_->registros())
         if (r.tipo == Tipo::MsgBox) {

@@ -328,9 +328,8 @@ TEST_F(FrmSeccFlxVigTest, DamagedStoredCheckIsRefusedAtCalculate) {
   f["CmdCalcular"].UsuarioPulsa();
   EXPECT_EQ(ui_->Cuenta(Tipo::Avisos), 0);
   ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
-  // The cover list left with no choice is read first, before the check
-  // would refuse the depth.
-  EXPECT_EQ(ui_->registros()[0].texto.rfind("#1678#", 0), 0u);
+  // The lists and pickers the loader left with no choice come first.
+  EXPECT_EQ(ui_->registros()[0].texto.rfind("#1906#", 0), 0u);
 }
 
 }  // namespace

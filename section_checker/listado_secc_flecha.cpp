@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/datos_generales.h"
+#include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "listing/linea_rtf.h"
@@ -25,7 +26,7 @@ std::string ListFlechaEsbeltez(double L, double d) {
 // other case names the edition.
 void ListFlechaLimite(listado::Lineas& L, const ResultadoSeccFlecha& r, double lim, double luz,
                       double d) {
-  const std::string rotulo = (r.Fyk == 41000.0 && r.ehe == 1998)
+  const std::string rotulo = (EsB400S(r.Fyk) && r.ehe == 1998)
                                  ? Msg(492)
                                  : Msg(493) + (r.ehe == 1998 ? " 1998" : " 2008") + ":";
   L("Tex1", rotulo, FormatoDec2(lim) + (luz / d <= lim ? Msg(494) : Msg(495)));

@@ -12,7 +12,7 @@ cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZEL_FUZZ=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
   >/dev/null
-objetivos=(lector_rtf fichero_elemento datos_obra numero)
+objetivos=(lector_rtf fichero_elemento datos_obra numero ventana_zelvarin ventana_talmor)
 cmake --build "$out" --target "${objetivos[@]/#/zel_fuzz_}"
 
 # Seeds: the shapes the suite writes and reads.
@@ -31,6 +31,19 @@ semillas() {
     datos_obra)
       cp core/testdata/datos_defecto.~ce "$d/"
       printf '"Zelvarin 4",4.03\r\n5,2\r\n' > "$d/corto.~CE" ;;
+    ventana_zelvarin | ventana_talmor)
+      # Every data file of the testdata folders behind every code of the
+      # program's registry (the target takes the code from the first bytes).
+      local registros=(concrete/elementos_hormigon.cpp steel/elementos_acero.cpp timber/elementos_madera.cpp)
+      [ "$t" = ventana_talmor ] && registros=(section_checker/elementos_talmor.cpp)
+      local codigos=$(grep -ho '{"[A-Z]\{4\}", CreaElemento' "${registros[@]}" | cut -c3-6)
+      local f c
+      for f in */testdata/*.~?? */*/testdata/*.~??; do
+        [ -f "$f" ] || continue
+        for c in $codigos; do
+          { printf '%s' "$c"; cat "$f"; } > "$d/$c-$(echo "$f" | tr '/' '_')"
+        done
+      done ;;
     numero)
       for n in '2,5' '1e400' '-1.5E+3' '&HFF' '  3 ,4' '1d2' '0.000001e-320'; do printf '%s' "$n" > "$d/$(echo "$n" | md5sum | cut -c1-8)"; done ;;
   esac
