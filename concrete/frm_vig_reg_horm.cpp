@@ -168,7 +168,7 @@ void FrmVigRegHorm::TrasElegir(Formulario& f) {
   // A stored elevation whose span or cantilevers differ from its plan's
   // takes the plan's; the stored loads stay.
   MarcaCargando cargando;
-  PasaEsquema(f);
+  plano_.PasaTrasCargar(f, carga_perm_, carga_var_);
 }
 
 std::optional<FrmVigRegHorm::Rechazo> FrmVigRegHorm::ValidaAntesDelRango(Formulario& f) {

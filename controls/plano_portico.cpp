@@ -4,6 +4,7 @@
 
 #include "controls/esquema_viga.h"
 #include "controls/formas_dibujo.h"
+#include "core/app_error.h"
 #include "core/globales.h"
 #include "core/unidades.h"
 
@@ -227,6 +228,15 @@ void PlanoPortico::DibujaPlano(Formulario& f, const ResultadoEsquemaPortico& p) 
   for (int i = 1; i <= 3; ++i) f("txtCotVert", i).FijaVisible(i <= p.m);
   for (int k = 0; k <= 8; ++k)
     f("optViga", k).FijaVisible(ColumnaOpcionViga(k) <= p.n && FilaOpcionViga(k) <= p.m + 1);
+}
+
+bool PlanoPortico::PasaTrasCargar(Formulario& f, double carga_perm, double carga_var) {
+  try {
+    Pasa(f, carga_perm, carga_var);
+    return true;
+  } catch (const AppError&) {
+    return false;
+  }
 }
 
 void PlanoPortico::Pasa(Formulario& f, double carga_perm, double carga_var) {

@@ -58,6 +58,12 @@ class PlanoPortico {
   // nothing.
   void Pasa(Formulario& f, double carga_perm, double carga_var);
 
+  // The pass right after a stored element loads. A stored value beyond what
+  // a number holds leaves the plan and elevation as stored (false) instead
+  // of reaching the error window: Calculate refuses that box by name before
+  // its own pass.
+  bool PasaTrasCargar(Formulario& f, double carga_perm, double carga_var);
+
   // The last pass (what the plan shows).
   const ResultadoEsquemaPortico& Plano() const { return plano_; }
 

@@ -190,7 +190,7 @@ void FrmVigRegMad::TrasElegir(Formulario& f) {
   // takes the plan's; the stored loads stay.
   {
     MarcaCargando cargando;
-    PasaEsquema(f);
+    plano_.PasaTrasCargar(f, carga_perm_, carga_var_);
   }
   esquema_.CmTramos_Click(f);
 }

@@ -34,7 +34,7 @@ semillas() {
     ventana_zelvarin | ventana_talmor)
       # Every data file of the testdata folders behind every code of the
       # program's registry (the target takes the code from the first bytes).
-      local registros=(concrete/elementos_hormigon.cpp steel/elementos_acero.cpp timber/elementos_madera.cpp)
+      local registros=(concrete/elementos_hormigon.cpp steel/elementos_acero.cpp timber/elementos_madera.cpp masonry/elementos_fabrica.cpp)
       [ "$t" = ventana_talmor ] && registros=(section_checker/elementos_talmor.cpp)
       local codigos=$(grep -ho '{"[A-Z]\{4\}", CreaElemento' "${registros[@]}" | cut -c3-6)
       local f c

@@ -30,6 +30,7 @@
 #include "section_checker/entorno_talmor_prueba.h"
 #else
 #include "concrete/elementos_hormigon.h"
+#include "masonry/elementos_fabrica.h"
 #include "steel/elementos_acero.h"
 #include "tests/support/obra_prueba.h"
 #include "timber/elementos_madera.h"
@@ -62,7 +63,8 @@ struct Entorno {
   Entorno() {
     zv::RegistraPickers();
     zv::IniciaRtf(1);
-    for (const auto* l : {&zv::ElementosHormigon(), &zv::ElementosAcero(), &zv::ElementosMadera()})
+    for (const auto* l : {&zv::ElementosHormigon(), &zv::ElementosAcero(), &zv::ElementosMadera(),
+                           &zv::ElementosFabrica()})
       for (const auto& d : *l) lista.push_back({d.codigo, d.modelo});
   }
   zv::GrabadoraInstalada& Grabadora() { return obra.rec; }
