@@ -197,7 +197,7 @@ void FrmMuros::DeclaraControles(Formulario& f) {
   for (const char* n : {"lnViga1", "lnViga2", "lnSop1", "lnSop2", "LnCotH", "LnCotV", "LnCotI"})
     CreaLinea(f, n, 0, "GeomDib", 0, 0, 0, 0).FijaVisible(false);
   f.CreaEn("PictureBox", "PctTapaCub", -1, "Geom", {0, 0, 5050, 300});
-  f.CreaRotulo("LbAlt", -1, "Geom", "Altura (m.)", 1900, 0, 1100);
+  f.CreaRotulo("LbAlt", -1, "Geom", "Altura (m.)", 2200, 0, 900);
   f.CreaRotulo("LbEsp", -1, "Geom", "Espesor (cm.)", 3700, 0, 1350);
   f.CreaRotulo("LbCu", -1, "Geom", "Cubierta", 1270, 0, 1200);
   f.CreaRotulo("lblPlanta", 0, "Geom", "", 1270, 0, 1200).FijaTag("nolngpack").FijaVisible(false);
