@@ -4,9 +4,7 @@
 // again, picked and deleted.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -17,13 +15,12 @@
 
 #include "core/ajustes.h"
 #include "core/globales.h"
-#include "core/papelera_obra.h"
 #include "core/ui/modal_test.h"
 #include "core/ui/vista_elemento.h"
 #include "masonry/frm_fabrica.h"
-#include "platform/papelera.h"
 #include "shell/common/ui/vista_qt.h"
 #include "shell/entorno_prueba_shell.h"
+#include "shell/ui/entorno_menu_prueba.h"
 #include "shell/ui/ventanas_zelvarin.h"
 #include "shell/ui/vista_menu.h"
 #include "shell/ui/vista_nueva_est.h"
@@ -33,39 +30,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-template <class V>
-V* Visible(const char* nombre) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == nombre && w->isVisible())
-      if (auto* v = dynamic_cast<V*>(w)) return v;
-  return nullptr;
-}
-
-class MenuMuros : public prueba::EntornoShell {
+class MenuMuros : public prueba::EntornoMenu {
  protected:
-  MenuMuros() {
-    xdg_ = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(tmp_ / "xdg"));
-    QDir().mkpath(QString::fromStdString(tmp_ / "xdg"));
-    papelera_ = InstalaPapelera([](const std::string& r) { return EnviaPapelera(r); });
-    RegistraVistasPrograma();  // as the program does at start
-    InstalaPlataformaQt(app_);
-    RegistraVentanasZelvarin(app_, "", tmp_.ruta());
-    SaveSetting("Zelvarin4", "Obra", "Directorio", Obras());
-    SaveSetting("Zelvarin4", "Preferencias", "Aviso", "No");
-    SaveSetting("Zelvarin4", "Preferencias", "CapturaPantallas", "No");
-  }
-  ~MenuMuros() override {
-    InstalaPapelera(papelera_);
-    qputenv("XDG_DATA_HOME", xdg_);
-  }
+  MenuMuros() { SaveSetting("Zelvarin4", "Preferencias", "CapturaPantallas", "No"); }
   static std::string Texto(VistaElemento* v, const char* n, int i = -1) {
     auto* c = qobject_cast<QLineEdit*>(v->Widget(n, i));
     return c ? c->text().toStdString() : "?";
   }
   // The wall window from the main window's menu entry.
   static VistaElemento* AbreMuros() {
-    QPointer<VistaMenu> menu = Visible<VistaMenu>("Menu");
+    QPointer<VistaMenu> menu = VentanaVisible<VistaMenu>("Menu");
     if (!menu) {
       ADD_FAILURE() << "no main window";
       return nullptr;
@@ -74,22 +48,18 @@ class MenuMuros : public prueba::EntornoShell {
     menu->Accion("Muros_fabrica")->trigger();
     ProcesaPendientesQt();
     EXPECT_TRUE(menu.isNull());
-    return Visible<VistaElemento>("frmMuros");
+    return VentanaVisible<VistaElemento>("frmMuros");
   }
-
-  Aplicacion app_;
-  QByteArray xdg_;
-  FuncionPapelera papelera_;
 };
 
 TEST_F(MenuMuros, WallFromTheMenuOfANewWorkCalculatedReopenedAndDeleted) {
   app_.Muestra("Menu");
-  QPointer<VistaMenu> menu = Visible<VistaMenu>("Menu");
+  QPointer<VistaMenu> menu = VentanaVisible<VistaMenu>("Menu");
   ASSERT_NE(menu, nullptr);
   AlAparecer<VistaNuevaEst>([](VistaNuevaEst* v) { v->findChild<QPushButton*>("si")->click(); });
   menu->Accion("Nueva")->trigger();
   ProcesaPendientesQt();
-  auto* datos = Visible<VistaFormulario>("DatosGen");
+  auto* datos = VentanaVisible<VistaFormulario>("DatosGen");
   ASSERT_NE(datos, nullptr);
   QTest::mouseClick(datos->findChild<QWidget*>("Aceptar"), Qt::LeftButton);
   ProcesaPendientesQt();
@@ -140,18 +110,11 @@ TEST_F(MenuMuros, WallFromTheMenuOfANewWorkCalculatedReopenedAndDeleted) {
   EXPECT_EQ(Texto(v, "TxtRes1"), centro);
   EXPECT_EQ(Texto(v, "TxtRes2"), extremo);
 
-  ui_->Limpia();  // the confirmation is answered Yes
-  QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},
-                     lista->visualItemRect(lista->item(0)).center());
-  ProcesaPendientesQt();
-  EXPECT_EQ(lista->count(), 0);
-  const fs::path basura = tmp_ / "xdg/Trash/files";
-  EXPECT_TRUE(fs::exists(basura / (titulo + ".lMF")));
-  EXPECT_TRUE(fs::exists(basura / (titulo + ".~MF")));
+  BorraPrimero(lista, titulo, "MF");
   v->close();
   ProcesaPendientesQt();
   EXPECT_EQ(Errores(), 0);
-  if (auto* m = Visible<VistaMenu>("Menu")) m->close();
+  if (auto* m = VentanaVisible<VistaMenu>("Menu")) m->close();
   ProcesaPendientesQt();
 }
 
