@@ -12,6 +12,7 @@
 #include "core/numeros.h"
 #include "listing/kit_listado.h"
 #include "masonry/calc_muro.h"
+#include "masonry/dibujo_muro.h"
 #include "masonry/frm_fabrica.h"
 #include "masonry/listado_muro.h"
 
@@ -35,29 +36,29 @@ struct CajaCota {
 // The dimension boxes: plan (m), the four node details (cm), the section
 // (m), the plan's bracing distance and the two hidden keepers (m).
 constexpr CajaCota kCotas[25] = {
-    {"PctPlanta", 120, 1500, "0.80", "Hueco inferior", 100},
-    {"PctPlanta", 120, 900, "1.55", "Machón", 100},
-    {"PctPlanta", 120, 300, "1.30", "Hueco superior", 100},
-    {"PctPlanta", 1200, 900, "3.60", "Ancho cargado", 200},
-    {"PctSeccMuro", 1500, 200, "20", "Entrega del forjado", 1000},
-    {"PctSeccMuro", 1500, 600, "25", "Canto del forjado", 1000},
-    {"PctSeccMuro", 1500, 1000, "32", "Espesor del muro", 1000},
-    {"PctSeccMuro", 1500, 600, "25", "Canto del forjado", 1000},
-    {"PctSeccMuro", 1500, 1000, "24", "Espesor del muro", 1000},
-    {"PctSeccMuro", 1500, 200, "24", "Espesor del muro superior", 1000},
-    {"PctSeccMuro", 1500, 400, "6", "Retranqueo", 1000},
-    {"PctSeccMuro", 1500, 600, "25", "Canto del forjado", 1000},
-    {"PctSeccMuro", 1500, 1000, "32", "Espesor del muro", 1000},
-    {"PctSeccMuro", 1500, 200, "28", "Espesor del muro superior", 1000},
-    {"PctSeccMuro", 1500, 400, "4", "Retranqueo", 1000},
-    {"PctSeccMuro", 1500, 600, "25", "Canto del forjado", 1000},
-    {"PctSeccMuro", 1500, 1000, "32", "Espesor del muro", 1000},
-    {"PctCotas", 500, 60, "4.90", "Luz", 100},
-    {"PctCotas", 300, 60, "4.80", "Luz 1", 100},
-    {"PctCotas", 950, 60, "5.10", "Luz 2", 100},
+    {"PctPlanta", 150, 1608, "0.80", "Hueco inferior", 100},
+    {"PctPlanta", 150, 958, "1.55", "Machón", 100},
+    {"PctPlanta", 150, 308, "1.30", "Hueco superior", 100},
+    {"PctPlanta", 1420, 958, "3.60", "Ancho cargado", 200},
+    {"PctSeccMuro", 1500, 430, "20", "Entrega del forjado", 1000},
+    {"PctSeccMuro", 1500, 760, "25", "Canto del forjado", 1000},
+    {"PctSeccMuro", 1500, 1090, "32", "Espesor del muro", 1000},
+    {"PctSeccMuro", 1500, 760, "25", "Canto del forjado", 1000},
+    {"PctSeccMuro", 1500, 1090, "24", "Espesor del muro", 1000},
+    {"PctSeccMuro", 1500, 100, "24", "Espesor del muro superior", 1000},
+    {"PctSeccMuro", 1500, 430, "6", "Retranqueo", 1000},
+    {"PctSeccMuro", 1500, 760, "25", "Canto del forjado", 1000},
+    {"PctSeccMuro", 1500, 1090, "32", "Espesor del muro", 1000},
+    {"PctSeccMuro", 1500, 100, "28", "Espesor del muro superior", 1000},
+    {"PctSeccMuro", 1500, 430, "4", "Retranqueo", 1000},
+    {"PctSeccMuro", 1500, 760, "25", "Canto del forjado", 1000},
+    {"PctSeccMuro", 1500, 1090, "32", "Espesor del muro", 1000},
+    {"PctCotas", 500, 20, "4.90", "Luz", 100},
+    {"PctCotas", 130, 20, "4.80", "Luz 1", 100},
+    {"PctCotas", 870, 20, "5.10", "Luz 2", 100},
     {"Frm1", 3000, 5900, "2.80", "Altura de la planta superior", 100},
     {"Frm1", 3000, 6300, "2.80", "Altura de la planta", 100},
-    {"PctPlanta", 1200, 1500, "6.00", "Distancia entre arriostramientos", 1000},
+    {"PctPlanta", 1800, 1300, "6.00", "Distancia entre arriostramientos", 1000},
     {"PctPlanta", 0, 0, "1.30", "Hueco superior", 100},
     {"PctPlanta", 0, 0, "0.80", "Hueco inferior", 100},
 };
@@ -145,8 +146,9 @@ void FrmMuros::DeclaraControles(Formulario& f) {
   f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 4200, 285}).FijaText("Muro fábrica 01");
 
   f.CreaEn("PictureBox", "PctPlanta", -1, "Frm1", {120, 700, 2600, 2200});
-  f.CreaEn("CheckBox", "CheckS", -1, "PctPlanta", {1200, 300, 900, 285}).FijaCaption("Hueco").FijaValue(1);
-  f.CreaEn("CheckBox", "CheckI", -1, "PctPlanta", {1200, 1860, 900, 285}).FijaCaption("Hueco").FijaValue(1);
+  DeclaraPlantaMuro(f);
+  f.CreaEn("CheckBox", "CheckS", -1, "PctPlanta", {1420, 250, 900, 285}).FijaCaption("Hueco").FijaValue(1);
+  f.CreaEn("CheckBox", "CheckI", -1, "PctPlanta", {1420, 1700, 900, 285}).FijaCaption("Hueco").FijaValue(1);
   const char* arr[3] = {"Sólo cabeza y base", "Cabeza, base y 1 borde vertical",
                         "Cabeza, base y 2 bordes verticales"};
   for (int i = 0; i < 3; ++i)
@@ -155,10 +157,12 @@ void FrmMuros::DeclaraControles(Formulario& f) {
   f("OptArr", 0).FijaValue(1);
 
   f.CreaRotulo("LbDetalle", -1, "Frm1", "Detalle del nudo superior", 120, 5600, 3000);
-  for (int n = 0; n < 4; ++n)
+  for (int n = 0; n < 4; ++n) {
     f.CreaEn("PictureBox", "PctSeccMuro", n, "Frm1", {120, 5900, 2700, 1500}).FijaVisible(n == 0);
-  f.CreaRotulo("LbPuedeSerCero", 3, "PctSeccMuro(2)", "*", 2450, 400, 150);
-  f.CreaRotulo("LbPuedeSerCero", 2, "PctSeccMuro(3)", "*", 2450, 400, 150);
+    DeclaraNudoMuro(f, n);
+  }
+  f.CreaRotulo("LbPuedeSerCero", 3, "PctSeccMuro(2)", "*", 2150, 430, 150);
+  f.CreaRotulo("LbPuedeSerCero", 2, "PctSeccMuro(3)", "*", 2150, 430, 150);
   f.CreaRotulo("LbCotaPuedeValorCero", -1, "Frm1", "*  Esta cota puede tomar valor cero", 120,
                7450, 3000)
       .FijaVisible(false);
@@ -167,8 +171,10 @@ void FrmMuros::DeclaraControles(Formulario& f) {
   for (int i = 0; i < 4; ++i)
     f.CreaEn("OptionButton", "OpTramo", i, "Frm1", {120 + 2300 * (i % 2), 4050 + 330 * (i / 2), 2200, 285})
         .FijaCaption(tramo[i]);
-  for (int i = 0; i < 2; ++i)
-    f.CreaEn("PictureBox", "PctCotas", i, "Frm1", {195, 5050, 1600, 400}).FijaVisible(i == 0);
+  for (int i = 0; i < 2; ++i) {
+    f.CreaEn("PictureBox", "PctCotas", i, "Frm1", {195, 5050, 1600, 500}).FijaVisible(i == 0);
+    DeclaraTramosMuro(f, i);
+  }
 
   for (int i = 0; i <= 24; ++i) {
     const CajaCota& c = kCotas[i];
@@ -180,6 +186,7 @@ void FrmMuros::DeclaraControles(Formulario& f) {
                               c.maximo, c.nombre);
     if (i >= 23) b.FijaVisible(false);
   }
+  DibujaPlantaMuro(f, true, true);
 
   // The elevation: row 0 at design time, the others loaded by Seccion. The
   // drawing lies behind the boxes and labels, in the same twips.
@@ -190,7 +197,7 @@ void FrmMuros::DeclaraControles(Formulario& f) {
   for (const char* n : {"lnViga1", "lnViga2", "lnSop1", "lnSop2", "LnCotH", "LnCotV", "LnCotI"})
     CreaLinea(f, n, 0, "GeomDib", 0, 0, 0, 0).FijaVisible(false);
   f.CreaEn("PictureBox", "PctTapaCub", -1, "Geom", {0, 0, 5050, 300});
-  f.CreaRotulo("LbAlt", -1, "Geom", "Altura (m.)", 1900, 0, 1100);
+  f.CreaRotulo("LbAlt", -1, "Geom", "Altura (m.)", 2200, 0, 900);
   f.CreaRotulo("LbEsp", -1, "Geom", "Espesor (cm.)", 3700, 0, 1350);
   f.CreaRotulo("LbCu", -1, "Geom", "Cubierta", 1270, 0, 1200);
   f.CreaRotulo("lblPlanta", 0, "Geom", "", 1270, 0, 1200).FijaTag("nolngpack").FijaVisible(false);
@@ -304,6 +311,7 @@ void FrmMuros::Hueco_Click(Formulario& f, bool superior) {
   f("txtCota", caja).FijaVisible(marcado);
   const bool alguno = f["CheckS"].Value() == 1 || f["CheckI"].Value() == 1;
   f("txtCota", 1).FijaVisible(alguno);
+  DibujaPlantaMuro(f, f["CheckS"].Value() == 1, f["CheckI"].Value() == 1);
 }
 
 void FrmMuros::txtCota_Change(Formulario& f, int i) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "controls/formas_dibujo.h"
 #include "core/archivo_obra.h"
 #include "core/datos_generales.h"
 #include "core/ejecuta_elemento.h"
@@ -18,6 +19,7 @@
 #include "core/interaccion_recorder.h"
 #include "core/numeros.h"
 #include "listing/linea_rtf.h"
+#include "masonry/dibujo_muro.h"
 #include "masonry/elementos_fabrica.h"
 #include "tests/support/obra_prueba.h"
 
@@ -341,6 +343,105 @@ TEST_F(FrmMurosTest, ElevationSketch) {
   EXPECT_FALSE(f("lnSop1", 0).Visible());
   // The height box sits on its dimension line: Left 220 left of it.
   EXPECT_EQ(f("TxCot", 3).Left(), f("LnCotV", 3).Left() - 220);
+}
+
+// The middle height of a box, in twips of its picture.
+int MedioCaja(const Control& c) { return c.Top() + c.Height() / 2; }
+
+TEST_F(FrmMurosTest, PlanSketchFollowsTheOpenings) {
+  // Bracing walls at y 200 and 2000, opening edges at 700 and 1500. The
+  // loaded width runs from the middle of each opening, (200 + 700)/2 = 450
+  // and (1500 + 2000)/2 = 1750, or from the bracing wall without one.
+  struct Caso {
+    bool sup, inf;
+    int muro_a, muro_b;    // the wall shape's ends
+    int carga_a, carga_b;  // the loaded width's line
+  };
+  const Caso casos[] = {
+      {true, true, 700, 1500, 450, 1750},
+      {false, true, 200, 1500, 200, 1750},
+      {true, false, 700, 2000, 450, 2000},
+      {false, false, 200, 2000, 200, 2000},
+  };
+  for (const Caso& c : casos) {
+    auto w = Abre();
+    Formulario& f = *w;
+    if (!c.sup) f["CheckS"].UsuarioPulsa();
+    if (!c.inf) f["CheckI"].UsuarioPulsa();
+    SCOPED_TRACE(std::to_string(c.sup) + std::to_string(c.inf));
+    const Control& muro = f["Shape1"];
+    EXPECT_EQ(muro.Top(), c.muro_a);
+    EXPECT_EQ(muro.Top() + muro.Height(), c.muro_b);
+    EXPECT_EQ(f["LineSup"].Visible(), c.sup);
+    EXPECT_EQ(f["LineInf"].Visible(), c.inf);
+    // Each opening's line and box show with it; the pier's with either.
+    const bool vis[3] = {c.inf, c.sup || c.inf, c.sup};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(f("LnCotPl", i).Visible(), vis[i]) << i;
+      EXPECT_EQ(f("LnCotPlT", 2 * i).Visible(), vis[i]) << i;
+      EXPECT_EQ(f("txtCota", i).Visible(), vis[i]) << i;
+    }
+    // The pier's line spans the wall; every box sits on its line's middle.
+    EXPECT_EQ(f("LnCotPl", 1).Top(), c.muro_a);
+    EXPECT_EQ(f("LnCotPl", 1).Top() + f("LnCotPl", 1).Height(), c.muro_b);
+    EXPECT_EQ(f("LnCotPl", 3).Top(), c.carga_a);
+    EXPECT_EQ(f("LnCotPl", 3).Top() + f("LnCotPl", 3).Height(), c.carga_b);
+    for (int i = 0; i <= 3; ++i) {
+      const Control& l = f("LnCotPl", i);
+      EXPECT_NEAR(MedioCaja(f("txtCota", i)), l.Top() + l.Height() / 2, 1) << i;
+    }
+  }
+  // Ticked again, the drawing and the box come back as opened.
+  auto w = Abre();
+  Formulario& f = *w;
+  const std::vector<Primitiva> antes = PrimitivasDeFormas(f, "PlantaDib");
+  f["CheckS"].UsuarioPulsa();
+  EXPECT_LT(PrimitivasDeFormas(f, "PlantaDib").size(), antes.size());
+  f["CheckS"].UsuarioPulsa();
+  EXPECT_EQ(PrimitivasDeFormas(f, "PlantaDib").size(), antes.size());
+  EXPECT_EQ(f["Shape1"].Top(), kPlantaHuecoS);
+  EXPECT_TRUE(f("txtCota", 2).Visible());
+}
+
+TEST_F(FrmMurosTest, NodeAndSpanSketches) {
+  auto w = Abre();
+  Formulario& f = *w;
+  // Each node box has a dimension line of its own picture at its middle
+  // height: a horizontal one for a thickness, bearing or offset, the
+  // vertical one (700 to 1000, middle 850) for the floor depth.
+  const int nudo[25] = {-1, -1, -1, -1, 0, 0, 0, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3};
+  for (int i = 4; i <= 16; ++i) {
+    const int n = nudo[i];
+    const std::vector<Primitiva> p = PrimitivasDeFormas(f, "NudoDib(" + std::to_string(n) + ")");
+    const int medio = MedioCaja(f("txtCota", i));
+    bool hay = false;
+    for (const Primitiva& q : p)
+      if (q.tipo == Primitiva::Linea && q.borde == f("LnCotNudo", 10 * n).ForeColor() &&
+          std::abs((q.y1 + q.y2) / 2 - medio) <= 110 && q.x2 - q.x1 + q.y2 - q.y1 > 50)
+        hay = true;
+    EXPECT_TRUE(hay) << i;
+  }
+  // The walls above of nodes 2 and 3 share the inner face (x 760) with the
+  // wall checked, and the offset line runs between the outer faces.
+  for (int n : {2, 3}) {
+    const Control& arriba = f("ShNudo", 10 * n + 2);
+    const Control& abajo = f("ShNudo", 10 * n);
+    EXPECT_EQ(arriba.Left() + arriba.Width(), abajo.Left() + abajo.Width()) << n;
+    EXPECT_EQ(f("LnCotNudo", 10 * n + 3).Left(), abajo.Left()) << n;
+    EXPECT_EQ(f("LnCotNudo", 10 * n + 3).Width(), arriba.Left() - abajo.Left()) << n;
+  }
+  // An edge wall's one span and an interior wall's two spans meet at x 800;
+  // each span box is centred over its line.
+  struct Luz {
+    int caja, linea;
+  };
+  for (const Luz& l : {Luz{17, 0}, Luz{18, 1}, Luz{19, 2}}) {
+    const Control& c = f("txtCota", l.caja);
+    const Control& ln = f("LnCotLuz", l.linea);
+    EXPECT_EQ(c.Left() + c.Width() / 2, ln.Left() + ln.Width() / 2) << l.caja;
+  }
+  EXPECT_EQ(f("LnCotLuz", 1).Left() + f("LnCotLuz", 1).Width(), f("LnCotLuz", 2).Left());
+  EXPECT_FALSE(PrimitivasDeFormas(f, "CotasDib(1)").empty());
 }
 
 }  // namespace

@@ -4,13 +4,16 @@
 // the desktop behaviour under Xvfb and a window manager (not for CI):
 //   tools/capturas_xvfb.sh [build-dir] [output folder]
 // Works in the works folder "$HOME/Obras", on a work "Capturas" with the
-// default building data. Exit status 1 when some window runs off screen.
+// default building data; ZEL_CAPTURAS_PLANTAS="16,4" gives it 16 floors and
+// 4 basements (a tall work's elevations), ZEL_CAPTURAS_VENTANAS="MURF,DAGE"
+// takes only those windows. Exit status 1 when some window runs off screen.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -72,6 +75,11 @@ int main(int argc, char** argv) {
   zv::SaveSetting("Zelvarin4", "Preferencias", "Aviso", "No");
   zv::CarpetaObra = obras + "/Capturas";
   zv::Datos = zv::DatosPorDefecto(0);
+  if (const QByteArray p = qgetenv("ZEL_CAPTURAS_PLANTAS"); !p.isEmpty()) {
+    const QList<QByteArray> n = p.split(',');
+    zv::Datos.Nplan = static_cast<std::int16_t>(n.value(0).toInt());
+    zv::Datos.Nsot = static_cast<std::int16_t>(n.value(1).toInt());
+  }
   std::string texto = "Obra de las capturas";
   zv::ArchivoObra("DATOS.~CE", "G", texto);
   texto = "Obra de las capturas";
@@ -89,8 +97,10 @@ int main(int argc, char** argv) {
     for (const auto* lista : {&zv::ElementosHormigon(), &zv::ElementosAcero(), &zv::ElementosMadera(),
                               &zv::ElementosFabrica()})
       for (const auto& d : *lista) claves.push_back(d.codigo);
+    const QList<QByteArray> solo = qgetenv("ZEL_CAPTURAS_VENTANAS").split(',');
     for (const std::string& clave : claves) {
       if (!z.Registrada(clave)) continue;
+      if (!solo.value(0).isEmpty() && !solo.contains(QByteArray::fromStdString(clave))) continue;
       zv::Formulario* f = z.Muestra(clave);
       Espera(800);
       QWidget* w = f ? zv::VistaDe(*f) : nullptr;

@@ -18,41 +18,14 @@
 #include "platform/papelera.h"
 #include "shell/common/ui/vista_qt.h"
 #include "shell/entorno_prueba_shell.h"
+#include "shell/ui/entorno_menu_prueba.h"
 #include "shell/ui/ventanas_zelvarin.h"
 #include "shell/ui/vista_menu.h"
 
 namespace zv {
 namespace {
 
-class MenuAceroForjados : public prueba::EntornoShell {
- protected:
-  MenuAceroForjados() {
-    xdg_ = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(tmp_ / "xdg"));
-    QDir().mkpath(QString::fromStdString(tmp_ / "xdg"));
-    papelera_ = InstalaPapelera([](const std::string& r) { return EnviaPapelera(r); });
-    RegistraVistasPrograma();  // as the program does at start
-    InstalaPlataformaQt(app_);
-    RegistraVentanasZelvarin(app_, "", tmp_.ruta());
-    SaveSetting("Zelvarin4", "Obra", "Directorio", Obras());
-    SaveSetting("Zelvarin4", "Preferencias", "Aviso", "No");
-  }
-  ~MenuAceroForjados() override {
-    InstalaPapelera(papelera_);
-    qputenv("XDG_DATA_HOME", xdg_);
-  }
-  template <class V>
-  static V* VentanaVisible(const char* nombre) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == nombre && w->isVisible())
-        if (auto* v = dynamic_cast<V*>(w)) return v;
-    return nullptr;
-  }
-
-  Aplicacion app_;
-  QByteArray xdg_;
-  FuncionPapelera papelera_;
-};
+using MenuAceroForjados = prueba::EntornoMenu;
 
 TEST_F(MenuAceroForjados, PurlinFromTheSteelMenuCalculatedReopenedAndDeleted) {
   const std::string casa = CreaObra("Casa", "Uno");
@@ -116,13 +89,7 @@ TEST_F(MenuAceroForjados, PurlinFromTheSteelMenuCalculatedReopenedAndDeleted) {
     ASSERT_NE(caja_w, nullptr);
     EXPECT_EQ(caja_w->text(), "110");
   }
-  ui_->Limpia();  // the confirmation is answered Yes
-  QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},
-                     lista->visualItemRect(lista->item(0)).center());
-  EXPECT_EQ(lista->count(), 0);
-  const std::filesystem::path papelera = tmp_ / "xdg/Trash/files";
-  EXPECT_TRUE(std::filesystem::exists(papelera / (titulo + ".lLQ")));
-  EXPECT_TRUE(std::filesystem::exists(papelera / (titulo + ".~LQ")));
+  BorraPrimero(lista, titulo, "LQ");
   v->close();
   ProcesaPendientesQt();
   EXPECT_EQ(Errores(), 0);

@@ -20,29 +20,15 @@
 #include "platform/papelera.h"
 #include "shell/common/ui/vista_qt.h"
 #include "shell/entorno_prueba_shell.h"
+#include "shell/ui/entorno_menu_prueba.h"
 #include "shell/ui/ventanas_zelvarin.h"
 #include "shell/ui/vista_menu.h"
 
 namespace zv {
 namespace {
 
-class MenuMadera : public prueba::EntornoShell {
+class MenuMadera : public prueba::EntornoMenu {
  protected:
-  MenuMadera() {
-    xdg_ = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(tmp_ / "xdg"));
-    QDir().mkpath(QString::fromStdString(tmp_ / "xdg"));
-    papelera_ = InstalaPapelera([](const std::string& r) { return EnviaPapelera(r); });
-    RegistraVistasPrograma();  // as the program does at start
-    InstalaPlataformaQt(app_);
-    RegistraVentanasZelvarin(app_, "", tmp_.ruta());
-    SaveSetting("Zelvarin4", "Obra", "Directorio", Obras());
-    SaveSetting("Zelvarin4", "Preferencias", "Aviso", "No");
-  }
-  ~MenuMadera() override {
-    InstalaPapelera(papelera_);
-    qputenv("XDG_DATA_HOME", xdg_);
-  }
   // The main window with the work picked.
   QPointer<VistaMenu> MenuConObra() {
     app_.Muestra("Menu");
@@ -70,28 +56,6 @@ class MenuMadera : public prueba::EntornoShell {
     ProcesaPendientesQt();
     return VentanaVisible<VistaElemento>(ventana);
   }
-  // The saved element deleted from List1 (the confirmation answered Yes):
-  // its listing and data file go to the desktop trash.
-  void BorraPrimero(QListWidget* lista, const std::string& titulo, const std::string& sufijo) {
-    ui_->Limpia();
-    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},
-                       lista->visualItemRect(lista->item(0)).center());
-    EXPECT_EQ(lista->count(), 0);
-    const std::filesystem::path papelera = tmp_ / "xdg/Trash/files";
-    EXPECT_TRUE(std::filesystem::exists(papelera / (titulo + ".l" + sufijo)));
-    EXPECT_TRUE(std::filesystem::exists(papelera / (titulo + ".~" + sufijo)));
-  }
-  template <class V>
-  static V* VentanaVisible(const char* nombre) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == nombre && w->isVisible())
-        if (auto* v = dynamic_cast<V*>(w)) return v;
-    return nullptr;
-  }
-
-  Aplicacion app_;
-  QByteArray xdg_;
-  FuncionPapelera papelera_;
 };
 
 TEST_F(MenuMadera, TimberBeamFromTheMenuCalculatedReopenedAndDeleted) {

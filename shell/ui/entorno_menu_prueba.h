@@ -1,0 +1,66 @@
+#pragma once
+// For the shell's on-screen tests only: the program's windows registered as
+// at start on a temporary works folder, with the desktop trash under a
+// temporary XDG_DATA_HOME, for a user's session that opens element windows
+// from the main window's menus.
+#include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QListWidget>
+#include <QTest>
+#include <QWidget>
+#include <filesystem>
+#include <string>
+
+#include "core/papelera_obra.h"
+#include "platform/papelera.h"
+#include "shell/common/ui/vista_qt.h"
+#include "shell/entorno_prueba_shell.h"
+#include "shell/ui/ventanas_zelvarin.h"
+
+namespace zv::prueba {
+
+class EntornoMenu : public EntornoShell {
+ protected:
+  EntornoMenu() {
+    xdg_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(tmp_ / "xdg"));
+    QDir().mkpath(QString::fromStdString(tmp_ / "xdg"));
+    papelera_ = InstalaPapelera([](const std::string& r) { return EnviaPapelera(r); });
+    RegistraVistasPrograma();  // as the program does at start
+    InstalaPlataformaQt(app_);
+    RegistraVentanasZelvarin(app_, "", tmp_.ruta());
+    SaveSetting("Zelvarin4", "Obra", "Directorio", Obras());
+    SaveSetting("Zelvarin4", "Preferencias", "Aviso", "No");
+  }
+  ~EntornoMenu() override {
+    InstalaPapelera(papelera_);
+    qputenv("XDG_DATA_HOME", xdg_);
+  }
+  // The shown top-level window of that name and view type, or nullptr.
+  template <class V>
+  static V* VentanaVisible(const char* nombre) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == nombre && w->isVisible())
+        if (auto* v = dynamic_cast<V*>(w)) return v;
+    return nullptr;
+  }
+  // The first saved element deleted from List1 (the confirmation answered
+  // Yes): its listing and data file go to the desktop trash.
+  void BorraPrimero(QListWidget* lista, const std::string& titulo, const std::string& sufijo) {
+    ui_->Limpia();
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},
+                       lista->visualItemRect(lista->item(0)).center());
+    ProcesaPendientesQt();
+    EXPECT_EQ(lista->count(), 0);
+    const std::filesystem::path papelera = tmp_ / "xdg/Trash/files";
+    EXPECT_TRUE(std::filesystem::exists(papelera / (titulo + ".l" + sufijo)));
+    EXPECT_TRUE(std::filesystem::exists(papelera / (titulo + ".~" + sufijo)));
+  }
+
+  Aplicacion app_;
+  QByteArray xdg_;
+  FuncionPapelera papelera_;
+};
+
+}  // namespace zv::prueba
