@@ -138,7 +138,9 @@ VariantesEsquema VarianteVigaMetalica();
 VariantesEsquema VarianteVigaMadera();
 // The regular timber beam: the end boxes set by the plan scheme (0 the end
 // mark, 1 nothing, 2 the cantilever, never grey), the section outline, no
-// bars, lengths checked on leaving a box (and on Enter) and written back
+// bars, stirrups or given end moments (the frame gives them), the columns
+// below and above each end, lengths checked on leaving a box (and on
+// Enter) and written back
 // with a point, sections and columns of 15 cm at least, segments drawn at
 // 0.18 of the span at least.
 VariantesEsquema VarianteVigaRegMadera();
