@@ -140,9 +140,8 @@ VariantesEsquema VarianteVigaMadera();
 // mark, 1 nothing, 2 the cantilever, never grey), the section outline, no
 // bars, stirrups or given end moments (the frame gives them), the columns
 // below and above each end, lengths checked on leaving a box (and on
-// Enter) and written back
-// with a point, sections and columns of 15 cm at least, segments drawn at
-// 0.18 of the span at least.
+// Enter) and written back with a point, sections and columns of 15 cm at
+// least, segments drawn at 0.18 of the span at least.
 VariantesEsquema VarianteVigaRegMadera();
 // The deep beam: continuity boxes that toggle 0 and 1 (the neighbour span or
 // the free end), the section outline with its size boxes (15 cm at least),
