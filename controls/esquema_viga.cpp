@@ -403,7 +403,7 @@ void EsquemaViga::Declara(Formulario& f) {
     Texto(f, "TxtQ", 8, v_.momento_defecto, 700, 90, 700, "FrmEsfd");
     f["FrmEsfi"].FijaVisible(false);
     f["FrmEsfd"].FijaVisible(false);
-  } else {
+  } else if (v_.momentos == MomentosExtremo::EnApoyos) {
     // The moment at each support: its symbol over the column and its box
     // just below the cantilever's dimension line, which an end carrying a
     // moment never shows.
@@ -507,11 +507,12 @@ void EsquemaViga::Declara(Formulario& f) {
   }
   Etiqueta(f, "lblCerc1", 5, "cm.", 5145, 3830, 360);
   Texto(f, "txtPil", 0, "30", 1150, 4300, 400);
-  if (armado) Texto(f, "txtPil", 2, "30", 1150, 4590, 400);
+  const bool anchos = v_.anchos_pilar;
+  if (anchos) Texto(f, "txtPil", 2, "30", 1150, 4590, 400);
   Etiqueta(f, "LbPil", 0, "canto pilar ", 1580, 4330, 1000);
   Etiqueta(f, "LbPil", 2, "ancho", 1580, 4620, 1000);
   Texto(f, "txtPil", 1, "30", 7300, 4300, 400);
-  if (armado) Texto(f, "txtPil", 3, "30", 7300, 4590, 400);
+  if (anchos) Texto(f, "txtPil", 3, "30", 7300, 4590, 400);
   Etiqueta(f, "LbPil", 1, "canto pilar ", 6270, 4330, 1000);
   Etiqueta(f, "LbPil", 3, "ancho", 6270, 4620, 1000);
   CreaOAdopta(f, "PictureBox", "PictIzq", -1, "PctViga", {0, 4280, 660, 600}).FijaBackColor(kFondo);
@@ -520,7 +521,7 @@ void EsquemaViga::Declara(Formulario& f) {
   Etiqueta(f, "LbVol", 1, "h=", 0, 310, v_.ancho_rotulo_seccion, "PictIzq");
   Etiqueta(f, "LbVol", 2, "b= ", 0, 20, v_.ancho_rotulo_seccion, "PictDer");
   Etiqueta(f, "LbVol", 3, "h=", 0, 310, v_.ancho_rotulo_seccion, "PictDer");
-  if (armado) {
+  if (anchos) {
     // The size boxes follow their captions inside the 660-twip picture.
     const int x = v_.ancho_rotulo_seccion + 10, w = 650 - x;
     Texto(f, "txtPil", 4, "30", x, 0, w, "PictIzq");
@@ -546,7 +547,7 @@ void EsquemaViga::Declara(Formulario& f) {
     Linea(f, "LineDer", -1, 7905, 1365, 8685, 1365, kNegro).FijaVisible(false);
   }
 
-  if (v_.flexion_transversal) {
+  if (v_.flexion_transversal && armado) {
     // Results on the sketch.
     for (int i = 0; i < 2; ++i) {
       Control& c = Texto(f, "txtCort", i, "Compresión oblicua", i == 0 ? 1150 : 5950, 3800, 1300);
@@ -590,7 +591,8 @@ void EsquemaViga::Declara(Formulario& f) {
   }
   f.On("ChVigIzq", Evento::Click, [this, &f] { ExtremoClick(f, true); });
   f.On("ChVigDer", Evento::Click, [this, &f] { ExtremoClick(f, false); });
-  f.On("ChkEsf", Evento::Click, [this, &f] { ChkEsf_Click(f); });
+  if (v_.momentos != MomentosExtremo::Ninguno)
+    f.On("ChkEsf", Evento::Click, [this, &f] { ChkEsf_Click(f); });
   f.On("ChArV", Evento::Click, [this, &f](Control& c) { ChArV_Click(f, c.Index()); });
   f.On("ChPilIzq", Evento::Click, [this, &f] { PilarArriba(f, true); });
   f.On(v_.nombre_pilar_derecho, Evento::Click, [this, &f] { PilarArriba(f, false); });
@@ -1100,6 +1102,7 @@ VariantesEsquema VarianteVigaMetalica() {
   v.flexion_transversal = false;
   v.longitudes_barras = false;
   v.controles_armado = false;
+  v.anchos_pilar = false;
   v.disposicion_exacta = true;
   v.desplazamiento_x = 15;
   v.desplazamiento_y = 255;
@@ -1121,6 +1124,7 @@ VariantesEsquema VarianteVigaMadera() {
   v.flexion_transversal = false;
   v.longitudes_barras = false;
   v.controles_armado = false;
+  v.anchos_pilar = false;
   v.cantos_pilar = false;
   v.disposicion_exacta = true;
   v.desplazamiento_x = 15;
@@ -1157,6 +1161,10 @@ VariantesEsquema VarianteVigaRegMadera() {
   v.cantos_pilar = false;
   v.disposicion_exacta = true;
   v.tramo_minimo = 0.18;
+  // No bars, stirrups or given moments; the columns below and above each
+  // end (txtPil 2..7) feed the frame.
+  v.controles_armado = false;
+  v.momentos = MomentosExtremo::Ninguno;
   return v;
 }
 

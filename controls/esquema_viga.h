@@ -44,7 +44,10 @@ enum class MomentosExtremo {
   // At each support: the box PtP(5) / PtP(6) with TxtQ(7) / TxtQ(8) and the
   // symbol PctMtoI / PctMtoD, shown unless that end is a cantilever; an end
   // where the beam stops carries no moment, so it reads "0".
-  EnApoyos
+  EnApoyos,
+  // None: the frame gives the end moments, so the sketch creates no moment
+  // frame, box or tick (FrmEsfi, FrmEsfd, TxtQ 7 and 8, ChkEsf).
+  Ninguno
 };
 
 // Where the beam windows differ.
@@ -102,12 +105,15 @@ struct VariantesEsquema {
   bool flexion_transversal = true;
   // The resulting bar lengths (TxLv boxes and their note).
   bool longitudes_barras = true;
-  // The reinforcement and column-width controls exist: bar ticks and
-  // pickers (ChArV, UCArVig), stirrups (UCArCer) and the column widths and
-  // cantilever sections (txtPil 2..7). Off, the sketch creates none of them,
-  // so a window's data file never holds them; with SeccionEsquema::Ninguna
-  // the section boxes TextDviga are not created either.
+  // The reinforcement controls exist: bar ticks and pickers (ChArV,
+  // UCArVig), bar lengths (TxLv), stirrups (UCArCer) and the stirrups'
+  // transverse results (txtCort, LbFlexTrans). Off, the sketch creates none
+  // of them, so a window's data file never holds them; with
+  // SeccionEsquema::Ninguna the section boxes TextDviga are not created
+  // either.
   bool controles_armado = true;
+  // The column widths and cantilever sections (txtPil 2..7) exist.
+  bool anchos_pilar = true;
   MomentosExtremo momentos = MomentosExtremo::Dados;
   // Design text of the end moments TxtQ(7), TxtQ(8).
   const char* momento_defecto = "2.1";
@@ -132,9 +138,10 @@ VariantesEsquema VarianteVigaMetalica();
 VariantesEsquema VarianteVigaMadera();
 // The regular timber beam: the end boxes set by the plan scheme (0 the end
 // mark, 1 nothing, 2 the cantilever, never grey), the section outline, no
-// bars, lengths checked on leaving a box (and on Enter) and written back
-// with a point, sections and columns of 15 cm at least, segments drawn at
-// 0.18 of the span at least.
+// bars, stirrups or given end moments (the frame gives them), the columns
+// below and above each end, lengths checked on leaving a box (and on
+// Enter) and written back with a point, sections and columns of 15 cm at
+// least, segments drawn at 0.18 of the span at least.
 VariantesEsquema VarianteVigaRegMadera();
 // The deep beam: continuity boxes that toggle 0 and 1 (the neighbour span or
 // the free end), the section outline with its size boxes (15 cm at least),

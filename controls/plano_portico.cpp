@@ -100,8 +100,13 @@ void PlanoPortico::Declara(Formulario& f) const {
 
   // The perimeter enclosure on the beam (kg/m; kN/m in SI).
   f.CreaRotulo("LbCerr", 0, "Frame3", "P=", 60, 300, 300);
+  // A sketch with given end moments made TxtQ(7) for the left one: the
+  // enclosure takes that box, so files of either kind read it back.
   Control& cerramiento =
-      f("TxtQ", 7).FijaContainer("Frame3").FijaGeometria(360, 270, 600, 285).FijaText("800");
+      (f.Existe("TxtQ", 7) ? f("TxtQ", 7) : f.CreaEn("TextBox", "TxtQ", 7, "Frame3", {}))
+          .FijaContainer("Frame3")
+          .FijaGeometria(360, 270, 600, 285)
+          .FijaText("800");
   // A refusal names the enclosure, not the end moment the sketch made
   // this box for.
   const auto rango = cerramiento.RangoAdmitido();

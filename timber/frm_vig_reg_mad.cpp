@@ -7,6 +7,7 @@
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
+#include "core/nombres.h"
 #include "core/numeros.h"
 #include "core/portico_formulario.h"
 #include "core/unidades.h"
@@ -40,7 +41,7 @@ FrmVigRegMad::FrmVigRegMad()
       plano_(PlanoMadera()) {}
 
 void FrmVigRegMad::DeclaraControles(Formulario& f) {
-  RegistraPickers();  // the sketch's (hidden) bar boxes are pickers from their creation
+  RegistraPickers();
   const MarcoMadera& m = MarcoVigaRegMadera();
   f.FijaCaption(m.caption);
   f.FijaTamano(12480, 12300);
@@ -58,8 +59,6 @@ void FrmVigRegMad::DeclaraControles(Formulario& f) {
   f.CreaEn("Frame", "Frm1", -1, "", marco).FijaCaption("Viga de Madera");
   f.CreaRotulo("LblTitulo", -1, "Frm1", "Descripción:", 120, 270, 1100);
   f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 4200, 285}).FijaText(m.titulo);
-  // No given end moments here: the box stays unticked and out of sight.
-  f.CreaEn("CheckBox", "ChkEsf", -1, "Frm1", {5640, 270, 240, 285}).FijaVisible(false);
   f.CreaRotulo("LblCargas", -1, "Frm1", "Cargas sin mayorar en", 120, 630, 3600);
   f.CreaRotulo("lbST", 0, "Frm1", "t/m", 3780, 630, 600);
   f.CreaRotulo("lbSI", 0, "Frm1", "kN/m", 3780, 630, 600).FijaVisible(false);
@@ -77,7 +76,7 @@ void FrmVigRegMad::DeclaraControles(Formulario& f) {
 
   // The end states come from the scheme; there are no cantilever sections
   // and no given moments.
-  for (const char* n : {"ChVigIzq", "ChVigDer", "PictIzq", "PictDer", "FrmEsfi", "FrmEsfd"})
+  for (const char* n : {"ChVigIzq", "ChVigDer", "PictIzq", "PictDer"})
     f[n].FijaVisible(false);
   // The span and the cantilevers are the plan's: the frame is solved with
   // the plan's spans, so a different span here would check another beam.
@@ -112,6 +111,12 @@ void FrmVigRegMad::DeclaraControles(Formulario& f) {
     if (VigaRegMaderaNumero(c) < 15) c.FijaText("15");
   });
   AtiendeEsquemaPortico(f, esquema_, [this, &f] { PasaEsquema(f); });
+}
+
+bool FrmVigRegMad::ControlRetirado(std::string_view nombre, int indice) const {
+  // Earlier files stored the right end moment box of the concrete sketch;
+  // the frame gives the end moments, so there is no such box to fill.
+  return MinusculasNombre(nombre) == "txtq" && indice == 8;
 }
 
 std::vector<const Control*> FrmVigRegMad::ControlesDelFichero() const {

@@ -48,6 +48,7 @@ class FrmVigRegMad
   // The data file holds this window's inputs and results only: none of the
   // concrete beam's controls the shared sketch declares.
   std::vector<const Control*> ControlesDelFichero() const override;
+  bool ControlRetirado(std::string_view nombre, int indice) const override;
 
  protected:
   void DeclaraControles(Formulario& f) override;

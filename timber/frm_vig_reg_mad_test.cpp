@@ -412,6 +412,60 @@ TEST_F(FrmVigRegMadTest, StoredSpanFollowsThePlanAndTheFileHoldsOnlyThisWindow) 
   EXPECT_EQ(LeeArchivo(r.listado), listado);
 }
 
+// The sketch gives this window none of the concrete beam's boxes (bars,
+// stirrups, given moments, transverse results), but keeps the columns
+// below and above each end that the frame reads. A file of an earlier
+// version that stored those boxes loads without a word and calculates to
+// the same listing.
+TEST_F(FrmVigRegMadTest, NoConcreteSketchBoxesAndOldFilesHoldingThemLoadSilently) {
+  const std::string titulo = "Viga regular Madera P 01-02";
+  std::string listado;
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    for (const char* n : {"ChkEsf", "FrmEsfi", "FrmEsfd", "ChArV", "UCArVig", "TxLv", "UCArCer",
+                          "txtCort", "LbLv", "LbFlexTrans"})
+      EXPECT_TRUE(f.Array(n).empty() && !f.Existe(n)) << n;
+    EXPECT_FALSE(f.Existe("TxtQ", 8));
+    for (int i = 0; i <= 7; ++i) EXPECT_TRUE(f.Existe("txtPil", i)) << i;
+    for (const char* n : {"UCframeT", "ChTrans"}) EXPECT_TRUE(f.Existe(n)) << n;
+    EXPECT_EQ(f("TxtQ", 7).Container(), "Frame3");
+    f["CmbPlanta"].UsuarioElige(1);
+    f("TxtQ", 7).UsuarioEscribe("1234");
+    f("txtPil", 5).UsuarioEscribe("45");
+    ASSERT_TRUE(w->Calcula());
+    listado = LeeArchivo(dir / (titulo + ".lMR"));
+  }
+  const std::string ruta = dir / (titulo + ".~MR");
+  std::string t = LeeArchivo(ruta);
+  // What earlier versions wrote for the concrete boxes, with values unlike
+  // the defaults.
+  t += "ChkEsf [CheckBox]\t.Value\t1\r\n"
+       "TxtQ(8) [TextBox]\t.Text\t7.5\r\n"
+       "ChArV(1) [CheckBox]\t.Value\t0\r\n"
+       "UCArVig(0) [UCNumDiam]\t.NumBarras\t4\r\n\t.Diametro\t20\r\n"
+       "TxLv(1) [TextBox]\t.Text\t3.25\r\n"
+       "UCArCer(2) [UCNumDiamSep]\t.NumBarras\t2\r\n\t.Diametro\t10\r\n\t.Separacion\t12\r\n"
+       "txtCort(1) [TextBox]\t.Text\tCortante\r\n";
+  EscribeArchivoAtomico(ruta, t);
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    rec->Limpia();
+    f["List1"].UsuarioElige(0);
+    EXPECT_TRUE(rec->registros().empty());
+    EXPECT_EQ(f("TxtQ", 7).Text(), "1234");
+    EXPECT_EQ(f("txtPil", 5).Text(), "45");
+    rec->Responde(Boton::Yes);
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(LeeArchivo(dir / (titulo + ".lMR")), listado);
+  }
+  fs::remove(dir / (titulo + ".lMR"));
+  const EjecucionElemento r = EjecutaElemento(ElementosMadera(), dir.ruta(), titulo);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(r.listado), listado);
+}
+
 // Any text a user can type in any box gives finite results or a refusal,
 // never the error window.
 TEST_F(FrmVigRegMadTest, SweepOfExtremeValuesGivesResultsOrARefusal) {
