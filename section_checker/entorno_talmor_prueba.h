@@ -133,13 +133,11 @@ class EntornoTalmor : public ::testing::Test {
   FuncionPapelera papelera_antes_;
 };
 
-// A Talmor section window opened on its model: pickers registered, the work
-// folder fixed, EHE-08 with "Idem gral." meaning HA-25 and B-500-S, metric
-// units; any error box a test leaves unseen fails it.
-template <class Frm>
-class VentanaTalmorPrueba : public EntornoTalmor {
+// Talmor as its main window starts: pickers registered, the work folder
+// fixed, EHE-08 with "Idem gral." meaning HA-25 and B-500-S, metric units.
+class EntornoTalmorDefecto : public EntornoTalmor {
  protected:
-  VentanaTalmorPrueba() {
+  EntornoTalmorDefecto() {
     RegistraPickers();
     IniciaRtf(0);
     GuardaDat();
@@ -148,6 +146,13 @@ class VentanaTalmorPrueba : public EntornoTalmor {
     TiAceGral = 1;
     SistemaUnidades = 0;
   }
+};
+
+// A Talmor section window opened on its model in that start; any error box a
+// test leaves unseen fails it.
+template <class Frm>
+class VentanaTalmorPrueba : public EntornoTalmorDefecto {
+ protected:
   ~VentanaTalmorPrueba() override {
     EXPECT_EQ(ui_->Cuenta(Interaccion_Registro::Tipo::Error), 0);
   }

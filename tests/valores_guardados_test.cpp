@@ -178,18 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Ventanas, BarridoZelvarin,
                          [](const auto& i) { return i.param; });
 
 // --- Talmor: its calculations folder, SI units, EHE-08, HA-25, B-500-S ---
-class BarridoTalmor : public prueba::EntornoTalmor,
+class BarridoTalmor : public prueba::EntornoTalmorDefecto,
                       public ::testing::WithParamInterface<std::string> {
- protected:
-  BarridoTalmor() {
-    RegistraPickers();
-    IniciaRtf(0);
-    GuardaDat();
-    EHE = 2008;
-    TiHorGral = 3;
-    TiAceGral = 1;
-    SistemaUnidades = 0;
-  }
 };
 
 TEST_P(BarridoTalmor, NoStoredValueReachesTheErrorWindow) {

@@ -17,6 +17,7 @@
 #include "shell/common/ui/vista_qt.h"
 #include "shell/entorno_prueba_shell.h"
 #include "shell/ui/ventanas_zelvarin.h"
+#include "shell/ui/vista_menu.h"
 
 namespace zv::prueba {
 
@@ -56,6 +57,14 @@ class EntornoMenu : public EntornoShell {
     const std::filesystem::path papelera = tmp_ / "xdg/Trash/files";
     EXPECT_TRUE(std::filesystem::exists(papelera / (titulo + ".l" + sufijo)));
     EXPECT_TRUE(std::filesystem::exists(papelera / (titulo + ".~" + sufijo)));
+  }
+  // The element window closed, then the main window, with no error box seen.
+  void CierraConMenu(QWidget* v) {
+    v->close();
+    ProcesaPendientesQt();
+    EXPECT_EQ(Errores(), 0);
+    if (auto* m = VentanaVisible<VistaMenu>("Menu")) m->close();
+    ProcesaPendientesQt();
   }
 
   Aplicacion app_;

@@ -90,11 +90,7 @@ TEST_F(MenuAceroForjados, PurlinFromTheSteelMenuCalculatedReopenedAndDeleted) {
     EXPECT_EQ(caja_w->text(), "110");
   }
   BorraPrimero(lista, titulo, "LQ");
-  v->close();
-  ProcesaPendientesQt();
-  EXPECT_EQ(Errores(), 0);
-  if (auto* m = VentanaVisible<VistaMenu>("Menu")) m->close();
-  ProcesaPendientesQt();
+  CierraConMenu(v);
 }
 
 }  // namespace

@@ -111,11 +111,7 @@ TEST_F(MenuMuros, WallFromTheMenuOfANewWorkCalculatedReopenedAndDeleted) {
   EXPECT_EQ(Texto(v, "TxtRes2"), extremo);
 
   BorraPrimero(lista, titulo, "MF");
-  v->close();
-  ProcesaPendientesQt();
-  EXPECT_EQ(Errores(), 0);
-  if (auto* m = VentanaVisible<VistaMenu>("Menu")) m->close();
-  ProcesaPendientesQt();
+  CierraConMenu(v);
 }
 
 }  // namespace
