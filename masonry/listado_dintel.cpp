@@ -16,6 +16,11 @@ namespace {
 // heading of the concrete elements prints it for any edition but 2008.
 constexpr int kEdicionConControl = 1998;
 
+// Whole centimetres of a residual fire dimension. The tables hold the
+// charring rate in single precision (0.8 is 0.80000001), which leaves 24.5 cm
+// a hair under the half: the millionths are dropped before rounding.
+std::string CmEnteros(double m) { return listado::Local(Redondea(Redondea(100.0 * m, 6))); }
+
 }  // namespace
 
 std::vector<listado::Linea> ListadoDintel(const EntradaDintel& e, const ResultadoDintel& r,
@@ -137,8 +142,8 @@ std::vector<listado::Linea> ListadoDintel(const EntradaDintel& e, const Resultad
       L("Tex1", Msg(74), r.TxtRes1[1]);
       L("Tit3", Msg(822));
       L("Tex1", Msg(823), listado::Local(r.TiempoFuego) + Msg(813));
-      L("Tex1", Msg(824), Msg(801) + listado::Local(Redondea(100.0 * r.AnchoFuego)) + Msg(802) +
-                              listado::Local(Redondea(100.0 * r.CantoFuego)) + Msg(825));
+      L("Tex1", Msg(824),
+        Msg(801) + CmEnteros(r.AnchoFuego) + Msg(802) + CmEnteros(r.CantoFuego) + Msg(825));
       L("Tit3", Msg(815));
       if (fuego) {
         L("Tex1", Msg(826), Momento(r.EtaFuego * r.MomentoVano / r.CoefMayPonderadoFuego));
