@@ -11,6 +11,7 @@
 #include "core/flecha.h"
 #include "core/fuego_madera.h"
 #include "core/madera.h"
+#include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/peritaje.h"
@@ -209,7 +210,7 @@ void Acero(const EntradaDintel& e, ResultadoDintel& r) {
   r.FydAcero = e.Fyk / kGammaAcero;
   r.ModuloResistDintel = 2.0 * r.InerciaDintelX / h;
   r.TensionFlexion = r.MomentoVano / r.ModuloResistDintel;
-  if (r.TensionFlexion > 0.05) r.TensionFlexion = std::trunc(r.TensionFlexion * 100.0) / 100.0;
+  r.TensionFlexion = TensionPerfilCortada(r.TensionFlexion);
   r.MomentoResistente = r.FydAcero * r.ModuloResistDintel;
   r.CortanteCalculo = std::max(r.CortanteIzq, r.CortanteDer);
   // Shear area of the webs of I profiles, 0.4 of the area.

@@ -223,6 +223,12 @@ TEST_F(CalcDintelPrueba, ReinforcedMasonry) {
   EXPECT_FALSE(r.cortante_visible);
   EXPECT_TRUE(r.TxtRes1[1].empty() && r.TxtRes1[3].empty());
   EXPECT_TRUE(r.avisos.empty());
+  EXPECT_EQ(r.MomentoApoyo, 0.0);
+  // Its depth is the masonry above the opening, not a section box: 0.15 m
+  // under a 0.20 bearing fixes the ends partly, x = (1.089612·1.25)/(2·0.24·
+  // 194.1176) + 0.10 = 1.362015/93.1765 + 0.10 = 0.114618.
+  e.altura_fabrica = 0.15;
+  EXPECT_NEAR(CalcDintel(e).DistApoyo, 0.114618, 1e-6);
   // 0.30 m of masonry of fk 10 (fd 58.82): z = 0.30/1.3 = 0.230769;
   // 0.4·58.8235·0.24·0.30² = 0.508235, /0.992909 = 0.5119 < 1: 1077.
   e.altura_fabrica = 0.30;

@@ -34,6 +34,16 @@ std::vector<listado::Linea> ListadoDintel(const EntradaDintel& e, const Resultad
   const auto FuerzaEntera = [&](double v) { return listado::E0(v * u.FactFuerza) + " " + u.Fuerza; };
   const auto Capacidad = [&](double v) { return Msg(333) + Fuerza(v); };
   listado::Lineas L;
+  // The shear of one end of a concrete lintel under its sub-heading; the
+  // end coefficient rounded by the listing itself.
+  const auto Extremo = [&](int titulo, double V, double Vd, double Vcu, double Vsu, double c) {
+    L("Tex1", Msg(titulo), " ");
+    L("Tex1", Msg(480), Fuerza(V));
+    L("Tex1", Msg(481), Fuerza(Vd));
+    L("Tex1", Msg(482), Fuerza(Vcu));
+    L("Tex1", Msg(483), Fuerza(Vsu));
+    L("Tex1", Msg(484), listado::R2(c));
+  };
 
   L("Cabe");
   L("Tit1", Msg(1078));
@@ -90,18 +100,8 @@ std::vector<listado::Linea> ListadoDintel(const EntradaDintel& e, const Resultad
       L("Tex1", Msg(478), r.TxtRes1[0]);
       L("Tit3", Msg(106));
       L("Tex1", Msg(348), Fuerza(r.CortanteBielas));
-      L("Tex1", Msg(479), " ");
-      L("Tex1", Msg(480), Fuerza(r.CortanteIzq));
-      L("Tex1", Msg(481), Fuerza(r.CortanteCantoIzq));
-      L("Tex1", Msg(482), Fuerza(r.VcuIzq));
-      L("Tex1", Msg(483), Fuerza(r.VsuIzq));
-      L("Tex1", Msg(484), listado::R2(r.CoefCortanteIzq));
-      L("Tex1", Msg(485), " ");
-      L("Tex1", Msg(480), Fuerza(r.CortanteDer));
-      L("Tex1", Msg(481), Fuerza(r.CortanteCantoDer));
-      L("Tex1", Msg(482), Fuerza(r.VcuDer));
-      L("Tex1", Msg(483), Fuerza(r.VsuDer));
-      L("Tex1", Msg(484), listado::R2(r.CoefCortanteDer));
+      Extremo(479, r.CortanteIzq, r.CortanteCantoIzq, r.VcuIzq, r.VsuIzq, r.CoefCortanteIzq);
+      Extremo(485, r.CortanteDer, r.CortanteCantoDer, r.VcuDer, r.VsuDer, r.CoefCortanteDer);
       L("Tex1", Msg(488), r.TxtRes1[1]);
       L("Tex1", Msg(1095), FuerzaEntera(r.ReaccionApoyo));
       L("Tex1", Msg(1093), r.TxtRes1[2]);
