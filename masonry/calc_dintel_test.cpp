@@ -290,6 +290,19 @@ TEST_F(CalcDintelPrueba, ConcreteShearAndSpacingBoundaries) {
   EXPECT_EQ(Mensajes(CalcDintel(e)), (std::vector<int>{448, 460}));
 }
 
+TEST_F(CalcDintelPrueba, DeepConcreteLintelTakesTheSupportShear) {
+  // h 1.30, d 1.27: 2.50 − 2·1.27 < 0 has no section at d; the shear there
+  // is the support shear qd·L/2 = 1.35·(0.73872 + 2.5·0.24·1.30)·1.25 =
+  // 1.35·1.51872·1.25 = 2.56284, never a negative one.
+  EntradaDintel e = Hormigon();
+  e.canto = 1.30;
+  e.carga_perm = kBanda + 2.5 * 0.24 * 1.30;
+  const ResultadoDintel r = CalcDintel(e);
+  EXPECT_NEAR(r.CortanteCantoIzq, 2.56284, 1e-5);
+  EXPECT_EQ(r.CortanteCantoDer, r.CortanteIzq);
+  EXPECT_GT(r.CoefCortante, 0.0);
+}
+
 TEST_F(CalcDintelPrueba, ConcreteMinimumSteelPercentage) {
   // Bottom bars of 90.5 % of the mechanical minimum 4.8 t: 4.344 t.
   EntradaDintel e = Hormigon();
