@@ -110,7 +110,7 @@ ChequeoViga CortanteViga(const EntradaZapata& e, const Viga& v, double M, double
 double Redondea2(double x) { return Redondea(x, 2); }
 
 void AvisoMinimo(ResultadoZapata& r, int msg, double T, double Tmin) {
-  if (T < Tmin) r.avisos.push_back({msg, {PorcentajeDelMinimo(T, Tmin)}});
+  if (T < Tmin) r.avisos.push_back({msg, {Redondea(100 * T / Tmin, 2)}});
 }
 
 // Every number a result hands on is finite; a result that is not is
