@@ -160,4 +160,10 @@ std::vector<listado::Linea> ListadoZapatas(const EntradaZapata& e, const Resulta
   return L.v;
 }
 
+bool GrabaListadoZapatas(const std::string& carpeta_obra, const std::string& titulo,
+                         const EntradaZapata& e, const ResultadoZapata& r) {
+  if (!r.calculado) return false;
+  return listado::GrabaLineas(RutaListado(carpeta_obra, titulo, "ZA"), ListadoZapatas(e, r, titulo));
+}
+
 }  // namespace zv::zapata

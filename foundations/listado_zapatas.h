@@ -23,5 +23,9 @@ std::vector<std::string> TextosAvisosZapata(const ResultadoZapata& r);
 // centred footing print as typed.
 std::vector<listado::Linea> ListadoZapatas(const EntradaZapata& e, const ResultadoZapata& r,
                                            const std::string& titulo);
+// Writes that listing as "<carpeta_obra>/<titulo>.lZA" at once; a refused
+// check writes nothing. True when written.
+bool GrabaListadoZapatas(const std::string& carpeta_obra, const std::string& titulo,
+                         const EntradaZapata& e, const ResultadoZapata& r);
 
 }  // namespace zv::zapata

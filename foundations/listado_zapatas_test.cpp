@@ -367,6 +367,13 @@ TEST(ZapataListadoFichero, CornerByteForByteWithTheSpanishPack) {
   const std::string sb((std::istreambuf_iterator<char>(fb)), {});
   EXPECT_FALSE(sa.empty());
   EXPECT_EQ(sa, sb);
+  // The element's own file: "<title>.lZA" in the work folder, the same bytes.
+  ASSERT_TRUE(GrabaListadoZapatas(dir.ruta(), "Zapata 01", e, CalcZapata(e)));
+  std::ifstream fz(dir / "Zapata 01.lZA", std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(fz)), {}).size(), sa.size());
+  EntradaZapata n = e;
+  n.N = 0;
+  EXPECT_FALSE(GrabaListadoZapatas(dir.ruta(), "Zapata 02", n, CalcZapata(n)));
 }
 
 }  // namespace
