@@ -81,15 +81,21 @@ struct ChequeoViga {
   bool aplastamiento = false;
 };
 
-double MuViga(const EntradaZapata& e, const Viga& v, double M, double recub) {
-  const double Tv = Area(v.traccion) * e.Fyd, Cv = Area(v.compresion) * e.Fyd;
+// A footing or beam section b x h with the bars at `recub` from the faces.
+SeccionRectangular Seccion(const EntradaZapata& e, double b, double h, double recub, double fyd) {
   SeccionRectangular s;
-  s.b = static_cast<float>(v.b);
-  s.h = static_cast<float>(v.h);
+  s.b = static_cast<float>(b);
+  s.h = static_cast<float>(h);
   s.r = static_cast<float>(recub);
   s.fcd = static_cast<float>(e.Fcd);
   s.k = static_cast<float>(CoefFcdDe(e.ehe));
-  s.fyd = static_cast<float>(e.Fyd);
+  s.fyd = static_cast<float>(fyd);
+  return s;
+}
+
+double MuViga(const EntradaZapata& e, const Viga& v, double M, double recub) {
+  const double Tv = Area(v.traccion) * e.Fyd, Cv = Area(v.compresion) * e.Fyd;
+  const SeccionRectangular s = Seccion(e, v.b, v.h, recub, e.Fyd);
   // A moment of the other sign puts the compression layer in tension.
   return M >= 0 ? Peritaje(s, Tv, Cv, kFuente).Mu : Peritaje(s, Cv, Tv, kFuente).Mu;
 }
@@ -148,6 +154,16 @@ ResultadoZapata Protegido(Posicion p, F&& f) {
   } catch (const AppError&) {
     return Rechazo(p, {kRechazoDimensiones, {}});
   }
+}
+
+// Edge and corner: the soil load of the beams' statics on the whole plan.
+void PlantaConVigas(const EntradaZapata& e, double R, double W, ResultadoZapata& r) {
+  r.R = R;
+  r.CargaTotalZapata = W;
+  r.LadoZapata1 = r.LadoEfectivoX = e.a;
+  r.LadoZapata2 = r.LadoEfectivoY = e.b;
+  r.LadoPilar1 = e.a0;
+  r.LadoPilar2 = e.b0;
 }
 
 void Comun(Posicion p, const EntradaZapata& e, ResultadoZapata& r) {
@@ -251,16 +267,8 @@ ResultadoZapata CalcZapCentral(const EntradaZapata& e) {
       r.td_coef = cx <= cy ? r.Td_x : r.Td_y;
       r.capacidad_coef = cx <= cy ? T2 : T1;
     } else {
-      SeccionRectangular s;
-      s.h = static_cast<float>(h);
-      s.r = static_cast<float>(e.recub);
-      s.fcd = static_cast<float>(e.Fcd);
-      s.k = static_cast<float>(CoefFcdDe(e.ehe));
-      s.fyd = static_cast<float>(r.Fyd);
-      s.b = static_cast<float>(b);
-      r.Mu_x = Peritaje(s, T2, 0.0, kFuente).Mu;
-      s.b = static_cast<float>(a);
-      r.Mu_y = Peritaje(s, T1, 0.0, kFuente).Mu;
+      r.Mu_x = Peritaje(Seccion(e, b, h, e.recub, r.Fyd), T2, 0.0, kFuente).Mu;
+      r.Mu_y = Peritaje(Seccion(e, a, h, e.recub, r.Fyd), T1, 0.0, kFuente).Mu;
       r.Md_x = fx.Md;
       r.Md_y = fy.Md;
       r.MomentoZapata = std::max(r.Md_x, r.Md_y);
@@ -307,14 +315,7 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     const double g = e.coef_may, d = r.d;
     const double peso = a * b * h * kPesoHormigon;
     const double W = R + peso;
-    r.R = R;
-    r.CargaTotalZapata = W;
-    r.LadoZapata1 = a;
-    r.LadoZapata2 = b;
-    r.LadoPilar1 = e.a0;
-    r.LadoPilar2 = e.b0;
-    r.LadoEfectivoX = a;
-    r.LadoEfectivoY = b;
+    PlantaConVigas(e, R, W, r);
     if (R - e.N > e.N0 * e.cuota_permanente + peso) r.avisos.push_back({kAvisoVecinoLevanta, {}});
     if (v.b < kLadoVigaMin) r.avisos.push_back({kAvisoAnchoViga, {}});
     if (v.h < kLadoVigaMin) r.avisos.push_back({kAvisoCantoViga, {}});
@@ -369,14 +370,7 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
       r.MomentoZapata = r.Md_y = q * Ls * Ls / 2;
       r.V1_y = q * vuelo;
       r.CortanteZapY = q * std::max(0.0, vuelo - d);
-      SeccionRectangular s;
-      s.b = static_cast<float>(a);
-      s.h = static_cast<float>(h);
-      s.r = static_cast<float>(e.recub);
-      s.fcd = static_cast<float>(e.Fcd);
-      s.k = static_cast<float>(CoefFcdDe(e.ehe));
-      s.fyd = static_cast<float>(r.Fyd);
-      r.Mu_y = Peritaje(s, r.TraccionArmZap1, 0.0, kFuente).Mu;
+      r.Mu_y = Peritaje(Seccion(e, a, h, e.recub, r.Fyd), r.TraccionArmZap1, 0.0, kFuente).Mu;
       r.CoefZapata = Coef(r.Mu_y, r.Md_y);
       r.Vu1_y = CortanteAgotamientoAlma(e.Fcd, a, d);
       r.CortanteResZapY = CortanteSinCercos(a, d, e.Fck, A1 / (a * d), e.ehe);
@@ -417,16 +411,9 @@ ResultadoZapata CalcZapEsquina(const EntradaZapata& e) {
     const double ex = Lx - a / 2, ey = Ly - b / 2;
     const double R = e.N / (ex / Lx + ey / Ly - 1);
     const double W = R + a * b * h * kPesoHormigon;
-    r.R = R;
-    r.CargaTotalZapata = W;
+    PlantaConVigas(e, R, W, r);
     r.SigTerreno = W / (a * b);
     r.coef_terreno = e.SigAdm / r.SigTerreno;
-    r.LadoZapata1 = a;
-    r.LadoZapata2 = b;
-    r.LadoPilar1 = e.a0;
-    r.LadoPilar2 = e.b0;
-    r.LadoEfectivoX = a;
-    r.LadoEfectivoY = b;
     r.MomentoRiostra = e.Mx;
 
     // The footing bends both ways under the factored net reaction.

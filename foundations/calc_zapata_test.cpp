@@ -223,6 +223,13 @@ TEST(ZapataCentrada, EdgeCasesOfTheCheck) {
   const ResultadoZapata r = CalcZapCentral(e);
   EXPECT_DOUBLE_EQ(r.coef_terreno, 1.0);
   EXPECT_TRUE(r.avisos.empty());
+  // A picker with no number: no bars, its minimum warning at 0 % and a footing
+  // coefficient of 0.
+  e = CasoA();
+  e.armX = {0, 0};
+  EXPECT_EQ(Numeros(CalcZapCentral(e)), (std::vector<int>{531, 532, 506}));
+  EXPECT_EQ(Valor(CalcZapCentral(e), 532), 0);
+  EXPECT_EQ(CalcZapCentral(e).CoefZapata, 0);
   // A rigid footing with too little steel raises no shear warning.
   e = CasoA();
   e.N = 400;
@@ -260,6 +267,14 @@ TEST(ZapataBorde, HandCase) {
   EXPECT_NEAR(Valor(r, 531), 34.27, 1e-9);
   EXPECT_FALSE(r.aplastamiento_viga);
 
+  // Web crushing of a 30 x 30 beam: 0.3*1666.67*0.3*0.3 = 45 t against
+  // Vd = 750*0.4/5.6 = 53.6 t (N 500) flags the box; 30 t (N 280) does not.
+  e.vigaX.b = e.vigaX.h = 0.3;
+  e.N = 500;
+  EXPECT_TRUE(CalcZapBorde(e).aplastamiento_viga);
+  e.N = 280;
+  EXPECT_FALSE(CalcZapBorde(e).aplastamiento_viga);
+  e = CasoC();
   // bv 0.40 raises no 1222, 0.39 does.
   e.vigaX.b = 0.39;
   EXPECT_EQ(Numeros(CalcZapBorde(e)).front(), kAvisoAnchoViga);
