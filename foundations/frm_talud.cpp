@@ -53,26 +53,26 @@ void FrmTalud::DeclaraControles(Formulario& f) {
   DeclaraTiraComandos(f);
 
   // The soil.
-  f.CreaEn("UCframe", "UCframe1", -1, "", {120, 540, 2940, 1900}).FijaCaption("Datos iniciales");
+  f.CreaEn("UCframe", "UCframe1", -1, "", {120, 540, 2940, 2200}).FijaCaption("Datos iniciales");
   std::vector<std::string> tipos;
   for (const TipoTerrenoTalud& t : TiposTerrenoTalud()) tipos.push_back(t.nombre);
   f.CreaEn("ComboBox", "CmbTalud", -1, "UCframe1", {90, 300, 2760, 300}).FijaLista(tipos);
   f.CreaRotulo("Label4", -1, "UCframe1", "Densidad (Kg/m3)", 90, 750, 1900);
   f.CreaNumero("TxtDensidad", -1, "UCframe1", {2050, 720, 800, 285}, "1800", -100000, 100000,
                "Densidad");
-  f.CreaRotulo("Label7", -1, "UCframe1", "Angulo rozamiento interno (\xC2\xBA)", 90, 1110, 1900);
-  f.CreaNumero("TxtAngulo", -1, "UCframe1", {2050, 1080, 800, 285}, "30", -360, 360,
+  f.CreaRotulo("Label7", -1, "UCframe1", "Angulo rozamiento interno (\xC2\xBA)", 90, 1110, 2760);
+  f.CreaNumero("TxtAngulo", -1, "UCframe1", {2050, 1380, 800, 285}, "30", -360, 360,
                "Angulo rozamiento interno");
-  f.CreaRotulo("Label13", -1, "UCframe1", "Cohesi\xC3\xB3n", 90, 1470, 1100);
-  f.CreaNumero("TxtQ", 1, "UCframe1", {1250, 1440, 800, 285}, "1.00", -1000000, 1000000,
+  f.CreaRotulo("Label13", -1, "UCframe1", "Cohesi\xC3\xB3n", 90, 1800, 1100);
+  f.CreaNumero("TxtQ", 1, "UCframe1", {1250, 1770, 800, 285}, "1.00", -1000000, 1000000,
                "Cohesi\xC3\xB3n");
-  f.CreaRotulo("lbST", 1, "UCframe1", "t/m2", 2100, 1470, 750);
-  f.CreaRotulo("lbSI", 1, "UCframe1", "kN/m2", 2100, 1470, 750).FijaVisible(false);
+  f.CreaRotulo("lbST", 1, "UCframe1", "t/m2", 2100, 1800, 750);
+  f.CreaRotulo("lbSI", 1, "UCframe1", "kN/m2", 2100, 1800, 750).FijaVisible(false);
   f.CreaRotulo("LbQSI", 1, "UCframe1", "10", 0, 0, 0).FijaVisible(false);
 
-  f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 2520, 2940, 1800})
+  f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 2820, 2940, 1500})
       .FijaCaption("Recuperar datos");
-  f.CreaEn("ListBox", "List1", -1, "UCframeRecDat", {90, 270, 2760, 1440})
+  f.CreaEn("ListBox", "List1", -1, "UCframeRecDat", {90, 270, 2760, 1140})
       .FijaToolTip("Click para ver y doble Click para borrar");
 
   f.CreaEn("UCframe", "UCframe2", -1, "", {120, 4400, 2940, 1000}).FijaCaption("Resultados");
@@ -131,10 +131,10 @@ void FrmTalud::DeclaraControles(Formulario& f) {
                "Altura del talud");
   f.CreaNumero("TxCotaTalud", 1, kLienzo, {5280, 2600, 650, 285}, "120", -100000, 100000,
                "Profundidad del estrato");
-  f.CreaRotulo("Label3", -1, kLienzo, "Condiciones de drenaje", 6000, 1200, 2000);
-  f.CreaEn("OptionButton", "optDrenaje", 0, kLienzo, {6000, 1500, 2000, 285})
+  f.CreaRotulo("Label3", -1, kLienzo, "Condiciones de drenaje", 600, 2330, 2800);
+  f.CreaEn("OptionButton", "optDrenaje", 0, kLienzo, {600, 2600, 2800, 285})
       .FijaCaption("Sin drenaje");
-  f.CreaEn("OptionButton", "optDrenaje", 1, kLienzo, {6000, 1800, 2000, 285})
+  f.CreaEn("OptionButton", "optDrenaje", 1, kLienzo, {600, 2860, 2800, 285})
       .FijaCaption("Con drenaje efectivo");
   f.CreaEn("CheckBox", "chkEstrato", -1, kLienzo, {120, 3450, 2900, 285})
       .FijaCaption("Estrato superficial duro");

@@ -82,6 +82,8 @@ TEST_F(TaludVistaTest, StratumHatchIsPainted) {
   VistaTalud v;
   v.show();
   QApplication::processEvents();
+  // Set ZEL_CAPTURA_TALUD to a PNG path to keep the window's picture.
+  if (const QByteArray ruta = qgetenv("ZEL_CAPTURA_TALUD"); !ruta.isEmpty()) v.grab().save(ruta);
   QWidget* lienzo = v.Widget("Picture2");
   ASSERT_NE(lienzo, nullptr);
   // Right of the check box, inside Shape1 (3750..6600 by 3200..3730 twips).
