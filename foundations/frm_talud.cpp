@@ -31,6 +31,11 @@ constexpr const char* kLienzo = "Picture2";
 double NumeroTalud(const Formulario& f, std::string_view nombre, int i = -1) {
   return LeeNumero(std::string_view(f.C(nombre, i).Text()));
 }
+// What the sketch reads while a box is typed or loaded: a number too large
+// for a double reads as none (0), as a text without a number does.
+double NumeroDibujo(const Formulario& f, std::string_view nombre, int i = -1) {
+  return LeeNumeroSiCabe(f.C(nombre, i).Text()).value_or(0);
+}
 
 VentanaElemento::Rechazo RechazoTalud() { return {Msg(1273) + "\r\n" + Msg(8), Msg(9)}; }
 
@@ -156,7 +161,7 @@ void FrmTalud::TrasElegir(Formulario& f) { RedibujaTodo(f); }
 void FrmTalud::RedibujaTodo(Formulario& f) {
   chkEstrato_Click(f);
   TxtQ_Change(f);
-  angulo_ = NumeroTalud(f, "TxCotaTalud", 2);
+  angulo_ = NumeroDibujo(f, "TxCotaTalud", 2);
   const Control& v = f["LineV"];
   if (const auto x = AbscisaPieTalud(angulo_, v.Left(), v.Top(), v.Left() + v.Width(),
                                      v.Top() + v.Height()))
@@ -182,7 +187,7 @@ void FrmTalud::chkEstrato_Click(Formulario& f) {
 
 void FrmTalud::TxCotaTalud_Change(Formulario& f) {
   if (!f.Existe("LineV")) return;
-  angulo_ = NumeroTalud(f, "TxCotaTalud", 2);
+  angulo_ = NumeroDibujo(f, "TxCotaTalud", 2);
   if (angulo_ > 90) {
     // A stored element is drawn once it is in (TrasElegir), without a box.
     if (!Cargando)
@@ -204,7 +209,7 @@ void FrmTalud::DibujaCara(Formulario& f, int x) {
 
 void FrmTalud::TxtQ_Change(Formulario& f) {
   if (!f.Existe("Shape2") || !f.Existe("TxtQ", 0)) return;
-  f["Shape2"].FijaVisible(NumeroTalud(f, "TxtQ", 0) != 0);
+  f["Shape2"].FijaVisible(NumeroDibujo(f, "TxtQ", 0) != 0);
 }
 
 std::optional<FrmTalud::Rechazo> FrmTalud::ValidaAntesDelRango(Formulario& f) {

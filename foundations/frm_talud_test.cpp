@@ -419,7 +419,7 @@ TEST_F(TaludFrmTest, EveryNumberBoxGivesFiniteResultsOrARefusal) {
   ASSERT_EQ(cajas.size(), 7u);
   for (int drenaje : {0, 1})
     for (Control* c : cajas)
-      for (const char* v : {"-1e300", "1e300", "nan", "inf", "-0.001", "0", "abc", "1e-30", "1e-300",
+      for (const char* v : {"-1e300", "1e300", "1e400", "nan", "inf", "-0.001", "0", "abc", "1e-30", "1e-300",
                             "99999", "89.999"}) {
         SCOPED_TRACE(std::to_string(drenaje) + " " + c->NombreCompleto() + " = " + v);
         f("optDrenaje", drenaje).UsuarioPulsa();

@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "core/ficheros.h"
-#include "core/globales.h"
-#include "core/mensajes.h"
 #include "foundations/calc_talud.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/listado_marcado.h"
+#include "tests/support/pack_espanol.h"
 
 namespace zv::talud {
 namespace {
@@ -90,37 +89,13 @@ TEST_P(TaludListado, SurchargeAndCohesionInTheAreaLoadUnitOfTheWork) {
 
 INSTANTIATE_TEST_SUITE_P(Separadores, TaludListado, ::testing::Values(",", "."));
 
-// The shipped Spanish messages and a decimal comma while it lives.
-class TaludPackEspanol {
- public:
-  TaludPackEspanol() {
-    const auto lineas =
-        LeeLineasCp1252(std::string(ZEL_SOURCE_DIR) + "/data/lng/Espa\xC3\xB1ol/MsgZelva.txt");
-    for (int n = 1; n <= MsgMax; ++n) {
-      guardados_[n] = Msg(n);
-      Msg(n) = static_cast<size_t>(n) <= lineas.size() ? lineas[static_cast<size_t>(n) - 1] : "";
-    }
-    SepDecimal = ",";
-  }
-  ~TaludPackEspanol() {
-    for (int n = 1; n <= MsgMax; ++n) Msg(n) = guardados_[n];
-    SepDecimal = sep_;
-  }
-  TaludPackEspanol(const TaludPackEspanol&) = delete;
-  TaludPackEspanol& operator=(const TaludPackEspanol&) = delete;
-
- private:
-  std::string guardados_[MsgMax + 1];
-  std::string sep_ = SepDecimal;
-};
-
 // The file as written: accents as \'hh escapes (capitals and "º" as their
 // code-page byte), the title's braces escaped, the superscript of m2, CR LF.
 TEST(TaludListadoArchivo, SpanishListingByteForByte) {
   prueba::CarpetaTemporal dir;
   const std::string ruta = dir.ruta() + "/Talud {1}.lZT";
   {
-    TaludPackEspanol pack;
+    prueba::PackEspanol pack;
     const EntradaTalud e = TaludDefecto();
     ASSERT_TRUE(listado::GrabaLineas(ruta, ListadoTalud(e, calc_taludes(e), "Talud {1}", 1)));
   }
