@@ -128,6 +128,12 @@ TEST_F(TaludFrmTest, PresetsWriteTheirRowInTheUnitsOfTheWork) {
     auto w = Abre();
     Formulario& f = *w;
     EXPECT_EQ(f("lbSI", 1).Visible(), true);
+    // The defaults in kN/m2: 1 t/m2 and 0.5 t/m2 are 10 and 5, and the
+    // slope is the technical one: 0.86.
+    EXPECT_EQ(f("TxtQ", 1).Text(), "10");
+    EXPECT_EQ(f("TxtQ", 0).Text(), "5");
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(f("TxtRes1", 0).Text(), "0.86");
     f["CmbTalud"].UsuarioElige(10);
     EXPECT_EQ(f["TxtDensidad"].Text(), "2600");
     EXPECT_EQ(f("TxtQ", 1).Text(), "80");
