@@ -161,11 +161,7 @@ void FrmTalud::TrasElegir(Formulario& f) { RedibujaTodo(f); }
 void FrmTalud::RedibujaTodo(Formulario& f) {
   chkEstrato_Click(f);
   TxtQ_Change(f);
-  angulo_ = NumeroDibujo(f, "TxCotaTalud", 2);
-  const Control& v = f["LineV"];
-  if (const auto x = AbscisaPieTalud(angulo_, v.Left(), v.Top(), v.Left() + v.Width(),
-                                     v.Top() + v.Height()))
-    DibujaCara(f, *x);
+  DibujaCara(f);
 }
 
 void FrmTalud::CmbTalud_Click(Formulario& f) {
@@ -187,24 +183,19 @@ void FrmTalud::chkEstrato_Click(Formulario& f) {
 
 void FrmTalud::TxCotaTalud_Change(Formulario& f) {
   if (!f.Existe("LineV")) return;
-  angulo_ = NumeroDibujo(f, "TxCotaTalud", 2);
-  if (angulo_ > 90) {
-    // A stored element is drawn once it is in (TrasElegir), without a box.
-    if (!Cargando)
-      UI().MsgBox(Msg(1139) + "\r" + Msg(8), Botones::Ok, Icono::Exclamacion, Msg(9));
-    return;
-  }
-  const Control& v = f["LineV"];
-  if (const auto x = AbscisaPieTalud(angulo_, v.Left(), v.Top(), v.Left() + v.Width(),
-                                     v.Top() + v.Height()))
-    DibujaCara(f, *x);
+  // A stored element is drawn once it is in (TrasElegir), without a box.
+  if (NumeroDibujo(f, "TxCotaTalud", 2) > 90 && !Cargando)
+    UI().MsgBox(Msg(1139) + "\r" + Msg(8), Botones::Ok, Icono::Exclamacion, Msg(9));
+  DibujaCara(f);
 }
 
-void FrmTalud::DibujaCara(Formulario& f, int x) {
+void FrmTalud::DibujaCara(Formulario& f) {
   const Control& v = f["LineV"];
   const int pie = v.Top(), cresta = v.Top() + v.Height(), xc = v.Left() + v.Width();
-  FijaLinea(f("LineT", 0), kSueloIzq, pie, x, pie);
-  FijaLinea(f("LineT", 1), x, pie, xc, cresta);
+  const auto x = AbscisaPieTalud(NumeroDibujo(f, "TxCotaTalud", 2), v.Left(), pie, xc, cresta);
+  if (!x) return;
+  FijaLinea(f("LineT", 0), kSueloIzq, pie, *x, pie);
+  FijaLinea(f("LineT", 1), *x, pie, xc, cresta);
 }
 
 void FrmTalud::TxtQ_Change(Formulario& f) {

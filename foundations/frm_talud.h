@@ -51,9 +51,8 @@ class FrmTalud : public VentanaCalculo<DatosVentanaTalud, ResultadoTalud> {
   void TxtQ_Change(Formulario& f);
   // The sketch from the window's boxes as they stand, without messages.
   void RedibujaTodo(Formulario& f);
-  void DibujaCara(Formulario& f, int x);
-
-  double angulo_ = 0;  // the last angle read from the angle box
+  // The face from the angle box; kept as it is for an angle it cannot draw.
+  void DibujaCara(Formulario& f);
 };
 
 }  // namespace zv::talud
