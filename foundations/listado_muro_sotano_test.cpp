@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundations/calc_muro_sotano.h"
+#include "foundations/muro_sotano_prueba.h"
 #include "tests/support/listado_marcado.h"
 
 namespace zv::muro_sotano {
@@ -10,37 +11,11 @@ namespace {
 
 using listado::Linea;
 
-// The common inputs of the calculation's hand cases (muro_sotano_test.cpp).
-EntradaMuroSotano ComunListado() {
-  EntradaMuroSotano e;
-  e.niveles = 2;
-  for (NivelMuro& n : e.nivel) n = {0.30, 2.60, 0.30};
-  e.densidad = 1.5;
-  e.angulo = 30;
-  e.q = 0.3;
-  e.N = 10;
-  e.sigma_adm = 20;
-  e.plastificacion = false;
-  e.talon = e.puntera = 0.6;
-  e.B = 1.5;
-  e.Hz = 0.5;
-  for (BarrasMetro& b : e.barras) b = {5, 12};
-  e.zapata_principal = e.zapata_reparto = {5, 12};
-  e.Fck = 2500;
-  e.Fyk = 41000;
-  e.Fcd = 2500.0f / 1.5f;
-  e.Fyd = 41000.0f / 1.15f;
-  e.ehe = 1998;
-  e.control = 1;
-  e.recub = 0.05;
-  return e;
-}
-
 class MuroSotanoListado : public prueba::ListadoMarcadoPrueba {};
 
 // Case A in technical units: the values of the hand case, two decimals.
 TEST_P(MuroSotanoListado, CasoACompleto) {
-  const EntradaMuroSotano e = ComunListado();
+  const EntradaMuroSotano e = ComunMuroSotano(2);
   const ResultadoMuroSotano r = Calc_MuroSotano(e);
   const listado::Unidades u = listado::UnidadesDeSistema(1);
   const std::string t = " " + u.Fuerza, m = " " + u.Momento, s = " " + u.Tension;
@@ -119,7 +94,7 @@ TEST_P(MuroSotanoListado, CasoACompleto) {
 
 // Case B with plastification: capped base moment, triangular soil block.
 TEST_P(MuroSotanoListado, CasoBPlastificado) {
-  EntradaMuroSotano e = ComunListado();
+  EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = 0;
   e.puntera = 1.2;
   e.plastificacion = true;
@@ -141,7 +116,7 @@ TEST_P(MuroSotanoListado, CasoBPlastificado) {
 // Case C: a flexible footing lists its moment, coefficient and shear; VuB
 // 9.77 and VuA 115.0 exceed Vz 9.68: no shear line.
 TEST_P(MuroSotanoListado, CasoCFlexible) {
-  EntradaMuroSotano e = ComunListado();
+  EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = e.puntera = 0.85;
   e.B = 2.0;
   e.Hz = 0.3;
@@ -168,7 +143,7 @@ TEST_P(MuroSotanoListado, CasoCFlexible) {
 }
 
 TEST_P(MuroSotanoListado, EHE08SIYCoeficientesGrandes) {
-  EntradaMuroSotano e = ComunListado();
+  EntradaMuroSotano e = ComunMuroSotano(2);
   e.ehe = 2008;
   const ResultadoMuroSotano r0 = Calc_MuroSotano(e);
   ResultadoMuroSotano r = r0;

@@ -8,6 +8,7 @@
 #include "core/globales.h"
 #include "core/mensajes.h"
 #include "foundations/calc_muro_sotano.h"
+#include "foundations/muro_sotano_prueba.h"
 #include "foundations/muro_continuo.h"
 #include "foundations/seccion_muro.h"
 #include "foundations/tres_momentos.h"
@@ -93,37 +94,6 @@ TEST(MuroSotanoSolver, DesbordamientoEsUnErrorConNombre) {
 
 // ------------------------------------------------------- the hand cases
 
-// Common inputs: every level E 30, H 260, T 30 cm; 1500 kg/m3, 30 degrees,
-// q 0.3 t/m2, N 10 t; 5 bars of 12 mm per metre in every picker; HA-25,
-// B 400 S, normal control, EHE-98, cover 50 mm. Fcd = 2500/1.5 =
-// 1666.667, Fyd = 41000/1.15 = 35652.17; 5 O12 = 5.6549e-4 m2 -> 20.1608 t.
-EntradaMuroSotano Comun(int niveles) {
-  EntradaMuroSotano e;
-  e.niveles = niveles;
-  for (NivelMuro& n : e.nivel) n = {0.30, 2.60, 0.30};
-  e.densidad = 1.5;
-  e.angulo = 30;
-  e.q = 0.3;
-  e.N = 10;
-  e.sigma_adm = 20;
-  e.forjado_coronacion = true;
-  e.plastificacion = false;
-  e.talon = 0.6;
-  e.puntera = 0.6;
-  e.B = 1.5;
-  e.Hz = 0.5;
-  for (BarrasMetro& b : e.barras) b = {5, 12};
-  e.zapata_principal = e.zapata_reparto = {5, 12};
-  e.Fck = 2500;
-  e.Fyk = 41000;
-  e.Fcd = 2500.0f / 1.5f;
-  e.Fyd = 41000.0f / 1.15f;
-  e.ehe = 1998;
-  e.control = 1;
-  e.recub = 0.05;
-  return e;
-}
-
 // Case A: two levels, crowning slab, heel = toe = 60, B 150, Hz 50.
 //   L(1) = 2.60 + 0.15 = 2.75, L(2) = 2.60 + 0.30 = 2.90; K0 = 1 - sin 30 = 0.5;
 //   p = (1.5*1.5 z + 1.5*0.3) 0.5: z 5.65 -> 6.58125, 2.90 -> 3.4875, 0 -> 0.225.
@@ -142,7 +112,7 @@ EntradaMuroSotano Comun(int niveles) {
 //   Md 0: R1d = 11.39, x1 = 0.375, Td = 11.39 (0.375 - 0.075)/(0.85 0.43) = 9.3488;
 //   footing 20.1608/9.3488 = 2.1565.
 TEST(MuroSotanoCalculo, CasoA) {
-  const ResultadoMuroSotano r = Calc_MuroSotano(Comun(2));
+  const ResultadoMuroSotano r = Calc_MuroSotano(ComunMuroSotano(2));
   ASSERT_FALSE(r.singular);
   EXPECT_EQ(r.filas, 2);
   EXPECT_NEAR(r.nivel[0].L, 2.75, 1e-6);
@@ -181,7 +151,7 @@ TEST(MuroSotanoCalculo, CasoA) {
 TEST(MuroSotanoCalculo, CasoAResultadosYColores) {
   prueba::MensajesMarcados m("M");
   Separador sep(".");
-  const ResultadoMuroSotano r = Calc_MuroSotano(Comun(2));
+  const ResultadoMuroSotano r = Calc_MuroSotano(ComunMuroSotano(2));
   // 20/10.6417 = 1.8794.
   EXPECT_EQ(r.TxtRes1, (std::array<std::string, 3>{"1.47", "1.88", "2.16"}));
   for (int k = 1; k <= 2; ++k) {
@@ -212,7 +182,7 @@ TEST(MuroSotanoCalculo, CasoAResultadosYColores) {
 // 0.375 (11.39 + 13.9285)/16.6132 = 0.57150, Td = 16.6132 0.4965/0.3655 =
 // 22.568; footing 20.1608/22.568 = 0.893.
 TEST(MuroSotanoCalculo, CasoB) {
-  EntradaMuroSotano e = Comun(2);
+  EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = 0;
   e.puntera = 1.2;
   const ResultadoMuroSotano el = Calc_MuroSotano(e);
@@ -251,7 +221,7 @@ TEST(MuroSotanoCalculo, CasoB) {
 // 0.3 1666.667 1 0.23 = 115.0; rho = 20.1608/(35652.17 0.23) = 0.0024586,
 // VuB = 100 0.12 1.9325 (0.0024586 2500)^(1/3) 0.23 = 9.770 > Vz.
 TEST(MuroSotanoCalculo, CasoCZapataFlexible) {
-  EntradaMuroSotano e = Comun(2);
+  EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = e.puntera = 0.85;
   e.B = 2.0;
   e.Hz = 0.3;
@@ -276,7 +246,7 @@ TEST(MuroSotanoCalculo, CasoCZapataFlexible) {
 // e = |-0.20596 + 0.5| = 0.2940 > 0.25: sigma = 15.85/(1.5 - 0.5881) = 17.38.
 TEST(MuroSotanoCalculo, SinForjadoDeCoronacionYTalonMayor) {
   for (double oculto : {-6.0, 0.30}) {
-    EntradaMuroSotano e = Comun(2);
+    EntradaMuroSotano e = ComunMuroSotano(2);
     e.forjado_coronacion = false;
     e.plastificacion = true;
     e.nivel[1].T = oculto;
@@ -301,7 +271,7 @@ TEST(MuroSotanoCalculo, SinForjadoDeCoronacionYTalonMayor) {
 TEST(MuroSotanoCalculo, UnNivelLlevaSiempreSuForjado) {
   // One level: n = 1 whatever the box; L(1) = 2.60 + 0.15 = 2.75, top
   // moment 0 and base moment -Mecc (0 here), so Mspan = Miso.
-  EntradaMuroSotano e = Comun(1);
+  EntradaMuroSotano e = ComunMuroSotano(1);
   e.forjado_coronacion = false;
   const ResultadoMuroSotano r = Calc_MuroSotano(e);
   EXPECT_EQ(r.filas, 1);
@@ -315,7 +285,7 @@ TEST(MuroSotanoCalculo, UnNivelLlevaSiempreSuForjado) {
 
 TEST(MuroSotanoCalculo, CuatroNivelesElCuartoVanoTomaTodaSuLosa) {
   // L(4) = 2.60 + 0.15 + 0.30 = 3.05; the top of the wall has moment 0.
-  const ResultadoMuroSotano r = Calc_MuroSotano(Comun(4));
+  const ResultadoMuroSotano r = Calc_MuroSotano(ComunMuroSotano(4));
   EXPECT_EQ(r.filas, 4);
   EXPECT_NEAR(r.nivel[3].L, 3.05, 1e-6);
   EXPECT_EQ(r.Mfin[4], 0.0f);
@@ -425,33 +395,33 @@ TEST(MuroSotanoEntrada, NivelesYDatosFueraDeRangoSonErroresConNombre) {
   };
   prueba::MensajesMarcados m("M");
   for (int n : {0, 5, -1}) {
-    EntradaMuroSotano e = Comun(2);
+    EntradaMuroSotano e = ComunMuroSotano(2);
     e.niveles = n;
     falla(e, 1550);
   }
-  EntradaMuroSotano e = Comun(3);
+  EntradaMuroSotano e = ComunMuroSotano(3);
   e.nivel[2].H = 0;
   e.nivel[2].T = 0;
   falla(e, 1551);
   // A level not in use is not read.
   e.niveles = 2;
   EXPECT_NO_THROW(Calc_MuroSotano(e));
-  e = Comun(2);
+  e = ComunMuroSotano(2);
   e.N = -1;
   falla(e, 1552);
-  e = Comun(2);
+  e = ComunMuroSotano(2);
   e.angulo = 90;
   falla(e, 1552);
-  e = Comun(2);
+  e = ComunMuroSotano(2);
   e.Hz = 0.05;
   falla(e, 1553);
-  e = Comun(2);
+  e = ComunMuroSotano(2);
   e.Fyd = 0;
   falla(e, 1554);
 }
 
 TEST(MuroSotanoEntrada, SinArmaduraFallaSinError) {
-  EntradaMuroSotano e = Comun(2);
+  EntradaMuroSotano e = ComunMuroSotano(2);
   for (BarrasMetro& b : e.barras) b = {0, 0};
   e.zapata_principal = {0, 0};
   const ResultadoMuroSotano r = Calc_MuroSotano(e);
@@ -477,7 +447,7 @@ TEST(MuroSotanoEntrada, BarridoDeExtremos) {
   };
   for (double v : valores) {
     for (int campo = 0; campo < 14; ++campo) {
-      EntradaMuroSotano e = Comun(campo % 4 + 1);
+      EntradaMuroSotano e = ComunMuroSotano(campo % 4 + 1);
       e.forjado_coronacion = campo % 2 == 0;
       double* d[] = {&e.nivel[0].E, &e.nivel[0].H, &e.nivel[1].T, &e.densidad, &e.angulo,
                      &e.N, &e.q, &e.sigma_adm, &e.talon, &e.puntera, &e.B, &e.Hz,
