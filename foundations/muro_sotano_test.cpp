@@ -308,6 +308,13 @@ TEST(MuroSotanoSecciones, CoeficientesPorCara) {
   // A sagging support moment stretches the inner face; a hogging span the earth face.
   EXPECT_NEAR(CoefMomentoMuro(1.0, c), 2.46471, 1e-4);
   EXPECT_NEAR(CoefMomentoMuro(-1.0, c), c.Mcap_apoyo, 1e-9);
+  // A cover that reaches the thickness: the section error under the walls' name.
+  try {
+    MomentoUltimoMuro(0.05, 0.05, 1000.0f, 0.85f, 40000.0f, 10, 0);
+    ADD_FAILURE();
+  } catch (const AppError& x) {
+    EXPECT_EQ(x.source(), "Peritaje1 - Calc_MuroSot");
+  }
   // Exactly at the capacity: 1, not a failure (strict comparison).
   const CoefNivelMuro d = CompruebaNivelMuro(s, 20.1608, 10.0, -c.Mcap_apoyo, 0, c.Mcap_vano);
   EXPECT_EQ(d.coef_apoyo, 1.0);
@@ -370,6 +377,14 @@ TEST(MuroSotanoZapata, FronterasYMinimo) {
   const ZapataMuro r = CompruebaZapataMuro(z);
   EXPECT_LE(r.Td, 0.0);
   EXPECT_EQ(r.coef, 1000.0);
+  // A flexible footing with rho above 0.02 takes 0.02: Fz1 = 2000 on d =
+  // 0.23 gives rho = 0.2439; VuB = 100 0.12 1.9325 (0.02 2500)^(1/3) 0.23
+  // = 19.6496.
+  z.E = 0.3;
+  z.Hz = 0.3;
+  z.B = 2.0;
+  z.Fz1 = 2000;
+  EXPECT_NEAR(CompruebaZapataMuro(z).VuB, 19.6496, 1e-3);
   // No effective depth: a named error.
   z.Hz = 0.07;
   EXPECT_THROW(CompruebaZapataMuro(z), AppError);
