@@ -500,7 +500,7 @@ void FrmEscHorm::EscribeResultado(Formulario& f, const DatosVentanaEscalera& d,
   const char* pickers = EscDe(static_cast<int>(d.escalera.tipo)).pickers;
   for (int j = 0; j <= r.NCoefs; ++j)
     f(pickers, j).FijaProp("ColorFondo",
-                           TextoColor(r.CoefSeg[j] >= 1 ? kColorOkEscalera : kColorFalloEscalera));
+                           TextoColor(r.CoefSeg[j] >= 1 ? kColorCumple : kColorNoCumple));
   f("TxtRes1", 0).FijaText(FormatoDec2(r.CoefMinFlector));
   f("TxtRes1", 1).FijaText(FormatoDec2(r.CoefMinCortante));
 }

@@ -26,11 +26,6 @@ struct DatosVentanaEscalera {
   int unidades = 1;
 };
 
-// Background colours of a picker after the check: its bars pass (a pale
-// blue, RGB 217, 243, 253) or fail (red).
-inline constexpr std::uint32_t kColorOkEscalera = 16643033;
-inline constexpr std::uint32_t kColorFalloEscalera = 255;
-
 class FrmEscHorm : public VentanaCalculo<DatosVentanaEscalera, ResultadoEscalera> {
  public:
   FrmEscHorm();

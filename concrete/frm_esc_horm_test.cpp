@@ -220,14 +220,14 @@ TEST_F(FrmEscHormTest, HandWorkedRampColoursAndResults) {
   EXPECT_NEAR(r.Vu1, 82.0, 1e-3);
   // Pinned ends ask nothing of the top bars: every picker passes.
   for (int j = 0; j < 3; ++j)
-    EXPECT_EQ(LeeColor(f("UCNumDiamRampa", j).Prop("ColorFondo")), kColorOkEscalera) << j;
+    EXPECT_EQ(LeeColor(f("UCNumDiamRampa", j).Prop("ColorFondo")), kColorCumple) << j;
   // Fixed ends: the lower end's missing top bars fail, in red, and count.
   f("OptRampaApoIzq", 2).UsuarioPulsa();
   f("OptRampaApoDer", 2).UsuarioPulsa();
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(LeeColor(f("UCNumDiamRampa", 2).Prop("ColorFondo")), kColorFalloEscalera);
-  EXPECT_EQ(LeeColor(f("UCNumDiamRampa", 0).Prop("ColorFondo")), kColorOkEscalera);
+  EXPECT_EQ(LeeColor(f("UCNumDiamRampa", 2).Prop("ColorFondo")), kColorNoCumple);
+  EXPECT_EQ(LeeColor(f("UCNumDiamRampa", 0).Prop("ColorFondo")), kColorCumple);
   EXPECT_EQ(f("TxtRes1", 0).Text(), "0,00");
   // The overwrite question, then the warnings box with Msg(24) alone.
   ASSERT_EQ(rec->Cuenta(Tipo::Avisos), 1);

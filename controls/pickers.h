@@ -31,6 +31,10 @@ using ListaPropiedades = std::vector<std::pair<std::string, std::string>>;
 
 // The system colour of button faces, the default background of a picker.
 inline constexpr std::uint32_t kColorBoton = 0x8000000F;
+// Background of a bar picker after a check (stairs, walls): its bars pass
+// (a pale blue, RGB 217, 243, 253) or fail (red).
+inline constexpr std::uint32_t kColorCumple = 16643033;
+inline constexpr std::uint32_t kColorNoCumple = 255;
 
 // A value the picker could not take as it was given (a damaged data file):
 // what it was given and what it took instead ("" when it was left with no

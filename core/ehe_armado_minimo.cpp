@@ -10,6 +10,10 @@ double CapacidadMinimaMecanica(double b, double h, double fcd) { return 0.04 * b
 
 double CuantiaGeometricaMinimaViga(double fyk) { return EsB400S(fyk) ? 0.0033 : 0.0028; }
 
+double CuantiaMinimaMuroHorizontal(double Fyk) { return EsB400S(Fyk) ? 0.004 : 0.0032; }
+
+double CuantiaMinimaMuroVertical(double Fyk) { return EsB400S(Fyk) ? 0.0012 : 0.0009; }
+
 double PorcentajeDelMinimo(double F, double Fmin) { return std::trunc(10000.0 * F / Fmin) / 100.0; }
 
 double CuantiaMinimaLosa(double Fyk) { return Fyk >= 42000.0 ? 0.0018 : 0.002; }

@@ -21,6 +21,12 @@ double CuantiaGeometricaMinimaViga(double fyk);
 // the call.
 double CuantiaMinimaLosa(double Fyk);
 
+// Minimum ratios As / Ac of a concrete wall, both faces together:
+// horizontal 4 per thousand for B 400 S and 3.2 for any other steel,
+// vertical 1.2 and 0.9 (EHE art. 42.3.5, table 42.3.5, walls), fyk in t/m2.
+double CuantiaMinimaMuroHorizontal(double Fyk);
+double CuantiaMinimaMuroVertical(double Fyk);
+
 // The share (%) of a minimum capacity Fmin that F reaches, cut to 0.01 %:
 // the value a minimum-reinforcement warning prints. Fmin must be positive.
 double PorcentajeDelMinimo(double F, double Fmin);

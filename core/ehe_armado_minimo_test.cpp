@@ -18,6 +18,12 @@ TEST(EheArmadoMinimo, ReglasDeCuantiaMinima) {
   EXPECT_EQ(CuantiaMinimaLosa(51000), 0.0018);
   EXPECT_EQ(CuantiaMinimaLosa(41999), 0.002);
   EXPECT_EQ(CuantiaMinimaLosa(41000), 0.002);
+  // Walls, table 42.3.5: horizontal 4 and vertical 1.2 per thousand with
+  // B 400 S, 3.2 and 0.9 with B 500 S.
+  EXPECT_EQ(CuantiaMinimaMuroHorizontal(41000), 0.004);
+  EXPECT_EQ(CuantiaMinimaMuroVertical(41000), 0.0012);
+  EXPECT_EQ(CuantiaMinimaMuroHorizontal(51000), 0.0032);
+  EXPECT_EQ(CuantiaMinimaMuroVertical(51000), 0.0009);
 }
 
 }  // namespace

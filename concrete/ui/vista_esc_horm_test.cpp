@@ -65,7 +65,7 @@ TEST_F(VistaEscHormTest, WeakHangerCalculateReopenPickAndDelete) {
     m("UCNumDiamH2", 10).FijaProp("Diametro", "6");
     rec_->Limpia();
     QTest::mouseClick(v.Widget("CmdCalcular"), Qt::LeftButton);
-    EXPECT_EQ(LeeColor(m("UCNumDiamH2", 10).Prop("ColorFondo")), kColorFalloEscalera);
+    EXPECT_EQ(LeeColor(m("UCNumDiamH2", 10).Prop("ColorFondo")), kColorNoCumple);
     bool aviso = false;
     for (const auto& r : rec_->registros())
       if (r.tipo == Interaccion_Registro::Tipo::Avisos)

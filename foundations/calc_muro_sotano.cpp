@@ -1,0 +1,216 @@
+#include "foundations/calc_muro_sotano.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "controls/pickers.h"
+#include "core/app_error.h"
+#include "core/materiales.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "foundations/muro_continuo.h"
+#include "foundations/presion_terreno.h"
+#include "foundations/seccion_muro.h"
+#include "foundations/zapata_muro.h"
+
+namespace zv::muro_sotano {
+
+namespace {
+
+constexpr double kPesoMuro = 2.5;     // wall concrete, t/m3
+constexpr double kPesoZapata = 2.3;   // foundation concrete, t/m3
+constexpr double kMayoracionZapata = 1.6;
+
+[[noreturn]] void Rechaza(int msg) {
+  throw AppError(err::InvalidProperty, Msg(msg), kFuenteMuroSotano);
+}
+
+bool Positivo(double v) { return v > 0.0 && std::isfinite(v); }
+bool NoNegativo(double v) { return v >= 0.0 && std::isfinite(v); }
+
+bool ConCoronacion(const EntradaMuroSotano& e) {
+  return e.niveles == 1 || e.forjado_coronacion;
+}
+
+void Valida(const EntradaMuroSotano& e) {
+  if (e.niveles < 1 || e.niveles > 4) Rechaza(1550);
+  for (int k = 0; k < e.niveles; ++k) {
+    const NivelMuro& n = e.nivel[k];
+    const bool losa_oculta = k == e.niveles - 1 && !ConCoronacion(e);
+    if (!Positivo(n.E) || !Positivo(n.H) || !(losa_oculta || Positivo(n.T))) Rechaza(1551);
+  }
+  if (!Positivo(e.B) || !Positivo(e.Hz) || !NoNegativo(e.talon) || !NoNegativo(e.puntera))
+    Rechaza(1551);
+  if (!NoNegativo(e.densidad) || !NoNegativo(e.angulo) || !(e.angulo < 90.0) ||
+      !NoNegativo(e.N) || !NoNegativo(e.q) || !NoNegativo(e.sigma_adm))
+    Rechaza(1552);
+  if (!Positivo(e.Fck) || !Positivo(e.Fyk) || !Positivo(e.Fcd) || !Positivo(e.Fyd) ||
+      !Positivo(e.gamma_c) || !NoNegativo(e.recub))
+    Rechaza(1554);
+  for (const BarrasMetro& b : e.barras)
+    if (!NoNegativo(b.n) || !NoNegativo(b.d)) Rechaza(1552);
+  if (!NoNegativo(e.zapata_principal.n) || !NoNegativo(e.zapata_principal.d) ||
+      !NoNegativo(e.zapata_reparto.n) || !NoNegativo(e.zapata_reparto.d))
+    Rechaza(1552);
+}
+
+float SngSotano(double v) { return SimpleMuro(v, kFuenteMuroSotano); }
+
+// The slab thickness that counts at the top of level k (index).
+double LosaNivel(const EntradaMuroSotano& e, int k) {
+  if (k >= e.niveles) return 0.0;
+  if (k == e.niveles - 1 && !ConCoronacion(e)) return 0.0;
+  return e.nivel[k].T;
+}
+
+std::string Dec2(double v) { return FormatoDec2(v); }
+
+}  // namespace
+
+VectorMuro LucesMuroSotano(const EntradaMuroSotano& e) {
+  VectorMuro L{};
+  const auto T = [&e](int k) { return LosaNivel(e, k); };
+  const int n = std::min(std::max(e.niveles, 0), 4);
+  if (n >= 1) L[0] = SngSotano(e.nivel[0].H + T(0) / 2.0);
+  if (n >= 2) L[1] = SngSotano(e.nivel[1].H + (T(0) + T(1)) / 2.0);
+  if (n >= 3) L[2] = SngSotano(e.nivel[2].H + (T(1) + T(2)) / 2.0);
+  if (n >= 4) L[3] = SngSotano(e.nivel[3].H + T(2) / 2.0 + T(3));
+  return L;
+}
+
+ResultadoMuroSotano Calc_MuroSotano(const EntradaMuroSotano& e) {
+  Valida(e);
+  ResultadoMuroSotano r;
+  const int ns = e.niveles;
+  r.niveles = ns;
+  const bool coronacion = ConCoronacion(e);
+  r.filas = coronacion ? ns : ns - 1;
+  const float coef_fcd = e.ehe == 1998 ? 0.85f : 1.0f;
+
+  // Spans and the design pressure at rest at every support.
+  const VectorMuro L = LucesMuroSotano(e);
+  r.K0 = SngSotano(1.0 - std::sin(e.angulo * 3.14159265358979323846 / 180.0));
+  const double gamma_d = e.gamma_c * e.densidad, q_d = e.gamma_c * e.q;
+  const auto presion = [&](double z) { return SngSotano((gamma_d * z + q_d) * r.K0); };
+  double D = 0;
+  for (int k = 0; k < 4; ++k) D += L[k];
+  r.p[0] = presion(D);
+  for (int k = 0; k < 4; ++k) {
+    D -= L[k];
+    r.p[k + 1] = presion(std::max(D, 0.0));
+  }
+  CargaVano vano[4];
+  for (int k = 0; k < 4; ++k) {
+    vano[k] = {L[k], r.p[k], r.p[k + 1]};
+    r.nivel[k].L = L[k];
+    r.nivel[k].Miso = MomentoIsostatico(vano[k]);
+  }
+  VectorMuro rhs{};
+  for (int s = 1; s < 4; ++s) rhs[s] = r.RHS[s] = TerminoCargaApoyo(vano[s - 1], vano[s]);
+
+  // The cantilever above the last slab: level ns with no slab on top.
+  if (!coronacion) {
+    r.hc = L[ns - 1];
+    r.Mcant = MomentoVoladizo(r.hc, presion(0.0), presion(r.hc));
+  }
+
+  // Vertical load and the moment of its eccentricity about the footing's centre.
+  double SumEL = 0;
+  for (int k = 0; k < ns; ++k) SumEL += e.nivel[k].E * L[k];
+  r.SumEL = SngSotano(SumEL);
+  r.Ntot = SngSotano(kPesoMuro * r.SumEL + e.N + kPesoZapata * e.B * e.Hz);
+  const double E1 = e.nivel[0].E;
+  // The dimensions are typed in cm: below a micrometre the difference is the
+  // binary noise of the subtraction (0.75 - 0.60 - 0.15), which would give
+  // a centred wall a base moment listed as "-0,00".
+  r.e0 = SngSotano(Redondea(e.B / 2.0 - e.talon - E1 / 2.0, 6) + 0.0);
+  r.Mecc = SngSotano(e.gamma_c * r.e0 * r.Ntot);
+
+  // Bar forces.
+  const auto fuerza = [&e](const BarrasMetro& b) { return AreaBarras(b.n, b.d, e.Fyd); };
+  for (int k = 0; k < 4; ++k)
+    for (int j = 0; j < 4; ++j) r.nivel[k].F[j] = fuerza(e.barras[4 * k + j]);
+  r.Fz1 = fuerza(e.zapata_principal);
+  r.Fz0 = fuerza(e.zapata_reparto);
+
+  // The base cap: the capacity of the face the eccentric load stretches,
+  // the earth face when the wall stands on the heel side of the centre.
+  const double F3 = r.nivel[0].F[3], F1 = r.nivel[0].F[1];
+  r.Mub = r.e0 >= 0 ? MomentoUltimoMuro(E1, e.recub, e.Fcd, coef_fcd, e.Fyd, F3, F1)
+                    : MomentoUltimoMuro(E1, e.recub, e.Fcd, coef_fcd, e.Fyd, F1, F3);
+  r.Mecc_capado = std::fabs(r.Mecc) > r.Mub ? SngSotano(std::copysign(r.Mub, r.Mecc)) : r.Mecc;
+
+  const ApoyosMuro el = MomentosApoyo(L, r.filas, r.Mecc, rhs, r.Mcant);
+  if (el.estado == EstadoGauss::Singular) {
+    r.singular = true;
+    return r;
+  }
+  const ApoyosMuro cap = MomentosApoyo(L, r.filas, r.Mecc_capado, rhs, r.Mcant);
+  if (cap.estado == EstadoGauss::Singular) {
+    r.singular = true;
+    return r;
+  }
+  r.M_elastico = el.M;
+  r.M_capado = cap.M;
+  r.Mfin = e.plastificacion ? cap.M : el.M;
+
+  // Sections, coefficients, colours and the level lines.
+  r.colores.fill(kColorBoton);
+  for (int k = 0; k < 4; ++k) r.nivel[k].Mvano = MomentoVano(r.nivel[k].Miso, r.Mfin[k], r.Mfin[k + 1]);
+  for (int k = 0; k < ns; ++k) {
+    NivelResultado& nv = r.nivel[k];
+    const SeccionMuro s{e.nivel[k].E, e.recub, e.Fcd, e.Fyd, coef_fcd};
+    const CoefNivelMuro c = CompruebaNivelMuro(s, nv.F[3], nv.F[1], r.Mfin[k], r.Mfin[k + 1], nv.Mvano);
+    nv.Mcap_apoyo = c.Mcap_apoyo;
+    nv.Mcap_vano = c.Mcap_vano;
+    nv.coef_apoyo = c.coef_apoyo;
+    nv.coef_vano = c.coef_vano;
+    r.coef_muro = std::min({r.coef_muro, c.coef_apoyo, c.coef_vano});
+    r.colores[PickerTierra(k + 1)] = c.coef_apoyo < 1.0 ? kColorNoCumple : kColorCumple;
+    r.colores[PickerInterior(k + 1)] = c.coef_vano < 1.0 ? kColorNoCumple : kColorCumple;
+    FuerzasNivelMuro f;
+    for (int j = 0; j < 4; ++j) f.F[j] = nv.F[j];
+    for (std::string& a : AvisosNivelMuro(k + 1, c, s, f, e.Fyk)) r.avisos.push_back(std::move(a));
+  }
+
+  // Soil: the characteristic base moment keeps its sign, so an uncapped
+  // one centres the reaction whichever side the footing projects.
+  r.Mbase = SngSotano(0.0 - static_cast<double>(r.Mfin[0]) / e.gamma_c);
+  r.e = std::fabs(Divide(r.Mbase, r.Ntot, kFuenteMuroSotano) - r.e0);
+  const PresionTerreno pt = PresionReferenciaTerreno(r.Ntot, e.B, r.e);
+  r.fuera = pt.fuera;
+  r.triangular = pt.triangular;
+  r.sigma = pt.sigma;
+  r.coef_terreno = pt.fuera ? 0.0 : Divide(e.sigma_adm, pt.sigma, kFuenteMuroSotano);
+
+  // Footing: the wall and the slab load factored, the footing's own weight not.
+  DatosZapataMuro z;
+  z.B = e.B;
+  z.Hz = e.Hz;
+  z.E = E1;
+  r.Nd = z.Nd = kMayoracionZapata * (kPesoMuro * r.SumEL + e.N);
+  r.Md = z.Md = kMayoracionZapata * std::fabs(r.Mbase);
+  z.Fz1 = r.Fz1;
+  z.Fck = e.Fck;
+  z.Fcd = e.Fcd;
+  z.Fyd = e.Fyd;
+  z.ehe = e.ehe;
+  const ZapataMuro zr = CompruebaZapataMuro(z);
+  r.tipo = zr.tipo;
+  r.d = zr.d;
+  r.Td = zr.Td;
+  r.Mz = zr.Mz;
+  r.Vz = zr.Vz;
+  r.xi = zr.xi;
+  r.VuA = zr.VuA;
+  r.VuB = zr.VuB;
+  r.coef_zapata = zr.coef;
+  r.FminZap = MinimoZapataMuro(e.B, zr.d, e.Fyk, e.Fyd, e.ehe);
+
+  r.TxtRes1[0] = Dec2(r.coef_muro);
+  r.TxtRes1[1] = r.fuera ? Msg(579) : Dec2(r.coef_terreno);
+  r.TxtRes1[2] = Dec2(r.coef_zapata);
+  return r;
+}
+
+}  // namespace zv::muro_sotano

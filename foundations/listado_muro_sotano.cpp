@@ -1,0 +1,100 @@
+#include "foundations/listado_muro_sotano.h"
+
+#include "core/materiales.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "listing/linea_rtf.h"
+
+namespace zv::muro_sotano {
+
+namespace {
+
+// A level coefficient above 100 lists as ">100"; 100 itself with its decimals.
+std::string CoefListado(double c) { return c > 100.0 ? ">100" : FormatoDec2(c); }
+
+std::string Barras(const BarrasMetro& b) {
+  return FormatoEntero(b.n) + "\xC3\x98" + FormatoEntero(b.d);
+}
+
+}  // namespace
+
+std::vector<listado::Linea> Listado_MuroSotano(const EntradaMuroSotano& e,
+                                               const ResultadoMuroSotano& r,
+                                               const std::string& titulo, int unidades) {
+  using listado::D2;
+  listado::Lineas L;
+  const listado::Unidades u = listado::UnidadesDeSistema(unidades);
+  const bool tecnico = unidades == 1;
+  const auto fuerza = [&u](double F) { return D2(F * u.FactFuerza) + " " + u.Fuerza; };
+  const auto momento = [&u](double M) { return D2(M * u.FactMomento) + " " + u.Momento; };
+  const auto tension_d2 = [&u](double S) { return D2(S * u.FactTension) + " " + u.Tension; };
+  const auto tension_int = [&u](double S) {
+    return FormatoEntero(S * u.FactTension) + " " + u.Tension;
+  };
+
+  L("Cabe");
+  L("Tit1", Msg(767));
+  L("Tit2", Msg(627) + TextoRtf(titulo));
+  L("Tit3", Msg(48));
+  L("Tex1", Msg(307), FormatoEntero(e.recub * 1000.0) + " " + Msg(425));
+  L("Tex1", Msg(310), tension_int(e.Fck));
+  // SI prints the steel's grade (400, 500), not the stored 410 or 510.
+  L("Tex1", Msg(311), tension_int(tecnico ? e.Fyk : e.Fyk - 1000.0));
+  if (e.ehe == 1998) L("Tex1", Msg(312), NombreControl(e.control));
+  L("Tex1", Msg(509), tension_d2(e.sigma_adm));
+  L("Tex1", Msg(768), std::to_string(r.niveles));
+  L("Tex1", Msg(769), "   ");
+
+  for (int k = 0; k < r.niveles; ++k) {
+    const NivelResultado& n = r.nivel[k];
+    L("Tit3", Msg(770) + " " + std::to_string(k + 1));
+    L("Tex1", Msg(771), D2(e.nivel[k].H) + Msg(57));
+    L("Tex1", Msg(772), D2(e.nivel[k].E) + Msg(57));
+    L("Tex1", Msg(732), Msg(333) + fuerza(n.F[3]));
+    L("Tex1", Msg(733), Msg(333) + fuerza(n.F[1]));
+    L("Tex1", Msg(773), momento(n.Mvano));
+    L("Tex1", Msg(774), momento(n.Mcap_vano));
+    L("Tex1", Msg(775), momento(r.Mfin[k]));
+    L("Tex1", Msg(776), momento(n.Mcap_apoyo));
+    L("Tex1", Msg(777), CoefListado(n.coef_vano));
+    L("Tex1", Msg(778), CoefListado(n.coef_apoyo));
+  }
+
+  L("Tit3", Msg(510));
+  L("Tex1", Msg(512), D2(e.B) + Msg(57));
+  L("Tex1", Msg(513), D2(e.Hz) + Msg(57));
+  L("Tex1", Msg(514), Barras(e.zapata_principal) + Msg(515) + fuerza(r.Fz1));
+  L("Tex1", Msg(516), Barras(e.zapata_reparto) + Msg(515) + fuerza(r.Fz0));
+  L("Tit3", Msg(517));
+  L("Tex1", Msg(518), fuerza(e.N));
+  L("Tex1", Msg(519), fuerza(r.Ntot));
+  L("Tex1", Msg(520), momento(r.Mbase));
+  L("Tex1", Msg(521),
+    r.fuera ? Msg(579)
+            : tension_d2(r.sigma) + " (" + Msg(r.triangular ? 497 : 496) + ")");
+  L("Tex1", Msg(74), r.TxtRes1[1]);
+  L("Tit3", Msg(522));
+  if (r.Fz1 < r.FminZap) L("Tex1", Msg(555));
+  if (r.Fz0 < r.Fz1 / 3.0) L("Tex1", Msg(556));
+  const bool rigida = r.tipo == TipoZapata::Rigida;
+  L("Tex1", Msg(523), Msg(rigida ? 498 : 500));
+  if (rigida) {
+    L("Tex1", Msg(524), fuerza(r.Td) + Msg(525) + fuerza(r.Fz1));
+    L("Tex1", Msg(526), r.TxtRes1[2]);
+  } else {
+    L("Tex1", Msg(527), momento(r.Mz));
+    L("Tex1", Msg(526), r.TxtRes1[2]);
+    L("Tex1", Msg(528), fuerza(r.Vz));
+    if (r.VuB < r.Vz) L("Tex1", Msg(501));
+    if (r.VuA < r.Vz) L("Tex1", Msg(502));
+  }
+  L("Tit3", Msg(29));
+  if (r.avisos.empty())
+    L("Tex1", Msg(84));
+  else
+    for (const std::string& a : r.avisos) L("Tex1", a);
+  L("FinD");
+  return L.v;
+}
+
+}  // namespace zv::muro_sotano

@@ -1,0 +1,170 @@
+#include "foundations/listado_muro_sotano.h"
+
+#include <gtest/gtest.h>
+
+#include "foundations/calc_muro_sotano.h"
+#include "foundations/muro_sotano_prueba.h"
+#include "tests/support/listado_marcado.h"
+
+namespace zv::muro_sotano {
+namespace {
+
+using listado::Linea;
+
+class MuroSotanoListado : public prueba::ListadoMarcadoPrueba {};
+
+// Case A in technical units: the values of the hand case, two decimals.
+TEST_P(MuroSotanoListado, CasoACompleto) {
+  const EntradaMuroSotano e = ComunMuroSotano(2);
+  const ResultadoMuroSotano r = Calc_MuroSotano(e);
+  const listado::Unidades u = listado::UnidadesDeSistema(1);
+  const std::string t = " " + u.Fuerza, m = " " + u.Momento, s = " " + u.Tension;
+  const std::string F = "M33320#16" + t;  // 5 O12 As fyd = 20.1608 t
+  std::vector<Linea> esperado = {
+      {"Cabe", "", ""},
+      {"Tit1", "M767", ""},
+      {"Tit2", "M627MS-1", ""},
+      {"Tit3", "M48", ""},
+      {"Tex1", "M307", "50 M425"},
+      {"Tex1", "M310", "250" + s},
+      {"Tex1", "M311", "4100" + s},
+      {"Tex1", "M312", "M169"},
+      {"Tex1", "M509", "2#00" + s},
+      {"Tex1", "M768", "2"},
+      {"Tex1", "M769", "   "},
+      // Level 1: Mspan 3.13307, Mcap 4.8968, base 0, coefficients 1.5629 / 1.4709.
+      {"Tit3", "M770 1", ""},
+      {"Tex1", "M771", "2#60M57"},
+      {"Tex1", "M772", "0#30M57"},
+      {"Tex1", "M732", F},
+      {"Tex1", "M733", F},
+      {"Tex1", "M773", "3#13" + m},
+      {"Tex1", "M774", "4#90" + m},
+      {"Tex1", "M775", "0#00" + m},
+      {"Tex1", "M776", "4#90" + m},
+      {"Tex1", "M777", "1#56"},
+      {"Tex1", "M778", "1#47"},
+      // Level 2: Mspan 0.33207, M(2) -3.32918, 14.746 / 1.4709.
+      {"Tit3", "M770 2", ""},
+      {"Tex1", "M771", "2#60M57"},
+      {"Tex1", "M772", "0#30M57"},
+      {"Tex1", "M732", F},
+      {"Tex1", "M733", F},
+      {"Tex1", "M773", "0#33" + m},
+      {"Tex1", "M774", "4#90" + m},
+      {"Tex1", "M775", "-3#33" + m},
+      {"Tex1", "M776", "4#90" + m},
+      {"Tex1", "M777", "14#75"},
+      {"Tex1", "M778", "1#47"},
+      {"Tit3", "M510", ""},
+      {"Tex1", "M512", "1#50M57"},
+      {"Tex1", "M513", "0#50M57"},
+      {"Tex1", "M514", "5\xC3\x98" "12M51520#16" + t},
+      {"Tex1", "M516", "5\xC3\x98" "12M51520#16" + t},
+      {"Tit3", "M517", ""},
+      {"Tex1", "M518", "10#00" + t},
+      {"Tex1", "M519", "15#96" + t},
+      {"Tex1", "M520", "0#00" + m},
+      // 10.6417 t/m2 = 1.06 kg/cm2; 20/10.6417 = 1.88.
+      {"Tex1", "M521", "1#06" + s + " (M496)"},
+      {"Tex1", "M74", "1#88"},
+      {"Tit3", "M522", ""},
+      // FminZap = 0.002 1.5 0.43 35652.17 = 45.99 > 20.16.
+      {"Tex1", "M555", ""},
+      {"Tex1", "M523", "M498"},
+      {"Tex1", "M524", "9#35" + t + "M525" + "20#16" + t},
+      {"Tex1", "M526", "2#16"},
+      {"Tit3", "M29", ""},
+      {"Tex1", "M759 1M760", ""},
+      {"Tex1", "M7611#47M7621#56", ""},
+      {"Tex1", "M712 (94#24% )", ""},
+      {"Tex1", "M713      (94#24% )", ""},
+      {"Tex1", "M759 2M760", ""},
+      {"Tex1", "M7611#47M76214#75", ""},
+      {"Tex1", "M712 (94#24% )", ""},
+      {"Tex1", "M713      (94#24% )", ""},
+      {"FinD", "", ""},
+  };
+  for (Linea& l : esperado) {
+    l.texto = S(l.texto);
+    l.texto2 = S(l.texto2);
+  }
+  EXPECT_EQ(Listado_MuroSotano(e, r, "MS-1", 1), esperado);
+}
+
+// Case B with plastification: capped base moment, triangular soil block.
+TEST_P(MuroSotanoListado, CasoBPlastificado) {
+  EntradaMuroSotano e = ComunMuroSotano(2);
+  e.talon = 0;
+  e.puntera = 1.2;
+  e.plastificacion = true;
+  const ResultadoMuroSotano r = Calc_MuroSotano(e);
+  const std::vector<Linea> v = Listado_MuroSotano(e, r, "MS-1", 1);
+  const listado::Unidades u = listado::UnidadesDeSistema(1);
+  // M(1) = -4.89675; Mbase 3.2645; sigma 22.51 t/m2 = 2.25 kg/cm2, 20/22.51 = 0.89;
+  // Td 22.568; footing 0.89; level 1 coefficients 3.824 / 1.000.
+  EXPECT_EQ(Valor(v, "M775"), S("-4#90 ") + u.Momento);
+  EXPECT_EQ(Valor(v, "M520"), S("3#26 ") + u.Momento);
+  EXPECT_EQ(Valor(v, "M521"), S("2#25 ") + u.Tension + " (M497)");
+  EXPECT_EQ(Valor(v, "M74"), S("0#89"));
+  EXPECT_EQ(Valor(v, "M524"), S("22#57 ") + u.Fuerza + "M525" + S("20#16 ") + u.Fuerza);
+  EXPECT_EQ(Valor(v, "M526"), S("0#89"));
+  EXPECT_EQ(Valor(v, "M777"), S("3#82"));
+  EXPECT_EQ(Valor(v, "M778"), S("1#00"));
+}
+
+// Case C: a flexible footing lists its moment, coefficient and shear; VuB
+// 9.77 and VuA 115.0 exceed Vz 9.68: no shear line.
+TEST_P(MuroSotanoListado, CasoCFlexible) {
+  EntradaMuroSotano e = ComunMuroSotano(2);
+  e.talon = e.puntera = 0.85;
+  e.B = 2.0;
+  e.Hz = 0.3;
+  const ResultadoMuroSotano r = Calc_MuroSotano(e);
+  const std::vector<Linea> v = Listado_MuroSotano(e, r, "MS-1", 1);
+  const listado::Unidades u = listado::UnidadesDeSistema(1);
+  EXPECT_EQ(Valor(v, "M523"), "M500");
+  EXPECT_EQ(Valor(v, "M527"), S("4#11 ") + u.Momento);
+  EXPECT_EQ(Valor(v, "M526"), S("1#01"));
+  EXPECT_EQ(Valor(v, "M528"), S("9#68 ") + u.Fuerza);
+  EXPECT_FALSE(Tiene(v, "M524"));
+  EXPECT_FALSE(Tiene(v, "M501"));
+  EXPECT_FALSE(Tiene(v, "M502"));
+  // A thin footing whose shear exceeds both strengths lists both lines:
+  // heel = toe = 300 on Hz 30 cm.
+  e.talon = e.puntera = 3.0;
+  e.B = 6.3;
+  e.N = 200;
+  const ResultadoMuroSotano r2 = Calc_MuroSotano(e);
+  ASSERT_GT(r2.Vz, r2.VuA);
+  const std::vector<Linea> v2 = Listado_MuroSotano(e, r2, "MS-1", 1);
+  EXPECT_TRUE(Tiene(v2, "M501"));
+  EXPECT_TRUE(Tiene(v2, "M502"));
+}
+
+TEST_P(MuroSotanoListado, EHE08SIYCoeficientesGrandes) {
+  EntradaMuroSotano e = ComunMuroSotano(2);
+  e.ehe = 2008;
+  const ResultadoMuroSotano r0 = Calc_MuroSotano(e);
+  ResultadoMuroSotano r = r0;
+  r.nivel[1].coef_vano = 100.0;
+  r.nivel[1].coef_apoyo = 100.004;
+  const std::vector<Linea> v = Listado_MuroSotano(e, r, "MS-1", 2);
+  const listado::Unidades u = listado::UnidadesDeSistema(2);
+  EXPECT_FALSE(Tiene(v, "M312"));
+  EXPECT_EQ(Valor(v, "M311"), "400 " + u.Tension);
+  EXPECT_EQ(Valor(v, "M310"), "25 " + u.Tension);
+  std::vector<std::string> coefs;
+  for (const Linea& l : v)
+    if (l.texto == "M777" || l.texto == "M778") coefs.push_back(l.texto2);
+  ASSERT_EQ(coefs.size(), 4u);
+  EXPECT_EQ(coefs[2], S("100#00"));
+  EXPECT_EQ(coefs[3], ">100");
+  // EHE-08 halves the footing minimum: 22.99 > 20.16 still warns.
+  EXPECT_TRUE(Tiene(v, "M555"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, MuroSotanoListado, ::testing::Values(".", ","));
+
+}  // namespace
+}  // namespace zv::muro_sotano

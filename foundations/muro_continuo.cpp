@@ -1,0 +1,61 @@
+#include "foundations/muro_continuo.h"
+
+#include <cmath>
+
+#include "core/app_error.h"
+
+namespace zv::muro_sotano {
+
+namespace {
+
+constexpr const char* kFuenteMuroContinuo = "Calc_MuroSot";
+
+float SngContinuo(double v) { return SimpleMuro(v, kFuenteMuroContinuo); }
+
+}  // namespace
+
+float MomentoIsostatico(const CargaVano& v) {
+  const double L2 = static_cast<double>(v.L) * v.L;
+  return SngContinuo(L2 * (static_cast<double>(v.p_bajo) - v.p_alto) / (9.0 * std::sqrt(3.0)) +
+             L2 * v.p_alto / 8.0);
+}
+
+float TerminoCargaApoyo(const CargaVano& abajo, const CargaVano& arriba) {
+  const double Lb3 = std::pow(static_cast<double>(abajo.L), 3);
+  const double La3 = std::pow(static_cast<double>(arriba.L), 3);
+  const double tb = static_cast<double>(abajo.p_bajo) - abajo.p_alto;
+  const double ta = static_cast<double>(arriba.p_bajo) - arriba.p_alto;
+  return SngContinuo(-(Lb3 * (7.0 * tb / 60.0 + abajo.p_alto / 4.0) +
+               La3 * (arriba.p_alto / 4.0 + 2.0 * ta / 15.0)));
+}
+
+float MomentoVoladizo(float hc, float p_top, float p_root) {
+  const double h2 = static_cast<double>(hc) * hc;
+  return SngContinuo(h2 * p_top / 2.0 + h2 * (static_cast<double>(p_root) - p_top) / 6.0);
+}
+
+ApoyosMuro MomentosApoyo(const VectorMuro& L, int n, float Mbase, const VectorMuro& rhs,
+                         float Mcant) {
+  ApoyosMuro r;
+  if (n <= 1) {
+    // 0 - x, not -x: no moment is a negative zero, which would list as "-0,00".
+    r.M[0] = 0.0f - Mbase;
+    r.M[1] = 0.0f - Mcant;
+    return r;
+  }
+  MatrizMuro A = MatrizTresMomentos(L, n);
+  VectorMuro B{};
+  B[0] = 0.0f - Mbase;
+  for (int s = 1; s < n; ++s) B[s] = rhs[s];
+  if (n < 4) B[n] = 0.0f - Mcant;
+  VectorMuro X{};
+  r.estado = GaussGen(4, A, B, X);
+  for (int s = 0; s < 4; ++s) r.M[s] = X[s] + 0.0f;
+  return r;
+}
+
+float MomentoVano(float Miso, float M_bajo, float M_alto) {
+  return SngContinuo(static_cast<double>(Miso) + (static_cast<double>(M_bajo) + M_alto) / 2.0);
+}
+
+}  // namespace zv::muro_sotano

@@ -1,0 +1,477 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "controls/pickers.h"
+#include "core/app_error.h"
+#include "core/globales.h"
+#include "core/mensajes.h"
+#include "foundations/calc_muro_sotano.h"
+#include "foundations/muro_sotano_prueba.h"
+#include "foundations/muro_continuo.h"
+#include "foundations/seccion_muro.h"
+#include "foundations/tres_momentos.h"
+#include "foundations/zapata_muro.h"
+#include "tests/support/mensajes_marcados.h"
+
+namespace zv::muro_sotano {
+namespace {
+
+// The decimal separator for one test, restored afterwards.
+class Separador {
+ public:
+  explicit Separador(const char* s) : previo_(SepDecimal) { SepDecimal = s; }
+  ~Separador() { SepDecimal = previo_; }
+  Separador(const Separador&) = delete;
+  Separador& operator=(const Separador&) = delete;
+
+ private:
+  std::string previo_;
+};
+
+// ---------------------------------------------------------------- solver
+
+TEST(MuroSotanoSolver, UnaFilaEsLaIdentidad) {
+  const VectorMuro L{2.75f, 2.9f, 3.0f, 3.1f};
+  for (int n : {0, 1}) {
+    MatrizMuro A = MatrizTresMomentos(L, n);
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j) EXPECT_EQ(A[i][j], i == j ? 1.0f : 0.0f) << n << i << j;
+    VectorMuro B{-1.5f, 2.0f, 3.25f, -4.0f}, X{};
+    const VectorMuro B0 = B;
+    ASSERT_EQ(GaussGen(4, A, B, X), EstadoGauss::Resuelto);
+    EXPECT_EQ(X, B0);
+  }
+}
+
+TEST(MuroSotanoSolver, FilasDeTresMomentos) {
+  // Row k: L(k-1), 2 (L(k-1) + L(k)), L(k); rows above n the identity.
+  const VectorMuro L{2.75f, 2.9f, 3.0f, 3.1f};
+  const MatrizMuro A = MatrizTresMomentos(L, 4);
+  EXPECT_EQ(A[1], (VectorMuro{2.75f, 2 * (2.75f + 2.9f), 2.9f, 0}));
+  EXPECT_EQ(A[2], (VectorMuro{0, 2.9f, 2 * (2.9f + 3.0f), 3.0f}));
+  EXPECT_EQ(A[3], (VectorMuro{0, 0, 3.0f, 2 * (3.0f + 3.1f)}));
+  const MatrizMuro A2 = MatrizTresMomentos(L, 2);
+  EXPECT_EQ(A2[2], (VectorMuro{0, 0, 1, 0}));
+  EXPECT_EQ(A2[3], (VectorMuro{0, 0, 0, 1}));
+}
+
+TEST(MuroSotanoSolver, PivoteNuloEnLaFila2SeReparaConLa3) {
+  // X = (1, 2, 3, 4): after row 1, row 2 becomes (0, 0, 1, 0) and its zero
+  // pivot is repaired by adding row 3 (0, 1, 1, 0): (0, 1, 2, 0), B 3 + 5.
+  MatrizMuro A{{{2, 1, 0, 0}, {1, 0.5f, 1, 0}, {0, 1, 1, 0}, {0, 0, 0, 1}}};
+  VectorMuro B{4, 5, 5, 4}, X{};
+  ASSERT_EQ(GaussGen(4, A, B, X), EstadoGauss::Resuelto);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(X[i], i + 1.0f, 1e-6) << i;
+}
+
+TEST(MuroSotanoSolver, PivoteFinalNuloEsSingular) {
+  // Rows 3 and 4 equal: the last pivot is 0 after elimination, even though
+  // B (2 and 2) would allow solutions. X is left as it was.
+  MatrizMuro A{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 1}, {0, 0, 1, 1}}};
+  VectorMuro B{1, 1, 2, 2}, X{7, 7, 7, 7};
+  EXPECT_EQ(GaussGen(4, A, B, X), EstadoGauss::Singular);
+  EXPECT_EQ(X, (VectorMuro{7, 7, 7, 7}));
+  // Spans of 0 reaching the solver: no pivot can be repaired.
+  MatrizMuro Z = MatrizTresMomentos(VectorMuro{0, 0, 0, 0}, 4);
+  VectorMuro Bz{0, -1, -1, -1}, Xz{};
+  EXPECT_EQ(GaussGen(4, Z, Bz, Xz), EstadoGauss::Singular);
+  EXPECT_EQ(MomentosApoyo(VectorMuro{0, 0, 0, 0}, 3, 0, VectorMuro{0, -1, -1, 0}, 0).estado,
+            EstadoGauss::Singular);
+}
+
+TEST(MuroSotanoSolver, DesbordamientoEsUnErrorConNombre) {
+  MatrizMuro A{{{1e-38f, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
+  VectorMuro B{1e38f, 0, 0, 0}, X{};
+  try {
+    GaussGen(4, A, B, X);
+    FAIL();
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.source(), "GaussGen");
+  }
+}
+
+// ------------------------------------------------------- the hand cases
+
+// Case A: two levels, crowning slab, heel = toe = 60, B 150, Hz 50.
+//   L(1) = 2.60 + 0.15 = 2.75, L(2) = 2.60 + 0.30 = 2.90; K0 = 1 - sin 30 = 0.5;
+//   p = (1.5*1.5 z + 1.5*0.3) 0.5: z 5.65 -> 6.58125, 2.90 -> 3.4875, 0 -> 0.225.
+//   Miso(1) = 2.75^2 3.09375/(9 sqrt 3) + 2.75^2 3.4875/8 = 1.50089 + 3.29678 = 4.79766;
+//   Miso(2) = 2.9^2 3.2625/15.58846 + 2.9^2 0.225/8 = 1.76013 + 0.23653 = 1.99666.
+//   RHS(2) = -(2.75^3 (7 3.09375/60 + 3.4875/4) + 2.9^3 (0.225/4 + 2 3.2625/15))
+//          = -(20.796875 1.2328125 + 24.389 0.49125) = -37.61974.
+//   e0 = 0.75 - 0.60 - 0.15 = 0: Mecc 0; 2.75 0 + 11.3 M(2) = RHS: M(2) = -3.32918.
+//   Mspan(1) = 4.79766 - 3.32918/2 = 3.13307; Mspan(2) = 1.99666 - 1.66459 = 0.33207.
+//   Mcap: y = 20.1608/(0.85 1666.667) = 0.014231 < ylim; 20.1608 (0.25 - 0.0071155) = 4.8968.
+//   Level 1: min(1000, 4.8968/3.32918 = 1.4709), span 4.8968/3.13307 = 1.5629;
+//   level 2: 1.4709 and 4.8968/0.33207 = 14.746.
+//   SumEL = 0.3 (2.75 + 2.9) = 1.695; Ntot = 2.5 1.695 + 10 + 2.3 1.5 0.5 = 15.9625;
+//   sigma = 15.9625/1.5 = 10.6417 (e = 0, trapezoid).
+//   Rigid (0.5 >= (1.5 - 0.3)/4 = 0.3), d = 0.43, Nd = 1.6 (4.2375 + 10) = 22.78,
+//   Md 0: R1d = 11.39, x1 = 0.375, Td = 11.39 (0.375 - 0.075)/(0.85 0.43) = 9.3488;
+//   footing 20.1608/9.3488 = 2.1565.
+TEST(MuroSotanoCalculo, CasoA) {
+  const ResultadoMuroSotano r = Calc_MuroSotano(ComunMuroSotano(2));
+  ASSERT_FALSE(r.singular);
+  EXPECT_EQ(r.filas, 2);
+  EXPECT_NEAR(r.nivel[0].L, 2.75, 1e-6);
+  EXPECT_NEAR(r.nivel[1].L, 2.90, 1e-6);
+  EXPECT_NEAR(r.p[0], 6.58125, 1e-5);
+  EXPECT_NEAR(r.p[1], 3.4875, 1e-5);
+  EXPECT_NEAR(r.p[2], 0.225, 1e-6);
+  EXPECT_NEAR(r.nivel[0].Miso, 4.79766, 1e-4);
+  EXPECT_NEAR(r.nivel[1].Miso, 1.99666, 1e-4);
+  EXPECT_NEAR(r.RHS[1], -37.61974, 1e-3);
+  EXPECT_EQ(r.e0, 0.0f);
+  EXPECT_EQ(r.Mecc, 0.0f);
+  EXPECT_EQ(r.Mfin[0], 0.0f);
+  EXPECT_FALSE(std::signbit(r.Mfin[0]));
+  EXPECT_NEAR(r.Mfin[1], -3.32918, 1e-4);
+  EXPECT_EQ(r.Mfin[2], 0.0f);
+  EXPECT_NEAR(r.nivel[0].Mvano, 3.13307, 1e-4);
+  EXPECT_NEAR(r.nivel[1].Mvano, 0.33207, 1e-4);
+  EXPECT_NEAR(r.nivel[0].Mcap_apoyo, 4.8968, 1e-3);
+  EXPECT_NEAR(r.nivel[0].coef_apoyo, 1.4709, 1e-3);
+  EXPECT_NEAR(r.nivel[0].coef_vano, 1.5629, 1e-3);
+  EXPECT_NEAR(r.nivel[1].coef_apoyo, 1.4709, 1e-3);
+  EXPECT_NEAR(r.nivel[1].coef_vano, 14.746, 1e-2);
+  EXPECT_NEAR(r.coef_muro, 1.4709, 1e-3);
+  EXPECT_NEAR(r.SumEL, 1.695, 1e-5);
+  EXPECT_NEAR(r.Ntot, 15.9625, 1e-4);
+  EXPECT_FALSE(r.triangular);
+  EXPECT_NEAR(r.sigma, 10.6417, 1e-4);
+  EXPECT_EQ(r.tipo, TipoZapata::Rigida);
+  EXPECT_NEAR(r.Nd, 22.78, 1e-4);
+  EXPECT_NEAR(r.Td, 9.3488, 1e-3);
+  EXPECT_NEAR(r.Fz1, 20.1608, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 2.1565, 1e-3);
+}
+
+TEST(MuroSotanoCalculo, CasoAResultadosYColores) {
+  prueba::MensajesMarcados m("M");
+  Separador sep(".");
+  const ResultadoMuroSotano r = Calc_MuroSotano(ComunMuroSotano(2));
+  // 20/10.6417 = 1.8794.
+  EXPECT_EQ(r.TxtRes1, (std::array<std::string, 3>{"1.47", "1.88", "2.16"}));
+  for (int k = 1; k <= 2; ++k) {
+    EXPECT_EQ(r.colores[4 * k - 1], kColorCumple) << k;
+    EXPECT_EQ(r.colores[4 * k - 3], kColorCumple) << k;
+    EXPECT_EQ(r.colores[4 * k - 2], kColorBoton) << k;
+  }
+  for (int i = 8; i < 16; ++i) EXPECT_EQ(r.colores[i], kColorBoton) << i;
+  // Level lines with their quoted blanks. Mechanical minimum 0.04 1666.667
+  // 0.3 = 20 < 20.1608: none. Horizontal 0.004 0.3 35652.17 = 42.7826:
+  // F2 = 20.16 >= 14.26; F0 < 21.39: 2 F0/42.7826 = 94.24 %; F2 + F0 =
+  // 40.32 < 42.78: 94.24 %. Vertical 0.0012 0.3 35652.17 = 12.8348: none.
+  EXPECT_EQ(r.avisos, (std::vector<std::string>{
+                          "M759 1M760", "M7611.47M7621.56", "M712 (94.24% )",
+                          "M713      (94.24% )", "M759 2M760", "M7611.47M76214.75",
+                          "M712 (94.24% )", "M713      (94.24% )"}));
+}
+
+// Case B: heel 0, toe 120: e0 = 0.75 - 0 - 0.15 = 0.60, Mecc = 1.5 0.6
+// 15.9625 = 14.36625 > Mub 4.8968. Elastic: M(1) = -14.36625, M(2) =
+// (-37.61974 + 2.75 14.36625)/11.3 = +0.16703. Plastified: M(1) =
+// -4.89675, M(2) = (-37.61974 + 2.75 4.89675)/11.3 = -2.13749.
+// Mspan(1) = 4.79766 - (4.89675 + 2.13749)/2 = 1.28054 -> 4.8968/1.28054
+// = 3.824; Mspan(2) = 1.99666 - 1.068745 = 0.92792 -> 5.277; level 2
+// support 4.8968/2.13749 = 2.291. Mbase = 4.89675/1.5 = 3.2645; e =
+// |3.2645/15.9625 - 0.6| = 0.3955 > 0.25: sigma = 15.9625/(1.5 - 0.791) =
+// 22.51. Md = 1.6 3.2645 = 5.2232: R1d = 11.39 + 5.2232 = 16.6132, x1 =
+// 0.375 (11.39 + 13.9285)/16.6132 = 0.57150, Td = 16.6132 0.4965/0.3655 =
+// 22.568; footing 20.1608/22.568 = 0.893.
+TEST(MuroSotanoCalculo, CasoB) {
+  EntradaMuroSotano e = ComunMuroSotano(2);
+  e.talon = 0;
+  e.puntera = 1.2;
+  const ResultadoMuroSotano el = Calc_MuroSotano(e);
+  EXPECT_NEAR(el.Mecc, 14.36625, 1e-4);
+  EXPECT_NEAR(el.Mub, 4.8968, 1e-3);
+  EXPECT_NEAR(el.Mfin[0], -14.36625, 1e-4);
+  EXPECT_NEAR(el.Mfin[1], 0.16703, 1e-4);
+  // Elastic: the soil reaction is centred.
+  EXPECT_NEAR(el.e, 0.0, 1e-6);
+  EXPECT_LT(el.coef_muro, 1.0);
+  EXPECT_EQ(el.colores[3], kColorNoCumple);
+
+  e.plastificacion = true;
+  const ResultadoMuroSotano r = Calc_MuroSotano(e);
+  EXPECT_NEAR(r.Mfin[0], -4.89675, 1e-4);
+  EXPECT_NEAR(r.Mfin[1], -2.13749, 1e-4);
+  EXPECT_NEAR(r.nivel[0].coef_apoyo, 1.000, 1e-6);
+  EXPECT_NEAR(r.nivel[0].coef_vano, 3.824, 1e-3);
+  EXPECT_NEAR(r.nivel[1].coef_apoyo, 2.291, 1e-3);
+  EXPECT_NEAR(r.nivel[1].coef_vano, 5.277, 1e-3);
+  EXPECT_EQ(r.colores[3], kColorCumple);
+  EXPECT_NEAR(r.Mbase, 3.2645, 1e-4);
+  EXPECT_NEAR(r.e, 0.3955, 1e-4);
+  EXPECT_TRUE(r.triangular);
+  EXPECT_NEAR(r.sigma, r.Ntot / (1.5 - 2 * r.e), 1e-9);
+  EXPECT_NEAR(r.sigma, 22.51, 1e-2);
+  EXPECT_NEAR(r.Td, 22.568, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 0.8933, 1e-3);
+}
+
+// Case C: heel = toe = 85, B 200, Hz 30: flexible (0.30 < (2.0 - 0.3)/4 =
+// 0.425). e0 = 1 - 0.85 - 0.15 = 0, Md 0. d = 0.23, Nd = 22.78 (the wall's
+// weight counted), v = 0.85: sigma_s = sigma_e = 11.39; Mz = 0.7225 5.695 =
+// 4.1146; Vz = 0.85 11.39 = 9.6815; Td = 4.1146/(0.9 0.23) = 19.8773;
+// footing 20.1608/19.8773 = 1.0143. xi = 1 + sqrt(0.2/0.23) = 1.9325; VuA =
+// 0.3 1666.667 1 0.23 = 115.0; rho = 20.1608/(35652.17 0.23) = 0.0024586,
+// VuB = 100 0.12 1.9325 (0.0024586 2500)^(1/3) 0.23 = 9.770 > Vz.
+TEST(MuroSotanoCalculo, CasoCZapataFlexible) {
+  EntradaMuroSotano e = ComunMuroSotano(2);
+  e.talon = e.puntera = 0.85;
+  e.B = 2.0;
+  e.Hz = 0.3;
+  const ResultadoMuroSotano r = Calc_MuroSotano(e);
+  EXPECT_EQ(r.tipo, TipoZapata::Flexible);
+  EXPECT_NEAR(r.Nd, 22.78, 1e-4);
+  EXPECT_NEAR(r.Mz, 4.1146, 1e-4);
+  EXPECT_NEAR(r.Vz, 9.6815, 1e-4);
+  EXPECT_NEAR(r.Td, 19.8773, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 1.0143, 1e-3);
+  EXPECT_NEAR(r.xi, 1.9325, 1e-4);
+  EXPECT_NEAR(r.VuA, 115.0, 1e-2);
+  EXPECT_NEAR(r.VuB, 9.770, 1e-3);
+}
+
+// No crowning slab, two levels: the top slab counts 0 everywhere, n = 1,
+// hc = L(2) = 2.60 + 0.15 = 2.75 whatever the hidden box holds. p_top =
+// 0.225, p_root = (2.25 2.75 + 0.45) 0.5 = 3.31875; Mcant = 2.75^2 (0.225/2
+// + 3.09375/6) = 7.5625 0.628125 = 4.75020 on support 2. Heel 110, toe 10:
+// SumEL = 0.3 5.5 = 1.65, Ntot = 15.85; e0 = 0.75 - 1.10 - 0.15 = -0.50,
+// Mecc = -11.8875, capped at the inner face's -4.89675; Mbase = -3.2645;
+// e = |-0.20596 + 0.5| = 0.2940 > 0.25: sigma = 15.85/(1.5 - 0.5881) = 17.38.
+TEST(MuroSotanoCalculo, SinForjadoDeCoronacionYTalonMayor) {
+  for (double oculto : {-6.0, 0.30}) {
+    EntradaMuroSotano e = ComunMuroSotano(2);
+    e.forjado_coronacion = false;
+    e.plastificacion = true;
+    e.nivel[1].T = oculto;
+    e.talon = 1.1;
+    e.puntera = 0.1;
+    const ResultadoMuroSotano r = Calc_MuroSotano(e);
+    EXPECT_EQ(r.filas, 1);
+    EXPECT_NEAR(r.nivel[1].L, 2.75, 1e-6) << oculto;
+    EXPECT_NEAR(r.hc, 2.75, 1e-6);
+    EXPECT_NEAR(r.Mcant, 4.75020, 1e-4);
+    EXPECT_NEAR(r.Mfin[1], -4.75020, 1e-4);
+    EXPECT_NEAR(r.Ntot, 15.85, 1e-4);
+    EXPECT_NEAR(r.Mecc, -11.8875, 1e-4);
+    EXPECT_NEAR(r.Mecc_capado, -4.89675, 1e-4);
+    EXPECT_NEAR(r.Mfin[0], 4.89675, 1e-4);
+    EXPECT_NEAR(r.Mbase, -3.2645, 1e-4);
+    EXPECT_NEAR(r.e, 0.2940, 1e-4);
+    EXPECT_NEAR(r.sigma, 17.38, 1e-2);
+  }
+}
+
+TEST(MuroSotanoCalculo, UnNivelLlevaSiempreSuForjado) {
+  // One level: n = 1 whatever the box; L(1) = 2.60 + 0.15 = 2.75, top
+  // moment 0 and base moment -Mecc (0 here), so Mspan = Miso.
+  EntradaMuroSotano e = ComunMuroSotano(1);
+  e.forjado_coronacion = false;
+  const ResultadoMuroSotano r = Calc_MuroSotano(e);
+  EXPECT_EQ(r.filas, 1);
+  EXPECT_EQ(r.hc, 0.0f);
+  EXPECT_EQ(r.Mfin[1], 0.0f);
+  EXPECT_NEAR(r.nivel[0].L, 2.75, 1e-6);
+  EXPECT_EQ(r.nivel[0].Mvano, r.nivel[0].Miso);
+  // Its two support moments are 0: 1000 at the supports.
+  EXPECT_EQ(r.nivel[0].coef_apoyo, 1000.0);
+}
+
+TEST(MuroSotanoCalculo, CuatroNivelesElCuartoVanoTomaTodaSuLosa) {
+  // L(4) = 2.60 + 0.15 + 0.30 = 3.05; the top of the wall has moment 0.
+  const ResultadoMuroSotano r = Calc_MuroSotano(ComunMuroSotano(4));
+  EXPECT_EQ(r.filas, 4);
+  EXPECT_NEAR(r.nivel[3].L, 3.05, 1e-6);
+  EXPECT_EQ(r.Mfin[4], 0.0f);
+  // Every interior support hogs under earth pressure.
+  for (int s = 1; s < 4; ++s) EXPECT_LT(r.Mfin[s], 0.0f) << s;
+  // Each level: its two lines and the inner and total horizontal minimums.
+  EXPECT_EQ(r.avisos.size(), 16u);
+}
+
+// ------------------------------------------------- sections and minimums
+
+TEST(MuroSotanoSecciones, CoeficientesPorCara) {
+  const SeccionMuro s{0.30, 0.05, 2500.0f / 1.5f, 41000.0f / 1.15f, 0.85f};
+  const CoefNivelMuro c = CompruebaNivelMuro(s, 20.1608, 10.0, 0, 0, 0);
+  // No moment anywhere: 1000.
+  EXPECT_EQ(c.coef_apoyo, 1000.0);
+  EXPECT_EQ(c.coef_vano, 1000.0);
+  // Inner face: y = 10/1416.667 = 0.0070588, Mu = 10 (0.25 - 0.0035294) = 2.46471.
+  EXPECT_NEAR(c.Mcap_vano, 2.46471, 1e-4);
+  // A sagging support moment stretches the inner face; a hogging span the earth face.
+  EXPECT_NEAR(CoefMomentoMuro(1.0, c), 2.46471, 1e-4);
+  EXPECT_NEAR(CoefMomentoMuro(-1.0, c), c.Mcap_apoyo, 1e-9);
+  // A cover that reaches the thickness: the section error under the walls' name.
+  try {
+    MomentoUltimoMuro(0.05, 0.05, 1000.0f, 0.85f, 40000.0f, 10, 0);
+    ADD_FAILURE();
+  } catch (const AppError& x) {
+    EXPECT_EQ(x.source(), "Peritaje1 - Calc_MuroSot");
+  }
+  // Exactly at the capacity: 1, not a failure (strict comparison).
+  const CoefNivelMuro d = CompruebaNivelMuro(s, 20.1608, 10.0, -c.Mcap_apoyo, 0, c.Mcap_vano);
+  EXPECT_EQ(d.coef_apoyo, 1.0);
+  EXPECT_EQ(d.coef_vano, 1.0);
+}
+
+TEST(MuroSotanoSecciones, MinimosSiguenElAcero) {
+  prueba::MensajesMarcados m("M");
+  Separador sep(",");
+  const SeccionMuro s{0.30, 0.05, 1000.0f, 40000.0f, 0.85f};
+  CoefNivelMuro c;
+  // Mechanical 0.04 1000 0.3 = 12. B 400 S: horizontal 0.004 0.3 40000 = 48,
+  // vertical 0.0012 0.3 40000 = 14.4. B 500 S: 38.4 and 10.8.
+  struct Caso {
+    double Fyk;
+    FuerzasNivelMuro f;
+    std::vector<std::string> lineas;
+  } casos[] = {
+      // Exactly at every minimum: no line (F2 = 16 = 48/3, F0 = 32 = 48/2, sum 48).
+      {41000, {{32, 14.4, 16, 14.4}}, {}},
+      {41000,
+       {{10, 11, 5, 12.5}},
+       {"M764    (91,66% )", "M765 (31,25% )", "M712 (41,66% )",
+        "M713      (31,25% )", "M766  (86,8% )", "M714  (76,38% )"}},
+      // The same bars with B 500 S: 5 < 12.8, 10 < 19.2, 15 < 38.4; 12.5 >= 10.8, 11 >= 10.8.
+      {51000,
+       {{10, 11, 5, 12.5}},
+       {"M764    (91,66% )", "M765 (39,06% )", "M712 (52,08% )",
+        "M713      (39,06% )"}},
+  };
+  for (const Caso& k : casos) {
+    std::vector<std::string> v = AvisosNivelMuro(3, c, s, k.f, k.Fyk);
+    ASSERT_GE(v.size(), 2u);
+    EXPECT_EQ(v[0], "M759 3M760");
+    EXPECT_EQ(v[1], "M7611000M7621000");
+    v.erase(v.begin(), v.begin() + 2);
+    EXPECT_EQ(v, k.lineas) << k.Fyk;
+  }
+}
+
+// ------------------------------------------------------------- footing
+
+TEST(MuroSotanoZapata, FronterasYMinimo) {
+  DatosZapataMuro z;
+  z.B = 1.5;
+  z.E = 0.3;
+  z.Nd = 22.78;
+  z.Fz1 = 20;
+  z.Fck = 2500;
+  z.Fcd = 1666.67f;
+  z.Fyd = 35652.17f;
+  // Hz = (B - E)/4 = 0.30 is rigid; a little less is flexible.
+  z.Hz = 0.30;
+  EXPECT_EQ(CompruebaZapataMuro(z).tipo, TipoZapata::Rigida);
+  z.Hz = 0.2999;
+  EXPECT_EQ(CompruebaZapataMuro(z).tipo, TipoZapata::Flexible);
+  // A rigid footing whose tie has no demand (x1 = B/4 <= E/4): 1000.
+  z.Hz = 0.5;
+  z.E = 1.5;
+  const ZapataMuro r = CompruebaZapataMuro(z);
+  EXPECT_LE(r.Td, 0.0);
+  EXPECT_EQ(r.coef, 1000.0);
+  // A flexible footing with rho above 0.02 takes 0.02: Fz1 = 2000 on d =
+  // 0.23 gives rho = 0.2439; VuB = 100 0.12 1.9325 (0.02 2500)^(1/3) 0.23
+  // = 19.6496.
+  z.E = 0.3;
+  z.Hz = 0.3;
+  z.B = 2.0;
+  z.Fz1 = 2000;
+  EXPECT_NEAR(CompruebaZapataMuro(z).VuB, 19.6496, 1e-3);
+  // No effective depth: a named error.
+  z.Hz = 0.07;
+  EXPECT_THROW(CompruebaZapataMuro(z), AppError);
+  // FminZap = rho B d Fyd: 0.002 1.5 0.43 35652.17 = 45.9913 (B 400 S),
+  // 0.0018 -> 41.3922 (B 500 S), half of each under EHE-08.
+  EXPECT_NEAR(MinimoZapataMuro(1.5, 0.43, 41000, 35652.17f, 1998), 45.9913, 1e-3);
+  EXPECT_NEAR(MinimoZapataMuro(1.5, 0.43, 51000, 35652.17f, 1998), 41.3922, 1e-3);
+  EXPECT_NEAR(MinimoZapataMuro(1.5, 0.43, 41000, 35652.17f, 2008), 22.9957, 1e-3);
+  EXPECT_NEAR(MinimoZapataMuro(1.5, 0.43, 51000, 35652.17f, 2008), 20.6961, 1e-3);
+}
+
+// ------------------------------------------------------------ bad input
+
+TEST(MuroSotanoEntrada, NivelesYDatosFueraDeRangoSonErroresConNombre) {
+  const auto falla = [](const EntradaMuroSotano& e, int msg) {
+    try {
+      Calc_MuroSotano(e);
+      ADD_FAILURE() << msg;
+    } catch (const AppError& x) {
+      EXPECT_EQ(x.source(), kFuenteMuroSotano);
+      EXPECT_EQ(x.description(), Msg(msg));
+    }
+  };
+  prueba::MensajesMarcados m("M");
+  for (int n : {0, 5, -1}) {
+    EntradaMuroSotano e = ComunMuroSotano(2);
+    e.niveles = n;
+    falla(e, 1550);
+  }
+  EntradaMuroSotano e = ComunMuroSotano(3);
+  e.nivel[2].H = 0;
+  e.nivel[2].T = 0;
+  falla(e, 1551);
+  // A level not in use is not read.
+  e.niveles = 2;
+  EXPECT_NO_THROW(Calc_MuroSotano(e));
+  e = ComunMuroSotano(2);
+  e.N = -1;
+  falla(e, 1552);
+  e = ComunMuroSotano(2);
+  e.angulo = 90;
+  falla(e, 1552);
+  e = ComunMuroSotano(2);
+  e.Hz = 0.05;
+  falla(e, 1553);
+  e = ComunMuroSotano(2);
+  e.Fyd = 0;
+  falla(e, 1554);
+}
+
+TEST(MuroSotanoEntrada, SinArmaduraFallaSinError) {
+  EntradaMuroSotano e = ComunMuroSotano(2);
+  for (BarrasMetro& b : e.barras) b = {0, 0};
+  e.zapata_principal = {0, 0};
+  const ResultadoMuroSotano r = Calc_MuroSotano(e);
+  EXPECT_EQ(r.coef_muro, 0.0);
+  EXPECT_EQ(r.coef_zapata, 0.0);
+  EXPECT_EQ(r.colores[3], kColorNoCumple);
+  EXPECT_EQ(r.colores[1], kColorNoCumple);
+}
+
+TEST(MuroSotanoEntrada, BarridoDeExtremos) {
+  const double valores[] = {0.0, -1.0, 1e-9, 1e-3, 1e6, 1e30,
+                            std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN()};
+  const auto comprueba = [](const EntradaMuroSotano& e) {
+    try {
+      const ResultadoMuroSotano r = Calc_MuroSotano(e);
+      if (r.singular) return;
+      for (double v : {r.coef_muro, r.coef_terreno, r.coef_zapata, r.sigma, r.e, r.Td})
+        EXPECT_TRUE(std::isfinite(v));
+      for (const NivelResultado& n : r.nivel) EXPECT_TRUE(std::isfinite(n.Mvano));
+    } catch (const AppError&) {
+    }
+  };
+  for (double v : valores) {
+    for (int campo = 0; campo < 14; ++campo) {
+      EntradaMuroSotano e = ComunMuroSotano(campo % 4 + 1);
+      e.forjado_coronacion = campo % 2 == 0;
+      double* d[] = {&e.nivel[0].E, &e.nivel[0].H, &e.nivel[1].T, &e.densidad, &e.angulo,
+                     &e.N, &e.q, &e.sigma_adm, &e.talon, &e.puntera, &e.B, &e.Hz,
+                     &e.barras[3].n, &e.zapata_principal.d};
+      *d[campo] = v;
+      comprueba(e);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zv::muro_sotano

@@ -1,0 +1,42 @@
+#pragma once
+// The strip footing under a wall continuous over its slabs, shared by the
+// basement and the anchored wall: rigid (strut and tie) or flexible
+// (cantilevers in bending and shear), per metre of wall. t, m, m*t, t/m2.
+#include "foundations/muro_sotano_entrada.h"
+
+namespace zv::muro_sotano {
+
+struct DatosZapataMuro {
+  double B = 0, Hz = 0;  // width and depth (m)
+  double E = 0;          // thickness of the wall on it (m)
+  double Nd = 0;         // design vertical load (t)
+  double Md = 0;         // design base moment, by magnitude (m*t)
+  double Fz1 = 0;        // main bars, As fyd (t)
+  double Fck = 0;
+  float Fcd = 0, Fyd = 0;
+  int ehe = 1998;
+};
+
+struct ZapataMuro {
+  TipoZapata tipo = TipoZapata::Rigida;
+  double d = 0, Td = 0;
+  double Mz = 0, Vz = 0, xi = 0, VuA = 0, VuB = 0;  // flexible only
+  double coef = 1000;  // Fz1 / Td; 1000 without tie demand
+};
+
+// Rigid when Hz >= (B - E)/4. Effective depth d = Hz - 0.07.
+// Rigid: R1d = Nd/2 + 1.5 Md/B at x1 = (B/4)(Nd/2 + 4 Md/B)/(Nd/2 + 1.5 Md/B),
+// Td = R1d (x1 - 0.25 E)/(0.85 d). Flexible: cantilever v = (B - E)/2 with
+// its root xs = B/2 - v from the centre, pressures sigma_s = Nd/B + 12 Md
+// xs/B^3 and sigma_e = Nd/B + 6 Md/B^2, Mz = v^2 (sigma_s/2 + (sigma_e -
+// sigma_s)/3), Vz = v (sigma_s + sigma_e)/2, Td = Mz/(0.9 d); on a section
+// 1 m wide web crushing VuA (EHE art. 44.2.3.1) and VuB without shear
+// reinforcement (EHE art. 44.2.3.2.1) with rho = Fz1/(Fyd d) <= 0.02.
+// Raises AppError ("Calc_MuroSotano") when d is not positive.
+ZapataMuro CompruebaZapataMuro(const DatosZapataMuro& z);
+
+// Least force of the main bars, rho B d Fyd with the one slab and footing
+// ratio (halved under EHE-08), t.
+double MinimoZapataMuro(double B, double d, double Fyk, float Fyd, int ehe);
+
+}  // namespace zv::muro_sotano
