@@ -37,6 +37,7 @@ struct Criterio {
   const char* textos[3];
   float valores[3][2];
 };
+// clang-format off
 constexpr Criterio kCriterios[8] = {
     {"LbReviCal", "Revisión del cálculo estructural", "optRevCalc", 2,
      {"Reducida", "Completa", nullptr}, {{0.3f, 0.4f}, {1.0f, 1.3f}, {0, 0}}},
@@ -56,6 +57,7 @@ constexpr Criterio kCriterios[8] = {
     {"LbColabNoE", "Colaboraciones fiables de partes no estructurales", "optColabResto", 2,
      {"Despreciable", "Importante", nullptr}, {{0, 0}, {0.5f, 0.7f}, {0, 0}}},
 };
+// clang-format on
 
 // Basic load factors (permanent, variable) of "EH-73 a EH-91" and "EHE-98"
 // by control level ("Intenso", "Normal", "Reducido"), and of "EHE-08".
@@ -138,11 +140,10 @@ void PanelCoef::Declara(Formulario::Caja boton, int left, int top) {
     const char *marco, *rotulo, *perm, *var, *val_perm, *val_var;
     int top;
   };
-  for (const Bloque& b :
-       {Bloque{"FrCoefBas", "Coeficientes básicos de mayoración", "LbCargPerm", "LbCargVar",
-               "txGfc", "txGfs", 2010},
-        Bloque{"FrCoefMay", "Coeficientes de mayoración corregidos", "LbMayPerm", "LbMayVar",
-               "txGfc1", "txGfs1", 3240}}) {
+  for (const Bloque& b : {Bloque{"FrCoefBas", "Coeficientes básicos de mayoración", "LbCargPerm",
+                                 "LbCargVar", "txGfc", "txGfs", 2010},
+                          Bloque{"FrCoefMay", "Coeficientes de mayoración corregidos", "LbMayPerm",
+                                 "LbMayVar", "txGfc1", "txGfs1", 3240}}) {
     f.CreaEn("Frame", b.marco, -1, "UCfrCoefSeg", {120, b.top, 3300, 1110}).FijaCaption(b.rotulo);
     f.CreaRotulo(b.perm, -1, b.marco, "Cargas permanentes", 120, 360, 1800);
     gamma(b.marco, "fc", 1980, 360);
@@ -153,8 +154,7 @@ void PanelCoef::Declara(Formulario::Caja boton, int left, int top) {
   }
   f.CreaEn("UCButton", "UCBaceptar", -1, "UCfrCoefSeg", {120, 4560, 1560, 390})
       .FijaCaption("ACEPTAR");
-  f.CreaEn("UCButton", "CmdAyuda", -1, "UCfrCoefSeg", {1860, 4560, 1560, 390})
-      .FijaCaption("AYUDA");
+  f.CreaEn("UCButton", "CmdAyuda", -1, "UCfrCoefSeg", {1860, 4560, 1560, 390}).FijaCaption("AYUDA");
 
   // Every handler is silent while a stored element is read: the restore
   // applies the stored choices as they are and recomputes once afterwards.
@@ -302,8 +302,10 @@ void PanelCoef::Acepta() {
   f_["FrmCoef"].FijaVisible(false);
   f_["CmdCalcular"].FijaEnabled(true);
   f_["Listado1"].FijaEnabled(true);
-  if (al_aceptar_) al_aceptar_();
-  else AyB();
+  if (al_aceptar_)
+    al_aceptar_();
+  else
+    AyB();
 }
 
 void PanelCoef::TrasAlternarListado() {

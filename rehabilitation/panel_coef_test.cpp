@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ficheros.h"
@@ -68,7 +69,10 @@ TEST_P(PanelCoefTest, LoadDefaults) {
   EXPECT_FALSE(w["FrmCoef"].Visible());
   EXPECT_EQ(w["chkValLimite"].Value(), 0);
   Espera({{"0", "0#3", "0#3", "0#2", "0#4", "0#1", "0#1", "0", "0", "1#4"},
-          "1#35", "1#5", "1#33", "1#48"});
+          "1#35",
+          "1#5",
+          "1#33",
+          "1#48"});
   EXPECT_FLOAT_EQ(p.CoefAj(9), 1.4f);
   EXPECT_FLOAT_EQ(p.FactorReduccion(), 0.986f);
   EXPECT_FLOAT_EQ(p.GammaG(), 1.3311f);
@@ -113,7 +117,10 @@ TEST_P(PanelCoefTest, CodeEditionAndControlLevel) {
   EXPECT_FALSE(w["cmbControl"].Visible());
   EXPECT_FALSE(w["lblControl"].Visible());
   Espera({{"0", "0#3", "0#3", "0#2", "0#4", "0#1", "0#1", "0", "0", "1#4"},
-          "1#35", "1#5", "1#33", "1#48"});
+          "1#35",
+          "1#5",
+          "1#33",
+          "1#48"});
   // Clicking a basic factor recomputes it, and nothing moves.
   w["txGfc"].UsuarioPulsa();
   EXPECT_FLOAT_EQ(p.GammaG(), 1.3311f);
@@ -129,7 +136,10 @@ TEST_P(PanelCoefTest, InformationTypeAndOptions) {
   w["CmbSeguridad"].UsuarioElige(1);
   EXPECT_TRUE(p.Determinista());
   Espera({{"0", "0#4", "0#4", "0#3", "0#5", "0#2", "0#2", "0", "0", "2"},
-          "1#35", "1#5", "1#32", "1#47"});
+          "1#35",
+          "1#5",
+          "1#32",
+          "1#47"});
   EXPECT_FLOAT_EQ(p.FactorReduccion(), 0.98f);
   for (const int norma : {1, 0}) {
     SCOPED_TRACE(norma);
@@ -138,7 +148,10 @@ TEST_P(PanelCoefTest, InformationTypeAndOptions) {
     // EHE-98 Normal: 1.5 x 0.811 = 1.2165 (1.22), 1.6 x 0.811 = 1.2976
     // (1.3); EH-73 a EH-91 Normal: 1.6 / 1.6, both 1.3.
     Espera({{"12", "1#3", "1#3", "0#7", "0#6", "0#6", "0#6", "1#1", "0#7", "18#9"},
-            norma == 1 ? "1#5" : "1#6", "1#6", norma == 1 ? "1#22" : "1#3", "1#3"});
+            norma == 1 ? "1#5" : "1#6",
+            "1#6",
+            norma == 1 ? "1#22" : "1#3",
+            "1#3"});
     EXPECT_FLOAT_EQ(p.FactorReduccion(), 0.811f);
     EXPECT_EQ(p.PosicionAviso(), 2);
   }
@@ -160,8 +173,8 @@ TEST_P(PanelCoefTest, InformationTypeAndOptions) {
 // back; an information-type choice unticks it and applies the reductions.
 TEST_P(PanelCoefTest, NoReductionsBox) {
   w["chkValLimite"].UsuarioPulsa();
-  const Vista cero = {{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
-                      "1#35", "1#5", "1#35", "1#5"};
+  const Vista cero = {
+      {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, "1#35", "1#5", "1#35", "1#5"};
   Espera(cero);
   EXPECT_FLOAT_EQ(p.FactorReduccion(), 1.0f);
   EXPECT_FLOAT_EQ(p.GammaG(), 1.35f);
@@ -175,14 +188,20 @@ TEST_P(PanelCoefTest, NoReductionsBox) {
   // 1.5 x 0.889 = 1.3335 (1.33), 1.6 x 0.889 = 1.4224 (1.42).
   w["chkValLimite"].UsuarioPulsa();
   Espera({{"9", "1", "0#3", "0#2", "0#4", "0#1", "0#1", "0", "0", "11#1"},
-          "1#5", "1#6", "1#33", "1#42"});
+          "1#5",
+          "1#6",
+          "1#33",
+          "1#42"});
   w["chkValLimite"].UsuarioPulsa();
   // "Determinista": 12 + 1.3 + 0.4 + 0.3 + 0.5 + 0.2 + 0.2 = 14.9, factor
   // 0.851; 1.5 x 0.851 = 1.2765 (1.28), 1.6 x 0.851 = 1.3616 (1.36).
   w["CmbSeguridad"].UsuarioElige(1);
   EXPECT_EQ(w["chkValLimite"].Value(), 0);
   Espera({{"12", "1#3", "0#4", "0#3", "0#5", "0#2", "0#2", "0", "0", "14#9"},
-          "1#5", "1#6", "1#28", "1#36"});
+          "1#5",
+          "1#6",
+          "1#28",
+          "1#36"});
   EXPECT_FLOAT_EQ(p.FactorReduccion(), 0.851f);
 }
 
@@ -326,6 +345,55 @@ TEST_F(PanelCoefHostTest, StoredChoicesComeBackUnchanged) {
   }
 }
 
+// A damaged data file: a code edition off the list and no warning option
+// on. The loader names the list in its one warning; the panel keeps what it
+// showed (A and B leave labels and factors as they stand) and Calculate
+// refuses the list before the overwrite question, writing nothing.
+TEST_F(PanelCoefHostTest, DamagedStoredChoicesAreNamedAndRefused) {
+  std::string datos;
+  {
+    FrmPruebaCoef w;
+    w.Abre();
+    w["CmbNorma"].UsuarioElige(1);
+    w("optAviso", 2).UsuarioPulsa();
+    ASSERT_TRUE(Calcula(w));
+    datos = LeeArchivo(obra.dir / "Panel 1.~HZ");
+  }
+  const std::string listado = Listado();
+  for (const auto& [de, a] :
+       {std::pair<std::string, std::string>{"CmbNorma [ComboBox]\t.ListIndex\t1",
+                                            "CmbNorma [ComboBox]\t.ListIndex\t7"},
+        {"optAviso(2) [OptionButton]\t.Value\tTrue",
+         "optAviso(2) [OptionButton]\t.Value\tFalse"}}) {
+    SCOPED_TRACE(a);
+    std::string b = datos;
+    ASSERT_NE(b.find(de), std::string::npos) << b;
+    b.replace(b.find(de), de.size(), a);
+    obra.dir.Crea("Panel 1.~HZ", b);
+    FrmPruebaCoef w;
+    w.Abre();
+    const std::string total = w("lblCoefAj", 9).Caption();
+    const float g = w.panel.GammaG();
+    obra.rec->Limpia();
+    w["List1"].UsuarioElige(0);
+    if (a.find("CmbNorma") != std::string::npos) {
+      ASSERT_EQ(obra.rec->registros().size(), 1u);
+      EXPECT_EQ(obra.rec->registros()[0].texto, "#1700\rCmbNorma");
+      EXPECT_EQ(w("lblCoefAj", 9).Caption(), total);  // 1,4 as the window opened
+      EXPECT_EQ(w.panel.GammaG(), g);
+      obra.rec->Limpia();
+      EXPECT_FALSE(w.Calcula());
+      ASSERT_EQ(obra.rec->registros().size(), 1u);
+      EXPECT_EQ(obra.rec->registros()[0].texto, "#1906CmbNorma\r#8");
+      EXPECT_EQ(Listado(), listado);
+    } else {
+      // No option on: the window's kept position (0 when it opens) stands:
+      // 9 + 1.4 = 10.4.
+      EXPECT_EQ(w("lblCoefAj", 9).Caption(), "10,4");
+    }
+  }
+}
+
 // A work under EHE-98 leaves the panel's level to the panel: hidden under
 // its own "EHE-08" (the work's rule would show it and put it at a fourth
 // item the panel's list does not have).
@@ -349,10 +417,10 @@ TEST_F(PanelCoefHostTest, MaterialFactorOutsideItsRangeIsRefused) {
   struct Caso {
     const char *caja, *texto, *rotulo;
   };
-  for (const Caso& c : {Caso{"txGc", "0", "Minoración del hormigón"},
-                        Caso{"txGc", "-1", "Minoración del hormigón"},
-                        Caso{"txGc", "abc", "Minoración del hormigón"},
-                        Caso{"txGa", "0", "Minoración del acero"}}) {
+  for (const Caso& c :
+       {Caso{"txGc", "0", "Minoración del hormigón"}, Caso{"txGc", "-1", "Minoración del hormigón"},
+        Caso{"txGc", "abc", "Minoración del hormigón"},
+        Caso{"txGa", "0", "Minoración del acero"}}) {
     SCOPED_TRACE(std::string(c.caja) + " " + c.texto);
     w["txGc"].FijaText("1,5");
     w["txGa"].FijaText("1,15");
@@ -390,20 +458,19 @@ TEST_P(ListadoPanelCoefTest, TickedUnderEhe08) {
   FrmPruebaCoef w;
   w.Abre();
   w["chkValLimite"].UsuarioPulsa();
-  EXPECT_EQ(Bloque(w),
-            Marcadas({{"Tit3", "Reducción aceptable de la capacidad resistente (%)", ""},
-                      {"Tex1", "TIPO DE INFORMACIÓN", "Semiprobabilista"},
-                      {"Tex1", "No usar reducciones", " "},
-                      {"Tit3", "Coeficientes de seguridad a utilizar", ""},
-                      {"Tex1", "Normativa a aplicar", "EHE-08"},
-                      {"Tex1", "Minoración del hormigón", "1#5"},
-                      {"Tex1", "Minoración del acero", "1#15"},
-                      {"Tex1", "Coeficientes básicos de mayoración", " "},
-                      {"Tex1", "Cargas permanentes", "1#35"},
-                      {"Tex1", "Cargas variables", "1#5"},
-                      {"Tex1", "Coeficientes de mayoración corregidos", " "},
-                      {"Tex1", "Cargas permanentes", "1#35"},
-                      {"Tex1", "Cargas variables", "1#5"}}));
+  EXPECT_EQ(Bloque(w), Marcadas({{"Tit3", "Reducción aceptable de la capacidad resistente (%)", ""},
+                                 {"Tex1", "TIPO DE INFORMACIÓN", "Semiprobabilista"},
+                                 {"Tex1", "No usar reducciones", " "},
+                                 {"Tit3", "Coeficientes de seguridad a utilizar", ""},
+                                 {"Tex1", "Normativa a aplicar", "EHE-08"},
+                                 {"Tex1", "Minoración del hormigón", "1#5"},
+                                 {"Tex1", "Minoración del acero", "1#15"},
+                                 {"Tex1", "Coeficientes básicos de mayoración", " "},
+                                 {"Tex1", "Cargas permanentes", "1#35"},
+                                 {"Tex1", "Cargas variables", "1#5"},
+                                 {"Tex1", "Coeficientes de mayoración corregidos", " "},
+                                 {"Tex1", "Cargas permanentes", "1#35"},
+                                 {"Tex1", "Cargas variables", "1#5"}}));
 }
 
 // Unticked, EHE-98 "Reducido": ten reduction rows ending with the total
@@ -414,30 +481,29 @@ TEST_P(ListadoPanelCoefTest, UntickedUnderEhe98) {
   w.Abre();
   w["CmbNorma"].UsuarioElige(1);
   w["cmbControl"].UsuarioElige(2);
-  EXPECT_EQ(Bloque(w),
-            Marcadas({{"Tit3", "Reducción aceptable de la capacidad resistente (%)", ""},
-                      {"Tex1", "TIPO DE INFORMACIÓN", "Semiprobabilista"},
-                      {"Tex1", "Valor de Base", "9"},
-                      {"Tex1", "Revisión del cálculo estructural", "0#3"},
-                      {"Tex1", "Investigación de los materiales", "0#3"},
-                      {"Tex1", "Revisión de la ejecución", "0#2"},
-                      {"Tex1", "Importancia del fallo de la pieza", "0#4"},
-                      {"Tex1", "Probabilidad de ocurrencia de acciones", "0#1"},
-                      {"Tex1", "Seguridad a sobrecargas", "0#1"},
-                      {"Tex1", "Capacidad de aviso", "0"},
-                      {"Tex1", "Colaboraciones fiables de partes no estructurales", "0"},
-                      {"Tex1", "VALOR LÍMITE TOTAL", "10#4"},
-                      {"Tit3", "Coeficientes de seguridad a utilizar", ""},
-                      {"Tex1", "Normativa a aplicar", "EHE-98"},
-                      {"Tex1", "M312", "Reducido"},
-                      {"Tex1", "Minoración del hormigón", "1#5"},
-                      {"Tex1", "Minoración del acero", "1#15"},
-                      {"Tex1", "Coeficientes básicos de mayoración", " "},
-                      {"Tex1", "Cargas permanentes", "1#7"},
-                      {"Tex1", "Cargas variables", "1#8"},
-                      {"Tex1", "Coeficientes de mayoración corregidos", " "},
-                      {"Tex1", "Cargas permanentes", "1#52"},
-                      {"Tex1", "Cargas variables", "1#61"}}));
+  EXPECT_EQ(Bloque(w), Marcadas({{"Tit3", "Reducción aceptable de la capacidad resistente (%)", ""},
+                                 {"Tex1", "TIPO DE INFORMACIÓN", "Semiprobabilista"},
+                                 {"Tex1", "Valor de Base", "9"},
+                                 {"Tex1", "Revisión del cálculo estructural", "0#3"},
+                                 {"Tex1", "Investigación de los materiales", "0#3"},
+                                 {"Tex1", "Revisión de la ejecución", "0#2"},
+                                 {"Tex1", "Importancia del fallo de la pieza", "0#4"},
+                                 {"Tex1", "Probabilidad de ocurrencia de acciones", "0#1"},
+                                 {"Tex1", "Seguridad a sobrecargas", "0#1"},
+                                 {"Tex1", "Capacidad de aviso", "0"},
+                                 {"Tex1", "Colaboraciones fiables de partes no estructurales", "0"},
+                                 {"Tex1", "VALOR LÍMITE TOTAL", "10#4"},
+                                 {"Tit3", "Coeficientes de seguridad a utilizar", ""},
+                                 {"Tex1", "Normativa a aplicar", "EHE-98"},
+                                 {"Tex1", "M312", "Reducido"},
+                                 {"Tex1", "Minoración del hormigón", "1#5"},
+                                 {"Tex1", "Minoración del acero", "1#15"},
+                                 {"Tex1", "Coeficientes básicos de mayoración", " "},
+                                 {"Tex1", "Cargas permanentes", "1#7"},
+                                 {"Tex1", "Cargas variables", "1#8"},
+                                 {"Tex1", "Coeficientes de mayoración corregidos", " "},
+                                 {"Tex1", "Cargas permanentes", "1#52"},
+                                 {"Tex1", "Cargas variables", "1#61"}}));
 }
 
 // The captions are read when the block is written, and escaped as user text.
