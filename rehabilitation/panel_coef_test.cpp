@@ -226,6 +226,21 @@ TEST_P(PanelCoefTest, MaterialFactorsAsTyped) {
   }
 }
 
+// ACEPTAR runs the host's accept hook in place of A and B (the column
+// window's take-down): the typed factor is not yet rounded into its box.
+TEST_P(PanelCoefTest, AcceptHookReplacesTheDefaultStep) {
+  int llamadas = 0;
+  p.FijaAlAceptar([&] { ++llamadas; });
+  w["UCBcoef"].UsuarioPulsa();
+  w["txGc"].UsuarioEscribe("1.234");
+  w["UCBaceptar"].UsuarioPulsa();
+  EXPECT_EQ(llamadas, 1);
+  EXPECT_EQ(w["txGc"].Text(), "1.234");
+  EXPECT_FALSE(w["FrmCoef"].Visible());
+  EXPECT_TRUE(w["CmdCalcular"].Enabled());
+  EXPECT_TRUE(w["Listado1"].Enabled());
+}
+
 // A damaged file: a list with no choice leaves labels and factors as they
 // stand; an option group with none on keeps its last position.
 TEST_P(PanelCoefTest, NoChoiceLeavesThePanelAsItStands) {
