@@ -190,7 +190,7 @@ void VentanaElemento::CargaVentana() {
       c->FijaText(t);
     }
   }
-  VisibilidadEHE(f);
+  VisibilidadEHE(f, ControlDeObraEnVentana());
   TrasCargar(f);
 }
 
@@ -303,7 +303,10 @@ void VentanaElemento::BorraElegido() {
   BorraElemento(*this, lista.List(i));
 }
 
-void VentanaElemento::CambiaListado() { AlternaPanelListado(*this, MarcoEntrada()); }
+void VentanaElemento::CambiaListado() {
+  AlternaPanelListado(*this, MarcoEntrada());
+  TrasAlternarListado(*this);
+}
 
 void VentanaElemento::Ayuda() { PideAyuda(codigo_); }
 

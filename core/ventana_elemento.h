@@ -112,6 +112,12 @@ class VentanaElemento : public Formulario {
   // window: windows whose handlers change controls read before them read
   // it twice.
   virtual int PasadasDeCarga() const { return 1; }
+  // Whether the load's code-edition visibility (VisibilidadEHE) sets the
+  // control-level rows: false where lblControl/cmbControl are a panel's own.
+  virtual bool ControlDeObraEnVentana() const { return true; }
+  // After the listing toggle (Listado1) showed or hid the listing pane:
+  // what else the window takes away while the listing shows.
+  virtual void TrasAlternarListado(Formulario&) {}
   // After a saved element was loaded into the window (List1 click), with
   // the loading mark cleared: redraws that loading left undone.
   virtual void TrasElegir(Formulario&) {}

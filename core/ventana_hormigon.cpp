@@ -57,16 +57,16 @@ CargasPlanta CargasDePlanta(int k) {
   return c;
 }
 
-void VisibilidadEHE(Formulario& f) {
+void VisibilidadEHE(Formulario& f, bool control_de_obra) {
   const bool ehe08 = EHE == 2008;
   if (ehe08) {
     if (f.Existe("CmbCem") && TiCemGral >= 0 && TiCemGral < f["CmbCem"].ListCount())
       f["CmbCem"].FijaListIndex(TiCemGral);
-    if (f.Existe("cmbControl")) f["cmbControl"].FijaListIndex(3);
+    if (control_de_obra && f.Existe("cmbControl")) f["cmbControl"].FijaListIndex(3);
     if (f.Existe("CmbAmbGral") && f.Existe("CmbRecub")) CmbAmbGral_Click(f);
   }
   for (const char* n : {"lblControl", "cmbControl"})
-    if (f.Existe(n)) f[n].FijaVisible(!ehe08);
+    if (control_de_obra && f.Existe(n)) f[n].FijaVisible(!ehe08);
   for (const char* n : {"LblCem", "CmbCem"})
     if (f.Existe(n)) f[n].FijaVisible(ehe08);
 }

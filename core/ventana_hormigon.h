@@ -37,8 +37,11 @@ CargasPlanta CargasDePlanta(int k);
 
 // Code-edition visibility: control level only under EHE-98, cement only
 // under EHE-08; under EHE-08 the cement takes the work's and the control is
-// "Intenso", then the exposure rule runs.
-void VisibilidadEHE(Formulario& f);
+// "Intenso", then the exposure rule runs. Without `control_de_obra` the
+// control-level rows (lblControl, cmbControl) are left as they are: a
+// window whose rows of that name are a panel's own (the rehabilitation
+// safety-coefficient panel, which shows them by its own code edition).
+void VisibilidadEHE(Formulario& f, bool control_de_obra = true);
 
 // The block of material, exposure and floor combos of a concrete element
 // (LblCem/CmbCem, LblAmb/CmbAmbGral/CmbAmbEspec, LblPart/cmbPart,

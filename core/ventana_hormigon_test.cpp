@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "core/app_error.h"
 #include "core/datos_generales.h"
 #include "core/interaccion_recorder.h"
@@ -60,6 +64,34 @@ TEST(CmbAmbGral_Click, SetsTheCoverAndWarnsOnlyAtNo) {
     ASSERT_EQ(rec->Cuenta(Tipo::MsgBox), c.aviso ? 1 : 0);
     if (c.aviso) {
       EXPECT_EQ(rec->registros()[0].texto, Msg(1233));
+    }
+  }
+}
+
+// Under EHE-08 the work's rule puts a concrete window's control level at
+// "Intenso" and hides it, and shows it under EHE-98. A window whose control
+// rows are a panel's own keeps them as they are under both editions (its
+// panel's list has no fourth item to take).
+TEST(VisibilidadEHE, ControlRowsOnlyWhenTheyAreTheWorks) {
+  ObraGuardada obra;
+  for (const int ehe : {2008, 1998}) {
+    SCOPED_TRACE(ehe);
+    EHE = static_cast<std::int16_t>(ehe);
+    for (const bool de_obra : {true, false}) {
+      Formulario f("frmPrueba");
+      f.Crea("Label", "lblControl").FijaVisible(false);
+      f.Crea("ComboBox", "cmbControl")
+          .FijaLista(de_obra ? std::vector<std::string>{"Idem gral.", "Reducido", "Normal", "Intenso"}
+                             : std::vector<std::string>{"Intenso", "Normal", "Reducido"})
+          .FijaListIndex(1);
+      f["cmbControl"].FijaVisible(false);
+      f.Crea("Label", "LblCem");
+      f.Crea("ComboBox", "CmbCem").FijaLista({"Recomendado", "Otros"});
+      VisibilidadEHE(f, de_obra);
+      EXPECT_EQ(f["cmbControl"].ListIndex(), de_obra && ehe == 2008 ? 3 : 1);
+      EXPECT_EQ(f["cmbControl"].Visible(), de_obra && ehe != 2008);
+      EXPECT_EQ(f["lblControl"].Visible(), de_obra && ehe != 2008);
+      EXPECT_EQ(f["CmbCem"].Visible(), ehe == 2008);  // the cement row is the work's always
     }
   }
 }
