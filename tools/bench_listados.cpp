@@ -1,7 +1,9 @@
 // Times the listings window and the headless runner at the size of a large
 // work (a developer's measure, not a test):
-//   build/bin/zel_bench_listados [N ...] [--repite K]
-// (N defaults to 500 and 5000; K, the runs per timing of the runner, to 9.)
+//   build/bin/zel_bench_listados [N ...] [--repite K] [--runner PATH ...]
+//                                [--sin-listados | --sin-ejecucion]
+// (N defaults to 500 and 5000; K, the runs per timing of the runner, to 9;
+// --sin-listados and --sin-ejecucion leave out one half.)
 //
 // For each N it builds a work holding N stored elements (one element's data
 // file and listing copied under new titles) and prints:
@@ -436,7 +438,7 @@ int main(int argc, char** argv) {
 
   std::vector<int> tamanos;
   int repite = 9;
-  bool listados = true;
+  bool listados = true, ejecucion = true;
   std::vector<std::string> runners;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -446,6 +448,8 @@ int main(int argc, char** argv) {
       runners.push_back(fs::absolute(argv[++i]).string());
     else if (a == "--sin-listados")
       listados = false;
+    else if (a == "--sin-ejecucion")
+      ejecucion = false;
     else if (std::atoi(argv[i]) > 0)
       tamanos.push_back(std::atoi(argv[i]));
   }
@@ -503,11 +507,15 @@ int main(int argc, char** argv) {
   }
   if (!medidas.empty()) {
     std::printf("\nLo mismo en tiempo de CPU (ms; cat: su proceso; la ventana: su hilo)\n");
-    std::printf("%6s %7s %8s %13s %12s %11s\n", "N", "cat", "abrir", "listar→pág", "listar→todo",
-                "parada máx");
+    std::printf("%6s %7s %8s %13s %12s %10s %11s\n", "N", "cat", "abrir", "listar→pág", "listar→todo",
+                "pág→todo", "parada máx");
     for (const auto& [n, m] : medidas)
-      std::printf("%6d %7.0f %8.0f %13.0f %12.0f %11.0f\n", n, m.cat_cpu, m.abrir_cpu,
-                  m.pagina_cpu, m.todo_cpu, m.parada_cpu);
+      std::printf("%6d %7.0f %8.0f %13.0f %12.0f %10.0f %11.0f\n", n, m.cat_cpu, m.abrir_cpu,
+                  m.pagina_cpu, m.todo_cpu, m.todo_cpu - m.pagina_cpu, m.parada_cpu);
+  }
+  if (!ejecucion) {
+    fs::remove_all(raiz);
+    return 0;
   }
 
   // The headless runner, every registered window; several runners (builds
