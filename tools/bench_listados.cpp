@@ -18,7 +18,8 @@
 //     merged document's size.
 // Then, for every registered window of both programs, the headless
 // runner's median time on that window's stored element beyond its bare
-// start (the same runner asked for a type that does not exist).
+// start (the same runner asked for a type that does not exist, run just
+// before each time).
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise. The machine's other
 // load shows in every figure: repeat the run and compare medians.
@@ -520,9 +521,11 @@ int main(int argc, char** argv) {
 
   // The headless runner, every registered window; several runners (builds
   // to compare) take turns on each element, so that the load they meet is
-  // alike.
-  std::printf("\nEjecución sin ventanas: mediana de %d, ms más allá del arranque pelado, "
-              "pared / CPU\n", repite);
+  // alike. Each run of an element follows a bare start of the same runner,
+  // and the median is of those differences: the machine's load changes
+  // between pairs far more than within one.
+  std::printf("\nEjecución sin ventanas: mediana de %d diferencias con un arranque pelado justo "
+              "antes, ms, pared / CPU\n", repite);
   for (size_t k = 0; k < runners.size(); ++k)
     std::printf("  [%zu] %s\n", k + 1, runners[k].c_str());
   auto mide = [&](const std::vector<std::vector<std::string>>& args) {
@@ -532,6 +535,19 @@ int main(int argc, char** argv) {
         const Tiempo t = Mide(args[j]);
         pared[j].push_back(t.pared);
         cpu[j].push_back(t.cpu);
+      }
+    std::vector<Tiempo> r;
+    for (size_t j = 0; j < args.size(); ++j) r.push_back({Mediana(pared[j]), Mediana(cpu[j])});
+    return r;
+  };
+  auto mide_sobre = [&](const std::vector<std::vector<std::string>>& args,
+                        const std::vector<std::vector<std::string>>& pelados) {
+    std::vector<std::vector<double>> pared(args.size()), cpu(args.size());
+    for (int k = 0; k < repite; ++k)
+      for (size_t j = 0; j < args.size(); ++j) {
+        const Tiempo p = Mide(pelados[j]), t = Mide(args[j]);
+        pared[j].push_back(t.pared - p.pared);
+        cpu[j].push_back(t.cpu - p.cpu);
       }
     std::vector<Tiempo> r;
     for (size_t j = 0; j < args.size(); ++j) r.push_back({Mediana(pared[j]), Mediana(cpu[j])});
@@ -549,7 +565,8 @@ int main(int argc, char** argv) {
       }
       return r;
     };
-    const std::vector<Tiempo> pelado = mide(argumentos("(nada)", "NOEXISTE"));
+    const auto args_pelado = argumentos("(nada)", "NOEXISTE");
+    const std::vector<Tiempo> pelado = mide(args_pelado);
     std::printf("%s, arranque pelado:", talmor ? "Talmor" : "Zelvarin");
     for (const Tiempo& t : pelado) std::printf("  %6.1f / %6.1f", t.pared, t.cpu);
     std::printf("\n");
@@ -566,10 +583,9 @@ int main(int argc, char** argv) {
         Ejecuta(a, &estado);
         fallo = fallo || estado != 0;
       }
-      const std::vector<Tiempo> t = mide(args);
+      const std::vector<Tiempo> t = mide_sobre(args, args_pelado);
       std::printf("  %-6s", e.codigo.c_str());
-      for (size_t j = 0; j < t.size(); ++j)
-        std::printf("  %6.1f / %6.1f", t[j].pared - pelado[j].pared, t[j].cpu - pelado[j].cpu);
+      for (const Tiempo& d : t) std::printf("  %6.1f / %6.1f", d.pared, d.cpu);
       std::printf("%s  %s\n", fallo ? " (falló)" : "", e.titulo.c_str());
       std::fflush(stdout);
     }
