@@ -1,7 +1,9 @@
 // Times the listings window and the headless runner at the size of a large
 // work (a developer's measure, not a test):
-//   build/bin/zel_bench_listados [N ...] [--repite K]
-// (N defaults to 500 and 5000; K, the runs per timing of the runner, to 9.)
+//   build/bin/zel_bench_listados [N ...] [--repite K] [--runner PATH ...]
+//                                [--sin-listados | --sin-ejecucion]
+// (N defaults to 500 and 5000; K, the runs per timing of the runner, to 9;
+// --sin-listados and --sin-ejecucion leave out one half.)
 //
 // For each N it builds a work holding N stored elements (one element's data
 // file and listing copied under new titles) and prints:
@@ -16,7 +18,8 @@
 //     merged document's size.
 // Then, for every registered window of both programs, the headless
 // runner's median time on that window's stored element beyond its bare
-// start (the same runner asked for a type that does not exist).
+// start (the same runner asked for a type that does not exist, run just
+// before each time).
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise. The machine's other
 // load shows in every figure: repeat the run and compare medians.
@@ -436,7 +439,7 @@ int main(int argc, char** argv) {
 
   std::vector<int> tamanos;
   int repite = 9;
-  bool listados = true;
+  bool listados = true, ejecucion = true;
   std::vector<std::string> runners;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -446,6 +449,8 @@ int main(int argc, char** argv) {
       runners.push_back(fs::absolute(argv[++i]).string());
     else if (a == "--sin-listados")
       listados = false;
+    else if (a == "--sin-ejecucion")
+      ejecucion = false;
     else if (std::atoi(argv[i]) > 0)
       tamanos.push_back(std::atoi(argv[i]));
   }
@@ -503,18 +508,24 @@ int main(int argc, char** argv) {
   }
   if (!medidas.empty()) {
     std::printf("\nLo mismo en tiempo de CPU (ms; cat: su proceso; la ventana: su hilo)\n");
-    std::printf("%6s %7s %8s %13s %12s %11s\n", "N", "cat", "abrir", "listar→pág", "listar→todo",
-                "parada máx");
+    std::printf("%6s %7s %8s %13s %12s %10s %11s\n", "N", "cat", "abrir", "listar→pág", "listar→todo",
+                "pág→todo", "parada máx");
     for (const auto& [n, m] : medidas)
-      std::printf("%6d %7.0f %8.0f %13.0f %12.0f %11.0f\n", n, m.cat_cpu, m.abrir_cpu,
-                  m.pagina_cpu, m.todo_cpu, m.parada_cpu);
+      std::printf("%6d %7.0f %8.0f %13.0f %12.0f %10.0f %11.0f\n", n, m.cat_cpu, m.abrir_cpu,
+                  m.pagina_cpu, m.todo_cpu, m.todo_cpu - m.pagina_cpu, m.parada_cpu);
+  }
+  if (!ejecucion) {
+    fs::remove_all(raiz);
+    return 0;
   }
 
   // The headless runner, every registered window; several runners (builds
   // to compare) take turns on each element, so that the load they meet is
-  // alike.
-  std::printf("\nEjecución sin ventanas: mediana de %d, ms más allá del arranque pelado, "
-              "pared / CPU\n", repite);
+  // alike. Each run of an element follows a bare start of the same runner,
+  // and the median is of those differences: the machine's load changes
+  // between pairs far more than within one.
+  std::printf("\nEjecución sin ventanas: mediana de %d diferencias con un arranque pelado justo "
+              "antes, ms, pared / CPU\n", repite);
   for (size_t k = 0; k < runners.size(); ++k)
     std::printf("  [%zu] %s\n", k + 1, runners[k].c_str());
   auto mide = [&](const std::vector<std::vector<std::string>>& args) {
@@ -524,6 +535,19 @@ int main(int argc, char** argv) {
         const Tiempo t = Mide(args[j]);
         pared[j].push_back(t.pared);
         cpu[j].push_back(t.cpu);
+      }
+    std::vector<Tiempo> r;
+    for (size_t j = 0; j < args.size(); ++j) r.push_back({Mediana(pared[j]), Mediana(cpu[j])});
+    return r;
+  };
+  auto mide_sobre = [&](const std::vector<std::vector<std::string>>& args,
+                        const std::vector<std::vector<std::string>>& pelados) {
+    std::vector<std::vector<double>> pared(args.size()), cpu(args.size());
+    for (int k = 0; k < repite; ++k)
+      for (size_t j = 0; j < args.size(); ++j) {
+        const Tiempo p = Mide(pelados[j]), t = Mide(args[j]);
+        pared[j].push_back(t.pared - p.pared);
+        cpu[j].push_back(t.cpu - p.cpu);
       }
     std::vector<Tiempo> r;
     for (size_t j = 0; j < args.size(); ++j) r.push_back({Mediana(pared[j]), Mediana(cpu[j])});
@@ -541,7 +565,8 @@ int main(int argc, char** argv) {
       }
       return r;
     };
-    const std::vector<Tiempo> pelado = mide(argumentos("(nada)", "NOEXISTE"));
+    const auto args_pelado = argumentos("(nada)", "NOEXISTE");
+    const std::vector<Tiempo> pelado = mide(args_pelado);
     std::printf("%s, arranque pelado:", talmor ? "Talmor" : "Zelvarin");
     for (const Tiempo& t : pelado) std::printf("  %6.1f / %6.1f", t.pared, t.cpu);
     std::printf("\n");
@@ -558,10 +583,9 @@ int main(int argc, char** argv) {
         Ejecuta(a, &estado);
         fallo = fallo || estado != 0;
       }
-      const std::vector<Tiempo> t = mide(args);
+      const std::vector<Tiempo> t = mide_sobre(args, args_pelado);
       std::printf("  %-6s", e.codigo.c_str());
-      for (size_t j = 0; j < t.size(); ++j)
-        std::printf("  %6.1f / %6.1f", t[j].pared - pelado[j].pared, t[j].cpu - pelado[j].cpu);
+      for (const Tiempo& d : t) std::printf("  %6.1f / %6.1f", d.pared, d.cpu);
       std::printf("%s  %s\n", fallo ? " (falló)" : "", e.titulo.c_str());
       std::fflush(stdout);
     }

@@ -8,6 +8,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "core/app_error.h"
 #include "core/ficheros.h"
@@ -30,6 +34,24 @@ constexpr size_t kPrimeraParte = 64 * 1024;
 constexpr double kMsPorParte = 40;
 constexpr size_t kParteMinima = 16 * 1024, kParteMaxima = 1024 * 1024;
 
+// Qt keeps a document's text, fragments and paragraphs in three arrays that
+// double with realloc as the document grows. glibc serves a large block
+// from the heap once a large block has been freed (its threshold for mapping
+// blocks rises with the largest freed), and there growing one means copying
+// it whole into fresh pages: at tens of megabytes, a step of a quarter of a
+// second in which the window does not answer, late in a large listing's
+// load. With the threshold fixed, every block from this size on is mapped,
+// grows by remapping its pages in place of copying them, and returns to the
+// system when freed.
+constexpr int kBloqueMapeado = 1024 * 1024;
+
+void MapeaBloquesGrandes() {
+#if defined(__GLIBC__)
+  static std::once_flag hecho;
+  std::call_once(hecho, [] { mallopt(M_MMAP_THRESHOLD, kBloqueMapeado); });
+#endif
+}
+
 }  // namespace
 
 struct PanelRtf::Relleno {
@@ -43,6 +65,7 @@ PanelRtf::PanelRtf(QWidget* parent)
   auto* lay = new QVBoxLayout(this);
   lay->setContentsMargins(0, 0, 0, 0);
   lay->addWidget(editor_);
+  MapeaBloquesGrandes();
   editor_->setAcceptRichText(false);  // pasted HTML would bring what RTF cannot keep
   editor_->setObjectName(QStringLiteral("Texto"));
   Vigila(*editor_->document());
