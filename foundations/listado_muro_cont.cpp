@@ -13,9 +13,9 @@ namespace {
 
 constexpr int kRotuloGeometria = 1540;  // heading of the wall's geometry and thrusts
 
-// A coefficient cut to hundredths: one just below its limit never prints
-// as the limit.
-std::string Coef(double c) { return listado::T2(c); }
+// A coefficient as the boxes show it, "0.00"; its verdict ("Insuficiente",
+// the warning) comes from the unrounded value.
+std::string Coef(double c) { return listado::D2(c); }
 
 std::string Suelo(const PresionTerreno& p, double CSt) {
   return p.fuera ? Msg(579) : Coef(CSt);

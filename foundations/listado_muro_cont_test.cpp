@@ -57,15 +57,15 @@ TEST_P(ListadoMuroContPrueba, MensulaSinAvisos) {
       {"Tex1", "M722", "0#35M57"},
       {"Tex1", "M723", "2#46" + t},             // E 2.457
       {"Tex1", "M725", "5#15" + t},             // 4.4012 + 0.75
-      {"Tex1", "M726", "2#09 "},                // 2.0965 cut
+      {"Tex1", "M726", "2#10 "},                // 2.0965
       {"Tex1", "M728", "2#33" + m},
       {"Tex1", "M729", "8#49" + m},             // 0.9·9.43406
-      {"Tex1", "M730", "3#63 "},                // 3.6397 cut
+      {"Tex1", "M730", "3#64 "},                // 3.6397
       {"Tex1", "M732", "M33324#19" + t},
       {"Tex1", "M733", "M33324#19" + t},
       {"Tex1", "M734", "1#31" + m},
       {"Tex1", "M735", "7#08" + m},
-      {"Tex1", "M736", "3#73"},                 // 7.0824/1.3068/1.45 = 3.7377
+      {"Tex1", "M736", "3#74"},                 // 7.0824/1.3068/1.45 = 3.7377
       {"Tit3", "M510", ""},
       {"Tex1", "M512", "1#50M57"},
       {"Tex1", "M513", "0#50M57"},
@@ -77,7 +77,7 @@ TEST_P(ListadoMuroContPrueba, MensulaSinAvisos) {
       {"Tex1", "M518", "11#43" + t},
       {"Tex1", "M520", "1#31" + m},
       {"Tex1", "M521", "0#96" + s + " (M496)"},  // 9.5892 t/m2
-      {"Tex1", "M74", "2#60"},                  // 25/9.5892 = 2.6071
+      {"Tex1", "M74", "2#61"},                  // 25/9.5892 = 2.6071
       {"Tit3", "M522", ""},
       {"Tex1", "M523", "M500"},
       {"Tex1", "M739", "1#89" + m},
@@ -90,6 +90,21 @@ TEST_P(ListadoMuroContPrueba, MensulaSinAvisos) {
       {"FinD", "", ""},
   });
   EXPECT_EQ(ListadoMuroContencion(e, r, kTextos), esperado);
+}
+
+// The boxes of the hand case (β = 0): stem 3.60, soil 2.61, footing 9.24,
+// overturning 3.64, sliding 2.10; at β = 20°: 3.08, 2.27, 7.92, 2.50, 1.55.
+TEST_P(ListadoMuroContPrueba, CajasDelCasoMano) {
+  const CajasResultado c0 = CajasDeResultado(CalcMuroContencion(Mensula(0)));
+  const CajasResultado c20 = CajasDeResultado(CalcMuroContencion(Mensula(20)));
+  const char* esperado0[] = {"3#60", "2#61", "9#24", "3#64", "2#10"};
+  const char* esperado20[] = {"3#08", "2#27", "7#92", "2#50", "1#55"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(c0.txt_res[i], S(esperado0[i])) << i;
+    EXPECT_EQ(c20.txt_res[i], S(esperado20[i])) << i;
+  }
+  EXPECT_FALSE(c0.txt_res[5].has_value());
+  EXPECT_FALSE(c0.vuelco || c0.deslizamiento || c0.tracciones || c0.eh || c0.ev);
 }
 
 // EHE-98 with passive thrust: line 8 names the control, line 15 the passive
@@ -162,7 +177,7 @@ TEST_P(ListadoMuroContPrueba, GravedadCasoResuelto) {
       {"Tex1", "M750", "1#20M57"},             // 3.2 − 1.99588
       {"Tex1", "M724", "0#00" + t},
       {"Tex1", "M725", "2#82" + t},
-      {"Tex1", "M726", "0#93M727"},            // 0.9366 cut, below 1.5
+      {"Tex1", "M726", "0#94M727"},            // 0.9366, below 1.5
       {"Tex1", "M728", "2#16" + m},
       {"Tex1", "M729", "7#84" + m},
       {"Tex1", "M730", "3#27 "},
@@ -188,7 +203,7 @@ TEST_P(ListadoMuroContPrueba, GravedadCasoResuelto) {
   const CajasResultado c = CajasDeResultado(r);
   EXPECT_EQ(c.txt_res[0], S("80#47"));
   EXPECT_EQ(c.txt_res[5], S("80#47"));
-  EXPECT_EQ(c.txt_res[4], S("0#93"));
+  EXPECT_EQ(c.txt_res[4], S("0#94"));
   EXPECT_FALSE(c.txt_res[2].has_value());
   EXPECT_TRUE(c.deslizamiento);
   EXPECT_FALSE(c.vuelco || c.tracciones);
