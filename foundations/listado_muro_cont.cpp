@@ -29,8 +29,7 @@ std::string TextoBarras(const muro_cont::Barras& b) {
 // when the resultant falls outside the base.
 std::string LineaPresion(const PresionTerreno& p, const listado::Unidades& u) {
   if (p.fuera) return Msg(579);
-  return listado::D2(p.sigma * u.FactTension) + " " + u.Tension + " (" +
-         Msg(p.triangular ? 497 : 496) + ")";
+  return u.Tensiones(p.sigma) + " (" + Msg(p.triangular ? 497 : 496) + ")";
 }
 
 void Avisos(listado::Lineas& L, const std::vector<Aviso>& avisos, int unidades) {
@@ -87,7 +86,7 @@ std::vector<std::string> TextosAvisos(const std::vector<Aviso>& avisos, int unid
         v.push_back(Msg(a.msg) + FormatoEntero(x));
         break;
       case kAvisoTraccion:
-        v.push_back(Msg(a.msg) + listado::D2(x * u.FactTension) + " " + u.Tension);
+        v.push_back(Msg(a.msg) + u.Tensiones(x));
         break;
       default:
         v.push_back(Msg(a.msg));
@@ -103,7 +102,6 @@ std::vector<listado::Linea> ListadoMuroContencion(const EntradaHormigon& e,
   const listado::Unidades u = listado::UnidadesDeSistema(e.unidades);
   const bool tecnico = e.unidades == 1;
   const CajasResultado cajas = CajasDeResultado(r);
-  const auto Tension = [&](double v) { return listado::D2(v * u.FactTension) + " " + u.Tension; };
   listado::Lineas L;
 
   L("Cabe");
@@ -116,7 +114,7 @@ std::vector<listado::Linea> ListadoMuroContencion(const EntradaHormigon& e,
   L("Tex1", Msg(311),
     FormatoEntero(u.FactTension * (tecnico ? e.Fyk : e.Fyk - 1000)) + " " + u.Tension);
   if (e.ehe == 1998) L("Tex1", Msg(312), NombreControl(e.control));
-  L("Tex1", Msg(509), Tension(r.sigma_adm));
+  L("Tex1", Msg(509), u.Tensiones(r.sigma_adm));
 
   L("Tit3", Msg(kRotuloGeometria));
   L("Tex1", Msg(720), listado::Metros(e.H));
@@ -173,14 +171,13 @@ std::vector<listado::Linea> ListadoMuroGravedad(const EntradaFabrica& e,
                                                 const TextosVentanaMuroCont& t) {
   const listado::Unidades u = listado::UnidadesDeSistema(e.unidades);
   const CajasResultado cajas = CajasDeResultado(r);
-  const auto Tension = [&](double v) { return listado::D2(v * u.FactTension) + " " + u.Tension; };
   listado::Lineas L;
 
   L("Cabe");
   L("Tit1", Msg(744));
   L("Tit2", Msg(627) + TextoRtf(t.titulo));
   L("Tit3", Msg(48));
-  L("Tex1", Msg(1100), Tension(e.f));
+  L("Tex1", Msg(1100), u.Tensiones(e.f));
   L("Tex1", Msg(1101), listado::D2(e.gamma_m));
   L("Tex1", Msg(884), TextoRtf(t.densidad_fabrica) + " kg/" + u.M3);
 
@@ -205,8 +202,8 @@ std::vector<listado::Linea> ListadoMuroGravedad(const EntradaFabrica& e,
   L("Tex1", Msg(752), u.Fuerzas(e.N));
   L("Tex1", Msg(753), u.Fuerzas(r.Ns));
   L("Tex1", Msg(754), u.Momentos(r.Ms));
-  L("Tex1", Msg(755), Tension(-r.sigma_max));
-  L("Tex1", Msg(756), Tension(-r.sigma_min));
+  L("Tex1", Msg(755), u.Tensiones(-r.sigma_max));
+  L("Tex1", Msg(756), u.Tensiones(-r.sigma_min));
   L("Tex1", Msg(74), *cajas.txt_res[0]);
 
   L("Tit3", Msg(517));

@@ -20,16 +20,7 @@ using namespace prueba;
 
 const TextosVentanaMuroCont kTextos{"Muro 07", "2200"};
 
-class ListadoMuroContPrueba : public zv::prueba::ListadoMarcadoPrueba {
- protected:
-  std::vector<Ln> Esperado(std::vector<Ln> v) const {
-    for (auto& l : v) {
-      l.texto = S(l.texto);
-      l.texto2 = S(l.texto2);
-    }
-    return v;
-  }
-};
+using ListadoMuroContPrueba = zv::prueba::ListadoMarcadoPrueba;
 
 // EHE-08 (intense control, no line 8), no passive thrust (no line 15) and
 // no warning (M84). Mu = 7.0824, γE 1.45: Md = 1.3068·1.45 = 1.89486,
