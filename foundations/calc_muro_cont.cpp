@@ -40,11 +40,6 @@ void ExigeAngulo(double grados, const char* fuente) { Exige(grados >= 0 && grado
 // front below its top half metre, which weathering and digging may remove.
 double CoefPasivo(double phi) { return (1 + std::sin(phi)) / (1 - std::sin(phi)); }
 
-// Result fields, checked once at the end: none may be infinite or NaN.
-void ExigeResultadoFinito(std::initializer_list<double> valores, const char* fuente) {
-  ExigeFinitos(valores, fuente);
-}
-
 }  // namespace
 
 CoefRankine EmpujeRankine(double phi, double beta) {
@@ -205,7 +200,7 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   if (r.Fz[0] < r.Fmin) r.avisos.push_back({kAvisoZapataMinima, {}});
   if (r.Fz[1] < r.Fz[0] / 3) r.avisos.push_back({kAvisoZapataReparto, {}});
 
-  ExigeResultadoFinito({r.Ka, r.Kah, r.M, r.Mu, r.CSm, r.E, r.Mv, r.Me, r.CSv, r.V, r.R, r.CSd,
+  ExigeFinitos({r.Ka, r.Kah, r.M, r.Mu, r.CSm, r.E, r.Mv, r.Me, r.CSv, r.V, r.R, r.CSd,
                         r.e, r.presion.sigma, r.CSt, r.Md, r.Tt, r.Th, r.CSz, r.Vd, r.V1, r.V2,
                         r.Fmin},
                        F);
@@ -349,10 +344,20 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   r.presion = PresionReferenciaTerreno(Vt, B, r.e);
   if (!r.presion.fuera) r.CSt = Divide(r.sigma_adm, r.presion.sigma, F);
 
-  ExigeResultadoFinito({r.Kah, r.Kav, r.Eh, r.Ev, r.z, r.Mv, r.Me, r.CSv, r.W, r.R, r.CSd,
+  ExigeFinitos({r.Kah, r.Kav, r.Eh, r.Ev, r.z, r.Mv, r.Me, r.CSv, r.W, r.R, r.CSd,
                         r.CSdesliz, r.CSj_min, r.E1, r.M1, r.Ms, r.Ns, r.sigma_max, r.sigma_min,
                         r.CSmuro, r.e, r.presion.sigma, r.CSt},
                        F);
+  return r;
+}
+
+ResultadoMuroCont CalcMuroCont(const EntradaMuroCont& e) {
+  ResultadoMuroCont r;
+  r.tipo = e.tipo;
+  if (e.tipo == kTipoHormigon)
+    r.hormigon = CalcMuroContencion(e.hormigon);
+  else
+    r.fabrica = CalcMuroGravedad(e.fabrica);
   return r;
 }
 

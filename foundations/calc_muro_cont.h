@@ -23,5 +23,7 @@ CoefRankine EmpujeRankine(double phi, double beta);
 
 ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e);
 ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e);
+// The window's type picks the check.
+ResultadoMuroCont CalcMuroCont(const EntradaMuroCont& e);
 
 }  // namespace zv::muro_cont

@@ -68,6 +68,23 @@ CajasResultado CajasDeResultado(const ResultadoFabrica& r) {
   return c;
 }
 
+CajasResultado CajasDeResultado(const ResultadoMuroCont& r) {
+  return r.tipo == kTipoHormigon ? CajasDeResultado(r.hormigon) : CajasDeResultado(r.fabrica);
+}
+
+std::vector<std::string> AvisosDeVentana(const ResultadoMuroCont& r) {
+  // Only the cantilever check's warnings carry no unit: technical is as good
+  // as SI here.
+  if (r.tipo != kTipoHormigon) return {};
+  return TextosAvisos(r.hormigon.avisos, 1);
+}
+
+std::vector<listado::Linea> ListadoMuroCont(const EntradaMuroCont& e, const ResultadoMuroCont& r,
+                                            const TextosVentanaMuroCont& t) {
+  return r.tipo == kTipoHormigon ? ListadoMuroContencion(e.hormigon, r.hormigon, t)
+                                 : ListadoMuroGravedad(e.fabrica, r.fabrica, t);
+}
+
 std::vector<std::string> TextosAvisos(const std::vector<Aviso>& avisos, int unidades) {
   const listado::Unidades u = listado::UnidadesDeSistema(unidades);
   std::vector<std::string> v;

@@ -33,6 +33,11 @@ CajasResultado CajasDeResultado(const ResultadoFabrica& r);
 // the warnings box; the gravity check in its listing only.
 std::vector<std::string> TextosAvisos(const std::vector<Aviso>& avisos, int unidades);
 
+// The window's type: its boxes; the warnings box's lines (the gravity
+// check's stay in its listing: none); its listing.
+CajasResultado CajasDeResultado(const ResultadoMuroCont& r);
+std::vector<std::string> AvisosDeVentana(const ResultadoMuroCont& r);
+
 // What the listings print of the window as the user typed it.
 struct TextosVentanaMuroCont {
   std::string titulo;
@@ -46,5 +51,8 @@ std::vector<listado::Linea> ListadoMuroContencion(const EntradaHormigon& e,
 std::vector<listado::Linea> ListadoMuroGravedad(const EntradaFabrica& e,
                                                 const ResultadoFabrica& r,
                                                 const TextosVentanaMuroCont& t);
+
+std::vector<listado::Linea> ListadoMuroCont(const EntradaMuroCont& e, const ResultadoMuroCont& r,
+                                            const TextosVentanaMuroCont& t);
 
 }  // namespace zv::muro_cont

@@ -243,6 +243,27 @@ TEST_P(ListadoMuroContPrueba, GravedadVariantes) {
             std::vector<std::string>{S("M70915#36M710")});
 }
 
+// The window's type picks the check, its boxes, its warnings box (none for
+// the gravity wall, whose warnings stay in its listing) and its listing.
+TEST_P(ListadoMuroContPrueba, TipoDeLaVentana) {
+  EntradaMuroCont e;
+  e.hormigon = Mensula(30);
+  e.fabrica = Gravedad();
+  const ResultadoMuroCont h = CalcMuroCont(e);
+  EXPECT_EQ(CajasDeResultado(h).txt_res[3], S("1#15"));  // overturning 1.147
+  EXPECT_EQ(AvisosDeVentana(h), (std::vector<std::string>{"M717", "M718", "M522: M555"}));
+  EXPECT_EQ(ListadoMuroCont(e, h, kTextos)[1].texto, "M719");
+  for (int tipo : {2, 0}) {
+    e.tipo = tipo;
+    const ResultadoMuroCont g = CalcMuroCont(e);
+    EXPECT_EQ(CajasDeResultado(g).txt_res[0], S("80#47"));
+    EXPECT_TRUE(AvisosDeVentana(g).empty());
+    const std::vector<Ln> v = ListadoMuroCont(e, g, kTextos);
+    EXPECT_EQ(v[1].texto, "M744");
+    EXPECT_EQ(v[v.size() - 2].texto, "M718");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoMuroContPrueba, ::testing::Values(",", "."));
 
 }  // namespace

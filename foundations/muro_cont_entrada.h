@@ -163,4 +163,22 @@ struct ResultadoFabrica {
   std::vector<Aviso> avisos;
 };
 
+// ----- The window's one input and result -----
+
+// Type 1 ("Hormigón", CmbTipo ListIndex 0) is the cantilever check; any
+// other the gravity check. Only the chosen type's input is read.
+inline constexpr int kTipoHormigon = 1;
+
+struct EntradaMuroCont {
+  int tipo = kTipoHormigon;
+  EntradaHormigon hormigon;
+  EntradaFabrica fabrica;
+};
+
+struct ResultadoMuroCont {
+  int tipo = kTipoHormigon;
+  ResultadoHormigon hormigon;  // filled for type 1
+  ResultadoFabrica fabrica;    // filled for any other type
+};
+
 }  // namespace zv::muro_cont
