@@ -108,13 +108,14 @@ TEST(MuroContHormigon, TaludIgualAlRozamientoFalla) {
   EXPECT_TRUE(r.deslizamiento_insuficiente);
   EXPECT_TRUE(TieneAviso(r.avisos, kAvisoVuelco));
   EXPECT_TRUE(TieneAviso(r.avisos, kAvisoDeslizamiento));
-  // q = 1: Mv = 0.75(0.5·9.28063 + 0.3·28.2729) = 9.84187, E = 0.75(3.04641
-  // + 0.9·9.28063) = 8.54906... e = |0.75 − (9.43406 − 9.84187)/12.1345|
-  // hmm, V grows by nothing (q is not weight): e = |0.75 + 0.03567| ≥ 0.75:
-  // the resultant is outside the base and there is no coefficient.
+  // q = 1 (the surcharge is no weight, V stays 11.4345): Mv = 0.75(0.5
+  // ·9.28063 + 0.3·28.2729) = 9.84156 > Me 9.43406, so e = |0.75 −
+  // (−0.40750)/11.4345| = 0.78564 ≥ 0.75: the resultant is outside the base
+  // and there is no soil coefficient.
   EntradaHormigon e = Mensula(30);
   e.q = 1;
   const ResultadoHormigon f = CalcMuroContencion(e);
+  EXPECT_NEAR(f.e, 0.78564, 1e-5);
   EXPECT_TRUE(f.presion.fuera);
   EXPECT_EQ(f.CSt, 0);
 }
@@ -344,18 +345,18 @@ TEST(MuroContFabrica, Variantes) {
     EXPECT_TRUE(r.presion.fuera);
     EXPECT_EQ(r.CSt, 0);
   }
-  // A thrust the base friction outweighs (γ 0, q tiny against a steep wall
-  // friction is not needed): with μ Ev ≥ Eh there is no driving force, no
-  // warning 718 and the box shows ">10".
+  // The base friction outweighs the thrust: with μ Ev ≥ Eh there is no
+  // driving force, no warning 718 and the box shows ">10". φc 89°: μ =
+  // tan(59.33°) = 1.686. δ 29°, b 0: Kav/Kah = 1/tan61 = 0.554, μ Ev =
+  // 0.935 Eh, still driving. δ 29.9°, b 1.0: α = 90 − atan(1/3.2) = 72.65°,
+  // Kav/Kah = 1/tan42.75 = 1.082, μ Ev = 1.824 Eh.
   {
     EntradaFabrica e = Gravedad();
-    e.phi_c = 89;  // μ = tan(59.33°) = 1.686; Ev/Eh = 1/tan70 = 0.364: 0.61 Eh < Eh
-    e.delta = 29;  // Kav/Kah = 1/tan61 = 0.554, μ = 1.686: μ Ev = 0.935 Eh
-    const ResultadoFabrica r1 = CalcMuroGravedad(e);
-    EXPECT_TRUE(r1.empuje_neto);
+    e.phi_c = 89;
+    e.delta = 29;
+    EXPECT_TRUE(CalcMuroGravedad(e).empuje_neto);
     e.delta = 29.9;
-    e.phi = 30;
-    e.b = 1.0;  // α = 90 − atan(1/3.2) = 72.65°: Kav/Kah = 1/tan42.75 = 1.082
+    e.b = 1.0;
     const ResultadoFabrica r = CalcMuroGravedad(e);
     EXPECT_FALSE(r.empuje_neto);
     EXPECT_TRUE(r.desliz_sin_empuje);
