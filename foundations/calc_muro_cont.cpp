@@ -55,7 +55,7 @@ CoefRankine EmpujeRankine(double phi, double beta) {
 ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   const char* F = kFuenteHormigon;
   ExigeFinitos({e.H, e.e1, e.e2, e.beta, e.talon, e.puntera, e.B, e.hz, e.suelo, e.tacon, e.N,
-                e.q, e.gamma, e.phi, e.phi_c, e.c, e.sigma_adm.Valor(), e.Fck, e.Fyk,
+                e.q, e.gamma, e.phi, e.phi_c, e.c, e.sigma_adm, e.Fck, e.Fyk,
                 e.recubrimiento},
                F);
   for (const auto& grupo : {e.muro, e.zapata})
@@ -74,7 +74,7 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   Exige(e.B > 0 && e.B >= e.e2, F);
   Exige(e.hz > kRecubZapata, F);
   // Loads, densities and strengths of a sign the check does not model.
-  Exige(e.N >= 0 && e.q >= 0 && e.gamma >= 0 && e.c >= 0 && e.sigma_adm.Valor() >= 0, F);
+  Exige(e.N >= 0 && e.q >= 0 && e.gamma >= 0 && e.c >= 0 && e.sigma_adm >= 0, F);
   Exige(e.Fck > 0 && e.Fyk > 0 && e.recubrimiento >= 0 && e.recubrimiento < e.e2, F);
   Exige(e.control >= 0 && e.control <= 2, F);
 
@@ -87,7 +87,7 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   // factor, 1.45 under intense control (1.35).
   r.gammaE = std::abs(r.gammaG - 1.35) < 1e-6 ? 1.45 : r.gammaG;
   r.coef_fcd = e.ehe == 1998 ? 0.85 : 1.0;
-  r.sigma_adm = e.sigma_adm.Valor();
+  r.sigma_adm = e.sigma_adm;
   for (int k = 0; k < 4; ++k) {
     r.Fm[k] = AreaBarras(std::round(e.muro[k].n), std::round(e.muro[k].diametro), rc.fyd);
     r.Fz[k] = AreaBarras(std::round(e.zapata[k].n), std::round(e.zapata[k].diametro), rc.fyd);
@@ -210,7 +210,7 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
 ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   const char* F = kFuenteFabrica;
   ExigeFinitos({e.H1, e.H2, e.s, e.t, e.B, e.b, e.beta, e.gamma, e.phi, e.delta, e.gamma_f, e.f,
-                e.gamma_m, e.N, e.q, e.phi_c, e.c, e.sigma_adm.Valor()},
+                e.gamma_m, e.N, e.q, e.phi_c, e.c, e.sigma_adm},
                F);
   ExigeAngulo(e.phi, F);
   ExigeAngulo(e.phi_c, F);
@@ -221,10 +221,10 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   Exige(e.B > 0 && e.B >= e.t, F);
   Exige(e.mortero || e.s > 0, F);
   Exige(e.gamma >= 0 && e.gamma_f >= 0 && e.f > 0 && e.gamma_m > 0, F);
-  Exige(e.N >= 0 && e.q >= 0 && e.c >= 0 && e.sigma_adm.Valor() >= 0, F);
+  Exige(e.N >= 0 && e.q >= 0 && e.c >= 0 && e.sigma_adm >= 0, F);
 
   ResultadoFabrica r;
-  r.sigma_adm = e.sigma_adm.Valor();
+  r.sigma_adm = e.sigma_adm;
   const double H1 = e.H1, H2 = e.H2, t = e.t, B = e.B, b = e.b, gf = e.gamma_f, g = e.gamma;
   const double H = H1 + H2;
   r.H = H;

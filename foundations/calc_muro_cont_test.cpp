@@ -191,17 +191,6 @@ TEST(MuroContHormigon, CasosDeLaComprobacion) {
       EXPECT_EQ(CalcMuroContencion(e).Vd, 0) << toe;
     }
   }
-  // "Idem general" takes the building's 25 t/m2; unticked, the window's
-  // default box is FormatoDec2(25/10) kg/cm2 read back ×10: the same soil
-  // coefficient.
-  {
-    EntradaHormigon e = Mensula();
-    e.sigma_adm = {true, 25, 99};
-    const double general = CalcMuroContencion(e).CSt;
-    e.sigma_adm = {false, 25, LeeNumero(FormatoDec2(25.0 / 10)) * 10};
-    EXPECT_DOUBLE_EQ(CalcMuroContencion(e).CSt, general);
-    EXPECT_NEAR(general, 2.607, 1e-3);
-  }
 }
 
 // The stem minimums in order, each a pair: the clause's message, then the
@@ -460,7 +449,7 @@ TEST(MuroContEntradaMala, BarridoDeCerosYExtremos) {
       double* c[] = {&e.H,  &e.e1,  &e.e2,    &e.beta, &e.talon, &e.puntera, &e.B,
                      &e.hz, &e.suelo, &e.tacon, &e.N,  &e.q,     &e.gamma,   &e.phi,
                      &e.phi_c, &e.c, &e.Fck,  &e.Fyk, &e.recubrimiento, &e.muro[3].n,
-                     &e.zapata[1].n, &e.sigma_adm.general};
+                     &e.zapata[1].n, &e.sigma_adm};
       *c[campo] = v;
       e.empuje_pasivo = campo % 2 == 0;
       try {
@@ -476,7 +465,7 @@ TEST(MuroContEntradaMala, BarridoDeCerosYExtremos) {
       EntradaFabrica e = Gravedad();
       double* c[] = {&e.H1, &e.H2, &e.s, &e.t, &e.B, &e.b, &e.beta, &e.gamma, &e.phi,
                      &e.delta, &e.gamma_f, &e.f, &e.gamma_m, &e.N, &e.q, &e.phi_c, &e.c,
-                     &e.sigma_adm.general};
+                     &e.sigma_adm};
       *c[campo] = v;
       e.mortero = campo % 2 == 0;
       e.empuje_pasivo = campo % 3 == 0;

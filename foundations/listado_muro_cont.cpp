@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "foundations/listado_cimentacion.h"
 #include "listing/linea_rtf.h"
 
 namespace zv::muro_cont {
@@ -117,20 +117,14 @@ std::vector<listado::Linea> ListadoMuroContencion(const EntradaHormigon& e,
                                                   const ResultadoHormigon& r,
                                                   const TextosVentanaMuroCont& t) {
   const listado::Unidades u = listado::UnidadesDeSistema(e.unidades);
-  const bool tecnico = e.unidades == 1;
   const CajasResultado cajas = CajasDeResultado(r);
   listado::Lineas L;
 
   L("Cabe");
   L("Tit1", Msg(719));
   L("Tit2", Msg(627) + TextoRtf(t.titulo));
-  L("Tit3", Msg(48));
-  L("Tex1", Msg(307), FormatoEntero(e.recubrimiento * 1000) + " " + Msg(425));
-  L("Tex1", Msg(310), FormatoEntero(u.FactTension * e.Fck) + " " + u.Tension);
-  // SI prints the grade (400 or 500 N/mm2), not the stored 410 or 510.
-  L("Tex1", Msg(311),
-    FormatoEntero(u.FactTension * (tecnico ? e.Fyk : e.Fyk - 1000)) + " " + u.Tension);
-  if (e.ehe == 1998) L("Tex1", Msg(312), NombreControl(e.control));
+  DatosGeneralesCimentacion(L, u, {e.recubrimiento, e.Fck, e.Fyk, e.control, e.ehe == 1998,
+                                   e.unidades == 1});
   L("Tex1", Msg(509), u.Tensiones(r.sigma_adm));
 
   L("Tit3", Msg(kRotuloGeometria));

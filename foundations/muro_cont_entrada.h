@@ -41,15 +41,6 @@ struct Barras {
   double n = 0, diametro = 0;
 };
 
-// The allowable soil pressure: the building's when "Idem general" is
-// ticked, else the window's box (both in t/m2).
-struct TensionAdmisible {
-  bool idem_general = true;
-  double general = 0;  // TensAdmTerr
-  double caja = 0;     // TxtQ(2), converted to t/m2
-  double Valor() const { return idem_general ? general : caja; }
-};
-
 // ----- Reinforced-concrete cantilever wall ("Hormigón") -----
 
 struct EntradaHormigon {
@@ -69,7 +60,7 @@ struct EntradaHormigon {
   double phi = 0;       // backfill friction angle, degrees (TxtAngulo)
   double phi_c = 0;     // foundation soil friction angle, degrees (Text2)
   double c = 0;         // foundation soil cohesion, t/m2 (Text4)
-  TensionAdmisible sigma_adm;
+  double sigma_adm = 0;  // allowable soil stress, t/m2 (TensionAdmisibleTerreno)
   bool empuje_pasivo = false;  // chkEmpPasivo
   double Fck = 0, Fyk = 0;     // t/m2
   int control = 1;             // 0 reduced, 1 normal, 2 intense (CtrlForm)
@@ -127,7 +118,7 @@ struct EntradaFabrica {
   double q = 0;        // surcharge on the backfill, t/m2 (TxtQ(4))
   double phi_c = 0;    // foundation soil friction angle, degrees (Text2)
   double c = 0;        // foundation soil cohesion, t/m2
-  TensionAdmisible sigma_adm;
+  double sigma_adm = 0;  // allowable soil stress, t/m2 (TensionAdmisibleTerreno)
   bool mortero = true;         // ChkMortero
   bool empuje_pasivo = false;  // chkEmpPasivo
   int unidades = 1;            // 1 technical, anything else SI (texts only)

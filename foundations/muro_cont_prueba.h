@@ -27,7 +27,7 @@ inline EntradaHormigon Mensula(double beta = 0) {
   e.phi = 30;
   e.phi_c = 30;
   e.c = 1;
-  e.sigma_adm = {true, 25, 0};
+  e.sigma_adm = 25;
   e.Fck = 2500;
   e.Fyk = 41000;
   e.control = 1;
@@ -60,7 +60,7 @@ inline EntradaFabrica Gravedad() {
   e.q = 1;
   e.phi_c = 30;
   e.c = 0;
-  e.sigma_adm = {true, 25, 0};
+  e.sigma_adm = 25;
   e.mortero = true;
   return e;
 }
