@@ -34,6 +34,7 @@ std::string Flecha(double f, double luz) {
 std::string Unidades::Lineal(double v) const { return D2(v * FactCargaLin) + " " + CargaLin; }
 std::string Unidades::Fuerzas(double v) const { return D2(v * FactFuerza) + " " + Fuerza; }
 std::string Unidades::Momentos(double v) const { return D2(v * FactMomento) + " " + Momento; }
+std::string Unidades::Tensiones(double v) const { return D2(v * FactTension) + " " + Tension; }
 
 Unidades UnidadesDeSistema(int sistema_unidades) {
   Unidades u;

@@ -55,10 +55,11 @@ std::string Flecha(double f, double luz);
 struct Unidades {
   std::string CargaSup, CargaLin, Fuerza, Tension, Momento, M2, M3, M4;
   float FactCargaSup = 0, FactCargaLin = 0, FactFuerza = 0, FactTension = 0, FactMomento = 0;
-  // A load, force or moment in its unit: "12,50 kN/m".
+  // A load, force, moment or stress in its unit: "12,50 kN/m".
   std::string Lineal(double v) const;
   std::string Fuerzas(double v) const;
   std::string Momentos(double v) const;
+  std::string Tensiones(double v) const;
 };
 Unidades UnidadesDeSistema(int sistema_unidades);
 

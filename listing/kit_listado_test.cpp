@@ -56,6 +56,9 @@ TEST_F(KitListado, UnidadesPorSistemaSinTocarLasGlobales) {
   EXPECT_EQ(si.Fuerzas(3.5), "35,00 kN");
   EXPECT_EQ(si.Momentos(2.0), "20,00 m\xC2\xB7kN");
   EXPECT_FLOAT_EQ(si.FactTension, 0.01f);
+  // 25 t/m2 is 2.5 kg/cm2 and 0.25 N/mm2.
+  EXPECT_EQ(tec.Tensiones(25), "2,50 " + tec.Tension);
+  EXPECT_EQ(si.Tensiones(25), "0,25 " + si.Tension);
 }
 
 }  // namespace

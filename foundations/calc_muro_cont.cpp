@@ -1,0 +1,364 @@
+#include "foundations/calc_muro_cont.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "core/app_error.h"
+#include "core/ehe_armado_minimo.h"
+#include "core/ehe_cortante.h"
+#include "core/materiales.h"
+#include "core/peritaje.h"
+
+namespace zv::muro_cont {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kHormigon = 2.5;         // concrete unit weight, t/m3
+constexpr double kRecubZapata = 0.07;     // footing: d = hz - 0.07 m
+constexpr double kVuelcoMin = 1.8;
+constexpr double kDeslizMin = 1.5;
+constexpr double kRozamientoJunta = 0.6;  // masonry on masonry, dry joint
+
+double Rad(double grados) { return grados * kPi / 180; }
+
+// A value the window's validation keeps out raises from the check's name.
+void Exige(bool condicion, const char* fuente) {
+  if (!condicion) throw AppError(err::InvalidProperty, {}, fuente);
+}
+
+void ExigeFinitos(std::initializer_list<double> valores, const char* fuente) {
+  for (double v : valores)
+    if (!std::isfinite(v)) throw AppError(err::Overflow, {}, fuente);
+}
+
+// A friction angle the earth-pressure formulas can take: 0 ≤ φ < 90°.
+void ExigeAngulo(double grados, const char* fuente) { Exige(grados >= 0 && grados < 90, fuente); }
+
+// Passive coefficient (1 + sin φ)/(1 - sin φ) on the part of the ground in
+// front below its top half metre, which weathering and digging may remove.
+double CoefPasivo(double phi) { return (1 + std::sin(phi)) / (1 - std::sin(phi)); }
+
+}  // namespace
+
+CoefRankine EmpujeRankine(double phi, double beta) {
+  const double cb = std::cos(Rad(beta)), cf = std::cos(Rad(phi));
+  // β ≤ φ keeps the root real; at β = φ it is 0 and Ka = cos β.
+  const double raiz = std::sqrt(std::max(cb * cb - cf * cf, 0.0));
+  CoefRankine k;
+  k.Ka = cb * (cb - raiz) / (cb + raiz);
+  k.Kah = k.Ka * cb;
+  return k;
+}
+
+ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
+  const char* F = kFuenteHormigon;
+  ExigeFinitos({e.H, e.e1, e.e2, e.beta, e.talon, e.puntera, e.B, e.hz, e.suelo, e.tacon, e.N,
+                e.q, e.gamma, e.phi, e.phi_c, e.c, e.sigma_adm, e.Fck, e.Fyk,
+                e.recubrimiento},
+               F);
+  for (const auto& grupo : {e.muro, e.zapata})
+    for (const Barras& b : grupo) {
+      ExigeFinitos({b.n, b.diametro}, F);
+      Exige(b.n >= 0 && b.diametro >= 0, F);
+    }
+  ExigeAngulo(e.phi, F);
+  ExigeAngulo(e.phi_c, F);
+  // Rankine has no active state for a slope steeper than the backfill's
+  // angle; a negative slope is not a backfill the window admits.
+  Exige(e.beta >= 0 && e.beta <= e.phi, F);
+  Exige(e.H > 0 && e.e1 > 0 && e.e2 > 0, F);
+  Exige(e.talon >= 0 && e.puntera >= 0 && e.suelo >= 0 && e.tacon >= 0, F);
+  // A footing narrower than the stem it carries, or without an effective depth.
+  Exige(e.B > 0 && e.B >= e.e2, F);
+  Exige(e.hz > kRecubZapata, F);
+  // Loads, densities and strengths of a sign the check does not model.
+  Exige(e.N >= 0 && e.q >= 0 && e.gamma >= 0 && e.c >= 0 && e.sigma_adm >= 0, F);
+  Exige(e.Fck > 0 && e.Fyk > 0 && e.recubrimiento >= 0 && e.recubrimiento < e.e2, F);
+  Exige(e.control >= 0 && e.control <= 2, F);
+
+  ResultadoHormigon r;
+  const ResistenciasCalculo rc = ResistenciasDeCalculo(e.Fck, e.Fyk, e.control);
+  r.Fcd = rc.fcd;
+  r.Fyd = rc.fyd;
+  r.gammaG = CoefMayoracion(e.control).gammaG;
+  // Earth pressure as a permanent action: 1.5 or 1.6 with the control's
+  // factor, 1.45 under intense control (1.35).
+  r.gammaE = std::abs(r.gammaG - 1.35) < 1e-6 ? 1.45 : r.gammaG;
+  r.coef_fcd = e.ehe == 1998 ? 0.85 : 1.0;
+  r.sigma_adm = e.sigma_adm;
+  for (int k = 0; k < 4; ++k) {
+    r.Fm[k] = AreaBarras(std::round(e.muro[k].n), std::round(e.muro[k].diametro), rc.fyd);
+    r.Fz[k] = AreaBarras(std::round(e.zapata[k].n), std::round(e.zapata[k].diametro), rc.fyd);
+  }
+  const double H = e.H, e1 = e.e1, e2 = e.e2, bh = e.talon, bt = e.puntera, B = e.B, hz = e.hz;
+  const double g = e.gamma, q = e.q;
+
+  // 1. Rankine pressure p(z) = Kah (q + γ z).
+  const CoefRankine k = EmpujeRankine(e.phi, e.beta);
+  r.Ka = k.Ka;
+  r.Kah = k.Kah;
+  const auto Empuje = [&](double h) { return r.Kah * (q * h + g * h * h / 2); };
+  const auto Momento = [&](double h) { return r.Kah * (q * h * h / 2 + g * h * h * h / 6); };
+
+  // 2. Stem at its base, z from the stem's top.
+  r.M = Momento(H);
+  SeccionRectangular sec;
+  sec.b = 1;
+  sec.h = static_cast<float>(e2);
+  sec.r = static_cast<float>(e.recubrimiento);
+  sec.fcd = rc.fcd;
+  sec.k = static_cast<float>(r.coef_fcd);
+  sec.fyd = rc.fyd;
+  r.Mu = Peritaje(sec, r.Fm[3], r.Fm[1], F).Mu;
+  r.CSm = Divide(Divide(r.Mu, r.M, F), r.gammaE, F);
+
+  // 3. Stem minimum steel (EHE art. 42.3.2 and table 42.3.5, walls; the
+  // horizontal ratio split between the two faces).
+  const bool b400 = EsB400S(e.Fyk);
+  const double rho_h = (b400 ? 0.004 : 0.0032) / 2;
+  const double rho_v = b400 ? 0.0012 : 0.0009;
+  const double em = (e1 + e2) / 2;
+  r.Fh = rho_h * em * rc.fyd;
+  r.Fv = rho_v * em * rc.fyd;
+  const auto Minimo = [&](int msg, double dado, double exigido, int cierre) {
+    if (dado < exigido) {
+      r.avisos.push_back({msg, {}});
+      r.avisos.push_back({cierre, {PorcentajeDelMinimo(dado, exigido)}});
+    }
+  };
+  Minimo(kAvisoCuantiaFlexion, r.Fm[3], CapacidadMinimaMecanica(1, e2, rc.fcd), kAvisoPorcentaje);
+  Minimo(kAvisoHorizTrasdos, r.Fm[2], r.Fh / 3, kAvisoPorcentaje);
+  Minimo(kAvisoHorizIntrados, r.Fm[0], r.Fh / 2, kAvisoPorcentaje);
+  Minimo(kAvisoHorizTotal, r.Fm[0] + r.Fm[2], r.Fh, kAvisoPorcentaje);
+  Minimo(kAvisoVertTrasdos, r.Fm[3], r.Fv, kAvisoPorcentaje);
+  // The front face needs 30 % of the vertical minimum; its per cent is of
+  // the whole minimum (Msg 716 says so).
+  if (r.Fm[1] < 0.3 * r.Fv) {
+    r.avisos.push_back({kAvisoVertIntrados, {}});
+    r.avisos.push_back({kAvisoPorcentajeVertical, {PorcentajeDelMinimo(r.Fm[1], r.Fv)}});
+  }
+
+  // 4. Overturning about the toe's edge. The pressure acts on the vertical
+  // plane through the heel's end, where a sloping surface stands bh tan β
+  // above the stem's top; the soil wedge above that level and the thrust's
+  // vertical part are left out (both would help).
+  r.Ht = H + hz + bh * std::tan(Rad(e.beta));
+  r.E = Empuje(r.Ht);
+  r.Mv = Momento(r.Ht);
+  const double de = e2 - e1;
+  r.Me = kHormigon * (e1 * H * (bt + e2 - e1 / 2) + de * H / 2 * (bt + 2 * de / 3)) +
+         kHormigon * B * B * hz / 2 + g * bh * H * (B - bh / 2) + g * bt * e.suelo * bt / 2 +
+         e.N * (B - bh - e1 / 2);
+  r.CSv = Divide(0.9 * r.Me, r.Mv, F);
+  if (r.CSv < kVuelcoMin) {
+    r.vuelco_insuficiente = true;
+    r.avisos.push_back({kAvisoVuelco, {}});
+  }
+
+  // 5. Sliding: friction on the foundation soil the footing slides on.
+  r.Wm = kHormigon * (e1 * H + de * H / 2);
+  r.Wz = kHormigon * B * hz;
+  r.Ws = g * bh * H + g * bt * e.suelo;
+  r.V = r.Wm + r.Wz + r.Ws + e.N;
+  r.mu = 2.0 / 3.0 * std::tan(Rad(e.phi_c));
+  if (e.empuje_pasivo) {
+    const double hp = hz + e.tacon + 0.5;
+    r.Ep = std::max(0.0, 0.5 * g * (hp * hp - 0.25) * CoefPasivo(Rad(e.phi)));
+  }
+  r.R = r.mu * r.V + e.c / 2 * B + r.Ep;
+  r.CSd = Divide(r.R, r.E, F);
+  if (r.CSd < kDeslizMin) {
+    r.deslizamiento_insuficiente = true;
+    r.avisos.push_back({kAvisoDeslizamiento, {}});
+  }
+
+  // 6. Soil, unfactored moments.
+  r.e = std::abs(B / 2 - (r.Me - r.Mv) / r.V);
+  r.presion = PresionReferenciaTerreno(r.V, B, r.e);
+  if (!r.presion.fuera) r.CSt = Divide(r.sigma_adm, r.presion.sigma, F);
+
+  // 7. Footing bending: the stem's design moment shared by the arms.
+  r.d = hz - kRecubZapata;
+  r.Md = r.M * r.gammaE;
+  r.Mt = r.Md * (bt + e2 / 2) / B;
+  r.Mh = r.Md * (bh + e2 / 2) / B;
+  r.Tt = r.Mt / 0.9 / r.d;
+  r.Th = r.Mh / 0.9 / r.d;
+  r.CSz = std::min(Divide(r.Fz[2], r.Tt, F), Divide(r.Fz[1], r.Th, F));
+
+  // 8. Footing shear per metre of wall (b = 1 m): web crushing and the
+  // strength without shear reinforcement (EHE art. 44.2.3).
+  r.Vd = bt - r.d > 0 ? 1.6 * r.Wm / 2 * (bt - r.d) / bt : 0;
+  r.V1 = CortanteAgotamientoAlma(rc.fcd, 1, r.d);
+  r.rho = r.Fz[1] / (rc.fyd * r.d);
+  r.V2 = CortanteSinCercos(1, r.d, e.Fck, r.rho, e.ehe);
+
+  // 9. Footing minimum (EHE table 42.3.5), halved under EHE-08.
+  r.Fmin = CuantiaMinimaLosa(e.Fyk) * (e.ehe == 2008 ? 0.5 : 1.0) * r.d * rc.fyd;
+  if (r.Fz[0] < r.Fmin) r.avisos.push_back({kAvisoZapataMinima, {}});
+  if (r.Fz[1] < r.Fz[0] / 3) r.avisos.push_back({kAvisoZapataReparto, {}});
+
+  ExigeFinitos({r.Ka, r.Kah, r.M, r.Mu, r.CSm, r.E, r.Mv, r.Me, r.CSv, r.V, r.R, r.CSd,
+                        r.e, r.presion.sigma, r.CSt, r.Md, r.Tt, r.Th, r.CSz, r.Vd, r.V1, r.V2,
+                        r.Fmin},
+                       F);
+  return r;
+}
+
+ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
+  const char* F = kFuenteFabrica;
+  ExigeFinitos({e.H1, e.H2, e.s, e.t, e.B, e.b, e.beta, e.gamma, e.phi, e.delta, e.gamma_f, e.f,
+                e.gamma_m, e.N, e.q, e.phi_c, e.c, e.sigma_adm},
+               F);
+  ExigeAngulo(e.phi, F);
+  ExigeAngulo(e.phi_c, F);
+  Exige(e.beta >= 0 && e.beta <= e.phi, F);
+  Exige(e.delta >= 0 && e.delta < 90, F);
+  Exige(e.H1 > 0 && e.H2 >= 0 && e.t > 0 && e.b >= 0, F);
+  // A base narrower than the crest it carries.
+  Exige(e.B > 0 && e.B >= e.t, F);
+  Exige(e.mortero || e.s > 0, F);
+  Exige(e.gamma >= 0 && e.gamma_f >= 0 && e.f > 0 && e.gamma_m > 0, F);
+  Exige(e.N >= 0 && e.q >= 0 && e.c >= 0 && e.sigma_adm >= 0, F);
+
+  ResultadoFabrica r;
+  r.sigma_adm = e.sigma_adm;
+  const double H1 = e.H1, H2 = e.H2, t = e.t, B = e.B, b = e.b, gf = e.gamma_f, g = e.gamma;
+  const double H = H1 + H2;
+  r.H = H;
+  const double phi = Rad(e.phi), beta = Rad(e.beta), delta = Rad(e.delta);
+
+  // 1. Coulomb: the back face at α from the horizontal, the thrust at δ to
+  // its normal; Kah and Kav its horizontal and vertical parts.
+  r.alpha = kPi / 2 - std::atan(b / H);
+  const double alpha = r.alpha;
+  // The wedge needs the thrust to point into the wall (α > δ) and the
+  // surface to meet the back face (α + β < π).
+  Exige(alpha - delta > 0 && alpha + beta < kPi, F);
+  const double sa = std::sin(alpha);
+  const double raiz = std::sqrt(std::sin(phi + delta) * std::sin(phi - beta) /
+                                std::sin(alpha - delta) / std::sin(alpha + beta));
+  r.Kah = std::pow(std::sin(alpha + phi), 2) / (sa * sa) / std::pow(1 + raiz, 2);
+  r.Kav = r.Kah * std::cos(alpha - delta) / std::sin(alpha - delta);
+  r.q_eq = e.q * sa / std::sin(alpha + beta);
+  const double qe = r.q_eq;
+  const auto p = [&](double z) { return r.Kah * (g * z + qe); };
+  const auto pv = [&](double z) { return r.Kav * (g * z + qe); };
+  r.Eh = (p(0) + p(H)) / 2 * H;
+  r.Ev = (pv(0) + pv(H)) / 2 * H;
+  r.z = H * (2 * g * H + 3 * qe) / (3 * g * H + 6 * qe);
+
+  // 2. Overturning about the toe.
+  r.Mv = r.Eh * (H - r.z) - r.Ev * (B + b * (H - r.z) / H);
+  // The thrust's vertical part may outweigh its horizontal moment: no
+  // overturning to divide by, a tenth of a metre-tonne stands for it.
+  if (r.Mv <= 0) r.Mv = 0.1;
+  r.a = B + b - t;
+  r.Me = gf * t * H * (B - t / 2) + gf * (B - t) * (B - t) * H / 3 + e.N * (B - t / 2);
+  if (b > 0) r.Me -= gf * (b * H / 2) * (B - b / 3);
+  if (e.empuje_pasivo && H2 > 0.5) {
+    r.Ep = std::max(0.0, 0.5 * g * (H2 * H2 - 0.25) * CoefPasivo(phi));
+    if (r.Ep > 0) {
+      const double zp = 2 * (H2 * H2 * H2 - 0.125) / (3 * (H2 * H2 - 0.25));
+      r.Mp = r.Ep * (H2 - zp);
+    }
+  }
+  r.CSv = 0.9 * (r.Me + r.Mp) / r.Mv;
+  if (r.CSv < kVuelcoMin) {
+    r.vuelco_insuficiente = true;
+    r.avisos.push_back({kAvisoVuelco, {}});
+  }
+
+  // 3. Sliding on the base.
+  r.W = gf * (t * H + r.a * H / 2 - b * H / 2);
+  r.V = r.W + e.N;
+  r.mu = std::tan(2.0 / 3.0 * Rad(e.phi_c));
+  r.Ff = r.mu * r.V;
+  r.R = r.Ff + r.Ep + e.c / 2 * B;
+  const double motor = r.Eh - r.mu * r.Ev;
+  r.empuje_neto = motor > 0;
+  bool hay_coef = false;
+  if (r.empuje_neto) {
+    r.CSd = r.R / motor;
+    r.CSdesliz = r.CSd;
+    hay_coef = true;
+    if (r.CSd < kDeslizMin) r.avisos.push_back({kAvisoDeslizamiento, {}});
+  }
+
+  // 4. Dry joints, one course apart from the crest down to the ground in
+  // front: the thrust on the wall above the joint against its friction.
+  if (!e.mortero) {
+    const int n = static_cast<int>(std::floor(H1 / e.s * (1 + 1e-12)));
+    for (int i = 1; i <= n; ++i) {
+      const double d = i * e.s;
+      const double ad = r.a * d / H, bd = b * d / H;
+      const double Wd = gf * (t * d + ad * d / 2 - bd * d / 2);
+      const double Rd = kRozamientoJunta * (Wd + e.N);
+      const double Ed = (p(0) + p(d)) / 2 * d;
+      if (!(Ed > 0)) continue;  // no thrust above this joint
+      const double CSj = Rd / Ed;
+      r.CSj.push_back(CSj);
+      if (!r.hay_juntas || CSj < r.CSj_min) r.CSj_min = CSj;
+      r.hay_juntas = true;
+      if (CSj < kDeslizMin) r.avisos.push_back({kAvisoJunta, {static_cast<double>(i)}});
+    }
+    if (r.hay_juntas && (!hay_coef || r.CSj_min < r.CSdesliz)) r.CSdesliz = r.CSj_min;
+    hay_coef = hay_coef || r.hay_juntas;
+  }
+  r.desliz_sin_empuje = !hay_coef;
+  r.deslizamiento_insuficiente = hay_coef && r.CSdesliz < kDeslizMin;
+
+  // 5. Masonry at the level of the ground in front.
+  r.E1 = (p(0) + p(H1)) / 2 * H1;
+  r.Ev1 = (pv(0) + pv(H1)) / 2 * H1;
+  r.M1 = p(0) * H1 * H1 / 2 + (p(H1) - p(0)) * H1 * H1 / 6;
+  const double y1 = r.E1 > 0 ? r.M1 / r.E1 : 0;
+  const double b1 = b * H1 / H, by = b * y1 / H;
+  r.w1 = t + (B - t) * H1 / H;
+  const double w1 = r.w1;
+  const double xc = w1 / 2 + b1, a1 = w1 + b1 - t;
+  r.Ms = r.M1 - r.Ev1 * (xc - by) - gf * t * H1 * (xc - t / 2) -
+         gf * a1 * H1 / 2 * (2.0 / 3.0 * a1 - w1 / 2) + gf * b1 * H1 / 2 * (b1 / 3 + w1 / 2);
+  r.Ns = gf * t * H1 + gf * a1 * H1 / 2 - gf * b1 * H1 / 2;
+  // The section is a rectangle: the moment's sign only says which face
+  // is compressed, so its magnitude gives the edge stresses.
+  const double flex = 6 * std::abs(r.Ms) / (w1 * w1);
+  r.sigma_max = r.Ns / w1 + flex;
+  r.sigma_min = r.Ns / w1 - flex;
+  r.CScomp = Divide(e.f / e.gamma_m, 1.35 * r.sigma_max, F);
+  r.CSmuro = r.CScomp;
+  if (r.sigma_min < -0.1 * e.f) {
+    r.traccion_excesiva = true;
+    r.CStracc = (0.1 * e.f / e.gamma_m) / (1.35 * -r.sigma_min);
+    r.CSmuro = std::min(r.CScomp, r.CStracc);
+    r.avisos.push_back({kAvisoTraccion, {-r.sigma_min}});
+  }
+
+  // 6. Soil: the resultant placed by Me - Mv under the vertical load Vs + Ev.
+  r.Vs = r.W + e.N;
+  const double Vt = r.Vs + r.Ev;
+  Exige(Vt > 0, F);
+  r.e = std::abs(B / 2 - (r.Me - r.Mv) / Vt);
+  r.presion = PresionReferenciaTerreno(Vt, B, r.e);
+  if (!r.presion.fuera) r.CSt = Divide(r.sigma_adm, r.presion.sigma, F);
+
+  ExigeFinitos({r.Kah, r.Kav, r.Eh, r.Ev, r.z, r.Mv, r.Me, r.CSv, r.W, r.R, r.CSd,
+                        r.CSdesliz, r.CSj_min, r.E1, r.M1, r.Ms, r.Ns, r.sigma_max, r.sigma_min,
+                        r.CSmuro, r.e, r.presion.sigma, r.CSt},
+                       F);
+  return r;
+}
+
+ResultadoMuroCont CalcMuroCont(const EntradaMuroCont& e) {
+  ResultadoMuroCont r;
+  r.tipo = e.tipo;
+  if (e.tipo == kTipoHormigon)
+    r.hormigon = CalcMuroContencion(e.hormigon);
+  else
+    r.fabrica = CalcMuroGravedad(e.fabrica);
+  return r;
+}
+
+}  // namespace zv::muro_cont

@@ -1,0 +1,483 @@
+// The retaining wall checks against hand calculations (arithmetic in the
+// comments). Concrete: HA-25 (fcd 2500/1.5 = 1666.67 t/m2), B 400 S (fyd
+// 41000/1.15 = 35652.17 t/m2); 6Ø12 per metre is 6 π 0.006² = 6.78584e-4
+// m2, As fyd = 24.1934 t.
+#include "foundations/calc_muro_cont.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "core/app_error.h"
+#include "core/numeros.h"
+#include "foundations/muro_cont_prueba.h"
+
+namespace zv::muro_cont {
+namespace {
+
+using namespace prueba;
+
+constexpr double kFz = 24.1934;
+
+bool TieneAviso(const std::vector<Aviso>& v, int msg) {
+  for (const auto& a : v)
+    if (a.msg == msg) return true;
+  return false;
+}
+
+TEST(MuroContHormigon, CasoManoHorizontalYTalud) {
+  struct Caso {
+    double beta;
+    double Ka, Kah, M, Mu, Ht, E, Mv, Me, V, e, sigma;
+    double CSm, CSv, CSd, CSt, CSz;
+  } casos[] = {
+      // β = 0: Ka = tan²30° = 1/3. p(0) = 0.3/3 = 0.1, p(2.2) = (0.3 + 3.96)/3
+      // = 1.42; M = 0.1·4.84/2 + 1.32·4.84/6 = 0.242 + 1.0648 = 1.3068.
+      // Mu: y = 24.1934/(0.85·1666.67) = 0.017077, d = 0.30, Mu = 24.1934
+      // (0.30 − 0.008539) = 7.0513; stem 7.0513/1.3068/1.5 = 3.597.
+      // Ht = 2.7: p(2.7) = 1.72, E = (0.1 + 1.72)/2·2.7 = 2.457,
+      // Mv = 0.1·7.29/2 + 1.62·7.29/6 = 0.3645 + 1.9683 = 2.3328.
+      // Me = 2.5[0.66·0.75 + 0.055·0.58333] + 2.5·2.25·0.5/2 + 1.8·0.6·2.2·1.2
+      //    + 1.8·0.55·0.4·0.275 + 5·0.75 = 1.31771 + 1.40625 + 2.8512 + 0.1089
+      //    + 3.75 = 9.43406; overturning 0.9·9.43406/2.3328 = 3.640.
+      // V = 1.7875 + 1.875 + 2.772 + 5 = 11.4345; sliding (0.3849·11.4345
+      // + 0.5·1.5)/2.457 = 5.1512/2.457 = 2.097.
+      // e = |0.75 − 7.10126/11.4345| = 0.12896 ≤ 0.25: σ = 7.623(1 + 0.25792)
+      // = 9.5892; soil 25/9.5892 = 2.607.
+      // Md = 1.3068·1.5 = 1.9602; Th = 1.9602·0.775/1.5/0.9/0.43 = 2.6170;
+      // footing 24.1934/2.6170 = 9.245.
+      {0, 1.0 / 3, 1.0 / 3, 1.3068, 7.0513, 2.7, 2.457, 2.3328, 9.43406, 11.4345, 0.12896,
+       9.58916, 3.597, 3.640, 2.097, 2.607, 9.245},
+      // β = 20°: cos²20 − cos²30 = 0.88302 − 0.75 = 0.13302, root 0.36472;
+      // Ka = 0.93969·0.57497/1.30441 = 0.41421, Kah = 0.38923.
+      // M = 0.38923(0.3·4.84/2 + 1.8·10.648/6) = 0.38923·3.9204 = 1.52592.
+      // Ht = 2.7 + 0.6 tan20 = 2.91838; E = 0.38923(0.3·2.91838 + 0.9·8.51694)
+      // = 3.3243; Mv = 0.38923(0.15·8.51694 + 0.3·24.8557) = 3.3996.
+      // e = |0.75 − 6.0345/11.4345| = 0.22226; σ = 7.623·1.44452 = 11.0116.
+      // stem 7.0513/1.52592/1.5 = 3.081; overturning 8.49065/3.3996 = 2.498;
+      // sliding 5.1512/3.3243 = 1.550; soil 2.270; footing 24.1934/(1.52592
+      // ·1.5·0.775/1.5/0.387) = 24.1934/3.05584 = 7.917.
+      {20, 0.41421, 0.38923, 1.52592, 7.0513, 2.91838, 3.3243, 3.3996, 9.43406, 11.4345,
+       0.22226, 11.0116, 3.081, 2.498, 1.550, 2.270, 7.917},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.beta);
+    const ResultadoHormigon r = CalcMuroContencion(Mensula(c.beta));
+    EXPECT_NEAR(r.Ka, c.Ka, 5e-5);
+    EXPECT_NEAR(r.Kah, c.Kah, 5e-5);
+    EXPECT_NEAR(r.M, c.M, 2e-4);
+    EXPECT_NEAR(r.Mu, c.Mu, 2e-4);
+    EXPECT_NEAR(r.Ht, c.Ht, 1e-4);
+    EXPECT_NEAR(r.E, c.E, 2e-4);
+    EXPECT_NEAR(r.Mv, c.Mv, 2e-4);
+    EXPECT_NEAR(r.Me, c.Me, 1e-4);
+    EXPECT_NEAR(r.V, c.V, 1e-4);
+    EXPECT_NEAR(r.e, c.e, 1e-4);
+    EXPECT_FALSE(r.presion.triangular);
+    EXPECT_NEAR(r.presion.sigma, c.sigma, 2e-3);
+    EXPECT_NEAR(r.CSm, c.CSm, 2e-3);
+    EXPECT_NEAR(r.CSv, c.CSv, 2e-3);
+    EXPECT_NEAR(r.CSd, c.CSd, 2e-3);
+    EXPECT_NEAR(r.CSt, c.CSt, 2e-3);
+    EXPECT_NEAR(r.CSz, c.CSz, 2e-3);
+    EXPECT_FALSE(r.vuelco_insuficiente);
+    EXPECT_FALSE(r.deslizamiento_insuficiente);
+  }
+  // Footing steel at β = 0: Mt = 1.9602·0.725/1.5 = 0.94743, Tt = 0.94743
+  // /0.9/0.43 = 2.4481; Th = 2.6170.
+  const ResultadoHormigon r = CalcMuroContencion(Mensula());
+  EXPECT_NEAR(r.Tt, 2.4481, 2e-4);
+  EXPECT_NEAR(r.Th, 2.6170, 2e-4);
+  for (double f : r.Fz) EXPECT_NEAR(f, kFz, 1e-3);
+}
+
+// With the window's defaults (β = φ = 30°) Kah = cos²30 = 0.75 and the wall
+// fails: overturning 0.9·9.43406/7.40540 = 1.147, sliding 5.1512/6.94986
+// = 0.741, e = |0.75 − 2.02866/11.4345| = 0.57258 > B/6, σ = 11.4345/(1.5
+// − 1.14517) = 32.225, soil 25/32.225 = 0.776.
+TEST(MuroContHormigon, TaludIgualAlRozamientoFalla) {
+  const ResultadoHormigon r = CalcMuroContencion(Mensula(30));
+  EXPECT_NEAR(r.Kah, 0.75, 1e-9);
+  EXPECT_NEAR(r.CSv, 1.147, 1e-3);
+  EXPECT_NEAR(r.CSd, 0.741, 1e-3);
+  EXPECT_TRUE(r.presion.triangular);
+  EXPECT_NEAR(r.presion.sigma, 32.225, 2e-3);
+  EXPECT_NEAR(r.CSt, 0.776, 1e-3);
+  EXPECT_TRUE(r.vuelco_insuficiente);
+  EXPECT_TRUE(r.deslizamiento_insuficiente);
+  EXPECT_TRUE(TieneAviso(r.avisos, kAvisoVuelco));
+  EXPECT_TRUE(TieneAviso(r.avisos, kAvisoDeslizamiento));
+  // q = 1 (the surcharge is no weight, V stays 11.4345): Mv = 0.75(0.5
+  // ·9.28063 + 0.3·28.2729) = 9.84156 > Me 9.43406, so e = |0.75 −
+  // (−0.40750)/11.4345| = 0.78564 ≥ 0.75: the resultant is outside the base
+  // and there is no soil coefficient.
+  EntradaHormigon e = Mensula(30);
+  e.q = 1;
+  const ResultadoHormigon f = CalcMuroContencion(e);
+  EXPECT_NEAR(f.e, 0.78564, 1e-5);
+  EXPECT_TRUE(f.presion.fuera);
+  EXPECT_EQ(f.CSt, 0);
+}
+
+TEST(MuroContHormigon, CasosDeLaComprobacion) {
+  const double em = 0.325, d = 0.43;
+  // B 400 S: ρh 0.004/2, ρv 0.0012, footing 0.002; B 500 S (fyd 44347.83):
+  // 0.0032/2, 0.0009, 0.0018. EHE-08 halves the footing's.
+  struct Caso {
+    double Fyk;
+    int ehe, control;
+    double Fh, Fv, Fmin, gammaE;
+  } casos[] = {
+      // 0.002·0.325·35652.17 = 23.174; 0.0012·0.325·35652.17 = 13.904;
+      // 0.002·0.43·35652.17 = 30.661.
+      {41000, 1998, 1, 0.002 * em * 35652.17, 0.0012 * em * 35652.17, 0.002 * d * 35652.17, 1.5},
+      // 0.0016·0.325·44347.83 = 23.061; 0.0009·… = 12.972; 0.0018·0.43·… = 34.325.
+      {51000, 1998, 1, 0.0016 * em * 44347.83, 0.0009 * em * 44347.83, 0.0018 * d * 44347.83,
+       1.5},
+      // EHE-08, intense control (γG 1.35): γE 1.45 and 0.001·0.43·35652.17.
+      {41000, 2008, 2, 0.002 * em * 35652.17, 0.0012 * em * 35652.17, 0.001 * d * 35652.17,
+       1.45},
+      // Reduced control: γG 1.6 is γE.
+      {41000, 1998, 0, 0.002 * em * 26739.13, 0.0012 * em * 26739.13, 0.002 * d * 26739.13, 1.6},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Fyk + c.ehe + c.control);
+    EntradaHormigon e = Mensula();
+    e.Fyk = c.Fyk;
+    e.ehe = c.ehe;
+    e.control = c.control;
+    const ResultadoHormigon r = CalcMuroContencion(e);
+    EXPECT_NEAR(r.Fh, c.Fh, 1e-3);
+    EXPECT_NEAR(r.Fv, c.Fv, 1e-3);
+    EXPECT_NEAR(r.Fmin, c.Fmin, 1e-3);
+    EXPECT_NEAR(r.gammaE, c.gammaE, 1e-6);  // the factors are single precision
+    // The footing minimum warning follows 24.19 t against Fmin.
+    EXPECT_EQ(TieneAviso(r.avisos, kAvisoZapataMinima), r.Fz[0] < c.Fmin);
+  }
+  // EHE-08: y = 24.1934/1666.67 = 0.014516, Mu = 24.1934·0.292742 = 7.0824;
+  // stem 7.0824/1.3068/1.45 = 3.738; no warning at all.
+  {
+    EntradaHormigon e = Mensula();
+    e.ehe = 2008;
+    e.control = 2;
+    const ResultadoHormigon r = CalcMuroContencion(e);
+    EXPECT_NEAR(r.CSm, 3.738, 1e-3);
+    EXPECT_TRUE(r.avisos.empty());
+  }
+  // Passive thrust: unticked 0; ticked with the key 0.50, (0.5 + 0.5 + 0.5)²
+  // − 0.25 = 2, Ep = 0.5·1.8·2·3 = 5.4, sliding (5.1512 + 5.4)/2.457 = 4.294.
+  {
+    EntradaHormigon e = Mensula();
+    EXPECT_EQ(CalcMuroContencion(e).Ep, 0);
+    e.empuje_pasivo = true;
+    const ResultadoHormigon r = CalcMuroContencion(e);
+    EXPECT_NEAR(r.Ep, 5.4, 1e-9);
+    EXPECT_NEAR(r.CSd, 4.294, 1e-3);
+  }
+  // Shear: toe 0.55 > d 0.43: Vd = 1.6·1.7875/2·0.12/0.55 = 0.31200;
+  // V1 = 0.3·1666.67·0.43 = 215.0; ρ = 24.1934/(35652.17·0.43) = 0.0015781,
+  // ξ = 1 + √(0.2/0.43) = 1.68199, V2 = 100·0.12·1.68199·(3.94527)^(1/3)
+  // ·0.43 = 13.715. A toe of 0.43 (= d) or 0.40 gives Vd 0.
+  {
+    const ResultadoHormigon r = CalcMuroContencion(Mensula());
+    EXPECT_NEAR(r.Vd, 0.31200, 1e-5);
+    EXPECT_NEAR(r.V1, 215.0, 1e-2);
+    EXPECT_NEAR(r.V2, 13.715, 2e-3);
+    for (double toe : {0.43, 0.40}) {
+      EntradaHormigon e = Mensula();
+      e.puntera = toe;
+      e.B = 0.35 + 0.6 + toe;
+      EXPECT_EQ(CalcMuroContencion(e).Vd, 0) << toe;
+    }
+  }
+}
+
+// The stem minimums in order, each a pair: the clause's message, then the
+// per cent provided cut to 0.01 %.
+TEST(MuroContHormigon, MinimosDelAlzado) {
+  EntradaHormigon e = Mensula();
+  // 2Ø8 per metre everywhere on the stem: 2 π 0.004² 35652.17 = 3.5843 t.
+  e.muro.fill({2, 8});
+  const ResultadoHormigon r = CalcMuroContencion(e);
+  const double F = 3.5843;
+  // 708: 0.04·0.35·1666.67 = 23.333; 711: Fh/3 = 7.7246; 712: Fh/2 =
+  // 11.587; 713: Fh = 23.174 (2F = 7.1686); 714: Fv = 13.904; 715: 0.3 Fv
+  // = 4.1713, per cent of Fv.
+  const double Fh = 23.1739, Fv = 13.9043;
+  const std::vector<std::pair<int, double>> esperado = {
+      {kAvisoCuantiaFlexion, F / 23.3333}, {kAvisoHorizTrasdos, F / (Fh / 3)},
+      {kAvisoHorizIntrados, F / (Fh / 2)}, {kAvisoHorizTotal, 2 * F / Fh},
+      {kAvisoVertTrasdos, F / Fv},         {kAvisoVertIntrados, F / Fv}};
+  ASSERT_GE(r.avisos.size(), 12u);
+  for (std::size_t i = 0; i < esperado.size(); ++i) {
+    EXPECT_EQ(r.avisos[2 * i].msg, esperado[i].first);
+    const Aviso& pct = r.avisos[2 * i + 1];
+    EXPECT_EQ(pct.msg, i == 5 ? kAvisoPorcentajeVertical : kAvisoPorcentaje);
+    ASSERT_EQ(pct.valores.size(), 1u);
+    EXPECT_NEAR(pct.valores[0], 100 * esperado[i].second, 0.011);
+  }
+}
+
+TEST(MuroContFabrica, CasoResuelto) {
+  const ResultadoFabrica r = CalcMuroGravedad(Gravedad());
+  // α = 90°: Kah = sin²120/(1 + √(sin50 sin30/sin70))² = 0.75/(1 +
+  // √0.40760)² = 0.75/2.68449 = 0.27938; Kav = 0.27938/tan70 = 0.10169.
+  EXPECT_NEAR(r.Kah, 0.27938, 1e-5);
+  EXPECT_NEAR(r.Kav, 0.10169, 1e-5);
+  // H = 3.2: p(0) = 0.27938, p(3.2) = 0.27938·6.76 = 1.88863; Eh =
+  // 2.16801·1.6 = 3.46883; Ev = 3.46883/2.74748 = 1.26255.
+  EXPECT_NEAR(r.Eh, 3.4688, 1e-4);
+  EXPECT_NEAR(r.Ev, 1.2625, 1e-4);
+  // z = 3.2(11.52 + 3)/(17.28 + 6) = 1.99588.
+  EXPECT_NEAR(r.z, 1.99588, 1e-5);
+  // Mv = 3.46883·1.20412 − 1.26255·1.6 = 4.17690 − 2.02008 = 2.15682.
+  EXPECT_NEAR(r.Mv, 2.1568, 1e-4);
+  // Me = 2.2·0.6·3.2·1.3 + 2.2·1·3.2/3 = 5.4912 + 2.34667 = 7.83787.
+  EXPECT_NEAR(r.Me, 7.83787, 1e-5);
+  // 0.9·7.83787/2.15682 = 3.2706.
+  EXPECT_NEAR(r.CSv, 3.2706, 1e-4);
+  // W = 2.2(0.6·3.2 + 1·3.2/2) = 7.744; μ = tan20 = 0.36397; Ff = 2.81859;
+  // sliding 2.81859/(3.46883 − 0.45953) = 0.9366 < 1.5: warning 718.
+  EXPECT_NEAR(r.W, 7.744, 1e-9);
+  EXPECT_NEAR(r.Ff, 2.81859, 1e-5);
+  EXPECT_NEAR(r.CSd, 0.9366, 1e-4);
+  EXPECT_NEAR(r.CSdesliz, r.CSd, 1e-12);
+  EXPECT_TRUE(r.deslizamiento_insuficiente);
+  EXPECT_FALSE(r.vuelco_insuficiente);
+  // H1 = 2.1: E1 = (0.27938 + 0.27938·4.78)/2·2.1 = 1.69558; M1 = 0.27938
+  // ·2.205 + 1.05606·0.735 = 1.39224; w1 = 0.6 + 2.1/3.2 = 1.25625.
+  EXPECT_NEAR(r.E1, 1.6956, 1e-4);
+  EXPECT_NEAR(r.M1, 1.3922, 1e-4);
+  EXPECT_NEAR(r.w1, 1.25625, 1e-9);
+  // Ns = 2.2·0.6·2.1 + 2.2·0.65625·2.1/2 = 2.772 + 1.51594 = 4.28794;
+  // Ms = 1.39224 − 0.61715·0.628125 − 2.2·0.6·2.1·0.328125 + 1.51594·0.190625
+  //    = 1.39224 − 0.38765 − 0.90956 + 0.28898 = 0.38401.
+  EXPECT_NEAR(r.Ns, 4.28794, 1e-5);
+  EXPECT_NEAR(r.Ms, 0.3840, 1e-4);
+  // σ = 3.41329 ± 6·0.38401/1.57816 = 3.41329 ± 1.46000: 4.873 and 1.953.
+  EXPECT_NEAR(r.sigma_max, 4.873, 1e-3);
+  EXPECT_NEAR(r.sigma_min, 1.953, 1e-3);
+  // (900/1.7)/(1.35·4.87330) = 529.412/6.57896 = 80.47.
+  EXPECT_NEAR(r.CScomp, 80.47, 5e-3);
+  EXPECT_EQ(r.CSmuro, r.CScomp);
+  EXPECT_FALSE(r.traccion_excesiva);
+  // Soil with Vs + Ev = 9.00655: x = 5.68105/9.00655 = 0.63077, e = 0.16923
+  // ≤ B/6; σ = 5.62909(1 + 3·0.16923/1.6) = 7.4153; soil 25/7.4153 = 3.371.
+  EXPECT_NEAR(r.e, 0.16923, 1e-5);
+  EXPECT_FALSE(r.presion.triangular);
+  EXPECT_NEAR(r.presion.sigma, 7.4153, 1e-3);
+  EXPECT_NEAR(r.CSt, 3.371, 1e-3);
+  ASSERT_EQ(r.avisos.size(), 1u);
+  EXPECT_EQ(r.avisos[0].msg, kAvisoDeslizamiento);
+}
+
+TEST(MuroContFabrica, Variantes) {
+  // Dry joints every 0.40 m down to H1 = 2.10 (five): joint d, Wd = 2.2(0.6 d
+  // + 0.3125 d²/2), Rd = 0.6 Wd, Ed = 0.27938(d + 0.9 d²). d = 0.4: Wd =
+  // 0.583, Rd = 0.3498, Ed = 0.15199, 2.30. d = 0.8: 1.23904·0.6/0.37443
+  // = 1.99; then 1.79, 1.65, 1.54. The box shows the base's 0.94.
+  {
+    EntradaFabrica e = Gravedad();
+    e.mortero = false;
+    const ResultadoFabrica r = CalcMuroGravedad(e);
+    const double esperado[] = {2.3015, 1.9915, 1.7888, 1.6459, 1.5397};
+    ASSERT_EQ(r.CSj.size(), 5u);
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(r.CSj[i], esperado[i], 1e-4) << i;
+    EXPECT_NEAR(r.CSdesliz, 0.9366, 1e-4);
+    EXPECT_FALSE(TieneAviso(r.avisos, kAvisoJunta));
+    // s above H1: no joint, the base stands (not 10000).
+    e.s = 2.2;
+    const ResultadoFabrica sin = CalcMuroGravedad(e);
+    EXPECT_FALSE(sin.hay_juntas);
+    EXPECT_NEAR(sin.CSdesliz, 0.9366, 1e-4);
+    // N = 0 and a heavy surcharge: joints fail and each is named.
+    e.s = 0.4;
+    e.q = 4;
+    const ResultadoFabrica malo = CalcMuroGravedad(e);
+    int juntas = 0;
+    for (const auto& a : malo.avisos) {
+      if (a.msg != kAvisoJunta) continue;
+      EXPECT_EQ(a.valores.at(0), ++juntas);
+    }
+    EXPECT_EQ(juntas, 5);
+  }
+  // "Bajo", δ = 10°: Kah = 0.75/(1 + √(sin40 sin30/cos10))² = 0.75/(1 +
+  // √0.32635)² = 0.30378; Ev = 0.66506, Vs + Ev = 8.40906; e = 0.28147 >
+  // B/6 = 0.26667: σ = 8.40906/(1.6 − 0.56294) = 8.1086, soil 3.083.
+  {
+    EntradaFabrica e = Gravedad();
+    e.delta = 10;
+    const ResultadoFabrica r = CalcMuroGravedad(e);
+    EXPECT_NEAR(r.Kah, 0.3038, 1e-4);
+    EXPECT_NEAR(r.e, 0.2815, 1e-4);
+    EXPECT_TRUE(r.presion.triangular);
+    EXPECT_NEAR(r.presion.sigma, 8.109, 1e-3);
+    EXPECT_NEAR(r.CSt, 3.083, 1e-3);
+  }
+  // β = 0, b = 0: Kah = cos²φ/(1 + √(sin(φ+δ) sin φ/cos δ))².
+  for (double phi : {20.0, 30.0, 40.0}) {
+    EntradaFabrica e = Gravedad();
+    e.phi = phi;
+    e.delta = 2 * phi / 3;
+    const double f = phi * 3.14159265358979 / 180, d = e.delta * 3.14159265358979 / 180;
+    const double k = std::pow(std::cos(f), 2) /
+                     std::pow(1 + std::sqrt(std::sin(f + d) * std::sin(f) / std::cos(d)), 2);
+    EXPECT_NEAR(CalcMuroGravedad(e).Kah, k, 1e-12) << phi;
+  }
+  // A surcharge that puts the resultant outside the base: q = 8 gives
+  // e = 0.861 ≥ 0.8.
+  {
+    EntradaFabrica e = Gravedad();
+    e.q = 8;
+    const ResultadoFabrica r = CalcMuroGravedad(e);
+    EXPECT_TRUE(r.presion.fuera);
+    EXPECT_EQ(r.CSt, 0);
+  }
+  // The base friction outweighs the thrust: with μ Ev ≥ Eh there is no
+  // driving force, no warning 718 and the box shows ">10". φc 89°: μ =
+  // tan(59.33°) = 1.686. δ 29°, b 0: Kav/Kah = 1/tan61 = 0.554, μ Ev =
+  // 0.935 Eh, still driving. δ 29.9°, b 1.0: α = 90 − atan(1/3.2) = 72.65°,
+  // Kav/Kah = 1/tan42.75 = 1.082, μ Ev = 1.824 Eh.
+  {
+    EntradaFabrica e = Gravedad();
+    e.phi_c = 89;
+    e.delta = 29;
+    EXPECT_TRUE(CalcMuroGravedad(e).empuje_neto);
+    e.delta = 29.9;
+    e.b = 1.0;
+    const ResultadoFabrica r = CalcMuroGravedad(e);
+    EXPECT_FALSE(r.empuje_neto);
+    EXPECT_TRUE(r.desliz_sin_empuje);
+    EXPECT_FALSE(TieneAviso(r.avisos, kAvisoDeslizamiento));
+  }
+}
+
+// σmin of exactly −0.1 f is not excessive; a hair beyond it is.
+TEST(MuroContFabrica, TraccionEnElLimite) {
+  EntradaFabrica e = Gravedad();
+  e.gamma_f = 0.6;  // a light wall: the thrust's moment opens the back face
+  const double smin = CalcMuroGravedad(e).sigma_min;
+  ASSERT_LT(smin, 0);
+  // f with 0.1 f == −σmin exactly in doubles.
+  double f = -smin * 10;
+  for (int i = 0; i < 8 && 0.1 * f != -smin; ++i)
+    f = std::nextafter(f, 0.1 * f < -smin ? 1e9 : 0.0);
+  ASSERT_EQ(0.1 * f, -smin);
+  e.f = f;
+  const ResultadoFabrica limite = CalcMuroGravedad(e);
+  EXPECT_FALSE(limite.traccion_excesiva);
+  EXPECT_FALSE(TieneAviso(limite.avisos, kAvisoTraccion));
+  e.f = f * 0.999;
+  const ResultadoFabrica mas = CalcMuroGravedad(e);
+  EXPECT_TRUE(mas.traccion_excesiva);
+  ASSERT_TRUE(TieneAviso(mas.avisos, kAvisoTraccion));
+  EXPECT_NEAR(mas.avisos.back().valores.at(0), -smin, 1e-12);
+  // (0.1 f/γM)/(1.35 |σmin|) = 1/(1.35·0.999…)/1.7 governs when below the
+  // compression coefficient.
+  EXPECT_NEAR(mas.CStracc, (0.1 * e.f / 1.7) / (1.35 * -smin), 1e-12);
+  EXPECT_EQ(mas.CSmuro, std::min(mas.CScomp, mas.CStracc));
+}
+
+// The extreme inputs the window's validation keeps out raise an AppError
+// from the check's name.
+TEST(MuroContEntradaMala, RechazosConElNombreDeLaComprobacion) {
+  const auto Fuente = [](auto calc) -> std::string {
+    try {
+      calc();
+    } catch (const AppError& err) {
+      return err.source();
+    }
+    return "(none)";
+  };
+  using Mod = void (*)(EntradaHormigon&);
+  const Mod hormigon[] = {
+      [](EntradaHormigon& e) { e.phi = 90; },
+      [](EntradaHormigon& e) { e.beta = 31; },
+      [](EntradaHormigon& e) { e.B = 0; },
+      [](EntradaHormigon& e) { e.B = 0.3; },  // narrower than the 0.35 stem
+      [](EntradaHormigon& e) { e.phi_c = 90; },
+      [](EntradaHormigon& e) { e.N = -1; },
+      [](EntradaHormigon& e) { e.q = std::numeric_limits<double>::quiet_NaN(); },
+      [](EntradaHormigon& e) { e.H = 0; },
+      [](EntradaHormigon& e) { e.hz = 0.07; },
+      [](EntradaHormigon& e) {  // no pressure: nothing to divide by
+        e.q = 0;
+        e.gamma = 0;
+      },
+  };
+  for (std::size_t i = 0; i < std::size(hormigon); ++i) {
+    EntradaHormigon e = Mensula(20);
+    hormigon[i](e);
+    EXPECT_EQ(Fuente([&] { CalcMuroContencion(e); }), kFuenteHormigon) << i;
+  }
+  using ModF = void (*)(EntradaFabrica&);
+  const ModF fabrica[] = {
+      [](EntradaFabrica& e) { e.phi = 90; },
+      [](EntradaFabrica& e) { e.beta = 31; },
+      // Back face at α = 90 − atan(10/3.2) = 17.7° < δ 20°.
+      [](EntradaFabrica& e) { e.b = 10; },
+      [](EntradaFabrica& e) { e.B = 0; },
+      [](EntradaFabrica& e) { e.B = 0.5; },  // narrower than the 0.60 crest
+      [](EntradaFabrica& e) {
+        e.mortero = false;
+        e.s = 0;
+      },
+      [](EntradaFabrica& e) { e.gamma_m = 0; },
+      [](EntradaFabrica& e) { e.q = -1; },
+      [](EntradaFabrica& e) { e.H1 = std::numeric_limits<double>::infinity(); },
+  };
+  for (std::size_t i = 0; i < std::size(fabrica); ++i) {
+    EntradaFabrica e = Gravedad();
+    fabrica[i](e);
+    EXPECT_EQ(Fuente([&] { CalcMuroGravedad(e); }), kFuenteFabrica) << i;
+  }
+}
+
+// Zeros and extremes in every input, one at a time: a finite result or an
+// AppError, never a crash, an infinity or a NaN.
+TEST(MuroContEntradaMala, BarridoDeCerosYExtremos) {
+  const double valores[] = {0, 1e-9, 0.5, 45, 89.999, 1e6, 1e30, -1e-9};
+  const auto Finitos = [](std::initializer_list<double> v) {
+    for (double x : v)
+      if (!std::isfinite(x)) return false;
+    return true;
+  };
+  for (int campo = 0; campo < 22; ++campo) {
+    for (double v : valores) {
+      EntradaHormigon e = Mensula(10);
+      double* c[] = {&e.H,  &e.e1,  &e.e2,    &e.beta, &e.talon, &e.puntera, &e.B,
+                     &e.hz, &e.suelo, &e.tacon, &e.N,  &e.q,     &e.gamma,   &e.phi,
+                     &e.phi_c, &e.c, &e.Fck,  &e.Fyk, &e.recubrimiento, &e.muro[3].n,
+                     &e.zapata[1].n, &e.sigma_adm};
+      *c[campo] = v;
+      e.empuje_pasivo = campo % 2 == 0;
+      try {
+        const ResultadoHormigon r = CalcMuroContencion(e);
+        EXPECT_TRUE(Finitos({r.CSm, r.CSv, r.CSd, r.CSt, r.CSz, r.presion.sigma, r.Vd, r.V2}))
+            << campo << " " << v;
+      } catch (const AppError&) {
+      }
+    }
+  }
+  for (int campo = 0; campo < 18; ++campo) {
+    for (double v : valores) {
+      EntradaFabrica e = Gravedad();
+      double* c[] = {&e.H1, &e.H2, &e.s, &e.t, &e.B, &e.b, &e.beta, &e.gamma, &e.phi,
+                     &e.delta, &e.gamma_f, &e.f, &e.gamma_m, &e.N, &e.q, &e.phi_c, &e.c,
+                     &e.sigma_adm};
+      *c[campo] = v;
+      e.mortero = campo % 2 == 0;
+      e.empuje_pasivo = campo % 3 == 0;
+      try {
+        const ResultadoFabrica r = CalcMuroGravedad(e);
+        EXPECT_TRUE(Finitos({r.CSmuro, r.CSv, r.CSdesliz, r.CSt, r.presion.sigma, r.Ms}))
+            << campo << " " << v;
+      } catch (const AppError&) {
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zv::muro_cont

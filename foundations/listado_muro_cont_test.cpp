@@ -1,0 +1,270 @@
+// The retaining wall listings for the hand walls of calc_muro_cont_test.cpp
+// (which carries the arithmetic): message n reads "M<n>"; '#' in an expected
+// text stands for the user's separator. Technical units: forces in t,
+// moments in m·t, stresses × 0.1 in kg/cm2.
+#include "foundations/listado_muro_cont.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "foundations/calc_muro_cont.h"
+#include "foundations/muro_cont_prueba.h"
+#include "tests/support/listado_marcado.h"
+
+namespace zv::muro_cont {
+namespace {
+
+using Ln = listado::Linea;
+using namespace prueba;
+
+const TextosVentanaMuroCont kTextos{"Muro 07", "2200"};
+
+using ListadoMuroContPrueba = zv::prueba::ListadoMarcadoPrueba;
+
+// EHE-08 (intense control, no line 8), no passive thrust (no line 15) and
+// no warning (M84). Mu = 7.0824, γE 1.45: Md = 1.3068·1.45 = 1.89486,
+// Mh = 1.89486·0.775/1.5 = 0.97901, Mt = 1.89486·0.725/1.5 = 0.91585;
+// footing 24.1934/(0.97901/0.387) = 9.5636.
+TEST_P(ListadoMuroContPrueba, MensulaSinAvisos) {
+  EntradaHormigon e = Mensula();
+  e.ehe = 2008;
+  e.control = 2;
+  const ResultadoHormigon r = CalcMuroContencion(e);
+  const listado::Unidades u = listado::UnidadesDeSistema(1);
+  const std::string t = " " + u.Fuerza, m = " " + u.Momento, s = " " + u.Tension;
+  const std::vector<Ln> esperado = Esperado({
+      {"Cabe", "", ""},
+      {"Tit1", "M719", ""},
+      {"Tit2", "M627Muro 07", ""},
+      {"Tit3", "M48", ""},
+      {"Tex1", "M307", "50 M425"},
+      {"Tex1", "M310", "250" + s},
+      {"Tex1", "M311", "4100" + s},
+      {"Tex1", "M509", "2#50" + s},
+      {"Tit3", "M1540", ""},
+      {"Tex1", "M720", "2#20M57"},
+      {"Tex1", "M721", "0#30M57"},
+      {"Tex1", "M722", "0#35M57"},
+      {"Tex1", "M723", "2#46" + t},             // E 2.457
+      {"Tex1", "M725", "5#15" + t},             // 4.4012 + 0.75
+      {"Tex1", "M726", "2#10 "},                // 2.0965
+      {"Tex1", "M728", "2#33" + m},
+      {"Tex1", "M729", "8#49" + m},             // 0.9·9.43406
+      {"Tex1", "M730", "3#64 "},                // 3.6397
+      {"Tex1", "M732", "M33324#19" + t},
+      {"Tex1", "M733", "M33324#19" + t},
+      {"Tex1", "M734", "1#31" + m},
+      {"Tex1", "M735", "7#08" + m},
+      {"Tex1", "M736", "3#74"},                 // 7.0824/1.3068/1.45 = 3.7377
+      {"Tit3", "M510", ""},
+      {"Tex1", "M512", "1#50M57"},
+      {"Tex1", "M513", "0#50M57"},
+      {"Tex1", "M514", "6Ø12M51524#19" + t},
+      {"Tex1", "M516", "6Ø12M51524#19" + t},
+      {"Tex1", "M737", "6Ø12M51524#19" + t},
+      {"Tex1", "M738", "6Ø12M51524#19" + t},
+      {"Tit3", "M517", ""},
+      {"Tex1", "M518", "11#43" + t},
+      {"Tex1", "M520", "1#31" + m},
+      {"Tex1", "M521", "0#96" + s + " (M496)"},  // 9.5892 t/m2
+      {"Tex1", "M74", "2#61"},                  // 25/9.5892 = 2.6071
+      {"Tit3", "M522", ""},
+      {"Tex1", "M523", "M500"},
+      {"Tex1", "M739", "1#89" + m},
+      {"Tex1", "M740", "0#98" + m},
+      {"Tex1", "M741", "0#92" + m},
+      {"Tex1", "M526", "9#56"},
+      {"Tex1", "M528", "0#31" + t},             // Vd 0.312
+      {"Tit3", "M29", ""},
+      {"Tex1", "M84", ""},
+      {"FinD", "", ""},
+  });
+  EXPECT_EQ(ListadoMuroContencion(e, r, kTextos), esperado);
+}
+
+// The boxes of the hand case (β = 0): stem 3.60, soil 2.61, footing 9.24,
+// overturning 3.64, sliding 2.10; at β = 20°: 3.08, 2.27, 7.92, 2.50, 1.55.
+TEST_P(ListadoMuroContPrueba, CajasDelCasoMano) {
+  const CajasResultado c0 = CajasDeResultado(CalcMuroContencion(Mensula(0)));
+  const CajasResultado c20 = CajasDeResultado(CalcMuroContencion(Mensula(20)));
+  const char* esperado0[] = {"3#60", "2#61", "9#24", "3#64", "2#10"};
+  const char* esperado20[] = {"3#08", "2#27", "7#92", "2#50", "1#55"};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(c0.txt_res[i], S(esperado0[i])) << i;
+    EXPECT_EQ(c20.txt_res[i], S(esperado20[i])) << i;
+  }
+  EXPECT_FALSE(c0.txt_res[5].has_value());
+  EXPECT_FALSE(c0.vuelco || c0.deslizamiento || c0.tracciones || c0.eh || c0.ev);
+}
+
+// EHE-98 with passive thrust: line 8 names the control, line 15 the passive
+// thrust 5.4 and line 16 adds it (5.1512 + 5.4); the footing minimum
+// 30.66 t exceeds 24.19 t: line 39 and the warning "M522: M555".
+TEST_P(ListadoMuroContPrueba, MensulaConPasivoYAviso) {
+  EntradaHormigon e = Mensula();
+  e.empuje_pasivo = true;
+  const ResultadoHormigon r = CalcMuroContencion(e);
+  const std::vector<Ln> v = ListadoMuroContencion(e, r, kTextos);
+  const listado::Unidades u = listado::UnidadesDeSistema(1);
+  EXPECT_EQ(Valor(v, "M312"), "M169");
+  EXPECT_EQ(Valor(v, "M724"), S("5#40 ") + u.Fuerza);
+  EXPECT_EQ(Valor(v, "M725"), S("10#55 ") + u.Fuerza);
+  EXPECT_TRUE(Tiene(v, "M555"));
+  EXPECT_FALSE(Tiene(v, "M556"));
+  EXPECT_EQ(v[v.size() - 2], (Ln{"Tex1", "M522: M555", ""}));
+  EXPECT_FALSE(Tiene(v, "M84"));
+  // SI: fyk prints the grade, 400 N/mm2; σadm 25 t/m2 is 0.25 N/mm2.
+  e.unidades = 0;
+  const std::vector<Ln> si = ListadoMuroContencion(e, r, kTextos);
+  const listado::Unidades usi = listado::UnidadesDeSistema(0);
+  EXPECT_EQ(Valor(si, "M311"), "400 " + usi.Tension);
+  EXPECT_EQ(Valor(si, "M509"), S("0#25 ") + usi.Tension);
+}
+
+// β = 30° with q = 1: the resultant falls outside the base; the pressure
+// line and the coefficient read Msg(579), and the boxes agree.
+TEST_P(ListadoMuroContPrueba, ResultanteFueraDeLaBase) {
+  EntradaHormigon e = Mensula(30);
+  e.q = 1;
+  const ResultadoHormigon r = CalcMuroContencion(e);
+  ASSERT_TRUE(r.presion.fuera);
+  const std::vector<Ln> v = ListadoMuroContencion(e, r, kTextos);
+  EXPECT_EQ(Valor(v, "M521"), "M579");
+  EXPECT_EQ(Valor(v, "M74"), "M579");
+  const CajasResultado c = CajasDeResultado(r);
+  EXPECT_EQ(c.txt_res[1], "M579");
+  EXPECT_TRUE(c.vuelco && c.deslizamiento);
+  EXPECT_FALSE(c.txt_res[5].has_value());
+  // Overturning and sliding fail: "Insuficiente" after both coefficients.
+  EXPECT_EQ(Valor(v, "M726").substr(4), "M727");
+  EXPECT_EQ(Valor(v, "M730").substr(4), "M731");
+}
+
+// The worked gravity wall: 40 lines, the sliding failure's warning in the
+// listing.
+TEST_P(ListadoMuroContPrueba, GravedadCasoResuelto) {
+  const EntradaFabrica e = Gravedad();
+  const ResultadoFabrica r = CalcMuroGravedad(e);
+  const listado::Unidades u = listado::UnidadesDeSistema(1);
+  const std::string t = " " + u.Fuerza, m = " " + u.Momento, s = " " + u.Tension;
+  const std::vector<Ln> esperado = Esperado({
+      {"Cabe", "", ""},
+      {"Tit1", "M744", ""},
+      {"Tit2", "M627Muro 07", ""},
+      {"Tit3", "M48", ""},
+      {"Tex1", "M1100", "90#00" + s},
+      {"Tex1", "M1101", "1#70"},
+      {"Tex1", "M884", "2200 kg/" + u.M3},
+      {"Tit3", "M1540", ""},
+      {"Tex1", "M720", "2#10M57"},
+      {"Tex1", "M745", "1#10M57"},
+      {"Tex1", "M746", "3#20M57"},
+      {"Tex1", "M721", "0#60M57"},
+      {"Tex1", "M722", "1#60M57"},
+      {"Tex1", "M747", "0#00M57"},
+      {"Tex1", "M748", "3#47" + t},
+      {"Tex1", "M749", "1#26" + t},
+      {"Tex1", "M750", "1#20M57"},             // 3.2 − 1.99588
+      {"Tex1", "M724", "0#00" + t},
+      {"Tex1", "M725", "2#82" + t},
+      {"Tex1", "M726", "0#94M727"},            // 0.9366, below 1.5
+      {"Tex1", "M728", "2#16" + m},
+      {"Tex1", "M729", "7#84" + m},
+      {"Tex1", "M730", "3#27 "},
+      {"Tit3", "M751", ""},
+      {"Tex1", "M752", "0#00" + t},
+      {"Tex1", "M753", "4#29" + t},
+      {"Tex1", "M754", "0#38" + m},
+      {"Tex1", "M755", "-0#49" + s},           // −4.8733 t/m2
+      {"Tex1", "M756", "-0#20" + s},           // −1.9533 t/m2
+      {"Tex1", "M74", "80#47"},
+      {"Tit3", "M517", ""},
+      {"Tex1", "M752", "0#00" + t},
+      {"Tex1", "M757", "7#74" + t},
+      {"Tex1", "M519", "9#01" + t},            // Vs + Ev = 9.00655
+      {"Tex1", "M758", "0#17M57"},
+      {"Tex1", "M521", "0#74" + s + " (M496)"},  // 7.4153 t/m2
+      {"Tex1", "M74", "3#37"},
+      {"Tit3", "M29", ""},
+      {"Tex1", "M718", ""},
+      {"FinD", "", ""},
+  });
+  EXPECT_EQ(ListadoMuroGravedad(e, r, kTextos), esperado);
+  const CajasResultado c = CajasDeResultado(r);
+  EXPECT_EQ(c.txt_res[0], S("80#47"));
+  EXPECT_EQ(c.txt_res[5], S("80#47"));
+  EXPECT_EQ(c.txt_res[4], S("0#94"));
+  EXPECT_FALSE(c.txt_res[2].has_value());
+  EXPECT_TRUE(c.deslizamiento);
+  EXPECT_FALSE(c.vuelco || c.tracciones);
+  // Plain numbers of 15 significant digits.
+  EXPECT_NEAR(LeeNumero(*c.eh), r.Eh, 1e-13);
+  EXPECT_NEAR(LeeNumero(*c.ev), r.Ev, 1e-13);
+}
+
+TEST_P(ListadoMuroContPrueba, GravedadVariantes) {
+  // No failing check (friction angle of the foundation 45°: μ = tan30 =
+  // 0.57735, (0.57735·7.744)/(3.46883 − 0.72893) = 1.632): M84.
+  {
+    EntradaFabrica e = Gravedad();
+    e.phi_c = 45;
+    const std::vector<Ln> v = ListadoMuroGravedad(e, CalcMuroGravedad(e), kTextos);
+    EXPECT_EQ(v[v.size() - 2], (Ln{"Tex1", "M84", ""}));
+  }
+  // Resultant outside the base (q = 8): the pressure line and the
+  // coefficient read Msg(579).
+  {
+    EntradaFabrica e = Gravedad();
+    e.q = 8;
+    const std::vector<Ln> v = ListadoMuroGravedad(e, CalcMuroGravedad(e), kTextos);
+    const auto i = std::find_if(v.begin(), v.end(), [](const Ln& l) { return l.texto == "M521"; });
+    ASSERT_NE(i, v.end());
+    EXPECT_EQ(i->texto2, "M579");
+    EXPECT_EQ(*(i + 1), (Ln{"Tex1", "M74", "M579"}));
+  }
+  // Failing dry joints name their number; tension names its stress.
+  {
+    EntradaFabrica e = Gravedad();
+    e.mortero = false;
+    e.q = 4;
+    e.gamma_f = 0.6;
+    e.f = 1;  // 0.1 kg/cm2: a tension limit of 0.1 t/m2
+    const ResultadoFabrica r = CalcMuroGravedad(e);
+    ASSERT_TRUE(r.traccion_excesiva);
+    const std::vector<std::string> a = TextosAvisos(r.avisos, 1);
+    EXPECT_NE(std::find(a.begin(), a.end(), "M7421"), a.end());
+    const std::string traccion = "M743" + listado::D2(-r.sigma_min * 0.1) + " " +
+                                 listado::UnidadesDeSistema(1).Tension;
+    EXPECT_EQ(a.back(), traccion);
+  }
+  // The stem minimum's per cent: Msg(709), the per cent, Msg(710).
+  EXPECT_EQ(TextosAvisos({{kAvisoPorcentaje, {15.36}}}, 1),
+            std::vector<std::string>{S("M70915#36M710")});
+}
+
+// The window's type picks the check, its boxes, its warnings box (none for
+// the gravity wall, whose warnings stay in its listing) and its listing.
+TEST_P(ListadoMuroContPrueba, TipoDeLaVentana) {
+  EntradaMuroCont e;
+  e.hormigon = Mensula(30);
+  e.fabrica = Gravedad();
+  const ResultadoMuroCont h = CalcMuroCont(e);
+  EXPECT_EQ(CajasDeResultado(h).txt_res[3], S("1#15"));  // overturning 1.147
+  EXPECT_EQ(AvisosDeVentana(h), (std::vector<std::string>{"M717", "M718", "M522: M555"}));
+  EXPECT_EQ(ListadoMuroCont(e, h, kTextos)[1].texto, "M719");
+  for (int tipo : {2, 0}) {
+    e.tipo = tipo;
+    const ResultadoMuroCont g = CalcMuroCont(e);
+    EXPECT_EQ(CajasDeResultado(g).txt_res[0], S("80#47"));
+    EXPECT_TRUE(AvisosDeVentana(g).empty());
+    const std::vector<Ln> v = ListadoMuroCont(e, g, kTextos);
+    EXPECT_EQ(v[1].texto, "M744");
+    EXPECT_EQ(v[v.size() - 2].texto, "M718");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, ListadoMuroContPrueba, ::testing::Values(",", "."));
+
+}  // namespace
+}  // namespace zv::muro_cont

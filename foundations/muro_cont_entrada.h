@@ -1,0 +1,175 @@
+#pragma once
+// The two checks of the retaining wall window, one metre of wall: the
+// reinforced-concrete cantilever wall on its footing and the masonry gravity
+// wall. What each takes from the window and the building data (plain
+// numbers in the suite's internal units: t, m, t/m2, t/m3; angles in
+// degrees as typed) and what each gives back to the window and the listing.
+// The window converts its boxes (cm to m, SI loads to t) before filling
+// these; tests fill them directly.
+#include <array>
+#include <vector>
+
+#include "core/aviso.h"
+#include "foundations/presion_terreno.h"
+
+namespace zv::muro_cont {
+
+// The names the checks raise their AppError with.
+inline constexpr char kFuenteHormigon[] = "Calc_MuroContencion";
+inline constexpr char kFuenteFabrica[] = "Calc_MuroGravedad - Calc_MuroCont";
+
+// Warnings, in the order found. The stem minimums come in pairs: the
+// clause's message, then kAvisoPorcentaje (Msg 709, the per cent provided,
+// Msg 710) or, after 715, kAvisoPorcentajeVertical (709, per cent, 716).
+inline constexpr int kAvisoCuantiaFlexion = 708;     // tension face below 0.04 Ac fcd
+inline constexpr int kAvisoHorizTrasdos = 711;       // horizontal bars, backfill face
+inline constexpr int kAvisoHorizIntrados = 712;      // horizontal bars, front face
+inline constexpr int kAvisoHorizTotal = 713;         // horizontal bars, both faces
+inline constexpr int kAvisoVertTrasdos = 714;        // vertical bars, backfill face
+inline constexpr int kAvisoVertIntrados = 715;       // vertical bars, front face
+inline constexpr int kAvisoPorcentaje = 710;
+inline constexpr int kAvisoPorcentajeVertical = 716;
+inline constexpr int kAvisoVuelco = 717;             // overturning below 1.8
+inline constexpr int kAvisoDeslizamiento = 718;      // sliding below 1.5
+inline constexpr int kAvisoZapataMinima = 555;       // footing bars below the minimum (after 522)
+inline constexpr int kAvisoZapataReparto = 556;      // footing bars below a third of the others
+inline constexpr int kAvisoJunta = 742;              // a dry joint below 1.5 (joint number)
+inline constexpr int kAvisoTraccion = 743;           // masonry tension beyond 0.1 f (the tension)
+
+// A bar picker as it shows: bars per metre and their diameter (mm).
+struct Barras {
+  double n = 0, diametro = 0;
+};
+
+// ----- Reinforced-concrete cantilever wall ("Hormigón") -----
+
+struct EntradaHormigon {
+  double H = 0;         // stem height above the footing, m (TxCotaMuro(0))
+  double e1 = 0;        // stem thickness at the top, m (TxCotaMuro(1))
+  double e2 = 0;        // stem thickness at the base, m (TxCotaMuro(2))
+  double beta = 0;      // backfill slope, degrees (TxCotaMuro(3))
+  double talon = 0;     // heel bh, m (TxVuelo(0))
+  double puntera = 0;   // toe bt, m (TxVuelo(1))
+  double B = 0;         // footing width, m (TxCotaAncho)
+  double hz = 0;        // footing depth, m (TxCotaAlto)
+  double suelo = 0;     // soil over the toe s, m (TxtCotaSuelo)
+  double tacon = 0;     // shear key depth, m (TxtCotaTacon)
+  double N = 0;         // crest load, t per metre (TxtQ(0))
+  double q = 0;         // surcharge on the backfill, t/m2, unfactored (TxtQ(3))
+  double gamma = 0;     // backfill density, t/m3 (TxtDensidad / 1000)
+  double phi = 0;       // backfill friction angle, degrees (TxtAngulo)
+  double phi_c = 0;     // foundation soil friction angle, degrees (Text2)
+  double c = 0;         // foundation soil cohesion, t/m2 (Text4)
+  double sigma_adm = 0;  // allowable soil stress, t/m2 (TensionAdmisibleTerreno)
+  bool empuje_pasivo = false;  // chkEmpPasivo
+  double Fck = 0, Fyk = 0;     // t/m2
+  int control = 1;             // 0 reduced, 1 normal, 2 intense (CtrlForm)
+  int ehe = 1998;
+  double recubrimiento = 0;    // nominal cover, m (CmbRecub / 1000)
+  int unidades = 1;            // 1 technical, anything else SI (listing only)
+  // UCArmMuro(0..3): 0 front horizontal, 1 front vertical, 2 backfill
+  // horizontal, 3 backfill vertical. UCArmZap(0..3): 1 and 2 across the
+  // wall, 0 and 3 along it.
+  std::array<Barras, 4> muro{}, zapata{};
+};
+
+struct ResultadoHormigon {
+  double Fcd = 0, Fyd = 0, gammaG = 0, gammaE = 0, coef_fcd = 0;
+  double sigma_adm = 0;
+  std::array<double, 4> Fm{}, Fz{};  // bar forces As fyd of each picker, t
+  // Earth pressure: Ka(β), its horizontal part Kah = Ka cos β.
+  double Ka = 0, Kah = 0;
+  // Stem at its base.
+  double M = 0, Mu = 0, CSm = 0;
+  double Fh = 0, Fv = 0;  // minimum horizontal and vertical bar forces
+  // Overturning about the toe's edge, on the plane through the heel's end.
+  double Ht = 0, E = 0, Mv = 0, Me = 0, CSv = 0;
+  // Sliding.
+  double Wm = 0, Wz = 0, Ws = 0, V = 0, mu = 0, Ep = 0, R = 0, CSd = 0;
+  // Soil.
+  double e = 0;
+  PresionTerreno presion;
+  double CSt = 0;  // soil coefficient; 0 when the resultant is outside
+  // Footing bending and shear (per metre of wall).
+  double d = 0, Md = 0, Mt = 0, Mh = 0, Tt = 0, Th = 0, CSz = 0;
+  double Vd = 0, V1 = 0, V2 = 0, rho = 0;
+  double Fmin = 0;
+  bool vuelco_insuficiente = false, deslizamiento_insuficiente = false;
+  std::vector<Aviso> avisos;
+};
+
+// ----- Masonry gravity wall ("Fábrica") -----
+
+struct EntradaFabrica {
+  double H1 = 0;       // height above the ground in front, m (TxCotaMuro(7))
+  double H2 = 0;       // depth of the base below that ground, m (TxCotaMuro(8))
+  double s = 0;        // course height, m (TxCotaMuro(6))
+  double t = 0;        // crest width, m (TxCotaMuro(5))
+  double B = 0;        // base width, m (TxCotaMuro(9))
+  double b = 0;        // horizontal projection of the back face, m (TxCotaMuro(10))
+  double beta = 0;     // backfill slope, degrees (TxCotaMuro(4))
+  double gamma = 0;    // backfill density, t/m3
+  double phi = 0;      // backfill friction angle, degrees
+  double delta = 0;    // wall friction angle, degrees (Text1)
+  double gamma_f = 0;  // masonry density, t/m3 (TxtDensFabr / 1000)
+  double f = 0;        // masonry strength, t/m2 (TxtQ(5) × 10)
+  double gamma_m = 0;  // masonry material factor (TxCoefAcc)
+  double N = 0;        // crest load, t per metre
+  double q = 0;        // surcharge on the backfill, t/m2 (TxtQ(4))
+  double phi_c = 0;    // foundation soil friction angle, degrees (Text2)
+  double c = 0;        // foundation soil cohesion, t/m2
+  double sigma_adm = 0;  // allowable soil stress, t/m2 (TensionAdmisibleTerreno)
+  bool mortero = true;         // ChkMortero
+  bool empuje_pasivo = false;  // chkEmpPasivo
+  int unidades = 1;            // 1 technical, anything else SI (texts only)
+};
+
+struct ResultadoFabrica {
+  double sigma_adm = 0;
+  double H = 0, alpha = 0;  // total height; back face from the horizontal, rad
+  double Kah = 0, Kav = 0, q_eq = 0;
+  double Eh = 0, Ev = 0, z = 0;
+  double a = 0, Mv = 0, Me = 0, Ep = 0, Mp = 0, CSv = 0;
+  double W = 0, V = 0, mu = 0, Ff = 0, R = 0;
+  // Sliding on the base; `empuje_neto` false when Eh − μEv ≤ 0 (no sliding,
+  // shown as ">10").
+  bool empuje_neto = true;
+  double CSd = 0;
+  // Dry joints: the smallest joint coefficient, when any joint lies within H1.
+  bool hay_juntas = false;
+  double CSj_min = 0;
+  std::vector<double> CSj;  // joint 1 (one course below the crest) onwards
+  // What the sliding box shows: the smaller of the base and the joints.
+  bool desliz_sin_empuje = false;  // ">10": no driving force anywhere
+  double CSdesliz = 0;
+  // Masonry at the level of the ground in front.
+  double E1 = 0, Ev1 = 0, M1 = 0, w1 = 0, Ms = 0, Ns = 0, sigma_max = 0, sigma_min = 0;
+  double CScomp = 0, CStracc = 0, CSmuro = 0;
+  bool traccion_excesiva = false;
+  // Soil.
+  double Vs = 0, e = 0;
+  PresionTerreno presion;
+  double CSt = 0;
+  bool vuelco_insuficiente = false, deslizamiento_insuficiente = false;
+  std::vector<Aviso> avisos;
+};
+
+// ----- The window's one input and result -----
+
+// Type 1 ("Hormigón", CmbTipo ListIndex 0) is the cantilever check; any
+// other the gravity check. Only the chosen type's input is read.
+inline constexpr int kTipoHormigon = 1;
+
+struct EntradaMuroCont {
+  int tipo = kTipoHormigon;
+  EntradaHormigon hormigon;
+  EntradaFabrica fabrica;
+};
+
+struct ResultadoMuroCont {
+  int tipo = kTipoHormigon;
+  ResultadoHormigon hormigon;  // filled for type 1
+  ResultadoFabrica fabrica;    // filled for any other type
+};
+
+}  // namespace zv::muro_cont
