@@ -33,8 +33,8 @@ int OpcionElegida(const Formulario& f, const char* nombre, int n) {
 constexpr std::uint32_t kColorFabrica = 0x80B0E0;
 constexpr std::uint32_t kColorCota = 0x800000;
 // The panel in the sketch (twips of PanelDib).
-constexpr int kX0 = 900, kX1 = 4000, kY0 = 900, kY1 = 3200;
-constexpr int kSeccion = 4450, kAnchoSeccion = 120;
+constexpr int kX0 = 800, kX1 = 3800, kY0 = 900, kY1 = 3200;
+constexpr int kSeccion = 4200, kAnchoSeccion = 120;
 constexpr int kTicCota = 35;
 
 void CotaPanel(Formulario& f, int k, int x1, int y1, int x2, int y2) {
@@ -48,7 +48,7 @@ void CotaPanel(Formulario& f, int k, int x1, int y1, int x2, int y2) {
 
 void DeclaraPanel(Formulario& f) {
   const std::string l = "PanelDib";
-  f.CreaEn("LienzoFormas", l, -1, "Picture2", {0, 0, 5000, 4100});
+  f.CreaEn("LienzoFormas", l, -1, "Picture2", {0, 0, 4650, 4100});
   CreaForma(f, "ShPanel", -1, l, kX0, kY0, kX1 - kX0, kY1 - kY0, 0, kColorFabrica);
   // The edges: 0 top, 1 base, 2 left, 3 right.
   CreaLinea(f, "LnBorde", 0, l, kX0, kY0, kX1, kY0);
@@ -90,12 +90,12 @@ void FrmMCerr::DeclaraControles(Formulario& f) {
   f.CreaRotulo("LbFMort", -1, "UCframe1", "Mortero", 90, 1020, 1100);
   f.CreaEn("ComboBox", "CmbFMort", -1, "UCframe1", {1300, 990, 1900, 300})
       .FijaLista({"Idem gral.", "M-20", "M-40", "M-80", "M-160"});
-  f.CreaRotulo("LbCatEjec", -1, "UCframe1", "Cat. ejecución", 90, 1380, 1100);
-  f.CreaEn("ComboBox", "CmbCatEjec", -1, "UCframe1", {1300, 1350, 1000, 300})
+  f.CreaRotulo("LbCatEjec", -1, "UCframe1", "Ejecución", 90, 1380, 1100);
+  f.CreaEn("ComboBox", "CmbCatEjec", -1, "UCframe1", {1300, 1350, 1200, 300})
       .FijaLista({"Idem. gral", " A", " B", " C"});
-  f.CreaEn("TextBox", "TxCatEjec", -1, "UCframe1", {2400, 1350, 350, 285}).FijaText("A");
+  f.CreaEn("TextBox", "TxCatEjec", -1, "UCframe1", {2550, 1350, 300, 285}).FijaText("A");
   // Shown and stored; no code acts on it.
-  f.CreaEn("UCButton", "cmdCatUso", -1, "UCframe1", {2850, 1350, 350, 300}).FijaCaption("...");
+  f.CreaEn("UCButton", "cmdCatUso", -1, "UCframe1", {2900, 1350, 300, 300}).FijaCaption("...");
   const char* flexion[2] = {"Res.flexión paral.", "Res.Flexión perp."};
   const char* defecto[2] = {"1", "2"};
   for (int i = 0; i < 2; ++i) {
@@ -137,28 +137,28 @@ void FrmMCerr::DeclaraControles(Formulario& f) {
   f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 4200, 285})
       .FijaText("Muro cerramiento 01");
 
-  f.CreaEn("PictureBox", "Picture2", -1, "Frm1", {120, 720, 5000, 4100});
+  f.CreaEn("PictureBox", "Picture2", -1, "Frm1", {120, 720, 4650, 4100});
   DeclaraPanel(f);
-  f.CreaNumero("txtCota", 0, "Picture2", {2150, kY1 + 320, 600, 285}, "6.00", 0, 100,
+  f.CreaNumero("txtCota", 0, "Picture2", {(kX0 + kX1) / 2 - 300, kY1 + 320, 600, 285}, "6.00", 0, 100,
                "Longitud del paño");
-  f.CreaNumero("txtCota", 1, "Picture2", {30, (kY0 + kY1) / 2 - 140, 600, 285}, "2.60", 0, 100,
+  f.CreaNumero("txtCota", 1, "Picture2", {30, (kY0 + kY1) / 2 - 140, 500, 285}, "2.60", 0, 100,
                "Altura del paño");
-  f.CreaNumero("txtCota", 2, "Picture2", {kSeccion - 240, kY1 + 320, 600, 285}, "0.12", 0, 10,
+  f.CreaNumero("txtCota", 2, "Picture2", {kSeccion - 200, kY1 + 320, 550, 285}, "0.12", 0, 10,
                "Espesor del muro");
-  f.CreaRotulo("LbTxtQ", 2, "Picture2", "Carga coronación", kX0, 60, 1500);
-  f.CreaNumero("TxtQ", 2, "Picture2", {kX0 + 1550, 30, 650, 285}, "0.1", 0, 100000,
+  f.CreaRotulo("LbTxtQ", 2, "Picture2", "Carga coronación", 120, 60, 1900);
+  f.CreaNumero("TxtQ", 2, "Picture2", {2100, 30, 650, 285}, "0.1", 0, 100000,
                "Carga coronación");
-  f.CreaRotulo("lbST", 2, "Picture2", "t/m", kX0 + 2250, 60, 700);
-  f.CreaRotulo("lbSI", 2, "Picture2", "kN/m", kX0 + 2250, 60, 700).FijaVisible(false);
+  f.CreaRotulo("lbST", 2, "Picture2", "t/m", 2800, 60, 700);
+  f.CreaRotulo("lbSI", 2, "Picture2", "kN/m", 2800, 60, 700).FijaVisible(false);
   f.CreaRotulo("LbQSI", 2, "Picture2", "10", 0, 0, 0).FijaVisible(false);
   f.CreaRotulo("Label5", -1, "Frm1", "Cotas en m.", 120, 4900, 2000);
 
   // The pressure, the edges and the method.
-  f.CreaRotulo("LbTxtQ", 3, "Frm1", "Empuje horizontal sobre el muro", 5300, 750, 2900);
-  f.CreaNumero("TxtQ", 3, "Frm1", {5300, 1030, 750, 285}, "0.05", -100000, 100000,
+  f.CreaRotulo("LbTxtQ", 3, "Frm1", "Empuje horizontal sobre el muro", 4850, 750, 3370);
+  f.CreaNumero("TxtQ", 3, "Frm1", {4850, 1030, 750, 285}, "0.05", -100000, 100000,
                "Empuje horizontal sobre el muro");
-  f.CreaRotulo("lbST", 3, "Frm1", "t/m2", 6100, 1060, 800);
-  f.CreaRotulo("lbSI", 3, "Frm1", "kN/m2", 6100, 1060, 800).FijaVisible(false);
+  f.CreaRotulo("lbST", 3, "Frm1", "t/m2", 5650, 1060, 800);
+  f.CreaRotulo("lbSI", 3, "Frm1", "kN/m2", 5650, 1060, 800).FijaVisible(false);
   f.CreaRotulo("LbQSI", 3, "Frm1", "10", 0, 0, 0).FijaVisible(false);
   struct Borde {
     const char *marco, *titulo, *opcion;
@@ -169,18 +169,20 @@ void FrmMCerr::DeclaraControles(Formulario& f) {
                            {"FrmIzq", "Borde izquierdo", "OptIzq", 2},
                            {"FrmDer", "Borde derecho", "OptDer", 2}};
   const char* estados[3] = {"Apoyado", "Empotrado", "Libre"};
+  static constexpr int kOpcionX[3] = {90, 1310, 2600};
   for (int b = 0; b < 4; ++b) {
-    f.CreaEn("Frame", bordes[b].marco, -1, "Frm1", {5300, 1500 + 700 * b, 2900, 620})
+    f.CreaEn("Frame", bordes[b].marco, -1, "Frm1", {4850, 1500 + 700 * b, 3430, 620})
         .FijaCaption(bordes[b].titulo);
     for (int i = 0; i < bordes[b].n; ++i)
-      f.CreaEn("OptionButton", bordes[b].opcion, i, bordes[b].marco, {90 + 950 * i, 270, 930, 285})
+      f.CreaEn("OptionButton", bordes[b].opcion, i, bordes[b].marco,
+               {kOpcionX[i], 270, (i + 1 < bordes[b].n ? kOpcionX[i + 1] : 3400) - kOpcionX[i] - 30, 285})
           .FijaCaption(estados[i]);
     f(bordes[b].opcion, 0).FijaValue(1);
   }
-  f.CreaEn("Frame", "FrmCalc", -1, "Frm1", {5300, 4350, 2900, 950}).FijaCaption("Método de cálculo");
-  f.CreaEn("OptionButton", "OptCalc", 0, "FrmCalc", {90, 270, 2700, 285})
+  f.CreaEn("Frame", "FrmCalc", -1, "Frm1", {4850, 4350, 3370, 950}).FijaCaption("Método de cálculo");
+  f.CreaEn("OptionButton", "OptCalc", 0, "FrmCalc", {90, 270, 3150, 285})
       .FijaCaption("Flexión como placa");
-  f.CreaEn("OptionButton", "OptCalc", 1, "FrmCalc", {90, 600, 2700, 285}).FijaCaption("Efecto arco");
+  f.CreaEn("OptionButton", "OptCalc", 1, "FrmCalc", {90, 600, 3150, 285}).FijaCaption("Efecto arco");
   f("OptCalc", 0).FijaValue(1);
 
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", marco).FijaVisible(false);

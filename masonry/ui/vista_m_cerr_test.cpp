@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QLineEdit>
+#include <QPoint>
 #include <QTest>
 #include <QTextEdit>
 #include <string>
@@ -25,6 +27,12 @@ class VistaMCerrTest : public prueba::SesionVista {
   static std::string Texto(VistaFormulario& v, const char* n, int i = -1) {
     auto* r = qobject_cast<QLineEdit*>(v.Widget(n, i));
     return r ? r->text().toStdString() : "?";
+  }
+  // A click on an option's round mark, left of its caption (a click past
+  // the caption's end does not choose it).
+  static void PulsaOpcion(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
   }
   static void Escribe(VistaFormulario& v, const char* n, int i, const char* texto) {
     auto* c = qobject_cast<QLineEdit*>(v.Widget(n, i));
@@ -49,16 +57,18 @@ TEST_F(VistaMCerrTest, HandPanelBothMethods) {
   Escribe(v, "TxtQ", 1, "2");
   Escribe(v, "TxtQ", 2, "0,1");
   Escribe(v, "TxtQ", 3, "0,05");
-  QTest::mouseClick(v.Widget("OptCab", 0), Qt::LeftButton);
-  QTest::mouseClick(v.Widget("OptBase", 0), Qt::LeftButton);
+  PulsaOpcion(v.Widget("OptCab", 0));
+  PulsaOpcion(v.Widget("OptBase", 0));
   QTest::mouseClick(v.Widget("CmdCalcular"), Qt::LeftButton);
   EXPECT_EQ(Texto(v, "TxtRes1"), "0,49");
   EXPECT_EQ(Texto(v, "TxtRes2"), "0,44");
   EXPECT_EQ(Texto(v, "TxtRes3"), Msg(27));
+  // Set ZEL_CAPTURA_CERR to a PNG path to keep a picture of the window.
+  if (const QByteArray ruta = qgetenv("ZEL_CAPTURA_CERR"); !ruta.isEmpty()) v.grab().save(ruta);
   auto* panel = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
   ASSERT_NE(panel, nullptr);
   EXPECT_FALSE(panel->toPlainText().isEmpty());
-  QTest::mouseClick(v.Widget("OptCalc", 1), Qt::LeftButton);
+  PulsaOpcion(v.Widget("OptCalc", 1));
   rec_->Limpia();  // the overwrite question is answered Yes
   QTest::mouseClick(v.Widget("CmdCalcular"), Qt::LeftButton);
   EXPECT_EQ(Texto(v, "TxtRes1"), "1,79");

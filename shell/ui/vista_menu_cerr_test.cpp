@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPoint>
 #include <QListWidget>
 #include <QTest>
 #include <filesystem>
@@ -32,6 +33,12 @@ class MenuCerramientos : public prueba::EntornoMenu {
   static std::string Texto(VistaElemento* v, const char* n, int i = -1) {
     auto* c = qobject_cast<QLineEdit*>(v->Widget(n, i));
     return c ? c->text().toStdString() : "?";
+  }
+  // A click on an option's round mark, left of its caption (a click past
+  // the caption's end does not choose it).
+  static void PulsaOpcion(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
   }
   static void Escribe(VistaElemento* v, const char* n, int i, const char* texto) {
     auto* c = qobject_cast<QLineEdit*>(v->Widget(n, i));
@@ -62,8 +69,8 @@ TEST_F(MenuCerramientos, PanelFromTheMenuOfANewWorkCalculatedReopenedAndDeleted)
   EXPECT_NE(propuesta, "1,00");
   Escribe(v, "txtCota", 1, "2,45");
   Escribe(v, "TxtQ", 3, "0,07");
-  QTest::mouseClick(v->Widget("OptCab", 0), Qt::LeftButton);
-  QTest::mouseClick(v->Widget("OptIzq", 1), Qt::LeftButton);
+  PulsaOpcion(v->Widget("OptCab", 0));
+  PulsaOpcion(v->Widget("OptIzq", 1));
   EXPECT_EQ(f("OptCab", 0).Value(), 1);
   QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
   ProcesaPendientesQt();
