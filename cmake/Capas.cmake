@@ -9,7 +9,7 @@ set(ZEL_CAPAS
   zel_listing=5 zel_listing_ui=6
   zel_building=7 zel_building_ui=8 zel_columns=8
   zel_concrete=9 zel_concrete_ui=10 zel_steel=9 zel_steel_ui=10 zel_timber=9 zel_timber_ui=10
-  zel_masonry=9 zel_masonry_ui=10
+  zel_masonry=9 zel_masonry_ui=10 zel_foundations=9 zel_foundations_ui=10
   zel_shell_common=11 zel_shell_common_ui=12
   zel_shell=13 zel_shell_ui=14 zel_section_checker=13 zel_section_checker_ui=14)
 
@@ -18,7 +18,7 @@ set(ZEL_CAPAS
 # shell/common with Zelvarin, but no element code, no Zelvarin shell and no
 # works finder.
 set(ZEL_PROGRAMAS_PROHIBIDOS
-  "talmor=zel_shell zel_shell_ui zel_concrete zel_concrete_ui zel_steel zel_steel_ui zel_timber zel_timber_ui zel_masonry zel_masonry_ui zel_works_finder zel_works_finder_ui")
+  "talmor=zel_shell zel_shell_ui zel_concrete zel_concrete_ui zel_steel zel_steel_ui zel_timber zel_timber_ui zel_masonry zel_masonry_ui zel_foundations zel_foundations_ui zel_works_finder zel_works_finder_ui")
 
 # Writes, for the link-set test, each library's layer and direct links, and
 # each checked program's direct links and forbidden libraries.

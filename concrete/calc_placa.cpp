@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "core/app_error.h"
+#include "core/ehe_armado_minimo.h"
 #include "core/ehe_servicio.h"
 #include "core/flecha.h"
 #include "core/materiales.h"
@@ -76,7 +77,6 @@ double FactorKPlaca(int posicion, bool y) {
   return posicion == kCentro || (posicion == kBorde && y) ? 1.2 : 1.15;
 }
 
-double CuantiaMinimaLosa(double Fyk) { return Fyk >= 42000.0 ? 0.0018 : 0.002; }
 
 double TruncaCentimetros(double x) {
   // The product of a typed span and a factor is cut on its decimal value:

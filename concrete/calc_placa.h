@@ -75,10 +75,6 @@ Reparto RepartoBanda(bool columna, bool vano_extremo);
 // end-span directions, 1.2 otherwise.
 double FactorKPlaca(int posicion, bool y);
 
-// Minimum bottom ratio of a solid slab by fyk (t/m2): 0.0018 from 420
-// N/mm2, 0.002 below (EHE art. 42.3.5, table 42.3.5, slabs).
-double CuantiaMinimaLosa(double Fyk);
-
 // Bar length text value: x cut to centimetres on its decimal form (0.3 x
 // 6.00 is 1.8, though its double is below).
 double TruncaCentimetros(double x);

@@ -89,11 +89,6 @@ TEST(PlacaTablas, CeldasCyFactorK) {
   EXPECT_EQ(FactorKPlaca(kBorde, true), 1.2);
   EXPECT_EQ(FactorKPlaca(kEsquina, false), 1.15);
   EXPECT_EQ(FactorKPlaca(kEsquina, true), 1.15);
-  // rho_min of a solid slab: 0.0018 from 42000 t/m2 on.
-  EXPECT_EQ(CuantiaMinimaLosa(42000), 0.0018);
-  EXPECT_EQ(CuantiaMinimaLosa(51000), 0.0018);
-  EXPECT_EQ(CuantiaMinimaLosa(41999), 0.002);
-  EXPECT_EQ(CuantiaMinimaLosa(41000), 0.002);
 }
 
 TEST(PlacaTablas, LongitudesCortadasAlCentimetro) {

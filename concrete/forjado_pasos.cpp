@@ -179,10 +179,4 @@ double AberturaApoyoForjado(const SeccionFlecha& sf, double rc, double bw,
   return CalcFlecha(sf, 2, As, 0.0, Mu_servicio, sm, fuente).wk;
 }
 
-double InerciaBranson(double Ib, double If, double Mf, double Ma) {
-  if (Ma <= 0.0) return Ib;
-  const double r3 = std::pow(Mf / Ma, 3.0);
-  return std::min(Ib, Ib * r3 + If * (1.0 - r3));
-}
-
 }  // namespace zv::forjado

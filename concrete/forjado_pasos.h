@@ -103,10 +103,6 @@ double AberturaApoyoForjado(const SeccionFlecha& sf, double rc, double bw,
                             double diam_mm, double ce_capa, double Mu_servicio,
                             const std::string& fuente);
 
-// Branson's equivalent inertia, never above the gross one; no tension
-// under Ma <= 0 leaves the gross section.
-double InerciaBranson(double Ib, double If, double Mf, double Ma);
-
 // Whole centimetres, cut (a bar is ordered to the cm below what was worked
 // out, never rounded up to a length that was not computed).
 double CortaCm(double v);

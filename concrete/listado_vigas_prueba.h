@@ -10,6 +10,7 @@
 #include "core/globales.h"
 #include "core/mensajes.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/pack_espanol.h"
 
 namespace zv::prueba {
 
@@ -122,31 +123,5 @@ inline Viga VigaD() {
   e.cercos = {ZonaCercos{1, 8, 15}, ZonaCercos{1, 8, 25}, ZonaCercos{1, 8, 15}};
   return {e, PlantaVivienda(), 2008, kSistemaTecnico, {}};
 }
-
-// While it lives: the messages of the real Spanish pack and a decimal comma;
-// afterwards the earlier texts, separator and unit tables.
-class PackEspanol {
- public:
-  PackEspanol() {
-    const auto lineas =
-        LeeLineasCp1252(std::string(ZEL_SOURCE_DIR) + "/data/lng/Espa\xC3\xB1ol/MsgZelva.txt");
-    for (int n = 1; n <= MsgMax; ++n) {
-      guardados_[n] = Msg(n);
-      Msg(n) = static_cast<size_t>(n) <= lineas.size() ? lineas[n - 1] : "";
-    }
-    SepDecimal = ",";
-  }
-  ~PackEspanol() {
-    for (int n = 1; n <= MsgMax; ++n) Msg(n) = guardados_[n];
-    SepDecimal = sep_;
-    IniciaRtf(kSistemaTecnico);
-  }
-  PackEspanol(const PackEspanol&) = delete;
-  PackEspanol& operator=(const PackEspanol&) = delete;
-
- private:
-  std::string guardados_[MsgMax + 1];
-  std::string sep_ = SepDecimal;
-};
 
 }  // namespace zv::prueba

@@ -203,6 +203,10 @@ struct Primitiva {
   bool con_relleno = false;
   int grosor = 1;  // pixels of the classic border width
   bool discontinua = false;  // a dashed line (border style 2)
+  // A rectangle's hatch in the classic fill styles, drawn in its border
+  // colour over the fill: 1 none, 0 solid, 2 horizontal, 3 vertical,
+  // 4 upward diagonal, 5 downward diagonal, 6 cross, 7 diagonal cross.
+  int FillStyle = 1;
 };
 // The visible shapes, lines and support symbols of the sketch, in drawing
 // order (later ones on top).

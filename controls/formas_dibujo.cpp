@@ -22,6 +22,8 @@ std::vector<Primitiva> PrimitivasDeFormas(const Formulario& f, const std::string
       p.borde = c.ForeColor();
       p.con_relleno = c.Prop("Relleno") != "No";
       p.grosor = grosor;
+      if (const std::string& trama = c.Prop("FillStyle"); !trama.empty())
+        p.FillStyle = std::atoi(trama.c_str());
       r.push_back(p);
     } else if (c.Kind() == "Line") {
       Primitiva p;

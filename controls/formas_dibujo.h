@@ -5,7 +5,8 @@
 // kind "LienzoFormas", in twips of that container. A sketch model moves and
 // shows them; the one painter (controls/ui/lienzo_formas.h) draws them.
 //   Shape: BackColor fill (none when the property "Relleno" is "No"),
-//          ForeColor border. Line: ForeColor, dashed when "BorderStyle"
+//          ForeColor border, and the hatch of the property "FillStyle"
+//          (Primitiva::FillStyle; none when absent). Line: ForeColor, dashed when "BorderStyle"
 //          is "2". "BorderWidth" thickens either.
 //   The container's property "Escala" (percent, default 100) scales the
 //   drawing, for a sketch drawn in design twips larger than its place.

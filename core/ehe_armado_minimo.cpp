@@ -12,4 +12,6 @@ double CuantiaGeometricaMinimaViga(double fyk) { return EsB400S(fyk) ? 0.0033 : 
 
 double PorcentajeDelMinimo(double F, double Fmin) { return std::trunc(10000.0 * F / Fmin) / 100.0; }
 
+double CuantiaMinimaLosa(double Fyk) { return Fyk >= 42000.0 ? 0.0018 : 0.002; }
+
 }  // namespace zv

@@ -14,6 +14,13 @@ double CapacidadMinimaMecanica(double b, double h, double fcd);
 // fyk in t/m2.
 double CuantiaGeometricaMinimaViga(double fyk);
 
+// Minimum ratio As / Ac of a slab, footing or wall, per face direction:
+// 0.002 below fyk 420 N/mm2, 0.0018 from it on (EHE art. 42.3.5, table
+// 42.3.5, slabs), fyk in t/m2. The one minimum every slab, footing and
+// wall check calls; a caller that halves it (EHE-08 footings) does so at
+// the call.
+double CuantiaMinimaLosa(double Fyk);
+
 // The share (%) of a minimum capacity Fmin that F reaches, cut to 0.01 %:
 // the value a minimum-reinforcement warning prints. Fmin must be positive.
 double PorcentajeDelMinimo(double F, double Fmin);

@@ -69,5 +69,19 @@ TEST(EheCortante, RamasDemasiadoSeparadas) {
   EXPECT_TRUE(RamasDemasiadoSeparadas(0.51, 0.90));      // beyond 500 mm
 }
 
+// Stirrup spacing bands (EHE art. 44.2.3.4.1) with Vu1 = 30 t and d = 0.40 m:
+// below Vu1/5 = 6 t 0.80 d = 32 (EHE-98) or 0.75 d = 30 cm (EHE-08), both
+// within 30; from 6 t up to and including 2 Vu1/3 = 20 t 0.60 d = 24 cm;
+// above it 0.30 d = 12 cm (cap 20).
+TEST(EheCortante, SeparacionMaxCercosPorBandas) {
+  EXPECT_DOUBLE_EQ(SeparacionMaxCercos(5.9, 30, 0.40, 1998), 30);
+  EXPECT_NEAR(SeparacionMaxCercos(5.9, 30, 0.36, 1998), 28.8, 1e-12);  // 0.80·0.36
+  EXPECT_NEAR(SeparacionMaxCercos(5.9, 30, 0.36, 2008), 27, 1e-12);   // 0.75·0.36
+  EXPECT_DOUBLE_EQ(SeparacionMaxCercos(6, 30, 0.40, 2008), 24);     // Vd = Vu1/5
+  EXPECT_DOUBLE_EQ(SeparacionMaxCercos(20, 30, 0.40, 2008), 24);    // Vd = 2 Vu1/3
+  EXPECT_DOUBLE_EQ(SeparacionMaxCercos(20.01, 30, 0.40, 1998), 12);
+  EXPECT_DOUBLE_EQ(SeparacionMaxCercos(20.01, 30, 0.90, 1998), 20);  // 27 capped at 20
+}
+
 }  // namespace
 }  // namespace zv

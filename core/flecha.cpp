@@ -185,4 +185,10 @@ SeccionFlecha SeccionFlechaActual() {
   return {AnchoSeccion, CantoSeccion, Recub, Fck, AnchoNervio, CantoAla, AnchoAla};
 }
 
+double InerciaBranson(double Ib, double If, double Mf, double Ma) {
+  if (Ma <= 0.0) return Ib;
+  const double r3 = std::pow(Mf / Ma, 3.0);
+  return std::min(Ib, Ib * r3 + If * (1.0 - r3));
+}
+
 }  // namespace zv

@@ -62,6 +62,11 @@ double InerciaSeccion(const SeccionFlecha& s, int tipo, double I_alma, const std
 // The same on the section globals; writes CantoUtil.
 void InerciaSeccion(int tipo, double& I, const std::string& fuente);
 
+// Branson's equivalent inertia (EHE art. 50.2.2.2)
+// Ie = (Mf/Ma)^3 Ib + (1 - (Mf/Ma)^3) If, never above the gross one; no
+// tension under Ma <= 0 leaves the gross section.
+double InerciaBranson(double Ib, double If, double Mf, double Ma);
+
 // The section globals as a section.
 SeccionFlecha SeccionFlechaActual();
 

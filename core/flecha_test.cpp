@@ -230,5 +230,15 @@ TEST(InerciaSeccionTest, RectangleAndCompletedTSection) {
   EXPECT_FLOAT_EQ(static_cast<float>(CantoUtil), 0.46f);
 }
 
+// Branson (EHE art. 50.2.2.2) with Ib = 8, If = 2: Mf/Ma = 0.5 gives
+// 0.125·8 + 0.875·2 = 2.75; a section that does not crack under Ma (Mf ≥ Ma),
+// or no tension (Ma ≤ 0), keeps Ib.
+TEST(InerciaBransonTest, CrackedUncrackedAndUnloaded) {
+  EXPECT_DOUBLE_EQ(InerciaBranson(8, 2, 1, 2), 2.75);
+  EXPECT_DOUBLE_EQ(InerciaBranson(8, 2, 2, 2), 8);
+  EXPECT_DOUBLE_EQ(InerciaBranson(8, 2, 3, 2), 8);
+  EXPECT_DOUBLE_EQ(InerciaBranson(8, 2, 1, 0), 8);
+}
+
 }  // namespace
 }  // namespace zv

@@ -67,6 +67,10 @@ float FyAceroEstructural(int indice) { return Acero(indice, "FyAceroEstructural"
 
 std::string NombreAcero(int indice) { return Acero(indice, "NombreAcero").nombre; }
 
+double TensionPerfilCortada(double sigma) {
+  return sigma > 0.05 ? std::trunc(sigma * 100.0) / 100.0 : sigma;
+}
+
 Mayoracion CoefMayoracion(int nivel) {
   switch (nivel) {
     case 0:

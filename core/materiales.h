@@ -22,6 +22,10 @@ bool EsB400S(double fyk);
 // ("A37" .. "S 450"). An invalid index raises AppError 9.
 float FyAceroEstructural(int indice);
 std::string NombreAcero(int indice);
+// The bending stress of a rolled steel profile as the steel checks compare
+// and list it: above 0.05 t/m2 cut (not rounded) to hundredths; a smaller
+// one is kept as it is.
+double TensionPerfilCortada(double sigma);
 
 // Partial load factors of a level of execution control.
 struct Mayoracion {

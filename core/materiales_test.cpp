@@ -154,5 +154,15 @@ TEST_F(MaterialesTest, SpacingThatIsNotPositiveIsAnInputError) {
   EXPECT_THROW(AreaBarras(-2, 12, 1.0f), AppError);
 }
 
+// A profile's bending stress is cut to hundredths above 0.05 t/m2, so that
+// a coefficient never reads better than the stress listed: 8277.0799 →
+// 8277.07, 0.0567 → 0.05; 0.05 itself and below are kept.
+TEST(TensionPerfilCortada, CutAboveFiveHundredths) {
+  EXPECT_DOUBLE_EQ(TensionPerfilCortada(8277.0799), 8277.07);
+  EXPECT_DOUBLE_EQ(TensionPerfilCortada(0.0567), 0.05);
+  EXPECT_DOUBLE_EQ(TensionPerfilCortada(0.05), 0.05);
+  EXPECT_DOUBLE_EQ(TensionPerfilCortada(0.0123), 0.0123);
+}
+
 }  // namespace
 }  // namespace zv

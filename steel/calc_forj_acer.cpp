@@ -197,7 +197,7 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   r.ModuloX = 2.0 * r.InerciaX / r.CantoSeccion;
   r.ModuloY = 2.0 * r.InerciaY / r.AnchoSeccion;
   r.TensionFlexion = r.Md1 / r.ModuloX + r.Md2 / r.ModuloY;
-  if (r.TensionFlexion > 0.05) r.TensionFlexion = std::trunc(r.TensionFlexion * 100.0) / 100.0;
+  r.TensionFlexion = TensionPerfilCortada(r.TensionFlexion);
 
   // Web shear (CTE DB SE-A 6.2.4) against fyd/sqrt(3); a section of the
   // user's own has no web data and is not checked in shear.

@@ -8,7 +8,7 @@
 
 #include "core/aviso.h"
 #include "timber/base_madera.h"
-#include "timber/fuego_madera.h"
+#include "core/fuego_madera.h"
 
 namespace zv {
 

@@ -9,7 +9,7 @@
 #include "core/aviso.h"
 #include "core/datos_planta.h"
 #include "timber/base_madera.h"
-#include "timber/fuego_madera.h"
+#include "core/fuego_madera.h"
 
 namespace zv {
 

@@ -35,6 +35,7 @@
 #include "shell/common/aplicacion.h"
 #include "shell/common/ui/vista_qt.h"
 #include "shell/ui/ventanas_zelvarin.h"
+#include "foundations/elementos_cimentacion.h"
 #include "masonry/elementos_fabrica.h"
 #include "steel/elementos_acero.h"
 #include "timber/elementos_madera.h"
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> claves = {"Menu", "DAGE", "ACCI", "frmHormigon", "SistUnid",
                                        "frmFabrica"};
     for (const auto* lista : {&zv::ElementosHormigon(), &zv::ElementosAcero(), &zv::ElementosMadera(),
-                              &zv::ElementosFabrica()})
+                              &zv::ElementosFabrica(), &zv::ElementosCimentacion()})
       for (const auto& d : *lista) claves.push_back(d.codigo);
     const QList<QByteArray> solo = qgetenv("ZEL_CAPTURAS_VENTANAS").split(',');
     for (const std::string& clave : claves) {

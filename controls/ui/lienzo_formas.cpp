@@ -11,6 +11,21 @@ namespace {
 
 QColor LienzoColor(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
+// The brush pattern of a classic fill style; NoBrush for 1 (transparent)
+// and any style it does not know.
+Qt::BrushStyle TramaLienzo(int estilo) {
+  switch (estilo) {
+    case 0: return Qt::SolidPattern;
+    case 2: return Qt::HorPattern;
+    case 3: return Qt::VerPattern;
+    case 4: return Qt::BDiagPattern;
+    case 5: return Qt::FDiagPattern;
+    case 6: return Qt::CrossPattern;
+    case 7: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+  }
+}
+
 class EnlaceLienzoFormas : public EnlaceControl {
  public:
   EnlaceLienzoFormas(Control& c, QWidget* padre) : EnlaceControl(c), w_(new LienzoFormas(c, padre)) {
@@ -57,7 +72,14 @@ void LienzoFormas::paintEvent(QPaintEvent*) {
     if (q.tipo == Primitiva::Linea) {
       p.drawLine(px(q.x1), px(q.y1), px(q.x2), px(q.y2));
     } else if (q.x2 > q.x1 && q.y2 > q.y1) {
-      p.drawRect(px(q.x1), px(q.y1), px(q.x2 - q.x1), px(q.y2 - q.y1));
+      const QRect caja(px(q.x1), px(q.y1), px(q.x2 - q.x1), px(q.y2 - q.y1));
+      p.drawRect(caja);
+      // The hatch over the fill, in the border colour, inside the border.
+      if (const Qt::BrushStyle trama = TramaLienzo(q.FillStyle); trama != Qt::NoBrush) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QBrush(LienzoColor(q.borde), trama));
+        p.drawRect(caja);
+      }
     }
   }
 }

@@ -18,6 +18,8 @@
 #include "core/sist_unid.h"
 #include "core/ui/vista_sist_unid.h"
 #include "listing/ui/listado_vista.h"
+#include "foundations/elementos_cimentacion.h"
+#include "foundations/ui/vista_cimentacion.h"
 #include "masonry/elementos_fabrica.h"
 #include "masonry/frm_fabrica.h"
 #include "masonry/ui/vista_fabrica.h"
@@ -59,6 +61,7 @@ void RegistraVentanasZelvarin(Aplicacion& app, const std::string& argumento,
   RegistraElementos(app, ElementosAcero(), RegistraVistasAcero);
   RegistraElementos(app, ElementosMadera(), RegistraVistasMadera);
   RegistraElementos(app, ElementosFabrica(), RegistraVistasFabrica);
+  RegistraElementos(app, ElementosCimentacion(), RegistraVistasCimentacion);
   app.Registra("frmFabrica", [] { return std::make_unique<FrmFabrica>(); });
   app.RegistraVista("frmFabrica", [](Formulario& f) -> std::unique_ptr<VistaVentana> {
     RegistraVistasFabrica();

@@ -30,6 +30,7 @@
 #include "section_checker/entorno_talmor_prueba.h"
 #else
 #include "concrete/elementos_hormigon.h"
+#include "foundations/elementos_cimentacion.h"
 #include "masonry/elementos_fabrica.h"
 #include "steel/elementos_acero.h"
 #include "tests/support/obra_prueba.h"
@@ -64,7 +65,7 @@ struct Entorno {
     zv::RegistraPickers();
     zv::IniciaRtf(1);
     for (const auto* l : {&zv::ElementosHormigon(), &zv::ElementosAcero(), &zv::ElementosMadera(),
-                           &zv::ElementosFabrica()})
+                           &zv::ElementosFabrica(), &zv::ElementosCimentacion()})
       for (const auto& d : *l) lista.push_back({d.codigo, d.modelo});
   }
   zv::GrabadoraInstalada& Grabadora() { return obra.rec; }

@@ -1,4 +1,4 @@
-#include "timber/fuego_madera.h"
+#include "core/fuego_madera.h"
 
 #include <cctype>
 

@@ -1,6 +1,6 @@
 // Reduced cross-section in fire (CTE DB SI annex E) worked by hand:
 // d_ef = beta_n t + k0 d0, d0 7 mm, k0 = t/20 below 20 min.
-#include "timber/fuego_madera.h"
+#include "core/fuego_madera.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,161 @@
+// The slope check: Taylor's stability numbers as the chart gives them, the
+// column and row choice, and the worked slopes by hand.
+#include "foundations/calc_talud.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "core/globales.h"
+#include "foundations/listado_talud.h"
+#include "tests/support/obra_prueba.h"
+
+namespace zv::talud {
+namespace {
+
+// The chart's numbers, transcribed apart from the code: slope angle, row,
+// columns 1..12.
+struct FilaTaylor {
+  int angulo, fila;
+  std::array<double, 12> n;
+};
+constexpr FilaTaylor kTaylor[18] = {
+      {5, 1, {25, 20, 16, 12, 6.9, 5.85, 200, 200, 200, 200, 200, 200}},
+      {10, 2, {15, 15.2, 10, 7.65, 6.1, 5.5, 24, 22, 200, 200, 200, 200}},
+      {15, 3, {11.5, 9.25, 7.75, 6.6, 5.75, 5.5, 15, 14.3, 40, 200, 200, 200}},
+      {20, 4, {9.15, 7.65, 6.7, 6.1, 5.6, 5.5, 11.3, 11, 22, 50, 200, 200}},
+      {25, 5, {8.2, 7, 6.3, 5.85, 5.55, 5.5, 10.3, 10, 16, 30, 70, 200}},
+      {30, 6, {7.45, 6.55, 6.05, 5.75, 5.55, 5.5, 9.2, 9.05, 13.5, 21, 36, 100}},
+      {35, 7, {6.9, 6.25, 5.9, 5.7, 5.5, 5.5, 8.4, 8.4, 11.8, 16.5, 25, 45}},
+      {40, 8, {6.45, 6.05, 5.8, 5.65, 5.5, 5.5, 7.8, 7.8, 10.2, 14, 20, 28}},
+      {45, 9, {6.1, 5.85, 5.75, 5.6, 5.5, 5.5, 7.35, 7.35, 9.2, 12, 16, 22}},
+      {50, 10, {5.65, 5.65, 5.65, 5.6, 5.5, 5.5, 6.85, 6.85, 8.4, 10.6, 13.5, 18}},
+      {55, 11, {5.45, 5.45, 5.45, 5.45, 5.45, 5.45, 6.45, 6.45, 7.75, 9.4, 12, 14.5}},
+      {60, 12, {5.2, 5.2, 5.2, 5.2, 5.2, 5.2, 6.1, 6.1, 7.2, 8.55, 10.2, 12.5}},
+      {65, 13, {5, 5, 5, 5, 5, 5, 5.75, 5.75, 6.7, 7.9, 9.15, 10.7}},
+      {70, 14, {4.8, 4.8, 4.8, 4.8, 4.8, 4.8, 5.45, 5.45, 6.25, 7.2, 8.3, 9.55}},
+      {75, 15, {4.6, 4.6, 4.6, 4.6, 4.6, 4.6, 5.15, 5.15, 5.8, 6.6, 7.55, 8.55}},
+      {80, 16, {4.35, 4.35, 4.35, 4.35, 4.35, 4.35, 4.85, 4.85, 5.4, 6.05, 6.8, 7.65}},
+      {85, 17, {4.1, 4.1, 4.1, 4.1, 4.1, 4.1, 4.55, 4.55, 5, 5.55, 6.15, 6.85}},
+      {90, 18, {3.85, 3.85, 3.85, 3.85, 3.85, 3.85, 4.2, 4.2, 4.6, 5, 5.55, 6.05}},
+};
+
+TEST(TaludTabla, HoldsTaylorsNumbersAndNothingInRowOrColumnZero) {
+  const Tabla& t = TablaEstabilidad();
+  for (int k = 0; k <= 12; ++k) EXPECT_EQ(t[0][static_cast<size_t>(k)], 0) << k;
+  for (const FilaTaylor& f : kTaylor) {
+    ASSERT_EQ(f.angulo, 5 * f.fila);
+    EXPECT_EQ(t[static_cast<size_t>(f.fila)][0], 0) << f.fila;
+    for (int k = 1; k <= 12; ++k)
+      EXPECT_EQ(t[static_cast<size_t>(f.fila)][static_cast<size_t>(k)], f.n[static_cast<size_t>(k - 1)])
+          << "row " << f.fila << " column " << k;
+  }
+}
+
+// Why the steeper row and the lower friction column are the safe reading:
+// no column rises from a row to the next (steeper) one, and within a row
+// the friction columns 8..12 never fall as phi rises, nor does the phi = 5
+// column fall below the deepest phi = 0 one.
+TEST(TaludTabla, NumbersFallWithTheSlopeAndRiseWithTheFriction) {
+  const Tabla& t = TablaEstabilidad();
+  for (size_t r = 1; r < 18; ++r)
+    for (size_t k = 1; k <= 12; ++k) EXPECT_LE(t[r + 1][k], t[r][k]) << r << " " << k;
+  for (size_t r = 1; r <= 18; ++r) {
+    EXPECT_LE(t[r][6], t[r][8]) << r;
+    for (size_t k = 8; k < 12; ++k) EXPECT_LE(t[r][k], t[r][k + 1]) << r << " " << k;
+  }
+}
+
+TEST(TaludTabla, ColumnByTheLargestTabulatedAngleNotAboveTheTypedOne) {
+  struct Caso {
+    double phi, D;
+    int columna;
+  };
+  const Caso casos[] = {
+      // phi below 5: by the depth factor, limits included in the lower band.
+      {0, 1.0, 1}, {0, 1.1, 2}, {0, 1.2, 2}, {0, 1.484, 3}, {0, 1.5, 3}, {0, 2.0, 4},
+      {4.9, 3.0, 5}, {0, 4.0, 5}, {0, 10, 6},
+      // phi 5 up to 10: by D <= 1.
+      {5, 1.0, 7}, {9.9, 1.01, 8},
+      {10, 10, 9}, {12, 1.484, 9}, {14.9, 1, 9}, {15, 1, 10}, {19.9, 1, 10},
+      {20, 1, 11}, {24.9, 1, 11}, {25, 1, 12}, {30, 1.484, 12}, {89, 10, 12},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(ColumnaEstabilidad(c.phi, c.D), c.columna) << c.phi << " " << c.D;
+}
+
+TEST(TaludTabla, RowOfTheSteeperTabulatedAngle) {
+  const std::pair<double, int> casos[] = {{1, 1},  {3, 1},   {5, 1},   {5.01, 2}, {9, 2},
+                                          {45, 9}, {47, 10}, {60, 12}, {89, 18},  {90, 18}};
+  for (const auto& [beta, fila] : casos) EXPECT_EQ(FilaEstabilidad(beta), fila) << beta;
+}
+
+// The window's defaults: H 2.20 m, stratum 1.20 m below the toe, density
+// 1.8 t/m3, c 1 t/m2, q 0.5 t/m2, slope 45 degrees.
+// He = 0.5 / 1.8 + 2.2 = 2.4778 m; D = (2.4778 + 1.2) / 2.4778 = 1.484;
+// 1.5 gamma He = 1.5 (0.5 + 1.8 x 2.2) = 6.69 t/m2.
+EntradaTalud Defecto() {
+  EntradaTalud e;
+  e.H = 2.2, e.Dh = 1.2, e.gamma = 1.8, e.c = 1, e.q = 0.5, e.phi = 0, e.beta = 45;
+  e.estrato = true;
+  return e;
+}
+
+TEST(TaludCalc, WorkedSlopesByHand) {
+  struct Caso {
+    const char* nombre;
+    EntradaTalud e;
+    int fila, columna;
+    double N, F;
+    const char* texto;
+  };
+  const auto Con = [](auto cambia) {
+    EntradaTalud e = Defecto();
+    cambia(e);
+    return e;
+  };
+  const Caso casos[] = {
+      // 5.75 / 6.69 = 0.859
+      {"undrained", Defecto(), 9, 3, 5.75, 5.75 / 6.69, "0.86"},
+      // 22 / 6.69 = 3.289
+      {"drained 30", Con([](EntradaTalud& e) { e.drenado = true, e.phi = 30; }), 9, 12, 22, 22 / 6.69, "3.29"},
+      // tan 30 / (1.5 tan 45) = 0.5774 / 1.5 = 0.385
+      {"drained c 0", Con([](EntradaTalud& e) { e.drenado = true, e.phi = 30, e.c = 0; }), 9, 12, 22,
+       0.57735 / 1.5, "0.38"},
+      // D = 10: column 6, 5.5 / 6.69 = 0.822
+      {"no stratum", Con([](EntradaTalud& e) { e.estrato = false; }), 9, 6, 5.5, 5.5 / 6.69, "0.82"},
+      // row 12: 5.2 / 6.69 = 0.777
+      {"slope 60", Con([](EntradaTalud& e) { e.beta = 60; }), 12, 3, 5.2, 5.2 / 6.69, "0.78"},
+      // He 5, 2 x 36 / (1.5 x 1.9 x 5) = 72 / 14.25 = 5.053
+      {"H 5 phi 20", {5, 0, 1.9, 2, 0, 20, 30, false, true}, 6, 11, 36, 72 / 14.25, "5.05"},
+      // tan 0 = 0 whatever the slope
+      {"undrained c 0", Con([](EntradaTalud& e) { e.c = 0; }), 9, 3, 5.75, 0, "0.00"},
+      // column 9 (phi 10): 9.2 / 6.69 = 1.375
+      {"drained 12", Con([](EntradaTalud& e) { e.drenado = true, e.phi = 12; }), 9, 9, 9.2, 9.2 / 6.69, "1.38"},
+      // row 10: 5.65 / 6.69 = 0.845
+      {"slope 47", Con([](EntradaTalud& e) { e.beta = 47; }), 10, 3, 5.65, 5.65 / 6.69, "0.84"},
+      // row 1: 16 / 6.69 = 2.392
+      {"slope 3", Con([](EntradaTalud& e) { e.beta = 3; }), 1, 3, 16, 16 / 6.69, "2.39"},
+      // row 2: 10 / 6.69 = 1.495
+      {"slope 9", Con([](EntradaTalud& e) { e.beta = 9; }), 2, 3, 10, 10 / 6.69, "1.49"},
+  };
+  prueba::Restaura<std::string> sep(SepDecimal, ".");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const ResultadoTalud r = calc_taludes(c.e);
+    EXPECT_EQ(r.fila, c.fila);
+    EXPECT_EQ(r.columna, c.columna);
+    EXPECT_EQ(r.N, c.N);
+    EXPECT_NEAR(r.F, c.F, 1e-4);
+    EXPECT_EQ(TextoResultadoTalud(r), c.texto);
+    EXPECT_EQ(r.insuficiente, c.F < 1);
+  }
+  const ResultadoTalud r = calc_taludes(Defecto());
+  EXPECT_NEAR(r.He, 2.47778, 1e-5);
+  EXPECT_NEAR(r.D, 1.48430, 1e-5);
+}
+
+}  // namespace
+}  // namespace zv::talud

@@ -1,0 +1,485 @@
+#include "foundations/calc_zapata.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "core/app_error.h"
+#include "core/ehe_armado_minimo.h"
+#include "core/ehe_cortante.h"
+#include "core/materiales.h"
+#include "core/numeros.h"
+#include "core/peritaje.h"
+
+namespace zv::zapata {
+
+namespace {
+
+const std::string kFuente = "Peritaje - Calculo_Zapata";
+// Foundation concrete, t/m3.
+constexpr double kPesoHormigon = 2.3;
+// The corner footing's beams are checked with a fixed cover (m).
+constexpr double kRecubVigaEsquina = 0.03;
+// A rigid footing's tie works at no more than 400 N/mm2 (EHE art. 58.4.1.1).
+constexpr double kFydTirante = 41000.0;
+// The coefficient of a check with no design force: nothing to resist.
+constexpr double kCoefSinEsfuerzo = 1000.0;
+// The beam size under which the beam warnings are raised, m.
+constexpr double kLadoVigaMin = 0.4;
+
+double Coef(double capacidad, double esfuerzo) {
+  return esfuerzo > 0 ? capacidad / esfuerzo : kCoefSinEsfuerzo;
+}
+
+double Area(const Barras& b) { return AreaBarras(std::max(0.0, b.n), std::max(0.0, b.diam), 1.0f); }
+
+double CoefFcdDe(int ehe) { return ehe == 1998 ? 0.85 : 1.0; }
+
+// The footing minimum ratio, halved for footings under EHE-08.
+double RhoMin(const EntradaZapata& e) {
+  return CuantiaMinimaLosa(e.Fyk) * (e.ehe == 2008 ? 0.5 : 1.0);
+}
+
+bool Finitos(std::initializer_list<double> v) {
+  return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+}
+bool Positivos(std::initializer_list<double> v) {
+  return std::all_of(v.begin(), v.end(), [](double x) { return x > 0 && std::isfinite(x); });
+}
+
+bool BarrasFinitas(const Barras& b) { return Finitos({b.n, b.diam}); }
+bool VigaFinita(const Viga& v) {
+  return Finitos({v.b, v.h, v.L, v.cercos.ramas, v.cercos.diam, v.cercos.sep}) &&
+         BarrasFinitas(v.traccion) && BarrasFinitas(v.compresion);
+}
+
+// What every position needs: finite numbers, positive sizes and strengths,
+// a cover that leaves an effective depth, and the column's load.
+Aviso RechazoComun(const EntradaZapata& e) {
+  if (!Finitos({e.N, e.Mx, e.My, e.N0, e.cuota_permanente, e.SigAdm, e.recub}) ||
+      !BarrasFinitas(e.armX) || !BarrasFinitas(e.armY) ||
+      !Positivos({e.a, e.b, e.h, e.a0, e.b0, e.h - e.recub, e.coef_may, e.Fck, e.Fyk, e.Fcd,
+                  e.Fyd}) ||
+      e.recub < 0 || e.SigAdm < 0)
+    return {kRechazoDimensiones, {}};
+  if (!(e.N > 0)) return {kRechazoAxil, {}};
+  if (e.a0 >= e.a || e.b0 >= e.b) return {kRechazoVuelo, {}};
+  return {};
+}
+
+Aviso RechazoViga(const Viga& v, double recub) {
+  if (!VigaFinita(v) || !Positivos({v.b, v.h, v.L, v.h - recub})) return {kRechazoDimensiones, {}};
+  if (!(v.cercos.sep > 0)) return {kRechazoSeparacion, {}};
+  return {};
+}
+
+// A beam's bending capacity at the moment M (its sign says which layer
+// pulls) and its shear strengths under V.
+struct ChequeoViga {
+  double Mu = 0, Vcu = 0, Vsu = 0;
+  bool aplastamiento = false;
+};
+
+// A footing or beam section b x h with the bars at `recub` from the faces.
+SeccionRectangular Seccion(const EntradaZapata& e, double b, double h, double recub, double fyd) {
+  SeccionRectangular s;
+  s.b = static_cast<float>(b);
+  s.h = static_cast<float>(h);
+  s.r = static_cast<float>(recub);
+  s.fcd = static_cast<float>(e.Fcd);
+  s.k = static_cast<float>(CoefFcdDe(e.ehe));
+  s.fyd = static_cast<float>(fyd);
+  return s;
+}
+
+double MuViga(const EntradaZapata& e, const Viga& v, double M, double recub) {
+  const double Tv = Area(v.traccion) * e.Fyd, Cv = Area(v.compresion) * e.Fyd;
+  const SeccionRectangular s = Seccion(e, v.b, v.h, recub, e.Fyd);
+  // A moment of the other sign puts the compression layer in tension.
+  return M >= 0 ? Peritaje(s, Tv, Cv, kFuente).Mu : Peritaje(s, Cv, Tv, kFuente).Mu;
+}
+
+ChequeoViga CortanteViga(const EntradaZapata& e, const Viga& v, double M, double V, double recub) {
+  ChequeoViga c;
+  const double Atr = M >= 0 ? Area(v.traccion) : Area(v.compresion);
+  const double Tc = AreaBarras(std::max(0.0, v.cercos.ramas), std::max(0.0, v.cercos.diam),
+                               static_cast<float>(e.Fyd));
+  // Crushing and the concrete share over the beam's total depth, as the
+  // beam checks of the footing have always taken them.
+  c.aplastamiento = std::fabs(V) > CortanteAgotamientoAlma(e.Fcd, v.b, v.h);
+  c.Vcu = CortanteHormigon(v.b, v.h, e.Fck, Atr / (v.b * v.h), e.ehe);
+  c.Vsu = CortanteCercos(v.h - recub, Tc, e.Fyd, v.cercos.sep);
+  return c;
+}
+
+double Redondea2(double x) { return Redondea(x, 2); }
+
+void AvisoMinimo(ResultadoZapata& r, int msg, double T, double Tmin) {
+  if (T < Tmin) r.avisos.push_back({msg, {Redondea(100 * T / Tmin, 2)}});
+}
+
+// Every number a result hands on is finite; a result that is not is
+// refused rather than shown.
+ResultadoZapata Cierra(ResultadoZapata r) {
+  if (!Finitos({r.SigTerreno, r.CargaTotalZapata, r.coef_terreno, r.TraccionArmZap1,
+                r.TraccionArmZap2, r.TraccionDiseno, r.Td_x, r.Td_y, r.MomentoZapata, r.Md_x,
+                r.Md_y, r.Mu_x, r.Mu_y, r.V1_x, r.V1_y, r.CortanteZapX, r.CortanteZapY,
+                r.CortanteResZapX, r.CortanteResZapY, r.CoefZapata, r.td_coef, r.capacidad_coef,
+                r.R, r.sigma_d, r.MomentoViga, r.CortanteViga, r.MomentoVigaX, r.CortanteVigaX,
+                r.MomentoRiostra, r.MomResViga, r.e_riostra, r.Mu_v, r.Vcu, r.Vsu, r.kf, r.kv,
+                r.kfy, r.kvy})) {
+    ResultadoZapata f;
+    f.posicion = r.posicion;
+    f.rechazo = {kRechazoDimensiones, {}};
+    return f;
+  }
+  r.calculado = true;
+  return r;
+}
+
+ResultadoZapata Rechazo(Posicion p, const Aviso& a) {
+  ResultadoZapata r;
+  r.posicion = p;
+  r.rechazo = a;
+  return r;
+}
+
+// Runs a check; a section the core routines refuse (a value beyond what
+// they can hold) refuses the footing instead of reaching the error window.
+template <class F>
+ResultadoZapata Protegido(Posicion p, F&& f) {
+  try {
+    return f();
+  } catch (const AppError&) {
+    return Rechazo(p, {kRechazoDimensiones, {}});
+  }
+}
+
+// Edge and corner: the soil load of the beams' statics on the whole plan.
+void PlantaConVigas(const EntradaZapata& e, double R, double W, ResultadoZapata& r) {
+  r.R = R;
+  r.CargaTotalZapata = W;
+  r.LadoZapata1 = r.LadoEfectivoX = e.a;
+  r.LadoZapata2 = r.LadoEfectivoY = e.b;
+  r.LadoPilar1 = e.a0;
+  r.LadoPilar2 = e.b0;
+}
+
+void Comun(Posicion p, const EntradaZapata& e, ResultadoZapata& r) {
+  r.posicion = p;
+  r.SigAdm = e.SigAdm;
+  r.AxilZapata = e.N;
+  r.h = e.h;
+  r.d = e.h - e.recub;
+  r.arm1 = e.armX;
+  r.arm2 = e.armY;
+}
+
+}  // namespace
+
+double BloquePresion::Resultante(double t) const {
+  const double u = std::clamp(t, 0.0, fin);
+  return qe * u - s * u * u / 2;
+}
+
+double BloquePresion::Momento(double t) const {
+  const double u = std::clamp(t, 0.0, fin);
+  return qe * (t * u - u * u / 2) - s * (t * u * u / 2 - u * u * u / 3);
+}
+
+BloquePresion BloqueLineal(double lado, double Nd, double Md) {
+  return {Nd / lado + 6 * Md / (lado * lado), 12 * Md / (lado * lado * lado), lado};
+}
+
+BloquePresion BloqueTriangular(double lado, double Nd, double Md) {
+  const double largo = 3 * (lado / 2 - Md / Nd);
+  const double qe = 2 * Nd / largo;
+  return {qe, qe / largo, largo};
+}
+
+BloquePresion BloqueDiseno(double lado, double Nd, double Md) {
+  return Md / Nd <= lado / 6 ? BloqueLineal(lado, Nd, Md) : BloqueTriangular(lado, Nd, Md);
+}
+
+EsfuerzosDireccion EsfuerzosCentrada(const BloquePresion& q, double lado, double pilar, double d) {
+  EsfuerzosDireccion f;
+  const double mitad = lado / 2;
+  // EHE-98: the half block's resultant and its lever about the centre line.
+  const double R1 = q.Resultante(mitad);
+  const double x1 = q.Momento(mitad) / R1;
+  f.Td98 = R1 / (0.85 * d) * (x1 - 0.25 * pilar);
+  // EHE-08: the block's moment about the section a0/4 from the centre line.
+  f.Td08 = q.Momento(mitad - pilar / 4) / (0.85 * d);
+  const double v = (lado - pilar) / 2;
+  f.Md = q.Momento(v + 0.15 * pilar);
+  f.V1 = q.Resultante(v);
+  f.V2 = q.Resultante(std::max(0.0, v - d));
+  return f;
+}
+
+ResultadoZapata CalcZapCentral(const EntradaZapata& e) {
+  const Posicion p = Posicion::Centro;
+  if (Aviso a = RechazoComun(e); a.msg) return Rechazo(p, a);
+  const double g = e.coef_may;
+  const double Nd = g * e.N, Mxd = g * std::fabs(e.Mx), Myd = g * std::fabs(e.My);
+  // The design resultant must fall inside the footing (e_d < side/2); it
+  // lies beyond the service one, so this also keeps 2e < side.
+  if (2 * Mxd >= Nd * e.a || 2 * Myd >= Nd * e.b) return Rechazo(p, {kRechazoExcentricidad, {}});
+
+  return Protegido(p, [&] {
+    ResultadoZapata r;
+    Comun(p, e, r);
+    const double a = e.a, b = e.b, h = e.h, d = r.d;
+    // Soil: the footing is symmetric about its column, so the moments
+    // count by magnitude; beyond a twentieth the area shrinks to the
+    // effective sides.
+    const double W = e.N + a * b * h * kPesoHormigon;
+    const double ex = std::fabs(e.Mx) / W, ey = std::fabs(e.My) / W;
+    r.CargaTotalZapata = W;
+    r.LadoEfectivoX = ex > a / 20 ? a - 2 * ex : a;
+    r.LadoEfectivoY = ey > b / 20 ? b - 2 * ey : b;
+    r.SigTerreno = W / (r.LadoEfectivoX * r.LadoEfectivoY);
+    r.coef_terreno = e.SigAdm / r.SigTerreno;
+
+    const bool gobierna_x = ex / a > ey / b;
+    r.LadoZapata1 = gobierna_x ? a : b;
+    r.LadoZapata2 = gobierna_x ? b : a;
+    r.LadoPilar1 = gobierna_x ? e.a0 : e.b0;
+    r.LadoPilar2 = gobierna_x ? e.b0 : e.a0;
+    r.rigida = h >= (r.LadoZapata1 - r.LadoPilar1) / 4;
+    r.Fyd = r.rigida ? std::min(e.Fyd, kFydTirante) : e.Fyd;
+    const double A1 = Area(e.armX), A2 = Area(e.armY);
+    r.TraccionArmZap1 = A1 * r.Fyd;
+    r.TraccionArmZap2 = A2 * r.Fyd;
+    const double T1 = r.TraccionArmZap1, T2 = r.TraccionArmZap2;
+
+    // X: side a, width b, carried by the bars spread over b (T2); Y: side
+    // b, width a, the bars spread over a (T1).
+    const EsfuerzosDireccion fx = EsfuerzosCentrada(BloqueDiseno(a, Nd, Mxd), a, e.a0, d);
+    const EsfuerzosDireccion fy = EsfuerzosCentrada(BloqueDiseno(b, Nd, Myd), b, e.b0, d);
+    if (r.rigida) {
+      r.Td_x = e.ehe == 1998 ? fx.Td98 : fx.Td08;
+      r.Td_y = e.ehe == 1998 ? fy.Td98 : fy.Td08;
+      r.TraccionDiseno = std::max(r.Td_x, r.Td_y);
+      const double cx = Coef(T2, r.Td_x), cy = Coef(T1, r.Td_y);
+      r.CoefZapata = std::min(cx, cy);
+      r.td_coef = cx <= cy ? r.Td_x : r.Td_y;
+      r.capacidad_coef = cx <= cy ? T2 : T1;
+    } else {
+      r.Mu_x = Peritaje(Seccion(e, b, h, e.recub, r.Fyd), T2, 0.0, kFuente).Mu;
+      r.Mu_y = Peritaje(Seccion(e, a, h, e.recub, r.Fyd), T1, 0.0, kFuente).Mu;
+      r.Md_x = fx.Md;
+      r.Md_y = fy.Md;
+      r.MomentoZapata = std::max(r.Md_x, r.Md_y);
+      r.CoefZapata = std::min(Coef(r.Mu_x, r.Md_x), Coef(r.Mu_y, r.Md_y));
+      r.V1_x = fx.V1;
+      r.V1_y = fy.V1;
+      r.CortanteZapX = fx.V2;
+      r.CortanteZapY = fy.V2;
+      const double rho = std::min(A1 / (a * h), A2 / (b * h));
+      r.Vu1_x = CortanteAgotamientoAlma(e.Fcd, b, d);
+      r.Vu1_y = CortanteAgotamientoAlma(e.Fcd, a, d);
+      r.CortanteResZapX = CortanteSinCercos(b, d, e.Fck, rho, e.ehe);
+      r.CortanteResZapY = CortanteSinCercos(a, d, e.Fck, rho, e.ehe);
+      if (r.CortanteResZapX < r.CortanteZapX || r.CortanteResZapY < r.CortanteZapY)
+        r.avisos.push_back({kAvisoCortanteZapata, {}});
+      if (r.Vu1_x < r.V1_x || r.Vu1_y < r.V1_y) r.avisos.push_back({kAvisoCompresionZapata, {}});
+    }
+
+    const double rho_min = RhoMin(e);
+    AvisoMinimo(r, kAvisoMinimoX, T2, rho_min * b * h * r.Fyd);
+    AvisoMinimo(r, kAvisoMinimoY, T1, rho_min * a * h * r.Fyd);
+    if (r.coef_terreno < 1) r.avisos.push_back({kAvisoTerreno, {}});
+    if (r.CoefZapata < 1) r.avisos.push_back({kAvisoZapata, {}});
+    return Cierra(r);
+  });
+}
+
+ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
+  const Posicion p = Posicion::Borde;
+  if (Aviso a = RechazoComun(e); a.msg) return Rechazo(p, a);
+  if (Aviso a = RechazoViga(e.vigaX, e.recub); a.msg) return Rechazo(p, a);
+  const Viga& v = e.vigaX;
+  const double a = e.a, b = e.b, h = e.h, L = v.L;
+  // The neighbour must stand beyond the footing: otherwise the beam has no
+  // lever (e - a/2 <= 0).
+  if (L - a + e.a0 / 2 <= 0) return Rechazo(p, {kRechazoVecino, {}});
+  const double ecc = L - a / 2 + e.a0 / 2;
+  const double R = (e.N * L - e.Mx) / ecc;
+  if (!(R > 0)) return Rechazo(p, {kRechazoReaccion, {}});
+
+  return Protegido(p, [&]() -> ResultadoZapata {
+    ResultadoZapata r;
+    Comun(p, e, r);
+    const double g = e.coef_may, d = r.d;
+    const double peso = a * b * h * kPesoHormigon;
+    const double W = R + peso;
+    PlantaConVigas(e, R, W, r);
+    if (R - e.N > e.N0 * e.cuota_permanente + peso) r.avisos.push_back({kAvisoVecinoLevanta, {}});
+    if (v.b < kLadoVigaMin) r.avisos.push_back({kAvisoAnchoViga, {}});
+    if (v.h < kLadoVigaMin) r.avisos.push_back({kAvisoCantoViga, {}});
+
+    // The beam: its shear from the moments about the neighbour's axis (Mx
+    // unfactored, as given), its moment at the footing's inner edge.
+    const double Nd = g * e.N;
+    const double Vd = (Nd * (L - ecc) - e.Mx) / ecc;
+    const double Mv = Vd * (ecc - a / 2);
+    r.MomentoViga = Mv;
+    r.Mu_v = MuViga(e, v, Mv, e.recub);
+    r.kf = Coef(r.Mu_v, std::fabs(Mv));
+    double a_ef = a;
+    r.CortanteViga = Vd;
+    if (e.riostra) {
+      // A tie beam passes the moment it cannot take to the footing; one
+      // stronger than needed passes none and never lengthens the footing.
+      r.MomentoRiostra = std::max(0.0, std::fabs(Mv) - r.Mu_v) / g;
+      r.MomResViga = r.Mu_v;
+      r.kf = 1;
+      r.e_riostra = r.MomentoRiostra / W;
+      a_ef = a - 2 * r.e_riostra;
+      if (!(a_ef > 0)) return Rechazo(p, {kRechazoExcentricidad, {}});
+      r.CortanteViga = Nd * L / (ecc + r.e_riostra) - Nd;
+      r.LadoEfectivoX = a_ef;
+    }
+    r.SigTerreno = W / (a_ef * b);
+    r.coef_terreno = e.SigAdm / r.SigTerreno;
+    const ChequeoViga cv = CortanteViga(e, v, Mv, r.CortanteViga, e.recub);
+    r.aplastamiento_viga = cv.aplastamiento;
+    r.Vcu = cv.Vcu;
+    r.Vsu = cv.Vsu;
+    r.kv = Coef(cv.Vcu + cv.Vsu, std::fabs(r.CortanteViga));
+
+    // The footing works across the beam, its cantilevers along b, under
+    // the factored net reaction (own weight left out).
+    r.sigma_d = g * R / (a_ef * b);
+    r.rigida = h >= (b - e.b0) / 4;
+    r.Fyd = r.rigida ? std::min(e.Fyd, kFydTirante) : e.Fyd;
+    const double A1 = Area(e.armX), A2 = Area(e.armY);
+    r.TraccionArmZap1 = A1 * r.Fyd;
+    r.TraccionArmZap2 = A2 * r.Fyd;
+    if (r.rigida) {
+      const double R1 = g * R / 2, x1 = b / 4;
+      r.TraccionDiseno = R1 / (0.85 * d) * (x1 - 0.25 * v.b);
+      r.CoefZapata = Coef(r.TraccionArmZap1, r.TraccionDiseno);
+      r.td_coef = r.TraccionDiseno;
+      r.capacidad_coef = r.TraccionArmZap1;
+    } else {
+      const double vuelo = std::max(0.0, (b - v.b) / 2), Ls = vuelo + 0.15 * v.b;
+      const double q = r.sigma_d * a_ef;  // per metre along b
+      r.MomentoZapata = r.Md_y = q * Ls * Ls / 2;
+      r.V1_y = q * vuelo;
+      r.CortanteZapY = q * std::max(0.0, vuelo - d);
+      r.Mu_y = Peritaje(Seccion(e, a, h, e.recub, r.Fyd), r.TraccionArmZap1, 0.0, kFuente).Mu;
+      r.CoefZapata = Coef(r.Mu_y, r.Md_y);
+      r.Vu1_y = CortanteAgotamientoAlma(e.Fcd, a, d);
+      r.CortanteResZapY = CortanteSinCercos(a, d, e.Fck, A1 / (a * d), e.ehe);
+      if (r.CortanteResZapY < r.CortanteZapY) r.avisos.push_back({kAvisoCortanteZapata, {}});
+      if (r.Vu1_y < r.V1_y) r.avisos.push_back({kAvisoCompresionZapata, {}});
+    }
+
+    const double rho_min = RhoMin(e);
+    AvisoMinimo(r, kAvisoMinimoX, r.TraccionArmZap2, rho_min * b * d * r.Fyd);
+    AvisoMinimo(r, kAvisoMinimoY, r.TraccionArmZap1, rho_min * a * d * r.Fyd);
+    if (Redondea2(r.coef_terreno) < 1) r.avisos.push_back({kAvisoTerreno, {}});
+    if (Redondea2(r.CoefZapata) < 1) r.avisos.push_back({kAvisoZapata, {}});
+    if (r.kf <= 1) r.avisos.push_back({e.riostra ? kAvisoRiostra : kAvisoFlexionViga, {}});
+    if (r.kv < 1) r.avisos.push_back({kAvisoCortanteViga, {}});
+    return Cierra(r);
+  });
+}
+
+ResultadoZapata CalcZapEsquina(const EntradaZapata& e) {
+  const Posicion p = Posicion::Esquina;
+  if (Aviso a = RechazoComun(e); a.msg) return Rechazo(p, a);
+  for (const Viga* v : {&e.vigaX, &e.vigaY})
+    if (Aviso a = RechazoViga(*v, kRecubVigaEsquina); a.msg) return Rechazo(p, a);
+  const double a = e.a, b = e.b, h = e.h, Lx = e.vigaX.L, Ly = e.vigaY.L;
+  // Each neighbour beyond the footing keeps ex/Lx + ey/Ly - 1 > 0.
+  if (Lx <= a || Ly <= b) return Rechazo(p, {kRechazoEsquina, {}});
+
+  return Protegido(p, [&]() -> ResultadoZapata {
+    ResultadoZapata r;
+    Comun(p, e, r);
+    const double g = e.coef_may, d = r.d;
+    for (const auto& [viga, lado] : {std::pair{&e.vigaX, kVigaX}, std::pair{&e.vigaY, kVigaY}}) {
+      if (viga->b < kLadoVigaMin) r.avisos.push_back({kAvisoAnchoViga, {lado}});
+      if (viga->h < kLadoVigaMin) r.avisos.push_back({kAvisoCantoViga, {lado}});
+    }
+    // The column's axis at the footing's corner; each beam's force from
+    // the moments about the line through the other beam's neighbour.
+    const double ex = Lx - a / 2, ey = Ly - b / 2;
+    const double R = e.N / (ex / Lx + ey / Ly - 1);
+    const double W = R + a * b * h * kPesoHormigon;
+    PlantaConVigas(e, R, W, r);
+    r.SigTerreno = W / (a * b);
+    r.coef_terreno = e.SigAdm / r.SigTerreno;
+    r.MomentoRiostra = e.Mx;
+
+    // The footing bends both ways under the factored net reaction.
+    const bool a_mayor = a >= b;
+    const double Lmax = a_mayor ? a : b, Lmin = a_mayor ? b : a, c = a_mayor ? e.a0 : e.b0;
+    r.sigma_d = g * R / (a * b);
+    r.MomentoZapata = r.sigma_d * Lmax * Lmax / 4.8 * Lmin;
+    r.TraccionDiseno = r.MomentoZapata / (0.9 * d);
+    const double vuelo = std::max(0.0, Lmax - c);
+    const double V1 = r.sigma_d * Lmin * vuelo, V2 = r.sigma_d * Lmin * std::max(0.0, vuelo - d);
+    const double A1 = Area(e.armX), A2 = Area(e.armY);
+    const double rho = std::min(A1 / (a * h), A2 / (b * h));
+    const double Vu1 = CortanteAgotamientoAlma(e.Fcd, Lmin, d);
+    const double Vu2 = CortanteSinCercos(Lmin, d, e.Fck, rho, e.ehe);
+    (a_mayor ? r.V1_x : r.V1_y) = V1;
+    (a_mayor ? r.CortanteZapX : r.CortanteZapY) = V2;
+    (a_mayor ? r.Vu1_x : r.Vu1_y) = Vu1;
+    (a_mayor ? r.CortanteResZapX : r.CortanteResZapY) = Vu2;
+    if (Vu2 < V2) r.avisos.push_back({kAvisoCortanteZapata, {}});
+    if (Vu1 < V1) r.avisos.push_back({kAvisoCompresionZapata, {}});
+
+    // Beams.
+    r.CortanteVigaX = (R * ey / Ly - e.N) * g;
+    r.MomentoVigaX = r.CortanteVigaX * (ex - a / 2);
+    r.CortanteViga = (R * ex / Lx - e.N) * g;
+    r.MomentoViga = r.CortanteViga * (ey - b / 2);
+    bool aplastamiento = false;
+    const auto Comprueba = [&](const Viga& v, double M, double V, double& kf, double& kv) {
+      const ChequeoViga cv = CortanteViga(e, v, M, V, kRecubVigaEsquina);
+      aplastamiento = aplastamiento || cv.aplastamiento;
+      kv = Coef(cv.Vcu + cv.Vsu, std::fabs(V));
+      kf = Coef(MuViga(e, v, M, kRecubVigaEsquina), std::fabs(M));
+    };
+    Comprueba(e.vigaX, r.MomentoVigaX, r.CortanteVigaX, r.kf, r.kv);
+    Comprueba(e.vigaY, r.MomentoViga, r.CortanteViga, r.kfy, r.kvy);
+    r.aplastamiento_viga = aplastamiento;
+
+    r.Fyd = e.Fyd;
+    r.TraccionArmZap1 = A1 * e.Fyd;
+    r.TraccionArmZap2 = A2 * e.Fyd;
+    // Both directions bend: the weaker set decides.
+    r.capacidad_coef = std::min(r.TraccionArmZap1, r.TraccionArmZap2);
+    r.td_coef = r.TraccionDiseno;
+    r.CoefZapata = Coef(r.capacidad_coef, r.TraccionDiseno);
+
+    const double rho_min = RhoMin(e);
+    AvisoMinimo(r, kAvisoMinimoX, r.TraccionArmZap2, rho_min * b * h * e.Fyd);
+    AvisoMinimo(r, kAvisoMinimoY, r.TraccionArmZap1, rho_min * a * h * e.Fyd);
+    if (r.coef_terreno < 1) r.avisos.push_back({kAvisoTerreno, {}});
+    if (r.CoefZapata < 1) r.avisos.push_back({kAvisoZapata, {}});
+    if (r.kf < 1 || r.kfy < 1) r.avisos.push_back({kAvisoFlexionViga, {}});
+    if (r.kv < 1 || r.kvy < 1) r.avisos.push_back({kAvisoCortanteViga, {}});
+    return Cierra(r);
+  });
+}
+
+ResultadoZapata CalcZapata(const EntradaZapata& e) {
+  switch (e.posicion) {
+    case Posicion::Borde:
+      return CalcZapBorde(e);
+    case Posicion::Esquina:
+      return CalcZapEsquina(e);
+    case Posicion::Centro:
+      break;
+  }
+  return CalcZapCentral(e);
+}
+
+}  // namespace zv::zapata

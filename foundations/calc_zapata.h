@@ -1,0 +1,45 @@
+#pragma once
+// The checks of an isolated footing (EHE art. 58): the soil under service
+// loads, the bottom bars as a strut-and-tie model in a rigid footing or in
+// bending in a flexible one, shear, minimum steel and, at an edge or a
+// corner, the centring beams. Pure functions of their input.
+//
+//   zapata::EntradaZapata e;     // from the footing window and the work data
+//   zapata::ResultadoZapata r = zapata::CalcZapata(e);
+#include "foundations/zapata_entrada.h"
+
+namespace zv::zapata {
+
+// The design soil pressure along one side of a centred footing, as a load
+// per metre of that side (t/m): q(t) = qe - s t from the loaded edge (t = 0)
+// to `fin`, nothing beyond. Up to e_d = side/6 the linear law over the whole
+// side; beyond it the no-tension triangle over 3 (side/2 - e_d), which
+// carries Nd at e_d from the centre line.
+struct BloquePresion {
+  double qe = 0, s = 0, fin = 0;
+  // Resultant between the loaded edge and t, and its moment about t.
+  double Resultante(double t) const;
+  double Momento(double t) const;
+};
+BloquePresion BloqueLineal(double lado, double Nd, double Md);
+BloquePresion BloqueTriangular(double lado, double Nd, double Md);
+// The one the footing takes: linear while Md / Nd <= side/6.
+BloquePresion BloqueDiseno(double lado, double Nd, double Md);
+
+// One direction of a centred footing from its pressure block: EHE-98 and
+// EHE-08 tie forces, the moment at 0.15 a0 inside the column face, the
+// shears at the face and at d from it.
+struct EsfuerzosDireccion {
+  double Td98 = 0, Td08 = 0, Md = 0, V1 = 0, V2 = 0;
+};
+EsfuerzosDireccion EsfuerzosCentrada(const BloquePresion& q, double lado, double pilar, double d);
+
+// Refused (r.calculado false, r.rechazo) for what EntradaZapata's refusal
+// messages list; otherwise every value of the position.
+ResultadoZapata CalcZapCentral(const EntradaZapata& e);
+ResultadoZapata CalcZapBorde(const EntradaZapata& e);
+ResultadoZapata CalcZapEsquina(const EntradaZapata& e);
+// The one of e.posicion.
+ResultadoZapata CalcZapata(const EntradaZapata& e);
+
+}  // namespace zv::zapata

@@ -1,0 +1,458 @@
+// The isolated-footing checks against hand calculations (EHE art. 58 for
+// footings, art. 44.2.3.2 for shear). pi = 3.14159265358979; 8Ø12 =
+// 9.0478e-4 m2; B-400-S Fyd = 41000/1.15 = 35652.17 t/m2; HA-25 Fcd =
+// 1666.67 t/m2.
+#include "foundations/calc_zapata.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "foundations/listado_zapatas.h"
+#include "foundations/zapata_prueba.h"
+
+namespace zv::zapata {
+namespace {
+
+using namespace prueba_zapata;
+
+std::vector<int> Numeros(const ResultadoZapata& r) {
+  std::vector<int> v;
+  for (const Aviso& a : r.avisos) v.push_back(a.msg);
+  return v;
+}
+
+double Valor(const ResultadoZapata& r, int msg) {
+  for (const Aviso& a : r.avisos)
+    if (a.msg == msg && !a.valores.empty()) return a.valores[0];
+  return -1;
+}
+
+TEST(ZapataCentrada, RigidHandCaseBothEditions) {
+  EntradaZapata e = CasoA();
+  ResultadoZapata r = CalcZapCentral(e);
+  ASSERT_TRUE(r.calculado);
+  // W = 40 + 1.5*1.5*0.5*2.3 = 42.5875; sigma = W/2.25 = 18.928; 25/18.928 = 1.3208.
+  EXPECT_NEAR(r.CargaTotalZapata, 42.5875, 1e-9);
+  EXPECT_NEAR(r.SigTerreno, 18.928, 1e-3);
+  EXPECT_NEAR(r.coef_terreno, 1.3208, 1e-4);
+  // No moments: the second case governs (b, a); h 0.50 >= (1.5 - 0.3)/4 = 0.30, rigid.
+  EXPECT_TRUE(r.rigida);
+  // 8Ø12 * 35652.17 = 32.257 t.
+  EXPECT_NEAR(r.TraccionArmZap1, 32.257, 1e-3);
+  // EHE-98: R1 = 60/2 = 30, x1 = 1.5/4 = 0.375; Td = 30/(0.85*0.45)*(0.375 - 0.075) = 23.529.
+  EXPECT_NEAR(r.Td_x, 23.529, 1e-3);
+  EXPECT_NEAR(r.Td_y, 23.529, 1e-3);
+  // 32.257/23.529 = 1.371.
+  EXPECT_NEAR(r.CoefZapata, 1.3710, 1e-4);
+  // Minimum 0.002*1.5*0.5*35652.17 = 53.478 t: 32.257/53.478 = 60.32 %.
+  EXPECT_EQ(Numeros(r), (std::vector<int>{531, 532}));
+  EXPECT_NEAR(Valor(r, 531), 60.32, 1e-9);
+  EXPECT_NEAR(Valor(r, 532), 60.32, 1e-9);
+
+  // EHE-08: q = 60/1.5 = 40 t/m, its moment about 0.675 m from the edge
+  // 40*0.675^2/2 = 9.1125; Td = 9.1125/0.3825 = 23.824; 32.257/23.824 = 1.354;
+  // the minimum halves to 26.74 t: no warning.
+  e.ehe = 2008;
+  r = CalcZapCentral(e);
+  EXPECT_NEAR(r.TraccionDiseno, 23.824, 1e-3);
+  EXPECT_NEAR(r.CoefZapata, 1.3540, 1e-4);
+  EXPECT_TRUE(r.avisos.empty());
+}
+
+TEST(ZapataCentrada, FlexibleHandCase) {
+  const ResultadoZapata r = CalcZapCentral(CasoB());
+  ASSERT_TRUE(r.calculado);
+  // W = 60 + 2.4*2*0.4*2.3 = 64.416; e_x = 6/64.416 = 0.0931 < 0.12 keeps a:
+  // sigma = 64.416/4.8 = 13.42; 20/13.42 = 1.490.
+  EXPECT_DOUBLE_EQ(r.LadoEfectivoX, 2.4);
+  EXPECT_NEAR(r.SigTerreno, 13.42, 1e-9);
+  EXPECT_NEAR(r.coef_terreno, 1.4903, 1e-4);
+  // X governs (0.0931/2.4 > 0); 0.40 < (2.4 - 0.3)/4 = 0.525: flexible, Fyd kept 44347.83.
+  EXPECT_FALSE(r.rigida);
+  EXPECT_DOUBLE_EQ(r.LadoZapata1, 2.4);
+  EXPECT_NEAR(r.Fyd, 44347.83, 1e-2);
+  // Nd 90, Md 9: q(edge) = 90/2.4 + 6*9/2.4^2 = 46.875 t/m, slope 12*9/2.4^3 = 7.8125;
+  // Ls = 1.05 + 0.045 = 1.095: Md = 46.875*1.095^2/2 - 7.8125*1.095^3/6 = 26.39.
+  EXPECT_NEAR(r.Md_x, 26.39, 5e-3);
+  // 10Ø12 * 44347.83 = 50.156 t over b = 2: y = 50.156/(2*1666.67) = 0.01505,
+  // Mu = 50.156*(0.35 - 0.0075) = 17.18; 17.18/26.39 = 0.651.
+  EXPECT_NEAR(r.Mu_x, 17.18, 5e-3);
+  EXPECT_NEAR(r.CoefZapata, 0.651, 1e-3);
+  // V1 = 46.875*1.05 - 7.8125*1.05^2/2 = 44.91; V2 = 46.875*0.70 - 7.8125*0.49/2 = 30.90.
+  EXPECT_NEAR(r.V1_x, 44.91, 5e-3);
+  EXPECT_NEAR(r.CortanteZapX, 30.90, 5e-3);
+  // xi = 1 + sqrt(0.2/0.35) = 1.7559; rho = 1.131e-3/(2*0.4) = 0.001414:
+  // 0.12*1.7559*(3.534)^(1/3)*2*0.35*100 = 22.47 raised to
+  // 0.05*1.7559^1.5*5*2*0.35*100 = 40.72.
+  EXPECT_NEAR(r.CortanteResZapX, 40.72, 5e-3);
+  // Y: 90/2 = 45 t/m, V2 = 45*(0.85 - 0.35) = 22.5 against 48.86.
+  EXPECT_NEAR(r.CortanteZapY, 22.5, 1e-9);
+  EXPECT_NEAR(r.CortanteResZapY, 48.86, 5e-3);
+  EXPECT_EQ(Numeros(r), (std::vector<int>{506}));
+}
+
+TEST(ZapataCentrada, BeyondTheKernRigid) {
+  EntradaZapata e = CasoA();
+  for (auto [Mx, My] : {std::pair{12.0, 0.0}, std::pair{-12.0, 0.0}, std::pair{0.0, 12.0}}) {
+    SCOPED_TRACE(Mx - My);
+    e.Mx = Mx;
+    e.My = My;
+    e.ehe = 1998;
+    ResultadoZapata r = CalcZapCentral(e);
+    ASSERT_TRUE(r.calculado);
+    // e = 12/42.5875 = 0.2818 > 0.075: side 1.5 - 0.5635 = 0.9365;
+    // sigma = 42.5875/(0.9365*1.5) = 30.32; 25/30.32 = 0.8246.
+    EXPECT_NEAR(r.SigTerreno, 30.32, 5e-3);
+    EXPECT_NEAR(r.coef_terreno, 0.8246, 1e-4);
+    EXPECT_TRUE(r.rigida);
+    // e_d = 18/60 = 0.30 > 0.25: triangle over 1.35 m, peak 88.89 t/m;
+    // R1 = 88.89*0.75 - 65.84*0.75^2/2 = 48.15, x1 = 20.37/48.15 = 0.4231;
+    // Td = 48.15*(0.4231 - 0.075)/0.3825 = 43.82; 32.257/43.82 = 0.736.
+    const double Td_m = Mx != 0 ? r.Td_x : r.Td_y, Td_o = Mx != 0 ? r.Td_y : r.Td_x;
+    EXPECT_NEAR(Td_m, 43.82, 5e-3);
+    EXPECT_NEAR(Td_o, 23.529, 1e-3);
+    EXPECT_NEAR(r.CoefZapata, 0.7362, 1e-3);
+    EXPECT_EQ(Numeros(r), (std::vector<int>{531, 532, 505, 506}));
+    // EHE-08: the block's moment about 0.675 m from the loaded edge,
+    // 88.89*0.675^2/2 - 65.84*0.675^3/6 = 20.25 - 3.375 = 16.875; /0.3825 = 44.12.
+    e.ehe = 2008;
+    r = CalcZapCentral(e);
+    EXPECT_NEAR(std::max(r.Td_x, r.Td_y), 44.12, 5e-3);
+    EXPECT_NEAR(std::min(r.Td_x, r.Td_y), 23.824, 1e-3);
+    EXPECT_NEAR(r.CoefZapata, 0.7311, 1e-3);
+    EXPECT_EQ(Numeros(r), (std::vector<int>{505, 506}));
+  }
+  // N 20 with Mx 16: Nd 30, Md 24, 2*24 = 48 >= 30*1.5 = 45, refused; Mx 14: 42 < 45.
+  e = CasoA();
+  e.N = 20;
+  e.Mx = 16;
+  EXPECT_EQ(CalcZapCentral(e).rechazo.msg, kRechazoExcentricidad);
+  e.Mx = 14;
+  EXPECT_TRUE(CalcZapCentral(e).calculado);
+}
+
+TEST(ZapataCentrada, BeyondTheKernFlexible) {
+  EntradaZapata e = CasoB();
+  e.Mx = -30;
+  ResultadoZapata r = CalcZapCentral(e);
+  ASSERT_TRUE(r.calculado);
+  // e = 30/64.416 = 0.4657: side 2.4 - 0.9314 = 1.4686; sigma = 64.416/2.9372 = 21.93.
+  EXPECT_NEAR(r.SigTerreno, 21.93, 5e-3);
+  // e_d = 45/90 = 0.5 > 0.4: triangle over 2.10 m, peak 42.86 t/m2 (85.71 t/m);
+  // Md = 2*(20.51*1.095^2/2 + 22.35*1.095^2/3) = 42.46; 17.18/42.46 = 0.405.
+  EXPECT_NEAR(r.Md_x, 42.46, 5e-3);
+  EXPECT_NEAR(r.CoefZapata, 0.4046, 1e-3);
+  // V1 = 2*1.05*(21.43 + 42.86)/2 = 67.50; V2 = 2*0.70*(28.57 + 42.86)/2 = 50.00 > 40.72.
+  EXPECT_NEAR(r.V1_x, 67.50, 5e-3);
+  EXPECT_NEAR(r.CortanteZapX, 50.00, 5e-3);
+  EXPECT_EQ(Numeros(r), (std::vector<int>{501, 505, 506}));
+  // Mx -54: e_d 0.9, triangle 0.9 m, peak 200 t/m; the face (1.05) and the
+  // bending section (1.095) beyond the toe: V1 = 90, Md = 90*(1.095 - 0.30) = 71.55;
+  // V2 = 200*0.70 - (200/0.9)*0.70^2/2 = 85.56.
+  e.Mx = -54;
+  r = CalcZapCentral(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.V1_x, 90, 1e-9);
+  EXPECT_NEAR(r.Md_x, 71.55, 1e-9);
+  EXPECT_NEAR(r.CortanteZapX, 85.56, 5e-3);
+}
+
+TEST(ZapataCentrada, KernEdgeSameByBothLaws) {
+  // (a) with Mx 10: Nd 60, Md 15, e_d 0.25 = 1.5/6; (b) with Mx -24: Nd 90, Md 36, e_d 0.4 = 2.4/6.
+  struct Caso {
+    double lado, Nd, Md, pilar, d;
+  };
+  for (const Caso& c : {Caso{1.5, 60, 15, 0.3, 0.45}, Caso{2.4, 90, 36, 0.3, 0.35}}) {
+    const EsfuerzosDireccion l = EsfuerzosCentrada(BloqueLineal(c.lado, c.Nd, c.Md), c.lado, c.pilar, c.d);
+    const EsfuerzosDireccion t =
+        EsfuerzosCentrada(BloqueTriangular(c.lado, c.Nd, c.Md), c.lado, c.pilar, c.d);
+    EXPECT_NEAR(l.Td98, t.Td98, 1e-9);
+    EXPECT_NEAR(l.Td08, t.Td08, 1e-9);
+    EXPECT_NEAR(l.Md, t.Md, 1e-9);
+    EXPECT_NEAR(l.V1, t.V1, 1e-9);
+    EXPECT_NEAR(l.V2, t.V2, 1e-9);
+  }
+  // Through the check: R1 = 30 + 1.5*15/1.5 = 45, x1 = 0.375*(30 + 20)/45 = 0.41667,
+  // Td = 45/0.3825*(0.41667 - 0.075) = 40.196.
+  EntradaZapata e = CasoA();
+  e.Mx = 10;
+  EXPECT_NEAR(CalcZapCentral(e).Td_x, 40.196, 1e-3);
+}
+
+TEST(ZapataCentrada, EdgeCasesOfTheCheck) {
+  // e_x exactly a/20 keeps a; just beyond it reduces it.
+  EntradaZapata e = CasoA();
+  const double W = e.N + e.a * e.b * e.h * 2.3;
+  e.Mx = e.a / 20 * W;
+  EXPECT_DOUBLE_EQ(CalcZapCentral(e).LadoEfectivoX, 1.5);
+  e.Mx *= 1.01;
+  EXPECT_LT(CalcZapCentral(e).LadoEfectivoX, 1.5);
+  // h = (1.5 - 0.3)/4 = 0.30 is rigid.
+  e = CasoA();
+  e.h = 0.3;
+  EXPECT_TRUE(CalcZapCentral(e).rigida);
+  // B-500-S (Fyd 44347.83): 41000 in a rigid footing, kept in a flexible one.
+  e = CasoA();
+  e.Fyk = 51000;
+  e.Fyd = 51000 / 1.15;
+  EXPECT_DOUBLE_EQ(CalcZapCentral(e).Fyd, 41000);
+  e.h = 0.29;
+  EXPECT_NEAR(CalcZapCentral(e).Fyd, 44347.83, 1e-2);
+  // Minimum ratio with 4Ø12 (4.5239e-4 m2) over 1.5 x 0.5: 0.002 -> 30.16 %,
+  // EHE-08 0.001 -> 60.32 %; B-500-S 0.0018 -> 33.51 %, EHE-08 0.0009 -> 67.02 %.
+  struct Caso {
+    int ehe;
+    double Fyk, pct;
+  };
+  for (const Caso& c : {Caso{1998, 41000, 30.16}, Caso{2008, 41000, 60.32},
+                        Caso{1998, 51000, 33.51}, Caso{2008, 51000, 67.02}}) {
+    e = CasoA();
+    e.ehe = c.ehe;
+    e.Fyk = c.Fyk;
+    e.Fyd = c.Fyk / 1.15;
+    e.armX = e.armY = {4, 12};
+    const ResultadoZapata r = CalcZapCentral(e);
+    EXPECT_NEAR(Valor(r, 531), c.pct, 1e-9) << c.ehe << " " << c.Fyk;
+  }
+  // A soil coefficient of exactly 1 raises nothing.
+  e = CasoA();
+  e.ehe = 2008;
+  e.SigAdm = CalcZapCentral(e).SigTerreno;
+  const ResultadoZapata r = CalcZapCentral(e);
+  EXPECT_DOUBLE_EQ(r.coef_terreno, 1.0);
+  EXPECT_TRUE(r.avisos.empty());
+  // A picker with no number: no bars, its minimum warning at 0 % and a footing
+  // coefficient of 0.
+  e = CasoA();
+  e.armX = {0, 0};
+  EXPECT_EQ(Numeros(CalcZapCentral(e)), (std::vector<int>{531, 532, 506}));
+  EXPECT_EQ(Valor(CalcZapCentral(e), 532), 0);
+  EXPECT_EQ(CalcZapCentral(e).CoefZapata, 0);
+  // A rigid footing with too little steel raises no shear warning.
+  e = CasoA();
+  e.N = 400;
+  e.armX = e.armY = {1, 6};
+  EXPECT_EQ(Numeros(CalcZapCentral(e)), (std::vector<int>{531, 532, 505, 506}));
+}
+
+TEST(ZapataBorde, HandCase) {
+  EntradaZapata e = CasoC();
+  ResultadoZapata r = CalcZapBorde(e);
+  ASSERT_TRUE(r.calculado);
+  // e = 6 - 0.55 + 0.15 = 5.60; R = 40*6/5.6 = 42.857; W = R + 1.1*2.2*0.5*2.3 = 45.640;
+  // sigma = 45.640/2.42 = 18.860; 25/18.860 = 1.3256.
+  EXPECT_NEAR(r.R, 42.857, 1e-3);
+  EXPECT_NEAR(r.coef_terreno, 1.3256, 1e-4);
+  // Hold-down: R - N = 2.857 <= 40*0.7 + 2.783: no 1224.
+  // Vd = (60*0.4 - 0)/5.6 = 4.2857; Mv = 4.2857*5.05 = 21.643.
+  EXPECT_NEAR(r.CortanteViga, 4.2857, 1e-4);
+  EXPECT_NEAR(r.MomentoViga, 21.643, 1e-3);
+  // 3Ø16 = 21.505 t: y = 21.505/(0.4*0.85*1666.67) = 0.03795, Mu = 21.505*(0.35 - 0.01898) = 7.119.
+  EXPECT_NEAR(r.Mu_v, 7.119, 1e-3);
+  EXPECT_NEAR(r.kf, 0.3289, 1e-3);
+  // rho = 6.032e-4/0.16 = 0.00377, xi = 1.7071: Vcu = 10*1.7071*(9.425)^(1/3)*0.16 = 5.769;
+  // two legs Ø8 = 3.584 t: Vsu = 90*0.35*3.584/20 = 5.645; (5.769 + 5.645)/4.2857 = 2.663.
+  EXPECT_NEAR(r.Vcu, 5.769, 1e-3);
+  EXPECT_NEAR(r.Vsu, 5.645, 1e-3);
+  EXPECT_NEAR(r.kv, 2.663, 1e-3);
+  // Rigid across the beam: 0.50 >= (2.2 - 0.3)/4 = 0.475. Td = 1.5*42.857/2/(0.85*0.45)
+  // * (0.55 - 0.10) = 32.143/0.3825*0.45 = 37.815; 10Ø12 = 40.322 t: 1.066.
+  EXPECT_TRUE(r.rigida);
+  EXPECT_NEAR(r.TraccionDiseno, 37.815, 1e-3);
+  EXPECT_NEAR(r.CoefZapata, 1.0663, 1e-4);
+  // 6Ø12 against 0.002*2.2*0.45: 6.786e-4/1.98e-3 = 34.27 %.
+  EXPECT_EQ(Numeros(r), (std::vector<int>{531, 540}));
+  EXPECT_NEAR(Valor(r, 531), 34.27, 1e-9);
+  EXPECT_FALSE(r.aplastamiento_viga);
+
+  // Web crushing of a 30 x 30 beam: 0.3*1666.67*0.3*0.3 = 45 t against
+  // Vd = 750*0.4/5.6 = 53.6 t (N 500) flags the box; 30 t (N 280) does not.
+  e.vigaX.b = e.vigaX.h = 0.3;
+  e.N = 500;
+  EXPECT_TRUE(CalcZapBorde(e).aplastamiento_viga);
+  e.N = 280;
+  EXPECT_FALSE(CalcZapBorde(e).aplastamiento_viga);
+  e = CasoC();
+  // bv 0.40 raises no 1222, 0.39 does.
+  e.vigaX.b = 0.39;
+  EXPECT_EQ(Numeros(CalcZapBorde(e)).front(), kAvisoAnchoViga);
+
+  // Tie beam: Mriostra = (21.643 - 7.119)/1.5 = 9.683, e' = 9.683/45.640 = 0.2122,
+  // a_eff = 1.1 - 0.4243 = 0.6757, sigma = 45.640/(0.6757*2.2) = 30.70;
+  // V = 60*6/(5.6 + 0.2122) - 60 = 1.940; the box shows 1 and 941 is raised.
+  e = CasoC();
+  e.riostra = true;
+  r = CalcZapBorde(e);
+  EXPECT_NEAR(r.MomentoRiostra, 9.683, 1e-3);
+  EXPECT_NEAR(r.SigTerreno, 30.70, 5e-3);
+  EXPECT_NEAR(r.CortanteViga, 1.940, 1e-3);
+  EXPECT_EQ(TextosResultadoZapata(r)[2], "1");
+  EXPECT_EQ(Numeros(r), (std::vector<int>{531, 505, 941}));
+  // A beam stronger than needed passes nothing (0.40 x 0.60, 6Ø20: Mu about 33 m·t).
+  e.vigaX.h = 0.6;
+  e.vigaX.traccion = {6, 20};
+  r = CalcZapBorde(e);
+  EXPECT_EQ(r.MomentoRiostra, 0);
+  EXPECT_NEAR(r.SigTerreno, 18.860, 1e-3);
+}
+
+TEST(ZapataBorde, BeamShearOfEitherSign) {
+  // Mx = Nd (L - e) (24 but for rounding): Vd = 0, nothing to resist, 1000.
+  EntradaZapata e = CasoC();
+  e.Mx = 1.5 * 40 * (6 - (6 - 1.1 / 2 + 0.3 / 2));
+  ResultadoZapata r = CalcZapBorde(e);
+  EXPECT_EQ(r.kf, 1000);
+  EXPECT_EQ(r.kv, 1000);
+  // Mx 48: Vd = -4.2857, Mv = -21.643: the 2Ø12 layer (8.064 t) pulls:
+  // Mu = 8.064*(0.35 - 0.00712) = 2.765, kf = 0.1278; rho = 2.262e-4/0.16:
+  // Vcu = 10*1.7071*(3.534)^(1/3)*0.16 = 4.161; kv = (4.161 + 5.645)/4.2857 = 2.288.
+  e.Mx = 48;
+  r = CalcZapBorde(e);
+  EXPECT_NEAR(r.kf, 0.1278, 1e-3);
+  EXPECT_NEAR(r.kv, 2.288, 1e-3);
+}
+
+TEST(ZapataEsquina, HandCase) {
+  EntradaZapata e = CasoD();
+  ResultadoZapata r = CalcZapEsquina(e);
+  ASSERT_TRUE(r.calculado);
+  // ex = 5.25, ey = 4.25: R = 25/(0.875 + 0.85 - 1) = 34.483; W = 37.070;
+  // sigma = 16.476; 25/16.476 = 1.5174.
+  EXPECT_NEAR(r.R, 34.483, 1e-3);
+  EXPECT_NEAR(r.coef_terreno, 1.5174, 1e-4);
+  // sigma_d = 1.5*34.483/2.25 = 22.989; Md = 22.989*2.25/4.8*1.5 = 16.164;
+  // Td = 16.164/(0.9*0.45) = 39.911; 32.257/39.911 = 0.808.
+  EXPECT_NEAR(r.sigma_d, 22.989, 1e-3);
+  EXPECT_NEAR(r.MomentoZapata, 16.164, 1e-3);
+  EXPECT_NEAR(r.TraccionDiseno, 39.911, 1e-3);
+  EXPECT_NEAR(r.CoefZapata, 0.8082, 1e-4);
+  // Shear at d: 22.989*1.5*(1.5 - 0.3 - 0.45) = 25.86 against
+  // 0.12*1.6667*(0.0012064*2500)^(1/3)*1.5*0.45*100 = 19.50.
+  EXPECT_NEAR(r.CortanteZapX, 25.862, 1e-3);
+  EXPECT_NEAR(r.CortanteResZapX, 19.50, 5e-3);
+  // Vx = (34.483*0.85 - 25)*1.5 = 6.466, Mx = 6.466*4.5 = 29.09;
+  // Vy = (34.483*0.875 - 25)*1.5 = 7.759, My = 7.759*3.5 = 27.16.
+  EXPECT_NEAR(r.CortanteVigaX, 6.466, 1e-3);
+  EXPECT_NEAR(r.MomentoVigaX, 29.095, 1e-3);
+  EXPECT_NEAR(r.CortanteViga, 7.759, 1e-3);
+  EXPECT_NEAR(r.MomentoViga, 27.155, 1e-3);
+  // Cover 0.03: Mu = 21.505*(0.37 - 0.01898) = 7.549; 7.549/29.095 = 0.2595,
+  // 7.549/27.155 = 0.2780; Vsu = 90*0.37*3.584/20 = 5.968: (5.769 + 5.968)/6.466 = 1.815,
+  // /7.759 = 1.513.
+  EXPECT_EQ(TextosResultadoZapata(r),
+            (std::array<std::string, 6>{"1,52", "0,81", "0,26", "1,82", "0,28", "1,51"}));
+  EXPECT_EQ(Numeros(r), (std::vector<int>{501, 531, 532, 506, 540}));
+
+  // A square footing takes Lmax = Lmin = a and the column side along a:
+  // a0 0.5: 22.989*1.5*(1.5 - 0.5 - 0.45) = 18.966.
+  e.a0 = 0.5;
+  EXPECT_NEAR(CalcZapEsquina(e).CortanteZapX, 18.966, 1e-3);
+  e.a0 = 0.3;
+  e.b0 = 0.5;
+  EXPECT_NEAR(CalcZapEsquina(e).CortanteZapX, 25.862, 1e-3);
+  // Beam widths: 0.40 none; 0.39 on the Y beam names it.
+  e.vigaY.b = 0.39;
+  r = CalcZapEsquina(e);
+  EXPECT_EQ(r.avisos.front(), (Aviso{kAvisoAnchoViga, {kVigaY}}));
+}
+
+TEST(ZapataRechazo, EachRefusalNamesItsCause) {
+  struct Caso {
+    const char* que;
+    EntradaZapata e;
+    int msg;
+  };
+  std::vector<Caso> casos;
+  auto Con = [](EntradaZapata e, auto f) {
+    f(e);
+    return e;
+  };
+  for (const EntradaZapata& base : {CasoA(), CasoC(), CasoD()}) {
+    casos.push_back({"N 0", Con(base, [](EntradaZapata& e) { e.N = 0; }), kRechazoAxil});
+    casos.push_back({"N < 0", Con(base, [](EntradaZapata& e) { e.N = -5; }), kRechazoAxil});
+    casos.push_back({"a0 = a", Con(base, [](EntradaZapata& e) { e.a0 = e.a; }), kRechazoVuelo});
+    casos.push_back({"b0 > b", Con(base, [](EntradaZapata& e) { e.b0 = e.b + 1; }), kRechazoVuelo});
+    casos.push_back({"h = cover", Con(base, [](EntradaZapata& e) { e.h = e.recub; }),
+                     kRechazoDimensiones});
+    casos.push_back({"NaN", Con(base, [](EntradaZapata& e) { e.Mx = std::nan(""); }),
+                     kRechazoDimensiones});
+  }
+  casos.push_back({"My -16 on N 20", Con(CasoA(), [](EntradaZapata& e) {
+                     e.N = 20;
+                     e.My = -16;
+                   }),
+                   kRechazoExcentricidad});
+  // Edge: L = a - a0/2 = 0.95 leaves e - a/2 = 0.
+  casos.push_back({"edge L", Con(CasoC(), [](EntradaZapata& e) { e.vigaX.L = 0.95; }),
+                   kRechazoVecino});
+  casos.push_back({"edge s", Con(CasoC(), [](EntradaZapata& e) { e.vigaX.cercos.sep = 0; }),
+                   kRechazoSeparacion});
+  // R = (40*6 - 300)/5.6 < 0.
+  casos.push_back({"edge R", Con(CasoC(), [](EntradaZapata& e) { e.Mx = 300; }),
+                   kRechazoReaccion});
+  // Tie beam under a large moment: e' about (e - a/2)/1.5 = 3.4 m, a - 2e' < 0.
+  casos.push_back({"edge e'", Con(CasoC(), [](EntradaZapata& e) {
+                     e.riostra = true;
+                     e.Mx = -1000;
+                   }),
+                   kRechazoExcentricidad});
+  casos.push_back({"corner Lx", Con(CasoD(), [](EntradaZapata& e) { e.vigaX.L = 1.5; }),
+                   kRechazoEsquina});
+  casos.push_back({"corner Ly", Con(CasoD(), [](EntradaZapata& e) { e.vigaY.L = 1.0; }),
+                   kRechazoEsquina});
+  casos.push_back({"corner s", Con(CasoD(), [](EntradaZapata& e) { e.vigaY.cercos.sep = -1; }),
+                   kRechazoSeparacion});
+  for (const Caso& c : casos) {
+    const ResultadoZapata r = CalcZapata(c.e);
+    EXPECT_FALSE(r.calculado) << c.que;
+    EXPECT_EQ(r.rechazo.msg, c.msg) << c.que;
+    EXPECT_TRUE(ListadoZapatas(c.e, r, "x").empty()) << c.que;
+  }
+  // Just inside each limit it is calculated.
+  EntradaZapata e = CasoC();
+  e.vigaX.L = 0.96;
+  EXPECT_TRUE(CalcZapata(e).calculado);
+  e = CasoD();
+  e.vigaX.L = 1.51;
+  EXPECT_TRUE(CalcZapata(e).calculado);
+}
+
+// Every value of the input at 0, negative and 1e6, for the three
+// positions: a refusal or finite numbers, never an exception.
+TEST(ZapataBarrido, ZerosNegativesAndHugeValues) {
+  for (const EntradaZapata& base : {CasoA(), CasoB(), CasoC(), CasoD()}) {
+    EntradaZapata m = base;
+    std::vector<double*> campos{&m.a, &m.b, &m.h, &m.a0, &m.b0, &m.N, &m.Mx, &m.My, &m.N0,
+                                &m.coef_may, &m.cuota_permanente, &m.Fck, &m.Fyk, &m.Fcd,
+                                &m.Fyd, &m.SigAdm, &m.recub, &m.armX.n, &m.armX.diam,
+                                &m.armY.n, &m.armY.diam};
+    for (Viga* v : {&m.vigaX, &m.vigaY})
+      for (double* p : {&v->b, &v->h, &v->L, &v->traccion.n, &v->traccion.diam,
+                        &v->compresion.n, &v->compresion.diam, &v->cercos.ramas,
+                        &v->cercos.diam, &v->cercos.sep})
+        campos.push_back(p);
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+      for (double valor : {0.0, -1.0, -1e6, 1e6}) {
+        m = base;
+        *campos[i] = valor;
+        for (bool riostra : {false, true}) {
+          m.riostra = riostra;
+          ResultadoZapata r;
+          ASSERT_NO_THROW(r = CalcZapata(m)) << i << " " << valor;
+          if (!r.calculado) {
+            EXPECT_NE(r.rechazo.msg, 0) << i << " " << valor;
+            continue;
+          }
+          for (double x : {r.SigTerreno, r.coef_terreno, r.CoefZapata, r.kf, r.kv, r.kfy, r.kvy})
+            EXPECT_TRUE(std::isfinite(x)) << i << " " << valor;
+          ASSERT_NO_THROW(ListadoZapatas(m, r, "t")) << i << " " << valor;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zv::zapata

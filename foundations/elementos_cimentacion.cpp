@@ -1,0 +1,15 @@
+#include "foundations/elementos_cimentacion.h"
+
+#include "foundations/frm_talud.h"
+
+namespace zv {
+
+const ListaElementos& ElementosCimentacion() {
+  // One line per foundation window: {"CODE", CreaElemento<FrmX>}.
+  static const ListaElementos lista{
+      {"TALU", CreaElemento<talud::FrmTalud>},
+  };
+  return lista;
+}
+
+}  // namespace zv

@@ -1,0 +1,31 @@
+#pragma once
+// The listing of a checked isolated footing ("<title>.lZA") from its own
+// result, for the three positions, and what the footing window shows of a
+// result: the six coefficient boxes and the warnings' texts.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "foundations/zapata_entrada.h"
+#include "listing/kit_listado.h"
+
+namespace zv::zapata {
+
+// TxtRes1(0..5): soil, footing, beam X bending and shear, beam Y bending
+// and shear; empty where the position has no box. Centred "0.00"; edge
+// rounded to hundredths; corner rounded half up; both as the number's text.
+std::array<std::string, 6> TextosResultadoZapata(const ResultadoZapata& r);
+std::string TextoAvisoZapata(const Aviso& a);
+std::vector<std::string> TextosAvisosZapata(const ResultadoZapata& r);
+
+// Every line, from "Cabe" to "FinD", of a completed check; nothing for a
+// refused one. `titulo` is user text, made safe as RTF here. Moments of the
+// centred footing print as typed.
+std::vector<listado::Linea> ListadoZapatas(const EntradaZapata& e, const ResultadoZapata& r,
+                                           const std::string& titulo);
+// Writes that listing as "<carpeta_obra>/<titulo>.lZA" at once; a refused
+// check writes nothing. True when written.
+bool GrabaListadoZapatas(const std::string& carpeta_obra, const std::string& titulo,
+                         const EntradaZapata& e, const ResultadoZapata& r);
+
+}  // namespace zv::zapata

@@ -1,0 +1,380 @@
+// The isolated-footing listing for the hand footings of the check's tests
+// (calc_zapata_test.cpp carries the arithmetic); message n reads "M<n>" and
+// '#' in an expected text stands for the user's separator.
+#include "foundations/listado_zapatas.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "core/cp1252.h"
+#include "core/globales.h"
+#include "core/mensajes.h"
+#include "foundations/calc_zapata.h"
+#include "foundations/zapata_prueba.h"
+#include "listing/linea_rtf.h"
+#include "tests/support/carpeta_temporal.h"
+#include "tests/support/listado_marcado.h"
+#include "tests/support/mensajes_marcados.h"
+#include "tests/support/textos_pack.h"
+
+namespace zv::zapata {
+namespace {
+
+using Ln = listado::Linea;
+using namespace prueba_zapata;
+
+const std::string kKg = "kg/cm" + Superindice("2");
+const std::string kMt = "m\xC2\xB7t";
+const std::string kPhi = "\xC3\x98";
+
+class ZapataListado : public prueba::ListadoMarcadoPrueba {
+ protected:
+  std::vector<Ln> Esperado(std::vector<Ln> v) const {
+    for (auto& l : v) {
+      l.texto = S(l.texto);
+      l.texto2 = S(l.texto2);
+    }
+    return v;
+  }
+  static std::vector<Ln> Listado(const EntradaZapata& e) {
+    const ResultadoZapata r = CalcZapata(e);
+    EXPECT_TRUE(r.calculado);
+    return ListadoZapatas(e, r, "Zapata 01");
+  }
+};
+
+TEST_P(ZapataListado, CentredRigid) {
+  // W 42.5875 -> 42.59; sigma 18.928 t/m2 -> 1.89 kg/cm2; Td 23.529 against 32.257.
+  EXPECT_EQ(Listado(CasoA()), Esperado({
+      {"Cabe", "", ""},
+      {"Tit1", "M564", ""},
+      {"Tit2", "M508Zapata 01", ""},
+      {"Tit2", "M566M371", ""},
+      {"Tit3", "M48", ""},
+      {"Tex1", "M307", "50 M425"},
+      {"Tex1", "M310", "250 " + kKg},
+      {"Tex1", "M311", "4100 " + kKg},
+      {"Tex1", "M312", "M170"},
+      {"Tex1", "M509", "2#50 " + kKg},
+      {"Tit3", "M510", ""},
+      {"Tex1", "M511", "1#50M57"},
+      {"Tex1", "M512", "1#50M57"},
+      {"Tex1", "M513", "0#50M57"},
+      {"Tex1", "M514", "8" + kPhi + "12M51532#26 t."},
+      {"Tex1", "M516", "8" + kPhi + "12M51532#26 t."},
+      {"Tit3", "M517", ""},
+      {"Tex1", "M518", "40#00 t."},
+      {"Tex1", "M519", "42#59 t."},
+      {"Tex1", "Momento x sobre la zapata: ", "0#00 " + kMt + "    Exc. x = 0.00"},
+      {"Tex1", "Momento y sobre la zapata: ", "0#00 " + kMt + "    Exc. y = 0.00"},
+      {"Tex1", "M1112", "1.50 x 1.50 m"},
+      {"Tex1", "M521", "1#89 " + kKg + " (M554)"},
+      {"Tex1", "M74", "1#32"},
+      {"Tit3", "M522", ""},
+      {"Tex1", "M523", "M498"},
+      {"Tex1", "M524", "23#53 t.M52532#26 t."},
+      {"Tex1", "M526", "1#37"},
+      {"Tit3", "M29", ""},
+      {"Tex1", "M53160#32% )", ""},
+      {"Tex1", "M53260#32% )", ""},
+      {"FinD", "", ""},
+  }));
+}
+
+TEST_P(ZapataListado, CentredFlexible) {
+  // W 64.416; Mx -6: e = -0.0931; sigma 13.42 -> 1.34; Md 26.39; V2 30.90 / 22.50;
+  // Vu2 40.72 / 48.86; 12Ø16 = 107.00 t, 10Ø12 = 50.16 t at 44347.83; EHE-08: no
+  // control line, fyk 5100.
+  EXPECT_EQ(Listado(CasoB()), Esperado({
+      {"Cabe", "", ""},
+      {"Tit1", "M564", ""},
+      {"Tit2", "M508Zapata 01", ""},
+      {"Tit2", "M566M371", ""},
+      {"Tit3", "M48", ""},
+      {"Tex1", "M307", "50 M425"},
+      {"Tex1", "M310", "250 " + kKg},
+      {"Tex1", "M311", "5100 " + kKg},
+      {"Tex1", "M509", "2#00 " + kKg},
+      {"Tit3", "M510", ""},
+      {"Tex1", "M511", "2#40M57"},
+      {"Tex1", "M512", "2#00M57"},
+      {"Tex1", "M513", "0#40M57"},
+      {"Tex1", "M514", "10" + kPhi + "12M51550#16 t."},
+      {"Tex1", "M516", "12" + kPhi + "16M515107#00 t."},
+      {"Tit3", "M517", ""},
+      {"Tex1", "M518", "60#00 t."},
+      {"Tex1", "M519", "64#42 t."},
+      {"Tex1", "Momento x sobre la zapata: ", "-6#00 " + kMt + "    Exc. x = -0.09"},
+      {"Tex1", "Momento y sobre la zapata: ", "0#00 " + kMt + "    Exc. y = 0.00"},
+      {"Tex1", "M1112", "2.40 x 2.00 m"},
+      {"Tex1", "M521", "1#34 " + kKg + " (M554)"},
+      {"Tex1", "M74", "1#49"},
+      {"Tit3", "M522", ""},
+      {"Tex1", "M523", "M500"},
+      {"Tex1", "M568", "26#39 " + kMt},
+      {"Tex1", "M526", "0#65"},
+      {"Tex1", "M528", "30#90 t.    x-x'"},
+      {"Tex1", " ", "22#50 t.    y-y'"},
+      {"Tex1", "Cortante resistido: ", "40#72 t.    x-x'"},
+      {"Tex1", " ", "48#86 t.    y-y'"},
+      {"Tit3", "M29", ""},
+      {"Tex1", "M506", ""},
+      {"FinD", "", ""},
+  }));
+}
+
+TEST_P(ZapataListado, EdgeRigidWithItsBeam) {
+  // W 45.640; sigma 18.860 -> 1.89; Td 37.815 against 10Ø12 40.32; beam 21.64 / 4.29.
+  EXPECT_EQ(Listado(CasoC()), Esperado({
+      {"Cabe", "", ""},
+      {"Tit1", "M564", ""},
+      {"Tit2", "M508Zapata 01", ""},
+      {"Tit2", "M566M565", ""},
+      {"Tit3", "M48", ""},
+      {"Tex1", "M307", "50 M425"},
+      {"Tex1", "M310", "250 " + kKg},
+      {"Tex1", "M311", "4100 " + kKg},
+      {"Tex1", "M312", "M170"},
+      {"Tex1", "M509", "2#50 " + kKg},
+      {"Tit3", "M510", ""},
+      {"Tex1", "M511", "1#10M57"},
+      {"Tex1", "M512", "2#20M57"},
+      {"Tex1", "M513", "0#50M57"},
+      {"Tex1", "M514", "6" + kPhi + "12M51524#19 t."},
+      {"Tex1", "M516", "10" + kPhi + "12M51540#32 t."},
+      {"Tit3", "M517", ""},
+      {"Tex1", "M518", "40#00 t."},
+      {"Tex1", "M519", "45#64 t."},
+      {"Tex1", "M521", "1#89 " + kKg + " (M554)"},
+      {"Tex1", "M74", "1#33"},
+      {"Tit3", "M522", ""},
+      {"Tex1", "M523", "M498"},
+      {"Tex1", "M524", "37#82 t.M52540#32 t."},
+      {"Tex1", "M526", "1#07"},
+      {"Tit3", "M569", ""},
+      {"Tex1", "M570", "21#64 " + kMt},
+      {"Tex1", "M526", "0#33"},
+      {"Tex1", "M76", "4#29 t."},
+      {"Tex1", "M526", "2#66"},
+      {"Tit3", "M29", ""},
+      {"Tex1", "M53134#27% )", ""},
+      {"Tex1", "M540", ""},
+      {"FinD", "", ""},
+  }));
+}
+
+TEST_P(ZapataListado, CornerWithBothBeams) {
+  // R 34.483, W 37.070; sigma 16.476 -> 1.65; Td 39.91 against the weaker 8Ø12.
+  EXPECT_EQ(Listado(CasoD()), Esperado({
+      {"Cabe", "", ""},
+      {"Tit1", "M564", ""},
+      {"Tit2", "M508Zapata 01", ""},
+      {"Tit2", "M566M373", ""},
+      {"Tit3", "M48", ""},
+      {"Tex1", "M307", "50 M425"},
+      {"Tex1", "M310", "250 " + kKg},
+      {"Tex1", "M311", "4100 " + kKg},
+      {"Tex1", "M312", "M170"},
+      {"Tex1", "M509", "2#50 " + kKg},
+      {"Tit3", "M510", ""},
+      {"Tex1", "M511", "1#50M57"},
+      {"Tex1", "M512", "1#50M57"},
+      {"Tex1", "M513", "0#50M57"},
+      {"Tex1", "M514", "8" + kPhi + "12M51532#26 t."},
+      {"Tex1", "M516", "8" + kPhi + "12M51532#26 t."},
+      {"Tit3", "M517", ""},
+      {"Tex1", "M518", "25#00 t."},
+      {"Tex1", "M519", "37#07 t."},
+      {"Tex1", "M521", "1#65 " + kKg + " (M554)"},
+      {"Tex1", "M74", "1#52"},
+      {"Tit3", "M522", ""},
+      {"Tex1", "M524", "39#91 t.M52532#26 t."},
+      {"Tex1", "M526", "0#81"},
+      {"Tex1", "M528", "25#86 t.    x-x'"},
+      {"Tex1", "Cortante resistido: ", "19#50 t.    x-x'"},
+      {"Tit3", "M569", ""},
+      {"Tex1", "M570", "29#09 " + kMt},
+      {"Tex1", "M526", "0#26"},
+      {"Tex1", "M76", "6#47 t."},
+      {"Tex1", "M526", "1#82"},
+      {"Tit3", "M571", ""},
+      {"Tex1", "M570", "27#16 " + kMt},
+      {"Tex1", "M526", "0#28"},
+      {"Tex1", "M76", "7#76 t."},
+      {"Tex1", "M526", "1#51"},
+      {"Tit3", "M29", ""},
+      {"Tex1", "M501", ""},
+      {"Tex1", "M53160#32% )", ""},
+      {"Tex1", "M53260#32% )", ""},
+      {"Tex1", "M506", ""},
+      {"Tex1", "M540", ""},
+      {"FinD", "", ""},
+  }));
+}
+
+TEST_P(ZapataListado, LinesThatDependOnTheWork) {
+  // B-400-S: 4100 kg/cm2 technical, 400 N/mm2 SI; EHE-08 has no control line.
+  EntradaZapata e = CasoA();
+  e.unidades = 0;
+  std::vector<Ln> v = Listado(e);
+  EXPECT_EQ(Valor(v, "M311"), "400 N/mm" + Superindice("2"));
+  EXPECT_EQ(Valor(v, "M518"), S("400#00 kN"));
+  EXPECT_TRUE(Tiene(v, "M312"));
+  e.ehe = 2008;
+  EXPECT_FALSE(Tiene(Listado(e), "M312"));
+  // Mx 2 on a total load of 50: the eccentricity 0.04 with a point.
+  e = CasoA();
+  e.N = 50 - 1.5 * 1.5 * 0.5 * 2.3;
+  e.Mx = 2;
+  EXPECT_EQ(Valor(Listado(e), "Momento x sobre la zapata: "),
+            S("2#00 ") + kMt + "    Exc. x = 0.04");
+  // h 0.30, column 0.30: side 1.40 gives (1.40 - 0.30)/4 = 0.275 <= 0.30, rigid;
+  // 1.60 gives 0.325, flexible with its four shear lines.
+  e = CasoA();
+  e.h = 0.3;
+  e.a = e.b = 1.4;
+  v = Listado(e);
+  EXPECT_EQ(Valor(v, "M523"), "M498");
+  EXPECT_TRUE(Tiene(v, "M524"));
+  EXPECT_FALSE(Tiene(v, "M568"));
+  e.a = e.b = 1.6;
+  v = Listado(e);
+  EXPECT_EQ(Valor(v, "M523"), "M500");
+  EXPECT_FALSE(Tiene(v, "M524"));
+  EXPECT_TRUE(Tiene(v, "M568") && Tiene(v, "M528") && Tiene(v, "Cortante resistido: "));
+  // No warnings: the single line M84.
+  e = CasoA();
+  e.ehe = 2008;
+  v = Listado(e);
+  ASSERT_GE(v.size(), 3u);
+  EXPECT_EQ(v[v.size() - 3], (Ln{"Tit3", "M29", ""}));
+  EXPECT_EQ(v[v.size() - 2], (Ln{"Tex1", "M84", ""}));
+}
+
+TEST_P(ZapataListado, EdgeTieBeamPressureNoteAndFlexibleLines) {
+  // The note from e = Mriostra / W against a/6, built on a result: 1.2/6 both sides.
+  EntradaZapata e = CasoC();
+  e.riostra = true;
+  ResultadoZapata r = CalcZapBorde(e);
+  ASSERT_TRUE(r.calculado);
+  r.CargaTotalZapata = 6;
+  r.LadoZapata1 = 1.2;
+  r.MomentoRiostra = 1.2;
+  auto Nota = [&](double M) {
+    r.MomentoRiostra = M;
+    const std::string s = Valor(ListadoZapatas(e, r, "t"), "M521");
+    return s.substr(s.find('(') + 1);
+  };
+  EXPECT_EQ(Nota(1.2), "M496)");
+  EXPECT_EQ(Nota(1.2001), "M497)");
+  // The tie beam's line prints its ultimate moment 7.119; the box 1.
+  r = CalcZapBorde(e);
+  std::vector<Ln> v = ListadoZapatas(e, r, "t");
+  EXPECT_EQ(Valor(v, "M570"), S("7#12 ") + kMt);
+  // A flexible edge footing (h 0.40 < (2.2 - 0.3)/4): one shear and one
+  // resisted-shear line, both y-y'.
+  e = CasoC();
+  e.h = 0.4;
+  r = CalcZapBorde(e);
+  ASSERT_FALSE(r.rigida);
+  v = ListadoZapatas(e, r, "t");
+  EXPECT_EQ(Valor(v, "M513"), S("0#40M57"));
+  EXPECT_EQ(Valor(v, "M523"), "M500");
+  int shear = 0;
+  for (const Ln& l : v)
+    if (l.texto == "M528" || l.texto == "Cortante resistido: ") {
+      ++shear;
+      EXPECT_EQ(l.texto2.substr(l.texto2.size() - 8), "    y-y'");
+    }
+  EXPECT_EQ(shear, 2);
+  EXPECT_FALSE(Tiene(v, " "));
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, ZapataListado, ::testing::Values(",", "."));
+
+// The corner footing written through the builder with the Spanish pack,
+// against the same lines typed by hand in Spanish.
+TEST(ZapataListadoFichero, CornerByteForByteWithTheSpanishPack) {
+  prueba::MensajesMarcados guarda("M");
+  const std::vector<std::string> pack = prueba::LineasPackEspanol();
+  for (std::size_t n = 1; n <= pack.size() && n <= static_cast<std::size_t>(MsgMax); ++n)
+    Msg(static_cast<int>(n)) = Cp1252AUtf8(pack[n - 1]);
+  const std::string sep = SepDecimal;
+  SepDecimal = ",";
+  const EntradaZapata e = CasoD();
+  const std::vector<Ln> v = ListadoZapatas(e, CalcZapata(e), "Zapata 01");
+  SepDecimal = sep;
+  const std::string kg = "kg/cm" + Superindice("2");
+  const std::vector<Ln> esperado{
+      {"Cabe", "", ""},
+      {"Tit1", "COMPROBACIÓN DE ZAPATA AISLADA", ""},
+      {"Tit2", "Cimentación: Zapata 01", ""},
+      {"Tit2", "Situación: Pilar de esquina", ""},
+      {"Tit3", "Datos generales", ""},
+      {"Tex1", "Recubrimiento nominal:", "50 mm"},
+      {"Tex1", "Resistencia del hormigón (fck):", "250 " + kg},
+      {"Tex1", "Límite elástico del acero (fyk):", "4100 " + kg},
+      {"Tex1", "Nivel de control de ejecución:", Msg(170)},
+      {"Tex1", "Tensión admisible del terreno: ", "2,50 " + kg},
+      {"Tit3", "Geometría de la cimentación", ""},
+      {"Tex1", "Largo: ", "1,50 m"},
+      {"Tex1", "Ancho: ", "1,50 m"},
+      {"Tex1", "Canto: ", "0,50 m"},
+      {"Tex1", "Armadura Y (transversal en zapata corrida): ",
+       "8" + kPhi + "12, capacidad mecánica: 32,26 t."},
+      {"Tex1", "Armadura X (longitudinal en zapata corrida): ",
+       "8" + kPhi + "12, capacidad mecánica: 32,26 t."},
+      {"Tit3", "Cargas y tensión sobre el terreno", ""},
+      {"Tex1", "Carga vertical: ", "25,00 t."},
+      {"Tex1", "Carga total con el peso de la cimentación: ", "37,07 t."},
+      {"Tex1", "Tensión sobre el terreno: ", "1,65 " + kg + " (reparto uniforme)"},
+      {"Tex1", "Coeficiente de seguridad:", "1,52"},
+      {"Tit3", "Comprobación de la zapata", ""},
+      {"Tex1", "Tracción de cálculo: ", "39,91 t.  ;  capacidad de la armadura: 32,26 t."},
+      {"Tex1", "Coeficiente de seguridad: ", "0,81"},
+      {"Tex1", "Cortante de cálculo a un canto de la cara: ", "25,86 t.    x-x'"},
+      {"Tex1", "Cortante resistido: ", "19,50 t.    x-x'"},
+      {"Tit3", "Viga centradora X", ""},
+      {"Tex1", "Momento de cálculo: ", "29,09 " + kMt},
+      {"Tex1", "Coeficiente de seguridad: ", "0,26"},
+      {"Tex1", "Cortante de cálculo:", "6,47 t."},
+      {"Tex1", "Coeficiente de seguridad: ", "1,82"},
+      {"Tit3", "Viga centradora Y", ""},
+      {"Tex1", "Momento de cálculo: ", "27,16 " + kMt},
+      {"Tex1", "Coeficiente de seguridad: ", "0,28"},
+      {"Tex1", "Cortante de cálculo:", "7,76 t."},
+      {"Tex1", "Coeficiente de seguridad: ", "1,51"},
+      {"Tit3", "Avisos", ""},
+      {"Tex1",
+       "El cortante de la zapata supera su resistencia sin armadura de cortante: aumente el "
+       "canto.",
+       ""},
+      {"Tex1", "Cuantía de la armadura inferior x-x' menor que la mínima (60,32% )", ""},
+      {"Tex1", "Cuantía de la armadura inferior y-y' menor que la mínima (60,32% )", ""},
+      {"Tex1", "La armadura inferior de la zapata es insuficiente.", ""},
+      {"Tex1", "La armadura longitudinal de la viga centradora es insuficiente.", ""},
+      {"FinD", "", ""},
+  };
+  EXPECT_EQ(v, esperado);
+  prueba::CarpetaTemporal dir;
+  const std::string a = dir / "a.lZA", b = dir / "b.lZA";
+  ASSERT_TRUE(listado::GrabaLineas(a, v));
+  ASSERT_TRUE(listado::GrabaLineas(b, esperado));
+  std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+  const std::string sa((std::istreambuf_iterator<char>(fa)), {});
+  const std::string sb((std::istreambuf_iterator<char>(fb)), {});
+  EXPECT_FALSE(sa.empty());
+  EXPECT_EQ(sa, sb);
+  // The element's own file: "<title>.lZA" in the work folder, the same bytes.
+  ASSERT_TRUE(GrabaListadoZapatas(dir.ruta(), "Zapata 01", e, CalcZapata(e)));
+  std::ifstream fz(dir / "Zapata 01.lZA", std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(fz)), {}).size(), sa.size());
+  EntradaZapata n = e;
+  n.N = 0;
+  EXPECT_FALSE(GrabaListadoZapatas(dir.ruta(), "Zapata 02", n, CalcZapata(n)));
+}
+
+}  // namespace
+}  // namespace zv::zapata

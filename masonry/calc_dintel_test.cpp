@@ -1,0 +1,419 @@
+// The lintel check on the hand lintels of dintel_prueba.h, every number
+// worked by hand in the comment beside it (t, m, t/m2; fd = 330/1.7 =
+// 194.1176 t/m2).
+#include "masonry/calc_dintel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/app_error.h"
+#include "core/globales.h"
+#include "masonry/dintel_prueba.h"
+#include "tests/support/mensajes_marcados.h"
+#include "tests/support/no_finito.h"
+
+namespace zv {
+namespace {
+
+using namespace prueba_dintel;
+
+std::vector<int> Mensajes(const ResultadoDintel& r) {
+  std::vector<int> v;
+  for (const Aviso& a : r.avisos) v.push_back(a.msg);
+  return v;
+}
+
+class CalcDintelPrueba : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sep_ = SepDecimal;
+    SepDecimal = ".";
+  }
+  void TearDown() override { SepDecimal = sep_; }
+  prueba::MensajesMarcados marcados_{"M"};
+
+ private:
+  std::string sep_;
+};
+
+TEST_F(CalcDintelPrueba, ConcreteHandCase) {
+  const ResultadoDintel r = CalcDintel(Hormigon());
+  ASSERT_TRUE(r.calculado);
+  // qd = 1.35·0.91872 = 1.240272; a 0.20 ≤ h 0.30: x = a, Md = qd·2.70²/8 =
+  // 1.240272·0.91125 = 1.130198 (the clear span would give 0.968963).
+  EXPECT_NEAR(r.qd, 1.240272, 1e-6);
+  EXPECT_DOUBLE_EQ(r.DistApoyo, 0.20);
+  EXPECT_NEAR(r.MomentoVano, 1.130198, 1e-6);
+  EXPECT_EQ(r.MomentoApoyo, 0.0);
+  // Midspan: T = C = 8.06433 t; F = 0.24·1666.67 = 400 t/m, y = 0.020161 <
+  // ylim 0.1455: Mu = 8.06433·(0.27 − 0.010080) = 2.09608; no fixity, so
+  // the bending coefficient is the midspan ratio 2.09608/1.130198 = 1.8546.
+  EXPECT_NEAR(r.MomResVano, 2.09608, 2e-5);
+  EXPECT_NEAR(r.CoefFlector, 1.8546, 1e-4);
+  EXPECT_EQ(r.TxtRes1[0], "1.85");
+  // Vu1 = 0.3·1666.67·0.24·0.27 = 32.40 t; Vd = qd·2.50/2 = 1.55034 <
+  // Vu1/5: EHE-08 75·0.27 = 20.25 cm (not above 30); the centre the same.
+  EXPECT_NEAR(r.CortanteBielas, 32.40, 1e-9);
+  EXPECT_NEAR(r.SepMaxIzq, 20.25, 1e-9);
+  EXPECT_NEAR(r.SepMaxCen, 20.25, 1e-9);
+  // ξ = 1 + √(0.2/0.27) = 1.8607; ρ = 2.26195e-4/(0.24·0.27) = 0.0034907;
+  // Vcu = 10·1.8607·(0.0034907·2500)^(1/3)·0.0648 = 2.4823;
+  // Vsu = 0.9·0.27·3.58415·100/20 = 4.3547; at d: qd·(2.50 − 0.54)/2 =
+  // 1.21547; (2.4823 + 4.3547)/1.21547 = 5.62505, shown from 5.625.
+  EXPECT_NEAR(r.VcuIzq, 2.4823, 1e-4);
+  EXPECT_NEAR(r.VsuIzq, 4.3547, 1e-4);
+  EXPECT_NEAR(r.CortanteCantoIzq, 1.21547, 1e-5);
+  EXPECT_NEAR(r.CoefCortanteIzq, 5.62505, 1e-5);
+  EXPECT_EQ(r.TxtRes1[1], "5.63");
+  // R′ = 2.70·1.240272/2 = 1.67437; fd/(R′/(0.24·0.20)) = 194.1176/34.8827
+  // = 5.5649.
+  EXPECT_NEAR(r.ReaccionApoyo, 1.67437, 1e-5);
+  EXPECT_EQ(r.TxtRes1[2], "5.56");
+  // Deflection: Ma = 1.130198/1.35 = 0.837184; fct = 0.37·25^(2/3)·100 =
+  // 316.35, Mf = 2·316.35·5.4e-4/0.30 = 1.13884 ≥ Ma, so Ie = Ib = 5.4e-4.
+  // E = 850000·33^(1/3) = 2726404; fi = 5·0.91872·2.5⁴/(384·2726404·5.4e-4)
+  // = 3.17393e-4; ρ′ = 0.0034907, λ = 1/(1 + 0.17453) = 0.85140;
+  // f = 1.85140·fi = 5.87623e-4; 2.50/f = 4254.4.
+  EXPECT_DOUBLE_EQ(r.InerciaEfectiva, r.InerciaBruta);
+  EXPECT_NEAR(r.ModuloHormigon, 2726404, 1);
+  EXPECT_NEAR(r.Flecha, 5.87623e-4, 1e-8);
+  EXPECT_EQ(r.TxtRes1[3], "1/ 4254");
+  EXPECT_TRUE(r.LblRes3);
+  EXPECT_FALSE(r.txtCort[0] || r.txtCort[1]);
+  // Only the geometric minimum: 0.0033·0.072·35652.17 = 8.47096 t; 8.06433
+  // is 95.19 % of it (cut). The mechanical one, 0.04·0.072·1666.67 = 4.8 t,
+  // is met; the spacing 20 ≤ 20.25 gives no warning.
+  EXPECT_EQ(Mensajes(r), (std::vector<int>{448}));
+  EXPECT_EQ(TextoAvisoDintel(r.avisos[0]), "M448(95.19% )");
+}
+
+TEST_F(CalcDintelPrueba, ConcreteUnderEhe98TakesEightyDepths) {
+  EntradaDintel e = Hormigon();
+  e.ehe = 1998;
+  // 80·0.27 = 21.6 cm; the block at 0.85 fcd leaves Mu nearly unchanged.
+  EXPECT_NEAR(CalcDintel(e).SepMaxIzq, 21.6, 1e-9);
+}
+
+TEST_F(CalcDintelPrueba, SteelHandCase) {
+  const ResultadoDintel r = CalcDintel(Acero());
+  // g 0.759444, qd = 1.025249; a 0.20 > h 0.12: x = (1.025249·1.25)/(2·0.20·
+  // 194.1176) + 0.10 = 1.281562/77.647 + 0.10 = 0.116505; F = (0.20 −
+  // 0.116505)·0.20·194.1176 = 3.24157; Mneg = F·0.10 = 0.324157 (≤ Md0/2 =
+  // 0.400488); Md = qd·2.616505²/8 = 0.877370.
+  EXPECT_NEAR(r.DistApoyo, 0.116505, 1e-6);
+  EXPECT_NEAR(r.FuerzaEmpotramiento, 3.24157, 1e-5);
+  EXPECT_NEAR(r.MomentoApoyo, 0.324157, 1e-6);
+  EXPECT_NEAR(r.MomentoVano, 0.877370, 1e-6);
+  // W = 2·636e-8/0.12 = 1.06e-4; σ = 8277.07 (cut); Fyd = 27500/1.05 =
+  // 26190.48; 26190.48/8277.07 = 3.1642.
+  EXPECT_EQ(Acero().Fyk, 27500);
+  EXPECT_DOUBLE_EQ(r.TensionFlexion, 8277.07);
+  EXPECT_NEAR(r.FydAcero, 26190.476, 1e-3);
+  EXPECT_EQ(r.TxtRes1[0], "3.16");
+  // V = 1.281562, τ = V/(0.4·26.4e-4) = 1213.600; (26190.48/√3)/1213.600 =
+  // 12.4597.
+  EXPECT_NEAR(r.TensionCortante, 1213.600, 1e-3);
+  EXPECT_EQ(r.TxtRes1[1], "12.46");
+  // R′ = 2.70·1.35·0.759444/2 = 1.384087; 194.1176/(1.384087/0.04) = 5.6100.
+  EXPECT_EQ(r.TxtRes1[2], "5.61");
+  // f = 5·0.759444·2.5⁴/(384·2.1e7·636e-8) = 0.0028921; 2.5/f = 864.4.
+  EXPECT_NEAR(r.Flecha, 0.0028921, 1e-7);
+  EXPECT_EQ(r.TxtRes1[3], "1/ 864");
+  EXPECT_TRUE(r.avisos.empty());
+}
+
+TEST_F(CalcDintelPrueba, SteelDepthIsTheProfilesRealDepth) {
+  // HEA 200: A 53.8 cm2, Ix 3692 cm4, 190 mm deep (its nominal size is 200).
+  EntradaDintel e = Acero();
+  e.area_perfil = 53.8;
+  e.inercia_x = 3692;
+  e.canto = 0.19;
+  const ResultadoDintel r = CalcDintel(e);
+  // a 0.20 > h 0.19 still fixes partly; W = 2·3692e-8/0.19 = 3.88632e-4.
+  EXPECT_NEAR(r.ModuloResistDintel, 3.88632e-4, 1e-9);
+  EXPECT_NEAR(r.TensionFlexion, std::trunc(r.MomentoVano / 3.88632e-4 * 100) / 100, 0.02);
+}
+
+TEST_F(CalcDintelPrueba, TimberHandCase) {
+  const ResultadoDintel r = CalcDintel(Madera());
+  // g 0.78912, qd 1.065312, x = a: Md = qd·0.91125 = 0.970766.
+  EXPECT_NEAR(r.MomentoVano, 0.970766, 1e-6);
+  // C24: fmk 24, fvk 4.0 N/mm2, E0,mean 11 kN/mm2, βn 0.8 mm/min; kmod class
+  // 1 "V" 0.80: fmd = 2400·0.8/1.3 = 1476.92, fvd = 400·0.8/1.3 = 246.15.
+  // W = 0.24·0.30²/6 = 0.0036, σ = 269.657, 1476.92/269.657 = 5.477;
+  // τ = 1.5·1.33164/0.072 = 27.7425, 246.15/27.7425 = 8.873.
+  EXPECT_NEAR(r.FmdMadera, 1476.923, 1e-3);
+  EXPECT_NEAR(r.TensionFlexion, 269.657, 1e-3);
+  EXPECT_EQ(r.TxtRes1[0], "5.48");
+  EXPECT_EQ(r.TxtRes1[1], "8.87");
+  // R′ = 2.70·1.35·0.78912/2 = 1.438171; 194.1176/(1.438171/0.048) = 6.479.
+  EXPECT_EQ(r.TxtRes1[2], "6.48");
+  // f = 5·0.78912·2.5⁴/(384·1.1e6·5.4e-4) = 6.75702e-4; 2.5/f = 3699.85.
+  EXPECT_EQ(r.TxtRes1[3], "1/ 3700");
+  // Fire 60 min: def = 0.8·60/1000 + 1·0.007 = 0.055; bfi = 0.24 − 0.11 =
+  // 0.13, hfi = 0.30 − 0.055 = 0.245; q = 0: η = 1, CoefMay 1.35;
+  // σfi = 0.970766/1.35/(0.245²·0.13/6) = 552.912, 2400·1.25/552.912 = 5.426;
+  // τfi = 1.5·1.33164/1.35/(0.245·0.13) = 46.455, 400·1.25/46.455 = 10.763.
+  EXPECT_NEAR(r.AnchoFuego, 0.13, 1e-8);  // βn is held in single precision
+  EXPECT_NEAR(r.CantoFuego, 0.245, 1e-8);
+  EXPECT_NEAR(r.TensionFuego, 552.912, 1e-3);
+  EXPECT_EQ(r.txtResF1, "5.43");
+  EXPECT_EQ(r.txtResF2, "10.76");
+  EXPECT_TRUE(r.avisos.empty());
+}
+
+TEST_F(CalcDintelPrueba, TimberFireUseAndNarrowSection) {
+  EntradaDintel e = Madera();
+  e.carga_var = 0.4;
+  e.coef_may_ponderado = (1.5 * 0.4 + 1.35 * 0.78912) / 1.18912;
+  // "viv. y ofic.": ψ 0.5, η = (0.5·0.4 + 0.78912)/1.18912 = 0.98912/1.18912
+  // = 0.831808; public use ψ 0.7: (0.28 + 0.78912)/1.18912 = 0.899085.
+  EXPECT_NEAR(CalcDintel(e).EtaFuego, 0.831808, 1e-6);
+  e.uso_publico = true;
+  EXPECT_NEAR(CalcDintel(e).EtaFuego, 0.899085, 1e-6);
+  // b = 0.05 exactly is flagged first (783).
+  e = Madera();
+  e.ancho = 0.05;
+  e.tiempo_fuego = 0;
+  EXPECT_EQ(Mensajes(CalcDintel(e)).front(), 783);
+}
+
+TEST_F(CalcDintelPrueba, TimberBurntThrough) {
+  struct Caso {
+    double b, h;
+    std::vector<int> avisos;
+  };
+  // 60 min: def 0.055. b 0.10 burns through its width (0.10 − 0.11 < 0);
+  // h 0.05 its depth; both. 783 does not apply (b > 0.05 in the first two).
+  // The cold checks of the shallow ones fail in bending (24 × 5 cm: σ =
+  // 0.970766/1e-4 = 9708 > 1477) and the narrowest also in shear (10 × 5:
+  // τ = 1.5·1.33164/0.005 = 399.5 > 246.2); the fire's 789 follows them.
+  for (const Caso& c : {Caso{0.10, 0.30, {784, 789}}, Caso{0.24, 0.05, {785, 24, 789}},
+                        Caso{0.10, 0.05, {784, 785, 24, 25, 789}}}) {
+    EntradaDintel e = Madera();
+    e.ancho = c.b;
+    e.canto = c.h;
+    const ResultadoDintel r = CalcDintel(e);
+    EXPECT_EQ(r.txtResF1, "M786");
+    EXPECT_EQ(r.txtResF2, "M786");
+    EXPECT_TRUE(r.fuego_consumida);
+    EXPECT_EQ(Mensajes(r), c.avisos) << c.b << " x " << c.h;
+  }
+}
+
+TEST_F(CalcDintelPrueba, ReinforcedMasonry) {
+  EntradaDintel e = FabricaArmada();
+  ResultadoDintel r = CalcDintel(e);
+  // g = 0.80712, qd = 1.089612; b = wall 0.24, h = masonry 2.4 ≥ a: x = a,
+  // l = 2.70, Md = qd·0.91125 = 0.992909; z = min(0.2·2.7 + 0.4·2.4 = 1.50,
+  // 0.7·2.7 = 1.89, 2.4/1.3 = 1.846) = 1.50; 8.06433/(0.992909/1.50) =
+  // 12.183; 0.4·194.1176·0.24·1.95² = 70.8607, /0.992909 = 71.367.
+  EXPECT_NEAR(r.BrazoFabrica, 1.50, 1e-12);
+  EXPECT_NEAR(r.MomentoVano, 0.992909, 1e-6);
+  EXPECT_EQ(r.TxtRes1[0], "12.18");
+  EXPECT_NEAR(r.MomentoMaxFabrica, 70.8607, 1e-4);
+  EXPECT_EQ(r.TxtRes1[2], "71.37");
+  EXPECT_FALSE(r.LblRes3);
+  EXPECT_FALSE(r.cortante_visible);
+  EXPECT_TRUE(r.TxtRes1[1].empty() && r.TxtRes1[3].empty());
+  EXPECT_TRUE(r.avisos.empty());
+  EXPECT_EQ(r.MomentoApoyo, 0.0);
+  // Its depth is the masonry above the opening, not a section box: 0.15 m
+  // under a 0.20 bearing fixes the ends partly, x = (1.089612·1.25)/(2·0.24·
+  // 194.1176) + 0.10 = 1.362015/93.1765 + 0.10 = 0.114618.
+  e.altura_fabrica = 0.15;
+  EXPECT_NEAR(CalcDintel(e).DistApoyo, 0.114618, 1e-6);
+  // 0.30 m of masonry of fk 10 (fd 58.82): z = 0.30/1.3 = 0.230769;
+  // 0.4·58.8235·0.24·0.30² = 0.508235, /0.992909 = 0.5119 < 1: 1077.
+  e.altura_fabrica = 0.30;
+  e.fk = 10;
+  r = CalcDintel(e);
+  EXPECT_EQ(r.TxtRes1[2], "0.51");
+  EXPECT_EQ(Mensajes(r), (std::vector<int>{1077}));
+}
+
+TEST_F(CalcDintelPrueba, PartialFixity) {
+  // a = h = 0.30 (a concrete 24×30 on a 0.30 bearing): no fixity, x = a.
+  EntradaDintel e = Hormigon();
+  e.entrega = 0.30;
+  ResultadoDintel r = CalcDintel(e);
+  EXPECT_EQ(r.MomentoApoyo, 0.0);
+  EXPECT_EQ(r.FuerzaEmpotramiento, 0.0);
+  EXPECT_NEAR(r.MomentoVano, r.qd * 2.80 * 2.80 / 8, 1e-12);
+  // a 0.60 > h 0.30: x = 1.550340/(2·0.24·194.1176) + 0.30 = 0.316639;
+  // F = 0.283361·46.588 = 13.2013, F·a/2 = 3.9604 is capped at Md0/2 =
+  // 1.240272·6.25/16 = 0.484481.
+  e.entrega = 0.60;
+  r = CalcDintel(e);
+  EXPECT_NEAR(r.DistApoyo, 0.316639, 1e-6);
+  EXPECT_NEAR(r.MomentoApoyo, 0.484481, 1e-6);
+  // A reaction above b·a·fd: steel with fk 0.5 (fd 2.941) and a 0.20 > h:
+  // x = 1.281562/(2·0.20·2.941) + 0.10 = 1.1894 > a: F = Mneg = 0, no
+  // negative coefficient.
+  e = Acero();
+  e.fk = 0.5;
+  r = CalcDintel(e);
+  EXPECT_GT(r.DistApoyo, e.entrega);
+  EXPECT_EQ(r.FuerzaEmpotramiento, 0.0);
+  EXPECT_EQ(r.MomentoApoyo, 0.0);
+  EXPECT_GT(r.CoefFlector, 0.0);
+}
+
+TEST_F(CalcDintelPrueba, ConcreteShearAndSpacingBoundaries) {
+  EntradaDintel e = Hormigon();
+  // A spacing exactly at the limit 20.25 passes; 20.26 is flagged at each
+  // zone in order, the limit in the text.
+  e.SepCercosIzq = e.SepCercosCen = e.SepCercosDer = 20.25;
+  EXPECT_EQ(Mensajes(CalcDintel(e)), (std::vector<int>{448}));
+  e.SepCercosIzq = e.SepCercosCen = e.SepCercosDer = 20.26;
+  ResultadoDintel r = CalcDintel(e);
+  EXPECT_EQ(Mensajes(r), (std::vector<int>{448, 451, 453, 454}));
+  EXPECT_EQ(TextoAvisoDintel(r.avisos[1]), "M451 20.25M452");
+  // No top bars: Vcu = 0 and the ends resist by their stirrups alone,
+  // Vsu ∝ 1/s. Spacings 18 and 20: right/left = 18/20 = 0.9 exactly, no
+  // message; 17 and 20 (0.85): the right end is the weak one (459), and
+  // swapped the left one (460).
+  e = Hormigon();
+  e.FuerzaArmSup = 0;
+  e.SepCercosIzq = 18;
+  e.SepCercosDer = 20;
+  EXPECT_EQ(Mensajes(CalcDintel(e)), (std::vector<int>{448}));
+  e.SepCercosIzq = 17;
+  EXPECT_EQ(Mensajes(CalcDintel(e)), (std::vector<int>{448, 459}));
+  std::swap(e.SepCercosIzq, e.SepCercosDer);
+  EXPECT_EQ(Mensajes(CalcDintel(e)), (std::vector<int>{448, 460}));
+}
+
+TEST_F(CalcDintelPrueba, DeepConcreteLintelTakesTheSupportShear) {
+  // h 1.30, d 1.27: 2.50 − 2·1.27 < 0 has no section at d; the shear there
+  // is the support shear qd·L/2 = 1.35·(0.73872 + 2.5·0.24·1.30)·1.25 =
+  // 1.35·1.51872·1.25 = 2.56284, never a negative one.
+  EntradaDintel e = Hormigon();
+  e.canto = 1.30;
+  e.carga_perm = kBanda + 2.5 * 0.24 * 1.30;
+  const ResultadoDintel r = CalcDintel(e);
+  EXPECT_NEAR(r.CortanteCantoIzq, 2.56284, 1e-5);
+  EXPECT_EQ(r.CortanteCantoDer, r.CortanteIzq);
+  EXPECT_GT(r.CoefCortante, 0.0);
+}
+
+TEST_F(CalcDintelPrueba, ConcreteMinimumSteelPercentage) {
+  // Bottom bars of 90.5 % of the mechanical minimum 4.8 t: 4.344 t.
+  EntradaDintel e = Hormigon();
+  e.FuerzaArmInf = 0.905 * 4.8;
+  const ResultadoDintel r = CalcDintel(e);
+  ASSERT_EQ(r.avisos.at(0).msg, 443);
+  EXPECT_EQ(TextoAvisoDintel(r.avisos[0]), "M443(90.5% )");
+}
+
+TEST_F(CalcDintelPrueba, CrushedStrutsAndFailingBending) {
+  // 2.50 m under 40 t/m: Vd = 1.35·40.91872·1.25 = 69.05 > Vu1 32.40 at both
+  // ends; Md = 1.35·40.91872·0.91125 = 50.34 ≫ Mu 2.10.
+  EntradaDintel e = Hormigon();
+  e.carga_perm += 40;
+  const ResultadoDintel r = CalcDintel(e);
+  EXPECT_TRUE(r.txtCort[0] && r.txtCort[1]);
+  const std::vector<int> m = Mensajes(r);
+  EXPECT_NE(std::find(m.begin(), m.end(), 455), m.end());
+  EXPECT_NE(std::find(m.begin(), m.end(), 456), m.end());
+  EXPECT_NE(std::find(m.begin(), m.end(), 24), m.end());
+  EXPECT_LT(r.InerciaEfectiva, r.InerciaBruta);  // Ma above Mf: Branson
+}
+
+TEST_F(CalcDintelPrueba, RoundedBoxAndUnroundedWarning) {
+  // Scale the load so that the bending coefficient is 0.996: the box shows
+  // "1.00" and the warning 24 stands.
+  EntradaDintel e = Hormigon();
+  const double c = CalcDintel(e).CoefFlector;
+  e.carga_perm *= c / 0.996;
+  const ResultadoDintel r = CalcDintel(e);
+  EXPECT_NEAR(r.CoefFlector, 0.996, 1e-9);
+  EXPECT_EQ(r.TxtRes1[0], "1.00");
+  EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), Aviso{24, {}}), r.avisos.end());
+}
+
+TEST_F(CalcDintelPrueba, DeflectionText) {
+  // Steel, L 2.40, q = 0, a ≤ h: choose Ix so that f = 5·g·2.4⁴/(384·2.1e7·
+  // Ix) = 0.006; L/f = 400 → "1/ 400".
+  EntradaDintel e = Acero();
+  e.luz = 2.40;
+  e.canto = 0.30;
+  e.inercia_x = 5 * e.carga_perm * std::pow(2.40, 4) / (384 * 2.1e7 * 0.006) * 1e8;
+  const ResultadoDintel r = CalcDintel(e);
+  EXPECT_NEAR(r.Flecha, 0.006, 1e-12);
+  EXPECT_EQ(r.TxtRes1[3], "1/ 400");
+}
+
+TEST_F(CalcDintelPrueba, BadInputRaisesUnderItsName) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(EntradaDintel&)> cambia;
+  };
+  const std::vector<Caso> casos = {
+      {"width", [](EntradaDintel& e) { e.ancho = 0; }},
+      {"depth", [](EntradaDintel& e) { e.canto = 0; }},
+      {"spacing", [](EntradaDintel& e) { e.SepCercosCen = 0; }},
+      {"gamma M", [](EntradaDintel& e) { e.gamma_m = 0; }},
+      {"bearing", [](EntradaDintel& e) { e.entrega = 0; }},
+      {"span", [](EntradaDintel& e) { e.luz = 0; }},
+      {"negative load", [](EntradaDintel& e) { e.carga_var = -1; }},
+      {"zero loads", [](EntradaDintel& e) { e.carga_perm = 0; }},
+      {"cover over depth", [](EntradaDintel& e) { e.recub = 0.30; }},
+      {"type", [](EntradaDintel& e) { e.tipo = 4; }},
+      {"nan", [](EntradaDintel& e) { e.fk = std::numeric_limits<double>::quiet_NaN(); }},
+  };
+  for (const Caso& c : casos) {
+    EntradaDintel e = Hormigon();
+    c.cambia(e);
+    try {
+      CalcDintel(e);
+      ADD_FAILURE() << c.nombre << " accepted";
+    } catch (const AppError& err) {
+      EXPECT_EQ(err.source(), "Calc_Dintel") << c.nombre;
+    }
+  }
+  // Timber class outside the table, a masonry wall of no thickness.
+  EntradaDintel e = Madera();
+  e.clase_resistente = 25;
+  EXPECT_THROW(CalcDintel(e), AppError);
+  e = FabricaArmada();
+  e.espesor_muro = 0;
+  EXPECT_THROW(CalcDintel(e), AppError);
+}
+
+TEST_F(CalcDintelPrueba, SweepGivesFiniteResultsOrAnError) {
+  const std::vector<double> valores = {0, 1e-9, 0.05, 1, 1e6, 1e30, 1e300, -1};
+  const std::vector<std::function<EntradaDintel()>> tipos = {Hormigon, Acero, Madera,
+                                                             FabricaArmada};
+  using Campo = double EntradaDintel::*;
+  const std::vector<Campo> campos = {
+      &EntradaDintel::luz,          &EntradaDintel::entrega,      &EntradaDintel::altura_fabrica,
+      &EntradaDintel::fk,           &EntradaDintel::gamma_m,      &EntradaDintel::espesor_muro,
+      &EntradaDintel::carga_perm,   &EntradaDintel::carga_var,    &EntradaDintel::ancho,
+      &EntradaDintel::canto,        &EntradaDintel::recub,        &EntradaDintel::FuerzaArmInf,
+      &EntradaDintel::FuerzaArmSup, &EntradaDintel::SepCercosIzq, &EntradaDintel::FuerzaCercosIzq,
+      &EntradaDintel::inercia_x,    &EntradaDintel::area_perfil,  &EntradaDintel::tiempo_fuego,
+      &EntradaDintel::Fyd,          &EntradaDintel::Fyk,          &EntradaDintel::coef_may_ponderado};
+  for (const auto& tipo : tipos)
+    for (Campo c : campos)
+      for (double v : valores) {
+        EntradaDintel e = tipo();
+        e.*c = v;
+        try {
+          const ResultadoDintel r = CalcDintel(e);
+          for (const std::string& t : r.TxtRes1) EXPECT_FALSE(prueba::MuestraNoFinito(t)) << t;
+          EXPECT_FALSE(prueba::MuestraNoFinito(r.txtResF1 + " " + r.txtResF2));
+          EXPECT_TRUE(std::isfinite(r.CoefFlector) && std::isfinite(r.Flecha));
+        } catch (const AppError&) {
+        }
+      }
+}
+
+}  // namespace
+}  // namespace zv
