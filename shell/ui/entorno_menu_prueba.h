@@ -88,6 +88,19 @@ class EntornoMenu : public EntornoShell {
     EXPECT_TRUE(menu.isNull());
     return VentanaVisible<VistaElemento>(ventana);
   }
+  // The element window's list of saved elements, holding the one saved,
+  // with that one picked (loaded into the window); nullptr otherwise.
+  static QListWidget* EligeElGuardado(VistaElemento* v) {
+    auto* lista = qobject_cast<QListWidget*>(v->Widget("List1"));
+    if (!lista || lista->count() != 1) {
+      ADD_FAILURE() << "no list with the one saved element";
+      return nullptr;
+    }
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                      lista->visualItemRect(lista->item(0)).center());
+    ProcesaPendientesQt();
+    return lista;
+  }
   // The first saved element deleted from List1 (the confirmation answered
   // Yes): its listing and data file go to the desktop trash.
   void BorraPrimero(QListWidget* lista, const std::string& titulo, const std::string& sufijo) {

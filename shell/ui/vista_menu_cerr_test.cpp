@@ -85,12 +85,8 @@ TEST_F(MenuCerramientos, PanelFromTheMenuOfANewWorkCalculatedReopenedAndDeleted)
 
   v = AbreCerramientos();
   ASSERT_NE(v, nullptr);
-  auto* lista = qobject_cast<QListWidget*>(v->Widget("List1"));
+  QListWidget* lista = EligeElGuardado(v);
   ASSERT_NE(lista, nullptr);
-  ASSERT_EQ(lista->count(), 1);
-  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
-                    lista->visualItemRect(lista->item(0)).center());
-  ProcesaPendientesQt();
   Formulario& g = v->Modelo();
   EXPECT_EQ(g["CmbPlanta"].ListIndex(), 1);
   EXPECT_EQ(Texto(v, "txtCota", 1), "2,45");

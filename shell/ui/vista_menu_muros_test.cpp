@@ -73,12 +73,8 @@ TEST_F(MenuMuros, WallFromTheMenuOfANewWorkCalculatedReopenedAndDeleted) {
 
   v = AbreMuros();
   ASSERT_NE(v, nullptr);
-  auto* lista = qobject_cast<QListWidget*>(v->Widget("List1"));
+  QListWidget* lista = EligeElGuardado(v);
   ASSERT_NE(lista, nullptr);
-  ASSERT_EQ(lista->count(), 1);
-  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
-                    lista->visualItemRect(lista->item(0)).center());
-  ProcesaPendientesQt();
   EXPECT_EQ(v->Modelo()["CmbPlanta"].ListIndex(), 1);
   EXPECT_EQ(v->Modelo()("OpTramo", 2).Value(), 1);
   EXPECT_EQ(Texto(v, "txtCota", 18), "4,50");
