@@ -1,10 +1,14 @@
 #include "foundations/elementos_cimentacion.h"
 
+#include "foundations/frm_suelo.h"
+
 namespace zv {
 
 const ListaElementos& ElementosCimentacion() {
   // One line per foundation window: {"CODE", CreaElemento<FrmX>}.
-  static const ListaElementos lista{};
+  static const ListaElementos lista{
+      {"TERR", CreaElemento<suelo::FrmSuelo>},
+  };
   return lista;
 }
 
