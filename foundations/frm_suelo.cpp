@@ -162,7 +162,7 @@ void FrmSuelo::DeclaraControles(Formulario& f) {
   }
   f.CreaRotulo("Label11", -1, "UCframe10", "Densidad (Kg/m3)", 90, 720, 1900);
   Numero("Text3", "UCframe10", {2050, 690, 800, 285}, "1800", 0, 100000, "Densidad");
-  f.CreaRotulo("Label10", -1, "UCframe10", "Angulo rozamiento interno (º)", 90, 1110, 1900);
+  f.CreaRotulo("Label10", -1, "UCframe10", "Angulo rozamiento interno (º)", 90, 1040, 1900, 420);
   Numero("Text2", "UCframe10", {2050, 1080, 800, 285}, "30", 0, 90,
          "Ángulo de rozamiento interno");
   f.CreaRotulo("Label12", -1, "UCframe10", "Cohesión (kN/m2)", 90, 1500, 1900);
@@ -215,12 +215,12 @@ void FrmSuelo::DeclaraControles(Formulario& f) {
       Numero(g.cajas[k], g.marco, {1830, 270 + 360 * k, 600, 285}, "1.00", 0, 1000, rotulo.c_str());
     }
   }
-  f.CreaRotulo("LbV", -1, "UCframe3", "Fuerz. V", 90, 300, 700);
-  Numero("txtV", "UCframe3", {800, 270, 550, 285}, "250", -1e9, 1e9, "Fuerza V");
-  f.CreaRotulo("LbHx", -1, "UCframe3", "Fuerz. Hx", 90, 660, 700);
-  Numero("txtHx", "UCframe3", {800, 630, 550, 285}, "0", -1e9, 1e9, "Fuerza Hx");
-  f.CreaRotulo("LbHy", -1, "UCframe3", "Fuerz. Hy", 90, 1020, 700);
-  Numero("txtHy", "UCframe3", {800, 990, 550, 285}, "0", -1e9, 1e9, "Fuerza Hy");
+  f.CreaRotulo("LbV", -1, "UCframe3", "Fuerz. V", 60, 300, 790);
+  Numero("txtV", "UCframe3", {860, 270, 500, 285}, "250", -1e9, 1e9, "Fuerza V");
+  f.CreaRotulo("LbHx", -1, "UCframe3", "Fuerz. Hx", 60, 660, 790);
+  Numero("txtHx", "UCframe3", {860, 630, 500, 285}, "0", -1e9, 1e9, "Fuerza Hx");
+  f.CreaRotulo("LbHy", -1, "UCframe3", "Fuerz. Hy", 60, 1020, 790);
+  Numero("txtHy", "UCframe3", {860, 990, 500, 285}, "0", -1e9, 1e9, "Fuerza Hy");
   f.CreaRotulo("lblLargo", -1, "UCframe4", "Largo", 90, 300, 700);
   Numero("txtA", "UCframe4", {800, 270, 550, 285}, "2.00", 0, 100000, "Largo");
   f.CreaRotulo("lblAncho", -1, "UCframe4", "Ancho", 90, 660, 700);
