@@ -7,14 +7,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/cp1252.h"
-#include "core/globales.h"
 #include "core/mensajes.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/carpeta_temporal.h"
 #include "tests/support/listado_marcado.h"
-#include "tests/support/mensajes_marcados.h"
-#include "tests/support/textos_pack.h"
+#include "tests/support/pack_espanol.h"
 
 namespace zv::suelo {
 namespace {
@@ -40,11 +37,15 @@ CajasSuelo Cajas() {
 
 class SueloListado : public prueba::ListadoMarcadoPrueba {
  protected:
-  std::vector<Ln> Esperado(std::vector<Ln> v) const {
-    for (auto& l : v) {
-      l.texto = S(l.texto);
-      l.texto2 = S(l.texto2);
-    }
+  // Lines 41 to the end with the defaults' pressures: line 44's value, the warning lines.
+  static std::vector<Ln> Fin(const std::string& servicio, const std::vector<std::string>& avisos) {
+    std::vector<Ln> v{{"Tit3", "M1018", ""},
+                      {"Tex1", "M1019", "888#63 kN/m2"},
+                      {"Tex1", "M1020", "296#00 kN/m2"},
+                      {"Tex1", "M1021", servicio},
+                      {"Tit3", "M29", ""}};
+    for (const auto& a : avisos) v.push_back({"Tex1", a, ""});
+    v.push_back({"FinD", "", ""});
     return v;
   }
   // Lines 1 to 32, common to both soil listings.
@@ -100,16 +101,7 @@ TEST_P(SueloListado, ServiceBlockOnlyWhileTicked) {
   };
   marcado.insert(marcado.end(), servicio.begin(), servicio.end());
   // Line 42: 3 x 296.209555 = 888.63; line 43 the whole 296 with two decimals.
-  const std::vector<Ln> fin{
-      {"Tit3", "M1018", ""},
-      {"Tex1", "M1019", "888#63 kN/m2"},
-      {"Tex1", "M1020", "296#00 kN/m2"},
-      {"Tex1", "M1021", "240#00 kN/m2"},
-      {"Tit3", "M29", ""},
-      {"Tex1", "M1221", ""},
-      {"Tex1", "M1030", ""},
-      {"FinD", "", ""},
-  };
+  const std::vector<Ln> fin = Fin("240#00 kN/m2", {"M1221", "M1030"});
   marcado.insert(marcado.end(), fin.begin(), fin.end());
   const std::vector<Ln> v = ListadoSuelo(Cajas(), true, {"M1221", "M1030"});
   EXPECT_EQ(v.size(), 48u);  // 47 lines with one warning line, here two
@@ -119,12 +111,7 @@ TEST_P(SueloListado, ServiceBlockOnlyWhileTicked) {
   CajasSuelo c = Cajas();
   c["txtServ"] = "No";
   std::vector<Ln> sin = Cabeza();
-  const std::vector<Ln> fin2{
-      {"Tit3", "M1018", ""},       {"Tex1", "M1019", "888#63 kN/m2"},
-      {"Tex1", "M1020", "296#00 kN/m2"}, {"Tex1", "M1021", "No"},
-      {"Tit3", "M29", ""},         {"Tex1", "M84", ""},
-      {"FinD", "", ""},
-  };
+  const std::vector<Ln> fin2 = Fin("No", {"M84"});
   sin.insert(sin.end(), fin2.begin(), fin2.end());
   EXPECT_EQ(ListadoSuelo(c, false, {}), Esperado(sin));
 }
@@ -170,17 +157,11 @@ INSTANTIATE_TEST_SUITE_P(Separadores, SueloListado, ::testing::Values(",", "."))
 // The defaults' soil listing through the builder with the Spanish pack,
 // against the same lines typed by hand in Spanish.
 TEST(SueloListadoFichero, DefaultsByteForByteWithTheSpanishPack) {
-  prueba::MensajesMarcados guarda("M");
-  const std::vector<std::string> pack = prueba::LineasPackEspanol();
-  for (std::size_t n = 1; n <= pack.size() && n <= static_cast<std::size_t>(MsgMax); ++n)
-    Msg(static_cast<int>(n)) = Cp1252AUtf8(pack[n - 1]);
-  const std::string sep = SepDecimal;
-  SepDecimal = ",";
+  const prueba::PackEspanol pack;
   CajasSuelo c = Cajas();
   c["txtTitulo"] = "Suelo 01";
   c["txtServ"] = "No";
   const std::vector<Ln> v = ListadoSuelo(c, false, {});
-  SepDecimal = sep;
   const std::vector<Ln> esperado{
       {"Cabe", "", ""},
       {"Tit1", "CAPACIDAD PORTANTE DEL TERRENO", ""},
@@ -223,15 +204,13 @@ TEST(SueloListadoFichero, DefaultsByteForByteWithTheSpanishPack) {
       {"FinD", "", ""},
   };
   EXPECT_EQ(v, esperado);
+  const std::string bytes = prueba::BytesDelListado(v);
+  EXPECT_EQ(bytes, prueba::BytesDelListado(esperado));
+  // Written as "<title>.lCS" the file holds those bytes.
   prueba::CarpetaTemporal dir;
-  const std::string a = dir / "a.lCS", b = dir / "b.lCS";
-  ASSERT_TRUE(listado::GrabaLineas(a, v));
-  ASSERT_TRUE(listado::GrabaLineas(b, esperado));
-  std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
-  const std::string sa((std::istreambuf_iterator<char>(fa)), {});
-  const std::string sb((std::istreambuf_iterator<char>(fb)), {});
-  EXPECT_FALSE(sa.empty());
-  EXPECT_EQ(sa, sb);
+  ASSERT_TRUE(listado::GrabaLineas(dir / "Suelo 01.lCS", v));
+  std::ifstream f(dir / "Suelo 01.lCS", std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(f)), {}), bytes);
 }
 
 }  // namespace

@@ -27,16 +27,7 @@ EntradaMuro Caso3En(int unidades) {
 
 const TextosVentanaMuro kTextos{"Muro 03", "Planta 2", "1500", " I", " A"};
 
-class ListadoMuroPrueba : public prueba::ListadoMarcadoPrueba {
- protected:
-  std::vector<Ln> Esperado(std::vector<Ln> v) const {
-    for (auto& l : v) {
-      l.texto = S(l.texto);
-      l.texto2 = S(l.texto2);
-    }
-    return v;
-  }
-};
+class ListadoMuroPrueba : public prueba::ListadoMarcadoPrueba {};
 
 TEST_P(ListadoMuroPrueba, InteriorTopWallBothUnitSystems) {
   struct Caso {
