@@ -123,7 +123,7 @@ FrmSuelo::FrmSuelo() : VentanaCalculo("frmSuelo", "TERR") {}
 
 void FrmSuelo::DeclaraControles(Formulario& f) {
   f.FijaCaption("Definición del terreno de cimentación");
-  f.FijaTamano(11900, 8700);
+  f.FijaTamano(12060, 8800);
   DeclaraTiraComandos(f);
   const auto Numero = [&f](const char* nombre, const std::string& cont, Formulario::Caja c,
                            const char* defecto, double minimo, double maximo,
@@ -227,9 +227,9 @@ void FrmSuelo::DeclaraControles(Formulario& f) {
   Numero("txtB", "UCframe4", {800, 630, 550, 285}, "2.00", 0, 100000, "Ancho");
   f.CreaRotulo("LbD", -1, "UCframe5", "Prof. D", 90, 300, 700);
   Numero("txtD", "UCframe5", {800, 270, 550, 285}, "0.8", 0, 1000, "Profundidad");
-  f.CreaRotulo("LbAng", -1, "UCframe6", "Ang.talud", 90, 300, 700);
-  Numero("txtAng", "UCframe6", {800, 270, 450, 285}, "0", 0, 90, "Ángulo del talud");
-  f.CreaRotulo("LbGrados", -1, "UCframe6", "º", 1260, 300, 100).FijaTag("nolngpack");
+  f.CreaRotulo("LbAng", -1, "UCframe6", "Ang.talud", 60, 300, 790);
+  Numero("txtAng", "UCframe6", {860, 270, 400, 285}, "0", 0, 90, "Ángulo del talud");
+  f.CreaRotulo("LbGrados", -1, "UCframe6", "º", 1270, 300, 100).FijaTag("nolngpack");
 
   // Sound rock, in place of the bearing and service groups.
   Grupo("UCframe11", "Frm1", {120, 3960, 8360, 2300}, "DETERMINACIÓN DE LA PRESIÓN DE SERVICIO EN ROCA")
