@@ -1,5 +1,6 @@
 #include "foundations/elementos_cimentacion.h"
 
+#include "foundations/frm_suelo.h"
 #include "foundations/frm_talud.h"
 
 namespace zv {
@@ -7,6 +8,7 @@ namespace zv {
 const ListaElementos& ElementosCimentacion() {
   // One line per foundation window: {"CODE", CreaElemento<FrmX>}.
   static const ListaElementos lista{
+      {"TERR", CreaElemento<suelo::FrmSuelo>},
       {"TALU", CreaElemento<talud::FrmTalud>},
   };
   return lista;
