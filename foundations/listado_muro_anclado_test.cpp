@@ -24,13 +24,6 @@ class MuroAncladoListado : public prueba::ListadoMarcadoPrueba {
     }
     return n;
   }
-  std::vector<Linea> Marca(std::vector<Linea> v) const {
-    for (Linea& l : v) {
-      l.texto = S(l.texto);
-      l.texto2 = S(l.texto2);
-    }
-    return v;
-  }
 };
 
 // The two-level wall at rest of the calculation's hand case, technical
@@ -42,7 +35,7 @@ TEST_P(MuroAncladoListado, NivelesConSusAnclajes) {
   const listado::Unidades u = listado::UnidadesDeSistema(1);
   const std::string t = " " + u.Fuerza, m = " " + u.Momento;
   const std::string F = "M33320#16" + t;  // 5 O12 As fyd = 20.1608 t
-  const std::vector<Linea> esperado = Marca({
+  const std::vector<Linea> esperado = S({
       // Level 1: anchors 36.3886 t along the anchor, cs 1.0992; Mspan
       // 1.1396, Mu 4.8968, M(1) -6.8726; coefficients 4.2969 / 0.7125.
       {"Tit3", "M770 1", ""},

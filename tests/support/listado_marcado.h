@@ -31,6 +31,14 @@ class ListadoMarcadoPrueba : public ::testing::TestWithParam<const char*> {
       if (c == '#') c = SepDecimal[0];
     return s;
   }
+  // Expected lines with '#' as the separator in both texts.
+  std::vector<listado::Linea> S(std::vector<listado::Linea> v) const {
+    for (auto& l : v) {
+      l.texto = S(l.texto);
+      l.texto2 = S(l.texto2);
+    }
+    return v;
+  }
   // The value of the first line with this label, or "(none)".
   static std::string Valor(const std::vector<listado::Linea>& v, const std::string& etiqueta) {
     for (const auto& l : v)
