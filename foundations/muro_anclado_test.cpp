@@ -452,6 +452,16 @@ TEST(MuroAncladoEntrada, DatosFueraDeRangoSonErroresConNombre) {
   e.terreno = 3;
   e.caso = static_cast<CasoTerzaghi>(4);
   falla(e, "M1809");
+  // An overflow inside the wall part it shares with the basement wall is
+  // still the anchored wall's error: 1e39 t/m3 leaves single precision.
+  e = ComunMuroAnclado(2);
+  e.muro.densidad = 1e39;
+  try {
+    calc_MuroAnclado(e);
+    ADD_FAILURE();
+  } catch (const AppError& x) {
+    EXPECT_EQ(x.source(), kFuenteMuroAnclado);
+  }
 }
 
 TEST(MuroAncladoEntrada, BarridoDeExtremos) {
