@@ -37,7 +37,8 @@ CargasPlanta CargasDePlanta(int k);
 
 // Code-edition visibility: control level only under EHE-98, cement only
 // under EHE-08; under EHE-08 the cement takes the work's and the control is
-// "Intenso", then the exposure rule runs.
+// "Intenso", then the exposure rule runs (the window's own, see
+// VentanaElemento::ReglaExposicion).
 void VisibilidadEHE(Formulario& f);
 
 // The block of material, exposure and floor combos of a concrete element
