@@ -88,14 +88,15 @@ TEST_F(MenuDintel, LintelFromTheMenuOfANewWorkCalculatedReopenedAndDeleted) {
     EXPECT_EQ(v->Widget("UCframeFuego")->isVisible(), tipo == 2);
     EXPECT_EQ(v->Widget("TxtRes1", 1)->isVisible(), tipo != 3);
   }
-  // The concrete hand lintel: HA-25, B 400 S, wall 24 cm of 1900 kg/m3,
-  // fk 33, γM 1.70, 24×30 with 2Ø12 top and bottom and Ø8 every 20.
+  // The concrete hand lintel in the new work's SI units: HA-25, B 400 S,
+  // wall 24 cm of 1900 kg/m3, fk 3.3 N/mm2 (33 kg/cm2), γM 1.70, 24×30 with
+  // 2Ø12 top and bottom and Ø8 every 20; q1 0.91872 t/m shows 9.2 kN/m.
   Elige(v, "CmbHorm", 4);
   Elige(v, "CmbAcero", 1);
   Escribe(v, "TxtDensidad", -1, "1900");
-  Escribe(v, "TxtQ", 0, "33");
+  Escribe(v, "TxtQ", 0, "3,3");
   Escribe(v, "TxCoefMin", -1, "1,70");
-  EXPECT_EQ(Texto(v, "TxtQ", 1), "0,92");
+  EXPECT_EQ(Texto(v, "TxtQ", 1), "9,2");
   QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
   ProcesaPendientesQt();
   EXPECT_EQ(Texto(v, "TxtRes1", 0), "1,85");
