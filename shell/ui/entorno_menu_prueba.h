@@ -7,17 +7,22 @@
 #include <QByteArray>
 #include <QDir>
 #include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <string>
 
 #include "core/papelera_obra.h"
+#include "core/ui/modal_test.h"
+#include "core/ui/vista_elemento.h"
 #include "platform/papelera.h"
 #include "shell/common/ui/vista_qt.h"
 #include "shell/entorno_prueba_shell.h"
 #include "shell/ui/ventanas_zelvarin.h"
 #include "shell/ui/vista_menu.h"
+#include "shell/ui/vista_nueva_est.h"
 
 namespace zv::prueba {
 
@@ -57,6 +62,43 @@ class EntornoMenu : public EntornoShell {
     const std::filesystem::path papelera = tmp_ / "xdg/Trash/files";
     EXPECT_TRUE(std::filesystem::exists(papelera / (titulo + ".l" + sufijo)));
     EXPECT_TRUE(std::filesystem::exists(papelera / (titulo + ".~" + sufijo)));
+  }
+  // A new work made from the main window's menu, its building data
+  // accepted as they open: the folder of "Obra_01".
+  std::string ObraNuevaDesdeMenu() {
+    app_.Muestra("Menu");
+    QPointer<VistaMenu> menu = VentanaVisible<VistaMenu>("Menu");
+    if (!menu) {
+      ADD_FAILURE() << "no main window";
+      return {};
+    }
+    AlAparecer<VistaNuevaEst>([](VistaNuevaEst* v) { v->findChild<QPushButton*>("si")->click(); });
+    menu->Accion("Nueva")->trigger();
+    ProcesaPendientesQt();
+    auto* datos = VentanaVisible<VistaFormulario>("DatosGen");
+    if (!datos) {
+      ADD_FAILURE() << "no building data window";
+      return {};
+    }
+    QTest::mouseClick(datos->findChild<QWidget*>("Aceptar"), Qt::LeftButton);
+    ProcesaPendientesQt();
+    const std::string obra = Obra("Obra_01");
+    EXPECT_TRUE(std::filesystem::exists(obra + "/DATOS.~CE"));
+    return obra;
+  }
+  // The element window `ventana` from the main window's enabled menu entry
+  // `accion`; the main window goes.
+  static VistaElemento* AbreDesdeMenu(const char* accion, const char* ventana) {
+    QPointer<VistaMenu> menu = VentanaVisible<VistaMenu>("Menu");
+    if (!menu) {
+      ADD_FAILURE() << "no main window";
+      return nullptr;
+    }
+    EXPECT_TRUE(menu->Accion(accion)->isEnabled()) << accion;
+    menu->Accion(accion)->trigger();
+    ProcesaPendientesQt();
+    EXPECT_TRUE(menu.isNull());
+    return VentanaVisible<VistaElemento>(ventana);
   }
   // The element window closed, then the main window, with no error box seen.
   void CierraConMenu(QWidget* v) {

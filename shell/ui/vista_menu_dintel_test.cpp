@@ -7,22 +7,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
-#include <QPushButton>
 #include <QTest>
 #include <filesystem>
 #include <string>
 
 #include "core/ajustes.h"
 #include "core/globales.h"
-#include "core/ui/modal_test.h"
 #include "core/ui/vista_elemento.h"
-#include "shell/common/ui/vista_qt.h"
-#include "shell/entorno_prueba_shell.h"
 #include "shell/ui/entorno_menu_prueba.h"
-#include "shell/ui/ventanas_zelvarin.h"
-#include "shell/ui/vista_menu.h"
-#include "shell/ui/vista_nueva_est.h"
 
 namespace zv {
 namespace {
@@ -47,34 +39,12 @@ class MenuDintel : public prueba::EntornoMenu {
     ASSERT_NE(c, nullptr) << n;
     c->setCurrentIndex(i);
   }
-  // The lintel window from the main window's menu entry.
-  static VistaElemento* AbreDintel() {
-    QPointer<VistaMenu> menu = VentanaVisible<VistaMenu>("Menu");
-    if (!menu) {
-      ADD_FAILURE() << "no main window";
-      return nullptr;
-    }
-    EXPECT_TRUE(menu->Accion("mnuDintel")->isEnabled());
-    menu->Accion("mnuDintel")->trigger();
-    ProcesaPendientesQt();
-    EXPECT_TRUE(menu.isNull());
-    return VentanaVisible<VistaElemento>("frmMDint");
-  }
+  static VistaElemento* AbreDintel() { return AbreDesdeMenu("mnuDintel", "frmMDint"); }
 };
 
 TEST_F(MenuDintel, LintelFromTheMenuOfANewWorkCalculatedReopenedAndDeleted) {
-  app_.Muestra("Menu");
-  QPointer<VistaMenu> menu = VentanaVisible<VistaMenu>("Menu");
-  ASSERT_NE(menu, nullptr);
-  AlAparecer<VistaNuevaEst>([](VistaNuevaEst* v) { v->findChild<QPushButton*>("si")->click(); });
-  menu->Accion("Nueva")->trigger();
-  ProcesaPendientesQt();
-  auto* datos = VentanaVisible<VistaFormulario>("DatosGen");
-  ASSERT_NE(datos, nullptr);
-  QTest::mouseClick(datos->findChild<QWidget*>("Aceptar"), Qt::LeftButton);
-  ProcesaPendientesQt();
-  const std::string obra = Obra("Obra_01");
-  ASSERT_TRUE(fs::exists(obra + "/DATOS.~CE"));
+  const std::string obra = ObraNuevaDesdeMenu();
+  ASSERT_FALSE(obra.empty());
 
   VistaElemento* v = AbreDintel();
   ASSERT_NE(v, nullptr);

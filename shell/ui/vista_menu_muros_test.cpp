@@ -37,34 +37,12 @@ class MenuMuros : public prueba::EntornoMenu {
     auto* c = qobject_cast<QLineEdit*>(v->Widget(n, i));
     return c ? c->text().toStdString() : "?";
   }
-  // The wall window from the main window's menu entry.
-  static VistaElemento* AbreMuros() {
-    QPointer<VistaMenu> menu = VentanaVisible<VistaMenu>("Menu");
-    if (!menu) {
-      ADD_FAILURE() << "no main window";
-      return nullptr;
-    }
-    EXPECT_TRUE(menu->Accion("Muros_fabrica")->isEnabled());
-    menu->Accion("Muros_fabrica")->trigger();
-    ProcesaPendientesQt();
-    EXPECT_TRUE(menu.isNull());
-    return VentanaVisible<VistaElemento>("frmMuros");
-  }
+  static VistaElemento* AbreMuros() { return AbreDesdeMenu("Muros_fabrica", "frmMuros"); }
 };
 
 TEST_F(MenuMuros, WallFromTheMenuOfANewWorkCalculatedReopenedAndDeleted) {
-  app_.Muestra("Menu");
-  QPointer<VistaMenu> menu = VentanaVisible<VistaMenu>("Menu");
-  ASSERT_NE(menu, nullptr);
-  AlAparecer<VistaNuevaEst>([](VistaNuevaEst* v) { v->findChild<QPushButton*>("si")->click(); });
-  menu->Accion("Nueva")->trigger();
-  ProcesaPendientesQt();
-  auto* datos = VentanaVisible<VistaFormulario>("DatosGen");
-  ASSERT_NE(datos, nullptr);
-  QTest::mouseClick(datos->findChild<QWidget*>("Aceptar"), Qt::LeftButton);
-  ProcesaPendientesQt();
-  const std::string obra = Obra("Obra_01");
-  ASSERT_TRUE(fs::exists(obra + "/DATOS.~CE"));
+  const std::string obra = ObraNuevaDesdeMenu();
+  ASSERT_FALSE(obra.empty());
 
   VistaElemento* v = AbreMuros();
   ASSERT_NE(v, nullptr);
