@@ -24,6 +24,7 @@
 #include "masonry/calc_dintel.h"
 #include "masonry/dintel_prueba.h"
 #include "masonry/elementos_fabrica.h"
+#include "masonry/frm_fabrica.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv {
@@ -258,6 +259,28 @@ TEST_F(FrmMDintTest, TimberClassesBox) {
   EXPECT_EQ(Cajas("#696\r\n#697"), 1);
   EXPECT_EQ(f["CmbResis"].ListCount(), 25);
   EXPECT_EQ(f["cmbAceroPerfil"].ListCount(), 8);
+}
+
+// "Calcular resistencia": the masonry dialog, modal, hands back fk, γM and
+// the density; the load follows the density.
+TEST_F(FrmMDintTest, MasonryDialogHandsBackItsValues) {
+  auto w = Abre();
+  Formulario& f = *w;
+  std::string fk, gm, densidad;
+  const MuestraModalFabrica antes = InstalaMuestraModalFabrica([&](Formulario& d) {
+    d["TxtDensidad"].UsuarioEscribe("1500");
+    fk = d("TxtQ", 3).Text();
+    gm = d["txtGm"].Text();
+    densidad = d["TxtDensidad"].Text();
+    d["CmdSalir"].UsuarioPulsa();
+  });
+  f["cmdDefRes"].UsuarioPulsa();
+  InstalaMuestraModalFabrica(antes);
+  EXPECT_EQ(f("TxtQ", 0).Text(), fk);
+  EXPECT_EQ(f["TxCoefMin"].Text(), gm);
+  EXPECT_EQ(f["TxtDensidad"].Text(), densidad);
+  // 0.24·1.62·1.5 + 2.5·0.24·0.30 = 0.7632.
+  EXPECT_EQ(f("TxtQ", 1).Text(), "0.76");
 }
 
 // The check's hand lintels through the window give the check's own results.
@@ -500,7 +523,11 @@ TEST_F(FrmMDintTest, DamagedTypeIndexIsRefused) {
   EscribeArchivoAtomico(datos.string(), t);
   auto w = Abre();
   Formulario& f = *w;
+  const size_t cajas = obra.rec->registros().size();
   f["List1"].UsuarioElige(0);
+  // The loader's one warning names the list.
+  ASSERT_EQ(obra.rec->registros().size(), cajas + 1);
+  EXPECT_NE(obra.rec->registros().back().texto.find("CmbDintel"), std::string::npos);
   const int antes = Cajas("#1906");
   EXPECT_FALSE(w->Calcula());
   EXPECT_EQ(Cajas("#1906"), antes + 1);
