@@ -44,7 +44,7 @@ double FactorCargaDintel() { return SistemaUnidades == 0 ? 10.0 : 1.0; }
 // Design colours of the bar lines (present / absent), the material samples
 // and the section.
 constexpr std::uint32_t kBarraDintel = 0x0000FF;
-constexpr std::uint32_t kSinBarraDintel = 0xC0C0C0;
+constexpr std::uint32_t kSinBarraDintel = 0xFFFFFF;
 constexpr std::uint32_t kColorDintelHormigon = 0xC0C0C0;
 constexpr std::uint32_t kColorDintelAcero = 0x808080;
 constexpr std::uint32_t kColorDintelMadera = 0x4080C0;
@@ -158,7 +158,7 @@ void FrmMDint::DeclaraControles(Formulario& f) {
       .FijaCaption("Calcular resistencia");
 
   // Results.
-  f.CreaEn("UCframe", "UCframe2", -1, "", {120, 5820, 2940, 2240}).FijaCaption("Resultados");
+  f.CreaEn("UCframe", "UCframe2", -1, "", {120, 5820, 2940, 2420}).FijaCaption("Resultados");
   f.CreaRotulo("LblCoef", -1, "UCframe2", "Coeficientes seguridad:", 90, 270, 2700);
   const char* res[4] = {"Flector", "Cortante", "Fábrica", "Flecha activa"};
   const char* rot[4] = {"LblRes1", "LblRes2", "LblRes4", "LblRes3"};
@@ -175,9 +175,9 @@ void FrmMDint::DeclaraControles(Formulario& f) {
                 Limpieza::Ocultar)
         .FijaVisible(false);
 
-  f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 8120, 2940, 2000})
+  f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 8300, 2940, 1820})
       .FijaCaption("Recuperar datos");
-  f.CreaEn("ListBox", "List1", -1, "UCframeRecDat", {90, 270, 2760, 1640})
+  f.CreaEn("ListBox", "List1", -1, "UCframeRecDat", {90, 270, 2760, 1460})
       .FijaToolTip("Click para ver y doble Click para borrar");
 
   // The lintel.
@@ -234,9 +234,9 @@ void FrmMDint::DeclaraControles(Formulario& f) {
   f.CreaRotulo("lbSI", 1, "UCframeF", "kN/m", 2400, 480, 800).FijaVisible(false);
 
   f.CreaRotulo("LblCargas", -1, "Frm1", "Cargas totales (con.+sobr.) sin mayorar en", 6300, 2000,
-               2700, 480);
-  f.CreaRotulo("lbST", 2, "Frm1", "t/m", 9050, 2000, 600);
-  f.CreaRotulo("lbSI", 2, "Frm1", "kN/m", 9050, 2000, 600).FijaVisible(false);
+               3450, 480);
+  f.CreaRotulo("lbST", 2, "Frm1", "t/m", 7850, 2580, 600);
+  f.CreaRotulo("lbSI", 2, "Frm1", "kN/m", 7850, 2580, 600).FijaVisible(false);
   f.CreaRotulo("LblQ1", -1, "Frm1", "q1=", 6300, 2580, 500);
   f.CreaEn("TextBox", "TxtQ", 1, "Frm1", {6850, 2550, 900, 285}).FijaText("2.1").FijaLocked(true);
   for (int i = 1; i <= 3; ++i) f.CreaRotulo("LbQSI", i, "Frm1", "10", 0, 0, 0).FijaVisible(false);
@@ -268,6 +268,9 @@ void FrmMDint::DeclaraControles(Formulario& f) {
                     {"b=", 4400, 2430, 300},  {"h=", 4400, 2790, 300},
                     {"Izq.", 200, 3350, 600},  {"Centro", 1500, 3350, 700},
                     {"Der.", 2800, 3350, 600}};
+  // The bar-present and bar-absent colours, as the bottom lines are drawn.
+  color_con_ = f("LnAv", 7).ForeColor();
+  color_sin_ = f("LnAv", 8).ForeColor();
   for (int i = 0; i < 7; ++i)
     f.CreaRotulo("lblCerc1", i, "Picture2", etiquetas[i].texto, etiquetas[i].left,
                  etiquetas[i].top, etiquetas[i].ancho);
@@ -335,8 +338,6 @@ void FrmMDint::FijaDefectos(Formulario& f) {
   f("TxtQ", 0).FijaText(FormatoLibreUsuario(SistemaUnidades == 1 ? fk : fk / 10.0));
   f["TxCoefMin"].FijaText(FormatoDec2(TiCoefMinF));
   f["TxtDensidad"].FijaText(FormatoEntero(TiDensFabr));
-  color_con_ = f("LnAv", 7).ForeColor();
-  color_sin_ = f("LnAv", 8).ForeColor();
   f["Shape1"].FijaBackColor(f["ShapeH"].BackColor());
 }
 
