@@ -292,7 +292,7 @@ void FrmMDint::DeclaraControles(Formulario& f) {
     p.FijaProp("Diametro", "8");
     p.FijaProp("Separacion", "20");
   }
-  Control& perfil = f.CreaEn("UCPerfil", "UCPerfil1", -1, "Frm1", {3360, 5100, 2760, 1440});
+  Control& perfil = f.CreaEn("UCPerfil", "UCPerfil1", -1, "Frm1", {3360, 7500, 2760, 1440});
   LeeBolsaPicker(perfil, {{"Num", "2"}, {"Perfil", "IPE"}, {"Tam", "120"}, {"Ancho", "20.0"}});
   perfil.FijaVisible(false);
 
