@@ -1,6 +1,7 @@
 #include "masonry/elementos_fabrica.h"
 
 #include "masonry/frm_m_cerr.h"
+#include "masonry/frm_m_dint.h"
 #include "masonry/frm_muros.h"
 
 namespace zv {
@@ -10,6 +11,7 @@ const ListaElementos& ElementosFabrica() {
   static const ListaElementos lista{
       {"MURF", CreaElemento<FrmMuros>},
       {"MURC", CreaElemento<FrmMCerr>},
+      {"MDIN", CreaElemento<FrmMDint>},
   };
   return lista;
 }
