@@ -1,0 +1,328 @@
+#include "rehabilitation/calc_rh_viga.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/globales.h"
+#include "rehabilitation/calc_rh_viga_prueba.h"
+
+namespace zv {
+namespace {
+
+using prueba::PlantaVivienda;
+using prueba::RhVigaA;
+using prueba::RhVigaB;
+using prueba::RhVigaC;
+
+std::vector<int> Numeros(const ResultadoViga& r) {
+  std::vector<int> v;
+  for (const auto& a : r.avisos) v.push_back(a.msg);
+  return v;
+}
+
+class CalcRhViga : public ::testing::Test {
+ protected:
+  prueba::MensajesMarcados marcas_;
+  std::string sep_ = SepDecimal;
+  void SetUp() override { SepDecimal = "."; }
+  void TearDown() override { SepDecimal = sep_; }
+};
+
+// The three beams worked by hand from EHE. Floor: permanent 0.55, variable
+// 0.20 t/m2, category A (psi2 0.3, psi1 - psi2 0.2).
+TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
+  {
+    // (a) gamma = (1.5*0.20 + 1.35*0.55)/0.75 = 1.39; fcd = 2500/1.5 =
+    // 1666.67, fyd = 41000/1.15 = 35652.17; r = 0.030 + 0.008 = 0.038,
+    // d = 0.462. Top 2 o 12: 2.26195e-4 m2 * fyd = 8.0643 t; bottom 3 o 16:
+    // 21.5049 t. Block: Nc = 0.30*1666.67 = 500 t/m, ylim = 0.8*0.462/
+    // (1 + 35652.17/73500) = 0.2489. Support: y = 0.01613, Mu = (0.462 -
+    // 0.00806)*8.0643 = 3.6607, + 1.39*1*0.3^2/8 = 3.6763. Span: y = 0.0430,
+    // Mu = (0.462 - 0.0215)*21.5049 = 9.4728. M0d = 1.39*25/8 = 4.34375:
+    // (3.6763 + 9.4728)/4.34375 = 3.027.
+    // Shear: Vd = 1.39*(2.5 - 0.612) = 2.6243; xi = 1 + sqrt(0.2/0.462) =
+    // 1.6580; rho = 0.001632; Vcu = 10*1.658*(2500*0.001632)^(1/3)*0.1386 =
+    // 3.6719; stirrup 2*5.0265e-5*fyd = 3.5842 t (fyd below 41000 t/m2:
+    // not capped), Vsu = 0.9*0.462*3.5842*100/15 = 9.9353;
+    // (3.6719 + 9.9353)/2.6243 = 5.185.
+    // Deflection: M0 = 3.125 < Mf = 2*0.37*25^(2/3)*100*0.003125/0.5 =
+    // 3.954, so Ie = Ig = 0.003125; E = 850000*33^(1/3) = 2726404;
+    // delta = 5*1*625/(384*E*Ig) = 9.5517e-4 m; lambda = 1/(1 + 50*0.001632)
+    // = 0.92456; ages 28, 90, 90, 180 days with xi(90) = 1.0, xi(180) =
+    // 1.2 (EscalonesCarga 8..10): active = delta*(0.4*lambda*(2 - 1.0) +
+    // 0.1333*(lambda*(2 - 1.0) + 1) + 0.2*(lambda*(2 - 1.0) + 1) +
+    // 0.08*(lambda*(2 - 1.2) + 1) + 0.0533) = delta*1.20385 = 1.14988e-3 m:
+    // 5/1.14988e-3 = 4348.3 -> "1/4348".
+    // Minimums: 0.04*0.15*1666.67 = 10 t > 8.0643 (80.64 %), 0.0033*0.15*
+    // fyd = 17.648 t (45.69 %) at both supports (columns): 441, 442, 446, 447.
+    const ResultadoRhViga r = Calc_Rh_viga(RhVigaA(), PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.CoefMayPonderado, 1.39, 1e-9);
+    EXPECT_NEAR(r.Recub, 0.038, 1e-12);
+    EXPECT_NEAR(r.MomUltIzq, 3.6763, 2e-3);
+    EXPECT_NEAR(r.MomUltVano, 9.4728, 2e-3);
+    EXPECT_NEAR(r.CoefFlexion, 3.027, 1e-3);
+    EXPECT_NEAR(r.CortHormIzq, 3.6719, 1e-3);
+    EXPECT_NEAR(r.CortCercosIzq, 9.9353, 2e-3);
+    EXPECT_NEAR(r.CoefCortante, 5.185, 1e-3);
+    EXPECT_NEAR(r.FlechaActiva, 1.14988e-3, 2e-8);
+    EXPECT_EQ(TextosResultadoRh(r).TxtRes3, "1/4348");
+    EXPECT_EQ(TextosResultadoRh(r).TxtRes4, Msg(962));
+    EXPECT_EQ(r.TipoApoyos, 1);
+    EXPECT_EQ(r.KEsbeltez, 1.0);
+    EXPECT_EQ(Numeros(r), (std::vector<int>{441, 442, 446, 447}));
+    ASSERT_EQ(r.avisos[0].valores.size(), 1u);
+    EXPECT_NEAR(r.avisos[0].valores[0], 80.64, 1e-9);
+    EXPECT_NEAR(r.avisos[2].valores[0], 45.69, 1e-9);
+  }
+  {
+    // (b) SI: q = 20/10 = 2 t/m, forces /10: top 10 + 5 = 15 t at each
+    // support, bottom 20 t, stirrup 2 t. gamma = (1.6*0.2 + 1.5*0.55)/0.75
+    // = 1.52667; fcd = 1166.67, fyd = 19130.43, CoefFcd 0.85 (EHE-98);
+    // r = 0.030 + 0.010 = 0.040, d = 0.46. Nc = 0.3*0.85*1166.67 = 297.5.
+    // Support: y = 0.0504, Mu = (0.46 - 0.0252)*15 = 6.5218, + 1.52667*2*
+    // 0.09/8 = 6.5562. Span: Mu = (0.46 - 0.0336)*20 = 8.5277. M0d =
+    // 1.52667*2*36/8 = 13.74; (6.5562 + 8.5277)/13.74 = 1.098.
+    // Continuous ends: 8/9*13.74 = 12.213 > 6.556 at both: 449, 450.
+    // Shear: Vd = 1.52667*(6 - 2*0.61) = 7.2975; xi = 1 + sqrt(0.2/0.46) =
+    // 1.6594 (no cap in EHE-98); rho = 15/19130.43/0.138 = 0.005682; Vcu =
+    // 10*1.6594*(1750*0.005682)^(1/3)*0.138 = 4.9242; Vsu = 0.9*0.46*2*
+    // 100/15 = 5.52; (4.9242 + 5.52)/7.2975 = 1.431.
+    // fck 17.5 < 25: 1694; capacities: no crack check, 1390 last.
+    const ResultadoRhViga r = Calc_Rh_viga(RhVigaB(), PlantaVivienda(), 1998, kSistemaSI);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.FuerzaArmSup + r.FuerzaRefIzq, 15.0, 1e-12);
+    EXPECT_NEAR(r.FuerzaArmInf, 20.0, 1e-12);
+    EXPECT_NEAR(r.Recub, 0.04, 1e-12);
+    EXPECT_NEAR(r.MomExtIzq, 12.2133, 1e-3);
+    EXPECT_NEAR(r.MomUltIzq, 6.5562, 2e-3);
+    EXPECT_NEAR(r.MomUltVano, 8.5277, 2e-3);
+    EXPECT_NEAR(r.CoefFlexion, 1.098, 1e-3);
+    EXPECT_NEAR(r.CortHormIzq, 4.9242, 1e-3);
+    EXPECT_NEAR(r.CortCercosIzq, 5.52, 1e-9);
+    EXPECT_NEAR(r.CoefCortante, 1.431, 1e-3);
+    EXPECT_EQ(r.TipoApoyos, 3);
+    EXPECT_EQ(r.KEsbeltez, 1.5);
+    EXPECT_EQ(r.TipoTramo, 4);
+    EXPECT_TRUE(r.sin_fisuracion);
+    EXPECT_EQ(TextosResultadoRh(r).TxtRes4, Msg(1391));
+    const std::vector<int> n = Numeros(r);
+    ASSERT_GE(n.size(), 4u);
+    EXPECT_EQ((std::vector<int>{n[0], n[1], n[2]}), (std::vector<int>{449, 450, 1694}));
+    EXPECT_EQ(n.back(), 1390);
+  }
+  {
+    // (c) gamma 1.39; fyd = 51000/1.15 = 44347.83; r = 0.030 + 0.008 +
+    // 0.016/2 = 0.046, d = 0.454. RL = RR = 6 t (symmetric), M0 = 6*3 -
+    // 1.5*2*2 - 1*1 - 2*1/2 = 10, M0d = 13.9. Forces: 2 o 16 = 17.8333 t,
+    // 2 o 12 = 10.0314 t, 3 o 16 = 26.7500 t.
+    // Left support T = 35.6666: Mu = (0.454 - 35.6666/1000)*35.6666 =
+    // 14.9205 (Nc = 500), + 1.39*1.5*0.09/8 = 14.9440. Right T = 27.8646:
+    // 11.8741 + 0.0235 = 11.8975. Span: (0.454 - 0.02675)*26.75 = 11.4289.
+    // (14.9440 + 11.8975)/2 + 11.4289 = 24.8497; /13.9 = 1.788.
+    // Cantilever: M = 1.5*1.5^2/2 + 1*1.5 = 3.1875; 14.9205/(1.39*3.1875)
+    // = 3.368, above the span's: the beam's 1.788.
+    // Right end continuous: 8/9*13.9 = 12.356 > 11.8975: 450.
+    // Shear at d (x = 0.604): 1.39*(6 - 1.5*0.604) = 7.0807 at both ends.
+    // xi = 1.6637; stirrup 2*5.0265e-5*44347.83 = 4.4583 t, its steel
+    // capped at 41000 t/m2: 4.4583*41000/44347.83 = 4.1218, Vsu = 0.9*0.454*
+    // 4.1218*100/15 = 11.2277; bent-up o 16: 2.0106e-4*44347.83 = 8.9166
+    // capped to 8.2435, 0.9*0.454*8.2435*100/50/tan 45 = 6.7366. Left:
+    // Vcu = 10*1.6637*(2500*35.6666/44347.83/0.1362)^(1/3)*0.1362 = 5.5587,
+    // (5.5587 + 17.9643)/7.0807 = 3.322; right rho from 27.8646: Vcu =
+    // 5.1216..., coefficient 3.26 (0.98 of the left: no 459).
+    // Transverse bending: Mt = 1.39*6*0.1^3/(16*0.3) = 0.0017 m*t, far below
+    // the stirrups' capacity: no 911/912.
+    const ResultadoRhViga r = Calc_Rh_viga(RhVigaC(), PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.Recub, 0.046, 1e-12);
+    EXPECT_NEAR(r.MomMaxIso, 13.9, 1e-9);
+    EXPECT_NEAR(r.MomVolIzq, 3.1875, 1e-12);
+    EXPECT_NEAR(r.CoefFlexionVano, 1.788, 1e-3);
+    EXPECT_NEAR(r.CoefVolIzq, 3.368, 1e-3);
+    EXPECT_NEAR(r.CoefFlexion, 1.788, 1e-3);
+    EXPECT_NEAR(r.CortInclIzq, 6.7366, 1e-3);
+    EXPECT_NEAR(r.CortInclDer, 6.7366, 1e-3);
+    EXPECT_NEAR(r.CortCercosIzq, 17.9643, 2e-3);
+    EXPECT_NEAR(r.CoefCortIzq, 3.322, 1e-3);
+    EXPECT_NEAR(r.CoefCortDer, 3.26, 1e-3);
+    EXPECT_NEAR(r.CoefCortante, 3.26, 1e-3);
+    EXPECT_FALSE(r.LbFlexTrans);
+    EXPECT_EQ(r.TipoTramo, 2);
+    EXPECT_EQ(r.TipoApoyos, 2);
+    EXPECT_EQ(r.KEsbeltez, 1.3);
+    const std::vector<int> n = Numeros(r);
+    ASSERT_FALSE(n.empty());
+    EXPECT_EQ(n[0], 450);
+  }
+}
+
+// The reduced factors and the measured steel reach the minimum rules: with
+// a measured fyk of 220 N/mm2 the B 400 S ratio 0.0033 applies, with
+// 510 N/mm2 the B 500 S 0.0028.
+TEST_F(CalcRhViga, CuantiaGeometricaDelAceroMedido) {
+  for (const auto& [fyk, rho] : {std::pair{22000.0, 0.0033}, {41000.0, 0.0033},
+                                 {51000.0, 0.0028}}) {
+    EntradaRhViga e = RhVigaA();
+    e.viga.fyk = fyk;
+    e.grupos[kInfContinua] = {2, 10, true};
+    const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << fyk;
+    // 448: bottom 2 o 10 = 1.5708e-4 m2 * fyd against rho*0.15*fyd: the
+    // share is 1.5708e-4/(rho*0.15), cut to 0.01 %.
+    const double pct = std::trunc(10000.0 * 1.5708e-4 / (rho * 0.15)) / 100.0;
+    bool visto = false;
+    for (const auto& a : r.avisos)
+      if (a.msg == 448) {
+        visto = true;
+        EXPECT_NEAR(a.valores.at(0), pct, 0.011) << fyk;
+      }
+    EXPECT_TRUE(visto) << fyk;
+  }
+}
+
+// Inclined bars count only while ticked; a typed force counts capped at
+// 41000 t/m2 as the stirrups' steel.
+TEST_F(CalcRhViga, BarrasInclinadasEnElCortante) {
+  EntradaRhViga e = RhVigaC();
+  e.inclinadas = false;
+  const ResultadoRhViga sin = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(sin.calculado);
+  EXPECT_EQ(sin.CortInclIzq, 0.0);
+  EXPECT_NEAR(sin.CortCercosIzq, 11.2277, 2e-3);
+  // At 60 degrees: 6.7366 * tan 45 / tan 60 = 3.8894.
+  e.inclinadas = true;
+  e.angulo = 60;
+  const ResultadoRhViga r60 = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r60.calculado);
+  EXPECT_NEAR(r60.CortInclIzq, 3.8894, 1e-3);
+  EXPECT_NEAR(r60.CortCercosIzq, 11.2277 + 3.8894, 3e-3);
+}
+
+// Each refusal comes with nothing computed.
+TEST_F(CalcRhViga, RechazosSinCalculo) {
+  struct Caso {
+    const char* nombre;
+    void (*cambia)(EntradaRhViga&, DatosPlanta&, int&);
+    int msg;
+  };
+  const Caso casos[] = {
+      {"span 0", [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.luz = 0; }, 1680},
+      {"width 0", [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.ancho = 0; }, 1681},
+      {"depth within the cover",
+       [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.canto = 3.8; }, 1682},
+      {"fck 0", [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.fck = 0; }, 1691},
+      {"fyk 0", [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.fyk = 0; }, 1691},
+      {"floor without loads",
+       [](EntradaRhViga&, DatosPlanta& o, int&) {
+         o.peso_propio = o.concargas = o.sobrecarga = o.tabiqueria = 0;
+       },
+       1684},
+      {"use category H", [](EntradaRhViga&, DatosPlanta& o, int&) { o.categoria_uso = "H"; },
+       1690},
+      {"a > L",
+       [](EntradaRhViga& e, DatosPlanta&, int&) {
+         e.viga.tramos_carga = 2;
+         e.viga.long_carga1 = 5.5;
+       },
+       1683},
+      {"a + b > L",
+       [](EntradaRhViga& e, DatosPlanta&, int&) {
+         e.viga.tramos_carga = 3;
+         e.viga.long_carga1 = 3;
+         e.viga.long_carga2 = 2.5;
+       },
+       1683},
+      {"cantilever of length 0",
+       [](EntradaRhViga& e, DatosPlanta&, int&) {
+         e.viga.extremo_izq = kExtremoVoladizo;
+         e.viga.long_izq = 0;
+       },
+       1685},
+      {"cantilever without face shear",
+       [](EntradaRhViga& e, DatosPlanta&, int&) {
+         e.viga.extremo_der = kExtremoVoladizo;
+         e.viga.long_der = 0.1;
+         e.viga.P_voladizo_der = 0;
+       },
+       1695},
+      {"stirrup spacing 0",
+       [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.cercos[1].separacion = 0; }, 1688},
+      {"slab spans summing 0",
+       [](EntradaRhViga& e, DatosPlanta&, int&) {
+         e.viga.flexion_transversal = true;
+         e.viga.luz_forjado_izq = e.viga.luz_forjado_der = 0;
+       },
+       1689},
+      {"no top force at the left support",
+       [](EntradaRhViga& e, DatosPlanta&, int&) {
+         e.por_fuerzas = true;
+         e.fuerzas = {0, 0, 0, 0, 30, 0, 0, 20, 0, 0, 0, 0};
+         e.grupos[4].activa = true;
+         e.fuerza_cercos = {5, 5, 5};
+       },
+       1686},
+      {"no bottom force",
+       [](EntradaRhViga& e, DatosPlanta&, int&) { e.grupos[kInfContinua] = {0, 16, true}; },
+       1687},
+      {"shear at d not positive",
+       [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.luz = 1.0; }, 1692},
+      {"gamma c 0", [](EntradaRhViga& e, DatosPlanta&, int&) { e.gammaC = 0; }, 1925},
+      {"gamma s negative", [](EntradaRhViga& e, DatosPlanta&, int&) { e.gammaS = -1.15; },
+       1925},
+      {"inclined spacing 0",
+       [](EntradaRhViga& e, DatosPlanta&, int&) {
+         e.inclinadas = true;
+         e.sep_incl = {0, 10};
+       },
+       1786},
+      {"inclined at 30 degrees",
+       [](EntradaRhViga& e, DatosPlanta&, int&) {
+         e.inclinadas = true;
+         e.sep_incl = {10, 10};
+         e.angulo = 30;
+       },
+       1924},
+      {"inclined at 0 degrees",
+       [](EntradaRhViga& e, DatosPlanta&, int&) {
+         e.inclinadas = true;
+         e.sep_incl = {10, 10};
+         e.angulo = 0;
+       },
+       1924},
+      {"cover NO under EHE-98",
+       [](EntradaRhViga& e, DatosPlanta&, int& ehe) {
+         e.viga.indice_recub = 9;
+         ehe = 1998;
+       },
+       1871},
+      {"cover NO under EHE-08",
+       [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.indice_recub = 9; }, 1871},
+      {"negative typed force",
+       [](EntradaRhViga& e, DatosPlanta&, int&) {
+         e.por_fuerzas = true;
+         e.fuerzas[kInfContinua] = -20;
+       },
+       7},
+      {"non-finite factor",
+       [](EntradaRhViga& e, DatosPlanta&, int&) { e.gammaQ = std::nan(""); }, 1697},
+  };
+  for (const Caso& c : casos) {
+    EntradaRhViga e = RhVigaA();
+    DatosPlanta o = PlantaVivienda();
+    int ehe = 2008;
+    c.cambia(e, o, ehe);
+    const ResultadoRhViga r = Calc_Rh_viga(e, o, ehe, kSistemaTecnico);
+    EXPECT_FALSE(r.calculado) << c.nombre;
+    EXPECT_EQ(r.rechazo.msg, c.msg) << c.nombre;
+    EXPECT_TRUE(r.avisos.empty()) << c.nombre;
+    EXPECT_EQ(r.CoefFlexion, 0.0) << c.nombre;
+  }
+}
+
+}  // namespace
+}  // namespace zv
