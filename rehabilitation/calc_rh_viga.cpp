@@ -173,4 +173,8 @@ TextosResultadoViga TextosResultadoRh(const ResultadoRhViga& r) {
   return t;
 }
 
+std::vector<std::string> TextosAvisosRh(const ResultadoRhViga& r) {
+  return TextosAvisosViga(r.avisos, true);
+}
+
 }  // namespace zv

@@ -8,6 +8,7 @@
 // A pure function of its input and the floor's work data.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "concrete/viga_entrada.h"
 #include "concrete/viga_textos.h"
@@ -76,5 +77,8 @@ double RecubMecanicoRh(const EntradaRhViga& e);
 
 // The result boxes: TxtRes4 is Msg(1391) when no crack check was made.
 TextosResultadoViga TextosResultadoRh(const ResultadoRhViga& r);
+// The warnings' texts in the check's order, as the box and the listing show
+// them (the shares of a minimum without the zero before the point).
+std::vector<std::string> TextosAvisosRh(const ResultadoRhViga& r);
 
 }  // namespace zv

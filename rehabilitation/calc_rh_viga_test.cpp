@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "concrete/calc_viga.h"
+#include "concrete/viga_textos.h"
+#include "core/ehe_cortante.h"
+#include "core/ehe_servicio.h"
 #include "core/globales.h"
 #include "rehabilitation/calc_rh_viga_prueba.h"
 
@@ -201,6 +207,123 @@ TEST_F(CalcRhViga, BarrasInclinadasEnElCortante) {
   ASSERT_TRUE(r60.calculado);
   EXPECT_NEAR(r60.CortInclIzq, 3.8894, 1e-3);
   EXPECT_NEAR(r60.CortCercosIzq, 11.2277 + 3.8894, 3e-3);
+}
+
+// Load analysis: q = 1 t/m on L = 6 m: M0 = 6^2/8 = 4.5, RL = RR = 3,
+// stations every 6/300 = 0.02 m, left face 3 - 1*0.30/2 = 2.85 (all before
+// the factor); two segments with a = L keep the first (151 stations), three
+// with a + b = L the first two (202); category G: psi 0, 0, 0.
+TEST_F(CalcRhViga, AnalisisDeCargas) {
+  EntradaRhViga e = RhVigaA();
+  e.viga.luz = 6.0;
+  ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  const double g = r.CoefMayPonderado;
+  EXPECT_NEAR(r.MomMaxIso / g, 4.5, 1e-12);
+  EXPECT_NEAR(r.RA, 3.0, 1e-12);
+  EXPECT_NEAR(r.RB, 3.0, 1e-12);
+  EXPECT_NEAR(r.estaciones[1].second - r.estaciones[0].second, 0.02, 1e-12);
+  EXPECT_NEAR(r.CortApoyoIzq / g, 2.85, 1e-12);
+
+  e.viga.tramos_carga = 2;
+  e.viga.long_carga1 = 6.0;
+  r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.estaciones.size(), 151u);
+  e.viga.tramos_carga = 3;
+  e.viga.long_carga1 = 4.0;
+  e.viga.long_carga2 = 2.0;
+  r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.estaciones.size(), 202u);
+
+  DatosPlanta o = PlantaVivienda();
+  o.categoria_uso = "G";
+  r = Calc_Rh_viga(RhVigaA(), o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.Psi0, 0.0);
+  EXPECT_EQ(r.Psi1, 0.0);
+  EXPECT_EQ(r.Psi2, 0.0);
+  EXPECT_EQ(r.escalones[5], 0.0);
+  EXPECT_EQ(r.escalones[6], 0.0);
+}
+
+// The support-moment warnings: a right cantilever of 3 m with 5 t at its
+// tip carries 1*9/2 + 5*3 = 19.5 m*t, 1.39*19.5 = 27.1 against a support
+// capacity of 3.66: 440 for the cantilever and 450 for the support; the
+// simple span on point supports with top bars warns of neither (the
+// listing's run without warnings).
+TEST_F(CalcRhViga, MomentosSobreLosApoyos) {
+  EntradaRhViga e = RhVigaA();
+  e.viga.extremo_der = kExtremoVoladizo;
+  e.viga.long_der = 3.0;
+  e.viga.P_voladizo_der = 5.0;
+  const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  const std::vector<int> n = Numeros(r);
+  EXPECT_EQ(n.front(), 440);
+  EXPECT_NE(std::find(n.begin(), n.end(), 450), n.end());
+  EXPECT_EQ(std::find(n.begin(), n.end(), 449), n.end());
+}
+
+// The reused rules on this Part's examples.
+TEST_F(CalcRhViga, ReglasReutilizadas) {
+  // Coefficients to three decimals, half up.
+  EXPECT_NEAR(RedondeaCoef(1.2346), 1.235, 1e-12);
+  EXPECT_NEAR(RedondeaCoef(0.9994), 0.999, 1e-12);
+  // Warning texts: the share " .5", the fraction "3" / "4", the spacing
+  // " 30" between 451 and 452.
+  EXPECT_EQ(TextoAvisoViga({441, {0.5}}, true), "#441    ( .5% )");
+  EXPECT_EQ(TextoAvisoViga({446, {80.64}}, true), "#446( 80.64% )");
+  EXPECT_EQ(TextoAvisoViga({444, {3}}, true), "#4443#445");
+  EXPECT_EQ(TextoAvisoViga({444, {4}}, true), "#4444#445");
+  EXPECT_EQ(TextoAvisoViga({451, {30}}, true), "#451 30#452");
+  // d = 0.5 with V < Vu1/5: 0.80*50 = 40 (EHE-98), 0.75*50 = 37.5
+  // (EHE-08), both at most 30 cm.
+  EXPECT_EQ(SeparacionMaxCercos(1.0, 100.0, 0.5, 1998), 30.0);
+  EXPECT_EQ(SeparacionMaxCercos(1.0, 100.0, 0.5, 2008), 30.0);
+  // rho above 2 % counts as 2 %.
+  EXPECT_EQ(CortanteHormigon(0.3, 0.5, 2500, 0.05, 1998),
+            CortanteHormigon(0.3, 0.5, 2500, 0.02, 1998));
+  // Unbalanced ends: 0.80 against 1.00 either way; 0.95 is within 0.9.
+  for (const auto& [izq, der, msg] :
+       {std::tuple{1.0, 0.8, 459}, {0.8, 1.0, 460}, {1.0, 0.95, 0}}) {
+    std::vector<Aviso> a;
+    CombinaCortante(izq, der, a);
+    if (msg == 0) {
+      EXPECT_TRUE(a.empty());
+    } else {
+      ASSERT_EQ(a.size(), 1u);
+      EXPECT_EQ(a[0].msg, msg);
+    }
+  }
+  // EHE-98 table: B 400 S simply supported, rho 0.008: 18 + 0.5*(25 - 18)
+  // = 21.5; B 500 S both ends continuous, rho 0.015: 20.
+  EXPECT_NEAR(EsbeltezTabla(1, 0.008, 41000), 21.5, 1e-12);
+  EXPECT_NEAR(EsbeltezTabla(3, 0.015, 51000), 20.0, 1e-12);
+  // EHE-08, fck 25, rho = rho0 = 0.005: 11 + 1.5*5 = 18.5, * 51000/41000.
+  bool separadas = false;
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.005, 0.0, 2500, 41000, separadas), 18.5 * 51000 / 41000,
+              1e-9);
+  // Crack limits: "I + E" 0.4; IIa with Qc 0.1.
+  EXPECT_FLOAT_EQ(AberturaMaxima(0, 6), 0.4f);
+  EXPECT_FLOAT_EQ(AberturaMaxima(1, 3), 0.1f);
+}
+
+// Crack widths over the supports: the diameter of the continuous top bars
+// stands where no extra group is ticked, and a single top bar (no spacing)
+// still gives a finite width.
+TEST_F(CalcRhViga, FisuracionSobreApoyos) {
+  const ResultadoRhViga r = Calc_Rh_viga(RhVigaA(), PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.DiamMaxApoyoIzq, 12.0);
+  EXPECT_EQ(r.DiamMaxApoyoDer, 12.0);
+  EntradaRhViga e = RhVigaA();
+  e.grupos[kSupContinua] = {1, 16, true};
+  const ResultadoRhViga u = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(u.calculado);
+  EXPECT_TRUE(std::isfinite(u.AberturaApoyoIzq));
+  EXPECT_GT(u.AberturaApoyoIzq, 0.0f);
 }
 
 // Each refusal comes with nothing computed.

@@ -7,9 +7,11 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/globales.h"
+#include "concrete/listado_vigas_partes.h"
 #include "listing/lector_rtf.h"
 #include "rehabilitation/calc_rh_viga_prueba.h"
 #include "rehabilitation/panel_coef_prueba.h"
@@ -225,6 +227,27 @@ TEST_P(ListadoRhViga, VoladizoYFlexionTransversal) {
   ASSERT_LT(i + 3, v.size());
   EXPECT_EQ(v[i + 1].texto2, S("4#20 t."));
   EXPECT_EQ(v[i + 2].texto2, S("3#26 t."));
+}
+
+// Coefficients to hundredths in their shortest form; 1, 4 or 7 load lines
+// by the load pattern; a deflection of 0.0105 m on 5.50 m prints 1.05 cm
+// and 5.5/0.0105 = 523.8 -> "(1/ 523)"; none prints Msg(81).
+TEST_P(ListadoRhViga, FormasDeLosValores) {
+  EXPECT_EQ(listado::R2(1.004), "1");
+  EXPECT_EQ(listado::R2(2.346), S("2#35"));
+  EXPECT_EQ(listado::R2(2.296), S("2#3"));
+  EXPECT_EQ(listado_viga::Flecha(0.0105, 5.5), S("1#05M83(1/ 523)"));
+  EXPECT_EQ(listado_viga::Flecha(0.0, 5.5), S("0#00M83M81"));
+  for (const auto& [tramos, lineas] : {std::pair{1, 1}, {2, 4}, {3, 7}}) {
+    EntradaRhViga e = ConPanel(prueba::RhVigaA());
+    e.viga.tramos_carga = tramos;
+    e.viga.long_carga1 = e.viga.long_carga2 = 2.0;
+    int n = 0;
+    for (const Linea& l : Lista(e, 2008, kSistemaTecnico))
+      for (int m = 90; m <= 97; ++m)
+        if (l.texto == "M" + std::to_string(m)) ++n;
+    EXPECT_EQ(n, lineas) << tramos;
+  }
 }
 
 // A beam with nothing to warn about: Msg(29) then Msg(84), then the end.
