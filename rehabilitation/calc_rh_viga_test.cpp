@@ -431,6 +431,14 @@ TEST_F(CalcRhViga, RechazosSinCalculo) {
          e.fuerzas[kInfContinua] = -20;
        },
        7},
+      {"negative load", [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.q1 = -1; }, 1693},
+      {"huge strength", [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.fck = 1e12; }, 1697},
+      {"huge typed force",
+       [](EntradaRhViga& e, DatosPlanta&, int&) {
+         e.por_fuerzas = true;
+         e.fuerzas[0] = 1e300;
+       },
+       1697},
       {"non-finite factor",
        [](EntradaRhViga& e, DatosPlanta&, int&) { e.gammaQ = std::nan(""); }, 1697},
   };

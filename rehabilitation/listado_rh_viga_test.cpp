@@ -194,8 +194,11 @@ TEST_P(ListadoRhViga, VigaContinuaConCuantias) {
   ASSERT_GE(v.size(), 3u);
   EXPECT_EQ(v[v.size() - 2].texto, "M1390");
   EXPECT_EQ(v.back().tipo, "FinD");
-  // A B 500 S never takes the B 400 S label; EHE-08 neither.
+  // A measured B 400 S too; a B 500 S never takes the B 400 S label,
+  // EHE-08 neither.
   EntradaRhViga e = ConPanel(prueba::RhVigaB());
+  e.viga.fyk = 41000;
+  EXPECT_TRUE(Tiene(Lista(e, 1998, kSistemaSI), "M492"));
   e.viga.fyk = 51000;
   EXPECT_FALSE(Tiene(Lista(e, 1998, kSistemaSI), "M492"));
   EXPECT_FALSE(Tiene(Lista(ConPanel(prueba::RhVigaB()), 2008, kSistemaSI), "M492"));
