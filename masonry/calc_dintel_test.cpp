@@ -33,7 +33,7 @@ class CalcDintelPrueba : public ::testing::Test {
  protected:
   void SetUp() override {
     sep_ = SepDecimal;
-    SepDecimal = ".";
+    SepDecimal.assign(1, '.');  // one char: GCC 12 misreads "." as overlapping (-Wrestrict)
   }
   void TearDown() override { SepDecimal = sep_; }
   prueba::MensajesMarcados marcados_{"M"};
