@@ -1,6 +1,7 @@
 #include "foundations/elementos_cimentacion.h"
 
 #include "foundations/frm_talud.h"
+#include "foundations/frm_zap.h"
 
 namespace zv {
 
@@ -8,6 +9,7 @@ const ListaElementos& ElementosCimentacion() {
   // One line per foundation window: {"CODE", CreaElemento<FrmX>}.
   static const ListaElementos lista{
       {"TALU", CreaElemento<talud::FrmTalud>},
+      {"ZAIS", CreaElemento<zapata::FrmZap>},
   };
   return lista;
 }
