@@ -620,6 +620,7 @@ TEST_F(ZapataFrmTest, AForeignFileLoadsWithOneWarningAndIsLaidOutCentred) {
   EXPECT_TRUE(f("PtSeccZap", 0).Visible());
   EXPECT_FALSE(f["PtVigCent"].Visible());
   EXPECT_TRUE(f("UCArmZap", 0).Visible());
+  EXPECT_TRUE(LeeNumeroSiCabe(f("UCArmZap", 0).Prop("NumBarras")).has_value());
 }
 
 // Any text in any box, in each position: finite results or a refusal,
