@@ -486,6 +486,32 @@ TEST_F(ZapataFrmTest, TheChecksHandFootingsThroughTheWindow) {
   }
 }
 
+// An edge beam whose shear passes its web-crushing strength: the check
+// goes on, and Msg 538 is shown once, with no icon, before the listing is
+// written. Beam 30 x 30, HA-25: Vu1 = 0.3 x 1666.7 x 0.3 x 0.3 = 45 t;
+// L 1.2 m, footing 110, column 30: e = 1.2 - 0.55 + 0.15 = 0.8, and the
+// beam's shear Nd (L - e) / e = 0.5 Nd, with N 150 t far above 45 t.
+TEST_F(ZapataFrmTest, BeamCrushingIsToldOnceAndTheCheckGoesOn) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("OpPosPil", 1).UsuarioPulsa();
+  f["CmbHorm"].UsuarioElige(4);
+  f("TxCota", 3).UsuarioEscribe("30");
+  f("TxCota", 4).UsuarioEscribe("30");
+  f("TxDist", 0).UsuarioEscribe("120");
+  f("TxtQ", 3).UsuarioEscribe("150");
+  obra.rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  ASSERT_TRUE(w->UltimoResultado()->aplastamiento_viga);
+  EXPECT_NEAR(w->UltimoResultado()->CortanteViga, 0.5 * 150 * w->UltimaEntrada()->zapata.coef_may,
+              1e-6);
+  ASSERT_GE(obra.rec->registros().size(), 1u);
+  EXPECT_EQ(obra.rec->registros()[0].texto, "#538");
+  EXPECT_EQ(obra.rec->registros()[0].icono, Icono::Ninguno);
+  EXPECT_EQ(obra.CuentaCajas("#538"), 1);
+  EXPECT_TRUE(fs::exists(Ruta("Zapata Aislada 01.lZA")));
+}
+
 // A corner footing with values unlike the defaults, saved, picked in a new
 // window: every value as stored, the corner laid out (three load panels,
 // both beams, six results), and Calculate again gives the same.

@@ -62,10 +62,10 @@ void DeclaraDatosCimentacion(Formulario& f, const std::string& marco, int top,
   for (const Fila& r : filas) {
     // The cover's label is the long one; its items are short.
     const bool recub = std::string_view(r.combo) == "CmbRecub";
-    const int ancho_rotulo = recub ? 1850 : 1100;
-    const int x = 90 + ancho_rotulo + 60;
+    const int ancho_rotulo = recub ? 2000 : 1100;
+    const int x = 90 + ancho_rotulo + 30;
     f.CreaRotulo(r.etiqueta, -1, marco, r.rotulo, 90, y + 30, ancho_rotulo);
-    f.CreaEn("ComboBox", r.combo, -1, marco, {x, y, 2760 - x, 315}).FijaLista(r.items);
+    f.CreaEn("ComboBox", r.combo, -1, marco, {x, y, 2850 - x, 315}).FijaLista(r.items);
     y += 450;
   }
 }

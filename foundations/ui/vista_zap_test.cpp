@@ -50,9 +50,17 @@ TEST_F(ZapataVistaTest, CornerFootingCalculatedReopenedAndDeleted) {
     Teclea(v, "TxDist", 1, "450");
     Teclea(v, "txtTitulo", -1, "Esquina 1");
     QApplication::processEvents();
-    // Set ZEL_CAPTURA_ZAPATA to a PNG path to keep the window's picture.
-    if (const QByteArray ruta = qgetenv("ZEL_CAPTURA_ZAPATA"); !ruta.isEmpty())
+    // Set ZEL_CAPTURA_ZAPATA to a PNG path to keep the window's picture
+    // (the corner; "-borde" and "-centro" beside it the other positions).
+    if (const QByteArray ruta = qgetenv("ZEL_CAPTURA_ZAPATA"); !ruta.isEmpty()) {
       v.grab().save(ruta);
+      for (int k : {1, 0}) {
+        QTest::mouseClick(v.Widget("OpPosPil", k), Qt::LeftButton);
+        QApplication::processEvents();
+        v.grab().save(ruta + (k == 1 ? "-borde.png" : "-centro.png"));
+      }
+      QTest::mouseClick(v.Widget("OpPosPil", 2), Qt::LeftButton);
+    }
     QTest::mouseClick(v.Widget("CmdCalcular"), Qt::LeftButton);
     for (int i = 0; i <= 5; ++i) EXPECT_NE(Texto(v, "TxtRes1", i), "") << i;
     auto* panel = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
