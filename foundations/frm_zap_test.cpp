@@ -611,8 +611,9 @@ TEST_F(ZapataFrmTest, HeadlessRunWritesTheSameListing) {
   }
 }
 
-// A foreign file: a position index 7 (no option true) and text in a
-// picker. One warning of the loader, the window laid out centred.
+// A foreign file: a position index 7 (no option true), text in a picker
+// and a concrete index beyond its list. One warning of the loader, the
+// window laid out centred, Calculate refused.
 TEST_F(ZapataFrmTest, AForeignFileLoadsWithOneWarningAndIsLaidOutCentred) {
   {
     auto w = Abre();
@@ -622,7 +623,8 @@ TEST_F(ZapataFrmTest, AForeignFileLoadsWithOneWarningAndIsLaidOutCentred) {
   const std::string ruta = Ruta("Zapata Aislada 01.~ZA");
   std::string t = LeeArchivo(ruta);
   for (const auto& [de, a] : std::vector<std::pair<std::string, std::string>>{
-           {"OpPosPil(1) [OptionButton]\t.Value\tTrue", "OpPosPil(7) [OptionButton]\t.Value\tTrue"}}) {
+           {"OpPosPil(1) [OptionButton]\t.Value\tTrue", "OpPosPil(7) [OptionButton]\t.Value\tTrue"},
+           {"CmbHorm [ComboBox]\t.ListIndex\t0", "CmbHorm [ComboBox]\t.ListIndex\t40"}}) {
     const auto p = t.find(de);
     ASSERT_NE(p, std::string::npos) << de;
     t.replace(p, de.size(), a);
@@ -647,6 +649,14 @@ TEST_F(ZapataFrmTest, AForeignFileLoadsWithOneWarningAndIsLaidOutCentred) {
   EXPECT_FALSE(f["PtVigCent"].Visible());
   EXPECT_TRUE(f("UCArmZap", 0).Visible());
   EXPECT_TRUE(LeeNumeroSiCabe(f("UCArmZap", 0).Prop("NumBarras")).has_value());
+  // The concrete beyond its list is left with no choice: refused, nothing
+  // written over the stored element.
+  EXPECT_EQ(f["CmbHorm"].ListIndex(), -1);
+  const std::string antes = LeeArchivo(ruta);
+  obra.rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  EXPECT_EQ(obra.rec->registros().size(), 1u);
+  EXPECT_EQ(LeeArchivo(ruta), antes);
 }
 
 // Any text in any box, in each position: finite results or a refusal,
