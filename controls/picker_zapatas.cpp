@@ -1,7 +1,7 @@
 #include "controls/picker_zapatas.h"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/numeros.h"
 
@@ -107,6 +107,13 @@ void UCZapatas::EligeDiam(int i) {
   sel_diam_ = i;
   FijaDiametro(kItemsDiam[static_cast<size_t>(i)]);
   abierto_ = AbiertoZapatas::Nada;
+}
+
+std::string UCZapatas::SinEleccion() const {
+  for (const auto& [prop, v] : {std::pair{"NumBarras", &num_}, std::pair{"Diametro", &diam_},
+                                std::pair{"Separacion", &sep_}})
+    if (!EsNumeroLegible(*v)) return prop;
+  return {};
 }
 
 ListaPropiedades UCZapatas::Propiedades() const {

@@ -56,6 +56,9 @@ class UCZapatas : public ModeloPicker {
   int IndiceDiam() const { return sel_diam_; }
   int Alto() const { return abierto_ == AbiertoZapatas::ListaDiam ? 1050 : 270; }
 
+  // The property that holds no number a check could read (a damaged data
+  // file's count, diameter or spacing); "" when all hold.
+  std::string SinEleccion() const override;
   ListaPropiedades Propiedades() const override;
   bool Fija(const std::string& prop, const std::string& valor) override;
   void LeeBolsa(const BolsaPicker& b) override;

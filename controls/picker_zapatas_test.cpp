@@ -122,5 +122,19 @@ TEST(UCZapatas, SettingsAndProperties) {
   EXPECT_FALSE(p.Fija("Tamano", "100"));
 }
 
+// What Calculate refuses before a check reads it: a diameter that no float
+// holds or that is no number (the count and spacing are kept consistent
+// with the width, so always numbers).
+TEST(UCZapatas, UnreadableDiameterIsNoChoice) {
+  UCZapatas p;
+  EXPECT_EQ(p.SinEleccion(), "");
+  for (const char* d : {"1e400", "abc", ""}) {
+    p.FijaDiametro(d);
+    EXPECT_EQ(p.SinEleccion(), "Diametro") << d;
+  }
+  p.FijaDiametro("16");
+  EXPECT_EQ(p.SinEleccion(), "");
+}
+
 }  // namespace
 }  // namespace zv

@@ -2,6 +2,7 @@
 
 #include "foundations/frm_suelo.h"
 #include "foundations/frm_talud.h"
+#include "foundations/frm_zap.h"
 
 namespace zv {
 
@@ -10,6 +11,7 @@ const ListaElementos& ElementosCimentacion() {
   static const ListaElementos lista{
       {"TERR", CreaElemento<suelo::FrmSuelo>},
       {"TALU", CreaElemento<talud::FrmTalud>},
+      {"ZAIS", CreaElemento<zapata::FrmZap>},
   };
   return lista;
 }

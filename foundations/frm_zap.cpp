@@ -1,0 +1,495 @@
+#include "foundations/frm_zap.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "controls/formas_dibujo.h"
+#include "controls/picker_zapatas.h"
+#include "controls/pickers.h"
+#include "core/datos_generales.h"
+#include "core/interaccion.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "core/unidades.h"
+#include "foundations/calc_zapata.h"
+#include "foundations/listado_zapatas.h"
+#include "foundations/plano_zapatas.h"
+#include "foundations/tension_admisible.h"
+#include "foundations/ventana_cimentacion.h"
+#include "listing/kit_listado.h"
+
+namespace zv::zapata {
+
+namespace {
+
+constexpr const char* kPlano = "Picture2";
+constexpr std::int16_t kCajaTension = 12;
+constexpr double kMaxCm = 100000;   // sizes, cm
+constexpr double kMaxCarga = 1e6;   // loads, t or kN
+constexpr std::uint32_t kFondo = 0xFFFFFF;
+constexpr std::uint32_t kGrisHormigon = 0xC0C0C0;
+constexpr std::uint32_t kPilar = 0x404040;
+constexpr std::uint32_t kNegro = 0;
+
+// The boxes of each position: footing sides X, Y, depth; column sides X, Y.
+struct CajasPosicion {
+  int x, y, h, px, py;
+};
+constexpr CajasPosicion kCajas[3] = {{0, 1, 8, 0, 1}, {2, 3, 9, 2, 3}, {4, 5, 10, 4, 5}};
+
+// What the sketch and the size checks read of a box: a number too large
+// for a double reads as none.
+std::optional<double> NumeroCaja(const Formulario& f, std::string_view nombre, int i) {
+  return LeeNumeroSiCabe(f.C(nombre, i).Text());
+}
+double Cm(const Formulario& f, std::string_view nombre, int i) {
+  return LeeNumero(std::string_view(f.C(nombre, i).Text())) / 100.0;
+}
+Barras LeeBarras(const Control& p) {
+  return {static_cast<double>(LeeEntero(p.Prop("NumBarras"))),
+          static_cast<double>(LeeEntero(p.Prop("Diametro")))};
+}
+Cercos LeeCercos(const Control& p) {
+  return {static_cast<double>(LeeEntero(p.Prop("NumBarras"))),
+          static_cast<double>(LeeEntero(p.Prop("Diametro"))),
+          LeeNumero(std::string_view(p.Prop("Separacion")))};
+}
+Viga LeeViga(const Formulario& f, int ancho, int canto, int dist, int traccion, int compresion,
+             int cercos) {
+  Viga v;
+  v.b = Cm(f, "TxCota", ancho);
+  v.h = Cm(f, "TxCota", canto);
+  v.L = Cm(f, "TxDist", dist);
+  v.traccion = LeeBarras(f.C("UCViga", traccion));
+  v.compresion = LeeBarras(f.C("UCViga", compresion));
+  v.cercos = LeeCercos(f.C("UCCercosViga", cercos));
+  return v;
+}
+
+VentanaElemento::Rechazo RechazoTamanos() { return {Msg(1273) + "\r\n" + Msg(8), Msg(9)}; }
+
+void Copia(Formulario& f, std::string_view de, int i, int a) {
+  f("TxCota", a).FijaText(f.C(de, i).Text());
+}
+
+// A repeated section box: shows an input, cannot be edited.
+Control& CreaCota(Formulario& f, int i, const std::string& cont, Formulario::Caja c) {
+  return f.CreaEn("TextBox", "TxCota", i, cont, c).FijaLocked(true).FijaEnabled(false);
+}
+
+// A load panel: N, Mx, My of one column.
+void CreaPanelCargas(Formulario& f, int k, int left, int top, const char* defecto_n) {
+  f.CreaEn("PictureBox", "PtCargas", k, kPlano, {left, top, 1200, 960}).FijaBackColor(kFondo);
+  const std::string cont = "PtCargas(" + std::to_string(k) + ")";
+  const char* rotulos[3] = {"N=", "Mx=", "My="};
+  const char* nombres[3] = {"N", "Mx", "My"};
+  for (int r = 0; r < 3; ++r) {
+    const int i = 3 * k + r, y = 45 + 300 * r;
+    f.CreaRotulo("LbQ", i, cont, rotulos[r], 60, y + 30, 420);
+    f.CreaNumero("TxtQ", i, cont, {480, y, 660, 285}, r == 0 ? defecto_n : "0", -kMaxCarga,
+                 kMaxCarga, std::string(nombres[r]) + " (pilar " + std::to_string(k) + ")");
+    f.CreaRotulo("LbQSI", i, cont, "10", 0, 0, 0).FijaVisible(false);
+  }
+}
+
+}  // namespace
+
+int PosicionElegida(const Formulario& f) {
+  for (int k = 0; k <= 2; ++k)
+    if (f.Existe("OpPosPil", k) && f.C("OpPosPil", k).Value() != 0) return k;
+  return 0;
+}
+
+FrmZap::FrmZap() : VentanaCalculo("frmZap", "ZAIS") {}
+
+void FrmZap::DeclaraControles(Formulario& f) {
+  f.FijaCaption("Zapatas Aisladas");
+  f.FijaTamano(15000, 8800);
+  DeclaraTiraComandos(f);
+
+  // Materials, the list, the results.
+  f.CreaEn("UCframe", "UCframe1", -1, "", {120, 540, 2940, 2100}).FijaCaption("Datos iniciales");
+  DeclaraDatosCimentacion(f, "UCframe1", 300, TipoVentanaCimentacion::Zapata);
+  f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 2760, 2940, 2160})
+      .FijaCaption("Recuperar datos");
+  f.CreaEn("ListBox", "List1", -1, "UCframeRecDat", {90, 270, 2760, 1800})
+      .FijaToolTip("Click para ver y doble Click para borrar");
+  f.CreaEn("UCframe", "UCframe2", -1, "", {120, 5040, 2940, 3360}).FijaCaption("Resultados");
+  f.CreaRotulo("LblRes3", 2, "UCframe2", "Coeficientes seguridad:", 90, 270, 2700);
+  struct FilaResultado {
+    const char* rotulo;
+    int indice_rotulo;
+    const char* texto;
+    int top;
+  };
+  const FilaResultado filas[6] = {
+      {"LblRes1", 0, "Terreno", 600}, {"LblRes2", 0, "Zapata", 930},
+      {"LblRes1", 1, "Flector", 1620}, {"LblRes2", 1, "Cortante", 1950},
+      {"LblRes1", 2, "Flector", 2640}, {"LblRes2", 2, "Cortante", 2970},
+  };
+  f.CreaRotulo("LblRes3", 0, "UCframe2", "Viga centradora X", 90, 1320, 2700);
+  f.CreaRotulo("LblRes3", 1, "UCframe2", "Viga centradora Y", 90, 2340, 2700);
+  for (int i = 0; i < 6; ++i) {
+    const FilaResultado& r = filas[i];
+    f.CreaRotulo(r.rotulo, r.indice_rotulo, "UCframe2", r.texto, 90, r.top + 30, 1300);
+    EsResultado(
+        f.CreaEn("TextBox", "TxtRes1", i, "UCframe2", {1500, r.top, 1300, 285}).FijaLocked(true));
+  }
+
+  // The footing.
+  f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 11700, 7980}).FijaCaption("Zapatas Aisladas");
+  f.CreaRotulo("Label1", -1, "Frm1", "Descripci\xC3\xB3n:", 120, 300, 1100);
+  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 3000, 285})
+      .FijaText("Zapata Aislada 01");
+  f.CreaEn("CheckBox", "Check1", -1, "Frm1", {4400, 270, 1500, 285})
+      .FijaCaption("Idem general")
+      .FijaValue(1);
+  f.CreaRotulo("LbTension", -1, "Frm1", "Tensi\xC3\xB3n admisible terreno", 5950, 300, 2800);
+  f.CreaNumero("TxtQ", kCajaTension, "Frm1", {8850, 270, 700, 285}, "2.5", 0, 1000,
+               "Tensi\xC3\xB3n admisible terreno");
+  f.CreaRotulo("lbST", 1, "Frm1", "Kg/cm2", 9600, 300, 900);
+  f.CreaRotulo("lbSI", 1, "Frm1", "N/mm2", 9600, 300, 900).FijaVisible(false);
+  f.CreaRotulo("LbQSI", kCajaTension, "Frm1", "0.1", 0, 0, 0).FijaVisible(false);
+
+  // The plan of the four footings.
+  f.CreaEn("LienzoFormas", kPlano, -1, "Frm1", {120, 660, 7200, 6900}).FijaBackColor(kFondo);
+  DeclaraPlanoZapatas(f, kPlano);
+  const char* posiciones[3] = {"centro", "borde", "esquina"};
+  const Formulario::Caja opciones[3] = {
+      {4200, 3600, 1300, 285}, {60, 5450, 1300, 285}, {60, 60, 1300, 285}};
+  for (int k = 0; k <= 2; ++k)
+    f.CreaEn("OptionButton", "OpPosPil", k, kPlano, opciones[k]).FijaCaption(posiciones[k]);
+
+  // Each footing's boxes beside it: sides X, Y, depth, column X, Y and the
+  // bars "X:", "Y:"; the fourth footing's are never shown.
+  struct Lugar {
+    Formulario::Caja x, y, h, px, py;
+    int lb_h, arm_left, arm_top;
+  };
+  const Lugar lugares[4] = {
+      {{5550, 5400, 600, 285}, {6300, 4500, 600, 285}, {6300, 4900, 600, 285},
+       {5550, 3650, 500, 285}, {6300, 4100, 600, 285}, 6040, 4800, 5760},  // centred
+      {{1800, 5400, 600, 285}, {840, 4500, 600, 285}, {840, 4900, 600, 285},
+       {1380, 3620, 500, 285}, {840, 4100, 600, 285}, 560, 1500, 5760},  // edge
+      {{2000, 570, 600, 285}, {840, 1300, 600, 285}, {840, 1700, 600, 285},
+       {1380, 570, 500, 285}, {840, 900, 600, 285}, 560, 1500, 2220},  // corner
+      {{4800, 2100, 600, 285}, {6100, 1000, 600, 285}, {6100, 1400, 600, 285},
+       {5100, 600, 500, 285}, {6100, 600, 600, 285}, 0, 4800, 2400},  // fourth
+  };
+  for (int k = 0; k < 4; ++k) {
+    const Lugar& l = lugares[k];
+    const std::string n = " (zapata " + std::to_string(k) + ")";
+    const bool nunca = k == 3;
+    auto Oculta = [nunca](Control& c) -> Control& { return nunca ? c.FijaVisible(false) : c; };
+    Oculta(f.CreaNumero("TxDimZap", 2 * k, kPlano, l.x, k == 1 ? "110" : "150", 0, kMaxCm,
+                        "Lado X" + n));
+    Oculta(f.CreaNumero("TxDimZap", 2 * k + 1, kPlano, l.y, k == 1 ? "220" : "150", 0, kMaxCm,
+                        "Lado Y" + n));
+    Oculta(f.CreaNumero("TxDimZap", 8 + k, kPlano, l.h, "50", 0, kMaxCm, "Canto" + n));
+    Oculta(f.CreaNumero("TxPil", 2 * k, kPlano, l.px, "30", 0, kMaxCm, "Pilar X" + n));
+    Oculta(f.CreaNumero("TxPil", 2 * k + 1, kPlano, l.py, "30", 0, kMaxCm, "Pilar Y" + n));
+    if (!nunca) f.CreaRotulo("LbH", k, kPlano, "h=", l.lb_h, l.h.top + 30, 250);
+    for (int j = 0; j < 2; ++j) {
+      const int i = 2 * k + j, top = l.arm_top + 330 * j;
+      Oculta(f.CreaRotulo("LbArm", i, kPlano, j == 0 ? "X:" : "Y:", l.arm_left, top + 30, 280));
+      Control& p = f.CreaEn("UCZapatas", "UCArmZap", i, kPlano, {l.arm_left + 300, top, 1200, 270});
+      p.FijaProp("NumBarras", "8");
+      p.FijaProp("Diametro", "12");
+      Oculta(p);
+    }
+  }
+  CreaPanelCargas(f, 0, 5950, 2450, "40");
+  CreaPanelCargas(f, 1, 2800, 3450, "40");
+  CreaPanelCargas(f, 2, 2800, 1150, "25");
+  CreaPanelCargas(f, 3, 5950, 1200, "40");
+  f.CreaNumero("TxDist", 0, kPlano, {3180, 6230, 600, 285}, "600", 0, 10 * kMaxCm,
+               "Distancia entre pilares X");
+  f.CreaRotulo("LbDist", 0, kPlano, "cm.", 3820, 6260, 400);
+  f.CreaNumero("TxDist", 1, kPlano, {330, 2700, 560, 285}, "500", 0, 10 * kMaxCm,
+               "Distancia entre pilares Y");
+  f.CreaRotulo("LbDist", 1, kPlano, "cm.", 330, 3000, 400);
+
+  // The footing's section: centred, then edge and corner with the beam.
+  f.CreaEn("LienzoFormas", "PtSeccZap", 0, "Frm1", {7440, 660, 4140, 2700}).FijaBackColor(kFondo);
+  {
+    const std::string s = "PtSeccZap(0)";
+    f.CreaRotulo("Label11", -1, s, "Secci\xC3\xB3n zapata", 120, 60, 2500);
+    CreaForma(f, "ShSecc0", 0, s, 600, 1000, 2400, 600, kNegro, kGrisHormigon);
+    CreaForma(f, "ShSecc0", 1, s, 1650, 400, 300, 600, kPilar, kPilar);
+    CreaCota(f, 8, s, {2050, 500, 500, 285});
+    CreaCota(f, 9, s, {1500, 1750, 600, 285});
+    CreaCota(f, 10, s, {3150, 1150, 500, 285});
+  }
+  f.CreaEn("LienzoFormas", "PtSeccZap", 1, "Frm1", {7440, 660, 4140, 3800}).FijaBackColor(kFondo);
+  {
+    const std::string s = "PtSeccZap(1)";
+    f.CreaRotulo("Label10", -1, s, "Secci\xC3\xB3n zapata", 120, 60, 2500);
+    CreaForma(f, "ShSecc1", 0, s, 300, 1400, 1500, 500, kNegro, kGrisHormigon);
+    CreaForma(f, "ShSecc1", 1, s, 3100, 1400, 1000, 500, kNegro, kGrisHormigon);
+    CreaForma(f, "ShSecc1", 2, s, 600, 1400, 2900, 300, kNegro, 0x808080);
+    CreaForma(f, "ShSecc1", 3, s, 300, 800, 300, 600, kPilar, kPilar);
+    CreaForma(f, "ShSecc1", 4, s, 3500, 800, 300, 600, kPilar, kPilar);
+    CreaCota(f, 0, s, {200, 450, 500, 285});
+    CreaCota(f, 2, s, {1800, 450, 600, 285});
+    CreaCota(f, 5, s, {700, 2000, 600, 285});
+    CreaCota(f, 13, s, {1900, 1750, 500, 285});
+    f.CreaRotulo("Label7", -1, s, "Datos de las riostras", 120, 2400, 3000);
+    CreaForma(f, "ShSecc1", 5, s, 300, 2750, 450, 600, kNegro, 0x808080);
+    f.CreaNumero("TxCota", 3, s, {250, 3420, 500, 285}, "40", 0, kMaxCm, "Ancho viga X");
+    f.CreaNumero("TxCota", 4, s, {820, 2900, 500, 285}, "40", 0, kMaxCm, "Canto viga X");
+    f.CreaEn("UCNumDiam", "UCViga", 1, s, {1500, 2720, 1150, 270});
+    f.CreaEn("UCNumDiamSep", "UCCercosViga", 0, s, {1500, 3040, 1950, 270});
+    f.CreaEn("UCNumDiam", "UCViga", 0, s, {1500, 3360, 1150, 270});
+    for (int i : {1, 6, 7}) CreaCota(f, i, s, {0, 0, 100, 285}).FijaVisible(false);
+  }
+  f.CreaEn("LienzoFormas", "PtVigCent", -1, "Frm1", {7440, 4560, 4140, 1300}).FijaBackColor(kFondo);
+  {
+    const std::string s = "PtVigCent";
+    CreaForma(f, "ShSecc2", 0, s, 300, 150, 450, 600, kNegro, 0x808080);
+    f.CreaNumero("TxCota", 12, s, {250, 820, 500, 285}, "40", 0, kMaxCm, "Ancho viga Y");
+    f.CreaNumero("TxCota", 11, s, {820, 300, 500, 285}, "40", 0, kMaxCm, "Canto viga Y");
+    f.CreaEn("UCNumDiam", "UCViga", 3, s, {1500, 120, 1150, 270});
+    f.CreaEn("UCNumDiamSep", "UCCercosViga", 1, s, {1500, 440, 1950, 270});
+    f.CreaRotulo("Lbcer", -1, s, "cercos", 3500, 470, 600);
+    f.CreaEn("UCNumDiam", "UCViga", 2, s, {1500, 760, 1150, 270});
+  }
+  for (int i = 0; i <= 3; ++i) {
+    Control& v = f("UCViga", i);
+    v.FijaProp("NumBarras", i % 2 == 0 ? "3" : "2");
+    v.FijaProp("Diametro", i % 2 == 0 ? "16" : "12");
+  }
+  for (int i = 0; i <= 1; ++i) {
+    Control& c = f("UCCercosViga", i);
+    c.FijaProp("NumBarras", "2");
+    c.FijaProp("Diametro", "8");
+    c.FijaProp("Separacion", "20");
+  }
+  f.CreaEn("CheckBox", "chkRiostra", -1, "Frm1", {7440, 5960, 3000, 285})
+      .FijaCaption("Riostra no centradora");
+  f.CreaRotulo("LbCargas", -1, "Frm1", "Cargas en", 7440, 6360, 1000);
+  f.CreaRotulo("lbST", 0, "Frm1", "m\xC2\xB7t, t.", 8480, 6360, 1400);
+  f.CreaRotulo("lbSI", 0, "Frm1", "kN, m\xC2\xB7kN", 8480, 6360, 1400).FijaVisible(false);
+  f.CreaRotulo("Label9", -1, "Frm1", "Situaci\xC3\xB3n en planta", 7440, 6720, 3000);
+  f.CreaRotulo("Label15", -1, "Frm1",
+               "Nota:   Mx es el que origina el armado Y.    My es el que origina el armado X.  "
+               "  Dimensiones en cm.",
+               120, 7620, 11400);
+
+  f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 11700, 7980}).FijaVisible(false);
+
+  f.On("OpPosPil", Evento::Click, [this, &f](Control& c) { OpPosPil_Click(f, c.Index()); });
+  f.On("TxDimZap", Evento::Change, [this, &f](Control& c) { TxDimZap_Change(f, c.Index()); });
+  f.On("TxPil", Evento::Change, [this, &f](Control& c) { TxPil_Change(f, c.Index()); });
+  f.On("TxDist", Evento::Change, [this, &f](Control& c) { TxDist_Change(f, c.Index()); });
+  f.On("Check1", Evento::Click, [&f] { Check1_Click(f, kCajaTension); });
+}
+
+void FrmZap::FijaDefectos(Formulario& f) {
+  f["CmbRecub"].FijaListIndex(kRecubrimientoInicial);
+  // The declared sides, depths and column sides reach the pickers, the
+  // section's repeated boxes and the sketch as typed ones would.
+  for (int i = 0; i <= 11; ++i) TxDimZap_Change(f, i);
+  for (int i = 0; i <= 7; ++i) TxPil_Change(f, i);
+  TxDist_Change(f, 0);
+  FijaTensionInicial(f, kCajaTension, false);
+  Check1_Click(f, kCajaTension);
+}
+
+void FrmZap::TrasCargar(Formulario& f) { f("OpPosPil", 0).FijaValue(1); }
+
+void FrmZap::TrasElegir(Formulario& f) {
+  Check1_Click(f, kCajaTension);
+  // A stored element with no position chosen is the centred one.
+  if (PosicionElegida(f) == 0 && f("OpPosPil", 0).Value() == 0) {
+    f("OpPosPil", 0).FijaValue(1);
+    return;
+  }
+  OpPosPil_Click(f, PosicionElegida(f));
+}
+
+void FrmZap::OpPosPil_Click(Formulario& f, int k) {
+  if (k < 0 || k > 2) return;
+  const bool centro = k == 0, borde = k == 1, esquina = k == 2;
+  f("PtCargas", 0).FijaVisible(centro || borde);
+  f("PtCargas", 1).FijaVisible(borde || esquina);
+  f("PtCargas", 2).FijaVisible(esquina);
+  f("PtCargas", 3).FijaVisible(esquina);
+  for (int p = 0; p <= 2; ++p) {
+    const bool v = p == k;
+    const CajasPosicion& c = kCajas[p];
+    for (int i : {c.x, c.y, c.h}) f("TxDimZap", i).FijaVisible(v);
+    for (int i : {c.px, c.py}) f("TxPil", i).FijaVisible(v);
+    for (int i : {2 * p, 2 * p + 1}) {
+      f("UCArmZap", i).FijaVisible(v);
+      f("LbArm", i).FijaVisible(v);
+    }
+    f("LbH", p).FijaVisible(v);
+  }
+  f("PtSeccZap", 0).FijaVisible(centro);
+  f("PtSeccZap", 1).FijaVisible(!centro);
+  f["PtVigCent"].FijaVisible(esquina);
+  for (Control* c : {&f("UCViga", 2), &f("UCViga", 3), &f("UCCercosViga", 1), &f["Lbcer"]})
+    c->FijaVisible(esquina);
+  for (int i = 0; i <= 9; ++i) f("LnCota", i).FijaVisible(i <= 4 ? !centro : esquina);
+  f("TxDist", 0).FijaVisible(!centro);
+  f("LbDist", 0).FijaVisible(!centro);
+  f("TxDist", 1).FijaVisible(esquina);
+  f("LbDist", 1).FijaVisible(esquina);
+  f["chkRiostra"].FijaVisible(borde);
+  MuestraResultados(f, k);
+  SituaCotasPlano(f, k);
+  if (!centro) {
+    const CajasPosicion& c = kCajas[k];
+    Copia(f, "TxPil", c.px, 0);
+    Copia(f, "TxDimZap", c.x, 5);
+    Copia(f, "TxDimZap", c.h, 13);
+  }
+}
+
+void FrmZap::MuestraResultados(Formulario& f, int k) {
+  // Soil and footing always; the beam along X at an edge or a corner, the
+  // beam along Y at a corner. LblRes3(2) is the frame's header.
+  for (int i = 0; i <= 5; ++i) f("TxtRes1", i).FijaVisible(i <= 1 || (i <= 3 ? k >= 1 : k == 2));
+  for (int j : {1, 2}) {
+    const bool v = k >= j;
+    f("LblRes1", j).FijaVisible(v);
+    f("LblRes2", j).FijaVisible(v);
+    f("LblRes3", j - 1).FijaVisible(v);
+  }
+}
+
+void FrmZap::TxDimZap_Change(Formulario& f, int i) {
+  if (!f.Existe("TxDimZap", i)) return;
+  if (i < 8 && f.Existe("UCArmZap", i)) {
+    // A width beyond any footing (refused at Calculate by its box's range)
+    // leaves the picker as it is: its spacing could not be counted.
+    const double w = NumeroCaja(f, "TxDimZap", i).value_or(0);
+    if (std::fabs(w) <= kMaxCm)
+      ActuaPicker<UCZapatas>(f("UCArmZap", i), [w](UCZapatas& p) { p.FijaAnchoZap(w); });
+  }
+  const int repetida = i == 0 ? 9 : (i == 2 || i == 4) ? 5 : i == 8 ? 10 : (i == 9 || i == 10) ? 13 : -1;
+  if (repetida >= 0 && f.Existe("TxCota", repetida)) Copia(f, "TxDimZap", i, repetida);
+  const auto lados = LadosDeCaja(i);
+  if (!lados || !f.Existe("ShZap", lados->forma) || !f.Existe("TxDimZap", lados->caja_y)) return;
+  const auto c = ContornoZapata(ContornosDiseno()[lados->forma], lados->pesos,
+                                NumeroCaja(f, "TxDimZap", lados->caja_x).value_or(0),
+                                NumeroCaja(f, "TxDimZap", lados->caja_y).value_or(0));
+  if (c) f("ShZap", lados->forma).FijaGeometria(c->left, c->top, c->width, c->height);
+}
+
+void FrmZap::TxPil_Change(Formulario& f, int i) {
+  const int repetida = i == 0 ? 8 : (i == 2 || i == 4) ? 0 : -1;
+  if (repetida >= 0 && f.Existe("TxCota", repetida)) Copia(f, "TxPil", i, repetida);
+}
+
+void FrmZap::TxDist_Change(Formulario& f, int i) {
+  if (i == 0 && f.Existe("TxCota", 2)) Copia(f, "TxDist", 0, 2);
+}
+
+std::optional<FrmZap::Rechazo> FrmZap::ValidaAntesDelRango(Formulario& f) {
+  bool mal = false;
+  const auto Bajo = [&f, &mal](std::string_view n, int i, double minimo) {
+    const auto v = NumeroCaja(f, n, i);
+    if (v && *v < minimo) mal = true;
+  };
+  if (f("PtSeccZap", 1).Visible()) {
+    Bajo("TxCota", 3, 30);
+    Bajo("TxCota", 4, 30);
+  }
+  if (f["PtVigCent"].Visible()) {
+    Bajo("TxCota", 11, 30);
+    Bajo("TxCota", 12, 30);
+  }
+  const CajasPosicion& c = kCajas[PosicionElegida(f)];
+  Bajo("TxDimZap", c.x, 40);
+  Bajo("TxDimZap", c.y, 40);
+  Bajo("TxDimZap", c.h, 30);
+  Bajo("TxPil", c.px, 20);
+  Bajo("TxPil", c.py, 20);
+  if (mal) return RechazoTamanos();
+  return std::nullopt;
+}
+
+FrmZap::Lectura FrmZap::LeeEntrada(Formulario& f) {
+  const int k = PosicionElegida(f);
+  // Loads the check takes downward only: the column's N (and the edge
+  // footing's neighbour, which holds the beam down).
+  const std::initializer_list<int> cargas_cero = {0};
+  const std::initializer_list<int> cargas_borde = {3, 0};
+  const std::initializer_list<int> cargas_esquina = {6};
+  if (auto r = RechazoCargaNegativa(f, k == 0 ? cargas_cero : k == 1 ? cargas_borde : cargas_esquina))
+    return *r;
+  const auto leido = LeeMaterialesCimentacion(f, TipoVentanaCimentacion::Zapata);
+  if (const auto* r = std::get_if<RechazoCimentacion>(&leido)) return Rechazo{Msg(r->msg), Msg(9)};
+  const MaterialesCimentacion& m = std::get<MaterialesCimentacion>(leido);
+
+  DatosVentanaZapata d;
+  d.titulo = f["txtTitulo"].Text();
+  EntradaZapata& e = d.zapata;
+  e.posicion = static_cast<Posicion>(k);
+  const CajasPosicion& c = kCajas[k];
+  e.a = Cm(f, "TxDimZap", c.x);
+  e.b = Cm(f, "TxDimZap", c.y);
+  e.h = Cm(f, "TxDimZap", c.h);
+  e.a0 = Cm(f, "TxPil", c.px);
+  e.b0 = Cm(f, "TxPil", c.py);
+  e.armX = LeeBarras(f("UCArmZap", 2 * k));
+  e.armY = LeeBarras(f("UCArmZap", 2 * k + 1));
+  if (k == 0) {
+    e.N = LeeCarga(f, 0);
+    e.Mx = LeeCarga(f, 1);
+    e.My = LeeCarga(f, 2);
+  } else if (k == 1) {
+    e.N = LeeCarga(f, 3);
+    e.Mx = LeeCarga(f, 4);
+    e.N0 = LeeCarga(f, 0);
+    e.riostra = f["chkRiostra"].Value() != 0;
+    e.vigaX = LeeViga(f, 3, 4, 0, 0, 1, 0);
+  } else {
+    e.N = LeeCarga(f, 6);
+    e.Mx = LeeCarga(f, 7);
+    e.vigaX = LeeViga(f, 3, 4, 0, 0, 1, 0);
+    e.vigaY = LeeViga(f, 12, 11, 1, 2, 3, 1);
+  }
+  e.ehe = EHE;
+  e.unidades = SistemaUnidades;
+  e.control = m.control;
+  e.coef_may = m.coef_may;
+  e.cuota_permanente = m.cargas.perm / (m.cargas.perm + m.cargas.var);
+  e.Fck = m.Fck;
+  e.Fyk = m.Fyk;
+  e.Fcd = m.Fcd;
+  e.Fyd = m.Fyd;
+  e.SigAdm = TensionAdmisibleTerreno(f, kCajaTension);
+  e.recub = m.recub;
+  return d;
+}
+
+FrmZap::Calculado FrmZap::CalculaElemento(const DatosVentanaZapata& d) {
+  ResultadoZapata r = CalcZapata(d.zapata);
+  if (r.calculado) return r;
+  if (r.rechazo.msg == kRechazoDimensiones) return RechazoTamanos();
+  return Rechazo{TextoAvisoZapata(r.rechazo), Msg(9)};
+}
+
+void FrmZap::Informa(const DatosVentanaZapata&, const ResultadoZapata& r) {
+  if (r.aplastamiento_viga) UI().MsgBox(Msg(538), Botones::Ok, Icono::Ninguno, "");
+}
+
+void FrmZap::EscribeResultado(Formulario& f, const DatosVentanaZapata& d,
+                              const ResultadoZapata& r) {
+  const auto t = TextosResultadoZapata(r);
+  for (int i = 0; i <= 5; ++i) f("TxtRes1", i).FijaText(t[i]);
+  MuestraResultados(f, static_cast<int>(d.zapata.posicion));
+}
+
+std::vector<std::string> FrmZap::Avisos(const ResultadoZapata& r) {
+  return TextosAvisosZapata(r);
+}
+
+bool FrmZap::EscribeListado(Formulario&, const std::string& ruta, const DatosVentanaZapata& d,
+                            const ResultadoZapata& r) {
+  return listado::GrabaLineas(ruta, ListadoZapatas(d.zapata, r, d.titulo));
+}
+
+}  // namespace zv::zapata

@@ -1,0 +1,696 @@
+// The isolated-footing window on the model: its opening, the position
+// layout, the repeated boxes, bar widths and plan outlines following the
+// typed sides, the size refusals, the soil stress and materials it hands
+// the check, the hand footings of the check through the window, a saved
+// footing coming back as stored, the headless run, a foreign file and a
+// sweep of every box.
+#include "foundations/frm_zap.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/pickers.h"
+#include "core/archivo_obra.h"
+#include "core/datos_generales.h"
+#include "core/ejecuta_elemento.h"
+#include "core/ficheros.h"
+#include "core/interaccion_recorder.h"
+#include "core/numeros.h"
+#include "foundations/calc_zapata.h"
+#include "foundations/elementos_cimentacion.h"
+#include "foundations/listado_zapatas.h"
+#include "foundations/plano_zapatas.h"
+#include "foundations/zapata_prueba.h"
+#include "listing/linea_rtf.h"
+#include "tests/support/obra_prueba.h"
+
+namespace zv::zapata {
+namespace {
+
+namespace fs = std::filesystem;
+using Tipo = Interaccion_Registro::Tipo;
+
+// Building loads (t/m2) on every level of the work.
+void CargasObra(double perm, double var) {
+  for (int k = 0; k <= Nplan; ++k) {
+    PproP[k] = static_cast<float>(perm), ConcP[k] = 0, StabP[k] = 0;
+    SobrP[k] = static_cast<float>(var);
+  }
+  for (int k = 1; k <= Nsot; ++k) {
+    PproS[k] = static_cast<float>(perm), ConcS[k] = 0, StabS[k] = 0;
+    SobrS[k] = static_cast<float>(var);
+  }
+}
+
+class ZapataFrmTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegistraPickers();
+    IniciaRtf(1);
+    CargasObra(0.5, 0.2);
+  }
+  void TearDown() override { EXPECT_EQ(obra.rec->Cuenta(Tipo::Error), 0); }
+  static std::unique_ptr<FrmZap> Abre() {
+    auto w = std::make_unique<FrmZap>();
+    w->Abre();
+    return w;
+  }
+  std::string Ruta(const std::string& nombre) const {
+    return (fs::path(obra.dir.ruta()) / nombre).string();
+  }
+  static double Ancho(Formulario& f, int i) {
+    return LeeNumero(std::string_view(f("UCArmZap", i).Prop("AnchoZap")));
+  }
+  static Contorno Forma(Formulario& f, int k) {
+    const Control& c = f("ShZap", k);
+    return {c.Left(), c.Width(), c.Top(), c.Height()};
+  }
+  const std::string kTamanos = "#1273\r\n#8";
+
+  prueba::ObraDePrueba obra{{.sep_decimal = ".", .mensajes_marcados = true}};
+  prueba::Restaura<std::int16_t> ehe_{EHE, 1998};
+};
+
+bool Igual(const Contorno& a, const Contorno& b) {
+  return a.left == b.left && a.width == b.width && a.top == b.top && a.height == b.height;
+}
+
+// s = 70 from X/Y >= 1.05, -70 from <= 0.95, else 0; left - a s, width +
+// (a + b) s, top + c s, height - (c + d) s.
+TEST(ZapataPlano, OutlinesFollowTheSidesProportion) {
+  const Contorno d{1000, 1000, 2000, 1000};
+  struct Caso {
+    double x, y;
+    PesosContorno p;
+    Contorno esperado;
+  };
+  const Caso casos[] = {
+      {150, 150, {1, 1, 1, 1}, {1000, 1000, 2000, 1000}},
+      {150, 155, {1, 1, 1, 1}, {1000, 1000, 2000, 1000}},  // 0.968
+      {157.5, 150, {1, 1, 1, 1}, {930, 1140, 2070, 860}},  // exactly 1.05
+      {200, 150, {1, 1, 1, 1}, {930, 1140, 2070, 860}},
+      {110, 220, {0, 2, 1, 1}, {1000, 860, 1930, 1140}},   // left kept
+      {150, 110, {0, 2, 0, 2}, {1000, 1140, 2000, 860}},   // left and top kept
+      {95, 100, {0, 2, 0, 2}, {1000, 860, 2000, 1140}},    // exactly 0.95
+  };
+  for (const Caso& c : casos) {
+    const auto r = ContornoZapata(d, c.p, c.x, c.y);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(Igual(*r, c.esperado)) << c.x << " x " << c.y << ": " << r->left << " "
+                                       << r->width << " " << r->top << " " << r->height;
+  }
+  EXPECT_FALSE(ContornoZapata(d, {1, 1, 1, 1}, 0, 150));
+  EXPECT_FALSE(ContornoZapata(d, {1, 1, 1, 1}, 150, -1));
+  EXPECT_FALSE(LadosDeCaja(6));
+  EXPECT_EQ(LadosDeCaja(1)->forma, 3);
+  EXPECT_EQ(LadosDeCaja(3)->forma, 2);
+  EXPECT_EQ(LadosDeCaja(4)->forma, 0);
+}
+
+TEST_F(ZapataFrmTest, OpensCentredWithItsDefaultsRepeatedAndDrawn) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f.Caption(), "Zapatas Aisladas");
+  EXPECT_EQ(f["txtTitulo"].Text(), "Zapata Aislada 01");
+  EXPECT_EQ(f("OpPosPil", 0).Value(), 1);
+  EXPECT_EQ(f["CmbRecub"].List(f["CmbRecub"].ListIndex()), "50");
+  for (const char* c : {"CmbHorm", "CmbAcero", "cmbControl"}) EXPECT_EQ(f[c].ListIndex(), 0) << c;
+  EXPECT_EQ(f("TxDimZap", 2).Text(), "110");
+  EXPECT_EQ(f("TxDimZap", 3).Text(), "220");
+  for (int i : {0, 1, 4, 5, 6, 7}) EXPECT_EQ(f("TxDimZap", i).Text(), "150") << i;
+  for (int i = 0; i <= 3; ++i) EXPECT_EQ(f("TxtQ", 3 * i).Text(), i == 2 ? "25" : "40") << i;
+  // The bars spread over their own side; the section repeats the centred
+  // footing's side X, depth and column.
+  EXPECT_EQ(Ancho(f, 2), 110);
+  EXPECT_EQ(Ancho(f, 3), 220);
+  EXPECT_EQ(Ancho(f, 0), 150);
+  EXPECT_EQ(f("TxCota", 9).Text(), "150");
+  EXPECT_EQ(f("TxCota", 10).Text(), "50");
+  EXPECT_EQ(f("TxCota", 8).Text(), "30");
+  EXPECT_EQ(f("TxCota", 2).Text(), "600");
+  EXPECT_FALSE(f("TxCota", 9).Enabled());
+  // Edge 110 x 220 (r 0.5): 140 narrower, left kept, 140 taller.
+  const Contorno borde = ContornosDiseno()[2];
+  EXPECT_TRUE(Igual(Forma(f, 2), {borde.left, borde.width - 140, borde.top - 70, borde.height + 140}));
+  EXPECT_TRUE(Igual(Forma(f, 3), ContornosDiseno()[3]));
+  EXPECT_TRUE(Igual(Forma(f, 0), ContornosDiseno()[0]));
+  EXPECT_EQ(f["Check1"].Value(), 1);
+  EXPECT_FALSE(f("TxtQ", 12).Enabled());
+  EXPECT_EQ(f("TxtQ", 12).Text(), "2.50");
+  EXPECT_EQ(obra.rec->registros().size(), 0u);
+}
+
+// What each position shows, and that no two of the shown boxes of the plan
+// or of the window cover each other.
+TEST_F(ZapataFrmTest, EachPositionShowsItsOwnBoxesWithoutOverlaps) {
+  auto w = Abre();
+  Formulario& f = *w;
+  for (int k = 0; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    f("OpPosPil", k).UsuarioPulsa();
+    EXPECT_EQ(PosicionElegida(f), k);
+    EXPECT_EQ(f("PtCargas", 0).Visible(), k <= 1);
+    EXPECT_EQ(f("PtCargas", 1).Visible(), k >= 1);
+    EXPECT_EQ(f("PtCargas", 2).Visible(), k == 2);
+    EXPECT_EQ(f("PtCargas", 3).Visible(), k == 2);
+    for (int i = 0; i <= 5; ++i) {
+      EXPECT_EQ(f("UCArmZap", i).Visible(), i / 2 == k) << i;
+      EXPECT_EQ(f("TxPil", i).Visible(), i / 2 == k) << i;
+      EXPECT_EQ(f("TxDimZap", i).Visible(), i / 2 == k) << i;
+      EXPECT_EQ(f("TxtRes1", i).Visible(), i <= 1 || (i <= 3 && k >= 1) || k == 2) << i;
+    }
+    for (int i : {6, 7, 11}) EXPECT_FALSE(f("TxDimZap", i).Visible());
+    EXPECT_EQ(f("TxDimZap", 8 + k).Visible(), true);
+    EXPECT_EQ(f("PtSeccZap", 0).Visible(), k == 0);
+    EXPECT_EQ(f("PtSeccZap", 1).Visible(), k >= 1);
+    EXPECT_EQ(f["PtVigCent"].Visible(), k == 2);
+    EXPECT_EQ(f("UCViga", 3).Visible(), k == 2);
+    EXPECT_TRUE(f("UCViga", 0).Visible());
+    EXPECT_EQ(f["chkRiostra"].Visible(), k == 1);
+    EXPECT_EQ(f("TxDist", 0).Visible(), k >= 1);
+    EXPECT_EQ(f("TxDist", 1).Visible(), k == 2);
+    EXPECT_EQ(f("LnCota", 4).Visible(), k >= 1);
+    EXPECT_EQ(f("LnCota", 9).Visible(), k == 2);
+    std::vector<const Control*> vistos;
+    for (const auto& c : f.Controles()) {
+      if (c->Kind() == "Shape" || c->Kind() == "Line" || c->Kind() == "RichTextBox") continue;
+      bool visible = c->Visible();
+      for (std::string cont = c->Container(); visible && !cont.empty();) {
+        const Control* p = nullptr;
+        for (const auto& o : f.Controles())
+          if (o->NombreCompleto() == cont) p = o.get();
+        if (!p) break;
+        visible = p->Visible();
+        cont = p->Container();
+      }
+      if (visible && c->Width() > 0) vistos.push_back(c.get());
+    }
+    for (size_t a = 0; a < vistos.size(); ++a)
+      for (size_t b = a + 1; b < vistos.size(); ++b) {
+        const Control& p = *vistos[a];
+        const Control& q = *vistos[b];
+        if (p.Container() != q.Container()) continue;
+        const bool cruzan = p.Left() < q.Left() + q.Width() && q.Left() < p.Left() + p.Width() &&
+                            p.Top() < q.Top() + q.Height() && q.Top() < p.Top() + p.Height();
+        EXPECT_FALSE(cruzan) << p.NombreCompleto() << " / " << q.NombreCompleto();
+      }
+  }
+  // The edge and corner copy their column, side and depth into the section.
+  f("TxPil", 4).UsuarioEscribe("35");
+  f("TxDimZap", 10).UsuarioEscribe("60");
+  f("OpPosPil", 1).UsuarioPulsa();
+  EXPECT_EQ(f("TxCota", 0).Text(), "30");
+  EXPECT_EQ(f("TxCota", 5).Text(), "110");
+  EXPECT_EQ(f("TxCota", 13).Text(), "50");
+  f("OpPosPil", 2).UsuarioPulsa();
+  EXPECT_EQ(f("TxCota", 0).Text(), "35");
+  EXPECT_EQ(f("TxCota", 5).Text(), "150");
+  EXPECT_EQ(f("TxCota", 13).Text(), "60");
+}
+
+// Typing a side: its picker's width at once; a side along X or a depth also
+// its section box (a side along Y has none); the plan outline.
+TEST_F(ZapataFrmTest, TypedSidesReachPickersSectionAndPlan) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("TxDimZap", 0).UsuarioEscribe("200");
+  EXPECT_EQ(Ancho(f, 0), 200);
+  EXPECT_EQ(f("TxCota", 9).Text(), "200");
+  const Contorno c = ContornosDiseno()[3];
+  EXPECT_TRUE(Igual(Forma(f, 3), {c.left - 70, c.width + 140, c.top + 70, c.height - 140}));
+  f("TxDimZap", 0).UsuarioEscribe("155");
+  EXPECT_TRUE(Igual(Forma(f, 3), c));
+  const std::string antes9 = f("TxCota", 9).Text(), antes5 = f("TxCota", 5).Text();
+  f("TxDimZap", 1).UsuarioEscribe("260");
+  EXPECT_EQ(Ancho(f, 1), 260);
+  EXPECT_EQ(f("TxCota", 9).Text(), antes9);
+  f("TxDimZap", 3).UsuarioEscribe("240");
+  EXPECT_EQ(Ancho(f, 3), 240);
+  EXPECT_EQ(f("TxCota", 5).Text(), antes5);
+  f("TxDimZap", 4).UsuarioEscribe("180");
+  EXPECT_EQ(Ancho(f, 4), 180);
+  EXPECT_EQ(f("TxCota", 5).Text(), "180");
+  f("TxDimZap", 9).UsuarioEscribe("70");
+  EXPECT_EQ(f("TxCota", 13).Text(), "70");
+  f("TxDimZap", 8).UsuarioEscribe("45");
+  EXPECT_EQ(f("TxCota", 10).Text(), "45");
+  f("TxPil", 0).UsuarioEscribe("25");
+  EXPECT_EQ(f("TxCota", 8).Text(), "25");
+  f("TxDist", 0).UsuarioEscribe("550");
+  EXPECT_EQ(f("TxCota", 2).Text(), "550");
+  // A side with no number leaves the outline as it was.
+  const Contorno antes = Forma(f, 0);
+  f("TxDimZap", 5).UsuarioEscribe("abc");
+  EXPECT_TRUE(Igual(Forma(f, 0), antes));
+}
+
+// One message for every failed size together; each position tests its
+// own boxes and the beams it shows.
+TEST_F(ZapataFrmTest, SizesBelowTheirMinimaGiveOneMessage) {
+  struct Caso {
+    int posicion;
+    std::vector<std::pair<std::pair<const char*, int>, const char*>> valores;
+    bool rechazo;
+  };
+  const Caso casos[] = {
+      {0, {{{"TxDimZap", 0}, "39.9"}}, true},
+      {0, {{{"TxDimZap", 0}, "40"}}, false},
+      {0, {{{"TxPil", 1}, "19"}}, true},
+      {0, {{{"TxPil", 1}, "20"}}, false},
+      {0, {{{"TxDimZap", 8}, "29"}, {{"TxPil", 0}, "10"}, {{"TxDimZap", 1}, "5"}}, true},
+      {0, {{{"TxCota", 4}, "25"}}, false},
+      {1, {{{"TxCota", 4}, "25"}}, true},
+      {1, {{{"TxCota", 11}, "29"}}, false},
+      {2, {{{"TxCota", 11}, "29"}}, true},
+      {2, {{{"TxCota", 12}, "29"}}, true},
+      {2, {{{"TxCota", 3}, "29"}}, true},
+      {1, {{{"TxDimZap", 0}, "10"}}, false},  // another position's box
+      {2, {{{"TxDimZap", 10}, "29.9"}}, true},
+  };
+  for (const Caso& c : casos) {
+    auto w = Abre();
+    Formulario& f = *w;
+    f("OpPosPil", c.posicion).UsuarioPulsa();
+    std::string traza = std::to_string(c.posicion);
+    for (const auto& [caja, v] : c.valores) {
+      f(caja.first, caja.second).UsuarioEscribe(v);
+      traza += std::string(" ") + caja.first + std::to_string(caja.second) + "=" + v;
+    }
+    SCOPED_TRACE(traza);
+    obra.rec->Limpia();
+    const bool hecho = w->Calcula();
+    EXPECT_EQ(hecho, !c.rechazo);
+    if (c.rechazo) {
+      ASSERT_EQ(obra.rec->registros().size(), 1u);
+      EXPECT_EQ(obra.rec->registros()[0].texto, kTamanos);
+      EXPECT_EQ(obra.rec->registros()[0].titulo, "#9");
+      EXPECT_FALSE(fs::exists(Ruta("Zapata Aislada 01.lZA")));
+      EXPECT_FALSE(fs::exists(Ruta("Zapata Aislada 01.~ZA")));
+    } else {
+      fs::remove(Ruta("Zapata Aislada 01.lZA"));
+      fs::remove(Ruta("Zapata Aislada 01.~ZA"));
+    }
+  }
+}
+
+// An SI work: loads open at ten times their technical defaults, the stress
+// at one tenth of its kg/cm2; the check still gets t, m·t and t/m2.
+TEST_F(ZapataFrmTest, SiWorkOpensInItsUnitsAndHandsTechnicalOnes) {
+  Datos = DatosPorDefecto(0);
+  EHE = 1998;
+  CargasObra(0.5, 0.2);
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(LeeNumero(std::string_view(f("TxtQ", 0).Text())), 400);
+  EXPECT_EQ(LeeNumero(std::string_view(f("TxtQ", 6).Text())), 250);
+  EXPECT_DOUBLE_EQ(LeeNumero(std::string_view(f("TxtQ", 12).Text())), TensAdmTerr / 100.0);
+  EXPECT_FALSE(f("lbST", 0).Visible());
+  EXPECT_TRUE(f("lbSI", 1).Visible());
+  f("TxtQ", 1).UsuarioEscribe("30");  // 30 m·kN
+  f["Check1"].UsuarioPulsa();
+  f("TxtQ", 12).UsuarioEscribe("0.2");  // 0.2 N/mm2 = 2 kg/cm2
+  ASSERT_TRUE(w->Calcula());
+  const EntradaZapata& e = w->UltimaEntrada()->zapata;
+  EXPECT_NEAR(e.N, 40, 1e-9);
+  EXPECT_NEAR(e.Mx, 3, 1e-9);
+  EXPECT_NEAR(e.SigAdm, 20, 1e-6);
+  EXPECT_EQ(e.unidades, 0);
+}
+
+// The work's 25 t/m2 shows as "2,50" kg/cm2 in a disabled box; unticked,
+// the box is enabled and a typed 2 gives 20 t/m2.
+TEST_F(ZapataFrmTest, IdemGeneralStressAndTheBoxOfItsOwn) {
+  obra.rec->Limpia();
+  prueba::Restaura<std::string> coma(SepDecimal, ",");
+  TensAdmTerr = 25;
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f("TxtQ", 12).Text(), "2,50");
+  EXPECT_FALSE(f("TxtQ", 12).Enabled());
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(w->UltimaEntrada()->zapata.SigAdm, 25);
+  f["Check1"].UsuarioPulsa();
+  EXPECT_TRUE(f("TxtQ", 12).Enabled());
+  f("TxtQ", 12).UsuarioEscribe("2");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_NEAR(w->UltimaEntrada()->zapata.SigAdm, 20, 1e-9);
+  f["Check1"].UsuarioPulsa();
+  EXPECT_FALSE(f("TxtQ", 12).Enabled());
+}
+
+// EHE-08 intense whatever the work's control; EHE-98 reduced: fcd 1000
+// (but fck/1.5 for HA-10) and fyd 0.75 fyk/1.15; the cover item in m.
+TEST_F(ZapataFrmTest, MaterialsFactorsAndCover) {
+  CargasObra(1, 0);  // all permanent: the weighted factor is gammaG
+  {
+    EHE = 2008;
+    prueba::Restaura<std::int16_t> control(ControlGral, 0);
+    auto w = Abre();
+    Formulario& f = *w;
+    EXPECT_FALSE(f["cmbControl"].Visible());
+    EXPECT_FALSE(f["lblControl"].Visible());
+    EXPECT_EQ(f["cmbControl"].ListIndex(), 3);
+    ASSERT_TRUE(w->Calcula());
+    const EntradaZapata& e = w->UltimaEntrada()->zapata;
+    EXPECT_EQ(e.control, 2);
+    EXPECT_NEAR(e.coef_may, 1.35, 1e-6);
+    EXPECT_EQ(e.ehe, 2008);
+    EXPECT_DOUBLE_EQ(e.recub, 0.05);
+  }
+  EHE = 1998;
+  struct Caso {
+    int horm, acero, recub;
+    double Fck, Fcd, Fyd, recub_m;
+  };
+  // Reduced control (item 1). HA-25 B-400-S: fcd min(2500/1.5, 1000) =
+  // 1000, fyd 0.75 x 41000 / 1.15 = 26739.1; HA-10: 1000/1.5 = 666.7;
+  // B-500-S: 0.75 x 51000 / 1.15 = 33260.9.
+  const Caso casos[] = {{4, 1, 7, 2500, 1000, 26739.13, 0.05},
+                        {1, 1, 0, 1000, 666.667, 26739.13, 0.015},
+                        {9, 2, 11, 5000, 1000, 33260.87, 0.07}};
+  for (const Caso& c : casos) {
+    auto w = Abre();
+    Formulario& f = *w;
+    EXPECT_TRUE(f["cmbControl"].Visible());
+    f["cmbControl"].UsuarioElige(1);
+    f["CmbHorm"].UsuarioElige(c.horm);
+    f["CmbAcero"].UsuarioElige(c.acero);
+    f["CmbRecub"].UsuarioElige(c.recub);
+    ASSERT_TRUE(w->Calcula());
+    const EntradaZapata& e = w->UltimaEntrada()->zapata;
+    EXPECT_EQ(e.Fck, c.Fck);
+    EXPECT_NEAR(e.Fcd, c.Fcd, 0.01);
+    EXPECT_NEAR(e.Fyd, c.Fyd, 0.01);
+    EXPECT_NEAR(e.coef_may, 1.6, 1e-6);
+    EXPECT_DOUBLE_EQ(e.recub, c.recub_m);
+    EXPECT_EQ(e.control, 0);
+    fs::remove(Ruta("Zapata Aislada 01.lZA"));
+  }
+}
+
+// A work whose floors carry nothing: the weighted factor would be 0/0;
+// refused with the one message for loads that sum to zero, nothing written.
+TEST_F(ZapataFrmTest, BuildingLoadsSummingToZeroAreRefused) {
+  CargasObra(0, 0);
+  auto w = Abre();
+  obra.rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  ASSERT_EQ(obra.rec->registros().size(), 1u);
+  EXPECT_EQ(obra.rec->registros()[0].texto, "#1855");
+  EXPECT_FALSE(fs::exists(Ruta("Zapata Aislada 01.lZA")));
+  EXPECT_FALSE(fs::exists(Ruta("Zapata Aislada 01.~ZA")));
+}
+
+// The check's hand footings (a)..(d) typed into the window give the same
+// input and the same coefficients. (a), (b), (d) have the weighted factor
+// 1.5 of the hand cases: (a), (d) EHE-98 normal control on permanent loads
+// only (gammaG 1.5), (b) EHE-08 intense on variable loads only (gammaQ
+// 1.5). (c) needs the permanent share 0.7: 0.7 / 0.3 t/m2 under intense
+// control give 1.35 x 0.7 + 1.5 x 0.3 = 1.395.
+TEST_F(ZapataFrmTest, TheChecksHandFootingsThroughTheWindow) {
+  struct Caso {
+    const char* nombre;
+    EntradaZapata e;
+    int ehe;
+    double perm, var;
+    double coef;
+  };
+  const Caso casos[] = {
+      {"a", prueba_zapata::CasoA(), 1998, 1, 0, 1.5},
+      {"b", prueba_zapata::CasoB(), 2008, 0, 1, 1.5},
+      {"c", prueba_zapata::CasoC(), 1998, 0.7, 0.3, 1.395},
+      {"d", prueba_zapata::CasoD(), 1998, 1, 0, 1.5},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EHE = static_cast<std::int16_t>(c.ehe);
+    CargasObra(c.perm, c.var);
+    auto w = Abre();
+    Formulario& f = *w;
+    const int k = static_cast<int>(c.e.posicion);
+    f("OpPosPil", k).UsuarioPulsa();
+    if (c.ehe == 1998) f["cmbControl"].UsuarioElige(c.perm == 1 ? 2 : 3);
+    f["CmbHorm"].UsuarioElige(4);  // HA-25
+    f["CmbAcero"].UsuarioElige(c.e.Fyk == 51000 ? 2 : 1);
+    if (c.e.SigAdm != TensAdmTerr) {
+      f["Check1"].UsuarioPulsa();
+      f("TxtQ", 12).UsuarioEscribe(FormatoLibre(static_cast<float>(c.e.SigAdm / 10)));
+    }
+    const int x = k == 0 ? 0 : k == 1 ? 2 : 4, h = 8 + k, q = k == 0 ? 0 : k == 1 ? 3 : 6;
+    f("TxDimZap", x).UsuarioEscribe(FormatoLibre(static_cast<float>(c.e.a * 100)));
+    f("TxDimZap", x + 1).UsuarioEscribe(FormatoLibre(static_cast<float>(c.e.b * 100)));
+    f("TxDimZap", h).UsuarioEscribe(FormatoLibre(static_cast<float>(c.e.h * 100)));
+    f("TxtQ", q).UsuarioEscribe(FormatoLibre(static_cast<float>(c.e.N)));
+    f("TxtQ", q + 1).UsuarioEscribe(FormatoLibre(static_cast<float>(c.e.Mx)));
+    for (int j = 0; j < 2; ++j) {
+      const Barras& b = j == 0 ? c.e.armX : c.e.armY;
+      f("UCArmZap", x + j).FijaProp("NumBarras", std::to_string(static_cast<int>(b.n)));
+      f("UCArmZap", x + j).FijaProp("Diametro", std::to_string(static_cast<int>(b.diam)));
+    }
+    obra.rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    const EntradaZapata& e = w->UltimaEntrada()->zapata;
+    EXPECT_EQ(e.posicion, c.e.posicion);
+    for (auto [de, a] : {std::pair{e.a, c.e.a}, {e.b, c.e.b}, {e.h, c.e.h}, {e.a0, c.e.a0},
+                         {e.b0, c.e.b0}, {e.N, c.e.N}, {e.Mx, c.e.Mx}, {e.My, c.e.My},
+                         {e.N0, c.e.N0}, {e.Fck, c.e.Fck}, {e.Fyk, c.e.Fyk}, {e.SigAdm, c.e.SigAdm},
+                         {e.recub, c.e.recub}, {e.armX.n, c.e.armX.n}, {e.armY.diam, c.e.armY.diam},
+                         {e.vigaX.L, c.e.vigaX.L}, {e.vigaY.L, c.e.vigaY.L},
+                         {e.vigaX.b, c.e.vigaX.b}, {e.vigaY.h, c.e.vigaY.h},
+                         {e.vigaX.traccion.n, c.e.vigaX.traccion.n},
+                         {e.vigaY.compresion.diam, c.e.vigaY.compresion.diam},
+                         {e.vigaX.cercos.sep, c.e.vigaX.cercos.sep}})
+      EXPECT_NEAR(de, a, 1e-6);
+    EXPECT_NEAR(e.Fcd, c.e.Fcd, 0.01);
+    EXPECT_NEAR(e.Fyd, c.e.Fyd, 0.01);
+    EXPECT_NEAR(e.coef_may, c.coef, 1e-6);
+    EXPECT_EQ(e.ehe, c.e.ehe);
+    EntradaZapata esperado = c.e;
+    esperado.coef_may = e.coef_may;
+    esperado.cuota_permanente = e.cuota_permanente;
+    EXPECT_NEAR(e.cuota_permanente, c.perm, 1e-6);
+    const auto textos = TextosResultadoZapata(CalcZapata(esperado));
+    for (int i = 0; i <= 5; ++i) EXPECT_EQ(f("TxtRes1", i).Text(), textos[i]) << i;
+    if (c.coef == 1.5 && c.perm != 0.7) {
+      // The hand case itself, as the check's tests take it.
+      const auto mano = TextosResultadoZapata(CalcZapata(c.e));
+      for (int i = 0; i <= 5; ++i) EXPECT_EQ(f("TxtRes1", i).Text(), mano[i]) << i;
+    }
+    fs::remove(Ruta("Zapata Aislada 01.lZA"));
+    fs::remove(Ruta("Zapata Aislada 01.~ZA"));
+  }
+}
+
+// An edge beam whose shear passes its web-crushing strength: the check
+// goes on, and Msg 538 is shown once, with no icon, before the listing is
+// written. Beam 30 x 30, HA-25: Vu1 = 0.3 x 1666.7 x 0.3 x 0.3 = 45 t;
+// L 1.2 m, footing 110, column 30: e = 1.2 - 0.55 + 0.15 = 0.8, and the
+// beam's shear Nd (L - e) / e = 0.5 Nd, with N 150 t far above 45 t.
+TEST_F(ZapataFrmTest, BeamCrushingIsToldOnceAndTheCheckGoesOn) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("OpPosPil", 1).UsuarioPulsa();
+  f["CmbHorm"].UsuarioElige(4);
+  f("TxCota", 3).UsuarioEscribe("30");
+  f("TxCota", 4).UsuarioEscribe("30");
+  f("TxDist", 0).UsuarioEscribe("120");
+  f("TxtQ", 3).UsuarioEscribe("150");
+  obra.rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  ASSERT_TRUE(w->UltimoResultado()->aplastamiento_viga);
+  EXPECT_NEAR(w->UltimoResultado()->CortanteViga, 0.5 * 150 * w->UltimaEntrada()->zapata.coef_may,
+              1e-6);
+  ASSERT_GE(obra.rec->registros().size(), 1u);
+  EXPECT_EQ(obra.rec->registros()[0].texto, "#538");
+  EXPECT_EQ(obra.rec->registros()[0].icono, Icono::Ninguno);
+  EXPECT_EQ(obra.CuentaCajas("#538"), 1);
+  EXPECT_TRUE(fs::exists(Ruta("Zapata Aislada 01.lZA")));
+}
+
+// A corner footing with values unlike the defaults, saved, picked in a new
+// window: every value as stored, the corner laid out (three load panels,
+// both beams, six results), and Calculate again gives the same.
+TEST_F(ZapataFrmTest, ASavedCornerFootingComesBackAsStored) {
+  std::array<std::string, 6> res;
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["txtTitulo"].UsuarioEscribe("Esquina B");
+    f("OpPosPil", 2).UsuarioPulsa();
+    f("TxDimZap", 4).UsuarioEscribe("175");
+    f("TxDimZap", 5).UsuarioEscribe("160");
+    f("TxDimZap", 10).UsuarioEscribe("55");
+    f("TxPil", 4).UsuarioEscribe("35");
+    f("TxtQ", 6).UsuarioEscribe("32");
+    f("TxtQ", 7).UsuarioEscribe("2.5");
+    f("TxDist", 0).UsuarioEscribe("520");
+    f("TxDist", 1).UsuarioEscribe("470");
+    f("TxCota", 12).UsuarioEscribe("45");
+    f("UCArmZap", 4).FijaProp("NumBarras", "9");
+    f("UCViga", 2).FijaProp("NumBarras", "4");
+    f("UCCercosViga", 1).FijaProp("Separacion", "15");
+    f["CmbRecub"].UsuarioElige(5);
+    f["Check1"].UsuarioPulsa();
+    f("TxtQ", 12).UsuarioEscribe("2.2");
+    ASSERT_TRUE(w->Calcula());
+    for (int i = 0; i <= 5; ++i) {
+      res[i] = f("TxtRes1", i).Text();
+      EXPECT_NE(res[i], "") << i;
+    }
+  }
+  const std::string datos = LeeArchivo(Ruta("Esquina B.~ZA"));
+  EXPECT_EQ(datos.find("List1"), std::string::npos);
+  EXPECT_NE(datos.find("OpPosPil(2) [OptionButton]\t.Value\tTrue"), std::string::npos);
+  auto w = Abre();
+  Formulario& f = *w;
+  ASSERT_EQ(f["List1"].ListCount(), 1);
+  const std::string ancho4 = f("UCArmZap", 4).Prop("AnchoZap");
+  obra.rec->Limpia();
+  f["List1"].UsuarioElige(0);
+  EXPECT_EQ(obra.rec->registros().size(), 0u);
+  EXPECT_EQ(f("OpPosPil", 2).Value(), 1);
+  for (int i : {1, 2, 3}) EXPECT_TRUE(f("PtCargas", i).Visible()) << i;
+  EXPECT_FALSE(f("PtCargas", 0).Visible());
+  for (int i = 0; i <= 3; ++i) EXPECT_TRUE(f("UCViga", i).Visible()) << i;
+  for (int i = 0; i <= 5; ++i) {
+    EXPECT_TRUE(f("TxtRes1", i).Visible()) << i;
+    EXPECT_EQ(f("TxtRes1", i).Text(), res[i]) << i;
+  }
+  EXPECT_EQ(f("TxDimZap", 4).Text(), "175");
+  EXPECT_EQ(f("TxCota", 5).Text(), "175");
+  EXPECT_EQ(f("TxCota", 0).Text(), "35");
+  EXPECT_EQ(f("TxCota", 13).Text(), "55");
+  EXPECT_EQ(f("TxCota", 12).Text(), "45");
+  EXPECT_EQ(f("TxtQ", 7).Text(), "2.5");
+  EXPECT_EQ(f("TxDist", 1).Text(), "470");
+  EXPECT_EQ(f("UCArmZap", 4).Prop("NumBarras"), "9");
+  EXPECT_EQ(LeeNumero(std::string_view(f("UCArmZap", 4).Prop("AnchoZap"))), 175);
+  EXPECT_NE(f("UCArmZap", 4).Prop("AnchoZap"), ancho4);
+  EXPECT_EQ(f("UCViga", 2).Prop("NumBarras"), "4");
+  EXPECT_EQ(f("UCCercosViga", 1).Prop("Separacion"), "15");
+  EXPECT_EQ(f["Check1"].Value(), 0);
+  EXPECT_TRUE(f("TxtQ", 12).Enabled());
+  EXPECT_EQ(f("TxtQ", 12).Text(), "2.2");
+  EXPECT_EQ(f["CmbRecub"].ListIndex(), 5);
+  EXPECT_FALSE(f["RichTextBox1"].Text().empty());
+  // The corner outline of 175 x 160 (1.09): 140 wider, 140 shorter.
+  const Contorno d = ContornosDiseno()[0];
+  EXPECT_TRUE(Igual(Forma(f, 0), {d.left, d.width + 140, d.top, d.height - 140}));
+  ASSERT_TRUE(w->Calcula());
+  for (int i = 0; i <= 5; ++i) EXPECT_EQ(f("TxtRes1", i).Text(), res[i]) << i;
+}
+
+// Each position saved and run again headless: the same listing, byte for
+// byte.
+TEST_F(ZapataFrmTest, HeadlessRunWritesTheSameListing) {
+  std::string texto;
+  ASSERT_EQ(ArchivoObra("DATOS.~CE", "G", texto), ResultadoArchivo::Cargado);
+  CargasObra(0.5, 0.2);
+  for (int k = 0; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    const std::string titulo = "Zapata " + std::to_string(k);
+    {
+      auto w = Abre();
+      Formulario& f = *w;
+      f["txtTitulo"].UsuarioEscribe(titulo);
+      f("OpPosPil", k).UsuarioPulsa();
+      f("TxtQ", 3 * k + 1).UsuarioEscribe("1.5");
+      ASSERT_TRUE(w->Calcula());
+    }
+    const std::string original = LeeArchivo(Ruta(titulo + ".lZA"));
+    ASSERT_FALSE(original.empty());
+    fs::remove(Ruta(titulo + ".lZA"));
+    const EjecucionElemento r = EjecutaElemento(ElementosCimentacion(), obra.dir.ruta(), titulo);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(LeeArchivo(r.listado), original);
+  }
+}
+
+// A foreign file: a position index 7 (no option true), text in a picker
+// and a concrete index beyond its list. One warning of the loader, the
+// window laid out centred, Calculate refused.
+TEST_F(ZapataFrmTest, AForeignFileLoadsWithOneWarningAndIsLaidOutCentred) {
+  {
+    auto w = Abre();
+    (*w)("OpPosPil", 1).UsuarioPulsa();
+    ASSERT_TRUE(w->Calcula());
+  }
+  const std::string ruta = Ruta("Zapata Aislada 01.~ZA");
+  std::string t = LeeArchivo(ruta);
+  for (const auto& [de, a] : std::vector<std::pair<std::string, std::string>>{
+           {"OpPosPil(1) [OptionButton]\t.Value\tTrue", "OpPosPil(7) [OptionButton]\t.Value\tTrue"},
+           {"CmbHorm [ComboBox]\t.ListIndex\t0", "CmbHorm [ComboBox]\t.ListIndex\t40"}}) {
+    const auto p = t.find(de);
+    ASSERT_NE(p, std::string::npos) << de;
+    t.replace(p, de.size(), a);
+  }
+  const std::string num = "NumBarras";
+  const auto p = t.find("UCArmZap(0)");
+  ASSERT_NE(p, std::string::npos);
+  const auto q = t.find(num, p);
+  ASSERT_NE(q, std::string::npos);
+  const auto fin = t.find("\r\n", q);
+  t.replace(q, fin - q, num + "\tabc");
+  EscribeArchivoAtomico(ruta, t);
+  auto w = Abre();
+  Formulario& f = *w;
+  f("OpPosPil", 2).UsuarioPulsa();
+  obra.rec->Limpia();
+  f["List1"].UsuarioElige(0);
+  EXPECT_EQ(obra.rec->registros().size(), 1u);  // the loader's
+  EXPECT_EQ(PosicionElegida(f), 0);
+  EXPECT_EQ(f("OpPosPil", 0).Value(), 1);
+  EXPECT_TRUE(f("PtSeccZap", 0).Visible());
+  EXPECT_FALSE(f["PtVigCent"].Visible());
+  EXPECT_TRUE(f("UCArmZap", 0).Visible());
+  EXPECT_TRUE(LeeNumeroSiCabe(f("UCArmZap", 0).Prop("NumBarras")).has_value());
+  // The concrete beyond its list is left with no choice: refused, nothing
+  // written over the stored element.
+  EXPECT_EQ(f["CmbHorm"].ListIndex(), -1);
+  const std::string antes = LeeArchivo(ruta);
+  obra.rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  EXPECT_EQ(obra.rec->registros().size(), 1u);
+  EXPECT_EQ(LeeArchivo(ruta), antes);
+}
+
+// Any text in any box, in each position: finite results or a refusal,
+// never a run-time error.
+TEST_F(ZapataFrmTest, EveryNumberBoxGivesFiniteResultsOrARefusal) {
+  auto w = Abre();
+  Formulario& f = *w;
+  std::vector<Control*> cajas;
+  for (const auto& c : f.Controles())
+    if (c->RangoAdmitido()) cajas.push_back(c.get());
+  ASSERT_EQ(cajas.size(), 13u + 12u + 8u + 2u + 4u);
+  for (int k = 0; k <= 2; ++k)
+    for (Control* c : cajas)
+      for (const char* v : {"-1e300", "1e300", "1e400", "nan", "-0.001", "0", "abc", "1e-30",
+                            "99999", "0.5"}) {
+        SCOPED_TRACE(std::to_string(k) + " " + c->NombreCompleto() + " = " + v);
+        f("OpPosPil", k).UsuarioPulsa();
+        const std::string antes = c->Text();
+        c->FijaText(v);
+        obra.rec->Limpia();
+        if (w->Calcula()) {
+          for (int i = 0; i <= 5; ++i) {
+            const std::string r = f("TxtRes1", i).Text();
+            if (r.empty() || r == ">100") continue;
+            EXPECT_TRUE(std::isfinite(LeeNumero(std::string_view(r)))) << r;
+            EXPECT_EQ(r.find("nan"), std::string::npos) << r;
+            EXPECT_EQ(r.find("inf"), std::string::npos) << r;
+          }
+        } else {
+          EXPECT_EQ(obra.rec->Cuenta(Tipo::MsgBox), 1);
+        }
+        c->FijaText(antes);
+      }
+}
+
+}  // namespace
+}  // namespace zv::zapata
