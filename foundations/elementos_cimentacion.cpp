@@ -1,5 +1,6 @@
 #include "foundations/elementos_cimentacion.h"
 
+#include "foundations/frm_asientos.h"
 #include "foundations/frm_talud.h"
 
 namespace zv {
@@ -8,6 +9,7 @@ const ListaElementos& ElementosCimentacion() {
   // One line per foundation window: {"CODE", CreaElemento<FrmX>}.
   static const ListaElementos lista{
       {"TALU", CreaElemento<talud::FrmTalud>},
+      {"TASI", CreaElemento<asiento::FrmAsientos>},
   };
   return lista;
 }
