@@ -122,7 +122,9 @@ void EstratosSuelo::Redibuja(Formulario& f) const {
   e.y_inferior = f("LineE", kMaxEstratos).Top();
   const auto d = ModeloEstratos(e);
   if (!d) return;
-  f[roles_.total].FijaText(FormatoLibreUsuario(static_cast<float>(d->total)));
+  // A sum beyond single precision (a damaged or absurd thickness, which
+  // Calculate refuses) has no text: the box keeps its last one.
+  if (std::isfinite(d->total)) f[roles_.total].FijaText(FormatoLibreUsuario(static_cast<float>(d->total)));
 
   const bool spt = f[roles_.metodo].ListIndex() == 1;
   for (int j = 1; j < kMaxEstratos; ++j) {

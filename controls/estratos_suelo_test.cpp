@@ -212,6 +212,11 @@ TEST_P(EstratosSueloTest, AZeroTotalLeavesTheDrawingAsItWas) {
     EXPECT_EQ(f()["ShNF"].Height(), alto1);
     EXPECT_EQ(f()[r().total].Text(), "0");
   }
+  // Beyond single precision the total keeps its text.
+  f()("txtEspesor", 0).UsuarioEscribe("5");
+  f()("txtEspesor", 0).UsuarioEscribe("-1e300");
+  EXPECT_EQ(f()[r().total].Text(), "5");
+  EXPECT_EQ(f()["ShNF"].Top(), top1);
   EXPECT_EQ(rec->registros().size(), 0u);
 }
 
