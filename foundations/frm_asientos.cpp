@@ -125,12 +125,12 @@ void FrmAsientos::DeclaraControles(Formulario& f) {
     f.CreaRotulo("LbQSI", i, "FrameZap", "10", 0, 0, 0).FijaVisible(false);
   }
 
-  f.CreaRotulo("Label9", -1, "Frm1", "Tipo suelo", 120, 1980, 1300);
+  f.CreaRotulo("Label9", -1, "Frm1", "Tipo suelo", 120, 1980, 950);
   std::vector<std::string> suelos;
   for (const auto& t : TiposSueloAsiento()) suelos.push_back(t.nombre);
-  f.CreaEn("ComboBox", "cmbSuelo", -1, "Frm1", {1440, 1950, 2800, 300}).FijaLista(suelos);
-  f.CreaRotulo("Label10", -1, "Frm1", "M\xC3\xA9todo de c\xC3\xA1lculo de asientos", 4400, 1980, 1800, 480);
-  f.CreaEn("ComboBox", "CmbMetodo", -1, "Frm1", {6240, 1950, 2100, 300})
+  f.CreaEn("ComboBox", "cmbSuelo", -1, "Frm1", {1080, 1950, 2860, 300}).FijaLista(suelos);
+  f.CreaRotulo("Label10", -1, "Frm1", "M\xC3\xA9todo de c\xC3\xA1lculo de asientos", 4020, 1920, 1580, 480);
+  f.CreaEn("ComboBox", "CmbMetodo", -1, "Frm1", {5640, 1950, 2700, 300})
       .FijaLista({"M\xC3\xA9todo el\xC3\xA1stico", "M\xC3\xA9todo de Burland-Burbridge",
                   "M\xC3\xA9todo edom\xC3\xA9trico"});
 
@@ -139,10 +139,10 @@ void FrmAsientos::DeclaraControles(Formulario& f) {
   const char* cabeceras[] = {"Espesor estrato (m.)", "M\xC3\xB3" "dulo de Young kN/m2",
                              "M\xC3\xB3" "dulo de Poisson", "Densidad kN/m3",
                              "N\xC3\xBAmero golpes SPT"};
-  for (int c = 0; c < 5; ++c) f.CreaRotulo("lblCab", c, "Picture3", cabeceras[c], 1000 + 900 * c, 0, 880, 480);
+  for (int c = 0; c < 5; ++c) f.CreaRotulo("lblCab", c, "Picture3", cabeceras[c], 1000 + 900 * c, 0, 880, 640);
   const char* espesores[] = {"4", "3", "3", "3", "3", ""};
   for (int i = 0; i < kFilasAsiento; ++i) {
-    const int y = 540 + 390 * i;
+    const int y = 680 + 380 * i;
     const bool estrato = i < kEstratosAsiento;
     const std::string fila = estrato ? "Estrato " + std::to_string(i + 1) : "Firme";
     f.CreaRotulo("lblSuelo", i, "Picture3", fila, 0, y + 30, 950);
