@@ -20,6 +20,7 @@
 #include "core/ventana_elemento.h"
 #include "foundations/elementos_cimentacion.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/barrido_cajas.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv::asiento {
@@ -442,39 +443,19 @@ TEST_F(AsientoFrmTest, AForeignFileLoadsWithOneWarningAndIsRefused) {
 // Any text in any box, for each soil type: finite results or a refusal,
 // never a run-time error.
 TEST_F(AsientoFrmTest, EveryNumberBoxGivesFiniteResultsOrARefusal) {
-  auto w = Abre();
-  Formulario& f = *w;
-  f["CmbEstratos"].UsuarioElige(2);
-  std::vector<Control*> cajas;
-  for (const auto& c : f.Controles())
-    if (c->RangoAdmitido()) cajas.push_back(c.get());
-  ASSERT_EQ(cajas.size(), 34u);
-  for (int tipo : {0, 1, 4})
-    for (Control* c : cajas)
-      for (const char* v : {"-1e300", "1e38", "1e400", "nan", "-0,001", "0", "abc", "1e-30", "99999", "0,5"}) {
-        SCOPED_TRACE(std::to_string(tipo) + " " + c->NombreCompleto() + " = " + v);
-        f["cmbSuelo"].FijaListIndex(tipo);
-        const std::string antes = c->Text();
-        c->FijaText(v);
-        obra.rec->Limpia();
-        bool calculado = false;
-        try {
-          calculado = w->Calcula();
-        } catch (const std::exception& x) {
-          ADD_FAILURE() << x.what();
-          c->FijaText(antes);
-          continue;
-        }
-        if (calculado) {
-          for (int i : {0, 1}) {
-            const std::string r = f("TxtRes1", i).Text();
-            EXPECT_TRUE(std::isfinite(LeeNumero(std::string_view(r)))) << r;
-          }
-        } else {
-          EXPECT_EQ(obra.rec->Cuenta(Tipo::MsgBox), 1);
-        }
-        c->FijaText(antes);
+  for (int tipo : {0, 1, 4}) {
+    SCOPED_TRACE(tipo);
+    auto w = Abre();
+    Formulario& f = *w;
+    f["cmbSuelo"].UsuarioElige(tipo);
+    f["CmbEstratos"].UsuarioElige(2);
+    prueba::BarridoDeCajas<FrmAsientos>(*w, obra.rec, [](const FrmAsientos& v) {
+      for (int i : {0, 1}) {
+        const std::string r = v.C("TxtRes1", i).Text();
+        EXPECT_TRUE(std::isfinite(LeeNumero(std::string_view(r)))) << r;
       }
+    });
+  }
 }
 
 }  // namespace
