@@ -125,12 +125,12 @@ void FrmAsientos::DeclaraControles(Formulario& f) {
     f.CreaRotulo("LbQSI", i, "FrameZap", "10", 0, 0, 0).FijaVisible(false);
   }
 
-  f.CreaRotulo("Label9", -1, "Frm1", "Tipo suelo", 120, 1980, 950);
+  f.CreaRotulo("Label9", -1, "Frm1", "Tipo suelo", 120, 1980, 980);
   std::vector<std::string> suelos;
   for (const auto& t : TiposSueloAsiento()) suelos.push_back(t.nombre);
-  f.CreaEn("ComboBox", "cmbSuelo", -1, "Frm1", {1080, 1950, 2860, 300}).FijaLista(suelos);
-  f.CreaRotulo("Label10", -1, "Frm1", "M\xC3\xA9todo de c\xC3\xA1lculo de asientos", 4020, 1920, 1580, 480);
-  f.CreaEn("ComboBox", "CmbMetodo", -1, "Frm1", {5640, 1950, 2700, 300})
+  f.CreaEn("ComboBox", "cmbSuelo", -1, "Frm1", {1110, 1950, 2800, 300}).FijaLista(suelos);
+  f.CreaRotulo("Label10", -1, "Frm1", "M\xC3\xA9todo de c\xC3\xA1lculo de asientos", 3980, 1920, 1760, 480);
+  f.CreaEn("ComboBox", "CmbMetodo", -1, "Frm1", {5760, 1950, 2580, 300})
       .FijaLista({"M\xC3\xA9todo el\xC3\xA1stico", "M\xC3\xA9todo de Burland-Burbridge",
                   "M\xC3\xA9todo edom\xC3\xA9trico"});
 
