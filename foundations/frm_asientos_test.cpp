@@ -41,10 +41,6 @@ class AsientoFrmTest : public ::testing::Test {
   std::string Listado(const std::string& titulo = "Asiento Zapata 01") {
     return (fs::path(obra.dir.ruta()) / (titulo + ".lZ1")).string();
   }
-  static void Texto(Formulario& f, const char* n, int i, const char* v) { f(n, i).UsuarioEscribe(v); }
-  static void Todas(Formulario& f, const char* n, const char* v) {
-    for (int i = 0; i < 6; ++i) f(n, i).FijaText(v);
-  }
 
   prueba::ObraDePrueba obra{{.sep_decimal = ",", .mensajes_marcados = true}};
 };

@@ -1,3 +1,4 @@
+// The settlement window on screen (offscreen): its strata drawing painted.
 #include "foundations/ui/vista_asientos.h"
 
 #include <gtest/gtest.h>
