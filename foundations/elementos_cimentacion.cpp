@@ -1,5 +1,6 @@
 #include "foundations/elementos_cimentacion.h"
 
+#include "foundations/frm_asientos.h"
 #include "foundations/frm_suelo.h"
 #include "foundations/frm_talud.h"
 #include "foundations/frm_zap.h"
@@ -12,6 +13,7 @@ const ListaElementos& ElementosCimentacion() {
       {"TERR", CreaElemento<suelo::FrmSuelo>},
       {"TALU", CreaElemento<talud::FrmTalud>},
       {"ZAIS", CreaElemento<zapata::FrmZap>},
+      {"TASI", CreaElemento<asiento::FrmAsientos>},
   };
   return lista;
 }

@@ -120,4 +120,8 @@ bool EsCodigoElemento(std::string_view codigo) {
                      [&](const ItemMenu& i) { return !i.nunca && codigo == i.codigo; });
 }
 
+bool DespachaCodigoElemento(std::string_view codigo) {
+  return EsCodigoElemento(codigo) || codigo == "TASI";
+}
+
 }  // namespace zv

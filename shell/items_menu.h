@@ -22,5 +22,8 @@ const std::vector<ItemMenu>& ItemsMenu();
 const std::vector<std::string>& MenusElementos();
 // True for the 40 codes the main window dispatches (exact, case included).
 bool EsCodigoElemento(std::string_view codigo);
+// The codes the dispatcher opens: those 40 and the windows built in full
+// whose menu item stays hidden ("TASI", the settlement window).
+bool DespachaCodigoElemento(std::string_view codigo);
 
 }  // namespace zv

@@ -295,7 +295,7 @@ void Menu::Form_Unload() {
   if (C("List1").ListIndex() >= 0) GuardaDescr();
   GuardaDat();
   const std::string codigo = CodigoElemento;
-  if (EsCodigoElemento(codigo) && app_.Registrada(codigo)) {
+  if (DespachaCodigoElemento(codigo) && app_.Registrada(codigo)) {
     Aplicacion& app = app_;
     // Closing the element window brings a new main window back.
     app.Muestra(codigo, [&app] {

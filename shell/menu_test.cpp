@@ -14,6 +14,7 @@
 #include "listing/linea_rtf.h"
 #include "shell/common/aplicacion.h"
 #include "shell/entorno_prueba_shell.h"
+#include "shell/items_menu.h"
 #include "shell/splash.h"
 
 namespace zv {
@@ -276,6 +277,25 @@ TEST_F(MenuPrincipal, ElementItemReplacesTheMainWindowAndClosingBringsItBack) {
   EXPECT_EQ(Descr("Casa"), "Final\r\n");
   app_.ProcesaPendientes();
   EXPECT_TRUE(app_.Terminada());
+  EXPECT_EQ(cargas_elemento_, 1);
+}
+
+// The settlement window's item stays hidden, yet its code opens it.
+TEST_F(MenuPrincipal, TheHiddenSettlementCodeOpensItsWindow) {
+  CreaObra("Casa", "Texto");
+  RegistraElemento("TASI");
+  Menu& m = Abre();
+  Elige(m, "Casa");
+  EXPECT_FALSE(m.C("mnuAsientos").Visible());
+  EXPECT_FALSE(EsCodigoElemento("TASI"));
+  EXPECT_TRUE(DespachaCodigoElemento("TASI"));
+  EXPECT_FALSE(DespachaCodigoElemento("tasi"));
+  EXPECT_FALSE(DespachaCodigoElemento("ZVFL"));
+  CodigoElemento = "TASI";
+  m.Descarga();
+  EXPECT_FALSE(FinDelPrograma);
+  EXPECT_EQ(TemaAyuda, "TASI");
+  EXPECT_NE(app_.Ventana("TASI"), nullptr);
   EXPECT_EQ(cargas_elemento_, 1);
 }
 

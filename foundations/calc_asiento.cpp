@@ -1,0 +1,184 @@
+#include "foundations/calc_asiento.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numeros.h"
+
+namespace zv::asiento {
+
+namespace {
+
+constexpr double kPiAsiento = 3.14159265358979;
+constexpr double kDosPiAsiento = 6.28318530717958;
+// The stress search's step down the strata, m.
+constexpr double kPasoAsiento = 0.1;
+// Burland and Burbridge: fewer blows than this mark a loose soil.
+constexpr double kSptFlojo = 7;
+
+struct GeometriaAsiento {
+  double ex, ey, Ar, Br, q, L, B;
+};
+
+GeometriaAsiento Geometria(const EntradaAsiento& e) {
+  GeometriaAsiento g{};
+  // The reduced footing is symmetric: a moment of either sign shortens the
+  // side by twice its eccentricity.
+  g.ex = std::abs(e.Mx) / e.N;
+  g.ey = std::abs(e.My) / e.N;
+  g.Ar = e.A - 2 * g.ex;
+  g.Br = e.B0 - 2 * g.ey;
+  g.q = e.N / (g.Ar * g.Br);
+  g.L = std::max(g.Ar, g.Br);
+  g.B = std::min(g.Ar, g.Br);
+  return g;
+}
+
+double TotalEstratos(const EntradaAsiento& e) {
+  double h = 0;
+  for (int j = 0; j < e.estratos; ++j) h += e.e[static_cast<size_t>(j)].espesor;
+  return h;
+}
+
+double ProfundidadInfluenciaFina(double B) { return std::exp(0.7686 * std::log(B)); }
+
+// The length of each stratum inside the depths D .. D + ancho.
+std::array<double, kEstratosAsiento> TramosBajoZapata(const EntradaAsiento& e, double ancho) {
+  std::array<double, kEstratosAsiento> t{};
+  double techo = 0;
+  for (int j = 0; j < e.estratos; ++j) {
+    const double fondo = techo + e.e[static_cast<size_t>(j)].espesor;
+    t[static_cast<size_t>(j)] = std::max(0.0, std::min(fondo, e.D + ancho) - std::max(techo, e.D));
+    techo = fondo;
+  }
+  return t;
+}
+
+}  // namespace
+
+std::optional<RechazoAsiento> ValidaAsiento(const EntradaAsiento& e) {
+  if (e.tipo < 0 || e.tipo > kRoca || e.tipo == kArcillaNormal) return RechazoAsiento::TipoSinCalculo;
+  if (e.estratos < 1 || e.estratos > kEstratosAsiento) return RechazoAsiento::Profundidad;
+  if (!(e.N > 0)) return RechazoAsiento::Carga;
+  const GeometriaAsiento g = Geometria(e);
+  if (!(g.Ar > 0) || !(g.Br > 0) || !std::isfinite(g.q)) return RechazoAsiento::Carga;
+  const double H = TotalEstratos(e);
+  if (!(e.D >= 0) || !(e.D < H)) return RechazoAsiento::Profundidad;
+  if (e.tipo == kGranularFino) {
+    const double ancho = std::min(ProfundidadInfluenciaFina(g.B), H - e.D);
+    const auto t = TramosBajoZapata(e, ancho);
+    for (int j = 0; j < e.estratos; ++j)
+      if (t[static_cast<size_t>(j)] > 0 && !(e.e[static_cast<size_t>(j)].spt > 0))
+        return RechazoAsiento::Spt;
+  } else {
+    const EstratoAsiento& p = e.e[0];
+    if (!(p.E > 0) || !(p.nu >= 0) || !(p.nu <= 0.5)) return RechazoAsiento::Elastico;
+  }
+  return std::nullopt;
+}
+
+double IncrementoTensionCentro(double q, double b, double l, double z) {
+  // Under the centre the stress tends to q as z tends to 0.
+  if (z == 0) return q;
+  const double R = std::sqrt(b * b + l * l + z * z);
+  return 4 * q / kDosPiAsiento *
+         (std::atan(b * l / (z * R)) + (b * l * z / R) * (1 / (z * z + l * l) + 1 / (z * z + b * b)));
+}
+
+ResultadoAsiento Calc_Asiento(const EntradaAsiento& e) {
+  ResultadoAsiento r;
+  const GeometriaAsiento g = Geometria(e);
+  r.ex = g.ex;
+  r.ey = g.ey;
+  r.q = g.q;
+  r.L = g.L;
+  r.B = g.B;
+  const int n = e.estratos;
+  std::array<double, kEstratosAsiento> prof{};  // bottom of each stratum below the ground
+  double acumulado = 0;
+  for (int j = 0; j < n; ++j) prof[static_cast<size_t>(j)] = acumulado += e.e[static_cast<size_t>(j)].espesor;
+  const double H = prof[static_cast<size_t>(n - 1)];
+
+  if (e.tipo == kGranularFino) {
+    r.zI = ProfundidadInfluenciaFina(r.B);
+    // Burland and Burbridge measure the influence depth and the
+    // compressible thickness from the foundation level.
+    r.Hs = H - e.D;
+    const double h = r.Hs / r.zI;
+    r.fl = r.Hs < r.zI ? h * (2 - h) : 1;
+    const double rel = r.L / r.B;
+    r.fs = std::pow(1.25 * rel / (rel + 0.25), 2);
+    const double ancho = std::min(r.zI, r.Hs);
+    const auto t = TramosBajoZapata(e, ancho);
+    double suma = 0;
+    for (int j = 0; j < n; ++j) {
+      const double tramo = t[static_cast<size_t>(j)];
+      if (!(tramo > 0)) continue;
+      const double N = e.e[static_cast<size_t>(j)].spt;
+      if (N < kSptFlojo) r.spt_bajos.push_back(j);
+      suma += N * tramo;
+    }
+    r.Nmedio = suma / ancho;
+    r.Ic = 1.71 / std::pow(r.Nmedio, 1.4);
+    r.s = r.Ic * std::pow(r.B, 0.7) * r.fs * r.fl * r.q;
+    return r;
+  }
+
+  // The influence depth: where the stress the footing adds under its
+  // centre falls below a tenth of the overburden, searched from the
+  // foundation level down in steps of 0.1 m; the strata total when never.
+  const double b = r.B / 2, l = r.L / 2;
+  int j0 = 0;
+  while (j0 < n - 1 && prof[static_cast<size_t>(j0)] <= e.D) ++j0;
+  double sigma = 0;  // overburden at the top of the search in stratum j
+  for (int i = 0; i < j0; ++i) sigma += e.e[static_cast<size_t>(i)].gamma * e.e[static_cast<size_t>(i)].espesor;
+  double techo = j0 == 0 ? 0 : prof[static_cast<size_t>(j0 - 1)];
+  sigma += e.e[static_cast<size_t>(j0)].gamma * (e.D - techo);
+  r.zI = H;
+  bool hallado = false;
+  for (int j = j0; j < n && !hallado; ++j) {
+    const double gamma = e.e[static_cast<size_t>(j)].gamma;
+    const double z0 = j == j0 ? e.D : prof[static_cast<size_t>(j - 1)];
+    const double fondo = prof[static_cast<size_t>(j)];
+    // z = z0 + 0.1 k: no rounding accumulates along the stratum.
+    for (int k = 0;; ++k) {
+      const double z = z0 + kPasoAsiento * k;
+      if (z > fondo + 1e-9) break;
+      const double sv = gamma * (z - z0) + sigma;
+      if (IncrementoTensionCentro(r.q, b, l, z) < sv / 10) {
+        r.zI = z;
+        hallado = true;
+        break;
+      }
+    }
+    sigma += gamma * (fondo - z0);
+  }
+
+  // Steinbrenner, z from the ground surface, the first stratum's E and nu.
+  const double z = r.zI, E = e.e[0].E, nu = e.e[0].nu;
+  const double R = std::sqrt(b * b + l * l + z * z);
+  const double d = std::sqrt(b * b + l * l);
+  const double F1 = (1 / kPiAsiento) *
+                    (std::log((l + d) * std::sqrt(b * b + z * z) / (b * (l + R))) +
+                     (l / b) * std::log((b + d) * std::sqrt(l * l + z * z) / (l * (b + R))));
+  const double F2 = (z / (kDosPiAsiento * b)) * std::atan(b * l / (z * R));
+  r.s = 4 * b * r.q / E * ((1 - nu * nu) * F1 + (1 - nu - 2 * nu * nu) * F2) * 1000;
+  return r;
+}
+
+double AlfaRoca(double qu) {
+  // α at each band's upper bound, √(qu / 100 MPa): 1.0 from 50 MPa up.
+  if (qu <= 1000) return 0.1;
+  if (qu <= 4000) return 0.2;
+  if (qu <= 10000) return 0.3;
+  if (qu <= 50000) return 0.7;
+  return 1.0;
+}
+
+std::optional<double> ModuloRoca(double rmr, double qu) {
+  const double E = std::pow(10.0, (rmr - 10) / 40) * AlfaRoca(qu) * 1e6;
+  if (!std::isfinite(E) || std::abs(E) > 1e300) return std::nullopt;
+  return Redondea(E, 0);
+}
+
+}  // namespace zv::asiento

@@ -1,0 +1,190 @@
+// The settlement calculation against hand arithmetic: Steinbrenner's
+// elastic settlement with the 10 % stress search, Burland and Burbridge from
+// the foundation level, the refusals and the rock-mass modulus.
+#include "foundations/calc_asiento.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zv::asiento {
+namespace {
+
+// The footing of the worked examples: 2 × 3 m at D 0.80, N 1200 kN, one
+// 4 m stratum of γ 21, E 500000, ν 0.3.
+EntradaAsiento Zapata(double N = 1200) {
+  EntradaAsiento e;
+  e.A = 2;
+  e.B0 = 3;
+  e.D = 0.8;
+  e.N = N;
+  e.tipo = kGranularGrueso;
+  e.estratos = 1;
+  for (auto& s : e.e) s = {4, 500000, 0.3, 21, 20};
+  return e;
+}
+
+EntradaAsiento Fina(std::initializer_list<std::pair<double, double>> estratos, double D = 0.8) {
+  EntradaAsiento e = Zapata();
+  e.tipo = kGranularFino;
+  e.D = D;
+  e.estratos = static_cast<int>(estratos.size());
+  int i = 0;
+  for (const auto& [t, n] : estratos) e.e[static_cast<size_t>(i++)] = {t, 50000, 0.3, 19, n};
+  return e;
+}
+
+TEST(AsientoCalc, ElasticExamples) {
+  // q = 1200 / (2 × 3) = 200. At z = 4 (b 1, l 1.5, R = √19.25 = 4.387):
+  // Δσ = 4·200/2π · [atan(1.5/17.55) + 1.3676·(1/18.25 + 1/17)] = 127.32 ×
+  // 0.24065 = 30.6, above σv/10 = 21·4/10 = 8.4: never met, z_I = 4.
+  // F1 = [ln(3.3028·4.1231/5.887) + 1.5·ln(2.8028·4.272/8.0805)]/π =
+  // (0.8386 + 0.5899)/π = 0.4547; F2 = 4/2π · 0.08527 = 0.05429;
+  // s = 4·1·200/500000·(0.91·0.4547 + 0.52·0.05429)·1000 = 0.707 mm.
+  const ResultadoAsiento r = Calc_Asiento(Zapata());
+  EXPECT_DOUBLE_EQ(r.q, 200);
+  EXPECT_DOUBLE_EQ(r.L, 3);
+  EXPECT_DOUBLE_EQ(r.B, 2);
+  EXPECT_NEAR(r.zI, 4, 1e-9);
+  EXPECT_NEAR(r.s, 0.7072, 5e-4);
+  EXPECT_TRUE(r.spt_bajos.empty());
+
+  // N 120: q 20. At 2.7, Δσ 5.739 > σv/10 = (16.8 + 21·1.9)/10 = 5.67; at
+  // 2.8, Δσ 5.439 < 5.88: z_I 2.8. F1 = (0.7096 + 1.5·0.3154)/π = 0.3765,
+  // F2 = 2.8/2π · 0.1595 = 0.0711; s = 0.00016·(0.3426 + 0.0370)·1000 = 0.0607.
+  const ResultadoAsiento p = Calc_Asiento(Zapata(120));
+  EXPECT_DOUBLE_EQ(p.q, 20);
+  EXPECT_NEAR(p.zI, 2.8, 1e-9);
+  EXPECT_NEAR(p.s, 0.0607, 2e-4);
+
+  // Mx 120 m·kN: ex 0.1, A' 1.8, q = 1200 / 5.4 = 222.2; L 3, B 1.8. A
+  // negative moment reduces the side alike.
+  for (double M : {120.0, -120.0}) {
+    EntradaAsiento e = Zapata();
+    e.Mx = M;
+    const ResultadoAsiento m = Calc_Asiento(e);
+    EXPECT_NEAR(m.q, 222.222, 1e-3);
+    EXPECT_DOUBLE_EQ(m.L, 3);
+    EXPECT_NEAR(m.B, 1.8, 1e-12);
+  }
+}
+
+TEST(AsientoCalc, SearchStartsInTheStratumThatHoldsTheFooting) {
+  // D 2 under a 1 m stratum of γ 18, then 4 m of γ 20, N 120 kN (q 20):
+  // σ starts at 18·1 + 20·1 = 38. At 2.8 σv/10 = 5.4 < Δσ 5.439; at 2.9
+  // σv/10 = 5.6 > Δσ 5.159: z_I 2.9.
+  EntradaAsiento e = Zapata(120);
+  e.D = 2;
+  e.estratos = 2;
+  e.e[0] = {1, 500000, 0.3, 18, 20};
+  e.e[1] = {4, 500000, 0.3, 20, 20};
+  EXPECT_FALSE(ValidaAsiento(e));
+  EXPECT_NEAR(Calc_Asiento(e).zI, 2.9, 1e-9);
+  // D 0: the stress increase at the surface is q itself, no division.
+  EXPECT_DOUBLE_EQ(IncrementoTensionCentro(20, 1, 1.5, 0), 20);
+  e.D = 0;
+  const ResultadoAsiento r = Calc_Asiento(e);
+  EXPECT_GT(r.zI, 0);
+  EXPECT_TRUE(std::isfinite(r.s));
+  EXPECT_GT(r.s, 0);
+}
+
+TEST(AsientoCalc, BurlandBurbridgeExamples) {
+  // 4/3/3 m of N 20: z_I = 2^0.7686 = 1.7036; fs = (1.25·1.5/1.75)² =
+  // 1.1480; H_s 9.2 ≥ z_I so fl 1; N̄ 20; Ic = 1.71/20^1.4 = 1.71/66.289 =
+  // 0.025796; s = 0.025796·2^0.7·1.1480·200 = 0.025796·1.6245·1.1480·200 = 9.62.
+  const ResultadoAsiento r = Calc_Asiento(Fina({{4, 20}, {3, 20}, {3, 20}}));
+  EXPECT_NEAR(r.zI, 1.7036, 1e-4);
+  EXPECT_NEAR(r.fs, 1.1480, 1e-4);
+  EXPECT_DOUBLE_EQ(r.fl, 1);
+  EXPECT_DOUBLE_EQ(r.Nmedio, 20);
+  EXPECT_NEAR(r.Ic, 0.025796, 1e-6);
+  EXPECT_NEAR(r.s, 9.62, 5e-3);
+  EXPECT_TRUE(r.spt_bajos.empty());
+
+  // From the foundation level: 1.0 m (N 10) and 0.5 m (N 20) at D 0.8:
+  // H_s 0.7, fl = 0.4109·1.5891 = 0.653; N̄ = (10·0.2 + 20·0.5)/0.7 =
+  // 17.14; Ic = 1.71/17.14^1.4 = 0.03202; s = 0.03202·1.6245·1.1480·0.653·200
+  // = 7.80.
+  const ResultadoAsiento c = Calc_Asiento(Fina({{1.0, 10}, {0.5, 20}}));
+  EXPECT_NEAR(c.Hs, 0.7, 1e-12);
+  EXPECT_NEAR(c.fl, 0.653, 1e-3);
+  EXPECT_NEAR(c.Nmedio, 17.142857, 1e-5);
+  EXPECT_NEAR(c.Ic, 0.03201, 2e-5);
+  EXPECT_NEAR(c.s, 7.80, 0.01);
+
+  // A loose stratum above the footing neither counts nor warns: 1.0 m of N 5
+  // over D 1.5, then 4 m of N 20: N̄ 20, s as the first example.
+  const ResultadoAsiento a = Calc_Asiento(Fina({{1.0, 5}, {4, 20}}, 1.5));
+  EXPECT_DOUBLE_EQ(a.Nmedio, 20);
+  EXPECT_NEAR(a.s, 9.62, 5e-3);
+  EXPECT_TRUE(a.spt_bajos.empty());
+
+  // N 5 in the first stratum under the footing: one warning for it.
+  const ResultadoAsiento w = Calc_Asiento(Fina({{4, 5}, {3, 20}, {3, 20}}));
+  EXPECT_EQ(w.spt_bajos, std::vector<int>{0});
+  // Two loose strata inside the window: one each (1 m N 5 and 1 m N 6 under
+  // D 0.5, window 0.5..2.2).
+  const ResultadoAsiento d = Calc_Asiento(Fina({{1, 5}, {1, 6}, {3, 20}}, 0.5));
+  EXPECT_EQ(d.spt_bajos, (std::vector<int>{0, 1}));
+  // N̄ = (5·0.5 + 6·1 + 20·0.2036)/1.7036 = 12.571/1.7036 = 7.379.
+  EXPECT_NEAR(d.Nmedio, 7.379, 1e-3);
+}
+
+TEST(AsientoCalc, RefusalsOfDecisionEight) {
+  struct Caso {
+    const char* que;
+    void (*cambia)(EntradaAsiento&);
+    std::optional<RechazoAsiento> r;
+  };
+  const Caso casos[] = {
+      {"valid", [](EntradaAsiento&) {}, std::nullopt},
+      {"normal clay", [](EntradaAsiento& e) { e.tipo = kArcillaNormal; }, RechazoAsiento::TipoSinCalculo},
+      {"no type", [](EntradaAsiento& e) { e.tipo = -1; }, RechazoAsiento::TipoSinCalculo},
+      {"type 9", [](EntradaAsiento& e) { e.tipo = 9; }, RechazoAsiento::TipoSinCalculo},
+      {"N 0", [](EntradaAsiento& e) { e.N = 0; }, RechazoAsiento::Carga},
+      {"N < 0", [](EntradaAsiento& e) { e.N = -10; }, RechazoAsiento::Carga},
+      {"2e = A", [](EntradaAsiento& e) { e.Mx = 1200; }, RechazoAsiento::Carga},
+      {"2e > B", [](EntradaAsiento& e) { e.My = -2000; }, RechazoAsiento::Carga},
+      {"D < 0", [](EntradaAsiento& e) { e.D = -0.1; }, RechazoAsiento::Profundidad},
+      {"D = H", [](EntradaAsiento& e) { e.D = 4; }, RechazoAsiento::Profundidad},
+      {"D 3.9", [](EntradaAsiento& e) { e.D = 3.9; }, std::nullopt},
+      {"E 0", [](EntradaAsiento& e) { e.e[0].E = 0; }, RechazoAsiento::Elastico},
+      {"nu < 0", [](EntradaAsiento& e) { e.e[0].nu = -0.1; }, RechazoAsiento::Elastico},
+      {"nu 0.5", [](EntradaAsiento& e) { e.e[0].nu = 0.5; }, std::nullopt},
+      {"nu > 0.5", [](EntradaAsiento& e) { e.e[0].nu = 0.51; }, RechazoAsiento::Elastico},
+      {"E 0 in row 1", [](EntradaAsiento& e) { e.e[1].E = 0; }, std::nullopt},
+      {"SPT 0, elastic", [](EntradaAsiento& e) { e.e[0].spt = 0; }, std::nullopt},
+      {"SPT 0, fine", [](EntradaAsiento& e) { e.tipo = kGranularFino, e.e[0].spt = 0; }, RechazoAsiento::Spt},
+      {"E 0, fine", [](EntradaAsiento& e) { e.tipo = kGranularFino, e.e[0].E = 0; }, std::nullopt},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaAsiento e = Zapata();
+    c.cambia(e);
+    EXPECT_EQ(ValidaAsiento(e), c.r);
+  }
+  // SPT 0 in a stratum outside decision 9's window passes: above the
+  // footing, or below D + z_I.
+  EXPECT_FALSE(ValidaAsiento(Fina({{1.0, 0}, {4, 20}}, 1.5)));
+  EXPECT_FALSE(ValidaAsiento(Fina({{4, 20}, {3, 0}})));
+  EXPECT_EQ(ValidaAsiento(Fina({{1.0, 20}, {4, 0}})), RechazoAsiento::Spt);
+}
+
+TEST(AsientoCalc, RockModulus) {
+  // 10^((35 − 10)/40) = 10^0.625 = 4.216965; × 0.7 × 10⁶ = 2951876.
+  EXPECT_EQ(ModuloRoca(35, 20000), 2951876);
+  // 75000 lies in the band the table left open: α 1.0, 4216965.
+  EXPECT_EQ(ModuloRoca(35, 75000), 4216965);
+  struct Caso {
+    double qu, alfa;
+  };
+  const Caso casos[] = {{-5, 0.1},     {500, 0.1},    {1000, 0.1},  {1001, 0.2},   {4000, 0.2},
+                        {10000, 0.3},  {10001, 0.7},  {50000, 0.7}, {50001, 1.0},  {100000, 1.0},
+                        {150000, 1.0}};
+  for (const Caso& c : casos) EXPECT_DOUBLE_EQ(AlfaRoca(c.qu), c.alfa) << c.qu;
+  EXPECT_FALSE(ModuloRoca(1e20, 20000));
+}
+
+}  // namespace
+}  // namespace zv::asiento
