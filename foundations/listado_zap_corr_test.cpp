@@ -186,7 +186,13 @@ TEST(ZapCorrTextos, ResultBoxesAndWarnings) {
   EXPECT_EQ(TextosResultadoZapCorr(r), (std::array<std::string, 2>{"1,48", "0,44"}));
   EXPECT_EQ(TextosAvisosZapCorr(r), (std::vector<std::string>{"M501", "M152170,69% )", "M506"}));
   EXPECT_EQ(TextoAvisoZapCorr({kAvisoMinimoL, {12.5}}), "M50412,5% )");
-  EntradaZapCorr e = Flexible();
+  // One unrounded comparison: 27.761/27.817 = 0.998 shows "1" and still warns.
+  EntradaZapCorr e = Rigida();
+  e.SigAdm = 27.761;
+  const ResultadoZapCorr c = Calc_Zap_corrida(e);
+  EXPECT_EQ(TextosResultadoZapCorr(c)[0], "1");
+  EXPECT_EQ(TextosAvisosZapCorr(c), (std::vector<std::string>{"M152156,55% )", "M505", "M506"}));
+  e = Flexible();
   e.a = 3;
   EXPECT_EQ(TextosResultadoZapCorr(Calc_Zap_corrida(e)), (std::array<std::string, 2>{}));
   SepDecimal = sep;
