@@ -1,0 +1,153 @@
+#include "foundations/calc_zap_corr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "core/app_error.h"
+#include "core/ehe_armado_minimo.h"
+#include "core/ehe_cortante.h"
+#include "core/materiales.h"
+#include "core/numeros.h"
+#include "core/peritaje.h"
+#include "foundations/calc_zapata.h"
+#include "foundations/presion_terreno.h"
+
+namespace zv::zap_corr {
+
+namespace {
+
+const std::string kFuente = "Peritaje - Calc_Zap_corrida";
+// Foundation concrete, t/m3.
+constexpr double kPesoHormigon = 2.3;
+// A rigid footing's tie works at no more than 400 N/mm2 (EHE art. 58.4.1.1).
+constexpr double kFydTirante = 41000.0;
+// The strip is checked per metre of wall.
+constexpr double kL = 1.0;
+
+bool Finitos(std::initializer_list<double> v) {
+  return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+}
+bool Positivos(std::initializer_list<double> v) {
+  return std::all_of(v.begin(), v.end(), [](double x) { return x > 0 && std::isfinite(x); });
+}
+bool BarrasValidas(const Barras& b) { return Finitos({b.n, b.diam}) && b.n >= 0 && b.diam >= 0; }
+
+Aviso Rechazo(const EntradaZapCorr& e) {
+  if (!Finitos({e.N, e.M, e.SigAdm, e.recub}) || !BarrasValidas(e.longitudinal) ||
+      !BarrasValidas(e.transversal) ||
+      !Positivos({e.a, e.B, e.h, e.h - e.recub, e.coef_may, e.Fck, e.Fyk, e.Fcd, e.Fyd}) ||
+      e.recub < 0 || e.SigAdm < 0)
+    return {kRechazoDimensiones, {}};
+  // With no load there is no tie force nor moment to compare against.
+  if (!(e.N > 0)) return {kRechazoAxil, {}};
+  if (e.a >= e.B) return {kRechazoVuelo, {}};
+  // The design resultant (e_d = |M| / N) lies beyond the service one, so
+  // keeping it inside also keeps the soil's resultant inside.
+  if (2 * std::fabs(e.M) >= e.N * e.B) return {kRechazoExcentricidad, {}};
+  return {};
+}
+
+void AvisoMinimo(ResultadoZapCorr& r, int msg, double T, double Tmin) {
+  if (T < Tmin) r.avisos.push_back({msg, {Redondea(100 * T / Tmin, 2)}});
+}
+
+ResultadoZapCorr Rechazado(int msg) {
+  ResultadoZapCorr r;
+  r.rechazo = {msg, {}};
+  return r;
+}
+
+ResultadoZapCorr Calcula(const EntradaZapCorr& e) {
+  ResultadoZapCorr r;
+  const double a = e.a, B = e.B, h = e.h, d = e.h - e.recub, g = e.coef_may;
+  r.d = d;
+
+  // The footing is symmetric about its wall: the moment counts by magnitude.
+  const double M = std::fabs(e.M);
+  r.rigida = h >= (B - a) / 4;
+  r.Fyd = r.rigida ? std::min(e.Fyd, kFydTirante) : e.Fyd;
+  const double AL = AreaBarras(e.longitudinal.n, e.longitudinal.diam, 1.0f);
+  const double AT = AreaBarras(e.transversal.n, e.transversal.diam, 1.0f);
+  r.TL = AL * r.Fyd;
+  r.TT = AT * r.Fyd;
+  r.rhoT = AT / (kL * h);
+
+  // Soil, service loads: the footing's own weight included.
+  r.Ntot = e.N + kPesoHormigon * B * kL * h;
+  r.e = M / r.Ntot;
+  r.ancho_reducido = B - 2 * r.e;
+  const PresionTerreno p = PresionReferenciaTerreno(r.Ntot, B, r.e);
+  if (p.fuera) return Rechazado(kRechazoExcentricidad);
+  r.triangular = p.triangular;
+  r.sigma_ref = p.sigma;
+  r.coef_terreno = e.SigAdm / r.sigma_ref;
+
+  // Design pressure of the wall's loads (own weight left out), per metre of
+  // wall: the linear law within the kern, the no-tension triangle beyond.
+  const double Nd = g * e.N, Md = g * M;
+  const zapata::BloquePresion q = zapata::BloqueDiseno(B, Nd, Md);
+  const zapata::EsfuerzosDireccion f = zapata::EsfuerzosCentrada(q, B, a, d);
+  if (r.rigida) {
+    r.R1d = q.Resultante(B / 2);
+    r.x1 = q.Momento(B / 2) / r.R1d;
+    r.Td = e.ehe == 1998 ? f.Td98 : f.Td08;
+    r.coef_zapata = r.TT / r.Td;
+  } else {
+    const double k = e.tipo_muro == TipoMuro::Fabrica ? 0.25 : 0.15;
+    const double v = (B - a) / 2;
+    r.s = v + k * a;
+    r.Mds = q.Momento(r.s);
+    SeccionRectangular sec;
+    sec.b = static_cast<float>(kL);
+    sec.h = static_cast<float>(h);
+    sec.r = static_cast<float>(e.recub);
+    sec.fcd = static_cast<float>(e.Fcd);
+    sec.k = e.ehe == 1998 ? 0.85f : 1.0f;
+    sec.fyd = static_cast<float>(r.Fyd);
+    r.Mu = Peritaje(sec, r.TT, 0.0, kFuente).Mu;
+    r.coef_zapata = r.Mu / r.Mds;
+    r.Vcara = f.V1;
+    r.Vd = f.V2;
+    r.Vu1 = CortanteAgotamientoAlma(e.Fcd, kL, d);
+    r.xi = XiCanto(d, e.ehe);
+    // The concrete's share over the whole depth h, as footings have always
+    // been checked: the strength over d scaled by h / d.
+    r.Vcu = CortanteSinCercos(kL, d, e.Fck, r.rhoT, e.ehe) * h / d;
+    if (r.Vcu < r.Vd) r.avisos.push_back({kAvisoCortante, {}});
+    if (r.Vu1 < r.Vcara) r.avisos.push_back({kAvisoCompresion, {}});
+  }
+
+  // Minimum steel: the slab ratio (halved for EHE-08 footings) over the
+  // metre's section across, a third of it over the whole section B h along.
+  const double rho = CuantiaMinimaLosa(e.Fyk) * (e.ehe == 2008 ? 0.5 : 1.0);
+  r.TminT = rho * kL * h * r.Fyd;
+  r.TminL = rho * B * h * r.Fyd / 3;
+  AvisoMinimo(r, kAvisoMinimoT, r.TT, r.TminT);
+  AvisoMinimo(r, kAvisoMinimoL, r.TL, r.TminL);
+  if (r.coef_terreno < 1) r.avisos.push_back({kAvisoTerreno, {}});
+  if (r.coef_zapata < 1) r.avisos.push_back({kAvisoZapata, {}});
+
+  if (!Finitos({r.Ntot, r.e, r.ancho_reducido, r.sigma_ref, r.coef_terreno, r.TL, r.TT, r.rhoT,
+                r.Td, r.R1d, r.x1, r.s, r.Mds, r.Mu, r.Vcara, r.Vd, r.Vu1, r.Vcu, r.xi, r.TminT,
+                r.TminL, r.coef_zapata}))
+    return Rechazado(kRechazoDimensiones);
+  r.calculado = true;
+  return r;
+}
+
+}  // namespace
+
+ResultadoZapCorr Calc_Zap_corrida(const EntradaZapCorr& e) {
+  if (Aviso a = Rechazo(e); a.msg) return Rechazado(a.msg);
+  // A section the core routines refuse (a value beyond what they can hold)
+  // refuses the footing instead of reaching the error window.
+  try {
+    return Calcula(e);
+  } catch (const AppError&) {
+    return Rechazado(kRechazoDimensiones);
+  }
+}
+
+}  // namespace zv::zap_corr

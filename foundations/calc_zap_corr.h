@@ -1,0 +1,17 @@
+#pragma once
+// The check of a strip footing per metre of wall (EHE art. 58): the soil
+// under service loads, the transverse bars as the tie of a strut-and-tie
+// model in a rigid footing or in bending and shear in a flexible one, and
+// the minimum steel both ways. A pure function of its input.
+//
+//   zap_corr::EntradaZapCorr e;     // from the strip-footing window and the work data
+//   zap_corr::ResultadoZapCorr r = zap_corr::Calc_Zap_corrida(e);
+#include "foundations/zap_corr_entrada.h"
+
+namespace zv::zap_corr {
+
+// Refused (r.calculado false, r.rechazo) for what EntradaZapCorr's refusal
+// messages list; otherwise every value of the check.
+ResultadoZapCorr Calc_Zap_corrida(const EntradaZapCorr& e);
+
+}  // namespace zv::zap_corr

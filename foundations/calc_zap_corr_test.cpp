@@ -1,0 +1,324 @@
+// The strip-footing check against hand calculations per metre of wall
+// (L = 1 m). Common data (zap_corr_prueba.h): Fcd 1666.67, Fyd 35652.17
+// t/m2; one Ø12 is pi 0.006^2 = 1.13097e-4 m2, so TL = 8 x 1.13097e-4 x
+// 35652.17 = 32.257 t and TT = 5 x ... = 20.161 t; Nd = 1.5 N, Md = 1.5 |M|.
+#include "foundations/calc_zap_corr.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "foundations/zap_corr_prueba.h"
+
+namespace zv::zap_corr {
+namespace {
+
+using namespace prueba_zap_corr;
+
+std::vector<int> Mensajes(const ResultadoZapCorr& r) {
+  std::vector<int> v;
+  for (const Aviso& a : r.avisos) v.push_back(a.msg);
+  return v;
+}
+
+TEST(ZapCorrCalc, RigidDefaultsEhe98) {
+  // h 0.50 >= (1.50 - 0.30)/4 = 0.30: rigid; Fyd 35652 under the 41000 cap.
+  // Ntot = 40 + 2.3 x 1.5 x 0.5 = 41.725; e 0: sigma = 41.725/1.5 = 27.817,
+  // soil 25/27.817 = 0.899. R1d = 60/2 = 30, x1 = 1.5/4 = 0.375, d 0.45:
+  // Td = 30 (0.375 - 0.075)/(0.85 x 0.45) = 9/0.3825 = 23.529; 20.161/23.529
+  // = 0.857. Minima: across 0.002 x 1 x 0.5 x 35652 = 35.652 (56.55 %),
+  // along 0.002 x 1.5 x 0.5 x 35652 / 3 = 17.826 < 32.257.
+  const ResultadoZapCorr r = Calc_Zap_corrida(Rigida());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_TRUE(r.rigida);
+  EXPECT_NEAR(r.Fyd, 35652.17, 0.01);
+  EXPECT_NEAR(r.TL, 32.257, 0.001);
+  EXPECT_NEAR(r.TT, 20.161, 0.001);
+  EXPECT_NEAR(r.Ntot, 41.725, 1e-9);
+  EXPECT_NEAR(r.sigma_ref, 27.8167, 1e-4);
+  EXPECT_FALSE(r.triangular);
+  EXPECT_NEAR(r.ancho_reducido, 1.5, 1e-12);
+  EXPECT_NEAR(r.coef_terreno, 0.8987, 1e-4);
+  EXPECT_NEAR(r.R1d, 30, 1e-9);
+  EXPECT_NEAR(r.x1, 0.375, 1e-9);
+  EXPECT_NEAR(r.Td, 23.529, 0.001);
+  EXPECT_NEAR(r.coef_zapata, 0.8568, 1e-4);
+  EXPECT_NEAR(r.TminT, 35.652, 0.001);
+  EXPECT_NEAR(r.TminL, 17.826, 0.001);
+  ASSERT_EQ(Mensajes(r), (std::vector<int>{kAvisoMinimoT, kAvisoTerreno, kAvisoZapata}));
+  EXPECT_EQ(r.avisos[0].valores, std::vector<double>{56.55});
+}
+
+TEST(ZapCorrCalc, RigidDefaultsEhe08) {
+  // Uniform 60/1.5 = 40 t/m2 from the section a/4 = 0.075 off the centre
+  // line to the edge, t = 0.675: Mb = 40 x 0.675^2/2 = 9.1125, Td =
+  // 9.1125/0.3825 = 23.824, 20.161/23.824 = 0.846. Minimum halved: 17.826 <
+  // 20.161, no warning across.
+  EntradaZapCorr e = Rigida();
+  e.ehe = 2008;
+  const ResultadoZapCorr r = Calc_Zap_corrida(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Td, 23.824, 0.001);
+  EXPECT_NEAR(r.coef_zapata, 0.8463, 1e-4);
+  EXPECT_NEAR(r.TminT, 17.826, 0.001);
+  EXPECT_EQ(Mensajes(r), (std::vector<int>{kAvisoTerreno, kAvisoZapata}));
+}
+
+TEST(ZapCorrCalc, FlexibleEhe98AndMasonryWall) {
+  // h 0.40 < (2.50 - 0.30)/4 = 0.55: flexible, Fyd 35652. Ntot = 40 + 2.3 x
+  // 2.5 x 0.4 = 42.3, sigma 16.92, soil 25/16.92 = 1.4775. Design pressure
+  // 60/2.5 = 24 t/m2; cantilever v = 1.10, d = 0.35. Bending at s = 1.10 +
+  // 0.15 x 0.3 = 1.145: Md = 24 x 1.145^2/2 = 15.732. Mu: block y = 20.161 /
+  // (0.85 x 1666.67) = 0.014231, Mu = 20.161 (0.35 - 0.007116) = 6.913;
+  // 6.913/15.732 = 0.4394. Vface = 24 x 1.10 = 26.40, Vd = 24 x 0.75 =
+  // 18.00, Vu1 = 0.3 x 1666.67 x 0.35 = 175.0. rhoT = 5.6549e-4/0.40 =
+  // 1.4137e-3, 100 rho fck = 3.534 N/mm2, cube root 1.5233; xi = 1 +
+  // sqrt(0.2/0.35) = 1.7559; Vcu = 100 x 0.12 x 1.7559 x 1.5233 x 0.40 =
+  // 12.839 < 18: Msg 501. Minimum across 0.002 x 0.4 x 35652 = 28.522
+  // (70.69 %); along 0.002 x 2.5 x 0.4 x 35652/3 = 23.77 < 32.257.
+  const ResultadoZapCorr r = Calc_Zap_corrida(Flexible());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_FALSE(r.rigida);
+  EXPECT_NEAR(r.Fyd, 35652.17, 0.01);
+  EXPECT_NEAR(r.sigma_ref, 16.92, 1e-9);
+  EXPECT_NEAR(r.coef_terreno, 1.4775, 1e-4);
+  EXPECT_NEAR(r.s, 1.145, 1e-12);
+  EXPECT_NEAR(r.Mds, 15.732, 0.001);
+  EXPECT_NEAR(r.Mu, 6.913, 0.002);
+  EXPECT_NEAR(r.coef_zapata, 0.4394, 2e-4);
+  EXPECT_NEAR(r.Vcara, 26.40, 1e-9);
+  EXPECT_NEAR(r.Vd, 18.00, 1e-9);
+  EXPECT_NEAR(r.Vu1, 175.0, 1e-6);
+  EXPECT_NEAR(r.xi, 1.7559, 1e-4);
+  EXPECT_NEAR(r.Vcu, 12.839, 0.002);
+  ASSERT_EQ(Mensajes(r), (std::vector<int>{kAvisoCortante, kAvisoMinimoT, kAvisoZapata}));
+  EXPECT_EQ(r.avisos[1].valores, std::vector<double>{70.69});
+
+  // Masonry wall: s = 1.10 + 0.25 x 0.3 = 1.175, Md = 24 x 1.175^2/2 =
+  // 16.568, 6.913/16.568 = 0.417; the shears do not move.
+  EntradaZapCorr e = Flexible();
+  e.tipo_muro = TipoMuro::Fabrica;
+  const ResultadoZapCorr m = Calc_Zap_corrida(e);
+  ASSERT_TRUE(m.calculado);
+  EXPECT_NEAR(m.s, 1.175, 1e-12);
+  EXPECT_NEAR(m.Mds, 16.568, 0.001);
+  EXPECT_NEAR(m.coef_zapata, 0.4173, 2e-4);
+  EXPECT_NEAR(m.Vd, 18.00, 1e-9);
+}
+
+TEST(ZapCorrCalc, FlexibleEhe08) {
+  // Block at fcd: y = 20.161/1666.67 = 0.012097, Mu = 20.161 (0.35 -
+  // 0.006048) = 6.934, still 0.44. Vcu raised to 100 x 0.05 x 1.7559^1.5 x
+  // 25^0.5 x 0.40 = 5 x 2.3268 x 5 x 0.4 = 23.27 > 18. Minimum across
+  // halved: 14.26 < 20.161.
+  EntradaZapCorr e = Flexible();
+  e.ehe = 2008;
+  const ResultadoZapCorr r = Calc_Zap_corrida(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Mu, 6.934, 0.002);
+  EXPECT_NEAR(r.coef_zapata, 0.4408, 2e-4);
+  EXPECT_NEAR(r.Vcu, 23.268, 0.002);
+  EXPECT_NEAR(r.TminT, 14.261, 0.001);
+  EXPECT_EQ(Mensajes(r), (std::vector<int>{kAvisoZapata}));
+}
+
+TEST(ZapCorrCalc, B500SCapOnlyInRigidFootings) {
+  // Rigid: Fyd 51000/1.15 = 44348 capped at 41000: TL = 8 x 1.13097e-4 x
+  // 41000 = 37.096, TT = 23.185; ratio 0.0018 (fyk above 42000 t/m2):
+  // across 0.0018 x 0.5 x 41000 = 36.90 (62.83 %), along 0.0018 x 1.5 x 0.5
+  // x 41000/3 = 18.45.
+  EntradaZapCorr e = Rigida();
+  e.Fyk = 51000;
+  e.Fyd = 51000 / 1.15;
+  ResultadoZapCorr r = Calc_Zap_corrida(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_DOUBLE_EQ(r.Fyd, 41000);
+  EXPECT_NEAR(r.TL, 37.096, 0.001);
+  EXPECT_NEAR(r.TT, 23.185, 0.001);
+  EXPECT_NEAR(r.TminT, 36.90, 1e-9);
+  EXPECT_NEAR(r.TminL, 18.45, 1e-9);
+  EXPECT_NEAR(r.coef_zapata, 23.185 / 23.529, 1e-4);
+  EXPECT_EQ(r.avisos[0].valores, std::vector<double>{62.83});
+  // Flexible keeps 44348: TT = 25.078, across minimum 0.0018 x 0.4 x 44348 =
+  // 31.930 (78.54 %).
+  EntradaZapCorr f = Flexible();
+  f.Fyk = 51000;
+  f.Fyd = 51000 / 1.15;
+  r = Calc_Zap_corrida(f);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Fyd, 44347.83, 0.01);
+  EXPECT_NEAR(r.TT, 25.078, 0.001);
+  EXPECT_NEAR(r.TminT, 31.930, 0.001);
+  // Reduced control, 0.75 x 44348 = 33261, is below the cap: kept.
+  e.Fyd = 0.75 * 51000 / 1.15;
+  r = Calc_Zap_corrida(e);
+  EXPECT_NEAR(r.Fyd, 33260.87, 0.01);
+  EXPECT_NEAR(r.TT, 18.809, 0.001);
+}
+
+TEST(ZapCorrCalc, TriangularSoilAndDesignBlock) {
+  // Soil: e = 12/41.725 = 0.28760 > 0.25; B - 2e = 0.92481, sigma = 41.725 /
+  // 0.92481 = 45.118 (equivalent width), 25/45.118 = 0.554.
+  // Bars: e_d = 18/60 = 0.30 > 0.25, the triangle over 3 (0.75 - 0.30) =
+  // 1.35 with peak 2 x 60/1.35 = 88.889, slope 65.844 per m. On the loaded
+  // half (0.75): R1d = 88.889 x 0.75 - 65.844 x 0.75^2/2 = 48.148; moment
+  // about the centre line 88.889 x 0.75^2/2 - 65.844 x 0.75^3/6 = 20.370,
+  // x1 = 0.42308; Td = 48.148 (0.42308 - 0.075)/0.3825 = 43.815 (the linear
+  // law would give 48, 0.4219, 43.53).
+  EntradaZapCorr e = Triangular();
+  ResultadoZapCorr r = Calc_Zap_corrida(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_TRUE(r.triangular);
+  EXPECT_NEAR(r.e, 0.28760, 1e-5);
+  EXPECT_NEAR(r.ancho_reducido, 0.92481, 1e-5);
+  EXPECT_NEAR(r.sigma_ref, 45.118, 0.001);
+  EXPECT_NEAR(r.coef_terreno, 0.5541, 1e-4);
+  EXPECT_NEAR(r.R1d, 48.148, 0.001);
+  EXPECT_NEAR(r.x1, 0.42308, 1e-5);
+  EXPECT_NEAR(r.Td, 43.815, 0.001);
+  EXPECT_NEAR(r.coef_zapata, 20.161 / 43.815, 1e-4);
+  EXPECT_EQ(Mensajes(r), (std::vector<int>{kAvisoMinimoT, kAvisoTerreno, kAvisoZapata}));
+  // EHE-08: Mb(0.675) = 88.889 x 0.675^2/2 - 65.844 x 0.675^3/6 = 20.25 -
+  // 3.375 = 16.875, Td = 16.875/0.3825 = 44.118.
+  e.ehe = 2008;
+  r = Calc_Zap_corrida(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Td, 44.118, 0.001);
+  EXPECT_EQ(Mensajes(r), (std::vector<int>{kAvisoTerreno, kAvisoZapata}));
+}
+
+TEST(ZapCorrCalc, SoilBlockBeyondTheKernIsTheEquivalentWidth) {
+  // B 2.40, h 0.40, N 30, M 16: Ntot = 30 + 2.3 x 2.4 x 0.4 = 32.208, e =
+  // 0.49677 > 0.40, sigma = 32.208/(2.4 - 0.99354) = 22.900 (not 4 Ntot /
+  // (3 B (B - 2e)) = 12.72).
+  EntradaZapCorr e = Base();
+  e.B = 2.4;
+  e.h = 0.4;
+  e.N = 30;
+  e.M = 16;
+  const ResultadoZapCorr r = Calc_Zap_corrida(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_TRUE(r.triangular);
+  EXPECT_NEAR(r.sigma_ref, 22.900, 0.001);
+}
+
+TEST(ZapCorrCalc, DesignBlockBeyondTheKernIsTheNoTensionTriangle) {
+  // B 1.50, N 40, M 18: Nd 60, Md 27, e_d 0.45 > 0.25. Triangle over 3 (0.75
+  // - 0.45) = 0.90, peak 2 x 60/0.90 = 133.33 (the linear law's edge: 40 +
+  // 6 x 27/2.25 = 112), slope 148.15. R1d = 133.33 x 0.75 - 148.15 x
+  // 0.75^2/2 = 58.333; moment 133.33 x 0.28125 - 148.15 x 0.0703125 =
+  // 27.083, x1 = 0.46429 (linear: 57 and 0.43421).
+  EntradaZapCorr e = Rigida();
+  e.M = 18;
+  const ResultadoZapCorr r = Calc_Zap_corrida(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.R1d, 58.333, 0.001);
+  EXPECT_NEAR(r.x1, 0.46429, 1e-5);
+}
+
+TEST(ZapCorrCalc, NegativeMomentChecksAsItsMagnitude) {
+  // M = +-5 on the defaults: e_d 7.5/60 = 0.125, linear; R1d = 30 + 1.5 x
+  // 7.5/1.5 = 37.5, x1 = 0.375 (30 + 10)/37.5 = 0.4, Td = 37.5 x 0.325 /
+  // 0.3825 = 31.863, 0.633; e = 5/41.725 = 0.11983, sigma = 27.817 (1 + 3 x
+  // 0.11983/1.5) = 34.483, 0.725. The same with -12 (triangular) and on the
+  // flexible footing.
+  for (EntradaZapCorr e : {Rigida(), Triangular(), Flexible()}) {
+    for (int ehe : {1998, 2008}) {
+      e.ehe = ehe;
+      if (e.M == 0) e.M = 5;
+      const ResultadoZapCorr pos = Calc_Zap_corrida(e);
+      e.M = -e.M;
+      const ResultadoZapCorr neg = Calc_Zap_corrida(e);
+      e.M = -e.M;
+      ASSERT_TRUE(pos.calculado && neg.calculado);
+      EXPECT_EQ(pos.coef_terreno, neg.coef_terreno);
+      EXPECT_EQ(pos.coef_zapata, neg.coef_zapata);
+      EXPECT_EQ(pos.ancho_reducido, neg.ancho_reducido);
+      EXPECT_EQ(pos.avisos, neg.avisos);
+    }
+  }
+  EntradaZapCorr e = Rigida();
+  e.M = -5;
+  const ResultadoZapCorr r = Calc_Zap_corrida(e);
+  EXPECT_NEAR(r.Td, 31.863, 0.001);
+  EXPECT_NEAR(r.coef_zapata, 0.6327, 1e-4);
+  EXPECT_NEAR(r.sigma_ref, 34.483, 0.001);
+  EXPECT_NEAR(r.coef_terreno, 0.7250, 1e-4);
+}
+
+TEST(ZapCorrCalc, Refusals) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Caso {
+    const char* nombre;
+    void (*cambia)(EntradaZapCorr&, double, double);
+    int msg;
+  };
+  const Caso casos[] = {
+      {"N 0", [](EntradaZapCorr& e, double, double) { e.N = 0; }, kRechazoAxil},
+      {"N -10", [](EntradaZapCorr& e, double, double) { e.N = -10; }, kRechazoAxil},
+      {"N 0, M 3", [](EntradaZapCorr& e, double, double) { e.N = 0; e.M = 3; }, kRechazoAxil},
+      {"a = B", [](EntradaZapCorr& e, double, double) { e.a = 1.5; }, kRechazoVuelo},
+      {"a > B", [](EntradaZapCorr& e, double, double) { e.a = 2; }, kRechazoVuelo},
+      // 2 x 30 = 60 = 40 x 1.5: the design resultant on the edge.
+      {"M on the edge", [](EntradaZapCorr& e, double, double) { e.M = -30; },
+       kRechazoExcentricidad},
+      // N 5, M 4: e = 4/6.725 = 0.595 inside, e_d = 0.80 >= 0.75 outside.
+      {"e_d outside", [](EntradaZapCorr& e, double, double) { e.N = 5; e.M = 4; },
+       kRechazoExcentricidad},
+      {"h = cover", [](EntradaZapCorr& e, double, double) { e.h = 0.05; }, kRechazoDimensiones},
+      {"B 0", [](EntradaZapCorr& e, double, double) { e.B = 0; }, kRechazoDimensiones},
+      {"a negative", [](EntradaZapCorr& e, double, double) { e.a = -0.3; }, kRechazoDimensiones},
+      {"gamma 0", [](EntradaZapCorr& e, double, double) { e.coef_may = 0; }, kRechazoDimensiones},
+      {"Fcd 0", [](EntradaZapCorr& e, double, double) { e.Fcd = 0; }, kRechazoDimensiones},
+      {"soil negative", [](EntradaZapCorr& e, double, double) { e.SigAdm = -1; },
+       kRechazoDimensiones},
+      {"bars negative", [](EntradaZapCorr& e, double, double) { e.transversal.n = -5; },
+       kRechazoDimensiones},
+      {"N inf", [](EntradaZapCorr& e, double i, double) { e.N = i; }, kRechazoDimensiones},
+      {"M nan", [](EntradaZapCorr& e, double, double n) { e.M = n; }, kRechazoDimensiones},
+      {"B inf", [](EntradaZapCorr& e, double i, double) { e.B = i; }, kRechazoDimensiones},
+      {"diam nan", [](EntradaZapCorr& e, double, double n) { e.longitudinal.diam = n; },
+       kRechazoDimensiones},
+  };
+  for (const Caso& c : casos) {
+    EntradaZapCorr e = Rigida();
+    c.cambia(e, inf, nan);
+    const ResultadoZapCorr r = Calc_Zap_corrida(e);
+    EXPECT_FALSE(r.calculado) << c.nombre;
+    EXPECT_EQ(r.rechazo.msg, c.msg) << c.nombre;
+    EXPECT_TRUE(r.avisos.empty()) << c.nombre;
+  }
+  // Just inside the edge, and no bars at all, are checked, not refused.
+  EntradaZapCorr e = Rigida();
+  e.M = 29.99;
+  EXPECT_TRUE(Calc_Zap_corrida(e).calculado);
+  e = Flexible();
+  e.transversal = {0, 0};
+  const ResultadoZapCorr r = Calc_Zap_corrida(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.coef_zapata, 0);
+  EXPECT_EQ(r.avisos.back().msg, kAvisoZapata);
+}
+
+TEST(ZapCorrCalc, ExtremeValuesGiveFiniteResultsOrARefusal) {
+  const double valores[] = {1e-9, 1e-3, 0.3, 1, 40, 1e3, 1e6, 1e12, 1e300, -1, -1e300};
+  for (double v : valores) {
+    for (int campo = 0; campo < 8; ++campo) {
+      EntradaZapCorr e = Flexible();
+      double* p[] = {&e.a, &e.B, &e.h, &e.N, &e.M, &e.SigAdm, &e.transversal.n, &e.longitudinal.diam};
+      *p[campo] = v;
+      const ResultadoZapCorr r = Calc_Zap_corrida(e);
+      if (!r.calculado) {
+        EXPECT_NE(r.rechazo.msg, 0) << campo << " " << v;
+        continue;
+      }
+      for (double x : {r.coef_terreno, r.coef_zapata, r.sigma_ref, r.Td, r.Mds, r.Vd, r.TT, r.TL})
+        EXPECT_TRUE(std::isfinite(x)) << campo << " " << v;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zv::zap_corr
