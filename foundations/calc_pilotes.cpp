@@ -2,41 +2,33 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <numbers>
 #include <string>
 
 #include "core/materiales.h"
 #include "core/peritaje.h"
+#include "foundations/cimentacion_comun.h"
 #include "foundations/tipos_pilote.h"
 
 namespace zv::pilotes {
 
 namespace {
 
+using cimentacion::Coef;
+using cimentacion::Finitos;
+using cimentacion::kCoefSinEsfuerzo;
+
 const std::string kFuente = "Peritaje - Calculo_Zapata";
-// The cap's tie works at no more than 400 N/mm2 (EHE art. 58.4.1.1), as
-// the footings take it.
-constexpr double kFydTirante = 41000.0;
-// The coefficient of a check with no demand: nothing to resist.
-constexpr double kCoefSinEsfuerzo = 1000.0;
 // The cap's tie force carries a fixed load factor on the service loads.
 constexpr double kMayoracionTirante = 1.6;
 // Size limits of the window, m.
 constexpr double kLongRiostraMin = 0.4, kPilarMin = 0.2, kSeccionRiostraMin = 0.3,
                  kSeparacionMin = 0.2, kCantoMin = 0.4, kLongPiloteMax = 40;
 
-bool Finitos(std::initializer_list<double> v) {
-  return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
-}
 bool BarrasFinitas(const Barras& b) { return Finitos({b.n, b.diam}); }
 
 double Area(const Barras& b) {
   return AreaBarras(std::max(0.0, b.n), std::max(0.0, b.diam), 1.0f);
-}
-
-double Coef(double capacidad, double esfuerzo) {
-  return esfuerzo > 0 ? capacidad / esfuerzo : kCoefSinEsfuerzo;
 }
 
 // The two beams of one direction share its moment in inverse proportion to
@@ -54,11 +46,11 @@ void Reparte(double M, double La, double Lb, double& Ma, double& Mb) {
   }
 }
 
-// A beam's coefficient under its share M: `positivo` is the resistance
-// for a positive share, `negativo` for a negative one (then with |M|).
-double CoefRiostra(double M, double positivo, double negativo) {
+// A beam's coefficient under its share M, by magnitude: T pulls under a
+// positive share, C under a negative one.
+double CoefRiostra(const SeccionRectangular& sec, double T, double C, double M) {
   if (M == 0) return kCoefSinEsfuerzo;
-  return (M > 0 ? positivo : negativo) / std::fabs(M);
+  return cimentacion::MuSegunSigno(sec, T, C, M, kFuente) / std::fabs(M);
 }
 
 }  // namespace
@@ -102,7 +94,7 @@ ResultadoPilotes Calc_Pilotes(const EntradaPilotes& e) {
   r.v = (e.s - e.a) / 2;
   r.sigma_adm = TensionAdmisibleTipo(e.sitio.tipo, e.Fck);
   r.sigma_media = e.N / (n * r.A);
-  r.fe = std::min(e.Fyd, kFydTirante);
+  r.fe = std::min(e.Fyd, cimentacion::kFydTirante);
   r.Fe = Area(e.encepado) * r.fe;
   r.Fp = Area(e.pilote) * e.Fyd;
 
@@ -154,17 +146,15 @@ ResultadoPilotes Calc_Pilotes(const EntradaPilotes& e) {
     sec.k = static_cast<float>(e.ehe == 1998 ? 0.85 : 1.0);
     sec.fyd = static_cast<float>(e.Fyd);
     const double Tsup = Area(e.viga_sup) * e.Fyd, Tinf = Area(e.viga_inf) * e.Fyd;
-    r.MuA = Peritaje(sec, Tsup, Tinf, kFuente).Mu;
-    r.MuB = Peritaje(sec, Tinf, Tsup, kFuente).Mu;
     Reparte(e.My, e.Lr[0], e.Lr[1], r.M[0], r.M[1]);
     if (n == 1) Reparte(e.Mx, e.Lr[2], e.Lr[3], r.M[2], r.M[3]);
     // Beams 1 and 4 pull their upper layer under a positive share, beams 2
     // and 3 their lower one; a negative share pulls the other layer.
-    r.c[0] = CoefRiostra(r.M[0], r.MuA, r.MuB);
-    r.c[1] = CoefRiostra(r.M[1], r.MuB, r.MuA);
+    r.c[0] = CoefRiostra(sec, Tsup, Tinf, r.M[0]);
+    r.c[1] = CoefRiostra(sec, Tinf, Tsup, r.M[1]);
     if (n == 1) {
-      r.c[2] = CoefRiostra(r.M[2], r.MuB, r.MuA);
-      r.c[3] = CoefRiostra(r.M[3], r.MuA, r.MuB);
+      r.c[2] = CoefRiostra(sec, Tinf, Tsup, r.M[2]);
+      r.c[3] = CoefRiostra(sec, Tsup, Tinf, r.M[3]);
     }
   }
   r.FSr = std::min({kCoefSinEsfuerzo, r.c[0], r.c[1], r.c[2], r.c[3]});
@@ -174,7 +164,7 @@ ResultadoPilotes Calc_Pilotes(const EntradaPilotes& e) {
   if (n > 1 && (!r.FSe.calculado || r.FSe.valor < 1)) r.avisos.push_back({kAvisoEncepado, {}});
   if (r.FSr < 1) r.avisos.push_back({kAvisoRiostras, {}});
 
-  if (!Finitos({r.sigma_media, r.Fe, r.Fp, r.Ni, r.Td, r.FSp.valor, r.FSe.valor, r.MuA, r.MuB,
+  if (!Finitos({r.sigma_media, r.Fe, r.Fp, r.Ni, r.Td, r.FSp.valor, r.FSe.valor,
                 r.M[0], r.M[1], r.M[2], r.M[3], r.c[0], r.c[1], r.c[2], r.c[3], r.FSr})) {
     ResultadoPilotes rechazado;
     rechazado.rechazo = {kRechazoDimensiones, {}};

@@ -144,8 +144,6 @@ TEST(PilotesCalculo, NegativeSharesUseTheResistanceOfTheLayerThatPulls) {
     e.My = c.My;
     const ResultadoPilotes r = Calc_Pilotes(e);
     ASSERT_TRUE(r.calculado);
-    EXPECT_NEAR(r.MuA, kMu3d16, 1e-3);
-    EXPECT_NEAR(r.MuB, kMu2d12, 1e-3);
     EXPECT_NEAR(r.FSr, c.FSr, 1e-3) << c.Lr[0] << c.Lr[1] << c.Lr[2] << c.Lr[3] << " " << c.Mx
                                     << " " << c.My;
   }
@@ -258,7 +256,7 @@ TEST(PilotesCalculo, CapBarsWorkAtNoMoreThan400) {
   EXPECT_EQ(r.fe, 41000);
   EXPECT_NEAR(r.Fe, 103.044, 1e-3);
   EXPECT_NEAR(r.Fp, 53.500, 1e-3);
-  EXPECT_NEAR(r.MuB, 8.7312, 1e-3);
+  EXPECT_NEAR(r.c[0], 8.7312 / 5, 1e-3);
 }
 
 TEST(PilotesRechazo, WindowLimitsAndTieBeamRule) {

@@ -109,9 +109,8 @@ struct ResultadoPilotes {
   double Ni = 0;          // most loaded pile, t
   double Td = 0;          // design tie force of the cap, t (two to four piles, rigid)
   Coeficiente FSp, FSe;
-  // Tie beams (one and two piles): resistances with the upper (A) or the
-  // lower (B) layer in tension, moment shares, coefficients (1000: none).
-  double MuA = 0, MuB = 0;
+  // Tie beams (one and two piles): moment shares and coefficients (1000:
+  // no demand or no beam).
   std::array<double, 4> M{}, c{1000, 1000, 1000, 1000};
   double FSr = 1000;
 };
