@@ -94,27 +94,22 @@ std::vector<listado::Linea> ListadoPilotes(const EntradaPilotes& e, const Result
     L("Tex1", Msg(526), res[1]);
   }
 
+  // Tie beams 1 and 2 (one and two piles), 3 and 4 (one pile): the lines
+  // of each beam that has a length.
+  const auto Riostra = [&](int i, int etiqueta) {
+    if (e.Lr[i] == 0) return;
+    L("Tex1", Msg(etiqueta), u.Momentos(r.M[i]));
+    L("Tex1", Msg(526), listado::D2(r.c[i]));
+  };
   if (n <= 2) {
     L("Tit3", Msg(612));
-    if (e.Lr[0] != 0) {
-      L("Tex1", Msg(613), u.Momentos(r.M[0]));
-      L("Tex1", Msg(526), listado::D2(r.c[0]));
-    }
-    if (e.Lr[1] != 0) {
-      L("Tex1", Msg(614), u.Momentos(r.M[1]));
-      L("Tex1", Msg(526), listado::D2(r.c[1]));
-    }
+    Riostra(0, 613);
+    Riostra(1, 614);
   }
   if (n == 1) {
     L("Tit3", Msg(615));
-    if (e.Lr[2] != 0) {
-      L("Tex1", Msg(616), u.Momentos(r.M[2]));
-      L("Tex1", Msg(526), listado::D2(r.c[2]));
-    }
-    if (e.Lr[3] != 0) {
-      L("Tex1", Msg(617), u.Momentos(r.M[3]));
-      L("Tex1", Msg(526), listado::D2(r.c[3]));
-    }
+    Riostra(2, 616);
+    Riostra(3, 617);
   }
   if (n >= 3) L("Tit3", Msg(618));
 
