@@ -11,6 +11,7 @@
 #include "core/materiales.h"
 #include "core/numeros.h"
 #include "core/peritaje.h"
+#include "foundations/cimentacion_comun.h"
 
 namespace zv::zapata {
 
@@ -21,16 +22,11 @@ const std::string kFuente = "Peritaje - Calculo_Zapata";
 constexpr double kPesoHormigon = 2.3;
 // The corner footing's beams are checked with a fixed cover (m).
 constexpr double kRecubVigaEsquina = 0.03;
-// A rigid footing's tie works at no more than 400 N/mm2 (EHE art. 58.4.1.1).
-constexpr double kFydTirante = 41000.0;
-// The coefficient of a check with no design force: nothing to resist.
-constexpr double kCoefSinEsfuerzo = 1000.0;
+using cimentacion::Coef;
+using cimentacion::Finitos;
+using cimentacion::kFydTirante;
 // The beam size under which the beam warnings are raised, m.
 constexpr double kLadoVigaMin = 0.4;
-
-double Coef(double capacidad, double esfuerzo) {
-  return esfuerzo > 0 ? capacidad / esfuerzo : kCoefSinEsfuerzo;
-}
 
 double Area(const Barras& b) { return AreaBarras(std::max(0.0, b.n), std::max(0.0, b.diam), 1.0f); }
 
@@ -41,9 +37,6 @@ double RhoMin(const EntradaZapata& e) {
   return CuantiaMinimaLosa(e.Fyk) * (e.ehe == 2008 ? 0.5 : 1.0);
 }
 
-bool Finitos(std::initializer_list<double> v) {
-  return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
-}
 bool Positivos(std::initializer_list<double> v) {
   return std::all_of(v.begin(), v.end(), [](double x) { return x > 0 && std::isfinite(x); });
 }
@@ -96,8 +89,7 @@ SeccionRectangular Seccion(const EntradaZapata& e, double b, double h, double re
 double MuViga(const EntradaZapata& e, const Viga& v, double M, double recub) {
   const double Tv = Area(v.traccion) * e.Fyd, Cv = Area(v.compresion) * e.Fyd;
   const SeccionRectangular s = Seccion(e, v.b, v.h, recub, e.Fyd);
-  // A moment of the other sign puts the compression layer in tension.
-  return M >= 0 ? Peritaje(s, Tv, Cv, kFuente).Mu : Peritaje(s, Cv, Tv, kFuente).Mu;
+  return cimentacion::MuSegunSigno(s, Tv, Cv, M, kFuente);
 }
 
 ChequeoViga CortanteViga(const EntradaZapata& e, const Viga& v, double M, double V, double recub) {

@@ -1,0 +1,177 @@
+#include "foundations/calc_pilotes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "core/materiales.h"
+#include "core/peritaje.h"
+#include "foundations/cimentacion_comun.h"
+#include "foundations/tipos_pilote.h"
+
+namespace zv::pilotes {
+
+namespace {
+
+using cimentacion::Coef;
+using cimentacion::Finitos;
+using cimentacion::kCoefSinEsfuerzo;
+
+const std::string kFuente = "Peritaje - Calculo_Zapata";
+// The cap's tie force carries a fixed load factor on the service loads.
+constexpr double kMayoracionTirante = 1.6;
+// Size limits of the window, m.
+constexpr double kLongRiostraMin = 0.4, kPilarMin = 0.2, kSeccionRiostraMin = 0.3,
+                 kSeparacionMin = 0.2, kCantoMin = 0.4, kLongPiloteMax = 40;
+
+bool BarrasFinitas(const Barras& b) { return Finitos({b.n, b.diam}); }
+
+double Area(const Barras& b) {
+  return AreaBarras(std::max(0.0, b.n), std::max(0.0, b.diam), 1.0f);
+}
+
+// The two beams of one direction share its moment in inverse proportion to
+// their lengths; an absent beam (length 0) takes none.
+void Reparte(double M, double La, double Lb, double& Ma, double& Mb) {
+  if (La == 0) {
+    Ma = 0;
+    Mb = M;
+  } else if (Lb == 0) {
+    Ma = M;
+    Mb = 0;
+  } else {
+    Ma = M * Lb / (La + Lb);
+    Mb = M * La / (La + Lb);
+  }
+}
+
+// A beam's coefficient under its share M, by magnitude: T pulls under a
+// positive share, C under a negative one.
+double CoefRiostra(const SeccionRectangular& sec, double T, double C, double M) {
+  if (M == 0) return kCoefSinEsfuerzo;
+  return cimentacion::MuSegunSigno(sec, T, C, M, kFuente) / std::fabs(M);
+}
+
+}  // namespace
+
+bool RiostraOfrecida(int i, int n) { return n == 1 || (n == 2 && i < 2); }
+
+Aviso RechazoPilotes(const EntradaPilotes& e) {
+  if (e.n < 1 || e.n > 4) return {kRechazoDimensiones, {}};
+  if (!Finitos({e.D, e.L, e.Q, e.N, e.Mx, e.My, e.h, e.s, e.a, e.b, e.br, e.hr, e.Fck, e.Fyk,
+                e.Fcd, e.Fyd, e.recub}) ||
+      !Finitos({e.Lr[0], e.Lr[1], e.Lr[2], e.Lr[3]}) || !BarrasFinitas(e.encepado) ||
+      !BarrasFinitas(e.pilote) || !BarrasFinitas(e.viga_sup) || !BarrasFinitas(e.viga_inf))
+    return {kRechazoDimensiones, {}};
+  bool mal = e.a < kPilarMin || e.b < kPilarMin || e.hr < kSeccionRiostraMin ||
+             e.br < kSeccionRiostraMin || !(e.h > 0) || (e.n > 1 && e.s < kSeparacionMin) ||
+             !(e.Fck > 0) || !(e.Fyk > 0) || !(e.Fcd > 0) || !(e.Fyd > 0) || e.recub < 0 ||
+             (e.n <= 2 && !(e.hr - e.recub > 0));
+  for (int i = 0; i < 4; ++i)
+    if (RiostraOfrecida(i, e.n) && e.Lr[i] != 0 && e.Lr[i] < kLongRiostraMin) mal = true;
+  if (mal) return {kRechazoDimensiones, {}};
+  const bool eje_y = e.Lr[0] != 0 || e.Lr[1] != 0, eje_x = e.Lr[2] != 0 || e.Lr[3] != 0;
+  if ((e.n == 1 && !(eje_y && eje_x)) || (e.n == 2 && !eje_y)) return {kRechazoRiostras, {}};
+  if (!(e.N > 0)) return {kRechazoAxil, {}};
+  if (!(e.D > 0)) return {kRechazoDiametro, {}};
+  if (!(e.h - e.recub > 0)) return {kRechazoCanto, {}};
+  if (e.Q < 0) return {kRechazoCarga, {}};
+  return {};
+}
+
+ResultadoPilotes Calc_Pilotes(const EntradaPilotes& e) {
+  ResultadoPilotes r;
+  r.rechazo = RechazoPilotes(e);
+  if (r.rechazo.msg != 0) return r;
+  const int n = e.n;
+
+  r.tipos = ValoraTipos(e.sitio);
+  if (r.tipos.tipo_no_optimo) r.avisos.push_back({kAvisoTipo, {}});
+
+  r.A = std::numbers::pi * e.D * e.D / 40000;
+  r.d = e.h - e.recub;
+  r.v = (e.s - e.a) / 2;
+  r.sigma_adm = TensionAdmisibleTipo(e.sitio.tipo, e.Fck);
+  r.sigma_media = e.N / (n * r.A);
+  r.fe = std::min(e.Fyd, cimentacion::kFydTirante);
+  r.Fe = Area(e.encepado) * r.fe;
+  r.Fp = Area(e.pilote) * e.Fyd;
+
+  if (r.sigma_media > r.sigma_adm) r.avisos.push_back({kAvisoTensionPilote, {}});
+  if (e.h < e.D / 100) {
+    r.avisos.push_back({kAvisoCantoDiametro, {}});
+    r.canto_insuficiente = true;
+  }
+  if (e.h < kCantoMin) {
+    r.avisos.push_back({kAvisoCantoMinimo, {}});
+    r.canto_insuficiente = true;
+  }
+  if (e.L > kLongPiloteMax) r.avisos.push_back({kAvisoLongitud, {}});
+  if (n > 1 && 100 * e.s < 2 * e.D) r.avisos.push_back({kAvisoSeparacion, {}});
+
+  // The most loaded pile takes the moments by magnitude: their sign only
+  // says which pile it is.
+  const double N = e.N, Mx = std::fabs(e.Mx), My = std::fabs(e.My), s = e.s, a = e.a;
+  switch (n) {
+    case 1: r.Ni = N; break;
+    case 2:
+      r.Ni = N / 2 + Mx / s;
+      r.Td = kMayoracionTirante * r.Ni * (r.v + 0.25 * a) / (0.85 * r.d);
+      break;
+    case 3:
+      r.Ni = N / 3 + Mx / s + std::sqrt(3.0) * My / s;
+      r.Td = 0.68 * kMayoracionTirante * r.Ni * (0.58 * s - 0.25 * a) / r.d;
+      break;
+    default:
+      r.Ni = (Mx / s + N / 2 + My / s) / 2;
+      r.Td = kMayoracionTirante * r.Ni * (0.5 * s - 0.25 * a) / (0.85 * r.d);
+      break;
+  }
+  // One pile has no cap tie and no rigidity test.
+  r.flexible = n > 1 && e.h < r.v;
+  if (r.flexible) {
+    r.Td = 0;
+  } else {
+    r.FSp = {true, Coef(e.Q, r.Ni)};
+    if (n > 1) r.FSe = {true, Coef(r.Fe, r.Td)};
+  }
+
+  if (n <= 2) {
+    SeccionRectangular sec;
+    sec.b = static_cast<float>(e.br);
+    sec.h = static_cast<float>(e.hr);
+    sec.r = static_cast<float>(e.recub);
+    sec.fcd = static_cast<float>(e.Fcd);
+    sec.k = static_cast<float>(e.ehe == 1998 ? 0.85 : 1.0);
+    sec.fyd = static_cast<float>(e.Fyd);
+    const double Tsup = Area(e.viga_sup) * e.Fyd, Tinf = Area(e.viga_inf) * e.Fyd;
+    Reparte(e.My, e.Lr[0], e.Lr[1], r.M[0], r.M[1]);
+    if (n == 1) Reparte(e.Mx, e.Lr[2], e.Lr[3], r.M[2], r.M[3]);
+    // Beams 1 and 4 pull their upper layer under a positive share, beams 2
+    // and 3 their lower one; a negative share pulls the other layer.
+    r.c[0] = CoefRiostra(sec, Tsup, Tinf, r.M[0]);
+    r.c[1] = CoefRiostra(sec, Tinf, Tsup, r.M[1]);
+    if (n == 1) {
+      r.c[2] = CoefRiostra(sec, Tinf, Tsup, r.M[2]);
+      r.c[3] = CoefRiostra(sec, Tsup, Tinf, r.M[3]);
+    }
+  }
+  r.FSr = std::min({kCoefSinEsfuerzo, r.c[0], r.c[1], r.c[2], r.c[3]});
+
+  // A coefficient not computed (a flexible cap) counts as failing.
+  if (!r.FSp.calculado || r.FSp.valor < 1) r.avisos.push_back({kAvisoPilotes, {}});
+  if (n > 1 && (!r.FSe.calculado || r.FSe.valor < 1)) r.avisos.push_back({kAvisoEncepado, {}});
+  if (r.FSr < 1) r.avisos.push_back({kAvisoRiostras, {}});
+
+  if (!Finitos({r.sigma_media, r.Fe, r.Fp, r.Ni, r.Td, r.FSp.valor, r.FSe.valor,
+                r.M[0], r.M[1], r.M[2], r.M[3], r.c[0], r.c[1], r.c[2], r.c[3], r.FSr})) {
+    ResultadoPilotes rechazado;
+    rechazado.rechazo = {kRechazoDimensiones, {}};
+    return rechazado;
+  }
+  r.calculado = true;
+  return r;
+}
+
+}  // namespace zv::pilotes

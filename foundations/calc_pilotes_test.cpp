@@ -1,0 +1,327 @@
+// The pile-cap check against hand calculations (fixtures in
+// pilotes_prueba.h). Recurrent numbers, B-400-S normal control:
+//   fyd = 41000/1.15 = 35652.17 t/m2; fcd = 2500/1.5 = 1666.67 t/m2.
+//   8Ø20 = 8 pi 0.01^2 = 2.51327e-3 m2 -> F_e = 89.604 t.
+//   Tie beam 0.40 x 0.40, cover 0.05, d = 0.35, 0.85 fcd b = 566.67 t/m:
+//   3Ø16 = 6.03186e-4 m2 -> T = 21.505 t, y = 0.03795, Mu = T (d - y/2) = 7.1188;
+//   2Ø12 = 2.26195e-4 m2 -> T = 8.0645 t, y = 0.01423, Mu = 2.7652.
+#include "foundations/calc_pilotes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "foundations/pilotes_prueba.h"
+
+namespace zv::pilotes {
+namespace {
+
+using namespace prueba_pilotes;
+
+std::vector<int> Msgs(const ResultadoPilotes& r) {
+  std::vector<int> v;
+  for (const Aviso& a : r.avisos) v.push_back(a.msg);
+  return v;
+}
+
+long Cuenta(const ResultadoPilotes& r, int msg) {
+  const std::vector<int> v = Msgs(r);
+  return std::count(v.begin(), v.end(), msg);
+}
+
+constexpr double kMu3d16 = 7.1188, kMu2d12 = 2.7652;
+
+TEST(PilotesCalculo, HandCaseTwoPiles) {
+  const ResultadoPilotes r = Calc_Pilotes(CasoDos());
+  ASSERT_TRUE(r.calculado);
+  // A = pi 0.45^2/4 = 0.159043; N / (2 A) = 314.38 < 500 (CPI-6).
+  EXPECT_NEAR(r.sigma_media, 314.38, 0.01);
+  EXPECT_EQ(r.sigma_adm, 500);
+  // Ni = 100/2 + 10/1.35 = 57.407; FS_p = 50 / 57.407 = 0.871.
+  EXPECT_NEAR(r.Ni, 57.4074, 1e-4);
+  ASSERT_TRUE(r.FSp.calculado);
+  EXPECT_NEAR(r.FSp.valor, 0.87097, 1e-4);
+  // v = (1.35 - 0.40)/2 = 0.475 <= 0.80: rigid; d = 0.75;
+  // Td = 1.6 57.407 (0.475 + 0.10) / (0.85 0.75) = 82.847; F_e 89.604.
+  EXPECT_FALSE(r.flexible);
+  EXPECT_NEAR(r.v, 0.475, 1e-12);
+  EXPECT_NEAR(r.Td, 82.847, 1e-3);
+  EXPECT_NEAR(r.Fe, 89.604, 1e-3);
+  ASSERT_TRUE(r.FSe.calculado);
+  EXPECT_NEAR(r.FSe.valor, 1.0816, 1e-4);
+  // Tie beam 1 alone takes My = -5: a negative share pulls the lower layer,
+  // 3Ø16 as well: c1 = 7.1188 / 5 = 1.4238; beam 2 absent, 1000.
+  EXPECT_NEAR(r.M[0], -5, 1e-12);
+  EXPECT_EQ(r.M[1], 0);
+  EXPECT_NEAR(r.c[0], kMu3d16 / 5, 1e-4);
+  EXPECT_EQ(r.c[1], 1000);
+  EXPECT_NEAR(r.FSr, kMu3d16 / 5, 1e-4);
+  // CPI-6 is not the best type of the site (CPI-4); FS_p < 1.
+  EXPECT_EQ(Msgs(r), (std::vector<int>{kAvisoTipo, kAvisoPilotes}));
+}
+
+TEST(PilotesCalculo, MostLoadedPileAndTieForceForEachCount) {
+  struct Caso {
+    int n;
+    double N, Mx, My, Ni, Td;
+  } casos[] = {
+      // One pile: Ni = N, no tie.
+      {1, 80, 6, -4, 80, 0},
+      // 2: 100/2 + |-10|/1.35 = 57.407 (the sign only says which pile).
+      {2, 100, -10, 3, 57.4074, 82.847},
+      // 3: 150/3 + 5/1.35 + sqrt3 3/1.35 = 57.553; Td = 0.68 1.6 57.553
+      // (0.58 1.35 - 0.10) / 0.75 = 57.024.
+      {3, 150, 5, -3, 57.5527, 57.024},
+      // 4: (8/1.35 + 200/2 + 6/1.35)/2 = 55.185; Td = 1.6 55.185 (0.675 - 0.10)
+      // / 0.6375 = 79.640.
+      {4, 200, -8, -6, 55.1852, 79.640},
+  };
+  for (const Caso& c : casos) {
+    EntradaPilotes e = c.n == 1 ? CasoUno() : CasoDos();
+    e.n = c.n;
+    e.N = c.N;
+    e.Mx = c.Mx;
+    e.My = c.My;
+    if (c.n == 1) e.h = 0.8;
+    const ResultadoPilotes r = Calc_Pilotes(e);
+    ASSERT_TRUE(r.calculado) << c.n;
+    EXPECT_NEAR(r.Ni, c.Ni, 1e-3) << c.n;
+    EXPECT_NEAR(r.Td, c.Td, 1e-3) << c.n;
+    EXPECT_EQ(r.FSe.calculado, c.n > 1) << c.n;
+  }
+}
+
+TEST(PilotesCalculo, OnePileSharesTheMomentsBetweenItsTieBeams) {
+  // My 4 over beams 1 (4 m) and 2 (6 m): M1 = 4 6/10 = 2.4, M2 = 4 4/10 = 1.6;
+  // Mx 6 on beam 3 alone (beam 4 absent): M3 = 6, M4 = 0.
+  // Both layers 3Ø16: c1 = 7.1188/2.4 = 2.966, c2 = 4.449, c3 = 1.1865.
+  const ResultadoPilotes r = Calc_Pilotes(CasoUno());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.M[0], 2.4, 1e-12);
+  EXPECT_NEAR(r.M[1], 1.6, 1e-12);
+  EXPECT_NEAR(r.M[2], 6, 1e-12);
+  EXPECT_EQ(r.M[3], 0);
+  EXPECT_NEAR(r.c[0], kMu3d16 / 2.4, 1e-4);
+  EXPECT_NEAR(r.c[1], kMu3d16 / 1.6, 1e-4);
+  EXPECT_NEAR(r.c[2], kMu3d16 / 6, 1e-4);
+  EXPECT_EQ(r.c[3], 1000);
+  EXPECT_NEAR(r.FSr, kMu3d16 / 6, 1e-4);
+  // FS_p = 100/80 = 1.25; no tie, no rigidity test even with the stale
+  // spacing 0.1 (v = -0.15 would read as rigid, 5 would not).
+  EXPECT_NEAR(r.FSp.valor, 1.25, 1e-12);
+  EXPECT_FALSE(r.FSe.calculado);
+  EntradaPilotes e = CasoUno();
+  e.s = 5;
+  EXPECT_FALSE(Calc_Pilotes(e).flexible);
+  EXPECT_TRUE(Calc_Pilotes(e).FSp.calculado);
+  EXPECT_EQ(Msgs(Calc_Pilotes(e)), (std::vector<int>{kAvisoTipo}));
+}
+
+TEST(PilotesCalculo, NegativeSharesUseTheResistanceOfTheLayerThatPulls) {
+  // Upper layer 3Ø16 (MuA 7.1188), lower 2Ø12 (MuB 2.7652). Beams 1 and 4
+  // take MuA under a positive share, MuB under a negative one; 2 and 3 the
+  // reverse; a negative share counts by magnitude.
+  struct Caso {
+    std::array<double, 4> Lr;
+    double Mx, My, FSr;
+  } casos[] = {
+      {{4, 0, 4, 0}, 0, 5, kMu3d16 / 5},   // beam 1, +5
+      {{4, 0, 4, 0}, 0, -5, kMu2d12 / 5},  // beam 1, -5
+      {{0, 4, 4, 0}, 0, 5, kMu2d12 / 5},   // beam 2, +5
+      {{0, 4, 4, 0}, 0, -5, kMu3d16 / 5},  // beam 2, -5
+      {{4, 0, 4, 0}, 3, 0, kMu2d12 / 3},   // beam 3, +3
+      {{4, 0, 4, 0}, -3, 0, kMu3d16 / 3},  // beam 3, -3
+      {{4, 0, 0, 4}, 3, 0, kMu3d16 / 3},   // beam 4, +3
+      {{4, 0, 0, 4}, -3, 0, kMu2d12 / 3},  // beam 4, -3
+  };
+  for (const Caso& c : casos) {
+    EntradaPilotes e = CasoUno();
+    e.viga_inf = {2, 12};
+    e.Lr = c.Lr;
+    e.Mx = c.Mx;
+    e.My = c.My;
+    const ResultadoPilotes r = Calc_Pilotes(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.FSr, c.FSr, 1e-3) << c.Lr[0] << c.Lr[1] << c.Lr[2] << c.Lr[3] << " " << c.Mx
+                                    << " " << c.My;
+  }
+  // 2.7652 / 5 = 0.553 < 1: Msg(584).
+  EntradaPilotes e = CasoDos();
+  e.viga_inf = {2, 12};
+  EXPECT_EQ(Msgs(Calc_Pilotes(e)).back(), kAvisoRiostras);
+}
+
+TEST(PilotesCalculo, ShallowCapAndSpacingChecks) {
+  // h 0.35 < 0.40: Msg(574); with D 45 also 0.35 < 0.45: Msg(573) first.
+  // N 60: 60 / (2 pi 0.30^2/4) = 424.4 < 500, no Msg(1228).
+  EntradaPilotes e = CasoDos();
+  e.h = 0.35;
+  e.D = 30;
+  e.N = 60;
+  ResultadoPilotes r = Calc_Pilotes(e);
+  EXPECT_TRUE(r.canto_insuficiente);
+  EXPECT_EQ(Msgs(r)[1], kAvisoCantoMinimo);
+  EXPECT_EQ(Cuenta(r, kAvisoCantoDiametro), 0);
+  e.D = 45;
+  r = Calc_Pilotes(e);
+  EXPECT_EQ(Msgs(r)[1], kAvisoCantoDiametro);
+  EXPECT_EQ(Msgs(r)[2], kAvisoCantoMinimo);
+  // Spacing 80 < 2 D = 90 with two piles: Msg(1405); 90 passes; one pile never.
+  e = CasoDos();
+  e.s = 0.8;
+  EXPECT_EQ(Msgs(Calc_Pilotes(e))[1], kAvisoSeparacion);
+  e.s = 0.9;
+  EXPECT_EQ(Cuenta(Calc_Pilotes(e), kAvisoSeparacion), 0);
+  e = CasoUno();
+  e.D = 45;
+  e.N = 70;  // 70 / 0.159043 = 440.1 < 500
+  e.s = 0.8;
+  EXPECT_EQ(Msgs(Calc_Pilotes(e)), (std::vector<int>{kAvisoTipo}));
+  // A pile over 40 m: Msg(575).
+  e = CasoUno();
+  e.L = 40.5;
+  EXPECT_EQ(Msgs(Calc_Pilotes(e)), (std::vector<int>{kAvisoTipo, kAvisoLongitud}));
+}
+
+TEST(PilotesCalculo, TypeStressLimit) {
+  // CPI-7 and CPI-8 admit 0: Msg(1228) for any load; CPI-2 admits 0.3 fck
+  // = 750 against 314.38; CPI-4 600 against N/(2A) = 200/0.31809 = 628.8.
+  EntradaPilotes e = CasoDos();
+  for (int tipo : {5, 6}) {
+    e.sitio.tipo = tipo;
+    e.N = 0.01;
+    EXPECT_EQ(Msgs(Calc_Pilotes(e))[1], kAvisoTensionPilote) << tipo;
+  }
+  e = CasoDos();
+  e.sitio.tipo = 0;
+  EXPECT_EQ(Msgs(Calc_Pilotes(e))[1], kAvisoPilotes);
+  e.sitio.tipo = 2;  // the best type: no Msg(572)
+  e.N = 200;
+  EXPECT_EQ(Msgs(Calc_Pilotes(e))[0], kAvisoTensionPilote);
+  e.N = 190;  // 597.4 < 600
+  EXPECT_EQ(Msgs(Calc_Pilotes(e))[0], kAvisoPilotes);
+}
+
+TEST(PilotesCalculo, FlexibleCapComputesNoPileOrCapCoefficient) {
+  // s 2.50: v = (2.50 - 0.40)/2 = 1.05 > h 0.80.
+  EntradaPilotes e = CasoDos();
+  e.s = 2.5;
+  e.Q = 500;
+  ResultadoPilotes r = Calc_Pilotes(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_TRUE(r.flexible);
+  EXPECT_FALSE(r.FSp.calculado);
+  EXPECT_FALSE(r.FSe.calculado);
+  EXPECT_EQ(Msgs(r), (std::vector<int>{kAvisoTipo, kAvisoPilotes, kAvisoEncepado}));
+  // Four piles alike; the tie beams are not checked: 1000.
+  e.n = 4;
+  r = Calc_Pilotes(e);
+  EXPECT_TRUE(r.flexible);
+  EXPECT_EQ(r.FSr, 1000);
+}
+
+TEST(PilotesCalculo, NoTieDemandGivesTheNoDemandCoefficient) {
+  // Two piles at the least spacing 0.20 under a 0.50 column: v = -0.15,
+  // v + 0.25 a = -0.025: Td < 0, FS_e = 1000. Three piles: 0.58 s = 0.116
+  // < 0.25 a = 0.125.
+  EntradaPilotes e = CasoDos();
+  e.s = 0.2;
+  e.a = 0.5;
+  e.D = 10;
+  ResultadoPilotes r = Calc_Pilotes(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.FSe.valor, 1000);
+  e.n = 3;
+  r = Calc_Pilotes(e);
+  EXPECT_LT(r.Td, 0);
+  EXPECT_EQ(r.FSe.valor, 1000);
+  // A typed Q of 0 ("otro"): FS_p 0, a warning, no refusal.
+  e = CasoDos();
+  e.Q = 0;
+  r = Calc_Pilotes(e);
+  EXPECT_EQ(r.FSp.valor, 0);
+}
+
+TEST(PilotesCalculo, CapBarsWorkAtNoMoreThan400) {
+  // B-500-S normal: fyd = 51000/1.15 = 44347.83. Cap 8Ø20 at 41000:
+  // 2.51327e-3 41000 = 103.044; piles 6Ø16 at fyd: 1.20637e-3 44347.83
+  // = 53.500; tie beam 3Ø16 at fyd: T = 26.750, y = 0.04721,
+  // Mu = 26.750 (0.35 - 0.02360) = 8.7312.
+  EntradaPilotes e = CasoDos();
+  e.Fyk = 51000;
+  e.Fyd = 51000 / 1.15;
+  const ResultadoPilotes r = Calc_Pilotes(e);
+  EXPECT_EQ(r.fe, 41000);
+  EXPECT_NEAR(r.Fe, 103.044, 1e-3);
+  EXPECT_NEAR(r.Fp, 53.500, 1e-3);
+  EXPECT_NEAR(r.c[0], 8.7312 / 5, 1e-3);
+}
+
+TEST(PilotesRechazo, WindowLimitsAndTieBeamRule) {
+  struct Caso {
+    const char* que;
+    void (*cambia)(EntradaPilotes&);
+    int msg;
+  } casos[] = {
+      {"one pile, beam 1 only", [](EntradaPilotes& e) { e.Lr = {4, 0, 0, 0}; }, kRechazoRiostras},
+      {"one pile, beams 1 and 4", [](EntradaPilotes& e) { e.Lr = {4, 0, 0, 4}; }, 0},
+      {"one pile, beams 2 and 3", [](EntradaPilotes& e) { e.Lr = {0, 4, 4, 0}; }, 0},
+      {"two piles, beams 1 and 2 unticked",
+       [](EntradaPilotes& e) { e.n = 2; e.s = 1.35; e.Lr = {0, 0, 4, 4}; }, kRechazoRiostras},
+      {"three piles need none", [](EntradaPilotes& e) { e.n = 3; e.s = 1.35; e.Lr = {}; }, 0},
+      {"ticked 0.3 m beam", [](EntradaPilotes& e) { e.Lr[1] = 0.3; }, kRechazoDimensiones},
+      {"0.4 m beam", [](EntradaPilotes& e) { e.Lr[1] = 0.4; }, 0},
+      {"two piles, hidden beam 3 of 0.3 m",
+       [](EntradaPilotes& e) { e.n = 2; e.s = 1.35; e.Lr[2] = 0.3; }, 0},
+      {"column 19 cm", [](EntradaPilotes& e) { e.a = 0.19; }, kRechazoDimensiones},
+      {"column 20 cm", [](EntradaPilotes& e) { e.b = 0.2; }, 0},
+      {"beam depth 29 cm", [](EntradaPilotes& e) { e.hr = 0.29; }, kRechazoDimensiones},
+      {"beam width 29 cm", [](EntradaPilotes& e) { e.br = 0.29; }, kRechazoDimensiones},
+      {"cap depth 0", [](EntradaPilotes& e) { e.h = 0; }, kRechazoDimensiones},
+      {"spacing 10 with one pile", [](EntradaPilotes& e) { e.s = 0.1; }, 0},
+      {"spacing 10 with two piles", [](EntradaPilotes& e) { e.n = 2; e.s = 0.1; },
+       kRechazoDimensiones},
+      {"five piles", [](EntradaPilotes& e) { e.n = 5; }, kRechazoDimensiones},
+      {"N 0", [](EntradaPilotes& e) { e.N = 0; }, kRechazoAxil},
+      {"N negative", [](EntradaPilotes& e) { e.N = -10; }, kRechazoAxil},
+      {"D 0", [](EntradaPilotes& e) { e.D = 0; }, kRechazoDiametro},
+      {"cap not above the cover", [](EntradaPilotes& e) { e.h = 0.05; }, kRechazoCanto},
+      {"Q negative", [](EntradaPilotes& e) { e.Q = -1; }, kRechazoCarga},
+      {"NaN moment",
+       [](EntradaPilotes& e) { e.Mx = std::numeric_limits<double>::quiet_NaN(); },
+       kRechazoDimensiones},
+      {"infinite bars",
+       [](EntradaPilotes& e) { e.encepado.n = std::numeric_limits<double>::infinity(); },
+       kRechazoDimensiones},
+  };
+  for (const Caso& c : casos) {
+    EntradaPilotes e = CasoUno();
+    c.cambia(e);
+    EXPECT_EQ(RechazoPilotes(e).msg, c.msg) << c.que;
+    const ResultadoPilotes r = Calc_Pilotes(e);
+    EXPECT_EQ(r.calculado, c.msg == 0) << c.que;
+    EXPECT_EQ(r.rechazo.msg, c.msg) << c.que;
+  }
+}
+
+TEST(PilotesRechazo, ExtremeValuesGiveFiniteResultsOrARefusal) {
+  for (double x : {1e-300, 1e-9, 1e9, 1e300, -1e300}) {
+    for (int campo = 0; campo < 6; ++campo) {
+      EntradaPilotes e = CasoDos();
+      double* p[] = {&e.N, &e.Mx, &e.My, &e.Q, &e.s, &e.encepado.n};
+      *p[campo] = x;
+      const ResultadoPilotes r = Calc_Pilotes(e);
+      if (!r.calculado) {
+        EXPECT_NE(r.rechazo.msg, 0);
+        continue;
+      }
+      for (double v : {r.Ni, r.Td, r.Fe, r.FSp.valor, r.FSe.valor, r.FSr, r.sigma_media})
+        EXPECT_TRUE(std::isfinite(v)) << campo << " " << x;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zv::pilotes

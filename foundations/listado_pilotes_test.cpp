@@ -1,0 +1,284 @@
+// The pile-cap listing and result boxes for the hand caps of the check's
+// tests (calc_pilotes_test.cpp carries the arithmetic); message n reads
+// "M<n>" and '#' in an expected text stands for the user's separator.
+#include "foundations/listado_pilotes.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "core/cp1252.h"
+#include "core/globales.h"
+#include "core/mensajes.h"
+#include "foundations/calc_pilotes.h"
+#include "foundations/pilotes_prueba.h"
+#include "listing/linea_rtf.h"
+#include "tests/support/carpeta_temporal.h"
+#include "tests/support/listado_marcado.h"
+#include "tests/support/mensajes_marcados.h"
+#include "tests/support/textos_pack.h"
+
+namespace zv::pilotes {
+namespace {
+
+using Ln = listado::Linea;
+using namespace prueba_pilotes;
+
+const std::string kKg = "kg/cm" + Superindice("2");
+const std::string kMt = "m\xC2\xB7t";
+const std::string kPhi = "\xC3\x98";
+
+class PilotesListado : public prueba::ListadoMarcadoPrueba {
+ protected:
+  static std::vector<Ln> Listado(const EntradaPilotes& e) {
+    const ResultadoPilotes r = Calc_Pilotes(e);
+    EXPECT_TRUE(r.calculado);
+    return ListadoPilotes(e, r, "Pilote 01");
+  }
+  static int Cuenta(const std::vector<Ln>& v, const std::string& etiqueta) {
+    int k = 0;
+    for (const Ln& l : v) k += l.texto == etiqueta;
+    return k;
+  }
+};
+
+TEST_P(PilotesListado, TwoPilesWithTieBeamOne) {
+  // Scores 1, -0.5, 8, 6, 3.5, 4, 4; piles 6Ø16 at 35652.17: 1.20637e-3 m2
+  // -> 43.01 t; cap 8Ø20 89.60 t; Td 82.85; FS_e 1.0816; M1 = My = -5,
+  // c1 = 7.1188/5 = 1.4238.
+  EXPECT_EQ(Listado(CasoDos()), Esperado({
+      {"Cabe", "", ""},
+      {"Tit1", "M585", ""},
+      {"Tit2", "M586Pilote 01", ""},
+      {"Tit2", "M5882M590", ""},
+      {"Tit3", "M48", ""},
+      {"Tex1", "M307", "50 M425"},
+      {"Tex1", "M310", "250 " + kKg},
+      {"Tex1", "M311", "4100 " + kKg},
+      {"Tex1", "M312", "M169"},
+      {"Tit3", "M591", ""},
+      {"Tex1", "CPI-2", "1#00"},
+      {"Tex1", "CPI-3", "-0#50"},
+      {"Tex1", "CPI-4", "8#00"},
+      {"Tex1", "CPI-5", "6#00"},
+      {"Tex1", "CPI-6", "3#50"},
+      {"Tex1", "CPI-7", "4#00"},
+      {"Tex1", "CPI-8", "4#00"},
+      {"Tex1", "M593", "CPI- 4 "},
+      {"Tex1", "M594", ""},
+      {"Tit3", "M595", ""},
+      {"Tex1", "M596", "0#40 x 0#40 m."},
+      {"Tex1", "M597", "45 cm."},
+      {"Tex1", "M598", "12M57"},
+      {"Tex1", "M599", "6" + kPhi + "16M51543#01 t."},
+      {"Tex1", "M600", "50#00 t."},
+      {"Tex1", "M601", "1#35M57"},
+      {"Tex1", "M602", "0#80M57"},
+      {"Tex1", "M603", "8" + kPhi + "20M51589#60 t."},
+      {"Tit3", "M604", ""},
+      {"Tex1", "M605", "100#00 t."},
+      {"Tex1", "M606", "10#00 " + kMt},
+      {"Tex1", "M607", "-5#00 " + kMt},
+      {"Tex1", "M608", "M609"},
+      {"Tex1", "M524", "82#85 t.M52589#60 t."},
+      {"Tex1", "M526", "1#08"},
+      {"Tit3", "M612", ""},
+      {"Tex1", "M613", "-5#00 " + kMt},
+      {"Tex1", "M526", "1#42"},
+      {"Tit3", "M29", ""},
+      {"Tex1", "M572", ""},
+      {"Tex1", "M582", ""},
+      {"FinD", "", ""},
+  }));
+}
+
+TEST_P(PilotesListado, ThreePilesHaveSpacingAndNoTieBeams) {
+  const std::vector<Ln> v = Listado(CasoTres());
+  EXPECT_EQ(Valor(v, "M601"), S("1#35M57"));
+  EXPECT_EQ(Cuenta(v, "M612"), 0);
+  EXPECT_EQ(Cuenta(v, "M615"), 0);
+  EXPECT_EQ(Cuenta(v, "M613"), 0);
+  // Td = 57.02 (hand, calc test); FS_e 89.604/57.024 = 1.5714.
+  EXPECT_EQ(Valor(v, "M524"), S("57#02 t.M52589#60 t."));
+  EXPECT_EQ(Valor(v, "M526"), S("1#57"));
+  // Line 47 right after the cap's lines and before the warnings.
+  ASSERT_GE(v.size(), 5u);
+  EXPECT_EQ(v[v.size() - 4], (Ln{"Tit3", "M618", ""}));
+  EXPECT_EQ(v[v.size() - 3], (Ln{"Tit3", "M29", ""}));
+}
+
+TEST_P(PilotesListado, OnePileLinesFollowTheTickedBeams) {
+  // M1 2.4 (c1 7.1188/2.4 = 2.966), M2 1.6 (c2 4.449), M3 6 (c3 1.1865), beam 4 unticked.
+  const std::vector<Ln> v = Listado(CasoUno());
+  EXPECT_EQ(v[3], (Ln{"Tit2", "M5881M589", ""}));
+  EXPECT_EQ(Cuenta(v, "M601"), 0);
+  EXPECT_EQ(Valor(v, "M608"), "M576");
+  EXPECT_EQ(Cuenta(v, "M524"), 0);
+  const std::vector<Ln> riostras(v.end() - 12, v.end() - 1);
+  EXPECT_EQ(riostras, Esperado({
+      {"Tex1", "M608", "M576"},
+      {"Tit3", "M612", ""},
+      {"Tex1", "M613", "2#40 " + kMt},
+      {"Tex1", "M526", "2#97"},
+      {"Tex1", "M614", "1#60 " + kMt},
+      {"Tex1", "M526", "4#45"},
+      {"Tit3", "M615", ""},
+      {"Tex1", "M616", "6#00 " + kMt},
+      {"Tex1", "M526", "1#19"},
+      {"Tit3", "M29", ""},
+      {"Tex1", "M572", ""},
+  }));
+  // A shallow cap: the cap's line shows Msg(579).
+  EntradaPilotes e = CasoUno();
+  e.h = 0.35;
+  e.D = 30;
+  EXPECT_EQ(Valor(Listado(e), "M608"), "M579");
+}
+
+TEST_P(PilotesListado, FlexibleCapReplacesTheTieLines) {
+  EntradaPilotes e = CasoDos();
+  e.s = 2.5;
+  const std::vector<Ln> v = Listado(e);
+  EXPECT_EQ(Valor(v, "M608"), "M500");
+  EXPECT_EQ(Valor(v, "M610"), "M611");
+  EXPECT_EQ(Cuenta(v, "M524"), 0);
+  EXPECT_EQ(Cuenta(v, "M609"), 0);
+}
+
+TEST_P(PilotesListado, NoWarningsAndUnitSystems) {
+  // CPI-4, the best type; Q 60 against Ni 57.41: no warning.
+  EntradaPilotes e = CasoDos();
+  e.sitio.tipo = 2;
+  e.Q = 60;
+  std::vector<Ln> v = Listado(e);
+  EXPECT_EQ(v[v.size() - 2], (Ln{"Tex1", "M84", ""}));
+  EXPECT_EQ(v[v.size() - 3], (Ln{"Tit3", "M29", ""}));
+  // B-500-S: technical 51000 t/m2 -> 5100 kg/cm2; SI (51000 - 1000) 0.01 = 500.
+  e.Fyk = 51000;
+  e.Fyd = 51000 / 1.15;
+  EXPECT_EQ(Valor(Listado(e), "M311"), "5100 " + kKg);
+  e.unidades = 2;
+  v = Listado(e);
+  EXPECT_EQ(Valor(v, "M311"), "500 N/mm" + Superindice("2"));
+  EXPECT_EQ(Valor(v, "M605"), S("1000#00 kN"));
+  EXPECT_EQ(Valor(v, "M600"), S("600#00 kN"));
+}
+
+TEST_P(PilotesListado, ResultBoxes) {
+  // Two piles: 0.87097 -> 0.87; 1.0816 -> 1.08; best and excluded; 1.4238 -> 1.42.
+  const EntradaPilotes e = CasoDos();
+  EXPECT_EQ(TextosResultadoPilotes(e, Calc_Pilotes(e)),
+            (std::array<std::string, 5>{S("0#87"), S("1#08"), "CPI- 4 ", "", S("1#42")}));
+  // Three piles: FS_p 80/57.553 = 1.39; no tie beams: Msg(581).
+  const EntradaPilotes t = CasoTres();
+  EXPECT_EQ(TextosResultadoPilotes(t, Calc_Pilotes(t)),
+            (std::array<std::string, 5>{S("1#39"), S("1#57"), "CPI- 4 ", "", "M581"}));
+  // One pile: Msg(576); FS_r 1.1865.
+  const EntradaPilotes u = CasoUno();
+  EXPECT_EQ(TextosResultadoPilotes(u, Calc_Pilotes(u)),
+            (std::array<std::string, 5>{S("1#25"), "M576", "CPI- 4 ", "", S("1#19")}));
+  // Flexible and shallow: no pile box; the cap box shows Msg(579). All
+  // tie-beam shares zero: ">10".
+  EntradaPilotes f = CasoDos();
+  f.h = 0.35;
+  f.D = 30;
+  f.My = 0;
+  const std::array<std::string, 5> b = TextosResultadoPilotes(f, Calc_Pilotes(f));
+  EXPECT_EQ(b[0], "");
+  EXPECT_EQ(b[1], "M579");
+  EXPECT_EQ(b[4], ">10");
+  // Refused: nothing.
+  f.N = 0;
+  EXPECT_EQ(TextosResultadoPilotes(f, Calc_Pilotes(f)), (std::array<std::string, 5>{}));
+  EXPECT_TRUE(ListadoPilotes(f, Calc_Pilotes(f), "x").empty());
+  // Fix(100 x + 0.5) / 100 in the number's own text.
+  EXPECT_EQ(TextoCoeficiente(1.2345), S("1#23"));
+  EXPECT_EQ(TextoCoeficiente(2.5), S("2#5"));
+  EXPECT_EQ(TextoCoeficiente(3), "3");
+  EXPECT_EQ(TextoCoeficiente(1000), "1000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, PilotesListado, ::testing::Values(",", "."));
+
+// The two-pile cap written through the builder with the Spanish pack,
+// against the same lines typed by hand in Spanish.
+TEST(PilotesListadoFichero, TwoPilesByteForByteWithTheSpanishPack) {
+  prueba::MensajesMarcados guarda("M");
+  const std::vector<std::string> pack = prueba::LineasPackEspanol();
+  for (std::size_t n = 1; n <= pack.size() && n <= static_cast<std::size_t>(MsgMax); ++n)
+    Msg(static_cast<int>(n)) = Cp1252AUtf8(pack[n - 1]);
+  struct Separador {
+    std::string antes = SepDecimal;
+    Separador() { SepDecimal = ","; }
+    ~Separador() { SepDecimal = antes; }
+  } coma;
+  EntradaPilotes e = CasoDos();
+  const ResultadoPilotes r = Calc_Pilotes(e);
+  const std::vector<Ln> v = ListadoPilotes(e, r, "Pilote 01");
+  const std::vector<Ln> esperado{
+      {"Cabe", "", ""},
+      {"Tit1", "COMPROBACIÓN DE ENCEPADO DE PILOTES", ""},
+      {"Tit2", "Cimentación: Pilote 01", ""},
+      {"Tit2", "Encepado de 2 pilotes", ""},
+      {"Tit3", "Datos generales", ""},
+      {"Tex1", "Recubrimiento nominal:", "50 mm"},
+      {"Tex1", "Resistencia del hormigón (fck):", "250 " + kKg},
+      {"Tex1", "Límite elástico del acero (fyk):", "4100 " + kKg},
+      {"Tex1", "Nivel de control de ejecución:", "Normal"},
+      {"Tit3", "Valoración de los tipos de pilote", ""},
+      {"Tex1", "CPI-2", "1,00"},
+      {"Tex1", "CPI-3", "-0,50"},
+      {"Tex1", "CPI-4", "8,00"},
+      {"Tex1", "CPI-5", "6,00"},
+      {"Tex1", "CPI-6", "3,50"},
+      {"Tex1", "CPI-7", "4,00"},
+      {"Tex1", "CPI-8", "4,00"},
+      {"Tex1", "Mejores pilotes: ", "CPI- 4 "},
+      {"Tex1", "Pilotes imposibles: ", ""},
+      {"Tit3", "Geometría del encepado", ""},
+      {"Tex1", "Dimensiones del pilar: ", "0,40 x 0,40 m."},
+      {"Tex1", "Diámetro de los pilotes: ", "45 cm."},
+      {"Tex1", "Longitud de los pilotes: ", "12 m"},
+      {"Tex1", "Armadura de cada pilote: ", "6" + kPhi + "16, capacidad mecánica: 43,01 t."},
+      {"Tex1", "Carga admisible por pilote: ", "50,00 t."},
+      {"Tex1", "Separación entre pilotes: ", "1,35 m"},
+      {"Tex1", "Canto del encepado: ", "0,80 m"},
+      {"Tex1", "Armadura del encepado: ", "8" + kPhi + "20, capacidad mecánica: 89,60 t."},
+      {"Tit3", "Cargas sobre el encepado", ""},
+      {"Tex1", "Axil: ", "100,00 t."},
+      {"Tex1", "Momento Mx: ", "10,00 " + kMt},
+      {"Tex1", "Momento My: ", "-5,00 " + kMt},
+      {"Tex1", "Encepado: ", "Rígido"},
+      {"Tex1", "Tracción de cálculo: ", "82,85 t.  ;  capacidad de la armadura: 89,60 t."},
+      {"Tex1", "Coeficiente de seguridad: ", "1,08"},
+      {"Tit3", "Riostras superior e inferior", ""},
+      {"Tex1", "Momento en la riostra superior: ", "-5,00 " + kMt},
+      {"Tex1", "Coeficiente de seguridad: ", "1,42"},
+      {"Tit3", "Avisos", ""},
+      {"Tex1", "El tipo de pilote elegido no está entre los recomendados para el terreno descrito.",
+       ""},
+      {"Tex1", "La carga del pilote más cargado supera la admisible.", ""},
+      {"FinD", "", ""},
+  };
+  EXPECT_EQ(v, esperado);
+  prueba::CarpetaTemporal dir;
+  const std::string a = dir / "a.lZI", b = dir / "b.lZI";
+  ASSERT_TRUE(listado::GrabaLineas(a, v));
+  ASSERT_TRUE(listado::GrabaLineas(b, esperado));
+  std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+  const std::string sa((std::istreambuf_iterator<char>(fa)), {});
+  const std::string sb((std::istreambuf_iterator<char>(fb)), {});
+  EXPECT_FALSE(sa.empty());
+  EXPECT_EQ(sa, sb);
+  // The element's own file: "<title>.lZI" in the work folder, the same bytes.
+  ASSERT_TRUE(GrabaListadoPilotes(dir.ruta(), "Pilote 01", e, r));
+  std::ifstream fz(dir / "Pilote 01.lZI", std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(fz)), {}), sa);
+  EntradaPilotes n = e;
+  n.N = 0;
+  EXPECT_FALSE(GrabaListadoPilotes(dir.ruta(), "Pilote 02", n, Calc_Pilotes(n)));
+}
+
+}  // namespace
+}  // namespace zv::pilotes
