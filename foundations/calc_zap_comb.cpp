@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/app_error.h"
 #include "core/ehe_armado_minimo.h"
 #include "core/ehe_cortante.h"
 #include "core/materiales.h"
@@ -89,9 +90,7 @@ double CortanteVano(double Nd, double qB, double vuelo, double a, double d, doub
   return std::max(0.0, Nd - qB * (vuelo + a + d));
 }
 
-}  // namespace
-
-ResultadoZapComb Calc_Zap_comb(const EntradaZapComb& e) {
+ResultadoZapComb Calcula(const EntradaZapComb& e) {
   ResultadoZapComb r;
   if (Aviso a = Rechazo(e); a.msg) {
     r.rechazo = a;
@@ -201,6 +200,20 @@ ResultadoZapComb Calc_Zap_comb(const EntradaZapComb& e) {
   }
   r.calculado = true;
   return r;
+}
+
+}  // namespace
+
+ResultadoZapComb Calc_Zap_comb(const EntradaZapComb& e) {
+  // A value beyond what the core routines hold (a rounding that overflows)
+  // refuses the footing instead of reaching the error window.
+  try {
+    return Calcula(e);
+  } catch (const AppError&) {
+    ResultadoZapComb r;
+    r.rechazo = {kRechazoDimensiones, {}};
+    return r;
+  }
 }
 
 }  // namespace zv::zap_comb

@@ -204,7 +204,10 @@ TEST(ZapCombCalculo, FlexibleSpanShearBetweenTheColumnsIsChecked) {
   EXPECT_NEAR(r.Vs1, 17.3077, 1e-4);
   EXPECT_NEAR(r.Vs2, 17.3077, 1e-4);
   EXPECT_NEAR(r.Vd, 17.3077, 1e-4);
-  EXPECT_EQ(Numeros(r), std::vector<int>{kAvisoCortante});
+  // The span of 2.80 m also asks for top bars: Msp = 19.231 x 7.84/8 -
+  // 19.231 x 0.3025/2 = 18.846 - 2.909 = 15.94 > 0, none given.
+  EXPECT_NEAR(r.Msp, 15.9375, 1e-4);
+  EXPECT_EQ(Numeros(r), (std::vector<int>{kAvisoCortante, kAvisoSinSuperior}));
   // A section at d beyond the other column's axis is not in the span:
   // with the gap at 0.19 (d 0.35 >= 0.19 + 0.15) neither counts.
   EntradaZapComb f = Flexible();
