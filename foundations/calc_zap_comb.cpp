@@ -205,8 +205,9 @@ ResultadoZapComb Calcula(const EntradaZapComb& e) {
 }  // namespace
 
 ResultadoZapComb Calc_Zap_comb(const EntradaZapComb& e) {
-  // A value beyond what the core routines hold (a rounding that overflows)
-  // refuses the footing instead of reaching the error window.
+  // A value beyond what the core routines hold (a bar diameter the bar
+  // routines overflow on) refuses the footing instead of reaching the error
+  // window.
   try {
     return Calcula(e);
   } catch (const AppError&) {

@@ -277,6 +277,8 @@ TEST(ZapCombCalculo, Refusals) {
       {"infinite bars",
        [](EntradaZapComb& e) { e.barras[1].n = std::numeric_limits<double>::infinity(); },
        kRechazoDimensiones},
+      {"diameter past the bar routines", [](EntradaZapComb& e) { e.barras[0].diam = 1e300; },
+       kRechazoDimensiones},
   };
   for (const Caso& c : casos) {
     EntradaZapComb e = Base();
