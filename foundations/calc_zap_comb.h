@@ -1,0 +1,18 @@
+#pragma once
+// The check of a rectangular combined footing under two columns (EHE art.
+// 58): the soil under service loads over the bearing length, rigid or
+// flexible by the characteristic length, the longitudinal bottom and top
+// bars, the transverse band under each column, shear of a flexible footing
+// and minimum steel. A pure function of its input.
+//
+//   zap_comb::EntradaZapComb e;   // from the window and the work data
+//   zap_comb::ResultadoZapComb r = zap_comb::Calc_Zap_comb(e);
+#include "foundations/zap_comb_entrada.h"
+
+namespace zv::zap_comb {
+
+// Refused (r.calculado false, r.rechazo) for what EntradaZapComb's refusal
+// messages list; otherwise every value of the check.
+ResultadoZapComb Calc_Zap_comb(const EntradaZapComb& e);
+
+}  // namespace zv::zap_comb

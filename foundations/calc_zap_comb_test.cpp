@@ -1,0 +1,320 @@
+// The combined-footing check against hand calculations. Unless a case says
+// otherwise: the defaults of zap_comb_prueba.h, d = 0.40 - 0.05 = 0.35 m,
+// Fyd = 41000/1.15 = 35652.17 t/m2, 8Ø12 = 9.0478e-4 m2 -> 32.257 t.
+#include "foundations/calc_zap_comb.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "foundations/zap_comb_prueba.h"
+
+namespace zv::zap_comb {
+namespace {
+
+using namespace prueba_zap_comb;
+
+std::vector<int> Numeros(const ResultadoZapComb& r) {
+  std::vector<int> v;
+  for (const Aviso& a : r.avisos) v.push_back(a.msg);
+  return v;
+}
+
+ResultadoZapComb Calcula(const EntradaZapComb& e) {
+  const ResultadoZapComb r = Calc_Zap_comb(e);
+  EXPECT_TRUE(r.calculado) << r.rechazo.msg;
+  return r;
+}
+
+TEST(ZapCombCalculo, DefaultsRigidEhe98) {
+  const ResultadoZapComb r = Calcula(Base());
+  // x1 = 0.40 + 0.15 = 0.55, x2 = 0.40 + 0.30 + 0.70 + 0.15 = 1.55,
+  // l = 1.00, r2 = 2.10 - 1.55 = 0.55; xR = (20 0.55 + 20 1.55)/40 = 1.05.
+  EXPECT_NEAR(r.x1, 0.55, 1e-12);
+  EXPECT_NEAR(r.x2, 1.55, 1e-12);
+  EXPECT_NEAR(r.l, 1.00, 1e-12);
+  EXPECT_NEAR(r.r2, 0.55, 1e-12);
+  EXPECT_NEAR(r.xR, 1.05, 1e-12);
+  EXPECT_NEAR(r.e, 0, 1e-12);
+  EXPECT_DOUBLE_EQ(r.L_apoyo, 2.1);
+  // Ntot = 40 + 2.3 x 2.10 x 1.10 x 0.40 = 42.1252; sigma = 42.1252/2.10/1.10 = 18.236.
+  EXPECT_NEAR(r.Ntot, 42.1252, 1e-9);
+  EXPECT_NEAR(r.sigma, 18.2360, 1e-4);
+  EXPECT_NEAR(r.coef_terreno, 25 / 18.236017, 1e-6);
+  // Le = (2 500 000 x 0.40^3/12 / 4000)^0.25 = 3.3333^0.25 = 1.3512.
+  EXPECT_NEAR(r.Le, 1.3512, 1e-4);
+  EXPECT_TRUE(r.rigida);
+  // EHE-98: F1 = 30 x 0.55/(0.50 + 0.55) = 15.714; T1 = 15.714/(0.85 x 0.35) x
+  // (0.275 - 0.075) = 10.564; P2 mirrors it.
+  EXPECT_NEAR(r.F1, 15.7143, 1e-4);
+  EXPECT_NEAR(r.T1, 10.5642, 1e-4);
+  EXPECT_NEAR(r.T2, r.T1, 1e-9);
+  EXPECT_NEAR(r.Tbot, 10.5642, 1e-4);
+  // q = 1.5 x 40/(2.10 x 1.10) = 25.974; qB = 28.571; Msp = 28.571/8 -
+  // (4.321 + 4.321)/2 = 3.571 - 4.321 = -0.750; Ttop = -0.75/0.9/0.40 = -2.08.
+  EXPECT_NEAR(r.q, 25.9740, 1e-4);
+  EXPECT_NEAR(r.Msp, -0.75, 1e-9);
+  EXPECT_NEAR(r.Ttop, -2.0833, 1e-4);
+  // Bands: s = 0.70 = 2d, so W = 0.30 + 0.35 + 0.35 = 1.00; t = 0.045 + 0.40
+  // = 0.445; Mt = 0.445^2 x 1.00 x (30/(1.10 x 1.00))/2 = 2.7003; Tt =
+  // 2.7003/0.9/0.35 = 8.5725.
+  EXPECT_NEAR(r.W1, 1.0, 1e-12);
+  EXPECT_NEAR(r.Mt1, 2.7003, 1e-4);
+  EXPECT_NEAR(r.Tt1, 8.5725, 1e-4);
+  EXPECT_NEAR(r.Tt2, r.Tt1, 1e-9);
+  // Fyd 35652 stays under the tie's 41000.
+  EXPECT_NEAR(r.Fyd, 41000 / 1.15, 1e-6);
+  EXPECT_NEAR(r.Cap[3], 32.2573, 1e-4);
+  EXPECT_EQ(r.Cap[2], 0);  // no top bars
+  EXPECT_NEAR(r.coef_inf, 32.2573 / 10.5642, 1e-4);
+  EXPECT_NEAR(r.coef_p1, 32.2573 / 8.5725, 1e-4);
+  // Minimum: 35652 x 0.002 x 0.40 x 1.10 = 31.37 < 32.26, and the bands'
+  // 35652 x 0.002 x 0.40 x (0.30 + 0.80) = 31.37 < 32.26: no warning.
+  EXPECT_TRUE(r.avisos.empty()) << r.avisos[0].msg;
+}
+
+TEST(ZapCombCalculo, EccentricityShortensTheBearingLengthBeyondATwentieth) {
+  EntradaZapComb e = Base();
+  // M1 5: xR = (11 + 31 - 5)/40 = 0.925; e = 0.125 > 0.105: L' = 1.85;
+  // sigma = 42.1252/1.85/1.10 = 20.700.
+  e.M1 = 5;
+  ResultadoZapComb r = Calcula(e);
+  EXPECT_NEAR(r.xR, 0.925, 1e-12);
+  EXPECT_NEAR(r.L_apoyo, 1.85, 1e-12);
+  EXPECT_NEAR(r.sigma, 20.7003, 1e-4);
+  // Decision 5: q = 60/(1.85 x 1.10) = 29.484 over the bearing length.
+  EXPECT_NEAR(r.q, 29.4840, 1e-4);
+  // M1 4.2 puts e exactly at 0.105 = L/20 (0.1050000000000001 in binary):
+  // the whole length bears.
+  e.M1 = 4.2;
+  r = Calcula(e);
+  EXPECT_DOUBLE_EQ(r.L_apoyo, 2.1);
+  // A negative moment moves the resultant towards P2: M2 -5 gives xR 1.175.
+  e.M1 = 0;
+  e.M2 = -5;
+  r = Calcula(e);
+  EXPECT_NEAR(r.xR, 1.175, 1e-12);
+  EXPECT_NEAR(r.L_apoyo, 1.85, 1e-12);
+}
+
+TEST(ZapCombCalculo, Ehe08TieForms) {
+  EntradaZapComb e = Base();
+  e.ehe = 2008;
+  e.N1 = 30;
+  const ResultadoZapComb r = Calcula(e);
+  // F1 = 45 x (0.55 - 0.075)/1.05 = 20.357; T1 = 20.357/0.2975 x 0.475/2 =
+  // 16.25; F2 = 30 x 0.475/1.05 = 13.571; T2 = 13.571/0.2975 x 0.2375 = 10.83.
+  EXPECT_NEAR(r.F1, 20.3571, 1e-4);
+  EXPECT_NEAR(r.T1, 16.2515, 1e-4);
+  EXPECT_NEAR(r.T2, 10.8343, 1e-4);
+  EXPECT_DOUBLE_EQ(r.Tbot, r.T1);
+}
+
+TEST(ZapCombCalculo, RigidLongGapAsksForTopBars) {
+  // Decision 6, s 220: L 3.60, l 2.50; rigid (2.20 < 1.7 x 1.3512 = 2.297).
+  // q = 60/(3.60 x 1.10) = 15.152, qB = 16.667; Msp = 16.667 x 6.25/8 -
+  // 16.667 x 0.3025/2 = 13.021 - 2.521 = 10.50; Ttop = 10.50/0.36 = 29.17.
+  EntradaZapComb e = ConHueco(Base(), 2.2);
+  ResultadoZapComb r = Calcula(e);
+  EXPECT_TRUE(r.rigida);
+  EXPECT_NEAR(r.Msp, 10.50, 1e-9);
+  EXPECT_NEAR(r.Ttop, 29.1667, 1e-4);
+  // No top bars: capacity 0, coefficient 0 and the warning.
+  EXPECT_EQ(r.coef_sup, 0);
+  EXPECT_EQ(Numeros(r), std::vector<int>{kAvisoSinSuperior});
+  // Ticked, 8Ø12 on top: 32.257/29.167 = 1.106, no warning.
+  e.arm_sup = true;
+  r = Calcula(e);
+  EXPECT_NEAR(r.coef_sup, 32.2573 / 29.1667, 1e-4);
+  EXPECT_TRUE(r.avisos.empty());
+  // Ticked with no bars in the picker is no top steel either.
+  e.barras[2] = {0, 12};
+  EXPECT_EQ(Numeros(Calcula(e)), std::vector<int>{kAvisoSinSuperior});
+}
+
+TEST(ZapCombCalculo, B500sUnderEhe08CapsTheTieAndHalvesTheMinimum) {
+  EntradaZapComb e = Base();
+  e.ehe = 2008;
+  e.Fyk = 51000;
+  e.Fyd = 51000 / 1.15;  // 44348, capped at 41000 in the rigid footing
+  e.barras[3] = {3, 12};
+  const ResultadoZapComb r = Calcula(e);
+  EXPECT_DOUBLE_EQ(r.Fyd, 41000);
+  // 3Ø12 = 3.3929e-4 m2 x 41000 = 13.911 t; minimum 41000 x 0.0018/2 x
+  // 0.40 x 1.10 = 16.236 t (EHE-98's 0.0018 would ask 32.47): 85.68 %.
+  EXPECT_NEAR(r.Cap[3], 13.9110, 1e-4);
+  ASSERT_FALSE(r.avisos.empty());
+  EXPECT_EQ(r.avisos[0].msg, kAvisoMinimoLong);
+  EXPECT_DOUBLE_EQ(r.avisos[0].valores[0], 85.68);
+  // The bands: 8Ø12 = 37.096 t against 41000 x 0.0009 x 0.40 x 1.10 = 16.24.
+  EXPECT_EQ(Numeros(r), std::vector<int>{kAvisoMinimoLong});
+}
+
+TEST(ZapCombCalculo, FlexibleHandCase) {
+  const ResultadoZapComb r = Calcula(Flexible());
+  // L 3.10, Le 1.351 < c1 1.40: flexible. x1 1.55, x2 2.55, r2 0.55;
+  // xR = (31 + 51)/40 = 2.05, e = 0.50 > 0.155: L' = 2.10;
+  // Ntot = 40 + 2.3 x 3.10 x 0.44 = 43.137; sigma = 43.137/2.10/1.10 = 18.674.
+  EXPECT_FALSE(r.rigida);
+  EXPECT_NEAR(r.xR, 2.05, 1e-12);
+  EXPECT_NEAR(r.L_apoyo, 2.10, 1e-12);
+  EXPECT_NEAR(r.sigma, 18.6741, 1e-4);
+  EXPECT_NEAR(r.coef_terreno, 25 / 18.674113, 1e-6);
+  // The steel keeps its whole Fyd in a flexible footing.
+  EXPECT_NEAR(r.Fyd, 35652.1739, 1e-4);
+  // q = 60/(2.10 x 1.10) = 25.974, qB 28.571; k1 = 1.40 + 0.045 = 1.445,
+  // k2 = 0.445: Mc1 = 14.286 x 1.445^2 = 29.829, Mc2 = 14.286 x 0.445^2 =
+  // 2.829; V1 = 28.571 x 1.445 = 41.286, V2 = 12.714; T1 = 29.829/0.36 = 82.858.
+  EXPECT_NEAR(r.q, 25.9740, 1e-4);
+  EXPECT_NEAR(r.Mc1, 29.8289, 1e-4);
+  EXPECT_NEAR(r.Mc2, 2.8289, 1e-4);
+  EXPECT_NEAR(r.V1, 41.2857, 1e-4);
+  EXPECT_NEAR(r.V2, 12.7143, 1e-4);
+  EXPECT_NEAR(r.T1, 82.8581, 1e-4);
+  EXPECT_DOUBLE_EQ(r.Tbot, r.T1);
+  // Vs1 = 30 - 28.571 x 2.05 < 0; Vs2 = 30 - 28.571 x 1.05 = 0.
+  EXPECT_EQ(r.Vs1, 0);
+  EXPECT_NEAR(r.Vs2, 0, 1e-9);
+  EXPECT_NEAR(r.Vd, 41.2857, 1e-4);
+  // Msp = 3.571 - 28.571 x (1.55^2 + 0.55^2)/4 = 3.571 - 19.321 = -15.75.
+  EXPECT_NEAR(r.Msp, -15.75, 1e-9);
+  EXPECT_LT(r.Ttop, 0);
+  // rho = 9.0478e-4/(1.10 x 0.40) = 0.0020563; xi = 1 + sqrt(0.2/0.35) =
+  // 1.7559; Vu2 = 100 x 0.12 x 1.7559 x (0.0020563 x 2500)^(1/3) x 1.10 x
+  // 0.35 = 100 x 0.12 x 1.7559 x 1.7258 x 0.385 = 14.00 < 41.29;
+  // Vu1 = 0.3 x 1666.67 x 1.10 x 0.35 = 192.5.
+  EXPECT_NEAR(r.Vu2, 14.0010, 1e-3);
+  EXPECT_NEAR(r.Vu1, 192.5, 1e-9);
+  // Bottom 32.257/82.858 = 0.389; minimum 31.37 < 32.26 (no 504).
+  EXPECT_NEAR(r.coef_inf, 0.38931, 1e-5);
+  EXPECT_EQ(Numeros(r), (std::vector<int>{kAvisoCortante, kAvisoInferior}));
+}
+
+TEST(ZapCombCalculo, FlexibleSpanShearBetweenTheColumnsIsChecked) {
+  // Decision 4: s 250 (L 3.90; 2.50 > 2.297: flexible), N1 = N2 = 25.
+  // q = 75/(3.90 x 1.10) = 17.483, qB = 19.231; V1 = V2 = 19.231 x 0.445 =
+  // 8.558 < 14.00, but Vs1 = Vs2 = 37.50 - 19.231 x (0.40 + 0.30 + 0.35) =
+  // 17.31 > Vu2 = 14.00.
+  EntradaZapComb e = ConHueco(Base(), 2.5);
+  e.N1 = e.N2 = 25;
+  const ResultadoZapComb r = Calcula(e);
+  EXPECT_FALSE(r.rigida);
+  EXPECT_NEAR(r.V1, 8.5577, 1e-4);
+  EXPECT_NEAR(r.Vs1, 17.3077, 1e-4);
+  EXPECT_NEAR(r.Vs2, 17.3077, 1e-4);
+  EXPECT_NEAR(r.Vd, 17.3077, 1e-4);
+  // The span of 2.80 m also asks for top bars: Msp = 19.231 x 7.84/8 -
+  // 19.231 x 0.3025/2 = 18.846 - 2.909 = 15.94 > 0, none given.
+  EXPECT_NEAR(r.Msp, 15.9375, 1e-4);
+  EXPECT_EQ(Numeros(r), (std::vector<int>{kAvisoCortante, kAvisoSinSuperior}));
+  // A section at d beyond the other column's axis is not in the span:
+  // with the gap at 0.19 (d 0.35 >= 0.19 + 0.15) neither counts.
+  EntradaZapComb f = Flexible();
+  f = ConHueco(f, 0.19);
+  const ResultadoZapComb g = Calcula(f);
+  EXPECT_EQ(g.Vs1, 0);
+  EXPECT_EQ(g.Vs2, 0);
+}
+
+TEST(ZapCombCalculo, ZeroDemandGivesAThousand) {
+  // N2 = 0: Tt2 = 0 and T2 = 0; the band under P2 shows 1000.
+  EntradaZapComb e = Base();
+  e.N2 = 0;
+  const ResultadoZapComb r = Calcula(e);
+  EXPECT_EQ(r.Tt2, 0);
+  EXPECT_EQ(r.T2, 0);
+  EXPECT_EQ(r.coef_p2, 1000);
+  EXPECT_GT(r.Tbot, 0);
+}
+
+TEST(ZapCombCalculo, WarningsComeInTheirOrder) {
+  // The flexible hand case with 2Ø8 everywhere (3.58 t) and 10 t/m2 of soil
+  // (sigma 18.67) raises all but 502 and 1404; the rigid footing with s 220
+  // (sigma 11.02, Ttop 29.17) and no top bars has 1404 in their place.
+  EntradaZapComb e = Flexible();
+  e.barras = {Barras{2, 8}, Barras{2, 8}, Barras{2, 8}, Barras{2, 8}};
+  e.SigAdm = 10;
+  EXPECT_EQ(Numeros(Calcula(e)),
+            (std::vector<int>{kAvisoCortante, kAvisoMinimoLong, kAvisoMinimoTrans,
+                              kAvisoMinimoTrans, kAvisoTerreno, kAvisoInferior}));
+  const ResultadoZapComb r = Calcula(e);
+  EXPECT_EQ(r.avisos[2].valores[1], kBandaP1);
+  EXPECT_EQ(r.avisos[3].valores[1], kBandaP2);
+  // Crushing: Fcd 100 gives Vu1 = 0.3 x 100 x 1.10 x 0.35 = 11.55 < 41.29.
+  e.Fcd = 100;
+  EXPECT_EQ(Numeros(Calcula(e))[1], kAvisoCompresion);
+  EntradaZapComb t = ConHueco(Base(), 2.2);
+  t.barras = e.barras;
+  t.SigAdm = 10;
+  EXPECT_EQ(Numeros(Calcula(t)),
+            (std::vector<int>{kAvisoSinSuperior, kAvisoMinimoLong, kAvisoMinimoTrans,
+                              kAvisoMinimoTrans, kAvisoTerreno, kAvisoInferior}));
+}
+
+TEST(ZapCombCalculo, Refusals) {
+  struct Caso {
+    const char* nombre;
+    void (*cambia)(EntradaZapComb&);
+    int msg;
+  };
+  const Caso casos[] = {
+      {"N1 negative", [](EntradaZapComb& e) { e.N1 = -1; }, kRechazoCargas},
+      {"N2 negative", [](EntradaZapComb& e) { e.N2 = -0.01; }, kRechazoCargas},
+      {"both zero", [](EntradaZapComb& e) { e.N1 = e.N2 = 0; }, kRechazoCargas},
+      {"length 1 cm long", [](EntradaZapComb& e) { e.L = 2.11; }, kRechazoLargo},
+      {"length 0.6 cm short", [](EntradaZapComb& e) { e.L = 2.094; }, kRechazoLargo},
+      // M1 42: xR = (42 - 42)/40 = 0, at the end: 2e = L.
+      {"resultant at the end", [](EntradaZapComb& e) { e.M1 = 42; }, kRechazoExcentricidad},
+      {"resultant beyond", [](EntradaZapComb& e) { e.M2 = -50; }, kRechazoExcentricidad},
+      {"zero width", [](EntradaZapComb& e) { e.B = 0; }, kRechazoDimensiones},
+      {"negative gap", [](EntradaZapComb& e) { e.s = -0.01; }, kRechazoDimensiones},
+      {"cover eats the depth", [](EntradaZapComb& e) { e.recub = 0.4; }, kRechazoDimensiones},
+      {"no load factor", [](EntradaZapComb& e) { e.coef_may = 0; }, kRechazoDimensiones},
+      {"NaN moment",
+       [](EntradaZapComb& e) { e.M1 = std::numeric_limits<double>::quiet_NaN(); },
+       kRechazoDimensiones},
+      {"infinite bars",
+       [](EntradaZapComb& e) { e.barras[1].n = std::numeric_limits<double>::infinity(); },
+       kRechazoDimensiones},
+      {"diameter past the bar routines", [](EntradaZapComb& e) { e.barras[0].diam = 1e300; },
+       kRechazoDimensiones},
+  };
+  for (const Caso& c : casos) {
+    EntradaZapComb e = Base();
+    c.cambia(e);
+    const ResultadoZapComb r = Calc_Zap_comb(e);
+    EXPECT_FALSE(r.calculado) << c.nombre;
+    EXPECT_EQ(r.rechazo.msg, c.msg) << c.nombre;
+    EXPECT_TRUE(r.avisos.empty()) << c.nombre;
+  }
+  // Within half a centimetre the length stands; a zero gap passes.
+  EntradaZapComb e = Base();
+  e.L = 2.104;
+  EXPECT_TRUE(Calc_Zap_comb(e).calculado);
+  EXPECT_TRUE(Calc_Zap_comb(ConHueco(Base(), 0)).calculado);
+}
+
+TEST(ZapCombCalculo, ExtremeValuesGiveFiniteResultsOrARefusal) {
+  const double valores[] = {-1e12, -5, 0, 1e-9, 0.2, 3, 1e6, 1e300};
+  for (int campo = 0; campo < 12; ++campo)
+    for (double v : valores) {
+      EntradaZapComb e = Base();
+      double* p[] = {&e.a1, &e.b1, &e.c1, &e.s, &e.h, &e.B, &e.N1, &e.M1, &e.N2, &e.SigAdm,
+                     &e.barras[3].n, &e.barras[0].diam};
+      *p[campo] = v;
+      // Keep the length consistent with its parts where a part changed.
+      e.L = e.c1 + e.a1 + e.s + e.a2 + e.c2;
+      const ResultadoZapComb r = Calc_Zap_comb(e);
+      if (!r.calculado) {
+        EXPECT_NE(r.rechazo.msg, 0) << campo << " " << v;
+        continue;
+      }
+      for (double x : {r.sigma, r.coef_terreno, r.coef_inf, r.coef_sup, r.coef_p1, r.coef_p2,
+                       r.Tbot, r.Ttop, r.Vd, r.Vu2})
+        EXPECT_TRUE(std::isfinite(x)) << campo << " " << v;
+    }
+}
+
+}  // namespace
+}  // namespace zv::zap_comb
