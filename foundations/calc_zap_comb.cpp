@@ -9,6 +9,7 @@
 #include "core/ehe_cortante.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
+#include "foundations/cimentacion_comun.h"
 
 namespace zv::zap_comb {
 
@@ -16,10 +17,7 @@ namespace {
 
 // Foundation concrete, t/m3.
 constexpr double kPesoHormigon = 2.3;
-// A rigid footing's tie works at no more than 400 N/mm2 (EHE art. 58.4.1.1).
-constexpr double kFydTirante = 41000.0;
-// The coefficient of a check with no design force: nothing to resist.
-constexpr double kCoefSinEsfuerzo = 1000.0;
+using cimentacion::kFydTirante;
 // The characteristic length of the beam on elastic soil takes the fixed
 // concrete modulus and subgrade modulus the footing checks have always used
 // (t/m2, t/m3), whatever the window's subgrade-modulus box says.
@@ -32,20 +30,14 @@ constexpr double kVanoRigido = 1.7;
 // length: a rounding of the binary arithmetic is no eccentricity.
 constexpr double kHolgura = 1e-9;
 
-double Coef(double capacidad, double esfuerzo) {
-  return esfuerzo > 0 ? capacidad / esfuerzo : kCoefSinEsfuerzo;
-}
+using cimentacion::Coef;
 
 double Area(const Barras& b) {
   return AreaBarras(std::max(0.0, b.n), std::max(0.0, b.diam), 1.0f);
 }
 
-bool Finitos(std::initializer_list<double> v) {
-  return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
-}
-bool Positivos(std::initializer_list<double> v) {
-  return std::all_of(v.begin(), v.end(), [](double x) { return x > 0 && std::isfinite(x); });
-}
+using cimentacion::Finitos;
+using cimentacion::Positivos;
 
 Aviso Rechazo(const EntradaZapComb& e) {
   bool barras = true;

@@ -11,6 +11,7 @@
 #include "core/materiales.h"
 #include "core/numeros.h"
 #include "core/peritaje.h"
+#include "foundations/cimentacion_comun.h"
 #include "foundations/calc_zapata.h"
 #include "foundations/presion_terreno.h"
 
@@ -21,17 +22,12 @@ namespace {
 const std::string kFuente = "Peritaje - Calc_Zap_corrida";
 // Foundation concrete, t/m3.
 constexpr double kPesoHormigon = 2.3;
-// A rigid footing's tie works at no more than 400 N/mm2 (EHE art. 58.4.1.1).
-constexpr double kFydTirante = 41000.0;
+using cimentacion::kFydTirante;
 // The strip is checked per metre of wall.
 constexpr double kL = 1.0;
 
-bool Finitos(std::initializer_list<double> v) {
-  return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
-}
-bool Positivos(std::initializer_list<double> v) {
-  return std::all_of(v.begin(), v.end(), [](double x) { return x > 0 && std::isfinite(x); });
-}
+using cimentacion::Finitos;
+using cimentacion::Positivos;
 bool BarrasValidas(const Barras& b) { return Finitos({b.n, b.diam}) && b.n >= 0 && b.diam >= 0; }
 
 Aviso Rechazo(const EntradaZapCorr& e) {

@@ -37,9 +37,7 @@ double RhoMin(const EntradaZapata& e) {
   return CuantiaMinimaLosa(e.Fyk) * (e.ehe == 2008 ? 0.5 : 1.0);
 }
 
-bool Positivos(std::initializer_list<double> v) {
-  return std::all_of(v.begin(), v.end(), [](double x) { return x > 0 && std::isfinite(x); });
-}
+using cimentacion::Positivos;
 
 bool BarrasFinitas(const Barras& b) { return Finitos({b.n, b.diam}); }
 bool VigaFinita(const Viga& v) {

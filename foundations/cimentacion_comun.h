@@ -24,6 +24,9 @@ inline double Coef(double capacidad, double esfuerzo) {
 inline bool Finitos(std::initializer_list<double> v) {
   return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
 }
+inline bool Positivos(std::initializer_list<double> v) {
+  return std::all_of(v.begin(), v.end(), [](double x) { return x > 0 && std::isfinite(x); });
+}
 
 // The ultimate moment of a beam with the force T in the layer a positive
 // moment pulls and C in the other: a moment of the other sign pulls C.

@@ -21,6 +21,7 @@
 #include "shell/ui/entorno_menu_prueba.h"
 #include "shell/ui/ventanas_zelvarin.h"
 #include "shell/ui/vista_menu.h"
+#include "tests/support/obra_prueba.h"
 
 namespace zv {
 namespace {
@@ -48,6 +49,9 @@ class MenuCerramientos : public prueba::EntornoMenu {
   }
   // The enclosure wall window from the main window's menu entry.
   static VistaElemento* AbreCerramientos() { return AbreDesdeMenu("mnuCerram", "frmMCerr"); }
+  // The texts below are typed and read with a decimal comma, whatever an
+  // earlier test of this program left.
+  prueba::Restaura<std::string> sep_{SepDecimal, ","};
 };
 
 TEST_F(MenuCerramientos, PanelFromTheMenuOfANewWorkCalculatedReopenedAndDeleted) {
