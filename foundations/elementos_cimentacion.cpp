@@ -1,5 +1,6 @@
 #include "foundations/elementos_cimentacion.h"
 
+#include "foundations/frm_muro_cont.h"
 #include "foundations/frm_talud.h"
 
 namespace zv {
@@ -8,6 +9,7 @@ const ListaElementos& ElementosCimentacion() {
   // One line per foundation window: {"CODE", CreaElemento<FrmX>}.
   static const ListaElementos lista{
       {"TALU", CreaElemento<talud::FrmTalud>},
+      {"MUCO", CreaElemento<muro_cont::FrmMuroCont>},
   };
   return lista;
 }
