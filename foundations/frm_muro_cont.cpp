@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "controls/formas_dibujo.h"
+#include "controls/pickers.h"
 #include "core/app_error.h"
 #include "core/datos_generales.h"
 #include "core/materiales.h"
@@ -91,7 +92,7 @@ void Muestra(Formulario& f, const char* si, const char* no, bool v, int i = -1) 
 
 }  // namespace
 
-FrmMuroCont::FrmMuroCont() : VentanaCalculo("frmMuroCont", "MUCO") {}
+FrmMuroCont::FrmMuroCont() : VentanaCalculo("frmMuroCont", "MUCO") { RegistraPickers(); }
 
 void FrmMuroCont::DeclaraControles(Formulario& f) {
   f.FijaCaption("Muro Contenci\xC3\xB3n");
