@@ -55,9 +55,15 @@ VentanaElemento::Rechazo RechazoPropio(int msg) { return {Msg(msg), Msg(9)}; }
 
 bool EsHormigon(const Formulario& f) { return f.C("CmbTipo").ListIndex() + 1 == kTipoHormigon; }
 
-Barras LeeBarras(const Control& p) {
-  return {LeeNumero(std::string_view(p.Prop("NumBarras"))),
-          LeeNumero(std::string_view(p.Prop("Diametro")))};
+// A bar picker as the check takes it; nothing when a damaged file left it
+// with a count or a diameter that is no number of its lists.
+std::optional<Barras> LeeBarras(const Control& p) {
+  const auto n = LeeNumeroSiCabe(p.Prop("NumBarras"));
+  const auto d = LeeNumeroSiCabe(p.Prop("Diametro"));
+  if (!n || !d || !(*n >= 0 && *n <= 1e6)) return std::nullopt;
+  for (int diametro : {6, 8, 10, 12, 14, 16, 20, 25})
+    if (*d == diametro) return Barras{*n, *d};
+  return std::nullopt;
 }
 
 // A load box TxtQ(i) with its unit labels: lbST(i) technical, lbSI(i) SI,
@@ -601,8 +607,13 @@ FrmMuroCont::Lectura FrmMuroCont::LeeEntrada(Formulario& f) {
     h.recubrimiento = ir >= 0 ? LeeNumero(std::string_view(f["CmbRecub"].List(ir))) / 1000 : 0;
     h.unidades = SistemaUnidades;
     for (int i = 0; i < 4; ++i) {
-      h.muro[static_cast<size_t>(i)] = LeeBarras(f("UCArmMuro", i));
-      h.zapata[static_cast<size_t>(i)] = LeeBarras(f("UCArmZap", i));
+      const std::pair<const char*, std::array<Barras, 4>*> capas[] = {{"UCArmMuro", &h.muro},
+                                                                      {"UCArmZap", &h.zapata}};
+      for (const auto& [n, capa] : capas) {
+        const auto b = LeeBarras(f(n, i));
+        if (!b) return Rechazo{Msg(1906) + f(n, i).NombreCompleto() + "\r" + Msg(8), Msg(9)};
+        (*capa)[static_cast<size_t>(i)] = *b;
+      }
     }
     // A slope steeper than the backfill's angle cannot stand.
     if (h.beta > phi) return RechazoPropio(kMsgTaludRelleno);
