@@ -1,5 +1,6 @@
 #include "foundations/frm_muro_cont.h"
 
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -88,6 +89,22 @@ Control& Linea(Formulario& f, const char* nombre, int i, const char* lienzo, int
   Control& c = CreaLinea(f, nombre, i, lienzo, x1, y1, x2, y2, color);
   if (grosor > 1) c.FijaProp("BorderWidth", std::to_string(grosor));
   return c;
+}
+
+// The density, friction angle and cohesion rows of a soil frame, with the
+// cohesion's unit labels lbST(unidad) / lbSI(unidad).
+void DeclaraSuelo(Formulario& f, const std::string& marco, const std::array<const char*, 3>& rotulos,
+                  const std::array<const char*, 3>& cajas, int unidad, const std::string& de) {
+  f.CreaRotulo(rotulos[0], -1, marco, "Densidad Kg/m3", 90, 690, 1900);
+  f.CreaNumero(cajas[0], -1, marco, {2100, 660, 850, kAltoCaja}, "1800", -1e6, 1e6, "Densidad " + de);
+  f.CreaRotulo(rotulos[1], -1, marco, "Angulo rozamiento (\xC2\xBA)", 90, 1040, 1900);
+  f.CreaNumero(cajas[1], -1, marco, {2100, 1010, 850, kAltoCaja}, "30", -360, 360,
+               "Angulo de rozamiento " + de);
+  f.CreaRotulo(rotulos[2], -1, marco, "Cohesi\xC3\xB3n", 90, 1390, 1000);
+  f.CreaNumero(cajas[2], -1, marco, {1150, 1360, 850, kAltoCaja}, "1.00", -1e6, 1e6,
+               "Cohesi\xC3\xB3n " + de);
+  f.CreaRotulo("lbST", unidad, marco, "t/m2", 2100, 1390, 900);
+  f.CreaRotulo("lbSI", unidad, marco, "kN/m2", 2100, 1390, 900).FijaVisible(false);
 }
 
 void Muestra(Formulario& f, const char* si, const char* no, bool v, int i = -1) {
@@ -246,7 +263,7 @@ void FrmMuroCont::DeclaraDibujoHormigon(Formulario& f) {
   Linea(f, "ImgMtoMenos", 0, L, 1900, 380, 2550, 600, kAzul);
 
   f.CreaRotulo("LblHor", 0, L, "Cotas en cm.", 3600, 60, 1300);
-  f.CreaRotulo("LblHor", 1, L, "Talud (\xC2\xBA)", 60, 1030, 560);
+  f.CreaRotulo("LblHor", 1, L, "Talud (\xC2\xBA)", 400, 760, 1000);
   Cota(f, "TxCotaMuro", 3, L, 620, 1000, "30", -360, 360, "Talud del relleno");
   f.CreaRotulo("LblHor", 2, L, "q", 120, 110, 200);
   CajaCarga(f, 3, L, {350, 80, 550, kAltoCaja}, "0.3", "Sobrecarga", "t/m2", "kN/m2", "10");
@@ -305,7 +322,7 @@ void FrmMuroCont::DeclaraDibujoFabrica(Formulario& f) {
   Linea(f, "ImgMtoMenos", 1, L, 2300, 250, 2900, 450, kAzul);
 
   f.CreaRotulo("LblFabC", 0, L, "Cotas en cm.", 3600, 60, 1300);
-  f.CreaRotulo("LblFabC", 1, L, "Talud (\xC2\xBA)", 60, 930, 560);
+  f.CreaRotulo("LblFabC", 1, L, "Talud (\xC2\xBA)", 400, 660, 1000);
   Cota(f, "TxCotaMuro", 4, L, 620, 900, "30", -360, 360, "Talud del relleno");
   f.CreaRotulo("LblFabC", 2, L, "q", 120, 1330, 200);
   CajaCarga(f, 4, L, {350, 1300, 550, kAltoCaja}, "1", "Sobrecarga", "t/m2", "kN/m2", "10");
@@ -332,17 +349,8 @@ void FrmMuroCont::DeclaraTerrenos(Formulario& f) {
   for (const TipoRelleno& t : TiposRelleno()) rellenos.push_back(t.nombre);
   f.CreaEn("Frame", "FrmTerr", -1, "Frm1", {5220, 1850, 3120, 1750}).FijaCaption("Relleno");
   f.CreaEn("ComboBox", "CmbTerr", -1, "FrmTerr", {90, 270, 2940, 300}).FijaLista(rellenos);
-  f.CreaRotulo("Label3", -1, "FrmTerr", "Densidad Kg/m3", 90, 690, 1900);
-  f.CreaNumero("TxtDensidad", -1, "FrmTerr", {2100, 660, 850, kAltoCaja}, "1800", -1e6, 1e6,
-               "Densidad del relleno");
-  f.CreaRotulo("Label4", -1, "FrmTerr", "Angulo rozamiento (\xC2\xBA)", 90, 1040, 1900);
-  f.CreaNumero("TxtAngulo", -1, "FrmTerr", {2100, 1010, 850, kAltoCaja}, "30", -360, 360,
-               "Angulo de rozamiento del relleno");
-  f.CreaRotulo("Label5", -1, "FrmTerr", "Cohesi\xC3\xB3n", 90, 1390, 1000);
-  f.CreaNumero("TxtCohesion", -1, "FrmTerr", {1150, 1360, 850, kAltoCaja}, "1.00", -1e6, 1e6,
-               "Cohesi\xC3\xB3n del relleno");
-  f.CreaRotulo("lbST", 6, "FrmTerr", "t/m2", 2100, 1390, 900);
-  f.CreaRotulo("lbSI", 6, "FrmTerr", "kN/m2", 2100, 1390, 900).FijaVisible(false);
+  DeclaraSuelo(f, "FrmTerr", {"Label3", "Label4", "Label5"}, {"TxtDensidad", "TxtAngulo", "TxtCohesion"},
+               6, "del relleno");
 
   // Wall friction.
   f.CreaEn("Frame", "Frame3", -1, "Frm1", {5220, 3650, 3120, 1400})
@@ -362,17 +370,8 @@ void FrmMuroCont::DeclaraTerrenos(Formulario& f) {
   f.CreaEn("Frame", "Frame4", -1, "Frm1", {120, 5220, 8220, 2050})
       .FijaCaption("Terreno de cimentaci\xC3\xB3n");
   f.CreaEn("ComboBox", "CmbTerreno", -1, "Frame4", {90, 270, 2940, 300}).FijaLista(terrenos);
-  f.CreaRotulo("Label6", -1, "Frame4", "Densidad Kg/m3", 90, 690, 1900);
-  f.CreaNumero("Text3", -1, "Frame4", {2100, 660, 850, kAltoCaja}, "1800", -1e6, 1e6,
-               "Densidad del terreno");
-  f.CreaRotulo("Label7", -1, "Frame4", "Angulo rozamiento (\xC2\xBA)", 90, 1040, 1900);
-  f.CreaNumero("Text2", -1, "Frame4", {2100, 1010, 850, kAltoCaja}, "30", -360, 360,
-               "Angulo de rozamiento del terreno");
-  f.CreaRotulo("Label8", -1, "Frame4", "Cohesi\xC3\xB3n", 90, 1390, 1000);
-  f.CreaNumero("Text4", -1, "Frame4", {1150, 1360, 850, kAltoCaja}, "1.00", -1e6, 1e6,
-               "Cohesi\xC3\xB3n del terreno");
-  f.CreaRotulo("lbST", 7, "Frame4", "t/m2", 2100, 1390, 900);
-  f.CreaRotulo("lbSI", 7, "Frame4", "kN/m2", 2100, 1390, 900).FijaVisible(false);
+  DeclaraSuelo(f, "Frame4", {"Label6", "Label7", "Label8"}, {"Text3", "Text2", "Text4"}, 7,
+               "del terreno");
   f.CreaRotulo("Label9", -1, "Frame4", "Tensi\xC3\xB3n admisible", 3400, 330, 1900);
   CajaCarga(f, 2, "Frame4", {5400, 300, 850, kAltoCaja}, "2.5", "Tensi\xC3\xB3n admisible",
             "Kg/cm2", "N/mm2", "0.1");

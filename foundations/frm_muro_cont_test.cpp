@@ -498,14 +498,16 @@ TEST_F(MuroContFrmTest, HeadlessRunWritesTheSameListing) {
 }
 
 // A damaged file: a title naming another folder, a type index 5, a preset
-// index 12 and a footing width "0". It loads with the loader's one
-// warning and Calculate refuses it, writing nothing outside the work.
+// index 12, a footing width "0" or a bar diameter beyond any number. It
+// loads with at most the loader's one warning and Calculate refuses it,
+// writing nothing outside the work.
 TEST_F(MuroContFrmTest, ADamagedFileIsWarnedAndRefused) {
   const std::vector<std::pair<std::string, std::string>> cambios[] = {
       {{"CmbTipo [ComboBox]\t.ListIndex\t0", "CmbTipo [ComboBox]\t.ListIndex\t5"}},
       {{"CmbTerr [ComboBox]\t.ListIndex\t0", "CmbTerr [ComboBox]\t.ListIndex\t12"}},
       {{"TxCotaAncho [TextBox]\t.Text\t150", "TxCotaAncho [TextBox]\t.Text\t0"}},
       {{"txtTitulo [TextBox]\t.Text\tMuro Contenc. 01", "txtTitulo [TextBox]\t.Text\t../x"}},
+      {{"\t.Diametro\t12", "\t.Diametro\t1e400"}},
   };
   for (const auto& c : cambios) {
     SCOPED_TRACE(c[0].second);
