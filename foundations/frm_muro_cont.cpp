@@ -36,9 +36,9 @@ constexpr int kAltoCaja = 285;
 
 // Messages of the window's own refusals.
 constexpr int kMsgTaludRelleno = 1502;     // backfill slope above its angle
-constexpr int kMsgRozamientoMuro = 1503;   // δ above φ or not below the back face's α
+constexpr int kMsgRozamientoMuro = 1503;   // δ above φ
 constexpr int kMsgSeccionHormigon = 1504;  // footing width off stem + heel + toe
-constexpr int kMsgSeccionFabrica = 1505;   // base narrower than the crest, or b wider
+constexpr int kMsgSeccionFabrica = 1505;   // B + b under the crest, or b wider
 constexpr int kMsgMuroHormigon = 1231;     // LblRes1(0) for the concrete wall
 constexpr int kMsgMuroFabrica = 1232;      // LblRes1(0) for the masonry wall
 
@@ -644,12 +644,14 @@ FrmMuroCont::Lectura FrmMuroCont::LeeEntrada(Formulario& f) {
     g.empuje_pasivo = pasivo;
     g.unidades = SistemaUnidades;
     if (g.beta > phi) return RechazoPropio(kMsgTaludRelleno);
-    // Coulomb's wedge needs δ ≤ φ and a back face steeper than δ.
-    const double alfa = 90 - std::atan2(g.b, g.H1 + g.H2) * 180 / 3.14159265358979;
-    if (g.delta > phi || alfa <= g.delta) return RechazoPropio(kMsgRozamientoMuro);
-    // The stabilising moment takes a front triangle of width B − t, and the
-    // masonry stresses a section moment towards the front.
-    if (g.B < g.t || g.b > g.t) return RechazoPropio(kMsgSeccionFabrica);
+    // Coulomb's wall friction cannot exceed the backfill's own. The back
+    // face leans over the fill (α = 90° + arctan(b/H) through the wall), so
+    // α − δ stays positive for any b.
+    if (g.delta > phi) return RechazoPropio(kMsgRozamientoMuro);
+    // The section (0,0) (B,0) (B+b,H) (a,H) from the toe, a = B + b − t:
+    // its front triangle needs a ≥ 0, and a crest wider than the back
+    // face's projection keeps it over the base (b ≤ t).
+    if (g.B + g.b < g.t || g.b > g.t) return RechazoPropio(kMsgSeccionFabrica);
   }
   return d;
 }

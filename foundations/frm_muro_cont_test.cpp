@@ -370,15 +370,16 @@ TEST_F(MuroContFrmTest, RefusalsAndTheirLimits) {
       {"width 0", false, {{"TxCotaAncho", -1, "0"}}, seccion_h},
       {"width 100", false, {{"TxCotaAncho", -1, "100"}}, seccion_h},
       {"width 150 under 35.4", false, {{"TxCotaMuro", 2, "35.4"}, {"TxCotaAncho", -1, "150"}}, ""},
-      {"base under crest", true, {{"TxCotaMuro", 5, "60"}, {"TxCotaMuro", 9, "50"}}, seccion_f},
+      {"base under crest", true, {{"TxCotaMuro", 5, "60"}, {"TxCotaMuro", 9, "50"}, {"TxCotaMuro", 10, "0"}}, seccion_f},
       {"b over crest", true, {{"TxCotaMuro", 5, "60"}, {"TxCotaMuro", 9, "160"}, {"TxCotaMuro", 10, "70"}}, seccion_f},
       {"B = t", true, {{"TxCotaMuro", 5, "60"}, {"TxCotaMuro", 9, "60"}, {"TxCotaMuro", 10, "0"}}, ""},
       {"b = t", true, {{"TxCotaMuro", 5, "60"}, {"TxCotaMuro", 9, "160"}, {"TxCotaMuro", 10, "60"}}, ""},
       {"delta over phi", true, {{"OptDelta", 2, ""}, {"Text1", -1, "31"}}, "#1503"},
-      // b 100 over H 3.2: α = 90 − 17.35 = 72.6 > 20 stands; δ 30 = φ with b
-      // 2000 (α 32.2) stands; b 3000 (α 23.6 > 20 still) with δ 25 fails.
-      {"alpha under delta", true, {{"TxCotaMuro", 5, "3000"}, {"TxCotaMuro", 9, "3000"},
-                                    {"TxCotaMuro", 10, "3000"}, {"OptDelta", 2, ""}, {"Text1", -1, "25"}}, "#1503"},
+      // The back face leans over the fill: any b keeps α − δ positive, so
+      // only δ > φ is refused. B 50 under a crest of 60 stands on a back
+      // face of 10 (a = 50 + 10 − 60 = 0).
+      {"B + b = t", true, {{"TxCotaMuro", 5, "60"}, {"TxCotaMuro", 9, "50"}, {"TxCotaMuro", 10, "10"}}, ""},
+      {"B + b under t", true, {{"TxCotaMuro", 5, "60"}, {"TxCotaMuro", 9, "40"}, {"TxCotaMuro", 10, "10"}}, seccion_f},
       {"negative N", false, {{"TxtQ", 0, "-1"}}, "#1693\r#1870TxtQ(0)"},
       {"negative q", false, {{"TxtQ", 3, "-1"}}, "#1693\r#1870TxtQ(3)"},
       {"negative masonry q", true, {{"TxtQ", 4, "-1"}}, "#1693\r#1870TxtQ(4)"},
