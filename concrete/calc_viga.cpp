@@ -43,7 +43,7 @@ std::optional<Aviso> Refusa(int msg) { return Aviso{msg, {}}; }
 }  // namespace
 
 std::optional<Aviso> ValidaEntradaViga(const EntradaViga& e, const DatosPlanta& o, int ehe,
-                                       int unidades) {
+                                       int unidades, const FuerzasDadas* fuerzas) {
   if ((ehe != 1998 && ehe != 2008) || (unidades != kSistemaSI && unidades != kSistemaTecnico) ||
       e.tramos_carga < 1 || e.tramos_carga > 3 || e.extremo_izq < 0 || e.extremo_izq > 2 ||
       e.extremo_der < 0 || e.extremo_der > 2 || e.control < 0 || e.control > 2 ||
@@ -97,12 +97,15 @@ std::optional<Aviso> ValidaEntradaViga(const EntradaViga& e, const DatosPlanta& 
   if ((e.extremo_izq == kExtremoVoladizo && !(e.long_izq > 0.0)) ||
       (e.extremo_der == kExtremoVoladizo && !(e.long_der > 0.0)))
     return Refusa(1685);
-  const auto fuerza = [&](int i) { return e.barras[i].num * e.barras[i].diametro; };
+  const auto fuerza = [&](int i) {
+    return fuerzas ? fuerzas->grupo[i] : e.barras[i].num * e.barras[i].diametro;
+  };
   const auto extra = [&](int i) { return e.barras[i].activa ? fuerza(i) : 0.0; };
   if (!(fuerza(kSupContinua) + extra(1) + extra(2) + extra(3) > 0.0) ||
       !(fuerza(kSupContinua) + extra(4) + extra(5) + extra(6) > 0.0))
     return Refusa(1686);
-  if (!(fuerza(kInfContinua) + extra(kInfRefuerzo) > 0.0)) return Refusa(1687);
+  const double inf_extra = fuerzas ? fuerzas->inf_extra : 0.0;
+  if (!(fuerza(kInfContinua) + extra(kInfRefuerzo) + inf_extra > 0.0)) return Refusa(1687);
   for (const auto& z : e.cercos)
     if (!(z.separacion > 0.0)) return Refusa(1688);
   if (e.flexion_transversal && !(e.luz_forjado_izq + e.luz_forjado_der > 0.0))
@@ -115,27 +118,38 @@ std::optional<Aviso> ValidaEntradaViga(const EntradaViga& e, const DatosPlanta& 
 
 double PasosViga::Distribuida(double v) const { return v == 0.0 ? kCargaNula : Carga(v); }
 double PasosViga::Fuerza(int i) const {
+  if (fuerzas) return fuerzas->grupo[static_cast<size_t>(i)];
   return AreaBarras(e.barras[i].num, e.barras[i].diametro, static_cast<float>(r.Fyd));
 }
 double PasosViga::Peritaje_(double T, double C) const {
-  return Peritaje(sec, T, C, kFuentePeritaje).Mu;
+  return Peritaje(sec, T, C, fuente_peritaje ? fuente_peritaje : kFuentePeritaje).Mu;
 }
 
 void PasosViga::Materiales() {
   const auto& e = this->e;
   r.Fck = e.fck;
   r.Fyk = e.fyk;
-  const Mayoracion m = CoefMayoracion(e.control);
-  r.GammaG = m.gammaG;
-  r.GammaQ = m.gammaQ;
+  if (dados) {
+    r.GammaG = dados->gammaG;
+    r.GammaQ = dados->gammaQ;
+  } else {
+    const Mayoracion m = CoefMayoracion(e.control);
+    r.GammaG = m.gammaG;
+    r.GammaQ = m.gammaQ;
+  }
   const PermanenteVariable pv = CargasPermanenteVariable(o);
   r.CargaPerm = pv.perm;
   r.CargaVar = pv.var;
   gamma = r.CoefMayPonderado =
       (r.GammaQ * r.CargaVar + r.GammaG * r.CargaPerm) / (r.CargaVar + r.CargaPerm);
-  const ResistenciasCalculo rc = ResistenciasDeCalculo(e.fck, e.fyk, e.control);
-  r.Fcd = rc.fcd;
-  r.Fyd = rc.fyd;
+  if (dados) {
+    r.Fcd = e.fck / dados->gammaC;
+    r.Fyd = e.fyk / dados->gammaS;
+  } else {
+    const ResistenciasCalculo rc = ResistenciasDeCalculo(e.fck, e.fyk, e.control);
+    r.Fcd = rc.fcd;
+    r.Fyd = rc.fyd;
+  }
   r.CoefFcd = ehe == 1998 ? 0.85 : 1.0;
 
   // The modulus follows the beam's own grade at every calculation (EHE art.
@@ -157,13 +171,12 @@ void PasosViga::Materiales() {
   r.CantoSeccion = e.canto / 100.0;
   r.CantoPilIzq = e.pilar_canto_izq / 100.0;
   r.CantoPilDer = e.pilar_canto_der / 100.0;
-  static const double kRecub[] = {15, 20, 25, 30, 35, 40, 45, 50, 55, 0};
-  r.RecubNominal = kRecub[e.indice_recub] / 1000.0;
+  r.RecubNominal = RecubNominalViga(e.indice_recub);
   double dmax = 0.0;
   for (int i = 1; i <= 6; ++i)
     if (e.barras[i].activa) dmax = std::max(dmax, e.barras[i].diametro / 1000.0);
   const double dc = std::max(e.cercos[0].diametro, e.cercos[2].diametro) / 1000.0;
-  r.Recub = r.RecubNominal + dc + dmax / 2.0;
+  r.Recub = dados ? dados->recub : r.RecubNominal + dc + dmax / 2.0;
   d = r.CantoUtil = r.CantoSeccion - r.Recub;
   sec = {static_cast<float>(r.AnchoSeccion), static_cast<float>(r.CantoSeccion),
          static_cast<float>(r.Recub),        static_cast<float>(r.Fcd),
@@ -176,9 +189,11 @@ void PasosViga::Materiales() {
   r.FuerzaRefDer = r.FuerzaArmViga[4] + r.FuerzaArmViga[5] + r.FuerzaArmViga[6];
   r.FuerzaArmInf = Fuerza(kInfContinua);
   r.FuerzaRefInf = e.barras[kInfRefuerzo].activa ? Fuerza(kInfRefuerzo) : 0.0;
+  if (fuerzas) r.FuerzaRefInf += fuerzas->inf_extra;
   r.FuerzaArmInfVolIzq = Fuerza(kInfVoladizoIzq);
   r.FuerzaArmInfVolDer = Fuerza(kInfVoladizoDer);
   const auto cerco = [&](int z) {
+    if (fuerzas) return fuerzas->cercos[static_cast<size_t>(z)];
     return 2.0 * AreaBarras(e.cercos[z].num, e.cercos[z].diametro, static_cast<float>(r.Fyd));
   };
   r.FuerzaCercosIzq = cerco(0);
@@ -374,7 +389,8 @@ void PasosViga::MinimosArmadura(bool apoyoIzq, bool apoyoDer) {
   // 42.3.1 detailing): a quarter with both ends continuous, a third otherwise.
   const int n = r.TipoTramo == 4 ? 4 : 3;
   if (r.FuerzaArmInf < inf / n) Avisa(444, {static_cast<double>(n)});
-  const double rho = CuantiaGeometricaMinimaViga(r.Fyk);
+  const double rho =
+      dados ? CuantiaGeometricaMinimaVigaMedida(r.Fyk) : CuantiaGeometricaMinimaViga(r.Fyk);
   const double Fgeo = rho * b * h * r.Fyd;
   if (supIzq < Fgeo && apoyoIzq) Avisa(446, {Cuantia(supIzq, Fgeo)});
   if (supDer < Fgeo && apoyoDer) Avisa(447, {Cuantia(supDer, Fgeo)});
@@ -455,15 +471,26 @@ void PasosViga::Cortante() {
 
   r.CortCantoIzq *= gamma;
   r.CortCantoDer *= gamma;
-  const CortanteSeccion izq = ResistenciaCortante(b, d, r.Fck, r.Fyd, ehe,
+  CortanteSeccion izq = ResistenciaCortante(b, d, r.Fck, r.Fyd, ehe,
                                                   r.FuerzaArmSup + r.FuerzaRefIzq,
                                                   r.FuerzaCercosIzq, r.SepCercosIzq);
+  CortanteSeccion der = ResistenciaCortante(b, d, r.Fck, r.Fyd, ehe,
+                                            r.FuerzaArmSup + r.FuerzaRefDer, r.FuerzaCercosDer,
+                                            r.SepCercosDer);
+  if (inclinadas) {
+    // Bent-up bars with the concrete struts at 45 degrees, as the existing
+    // beam's method has them: 0.9 d F / s / tan(alpha), which stays below
+    // EHE's sin(alpha) + cos(alpha) between 45 and 90 degrees (art.
+    // 44.2.3.2.2); their steel stress is capped as the stirrups'.
+    const double t = std::tan(inclinadas->angulo * 3.14159265358979 / 180.0);
+    VsuInclIzq = CortanteCercos(d, inclinadas->FIzq, r.Fyd, inclinadas->SepIzq) / t;
+    VsuInclDer = CortanteCercos(d, inclinadas->FDer, r.Fyd, inclinadas->SepDer) / t;
+    izq.Vsu += VsuInclIzq;
+    der.Vsu += VsuInclDer;
+  }
   r.CortHormIzq = izq.Vcu;
   r.CortCercosIzq = izq.Vsu;
   r.CoefCortIzq = (izq.Vsu + izq.Vcu) / r.CortCantoIzq;
-  const CortanteSeccion der = ResistenciaCortante(b, d, r.Fck, r.Fyd, ehe,
-                                                  r.FuerzaArmSup + r.FuerzaRefDer,
-                                                  r.FuerzaCercosDer, r.SepCercosDer);
   r.CortHormDer = r.CortUltHormigon = der.Vcu;
   r.CortCercosDer = r.CortUltCercos = der.Vsu;
   r.CoefCortDer = RedondeaCoef((der.Vsu + der.Vcu) / r.CortCantoDer);
@@ -753,6 +780,11 @@ void ExigeFinito(const ResultadoViga& r) {
 
 }  // namespace
 
+double RecubNominalViga(int indice) {
+  static const double kRecub[] = {15, 20, 25, 30, 35, 40, 45, 50, 55, 0};
+  return kRecub[std::clamp(indice, 0, 9)] / 1000.0;
+}
+
 double RedondeaCoef(double v) { return Fix(1000.0 * v + 0.5) / 1000.0; }
 
 double CombinaCortante(double coef_izq, double coef_der, std::vector<Aviso>& avisos) {
@@ -764,9 +796,8 @@ double CombinaCortante(double coef_izq, double coef_der, std::vector<Aviso>& avi
 double Cuantia(double F, double Fmin) { return PorcentajeDelMinimo(F, Fmin); }
 
 bool RamasCercosSeparadas(const EntradaViga& e) {
-  static const double kRecub[] = {15, 20, 25, 30, 35, 40, 45, 50, 55, 0};
   if (e.indice_recub < 0 || e.indice_recub > 9) return false;
-  const double r = kRecub[e.indice_recub] / 1000.0;
+  const double r = RecubNominalViga(e.indice_recub);
   const double b = e.ancho / 100.0, h = e.canto / 100.0;
   for (const auto& z : e.cercos) {
     const double n = z.num;
@@ -777,6 +808,40 @@ bool RamasCercosSeparadas(const EntradaViga& e) {
   return false;
 }
 
+std::optional<Aviso> PasosViga::Calcula() {
+  Materiales();
+  if (!(r.CantoUtil > 0.0)) return Aviso{1682, {}};
+  ModeloCargas();
+  // The shear check works one effective depth from each face: a span too
+  // short for its depth has no such section under load. A span long enough
+  // for both sections loses the shear there only to a load standing between
+  // the face and d, which the user must be told instead.
+  if (!(r.CortCantoIzq > 0.0) || !(r.CortCantoDer > 0.0)) {
+    const double secciones = 2.0 * r.CantoUtil + (r.CantoPilIzq + r.CantoPilDer) / 2.0;
+    return Aviso{r.LuzViga > secciones ? 1939 : 1692, {}};
+  }
+  if ((e.extremo_izq == kExtremoVoladizo && !(r.CortVolCantoIzq > 0.0)) ||
+      (e.extremo_der == kExtremoVoladizo && !(r.CortVolCantoDer > 0.0)))
+    return Aviso{1695, {}};
+  Flexion();
+  FlexionTransversal();
+  Minimos();
+  CorteBarras();
+  Cortante();
+  LongitudesBarras();
+  Esbeltez();
+  Flecha();
+  Resumen();
+  // Forces measured without their bars give no bar spacing nor diameter to
+  // work a crack width from: the user is told in its place.
+  if (fisuracion)
+    Fisuracion();
+  else
+    Avisa(1390);
+  ExigeFinito(r);
+  return std::nullopt;
+}
+
 ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, int unidades) {
   ResultadoViga r;
   if (auto rechazo = ValidaEntradaViga(e, obra, ehe, unidades)) {
@@ -784,37 +849,10 @@ ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, 
     return r;
   }
   PasosViga v{e, obra, ehe, unidades == kSistemaSI ? 10.0 : 1.0, r};
-  v.Materiales();
-  if (!(r.CantoUtil > 0.0)) {
-    r.rechazo = {1682, {}};
+  if (auto rechazo = v.Calcula()) {
+    r.rechazo = *rechazo;
     return r;
   }
-  v.ModeloCargas();
-  // The shear check works one effective depth from each face: a span too
-  // short for its depth has no such section under load. A span long enough
-  // for both sections loses the shear there only to a load standing between
-  // the face and d, which the user must be told instead.
-  if (!(r.CortCantoIzq > 0.0) || !(r.CortCantoDer > 0.0)) {
-    const double secciones = 2.0 * r.CantoUtil + (r.CantoPilIzq + r.CantoPilDer) / 2.0;
-    r.rechazo = {r.LuzViga > secciones ? 1939 : 1692, {}};
-    return r;
-  }
-  if ((e.extremo_izq == kExtremoVoladizo && !(r.CortVolCantoIzq > 0.0)) ||
-      (e.extremo_der == kExtremoVoladizo && !(r.CortVolCantoDer > 0.0))) {
-    r.rechazo = {1695, {}};
-    return r;
-  }
-  v.Flexion();
-  v.FlexionTransversal();
-  v.Minimos();
-  v.CorteBarras();
-  v.Cortante();
-  v.LongitudesBarras();
-  v.Esbeltez();
-  v.Flecha();
-  v.Resumen();
-  v.Fisuracion();
-  ExigeFinito(r);
   r.calculado = true;
   return r;
 }

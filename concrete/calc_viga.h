@@ -19,6 +19,10 @@ namespace zv {
 // unit system of the work (loads typed in kN are divided by 10).
 ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, int unidades);
 
+// The nominal cover (m) of the cover list's item: 0..8 = 15..55 mm, 9 "NO"
+// (none).
+double RecubNominalViga(int indice);
+
 // Safety coefficients are kept to three decimals, half up.
 double RedondeaCoef(double v);
 

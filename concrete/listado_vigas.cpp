@@ -52,7 +52,8 @@ void ListadoVigaVoladizo(Lineas& L, const std::string& titulo,
 // The label of a slenderness limit: the EHE-98 table of B 400 S has its
 // own, every other steel or edition names the edition.
 std::string ListadoVigaEtiquetaEsbeltez(const listado_viga::Contexto& c) {
-  return EsB400S(c.r.Fyk) && c.ehe == 1998 ? Msg(492)
+  const bool b400s = c.medido ? AceroMedidoB400S(c.r.Fyk) : EsB400S(c.r.Fyk);
+  return b400s && c.ehe == 1998 ? Msg(492)
                                            : Msg(493) + " " + std::to_string(c.ehe) + ":";
 }
 
@@ -89,6 +90,16 @@ void DatosGeneralesViga(Lineas& L, const Contexto& c, bool fck_entero) {
   L("Cabe");
   L("Tit1", Msg(469));
   L("Tit2", Msg(47) + TextoRtf(c.t.titulo));
+  if (c.medido) {
+    const std::vector<listado::Linea> filas = {
+        {"Tex1", Msg(309), TextoRtf(c.t.particion)},
+        {"Tex1", Msg(307), E0(r.RecubNominal * 1000.0) + " " + Msg(425)},
+        {"Tex1", Msg(1234),
+         listado::TextoExposicion(c.t.ambiente_general, c.t.ambiente_especifico,
+                                  e.exposicion_especifica > 0)}};
+    listado::DatosGeneralesMedidos(L, c.u, Msg(49), c.t.planta, filas, r.Fck, r.Fyk);
+    return;
+  }
   L("Tit3", Msg(48));
   L("Tex1", Msg(49), TextoRtf(c.t.planta));
   L("Tex1", Msg(309), TextoRtf(c.t.particion));
@@ -200,7 +211,8 @@ void FlechaVano(Lineas& L, const Contexto& c, FormaFlechaVano forma) {
   const double Lv = r.LuzViga;
   const double S = Lv / r.CantoUtil;
   L("Tit3", Msg(107));
-  if (forma == FormaFlechaVano::Continua) {
+  const bool cm4 = forma == FormaFlechaVano::Continua;
+  if (cm4) {
     L("Tex1", Msg(489), Msg(359) + "    " + E0(r.InerciaBruta * 100000000.0) + " cm4");
     L("Tex1", " ", Msg(360) + E0(r.InerciaFisurada * 100000000.0) + " cm4");
     L("Tex1", " ", Msg(361) + "    " + E0(r.InerciaEquivalente * 100000000.0) + " cm4");
@@ -212,7 +224,7 @@ void FlechaVano(Lineas& L, const Contexto& c, FormaFlechaVano forma) {
   L("Tex1", Msg(490), Flecha(r.FlechaActiva, Lv));
   L("Tex1", Msg(1130), Flecha(r.FlechaConfort, Lv));
   L("Tex1", Msg(1131), Flecha(r.FlechaApariencia, Lv));
-  if (forma == FormaFlechaVano::Continua) L("Tex1", Msg(363), Flecha(r.FlechaTotal, Lv));
+  if (forma != FormaFlechaVano::Regular) L("Tex1", Msg(363), Flecha(r.FlechaTotal, Lv));
   L("Tex1", Msg(491), T2(S));
   L("Tex1", ListadoVigaEtiquetaEsbeltez(c),
     D2(r.EsbeltezLimite) + (S <= r.EsbeltezLimite ? Msg(494) : Msg(495)));
@@ -266,7 +278,7 @@ void Fisuracion(Lineas& L, const Contexto& c) {
 void AvisosYFin(Lineas& L, const Contexto& c) {
   L("Tit3", Msg(29));
   if (c.r.avisos.empty()) L("Tex1", Msg(84));
-  for (const auto& a : TextosAvisosViga(c.r.avisos)) L("Tex1", a);
+  for (const auto& a : TextosAvisosViga(c.r.avisos, c.medido)) L("Tex1", a);
   L("FinD");
 }
 

@@ -21,6 +21,9 @@ struct Contexto {
   int ehe;
   int unidades;
   listado::Unidades u;
+  // An existing beam: measured strengths in the general data, and the
+  // B 400 S label of the slenderness table by AceroMedidoB400S.
+  bool medido = false;
   bool tecnico() const { return unidades == kSistemaTecnico; }
   bool voladizo_izq() const { return e.extremo_izq == kExtremoVoladizo; }
   bool voladizo_der() const { return e.extremo_der == kExtremoVoladizo; }
@@ -32,7 +35,8 @@ Contexto CreaContexto(const EntradaViga& e, const ResultadoViga& r, const Textos
 // length, or Msg(81) when there is no ratio worth printing.
 std::string Flecha(double f, double l);
 
-// Heading, general data and materials (fck whole in the regular beam's).
+// Heading, general data and materials (fck whole in the regular beam's);
+// an existing beam's measured strengths with no grade, cement or control.
 void DatosGeneralesViga(listado::Lineas& L, const Contexto& c, bool fck_entero = false);
 // Span, section, bar forces, the typed loads, the continuity line and the
 // cantilevers' lengths and loads.
@@ -46,8 +50,9 @@ void Cortante(listado::Lineas& L, const Contexto& c);
 
 // How the span's deflection block prints its inertias: the continuous beam
 // in cm4 with its total-deflection line; the regular beam in the unit
-// system's m4, without it.
-enum class FormaFlechaVano { Continua, Regular };
+// system's m4, without it; the existing beam in m4 with it. Only the
+// regular beam's summaries count a deflection equal to its limit as within.
+enum class FormaFlechaVano { Continua, Regular, Existente };
 void FlechaVano(listado::Lineas& L, const Contexto& c, FormaFlechaVano forma);
 // The deflection blocks of the cantilevers, left before right.
 void FlechaVoladizos(listado::Lineas& L, const Contexto& c);

@@ -4,6 +4,7 @@
 // beam (concrete/calc_viga_reg.h) builds its own load model from the frame's
 // results and runs the material, minimum-reinforcement, bar cut-off, shear
 // and bar-length steps on it. Each step reads the input and writes the result.
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,10 +15,36 @@
 
 namespace zv {
 
+// What the check of an existing beam gives in place of the catalogue's: the
+// partial factors of its safety-coefficient panel (fcd = fck/gammaC, fyd =
+// fyk/gammaS on the measured strengths), the mechanical cover as its window
+// forms it (m), and the steel measured, so that the B 400 S rows follow
+// AceroMedidoB400S.
+struct MaterialesDados {
+  double gammaC = 1.5, gammaS = 1.15, gammaG = 1.5, gammaQ = 1.6;
+  double recub = 0;
+};
+
+// The reinforcement of an existing beam as forces As fyd (t), by the beam's
+// group index; an extra group not ticked is 0 (its tick still decides
+// whether it counts). A second extra bottom group counts in FuerzaRefInf.
+struct FuerzasDadas {
+  std::array<double, 11> grupo{};
+  double inf_extra = 0;
+  std::array<double, 3> cercos{};  // one stirrup, both legs, by zone
+};
+
+// Bars bent up at each end (force of one set, t; spacing, cm) at an angle
+// (degrees) to the axis.
+struct BarrasInclinadas {
+  double FIzq = 0, SepIzq = 0, FDer = 0, SepDer = 0, angulo = 45;
+};
+
 // The refusal of an input no beam check can work on (a message number), or
-// nothing. The cover "NO" is refused under EHE-08 only here.
+// nothing. The cover "NO" is refused under EHE-08 only here. With `fuerzas`
+// the top and bottom tests read the given forces instead of the bars.
 std::optional<Aviso> ValidaEntradaViga(const EntradaViga& e, const DatosPlanta& o, int ehe,
-                                       int unidades);
+                                       int unidades, const FuerzasDadas* fuerzas = nullptr);
 
 struct PasosViga {
   const EntradaViga& e;
@@ -36,6 +63,16 @@ struct PasosViga {
   double MsIzq = 0, MsDer = 0;
   // Modulus of the cantilever tips' deflection; 0 takes the beam's.
   double E_voladizo = 0;
+  // An existing beam: materials, cover and bar forces given by the caller,
+  // bent-up bars in the shear, and the name its section errors carry.
+  const MaterialesDados* dados = nullptr;
+  const FuerzasDadas* fuerzas = nullptr;
+  const BarrasInclinadas* inclinadas = nullptr;
+  const char* fuente_peritaje = nullptr;
+  // The bent-up bars' share of Vsu at each end (t), from Cortante.
+  double VsuInclIzq = 0, VsuInclDer = 0;
+  // The crack check; when left out, Msg(1390) stands in its place.
+  bool fisuracion = true;
 
   void Avisa(int msg, std::vector<double> valores = {}) {
     r.avisos.push_back({msg, std::move(valores)});
@@ -61,6 +98,10 @@ struct PasosViga {
   void Flecha();
   void Resumen();
   void Fisuracion();
+  // Every step in the check's order, from the materials to the cracking,
+  // or the refusal (a message number) of a section the steps cannot check.
+  // Every number left is finite.
+  std::optional<Aviso> Calcula();
 };
 
 }  // namespace zv

@@ -5,6 +5,7 @@
 #include "concrete/calc_viga.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "listing/kit_listado.h"
 
 namespace zv {
 
@@ -15,22 +16,23 @@ namespace {
 std::string TextoValorAviso(double v) { return (v >= 0.0 ? " " : "") + FormatoLibre(v); }
 
 std::string TextoPorcentaje(const std::string& mensaje, const std::string& apertura,
-                            double porcentaje) {
-  return mensaje + apertura + TextoValorAviso(porcentaje) + "% )";
+                            double porcentaje, bool corto = false) {
+  return mensaje + apertura + (corto ? listado::Corto(porcentaje) : TextoValorAviso(porcentaje)) +
+         "% )";
 }
 
 double ValorAviso(const Aviso& a, size_t i) { return i < a.valores.size() ? a.valores[i] : 0.0; }
 
 }  // namespace
 
-std::string TextoAvisoViga(const Aviso& a) {
+std::string TextoAvisoViga(const Aviso& a, bool corto) {
   switch (a.msg) {
     case 451: case 453: case 454:
       return Msg(a.msg) + TextoValorAviso(ValorAviso(a, 0)) + Msg(452);
     case 441:
-      return TextoPorcentaje(Msg(441), "    (", ValorAviso(a, 0));
+      return TextoPorcentaje(Msg(441), "    (", ValorAviso(a, 0), corto);
     case 442: case 443: case 446: case 447: case 448:
-      return TextoPorcentaje(Msg(a.msg), "(", ValorAviso(a, 0));
+      return TextoPorcentaje(Msg(a.msg), "(", ValorAviso(a, 0), corto);
     case 444:
       return Msg(444) + std::to_string(static_cast<int>(ValorAviso(a, 0))) + Msg(445);
     default:
@@ -38,10 +40,10 @@ std::string TextoAvisoViga(const Aviso& a) {
   }
 }
 
-std::vector<std::string> TextosAvisosViga(const std::vector<Aviso>& avisos) {
+std::vector<std::string> TextosAvisosViga(const std::vector<Aviso>& avisos, bool corto) {
   std::vector<std::string> t;
   t.reserve(avisos.size());
-  for (const Aviso& a : avisos) t.push_back(TextoAvisoViga(a));
+  for (const Aviso& a : avisos) t.push_back(TextoAvisoViga(a, corto));
   return t;
 }
 

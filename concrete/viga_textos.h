@@ -16,8 +16,10 @@ namespace zv {
 // largest spacing between their text and message 452; the minimum
 // reinforcement warnings (441..443, 446..448) the share reached "( n% )";
 // 444 the fraction of bars that must reach the supports before message 445.
-std::string TextoAvisoViga(const Aviso& a);
-std::vector<std::string> TextosAvisosViga(const std::vector<Aviso>& avisos);
+// `corto`: the existing beam's form of the share, without the zero before
+// the point (0.5 gives " .5", listado::Corto).
+std::string TextoAvisoViga(const Aviso& a, bool corto = false);
+std::vector<std::string> TextosAvisosViga(const std::vector<Aviso>& avisos, bool corto = false);
 
 // The refusal's text (message 7 goes on with message 8 on a new line) and
 // its box title: Msg(29) for the cover "NO" (1871), Msg(9) otherwise.

@@ -3,6 +3,13 @@
 
 namespace zv {
 
+// Partial factors of the actions for the ultimate limit states of a
+// persistent situation (CTE DB SE art. 4.2.2, table 4.1): a permanent action
+// unfavourable or favourable, a variable action unfavourable.
+inline constexpr double kGammaGDesfavorable = 1.35;
+inline constexpr double kGammaGFavorable = 0.80;
+inline constexpr double kGammaQ = 1.50;
+
 struct CoefPsi {
   double psi0 = 0, psi1 = 0, psi2 = 0;
 };

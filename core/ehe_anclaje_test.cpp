@@ -21,6 +21,16 @@ TEST(EheAnclaje, LongitudBasicaPorPosicion) {
       {2.5, 3500, 51000, 2, 105.0},
       // HA-30, B 400 S, m 10, 20 mm: 10*4 = 40 = 400*2/20.
       {2.0, 3000, 41000, 1, 40.0},
+      // An existing beam's bars. fck 25, B 400 S, 16 mm: 12*2.56 = 30.72 <
+      // 400*1.6/20 = 32; 1.4*30.72 = 43.008 < 400*1.6/14 = 45.714286.
+      {1.6, 2500, 41000, 1, 32.0},
+      {1.6, 2500, 41000, 2, 45.714286},
+      // fck 25, B 500 S, 20 mm: 15*4 = 60 > 50; 1.4*60 = 84 > 71.43.
+      {2.0, 2500, 51000, 1, 60.0},
+      {2.0, 2500, 51000, 2, 84.0},
+      // A measured 400 N/mm2 is not B 400 S: m 15, 10 mm: 15*1 = 15 <
+      // (400 - 10)*1.0/20 = 19.5.
+      {1.0, 2500, 40000, 1, 19.5},
   };
   for (const auto& c : casos)
     EXPECT_NEAR(anclajes(c.phi, c.pos, c.fck, c.fyk), c.lb, 1e-6) << c.phi << " " << c.fck;
@@ -38,6 +48,11 @@ TEST(EheAnclaje, FactorMPorHormigonYAcero) {
     EXPECT_EQ(FactorAnclaje(c.fck, 41000), c.m400) << c.fck;
     EXPECT_EQ(FactorAnclaje(c.fck, 51000), c.m500) << c.fck;
   }
+  // A measured 17.5 N/mm2: (25/17.5)^(2/3) = 1.2684; 12*1.2684 = 15.22 -> 16,
+  // 15*1.2684 = 19.03 -> 20 (any steel but exactly 41000, 40000 included).
+  EXPECT_EQ(FactorAnclaje(1750, 41000), 16);
+  EXPECT_EQ(FactorAnclaje(1750, 40000), 20);
+  EXPECT_EQ(FactorAnclaje(1750, 22000), 20);
 }
 
 }  // namespace

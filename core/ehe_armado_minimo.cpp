@@ -8,7 +8,15 @@ namespace zv {
 
 double CapacidadMinimaMecanica(double b, double h, double fcd) { return 0.04 * b * h * fcd; }
 
-double CuantiaGeometricaMinimaViga(double fyk) { return EsB400S(fyk) ? 0.0033 : 0.0028; }
+namespace {
+double CuantiaGeometricaMinimaVigaAcero(bool b400s) { return b400s ? 0.0033 : 0.0028; }
+}  // namespace
+double CuantiaGeometricaMinimaViga(double fyk) {
+  return CuantiaGeometricaMinimaVigaAcero(EsB400S(fyk));
+}
+double CuantiaGeometricaMinimaVigaMedida(double fyk) {
+  return CuantiaGeometricaMinimaVigaAcero(AceroMedidoB400S(fyk));
+}
 
 double CuantiaMinimaMuroHorizontal(double Fyk) { return EsB400S(Fyk) ? 0.004 : 0.0032; }
 

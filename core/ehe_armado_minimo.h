@@ -13,6 +13,8 @@ double CapacidadMinimaMecanica(double b, double h, double fcd);
 // thousand for B 400 S, 2.8 for B 500 S (EHE art. 42.3.5, table 42.3.5),
 // fyk in t/m2.
 double CuantiaGeometricaMinimaViga(double fyk);
+// The same for the measured steel of an existing beam (AceroMedidoB400S).
+double CuantiaGeometricaMinimaVigaMedida(double fyk);
 
 // Minimum ratio As / Ac of a slab, footing or wall, per face direction:
 // 0.002 below fyk 420 N/mm2, 0.0018 from it on (EHE art. 42.3.5, table

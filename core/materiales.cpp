@@ -62,6 +62,7 @@ static const AceroEstructural& Acero(int indice, const char* fuente) {
 }
 
 bool EsB400S(double fyk) { return fyk == kFyk[0]; }
+bool AceroMedidoB400S(double fyk) { return fyk < 42000.0; }
 
 float FyAceroEstructural(int indice) { return Acero(indice, "FyAceroEstructural").fy; }
 

@@ -18,6 +18,11 @@ int FykAcero(int indice);
 // Whether a stored fyk is the B 400 S steel (41000); anything else is B 500 S
 // (EHE art. 31.2, table 31.2.a), fyk in t/m2.
 bool EsB400S(double fyk);
+// Whether the B 400 S rows of the code's tables (minimum ratios, the
+// slenderness label) apply to the measured fyk of an existing structure's
+// steel: below 420 N/mm2 (42000 t/m2), between the two catalogue grades'
+// yield strengths. The catalogue grades keep EsB400S.
+bool AceroMedidoB400S(double fyk);
 // fy of the structural steel grade by combo index 0..6, and its name
 // ("A37" .. "S 450"). An invalid index raises AppError 9.
 float FyAceroEstructural(int indice);

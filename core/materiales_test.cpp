@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/ehe_armado_minimo.h"
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 
@@ -49,6 +50,21 @@ TEST_F(MaterialesTest, StrengthsByComboIndex) {
   EXPECT_EQ(NombreAcero(0), "A37");
   EXPECT_FLOAT_EQ(FyAceroEstructural(6), 45000.0f);
   EXPECT_EQ(ui_->registros().size(), 0u);
+}
+
+// A measured steel takes the B 400 S rows below 420 N/mm2: the windows'
+// default 220 N/mm2 and a B 400 S just short of 420 do, 420 and a B 500 S
+// do not.
+TEST(AceroMedidoB400S, BelowFourHundredTwentyNewtonPerSquareMillimetre) {
+  struct Caso {
+    double fyk;
+    bool b400;
+  };
+  for (Caso c : {Caso{22000, true}, Caso{41000, true}, Caso{41999, true}, Caso{42000, false},
+                 Caso{51000, false}}) {
+    EXPECT_EQ(AceroMedidoB400S(c.fyk), c.b400) << c.fyk;
+    EXPECT_EQ(CuantiaGeometricaMinimaVigaMedida(c.fyk), c.b400 ? 0.0033 : 0.0028) << c.fyk;
+  }
 }
 
 TEST_F(MaterialesTest, InvalidIndexShowsThePartMessageAndStops) {

@@ -137,6 +137,8 @@ VentanaElemento::VentanaElemento(std::string nombre, std::string codigo)
 
 VentanaElemento::~VentanaElemento() = default;
 
+void VentanaElemento::ReglaExposicion(Formulario& f) { CmbAmbGral_Click(f); }
+
 void VentanaElemento::Abre() {
   if (abierta_) return;
   abierta_ = true;
@@ -161,7 +163,7 @@ void VentanaElemento::Abre() {
     if (!CaracterDeTitulo(a.KeyAscii)) a.KeyAscii = 0;
   });
   if (f.Existe("CmbAmbGral") && f.Existe("CmbRecub"))
-    f.On("CmbAmbGral", Evento::Click, [&f] { CmbAmbGral_Click(f); });
+    f.On("CmbAmbGral", Evento::Click, [this, &f] { ReglaExposicion(f); });
   f.OnForm(Evento::Load, [this] { Protege("Form_Load", [this] { CargaVentana(); }); });
   f.Carga();
 }

@@ -79,6 +79,11 @@ class VentanaElemento : public Formulario {
 
   const std::string& Codigo() const { return codigo_; }  // also the help topic
 
+  // The window's exposure -> cover rule, run by the Click of CmbAmbGral and
+  // by the code-edition layout (VisibilidadEHE): the concrete windows' table
+  // (CmbAmbGral_Click) unless the window's cover list differs.
+  virtual void ReglaExposicion(Formulario& f);
+
   // A refusal that holds for every element window of the program (the
   // section checker's work folder that could not be created): Calculate
   // shows it before anything else and does nothing. Empty: none.

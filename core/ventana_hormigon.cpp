@@ -5,6 +5,7 @@
 #include "core/globales.h"
 #include "core/interaccion.h"
 #include "core/mensajes.h"
+#include "core/ventana_elemento.h"
 
 namespace zv {
 
@@ -63,7 +64,10 @@ void VisibilidadEHE(Formulario& f, bool control_de_obra) {
     if (f.Existe("CmbCem") && TiCemGral >= 0 && TiCemGral < f["CmbCem"].ListCount())
       f["CmbCem"].FijaListIndex(TiCemGral);
     if (control_de_obra && f.Existe("cmbControl")) f["cmbControl"].FijaListIndex(3);
-    if (f.Existe("CmbAmbGral") && f.Existe("CmbRecub")) CmbAmbGral_Click(f);
+    if (f.Existe("CmbAmbGral") && f.Existe("CmbRecub")) {
+      if (auto* v = dynamic_cast<VentanaElemento*>(&f)) v->ReglaExposicion(f);
+      else CmbAmbGral_Click(f);
+    }
   }
   for (const char* n : {"lblControl", "cmbControl"})
     if (control_de_obra && f.Existe(n)) f[n].FijaVisible(!ehe08);

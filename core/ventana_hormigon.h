@@ -37,7 +37,8 @@ CargasPlanta CargasDePlanta(int k);
 
 // Code-edition visibility: control level only under EHE-98, cement only
 // under EHE-08; under EHE-08 the cement takes the work's and the control is
-// "Intenso", then the exposure rule runs. Without `control_de_obra` the
+// "Intenso", then the exposure rule runs (the window's own, see
+// VentanaElemento::ReglaExposicion). Without `control_de_obra` the
 // control-level rows (lblControl, cmbControl) are left as they are: a
 // window whose rows of that name are a panel's own (the rehabilitation
 // safety-coefficient panel, which shows them by its own code edition).

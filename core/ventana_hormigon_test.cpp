@@ -10,6 +10,7 @@
 #include "core/datos_generales.h"
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
+#include "core/ventana_elemento.h"
 
 namespace zv {
 namespace {
@@ -94,6 +95,50 @@ TEST(VisibilidadEHE, ControlRowsOnlyWhenTheyAreTheWorks) {
       EXPECT_EQ(f["CmbCem"].Visible(), ehe == 2008);  // the cement row is the work's always
     }
   }
+}
+
+// The code-edition layout runs the window's own exposure rule; a window
+// without one keeps the concrete windows' table.
+class VentanaExposicion : public VentanaElemento {
+ public:
+  explicit VentanaExposicion(bool propia) : VentanaElemento("frmPrueba", "PRUE"), propia_(propia) {
+    Crea("ComboBox", "CmbCem").FijaLista({"Recomendado", "Otros"});
+    Crea("ComboBox", "CmbAmbGral").FijaLista({"I ", "IIa", "IIb", "IIIa", "IIIb", "IIIc", "IV"});
+    Crea("ComboBox", "CmbRecub")
+        .FijaLista({"15", "20", "25", "30", "35", "40", "45", "50", "55", "NO"});
+    Crea("ComboBox", "cmbControl").FijaLista({"Idem gral.", "Reducido", "Normal", "Intenso"});
+  }
+  void ReglaExposicion(Formulario& f) override {
+    if (propia_) ++propias;
+    else VentanaElemento::ReglaExposicion(f);
+  }
+  int propias = 0;
+
+ protected:
+  void DeclaraControles(Formulario&) override {}
+  std::optional<Rechazo> Valida(Formulario&) override { return std::nullopt; }
+  bool Calculo(Formulario&, const std::string&) override { return false; }
+
+ private:
+  bool propia_;
+};
+
+TEST(VisibilidadEHE, RunsTheWindowsOwnExposureRule) {
+  ObraGuardada obra;
+  GrabadoraInstalada rec;
+  EHE = 2008;
+  TiCemGral = 1;
+  VentanaExposicion concreta(false), propia(true);
+  for (VentanaExposicion* v : {&concreta, &propia}) {
+    (*v)["CmbAmbGral"].FijaListIndex(3);
+    VisibilidadEHE(*v);
+    EXPECT_EQ((*v)["cmbControl"].ListIndex(), 3);
+  }
+  // IIIa with another cement: 55 mm by EHE-08 table 37.2.4.1.
+  EXPECT_EQ(concreta["CmbRecub"].ListIndex(), 8);
+  EXPECT_EQ(concreta.propias, 0);
+  EXPECT_EQ(propia["CmbRecub"].ListIndex(), -1);
+  EXPECT_EQ(propia.propias, 1);
 }
 
 TEST(CargasDePlanta, RoofSnowIsVariableAndBasementsFollowTheFloors) {

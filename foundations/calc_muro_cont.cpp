@@ -230,19 +230,26 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   r.H = H;
   const double phi = Rad(e.phi), beta = Rad(e.beta), delta = Rad(e.delta);
 
-  // 1. Coulomb: the back face at α from the horizontal, the thrust at δ to
-  // its normal; Kah and Kav its horizontal and vertical parts.
-  r.alpha = kPi / 2 - std::atan(b / H);
+  // 1. Coulomb (Müller-Breslau's form, CTE DB-SE-C annex F): the thrust at
+  // δ to the back face's normal, Kah and Kav its horizontal and vertical
+  // parts. The back face climbs b over H into the backfill, so it leans over
+  // the fill: α, its angle with the horizontal measured through the wall, is
+  // 90° + θ with tan θ = b/H, and Kav/Kah = tan(δ − θ) (the soil under the
+  // face pushes it up, the friction drags it down).
+  r.alpha = kPi / 2 + std::atan(b / H);
   const double alpha = r.alpha;
-  // The wedge needs the thrust to point into the wall (α > δ) and the
-  // surface to meet the back face (α + β < π).
-  Exige(alpha - delta > 0 && alpha + beta < kPi, F);
   const double sa = std::sin(alpha);
-  const double raiz = std::sqrt(std::sin(phi + delta) * std::sin(phi - beta) /
-                                std::sin(alpha - delta) / std::sin(alpha + beta));
-  r.Kah = std::pow(std::sin(alpha + phi), 2) / (sa * sa) / std::pow(1 + raiz, 2);
-  r.Kav = r.Kah * std::cos(alpha - delta) / std::sin(alpha - delta);
-  r.q_eq = e.q * sa / std::sin(alpha + beta);
+  r.q_eq = e.q;
+  // A back face no steeper than the backfill's friction angle (α + φ ≥ π)
+  // has no sliding wedge against it: the soil under it stands by itself and
+  // the thrust is nil, where Coulomb's coefficient tends to 0.
+  if (alpha + phi < kPi) {
+    const double raiz = std::sqrt(std::sin(phi + delta) * std::sin(phi - beta) /
+                                  std::sin(alpha - delta) / std::sin(alpha + beta));
+    r.Kah = std::pow(std::sin(alpha + phi), 2) / (sa * sa) / std::pow(1 + raiz, 2);
+    r.Kav = r.Kah * std::cos(alpha - delta) / std::sin(alpha - delta);
+    r.q_eq = e.q * sa / std::sin(alpha + beta);
+  }
   const double qe = r.q_eq;
   const auto p = [&](double z) { return r.Kah * (g * z + qe); };
   const auto pv = [&](double z) { return r.Kav * (g * z + qe); };
@@ -255,9 +262,13 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   // The thrust's vertical part may outweigh its horizontal moment: no
   // overturning to divide by, a tenth of a metre-tonne stands for it.
   if (r.Mv <= 0) r.Mv = 0.1;
+  // Front batter: the wall is (0,0) (B,0) (B+b,H) (a,H) from the toe.
   r.a = B + b - t;
-  r.Me = gf * t * H * (B - t / 2) + gf * (B - t) * (B - t) * H / 3 + e.N * (B - t / 2);
-  if (b > 0) r.Me -= gf * (b * H / 2) * (B - b / 3);
+  // The section is the front triangle (0,0) (a,0) (a,H), the crest's full
+  // height rectangle a … B + b, less the triangle (B,0) (B+b,0) (B+b,H) of
+  // fill under the back face; N at the crest's centre.
+  r.Me = gf * t * H * (B + b - t / 2) + gf * r.a * r.a * H / 3 + e.N * (B + b - t / 2);
+  if (b > 0) r.Me -= gf * (b * H / 2) * (B + 2 * b / 3);
   if (e.empuje_pasivo && H2 > 0.5) {
     r.Ep = std::max(0.0, 0.5 * g * (H2 * H2 - 0.25) * CoefPasivo(phi));
     if (r.Ep > 0) {
@@ -318,9 +329,13 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   const double b1 = b * H1 / H, by = b * y1 / H;
   r.w1 = t + (B - t) * H1 / H;
   const double w1 = r.w1;
+  // About the section's centre: the crest's back edge stands xc behind it,
+  // the back face at y1 above the section stands w1/2 + by behind it, and
+  // the fill's triangle under the face (b1 wide at the section) has its
+  // centroid at w1/2 + 2 b1/3.
   const double xc = w1 / 2 + b1, a1 = w1 + b1 - t;
-  r.Ms = r.M1 - r.Ev1 * (xc - by) - gf * t * H1 * (xc - t / 2) -
-         gf * a1 * H1 / 2 * (2.0 / 3.0 * a1 - w1 / 2) + gf * b1 * H1 / 2 * (b1 / 3 + w1 / 2);
+  r.Ms = r.M1 - r.Ev1 * (w1 / 2 + by) - gf * t * H1 * (xc - t / 2) -
+         gf * a1 * H1 / 2 * (2.0 / 3.0 * a1 - w1 / 2) + gf * b1 * H1 / 2 * (2 * b1 / 3 + w1 / 2);
   r.Ns = gf * t * H1 + gf * a1 * H1 / 2 - gf * b1 * H1 / 2;
   // The section is a rectangle: the moment's sign only says which face
   // is compressed, so its magnitude gives the edge stresses.

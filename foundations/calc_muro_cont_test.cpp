@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "core/app_error.h"
 #include "core/numeros.h"
@@ -336,20 +337,141 @@ TEST(MuroContFabrica, Variantes) {
   }
   // The base friction outweighs the thrust: with μ Ev ≥ Eh there is no
   // driving force, no warning 718 and the box shows ">10". φc 89°: μ =
-  // tan(59.33°) = 1.686. δ 29°, b 0: Kav/Kah = 1/tan61 = 0.554, μ Ev =
-  // 0.935 Eh, still driving. δ 29.9°, b 1.0: α = 90 − atan(1/3.2) = 72.65°,
-  // Kav/Kah = 1/tan42.75 = 1.082, μ Ev = 1.824 Eh.
+  // tan(59.33°) = 1.686. b 0: Kav/Kah = tan δ; δ 29° gives 0.554, μ Ev =
+  // 0.935 Eh, still driving; φ 40°, δ 35° gives 0.700, μ Ev = 1.181 Eh.
   {
     EntradaFabrica e = Gravedad();
     e.phi_c = 89;
     e.delta = 29;
     EXPECT_TRUE(CalcMuroGravedad(e).empuje_neto);
-    e.delta = 29.9;
-    e.b = 1.0;
+    e.phi = 40;
+    e.delta = 35;
     const ResultadoFabrica r = CalcMuroGravedad(e);
     EXPECT_FALSE(r.empuje_neto);
     EXPECT_TRUE(r.desliz_sin_empuje);
     EXPECT_FALSE(TieneAviso(r.avisos, kAvisoDeslizamiento));
+  }
+}
+
+// The worked wall with b = 0.20: the back face climbs from the heel (1.60,
+// 0) to (1.80, 3.20), leaning over the backfill; the crest spans a = 1.20 …
+// 1.80. Worked from the geometry, not from the check's terms.
+TEST(MuroContFabrica, TrasdosInclinadoCasoMano) {
+  EntradaFabrica e = Gravedad();
+  e.b = 0.2;
+  const ResultadoFabrica r = CalcMuroGravedad(e);
+  // Coulomb with the face at α = 90° + θ from the horizontal through the
+  // wall, tan θ = 0.2/3.2 = 0.0625, θ = 3.5763°, α = 93.5763°:
+  // sin²(α + φ) = sin²123.5763 = 0.694138; sin²α = 0.996109;
+  // √(sin50 sin30/(sin73.5763 sin93.5763)) = √(0.383022/0.957329) = 0.632530;
+  // Kah = 0.694138/0.996109/1.632530² = 0.261467; Kav = Kah tan(δ − θ) =
+  // 0.261467 tan16.4237 = 0.261467·0.294765 = 0.077071. An independent
+  // trial-wedge maximisation of the same face gives 0.26147 and 0.07707.
+  EXPECT_NEAR(r.Kah, 0.261467, 1e-6);
+  EXPECT_NEAR(r.Kav, 0.077071, 1e-6);
+  // q' = q (β = 0); p(0) = 0.261467, p(3.2) = 0.261467·6.76 = 1.767517;
+  // Eh = 2.028984·1.6 = 3.246374; Ev = 3.246374·0.294765 = 0.956917;
+  // z = 1.995876 as for b = 0, H − z = 1.204124.
+  EXPECT_NEAR(r.Eh, 3.246374, 1e-6);
+  EXPECT_NEAR(r.Ev, 0.956917, 1e-6);
+  // Ev acts on the face 1.204124 above the base: x = 1.6 + 0.2·1.204124/3.2
+  // = 1.675258; Mv = 3.246374·1.204124 − 0.956917·1.675258 = 3.909036 −
+  // 1.603083 = 2.305953.
+  EXPECT_NEAR(r.Mv, 2.305953, 1e-6);
+  // The quadrilateral (0,0) (1.6,0) (1.8,3.2) (1.2,3.2): area (B + t) H/2 =
+  // 3.52, W = 7.744 (as for b = 0); by the shoelace sums its centroid lies
+  // at x = 1.096970 from the toe (∫(x_r² − x_l²)/2 dy / A = 3.861333/3.52),
+  // Me = 7.744·1.096970 = 8.494933 (N = 0). 0.9·8.494933/2.305953 = 3.3155.
+  EXPECT_NEAR(r.a, 1.2, 1e-12);
+  EXPECT_NEAR(r.W, 7.744, 1e-9);
+  EXPECT_NEAR(r.Me, 8.494933, 1e-6);
+  EXPECT_NEAR(r.CSv, 3.3155, 1e-4);
+  // Sliding 2.818585/(3.246374 − 0.363970·0.956917) = 2.818585/2.898084
+  // = 0.9726 < 1.5.
+  EXPECT_NEAR(r.CSd, 0.9726, 1e-4);
+  // Section 2.10 below the crest (1.10 above the base): front edge at
+  // 1.2·1.1/3.2 = 0.4125, back edge at 1.6 + 0.2·1.1/3.2 = 1.66875, w1 =
+  // 1.25625, centre 1.040625. E1 = (0.261467 + 0.261467·4.78)/2·2.1 =
+  // 1.586843, Ev1 = 1.586843·0.294765 = 0.467746; M1 = 0.261467·2.205 +
+  // 0.988345·0.735 = 1.302968, y1 = 0.821107. The part above, (0.4125,1.1)
+  // (1.66875,1.1) (1.8,3.2) (1.2,3.2): area 2.1(1.25625 + 0.6)/2 = 1.949063,
+  // Ns = 4.287938; centroid 1.243245, 0.202620 behind the centre. The face
+  // at 0.821107 above the section: 1.6 + 0.2·1.921107/3.2 = 1.720069,
+  // 0.679444 behind the centre. Ms = 1.302968 − 0.467746·0.679444 −
+  // 4.287938·0.202620 = 1.302968 − 0.317807 − 0.868821 = 0.116340.
+  EXPECT_NEAR(r.w1, 1.25625, 1e-9);
+  EXPECT_NEAR(r.Ns, 4.287938, 1e-6);
+  EXPECT_NEAR(r.Ms, 0.116340, 1e-6);
+  // σ = 3.413284 ± 6·0.116340/1.578164 = 3.413284 ± 0.442310: 3.855594 and
+  // 2.970974; (900/1.7)/(1.35·3.855594) = 101.71.
+  EXPECT_NEAR(r.sigma_max, 3.855594, 1e-6);
+  EXPECT_NEAR(r.sigma_min, 2.970974, 1e-6);
+  EXPECT_NEAR(r.CSmuro, 101.711, 1e-3);
+  // Soil: Vs + Ev = 8.700917; x = (8.494933 − 2.305953)/8.700917 = 0.711302,
+  // e = 0.088698 ≤ B/6; σ = 5.438073(1 + 3·0.088698/1.6) = 6.342471;
+  // 25/6.342471 = 3.9417.
+  EXPECT_NEAR(r.e, 0.088698, 1e-6);
+  EXPECT_FALSE(r.presion.triangular);
+  EXPECT_NEAR(r.presion.sigma, 6.342471, 1e-6);
+  EXPECT_NEAR(r.CSt, 3.9417, 1e-4);
+}
+
+// The face leaning over the backfill, with a sloping backfill and a face
+// steeper than the friction: the coefficients against an independent
+// trial-wedge maximisation (H 3.2), and the face no steeper than φ, whose
+// wedge has nothing to push (b 10: θ = 72.3° > 90° − φ).
+TEST(MuroContFabrica, TrasdosInclinadoCuna) {
+  struct Caso {
+    double b, phi, delta, beta, Kah, Kav;
+  };
+  const Caso casos[] = {
+      {0.6, 30, 20, 15, 0.27522, 0.04547},
+      {0.6, 35, 10, 20, 0.23718, -0.00257},  // θ 10.6° > δ: the soil lifts the wall
+      {1.0, 30, 20, 0, 0.18873, 0.00872},
+  };
+  for (const Caso& c : casos) {
+    EntradaFabrica e = Gravedad();
+    e.b = c.b;
+    e.phi = c.phi;
+    e.delta = c.delta;
+    e.beta = c.beta;
+    const ResultadoFabrica r = CalcMuroGravedad(e);
+    EXPECT_NEAR(r.Kah, c.Kah, 1e-5) << c.b << " " << c.beta;
+    EXPECT_NEAR(r.Kav, c.Kav, 1e-5) << c.b << " " << c.beta;
+  }
+  EntradaFabrica e = Gravedad();
+  e.b = 10;
+  const ResultadoFabrica r = CalcMuroGravedad(e);
+  EXPECT_EQ(r.Kah, 0);
+  EXPECT_EQ(r.Eh, 0);
+  EXPECT_EQ(r.Ev, 0);
+  EXPECT_FALSE(r.empuje_neto);
+  // Just short of that face the coefficient has already fallen to nothing.
+  e.b = 3.2 * std::tan(60 * 3.14159265358979 / 180) * (1 - 1e-6);
+  EXPECT_LT(CalcMuroGravedad(e).Kah, 1e-9);
+}
+
+// As b falls to 0 every result approaches the vertical face's, by no more
+// than a bounded multiple of b.
+TEST(MuroContFabrica, TrasdosInclinadoTiendeAlVertical) {
+  const auto Valores = [](const ResultadoFabrica& r) {
+    return std::vector<double>{r.Kah, r.Kav, r.Eh, r.Ev, r.Mv, r.Me, r.CSv, r.W, r.CSd,
+                               r.E1, r.Ns, r.Ms, r.sigma_max, r.sigma_min, r.e,
+                               r.presion.sigma, r.CSt};
+  };
+  EntradaFabrica e = Gravedad();
+  e.mortero = false;
+  const ResultadoFabrica r0 = CalcMuroGravedad(e);
+  const std::vector<double> v0 = Valores(r0);
+  for (double b : {1e-2, 1e-4, 1e-6, 1e-9}) {
+    e.b = b;
+    const ResultadoFabrica r = CalcMuroGravedad(e);
+    const std::vector<double> v = Valores(r);
+    for (std::size_t i = 0; i < v.size(); ++i)
+      EXPECT_LE(std::abs(v[i] - v0[i]), 20 * b * (1 + std::abs(v0[i]))) << b << " " << i;
+    ASSERT_EQ(r.CSj.size(), r0.CSj.size());
+    for (std::size_t i = 0; i < r.CSj.size(); ++i)
+      EXPECT_LE(std::abs(r.CSj[i] - r0.CSj[i]), 20 * b * r0.CSj[i]) << b << " " << i;
   }
 }
 
@@ -415,8 +537,6 @@ TEST(MuroContEntradaMala, RechazosConElNombreDeLaComprobacion) {
   const ModF fabrica[] = {
       [](EntradaFabrica& e) { e.phi = 90; },
       [](EntradaFabrica& e) { e.beta = 31; },
-      // Back face at α = 90 − atan(10/3.2) = 17.7° < δ 20°.
-      [](EntradaFabrica& e) { e.b = 10; },
       [](EntradaFabrica& e) { e.B = 0; },
       [](EntradaFabrica& e) { e.B = 0.5; },  // narrower than the 0.60 crest
       [](EntradaFabrica& e) {

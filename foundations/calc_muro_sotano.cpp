@@ -21,8 +21,8 @@ constexpr double kPesoMuro = 2.5;     // wall concrete, t/m3
 constexpr double kPesoZapata = 2.3;   // foundation concrete, t/m3
 constexpr double kMayoracionZapata = 1.6;
 
-[[noreturn]] void Rechaza(int msg) {
-  throw AppError(err::InvalidProperty, Msg(msg), kFuenteMuroSotano);
+[[noreturn]] void Rechaza(const MensajesMuro& m, int msg) {
+  throw AppError(err::InvalidProperty, Msg(msg), m.fuente);
 }
 
 bool Positivo(double v) { return v > 0.0 && std::isfinite(v); }
@@ -31,30 +31,6 @@ bool NoNegativo(double v) { return v >= 0.0 && std::isfinite(v); }
 bool ConCoronacion(const EntradaMuroSotano& e) {
   return e.niveles == 1 || e.forjado_coronacion;
 }
-
-void Valida(const EntradaMuroSotano& e) {
-  if (e.niveles < 1 || e.niveles > 4) Rechaza(1550);
-  for (int k = 0; k < e.niveles; ++k) {
-    const NivelMuro& n = e.nivel[k];
-    const bool losa_oculta = k == e.niveles - 1 && !ConCoronacion(e);
-    if (!Positivo(n.E) || !Positivo(n.H) || !(losa_oculta || Positivo(n.T))) Rechaza(1551);
-  }
-  if (!Positivo(e.B) || !Positivo(e.Hz) || !NoNegativo(e.talon) || !NoNegativo(e.puntera))
-    Rechaza(1551);
-  if (!NoNegativo(e.densidad) || !NoNegativo(e.angulo) || !(e.angulo < 90.0) ||
-      !NoNegativo(e.N) || !NoNegativo(e.q) || !NoNegativo(e.sigma_adm))
-    Rechaza(1552);
-  if (!Positivo(e.Fck) || !Positivo(e.Fyk) || !Positivo(e.Fcd) || !Positivo(e.Fyd) ||
-      !Positivo(e.gamma_c) || !NoNegativo(e.recub))
-    Rechaza(1554);
-  for (const BarrasMetro& b : e.barras)
-    if (!NoNegativo(b.n) || !NoNegativo(b.d)) Rechaza(1552);
-  if (!NoNegativo(e.zapata_principal.n) || !NoNegativo(e.zapata_principal.d) ||
-      !NoNegativo(e.zapata_reparto.n) || !NoNegativo(e.zapata_reparto.d))
-    Rechaza(1552);
-}
-
-float SngSotano(double v) { return SimpleMuro(v, kFuenteMuroSotano); }
 
 // The slab thickness that counts at the top of level k (index).
 double LosaNivel(const EntradaMuroSotano& e, int k) {
@@ -67,7 +43,8 @@ std::string Dec2(double v) { return FormatoDec2(v); }
 
 }  // namespace
 
-VectorMuro LucesMuroSotano(const EntradaMuroSotano& e) {
+VectorMuro LucesMuroSotano(const EntradaMuroSotano& e, const char* fuente) {
+  const auto SngSotano = [fuente](double v) { return SimpleMuro(v, fuente); };
   VectorMuro L{};
   const auto T = [&e](int k) { return LosaNivel(e, k); };
   const int n = std::min(std::max(e.niveles, 0), 4);
@@ -78,8 +55,40 @@ VectorMuro LucesMuroSotano(const EntradaMuroSotano& e) {
   return L;
 }
 
+float CoefReposo(double angulo, const char* fuente) {
+  return SimpleMuro(1.0 - std::sin(angulo * 3.14159265358979323846 / 180.0), fuente);
+}
+
+void ValidaMuroContinuo(const EntradaMuroSotano& e, const MensajesMuro& m) {
+  if (e.niveles < 1 || e.niveles > 4) Rechaza(m, m.niveles);
+  for (int k = 0; k < e.niveles; ++k) {
+    const NivelMuro& n = e.nivel[k];
+    const bool losa_oculta = k == e.niveles - 1 && !ConCoronacion(e);
+    if (!Positivo(n.E) || !Positivo(n.H) || !(losa_oculta || Positivo(n.T))) Rechaza(m, m.dimension);
+  }
+  if (!Positivo(e.B) || !Positivo(e.Hz) || !NoNegativo(e.talon) || !NoNegativo(e.puntera))
+    Rechaza(m, m.dimension);
+  if (!NoNegativo(e.densidad) || !NoNegativo(e.angulo) || !(e.angulo < 90.0) ||
+      !NoNegativo(e.N) || !NoNegativo(e.q) || !NoNegativo(e.sigma_adm))
+    Rechaza(m, m.dato);
+  if (!Positivo(e.Fck) || !Positivo(e.Fyk) || !Positivo(e.Fcd) || !Positivo(e.Fyd) ||
+      !Positivo(e.gamma_c) || !NoNegativo(e.recub))
+    Rechaza(m, m.material);
+  for (const BarrasMetro& b : e.barras)
+    if (!NoNegativo(b.n) || !NoNegativo(b.d)) Rechaza(m, m.dato);
+  if (!NoNegativo(e.zapata_principal.n) || !NoNegativo(e.zapata_principal.d) ||
+      !NoNegativo(e.zapata_reparto.n) || !NoNegativo(e.zapata_reparto.d))
+    Rechaza(m, m.dato);
+  if (!(e.Hz - kRecubZapataMuro > 0.0)) Rechaza(m, m.canto);
+}
+
 ResultadoMuroSotano Calc_MuroSotano(const EntradaMuroSotano& e) {
-  Valida(e);
+  return CalculaMuroContinuo(e, kMensajesMuroSotano);
+}
+
+ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const MensajesMuro& m) {
+  ValidaMuroContinuo(e, m);
+  const auto SngSotano = [&m](double v) { return SimpleMuro(v, m.fuente); };
   ResultadoMuroSotano r;
   const int ns = e.niveles;
   r.niveles = ns;
@@ -88,8 +97,8 @@ ResultadoMuroSotano Calc_MuroSotano(const EntradaMuroSotano& e) {
   const float coef_fcd = e.ehe == 1998 ? 0.85f : 1.0f;
 
   // Spans and the design pressure at rest at every support.
-  const VectorMuro L = LucesMuroSotano(e);
-  r.K0 = SngSotano(1.0 - std::sin(e.angulo * 3.14159265358979323846 / 180.0));
+  const VectorMuro L = LucesMuroSotano(e, m.fuente);
+  r.K0 = CoefReposo(e.angulo, m.fuente);
   const double gamma_d = e.gamma_c * e.densidad, q_d = e.gamma_c * e.q;
   const auto presion = [&](double z) { return SngSotano((gamma_d * z + q_d) * r.K0); };
   double D = 0;
@@ -176,12 +185,12 @@ ResultadoMuroSotano Calc_MuroSotano(const EntradaMuroSotano& e) {
   // Soil: the characteristic base moment keeps its sign, so an uncapped
   // one centres the reaction whichever side the footing projects.
   r.Mbase = SngSotano(0.0 - static_cast<double>(r.Mfin[0]) / e.gamma_c);
-  r.e = std::fabs(Divide(r.Mbase, r.Ntot, kFuenteMuroSotano) - r.e0);
+  r.e = std::fabs(Divide(r.Mbase, r.Ntot, m.fuente) - r.e0);
   const PresionTerreno pt = PresionReferenciaTerreno(r.Ntot, e.B, r.e);
   r.fuera = pt.fuera;
   r.triangular = pt.triangular;
   r.sigma = pt.sigma;
-  r.coef_terreno = pt.fuera ? 0.0 : Divide(e.sigma_adm, pt.sigma, kFuenteMuroSotano);
+  r.coef_terreno = pt.fuera ? 0.0 : Divide(e.sigma_adm, pt.sigma, m.fuente);
 
   // Footing: the wall and the slab load factored, the footing's own weight not.
   DatosZapataMuro z;
@@ -195,6 +204,7 @@ ResultadoMuroSotano Calc_MuroSotano(const EntradaMuroSotano& e) {
   z.Fcd = e.Fcd;
   z.Fyd = e.Fyd;
   z.ehe = e.ehe;
+  z.fuente = m.fuente;
   const ZapataMuro zr = CompruebaZapataMuro(z);
   r.tipo = zr.tipo;
   r.d = zr.d;

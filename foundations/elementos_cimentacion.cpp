@@ -1,6 +1,7 @@
 #include "foundations/elementos_cimentacion.h"
 
 #include "foundations/frm_muro_cont.h"
+#include "foundations/frm_suelo.h"
 #include "foundations/frm_talud.h"
 
 namespace zv {
@@ -8,6 +9,7 @@ namespace zv {
 const ListaElementos& ElementosCimentacion() {
   // One line per foundation window: {"CODE", CreaElemento<FrmX>}.
   static const ListaElementos lista{
+      {"TERR", CreaElemento<suelo::FrmSuelo>},
       {"TALU", CreaElemento<talud::FrmTalud>},
       {"MUCO", CreaElemento<muro_cont::FrmMuroCont>},
   };

@@ -21,6 +21,14 @@ std::string Barras(const BarrasMetro& b) {
 std::vector<listado::Linea> Listado_MuroSotano(const EntradaMuroSotano& e,
                                                const ResultadoMuroSotano& r,
                                                const std::string& titulo, int unidades) {
+  return ListadoMuroContinuo(e, r, titulo, unidades, {}, r.avisos);
+}
+
+std::vector<listado::Linea> ListadoMuroContinuo(const EntradaMuroSotano& e,
+                                                const ResultadoMuroSotano& r,
+                                                const std::string& titulo, int unidades,
+                                                const LineasNivelMuro& nivel,
+                                                const std::vector<std::string>& avisos) {
   using listado::D2;
   listado::Lineas L;
   const listado::Unidades u = listado::UnidadesDeSistema(unidades);
@@ -50,6 +58,7 @@ std::vector<listado::Linea> Listado_MuroSotano(const EntradaMuroSotano& e,
     L("Tit3", Msg(770) + " " + std::to_string(k + 1));
     L("Tex1", Msg(771), D2(e.nivel[k].H) + Msg(57));
     L("Tex1", Msg(772), D2(e.nivel[k].E) + Msg(57));
+    if (nivel) nivel(L, k + 1, u);
     L("Tex1", Msg(732), Msg(333) + fuerza(n.F[3]));
     L("Tex1", Msg(733), Msg(333) + fuerza(n.F[1]));
     L("Tex1", Msg(773), momento(n.Mvano));
@@ -89,10 +98,10 @@ std::vector<listado::Linea> Listado_MuroSotano(const EntradaMuroSotano& e,
     if (r.VuA < r.Vz) L("Tex1", Msg(502));
   }
   L("Tit3", Msg(29));
-  if (r.avisos.empty())
+  if (avisos.empty())
     L("Tex1", Msg(84));
   else
-    for (const std::string& a : r.avisos) L("Tex1", a);
+    for (const std::string& a : avisos) L("Tex1", a);
   L("FinD");
   return L.v;
 }

@@ -31,13 +31,6 @@ const std::string kPhi = "\xC3\x98";
 
 class ZapataListado : public prueba::ListadoMarcadoPrueba {
  protected:
-  std::vector<Ln> Esperado(std::vector<Ln> v) const {
-    for (auto& l : v) {
-      l.texto = S(l.texto);
-      l.texto2 = S(l.texto2);
-    }
-    return v;
-  }
   static std::vector<Ln> Listado(const EntradaZapata& e) {
     const ResultadoZapata r = CalcZapata(e);
     EXPECT_TRUE(r.calculado);

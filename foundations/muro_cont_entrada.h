@@ -126,7 +126,7 @@ struct EntradaFabrica {
 
 struct ResultadoFabrica {
   double sigma_adm = 0;
-  double H = 0, alpha = 0;  // total height; back face from the horizontal, rad
+  double H = 0, alpha = 0;  // total height; back face from the horizontal through the wall, rad
   double Kah = 0, Kav = 0, q_eq = 0;
   double Eh = 0, Ev = 0, z = 0;
   double a = 0, Mv = 0, Me = 0, Ep = 0, Mp = 0, CSv = 0;

@@ -9,22 +9,16 @@
 
 namespace zv::muro_sotano {
 
-namespace {
-
-constexpr const char* kFuenteZapataMuro = "Calc_MuroSotano";
-constexpr double kRecubZapata = 0.07;  // from the bottom face to the bars' axis
-
-double Div(double a, double b) { return Divide(a, b, kFuenteZapataMuro); }
-
-}  // namespace
-
 ZapataMuro CompruebaZapataMuro(const DatosZapataMuro& z) {
+  const auto Div = [&z](double a, double b) { return Divide(a, b, z.fuente); };
   ZapataMuro r;
   r.tipo = z.Hz >= (z.B - z.E) / 4.0 ? TipoZapata::Rigida : TipoZapata::Flexible;
-  r.d = z.Hz - kRecubZapata;
-  if (!(r.d > 0.0) || !(z.B > 0.0)) throw AppError(err::InvalidProperty, Msg(1553), kFuenteZapataMuro);
+  r.d = z.Hz - kRecubZapataMuro;
+  if (!(r.d > 0.0) || !(z.B > 0.0)) throw AppError(err::InvalidProperty, Msg(1553), z.fuente);
   const double Nd = z.Nd, Md = z.Md, B = z.B;
-  if (r.tipo == TipoZapata::Rigida) {
+  if (r.tipo == TipoZapata::Rigida && B - z.E <= 0.0) {
+    r.Td = 0.0;
+  } else if (r.tipo == TipoZapata::Rigida) {
     const double R1d = Nd / 2.0 + 1.5 * Md / B;
     const double x1 = (B / 4.0) * Div(Nd / 2.0 + 4.0 * Md / B, R1d);
     r.Td = Div(R1d * (x1 - 0.25 * z.E), 0.85 * r.d);
@@ -41,7 +35,7 @@ ZapataMuro CompruebaZapataMuro(const DatosZapataMuro& z) {
     const double rho = std::min(Div(z.Fz1, z.Fyd * r.d), 0.02);
     r.VuB = CortanteSinCercos(1.0, r.d, z.Fck, rho, z.ehe);
   }
-  r.Td = Finite(r.Td, kFuenteZapataMuro);
+  r.Td = Finite(r.Td, z.fuente);
   r.coef = r.Td > 0.0 ? Div(z.Fz1, r.Td) : 1000.0;
   return r;
 }

@@ -6,6 +6,9 @@
 
 namespace zv::muro_sotano {
 
+// From the footing's bottom face to the axis of its bars (m).
+inline constexpr double kRecubZapataMuro = 0.07;
+
 struct DatosZapataMuro {
   double B = 0, Hz = 0;  // width and depth (m)
   double E = 0;          // thickness of the wall on it (m)
@@ -15,6 +18,7 @@ struct DatosZapataMuro {
   double Fck = 0;
   float Fcd = 0, Fyd = 0;
   int ehe = 1998;
+  const char* fuente = "Calc_MuroSotano";  // the name its errors are raised under
 };
 
 struct ZapataMuro {
@@ -24,7 +28,9 @@ struct ZapataMuro {
   double coef = 1000;  // Fz1 / Td; 1000 without tie demand
 };
 
-// Rigid when Hz >= (B - E)/4. Effective depth d = Hz - 0.07.
+// Rigid when Hz >= (B - E)/4. Effective depth d = Hz - 0.07. A footing
+// with no projection beyond the wall (B <= E) carries no tie: Td = 0, told
+// by the geometry, since x1 - 0.25 E is then rounding noise of either sign.
 // Rigid: R1d = Nd/2 + 1.5 Md/B at x1 = (B/4)(Nd/2 + 4 Md/B)/(Nd/2 + 1.5 Md/B),
 // Td = R1d (x1 - 0.25 E)/(0.85 d). Flexible: cantilever v = (B - E)/2 with
 // its root xs = B/2 - v from the centre, pressures sigma_s = Nd/B + 12 Md
@@ -32,7 +38,7 @@ struct ZapataMuro {
 // sigma_s)/3), Vz = v (sigma_s + sigma_e)/2, Td = Mz/(0.9 d); on a section
 // 1 m wide web crushing VuA (EHE art. 44.2.3.1) and VuB without shear
 // reinforcement (EHE art. 44.2.3.2.1) with rho = Fz1/(Fyd d) <= 0.02.
-// Raises AppError ("Calc_MuroSotano") when d is not positive.
+// Raises AppError (named `fuente`) when d is not positive.
 ZapataMuro CompruebaZapataMuro(const DatosZapataMuro& z);
 
 // Least force of the main bars, rho B d Fyd with the one slab and footing

@@ -68,11 +68,27 @@ void Materiales(Lineas& L, const Unidades& u, double Fck, double Fyk, int ehe, i
   else L("Tex1", Msg(312), NombreControl(control));
 }
 
-void Exposicion(Lineas& L, const std::string& general, const std::string& especifica,
-                bool con_especifica) {
+std::string TextoExposicion(const std::string& general, const std::string& especifica,
+                            bool con_especifica) {
   std::string t = TextoRtf(general);
   if (con_especifica) t += " + " + TextoRtf(especifica);
-  L("Tex1", Msg(1234), t);
+  return t;
+}
+
+void Exposicion(Lineas& L, const std::string& general, const std::string& especifica,
+                bool con_especifica) {
+  L("Tex1", Msg(1234), TextoExposicion(general, especifica, con_especifica));
+}
+
+void DatosGeneralesMedidos(Lineas& L, const Unidades& u, const std::string& etiqueta_planta,
+                           const std::string& planta, const std::vector<Linea>& filas, double Fck,
+                           double Fyk, FckListado fck) {
+  L("Tit3", Msg(48));
+  L("Tex1", etiqueta_planta, TextoRtf(planta));
+  for (const Linea& l : filas) L(l.tipo, l.texto, l.texto2);
+  const double f = Fck * u.FactTension;
+  L("Tex1", Msg(310), (fck == FckListado::Entero ? E0(f) : FormatoDec1(f)) + " " + u.Tension);
+  L("Tex1", Msg(311), E0(Fyk * u.FactTension) + " " + u.Tension);
 }
 
 bool GrabaLineas(const std::string& ruta, const std::vector<Linea>& lineas) {

@@ -78,6 +78,17 @@ void Materiales(Lineas& L, const Unidades& u, double Fck, double Fyk, int ehe, i
 // escaped here.
 void Exposicion(Lineas& L, const std::string& general, const std::string& especifica,
                 bool con_especifica);
+std::string TextoExposicion(const std::string& general, const std::string& especifica,
+                            bool con_especifica);
+
+// The general data of an existing element checked with measured strengths:
+// the heading Msg(48), the floor under the element's label, the element's
+// own rows as given, then the measured fck (one decimal, or whole, with the
+// user's separator) and fyk (whole), as typed: printed in SI they read as
+// typed. No grade, cement or control level follows. fck and fyk in t/m2.
+void DatosGeneralesMedidos(Lineas& L, const Unidades& u, const std::string& etiqueta_planta,
+                           const std::string& planta, const std::vector<Linea>& filas, double Fck,
+                           double Fyk, FckListado fck = FckListado::UnDecimal);
 
 // Writes the lines (the "Cabe" line is the builder's own) to ruta at once
 // (atomic replace); a failure asks Retry/Cancel. True when written.

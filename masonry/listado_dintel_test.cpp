@@ -34,13 +34,6 @@ void Iguales(const std::vector<Ln>& v, const std::vector<Ln>& esperado) {
 
 class ListadoDintelPrueba : public prueba::ListadoMarcadoPrueba {
  protected:
-  std::vector<Ln> Esperado(std::vector<Ln> v) const {
-    for (auto& l : v) {
-      l.texto = S(l.texto);
-      l.texto2 = S(l.texto2);
-    }
-    return v;
-  }
   TextosVentanaDintel Textos() const {
     TextosVentanaDintel t;
     t.titulo = "Dintel 1";

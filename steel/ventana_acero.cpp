@@ -27,17 +27,6 @@ double VentanaAceroNumero(const Control& c, const char* prop) {
 
 }  // namespace
 
-const std::vector<std::string>& ItemsAcero() {
-  static const std::vector<std::string> items = {"Idem gral.", "A37",   "A42",   "A52",
-                                                 "S 235",      "S 275", "S 355", "S 450"};
-  return items;
-}
-
-int GradoDeCombo(int indice_combo, int grado_general) {
-  if (indice_combo <= 0 || indice_combo > 7) return grado_general;
-  return indice_combo - 1;
-}
-
 std::optional<int> SerieDeTabla(const std::string& perfil) {
   const auto s = SerieDeNombre(perfil);
   if (!s || *s < 0 || *s >= kNumSeriesCatalogo) return std::nullopt;

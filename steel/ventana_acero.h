@@ -13,16 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "core/combos_material.h"
 #include "core/formulario.h"
 
 namespace zv::acero {
 
-// The items of every steel window's grade combo: "Idem gral." first, then
-// the grades 0..6 of the grade table.
-const std::vector<std::string>& ItemsAcero();
-// The grade (0 A37 .. 6 S 450) of a grade combo: item 0 takes the work's
-// grade, item k grade k - 1; an index outside the list takes the work's.
-int GradoDeCombo(int indice_combo, int grado_general);
+// The grade combo's items and its grade, ItemsAcero and GradoDeCombo:
+// core/combos_material.h.
 
 // Series index of a rolled-profile series as the table knows it: "UPN" 0,
 // "IPN" 1, "IPE" 2, "HEA" 3, "HEB" 4, "HEM" 5 (exact); anything else (a

@@ -8,10 +8,6 @@
 
 namespace zv {
 
-int ResuelveClaseMadera(int indice_caja, int indice_general) {
-  return indice_caja == 0 ? indice_general : indice_caja;
-}
-
 std::string NombreClaseMadera(int indice) {
   if (indice < 1 || indice > 24) return {};
   std::string n = ClaseResistMadera(indice).nombre;

@@ -61,8 +61,7 @@ struct BaseMadera {
   double AreaSeccion = 0, InerciaMayor = 0, InerciaMenor = 0, ModuloResistente = 0;
 };
 
-// The class box's entry index (0 "Idem gral." takes the building's class).
-int ResuelveClaseMadera(int indice_caja, int indice_general);
+// The class box's entry index: ResuelveClaseMadera (core/combos_material.h).
 // The class name as the class box lists it: "C14".."C50", "D18".."D70",
 // "GL24".."GL36"; empty outside 1..24.
 std::string NombreClaseMadera(int indice);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/combos_material.h"
+
 namespace zv {
 namespace {
 

@@ -22,16 +22,6 @@ const MarcoMadera& DatosMarcoMadera(VentanaMadera v) {
   return marcos[static_cast<int>(v)];
 }
 
-void ListaResisMadera(Control& c) {
-  c.FijaLista({"Idem gral.", "C14",  "C16",  "C18",  "C20",  "C22",  "C24",  "C27",  "C30",
-               "C35",        "C40",  "C45",  "C50",  "D18",  "D24",  "D30",  "D35",  "D40",
-               "D50",        "D60",  "D70",  "GL24", "GL28", "GL32", "GL36"});
-}
-
-void ListaServiMadera(Control& c) {
-  c.FijaLista({"Idem gral.", "Clase 1", "Clase 2", "Clase 3"});
-}
-
 bool EspecieVisibleMadera(int indice_resis, int ti_cl_resis) {
   return indice_resis > 20 || (indice_resis == 0 && ti_cl_resis > 20);
 }
@@ -40,16 +30,6 @@ void CmbResis_ClickMadera(Formulario& f) {
   const bool ver = EspecieVisibleMadera(f["CmbResis"].ListIndex(), TiClResis);
   f["LbEspFueg"].FijaVisible(ver);
   f["CmbEspFueg"].FijaVisible(ver);
-}
-
-std::string TextoClasesMadera() {
-  const std::string nl = "\r\n";
-  return Msg(696) + nl + Msg(697) + nl + Msg(698) + nl + Msg(699) + nl + nl + Msg(700) + nl +
-         Msg(701) + nl + Msg(702) + nl + Msg(703);
-}
-
-void CmdAyuda_ClickMadera() {
-  UI().MsgBox(TextoClasesMadera(), Botones::Ok, Icono::Pregunta, Msg(704));
 }
 
 int MensajeTramo(int opcion) {

@@ -17,6 +17,7 @@
 
 #include <vector>
 
+#include "core/combos_material.h"
 #include "core/formulario.h"
 #include "timber/viga_madera_textos.h"
 
@@ -37,18 +38,12 @@ struct MarcoMadera {
 };
 const MarcoMadera& DatosMarcoMadera(VentanaMadera v);
 
-// The entries of the shared combos.
-inline constexpr int kEntradasResisMadera = 25;  // "Idem gral.", C14..C50, D18..D70, GL24..GL36
-void ListaResisMadera(Control& c);
-void ListaServiMadera(Control& c);
+// The entries of the shared combos and the classes box: core/combos_material.h.
 
 // The species box shows for a glued-laminated class: an entry above 20, or
 // "Idem gral." with the building's class above 20.
 bool EspecieVisibleMadera(int indice_resis, int ti_cl_resis);
 void CmbResis_ClickMadera(Formulario& f);
-// The classes box: question icon, title Msg(704).
-std::string TextoClasesMadera();
-void CmdAyuda_ClickMadera();
 
 // The span situation of the timber beam and floor windows (OpTramo 0..4 the
 // spans of a continuous beam from its left end, 5 isolated, 6 and 7 the

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/combos_material.h"
 #include "core/numeros.h"
 #include "timber/viga_madera_entrada.h"
 

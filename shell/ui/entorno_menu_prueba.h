@@ -7,17 +7,22 @@
 #include <QByteArray>
 #include <QDir>
 #include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <filesystem>
 #include <string>
 
 #include "core/papelera_obra.h"
+#include "core/ui/modal_test.h"
+#include "core/ui/vista_elemento.h"
 #include "platform/papelera.h"
 #include "shell/common/ui/vista_qt.h"
 #include "shell/entorno_prueba_shell.h"
 #include "shell/ui/ventanas_zelvarin.h"
 #include "shell/ui/vista_menu.h"
+#include "shell/ui/vista_nueva_est.h"
 
 namespace zv::prueba {
 
@@ -45,6 +50,56 @@ class EntornoMenu : public EntornoShell {
       if (w->objectName() == nombre && w->isVisible())
         if (auto* v = dynamic_cast<V*>(w)) return v;
     return nullptr;
+  }
+  // The main window shown and a new work made from it, its building data
+  // accepted as proposed: the work's folder, its data file written.
+  std::string ObraNuevaDesdeMenu() {
+    app_.Muestra("Menu");
+    QPointer<VistaMenu> menu = VentanaVisible<VistaMenu>("Menu");
+    if (!menu) {
+      ADD_FAILURE() << "no main window";
+      return {};
+    }
+    AlAparecer<VistaNuevaEst>([](VistaNuevaEst* v) { v->findChild<QPushButton*>("si")->click(); });
+    menu->Accion("Nueva")->trigger();
+    ProcesaPendientesQt();
+    auto* datos = VentanaVisible<VistaFormulario>("DatosGen");
+    if (!datos) {
+      ADD_FAILURE() << "no building data window";
+      return {};
+    }
+    QTest::mouseClick(datos->findChild<QWidget*>("Aceptar"), Qt::LeftButton);
+    ProcesaPendientesQt();
+    const std::string obra = Obra("Obra_01");
+    EXPECT_TRUE(std::filesystem::exists(obra + "/DATOS.~CE"));
+    return obra;
+  }
+  // The element window `ventana` from the main window's menu entry
+  // `accion`, which must be enabled; the main window closes.
+  static VistaElemento* AbreDesdeMenu(const char* accion, const char* ventana) {
+    QPointer<VistaMenu> menu = VentanaVisible<VistaMenu>("Menu");
+    if (!menu) {
+      ADD_FAILURE() << "no main window";
+      return nullptr;
+    }
+    EXPECT_TRUE(menu->Accion(accion)->isEnabled()) << accion;
+    menu->Accion(accion)->trigger();
+    ProcesaPendientesQt();
+    EXPECT_TRUE(menu.isNull());
+    return VentanaVisible<VistaElemento>(ventana);
+  }
+  // The element window's list of saved elements, holding the one saved,
+  // with that one picked (loaded into the window); nullptr otherwise.
+  static QListWidget* EligeElGuardado(VistaElemento* v) {
+    auto* lista = qobject_cast<QListWidget*>(v->Widget("List1"));
+    if (!lista || lista->count() != 1) {
+      ADD_FAILURE() << "no list with the one saved element";
+      return nullptr;
+    }
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                      lista->visualItemRect(lista->item(0)).center());
+    ProcesaPendientesQt();
+    return lista;
   }
   // The first saved element deleted from List1 (the confirmation answered
   // Yes): its listing and data file go to the desktop trash.

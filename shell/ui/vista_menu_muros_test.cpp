@@ -7,15 +7,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
-#include <QPushButton>
 #include <QTest>
 #include <filesystem>
 #include <string>
 
 #include "core/ajustes.h"
 #include "core/globales.h"
-#include "core/ui/modal_test.h"
 #include "core/ui/vista_elemento.h"
 #include "masonry/frm_fabrica.h"
 #include "shell/common/ui/vista_qt.h"
@@ -23,7 +20,6 @@
 #include "shell/ui/entorno_menu_prueba.h"
 #include "shell/ui/ventanas_zelvarin.h"
 #include "shell/ui/vista_menu.h"
-#include "shell/ui/vista_nueva_est.h"
 
 namespace zv {
 namespace {
@@ -38,33 +34,12 @@ class MenuMuros : public prueba::EntornoMenu {
     return c ? c->text().toStdString() : "?";
   }
   // The wall window from the main window's menu entry.
-  static VistaElemento* AbreMuros() {
-    QPointer<VistaMenu> menu = VentanaVisible<VistaMenu>("Menu");
-    if (!menu) {
-      ADD_FAILURE() << "no main window";
-      return nullptr;
-    }
-    EXPECT_TRUE(menu->Accion("Muros_fabrica")->isEnabled());
-    menu->Accion("Muros_fabrica")->trigger();
-    ProcesaPendientesQt();
-    EXPECT_TRUE(menu.isNull());
-    return VentanaVisible<VistaElemento>("frmMuros");
-  }
+  static VistaElemento* AbreMuros() { return AbreDesdeMenu("Muros_fabrica", "frmMuros"); }
 };
 
 TEST_F(MenuMuros, WallFromTheMenuOfANewWorkCalculatedReopenedAndDeleted) {
-  app_.Muestra("Menu");
-  QPointer<VistaMenu> menu = VentanaVisible<VistaMenu>("Menu");
-  ASSERT_NE(menu, nullptr);
-  AlAparecer<VistaNuevaEst>([](VistaNuevaEst* v) { v->findChild<QPushButton*>("si")->click(); });
-  menu->Accion("Nueva")->trigger();
-  ProcesaPendientesQt();
-  auto* datos = VentanaVisible<VistaFormulario>("DatosGen");
-  ASSERT_NE(datos, nullptr);
-  QTest::mouseClick(datos->findChild<QWidget*>("Aceptar"), Qt::LeftButton);
-  ProcesaPendientesQt();
-  const std::string obra = Obra("Obra_01");
-  ASSERT_TRUE(fs::exists(obra + "/DATOS.~CE"));
+  const std::string obra = ObraNuevaDesdeMenu();
+  ASSERT_FALSE(obra.empty());
 
   VistaElemento* v = AbreMuros();
   ASSERT_NE(v, nullptr);
@@ -98,12 +73,8 @@ TEST_F(MenuMuros, WallFromTheMenuOfANewWorkCalculatedReopenedAndDeleted) {
 
   v = AbreMuros();
   ASSERT_NE(v, nullptr);
-  auto* lista = qobject_cast<QListWidget*>(v->Widget("List1"));
+  QListWidget* lista = EligeElGuardado(v);
   ASSERT_NE(lista, nullptr);
-  ASSERT_EQ(lista->count(), 1);
-  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
-                    lista->visualItemRect(lista->item(0)).center());
-  ProcesaPendientesQt();
   EXPECT_EQ(v->Modelo()["CmbPlanta"].ListIndex(), 1);
   EXPECT_EQ(v->Modelo()("OpTramo", 2).Value(), 1);
   EXPECT_EQ(Texto(v, "txtCota", 18), "4,50");

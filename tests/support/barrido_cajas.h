@@ -3,6 +3,8 @@
 // window declares, then Calculate. A Calculate that passes hands its result
 // to the caller's check (finite numbers); one that refuses shows a box; none
 // reaches the error window. Each box gets its text back before the next.
+// The window must offer more than `minimo` such boxes (a guard against a
+// sweep that tries nothing).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,12 +20,13 @@ namespace zv::prueba {
 
 template <class Ventana>
 void BarridoDeCajas(Ventana& w, GrabadoraInstalada& rec,
-                    const std::function<void(const Ventana&)>& comprueba) {
+                    const std::function<void(const Ventana&)>& comprueba,
+                    std::size_t minimo = 20) {
   Formulario& f = w;
   std::vector<Control*> cajas;
   for (const auto& c : f.Controles())
     if (c->RangoAdmitido() && c->Enabled() && !c->Locked()) cajas.push_back(c.get());
-  ASSERT_GT(cajas.size(), 20u);
+  ASSERT_GT(cajas.size(), minimo);
   using Tipo = Interaccion_Registro::Tipo;
   for (Control* c : cajas)
     for (const char* v : {"-1e300", "1e300", "nan", "inf", "-0.001", "0", "abc", "1e-300", "1e6"}) {

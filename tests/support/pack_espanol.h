@@ -36,4 +36,13 @@ class PackEspanol {
   std::string sep_ = SepDecimal;
 };
 
+// The file's bytes of a listing's lines (Windows-1252, CR LF), as written.
+template <class Lineas>
+std::string BytesDelListado(const Lineas& lineas) {
+  ListadoRtf l;
+  for (const auto& x : lineas)
+    if (x.tipo != "Cabe") l.Linea(x.tipo, x.texto, x.texto2);
+  return l.Bytes();
+}
+
 }  // namespace zv::prueba

@@ -1,0 +1,44 @@
+#include "core/cte_cimentacion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace zv {
+
+double Nq(double phi) {
+  const double s = std::sin(phi);
+  return std::exp(std::numbers::pi * std::tan(phi)) * (1 + s) / (1 - s);
+}
+
+double Nc(double phi) {
+  if (phi == 0) return 5.14;
+  return (Nq(phi) - 1) / std::tan(phi);
+}
+
+double Ngamma(double phi) { return 1.5 * (Nq(phi) - 1) * std::tan(phi); }
+
+double Ksp(double a_s, double s_B) { return (3 + s_B) / (10 * std::sqrt(1 + 300 * a_s)); }
+
+FactoresHundimiento FactoresForma(double r, double phi) {
+  return {1 + 0.2 * r, 1 + 1.5 * std::tan(phi) * r, 1 - 0.3 * r};
+}
+
+FactoresHundimiento FactoresProfundidad(double atan_D_B, double phi, double Nq, double Nc) {
+  const double u = 1 - std::sin(phi);
+  return {1 + 0.34 * atan_D_B, 1 + 2 * (Nq / Nc) * u * u * atan_D_B, 1};
+}
+
+FactoresHundimiento FactoresInclinacion(double tan_dB, double tan_dL, double Nq) {
+  const double l = std::max(0.0, 1 - tan_dL);
+  const double bq = std::max(0.0, 1 - 0.7 * tan_dB), bg = std::max(0.0, 1 - tan_dB);
+  const double iq = bq * bq * bq * l;
+  return {std::max(0.0, (Nq * iq - 1) / (Nq - 1)), iq, bg * bg * bg * l};
+}
+
+FactoresHundimiento FactoresTalud(double beta, double phi) {
+  const double t = 1 - std::sin(2 * beta);
+  return {std::exp(-2 * beta * std::tan(phi)), t, t};
+}
+
+}  // namespace zv

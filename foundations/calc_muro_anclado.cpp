@@ -1,0 +1,131 @@
+#include "foundations/calc_muro_anclado.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "controls/pickers.h"
+#include "core/app_error.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+
+namespace zv::muro_anclado {
+
+namespace {
+
+constexpr double kPiAnclado = 3.14159265358979323846;
+// Peck's (1969) lower bound on the coefficient of soft to medium clays.
+constexpr double kKMinArcillas = 0.3;
+constexpr double kKFisuradas = 0.4;
+
+[[noreturn]] void RechazaAnclado(const std::string& texto) {
+  throw AppError(err::InvalidProperty, texto, kFuenteMuroAnclado);
+}
+
+bool NoNegativoAnclado(double v) { return v >= 0.0 && std::isfinite(v); }
+
+void ValidaAnclado(const EntradaMuroAnclado& e) {
+  muro_sotano::ValidaMuroContinuo(MuroDeAnclado(e), kMensajesMuroAnclado);
+  if (!NoNegativoAnclado(e.cohesion)) RechazaAnclado(Msg(1804));
+  const int caso = static_cast<int>(e.caso);
+  if (e.terreno < 0 || e.terreno > 10 || caso < -1 || caso > 3) RechazaAnclado(Msg(1809));
+  for (int k = 0; k < e.muro.niveles; ++k) {
+    const Anclaje& a = e.anclaje[k];
+    if (!NoNegativoAnclado(a.T) || !(a.separacion > 0.0 && std::isfinite(a.separacion)) ||
+        !(a.angulo >= 0.0 && a.angulo < 90.0))
+      RechazaAnclado(Msg(1807) + " " + std::to_string(k + 1));
+  }
+}
+
+}  // namespace
+
+muro_sotano::EntradaMuroSotano MuroDeAnclado(const EntradaMuroAnclado& e) {
+  muro_sotano::EntradaMuroSotano m = e.muro;
+  m.talon = 0.0;
+  m.puntera = m.B - m.nivel[0].E;
+  return m;
+}
+
+bool DiagramaValido(const EntradaMuroAnclado& e) {
+  if (e.empuje == Empuje::Reposo) return true;
+  if (e.caso == CasoTerzaghi::Arenas) return TerrenoGranular(e.terreno);
+  if (e.caso == CasoTerzaghi::Ninguno) return false;
+  return e.cohesion > 0.0 && !TerrenoGranular(e.terreno);
+}
+
+double CoefTerzaghiPeck(CasoTerzaghi caso, double K0, double c, double H, double gamma) {
+  switch (caso) {
+    case CasoTerzaghi::Arenas:
+      return K0;
+    case CasoTerzaghi::ArcillasFisuradas:
+      return kKFisuradas;
+    case CasoTerzaghi::ArcillasBaseFirme:
+    case CasoTerzaghi::ArcillasBaseBlanda: {
+      const double Hg = H * gamma;
+      if (!(Hg > 0.0)) RechazaAnclado(Msg(1808));
+      const double m = caso == CasoTerzaghi::ArcillasBaseFirme || 6.0 * c > Hg ? 1.0 : 0.4;
+      // A ratio beyond the double range gives -inf: the floor holds.
+      return std::max(1.0 - m * 4.0 * c / Hg, kKMinArcillas);
+    }
+    case CasoTerzaghi::Ninguno:
+      break;
+  }
+  RechazaAnclado(Msg(1809));
+}
+
+ResultadoMuroAnclado calc_MuroAnclado(const EntradaMuroAnclado& e) {
+  ValidaAnclado(e);
+  ResultadoMuroAnclado r;
+  const int ns = e.muro.niveles;
+  r.niveles = ns;
+  if (!DiagramaValido(e)) {
+    r.rechazo = 1346;
+    return r;
+  }
+
+  // The anchors under the unfactored pressure, over the spans of the wall.
+  const muro_sotano::EntradaMuroSotano m = MuroDeAnclado(e);
+  const muro_sotano::VectorMuro L = muro_sotano::LucesMuroSotano(m, kFuenteMuroAnclado);
+  for (int k = 0; k < ns; ++k) r.H += L[k];
+  r.K0 = muro_sotano::CoefReposo(m.angulo, kFuenteMuroAnclado);
+  const double gamma = m.densidad, q = m.q;
+  if (e.empuje == Empuje::Reposo) {
+    r.K = r.K0;
+    // Depth of support j below the ground; the top of the wall at 0.
+    double D = r.H;
+    for (int j = 0; j < 5; ++j) {
+      if (j > 0) D = j < ns ? D - L[j - 1] : 0.0;
+      r.p[j] = Finite((D * gamma + q) * r.K, kFuenteMuroAnclado);
+    }
+  } else {
+    r.K = CoefTerzaghiPeck(e.caso, r.K0, e.cohesion, r.H, gamma);
+    const double p = Finite((gamma * 2.0 / 3.0 * r.H + q) * r.K, kFuenteMuroAnclado);
+    for (int k = 0; k < ns; ++k) r.p[k] = p;
+  }
+  std::vector<std::string> avisos;
+  for (int k = 0; k < ns; ++k) {
+    const Anclaje& a = e.anclaje[k];
+    AnclajeNivel& n = r.anclaje[k];
+    const double s = a.separacion / 100.0;
+    // At rest the mean of the level's trapezoid; Terzaghi-Peck its uniform ordinate.
+    const double p = e.empuje == Empuje::Reposo ? (r.p[k] + r.p[k + 1]) / 2.0 : r.p[k];
+    n.F_horizontal = Finite(p * s * L[k], kFuenteMuroAnclado);
+    n.F = Divide(n.F_horizontal, std::cos(a.angulo * kPiAnclado / 180.0), kFuenteMuroAnclado);
+    n.coef = n.F > 0.0 ? Divide(a.T, n.F, kFuenteMuroAnclado) : 1000.0;
+    r.coef_anclajes = std::min(r.coef_anclajes, n.coef);
+    n.color = n.coef >= 1.0 ? kColorCumple : kColorNoCumple;
+    if (n.coef < 1.0) avisos.push_back(Msg(910) + " " + std::to_string(k + 1));
+  }
+
+  r.muro = muro_sotano::CalculaMuroContinuo(m, kMensajesMuroAnclado);
+  if (r.muro.singular) {
+    r.rechazo = 779;
+    return r;
+  }
+  r.TxtRes1 = {r.muro.TxtRes1[0], r.muro.TxtRes1[1], r.muro.TxtRes1[2],
+               FormatoDec2(r.coef_anclajes)};
+  r.avisos = std::move(avisos);
+  r.avisos.insert(r.avisos.end(), r.muro.avisos.begin(), r.muro.avisos.end());
+  return r;
+}
+
+}  // namespace zv::muro_anclado

@@ -1,0 +1,69 @@
+#pragma once
+// The soil bearing calculations: the four correction-factor groups the
+// window recomputes as the foundation data are typed, the allowable
+// pressure on soil (CTE DB-SE-C Annex F with a safety factor of 3), on sound
+// rock (Ksp) and the service pressure of granular soil from the SPT count.
+// Pure functions of their input.
+//
+//   suelo::ResultadoSuelo r = suelo::CalculaSuelo(e);  // Calc_Roca or Calc_Suelo, then the service run
+#include <optional>
+
+#include "foundations/suelo_entrada.h"
+
+namespace zv::suelo {
+
+// Degrees to radians with the window's pi.
+double Radianes(double grados);
+
+// Terzaghi's N'q = e^((3 pi/2 - phi) tan phi) / (2 cos^2(pi/4 + phi/2)) and
+// N'c = (N'q - 1)/tan phi of the depth and inclination groups, phi in
+// degrees; N'c at phi = 0 is its limit 3 pi/2 + 1.
+double NqPrima(double phi);
+double NcPrima(double phi);
+
+// Shape group: the shorter typed side is the width, the longer the length;
+// 1 for a length of 0 ("Inf.") or of 5 widths or more.
+FactoresHundimiento FactoresFormaSuelo(double largo, double ancho, double phi);
+
+// Depth group: the overburden D gamma (kN/m2) and dc, dq (1 below 2 m).
+// dg is not part of it (the box keeps what is typed).
+struct Profundidad {
+  double q0 = 0;
+  double dc = 1, dq = 1;
+};
+Profundidad FactoresProfundidadSuelo(double D, double ancho_ef, double densidad, double phi);
+
+// Inclination group from the forces V, Hx (along the length) and Hy (along
+// the width), by magnitude; 1 without a horizontal force. A failure and no
+// factors when V <= 0 (V read in single precision), or when phi = 0 with a
+// horizontal force (ic = 0/0: the user types the three factors).
+enum class FalloInclinacion { Ninguno, VerticalNoPositiva, TeclearFactores };
+struct Inclinacion {
+  FalloInclinacion fallo = FalloInclinacion::Ninguno;
+  FactoresHundimiento f;
+};
+Inclinacion FactoresInclinacionSuelo(double V, double Hx, double Hy, double phi);
+
+// Ground-slope group: 1 up to 5 degrees.
+FactoresHundimiento FactoresTaludSuelo(double beta, double phi);
+
+// The refusal of an input the calculation cannot take (its message
+// number), 0 when it can be calculated.
+int RechazoSuelo(const EntradaSuelo& e);
+inline constexpr int kNoFinito = 1669;  // a result that is no finite number
+
+// Service pressure of granular soil (kN/m2, single precision); Msg(1345)
+// appended to `avisos` for a width over 5 m.
+float Calc_TensServicio(double D, double B, double sadm, double N, std::vector<int>& avisos);
+ResultadoSuelo Calc_Suelo(const EntradaSuelo& e);
+ResultadoSuelo Calc_Roca(const EntradaSuelo& e);
+// What Calculate does: the rock or the soil method, then the service run
+// whose value refreshes txtTaServ. Refused (the message number) as
+// RechazoSuelo says, or when a result is no finite number.
+struct CalculoSuelo {
+  int rechazo = 0;
+  ResultadoSuelo r;
+};
+CalculoSuelo CalculaSuelo(const EntradaSuelo& e);
+
+}  // namespace zv::suelo

@@ -1,0 +1,267 @@
+// The soil bearing calculation against hand values of CTE DB-SE-C Annex F,
+// the rock method and the SPT service pressure.
+#include "foundations/calc_suelo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/numeros.h"
+
+namespace zv::suelo {
+namespace {
+
+// A factor as the window shows it: two decimals.
+double D2(double v) { return Redondea(v, 2); }
+
+// The window's defaults: c 6, phi 30, density 1800, q0 14, B' 2, D 0.8, B 2,
+// sc 1.20, sq 1.87, sg 0.70, the other factors 1.
+EntradaSuelo Defectos() {
+  EntradaSuelo e;
+  e.q0 = 14;
+  e.ancho_ef = 2;
+  e.densidad = 1800;
+  e.c = 6;
+  e.phi = 30;
+  e.largo = 2;
+  e.s = {1.20, 1.87, 0.70};
+  e.qu = 20000;
+  e.sep = 300;
+  e.apertura = 5;
+  e.D = 0.8;
+  e.B = 2;
+  e.N = 20;
+  e.sadm = 25;
+  return e;
+}
+
+TEST(SueloFactores, ShapeTakesTheShorterSideAsTheWidth) {
+  // phi 30: r 1 gives 1.2, 1 + 1.5 tan 30 = 1.87, 0.7; r 2/3: 1.13, 1 + 1.5 0.577 0.667 = 1.58,
+  // 0.8; r 0.25: 1.05, 1 + 1.5 0.577 0.25 = 1.22, 1 - 0.075 = 0.925 -> 0.93.
+  struct Caso {
+    double L, B, sc, sq, sg;
+  };
+  const Caso casos[] = {
+      {2, 2, 1.20, 1.87, 0.70},  {3, 2, 1.13, 1.58, 0.80},  {10, 2, 1, 1, 1},
+      {0, 2, 1, 1, 1},           {0.5, 2, 1.05, 1.22, 0.93}, {2, 0.5, 1.05, 1.22, 0.93},
+      {9.99, 2, 1.04, 1.17, 0.94},
+  };
+  for (const Caso& c : casos) {
+    const FactoresHundimiento f = FactoresFormaSuelo(c.L, c.B, 30);
+    EXPECT_DOUBLE_EQ(D2(f.c), c.sc) << c.L << " x " << c.B;
+    EXPECT_DOUBLE_EQ(D2(f.q), c.sq) << c.L << " x " << c.B;
+    EXPECT_DOUBLE_EQ(D2(f.g), c.sg) << c.L << " x " << c.B;
+  }
+}
+
+TEST(SueloFactores, DepthFromTwoMetres) {
+  // N'q(30) = e^((3pi/2 - pi/6) tan 30)/(2 cos^2 60) = 22.456, N'c = 21.456/0.57735 = 37.162.
+  EXPECT_NEAR(NqPrima(30), 22.456, 5e-4);
+  EXPECT_NEAR(NcPrima(30), 37.162, 5e-4);
+  // phi 0: N'q 1 and N'c its limit 3 pi/2 + 1 = 5.712.
+  EXPECT_NEAR(NqPrima(0), 1, 1e-12);
+  EXPECT_NEAR(NcPrima(0), 5.712, 5e-4);
+  struct Caso {
+    double D, densidad, q0, dc, dq;
+  };
+  // D 2, B' 2: dc 1 + 0.34 atan 1 = 1.27, dq 1 + 2 (22.456/37.162) 0.25 0.785 = 1.24;
+  // D 3: atan 1.5 = 0.983: 1.33, 1.30. q0 = D density/100: 0.8 18 = 14.4, 1.99 18 = 35.82.
+  const Caso casos[] = {
+      {0.8, 1800, 14.4, 1, 1}, {1.99, 1800, 35.82, 1, 1}, {2, 1800, 36, 1.27, 1.24},
+      {3, 1800, 54, 1.33, 1.30}, {0.8, 1900, 15.2, 1, 1},
+  };
+  for (const Caso& c : casos) {
+    const Profundidad p = FactoresProfundidadSuelo(c.D, 2, c.densidad, 30);
+    EXPECT_NEAR(p.q0, c.q0, 1e-9) << c.D;
+    EXPECT_DOUBLE_EQ(D2(p.dc), c.dc) << c.D;
+    EXPECT_DOUBLE_EQ(D2(p.dq), c.dq) << c.D;
+  }
+  // phi 0, D 2, B' 2: dq 1 + 2 (1/5.712) 1 0.785 = 1.275.
+  EXPECT_NEAR(FactoresProfundidadSuelo(2, 2, 1800, 0).dq, 1.275, 1e-3);
+  // B' 0 takes atan's limit pi/2: dc 1 + 0.34 1.5708 = 1.534.
+  EXPECT_NEAR(FactoresProfundidadSuelo(2, 0, 1800, 30).dc, 1.534, 1e-3);
+}
+
+TEST(SueloFactores, InclinationAsAnnexF) {
+  struct Caso {
+    double V, Hx, Hy, phi, ic, iq, ig;
+  };
+  // H/V 0.1 both, phi 30: iq 0.93^3 0.9 = 0.72, ig 0.9^3 0.9 = 0.66,
+  // ic (22.456 0.7239 - 1)/21.456 = 0.71. phi 25 (N'q 12.72): Hx only, 0.1: iq = ig = 0.90,
+  // ic (12.72 0.9 - 1)/11.72 = 0.89; Hy only: iq 0.93^3 = 0.80, ig 0.9^3 = 0.73,
+  // ic (12.72 0.8044 - 1)/11.72 = 0.79.
+  const Caso casos[] = {
+      {250, 0, 0, 30, 1, 1, 1},
+      {250, 25, 25, 30, 0.71, 0.72, 0.66},
+      {250, -25, -25, 30, 0.71, 0.72, 0.66},
+      {400, 40, 0, 25, 0.89, 0.90, 0.90},
+      {400, 0, 40, 25, 0.79, 0.80, 0.73},
+      {250, 0, 0, 0, 1, 1, 1},
+  };
+  for (const Caso& c : casos) {
+    const Inclinacion i = FactoresInclinacionSuelo(c.V, c.Hx, c.Hy, c.phi);
+    ASSERT_EQ(i.fallo, FalloInclinacion::Ninguno) << c.V << " " << c.Hx << " " << c.Hy;
+    EXPECT_DOUBLE_EQ(D2(i.f.c), c.ic) << c.V << " " << c.Hx << " " << c.Hy;
+    EXPECT_DOUBLE_EQ(D2(i.f.q), c.iq) << c.V << " " << c.Hx << " " << c.Hy;
+    EXPECT_DOUBLE_EQ(D2(i.f.g), c.ig) << c.V << " " << c.Hx << " " << c.Hy;
+  }
+  EXPECT_EQ(FactoresInclinacionSuelo(0, 25, 0, 30).fallo, FalloInclinacion::VerticalNoPositiva);
+  EXPECT_EQ(FactoresInclinacionSuelo(-1, 0, 0, 30).fallo, FalloInclinacion::VerticalNoPositiva);
+  // Below single precision's smallest number V is 0.
+  EXPECT_EQ(FactoresInclinacionSuelo(1e-50, 0, 0, 30).fallo, FalloInclinacion::VerticalNoPositiva);
+  EXPECT_EQ(FactoresInclinacionSuelo(250, 10, 0, 0).fallo, FalloInclinacion::TeclearFactores);
+}
+
+TEST(SueloFactores, GroundSlopeAboveFiveDegrees) {
+  // beta 6, phi 30: e^(-2 0.1047 0.577) = 0.886 -> 0.89, 1 - sin 12 = 0.792 -> 0.79;
+  // beta 10: 0.82, 1 - sin 20 = 0.658 -> 0.66.
+  struct Caso {
+    double beta, tc, tq;
+  };
+  const Caso casos[] = {{5, 1, 1}, {6, 0.89, 0.79}, {10, 0.82, 0.66}, {0, 1, 1}};
+  for (const Caso& c : casos) {
+    const FactoresHundimiento t = FactoresTaludSuelo(c.beta, 30);
+    EXPECT_DOUBLE_EQ(D2(t.c), c.tc) << c.beta;
+    EXPECT_DOUBLE_EQ(D2(t.q), c.tq) << c.beta;
+    EXPECT_DOUBLE_EQ(D2(t.g), c.tq) << c.beta;
+  }
+}
+
+TEST(SueloCalculo, BearingPressureOfTheDefaults) {
+  // qh = 6 30.140 1.2 + 14 18.401 1.87 + 0.5 2 18 15.070 0.7 = 217.01 + 481.74 + 189.88 = 888.63.
+  const CalculoSuelo k = CalculaSuelo(Defectos());
+  ASSERT_EQ(k.rechazo, 0);
+  EXPECT_NEAR(k.r.Nq, 18.401, 5e-4);
+  EXPECT_NEAR(k.r.Nc, 30.140, 5e-4);
+  EXPECT_NEAR(k.r.Ng, 15.070, 5e-4);
+  EXPECT_NEAR(k.r.qh, 888.63, 5e-3);
+  EXPECT_NEAR(k.r.qadm, 296.21, 5e-3);
+  EXPECT_FALSE(k.r.con_servicio);
+  EXPECT_TRUE(k.r.avisos.empty());
+  // With ic 0.71, iq 0.72, ig 0.66: 154.08 + 346.85 + 125.32 = 626.25, qadm 208.75.
+  EntradaSuelo e = Defectos();
+  e.i = {0.71, 0.72, 0.66};
+  EXPECT_NEAR(CalculaSuelo(e).r.qh, 626.25, 5e-3);
+  // phi 0: Nq 1, Nc 5.14, Ng 0: 6 5.14 1.2 + 14 1 1.87 = 37.008 + 26.18 = 63.188.
+  e = Defectos();
+  e.phi = 0;
+  const CalculoSuelo k0 = CalculaSuelo(e);
+  EXPECT_DOUBLE_EQ(k0.r.Nc, 5.14);
+  EXPECT_NEAR(k0.r.Nq, 1, 1e-12);
+  EXPECT_NEAR(k0.r.Ng, 0, 1e-12);
+  EXPECT_NEAR(k0.r.qh, 63.188, 1e-9);
+}
+
+TEST(SueloCalculo, WarningsOfCohesionAndSlope) {
+  struct Caso {
+    bool servicio;
+    double c, beta;
+    std::vector<int> avisos;
+  };
+  const Caso casos[] = {
+      {true, 8, 0, {1221, 1030}},  {true, 6, 0, {}},  {false, 8, 0, {}},
+      {false, 6, 15, {}},          {false, 6, 15.01, {1174, 1175}},
+      {true, 8, 16, {1221, 1030, 1174, 1175}},
+  };
+  for (const Caso& c : casos) {
+    EntradaSuelo e = Defectos();
+    e.servicio = c.servicio;
+    e.c = c.c;
+    e.beta = c.beta;
+    EXPECT_EQ(CalculaSuelo(e).r.avisos, c.avisos) << c.servicio << " " << c.c << " " << c.beta;
+  }
+}
+
+TEST(SueloCalculo, ServicePressureFromTheSpt) {
+  // N 20, sadm 25. B 2, D 0.8: Fd 1 + 0.8/6 = 1.1333, 8 20 (2.3/2)^2 1.1333 = 239.81;
+  // B 1: Fd 1.2667, 12 20 1.2667 = 304; B 1.2: Fd 1.2222, 8 20 1.5625 1.2222 = 305.56
+  // (the 12 N branch would give 293.3); D 3, B 2: Fd 1.5 capped at 1.3: 160 1.3225 1.3 = 275.08;
+  // B 6: Fd 1.0444, 160 1.1025 1.0444 = 184.24 and Msg(1345).
+  struct Caso {
+    double B, D, q;
+    std::vector<int> avisos;
+  };
+  const Caso casos[] = {
+      {2, 0.8, 239.81, {}}, {1, 0.8, 304, {}}, {1.2, 0.8, 305.56, {}},
+      {2, 3, 275.08, {}},   {6, 0.8, 184.24, {1345}},
+  };
+  for (const Caso& c : casos) {
+    std::vector<int> avisos;
+    EXPECT_NEAR(Calc_TensServicio(c.D, c.B, 25, 20, avisos), c.q, 5e-3) << c.B << " " << c.D;
+    EXPECT_EQ(avisos, c.avisos) << c.B;
+    EntradaSuelo e = Defectos();
+    e.servicio = true;
+    e.B = c.B;
+    e.D = c.D;
+    const CalculoSuelo k = CalculaSuelo(e);
+    EXPECT_EQ(k.r.avisos, c.avisos) << c.B;
+    EXPECT_NEAR(k.r.serv, c.q, 5e-3) << c.B;
+    EXPECT_NEAR(k.r.tens_serv, c.q, 5e-3) << c.B;
+  }
+  // Unticked, the run after the calculation still gives txtTaServ and no warning.
+  EntradaSuelo e = Defectos();
+  e.B = 6;
+  const CalculoSuelo k = CalculaSuelo(e);
+  EXPECT_TRUE(k.r.avisos.empty());
+  EXPECT_NEAR(k.r.tens_serv, 184.24, 5e-3);
+}
+
+TEST(SueloCalculo, SoundRock) {
+  // r1 = a/s <= 0.02, r2 = s/B'/1000 in [0.05, 2], Ksp = (3 + r2)/(10 sqrt(1 + 300 r1)), qd = Ksp qu.
+  struct Caso {
+    double a, s, ksp, qd;
+  };
+  const Caso casos[] = {
+      {5, 300, 0.12860, 2571.96},   // r1 0.01667, r2 0.15: 3.15/(10 sqrt 6)
+      {10, 300, 0.11906, 2381.18},  // r1 0.0333 capped at 0.02: 3.15/(10 sqrt 7)
+      {5, 50, 0.11528, 2305.58},    // r2 0.025 raised to 0.05, r1 0.1 capped: 3.05/(10 sqrt 7)
+      {5, 5000, 0.43853, 8770.58},  // r2 2.5 capped at 2, r1 0.001: 5/(10 sqrt 1.3)
+  };
+  for (const Caso& c : casos) {
+    EntradaSuelo e = Defectos();
+    e.roca = true;
+    e.apertura = c.a;
+    e.sep = c.s;
+    const CalculoSuelo k = CalculaSuelo(e);
+    ASSERT_EQ(k.rechazo, 0);
+    EXPECT_TRUE(k.r.roca);
+    EXPECT_NEAR(k.r.ksp, c.ksp, 5e-6) << c.a << " " << c.s;
+    EXPECT_NEAR(k.r.qd, c.qd, 5e-3) << c.a << " " << c.s;
+    EXPECT_TRUE(k.r.avisos.empty());
+  }
+}
+
+TEST(SueloCalculo, Refusals) {
+  struct Caso {
+    const char* nombre;
+    void (*cambia)(EntradaSuelo&);
+    int msg;
+  };
+  const Caso casos[] = {
+      {"B' 0", [](EntradaSuelo& e) { e.ancho_ef = 0; }, 1622},
+      {"B 0", [](EntradaSuelo& e) { e.B = 0; }, 1623},
+      {"B -1", [](EntradaSuelo& e) { e.B = -1; }, 1623},
+      {"L -1", [](EntradaSuelo& e) { e.largo = -1; }, 1624},
+      {"L 0 (Inf.)", [](EntradaSuelo& e) { e.largo = 0; }, 0},
+      {"density 0", [](EntradaSuelo& e) { e.densidad = 0; }, 1625},
+      {"c -1", [](EntradaSuelo& e) { e.c = -1; }, 1626},
+      {"phi -1", [](EntradaSuelo& e) { e.phi = -1; }, 1627},
+      {"phi 90", [](EntradaSuelo& e) { e.phi = 90; }, 1627},
+      {"phi 89", [](EntradaSuelo& e) { e.phi = 89; }, 0},
+      {"phi 89.99: no finite Nq", [](EntradaSuelo& e) { e.phi = 89.99; }, kNoFinito},
+      {"D -0.1", [](EntradaSuelo& e) { e.D = -0.1; }, 1628},
+      {"rock s 0", [](EntradaSuelo& e) { e.roca = true, e.sep = 0; }, 1629},
+      {"rock qu 0", [](EntradaSuelo& e) { e.roca = true, e.qu = 0; }, 1666},
+      {"rock a -1", [](EntradaSuelo& e) { e.roca = true, e.apertura = -1; }, 1667},
+      {"rock a 0", [](EntradaSuelo& e) { e.roca = true, e.apertura = 0; }, 0},
+      {"rock c -1, phi 95 (unused)", [](EntradaSuelo& e) { e.roca = true, e.c = -1, e.phi = 95; }, 0},
+  };
+  for (const Caso& c : casos) {
+    EntradaSuelo e = Defectos();
+    c.cambia(e);
+    EXPECT_EQ(CalculaSuelo(e).rechazo, c.msg) << c.nombre;
+  }
+}
+
+}  // namespace
+}  // namespace zv::suelo

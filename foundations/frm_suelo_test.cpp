@@ -1,0 +1,507 @@
+// The soil bearing window on the model: the factor groups as the inputs are
+// typed, the presets and the service box (results on screen, no listing),
+// Calculate with its refusals and warnings, the saved soil coming back as
+// stored, the headless runner and the sweep of extreme values.
+#include "foundations/frm_suelo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/archivo_obra.h"
+#include "core/ejecuta_elemento.h"
+#include "core/ficheros.h"
+#include "core/interaccion_recorder.h"
+#include "core/numeros.h"
+#include "foundations/elementos_cimentacion.h"
+#include "listing/linea_rtf.h"
+#include "tests/support/barrido_cajas.h"
+#include "tests/support/obra_prueba.h"
+
+namespace zv::suelo {
+namespace {
+
+namespace fs = std::filesystem;
+using Tipo = Interaccion_Registro::Tipo;
+
+class SueloVentana : public ::testing::Test {
+ protected:
+  void SetUp() override { IniciaRtf(1); }
+  void TearDown() override { EXPECT_EQ(obra.rec->Cuenta(Tipo::Error), 0); }
+  static std::unique_ptr<FrmSuelo> Abre() {
+    auto w = std::make_unique<FrmSuelo>();
+    w->Abre();
+    return w;
+  }
+  fs::path Listado(const std::string& titulo = "Suelo 01") const {
+    return fs::path(obra.dir.ruta()) / (titulo + ".lCS");
+  }
+  int Cajas(const std::string& texto) { return obra.CuentaCajas(texto); }
+  // The warnings boxes shown, each as its list.
+  std::vector<std::vector<std::string>> AvisosMostrados() {
+    std::vector<std::vector<std::string>> v;
+    for (const auto& r : obra.rec->registros())
+      if (r.tipo == Tipo::Avisos) v.push_back(r.avisos);
+    return v;
+  }
+  static std::string Factores(Formulario& f, const char* a, const char* b, const char* c) {
+    return f[a].Text() + " " + f[b].Text() + " " + f[c].Text();
+  }
+
+  prueba::ObraDePrueba obra{{.sep_decimal = ",", .mensajes_marcados = true}};
+};
+
+TEST_F(SueloVentana, OpensOnItsDefaults) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f.Caption(), "Definición del terreno de cimentación");
+  EXPECT_EQ(w->Codigo(), "TERR");
+  EXPECT_EQ(f["CmbTerreno"].ListIndex(), 0);
+  EXPECT_EQ(f["ComboCim"].ListIndex(), 0);
+  EXPECT_EQ(f["txtTitulo"].Text(), "Suelo 01");
+  // 0.8 x 1800/100 = 14.4, shown 14; square 2 x 2, phi 30.
+  EXPECT_EQ(f["Text1"].Text(), "14");
+  EXPECT_EQ(f["txtA"].Text(), "2,00");
+  EXPECT_EQ(f["txtB"].Text(), "2,00");
+  EXPECT_EQ(f["txtD"].Text(), "0,80");
+  EXPECT_EQ(f["txtAnchoEfect"].Text(), "2,00");
+  EXPECT_EQ(Factores(f, "txtSc", "txtSq", "txtSg"), "1,20 1,87 0,70");
+  EXPECT_EQ(Factores(f, "txtDc", "txtDq", "txtDg"), "1,00 1,00 1,00");
+  EXPECT_EQ(Factores(f, "txtIc", "txtIq", "txtIg"), "1,00 1,00 1,00");
+  EXPECT_EQ(Factores(f, "txtTc", "txtTq", "txtTg"), "1,00 1,00 1,00");
+  EXPECT_TRUE(f["UCframe1"].Visible());
+  EXPECT_FALSE(f["UCframe11"].Visible());
+  EXPECT_TRUE(f["chkServ"].Enabled());
+  EXPECT_FALSE(f["txtSPT"].Enabled());
+  EXPECT_EQ(f["txtTadm"].BackColor(), 0xC0FFFFu);
+  EXPECT_EQ(f["txtTadm"].ForeColor(), 0x0000FFu);
+  EXPECT_TRUE(f["txtTadm"].Locked());
+  EXPECT_EQ(obra.rec->registros().size(), 0u);
+  EXPECT_FALSE(fs::exists(Listado()));
+}
+
+TEST_F(SueloVentana, FactorGroupsFollowTheirInputs) {
+  struct Caso {
+    const char* nombre;
+    void (*teclea)(Formulario&);
+    const char* grupo[3];
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"L 3", [](Formulario& f) { f["txtA"].UsuarioEscribe("3"); }, {"txtSc", "txtSq", "txtSg"}, "1,13 1,58 0,80"},
+      {"L 10", [](Formulario& f) { f["txtA"].UsuarioEscribe("10"); }, {"txtSc", "txtSq", "txtSg"}, "1,00 1,00 1,00"},
+      {"strip", [](Formulario& f) { f["ComboCim"].UsuarioElige(1); }, {"txtSc", "txtSq", "txtSg"}, "1,00 1,00 1,00"},
+      {"L 0.5, B 2", [](Formulario& f) { f["txtA"].UsuarioEscribe("0,5"); }, {"txtSc", "txtSq", "txtSg"}, "1,05 1,22 0,93"},
+      {"L 2, B 0.5", [](Formulario& f) { f["txtB"].UsuarioEscribe("0.5"); }, {"txtSc", "txtSq", "txtSg"}, "1,05 1,22 0,93"},
+      {"D 1.99", [](Formulario& f) { f["txtD"].UsuarioEscribe("1,99"); }, {"Text1", "txtDc", "txtDq"}, "36 1,00 1,00"},
+      {"D 2", [](Formulario& f) { f["txtD"].UsuarioEscribe("2"); }, {"Text1", "txtDc", "txtDq"}, "36 1,27 1,24"},
+      {"D 3", [](Formulario& f) { f["txtD"].UsuarioEscribe("3"); }, {"Text1", "txtDc", "txtDq"}, "54 1,33 1,30"},
+      {"Hx = Hy = 25",
+       [](Formulario& f) {
+         f["txtHx"].UsuarioEscribe("25");
+         f["txtHy"].UsuarioEscribe("25");
+       },
+       {"txtIc", "txtIq", "txtIg"}, "0,71 0,72 0,66"},
+      {"Hx = Hy = -25",
+       [](Formulario& f) {
+         f["txtHx"].UsuarioEscribe("-25");
+         f["txtHy"].UsuarioEscribe("-25");
+       },
+       {"txtIc", "txtIq", "txtIg"}, "0,71 0,72 0,66"},
+      {"V 400, phi 25, Hx 40",
+       [](Formulario& f) {
+         f["Text2"].UsuarioEscribe("25");
+         f["txtV"].UsuarioEscribe("400");
+         f["txtHx"].UsuarioEscribe("40");
+       },
+       {"txtIc", "txtIq", "txtIg"}, "0,89 0,90 0,90"},
+      {"V 400, phi 25, Hy 40",
+       [](Formulario& f) {
+         f["Text2"].UsuarioEscribe("25");
+         f["txtV"].UsuarioEscribe("400");
+         f["txtHy"].UsuarioEscribe("40");
+       },
+       {"txtIc", "txtIq", "txtIg"}, "0,79 0,80 0,73"},
+      {"beta 5", [](Formulario& f) { f["txtAng"].UsuarioEscribe("5"); }, {"txtTc", "txtTq", "txtTg"}, "1,00 1,00 1,00"},
+      {"beta 6", [](Formulario& f) { f["txtAng"].UsuarioEscribe("6"); }, {"txtTc", "txtTq", "txtTg"}, "0,89 0,79 0,79"},
+      {"beta 10", [](Formulario& f) { f["txtAng"].UsuarioEscribe("10"); }, {"txtTc", "txtTq", "txtTg"}, "0,82 0,66 0,66"},
+  };
+  for (const Caso& c : casos) {
+    auto w = Abre();
+    Formulario& f = *w;
+    c.teclea(f);
+    EXPECT_EQ(Factores(f, c.grupo[0], c.grupo[1], c.grupo[2]), c.esperado) << c.nombre;
+  }
+  EXPECT_EQ(obra.rec->Cuenta(Tipo::MsgBox), 0);
+}
+
+TEST_F(SueloVentana, InclinationWithoutAVerticalForceOrWithoutFriction) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["txtIq"].UsuarioEscribe("0,5");
+  for (const char* v : {"0", "-1"}) {
+    f["txtV"].UsuarioEscribe(v);
+    EXPECT_EQ(Cajas("#1219\r#1220"), v[0] == '0' ? 1 : 2) << v;
+    EXPECT_EQ(Factores(f, "txtIc", "txtIq", "txtIg"), "1,00 0,5 1,00") << v;
+  }
+  // phi 0 with a horizontal force: the factors are to be typed, left as they are.
+  f["txtV"].UsuarioEscribe("250");
+  f["Text2"].UsuarioEscribe("0");
+  f["txtIq"].UsuarioEscribe("0,8");
+  f["txtHx"].UsuarioEscribe("10");
+  EXPECT_EQ(Cajas("#1668"), 1);
+  EXPECT_EQ(f["txtIq"].Text(), "0,8");
+  // None: all 1.
+  f["txtHx"].UsuarioEscribe("0");
+  EXPECT_EQ(Factores(f, "txtIc", "txtIq", "txtIg"), "1,00 1,00 1,00");
+}
+
+TEST_F(SueloVentana, TypedFactorSurvivesUntilItsGroupChanges) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["txtSq"].UsuarioEscribe("2,50");
+  f["txtDc"].UsuarioEscribe("1,50");
+  f["txtDg"].UsuarioEscribe("0,90");
+  f["txtD"].UsuarioEscribe("1");
+  EXPECT_EQ(f["txtSq"].Text(), "2,50");
+  EXPECT_EQ(f["txtDc"].Text(), "1,00");
+  EXPECT_EQ(f["txtDg"].Text(), "0,90");  // never computed
+  f["txtA"].UsuarioEscribe("2");
+  EXPECT_EQ(f["txtSq"].Text(), "1,87");
+  // The density reruns the depth group (and Text1): 1 x 20 = 20.
+  f["txtDc"].UsuarioEscribe("1,50");
+  f["Text3"].UsuarioEscribe("2000");
+  EXPECT_EQ(f["txtDc"].Text(), "1,00");
+  EXPECT_EQ(f["Text1"].Text(), "20");
+  // phi reruns all four: sq 1 + 1.5 tan 32 = 1.94.
+  f["txtSq"].UsuarioEscribe("2,50");
+  f["txtTq"].UsuarioEscribe("0,50");
+  f["Text2"].UsuarioEscribe("32");
+  EXPECT_EQ(f["txtSq"].Text(), "1,94");
+  EXPECT_EQ(f["txtTq"].Text(), "1,00");
+  EXPECT_EQ(f["txtDg"].Text(), "0,90");
+}
+
+TEST_F(SueloVentana, PresetsShowTheirResultAndWriteNothing) {
+  {
+    // Arenas: 1800, c 0, phi 32: sq 1.94; 14 23.177 1.94 + 0.5 2 18 20.786 0.7 = 629.49 + 261.90
+    // = 891.39, qadm 297.13.
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbTerreno"].UsuarioElige(1);
+    EXPECT_EQ(f["Text3"].Text(), "1800");
+    EXPECT_EQ(f["Text4"].Text(), "0");
+    EXPECT_EQ(f["Text5"].Text(), "0,55");
+    EXPECT_EQ(f["Text2"].Text(), "32");
+    EXPECT_EQ(f["txtSq"].Text(), "1,94");
+    EXPECT_EQ(f["Text1"].Text(), "14");
+    EXPECT_EQ(f["txtTadm"].Text(), "297");
+    EXPECT_EQ(f["txtServ"].Text(), "No");
+    EXPECT_TRUE(f["chkServ"].Enabled());
+  }
+  {
+    // Limos: 1900, c 100, phi 25: Text1 0.8 19 = 15.2 -> 15, sq 1 + 1.5 tan 25 = 1.70;
+    // 100 20.721 1.2 + 15 10.662 1.70 + 0.5 2 19 6.758 0.7 = 2486.5 + 271.9 + 89.9 = 2848.3: 949.
+    auto w = Abre();
+    Formulario& f = *w;
+    f["chkServ"].UsuarioPulsa();
+    obra.rec->Limpia();
+    f["CmbTerreno"].UsuarioElige(3);
+    EXPECT_EQ(f["Text1"].Text(), "15");
+    EXPECT_EQ(f["txtSq"].Text(), "1,70");
+    EXPECT_EQ(f["txtTadm"].Text(), "949");
+    EXPECT_EQ(f["chkServ"].Value(), 0);
+    EXPECT_FALSE(f["chkServ"].Enabled());
+    EXPECT_FALSE(f["txtSPT"].Enabled());
+    // One calculation, no box (the untick does not calculate again).
+    EXPECT_EQ(obra.rec->registros().size(), 0u);
+    // "Definir datos..." changes nothing and enables the service box.
+    f["CmbTerreno"].UsuarioElige(0);
+    EXPECT_EQ(f["Text3"].Text(), "1900");
+    EXPECT_EQ(f["txtTadm"].Text(), "949");
+    EXPECT_TRUE(f["chkServ"].Enabled());
+  }
+  EXPECT_TRUE(fs::is_empty(obra.dir.ruta()));
+}
+
+TEST_F(SueloVentana, ServiceBoxCalculatesOnScreen) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["Text4"].UsuarioEscribe("8");
+  f["chkServ"].UsuarioPulsa();
+  EXPECT_TRUE(f["txtSPT"].Enabled());
+  EXPECT_TRUE(f["txtAsiento"].Enabled());
+  EXPECT_TRUE(f["txtAnchoEfect"].Enabled());
+  // N 20, B 2, D 0.8: 239.81.
+  EXPECT_EQ(f["txtServ"].Text(), "240");
+  EXPECT_EQ(AvisosMostrados(), (std::vector<std::vector<std::string>>{{"#1221", "#1030"}}));
+  f["chkServ"].UsuarioPulsa();
+  EXPECT_EQ(f["txtServ"].Text(), "No");
+  EXPECT_FALSE(f["txtSPT"].Enabled());
+  // A refusal shows its box and leaves the results empty.
+  f["Text6"].UsuarioEscribe("0");
+  obra.rec->Limpia();
+  f["chkServ"].UsuarioPulsa();
+  EXPECT_EQ(Cajas("#1622"), 1);
+  EXPECT_EQ(f["txtTadm"].Text(), "");
+  EXPECT_EQ(f["txtServ"].Text(), "");
+  EXPECT_TRUE(fs::is_empty(obra.dir.ruta()));
+}
+
+TEST_F(SueloVentana, CircleWidthFollowsItsDiameter) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["ComboCim"].UsuarioElige(kCircular);
+  EXPECT_EQ(f["lblLargo"].Caption(), "Diámetro");
+  EXPECT_FALSE(f["txtB"].Visible());
+  f["txtA"].UsuarioEscribe("3");
+  EXPECT_EQ(f["txtB"].Text(), "3,00");
+  f["Text6"].UsuarioEscribe("2,5");
+  EXPECT_EQ(f["txtB"].Text(), "3,00");
+  EXPECT_EQ(Factores(f, "txtSc", "txtSq", "txtSg"), "1,20 1,87 0,70");
+  // Back to a strip: "Largo", "Inf.", the width typed in B' follows it again.
+  f["ComboCim"].UsuarioElige(1);
+  EXPECT_EQ(f["lblLargo"].Caption(), "Largo");
+  EXPECT_EQ(f["txtA"].Text(), "Inf.");
+  f["Text6"].UsuarioEscribe("3,5");
+  EXPECT_EQ(f["txtB"].Text(), "3,5");
+  EXPECT_EQ(f["txtAnchoEfect"].Text(), "3,50");
+  // The raft: its sketch, 20 by 20.
+  f["ComboCim"].UsuarioElige(3);
+  EXPECT_TRUE(f["PictureLosa"].Visible());
+  EXPECT_FALSE(f["PictureAis"].Visible());
+  EXPECT_EQ(f["txtA"].Text(), "20.00");
+}
+
+TEST_F(SueloVentana, WidthRewritesItselfWhenTheTypingEnds) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["txtB"].UsuarioEscribe("2");
+  EXPECT_EQ(f["txtB"].Text(), "2");
+  f["txtB"].UsuarioEscribe("2,5");
+  EXPECT_EQ(f["txtAnchoEfect"].Text(), "2,50");
+  f["txtB"].Dispara(Evento::LostFocus);
+  EXPECT_EQ(f["txtB"].Text(), "2,50");
+  f["txtB"].UsuarioEscribe("3");
+  f["txtB"].UsuarioKeyPress(13);
+  EXPECT_EQ(f["txtB"].Text(), "3,00");
+}
+
+TEST_F(SueloVentana, CalculateWritesTheListing) {
+  auto w = Abre();
+  Formulario& f = *w;
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["txtTadm"].Text(), "296");
+  EXPECT_EQ(f["txtServ"].Text(), "No");
+  EXPECT_EQ(f["txtTaServ"].Text(), "240");
+  EXPECT_NEAR(LeeNumero(std::string_view(f["txtTa"].Text())), 296.21, 5e-3);
+  EXPECT_NEAR(LeeNumero(std::string_view(f["txtNq"].Text())), 18.4011, 1e-4);
+  EXPECT_EQ(obra.rec->Cuenta(Tipo::Avisos), 0);
+  EXPECT_TRUE(fs::exists(Listado()));
+  EXPECT_TRUE(fs::exists(fs::path(obra.dir.ruta()) / "Suelo 01.~CS"));
+  // Hx = Hy = 25: 626.25, "209"; the question before replacing is answered Yes.
+  f["txtHx"].UsuarioEscribe("25");
+  f["txtHy"].UsuarioEscribe("25");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["txtTadm"].Text(), "209");
+  EXPECT_EQ(Cajas("#10"), 1);
+  // Slope beyond phi/2 and cohesion with the service box: four warnings, in order.
+  f["chkServ"].UsuarioPulsa();
+  f["Text4"].UsuarioEscribe("8");
+  f["txtAng"].UsuarioEscribe("15,01");
+  obra.rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(AvisosMostrados(),
+            (std::vector<std::vector<std::string>>{{"#1221", "#1030", "#1174", "#1175"}}));
+  const std::string texto = LeeArchivo(Listado().string());
+  EXPECT_NE(texto.find("#1175"), std::string::npos);
+  EXPECT_NE(texto.find("#1029"), std::string::npos);
+}
+
+TEST_F(SueloVentana, RefusalsWriteNothing) {
+  struct Caso {
+    const char* caja;
+    const char* valor;
+    const char* msg;  // "" passes
+  };
+  const Caso casos[] = {
+      {"txtA", "-1", "#1624"},  {"txtA", "Inf.", ""},    {"Text6", "0", "#1622"},
+      {"txtB", "0", "#1623"},   {"txtB", "abc", "#1623"}, {"Text3", "0", "#1625"},
+      {"Text4", "-1", "#1626"}, {"Text2", "90", "#1627"}, {"Text2", "89,99", "#1940Factor sq"},
+      {"txtD", "-1", "#1628"},  {"txtSq", "-1", "#1940Factor sq"},
+  };
+  for (const Caso& c : casos) {
+    auto w = Abre();
+    Formulario& f = *w;
+    f[c.caja].UsuarioEscribe(c.valor);
+    obra.rec->Limpia();
+    const bool hecho = w->Calcula();
+    EXPECT_EQ(hecho, std::string(c.msg).empty()) << c.caja << " " << c.valor;
+    if (!hecho) {
+      EXPECT_EQ(Cajas(c.msg), 1) << c.caja << " " << c.valor;
+      EXPECT_TRUE(fs::is_empty(obra.dir.ruta())) << c.caja << " " << c.valor;
+    }
+    for (const auto& e : fs::directory_iterator(obra.dir.ruta())) fs::remove(e.path());
+  }
+  // A strip keeps its shape factors at 1: phi 89.99 gives Nq beyond a double.
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["ComboCim"].UsuarioElige(1);
+    f["Text2"].UsuarioEscribe("89,99");
+    obra.rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    EXPECT_EQ(Cajas("#1669"), 1);
+    EXPECT_TRUE(fs::is_empty(obra.dir.ruta()));
+  }
+  // Rock: its own refusals, none for the hidden phi.
+  const Caso roca[] = {{"txtS", "0", "#1629"}, {"txtQu", "0", "#1666"}, {"txtAp", "-1", "#1667"}};
+  for (const Caso& c : roca) {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbTerreno"].UsuarioElige(kRocaSana);
+    f[c.caja].UsuarioEscribe(c.valor);
+    obra.rec->Limpia();
+    EXPECT_FALSE(w->Calcula()) << c.caja;
+    EXPECT_EQ(Cajas(c.msg), 1) << c.caja;
+    EXPECT_TRUE(fs::is_empty(obra.dir.ruta())) << c.caja;
+  }
+}
+
+TEST_F(SueloVentana, SoundRockSwapsTheGroups) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["chkServ"].UsuarioPulsa();
+  f["CmbTerreno"].UsuarioElige(kRocaSana);
+  EXPECT_FALSE(f["UCframe1"].Visible());
+  EXPECT_FALSE(f["UCframe2"].Visible());
+  EXPECT_TRUE(f["UCframe11"].Visible());
+  EXPECT_EQ(f["UCframe11"].Top(), 4170);
+  for (const char* n : {"Text2", "Text4", "Label10", "Label12"}) EXPECT_FALSE(f[n].Visible()) << n;
+  EXPECT_EQ(f["chkServ"].Value(), 0);
+  // qu 20000, s 300, a 5, B' 2: Ksp 0.1286, qd 2571.96.
+  EXPECT_EQ(f["txtKsp"].Text(), "0,13");
+  for (const char* n : {"txtQd", "txtTadm", "txtServ"}) EXPECT_EQ(f[n].Text(), "2572") << n;
+  EXPECT_EQ(obra.rec->registros().size(), 0u);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["txtQd"].Text(), "2572");
+  const std::string texto = LeeArchivo(Listado().string());
+  EXPECT_NE(texto.find("Suelo:  Suelo 01"), std::string::npos);
+  EXPECT_NE(texto.find("#84"), std::string::npos);
+  f["CmbTerreno"].UsuarioElige(2);
+  EXPECT_TRUE(f["UCframe1"].Visible());
+  EXPECT_FALSE(f["UCframe11"].Visible());
+  EXPECT_TRUE(f["Text2"].Visible());
+}
+
+TEST_F(SueloVentana, ASavedSoilComesBackAsStored) {
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbTerreno"].UsuarioElige(3);  // Limos
+    f["txtSq"].UsuarioEscribe("2,22");
+    f["txtDg"].UsuarioEscribe("0,95");
+    f["txtTitulo"].FijaText("Limos 1");
+    ASSERT_TRUE(w->Calcula());
+  }
+  const fs::path l = Listado("Limos 1");
+  const std::string bytes = LeeArchivo(l.string());
+  const auto hora = fs::last_write_time(l);
+  obra.rec->Limpia();
+  auto v = Abre();
+  Formulario& g = *v;
+  g["List1"].UsuarioElige(0);
+  EXPECT_EQ(g["txtTitulo"].Text(), "Limos 1");
+  EXPECT_EQ(g["CmbTerreno"].ListIndex(), 3);
+  EXPECT_EQ(g["txtSq"].Text(), "2,22");
+  EXPECT_EQ(g["txtDg"].Text(), "0,95");
+  EXPECT_EQ(g["Text1"].Text(), "15");
+  EXPECT_FALSE(g["chkServ"].Enabled());
+  EXPECT_EQ(obra.rec->registros().size(), 0u);
+  EXPECT_EQ(LeeArchivo(l.string()), bytes);
+  EXPECT_EQ(fs::last_write_time(l), hora);
+  // Calculate on the loaded soil gives the same boxes: 100 20.721 1.2 + 15 10.662 2.22
+  // + 0.5 2 19 6.758 0.7 0.95 = 2486.5 + 355.1 + 85.4 = 2927.0: 976.
+  const std::string tadm = g["txtTadm"].Text();
+  EXPECT_EQ(tadm, "976");
+  ASSERT_TRUE(v->Calcula());
+  EXPECT_EQ(g["txtTadm"].Text(), tadm);
+  EXPECT_EQ(g["txtSq"].Text(), "2,22");
+}
+
+TEST_F(SueloVentana, AForeignTitleIsLoadedButRefused) {
+  {
+    auto w = Abre();
+    ASSERT_TRUE(w->Calcula());
+  }
+  const fs::path datos = fs::path(obra.dir.ruta()) / "Suelo 01.~CS";
+  std::string texto = LeeArchivo(datos.string());
+  const auto p = texto.find("\tSuelo 01");
+  ASSERT_NE(p, std::string::npos);
+  texto.replace(p + 1, 8, "../x");
+  EscribeArchivoAtomico(datos.string(), texto);
+  const std::string listado = LeeArchivo(Listado().string());
+  obra.rec->Limpia();
+  auto v = Abre();
+  Formulario& g = *v;
+  g["List1"].UsuarioElige(0);
+  EXPECT_EQ(g["txtTitulo"].Text(), "../x");
+  EXPECT_EQ(obra.rec->registros().size(), 0u);
+  EXPECT_FALSE(v->Calcula());
+  EXPECT_EQ(obra.rec->Cuenta(Tipo::MsgBox), 1);
+  EXPECT_EQ(LeeArchivo(Listado().string()), listado);
+  EXPECT_FALSE(fs::exists(fs::path(obra.dir.ruta()) / ".." / "x.lCS"));
+}
+
+TEST_F(SueloVentana, HeadlessRunWritesTheSameListing) {
+  std::string texto;
+  ASSERT_EQ(ArchivoObra("DATOS.~CE", "G", texto), ResultadoArchivo::Cargado);
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbTerreno"].UsuarioElige(4);
+    f["txtHx"].UsuarioEscribe("20");
+    f["txtAng"].UsuarioEscribe("12");
+    f["txtSc"].UsuarioEscribe("1,11");
+    ASSERT_TRUE(w->Calcula());
+  }
+  const std::string original = LeeArchivo(Listado().string());
+  ASSERT_FALSE(original.empty());
+  fs::remove(Listado());
+  const EjecucionElemento r = EjecutaElemento(ElementosCimentacion(), obra.dir.ruta(), "Suelo 01");
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(r.listado), original);
+}
+
+TEST_F(SueloVentana, ExtremeValuesGiveFiniteResultsOrARefusal) {
+  const auto comprueba = [](const FrmSuelo& w) {
+    const Formulario& f = w;
+    for (const char* n : {"txtTadm", "txtServ", "txtTa", "txtTaServ"}) {
+      const std::string t = f.C(n).Text();
+      EXPECT_TRUE(t == "No" || std::isfinite(LeeNumero(std::string_view(t)))) << n << " " << t;
+    }
+  };
+  {
+    auto w = Abre();
+    prueba::BarridoDeCajas<FrmSuelo>(*w, obra.rec, comprueba);
+  }
+  // phi 0 to 89, soil and strip.
+  auto w = Abre();
+  Formulario& f = *w;
+  f["ComboCim"].UsuarioElige(1);
+  for (int phi = 0; phi <= 89; ++phi) {
+    f["Text2"].UsuarioEscribe(std::to_string(phi));
+    ASSERT_TRUE(w->Calcula()) << phi;
+    comprueba(*w);
+  }
+  // The rock method too.
+  auto r = Abre();
+  (*r)["CmbTerreno"].UsuarioElige(kRocaSana);
+  prueba::BarridoDeCajas<FrmSuelo>(*r, obra.rec, comprueba);
+}
+
+}  // namespace
+}  // namespace zv::suelo

@@ -1,0 +1,129 @@
+#include "foundations/listado_muro_anclado.h"
+
+#include <gtest/gtest.h>
+
+#include "foundations/calc_muro_anclado.h"
+#include "foundations/muro_anclado_prueba.h"
+#include "tests/support/listado_marcado.h"
+
+namespace zv::muro_anclado {
+namespace {
+
+using listado::Linea;
+
+class MuroAncladoListado : public prueba::ListadoMarcadoPrueba {
+ protected:
+  // Lines 12 to 27 of every level: from each "M770 k" up to the footing.
+  static std::vector<Linea> Niveles(const std::vector<Linea>& v) {
+    std::vector<Linea> n;
+    bool dentro = false;
+    for (const Linea& l : v) {
+      if (l.texto == "M510") break;
+      if (l.tipo == "Tit3" && l.texto.rfind("M770", 0) == 0) dentro = true;
+      if (dentro) n.push_back(l);
+    }
+    return n;
+  }
+};
+
+// The two-level wall at rest of the calculation's hand case, technical
+// units: each level's block with its anchors.
+TEST_P(MuroAncladoListado, NivelesConSusAnclajes) {
+  const EntradaMuroAnclado e = ComunMuroAnclado(2);
+  const ResultadoMuroAnclado r = calc_MuroAnclado(e);
+  const std::vector<Linea> v = Listado_MuroAnclado(e, r, "MA-1", 1);
+  const listado::Unidades u = listado::UnidadesDeSistema(1);
+  const std::string t = " " + u.Fuerza, m = " " + u.Momento;
+  const std::string F = "M33320#16" + t;  // 5 O12 As fyd = 20.1608 t
+  const std::vector<Linea> esperado = Esperado({
+      // Level 1: anchors 36.3886 t along the anchor, cs 1.0992; Mspan
+      // 1.1396, Mu 4.8968, M(1) -6.8726; coefficients 4.2969 / 0.7125.
+      {"Tit3", "M770 1", ""},
+      {"Tex1", "M771", "2#60M57"},
+      {"Tex1", "M772", "0#30M57"},
+      {"Tex1", "M1156", "40#00" + t},
+      {"Tex1", "M1157", "25#00 \xC2\xBA"},
+      {"Tex1", "M1158", "3#00M57"},
+      {"Tex1", "M1159", "36#39" + t},
+      {"Tex1", "M1160", "1#10"},
+      {"Tex1", "M732", F},
+      {"Tex1", "M733", F},
+      {"Tex1", "M773", "1#14" + m},
+      {"Tex1", "M774", "4#90" + m},
+      {"Tex1", "M775", "-6#87" + m},
+      {"Tex1", "M776", "4#90" + m},
+      {"Tex1", "M777", "4#30"},
+      {"Tex1", "M778", "0#71"},
+      // Level 2: 13.9670 t, cs 2.8639; Mspan 1.2099, M(2) -2.2775;
+      // 4.0471 / 2.1501.
+      {"Tit3", "M770 2", ""},
+      {"Tex1", "M771", "2#60M57"},
+      {"Tex1", "M772", "0#30M57"},
+      {"Tex1", "M1156", "40#00" + t},
+      {"Tex1", "M1157", "25#00 \xC2\xBA"},
+      {"Tex1", "M1158", "3#00M57"},
+      {"Tex1", "M1159", "13#97" + t},
+      {"Tex1", "M1160", "2#86"},
+      {"Tex1", "M732", F},
+      {"Tex1", "M733", F},
+      {"Tex1", "M773", "1#21" + m},
+      {"Tex1", "M774", "4#90" + m},
+      {"Tex1", "M775", "-2#28" + m},
+      {"Tex1", "M776", "4#90" + m},
+      {"Tex1", "M777", "4#05"},
+      {"Tex1", "M778", "2#15"},
+  });
+  EXPECT_EQ(Niveles(v), esperado);
+  // The rest is the basement wall's: header, footing, soil, warnings.
+  EXPECT_EQ(v[1], (Linea{"Tit1", "M767", ""}));
+  EXPECT_EQ(v[2], (Linea{"Tit2", "M627MA-1", ""}));
+  EXPECT_EQ(Valor(v, "M312"), "M169");
+  EXPECT_EQ(Valor(v, "M768"), "2");
+  EXPECT_EQ(Valor(v, "M512"), S("0#90M57"));
+  // 15.2725 t; Mbase 4.58175; 16.9694 t/m2 = 1.70 kg/cm2; 25/16.97 = 1.47.
+  EXPECT_EQ(Valor(v, "M519"), S("15#27") + t);
+  EXPECT_EQ(Valor(v, "M520"), S("4#58") + m);
+  EXPECT_EQ(Valor(v, "M521"), S("1#70 ") + u.Tension + " (M496)");
+  EXPECT_EQ(Valor(v, "M74"), S("1#47"));
+  EXPECT_EQ(Valor(v, "M524"), S("22#22") + t + "M525" + S("20#16") + t);
+  EXPECT_EQ(Valor(v, "M526"), S("0#91"));
+  EXPECT_EQ(v.back(), (Linea{"FinD", "", ""}));
+}
+
+// One level without toe: no support moment (M1 = -Mfoot = 0, M2 = 0 under
+// the head slab), ">100" on line 27; lines 12 to 27 once; the anchor's
+// warning heads the list.
+TEST_P(MuroAncladoListado, UnNivelSinMomentosDeApoyo) {
+  EntradaMuroAnclado e = ComunMuroAnclado(1);
+  e.muro.B = 0.3;
+  e.anclaje[0].T = 10;  // 10 / 12.6302 = 0.79
+  const ResultadoMuroAnclado r = calc_MuroAnclado(e);
+  const std::vector<Linea> v = Listado_MuroAnclado(e, r, "MA-1", 1);
+  const std::vector<Linea> n = Niveles(v);
+  ASSERT_EQ(n.size(), 16u);
+  EXPECT_EQ(n[0].texto, "M770 1");
+  EXPECT_EQ(n[15], (Linea{"Tex1", "M778", ">100"}));
+  EXPECT_EQ(Valor(v, "M1160"), S("0#79"));
+  EXPECT_EQ(Valor(v, "M526"), S("1000#00"));
+  bool aviso = false;
+  for (size_t i = 0; i + 1 < v.size(); ++i)
+    if (v[i].texto == "M29") aviso = v[i + 1].texto == "M910 1";
+  EXPECT_TRUE(aviso);
+}
+
+// EHE-08 has no control line; SI units scale the anchor forces.
+TEST_P(MuroAncladoListado, EHE08YSI) {
+  EntradaMuroAnclado e = ComunMuroAnclado(2);
+  e.muro.ehe = 2008;
+  const ResultadoMuroAnclado r = calc_MuroAnclado(e);
+  const std::vector<Linea> v = Listado_MuroAnclado(e, r, "MA-1", 2);
+  const listado::Unidades u = listado::UnidadesDeSistema(2);
+  EXPECT_FALSE(Tiene(v, "M312"));
+  EXPECT_EQ(Valor(v, "M1156"), S("400#00 ") + u.Fuerza);
+  EXPECT_EQ(Valor(v, "M1158"), S("3#00M57"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, MuroAncladoListado, ::testing::Values(".", ","));
+
+}  // namespace
+}  // namespace zv::muro_anclado

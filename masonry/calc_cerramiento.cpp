@@ -1,0 +1,146 @@
+#include "masonry/calc_cerramiento.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "core/cte_combinacion.h"
+
+namespace zv {
+
+namespace {
+
+// Moments of the four mechanisms, x the horizontal span, y the vertical.
+// Held on all four edges (symmetric in x and y).
+double P(double q, double x, double y) { return q * x * y / (8 * (1 + x / y + y / x)); }
+// Free top, supported base, low panel.
+double Q1(double q, double x, double y) { return q * x * y / (12 * y / x + 3); }
+// Free top, tall panel.
+double Q2(double q, double x, double y) { return q * x * y / (2 * (4 * y / x + x / y + 2)); }
+// Free top, fixed base, low panel.
+double Q3(double q, double x, double y) { return q * x * y / (12 * y / x + 3 + 2 * (x / y + 1)); }
+
+ResultadoCerramiento Rechaza(int msg) {
+  ResultadoCerramiento r;
+  r.rechazo = Aviso{msg, {}};
+  return r;
+}
+
+}  // namespace
+
+double MomentoCerramiento(int c, bool alto, double Lp, double h, double qd) {
+  // Johansen's reduced spans: 2l/(1 + √2) with one fixed end, l/√2 with two
+  // (and for a fixed end opposite a free edge).
+  const double r2 = std::sqrt(2.0);
+  const double a1 = 2 * Lp / (r2 + 1), a2 = Lp / r2;
+  const double h1 = 2 * h / (r2 + 1), h2 = h / r2;
+  const double q = qd;
+  if (!alto) {
+    switch (c) {
+      case 1: return P(q, Lp, h);
+      case 2: case 4: return P(q, Lp, h1);
+      case 3: return Q1(q, Lp, h);
+      case 5: return P(q, Lp, h2);
+      case 6: return Q3(q, Lp, h);
+      case 7: return P(q, a1, h);
+      case 8: case 10: return P(q, a1, h1);
+      case 9: return Q1(q, a1, h);
+      case 11: return P(q, a1, h2);
+      // Q3 holds the fixed base already: h, as in cases 6 and 18.
+      case 12: return Q3(q, a1, h);
+      case 13: return P(q, a2, h);
+      case 14: case 16: return P(q, a2, h1);
+      case 15: return Q1(q, a2, h);
+      case 17: return P(q, a2, h2);
+      case 18: return Q3(q, a2, h);
+      default: return 0;
+    }
+  }
+  switch (c) {
+    case 1: return P(q, Lp, h);
+    case 2: case 4: return P(q, Lp, h1);
+    case 3: return Q2(q, Lp, h);
+    // Top and base fixed, sides supported: the height is the fixed span.
+    case 5: return P(q, Lp, h2);
+    case 6: return Q2(q, Lp, h2);
+    case 7: return P(q, a1, h);
+    case 8: case 10: return P(q, a1, h1);
+    case 9: return Q2(q, a1, h);
+    case 11: return P(q, a1, h2);
+    case 12: return Q2(q, a1, h);
+    case 13: return P(q, Lp, h2);
+    case 14: case 16: return P(q, Lp, h1);
+    case 15: return Q2(q, a2, h);
+    case 17: return P(q, a2, h2);
+    case 18: return Q2(q, a2, h);
+    default: return 0;
+  }
+}
+
+ResultadoCerramiento CalcCerramiento(const EntradaCerramiento& e) {
+  for (double v : {e.L, e.h, e.t, e.gamma_m, e.fxk1, e.fxk2, e.N, e.q})
+    if (!std::isfinite(v)) return Rechaza(kRechazoCerramientoDimensiones);
+  if (e.L < 0 || e.h < 0 || e.t < 0 || e.N < 0) return Rechaza(kRechazoCerramientoNegativo);
+  if (!(e.L > 0 && e.h > 0 && e.t > 0 && e.gamma_m > 0))
+    return Rechaza(kRechazoCerramientoDimensiones);
+  const auto Borde = [](int b, int ultimo) { return b >= 0 && b <= ultimo; };
+  if (!Borde(e.cabeza, kBordeLibre) || !Borde(e.base, kBordeEmpotrado) ||
+      !Borde(e.izquierda, kBordeEmpotrado) || !Borde(e.derecha, kBordeEmpotrado) ||
+      (e.metodo != kMetodoPlaca && e.metodo != kMetodoArco))
+    return Rechaza(kRechazoCerramientoDimensiones);
+  if (!(e.fxk1 > 0 && e.fxk2 > 0)) return Rechaza(kRechazoCerramientoSinFlexion);
+
+  ResultadoCerramiento r;
+  r.fxd1 = e.fxk1 / e.gamma_m;
+  r.fxd2 = e.fxk2 / e.gamma_m;
+  r.k = e.fxk2 / e.fxk1;
+  r.Lp = e.L * std::sqrt(1 / r.k);
+  r.s = (e.izquierda == kBordeEmpotrado) + (e.derecha == kBordeEmpotrado);
+  r.caso = 1 + e.cabeza + 3 * e.base + 6 * r.s;
+  const double r2 = std::sqrt(2.0);
+  r.a1 = 2 * r.Lp / (r2 + 1);
+  r.a2 = r.Lp / r2;
+  r.h1 = 2 * e.h / (r2 + 1);
+  r.h2 = e.h / r2;
+  r.alto = e.h >= r.Lp;
+  // Suction bends the panel the other way: the section and the edges are
+  // symmetric, so its magnitude is checked. Wind is a variable action.
+  r.q = std::fabs(e.q);
+  if (r.q == 0) r.q = 0.001;
+  r.qd = kGammaQ * r.q;
+  r.m = MomentoCerramiento(r.caso, r.alto, r.Lp, e.h, r.qd);
+  r.m2 = r.k * r.m;
+
+  if (e.metodo == kMetodoPlaca) {
+    // The crown load is a favourable permanent action; its compression
+    // raises only the strength with the failure plane parallel to the bed
+    // joints (EN 1996-1-1 6.3.1).
+    r.sigma = kGammaGFavorable * e.N / e.t;
+    r.MR1 = e.t * e.t * (r.sigma + r.fxd1) / 6;
+    r.MR2 = e.t * e.t * r.fxd2 / 6;
+  } else {
+    // The arch's lever arm drops from 0.9·t to 0.65·t beyond a slenderness
+    // of 25; no vertical arch forms against a free top.
+    const double d1 = e.h / e.t > 25 ? e.t / 4 : 0;
+    r.MR1 = e.cabeza == kBordeLibre ? 0 : 1.5 * r.fxd1 * e.t * (0.9 * e.t - d1) / 2;
+    const double d2 = r.Lp / e.t > 25 ? e.t / 4 : 0;
+    r.MR2 = 1.5 * r.fxd2 * e.t * (0.9 * e.t - d2) / 2;
+  }
+  r.SF1 = r.MR1 / r.m;
+  r.SF2 = r.MR2 / r.m2;
+  for (double v : {r.Lp, r.m, r.m2, r.MR1, r.MR2, r.SF1, r.SF2})
+    if (!std::isfinite(v)) return Rechaza(kRechazoCerramientoDimensiones);
+  if (!(r.m > 0 && r.m2 > 0)) return Rechaza(kRechazoCerramientoDimensiones);
+
+  // Plate bending needs both directions; one arch suffices.
+  if (e.metodo == kMetodoPlaca)
+    r.valido = r.SF1 >= 1 && r.SF2 >= 1;
+  else
+    r.valido = !(r.SF1 < 1 && r.SF2 < 1);
+  if (r.MR1 == 0) r.avisos.push_back({kAvisoCerramientoSinArco, {}});
+  if (r.SF1 < 1) r.avisos.push_back({kAvisoCerramientoParalela, {}});
+  if (r.SF2 < 1) r.avisos.push_back({kAvisoCerramientoPerpend, {}});
+  r.calculado = true;
+  return r;
+}
+
+}  // namespace zv

@@ -1,0 +1,258 @@
+// The enclosure panel check against hand calculations of its mechanisms
+// and resisting moments (t, m; moments in t·m per metre).
+#include "masonry/calc_cerramiento.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "masonry/cerramiento_prueba.h"
+
+namespace zv {
+namespace {
+
+using namespace prueba_cerramiento;
+
+std::vector<int> NumerosCerr(const ResultadoCerramiento& r) {
+  std::vector<int> v;
+  for (const auto& a : r.avisos) v.push_back(a.msg);
+  return v;
+}
+
+// Hand case, plate bending: k = 2, L' = 6/√2 = 4.2426 > h = 2.60 (low),
+// case 1: m = P(L', h) under qd = 1.5·0.05 = 0.075:
+//   L'·h = 11.0309, L'/h = 1.63178, h/L' = 0.61283, 8·(1 + …) = 25.9569,
+//   m = 0.075·11.0309/25.9569 = 0.031873; m2 = 2·m = 0.063745.
+// σ = 0.8·0.1/0.12 = 0.66667; fxd1 = 10/1.7 = 5.88235, fxd2 = 11.76471;
+//   MR1 = 0.12²/6·(5.88235 + 0.66667) = 0.0024·6.54902 = 0.015718,
+//   MR2 = 0.0024·11.76471 = 0.028235 (no σ).
+// SF1 = 0.493, SF2 = 0.443: not valid, warnings 1214 and 1215.
+TEST(CalcCerramiento, HandPanelPlateBending) {
+  const ResultadoCerramiento r = CalcCerramiento(PanoMano());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.caso, 1);
+  EXPECT_DOUBLE_EQ(r.k, 2);
+  EXPECT_NEAR(r.Lp, 4.242641, 1e-6);
+  EXPECT_FALSE(r.alto);
+  EXPECT_NEAR(r.qd, 0.075, 1e-12);
+  EXPECT_NEAR(r.m, 0.031873, 1e-6);
+  EXPECT_NEAR(r.m2, 0.063745, 1e-6);
+  EXPECT_NEAR(r.sigma, 0.08 / 0.12, 1e-12);
+  EXPECT_NEAR(r.MR1, 0.015718, 1e-6);
+  EXPECT_NEAR(r.MR2, 0.028235, 1e-6);
+  EXPECT_NEAR(r.SF1, 0.4931, 1e-3);
+  EXPECT_NEAR(r.SF2, 0.4429, 1e-3);
+  EXPECT_FALSE(r.valido);
+  EXPECT_EQ(NumerosCerr(r), (std::vector<int>{1214, 1215}));
+}
+
+// Hand case, arching: h/t = 21.7 ≤ 25: MR1 = 1.5·5.88235·0.12·(0.9·0.12)/2
+// = 0.057176; L'/t = 35.4 > 25: lever arm 0.9·t − t/4 = 0.078, MR2 =
+// 1.5·11.76471·0.12·0.078/2 = 0.082588. SF1 = 0.057176/0.031873 = 1.79,
+// SF2 = 0.082588/0.063745 = 1.30: valid, no warnings.
+TEST(CalcCerramiento, HandPanelArching) {
+  const ResultadoCerramiento r = CalcCerramiento(PanoMano(kMetodoArco));
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MR1, 0.057176, 1e-6);
+  EXPECT_NEAR(r.MR2, 0.082588, 1e-6);
+  EXPECT_NEAR(r.SF1, 1.7939, 1e-3);
+  EXPECT_NEAR(r.SF2, 1.2956, 1e-3);
+  EXPECT_TRUE(r.valido);
+  EXPECT_TRUE(r.avisos.empty());
+}
+
+// A square isotropic panel supported all round: P(L, L) = qd·L²/(8·3),
+// qd = 1.5·q: m = 1.5·0.08·3²/24 = 0.045. m2 = m and L' = L.
+TEST(CalcCerramiento, SquareIsotropicPanel) {
+  EntradaCerramiento e = PanoMano();
+  e.L = e.h = 3;
+  e.fxk1 = e.fxk2 = 15;
+  e.q = 0.08;
+  const ResultadoCerramiento r = CalcCerramiento(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_DOUBLE_EQ(r.Lp, 3);
+  EXPECT_TRUE(r.alto);
+  EXPECT_NEAR(r.m, 1.5 * 0.08 * 9 / 24, 1e-12);
+  EXPECT_DOUBLE_EQ(r.m2, r.m);
+}
+
+// h = L' counts as tall: L 5.00, fxk1 10, fxk2 40 t/m2 (k 4, L' = 2.50
+// exactly), h 2.50, case 14 (top fixed, base supported, both sides fixed),
+// qd = 1.5·0.12 = 0.18: tall P(L', h1), h1 = 5/(1 + √2) = 2.07107:
+//   2.5·2.07107 = 5.17767; 8·(1 + 1.20711 + 0.82843) = 24.2843;
+//   m = 0.18·5.17767/24.2843 = 0.038378. The low entry P(a2, h1) with
+//   a2 = 2.5/√2 = 1.76777 would give 0.18·3.66117/(8·(1 + 0.85355 +
+//   1.17157)) = 0.0272.
+TEST(CalcCerramiento, HeightEqualToTheIsotropicLengthIsTall) {
+  EntradaCerramiento e = PanoMano();
+  e.L = 5;
+  e.h = 2.5;
+  e.fxk1 = 10;
+  e.fxk2 = 40;
+  e.q = 0.12;
+  e.cabeza = kBordeEmpotrado;
+  e.izquierda = e.derecha = kBordeEmpotrado;
+  const ResultadoCerramiento r = CalcCerramiento(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.Lp, 2.5);
+  EXPECT_EQ(r.caso, 14);
+  EXPECT_TRUE(r.alto);
+  EXPECT_NEAR(r.m, 0.038378, 1e-6);
+  EXPECT_NEAR(MomentoCerramiento(14, false, 2.5, 2.5, 0.18), 0.0272, 1e-4);
+}
+
+// Suction is taken by its magnitude: −0.05 gives the boxes of +0.05; a
+// pressure of 0 becomes 0.001.
+TEST(CalcCerramiento, SuctionByMagnitudeAndZeroPressure) {
+  EntradaCerramiento e = PanoMano();
+  e.q = -0.05;
+  const ResultadoCerramiento s = CalcCerramiento(e);
+  const ResultadoCerramiento p = CalcCerramiento(PanoMano());
+  ASSERT_TRUE(s.calculado);
+  EXPECT_DOUBLE_EQ(s.m, p.m);
+  EXPECT_DOUBLE_EQ(s.SF1, p.SF1);
+  EXPECT_DOUBLE_EQ(s.SF2, p.SF2);
+  EXPECT_EQ(s.valido, p.valido);
+  e.q = 0;
+  const ResultadoCerramiento z = CalcCerramiento(e);
+  ASSERT_TRUE(z.calculado);
+  EXPECT_DOUBLE_EQ(z.qd, 1.5 * 0.001);
+  EXPECT_TRUE(std::isfinite(z.SF1));
+}
+
+// Arching with a free top: no vertical arch, MR1 = 0, SF1 = 0; the
+// verdict from SF2 alone. Hand panel with a free top and a fixed base,
+// case 6, low: Q3(L', h) = 0.075·11.0309/(12·0.61283 + 3 + 2·2.63178) =
+// 0.82732/15.6175 = 0.052974; m2 = 0.105948; MR2 = 0.082588: SF2 = 0.78.
+// With q = 0.02 (qd 0.03): m2 = 0.042379, SF2 = 1.95: valid.
+TEST(CalcCerramiento, ArchingWithAFreeTop) {
+  EntradaCerramiento e = PanoMano(kMetodoArco);
+  e.cabeza = kBordeLibre;
+  e.base = kBordeEmpotrado;
+  ResultadoCerramiento r = CalcCerramiento(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.caso, 6);
+  EXPECT_NEAR(r.m, 0.052974, 1e-6);
+  EXPECT_EQ(r.MR1, 0);
+  EXPECT_EQ(r.SF1, 0);
+  EXPECT_NEAR(r.SF2, 0.7795, 1e-3);
+  EXPECT_FALSE(r.valido);
+  EXPECT_EQ(NumerosCerr(r), (std::vector<int>{1339, 1214, 1215}));
+  e.q = 0.02;
+  r = CalcCerramiento(e);
+  EXPECT_NEAR(r.SF2, 1.9488, 1e-3);
+  EXPECT_TRUE(r.valido);
+  EXPECT_EQ(NumerosCerr(r), (std::vector<int>{1339, 1214}));
+}
+
+// The arch's slenderness: h/t = 25 exactly keeps the lever arm 0.9·t; just
+// above it drops to 0.65·t. t = 0.125, h = 3.125 (25·t, exact in binary)
+// and 3.126; isotropic fxk 10, γM 1: MR1 = 1.5·10·0.125·(0.9·0.125)/2 =
+// 0.10547, then with 0.65·0.125 = 0.07617.
+TEST(CalcCerramiento, ArchSlendernessOf25TakesNoReduction) {
+  EntradaCerramiento e = PanoMano(kMetodoArco);
+  e.t = 0.125;
+  e.h = 3.125;
+  e.gamma_m = 1;
+  e.fxk1 = e.fxk2 = 10;
+  ResultadoCerramiento r = CalcCerramiento(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_DOUBLE_EQ(r.MR1, 1.5 * 10 * 0.125 * (0.9 * 0.125) / 2);
+  e.h = 3.126;
+  r = CalcCerramiento(e);
+  EXPECT_NEAR(r.MR1, 1.5 * 10 * 0.125 * (0.65 * 0.125) / 2, 1e-12);
+  // The same rule on L'/t for MR2: L' = 6 > 25·0.125 reduces.
+  EXPECT_NEAR(r.MR2, 1.5 * 10 * 0.125 * (0.65 * 0.125) / 2, 1e-12);
+}
+
+// The 18 edge cases against the mechanisms written out, low (L' 2, h 1)
+// and tall (L' 1, h 2), under qd = 1: a1 = 2L'/(1 + √2), a2 = L'/√2,
+// h1 = 2h/(1 + √2), h2 = h/√2.
+TEST(CalcCerramiento, EighteenCasesLowAndTall) {
+  const double r2 = std::sqrt(2.0);
+  const auto P = [](double x, double y) { return x * y / (8 * (1 + x / y + y / x)); };
+  const auto Q1 = [](double x, double y) { return x * y / (12 * y / x + 3); };
+  const auto Q2 = [](double x, double y) { return x * y / (2 * (4 * y / x + x / y + 2)); };
+  const auto Q3 = [](double x, double y) { return x * y / (12 * y / x + 3 + 2 * (x / y + 1)); };
+  struct Tramos {
+    double L, h, a1, a2, h1, h2;
+  };
+  const auto T = [&](double L, double h) {
+    return Tramos{L, h, 2 * L / (1 + r2), L / r2, 2 * h / (1 + r2), h / r2};
+  };
+  const Tramos b = T(2, 1), a = T(1, 2);
+  const double bajo[18] = {
+      P(b.L, b.h),   P(b.L, b.h1),  Q1(b.L, b.h),  P(b.L, b.h1),  P(b.L, b.h2),  Q3(b.L, b.h),
+      P(b.a1, b.h),  P(b.a1, b.h1), Q1(b.a1, b.h), P(b.a1, b.h1), P(b.a1, b.h2), Q3(b.a1, b.h),
+      P(b.a2, b.h),  P(b.a2, b.h1), Q1(b.a2, b.h), P(b.a2, b.h1), P(b.a2, b.h2), Q3(b.a2, b.h)};
+  const double alto[18] = {
+      P(a.L, a.h),   P(a.L, a.h1),  Q2(a.L, a.h),  P(a.L, a.h1),  P(a.L, a.h2),  Q2(a.L, a.h2),
+      P(a.a1, a.h),  P(a.a1, a.h1), Q2(a.a1, a.h), P(a.a1, a.h1), P(a.a1, a.h2), Q2(a.a1, a.h),
+      P(a.L, a.h2),  P(a.L, a.h1),  Q2(a.a2, a.h), P(a.L, a.h1),  P(a.a2, a.h2), Q2(a.a2, a.h)};
+  for (int c = 1; c <= 18; ++c) {
+    EXPECT_NEAR(MomentoCerramiento(c, false, 2, 1, 1), bajo[c - 1], 1e-12) << "low " << c;
+    EXPECT_NEAR(MomentoCerramiento(c, true, 1, 2, 1), alto[c - 1], 1e-12) << "tall " << c;
+  }
+  // The two replaced entries in numbers: case 5 tall (1 × 2) P(1, 2/√2) =
+  // 1.41421/(8·3.12132) = 0.05664 (the table's P(a2, h) gave 0.0423); case 12
+  // low (2 × 1) Q3(a1, 1) = 1.65685/15.5563 = 0.10651 (Q3(a1, h2) gave 0.0791).
+  EXPECT_NEAR(MomentoCerramiento(5, true, 1, 2, 1), 0.05664, 1e-5);
+  EXPECT_NEAR(MomentoCerramiento(12, false, 2, 1, 1), 0.10651, 1e-5);
+  EXPECT_NEAR(P(a.a2, a.h), 0.0423, 1e-4);
+  EXPECT_NEAR(Q3(b.a1, b.h2), 0.0791, 1e-4);
+}
+
+// The case number from the edges: c = 1 + top + 3·base + 6·fixed sides.
+TEST(CalcCerramiento, CaseFromTheEdges) {
+  const struct {
+    int cab, base, izq, der, caso;
+  } casos[] = {{0, 0, 0, 0, 1},  {2, 0, 0, 0, 3},  {1, 1, 0, 0, 5},  {2, 1, 1, 0, 12},
+               {0, 0, 0, 1, 7},  {1, 0, 1, 1, 14}, {2, 1, 1, 1, 18}};
+  for (const auto& c : casos) {
+    EntradaCerramiento e = PanoMano();
+    e.cabeza = c.cab, e.base = c.base, e.izquierda = c.izq, e.derecha = c.der;
+    EXPECT_EQ(CalcCerramiento(e).caso, c.caso);
+  }
+}
+
+TEST(CalcCerramiento, Refusals) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* que;
+    double EntradaCerramiento::*campo;
+    double valor;
+    int msg;
+  } casos[] = {
+      {"L < 0", &EntradaCerramiento::L, -1, kRechazoCerramientoNegativo},
+      {"t < 0", &EntradaCerramiento::t, -0.1, kRechazoCerramientoNegativo},
+      {"N < 0", &EntradaCerramiento::N, -0.1, kRechazoCerramientoNegativo},
+      {"L = 0", &EntradaCerramiento::L, 0, kRechazoCerramientoDimensiones},
+      {"h = 0", &EntradaCerramiento::h, 0, kRechazoCerramientoDimensiones},
+      {"t = 0", &EntradaCerramiento::t, 0, kRechazoCerramientoDimensiones},
+      {"γM = 0", &EntradaCerramiento::gamma_m, 0, kRechazoCerramientoDimensiones},
+      {"γM < 0", &EntradaCerramiento::gamma_m, -1.7, kRechazoCerramientoDimensiones},
+      {"q nan", &EntradaCerramiento::q, nan, kRechazoCerramientoDimensiones},
+      {"fxk1 = 0", &EntradaCerramiento::fxk1, 0, kRechazoCerramientoSinFlexion},
+      {"fxk2 < 0", &EntradaCerramiento::fxk2, -1, kRechazoCerramientoSinFlexion},
+  };
+  for (const auto& c : casos) {
+    EntradaCerramiento e = PanoMano();
+    e.*c.campo = c.valor;
+    const ResultadoCerramiento r = CalcCerramiento(e);
+    EXPECT_FALSE(r.calculado) << c.que;
+    EXPECT_EQ(r.rechazo.msg, c.msg) << c.que;
+  }
+  // A tiny panel of huge strength: finite or refused, never inf.
+  EntradaCerramiento e = PanoMano();
+  e.L = e.h = e.t = 1e-30;
+  e.fxk1 = 1e30;
+  const ResultadoCerramiento r = CalcCerramiento(e);
+  if (r.calculado) {
+    EXPECT_TRUE(std::isfinite(r.SF1) && std::isfinite(r.SF2));
+  }
+}
+
+}  // namespace
+}  // namespace zv

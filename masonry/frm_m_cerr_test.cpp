@@ -1,0 +1,315 @@
+// The enclosure wall window on the model: opening on the roof with the
+// work's masonry, the floors' proposals in both unit systems, the refusals
+// before anything is written, the hand panel of the check's tests through
+// the window, the saved panel coming back as stored, the headless runner
+// and a sweep of extreme values.
+#include "masonry/frm_m_cerr.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/archivo_obra.h"
+#include "core/datos_generales.h"
+#include "core/ejecuta_elemento.h"
+#include "core/ficheros.h"
+#include "core/interaccion_recorder.h"
+#include "core/numeros.h"
+#include "listing/linea_rtf.h"
+#include "masonry/elementos_fabrica.h"
+#include "masonry/frm_fabrica.h"
+#include "tests/support/barrido_cajas.h"
+#include "tests/support/no_finito.h"
+#include "tests/support/obra_prueba.h"
+
+namespace zv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FrmMCerrTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    IniciaRtf(1);
+    Nplan = 3;
+    Nsot = 2;
+    for (auto& a : Alturas) a = 2.80f;
+    Alturas[1] = 3.10f;
+    Alturas[4] = 3.40f;
+  }
+  static std::unique_ptr<FrmMCerr> Abre() {
+    auto w = std::make_unique<FrmMCerr>();
+    w->Abre();
+    return w;
+  }
+  void TearDown() override {
+    EXPECT_EQ(obra.rec->Cuenta(Interaccion_Registro::Tipo::Error), 0);
+  }
+  int Cajas(const std::string& texto) { return obra.CuentaCajas(texto); }
+  // The hand panel of the check's tests typed in: all edges supported.
+  static void PanoMano(Formulario& f) {
+    f("txtCota", 0).UsuarioEscribe("6.00");
+    f("txtCota", 1).UsuarioEscribe("2.60");
+    f("txtCota", 2).UsuarioEscribe("0.12");
+    f("TxtQ", 0).UsuarioEscribe("1");
+    f("TxtQ", 1).UsuarioEscribe("2");
+    f["TxCoefMin"].UsuarioEscribe("1.70");
+    f("TxtQ", 2).UsuarioEscribe("0.1");
+    f("TxtQ", 3).UsuarioEscribe("0.05");
+    f("OptCab", 0).UsuarioPulsa();
+    f("OptBase", 0).UsuarioPulsa();
+  }
+  fs::path Obra(const std::string& nombre) const { return fs::path(obra.dir.ruta()) / nombre; }
+
+  prueba::ObraDePrueba obra{{.sep_decimal = ".", .mensajes_marcados = true}};
+};
+
+// The roof entry: a parapet 1.00 high, fixed at its base and free at its
+// top; fxk1 1, fxk2 4 and γM 1.7 from the default masonry (ceramic,
+// ordinary mortar: 0.10 and 0.40 N/mm2); no stored pressure: 0.05 t/m2.
+TEST_F(FrmMCerrTest, OpensOnTheRoofWithTheWorksMasonry) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f.Caption(), "Cerramientos sometidos a acciones horizontales");
+  EXPECT_EQ(w->Codigo(), "MURC");
+  EXPECT_EQ(ExtDeForm(f), "MH");
+  ASSERT_EQ(f["CmbPlanta"].ListCount(), 6);
+  EXPECT_EQ(f["CmbPlanta"].ListIndex(), 0);
+  EXPECT_EQ(f("txtCota", 0).Text(), "6.00");
+  EXPECT_EQ(f("txtCota", 1).Text(), "1.00");
+  EXPECT_EQ(f("txtCota", 2).Text(), "0.12");
+  EXPECT_EQ(f("OptBase", 1).Value(), 1);
+  EXPECT_EQ(f("OptCab", 2).Value(), 1);
+  EXPECT_EQ(f("OptIzq", 0).Value(), 1);
+  EXPECT_EQ(f("OptCalc", 0).Value(), 1);
+  EXPECT_EQ(f("TxtQ", 0).Text(), "1");
+  EXPECT_EQ(f("TxtQ", 1).Text(), "4");
+  EXPECT_EQ(f["TxCoefMin"].Text(), "1.7");
+  EXPECT_EQ(f("TxtQ", 2).Text(), "0.1");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "0.05");
+  EXPECT_EQ(f["TxCatEjec"].Text(), "A");
+  EXPECT_EQ(f["CmbFMat"].ListIndex(), 0);
+  EXPECT_EQ(f["CmbCatEjec"].List(3), " C");
+  // The sketch's edges: the free top dashed, the fixed base thick.
+  EXPECT_EQ(f("LnBorde", 0).Prop("BorderStyle"), "2");
+  EXPECT_EQ(f("LnBorde", 1).Prop("BorderWidth"), "5");
+  EXPECT_EQ(f("LnBorde", 2).Prop("BorderWidth"), "1");
+}
+
+// Each floor proposes the storey below it less 0.30 and its wind pressure
+// (kN/m2 in the building data: ÷10 in a technical work), never touching
+// the edges; the ground floor and the basements propose 0.5 kN/m2, written
+// as " .05" / " .5"; the lowest basement has no storey below and keeps the
+// height.
+TEST_F(FrmMCerrTest, FloorsProposeHeightAndPressureInBothUnitSystems) {
+  PresVientoP[2] = 0.9f;  // two storeys above the ground: entry 1
+  PresVientoP[3] = 1.2f;  // the roof level
+  for (int unidades : {1, 0}) {
+    SCOPED_TRACE(unidades);
+    SistemaUnidades = static_cast<std::int16_t>(unidades);
+    const bool tec = unidades == 1;
+    auto w = Abre();
+    Formulario& f = *w;
+    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.12" : "1.2");
+    f("OptCab", 1).UsuarioPulsa();
+    f("OptIzq", 1).UsuarioPulsa();
+    f["CmbPlanta"].UsuarioElige(1);
+    EXPECT_EQ(f("txtCota", 1).Text(), "2.80");  // 3.10 − 0.30
+    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.09" : "0.90");
+    EXPECT_EQ(f("OptCab", 1).Value(), 1);
+    EXPECT_EQ(f("OptBase", 1).Value(), 1);
+    EXPECT_EQ(f("OptIzq", 1).Value(), 1);
+    f["CmbPlanta"].UsuarioElige(2);  // entry 1: nothing stored
+    EXPECT_EQ(f("txtCota", 1).Text(), "2.50");
+    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? " .05" : " .5");
+    f["CmbPlanta"].UsuarioElige(3);  // the ground floor
+    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? " .05" : " .5");
+    f["CmbPlanta"].UsuarioElige(4);  // basement −1
+    EXPECT_EQ(f("txtCota", 1).Text(), "3.10");  // 3.40 − 0.30
+    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? " .05" : " .5");
+    f("txtCota", 1).UsuarioEscribe("2.22");
+    f["CmbPlanta"].UsuarioElige(5);  // the lowest basement
+    EXPECT_EQ(f("txtCota", 1).Text(), "2.22");
+    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? " .05" : " .5");
+    f["CmbPlanta"].UsuarioElige(0);
+    EXPECT_EQ(f("txtCota", 1).Text(), "1.00");
+    EXPECT_EQ(f("OptCab", 2).Value(), 1);
+    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.12" : "1.20");
+  }
+  // Without a stored roof pressure the SI window opens on 0.5 kN/m2.
+  PresVientoP[3] = 0;
+  auto w = Abre();
+  EXPECT_EQ((*w)("TxtQ", 3).Text(), "0.5");
+}
+
+TEST_F(FrmMCerrTest, RefusalsWriteNothing) {
+  struct Caso {
+    const char* nombre;
+    const char* caja;
+    int indice;
+    const char* valor;
+    const char* texto;  // "" passes
+  };
+  const Caso casos[] = {
+      {"L < 0", "txtCota", 0, "-6", "#7\r#8"},
+      {"t < 0", "txtCota", 2, "-0.12", "#7\r#8"},
+      {"crown load < 0", "TxtQ", 2, "-0.1", "#7\r#8"},
+      {"L = 0", "txtCota", 0, "0", "#1273\r\n#8"},
+      {"h text", "txtCota", 1, "abc", "#1273\r\n#8"},
+      {"t = 0", "txtCota", 2, "0", "#1273\r\n#8"},
+      {"gamma 0", "TxCoefMin", -1, "0", "#1273\r\n#8"},
+      {"gamma < 0", "TxCoefMin", -1, "-1.7", "#1273\r\n#8"},
+      {"fxk1 No", "TxtQ", 0, "No", "#1520\r\n#8"},
+      {"fxk2 0", "TxtQ", 1, "0", "#1520\r\n#8"},
+      {"suction", "TxtQ", 3, "-0.05", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto w = Abre();
+    Formulario& f = *w;
+    PanoMano(f);
+    f(c.caja, c.indice).UsuarioEscribe(c.valor);
+    obra.rec->Limpia();
+    const bool hecho = w->Calcula();
+    EXPECT_EQ(hecho, std::string(c.texto).empty());
+    if (!hecho) {
+      ASSERT_EQ(obra.rec->registros().size(), 1u);
+      EXPECT_EQ(obra.rec->registros()[0].texto, c.texto);
+      EXPECT_FALSE(fs::exists(Obra("Muro cerramiento 01.lMH")));
+      EXPECT_FALSE(fs::exists(Obra("Muro cerramiento 01.~MH")));
+    } else {
+      // Suction: the boxes of +0.05.
+      EXPECT_EQ(f["TxtRes1"].Text(), "0.49");
+      EXPECT_EQ(f["TxtRes2"].Text(), "0.44");
+      EXPECT_EQ(f["TxtRes3"].Text(), "#27");
+    }
+    for (const auto& e : fs::directory_iterator(obra.dir.ruta())) fs::remove(e.path());
+  }
+}
+
+// The masonry dialog handing back "No" (a masonry without flexural
+// strength: lightweight-aggregate blocks in thin-layer mortar) refuses.
+TEST_F(FrmMCerrTest, MasonryWithoutFlexuralStrengthRefuses) {
+  auto w = Abre();
+  Formulario& f = *w;
+  PanoMano(f);
+  const MuestraModalFabrica antes = InstalaMuestraModalFabrica([](Formulario& d) {
+    d["cmbTipo"].UsuarioElige(4);
+    d["cmbMortero"].UsuarioElige(1);
+    d.Descarga();
+  });
+  f["cmdDefRes"].UsuarioPulsa();
+  InstalaMuestraModalFabrica(antes);
+  EXPECT_EQ(f("TxtQ", 0).Text(), "No");
+  obra.rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  EXPECT_EQ(Cajas("#1520"), 1);
+  EXPECT_FALSE(fs::exists(Obra("Muro cerramiento 01.lMH")));
+}
+
+// The hand panel: plate bending 0.49 / 0.44 "NO" with warnings 1214 and
+// 1215; arching 1.79 / 1.30 "SÍ". Saved with a floor whose proposals differ
+// from the stored boxes, then picked in a new window after the building's
+// heights and pressures changed: every box as stored, the same results.
+TEST_F(FrmMCerrTest, HandPanelAndItsReload) {
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(2);
+    PanoMano(f);
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(f["TxtRes1"].Text(), "0.49");
+    EXPECT_EQ(f["TxtRes2"].Text(), "0.44");
+    EXPECT_EQ(f["TxtRes3"].Text(), "#27");
+    ASSERT_FALSE(obra.rec->registros().empty());
+    EXPECT_EQ(obra.rec->registros().back().avisos, (std::vector<std::string>{"#1214", "#1215"}));
+    f("OptCalc", 1).UsuarioPulsa();
+    f["txtTitulo"].UsuarioEscribe("Pano 2");
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(f["TxtRes1"].Text(), "1.79");
+    EXPECT_EQ(f["TxtRes2"].Text(), "1.30");
+    EXPECT_EQ(f["TxtRes3"].Text(), "#28");
+  }
+  ASSERT_TRUE(fs::exists(Obra("Pano 2.lMH")));
+  ASSERT_TRUE(fs::exists(Obra("Pano 2.~MH")));
+  Alturas[2] = 3.5f;
+  PresVientoP[1] = 0.8f;
+  auto v = Abre();
+  Formulario& g = *v;
+  ASSERT_EQ(g["List1"].ListCount(), 2);
+  g["List1"].UsuarioElige(g["List1"].List(0) == "Pano 2" ? 0 : 1);
+  EXPECT_EQ(g["CmbPlanta"].ListIndex(), 2);
+  EXPECT_EQ(g("txtCota", 1).Text(), "2.60");
+  EXPECT_EQ(g("TxtQ", 3).Text(), "0.05");
+  EXPECT_EQ(g("OptCab", 0).Value(), 1);
+  EXPECT_EQ(g("OptBase", 0).Value(), 1);
+  EXPECT_EQ(g("OptCalc", 1).Value(), 1);
+  EXPECT_EQ(g("LnBorde", 0).Prop("BorderStyle"), "1");
+  EXPECT_EQ(g["TxtRes1"].Text(), "1.79");
+  ASSERT_TRUE(v->Calcula());
+  EXPECT_EQ(g["TxtRes1"].Text(), "1.79");
+  EXPECT_EQ(g["TxtRes2"].Text(), "1.30");
+  EXPECT_EQ(g["TxtRes3"].Text(), "#28");
+}
+
+TEST_F(FrmMCerrTest, HeadlessRunWritesTheSameListing) {
+  std::string texto;
+  ASSERT_EQ(ArchivoObra("DATOS.~CE", "G", texto), ResultadoArchivo::Cargado);
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    PanoMano(f);
+    f("OptIzq", 1).UsuarioPulsa();
+    f("OptCalc", 1).UsuarioPulsa();
+    f["CmbFMort"].UsuarioElige(2);
+    ASSERT_TRUE(w->Calcula());
+  }
+  const fs::path ruta = Obra("Muro cerramiento 01.lMH");
+  const std::string original = LeeArchivo(ruta.string());
+  ASSERT_FALSE(original.empty());
+  fs::remove(ruta);
+  const EjecucionElemento r =
+      EjecutaElemento(ElementosFabrica(), obra.dir.ruta(), "Muro cerramiento 01");
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(r.listado), original);
+}
+
+// A damaged "Fabrica.dat" at opening: the loader's one warning, the
+// defaults kept, nothing written.
+TEST_F(FrmMCerrTest, DamagedMasonryFileAtOpening) {
+  {
+    std::ofstream d(Obra("Fabrica.dat"), std::ios::binary);
+    d << "Zelvarin 4\t4.03\r\n\"txtFk\",\"1\"\r\n";
+  }
+  const std::string antes = LeeArchivo(Obra("Fabrica.dat").string());
+  auto w = Abre();
+  EXPECT_EQ(Cajas("#1701"), 1);
+  EXPECT_EQ((*w)("TxtQ", 0).Text(), "1");
+  EXPECT_EQ(LeeArchivo(Obra("Fabrica.dat").string()), antes);
+}
+
+TEST_F(FrmMCerrTest, ExtremeValuesGiveFiniteResultsOrARefusal) {
+  auto w = Abre();
+  PanoMano(*w);
+  prueba::BarridoDeCajas<FrmMCerr>(
+      *w, obra.rec,
+      [](const FrmMCerr& v) {
+        for (const char* n : {"TxtRes1", "TxtRes2"}) {
+          const std::string t = v.C(n).Text();
+          EXPECT_FALSE(prueba::MuestraNoFinito(t)) << n << " " << t;
+          EXPECT_FALSE(t.empty()) << n;
+        }
+        ASSERT_TRUE(v.UltimoResultado().has_value());
+        const ResultadoCerramiento& r = *v.UltimoResultado();
+        for (double x : {r.m, r.m2, r.MR1, r.MR2, r.SF1, r.SF2}) EXPECT_TRUE(std::isfinite(x));
+      },
+      7);
+}
+
+}  // namespace
+}  // namespace zv

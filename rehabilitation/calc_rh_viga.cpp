@@ -1,0 +1,180 @@
+#include "rehabilitation/calc_rh_viga.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "concrete/calc_viga.h"
+#include "concrete/viga_pasos.h"
+#include "core/app_error.h"
+#include "core/materiales.h"
+#include "core/mensajes.h"
+
+namespace zv {
+
+namespace {
+
+const char* const kFuenteRh = "Calc_Rh_viga";
+const char* const kFuentePeritajeRh = "Peritaje_Rh - Calc_viga";
+// Largest magnitude of a typed number, as the beam check's.
+constexpr double kRhMaximo = 1e6;
+// Bent-up bars count between 45 and 90 degrees to the axis: the range EHE
+// admits for shear reinforcement (art. 44.2.3.4.1), where the method's
+// 1/tan(alpha) stays below sin(alpha) + cos(alpha).
+constexpr double kAnguloMin = 45.0, kAnguloMax = 90.0;
+
+// The window's groups as the beam's: 0..8 keep their index, the left
+// cantilever's bars take the beam's left cantilever group and the right
+// one's the right; the second extra bottom layer has no beam group.
+int GrupoViga(int g) {
+  return g == kRhVoladizoIzq ? kInfVoladizoIzq : g == kRhVoladizoDer ? kInfVoladizoDer : g;
+}
+
+bool RhValido(double v) { return std::isfinite(v) && std::fabs(v) <= kRhMaximo; }
+
+// What the check refuses before the beam's own tests: numbers out of any
+// meaning, and the panel's factors.
+std::optional<Aviso> RhValidaPropios(const EntradaRhViga& e) {
+  std::vector<double> v = {e.angulo, e.gammaC, e.gammaS, e.gammaG, e.gammaQ};
+  for (const auto& g : e.grupos) v.insert(v.end(), {g.num, g.diametro});
+  for (const auto& g : e.barras_incl) v.insert(v.end(), {g.num, g.diametro});
+  std::vector<double> fuerzas(e.fuerzas.begin(), e.fuerzas.end());
+  fuerzas.insert(fuerzas.end(), e.fuerza_cercos.begin(), e.fuerza_cercos.end());
+  fuerzas.insert(fuerzas.end(), e.fuerza_incl.begin(), e.fuerza_incl.end());
+  v.insert(v.end(), fuerzas.begin(), fuerzas.end());
+  v.insert(v.end(), e.sep_incl.begin(), e.sep_incl.end());
+  for (double x : v)
+    if (!RhValido(x)) return Aviso{1697, {}};
+  if (!(e.gammaC > 0.0) || !(e.gammaS > 0.0) || !(e.gammaG > 0.0) || !(e.gammaQ > 0.0))
+    return Aviso{1925, {}};
+  for (const auto& g : e.grupos)
+    if (g.num < 0.0 || g.diametro < 0.0) return Aviso{7, {}};
+  for (const auto& g : e.barras_incl)
+    if (g.num < 0.0 || g.diametro < 0.0) return Aviso{7, {}};
+  for (double f : fuerzas)
+    if (f < 0.0) return Aviso{7, {}};
+  return std::nullopt;
+}
+
+std::optional<Aviso> RhValidaTrasViga(const EntradaRhViga& e) {
+  if (e.inclinadas) {
+    if (!(e.sep_incl[0] > 0.0) || !(e.sep_incl[1] > 0.0)) return Aviso{1786, {}};
+    if (!(e.angulo >= kAnguloMin && e.angulo <= kAnguloMax)) return Aviso{1924, {}};
+  }
+  // No cover is admissible for the exposure under either edition: an
+  // existing beam without cover is not checked.
+  if (e.viga.indice_recub == 9) return Aviso{1871, {}};
+  return std::nullopt;
+}
+
+// Bar lengths are shown to the centimetre, half up.
+double RhRedondea2(double v) { return std::trunc(100.0 * v + 0.5) / 100.0; }
+
+}  // namespace
+
+double RecubMecanicoRh(const EntradaRhViga& e) {
+  const double nominal = RecubNominalViga(e.viga.indice_recub);
+  if (e.por_fuerzas) return nominal + 0.01;
+  double dmax = 0.0;
+  for (int g = 1; g <= 6; ++g)
+    if (e.grupos[static_cast<size_t>(g)].activa)
+      dmax = std::max(dmax, e.grupos[static_cast<size_t>(g)].diametro / 1000.0);
+  const double dc = std::max(e.viga.cercos[0].diametro, e.viga.cercos[2].diametro) / 1000.0;
+  return nominal + dc + dmax / 2.0;
+}
+
+ResultadoRhViga Calc_Rh_viga(const EntradaRhViga& e, const DatosPlanta& obra, int ehe,
+                             int unidades) {
+  ResultadoRhViga r;
+  if (auto rechazo = RhValidaPropios(e)) {
+    r.rechazo = *rechazo;
+    return r;
+  }
+  const double uf = unidades == kSistemaSI ? 10.0 : 1.0;
+  const float fyd = static_cast<float>(e.viga.fyk / e.gammaS);
+
+  // The beam's groups from the window's, and every force As fyd.
+  EntradaViga viga = e.viga;
+  FuerzasDadas f;
+  const auto fuerza = [&](int g) {
+    const GrupoBarras& b = e.grupos[static_cast<size_t>(g)];
+    return e.por_fuerzas ? e.fuerzas[static_cast<size_t>(g)] / uf
+                         : AreaBarras(b.num, b.diametro, fyd);
+  };
+  for (int g = 0; g < kRhGrupos; ++g) {
+    if (g == kRhInfExtra2) continue;
+    const size_t k = static_cast<size_t>(GrupoViga(g));
+    viga.barras[k] = e.grupos[static_cast<size_t>(g)];
+    const bool con_tick = (g >= 1 && g <= 6) || g == kInfRefuerzo;
+    if (!con_tick) viga.barras[k].activa = true;
+    f.grupo[k] = fuerza(g);
+  }
+  if (e.grupos[kRhInfExtra2].activa) f.inf_extra = fuerza(kRhInfExtra2);
+  for (size_t z = 0; z < 3; ++z)
+    f.cercos[z] = e.por_fuerzas ? e.fuerza_cercos[z] / uf
+                                : 2.0 * AreaBarras(viga.cercos[z].num, viga.cercos[z].diametro, fyd);
+  BarrasInclinadas bi;
+  const auto incl = [&](size_t j) {
+    return e.por_fuerzas ? e.fuerza_incl[j] / uf
+                         : AreaBarras(e.barras_incl[j].num, e.barras_incl[j].diametro, fyd);
+  };
+  bi.FIzq = incl(0);
+  bi.FDer = incl(1);
+  bi.SepIzq = e.sep_incl[0];
+  bi.SepDer = e.sep_incl[1];
+  bi.angulo = e.angulo;
+
+  if (auto rechazo = ValidaEntradaViga(viga, obra, ehe, unidades, &f)) {
+    r.rechazo = *rechazo;
+    return r;
+  }
+  if (auto rechazo = RhValidaTrasViga(e)) {
+    r.rechazo = *rechazo;
+    return r;
+  }
+
+  MaterialesDados m;
+  m.gammaC = e.gammaC;
+  m.gammaS = e.gammaS;
+  m.gammaG = e.gammaG;
+  m.gammaQ = e.gammaQ;
+  m.recub = RecubMecanicoRh(e);
+  PasosViga p{viga, obra, ehe, uf, r};
+  p.dados = &m;
+  p.fuerzas = &f;
+  p.inclinadas = e.inclinadas ? &bi : nullptr;
+  p.fuente_peritaje = kFuentePeritajeRh;
+  p.fisuracion = !e.por_fuerzas;
+  if (auto rechazo = p.Calcula()) {
+    const Aviso a = *rechazo;
+    r = ResultadoRhViga{};
+    r.rechazo = a;
+    return r;
+  }
+  for (double& l : r.LongBarras) l = RhRedondea2(l);
+
+  const int continuos = (viga.extremo_izq == kExtremoContinuo) +
+                        (viga.extremo_der == kExtremoContinuo);
+  r.TipoApoyos = 1 + continuos;
+  r.KEsbeltez = continuos == 0 ? 1.0 : continuos == 1 ? 1.3 : 1.5;
+  r.CortInclIzq = p.VsuInclIzq;
+  r.CortInclDer = p.VsuInclDer;
+  r.sin_fisuracion = e.por_fuerzas;
+  for (double v : {r.CortInclIzq, r.CortInclDer}) Finite(v, kFuenteRh);
+  for (double v : r.LongBarras) Finite(v, kFuenteRh);
+  r.calculado = true;
+  return r;
+}
+
+TextosResultadoViga TextosResultadoRh(const ResultadoRhViga& r) {
+  TextosResultadoViga t = TextosResultado(r);
+  if (r.calculado && r.sin_fisuracion) t.TxtRes4 = Msg(1391);
+  return t;
+}
+
+std::vector<std::string> TextosAvisosRh(const ResultadoRhViga& r) {
+  return TextosAvisosViga(r.avisos, true);
+}
+
+}  // namespace zv

@@ -1,0 +1,84 @@
+#pragma once
+// The check of one span of an existing reinforced-concrete beam: measured
+// strengths, the reinforcement that is in it (as bars or as the forces
+// As fyd the engineer measured), bent-up bars, and the reduced partial
+// factors of the safety-coefficient panel. It runs the continuous beam's
+// steps (concrete/viga_pasos.h) with what an existing beam gives in place of
+// the catalogue's materials and bar areas.
+// A pure function of its input and the floor's work data.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "concrete/viga_entrada.h"
+#include "concrete/viga_textos.h"
+#include "core/datos_planta.h"
+
+namespace zv {
+
+// The window's twelve bar groups.
+inline constexpr int kRhGrupos = 12;
+inline constexpr int kRhInfExtra2 = 9;        // second extra bottom layer of the span
+inline constexpr int kRhVoladizoDer = 10;     // bars of the right cantilever
+inline constexpr int kRhVoladizoIzq = 11;     // bars of the left cantilever
+
+struct EntradaRhViga {
+  // The beam as the window gives it: geometry, loads (unfactored, in the
+  // work's unit system), stirrup zones (count and diameter of the pickers,
+  // and the spacing of the mode in use), cover index, exposure and
+  // partition as for the continuous beam; `fck` and `fyk` the measured
+  // strengths (typed MPa x 100, t/m2). Its `control` and `barras` are not
+  // read: the groups below replace them.
+  EntradaViga viga;
+  // Groups 0 top, 1..3 and 4..6 extra top over the left and right support,
+  // 7 bottom, 8 and 9 extra bottom in the span, 10 right cantilever, 11 left
+  // cantilever; `activa` is the tick of 1..6, 8 and 9. Count and diameter
+  // (mm) of the pickers, whose diameters the bar lengths read in either mode.
+  std::array<GrupoBarras, kRhGrupos> grupos{};
+  // "Dar cuantías": the forces As fyd typed per group and per stirrup (both
+  // legs), in t or kN after the unit system; the cracking check is not made.
+  bool por_fuerzas = false;
+  std::array<double, kRhGrupos> fuerzas{};
+  std::array<double, 3> fuerza_cercos{};
+  // "Barras inclinadas": angle (degrees), per end (0 left, 1 right) the bars
+  // of one set or its typed force, and the spacing (cm).
+  bool inclinadas = false;
+  double angulo = 45;
+  std::array<GrupoBarras, 2> barras_incl{};
+  std::array<double, 2> fuerza_incl{};
+  std::array<double, 2> sep_incl{};
+  // The panel's factors as it left them (PanelCoef::GammaC() ...).
+  double gammaC = 1.5, gammaS = 1.15, gammaG = 1.5, gammaQ = 1.6;
+};
+
+struct ResultadoRhViga : ResultadoViga {
+  // The supports' continuity code of the deflection rules: 1 no continuous
+  // neighbour, 2 one, 3 both, with the slenderness factor K 1, 1.3, 1.5
+  // (TipoTramo keeps the four-valued code).
+  int TipoApoyos = 1;
+  double KEsbeltez = 1;
+  // Bent-up bars' share of Vsu at each end (t).
+  double CortInclIzq = 0, CortInclDer = 0;
+  // Forces given: no crack check was made.
+  bool sin_fisuracion = false;
+};
+
+// Refuses, with a message number and nothing computed, any input the check
+// cannot work on; otherwise checks the beam. `ehe` is 1998 or 2008,
+// `unidades` the unit system of the work (loads and typed forces in kN are
+// divided by 10).
+ResultadoRhViga Calc_Rh_viga(const EntradaRhViga& e, const DatosPlanta& obra, int ehe,
+                             int unidades);
+
+// The mechanical cover the check works with (m): the nominal one plus the
+// larger end-zone stirrup and half the largest ticked extra top bar; with
+// forces given, the nominal one plus 1 cm.
+double RecubMecanicoRh(const EntradaRhViga& e);
+
+// The result boxes: TxtRes4 is Msg(1391) when no crack check was made.
+TextosResultadoViga TextosResultadoRh(const ResultadoRhViga& r);
+// The warnings' texts in the check's order, as the box and the listing show
+// them (the shares of a minimum without the zero before the point).
+std::vector<std::string> TextosAvisosRh(const ResultadoRhViga& r);
+
+}  // namespace zv

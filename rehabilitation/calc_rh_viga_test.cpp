@@ -1,0 +1,459 @@
+#include "rehabilitation/calc_rh_viga.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "concrete/calc_viga.h"
+#include "concrete/viga_textos.h"
+#include "core/ehe_cortante.h"
+#include "core/ehe_servicio.h"
+#include "core/globales.h"
+#include "rehabilitation/calc_rh_viga_prueba.h"
+
+namespace zv {
+namespace {
+
+using prueba::PlantaVivienda;
+using prueba::RhVigaA;
+using prueba::RhVigaB;
+using prueba::RhVigaC;
+
+std::vector<int> Numeros(const ResultadoViga& r) {
+  std::vector<int> v;
+  for (const auto& a : r.avisos) v.push_back(a.msg);
+  return v;
+}
+
+class CalcRhViga : public ::testing::Test {
+ protected:
+  prueba::MensajesMarcados marcas_;
+  std::string sep_ = SepDecimal;
+  void SetUp() override { SepDecimal = "."; }
+  void TearDown() override { SepDecimal = sep_; }
+};
+
+// The three beams worked by hand from EHE. Floor: permanent 0.55, variable
+// 0.20 t/m2, category A (psi2 0.3, psi1 - psi2 0.2).
+TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
+  {
+    // (a) gamma = (1.5*0.20 + 1.35*0.55)/0.75 = 1.39; fcd = 2500/1.5 =
+    // 1666.67, fyd = 41000/1.15 = 35652.17; r = 0.030 + 0.008 = 0.038,
+    // d = 0.462. Top 2 o 12: 2.26195e-4 m2 * fyd = 8.0643 t; bottom 3 o 16:
+    // 21.5049 t. Block: Nc = 0.30*1666.67 = 500 t/m, ylim = 0.8*0.462/
+    // (1 + 35652.17/73500) = 0.2489. Support: y = 0.01613, Mu = (0.462 -
+    // 0.00806)*8.0643 = 3.6607, + 1.39*1*0.3^2/8 = 3.6763. Span: y = 0.0430,
+    // Mu = (0.462 - 0.0215)*21.5049 = 9.4728. M0d = 1.39*25/8 = 4.34375:
+    // (3.6763 + 9.4728)/4.34375 = 3.027.
+    // Shear: Vd = 1.39*(2.5 - 0.612) = 2.6243; xi = 1 + sqrt(0.2/0.462) =
+    // 1.6580; rho = 0.001632; Vcu = 10*1.658*(2500*0.001632)^(1/3)*0.1386 =
+    // 3.6719; stirrup 2*5.0265e-5*fyd = 3.5842 t (fyd below 41000 t/m2:
+    // not capped), Vsu = 0.9*0.462*3.5842*100/15 = 9.9353;
+    // (3.6719 + 9.9353)/2.6243 = 5.185.
+    // Deflection: M0 = 3.125 < Mf = 2*0.37*25^(2/3)*100*0.003125/0.5 =
+    // 3.954, so Ie = Ig = 0.003125; E = 850000*33^(1/3) = 2726404;
+    // delta = 5*1*625/(384*E*Ig) = 9.5517e-4 m; lambda = 1/(1 + 50*0.001632)
+    // = 0.92456; ages 28, 90, 90, 180 days with xi(90) = 1.0, xi(180) =
+    // 1.2 (EscalonesCarga 8..10): active = delta*(0.4*lambda*(2 - 1.0) +
+    // 0.1333*(lambda*(2 - 1.0) + 1) + 0.2*(lambda*(2 - 1.0) + 1) +
+    // 0.08*(lambda*(2 - 1.2) + 1) + 0.0533) = delta*1.20385 = 1.14988e-3 m:
+    // 5/1.14988e-3 = 4348.3 -> "1/4348".
+    // Minimums: 0.04*0.15*1666.67 = 10 t > 8.0643 (80.64 %), 0.0033*0.15*
+    // fyd = 17.648 t (45.69 %) at both supports (columns): 441, 442, 446, 447.
+    const ResultadoRhViga r = Calc_Rh_viga(RhVigaA(), PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.CoefMayPonderado, 1.39, 1e-9);
+    EXPECT_NEAR(r.Recub, 0.038, 1e-12);
+    EXPECT_NEAR(r.MomUltIzq, 3.6763, 2e-3);
+    EXPECT_NEAR(r.MomUltVano, 9.4728, 2e-3);
+    EXPECT_NEAR(r.CoefFlexion, 3.027, 1e-3);
+    EXPECT_NEAR(r.CortHormIzq, 3.6719, 1e-3);
+    EXPECT_NEAR(r.CortCercosIzq, 9.9353, 2e-3);
+    EXPECT_NEAR(r.CoefCortante, 5.185, 1e-3);
+    EXPECT_NEAR(r.FlechaActiva, 1.14988e-3, 2e-8);
+    EXPECT_EQ(TextosResultadoRh(r).TxtRes3, "1/4348");
+    EXPECT_EQ(TextosResultadoRh(r).TxtRes4, Msg(962));
+    EXPECT_EQ(r.TipoApoyos, 1);
+    EXPECT_EQ(r.KEsbeltez, 1.0);
+    EXPECT_EQ(Numeros(r), (std::vector<int>{441, 442, 446, 447}));
+    ASSERT_EQ(r.avisos[0].valores.size(), 1u);
+    EXPECT_NEAR(r.avisos[0].valores[0], 80.64, 1e-9);
+    EXPECT_NEAR(r.avisos[2].valores[0], 45.69, 1e-9);
+  }
+  {
+    // (b) SI: q = 20/10 = 2 t/m, forces /10: top 10 + 5 = 15 t at each
+    // support, bottom 20 t, stirrup 2 t. gamma = (1.6*0.2 + 1.5*0.55)/0.75
+    // = 1.52667; fcd = 1166.67, fyd = 19130.43, CoefFcd 0.85 (EHE-98);
+    // r = 0.030 + 0.010 = 0.040, d = 0.46. Nc = 0.3*0.85*1166.67 = 297.5.
+    // Support: y = 0.0504, Mu = (0.46 - 0.0252)*15 = 6.5218, + 1.52667*2*
+    // 0.09/8 = 6.5562. Span: Mu = (0.46 - 0.0336)*20 = 8.5277. M0d =
+    // 1.52667*2*36/8 = 13.74; (6.5562 + 8.5277)/13.74 = 1.098.
+    // Continuous ends: 8/9*13.74 = 12.213 > 6.556 at both: 449, 450.
+    // Shear: Vd = 1.52667*(6 - 2*0.61) = 7.2975; xi = 1 + sqrt(0.2/0.46) =
+    // 1.6594 (no cap in EHE-98); rho = 15/19130.43/0.138 = 0.005682; Vcu =
+    // 10*1.6594*(1750*0.005682)^(1/3)*0.138 = 4.9242; Vsu = 0.9*0.46*2*
+    // 100/15 = 5.52; (4.9242 + 5.52)/7.2975 = 1.431.
+    // fck 17.5 < 25: 1694; capacities: no crack check, 1390 last.
+    const ResultadoRhViga r = Calc_Rh_viga(RhVigaB(), PlantaVivienda(), 1998, kSistemaSI);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.FuerzaArmSup + r.FuerzaRefIzq, 15.0, 1e-12);
+    EXPECT_NEAR(r.FuerzaArmInf, 20.0, 1e-12);
+    EXPECT_NEAR(r.Recub, 0.04, 1e-12);
+    EXPECT_NEAR(r.MomExtIzq, 12.2133, 1e-3);
+    EXPECT_NEAR(r.MomUltIzq, 6.5562, 2e-3);
+    EXPECT_NEAR(r.MomUltVano, 8.5277, 2e-3);
+    EXPECT_NEAR(r.CoefFlexion, 1.098, 1e-3);
+    EXPECT_NEAR(r.CortHormIzq, 4.9242, 1e-3);
+    EXPECT_NEAR(r.CortCercosIzq, 5.52, 1e-9);
+    EXPECT_NEAR(r.CoefCortante, 1.431, 1e-3);
+    EXPECT_EQ(r.TipoApoyos, 3);
+    EXPECT_EQ(r.KEsbeltez, 1.5);
+    EXPECT_EQ(r.TipoTramo, 4);
+    EXPECT_TRUE(r.sin_fisuracion);
+    EXPECT_EQ(TextosResultadoRh(r).TxtRes4, Msg(1391));
+    const std::vector<int> n = Numeros(r);
+    ASSERT_GE(n.size(), 4u);
+    EXPECT_EQ((std::vector<int>{n[0], n[1], n[2]}), (std::vector<int>{449, 450, 1694}));
+    EXPECT_EQ(n.back(), 1390);
+  }
+  {
+    // (c) gamma 1.39; fyd = 51000/1.15 = 44347.83; r = 0.030 + 0.008 +
+    // 0.016/2 = 0.046, d = 0.454. RL = RR = 6 t (symmetric), M0 = 6*3 -
+    // 1.5*2*2 - 1*1 - 2*1/2 = 10, M0d = 13.9. Forces: 2 o 16 = 17.8333 t,
+    // 2 o 12 = 10.0314 t, 3 o 16 = 26.7500 t.
+    // Left support T = 35.6666: Mu = (0.454 - 35.6666/1000)*35.6666 =
+    // 14.9205 (Nc = 500), + 1.39*1.5*0.09/8 = 14.9440. Right T = 27.8646:
+    // 11.8741 + 0.0235 = 11.8975. Span: (0.454 - 0.02675)*26.75 = 11.4289.
+    // (14.9440 + 11.8975)/2 + 11.4289 = 24.8497; /13.9 = 1.788.
+    // Cantilever: M = 1.5*1.5^2/2 + 1*1.5 = 3.1875; 14.9205/(1.39*3.1875)
+    // = 3.368, above the span's: the beam's 1.788.
+    // Right end continuous: 8/9*13.9 = 12.356 > 11.8975: 450.
+    // Shear at d (x = 0.604): 1.39*(6 - 1.5*0.604) = 7.0807 at both ends.
+    // xi = 1.6637; stirrup 2*5.0265e-5*44347.83 = 4.4583 t, its steel
+    // capped at 41000 t/m2: 4.4583*41000/44347.83 = 4.1218, Vsu = 0.9*0.454*
+    // 4.1218*100/15 = 11.2277; bent-up o 16: 2.0106e-4*44347.83 = 8.9166
+    // capped to 8.2435, 0.9*0.454*8.2435*100/50/tan 45 = 6.7366. Left:
+    // Vcu = 10*1.6637*(2500*35.6666/44347.83/0.1362)^(1/3)*0.1362 = 5.5587,
+    // (5.5587 + 17.9643)/7.0807 = 3.322; right rho from 27.8646: Vcu =
+    // 5.1216..., coefficient 3.26 (0.98 of the left: no 459).
+    // Transverse bending: Mt = 1.39*6*0.1^3/(16*0.3) = 0.0017 m*t, far below
+    // the stirrups' capacity: no 911/912.
+    const ResultadoRhViga r = Calc_Rh_viga(RhVigaC(), PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.Recub, 0.046, 1e-12);
+    EXPECT_NEAR(r.MomMaxIso, 13.9, 1e-9);
+    EXPECT_NEAR(r.MomVolIzq, 3.1875, 1e-12);
+    EXPECT_NEAR(r.CoefFlexionVano, 1.788, 1e-3);
+    EXPECT_NEAR(r.CoefVolIzq, 3.368, 1e-3);
+    EXPECT_NEAR(r.CoefFlexion, 1.788, 1e-3);
+    EXPECT_NEAR(r.CortInclIzq, 6.7366, 1e-3);
+    EXPECT_NEAR(r.CortInclDer, 6.7366, 1e-3);
+    EXPECT_NEAR(r.CortCercosIzq, 17.9643, 2e-3);
+    EXPECT_NEAR(r.CoefCortIzq, 3.322, 1e-3);
+    EXPECT_NEAR(r.CoefCortDer, 3.26, 1e-3);
+    EXPECT_NEAR(r.CoefCortante, 3.26, 1e-3);
+    EXPECT_FALSE(r.LbFlexTrans);
+    EXPECT_EQ(r.TipoTramo, 2);
+    EXPECT_EQ(r.TipoApoyos, 2);
+    EXPECT_EQ(r.KEsbeltez, 1.3);
+    const std::vector<int> n = Numeros(r);
+    ASSERT_FALSE(n.empty());
+    EXPECT_EQ(n[0], 450);
+  }
+}
+
+// The reduced factors and the measured steel reach the minimum rules: with
+// a measured fyk of 220 N/mm2 the B 400 S ratio 0.0033 applies, with
+// 510 N/mm2 the B 500 S 0.0028.
+TEST_F(CalcRhViga, CuantiaGeometricaDelAceroMedido) {
+  for (const auto& [fyk, rho] : {std::pair{22000.0, 0.0033}, {41000.0, 0.0033},
+                                 {51000.0, 0.0028}}) {
+    EntradaRhViga e = RhVigaA();
+    e.viga.fyk = fyk;
+    e.grupos[kInfContinua] = {2, 10, true};
+    const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << fyk;
+    // 448: bottom 2 o 10 = 1.5708e-4 m2 * fyd against rho*0.15*fyd: the
+    // share is 1.5708e-4/(rho*0.15), cut to 0.01 %.
+    const double pct = std::trunc(10000.0 * 1.5708e-4 / (rho * 0.15)) / 100.0;
+    bool visto = false;
+    for (const auto& a : r.avisos)
+      if (a.msg == 448) {
+        visto = true;
+        EXPECT_NEAR(a.valores.at(0), pct, 0.011) << fyk;
+      }
+    EXPECT_TRUE(visto) << fyk;
+  }
+}
+
+// Inclined bars count only while ticked; a typed force counts capped at
+// 41000 t/m2 as the stirrups' steel.
+TEST_F(CalcRhViga, BarrasInclinadasEnElCortante) {
+  EntradaRhViga e = RhVigaC();
+  e.inclinadas = false;
+  const ResultadoRhViga sin = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(sin.calculado);
+  EXPECT_EQ(sin.CortInclIzq, 0.0);
+  EXPECT_NEAR(sin.CortCercosIzq, 11.2277, 2e-3);
+  // At 60 degrees: 6.7366 * tan 45 / tan 60 = 3.8894.
+  e.inclinadas = true;
+  e.angulo = 60;
+  const ResultadoRhViga r60 = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r60.calculado);
+  EXPECT_NEAR(r60.CortInclIzq, 3.8894, 1e-3);
+  EXPECT_NEAR(r60.CortCercosIzq, 11.2277 + 3.8894, 3e-3);
+}
+
+// Load analysis: q = 1 t/m on L = 6 m: M0 = 6^2/8 = 4.5, RL = RR = 3,
+// stations every 6/300 = 0.02 m, left face 3 - 1*0.30/2 = 2.85 (all before
+// the factor); two segments with a = L keep the first (151 stations), three
+// with a + b = L the first two (202); category G: psi 0, 0, 0.
+TEST_F(CalcRhViga, AnalisisDeCargas) {
+  EntradaRhViga e = RhVigaA();
+  e.viga.luz = 6.0;
+  ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  const double g = r.CoefMayPonderado;
+  EXPECT_NEAR(r.MomMaxIso / g, 4.5, 1e-12);
+  EXPECT_NEAR(r.RA, 3.0, 1e-12);
+  EXPECT_NEAR(r.RB, 3.0, 1e-12);
+  EXPECT_NEAR(r.estaciones[1].second - r.estaciones[0].second, 0.02, 1e-12);
+  EXPECT_NEAR(r.CortApoyoIzq / g, 2.85, 1e-12);
+
+  e.viga.tramos_carga = 2;
+  e.viga.long_carga1 = 6.0;
+  r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.estaciones.size(), 151u);
+  e.viga.tramos_carga = 3;
+  e.viga.long_carga1 = 4.0;
+  e.viga.long_carga2 = 2.0;
+  r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.estaciones.size(), 202u);
+
+  DatosPlanta o = PlantaVivienda();
+  o.categoria_uso = "G";
+  r = Calc_Rh_viga(RhVigaA(), o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.Psi0, 0.0);
+  EXPECT_EQ(r.Psi1, 0.0);
+  EXPECT_EQ(r.Psi2, 0.0);
+  EXPECT_EQ(r.escalones[5], 0.0);
+  EXPECT_EQ(r.escalones[6], 0.0);
+}
+
+// The support-moment warnings: a right cantilever of 3 m with 5 t at its
+// tip carries 1*9/2 + 5*3 = 19.5 m*t, 1.39*19.5 = 27.1 against a support
+// capacity of 3.66: 440 for the cantilever and 450 for the support; the
+// simple span on point supports with top bars warns of neither (the
+// listing's run without warnings).
+TEST_F(CalcRhViga, MomentosSobreLosApoyos) {
+  EntradaRhViga e = RhVigaA();
+  e.viga.extremo_der = kExtremoVoladizo;
+  e.viga.long_der = 3.0;
+  e.viga.P_voladizo_der = 5.0;
+  const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  const std::vector<int> n = Numeros(r);
+  EXPECT_EQ(n.front(), 440);
+  EXPECT_NE(std::find(n.begin(), n.end(), 450), n.end());
+  EXPECT_EQ(std::find(n.begin(), n.end(), 449), n.end());
+}
+
+// The reused rules on this Part's examples.
+TEST_F(CalcRhViga, ReglasReutilizadas) {
+  // Coefficients to three decimals, half up.
+  EXPECT_NEAR(RedondeaCoef(1.2346), 1.235, 1e-12);
+  EXPECT_NEAR(RedondeaCoef(0.9994), 0.999, 1e-12);
+  // Warning texts: the share " .5", the fraction "3" / "4", the spacing
+  // " 30" between 451 and 452.
+  EXPECT_EQ(TextoAvisoViga({441, {0.5}}, true), "#441    ( .5% )");
+  EXPECT_EQ(TextoAvisoViga({446, {80.64}}, true), "#446( 80.64% )");
+  EXPECT_EQ(TextoAvisoViga({444, {3}}, true), "#4443#445");
+  EXPECT_EQ(TextoAvisoViga({444, {4}}, true), "#4444#445");
+  EXPECT_EQ(TextoAvisoViga({451, {30}}, true), "#451 30#452");
+  // d = 0.5 with V < Vu1/5: 0.80*50 = 40 (EHE-98), 0.75*50 = 37.5
+  // (EHE-08), both at most 30 cm.
+  EXPECT_EQ(SeparacionMaxCercos(1.0, 100.0, 0.5, 1998), 30.0);
+  EXPECT_EQ(SeparacionMaxCercos(1.0, 100.0, 0.5, 2008), 30.0);
+  // rho above 2 % counts as 2 %.
+  EXPECT_EQ(CortanteHormigon(0.3, 0.5, 2500, 0.05, 1998),
+            CortanteHormigon(0.3, 0.5, 2500, 0.02, 1998));
+  // Unbalanced ends: 0.80 against 1.00 either way; 0.95 is within 0.9.
+  for (const auto& [izq, der, msg] :
+       {std::tuple{1.0, 0.8, 459}, {0.8, 1.0, 460}, {1.0, 0.95, 0}}) {
+    std::vector<Aviso> a;
+    CombinaCortante(izq, der, a);
+    if (msg == 0) {
+      EXPECT_TRUE(a.empty());
+    } else {
+      ASSERT_EQ(a.size(), 1u);
+      EXPECT_EQ(a[0].msg, msg);
+    }
+  }
+  // EHE-98 table: B 400 S simply supported, rho 0.008: 18 + 0.5*(25 - 18)
+  // = 21.5; B 500 S both ends continuous, rho 0.015: 20.
+  EXPECT_NEAR(EsbeltezTabla(1, 0.008, 41000), 21.5, 1e-12);
+  EXPECT_NEAR(EsbeltezTabla(3, 0.015, 51000), 20.0, 1e-12);
+  // EHE-08, fck 25, rho = rho0 = 0.005: 11 + 1.5*5 = 18.5, * 51000/41000.
+  bool separadas = false;
+  EXPECT_NEAR(EsbeltezFormula(1.0, 0.005, 0.0, 2500, 41000, separadas), 18.5 * 51000 / 41000,
+              1e-9);
+  // Crack limits: "I + E" 0.4; IIa with Qc 0.1.
+  EXPECT_FLOAT_EQ(AberturaMaxima(0, 6), 0.4f);
+  EXPECT_FLOAT_EQ(AberturaMaxima(1, 3), 0.1f);
+}
+
+// Crack widths over the supports: the diameter of the continuous top bars
+// stands where no extra group is ticked, and a single top bar (no spacing)
+// still gives a finite width.
+TEST_F(CalcRhViga, FisuracionSobreApoyos) {
+  const ResultadoRhViga r = Calc_Rh_viga(RhVigaA(), PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.DiamMaxApoyoIzq, 12.0);
+  EXPECT_EQ(r.DiamMaxApoyoDer, 12.0);
+  EntradaRhViga e = RhVigaA();
+  e.grupos[kSupContinua] = {1, 16, true};
+  const ResultadoRhViga u = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(u.calculado);
+  EXPECT_TRUE(std::isfinite(u.AberturaApoyoIzq));
+  EXPECT_GT(u.AberturaApoyoIzq, 0.0f);
+}
+
+// Each refusal comes with nothing computed.
+TEST_F(CalcRhViga, RechazosSinCalculo) {
+  struct Caso {
+    const char* nombre;
+    void (*cambia)(EntradaRhViga&, DatosPlanta&, int&);
+    int msg;
+  };
+  const Caso casos[] = {
+      {"span 0", [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.luz = 0; }, 1680},
+      {"width 0", [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.ancho = 0; }, 1681},
+      {"depth within the cover",
+       [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.canto = 3.8; }, 1682},
+      {"fck 0", [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.fck = 0; }, 1691},
+      {"fyk 0", [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.fyk = 0; }, 1691},
+      {"floor without loads",
+       [](EntradaRhViga&, DatosPlanta& o, int&) {
+         o.peso_propio = o.concargas = o.sobrecarga = o.tabiqueria = 0;
+       },
+       1684},
+      {"use category H", [](EntradaRhViga&, DatosPlanta& o, int&) { o.categoria_uso = "H"; },
+       1690},
+      {"a > L",
+       [](EntradaRhViga& e, DatosPlanta&, int&) {
+         e.viga.tramos_carga = 2;
+         e.viga.long_carga1 = 5.5;
+       },
+       1683},
+      {"a + b > L",
+       [](EntradaRhViga& e, DatosPlanta&, int&) {
+         e.viga.tramos_carga = 3;
+         e.viga.long_carga1 = 3;
+         e.viga.long_carga2 = 2.5;
+       },
+       1683},
+      {"cantilever of length 0",
+       [](EntradaRhViga& e, DatosPlanta&, int&) {
+         e.viga.extremo_izq = kExtremoVoladizo;
+         e.viga.long_izq = 0;
+       },
+       1685},
+      {"cantilever without face shear",
+       [](EntradaRhViga& e, DatosPlanta&, int&) {
+         e.viga.extremo_der = kExtremoVoladizo;
+         e.viga.long_der = 0.1;
+         e.viga.P_voladizo_der = 0;
+       },
+       1695},
+      {"stirrup spacing 0",
+       [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.cercos[1].separacion = 0; }, 1688},
+      {"slab spans summing 0",
+       [](EntradaRhViga& e, DatosPlanta&, int&) {
+         e.viga.flexion_transversal = true;
+         e.viga.luz_forjado_izq = e.viga.luz_forjado_der = 0;
+       },
+       1689},
+      {"no top force at the left support",
+       [](EntradaRhViga& e, DatosPlanta&, int&) {
+         e.por_fuerzas = true;
+         e.fuerzas = {0, 0, 0, 0, 30, 0, 0, 20, 0, 0, 0, 0};
+         e.grupos[4].activa = true;
+         e.fuerza_cercos = {5, 5, 5};
+       },
+       1686},
+      {"no bottom force",
+       [](EntradaRhViga& e, DatosPlanta&, int&) { e.grupos[kInfContinua] = {0, 16, true}; },
+       1687},
+      {"shear at d not positive",
+       [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.luz = 1.0; }, 1692},
+      {"gamma c 0", [](EntradaRhViga& e, DatosPlanta&, int&) { e.gammaC = 0; }, 1925},
+      {"gamma s negative", [](EntradaRhViga& e, DatosPlanta&, int&) { e.gammaS = -1.15; },
+       1925},
+      {"inclined spacing 0",
+       [](EntradaRhViga& e, DatosPlanta&, int&) {
+         e.inclinadas = true;
+         e.sep_incl = {0, 10};
+       },
+       1786},
+      {"inclined at 30 degrees",
+       [](EntradaRhViga& e, DatosPlanta&, int&) {
+         e.inclinadas = true;
+         e.sep_incl = {10, 10};
+         e.angulo = 30;
+       },
+       1924},
+      {"inclined at 0 degrees",
+       [](EntradaRhViga& e, DatosPlanta&, int&) {
+         e.inclinadas = true;
+         e.sep_incl = {10, 10};
+         e.angulo = 0;
+       },
+       1924},
+      {"cover NO under EHE-98",
+       [](EntradaRhViga& e, DatosPlanta&, int& ehe) {
+         e.viga.indice_recub = 9;
+         ehe = 1998;
+       },
+       1871},
+      {"cover NO under EHE-08",
+       [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.indice_recub = 9; }, 1871},
+      {"negative typed force",
+       [](EntradaRhViga& e, DatosPlanta&, int&) {
+         e.por_fuerzas = true;
+         e.fuerzas[kInfContinua] = -20;
+       },
+       7},
+      {"negative load", [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.q1 = -1; }, 1693},
+      {"huge strength", [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.fck = 1e12; }, 1697},
+      {"huge typed force",
+       [](EntradaRhViga& e, DatosPlanta&, int&) {
+         e.por_fuerzas = true;
+         e.fuerzas[0] = 1e300;
+       },
+       1697},
+      {"non-finite factor",
+       [](EntradaRhViga& e, DatosPlanta&, int&) { e.gammaQ = std::nan(""); }, 1697},
+  };
+  for (const Caso& c : casos) {
+    EntradaRhViga e = RhVigaA();
+    DatosPlanta o = PlantaVivienda();
+    int ehe = 2008;
+    c.cambia(e, o, ehe);
+    const ResultadoRhViga r = Calc_Rh_viga(e, o, ehe, kSistemaTecnico);
+    EXPECT_FALSE(r.calculado) << c.nombre;
+    EXPECT_EQ(r.rechazo.msg, c.msg) << c.nombre;
+    EXPECT_TRUE(r.avisos.empty()) << c.nombre;
+    EXPECT_EQ(r.CoefFlexion, 0.0) << c.nombre;
+  }
+}
+
+}  // namespace
+}  // namespace zv

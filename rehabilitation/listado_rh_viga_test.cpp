@@ -1,0 +1,310 @@
+#include "rehabilitation/listado_rh_viga.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/globales.h"
+#include "concrete/listado_vigas_partes.h"
+#include "listing/lector_rtf.h"
+#include "rehabilitation/calc_rh_viga_prueba.h"
+#include "rehabilitation/panel_coef_prueba.h"
+#include "tests/support/carpeta_temporal.h"
+#include "tests/support/listado_marcado.h"
+#include "tests/support/obra_prueba.h"
+#include "tests/support/pack_espanol.h"
+
+namespace zv {
+namespace {
+
+using listado::Linea;
+using prueba::FrmPruebaCoef;
+using prueba::PlantaVivienda;
+
+TextosVentanaViga Textos() {
+  TextosVentanaViga t;
+  t.titulo = "Viga {1}";
+  t.planta = "Planta 1";
+  t.particion = "Tabiques";
+  t.ambiente_general = "I ";
+  t.ambiente_especifico = "   ";
+  return t;
+}
+
+// The panel's block with "No usar reducciones" ticked under EHE-08 (the
+// panel's defaults: 1.5, 1.15, 1.35, 1.5), as its own tests write it.
+std::vector<Linea> PanelMarcado() {
+  return {{"Tit3", "Reducci\xC3\xB3n aceptable de la capacidad resistente (%)", ""},
+          {"Tex1", "TIPO DE INFORMACI\xC3\x93N", "Semiprobabilista"},
+          {"Tex1", "No usar reducciones", " "},
+          {"Tit3", "Coeficientes de seguridad a utilizar", ""},
+          {"Tex1", "Normativa a aplicar", "EHE-08"},
+          {"Tex1", "Minoraci\xC3\xB3n del hormig\xC3\xB3n", "1#5"},
+          {"Tex1", "Minoraci\xC3\xB3n del acero", "1#15"},
+          {"Tex1", "Coeficientes b\xC3\xA1sicos de mayoraci\xC3\xB3n", " "},
+          {"Tex1", "Cargas permanentes", "1#35"},
+          {"Tex1", "Cargas variables", "1#5"},
+          {"Tex1", "Coeficientes de mayoraci\xC3\xB3n corregidos", " "},
+          {"Tex1", "Cargas permanentes", "1#35"},
+          {"Tex1", "Cargas variables", "1#5"}};
+}
+
+class ListadoRhViga : public prueba::ListadoMarcadoPrueba {
+ protected:
+  ListadoRhViga() : obra({.sep_decimal = GetParam()}) { w.Abre(); }
+  // The panel ticked, its factors into the beam as the window hands them.
+  EntradaRhViga ConPanel(EntradaRhViga e) {
+    e.gammaC = w.panel.GammaC();
+    e.gammaS = w.panel.GammaS();
+    e.gammaG = w.panel.GammaG();
+    e.gammaQ = w.panel.GammaQ();
+    return e;
+  }
+  std::vector<Linea> Lista(const EntradaRhViga& e, int ehe, int unidades) {
+    r = Calc_Rh_viga(e, PlantaVivienda(), ehe, unidades);
+    EXPECT_TRUE(r.calculado);
+    return Listado_Rh_viga(e, r, Textos(), w, ehe, unidades);
+  }
+  // Line by line; an expected value "*" is not compared (a value the
+  // check's own tests pin down).
+  void Compara(const std::vector<Linea>& v, const std::vector<Linea>& esperado) {
+    ASSERT_EQ(v.size(), esperado.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+      EXPECT_EQ(v[i].tipo, esperado[i].tipo) << i;
+      EXPECT_EQ(v[i].texto, S(esperado[i].texto)) << i;
+      if (esperado[i].texto2 != "*") {
+        EXPECT_EQ(v[i].texto2, S(esperado[i].texto2)) << i;
+      }
+    }
+  }
+  prueba::ObraDePrueba obra;
+  FrmPruebaCoef w;
+  ResultadoRhViga r;
+};
+
+// Beam (a), bars, EHE-08, technical units, panel ticked. Hand values from
+// the check's test: capacities 8.0643 / 21.5049 t, resisting moments
+// 3.6763 / 9.4728 m*t, coefficient 3.027; Vu1 = 0.3*1666.67*0.3*0.462 =
+// 69.30 t; face shear 1.39*(2.5 - 0.15) = 3.2665, at d 2.6243, Vcu 3.6719,
+// Vsu 9.9353, (3.6719 + 9.9353)/2.6243 = 5.1850 -> "5.19"; active
+// deflection 1.14988e-3 m = 0.114 cm, 5/1.14988e-3 = 4348; L/d = 5/0.462 =
+// 10.82; EHE-08 limit (rho 0.0040212 <= rho0 0.005): 11 + 7.5*1.24341 +
+// 16*0.24341^1.5 = 22.247, * 51000/41000 = 27.67; exposure I: 0.40 mm.
+TEST_P(ListadoRhViga, VigaSimpleConBarras) {
+  w["chkValLimite"].UsuarioPulsa();
+  const listado::Unidades u = listado::UnidadesDeSistema(kSistemaTecnico);
+  const std::string t = " t.", m = " " + u.Momento;
+  std::vector<Linea> esperado = {
+      {"Cabe", "", ""},
+      {"Tit1", "M469", ""},
+      {"Tit2", "M47Viga \\{1\\}", ""},
+      {"Tit3", "M48", ""},
+      {"Tex1", "M49", "Planta 1"},
+      {"Tex1", "M309", "Tabiques"},
+      {"Tex1", "M307", "30 M425"},
+      {"Tex1", "M1234", "I "},
+      {"Tex1", "M310", "250#0 " + u.Tension},
+      {"Tex1", "M311", "4100 " + u.Tension},
+      {"Tit3", "M87", ""},
+      {"Tex1", "M88", "5#00M57"},
+      {"Tex1", "M470", "0#30M57"},
+      {"Tex1", "M471", "0#50M57"},
+      {"Tex1", "M472", "M3338#06" + t},
+      {"Tex1", "M473", "M3338#06" + t},
+      {"Tex1", "M474", "M33321#50" + t},
+      {"Tex1", "M90", "1000#00 kg/m"},
+      {"Tex1", "M69", "M18"},
+      {"Tit3", "M104", ""},
+      {"Tex1", "M342", "3#68" + m},
+      {"Tex1", "M343", "3#68" + m},
+      {"Tex1", "M344", "9#47" + m},
+      {"Tex1", "M478", "3#03"},
+      {"Tit3", "M106", ""},
+      {"Tex1", "M348", "69#30" + t},
+      {"Tex1", "M479", " "},
+      {"Tex1", "M480", "3#27" + t},
+      {"Tex1", "M481", "2#62" + t},
+      {"Tex1", "M482", "3#67" + t},
+      {"Tex1", "M483", "9#94" + t},
+      {"Tex1", "M484", "5#19"},
+      {"Tex1", "M485", " "},
+      {"Tex1", "M480", "3#27" + t},
+      {"Tex1", "M481", "2#62" + t},
+      {"Tex1", "M482", "3#67" + t},
+      {"Tex1", "M483", "9#94" + t},
+      {"Tex1", "M484", "5#19"},
+      {"Tex1", "M488", "5#19"},
+      {"Tit3", "M107", ""},
+      {"Tex1", "M489", "*"},
+      {"Tex1", " ", "*"},
+      {"Tex1", " ", "*"},
+      {"Tex1", "M490", "0#11M83(1/ 4348)"},
+      {"Tex1", "M1130", "*"},
+      {"Tex1", "M1131", "*"},
+      {"Tex1", "M363", "*"},
+      {"Tex1", "M491", "10#82"},
+      {"Tex1", "M493 2008:", "27#67M494"},
+      {"Tex1", "M1322", ""},
+      {"Tex1", "M1324", ""},
+      {"Tex1", "M1326", ""},
+      {"Tit3", "M924", ""},
+      {"Tex1", "M925", "I "},
+      {"Tex1", "M926", "0#40"},
+      {"Tex1", "M1113", "*"},
+      {"Tex1", "M928", "*"},
+      {"Tex1", "M929", "*"},
+  };
+  for (const Linea& l : PanelMarcado()) esperado.push_back(l);
+  for (const Linea& l : std::vector<Linea>{{"Tit3", "M29", ""},
+                                           {"Tex1", "M441    ( 80.64% )", ""},
+                                           {"Tex1", "M442( 80.64% )", ""},
+                                           {"Tex1", "M446( 45.69% )", ""},
+                                           {"Tex1", "M447( 45.69% )", ""},
+                                           {"FinD", "", ""}})
+    esperado.push_back(l);
+  Compara(Lista(ConPanel(prueba::RhVigaA()), 2008, kSistemaTecnico), esperado);
+}
+
+// Beam (b), capacities in SI under EHE-98: loads and capacities print as
+// typed in kN, the measured 220 N/mm2 takes the B 400 S label (Msg(492)),
+// no cracking section; the panel unticked writes its ten reduction rows.
+TEST_P(ListadoRhViga, VigaContinuaConCuantias) {
+  const listado::Unidades u = listado::UnidadesDeSistema(kSistemaSI);
+  const std::vector<Linea> v = Lista(ConPanel(prueba::RhVigaB()), 1998, kSistemaSI);
+  EXPECT_EQ(Valor(v, "M310"), S("17#5 " + u.Tension));
+  EXPECT_EQ(Valor(v, "M311"), "220 " + u.Tension);
+  EXPECT_EQ(Valor(v, "M472"), S("M333150#00 kN"));
+  EXPECT_EQ(Valor(v, "M474"), S("M333200#00 kN"));
+  EXPECT_EQ(Valor(v, "M90"), S("20#00 kN/m"));
+  EXPECT_EQ(Valor(v, "M69"), "M68");
+  EXPECT_TRUE(Tiene(v, "M492"));
+  EXPECT_FALSE(Tiene(v, "M924"));
+  EXPECT_FALSE(Tiene(v, "M475"));
+  EXPECT_FALSE(Tiene(v, "M477"));
+  EXPECT_FALSE(Tiene(v, "M1225"));
+  EXPECT_TRUE(Tiene(v, "Valor de Base"));
+  EXPECT_TRUE(Tiene(v, "VALOR L\xC3\x8DMITE TOTAL"));
+  // The warnings close the listing in the check's order, 1390 last.
+  ASSERT_GE(v.size(), 3u);
+  EXPECT_EQ(v[v.size() - 2].texto, "M1390");
+  EXPECT_EQ(v.back().tipo, "FinD");
+  // A measured B 400 S too; a B 500 S never takes the B 400 S label,
+  // EHE-08 neither.
+  EntradaRhViga e = ConPanel(prueba::RhVigaB());
+  e.viga.fyk = 41000;
+  EXPECT_TRUE(Tiene(Lista(e, 1998, kSistemaSI), "M492"));
+  e.viga.fyk = 51000;
+  EXPECT_FALSE(Tiene(Lista(e, 1998, kSistemaSI), "M492"));
+  EXPECT_FALSE(Tiene(Lista(ConPanel(prueba::RhVigaB()), 2008, kSistemaSI), "M492"));
+}
+
+// Beam (c): the left cantilever's data, coefficients, shear block with
+// the factored shears (1.39*(1 + 1.5*(1.5 - 0.15)) = 4.2046 t at the face,
+// 1.39*(1 + 1.5*(1.5 - 0.604)) = 3.2582 t at d) and deflection block; the
+// transverse bending block; no right cantilever block.
+TEST_P(ListadoRhViga, VoladizoYFlexionTransversal) {
+  w["chkValLimite"].UsuarioPulsa();
+  const std::vector<Linea> v = Lista(ConPanel(prueba::RhVigaC()), 2008, kSistemaTecnico);
+  EXPECT_EQ(Valor(v, "M69"), "M66");
+  EXPECT_EQ(Valor(v, "M98"), S("1#50M57"));
+  EXPECT_EQ(Valor(v, "M99"), S("1500#00 kg/m"));
+  EXPECT_EQ(Valor(v, "M100"), S("1#00 t."));
+  EXPECT_FALSE(Tiene(v, "M101"));
+  EXPECT_EQ(Valor(v, "M475"), S("3#37"));
+  EXPECT_EQ(Valor(v, "M477"), S("1#79"));
+  EXPECT_EQ(Valor(v, "M478"), S("1#79"));
+  EXPECT_EQ(Valor(v, "M1226"), " ");
+  EXPECT_TRUE(Tiene(v, "M1225"));
+  EXPECT_TRUE(Tiene(v, "M486"));
+  EXPECT_FALSE(Tiene(v, "M487"));
+  EXPECT_TRUE(Tiene(v, "M920"));
+  EXPECT_FALSE(Tiene(v, "M921"));
+  size_t i = 0;
+  while (i < v.size() && v[i].texto != "M486") ++i;
+  ASSERT_LT(i + 3, v.size());
+  EXPECT_EQ(v[i + 1].texto2, S("4#20 t."));
+  EXPECT_EQ(v[i + 2].texto2, S("3#26 t."));
+}
+
+// Coefficients to hundredths in their shortest form; 1, 4 or 7 load lines
+// by the load pattern; a deflection of 0.0105 m on 5.50 m prints 1.05 cm
+// and 5.5/0.0105 = 523.8 -> "(1/ 523)"; none prints Msg(81).
+TEST_P(ListadoRhViga, FormasDeLosValores) {
+  EXPECT_EQ(listado::R2(1.004), "1");
+  EXPECT_EQ(listado::R2(2.346), S("2#35"));
+  EXPECT_EQ(listado::R2(2.296), S("2#3"));
+  EXPECT_EQ(listado_viga::Flecha(0.0105, 5.5), S("1#05M83(1/ 523)"));
+  EXPECT_EQ(listado_viga::Flecha(0.0, 5.5), S("0#00M83M81"));
+  for (const auto& [tramos, lineas] : {std::pair{1, 1}, {2, 4}, {3, 7}}) {
+    EntradaRhViga e = ConPanel(prueba::RhVigaA());
+    e.viga.tramos_carga = tramos;
+    e.viga.long_carga1 = e.viga.long_carga2 = 2.0;
+    int n = 0;
+    for (const Linea& l : Lista(e, 2008, kSistemaTecnico))
+      for (int m = 90; m <= 97; ++m)
+        if (l.texto == "M" + std::to_string(m)) ++n;
+    EXPECT_EQ(n, lineas) << tramos;
+  }
+}
+
+// A beam with nothing to warn about: Msg(29) then Msg(84), then the end.
+TEST_P(ListadoRhViga, SinAvisos) {
+  EntradaRhViga e = ConPanel(prueba::RhVigaA());
+  // Point supports: no support moment and no column, so the top bars'
+  // minimums do not apply (the span's 21.50 t is above 10 and 17.65 t).
+  e.viga.pilar_canto_izq = e.viga.pilar_canto_der = 0;
+  const std::vector<Linea> v = Lista(e, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.avisos.empty());
+  ASSERT_GE(v.size(), 3u);
+  EXPECT_EQ(v[v.size() - 3].texto, "M29");
+  EXPECT_EQ(v[v.size() - 2].texto, "M84");
+  EXPECT_EQ(v.back().tipo, "FinD");
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhViga, ::testing::Values(",", "."));
+
+// Beam (c) with the Spanish pack and a decimal comma, byte for byte; the
+// pane's reader takes every line. A refused beam writes nothing.
+TEST(ListadoRhVigaFichero, ByteAByteConElPackEspanol) {
+  prueba::ObraDePrueba obra({.sep_decimal = ","});
+  FrmPruebaCoef w;
+  w.Abre();
+  w["chkValLimite"].UsuarioPulsa();
+  prueba::PackEspanol pack;
+  prueba::CarpetaTemporal dir;
+  EntradaRhViga e = prueba::RhVigaC();
+  e.gammaC = w.panel.GammaC();
+  e.gammaS = w.panel.GammaS();
+  e.gammaG = w.panel.GammaG();
+  e.gammaQ = w.panel.GammaQ();
+  const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  TextosVentanaViga t = Textos();
+  t.titulo = "Rehab. Viga Hormig\xC3\xB3n. P 01-02";
+  const std::string ruta = dir / "viga.lEJ";
+  ASSERT_TRUE(GrabaListadoRhViga(ruta, e, r, t, w, 2008, kSistemaTecnico));
+  std::ifstream a(ruta, std::ios::binary);
+  const std::string escrito((std::istreambuf_iterator<char>(a)), {});
+  std::ifstream g(std::string(ZEL_SOURCE_DIR) + "/rehabilitation/testdata/rh_viga_c.lEJ",
+                  std::ios::binary);
+  const std::string golden((std::istreambuf_iterator<char>(g)), {});
+  ASSERT_FALSE(golden.empty());
+  EXPECT_EQ(escrito, golden);
+  const DocumentoRtf doc = LeeRtf(escrito);
+  EXPECT_TRUE(doc.es_rtf);
+  EXPECT_TRUE(doc.omitido.empty());
+
+  EntradaRhViga mala = e;
+  mala.viga.luz = 0;
+  const ResultadoRhViga rm = Calc_Rh_viga(mala, PlantaVivienda(), 2008, kSistemaTecnico);
+  EXPECT_FALSE(GrabaListadoRhViga(dir / "mala.lEJ", mala, rm, t, w, 2008, kSistemaTecnico));
+  EXPECT_FALSE(std::filesystem::exists(dir / "mala.lEJ"));
+}
+
+}  // namespace
+}  // namespace zv
