@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "core/numeros.h"
 #include "foundations/calc_muro_cont.h"
 #include "foundations/muro_cont_prueba.h"
 #include "tests/support/listado_marcado.h"
