@@ -38,7 +38,7 @@ constexpr int kAltoCaja = 285;
 constexpr int kMsgTaludRelleno = 1502;     // backfill slope above its angle
 constexpr int kMsgRozamientoMuro = 1503;   // δ above φ
 constexpr int kMsgSeccionHormigon = 1504;  // footing width off stem + heel + toe
-constexpr int kMsgSeccionFabrica = 1505;   // B + b under the crest, or b wider
+constexpr int kMsgSeccionFabrica = 1505;   // base narrower than the crest, or b wider
 constexpr int kMsgMuroHormigon = 1231;     // LblRes1(0) for the concrete wall
 constexpr int kMsgMuroFabrica = 1232;      // LblRes1(0) for the masonry wall
 
@@ -649,9 +649,10 @@ FrmMuroCont::Lectura FrmMuroCont::LeeEntrada(Formulario& f) {
     // α − δ stays positive for any b.
     if (g.delta > phi) return RechazoPropio(kMsgRozamientoMuro);
     // The section (0,0) (B,0) (B+b,H) (a,H) from the toe, a = B + b − t:
-    // its front triangle needs a ≥ 0, and a crest wider than the back
-    // face's projection keeps it over the base (b ≤ t).
-    if (g.B + g.b < g.t || g.b > g.t) return RechazoPropio(kMsgSeccionFabrica);
+    // the check takes a base at least as wide as the crest it carries, and
+    // a back face whose projection stays within the crest (b ≤ t) keeps the
+    // crest over the base.
+    if (g.B < g.t || g.b > g.t) return RechazoPropio(kMsgSeccionFabrica);
   }
   return d;
 }

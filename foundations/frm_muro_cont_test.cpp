@@ -376,10 +376,9 @@ TEST_F(MuroContFrmTest, RefusalsAndTheirLimits) {
       {"b = t", true, {{"TxCotaMuro", 5, "60"}, {"TxCotaMuro", 9, "160"}, {"TxCotaMuro", 10, "60"}}, ""},
       {"delta over phi", true, {{"OptDelta", 2, ""}, {"Text1", -1, "31"}}, "#1503"},
       // The back face leans over the fill: any b keeps α − δ positive, so
-      // only δ > φ is refused. B 50 under a crest of 60 stands on a back
-      // face of 10 (a = 50 + 10 − 60 = 0).
-      {"B + b = t", true, {{"TxCotaMuro", 5, "60"}, {"TxCotaMuro", 9, "50"}, {"TxCotaMuro", 10, "10"}}, ""},
-      {"B + b under t", true, {{"TxCotaMuro", 5, "60"}, {"TxCotaMuro", 9, "40"}, {"TxCotaMuro", 10, "10"}}, seccion_f},
+      // only δ > φ is refused; B 50 under a crest of 60 is refused whatever b.
+      {"B under t with b", true, {{"TxCotaMuro", 5, "60"}, {"TxCotaMuro", 9, "50"}, {"TxCotaMuro", 10, "10"}}, seccion_f},
+      {"steep leaning face", true, {{"TxCotaMuro", 5, "300"}, {"TxCotaMuro", 9, "300"}, {"TxCotaMuro", 10, "300"}}, ""},
       {"negative N", false, {{"TxtQ", 0, "-1"}}, "#1693\r#1870TxtQ(0)"},
       {"negative q", false, {{"TxtQ", 3, "-1"}}, "#1693\r#1870TxtQ(3)"},
       {"negative masonry q", true, {{"TxtQ", 4, "-1"}}, "#1693\r#1870TxtQ(4)"},
