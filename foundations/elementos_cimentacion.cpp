@@ -1,6 +1,7 @@
 #include "foundations/elementos_cimentacion.h"
 
 #include "foundations/frm_asientos.h"
+#include "foundations/frm_muro_cont.h"
 #include "foundations/frm_suelo.h"
 #include "foundations/frm_talud.h"
 #include "foundations/frm_zap.h"
@@ -14,6 +15,7 @@ const ListaElementos& ElementosCimentacion() {
       {"TALU", CreaElemento<talud::FrmTalud>},
       {"ZAIS", CreaElemento<zapata::FrmZap>},
       {"TASI", CreaElemento<asiento::FrmAsientos>},
+      {"MUCO", CreaElemento<muro_cont::FrmMuroCont>},
   };
   return lista;
 }

@@ -1,0 +1,690 @@
+#include "foundations/frm_muro_cont.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "controls/formas_dibujo.h"
+#include "controls/pickers.h"
+#include "core/app_error.h"
+#include "core/datos_generales.h"
+#include "core/materiales.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "core/unidades.h"
+#include "core/ventana_hormigon.h"
+#include "foundations/calc_muro_cont.h"
+#include "foundations/rozamiento_muro.h"
+#include "foundations/tension_admisible.h"
+#include "foundations/tipos_terreno_muro.h"
+#include "listing/kit_listado.h"
+
+namespace zv::muro_cont {
+
+namespace {
+
+// Sketch colours (0x00BBGGRR).
+constexpr std::uint32_t kMarron = 0x0040C0;    // RGB(192, 64, 0)
+constexpr std::uint32_t kGris = 0x808080;
+constexpr std::uint32_t kColorHormigon = 0xC0C0C0;
+constexpr std::uint32_t kRojo = 0x0000FF;
+constexpr std::uint32_t kAzul = 0xFF0000;
+constexpr std::uint32_t kFondo = 0xC4D5C8;     // RGB(200, 213, 196)
+constexpr const char* kLienzoHormigon = "PictMurHor";
+constexpr const char* kLienzoFabrica = "PictMurFab";
+constexpr int kAltoCaja = 285;
+
+// Messages of the window's own refusals.
+constexpr int kMsgTaludRelleno = 1502;     // backfill slope above its angle
+constexpr int kMsgRozamientoMuro = 1503;   // δ above φ
+constexpr int kMsgSeccionHormigon = 1504;  // footing width off stem + heel + toe
+constexpr int kMsgSeccionFabrica = 1505;   // base narrower than the crest, or b wider
+constexpr int kMsgMuroHormigon = 1231;     // LblRes1(0) for the concrete wall
+constexpr int kMsgMuroFabrica = 1232;      // LblRes1(0) for the masonry wall
+
+double Numero(const Formulario& f, std::string_view nombre, int i = -1) {
+  return LeeNumero(std::string_view(f.C(nombre, i).Text()));
+}
+// What the pictures read while a box is typed or loaded: a number too large
+// for a double reads as none (0), as a text without a number does.
+double NumeroDibujo(const Formulario& f, std::string_view nombre, int i = -1) {
+  return LeeNumeroSiCabe(f.C(nombre, i).Text()).value_or(0);
+}
+
+VentanaElemento::Rechazo RechazoMinimos() { return {Msg(1273) + "\r\n" + Msg(8), Msg(9)}; }
+VentanaElemento::Rechazo RechazoPropio(int msg) { return {Msg(msg), Msg(9)}; }
+
+bool EsHormigon(const Formulario& f) { return f.C("CmbTipo").ListIndex() + 1 == kTipoHormigon; }
+
+// A bar picker as the check takes it; nothing when a damaged file left it
+// with a count or a diameter that is no number of its lists.
+std::optional<Barras> LeeBarras(const Control& p) {
+  const auto n = LeeNumeroSiCabe(p.Prop("NumBarras"));
+  const auto d = LeeNumeroSiCabe(p.Prop("Diametro"));
+  if (!n || !d || !(*n >= 0 && *n <= 1e6)) return std::nullopt;
+  for (int diametro : {6, 8, 10, 12, 14, 16, 20, 25})
+    if (*d == diametro) return Barras{*n, *d};
+  return std::nullopt;
+}
+
+// A load box TxtQ(i) with its unit labels: lbST(i) technical, lbSI(i) SI,
+// and the SI factor LbQSI(i) that CambiaUnidades and LeeCarga read.
+void CajaCarga(Formulario& f, int i, const std::string& marco, Formulario::Caja c,
+               const char* defecto, const char* rotulo, const char* st, const char* si,
+               const char* factor) {
+  f.CreaNumero("TxtQ", i, marco, c, defecto, -1e6, 1e6, rotulo);
+  const int x = c.left + c.width + 60;
+  f.CreaRotulo("lbST", i, marco, st, x, c.top + 30, 750);
+  f.CreaRotulo("lbSI", i, marco, si, x, c.top + 30, 750).FijaVisible(false);
+  f.CreaRotulo("LbQSI", i, marco, factor, 0, 0, 0).FijaVisible(false);
+}
+
+Control& Cota(Formulario& f, const char* nombre, int i, const std::string& lienzo, int x, int y,
+              const char* defecto, double minimo, double maximo, const char* rotulo) {
+  return f.CreaNumero(nombre, i, lienzo, {x, y, 600, kAltoCaja}, defecto, minimo, maximo, rotulo);
+}
+
+Control& Linea(Formulario& f, const char* nombre, int i, const char* lienzo, int x1, int y1,
+               int x2, int y2, std::uint32_t color, int grosor = 2) {
+  Control& c = CreaLinea(f, nombre, i, lienzo, x1, y1, x2, y2, color);
+  if (grosor > 1) c.FijaProp("BorderWidth", std::to_string(grosor));
+  return c;
+}
+
+// The density, friction angle and cohesion rows of a soil frame, with the
+// cohesion's unit labels lbST(unidad) / lbSI(unidad).
+void DeclaraSuelo(Formulario& f, const std::string& marco, const std::array<const char*, 3>& rotulos,
+                  const std::array<const char*, 3>& cajas, int unidad, const std::string& de) {
+  f.CreaRotulo(rotulos[0], -1, marco, "Densidad Kg/m3", 90, 690, 1900);
+  f.CreaNumero(cajas[0], -1, marco, {2100, 660, 850, kAltoCaja}, "1800", -1e6, 1e6, "Densidad " + de);
+  f.CreaRotulo(rotulos[1], -1, marco, "Angulo rozamiento (\xC2\xBA)", 90, 1040, 1900);
+  f.CreaNumero(cajas[1], -1, marco, {2100, 1010, 850, kAltoCaja}, "30", -360, 360,
+               "Angulo de rozamiento " + de);
+  f.CreaRotulo(rotulos[2], -1, marco, "Cohesi\xC3\xB3n", 90, 1390, 1000);
+  f.CreaNumero(cajas[2], -1, marco, {1150, 1360, 850, kAltoCaja}, "1.00", -1e6, 1e6,
+               "Cohesi\xC3\xB3n " + de);
+  f.CreaRotulo("lbST", unidad, marco, "t/m2", 2100, 1390, 900);
+  f.CreaRotulo("lbSI", unidad, marco, "kN/m2", 2100, 1390, 900).FijaVisible(false);
+}
+
+void Muestra(Formulario& f, const char* si, const char* no, bool v, int i = -1) {
+  if (!f.Existe(si, i) || !f.Existe(no, i)) return;
+  f.C(si, i).FijaVisible(v);
+  f.C(no, i).FijaVisible(!v);
+}
+
+}  // namespace
+
+FrmMuroCont::FrmMuroCont() : VentanaCalculo("frmMuroCont", "MUCO") { RegistraPickers(); }
+
+void FrmMuroCont::DeclaraControles(Formulario& f) {
+  f.FijaCaption("Muro Contenci\xC3\xB3n");
+  f.FijaTamano(11760, 8100);
+  DeclaraTiraComandos(f);
+  DeclaraDatos(f);
+
+  f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 8460, 7400}).FijaCaption("Muro de contenci\xC3\xB3n");
+  f.CreaRotulo("Label1", -1, "Frm1", "Descripci\xC3\xB3n:", 120, 300, 1100);
+  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 4200, kAltoCaja})
+      .FijaText("Muro Contenc. 01");
+  // Kept with the element, never shown: Text5 is read by no check; the
+  // gravity check writes its thrusts into txtEh and txtEv.
+  f.CreaNumero("Text5", -1, "Frm1", {5600, 270, 100, kAltoCaja}, ".5", -1e6, 1e6)
+      .FijaVisible(false);
+  f.CreaEn("TextBox", "txtEh", -1, "Frm1", {5750, 270, 100, kAltoCaja}).FijaText("30").FijaVisible(false);
+  f.CreaEn("TextBox", "txtEv", -1, "Frm1", {5900, 270, 100, kAltoCaja}).FijaText("30").FijaVisible(false);
+
+  DeclaraDibujoHormigon(f);
+  DeclaraDibujoFabrica(f);
+  DeclaraTerrenos(f);
+
+  f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 8460, 7400}).FijaVisible(false);
+
+  f.On("CmbTipo", Evento::Click, [this, &f] { CmbTipo_Click(f); });
+  f.On("CmbTerr", Evento::Click, [this, &f] { CmbTerr_Click(f); });
+  f.On("CmbTerreno", Evento::Click, [this, &f] { CmbTerreno_Click(f); });
+  f.On("OptDelta", Evento::Click, [&f](Control& c) { OptDelta_Click(f, c.Index()); });
+  f.On("TxtAngulo", Evento::Change, [&f] { TxtAngulo_Change(f); });
+  f.On("Check1", Evento::Click, [&f] { Check1_Click(f, 2); });
+  f.On("ChkMortero", Evento::Click, [this, &f] { ChkMortero_Click(f); });
+  f.On("TxCotaMuro", Evento::Change, [this, &f] { TxCotaMuro_Change(f); });
+  f.On("TxtCotaSuelo", Evento::Change, [this, &f] { TxtCotaSuelo_Change(f); });
+  f.On("TxtCotaTacon", Evento::Change, [this, &f] { TxtCotaTacon_Change(f); });
+  f.On("TxVuelo", Evento::Change, [this, &f] { TxVuelo_Change(f); });
+  f.On("TxtQ", Evento::Change, [this, &f] { TxtQ_Change(f); });
+}
+
+void FrmMuroCont::DeclaraDatos(Formulario& f) {
+  f.CreaEn("UCframe", "UCframe1", -1, "", {120, 540, 2940, 3000}).FijaCaption("Datos iniciales");
+  f.CreaEn("ComboBox", "CmbTipo", -1, "UCframe1", {90, 300, 2760, 300})
+      .FijaLista({"Hormig\xC3\xB3n", "F\xC3\xA1" "brica"});
+
+  // Concrete: materials, control, cover and exposure.
+  f.CreaEn("PictureBox", "PictDatHor", -1, "UCframe1", {60, 690, 2820, 2250});
+  struct Fila {
+    const char* etiqueta;
+    const char* rotulo;
+    const char* combo;
+    int top, left, ancho;
+    std::vector<std::string> items;
+  };
+  std::vector<std::string> recub;
+  for (int mm = 15; mm <= 70; mm += 5) recub.push_back(std::to_string(mm));
+  const Fila filas[] = {
+      {"LblHorm", "Hormig\xC3\xB3n", "CmbHorm", 0, 1320, 1450,
+       {"Idem gral.", "HA-10", "HA-15", "HA-20", "HA-25", "HA-30", "HA-35", "HA-40", "HA-45",
+        "HA-50"}},
+      {"LblAcero", "Acero", "CmbAcero", 380, 1320, 1450, {"Idem gral.", "B-400-S", "B-500-S"}},
+      {"lblControl", "Control", "cmbControl", 760, 1320, 1450,
+       {"Idem gral.", "Reducido", "Normal", "Intenso"}},
+      {"LblRecub", "Recubrimiento (mm.)", "CmbRecub", 1140, 1820, 950, recub},
+      {"LblAmb", "Exposici\xC3\xB3n", "CmbAmbGral", 1520, 1320, 650,
+       {"I ", "IIa", "IIb", "IIIa", "IIIb", "IIIc", "IV"}},
+      {nullptr, nullptr, "CmbAmbEspec", 1520, 2040, 730, {"   ", "Qa", "Qb", "Qc", "H ", "F ", "E "}},
+      {"LblCem", "Cemento", "CmbCem", 1900, 1320, 1450, {"Recomendado", "Otros"}},
+  };
+  for (const Fila& r : filas) {
+    if (r.etiqueta)
+      f.CreaRotulo(r.etiqueta, -1, "PictDatHor", r.rotulo, 30, r.top + 30, r.left - 60);
+    f.CreaEn("ComboBox", r.combo, -1, "PictDatHor", {r.left, r.top, r.ancho, 300}).FijaLista(r.items);
+  }
+  f["CmbRecub"].FijaTag("nolngpack");
+
+  // Masonry: strength, material factor, density, mortar.
+  f.CreaEn("PictureBox", "PictDatFab", -1, "UCframe1", {60, 690, 2820, 2250}).FijaVisible(false);
+  f.CreaRotulo("LblFab", 0, "PictDatFab", "Res.F\xC3\xA1" "brica", 30, 30, 1200);
+  CajaCarga(f, 5, "PictDatFab", {1250, 0, 700, kAltoCaja}, "90", "Res.F\xC3\xA1" "brica", "Kg/cm2",
+            "N/mm2", "0.1");
+  f.CreaRotulo("LblFab", 1, "PictDatFab", "Coef.minoraci\xC3\xB3n", 30, 410, 1200);
+  f.CreaNumero("TxCoefAcc", -1, "PictDatFab", {1250, 380, 700, kAltoCaja}, "1.70", -1e6, 1e6,
+               "Coef.minoraci\xC3\xB3n");
+  f.CreaRotulo("LblFab", 2, "PictDatFab", "Densidad Kg/m3", 30, 790, 1200);
+  f.CreaNumero("TxtDensFabr", -1, "PictDatFab", {1250, 760, 700, kAltoCaja}, "2600", -1e6, 1e6,
+               "Densidad");
+  f.CreaEn("CheckBox", "ChkMortero", -1, "PictDatFab", {30, 1160, 2700, kAltoCaja})
+      .FijaCaption("Mortero en juntas")
+      .FijaValue(1);
+
+  f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 3600, 2940, 1500})
+      .FijaCaption("Recuperar datos");
+  f.CreaEn("ListBox", "List1", -1, "UCframeRecDat", {90, 270, 2760, 1140})
+      .FijaToolTip("Click para ver y doble Click para borrar");
+
+  // Results: TxtRes1(0) wall, (5) masonry compression, (1) soil, (2)
+  // footing, (3) overturning, (4) sliding.
+  f.CreaEn("UCframe", "UCframe2", -1, "", {120, 5160, 2940, 2780}).FijaCaption("Resultados");
+  f.CreaRotulo("LblRes3", 2, "UCframe2", "Coeficientes seguridad:", 90, 270, 2700);
+  struct Res {
+    const char* rotulo;
+    int indice_rotulo;
+    const char* texto;
+    int caja;
+  };
+  const Res res[] = {{"LblRes1", 0, "Muro", 0},          {"LblRes1", 6, "Muro compresi\xC3\xB3n", 5},
+                     {"LblRes2", 0, "Terreno", 1},       {"LblRes2", 1, "Zapata", 2},
+                     {"LblRes2", 2, "Vuelco", 3},        {"LblRes2", 3, "Deslizamiento", 4}};
+  int top = 600;
+  for (const Res& r : res) {
+    f.CreaRotulo(r.rotulo, r.indice_rotulo, "UCframe2", r.texto, 90, top + 30, 1250);
+    EsResultado(
+        f.CreaEn("TextBox", "TxtRes1", r.caja, "UCframe2", {1350, top, 750, kAltoCaja}).FijaLocked(true));
+    if (r.caja == 3 || r.caja == 4)
+      EsResultado(f.CreaRotulo("LblRes1", r.caja, "UCframe2", "Insuficiente", 2150, top + 30, 760),
+                  Limpieza::Ocultar);
+    top += 330;
+  }
+  EsResultado(f.CreaRotulo("LblRes1", 5, "UCframe2", "Tracciones en el muro", 90, top + 30, 2700),
+              Limpieza::Ocultar);
+}
+
+void FrmMuroCont::DeclaraDibujoHormigon(Formulario& f) {
+  const char* L = kLienzoHormigon;
+  f.CreaEn("LienzoFormas", L, -1, "Frm1", {120, 660, 5000, 4500}).FijaBackColor(kFondo);
+  // Backfill surface (left), sloping or level.
+  Linea(f, "ImgHQIncli", -1, L, 300, 350, 2100, 800, kMarron, 3);
+  Linea(f, "ImgHQHoriz", -1, L, 300, 800, 2100, 800, kMarron, 3);
+  // Stem: back face vertical, front face battered.
+  Linea(f, "LinMuro", 0, L, 2100, 800, 2100, 2900, kGris);
+  Linea(f, "LinMuro", 1, L, 2100, 800, 2350, 800, kGris);
+  Linea(f, "LinMuro", 2, L, 2350, 800, 2450, 2900, kGris);
+  // Footing: under the stem, heel and toe when they are there.
+  CreaForma(f, "ShZapata", -1, L, 2100, 2900, 350, 450, kGris, kColorHormigon);
+  CreaForma(f, "ImgIzqSi", -1, L, 700, 2900, 1400, 450, kGris, kColorHormigon);
+  Linea(f, "ImgIzqNo", -1, L, 2100, 2900, 2100, 3350, kRojo);
+  CreaForma(f, "ImgDerSi", -1, L, 2450, 2900, 1400, 450, kGris, kColorHormigon);
+  Linea(f, "ImgDerNo", -1, L, 2450, 2900, 2450, 3350, kRojo);
+  CreaForma(f, "ImgTaconSi", -1, L, 2100, 3350, 350, 350, kGris, kColorHormigon);
+  Linea(f, "ImgTaconNo", -1, L, 2100, 3350, 2450, 3350, kRojo);
+  // Soil over the toe.
+  Linea(f, "LinSuelo", -1, L, 2450, 2500, 4900, 2500, kMarron, 3);
+  // Crest loads: the axial force and the moment's sense.
+  Linea(f, "ImgAxil", 0, L, 2225, 150, 2225, 780, kAzul, 3);
+  Linea(f, "ImgMtoMas", 0, L, 1900, 600, 2550, 380, kAzul);
+  Linea(f, "ImgMtoMenos", 0, L, 1900, 380, 2550, 600, kAzul);
+
+  f.CreaRotulo("LblHor", 0, L, "Cotas en cm.", 3600, 60, 1300);
+  f.CreaRotulo("LblHor", 1, L, "Talud (\xC2\xBA)", 400, 760, 1000);
+  Cota(f, "TxCotaMuro", 3, L, 620, 1000, "30", -360, 360, "Talud del relleno");
+  f.CreaRotulo("LblHor", 2, L, "q", 120, 110, 200);
+  CajaCarga(f, 3, L, {350, 80, 550, kAltoCaja}, "0.3", "Sobrecarga", "t/m2", "kN/m2", "10");
+  Cota(f, "TxCotaMuro", 0, L, 1350, 1500, "220", -1e5, 1e5, "Altura del alzado");
+  Cota(f, "TxCotaMuro", 1, L, 2500, 520, "30", -1e5, 1e5, "Espesor en coronaci\xC3\xB3n");
+  Cota(f, "TxCotaMuro", 2, L, 1450, 2580, "35", -1e5, 1e5, "Espesor en la base");
+  Cota(f, "TxVuelo", 0, L, 1100, 3420, "60", -1e5, 1e5, "Tal\xC3\xB3n");
+  Cota(f, "TxVuelo", 1, L, 2950, 3420, "55", -1e5, 1e5, "Puntera");
+  Cota(f, "TxCotaAncho", -1, L, 2050, 3780, "150", -1e5, 1e5, "Ancho de la zapata")
+      .FijaLocked(true);
+  Cota(f, "TxCotaAlto", -1, L, 3950, 2980, "50", -1e5, 1e5, "Canto de la zapata");
+  Cota(f, "TxtCotaSuelo", -1, L, 4300, 2150, "40", -1e5, 1e5, "Tierras sobre la puntera");
+  Cota(f, "TxtCotaTacon", -1, L, 1400, 3780, "50", -1e5, 1e5, "Tac\xC3\xB3n");
+
+  // Bars per metre: the stem's faces and the footing's layers.
+  const auto Picker = [&f, L](const char* nombre, int i, int x, int y) {
+    Control& p = f.CreaEn("UCZapatas", nombre, i, L, {x, y, 1100, 270});
+    p.FijaProp("AnchoZap", "100");
+    p.FijaProp("Por_metro", "True");
+    p.FijaProp("Diametro", "12");
+    p.FijaProp("NumBarras", "6");
+  };
+  f.CreaRotulo("LblArm", 0, L, "Trasd\xC3\xB3s V", 100, 1880, 1100);
+  Picker("UCArmMuro", 3, 100, 2080);
+  f.CreaRotulo("LblArm", 1, L, "Trasd\xC3\xB3s H", 100, 2380, 1100);
+  Picker("UCArmMuro", 2, 100, 2580);
+  f.CreaRotulo("LblArm", 2, L, "Intrad\xC3\xB3s V", 3700, 800, 1100);
+  Picker("UCArmMuro", 1, 3700, 1000);
+  f.CreaRotulo("LblArm", 3, L, "Intrad\xC3\xB3s H", 3700, 1300, 1100);
+  Picker("UCArmMuro", 0, 3700, 1500);
+  const int zap[4][2] = {{1, 180}, {0, 1410}, {2, 2640}, {3, 3870}};
+  for (const auto& z : zap) {
+    f.CreaRotulo("LblZap", z[0], L, z[0] == 1 || z[0] == 2 ? "T" : "L", z[1] - 150, 4180, 140);
+    Picker("UCArmZap", z[0], z[1], 4150);
+  }
+}
+
+void FrmMuroCont::DeclaraDibujoFabrica(Formulario& f) {
+  const char* L = kLienzoFabrica;
+  f.CreaEn("LienzoFormas", L, -1, "Frm1", {120, 660, 5000, 4500})
+      .FijaBackColor(kFondo)
+      .FijaVisible(false);
+  Linea(f, "ImgFQIncli", -1, L, 200, 200, 2200, 600, kMarron, 3);
+  Linea(f, "ImgFQHoriz", -1, L, 200, 600, 2200, 600, kMarron, 3);
+  // The courses, hatched; the wall's outline.
+  CreaForma(f, "ShFabrica", -1, L, 2200, 600, 800, 3000, kGris)
+      .FijaProp("Relleno", "No")
+      .FijaProp("FillStyle", "2");
+  Linea(f, "LinFab", 0, L, 2200, 600, 3000, 600, kGris);
+  Linea(f, "LinFab", 1, L, 3000, 600, 3000, 3600, kGris);
+  Linea(f, "LinFab", 2, L, 1800, 3600, 3000, 3600, kGris);
+  Linea(f, "LinFab", 3, L, 1800, 3600, 2200, 600, kGris);
+  Linea(f, "LinFab", 4, L, 3000, 2700, 4900, 2700, kMarron, 3);
+  Linea(f, "ImgAxil", 1, L, 2600, 50, 2600, 580, kAzul, 3);
+  Linea(f, "ImgMtoMas", 1, L, 2300, 450, 2900, 250, kAzul);
+  Linea(f, "ImgMtoMenos", 1, L, 2300, 250, 2900, 450, kAzul);
+
+  f.CreaRotulo("LblFabC", 0, L, "Cotas en cm.", 3600, 60, 1300);
+  f.CreaRotulo("LblFabC", 1, L, "Talud (\xC2\xBA)", 400, 660, 1000);
+  Cota(f, "TxCotaMuro", 4, L, 620, 900, "30", -360, 360, "Talud del relleno");
+  f.CreaRotulo("LblFabC", 2, L, "q", 120, 1330, 200);
+  CajaCarga(f, 4, L, {350, 1300, 550, kAltoCaja}, "1", "Sobrecarga", "t/m2", "kN/m2", "10");
+  Cota(f, "TxCotaMuro", 5, L, 3100, 250, "30", -1e5, 1e5, "Coronaci\xC3\xB3n");
+  Cota(f, "TxCotaMuro", 6, L, 3100, 900, "40", -1e5, 1e5, "Altura de hilada").FijaVisible(false);
+  Cota(f, "TxCotaMuro", 7, L, 3150, 1600, "210", -1e5, 1e5, "Altura sobre el terreno");
+  Cota(f, "TxCotaMuro", 8, L, 3150, 3000, "110", -1e5, 1e5, "Profundidad");
+  Cota(f, "TxCotaMuro", 9, L, 2100, 3750, "60", -1e5, 1e5, "Base");
+  Cota(f, "TxCotaMuro", 10, L, 1300, 3750, "20", -1e5, 1e5, "Desplome del trasd\xC3\xB3s");
+}
+
+void FrmMuroCont::DeclaraTerrenos(Formulario& f) {
+  // Crest loads.
+  f.CreaEn("PictureBox", "Picture2", -1, "Frm1", {5220, 660, 3120, 1100});
+  f.CreaRotulo("Label2", -1, "Picture2", "Cargas por metro en coronaci\xC3\xB3n", 30, 30, 3000);
+  f.CreaRotulo("LblCarga", 0, "Picture2", "N", 60, 390, 300);
+  CajaCarga(f, 0, "Picture2", {400, 360, 800, kAltoCaja}, "5", "Axil", "t", "kN", "10");
+  f.CreaRotulo("LblCarga", 1, "Picture2", "M", 60, 750, 300);
+  CajaCarga(f, 1, "Picture2", {400, 720, 800, kAltoCaja}, "0", "Momento", "m\xC2\xB7t",
+            "m\xC2\xB7kN", "10");
+
+  // Backfill.
+  std::vector<std::string> rellenos;
+  for (const TipoRelleno& t : TiposRelleno()) rellenos.push_back(t.nombre);
+  f.CreaEn("Frame", "FrmTerr", -1, "Frm1", {5220, 1850, 3120, 1750}).FijaCaption("Relleno");
+  f.CreaEn("ComboBox", "CmbTerr", -1, "FrmTerr", {90, 270, 2940, 300}).FijaLista(rellenos);
+  DeclaraSuelo(f, "FrmTerr", {"Label3", "Label4", "Label5"}, {"TxtDensidad", "TxtAngulo", "TxtCohesion"},
+               6, "del relleno");
+
+  // Wall friction.
+  f.CreaEn("Frame", "Frame3", -1, "Frm1", {5220, 3650, 3120, 1400})
+      .FijaCaption("Rozamiento muro-terreno (\xC2\xBA)");
+  const char* opciones[3] = {"Alto", "Bajo", "Otro..."};
+  for (int i = 0; i < 3; ++i)
+    f.CreaEn("OptionButton", "OptDelta", i, "Frame3", {90, 270 + 330 * i, 1500, kAltoCaja})
+        .FijaCaption(opciones[i]);
+  f.CreaNumero("Text1", -1, "Frame3", {1900, 930, 850, kAltoCaja}, "30", -360, 360,
+               "Rozamiento muro-terreno")
+      .FijaEnabled(false);
+  f("OptDelta", 0).FijaValue(1);
+
+  // Foundation soil.
+  std::vector<std::string> terrenos;
+  for (const TipoTerrenoCimentacion& t : TiposTerrenoCimentacion()) terrenos.push_back(t.nombre);
+  f.CreaEn("Frame", "Frame4", -1, "Frm1", {120, 5220, 8220, 2050})
+      .FijaCaption("Terreno de cimentaci\xC3\xB3n");
+  f.CreaEn("ComboBox", "CmbTerreno", -1, "Frame4", {90, 270, 2940, 300}).FijaLista(terrenos);
+  DeclaraSuelo(f, "Frame4", {"Label6", "Label7", "Label8"}, {"Text3", "Text2", "Text4"}, 7,
+               "del terreno");
+  f.CreaRotulo("Label9", -1, "Frame4", "Tensi\xC3\xB3n admisible", 3400, 330, 1900);
+  CajaCarga(f, 2, "Frame4", {5400, 300, 850, kAltoCaja}, "2.5", "Tensi\xC3\xB3n admisible",
+            "Kg/cm2", "N/mm2", "0.1");
+  f("TxtQ", 2).FijaEnabled(false);
+  f.CreaEn("CheckBox", "Check1", -1, "Frame4", {3400, 700, 2500, kAltoCaja})
+      .FijaCaption("Idem general")
+      .FijaValue(1);
+  f.CreaEn("CheckBox", "chkEmpPasivo", -1, "Frame4", {3400, 1060, 3000, kAltoCaja})
+      .FijaCaption("Aplicar empuje pasivo");
+}
+
+void FrmMuroCont::FijaDefectos(Formulario& f) {
+  f["CmbRecub"].FijaListIndex(7);
+  // The work's allowable stress and masonry, in the unit of the work (the
+  // boxes were converted already).
+  const bool si = SistemaUnidades != 1;
+  f("TxtQ", 2).FijaText(FormatoDec2(TensAdmTerr / 10.0 * (si ? 0.1 : 1.0)));
+  f("TxtQ", 5).FijaText(FormatoLibreUsuario(TiResFabGral / 10.0 * (si ? 0.1 : 1.0)));
+  f["TxCoefAcc"].FijaText(FormatoDec2(TiCoefMinF));
+  f["TxtDensFabr"].FijaText(FormatoEntero(TiDensFabr));
+  // δ from the backfill angle under the selected option: a new wall opens
+  // with 20 under "Alto" and its gravity check takes that.
+  OptDelta_Click(f, OpcionDelta(f));
+}
+
+void FrmMuroCont::TrasCargar(Formulario& f) {
+  // The cover list is the window's own (15..70 mm): the exposure rule of the
+  // code edition does not choose it.
+  f["CmbRecub"].FijaListIndex(7);
+  for (const char* n : {"TxtCohesion", "Text4"})
+    f[n].FijaText(FormatoLibreUsuario(Numero(f, n)));
+  f("TxtQ", 3).FijaText(FormatoLibreUsuario(Numero(f, "TxtQ", 3)));
+  for (int i : {3, 4, 5}) f("LblRes1", i).FijaVisible(false);
+  if (SistemaUnidades != 1)
+    for (const char* n : {"TxtCohesion", "Text4"}) f[n].FijaText("10");
+  RedibujaTodo(f);
+}
+
+void FrmMuroCont::TrasElegir(Formulario& f) { RedibujaTodo(f); }
+
+void FrmMuroCont::RedibujaTodo(Formulario& f) {
+  CmbTipo_Click(f);
+  ChkMortero_Click(f);
+  Check1_Click(f, 2);
+  {
+    // Enabled states only: the stored values stand.
+    MarcaCargando cargando;
+    CmbTerr_Click(f);
+    CmbTerreno_Click(f);
+    OptDelta_Click(f, OpcionDelta(f));
+  }
+  TxtCotaTacon_Change(f);
+  TxtQ_Change(f);
+  const bool v0 = NumeroDibujo(f, "TxVuelo", 0) != 0, v1 = NumeroDibujo(f, "TxVuelo", 1) != 0;
+  Muestra(f, "ImgIzqSi", "ImgIzqNo", v0);
+  Muestra(f, "ImgDerSi", "ImgDerNo", v1);
+  Muestra(f, "ImgFQIncli", "ImgFQHoriz", NumeroDibujo(f, "TxCotaMuro", 4) != 0);
+  Muestra(f, "ImgHQIncli", "ImgHQHoriz", NumeroDibujo(f, "TxCotaMuro", 3) != 0);
+}
+
+void FrmMuroCont::CmbTipo_Click(Formulario& f) {
+  const int tipo = f["CmbTipo"].ListIndex() + 1;
+  if (tipo != 1 && tipo != 2) return;
+  const bool h = tipo == 1;
+  f[kLienzoHormigon].FijaVisible(h);
+  f["PictDatHor"].FijaVisible(h);
+  f[kLienzoFabrica].FijaVisible(!h);
+  f["PictDatFab"].FijaVisible(!h);
+  f("LblRes2", 1).FijaVisible(h);
+  f("TxtRes1", 2).FijaVisible(h);
+  f("LblRes1", 6).FijaVisible(!h);
+  f("TxtRes1", 5).FijaVisible(!h);
+  f("LblRes1", 0).FijaCaption(Msg(h ? kMsgMuroHormigon : kMsgMuroFabrica));
+}
+
+void FrmMuroCont::CmbTerr_Click(Formulario& f) {
+  const int i = f["CmbTerr"].ListIndex();
+  for (const char* n : {"TxtDensidad", "TxtCohesion", "TxtAngulo"}) f[n].FijaEnabled(i == 0);
+  if (Cargando) return;
+  if (i == kRellenoIdemTerreno) {
+    f["TxtDensidad"].FijaText(FormatoLibreUsuario(Numero(f, "Text3")));
+    f["TxtCohesion"].FijaText(FormatoLibreUsuario(Numero(f, "Text4")));
+    f["TxtAngulo"].FijaText(FormatoLibreUsuario(Numero(f, "Text2")));
+  } else if (const auto t = TextosRelleno(i)) {
+    f["TxtDensidad"].FijaText(t->densidad);
+    f["TxtCohesion"].FijaText(t->cohesion);
+    f["TxtAngulo"].FijaText(t->angulo);
+  }
+}
+
+void FrmMuroCont::CmbTerreno_Click(Formulario& f) {
+  const int i = f["CmbTerreno"].ListIndex();
+  for (const char* n : {"Text3", "Text4", "Text5", "Text2"}) f[n].FijaEnabled(i == 0);
+  if (Cargando) return;
+  // The wall friction δ belongs to the backfill (Text1 is the OptDelta
+  // group's): the foundation soil does not write it.
+  if (const auto t = TextosTerrenoCimentacion(i, SistemaUnidades)) {
+    f["Text3"].FijaText(t->densidad);
+    f["Text4"].FijaText(t->cohesion);
+    f["Text2"].FijaText(t->angulo);
+  }
+}
+
+void FrmMuroCont::ChkMortero_Click(Formulario& f) {
+  const int v = f["ChkMortero"].Value();
+  if (v != 0 && v != 1) return;
+  f["ShFabrica"].FijaVisible(v == 1);
+  f("TxCotaMuro", 6).FijaVisible(v == 0);
+}
+
+void FrmMuroCont::AnchoZapata(Formulario& f) {
+  if (Cargando || !f.Existe("TxCotaAncho") || !f.Existe("TxVuelo", 1) ||
+      !f.Existe("TxCotaMuro", 2))
+    return;
+  const double b = NumeroDibujo(f, "TxCotaMuro", 2) + NumeroDibujo(f, "TxVuelo", 0) +
+                   NumeroDibujo(f, "TxVuelo", 1);
+  if (std::isfinite(b) && std::fabs(b) < 1e12) f["TxCotaAncho"].FijaText(FormatoEntero(b));
+}
+
+void FrmMuroCont::TxCotaMuro_Change(Formulario& f) {
+  AnchoZapata(f);
+  if (f.Existe("TxCotaMuro", 4)) Muestra(f, "ImgFQIncli", "ImgFQHoriz", NumeroDibujo(f, "TxCotaMuro", 4) != 0);
+  if (f.Existe("TxCotaMuro", 3)) Muestra(f, "ImgHQIncli", "ImgHQHoriz", NumeroDibujo(f, "TxCotaMuro", 3) != 0);
+  if (Cargando || !f.Existe("TxtCotaSuelo") || !f.Existe("TxCotaMuro", 0)) return;
+  if (NumeroDibujo(f, "TxtCotaSuelo") > NumeroDibujo(f, "TxCotaMuro", 0))
+    f["TxtCotaSuelo"].FijaText(f("TxCotaMuro", 0).Text());
+}
+
+void FrmMuroCont::TxtCotaSuelo_Change(Formulario& f) {
+  if (Cargando || !f.Existe("TxCotaMuro", 0)) return;
+  if (NumeroDibujo(f, "TxtCotaSuelo") > NumeroDibujo(f, "TxCotaMuro", 0))
+    f("TxCotaMuro", 0).FijaText(f["TxtCotaSuelo"].Text());
+}
+
+void FrmMuroCont::TxtCotaTacon_Change(Formulario& f) {
+  Muestra(f, "ImgTaconSi", "ImgTaconNo", NumeroDibujo(f, "TxtCotaTacon") != 0);
+}
+
+void FrmMuroCont::TxVuelo_Change(Formulario& f) {
+  AnchoZapata(f);
+  if (f.Existe("TxVuelo", 0)) Muestra(f, "ImgIzqSi", "ImgIzqNo", NumeroDibujo(f, "TxVuelo", 0) != 0);
+  if (f.Existe("TxVuelo", 1)) Muestra(f, "ImgDerSi", "ImgDerNo", NumeroDibujo(f, "TxVuelo", 1) != 0);
+}
+
+void FrmMuroCont::TxtQ_Change(Formulario& f) {
+  if (!f.Existe("TxtQ", 1) || !f.Existe("ImgMtoMenos", 1)) return;
+  const double m = NumeroDibujo(f, "TxtQ", 1);
+  const bool axil = NumeroDibujo(f, "TxtQ", 0) != 0;
+  for (int i = 0; i < 2; ++i) {
+    f("ImgMtoMas", i).FijaVisible(m > 0);
+    f("ImgMtoMenos", i).FijaVisible(m < 0);
+    f("ImgAxil", i).FijaVisible(axil);
+  }
+}
+
+std::optional<FrmMuroCont::Rechazo> FrmMuroCont::ValidaAntesDelRango(Formulario& f) {
+  bool mal = false;
+  const auto Menor = [&](std::string_view n, int i, double limite) {
+    if (Numero(f, n, i) < limite) mal = true;
+  };
+  // A TxCotaMuro counts while its own visibility is on (a box of the other
+  // type's hidden picture still counts).
+  for (int i = 0; i <= 10; ++i) {
+    if (!f("TxCotaMuro", i).Visible()) continue;
+    Menor("TxCotaMuro", i, (i >= 5 && i <= 9) || i == 1 || i == 2 ? 10 : 0);
+  }
+  Menor("TxCotaAlto", -1, 30);
+  for (const char* n : {"Text1", "Text2", "Text4", "TxCotaAncho", "TxtAngulo", "TxtCohesion"})
+    Menor(n, -1, 0);
+  for (const char* n : {"Text3", "TxtDensFabr", "TxtDensidad"}) Menor(n, -1, 50);
+  for (const char* n : {"TxtCotaSuelo", "TxtCotaTacon"}) Menor(n, -1, 0);
+  Menor("TxVuelo", 0, 0);
+  Menor("TxVuelo", 1, 0);
+  // Beyond the minima: a friction angle has a tangent below 90°; the
+  // concrete stem has a height; the masonry a strength and a factor.
+  if (Numero(f, "TxtAngulo") >= 90 || Numero(f, "Text2") >= 90) mal = true;
+  if (EsHormigon(f)) {
+    if (Numero(f, "TxCotaMuro", 0) <= 0) mal = true;
+  } else if (Numero(f, "TxtQ", 5) <= 0 || Numero(f, "TxCoefAcc") <= 0) {
+    mal = true;
+  }
+  if (mal) return RechazoMinimos();
+  return std::nullopt;
+}
+
+bool FrmMuroCont::ConfirmaSobrescritura(const std::string& titulo) {
+  for (int i = 0; i <= 2; ++i) C("TxtRes1", i).FijaText("");
+  return VentanaCalculo::ConfirmaSobrescritura(titulo);
+}
+
+FrmMuroCont::Lectura FrmMuroCont::LeeEntrada(Formulario& f) {
+  // Loads the checks model downwards only.
+  if (auto r = RechazoCargaNegativa(f, {0, 3, 4})) return *r;
+  DatosVentanaMuroCont d;
+  d.textos.titulo = f["txtTitulo"].Text();
+  d.textos.densidad_fabrica = f["TxtDensFabr"].Text();
+  EntradaMuroCont& e = d.entrada;
+  e.tipo = f["CmbTipo"].ListIndex() + 1;
+  const double phi = Numero(f, "TxtAngulo");
+  const double gamma = Numero(f, "TxtDensidad") / 1000;
+  const double phi_c = Numero(f, "Text2");
+  // Cohesion typed in t/m2, or kN/m2 in SI.
+  const double c = Numero(f, "Text4") / (SistemaUnidades == 1 ? 1.0 : 10.0);
+  const double sigma_adm = TensionAdmisibleTerreno(f, 2);
+  const bool pasivo = f["chkEmpPasivo"].Value() == 1;
+  const double N = LeeCarga(f, 0);
+  if (e.tipo == kTipoHormigon) {
+    EntradaHormigon& h = e.hormigon;
+    h.H = Numero(f, "TxCotaMuro", 0) / 100;
+    h.e1 = Numero(f, "TxCotaMuro", 1) / 100;
+    h.e2 = Numero(f, "TxCotaMuro", 2) / 100;
+    h.beta = Numero(f, "TxCotaMuro", 3);
+    h.talon = Numero(f, "TxVuelo", 0) / 100;
+    h.puntera = Numero(f, "TxVuelo", 1) / 100;
+    h.B = Numero(f, "TxCotaAncho") / 100;
+    h.hz = Numero(f, "TxCotaAlto") / 100;
+    h.suelo = Numero(f, "TxtCotaSuelo") / 100;
+    h.tacon = Numero(f, "TxtCotaTacon") / 100;
+    h.N = N;
+    h.q = LeeCarga(f, 3);
+    h.gamma = gamma;
+    h.phi = phi;
+    h.phi_c = phi_c;
+    h.c = c;
+    h.sigma_adm = sigma_adm;
+    h.empuje_pasivo = pasivo;
+    h.Fck = FckHormigon(ResuelveIndice(f["CmbHorm"].ListIndex(), TiHorGral));
+    h.Fyk = FykAcero(ResuelveIndice(f["CmbAcero"].ListIndex(), TiAceGral));
+    h.control = ResuelveIndice(f["cmbControl"].ListIndex(), ControlGral);
+    h.ehe = EHE;
+    const int ir = f["CmbRecub"].ListIndex();
+    h.recubrimiento = ir >= 0 ? LeeNumero(std::string_view(f["CmbRecub"].List(ir))) / 1000 : 0;
+    h.unidades = SistemaUnidades;
+    for (int i = 0; i < 4; ++i) {
+      const std::pair<const char*, std::array<Barras, 4>*> capas[] = {{"UCArmMuro", &h.muro},
+                                                                      {"UCArmZap", &h.zapata}};
+      for (const auto& [n, capa] : capas) {
+        const auto b = LeeBarras(f(n, i));
+        if (!b) return Rechazo{Msg(1906) + f(n, i).NombreCompleto() + "\r" + Msg(8), Msg(9)};
+        (*capa)[static_cast<size_t>(i)] = *b;
+      }
+    }
+    // A slope steeper than the backfill's angle cannot stand.
+    if (h.beta > phi) return RechazoPropio(kMsgTaludRelleno);
+    // The footing the check describes is the stem's base with its heel and
+    // toe; the handlers keep the width so (0.5 cm is its rounding).
+    if (!(std::fabs(h.B - (h.e2 + h.talon + h.puntera)) * 100 <= 0.5))
+      return RechazoPropio(kMsgSeccionHormigon);
+  } else {
+    EntradaFabrica& g = e.fabrica;
+    g.H1 = Numero(f, "TxCotaMuro", 7) / 100;
+    g.H2 = Numero(f, "TxCotaMuro", 8) / 100;
+    g.s = Numero(f, "TxCotaMuro", 6) / 100;
+    g.t = Numero(f, "TxCotaMuro", 5) / 100;
+    g.B = Numero(f, "TxCotaMuro", 9) / 100;
+    g.b = Numero(f, "TxCotaMuro", 10) / 100;
+    g.beta = Numero(f, "TxCotaMuro", 4);
+    g.gamma = gamma;
+    g.phi = phi;
+    g.delta = Numero(f, "Text1");
+    g.gamma_f = Numero(f, "TxtDensFabr") / 1000;
+    g.f = LeeCarga(f, 5) * 10;
+    g.gamma_m = Numero(f, "TxCoefAcc");
+    g.N = N;
+    g.q = LeeCarga(f, 4);
+    g.phi_c = phi_c;
+    g.c = c;
+    g.sigma_adm = sigma_adm;
+    g.mortero = f["ChkMortero"].Value() == 1;
+    g.empuje_pasivo = pasivo;
+    g.unidades = SistemaUnidades;
+    if (g.beta > phi) return RechazoPropio(kMsgTaludRelleno);
+    // Coulomb's wall friction cannot exceed the backfill's own. The back
+    // face leans over the fill (α = 90° + arctan(b/H) through the wall), so
+    // α − δ stays positive for any b.
+    if (g.delta > phi) return RechazoPropio(kMsgRozamientoMuro);
+    // The section (0,0) (B,0) (B+b,H) (a,H) from the toe, a = B + b − t:
+    // the check takes a base at least as wide as the crest it carries, and
+    // a back face whose projection stays within the crest (b ≤ t) keeps the
+    // crest over the base.
+    if (g.B < g.t || g.b > g.t) return RechazoPropio(kMsgSeccionFabrica);
+  }
+  return d;
+}
+
+FrmMuroCont::Calculado FrmMuroCont::CalculaElemento(const DatosVentanaMuroCont& d) {
+  try {
+    return CalcMuroCont(d.entrada);
+  } catch (const AppError&) {
+    // What the window's refusals let through and the check cannot describe.
+    return RechazoMinimos();
+  }
+}
+
+void FrmMuroCont::EscribeResultado(Formulario& f, const DatosVentanaMuroCont&,
+                                   const ResultadoMuroCont& r) {
+  const CajasResultado c = CajasDeResultado(r);
+  for (int i = 0; i < 6; ++i)
+    if (const auto& t = c.txt_res[static_cast<size_t>(i)]) f("TxtRes1", i).FijaText(*t);
+  f("LblRes1", 3).FijaVisible(c.vuelco);
+  f("LblRes1", 4).FijaVisible(c.deslizamiento);
+  f("LblRes1", 5).FijaVisible(c.tracciones);
+  if (c.eh) f["txtEh"].FijaText(*c.eh);
+  if (c.ev) f["txtEv"].FijaText(*c.ev);
+}
+
+std::vector<std::string> FrmMuroCont::Avisos(const ResultadoMuroCont& r) {
+  return AvisosDeVentana(r);
+}
+
+bool FrmMuroCont::EscribeListado(Formulario&, const std::string& ruta,
+                                 const DatosVentanaMuroCont& d, const ResultadoMuroCont& r) {
+  return listado::GrabaLineas(ruta, ListadoMuroCont(d.entrada, r, d.textos));
+}
+
+}  // namespace zv::muro_cont

@@ -1,0 +1,66 @@
+#pragma once
+// The retaining wall window (element code "MUCO", suffix "ZO"): one metre of
+// a reinforced-concrete cantilever wall on its footing ("Hormigón") or of a
+// masonry gravity wall ("Fábrica"), its backfill and foundation soil (typed
+// or from presets), the wall friction, the crest loads and, for the
+// concrete wall, the bars per metre; checked by calc_muro_cont.
+//   FrmMuroCont w;
+//   w.Abre();                          // load sequence; w is the model
+//   w["CmbTipo"].UsuarioElige(1);      // "Fábrica"
+//   w["CmdCalcular"].UsuarioPulsa();   // Calculate
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/ventana_elemento.h"
+#include "foundations/listado_muro_cont.h"
+#include "foundations/muro_cont_entrada.h"
+
+namespace zv::muro_cont {
+
+// What the window hands to the check and its listing.
+struct DatosVentanaMuroCont {
+  EntradaMuroCont entrada;
+  TextosVentanaMuroCont textos;
+};
+
+class FrmMuroCont : public VentanaCalculo<DatosVentanaMuroCont, ResultadoMuroCont> {
+ public:
+  FrmMuroCont();
+
+ protected:
+  void DeclaraControles(Formulario& f) override;
+  void FijaDefectos(Formulario& f) override;
+  void TrasCargar(Formulario& f) override;
+  void TrasElegir(Formulario& f) override;
+  std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
+  bool ConfirmaSobrescritura(const std::string& titulo) override;
+  Lectura LeeEntrada(Formulario& f) override;
+  Calculado CalculaElemento(const DatosVentanaMuroCont& d) override;
+  void EscribeResultado(Formulario& f, const DatosVentanaMuroCont& d,
+                        const ResultadoMuroCont& r) override;
+  std::vector<std::string> Avisos(const ResultadoMuroCont& r) override;
+  bool EscribeListado(Formulario& f, const std::string& ruta, const DatosVentanaMuroCont& d,
+                      const ResultadoMuroCont& r) override;
+
+ private:
+  void DeclaraDatos(Formulario& f);
+  void DeclaraDibujoHormigon(Formulario& f);
+  void DeclaraDibujoFabrica(Formulario& f);
+  void DeclaraTerrenos(Formulario& f);
+  void CmbTipo_Click(Formulario& f);
+  void CmbTerr_Click(Formulario& f);
+  void CmbTerreno_Click(Formulario& f);
+  void ChkMortero_Click(Formulario& f);
+  void TxCotaMuro_Change(Formulario& f);
+  void TxtCotaSuelo_Change(Formulario& f);
+  void TxtCotaTacon_Change(Formulario& f);
+  void TxVuelo_Change(Formulario& f);
+  void TxtQ_Change(Formulario& f);
+  // The footing width from the stem's base, heel and toe, as a whole number.
+  void AnchoZapata(Formulario& f);
+  // Every picture and enabled state from the boxes as they stand.
+  void RedibujaTodo(Formulario& f);
+};
+
+}  // namespace zv::muro_cont

@@ -1,0 +1,576 @@
+// The retaining wall window on the model: presets, the wall-friction group,
+// the geometry rules and pictures, the type switch, the refusals before
+// anything is written, the hand cases of both checks through the window,
+// the saved wall coming back as stored, the headless run, a damaged file
+// and a sweep of every box.
+#include "foundations/frm_muro_cont.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ejecuta_elemento.h"
+#include "core/ficheros.h"
+#include "core/interaccion_recorder.h"
+#include "core/numeros.h"
+#include "foundations/calc_muro_cont.h"
+#include "foundations/elementos_cimentacion.h"
+#include "foundations/muro_cont_prueba.h"
+#include "foundations/rozamiento_muro.h"
+#include "foundations/tipos_terreno_muro.h"
+#include "listing/linea_rtf.h"
+#include "tests/support/obra_prueba.h"
+
+namespace zv::muro_cont {
+namespace {
+
+namespace fs = std::filesystem;
+using Tipo = Interaccion_Registro::Tipo;
+
+class MuroContFrmTest : public ::testing::Test {
+ protected:
+  void SetUp() override { IniciaRtf(1); }
+  void TearDown() override { EXPECT_EQ(obra.rec->Cuenta(Tipo::Error), 0); }
+  static std::unique_ptr<FrmMuroCont> Abre() {
+    auto w = std::make_unique<FrmMuroCont>();
+    w->Abre();
+    return w;
+  }
+  std::string Ruta(const std::string& titulo, const char* ext = ".lZO") {
+    return (fs::path(obra.dir.ruta()) / (titulo + ext)).string();
+  }
+  // The cantilever hand case (muro_cont_prueba.h) typed into the window:
+  // EHE-98, HA-25, B 400 S, normal control, cover 50, level backfill.
+  static void EscribeMensula(Formulario& f) {
+    f["CmbHorm"].UsuarioElige(4);
+    f["CmbAcero"].UsuarioElige(1);
+    f["cmbControl"].UsuarioElige(2);
+    f("TxCotaMuro", 3).UsuarioEscribe("0");
+  }
+  // The worked gravity wall: H1 210, H2 110, t 60, B 160, b 0, β 0, q 1,
+  // c 0, f 90 kg/cm2, γM 1.70, γf 2200, N 0, δ 20 ("Alto").
+  static void EscribeGravedad(Formulario& f) {
+    f["CmbTipo"].UsuarioElige(1);
+    const std::pair<int, const char*> cotas[] = {{4, "0"},   {5, "60"},  {7, "210"},
+                                                 {8, "110"}, {9, "160"}, {10, "0"}};
+    for (const auto& [i, v] : cotas) f("TxCotaMuro", i).UsuarioEscribe(v);
+    f("TxtQ", 4).UsuarioEscribe("1");
+    f("TxtQ", 0).UsuarioEscribe("0");
+    f("TxtQ", 5).UsuarioEscribe("90");
+    f["TxCoefAcc"].UsuarioEscribe("1.70");
+    f["TxtDensFabr"].UsuarioEscribe("2200");
+    f["Text4"].UsuarioEscribe("0");
+  }
+  const std::string kRechazo = "#1273\r\n#8";
+
+  zv::prueba::ObraDePrueba obra{{.sep_decimal = ".", .mensajes_marcados = true}};
+};
+
+TEST(MuroContTipos, PresetTables) {
+  const std::pair<int, int> relleno[] = {{0, 0},     {1700, 40}, {1500, 30}, {1300, 35},
+                                         {1700, 25}, {1700, 30}, {1800, 40}, {0, 0}};
+  for (int i = 0; i < kTiposRelleno; ++i) {
+    EXPECT_EQ(TiposRelleno()[static_cast<size_t>(i)].densidad, relleno[i].first) << i;
+    EXPECT_EQ(TiposRelleno()[static_cast<size_t>(i)].angulo, relleno[i].second) << i;
+  }
+  EXPECT_EQ(std::string(TiposRelleno()[7].nombre), "Idem Terreno");
+  EXPECT_FALSE(TextosRelleno(0));
+  EXPECT_FALSE(TextosRelleno(7));
+  EXPECT_FALSE(TextosRelleno(12));
+  // Density, cohesion t/m2, angle; SI cohesion ten times (1 t = 10 kN).
+  struct Fila {
+    int d;
+    double c;
+    int a;
+  };
+  const Fila terreno[] = {{0, 0, 0},      {1800, 0, 32},  {1800, 0, 30},  {1900, 10, 25},
+                          {2000, 2.5, 20}, {2100, 20, 20}, {2200, 40, 40}, {2600, 80, 40}};
+  for (int i = 0; i < kTiposTerrenoCimentacion; ++i) {
+    const TipoTerrenoCimentacion& t = TiposTerrenoCimentacion()[static_cast<size_t>(i)];
+    EXPECT_EQ(t.densidad, terreno[i].d) << i;
+    EXPECT_EQ(t.cohesion_tecnica, terreno[i].c) << i;
+    EXPECT_EQ(t.cohesion_si, 10 * terreno[i].c) << i;
+    EXPECT_EQ(t.angulo, terreno[i].a) << i;
+  }
+  EXPECT_FALSE(TextosTerrenoCimentacion(0, 1));
+  EXPECT_FALSE(TextosTerrenoCimentacion(8, 1));
+  EXPECT_EQ(TextosTerrenoCimentacion(4, 0)->cohesion, "25");
+}
+
+// δ = Fix(2φ/3) "Alto", Fix(φ/3) "Bajo"; the angle read as every box is.
+TEST(MuroContDelta, FromTheAngleText) {
+  zv::prueba::Restaura<std::string> coma(SepDecimal, ",");
+  struct Caso {
+    int opcion;
+    const char* angulo;
+    std::optional<int> delta;
+  } casos[] = {{0, "30", 20},    {1, "30", 10}, {2, "30", std::nullopt},
+               // 2·30.5/3 = 20.33: 20 (the locale conversion read 305 and gave 203).
+               {0, "30.5", 20},  {0, "30,5", 20}, {0, "", 0}, {1, "abc", 0}, {0, "1e400", 0},
+               {0, "-10", -6},   {1, "44", 14}};
+  for (const Caso& c : casos) EXPECT_EQ(DeltaDeOpcion(c.opcion, c.angulo), c.delta) << c.angulo;
+}
+
+TEST_F(MuroContFrmTest, OpensWithItsDefaults) {
+  for (int ehe : {2008, 1998}) {
+    SCOPED_TRACE(ehe);
+    zv::prueba::Restaura<std::int16_t> edicion(EHE, static_cast<std::int16_t>(ehe));
+    auto w = Abre();
+    Formulario& f = *w;
+    EXPECT_EQ(f.Caption(), "Muro Contenci\xC3\xB3n");
+    EXPECT_EQ(w->Codigo(), "MUCO");
+    EXPECT_EQ(f["txtTitulo"].Text(), "Muro Contenc. 01");
+    EXPECT_EQ(f["CmbTipo"].ListIndex(), 0);
+    EXPECT_EQ(f["CmbRecub"].ListCount(), 12);
+    EXPECT_EQ(f["CmbRecub"].Text(), "50");
+    EXPECT_EQ(f["cmbControl"].ListIndex(), ehe == 2008 ? 3 : 0);
+    EXPECT_EQ(f["cmbControl"].Visible(), ehe != 2008);
+    EXPECT_EQ(f["lblControl"].Visible(), ehe != 2008);
+    // 20 = Fix(2·30/3) under "Alto", locked.
+    EXPECT_EQ(f["Text1"].Text(), "20");
+    EXPECT_FALSE(f["Text1"].Enabled());
+    EXPECT_EQ(f("OptDelta", 0).Value(), 1);
+    EXPECT_EQ(f["TxtCohesion"].Text(), "1");
+    EXPECT_EQ(f["Text4"].Text(), "1");
+    EXPECT_EQ(f("TxtQ", 2).Text(), "2.50");
+    EXPECT_FALSE(f("TxtQ", 2).Enabled());
+    EXPECT_EQ(f["TxCotaAncho"].Text(), "150");
+    EXPECT_EQ(f("LblRes1", 0).Caption(), "#1231");
+    for (int i : {3, 4, 5}) EXPECT_FALSE(f("LblRes1", i).Visible()) << i;
+    EXPECT_TRUE(f["PictMurHor"].Visible());
+    EXPECT_FALSE(f["PictMurFab"].Visible());
+    EXPECT_FALSE(f["Text5"].Visible());
+    EXPECT_FALSE(f["txtEh"].Visible());
+    EXPECT_FALSE(f("TxCotaMuro", 6).Visible());
+    EXPECT_TRUE(f["ShFabrica"].Visible());
+    EXPECT_EQ(obra.rec->registros().size(), 0u);
+  }
+  // SI: the cohesions read 10 (kN/m2); the allowable stress 0.25 N/mm2.
+  zv::prueba::Restaura<std::int16_t> si(SistemaUnidades, 0);
+  auto w = Abre();
+  EXPECT_EQ((*w)["TxtCohesion"].Text(), "10");
+  EXPECT_EQ((*w)["Text4"].Text(), "10");
+  EXPECT_EQ((*w)("TxtQ", 2).Text(), "0.25");
+  EXPECT_EQ((*w)("TxtQ", 3).Text(), "3");
+}
+
+TEST_F(MuroContFrmTest, PresetsWriteTheirRowAndSetTheEnabledStates) {
+  auto w = Abre();
+  Formulario& f = *w;
+  const char* relleno[3] = {"TxtDensidad", "TxtCohesion", "TxtAngulo"};
+  for (int i = 1; i <= 6; ++i) {
+    f["CmbTerr"].UsuarioElige(i);
+    const TipoRelleno& t = TiposRelleno()[static_cast<size_t>(i)];
+    EXPECT_EQ(f["TxtDensidad"].Text(), std::to_string(t.densidad)) << i;
+    EXPECT_EQ(f["TxtCohesion"].Text(), "0") << i;
+    EXPECT_EQ(f["TxtAngulo"].Text(), std::to_string(t.angulo)) << i;
+    for (const char* n : relleno) EXPECT_FALSE(f[n].Enabled()) << i << n;
+  }
+  // "Grava" (40°) under "Alto": δ = Fix(80/3) = 26 followed the angle.
+  f["CmbTerr"].UsuarioElige(1);
+  EXPECT_EQ(f["Text1"].Text(), "26");
+  f["CmbTerr"].UsuarioElige(0);
+  for (const char* n : relleno) EXPECT_TRUE(f[n].Enabled()) << n;
+  // The foundation soil: "Arcilla blanda" writes its row; δ is the
+  // backfill's and stays.
+  f["CmbTerreno"].UsuarioElige(4);
+  EXPECT_EQ(f["Text3"].Text(), "2000");
+  EXPECT_EQ(f["Text4"].Text(), "2.5");
+  EXPECT_EQ(f["Text2"].Text(), "20");
+  EXPECT_EQ(f["Text1"].Text(), "26");
+  for (const char* n : {"Text2", "Text3", "Text4", "Text5"}) EXPECT_FALSE(f[n].Enabled()) << n;
+  f["CmbTerr"].UsuarioElige(7);  // "Idem Terreno"
+  EXPECT_EQ(f["TxtDensidad"].Text(), "2000");
+  EXPECT_EQ(f["TxtCohesion"].Text(), "2.5");
+  EXPECT_EQ(f["TxtAngulo"].Text(), "20");
+  for (const char* n : relleno) EXPECT_FALSE(f[n].Enabled()) << n;
+  EXPECT_EQ(f["Text1"].Text(), "13");
+  f["CmbTerreno"].UsuarioElige(0);
+  for (const char* n : {"Text2", "Text3", "Text4", "Text5"}) EXPECT_TRUE(f[n].Enabled()) << n;
+}
+
+TEST_F(MuroContFrmTest, WallFrictionFollowsTheOption) {
+  zv::prueba::Restaura<std::string> coma(SepDecimal, ",");
+  auto w = Abre();
+  Formulario& f = *w;
+  f("OptDelta", 2).UsuarioPulsa();
+  EXPECT_TRUE(f["Text1"].Enabled());
+  f["Text1"].UsuarioEscribe("17");
+  f["TxtAngulo"].UsuarioEscribe("36");
+  EXPECT_EQ(f["Text1"].Text(), "17");
+  f("OptDelta", 1).UsuarioPulsa();
+  EXPECT_EQ(f["Text1"].Text(), "12");
+  EXPECT_FALSE(f["Text1"].Enabled());
+  f("OptDelta", 0).UsuarioPulsa();
+  EXPECT_EQ(f["Text1"].Text(), "24");
+  f["TxtAngulo"].UsuarioEscribe("30.5");
+  EXPECT_EQ(f["Text1"].Text(), "20");
+  f["TxtAngulo"].UsuarioEscribe("");
+  EXPECT_EQ(f["Text1"].Text(), "0");
+  f["TxtAngulo"].UsuarioEscribe("abc");
+  EXPECT_EQ(f["Text1"].Text(), "0");
+}
+
+TEST_F(MuroContFrmTest, GeometryRulesAndPictures) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["TxtCotaSuelo"].UsuarioEscribe("250");
+  EXPECT_EQ(f("TxCotaMuro", 0).Text(), "250");
+  f("TxCotaMuro", 0).UsuarioEscribe("120");
+  EXPECT_EQ(f["TxtCotaSuelo"].Text(), "120");
+  // 40 + 70 + 25.4 = 135.4, kept whole.
+  f("TxCotaMuro", 2).UsuarioEscribe("40");
+  f("TxVuelo", 0).UsuarioEscribe("70");
+  f("TxVuelo", 1).UsuarioEscribe("25.4");
+  EXPECT_EQ(f["TxCotaAncho"].Text(), "135");
+  struct Par {
+    const char* caja;
+    int i;
+    const char *si, *no;
+  } pares[] = {{"TxtCotaTacon", -1, "ImgTaconSi", "ImgTaconNo"},
+               {"TxVuelo", 0, "ImgIzqSi", "ImgIzqNo"},
+               {"TxVuelo", 1, "ImgDerSi", "ImgDerNo"},
+               {"TxCotaMuro", 3, "ImgHQIncli", "ImgHQHoriz"},
+               {"TxCotaMuro", 4, "ImgFQIncli", "ImgFQHoriz"}};
+  for (const Par& p : pares) {
+    SCOPED_TRACE(p.si);
+    f(p.caja, p.i).UsuarioEscribe("0");
+    EXPECT_FALSE(f[p.si].Visible());
+    EXPECT_TRUE(f[p.no].Visible());
+    f(p.caja, p.i).UsuarioEscribe("12");
+    EXPECT_TRUE(f[p.si].Visible());
+    EXPECT_FALSE(f[p.no].Visible());
+  }
+  struct Momento {
+    const char* m;
+    bool mas, menos;
+  } momentos[] = {{"2", true, false}, {"0", false, false}, {"-2", false, true}};
+  for (const Momento& m : momentos)
+    for (int i = 0; i < 2; ++i) {
+      f("TxtQ", 1).UsuarioEscribe(m.m);
+      EXPECT_EQ(f("ImgMtoMas", i).Visible(), m.mas) << m.m;
+      EXPECT_EQ(f("ImgMtoMenos", i).Visible(), m.menos) << m.m;
+    }
+  for (const char* n : {"0", "3"}) {
+    f("TxtQ", 0).UsuarioEscribe(n);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(f("ImgAxil", i).Visible(), n[0] != '0');
+  }
+  f["ChkMortero"].UsuarioPulsa();
+  EXPECT_FALSE(f["ShFabrica"].Visible());
+  EXPECT_TRUE(f("TxCotaMuro", 6).Visible());
+}
+
+TEST_F(MuroContFrmTest, TypeSwitchShowsItsPicturesAndResults) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbTipo"].UsuarioElige(1);
+  EXPECT_FALSE(f["PictMurHor"].Visible());
+  EXPECT_FALSE(f["PictDatHor"].Visible());
+  EXPECT_TRUE(f["PictMurFab"].Visible());
+  EXPECT_TRUE(f["PictDatFab"].Visible());
+  EXPECT_FALSE(f("TxtRes1", 2).Visible());
+  EXPECT_FALSE(f("LblRes2", 1).Visible());
+  EXPECT_TRUE(f("TxtRes1", 5).Visible());
+  EXPECT_TRUE(f("LblRes1", 6).Visible());
+  EXPECT_EQ(f("LblRes1", 0).Caption(), "#1232");
+  f["CmbTipo"].UsuarioElige(0);
+  EXPECT_TRUE(f["PictMurHor"].Visible());
+  EXPECT_TRUE(f("TxtRes1", 2).Visible());
+  EXPECT_FALSE(f("TxtRes1", 5).Visible());
+  EXPECT_EQ(f("LblRes1", 0).Caption(), "#1231");
+}
+
+// The checks' hand cases (calc_muro_cont_test.cpp) give the same through
+// the window: cantilever stem 3.597, soil 2.607, footing 9.245, overturning
+// 3.640, sliding 2.097; gravity overturning 3.2706, sliding 0.9366 (the
+// "Insuficiente" label), soil 3.371, masonry compression 80.47.
+TEST_F(MuroContFrmTest, HandCasesThroughTheWindow) {
+  zv::prueba::Restaura<std::int16_t> edicion(EHE, 1998);
+  TensAdmTerr = 25;
+  auto w = Abre();
+  Formulario& f = *w;
+  EscribeMensula(f);
+  ASSERT_TRUE(w->Calcula());
+  const ResultadoHormigon& h = w->UltimoResultado()->hormigon;
+  const ResultadoHormigon esperado = CalcMuroContencion(prueba::Mensula());
+  EXPECT_NEAR(h.CSm, 3.597, 2e-3);
+  EXPECT_NEAR(h.CSv, 3.640, 2e-3);
+  EXPECT_NEAR(h.CSd, 2.097, 2e-3);
+  EXPECT_NEAR(h.CSt, 2.607, 2e-3);
+  EXPECT_NEAR(h.CSz, 9.245, 2e-3);
+  EXPECT_EQ(h.CSm, esperado.CSm);
+  EXPECT_EQ(h.CSz, esperado.CSz);
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "3.60");
+  EXPECT_EQ(f("TxtRes1", 1).Text(), "2.61");
+  EXPECT_EQ(f("TxtRes1", 3).Text(), "3.64");
+  EXPECT_TRUE(fs::exists(Ruta("Muro Contenc. 01")));
+
+  EscribeGravedad(f);
+  obra.rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  const ResultadoFabrica& g = w->UltimoResultado()->fabrica;
+  EXPECT_EQ(w->UltimaEntrada()->entrada.fabrica.delta, 20);
+  EXPECT_NEAR(g.CSv, 3.2706, 1e-4);
+  EXPECT_NEAR(g.CSd, 0.9366, 1e-4);
+  EXPECT_NEAR(g.CSt, 3.371, 1e-3);
+  EXPECT_NEAR(g.CScomp, 80.47, 5e-3);
+  EXPECT_EQ(f("TxtRes1", 4).Text(), "0.94");
+  EXPECT_EQ(f("TxtRes1", 5).Text(), "80.47");
+  EXPECT_TRUE(f("LblRes1", 4).Visible());
+  EXPECT_FALSE(f("LblRes1", 3).Visible());
+  EXPECT_EQ(f["txtEh"].Text().substr(0, 5), "3.468");
+}
+
+TEST_F(MuroContFrmTest, NewMasonryWallTakesDeltaTwenty) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbTipo"].UsuarioElige(1);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(w->UltimaEntrada()->entrada.fabrica.delta, 20);
+}
+
+TEST_F(MuroContFrmTest, ReducedControlWithHa10) {
+  zv::prueba::Restaura<std::int16_t> edicion(EHE, 1998);
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbHorm"].UsuarioElige(1);
+  f["cmbControl"].UsuarioElige(1);
+  ASSERT_TRUE(w->Calcula());
+  // min(1000/1.5, 1000) = 666.67 t/m2; fyd = 0.75·41000/1.15 = 26739.
+  EXPECT_NEAR(w->UltimoResultado()->hormigon.Fcd, 666.67, 0.01);
+  EXPECT_NEAR(w->UltimoResultado()->hormigon.Fyd, 26739.13, 0.5);
+}
+
+// Every refusal shows one box and writes nothing; the limits themselves
+// are accepted.
+TEST_F(MuroContFrmTest, RefusalsAndTheirLimits) {
+  struct Caso {
+    const char* nombre;
+    bool fabrica;
+    std::vector<std::tuple<const char*, int, const char*>> cajas;
+    std::string rechazo;  // empty: calculated
+  };
+  const std::string seccion_h = "#1504", seccion_f = "#1505";
+  const std::vector<Caso> casos = {
+      {"heel", false, {{"TxVuelo", 0, "-1"}}, kRechazo},
+      {"toe", false, {{"TxVuelo", 1, "-1"}}, kRechazo},
+      {"footing depth", false, {{"TxCotaAlto", -1, "29"}}, kRechazo},
+      {"stem height", false, {{"TxCotaMuro", 0, "0"}}, kRechazo},
+      {"backfill 90", false, {{"TxtAngulo", -1, "90"}}, kRechazo},
+      {"soil 90", true, {{"Text2", -1, "90"}}, kRechazo},
+      {"masonry strength", true, {{"TxtQ", 5, "0"}}, kRechazo},
+      {"masonry factor", true, {{"TxCoefAcc", -1, "0"}}, kRechazo},
+      {"slope 31 over 30", false, {{"TxCotaMuro", 3, "31"}}, "#1502"},
+      {"slope 30 = phi", false, {}, ""},
+      {"masonry slope 31", true, {{"TxCotaMuro", 4, "31"}}, "#1502"},
+      {"width 0", false, {{"TxCotaAncho", -1, "0"}}, seccion_h},
+      {"width 100", false, {{"TxCotaAncho", -1, "100"}}, seccion_h},
+      {"width 150 under 35.4", false, {{"TxCotaMuro", 2, "35.4"}, {"TxCotaAncho", -1, "150"}}, ""},
+      {"base under crest", true, {{"TxCotaMuro", 5, "60"}, {"TxCotaMuro", 9, "50"}, {"TxCotaMuro", 10, "0"}}, seccion_f},
+      {"b over crest", true, {{"TxCotaMuro", 5, "60"}, {"TxCotaMuro", 9, "160"}, {"TxCotaMuro", 10, "70"}}, seccion_f},
+      {"B = t", true, {{"TxCotaMuro", 5, "60"}, {"TxCotaMuro", 9, "60"}, {"TxCotaMuro", 10, "0"}}, ""},
+      {"b = t", true, {{"TxCotaMuro", 5, "60"}, {"TxCotaMuro", 9, "160"}, {"TxCotaMuro", 10, "60"}}, ""},
+      {"delta over phi", true, {{"OptDelta", 2, ""}, {"Text1", -1, "31"}}, "#1503"},
+      // The back face leans over the fill: any b keeps α − δ positive, so
+      // only δ > φ is refused; B 50 under a crest of 60 is refused whatever b.
+      {"B under t with b", true, {{"TxCotaMuro", 5, "60"}, {"TxCotaMuro", 9, "50"}, {"TxCotaMuro", 10, "10"}}, seccion_f},
+      {"steep leaning face", true, {{"TxCotaMuro", 5, "300"}, {"TxCotaMuro", 9, "300"}, {"TxCotaMuro", 10, "300"}}, ""},
+      {"negative N", false, {{"TxtQ", 0, "-1"}}, "#1693\r#1870TxtQ(0)"},
+      {"negative q", false, {{"TxtQ", 3, "-1"}}, "#1693\r#1870TxtQ(3)"},
+      {"negative masonry q", true, {{"TxtQ", 4, "-1"}}, "#1693\r#1870TxtQ(4)"},
+      {"negative M", false, {{"TxtQ", 1, "-4"}}, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    fs::remove(Ruta("Muro Contenc. 01"));
+    fs::remove(Ruta("Muro Contenc. 01", ".~ZO"));
+    auto w = Abre();
+    Formulario& f = *w;
+    if (c.fabrica) f["CmbTipo"].UsuarioElige(1);
+    for (const auto& [n, i, v] : c.cajas) {
+      if (std::string(n) == "OptDelta") f(n, i).UsuarioPulsa();
+      else f(n, i).FijaText(v);
+    }
+    obra.rec->Limpia();
+    const bool hecho = w->Calcula();
+    EXPECT_EQ(hecho, c.rechazo.empty());
+    if (c.rechazo.empty()) continue;
+    ASSERT_EQ(obra.rec->registros().size(), 1u);
+    EXPECT_EQ(obra.rec->registros()[0].texto, c.rechazo);
+    EXPECT_EQ(obra.rec->registros()[0].titulo, "#9");
+    EXPECT_FALSE(fs::exists(Ruta("Muro Contenc. 01")));
+    EXPECT_FALSE(fs::exists(Ruta("Muro Contenc. 01", ".~ZO")));
+  }
+}
+
+TEST_F(MuroContFrmTest, NoToTheQuestionEmptiesTheFirstThreeAndWritesNothing) {
+  auto w = Abre();
+  Formulario& f = *w;
+  ASSERT_TRUE(w->Calcula());
+  const std::string listado = LeeArchivo(Ruta("Muro Contenc. 01"));
+  const std::string vuelco = f("TxtRes1", 3).Text();
+  ASSERT_FALSE(vuelco.empty());
+  obra.rec->Responde(Boton::No);
+  EXPECT_FALSE(w->Calcula());
+  for (int i = 0; i <= 2; ++i) EXPECT_EQ(f("TxtRes1", i).Text(), "") << i;
+  EXPECT_EQ(f("TxtRes1", 3).Text(), vuelco);
+  EXPECT_EQ(LeeArchivo(Ruta("Muro Contenc. 01")), listado);
+}
+
+// Values unlike the defaults, δ typed under "Otro...", a preset whose
+// boxes were then changed: picked, the window holds what was saved and
+// Calculate gives the same results.
+TEST_F(MuroContFrmTest, ASavedWallComesBackAsStored) {
+  std::vector<std::string> resultados;
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["txtTitulo"].UsuarioEscribe("Rampa");
+    f["CmbTipo"].UsuarioElige(1);
+    f["CmbTerr"].UsuarioElige(2);              // "Arena"
+    f["TxtDensidad"].FijaText("1555");         // not the preset's
+    f["CmbTerreno"].UsuarioElige(5);           // "Arcilla dura"
+    f["Text4"].FijaText("3");
+    f("OptDelta", 2).UsuarioPulsa();
+    f["Text1"].UsuarioEscribe("12");
+    f("TxCotaMuro", 7).UsuarioEscribe("180");
+    f("TxCotaMuro", 9).UsuarioEscribe("95");
+    f("TxtQ", 1).UsuarioEscribe("-2");
+    f["ChkMortero"].UsuarioPulsa();
+    f["chkEmpPasivo"].UsuarioPulsa();
+    f["Check1"].UsuarioPulsa();
+    f("TxtQ", 2).UsuarioEscribe("1.8");
+    ASSERT_TRUE(w->Calcula());
+    for (int i = 0; i < 6; ++i) resultados.push_back(f("TxtRes1", i).Text());
+  }
+  auto w = Abre();
+  Formulario& f = *w;
+  ASSERT_EQ(f["List1"].ListCount(), 1);
+  obra.rec->Limpia();
+  f["List1"].UsuarioElige(0);
+  EXPECT_EQ(obra.rec->registros().size(), 0u);
+  EXPECT_EQ(f["CmbTipo"].ListIndex(), 1);
+  EXPECT_TRUE(f["PictMurFab"].Visible());
+  EXPECT_EQ(f["TxtDensidad"].Text(), "1555");
+  EXPECT_EQ(f["TxtAngulo"].Text(), "30");
+  EXPECT_FALSE(f["TxtDensidad"].Enabled());
+  EXPECT_EQ(f["Text4"].Text(), "3");
+  EXPECT_EQ(f["Text1"].Text(), "12");
+  EXPECT_TRUE(f["Text1"].Enabled());
+  EXPECT_EQ(f("OptDelta", 2).Value(), 1);
+  EXPECT_EQ(f("TxCotaMuro", 9).Text(), "95");
+  EXPECT_TRUE(f("TxCotaMuro", 6).Visible());
+  EXPECT_TRUE(f("TxtQ", 2).Enabled());
+  EXPECT_TRUE(f("ImgMtoMenos", 1).Visible());
+  EXPECT_EQ(f("LblRes1", 0).Caption(), "#1232");
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(f("TxtRes1", i).Text(), resultados[static_cast<size_t>(i)]) << i;
+  const std::string datos = LeeArchivo(Ruta("Rampa", ".~ZO"));
+  EXPECT_EQ(datos.find("List1"), std::string::npos);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(w->UltimaEntrada()->entrada.fabrica.delta, 12);
+  EXPECT_EQ(w->UltimaEntrada()->entrada.fabrica.gamma, 1.555);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(f("TxtRes1", i).Text(), resultados[static_cast<size_t>(i)]) << i;
+}
+
+TEST_F(MuroContFrmTest, HeadlessRunWritesTheSameListing) {
+  for (int tipo : {0, 1}) {
+    SCOPED_TRACE(tipo);
+    const std::string titulo = tipo ? "Fabrica" : "Hormigon";
+    {
+      auto w = Abre();
+      Formulario& f = *w;
+      f["txtTitulo"].UsuarioEscribe(titulo);
+      f["CmbTipo"].UsuarioElige(tipo);
+      f("TxtQ", 0).UsuarioEscribe("7.5");
+      ASSERT_TRUE(w->Calcula());
+    }
+    const std::string original = LeeArchivo(Ruta(titulo));
+    ASSERT_FALSE(original.empty());
+    fs::remove(Ruta(titulo));
+    const EjecucionElemento r = EjecutaElemento(ElementosCimentacion(), obra.dir.ruta(), titulo);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(LeeArchivo(r.listado), original);
+  }
+}
+
+// A damaged file: a title naming another folder, a type index 5, a preset
+// index 12, a footing width "0" or a bar diameter beyond any number. It
+// loads with at most the loader's one warning and Calculate refuses it,
+// writing nothing outside the work.
+TEST_F(MuroContFrmTest, ADamagedFileIsWarnedAndRefused) {
+  const std::vector<std::pair<std::string, std::string>> cambios[] = {
+      {{"CmbTipo [ComboBox]\t.ListIndex\t0", "CmbTipo [ComboBox]\t.ListIndex\t5"}},
+      {{"CmbTerr [ComboBox]\t.ListIndex\t0", "CmbTerr [ComboBox]\t.ListIndex\t12"}},
+      {{"TxCotaAncho [TextBox]\t.Text\t150", "TxCotaAncho [TextBox]\t.Text\t0"}},
+      {{"txtTitulo [TextBox]\t.Text\tMuro Contenc. 01", "txtTitulo [TextBox]\t.Text\t../x"}},
+      {{"\t.Diametro\t12", "\t.Diametro\t1e400"}},
+  };
+  for (const auto& c : cambios) {
+    SCOPED_TRACE(c[0].second);
+    {
+      auto w = Abre();
+      ASSERT_TRUE(w->Calcula());
+    }
+    const std::string ruta = Ruta("Muro Contenc. 01", ".~ZO");
+    std::string t = LeeArchivo(ruta);
+    for (const auto& [de, a] : c) {
+      const auto p = t.find(de);
+      ASSERT_NE(p, std::string::npos) << de;
+      t.replace(p, de.size(), a);
+    }
+    EscribeArchivoAtomico(ruta, t);
+    const std::string listado = LeeArchivo(Ruta("Muro Contenc. 01"));
+    auto w = Abre();
+    Formulario& f = *w;
+    obra.rec->Limpia();
+    f["List1"].UsuarioElige(0);
+    EXPECT_LE(obra.rec->registros().size(), 1u);
+    obra.rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    EXPECT_EQ(obra.rec->registros().size(), 1u);
+    EXPECT_EQ(LeeArchivo(Ruta("Muro Contenc. 01")), listado);
+    EXPECT_EQ(LeeArchivo(ruta), t);
+    EXPECT_FALSE(fs::exists(Ruta("x")));
+    EXPECT_FALSE(fs::exists(fs::path(obra.dir.ruta()).parent_path() / "x.lZO"));
+    fs::remove(ruta);
+    fs::remove(Ruta("Muro Contenc. 01"));
+  }
+}
+
+// Any text in any box, for either type: finite results or one refusal,
+// never a run-time error.
+TEST_F(MuroContFrmTest, EveryNumberBoxGivesFiniteResultsOrARefusal) {
+  auto w = Abre();
+  Formulario& f = *w;
+  std::vector<Control*> cajas;
+  for (const auto& c : f.Controles())
+    if (c->RangoAdmitido()) cajas.push_back(c.get());
+  for (int tipo : {0, 1}) {
+    f["CmbTipo"].UsuarioElige(tipo);
+    for (Control* c : cajas)
+      for (const char* v : {"-1e300", "1e300", "nan", "-0.001", "0", "abc", "1e-30", "99999",
+                            "89.999", "45"}) {
+        SCOPED_TRACE(std::to_string(tipo) + " " + c->NombreCompleto() + " = " + v);
+        const std::string antes = c->Text();
+        c->FijaText(v);
+        obra.rec->Limpia();
+        if (w->Calcula()) {
+          for (int i = 0; i < 6; ++i) {
+            const std::string r = f("TxtRes1", i).Text();
+            EXPECT_EQ(r.find("nan"), std::string::npos) << r;
+            EXPECT_EQ(r.find("inf"), std::string::npos) << r;
+          }
+        } else {
+          EXPECT_GE(obra.rec->Cuenta(Tipo::MsgBox), 1);
+        }
+        c->FijaText(antes);
+      }
+  }
+}
+
+}  // namespace
+}  // namespace zv::muro_cont
