@@ -5,7 +5,7 @@
 
 namespace zv::muro_cont::prueba {
 
-// The cantilever hand case: H 2.20, e1 0.30, e2 0.35, heel 0.60,
+// The cantilever hand case: H 2.20, e1 0.30, e2 0.35, heel 0.60,
 // toe 0.55 (B 1.50), hz 0.50, soil 0.40 over the toe, q 0.3, N 5, γ 1.8,
 // φ = φc = 30°, c 1.0, σadm 25, 6Ø12 everywhere, HA-25, B 400 S, normal
 // control, EHE-98, cover 50 mm; the key 0.50 deep (the window's default).

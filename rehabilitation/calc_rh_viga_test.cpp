@@ -266,7 +266,7 @@ TEST_F(CalcRhViga, MomentosSobreLosApoyos) {
   EXPECT_EQ(std::find(n.begin(), n.end(), 449), n.end());
 }
 
-// The reused rules on this Part's examples.
+// The reused rules on their reference examples.
 TEST_F(CalcRhViga, ReglasReutilizadas) {
   // Coefficients to three decimals, half up.
   EXPECT_NEAR(RedondeaCoef(1.2346), 1.235, 1e-12);
