@@ -176,7 +176,12 @@ void FrmZapCorr::FijaDefectos(Formulario& f) {
   Check1_Click(f, kCajaTension);
 }
 
-void FrmZapCorr::TrasCargar(Formulario& f) { OpTipoMuro_Click(f); }
+void FrmZapCorr::TrasCargar(Formulario& f) {
+  // The opening's stress keeps its point whatever the locale (the load
+  // gave the defaults the locale's separator).
+  FijaTensionInicial(f, kCajaTension, true);
+  OpTipoMuro_Click(f);
+}
 
 void FrmZapCorr::TrasElegir(Formulario& f) {
   Check1_Click(f, kCajaTension);

@@ -122,6 +122,14 @@ TEST_F(ZapCorrFrmTest, OpensWithItsDefaultsAndFollowsWidthAndWallType) {
 
   f["Check1"].UsuarioPulsa();
   EXPECT_TRUE(f("TxTq", 2).Enabled());
+
+  // A comma locale: the stress opens with its point, other defaults with
+  // the locale's separator; both read as numbers.
+  prueba::Restaura<std::string> coma(SepDecimal, ",");
+  auto w2 = Abre();
+  EXPECT_EQ((*w2)("TxTq", 2).Text(), "2.50");
+  ASSERT_TRUE(w2->Calcula());
+  EXPECT_NEAR(w2->UltimaEntrada()->entrada.SigAdm, 25, 1e-6);
 }
 
 TEST_F(ZapCorrFrmTest, SizesBelowTheirMinimaGiveOneMessage) {
