@@ -48,10 +48,6 @@ constexpr Tamano kTamanos[3] = {{"TxCotaMuro", 10}, {"TxCotaAncho", 40}, {"TxCot
 double Cm(const Formulario& f, std::string_view nombre) {
   return LeeNumero(std::string_view(f.C(nombre).Text())) / 100.0;
 }
-zapata::Barras LeeBarras(const Control& p) {
-  return {static_cast<double>(LeeEntero(p.Prop("NumBarras"))),
-          static_cast<double>(LeeEntero(p.Prop("Diametro")))};
-}
 
 int TipoElegido(const Formulario& f) {
   return f.Existe("OpTipoMuro", 1) && f.C("OpTipoMuro", 1).Value() != 0 ? 1 : 0;
@@ -233,8 +229,8 @@ FrmZapCorr::Lectura FrmZapCorr::LeeEntrada(Formulario& f) {
   e.h = Cm(f, "TxCotaAlto");
   e.N = LeeCarga(f, 0);
   e.M = LeeCarga(f, 1);
-  e.longitudinal = LeeBarras(f("UCArmZap", 0));
-  e.transversal = LeeBarras(f("UCArmZap", 1));
+  e.longitudinal = zapata::LeeBarrasPicker(f("UCArmZap", 0));
+  e.transversal = zapata::LeeBarrasPicker(f("UCArmZap", 1));
   e.ehe = EHE;
   e.unidades = SistemaUnidades;
   e.control = m.control;
