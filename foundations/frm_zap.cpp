@@ -45,10 +45,6 @@ std::optional<double> NumeroCaja(const Formulario& f, std::string_view nombre, i
 double Cm(const Formulario& f, std::string_view nombre, int i) {
   return LeeNumero(std::string_view(f.C(nombre, i).Text())) / 100.0;
 }
-Barras LeeBarras(const Control& p) {
-  return {static_cast<double>(LeeEntero(p.Prop("NumBarras"))),
-          static_cast<double>(LeeEntero(p.Prop("Diametro")))};
-}
 Cercos LeeCercos(const Control& p) {
   return {static_cast<double>(LeeEntero(p.Prop("NumBarras"))),
           static_cast<double>(LeeEntero(p.Prop("Diametro"))),
@@ -60,8 +56,8 @@ Viga LeeViga(const Formulario& f, int ancho, int canto, int dist, int traccion, 
   v.b = Cm(f, "TxCota", ancho);
   v.h = Cm(f, "TxCota", canto);
   v.L = Cm(f, "TxDist", dist);
-  v.traccion = LeeBarras(f.C("UCViga", traccion));
-  v.compresion = LeeBarras(f.C("UCViga", compresion));
+  v.traccion = LeeBarrasPicker(f.C("UCViga", traccion));
+  v.compresion = LeeBarrasPicker(f.C("UCViga", compresion));
   v.cercos = LeeCercos(f.C("UCCercosViga", cercos));
   return v;
 }
@@ -433,8 +429,8 @@ FrmZap::Lectura FrmZap::LeeEntrada(Formulario& f) {
   e.h = Cm(f, "TxDimZap", c.h);
   e.a0 = Cm(f, "TxPil", c.px);
   e.b0 = Cm(f, "TxPil", c.py);
-  e.armX = LeeBarras(f("UCArmZap", 2 * k));
-  e.armY = LeeBarras(f("UCArmZap", 2 * k + 1));
+  e.armX = LeeBarrasPicker(f("UCArmZap", 2 * k));
+  e.armY = LeeBarrasPicker(f("UCArmZap", 2 * k + 1));
   if (k == 0) {
     e.N = LeeCarga(f, 0);
     e.Mx = LeeCarga(f, 1);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "controls/pickers.h"
 #include "core/datos_generales.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
@@ -77,6 +78,11 @@ void FijaTensionInicial(Formulario& f, std::int16_t caja, bool punto) {
   std::string t = c.Text();
   if (const auto p = t.find(','); p != std::string::npos) t[p] = '.';
   c.FijaText(t);
+}
+
+Barras LeeBarrasPicker(const Control& p) {
+  return {static_cast<double>(LeeEntero(p.Prop("NumBarras"))),
+          static_cast<double>(LeeEntero(p.Prop("Diametro")))};
 }
 
 PermanenteVariable CargasEdificio() {

@@ -18,6 +18,7 @@
 
 #include "core/datos_planta.h"
 #include "core/formulario.h"
+#include "foundations/zapata_entrada.h"
 
 namespace zv::zapata {
 
@@ -76,6 +77,10 @@ struct RechazoCimentacion {
 };
 std::variant<MaterialesCimentacion, RechazoCimentacion> LeeMaterialesCimentacion(
     Formulario& f, TipoVentanaCimentacion t);
+
+// The bars of a footing's bar picker (UCZapatas, UCNumDiam): its count and
+// diameter (mm).
+Barras LeeBarrasPicker(const Control& p);
 
 // The cover of the chosen CmbRecub item (mm) in m.
 double RecubrimientoCimentacion(const Formulario& f);
