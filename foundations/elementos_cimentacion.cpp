@@ -5,6 +5,7 @@
 #include "foundations/frm_suelo.h"
 #include "foundations/frm_talud.h"
 #include "foundations/frm_zap.h"
+#include "foundations/frm_zap_comb.h"
 
 namespace zv {
 
@@ -16,6 +17,7 @@ const ListaElementos& ElementosCimentacion() {
       {"ZAIS", CreaElemento<zapata::FrmZap>},
       {"TASI", CreaElemento<asiento::FrmAsientos>},
       {"MUCO", CreaElemento<muro_cont::FrmMuroCont>},
+      {"ZACB", CreaElemento<zap_comb::FrmZapComb>},
   };
   return lista;
 }
