@@ -228,8 +228,12 @@ void FrmZapComb::TxCota_Change(Formulario& f, int i) {
   for (int k = 0; k < 6; ++k) f("Label8", k).FijaCaption(f("TxCota", repetidas[k]).Text());
   AnchoPicker(f, 0, a1 + reach[0] + reach[1]);
   AnchoPicker(f, 1, a2 + reach[2] + reach[3]);
-  AnchoPicker(f, 2, CotaCm(f, kB));
-  AnchoPicker(f, 3, CotaCm(f, kB));
+  // The longitudinal bars keep their spacing through a change of any other
+  // size.
+  if (i == kB || Cargando) {
+    AnchoPicker(f, 2, CotaCm(f, kB));
+    AnchoPicker(f, 3, CotaCm(f, kB));
+  }
   en_cotas_ = false;
 }
 

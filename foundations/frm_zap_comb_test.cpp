@@ -304,6 +304,7 @@ TEST_F(ZapCombFrmTest, ASavedFootingComesBackAsStored) {
   EXPECT_EQ(f["ChArmSup"].Value(), 1);
   EXPECT_TRUE(f("UCArmZap", 2).Visible());
   EXPECT_EQ(f("UCArmZap", 3).Prop("NumBarras"), n3);
+  EXPECT_EQ(f("UCArmZap", 3).Prop("Separacion"), "14");
   EXPECT_EQ(f("UCArmZap", 0).Prop("Diametro"), "16");
   EXPECT_EQ(Ancho(f, 3), 120);
   EXPECT_EQ(f["Check1"].Value(), 0);
