@@ -67,8 +67,8 @@ void FrmZapComb::DeclaraControles(Formulario& f) {
 
   f.CreaEn("UCframe", "UCframe1", -1, "", {120, 540, 2940, 2100}).FijaCaption("Datos iniciales");
   DeclaraDatosCimentacion(f, "UCframe1", 300, TipoVentanaCimentacion::Zapata);
-  f.CreaRotulo("LblCem", -1, "UCframe1", "Cemento", 90, 1680, 1200);
-  f.CreaEn("ComboBox", "CmbCem", -1, "UCframe1", {1320, 1650, 1500, 300})
+  f.CreaRotulo("LblCem", -1, "UCframe1", "Cemento", 90, 1230, 1100);
+  f.CreaEn("ComboBox", "CmbCem", -1, "UCframe1", {1220, 1200, 1630, 315})
       .FijaLista({"Recomendado", "Otros"});
   f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 2760, 2940, 2160})
       .FijaCaption("Recuperar datos");
