@@ -32,16 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using Tipo = Interaccion_Registro::Tipo;
 
-void CargasObraZapComb(double perm, double var) {
-  for (int k = 0; k <= Nplan; ++k) {
-    PproP[k] = static_cast<float>(perm), ConcP[k] = 0, StabP[k] = 0;
-    SobrP[k] = static_cast<float>(var);
-  }
-  for (int k = 1; k <= Nsot; ++k) {
-    PproS[k] = static_cast<float>(perm), ConcS[k] = 0, StabS[k] = 0;
-    SobrS[k] = static_cast<float>(var);
-  }
-}
+void CargasObraZapComb(double perm, double var) { prueba::CargasEdificioPrueba(perm, var); }
 
 class ZapCombFrmTest : public ::testing::Test {
  protected:
