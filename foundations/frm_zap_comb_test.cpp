@@ -249,6 +249,26 @@ TEST_F(ZapCombFrmTest, TheFlexibleHandFootingThroughTheWindow) {
   EXPECT_TRUE(inferior);
 }
 
+// Reduced control: Fcd = 1000 t/m2 but never above Fck / 1.5 (HA-10:
+// 1000 / 1.5 = 666.7 t/m2), Fyd = 0.75 x 41000 / 1.15 = 26739 t/m2.
+TEST_F(ZapCombFrmTest, ReducedControlDesignStrengths) {
+  // CmbHorm item 4 HA-25, item 1 HA-10.
+  for (auto [horm, fcd] : {std::pair{4, 1000.0}, {1, 1000.0 / 1.5}}) {
+    SCOPED_TRACE(horm);
+    auto w = Abre();
+    Formulario& f = *w;
+    f["cmbControl"].UsuarioElige(1);
+    f["CmbAcero"].UsuarioElige(1);  // B-400-S
+    f["CmbHorm"].UsuarioElige(horm);
+    f["txtTitulo"].UsuarioEscribe("R" + std::to_string(horm));
+    ASSERT_TRUE(w->Calcula());
+    const EntradaZapComb& e = w->UltimaEntrada()->zapata;
+    EXPECT_EQ(e.control, 0);
+    EXPECT_NEAR(e.Fcd, fcd, 0.05);
+    EXPECT_NEAR(e.Fyd, 0.75 * 41000 / 1.15, 0.5);
+  }
+}
+
 void GuardaDistinto(FrmZapComb& w) {
   Formulario& f = w;
   f["txtTitulo"].UsuarioEscribe("ZC B");
