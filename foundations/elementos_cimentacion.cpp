@@ -5,6 +5,7 @@
 #include "foundations/frm_suelo.h"
 #include "foundations/frm_talud.h"
 #include "foundations/frm_zap.h"
+#include "foundations/frm_zap_comb.h"
 #include "foundations/frm_zap_corr.h"
 
 namespace zv {
@@ -18,6 +19,7 @@ const ListaElementos& ElementosCimentacion() {
       {"TASI", CreaElemento<asiento::FrmAsientos>},
       {"MUCO", CreaElemento<muro_cont::FrmMuroCont>},
       {"ZACR", CreaElemento<zap_corr::FrmZapCorr>},
+      {"ZACB", CreaElemento<zap_comb::FrmZapComb>},
   };
   return lista;
 }

@@ -36,16 +36,7 @@ namespace fs = std::filesystem;
 using Tipo = Interaccion_Registro::Tipo;
 
 // Building loads (t/m2) on every level of the work.
-void CargasObra(double perm, double var) {
-  for (int k = 0; k <= Nplan; ++k) {
-    PproP[k] = static_cast<float>(perm), ConcP[k] = 0, StabP[k] = 0;
-    SobrP[k] = static_cast<float>(var);
-  }
-  for (int k = 1; k <= Nsot; ++k) {
-    PproS[k] = static_cast<float>(perm), ConcS[k] = 0, StabS[k] = 0;
-    SobrS[k] = static_cast<float>(var);
-  }
-}
+void CargasObra(double perm, double var) { prueba::CargasEdificioPrueba(perm, var); }
 
 class ZapataFrmTest : public ::testing::Test {
  protected:

@@ -96,6 +96,20 @@ class ObraDePrueba {
 // the work description and the building data, beams and a column in our
 // format, and files that are no listing of ours.
 // The header line every listing of ours starts with.
+// The same permanent and variable load (t/m2) on every level of the work,
+// no partitions or finishes: what the footing windows weight their load
+// factors with.
+inline void CargasEdificioPrueba(double perm, double var) {
+  for (int k = 0; k <= Nplan; ++k) {
+    PproP[k] = static_cast<float>(perm), ConcP[k] = 0, StabP[k] = 0;
+    SobrP[k] = static_cast<float>(var);
+  }
+  for (int k = 1; k <= Nsot; ++k) {
+    PproS[k] = static_cast<float>(perm), ConcS[k] = 0, StabS[k] = 0;
+    SobrS[k] = static_cast<float>(var);
+  }
+}
+
 inline const std::string kCab =
     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3082"
     "{\\fonttbl {\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f1\\froman\\fprq2\\fcharset2 Symbol;}}"

@@ -1,0 +1,327 @@
+#include "foundations/frm_zap_comb.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "controls/formas_dibujo.h"
+#include "controls/picker_zapatas.h"
+#include "controls/pickers.h"
+#include "core/datos_generales.h"
+#include "core/fichero_elemento.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "core/unidades.h"
+#include "foundations/calc_zap_comb.h"
+#include "foundations/listado_zap_comb.h"
+#include "foundations/tension_admisible.h"
+#include "foundations/ventana_cimentacion.h"
+#include "listing/kit_listado.h"
+
+namespace zv::zap_comb {
+
+namespace {
+
+using zapata::TipoVentanaCimentacion;
+
+constexpr const char* kDibujo = "PicZapComb";
+constexpr std::int16_t kCajaTension = 4;
+constexpr double kMaxCm = 100000;  // sizes, cm
+constexpr double kMaxCarga = 1e6;  // loads, t or kN
+constexpr std::uint32_t kFondo = 0xFFFFFF;
+constexpr std::uint32_t kGrisHormigon = 0xC0C0C0;
+constexpr std::uint32_t kPilar = 0x404040;
+constexpr std::uint32_t kNegro = 0;
+// The boxes of TxCota: column sides, cantilevers and gap, depth, length, width.
+enum Cota { kA1 = 0, kB1, kA2, kB2, kC1, kS, kC2, kH, kL, kB };
+
+std::optional<double> NumeroCaja(const Formulario& f, std::string_view n, int i) {
+  return LeeNumeroSiCabe(f.C(n, i).Text());
+}
+double CotaCm(const Formulario& f, int i) { return NumeroCaja(f, "TxCota", i).value_or(0); }
+double CotaM(const Formulario& f, int i) {
+  return LeeNumero(std::string_view(f.C("TxCota", i).Text())) / 100.0;
+}
+Barras LeeBarras(const Control& p) {
+  return {static_cast<double>(LeeEntero(p.Prop("NumBarras"))),
+          static_cast<double>(LeeEntero(p.Prop("Diametro")))};
+}
+// A width beyond any footing (refused at Calculate by its box's range)
+// leaves the picker as it is: its spacing could not be counted.
+void AnchoPicker(Formulario& f, int i, double w) {
+  if (std::isfinite(w) && std::fabs(w) <= kMaxCm)
+    ActuaPicker<UCZapatas>(f("UCArmZap", i), [w](UCZapatas& p) {
+      p.FijaPorMetro(false);
+      p.FijaAnchoZap(w);
+    });
+}
+VentanaElemento::Rechazo RechazoTamanos() { return {Msg(1273) + "\r\n" + Msg(8), Msg(9)}; }
+
+}  // namespace
+
+FrmZapComb::FrmZapComb() : VentanaCalculo("frmZapComb", "ZACB") {}
+
+void FrmZapComb::DeclaraControles(Formulario& f) {
+  f.FijaCaption("Zapatas Combinadas");
+  f.FijaTamano(15000, 8800);
+  DeclaraTiraComandos(f);
+
+  f.CreaEn("UCframe", "UCframe1", -1, "", {120, 540, 2940, 2100}).FijaCaption("Datos iniciales");
+  DeclaraDatosCimentacion(f, "UCframe1", 300, TipoVentanaCimentacion::Zapata);
+  f.CreaRotulo("LblCem", -1, "UCframe1", "Cemento", 90, 1230, 1100);
+  f.CreaEn("ComboBox", "CmbCem", -1, "UCframe1", {1220, 1200, 1630, 315})
+      .FijaLista({"Recomendado", "Otros"});
+  f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 2760, 2940, 2160})
+      .FijaCaption("Recuperar datos");
+  f.CreaEn("ListBox", "List1", -1, "UCframeRecDat", {90, 270, 2760, 1800})
+      .FijaToolTip("Click para ver y doble Click para borrar");
+  f.CreaEn("UCframe", "UCframe2", -1, "", {120, 5040, 2940, 2400}).FijaCaption("Resultados");
+  f.CreaRotulo("LblRes3", -1, "UCframe2", "Coeficientes seguridad:", 90, 270, 2700);
+  const char* filas[5] = {"Terreno", "Superior", "Inferior", "P1 Inferior", "P2 Inferior"};
+  for (int i = 0; i < 5; ++i) {
+    const int top = 600 + 330 * i;
+    f.CreaRotulo("LblRes1", i, "UCframe2", filas[i], 90, top + 30, 1300);
+    EsResultado(
+        f.CreaEn("TextBox", "TxtRes1", i, "UCframe2", {1500, top, 1300, 285}).FijaLocked(true));
+  }
+
+  f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 11700, 7980}).FijaCaption("Zapatas Combinadas");
+  f.CreaRotulo("Label1", -1, "Frm1", "Descripci\xC3\xB3n:", 120, 300, 1100);
+  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 3000, 285})
+      .FijaText("Zapata Combinada 01-02");
+  f.CreaEn("CheckBox", "Check1", -1, "Frm1", {4400, 270, 1500, 285})
+      .FijaCaption("Idem general")
+      .FijaValue(1);
+  f.CreaRotulo("LbTension", -1, "Frm1", "Tensi\xC3\xB3n admisible terreno:", 5950, 300, 2800);
+  f.CreaNumero("TxtQ", kCajaTension, "Frm1", {8850, 270, 700, 285}, "2.5", 0, 1000,
+               "Tensi\xC3\xB3n admisible terreno");
+  f.CreaRotulo("lbST", 1, "Frm1", "Kg/cm2", 9600, 300, 900);
+  f.CreaRotulo("lbSI", 1, "Frm1", "N/mm2", 9600, 300, 900).FijaVisible(false);
+  f.CreaRotulo("LbQSI", kCajaTension, "Frm1", "0.1", 0, 0, 0).FijaVisible(false);
+  f.CreaRotulo("LbBalasto", -1, "Frm1", "M\xC3\xB3" "dulo de Balasto:", 5950, 660, 2800);
+  f.CreaNumero("TxtQ", 5, "Frm1", {8850, 630, 700, 285}, "9", 0, 100000, "M\xC3\xB3" "dulo de Balasto");
+  f.CreaRotulo("lbST", 2, "Frm1", "Kg/cm3", 9600, 660, 900);
+  f.CreaRotulo("lbSI", 2, "Frm1", "N/mm3", 9600, 660, 900).FijaVisible(false);
+  f.CreaRotulo("LbQSI", 5, "Frm1", "0.01", 0, 0, 0).FijaVisible(false);
+
+  // The sketch: elevation of the footing and its two columns, the loads
+  // over them, the sizes below.
+  f.CreaEn("LienzoFormas", kDibujo, -1, "Frm1", {120, 1020, 11460, 6500}).FijaBackColor(kFondo);
+  CreaForma(f, "ShZap", 0, kDibujo, 1200, 2600, 8400, 1400, kNegro, kGrisHormigon);
+  CreaForma(f, "ShPil", 0, kDibujo, 2600, 1400, 900, 1200, kPilar, kPilar);
+  CreaForma(f, "ShPil", 1, kDibujo, 7300, 1400, 900, 1200, kPilar, kPilar);
+  CreaLinea(f, "LnCota", 0, kDibujo, 1200, 4700, 9600, 4700);
+  CreaLinea(f, "LnCota", 1, kDibujo, 1200, 5500, 9600, 5500);
+  struct Caja {
+    int i, left, top;
+    const char* defecto;
+    const char* nombre;
+  };
+  const Caja cotas[10] = {
+      {kA1, 2750, 4380, "30", "a1"},  {kB1, 2750, 1000, "30", "b1"},
+      {kA2, 7450, 4380, "30", "a2"},  {kB2, 7450, 1000, "30", "b2"},
+      {kC1, 1700, 4380, "40", "c1"},  {kS, 5000, 4380, "70", "s"},
+      {kC2, 8500, 4380, "40", "c2"},  {kH, 9750, 3150, "40", "h"},
+      {kL, 5000, 5180, "210", "L"},   {kB, 9750, 2650, "110", "B"},
+  };
+  for (const Caja& c : cotas)
+    f.CreaNumero("TxCota", c.i, kDibujo, {c.left, c.top, 600, 285}, c.defecto,
+                 c.i == kS ? -kMaxCm : 0, kMaxCm, c.nombre);
+  f.CreaRotulo("LbAst", -1, kDibujo, "*", 5620, 4400, 150);
+  f.CreaRotulo("LbNota", -1, "Frm1", "*  Esta cota puede tomar valor cero", 120, 7620, 6000);
+  const int xs_lbdis[4] = {1900, 3600, 6500, 8300};
+  for (int i = 0; i < 4; ++i) f.CreaRotulo("Lbdis", i, kDibujo, "", xs_lbdis[i], 4050, 600);
+  const int xs_label8[6] = {5000, 5000, 1700, 8500, 2750, 7450};
+  for (int i = 0; i < 6; ++i)
+    f.CreaRotulo("Label8", i, kDibujo, "", xs_label8[i], i == 0 ? 5900 : 2250, 600);
+  // Column loads: N and M over each column.
+  struct Carga {
+    int i, left, top;
+    const char* rotulo;
+    const char* defecto;
+    const char* nombre;
+  };
+  const Carga cargas[4] = {{0, 2700, 120, "N=", "20", "N1"}, {1, 2700, 480, "M=", "0", "M1"},
+                           {2, 7400, 480, "M=", "0", "M2"}, {3, 7400, 120, "N=", "20", "N2"}};
+  for (const Carga& c : cargas) {
+    f.CreaRotulo("LbQ", c.i, kDibujo, c.rotulo, c.left - 450, c.top + 30, 420);
+    f.CreaNumero("TxtQ", c.i, kDibujo, {c.left, c.top, 660, 285}, c.defecto, -kMaxCarga,
+                 kMaxCarga, c.nombre);
+    f.CreaRotulo("LbQSI", c.i, kDibujo, "10", 0, 0, 0).FijaVisible(false);
+  }
+  for (const char* n : {"ImgMto1mas", "ImgMto1menos"})
+    f.CreaEn("PictureBox", n, -1, kDibujo, {3450, 480, 400, 400}).FijaVisible(false);
+  for (const char* n : {"ImgMto2mas", "ImgMto2menos"})
+    f.CreaEn("PictureBox", n, -1, kDibujo, {8150, 480, 400, 400}).FijaVisible(false);
+  f.CreaRotulo("lbST", 0, "Frm1", "m\xC2\xB7t, t.", 9600, 1060, 1400);
+  f.CreaRotulo("lbSI", 0, "Frm1", "kN, m\xC2\xB7kN", 9600, 1060, 1400).FijaVisible(false);
+
+  // The bars: the bands under P1 and P2, top and bottom longitudinal.
+  f.CreaEn("CheckBox", "ChArmSup", -1, kDibujo, {1200, 2000, 1300, 285}).FijaCaption("Arm. sup.");
+  f.CreaEn("PictureBox", "PictNoArmSup", -1, kDibujo, {4300, 2250, 1400, 285});
+  const Formulario::Caja pickers[4] = {{1500, 6100, 1200, 270},
+                                       {7000, 6100, 1200, 270},
+                                       {4300, 2250, 1400, 270},
+                                       {4300, 3700, 1400, 270}};
+  for (int i = 0; i < 4; ++i) {
+    Control& p = f.CreaEn("UCZapatas", "UCArmZap", i, kDibujo, pickers[i]);
+    p.FijaProp("NumBarras", "8");
+    p.FijaProp("Diametro", "12");
+  }
+
+  f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 11700, 7980}).FijaVisible(false);
+
+  f.On("TxCota", Evento::Change, [this, &f](Control& c) { TxCota_Change(f, c.Index()); });
+  f.On("CmbRecub", Evento::Click, [this, &f] { TxCota_Change(f, kH); });
+  f.On("TxtQ", Evento::Change, [this, &f](Control& c) { TxtQ_Change(f, c.Index()); });
+  f.On("ChArmSup", Evento::Click, [this, &f] { ChArmSup_Click(f); });
+  f.On("UCArmZap", Evento::LostFocus, [this, &f] { UCArmZap_LostFocus(f); });
+  f.On("Check1", Evento::Click, [&f] { Check1_Click(f, kCajaTension); });
+}
+
+void FrmZapComb::FijaDefectos(Formulario& f) {
+  f["CmbRecub"].FijaListIndex(zapata::kRecubrimientoInicial);
+  TxCota_Change(f, kB);
+  TxCota_Change(f, kH);
+  zapata::FijaTensionInicial(f, kCajaTension, false);
+  Check1_Click(f, kCajaTension);
+  ChArmSup_Click(f);
+}
+
+void FrmZapComb::TrasElegir(Formulario& f) {
+  Check1_Click(f, kCajaTension);
+  // Files of version 3.5 hold the top and bottom longitudinal coefficients
+  // in the other order and always had top bars.
+  if (std::fabs(VersionFichElem - 3.5f) < 1e-4f) {
+    f["ChArmSup"].FijaValue(1);
+    const std::string sup = f("TxtRes1", 1).Text();
+    f("TxtRes1", 1).FijaText(f("TxtRes1", 2).Text());
+    f("TxtRes1", 2).FijaText(sup);
+  }
+  ChArmSup_Click(f);
+  for (int i : {1, 2}) TxtQ_Change(f, i);
+}
+
+void FrmZapComb::TxCota_Change(Formulario& f, int i) {
+  if (en_cotas_ || !f.Existe("TxCota", kB) || !f.Existe("Label8", 5) || !f.Existe("UCArmZap", 3))
+    return;
+  en_cotas_ = true;
+  const double a1 = CotaCm(f, kA1), a2 = CotaCm(f, kA2), c1 = CotaCm(f, kC1), c2 = CotaCm(f, kC2);
+  // A stored element keeps its length and gap as saved: the refusal of a
+  // length unlike its parts is Calculate's.
+  if (!Cargando) {
+    if (i == kA1 || i == kA2 || i == kC1 || i == kS || i == kC2) {
+      const double L = a1 + a2 + c1 + CotaCm(f, kS) + c2;
+      if (std::isfinite(L)) f("TxCota", kL).FijaText(FormatoLibreUsuario(L));
+    } else if (i == kL) {
+      const double s = CotaCm(f, kL) - (a1 + a2 + c1 + c2);
+      if (std::isfinite(s)) f("TxCota", kS).FijaText(FormatoLibreUsuario(s));
+    }
+  }
+  const double s = CotaCm(f, kS);
+  const double d = CotaCm(f, kH) - zapata::RecubrimientoCimentacion(f) * 100.0;
+  // Each band reaches d beyond a column face, no further than the end
+  // outside nor than half the gap inside.
+  const double reach[4] = {std::min(d, c1), std::min(d, s / 2), std::min(d, s / 2),
+                           std::min(d, c2)};
+  for (int k = 0; k < 4; ++k) f("Lbdis", k).FijaCaption(FormatoLibreUsuario(reach[k]));
+  const int repetidas[6] = {kL, kS, kC1, kC2, kA1, kA2};
+  for (int k = 0; k < 6; ++k) f("Label8", k).FijaCaption(f("TxCota", repetidas[k]).Text());
+  AnchoPicker(f, 0, a1 + reach[0] + reach[1]);
+  AnchoPicker(f, 1, a2 + reach[2] + reach[3]);
+  // The longitudinal bars keep their spacing through a change of any other
+  // size.
+  if (i == kB || Cargando) {
+    AnchoPicker(f, 2, CotaCm(f, kB));
+    AnchoPicker(f, 3, CotaCm(f, kB));
+  }
+  en_cotas_ = false;
+}
+
+void FrmZapComb::TxtQ_Change(Formulario& f, int i) {
+  if (i != 1 && i != 2) return;
+  const std::string n = "ImgMto" + std::to_string(i);
+  if (!f.Existe(n + "menos")) return;
+  const double m = NumeroCaja(f, "TxtQ", i).value_or(0);
+  f[n + "mas"].FijaVisible(m > 0);
+  f[n + "menos"].FijaVisible(m < 0);
+}
+
+void FrmZapComb::ChArmSup_Click(Formulario& f) {
+  const bool sup = f["ChArmSup"].Value() != 0;
+  f("UCArmZap", 2).FijaVisible(sup);
+  f["PictNoArmSup"].FijaVisible(!sup);
+}
+
+void FrmZapComb::UCArmZap_LostFocus(Formulario& f) {
+  f["PictNoArmSup"].FijaVisible(LeeNumero(std::string_view(f("UCArmZap", 2).Prop("NumBarras"))) <= 0);
+}
+
+std::optional<FrmZapComb::Rechazo> FrmZapComb::ValidaAntesDelRango(Formulario& f) {
+  for (int i = 0; i <= 9; ++i) {
+    const auto v = NumeroCaja(f, "TxCota", i);
+    if (v && *v < (i == kS ? 0 : 20)) return RechazoTamanos();
+  }
+  return std::nullopt;
+}
+
+FrmZapComb::Lectura FrmZapComb::LeeEntrada(Formulario& f) {
+  const auto leido = zapata::LeeMaterialesCimentacion(f, TipoVentanaCimentacion::Zapata);
+  if (const auto* r = std::get_if<zapata::RechazoCimentacion>(&leido))
+    return Rechazo{Msg(r->msg), Msg(9)};
+  const zapata::MaterialesCimentacion& m = std::get<zapata::MaterialesCimentacion>(leido);
+
+  DatosVentanaZapComb d;
+  d.titulo = f["txtTitulo"].Text();
+  EntradaZapComb& e = d.zapata;
+  e.a1 = CotaM(f, kA1);
+  e.b1 = CotaM(f, kB1);
+  e.a2 = CotaM(f, kA2);
+  e.b2 = CotaM(f, kB2);
+  e.c1 = CotaM(f, kC1);
+  e.s = CotaM(f, kS);
+  e.c2 = CotaM(f, kC2);
+  e.h = CotaM(f, kH);
+  e.L = CotaM(f, kL);
+  e.B = CotaM(f, kB);
+  e.N1 = LeeCarga(f, 0);
+  e.M1 = LeeCarga(f, 1);
+  e.M2 = LeeCarga(f, 2);
+  e.N2 = LeeCarga(f, 3);
+  for (int i = 0; i < 4; ++i) e.barras[i] = LeeBarras(f("UCArmZap", i));
+  e.arm_sup = f["ChArmSup"].Value() != 0;
+  e.ehe = EHE;
+  e.unidades = SistemaUnidades;
+  e.control = m.control;
+  e.coef_may = m.coef_may;
+  e.Fck = m.Fck;
+  e.Fyk = m.Fyk;
+  e.Fcd = m.Fcd;
+  e.Fyd = m.Fyd;
+  e.SigAdm = TensionAdmisibleTerreno(f, kCajaTension);
+  e.recub = m.recub;
+  return d;
+}
+
+FrmZapComb::Calculado FrmZapComb::CalculaElemento(const DatosVentanaZapComb& d) {
+  ResultadoZapComb r = Calc_Zap_comb(d.zapata);
+  if (r.calculado) return r;
+  if (r.rechazo.msg == kRechazoDimensiones) return RechazoTamanos();
+  return Rechazo{TextoAvisoZapComb(r.rechazo), Msg(9)};
+}
+
+void FrmZapComb::EscribeResultado(Formulario& f, const DatosVentanaZapComb&,
+                                  const ResultadoZapComb& r) {
+  const auto t = TextosResultadoZapComb(r);
+  for (int i = 0; i < 5; ++i) f("TxtRes1", i).FijaText(t[i]);
+}
+
+std::vector<std::string> FrmZapComb::Avisos(const ResultadoZapComb& r) {
+  return TextosAvisosZapComb(r);
+}
+
+bool FrmZapComb::EscribeListado(Formulario&, const std::string& ruta,
+                                const DatosVentanaZapComb& d, const ResultadoZapComb& r) {
+  return listado::GrabaLineas(ruta, ListadoZapComb(d.zapata, r, d.titulo));
+}
+
+}  // namespace zv::zap_comb
