@@ -2,6 +2,7 @@
 
 #include "foundations/frm_asientos.h"
 #include "foundations/frm_muro_cont.h"
+#include "foundations/frm_pilotes.h"
 #include "foundations/frm_suelo.h"
 #include "foundations/frm_talud.h"
 #include "foundations/frm_zap.h"
@@ -16,6 +17,7 @@ const ListaElementos& ElementosCimentacion() {
       {"ZAIS", CreaElemento<zapata::FrmZap>},
       {"TASI", CreaElemento<asiento::FrmAsientos>},
       {"MUCO", CreaElemento<muro_cont::FrmMuroCont>},
+      {"ZPIL", CreaElemento<pilotes::FrmPilotes>},
   };
   return lista;
 }
