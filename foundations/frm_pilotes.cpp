@@ -110,12 +110,12 @@ void DeclaraPredimensionado(Formulario& f) {
     f.CreaRotulo("LbPil", r.combo, m, r.rotulo, 90, r.top + 30, 2000);
     Combo(f, "cmbPil", r.combo, m, {2160, r.top, 2520, 315}, r.items);
   }
-  Combo(f, "cmbPil", 5, m, {2160, 1900, 2520, 315},
+  Combo(f, "cmbPil", 5, m, {2160, 630, 2520, 315},
         {"Coher. consist. media.", "Coher. consist. firme.", "Alterna coher.medio gran.",
          "Gravas y arenas sueltas", "Gravas en profundidad"})
       .FijaVisible(false);
   f.CreaRotulo("LbTipos", -1, m, "Tipo", 90, 2100, 600);
-  Combo(f, "CmbTipos", -1, m, {720, 2070, 3960, 315},
+  Combo(f, "CmbTipos", -1, m, {90, 2400, 4620, 315},
         {"CPI-2 Pilote de desplazamiento con azuche",
          "CPI-3 Pilote de desplazamiento con tap\xC3\xB3n de gravas",
          "CPI-4 Pilote de extracci\xC3\xB3n con entubaci\xC3\xB3n recuperable",
