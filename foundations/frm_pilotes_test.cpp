@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "foundations/listado_pilotes.h"
 #include "foundations/pilotes_prueba.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/barrido_cajas.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv::pilotes {
@@ -375,6 +377,28 @@ TEST_F(PilotesFrmTest, AStoredIndexWithNoChoiceIsRefused) {
   const std::string r = Rechazo(*w);
   EXPECT_EQ(r.rfind("#1906", 0), 0u) << r;
   EXPECT_EQ(LeeArchivo(ruta), antes);
+}
+
+// Extreme values, negative loads and text in every box, for one, two and
+// four piles (tie beams 1 and 3 ticked): finite results or a refusal box,
+// never the error window.
+TEST_F(PilotesFrmTest, EveryNumberBoxGivesFiniteResultsOrARefusal) {
+  for (const int k : {0, 1, 3}) {
+    SCOPED_TRACE(k);
+    auto w = Abre();
+    (*w)["CmbNumPil"].UsuarioElige(k);
+    prueba::BarridoDeCajas<FrmPilotes>(*w, obra.rec, [](const FrmPilotes& v) {
+      const ResultadoPilotes& r = *v.UltimoResultado();
+      for (double x : {r.A, r.sigma_media, r.d, r.v, r.Fe, r.Fp, r.Ni, r.Td, r.FSp.valor,
+                       r.FSe.valor, r.FSr, r.c[0], r.c[1], r.c[2], r.c[3]})
+        EXPECT_TRUE(std::isfinite(x));
+      for (int i = 0; i <= 4; ++i) {
+        const std::string t = v.C("TxtRes1", i).Text();
+        EXPECT_EQ(t.find("nan"), std::string::npos) << t;
+        EXPECT_EQ(t.find("inf"), std::string::npos) << t;
+      }
+    }, 17);  // its 18 typed boxes
+  }
 }
 
 }  // namespace
