@@ -2,6 +2,7 @@
 
 #include "foundations/frm_asientos.h"
 #include "foundations/frm_muro_cont.h"
+#include "foundations/frm_pilotes.h"
 #include "foundations/frm_suelo.h"
 #include "foundations/frm_talud.h"
 #include "foundations/frm_zap.h"
@@ -20,6 +21,7 @@ const ListaElementos& ElementosCimentacion() {
       {"MUCO", CreaElemento<muro_cont::FrmMuroCont>},
       {"ZACR", CreaElemento<zap_corr::FrmZapCorr>},
       {"ZACB", CreaElemento<zap_comb::FrmZapComb>},
+      {"ZPIL", CreaElemento<pilotes::FrmPilotes>},
   };
   return lista;
 }

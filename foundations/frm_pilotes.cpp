@@ -1,0 +1,425 @@
+#include "foundations/frm_pilotes.h"
+
+#include <string_view>
+
+#include "controls/formas_dibujo.h"
+#include "controls/pickers.h"
+#include "core/datos_generales.h"
+#include "core/interaccion.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "core/unidades.h"
+#include "foundations/calc_pilotes.h"
+#include "foundations/listado_pilotes.h"
+#include "foundations/tipos_pilote.h"
+#include "foundations/ventana_cimentacion.h"
+#include "listing/kit_listado.h"
+
+namespace zv::pilotes {
+
+namespace {
+
+using zapata::TipoVentanaCimentacion;
+
+constexpr const char* kPlano = "Picture4";
+constexpr double kMaxCm = 100000;   // sizes, cm
+constexpr double kMaxM = 1000;      // lengths, m
+constexpr double kMaxCarga = 1e6;   // loads, t or kN
+constexpr int kCajaQ = 5;
+constexpr std::uint32_t kFondo = 0xFFFFFF;
+constexpr std::uint32_t kGrisHormigon = 0xC0C0C0;
+constexpr std::uint32_t kPilar = 0x404040;
+constexpr std::uint32_t kRiostra = 0x808080;
+constexpr std::uint32_t kNegro = 0;
+
+double Numero(const Formulario& f, std::string_view nombre, int i = -1) {
+  return LeeNumero(std::string_view(f.C(nombre, i).Text()));
+}
+Barras LeeBarras(const Control& p) {
+  return {static_cast<double>(LeeEntero(p.Prop("NumBarras"))),
+          static_cast<double>(LeeEntero(p.Prop("Diametro")))};
+}
+int Pilotes(const Formulario& f) { return f.C("CmbNumPil").ListIndex() + 1; }
+
+// The cap as the window's boxes give it, lengths in m; no loads and no
+// materials (read at Calculate, after the size limits).
+EntradaPilotes LeeGeometria(const Formulario& f) {
+  EntradaPilotes e;
+  e.n = Pilotes(f);
+  const int diam = f.C("CmbDiam").ListIndex();
+  e.D = diam == 8 ? Numero(f, "txtD") : DiametroTabla(diam);
+  e.L = Numero(f, "TxtLPilote");
+  e.a = Numero(f, "TxCota", 0) / 100.0;
+  e.b = Numero(f, "TxCota", 1) / 100.0;
+  e.h = Numero(f, "TxtH") / 100.0;
+  e.s = Numero(f, "TxtSep") / 100.0;
+  e.hr = Numero(f, "TxCota", 11) / 100.0;
+  e.br = Numero(f, "TxCota", 12) / 100.0;
+  for (int i = 0; i < 4; ++i)
+    e.Lr[static_cast<size_t>(i)] = f.C("ChRiostra", i).Value() == 1 && RiostraOfrecida(i, e.n)
+                                       ? Numero(f, "TxtLong", i)
+                                       : 0;
+  e.encepado = LeeBarras(f.C("UCEncepado"));
+  e.pilote = LeeBarras(f.C("UCPilote"));
+  e.viga_sup = LeeBarras(f.C("UCViga", 2));
+  e.viga_inf = LeeBarras(f.C("UCViga", 3));
+  Sitio& s = e.sitio;
+  s.punta = f.C("cmbPil", 0).ListIndex();
+  s.apoyo = f.C("cmbPil", 1).ListIndex();
+  s.atraviesa = f.C("cmbPil", 2).ListIndex();
+  s.carga = f.C("cmbPil", 3).ListIndex();
+  s.pilares = f.C("cmbPil", 4).ListIndex();
+  s.fuste = f.C("cmbPil", 5).ListIndex();
+  s.tipo = f.C("CmbTipos").ListIndex();
+  return e;
+}
+
+VentanaElemento::Rechazo TextoRechazo(int msg) {
+  if (msg == kRechazoDimensiones) return {Msg(1273) + "\r\n" + Msg(8), Msg(9)};
+  return {Msg(msg), msg == kRechazoRiostras ? std::string() : Msg(9)};
+}
+
+Control& Combo(Formulario& f, const std::string& nombre, int i, const std::string& marco,
+               Formulario::Caja c, const std::vector<std::string>& items) {
+  return f.CreaEn("ComboBox", nombre, i, marco, c).FijaLista(items);
+}
+
+void DeclaraPredimensionado(Formulario& f) {
+  f.CreaEn("Frame", "Frame4", -1, "Frm1", {7560, 4500, 4800, 2880})
+      .FijaCaption("Definici\xC3\xB3n del tipo de pilotes");
+  const std::string m = "Frame4";
+  struct Fila {
+    int combo;
+    const char* rotulo;
+    int top;
+    std::vector<std::string> items;
+  };
+  const Fila filas[] = {
+      {0, "Relacci\xC3\xB3n punta/fuste", 270, {"Punta>3Fuste", "Punta<=3Fuste"}},
+      {1, "Estratos de apoyo", 630,
+       {"Roca sana 10-20 m prof.", "Roca sana 20-40 m prof.", "Coher. duro 10-20 m prof.",
+        "Coher. duro 20-40 m prof.", "Gran. compacto 10-20 m", "Gran. compacto 20-40 m"}},
+      {2, "Estratos que atraviesa", 990,
+       {"Gravas, bolos peque\xC3\xB1os", "Bolos grandes y equival.", "Gran. fino con agua",
+        "Flujo de agua", "Medio agresivo"}},
+      {3, "Carga media por pilar en t ", 1350, {"0-200 toneladas", "200-500 toneladas"}},
+      {4, "N\xC3\xBAm. pilares del edificio", 1710,
+       {"<20 pilares", "20-100  pilares", ">100 pilares"}},
+  };
+  for (const Fila& r : filas) {
+    f.CreaRotulo("LbPil", r.combo, m, r.rotulo, 90, r.top + 30, 2000);
+    Combo(f, "cmbPil", r.combo, m, {2160, r.top, 2520, 315}, r.items);
+  }
+  Combo(f, "cmbPil", 5, m, {2160, 630, 2520, 315},
+        {"Coher. consist. media.", "Coher. consist. firme.", "Alterna coher.medio gran.",
+         "Gravas y arenas sueltas", "Gravas en profundidad"})
+      .FijaVisible(false);
+  f.CreaRotulo("LbTipos", -1, m, "Tipo", 90, 2100, 600);
+  Combo(f, "CmbTipos", -1, m, {90, 2400, 4620, 315},
+        {"CPI-2 Pilote de desplazamiento con azuche",
+         "CPI-3 Pilote de desplazamiento con tap\xC3\xB3n de gravas",
+         "CPI-4 Pilote de extracci\xC3\xB3n con entubaci\xC3\xB3n recuperable",
+         "CPI-5 Pilote de extracci\xC3\xB3n con camisa perdida",
+         "CPI-6 Pilote perforado con lodos", "CPI-7 Pilote barrenado sin entubaci\xC3\xB3n",
+         "CPI-8 Pilote barrenado hormigonado por barrena"});
+}
+
+// The cap plan: one pile picture per pile count, the tie beams around the
+// cap, the column's sides, depth and spacing.
+void DeclaraPlano(Formulario& f) {
+  f.CreaEn("LienzoFormas", kPlano, -1, "Frm1", {3000, 660, 4440, 4980}).FijaBackColor(kFondo);
+  const std::string p = kPlano;
+  // Caps of one to four piles, each centred in the plan.
+  const Formulario::Caja caps[4] = {{1620, 1620, 1200, 1200}, {1020, 1620, 2400, 1200},
+                                    {1020, 1320, 2400, 2100}, {1020, 1020, 2400, 2400}};
+  for (int k = 0; k < 4; ++k) {
+    const auto& c = caps[k];
+    CreaForma(f, "ImgPil", k, p, c.left, c.top, c.width, c.height, kNegro, kGrisHormigon)
+        .FijaVisible(k == 0);
+  }
+  // The shapes the upper and lower tie beams sit against (one, two piles).
+  CreaForma(f, "ShRiost", 0, p, 1620, 1620, 1200, 1200, kNegro, kFondo).FijaVisible(false);
+  CreaForma(f, "ShRiost", 1, p, 1020, 1620, 2400, 1200, kNegro, kFondo).FijaVisible(false);
+  CreaForma(f, "ImgRiostra", 0, p, 2020, 420, 400, 1200, kNegro, kRiostra);
+  CreaForma(f, "ImgRiostra", 1, p, 2020, 2820, 400, 1200, kNegro, kRiostra);
+  CreaForma(f, "ImgRiostra", 2, p, 2820, 2020, 1200, 400, kNegro, kRiostra);
+  CreaForma(f, "ImgRiostra", 3, p, 420, 2020, 1200, 400, kNegro, kRiostra);
+  CreaForma(f, "ImgMx", -1, p, 2070, 2070, 300, 300, kPilar, kPilar);
+  const char* rotulos[4] = {"Riostra sup.", "Riostra inf.", "Riostra der.", "Riostra izq."};
+  const Formulario::Caja checks[4] = {
+      {60, 520, 1500, 285}, {60, 2920, 1500, 285}, {2820, 2520, 1500, 285}, {60, 2520, 1500, 285}};
+  const Formulario::Caja largos[4] = {
+      {2520, 520, 500, 285}, {2520, 2920, 500, 285}, {3500, 1700, 500, 285}, {300, 1700, 500, 285}};
+  for (int i = 0; i < 4; ++i) {
+    f.CreaEn("CheckBox", "ChRiostra", i, p, checks[i]).FijaCaption(rotulos[i]);
+    f.CreaRotulo("Lblong", i, p, rotulos[i], 0, 0, 0).FijaVisible(false);
+    f.CreaNumero("TxtLong", i, p, largos[i], "4", 0, kMaxM, rotulos[i]).FijaVisible(false);
+  }
+  f.CreaNumero("TxCota", 0, p, {60, 60, 500, 285}, "30", 0, kMaxCm, "Pilar X");
+  f.CreaNumero("TxCota", 1, p, {620, 60, 500, 285}, "30", 0, kMaxCm, "Pilar Y");
+  f.CreaRotulo("LbH", -1, p, "h=", 1300, 90, 300);
+  f.CreaNumero("TxtH", -1, p, {1620, 60, 500, 285}, "60", 0, kMaxCm, "Canto encepado");
+  f.CreaNumero("TxtSep", -1, p, {3300, 4600, 600, 285}, "100", 0, kMaxCm,
+               "Distancia entre pilotes")
+      .FijaVisible(false);
+  f.CreaRotulo("LbSep", -1, p, "cm", 3950, 4630, 400).FijaVisible(false);
+}
+
+}  // namespace
+
+FrmPilotes::FrmPilotes() : VentanaCalculo("frmPilotes", "ZPIL") {}
+
+void FrmPilotes::DeclaraControles(Formulario& f) {
+  f.FijaCaption("Pilotes");
+  f.FijaTamano(15600, 8800);
+  DeclaraTiraComandos(f);
+
+  // The number of piles, materials, the list, the results.
+  f.CreaEn("UCframe", "UCframe1", -1, "", {120, 540, 2940, 2550}).FijaCaption("Datos iniciales");
+  f.CreaRotulo("LblNumPil", -1, "UCframe1", "N\xC2\xBA de pilotes", 90, 330, 1500);
+  Combo(f, "CmbNumPil", -1, "UCframe1", {1620, 300, 1230, 315}, {"1", "2", "3", "4"});
+  zapata::DeclaraDatosCimentacion(f, "UCframe1", 750, TipoVentanaCimentacion::Pilotes);
+  f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 3180, 2940, 2160})
+      .FijaCaption("Recuperar datos");
+  f.CreaEn("ListBox", "List1", -1, "UCframeRecDat", {90, 270, 2760, 1800})
+      .FijaToolTip("Click para ver y doble Click para borrar");
+  f.CreaEn("UCframe", "UCframe2", -1, "", {120, 5430, 2940, 2400}).FijaCaption("Resultados");
+  f.CreaRotulo("LblRes3", -1, "UCframe2", "Coeficientes seguridad:", 90, 270, 2700);
+  const char* filas[3] = {"Pilotes", "Encepado", "Riostras"};
+  const int cajas[3] = {0, 1, 4};
+  for (int j = 0; j < 3; ++j) {
+    const int top = 600 + 420 * j;
+    f.CreaRotulo("LblRes1", j, "UCframe2", filas[j], 90, top + 30, 1300);
+    EsResultado(f.CreaEn("TextBox", "TxtRes1", cajas[j], "UCframe2", {1500, top, 1300, 285})
+                    .FijaLocked(true));
+  }
+  EsResultado(f.CreaRotulo("LblCanto", -1, "UCframe2", "Canto insuficiente", 90, 1920, 2700)
+                  .FijaVisible(false),
+              Limpieza::Ocultar);
+
+  // The cap.
+  f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 12300, 7980}).FijaCaption("Pilotes");
+  f.CreaRotulo("Label1", -1, "Frm1", "Descripci\xC3\xB3n:", 120, 300, 1100);
+  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 3000, 285}).FijaText("Pilote 01");
+
+  // Diameter, length and the column's loads.
+  f.CreaEn("Frame", "Frame6", -1, "Frm1", {120, 660, 2760, 3240}).FijaCaption("Datos y Cargas");
+  f.CreaRotulo("LbDiam", -1, "Frame6", "Di\xC3\xA1metro (cm)", 90, 330, 1300);
+  Combo(f, "CmbDiam", -1, "Frame6", {1440, 300, 1200, 315},
+        {"30", "35", "45", "55", "65", "85", "100", "125", "otro"});
+  f.CreaRotulo("LbD", -1, "Frame6", "D(cm)=", 90, 720, 1300).FijaVisible(false);
+  f.CreaNumero("txtD", -1, "Frame6", {1440, 690, 700, 285}, "70", 0, kMaxCm, "D(cm)=")
+      .FijaVisible(false);
+  f.CreaRotulo("LbLPilote", -1, "Frame6", "Longitud (m)", 90, 1110, 1300);
+  f.CreaNumero("TxtLPilote", -1, "Frame6", {1440, 1080, 700, 285}, "12", 0, kMaxM,
+               "Longitud pilote");
+  const char* rotulos[3] = {"N=", "Mx=", "My="};
+  const char* defectos[3] = {"40", "0", "0"};
+  for (int i = 0; i < 3; ++i) {
+    const int top = 1500 + 390 * i;
+    f.CreaRotulo("LbCarga", i, "Frame6", rotulos[i], 90, top + 30, 500);
+    f.CreaNumero("TxtQ", i, "Frame6", {600, top, 900, 285}, defectos[i], -kMaxCarga, kMaxCarga,
+                 rotulos[i]);
+    f.CreaRotulo("LbQSI", i, "Frame6", "10", 0, 0, 0).FijaVisible(false);
+  }
+  f.CreaRotulo("lbST", 0, "Frame6", "t, m\xC2\xB7t", 1560, 1530, 1100);
+  f.CreaRotulo("lbSI", 0, "Frame6", "kN, m\xC2\xB7kN", 1560, 1530, 1100).FijaVisible(false);
+
+  // The load of one pile; the soil frame that works it out comes later.
+  f.CreaEn("Frame", "Frame3", -1, "Frm1", {120, 4000, 2760, 1900})
+      .FijaCaption("Capacidad carga/pilote");
+  const struct {
+    int caja;
+    const char* rotulo;
+    const char* defecto;
+    int top;
+  } capacidad[3] = {{5, "Q =", "40", 300}, {3, "punta", "", 690}, {4, "fuste", "", 1080}};
+  for (const auto& c : capacidad) {
+    f.CreaRotulo("LbCarga", c.caja, "Frame3", c.rotulo, 90, c.top + 30, 500);
+    f.CreaNumero("TxtQ", c.caja, "Frame3", {600, c.top, 900, 285}, c.defecto, 0, kMaxCarga,
+                 c.rotulo);
+    f.CreaRotulo("LbQSI", c.caja, "Frame3", "10", 0, 0, 0).FijaVisible(false);
+  }
+  f.CreaRotulo("lbST", 1, "Frame3", "t", 1560, 330, 1100);
+  f.CreaRotulo("lbSI", 1, "Frame3", "kN", 1560, 330, 1100).FijaVisible(false);
+  f.CreaEn("CommandButton", "CmdCapacidad", -1, "Frame3", {90, 1470, 2580, 340})
+      .FijaCaption("Calcular capacidad")
+      .FijaEnabled(false)
+      .FijaToolTip("La capacidad a partir de los estratos del terreno no est\xC3\xA1 disponible "
+                   "todav\xC3\xAD"
+                   "a: escriba Q");
+
+  DeclaraPlano(f);
+
+  // Tie beams' section and bars; pile and cap bars.
+  f.CreaEn("Frame", "Frame7", -1, "Frm1", {7560, 660, 4800, 2100}).FijaCaption("Riostras");
+  f.CreaRotulo("LbCotaR", 11, "Frame7", "Canto (cm)", 90, 330, 1300);
+  f.CreaNumero("TxCota", 11, "Frame7", {1440, 300, 600, 285}, "40", 0, kMaxCm, "Canto riostra");
+  f.CreaRotulo("LbCotaR", 12, "Frame7", "Ancho (cm)", 2160, 330, 1300);
+  f.CreaNumero("TxCota", 12, "Frame7", {3500, 300, 600, 285}, "40", 0, kMaxCm, "Ancho riostra");
+  f.CreaRotulo("LbViga", 2, "Frame7", "Armado longitudinal", 90, 780, 2200);
+  f.CreaEn("UCNumDiam", "UCViga", 2, "Frame7", {2400, 750, 1150, 270});
+  f.CreaRotulo("LbViga", 3, "Frame7", "Armado longit. inferior", 90, 1230, 2200);
+  f.CreaEn("UCNumDiam", "UCViga", 3, "Frame7", {2400, 1200, 1150, 270});
+  for (int i : {2, 3}) {
+    f("UCViga", i).FijaProp("NumBarras", "3");
+    f("UCViga", i).FijaProp("Diametro", "16");
+  }
+  f.CreaRotulo("LbPilote", -1, "Frm1", "Armado pilote", 7560, 2900, 1500);
+  f.CreaEn("UCNumDiam", "UCPilote", -1, "Frm1", {9100, 2870, 1150, 270});
+  f.CreaRotulo("LbEncepado", -1, "Frm1", "Armado encepado", 7560, 3300, 1500);
+  f.CreaEn("UCNumDiam", "UCEncepado", -1, "Frm1", {9100, 3270, 1150, 270});
+  f["UCPilote"].FijaProp("NumBarras", "6");
+  f["UCPilote"].FijaProp("Diametro", "16");
+  f["UCEncepado"].FijaProp("NumBarras", "8");
+  f["UCEncepado"].FijaProp("Diametro", "20");
+
+  DeclaraPredimensionado(f);
+
+  f.CreaEn("Frame", "Frame2", -1, "Frm1", {3000, 5760, 4440, 1620}).FijaCaption("Recomendaciones");
+  f.CreaRotulo("LblRes2", 0, "Frame2", "Mejores pilotes", 90, 330, 1800);
+  EsResultado(f.CreaEn("TextBox", "TxtRes1", 2, "Frame2", {1920, 300, 2400, 285}).FijaLocked(true));
+  f.CreaRotulo("LblRes2", 1, "Frame2", "Pilotes imposibles", 90, 780, 1800);
+  EsResultado(f.CreaEn("TextBox", "TxtRes1", 3, "Frame2", {1920, 750, 2400, 285}).FijaLocked(true));
+
+  f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 12300, 7980}).FijaVisible(false);
+
+  f.On("CmbNumPil", Evento::Click, [this, &f] { CmbNumPil_Click(f); });
+  f.On("ChRiostra", Evento::Click, [this, &f](Control& c) { ChRiostra_Click(f, c.Index()); });
+  f.On("CmbDiam", Evento::Click, [this, &f] { CmbDiam_Click(f); });
+  f.On("cmbPil", Evento::Click, [this, &f](Control& c) { CmbPil_Click(f, c.Index()); });
+}
+
+void FrmPilotes::FijaDefectos(Formulario& f) {
+  f["CmbRecub"].FijaListIndex(zapata::kRecubrimientoInicial);
+}
+
+// Once, when the window opens: a return from the help window must not tick
+// the tie beams again or overwrite a typed Q.
+void FrmPilotes::TrasCargar(Formulario& f) {
+  f("ChRiostra", 0).FijaValue(1);
+  f("ChRiostra", 2).FijaValue(1);
+  f["CmbTipos"].FijaListIndex(4);
+  CmbDiam_Click(f);
+}
+
+void FrmPilotes::CmbNumPil_Click(Formulario& f) {
+  const int k = f["CmbNumPil"].ListIndex();
+  if (k < 0) return;
+  for (int i = 0; i < 4; ++i) f("ImgPil", i).FijaVisible(i == k);
+  f["TxtSep"].FijaVisible(k > 0);
+  f["LbSep"].FijaVisible(k > 0);
+  for (int i = 0; i < 4; ++i) f("ChRiostra", i).FijaVisible(RiostraOfrecida(i, k + 1));
+  if (k <= 1) {
+    // The upper and lower beams sit against the cap of one or two piles.
+    const Control& sh = f("ShRiost", k);
+    Control& arriba = f("ImgRiostra", 0);
+    Control& abajo = f("ImgRiostra", 1);
+    arriba.FijaGeometria(arriba.Left(), sh.Top() - arriba.Height(), arriba.Width(),
+                         arriba.Height());
+    abajo.FijaGeometria(abajo.Left(), sh.Top() + sh.Height(), abajo.Width(), abajo.Height());
+    for (int i : {0, 1}) {
+      Control& ch = f("ChRiostra", i);
+      ch.FijaGeometria(ch.Left(), f("ImgRiostra", i).Top() + 100, ch.Width(), ch.Height());
+    }
+  }
+  for (int i = 0; i < 4; ++i) ChRiostra_Click(f, i);
+}
+
+void FrmPilotes::ChRiostra_Click(Formulario& f, int i) {
+  if (i < 0 || i > 3) return;
+  const Control& ch = f("ChRiostra", i);
+  const bool v = ch.Value() == 1 && ch.Visible();
+  f("ImgRiostra", i).FijaVisible(v);
+  f("TxtLong", i).FijaVisible(v);
+}
+
+void FrmPilotes::CmbDiam_Click(Formulario& f) {
+  Control& num = f["CmbNumPil"];
+  if (num.ListIndex() < 0) num.FijaListIndex(0);
+  const int diam = f["CmbDiam"].ListIndex();
+  const bool otro = diam == 8;
+  f["LbD"].FijaVisible(otro);
+  f["txtD"].FijaVisible(otro);
+  // A stored element keeps its Q: typed, or from the soil frame.
+  if (Cargando || diam < 0) return;
+  const double q = CargaPropuestaPilote(diam, num.ListIndex() + 1, f["CmbTipos"].ListIndex(),
+                                        f("cmbPil", 5).ListIndex());
+  EscribeCarga(f, kCajaQ, static_cast<float>(q), 1, 0);
+}
+
+void FrmPilotes::CmbPil_Click(Formulario& f, int i) {
+  if (i != 0) return;
+  const bool punta = f("cmbPil", 0).ListIndex() == 0;
+  f("cmbPil", 1).FijaVisible(punta);
+  f("cmbPil", 5).FijaVisible(!punta);
+  Control& fuste = f("cmbPil", 5);
+  const Control& apoyo = f("cmbPil", 1);
+  fuste.FijaGeometria(fuste.Left(), apoyo.Top(), fuste.Width(), fuste.Height());
+}
+
+std::optional<FrmPilotes::Rechazo> FrmPilotes::ValidaAntesDelRango(Formulario& f) {
+  // The sizes and tie beams, before the boxes' ranges: the window's own
+  // texts say more. Materials and loads are read with the rest. A list a
+  // damaged file left with no choice is refused as such, never read as a
+  // pile count or a site.
+  if (auto r = RechazoDeEleccion(f)) return r;
+  EntradaPilotes e = LeeGeometria(f);
+  e.Fck = e.Fyk = e.Fcd = e.Fyd = 1;
+  const Aviso r = RechazoPilotes(e);
+  if (r.msg == kRechazoDimensiones || r.msg == kRechazoRiostras) return TextoRechazo(r.msg);
+  return std::nullopt;
+}
+
+FrmPilotes::Lectura FrmPilotes::LeeEntrada(Formulario& f) {
+  const auto leido = zapata::LeeMaterialesCimentacion(f, TipoVentanaCimentacion::Pilotes);
+  if (const auto* r = std::get_if<zapata::RechazoCimentacion>(&leido))
+    return Rechazo{Msg(r->msg), Msg(9)};
+  const zapata::MaterialesCimentacion& m = std::get<zapata::MaterialesCimentacion>(leido);
+  DatosVentanaPilotes d;
+  d.titulo = f["txtTitulo"].Text();
+  EntradaPilotes& e = d.pilotes;
+  e = LeeGeometria(f);
+  e.N = LeeCarga(f, 0);
+  e.Mx = LeeCarga(f, 1);
+  e.My = LeeCarga(f, 2);
+  e.Q = LeeCarga(f, kCajaQ);
+  e.ehe = EHE;
+  e.unidades = SistemaUnidades;
+  e.control = m.control;
+  e.Fck = m.Fck;
+  e.Fyk = m.Fyk;
+  e.Fcd = m.Fcd;
+  e.Fyd = m.Fyd;
+  e.recub = m.recub;
+  if (const Aviso r = RechazoPilotes(e); r.msg != 0) return TextoRechazo(r.msg);
+  return d;
+}
+
+FrmPilotes::Calculado FrmPilotes::CalculaElemento(const DatosVentanaPilotes& d) {
+  ResultadoPilotes r = Calc_Pilotes(d.pilotes);
+  if (r.calculado) return r;
+  return TextoRechazo(r.rechazo.msg);
+}
+
+void FrmPilotes::Informa(const DatosVentanaPilotes&, const ResultadoPilotes& r) {
+  if (r.flexible) UI().MsgBox(Msg(kNoFlexible), Botones::Ok, Icono::Ninguno, Msg(578));
+}
+
+void FrmPilotes::EscribeResultado(Formulario& f, const DatosVentanaPilotes& d,
+                                  const ResultadoPilotes& r) {
+  const auto t = TextosResultadoPilotes(d.pilotes, r);
+  for (int i = 0; i <= 4; ++i) f("TxtRes1", i).FijaText(t[static_cast<size_t>(i)]);
+  f["LblCanto"].FijaVisible(r.canto_insuficiente);
+}
+
+std::vector<std::string> FrmPilotes::Avisos(const ResultadoPilotes& r) {
+  return TextosAvisosPilotes(r);
+}
+
+bool FrmPilotes::EscribeListado(Formulario&, const std::string& ruta,
+                                const DatosVentanaPilotes& d, const ResultadoPilotes& r) {
+  return listado::GrabaLineas(ruta, ListadoPilotes(d.pilotes, r, d.titulo));
+}
+
+}  // namespace zv::pilotes
