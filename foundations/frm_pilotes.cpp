@@ -384,14 +384,7 @@ FrmPilotes::Lectura FrmPilotes::LeeEntrada(Formulario& f) {
   e.Mx = LeeCarga(f, 1);
   e.My = LeeCarga(f, 2);
   e.Q = LeeCarga(f, kCajaQ);
-  e.ehe = EHE;
-  e.unidades = SistemaUnidades;
-  e.control = m.control;
-  e.Fck = m.Fck;
-  e.Fyk = m.Fyk;
-  e.Fcd = m.Fcd;
-  e.Fyd = m.Fyd;
-  e.recub = m.recub;
+  zapata::FijaDatosObra(e, m, EHE, SistemaUnidades);
   if (const Aviso r = RechazoPilotes(e); r.msg != 0) return TextoRechazo(r.msg);
   return d;
 }

@@ -447,17 +447,10 @@ FrmZap::Lectura FrmZap::LeeEntrada(Formulario& f) {
     e.vigaX = LeeViga(f, 3, 4, 0, 0, 1, 0);
     e.vigaY = LeeViga(f, 12, 11, 1, 2, 3, 1);
   }
-  e.ehe = EHE;
-  e.unidades = SistemaUnidades;
-  e.control = m.control;
+  FijaDatosObra(e, m, EHE, SistemaUnidades);
   e.coef_may = m.coef_may;
   e.cuota_permanente = m.cargas.perm / (m.cargas.perm + m.cargas.var);
-  e.Fck = m.Fck;
-  e.Fyk = m.Fyk;
-  e.Fcd = m.Fcd;
-  e.Fyd = m.Fyd;
   e.SigAdm = TensionAdmisibleTerreno(f, kCajaTension);
-  e.recub = m.recub;
   return d;
 }
 

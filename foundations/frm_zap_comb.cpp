@@ -289,16 +289,9 @@ FrmZapComb::Lectura FrmZapComb::LeeEntrada(Formulario& f) {
   e.N2 = LeeCarga(f, 3);
   for (int i = 0; i < 4; ++i) e.barras[i] = LeeBarras(f("UCArmZap", i));
   e.arm_sup = f["ChArmSup"].Value() != 0;
-  e.ehe = EHE;
-  e.unidades = SistemaUnidades;
-  e.control = m.control;
+  zapata::FijaDatosObra(e, m, EHE, SistemaUnidades);
   e.coef_may = m.coef_may;
-  e.Fck = m.Fck;
-  e.Fyk = m.Fyk;
-  e.Fcd = m.Fcd;
-  e.Fyd = m.Fyd;
   e.SigAdm = TensionAdmisibleTerreno(f, kCajaTension);
-  e.recub = m.recub;
   return d;
 }
 

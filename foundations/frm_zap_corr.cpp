@@ -231,16 +231,9 @@ FrmZapCorr::Lectura FrmZapCorr::LeeEntrada(Formulario& f) {
   e.M = LeeCarga(f, 1);
   e.longitudinal = zapata::LeeBarrasPicker(f("UCArmZap", 0));
   e.transversal = zapata::LeeBarrasPicker(f("UCArmZap", 1));
-  e.ehe = EHE;
-  e.unidades = SistemaUnidades;
-  e.control = m.control;
+  zapata::FijaDatosObra(e, m, EHE, SistemaUnidades);
   e.coef_may = m.coef_may;
-  e.Fck = m.Fck;
-  e.Fyk = m.Fyk;
-  e.Fcd = m.Fcd;
-  e.Fyd = m.Fyd;
   e.SigAdm = TensionAdmisibleTerreno(f, kCajaTension);
-  e.recub = m.recub;
   return d;
 }
 

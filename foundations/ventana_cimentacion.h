@@ -78,6 +78,21 @@ struct RechazoCimentacion {
 std::variant<MaterialesCimentacion, RechazoCimentacion> LeeMaterialesCimentacion(
     Formulario& f, TipoVentanaCimentacion t);
 
+// The work data the footing and pile checks take, the same fields in each
+// check's input: edition, unit system, control level, strengths and cover.
+template <class Entrada>
+void FijaDatosObra(Entrada& e, const MaterialesCimentacion& m, std::int16_t ehe,
+                   std::int16_t unidades) {
+  e.ehe = ehe;
+  e.unidades = unidades;
+  e.control = m.control;
+  e.Fck = m.Fck;
+  e.Fyk = m.Fyk;
+  e.Fcd = m.Fcd;
+  e.Fyd = m.Fyd;
+  e.recub = m.recub;
+}
+
 // The bars of a footing's bar picker (UCZapatas, UCNumDiam): its count and
 // diameter (mm).
 Barras LeeBarrasPicker(const Control& p);
