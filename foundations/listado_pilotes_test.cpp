@@ -263,18 +263,14 @@ TEST(PilotesListadoFichero, TwoPilesByteForByteWithTheSpanishPack) {
   };
   EXPECT_EQ(v, esperado);
   prueba::CarpetaTemporal dir;
-  const std::string a = dir / "a.lZI", b = dir / "b.lZI";
-  ASSERT_TRUE(listado::GrabaLineas(a, v));
-  ASSERT_TRUE(listado::GrabaLineas(b, esperado));
-  std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
-  const std::string sa((std::istreambuf_iterator<char>(fa)), {});
-  const std::string sb((std::istreambuf_iterator<char>(fb)), {});
+  ASSERT_TRUE(listado::GrabaLineas(dir / "a.lZI", v));
+  ASSERT_TRUE(listado::GrabaLineas(dir / "b.lZI", esperado));
+  const std::string sa = dir.Lee("a.lZI"), sb = dir.Lee("b.lZI");
   EXPECT_FALSE(sa.empty());
   EXPECT_EQ(sa, sb);
   // The element's own file: "<title>.lZI" in the work folder, the same bytes.
   ASSERT_TRUE(GrabaListadoPilotes(dir.ruta(), "Pilote 01", e, r));
-  std::ifstream fz(dir / "Pilote 01.lZI", std::ios::binary);
-  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(fz)), {}), sa);
+  EXPECT_EQ(dir.Lee("Pilote 01.lZI"), sa);
   EntradaPilotes n = e;
   n.N = 0;
   EXPECT_FALSE(GrabaListadoPilotes(dir.ruta(), "Pilote 02", n, Calc_Pilotes(n)));

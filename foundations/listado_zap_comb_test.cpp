@@ -267,18 +267,14 @@ TEST(ZapCombListadoFichero, FlexibleByteForByteWithTheSpanishPack) {
   };
   EXPECT_EQ(v, esperado);
   prueba::CarpetaTemporal dir;
-  const std::string a = dir / "a.lZB", b = dir / "b.lZB";
-  ASSERT_TRUE(listado::GrabaLineas(a, v));
-  ASSERT_TRUE(listado::GrabaLineas(b, esperado));
-  std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
-  const std::string sa((std::istreambuf_iterator<char>(fa)), {});
-  const std::string sb((std::istreambuf_iterator<char>(fb)), {});
+  ASSERT_TRUE(listado::GrabaLineas(dir / "a.lZB", v));
+  ASSERT_TRUE(listado::GrabaLineas(dir / "b.lZB", esperado));
+  const std::string sa = dir.Lee("a.lZB"), sb = dir.Lee("b.lZB");
   EXPECT_FALSE(sa.empty());
   EXPECT_EQ(sa, sb);
   // The element's own file: "<title>.lZB" in the work folder, the same bytes.
   ASSERT_TRUE(GrabaListadoZapComb(dir.ruta(), kTitulo, e, Calc_Zap_comb(e)));
-  std::ifstream fz(dir / (kTitulo + ".lZB"), std::ios::binary);
-  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(fz)), {}), sa);
+  EXPECT_EQ(dir.Lee(kTitulo + ".lZB"), sa);
   EntradaZapComb n = e;
   n.N1 = -1;
   EXPECT_FALSE(GrabaListadoZapComb(dir.ruta(), "Zapata 02", n, Calc_Zap_comb(n)));

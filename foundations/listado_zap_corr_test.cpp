@@ -248,12 +248,9 @@ TEST(ZapCorrListadoFichero, RigidByteForByteWithTheSpanishPack) {
   };
   EXPECT_EQ(v, esperado);
   prueba::CarpetaTemporal dir;
-  const std::string a = dir / "a.lZC", b = dir / "b.lZC";
-  ASSERT_TRUE(listado::GrabaLineas(a, v));
-  ASSERT_TRUE(listado::GrabaLineas(b, esperado));
-  std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
-  const std::string sa((std::istreambuf_iterator<char>(fa)), {});
-  const std::string sb((std::istreambuf_iterator<char>(fb)), {});
+  ASSERT_TRUE(listado::GrabaLineas(dir / "a.lZC", v));
+  ASSERT_TRUE(listado::GrabaLineas(dir / "b.lZC", esperado));
+  const std::string sa = dir.Lee("a.lZC"), sb = dir.Lee("b.lZC");
   EXPECT_FALSE(sa.empty());
   EXPECT_EQ(sa, sb);
   // The element's own file: "<title>.lZC" in the work folder, the same bytes.
@@ -262,8 +259,7 @@ TEST(ZapCorrListadoFichero, RigidByteForByteWithTheSpanishPack) {
   ASSERT_TRUE(GrabaListadoZapCorr(dir.ruta(), "Zapata Corrida 01", "Hormigón", e,
                                   Calc_Zap_corrida(e)));
   SepDecimal = sep2;
-  std::ifstream fz(dir / "Zapata Corrida 01.lZC", std::ios::binary);
-  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(fz)), {}), sa);
+  EXPECT_EQ(dir.Lee("Zapata Corrida 01.lZC"), sa);
   EntradaZapCorr n = e;
   n.N = 0;
   EXPECT_FALSE(GrabaListadoZapCorr(dir.ruta(), "Zapata Corrida 02", "Hormigón", n,

@@ -352,18 +352,14 @@ TEST(ZapataListadoFichero, CornerByteForByteWithTheSpanishPack) {
   };
   EXPECT_EQ(v, esperado);
   prueba::CarpetaTemporal dir;
-  const std::string a = dir / "a.lZA", b = dir / "b.lZA";
-  ASSERT_TRUE(listado::GrabaLineas(a, v));
-  ASSERT_TRUE(listado::GrabaLineas(b, esperado));
-  std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
-  const std::string sa((std::istreambuf_iterator<char>(fa)), {});
-  const std::string sb((std::istreambuf_iterator<char>(fb)), {});
+  ASSERT_TRUE(listado::GrabaLineas(dir / "a.lZA", v));
+  ASSERT_TRUE(listado::GrabaLineas(dir / "b.lZA", esperado));
+  const std::string sa = dir.Lee("a.lZA"), sb = dir.Lee("b.lZA");
   EXPECT_FALSE(sa.empty());
   EXPECT_EQ(sa, sb);
   // The element's own file: "<title>.lZA" in the work folder, the same bytes.
   ASSERT_TRUE(GrabaListadoZapatas(dir.ruta(), "Zapata 01", e, CalcZapata(e)));
-  std::ifstream fz(dir / "Zapata 01.lZA", std::ios::binary);
-  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(fz)), {}).size(), sa.size());
+  EXPECT_EQ(dir.Lee("Zapata 01.lZA").size(), sa.size());
   EntradaZapata n = e;
   n.N = 0;
   EXPECT_FALSE(GrabaListadoZapatas(dir.ruta(), "Zapata 02", n, CalcZapata(n)));

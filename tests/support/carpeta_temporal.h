@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -41,6 +42,12 @@ class CarpetaTemporal {
     std::ofstream f(r, std::ios::binary);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return r;
+  }
+
+  // A file of this folder read whole, as bytes ("" when it cannot be read).
+  std::string Lee(std::string_view nombre) const {
+    std::ifstream f(*this / nombre, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), {});
   }
 
   // The names of the folder's entries, sorted: what a test finds written.
