@@ -109,7 +109,16 @@ function(zel_library)
     set_target_properties(${ZL_NAME} PROPERTIES AUTOMOC ON)
   endif()
   if(ZL_QT AND ZEL_PCH)
-    target_precompile_headers(${ZL_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/zel_pch_qt.h)
+    # One precompiled header serves every window library, all of which stand
+    # on zel_core_ui: fifteen copies of it took 2.5 GB of the build folder.
+    # zel_platform, without Qt Widgets, builds its own (the header is cut to
+    # what it reaches); -Winvalid-pch under -Werror stops the build should
+    # the shared one ever stop fitting a library's flags.
+    if(ZL_NAME STREQUAL "zel_core_ui" OR ZL_NAME STREQUAL "zel_platform")
+      target_precompile_headers(${ZL_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/zel_pch_qt.h)
+    else()
+      target_precompile_headers(${ZL_NAME} REUSE_FROM zel_core_ui)
+    endif()
   endif()
   foreach(_d ${ZL_DEPS})
     if(NOT ZL_QT)

@@ -1,5 +1,6 @@
-// Precompiled once per Qt library and per Qt test executable: the Qt and
-// standard headers that nearly every window file includes. Each group is
+// Precompiled once for the window libraries (and once for the platform
+// layer): the Qt and standard headers that nearly every window file
+// includes. Each group is
 // taken only where the target's Qt modules are on the include path, so a
 // library that links Qt Core alone still builds.
 #include <algorithm>
