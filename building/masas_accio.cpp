@@ -4,6 +4,7 @@
 #include "building/frm_accio.h"
 #include "building/frm_accio_controles.h"
 #include "core/datos_generales.h"
+#include "core/ventana_elemento.h"
 #include "core/mensajes.h"
 
 namespace zv {
@@ -38,19 +39,11 @@ void Copia(Formulario& f, const char* const nombres[3], int desde, int hasta) {
 }  // namespace
 
 void AbrePanelAccio(Formulario& f, Control& panel) {
-  const int left = (kAnchoAccio - panel.Width()) / 2;
-  const int top = std::max(0, (kAltoAccio - panel.Height()) / 2);
-  panel.FijaGeometria(left, top, panel.Width(), panel.Height());
-  panel.ZOrder(0);
-  panel.FijaVisible(true);
-  f["Frm1"].FijaEnabled(false);
-  f["Picture1"].FijaEnabled(false);
+  AbrePanelSobre(f, panel, LugarPanel::Centrado(kAnchoAccio, kAltoAccio), {"Frm1", "Picture1"});
 }
 
 void CierraPanelAccio(Formulario& f, Control& panel) {
-  panel.FijaVisible(false);
-  f["Frm1"].FijaEnabled(true);
-  f["Picture1"].FijaEnabled(true);
+  CierraPanelSobre(f, panel, {"Frm1", "Picture1"});
 }
 
 void Seccion(Formulario& f) {

@@ -485,18 +485,13 @@ void FrmPlaca::TxtForj_Change(Formulario& f, int i) {
 }
 
 void FrmPlaca::AbrePanel(const std::string& panel) {
-  Formulario& f = *this;
-  f[panel].FijaVisible(true);
-  f[panel].ZOrder(0);
-  for (const char* n : {"Frm1", "Picture1", "CmdCalcular", "Listado1", "CmdSalir", "UCBhelp"})
-    f[n].FijaEnabled(false);
+  AbrePanelSobre(*this, (*this)[panel], LugarPanel::ComoEsta(),
+                 {"Frm1", "Picture1", "CmdCalcular", "Listado1", "CmdSalir", "UCBhelp"});
 }
 
 void FrmPlaca::CierraPanel(const std::string& panel) {
-  Formulario& f = *this;
-  f[panel].FijaVisible(false);
-  for (const char* n : {"Frm1", "Picture1", "CmdCalcular", "Listado1", "CmdSalir", "UCBhelp"})
-    f[n].FijaEnabled(true);
+  CierraPanelSobre(*this, (*this)[panel],
+                   {"Frm1", "Picture1", "CmdCalcular", "Listado1", "CmdSalir", "UCBhelp"});
 }
 
 std::optional<FrmPlaca::Rechazo> FrmPlaca::ValidaAntesDelRango(Formulario& f) {

@@ -69,6 +69,31 @@ void AlternaPanelListado(Formulario& f, const std::string& marco) {
   f["CmdCalcular"].FijaEnabled(!pulsado);
 }
 
+void AbrePanelSobre(Formulario& f, Control& panel, LugarPanel lugar,
+                    std::initializer_list<const char*> desactiva) {
+  switch (lugar.modo) {
+    case LugarPanel::Modo::ComoEsta:
+      break;
+    case LugarPanel::Modo::Centrado:
+      panel.FijaGeometria((lugar.x - panel.Width()) / 2,
+                          std::max(0, (lugar.y - panel.Height()) / 2), panel.Width(),
+                          panel.Height());
+      break;
+    case LugarPanel::Modo::En:
+      panel.FijaGeometria(lugar.x, lugar.y, panel.Width(), panel.Height());
+      break;
+  }
+  panel.ZOrder(0);
+  panel.FijaVisible(true);
+  for (const char* n : desactiva) f[n].FijaEnabled(false);
+}
+
+void CierraPanelSobre(Formulario& f, Control& panel,
+                      std::initializer_list<const char*> desactiva) {
+  panel.FijaVisible(false);
+  for (const char* n : desactiva) f[n].FijaEnabled(true);
+}
+
 std::string TextoFueraDeRango(const Control& c) {
   const auto& r = c.RangoAdmitido();
   std::string t = Msg(1940) + (r && !r->rotulo.empty() ? r->rotulo : c.NombreCompleto());

@@ -68,6 +68,22 @@ void AlternaPanelListado(Formulario& f, const std::string& marco);
 // The warnings box of every element (nothing when there are none).
 void MuestraAvisosElemento(const std::vector<std::string>& avisos);
 
+// A panel shown over the window whose controls `desactiva` stay disabled
+// until the panel's own button closes it. The panel stays where it was
+// placed, is centred in a window of the given size (never above its top
+// edge), or goes where the caller puts it; it always comes to the front.
+struct LugarPanel {
+  enum class Modo { ComoEsta, Centrado, En } modo = Modo::ComoEsta;
+  int x = 0, y = 0;  // Centrado: the window's width and height; En: left, top
+  static LugarPanel ComoEsta() { return {}; }
+  static LugarPanel Centrado(int ancho, int alto) { return {Modo::Centrado, ancho, alto}; }
+  static LugarPanel En(int left, int top) { return {Modo::En, left, top}; }
+};
+void AbrePanelSobre(Formulario& f, Control& panel, LugarPanel lugar,
+                    std::initializer_list<const char*> desactiva);
+void CierraPanelSobre(Formulario& f, Control& panel,
+                      std::initializer_list<const char*> desactiva);
+
 class VentanaElemento : public Formulario {
  public:
   struct Rechazo {

@@ -344,6 +344,41 @@ TEST_F(VentanaElementoTest, HeadlessRunFromTitleOrDataFile) {
   }
 }
 
+// The panel over the window: where it goes, and that exactly the named
+// controls are disabled while it shows and enabled again when it closes.
+TEST(PanelSobre, PlacesThePanelAndDisablesOnlyTheNamedControlsUntilClosed) {
+  Formulario f("frmPanel");
+  f.Crea("Frame", "Frm1");
+  f.Crea("PictureBox", "Picture1");
+  f.Crea("CommandButton", "CmdCalcular");
+  Control& panel = f.Crea("Frame", "UCPanel").FijaGeometria(500, 600, 4000, 3000);
+  panel.FijaVisible(false);
+
+  AbrePanelSobre(f, panel, LugarPanel::ComoEsta(), {"Frm1", "Picture1"});
+  EXPECT_EQ(panel.Left(), 500);
+  EXPECT_EQ(panel.Top(), 600);
+  EXPECT_TRUE(panel.Visible());
+  EXPECT_FALSE(f["Frm1"].Enabled());
+  EXPECT_FALSE(f["Picture1"].Enabled());
+  EXPECT_TRUE(f["CmdCalcular"].Enabled());
+  CierraPanelSobre(f, panel, {"Frm1", "Picture1"});
+  EXPECT_FALSE(panel.Visible());
+  EXPECT_TRUE(f["Frm1"].Enabled());
+  EXPECT_TRUE(f["Picture1"].Enabled());
+
+  // Centred in 10000 x 8000: (10000 - 4000) / 2 = 3000, (8000 - 3000) / 2 = 2500.
+  AbrePanelSobre(f, panel, LugarPanel::Centrado(10000, 8000), {});
+  EXPECT_EQ(panel.Left(), 3000);
+  EXPECT_EQ(panel.Top(), 2500);
+  // A panel taller than the window keeps its top edge in the window.
+  AbrePanelSobre(f, panel, LugarPanel::Centrado(10000, 2000), {});
+  EXPECT_EQ(panel.Top(), 0);
+  AbrePanelSobre(f, panel, LugarPanel::En(120, 240), {});
+  EXPECT_EQ(panel.Left(), 120);
+  EXPECT_EQ(panel.Top(), 240);
+  EXPECT_EQ(panel.Width(), 4000);
+}
+
 TEST(CaracterDeTitulo, RefusesWhatAFileNameCannotHold) {
   for (char c : std::string("\\:/*?\"<>|")) EXPECT_FALSE(CaracterDeTitulo(c)) << c;
   for (char c : std::string("aZ09 .-_(),"))
