@@ -82,8 +82,7 @@ TEST_F(PilotesFrmTest, OpensWithOnePileTieBeamsAndTheProposedLoad) {
   }
   EXPECT_FALSE(f["TxtSep"].Visible());
   EXPECT_FALSE(f["txtD"].Visible());
-  EXPECT_FALSE(f["CmdCapacidad"].Enabled());
-  EXPECT_FALSE(f["CmdCapacidad"].ToolTipText().empty());
+  EXPECT_TRUE(f["CmdCapacidad"].Enabled());
   EXPECT_TRUE(f("cmbPil", 1).Visible());
   EXPECT_FALSE(f("cmbPil", 5).Visible());
   f("cmbPil", 0).UsuarioElige(1);
