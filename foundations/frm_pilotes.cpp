@@ -210,7 +210,7 @@ void DeclaraSuelo(Formulario& f) {
 
   // The strata table: rows 0..4 the strata, row 5 the tip.
   f.CreaRotulo("LbEspesor", -1, m, "Espesor estrato (m.)", 1150, 1170, 950, 450);
-  f.CreaRotulo("Label8", -1, m, "Peso espec\xC3\xADtico kN/m3", 2150, 1170, 950, 450);
+  f.CreaRotulo("Label8", -1, m, "Peso espec\xC3\xAD" "fico kN/m3", 2150, 1170, 950, 450);
   f.CreaRotulo("Label27", -1, m, "Cohesi\xC3\xB3n kN/m2", 3150, 1170, 950, 450);
   f.CreaRotulo("Label13", -1, m, "\xC3\x81ngulo rozamiento \xC2\xBA", 4150, 1170, 950, 450);
   f.CreaRotulo("Label18", -1, m, "N\xC3\xBAmero golpes SPT", 3150, 1170, 950, 450)

@@ -19,7 +19,7 @@
 #include "core/ficheros.h"
 #include "core/interaccion_recorder.h"
 #include "foundations/elementos_cimentacion.h"
-#include "foundations/frm_pilotes.h"
+#include "foundations/frm_pilotes_prueba.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/obra_prueba.h"
 
@@ -32,18 +32,8 @@ using Tipo = Interaccion_Registro::Tipo;
 const char* const kDebajo[] = {"Frm1",     "RichTextBox1", "CmdCalcular",   "Listado1", "CmdSalir",
                                "UCBhelp",  "UCframe1",     "UCframeRecDat", "UCframe2"};
 
-class PilotesSueloFrm : public ::testing::Test {
+class PilotesSueloFrm : public prueba_pilotes::VentanaPilotesPrueba {
  protected:
-  void SetUp() override {
-    RegistraPickers();
-    IniciaRtf(1);
-  }
-  void TearDown() override { EXPECT_EQ(obra.rec->Cuenta(Tipo::Error), 0); }
-  static std::unique_ptr<FrmPilotes> Abre() {
-    auto w = std::make_unique<FrmPilotes>();
-    w->Abre();
-    return w;
-  }
   // The frame's Calculate: the box it showed, or "".
   std::string Calcula(Formulario& f) {
     obra.rec->Limpia();
@@ -51,12 +41,6 @@ class PilotesSueloFrm : public ::testing::Test {
     if (obra.rec->registros().empty()) return "";
     return obra.rec->registros()[0].texto;
   }
-  std::string Ruta(const std::string& nombre) const {
-    return (fs::path(obra.dir.ruta()) / nombre).string();
-  }
-
-  prueba::ObraDePrueba obra{{.sep_decimal = ".", .mensajes_marcados = true}};
-  prueba::Restaura<std::int16_t> ehe_{EHE, 1998};
 };
 
 TEST_F(PilotesSueloFrm, OpensOverTheDisabledWindowAndClosesWithItsButton) {
@@ -231,7 +215,7 @@ TEST_F(PilotesSueloFrm, ValuesOfNoModelAreRefusedAndChangeNothing) {
       {"txtEspesor", 0, "0", "Estrato 1: Espesor estrato (m.)"},
       {"txtD", -1, "0", "D(cm)="},
       {"txtS", -1, "0", "Espaciamiento de discontinuidades (mm): s > 300 mm"},
-      {"txtDens", 0, "8", "Estrato 1: Peso espec\xC3\xADtico kN/m3"},
+      {"txtDens", 0, "8", "Estrato 1: Peso espec\xC3\xAD" "fico kN/m3"},
       {"txtRozam", 5, "90", "Estr. Punta: \xC3\x81ngulo rozamiento \xC2\xBA"},
       {"txtCohesion", 0, "-1", "Estrato 1: Cohesi\xC3\xB3n kN/m2"},
       {"TxtNF", -1, "-2", "Nivel fre\xC3\xA1tico"},
