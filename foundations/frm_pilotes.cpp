@@ -194,30 +194,30 @@ void DeclaraSuelo(Formulario& f) {
       .FijaCaption("Datos del terreno")
       .FijaVisible(false);
   const std::string m = kSuelo;
-  f.CreaRotulo("LbEstratos", -1, m, "N\xC2\xBA de estratos", 90, 330, 1300);
-  Combo(f, "CmbEstratos", -1, m, {1450, 300, 800, 315}, {" 1", " 2", " 3", " 4", " 5"})
+  f.CreaRotulo("LbEstratos", -1, m, "N\xC2\xBA de estratos", 90, 330, 1500);
+  Combo(f, "CmbEstratos", -1, m, {1650, 300, 700, 315}, {" 1", " 2", " 3", " 4", " 5"})
       .FijaTag("nolngpack");
-  f.CreaRotulo("LbCaract", -1, m, "Caracter\xC3\xADstica mec\xC3\xA1nica determinada por", 2400,
-               270, 1900, 450);
-  Combo(f, "CmbCaract", -1, m, {4350, 300, 3900, 315},
+  f.CreaRotulo("LbCaract", -1, m, "Caracter\xC3\xADstica mec\xC3\xA1nica determinada por", 2450,
+               240, 2300, 480);
+  Combo(f, "CmbCaract", -1, m, {4800, 300, 3450, 315},
         {"Determinaci\xC3\xB3n por soluciones anal\xC3\xADticas",
          "Determinaci\xC3\xB3n por n. golpes ensayo Penetraci\xC3\xB3n din\xC3\xA1mica"});
-  f.CreaRotulo("LbSueloTipo", -1, m, "Tipo suelo", 90, 780, 1300);
-  Combo(f, "cmbSuelo", -1, m, {1450, 750, 2400, 315},
+  f.CreaRotulo("LbSueloTipo", -1, m, "Tipo suelo", 90, 780, 1500);
+  Combo(f, "cmbSuelo", -1, m, {1650, 750, 2400, 315},
         {"Granular", "Fino (largo plazo)", "Fino (corto plazo)"});
   f.CreaRotulo("LbApoyo", -1, m, "Apoyo", 4350, 780, 800);
   Combo(f, "CmbApoyo", -1, m, {5200, 750, 1500, 315}, {"Roca", "Suelo"});
 
   // The strata table: rows 0..4 the strata, row 5 the tip.
-  f.CreaRotulo("LbEspesor", -1, m, "Espesor estrato (m.)", 1150, 1170, 950, 450);
-  f.CreaRotulo("Label8", -1, m, "Peso espec\xC3\xAD" "fico kN/m3", 2150, 1170, 950, 450);
-  f.CreaRotulo("Label27", -1, m, "Cohesi\xC3\xB3n kN/m2", 3150, 1170, 950, 450);
-  f.CreaRotulo("Label13", -1, m, "\xC3\x81ngulo rozamiento \xC2\xBA", 4150, 1170, 950, 450);
-  f.CreaRotulo("Label18", -1, m, "N\xC3\xBAmero golpes SPT", 3150, 1170, 950, 450)
+  f.CreaRotulo("LbEspesor", -1, m, "Espesor estrato (m.)", 1150, 1000, 950, 680);
+  f.CreaRotulo("Label8", -1, m, "Peso espec\xC3\xAD" "fico kN/m3", 2150, 1000, 950, 680);
+  f.CreaRotulo("Label27", -1, m, "Cohesi\xC3\xB3n kN/m2", 3150, 1000, 950, 680);
+  f.CreaRotulo("Label13", -1, m, "\xC3\x81ngulo rozamiento \xC2\xBA", 4150, 1000, 1150, 680);
+  f.CreaRotulo("Label18", -1, m, "N\xC3\xBAmero golpes SPT", 3150, 1000, 950, 680)
       .FijaVisible(false);
   const char* espesores[] = {"12", "5", "5", "5", "5", ""};
   for (int i = 0; i <= kFilaPunta; ++i) {
-    const int y = 1680 + 330 * i;
+    const int y = 1710 + 330 * i;
     const bool punta = i == kFilaPunta;
     const std::string fila = punta ? "Estr. Punta" : "Estrato " + std::to_string(i + 1);
     f.CreaRotulo("lblSuelo", i, m, fila, 90, y + 30, 1050);
@@ -234,12 +234,12 @@ void DeclaraSuelo(Formulario& f) {
       .FijaCaption("Nivel fre\xC3\xA1tico")
       .FijaValue(1);
   CajaSuelo(f, "TxtNF", -1, m, {1850, 3750, 700, 285}, "10");
-  f.CreaRotulo("LbLongPil", -1, m, "Longitud pilote (m.)", 2800, 3780, 1500);
-  CajaSuelo(f, "TxtLongPil", -1, m, {4350, 3750, 700, 285}, "12");
+  f.CreaRotulo("LbLongPil", -1, m, "Longitud pilote (m.)", 2700, 3780, 1900);
+  CajaSuelo(f, "TxtLongPil", -1, m, {4650, 3750, 700, 285}, "12");
   f.CreaEn("UCButton", "UCOK2", -1, m, {90, 4170, 1300, 390}).FijaCaption("Calcular");
   f.CreaEn("UCButton", "UCOK1", -1, m, {1500, 4170, 1300, 390}).FijaCaption("Cerrar");
-  f.CreaRotulo("LbQadm", -1, m, "Carga pilote (kN) ", 2950, 4230, 1400);
-  f.CreaEn("TextBox", "txtQadm", -1, m, {4350, 4170, 900, 285}).FijaLocked(true);
+  f.CreaRotulo("LbQadm", -1, m, "Carga pilote (kN) ", 2900, 4230, 1700);
+  f.CreaEn("TextBox", "txtQadm", -1, m, {4650, 4170, 900, 285}).FijaLocked(true);
 
   // The drawing beside the inputs.
   f.CreaEn("LienzoFormas", "Picture2", -1, m, {8400, 270, 2850, 4290}).FijaBackColor(kFondoEstratos);
@@ -264,15 +264,15 @@ void DeclaraSuelo(Formulario& f) {
   const char* rotulos[] = {"LbQu", "LbAp", "LbS", "LbLe"};
   for (int k = 0; k < 4; ++k) {
     const int y = 330 + 420 * k;
-    f.CreaRotulo(rotulos[k], -1, r, filas[k].rotulo, 90, y + 30, 4700);
-    CajaSuelo(f, filas[k].caja, -1, r, {4850, y, 1000, 285}, filas[k].defecto);
+    f.CreaRotulo(rotulos[k], -1, r, filas[k].rotulo, 90, y + 30, 5300);
+    CajaSuelo(f, filas[k].caja, -1, r, {5450, y, 1000, 285}, filas[k].defecto);
   }
   f.CreaRotulo("LbApNota", -1, r,
-               "a < 5 mm en junta sana; a < 25 mm en junta rellena de suelo", 5950, 780, 5100);
-  f.CreaRotulo("LbKsp", -1, r, "Ksp", 6500, 1200, 1200);
-  f.CreaEn("TextBox", "txtKsp", -1, r, {7750, 1170, 900, 285}).FijaText("0.50").FijaLocked(true);
-  f.CreaRotulo("LbQd", -1, r, "Presi\xC3\xB3n de servicio", 6500, 1620, 1200, 450);
-  f.CreaEn("TextBox", "txtQd", -1, r, {7750, 1590, 900, 285}).FijaText("10000").FijaLocked(true);
+               "a < 5 mm en junta sana; a < 25 mm en junta rellena de suelo", 6600, 700, 4550, 450);
+  f.CreaRotulo("LbKsp", -1, r, "Ksp", 6600, 1200, 1850);
+  f.CreaEn("TextBox", "txtKsp", -1, r, {8500, 1170, 900, 285}).FijaText("0.50").FijaLocked(true);
+  f.CreaRotulo("LbQd", -1, r, "Presi\xC3\xB3n de servicio", 6600, 1620, 1850);
+  f.CreaEn("TextBox", "txtQd", -1, r, {8500, 1590, 900, 285}).FijaText("10000").FijaLocked(true);
 }
 
 // A frame box as the check reads it: a number beyond a double reads as
