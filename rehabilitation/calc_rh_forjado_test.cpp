@@ -239,6 +239,15 @@ TEST(RhForjUnid, Rechazos) {
          e.fuerza_sup_der = {-1, 0};
        },
        7},
+      {"diametro negativo",
+       [](EntradaRhForjUnid& e) { e.forjado.sup_izq[0].diametro = -12; }, 7},
+      // 1e5 t (1e4 t in SI) at fyd 44348 would need 2.25 (0.23) m2 of steel,
+      // more than the 0.70 x 0.30 section.
+      {"fuerza mayor que la seccion",
+       [](EntradaRhForjUnid& e) {
+         e.por_fuerzas = true, e.fuerza_inferior = 1e5, e.sep_cercos_fuerzas = 20;
+       },
+       forjado::kRechazoValor},
       {"recubrimiento NO", [](EntradaRhForjUnid& e) { e.forjado.recub_no = true; },
        forjado::kRechazoDurabilidad},
       {"luz nula", [](EntradaRhForjUnid& e) { e.forjado.luz = 0; }, forjado::kRechazoLuz},
@@ -379,6 +388,109 @@ TEST_F(RhForjUnidTextos, ViguetaPretensadaConMomentoYCortanteDados) {
   ASSERT_FALSE(r.avisos.empty());
   EXPECT_EQ(r.avisos.front().msg, 292);
   for (int n : {281, 282, 291, 293, 1390}) EXPECT_FALSE(Tiene(r, n)) << n;
+}
+
+// A cantilever root whose shear exceeds the capacity keeps its ratio and
+// Msg(41); no solid zone, no Msg(914)/(915). fck 25, fyk 500, EHE-08
+// panel 1.5/1.15/1.35/1.5; cover 30 mm + 20/2 (3 bars 20 at the right):
+// d = 0.26. Root shear q ar + gc P = 0.693 x 1.2 + 1.5 x 3.0 = 5.3316 t;
+// Vcu = 100 x 0.16 sqrt(16.6667) 0.10 x 0.26 = 1.69831; a lattice 1 bar 5
+// every 30 cm at 60 degrees, at 400 N/mm2: pi 0.0025^2 x 41000 = 0.80503
+// t, Vsu = 0.9 x 0.26 x 0.80503 x 100 x 1.36603/30 = 0.85776;
+// 2.55607/5.3316 = 0.4794.
+TEST_F(RhForjUnidTextos, VoladizoQueNoResisteConservaSuCoeficiente) {
+  EntradaRhForjUnid e = prueba::RhForjUnidA();
+  forjado::EntradaForjado& f = e.forjado;
+  f.fck = 2500, f.fyk = 50000;
+  f.cercos = forjado::GrupoBarras{true, 1, 5};
+  f.sep_cercos = 30;
+  f.voladizo_der = true;
+  f.long_voladizo_der = 1.20;
+  f.P_voladizo_der = 3.0;
+  f.sup_der = {forjado::GrupoBarras{true, 3, 20}, forjado::GrupoBarras{false, 1, 12}};
+  const ResultadoForjado r = Calc_Rh_ForjUnid(e, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.d, 0.26, 1e-12);
+  EXPECT_NEAR(r.VvR, 5.3316, 1e-9);
+  EXPECT_NEAR(r.CoefCortante, 0.47941, 1e-4);
+  EXPECT_EQ(forjado::TextosResultadoForj(r).TxtRes2, "0,48");
+  EXPECT_TRUE(Tiene(r, 41));
+  EXPECT_FALSE(Tiene(r, 914));
+  EXPECT_FALSE(Tiene(r, 915));
+}
+
+// Extreme, negative, zero and non-finite values in every box the existing
+// floor adds, and in the loads and geometry, in both modes with bent-up
+// bars and a cantilever: a refusal or finite results, never an error.
+TEST(RhForjUnid, BarridoDeValoresExtremos) {
+  using Campo = double& (*)(EntradaRhForjUnid&);
+  const Campo campos[] = {
+      [](EntradaRhForjUnid& e) -> double& { return e.angulo; },
+      [](EntradaRhForjUnid& e) -> double& { return e.gammaC; },
+      [](EntradaRhForjUnid& e) -> double& { return e.gammaS; },
+      [](EntradaRhForjUnid& e) -> double& { return e.gammaG; },
+      [](EntradaRhForjUnid& e) -> double& { return e.gammaQ; },
+      [](EntradaRhForjUnid& e) -> double& { return e.fuerza_inferior; },
+      [](EntradaRhForjUnid& e) -> double& { return e.fuerza_cercos; },
+      [](EntradaRhForjUnid& e) -> double& { return e.sep_cercos_fuerzas; },
+      [](EntradaRhForjUnid& e) -> double& { return e.fuerza_sup_izq[0]; },
+      [](EntradaRhForjUnid& e) -> double& { return e.fuerza_sup_der[1]; },
+      [](EntradaRhForjUnid& e) -> double& { return e.fuerza_incl[0]; },
+      [](EntradaRhForjUnid& e) -> double& { return e.sep_incl[1]; },
+      [](EntradaRhForjUnid& e) -> double& { return e.sep_incl_fuerzas[0]; },
+      [](EntradaRhForjUnid& e) -> double& { return e.barras_incl[0].diametro; },
+      [](EntradaRhForjUnid& e) -> double& { return e.barras_incl[1].num; },
+      [](EntradaRhForjUnid& e) -> double& { return e.recub_nominal; },
+      [](EntradaRhForjUnid& e) -> double& { return e.forjado.luz; },
+      [](EntradaRhForjUnid& e) -> double& { return e.forjado.P; },
+      [](EntradaRhForjUnid& e) -> double& { return e.forjado.ppro; },
+      [](EntradaRhForjUnid& e) -> double& { return e.forjado.sobr; },
+      [](EntradaRhForjUnid& e) -> double& { return e.forjado.fck; },
+      [](EntradaRhForjUnid& e) -> double& { return e.forjado.fyk; },
+      [](EntradaRhForjUnid& e) -> double& { return e.forjado.P_voladizo_der; },
+      [](EntradaRhForjUnid& e) -> double& { return e.forjado.long_voladizo_der; },
+      [](EntradaRhForjUnid& e) -> double& { return e.forjado.momento_dado; },
+      [](EntradaRhForjUnid& e) -> double& { return e.forjado.cortante_dado; },
+      [](EntradaRhForjUnid& e) -> double& { return e.forjado.sup_izq[0].diametro; },
+  };
+  const double valores[] = {-1e12, -1.0, 0.0, 1e-9, 0.3, 60.0, 1e6,
+                            std::numeric_limits<double>::quiet_NaN(),
+                            std::numeric_limits<double>::infinity()};
+  int calculados = 0;
+  for (bool fuerzas : {false, true})
+    for (bool dados : {false, true}) {
+      EntradaRhForjUnid base = prueba::RhForjUnidA();
+      base.por_fuerzas = fuerzas;
+      base.fuerza_sup_izq = base.fuerza_sup_der = {4, 1};
+      base.fuerza_inferior = 8, base.fuerza_cercos = 0.5, base.sep_cercos_fuerzas = 20;
+      base.inclinadas = true;
+      base.angulo = 60;
+      base.barras_incl = {forjado::GrupoBarras{true, 1, 8}, forjado::GrupoBarras{true, 1, 8}};
+      base.sep_incl = base.sep_incl_fuerzas = {20, 20};
+      base.fuerza_incl = {1, 1};
+      base.forjado.voladizo_der = true;
+      base.forjado.long_voladizo_der = 1.0;
+      base.forjado.P_voladizo_der = 0.5;
+      base.forjado.positivo_barras = base.forjado.cortante_armadura = !dados;
+      base.forjado.momento_dado = 1500, base.forjado.cortante_dado = 2000;
+      for (size_t k = 0; k < std::size(campos); ++k)
+        for (double v : valores)
+          for (int u : {kSistemaTecnico, kSistemaSI}) {
+            EntradaRhForjUnid e = base;
+            campos[k](e) = v;
+            ResultadoForjado r;
+            ASSERT_NO_THROW(r = Calc_Rh_ForjUnid(e, u)) << k << " " << v << " " << fuerzas;
+            if (!r.calculado) {
+              EXPECT_NE(r.rechazo.msg, 0);
+              continue;
+            }
+            ++calculados;
+            for (double x : {r.CoefFlexion, r.CoefCortante, r.FlechaActiva, r.hmin,
+                             r.AberturaApoyoIzq, r.VsuInclIzq, r.VsuInclDer})
+              EXPECT_TRUE(std::isfinite(x)) << k << " " << v;
+          }
+    }
+  EXPECT_GT(calculados, 0);
 }
 
 }  // namespace
