@@ -61,18 +61,6 @@ class ListadoRhForjUnid : public prueba::ListadoMarcadoPrueba {
     ListadoPanelCoef(L, w);
     return L.v;
   }
-  // Line by line; an expected value "*" is not compared (a value of the
-  // deflection and crack routines, whose own tests pin it down).
-  void Compara(const std::vector<Linea>& v, const std::vector<Linea>& esperado) {
-    ASSERT_EQ(v.size(), esperado.size());
-    for (size_t i = 0; i < v.size(); ++i) {
-      EXPECT_EQ(v[i].tipo, esperado[i].tipo) << i;
-      EXPECT_EQ(v[i].texto, S(esperado[i].texto)) << i;
-      if (esperado[i].texto2 != "*") {
-        EXPECT_EQ(v[i].texto2, S(esperado[i].texto2)) << i;
-      }
-    }
-  }
   prueba::ObraDePrueba obra;
   prueba::FrmPruebaCoef w;
   ResultadoForjado r;
@@ -158,7 +146,7 @@ TEST_P(ListadoRhForjUnid, ViguetaArmadaAisladaConBarras) {
   for (const Linea& l : std::vector<Linea>{
            {"Tit3", "M29", ""}, {"Tex1", "M40", ""}, {"Tex1", "M291", ""}, {"FinD", "", ""}})
     esperado.push_back(l);
-  Compara(v, esperado);
+  ComparaLineas(v, esperado);
 }
 
 // Joist (b) in SI: forces as typed (80 kN), loads 5.00/3.00 kN/m, moments
@@ -214,7 +202,7 @@ TEST_P(ListadoRhForjUnid, ViguetaInteriorConFuerzasEnSI) {
       {"Tex1", "M365", "20#34"},
       {"Tex1", "M493 2008:", "24M367"},
   };
-  Compara(Cuerpo(v), esperado);
+  ComparaLineas(Cuerpo(v), esperado);
   EXPECT_EQ(Valor(v, "M311"), "500 " + u.Tension);
   ASSERT_GE(v.size(), 6u);
   EXPECT_EQ(std::vector<Linea>(v.end() - 6, v.end()),
@@ -281,7 +269,7 @@ TEST_P(ListadoRhForjUnid, ViguetaPretensadaConMomentoYCortanteDados) {
       {"Tex1", "M928", "*"},
       {"Tex1", "M929", "*"},
   };
-  Compara(Cuerpo(v), esperado);
+  ComparaLineas(Cuerpo(v), esperado);
   EXPECT_EQ(v[v.size() - 2].texto, "M292");
 }
 
