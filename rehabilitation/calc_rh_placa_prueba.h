@@ -17,26 +17,21 @@
 // Solid (b): corner column, h 20 cm, cantilevers 1.20 in X and Y, the
 // window's default bars per metre: column bands 6 d12 / 6 d12 / 6 d14,
 // central bands 6 d10 / 6 d10 / 6 d14.
+#include <utility>
+
 #include "concrete/placa_entrada.h"
+#include "concrete/placa_prueba.h"
 #include "rehabilitation/calc_rh_placa.h"
 
 namespace zv::rh_placa_prueba {
 
+// The new-design panels' work and floor, with the measured strengths and
+// the cover of the largest picker (14 mm).
 inline placa::ContextoPlaca ContextoRh() {
-  placa::ContextoPlaca c;
-  c.ehe = 2008;
+  placa::ContextoPlaca c = placa::paneles::ContextoBase();
   c.Fck = 1750;
   c.Fyk = 22000;
-  c.indice_recub = 3;
-  c.recub_nominal = 0.030;
   c.recub = 0.037;
-  c.carga_cerramiento = 0.8;
-  c.planta.peso_propio = 0.30;
-  c.planta.concargas = 0.10;
-  c.planta.tabiqueria = 0.10;
-  c.planta.sobrecarga = 0.20;
-  c.planta.categoria_uso = "A";
-  c.planta.escalones = {0, 7, 28, 90, 180, 30, 20, 0.7, 1.0, 1.4, 1.6};
   return c;
 }
 

@@ -219,6 +219,8 @@ TEST_P(ListadoRhPlaca, UnidadesSI) {
   const std::vector<Linea> v = CuerpoListado_ForjRet(e, r_, TextosRh());
   EXPECT_EQ(Valor(v, "M381"), "M333" + S("125#00 kN"));
   EXPECT_EQ(Valor(v, "M342"), S("32#00 ") + kMkN);
+  // 0.0123456 m: 1.23456 cm cut to 1.234, shown 1.23; 6/0.0123456 = 486.0.
+  EXPECT_EQ(placa::TextoFlechaPlaca(0.0123456, 6.0), S("1#23M83(1/ 486)"));
 }
 
 // The EHE-98 label follows the measured-steel predicate; the verdict is
@@ -285,8 +287,7 @@ TEST(ListadoRhPlacaFichero, ByteAByteConElPackEspanol) {
   const bool escrito_ok = GrabaListadoRhPlaca(ruta, placa::TipoPlaca::Reticular, e, r, TextosRh());
   SepDecimal = sep;
   ASSERT_TRUE(escrito_ok);
-  std::ifstream a(ruta, std::ios::binary);
-  const std::string escrito((std::istreambuf_iterator<char>(a)), {});
+  const std::string escrito = dir.Lee("Forjado Reticular 01.lER");
   std::ifstream g(std::string(ZEL_SOURCE_DIR) + "/rehabilitation/testdata/rh_reticular_a.lER",
                   std::ios::binary);
   const std::string golden((std::istreambuf_iterator<char>(g)), {});
