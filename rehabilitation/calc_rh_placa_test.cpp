@@ -422,5 +422,50 @@ TEST(RhPlacaCalculo, TextoDeCantoYCajaDeAvisos) {
   EXPECT_EQ(r.avisos.back().msg, 300);
 }
 
+void Capacidades(EntradaRhPlaca& e, double sup, double inf) {
+  e.por_fuerzas = true;
+  e.fuerzas.fill({sup, sup, inf});
+}
+
+// Extreme values of what an existing slab adds (the panel's factors at the
+// ends of their range, capacities from nothing to the largest number) give
+// finite results or a refusal, never an arithmetic failure.
+TEST(RhPlacaCalculo, ValoresExtremos) {
+  struct Caso {
+    const char* nombre;
+    void (*cambia)(EntradaRhPlaca&);
+  };
+  const Caso casos[] = {
+      {"gc minimo", [](EntradaRhPlaca& e) { e.gammaC = 0.01; }},
+      {"gc maximo", [](EntradaRhPlaca& e) { e.gammaC = 10; }},
+      {"gs minimo", [](EntradaRhPlaca& e) { e.gammaS = 0.01; }},
+      {"gs maximo", [](EntradaRhPlaca& e) { e.gammaS = 10; }},
+      {"gG y gQ enormes", [](EntradaRhPlaca& e) { e.gammaG = e.gammaQ = 1e6; }},
+      {"gG y gQ diminutos", [](EntradaRhPlaca& e) { e.gammaG = e.gammaQ = 1e-9; }},
+      {"sin armadura superior", [](EntradaRhPlaca& e) { Capacidades(e, 0, 5); }},
+      {"capacidades enormes", [](EntradaRhPlaca& e) { Capacidades(e, 1e6, 1e6); }},
+      {"capacidad inferior diminuta", [](EntradaRhPlaca& e) { Capacidades(e, 5, 1e-9); }},
+      {"luces enormes", [](EntradaRhPlaca& e) { e.placa.luz_x = e.placa.luz_y = 1e6; }},
+      {"voladizos enormes",
+       [](EntradaRhPlaca& e) {
+         e.placa.posicion = placa::kEsquina;
+         e.placa.voladizo_x = e.placa.voladizo_y = 1e6;
+       }},
+  };
+  for (const Caso& c : casos)
+    for (bool ret : {true, false}) {
+      EntradaRhPlaca e = ret ? ReticularA() : MacizaB();
+      c.cambia(e);
+      placa::ResultadoPlaca r;
+      EXPECT_NO_THROW(r = ret ? CalcForjRet(e) : calcForjLosa_rh(e)) << c.nombre << ret;
+      if (!r.calculado) {
+        EXPECT_NE(r.rechazo.msg, 0) << c.nombre;
+        continue;
+      }
+      for (double v : {r.CoefX, r.CoefY, r.FlechaActiva, r.FlechaTotal, r.h08})
+        EXPECT_TRUE(std::isfinite(v)) << c.nombre << ret;
+    }
+}
+
 }  // namespace
 }  // namespace zv::rh_placa_prueba

@@ -297,6 +297,14 @@ TEST(ListadoRhPlacaFichero, ByteAByteConElPackEspanol) {
   EXPECT_TRUE(doc.es_rtf);
   EXPECT_TRUE(doc.omitido.empty());
 
+  // The solid slab's file through the same stand-in: its own title.
+  const EntradaRhPlaca b = MacizaB();
+  ASSERT_TRUE(GrabaListadoRhPlaca(dir / "Forjado Macizo 01.lEL", placa::TipoPlaca::Maciza, b,
+                                  calcForjLosa_rh(b), TextosRh()));
+  const std::string losa = dir.Lee("Forjado Macizo 01.lEL");
+  EXPECT_NE(losa.find("LOSA MACIZA"), std::string::npos);
+  EXPECT_TRUE(LeeRtf(losa).omitido.empty());
+
   EntradaRhPlaca mala = e;
   mala.placa.luz_x = 0;
   const std::string ruta_mala = dir / "mala.lER";
