@@ -57,7 +57,10 @@ Aviso ValidaBaseForjado(const EntradaForjado& e, int msg_seccion) {
       e.P_voladizo_izq, e.P_voladizo_der, e.momento_dado, e.cortante_dado, e.cercos.num,
       e.cercos.diametro, e.sep_cercos, e.txf_mom_ult, e.txf_cort3, e.txf_ras, e.txf_rig,
       e.txf_rigfis, e.txf_mop, e.txf_mo, e.txf_mo2, e.fck, e.fyk, e.fcd, e.fyd, e.gamma_c,
-      e.gamma_g, e.gamma_q, e.coef_may_ponderado, e.recub};
+      e.gamma_g, e.gamma_q, e.coef_may_ponderado, e.recub, e.fuerza_sup_izq[0],
+      e.fuerza_sup_izq[1], e.fuerza_sup_der[0], e.fuerza_sup_der[1], e.fuerza_inferior,
+      e.fuerza_cercos, e.angulo_incl, e.fuerza_incl[0], e.fuerza_incl[1], e.sep_incl[0],
+      e.sep_incl[1]};
   for (double v : todos)
     if (!std::isfinite(v) || std::fabs(v) > 1e9) return ForjRefusa(kRechazoValor, 0);
   for (const auto* gs : {&e.sup_izq, &e.sup_der})
@@ -102,7 +105,17 @@ Aviso ValidaBaseForjado(const EntradaForjado& e, int msg_seccion) {
 Aviso ValidaForjado(const EntradaForjado& e) {
   if (Aviso base = ValidaBaseForjado(e, kRechazoSeccion); base.msg != 0) return base;
   if (e.cortante_armadura && e.sep_cercos <= 0) return ForjRefusa(kRechazoCercos, e.sep_cercos);
-  if (e.positivo_barras) {
+  // Bent-up bars: the method's 1/tan(alpha) holds between 45 and 90
+  // degrees, the range EHE admits for shear reinforcement.
+  if (e.cortante_armadura && e.inclinadas) {
+    for (double s : e.sep_incl)
+      if (!(s > 0)) return ForjRefusa(kRechazoSepInclinadas, s);
+    if (!(e.angulo_incl >= 45.0 && e.angulo_incl <= 90.0))
+      return ForjRefusa(kRechazoAnguloInclinadas, e.angulo_incl);
+  }
+  if (e.positivo_barras && e.fuerzas_dadas) {
+    if (!(e.fuerza_inferior > 0)) return ForjRefusa(kRechazoInferior, 0);
+  } else if (e.positivo_barras) {
     double T = ForjFuerzaGrupo(e.inferior[0].activo ? e.inferior[0]
                                                     : GrupoBarras{true, e.inferior[0].num,
                                                                   e.inferior[0].diametro},
@@ -162,21 +175,26 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
 
   // Bars and minimum ratios (EHE art. 42.3: mechanical 0.04 fcd Ac per face
   // as the joist tables take it, 0.08 here on the web; geometric by steel).
-  const double rho_min = EsB400S(e.fyk) ? 0.004 : 0.003;
+  const bool b400s = e.acero_medido ? AceroMedidoB400S(e.fyk) : EsB400S(e.fyk);
+  const double rho_min = b400s ? 0.004 : 0.003;
+  // A group's force: its bars, or the force given for it.
+  auto fuerza = [&](const GrupoBarras& g, double dada) {
+    return e.fuerzas_dadas ? dada : ForjFuerzaGrupo(g, fyd);
+  };
   const double cuantia_mec = 0.08 * bw * h * fcd;
   const double cuantia_geo = rho_min * bw * h * fyd;
-  for (const auto& g : e.sup_izq)
-    if (g.activo) {
-      r.TL += ForjFuerzaGrupo(g, fyd);
+  for (size_t i = 0; i < 2; ++i)
+    if (const GrupoBarras& g = e.sup_izq[i]; g.activo) {
+      r.TL += fuerza(g, e.fuerza_sup_izq[i]);
       r.DiamIzq = std::min(r.DiamIzq, g.diametro);
     }
   if (tt > 2) {
     if (r.TL < cuantia_mec) avisa(277);
     if (r.TL < cuantia_geo) avisa(278);
   }
-  for (const auto& g : e.sup_der)
-    if (g.activo) {
-      r.TR += ForjFuerzaGrupo(g, fyd);
+  for (size_t i = 0; i < 2; ++i)
+    if (const GrupoBarras& g = e.sup_der[i]; g.activo) {
+      r.TR += fuerza(g, e.fuerza_sup_der[i]);
       r.DiamDer = std::min(r.DiamDer, g.diametro);
     }
   if (tt > 1 && tt < 6) {
@@ -188,14 +206,17 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
       GrupoBarras g = e.inferior[i];
       if (i == 0) g.activo = true;
       if (!g.activo) continue;
-      r.CapArmaduraInf += ForjFuerzaGrupo(g, fyd);
+      if (!e.fuerzas_dadas) r.CapArmaduraInf += ForjFuerzaGrupo(g, fyd);
       r.DiamInf = std::min(r.DiamInf, g.diametro);
     }
+    if (e.fuerzas_dadas) r.CapArmaduraInf = e.fuerza_inferior;
     if (r.CapArmaduraInf < cuantia_mec) avisa(281);
     if (r.CapArmaduraInf < cuantia_geo) avisa(282);
   }
   r.TB = r.CapArmaduraInf;
-  r.FuerzaCercos = AreaBarras(e.cercos.num, e.cercos.diametro, static_cast<float>(fyd));
+  r.FuerzaCercos = e.fuerzas_dadas
+                       ? e.fuerza_cercos
+                       : AreaBarras(e.cercos.num, e.cercos.diametro, static_cast<float>(fyd));
   r.alfa = e.celosia ? std::numbers::pi / 3.0 : std::numbers::pi / 2.0;
   r.G = e.ppro + e.conc;
   r.Q = e.sobr + e.stab;
@@ -283,7 +304,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
 
   // Shear capacity, of the supports and of the cantilever roots apart: the
   // solid zones relieve only the former.
-  double capacidad = 0;
+  double capL = 0, capR = 0;
   if (e.cortante_armadura) {
     ancho_seccion = bw;
     r.Vu1 = CortanteAgotamientoAlma(fcd, bw, d);
@@ -292,17 +313,28 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
     // A stirrup works at no more than 400 N/mm2 (EHE art. 44.2.3.2.2).
     r.Vsu = CortanteCercos(d, r.FuerzaCercos, fyd, e.sep_cercos) *
             (std::sin(r.alfa) + std::cos(r.alfa));
-    capacidad = r.Vsu + r.Vcu;
+    if (e.inclinadas) {
+      r.VsuInclIzq = CortanteBarrasInclinadas(d, e.fuerza_incl[0], fyd, e.sep_incl[0], e.angulo_incl);
+      r.VsuInclDer = CortanteBarrasInclinadas(d, e.fuerza_incl[1], fyd, e.sep_incl[1], e.angulo_incl);
+    }
+    capL = r.Vsu + r.VsuInclIzq + r.Vcu;
+    capR = r.Vsu + r.VsuInclDer + r.Vcu;
   } else {
     r.VuVigueta = e.ficha ? kb * e.txf_cort3 / 10.0
                           : gm * kb * e.cortante_dado / 1000.0 * (e.sistema_si ? 100.0 : 1.0);
-    capacidad = r.VuVigueta;
+    capL = capR = r.VuVigueta;
   }
   // Both loads' shares at d are positive (upward loads were refused), so
-  // the larger support shear is.
-  double coef_apoyos = ForjDivide(capacidad, VdApoyos);
+  // the larger support shear is; a side whose shear the capacities' moment
+  // difference takes away sets no limit. A cantilever root is checked with
+  // its own support's capacity.
+  if (!(VdApoyos > 0))
+    throw AppError(err::DivisionByZero, DescripcionError(err::DivisionByZero), kForjFuente);
+  double coef_apoyos = std::min(r.VdCantoIzq > 0 ? capL / r.VdCantoIzq : capR / r.VdCantoDer,
+                                r.VdCantoDer > 0 ? capR / r.VdCantoDer : capL / r.VdCantoIzq);
   std::optional<double> coef_vuelos;
-  if (VdVuelos > 0) coef_vuelos = capacidad / VdVuelos;
+  if (r.VvL > 0) coef_vuelos = capL / r.VvL;
+  if (r.VvR > 0) coef_vuelos = std::min(capR / r.VvR, coef_vuelos.value_or(capR / r.VvR));
   r.CoefCortante = std::min(coef_apoyos, coef_vuelos.value_or(coef_apoyos));
 
   if (r.CoefCortante < 1.0) {
@@ -315,7 +347,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
     // and the governing shear at d on the right.
     const double restoL = e.cortante_armadura ? r.VdCantoIzq - q * LmL : r.VdCara - q * LmL;
     const double restoR = e.cortante_armadura ? r.VdCantoDer - q * LmR : r.VdCanto - q * LmR;
-    const MacizadoForjado mz = RecompruebaMacizados(restoL, capacidad, LmL, restoR, capacidad, LmR);
+    const MacizadoForjado mz = RecompruebaMacizados(restoL, capL, LmL, restoR, capR, LmR);
     if (mz.pasaL && LmL > 0) avisa(914);
     if (mz.pasaR && LmR > 0) avisa(915);
     if (mz.rs && *mz.rs > coef_apoyos) {
@@ -438,19 +470,22 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
       const double Mo = b * e.txf_mo / 10.0, Mo2 = b * e.txf_mo2 / 10.0;
       r.vano_rechazado = (r.pre == 0.2 && r.Ma > Mo2) || (r.pre == 0.05 && r.Ma > Mo);
     }
-  } else {
+  } else if (e.fisuracion) {
     r.AberturaVano = AberturaVanoForjado(sf, h, rc, bw, ancho_seccion, TBs, r.DiamInf, r.Ma,
                                          kForjFuente);
   }
-  r.AberturaApoyoIzq = AberturaApoyoForjado(sf, rc, bw, ancho_seccion, r.TL / fyd, r.DiamIzq,
-                                            r.h0 + 0.01, r.MuApoyoIzq / gm, kForjFuente);
-  r.AberturaApoyoDer = AberturaApoyoForjado(sf, rc, bw, ancho_seccion, r.TR / fyd, r.DiamDer,
-                                            r.h0, r.MuApoyoDer / gm, kForjFuente);
+  if (e.fisuracion) {
+    r.AberturaApoyoIzq = AberturaApoyoForjado(sf, rc, bw, ancho_seccion, r.TL / fyd, r.DiamIzq,
+                                              r.h0 + 0.01, r.MuApoyoIzq / gm, kForjFuente);
+    r.AberturaApoyoDer = AberturaApoyoForjado(sf, rc, bw, ancho_seccion, r.TR / fyd, r.DiamDer,
+                                              r.h0, r.MuApoyoDer / gm, kForjFuente);
+  }
   if (r.vano_rechazado || r.AberturaVano > r.AberturaMaxima) avisa(916);
   if (r.vano_rechazado && r.pre == 0.2) avisa(950);
   if (r.vano_rechazado && r.pre == 0.05) avisa(951);
   if (r.AberturaApoyoIzq > r.AberturaMaxima) avisa(917);
   if (r.AberturaApoyoDer > r.AberturaMaxima) avisa(918);
+  if (!e.fisuracion) avisa(kAvisoSinFisuracion);
 
   for (double v : {r.CoefFlexion, r.CoefCortante, r.hmin, r.FlechaActiva, r.FlechaTotal,
                    r.AberturaVano, r.AberturaApoyoIzq, r.AberturaApoyoDer, r.InerciaEfectiva})

@@ -478,13 +478,11 @@ void PasosViga::Cortante() {
                                             r.FuerzaArmSup + r.FuerzaRefDer, r.FuerzaCercosDer,
                                             r.SepCercosDer);
   if (inclinadas) {
-    // Bent-up bars with the concrete struts at 45 degrees, as the existing
-    // beam's method has them: 0.9 d F / s / tan(alpha), which stays below
-    // EHE's sin(alpha) + cos(alpha) between 45 and 90 degrees (art.
-    // 44.2.3.2.2); their steel stress is capped as the stirrups'.
-    const double t = std::tan(inclinadas->angulo * 3.14159265358979 / 180.0);
-    VsuInclIzq = CortanteCercos(d, inclinadas->FIzq, r.Fyd, inclinadas->SepIzq) / t;
-    VsuInclDer = CortanteCercos(d, inclinadas->FDer, r.Fyd, inclinadas->SepDer) / t;
+    // Bent-up bars as the existing beam's method has them.
+    VsuInclIzq = CortanteBarrasInclinadas(d, inclinadas->FIzq, r.Fyd, inclinadas->SepIzq,
+                                          inclinadas->angulo);
+    VsuInclDer = CortanteBarrasInclinadas(d, inclinadas->FDer, r.Fyd, inclinadas->SepDer,
+                                          inclinadas->angulo);
     izq.Vsu += VsuInclIzq;
     der.Vsu += VsuInclDer;
   }

@@ -91,6 +91,23 @@ struct EntradaForjado {
   bool recub_no = false;       // cover list on "NO"
   int amb_general = 0, amb_especifico = 0;  // exposure list indexes
   std::array<double, 11> escalones{};       // load stages 1..10 (5, 6 as percentages)
+
+  // An existing floor (rehabilitation). Forces As fyd measured or worked
+  // out by the engineer (t) in place of the bars: the ticks of the groups
+  // still say which count, and the bottom one is the whole span's.
+  bool fuerzas_dadas = false;
+  std::array<double, 2> fuerza_sup_izq{}, fuerza_sup_der{};
+  double fuerza_inferior = 0, fuerza_cercos = 0;
+  // Bars bent up at each support (0 left, 1 right): force of one set (t),
+  // spacing (cm), and their angle to the axis (degrees).
+  bool inclinadas = false;
+  double angulo_incl = 45;
+  std::array<double, 2> fuerza_incl{}, sep_incl{};
+  // Crack widths need the bars: without them none, and Msg(1390).
+  bool fisuracion = true;
+  // A measured yield strength: the B 400 S rows (minimum ratio, the depth
+  // label) by AceroMedidoB400S, not by the catalogue grade.
+  bool acero_medido = false;
 };
 
 // Message numbers of the check.
@@ -110,6 +127,11 @@ inline constexpr int kRechazoDurabilidad = 1843;
 inline constexpr int kRechazoValor = 1697;
 // A load that leaves an upward design demand; the TxtQ index follows.
 inline constexpr int kRechazoHaciaArriba = 1801;
+// Bent-up bars: a spacing <= 0; an angle outside 45..90 degrees.
+inline constexpr int kRechazoSepInclinadas = 1786;
+inline constexpr int kRechazoAnguloInclinadas = 1924;
+// Forces given without their bars: no crack width was worked out.
+inline constexpr int kAvisoSinFisuracion = 1390;
 
 struct ResultadoForjado {
   bool calculado = false;
@@ -141,6 +163,8 @@ struct ResultadoForjado {
   std::optional<double> CoefApoyoIzq, CoefApoyoDer;
   double VdCaraIzq = 0, VdCaraDer = 0, VdCara = 0, VdCantoIzq = 0, VdCantoDer = 0, VdCanto = 0;
   double Vu1 = 0, Vcu = 0, Vsu = 0, VuVigueta = 0, CoefCortante = 0;
+  // Bent-up bars' share of the capacity at each support (t).
+  double VsuInclIzq = 0, VsuInclDer = 0;
   double RasanteVu = 0, CoefRasante = 0;
 
   // Serviceability.

@@ -35,6 +35,11 @@ double CortanteCercos(double d, double Fcercos, double Fyd, double sep_cm) {
   return 100.0 * 0.9 * d * Fcerco / sep_cm;
 }
 
+double CortanteBarrasInclinadas(double d, double F, double Fyd, double sep_cm,
+                                double angulo_grados) {
+  return CortanteCercos(d, F, Fyd, sep_cm) / std::tan(angulo_grados * 3.14159265358979 / 180.0);
+}
+
 CortanteSeccion ResistenciaCortante(double b, double d, double Fck, double Fyd, int ehe,
                                     double Ftraccion, double Fcercos, double sep_cm) {
   CortanteSeccion c;

@@ -24,6 +24,13 @@ double CortanteHormigon(double b, double d, double Fck, double rho, int ehe);
 // Stirrup share Vsu = 0.9 d A fy / s with fy <= 400 N/mm2; Fcercos = A fyd of one stirrup (t), s in cm (EHE art. 44.2.3.2.2), t.
 double CortanteCercos(double d, double Fcercos, double Fyd, double sep_cm);
 
+// Share of bars bent up at `angulo_grados` to the axis, with the struts at
+// 45 degrees: 0.9 d F / s / tan(alpha), which stays below EHE's
+// sin(alpha) + cos(alpha) between 45 and 90 degrees (art. 44.2.3.2.2); their
+// steel stress capped as the stirrups'. F = A fyd of one set (t), s in cm, t.
+double CortanteBarrasInclinadas(double d, double F, double Fyd, double sep_cm,
+                                double angulo_grados);
+
 // Both shares one effective depth from a support; Ftraccion = As fyd of the tension bars there (t) (EHE art. 44.2.3.2.2), t.
 struct CortanteSeccion {
   double Vcu = 0;

@@ -25,6 +25,7 @@
 #include "core/tipos_elemento.h"
 #include "listing/linea_rtf.h"
 #include "foundations/elementos_cimentacion.h"
+#include "rehabilitation/elementos_rehabilitacion.h"
 #include "masonry/elementos_fabrica.h"
 #include "section_checker/elementos_talmor.h"
 #include "section_checker/entorno_talmor_prueba.h"
@@ -169,15 +170,17 @@ class BarridoZelvarin : public ::testing::TestWithParam<std::string> {
 
 TEST_P(BarridoZelvarin, NoStoredValueReachesTheErrorWindow) {
   const auto listas = {&ElementosHormigon(), &ElementosAcero(), &ElementosMadera(),
-                       &ElementosFabrica(), &ElementosCimentacion()};
-  Barre(Descriptor(listas, GetParam()), {"concrete", "steel", "timber", "masonry", "foundations"},
+                       &ElementosFabrica(), &ElementosCimentacion(), &ElementosRehabilitacion()};
+  Barre(Descriptor(listas, GetParam()),
+        {"concrete", "steel", "timber", "masonry", "foundations", "rehabilitation"},
         obra.rec);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, BarridoZelvarin,
                          ::testing::ValuesIn(Codigos({&ElementosHormigon(), &ElementosAcero(),
                                                       &ElementosMadera(), &ElementosFabrica(),
-                                                      &ElementosCimentacion()})),
+                                                      &ElementosCimentacion(),
+                                                      &ElementosRehabilitacion()})),
                          [](const auto& i) { return i.param; });
 
 // --- Talmor: its calculations folder, SI units, EHE-08, HA-25, B-500-S ---

@@ -36,6 +36,7 @@
 #include "shell/common/ui/vista_qt.h"
 #include "shell/ui/ventanas_zelvarin.h"
 #include "foundations/elementos_cimentacion.h"
+#include "rehabilitation/elementos_rehabilitacion.h"
 #include "masonry/elementos_fabrica.h"
 #include "steel/elementos_acero.h"
 #include "timber/elementos_madera.h"
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> claves = {"Menu", "DAGE", "ACCI", "frmHormigon", "SistUnid",
                                        "frmFabrica"};
     for (const auto* lista : {&zv::ElementosHormigon(), &zv::ElementosAcero(), &zv::ElementosMadera(),
-                              &zv::ElementosFabrica(), &zv::ElementosCimentacion()})
+                              &zv::ElementosFabrica(), &zv::ElementosCimentacion(),
+                              &zv::ElementosRehabilitacion()})
       for (const auto& d : *lista) claves.push_back(d.codigo);
     const QList<QByteArray> solo = qgetenv("ZEL_CAPTURAS_VENTANAS").split(',');
     for (const std::string& clave : claves) {

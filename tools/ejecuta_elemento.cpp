@@ -21,6 +21,7 @@
 
 #include "concrete/elementos_hormigon.h"
 #include "foundations/elementos_cimentacion.h"
+#include "rehabilitation/elementos_rehabilitacion.h"
 #include "masonry/elementos_fabrica.h"
 #include "steel/elementos_acero.h"
 #include "controls/pickers.h"
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
   for (const auto& d : zv::ElementosMadera()) elementos.push_back({d.codigo, d.modelo});
   for (const auto& d : zv::ElementosFabrica()) elementos.push_back({d.codigo, d.modelo});
   for (const auto& d : zv::ElementosCimentacion()) elementos.push_back({d.codigo, d.modelo});
+  for (const auto& d : zv::ElementosRehabilitacion()) elementos.push_back({d.codigo, d.modelo});
   const auto r = zv::EjecutaElemento(elementos, obra, argv[2], argc == 4 ? argv[3] : "");
   for (const auto& x : rec->registros()) std::fprintf(stderr, "%s\n", x.texto.c_str());
   for (const auto& m : r.mensajes) std::fprintf(stderr, "%s\n", m.c_str());

@@ -20,6 +20,8 @@
 #include "listing/ui/listado_vista.h"
 #include "foundations/elementos_cimentacion.h"
 #include "foundations/ui/vista_cimentacion.h"
+#include "rehabilitation/elementos_rehabilitacion.h"
+#include "rehabilitation/ui/vista_rehabilitacion.h"
 #include "masonry/elementos_fabrica.h"
 #include "masonry/frm_fabrica.h"
 #include "masonry/ui/vista_fabrica.h"
@@ -62,6 +64,7 @@ void RegistraVentanasZelvarin(Aplicacion& app, const std::string& argumento,
   RegistraElementos(app, ElementosMadera(), RegistraVistasMadera);
   RegistraElementos(app, ElementosFabrica(), RegistraVistasFabrica);
   RegistraElementos(app, ElementosCimentacion(), RegistraVistasCimentacion);
+  RegistraElementos(app, ElementosRehabilitacion(), RegistraVistasRehabilitacion);
   app.Registra("frmFabrica", [] { return std::make_unique<FrmFabrica>(); });
   app.RegistraVista("frmFabrica", [](Formulario& f) -> std::unique_ptr<VistaVentana> {
     RegistraVistasFabrica();

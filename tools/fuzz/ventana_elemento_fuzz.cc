@@ -31,6 +31,7 @@
 #else
 #include "concrete/elementos_hormigon.h"
 #include "foundations/elementos_cimentacion.h"
+#include "rehabilitation/elementos_rehabilitacion.h"
 #include "masonry/elementos_fabrica.h"
 #include "steel/elementos_acero.h"
 #include "tests/support/obra_prueba.h"
@@ -65,7 +66,8 @@ struct Entorno {
     zv::RegistraPickers();
     zv::IniciaRtf(1);
     for (const auto* l : {&zv::ElementosHormigon(), &zv::ElementosAcero(), &zv::ElementosMadera(),
-                           &zv::ElementosFabrica(), &zv::ElementosCimentacion()})
+                           &zv::ElementosFabrica(), &zv::ElementosCimentacion(),
+                           &zv::ElementosRehabilitacion()})
       for (const auto& d : *l) lista.push_back({d.codigo, d.modelo});
   }
   zv::GrabadoraInstalada& Grabadora() { return obra.rec; }

@@ -1,0 +1,101 @@
+#include "rehabilitation/calc_rh_forjado.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "concrete/calc_forjado.h"
+#include "concrete/viga_entrada.h"
+#include "core/materiales.h"
+
+namespace zv {
+
+namespace rh_forjado {
+namespace {
+
+// Largest magnitude of a typed number, as the floor check's.
+constexpr double kMaximo = 1e9;
+
+// What the check refuses before the floor's own tests: numbers out of any
+// meaning, the panel's factors, and negative typed forces or bars.
+Aviso ValidaPropios(const EntradaRhForjUnid& e) {
+  std::vector<double> v = {e.angulo, e.recub_nominal, e.gammaC, e.gammaS, e.gammaG, e.gammaQ,
+                           e.fuerza_inferior, e.fuerza_cercos, e.sep_cercos_fuerzas};
+  for (const auto* a : {&e.fuerza_sup_izq, &e.fuerza_sup_der, &e.sep_incl, &e.fuerza_incl,
+                        &e.sep_incl_fuerzas})
+    v.insert(v.end(), a->begin(), a->end());
+  for (const auto& g : e.barras_incl) v.insert(v.end(), {g.num, g.diametro});
+  for (double x : v)
+    if (!std::isfinite(x) || std::fabs(x) > kMaximo) return Aviso{forjado::kRechazoValor, {}};
+  if (!(e.gammaC > 0.0) || !(e.gammaS > 0.0) || !(e.gammaG > 0.0) || !(e.gammaQ > 0.0))
+    return Aviso{1925, {}};
+  std::vector<double> no_negativos = {e.fuerza_inferior, e.fuerza_cercos, e.fuerza_sup_izq[0],
+                                      e.fuerza_sup_izq[1], e.fuerza_sup_der[0],
+                                      e.fuerza_sup_der[1], e.fuerza_incl[0], e.fuerza_incl[1]};
+  for (const auto& g : e.barras_incl) no_negativos.insert(no_negativos.end(), {g.num, g.diametro});
+  for (double x : no_negativos)
+    if (x < 0.0) return Aviso{7, {}};
+  return {};
+}
+
+}  // namespace
+}  // namespace rh_forjado
+
+double RecubMecanicoRhForjUnid(const EntradaRhForjUnid& e) {
+  if (e.por_fuerzas) return e.recub_nominal + 0.008;
+  double dmax = 0.0;
+  for (const auto* gs : {&e.forjado.sup_izq, &e.forjado.sup_der})
+    for (const auto& g : *gs)
+      if (g.activo) dmax = std::max(dmax, g.diametro);
+  return e.recub_nominal + dmax / 2000.0;
+}
+
+forjado::EntradaForjado EntradaForjadoRh(const EntradaRhForjUnid& e, int unidades) {
+  forjado::EntradaForjado f = e.forjado;
+  const double uf = unidades == kSistemaSI ? 10.0 : 1.0;
+  f.sistema_si = unidades == kSistemaSI;
+  f.ficha = false;
+  f.acero_medido = true;
+  f.gamma_c = e.gammaC;
+  f.gamma_g = e.gammaG;
+  f.gamma_q = e.gammaQ;
+  f.fcd = f.fck / e.gammaC;
+  f.fyd = f.fyk / e.gammaS;
+  const double G = f.ppro + f.conc, Q = f.sobr + f.stab;
+  f.coef_may_ponderado = G + Q != 0.0 ? (e.gammaQ * Q + e.gammaG * G) / (G + Q) : 0.0;
+  f.recub = RecubMecanicoRhForjUnid(e);
+  f.fuerzas_dadas = e.por_fuerzas;
+  f.fisuracion = !e.por_fuerzas;
+  if (e.por_fuerzas) {
+    for (size_t i = 0; i < 2; ++i) {
+      f.fuerza_sup_izq[i] = e.fuerza_sup_izq[i] / uf;
+      f.fuerza_sup_der[i] = e.fuerza_sup_der[i] / uf;
+    }
+    f.fuerza_inferior = e.fuerza_inferior / uf;
+    f.fuerza_cercos = e.fuerza_cercos / uf;
+    f.sep_cercos = e.sep_cercos_fuerzas;
+  }
+  f.inclinadas = e.inclinadas;
+  if (e.inclinadas) {
+    f.angulo_incl = e.angulo;
+    for (size_t i = 0; i < 2; ++i) {
+      f.fuerza_incl[i] = e.por_fuerzas ? e.fuerza_incl[i] / uf
+                                       : AreaBarras(e.barras_incl[i].num,
+                                                    e.barras_incl[i].diametro,
+                                                    static_cast<float>(f.fyd));
+      f.sep_incl[i] = e.por_fuerzas ? e.sep_incl_fuerzas[i] : e.sep_incl[i];
+    }
+  }
+  return f;
+}
+
+forjado::ResultadoForjado Calc_Rh_ForjUnid(const EntradaRhForjUnid& e, int unidades) {
+  if (Aviso a = rh_forjado::ValidaPropios(e); a.msg != 0) {
+    forjado::ResultadoForjado r;
+    r.rechazo = a;
+    return r;
+  }
+  return forjado::CalcForjado(EntradaForjadoRh(e, unidades));
+}
+
+}  // namespace zv

@@ -1,0 +1,66 @@
+#pragma once
+// The check of one joist of an existing precast-joist floor: measured
+// strengths, the reinforcement that is in it (as bars or as the forces
+// As fyd the engineer typed), bent-up bars at the supports, and the reduced
+// partial factors of the safety-coefficient panel. It runs the new-design
+// floor check (forjado::CalcForjado) with what an existing floor gives in
+// place of the catalogue's materials and bar areas, and gives back its one
+// result set. A pure function of its input.
+//
+//   EntradaRhForjUnid e;                      // filled from the window
+//   forjado::ResultadoForjado r = Calc_Rh_ForjUnid(e, unidades);
+//   if (!r.calculado) { /* show TextoRechazoForjado(r.rechazo) */ }
+#include <array>
+
+#include "concrete/forjado_entrada.h"
+
+namespace zv {
+
+struct EntradaRhForjUnid {
+  // The floor as the window gives it: span situation, floor and partition
+  // types, section, meshes, geometry, loads per joist (t/m, t, unfactored),
+  // bar groups (ticks, count and diameter of the pickers), span moment and
+  // shear as typed, stirrups (count, diameter and the picker's spacing),
+  // exposure, cover "NO", code edition and the building's load stages;
+  // `fck` and `fyk` the measured strengths (typed MPa x 100, t/m2). Its
+  // fcd, fyd, factors, cover, unit system, data sheet and the existing
+  // floor's fields are set by the check from the fields below.
+  forjado::EntradaForjado forjado;
+  // "Dar cuantías": the forces As fyd typed in t, or kN in SI, for the top
+  // groups txArmVig(1), (2) left and (4), (5) right, the whole span
+  // txArmVig(7), one set of stirrups txArmVigCer(1); with the spacings the
+  // window shows in that mode (txSepCer(1), txSepBar(0..1)), cm.
+  bool por_fuerzas = false;
+  std::array<double, 2> fuerza_sup_izq{}, fuerza_sup_der{};
+  double fuerza_inferior = 0, fuerza_cercos = 0;
+  double sep_cercos_fuerzas = 0;
+  // "Barras inclinadas" (chkBarrasIncl): angle (degrees), per support (0
+  // left, 1 right) the bars of one set (UcArBar45) with the picker's
+  // spacing, or the typed force (txArmVigBar) with the shown spacing.
+  bool inclinadas = false;
+  double angulo = 45;
+  std::array<forjado::GrupoBarras, 2> barras_incl{};
+  std::array<double, 2> sep_incl{};
+  std::array<double, 2> fuerza_incl{};
+  std::array<double, 2> sep_incl_fuerzas{};
+  // The chosen nominal cover (m).
+  double recub_nominal = 0;
+  // The panel's factors as it left them (PanelCoef::GammaC() ...).
+  double gammaC = 1.5, gammaS = 1.15, gammaG = 1.5, gammaQ = 1.6;
+};
+
+// The mechanical cover the check works with (m): the nominal one plus half
+// the largest diameter of the ticked top groups; with forces given, plus
+// 8 mm.
+double RecubMecanicoRhForjUnid(const EntradaRhForjUnid& e);
+
+// The input of the floor check for an existing joist, in `unidades` (1
+// technical, else SI: typed forces in kN are divided by 10).
+forjado::EntradaForjado EntradaForjadoRh(const EntradaRhForjUnid& e, int unidades);
+
+// Refuses, with a message number and nothing computed, any input the check
+// cannot work on (the panel's factors, then the floor check's refusals);
+// otherwise checks the joist.
+forjado::ResultadoForjado Calc_Rh_ForjUnid(const EntradaRhForjUnid& e, int unidades);
+
+}  // namespace zv

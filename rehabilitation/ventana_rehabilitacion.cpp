@@ -1,0 +1,217 @@
+#include "rehabilitation/ventana_rehabilitacion.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/interaccion.h"
+#include "core/materiales.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "core/ventana_hormigon.h"
+
+namespace zv {
+
+namespace {
+
+double Numero(const std::string& t) { return LeeNumero(std::string_view(t)); }
+
+// The capacity-mode unit caption of a work's unit system.
+constexpr int kSistemaSIRh = 0;
+
+}  // namespace
+
+int RecubrimientoRh(int exposicion, int actual) {
+  return RecubrimientoPorExposicion(1998, exposicion, 0, actual);
+}
+
+void ReglaExposicionRh(Formulario& f) {
+  if (Cargando) return;
+  Control& r = f["CmbRecub"];
+  r.FijaListIndex(RecubrimientoRh(f["CmbAmbGral"].ListIndex(), r.ListIndex()));
+  if (r.ListIndex() == 9) UI().MsgBox(Msg(1233), Botones::Ok, Icono::Exclamacion, "");
+}
+
+void DeclaraColumnaIzquierdaRh(Formulario& f, const std::function<void(Control&)>& es_resultado) {
+  f.CreaEn("UCframe", "UCframe1", -1, "", {120, 540, 2940, 3780}).FijaCaption("Datos iniciales");
+  const char* marco = "UCframe1";
+  int top = 300;
+  f.CreaRotulo("LblPlanta", -1, marco, "Planta", 90, top + 30, 1200);
+  f.CreaEn("ComboBox", "CmbPlanta", -1, marco, {1320, top, 1500, 300});
+  top += 450;
+  f.CreaRotulo("LblRecub", -1, marco, "Recubrimiento geométrico", 90, top + 30, 2700);
+  f.CreaEn("ComboBox", "CmbRecub", -1, marco, {1320, top + 300, 1500, 300})
+      .FijaLista({"15", "20", "25", "30", "35", "40", "45", "50", "55", "NO"})
+      .FijaTag("nolngpack");  // millimetres in every language
+  top += 750;
+  f.CreaRotulo("LblPart", -1, marco, "Partición", 90, top + 30, 1200);
+  f.CreaEn("ComboBox", "cmbPart", -1, marco, {1320, top, 1500, 300})
+      .FijaLista({"Tabiques", "Tab. frágil", "Ninguna"});
+  top += 450;
+  f.CreaRotulo("LblAmb", -1, marco, "Expos.", 90, top + 30, 1200);
+  f.CreaEn("ComboBox", "CmbAmbGral", -1, marco, {1320, top, 600, 300})
+      .FijaLista({"I ", "IIa", "IIb", "IIIa", "IIIb", "IIIc", "IV"});
+  f.CreaRotulo("Label22", -1, marco, "+", 1950, top + 30, 120);
+  f.CreaEn("ComboBox", "CmbAmbEspec", -1, marco, {2100, top, 720, 300})
+      .FijaLista({"   ", "Qa", "Qb", "Qc", "H ", "F ", "E "});
+  top += 450;
+  f.CreaRotulo("LblResHorm", -1, marco, "Resist. horm. MPa:", 90, top + 30, 1900);
+  f.CreaEn("TextBox", "txResHorm", -1, marco, {2040, top, 780, 285})
+      .FijaText("17.5")
+      .FijaRango(1, 150, "Resistencia del hormigón");
+  top += 390;
+  f.CreaRotulo("LblResAcero", -1, marco, "Resist. acero MPa:", 90, top + 30, 1900);
+  f.CreaEn("TextBox", "TxResAcero", -1, marco, {2040, top, 780, 285})
+      .FijaText("220")
+      .FijaRango(1, 1500, "Resistencia del acero");
+  top += 420;
+  f.CreaEn("OptionButton", "Optdiametro", -1, marco, {90, top, 1400, 270})
+      .FijaCaption("Dar diámetros")
+      .FijaValue(1);
+  f.CreaEn("OptionButton", "Optcuantia", -1, marco, {1500, top, 1400, 270})
+      .FijaCaption("Dar cuantías");
+
+  f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 4410, 2940, 2500})
+      .FijaCaption("Recuperar datos");
+  f.CreaEn("ListBox", "List1", -1, "UCframeRecDat", {90, 270, 2760, 2130})
+      .FijaToolTip("Click para ver y doble Click para borrar");
+
+  f.CreaEn("UCframe", "UCframe2", -1, "", {120, 7000, 2940, 2160}).FijaCaption("Resultados");
+  f.CreaRotulo("LblCoef", -1, "UCframe2", "Coeficientes seguridad:", 90, 270, 2700);
+  const char* res[4] = {"Flector", "Corte", "Flecha act.", "Fisuración"};
+  for (int i = 1; i <= 4; ++i) {
+    const int t = 270 + 360 * i;
+    f.CreaRotulo("LblRes" + std::to_string(i), -1, "UCframe2", res[i - 1], 90, t + 30, 1300);
+    es_resultado(f.CreaEn("TextBox", "TxtRes" + std::to_string(i), -1, "UCframe2",
+                          {1500, t, 1300, 285})
+                     .FijaLocked(true));
+  }
+}
+
+bool ArmadoPorDiametros(const Formulario& f) {
+  const Control* c = const_cast<Formulario&>(f).Busca("Optdiametro");
+  return c == nullptr || c->Value() != 0;
+}
+
+void MuestraArmado(Formulario& f, const ParArmado& p, bool visible) {
+  const bool barras = ArmadoPorDiametros(f);
+  if (Control* c = f.Busca(p.barras, p.indice)) c->FijaVisible(visible && barras);
+  if (Control* c = f.Busca(p.cuantia, p.indice)) c->FijaVisible(visible && !barras);
+}
+
+void CambiaModoArmado(Formulario& f, const std::vector<ParArmado>& pares) {
+  const bool barras = ArmadoPorDiametros(f);
+  if (Control* c = f.Busca("PtCuantia")) c->FijaVisible(!barras);
+  for (const ParArmado& p : pares) {
+    Control* b = f.Busca(p.barras, p.indice);
+    Control* q = f.Busca(p.cuantia, p.indice);
+    // Whichever half was showing: the sketch decided the pair shows.
+    const bool visible = (b && b->Visible()) || (q && q->Visible());
+    if (b) b->FijaVisible(visible && barras);
+    if (q) q->FijaVisible(visible && !barras);
+  }
+}
+
+void AtiendeModoArmado(Formulario& f, std::function<std::vector<ParArmado>()> pares) {
+  auto cambia = [&f, pares] { CambiaModoArmado(f, pares()); };
+  f.On("Optdiametro", Evento::Click, cambia);
+  f.On("Optcuantia", Evento::Click, cambia);
+}
+
+double DivisorCapacidad(int unidades) { return unidades == kSistemaSIRh ? 10.0 : 1.0; }
+
+double CapacidadTecleada(const std::string& texto, int unidades) {
+  return Numero(texto) / DivisorCapacidad(unidades);
+}
+
+double CapacidadArmado(Formulario& f, const ParArmado& p, double fyd, int unidades,
+                       const char* caja) {
+  if (ArmadoPorDiametros(f)) {
+    const Control& c = f(p.barras, p.indice);
+    return AreaBarras(c.Prop("NumBarras"), c.Prop("Diametro"), static_cast<float>(fyd));
+  }
+  return CapacidadTecleada(f(caja ? caja : p.cuantia, p.indice).Text(), unidades);
+}
+
+void CapasArmado::TomaColores(Formulario& f) {
+  color_uso = f("LnAv", 1).ForeColor();
+  color_sin_uso = f("LnAv", 2).ForeColor();
+}
+
+CapasArmado CapasVigaRh() {
+  CapasArmado c;
+  c.pilas = {{1, 2, 3}, {4, 5, 6}, {8, 9}};
+  c.longitudes = {{8, 7}, {9, 10}};
+  return c;
+}
+
+void ClickCapa(Formulario& f, int i, const CapasArmado& c) {
+  for (const auto& pila : c.pilas) {
+    const auto it = std::find(pila.begin(), pila.end(), i);
+    if (it == pila.end()) continue;
+    const bool uso = f("ChArV", i).Value() == 1;
+    MuestraArmado(f, {"UCArVig", "txArmVig", i}, uso);
+    if (Control* l = f.Busca("LnAv", i)) l->FijaForeColor(uso ? c.color_uso : c.color_sin_uso);
+    if (Control* l = f.Busca("TxLv", i)) l->FijaVisible(uso);
+    for (const auto& [tick, caja] : c.longitudes)
+      if (tick == i)
+        if (Control* l = f.Busca("TxLv", caja)) l->FijaVisible(uso);
+    if (it + 1 != pila.end()) f("ChArV", *(it + 1)).FijaVisible(uso);
+    if (it != pila.begin()) f("ChArV", *(it - 1)).FijaEnabled(!uso);
+    return;
+  }
+}
+
+std::vector<ParArmado> ParesBarrasInclinadas() {
+  return {{"UcArBar45", "pctBarrasIncl", 0}, {"UcArBar45", "pctBarrasIncl", 1}};
+}
+
+void BarrasInclinadas_Click(Formulario& f) {
+  const bool on = f["chkBarrasIncl"].Value() == 1;
+  for (const ParArmado& p : ParesBarrasInclinadas()) MuestraArmado(f, p, on);
+  for (const char* n : {"Line45i", "Line45d"})
+    if (Control* c = f.Busca(n)) c->FijaVisible(on);
+}
+
+MaterialesMedidos LeeMaterialesMedidos(Formulario& f, const PanelCoef& panel) {
+  MaterialesMedidos m;
+  m.fck = Numero(f["txResHorm"].Text()) * 100.0;
+  m.fcm = m.fck / 100.0 + 8.0;
+  m.fyk = Numero(f["TxResAcero"].Text()) * 100.0;
+  m.fcd = m.fck / panel.GammaC();
+  m.fyd = m.fyk / panel.GammaS();
+  return m;
+}
+
+std::optional<double> CoefMayPonderado(double gammaG, double gammaQ, double perm, double var) {
+  const double total = perm + var;
+  if (!(std::fabs(total) > 0.0)) return std::nullopt;
+  return (gammaQ * var + gammaG * perm) / total;
+}
+
+std::optional<VentanaElemento::Rechazo> RechazoNegativoRh(Formulario& f,
+                                                         const std::vector<const char*>& nombres) {
+  for (const char* nombre : nombres) {
+    std::vector<Control*> cajas = f.Array(nombre);
+    if (cajas.empty())
+      if (Control* c = f.Busca(nombre)) cajas.push_back(c);
+    for (Control* c : cajas)
+      if (c->Kind() == "TextBox" && LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
+        return VentanaElemento::Rechazo{
+            Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + c->NombreCompleto(), Msg(9)};
+  }
+  return std::nullopt;
+}
+
+const std::vector<const char*>& CajasNoNegativasRh() {
+  static const std::vector<const char*> cajas = {"txResHorm",   "TxResAcero", "txArmVig",
+                                                 "txArmVigCer", "txSepCer",   "txArmVigBar",
+                                                 "txSepBar",    "txtAngBarr"};
+  return cajas;
+}
+
+std::optional<VentanaElemento::Rechazo> RechazoDurabilidadRh(Formulario& f) {
+  if (f["CmbRecub"].ListIndex() == 9) return VentanaElemento::Rechazo{Msg(1871), Msg(29)};
+  return std::nullopt;
+}
+
+}  // namespace zv
