@@ -3,8 +3,7 @@
 #include "concrete/listado_placa.h"
 #include "core/app_error.h"
 #include "core/mensajes.h"
-#include "core/numeros.h"
-#include "listing/linea_rtf.h"
+#include "rehabilitation/listado_rh_forjados.h"
 
 namespace zv {
 
@@ -43,36 +42,34 @@ std::vector<listado::Linea> CuerpoListado_Losa(const EntradaRhPlaca& e,
   return rh_placa_listado::Cuerpo(placa::TipoPlaca::Maciza, e, r, t);
 }
 
-// TO GO THROUGH THE SLAB LISTING FRAME: the heading, general data, warnings
-// and closing below are that frame's rows for these two slabs (titles
-// Msg(369) and Msg(1096), whole-number fck, no panel block, Msg(84) when
-// there is no warning); the lead replaces them with the frame's call.
+std::vector<listado::Linea> ListadoRhPlaca(placa::TipoPlaca tipo, const EntradaRhPlaca& e,
+                                           const placa::ResultadoPlaca& r,
+                                           const placa::TextosVentanaPlaca& t) {
+  const placa::ContextoPlaca& c = e.placa.ctx;
+  MarcoRhForjado m;
+  m.listado = tipo == placa::TipoPlaca::Reticular ? TipoListadoRh::ForjRet : TipoListadoRh::Losa;
+  m.titulo = t.titulo;
+  m.planta = t.planta;
+  m.tabiqueria = t.particion;
+  m.ambiente_general = t.ambiente_general;
+  m.ambiente_especifico = t.ambiente_especifico;
+  m.indice_ambiente_especifico = t.indice_ambiente_especifico;
+  m.recub_nominal = c.recub_nominal;
+  m.Fck = c.Fck;
+  m.Fyk = c.Fyk;
+  m.unidades = e.unidades;
+  m.avisos = placa::TextosAvisosPlaca(r);
+  return ListadoRhForjado(m, nullptr, [&](listado::Lineas& L, const listado::Unidades&) {
+    const std::vector<listado::Linea> cuerpo = rh_placa_listado::Cuerpo(tipo, e, r, t);
+    L.v.insert(L.v.end(), cuerpo.begin(), cuerpo.end());
+  });
+}
+
 bool GrabaListadoRhPlaca(const std::string& ruta, placa::TipoPlaca tipo,
                          const EntradaRhPlaca& e, const placa::ResultadoPlaca& r,
                          const placa::TextosVentanaPlaca& t) {
   if (!r.calculado) return false;
-  const bool ret = tipo == placa::TipoPlaca::Reticular;
-  const placa::ContextoPlaca& c = e.placa.ctx;
-  const listado::Unidades u = listado::UnidadesDeSistema(e.unidades);
-  listado::Lineas L;
-  L("Cabe");
-  L("Tit1", Msg(ret ? 369 : 1096));
-  L("Tit2", Msg(305) + TextoRtf(t.titulo));
-  const std::vector<listado::Linea> filas = {
-      {"Tex1", Msg(309), TextoRtf(t.particion)},
-      {"Tex1", Msg(307), FormatoEntero(c.recub_nominal * 1000.0) + " " + Msg(425)},
-      {"Tex1", Msg(1234),
-       listado::TextoExposicion(t.ambiente_general, t.ambiente_especifico,
-                                t.indice_ambiente_especifico > 0)}};
-  listado::DatosGeneralesMedidos(L, u, Msg(306), t.planta, filas, c.Fck, c.Fyk,
-                                 listado::FckListado::Entero);
-  const std::vector<listado::Linea> cuerpo = rh_placa_listado::Cuerpo(tipo, e, r, t);
-  L.v.insert(L.v.end(), cuerpo.begin(), cuerpo.end());
-  L("Tit3", Msg(29));
-  if (r.avisos.empty()) L("Tex1", Msg(84));
-  for (const std::string& a : placa::TextosAvisosPlaca(r)) L("Tex1", a);
-  L("FinD");
-  return listado::GrabaLineas(ruta, L.v);
+  return listado::GrabaLineas(ruta, ListadoRhPlaca(tipo, e, r, t));
 }
 
 }  // namespace zv

@@ -36,11 +36,15 @@ std::vector<listado::Linea> CuerpoListado_Losa(const EntradaRhPlaca& e,
                                                const placa::ResultadoPlaca& r,
                                                const placa::TextosVentanaPlaca& t);
 
-// TO GO THROUGH THE SLAB LISTING FRAME once it is in (the existing
-// precast-joist floor's): the heading, the general data with the measured
-// strengths, the body of the slab (`tipo`), the warnings and the closing,
-// written to `ruta` at once (atomic replace). A refused check writes
-// nothing; true only when the file was written.
+// Every line of the listing, from "Cabe" to "FinD": the body of the slab
+// (`tipo`) in the existing slabs' listing frame (title Msg(369) or
+// Msg(1096), no panel block, the check's warnings).
+std::vector<listado::Linea> ListadoRhPlaca(placa::TipoPlaca tipo, const EntradaRhPlaca& e,
+                                           const placa::ResultadoPlaca& r,
+                                           const placa::TextosVentanaPlaca& t);
+
+// Writes the listing to `ruta` at once (atomic replace). A refused check
+// writes nothing; true only when the file was written.
 bool GrabaListadoRhPlaca(const std::string& ruta, placa::TipoPlaca tipo,
                          const EntradaRhPlaca& e, const placa::ResultadoPlaca& r,
                          const placa::TextosVentanaPlaca& t);

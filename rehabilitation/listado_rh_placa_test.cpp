@@ -274,7 +274,7 @@ TEST_P(ListadoRhPlaca, CapacidadesDeLaLosa) {
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhPlaca, ::testing::Values(",", "."));
 
 // Waffle (a) with the Spanish pack and a decimal comma, byte for byte,
-// through the frame's stand-in; the pane's reader takes every line. A
+// through the slab listing frame; the pane's reader takes every line. A
 // refused check writes nothing.
 TEST(ListadoRhPlacaFichero, ByteAByteConElPackEspanol) {
   prueba::PackEspanol pack;
@@ -297,7 +297,7 @@ TEST(ListadoRhPlacaFichero, ByteAByteConElPackEspanol) {
   EXPECT_TRUE(doc.es_rtf);
   EXPECT_TRUE(doc.omitido.empty());
 
-  // The solid slab's file through the same stand-in: its own title.
+  // The solid slab's file through the same frame: its own title.
   const EntradaRhPlaca b = MacizaB();
   ASSERT_TRUE(GrabaListadoRhPlaca(dir / "Forjado Macizo 01.lEL", placa::TipoPlaca::Maciza, b,
                                   calcForjLosa_rh(b), TextosRh()));
