@@ -277,7 +277,7 @@ class RhForjUnidTextos : public testing::Test {
  protected:
   prueba::MensajesMarcados msg_{"M"};
   std::string sep_ = SepDecimal;
-  RhForjUnidTextos() { SepDecimal = ","; }
+  RhForjUnidTextos() { SepDecimal.assign(1, ','); }
   ~RhForjUnidTextos() override { SepDecimal = sep_; }
 };
 

@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhPlaca, ::testing::Values(",", "."
 TEST(ListadoRhPlacaFichero, ByteAByteConElPackEspanol) {
   prueba::PackEspanol pack;
   const std::string sep = SepDecimal;
-  SepDecimal = ",";
+  SepDecimal.assign(1, ',');
   prueba::CarpetaTemporal dir;
   const EntradaRhPlaca e = ReticularA();
   const placa::ResultadoPlaca r = CalcForjRet(e);
