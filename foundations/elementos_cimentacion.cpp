@@ -2,6 +2,7 @@
 
 #include "foundations/frm_asientos.h"
 #include "foundations/frm_muro_cont.h"
+#include "foundations/frm_muro_h.h"
 #include "foundations/frm_pilotes.h"
 #include "foundations/frm_suelo.h"
 #include "foundations/frm_talud.h"
@@ -22,6 +23,7 @@ const ListaElementos& ElementosCimentacion() {
       {"ZACR", CreaElemento<zap_corr::FrmZapCorr>},
       {"ZACB", CreaElemento<zap_comb::FrmZapComb>},
       {"ZPIL", CreaElemento<pilotes::FrmPilotes>},
+      {"MUSO", CreaElemento<muro_sotano::FrmMuroH>},
   };
   return lista;
 }
