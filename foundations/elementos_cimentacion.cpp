@@ -1,6 +1,7 @@
 #include "foundations/elementos_cimentacion.h"
 
 #include "foundations/frm_asientos.h"
+#include "foundations/frm_muro_anclado.h"
 #include "foundations/frm_muro_cont.h"
 #include "foundations/frm_muro_h.h"
 #include "foundations/frm_pilotes.h"
@@ -24,6 +25,7 @@ const ListaElementos& ElementosCimentacion() {
       {"ZACB", CreaElemento<zap_comb::FrmZapComb>},
       {"ZPIL", CreaElemento<pilotes::FrmPilotes>},
       {"MUSO", CreaElemento<muro_sotano::FrmMuroH>},
+      {"MUAN", CreaElemento<muro_anclado::FrmMuroAnclado>},
   };
   return lista;
 }

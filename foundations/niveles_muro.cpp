@@ -171,17 +171,17 @@ void DeclaraNivelesMuro(Formulario& f, const std::string& L, TipoMuroNiveles t,
         .FijaCaption("Anclaje " + std::to_string(k));
     const std::string dentro = marco + "(" + std::to_string(k - 1) + ")";
     const std::string nivel = " (nivel " + std::to_string(k) + ")";
-    f.CreaRotulo("lblTension", k - 1, dentro, "Tensi\xC3\xB3n", 60, 250, 950);
-    f.CreaNumero("TxtQ", k + 3, dentro, {1000, 220, 700, kAltoCaja}, "40", -1e6, 1e6,
+    f.CreaRotulo("lblTension", k - 1, dentro, "Tensi\xC3\xB3n", 60, 250, 1050);
+    f.CreaNumero("TxtQ", k + 3, dentro, {1130, 220, 650, kAltoCaja}, "40", -1e6, 1e6,
                  "Tensi\xC3\xB3n" + nivel);
-    f.CreaRotulo("lbST", k + 3, dentro, "t", 1750, 250, 500);
-    f.CreaRotulo("lbSI", k + 3, dentro, "kN", 1750, 250, 500).FijaVisible(false);
+    f.CreaRotulo("lbST", k + 3, dentro, "t", 1820, 250, 450);
+    f.CreaRotulo("lbSI", k + 3, dentro, "kN", 1820, 250, 450).FijaVisible(false);
     f.CreaRotulo("LbQSI", k + 3, dentro, "10", 0, 0, 0).FijaVisible(false);
-    f.CreaRotulo("lblAngulo", k - 1, dentro, "\xC3\x81ngulo", 60, 550, 950);
-    f.CreaNumero("txtAng", k - 1, dentro, {1000, 520, 700, kAltoCaja}, "25", -360, 360,
+    f.CreaRotulo("lblAngulo", k - 1, dentro, "\xC3\x81ngulo", 60, 550, 1050);
+    f.CreaNumero("txtAng", k - 1, dentro, {1130, 520, 650, kAltoCaja}, "25", -360, 360,
                  "\xC3\x81ngulo" + nivel);
-    f.CreaRotulo("lblSep", k - 1, dentro, "Separaci\xC3\xB3n H", 60, 850, 950);
-    f.CreaNumero("txtSep", k - 1, dentro, {1000, 820, 700, kAltoCaja}, "300", -1e6, 1e6,
+    f.CreaRotulo("lblSep", k - 1, dentro, "Separaci\xC3\xB3n H", 60, 850, 1050);
+    f.CreaNumero("txtSep", k - 1, dentro, {1130, 820, 650, kAltoCaja}, "300", -1e6, 1e6,
                  "Separaci\xC3\xB3n" + nivel);
   }
 }

@@ -33,11 +33,12 @@ muro_sotano::BarrasMetro Barras(const Control& p) {
 
 void DeclaraMarcosMuro(Formulario& f, const std::vector<FilaResultado>& filas,
                        const std::function<void(Control&)>& es_resultado,
-                       const std::string& contenedor, int arriba) {
+                       const std::string& contenedor, int arriba, int indice_control) {
   const std::string& c = contenedor;
   f.CreaEn("UCframe", "UCframe1", -1, c, {120, 540 - arriba, 2940, 2100})
       .FijaCaption("Datos iniciales");
-  zapata::DeclaraDatosCimentacion(f, "UCframe1", 300, zapata::TipoVentanaCimentacion::Zapata);
+  zapata::DeclaraDatosCimentacion(f, "UCframe1", 300, zapata::TipoVentanaCimentacion::Zapata,
+                                  indice_control);
   f["CmbRecub"].FijaTag("nolngpack");
   f.CreaEn("UCframe", "UCframeRecDat", -1, c, {120, 2760 - arriba, 2940, 2500})
       .FijaCaption("Recuperar datos");

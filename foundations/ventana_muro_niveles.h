@@ -21,14 +21,16 @@ using muro_sotano::ResultadoMuroSotano;
 // combos; UCframeRecDat with List1; UCframe2 with the result boxes
 // TxtRes1(i) under "Coeficientes seguridad:", `rotulos` top to bottom as
 // {caption, box index}; inside `contenedor` (the window when empty), whose
-// top is `arriba` twips down the window.
+// top is `arriba` twips down the window; the control row's label
+// lblControl(indice_control) (-1: no array).
 struct FilaResultado {
   const char* rotulo;
   int caja;
 };
 void DeclaraMarcosMuro(Formulario& f, const std::vector<FilaResultado>& filas,
                        const std::function<void(Control&)>& es_resultado,
-                       const std::string& contenedor = {}, int arriba = 0);
+                       const std::string& contenedor = {}, int arriba = 0,
+                       int indice_control = -1);
 
 // A load box TxtQ(i) with its unit labels lbST(i)/lbSI(i) and the SI
 // factor LbQSI(i) that the unit change and LeeCarga read.
