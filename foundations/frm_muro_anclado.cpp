@@ -89,11 +89,7 @@ void FrmMuroAnclado::DeclaraControles(Formulario& f) {
     if (c.Index() == 0) AnchoZapata(f);
   });
   f.On("TxVuelo", Evento::Change, [this, &f] { AnchoZapata(f); });
-  f.On("TxCotaAncho", Evento::Change, [&f] {
-    const auto w = LeeNumeroSiCabe(f["TxCotaAncho"].Text());
-    if (w && std::isfinite(*w) && std::fabs(*w) < 1e6)
-      f("UCArmZap", 0).FijaProp("AnchoZap", FormatoLibre(*w));
-  });
+  f.On("TxCotaAncho", Evento::Change, [&f] { niveles_muro::TxCotaAncho_Change(f); });
 }
 
 void FrmMuroAnclado::DeclaraDibujo(Formulario& f) {
@@ -110,13 +106,7 @@ void FrmMuroAnclado::DeclaraDibujo(Formulario& f) {
   f.CreaNumero("TxCotaAncho", -1, L, {2450, 6150, 600, kAltoCaja}, "90", -1e5, 1e5,
                "Ancho de la zapata")
       .FijaLocked(true);
-  const auto Picker = [&f, L](int i, int x) {
-    Control& p = f.CreaEn("UCZapatas", "UCArmZap", i, L, {x, 6150, 1100, 270});
-    p.FijaProp("AnchoZap", i == 0 ? "90" : "100");
-    p.FijaProp("Por_metro", "True");
-  };
-  Picker(1, 1200);
-  Picker(0, 3200);
+  niveles_muro::DeclaraPickersZapata(f, L, 1200, 3200, 6150, "90");
   f.CreaEn("UCButton", "UCsep", -1, L, {200, 5800, 1100, 300}).FijaCaption("Separaci\xC3\xB3n");
   f.CreaRotulo("LblNota", -1, L, "*  Esta cota puede tomar valor cero", 200, 6500, 3000);
   f.CreaRotulo("LblArmados", -1, L, "Armados por metro", 3300, 6500, 1850);
@@ -125,14 +115,7 @@ void FrmMuroAnclado::DeclaraDibujo(Formulario& f) {
 
 void FrmMuroAnclado::DeclaraTerreno(Formulario& f) {
   const int x = 7860, ancho = 3060;
-  f.CreaEn("PictureBox", "Picture2", -1, "Frm1", {x, 660, ancho, 1100});
-  f.CreaRotulo("Label2", -1, "Picture2", "Cargas por metro en coronaci\xC3\xB3n", 30, 30, 3000);
-  f.CreaRotulo("LblCarga", 0, "Picture2", "N=", 60, 390, 330);
-  niveles_muro::CajaCargaMuro(f, 0, "Picture2", {450, 360, 800, kAltoCaja}, "10", "Axil", "t",
-                              "kN", "10");
-  f.CreaRotulo("LblCarga", 1, "Picture2", "M=", 60, 750, 330);
-  niveles_muro::CajaCargaMuro(f, 1, "Picture2", {450, 720, 800, kAltoCaja}, "0", "Momento",
-                              "m\xC2\xB7t", "m\xC2\xB7kN", "10");
+  niveles_muro::DeclaraCargasCoronacion(f, x, ancho);
 
   std::vector<std::string> tipos;
   for (const talud::TipoTerrenoTalud& t : talud::TiposTerrenoTalud()) tipos.push_back(t.nombre);
@@ -159,18 +142,7 @@ void FrmMuroAnclado::DeclaraTerreno(Formulario& f) {
                   "Arcillas pl\xC3\xA1sticas: Base blanda", "Arcillas fisuradas"});
   f.CreaEn("UCButton", "ucOK2", -1, "FrmEmpuje", {2450, 250, 500, 300}).FijaCaption("?");
 
-  f.CreaEn("Frame", "Frame4", -1, "Frm1", {x, 5300, ancho, 1100})
-      .FijaCaption("Terreno de cimentaci\xC3\xB3n");
-  f.CreaRotulo("Label9", -1, "Frame4", "Tensi\xC3\xB3n admisible", 90, 330, 1500);
-  niveles_muro::CajaCargaMuro(f, 2, "Frame4", {1600, 300, 650, kAltoCaja}, "2.5",
-                              "Tensi\xC3\xB3n admisible", "Kg/cm2", "N/mm2", "0.1");
-  f("TxtQ", 2).FijaEnabled(false);
-  f.CreaEn("CheckBox", "Check1", -1, "Frame4", {90, 690, 2500, kAltoCaja})
-      .FijaCaption("Idem general")
-      .FijaValue(1);
-  f.CreaEn("CheckBox", "Check2", -1, "Frm1", {x, 6500, ancho, kAltoCaja})
-      .FijaCaption("Admitir plastificaci\xC3\xB3n de muro")
-      .FijaValue(1);
+  niveles_muro::DeclaraTensionMuro(f, x, 5300, ancho, 6500);
 }
 
 void FrmMuroAnclado::DeclaraPaneles(Formulario& f) {

@@ -113,6 +113,13 @@ TEST_F(MuroHFrmTest, OpensWithItsDefaults) {
   auto w8 = Abre();
   EXPECT_EQ((*w8)["cmbControl"].ListIndex(), 3);
   EXPECT_FALSE((*w8)["cmbControl"].Visible());
+  // Calculate takes the intense level: fcd = fck/1.5, fyd = fyk/1.15.
+  ASSERT_TRUE(w8->Calcula());
+  const EntradaMuroSotano& e = w8->UltimaEntrada()->entrada;
+  EXPECT_EQ(e.control, 2);
+  EXPECT_FLOAT_EQ(e.Fcd, static_cast<float>(e.Fck / 1.5));
+  EXPECT_FLOAT_EQ(e.Fyd, static_cast<float>(e.Fyk / 1.15));
+  EXPECT_EQ(e.ehe, 2008);
 }
 
 // "Idem gral." takes level k's height from storey Nplan + Nsot - k, in

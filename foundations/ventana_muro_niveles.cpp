@@ -1,6 +1,8 @@
 #include "foundations/ventana_muro_niveles.h"
 
+#include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "controls/pickers.h"
 #include "core/app_error.h"
@@ -65,6 +67,46 @@ void CajaCargaMuro(Formulario& f, int i, const std::string& marco, Formulario::C
   f.CreaRotulo("lbST", i, marco, st, x, c.top + 30, 750);
   f.CreaRotulo("lbSI", i, marco, si, x, c.top + 30, 750).FijaVisible(false);
   f.CreaRotulo("LbQSI", i, marco, factor, 0, 0, 0).FijaVisible(false);
+}
+
+void DeclaraCargasCoronacion(Formulario& f, int x, int ancho) {
+  f.CreaEn("PictureBox", "Picture2", -1, "Frm1", {x, 660, ancho, 1100});
+  f.CreaRotulo("Label2", -1, "Picture2", "Cargas por metro en coronaci\xC3\xB3n", 30, 30, 3000);
+  f.CreaRotulo("LblCarga", 0, "Picture2", "N=", 60, 390, 330);
+  CajaCargaMuro(f, 0, "Picture2", {450, 360, 800, kAltoCaja}, "10", "Axil", "t", "kN", "10");
+  f.CreaRotulo("LblCarga", 1, "Picture2", "M=", 60, 750, 330);
+  CajaCargaMuro(f, 1, "Picture2", {450, 720, 800, kAltoCaja}, "0", "Momento", "m\xC2\xB7t",
+                "m\xC2\xB7kN", "10");
+}
+
+void DeclaraTensionMuro(Formulario& f, int x, int top, int ancho, int top_check2) {
+  f.CreaEn("Frame", "Frame4", -1, "Frm1", {x, top, ancho, 1100})
+      .FijaCaption("Terreno de cimentaci\xC3\xB3n");
+  f.CreaRotulo("Label9", -1, "Frame4", "Tensi\xC3\xB3n admisible", 90, 330, 1500);
+  CajaCargaMuro(f, 2, "Frame4", {1600, 300, 650, kAltoCaja}, "2.5", "Tensi\xC3\xB3n admisible",
+                "Kg/cm2", "N/mm2", "0.1");
+  f("TxtQ", 2).FijaEnabled(false);
+  f.CreaEn("CheckBox", "Check1", -1, "Frame4", {90, 690, 2500, kAltoCaja})
+      .FijaCaption("Idem general")
+      .FijaValue(1);
+  f.CreaEn("CheckBox", "Check2", -1, "Frm1", {x, top_check2, ancho, kAltoCaja})
+      .FijaCaption("Admitir plastificaci\xC3\xB3n de muro")
+      .FijaValue(1);
+}
+
+void DeclaraPickersZapata(Formulario& f, const std::string& lienzo, int x1, int x0, int y,
+                          const char* ancho0) {
+  for (const auto& [i, x] : {std::pair{1, x1}, std::pair{0, x0}}) {
+    Control& p = f.CreaEn("UCZapatas", "UCArmZap", i, lienzo, {x, y, 1100, 270});
+    p.FijaProp("AnchoZap", i == 0 ? ancho0 : "100");
+    p.FijaProp("Por_metro", "True");
+  }
+}
+
+void TxCotaAncho_Change(Formulario& f) {
+  const auto w = LeeNumeroSiCabe(f["TxCotaAncho"].Text());
+  if (w && std::isfinite(*w) && std::fabs(*w) < 1e6)
+    f("UCArmZap", 0).FijaProp("AnchoZap", FormatoLibre(*w));
 }
 
 void PinturasCargaMuro(Formulario& f) {

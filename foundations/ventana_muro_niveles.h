@@ -38,6 +38,24 @@ void CajaCargaMuro(Formulario& f, int i, const std::string& marco, Formulario::C
                    const char* defecto, const char* rotulo, const char* st, const char* si,
                    const char* factor);
 
+// Picture2 "Cargas por metro en coronación" at (x, 660) of Frm1: the axial
+// force TxtQ(0) "N=" and the moment TxtQ(1) "M=".
+void DeclaraCargasCoronacion(Formulario& f, int x, int ancho);
+
+// Frame4 "Terreno de cimentación" at (x, top) of Frm1 with the allowable
+// stress TxtQ(2) (disabled) and "Idem general" (Check1, ticked); below it
+// at `top_check2` "Admitir plastificación de muro" (Check2, ticked).
+void DeclaraTensionMuro(Formulario& f, int x, int top, int ancho, int top_check2);
+
+// The footing's bar pickers UCArmZap(1) at x1 and UCArmZap(0) at x0 (width
+// `ancho0` cm, the footing's) on the row y of the sketch `lienzo`.
+void DeclaraPickersZapata(Formulario& f, const std::string& lienzo, int x1, int x0, int y,
+                          const char* ancho0);
+
+// The Change of TxCotaAncho: the distribution layer UCArmZap(0) spreads
+// over the footing's width.
+void TxCotaAncho_Change(Formulario& f);
+
 // The Change of TxtQ: the axial force's picture with N = TxtQ(0) not 0,
 // the moment's by the sign of M = TxtQ(1).
 void PinturasCargaMuro(Formulario& f);
