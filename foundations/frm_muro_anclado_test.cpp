@@ -319,6 +319,43 @@ TEST_F(MuroAncladoFrmTest, FiveBasementsAreRefused) {
   EXPECT_EQ(obra.rec->registros()[0].texto, "#1506");
 }
 
+// A damaged file (a level index -3 or 9, an anchor spacing beyond any
+// number): the loader's one warning at most, no fifth frame addressed,
+// Calculate refuses and writes nothing.
+TEST_F(MuroAncladoFrmTest, ADamagedFileIsWarnedAndRefused) {
+  const std::pair<std::string, std::string> cambios[] = {
+      {"CmbSot [ComboBox]\t.ListIndex\t0", "CmbSot [ComboBox]\t.ListIndex\t-3"},
+      {"CmbSot [ComboBox]\t.ListIndex\t0", "CmbSot [ComboBox]\t.ListIndex\t9"},
+      {"txtSep(0) [TextBox]\t.Text\t300", "txtSep(0) [TextBox]\t.Text\t1e400"},
+  };
+  for (const auto& [de, a] : cambios) {
+    SCOPED_TRACE(a);
+    {
+      auto w = Abre();
+      (*w)("optEmpuje", 0).UsuarioPulsa();
+      ASSERT_TRUE(w->Calcula());
+    }
+    const std::string ruta = Ruta("Muro Anclado 01", ".~ZR");
+    std::string t = LeeArchivo(ruta);
+    const auto p = t.find(de);
+    ASSERT_NE(p, std::string::npos) << de;
+    t.replace(p, de.size(), a);
+    EscribeArchivoAtomico(ruta, t);
+    const std::string listado = LeeArchivo(Ruta("Muro Anclado 01"));
+    auto w = Abre();
+    Formulario& f = *w;
+    obra.rec->Limpia();
+    f["List1"].UsuarioElige(0);
+    EXPECT_LE(obra.rec->registros().size(), 1u);
+    obra.rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    EXPECT_EQ(obra.rec->registros().size(), 1u);
+    EXPECT_EQ(LeeArchivo(Ruta("Muro Anclado 01")), listado);
+    fs::remove(ruta);
+    fs::remove(Ruta("Muro Anclado 01"));
+  }
+}
+
 // Any text in any box: finite results or one refusal, never an error.
 TEST_F(MuroAncladoFrmTest, EveryNumberBoxGivesFiniteResultsOrARefusal) {
   auto w = Abre();
