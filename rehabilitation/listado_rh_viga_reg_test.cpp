@@ -161,8 +161,7 @@ TEST(ListadoRhVigaRegFichero, ByteAByteConElPackEspanol) {
   t.titulo = "Rehab. Viga reg. Horm. P 01-02";
   const std::string ruta = dir / "viga.lEK";
   ASSERT_TRUE(GrabaListadoRhVigaReg(ruta, er, r, t, w, 1998, kSistemaTecnico));
-  std::ifstream a(ruta, std::ios::binary);
-  const std::string escrito((std::istreambuf_iterator<char>(a)), {});
+  const std::string escrito = dir.Lee("viga.lEK");
   std::ifstream g(std::string(ZEL_SOURCE_DIR) + "/rehabilitation/testdata/rh_viga_reg_b.lEK",
                   std::ios::binary);
   const std::string golden((std::istreambuf_iterator<char>(g)), {});
