@@ -123,7 +123,11 @@ void DeclaraColumnaIzquierdaViga(Formulario& f,
   // first item.
   f.CreaEn("UCframe", "UCframe1", -1, "", {120, 540, 2940, 3780}).FijaCaption("Datos iniciales");
   DeclaraBloqueHormigon(f, "UCframe1", 300);
+  DeclaraListaYResultadosViga(f, es_resultado);
+}
 
+void DeclaraListaYResultadosViga(Formulario& f,
+                                 const std::function<void(Control&)>& es_resultado) {
   f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 4410, 2940, 2500})
       .FijaCaption("Recuperar datos");
   f.CreaEn("ListBox", "List1", -1, "UCframeRecDat", {90, 270, 2760, 2130})

@@ -50,5 +50,8 @@ void CmbPlantaViga_Click(Formulario& f);
 // the concrete block, the saved beams and the four result boxes, each handed
 // to es_resultado (the window's EsResultado).
 void DeclaraColumnaIzquierdaViga(Formulario& f, const std::function<void(Control&)>& es_resultado);
+// Its lower part, which the existing-beam window shares: "Recuperar datos"
+// (List1) and "Resultados" (TxtRes1..4 under "Coeficientes seguridad:").
+void DeclaraListaYResultadosViga(Formulario& f, const std::function<void(Control&)>& es_resultado);
 
 }  // namespace zv
