@@ -64,11 +64,12 @@ void DeclaraColumnaIzquierdaRh(Formulario& f, const std::function<void(Control&)
   f.CreaEn("TextBox", "TxResAcero", -1, marco, {2040, top, 780, 285})
       .FijaText("220")
       .FijaRango(1, 1500, "Resistencia del acero");
-  top += 420;
-  f.CreaEn("OptionButton", "Optdiametro", -1, marco, {90, top, 1400, 270})
+  // One option a row: their captions need the frame's width.
+  top += 360;
+  f.CreaEn("OptionButton", "Optdiametro", -1, marco, {90, top, 2700, 270})
       .FijaCaption("Dar diámetros")
       .FijaValue(1);
-  f.CreaEn("OptionButton", "Optcuantia", -1, marco, {1500, top, 1400, 270})
+  f.CreaEn("OptionButton", "Optcuantia", -1, marco, {90, top + 270, 2700, 270})
       .FijaCaption("Dar cuantías");
 
   DeclaraListaYResultadosViga(f, es_resultado);

@@ -40,6 +40,9 @@ class MenuDintel : public prueba::EntornoMenu {
     c->setCurrentIndex(i);
   }
   static VistaElemento* AbreDintel() { return AbreDesdeMenu("mnuDintel", "frmMDint"); }
+  // The results are read with a decimal comma, whatever an earlier test
+  // of this program left.
+  prueba::Restaura<std::string> sep_{SepDecimal, ","};
 };
 
 TEST_F(MenuDintel, LintelFromTheMenuOfANewWorkCalculatedReopenedAndDeleted) {
