@@ -51,26 +51,7 @@ void FrmVigHorm::DeclaraControles(Formulario& f) {
   f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
 }
 
-void FrmVigHorm::CmbPlanta_Click(Formulario& f) {
-  const int k = f["CmbPlanta"].ListIndex();
-  Control &izq = f["ChPilIzq"], &der = f["ChPilDer"];
-  if (k == 0) {
-    for (Control* c : {&izq, &der}) {
-      c->FijaVisible(false);
-      c->FijaValue(0);
-    }
-    f["cmbPart"].FijaListIndex(2);
-  } else {
-    izq.FijaVisible(true);
-    der.FijaVisible(true);
-    f["cmbPart"].FijaListIndex(0);
-  }
-  if (k > Nplan) f["cmbPart"].FijaListIndex(2);
-  if (!Cargando && k != 0) {
-    izq.FijaValue(1);
-    der.FijaValue(1);
-  }
-}
+void FrmVigHorm::CmbPlanta_Click(Formulario& f) { CmbPlantaViga_Click(f); }
 
 void FrmVigHorm::FijaDefectos(Formulario& f) { f["CmbRecub"].FijaListIndex(3); }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "concrete/viga_textos.h"
+#include "core/datos_generales.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
 #include "core/ventana_hormigon.h"
@@ -19,6 +20,19 @@ double Entero(const Control& c, const char* prop) { return std::nearbyint(Numero
 }  // namespace
 
 EntradaViga LeeEntradaViga(Formulario& f, const MaterialesGenerales& g) {
+  EntradaViga e = LeeEsquemaViga(f);
+  const BloqueHormigon b = LeeBloqueHormigon(f, g.hormigon, g.acero, g.control);
+  e.fck = FckHormigon(b.hormigon);
+  e.fyk = FykAcero(b.acero);
+  e.control = b.control;
+  e.indice_recub = b.indice_recub;
+  e.exposicion_general = b.exposicion_general;
+  e.exposicion_especifica = b.exposicion_especifica;
+  e.particion = b.particion;
+  return e;
+}
+
+EntradaViga LeeEsquemaViga(Formulario& f) {
   EntradaViga e;
   e.long_izq = Texto(f, "TxCota", 0);
   e.luz = Texto(f, "TxCota", 1);
@@ -57,14 +71,6 @@ EntradaViga LeeEntradaViga(Formulario& f, const MaterialesGenerales& g) {
     const Control& c = f("UCArCer", z);
     e.cercos[z] = {Entero(c, "NumBarras"), Entero(c, "Diametro"), Numero(c.Prop("Separacion"))};
   }
-  const BloqueHormigon b = LeeBloqueHormigon(f, g.hormigon, g.acero, g.control);
-  e.fck = FckHormigon(b.hormigon);
-  e.fyk = FykAcero(b.acero);
-  e.control = b.control;
-  e.indice_recub = b.indice_recub;
-  e.exposicion_general = b.exposicion_general;
-  e.exposicion_especifica = b.exposicion_especifica;
-  e.particion = b.particion;
   return e;
 }
 
@@ -90,13 +96,38 @@ void EscribeResultadoViga(Formulario& f, const ResultadoViga& r) {
   f("LbFlexTrans").FijaVisible(r.LbFlexTrans);
 }
 
+void CmbPlantaViga_Click(Formulario& f) {
+  const int k = f["CmbPlanta"].ListIndex();
+  Control &izq = f["ChPilIzq"], &der = f["ChPilDer"];
+  if (k == 0) {
+    for (Control* c : {&izq, &der}) {
+      c->FijaVisible(false);
+      c->FijaValue(0);
+    }
+    f["cmbPart"].FijaListIndex(2);
+  } else {
+    izq.FijaVisible(true);
+    der.FijaVisible(true);
+    f["cmbPart"].FijaListIndex(0);
+  }
+  if (k > Nplan) f["cmbPart"].FijaListIndex(2);
+  if (!Cargando && k != 0) {
+    izq.FijaValue(1);
+    der.FijaValue(1);
+  }
+}
+
 void DeclaraColumnaIzquierdaViga(Formulario& f,
                                  const std::function<void(Control&)>& es_resultado) {
   // The combos are created in the order in which loading sets them to their
   // first item.
   f.CreaEn("UCframe", "UCframe1", -1, "", {120, 540, 2940, 3780}).FijaCaption("Datos iniciales");
   DeclaraBloqueHormigon(f, "UCframe1", 300);
+  DeclaraListaYResultadosViga(f, es_resultado);
+}
 
+void DeclaraListaYResultadosViga(Formulario& f,
+                                 const std::function<void(Control&)>& es_resultado) {
   f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 4410, 2940, 2500})
       .FijaCaption("Recuperar datos");
   f.CreaEn("ListBox", "List1", -1, "UCframeRecDat", {90, 270, 2760, 2130})

@@ -26,6 +26,10 @@ struct MaterialesGenerales {
 // invalid grade, steel or control choice shows its message and raises
 // AppError 9, like the material routines.
 EntradaViga LeeEntradaViga(Formulario& f, const MaterialesGenerales& generales);
+// The sketch's part alone (geometry, ends, loads, bar groups 0..10 with
+// their ticks, stirrup zones): a window whose materials and exposure are
+// not the concrete block's (the existing beam) reads them itself.
+EntradaViga LeeEsquemaViga(Formulario& f);
 
 // The texts the listing prints as the window shows them: the chosen items of
 // CmbPlanta, cmbPart, CmbAmbGral, CmbAmbEspec and CmbCem (empty where none
@@ -36,9 +40,18 @@ TextosVentanaViga LeeTextosViga(Formulario& f, const std::string& titulo);
 // writes nothing.
 void EscribeResultadoViga(Formulario& f, const ResultadoViga& r);
 
+// The floor choice of the beam windows (CmbPlanta Click): the roof hides and
+// unticks the column ticks above (ChPilIzq, ChPilDer) and carries no
+// partitions; another floor shows them with partitions, a basement none;
+// a floor the user chose (not a stored one being loaded) ticks both.
+void CmbPlantaViga_Click(Formulario& f);
+
 // The left column both concrete beam windows share: "Datos iniciales" with
 // the concrete block, the saved beams and the four result boxes, each handed
 // to es_resultado (the window's EsResultado).
 void DeclaraColumnaIzquierdaViga(Formulario& f, const std::function<void(Control&)>& es_resultado);
+// Its lower part, which the existing-beam window shares: "Recuperar datos"
+// (List1) and "Resultados" (TxtRes1..4 under "Coeficientes seguridad:").
+void DeclaraListaYResultadosViga(Formulario& f, const std::function<void(Control&)>& es_resultado);
 
 }  // namespace zv

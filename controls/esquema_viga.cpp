@@ -137,17 +137,22 @@ void Oblicua(Control& c, int x) { FijaLinea(c, x - 75, kYCota + 75, x + 75, kYCo
 
 // The groups shown with a cantilever at each end; the last three members
 // are its bars and section box.
-const std::vector<std::pair<const char*, int>>& GrupoVoladizoArmado(bool izquierdo) {
-  static const std::vector<std::pair<const char*, int>> izq = {
-      {"PtP", 1}, {"LineVi", -1}, {"TxCota", 0}, {"Line1", 1}, {"LnH", 0}, {"LnV", 0},
-      {"LnO", 4}, {"ShQ", 0},     {"UCArVig", 9}, {"LnAv", 9}, {"PictIzq", -1}};
-  static const std::vector<std::pair<const char*, int>> der = {
-      {"PtP", 4}, {"LineVd", -1}, {"TxCota", 4}, {"Line1", 2}, {"LnH", 4}, {"LnV", 4},
-      {"LnO", 5}, {"ShQ", 4},     {"UCArVig", 10}, {"LnAv", 10}, {"PictDer", -1}};
-  return izquierdo ? izq : der;
-}
-std::vector<std::pair<const char*, int>> GrupoVoladizo(bool izquierdo, bool armado = true) {
-  std::vector<std::pair<const char*, int>> g = GrupoVoladizoArmado(izquierdo);
+std::vector<std::pair<const char*, int>> GrupoVoladizo(bool izquierdo, bool armado = true,
+                                                       int grupo_izq = 9) {
+  std::vector<std::pair<const char*, int>> g =
+      izquierdo ? std::vector<std::pair<const char*, int>>{{"PtP", 1},  {"LineVi", -1},
+                                                           {"TxCota", 0}, {"Line1", 1},
+                                                           {"LnH", 0},   {"LnV", 0},
+                                                           {"LnO", 4},   {"ShQ", 0},
+                                                           {"UCArVig", grupo_izq},
+                                                           {"LnAv", grupo_izq},
+                                                           {"PictIzq", -1}}
+                : std::vector<std::pair<const char*, int>>{{"PtP", 4},  {"LineVd", -1},
+                                                           {"TxCota", 4}, {"Line1", 2},
+                                                           {"LnH", 4},   {"LnV", 4},
+                                                           {"LnO", 5},   {"ShQ", 4},
+                                                           {"UCArVig", 10}, {"LnAv", 10},
+                                                           {"PictDer", -1}};
   if (!armado) g.resize(g.size() - 3);
   return g;
 }
@@ -430,7 +435,17 @@ void EsquemaViga::Declara(Formulario& f) {
                           {3, 105, 2400, 2325},  {4, 6300, 8685, 2880}, {5, 6300, 8685, 2610},
                           {6, 6300, 8685, 2325}, {7, 105, 8685, 5340}, {8, 1400, 7400, 5625},
                           {9, 105, 900, 5640},   {10, 7905, 8685, 5640}};
-  for (const auto& g : grupos) Linea(f, "LnAv", g.i, g.x1, g.y, g.x2, g.y, kGris, 5);
+  const int gvi = v_.grupo_voladizo_izq;
+  for (const auto& g : grupos) {
+    if (g.i == 9 && gvi != 9) {
+      // The left cantilever's line under its own group; layer 9 runs
+      // under layer 8, a little shorter.
+      Linea(f, "LnAv", gvi, g.x1, g.y, g.x2, g.y, kGris, 5);
+      if (v_.segunda_capa_inferior) Linea(f, "LnAv", 9, 1700, 5690, 7100, 5690, kGris, 5);
+      continue;
+    }
+    Linea(f, "LnAv", g.i, g.x1, g.y, g.x2, g.y, kGris, 5);
+  }
   constexpr int kAnchoPicker = 1150, kAnchoLv = 450;
   const bool armado = v_.controles_armado;
   for (int i = 1; i <= 6 && armado; ++i) {
@@ -455,10 +470,20 @@ void EsquemaViga::Declara(Formulario& f) {
     CreaOAdopta(f, "TextBox", "TxLv", 8, "PctViga", {6950, 5700, kAnchoLv, kAltoFila}).FijaLocked(true);
   }
   if (armado) {
-    CreaOAdopta(f, "UCNumDiam", "UCArVig", 9, "PctViga", {105, 5700, kAnchoPicker, kAltoFila});
+    CreaOAdopta(f, "UCNumDiam", "UCArVig", gvi, "PctViga", {105, 5700, kAnchoPicker, kAltoFila});
     CreaOAdopta(f, "UCNumDiam", "UCArVig", 10, "PctViga", {7535, 5700, kAnchoPicker, kAltoFila});
   }
-  for (int i = 0; i <= 10 && armado; ++i) {
+  if (armado && v_.segunda_capa_inferior) {
+    // On layer 8's row, right of its picker; its lengths beside layer 8's.
+    CreaOAdopta(f, "CheckBox", "ChArV", 9, "PctViga", {4700, 5715, 240, 240});
+    CreaOAdopta(f, "UCNumDiam", "UCArVig", 9, "PctViga", {4960, 5700, kAnchoPicker, kAltoFila});
+    if (v_.longitudes_barras) {
+      CreaOAdopta(f, "TextBox", "TxLv", 10, "PctViga", {1900, 5700, kAnchoLv, kAltoFila}).FijaLocked(true);
+      CreaOAdopta(f, "TextBox", "TxLv", 9, "PctViga", {6250, 5700, kAnchoLv, kAltoFila}).FijaLocked(true);
+    }
+  }
+  for (int i = 0; i <= std::max(10, gvi) && armado; ++i) {
+    if (!f.Existe("UCArVig", i)) continue;
     if (!propio("UCArVig", i)) continue;
     Control& p = f("UCArVig", i);
     p.FijaProp("NumBarras", "2");
@@ -475,6 +500,13 @@ void EsquemaViga::Declara(Formulario& f) {
     oculta_longitud(i);
   }
   oculta_longitud(7);
+  if (armado && v_.segunda_capa_inferior) {
+    f("LnAv", 9).FijaForeColor(kSinUso);
+    f("ChArV", 9).FijaVisible(false);
+    f("UCArVig", 9).FijaVisible(false);
+    oculta_longitud(9);
+    oculta_longitud(10);
+  }
   for (int i : {3, 6}) {
     if (!armado) break;
     f("ChArV", i).FijaVisible(false);
@@ -539,7 +571,7 @@ void EsquemaViga::Declara(Formulario& f) {
   marca("ChVigIzq", {200, 3440, 240, 240});
   marca("ChVigDer", {8380, 3440, 240, 240});
   for (bool izq : {true, false})
-    for (auto [n, i] : GrupoVoladizo(izq))
+    for (auto [n, i] : GrupoVoladizo(izq, true, gvi))
       if (f.Existe(n, i)) f(n, i).FijaVisible(false);
   for (int i = 1; i <= 4; ++i) ColocaPtP(f, i, v_);
   if (Continuaciones()) {
@@ -593,7 +625,10 @@ void EsquemaViga::Declara(Formulario& f) {
   f.On("ChVigDer", Evento::Click, [this, &f] { ExtremoClick(f, false); });
   if (v_.momentos != MomentosExtremo::Ninguno)
     f.On("ChkEsf", Evento::Click, [this, &f] { ChkEsf_Click(f); });
-  f.On("ChArV", Evento::Click, [this, &f](Control& c) { ChArV_Click(f, c.Index()); });
+  f.On("ChArV", Evento::Click, [this, &f](Control& c) {
+    if (v_.clic_capa) v_.clic_capa(f, c.Index());
+    else ChArV_Click(f, c.Index());
+  });
   f.On("ChPilIzq", Evento::Click, [this, &f] { PilarArriba(f, true); });
   f.On(v_.nombre_pilar_derecho, Evento::Click, [this, &f] { PilarArriba(f, false); });
   f.On("txtPil", Evento::Change, [this, &f](Control& c) { SimboloApoyo(f, c.Index()); });
@@ -901,8 +936,12 @@ void EsquemaViga::ExtremoClick(Formulario& f, bool izquierdo) {
   const bool sigue = fin == FinViga::VoladizoContinuo || fin == FinViga::Continuacion;
   f[izquierdo ? "ShVigIzq" : "ShVigDer"].FijaVisible(mascara);
   f[izquierdo ? "LnVigIzq" : "LnVigDer"].FijaVisible(mascara);
-  for (auto [n, i] : GrupoVoladizo(izquierdo, v_.voladizo_armado)) f(n, i).FijaVisible(voladizo);
-  if (v_.barra_en_continuidad && fin == FinViga::Continua) f("LnAv", izquierdo ? 9 : 10).FijaVisible(true);
+  for (auto [n, i] : GrupoVoladizo(izquierdo, v_.voladizo_armado, v_.grupo_voladizo_izq)) {
+    if (v_.muestra_grupo && std::string_view(n) == "UCArVig") v_.muestra_grupo(f, i, voladizo);
+    else f(n, i).FijaVisible(voladizo);
+  }
+  if (v_.barra_en_continuidad && fin == FinViga::Continua)
+    f("LnAv", izquierdo ? v_.grupo_voladizo_izq : 10).FijaVisible(true);
   if (Continuaciones()) {
     f(izquierdo ? "LineIzq" : "LineDer", -1).FijaVisible(sigue);
     f("ShQ", izquierdo ? 0 : 4).FijaVisible(voladizo || sigue);
@@ -1149,6 +1188,15 @@ VariantesEsquema VarianteSeccFlecha() {
   v.unidades_de_carga = true;
   v.ancho_rotulo_carga = 390;
   v.ancho_rotulo_seccion = 285;
+  return v;
+}
+
+VariantesEsquema VarianteVigaRh() {
+  VariantesEsquema v;
+  v.disposicion_exacta = true;
+  v.tramo_minimo = 0.1;
+  v.grupo_voladizo_izq = 11;
+  v.segunda_capa_inferior = true;
   return v;
 }
 

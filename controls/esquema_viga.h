@@ -130,6 +130,19 @@ struct VariantesEsquema {
   // Widths of the load captions (q1=, P1=, M=) and of the cantilever
   // section captions (b=, h=), for the window's caption face.
   int ancho_rotulo_carga = 330, ancho_rotulo_seccion = 240;
+  // The bar group of the left cantilever (the right one's is 10): 9 in the
+  // continuous beam; the rehabilitation beams give it 11, for their second
+  // extra bottom layer takes 9.
+  int grupo_voladizo_izq = 9;
+  // The second extra bottom layer of the span: group 9 with its tick
+  // ChArV(9), stacked on layer 8, and its length boxes TxLv(9), TxLv(10).
+  bool segunda_capa_inferior = false;
+  // Shows or hides the input of bar group i where the window gives a group
+  // in one of two ways (bars or a capacity); empty: UCArVig(i).
+  std::function<void(Formulario&, int, bool)> muestra_grupo;
+  // The window's own rule for the layer ticks (ChArV Click); empty: the
+  // continuous beam's.
+  std::function<void(Formulario&, int)> clic_capa;
 };
 
 // The steel and timber beam windows' sketches; each window passes its
@@ -150,6 +163,13 @@ VariantesEsquema VarianteVigaPared();
 // Talmor's deflection window: the span band at 1290, the end moments at
 // the supports, no transverse bending and no bar lengths.
 VariantesEsquema VarianteSeccFlecha();
+// The existing concrete beam: the continuous beam's rules (end states, grey
+// on a click, lengths checked on leaving a box and on Enter, 15 cm minima,
+// the section outline at most 3.5 : 1), segments laid out exactly with 10 %
+// of the span at least, the left cantilever's bars as group 11 and a second
+// extra bottom layer 9. The window adds which input of a group shows and
+// its layer rule (muestra_grupo, clic_capa).
+VariantesEsquema VarianteVigaRh();
 
 class EsquemaViga {
  public:

@@ -82,6 +82,7 @@ EjecucionElemento EjecutaElemento(const ListaElementos& elementos, const std::st
       return r;
     }
   }
+  w->TrasCargarElemento();
   anota();
   rec->Limpia();
   for (const std::string& b : botones) {

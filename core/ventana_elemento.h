@@ -114,6 +114,10 @@ class VentanaElemento : public Formulario {
   // refresh. True when something was calculated and saved.
   bool Calcula();
   void EligeElemento();  // List1 click
+  // What a List1 click runs after the stored values were read (TrasElegir):
+  // the headless runner, which reads them itself, runs it too, so a stored
+  // element recomputes as the window shows it after a pick.
+  void TrasCargarElemento() { TrasElegir(*this); }
   void BorraElegido();   // List1 double click / Delete
   void CambiaListado();  // Listado1 click
   void Ayuda();          // UCBhelp click

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "concrete/viga_formulario.h"
 #include "core/interaccion.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
@@ -63,28 +64,15 @@ void DeclaraColumnaIzquierdaRh(Formulario& f, const std::function<void(Control&)
   f.CreaEn("TextBox", "TxResAcero", -1, marco, {2040, top, 780, 285})
       .FijaText("220")
       .FijaRango(1, 1500, "Resistencia del acero");
-  top += 420;
-  f.CreaEn("OptionButton", "Optdiametro", -1, marco, {90, top, 1400, 270})
+  // One option a row: their captions need the frame's width.
+  top += 360;
+  f.CreaEn("OptionButton", "Optdiametro", -1, marco, {90, top, 2700, 270})
       .FijaCaption("Dar diámetros")
       .FijaValue(1);
-  f.CreaEn("OptionButton", "Optcuantia", -1, marco, {1500, top, 1400, 270})
+  f.CreaEn("OptionButton", "Optcuantia", -1, marco, {90, top + 270, 2700, 270})
       .FijaCaption("Dar cuantías");
 
-  f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 4410, 2940, 2500})
-      .FijaCaption("Recuperar datos");
-  f.CreaEn("ListBox", "List1", -1, "UCframeRecDat", {90, 270, 2760, 2130})
-      .FijaToolTip("Click para ver y doble Click para borrar");
-
-  f.CreaEn("UCframe", "UCframe2", -1, "", {120, 7000, 2940, 2160}).FijaCaption("Resultados");
-  f.CreaRotulo("LblCoef", -1, "UCframe2", "Coeficientes seguridad:", 90, 270, 2700);
-  const char* res[4] = {"Flector", "Corte", "Flecha act.", "Fisuración"};
-  for (int i = 1; i <= 4; ++i) {
-    const int t = 270 + 360 * i;
-    f.CreaRotulo("LblRes" + std::to_string(i), -1, "UCframe2", res[i - 1], 90, t + 30, 1300);
-    es_resultado(f.CreaEn("TextBox", "TxtRes" + std::to_string(i), -1, "UCframe2",
-                          {1500, t, 1300, 285})
-                     .FijaLocked(true));
-  }
+  DeclaraListaYResultadosViga(f, es_resultado);
 }
 
 bool ArmadoPorDiametros(const Formulario& f) {

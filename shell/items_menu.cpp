@@ -36,7 +36,7 @@ const std::vector<ItemMenu>& ItemsMenu() {
       {"mnuDatosProy", "Dat", "Anexos proyecto", "DAPR", W, N},
       {"Sistema_Unidades", "Dat", "Normativa y Unidades", "", W, _},
       {"mnuRehabHA", "", "Rehabilitación", "", _, _},
-      {"mnuRvigasHA", "mnuRehabHA", "HA Vigas", "RHVI", _, _},
+      {"mnuRvigasHA", "mnuRehabHA", "HA Vigas", "RHVI", W, _},
       {"mnuRvigasRegularesHA", "mnuRehabHA", "HA Vigas Regulares", "RHVR", _, _},
       {"mnuRpilaresHA", "mnuRehabHA", "HA Pilares", "RHPI", _, _},
       {"mnuRforjadoUnidHA", "mnuRehabHA", "HA Forjado Unidireccional", "RHFU", _, _},

@@ -1,0 +1,249 @@
+#include "rehabilitation/frm_rh_vig_horm.h"
+
+#include <cmath>
+#include <utility>
+
+#include "concrete/calc_viga.h"
+#include "concrete/viga_formulario.h"
+#include "concrete/viga_textos.h"
+#include "controls/pickers.h"
+#include "core/datos_generales.h"
+#include "core/interaccion.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "rehabilitation/listado_rh_viga.h"
+
+namespace zv {
+
+namespace rh_viga {
+namespace {
+
+double Numero(const std::string& t) { return LeeNumero(std::string_view(t)); }
+double Entero(const Control& c, const char* prop) { return std::nearbyint(Numero(c.Prop(prop))); }
+
+// The sketch of the existing beam with the window's two rules: which input
+// of a group shows follows the mode, and the layer ticks follow their
+// stacks (the second bottom layer included).
+VariantesEsquema Variante(const CapasArmado& capas) {
+  VariantesEsquema v = VarianteVigaRh();
+  v.muestra_grupo = [](Formulario& f, int i, bool visible) {
+    MuestraArmado(f, {"UCArVig", "txArmVig", i}, visible);
+  };
+  v.clic_capa = [&capas](Formulario& f, int i) { ClickCapa(f, i, capas); };
+  return v;
+}
+
+constexpr int kAnchoCuantia = 700;
+
+}  // namespace
+}  // namespace rh_viga
+
+std::vector<ParArmado> ParesRhViga() {
+  std::vector<ParArmado> p;
+  for (int i = 0; i < kRhGrupos; ++i) p.push_back({"UCArVig", "txArmVig", i});
+  for (int k = 0; k < 3; ++k) p.push_back({"UCArCer", "pctCercos", k});
+  for (const ParArmado& b : ParesBarrasInclinadas()) p.push_back(b);
+  return p;
+}
+
+FrmRhVigHorm::FrmRhVigHorm()
+    : VentanaCalculoRh("frmRhVigHorm", "RHVI"), esquema_(rh_viga::Variante(capas_)) {}
+
+void FrmRhVigHorm::DeclaraControles(Formulario& f) {
+  RegistraPickers();  // the bar and stirrup boxes are pickers from their creation
+  f.FijaCaption("Rehabilitación: Vigas de Hormigón Armado");
+  f.FijaTamano(12480, 10140);
+  DeclaraTiraComandos(f);
+  DeclaraColumnaIzquierdaRh(f, [this](Control& c) { EsResultado(c); });
+
+  f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 9180, 9180}).FijaCaption("Viga de Hormigón");
+  f.CreaRotulo("LblTitulo", -1, "Frm1", "Descripción:", 120, 270, 1100);
+  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 4200, 285})
+      .FijaText("Rehab. Viga Hormigón. P 01-02");
+  f.CreaEn("CheckBox", "ChkEsf", -1, "Frm1", {5640, 270, 3400, 285})
+      .FijaCaption("Dar valores de momentos en viga");
+  f.CreaRotulo("LblCargas", -1, "Frm1", "Cargas totales (con.+sobr.) sin mayorar en", 120, 630,
+               3600);
+  f.CreaRotulo("lbST", 0, "Frm1", "t/m", 3780, 630, 600);
+  f.CreaRotulo("lbSI", 0, "Frm1", "kN/m", 3780, 630, 600).FijaVisible(false);
+  // The capacity mode's caption: every capacity box takes As fyd in the
+  // work's force unit.
+  f.CreaEn("PictureBox", "PtCuantia", -1, "Frm1", {5640, 600, 2400, 285}).FijaVisible(false);
+  f.CreaRotulo("LbCuantia", -1, "PtCuantia", "Cuantías en ", 0, 15, 1100);
+  f.CreaRotulo("lbST", 1, "PtCuantia", "ton", 1120, 15, 600);
+  f.CreaRotulo("lbSI", 1, "PtCuantia", "kN", 1120, 15, 600).FijaVisible(false);
+  esquema_.Declara(f);
+  f["PctViga"].FijaGeometria(120, 930, kAnchoPctViga, kAltoPctViga);
+  for (Control* c : {&f("txtCort", 0), &f("txtCort", 1), &f["LbFlexTrans"]})
+    EsResultado(*c, Limpieza::Ocultar);
+  DeclaraArmadoRh(f);
+
+  f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 9180}).FijaVisible(false);
+  Panel().Declara({5940, 60, 1500, 390}, 3180, 540);
+
+  f.On("CmbPlanta", Evento::Click, [&f] { CmbPlantaViga_Click(f); });
+  AtiendeModoArmado(f, [] { return ParesRhViga(); });
+  f.On("chkBarrasIncl", Evento::Click, [&f] { BarrasInclinadas_Click(f); });
+}
+
+void FrmRhVigHorm::DeclaraArmadoRh(Formulario& f) {
+  using rh_viga::kAnchoCuantia;
+  // A capacity box per group, where its picker stands.
+  for (int i = 0; i < kRhGrupos; ++i) {
+    const Control& p = f("UCArVig", i);
+    f.CreaEn("TextBox", "txArmVig", i, "PctViga", {p.Left(), p.Top(), kAnchoCuantia, p.Height()})
+        .FijaText("0")
+        .FijaRango(0, 100000, "Cuantía grupo " + std::to_string(i))
+        .FijaVisible(false);
+  }
+  // Per stirrup zone: the force of one stirrup (both legs) / its spacing.
+  for (int k = 0; k < 3; ++k) {
+    const Control& p = f("UCArCer", k);
+    const std::string pct = "pctCercos(" + std::to_string(k) + ")";
+    f.CreaEn("PictureBox", "pctCercos", k, "PctViga", {p.Left(), p.Top(), p.Width(), p.Height()})
+        .FijaVisible(false);
+    f.CreaEn("TextBox", "txArmVigCer", k, pct, {0, 0, kAnchoCuantia, p.Height()})
+        .FijaText("0")
+        .FijaRango(0, 100000, "Cuantía cercos " + std::to_string(k));
+    f.CreaRotulo("LbBarCer", k, pct, "/", kAnchoCuantia + 40, 15, 120);
+    f.CreaEn("TextBox", "txSepCer", k, pct, {kAnchoCuantia + 200, 0, 500, p.Height()})
+        .FijaText("10")
+        .FijaRango(1, 1000, "Separación cercos " + std::to_string(k));
+    f.CreaRotulo("LbCmCer", k, pct, "cm", kAnchoCuantia + 740, 15, 360);
+  }
+  // Bent-up bars: the row under the sketch.
+  const int top = 8580;
+  f.CreaEn("CheckBox", "chkBarrasIncl", -1, "Frm1", {120, top, 1900, 270})
+      .FijaCaption("Barras inclinadas");
+  f.CreaRotulo("LbAngBarr", -1, "Frm1", "ángulo", 2060, top + 15, 600);
+  f.CreaEn("TextBox", "txtAngBarr", -1, "Frm1", {2680, top, 450, 270})
+      .FijaText("45")
+      .FijaRango(0, 90, "Ángulo barras inclinadas");
+  for (int j = 0; j < 2; ++j) {
+    const int left = 3400 + 2700 * j;
+    Control& b = f.CreaEn("UCNumDiamSep2", "UcArBar45", j, "Frm1", {left, top, 2100, 270});
+    b.FijaProp("NumBarras", "1");
+    b.FijaProp("Diametro", "16");
+    b.FijaProp("Separacion", "50");
+    b.FijaVisible(false);
+    const std::string pct = "pctBarrasIncl(" + std::to_string(j) + ")";
+    f.CreaEn("PictureBox", "pctBarrasIncl", j, "Frm1", {left, top, 2100, 270}).FijaVisible(false);
+    f.CreaEn("TextBox", "txArmVigBar", j, pct, {0, 0, kAnchoCuantia, 270})
+        .FijaText("0")
+        .FijaRango(0, 100000, "Cuantía barras inclinadas " + std::to_string(j));
+    f.CreaRotulo("LbBarIncl", j, pct, "/", kAnchoCuantia + 40, 15, 120);
+    f.CreaEn("TextBox", "txSepBar", j, pct, {kAnchoCuantia + 200, 0, 500, 270})
+        .FijaText("10")
+        .FijaRango(1, 1000, "Separación barras inclinadas " + std::to_string(j));
+    f.CreaRotulo("LbCmBar", j, pct, "cm", kAnchoCuantia + 740, 15, 360);
+  }
+  f.CreaEn("Line", "Line45i", -1, "PctViga", {1200, 3300, 500, 1900}).FijaVisible(false);
+  f.CreaEn("Line", "Line45d", -1, "PctViga", {7100, 3300, 500, 1900}).FijaVisible(false);
+  for (const char* n : {"Line45i", "Line45d"}) f[n].GuardaPropiedad("BorderWidth", "3");
+  // Drawn from the support's bottom face up into the span (/ then \).
+  f["Line45i"].FijaGeometria(1200, 5200, 500, -1900);
+}
+
+void FrmRhVigHorm::FijaDefectos(Formulario& f) {
+  VentanaCalculoRh::FijaDefectos(f);
+  f["CmbRecub"].FijaListIndex(3);
+}
+
+void FrmRhVigHorm::TrasCargar(Formulario& f) {
+  esquema_.TomaColores(f);
+  capas_.TomaColores(f);
+}
+
+void FrmRhVigHorm::TrasElegir(Formulario& f) {
+  // The sketch laid out once from the loaded lengths and loads, as the
+  // other beam windows do after a pick (the length check is silent while
+  // loading, so the stored proportions are drawn, not the last element's).
+  esquema_.CmTramos_Click(f);
+  esquema_.AlturasCargas(f);
+  esquema_.SeccionCambia(f);
+  TrasElegirRh();
+}
+
+std::optional<FrmRhVigHorm::Rechazo> FrmRhVigHorm::ValidaAntesDelRango(Formulario& f) {
+  if (auto r = RechazoNegativoRh(f, {"TxCota", "TextDviga", "txtPil"})) return r;
+  return RechazoNegativoRh(f, CajasNoNegativasRh());
+}
+
+FrmRhVigHorm::Lectura FrmRhVigHorm::LeeEntrada(Formulario& f) {
+  using rh_viga::Entero;
+  using rh_viga::Numero;
+  if (auto r = RechazoDurabilidadRh(f)) return *r;
+  const int k = f["CmbPlanta"].ListIndex();
+  if (k < 0) return Rechazo{Msg(1872), Msg(9)};
+  DatosVentanaRhViga d;
+  EntradaRhViga& e = d.rh;
+  e.viga = LeeEsquemaViga(f);
+  const MaterialesMedidos m = LeeMaterialesMedidos(f, Panel());
+  e.viga.fck = m.fck;
+  e.viga.fyk = m.fyk;
+  e.viga.indice_recub = f["CmbRecub"].ListIndex();
+  e.viga.exposicion_general = f["CmbAmbGral"].ListIndex();
+  e.viga.exposicion_especifica = f["CmbAmbEspec"].ListIndex();
+  e.viga.particion = f["cmbPart"].ListIndex();
+  e.por_fuerzas = !ArmadoPorDiametros(f);
+  for (int g = 0; g < kRhGrupos; ++g) {
+    const Control& p = f("UCArVig", g);
+    const bool con_tick = f.Existe("ChArV", g) && g != 0 && g != 7;
+    e.grupos[static_cast<size_t>(g)] = {Entero(p, "NumBarras"), Entero(p, "Diametro"),
+                                        !con_tick || f("ChArV", g).Value() == 1};
+    // Typed as the user sees it (t or kN): the check divides by the unit.
+    e.fuerzas[static_cast<size_t>(g)] = Numero(f("txArmVig", g).Text());
+  }
+  for (size_t z = 0; z < 3; ++z) {
+    const int k3 = static_cast<int>(z);
+    e.fuerza_cercos[z] = Numero(f("txArmVigCer", k3).Text());
+    if (e.por_fuerzas) e.viga.cercos[z].separacion = Numero(f("txSepCer", k3).Text());
+  }
+  e.inclinadas = f["chkBarrasIncl"].Value() == 1;
+  e.angulo = Numero(f["txtAngBarr"].Text());
+  for (size_t j = 0; j < 2; ++j) {
+    const int jj = static_cast<int>(j);
+    const Control& b = f("UcArBar45", jj);
+    e.barras_incl[j] = {Entero(b, "NumBarras"), Entero(b, "Diametro"), true};
+    e.fuerza_incl[j] = Numero(f("txArmVigBar", jj).Text());
+    e.sep_incl[j] = e.por_fuerzas ? Numero(f("txSepBar", jj).Text()) : Numero(b.Prop("Separacion"));
+  }
+  e.gammaC = Panel().GammaC();
+  e.gammaS = Panel().GammaS();
+  e.gammaG = Panel().GammaG();
+  e.gammaQ = Panel().GammaQ();
+  d.obra = DatosDePlanta(k);
+  d.ehe = EHE;
+  d.unidades = SistemaUnidades;
+  return d;
+}
+
+FrmRhVigHorm::Calculado FrmRhVigHorm::CalculaElemento(const DatosVentanaRhViga& d) {
+  ResultadoRhViga r = Calc_Rh_viga(d.rh, d.obra, d.ehe, d.unidades);
+  if (!r.calculado) return Rechazo{TextoRechazoViga(r.rechazo), TituloRechazoViga(r.rechazo)};
+  return r;
+}
+
+void FrmRhVigHorm::Informa(const DatosVentanaRhViga& d, const ResultadoRhViga&) {
+  if (RamasCercosSeparadas(d.rh.viga)) UI().MsgBox(Msg(1403), Botones::Ok, Icono::Exclamacion, "");
+}
+
+void FrmRhVigHorm::EscribeResultado(Formulario& f, const DatosVentanaRhViga&,
+                                    const ResultadoRhViga& r) {
+  EscribeResultadoViga(f, r);
+  // Forces given without their bars: no crack width was worked out.
+  f["TxtRes4"].FijaText(TextosResultadoRh(r).TxtRes4);
+}
+
+std::vector<std::string> FrmRhVigHorm::Avisos(const ResultadoRhViga& r) {
+  return TextosAvisosRh(r);
+}
+
+bool FrmRhVigHorm::EscribeListado(Formulario& f, const std::string& ruta,
+                                  const DatosVentanaRhViga& d, const ResultadoRhViga& r) {
+  TextosVentanaViga t = LeeTextosViga(f, f["txtTitulo"].Text());
+  t.cemento.clear();  // measured strengths: no cement is chosen
+  return GrabaListadoRhViga(ruta, d.rh, r, t, f, d.ehe, d.unidades);
+}
+
+}  // namespace zv

@@ -1,0 +1,58 @@
+#pragma once
+// The existing-beam window (element code "RHVI"): one span of an existing
+// reinforced-concrete beam, typed on the continuous beam's elevation sketch
+// with measured strengths, the bars that are in it (pickers or capacities)
+// and the safety-coefficient panel, checked by Calc_Rh_viga. Registered in
+// rehabilitation/elementos_rehabilitacion.cpp; its view is the generic
+// element view (rehabilitation/ui/vista_rh_vig_horm.h).
+#include <string>
+#include <vector>
+
+#include "controls/esquema_viga.h"
+#include "core/datos_planta.h"
+#include "rehabilitation/calc_rh_viga.h"
+#include "rehabilitation/ventana_rehabilitacion.h"
+
+namespace zv {
+
+// What the existing beam's check takes: the window's input set (its mode
+// included), the chosen floor's data and the work's edition and units.
+struct DatosVentanaRhViga {
+  EntradaRhViga rh;
+  DatosPlanta obra;
+  int ehe = 2008;
+  int unidades = 1;
+};
+
+// The window's bar/capacity pairs: the twelve groups, the three stirrup
+// zones and the two ends' inclined bars.
+std::vector<ParArmado> ParesRhViga();
+
+class FrmRhVigHorm : public VentanaCalculoRh<DatosVentanaRhViga, ResultadoRhViga> {
+ public:
+  FrmRhVigHorm();
+
+  EsquemaViga& Esquema() { return esquema_; }
+
+ protected:
+  void DeclaraControles(Formulario& f) override;
+  void FijaDefectos(Formulario& f) override;
+  void TrasCargar(Formulario& f) override;
+  void TrasElegir(Formulario& f) override;
+  std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
+  Lectura LeeEntrada(Formulario& f) override;
+  Calculado CalculaElemento(const DatosVentanaRhViga& d) override;
+  void Informa(const DatosVentanaRhViga& d, const ResultadoRhViga& r) override;
+  void EscribeResultado(Formulario& f, const DatosVentanaRhViga& d,
+                        const ResultadoRhViga& r) override;
+  std::vector<std::string> Avisos(const ResultadoRhViga& r) override;
+  bool EscribeListado(Formulario& f, const std::string& ruta, const DatosVentanaRhViga& d,
+                      const ResultadoRhViga& r) override;
+
+ private:
+  void DeclaraArmadoRh(Formulario& f);
+  CapasArmado capas_ = CapasVigaRh();
+  EsquemaViga esquema_;
+};
+
+}  // namespace zv

@@ -1,0 +1,350 @@
+#include "rehabilitation/frm_rh_vig_horm.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/pickers.h"
+#include "core/archivo_obra.h"
+#include "core/datos_generales.h"
+#include "core/ejecuta_elemento.h"
+#include "core/ficheros.h"
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+#include "listing/linea_rtf.h"
+#include "rehabilitation/elementos_rehabilitacion.h"
+#include "tests/support/obra_prueba.h"
+
+namespace zv {
+namespace rh_viga_ventana {
+namespace {
+
+namespace fs = std::filesystem;
+using Tipo = Interaccion_Registro::Tipo;
+
+class RhVigHormTest : public ::testing::Test {
+ protected:
+  RhVigHormTest() {
+    RegistraPickers();
+    IniciaRtf(1);
+  }
+  ~RhVigHormTest() override { EXPECT_EQ(rec->Cuenta(Tipo::Error), 0); }
+  std::unique_ptr<FrmRhVigHorm> Abre() {
+    auto w = std::make_unique<FrmRhVigHorm>();
+    w->Abre();
+    return w;
+  }
+  std::vector<std::string> Ficheros() const {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(dir.ruta()))
+      r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  prueba::ObraDePrueba obra{{.sep_decimal = ",", .mensajes_marcados = true}};
+  prueba::CarpetaTemporal& dir = obra.dir;
+  GrabadoraInstalada& rec = obra.rec;
+};
+
+TEST_F(RhVigHormTest, FreshWindowUnderEachEdition) {
+  for (int ehe : {1998, 2008}) {
+    SCOPED_TRACE(ehe);
+    EHE = static_cast<std::int16_t>(ehe);
+    auto w = Abre();
+    Formulario& f = *w;
+    EXPECT_EQ(f["Optdiametro"].Value(), 1);
+    EXPECT_TRUE(f("UCArVig", 0).Visible());
+    EXPECT_FALSE(f("txArmVig", 0).Visible());
+    EXPECT_FALSE(f["PtCuantia"].Visible());
+    EXPECT_EQ(f["CmbPlanta"].ListIndex(), 0);
+    EXPECT_FALSE(f["ChPilIzq"].Visible());
+    EXPECT_FALSE(f["ChPilDer"].Visible());
+    EXPECT_EQ(f["CmbRecub"].Text(), "30");
+    EXPECT_EQ(f["CmbAmbGral"].Text(), "I ");
+    EXPECT_EQ(f["txResHorm"].Text(), "17,5");
+    EXPECT_EQ(f["TxResAcero"].Text(), "220");
+    EXPECT_EQ(f["List1"].ListIndex(), -1);
+    EXPECT_EQ(f["CmbNorma"].ListIndex(), 2);  // the panel's defaults
+    EXPECT_EQ(f.Caption().find_first_of("?"), std::string::npos);
+  }
+}
+
+TEST_F(RhVigHormTest, ModeSwitchKeepsWhatTheSketchShows) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["ChVigDer"].UsuarioPulsa();  // ticked -> grey: the right cantilever
+  ASSERT_EQ(f["ChVigDer"].Value(), 2);
+  EXPECT_TRUE(f("UCArVig", 10).Visible());
+  f["Optcuantia"].UsuarioPulsa();
+  EXPECT_TRUE(f["PtCuantia"].Visible());
+  EXPECT_TRUE(f("txArmVig", 10).Visible());
+  EXPECT_FALSE(f("UCArVig", 10).Visible());
+  EXPECT_FALSE(f("txArmVig", 2).Visible());  // a layer not ticked stays hidden
+  EXPECT_TRUE(f("pctCercos", 1).Visible());
+  // A cantilever that comes in the capacity mode shows its box.
+  f["ChVigIzq"].UsuarioPulsa();
+  EXPECT_TRUE(f("txArmVig", 11).Visible());
+  EXPECT_FALSE(f("UCArVig", 11).Visible());
+  f["Optdiametro"].UsuarioPulsa();
+  EXPECT_TRUE(f("UCArVig", 10).Visible());
+  EXPECT_TRUE(f("UCArVig", 11).Visible());
+  EXPECT_FALSE(f("UCArVig", 2).Visible());
+  EXPECT_FALSE(f("pctCercos", 1).Visible());
+  EXPECT_TRUE(f("UCArCer", 1).Visible());
+  // Leaving the cantilever state hides both halves.
+  f["ChVigDer"].UsuarioPulsa();
+  EXPECT_FALSE(f("UCArVig", 10).Visible());
+  EXPECT_FALSE(f("txArmVig", 10).Visible());
+}
+
+TEST_F(RhVigHormTest, LayerTicksAndInclinedBars) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f("ChArV", 1).Value(), 1);
+  f("ChArV", 2).UsuarioPulsa();
+  EXPECT_TRUE(f("UCArVig", 2).Visible());
+  EXPECT_FALSE(f("ChArV", 1).Enabled());
+  EXPECT_TRUE(f("ChArV", 3).Visible());
+  f("ChArV", 2).UsuarioPulsa();
+  EXPECT_TRUE(f("ChArV", 1).Enabled());
+  EXPECT_FALSE(f("ChArV", 3).Visible());
+  f("ChArV", 8).UsuarioPulsa();
+  EXPECT_TRUE(f("TxLv", 7).Visible());
+  ASSERT_TRUE(f("ChArV", 9).Visible());
+  f("ChArV", 9).UsuarioPulsa();
+  EXPECT_TRUE(f("TxLv", 10).Visible());
+  EXPECT_TRUE(f("UCArVig", 9).Visible());
+  EXPECT_FALSE(f("ChArV", 8).Enabled());
+
+  f["chkBarrasIncl"].UsuarioPulsa();
+  EXPECT_TRUE(f("UcArBar45", 0).Visible());
+  EXPECT_TRUE(f["Line45d"].Visible());
+  f["Optcuantia"].UsuarioPulsa();
+  EXPECT_TRUE(f("pctBarrasIncl", 1).Visible());
+  EXPECT_FALSE(f("UcArBar45", 1).Visible());
+  f["chkBarrasIncl"].UsuarioPulsa();
+  for (int j = 0; j < 2; ++j) {
+    EXPECT_FALSE(f("pctBarrasIncl", j).Visible());
+    EXPECT_FALSE(f("UcArBar45", j).Visible());
+  }
+  EXPECT_FALSE(f["Line45i"].Visible());
+}
+
+TEST_F(RhVigHormTest, ExposureAndFloorChoice) {
+  for (int ehe : {1998, 2008}) {
+    SCOPED_TRACE(ehe);
+    EHE = static_cast<std::int16_t>(ehe);
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbAmbGral"].UsuarioElige(4);  // IIIb
+    EXPECT_EQ(f["CmbRecub"].Text(), "45");
+    f["CmbAmbGral"].UsuarioElige(6);  // IV
+    EXPECT_EQ(f["CmbRecub"].Text(), "45");
+  }
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(Nplan + 1);  // the first basement
+  EXPECT_EQ(f["cmbPart"].Text(), "Ninguna");
+  EXPECT_TRUE(f["ChPilIzq"].Visible());
+  EXPECT_EQ(f["ChPilDer"].Value(), 1);
+  f["CmbPlanta"].UsuarioElige(0);
+  EXPECT_EQ(f["cmbPart"].Text(), "Ninguna");
+  EXPECT_FALSE(f["ChPilDer"].Visible());
+  EXPECT_EQ(f["ChPilIzq"].Value(), 0);
+  {
+    MarcaCargando c;
+    f["CmbPlanta"].FijaListIndex(1);
+  }
+  EXPECT_EQ(f["ChPilIzq"].Value(), 0);
+}
+
+TEST_F(RhVigHormTest, CalculateReadsTheMeasuredBeam) {
+  // Roof 0.4 + 0.2 permanent; use 0.1 and the partition entry 0.1 (snow)
+  // variable: 0.6 / 0.2.
+  PproP[0] = 0.4f, ConcP[0] = 0.2f, SobrP[0] = 0.1f, StabP[0] = 0.1f;
+  auto w = Abre();
+  Formulario& f = *w;
+  f("UCArCer", 2).FijaProp("Diametro", "6");
+  ASSERT_TRUE(w->Calcula());
+  const DatosVentanaRhViga& d = *w->UltimaEntrada();
+  const ResultadoRhViga& r = *w->UltimoResultado();
+  EXPECT_EQ(f["TxtRes4"].Text(), Msg(r.FisuraVanoExcede || r.FisuraIzqExcede ? 963 : 962));
+  // 17.5 and 220 MPa x 100; fcd = 1750/1.5, fyd = 22000/1.15.
+  EXPECT_DOUBLE_EQ(d.rh.viga.fck, 1750);
+  EXPECT_DOUBLE_EQ(d.rh.viga.fyk, 22000);
+  EXPECT_NEAR(d.rh.viga.fck / 100 + 8, 25.5, 1e-12);
+  EXPECT_NEAR(r.Fcd, 1166.67, 0.005);
+  EXPECT_NEAR(r.Fyd, 19130.43, 0.01);
+  EXPECT_NEAR(r.CargaPerm, 0.6, 1e-6);
+  EXPECT_NEAR(r.CargaVar, 0.2, 1e-6);
+  // 2 o 12: 2 pi 0.006^2 = 2.2619e-4 m2 x 19130.43 = 4.327 t.
+  EXPECT_NEAR(CapacidadArmado(f, {"UCArVig", "txArmVig", 0}, r.Fyd, 1), 4.327, 0.0005);
+  // Nominal 0.03 + the larger end stirrup 0.008, no extra layer beyond the
+  // default tick of 1 and 4 at 12 mm: 0.038 + 0.006.
+  EXPECT_NEAR(RecubMecanicoRh(d.rh), 0.03 + 0.008 + 0.006, 1e-12);
+  f("ChArV", 1).UsuarioPulsa();
+  f("ChArV", 4).UsuarioPulsa();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_NEAR(RecubMecanicoRh(w->UltimaEntrada()->rh), 0.038, 1e-12);
+  EXPECT_FALSE(w->UltimaEntrada()->rh.grupos[1].activa);
+  EXPECT_TRUE(w->UltimaEntrada()->rh.grupos[0].activa);
+  // Capacities: nominal + 1 cm; typed forces go to the check as typed.
+  f["Optcuantia"].UsuarioPulsa();
+  f("txArmVig", 0).UsuarioEscribe("100");
+  f("txArmVig", 7).UsuarioEscribe("100");
+  f("txArmVigCer", 0).UsuarioEscribe("5");
+  f("txArmVigCer", 1).UsuarioEscribe("5");
+  f("txArmVigCer", 2).UsuarioEscribe("5");
+  rec->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_TRUE(w->UltimaEntrada()->rh.por_fuerzas);
+  EXPECT_NEAR(RecubMecanicoRh(w->UltimaEntrada()->rh), 0.04, 1e-12);
+  EXPECT_DOUBLE_EQ(w->UltimaEntrada()->rh.fuerzas[0], 100);
+  EXPECT_EQ(f["TxtRes4"].Text(), Msg(1391));
+}
+
+TEST_F(RhVigHormTest, RefusalsComeFirstAndWriteNothing) {
+  struct Caso {
+    const char* nombre;
+    int indice;
+    const char* valor;
+    std::string texto;
+  };
+  const std::string neg = Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870);
+  const Caso casos[] = {
+      {"TxCota", 0, "-1", neg + "TxCota(0)"},  // hidden: no left cantilever
+      {"txResHorm", -1, "-17", neg + "txResHorm"},
+      {"txArmVig", 5, "-2", neg + "txArmVig(5)"},
+      {"txSepBar", 1, "-10", neg + "txSepBar(1)"},
+      {"txtAngBarr", -1, "-45", neg + "txtAngBarr"},
+  };
+  for (int ehe : {1998, 2008}) {
+    EHE = static_cast<std::int16_t>(ehe);
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(c.nombre) + " " + std::to_string(ehe));
+      auto w = Abre();
+      Formulario& f = *w;
+      f(c.nombre, c.indice).FijaText(c.valor);
+      rec->Limpia();
+      EXPECT_FALSE(w->Calcula());
+      ASSERT_EQ(rec->registros().size(), 1u);
+      EXPECT_EQ(rec->registros()[0].texto, c.texto);
+      EXPECT_EQ(rec->registros()[0].titulo, Msg(9));
+      EXPECT_TRUE(Ficheros().empty());
+    }
+    auto w = Abre();
+    (*w)["CmbRecub"].UsuarioElige(9);
+    rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_EQ(rec->registros()[0].texto, Msg(1871));
+    EXPECT_TRUE(Ficheros().empty());
+  }
+}
+
+TEST_F(RhVigHormTest, StirrupLegSpacingWarnsOnce) {
+  EHE = 1998;
+  auto w = Abre();
+  Formulario& f = *w;
+  // One 2-leg stirrup: s = (b - 2 x 0.03) / 1 = 0.24 m at b 30; at b 120
+  // 1.14 m > 0.5 in all three zones, told once.
+  for (auto [ancho, n] : {std::pair{"30", 0}, {"120", 1}}) {
+    SCOPED_TRACE(ancho);
+    f("TextDviga", 0).UsuarioEscribe(ancho);
+    rec->Limpia();
+    rec->Responde(Boton::Yes);
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(obra.CuentaCajas(Msg(1403)), n);
+  }
+}
+
+TEST_F(RhVigHormTest, ListingPaneDisablesCalculateAndThePanel) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["Listado1"].UsuarioPulsa();
+  EXPECT_FALSE(f["CmdCalcular"].Enabled());
+  EXPECT_FALSE(f["UCBcoef"].Enabled());
+  EXPECT_FALSE(f["FrmCoef"].Visible());
+  f["Listado1"].UsuarioPulsa();
+  EXPECT_TRUE(f["CmdCalcular"].Enabled());
+  EXPECT_TRUE(f["UCBcoef"].Enabled());
+  f["txtTitulo"].FijaText("");
+  f["txtTitulo"].UsuarioTeclea("a:b?c");
+  EXPECT_EQ(f["txtTitulo"].Text(), "abc");
+}
+
+TEST_F(RhVigHormTest, SaveReloadNoAndDeleteAndHeadlessRun) {
+  std::string texto;
+  ASSERT_EQ(ArchivoObra("DATOS.~CE", "G", texto), ResultadoArchivo::Cargado);
+  const std::string titulo = "Rehab 1";
+  std::vector<std::string> resultados;
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["txtTitulo"].FijaText(titulo);
+    f["CmbPlanta"].UsuarioElige(2);
+    f["ChVigIzq"].UsuarioPulsa();
+    f["CmTramos"].UsuarioElige(2);
+    f("TxtQ", 2).UsuarioEscribe("3,5");
+    f["txResHorm"].UsuarioEscribe("21");
+    f["Optcuantia"].UsuarioPulsa();
+    for (int g : {0, 7, 11}) f("txArmVig", g).UsuarioEscribe("20");
+    for (int k = 0; k < 3; ++k) f("txArmVigCer", k).UsuarioEscribe("3");
+    f("optRevCalc", 1).UsuarioPulsa();
+    f["UCBaceptar"].UsuarioPulsa();
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(Ficheros(),
+              (std::vector<std::string>{"DATOS.~CE", titulo + ".lEJ", titulo + ".~EJ"}));
+    for (int i = 1; i <= 4; ++i) resultados.push_back(f("TxtRes" + std::to_string(i)).Text());
+    EXPECT_FALSE(resultados[0].empty());
+    w->Cierra();
+  }
+  const std::string listado = LeeArchivo(dir / (titulo + ".lEJ"));
+  const std::string datos = LeeArchivo(dir / (titulo + ".~EJ"));
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["List1"].UsuarioElige(0);
+    EXPECT_EQ(f["Optcuantia"].Value(), 1);
+    EXPECT_TRUE(f("txArmVig", 11).Visible());
+    EXPECT_EQ(f("txArmVig", 11).Text(), "20");
+    EXPECT_EQ(f("TxtQ", 2).Text(), "3,5");
+    EXPECT_TRUE(f("PtP", 3).Visible());
+    EXPECT_EQ(f("optRevCalc", 1).Value(), 1);
+    // The same inputs give the same boxes.
+    rec->Limpia();
+    rec->Responde(Boton::Yes);
+    ASSERT_TRUE(w->Calcula());
+    for (int i = 1; i <= 4; ++i)
+      EXPECT_EQ(f("TxtRes" + std::to_string(i)).Text(), resultados[static_cast<size_t>(i - 1)]);
+    EXPECT_EQ(LeeArchivo(dir / (titulo + ".lEJ")), listado);
+    // "No" keeps the results and both files.
+    f("TxtQ", 2).UsuarioEscribe("9");
+    rec->Limpia();
+    rec->Responde(Boton::No);
+    EXPECT_FALSE(w->Calcula());
+    EXPECT_EQ(f["TxtRes1"].Text(), resultados[0]);
+    EXPECT_EQ(LeeArchivo(dir / (titulo + ".~EJ")), datos);
+  }
+  // The headless runner recomputes the stored beam byte for byte.
+  fs::remove(dir / (titulo + ".lEJ"));
+  const EjecucionElemento r = EjecutaElemento(ElementosRehabilitacion(), dir.ruta(), titulo);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(r.listado), listado);
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["List1"].UsuarioElige(0);
+    f["List1"].UsuarioTecla(46);
+    EXPECT_EQ(obra.enviados.size(), 2u);
+    EXPECT_EQ(Ficheros(), std::vector<std::string>{"DATOS.~CE"});
+  }
+}
+
+}  // namespace
+}  // namespace rh_viga_ventana
+}  // namespace zv
