@@ -80,6 +80,7 @@ EjecucionElemento EjecutaElemento(const ListaElementos& elementos, const std::st
       return r;
     }
   }
+  w->TrasCargarElemento();
   anota();
   rec->Limpia();
   r.calculado = w->Calcula();

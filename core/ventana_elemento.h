@@ -118,6 +118,9 @@ class VentanaElemento : public Formulario {
   void CambiaListado();  // Listado1 click
   void Ayuda();          // UCBhelp click
   void Cierra();         // CmdSalir click
+  // After an element was loaded without List1 (the headless runner): the
+  // window's own step after a pick (a panel's factors recomputed).
+  void TrasCargarElemento() { TrasElegir(*this); }
 
   // The listing of the title in the open work (may not exist); its suffix
   // is "l" and the element type's.
