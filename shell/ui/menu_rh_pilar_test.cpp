@@ -18,6 +18,7 @@
 #include "core/ajustes.h"
 #include "core/archivo_obra.h"
 #include "core/datos_generales.h"
+#include "core/papelera_obra.h"
 #include "core/ui/vista_formulario.h"
 #include "shell/common/ui/vista_qt.h"
 #include "shell/entorno_prueba_shell.h"
@@ -98,7 +99,9 @@ TEST_F(MenuRhPilar, ExistingColumnFromTheRehabilitationMenu) {
     EXPECT_NE(TextoRhPilar(*v, "TxtQ", 3), borde);  // 1.35 / 1.5 now
     QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
     for (const char* r : {"TxtRes1", "TxtRes2", "TxtRes3"})
-      EXPECT_FALSE(TextoRhPilar(*v, r).isEmpty()) << r;
+      EXPECT_EQ(TextoRhPilar(*v, r).toStdString(), f[r].Text()) << r;
+    EXPECT_FALSE(TextoRhPilar(*v, "TxtRes1").isEmpty());
+    EXPECT_FALSE(TextoRhPilar(*v, "TxtRes2").isEmpty());
     EXPECT_TRUE(std::filesystem::exists(obra + "/" + titulo + ".lEP"));
     EXPECT_TRUE(std::filesystem::exists(obra + "/" + titulo + ".~EP"));
     f("TxtQ", 3).UsuarioEscribe("1");
@@ -115,10 +118,16 @@ TEST_F(MenuRhPilar, ExistingColumnFromTheRehabilitationMenu) {
   EXPECT_EQ(v->Modelo()["CmbPlanta"].ListIndex(), 2);
   EXPECT_EQ(v->Modelo()("OpPosPil", 1).Value(), 1);
   EXPECT_EQ(v->Modelo()["chkValLimite"].Value(), 1);
+  // The trash of the test: the files go.
+  const FuncionPapelera previa = InstalaPapelera([](const std::string& r) {
+    return std::filesystem::remove(r);
+  });
   QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},
                      lista->visualItemRect(lista->item(0)).center());
   EXPECT_EQ(lista->count(), 0);
   EXPECT_FALSE(std::filesystem::exists(obra + "/" + titulo + ".lEP"));
+  EXPECT_FALSE(std::filesystem::exists(obra + "/" + titulo + ".~EP"));
+  InstalaPapelera(previa);
   EXPECT_EQ(Errores(), 0);
   v->close();
   ProcesaPendientesQt();
