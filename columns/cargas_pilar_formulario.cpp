@@ -441,6 +441,17 @@ void AtiendeCargasPilHorm(Formulario& f, EstadoCargasPilHorm& s) {
   });
 }
 
+void DefectosCargasPilHorm(Formulario& f, EstadoCargasPilHorm& s) {
+  s.listo = false;
+  s.defectos = true;
+  Control& planta = f["CmbPlanta"];
+  planta.Clear();
+  RellenaPlantas(f, 1);
+  f("OpPosPil", 0).FijaValue(1);
+  f["CmbRecub"].FijaListIndex(3);
+  if (planta.ListCount() > 0) planta.FijaListIndex(0);
+}
+
 void AtiendeSeccionPilHorm(Formulario& f) {
   f.On("CmbForma", Evento::Click, [&f] {
     const bool rect = f["CmbForma"].ListIndex() == 0;

@@ -149,6 +149,12 @@ void TomaYMuestraPilHorm(Formulario& f, EstadoCargasPilHorm& s);
 // take-down runs: the stored forces stay.
 void AtiendeCargasPilHorm(Formulario& f, EstadoCargasPilHorm& s);
 
+// The load sequence's defaults of both windows: the storeys under the roof
+// in CmbPlanta (the roof carries no column), the centre position, cover 30
+// mm, then the first storey, whose handler fills the height, the forces and
+// the enclosure and opens the gate.
+void DefectosCargasPilHorm(Formulario& f, EstadoCargasPilHorm& s);
+
 // The section's handlers: CmbForma shows the rectangular or the circular
 // panel (and the note of the rectangle); ChPil(i) shows lateral group i,
 // as bars (UCArmPilar) or, where the window has the "Dar cuantías" mode

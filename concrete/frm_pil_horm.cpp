@@ -339,18 +339,7 @@ void FrmPilHorm::DeclaraControles(Formulario& f) {
   AtiendeSeccionPilHorm(f);
 }
 
-void FrmPilHorm::FijaDefectos(Formulario& f) {
-  cargas_.listo = false;
-  cargas_.defectos = true;
-  // The roof carries no column: the list starts at level 1.
-  Control& planta = f["CmbPlanta"];
-  planta.Clear();
-  RellenaPlantas(f, 1);
-  f("OpPosPil", 0).FijaValue(1);
-  f["CmbRecub"].FijaListIndex(3);
-  // The first level's take-down fills the height, the loads and the enclosure.
-  if (planta.ListCount() > 0) planta.FijaListIndex(0);
-}
+void FrmPilHorm::FijaDefectos(Formulario& f) { DefectosCargasPilHorm(f, cargas_); }
 
 void FrmPilHorm::TrasCargar(Formulario&) { cargas_.listo = true; }
 

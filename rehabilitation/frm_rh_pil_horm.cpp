@@ -129,16 +129,8 @@ void FrmRhPilHorm::DeclaraControles(Formulario& f) {
 }
 
 void FrmRhPilHorm::FijaDefectos(Formulario& f) {
-  VentanaCalculoRh::FijaDefectos(f);  // the panel's factors first
-  cargas_.listo = false;
-  cargas_.defectos = true;
-  // The roof carries no column: the list starts at the storey under it.
-  Control& planta = f["CmbPlanta"];
-  planta.Clear();
-  RellenaPlantas(f, 1);
-  f("OpPosPil", 0).FijaValue(1);
-  f["CmbRecub"].FijaListIndex(3);
-  if (planta.ListCount() > 0) planta.FijaListIndex(0);
+  VentanaCalculoRh::FijaDefectos(f);  // the panel's factors before the first take-down
+  DefectosCargasPilHorm(f, cargas_);
 }
 
 void FrmRhPilHorm::TrasCargar(Formulario&) { cargas_.listo = true; }

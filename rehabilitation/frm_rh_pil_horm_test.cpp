@@ -404,6 +404,7 @@ TEST_F(FrmRhPilHormTest, RegisteredWithItsHelpTopicAndRecomputedHeadless) {
   EXPECT_EQ(LeeArchivo(r.listado), original);
 }
 
+
 }  // namespace
 }  // namespace rh_pil_horm_prueba
 }  // namespace zv
