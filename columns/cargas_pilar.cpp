@@ -178,6 +178,30 @@ void CargasPilarRotulas(const EntradaCargasPilar& e, CargasPilar& c) {
   if (e.rotula_inf && e.rotula_sup) c.Md1 = c.Md2 = 0;
 }
 
+// The concrete column's materials and load factors from the grade, steel
+// and control level chosen (or the work's).
+void CargasPilarMateriales(const EntradaCargasPilar& e, const DatosGenerales& d, CargasPilar& c) {
+  const auto elige = [](int combo, int general) { return combo == 0 ? general : combo - 1; };
+  c.Fck = static_cast<float>(FckHormigon(elige(e.hormigon, d.TiHorGral)));
+  c.Fyk = static_cast<float>(FykAcero(elige(e.acero, d.TiAceGral)));
+  const int nivel = elige(e.control, d.ControlGral);
+  const Mayoracion m = CoefMayoracion(nivel);
+  c.GammaG = m.gammaG;
+  c.GammaQ = m.gammaQ;
+  c.CtrlForm = nivel;
+  c.GammaS = kCargasPilarGammaS;
+  c.GammaC = kCargasPilarGammaC;
+  if (nivel == 0) {
+    // Reduced control: fcd at most 10 N/mm2 but never above fck/1.5 (an
+    // HA-10 would exceed it), three quarters of fyd.
+    c.Fcd = static_cast<float>(std::min(double(c.Fck) / 1.5, kCargasPilarFcdReducido));
+    c.Fyd = static_cast<float>(0.75 * c.Fyk / 1.15);
+  } else {
+    c.Fcd = static_cast<float>(double(c.Fck) / 1.5);
+    c.Fyd = static_cast<float>(std::min(double(c.Fyk) / 1.15, kCargasPilarFydMax));
+  }
+}
+
 }  // namespace
 
 const CajasLucesPilar& CajasDePosicion(PosicionPilar p) {
@@ -207,25 +231,12 @@ std::optional<CargasPilar> CalCargasHormigon(const EntradaCargasPilar& e, const 
   if (!PlantaDePilarValida(e.planta, d)) return std::nullopt;
   CargasPilar c;
   CargasPilarSuma(e, d, c);
-  // "Idem gral." takes the work's choice.
-  const auto elige = [](int combo, int general) { return combo == 0 ? general : combo - 1; };
-  c.Fck = static_cast<float>(FckHormigon(elige(e.hormigon, d.TiHorGral)));
-  c.Fyk = static_cast<float>(FykAcero(elige(e.acero, d.TiAceGral)));
-  const int nivel = elige(e.control, d.ControlGral);
-  const Mayoracion m = CoefMayoracion(nivel);
-  c.GammaG = m.gammaG;
-  c.GammaQ = m.gammaQ;
-  c.CtrlForm = nivel;
-  c.GammaS = kCargasPilarGammaS;
-  c.GammaC = kCargasPilarGammaC;
-  if (nivel == 0) {
-    // Reduced control: fcd at most 10 N/mm2 but never above fck/1.5 (an
-    // HA-10 would exceed it), three quarters of fyd.
-    c.Fcd = static_cast<float>(std::min(double(c.Fck) / 1.5, kCargasPilarFcdReducido));
-    c.Fyd = static_cast<float>(0.75 * c.Fyk / 1.15);
+  if (e.factores_dados) {
+    // Measured strengths are the window's: only the load factors count.
+    c.GammaG = e.factores_dados->gammaG;
+    c.GammaQ = e.factores_dados->gammaQ;
   } else {
-    c.Fcd = static_cast<float>(double(c.Fck) / 1.5);
-    c.Fyd = static_cast<float>(std::min(double(c.Fyk) / 1.15, kCargasPilarFydMax));
+    CargasPilarMateriales(e, d, c);
   }
   const CargasPilarMomentos mom = CargasPilarPosicion(e, d, c);
   c.Md1 = CargasPilarSingle(mom.X);

@@ -53,6 +53,13 @@ struct EntradaCargasPilar {
   // Concrete: combo indices of grade, steel and control level; 0 is "Idem
   // gral." (the work's choice), i > 0 is item i - 1.
   int hormigon = 0, acero = 0, control = 0;
+  // An existing column: the load factors are given (the safety-coefficient
+  // panel's, reductions applied) and no material is resolved; the grade,
+  // steel and control level above are not read.
+  struct FactoresDados {
+    float gammaG = 0, gammaQ = 0;
+  };
+  std::optional<FactoresDados> factores_dados;
   // Timber and steel.
   bool rotula_inf = false, rotula_sup = false;
   bool arriostrado_x = false, arriostrado_y = false;

@@ -144,10 +144,12 @@ std::optional<EntradaCargasPilar> LeeEntradaCargasPilar(Formulario& f) {
   return e;
 }
 
-TomaCargas CalCargasPilHorm(Formulario& f, bool listo, CargasPilar& cargas) {
+TomaCargas CalCargasPilHorm(Formulario& f, bool listo, CargasPilar& cargas,
+                            const std::optional<EntradaCargasPilar::FactoresDados>& factores) {
   if (!listo) return TomaCargas::Inactiva;
-  const std::optional<EntradaCargasPilar> e = LeeEntradaCargasPilar(f);
+  std::optional<EntradaCargasPilar> e = LeeEntradaCargasPilar(f);
   if (!e) return TomaCargas::SinResultado;
+  e->factores_dados = factores;
   const std::optional<CargasPilar> c = CalCargasHormigon(*e, Datos);
   if (!c) return TomaCargas::SinResultado;
   cargas = *c;
@@ -390,6 +392,82 @@ void CambiaPlantaPilar(Formulario& f, int k, bool& listo, const std::function<vo
   if (k <= MaxAlturas) f("LePil", 12).FijaText(FormatoDec2(Alturas[static_cast<std::size_t>(k)]));
   listo = antes;
   toma(FilasCargas{});
+}
+
+void TomaYMuestraPilHorm(Formulario& f, EstadoCargasPilHorm& s) {
+  const auto factores = s.factores ? std::optional(s.factores()) : std::nullopt;
+  if (CalCargasPilHorm(f, s.listo, s.cargas, factores) == TomaCargas::Calculada)
+    MuestraCargasPilar(f, s.cargas);
+}
+
+void AtiendeCargasPilHorm(Formulario& f, EstadoCargasPilHorm& s) {
+  f.On("CmbPlanta", Evento::Click, [&f, &s] {
+    if (!s.defectos) return;  // the framework's first pass over the combos
+    const int k = f["CmbPlanta"].ListIndex();
+    // A work without storeys (or a level beyond the list): nothing to do.
+    if (k < 0) return;
+    s.listo = false;
+    Control& sup = f["ChPilSup"];
+    sup.FijaValue(k != 0 ? 1 : 0);
+    sup.FijaVisible(k != 0);
+    f["ShZap"].FijaVisible(k == Nsot + Nplan - 1);
+    s.listo = true;
+    if (Cargando) return;
+    const auto factores = s.factores ? std::optional(s.factores()) : std::nullopt;
+    const bool tomada = CalCargasPilHorm(f, s.listo, s.cargas, factores) == TomaCargas::Calculada;
+    if (k <= MaxAlturas) f("LePil", 12).FijaText(FormatoDec2(Alturas[static_cast<std::size_t>(k)]));
+    if (tomada) MuestraCargasPilar(f, s.cargas);
+    EscribeCerramientoPlanta(f, k);
+  });
+  f.On("ChPilSup", Evento::Click, [&f, &s] {
+    MuestraPilarSuperior(f);
+    if (!Cargando) TomaYMuestraPilHorm(f, s);
+  });
+  f.On("OpPosPil", Evento::Click, [&f, &s](Control& c, ArgsEvento&) {
+    MuestraPosicionPilar(f, c.Index());
+    if (!Cargando) TomaYMuestraPilHorm(f, s);
+  });
+  f.On("LePil", Evento::Change, [&f, &s](Control& c, ArgsEvento&) {
+    if (c.Index() == 12 || Cargando) return;
+    // The loads wait for valid spans of the chosen position.
+    const std::optional<PosicionPilar> p = PosicionElegida(f);
+    if (!p || !LucesParaCargas(f, *p)) return;
+    TomaYMuestraPilHorm(f, s);
+  });
+  f.On("TxtQ", Evento::Change, [&f, &s](Control& c, ArgsEvento&) {
+    if (c.Index() != 0) return;
+    f("LbP1", 2).FijaCaption(f("TxtQ", 0).Text());
+    if (!Cargando) TomaYMuestraPilHorm(f, s);
+  });
+}
+
+void DefectosCargasPilHorm(Formulario& f, EstadoCargasPilHorm& s) {
+  s.listo = false;
+  s.defectos = true;
+  Control& planta = f["CmbPlanta"];
+  planta.Clear();
+  RellenaPlantas(f, 1);
+  f("OpPosPil", 0).FijaValue(1);
+  f["CmbRecub"].FijaListIndex(3);
+  if (planta.ListCount() > 0) planta.FijaListIndex(0);
+}
+
+void AtiendeSeccionPilHorm(Formulario& f) {
+  f.On("CmbForma", Evento::Click, [&f] {
+    const bool rect = f["CmbForma"].ListIndex() == 0;
+    f["PctCuadr"].FijaVisible(rect);
+    f["Lbnota"].FijaVisible(rect);
+    f["PctCir"].FijaVisible(!rect);
+  });
+  f.On("ChPil", Evento::Click, [&f](Control& c, ArgsEvento&) {
+    const int i = c.Index();
+    const bool v = c.Value() != 0;
+    const Control* modo = f.Busca("Optdiametro");
+    const bool barras = modo == nullptr || modo->Value() != 0;
+    f("UCArmPilar", i).FijaVisible(v && barras);
+    if (Control* q = f.Busca("txArmPil", i)) q->FijaVisible(v && !barras);
+    f("Pctllave", i).FijaVisible(v);
+  });
 }
 
 }  // namespace zv

@@ -49,8 +49,13 @@ enum class TomaCargas {
 
 // The concrete window's take-down: returns at once while `listo` is false;
 // otherwise replaces `cargas` (the window's take-down values) with a new
-// take-down. Writes nothing into the window.
-TomaCargas CalCargasPilHorm(Formulario& f, bool listo, CargasPilar& cargas);
+// take-down. Writes nothing into the window. With `factores` (an existing
+// column: the safety-coefficient panel's load factors) neither the grade,
+// the steel nor the control level is read: on that window cmbControl is the
+// panel's.
+TomaCargas CalCargasPilHorm(
+    Formulario& f, bool listo, CargasPilar& cargas,
+    const std::optional<EntradaCargasPilar::FactoresDados>& factores = std::nullopt);
 
 // Nd, Md1, Md2 into TxtQ(3), TxtQ(1), TxtQ(2) with two decimals, in the
 // work's units (times the factor in LbQSI(3) in an SI work).
@@ -117,5 +122,43 @@ void RotulaPilar(Formulario& f, bool superior, const TomaCargasVentana& toma);
 // gate, closed while boxes are set so that only the last take-down runs.
 void CambiaPlantaPilar(Formulario& f, int k, bool& listo, const std::function<void(int)>& propia,
                        const TomaCargasVentana& toma);
+
+// --- the reinforced-concrete columns (new design and existing) ------------
+
+// The take-down state of a concrete column window: its gate (closed while
+// the window loads and while a level change settles the column above), the
+// load sequence's arrival at the window's own defaults (the framework's
+// first pass over the combos runs no handler), the last take-down, and the
+// load factors of an existing column (none: the window's control level).
+struct EstadoCargasPilHorm {
+  bool listo = false;
+  bool defectos = false;
+  CargasPilar cargas;
+  std::function<EntradaCargasPilar::FactoresDados()> factores;
+};
+
+// One take-down shown in TxtQ(3), TxtQ(1), TxtQ(2); nothing while the gate
+// is closed or no level or position is chosen.
+void TomaYMuestraPilHorm(Formulario& f, EstadoCargasPilHorm& s);
+
+// The handlers both concrete column windows have alike: the level
+// (CmbPlanta: the column above, the footing, the height, the enclosure and
+// one take-down), the position (OpPosPil), the spans (LePil, waiting for
+// valid ones), the column above (ChPilSup) and the enclosure box (TxtQ(0)).
+// While an element is loaded or the boxes are rewritten (Cargando) no
+// take-down runs: the stored forces stay.
+void AtiendeCargasPilHorm(Formulario& f, EstadoCargasPilHorm& s);
+
+// The load sequence's defaults of both windows: the storeys under the roof
+// in CmbPlanta (the roof carries no column), the centre position, cover 30
+// mm, then the first storey, whose handler fills the height, the forces and
+// the enclosure and opens the gate.
+void DefectosCargasPilHorm(Formulario& f, EstadoCargasPilHorm& s);
+
+// The section's handlers: CmbForma shows the rectangular or the circular
+// panel (and the note of the rectangle); ChPil(i) shows lateral group i,
+// as bars (UCArmPilar) or, where the window has the "Dar cuantías" mode
+// and it is chosen, as a typed capacity (txArmPil).
+void AtiendeSeccionPilHorm(Formulario& f);
 
 }  // namespace zv

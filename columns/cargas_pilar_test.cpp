@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 #include "columns/edificio_pilares_prueba.h"
 #include "core/app_error.h"
@@ -373,6 +374,100 @@ TEST(CargasPilar, ResultBeyondSinglePrecisionRaisesOverflow) {
     } catch (const AppError& x) {
       EXPECT_EQ(x.number(), err::Overflow);
     }
+  }
+}
+
+// The existing column's take-down: the panel's load factors given, no
+// material resolved.
+EntradaCargasPilar CargasRh(int k, PosicionPilar p, double x1, double x2, double y1, double y2) {
+  EntradaCargasPilar e = CargasPilarDe(k, p, x1, x2, y1, y2);
+  e.factores_dados = EntradaCargasPilar::FactoresDados{1.3311f, 1.479f};
+  // Grade, steel and control not read: an index off every list passes.
+  e.hormigon = e.acero = e.control = 99;
+  return e;
+}
+
+TEST(CargasPilarRh, HandWorkedEdgeColumn) {
+  // Roof 0.30 / 0.15 / live 0.10 / snow 0.05, floors 0.30 / 0.15 / live
+  // 0.20 / partitions 0.10, storeys 3.00 m, enclosure 0.285 t/m2; k = 2,
+  // column above, edge: LX1 = LePil(9) 1.00, LX2 = LePil(8) 5.15,
+  // LY1 = LePil(11) = LY2 = LePil(10) = 4.50; gammaG 1.3311, gammaQ 1.479.
+  //   CargaPerm = 0.45 + 2 * 0.55 = 1.55; CargaVar = 0.15 + 2 * 0.20 = 0.55
+  //   q = 1.3311 * 0.55 + 1.479 * 0.20 = 1.02791
+  //   S = (3 + 3) * 0.285 = 1.71 t/m; A = (5.15/2 + 1) * 9/2 = 16.0875 m2
+  //   CargaCerramiento = 1.3311 * 1.71 * 4.5 = 10.2428 t
+  //   qY = 4.6256; Md1 = 0.3 |4.6256 * 5.15^2/12 - 4.6256/2 - 10.2428|
+  //       = 0.3 |10.2235 - 2.3128 - 10.2428| = 0.6996; Md2 = 0 (equal spans)
+  //   Nd = 16.0875 * (1.3311 * 1.55 + 1.479 * 0.55) + 10.2428 = 56.521 t
+  DatosGenerales d = CargasEdificio();
+  d.StabP[0] = 0.05f;
+  const EntradaCargasPilar e = CargasRh(2, PosicionPilar::Borde, 1.0, 5.15, 4.5, 4.5);
+  const std::optional<CargasPilar> c = CalCargasHormigon(e, d);
+  ASSERT_TRUE(c);
+  EXPECT_NEAR(c->CargaPerm, 1.55, kTolCargas);
+  EXPECT_NEAR(c->CargaVar, 0.55, kTolCargas);
+  EXPECT_NEAR(c->CargaCerramiento, 10.243, 1e-3);
+  EXPECT_NEAR(c->Md1, 0.700, 5e-4);
+  EXPECT_EQ(c->Md2, 0.0f);
+  EXPECT_NEAR(c->Nd, 56.521, 1e-3);
+  EXPECT_EQ(c->GammaG, 1.3311f);
+  EXPECT_EQ(c->GammaQ, 1.479f);
+  // No material was resolved.
+  EXPECT_EQ(c->Fcd, 0.0f);
+  EXPECT_EQ(c->Fyd, 0.0f);
+}
+
+TEST(CargasPilarRh, OwnCases) {
+  DatosGenerales d = CargasEdificio();
+  d.StabP[0] = 0.05f;
+  d.Nsot = 2;
+  const double gG = 1.3311f, gQ = 1.479f;
+  // Top storey, centre 4/6 x 5/5: the roof alone, snow variable: q = gG *
+  // 0.45 + gQ * 0.15; A = 25; Nd = 25 q; Md1 = 0.3 * q * 5 * |36 - 16|/12.
+  {
+    EntradaCargasPilar e = CargasRh(0, PosicionPilar::Centro, 4, 6, 5, 5);
+    const auto c = CalCargasHormigon(e, d);
+    ASSERT_TRUE(c);
+    const double q = gG * 0.45 + gQ * 0.15;
+    EXPECT_NEAR(c->Nd, 25 * q, 1e-4);
+    EXPECT_NEAR(c->Md1, 0.3 * q * 5 * 20 / 12, 1e-4);
+    EXPECT_EQ(c->Md2, 0.0f);  // equal Y spans
+    EXPECT_EQ(c->CargaCerramiento, 0.0f);  // centre: no enclosure
+  }
+  // ChPilSup unticked at k = 2: floor 2 alone, Nd = 25 (gG 0.55 + gQ 0.20).
+  {
+    EntradaCargasPilar e = CargasRh(2, PosicionPilar::Centro, 5, 5, 5, 5);
+    e.pilar_superior = false;
+    const auto c = CalCargasHormigon(e, d);
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(c->Nd, 25 * (gG * 0.55 + gQ * 0.20), 1e-4);
+    EXPECT_EQ(c->Md1, 0.0f);  // equal centre spans give 0 / 0
+    EXPECT_EQ(c->Md2, 0.0f);
+  }
+  // k = Nplan = 3 (first basement storey) takes floor 3 from the floor
+  // arrays; k = Nplan + 1 = 4 (second) from basement 1: 0.65 / 0.50. Edge
+  // column, zero cantilever: S sums storeys 0..2 only (< Nplan) = 2.565.
+  for (int k : {3, 4}) {
+    EntradaCargasPilar e = CargasRh(k, PosicionPilar::Borde, 0, 5, 4, 4);
+    e.pilar_superior = false;
+    const auto c = CalCargasHormigon(e, d);
+    ASSERT_TRUE(c);
+    const double P = k == 3 ? 0.55 : 0.65, V = k == 3 ? 0.20 : 0.50;
+    EXPECT_NEAR(c->CargaPermPlanta, P, kTolCargas);
+    EXPECT_NEAR(c->CargaVarPlanta, V, kTolCargas);
+    const double S = 3 * 3.0 * 0.285;
+    EXPECT_NEAR(c->CargaCerramiento, gG * S * 4, 1e-4);
+    // A = 2.5 * 8/2 = 10
+    EXPECT_NEAR(c->Nd, 10 * (gG * P + gQ * V) + gG * S * 4, 1e-3);
+  }
+  // A smaller X moment is swapped: centre 5/5 x 4/6 gives X 0 and Y > 0.
+  {
+    EntradaCargasPilar e = CargasRh(1, PosicionPilar::Centro, 5, 5, 4, 6);
+    const auto c = CalCargasHormigon(e, d);
+    ASSERT_TRUE(c);
+    const double q = gG * 0.55 + gQ * 0.20;
+    EXPECT_NEAR(c->Md1, 0.3 * q * 5 * 20 / 12, 1e-4);
+    EXPECT_EQ(c->Md2, 0.0f);
   }
 }
 

@@ -98,11 +98,13 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
   }
   // Spacing of the longitudinal bars.
   const float sep = static_cast<float>(e.separacion_barras);
-  if (sep > 0.30f) av.push_back(AvisoPilar::SeparacionEHE);
-  if (ac_sismo > 0.16f) {
-    if (sep > 0.15f) av.push_back(AvisoPilar::SeparacionSismo15);
-  } else if (ac_sismo > 0.12f) {
-    if (sep > 0.20f) av.push_back(AvisoPilar::SeparacionSismo20);
+  if (e.avisa_separacion) {
+    if (sep > 0.30f) av.push_back(AvisoPilar::SeparacionEHE);
+    if (ac_sismo > 0.16f) {
+      if (sep > 0.15f) av.push_back(AvisoPilar::SeparacionSismo15);
+    } else if (ac_sismo > 0.12f) {
+      if (sep > 0.20f) av.push_back(AvisoPilar::SeparacionSismo20);
+    }
   }
   // Amounts of steel (EHE art. 42.3.3): the lateral groups stand on both
   // faces here.
@@ -163,7 +165,7 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
 
   // Slenderness class (EHE art. 43.1.2). With no axial force there is no
   // eccentricity: the limit is the formula's own as nu tends to 0.
-  r.EsbeltezMecanica = Redondea(lambda, 2);
+  r.EsbeltezMecanica = Redondea(lambda, e.esbeltez_entera ? 0 : 2);
   const double nu_d = N / Nc;
   const double e2 = N > 0.0 ? M / N : 0.0;
   r.EsbeltezLimite = EsbeltezLimiteInferior(nu_d, hb, -e2 / 2.0, e2, ehe);

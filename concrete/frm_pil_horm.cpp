@@ -43,53 +43,7 @@ int PilPosicion(Formulario& f) {
 
 }  // namespace
 
-FrmPilHorm::FrmPilHorm() : VentanaCalculo("frmPilHorm", "HPIL") {}
-
-bool FrmPilHorm::Rellenando() { return Cargando; }
-
-void FrmPilHorm::DeclaraControles(Formulario& f) {
-  RegistraPickers();
-  f.FijaCaption("Pilares de Hormigón Armado");
-  f.FijaTamano(12480, 9540);
-  DeclaraTiraComandos(f);
-
-  // Initial data; the level comes before the column above, so that a
-  // stored ChPilSup wins over the level rule when an element is loaded.
-  f.CreaEn("UCframe", "UCframe1", -1, "", {120, 540, 2940, 3780}).FijaCaption("Datos iniciales");
-  DeclaraBloqueHormigon(f, "UCframe1", 300);
-  // A column carries no partitions: the block's row stays out of sight.
-  f["LblPart"].FijaVisible(false);
-  f["cmbPart"].FijaVisible(false);
-  f.CreaEn("CheckBox", "ChPilSup", -1, "UCframe1", {90, 2550, 2760, 285})
-      .FijaCaption("Pilar en planta superior")
-      .FijaValue(1);
-
-  f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 4410, 2940, 2500})
-      .FijaCaption("Recuperar datos");
-  f.CreaEn("ListBox", "List1", -1, "UCframeRecDat", {90, 270, 2760, 2130})
-      .FijaToolTip("Click para ver y doble Click para borrar");
-
-  f.CreaEn("UCframe", "UCframe2", -1, "", {120, 7000, 2940, 2160}).FijaCaption("Resultados");
-  f.CreaRotulo("LblCoef", -1, "UCframe2", "Coeficientes seguridad:", 90, 270, 2700);
-  const char* res[3] = {"Global", "Axil", "Cercos"};
-  for (int i = 1; i <= 3; ++i) {
-    const int top = 270 + 360 * i;
-    f.CreaRotulo("LblRes" + std::to_string(i), -1, "UCframe2", res[i - 1], 90, top + 30, 1300);
-    EsResultado(f.CreaEn("TextBox", "TxtRes" + std::to_string(i), -1, "UCframe2",
-                         {1500, top, 1300, 285})
-                    .FijaLocked(true));
-  }
-  EsResultado(f.CreaEn("TextBox", "txtW", -1, "UCframe2", {90, 1710, 2710, 285})
-                  .FijaText("Cuantía excesiva")
-                  .FijaLocked(true)
-                  .FijaVisible(false),
-              Limpieza::Ocultar);
-
-  // The column.
-  f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 9180, 8620}).FijaCaption("Pilar de Hormigón");
-  f.CreaRotulo("LblTitulo", -1, "Frm1", "Descripción:", 120, 300, 1100);
-  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 3240, 285}).FijaText("Pilar Hormigón 01");
-
+void DeclaraSeccionPilHorm(Formulario& f) {
   // Section: the two panels share one place, the shape shows one of them.
   f.CreaRotulo("LblForma", -1, "Frm1", "Sección", 120, 720, 1100);
   f.CreaEn("ComboBox", "CmbForma", -1, "Frm1", {1260, 690, 1500, 300})
@@ -153,7 +107,9 @@ void FrmPilHorm::DeclaraControles(Formulario& f) {
     std::vector<std::string> items(kItemsEsviada.begin(), kItemsEsviada.end());
     f.CreaEn("ComboBox", "cmbesviada", -1, "Frm1", {2640, 5100, 900, 300}).FijaLista(items);
   }
+}
 
+void DeclaraCargasPilHorm(Formulario& f) {
   // Factored loads (units by the work's system).
   f.CreaRotulo("LblCargas", -1, "Frm1", "Esfuerzos mayorados", 120, 5580, 4300);
   struct FilaCarga {
@@ -247,111 +203,10 @@ void FrmPilHorm::DeclaraControles(Formulario& f) {
   f.CreaRotulo("LbP1", 0, "Frm1", "q", 4620, 6360, 300).FijaVisible(false);
   f.CreaRotulo("LbP1", 1, "Frm1", "=", 4980, 6360, 200).FijaVisible(false);
   f.CreaRotulo("LbP1", 2, "Frm1", "800", 5220, 6360, 700).FijaVisible(false);
-
-  f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 8620}).FijaVisible(false);
-
-  f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
-  f.On("ChPilSup", Evento::Click, [this, &f] { ChPilSup_Click(f); });
-  f.On("OpPosPil", Evento::Click, [this, &f](Control& c, ArgsEvento&) { OpPosPil_Click(f, c.Index()); });
-  f.On("LePil", Evento::Change, [this, &f](Control& c, ArgsEvento&) { LePil_Change(f, c.Index()); });
-  f.On("TxtQ", Evento::Change, [this, &f](Control& c, ArgsEvento&) { TxtQ_Change(f, c.Index()); });
-  f.On("CmbForma", Evento::Click, [this, &f] { CmbForma_Click(f); });
-  f.On("ChPil", Evento::Click, [this, &f](Control& c, ArgsEvento&) { ChPil_Click(f, c.Index()); });
 }
 
-void FrmPilHorm::FijaDefectos(Formulario& f) {
-  listo_ = false;
-  defectos_ = true;
-  // The roof carries no column: the list starts at level 1.
-  Control& planta = f["CmbPlanta"];
-  planta.Clear();
-  RellenaPlantas(f, 1);
-  f("OpPosPil", 0).FijaValue(1);
-  f["CmbRecub"].FijaListIndex(3);
-  // The first level's take-down fills the height, the loads and the enclosure.
-  if (planta.ListCount() > 0) planta.FijaListIndex(0);
-}
-
-void FrmPilHorm::TrasCargar(Formulario&) { listo_ = true; }
-
-void FrmPilHorm::TomaYMuestra(Formulario& f) {
-  if (CalCargasPilHorm(f, listo_, cargas_) == TomaCargas::Calculada) MuestraCargasPilar(f, cargas_);
-}
-
-void FrmPilHorm::CmbPlanta_Click(Formulario& f) {
-  if (!defectos_) return;  // the framework's first pass over the combos
-  const int k = f["CmbPlanta"].ListIndex();
-  // A work without storeys (or a level beyond the list): nothing to do.
-  if (k < 0) return;
-  listo_ = false;
-  Control& sup = f["ChPilSup"];
-  sup.FijaValue(k != 0 ? 1 : 0);
-  sup.FijaVisible(k != 0);
-  f["ShZap"].FijaVisible(k == Nsot + Nplan - 1);
-  listo_ = true;
-  if (Rellenando()) return;
-  const bool tomada = CalCargasPilHorm(f, listo_, cargas_) == TomaCargas::Calculada;
-  if (k <= MaxAlturas) f("LePil", 12).FijaText(FormatoDec2(Alturas[static_cast<std::size_t>(k)]));
-  if (tomada) MuestraCargasPilar(f, cargas_);
-  EscribeCerramientoPlanta(f, k);
-}
-
-void FrmPilHorm::ChPilSup_Click(Formulario& f) {
-  MuestraPilarSuperior(f);
-  if (!Rellenando()) TomaYMuestra(f);
-}
-
-void FrmPilHorm::OpPosPil_Click(Formulario& f, int i) {
-  MuestraPosicionPilar(f, i);
-  if (!Rellenando()) TomaYMuestra(f);
-}
-
-void FrmPilHorm::LePil_Change(Formulario& f, int i) {
-  if (i == 12 || Rellenando()) return;
-  const int p = PilPosicion(f);
-  if (p < 0) return;
-  // A quick test of the position's spans: the loads wait for valid ones.
-  // A span beyond what its box admits waits too: the take-down would
-  // overflow on it.
-  for (int j = 0; j < 4; ++j) {
-    const Control& c = f("LePil", PilCajas(p).caja[j]);
-    const double v = LeeNumero(std::string_view(c.Text()));
-    if (PilCajas(p).voladizo[j] ? !(v >= 0) : !(v > 0)) return;
-    if (!(v <= c.RangoAdmitido()->maximo)) return;
-  }
-  if (CalCargasPilHorm(f, listo_, cargas_) != TomaCargas::Calculada) return;
-  if (cargas_.Md2 > cargas_.Md1) Intercambia(cargas_.Md1, cargas_.Md2);
-  MuestraCargasPilar(f, cargas_);
-}
-
-void FrmPilHorm::TxtQ_Change(Formulario& f, int i) {
-  if (i != 0) return;
-  f("LbP1", 2).FijaCaption(f("TxtQ", 0).Text());
-  if (!Rellenando()) TomaYMuestra(f);
-}
-
-void FrmPilHorm::CmbForma_Click(Formulario& f) {
-  const bool rect = f["CmbForma"].ListIndex() == 0;
-  f["PctCuadr"].FijaVisible(rect);
-  f["Lbnota"].FijaVisible(rect);
-  f["PctCir"].FijaVisible(!rect);
-}
-
-void FrmPilHorm::ChPil_Click(Formulario& f, int i) {
-  const bool v = f("ChPil", i).Value() != 0;
-  f("UCArmPilar", i).FijaVisible(v);
-  f("Pctllave", i).FijaVisible(v);
-}
-
-FrmPilHorm::Lectura FrmPilHorm::LeeEntrada(Formulario& f) {
-  // A work without storeys, or a stored level beyond the list.
-  const int k = f["CmbPlanta"].ListIndex();
-  if (k < 0 || f["CmbPlanta"].ListCount() == 0) return Rechazo{Msg(1663), Msg(9)};
-  if (const Control* c = ListaMaterialSinEleccion(f)) return Rechazo{Msg(1794) + c->NombreCompleto(), Msg(9)};
-  const int pos = PilPosicion(f);
-  if (pos < 0) return Rechazo{Msg(1665), Msg(9)};
-  const bool circular = f["CmbForma"].ListIndex() == 1;
-
+std::optional<VentanaElemento::Rechazo> RechazoEntradaPilHorm(Formulario& f, int pos,
+                                                               bool circular) {
   // Sizes and the chosen position's spans, one box for both.
   bool mal = circular ? !(PilNumero(f, "txtTramo", 0) >= 20)
                       : !(PilNumero(f, "txtTramo", 3) >= 20) || !(PilNumero(f, "txtTramo", 4) >= 20);
@@ -359,13 +214,13 @@ FrmPilHorm::Lectura FrmPilHorm::LeeEntrada(Formulario& f) {
     const double v = PilNumero(f, "LePil", PilCajas(pos).caja[j]);
     if (PilCajas(pos).voladizo[j] ? !(v >= 0) : !(v >= 0.5)) mal = true;
   }
-  if (mal) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
+  if (mal) return VentanaElemento::Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
   // The first moment box holds the larger moment in magnitude.
   if (std::fabs(PilNumero(f, "TxtQ", 1)) < std::fabs(PilNumero(f, "TxtQ", 2)))
-    return Rechazo{Msg(879), Msg(165)};
+    return VentanaElemento::Rechazo{Msg(879), Msg(165)};
   // The check is for compression, over a length.
-  if (PilNumero(f, "TxtQ", 3) < 0) return Rechazo{Msg(1661) + "TxtQ(3)", Msg(9)};
-  if (!(PilNumero(f, "LePil", 12) > 0)) return Rechazo{Msg(1662) + "LePil(12)", Msg(9)};
+  if (PilNumero(f, "TxtQ", 3) < 0) return VentanaElemento::Rechazo{Msg(1661) + "TxtQ(3)", Msg(9)};
+  if (!(PilNumero(f, "LePil", 12) > 0)) return VentanaElemento::Rechazo{Msg(1662) + "LePil(12)", Msg(9)};
   // Every number the check reads within what its box admits (no infinity,
   // no "not a number").
   for (const auto& c : f.Controles()) {
@@ -378,30 +233,16 @@ FrmPilHorm::Lectura FrmPilHorm::LeeEntrada(Formulario& f) {
     if ((c->Name() == "txtTramo") && ((c->Index() == 0) != circular)) continue;
     const double v = LeeNumero(std::string_view(c->Text()));
     if (!(v >= c->RangoAdmitido()->minimo && v <= c->RangoAdmitido()->maximo))
-      return Rechazo{Msg(1664) + c->NombreCompleto(), Msg(9)};
+      return VentanaElemento::Rechazo{Msg(1664) + c->NombreCompleto(), Msg(9)};
   }
+  return std::nullopt;
+}
 
-  const std::optional<EntradaCargasPilar> ec = LeeEntradaCargasPilar(f);
-  const std::optional<CargasPilar> c = ec ? CalCargasHormigon(*ec, Datos) : std::nullopt;
-  if (!c) return Rechazo{Msg(1663), Msg(9)};
-
-  DatosVentanaPilar d;
-  d.ehe = EHE;
-  d.unidades = SistemaUnidades;
-  d.ac_sismo = AcSismo;
-  EntradaPilar& e = d.pilar;
-  e.circular = circular;
-  e.ancho = PilNumero(f, "txtTramo", circular ? 0 : 3) / 100;
-  e.canto = circular ? -1 : PilNumero(f, "txtTramo", 4) / 100;
-  e.indice_recub = f["CmbRecub"].ListIndex();
-  e.recub_nominal =
-      e.indice_recub >= 0 ? LeeNumero(std::string_view(f["CmbRecub"].List(e.indice_recub))) / 1000 : 0;
-  e.Fck = c->Fck, e.Fyk = c->Fyk, e.Fcd = c->Fcd, e.Fyd = c->Fyd;
-  e.control = c->CtrlForm;
-
+void LeeBarrasPilHorm(Formulario& f, EntradaPilar& e, double fyd) {
+  const bool circular = e.circular;
   // Bar groups: a hidden lateral group counts nothing.
   auto capacidad = [&](Control& p) {
-    return AreaBarras(p.Prop("NumBarras"), p.Prop("Diametro"), c->Fyd);
+    return AreaBarras(p.Prop("NumBarras"), p.Prop("Diametro"), static_cast<float>(fyd));
   };
   auto cuenta = [](Control& p) { return LeeEntero(p.Prop("NumBarras")); };
   if (circular) {
@@ -432,6 +273,106 @@ FrmPilHorm::Lectura FrmPilHorm::LeeEntrada(Formulario& f) {
       e.diam_barra_min = std::min(e.diam_barra_min, dm);
     }
   }
+}
+
+void EscribeResultadoPilHorm(Formulario& f, const ResultadoPilar& r) {
+  const TextosResultadoPilar t = TextosResultado(r);
+  f["TxtRes1"].FijaText(t.TxtRes1);
+  f["TxtRes2"].FijaText(t.TxtRes2);
+  f["TxtRes3"].FijaText(t.TxtRes3);
+  if (r.cuantia_excesiva) f["txtW"].FijaVisible(true);
+  if (r.indice_esviada >= 0 && r.indice_esviada < f["cmbesviada"].ListCount())
+    f["cmbesviada"].FijaListIndex(r.indice_esviada);
+}
+
+FrmPilHorm::FrmPilHorm() : VentanaCalculo("frmPilHorm", "HPIL") {}
+
+void FrmPilHorm::DeclaraControles(Formulario& f) {
+  RegistraPickers();
+  f.FijaCaption("Pilares de Hormigón Armado");
+  f.FijaTamano(12480, 9540);
+  DeclaraTiraComandos(f);
+
+  // Initial data; the level comes before the column above, so that a
+  // stored ChPilSup wins over the level rule when an element is loaded.
+  f.CreaEn("UCframe", "UCframe1", -1, "", {120, 540, 2940, 3780}).FijaCaption("Datos iniciales");
+  DeclaraBloqueHormigon(f, "UCframe1", 300);
+  // A column carries no partitions: the block's row stays out of sight.
+  f["LblPart"].FijaVisible(false);
+  f["cmbPart"].FijaVisible(false);
+  f.CreaEn("CheckBox", "ChPilSup", -1, "UCframe1", {90, 2550, 2760, 285})
+      .FijaCaption("Pilar en planta superior")
+      .FijaValue(1);
+
+  f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 4410, 2940, 2500})
+      .FijaCaption("Recuperar datos");
+  f.CreaEn("ListBox", "List1", -1, "UCframeRecDat", {90, 270, 2760, 2130})
+      .FijaToolTip("Click para ver y doble Click para borrar");
+
+  f.CreaEn("UCframe", "UCframe2", -1, "", {120, 7000, 2940, 2160}).FijaCaption("Resultados");
+  f.CreaRotulo("LblCoef", -1, "UCframe2", "Coeficientes seguridad:", 90, 270, 2700);
+  const char* res[3] = {"Global", "Axil", "Cercos"};
+  for (int i = 1; i <= 3; ++i) {
+    const int top = 270 + 360 * i;
+    f.CreaRotulo("LblRes" + std::to_string(i), -1, "UCframe2", res[i - 1], 90, top + 30, 1300);
+    EsResultado(f.CreaEn("TextBox", "TxtRes" + std::to_string(i), -1, "UCframe2",
+                         {1500, top, 1300, 285})
+                    .FijaLocked(true));
+  }
+  EsResultado(f.CreaEn("TextBox", "txtW", -1, "UCframe2", {90, 1710, 2710, 285})
+                  .FijaText("Cuantía excesiva")
+                  .FijaLocked(true)
+                  .FijaVisible(false),
+              Limpieza::Ocultar);
+
+  // The column.
+  f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 9180, 8620}).FijaCaption("Pilar de Hormigón");
+  f.CreaRotulo("LblTitulo", -1, "Frm1", "Descripción:", 120, 300, 1100);
+  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 3240, 285}).FijaText("Pilar Hormigón 01");
+
+  DeclaraSeccionPilHorm(f);
+  DeclaraCargasPilHorm(f);
+
+  f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 8620}).FijaVisible(false);
+
+  AtiendeCargasPilHorm(f, cargas_);
+  AtiendeSeccionPilHorm(f);
+}
+
+void FrmPilHorm::FijaDefectos(Formulario& f) { DefectosCargasPilHorm(f, cargas_); }
+
+void FrmPilHorm::TrasCargar(Formulario&) { cargas_.listo = true; }
+
+FrmPilHorm::Lectura FrmPilHorm::LeeEntrada(Formulario& f) {
+  // A work without storeys, or a stored level beyond the list.
+  const int k = f["CmbPlanta"].ListIndex();
+  if (k < 0 || f["CmbPlanta"].ListCount() == 0) return Rechazo{Msg(1663), Msg(9)};
+  if (const Control* c = ListaMaterialSinEleccion(f)) return Rechazo{Msg(1794) + c->NombreCompleto(), Msg(9)};
+  const int pos = PilPosicion(f);
+  if (pos < 0) return Rechazo{Msg(1665), Msg(9)};
+  const bool circular = f["CmbForma"].ListIndex() == 1;
+
+  if (auto r = RechazoEntradaPilHorm(f, pos, circular)) return *r;
+
+  const std::optional<EntradaCargasPilar> ec = LeeEntradaCargasPilar(f);
+  const std::optional<CargasPilar> c = ec ? CalCargasHormigon(*ec, Datos) : std::nullopt;
+  if (!c) return Rechazo{Msg(1663), Msg(9)};
+
+  DatosVentanaPilar d;
+  d.ehe = EHE;
+  d.unidades = SistemaUnidades;
+  d.ac_sismo = AcSismo;
+  EntradaPilar& e = d.pilar;
+  e.circular = circular;
+  e.ancho = PilNumero(f, "txtTramo", circular ? 0 : 3) / 100;
+  e.canto = circular ? -1 : PilNumero(f, "txtTramo", 4) / 100;
+  e.indice_recub = f["CmbRecub"].ListIndex();
+  e.recub_nominal =
+      e.indice_recub >= 0 ? LeeNumero(std::string_view(f["CmbRecub"].List(e.indice_recub))) / 1000 : 0;
+  e.Fck = c->Fck, e.Fyk = c->Fyk, e.Fcd = c->Fcd, e.Fyd = c->Fyd;
+  e.control = c->CtrlForm;
+
+  LeeBarrasPilHorm(f, e, c->Fyd);
   e.Nd = LeeCarga(f, 3);
   e.Md1 = LeeCarga(f, 1);
   e.Md2 = LeeCarga(f, 2);
@@ -463,13 +404,7 @@ FrmPilHorm::Calculado FrmPilHorm::CalculaElemento(const DatosVentanaPilar& d) {
 }
 
 void FrmPilHorm::EscribeResultado(Formulario& f, const DatosVentanaPilar&, const ResultadoPilar& r) {
-  const TextosResultadoPilar t = TextosResultado(r);
-  f["TxtRes1"].FijaText(t.TxtRes1);
-  f["TxtRes2"].FijaText(t.TxtRes2);
-  f["TxtRes3"].FijaText(t.TxtRes3);
-  if (r.cuantia_excesiva) f["txtW"].FijaVisible(true);
-  if (r.indice_esviada >= 0 && r.indice_esviada < f["cmbesviada"].ListCount())
-    f["cmbesviada"].FijaListIndex(r.indice_esviada);
+  EscribeResultadoPilHorm(f, r);
 }
 
 std::vector<std::string> FrmPilHorm::Avisos(const ResultadoPilar& r) { return TextosAvisosPilar(r); }

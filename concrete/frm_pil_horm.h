@@ -8,10 +8,12 @@
 //   w.Abre();                          // load sequence; w is the model
 //   w("OpPosPil", 1).UsuarioPulsa();   // an edge column: new loads in TxtQ
 //   w["CmdCalcular"].UsuarioPulsa();   // Calculate
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "columns/cargas_pilar.h"
+#include "columns/cargas_pilar_formulario.h"
 #include "concrete/listado_pilares.h"
 #include "concrete/pilar_entrada.h"
 #include "core/ventana_elemento.h"
@@ -29,13 +31,41 @@ struct DatosVentanaPilar {
   float ac_sismo = 0;
 };
 
+// The controls both concrete column windows have, on Frm1: the section
+// (CmbForma with the rectangular panel PctCuadr and the circular PctCir,
+// their sizes, bar pickers, lateral groups and ties, and cmbesviada), and
+// the factored forces TxtQ(3), (1), (2) with the plan (OpPosPil, LePil(0..11)),
+// the elevation (LePil(12), the column above, the footing) and the
+// enclosure TxtQ(0).
+void DeclaraSeccionPilHorm(Formulario& f);
+void DeclaraCargasPilHorm(Formulario& f);
+
+// Calculate's refusals of both concrete column windows at position `pos`:
+// the sizes (20 cm or more) and the spans (0.5 m or more, cantilevers not
+// below 0) with Msg(1273) and Msg(8); moments typed in the wrong order
+// (Msg(879)); a tensile axial force (Msg(1661)), a length not above 0
+// (Msg(1662)); any number outside what its box admits (Msg(1664)), the
+// boxes of the other position and shape aside.
+std::optional<VentanaElemento::Rechazo> RechazoEntradaPilHorm(Formulario& f, int pos,
+                                                               bool circular);
+
+// The bars as the pickers give them, into `e` (its shape, width, depth
+// and nominal cover already set): the groups' capacities at `fyd` (a hidden
+// lateral group counts nothing), the bars' spacing and the largest and
+// smallest diameter of the visible pickers.
+void LeeBarrasPilHorm(Formulario& f, EntradaPilar& e, double fyd);
+
+// The three result boxes, the excess-steel box and the biaxial-bending row
+// used, from a completed check.
+void EscribeResultadoPilHorm(Formulario& f, const ResultadoPilar& r);
+
 class FrmPilHorm : public VentanaCalculo<DatosVentanaPilar, ResultadoPilar> {
  public:
   FrmPilHorm();
 
   // The take-down may run: closed while the window loads and while a level
   // change settles the column above.
-  bool Listo() const { return listo_; }
+  bool Listo() const { return cargas_.listo; }
 
  protected:
   void DeclaraControles(Formulario& f) override;
@@ -50,21 +80,7 @@ class FrmPilHorm : public VentanaCalculo<DatosVentanaPilar, ResultadoPilar> {
                       const ResultadoPilar& r) override;
 
  private:
-  // Controls are being filled by code (the separator rewrite, an element
-  // loaded from its file): no take-down overwrites what they receive.
-  static bool Rellenando();
-  void TomaYMuestra(Formulario& f);
-  void CmbPlanta_Click(Formulario& f);
-  void OpPosPil_Click(Formulario& f, int i);
-  void LePil_Change(Formulario& f, int i);
-  void ChPilSup_Click(Formulario& f);
-  void TxtQ_Change(Formulario& f, int i);
-  void CmbForma_Click(Formulario& f);
-  void ChPil_Click(Formulario& f, int i);
-
-  bool listo_ = false;
-  bool defectos_ = false;  // the load sequence reached its own defaults
-  CargasPilar cargas_;
+  EstadoCargasPilHorm cargas_;
 };
 
 }  // namespace zv

@@ -59,25 +59,29 @@ TextosResultadoPilar TextosResultado(const ResultadoPilar& r) {
   return t;
 }
 
-std::vector<LineaListadoPilar> Listado_pilares(const EntradaPilar& e, const ResultadoPilar& r,
-                                               const TextosVentanaPilar& t, int ehe,
-                                               int unidades) {
-  listado::Lineas L;
-  const listado::Unidades u = listado::UnidadesDeSistema(unidades);
-  const bool tecnico = unidades == 1;
-  const auto fuerza = [&u](double v) { return u.Fuerzas(v); };
-  const auto momento = [&u](double v) { return u.Momentos(v); };
-  const auto metros = [](double v) { return listado::Metros(v); };
+namespace listado_pilar {
 
+void Cabecera(listado::Lineas& L, const TextosVentanaPilar& t) {
   L("Cabe");
   L("Tit1", Msg(424));
   L("Tit2", Msg(111) + TextoRtf(t.titulo));
-  L("Tit3", Msg(48));
-  L("Tex1", Msg(49), TextoRtf(t.planta));
+}
+
+std::vector<listado::Linea> FilasRecubYExposicion(const EntradaPilar& e,
+                                                  const TextosVentanaPilar& t) {
+  listado::Lineas L;
   L("Tex1", Msg(307), FormatoEntero(e.recub_nominal * 1000.0) + " " + Msg(425));
   listado::Exposicion(L, t.ambiente_general, t.ambiente_especifico,
                       t.indice_ambiente_especifico > 0);
-  listado::Materiales(L, u, e.Fck, e.Fyk, ehe, e.control, t.cemento, tecnico);
+  return L.v;
+}
+
+void Cuerpo(listado::Lineas& L, const EntradaPilar& e, const ResultadoPilar& r,
+            const TextosVentanaPilar& t, int unidades) {
+  const listado::Unidades u = listado::UnidadesDeSistema(unidades);
+  const auto fuerza = [&u](double v) { return u.Fuerzas(v); };
+  const auto momento = [&u](double v) { return u.Momentos(v); };
+  const auto metros = [](double v) { return listado::Metros(v); };
 
   L("Tit3", Msg(112));
   L("Tex1", Msg(113), metros(r.LongitudCalculo));
@@ -115,13 +119,33 @@ std::vector<LineaListadoPilar> Listado_pilares(const EntradaPilar& e, const Resu
   L("Tex1", Msg(438),
     res.TxtRes1 == ">4" ? res.TxtRes1
                         : D2(std::trunc(100.0 * r.CoefGlobal + 0.5) / 100.0));
+}
 
+void AvisosYFin(listado::Lineas& L, const ResultadoPilar& r) {
   L("Tit3", Msg(29));
   if (r.avisos.empty())
     L("Tex1", Msg(84));
   else
     for (const std::string& a : TextosAvisosPilar(r)) L("Tex1", a);
   L("FinD");
+}
+
+}  // namespace listado_pilar
+
+std::vector<LineaListadoPilar> Listado_pilares(const EntradaPilar& e, const ResultadoPilar& r,
+                                               const TextosVentanaPilar& t, int ehe,
+                                               int unidades) {
+  listado::Lineas L;
+  const listado::Unidades u = listado::UnidadesDeSistema(unidades);
+  const bool tecnico = unidades == 1;
+  listado_pilar::Cabecera(L, t);
+  L("Tit3", Msg(48));
+  L("Tex1", Msg(49), TextoRtf(t.planta));
+  for (const listado::Linea& l : listado_pilar::FilasRecubYExposicion(e, t))
+    L(l.tipo, l.texto, l.texto2);
+  listado::Materiales(L, u, e.Fck, e.Fyk, ehe, e.control, t.cemento, tecnico);
+  listado_pilar::Cuerpo(L, e, r, t, unidades);
+  listado_pilar::AvisosYFin(L, r);
   return L.v;
 }
 

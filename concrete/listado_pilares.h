@@ -45,4 +45,17 @@ std::vector<LineaListadoPilar> Listado_pilares(const EntradaPilar& e, const Resu
                                                const TextosVentanaPilar& t, int ehe,
                                                int unidades);
 
+// The listing's parts, which the existing column's listing shares:
+// "Cabe", "Tit1" and the title; the cover and exposure rows of the general
+// data; the column (length, section, position), the forces, the capacities
+// and coefficients; the warnings and "FinD".
+namespace listado_pilar {
+void Cabecera(listado::Lineas& L, const TextosVentanaPilar& t);
+std::vector<listado::Linea> FilasRecubYExposicion(const EntradaPilar& e,
+                                                  const TextosVentanaPilar& t);
+void Cuerpo(listado::Lineas& L, const EntradaPilar& e, const ResultadoPilar& r,
+            const TextosVentanaPilar& t, int unidades);
+void AvisosYFin(listado::Lineas& L, const ResultadoPilar& r);
+}  // namespace listado_pilar
+
 }  // namespace zv

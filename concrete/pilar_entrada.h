@@ -31,6 +31,12 @@ struct EntradaPilar {
   // Materials as the take-down resolved them (t/m2) and its control level.
   double Fck = 0, Fyk = 0, Fcd = 0, Fyd = 0;
   int control = 1;
+  // An existing column (rehabilitation) varies two steps: its slenderness
+  // is rounded to a whole number before it is classed, and the spacing of
+  // its bars is only known (and warned of) when the bars were given, not
+  // their capacities.
+  bool esbeltez_entera = false;
+  bool avisa_separacion = true;
 };
 
 // The warnings of the check, in the order they are found.
@@ -71,7 +77,7 @@ struct ResultadoPilar {
   double MomentoCalculo = 0;    // M of the capacity search
   double CoefGlobal = 0;        // load factor (4.01 when nothing failed up to 4)
   bool cercos_cumplen = true;
-  double EsbeltezMecanica = 0;  // lambda, rounded to 2 decimals
+  double EsbeltezMecanica = 0;  // lambda, rounded to 2 decimals (whole for an existing column)
   double EsbeltezLimite = 0;    // lambda inf
   std::vector<AvisoPilar> avisos;
 };

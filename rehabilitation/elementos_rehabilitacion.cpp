@@ -1,5 +1,6 @@
 #include "rehabilitation/elementos_rehabilitacion.h"
 
+#include "rehabilitation/frm_rh_pil_horm.h"
 #include "rehabilitation/frm_rh_vig_horm.h"
 
 namespace zv {
@@ -8,6 +9,7 @@ const ListaElementos& ElementosRehabilitacion() {
   // One line per rehabilitation window: {"CODE", CreaElemento<FrmX>}.
   static const ListaElementos lista{
       {"RHVI", CreaElemento<FrmRhVigHorm>},
+      {"RHPI", CreaElemento<FrmRhPilHorm>},
   };
   return lista;
 }

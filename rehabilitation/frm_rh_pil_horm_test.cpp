@@ -1,0 +1,410 @@
+#include "rehabilitation/frm_rh_pil_horm.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "columns/edificio_pilares_prueba.h"
+#include "controls/pickers.h"
+#include "core/datos_generales.h"
+#include "core/ejecuta_elemento.h"
+#include "core/ficheros.h"
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "listing/linea_rtf.h"
+#include "rehabilitation/elementos_rehabilitacion.h"
+#include "tests/support/obra_prueba.h"
+
+namespace zv {
+namespace rh_pil_horm_prueba {
+namespace {
+
+namespace fs = std::filesystem;
+using Tipo = Interaccion_Registro::Tipo;
+
+// The hand-worked building of the column tests with a roof snow of 0.05
+// t/m2 (three storeys of 3.00 m, a basement, enclosure 0.285 t/m2),
+// messages reading "#n", the decimal comma.
+class FrmRhPilHormTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Prepara(1); }
+  void Prepara(int unidades) {
+    obra_.reset();
+    obra_ = std::make_unique<prueba::ObraDePrueba>(prueba::ObraDePrueba::Opciones{
+        .unidades = unidades, .ehe = 2008, .sep_decimal = ",", .mensajes_marcados = true});
+    RegistraPickers();
+    IniciaRtf(1);
+    Datos = prueba::EdificioPilares();
+    Datos.StabP[0] = 0.05f;
+    Datos.SistemaUnidades = static_cast<std::int16_t>(unidades);
+    Datos.EHE = 2008;
+    Datos.AcSismo = 0;
+  }
+  void TearDown() override { EXPECT_EQ(rec()->Cuenta(Tipo::Error), 0); }
+  prueba::CarpetaTemporal& dir() { return obra_->dir; }
+  GrabadoraInstalada& rec() { return obra_->rec; }
+  std::unique_ptr<FrmRhPilHorm> Abre() {
+    auto w = std::make_unique<FrmRhPilHorm>();
+    w->Abre();
+    return w;
+  }
+  std::vector<std::string> Ficheros() {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(dir().ruta())) r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+  void Vacia() {
+    for (const auto& e : fs::directory_iterator(dir().ruta())) fs::remove(e.path());
+  }
+  // The hand-worked rectangle of the check's test: 3 o 16 per face, L 3.10,
+  // Nd 40, Md1 2, Md2 0 typed over the proposal.
+  static void RectanguloR(Formulario& f) {
+    for (int i : {1, 2}) f("UCArmPilar", i).FijaProp("NumBarras", "3");
+    f("LePil", 12).UsuarioEscribe("3,10");
+    f("TxtQ", 3).UsuarioEscribe("40");
+    f("TxtQ", 1).UsuarioEscribe("2");
+    f("TxtQ", 2).UsuarioEscribe("0");
+  }
+  std::unique_ptr<prueba::ObraDePrueba> obra_;
+};
+
+// Storey 2, column above, edge: LX1 1.00, LX2 5.15, LY1 = LY2 4.50, the
+// panel's defaults (gammaG 1.3311, gammaQ 1.479): Nd 56.521 t, Md1 0.700
+// t*m, Md2 0 (the take-down's hand-worked column, columns/cargas_pilar_test).
+TEST_F(FrmRhPilHormTest, HandWorkedTakeDownInTheBoxes) {
+  for (int unidades : {1, 0}) {
+    SCOPED_TRACE(unidades);
+    Prepara(unidades);
+    auto w = Abre();
+    Formulario& f = *w;
+    EXPECT_TRUE(w->CargasActivas());
+    EXPECT_NEAR(w->Panel().GammaG(), 1.3311, 1e-4);
+    EXPECT_NEAR(w->Panel().GammaQ(), 1.479, 1e-4);
+    const std::string centro1 = f("TxtQ", 3).Text();
+    f["CmbPlanta"].UsuarioElige(2);
+    const std::string centro2 = f("TxtQ", 3).Text();
+    EXPECT_NE(centro1, centro2);
+    f("OpPosPil", 1).UsuarioPulsa();
+    EXPECT_EQ(f("TxtQ", 3).Text(), unidades == 1 ? "56,52" : "565,21");
+    EXPECT_EQ(f("TxtQ", 1).Text(), unidades == 1 ? "0,70" : "7,00");
+    EXPECT_EQ(f("TxtQ", 2).Text(), "0,00");
+  }
+}
+
+// ACEPTAR runs the take-down with the factors the panel now shows; the
+// panel's control level never reaches the take-down (under EHE-08 it
+// changes no factor, and no result changes with it).
+TEST_F(FrmRhPilHormTest, PanelAcceptRunsTheTakeDown) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(2);
+  f("OpPosPil", 1).UsuarioPulsa();
+  f("TxtQ", 3).UsuarioEscribe("1");
+  f["UCBcoef"].UsuarioPulsa();
+  EXPECT_TRUE(f["FrmCoef"].Visible());
+  EXPECT_FALSE(f["CmdCalcular"].Enabled());
+  f["chkValLimite"].UsuarioPulsa();  // 1.35 / 1.5
+  f["UCBaceptar"].UsuarioPulsa();
+  EXPECT_FALSE(f["FrmCoef"].Visible());
+  EXPECT_TRUE(f["CmdCalcular"].Enabled());
+  // 16.0875 (1.35 * 1.55 + 1.5 * 0.55) + 1.35 * 1.71 * 4.5 = 46.935 +
+  // 10.388 = 57.32 t.
+  EXPECT_EQ(f("TxtQ", 3).Text(), "57,32");
+  const std::string N = f("TxtQ", 3).Text();
+  for (int nivel : {0, 2}) {
+    f["cmbControl"].FijaListIndex(nivel);
+    f["UCBcoef"].UsuarioPulsa();
+    f["UCBaceptar"].UsuarioPulsa();
+    EXPECT_EQ(f("TxtQ", 3).Text(), N);
+  }
+}
+
+TEST_F(FrmRhPilHormTest, HandWorkedRectangleThroughTheWindow) {
+  auto w = Abre();
+  Formulario& f = *w;
+  RectanguloR(f);
+  rec()->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), "2,22");
+  EXPECT_EQ(f["TxtRes2"].Text(), "3,20");
+  EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));
+  EXPECT_FALSE(f["txtW"].Visible());
+  std::vector<std::string> avisos;
+  for (const auto& r : rec()->registros())
+    if (r.tipo == Tipo::Avisos) avisos = r.avisos;
+  EXPECT_EQ(avisos, (std::vector<std::string>{Msg(419) + "36,00 < 80,56" + Msg(420)}));
+  EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Rehab. Pilar Hormigón 01.lEP",
+                                                  "Rehab. Pilar Hormigón 01.~EP"}));
+  const EntradaPilar& e = w->UltimaEntrada()->pilar;
+  EXPECT_NEAR(e.recub, 0.044, 1e-12);
+  EXPECT_NEAR(e.separacion_barras, 0.08, 1e-12);
+  EXPECT_NEAR(e.Fyd, 22000 / 1.15, 1e-2);
+}
+
+// Calculate's refusals come before anything is written.
+TEST_F(FrmRhPilHormTest, CalculateRefusesOrPasses) {
+  struct Caso {
+    const char* que;
+    std::function<void(Formulario&)> prepara;
+    std::string mensaje, titulo;  // empty: passes
+  };
+  const std::string tamanos = Msg(1273) + "\r\n" + Msg(8);
+  const Caso casos[] = {
+      {"b 19.9", [](Formulario& f) { f("txtTramo", 3).UsuarioEscribe("19,9"); }, tamanos, Msg(9)},
+      {"edge cantilever 0", [](Formulario& f) {
+         f("OpPosPil", 1).UsuarioPulsa();
+         f("LePil", 9).UsuarioEscribe("0");
+       }, "", ""},
+      {"edge cantilever -0.1", [](Formulario& f) {
+         f("OpPosPil", 1).UsuarioPulsa();
+         f("LePil", 9).UsuarioEscribe("-0,1");
+       }, tamanos, Msg(9)},
+      {"moments -5 / 3", [](Formulario& f) {
+         f("TxtQ", 1).UsuarioEscribe("-5");
+         f("TxtQ", 2).UsuarioEscribe("3");
+       }, "", ""},
+      {"moments 1 / -2", [](Formulario& f) {
+         f("TxtQ", 1).UsuarioEscribe("1");
+         f("TxtQ", 2).UsuarioEscribe("-2");
+       }, Msg(879), Msg(165)},
+      {"tension", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("-0,01"); }, Msg(1661) + "TxtQ(3)", Msg(9)},
+      {"length 0", [](Formulario& f) { f("LePil", 12).UsuarioEscribe("0"); }, Msg(1662) + "LePil(12)", Msg(9)},
+      {"cover NO", [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); },
+       "Hormigón incompatible por durabilidad", Msg(29)},
+      {"negative capacity", [](Formulario& f) {
+         f["Optcuantia"].UsuarioPulsa();
+         f("txArmPil", 1).UsuarioEscribe("-1");
+       }, Msg(1656), Msg(9)},
+      {"negative tie spacing", [](Formulario& f) {
+         f["Optcuantia"].UsuarioPulsa();
+         f("txSepCer", 1).UsuarioEscribe("-10");
+       }, Msg(1656), Msg(9)},
+      {"negative capacity of the hidden shape", [](Formulario& f) {
+         f["Optcuantia"].UsuarioPulsa();
+         f("txArmPil", 0).UsuarioEscribe("-1");
+       }, "", ""},
+  };
+  for (int ehe : {2008, 1998})
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(c.que) + " " + std::to_string(ehe));
+      EHE = static_cast<std::int16_t>(ehe);
+      Vacia();
+      auto w = Abre();
+      Formulario& f = *w;
+      c.prepara(f);
+      rec()->Limpia();
+      const bool hecho = w->Calcula();
+      if (c.mensaje.empty()) {
+        EXPECT_TRUE(hecho);
+        EXPECT_EQ(Ficheros().size(), 2u);
+        continue;
+      }
+      EXPECT_FALSE(hecho);
+      ASSERT_EQ(rec()->registros().size(), 1u);
+      EXPECT_EQ(rec()->registros()[0].texto, c.mensaje);
+      EXPECT_EQ(rec()->registros()[0].titulo, c.titulo);
+      EXPECT_TRUE(Ficheros().empty());
+      EXPECT_EQ(f["TxtRes1"].Text(), "");
+    }
+}
+
+// The ties of the section's own shape set the mechanical cover; unticking
+// ChPil(3) counts n2 bars on the depth; the capacity mode reads the typed
+// boxes, warns of no spacing and forms the tie from its capacity.
+TEST_F(FrmRhPilHormTest, SectionInputsReachTheCheck) {
+  auto w = Abre();
+  Formulario& f = *w;
+  // Circle: UCNumDiamSep1 o 10 (UCCercos keeps 6): 0.030 + 0.010 + 0.008.
+  f["CmbForma"].UsuarioElige(1);
+  f["UCNumDiamSep1"].FijaProp("Diametro", "10");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_NEAR(w->UltimaEntrada()->pilar.recub, 0.048, 1e-12);
+  // Rectangle 30 x 40, 4 and 2 bars: nb = 2 -> 0.24/2 = 0.12; nh = n2 = 2
+  // -> 0.34/2 = 0.17; ticking ChPil(3) with one bar: nh = 3 -> 0.1133.
+  f["CmbForma"].UsuarioElige(0);
+  f("txtTramo", 4).UsuarioEscribe("40");
+  f("UCArmPilar", 1).FijaProp("NumBarras", "4");
+  f("UCArmPilar", 2).FijaProp("NumBarras", "2");
+  rec()->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_NEAR(w->UltimaEntrada()->pilar.separacion_barras, 0.17, 1e-12);
+  f("ChPil", 3).UsuarioPulsa();
+  EXPECT_TRUE(f("UCArmPilar", 3).Visible());
+  rec()->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_NEAR(w->UltimaEntrada()->pilar.separacion_barras, 0.12, 1e-12);
+  // Capacities: the pickers give way to the boxes, the lateral group kept.
+  f["Optcuantia"].UsuarioPulsa();
+  EXPECT_FALSE(f("UCArmPilar", 1).Visible());
+  EXPECT_TRUE(f("txArmPil", 1).Visible());
+  EXPECT_TRUE(f("txArmPil", 3).Visible());
+  EXPECT_FALSE(f("txArmPil", 4).Visible());
+  EXPECT_TRUE(f["pctCercos"].Visible());
+  EXPECT_TRUE(f["txDArmMax2"].Visible());
+  EXPECT_TRUE(f["PtCuantia"].Visible());
+  f("txArmPil", 1).UsuarioEscribe("12");
+  f("txArmPil", 2).UsuarioEscribe("12");
+  f("txArmPil", 3).UsuarioEscribe("5");
+  f["txDArmMax2"].UsuarioEscribe("16");
+  f["txDArmMin2"].UsuarioEscribe("12");
+  // o 6 at fyd 19130.43: 2.8274e-5 * 19130.43 = 0.5409 t per tie bar.
+  f("txArmVigCer", 1).UsuarioEscribe("0,5409");
+  f("txSepCer", 1).UsuarioEscribe("45");  // 45 > 1.5 * 12: Msg(418)
+  rec()->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  const DatosVentanaRhPilar& d = *w->UltimaEntrada();
+  EXPECT_FALSE(d.barras);
+  EXPECT_EQ(d.pilar.cap_armadura, (std::array<double, 4>{12, 12, 5, 0}));
+  EXPECT_NEAR(d.pilar.diam_cercos, 6.0, 1e-3);
+  EXPECT_EQ(d.pilar.sep_cercos, 45);
+  const auto& av = w->UltimoResultado()->avisos;
+  EXPECT_EQ(std::count(av.begin(), av.end(), AvisoPilar::SeparacionEHE), 0);
+  EXPECT_EQ(std::count(av.begin(), av.end(), AvisoPilar::DiametroCercos), 0);
+  EXPECT_EQ(std::count(av.begin(), av.end(), AvisoPilar::SeparacionCercos), 1);
+  EXPECT_EQ(f["TxtRes3"].Text(), Msg(27));
+  // Back to bars: the same groups show as pickers.
+  f["Optdiametro"].UsuarioPulsa();
+  EXPECT_TRUE(f("UCArmPilar", 3).Visible());
+  EXPECT_FALSE(f("txArmPil", 3).Visible());
+  EXPECT_FALSE(f["txDArmMax2"].Visible());
+}
+
+// In SI a typed capacity of 10 kN is 1 t.
+TEST_F(FrmRhPilHormTest, CapacityTypedInSI) {
+  Prepara(0);
+  auto w = Abre();
+  Formulario& f = *w;
+  f["Optcuantia"].UsuarioPulsa();
+  f("txArmPil", 1).UsuarioEscribe("10");
+  f("txArmVigCer", 1).UsuarioEscribe("5,409");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_NEAR(w->UltimaEntrada()->pilar.cap_armadura[0], 1.0, 1e-12);
+  EXPECT_NEAR(w->UltimaEntrada()->pilar.diam_cercos, 6.0, 1e-3);
+}
+
+// Answering No keeps the old files; a stored element comes back with its
+// forces and no take-down, and CALCULAR then gives the same results.
+TEST_F(FrmRhPilHormTest, NoKeepsFilesAndReloadKeepsTheForces) {
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(2);
+    f("OpPosPil", 2).UsuarioPulsa();
+    f["ChPilSup"].UsuarioPulsa();
+    RectanguloR(f);
+    f("TxtQ", 3).UsuarioEscribe("33,3");
+    f["txResHorm"].UsuarioEscribe("21");
+    ASSERT_TRUE(w->Calcula());
+    const std::string l = LeeArchivo(dir() / "Rehab. Pilar Hormigón 01.lEP");
+    const std::string d = LeeArchivo(dir() / "Rehab. Pilar Hormigón 01.~EP");
+    f("TxtQ", 3).UsuarioEscribe("50");
+    rec()->Responde(Boton::No);
+    EXPECT_FALSE(w->Calcula());
+    EXPECT_EQ(LeeArchivo(dir() / "Rehab. Pilar Hormigón 01.lEP"), l);
+    EXPECT_EQ(LeeArchivo(dir() / "Rehab. Pilar Hormigón 01.~EP"), d);
+    w->Cierra();
+  }
+  auto w = Abre();
+  Formulario& f = *w;
+  ASSERT_EQ(f["List1"].ListCount(), 1);
+  f["List1"].UsuarioElige(0);
+  EXPECT_EQ(f["CmbPlanta"].ListIndex(), 2);
+  EXPECT_EQ(f["ChPilSup"].Value(), 0);
+  EXPECT_EQ(f("OpPosPil", 2).Value(), 1);
+  EXPECT_EQ(f("TxtQ", 3).Text(), "33,3");
+  EXPECT_EQ(f("TxtQ", 1).Text(), "2");
+  EXPECT_EQ(f["txResHorm"].Text(), "21");
+  const std::string listado = LeeArchivo(dir() / "Rehab. Pilar Hormigón 01.lEP");
+  rec()->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(LeeArchivo(dir() / "Rehab. Pilar Hormigón 01.lEP"), listado);
+}
+
+TEST_F(FrmRhPilHormTest, WorkWithoutStoreysRefuses) {
+  Nplan = 0;
+  Nsot = 0;
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f["CmbPlanta"].ListCount(), 0);
+  f("OpPosPil", 1).UsuarioPulsa();
+  rec()->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  ASSERT_EQ(rec()->registros().size(), 1u);
+  EXPECT_EQ(rec()->registros()[0].texto, Msg(1663));
+  EXPECT_TRUE(Ficheros().empty());
+}
+
+// Any text in any number box gives finite results or a refusal.
+TEST_F(FrmRhPilHormTest, EveryNumberBoxGivesFiniteResultsOrARefusal) {
+  auto w = Abre();
+  Formulario& f = *w;
+  std::vector<Control*> cajas;
+  for (const auto& c : f.Controles())
+    if (c->RangoAdmitido()) cajas.push_back(c.get());
+  ASSERT_GT(cajas.size(), 20u);
+  for (int modo : {0, 1})
+    for (Control* c : cajas)
+      for (const char* v : {"-1e300", "1e300", "nan", "-0,001", "0", "abc"}) {
+        SCOPED_TRACE(c->NombreCompleto() + " = " + v + (modo ? " capacities" : " bars"));
+        f[modo ? "Optcuantia" : "Optdiametro"].UsuarioPulsa();
+        const std::string antes = c->Text();
+        c->UsuarioEscribe(v);
+        rec()->Limpia();
+        rec()->Responde(Boton::Yes);
+        if (w->Calcula()) {
+          const ResultadoPilar& r = *w->UltimoResultado();
+          for (double x : {r.CoefGlobal, r.CoefAxil, r.EsbeltezMecanica, r.EsbeltezLimite,
+                           r.MomentoCalculo, r.Md1})
+            EXPECT_TRUE(std::isfinite(x));
+        } else {
+          EXPECT_GE(rec()->Cuenta(Tipo::MsgBox), 1);
+        }
+        c->UsuarioEscribe(antes);
+      }
+}
+
+TEST_F(FrmRhPilHormTest, RegisteredWithItsHelpTopicAndRecomputedHeadless) {
+  const DescriptorElemento* d = BuscaElemento(ElementosRehabilitacion(), "RHPI");
+  ASSERT_NE(d, nullptr);
+  const std::string titulo = "P-3 esquina";
+  {
+    auto w = d->modelo();
+    EXPECT_EQ(w->Nombre(), "frmRhPilHorm");
+    w->Abre();
+    std::string tema;
+    auto previa = InstalaAyuda([&tema](const std::string& t) { tema = t; });
+    (*w)["UCBhelp"].UsuarioPulsa();
+    InstalaAyuda(previa);
+    EXPECT_EQ(tema, "RHPI");
+    EXPECT_EQ((*w)["txtTitulo"].Text(), "Rehab. Pilar Hormigón 01");
+    EXPECT_EQ(w->Caption(), "Pilares de Hormigón Armado");
+    (*w)["txtTitulo"].FijaText(titulo);
+    (*w)("OpPosPil", 2).UsuarioPulsa();
+    (*w)["CmbForma"].UsuarioElige(1);
+    (*w)["Optcuantia"].UsuarioPulsa();
+    (*w)("txArmPil", 0).UsuarioEscribe("30");
+    (*w)["chkValLimite"].UsuarioPulsa();
+    ASSERT_TRUE(w->Calcula());
+    w->Cierra();
+  }
+  const std::string ruta = dir() / (titulo + ".lEP");
+  const std::string original = LeeArchivo(ruta);
+  ASSERT_FALSE(original.empty());
+  fs::remove(ruta);
+  EjecucionElemento r = EjecutaElemento(ElementosRehabilitacion(), dir().ruta(), titulo);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(r.listado), original);
+}
+
+
+}  // namespace
+}  // namespace rh_pil_horm_prueba
+}  // namespace zv
