@@ -220,7 +220,8 @@ struct VarianteModoUnidRh {
 std::vector<ParArmado> ParesForjadoUnidRh(const VarianteModoUnidRh& v);
 // The extra bottom groups as the mode, the bottom group and their ticks
 // say: ChMas1 with group 7 in bars mode, ChMas2 while ChMas1 is ticked, each
-// picker while its tick is. The floor-type rule calls it too.
+// picker while its tick is, ChMas1 locked while ChMas2 is ticked. The
+// floor-type rule and the ticks' Click call it too.
 void MuestraExtrasInferioresRh(Formulario& f, const VarianteModoUnidRh& v);
 void CambiaModoForjadoUnidRh(Formulario& f, const VarianteModoUnidRh& v);
 void AtiendeModoForjadoUnidRh(Formulario& f, VarianteModoUnidRh v);
