@@ -19,33 +19,6 @@ namespace {
 double Numero(const std::string& t) { return LeeNumero(std::string_view(t)); }
 double Entero(const Control& c, const char* prop) { return std::nearbyint(Numero(c.Prop(prop))); }
 
-// A capacity box beside its picker, and a force / spacing pair in place of
-// a picker with spacing.
-constexpr int kAnchoCuantia = 700;
-
-void CajaCuantia(Formulario& f, const char* nombre, int i, const std::string& marco,
-                 Formulario::Caja c, const std::string& rotulo) {
-  f.CreaEn("TextBox", nombre, i, marco, c)
-      .FijaText("0")
-      .FijaRango(0, 100000, rotulo)
-      .FijaVisible(false);
-}
-
-void ParFuerzaSeparacion(Formulario& f, const char* pct, const char* fuerza, const char* sep,
-                         const char* barra, const char* cm, int i, const std::string& marco,
-                         Formulario::Caja c, const std::string& rotulo) {
-  f.CreaEn("PictureBox", pct, i, marco, c).FijaVisible(false);
-  const std::string dentro = std::string(pct) + "(" + std::to_string(i) + ")";
-  f.CreaEn("TextBox", fuerza, i, dentro, {0, 0, kAnchoCuantia, c.height})
-      .FijaText("0")
-      .FijaRango(0, 100000, "Cuantía " + rotulo);
-  f.CreaRotulo(barra, i, dentro, "/", kAnchoCuantia + 40, 15, 120);
-  f.CreaEn("TextBox", sep, i, dentro, {kAnchoCuantia + 200, 0, 500, c.height})
-      .FijaText("10")
-      .FijaRango(1, 1000, "Separación " + rotulo);
-  f.CreaRotulo(cm, i, dentro, "cm", kAnchoCuantia + 740, 15, 360);
-}
-
 // The listing's one call site: the slab frame around the check's result.
 // The existing joist's own body (Listado_Rh_ForjUnid) takes this place
 // when it joins.
@@ -117,20 +90,9 @@ void FrmRhForjUnid::DeclaraControles(Formulario& f) {
 }
 
 void FrmRhForjUnid::DeclaraArmadoRh(Formulario& f) {
-  using rh_forj_unid::kAnchoCuantia;
   // A capacity box per group, where its picker stands.
-  for (int i : {1, 2, 4, 5, 7}) {
-    const Control& p = f("UCArVig", i);
-    rh_forj_unid::CajaCuantia(f, "txArmVig", i, "FrmCroquis",
-                              {p.Left(), p.Top(), kAnchoCuantia, p.Height()},
-                              "Cuantía grupo " + std::to_string(i));
-  }
-  {
-    const Control& p = f("UCArCer", 1);
-    rh_forj_unid::ParFuerzaSeparacion(f, "pctCercos", "txArmVigCer", "txSepCer", "LbBarCer",
-                                      "LbCmCer", 1, "Frame1",
-                                      {p.Left(), p.Top(), p.Width(), p.Height()}, "cercos");
-  }
+  for (int i : {1, 2, 4, 5, 7}) DeclaraCajaCuantiaRh(f, i, "FrmCroquis");
+  DeclaraCuantiaCercosRh(f, 1, "Frame1");
   // Bent-up bars at both supports, between the meshes and the given values.
   const int top = 5700;
   f.CreaEn("CheckBox", "chkBarrasIncl", -1, "Frm1", {4800, top, 1900, 270})
@@ -146,9 +108,7 @@ void FrmRhForjUnid::DeclaraArmadoRh(Formulario& f) {
     b.FijaProp("Diametro", "12");
     b.FijaProp("Separacion", "50");
     b.FijaVisible(false);
-    rh_forj_unid::ParFuerzaSeparacion(f, "pctBarrasIncl", "txArmVigBar", "txSepBar", "LbBarIncl",
-                                      "LbCmBar", j, "Frm1", c,
-                                      "barras inclinadas " + std::to_string(j));
+    DeclaraCuantiaBarrasInclinadasRh(f, j, "Frm1");
   }
   // Drawn from each support's bottom face up into the span.
   f.CreaEn("Line", "Line45i", -1, "FrmCroquis", {1950, 2460, 400, -300}).FijaVisible(false);

@@ -313,4 +313,49 @@ void CierraMarcoForjadoRh(Formulario& f, PanelCoef& panel) {
   panel.Declara({5940, 60, 1500, 390}, 3180, 540);
 }
 
+namespace ventana_rh_forjado {
+namespace {
+
+constexpr int kAnchoCuantiaRh = 700;
+
+// A force / spacing pair in a picture where a picker with spacing stands.
+void CuantiaConSeparacionRh(Formulario& f, const char* pct, const char* fuerza, const char* sep,
+                            const char* barra, const char* cm, int i, const std::string& marco,
+                            const Control& picker, const std::string& rotulo) {
+  const int h = picker.Height();
+  f.CreaEn("PictureBox", pct, i, marco, {picker.Left(), picker.Top(), picker.Width(), h})
+      .FijaVisible(false);
+  const std::string dentro = std::string(pct) + "(" + std::to_string(i) + ")";
+  f.CreaEn("TextBox", fuerza, i, dentro, {0, 0, kAnchoCuantiaRh, h})
+      .FijaText("0")
+      .FijaRango(0, 100000, "Cuantía " + rotulo);
+  f.CreaRotulo(barra, i, dentro, "/", kAnchoCuantiaRh + 40, 15, 120);
+  f.CreaEn("TextBox", sep, i, dentro, {kAnchoCuantiaRh + 200, 0, 500, h})
+      .FijaText("10")
+      .FijaRango(1, 1000, "Separación " + rotulo);
+  f.CreaRotulo(cm, i, dentro, "cm", kAnchoCuantiaRh + 740, 15, 360);
+}
+
+}  // namespace
+}  // namespace ventana_rh_forjado
+
+void DeclaraCajaCuantiaRh(Formulario& f, int i, const std::string& marco) {
+  using ventana_rh_forjado::kAnchoCuantiaRh;
+  const Control& p = f("UCArVig", i);
+  f.CreaEn("TextBox", "txArmVig", i, marco, {p.Left(), p.Top(), kAnchoCuantiaRh, p.Height()})
+      .FijaText("0")
+      .FijaRango(0, 100000, "Cuantía grupo " + std::to_string(i))
+      .FijaVisible(false);
+}
+
+void DeclaraCuantiaCercosRh(Formulario& f, int i, const std::string& marco) {
+  ventana_rh_forjado::CuantiaConSeparacionRh(f, "pctCercos", "txArmVigCer", "txSepCer", "LbBarCer", "LbCmCer", i,
+                         marco, f("UCArCer", i), "cercos " + std::to_string(i));
+}
+
+void DeclaraCuantiaBarrasInclinadasRh(Formulario& f, int j, const std::string& marco) {
+  ventana_rh_forjado::CuantiaConSeparacionRh(f, "pctBarrasIncl", "txArmVigBar", "txSepBar", "LbBarIncl", "LbCmBar",
+                         j, marco, f("UcArBar45", j), "barras inclinadas " + std::to_string(j));
+}
+
 }  // namespace zv

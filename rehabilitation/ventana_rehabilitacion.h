@@ -297,4 +297,14 @@ class VentanaForjadoRh : public VentanaCalculoRh<Entrada, Resultado> {
   bool panel_con_listado_;
 };
 
+// The capacity-mode halves of the pairs, each where its picker stands (the
+// picker declared first, inside `marco`): txArmVig(i) (default "0", 700
+// twips wide) beside UCArVig(i); pctCercos(i) with the force of one set of
+// stirrups txArmVigCer(i) "/" its spacing txSepCer(i) "cm" over UCArCer(i);
+// pctBarrasIncl(j) with txArmVigBar(j) "/" txSepBar(j) "cm" over
+// UcArBar45(j). Hidden: the mode switch shows them.
+void DeclaraCajaCuantiaRh(Formulario& f, int i, const std::string& marco);
+void DeclaraCuantiaCercosRh(Formulario& f, int i, const std::string& marco);
+void DeclaraCuantiaBarrasInclinadasRh(Formulario& f, int j, const std::string& marco);
+
 }  // namespace zv
