@@ -14,6 +14,7 @@
 #include "core/carpetas.h"
 #include "core/cp1252.h"
 #include "core/formulario.h"
+#include "core/globales.h"
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 #include "core/tipos_elemento.h"
@@ -29,6 +30,9 @@ class EntornoShell : public ::testing::Test {
  protected:
   EntornoShell() {
     datos_antes_ = CarpetaDatosUsuario();
+    // A program started by a test takes the locale's decimal separator:
+    // the next test finds the one it started with.
+    sep_antes_ = SepDecimal;
     FijaCarpetaDatosUsuario(tmp_ / "usuario");
     std::filesystem::create_directories(tmp_ / "usuario");
     std::filesystem::create_directories(Obras());
@@ -52,6 +56,7 @@ class EntornoShell : public ::testing::Test {
   ~EntornoShell() override {
     Menu::BorraExtensiones();
     FijaCarpetaDatosUsuario(datos_antes_);
+    SepDecimal = sep_antes_;
   }
 
   std::string Obras() const { return tmp_ / "Obras"; }
@@ -93,7 +98,7 @@ class EntornoShell : public ::testing::Test {
   CarpetaTemporal tmp_;
   AjustesMemoriaInstalados ajustes_;
   GrabadoraInstalada ui_;
-  std::string datos_antes_;
+  std::string datos_antes_, sep_antes_;
 };
 
 }  // namespace zv::prueba
