@@ -314,8 +314,10 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
     r.Vsu = CortanteCercos(d, r.FuerzaCercos, fyd, e.sep_cercos) *
             (std::sin(r.alfa) + std::cos(r.alfa));
     if (e.inclinadas) {
-      r.VsuInclIzq = CortanteBarrasInclinadas(d, e.fuerza_incl[0], fyd, e.sep_incl[0], e.angulo_incl);
-      r.VsuInclDer = CortanteBarrasInclinadas(d, e.fuerza_incl[1], fyd, e.sep_incl[1], e.angulo_incl);
+      r.VsuInclIzq =
+          CortanteBarrasInclinadas(d, e.fuerza_incl[0], fyd, e.sep_incl[0], e.angulo_incl);
+      r.VsuInclDer =
+          CortanteBarrasInclinadas(d, e.fuerza_incl[1], fyd, e.sep_incl[1], e.angulo_incl);
     }
     capL = r.Vsu + r.VsuInclIzq + r.Vcu;
     capR = r.Vsu + r.VsuInclDer + r.Vcu;

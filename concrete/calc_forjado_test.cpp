@@ -328,10 +328,90 @@ TEST(CalcForjado, CargasHaciaArribaQueInviertenUnEsfuerzoSeRechazan) {
   }
 }
 
+// The span situations with q = 1 t/m and no point load.
+TEST(CalcForjado, MomentosPorSituacionConCargaUnidad) {
+  // Isolated, L 5: M0 = 25/8 = 3.125, each support M0/4 = 0.78125, no
+  // continuity.
+  MomentosForjado m = MomentosPorTramo(1, 1.0, 0.0, 5.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+  EXPECT_DOUBLE_EQ(m.MdVano, 3.125);
+  EXPECT_DOUBLE_EQ(m.MdApoyoIzq, 0.78125);
+  EXPECT_DOUBLE_EQ(m.MdApoyoDer, 0.78125);
+  EXPECT_EQ(m.mcL, 0.0);
+  EXPECT_EQ(m.mcR, 0.0);
+  // Interior, L 6: 36/16 = 2.25 in the span and at both supports; the
+  // continuity moments q L^2/12 = 3.
+  m = MomentosPorTramo(4, 1.0, 0.0, 6.0, 0.0, 6.0, 6.0, 0.0, 0.0);
+  EXPECT_DOUBLE_EQ(m.MdVano, 2.25);
+  EXPECT_DOUBLE_EQ(m.MdApoyoIzq, 2.25);
+  EXPECT_DOUBLE_EQ(m.MdApoyoDer, 2.25);
+  EXPECT_DOUBLE_EQ(m.mcL, 3.0);
+  EXPECT_DOUBLE_EQ(m.mcR, 3.0);
+  // Next to a left end span of 4: M12 = 3, 16/11.65 = 1.373, Mj = 3 + (2 -
+  // 3) x 4/10 = 2.6; left support min(max(2.25, 1.373), 2.6) = 2.25. With
+  // 10: 100/11.65 = 8.584 < Mj = 3 + (12.5 - 3) x 10/16 = 8.9375.
+  m = MomentosPorTramo(3, 1.0, 0.0, 6.0, 0.0, 4.0, 0.0, 0.0, 0.0);
+  EXPECT_DOUBLE_EQ(m.MdApoyoIzq, 2.25);
+  EXPECT_DOUBLE_EQ(m.MdApoyoDer, 2.25);
+  m = MomentosPorTramo(3, 1.0, 0.0, 6.0, 0.0, 10.0, 0.0, 0.0, 0.0);
+  EXPECT_NEAR(m.MdApoyoIzq, 100.0 / 11.65, 1e-12);
+}
+
+// Cases of the check's steps on floor (a).
+TEST(CalcForjado, MallaModuloLimiteDeFlechaYCuantiaPorAcero) {
+  // fyd 50000/1.15 = 43478.3; 5 mm every 15 cm: 6.667 pi 0.0025^2 fyd =
+  // 5.691 t/m. Topping 3 cm (limits 0.75 and 1.5): both valid; 12 cm
+  // (3 and 6): the second not.
+  EntradaForjado e = ForjadoA();
+  e.fyk = 50000, e.fyd = 50000 / 1.15;
+  e.mallas = {Malla{5, 15}, Malla{5, 15}};
+  e.capa = 3;
+  ResultadoForjado r = CalcForjado(e);
+  EXPECT_NEAR(r.FuerzaMalla[0], 5.691, 1e-3);
+  EXPECT_FALSE(r.malla_visible[0]);
+  EXPECT_FALSE(r.malla_visible[1]);
+  e.capa = 12;
+  r = CalcForjado(e);
+  EXPECT_FALSE(r.malla_visible[0]);
+  EXPECT_TRUE(r.malla_visible[1]);
+
+  // E = 8500 x 100 x 17.5^(1/3) = 2206810 t/m2, from fck alone.
+  e = ForjadoA();
+  e.fck = 1750, e.fcd = 1750 / 1.5;
+  EXPECT_NEAR(CalcForjado(e).Modulo, 2206810, 1);
+
+  // Walls, L 6: min(6/500, 6/1000 + 0.005) = 0.011.
+  e = ForjadoA();
+  e.tipo_tabiqueria = kMuros;
+  e.luz = 6;
+  EXPECT_NEAR(CalcForjado(e).FlechaLimite, 0.011, 1e-12);
+
+  // One bottom bar 12: B 400 S (fyd 35652.2) takes rho 0.004: 4.032 t <
+  // 0.004 x 0.03 x 35652.2 = 4.278 -> Msg(282) (and over 0.08 x 0.03 x
+  // 1666.7 = 4.0); B 500 S rho 0.003: 5.016 > 3.991, none.
+  e = ForjadoA();
+  e.inferior[0] = GrupoBarras{true, 1, 12};
+  e.fyk = 41000, e.fyd = 41000 / 1.15;
+  r = CalcForjado(e);
+  EXPECT_FALSE(Tiene(r, 281));
+  EXPECT_TRUE(Tiene(r, 282));
+  e.fyk = 51000, e.fyd = 51000 / 1.15;
+  EXPECT_FALSE(Tiene(CalcForjado(e), 282));
+
+  // Bottom bars of 10 give the span's crack the 10; a typed moment has no
+  // bars and the diameter starts at 25 again.
+  e = ForjadoA();
+  e.inferior[0] = GrupoBarras{true, 3, 10};
+  EXPECT_EQ(CalcForjado(e).DiamInf, 10);
+  e.positivo_barras = false;
+  e.momento_dado = 1500;
+  EXPECT_EQ(CalcForjado(e).DiamInf, 25);
+}
+
 TEST(CalcForjado, AberturaAdmisiblePorAmbiente) {
   struct Caso { int g, e; double w; };
   const Caso casos[] = {{0, 0, 0.4}, {0, 4, 0.3}, {2, 1, 0.1}, {0, 6, 0.4},
-                        {1, 0, 0.3}, {3, 0, 0.2}, {0, 5, 0.2}, {5, 0, 0.1}};
+                        {1, 0, 0.3}, {3, 0, 0.2}, {0, 5, 0.2}, {5, 0, 0.1},
+                        {1, 1, 0.1}};  // the later rule wins
   for (const auto& c : casos) EXPECT_EQ(AberturaAdmisible(c.g, c.e), c.w) << c.g << "/" << c.e;
 }
 

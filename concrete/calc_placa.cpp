@@ -48,6 +48,15 @@ bool PlacaHayBarras(const ParBarras& p) {
   return hay(p.base) || (p.con_anadido && hay(p.anadido));
 }
 
+// The material factors an existing structure's panel admits (its boxes'
+// range), and load factors that must stay positive.
+constexpr double kPlacaGammaMin = 0.01, kPlacaGammaMax = 10.0;
+bool PlacaFactoresValidos(const FactoresDados& f) {
+  return f.gamma_c >= kPlacaGammaMin && f.gamma_c <= kPlacaGammaMax &&
+         f.gamma_s >= kPlacaGammaMin && f.gamma_s <= kPlacaGammaMax && f.gamma_g > 0.0 &&
+         f.gamma_q > 0.0;
+}
+
 }  // namespace
 
 double CoeficienteCTabla(int tipo_tramo, int tipo_tabiqueria) {
@@ -95,6 +104,7 @@ CapacidadBanda CalcForj2(const SeccionRectangular& seccion, double bC, double bS
   c.MuApoyo2 = Peritaje(s, F2, F3, fuente).Mu;
   s.b = static_cast<float>(bS);
   c.MuVano = Peritaje(s, F3, 0.0, fuente).Mu;
+  c.AnchoSeccion = s.b;
   c.sin_coef1 = M1 < kPlacaMomentoMinimo;
   if (!c.sin_coef1) c.coef1 = Divide(c.MuApoyo1, M1, fuente);
   c.sin_coefv = !(Mv > 0.0);
@@ -133,13 +143,21 @@ std::optional<Aviso> ValidaPlaca(const EntradaPlaca& e) {
                                p.sobrecarga,
                                p.tabiqueria};
   for (std::size_t i = 1; i < p.escalones.size(); ++i) todos.push_back(p.escalones[i]);
-  for (const BarrasBanda& b : e.bandas)
+  for (const BarrasBanda& b : e.bandas) {
+    if (b.fuerzas) {
+      todos.insert(todos.end(), b.fuerzas->begin(), b.fuerzas->end());
+      continue;
+    }
     for (const ParBarras* par : {&b.apoyo1, &b.apoyo2, &b.inferior})
       for (const GrupoBarras* g : {&par->base, &par->anadido}) {
         todos.push_back(g->num);
         todos.push_back(g->diametro);
         if (g->num < 0.0 || g->diametro < 0.0) return PlacaRefusa(kRechazoValor);
       }
+  }
+  if (c.factores)
+    todos.insert(todos.end(), {c.factores->gamma_c, c.factores->gamma_s, c.factores->gamma_g,
+                               c.factores->gamma_q});
   for (double v : todos)
     if (!std::isfinite(v) || std::fabs(v) > kPlacaMaximo) return PlacaRefusa(kRechazoValor);
 
@@ -147,6 +165,7 @@ std::optional<Aviso> ValidaPlaca(const EntradaPlaca& e) {
   // exposure and cement: durability fails before any strength is computed.
   if (c.indice_recub == 9) return PlacaRefusa(kRechazoDurabilidad);
   if (!(c.Fck > 0.0) || !(c.Fyk > 0.0)) return PlacaRefusa(kRechazoResistencia);
+  if (c.factores && !PlacaFactoresValidos(*c.factores)) return PlacaRefusa(kRechazoFactores);
   // The weighted load factor is a quotient of the floor's loads.
   if (p.peso_propio < 0.0 || p.concargas < 0.0 || p.sobrecarga < 0.0 || p.tabiqueria < 0.0 ||
       !(p.peso_propio + p.concargas + p.sobrecarga + p.tabiqueria > 0.0))
@@ -170,6 +189,15 @@ std::optional<Aviso> ValidaPlaca(const EntradaPlaca& e) {
   if (e.posicion == kEsquina) medidas.push_back({e.voladizo_y, kCasillaVoladizoY, false});
   for (const Medida& m : medidas)
     if (m.v < 0.0) return PlacaRefusa(kRechazoNegativo, m.casilla);
+  // A given force of a sign the section check does not model names its box.
+  for (int b = 0; b < 4; ++b)
+    if (const auto& F = e.bandas[static_cast<std::size_t>(b)].fuerzas)
+      for (int i = 0; i < 3; ++i)
+        if ((*F)[static_cast<std::size_t>(i)] < 0.0) {
+          auto a = PlacaRefusa(kRechazoNegativo, kCasillaFuerza, b);
+          a->valores.push_back(i);
+          return a;
+        }
   for (const Medida& m : medidas)
     if (m.positiva && !(m.v > 0.0)) return PlacaRefusa(kRechazoNulo, m.casilla);
   if (c.recub_nominal < 0.0 || c.recub < 0.0 || c.carga_cerramiento < 0.0)
@@ -180,9 +208,16 @@ std::optional<Aviso> ValidaPlaca(const EntradaPlaca& e) {
   if (!(e.canto / 100.0 > c.recub)) return PlacaRefusa(kRechazoCanto, kCasillaCanto);
   // The minimum-depth formula divides by the central bands' ratios, and
   // every band's deflection needs a tension area.
-  for (int b = 0; b < 4; ++b)
-    if (!PlacaHayBarras(e.bandas[static_cast<std::size_t>(b)].inferior))
+  for (int b = 0; b < 4; ++b) {
+    const BarrasBanda& bb = e.bandas[static_cast<std::size_t>(b)];
+    if (bb.fuerzas && !((*bb.fuerzas)[2] > 0.0)) {
+      auto a = PlacaRefusa(kRechazoInferior, kCasillaFuerza, b);
+      a->valores.push_back(2);
+      return a;
+    }
+    if (!bb.fuerzas && !PlacaHayBarras(bb.inferior))
       return PlacaRefusa(kRechazoInferior, kCasillaInferior, b);
+  }
   return std::nullopt;
 }
 
@@ -193,27 +228,38 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
     return r;
   }
   const bool ret = e.tipo == TipoPlaca::Reticular;
-  const std::string fuente = ret ? kFuenteRet : kFuenteLosa;
-  const std::string fuente_per = "Peritaje - Calculo_Forjados";
   const ContextoPlaca& c = e.ctx;
+  const std::string fuente = !c.fuente.empty() ? c.fuente : ret ? kFuenteRet : kFuenteLosa;
+  const std::string fuente_per =
+      !c.fuente_banda.empty() ? c.fuente_banda : "Peritaje - Calculo_Forjados";
   const DatosPlanta& planta = c.planta;
   const int pos = e.posicion;
 
   // Materials. The modulus is the element's own (EHE art. 39.6:
   // E = 8500 (fck + 8)^(1/3) N/mm2), whatever another window left.
   r.CoefFcd = c.ehe == 1998 ? 0.85 : 1.0;
-  const Mayoracion m = CoefMayoracion(c.control);
-  r.GammaG = m.gammaG;
-  r.GammaQ = m.gammaQ;
+  if (c.factores) {
+    r.GammaG = c.factores->gamma_g;
+    r.GammaQ = c.factores->gamma_q;
+  } else {
+    const Mayoracion m = CoefMayoracion(c.control);
+    r.GammaG = m.gammaG;
+    r.GammaQ = m.gammaQ;
+  }
   const PermanenteVariable pv = CargasPermanenteVariable(planta);
-  r.CargaPerm = pv.perm;
-  r.CargaVar = pv.var;
+  r.CargaPerm = c.tabiqueria_variable ? planta.peso_propio + planta.concargas : pv.perm;
+  r.CargaVar = c.tabiqueria_variable ? planta.sobrecarga + planta.tabiqueria : pv.var;
   const double GQ = r.CargaPerm + r.CargaVar;
   const double gamma = r.CoefMayPonderado =
       Divide(r.GammaQ * r.CargaVar + r.GammaG * r.CargaPerm, GQ, fuente);
-  const ResistenciasCalculo rc = ResistenciasDeCalculo(c.Fck, c.Fyk, c.control);
-  r.Fcd = rc.fcd;
-  r.Fyd = rc.fyd;
+  if (c.factores) {
+    r.Fcd = c.Fck / c.factores->gamma_c;
+    r.Fyd = c.Fyk / c.factores->gamma_s;
+  } else {
+    const ResistenciasCalculo rc = ResistenciasDeCalculo(c.Fck, c.Fyk, c.control);
+    r.Fcd = rc.fcd;
+    r.Fyd = rc.fyd;
+  }
   const double fyd = r.Fyd;
   const double E = r.ModuloHormigon = 850000.0 * std::cbrt(c.Fck / 100.0 + 8.0);
 
@@ -251,16 +297,24 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
   const double tx = TruncaCentimetros(0.3 * Lx), ty = TruncaCentimetros(0.3 * Ly);
   r.LongBarras[0] = pos == kCentro ? tx : std::max(TruncaCentimetros(0.1 * Lx + 0.4), r.LuzX1);
   r.LongBarras[1] = tx;
-  r.LongBarras[2] = pos == kEsquina ? std::max(TruncaCentimetros(0.1 * Ly + 0.4), r.LuzY1) : ty;
-  r.LongBarras[3] = ty;
+  const double vy = pos == kEsquina ? std::max(TruncaCentimetros(0.1 * Ly + 0.4), r.LuzY1) : ty;
+  const bool vy_en_d = ret && c.voladizo_y_en_soportes;
+  r.LongBarras[2] = vy_en_d ? ty : vy;
+  r.LongBarras[3] = vy_en_d ? vy : ty;
 
   // Band forces.
   for (int k = 0; k < 4; ++k) {
     ResultadoBanda& rb = r.bandas[static_cast<std::size_t>(k)];
     const BarrasBanda& bb = e.bandas[static_cast<std::size_t>(k)];
-    rb.F1 = PlacaFuerzaPar(bb.apoyo1, fyd);
-    rb.F2 = PlacaFuerzaPar(bb.apoyo2, fyd);
-    rb.F3 = PlacaFuerzaPar(bb.inferior, fyd);
+    if (bb.fuerzas) {
+      rb.F1 = (*bb.fuerzas)[0];
+      rb.F2 = (*bb.fuerzas)[1];
+      rb.F3 = (*bb.fuerzas)[2];
+    } else {
+      rb.F1 = PlacaFuerzaPar(bb.apoyo1, fyd);
+      rb.F2 = PlacaFuerzaPar(bb.apoyo2, fyd);
+      rb.F3 = PlacaFuerzaPar(bb.inferior, fyd);
+    }
   }
   r.CantoUtil = h - c.recub;
 

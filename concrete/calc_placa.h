@@ -32,6 +32,8 @@ enum Casilla {
   kCasillaVoladizoX,
   kCasillaVoladizoY,
   kCasillaInferior,
+  // A given force: valores[1] the band, valores[2] 0 top 1, 1 top 2, 2 bottom.
+  kCasillaFuerza,
 };
 
 // Messages of the refusals.
@@ -46,6 +48,7 @@ inline constexpr int kRechazoDurabilidad = 1871;  // cover "NO"
 inline constexpr int kRechazoCargas = 1684;       // floor loads summing to 0, or negative
 inline constexpr int kRechazoCanto = 1861;        // depth not above the mechanical cover
 inline constexpr int kRechazoInferior = 1862;     // band without bottom bars
+inline constexpr int kRechazoFactores = 1604;     // the panel's factors out of their range
 
 // Band texts of the solid slab's minimum-ratio warning (after 531 or 532).
 inline constexpr int kAvisoBandaCentral = 1358;
@@ -86,6 +89,7 @@ double TruncaCentimetros(double x);
 // span moment that is not positive).
 struct CapacidadBanda {
   double MuApoyo1 = 0, MuApoyo2 = 0, MuVano = 0;
+  double AnchoSeccion = 0;  // width of the last section checked: the span's
   bool sin_coef1 = false, sin_coefv = false, sin_coef2 = false;
   double coef1 = 0, coefv = 0, coef2 = 0;
 };

@@ -700,6 +700,10 @@ void PasosViga::Fisuracion() {
     r.DiamMaxVano = std::max(r.DiamMaxVano, B[kInfRefuerzo].diametro);
     nVano += B[kInfRefuerzo].num;
   }
+  if (inf_extra_barras && inf_extra_barras->activa) {
+    r.DiamMaxVano = std::max(r.DiamMaxVano, inf_extra_barras->diametro);
+    nVano += inf_extra_barras->num;
+  }
   // Over a support the continuous top bars are in tension too: their
   // diameter counts, so that no support is left with a zero diameter.
   const auto apoyo = [&](int desde, double& phi) {
@@ -806,6 +810,15 @@ bool RamasCercosSeparadas(const EntradaViga& e) {
   return false;
 }
 
+// Forces measured without their bars give no bar spacing nor diameter to
+// work a crack width from: the user is told in its place.
+void PasosViga::FisuracionOAviso() {
+  if (fisuracion)
+    Fisuracion();
+  else
+    Avisa(1390);
+}
+
 std::optional<Aviso> PasosViga::Calcula() {
   Materiales();
   if (!(r.CantoUtil > 0.0)) return Aviso{1682, {}};
@@ -830,12 +843,7 @@ std::optional<Aviso> PasosViga::Calcula() {
   Esbeltez();
   Flecha();
   Resumen();
-  // Forces measured without their bars give no bar spacing nor diameter to
-  // work a crack width from: the user is told in its place.
-  if (fisuracion)
-    Fisuracion();
-  else
-    Avisa(1390);
+  FisuracionOAviso();
   ExigeFinito(r);
   return std::nullopt;
 }

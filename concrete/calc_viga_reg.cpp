@@ -21,9 +21,9 @@ constexpr double kVigaRegMaximo = 1e6;
 double VigaRegRedondea2(double v) { return std::trunc(100.0 * v + 0.5) / 100.0; }
 
 std::optional<Aviso> VigaRegValida(const EntradaVigaReg& er, const DatosPlanta& o, int ehe,
-                                   int unidades) {
+                                   int unidades, const FuerzasDadas* fuerzas) {
   const EntradaViga& e = er.viga;
-  if (auto rechazo = ValidaEntradaViga(e, o, ehe, unidades)) return rechazo;
+  if (auto rechazo = ValidaEntradaViga(e, o, ehe, unidades, fuerzas)) return rechazo;
   // No cover is admissible for the exposure and cement under either
   // edition: a beam without cover is not checked.
   if (e.indice_recub == 9) return Aviso{1871, {}};
@@ -194,7 +194,7 @@ void VigaReg::Momentos() {
       RedondeaCoef(((r.MomUltIzq + r.MomUltDer) / 2.0 + r.MomUltVano) / r.MomMaxIso);
 }
 
-void VigaRegExigeFinito(const ResultadoVigaReg& r) {
+void VigaRegExigeFinito(const ResultadoVigaReg& r, const char* fuente) {
   const double valores[] = {
       r.CoefMayPonderado, r.MomMaxIso,    r.CargaEquiv,   r.CortApoyoIzq,  r.CortApoyoDer,
       r.CortCantoIzq,     r.CortCantoDer, r.MomVolIzq,    r.MomVolDer,     r.CortVolIzq,
@@ -207,23 +207,33 @@ void VigaRegExigeFinito(const ResultadoVigaReg& r) {
       r.FlechaElastica,   r.FlechaActiva, r.FlechaTotal,  r.FlechaApariencia, r.FlechaConfort,
       r.VolIzq.FlechaActiva, r.VolDer.FlechaActiva, r.VolIzq.FlechaTotal, r.VolDer.FlechaTotal,
       r.AberturaVano,     r.AberturaApoyoIzq, r.AberturaApoyoDer};
-  for (double v : valores) Finite(v, kFuenteVigaReg);
-  for (double v : r.AbscBarras) Finite(v, kFuenteVigaReg);
-  for (double v : r.MomResBarras) Finite(v, kFuenteVigaReg);
-  for (double v : r.MomIsoViga) Finite(v, kFuenteVigaReg);
-  for (double v : r.LongBarras) Finite(v, kFuenteVigaReg);
+  for (double v : valores) Finite(v, fuente);
+  for (double v : r.AbscBarras) Finite(v, fuente);
+  for (double v : r.MomResBarras) Finite(v, fuente);
+  for (double v : r.MomIsoViga) Finite(v, fuente);
+  for (double v : r.LongBarras) Finite(v, fuente);
 }
 
 }  // namespace
 
 ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra, int ehe,
                                int unidades) {
+  return Calc_viga_reg(er, obra, ehe, unidades, VariantesVigaReg{});
+}
+
+ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra, int ehe,
+                               int unidades, const VariantesVigaReg& var) {
   ResultadoVigaReg r;
-  if (auto rechazo = VigaRegValida(er, obra, ehe, unidades)) {
+  if (auto rechazo = VigaRegValida(er, obra, ehe, unidades, var.fuerzas)) {
     r.rechazo = *rechazo;
     return r;
   }
   PasosViga p{er.viga, obra, ehe, unidades == kSistemaSI ? 10.0 : 1.0, r};
+  p.dados = var.dados;
+  p.fuerzas = var.fuerzas;
+  p.inf_extra_barras = var.inf_extra;
+  p.fisuracion = var.fisuracion;
+  p.fuente_peritaje = var.fuente_peritaje;
   p.Materiales();
   if (!(r.CantoUtil > 0.0)) {
     r.rechazo = {1682, {}};
@@ -263,9 +273,9 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   p.E_voladizo = 850000.0 * std::cbrt(r.Fck / 100.0 + 8.0);
   p.Esbeltez();
   p.Flecha();
-  p.Fisuracion();
+  p.FisuracionOAviso();
   p.Resumen();
-  VigaRegExigeFinito(r);
+  VigaRegExigeFinito(r, var.fuente ? var.fuente : kFuenteVigaReg);
   r.calculado = true;
   return r;
 }

@@ -49,4 +49,22 @@ struct ResultadoVigaReg : ResultadoViga {
 ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& e, const DatosPlanta& obra, int ehe,
                                int unidades);
 
+struct MaterialesDados;
+struct FuerzasDadas;
+// What the check of an existing beam of a regular frame gives in place of
+// the catalogue's (concrete/viga_pasos.h): materials, cover and partial
+// factors, the bar forces As fyd, the bars of a second extra bottom layer
+// (for the span's crack spacing), whether cracks are checked (Msg(1390)
+// stands in its place when not), and the names its errors carry.
+struct VariantesVigaReg {
+  const MaterialesDados* dados = nullptr;
+  const FuerzasDadas* fuerzas = nullptr;
+  const GrupoBarras* inf_extra = nullptr;
+  bool fisuracion = true;
+  const char* fuente = nullptr;
+  const char* fuente_peritaje = nullptr;
+};
+ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& e, const DatosPlanta& obra, int ehe,
+                               int unidades, const VariantesVigaReg& variantes);
+
 }  // namespace zv

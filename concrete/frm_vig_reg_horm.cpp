@@ -95,12 +95,7 @@ void FrmVigRegHorm::DeclaraControles(Formulario& f) {
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 11400}).FijaVisible(false);
 
   f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
-  // The column boxes draw no support symbols here; a column is at least
-  // 15 cm, an empty box included.
-  f.On("txtPil", Evento::Change, [] {});
-  f.On("txtPil", Evento::LostFocus, [](Control& c) {
-    if (VigaRegNumero(c) < 15) c.FijaText("15");
-  });
+  AtiendePilaresPortico(f);
   AtiendeEsquemaPortico(f, esquema_, [this, &f] { PasaEsquema(f); });
 }
 
@@ -115,41 +110,11 @@ void FrmVigRegHorm::DeclaraEsquemaPortico(Formulario& f) {
 }
 
 void FrmVigRegHorm::CmbPlanta_Click(Formulario& f) {
-  const int k = f["CmbPlanta"].ListIndex();
-  if (k < 0) return;
-  Control &izq = f["ChPilIzq"], &der = f["ChPilDer"];
-  const bool cubierta = k == 0;
-  if (cubierta) {
-    for (Control* c : {&izq, &der}) c->FijaValue(0).FijaVisible(false);
-  } else {
-    izq.FijaVisible(true);
-    der.FijaVisible(true);
+  if (const auto c = PlantaPorticoHormigon_Click(f)) {
+    carga_perm_ = c->perm;
+    carga_var_ = c->var;
+    PasaEsquema(f);
   }
-  // The partitions follow the floor, except in a beam being loaded: its
-  // stored choice (read before the floor) stands.
-  if (!Cargando) f["cmbPart"].FijaListIndex(cubierta || k > Nplan ? 2 : 0);
-  for (int i = 4; i <= 7; ++i) f("txtPil", i).FijaVisible(!cubierta);
-  for (int i = 0; i <= 3; ++i) f("LbPilSup", i).FijaVisible(!cubierta);
-  // The enclosure of a storey: its height times the wall's weight. The
-  // lowest level rests on the foundation and carries no frame beam (its
-  // Calculate is refused): nothing on it.
-  double cerramiento = 0;
-  if (!cubierta && k < Nplan + Nsot && k <= MaxAlturas)
-    cerramiento = static_cast<double>(Alturas[static_cast<size_t>(k)]) *
-                  static_cast<double>(Cerramiento[7]) * 1000.0;
-  EscribeCarga(f, 7, static_cast<float>(cerramiento), 1,
-               SistemaUnidades == kSistemaSI ? 1 : 0);
-  if (Cargando) return;
-  if (!cubierta) {
-    izq.FijaValue(1);
-    der.FijaValue(1);
-  }
-  // Here the partitions (the snow on the roof) count as variable load on
-  // every floor; Calculate splits them again by the building's rule.
-  const CargasPlanta c = CargasDePlanta(k);
-  carga_perm_ = static_cast<double>(c.PproPlanta) + c.ConcPlanta;
-  carga_var_ = static_cast<double>(c.SobrPlanta) + c.StabPlanta;
-  PasaEsquema(f);
 }
 
 void FrmVigRegHorm::PasaEsquema(Formulario& f) { plano_.Pasa(f, carga_perm_, carga_var_); }

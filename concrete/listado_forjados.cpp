@@ -44,9 +44,10 @@ void ListForjGenerales(listado::Lineas& L, const listado::Unidades& u, const Tex
   else L("Tex1", Msg(312), NombreControl(t.control));
 }
 
-// The depth-limit label: EHE-98 with B 400 S has its own.
-std::string ListForjEtiquetaEsbeltez(double Fyk, int ehe) {
-  if (EsB400S(Fyk) && ehe == 1998) return Msg(366);
+// The depth-limit label: EHE-98 with B 400 S has its own; a measured
+// steel takes the B 400 S rows by its strength.
+std::string ListForjEtiquetaEsbeltez(double Fyk, int ehe, bool medido) {
+  if ((medido ? AceroMedidoB400S(Fyk) : EsB400S(Fyk)) && ehe == 1998) return Msg(366);
   return Msg(493) + listado::Corto(ehe) + ":";
 }
 
@@ -57,18 +58,32 @@ std::vector<listado::Linea> Listado_ForjUnid(const EntradaForjado& e, const Resu
   listado::Lineas L;
   const listado::Unidades u = listado::UnidadesDeSistema(unidades);
   const bool tecnico = unidades == 1;
-  const bool placa = e.tipo_forjado == kAlveolar;
-  const std::string W = Msg(placa ? 332 : 331);
-  const std::string T = Msg(placa ? 341 : 340);
-  const auto QF = [&u](double v) { return u.Fuerzas(v); };
-  const auto QM = [&u](double v) { return u.Momentos(v); };
-  const TextosResultadoForjado res = TextosResultadoForj(r);
 
   L("Cabe");
   L("Tit1", Msg(304));
   L("Tit2", Msg(305) + TextoRtf(t.titulo));
   L("Tit3", Msg(48));
   ListForjGenerales(L, u, t, e.fck, e.fyk, e.ehe, tecnico);
+  CuerpoForjUnid(L, e, r, t, unidades);
+
+  L("Tit3", Msg(29));
+  if (r.avisos.empty())
+    L("Tex1", Msg(84));
+  else
+    for (const std::string& a : TextosAvisosForjado(r.avisos)) L("Tex1", a);
+  L("FinD");
+  return L.v;
+}
+
+void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& e, const ResultadoForjado& r,
+                    const TextosVentanaForjado& t, int unidades) {
+  const listado::Unidades u = listado::UnidadesDeSistema(unidades);
+  const bool placa = e.tipo_forjado == kAlveolar;
+  const std::string W = Msg(placa ? 332 : 331);
+  const std::string T = Msg(placa ? 341 : 340);
+  const auto QF = [&u](double v) { return u.Fuerzas(v); };
+  const auto QM = [&u](double v) { return u.Momentos(v); };
+  const TextosResultadoForjado res = TextosResultadoForj(r);
 
   L("Tit3", Msg(313));
   L("Tex1", Msg(314), TextoRtf(t.tipo_forjado));
@@ -114,7 +129,8 @@ std::vector<listado::Linea> Listado_ForjUnid(const EntradaForjado& e, const Resu
   if (e.cortante_armadura) {
     L("Tex1", Msg(348), QF(r.Vu1));
     L("Tex1", Msg(349), QF(r.Vcu));
-    L("Tex1", Msg(350), QF(r.Vsu));
+    // The last side worked out: the right support's, with its bent-up bars.
+    L("Tex1", Msg(350), QF(r.Vsu + r.VsuInclDer));
   } else {
     L("Tex1", Msg(351), QF(r.VuVigueta));
   }
@@ -143,9 +159,11 @@ std::vector<listado::Linea> Listado_ForjUnid(const EntradaForjado& e, const Resu
   }
   L("Tex1", Msg(365), D2(std::trunc(100.0 * r.Delta1 * r.Delta2 * r.L / r.h) / 100.0));
   // The check's own comparison: a depth equal to the minimum is enough.
-  L("Tex1", ListForjEtiquetaEsbeltez(e.fyk, e.ehe),
+  L("Tex1", ListForjEtiquetaEsbeltez(e.fyk, e.ehe, e.acero_medido),
     E0(r.C) + Msg(r.hmin <= r.h ? 367 : 368));
 
+  // Without the bars no crack width was worked out.
+  if (!e.fisuracion) return;
   L("Tit3", Msg(924));
   std::string ambiente = TextoRtf(t.ambiente_general);
   if (t.indice_ambiente_especifico > 0) ambiente += "+" + TextoRtf(t.ambiente_especifico);
@@ -154,14 +172,6 @@ std::vector<listado::Linea> Listado_ForjUnid(const EntradaForjado& e, const Resu
   if (!e.ficha) L("Tex1", Msg(927), ListForjFisura(r.AberturaVano, r.AberturaMaxima));
   L("Tex1", Msg(928), ListForjFisura(r.AberturaApoyoIzq, r.AberturaMaxima));
   L("Tex1", Msg(929), ListForjFisura(r.AberturaApoyoDer, r.AberturaMaxima));
-
-  L("Tit3", Msg(29));
-  if (r.avisos.empty())
-    L("Tex1", Msg(84));
-  else
-    for (const std::string& a : TextosAvisosForjado(r.avisos)) L("Tex1", a);
-  L("FinD");
-  return L.v;
 }
 
 std::vector<listado::Linea> Listado_ForjSitu(const EntradaForjadoSitu& e,

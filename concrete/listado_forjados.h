@@ -35,6 +35,13 @@ struct TextosVentanaForjado {
 std::vector<listado::Linea> Listado_ForjUnid(const EntradaForjado& e, const ResultadoForjado& r,
                                              const TextosVentanaForjado& t, int unidades);
 
+// The rows of a precast-joist listing between the general data and the
+// warnings: the floor, its bars, bending, shear, serviceability and crack
+// widths. The existing floor's listing prints them too (its input marks
+// the measured steel and the forces given without bars).
+void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& e, const ResultadoForjado& r,
+                    const TextosVentanaForjado& t, int unidades);
+
 // Every line of the listing of a completed rib check ("<title>.lHS").
 std::vector<listado::Linea> Listado_ForjSitu(const EntradaForjadoSitu& e,
                                              const ResultadoForjadoSitu& r,

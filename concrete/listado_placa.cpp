@@ -7,8 +7,8 @@
 
 namespace zv::placa {
 
-std::vector<listado::Linea> ListadoPlaca(const EntradaPlaca& e, const ResultadoPlaca& r,
-                                         const TextosVentanaPlaca& t, int unidades) {
+void CuerpoListadoPlaca(listado::Lineas& L, const EntradaPlaca& e, const ResultadoPlaca& r,
+                        const TextosVentanaPlaca& t, int unidades, bool acero_medido) {
   using listado::D2;
   const bool ret = e.tipo == TipoPlaca::Reticular;
   const ContextoPlaca& c = e.ctx;
@@ -22,18 +22,6 @@ std::vector<listado::Linea> ListadoPlaca(const EntradaPlaca& e, const ResultadoP
   // metre times its width, against the panel's M0): no "/m" there.
   const auto momento = [&](double M) { return D2(u.FactMomento * M) + " " + u.Momento; };
   const auto metros = [](double v) { return D2(v) + Msg(57); };
-  listado::Lineas L;
-
-  L("Cabe");
-  L("Tit1", Msg(ret ? 369 : 1096));
-  L("Tit2", Msg(305) + TextoRtf(t.titulo));
-  L("Tit3", Msg(48));
-  L("Tex1", Msg(306), TextoRtf(t.planta));
-  L("Tex1", Msg(309), TextoRtf(t.particion));
-  L("Tex1", Msg(307), FormatoEntero(c.recub_nominal * 1000.0) + " " + Msg(425));
-  listado::Exposicion(L, t.ambiente_general, t.ambiente_especifico,
-                      t.indice_ambiente_especifico > 0);
-  listado::Materiales(L, u, c.Fck, c.Fyk, c.ehe, c.control, t.cemento, unidades == 1);
 
   L("Tit3", Msg(313));
   L("Tex1", Msg(370), Msg(e.posicion == kBorde ? 372 : e.posicion == kEsquina ? 373 : 371));
@@ -88,7 +76,9 @@ std::vector<listado::Linea> ListadoPlaca(const EntradaPlaca& e, const ResultadoP
   // the minimum effective depths are compared with.
   const double util = r.CantoSeccion - c.recub_nominal;
   const auto etiqueta = [&](const char* dir) {
-    if (EsB400S(c.Fyk) && c.ehe == 1998) return Msg(366);
+    // A measured steel below the B 500 S strength reads the B 400 S row.
+    const bool b400 = acero_medido ? AceroMedidoB400S(c.Fyk) : EsB400S(c.Fyk);
+    if (b400 && c.ehe == 1998) return Msg(366);
     return Msg(493) + " " + std::to_string(c.ehe) + dir;
   };
   const auto veredicto = [&](double luz, double dmin) {
@@ -98,6 +88,27 @@ std::vector<listado::Linea> ListadoPlaca(const EntradaPlaca& e, const ResultadoP
   L("Tex1", etiqueta(" (x-x'):"), veredicto(r.LuzPanelX, r.CantoUtilMinX));
   L("Tex1", Msg(392), D2(r.LuzPanelY / util));
   L("Tex1", etiqueta(" (y-y'):"), veredicto(r.LuzPanelY, r.CantoUtilMinY));
+}
+
+std::vector<listado::Linea> ListadoPlaca(const EntradaPlaca& e, const ResultadoPlaca& r,
+                                         const TextosVentanaPlaca& t, int unidades) {
+  const bool ret = e.tipo == TipoPlaca::Reticular;
+  const ContextoPlaca& c = e.ctx;
+  const listado::Unidades u = listado::UnidadesDeSistema(unidades);
+  listado::Lineas L;
+
+  L("Cabe");
+  L("Tit1", Msg(ret ? 369 : 1096));
+  L("Tit2", Msg(305) + TextoRtf(t.titulo));
+  L("Tit3", Msg(48));
+  L("Tex1", Msg(306), TextoRtf(t.planta));
+  L("Tex1", Msg(309), TextoRtf(t.particion));
+  L("Tex1", Msg(307), FormatoEntero(c.recub_nominal * 1000.0) + " " + Msg(425));
+  listado::Exposicion(L, t.ambiente_general, t.ambiente_especifico,
+                      t.indice_ambiente_especifico > 0);
+  listado::Materiales(L, u, c.Fck, c.Fyk, c.ehe, c.control, t.cemento, unidades == 1);
+
+  CuerpoListadoPlaca(L, e, r, t, unidades);
 
   L("Tit3", Msg(29));
   if (r.avisos.empty()) L("Tex1", Msg(84));

@@ -20,6 +20,13 @@ namespace zv::placa {
 std::vector<listado::Linea> ListadoPlaca(const EntradaPlaca& e, const ResultadoPlaca& r,
                                          const TextosVentanaPlaca& t, int unidades);
 
+// The body of the listing, from the geometry to the depth verdicts: the rows
+// between the general data and the warnings, which an existing slab's
+// listing shares. `acero_medido`: the EHE-98 B 400 S label follows the
+// measured-steel predicate (AceroMedidoB400S), not the catalogue grade.
+void CuerpoListadoPlaca(listado::Lineas& L, const EntradaPlaca& e, const ResultadoPlaca& r,
+                        const TextosVentanaPlaca& t, int unidades, bool acero_medido = false);
+
 // Writes the listing to `ruta` at once (atomic replace). A refused check
 // writes nothing and leaves an older listing as it was; a failed write asks
 // Retry/Cancel. True only when the file was written.

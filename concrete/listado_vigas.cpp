@@ -157,6 +157,15 @@ void GeometriaYCargas(Lineas& L, const Contexto& c) {
   }
 }
 
+void ResultadosPorticoViga(Lineas& L, const Contexto& c, const EntradaVigaReg& er) {
+  L("Tit3", Msg(873));
+  L("Tex1", Msg(874), c.u.Momentos(er.MomIzq));
+  L("Tex1", Msg(875), c.u.Momentos(er.MomDer));
+  L("Tex1", Msg(876), c.u.Momentos(er.MomVano));
+  L("Tex1", Msg(877), c.u.Fuerzas(er.CorIzq));
+  L("Tex1", Msg(878), c.u.Fuerzas(er.CorDer));
+}
+
 void Flexion(Lineas& L, const Contexto& c) {
   const ResultadoViga& r = c.r;
   const bool volIzq = c.voladizo_izq(), volDer = c.voladizo_der();

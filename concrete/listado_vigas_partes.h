@@ -6,6 +6,7 @@
 // listing then adds its own sections between them.
 #include <string>
 
+#include "concrete/calc_viga_reg.h"
 #include "concrete/listado_vigas.h"
 #include "concrete/viga_entrada.h"
 #include "listing/kit_listado.h"
@@ -41,6 +42,9 @@ void DatosGeneralesViga(listado::Lineas& L, const Contexto& c, bool fck_entero =
 // Span, section, bar forces, the typed loads, the continuity line and the
 // cantilevers' lengths and loads.
 void GeometriaYCargas(listado::Lineas& L, const Contexto& c);
+// The frame's results of a regular frame's beam as its window's boxes show
+// them: end moments hogging negative, the span moment, the end shears.
+void ResultadosPorticoViga(listado::Lineas& L, const Contexto& c, const EntradaVigaReg& er);
 // Resisting moments, cantilever and span coefficients, the beam's
 // coefficient and the transverse bending line.
 void Flexion(listado::Lineas& L, const Contexto& c);

@@ -16,14 +16,7 @@ std::vector<LineaListadoViga> Listado_vigas_Reg(const EntradaVigaReg& er,
   DatosGeneralesViga(L, c, true);
   GeometriaYCargas(L, c);
 
-  // The frame's results as the window's boxes show them: end moments
-  // hogging negative, the span moment, the end shears.
-  L("Tit3", Msg(873));
-  L("Tex1", Msg(874), c.u.Momentos(er.MomIzq));
-  L("Tex1", Msg(875), c.u.Momentos(er.MomDer));
-  L("Tex1", Msg(876), c.u.Momentos(er.MomVano));
-  L("Tex1", Msg(877), c.u.Fuerzas(er.CorIzq));
-  L("Tex1", Msg(878), c.u.Fuerzas(er.CorDer));
+  ResultadosPorticoViga(L, c, er);
 
   Flexion(L, c);
   Cortante(L, c);

@@ -4,6 +4,8 @@
 // everything it gives back to the window and the listing. Plain numbers, no
 // texts, no window and no global state.
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/aviso.h"
@@ -43,6 +45,16 @@ struct ParBarras {
 // and the bottom one in Y.
 struct BarrasBanda {
   ParBarras apoyo1, apoyo2, inferior;
+  // The forces As fyd an existing slab's engineer gives in place of the
+  // bars ("Dar cuantías"), in t per rib or per metre: top 1, top 2, bottom.
+  // Set, the pickers above are not read.
+  std::optional<std::array<double, 3>> fuerzas;
+};
+
+// The partial factors of an existing slab, as the safety-coefficient panel
+// left them: they replace the control level's.
+struct FactoresDados {
+  double gamma_c = 1.5, gamma_s = 1.15, gamma_g = 1.5, gamma_q = 1.6;
 };
 
 // What the window's Calculate prepares besides the panel itself: the work's
@@ -57,6 +69,19 @@ struct ContextoPlaca {
   double recub = 0;              // mechanical: nominal + half the largest bar (m)
   double carga_cerramiento = 0;  // enclosure on the free edge, unfactored (t/m)
   DatosPlanta planta;
+  // What an existing slab's check changes; left as they are, the check is
+  // the new-design one. The measured Fck and Fyk with the panel's factors
+  // (`control` is then not read).
+  std::optional<FactoresDados> factores;
+  // The partitions count as variable load on every level, not as
+  // permanent load below the roof.
+  bool tabiqueria_variable = false;
+  // The Y cantilever's bar length goes to the column band's boxes (D, 18
+  // and 20, on a waffle slab), not to the central band's (C).
+  bool voladizo_y_en_soportes = false;
+  // The names the error window gives a failure of the panel and of its
+  // band check, where not the new-design ones.
+  std::string fuente, fuente_banda;
 };
 
 struct EntradaPlaca {

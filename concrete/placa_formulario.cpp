@@ -95,7 +95,7 @@ EntradaPlaca LeeEntradaPlaca(Formulario& f, TipoPlaca tipo, const ContextoPlaca&
   };
   for (int b = 0; b < 4; ++b) {
     const int k = PrimerPicker(tipo, static_cast<Banda>(b));
-    e.bandas[static_cast<std::size_t>(b)] = {par(k), par(k + 2), par(k + 4)};
+    e.bandas[static_cast<std::size_t>(b)] = {par(k), par(k + 2), par(k + 4), std::nullopt};
   }
   return e;
 }
@@ -127,6 +127,13 @@ std::string CasillaRechazo(const Aviso& rechazo, TipoPlaca tipo, int posicion) {
       if (rechazo.valores.size() < 2) return {};
       const int b = std::clamp(static_cast<int>(rechazo.valores[1]), 0, 3);
       return "UCArVig(" + std::to_string(PrimerPicker(tipo, static_cast<Banda>(b)) + 4) + ")";
+    }
+    case kCasillaFuerza: {
+      if (rechazo.valores.size() < 3) return {};
+      const int b = std::clamp(static_cast<int>(rechazo.valores[1]), 0, 3);
+      const int i = std::clamp(static_cast<int>(rechazo.valores[2]), 0, 2);
+      return "txArmVig(" + std::to_string(PrimerPicker(tipo, static_cast<Banda>(b)) + 2 * i) +
+             ")";
     }
     default:
       return {};

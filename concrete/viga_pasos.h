@@ -73,6 +73,9 @@ struct PasosViga {
   double VsuInclIzq = 0, VsuInclDer = 0;
   // The crack check; when left out, Msg(1390) stands in its place.
   bool fisuracion = true;
+  // The bars of a second extra bottom layer, counted in the span's crack
+  // spacing when ticked (n summed, the largest diameter).
+  const GrupoBarras* inf_extra_barras = nullptr;
 
   void Avisa(int msg, std::vector<double> valores = {}) {
     r.avisos.push_back({msg, std::move(valores)});
@@ -98,6 +101,8 @@ struct PasosViga {
   void Flecha();
   void Resumen();
   void Fisuracion();
+  // The crack check, or Msg(1390) in its place when it is left out.
+  void FisuracionOAviso();
   // Every step in the check's order, from the materials to the cracking,
   // or the refusal (a message number) of a section the steps cannot check.
   // Every number left is finite.

@@ -1,5 +1,6 @@
 #include "core/ejecuta_elemento.h"
 
+#include <exception>
 #include <filesystem>
 
 #include "core/archivo_obra.h"
@@ -20,7 +21,8 @@ const DescriptorElemento* BuscaElemento(const ListaElementos& lista, const std::
 }
 
 EjecucionElemento EjecutaElemento(const ListaElementos& elementos, const std::string& obra,
-                                  const std::string& elemento, std::string codigo) {
+                                  const std::string& elemento, std::string codigo,
+                                  const std::vector<std::string>& botones) {
   namespace fs = std::filesystem;
   EjecucionElemento r;
   GrabadoraInstalada rec;  // an empty queue answers the first button: Ok, Yes
@@ -82,6 +84,32 @@ EjecucionElemento EjecutaElemento(const ListaElementos& elementos, const std::st
   }
   anota();
   rec->Limpia();
+  for (const std::string& b : botones) {
+    // "Name" or "Name(i)".
+    std::string nombre = b;
+    int indice = -1;
+    const auto p = b.find('(');
+    if (p != std::string::npos && b.back() == ')') {
+      nombre = b.substr(0, p);
+      try {
+        indice = std::stoi(b.substr(p + 1, b.size() - p - 2));
+      } catch (const std::exception&) {
+        indice = -2;
+      }
+    }
+    Control* c = indice >= -1 ? w->Busca(nombre, indice) : nullptr;
+    if (!c) {
+      r.mensajes.push_back("No hay bot\xC3\xB3n " + b + " en la ventana");
+      return r;
+    }
+    if (!c->Enabled()) {
+      r.mensajes.push_back("El bot\xC3\xB3n " + b + " est\xC3\xA1 desactivado");
+      return r;
+    }
+    c->UsuarioPulsa();
+    anota();
+    rec->Limpia();
+  }
   r.calculado = w->Calcula();
   anota();
   r.listado = w->RutaListado((*w)["txtTitulo"].Text());

@@ -5,8 +5,10 @@
 // element (a title of the work, or the path of a data file "<title>.~XX"
 // anywhere), presses Calculate with every question answered Yes, and
 // leaves the listing and the data file in the work. codigo may be empty:
-// the type is then found from the data file's suffix. Every box shown goes
-// to `mensajes`.
+// the type is then found from the data file's suffix. `botones` are clicked
+// in their order on the loaded window before Calculate (a name, or
+// "Name(i)" for a member of an array): a panel's own buttons, say. Every
+// box shown goes to `mensajes`.
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@ struct EjecucionElemento {
   std::vector<std::string> mensajes;    // texts of the boxes shown, in order
 };
 EjecucionElemento EjecutaElemento(const ListaElementos& elementos, const std::string& obra,
-                                  const std::string& elemento, std::string codigo = {});
+                                  const std::string& elemento, std::string codigo = {},
+                                  const std::vector<std::string>& botones = {});
 
 }  // namespace zv

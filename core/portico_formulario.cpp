@@ -10,6 +10,7 @@
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/unidades.h"
+#include "core/ventana_hormigon.h"
 
 namespace zv {
 
@@ -141,6 +142,51 @@ void EscribeResultadoPortico(Formulario& f, const ResultadoPortico& r) {
   f("txtCor", 1).FijaText(TextoValorPortico(r.CorDer));
   f("txtGiro", 0).FijaText(TextoValorPortico(r.GiroIzq));
   f("txtGiro", 1).FijaText(TextoValorPortico(r.GiroDer));
+}
+
+void AtiendePilaresPortico(Formulario& f) {
+  f.On("txtPil", Evento::Change, [] {});
+  f.On("txtPil", Evento::LostFocus, [](Control& c) {
+    if (LeeNumeroSiCabe(std::string_view(c.Text())).value_or(0) < 15) c.FijaText("15");
+  });
+}
+
+std::optional<CargasEsquemaPortico> PlantaPorticoHormigon_Click(Formulario& f) {
+  const int k = f["CmbPlanta"].ListIndex();
+  if (k < 0) return std::nullopt;
+  Control &izq = f["ChPilIzq"], &der = f["ChPilDer"];
+  const bool cubierta = k == 0;
+  if (cubierta) {
+    for (Control* c : {&izq, &der}) c->FijaValue(0).FijaVisible(false);
+  } else {
+    izq.FijaVisible(true);
+    der.FijaVisible(true);
+  }
+  // The partitions follow the floor, except in a beam being loaded: its
+  // stored choice (read before the floor) stands.
+  if (!Cargando) f["cmbPart"].FijaListIndex(cubierta || k > Nplan ? 2 : 0);
+  for (int i = 4; i <= 7; ++i) f("txtPil", i).FijaVisible(!cubierta);
+  for (int i = 0; i <= 3; ++i) f("LbPilSup", i).FijaVisible(!cubierta);
+  // The enclosure of a storey: its height times the wall's weight. The
+  // lowest level rests on the foundation and carries no frame beam (its
+  // Calculate is refused): nothing on it.
+  double cerramiento = 0;
+  if (!cubierta && k < Nplan + Nsot && k <= MaxAlturas)
+    cerramiento = static_cast<double>(Alturas[static_cast<size_t>(k)]) *
+                  static_cast<double>(Cerramiento[7]) * 1000.0;
+  // One decimal in SI (kN/m), whole kg/m in technical units.
+  EscribeCarga(f, 7, static_cast<float>(cerramiento), 1,
+               SistemaUnidades != 1 ? 1 : 0);
+  if (Cargando) return std::nullopt;
+  if (!cubierta) {
+    izq.FijaValue(1);
+    der.FijaValue(1);
+  }
+  // Here the partitions (the snow on the roof) count as variable load on
+  // every floor; Calculate splits them again by the building's rule.
+  const CargasPlanta c = CargasDePlanta(k);
+  return CargasEsquemaPortico{static_cast<double>(c.PproPlanta) + c.ConcPlanta,
+                              static_cast<double>(c.SobrPlanta) + c.StabPlanta};
 }
 
 }  // namespace zv

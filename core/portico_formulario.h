@@ -9,6 +9,7 @@
 //   if (r.error != 0) return;          // its box has been shown
 //   ... overwrite question ...
 //   EscribeResultadoPortico(f, r);
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,5 +54,21 @@ std::vector<Control*> DeclaraResultadoPortico(Formulario& f);
 // Puts a successful result into txtMom(0..2), txtCor(0..1), txtGiro(0..1);
 // a failure writes nothing.
 void EscribeResultadoPortico(Formulario& f, const ResultadoPortico& r);
+
+// The column boxes of the frame hosts: a Change draws no support symbol,
+// and a column is at least 15 cm on leaving its box, an empty box included.
+void AtiendePilaresPortico(Formulario& f);
+
+// The floor choice (CmbPlanta Click) of the concrete and the existing
+// concrete regular-beam windows: the columns above and their ticks, the
+// partitions (not while loading: the stored choice stands), the enclosure
+// TxtQ(7) (storey height times the wall's weight; none on the roof nor on
+// the lowest level, which rests on the foundation). Outside loading it gives
+// the floor's slab loads for the scheme (t/m2), the partitions (the snow on
+// the roof) counted as variable load on every floor.
+struct CargasEsquemaPortico {
+  double perm = 0, var = 0;
+};
+std::optional<CargasEsquemaPortico> PlantaPorticoHormigon_Click(Formulario& f);
 
 }  // namespace zv

@@ -1,7 +1,9 @@
 #include "foundations/elementos_cimentacion.h"
 
 #include "foundations/frm_asientos.h"
+#include "foundations/frm_muro_anclado.h"
 #include "foundations/frm_muro_cont.h"
+#include "foundations/frm_muro_h.h"
 #include "foundations/frm_pilotes.h"
 #include "foundations/frm_suelo.h"
 #include "foundations/frm_talud.h"
@@ -22,6 +24,8 @@ const ListaElementos& ElementosCimentacion() {
       {"ZACR", CreaElemento<zap_corr::FrmZapCorr>},
       {"ZACB", CreaElemento<zap_comb::FrmZapComb>},
       {"ZPIL", CreaElemento<pilotes::FrmPilotes>},
+      {"MUSO", CreaElemento<muro_sotano::FrmMuroH>},
+      {"MUAN", CreaElemento<muro_anclado::FrmMuroAnclado>},
   };
   return lista;
 }

@@ -17,6 +17,7 @@
 #include "foundations/rozamiento_muro.h"
 #include "foundations/tension_admisible.h"
 #include "foundations/tipos_terreno_muro.h"
+#include "foundations/ventana_muro_niveles.h"
 #include "listing/kit_listado.h"
 
 namespace zv::muro_cont {
@@ -67,17 +68,8 @@ std::optional<Barras> LeeBarras(const Control& p) {
   return std::nullopt;
 }
 
-// A load box TxtQ(i) with its unit labels: lbST(i) technical, lbSI(i) SI,
-// and the SI factor LbQSI(i) that CambiaUnidades and LeeCarga read.
-void CajaCarga(Formulario& f, int i, const std::string& marco, Formulario::Caja c,
-               const char* defecto, const char* rotulo, const char* st, const char* si,
-               const char* factor) {
-  f.CreaNumero("TxtQ", i, marco, c, defecto, -1e6, 1e6, rotulo);
-  const int x = c.left + c.width + 60;
-  f.CreaRotulo("lbST", i, marco, st, x, c.top + 30, 750);
-  f.CreaRotulo("lbSI", i, marco, si, x, c.top + 30, 750).FijaVisible(false);
-  f.CreaRotulo("LbQSI", i, marco, factor, 0, 0, 0).FijaVisible(false);
-}
+// A load box TxtQ(i) with its unit labels, as the basement walls have it.
+constexpr auto CajaCarga = niveles_muro::CajaCargaMuro;
 
 Control& Cota(Formulario& f, const char* nombre, int i, const std::string& lienzo, int x, int y,
               const char* defecto, double minimo, double maximo, const char* rotulo) {

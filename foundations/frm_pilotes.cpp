@@ -1,7 +1,10 @@
 #include "foundations/frm_pilotes.h"
 
+#include <cmath>
+#include <limits>
 #include <string_view>
 
+#include "controls/estratos_suelo.h"
 #include "controls/formas_dibujo.h"
 #include "controls/pickers.h"
 #include "core/datos_generales.h"
@@ -9,6 +12,7 @@
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/unidades.h"
+#include "foundations/calc_capacidad_pilote.h"
 #include "foundations/calc_pilotes.h"
 #include "foundations/listado_pilotes.h"
 #include "foundations/tipos_pilote.h"
@@ -26,6 +30,7 @@ constexpr double kMaxCm = 100000;   // sizes, cm
 constexpr double kMaxM = 1000;      // lengths, m
 constexpr double kMaxCarga = 1e6;   // loads, t or kN
 constexpr int kCajaQ = 5;
+constexpr int kRechazoSuelo = 1524;  // a value of the soil frame the check does not model
 constexpr std::uint32_t kFondo = 0xFFFFFF;
 constexpr std::uint32_t kGrisHormigon = 0xC0C0C0;
 constexpr std::uint32_t kPilar = 0x404040;
@@ -165,6 +170,170 @@ void DeclaraPlano(Formulario& f) {
   f.CreaRotulo("LbSep", -1, p, "cm", 3950, 4630, 400).FijaVisible(false);
 }
 
+
+// The soil frame "Datos del terreno": the strata along the shaft and the
+// tip stratum, the method, the tip, the water table, the rock inputs and
+// the strata drawing. Hidden until "Calcular capacidad" opens it; its
+// inputs are SI whatever the work's units, and no check of the cap reads
+// them (they carry no declared range).
+constexpr const char* kSuelo = "UCSuelo";
+constexpr const char* kRocaSuelo = "UCframe11";
+constexpr int kAnchoSuelo = 11400;
+constexpr int kAltoSueloRoca = 7080;
+constexpr int kAltoSueloSuelo = 4695;
+constexpr int kAltoCentrado = 7000;
+constexpr std::uint32_t kFondoEstratos = 0xC8D5C4;
+
+Control& CajaSuelo(Formulario& f, const char* nombre, int i, const std::string& marco,
+                   Formulario::Caja c, const char* defecto) {
+  return f.CreaEn("TextBox", nombre, i, marco, c).FijaText(defecto);
+}
+
+void DeclaraSuelo(Formulario& f) {
+  f.CreaEn("UCframe", kSuelo, -1, "", {0, 0, kAnchoSuelo, kAltoSueloRoca})
+      .FijaCaption("Datos del terreno")
+      .FijaVisible(false);
+  const std::string m = kSuelo;
+  f.CreaRotulo("LbEstratos", -1, m, "N\xC2\xBA de estratos", 90, 330, 1500);
+  Combo(f, "CmbEstratos", -1, m, {1650, 300, 700, 315}, {" 1", " 2", " 3", " 4", " 5"})
+      .FijaTag("nolngpack");
+  f.CreaRotulo("LbCaract", -1, m, "Caracter\xC3\xADstica mec\xC3\xA1nica determinada por", 2450,
+               240, 2300, 480);
+  Combo(f, "CmbCaract", -1, m, {4800, 300, 3450, 315},
+        {"Determinaci\xC3\xB3n por soluciones anal\xC3\xADticas",
+         "Determinaci\xC3\xB3n por n. golpes ensayo Penetraci\xC3\xB3n din\xC3\xA1mica"});
+  f.CreaRotulo("LbSueloTipo", -1, m, "Tipo suelo", 90, 780, 1500);
+  Combo(f, "cmbSuelo", -1, m, {1650, 750, 2400, 315},
+        {"Granular", "Fino (largo plazo)", "Fino (corto plazo)"});
+  f.CreaRotulo("LbApoyo", -1, m, "Apoyo", 4350, 780, 800);
+  Combo(f, "CmbApoyo", -1, m, {5200, 750, 1500, 315}, {"Roca", "Suelo"});
+
+  // The strata table: rows 0..4 the strata, row 5 the tip.
+  f.CreaRotulo("LbEspesor", -1, m, "Espesor estrato (m.)", 1150, 1000, 950, 680);
+  f.CreaRotulo("Label8", -1, m, "Peso espec\xC3\xAD" "fico kN/m3", 2150, 1000, 950, 680);
+  f.CreaRotulo("Label27", -1, m, "Cohesi\xC3\xB3n kN/m2", 3150, 1000, 950, 680);
+  f.CreaRotulo("Label13", -1, m, "\xC3\x81ngulo rozamiento \xC2\xBA", 4150, 1000, 1150, 680);
+  f.CreaRotulo("Label18", -1, m, "N\xC3\xBAmero golpes SPT", 3150, 1000, 950, 680)
+      .FijaVisible(false);
+  const char* espesores[] = {"12", "5", "5", "5", "5", ""};
+  for (int i = 0; i <= kFilaPunta; ++i) {
+    const int y = 1710 + 330 * i;
+    const bool punta = i == kFilaPunta;
+    const std::string fila = punta ? "Estr. Punta" : "Estrato " + std::to_string(i + 1);
+    f.CreaRotulo("lblSuelo", i, m, fila, 90, y + 30, 1050);
+    CajaSuelo(f, "txtEspesor", i, m, {1150, y, 900, 285}, espesores[i]).FijaVisible(!punta);
+    CajaSuelo(f, "txtDens", i, m, {2150, y, 900, 285}, "18");
+    CajaSuelo(f, "txtCohesion", i, m, {3150, y, 900, 285}, punta ? "50" : "10");
+    CajaSuelo(f, "txtRozam", i, m, {4150, y, 900, 285}, "30");
+    CajaSuelo(f, "txtSPT", i, m, {3150, y, 900, 285}, punta ? "40" : "20").FijaVisible(false);
+    if (i > 0 && !punta)
+      for (const char* c : {"lblSuelo", "txtEspesor", "txtDens", "txtCohesion", "txtRozam"})
+        f(c, i).FijaVisible(false);
+  }
+  f.CreaEn("CheckBox", "ChNF", -1, m, {90, 3750, 1700, 285})
+      .FijaCaption("Nivel fre\xC3\xA1tico")
+      .FijaValue(1);
+  CajaSuelo(f, "TxtNF", -1, m, {1850, 3750, 700, 285}, "10");
+  f.CreaRotulo("LbLongPil", -1, m, "Longitud pilote (m.)", 2700, 3780, 1900);
+  CajaSuelo(f, "TxtLongPil", -1, m, {4650, 3750, 700, 285}, "12");
+  f.CreaEn("UCButton", "UCOK2", -1, m, {90, 4170, 1300, 390}).FijaCaption("Calcular");
+  f.CreaEn("UCButton", "UCOK1", -1, m, {1500, 4170, 1300, 390}).FijaCaption("Cerrar");
+  f.CreaRotulo("LbQadm", -1, m, "Carga pilote (kN) ", 2900, 4230, 1700);
+  f.CreaEn("TextBox", "txtQadm", -1, m, {4650, 4170, 900, 285}).FijaLocked(true);
+
+  // The drawing beside the inputs.
+  f.CreaEn("LienzoFormas", "Picture2", -1, m, {8400, 270, 2850, 4290}).FijaBackColor(kFondoEstratos);
+  CreaDibujoEstratos(f, "Picture2", 120, 2700, 240, 4020);
+  f["ShNF"].FijaVisible(true);
+
+  // The rock under the tip, cut off by the frame's height on a soil tip.
+  f.CreaEn("UCframe", kRocaSuelo, -1, m, {90, 4680, kAnchoSuelo - 180, 2310})
+      .FijaCaption("DETERMINACI\xC3\x93N DE LA PRESI\xC3\x93N DE SERVICIO EN ROCA");
+  const std::string r = kRocaSuelo;
+  struct Fila {
+    const char* rotulo;
+    const char* caja;
+    const char* defecto;
+  };
+  const Fila filas[] = {
+      {"Resistencia a compresi\xC3\xB3n de la roca sana qu (kN/m2)", "txtQu", "20000"},
+      {"Apertura de discontinuidades (mm)", "txtAp", "5"},
+      {"Espaciamiento de discontinuidades (mm): s > 300 mm", "txtS", "300"},
+      {"Longitud de empotramiento del pilote en la roca (m)", "txtLe", "1.2"},
+  };
+  const char* rotulos[] = {"LbQu", "LbAp", "LbS", "LbLe"};
+  for (int k = 0; k < 4; ++k) {
+    const int y = 330 + 420 * k;
+    f.CreaRotulo(rotulos[k], -1, r, filas[k].rotulo, 90, y + 30, 5300);
+    CajaSuelo(f, filas[k].caja, -1, r, {5450, y, 1000, 285}, filas[k].defecto);
+  }
+  f.CreaRotulo("LbApNota", -1, r,
+               "a < 5 mm en junta sana; a < 25 mm en junta rellena de suelo", 6600, 700, 4550, 450);
+  f.CreaRotulo("LbKsp", -1, r, "Ksp", 6600, 1200, 1850);
+  f.CreaEn("TextBox", "txtKsp", -1, r, {8500, 1170, 900, 285}).FijaText("0.50").FijaLocked(true);
+  f.CreaRotulo("LbQd", -1, r, "Presi\xC3\xB3n de servicio", 6600, 1620, 1850);
+  f.CreaEn("TextBox", "txtQd", -1, r, {8500, 1590, 900, 285}).FijaText("10000").FijaLocked(true);
+}
+
+// A frame box as the check reads it: a number beyond a double reads as
+// none (NaN), which the check refuses, never as 0.
+double NumeroSuelo(const Formulario& f, const char* nombre, int i = -1) {
+  return LeeNumeroSiCabe(f.C(nombre, i).Text()).value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+EntradaCapacidad LeeSuelo(const Formulario& f) {
+  EntradaCapacidad e;
+  e.estratos = EstratosSuelo::Estratos(f);
+  for (int i = 0; i <= kFilaPunta; ++i) {
+    FilaTerreno& r = e.filas[static_cast<size_t>(i)];
+    r.espesor = i < kFilaPunta ? NumeroSuelo(f, "txtEspesor", i) : 0;
+    r.cohesion = NumeroSuelo(f, "txtCohesion", i);
+    r.rozamiento = NumeroSuelo(f, "txtRozam", i);
+    r.spt = NumeroSuelo(f, "txtSPT", i);
+    r.gamma = NumeroSuelo(f, "txtDens", i);
+  }
+  e.metodo = f.C("CmbCaract").ListIndex();
+  e.suelo = f.C("cmbSuelo").ListIndex();
+  e.roca = f.C("CmbApoyo").ListIndex() == 0;
+  e.freatico = f.C("ChNF").Value() == 1;
+  e.nf = NumeroSuelo(f, "TxtNF");
+  e.qu = NumeroSuelo(f, "txtQu");
+  e.a = NumeroSuelo(f, "txtAp");
+  e.s = NumeroSuelo(f, "txtS");
+  e.Le = NumeroSuelo(f, "txtLe");
+  const int diam = f.C("CmbDiam").ListIndex();
+  e.D = diam == 8 ? NumeroSuelo(f, "txtD") : DiametroTabla(diam);
+  e.tipo = f.C("CmbTipos").ListIndex();
+  e.fuste = f.C("cmbPil", 5).ListIndex();
+  e.longitud = NumeroSuelo(f, "TxtLongPil");
+  return e;
+}
+
+// The caption that names a refused box: its column and its row, or its
+// own label.
+std::string NombreCajaSuelo(Formulario& f, const CajaRechazada& c) {
+  const std::string n = c.nombre;
+  const auto caption = [&](const char* rotulo, int i = -1) {
+    const Control* r = f.Busca(rotulo, i);
+    return r ? r->Caption() : n;
+  };
+  const struct {
+    const char* caja;
+    const char* rotulo;
+  } columnas[] = {{"txtEspesor", "LbEspesor"}, {"txtDens", "Label8"}, {"txtCohesion", "Label27"},
+                  {"txtRozam", "Label13"},     {"txtSPT", "Label18"}};
+  for (const auto& k : columnas)
+    if (n == k.caja) return caption("lblSuelo", c.indice) + ": " + caption(k.rotulo);
+  const struct {
+    const char* caja;
+    const char* rotulo;
+  } sueltas[] = {{"txtD", "LbD"},   {"TxtNF", "ChNF"}, {"txtQu", "LbQu"},
+                 {"txtAp", "LbAp"}, {"txtS", "LbS"},   {"txtLe", "LbLe"},
+                 {"CmbEstratos", "LbEstratos"}};
+  for (const auto& k : sueltas)
+    if (n == k.caja) return caption(k.rotulo);
+  return n;
+}
 }  // namespace
 
 FrmPilotes::FrmPilotes() : VentanaCalculo("frmPilotes", "ZPIL") {}
@@ -225,7 +394,7 @@ void FrmPilotes::DeclaraControles(Formulario& f) {
   f.CreaRotulo("lbST", 0, "Frame6", "t, m\xC2\xB7t", 1560, 1530, 1100);
   f.CreaRotulo("lbSI", 0, "Frame6", "kN, m\xC2\xB7kN", 1560, 1530, 1100).FijaVisible(false);
 
-  // The load of one pile; the soil frame that works it out comes later.
+  // The load of one pile, typed or worked out by the soil frame.
   f.CreaEn("Frame", "Frame3", -1, "Frm1", {120, 4000, 2760, 1900})
       .FijaCaption("Capacidad carga/pilote");
   const struct {
@@ -243,11 +412,7 @@ void FrmPilotes::DeclaraControles(Formulario& f) {
   f.CreaRotulo("lbST", 1, "Frame3", "t", 1560, 330, 1100);
   f.CreaRotulo("lbSI", 1, "Frame3", "kN", 1560, 330, 1100).FijaVisible(false);
   f.CreaEn("CommandButton", "CmdCapacidad", -1, "Frame3", {90, 1470, 2580, 340})
-      .FijaCaption("Calcular capacidad")
-      .FijaEnabled(false)
-      .FijaToolTip("La capacidad a partir de los estratos del terreno no est\xC3\xA1 disponible "
-                   "todav\xC3\xAD"
-                   "a: escriba Q");
+      .FijaCaption("Calcular capacidad");
 
   DeclaraPlano(f);
 
@@ -283,11 +448,18 @@ void FrmPilotes::DeclaraControles(Formulario& f) {
   EsResultado(f.CreaEn("TextBox", "TxtRes1", 3, "Frame2", {1920, 750, 2400, 285}).FijaLocked(true));
 
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 12300, 7980}).FijaVisible(false);
+  DeclaraSuelo(f);
 
   f.On("CmbNumPil", Evento::Click, [this, &f] { CmbNumPil_Click(f); });
   f.On("ChRiostra", Evento::Click, [this, &f](Control& c) { ChRiostra_Click(f, c.Index()); });
   f.On("CmbDiam", Evento::Click, [this, &f] { CmbDiam_Click(f); });
   f.On("cmbPil", Evento::Click, [this, &f](Control& c) { CmbPil_Click(f, c.Index()); });
+  estratos_.Conecta(f);
+  f.On("CmdCapacidad", Evento::Click, [this, &f] { CmdCapacidad_Click(f); });
+  f.On("UCOK1", Evento::Click, [this, &f] { UCOK1_Click(f); });
+  f.On("UCOK2", Evento::Click, [this, &f] { UCOK2_Click(f); });
+  f.On("CmbCaract", Evento::Click, [this, &f] { CmbCaract_Click(f); });
+  f.On("CmbApoyo", Evento::Click, [this, &f] { CmbApoyo_Click(f); });
 }
 
 void FrmPilotes::FijaDefectos(Formulario& f) {
@@ -301,6 +473,85 @@ void FrmPilotes::TrasCargar(Formulario& f) {
   f("ChRiostra", 2).FijaValue(1);
   f["CmbTipos"].FijaListIndex(4);
   CmbDiam_Click(f);
+}
+
+// A stored element came back with its values; the frame's rows, columns
+// and height follow them. The drawing follows too, but the stored pile
+// length of the frame stays as it was saved.
+void FrmPilotes::TrasElegir(Formulario& f) {
+  const std::string longitud = f["TxtLongPil"].Text();
+  estratos_.Redibuja(f);
+  f["TxtLongPil"].FijaText(longitud);
+  CmbCaract_Click(f);
+  CmbApoyo_Click(f);
+  EstratosSuelo::ChNF_Click(f);
+}
+
+void FrmPilotes::CmdCapacidad_Click(Formulario& f) {
+  f["TxtLongPil"].FijaText(f["TxtLPilote"].Text());
+  Control& suelo = f[kSuelo];
+  AbrePanelSobre(f, suelo,
+                 LugarPanel::En((f.Ancho() - suelo.Width()) / 2 + 1000,
+                                (f.Alto() - kAltoCentrado) / 2),
+                 {"Frm1", "RichTextBox1", "CmdCalcular", "Listado1", "CmdSalir", "UCBhelp",
+                  "UCframe1", "UCframeRecDat", "UCframe2"});
+}
+
+void FrmPilotes::UCOK1_Click(Formulario& f) {
+  CierraPanelSobre(f, f[kSuelo],
+                   {"Frm1", "RichTextBox1", "CmdCalcular", "Listado1", "CmdSalir", "UCBhelp",
+                    "UCframe1", "UCframeRecDat", "UCframe2"});
+  // The listing pane keeps Calculate off while it shows.
+  if (f["RichTextBox1"].Visible()) f["CmdCalcular"].FijaEnabled(false);
+}
+
+// The frame's Calculate: the values it does not model, then the pile
+// length against the strata, then the load of one pile into the window.
+void FrmPilotes::UCOK2_Click(Formulario& f) {
+  const EntradaCapacidad e = LeeSuelo(f);
+  const ResultadoCapacidad r = Calc_Capacidad(e);
+  if (r.rechazo) {
+    UI().MsgBox(Msg(kRechazoSuelo) + "\r" + NombreCajaSuelo(f, *r.rechazo) + "\r" + Msg(8),
+                Botones::Ok, Icono::Exclamacion, Msg(9));
+    return;
+  }
+  if (r.longitud_distinta) {
+    UI().MsgBox(Msg(1163) + "\r" + Msg(1164), Botones::Ok, Icono::Exclamacion, Msg(9));
+    return;
+  }
+  f["txtQadm"].FijaText(FormatoEntero(Redondea(r.Qterreno, 0)));
+  if (r.roca) {
+    f["txtKsp"].FijaText(FormatoDec2Punto(r.ksp));
+    f["txtQd"].FijaText(FormatoEntero(r.qd));
+  }
+  // The boxes hold t (technical) or kN (SI): the load in t, which
+  // EscribeCarga turns into the work's units.
+  EscribeCarga(f, 3, static_cast<float>(r.Qp / 10), 1, 0);
+  EscribeCarga(f, 4, static_cast<float>(r.Qf / 10), 1, 0);
+  EscribeCarga(f, kCajaQ, static_cast<float>(r.Q / 10), 1, 0);
+  f["TxtLPilote"].FijaText(f["TxtLongPil"].Text());
+}
+
+// The columns of the method: soil parameters, or the blow counts.
+void FrmPilotes::CmbCaract_Click(Formulario& f) {
+  const bool spt = f["CmbCaract"].ListIndex() == kMetodoSpt;
+  for (const char* r : {"Label8", "Label27", "Label13"}) f[r].FijaVisible(!spt);
+  f["Label18"].FijaVisible(spt);
+  const int n = EstratosSuelo::Estratos(f);
+  for (int i = 0; i < n && i < kEstratosPilote; ++i) {
+    for (const char* c : {"txtDens", "txtCohesion", "txtRozam"}) f(c, i).FijaVisible(!spt);
+    f("txtSPT", i).FijaVisible(spt);
+  }
+  f("txtCohesion", kFilaPunta).FijaVisible(!spt);
+  f("txtRozam", kFilaPunta).FijaVisible(!spt);
+  f("txtSPT", kFilaPunta).FijaVisible(spt);
+}
+
+// A rock tip shows the rock inputs; a soil tip cuts them off.
+void FrmPilotes::CmbApoyo_Click(Formulario& f) {
+  Control& suelo = f[kSuelo];
+  const int alto = f["CmbApoyo"].ListIndex() == 0 ? kAltoSueloRoca : kAltoSueloSuelo;
+  suelo.FijaGeometria(suelo.Left(), suelo.Top(), suelo.Width(), alto);
 }
 
 void FrmPilotes::CmbNumPil_Click(Formulario& f) {

@@ -6,8 +6,11 @@
 //   w.Abre();                               // load sequence; w is the model
 //   w["CmbNumPil"].FijaListIndex(1);        // two piles
 //   w["CmdCalcular"].UsuarioPulsa();        // Calculate
+//   w["CmdCapacidad"].UsuarioPulsa();       // the soil frame over the window
+//   w["UCOK2"].UsuarioPulsa();              // Q of one pile from the strata
 #include <string>
 
+#include "controls/estratos_suelo.h"
 #include "core/ventana_elemento.h"
 #include "foundations/pilotes_entrada.h"
 
@@ -27,6 +30,7 @@ class FrmPilotes : public VentanaCalculo<DatosVentanaPilotes, ResultadoPilotes> 
   void DeclaraControles(Formulario& f) override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
+  void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaPilotes& d) override;
@@ -42,6 +46,13 @@ class FrmPilotes : public VentanaCalculo<DatosVentanaPilotes, ResultadoPilotes> 
   void ChRiostra_Click(Formulario& f, int i);
   void CmbDiam_Click(Formulario& f);
   void CmbPil_Click(Formulario& f, int i);
+  // The soil frame "Datos del terreno" (UCSuelo) and its strata drawing.
+  void CmdCapacidad_Click(Formulario& f);
+  void UCOK1_Click(Formulario& f);
+  void UCOK2_Click(Formulario& f);
+  void CmbCaract_Click(Formulario& f);
+  void CmbApoyo_Click(Formulario& f);
+  EstratosSuelo estratos_{RolesEstratosPilotes()};
 };
 
 }  // namespace zv::pilotes

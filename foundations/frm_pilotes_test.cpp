@@ -19,6 +19,7 @@
 #include "core/interaccion_recorder.h"
 #include "foundations/calc_pilotes.h"
 #include "foundations/elementos_cimentacion.h"
+#include "foundations/frm_pilotes_prueba.h"
 #include "foundations/listado_pilotes.h"
 #include "foundations/pilotes_prueba.h"
 #include "listing/linea_rtf.h"
@@ -31,21 +32,8 @@ namespace {
 namespace fs = std::filesystem;
 using Tipo = Interaccion_Registro::Tipo;
 
-class PilotesFrmTest : public ::testing::Test {
+class PilotesFrmTest : public prueba_pilotes::VentanaPilotesPrueba {
  protected:
-  void SetUp() override {
-    RegistraPickers();
-    IniciaRtf(1);
-  }
-  void TearDown() override { EXPECT_EQ(obra.rec->Cuenta(Tipo::Error), 0); }
-  static std::unique_ptr<FrmPilotes> Abre() {
-    auto w = std::make_unique<FrmPilotes>();
-    w->Abre();
-    return w;
-  }
-  std::string Ruta(const std::string& nombre) const {
-    return (fs::path(obra.dir.ruta()) / nombre).string();
-  }
   // The refusal box Calculate showed, or "" when it calculated.
   std::string Rechazo(FrmPilotes& w) {
     obra.rec->Limpia();
@@ -54,9 +42,6 @@ class PilotesFrmTest : public ::testing::Test {
     return obra.rec->registros()[0].texto;
   }
   const std::string kTamanos = "#1273\r\n#8";
-
-  prueba::ObraDePrueba obra{{.sep_decimal = ".", .mensajes_marcados = true}};
-  prueba::Restaura<std::int16_t> ehe_{EHE, 1998};
 };
 
 // Right after opening: one pile, D 30, CPI-6, soil item 0: T/n = 50 t,
@@ -82,8 +67,7 @@ TEST_F(PilotesFrmTest, OpensWithOnePileTieBeamsAndTheProposedLoad) {
   }
   EXPECT_FALSE(f["TxtSep"].Visible());
   EXPECT_FALSE(f["txtD"].Visible());
-  EXPECT_FALSE(f["CmdCapacidad"].Enabled());
-  EXPECT_FALSE(f["CmdCapacidad"].ToolTipText().empty());
+  EXPECT_TRUE(f["CmdCapacidad"].Enabled());
   EXPECT_TRUE(f("cmbPil", 1).Visible());
   EXPECT_FALSE(f("cmbPil", 5).Visible());
   f("cmbPil", 0).UsuarioElige(1);

@@ -83,23 +83,25 @@ double TensionAdmisibleTipo(int tipo, double Fck) {
 
 double DiametroTabla(int diam) { return diam >= 0 && diam < 8 ? kDiametros[diam] : 0; }
 
-double CargaPropuestaPilote(int diam, int n, int tipo, int fuste) {
-  if (diam < 0 || diam >= 8) return 0;
-  const int k = n >= 1 && n <= 4 ? n - 1 : 0;
+double TensionHormigonPilote(int tipo, int fuste) {
   // The weaker shaft soils (cmbPil(5) index 2 to 4) lower the concrete
   // stress of the bored types and give the augered ones their 350.
   const bool blando = fuste >= 2 && fuste <= 4;
-  double sigma = 0;
   switch (tipo) {
     case 0:
-    case 1: sigma = 750; break;
+    case 1: return 750;
     case 2:
-    case 3: sigma = blando ? 500 : 600; break;
-    case 4: sigma = blando ? 400 : 500; break;
-    default: sigma = blando ? 350 : 0; break;
+    case 3: return blando ? 500 : 600;
+    case 4: return blando ? 400 : 500;
+    default: return blando ? 350 : 0;
   }
+}
+
+double CargaPropuestaPilote(int diam, int n, int tipo, int fuste) {
+  if (diam < 0 || diam >= 8) return 0;
+  const int k = n >= 1 && n <= 4 ? n - 1 : 0;
   const double D = kDiametros[diam];
-  const double Qs = std::numbers::pi * D * D / 40000 * sigma;
+  const double Qs = std::numbers::pi * D * D / 40000 * TensionHormigonPilote(tipo, fuste);
   const double T = kCargaTabla[diam][k] / (k + 1);
   return T > Qs ? Qs : T;
 }

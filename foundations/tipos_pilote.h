@@ -22,6 +22,11 @@ Valoracion ValoraTipos(const Sitio& s);
 // t/m2: CPI-2, CPI-3 0.3 fck; CPI-4, CPI-5 600; CPI-6 500; CPI-7, CPI-8 0.
 double TensionAdmisibleTipo(int tipo, double Fck);
 
+// The concrete stress limit sigma_c of a pile of the type (CmbTipos index)
+// with the shaft soil `fuste` (cmbPil(5) index, -1 none), t/m2: the limit
+// the diameter table and the soil frame's structural load both take.
+double TensionHormigonPilote(int tipo, int fuste);
+
 // The diameter table's proposal: `diam` the CmbDiam index (8 "otro"), n the
 // piles, `fuste` the cmbPil(5) index (-1 none). Q = min(T(D, n) / n,
 // pi D2/40000 sigma_c) in t; 0 for "otro".

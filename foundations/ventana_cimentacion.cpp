@@ -46,7 +46,7 @@ int IndiceHormigonCimentacion(int item, int general, TipoVentanaCimentacion t) {
 }
 
 void DeclaraDatosCimentacion(Formulario& f, const std::string& marco, int top,
-                             TipoVentanaCimentacion t) {
+                             TipoVentanaCimentacion t, int indice_control) {
   struct Fila {
     const char* etiqueta;
     const char* rotulo;
@@ -65,7 +65,9 @@ void DeclaraDatosCimentacion(Formulario& f, const std::string& marco, int top,
     const bool recub = std::string_view(r.combo) == "CmbRecub";
     const int ancho_rotulo = recub ? 2000 : 1100;
     const int x = 90 + ancho_rotulo + 30;
-    f.CreaRotulo(r.etiqueta, -1, marco, r.rotulo, 90, y + 30, ancho_rotulo);
+    const bool control = std::string_view(r.combo) == "cmbControl";
+    f.CreaRotulo(r.etiqueta, control ? indice_control : -1, marco, r.rotulo, 90, y + 30,
+                 ancho_rotulo);
     f.CreaEn("ComboBox", r.combo, -1, marco, {x, y, 2850 - x, 315}).FijaLista(r.items);
     y += 450;
   }

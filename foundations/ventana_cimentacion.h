@@ -39,9 +39,11 @@ inline constexpr int kRecubrimientoInicial = 7;
 int IndiceHormigonCimentacion(int item, int general, TipoVentanaCimentacion t);
 
 // LblHorm/CmbHorm, LblAcero/CmbAcero, lblControl/cmbControl and
-// lblDat2/CmbRecub inside `marco`, one row of 450 twips each from `top`.
+// lblDat2/CmbRecub inside `marco`, one row of 450 twips each from `top`;
+// the control row's label lblControl(indice_control) where the window's
+// lblControl is an array.
 void DeclaraDatosCimentacion(Formulario& f, const std::string& marco, int top,
-                             TipoVentanaCimentacion t);
+                             TipoVentanaCimentacion t, int indice_control = -1);
 
 // The stress box TxtQ(caja) at opening: the work's TensAdmTerr in kg/cm2
 // with two decimals (the locale's separator, or a point with `punto`),

@@ -33,6 +33,11 @@ Aviso ValidaPropios(const EntradaRhForjUnid& e) {
                                       e.fuerza_sup_izq[1], e.fuerza_sup_der[0],
                                       e.fuerza_sup_der[1], e.fuerza_incl[0], e.fuerza_incl[1]};
   for (const auto& g : e.barras_incl) no_negativos.insert(no_negativos.end(), {g.num, g.diametro});
+  const forjado::EntradaForjado& f = e.forjado;
+  for (const auto* gs : {&f.sup_izq, &f.sup_der})
+    for (const auto& g : *gs) no_negativos.insert(no_negativos.end(), {g.num, g.diametro});
+  for (const auto& g : f.inferior) no_negativos.insert(no_negativos.end(), {g.num, g.diametro});
+  no_negativos.insert(no_negativos.end(), {f.cercos.num, f.cercos.diametro});
   for (double x : no_negativos)
     if (x < 0.0) return Aviso{7, {}};
   return {};
@@ -77,7 +82,9 @@ forjado::EntradaForjado EntradaForjadoRh(const EntradaRhForjUnid& e, int unidade
     f.sep_cercos = e.sep_cercos_fuerzas;
   }
   f.inclinadas = e.inclinadas;
-  if (e.inclinadas) {
+  // A strength that is no number is the floor check's refusal, not an
+  // error of the bars' area.
+  if (e.inclinadas && std::isfinite(f.fyd)) {
     f.angulo_incl = e.angulo;
     for (size_t i = 0; i < 2; ++i) {
       f.fuerza_incl[i] = e.por_fuerzas ? e.fuerza_incl[i] / uf
@@ -96,7 +103,27 @@ forjado::ResultadoForjado Calc_Rh_ForjUnid(const EntradaRhForjUnid& e, int unida
     r.rechazo = a;
     return r;
   }
-  return forjado::CalcForjado(EntradaForjadoRh(e, unidades));
+  const forjado::EntradaForjado f = EntradaForjadoRh(e, unidades);
+  if (Aviso a = forjado::ValidaForjado(f); a.msg != 0) {
+    forjado::ResultadoForjado r;
+    r.rechazo = a;
+    return r;
+  }
+  // A force whose steel would outgrow the whole section (b h) at the
+  // measured strength is a slip in the typed values, as the floor check
+  // takes a typed moment.
+  if (e.por_fuerzas) {
+    const double area = f.intereje * f.canto / 10000.0;
+    for (double F : {f.fuerza_sup_izq[0] + f.fuerza_sup_izq[1],
+                     f.fuerza_sup_der[0] + f.fuerza_sup_der[1], f.fuerza_inferior,
+                     f.fuerza_cercos, f.fuerza_incl[0], f.fuerza_incl[1]})
+      if (!(F / f.fyd <= area)) {
+        forjado::ResultadoForjado r;
+        r.rechazo = Aviso{forjado::kRechazoValor, {}};
+        return r;
+      }
+  }
+  return forjado::CalcForjado(f);
 }
 
 }  // namespace zv

@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "concrete/calc_forjado.h"
+#include "concrete/forjado_textos.h"
 #include "concrete/viga_entrada.h"
+#include "core/globales.h"
 #include "rehabilitation/calc_rh_forjado_prueba.h"
+#include "tests/support/mensajes_marcados.h"
 
 namespace zv::rh_forjado_test {
 namespace {
@@ -235,6 +239,15 @@ TEST(RhForjUnid, Rechazos) {
          e.fuerza_sup_der = {-1, 0};
        },
        7},
+      {"diametro negativo",
+       [](EntradaRhForjUnid& e) { e.forjado.sup_izq[0].diametro = -12; }, 7},
+      // 1e5 t (1e4 t in SI) at fyd 44348 would need 2.25 (0.23) m2 of steel,
+      // more than the 0.70 x 0.30 section.
+      {"fuerza mayor que la seccion",
+       [](EntradaRhForjUnid& e) {
+         e.por_fuerzas = true, e.fuerza_inferior = 1e5, e.sep_cercos_fuerzas = 20;
+       },
+       forjado::kRechazoValor},
       {"recubrimiento NO", [](EntradaRhForjUnid& e) { e.forjado.recub_no = true; },
        forjado::kRechazoDurabilidad},
       {"luz nula", [](EntradaRhForjUnid& e) { e.forjado.luz = 0; }, forjado::kRechazoLuz},
@@ -256,6 +269,228 @@ TEST(RhForjUnid, Rechazos) {
       EXPECT_EQ(r.rechazo.msg, c.msg) << c.nombre;
     }
   }
+}
+
+// The window's texts of a run, with the decimal comma and the messages
+// marked "M<n>".
+class RhForjUnidTextos : public testing::Test {
+ protected:
+  prueba::MensajesMarcados msg_{"M"};
+  std::string sep_ = SepDecimal;
+  RhForjUnidTextos() { SepDecimal.assign(1, ','); }
+  ~RhForjUnidTextos() override { SepDecimal = sep_; }
+};
+
+// Joist (a): fcd = 2000/1.5 = 1333.33, fyd = 40000/1.15 = 34782.6,
+// d = 0.30 - 0.036 = 0.264; q = 0.28 x 1.35 + 0.21 x 1.5 = 0.693 t/m,
+// M0 = 0.693 x 25/8 = 2.16563. Span: T = 2 pi 0.006^2 x 34782.6 = 7.86764
+// t, y = T/(0.70 x 1333.33) = 0.0084296, Mu = T (0.264 - y/2) = 2.04390;
+// supports over the web: T = 3.93382, y = 0.029504, Mu = 0.98050 against
+// M0/4 = 0.54141. Isolated: coefficient 2.04390/2.16563 = 0.94379 < 1,
+// Msg(40). Shear at d: 0.693 (2.5 - 0.15 - 0.264) = 1.44560; Vcu = 100 x
+// 0.16 sqrt(13.3333) 0.10 x 0.264 = 1.54239; Vsu = 0.9 x 0.264 x (pi
+// 0.003^2 x 34782.6) x 100 x (sin 60 + cos 60)/20 = 1.59599; 3.13838/1.44560
+// = 2.17099. hmin = 1 x (5/6)^0.25 x 5/17 = 0.28101 < 0.30.
+TEST_F(RhForjUnidTextos, ViguetaArmadaAisladaConBarras) {
+  const ResultadoForjado r = Calc_Rh_ForjUnid(prueba::RhForjUnidA(), kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.q, 0.693, 1e-12);
+  EXPECT_NEAR(r.MuVano, 2.04390, 1e-4);
+  EXPECT_NEAR(r.MuApoyoIzq, 0.98050, 1e-4);
+  EXPECT_NEAR(r.MdApoyoIzq, 0.54141, 1e-5);
+  EXPECT_NEAR(r.CoefFlexion, 0.94379, 1e-4);
+  EXPECT_NEAR(r.Vcu, 1.54239, 1e-4);
+  EXPECT_NEAR(r.Vsu, 1.59599, 1e-4);
+  EXPECT_NEAR(r.VdCanto, 1.44560, 1e-5);
+  EXPECT_NEAR(r.CoefCortante, 2.17099, 1e-4);
+  EXPECT_NEAR(r.hmin, 0.28101, 1e-5);
+  const forjado::TextosResultadoForjado t = forjado::TextosResultadoForj(r);
+  EXPECT_EQ(t.TxtRes1, "0,94");
+  EXPECT_EQ(t.TxtRes2, "2,17");
+  EXPECT_EQ(t.TxtRes3.rfind("1/", 0), 0u);
+  EXPECT_EQ(t.TxtRes4, "M28");
+  // Isolated: 0.30 + 0.1 x 5, 0.30 + 0.06 x 5 at both ends.
+  EXPECT_EQ(t.TxLv, (std::array<std::string, 4>{"0,8", "0,6", "0,8", "0,6"}));
+  ASSERT_FALSE(r.avisos.empty());
+  EXPECT_EQ(r.avisos.front().msg, 40);
+  EXPECT_FALSE(Tiene(r, 1390));
+}
+
+// Joist (b): fcd 1666.67, fyd 43478.3, d = 0.30 - 0.038 = 0.262; forces
+// 80/10 = 8 t; q = 0.50 x 1.35 + 0.30 x 1.5 = 1.125, M0 = 3.51563, code 4:
+// Md = qL^2/16 = 1.75781 in the span and at both supports, Ml = Mr =
+// qL^2/12 = 2.34375. Solid supports over 0.70: y = 8/(0.70 x 1666.67) =
+// 0.0068571, Mu = 8 (0.262 - 0.0034286) = 2.06857; the rib's over 0.10:
+// y = 0.048, Mu = 1.904; span as the solid support, 2.06857. Coefficient
+// (2.06857 + 2.06857)/3.51563 = 1.17679 = 2.06857/1.75781. Shear at d:
+// 1.125 (2.5 - 0.15 - 0.262) = 2.349; Vcu = 100 x 0.16 sqrt(16.6667) 0.10
+// x 0.262 = 1.71138; the stirrups at 400 N/mm2: 0.5 x 41000/43478.3 =
+// 0.47150 t, Vsu = 0.9 x 0.262 x 0.47150 x 100 x 1.36603/30 = 0.50625;
+// 2.21763/2.349 = 0.94407 < 1. At the end of each 0.20 solid zone 2.349 -
+// 1.125 x 0.20 = 2.124 < 2.21763: Msg(914), Msg(915), coefficient
+// 2.21763/2.124 = 1.04408. Live load 0.30/0.70 = 0.43 t/m2 > 0.4:
+// Msg(290). hmin = sqrt(10 x 0.8/4.9) x 0.95544 x 5/24 = 0.25434 < 0.30.
+TEST_F(RhForjUnidTextos, ViguetaInteriorConFuerzasEnSIYMacizados) {
+  const ResultadoForjado r = Calc_Rh_ForjUnid(prueba::RhForjUnidB(), kSistemaSI);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_DOUBLE_EQ(r.TL, 8.0);
+  EXPECT_DOUBLE_EQ(r.CapArmaduraInf, 8.0);
+  EXPECT_NEAR(r.MdVano, 1.757813, 1e-6);
+  EXPECT_NEAR(r.MdApoyoIzq, 1.757813, 1e-6);
+  EXPECT_NEAR(r.MuApoyoIzq, 2.06857, 1e-5);
+  EXPECT_NEAR(r.MuNervioIzq, 1.904, 1e-5);
+  EXPECT_NEAR(r.MuVano, 2.06857, 1e-5);
+  EXPECT_NEAR(r.CoefFlexion, 1.17679, 1e-5);
+  EXPECT_NEAR(r.VdCanto, 2.349, 1e-9);
+  EXPECT_NEAR(r.Vcu, 1.71138, 1e-5);
+  EXPECT_NEAR(r.Vsu, 0.50625, 1e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.04408, 1e-5);
+  EXPECT_NEAR(r.hmin, 0.25434, 1e-5);
+  EXPECT_FALSE(r.CantoExento);
+  const forjado::TextosResultadoForjado t = forjado::TextosResultadoForj(r);
+  EXPECT_EQ(t.TxtRes1, "1,18");
+  EXPECT_EQ(t.TxtRes2, "1,04");
+  EXPECT_EQ(t.TxtRes4, "M28");
+  // Interior: 0.3 L and 0.18 L at both ends.
+  EXPECT_EQ(t.TxLv, (std::array<std::string, 4>{"1,5", "0,9", "1,5", "0,9"}));
+  std::vector<int> avisos = Numeros(r);
+  avisos.erase(std::remove(avisos.begin(), avisos.end(), 291), avisos.end());
+  EXPECT_EQ(avisos, (std::vector<int>{914, 915, 290, 1390}));
+}
+
+// Joist (c): fcd 2000, fyd 43478.3, d = 0.25 - 0.035 = 0.215; q = 0.693,
+// gm = 0.693/0.49 = 1.41429; M0 = 2.16563. "M=" 1950 m*kg per joist:
+// Mu = 1.95 x 1.41429 = 2.75786; supports: T = pi 0.005^2 x 43478.3 =
+// 3.41477 t, y = T/(0.10 x 2000) = 0.017074, Mu = T (0.215 - 0.008537) =
+// 0.70503 against M0/4 = 0.54141 (1.30221). Coefficient 2.75786/2.16563 =
+// 1.27347. "Cortante máximo:" 2000 kg: Vu = 2 x 1.41429 = 2.82857 against
+// 0.693 (2.5 - 0.125 - 0.215) = 1.49688: 1.88964. hmin = (5/6)^0.25 x 5/19
+// = 0.25143 > 0.25: Msg(292) and "No vale" (Msg(27)); no deflection.
+TEST_F(RhForjUnidTextos, ViguetaPretensadaConMomentoYCortanteDados) {
+  const ResultadoForjado r = Calc_Rh_ForjUnid(prueba::RhForjUnidC(), kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MuVano, 2.75786, 1e-5);
+  EXPECT_NEAR(r.MuApoyoIzq, 0.70503, 1e-4);
+  EXPECT_NEAR(r.CoefFlexion, 1.27347, 1e-5);
+  EXPECT_NEAR(r.VuVigueta, 2.82857, 1e-5);
+  EXPECT_NEAR(r.VdCanto, 1.49688, 1e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.88964, 1e-5);
+  EXPECT_NEAR(r.hmin, 0.25143, 1e-5);
+  EXPECT_EQ(r.AberturaVano, 0.0);
+  EXPECT_FALSE(r.con_flecha);
+  const forjado::TextosResultadoForjado t = forjado::TextosResultadoForj(r);
+  EXPECT_EQ(t.TxtRes1, "1,27");
+  EXPECT_EQ(t.TxtRes2, "1,89");
+  EXPECT_EQ(t.TxtRes3, "");
+  EXPECT_EQ(t.TxtRes4, "M27");
+  // 0.25 + 0.5 and 0.25 + 0.3.
+  EXPECT_EQ(t.TxLv, (std::array<std::string, 4>{"0,75", "0,55", "0,75", "0,55"}));
+  ASSERT_FALSE(r.avisos.empty());
+  EXPECT_EQ(r.avisos.front().msg, 292);
+  for (int n : {281, 282, 291, 293, 1390}) EXPECT_FALSE(Tiene(r, n)) << n;
+}
+
+// A cantilever root whose shear exceeds the capacity keeps its ratio and
+// Msg(41); no solid zone, no Msg(914)/(915). fck 25, fyk 500, EHE-08
+// panel 1.5/1.15/1.35/1.5; cover 30 mm + 20/2 (3 bars 20 at the right):
+// d = 0.26. Root shear q ar + gc P = 0.693 x 1.2 + 1.5 x 3.0 = 5.3316 t;
+// Vcu = 100 x 0.16 sqrt(16.6667) 0.10 x 0.26 = 1.69831; a lattice 1 bar 5
+// every 30 cm at 60 degrees, at 400 N/mm2: pi 0.0025^2 x 41000 = 0.80503
+// t, Vsu = 0.9 x 0.26 x 0.80503 x 100 x 1.36603/30 = 0.85776;
+// 2.55607/5.3316 = 0.4794.
+TEST_F(RhForjUnidTextos, VoladizoQueNoResisteConservaSuCoeficiente) {
+  EntradaRhForjUnid e = prueba::RhForjUnidA();
+  forjado::EntradaForjado& f = e.forjado;
+  f.fck = 2500, f.fyk = 50000;
+  f.cercos = forjado::GrupoBarras{true, 1, 5};
+  f.sep_cercos = 30;
+  f.voladizo_der = true;
+  f.long_voladizo_der = 1.20;
+  f.P_voladizo_der = 3.0;
+  f.sup_der = {forjado::GrupoBarras{true, 3, 20}, forjado::GrupoBarras{false, 1, 12}};
+  const ResultadoForjado r = Calc_Rh_ForjUnid(e, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.d, 0.26, 1e-12);
+  EXPECT_NEAR(r.VvR, 5.3316, 1e-9);
+  EXPECT_NEAR(r.CoefCortante, 0.47941, 1e-4);
+  EXPECT_EQ(forjado::TextosResultadoForj(r).TxtRes2, "0,48");
+  EXPECT_TRUE(Tiene(r, 41));
+  EXPECT_FALSE(Tiene(r, 914));
+  EXPECT_FALSE(Tiene(r, 915));
+}
+
+// Extreme, negative, zero and non-finite values in every box the existing
+// floor adds, and in the loads and geometry, in both modes with bent-up
+// bars and a cantilever: a refusal or finite results, never an error.
+TEST(RhForjUnid, BarridoDeValoresExtremos) {
+  using Campo = double& (*)(EntradaRhForjUnid&);
+  const Campo campos[] = {
+      [](EntradaRhForjUnid& e) -> double& { return e.angulo; },
+      [](EntradaRhForjUnid& e) -> double& { return e.gammaC; },
+      [](EntradaRhForjUnid& e) -> double& { return e.gammaS; },
+      [](EntradaRhForjUnid& e) -> double& { return e.gammaG; },
+      [](EntradaRhForjUnid& e) -> double& { return e.gammaQ; },
+      [](EntradaRhForjUnid& e) -> double& { return e.fuerza_inferior; },
+      [](EntradaRhForjUnid& e) -> double& { return e.fuerza_cercos; },
+      [](EntradaRhForjUnid& e) -> double& { return e.sep_cercos_fuerzas; },
+      [](EntradaRhForjUnid& e) -> double& { return e.fuerza_sup_izq[0]; },
+      [](EntradaRhForjUnid& e) -> double& { return e.fuerza_sup_der[1]; },
+      [](EntradaRhForjUnid& e) -> double& { return e.fuerza_incl[0]; },
+      [](EntradaRhForjUnid& e) -> double& { return e.sep_incl[1]; },
+      [](EntradaRhForjUnid& e) -> double& { return e.sep_incl_fuerzas[0]; },
+      [](EntradaRhForjUnid& e) -> double& { return e.barras_incl[0].diametro; },
+      [](EntradaRhForjUnid& e) -> double& { return e.barras_incl[1].num; },
+      [](EntradaRhForjUnid& e) -> double& { return e.recub_nominal; },
+      [](EntradaRhForjUnid& e) -> double& { return e.forjado.luz; },
+      [](EntradaRhForjUnid& e) -> double& { return e.forjado.P; },
+      [](EntradaRhForjUnid& e) -> double& { return e.forjado.ppro; },
+      [](EntradaRhForjUnid& e) -> double& { return e.forjado.sobr; },
+      [](EntradaRhForjUnid& e) -> double& { return e.forjado.fck; },
+      [](EntradaRhForjUnid& e) -> double& { return e.forjado.fyk; },
+      [](EntradaRhForjUnid& e) -> double& { return e.forjado.P_voladizo_der; },
+      [](EntradaRhForjUnid& e) -> double& { return e.forjado.long_voladizo_der; },
+      [](EntradaRhForjUnid& e) -> double& { return e.forjado.momento_dado; },
+      [](EntradaRhForjUnid& e) -> double& { return e.forjado.cortante_dado; },
+      [](EntradaRhForjUnid& e) -> double& { return e.forjado.sup_izq[0].diametro; },
+  };
+  const double valores[] = {-1e12, -1.0, 0.0, 1e-9, 0.3, 60.0, 1e6,
+                            std::numeric_limits<double>::quiet_NaN(),
+                            std::numeric_limits<double>::infinity()};
+  int calculados = 0;
+  for (bool fuerzas : {false, true})
+    for (bool dados : {false, true}) {
+      EntradaRhForjUnid base = prueba::RhForjUnidA();
+      base.por_fuerzas = fuerzas;
+      base.fuerza_sup_izq = base.fuerza_sup_der = {4, 1};
+      base.fuerza_inferior = 8, base.fuerza_cercos = 0.5, base.sep_cercos_fuerzas = 20;
+      base.inclinadas = true;
+      base.angulo = 60;
+      base.barras_incl = {forjado::GrupoBarras{true, 1, 8}, forjado::GrupoBarras{true, 1, 8}};
+      base.sep_incl = base.sep_incl_fuerzas = {20, 20};
+      base.fuerza_incl = {1, 1};
+      base.forjado.voladizo_der = true;
+      base.forjado.long_voladizo_der = 1.0;
+      base.forjado.P_voladizo_der = 0.5;
+      base.forjado.positivo_barras = base.forjado.cortante_armadura = !dados;
+      base.forjado.momento_dado = 1500, base.forjado.cortante_dado = 2000;
+      for (size_t k = 0; k < std::size(campos); ++k)
+        for (double v : valores)
+          for (int u : {kSistemaTecnico, kSistemaSI}) {
+            EntradaRhForjUnid e = base;
+            campos[k](e) = v;
+            ResultadoForjado r;
+            ASSERT_NO_THROW(r = Calc_Rh_ForjUnid(e, u)) << k << " " << v << " " << fuerzas;
+            if (!r.calculado) {
+              EXPECT_NE(r.rechazo.msg, 0);
+              continue;
+            }
+            ++calculados;
+            for (double x : {r.CoefFlexion, r.CoefCortante, r.FlechaActiva, r.hmin,
+                             r.AberturaApoyoIzq, r.VsuInclIzq, r.VsuInclDer})
+              EXPECT_TRUE(std::isfinite(x)) << k << " " << v;
+          }
+    }
+  EXPECT_GT(calculados, 0);
 }
 
 }  // namespace

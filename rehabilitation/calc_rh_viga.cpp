@@ -33,30 +33,6 @@ int GrupoViga(int g) {
 
 bool RhValido(double v) { return std::isfinite(v) && std::fabs(v) <= kRhMaximo; }
 
-// What the check refuses before the beam's own tests: numbers out of any
-// meaning, and the panel's factors.
-std::optional<Aviso> RhValidaPropios(const EntradaRhViga& e) {
-  std::vector<double> v = {e.angulo, e.gammaC, e.gammaS, e.gammaG, e.gammaQ};
-  for (const auto& g : e.grupos) v.insert(v.end(), {g.num, g.diametro});
-  for (const auto& g : e.barras_incl) v.insert(v.end(), {g.num, g.diametro});
-  std::vector<double> fuerzas(e.fuerzas.begin(), e.fuerzas.end());
-  fuerzas.insert(fuerzas.end(), e.fuerza_cercos.begin(), e.fuerza_cercos.end());
-  fuerzas.insert(fuerzas.end(), e.fuerza_incl.begin(), e.fuerza_incl.end());
-  v.insert(v.end(), fuerzas.begin(), fuerzas.end());
-  v.insert(v.end(), e.sep_incl.begin(), e.sep_incl.end());
-  for (double x : v)
-    if (!RhValido(x)) return Aviso{1697, {}};
-  if (!(e.gammaC > 0.0) || !(e.gammaS > 0.0) || !(e.gammaG > 0.0) || !(e.gammaQ > 0.0))
-    return Aviso{1925, {}};
-  for (const auto& g : e.grupos)
-    if (g.num < 0.0 || g.diametro < 0.0) return Aviso{7, {}};
-  for (const auto& g : e.barras_incl)
-    if (g.num < 0.0 || g.diametro < 0.0) return Aviso{7, {}};
-  for (double f : fuerzas)
-    if (f < 0.0) return Aviso{7, {}};
-  return std::nullopt;
-}
-
 std::optional<Aviso> RhValidaTrasViga(const EntradaRhViga& e) {
   if (e.inclinadas) {
     if (!(e.sep_incl[0] > 0.0) || !(e.sep_incl[1] > 0.0)) return Aviso{1786, {}};
@@ -84,19 +60,14 @@ double RecubMecanicoRh(const EntradaRhViga& e) {
   return nominal + dc + dmax / 2.0;
 }
 
-ResultadoRhViga Calc_Rh_viga(const EntradaRhViga& e, const DatosPlanta& obra, int ehe,
-                             int unidades) {
-  ResultadoRhViga r;
-  if (auto rechazo = RhValidaPropios(e)) {
-    r.rechazo = *rechazo;
-    return r;
-  }
+ArmadoRhViga ArmadoDeRhViga(const EntradaRhViga& e, int unidades) {
   const double uf = unidades == kSistemaSI ? 10.0 : 1.0;
   const float fyd = static_cast<float>(e.viga.fyk / e.gammaS);
 
-  // The beam's groups from the window's, and every force As fyd.
-  EntradaViga viga = e.viga;
-  FuerzasDadas f;
+  ArmadoRhViga a;
+  EntradaViga& viga = a.viga;
+  viga = e.viga;
+  FuerzasDadas& f = a.fuerzas;
   const auto fuerza = [&](int g) {
     const GrupoBarras& b = e.grupos[static_cast<size_t>(g)];
     return e.por_fuerzas ? e.fuerzas[static_cast<size_t>(g)] / uf
@@ -114,7 +85,7 @@ ResultadoRhViga Calc_Rh_viga(const EntradaRhViga& e, const DatosPlanta& obra, in
   for (size_t z = 0; z < 3; ++z)
     f.cercos[z] = e.por_fuerzas ? e.fuerza_cercos[z] / uf
                                 : 2.0 * AreaBarras(viga.cercos[z].num, viga.cercos[z].diametro, fyd);
-  BarrasInclinadas bi;
+  BarrasInclinadas& bi = a.inclinadas;
   const auto incl = [&](size_t j) {
     return e.por_fuerzas ? e.fuerza_incl[j] / uf
                          : AreaBarras(e.barras_incl[j].num, e.barras_incl[j].diametro, fyd);
@@ -124,6 +95,53 @@ ResultadoRhViga Calc_Rh_viga(const EntradaRhViga& e, const DatosPlanta& obra, in
   bi.SepIzq = e.sep_incl[0];
   bi.SepDer = e.sep_incl[1];
   bi.angulo = e.angulo;
+  return a;
+}
+
+MaterialesDados MaterialesDeRhViga(const EntradaRhViga& e) {
+  MaterialesDados m;
+  m.gammaC = e.gammaC;
+  m.gammaS = e.gammaS;
+  m.gammaG = e.gammaG;
+  m.gammaQ = e.gammaQ;
+  m.recub = RecubMecanicoRh(e);
+  return m;
+}
+
+std::optional<Aviso> RechazoPropioRhViga(const EntradaRhViga& e) {
+  std::vector<double> v = {e.angulo, e.gammaC, e.gammaS, e.gammaG, e.gammaQ};
+  for (const auto& g : e.grupos) v.insert(v.end(), {g.num, g.diametro});
+  for (const auto& g : e.barras_incl) v.insert(v.end(), {g.num, g.diametro});
+  std::vector<double> fuerzas(e.fuerzas.begin(), e.fuerzas.end());
+  fuerzas.insert(fuerzas.end(), e.fuerza_cercos.begin(), e.fuerza_cercos.end());
+  fuerzas.insert(fuerzas.end(), e.fuerza_incl.begin(), e.fuerza_incl.end());
+  v.insert(v.end(), fuerzas.begin(), fuerzas.end());
+  v.insert(v.end(), e.sep_incl.begin(), e.sep_incl.end());
+  for (double x : v)
+    if (!RhValido(x)) return Aviso{1697, {}};
+  if (!(e.gammaC > 0.0) || !(e.gammaS > 0.0) || !(e.gammaG > 0.0) || !(e.gammaQ > 0.0))
+    return Aviso{1925, {}};
+  for (const auto& g : e.grupos)
+    if (g.num < 0.0 || g.diametro < 0.0) return Aviso{7, {}};
+  for (const auto& g : e.barras_incl)
+    if (g.num < 0.0 || g.diametro < 0.0) return Aviso{7, {}};
+  for (double f : fuerzas)
+    if (f < 0.0) return Aviso{7, {}};
+  return std::nullopt;
+}
+
+ResultadoRhViga Calc_Rh_viga(const EntradaRhViga& e, const DatosPlanta& obra, int ehe,
+                             int unidades) {
+  ResultadoRhViga r;
+  if (auto rechazo = RechazoPropioRhViga(e)) {
+    r.rechazo = *rechazo;
+    return r;
+  }
+  const double uf = unidades == kSistemaSI ? 10.0 : 1.0;
+  const ArmadoRhViga armado = ArmadoDeRhViga(e, unidades);
+  const EntradaViga& viga = armado.viga;
+  const FuerzasDadas& f = armado.fuerzas;
+  const BarrasInclinadas& bi = armado.inclinadas;
 
   if (auto rechazo = ValidaEntradaViga(viga, obra, ehe, unidades, &f)) {
     r.rechazo = *rechazo;
@@ -134,12 +152,7 @@ ResultadoRhViga Calc_Rh_viga(const EntradaRhViga& e, const DatosPlanta& obra, in
     return r;
   }
 
-  MaterialesDados m;
-  m.gammaC = e.gammaC;
-  m.gammaS = e.gammaS;
-  m.gammaG = e.gammaG;
-  m.gammaQ = e.gammaQ;
-  m.recub = RecubMecanicoRh(e);
+  const MaterialesDados m = MaterialesDeRhViga(e);
   PasosViga p{viga, obra, ehe, uf, r};
   p.dados = &m;
   p.fuerzas = &f;
@@ -168,8 +181,12 @@ ResultadoRhViga Calc_Rh_viga(const EntradaRhViga& e, const DatosPlanta& obra, in
 }
 
 TextosResultadoViga TextosResultadoRh(const ResultadoRhViga& r) {
+  return TextosResultadoRh(r, r.sin_fisuracion);
+}
+
+TextosResultadoViga TextosResultadoRh(const ResultadoViga& r, bool sin_fisuracion) {
   TextosResultadoViga t = TextosResultado(r);
-  if (r.calculado && r.sin_fisuracion) t.TxtRes4 = Msg(1391);
+  if (r.calculado && sin_fisuracion) t.TxtRes4 = Msg(1391);
   return t;
 }
 

@@ -7,10 +7,12 @@
 // the catalogue's materials and bar areas.
 // A pure function of its input and the floor's work data.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "concrete/viga_entrada.h"
+#include "concrete/viga_pasos.h"
 #include "concrete/viga_textos.h"
 #include "core/datos_planta.h"
 
@@ -77,6 +79,23 @@ double RecubMecanicoRh(const EntradaRhViga& e);
 
 // The result boxes: TxtRes4 is Msg(1391) when no crack check was made.
 TextosResultadoViga TextosResultadoRh(const ResultadoRhViga& r);
+TextosResultadoViga TextosResultadoRh(const ResultadoViga& r, bool sin_fisuracion);
+
+// The window's groups as the beam checks' (the cantilevers' bars in the
+// beam's cantilever groups, the second extra bottom layer apart) and every
+// force As fyd the check takes, from the bars with the panel's fyd or as
+// typed; the bent-up bars likewise.
+struct ArmadoRhViga {
+  EntradaViga viga;
+  FuerzasDadas fuerzas;
+  BarrasInclinadas inclinadas;
+};
+ArmadoRhViga ArmadoDeRhViga(const EntradaRhViga& e, int unidades);
+// The panel's factors and the mechanical cover as the beam checks take them.
+MaterialesDados MaterialesDeRhViga(const EntradaRhViga& e);
+// What an existing beam's check refuses before the beam's own tests:
+// numbers out of any meaning, the panel's factors, negative bars or forces.
+std::optional<Aviso> RechazoPropioRhViga(const EntradaRhViga& e);
 // The warnings' texts in the check's order, as the box and the listing show
 // them (the shares of a minimum without the zero before the point).
 std::vector<std::string> TextosAvisosRh(const ResultadoRhViga& r);

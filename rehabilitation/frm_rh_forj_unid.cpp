@@ -8,8 +8,7 @@
 #include "core/datos_generales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
-#include "listing/kit_listado.h"
-#include "rehabilitation/listado_rh_forjados.h"
+#include "rehabilitation/listado_rh_forj_unid.h"
 
 namespace zv {
 
@@ -18,28 +17,6 @@ namespace {
 
 double Numero(const std::string& t) { return LeeNumero(std::string_view(t)); }
 double Entero(const Control& c, const char* prop) { return std::nearbyint(Numero(c.Prop(prop))); }
-
-// The listing's one call site: the slab frame around the check's result.
-// The existing joist's own body (Listado_Rh_ForjUnid) takes this place
-// when it joins.
-bool GrabaListadoVentana(const std::string& ruta, const DatosVentanaRhForjUnid& d,
-                         const forjado::ResultadoForjado& r, const Formulario& panel) {
-  MarcoRhForjado m;
-  m.listado = TipoListadoRh::ForjUnid;
-  m.titulo = d.textos.titulo;
-  m.planta = d.textos.planta;
-  m.tabiqueria = d.textos.tabiqueria;
-  m.ambiente_general = d.textos.ambiente_general;
-  m.ambiente_especifico = d.textos.ambiente_especifico;
-  m.indice_ambiente_especifico = d.textos.indice_ambiente_especifico;
-  m.recub_nominal = d.rh.recub_nominal;
-  m.Fck = d.rh.forjado.fck;
-  m.Fyk = d.rh.forjado.fyk;
-  m.unidades = d.unidades;
-  m.avisos = forjado::TextosAvisosForjado(r.avisos);
-  return listado::GrabaLineas(
-      ruta, ListadoRhForjado(m, &panel, [](listado::Lineas&, const listado::Unidades&) {}));
-}
 
 }  // namespace
 }  // namespace rh_forj_unid
@@ -221,7 +198,7 @@ std::vector<std::string> FrmRhForjUnid::Avisos(const forjado::ResultadoForjado& 
 bool FrmRhForjUnid::EscribeListado(Formulario& f, const std::string& ruta,
                                    const DatosVentanaRhForjUnid& d,
                                    const forjado::ResultadoForjado& r) {
-  return rh_forj_unid::GrabaListadoVentana(ruta, d, r, f);
+  return GrabaListadoRhForjUnid(ruta, d.rh, r, d.textos, f, d.unidades);
 }
 
 }  // namespace zv

@@ -33,4 +33,33 @@ bool GrabaListadoRhViga(const std::string& ruta, const EntradaRhViga& e,
   return listado::GrabaLineas(ruta, Listado_Rh_viga(e, r, t, panel, ehe, unidades));
 }
 
+std::vector<LineaListadoViga> Listado_Rh_vigas_Reg(const EntradaVigaReg& er,
+                                                   const ResultadoRhVigaReg& r,
+                                                   const TextosVentanaViga& t,
+                                                   const Formulario& panel, int ehe,
+                                                   int unidades) {
+  using namespace listado_viga;
+  Contexto c = CreaContexto(er.viga, r, t, ehe, unidades);
+  c.medido = true;
+  listado::Lineas L;
+  DatosGeneralesViga(L, c);
+  GeometriaYCargas(L, c);
+  ResultadosPorticoViga(L, c, er);
+  Flexion(L, c);
+  Cortante(L, c);
+  FlechaVano(L, c, FormaFlechaVano::Regular);
+  FlechaVoladizos(L, c);
+  if (!r.sin_fisuracion) Fisuracion(L, c);
+  ListadoPanelCoef(L, panel);
+  AvisosYFin(L, c);
+  return L.v;
+}
+
+bool GrabaListadoRhVigaReg(const std::string& ruta, const EntradaVigaReg& e,
+                           const ResultadoRhVigaReg& r, const TextosVentanaViga& t,
+                           const Formulario& panel, int ehe, int unidades) {
+  if (!r.calculado) return false;
+  return listado::GrabaLineas(ruta, Listado_Rh_vigas_Reg(e, r, t, panel, ehe, unidades));
+}
+
 }  // namespace zv

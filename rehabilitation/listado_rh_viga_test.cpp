@@ -71,18 +71,6 @@ class ListadoRhViga : public prueba::ListadoMarcadoPrueba {
     EXPECT_TRUE(r.calculado);
     return Listado_Rh_viga(e, r, Textos(), w, ehe, unidades);
   }
-  // Line by line; an expected value "*" is not compared (a value the
-  // check's own tests pin down).
-  void Compara(const std::vector<Linea>& v, const std::vector<Linea>& esperado) {
-    ASSERT_EQ(v.size(), esperado.size());
-    for (size_t i = 0; i < v.size(); ++i) {
-      EXPECT_EQ(v[i].tipo, esperado[i].tipo) << i;
-      EXPECT_EQ(v[i].texto, S(esperado[i].texto)) << i;
-      if (esperado[i].texto2 != "*") {
-        EXPECT_EQ(v[i].texto2, S(esperado[i].texto2)) << i;
-      }
-    }
-  }
   prueba::ObraDePrueba obra;
   FrmPruebaCoef w;
   ResultadoRhViga r;
@@ -168,7 +156,7 @@ TEST_P(ListadoRhViga, VigaSimpleConBarras) {
                                            {"Tex1", "M447( 45.69% )", ""},
                                            {"FinD", "", ""}})
     esperado.push_back(l);
-  Compara(Lista(ConPanel(prueba::RhVigaA()), 2008, kSistemaTecnico), esperado);
+  ComparaLineas(Lista(ConPanel(prueba::RhVigaA()), 2008, kSistemaTecnico), esperado);
 }
 
 // Beam (b), capacities in SI under EHE-98: loads and capacities print as

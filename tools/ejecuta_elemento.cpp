@@ -1,5 +1,6 @@
 // Headless run of one saved element, for end-to-end checks:
-//   zel_ejecuta_elemento <work folder> <title | data file "<title>.~XX"> [code]
+//   zel_ejecuta_elemento <work folder> <title | data file "<title>.~XX"> [code
+//                        [button ...]]
 //   zel_ejecuta_elemento --talmor [--ehe 1998|2008] <calculations folder>
 //                        <title | "<title>.~XX"> [code]
 // The Talmor profile runs the section checks as the section checker does:
@@ -8,16 +9,19 @@
 // (EHE-08, HA-25, B-500-S), which a stored check does not carry. --ehe is
 // the edition chosen in that main window (a stored check does not carry it
 // either); without it the main window's default EHE-08 holds.
-// Opens the element's window model, loads the element, presses Calculate
-// answering Yes to every question, and leaves the listing and the data file
+// Opens the element's window model, loads the element, clicks the named
+// buttons in their order (a name, or "Name(i)"; the code must then be
+// given), presses Calculate answering Yes to every question, and leaves the listing and the data file
 // in the work. Prints the listing's path; the boxes shown go to stderr.
 // Numbers are written with the decimal separator of the user's locale, as
 // the program does. Exit status 0 when calculated and saved, 1 otherwise, 2
 // on bad usage.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "concrete/elementos_hormigon.h"
 #include "foundations/elementos_cimentacion.h"
@@ -71,9 +75,9 @@ int EjecutaTalmor(int ehe, int argc, char** args) {
 
 int main(int argc, char** argv) {
   const bool talmor = argc > 1 && std::string(argv[1]) == "--talmor";
-  if (!talmor && (argc < 3 || argc > 4)) {
+  if (!talmor && argc < 3) {
     std::fprintf(stderr,
-                 "uso: %s <carpeta de obra> <título | fichero .~XX> [código]\n"
+                 "uso: %s <carpeta de obra> <título | fichero .~XX> [código [botón ...]]\n"
                  "(los números se escriben con el separador decimal del idioma del sistema)\n",
                  argv[0]);
     return 2;
@@ -120,7 +124,8 @@ int main(int argc, char** argv) {
   for (const auto& d : zv::ElementosFabrica()) elementos.push_back({d.codigo, d.modelo});
   for (const auto& d : zv::ElementosCimentacion()) elementos.push_back({d.codigo, d.modelo});
   for (const auto& d : zv::ElementosRehabilitacion()) elementos.push_back({d.codigo, d.modelo});
-  const auto r = zv::EjecutaElemento(elementos, obra, argv[2], argc == 4 ? argv[3] : "");
+  const std::vector<std::string> botones(argv + std::min(argc, 4), argv + argc);
+  const auto r = zv::EjecutaElemento(elementos, obra, argv[2], argc >= 4 ? argv[3] : "", botones);
   for (const auto& x : rec->registros()) std::fprintf(stderr, "%s\n", x.texto.c_str());
   for (const auto& m : r.mensajes) std::fprintf(stderr, "%s\n", m.c_str());
   if (!r.calculado) return 1;

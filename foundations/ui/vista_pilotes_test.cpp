@@ -80,5 +80,48 @@ TEST_F(PilotesVistaTest, TwoPilesCalculatedReopenedAndDeleted) {
   EXPECT_EQ(rec_->Cuenta(Interaccion_Registro::Tipo::Error), 0);
 }
 
+// The soil frame as a user works it: "Calcular capacidad" opens it over the
+// disabled window, two strata of 6 and 8 m typed, "Calcular" and "Cerrar".
+// Technical work, D 30, CPI-6, rock tip: ground (200.08 + 229.08) kN >
+// structural 353.43 kN, so Q = 35 t; shaft pi 0.3 x 14 x 52.085 / 3 =
+// 229.08 kN "23" (tau = tan 30 x 0.75 x (6 x 54 + 8 x (180 - 10 x 4^2/16))
+// / 14); the pile length 14 goes to the window and CALCULAR takes that Q.
+TEST_F(PilotesVistaTest, SoilFrameWorksOutTheLoadOfOnePile) {
+  VistaPilotes v;
+  FrmPilotes& f = v.Modelo();
+  v.show();
+  QApplication::processEvents();
+  Teclea(v, "TxtQ", 5, "20");
+  QTest::mouseClick(v.Widget("CmdCapacidad"), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_TRUE(v.Widget("UCSuelo")->isVisible());
+  EXPECT_FALSE(v.Widget("Frm1")->isEnabled());
+  auto* estratos = qobject_cast<QComboBox*>(v.Widget("CmbEstratos"));
+  ASSERT_NE(estratos, nullptr);
+  estratos->setCurrentIndex(1);
+  QApplication::processEvents();
+  Teclea(v, "txtEspesor", 0, "6");
+  Teclea(v, "txtEspesor", 1, "8");
+  QApplication::processEvents();
+  EXPECT_EQ(Texto(v, "TxtLongPil"), "14");
+  QTest::mouseClick(v.Widget("UCOK2"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(rec_->Cuenta(Interaccion_Registro::Tipo::MsgBox), 0);
+  EXPECT_EQ(Texto(v, "txtQadm"), "429");
+  EXPECT_EQ(Texto(v, "TxtQ", 4), "23");
+  EXPECT_EQ(Texto(v, "TxtQ", 5), "35");
+  EXPECT_EQ(Texto(v, "TxtLPilote"), "14");
+  QTest::mouseClick(v.Widget("UCOK1"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_FALSE(v.Widget("UCSuelo")->isVisible());
+  EXPECT_TRUE(v.Widget("Frm1")->isEnabled());
+  QTest::mouseClick(v.Widget("CmdCalcular"), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_TRUE(f.UltimaEntrada());
+  EXPECT_EQ(f.UltimaEntrada()->pilotes.Q, 35);
+  EXPECT_EQ(f.UltimaEntrada()->pilotes.L, 14);
+  EXPECT_EQ(rec_->Cuenta(Interaccion_Registro::Tipo::Error), 0);
+}
+
 }  // namespace
 }  // namespace zv::pilotes

@@ -20,6 +20,7 @@
 #include "shell/entorno_prueba_shell.h"
 #include "shell/ui/entorno_menu_prueba.h"
 #include "shell/ui/vista_menu.h"
+#include "tests/support/obra_prueba.h"
 #include "shell/ui/vista_nueva_est.h"
 
 namespace zv {
@@ -49,6 +50,9 @@ class MenuAsientos : public prueba::EntornoMenu {
     EXPECT_TRUE(menu.isNull());
     return VentanaVisible<VistaElemento>("frmAsientos");
   }
+  // The texts below are read with a decimal comma, whatever an earlier test
+  // of this program (the start-up window takes the system's) left.
+  prueba::Restaura<std::string> sep_{SepDecimal, ","};
 };
 
 TEST_F(MenuAsientos, FineGranularFootingCalculatedReopenedAndDeleted) {

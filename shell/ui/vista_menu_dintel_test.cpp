@@ -15,6 +15,7 @@
 #include "core/globales.h"
 #include "core/ui/vista_elemento.h"
 #include "shell/ui/entorno_menu_prueba.h"
+#include "tests/support/obra_prueba.h"
 
 namespace zv {
 namespace {
@@ -40,6 +41,9 @@ class MenuDintel : public prueba::EntornoMenu {
     c->setCurrentIndex(i);
   }
   static VistaElemento* AbreDintel() { return AbreDesdeMenu("mnuDintel", "frmMDint"); }
+  // The texts below are read with a decimal comma, whatever an earlier test
+  // of this program (the start-up window takes the system's) left.
+  prueba::Restaura<std::string> sep_{SepDecimal, ","};
 };
 
 TEST_F(MenuDintel, LintelFromTheMenuOfANewWorkCalculatedReopenedAndDeleted) {

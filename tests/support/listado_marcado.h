@@ -39,6 +39,19 @@ class ListadoMarcadoPrueba : public ::testing::TestWithParam<const char*> {
     }
     return v;
   }
+  // Line by line against the expected lines ('#' for the separator); an
+  // expected second text "*" is not compared (a value other tests pin down).
+  void ComparaLineas(const std::vector<listado::Linea>& v,
+                     const std::vector<listado::Linea>& esperado) const {
+    ASSERT_EQ(v.size(), esperado.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+      EXPECT_EQ(v[i].tipo, esperado[i].tipo) << i;
+      EXPECT_EQ(v[i].texto, S(esperado[i].texto)) << i;
+      if (esperado[i].texto2 != "*") {
+        EXPECT_EQ(v[i].texto2, S(esperado[i].texto2)) << i;
+      }
+    }
+  }
   // The value of the first line with this label, or "(none)".
   static std::string Valor(const std::vector<listado::Linea>& v, const std::string& etiqueta) {
     for (const auto& l : v)

@@ -1,0 +1,471 @@
+// The existing waffle and solid slab panel checks, against hand
+// calculations of the panels of rehabilitation/calc_rh_placa_prueba.h.
+#include "rehabilitation/calc_rh_placa.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "concrete/calc_placa.h"
+#include "concrete/placa_formulario.h"
+#include "core/globales.h"
+#include "core/interaccion.h"
+#include "core/mensajes.h"
+#include "rehabilitation/calc_rh_placa_prueba.h"
+#include "tests/support/mensajes_marcados.h"
+
+namespace zv::rh_placa_prueba {
+namespace {
+
+using placa::kCentralX;
+using placa::kCentralY;
+using placa::kSoportesX;
+using placa::kSoportesY;
+
+// Relative closeness: the section check works in single precision.
+void Cerca(double v, double esperado, double rel = 2e-5) {
+  EXPECT_NEAR(v, esperado, std::fabs(esperado) * rel + 1e-9) << esperado;
+}
+
+std::vector<int> Mensajes(const placa::ResultadoPlaca& r) {
+  std::vector<int> v;
+  for (const Aviso& a : r.avisos) v.push_back(a.msg);
+  return v;
+}
+
+// Waffle (a), centre. Band shares 0.75/0.60/0.75 (column) and
+// 0.25/0.40/0.25 (central) of Ma = Mb = 0.65*26.73 = 17.3745 and
+// Ms = 0.35*26.73 = 9.3555; n = (6/2)/0.70 = 4.285714 ribs.
+//   column: M1 = 0.75*17.3745/n = 3.0405375, Mv = 0.6*9.3555/n = 1.30977
+//   central: M1 = 0.25*17.3745/n = 1.0135125, Mv = 0.4*9.3555/n = 0.87318
+// Column band X capacities (section s = 0.70, d = 0.30 - 0.037 = 0.263):
+//   F1 = 2 pi 0.006^2 * 19130.43 = 4.327202 t, y = F1/(0.70*1166.667)
+//   = 0.0052986, Mu1 = F1 (0.263 - y/2) = 1.126590
+//   F3 = 2 pi 0.007^2 * 19130.43 = 5.889803 t, Mu = 1.527780
+// Central band X supports (rib 0.10): F1 = 2 d10 = 3.005002 t,
+//   Mu1 = 3.005002 (0.263 - 3.005002/116.6667/2) = 0.751615
+// MrIzqX = MrDerX = (1.126590 + 0.751615) n = 8.049452,
+// MrVanoX = 2*1.527780 n = 13.095254; CSx = (8.049452 + 13.095254)/26.73
+// = 0.791048, and CSy the same (same bars, same spans).
+// EHE-08: rho0 = sqrt(17.5)/1000 = 0.0041833; Ac = 0.30*0.10 + 0.60*0.05
+// = 0.06; rho = 3.0788e-4/0.06 = 0.0051313 > rho0: d = (6/1.2)/(11 + 1.5
+// sqrt(17.5) rho0/rho) = 0.310258, d' = d*22000/51000 = 0.133836,
+// h_req = d' + RecubNominal 0.03 = 0.163836 <= 0.30.
+// EHE-98 table: qs = 0.70, d1 = sqrt(10*0.7/7) = 1, d2 = 1: hx = 6/25 =
+// 0.24, hy = 6/18 = 0.3333; the smaller 0.24 <= 0.30: "Cumple".
+TEST(RhPlacaCalculo, ReticularCentroAMano) {
+  const placa::ResultadoPlaca r = CalcForjRet(ReticularA());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  Cerca(r.Fcd, 1166.6667);
+  Cerca(r.Fyd, 19130.435);
+  Cerca(r.CargaPerm, 0.40);
+  Cerca(r.CargaVar, 0.30);
+  Cerca(r.CargaMayorada, 0.99);
+  Cerca(r.CoefMayPonderado, 1.4142857);
+  Cerca(r.M0x, 26.73);
+  Cerca(r.M1x, 17.3745);
+  Cerca(r.Mvx, 9.3555);
+  Cerca(r.M2y, 17.3745);
+  const auto& col = r.bandas[kSoportesX];
+  const auto& cen = r.bandas[kCentralX];
+  Cerca(col.n, 4.2857143);
+  Cerca(col.M1, 3.0405375);
+  Cerca(col.Mv, 1.30977);
+  Cerca(cen.M1, 1.0135125);
+  Cerca(cen.Mv, 0.87318);
+  Cerca(col.F1, 4.327202);
+  Cerca(col.F3, 5.889803);
+  Cerca(col.MuApoyo1, 1.126590);
+  Cerca(col.MuVano, 1.527780);
+  Cerca(col.coef1, 1.126590 / 3.0405375);
+  Cerca(cen.MuApoyo1, 0.751615);
+  Cerca(r.MuTotApoyo1X, 8.049452);
+  Cerca(r.MuTotVanoX, 13.095254);
+  Cerca(r.CoefX, 0.791048);
+  Cerca(r.CoefY, 0.791048);
+  Cerca(r.CantoUtilMinX, 0.133836);
+  Cerca(r.h08, 0.163836);
+  EXPECT_EQ(r.Cx, 25);
+  EXPECT_EQ(r.Cy, 18);
+  Cerca(r.hC, 0.24);
+  EXPECT_EQ(r.texto_canto, placa::TextoCanto::Cumple);
+  EXPECT_EQ(Mensajes(r), (std::vector<int>{298, 299}));
+  // Ec = 850000 (17.5 + 8)^(1/3) = 2 501 875 t/m2, the check's own.
+  Cerca(r.ModuloHormigon, 2501875.26, 1e-9);
+}
+
+// Solid (b), corner, per metre (band width 3 m).
+//   Mvx = Mvy = 0.99*6*1.2^2/2 + 1.2*0.8 = 5.2368 < 0.3*26.73 = 8.019
+//   X: Ma = 5.2368, Ms = 0.52*26.73 = 13.8996, Mb = 0.7*26.73 = 18.711
+//   Y: Ma = 18.711, Ms = 13.8996, Mb = 5.2368
+//   column X: M1 = 1.0*5.2368/3 = 1.7456, Mv = 0.6*13.8996/3 = 2.77992,
+//             M2 = 0.75*18.711/3 = 4.67775
+//   central X: 0.2*5.2368/3 = 0.34912, 1.85328, 0.25*18.711/3 = 1.55925
+//   column Y: 18.711/3 = 6.237, 2.77992, 0.75*5.2368/3 = 1.3092
+// Column band X (b = 1, d = 0.20 - 0.037 = 0.163):
+//   6 d12: F = 12.981607 t, Mu = F (0.163 - F/1166.667/2) = 2.043778
+//   6 d14: F = 17.669410 t, Mu = 2.746310; 6 d10: F = 9.015005, Mu = 1.434616
+//   ratios 2.043778/1.7456 = 1.1708, 2.746310/2.77992 = 0.9879,
+//   2.043778/4.67775 = 0.4369
+// MrIzqX = (2.043778 + 1.434616)*3 = 10.435182 > 5.2368: cut to 5.2368
+// (296); MrDerY likewise (297). MrVanoX = 2*2.746310*3 = 16.477862;
+// CSx = ((5.2368 + 10.435182)/2 + 16.477862)/26.73 = 0.909609 = CSy.
+// EHE-08: rho = 9.2363e-4/0.20 = 0.0046181 > rho0; K 1.15 both ways:
+// d = (6/1.15)/(11 + 1.5 sqrt(17.5) rho0/rho) = 0.312717,
+// d' = 0.134897, h_req = d' + Recub 0.037 = 0.171897 <= 0.20: Msg(294).
+// rho of every band 0.0046 > 0.002: no minimum-ratio warning.
+TEST(RhPlacaCalculo, MacizaEsquinaAMano) {
+  const placa::ResultadoPlaca r = calcForjLosa_rh(MacizaB());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  Cerca(r.McX, 5.2368);
+  Cerca(r.M1x, 5.2368);
+  Cerca(r.Mvx, 13.8996);
+  Cerca(r.M2x, 18.711);
+  Cerca(r.M1y, 18.711);
+  Cerca(r.M2y, 5.2368);
+  const auto& col = r.bandas[kSoportesX];
+  Cerca(col.n, 3);
+  Cerca(col.M1, 1.7456);
+  Cerca(col.Mv, 2.77992);
+  Cerca(col.M2, 4.67775);
+  Cerca(r.bandas[kCentralX].M1, 0.34912);
+  Cerca(r.bandas[kCentralX].M2, 1.55925);
+  Cerca(r.bandas[kSoportesY].M1, 6.237);
+  Cerca(r.bandas[kSoportesY].M2, 1.3092);
+  Cerca(r.bandas[kCentralY].M2, 0.4364);
+  Cerca(col.F1, 12.981607);
+  Cerca(col.F3, 17.669410);
+  Cerca(col.MuApoyo1, 2.043778);
+  Cerca(col.MuApoyo2, 2.043778);
+  Cerca(col.MuVano, 2.746310);
+  Cerca(col.coef1, 1.170817);
+  Cerca(col.coefv, 0.987910);
+  Cerca(col.coef2, 0.436915);
+  Cerca(r.MuTotApoyo1X, 5.2368);
+  Cerca(r.MuTotApoyo2X, 10.435182);
+  Cerca(r.MuTotApoyo2Y, 5.2368);
+  Cerca(r.MuTotVanoX, 16.477862);
+  Cerca(r.CoefX, 0.909609);
+  Cerca(r.CoefY, 0.909609);
+  Cerca(r.CantoUtilMinX, 0.134897);
+  Cerca(r.h08, 0.171897);
+  EXPECT_EQ(r.texto_canto, placa::TextoCanto::Cumple);
+  EXPECT_EQ(Mensajes(r), (std::vector<int>{296, 297, 298, 299}));
+  // The Y cantilever's bars are the column band's: boxes 12 and 14 here.
+  EXPECT_DOUBLE_EQ(r.LongBarras[2], 1.2);
+  EXPECT_DOUBLE_EQ(r.LongBarras[3], 1.8);
+}
+
+// The rehabilitation entry is the new-design check: with the factors of
+// intense control (1.5, 1.15, 1.35, 1.5; the control level's are held in
+// single precision, hence the tolerances), the partitions on the roof (the
+// new-design check then counts them as variable too) and the bars given,
+// every number and text is the same, on a waffle and a solid panel.
+TEST(RhPlacaCalculo, MismaCuentaQueElProyectoNuevo) {
+  for (EntradaRhPlaca e : {ReticularA(), MacizaB()}) {
+    e.placa.ctx.planta.cubierta = true;
+    e.placa.posicion = placa::kBorde;
+    const bool ret = e.placa.tipo == placa::TipoPlaca::Reticular;
+    const placa::ResultadoPlaca rh = ret ? CalcForjRet(e) : calcForjLosa_rh(e);
+    placa::EntradaPlaca nuevo = e.placa;
+    nuevo.ctx.control = 2;
+    const placa::ResultadoPlaca rn = placa::CalcPlaca(nuevo);
+    EXPECT_NEAR(rh.Fyd, rn.Fyd, 1e-3);
+    EXPECT_NEAR(rh.Fcd, rn.Fcd, 1e-4);
+    EXPECT_NEAR(rh.CargaMayorada, rn.CargaMayorada, 1e-7);
+    for (int b = 0; b < 4; ++b) {
+      EXPECT_NEAR(rh.bandas[b].MuApoyo1, rn.bandas[b].MuApoyo1, 1e-6);
+      EXPECT_NEAR(rh.bandas[b].MuVano, rn.bandas[b].MuVano, 1e-6);
+    }
+    EXPECT_NEAR(rh.CoefX, rn.CoefX, 1e-6);
+    EXPECT_NEAR(rh.CoefY, rn.CoefY, 1e-6);
+    EXPECT_NEAR(rh.FlechaActiva, rn.FlechaActiva, 1e-9);
+    EXPECT_NEAR(rh.h08, rn.h08, 1e-8);
+    EXPECT_EQ(rh.avisos, rn.avisos);
+    const placa::TextosResultadoPlaca th = placa::TextosResultado(rh);
+    const placa::TextosResultadoPlaca tn = placa::TextosResultado(rn);
+    EXPECT_EQ(th.txtMf, tn.txtMf);
+    EXPECT_EQ(th.TxLv, tn.TxLv);
+    EXPECT_EQ(th.TxtRes1 + th.TxtRes2 + th.TxtRes3, tn.TxtRes1 + tn.TxtRes2 + tn.TxtRes3);
+  }
+}
+
+// The band capacity check under its two names.
+TEST(RhPlacaBanda, UmbralYAnchos) {
+  const SeccionRectangular s{0.70f, 0.30f, 0.037f, 1166.667f, 1.0f, 19130.43f};
+  const double F = 4.327202, F3 = 5.889803;
+  // Below 0.01 (0.0099, 0.01 held in single precision, 0, negative): no ratio.
+  for (double M : {0.0099, static_cast<double>(0.01f), 0.0, -1.0}) {
+    const placa::CapacidadBanda c = CalcForj2_rh(s, 0.10, 0.70, 3, F, F, F3, M, 1, M);
+    EXPECT_TRUE(c.sin_coef1 && c.sin_coef2) << M;
+  }
+  const placa::CapacidadBanda c = CalcForj3(s, 0.10, 0.70, 3, F, F, F3, 0.011, 1, 0.011);
+  EXPECT_FALSE(c.sin_coef1);
+  EXPECT_NEAR(c.coef1, c.MuApoyo1 / 0.011, 1e-9);
+  // Central band (k 3, 9): supports on the rib 0.10 wide, span on 0.70:
+  // Mu = 4.327202 (0.263 - 4.327202/(0.10*1166.667)/2) = 1.057806.
+  Cerca(c.MuApoyo1, 1.057806);
+  Cerca(c.MuVano, 1.527780);
+  EXPECT_FLOAT_EQ(static_cast<float>(c.AnchoSeccion), 0.70f);
+  // Column band (k 0, 6): all three on 0.70: Mu1 = 1.126590.
+  for (int k : {0, 6}) {
+    const placa::CapacidadBanda cc = CalcForj2_rh(s, 0.10, 0.70, k, F, F, F3, 1, 1, 1);
+    Cerca(cc.MuApoyo1, 1.126590);
+    EXPECT_FLOAT_EQ(static_cast<float>(cc.AnchoSeccion), 0.70f);
+  }
+  // No top bars: Mu 0, and the ratio 0.00 (not ">100").
+  const placa::CapacidadBanda sin = CalcForj2_rh(s, 0.10, 0.70, 0, 0, 0, F3, 1, 1, 1);
+  EXPECT_EQ(sin.MuApoyo1, 0.0);
+  EXPECT_FALSE(sin.sin_coef1);
+  EXPECT_EQ(sin.coef1, 0.0);
+}
+
+// Moments at the exterior support, caps, and bar lengths by position.
+TEST(RhPlacaCalculo, VoladizosYLongitudes) {
+  EntradaRhPlaca e = ReticularA();
+  e.placa.posicion = placa::kBorde;
+  // Short cantilever 1.20: Mvx = 0.99*6*1.44/2 + 0.96 = 5.2368 < 8.019.
+  e.placa.voladizo_x = 1.2;
+  placa::ResultadoPlaca r = CalcForjRet(e);
+  Cerca(r.M1x, 5.2368);
+  EXPECT_DOUBLE_EQ(r.LongBarras[0], 1.2);  // max(c(0.6 + 0.4) = 1.0, 1.2)
+  EXPECT_DOUBLE_EQ(r.LongBarras[1], 1.8);
+  EXPECT_EQ(r.Cx, 22);
+  EXPECT_EQ(r.Cy, 18);
+  // Long cantilever 2.50: Mvx = 0.99*6*6.25/2 + 2.0 = 20.5625: 0.3 M0x holds.
+  e.placa.voladizo_x = 2.5;
+  r = CalcForjRet(e);
+  Cerca(r.M1x, 0.3 * 26.73);
+  // The resisting sum over the exterior support (8.05) exceeds the
+  // cantilever's 5.2368 at 1.20: cut, Msg(296); a corner adds Msg(297).
+  e.placa.voladizo_x = 1.2;
+  e.placa.posicion = placa::kEsquina;
+  e.placa.voladizo_y = 1.2;
+  r = CalcForjRet(e);
+  Cerca(r.MuTotApoyo1X, 5.2368);
+  Cerca(r.MuTotApoyo2Y, 5.2368);
+  ASSERT_GE(r.avisos.size(), 2u);
+  EXPECT_EQ(r.avisos[0].msg, 296);
+  EXPECT_EQ(r.avisos[1].msg, 297);
+  EXPECT_EQ(r.Cx, 22);
+  EXPECT_EQ(r.Cy, 22);
+  // The waffle's Y column band holds pickers 18..23: its boxes (D) take the
+  // cantilever rule, the central band's (C) 0.3 Ly.
+  EXPECT_DOUBLE_EQ(r.LongBarras[2], 1.8);
+  EXPECT_DOUBLE_EQ(r.LongBarras[3], 1.2);
+  // Centre: every box 0.3*6.00 = 1.8 (not 1.79).
+  for (double l : CalcForjRet(ReticularA()).LongBarras) EXPECT_DOUBLE_EQ(l, 1.8);
+}
+
+// Capacities typed per rib: 5 t in technical units, 50 kN in SI, all
+// twelve boxes of their own band.
+TEST(RhPlacaCalculo, CapacidadesDadas) {
+  for (int unidades : {1, 0}) {
+    EntradaRhPlaca e = ReticularA();
+    e.unidades = unidades;
+    e.por_fuerzas = true;
+    const double v = unidades == 1 ? 5 : 50;
+    for (std::size_t b = 0; b < 4; ++b)
+      for (std::size_t i = 0; i < 3; ++i)
+        e.fuerzas[b][i] = v + static_cast<double>(b * 3 + i) * (unidades == 1 ? 1 : 10);
+    const placa::ResultadoPlaca r = CalcForjRet(e);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    for (std::size_t b = 0; b < 4; ++b) {
+      const double base = 5.0 + static_cast<double>(b * 3);
+      EXPECT_DOUBLE_EQ(r.bandas[b].F1, base) << unidades;
+      EXPECT_DOUBLE_EQ(r.bandas[b].F2, base + 1);
+      EXPECT_DOUBLE_EQ(r.bandas[b].F3, base + 2);
+    }
+  }
+}
+
+// Refusals, before anything is computed, naming the box where there is one.
+TEST(RhPlacaCalculo, Rechazos) {
+  struct Caso {
+    const char* nombre;
+    void (*cambia)(EntradaRhPlaca&);
+    int msg;
+    const char* casilla;
+  };
+  const Caso casos[] = {
+      {"luz nula", [](EntradaRhPlaca& e) { e.placa.luz_y = 0; }, 1864, "txtForj(6)"},
+      {"nervio nulo", [](EntradaRhPlaca& e) { e.placa.ancho_nervio = 0; }, 1864, "txtForj(0)"},
+      {"intereje nulo", [](EntradaRhPlaca& e) { e.placa.intereje = 0; }, 1864, "txtForj(1)"},
+      {"canto bajo el recubrimiento", [](EntradaRhPlaca& e) { e.placa.ctx.recub = 0.31; },
+       1861, "txtForj(4)"},
+      {"cargas nulas",
+       [](EntradaRhPlaca& e) {
+         e.placa.ctx.planta.peso_propio = e.placa.ctx.planta.concargas = 0;
+         e.placa.ctx.planta.tabiqueria = e.placa.ctx.planta.sobrecarga = 0;
+       },
+       1684, ""},
+      {"fck nula", [](EntradaRhPlaca& e) { e.placa.ctx.Fck = 0; }, 1691, ""},
+      {"gamma c alto", [](EntradaRhPlaca& e) { e.gammaC = 10.5; }, 1604, ""},
+      {"gamma s bajo", [](EntradaRhPlaca& e) { e.gammaS = 0.005; }, 1604, ""},
+      {"gamma G nulo", [](EntradaRhPlaca& e) { e.gammaG = 0; }, 1604, ""},
+      {"gamma no finito", [](EntradaRhPlaca& e) { e.gammaQ = NAN; }, 1697, ""},
+      {"sin armadura inferior",
+       [](EntradaRhPlaca& e) { e.placa.bandas[kCentralY].inferior.base.num = 0; }, 1862,
+       "UCArVig(16)"},
+      {"capacidad inferior nula",
+       [](EntradaRhPlaca& e) {
+         e.por_fuerzas = true;
+         e.fuerzas.fill({5, 5, 5});
+         e.fuerzas[kSoportesY][2] = 0;
+       },
+       1862, "txArmVig(22)"},
+      {"capacidad negativa",
+       [](EntradaRhPlaca& e) {
+         e.por_fuerzas = true;
+         e.fuerzas.fill({5, 5, 5});
+         e.fuerzas[kCentralX][1] = -2;
+       },
+       1870, "txArmVig(8)"},
+      {"recubrimiento NO", [](EntradaRhPlaca& e) { e.placa.ctx.indice_recub = 9; }, 1871, ""},
+  };
+  for (const Caso& c : casos) {
+    EntradaRhPlaca e = ReticularA();
+    c.cambia(e);
+    const placa::ResultadoPlaca r = CalcForjRet(e);
+    EXPECT_FALSE(r.calculado) << c.nombre;
+    EXPECT_EQ(r.rechazo.msg, c.msg) << c.nombre;
+    EXPECT_EQ(placa::CasillaRechazo(r.rechazo, placa::TipoPlaca::Reticular, e.placa.posicion),
+              c.casilla)
+        << c.nombre;
+  }
+  // A mesh of spacing or diameter 0 is no mesh: shown as not valid, checked.
+  EntradaRhPlaca e = ReticularA();
+  e.placa.malla_separacion = 0;
+  const placa::ResultadoPlaca r = CalcForjRet(e);
+  EXPECT_TRUE(r.calculado);
+  EXPECT_TRUE(r.malla_no_valida);
+}
+
+// Topping 5 cm: the mesh must give half of 5*50/100 = 2.5, so 1.25 t/m.
+//   5 mm at 30 cm: 19130.43 * 100/30 * pi 0.0025^2 = 1.25208 (valid);
+//   4 mm at 20 cm: 19130.43 * 5 * pi 0.002^2 = 1.2020 (not valid).
+// A band whose service moment is below its cracking moment keeps Ib.
+TEST(RhPlacaCalculo, MallaEInerciaBruta) {
+  EntradaRhPlaca e = ReticularA();
+  e.placa.malla_diametro = 5;
+  e.placa.malla_separacion = 30;
+  placa::ResultadoPlaca r = CalcForjRet(e);
+  Cerca(r.FuerzaMalla, 1.252084);
+  EXPECT_FALSE(r.malla_no_valida);
+  e.placa.malla_diametro = 4;
+  e.placa.malla_separacion = 20;
+  r = CalcForjRet(e);
+  Cerca(r.FuerzaMalla, 1.202004);
+  EXPECT_TRUE(r.malla_no_valida);
+  // Default loads crack the column bands; a light floor cracks none.
+  EXPECT_LT(r.bandas[kSoportesX].Ie, r.bandas[kSoportesX].Ib_n);
+  e.placa.ctx.planta = ContextoRh().planta;
+  e.placa.ctx.planta.peso_propio = 0.01;
+  e.placa.ctx.planta.concargas = e.placa.ctx.planta.tabiqueria = 0;
+  e.placa.ctx.planta.sobrecarga = 0.01;
+  r = CalcForjRet(e);
+  for (const auto& b : r.bandas) EXPECT_EQ(b.Ie, b.Ib_n);
+}
+
+// The solid slab's minimum bottom ratio: 0.0018 from fyk 420 N/mm2, 0.002
+// below (a measured 220 too). 4 d6 per metre on h 0.20: rho = 4 pi 0.003^2
+// / 0.20 = 5.6549e-4; 100 rho/0.0018 = 31.42, 100 rho/0.002 = 28.27.
+TEST(RhPlacaCalculo, CuantiaMinimaDeLaLosa) {
+  prueba::MensajesMarcados marcas("M");
+  for (const auto& [fyk, ratio] :
+       std::vector<std::pair<double, double>>{{42000, 31.42}, {41999, 28.27}, {22000, 28.27}}) {
+    EntradaRhPlaca e = MacizaB();
+    e.placa.ctx.Fyk = fyk;
+    for (auto& b : e.placa.bandas) b.inferior.base = {4, 6};
+    const placa::ResultadoPlaca r = calcForjLosa_rh(e);
+    ASSERT_TRUE(r.calculado);
+    ASSERT_GE(r.avisos.size(), 4u);
+    const std::vector<std::string> t = placa::TextosAvisosPlaca(r);
+    const std::string v = " " + std::to_string(ratio).substr(0, 5);
+    EXPECT_EQ(t[0], "M531" + v + "%) M1358") << fyk;
+    EXPECT_EQ(t[1], "M532" + v + "%) M1358");
+    EXPECT_EQ(t[2], "M531" + v + "%) M1860");
+    EXPECT_EQ(t[3], "M532" + v + "%) M1860");
+  }
+}
+
+// Edge panel without cantilever: Mvx = 0, so the first support of both X
+// bands shows ">100", MrIzqX is 0 and Msg(296) is added.
+TEST(RhPlacaCalculo, BordeSinVoladizo) {
+  EntradaRhPlaca e = MacizaB();
+  e.placa.posicion = placa::kBorde;
+  e.placa.voladizo_x = 0;
+  const placa::ResultadoPlaca r = calcForjLosa_rh(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_TRUE(r.bandas[kSoportesX].sin_coef1);
+  EXPECT_TRUE(r.bandas[kCentralX].sin_coef1);
+  EXPECT_EQ(r.MuTotApoyo1X, 0.0);
+  EXPECT_EQ(r.avisos.front().msg, 296);
+  EXPECT_EQ(placa::TextosResultado(r).txtMf[0], ">100");
+}
+
+// The solid slab's third box: Msg(294) with enough depth, otherwise the
+// active deflection as 1/n of the smaller span; the box of warnings.
+TEST(RhPlacaCalculo, TextoDeCantoYCajaDeAvisos) {
+  prueba::MensajesMarcados marcas("M");
+  placa::ResultadoPlaca r = calcForjLosa_rh(MacizaB());
+  EXPECT_EQ(placa::TextosResultado(r).TxtRes3, "M294");
+  EXPECT_EQ(TextoCajaAvisos(placa::TextosAvisosPlaca(r)), " \r\nM296\r\nM297\r\nM298\r\nM299");
+  EntradaRhPlaca e = MacizaB();
+  e.placa.canto = 12;
+  r = calcForjLosa_rh(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.texto_canto, placa::TextoCanto::Relacion);
+  const std::string t = placa::TextosResultado(r).TxtRes3;
+  EXPECT_EQ(t, "1/ " + std::to_string(static_cast<long>(std::trunc(6.0 / r.FlechaActiva))));
+  EXPECT_EQ(r.avisos.back().msg, 300);
+}
+
+void Capacidades(EntradaRhPlaca& e, double sup, double inf) {
+  e.por_fuerzas = true;
+  e.fuerzas.fill({sup, sup, inf});
+}
+
+// Extreme values of what an existing slab adds (the panel's factors at the
+// ends of their range, capacities from nothing to the largest number) give
+// finite results or a refusal, never an arithmetic failure.
+TEST(RhPlacaCalculo, ValoresExtremos) {
+  struct Caso {
+    const char* nombre;
+    void (*cambia)(EntradaRhPlaca&);
+  };
+  const Caso casos[] = {
+      {"gc minimo", [](EntradaRhPlaca& e) { e.gammaC = 0.01; }},
+      {"gc maximo", [](EntradaRhPlaca& e) { e.gammaC = 10; }},
+      {"gs minimo", [](EntradaRhPlaca& e) { e.gammaS = 0.01; }},
+      {"gs maximo", [](EntradaRhPlaca& e) { e.gammaS = 10; }},
+      {"gG y gQ enormes", [](EntradaRhPlaca& e) { e.gammaG = e.gammaQ = 1e6; }},
+      {"gG y gQ diminutos", [](EntradaRhPlaca& e) { e.gammaG = e.gammaQ = 1e-9; }},
+      {"sin armadura superior", [](EntradaRhPlaca& e) { Capacidades(e, 0, 5); }},
+      {"capacidades enormes", [](EntradaRhPlaca& e) { Capacidades(e, 1e6, 1e6); }},
+      {"capacidad inferior diminuta", [](EntradaRhPlaca& e) { Capacidades(e, 5, 1e-9); }},
+      {"luces enormes", [](EntradaRhPlaca& e) { e.placa.luz_x = e.placa.luz_y = 1e6; }},
+      {"voladizos enormes",
+       [](EntradaRhPlaca& e) {
+         e.placa.posicion = placa::kEsquina;
+         e.placa.voladizo_x = e.placa.voladizo_y = 1e6;
+       }},
+  };
+  for (const Caso& c : casos)
+    for (bool ret : {true, false}) {
+      EntradaRhPlaca e = ret ? ReticularA() : MacizaB();
+      c.cambia(e);
+      placa::ResultadoPlaca r;
+      EXPECT_NO_THROW(r = ret ? CalcForjRet(e) : calcForjLosa_rh(e)) << c.nombre << ret;
+      if (!r.calculado) {
+        EXPECT_NE(r.rechazo.msg, 0) << c.nombre;
+        continue;
+      }
+      for (double v : {r.CoefX, r.CoefY, r.FlechaActiva, r.FlechaTotal, r.h08})
+        EXPECT_TRUE(std::isfinite(v)) << c.nombre << ret;
+    }
+}
+
+}  // namespace
+}  // namespace zv::rh_placa_prueba

@@ -1,0 +1,213 @@
+#include "rehabilitation/calc_rh_viga_reg.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "concrete/viga_reg_prueba.h"
+#include "rehabilitation/calc_rh_viga_reg_prueba.h"
+#include "core/mensajes.h"
+#include "tests/support/pack_espanol.h"
+
+namespace zv {
+namespace rh_viga_reg_test {
+
+using prueba::VigaRegPlanta;
+
+using prueba::ComoExistente;
+
+std::vector<int> Numeros(const std::vector<Aviso>& a) {
+  std::vector<int> n;
+  for (const Aviso& x : a) n.push_back(x.msg);
+  return n;
+}
+
+// Every number the box, the listing and the bar lengths come from.
+std::vector<double> Valores(const ResultadoVigaReg& r) {
+  std::vector<double> v = {
+      r.CoefFlexion,   r.CoefCortante,  r.FlechaActiva,  r.FlechaTotal,   r.FlechaConfort,
+      r.FlechaApariencia, r.AberturaVano, r.AberturaApoyoIzq, r.AberturaApoyoDer,
+      r.MomUltIzq,     r.MomUltDer,     r.MomUltVano,    r.CortHormIzq,   r.CortCercosIzq,
+      r.CortHormDer,   r.CortCercosDer, r.CortUltCompresion, r.EsbeltezLimite,
+      r.InerciaEquivalente, r.MomIzqRed, r.MomDerRed,     r.MomVanoRed,    r.Redistribucion,
+      r.CoefVolIzq,    r.CoefVolDer,    r.VolIzq.FlechaActiva, r.VolDer.FlechaActiva,
+      r.CoefMayPonderado, r.ModuloHormigon, r.Recub};
+  v.insert(v.end(), r.LongBarras.begin(), r.LongBarras.end());
+  return v;
+}
+
+TEST(RhVigaRegCalc, BarsModeGivesTheRegularBeamsCheck) {
+  // Same beam, same frame results, measured strengths equal to the grades
+  // and the panel's factors equal to the intense control's: every result,
+  // text and warning of the new-design check.
+  prueba::PackEspanol pack;
+  struct Caso {
+    EntradaVigaReg er;
+    int ehe, unidades;
+  };
+  const Caso casos[] = {{prueba::VigaRegA(), 2008, kSistemaTecnico},
+                        {prueba::VigaRegB(), 1998, kSistemaTecnico},
+                        {prueba::VigaRegC(), 2008, kSistemaSI}};
+  for (const Caso& c : casos) {
+    const ResultadoVigaReg n = Calc_viga_reg(c.er, VigaRegPlanta(), c.ehe, c.unidades);
+    const ResultadoRhVigaReg r =
+        Calc_Rh_viga_reg(ComoExistente(c.er), VigaRegPlanta(), c.ehe, c.unidades);
+    ASSERT_TRUE(n.calculado) << n.rechazo.msg;
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_EQ(Numeros(r.avisos), Numeros(n.avisos)) << c.ehe;
+    for (size_t i = 0; i < r.avisos.size() && i < n.avisos.size(); ++i)
+      for (size_t k = 0; k < r.avisos[i].valores.size(); ++k)
+        EXPECT_NEAR(r.avisos[i].valores[k], n.avisos[i].valores[k], 1e-4);
+    const std::vector<double> a = Valores(r), b = Valores(n);
+    for (size_t i = 0; i < a.size(); ++i)
+      EXPECT_NEAR(a[i], b[i], 1e-6 * std::max(1.0, std::fabs(b[i]))) << c.ehe << " " << i;
+    const TextosResultadoViga t = TextosResultadoRhReg(r), u = TextosResultado(n);
+    EXPECT_EQ(t.TxtRes1, u.TxtRes1);
+    EXPECT_EQ(t.TxtRes2, u.TxtRes2);
+    EXPECT_EQ(t.TxtRes3, u.TxtRes3);
+    EXPECT_EQ(t.TxtRes4, u.TxtRes4);
+    EXPECT_FALSE(r.sin_fisuracion);
+  }
+}
+
+// Capacities mode of beam (a): 2 o 16 top = 2*2.0106e-4*35652.2 = 14.34 t
+// as 14.34, bottom 3 o 16 = 21.50 t, stirrups 3.584 t both legs.
+EntradaRhVigaReg PorFuerzas() {
+  EntradaRhVigaReg e = ComoExistente(prueba::VigaRegA());
+  e.rh.por_fuerzas = true;
+  e.rh.fuerzas = {21.5, 0, 0, 0, 0, 0, 0, 21.5, 0, 0, 8, 8};
+  e.rh.fuerza_cercos = {3.584, 3.584, 3.584};
+  return e;
+}
+
+TEST(RhVigaRegCalc, CapacitiesModeReplacesTheCrackCheckByMsg1390) {
+  prueba::PackEspanol pack;
+  EntradaRhVigaReg e = PorFuerzas();
+  // Measured 17.5 N/mm2: below the lowest grade the anchorage warns
+  // (Msg(1694)) at the bar-length step, after the shear's warnings.
+  e.rh.viga.fck = 1750;
+  const ResultadoRhVigaReg r = Calc_Rh_viga_reg(e, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_TRUE(r.sin_fisuracion);
+  EXPECT_EQ(TextosResultadoRhReg(r).TxtRes4, Msg(1391));
+  const std::vector<int> n = Numeros(r.avisos);
+  const auto p1390 = std::find(n.begin(), n.end(), 1390);
+  const auto p1694 = std::find(n.begin(), n.end(), 1694);
+  ASSERT_NE(p1390, n.end());
+  ASSERT_NE(p1694, n.end());
+  EXPECT_EQ(std::count(n.begin(), n.end(), 1390), 1);
+  EXPECT_EQ(std::count(n.begin(), n.end(), 1694), 1);
+  EXPECT_LT(p1694, p1390);
+  // Everything after it is a closing check.
+  for (auto it = p1390 + 1; it != n.end(); ++it)
+    EXPECT_TRUE(*it == 24 || *it == 25 || *it == 291 || *it == 292 || *it == 26 ||
+                *it == 467 || *it == 468)
+        << *it;
+  for (int w : {916, 917, 918}) EXPECT_EQ(std::count(n.begin(), n.end(), w), 0);
+  EXPECT_EQ(r.AberturaVano, 0.0f);
+
+  // No bar count is read; the bar lengths still take the pickers'
+  // diameters: position II of group 1's o 12 at fck 17.5, fyk 410 (B 400 S):
+  // m = ceil(12 (25/17.5)^(2/3)) = ceil(15.22) = 16, lb = max(1.4*16*1.2^2,
+  // 1.2*(410-10)/14) = max(32.3, 34.3) = 34.3 cm.
+  EntradaRhVigaReg otra = e;
+  for (auto& g : otra.rh.grupos) g.num += 3;
+  const ResultadoRhVigaReg s = Calc_Rh_viga_reg(otra, VigaRegPlanta(), 2008, kSistemaTecnico);
+  EXPECT_EQ(Valores(s), Valores(r));
+  otra = e;
+  otra.rh.grupos[1] = {2, 20, false};
+  const ResultadoRhVigaReg t = Calc_Rh_viga_reg(otra, VigaRegPlanta(), 2008, kSistemaTecnico);
+  // o 20: max(1.4*16*2^2, 2*400/14) = 89.6 cm; the length grows by
+  // 0.896 - 0.343 = 0.553 m.
+  EXPECT_NEAR(t.LongBarras[1] - r.LongBarras[1], 0.553, 0.011);
+  for (int i = 1; i <= 8; ++i) EXPECT_TRUE(std::isfinite(r.LongBarras[static_cast<size_t>(i)]));
+}
+
+TEST(RhVigaRegCalc, RotationsHaveNoInfluence) {
+  EntradaRhVigaReg e = ComoExistente(prueba::VigaRegB());
+  const ResultadoRhVigaReg a = Calc_Rh_viga_reg(e, VigaRegPlanta(), 1998, kSistemaTecnico);
+  e.GiroIzq = 0.0123;
+  e.GiroDer = -0.0456;
+  const ResultadoRhVigaReg b = Calc_Rh_viga_reg(e, VigaRegPlanta(), 1998, kSistemaTecnico);
+  ASSERT_TRUE(a.calculado);
+  EXPECT_EQ(Valores(a), Valores(b));
+  EXPECT_EQ(Numeros(a.avisos), Numeros(b.avisos));
+}
+
+TEST(RhVigaRegCalc, MeasuredSteelBelow420TakesTheB400SGeometricMinimum) {
+  // fyk 220 N/mm2 measured, fyd = 22000/1.15 = 19130.4 t/m2; b h = 0.30 x
+  // 0.393: 0.0033 b h fyd = 7.443 t (0.0028 would give 6.315 t). A bottom
+  // force of 7 t lies between: Msg(448) with 7/7.443 = 94 %. Top 8 t passes.
+  // The mechanical minimum 0.04 b h fcd = 0.04*0.1179*1666.7 = 7.86 t is
+  // then not met either (Msg(443)): fck 25 here.
+  EntradaRhVigaReg e = PorFuerzas();
+  e.rh.viga.fyk = 22000;
+  e.rh.fuerzas = {8, 0, 0, 0, 0, 0, 0, 7, 0, 0, 8, 8};
+  const ResultadoRhVigaReg r = Calc_Rh_viga_reg(e, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  const std::vector<int> n = Numeros(r.avisos);
+  EXPECT_EQ(std::count(n.begin(), n.end(), 448), 1);
+  EXPECT_EQ(std::count(n.begin(), n.end(), 446), 0);
+  const auto cuota448 = [](const ResultadoRhVigaReg& x) {
+    for (const Aviso& a : x.avisos)
+      if (a.msg == 448) return a.valores.at(0);
+    return -1.0;
+  };
+  EXPECT_NEAR(cuota448(r), 100.0 * 7.0 / 7.443, 0.3);
+  // From 420 N/mm2 the measured steel takes 0.0028: fyk 430, fyd 37391.3,
+  // 0.0028 b h fyd = 12.34 t (0.0033 would give 14.55 t): 6.9 t is 55.9 %.
+  e.rh.fuerzas[7] = 6.9;
+  e.rh.viga.fyk = 43000;
+  const ResultadoRhVigaReg s = Calc_Rh_viga_reg(e, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(s.calculado);
+  EXPECT_NEAR(cuota448(s), 100.0 * 6.9 / 12.34, 0.3);
+}
+
+TEST(RhVigaRegCalc, SecondBottomLayerCountsInTheSpanCrackSpacing) {
+  // Bottom extra layers 2 o 12 + 2 o 12 give the span the bars of one layer
+  // of 4 o 12: same force, same count, same largest diameter.
+  EntradaRhVigaReg dos = ComoExistente(prueba::VigaRegA());
+  dos.rh.grupos[kInfRefuerzo] = {2, 12, true};
+  dos.rh.grupos[kRhInfExtra2] = {2, 12, true};
+  EntradaRhVigaReg una = dos;
+  una.rh.grupos[kInfRefuerzo] = {4, 12, true};
+  una.rh.grupos[kRhInfExtra2] = {0, 0, false};
+  const ResultadoRhVigaReg a = Calc_Rh_viga_reg(dos, VigaRegPlanta(), 2008, kSistemaTecnico);
+  const ResultadoRhVigaReg b = Calc_Rh_viga_reg(una, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(a.calculado && b.calculado);
+  EXPECT_NEAR(a.AberturaVano, b.AberturaVano, 1e-6);
+  EXPECT_NEAR(a.FuerzaRefInf, b.FuerzaRefInf, 1e-4);
+  // A larger bar in the second layer sets the span's diameter.
+  dos.rh.grupos[kRhInfExtra2] = {2, 20, true};
+  EXPECT_EQ(Calc_Rh_viga_reg(dos, VigaRegPlanta(), 2008, kSistemaTecnico).DiamMaxVano, 20.0);
+  // Unticked it counts for nothing.
+  dos.rh.grupos[kRhInfExtra2].activa = false;
+  EXPECT_EQ(Calc_Rh_viga_reg(dos, VigaRegPlanta(), 2008, kSistemaTecnico).DiamMaxVano, 16.0);
+}
+
+TEST(RhVigaRegCalc, RefusalsComputeNothing) {
+  struct Caso {
+    void (*cambia)(EntradaRhVigaReg&);
+    int msg;
+  };
+  const Caso casos[] = {
+      {[](EntradaRhVigaReg& e) { e.rh.gammaC = 0; }, 1925},
+      {[](EntradaRhVigaReg& e) { e.rh.fuerzas[0] = -1; }, 7},
+      {[](EntradaRhVigaReg& e) { e.rh.viga.cercos[1].separacion = 0; }, 1688},
+      {[](EntradaRhVigaReg& e) { e.rh.viga.q1 = 0; }, 1795},
+      {[](EntradaRhVigaReg& e) { e.MomIzq = std::nan(""); }, 1697},
+  };
+  for (const Caso& c : casos) {
+    EntradaRhVigaReg e = PorFuerzas();
+    c.cambia(e);
+    const ResultadoRhVigaReg r = Calc_Rh_viga_reg(e, VigaRegPlanta(), 2008, kSistemaTecnico);
+    EXPECT_FALSE(r.calculado);
+    EXPECT_EQ(r.rechazo.msg, c.msg);
+    EXPECT_FALSE(r.sin_fisuracion);
+  }
+}
+
+}  // namespace rh_viga_reg_test
+}  // namespace zv
