@@ -8,6 +8,7 @@
 #include "controls/pickers.h"
 #include "core/datos_generales.h"
 #include "core/materiales.h"
+#include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/unidades.h"
 #include "core/ventana_elemento.h"
@@ -65,8 +66,9 @@ void FormForjCarga(Formulario& f, const std::string& marco, int i, const char* r
                kFormForjCargaMax, rotulo);
   f.CreaRotulo("lbST", i, marco, st, caja + 960, top + 30, 600);
   f.CreaRotulo("lbSI", i, marco, si, caja + 960, top + 30, 600).FijaVisible(false);
-  // The SI factor is never shown: it stands under the units.
-  f.CreaRotulo("LbQSI", i, marco, factor, caja + 960, top + 30, 400).FijaVisible(false);
+  // The SI factor is never shown: it stands under the units. Without one
+  // the box keeps its number in SI (the check converts it).
+  if (factor) f.CreaRotulo("LbQSI", i, marco, factor, caja + 960, top + 30, 400).FijaVisible(false);
 }
 
 // A load box of the sketch: "P=", the box and its unit labels in a row.
@@ -213,15 +215,7 @@ void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabr
   DeclaraTrazosCroquis(f, marco);
 }
 
-void DeclaraForjUnid(Formulario& f) {
-  FormForjComunes(f, "Forjados Unidireccionales", "Forjado Unidir. 01");
-  f.CreaRotulo("LblPartForj", -1, "UCframe1", "Partición", 90, 300 + 450 * 5 + 30, 1200);
-  f.CreaEn("ComboBox", "Combo1", -1, "UCframe1", {1320, 300 + 450 * 5, 1500, 300})
-      .FijaLista({"Tabiques", "Muros", "Ninguna"});
-  // The concrete block's partition row belongs to the rib window.
-  f["LblPart"].FijaVisible(false);
-  f["cmbPart"].FijaVisible(false);
-
+void DeclaraTipoForjado(Formulario& f) {
   // Floor type before everything it rearranges.
   f.CreaRotulo("LbTipoFor", -1, "Frm1", "Tipo forjado", 4800, 300, 1200);
   f.CreaEn("ComboBox", "cmbTipoFor", -1, "Frm1", {6000, 270, 1800, 300})
@@ -231,7 +225,62 @@ void DeclaraForjUnid(Formulario& f) {
         .FijaProp("Tipo", std::to_string(i))
         .FijaVisible(i == 0);
   f.CreaEn("Label", "LineTop", -1, "Frm1", {8000, 120, 30, 30});
+}
 
+void DeclaraValoresDadosForjUnid(Formulario& f, bool factores_si) {
+  f.CreaEn("PictureBox", "PctnoFicha", -1, "Frm1", {4800, 6900, 6200, 2300});
+  f.CreaEn("OptionButton", "OpPosit", 0, "PctnoFicha", {90, 60, 300, 285}).FijaValue(1);
+  f.CreaEn("OptionButton", "OpPosit", 1, "PctnoFicha", {90, 390, 600, 285}).FijaCaption("M=");
+  FormForjCarga(f, "PctnoFicha", 3, "M=", 390, "1950", "m·Kg", "m·kN", factores_si ? ".01" : nullptr,
+                0);
+  f("LbQ", 3).FijaVisible(false);
+  f.CreaEn("PictureBox", "PcAncho", -1, "PctnoFicha", {3660, 60, 2480, 700}).FijaVisible(false);
+  f.CreaEn("OptionButton", "OpAncho", 0, "PcAncho", {30, 30, 2400, 285})
+      .FijaCaption("por metro (sin mayorar)");
+  f.CreaEn("OptionButton", "OpAncho", 1, "PcAncho", {30, 360, 2400, 285})
+      .FijaCaption("por vigueta (sin mayorar)")
+      .FijaValue(1);
+  f.CreaEn("Frame", "Frame1", -1, "PctnoFicha", {90, 780, 6000, 1400});
+  f.CreaEn("OptionButton", "OpCort", 0, "Frame1", {60, 240, 2100, 285})
+      .FijaCaption("Armado a cortante:")
+      .FijaValue(1);
+  f.CreaEn("OptionButton", "OpCort", 1, "Frame1", {60, 600, 2100, 285}).FijaCaption("Cortante máximo:");
+  FormForjCarga(f, "Frame1", 4, "Cortante máximo:", 600, "2050", "Kg", "kN",
+                factores_si ? ".01" : nullptr, 60, 2100);
+  f("LbQ", 4).FijaVisible(false);
+  f.CreaEn("ComboBox", "cmbCercos", 0, "Frame1", {2220, 240, 1040, 300})
+      .FijaLista({"Celosía", "Cercos"});
+  f.CreaRotulo("lblCercos", 1, "Frame1", "con", 3280, 270, 300);
+  {
+    Control& c = f.CreaEn("UCNumDiamSep", "UCArCer", 1, "Frame1", {3600, 240, 1900, 270});
+    c.FijaProp("NumBarras", "1");
+    c.FijaProp("Diametro", "6");
+    c.FijaProp("Separacion", "20");
+  }
+  f.CreaRotulo("lblCercos", 2, "Frame1", "cm.", 5520, 270, 400);
+  f.CreaEn("Frame", "frmPret", -1, "Frm1", {9000, 5700, 1900, 600})
+      .FijaCaption("Datos pretensado")
+      .FijaVisible(false);
+  FormForjCarga(f, "frmPret", 9, "P.e =", 240, "70", "m·Kg", "m·kN", ".01", 0);
+}
+
+void DeclaraMallasYCargasForjado(Formulario& f, const char* titulo_cargas) {
+  f.CreaEn("Frame", "FrmMallas", -1, "Frm1", {120, 5700, 4600, 1100})
+      .FijaCaption("Armado reparto");
+  FormForjMallas(f, "FrmMallas", 270);
+  FormForjCargas(f, titulo_cargas);
+}
+
+void DeclaraForjUnid(Formulario& f) {
+  FormForjComunes(f, "Forjados Unidireccionales", "Forjado Unidir. 01");
+  f.CreaRotulo("LblPartForj", -1, "UCframe1", "Partición", 90, 300 + 450 * 5 + 30, 1200);
+  f.CreaEn("ComboBox", "Combo1", -1, "UCframe1", {1320, 300 + 450 * 5, 1500, 300})
+      .FijaLista({"Tabiques", "Muros", "Ninguna"});
+  // The concrete block's partition row belongs to the rib window.
+  f["LblPart"].FijaVisible(false);
+  f["cmbPart"].FijaVisible(false);
+
+  DeclaraTipoForjado(f);
   f.CreaEn("CroquisForjado", "FrmCroquis", -1, "Frm1", {120, 900, 10860, 4700});
   DeclaraCroquisForjado(f, "FrmCroquis", true);
 
@@ -285,44 +334,9 @@ void DeclaraForjUnid(Formulario& f) {
     ++k;
   }
 
-  // Given values, without a data sheet.
-  f.CreaEn("PictureBox", "PctnoFicha", -1, "Frm1", {4800, 6900, 6200, 2300});
-  f.CreaEn("OptionButton", "OpPosit", 0, "PctnoFicha", {90, 60, 300, 285}).FijaValue(1);
-  f.CreaEn("OptionButton", "OpPosit", 1, "PctnoFicha", {90, 390, 600, 285}).FijaCaption("M=");
-  FormForjCarga(f, "PctnoFicha", 3, "M=", 390, "1950", "m·Kg", "m·kN", ".01", 0);
-  f("LbQ", 3).FijaVisible(false);
-  f.CreaEn("PictureBox", "PcAncho", -1, "PctnoFicha", {3660, 60, 2480, 700}).FijaVisible(false);
-  f.CreaEn("OptionButton", "OpAncho", 0, "PcAncho", {30, 30, 2400, 285})
-      .FijaCaption("por metro (sin mayorar)");
-  f.CreaEn("OptionButton", "OpAncho", 1, "PcAncho", {30, 360, 2400, 285})
-      .FijaCaption("por vigueta (sin mayorar)")
-      .FijaValue(1);
-  f.CreaEn("Frame", "Frame1", -1, "PctnoFicha", {90, 780, 6000, 1400});
-  f.CreaEn("OptionButton", "OpCort", 0, "Frame1", {60, 240, 2100, 285})
-      .FijaCaption("Armado a cortante:")
-      .FijaValue(1);
-  f.CreaEn("OptionButton", "OpCort", 1, "Frame1", {60, 600, 2100, 285}).FijaCaption("Cortante máximo:");
-  FormForjCarga(f, "Frame1", 4, "Cortante máximo:", 600, "2050", "Kg", "kN", ".01", 60, 2100);
-  f("LbQ", 4).FijaVisible(false);
-  f.CreaEn("ComboBox", "cmbCercos", 0, "Frame1", {2220, 240, 1040, 300})
-      .FijaLista({"Celosía", "Cercos"});
-  f.CreaRotulo("lblCercos", 1, "Frame1", "con", 3280, 270, 300);
-  {
-    Control& c = f.CreaEn("UCNumDiamSep", "UCArCer", 1, "Frame1", {3600, 240, 1900, 270});
-    c.FijaProp("NumBarras", "1");
-    c.FijaProp("Diametro", "6");
-    c.FijaProp("Separacion", "20");
-  }
-  f.CreaRotulo("lblCercos", 2, "Frame1", "cm.", 5520, 270, 400);
-  f.CreaEn("Frame", "frmPret", -1, "Frm1", {9000, 5700, 1900, 600})
-      .FijaCaption("Datos pretensado")
-      .FijaVisible(false);
-  FormForjCarga(f, "frmPret", 9, "P.e =", 240, "70", "m·Kg", "m·kN", ".01", 0);
+  DeclaraValoresDadosForjUnid(f, true);
 
-  f.CreaEn("Frame", "FrmMallas", -1, "Frm1", {120, 5700, 4600, 1100})
-      .FijaCaption("Armado reparto");
-  FormForjMallas(f, "FrmMallas", 270);
-  FormForjCargas(f, "Cargas sin mayorar por vigueta");
+  DeclaraMallasYCargasForjado(f, "Cargas sin mayorar por vigueta");
   // The admissible crack width the check took, never shown.
   f.CreaEn("TextBox", "Text1", -1, "UCframe2", {1500, 1860, 1300, 285})
       .FijaLocked(true)
@@ -421,10 +435,8 @@ int TipoTramoDeOpciones(Formulario& f) {
 
 namespace {
 
-// What both readers share: the sketch, the meshes, the loads, the
-// materials and the cover.
-void FormForjLeeComun(Formulario& f, const MaterialesGenerales& g, int ehe,
-                      const std::array<double, 11>& escalones, EntradaForjado& e) {
+// What every reader shares: the sketch, the meshes, the loads and the bars.
+void FormForjLeeCroquis(Formulario& f, EntradaForjado& e) {
   e.tipo_tramo = TipoTramoDeOpciones(f);
   e.ancho_vigueta = FormForjTexto(f, "txtForj", 0);
   e.intereje = FormForjTexto(f, "txtForj", 1);
@@ -463,7 +475,13 @@ void FormForjLeeComun(Formulario& f, const MaterialesGenerales& g, int ehe,
                FormForjGrupo(f, 5, FormForjMarcado(f, "ChArV", 5))};
   e.inferior[0] = FormForjGrupo(f, 7, true);
   e.inferior[1] = FormForjGrupo(f, 0, FormForjMarcado(f, "ChMas1"));
+}
 
+// What both new-design readers share besides: the materials of the
+// concrete block and the cover.
+void FormForjLeeComun(Formulario& f, const MaterialesGenerales& g, int ehe,
+                      const std::array<double, 11>& escalones, EntradaForjado& e) {
+  FormForjLeeCroquis(f, e);
   const BloqueHormigon b = LeeBloqueHormigon(f, g.hormigon, g.acero, g.control);
   e.fck = FckHormigon(b.hormigon);
   e.fyk = FykAcero(b.acero);
@@ -493,10 +511,11 @@ void FormForjLeeComun(Formulario& f, const MaterialesGenerales& g, int ehe,
 
 }  // namespace
 
-EntradaForjado LeeEntradaForjUnid(Formulario& f, const MaterialesGenerales& g, int ehe,
-                                  int unidades, const std::array<double, 11>& escalones) {
-  EntradaForjado e;
-  FormForjLeeComun(f, g, ehe, escalones, e);
+namespace {
+
+// The precast window's own boxes: floor type, partitions, the second extra
+// bottom group, the given values and the stirrups.
+void FormForjLeeUnid(Formulario& f, int unidades, EntradaForjado& e) {
   e.tipo_forjado = f["cmbTipoFor"].ListIndex() + 1;
   e.tipo_tabiqueria = f["Combo1"].ListIndex() + 1;
   e.inferior[2] = FormForjGrupo(f, 3, FormForjMarcado(f, "ChMas2"));
@@ -510,6 +529,15 @@ EntradaForjado LeeEntradaForjUnid(Formulario& f, const MaterialesGenerales& g, i
   e.cercos = {true, std::nearbyint(FormForjProp(f, "UCArCer", 1, "NumBarras")),
               std::nearbyint(FormForjProp(f, "UCArCer", 1, "Diametro"))};
   e.sep_cercos = FormForjProp(f, "UCArCer", 1, "Separacion");
+}
+
+}  // namespace
+
+EntradaForjado LeeEntradaForjUnid(Formulario& f, const MaterialesGenerales& g, int ehe,
+                                  int unidades, const std::array<double, 11>& escalones) {
+  EntradaForjado e;
+  FormForjLeeComun(f, g, ehe, escalones, e);
+  FormForjLeeUnid(f, unidades, e);
   e.ficha = f("OpSiNo", 0).Value() != 0;
   e.txf_mom_ult = FormForjTexto(f, "TXFmomUlt");
   e.txf_cort3 = FormForjTexto(f, "TXFcort3");
@@ -519,6 +547,13 @@ EntradaForjado LeeEntradaForjUnid(Formulario& f, const MaterialesGenerales& g, i
   e.txf_mop = FormForjTexto(f, "TXFMop");
   e.txf_mo = FormForjTexto(f, "TXFMo");
   e.txf_mo2 = FormForjTexto(f, "TXFMo2");
+  return e;
+}
+
+EntradaForjado LeeCroquisForjUnid(Formulario& f, int unidades) {
+  EntradaForjado e;
+  FormForjLeeCroquis(f, e);
+  FormForjLeeUnid(f, unidades, e);
   return e;
 }
 
@@ -588,8 +623,12 @@ void EscribeResultadoForjUnid(Formulario& f, const ResultadoForjado& r) {
   // Prestressed joists and hollow-core slabs without a data sheet have no
   // deflection: its box and label go, and come back with one.
   f["TxtRes3"].FijaVisible(r.con_flecha);
-  f("LblRes3", 0).FijaVisible(r.con_flecha);
-  f["Text1"].FijaText(FormatoLibreUsuario(r.AberturaMaxima));
+  // The rehabilitation window's label stands alone and it keeps no crack
+  // limit box.
+  Control* rotulo = f.Busca("LblRes3", 0);
+  if (!rotulo) rotulo = f.Busca("LblRes3");
+  if (rotulo) rotulo->FijaVisible(r.con_flecha);
+  if (Control* t = f.Busca("Text1")) t->FijaText(FormatoLibreUsuario(r.AberturaMaxima));
 }
 
 void EscribeResultadoForjSitu(Formulario& f, const ResultadoForjadoSitu& r) {
@@ -603,6 +642,60 @@ void EscribeResultadoForjSitu(Formulario& f, const ResultadoForjadoSitu& r) {
     f("TxtV", i).FijaVisible(con_cercos);
     f("LbCort", i).FijaVisible(r.LbCort[i]);
   }
+}
+
+void TipoForjado_Click(Formulario& f, const MuestraArmadoVigueta& armado) {
+  const int t = f["cmbTipoFor"].ListIndex();
+  const Control& ancla = f["LineTop"];
+  for (int i = 0; i < 3; ++i) {
+    Control& p = f("PtFor", i);
+    p.FijaVisible(false);
+    p.FijaGeometria(ancla.Left(), ancla.Top(), p.Width(), p.Height());
+  }
+  if (t >= 0 && t < 3) f("PtFor", t).FijaVisible(true);
+  f("txtForj", 0).FijaVisible(t != 2);
+  if (t < 0 || t > 2) return;
+  for (int k = 0; k < 5; ++k) f("OpTramo", k).FijaVisible(t != 2);
+  f("lblCercos", 1).FijaVisible(t == 0);
+  f("lblCercos", 2).FijaVisible(t == 0);
+  f("OpAncho", 1).FijaCaption(t == 2 ? Msg(16) : Msg(15));
+  // A hollow-core slab is always an isolated span.
+  if (t == 2) f("OpTramo", 5).FijaValue(1);
+  const bool barras = t == 0;
+  for (Control* c : {&f("cmbCercos", 0), &f("OpPosit", 0), &f("OpCort", 0)})
+    c->FijaVisible(barras);
+  if (armado) {
+    armado(f, barras);
+  } else {
+    for (Control* c : {&f("UCArCer", 1), &f("UCArVig", 7), &f["ChMas1"]}) c->FijaVisible(barras);
+  }
+  // Prestressed joists and hollow-core slabs are given by their ultimate
+  // moment and shear, never by bars and stirrups.
+  f("OpPosit", barras ? 0 : 1).FijaValue(1);
+  f("OpCort", barras ? 0 : 1).FijaValue(1);
+}
+
+void ReaplicaLosaAlveolada(Formulario& f, CroquisForjado& croquis,
+                           const std::function<void(Formulario&)>& regla_tipo) {
+  if (f["cmbTipoFor"].ListIndex() != 2) return;
+  regla_tipo(f);
+  croquis.OpTramo_Click(f, 5);
+}
+
+void OpPositForjado_Click(Formulario& f, int i) { f["PcAncho"].FijaVisible(i == 1); }
+
+void OpCortForjado_Click(Formulario& f, int i) {
+  // A given shear capacity goes with a given span moment.
+  if (i == 1) f("OpPosit", 1).FijaValue(1);
+}
+
+void PlantaForjUnid_Click(Formulario& f) {
+  const int i = f["CmbPlanta"].ListIndex();
+  if (i < 0) return;
+  const CargasPlanta c = CargasDePlanta(i);
+  f["Combo1"].FijaListIndex(i > Nplan ? 2 : 0);
+  EscribeCargasPorVigueta(f, c, 1);
+  if (i == 0) f["Combo1"].FijaListIndex(2);
 }
 
 }  // namespace zv::forjado

@@ -16,9 +16,11 @@
 // the rib window LbCort(0), LbCort(1) (hidden when emptied) and TxtV(0),
 // TxtV(1).
 #include <array>
+#include <functional>
 #include <string>
 
 #include "concrete/calc_forjado_situ.h"
+#include "concrete/croquis_forjado.h"
 #include "concrete/forjado_entrada.h"
 #include "concrete/listado_forjados.h"
 #include "concrete/viga_formulario.h"
@@ -83,5 +85,50 @@ std::array<double, 11> EscalonesDeObra();
 // The results into the window; a refusal writes nothing.
 void EscribeResultadoForjUnid(Formulario& f, const ResultadoForjado& r);
 void EscribeResultadoForjSitu(Formulario& f, const ResultadoForjadoSitu& r);
+
+// Parts of the precast window's controls that the rehabilitation precast
+// window declares too, in restore order: the floor type (cmbTipoFor with
+// the section pictures PtFor(0..2) at LineTop) before the sketch; the given
+// moment and shear (PctnoFicha: OpPosit, TxtQ(3), PcAncho/OpAncho, Frame1
+// with OpCort, TxtQ(4), cmbCercos(0), lblCercos(1..2), UCArCer(1); frmPret
+// with TxtQ(9)); the meshes and the load boxes per joist or rib.
+// `factores_si` gives TxtQ(3) and TxtQ(4) their SI factor (LbQSI ".01");
+// without it they keep their number in SI and the check converts it.
+void DeclaraTipoForjado(Formulario& f);
+void DeclaraValoresDadosForjUnid(Formulario& f, bool factores_si);
+void DeclaraMallasYCargasForjado(Formulario& f, const char* titulo_cargas);
+
+// The precast window's boxes without the concrete block: the sketch, the
+// meshes, the loads per joist, the bars, the floor type, the partitions,
+// the given values and the stirrups, technical units; materials, factors
+// and cover are left to the caller (an existing floor's are measured).
+EntradaForjado LeeCroquisForjUnid(Formulario& f, int unidades);
+
+// The floor-type rule of the precast windows (cmbTipoFor Click): the chosen
+// section picture at LineTop, the rib width box but for hollow-core slabs,
+// the span situations (a hollow-core slab is an isolated span), the
+// per-joist caption Msg(15)/Msg(16), and for reinforced joists the bars and
+// stirrups with "M=" and the shear reinforcement, otherwise "M=" and
+// "Cortante máximo:". `armado(f, visible)` shows or hides the joist's bars
+// (group 7 with ChMas1, the stirrups UCArCer(1)); null: the pickers
+// themselves.
+using MuestraArmadoVigueta = std::function<void(Formulario&, bool)>;
+void TipoForjado_Click(Formulario& f, const MuestraArmadoVigueta& armado = nullptr);
+// A stored hollow-core slab may have left another span situation: before
+// its boxes are read, the window's floor-type rule `regla_tipo` again and
+// the isolated span's layout, so that window, check and listing agree.
+// Other types: nothing.
+void ReaplicaLosaAlveolada(Formulario& f, CroquisForjado& croquis,
+                           const std::function<void(Formulario&)>& regla_tipo);
+// The moment and shear sources: "M=" shows the per-metre / per-joist
+// choice PcAncho; "Cortante máximo:" selects "M=" as well.
+void OpPositForjado_Click(Formulario& f, int i);
+void OpCortForjado_Click(Formulario& f, int i);
+
+// The floor handler of the precast windows (CmbPlanta Click): the chosen
+// floor's loads per joist (EscribeCargasPorVigueta, one decimal in SI) and
+// the partitions Combo1: "Ninguna" on the roof and in the basements,
+// "Tabiques" on the other floors.
+void PlantaForjUnid_Click(Formulario& f);
 
 }  // namespace zv::forjado

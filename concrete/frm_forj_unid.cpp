@@ -56,41 +56,12 @@ void FrmForjUnid::TrasCargar(Formulario& f) {
   f("UCArCer", 1).ZOrder(0);
 }
 
-void FrmForjUnid::CmbPlanta_Click(Formulario& f) {
-  const int i = f["CmbPlanta"].ListIndex();
-  if (i < 0) return;
-  const CargasPlanta c = CargasDePlanta(i);
-  f["Combo1"].FijaListIndex(i > Nplan ? 2 : 0);
-  forjado::EscribeCargasPorVigueta(f, c, 1);
-  if (i == 0) f["Combo1"].FijaListIndex(2);
-}
+void FrmForjUnid::CmbPlanta_Click(Formulario& f) { forjado::PlantaForjUnid_Click(f); }
 
 void FrmForjUnid::cmbTipoFor_Click(Formulario& f) {
+  forjado::TipoForjado_Click(f);
   const int t = f["cmbTipoFor"].ListIndex();
-  const Control& ancla = f["LineTop"];
-  for (int i = 0; i < 3; ++i) {
-    Control& p = f("PtFor", i);
-    p.FijaVisible(false);
-    p.FijaGeometria(ancla.Left(), ancla.Top(), p.Width(), p.Height());
-  }
-  if (t >= 0 && t < 3) f("PtFor", t).FijaVisible(true);
-  f("txtForj", 0).FijaVisible(t != 2);
-  if (t < 0 || t > 2) return;
-  for (int k = 0; k < 5; ++k) f("OpTramo", k).FijaVisible(t != 2);
-  f("lblCercos", 1).FijaVisible(t == 0);
-  f("lblCercos", 2).FijaVisible(t == 0);
-  f("OpAncho", 1).FijaCaption(t == 2 ? Msg(16) : Msg(15));
-  // A hollow-core slab is always an isolated span.
-  if (t == 2) f("OpTramo", 5).FijaValue(1);
-  const bool barras = t == 0;
-  for (Control* c : {&f("UCArCer", 1), &f("cmbCercos", 0), &f("OpPosit", 0), &f("UCArVig", 7),
-                     &f["ChMas1"], &f("OpCort", 0)})
-    c->FijaVisible(barras);
-  // Prestressed joists and hollow-core slabs are given by their ultimate
-  // moment and shear, never by bars and stirrups.
-  f("OpPosit", barras ? 0 : 1).FijaValue(1);
-  f("OpCort", barras ? 0 : 1).FijaValue(1);
-  f["Label33"].FijaCaption(barras ? "-" : "b");
+  if (t >= 0 && t <= 2) f["Label33"].FijaCaption(t == 0 ? "-" : "b");
 }
 
 void FrmForjUnid::OpSiNo_Click(Formulario& f) {
@@ -138,12 +109,9 @@ void FrmForjUnid::guardaVigueta(Formulario& f) {
                 Icono::Exclamacion, Msg(29));
 }
 
-void FrmForjUnid::OpPosit_Click(Formulario& f, int i) { f["PcAncho"].FijaVisible(i == 1); }
+void FrmForjUnid::OpPosit_Click(Formulario& f, int i) { forjado::OpPositForjado_Click(f, i); }
 
-void FrmForjUnid::OpCort_Click(Formulario& f, int i) {
-  // A given shear capacity goes with a given span moment.
-  if (i == 1) f("OpPosit", 1).FijaValue(1);
-}
+void FrmForjUnid::OpCort_Click(Formulario& f, int i) { forjado::OpCortForjado_Click(f, i); }
 
 std::optional<FrmForjUnid::Rechazo> FrmForjUnid::ValidaAntesDelRango(Formulario& f) {
   if (Control* c = forjado::CasillaNegativaForjado(f))
@@ -161,10 +129,7 @@ FrmForjUnid::Lectura FrmForjUnid::LeeEntrada(Formulario& f) {
   // A restored element may have left a hollow-core slab on another span
   // situation: the floor-type rule is applied again, so that the window,
   // the check and the listing agree.
-  if (f["cmbTipoFor"].ListIndex() == 2) {
-    cmbTipoFor_Click(f);
-    croquis_.OpTramo_Click(f, 5);
-  }
+  forjado::ReaplicaLosaAlveolada(f, croquis_, [this](Formulario& g) { cmbTipoFor_Click(g); });
   const MaterialesGenerales g{TiHorGral, TiAceGral, ControlGral};
   DatosVentanaForjUnid d;
   d.unidades = SistemaUnidades;

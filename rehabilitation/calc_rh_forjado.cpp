@@ -49,9 +49,10 @@ Aviso ValidaPropios(const EntradaRhForjUnid& e) {
 double RecubMecanicoRhForjUnid(const EntradaRhForjUnid& e) {
   if (e.por_fuerzas) return e.recub_nominal + 0.008;
   double dmax = 0.0;
+  // Whether its group is ticked or not, as the new-design floor window
+  // reads it: a layer switched off still sits where the window draws it.
   for (const auto* gs : {&e.forjado.sup_izq, &e.forjado.sup_der})
-    for (const auto& g : *gs)
-      if (g.activo) dmax = std::max(dmax, g.diametro);
+    for (const auto& g : *gs) dmax = std::max(dmax, g.diametro);
   return e.recub_nominal + dmax / 2000.0;
 }
 

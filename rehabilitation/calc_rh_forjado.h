@@ -50,8 +50,8 @@ struct EntradaRhForjUnid {
 };
 
 // The mechanical cover the check works with (m): the nominal one plus half
-// the largest diameter of the ticked top groups; with forces given, plus
-// 8 mm.
+// the largest diameter of the top groups 1, 2, 4, 5, ticked or not; with
+// forces given, plus 8 mm.
 double RecubMecanicoRhForjUnid(const EntradaRhForjUnid& e);
 
 // The input of the floor check for an existing joist, in `unidades` (1

@@ -1,5 +1,6 @@
 #include "rehabilitation/elementos_rehabilitacion.h"
 
+#include "rehabilitation/frm_rh_forj_unid.h"
 #include "rehabilitation/frm_rh_pil_horm.h"
 #include "rehabilitation/frm_rh_vig_horm.h"
 
@@ -10,6 +11,7 @@ const ListaElementos& ElementosRehabilitacion() {
   static const ListaElementos lista{
       {"RHVI", CreaElemento<FrmRhVigHorm>},
       {"RHPI", CreaElemento<FrmRhPilHorm>},
+      {"RHFU", CreaElemento<FrmRhForjUnid>},
   };
   return lista;
 }

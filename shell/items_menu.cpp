@@ -39,7 +39,7 @@ const std::vector<ItemMenu>& ItemsMenu() {
       {"mnuRvigasHA", "mnuRehabHA", "HA Vigas", "RHVI", W, _},
       {"mnuRvigasRegularesHA", "mnuRehabHA", "HA Vigas Regulares", "RHVR", _, _},
       {"mnuRpilaresHA", "mnuRehabHA", "HA Pilares", "RHPI", _, _},
-      {"mnuRforjadoUnidHA", "mnuRehabHA", "HA Forjado Unidireccional", "RHFU", _, _},
+      {"mnuRforjadoUnidHA", "mnuRehabHA", "HA Forjado Unidireccional", "RHFU", W, _},
       {"mnuRforjadoSituHA", "mnuRehabHA", "HA Forjado in Situ", "RHFS", _, _},
       {"mnuRforjadoReticHA", "mnuRehabHA", "HA Forjado Reticular", "RHFR", _, _},
       {"mnuRforjadoMaciHA", "mnuRehabHA", "HA Placa Maciza", "RHFM", _, _},

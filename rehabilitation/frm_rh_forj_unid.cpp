@@ -1,0 +1,204 @@
+#include "rehabilitation/frm_rh_forj_unid.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "concrete/forjado_formulario.h"
+#include "concrete/forjado_textos.h"
+#include "core/datos_generales.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "rehabilitation/listado_rh_forj_unid.h"
+
+namespace zv {
+
+namespace rh_forj_unid {
+namespace {
+
+double Numero(const std::string& t) { return LeeNumero(std::string_view(t)); }
+double Entero(const Control& c, const char* prop) { return std::nearbyint(Numero(c.Prop(prop))); }
+
+}  // namespace
+}  // namespace rh_forj_unid
+
+VarianteModoUnidRh ModoRhForjUnid() { return {.segundo_extra = true, .cercos = {1}}; }
+
+FrmRhForjUnid::FrmRhForjUnid()
+    : VentanaForjadoRh("frmRhForjUnid", "RHFU"),
+      croquis_({.prefabricado = true,
+                .planta = [](Formulario& f) { forjado::PlantaForjUnid_Click(f); },
+                .capas_propias = true}) {}
+
+void FrmRhForjUnid::DeclaraControles(Formulario& f) {
+  DeclaraMarcoForjadoRh(f, "Rehabilitación: Forjados Unidireccionales",
+                        "Rehab. Forjado Unidir. 01", [this](Control& c) { EsResultado(c); });
+  f["LblRes4"].FijaCaption("Vale canto");
+  // The partitions of a precast floor in place of the rib floor's list.
+  f["LblPart"].FijaVisible(false);
+  const Control& part = f["cmbPart"];
+  f.CreaRotulo("LblPartForj", -1, "UCframe1", "Partición", 90, part.Top() + 30, 1200);
+  f.CreaEn("ComboBox", "Combo1", -1, "UCframe1", {part.Left(), part.Top(), part.Width(), 300})
+      .FijaLista({"Tabiques", "Muros", "Ninguna"});
+  f["cmbPart"].FijaVisible(false);
+
+  forjado::DeclaraTipoForjado(f);
+  f.CreaEn("CroquisForjado", "FrmCroquis", -1, "Frm1", {120, 900, 10860, 4700});
+  // A shallower floor than a new design's: 17 + 3 on joists 70 apart.
+  forjado::DeclaraCroquisForjado(f, "FrmCroquis", true, {"10", "70", "17", "3", "20"});
+  forjado::DeclaraValoresDadosForjUnid(f, false);
+  forjado::DeclaraMallasYCargasForjado(f, "Cargas sin mayorar por vigueta");
+  DeclaraCuantiaForjadoRh(f, "FrmCroquis", {3900, 330, 2400, 285});
+  DeclaraArmadoRh(f);
+  for (int i : {1, 2, 4, 5}) EsResultado(f("TxLv", i));
+  for (int i : {0, 1}) EsResultado(f("LbMall", i), Limpieza::Ocultar);
+  CierraMarcoForjadoRh(f, Panel());
+
+  croquis_.Conecta(f);
+  AtiendeCapasForjadoUnidRh(f, capas_);
+  AtiendeModoForjadoUnidRh(f, ModoRhForjUnid());
+  // The sketch's own "+" handlers know no mode: the extras follow it here.
+  for (const char* n : {"ChMas1", "ChMas2"})
+    f.On(n, Evento::Click, [&f] { MuestraExtrasInferioresRh(f, ModoRhForjUnid()); });
+  f.On("chkBarrasIncl", Evento::Click, [&f] { BarrasInclinadas_Click(f); });
+  f.On("CmbPlanta", Evento::Click, [&f] { forjado::PlantaForjUnid_Click(f); });
+  f.On("cmbTipoFor", Evento::Click, [this, &f] { cmbTipoFor_Click(f); });
+  f.On("OpPosit", Evento::Click, [&f](Control& c) { forjado::OpPositForjado_Click(f, c.Index()); });
+  f.On("OpCort", Evento::Click, [&f](Control& c) { forjado::OpCortForjado_Click(f, c.Index()); });
+}
+
+void FrmRhForjUnid::DeclaraArmadoRh(Formulario& f) {
+  // A capacity box per group, where its picker stands.
+  for (int i : {1, 2, 4, 5, 7}) DeclaraCajaCuantiaRh(f, i, "FrmCroquis");
+  DeclaraCuantiaCercosRh(f, 1, "Frame1");
+  // Bent-up bars at both supports, between the meshes and the given values.
+  const int top = 5700;
+  f.CreaEn("CheckBox", "chkBarrasIncl", -1, "Frm1", {4800, top, 1900, 270})
+      .FijaCaption("Barras inclinadas");
+  f.CreaRotulo("LbAngBarr", -1, "Frm1", "ángulo", 6760, top + 15, 600);
+  f.CreaEn("TextBox", "txtAngBarr", -1, "Frm1", {7400, top, 450, 270})
+      .FijaText("45")
+      .FijaRango(0, 90, "Ángulo barras inclinadas");
+  for (int j = 0; j < 2; ++j) {
+    const Formulario::Caja c{4800 + 2100 * j, top + 390, 2050, 270};
+    Control& b = f.CreaEn("UCNumDiamSep2", "UcArBar45", j, "Frm1", c);
+    b.FijaProp("NumBarras", "1");
+    b.FijaProp("Diametro", "12");
+    b.FijaProp("Separacion", "50");
+    b.FijaVisible(false);
+    DeclaraCuantiaBarrasInclinadasRh(f, j, "Frm1");
+  }
+  // Drawn from each support's bottom face up into the span.
+  f.CreaEn("Line", "Line45i", -1, "FrmCroquis", {1950, 2460, 400, -300}).FijaVisible(false);
+  f.CreaEn("Line", "Line45d", -1, "FrmCroquis", {8910, 2460, -400, -300}).FijaVisible(false);
+  for (const char* n : {"Line45i", "Line45d"}) {
+    f[n].FijaForeColor(0x000000C0);
+    f[n].GuardaPropiedad("BorderWidth", "2");
+  }
+}
+
+void FrmRhForjUnid::TrasCargar(Formulario& f) {
+  croquis_.TomaColores(f);
+  capas_.TomaColores(f);
+  croquis_.UnidadesDePunta(f);
+  forjado::PlantaForjUnid_Click(f);
+  f("UCArCer", 1).ZOrder(0);
+}
+
+void FrmRhForjUnid::cmbTipoFor_Click(Formulario& f) {
+  forjado::TipoForjado_Click(f, [](Formulario& g, bool visible) {
+    // The joist's bars on the mode's half; the extra groups go with them.
+    MuestraArmado(g, {"UCArVig", "txArmVig", 7}, visible);
+    MuestraArmado(g, {"UCArCer", "pctCercos", 1}, visible);
+    MuestraExtrasInferioresRh(g, ModoRhForjUnid());
+  });
+}
+
+std::optional<FrmRhForjUnid::Rechazo> FrmRhForjUnid::ValidaAntesDelRango(Formulario& f) {
+  if (Control* c = forjado::CasillaNegativaForjado(f))
+    return Rechazo{Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + c->NombreCompleto(), Msg(9)};
+  return RechazoNegativoRh(f, CajasNoNegativasRh());
+}
+
+FrmRhForjUnid::Lectura FrmRhForjUnid::LeeEntrada(Formulario& f) {
+  using rh_forj_unid::Entero;
+  using rh_forj_unid::Numero;
+  forjado::ReaplicaLosaAlveolada(f, croquis_, [this](Formulario& g) { cmbTipoFor_Click(g); });
+  if (auto r = RechazoDurabilidadForjadoUnidRh(f)) return *r;
+  DatosVentanaRhForjUnid d;
+  d.unidades = SistemaUnidades;
+  EntradaRhForjUnid& e = d.rh;
+  e.forjado = forjado::LeeCroquisForjUnid(f, SistemaUnidades);
+  const MaterialesMedidos m = LeeMaterialesMedidos(f, Panel());
+  e.forjado.fck = m.fck;
+  e.forjado.fyk = m.fyk;
+  e.forjado.ehe = EHE;
+  e.forjado.amb_general = f["CmbAmbGral"].ListIndex();
+  e.forjado.amb_especifico = f["CmbAmbEspec"].ListIndex();
+  e.forjado.escalones = forjado::EscalonesDeObra();
+  const int recub = f["CmbRecub"].ListIndex();
+  e.forjado.recub_no = recub == 9;
+  e.recub_nominal = recub >= 0 && recub != 9 ? Numero(f["CmbRecub"].List(recub)) / 1000.0 : 0.0;
+
+  // Typed as the user sees them (t or kN): the check divides by the unit.
+  e.por_fuerzas = !ArmadoPorDiametros(f);
+  for (std::size_t k = 0; k < 2; ++k) {
+    e.fuerza_sup_izq[k] = Numero(f("txArmVig", k == 0 ? 1 : 2).Text());
+    e.fuerza_sup_der[k] = Numero(f("txArmVig", k == 0 ? 4 : 5).Text());
+  }
+  e.fuerza_inferior = Numero(f("txArmVig", 7).Text());
+  e.fuerza_cercos = Numero(f("txArmVigCer", 1).Text());
+  e.sep_cercos_fuerzas = Numero(f("txSepCer", 1).Text());
+  e.inclinadas = f["chkBarrasIncl"].Value() == 1;
+  e.angulo = Numero(f["txtAngBarr"].Text());
+  for (std::size_t j = 0; j < 2; ++j) {
+    const int jj = static_cast<int>(j);
+    const Control& b = f("UcArBar45", jj);
+    e.barras_incl[j] = {true, Entero(b, "NumBarras"), Entero(b, "Diametro")};
+    e.sep_incl[j] = Numero(b.Prop("Separacion"));
+    e.fuerza_incl[j] = Numero(f("txArmVigBar", jj).Text());
+    e.sep_incl_fuerzas[j] = Numero(f("txSepBar", jj).Text());
+  }
+  e.gammaC = Panel().GammaC();
+  e.gammaS = Panel().GammaS();
+  e.gammaG = Panel().GammaG();
+  e.gammaQ = Panel().GammaQ();
+
+  forjado::TextosVentanaForjado& t = d.textos;
+  t.titulo = f["txtTitulo"].Text();
+  t.planta = TextoElegido(f, "CmbPlanta");
+  t.tabiqueria = TextoElegido(f, "Combo1");
+  t.ambiente_general = TextoElegido(f, "CmbAmbGral");
+  t.ambiente_especifico = TextoElegido(f, "CmbAmbEspec");
+  t.indice_ambiente_especifico = std::max(0, f["CmbAmbEspec"].ListIndex());
+  t.recub_nominal = e.recub_nominal;
+  t.tipo_forjado = TextoElegido(f, "cmbTipoFor");
+  t.tramo = f["lblTramo"].Caption();
+  t.capa_bloque = f("txtForj", 2).Text();
+  t.capa_compresion = f("txtForj", 3).Text();
+  return d;
+}
+
+FrmRhForjUnid::Calculado FrmRhForjUnid::CalculaElemento(const DatosVentanaRhForjUnid& d) {
+  forjado::ResultadoForjado r = Calc_Rh_ForjUnid(d.rh, d.unidades);
+  if (!r.calculado)
+    return Rechazo{forjado::TextoRechazoForjado(r.rechazo),
+                   forjado::TituloRechazoForjado(r.rechazo)};
+  return r;
+}
+
+void FrmRhForjUnid::EscribeResultado(Formulario& f, const DatosVentanaRhForjUnid&,
+                                     const forjado::ResultadoForjado& r) {
+  forjado::EscribeResultadoForjUnid(f, r);
+}
+
+std::vector<std::string> FrmRhForjUnid::Avisos(const forjado::ResultadoForjado& r) {
+  return forjado::TextosAvisosForjado(r.avisos);
+}
+
+bool FrmRhForjUnid::EscribeListado(Formulario& f, const std::string& ruta,
+                                   const DatosVentanaRhForjUnid& d,
+                                   const forjado::ResultadoForjado& r) {
+  return GrabaListadoRhForjUnid(ruta, d.rh, r, d.textos, f, d.unidades);
+}
+
+}  // namespace zv

@@ -1,0 +1,384 @@
+// The existing precast-joist floor window (RHFU) on its model: the slab
+// window skeleton's handlers and the window's own rules.
+#include "rehabilitation/frm_rh_forj_unid.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "concrete/forjado_entrada.h"
+#include "controls/pickers.h"
+#include "core/datos_generales.h"
+#include "core/ejecuta_elemento.h"
+#include "core/ficheros.h"
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+#include "listing/linea_rtf.h"
+#include "rehabilitation/elementos_rehabilitacion.h"
+#include "tests/support/obra_prueba.h"
+
+namespace zv {
+namespace rh_forj_unid_ventana {
+namespace {
+
+namespace fs = std::filesystem;
+using Tipo = Interaccion_Registro::Tipo;
+
+// A work of the default building data (5 floors, 2 basements; the roof's
+// self weight 0.25 t/m2, floor 1's loads 0.30, 0.14, 0.20, 0.10 t/m2),
+// EHE-08, technical units, messages reading "#n", the decimal comma.
+class RhForjUnidTest : public ::testing::Test {
+ protected:
+  RhForjUnidTest() {
+    RegistraPickers();
+    IniciaRtf(1);
+  }
+  ~RhForjUnidTest() override { EXPECT_EQ(rec->Cuenta(Tipo::Error), 0); }
+  static std::unique_ptr<FrmRhForjUnid> Abre() {
+    auto w = std::make_unique<FrmRhForjUnid>();
+    w->Abre();
+    return w;
+  }
+  static void Elige(VentanaElemento& w, const std::string& titulo) {
+    Control& l = w["List1"];
+    for (int i = 0; i < l.ListCount(); ++i)
+      if (l.List(i) == titulo) l.UsuarioElige(i);
+  }
+  // The mechanical cover of a calculation that went through.
+  static double Recub(FrmRhForjUnid& w) {
+    EXPECT_TRUE(w.Calcula());
+    return w.UltimaEntrada() ? RecubMecanicoRhForjUnid(w.UltimaEntrada()->rh) : -1;
+  }
+  prueba::ObraDePrueba obra{{.sep_decimal = ",", .mensajes_marcados = true}};
+  prueba::CarpetaTemporal& dir = obra.dir;
+  GrabadoraInstalada& rec = obra.rec;
+};
+
+// --- the skeleton ---
+
+TEST_F(RhForjUnidTest, OpensEmptyAndListsTheFirstCalculatedTitle) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f["txtTitulo"].Text(), "Rehab. Forjado Unidir. 01");
+  EXPECT_EQ(f.Caption(), "Rehabilitación: Forjados Unidireccionales");
+  EXPECT_EQ(f["List1"].ListCount(), 0);
+  EXPECT_EQ(f["CmbRecub"].Text(), "30");
+  EXPECT_EQ(f["CmbNorma"].ListIndex(), 2);
+  EXPECT_EQ(f["txResHorm"].Text(), "17,5");
+  EXPECT_EQ(f("txtForj", 2).Text(), "17");
+  EXPECT_EQ(f("txtForj", 4).Text(), "20");
+  EXPECT_EQ(TextoElegido(f, "Combo1"), "Ninguna");  // the roof
+  EXPECT_FALSE(f["PtCuantia"].Visible());
+  ASSERT_TRUE(w->Calcula());
+  ASSERT_EQ(f["List1"].ListCount(), 1);
+  EXPECT_EQ(f["List1"].ListIndex(), 0);
+  EXPECT_EQ(f["List1"].List(0), "Rehab. Forjado Unidir. 01");
+  EXPECT_FALSE(f["TxtRes1"].Text().empty());
+  EXPECT_FALSE(f["RichTextBox1"].Text().empty());
+  EXPECT_TRUE(fs::exists(dir.ruta() + "/Rehab. Forjado Unidir. 01.lEU"));
+}
+
+TEST_F(RhForjUnidTest, ExposureProposesTheCoverUnderBothEditions) {
+  // EHE-98 table 37.2.4 for both editions: IIIb 45, IV 45 (not 50), IIIc 50.
+  for (int ehe : {1998, 2008}) {
+    SCOPED_TRACE(ehe);
+    prueba::Restaura<std::int16_t> edicion(EHE, static_cast<std::int16_t>(ehe));
+    auto w = Abre();
+    Formulario& f = *w;
+    for (auto [k, mm] : {std::pair{4, "45"}, std::pair{6, "45"}, std::pair{5, "50"}}) {
+      f["CmbAmbGral"].UsuarioElige(k);
+      EXPECT_EQ(f["CmbRecub"].Text(), mm) << k;
+    }
+  }
+}
+
+TEST_F(RhForjUnidTest, TitleGuardAndDeleteKey) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["txtTitulo"].FijaText("");
+  f["txtTitulo"].UsuarioTeclea("A/B");
+  EXPECT_EQ(f["txtTitulo"].Text(), "AB");
+  ASSERT_TRUE(w->Calcula());
+  const std::string listado = dir.ruta() + "/AB.lEU";
+  ASSERT_TRUE(fs::exists(listado));
+  rec->Limpia();
+  rec->Responde(Boton::No);
+  f["List1"].UsuarioTecla(46);
+  ASSERT_EQ(rec->registros().size(), 1u);
+  const std::string pregunta = rec->registros()[0].texto;
+  EXPECT_EQ(pregunta, Msg(173) + "AB?");
+  EXPECT_TRUE(fs::exists(listado));
+  EXPECT_EQ(f["List1"].ListCount(), 1);
+  rec->Limpia();
+  rec->Responde(Boton::No);
+  f["List1"].UsuarioDobleClick();
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto, pregunta);
+  EXPECT_TRUE(fs::exists(listado));
+}
+
+TEST_F(RhForjUnidTest, ModeSwitchAndLayerTicksOnTheSketch) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("ChArV", 2).UsuarioPulsa();
+  EXPECT_FALSE(f("ChArV", 1).Enabled());
+  f["ChMas1"].UsuarioPulsa();
+  EXPECT_TRUE(f("UCArVig", 0).Visible());
+  f["Optcuantia"].UsuarioPulsa();
+  EXPECT_TRUE(f["PtCuantia"].Visible());
+  for (int i : {1, 2, 4, 7}) EXPECT_TRUE(f("txArmVig", i).Visible()) << i;
+  EXPECT_FALSE(f("txArmVig", 5).Visible());
+  EXPECT_FALSE(f("UCArVig", 0).Visible());
+  EXPECT_FALSE(f["ChMas1"].Visible());
+  EXPECT_TRUE(f("pctCercos", 1).Visible());
+  // A top group ticked in this mode shows its capacity box.
+  f("ChArV", 5).UsuarioPulsa();
+  EXPECT_TRUE(f("txArmVig", 5).Visible());
+  EXPECT_FALSE(f("UCArVig", 5).Visible());
+  f("ChArV", 5).UsuarioPulsa();
+  f["Optdiametro"].UsuarioPulsa();
+  for (int i : {0, 1, 2, 4, 7}) EXPECT_TRUE(f("UCArVig", i).Visible()) << i;
+  EXPECT_FALSE(f("UCArVig", 5).Visible());
+  EXPECT_TRUE(f("UCArCer", 1).Visible());
+  // Unticking the first group (the second off) hides the second's tick.
+  f("ChArV", 2).UsuarioPulsa();
+  f("ChArV", 1).UsuarioPulsa();
+  EXPECT_FALSE(f("ChArV", 2).Visible());
+  EXPECT_FALSE(f("UCArVig", 1).Visible());
+  // Inclined bars show on the mode's half with their lines.
+  f["chkBarrasIncl"].UsuarioPulsa();
+  EXPECT_TRUE(f("UcArBar45", 0).Visible());
+  EXPECT_TRUE(f["Line45i"].Visible());
+}
+
+TEST_F(RhForjUnidTest, WithTheListingShownNeitherCalculateNorThePanelReacts) {
+  auto w = Abre();
+  Formulario& f = *w;
+  ASSERT_TRUE(w->Calcula());
+  f["Listado1"].UsuarioPulsa();
+  EXPECT_FALSE(f["CmdCalcular"].Enabled());
+  EXPECT_FALSE(f["UCBcoef"].Enabled());
+  const auto antes = fs::last_write_time(dir.ruta() + "/Rehab. Forjado Unidir. 01.lEU");
+  rec->Limpia();
+  f["CmdCalcular"].UsuarioPulsa();
+  f["UCBcoef"].UsuarioPulsa();
+  EXPECT_FALSE(f["FrmCoef"].Visible());
+  EXPECT_TRUE(rec->registros().empty());
+  EXPECT_EQ(fs::last_write_time(dir.ruta() + "/Rehab. Forjado Unidir. 01.lEU"), antes);
+  f["Listado1"].UsuarioPulsa();
+  EXPECT_TRUE(f["CmdCalcular"].Enabled());
+  EXPECT_TRUE(f["UCBcoef"].Enabled());
+  EXPECT_TRUE(f["Frm1"].Visible());
+}
+
+// --- the window's own rules ---
+
+TEST_F(RhForjUnidTest, StrengthWithADecimalCommaReadsAsWithAPoint) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["txResHorm"].UsuarioEscribe("22,5");
+  ASSERT_TRUE(w->Calcula());
+  const double coma = w->UltimaEntrada()->rh.forjado.fck;
+  f["txResHorm"].UsuarioEscribe("22.5");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_DOUBLE_EQ(w->UltimaEntrada()->rh.forjado.fck, coma);
+  EXPECT_DOUBLE_EQ(coma, 2250.0);  // 22.5 MPa x 100 t/m2
+}
+
+// Cover "30" with top bars of 12 (left, on) and 16 mm (right, second layer
+// off): 0.030 + 0.016/2 = 0.038 m; a 25 mm bottom bar changes nothing;
+// with capacities 0.030 + 0.008 = 0.038 m whatever the pickers hold.
+TEST_F(RhForjUnidTest, CoverToHalfTheLargestTopBarTickedOrNot) {
+  auto w = Abre();
+  Formulario& f = *w;
+  ASSERT_EQ(f["CmbRecub"].Text(), "30");
+  f("UCArVig", 5).FijaProp("Diametro", "16");
+  f("UCArVig", 7).FijaProp("Diametro", "25");
+  EXPECT_NEAR(Recub(*w), 0.038, 1e-12);
+  f("UCArVig", 5).FijaProp("Diametro", "10");
+  EXPECT_NEAR(Recub(*w), 0.036, 1e-12);  // 0.030 + 0.012/2
+  f["Optcuantia"].UsuarioPulsa();
+  f("txArmVig", 7).UsuarioEscribe("5");
+  f("UCArVig", 1).FijaProp("Diametro", "32");
+  EXPECT_NEAR(Recub(*w), 0.038, 1e-12);
+}
+
+TEST_F(RhForjUnidTest, NegativeBoxesHiddenOnesIncludedBlockCalculate) {
+  for (const auto& [n, i] : {std::pair{"TxTrAd", 1}, std::pair{"TxtPil", 3},
+                             std::pair{"TxLv", 2}, std::pair{"txSepBar", 0}}) {
+    SCOPED_TRACE(n);
+    auto w = Abre();
+    Formulario& f = *w;
+    f(n, i).FijaText("-1");  // hidden itself or inside a hidden picture
+    rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_EQ(rec->registros()[0].texto,
+              Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + n + "(" + std::to_string(i) + ")");
+    EXPECT_EQ(rec->registros()[0].titulo, Msg(9));
+  }
+  EXPECT_TRUE(fs::is_empty(dir.ruta()));
+}
+
+// Floor 1 at 70 cm: 0.30 t/m2 x 700 = 210 kg/m, in SI 2.1 kN/m.
+TEST_F(RhForjUnidTest, FloorChoiceProposesLoadsPerJoistAndPartitions) {
+  for (int unidades : {1, 0}) {
+    SCOPED_TRACE(unidades);
+    prueba::Restaura<std::int16_t> sist(SistemaUnidades, static_cast<std::int16_t>(unidades));
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    EXPECT_EQ(f("TxtQ", 1).Text(), unidades == 1 ? "210" : "2,1");
+    EXPECT_EQ(TextoElegido(f, "Combo1"), "Tabiques");
+    for (int k : {Nplan + 1, 0}) {
+      f["CmbPlanta"].UsuarioElige(k);
+      EXPECT_EQ(TextoElegido(f, "Combo1"), "Ninguna") << k;
+    }
+    // The given moment and shear keep their number in SI.
+    EXPECT_EQ(f("TxtQ", 3).Text(), "1950");
+    EXPECT_EQ(f("TxtQ", 4).Text(), "2050");
+  }
+}
+
+TEST_F(RhForjUnidTest, FloorTypeAndSources) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("OpTramo", 3).UsuarioPulsa();
+  f["cmbTipoFor"].UsuarioElige(2);  // "Losa Alveolada"
+  for (int k = 0; k < 5; ++k) EXPECT_FALSE(f("OpTramo", k).Visible()) << k;
+  EXPECT_EQ(f("OpTramo", 5).Value(), 1);
+  EXPECT_EQ(f("OpAncho", 1).Caption(), Msg(16));
+  EXPECT_FALSE(f("UCArVig", 7).Visible());
+  EXPECT_FALSE(f["ChMas1"].Visible());
+  EXPECT_TRUE(f["PcAncho"].Visible());
+  f["cmbTipoFor"].UsuarioElige(0);  // "Armado": the options again
+  for (int k = 0; k < 5; ++k) EXPECT_TRUE(f("OpTramo", k).Visible()) << k;
+  EXPECT_EQ(f("OpTramo", 5).Value(), 1);
+  EXPECT_TRUE(f("UCArVig", 7).Visible());
+  EXPECT_EQ(f("OpPosit", 0).Value(), 1);
+  EXPECT_FALSE(f["PcAncho"].Visible());
+  // In capacities mode a reinforced joist shows its boxes, not pickers.
+  f["Optcuantia"].UsuarioPulsa();
+  f["cmbTipoFor"].UsuarioElige(1);
+  f["cmbTipoFor"].UsuarioElige(0);
+  EXPECT_TRUE(f("txArmVig", 7).Visible());
+  EXPECT_FALSE(f("UCArVig", 7).Visible());
+  EXPECT_TRUE(f("pctCercos", 1).Visible());
+  f["Optdiametro"].UsuarioPulsa();
+  // "Cortante máximo:" takes "M=" along; "Armado cortante:" leaves it.
+  f("OpCort", 1).UsuarioPulsa();
+  EXPECT_EQ(f("OpPosit", 1).Value(), 1);
+  EXPECT_TRUE(f["PcAncho"].Visible());
+  f("OpCort", 0).UsuarioPulsa();
+  EXPECT_EQ(f("OpPosit", 1).Value(), 1);
+}
+
+TEST_F(RhForjUnidTest, ZeroLoadsAndCoverNoAreRefusedWithNothingWritten) {
+  {
+    auto w = Abre();
+    for (int i : {1, 2, 7, 8}) (*w)("TxtQ", i).UsuarioEscribe("0");
+    rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_EQ(rec->registros()[0].texto.substr(0, Msg(1835).size()), Msg(1835));
+  }
+  for (int ehe : {1998, 2008}) {
+    SCOPED_TRACE(ehe);
+    prueba::Restaura<std::int16_t> edicion(EHE, static_cast<std::int16_t>(ehe));
+    auto w = Abre();
+    (*w)["CmbRecub"].UsuarioElige(9);
+    rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_EQ(rec->registros()[0].texto, Msg(1843));
+    EXPECT_EQ(rec->registros()[0].titulo, Msg(29));
+  }
+  EXPECT_TRUE(fs::is_empty(dir.ruta()));
+}
+
+TEST_F(RhForjUnidTest, StoredHollowCoreSlabIsCalculatedAsAnIsolatedSpan) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["cmbTipoFor"].UsuarioElige(2);
+  f("OpTramo", 0).FijaValue(1);  // as a damaged file restores it
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f("OpTramo", 5).Value(), 1);
+  EXPECT_EQ(w->UltimaEntrada()->rh.forjado.tipo_tramo, 1);
+}
+
+// Saved with values unlike the defaults, picked again and calculated: the
+// same boxes, the same results, no proposal on the way.
+TEST_F(RhForjUnidTest, SavePickCalculateGivesTheSameBoxesAndResults) {
+  std::string res1, res2, listado;
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["txtTitulo"].FijaText("R");
+    f["CmbPlanta"].UsuarioElige(2);
+    f("TxtQ", 2).UsuarioEscribe("123");
+    f["txResHorm"].UsuarioEscribe("21,5");
+    f["Optcuantia"].UsuarioPulsa();
+    f("txArmVig", 7).UsuarioEscribe("6");
+    f("txArmVig", 1).UsuarioEscribe("3");
+    f("txArmVig", 4).UsuarioEscribe("3");
+    f("txArmVigCer", 1).UsuarioEscribe("1,5");
+    f("txSepCer", 1).UsuarioEscribe("15");
+    f["ChMacizadoIzq"].UsuarioPulsa();
+    f["CmbAmbGral"].UsuarioElige(2);
+    f["UCBcoef"].UsuarioPulsa();
+    f["chkValLimite"].UsuarioPulsa();
+    f["UCBaceptar"].UsuarioPulsa();
+    ASSERT_TRUE(w->Calcula());
+    res1 = f["TxtRes1"].Text();
+    res2 = f["TxtRes2"].Text();
+    listado = LeeArchivo(dir.ruta() + "/R.lEU");
+  }
+  auto w = Abre();
+  Formulario& f = *w;
+  Elige(*w, "R");
+  EXPECT_EQ(f["Optcuantia"].Value(), 1);
+  EXPECT_TRUE(f("txArmVig", 7).Visible());
+  EXPECT_FALSE(f("UCArVig", 7).Visible());
+  EXPECT_EQ(f("TxtQ", 2).Text(), "123");
+  EXPECT_EQ(f["CmbPlanta"].ListIndex(), 2);
+  EXPECT_EQ(f["chkValLimite"].Value(), 1);
+  EXPECT_EQ(f["CmbRecub"].Text(), "40");
+  EXPECT_EQ(f["TxtRes1"].Text(), res1);
+  rec->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), res1);
+  EXPECT_EQ(f["TxtRes2"].Text(), res2);
+  EXPECT_EQ(LeeArchivo(dir.ruta() + "/R.lEU"), listado);
+}
+
+TEST_F(RhForjUnidTest, HeadlessRunRecomputesTheSavedFloorIntoTheSameListing) {
+  const DescriptorElemento* d = BuscaElemento(ElementosRehabilitacion(), "RHFU");
+  ASSERT_NE(d, nullptr);
+  {
+    auto w = d->modelo();
+    w->Abre();
+    std::string tema;
+    auto previa = InstalaAyuda([&tema](const std::string& t) { tema = t; });
+    (*w)["UCBhelp"].UsuarioPulsa();
+    InstalaAyuda(previa);
+    EXPECT_EQ(tema, "RHFU");
+    (*w)["txtTitulo"].FijaText("H-1");
+    (*w)("OpTramo", 1).UsuarioPulsa();
+    (*w)["CmbPlanta"].UsuarioElige(3);
+    (*w)["chkBarrasIncl"].UsuarioPulsa();
+    ASSERT_TRUE(w->Calcula());
+  }
+  const std::string ruta = dir.ruta() + "/H-1.lEU";
+  const std::string original = LeeArchivo(ruta);
+  ASSERT_FALSE(original.empty());
+  fs::remove(ruta);
+  EjecucionElemento r = EjecutaElemento(ElementosRehabilitacion(), dir.ruta(), "H-1");
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(ruta), original);
+}
+
+}  // namespace
+}  // namespace rh_forj_unid_ventana
+}  // namespace zv
