@@ -346,6 +346,15 @@ TEST(RhForjSitu, ApoyoAisladoSinAbertura) {
   EXPECT_GT(r.AberturaVano, 0);
 }
 
+// The allowed crack width by the exposure lists, rules in order: general 0
+// with specific 0 -> 0.4; general 2 -> 0.3, then specific 5 -> 0.2.
+TEST(RhForjSitu, AberturaAdmisiblePorExposicion) {
+  EntradaRhForjSitu e = prueba::RhForjSituA();
+  EXPECT_DOUBLE_EQ(Calcula(e).AberturaMaxima, 0.4);
+  e.forjado.amb_general = 2, e.forjado.amb_especifico = 5;
+  EXPECT_DOUBLE_EQ(Calcula(e).AberturaMaxima, 0.2);
+}
+
 // Refusals before anything is worked out.
 TEST(RhForjSitu, Rechazos) {
   struct Caso {
