@@ -76,9 +76,20 @@ Aviso ValidaPropiosSitu(const EntradaRhForjSitu& e) {
   return ValidaNumeros(v, no_negativos, e.gammaC, e.gammaS, e.gammaG, e.gammaQ);
 }
 
-// The weighted load factor of the rib's line loads.
-double CoefPonderado(double G, double Q, double gammaG, double gammaQ) {
-  return G + Q != 0.0 ? (gammaQ * Q + gammaG * G) / (G + Q) : 0.0;
+// What an existing floor takes in place of the catalogue's: the measured
+// steel, the panel's factors, the design strengths and the weighted load
+// factor of the joist's or rib's line loads, in `unidades`.
+void AplicaPanelRh(forjado::EntradaForjado& f, int unidades, double gammaC, double gammaS,
+                   double gammaG, double gammaQ) {
+  f.sistema_si = unidades == kSistemaSI;
+  f.acero_medido = true;
+  f.gamma_c = gammaC;
+  f.gamma_g = gammaG;
+  f.gamma_q = gammaQ;
+  f.fcd = f.fck / gammaC;
+  f.fyd = f.fyk / gammaS;
+  const double G = f.ppro + f.conc, Q = f.sobr + f.stab;
+  f.coef_may_ponderado = G + Q != 0.0 ? (gammaQ * Q + gammaG * G) / (G + Q) : 0.0;
 }
 
 }  // namespace
@@ -96,16 +107,8 @@ double RecubMecanicoRhForjUnid(const EntradaRhForjUnid& e) {
 forjado::EntradaForjado EntradaForjadoRh(const EntradaRhForjUnid& e, int unidades) {
   forjado::EntradaForjado f = e.forjado;
   const double uf = unidades == kSistemaSI ? 10.0 : 1.0;
-  f.sistema_si = unidades == kSistemaSI;
   f.ficha = false;
-  f.acero_medido = true;
-  f.gamma_c = e.gammaC;
-  f.gamma_g = e.gammaG;
-  f.gamma_q = e.gammaQ;
-  f.fcd = f.fck / e.gammaC;
-  f.fyd = f.fyk / e.gammaS;
-  f.coef_may_ponderado =
-      rh_forjado::CoefPonderado(f.ppro + f.conc, f.sobr + f.stab, e.gammaG, e.gammaQ);
+  rh_forjado::AplicaPanelRh(f, unidades, e.gammaC, e.gammaS, e.gammaG, e.gammaQ);
   f.recub = RecubMecanicoRhForjUnid(e);
   f.fuerzas_dadas = e.por_fuerzas;
   f.fisuracion = !e.por_fuerzas;
@@ -170,15 +173,7 @@ double RecubMecanicoRhForjSitu(const EntradaRhForjSitu& e) {
 forjado::EntradaForjadoSitu EntradaForjadoSituRh(const EntradaRhForjSitu& e, int unidades) {
   forjado::EntradaForjadoSitu f = e.forjado;
   const double uf = unidades == kSistemaSI ? 10.0 : 1.0;
-  f.sistema_si = unidades == kSistemaSI;
-  f.acero_medido = true;
-  f.gamma_c = e.gammaC;
-  f.gamma_g = e.gammaG;
-  f.gamma_q = e.gammaQ;
-  f.fcd = f.fck / e.gammaC;
-  f.fyd = f.fyk / e.gammaS;
-  f.coef_may_ponderado =
-      rh_forjado::CoefPonderado(f.ppro + f.conc, f.sobr + f.stab, e.gammaG, e.gammaQ);
+  rh_forjado::AplicaPanelRh(f, unidades, e.gammaC, e.gammaS, e.gammaG, e.gammaQ);
   f.recub = RecubMecanicoRhForjSitu(e);
   f.fuerzas_dadas = e.por_fuerzas;
   f.fisuracion = !e.por_fuerzas;
