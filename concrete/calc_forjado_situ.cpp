@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "concrete/calc_forjado.h"
+#include "concrete/calc_placa.h"
 #include "concrete/forjado_pasos.h"
 #include "core/app_error.h"
 #include "core/cte_combinacion.h"
@@ -40,7 +41,7 @@ bool SituUsoValido(const std::string& uso) {
 
 Aviso ValidaForjadoSitu(const EntradaForjadoSitu& e) {
   if (Aviso base = ValidaBaseForjado(e, kRechazoNervio); base.msg != 0) return base;
-  for (double v : {e.cercos_izq.num, e.cercos_izq.diametro, e.cercos_der.num,
+  for (double v : {e.fuerza_cercos_extremo[0], e.fuerza_cercos_extremo[1], e.cercos_izq.num, e.cercos_izq.diametro, e.cercos_der.num,
                    e.cercos_der.diametro, e.sep_cercos_izq, e.sep_cercos_der, e.coef_arido,
                    e.coef_beta})
     if (!std::isfinite(v) || std::fabs(v) > 1e9) return Aviso{kRechazoValor, {0}};
@@ -55,6 +56,7 @@ Aviso ValidaForjadoSitu(const EntradaForjadoSitu& e) {
   }
   double T = AreaBarras(e.inferior[0].num, e.inferior[0].diametro, 1.0f);
   if (e.inferior[1].activo) T += AreaBarras(e.inferior[1].num, e.inferior[1].diametro, 1.0f);
+  if (e.fuerzas_dadas) T = e.fuerza_inferior;
   if (!(T > 0)) return Aviso{kRechazoInferiorNervio, {}};
   if (!SituUsoValido(e.uso)) return Aviso{kRechazoUso, {}};
   return {};
@@ -106,13 +108,17 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
 
   // Bars and minimum ratios of the web (EHE art. 42.3): mechanical
   // 0.08 Ac fcd, geometric rho_min Ac fyd; each test on its own.
-  r.rho_min = e.fyk > 41000.0 ? 0.003 : 0.004;
+  const bool b400s = e.acero_medido ? AceroMedidoB400S(e.fyk) : !(e.fyk > 41000.0);
+  r.rho_min = b400s ? 0.004 : 0.003;
   const double Ac = b0 * h;
   const double cuantia_mec = 0.08 * Ac * fcd, cuantia_geo = r.rho_min * Ac * fyd;
   r.DiamIzq = e.sup_izq[0].diametro, r.DiamDer = e.sup_der[0].diametro;
-  for (int i = 0; i < 2; ++i) {
-    r.TL += SituFuerzaGrupo(e.sup_izq[i], fyd);
-    r.TR += SituFuerzaGrupo(e.sup_der[i], fyd);
+  // A ticked group's force: its bars, or the force given for it.
+  for (size_t i = 0; i < 2; ++i) {
+    r.TL += e.fuerzas_dadas ? (e.sup_izq[i].activo ? e.fuerza_sup_izq[i] : 0.0)
+                            : SituFuerzaGrupo(e.sup_izq[i], fyd);
+    r.TR += e.fuerzas_dadas ? (e.sup_der[i].activo ? e.fuerza_sup_der[i] : 0.0)
+                            : SituFuerzaGrupo(e.sup_der[i], fyd);
   }
   if (e.sup_izq[1].activo) r.DiamIzq = std::max(r.DiamIzq, e.sup_izq[1].diametro);
   if (e.sup_der[1].activo) r.DiamDer = std::max(r.DiamDer, e.sup_der[1].diametro);
@@ -126,7 +132,9 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   }
   GrupoBarras inf0 = e.inferior[0];
   inf0.activo = true;
-  r.CapArmaduraInf = SituFuerzaGrupo(inf0, fyd) + SituFuerzaGrupo(e.inferior[1], fyd);
+  r.CapArmaduraInf = e.fuerzas_dadas
+                         ? e.fuerza_inferior
+                         : SituFuerzaGrupo(inf0, fyd) + SituFuerzaGrupo(e.inferior[1], fyd);
   r.DiamInf = inf0.diametro;
   if (e.inferior[1].activo) r.DiamInf = std::max(r.DiamInf, e.inferior[1].diametro);
   if (r.CapArmaduraInf < cuantia_mec) avisa(kAvisoCasoInf1);
@@ -137,8 +145,12 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   const double mitad = e.cercos == kCercosMitad ? 0.5 : 1.0;
   double AL = 0, AR = 0, sL = 10, sR = 10;
   if (e.cercos != kSinCercos) {
-    AL = mitad * AreaBarras(e.cercos_izq.num, e.cercos_izq.diametro, static_cast<float>(fyd));
-    AR = mitad * AreaBarras(e.cercos_der.num, e.cercos_der.diametro, static_cast<float>(fyd));
+    AL = mitad * (e.fuerzas_dadas ? e.fuerza_cercos_extremo[0]
+                                  : AreaBarras(e.cercos_izq.num, e.cercos_izq.diametro,
+                                               static_cast<float>(fyd)));
+    AR = mitad * (e.fuerzas_dadas ? e.fuerza_cercos_extremo[1]
+                                  : AreaBarras(e.cercos_der.num, e.cercos_der.diametro,
+                                               static_cast<float>(fyd)));
     sL = e.sep_cercos_izq, sR = e.sep_cercos_der;
     r.alfa = e.cercos == kCelosia60 ? std::numbers::pi / 3.0 : std::numbers::pi / 2.0;
   }
@@ -152,8 +164,13 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   const double q = r.q, P = r.P;
 
   const VoladizosForjado vol =
-      CalculaVoladizos(tt, e.voladizo_izq, e.long_voladizo_izq, e.P_voladizo_izq, e.voladizo_der,
-                       e.long_voladizo_der, e.P_voladizo_der, r.G, q, e.gamma_c);
+      e.voladizo_por_cargas
+          ? CalculaVoladizos(tt, e.voladizo_izq, e.long_voladizo_izq, e.P_voladizo_izq,
+                             e.voladizo_der, e.long_voladizo_der, e.P_voladizo_der, r.G, q, gm,
+                             e.gamma_g)
+          : CalculaVoladizos(tt, e.voladizo_izq, e.long_voladizo_izq, e.P_voladizo_izq,
+                             e.voladizo_der, e.long_voladizo_der, e.P_voladizo_der, r.G, q,
+                             e.gamma_c);
   r.VueloIzq = vol.VueloIzq, r.VueloDer = vol.VueloDer;
   const MomentosForjado mom = MomentosPorTramo(tt, q, P, L, a, e.luz_adyacente_izq,
                                                e.luz_adyacente_der, vol.ML0, vol.MR0);
@@ -248,16 +265,34 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
     if ((r.VdCara > r.Vu1 || r.VdCanto > r.Vu1) && r.VdCara - q * LmL < r.Vu1 &&
         r.VdCanto - q * LmR < r.Vu1)
       avisa(913);
-    auto capacidad = [&](double rho) {
+    auto capacidad = [&](double rho, double A, double s) {
       const double Vcu = CortanteHormigon(b0, d, fck, rho, e.ehe);
-      if (r.FuerzaCercos == 0.0) return 1.2 * Vcu;
-      return Vcu + CortanteCercos(d, r.FuerzaCercos, fyd, sR) * inclinacion;
+      if (A == 0.0) return 1.2 * Vcu;
+      return Vcu + CortanteCercos(d, A, fyd, s) * inclinacion;
     };
-    const MacizadoForjado mz = RecompruebaMacizados(cor.VdL - q * LmL, capacidad(rhoL), LmL,
-                                                    cor.VdR - q * LmR, capacidad(rhoR), LmR);
-    if (mz.pasaL && LmL > 0) avisa(914);
-    if (mz.pasaR && LmR > 0) avisa(915);
-    if (mz.rs && *mz.rs > r.CoefCortante) r.CoefCortante = *mz.rs;
+    if (e.macizado_por_extremo) {
+      // Each end with its own reinforcement; an end without a solid zone
+      // keeps the ratio of its section at d.
+      const double restoL = cor.VdL - q * LmL, restoR = cor.VdR - q * LmR;
+      const double capL = capacidad(rhoL, AL, sL), capR = capacidad(rhoR, AR, sR);
+      const bool pasaL = LmL > 0 && restoL < capL, pasaR = LmR > 0 && restoR < capR;
+      if (pasaL) avisa(914);
+      if (pasaR) avisa(915);
+      if (pasaL && pasaR) {
+        // A remaining shear <= 0 sets no limit.
+        std::optional<double> k;
+        if (restoL > 0) k = capL / restoL;
+        if (restoR > 0) k = k ? std::min(*k, capR / restoR) : capR / restoR;
+        if (k && *k > r.CoefCortante) r.CoefCortante = *k;
+      }
+    } else {
+      const MacizadoForjado mz =
+          RecompruebaMacizados(cor.VdL - q * LmL, capacidad(rhoL, r.FuerzaCercos, sR), LmL,
+                               cor.VdR - q * LmR, capacidad(rhoR, r.FuerzaCercos, sR), LmR);
+      if (mz.pasaL && LmL > 0) avisa(914);
+      if (mz.pasaR && LmR > 0) avisa(915);
+      if (mz.rs && *mz.rs > r.CoefCortante) r.CoefCortante = *mz.rs;
+    }
   }
 
   // Span kind: cantilevers counted, continuity not.
@@ -308,7 +343,8 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.FlechaInstantanea = f * (e.stab + e.ppro + e.conc) / S + f * e.sobr * (es[5] + es[6]) / (100 * S);
   r.FlechaLimite = r.FlechaAdmisible;
 
-  r.TxLv = LongitudesNegativos(tt, L, r.wL, r.wR);
+  r.TxLv = e.longitudes_decimales ? LongitudesNegativos(tt, L, r.wL, r.wR, placa::TruncaCentimetros)
+                                  : LongitudesNegativos(tt, L, r.wL, r.wR);
 
   r.flecha_excede = r.FlechaActiva > r.FlechaAdmisible;
   r.esbeltez_excede = r.Esbeltez > r.C;  // equal passes
@@ -324,14 +360,19 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   const SeccionFlecha te{static_cast<float>(b0), static_cast<float>(h), static_cast<float>(rc),
                          static_cast<float>(fck), static_cast<float>(b0),
                          static_cast<float>(r.h0), static_cast<float>(bf)};
-  r.AberturaVano = AberturaVanoForjado(te, h, rc, b0, b0, As, r.DiamInf, r.Ma, kSituFuente);
-  r.AberturaApoyoIzq = AberturaApoyoForjado(te, rc, b0, b0, r.TL / fyd, r.DiamIzq, r.h0 + 0.01,
-                                            r.MuApoyoIzq / gm, kSituFuente);
-  r.AberturaApoyoDer = AberturaApoyoForjado(te, rc, b0, b0, r.TR / fyd, r.DiamDer, r.h0,
-                                            r.MuApoyoDer / gm, kSituFuente);
+  if (e.fisuracion) {
+    const double MsL = e.abertura_apoyo_servicio ? r.mLs : r.MuApoyoIzq / gm;
+    const double MsR = e.abertura_apoyo_servicio ? r.mRs : r.MuApoyoDer / gm;
+    r.AberturaVano = AberturaVanoForjado(te, h, rc, b0, b0, As, r.DiamInf, r.Ma, kSituFuente);
+    r.AberturaApoyoIzq = AberturaApoyoForjado(te, rc, b0, b0, r.TL / fyd, r.DiamIzq,
+                                              r.h0 + 0.01, MsL, kSituFuente);
+    r.AberturaApoyoDer = AberturaApoyoForjado(te, rc, b0, b0, r.TR / fyd, r.DiamDer, r.h0, MsR,
+                                              kSituFuente);
+  }
   if (r.AberturaVano > r.AberturaMaxima) avisa(916);
   if (r.AberturaApoyoIzq > r.AberturaMaxima) avisa(917);
   if (r.AberturaApoyoDer > r.AberturaMaxima) avisa(918);
+  if (!e.fisuracion) avisa(kAvisoSinFisuracion);
 
   for (double v : {r.CoefFlexion, r.CoefCortante, r.FlechaActiva, r.FlechaTotal,
                    r.FlechaInstantanea, r.AberturaVano, r.AberturaApoyoIzq, r.AberturaApoyoDer,

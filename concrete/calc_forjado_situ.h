@@ -35,6 +35,25 @@ struct EntradaForjadoSitu : EntradaForjado {
   int particiones = 0;     // cmbPart: 0 L/400, 1 L/500, 2 L/300
   std::string uso = "A";   // use category of the floor, CTE DB-SE table 3.1
   double coef_arido = 1, coef_beta = 1;  // modulus factors (0 taken as 1)
+
+  // An existing rib (rehabilitation), besides the precast floor's
+  // `fuerzas_dadas`, `fisuracion` and `acero_medido`. With forces given, the
+  // force A fyd of one set of each end's shear reinforcement (t), with
+  // `sep_cercos_izq`/`_der` as its spacing.
+  std::array<double, 2> fuerza_cercos_extremo{};
+  // Cantilever tip loads factored by `coef_may_ponderado` and the
+  // cantilevers' permanent-load relief by `gamma_g`, not by the concrete's
+  // material factor `gamma_c`, which the safety panel lets the user change.
+  bool voladizo_por_cargas = false;
+  // Solid-zone re-check only at an end that has a solid zone, with that
+  // end's own shear reinforcement; the coefficient rises only when both
+  // ends have one and both pass.
+  bool macizado_por_extremo = false;
+  // Support crack widths under the service support moments of the
+  // deflection (mLs, mRs), not under Mu/gamma.
+  bool abertura_apoyo_servicio = false;
+  // Top-bar lengths cut on their decimal value (TruncaCentimetros).
+  bool longitudes_decimales = false;
 };
 
 // Literal warnings of the rib check (their texts are fixed Spanish, not

@@ -7,6 +7,7 @@
 #include "concrete/forjado_textos.h"
 #include "controls/pickers.h"
 #include "core/datos_generales.h"
+#include "core/interaccion.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
@@ -397,6 +398,30 @@ void DeclaraForjSitu(Formulario& f) {
   FormForjCargas(f, "Cargas sin mayorar por nervio");
 
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 11100, 9300}).FijaVisible(false);
+}
+
+std::optional<VentanaElemento::Rechazo> RechazoCotasNegativasSitu(Formulario& f) {
+  if (Control* c = CasillaNegativaForjado(f))
+    return VentanaElemento::Rechazo{"No se admiten cotas negativas\rRevise los datos introducidos\r" +
+                                        Msg(1870) + c->NombreCompleto(),
+                                    "Datos erroneos"};
+  return std::nullopt;
+}
+
+bool ConfirmaSobrescrituraSitu(const std::string& titulo) {
+  return UI().MsgBox("El fichero '" + titulo + "' ya existe.\r\xC2\xBFLo sobreescribimos?",
+                     Botones::YesNo, Icono::Exclamacion, "Fichero existe") == Boton::Yes;
+}
+
+void cmbCercos_ClickSitu(Formulario& f, const std::function<void(int, bool)>& muestra_entrada) {
+  const bool con = f("cmbCercos", 0).ListIndex() > 0;
+  for (int i = 0; i < 6; ++i) f("lblCercos", i).FijaVisible(con);
+  for (int i = 0; i < 2; ++i) {
+    f("TxtV", i).FijaVisible(con);
+    muestra_entrada(i, con);
+    // A new choice clears the marks of the last calculation.
+    f("LbCort", i).FijaVisible(false);
+  }
 }
 
 Control* CasillaNegativaForjado(Formulario& f) {

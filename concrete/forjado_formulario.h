@@ -17,6 +17,7 @@
 // TxtV(1).
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "concrete/calc_forjado_situ.h"
@@ -25,6 +26,7 @@
 #include "concrete/listado_forjados.h"
 #include "concrete/viga_formulario.h"
 #include "core/formulario.h"
+#include "core/ventana_elemento.h"
 #include "core/ventana_hormigon.h"
 
 namespace zv::forjado {
@@ -72,6 +74,23 @@ TextosVentanaForjado LeeTextosForjado(Formulario& f, const std::string& titulo,
 // TxCota and TxTrAd box and the top-bar lengths TxLv(1), (2), (4), (5);
 // the loads are exempt) that reads below 0, or nullptr.
 Control* CasillaNegativaForjado(Formulario& f);
+
+// The rib windows' (new-design and existing) two Calculate messages, with
+// their fixed Spanish texts whatever the language: a negative box
+// (CasillaNegativaForjado) is refused "No se admiten cotas negativas" /
+// "Revise los datos introducidos", title "Datos erroneos"; an existing
+// listing asks "El fichero '<title>' ya existe." / "¿Lo sobreescribimos?",
+// title "Fichero existe" (true: overwrite).
+std::optional<VentanaElemento::Rechazo> RechazoCotasNegativasSitu(Formulario& f);
+bool ConfirmaSobrescrituraSitu(const std::string& titulo);
+
+// cmbCercos Click of the rib windows, for the kind cmbCercos(0) selects:
+// "Ninguno" hides lblCercos(0..5), TxtV(0..1) and both ends' inputs, any
+// other kind shows them; either way the marks LbCort(0..1) of the last
+// calculation go. `muestra_entrada(i, visible)` shows or hides end i's
+// input (the new-design window's picker UCArCer(i); the existing rib
+// window's input of its reinforcement mode).
+void cmbCercos_ClickSitu(Formulario& f, const std::function<void(int, bool)>& muestra_entrada);
 
 // The floor's loads per m2 times 10 times the joist or rib spacing
 // txtForj(1) (cm) into TxtQ(1), (2), (7), (8): whole numbers in technical

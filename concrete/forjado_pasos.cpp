@@ -9,23 +9,30 @@ namespace zv::forjado {
 
 VoladizosForjado CalculaVoladizos(int tt, bool izq, double vuelo_izq, double P_izq, bool der,
                                   double vuelo_der, double P_der, double G, double q,
-                                  double gamma_c) {
+                                  double factor_punta, double factor_permanente) {
   VoladizosForjado v;
   double PL = 0, PR = 0;
   if ((tt == 1 || tt == 2) && izq) v.VueloIzq = vuelo_izq, PL = P_izq;
   if ((tt == 1 || tt == 6) && der) v.VueloDer = vuelo_der, PR = P_der;
   const double vi = v.VueloIzq, vd = v.VueloDer;
-  v.ML0 = gamma_c * (vi * PL + vi * vi * G / 2.0);
-  v.MR0 = gamma_c * (vd * PR + vd * vd * G / 2.0);
-  v.MdVueloIzq = gamma_c * vi * PL + q * vi * vi / 2.0;
-  v.VvL = gamma_c * PL + q * vi;
-  v.MdVueloDer = gamma_c * vd * PR + q * vd * vd / 2.0;
-  v.VvR = gamma_c * PR + q * vd;
+  v.ML0 = factor_punta * vi * PL + factor_permanente * vi * vi * G / 2.0;
+  v.MR0 = factor_punta * vd * PR + factor_permanente * vd * vd * G / 2.0;
+  v.MdVueloIzq = factor_punta * vi * PL + q * vi * vi / 2.0;
+  v.VvL = factor_punta * PL + q * vi;
+  v.MdVueloDer = factor_punta * vd * PR + q * vd * vd / 2.0;
+  v.VvR = factor_punta * PR + q * vd;
   v.raiz_inversa_izq = vi > 0 && !(v.MdVueloIzq > 0);
   v.raiz_inversa_der = vd > 0 && !(v.MdVueloDer > 0);
   if (v.MdVueloIzq == 0.0) v.MdVueloIzq = 0.001;
   if (v.MdVueloDer == 0.0) v.MdVueloDer = 0.001;
   return v;
+}
+
+VoladizosForjado CalculaVoladizos(int tt, bool izq, double vuelo_izq, double P_izq, bool der,
+                                  double vuelo_der, double P_der, double G, double q,
+                                  double gamma_c) {
+  return CalculaVoladizos(tt, izq, vuelo_izq, P_izq, der, vuelo_der, P_der, G, q, gamma_c,
+                          gamma_c);
 }
 
 MomentosForjado MomentosPorTramo(int tt, double q, double P, double L, double a, double L1,
@@ -141,12 +148,17 @@ MacizadoForjado RecompruebaMacizados(double restoL, double capL, double LmL, dou
 
 double CortaCm(double v) { return std::floor(100.0 * v + 1e-9) / 100.0; }
 
-std::array<double, 4> LongitudesNegativos(int tt, double L, double wL, double wR) {
-  const double l1 = CortaCm(wL + 0.1 * L), l2 = CortaCm(wL + 0.06 * L);
-  const double l4 = CortaCm(wR + 0.1 * L), l5 = CortaCm(wR + 0.06 * L);
-  const double c1 = CortaCm(0.3 * L), c2 = CortaCm(0.18 * L);
+std::array<double, 4> LongitudesNegativos(int tt, double L, double wL, double wR,
+                                          double (*corta)(double)) {
+  const double l1 = corta(wL + 0.1 * L), l2 = corta(wL + 0.06 * L);
+  const double l4 = corta(wR + 0.1 * L), l5 = corta(wR + 0.06 * L);
+  const double c1 = corta(0.3 * L), c2 = corta(0.18 * L);
   const bool libre_izq = tt == 1 || tt == 2, libre_der = tt == 1 || tt == 6;
   return {libre_izq ? l1 : c1, libre_izq ? l2 : c2, libre_der ? l4 : c1, libre_der ? l5 : c2};
+}
+
+std::array<double, 4> LongitudesNegativos(int tt, double L, double wL, double wR) {
+  return LongitudesNegativos(tt, L, wL, wR, CortaCm);
 }
 
 double AberturaAdmisible(int g, int e) {

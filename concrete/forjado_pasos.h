@@ -26,6 +26,12 @@ struct VoladizosForjado {
 VoladizosForjado CalculaVoladizos(int tipo_tramo, bool izq, double vuelo_izq, double P_izq,
                                   bool der, double vuelo_der, double P_der, double G, double q,
                                   double gamma_c);
+// The same with the tip loads factored by `factor_punta` and the permanent
+// load of the preliminary moments by `factor_permanente` (an existing rib
+// takes the load factors, not the concrete's material factor).
+VoladizosForjado CalculaVoladizos(int tipo_tramo, bool izq, double vuelo_izq, double P_izq,
+                                  bool der, double vuelo_der, double P_der, double G, double q,
+                                  double factor_punta, double factor_permanente);
 
 // Moments of the span by its situation 1..6 (t*m): the isostatic moment M0,
 // the span moment of the isolated span with its cantilevers (Miso), the
@@ -84,6 +90,9 @@ MacizadoForjado RecompruebaMacizados(double restoL, double capL, double LmL, dou
 
 // Top-bar lengths cut to whole cm (m): TxLv(1), (2), (4), (5).
 std::array<double, 4> LongitudesNegativos(int tipo_tramo, double L, double wL, double wR);
+// The same, each length cut by `corta` (m to m).
+std::array<double, 4> LongitudesNegativos(int tipo_tramo, double L, double wL, double wR,
+                                          double (*corta)(double));
 
 // Admissible crack width (mm) by the list indexes of the general and the
 // specific exposure class (EHE art. 49.2.4).

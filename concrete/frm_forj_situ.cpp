@@ -6,7 +6,6 @@
 #include "concrete/forjado_textos.h"
 #include "core/datos_generales.h"
 #include "core/datos_planta.h"
-#include "core/interaccion.h"
 #include "core/mensajes.h"
 #include "core/ventana_hormigon.h"
 #include "listing/kit_listado.h"
@@ -53,28 +52,15 @@ void FrmForjSitu::CmbPlanta_Click(Formulario& f) {
 }
 
 void FrmForjSitu::cmbCercos_Click(Formulario& f) {
-  const bool con = f("cmbCercos", 0).ListIndex() > 0;
-  for (int i = 0; i < 6; ++i) f("lblCercos", i).FijaVisible(con);
-  for (int i = 0; i < 2; ++i) {
-    f("TxtV", i).FijaVisible(con);
-    f("UCArCer", i).FijaVisible(con);
-    // A new choice clears the marks of the last calculation.
-    f("LbCort", i).FijaVisible(false);
-  }
+  forjado::cmbCercos_ClickSitu(f, [&f](int i, bool v) { f("UCArCer", i).FijaVisible(v); });
 }
 
 std::optional<FrmForjSitu::Rechazo> FrmForjSitu::ValidaAntesDelRango(Formulario& f) {
-  // The rib window's own fixed texts, the same in every language.
-  if (Control* c = forjado::CasillaNegativaForjado(f))
-    return Rechazo{"No se admiten cotas negativas\rRevise los datos introducidos\r" +
-                       Msg(1870) + c->NombreCompleto(),
-                   "Datos erroneos"};
-  return std::nullopt;
+  return forjado::RechazoCotasNegativasSitu(f);
 }
 
 bool FrmForjSitu::ConfirmaSobrescritura(const std::string& titulo) {
-  return UI().MsgBox("El fichero '" + titulo + "' ya existe.\r\xC2\xBFLo sobreescribimos?",
-                     Botones::YesNo, Icono::Exclamacion, "Fichero existe") == Boton::Yes;
+  return forjado::ConfirmaSobrescrituraSitu(titulo);
 }
 
 FrmForjSitu::Lectura FrmForjSitu::LeeEntrada(Formulario& f) {

@@ -174,32 +174,14 @@ void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& e, const Resultado
   L("Tex1", Msg(929), ListForjFisura(r.AberturaApoyoDer, r.AberturaMaxima));
 }
 
-std::vector<listado::Linea> Listado_ForjSitu(const EntradaForjadoSitu& e,
-                                             const ResultadoForjadoSitu& r,
-                                             const TextosVentanaForjado& t, int unidades) {
-  listado::Lineas L;
+void CuerpoForjSitu(listado::Lineas& L, const EntradaForjadoSitu& e,
+                    const ResultadoForjadoSitu& r, const TextosVentanaForjado& t, int unidades) {
   const listado::Unidades u = listado::UnidadesDeSistema(unidades);
-  const bool tecnico = unidades == 1;
   const auto QF = [&u](double v) { return u.Fuerzas(v); };
   const auto QM = [&u](double v) { return u.Momentos(v); };
   const TextosResultadoForjado res = TextosResultadoForjSitu(r);
   static const double kDenominador[3] = {400.0, 500.0, 300.0};
   const double D = kDenominador[e.particiones];
-
-  L("Cabe");
-  L("Tit1", "Comprobación de forjados de viguetas in situ (EHE)");
-  L("Tit2", "Forjado:  " + TextoRtf(t.titulo));
-  L("Tit3", "Datos generales");
-  L("Tex1", Msg(49), TextoRtf(t.planta));
-  L("Tex1", Msg(309), TextoRtf(t.tabiqueria));
-  L("Tex1", Msg(307), E0(1000.0 * t.recub_nominal) + " " + Msg(425));
-  std::string ambiente = TextoRtf(t.ambiente_general);
-  if (t.indice_ambiente_especifico > 0) ambiente += " + " + TextoRtf(t.ambiente_especifico);
-  L("Tex1", Msg(1234), ambiente);
-  L("Tex1", Msg(310), E0(u.FactTension * e.fck) + " " + u.Tension);
-  L("Tex1", Msg(311), E0(u.FactTension * (tecnico ? e.fyk : e.fyk - 1000.0)) + " " + u.Tension);
-  L("Tex1", Msg(312), NombreControl(t.control));
-  if (e.ehe == 2008) L("Tex1", Msg(1235), TextoRtf(t.cemento));
   L("Tex1", Msg(50), "1/" + E0(D));
 
   L("Tit3", Msg(313));
@@ -256,13 +238,16 @@ std::vector<listado::Linea> Listado_ForjSitu(const EntradaForjadoSitu& e,
   L("Tex1", Msg(1131), listado::Flecha(r.FlechaTotal, r.L));
   L("Tex1", Msg(491), listado::T2(r.Esbeltez));
   // The check's own comparison of L/d with the limit: equal passes.
-  L("Tex1", Msg(EsB400S(e.fyk) ? 492 : 493),
+  const bool b400s = e.acero_medido ? AceroMedidoB400S(e.fyk) : EsB400S(e.fyk);
+  L("Tex1", Msg(b400s ? 492 : 493),
     D2(r.EsbeltezLimite) + Msg(r.esbeltez_excede ? 495 : 494));
   if (r.FlechaActiva > r.L / D) L("Tex1", Msg(944), Msg(943));
   if (r.FlechaInstantanea > r.L / 350.0) L("Tex1", Msg(1114), Msg(943));
   if (r.FlechaTotal > r.L / 300.0) L("Tex1", Msg(942), Msg(943));
   if (e.particiones < 2 && r.FlechaActiva > 0.01) L("Tex1", Msg(945), Msg(943));
 
+  // Crack widths only where the bars were given.
+  if (!e.fisuracion) return;
   L("Tit3", Msg(924));
   std::string amb = TextoRtf(t.ambiente_general);
   if (t.indice_ambiente_especifico > 0) amb += "+" + TextoRtf(t.ambiente_especifico);
@@ -271,7 +256,29 @@ std::vector<listado::Linea> Listado_ForjSitu(const EntradaForjadoSitu& e,
   L("Tex1", Msg(927), ListForjFisura(r.AberturaVano, r.AberturaMaxima));
   L("Tex1", Msg(928), ListForjFisura(r.AberturaApoyoIzq, r.AberturaMaxima));
   L("Tex1", Msg(929), ListForjFisura(r.AberturaApoyoDer, r.AberturaMaxima));
+}
 
+std::vector<listado::Linea> Listado_ForjSitu(const EntradaForjadoSitu& e,
+                                             const ResultadoForjadoSitu& r,
+                                             const TextosVentanaForjado& t, int unidades) {
+  listado::Lineas L;
+  const listado::Unidades u = listado::UnidadesDeSistema(unidades);
+  const bool tecnico = unidades == 1;
+  L("Cabe");
+  L("Tit1", "Comprobación de forjados de viguetas in situ (EHE)");
+  L("Tit2", "Forjado:  " + TextoRtf(t.titulo));
+  L("Tit3", "Datos generales");
+  L("Tex1", Msg(49), TextoRtf(t.planta));
+  L("Tex1", Msg(309), TextoRtf(t.tabiqueria));
+  L("Tex1", Msg(307), E0(1000.0 * t.recub_nominal) + " " + Msg(425));
+  std::string ambiente = TextoRtf(t.ambiente_general);
+  if (t.indice_ambiente_especifico > 0) ambiente += " + " + TextoRtf(t.ambiente_especifico);
+  L("Tex1", Msg(1234), ambiente);
+  L("Tex1", Msg(310), E0(u.FactTension * e.fck) + " " + u.Tension);
+  L("Tex1", Msg(311), E0(u.FactTension * (tecnico ? e.fyk : e.fyk - 1000.0)) + " " + u.Tension);
+  L("Tex1", Msg(312), NombreControl(t.control));
+  if (e.ehe == 2008) L("Tex1", Msg(1235), TextoRtf(t.cemento));
+  CuerpoForjSitu(L, e, r, t, unidades);
   L("Tit3", "Notas, diagnósticos y errores");
   if (r.avisos.empty())
     L("Tex1", "No existen incidencias reseñables");

@@ -42,6 +42,13 @@ std::vector<listado::Linea> Listado_ForjUnid(const EntradaForjado& e, const Resu
 void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& e, const ResultadoForjado& r,
                     const TextosVentanaForjado& t, int unidades);
 
+// The rows of a rib listing between the general data and the warnings:
+// the deflection limit, the floor, its bars, bending, shear,
+// serviceability and, when the bars were given, the crack widths. The
+// existing rib's listing prints them too.
+void CuerpoForjSitu(listado::Lineas& L, const EntradaForjadoSitu& e,
+                    const ResultadoForjadoSitu& r, const TextosVentanaForjado& t, int unidades);
+
 // Every line of the listing of a completed rib check ("<title>.lHS").
 std::vector<listado::Linea> Listado_ForjSitu(const EntradaForjadoSitu& e,
                                              const ResultadoForjadoSitu& r,

@@ -16,19 +16,38 @@ namespace {
 // Largest magnitude of a typed number, as the floor check's.
 constexpr double kMaximo = 1e9;
 
-// What the check refuses before the floor's own tests: numbers out of any
-// meaning, the panel's factors, and negative typed forces or bars.
+// What the checks refuse before the floor's own tests: numbers out of any
+// meaning (`v`, the factors included), the panel's factors, and negative
+// typed forces or bars (`no_negativos`).
+Aviso ValidaNumeros(std::vector<double> v, const std::vector<double>& no_negativos,
+                    double gammaC, double gammaS, double gammaG, double gammaQ) {
+  v.insert(v.end(), no_negativos.begin(), no_negativos.end());
+  v.insert(v.end(), {gammaC, gammaS, gammaG, gammaQ});
+  for (double x : v)
+    if (!std::isfinite(x) || std::fabs(x) > kMaximo) return Aviso{forjado::kRechazoValor, {}};
+  if (!(gammaC > 0.0) || !(gammaS > 0.0) || !(gammaG > 0.0) || !(gammaQ > 0.0))
+    return Aviso{1925, {}};
+  for (double x : no_negativos)
+    if (x < 0.0) return Aviso{7, {}};
+  return {};
+}
+
+// A force whose steel would outgrow the whole section (b h, cm2 x cm2 in
+// cm) at the measured strength is a slip in the typed values.
+bool FuerzaExcesiva(const std::vector<double>& fuerzas, double fyd, double intereje,
+                    double canto) {
+  const double area = intereje * canto / 10000.0;
+  for (double F : fuerzas)
+    if (!(F / fyd <= area)) return true;
+  return false;
+}
+
 Aviso ValidaPropios(const EntradaRhForjUnid& e) {
-  std::vector<double> v = {e.angulo, e.recub_nominal, e.gammaC, e.gammaS, e.gammaG, e.gammaQ,
-                           e.fuerza_inferior, e.fuerza_cercos, e.sep_cercos_fuerzas};
+  std::vector<double> v = {e.angulo, e.recub_nominal, e.fuerza_inferior, e.fuerza_cercos,
+                           e.sep_cercos_fuerzas};
   for (const auto* a : {&e.fuerza_sup_izq, &e.fuerza_sup_der, &e.sep_incl, &e.fuerza_incl,
                         &e.sep_incl_fuerzas})
     v.insert(v.end(), a->begin(), a->end());
-  for (const auto& g : e.barras_incl) v.insert(v.end(), {g.num, g.diametro});
-  for (double x : v)
-    if (!std::isfinite(x) || std::fabs(x) > kMaximo) return Aviso{forjado::kRechazoValor, {}};
-  if (!(e.gammaC > 0.0) || !(e.gammaS > 0.0) || !(e.gammaG > 0.0) || !(e.gammaQ > 0.0))
-    return Aviso{1925, {}};
   std::vector<double> no_negativos = {e.fuerza_inferior, e.fuerza_cercos, e.fuerza_sup_izq[0],
                                       e.fuerza_sup_izq[1], e.fuerza_sup_der[0],
                                       e.fuerza_sup_der[1], e.fuerza_incl[0], e.fuerza_incl[1]};
@@ -38,9 +57,39 @@ Aviso ValidaPropios(const EntradaRhForjUnid& e) {
     for (const auto& g : *gs) no_negativos.insert(no_negativos.end(), {g.num, g.diametro});
   for (const auto& g : f.inferior) no_negativos.insert(no_negativos.end(), {g.num, g.diametro});
   no_negativos.insert(no_negativos.end(), {f.cercos.num, f.cercos.diametro});
-  for (double x : no_negativos)
-    if (x < 0.0) return Aviso{7, {}};
-  return {};
+  return ValidaNumeros(v, no_negativos, e.gammaC, e.gammaS, e.gammaG, e.gammaQ);
+}
+
+Aviso ValidaPropiosSitu(const EntradaRhForjSitu& e) {
+  const std::vector<double> v = {e.recub_nominal, e.sep_cercos_fuerzas[0],
+                                 e.sep_cercos_fuerzas[1]};
+  std::vector<double> no_negativos = {e.fuerza_inferior};
+  for (const auto* a : {&e.fuerza_sup_izq, &e.fuerza_sup_der, &e.fuerza_cercos})
+    no_negativos.insert(no_negativos.end(), a->begin(), a->end());
+  no_negativos.insert(no_negativos.end(), e.diametros_sup.begin(), e.diametros_sup.end());
+  const forjado::EntradaForjadoSitu& f = e.forjado;
+  for (const auto* gs : {&f.sup_izq, &f.sup_der})
+    for (const auto& g : *gs) no_negativos.insert(no_negativos.end(), {g.num, g.diametro});
+  for (const auto& g : f.inferior) no_negativos.insert(no_negativos.end(), {g.num, g.diametro});
+  for (const auto* g : {&f.cercos_izq, &f.cercos_der})
+    no_negativos.insert(no_negativos.end(), {g->num, g->diametro});
+  return ValidaNumeros(v, no_negativos, e.gammaC, e.gammaS, e.gammaG, e.gammaQ);
+}
+
+// What an existing floor takes in place of the catalogue's: the measured
+// steel, the panel's factors, the design strengths and the weighted load
+// factor of the joist's or rib's line loads, in `unidades`.
+void AplicaPanelRh(forjado::EntradaForjado& f, int unidades, double gammaC, double gammaS,
+                   double gammaG, double gammaQ) {
+  f.sistema_si = unidades == kSistemaSI;
+  f.acero_medido = true;
+  f.gamma_c = gammaC;
+  f.gamma_g = gammaG;
+  f.gamma_q = gammaQ;
+  f.fcd = f.fck / gammaC;
+  f.fyd = f.fyk / gammaS;
+  const double G = f.ppro + f.conc, Q = f.sobr + f.stab;
+  f.coef_may_ponderado = G + Q != 0.0 ? (gammaQ * Q + gammaG * G) / (G + Q) : 0.0;
 }
 
 }  // namespace
@@ -59,16 +108,8 @@ double RecubMecanicoRhForjUnid(const EntradaRhForjUnid& e) {
 forjado::EntradaForjado EntradaForjadoRh(const EntradaRhForjUnid& e, int unidades) {
   forjado::EntradaForjado f = e.forjado;
   const double uf = unidades == kSistemaSI ? 10.0 : 1.0;
-  f.sistema_si = unidades == kSistemaSI;
   f.ficha = false;
-  f.acero_medido = true;
-  f.gamma_c = e.gammaC;
-  f.gamma_g = e.gammaG;
-  f.gamma_q = e.gammaQ;
-  f.fcd = f.fck / e.gammaC;
-  f.fyd = f.fyk / e.gammaS;
-  const double G = f.ppro + f.conc, Q = f.sobr + f.stab;
-  f.coef_may_ponderado = G + Q != 0.0 ? (e.gammaQ * Q + e.gammaG * G) / (G + Q) : 0.0;
+  rh_forjado::AplicaPanelRh(f, unidades, e.gammaC, e.gammaS, e.gammaG, e.gammaQ);
   f.recub = RecubMecanicoRhForjUnid(e);
   f.fuerzas_dadas = e.por_fuerzas;
   f.fisuracion = !e.por_fuerzas;
@@ -112,18 +153,69 @@ forjado::ResultadoForjado Calc_Rh_ForjUnid(const EntradaRhForjUnid& e, int unida
   // A force whose steel would outgrow the whole section (b h) at the
   // measured strength is a slip in the typed values, as the floor check
   // takes a typed moment.
-  if (e.por_fuerzas) {
-    const double area = f.intereje * f.canto / 10000.0;
-    for (double F : {f.fuerza_sup_izq[0] + f.fuerza_sup_izq[1],
-                     f.fuerza_sup_der[0] + f.fuerza_sup_der[1], f.fuerza_inferior,
-                     f.fuerza_cercos, f.fuerza_incl[0], f.fuerza_incl[1]})
-      if (!(F / f.fyd <= area)) {
-        forjado::ResultadoForjado r;
-        r.rechazo = Aviso{forjado::kRechazoValor, {}};
-        return r;
-      }
+  if (e.por_fuerzas &&
+      rh_forjado::FuerzaExcesiva({f.fuerza_sup_izq[0] + f.fuerza_sup_izq[1],
+                                  f.fuerza_sup_der[0] + f.fuerza_sup_der[1], f.fuerza_inferior,
+                                  f.fuerza_cercos, f.fuerza_incl[0], f.fuerza_incl[1]},
+                                 f.fyd, f.intereje, f.canto)) {
+    forjado::ResultadoForjado r;
+    r.rechazo = Aviso{forjado::kRechazoValor, {}};
+    return r;
   }
   return forjado::CalcForjado(f);
+}
+
+double RecubMecanicoRhForjSitu(const EntradaRhForjSitu& e) {
+  double dmax = 0.0;
+  for (double d : e.diametros_sup) dmax = std::max(dmax, d);
+  return e.recub_nominal + dmax / 2000.0;
+}
+
+forjado::EntradaForjadoSitu EntradaForjadoSituRh(const EntradaRhForjSitu& e, int unidades) {
+  forjado::EntradaForjadoSitu f = e.forjado;
+  const double uf = unidades == kSistemaSI ? 10.0 : 1.0;
+  rh_forjado::AplicaPanelRh(f, unidades, e.gammaC, e.gammaS, e.gammaG, e.gammaQ);
+  f.recub = RecubMecanicoRhForjSitu(e);
+  f.fuerzas_dadas = e.por_fuerzas;
+  f.fisuracion = !e.por_fuerzas;
+  f.inclinadas = false;
+  f.voladizo_por_cargas = true;
+  f.macizado_por_extremo = true;
+  f.abertura_apoyo_servicio = true;
+  f.longitudes_decimales = true;
+  if (e.por_fuerzas) {
+    for (size_t i = 0; i < 2; ++i) {
+      f.fuerza_sup_izq[i] = e.fuerza_sup_izq[i] / uf;
+      f.fuerza_sup_der[i] = e.fuerza_sup_der[i] / uf;
+      f.fuerza_cercos_extremo[i] = e.fuerza_cercos[i] / uf;
+    }
+    f.fuerza_inferior = e.fuerza_inferior / uf;
+    f.sep_cercos_izq = e.sep_cercos_fuerzas[0];
+    f.sep_cercos_der = e.sep_cercos_fuerzas[1];
+  }
+  return f;
+}
+
+forjado::ResultadoForjadoSitu Calc_Rh_ForjSitu(const EntradaRhForjSitu& e, int unidades) {
+  forjado::ResultadoForjadoSitu r;
+  if (Aviso a = rh_forjado::ValidaPropiosSitu(e); a.msg != 0) {
+    r.rechazo = a;
+    return r;
+  }
+  const forjado::EntradaForjadoSitu f = EntradaForjadoSituRh(e, unidades);
+  if (Aviso a = forjado::ValidaForjadoSitu(f); a.msg != 0) {
+    r.rechazo = a;
+    return r;
+  }
+  if (e.por_fuerzas &&
+      rh_forjado::FuerzaExcesiva({f.fuerza_sup_izq[0] + f.fuerza_sup_izq[1],
+                                  f.fuerza_sup_der[0] + f.fuerza_sup_der[1], f.fuerza_inferior,
+                                  f.fuerza_cercos_extremo[0], f.fuerza_cercos_extremo[1]},
+                                 f.fyd, f.intereje, f.canto)) {
+    r.rechazo = Aviso{forjado::kRechazoValor, {}};
+    return r;
+  }
+  return forjado::CalcForjadoSitu(f);
 }
 
 }  // namespace zv

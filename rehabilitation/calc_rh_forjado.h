@@ -12,6 +12,7 @@
 //   if (!r.calculado) { /* show TextoRechazoForjado(r.rechazo) */ }
 #include <array>
 
+#include "concrete/calc_forjado_situ.h"
 #include "concrete/forjado_entrada.h"
 
 namespace zv {
@@ -62,5 +63,46 @@ forjado::EntradaForjado EntradaForjadoRh(const EntradaRhForjUnid& e, int unidade
 // cannot work on (the panel's factors, then the floor check's refusals);
 // otherwise checks the joist.
 forjado::ResultadoForjado Calc_Rh_ForjUnid(const EntradaRhForjUnid& e, int unidades);
+
+}  // namespace zv
+
+namespace zv {
+
+// One rib of an existing floor cast in place: the new-design rib check
+// (forjado::CalcForjadoSitu) with measured strengths, the reinforcement as
+// bars or as typed forces, and the panel's factors.
+struct EntradaRhForjSitu {
+  // The rib as the window gives it: span situation, section, meshes,
+  // geometry, loads per rib (t/m, t, unfactored: the four load boxes),
+  // cantilevers, solid zones, bar groups, the shear-reinforcement kind and
+  // both ends' pickers with their spacings, partitions, use category,
+  // exposure, cover "NO", code edition, the building's load stages and
+  // concrete-property factors; `fck` and `fyk` measured (t/m2). Its fcd,
+  // fyd, factors, cover and the existing rib's fields are set by the check.
+  forjado::EntradaForjadoSitu forjado;
+  // "Dar cuantías": the forces As fyd typed in t, or kN in SI:
+  // txArmVig(1), (2) left, (4), (5) right, (7) the whole span; each end's
+  // shear reinforcement txArmVigCer(0..1) with txSepCer(0..1) (cm).
+  bool por_fuerzas = false;
+  std::array<double, 2> fuerza_sup_izq{}, fuerza_sup_der{};
+  double fuerza_inferior = 0;
+  std::array<double, 2> fuerza_cercos{}, sep_cercos_fuerzas{};
+  // The diameters the four top pickers hold (groups 1, 2, 4, 5), ticked or
+  // not, hidden or not: they set the mechanical cover in both modes (mm).
+  std::array<double, 4> diametros_sup{};
+  double recub_nominal = 0;  // m
+  double gammaC = 1.5, gammaS = 1.15, gammaG = 1.5, gammaQ = 1.6;
+};
+
+// The nominal cover plus half the largest top diameter (m).
+double RecubMecanicoRhForjSitu(const EntradaRhForjSitu& e);
+
+// The rib check's input for an existing rib in `unidades` (1 technical,
+// else SI: typed forces in kN are divided by 10).
+forjado::EntradaForjadoSitu EntradaForjadoSituRh(const EntradaRhForjSitu& e, int unidades);
+
+// Refuses (the panel's factors, typed values out of any meaning, then the
+// rib check's refusals) or checks the rib.
+forjado::ResultadoForjadoSitu Calc_Rh_ForjSitu(const EntradaRhForjSitu& e, int unidades);
 
 }  // namespace zv

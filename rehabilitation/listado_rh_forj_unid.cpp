@@ -1,6 +1,5 @@
 #include "rehabilitation/listado_rh_forj_unid.h"
 
-#include "concrete/forjado_textos.h"
 #include "rehabilitation/listado_rh_forjados.h"
 
 namespace zv {
@@ -10,19 +9,8 @@ std::vector<listado::Linea> Listado_Rh_ForjUnid(const EntradaRhForjUnid& e,
                                                 const forjado::TextosVentanaForjado& t,
                                                 const Formulario& panel, int unidades) {
   const forjado::EntradaForjado f = EntradaForjadoRh(e, unidades);
-  MarcoRhForjado m;
-  m.listado = TipoListadoRh::ForjUnid;
-  m.titulo = t.titulo;
-  m.planta = t.planta;
-  m.tabiqueria = t.tabiqueria;
-  m.ambiente_general = t.ambiente_general;
-  m.ambiente_especifico = t.ambiente_especifico;
-  m.indice_ambiente_especifico = t.indice_ambiente_especifico;
-  m.recub_nominal = e.recub_nominal;
-  m.Fck = f.fck;
-  m.Fyk = f.fyk;
-  m.unidades = unidades;
-  m.avisos = forjado::TextosAvisosForjado(r.avisos);
+  const MarcoRhForjado m = MarcoForjadoUnidRh(TipoListadoRh::ForjUnid, t, e.recub_nominal, f.fck,
+                                              f.fyk, unidades, r.avisos);
   return ListadoRhForjado(m, &panel, [&](listado::Lineas& L, const listado::Unidades&) {
     forjado::CuerpoForjUnid(L, f, r, t, unidades);
   });

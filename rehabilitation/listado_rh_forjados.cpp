@@ -1,5 +1,6 @@
 #include "rehabilitation/listado_rh_forjados.h"
 
+#include "concrete/forjado_textos.h"
 #include "core/mensajes.h"
 #include "listing/linea_rtf.h"
 #include "rehabilitation/panel_coef.h"
@@ -36,6 +37,25 @@ Diferencias De(TipoListadoRh t) {
 
 }  // namespace
 }  // namespace rh_listado_forjados
+
+MarcoRhForjado MarcoForjadoUnidRh(TipoListadoRh listado, const forjado::TextosVentanaForjado& t,
+                                  double recub_nominal, double Fck, double Fyk, int unidades,
+                                  const std::vector<Aviso>& avisos) {
+  MarcoRhForjado m;
+  m.listado = listado;
+  m.titulo = t.titulo;
+  m.planta = t.planta;
+  m.tabiqueria = t.tabiqueria;
+  m.ambiente_general = t.ambiente_general;
+  m.ambiente_especifico = t.ambiente_especifico;
+  m.indice_ambiente_especifico = t.indice_ambiente_especifico;
+  m.recub_nominal = recub_nominal;
+  m.Fck = Fck;
+  m.Fyk = Fyk;
+  m.unidades = unidades;
+  m.avisos = forjado::TextosAvisosForjado(avisos);
+  return m;
+}
 
 std::string SufijoListadoRh(TipoListadoRh t) {
   switch (t) {

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "concrete/listado_forjados.h"
+#include "core/aviso.h"
 #include "core/formulario.h"
 #include "listing/kit_listado.h"
 
@@ -59,6 +61,13 @@ using CuerpoRhForjado = std::function<void(listado::Lineas& L, const listado::Un
 // solid slab listings print none and may pass nullptr.
 std::vector<listado::Linea> ListadoRhForjado(const MarcoRhForjado& m, const Formulario* panel,
                                              const CuerpoRhForjado& cuerpo);
+
+// The frame of a one-way floor's listing (precast joists, in-situ ribs) as
+// its window shows it: the window's texts, the nominal cover (m), the
+// measured strengths (t/m2), the units and the check's warnings.
+MarcoRhForjado MarcoForjadoUnidRh(TipoListadoRh listado, const forjado::TextosVentanaForjado& t,
+                                  double recub_nominal, double Fck, double Fyk, int unidades,
+                                  const std::vector<Aviso>& avisos);
 
 // The listing's suffix ("EU", "ES", "ER", "EL") and its file in the work
 // folder: "<title>.l<suffix>".

@@ -1,0 +1,404 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "concrete/calc_forjado_situ.h"
+#include "concrete/forjado_textos.h"
+#include "concrete/viga_entrada.h"
+#include "core/globales.h"
+#include "rehabilitation/calc_rh_forj_situ_prueba.h"
+#include "rehabilitation/calc_rh_forjado.h"
+#include "tests/support/mensajes_marcados.h"
+
+namespace zv::rh_forj_situ_test {
+namespace {
+
+using forjado::ResultadoForjadoSitu;
+
+std::vector<int> Numeros(const ResultadoForjadoSitu& r) {
+  std::vector<int> v;
+  for (const auto& a : r.avisos) v.push_back(a.msg);
+  return v;
+}
+
+bool Tiene(const ResultadoForjadoSitu& r, int n) {
+  const auto v = Numeros(r);
+  return std::find(v.begin(), v.end(), n) != v.end();
+}
+
+ResultadoForjadoSitu Calcula(const EntradaRhForjSitu& e, int unidades = kSistemaTecnico) {
+  const ResultadoForjadoSitu r = Calc_Rh_ForjSitu(e, unidades);
+  EXPECT_TRUE(r.calculado) << r.rechazo.msg;
+  return r;
+}
+
+class RhForjSituTextos : public ::testing::Test {
+ protected:
+  prueba::MensajesMarcados marcas_;
+  std::string sep_ = SepDecimal;
+  void SetUp() override { SepDecimal.assign(1, '.'); }  // GCC 12 -Wrestrict false alarm on = "."
+  void TearDown() override { SepDecimal = sep_; }
+};
+
+// With its bars, stirrups, no cantilever and no solid zone, an existing rib
+// is the new-design rib check on the same numbers (the panel's factors in
+// place of the control level's); only the support crack widths differ:
+// the service support moments min(Mu, continuity)/gamma in place of Mu/gamma.
+TEST(RhForjSitu, ConBarrasEsLaComprobacionDeProyecto) {
+  const EntradaRhForjSitu e = prueba::RhForjSituA();
+  forjado::EntradaForjadoSitu nuevo_e = e.forjado;
+  nuevo_e.fcd = 2500 / 1.5, nuevo_e.fyd = 50000 / 1.15;
+  nuevo_e.recub = 0.031;
+  const ResultadoForjadoSitu rh = Calcula(e);
+  const ResultadoForjadoSitu nuevo = forjado::CalcForjadoSitu(nuevo_e);
+  ASSERT_TRUE(nuevo.calculado);
+  const auto igual = [](double a, double b) { EXPECT_NEAR(a, b, 1e-9 * (1 + std::fabs(b))); };
+  using R = forjado::ResultadoForjado;
+  for (double R::*campo : {&R::d, &R::q, &R::M0, &R::MuVano, &R::MuApoyoIzq, &R::MuApoyoDer,
+                           &R::CoefFlexion, &R::CoefCortante, &R::Vcu, &R::Vsu,
+                           &R::FlechaActiva, &R::FlechaTotal, &R::InerciaEfectiva,
+                           &R::AberturaVano})
+    igual(rh.*campo, nuevo.*campo);
+  igual(rh.EsbeltezLimite, nuevo.EsbeltezLimite);
+  for (size_t i = 0; i < 4; ++i) igual(rh.TxLv[i], nuevo.TxLv[i]);
+  igual(rh.LongCortante[0], nuevo.LongCortante[0]);
+  EXPECT_EQ(rh.canto_suficiente, nuevo.canto_suficiente);
+  // Supports: Mu 1.42024 > mc = q L^2/12 = 1.93725: service 1.42024/gm in
+  // both; the same widths here.
+  igual(rh.AberturaApoyoIzq, nuevo.AberturaApoyoIzq);
+}
+
+// Rib (a) by hand. fyd = 43478.26, fcd = 1666.67, d = 0.20 - 0.031 = 0.169;
+// q = 1.35 x 0.245 + 1.5 x 0.21 = 0.64575; code 4: span and supports
+// q L^2/16 = 1.45294, continuity q L^2/12 = 1.93725, M0 = 2.90588.
+// TL = 2 pi 0.006^2 fyd = 9.83455, y = TL/(0.12 x 1666.67) = 0.049173,
+// Mu = 9.83455 (0.169 - 0.024586) = 1.42024 (< 1.45294: Msg(283), (284));
+// TB = 13.38592, y = 0.011474 over 0.70, MuVano = 2.18543.
+// Global (2.18543 + 1.42024)/2.90588 = 1.2408; the supports 1.42024/1.45294
+// = 0.97750 -> "0.98", Msg(40).
+// Shear: VdL = 0.64575 (3 - 0.15 - 0.169) = 1.73125; xi 2 (EHE-08); rho =
+// 2.2619e-4/(0.12 x 0.169) = 0.011154; Vcu = 100 x 0.10 x 2 x (0.011154 x
+// 2500)^(1/3) x 0.02028 = 1.22994; Vsu = 0.9 x 0.169 x pi 0.003^2 x 41000
+// x 100/15 = 1.17548 (steel at 400 N/mm2); (1.22994 + 1.17548)/1.73125
+// = 1.3894 -> "1.39".
+// Lengths: Vu2 = 1.2 x 1.22994 = 1.47592 (>= Vmin 1.43401); x = 3 -
+// 1.47592/0.64575 = 0.71443 -> "71". TxLv: 0.3 L = 1.80, 0.18 L = 1.08.
+// Limit: rho = 13.38592/(0.12 x 43478.26 x 0.20) = 0.01283 >= 0.012, no
+// cantilever, fyk 50000 (column 2): 14; L/d = 35.50 > 14: Msg(292).
+TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
+  const ResultadoForjadoSitu r = Calcula(prueba::RhForjSituA());
+  EXPECT_NEAR(r.MdVano, 1.45294, 5e-5);
+  EXPECT_NEAR(r.MdApoyoIzq, 1.45294, 5e-5);
+  EXPECT_NEAR(r.mcL, 1.93725, 5e-5);
+  EXPECT_NEAR(r.MuApoyoIzq, 1.42024, 5e-5);
+  EXPECT_NEAR(r.MuVano, 2.18543, 5e-5);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.2408, 5e-4);
+  EXPECT_NEAR(r.CoefFlexion, 0.97750, 5e-5);
+  EXPECT_NEAR(r.VdCantoIzq, 1.73125, 5e-5);
+  EXPECT_NEAR(r.VcuIzq, 1.22994, 5e-5);
+  EXPECT_NEAR(r.VsuIzq, 1.17548, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.3894, 5e-4);
+  EXPECT_NEAR(r.LongCortante[0], 0.71443, 5e-5);
+  EXPECT_NEAR(r.LongCortante[1], 0.71443, 5e-5);
+  EXPECT_DOUBLE_EQ(r.TxLv[0], 1.80);
+  EXPECT_DOUBLE_EQ(r.TxLv[1], 1.08);
+  EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 14);
+  EXPECT_NEAR(r.Esbeltez, 35.503, 1e-3);
+  const auto t = forjado::TextosResultadoForjSitu(r);
+  EXPECT_EQ(t.TxtRes1, "0.98");
+  EXPECT_EQ(t.TxtRes2, "1.39");
+  EXPECT_EQ(t.TxLv[0], "1.8");
+  // The moments first, then the results; 291 and 293 as the deflection
+  // gives them (the new-design check's, compared above).
+  std::vector<int> esperados = {283, 284, 40};
+  if (r.flecha_excede) esperados.push_back(291);
+  esperados.push_back(292);
+  if (r.flecha_excede) esperados.push_back(293);
+  std::vector<int> n = Numeros(r);
+  n.erase(std::remove_if(n.begin(), n.end(), [](int m) { return m >= 916 && m <= 918; }),
+          n.end());
+  EXPECT_EQ(n, esperados);
+  EXPECT_EQ(t.TxtRes4, r.flecha_excede ? "#464" : "#463");
+}
+
+// Rib (b) by hand. fyd = 34782.61, fcd = 1333.33; forces typed in kN /10:
+// TL 6, TR 10, TB 14 t. q = 0.64575, gm = 0.64575/0.455 = 1.41923.
+// Cantilever 1.10 m, tip 0.2 t: relief ML0 = gm 1.1 x 0.2 + 1.35 x 1.1^2
+// x 0.245/2 = 0.51233; root moment gm 0.22 + q 1.21/2 = 0.70291.
+// Code 2: span q L^2/11.65 = 1.12244, left M/4 = 0.28061, right 1.12244;
+// continuity left 0.51233, right q L^2/12 = 1.08970; M0 = 1.63455.
+// Mu: left 6 (0.169 - 0.0375/2) = 0.9015, right 10 (0.169 - 0.03125) =
+// 1.3775, span 14 (0.169 - 0.0075) = 2.261. Global (2.261 + (0.51233 +
+// 1.08970)/2)/1.63455 = 1.8733; right 1.3775/1.12244 = 1.22724 -> "1.23".
+// Shear: dM = (0.9015 - 1.3775)/4.5 = -0.10578; VdL = 1.24694 - 0.10578 =
+// 1.14117, VdR = 1.35272. "Ninguno": rho 0.0085058 and 0.014176; Vcu x 1.2
+// left 1.2 x 0.1 x 2 x (0.0085058 x 2000)^(1/3) x 100 x 0.02028 = 1.25188,
+// below Vmin = 5 x 2^1.5 x sqrt(20) x 0.02028 = 1.28262; right 1.48415;
+// min(1.28262/1.14117, 1.48415/1.35272) = 1.09716 -> "1.10".
+// Lengths with Vu2 = 1.48415: x = 2.25 - (1.48415 + 0.10578)/q = -0.212
+// -> 0, and 2.25 - (1.48415 - 0.10578)/q = 0.11546 -> "11".
+// TxLv code 2: 0.30 + 0.45, 0.30 + 0.27, 1.35, 0.81.
+// Limit: rho = 14/(0.12 x 34782.61 x 0.20) = 0.01677, one cantilever (row
+// 2), column 2: 18; L/d = 26.63: Msg(292). Capacities: Msg(1390) last.
+TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
+  const ResultadoForjadoSitu r = Calcula(prueba::RhForjSituB(), kSistemaSI);
+  EXPECT_DOUBLE_EQ(r.TL, 6);
+  EXPECT_DOUBLE_EQ(r.TR, 10);
+  EXPECT_DOUBLE_EQ(r.TB, 14);
+  EXPECT_NEAR(r.mcL, 0.51233, 5e-5);
+  EXPECT_NEAR(r.MdVueloIzq, 0.70291, 5e-5);
+  EXPECT_NEAR(r.MdVano, 1.12244, 5e-5);
+  EXPECT_NEAR(r.MdApoyoIzq, 0.28061, 5e-5);
+  EXPECT_NEAR(r.MuApoyoIzq, 0.9015, 5e-5);
+  EXPECT_NEAR(r.MuApoyoDer, 1.3775, 5e-5);
+  EXPECT_NEAR(r.MuVano, 2.261, 5e-5);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.8733, 5e-4);
+  EXPECT_NEAR(r.CoefFlexion, 1.22724, 5e-5);
+  EXPECT_NEAR(r.VcuIzq, 1.28262, 5e-5);
+  EXPECT_NEAR(r.VcuDer, 1.48415, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.09716, 5e-5);
+  EXPECT_DOUBLE_EQ(r.LongCortante[0], 0);
+  EXPECT_NEAR(r.LongCortante[1], 0.11546, 5e-5);
+  EXPECT_FALSE(r.LbCort[0]);
+  EXPECT_FALSE(r.LbCort[1]);
+  const std::array<double, 4> lv = {0.75, 0.57, 1.35, 0.81};
+  for (size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(r.TxLv[i], lv[i]);
+  EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 18);
+  const auto t = forjado::TextosResultadoForjSitu(r);
+  EXPECT_EQ(t.TxtRes1, "1.23");
+  EXPECT_EQ(t.TxtRes2, "1.10");
+  std::vector<int> esperados;
+  if (r.flecha_excede) esperados.push_back(291);
+  esperados.push_back(292);
+  if (r.flecha_excede) esperados.push_back(293);
+  esperados.push_back(forjado::kAvisoSinFisuracion);
+  EXPECT_EQ(Numeros(r), esperados);
+  EXPECT_EQ(r.AberturaVano, 0);
+  EXPECT_EQ(r.AberturaApoyoIzq, 0);
+  EXPECT_EQ(r.AberturaApoyoDer, 0);
+}
+
+// The minimum-ratio tests by span situation: no top bars and one bottom
+// bar of 6 fail every test that is made.
+TEST(RhForjSitu, CuantiasMinimasPorSituacion) {
+  using forjado::kAvisoCasoDer1, forjado::kAvisoCasoIzq1, forjado::kAvisoCasoInf1;
+  struct Caso {
+    int tramo;
+    bool izq, der;
+  };
+  for (const Caso c : {Caso{1, false, false}, Caso{2, false, true}, Caso{3, true, true},
+                       Caso{4, true, true}, Caso{5, true, true}, Caso{6, true, false}}) {
+    EntradaRhForjSitu e = prueba::RhForjSituA();
+    e.forjado.tipo_tramo = c.tramo;
+    for (auto& g : e.forjado.sup_izq) g.activo = false;
+    for (auto& g : e.forjado.sup_der) g.activo = false;
+    e.forjado.inferior[0] = forjado::GrupoBarras{true, 1, 6};
+    const ResultadoForjadoSitu r = Calcula(e);
+    SCOPED_TRACE(c.tramo);
+    EXPECT_EQ(Tiene(r, kAvisoCasoIzq1), c.izq);
+    EXPECT_EQ(Tiene(r, kAvisoCasoIzq1 - 1), c.izq);
+    EXPECT_EQ(Tiene(r, kAvisoCasoDer1), c.der);
+    EXPECT_EQ(Tiene(r, kAvisoCasoDer1 - 1), c.der);
+    EXPECT_TRUE(Tiene(r, kAvisoCasoInf1));
+    EXPECT_TRUE(Tiene(r, kAvisoCasoInf1 - 1));
+  }
+}
+
+// The measured-steel predicate sets the geometric minimum; the limit
+// ratio's column stays 1 only at exactly 41000.
+TEST(RhForjSitu, CuantiaMinimaPorAceroMedido) {
+  struct Caso {
+    double fyk, rho_min;
+  };
+  for (const Caso c : {Caso{22000, 0.004}, Caso{41000, 0.004}, Caso{41500, 0.004},
+                       Caso{41999, 0.004}, Caso{42000, 0.003}, Caso{51000, 0.003}}) {
+    EntradaRhForjSitu e = prueba::RhForjSituA();
+    e.forjado.fyk = c.fyk;
+    const ResultadoForjadoSitu r = Calcula(e);
+    EXPECT_DOUBLE_EQ(r.rho_min, c.rho_min) << c.fyk;
+  }
+  // Rib (a) with its rho 0.01283 >= 0.012, no cantilever: 18 in column 1
+  // (41000), 14 in column 2 (41001).
+  EntradaRhForjSitu e = prueba::RhForjSituA();
+  e.forjado.fyk = 41000;
+  EXPECT_DOUBLE_EQ(Calcula(e).EsbeltezLimite, 18);
+  e.forjado.fyk = 41001;
+  EXPECT_DOUBLE_EQ(Calcula(e).EsbeltezLimite, 14);
+}
+
+// "G" has no quasi-permanent or frequent live load.
+TEST(RhForjSitu, UsoGSinCargaCuasipermanente) {
+  EntradaRhForjSitu e = prueba::RhForjSituA();
+  e.forjado.uso = "G";
+  const ResultadoForjadoSitu r = Calcula(e);
+  EXPECT_EQ(r.escalones[5], 0);
+  EXPECT_EQ(r.escalones[6], 0);
+}
+
+// A point load over the left support (a = 0.10 < c1/2 = 0.15) adds P a'/2
+// to M0 but nothing to the face shears.
+TEST(RhForjSitu, CargaSobreApoyoSoloEnM0) {
+  EntradaRhForjSitu e = prueba::RhForjSituA();
+  const ResultadoForjadoSitu sin = Calcula(e);
+  e.forjado.P = 1.0, e.forjado.pos_carga = 0.10;
+  const ResultadoForjadoSitu con = Calcula(e);
+  // P = gm x 1.0 with gm = 0.64575/0.455; M0 + P 0.10/2.
+  EXPECT_NEAR(con.M0 - sin.M0, 0.64575 / 0.455 * 0.05, 1e-9);
+  EXPECT_NEAR(con.VdCaraIzq, sin.VdCaraIzq, 1e-12);
+  EXPECT_NEAR(con.VdCaraDer, sin.VdCaraDer, 1e-12);
+}
+
+// A cantilever box unticked (or grey, read as not ticked) gives none: a1 =
+// 0 and a root moment of 0.001. The tip load enters with the weighted load
+// factor whatever the panel's concrete factor: gamma_c 1.00, 0.4 t on 1.50
+// m: gm 0.6 + q 1.5^2/2 = 0.85154 + 0.72647 = 1.57801.
+TEST(RhForjSitu, VoladizoConFactoresDeCarga) {
+  EntradaRhForjSitu e = prueba::RhForjSituB();
+  e.forjado.voladizo_izq = false;
+  const ResultadoForjadoSitu sin = Calcula(e, kSistemaSI);
+  EXPECT_EQ(sin.VueloIzq, 0);
+  EXPECT_DOUBLE_EQ(sin.MdVueloIzq, 0.001);
+  e.forjado.voladizo_izq = true;
+  e.forjado.long_voladizo_izq = 1.50, e.forjado.P_voladizo_izq = 0.4;
+  e.gammaC = 1.0;
+  const ResultadoForjadoSitu con = Calcula(e, kSistemaSI);
+  EXPECT_NEAR(con.MdVueloIzq, 0.64575 / 0.455 * 0.6 + 0.64575 * 2.25 / 2, 1e-9);
+  // Relief: gm 0.6 + 1.35 x 0.245 x 2.25/2 = 0.85154 + 0.37209.
+  EXPECT_NEAR(con.mcL, 0.64575 / 0.455 * 0.6 + 1.35 * 0.245 * 2.25 / 2, 1e-9);
+}
+
+// "Greca" counts half of each end's force, from bars and from typed
+// capacities; each end its own (1 bar 6 at 15 left, 2 bars 6 right).
+TEST(RhForjSitu, GrecaMitadDeCadaExtremo) {
+  for (bool fuerzas : {false, true}) {
+    EntradaRhForjSitu e = prueba::RhForjSituA();
+    e.forjado.cercos_der = forjado::GrupoBarras{true, 2, 6};
+    e.por_fuerzas = fuerzas;
+    e.fuerza_sup_izq = e.fuerza_sup_der = {9.83455, 0};
+    e.fuerza_inferior = 13.38592;
+    e.fuerza_cercos = {1.22931, 2.45863};
+    e.sep_cercos_fuerzas = {15, 15};
+    const ResultadoForjadoSitu cercos = Calcula(e);
+    e.forjado.cercos = forjado::kCercosMitad;
+    const ResultadoForjadoSitu greca = Calcula(e);
+    SCOPED_TRACE(fuerzas);
+    // Vsu = 0.9 x 0.169 x 1.22931 x (41000/43478.26) x 100/15 = 1.17548.
+    EXPECT_NEAR(cercos.VsuIzq, 1.17548, 5e-5);
+    EXPECT_NEAR(cercos.VsuDer, 2 * 1.17548, 1e-4);
+    EXPECT_NEAR(greca.VsuIzq, 1.17548 / 2, 5e-5);
+    EXPECT_NEAR(greca.VsuDer, 1.17548, 5e-5);
+  }
+}
+
+// Solid zones: a zone widens the support (MuIzq over the rib spacing, the
+// cantilever's MuNervioIzq over the web); the re-check runs only at an end
+// with a zone, with that end's own stirrups, and raises the coefficient
+// only when both ends have one and pass.
+TEST(RhForjSitu, MacizadosPorExtremo) {
+  // Rib (a) on 1 bar 6 at 30 cm left and 12 cm right, live load 0.60 t/m:
+  // q = 0.33075 + 1.5 x 0.67 = 1.33575; VdL = VdR = q x 2.681 = 3.58115;
+  // capacities Vcu 1.22994 plus Vsu 1.17548 x 15/30 = 0.58774 (left, 1.81768)
+  // and x 15/12 = 1.46935 (right, 2.69929): 1.81768/3.58115 = 0.50757.
+  EntradaRhForjSitu e = prueba::RhForjSituA();
+  e.forjado.sobr = 0.60;
+  e.forjado.sep_cercos_izq = 30, e.forjado.sep_cercos_der = 12;
+  const ResultadoForjadoSitu sin = Calcula(e);
+  EXPECT_NEAR(sin.CoefCortante, 0.50757, 5e-5);
+  EXPECT_FALSE(Tiene(sin, 914));
+  EXPECT_FALSE(Tiene(sin, 915));
+
+  // A left zone of 150 cm: Mu over 0.70, y = 9.83455/(0.70 x 1666.67) =
+  // 0.0084296, Mu = 9.83455 (0.169 - 0.0042148) = 1.62057; the web keeps
+  // 1.42024. dM = (1.62057 - 1.42024)/6 = 0.033388: VdL = 3.61454, VdR =
+  // 3.54776. Left re-check with its own stirrups: 3.61454 - 1.5 q =
+  // 1.61091 < 1.81768: Msg(914). The right end has no zone: no Msg(915),
+  // and the coefficient keeps the ratio at d, 1.81768/3.61454 = 0.50288.
+  e.forjado.macizado_izq = true, e.forjado.long_macizado_izq = 150;
+  const ResultadoForjadoSitu izq = Calcula(e);
+  EXPECT_NEAR(izq.MuApoyoIzq, 1.62057, 5e-5);
+  EXPECT_NEAR(izq.MuNervioIzq, 1.42024, 5e-5);
+  EXPECT_TRUE(Tiene(izq, 914));
+  EXPECT_FALSE(Tiene(izq, 915));
+  EXPECT_NEAR(izq.CoefCortante, 0.50288, 5e-5);
+
+  // Both zones: dM = 0, remaining shear 3.58115 - 2.00363 = 1.57753 at both
+  // ends; kl = 1.81768/1.57753 = 1.15223, kr = 2.69929/1.57753 = 1.71109:
+  // the coefficient rises to 1.15223.
+  e.forjado.macizado_der = true, e.forjado.long_macizado_der = 150;
+  const ResultadoForjadoSitu ambos = Calcula(e);
+  EXPECT_TRUE(Tiene(ambos, 914));
+  EXPECT_TRUE(Tiene(ambos, 915));
+  EXPECT_NEAR(ambos.CoefCortante, 1.15223, 5e-5);
+}
+
+// An isolated span without cantilevers has no service support moment:
+// its supports get no crack width (the new-design check sizes one under
+// Mu/gamma).
+TEST(RhForjSitu, ApoyoAisladoSinAbertura) {
+  EntradaRhForjSitu e = prueba::RhForjSituA();
+  e.forjado.tipo_tramo = 1;
+  const ResultadoForjadoSitu r = Calcula(e);
+  EXPECT_EQ(r.AberturaApoyoIzq, 0);
+  EXPECT_EQ(r.AberturaApoyoDer, 0);
+  EXPECT_GT(r.AberturaVano, 0);
+}
+
+// The allowed crack width by the exposure lists, rules in order: general 0
+// with specific 0 -> 0.4; general 2 -> 0.3, then specific 5 -> 0.2.
+TEST(RhForjSitu, AberturaAdmisiblePorExposicion) {
+  EntradaRhForjSitu e = prueba::RhForjSituA();
+  EXPECT_DOUBLE_EQ(Calcula(e).AberturaMaxima, 0.4);
+  e.forjado.amb_general = 2, e.forjado.amb_especifico = 5;
+  EXPECT_DOUBLE_EQ(Calcula(e).AberturaMaxima, 0.2);
+}
+
+// Refusals before anything is worked out.
+TEST(RhForjSitu, Rechazos) {
+  struct Caso {
+    const char* que;
+    void (*cambia)(EntradaRhForjSitu&);
+    int msg;
+  };
+  const Caso casos[] = {
+      {"gamma c 0", [](EntradaRhForjSitu& e) { e.gammaC = 0; }, 1925},
+      {"gamma s negative", [](EntradaRhForjSitu& e) { e.gammaS = -1; }, 1925},
+      {"cover NO", [](EntradaRhForjSitu& e) { e.forjado.recub_no = true; }, 1843},
+      {"no loads",
+       [](EntradaRhForjSitu& e) { e.forjado.ppro = e.forjado.conc = e.forjado.sobr = e.forjado.stab = 0; },
+       1835},
+      {"use H", [](EntradaRhForjSitu& e) { e.forjado.uso = "H"; }, 1690},
+      {"right stirrup spacing 0",
+       [](EntradaRhForjSitu& e) { e.forjado.sep_cercos_der = 0; }, 1837},
+      {"typed spacing 0",
+       [](EntradaRhForjSitu& e) {
+         e.por_fuerzas = true;
+         e.fuerza_inferior = 10;
+         e.sep_cercos_fuerzas = {15, 0};
+       },
+       1837},
+      {"typed bottom 0",
+       [](EntradaRhForjSitu& e) { e.por_fuerzas = true; e.sep_cercos_fuerzas = {15, 15}; },
+       1845},
+      {"negative force",
+       [](EntradaRhForjSitu& e) { e.por_fuerzas = true; e.fuerza_sup_izq = {-1, 0}; }, 7},
+      {"fck 0", [](EntradaRhForjSitu& e) { e.forjado.fck = 0; }, 1842},
+  };
+  for (const Caso& c : casos) {
+    EntradaRhForjSitu e = prueba::RhForjSituA();
+    c.cambia(e);
+    const ResultadoForjadoSitu r = Calc_Rh_ForjSitu(e, kSistemaTecnico);
+    EXPECT_FALSE(r.calculado) << c.que;
+    EXPECT_EQ(r.rechazo.msg, c.msg) << c.que;
+  }
+  // "Ninguno" reads no spacing.
+  EntradaRhForjSitu e = prueba::RhForjSituA();
+  e.forjado.cercos = forjado::kSinCercos;
+  e.forjado.sep_cercos_izq = e.forjado.sep_cercos_der = 0;
+  EXPECT_TRUE(Calc_Rh_ForjSitu(e, kSistemaTecnico).calculado);
+}
+
+}  // namespace
+}  // namespace zv::rh_forj_situ_test

@@ -1,0 +1,318 @@
+#include "rehabilitation/listado_rh_forj_situ.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "concrete/viga_entrada.h"
+#include "listing/lector_rtf.h"
+#include "rehabilitation/calc_rh_forj_situ_prueba.h"
+#include "rehabilitation/panel_coef_prueba.h"
+#include "tests/support/carpeta_temporal.h"
+#include "tests/support/listado_marcado.h"
+#include "tests/support/obra_prueba.h"
+#include "tests/support/pack_espanol.h"
+
+namespace zv::rh_listado_forj_situ_test {
+namespace {
+
+using forjado::ResultadoForjadoSitu;
+using listado::Linea;
+
+forjado::TextosVentanaForjado Textos() {
+  forjado::TextosVentanaForjado t;
+  t.titulo = "Nervio {1}";
+  t.planta = "Planta 1";
+  t.tabiqueria = "Tabiques";
+  t.ambiente_general = "I";
+  t.ambiente_especifico = "Qa";  // index 0: not printed
+  t.recub_nominal = 0.025;
+  t.tramo = "Interior";
+  t.capa_bloque = "15";
+  t.capa_compresion = "5";
+  return t;
+}
+
+class ListadoRhForjSitu : public prueba::ListadoMarcadoPrueba {
+ protected:
+  ListadoRhForjSitu() : obra({.sep_decimal = GetParam()}) { w.Abre(); }
+  std::vector<Linea> Lista(const EntradaRhForjSitu& e, int unidades,
+                           const forjado::TextosVentanaForjado& t = Textos()) {
+    r = Calc_Rh_ForjSitu(e, unidades);
+    EXPECT_TRUE(r.calculado);
+    return Listado_Rh_ForjSitu(e, r, t, w, unidades);
+  }
+  // The body only: from the deflection limit to the row before the panel.
+  std::vector<Linea> Cuerpo(const std::vector<Linea>& v) const {
+    size_t i = 0, j = 0;
+    while (i < v.size() && v[i].texto != "M50") ++i;
+    const std::string panel = Panel().front().texto;
+    while (j < v.size() && v[j].texto != panel) ++j;
+    return {v.begin() + static_cast<long>(i), v.begin() + static_cast<long>(j)};
+  }
+  std::vector<Linea> Panel() const {
+    listado::Lineas L;
+    ListadoPanelCoef(L, w);
+    return L.v;
+  }
+  prueba::ObraDePrueba obra;
+  prueba::FrmPruebaCoef w;
+  ResultadoForjadoSitu r;
+};
+
+// Rib (a), technical units: the numbers of the check's hand calculation
+// (forces 2 pi 0.006^2 x 43478.26 = 9.83 t and 13.39 t; moments q L^2/16 =
+// 1.45 m*t, Mu 1.42 and 2.19, coefficients 1.42024/1.45294 = .98 and
+// 2.18543/1.45294 = 1.5; global 1.24; faces 0.64575 x 2.85 = 1.84 t, at d
+// 1.73 t, Vu1 0.3 x 1666.67 x 0.12 x 0.169 = 10.14 t, Vcu 1.23 t, Vsu
+// 1.18 t, 1.39; lengths 71 cm), fck 25 = 250.0 kg/cm2, fyk 500 = 5000.
+// L/d = 6/0.169 = 35.503 -> 35.50 > 14 (measured 500: Msg(493)).
+// Deflections as the check leaves them; the active one is over 6/400 and
+// 1 cm, the frequent over 6/350, the total over 6/300: rows 47-50.
+TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
+  const listado::Unidades u = listado::UnidadesDeSistema(kSistemaTecnico);
+  const std::string t = " t.", m = " " + u.Momento;
+  const std::vector<Linea> v = Lista(prueba::RhForjSituA(), kSistemaTecnico);
+  ASSERT_GT(r.FlechaActiva, 0.015);
+  ASSERT_GT(r.FlechaInstantanea, 6.0 / 350);
+  ASSERT_GT(r.FlechaTotal, 0.02);
+  std::vector<Linea> esperado = {
+      {"Cabe", "", ""},
+      {"Tit1", "Comprobación de forjados de viguetas in situ (EHE)", ""},
+      {"Tit2", "Forjado:  Nervio \\{1\\}", ""},
+      {"Tit3", "Datos generales", ""},
+      {"Tex1", "M49", "Planta 1"},
+      {"Tex1", "M309", "Tabiques"},
+      {"Tex1", "M307", "25 M425"},
+      {"Tex1", "M1234", "I"},
+      {"Tex1", "M310", "250#0 " + u.Tension},
+      {"Tex1", "M311", "5000 " + u.Tension},
+      {"Tex1", "M50", "1/400"},
+      {"Tit3", "M313", ""},
+      {"Tex1", "M314", "Armado de viguetas in situ"},
+      {"Tex1", "M69", "Interior"},
+      {"Tex1", "M317", "6#00M57"},
+      {"Tex1", "M318", "0#30M57"},
+      {"Tex1", "M319", "0#30M57"},
+      {"Tex1", "M320", "0#20M57   (15+5)"},
+      {"Tex1", "M321", "0#70M57"},
+      {"Tex1", "M323", "0#12M57"},
+      {"Tex1", "M324", "245#00 kg/m"},
+      {"Tex1", "M326", "210#00 kg/m"},
+      {"Tex1", "M330M331", "M3339#83" + t},
+      {"Tex1", "M334M331", "M3339#83" + t},
+      {"Tex1", "M335", "M33313#39" + t},
+      {"Tit3", "M339M340", ""},
+      {"Tex1", "M1400", "1#45" + m},
+      {"Tex1", "M1401", "1#45" + m},
+      {"Tex1", "M1402", "1#45" + m},
+      {"Tex1", "M342", "1#42" + m + "     Coef= .98"},
+      {"Tex1", "M343", "1#42" + m + "     Coef= .98"},
+      {"Tex1", "M344", "2#19" + m + "     Coef= 1.5"},
+      {"Tex1", "M650", "0#98"},
+      {"Tex1", "M478", "1#24"},
+      {"Tit3", "M345M340", ""},
+      {"Tex1", "Long. armado extr. izq. de la vigueta: ", "71 cm"},
+      {"Tex1", "Long. armado extr. der. de la vigueta: ", "71 cm"},
+      {"Tex1", "M346", "1#84" + t},
+      {"Tex1", "M347", "1#73" + t},
+      {"Tex1", "M348", "10#14" + t},
+      {"Tex1", "M349", "1#23" + t},
+      {"Tex1", "M350", "1#18" + t},
+      {"Tex1", "M74", "1#39"},
+      {"Tit3", "M352", ""},
+      {"Tex1", "M78", "*"},
+      {"Tex1", " ", "*"},
+      {"Tex1", " ", "*"},
+      {"Tex1", "M490", "*"},
+      {"Tex1", "M1130", "*"},
+      {"Tex1", "M1131", "*"},
+      {"Tex1", "M491", "35#50"},
+      {"Tex1", "M493", "14#00M495"},
+      {"Tex1", "M944", "M943"},
+      {"Tex1", "M1114", "M943"},
+      {"Tex1", "M942", "M943"},
+      {"Tex1", "M945", "M943"},
+      {"Tit3", "M924", ""},
+      {"Tex1", "M925", "I"},
+      {"Tex1", "M926", "0#40"},
+      {"Tex1", "M927", "*"},
+      {"Tex1", "M928", "*"},
+      {"Tex1", "M929", "*"},
+  };
+  for (const Linea& l : Panel()) esperado.push_back(l);
+  for (const Linea& l : std::vector<Linea>{{"Tit3", "M29", ""},
+                                           {"Tex1", "M283", ""},
+                                           {"Tex1", "M284", ""},
+                                           {"Tex1", "M40", ""},
+                                           {"Tex1", "M291", ""},
+                                           {"Tex1", "M292", ""},
+                                           {"Tex1", "M293", ""},
+                                           {"FinD", "", ""}})
+    esperado.push_back(l);
+  ComparaLineas(v, esperado);
+}
+
+// Rib (b) in SI: forces as typed (60, 100, 140 kN), loads 2.45/2.10 kN/m,
+// moments x 10 (0.28061 -> 2.81, 1.12244 -> 11.22, Mu 9.02/13.77/22.61
+// m*kN, 9.015/2.8061 = 3.21, 13.775/11.2244 = 1.23, 22.61/11.2244 = 2.01),
+// shears x 10 (faces 0.64575 x 2.1 + 0.10578 = 1.46185, at d 1.35272, Vu1
+// 0.3 x 1333.33 x 0.12 x 0.169 = 8.112 t, Vcu 1.48415, Vsu 0), lengths 0
+// and 11 cm; fyk 400 measured: Msg(492), row 2 of the table, 18; the
+// total deflection over 4.5/300 and the active one over 1 cm but under
+// 4.5/400; no cracking section; Msg(1390) last.
+TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
+  const listado::Unidades u = listado::UnidadesDeSistema(kSistemaSI);
+  forjado::TextosVentanaForjado tx = Textos();
+  tx.tramo = "Extremo";
+  const std::vector<Linea> v = Lista(prueba::RhForjSituB(), kSistemaSI, tx);
+  ASSERT_GT(r.FlechaActiva, 0.01);
+  ASSERT_LT(r.FlechaActiva, 4.5 / 400);
+  ASSERT_LT(r.FlechaInstantanea, 4.5 / 350);
+  ASSERT_GT(r.FlechaTotal, 4.5 / 300);
+  const std::string kN = " kN", m = " " + u.Momento;
+  const std::vector<Linea> esperado = {
+      {"Tex1", "M50", "1/400"},
+      {"Tit3", "M313", ""},
+      {"Tex1", "M314", "Armado de viguetas in situ"},
+      {"Tex1", "M69", "Extremo"},
+      {"Tex1", "M317", "4#50M57"},
+      {"Tex1", "M318", "0#30M57"},
+      {"Tex1", "M319", "0#30M57"},
+      {"Tex1", "M320", "0#20M57   (15+5)"},
+      {"Tex1", "M321", "0#70M57"},
+      {"Tex1", "M323", "0#12M57"},
+      {"Tex1", "M324", "2#45 kN/m"},
+      {"Tex1", "M326", "2#10 kN/m"},
+      {"Tex1", "M330M331", "M33360#00" + kN},
+      {"Tex1", "M334M331", "M333100#00" + kN},
+      {"Tex1", "M335", "M333140#00" + kN},
+      {"Tit3", "M339M340", ""},
+      {"Tex1", "M1400", "2#81" + m},
+      {"Tex1", "M1401", "11#22" + m},
+      {"Tex1", "M1402", "11#22" + m},
+      {"Tex1", "M342", "9#02" + m + "     Coef= 3.21"},
+      {"Tex1", "M343", "13#77" + m + "     Coef= 1.23"},
+      {"Tex1", "M344", "22#61" + m + "     Coef= 2.01"},
+      {"Tex1", "M650", "1#23"},
+      {"Tex1", "M478", "1#87"},
+      {"Tit3", "M345M340", ""},
+      {"Tex1", "Long. armado extr. izq. de la vigueta: ", "0 cm"},
+      {"Tex1", "Long. armado extr. der. de la vigueta: ", "11 cm"},
+      {"Tex1", "M346", "14#62" + kN},
+      {"Tex1", "M347", "13#53" + kN},
+      {"Tex1", "M348", "81#12" + kN},
+      {"Tex1", "M349", "14#84" + kN},
+      {"Tex1", "M350", "0#00" + kN},
+      {"Tex1", "M74", "1#10"},
+      {"Tit3", "M352", ""},
+      {"Tex1", "M78", "*"},
+      {"Tex1", " ", "*"},
+      {"Tex1", " ", "*"},
+      {"Tex1", "M490", "*"},
+      {"Tex1", "M1130", "*"},
+      {"Tex1", "M1131", "*"},
+      // 4.5/0.169 = 26.627, cut.
+      {"Tex1", "M491", "26#62"},
+      {"Tex1", "M492", "18#00M495"},
+      {"Tex1", "M942", "M943"},
+      {"Tex1", "M945", "M943"},
+  };
+  ComparaLineas(Cuerpo(v), esperado);
+  EXPECT_EQ(Valor(v, "M311"), "400 " + u.Tension);
+  ASSERT_GE(v.size(), 4u);
+  EXPECT_EQ(std::vector<Linea>(v.end() - 4, v.end()),
+            (std::vector<Linea>{
+                {"Tit3", "M29", ""}, {"Tex1", "M292", ""}, {"Tex1", "M1390", ""}, {"FinD", "", ""}}));
+}
+
+// The deflection limit by partitions, with the same N in row 47, which an
+// active deflection equal to L/N does not trigger; row 50 only below index
+// 2. Rows 5 and 6 by span situation.
+TEST_P(ListadoRhForjSitu, LimiteDeFlechaYVanosAdyacentes) {
+  struct Caso {
+    int particiones;
+    double N;
+    const char* fila1;
+  };
+  for (const Caso c : {Caso{0, 400, "1/400"}, Caso{1, 500, "1/500"}, Caso{2, 300, "1/300"}}) {
+    EntradaRhForjSitu e = prueba::RhForjSituA();
+    e.forjado.particiones = c.particiones;
+    ResultadoForjadoSitu res = Calc_Rh_ForjSitu(e, kSistemaTecnico);
+    res.FlechaActiva = res.L / c.N;
+    std::vector<Linea> v = Listado_Rh_ForjSitu(e, res, Textos(), w, kSistemaTecnico);
+    EXPECT_EQ(Valor(v, "M50"), c.fila1);
+    EXPECT_FALSE(Tiene(v, "M944")) << c.N;
+    EXPECT_EQ(Tiene(v, "M945"), c.particiones < 2) << c.N;
+    res.FlechaActiva = res.L / c.N * 1.0001;
+    v = Listado_Rh_ForjSitu(e, res, Textos(), w, kSistemaTecnico);
+    EXPECT_TRUE(Tiene(v, "M944")) << c.N;
+  }
+  EntradaRhForjSitu e = prueba::RhForjSituA();
+  e.forjado.luz_adyacente_izq = 4.0, e.forjado.luz_adyacente_der = 5.0;
+  for (int tramo : {1, 2, 3, 4, 5, 6}) {
+    e.forjado.tipo_tramo = tramo;
+    const std::vector<Linea> v = Lista(e, kSistemaTecnico);
+    EXPECT_EQ(Valor(v, "M315"), tramo == 3 ? S("4#00M57") : "(none)") << tramo;
+    EXPECT_EQ(Valor(v, "M316"), tramo == 5 ? S("5#00M57") : "(none)") << tramo;
+  }
+}
+
+// What the listing only formats: a coefficient of 0.854; a deflection of
+// 0.01234 on 5.50 m; a ratio of 10^7 or more; a ratio equal to its limit.
+TEST_P(ListadoRhForjSitu, FormatosDeCoeficientesFlechasYEsbeltez) {
+  const EntradaRhForjSitu e = prueba::RhForjSituA();
+  ResultadoForjadoSitu res = Calc_Rh_ForjSitu(e, kSistemaTecnico);
+  res.MuApoyoIzq = 0.854, res.MdApoyoIzq = 1.0;
+  res.L = 5.5, res.FlechaActiva = 0.01234, res.FlechaTotal = 5.5e-7;
+  res.Esbeltez = res.EsbeltezLimite, res.esbeltez_excede = false;
+  const listado::Unidades tec = listado::UnidadesDeSistema(kSistemaTecnico);
+  const std::vector<Linea> v = Listado_Rh_ForjSitu(e, res, Textos(), w, kSistemaTecnico);
+  EXPECT_EQ(Valor(v, "M342"), S("0#85 " + tec.Momento + "     Coef= .85"));
+  // trunc(1234)/1000 = 1.234 cm; trunc(5.5/0.01234) = 445.
+  EXPECT_EQ(Valor(v, "M490"), S("1#23M83(1/ 445)"));
+  // 5.5/5.5e-7 = 10^7.
+  EXPECT_EQ(Valor(v, "M1131"), S("0#00M83M81"));
+  EXPECT_EQ(Valor(v, "M493"), S("14#00M494"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, ListadoRhForjSitu, ::testing::Values(",", "."));
+
+// Rib (a) with the Spanish pack and a decimal comma, byte for byte; the
+// pane's reader takes every line. A refused rib writes nothing.
+TEST(ListadoRhForjSituFichero, ByteAByteConElPackEspanol) {
+  prueba::ObraDePrueba obra({.sep_decimal = ","});
+  prueba::FrmPruebaCoef w;
+  w.Abre();
+  prueba::PackEspanol pack;
+  prueba::CarpetaTemporal dir;
+  const EntradaRhForjSitu e = prueba::RhForjSituA();
+  const ResultadoForjadoSitu r = Calc_Rh_ForjSitu(e, kSistemaTecnico);
+  forjado::TextosVentanaForjado t = Textos();
+  t.titulo = "Rehab. Forjado in Situ 01";
+  const std::string ruta = dir / "nervio.lES";
+  ASSERT_TRUE(GrabaListadoRhForjSitu(ruta, e, r, t, w, kSistemaTecnico));
+  std::ifstream a(ruta, std::ios::binary);
+  const std::string escrito((std::istreambuf_iterator<char>(a)), {});
+  std::ifstream g(std::string(ZEL_SOURCE_DIR) + "/rehabilitation/testdata/rh_forj_situ_a.lES",
+                  std::ios::binary);
+  const std::string golden((std::istreambuf_iterator<char>(g)), {});
+  ASSERT_FALSE(golden.empty());
+  EXPECT_EQ(escrito, golden);
+  const DocumentoRtf doc = LeeRtf(escrito);
+  EXPECT_TRUE(doc.es_rtf);
+  EXPECT_TRUE(doc.omitido.empty());
+
+  EntradaRhForjSitu mala = e;
+  mala.forjado.luz = 0;
+  const ResultadoForjadoSitu rm = Calc_Rh_ForjSitu(mala, kSistemaTecnico);
+  EXPECT_FALSE(GrabaListadoRhForjSitu(dir / "mala.lES", mala, rm, t, w, kSistemaTecnico));
+  EXPECT_FALSE(std::filesystem::exists(dir / "mala.lES"));
+}
+
+}  // namespace
+}  // namespace zv::rh_listado_forj_situ_test
