@@ -38,7 +38,7 @@ const std::vector<ItemMenu>& ItemsMenu() {
       {"mnuRehabHA", "", "Rehabilitación", "", _, _},
       {"mnuRvigasHA", "mnuRehabHA", "HA Vigas", "RHVI", W, _},
       {"mnuRvigasRegularesHA", "mnuRehabHA", "HA Vigas Regulares", "RHVR", _, _},
-      {"mnuRpilaresHA", "mnuRehabHA", "HA Pilares", "RHPI", _, _},
+      {"mnuRpilaresHA", "mnuRehabHA", "HA Pilares", "RHPI", W, _},
       {"mnuRforjadoUnidHA", "mnuRehabHA", "HA Forjado Unidireccional", "RHFU", W, _},
       {"mnuRforjadoSituHA", "mnuRehabHA", "HA Forjado in Situ", "RHFS", _, _},
       {"mnuRforjadoReticHA", "mnuRehabHA", "HA Forjado Reticular", "RHFR", _, _},
