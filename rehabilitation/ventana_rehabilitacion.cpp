@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/pickers.h"
 #include "core/interaccion.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
@@ -212,6 +213,102 @@ const std::vector<const char*>& CajasNoNegativasRh() {
 std::optional<VentanaElemento::Rechazo> RechazoDurabilidadRh(Formulario& f) {
   if (f["CmbRecub"].ListIndex() == 9) return VentanaElemento::Rechazo{Msg(1871), Msg(29)};
   return std::nullopt;
+}
+
+std::vector<ParArmado> ParesForjadoUnidRh(const VarianteModoUnidRh& v) {
+  std::vector<ParArmado> p;
+  for (int i : {1, 2, 4, 5, 7}) p.push_back({"UCArVig", "txArmVig", i});
+  for (int i : v.cercos) p.push_back({"UCArCer", "pctCercos", i});
+  for (const ParArmado& b : ParesBarrasInclinadas()) p.push_back(b);
+  return p;
+}
+
+void MuestraExtrasInferioresRh(Formulario& f, const VarianteModoUnidRh& v) {
+  // The extra groups add to the joist's bottom bars: where those are not
+  // given as bars (a given moment, or capacities) they do not count.
+  const bool base = ArmadoPorDiametros(f) && f("UCArVig", 7).Visible();
+  Control& mas1 = f["ChMas1"];
+  mas1.FijaVisible(base);
+  const bool uno = base && mas1.Value() == 1;
+  f("UCArVig", 0).FijaVisible(uno);
+  if (!v.segundo_extra) return;
+  Control& mas2 = f["ChMas2"];
+  mas2.FijaVisible(uno);
+  f("UCArVig", 3).FijaVisible(uno && mas2.Value() == 1);
+}
+
+void CambiaModoForjadoUnidRh(Formulario& f, const VarianteModoUnidRh& v) {
+  CambiaModoArmado(f, ParesForjadoUnidRh(v));
+  MuestraExtrasInferioresRh(f, v);
+}
+
+void AtiendeModoForjadoUnidRh(Formulario& f, VarianteModoUnidRh v) {
+  auto cambia = [&f, v] { CambiaModoForjadoUnidRh(f, v); };
+  f.On("Optdiametro", Evento::Click, cambia);
+  f.On("Optcuantia", Evento::Click, cambia);
+}
+
+CapasArmado CapasForjadoUnidRh() {
+  CapasArmado c;
+  c.pilas = {{1, 2}, {4, 5}};
+  return c;
+}
+
+void AtiendeCapasForjadoUnidRh(Formulario& f, const CapasArmado& capas) {
+  f.On("ChArV", Evento::Click, [&f, &capas](Control& c) { ClickCapa(f, c.Index(), capas); });
+}
+
+void CambiaModoForjadoBidirRh(Formulario& f, const VarianteModoBidirRh& v) {
+  const bool barras = ArmadoPorDiametros(f);
+  if (Control* c = f.Busca("PtCuantia")) c->FijaVisible(!barras);
+  for (int i = 0; i < v.grupos; ++i) {
+    const bool par = i % 2 == 0;
+    Control* tick = par ? nullptr : f.Busca("ChArV", i);
+    const bool marcado = tick != nullptr && tick->Value() == 1;
+    if (Control* b = f.Busca("UCArVig", i)) b->FijaVisible(barras && (par || marcado));
+    if (Control* q = f.Busca("txArmVig", i)) q->FijaVisible(!barras && par);
+    if (par) continue;
+    if (tick) tick->FijaVisible(barras);
+    if (Control* l = f.Busca("LnAv", i))
+      l->FijaForeColor(barras && marcado ? v.color_activo : v.color_inactivo);
+  }
+  if (!v.rotulos_mas.empty())
+    for (Control* c : f.Array(v.rotulos_mas)) c->FijaVisible(barras);
+}
+
+void AtiendeModoForjadoBidirRh(Formulario& f, std::function<VarianteModoBidirRh()> v) {
+  auto cambia = [&f, v] { CambiaModoForjadoBidirRh(f, v()); };
+  f.On("Optdiametro", Evento::Click, cambia);
+  f.On("Optcuantia", Evento::Click, cambia);
+}
+
+std::optional<VentanaElemento::Rechazo> RechazoDurabilidadForjadoUnidRh(Formulario& f) {
+  if (f["CmbRecub"].ListIndex() == 9) return VentanaElemento::Rechazo{Msg(1843), Msg(29)};
+  return std::nullopt;
+}
+
+void DeclaraMarcoForjadoRh(Formulario& f, const std::string& caption, const std::string& titulo,
+                           const std::function<void(Control&)>& es_resultado) {
+  RegistraPickers();  // the bar boxes are pickers from their creation
+  f.FijaCaption(caption);
+  f.FijaTamano(14400, 10200);
+  DeclaraTiraComandos(f);
+  DeclaraColumnaIzquierdaRh(f, es_resultado);
+  f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 11100, 9300}).FijaCaption(caption);
+  f.CreaRotulo("LblTitulo", -1, "Frm1", "Descripción:", 120, 300, 1100);
+  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 3240, 285}).FijaText(titulo);
+}
+
+void DeclaraCuantiaForjadoRh(Formulario& f, const std::string& marco, Formulario::Caja caja) {
+  f.CreaEn("PictureBox", "PtCuantia", -1, marco, caja).FijaVisible(false);
+  f.CreaRotulo("LbCuantia", -1, "PtCuantia", "Cuantías en ", 0, 15, 1100);
+  f.CreaRotulo("lbST", kIndiceUnidadCuantia, "PtCuantia", "ton", 1120, 15, 600);
+  f.CreaRotulo("lbSI", kIndiceUnidadCuantia, "PtCuantia", "kN", 1120, 15, 600).FijaVisible(false);
+}
+
+void CierraMarcoForjadoRh(Formulario& f, PanelCoef& panel) {
+  f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 11100, 9300}).FijaVisible(false);
+  panel.Declara({5940, 60, 1500, 390}, 3180, 540);
 }
 
 }  // namespace zv

@@ -23,6 +23,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/formulario.h"
@@ -186,6 +187,113 @@ class VentanaCalculoRh : public VentanaCalculo<Entrada, Resultado> {
 
  private:
   PanelCoef panel_{*this};
+};
+
+// --- the slab windows ---------------------------------------------------
+//
+// The four windows of existing floors (precast joists, in-situ ribs, waffle
+// and solid slabs) on VentanaForjadoRh. The one-way windows carry the
+// one-way sketch (forjado::CroquisForjado with capas_propias) and attach
+// the layer ticks and the mode switch of their variant:
+//
+//   class FrmRhForjX : public VentanaForjadoRh<DatosX, ResultadoX> {
+//     void DeclaraControles(Formulario& f) override {
+//       ...;  croquis_.Conecta(f);
+//       AtiendeCapasForjadoUnidRh(f, capas_);
+//       AtiendeModoForjadoUnidRh(f, {.segundo_extra = true, .cercos = {1}});
+//     }
+//     void TrasCargar(Formulario& f) override { croquis_.TomaColores(f); capas_.TomaColores(f); }
+//   };
+//
+// The two-way windows attach AtiendeModoForjadoBidirRh with their groups,
+// "+" labels and line colours.
+
+// The one-way variant of the mode switch: the pairs of the top groups 1, 2,
+// 4, 5, the bottom group 7, the stirrup inputs `cercos` (UCArCer /
+// pctCercos) and the inclined bars; the extra bottom groups UCArVig(0)
+// (ChMas1) and, with `segundo_extra`, UCArVig(3) (ChMas2) have no capacity
+// box: they show in bars mode only, and only while the bottom group shows.
+struct VarianteModoUnidRh {
+  bool segundo_extra = true;
+  std::vector<int> cercos{1};
+};
+std::vector<ParArmado> ParesForjadoUnidRh(const VarianteModoUnidRh& v);
+// The extra bottom groups as the mode, the bottom group and their ticks
+// say: ChMas1 with group 7 in bars mode, ChMas2 while ChMas1 is ticked, each
+// picker while its tick is. The floor-type rule calls it too.
+void MuestraExtrasInferioresRh(Formulario& f, const VarianteModoUnidRh& v);
+void CambiaModoForjadoUnidRh(Formulario& f, const VarianteModoUnidRh& v);
+void AtiendeModoForjadoUnidRh(Formulario& f, VarianteModoUnidRh v);
+
+// The top-bar stacks of the one-way sketch: 1 under 2 over the left support,
+// 4 under 5 over the right one; ClickCapa does the rest (the input by the
+// mode, the line colour, TxLv(i), the pair's tick shown or enabled).
+CapasArmado CapasForjadoUnidRh();
+// Attaches ChArV Click to ClickCapa with `capas` (kept by the window, its
+// colours taken at load).
+void AtiendeCapasForjadoUnidRh(Formulario& f, const CapasArmado& capas);
+
+// The two-way variant: groups 0..grupos-1, even ones main (always shown),
+// odd ones optional behind ChArV(i). Bars: every capacity box hidden, every
+// even picker shown, every odd ChArV and the "+" labels (the control array
+// `rotulos_mas`, when the window has one) shown, an odd picker shown only
+// while its tick is, its line LnAv(i) ColorActivo then (ColorInactivo
+// otherwise). Capacities: every picker hidden, every even capacity box
+// shown, every odd line ColorInactivo, the odd ticks and the "+" labels
+// hidden. PtCuantia shows in capacities mode.
+struct VarianteModoBidirRh {
+  int grupos = 24;
+  std::string rotulos_mas;
+  std::uint32_t color_activo = 0x808080, color_inactivo = 0xB0C0B4;
+};
+void CambiaModoForjadoBidirRh(Formulario& f, const VarianteModoBidirRh& v);
+// `v` is asked at every click, so the colours read at load are used.
+void AtiendeModoForjadoBidirRh(Formulario& f, std::function<VarianteModoBidirRh()> v);
+
+// Cover "NO" in a one-way slab window: the floor checks' durability text
+// Msg(1843), title Msg(29), under EHE-98 and EHE-08 alike (the two-way
+// windows refuse with RechazoDurabilidadRh, Msg(1871), as the panel check).
+std::optional<VentanaElemento::Rechazo> RechazoDurabilidadForjadoUnidRh(Formulario& f);
+
+// The frame every slab window opens with: the pickers registered, the
+// caption and size (14400 x 10200), the button bar, the left column (its
+// results handed to es_resultado), and the input frame Frm1 (3180, 540,
+// 11100 x 9300, captioned as the window) with "Descripción:" txtTitulo
+// holding `titulo`. The window declares its inputs inside Frm1, then
+// closes with CierraMarcoForjadoRh.
+void DeclaraMarcoForjadoRh(Formulario& f, const std::string& caption, const std::string& titulo,
+                           const std::function<void(Control&)>& es_resultado);
+// The capacity mode's caption PtCuantia at `caja` inside `marco`: "Cuantías
+// en " and the work's force unit, lbST(10) "ton" / lbSI(10) "kN" (the load
+// boxes' unit labels keep indexes 0..9).
+inline constexpr int kIndiceUnidadCuantia = 10;
+void DeclaraCuantiaForjadoRh(Formulario& f, const std::string& marco, Formulario::Caja caja);
+// The listing pane over Frm1 and the safety-coefficient panel with its
+// button on the bar: last, over every input.
+void CierraMarcoForjadoRh(Formulario& f, PanelCoef& panel);
+
+// A rehabilitation slab window: the panel's hooks, the cover "30" at load
+// after the panel's defaults, and the listing toggle that hides the panel
+// and disables its button (`panel_con_listado` false: the plain toggle of
+// the waffle slab window, which leaves both).
+template <class Entrada, class Resultado>
+class VentanaForjadoRh : public VentanaCalculoRh<Entrada, Resultado> {
+ public:
+  VentanaForjadoRh(std::string nombre, std::string codigo, bool panel_con_listado = true)
+      : VentanaCalculoRh<Entrada, Resultado>(std::move(nombre), std::move(codigo)),
+        panel_con_listado_(panel_con_listado) {}
+
+ protected:
+  void FijaDefectos(Formulario& f) override {
+    VentanaCalculoRh<Entrada, Resultado>::FijaDefectos(f);
+    f["CmbRecub"].FijaListIndex(3);
+  }
+  void TrasAlternarListado(Formulario& f) override {
+    if (panel_con_listado_) VentanaCalculoRh<Entrada, Resultado>::TrasAlternarListado(f);
+  }
+
+ private:
+  bool panel_con_listado_;
 };
 
 }  // namespace zv
