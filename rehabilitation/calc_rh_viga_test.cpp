@@ -34,7 +34,7 @@ class CalcRhViga : public ::testing::Test {
  protected:
   prueba::MensajesMarcados marcas_;
   std::string sep_ = SepDecimal;
-  void SetUp() override { SepDecimal = "."; }
+  void SetUp() override { SepDecimal.assign(1, '.'); }
   void TearDown() override { SepDecimal = sep_; }
 };
 
