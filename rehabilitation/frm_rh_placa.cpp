@@ -207,4 +207,8 @@ bool FrmRhPlaca::EscribeListado(Formulario&, const std::string& ruta, const Dato
 
 void FrmRhPlaca::TrasCalcular(Formulario&) { partes_.AbrePanel("UCfrRes"); }
 
+const char* FrmRhPlaca::ProcedimientoCalcular() const {
+  return partes_.Reticular() ? "CmdCalcular_Click" : "RhForMaci_CmdCalcular_Click";
+}
+
 }  // namespace zv

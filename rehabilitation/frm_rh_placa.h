@@ -54,6 +54,7 @@ class FrmRhPlaca : public VentanaForjadoRh<DatosRhPlaca, placa::ResultadoPlaca> 
   bool EscribeListado(Formulario& f, const std::string& ruta, const DatosRhPlaca& d,
                       const placa::ResultadoPlaca& r) override;
   void TrasCalcular(Formulario& f) override;
+  const char* ProcedimientoCalcular() const override;
 
  private:
   void CambiaModo(Formulario& f);

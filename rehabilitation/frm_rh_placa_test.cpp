@@ -416,6 +416,28 @@ TEST_F(FrmRhPlacaTest, ReloadAndHeadlessRun) {
   }
 }
 
+// A failure inside Calculate reaches the error window under the window's
+// procedure name (here a floor the work no longer has): nothing is written.
+TEST_F(FrmRhPlacaTest, FailureInsideCalculateIsNamed) {
+  for (bool ret : {true, false}) {
+    SCOPED_TRACE(ret);
+    auto w = Abre(ret);
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(Nplan);
+    const auto nplan = Nplan;
+    Nplan = 0;
+    rec->Limpia();
+    rec->Responde(Boton::Retry);  // the procedure returns
+    EXPECT_FALSE(w->Calcula());
+    Nplan = nplan;
+    ASSERT_EQ(rec->Cuenta(Tipo::Error), 1);
+    EXPECT_EQ(rec->registros().back().texto,
+              ret ? "CmdCalcular_Click" : "RhForMaci_CmdCalcular_Click");
+    EXPECT_EQ(Ficheros(), 0u);
+    rec->Limpia();
+  }
+}
+
 TEST_F(FrmRhPlacaTest, RegisteredWithTheirCodesAndTitles) {
   struct Caso {
     const char* codigo;
