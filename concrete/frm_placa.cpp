@@ -75,24 +75,32 @@ int PlacaPctDePicker(TipoPlaca t, int k) {
 }  // namespace
 
 FrmPlaca::FrmPlaca(TipoPlaca tipo, const char* nombre, const char* codigo)
-    : VentanaCalculo(nombre, codigo), tipo_(tipo) {}
+    : VentanaCalculo(nombre, codigo), partes_(*this, {tipo}) {}
 
 FrmForjRet::FrmForjRet() : FrmPlaca(TipoPlaca::Reticular, "frmForjRet", "FORR") {}
 FrmForMaci::FrmForMaci() : FrmPlaca(TipoPlaca::Maciza, "frmForMaci", "FORP") {}
 
 void FrmPlaca::DeclaraControles(Formulario& f) {
   RegistraPickers();
-  f.FijaCaption(Reticular() ? "Forjados Reticular" : "Forjados Macizos");
+  f.FijaCaption(partes_.Reticular() ? "Forjados Reticular" : "Forjados Macizos");
   f.FijaTamano(12480, 9540);
   DeclaraTiraComandos(f);
   DeclaraDatos(f);
-  DeclaraPlanta(f);
-  DeclaraBandas(f);
+  f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 9180, 8620}).FijaCaption("Forjado Reticular");
+  f.CreaRotulo("Label1", -1, "Frm1", "Descripción:", 120, 300, 1100);
+  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 3240, 285})
+      .FijaText(partes_.Reticular() ? "Forjado Reticular 01" : "Forjado Macizo 01");
+  partes_.DeclaraPlanta(f);
+  partes_.DeclaraBandas(f);
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 8620}).FijaVisible(false);
-  // The overlay panels last, so that they stand over what they cover.
-  DeclaraResultados(f);
-  if (Reticular()) DeclaraSeccion(f);
+  partes_.DeclaraResultados(f, [this](Control& c) { EsResultado(c); });
+  if (partes_.Reticular()) partes_.DeclaraSeccion(f);
+  partes_.Conecta(f);
+}
 
+namespace placa {
+
+void PartesPlaca::Conecta(Formulario& f) {
   f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
   f.On("OpPosPil", Evento::Click, [this, &f](Control& c, ArgsEvento&) { OpPosPil_Click(f, c.Index()); });
   f.On("CmBanda", Evento::Click, [this, &f](Control& c, ArgsEvento&) { CmBanda_Click(f, c.Index()); });
@@ -105,6 +113,8 @@ void FrmPlaca::DeclaraControles(Formulario& f) {
     f.On("Command3", Evento::Click, [this] { CierraPanel("UCfrFor"); });
   }
 }
+
+}  // namespace placa
 
 // The data group, the list and the results: the area Picture1 that an open
 // panel disables. Combos in the order loading sets them to their first item.
@@ -162,13 +172,12 @@ void FrmPlaca::DeclaraDatos(Formulario& f) {
   }
 }
 
-// The geometry frame: title, section or depth, position and plan, enclosure.
-void FrmPlaca::DeclaraPlanta(Formulario& f) {
+namespace placa {
+
+// The geometry frame after its title: section or depth, position and plan,
+// enclosure.
+void PartesPlaca::DeclaraPlanta(Formulario& f) {
   const bool ret = Reticular();
-  f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 9180, 8620}).FijaCaption("Forjado Reticular");
-  f.CreaRotulo("Label1", -1, "Frm1", "Descripción:", 120, 300, 1100);
-  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 3240, 285})
-      .FijaText(ret ? "Forjado Reticular 01" : "Forjado Macizo 01");
   if (ret) {
     f.CreaEn("CommandButton", "Command1", -1, "Frm1", {4740, 210, 3000, 390})
         .FijaCaption("Características Forjado ...");
@@ -227,7 +236,7 @@ void FrmPlaca::DeclaraPlanta(Formulario& f) {
 }
 
 // The section panel of the waffle slab.
-void FrmPlaca::DeclaraSeccion(Formulario& f) {
+void PartesPlaca::DeclaraSeccion(Formulario& f) {
   f.CreaEn("UCframe", "UCfrFor", -1, "", {3315, 4900, 6000, 3900})
       .FijaCaption("Características del Forjado")
       .FijaVisible(false);
@@ -260,8 +269,9 @@ void FrmPlaca::DeclaraSeccion(Formulario& f) {
 
 // The band pictures with their pickers, tick boxes, bar lines and lengths.
 // Controls of a picture live in Frm1 over it and show with it.
-void FrmPlaca::DeclaraBandas(Formulario& f) {
+void PartesPlaca::DeclaraBandas(Formulario& f) {
   const bool ret = Reticular();
+  const bool rh = v_.existente;
   const char* botones[4] = {"Banda central", "Banda soportes", ret ? "B. central" : "Banda central",
                             ret ? "B. soportes" : "Banda soportes"};
   f.CreaEn("Frame", "Frame22", -1, "Frm1", {120, 4380, kPlacaBandaAncho, 600}).FijaCaption("Dir. X");
@@ -273,7 +283,10 @@ void FrmPlaca::DeclaraBandas(Formulario& f) {
     f.CreaRotulo("LbBAnda", i, marco, botones[i], c.left + 60, c.top + 30, c.width - 60)
         .FijaVisible(false);
   }
-  if (ret) {
+  if (rh) {
+    // The capacity caption PtCuantia stands at the left of this row.
+    if (!ret) f.CreaRotulo("Label9", -1, "Frm1", "Armado por metro", 2640, 8190, 1800);
+  } else if (ret) {
     f.CreaEn("PictureBox", "PcAncho", -1, "Frm1", {120, 8160, 6000, 330});
     f.CreaRotulo("Label9", -1, "PcAncho", "Armado negativos", 0, 30, 1800);
     f.CreaEn("OptionButton", "OpAncho", 0, "PcAncho", {1860, 0, 1500, 285}).FijaCaption("por metro");
@@ -302,7 +315,7 @@ void FrmPlaca::DeclaraBandas(Formulario& f) {
   // top bars at support 1 (k, k+1), at support 2 (k+2, k+3), bottom bars
   // (k+4, k+5); the odd ones are the added groups.
   for (int i = 0; i <= 23; ++i) {
-    const int p = PlacaPctDePicker(tipo_, i);
+    const int p = PlacaPctDePicker(v_.tipo, i);
     const int bx = PlacaBandaLeft(p), by = kPlacaBandaTop;
     const int r = i % 6;
     const bool anadido = r % 2 == 1;
@@ -313,6 +326,9 @@ void FrmPlaca::DeclaraBandas(Formulario& f) {
     pk.FijaProp("NumBarras", ret ? "2" : "5");
     pk.FijaProp("Diametro", anadido ? "10" : "12");
     pk.FijaVisible(false);
+    // The capacity of a base group (t, or kN in SI) at its picker's place.
+    if (rh && !anadido)
+      f.CreaNumero("txArmVig", i, "Frm1", {px, py, 800, 285}, "0", 0, 1e6).FijaVisible(false);
     if (anadido) {
       const int cx = grupo == 0 ? bx + 1260 : grupo == 1 ? bx + 2940 : bx + 2850;
       f.CreaEn("CheckBox", "ChArV", i, "Frm1", {cx, by + (grupo == 2 ? 2280 : 420), 240, 270})
@@ -320,14 +336,14 @@ void FrmPlaca::DeclaraBandas(Formulario& f) {
     }
   }
   for (int i = 0; i <= 23; ++i) {
-    const int p = PlacaPctDePicker(tipo_, i);
+    const int p = PlacaPctDePicker(v_.tipo, i);
     const int bx = PlacaBandaLeft(p), by = kPlacaBandaTop;
     const int r = i % 6;
     static constexpr int kLineas[6][3] = {{60, 1140, 1700},  {60, 1200, 1200},  {2680, 1140, 1700},
                                           {3180, 1200, 1200}, {60, 2100, 4320}, {600, 2040, 3240}};
     const std::uint32_t color =
         r % 2 == 0 ? kPlacaGrisMarcado
-                   : (ret ? (i == 1 ? kPlacaRojoBarra : kPlacaGrisMarcado) : kPlacaGrisLibre);
+                   : (ret && !rh ? (i == 1 ? kPlacaRojoBarra : kPlacaGrisMarcado) : kPlacaGrisLibre);
     f.CreaEn("Label", "LnAv", i, "Frm1", {bx + kLineas[r][0], by + kLineas[r][1], kLineas[r][2], 30})
         .FijaBackColor(color)
         .FijaVisible(false);
@@ -337,17 +353,24 @@ void FrmPlaca::DeclaraBandas(Formulario& f) {
   for (int i = 0; i <= 23; ++i) {
     const int r = i % 6;
     if (r > 3) continue;
-    const int p = PlacaPctDePicker(tipo_, i);
+    const int p = PlacaPctDePicker(v_.tipo, i);
     const int bx = PlacaBandaLeft(p), by = kPlacaBandaTop;
     static constexpr int kLongitudes[4] = {60, 820, 3680, 2920};
     f.CreaEn("TextBox", "TxLv", i, "Frm1", {bx + kLongitudes[r], by + 1320, 700, 255})
         .FijaLocked(true)
         .FijaVisible(false);
   }
+  if (rh)
+    for (int p = 0; p < 4; ++p) {
+      const int bx = PlacaBandaLeft(p), by = kPlacaBandaTop;
+      f.CreaRotulo("Label18", RotuloMasPlaca(v_.tipo, p), "Frm1", "+", bx + 1460, by + 2640, 150)
+          .FijaVisible(false);
+    }
 }
 
 // The result panel: the bending-safety grid by band.
-void FrmPlaca::DeclaraResultados(Formulario& f) {
+void PartesPlaca::DeclaraResultados(Formulario& f,
+                                    const std::function<void(Control&)>& es_resultado) {
   f.CreaEn("UCframe", "UCfrRes", -1, "", {4425, 1500, 6600, 4200})
       .FijaCaption("RESULTADOS: coeficientes de seguridad")
       .FijaVisible(false);
@@ -365,13 +388,21 @@ void FrmPlaca::DeclaraResultados(Formulario& f) {
       const int k = kCajas[g][j];
       const int top = gy + 330 + 330 * j;
       f.CreaRotulo("LbMf", k, "UCfrRes", g < 2 ? filas_x[j] : filas_y[j], gx + 120, top + 30, 1200);
-      EsResultado(f.CreaEn("TextBox", "txtMf", k, "UCfrRes", {gx + 1440, top, 1000, 285}).FijaLocked(true));
+      es_resultado(f.CreaEn("TextBox", "txtMf", k, "UCfrRes", {gx + 1440, top, 1000, 285}).FijaLocked(true));
     }
   }
   f.CreaEn("CommandButton", "Command2", -1, "UCfrRes", {5160, 3660, 1200, 360}).FijaCaption("Aceptar");
 }
 
-void FrmPlaca::FijaDefectos(Formulario& f) {
+}  // namespace placa
+
+void FrmPlaca::FijaDefectos(Formulario& f) { partes_.FijaDefectos(f); }
+void FrmPlaca::TrasCargar(Formulario& f) { partes_.TrasCargar(f); }
+void FrmPlaca::TrasElegir(Formulario& f) { partes_.TrasElegir(f); }
+
+namespace placa {
+
+void PartesPlaca::FijaDefectos(Formulario& f) {
   f["CmbRecub"].FijaListIndex(3);
   f("OpPosPil", 0).FijaValue(1);
   // The column bands show first.
@@ -380,13 +411,17 @@ void FrmPlaca::FijaDefectos(Formulario& f) {
   if (Reticular()) {
     // The plain-number sum of the former and the topping.
     TxtForj_Change(f, 3);
-    f("OpAncho", 0).FijaValue(1);
+    if (!v_.existente) f("OpAncho", 0).FijaValue(1);
   }
 }
 
-void FrmPlaca::TrasCargar(Formulario& f) {
+void PartesPlaca::TrasCargar(Formulario& f) {
   for (Control* c : f.Array("TxLv")) c->FijaBackColor(f("PctViga", 1).BackColor());
-  if (Reticular()) {
+  if (v_.existente) {
+    // An existing slab's window takes them from its first band's lines.
+    color_visible_ = f("LnAv", 0).BackColor();
+    color_oculta_ = f("LnAv", 1).BackColor();
+  } else if (Reticular()) {
     color_visible_ = f("LnAv", 1).BackColor();
     color_oculta_ = f("LnAv", 2).BackColor();
   } else {
@@ -397,7 +432,7 @@ void FrmPlaca::TrasCargar(Formulario& f) {
   CmbPlanta_Click(f);
 }
 
-void FrmPlaca::TrasElegir(Formulario& f) {
+void PartesPlaca::TrasElegir(Formulario& f) {
   // A file that set no position option reads as the centre: the window
   // shows the centre's boxes, which are the ones the check reads.
   if (f("OpPosPil", 0).Value() == 0 && f("OpPosPil", 1).Value() == 0 &&
@@ -405,15 +440,15 @@ void FrmPlaca::TrasElegir(Formulario& f) {
     f("OpPosPil", 0).FijaValue(1);
 }
 
-void FrmPlaca::CmbPlanta_Click(Formulario& f) {
+void PartesPlaca::CmbPlanta_Click(Formulario& f) {
   // A stored element keeps the partitions it was saved with.
   if (Cargando) return;
   const int k = f["CmbPlanta"].ListIndex();
   if (k < 0) return;
-  f["Combo1"].FijaListIndex(k == 0 || k > Nplan ? 2 : 0);
+  f[v_.particion].FijaListIndex(k == 0 || k > Nplan ? 2 : 0);
 }
 
-void FrmPlaca::OpPosPil_Click(Formulario& f, int i) {
+void PartesPlaca::OpPosPil_Click(Formulario& f, int i) {
   if (i < 0 || i > 2) return;
   const Control& sitio = f["ShSitu"];
   for (int j = 0; j < 3; ++j) {
@@ -426,7 +461,7 @@ void FrmPlaca::OpPosPil_Click(Formulario& f, int i) {
   f["PctCerr"].FijaVisible(i > 0);
 }
 
-void FrmPlaca::CmBanda_Click(Formulario& f, int i) {
+void PartesPlaca::CmBanda_Click(Formulario& f, int i) {
   if (i < 0 || i > 3) return;
   const int j = i ^ 1;  // its partner in the same direction
   f("CmBanda", i).FijaVisible(false);
@@ -437,37 +472,55 @@ void FrmPlaca::CmBanda_Click(Formulario& f, int i) {
   MuestraBanda(f, i, true);
 }
 
-void FrmPlaca::MuestraBanda(Formulario& f, int p, bool visible) {
+void PartesPlaca::MuestraBanda(Formulario& f, int p, bool visible) {
   f("PctViga", p).FijaVisible(visible);
   f("LbViga", p).FijaVisible(visible);
-  const int k0 = placa::PrimerPicker(tipo_, kPlacaBandaDePctViga[p]);
+  // Capacities: the base groups' boxes only; the added groups do not exist.
+  const bool barras = PorBarras(f);
+  const int k0 = placa::PrimerPicker(v_.tipo, kPlacaBandaDePctViga[p]);
   for (int k = k0; k < k0 + 6; ++k) {
     const bool anadido = k % 2 == 1;
-    const bool marcado = anadido && f("ChArV", k).Value() == 1;
-    f("UCArVig", k).FijaVisible(visible && (!anadido || marcado));
+    const bool marcado = anadido && barras && f("ChArV", k).Value() == 1;
+    f("UCArVig", k).FijaVisible(visible && barras && (!anadido || marcado));
+    if (v_.existente && !anadido) f("txArmVig", k).FijaVisible(visible && !barras);
     f("LnAv", k).FijaVisible(visible);
-    if (anadido) f("ChArV", k).FijaVisible(visible);
+    if (anadido) f("ChArV", k).FijaVisible(visible && barras);
     if (f.Existe("TxLv", k))
       f("TxLv", k).FijaVisible(visible && (!anadido || marcado || !Reticular()));
   }
+  if (v_.existente) f("Label18", RotuloMasPlaca(v_.tipo, p)).FijaVisible(visible && barras);
 }
 
-void FrmPlaca::ColoreaLinea(Formulario& f, int k) {
-  f("LnAv", k).FijaBackColor(f("ChArV", k).Value() == 1 ? color_visible_ : color_oculta_);
+void PartesPlaca::MuestraBandas(Formulario& f) {
+  for (int p = 0; p < 4; ++p) MuestraBanda(f, p, f("PctViga", p).Visible());
+  for (int k = 1; k <= 23; k += 2) ColoreaLinea(f, k);
 }
 
-void FrmPlaca::ChArV_Click(Formulario& f, int k) {
+bool PartesPlaca::PorBarras(Formulario& f) const {
+  if (!v_.existente) return true;
+  const Control* c = f.Busca("Optdiametro");
+  return c == nullptr || c->Value() != 0;
+}
+
+void PartesPlaca::ColoreaLinea(Formulario& f, int k) {
+  const bool cuenta = f("ChArV", k).Value() == 1 && PorBarras(f);
+  f("LnAv", k).FijaBackColor(cuenta ? color_visible_ : color_oculta_);
+}
+
+void PartesPlaca::ChArV_Click(Formulario& f, int k) {
   if (k < 1 || k > 23 || k % 2 == 0) return;
   const bool marcado = f("ChArV", k).Value() == 1;
   // Only what the shown picture holds becomes visible.
-  const bool mostrada = f("PctViga", PlacaPctDePicker(tipo_, k)).Visible();
-  f("UCArVig", k).FijaVisible(mostrada && marcado);
+  const bool mostrada = f("PctViga", PlacaPctDePicker(v_.tipo, k)).Visible();
+  // An existing slab's added group is given as bars only.
+  const bool barras = PorBarras(f);
+  f("UCArVig", k).FijaVisible(mostrada && marcado && barras);
   // The solid slab's sixteen lengths stay as they are.
-  if (Reticular() && f.Existe("TxLv", k)) f("TxLv", k).FijaVisible(mostrada && marcado);
+  if (Reticular() && f.Existe("TxLv", k)) f("TxLv", k).FijaVisible(mostrada && marcado && barras);
   ColoreaLinea(f, k);
 }
 
-void FrmPlaca::CmbTipoFor_Click(Formulario& f) {
+void PartesPlaca::CmbTipoFor_Click(Formulario& f) {
   const Control& linea = f["LineTop"];
   for (int i = 0; i < 2; ++i) {
     Control& c = f("PtFor", i);
@@ -478,23 +531,41 @@ void FrmPlaca::CmbTipoFor_Click(Formulario& f) {
   if (i >= 0 && i < 2) f("PtFor", i).FijaVisible(true);
 }
 
-void FrmPlaca::TxtForj_Change(Formulario& f, int i) {
+void PartesPlaca::TxtForj_Change(Formulario& f, int i) {
   if (i != 2 && i != 3) return;
   const double h = PlacaNumero(f, "txtForj", 2) + PlacaNumero(f, "txtForj", 3);
   f("txtForj", 4).FijaText((h >= 0 ? " " : "") + FormatoLibre(h));
 }
 
-void FrmPlaca::AbrePanel(const std::string& panel) {
-  AbrePanelSobre(*this, (*this)[panel], LugarPanel::ComoEsta(),
-                 {"Frm1", "Picture1", "CmdCalcular", "Listado1", "CmdSalir", "UCBhelp"});
-}
-
-void FrmPlaca::CierraPanel(const std::string& panel) {
-  CierraPanelSobre(*this, (*this)[panel],
+// An existing slab's window has its data column in three frames and the
+// panel's button on its bar.
+void PartesPlaca::AbrePanel(const std::string& panel) {
+  if (v_.existente)
+    AbrePanelSobre(w_, w_[panel], LugarPanel::ComoEsta(),
+                   {"Frm1", "UCframe1", "UCframeRecDat", "UCframe2", "CmdCalcular", "Listado1",
+                    "CmdSalir", "UCBhelp", "UCBcoef"});
+  else
+    AbrePanelSobre(w_, w_[panel], LugarPanel::ComoEsta(),
                    {"Frm1", "Picture1", "CmdCalcular", "Listado1", "CmdSalir", "UCBhelp"});
 }
 
-std::optional<FrmPlaca::Rechazo> FrmPlaca::ValidaAntesDelRango(Formulario& f) {
+void PartesPlaca::CierraPanel(const std::string& panel) {
+  if (v_.existente)
+    CierraPanelSobre(w_, w_[panel],
+                     {"Frm1", "UCframe1", "UCframeRecDat", "UCframe2", "CmdCalcular", "Listado1",
+                      "CmdSalir", "UCBhelp", "UCBcoef"});
+  else
+    CierraPanelSobre(w_, w_[panel],
+                     {"Frm1", "Picture1", "CmdCalcular", "Listado1", "CmdSalir", "UCBhelp"});
+}
+
+int RotuloMasPlaca(TipoPlaca tipo, int p) {
+  return tipo == TipoPlaca::Maciza ? (p == 0 ? 0 : p + 1) : p;
+}
+
+Banda BandaDePctViga(int p) { return kPlacaBandaDePctViga[p & 3]; }
+
+std::optional<VentanaElemento::Rechazo> PartesPlaca::RechazoGeometria(Formulario& f) {
   // The direct method's minima: every box of the list read before the
   // verdict, only the chosen position's spans; the total depth is the sum.
   bool mal = false;
@@ -508,8 +579,14 @@ std::optional<FrmPlaca::Rechazo> FrmPlaca::ValidaAntesDelRango(Formulario& f) {
     if (caja < 0) continue;
     mal = mal || PlacaNumero(f, "txtForj", caja) < (j < 2 ? kPlacaLuzMinima : kPlacaVueloMinimo);
   }
-  if (mal) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
+  if (mal) return VentanaElemento::Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
   return std::nullopt;
+}
+
+}  // namespace placa
+
+std::optional<FrmPlaca::Rechazo> FrmPlaca::ValidaAntesDelRango(Formulario& f) {
+  return partes_.RechazoGeometria(f);
 }
 
 FrmPlaca::Lectura FrmPlaca::LeeEntrada(Formulario& f) {
@@ -529,7 +606,7 @@ FrmPlaca::Lectura FrmPlaca::LeeEntrada(Formulario& f) {
   ctx.carga_cerramiento = LeeCarga(f, 0) / 1000;
   ctx.planta = DatosDePlanta(k);
   DatosVentanaPlaca d;
-  d.placa = placa::LeeEntradaPlaca(f, tipo_, ctx);
+  d.placa = placa::LeeEntradaPlaca(f, partes_.Tipo(), ctx);
   d.textos = placa::LeeTextosPlaca(f, f["txtTitulo"].Text());
   // The cement is a choice of EHE-08 only.
   if (EHE != 2008) d.textos.cemento.clear();
@@ -540,14 +617,14 @@ FrmPlaca::Lectura FrmPlaca::LeeEntrada(Formulario& f) {
 FrmPlaca::Calculado FrmPlaca::CalculaElemento(const DatosVentanaPlaca& d) {
   placa::ResultadoPlaca r = placa::CalcPlaca(d.placa);
   if (!r.calculado)
-    return Rechazo{placa::TextoRechazoPlaca(r.rechazo, tipo_, d.placa.posicion),
+    return Rechazo{placa::TextoRechazoPlaca(r.rechazo, partes_.Tipo(), d.placa.posicion),
                    placa::TituloRechazoPlaca(r.rechazo)};
   return r;
 }
 
 void FrmPlaca::EscribeResultado(Formulario& f, const DatosVentanaPlaca&,
                                 const placa::ResultadoPlaca& r) {
-  placa::EscribeResultadoPlaca(f, r, tipo_);
+  placa::EscribeResultadoPlaca(f, r, partes_.Tipo());
 }
 
 std::vector<std::string> FrmPlaca::Avisos(const placa::ResultadoPlaca& r) {

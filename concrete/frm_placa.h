@@ -11,6 +11,7 @@
 //   w("OpPosPil", 2).UsuarioPulsa();   // a corner column
 //   w["CmdCalcular"].UsuarioPulsa();   // Calculate; the result panel opens
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,92 @@
 #include "core/ventana_elemento.h"
 
 namespace zv {
+
+namespace placa {
+
+// What the slab windows of both families (these new-design ones and the
+// existing-slab windows of rehabilitation/) share inside their input frame
+// Frm1 and over it: the position options with the three plans at ShSitu
+// and their span boxes, the enclosure box, the band selectors and the four
+// band sketches with pickers, ticks, lines and lengths, the result panel
+// UCfrRes and (waffle) the section panel UCfrFor, with their handlers and
+// the geometry minima. A window keeps one, declares Frm1 and its title
+// itself, then calls the parts in order and Conecta.
+struct VariantePartesPlaca {
+  TipoPlaca tipo = TipoPlaca::Reticular;
+  // An existing slab: the reinforcement is given as bars or as capacities
+  // (Optdiametro / Optcuantia of its data column): each base picker has a
+  // capacity box txArmVig(k) at its place and each band a "+" label
+  // (Label18) between the base and the added groups; an added group counts
+  // in the bars mode only. No bar-width options and no solid-slab mesh.
+  bool existente = false;
+  // The partitions list the floor choice proposes into.
+  const char* particion = "Combo1";
+};
+
+class PartesPlaca {
+ public:
+  PartesPlaca(Formulario& w, VariantePartesPlaca v) : w_(w), v_(v) {}
+
+  TipoPlaca Tipo() const { return v_.tipo; }
+  bool Reticular() const { return v_.tipo == TipoPlaca::Reticular; }
+
+  // Inside Frm1, after its title: the depth box (solid) or the section
+  // panel's button (waffle), position, plans, enclosure and the note.
+  void DeclaraPlanta(Formulario& f);
+  void DeclaraBandas(Formulario& f);
+  // The overlay panels: last, so that they stand over what they cover.
+  void DeclaraResultados(Formulario& f, const std::function<void(Control&)>& es_resultado);
+  void DeclaraSeccion(Formulario& f);
+  // Attaches the layout handlers.
+  void Conecta(Formulario& f);
+
+  void FijaDefectos(Formulario& f);
+  // The lengths' background, the added groups' colours, the floor's
+  // partitions.
+  void TrasCargar(Formulario& f);
+  void TrasElegir(Formulario& f);
+  // The direct method's minima (rib panel; chosen position's spans and
+  // cantilevers): Msg(1273) and Msg(8), title Msg(9).
+  std::optional<VentanaElemento::Rechazo> RechazoGeometria(Formulario& f);
+
+  // The colours of an added group's line, counted and not counted.
+  std::uint32_t ColorBarraVisible() const { return color_visible_; }
+  std::uint32_t ColorBarraOculta() const { return color_oculta_; }
+
+  void AbrePanel(const std::string& panel);
+  void CierraPanel(const std::string& panel);
+
+  // Every band sketch shown or hidden as it stands, its inputs by the
+  // reinforcement mode (after the mode switch and after a pick).
+  void MuestraBandas(Formulario& f);
+  // Whether the bars are given by pickers (always in a new-design window).
+  bool PorBarras(Formulario& f) const;
+
+  void CmbPlanta_Click(Formulario& f);
+  void OpPosPil_Click(Formulario& f, int i);
+  void CmBanda_Click(Formulario& f, int i);
+  void ChArV_Click(Formulario& f, int k);
+  void CmbTipoFor_Click(Formulario& f);
+  void TxtForj_Change(Formulario& f, int i);
+
+ private:
+  // Shows or hides the controls of band picture p (0..3) as it stands.
+  void MuestraBanda(Formulario& f, int p, bool visible);
+  void ColoreaLinea(Formulario& f, int k);
+
+  Formulario& w_;
+  VariantePartesPlaca v_;
+  std::uint32_t color_visible_ = 0, color_oculta_ = 0;
+};
+
+// The "+" label (Label18 index) of band picture p (0..3) of an existing
+// slab: the solid slab's Label18(1) is its depth caption.
+int RotuloMasPlaca(TipoPlaca tipo, int p);
+// The band each picture PctViga(p) shows.
+Banda BandaDePctViga(int p);
+
+}  // namespace placa
 
 // What the panel check takes: the panel with its work context, the texts
 // its listing prints and the work's unit system.
@@ -33,16 +120,16 @@ class FrmPlaca : public VentanaCalculo<DatosVentanaPlaca, placa::ResultadoPlaca>
  public:
   FrmPlaca(placa::TipoPlaca tipo, const char* nombre, const char* codigo);
 
-  placa::TipoPlaca Tipo() const { return tipo_; }
+  placa::TipoPlaca Tipo() const { return partes_.Tipo(); }
   // The colours of an added bar group's line, shown and hidden.
-  std::uint32_t ColorBarraVisible() const { return color_visible_; }
-  std::uint32_t ColorBarraOculta() const { return color_oculta_; }
+  std::uint32_t ColorBarraVisible() const { return partes_.ColorBarraVisible(); }
+  std::uint32_t ColorBarraOculta() const { return partes_.ColorBarraOculta(); }
 
   // Overlay panels: opened, a panel disables the geometry frame Frm1, the
   // data and list area Picture1 and the command strip; its "Aceptar"
   // closes it.
-  void AbrePanel(const std::string& panel);
-  void CierraPanel(const std::string& panel);
+  void AbrePanel(const std::string& panel) { partes_.AbrePanel(panel); }
+  void CierraPanel(const std::string& panel) { partes_.CierraPanel(panel); }
 
  protected:
   void DeclaraControles(Formulario& f) override;
@@ -60,24 +147,9 @@ class FrmPlaca : public VentanaCalculo<DatosVentanaPlaca, placa::ResultadoPlaca>
   void TrasCalcular(Formulario& f) override;
 
  private:
-  bool Reticular() const { return tipo_ == placa::TipoPlaca::Reticular; }
   void DeclaraDatos(Formulario& f);
-  void DeclaraPlanta(Formulario& f);
-  void DeclaraSeccion(Formulario& f);
-  void DeclaraBandas(Formulario& f);
-  void DeclaraResultados(Formulario& f);
-  void CmbPlanta_Click(Formulario& f);
-  void OpPosPil_Click(Formulario& f, int i);
-  void CmBanda_Click(Formulario& f, int i);
-  void ChArV_Click(Formulario& f, int k);
-  void CmbTipoFor_Click(Formulario& f);
-  void TxtForj_Change(Formulario& f, int i);
-  // Shows or hides the controls of band picture p (0..3) as it stands.
-  void MuestraBanda(Formulario& f, int p, bool visible);
-  void ColoreaLinea(Formulario& f, int k);
 
-  placa::TipoPlaca tipo_;
-  std::uint32_t color_visible_ = 0, color_oculta_ = 0;
+  placa::PartesPlaca partes_;
 };
 
 class FrmForjRet : public FrmPlaca {

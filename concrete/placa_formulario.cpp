@@ -63,14 +63,15 @@ double DiametroMaximoPlaca(Formulario& f) {
   return d;
 }
 
-EntradaPlaca LeeEntradaPlaca(Formulario& f, TipoPlaca tipo, const ContextoPlaca& ctx) {
+EntradaPlaca LeeEntradaPlaca(Formulario& f, TipoPlaca tipo, const ContextoPlaca& ctx,
+                             const char* particion) {
   EntradaPlaca e;
   e.tipo = tipo;
   e.ctx = ctx;
   e.posicion = LeePosicion(f);
   const bool ret = tipo == TipoPlaca::Reticular;
   if (ret) {
-    e.tipo_tabiqueria = f["Combo1"].ListIndex() + 1;
+    e.tipo_tabiqueria = f[particion].ListIndex() + 1;
     e.ancho_nervio = PlacaCaja(f, "txtForj", 0);
     e.intereje = PlacaCaja(f, "txtForj", 1);
     e.capa = PlacaCaja(f, "txtForj", 3);
@@ -218,11 +219,12 @@ void EscribeResultadoPlaca(Formulario& f, const ResultadoPlaca& r, TipoPlaca tip
   if (tipo == TipoPlaca::Reticular) f("LbMall", 0).FijaVisible(r.malla_no_valida);
 }
 
-TextosVentanaPlaca LeeTextosPlaca(Formulario& f, const std::string& titulo) {
+TextosVentanaPlaca LeeTextosPlaca(Formulario& f, const std::string& titulo,
+                                  const char* particion) {
   TextosVentanaPlaca t;
   t.titulo = titulo;
   t.planta = TextoElegido(f, "CmbPlanta");
-  t.particion = TextoElegido(f, "Combo1");
+  t.particion = TextoElegido(f, particion);
   t.ambiente_general = TextoElegido(f, "CmbAmbGral");
   t.ambiente_especifico = TextoElegido(f, "CmbAmbEspec");
   t.indice_ambiente_especifico = f.Existe("CmbAmbEspec") ? f["CmbAmbEspec"].ListIndex() : 0;

@@ -30,8 +30,10 @@ double DiametroMaximoPlaca(Formulario& f);
 // txtCanto (solid), UCMall(0) (waffle), UCArVig(0..23) and the odd ChArV.
 // Every box is read with LeeNumero (an empty or non-numeric box reads 0);
 // counts and diameters are whole numbers. Only the chosen position's span
-// boxes are read.
-EntradaPlaca LeeEntradaPlaca(Formulario& f, TipoPlaca tipo, const ContextoPlaca& ctx);
+// boxes are read. `particion` names the partitions list (the existing slab
+// windows use their data column's cmbPart).
+EntradaPlaca LeeEntradaPlaca(Formulario& f, TipoPlaca tipo, const ContextoPlaca& ctx,
+                             const char* particion = "Combo1");
 
 // The name of the box a refusal points at ("txtForj(7)", "UCArVig(16)").
 std::string CasillaRechazo(const Aviso& rechazo, TipoPlaca tipo, int posicion);
@@ -78,6 +80,7 @@ struct TextosVentanaPlaca {
 // The chosen items of CmbPlanta, Combo1, CmbAmbGral, CmbAmbEspec, CmbCem and
 // cmbTipoFor and the typed txtForj(2), txtForj(3) (empty where the window
 // has none), with the title stored when Calculate was pressed.
-TextosVentanaPlaca LeeTextosPlaca(Formulario& f, const std::string& titulo);
+TextosVentanaPlaca LeeTextosPlaca(Formulario& f, const std::string& titulo,
+                                  const char* particion = "Combo1");
 
 }  // namespace zv::placa

@@ -60,7 +60,7 @@ void RellenaTiposExt() {
       Msg(145),  Msg(145),  Msg(145),  Msg(898),
       "Sección Hormigón Flexión Vigas", "Sección Hormigón Flexión Pilares",
       "Sección Hormigón Cortante", "Sección Hormigón Torsión", "Sección Hormigón Flecha",
-      Msg(1236), Msg(1240), Msg(1237), Msg(1238), Msg(1239), Msg(1385), Msg(1385),
+      Msg(1236), Msg(1240), Msg(1237), Msg(1238), Msg(1239), Msg(1385), Msg(1605),
       Msg(181),  Msg(182),  Msg(183),  Msg(185),  Msg(953),  Msg(184),  Msg(954),
       Msg(186),  Msg(187),  Msg(188),  Msg(955),  Msg(189),  Msg(190),  Msg(191),
       Msg(956),  Msg(957),  Msg(1305), Msg(1306), Msg(192),  Msg(1249), Msg(193),

@@ -47,17 +47,19 @@ TEST(TiposElemento, AWindowWithoutARowShowsMsg180AndEndsTheProgram) {
 }
 
 TEST(TiposElemento, NamesFollowTheLanguageWhileSuffixesAndWindowsStay) {
-  const std::string m145 = Msg(145), m961 = Msg(961), m1385 = Msg(1385);
+  const std::string m145 = Msg(145), m961 = Msg(961), m1385 = Msg(1385), m1605 = Msg(1605);
   Msg(145) = "General";
   Msg(961) = "Taludes";
   Msg(1385) = "Rh";
+  Msg(1605) = "RhM";
   RellenaTiposExt();
   const auto ext = TiposExt;
   const auto form = TiposForm;
   EXPECT_EQ(TiposNombre[0], "General");
   EXPECT_EQ(TiposNombre[2], "General");
   EXPECT_EQ(TiposNombre[14], "Rh");
-  EXPECT_EQ(TiposNombre[15], "Rh");
+  // The existing solid slabs have their own heading.
+  EXPECT_EQ(TiposNombre[15], "RhM");
   EXPECT_EQ(TiposNombre[56], "Taludes");
   EXPECT_EQ(TiposNombre[4], "Sección Hormigón Flexión Vigas");
 
@@ -69,6 +71,7 @@ TEST(TiposElemento, NamesFollowTheLanguageWhileSuffixesAndWindowsStay) {
   Msg(145) = m145;
   Msg(961) = m961;
   Msg(1385) = m1385;
+  Msg(1605) = m1605;
 
   // Suffixes name files: one type per suffix, "CE" alone shared (rows 0, 1).
   std::set<std::string> vistos;

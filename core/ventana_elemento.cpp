@@ -240,7 +240,7 @@ void VentanaElemento::FijaRechazoPrograma(std::function<std::optional<Rechazo>()
 
 bool VentanaElemento::Calcula() {
   bool hecho = false;
-  Protege("CmdCalcular_Click", [&] {
+  Protege(ProcedimientoCalcular(), [&] {
     Formulario& f = *this;
     if (RechazoDelPrograma()) {
       if (const auto r = RechazoDelPrograma()()) {

@@ -172,6 +172,8 @@ class VentanaElemento : public Formulario {
   virtual void TrasCalcular(Formulario&) {}
   // The frame the listing pane hides.
   virtual std::string MarcoEntrada() const { return "Frm1"; }
+  // The name the error window gives a failure inside Calculate.
+  virtual const char* ProcedimientoCalcular() const { return "CmdCalcular_Click"; }
   // A result control, cleared before each new result is written: emptied
   // (a result box) or hidden (a mark the result shows when it applies).
   enum class Limpieza { Vaciar, Ocultar };

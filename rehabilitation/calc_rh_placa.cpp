@@ -20,9 +20,9 @@ placa::EntradaPlaca EntradaPlacaRh(const EntradaRhPlaca& e, placa::TipoPlaca tip
   // The existing waffle slab's window draws its Y column band where its
   // cantilever is: the rule's length goes to that band's boxes.
   c.voladizo_y_en_soportes = true;
-  // The existing slab windows take the partitions as variable load on every
-  // level.
-  c.tabiqueria_variable = true;
+  // The existing waffle slab's window takes the partitions as variable load
+  // on every level; the solid slab's as permanent load below the roof.
+  c.tabiqueria_variable = e.tabiqueria_variable;
   c.fuente = ret ? kFuenteRhRet : kFuenteRhLosa;
   c.fuente_banda = ret ? kFuenteRhBandaRet : kFuenteRhBandaLosa;
   const double u = e.unidades == 1 ? 1.0 : 10.0;

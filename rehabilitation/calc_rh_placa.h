@@ -31,6 +31,9 @@ struct EntradaRhPlaca {
   // The panel's factors as it left them (PanelCoef::GammaC() ...).
   double gammaC = 1.5, gammaS = 1.15, gammaG = 1.5, gammaQ = 1.6;
   int unidades = 1;  // the work's unit system: 1 technical, else SI
+  // The partitions (the snow on the roof) as variable load on every level;
+  // false: as permanent load below the roof (the solid slab's window).
+  bool tabiqueria_variable = true;
 };
 
 // The existing waffle slab (per rib) and the existing solid slab (per

@@ -2,6 +2,7 @@
 
 #include "rehabilitation/frm_rh_forj_unid.h"
 #include "rehabilitation/frm_rh_pil_horm.h"
+#include "rehabilitation/frm_rh_placa.h"
 #include "rehabilitation/frm_rh_vig_horm.h"
 
 namespace zv {
@@ -12,6 +13,8 @@ const ListaElementos& ElementosRehabilitacion() {
       {"RHVI", CreaElemento<FrmRhVigHorm>},
       {"RHPI", CreaElemento<FrmRhPilHorm>},
       {"RHFU", CreaElemento<FrmRhForjUnid>},
+      {"RHFR", CreaElemento<FrmRhForjRet>},
+      {"RHFM", CreaElemento<FrmRhForMaci>},
   };
   return lista;
 }

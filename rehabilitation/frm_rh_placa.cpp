@@ -1,0 +1,214 @@
+#include "rehabilitation/frm_rh_placa.h"
+
+#include <array>
+#include <string_view>
+
+#include "concrete/placa_formulario.h"
+#include "core/datos_generales.h"
+#include "core/datos_planta.h"
+#include "core/globales.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "core/unidades.h"
+#include "rehabilitation/listado_rh_placa.h"
+
+namespace zv {
+
+namespace rh_placa {
+namespace {
+
+using placa::Banda;
+using placa::TipoPlaca;
+
+// The bars of a band as the existing slab windows open: base + added group
+// of the two top pairs, then of the bottom pair (count, diameter mm).
+struct DefectoBanda {
+  int n_apoyo, d_apoyo, n_extra_apoyo, d_extra_apoyo, n_inf, d_inf, n_extra_inf, d_extra_inf;
+};
+// Per rib of a waffle slab.
+constexpr DefectoBanda kRetSoportes{2, 12, 1, 12, 2, 14, 1, 8};
+constexpr DefectoBanda kRetCentral{2, 10, 1, 12, 2, 14, 1, 8};
+// Per metre of a solid slab.
+constexpr DefectoBanda kLosaSoportes{6, 12, 3, 12, 6, 14, 6, 8};
+constexpr DefectoBanda kLosaCentral{6, 10, 3, 10, 6, 14, 6, 8};
+
+void FijaBarras(Formulario& f, int k, int n, int d) {
+  f("UCArVig", k).FijaProp("NumBarras", std::to_string(n));
+  f("UCArVig", k).FijaProp("Diametro", std::to_string(d));
+}
+
+void FijaDefectosBandas(Formulario& f, TipoPlaca tipo) {
+  const bool ret = tipo == TipoPlaca::Reticular;
+  for (Banda b : {placa::kSoportesX, placa::kCentralX, placa::kSoportesY, placa::kCentralY}) {
+    const bool soportes = b == placa::kSoportesX || b == placa::kSoportesY;
+    const DefectoBanda& d = ret ? (soportes ? kRetSoportes : kRetCentral)
+                                : (soportes ? kLosaSoportes : kLosaCentral);
+    const int k = placa::PrimerPicker(tipo, b);
+    for (int j : {0, 2}) {
+      FijaBarras(f, k + j, d.n_apoyo, d.d_apoyo);
+      FijaBarras(f, k + j + 1, d.n_extra_apoyo, d.d_extra_apoyo);
+    }
+    FijaBarras(f, k + 4, d.n_inf, d.d_inf);
+    FijaBarras(f, k + 5, d.n_extra_inf, d.d_extra_inf);
+  }
+}
+
+// The capacity mode's added cover of a waffle slab: the bars are not
+// known, 8 mm stands for half a bar (m).
+constexpr double kMitadBarraSupuesta = 0.008;
+
+}  // namespace
+}  // namespace rh_placa
+
+FrmRhPlaca::FrmRhPlaca(placa::TipoPlaca tipo, const char* nombre, const char* codigo)
+    // The waffle slab window shows its listing beside the panel; the solid
+    // slab window hides the panel with it.
+    : VentanaForjadoRh(nombre, codigo, tipo == placa::TipoPlaca::Maciza),
+      partes_(*this, {tipo, true, "cmbPart"}) {}
+
+FrmRhForjRet::FrmRhForjRet() : FrmRhPlaca(placa::TipoPlaca::Reticular, "frmRhForjRet", "RHFR") {}
+FrmRhForMaci::FrmRhForMaci() : FrmRhPlaca(placa::TipoPlaca::Maciza, "frmRhForMaci", "RHFM") {}
+
+void FrmRhPlaca::DeclaraControles(Formulario& f) {
+  const bool ret = partes_.Reticular();
+  DeclaraMarcoForjadoRh(f, ret ? "Forjados Reticular" : "Rehabilitación Forjados Macizos",
+                        ret ? "Forjado Reticular 01" : "Forjado Macizo 01",
+                        [this](Control& c) { EsResultado(c); });
+  // The slab's partitions and its three coefficients.
+  f["cmbPart"].FijaLista({"Tabiques", "Muros", "Ninguna"});
+  const char* res[3] = {"Flector x-x'", "Flector y-y'", "Flecha"};
+  for (int i = 1; i <= 3; ++i) f["LblRes" + std::to_string(i)].FijaCaption(res[i - 1]);
+  f["LblRes4"].FijaVisible(false);
+  f["TxtRes4"].FijaVisible(false);
+  partes_.DeclaraPlanta(f);
+  partes_.DeclaraBandas(f);
+  DeclaraCuantiaForjadoRh(f, "Frm1", {120, 8190, 2400, 285});
+  partes_.DeclaraResultados(f, [this](Control& c) { EsResultado(c); });
+  if (ret) partes_.DeclaraSeccion(f);
+  CierraMarcoForjadoRh(f, Panel());
+  partes_.Conecta(f);
+  f.On("Optdiametro", Evento::Click, [this, &f] { CambiaModo(f); });
+  f.On("Optcuantia", Evento::Click, [this, &f] { CambiaModo(f); });
+}
+
+void FrmRhPlaca::CambiaModo(Formulario& f) {
+  // The shared switch gives the capacity caption; the bands, stacked in one
+  // place, then show only the front band's inputs by the mode, and the
+  // lines (labels coloured by their background) take the mode's colours.
+  VarianteModoBidirRh v;
+  v.color_activo = partes_.ColorBarraVisible();
+  v.color_inactivo = partes_.ColorBarraOculta();
+  CambiaModoForjadoBidirRh(f, v);
+  partes_.MuestraBandas(f);
+}
+
+void FrmRhPlaca::FijaDefectos(Formulario& f) {
+  VentanaForjadoRh::FijaDefectos(f);
+  rh_placa::FijaDefectosBandas(f, partes_.Tipo());
+  partes_.FijaDefectos(f);
+}
+
+void FrmRhPlaca::TrasCargar(Formulario& f) {
+  f["UCfrRes"].FijaGeometria(4425, 1500, f["UCfrRes"].Width(), f["UCfrRes"].Height());
+  if (partes_.Reticular())
+    f["UCfrFor"].FijaGeometria(3315, 1470, f["UCfrFor"].Width(), f["UCfrFor"].Height());
+  partes_.TrasCargar(f);
+}
+
+void FrmRhPlaca::TrasElegir(Formulario& f) {
+  TrasElegirRh();
+  partes_.TrasElegir(f);
+  // The stored mode and ticks decide what the sketches show.
+  CambiaModo(f);
+}
+
+std::optional<FrmRhPlaca::Rechazo> FrmRhPlaca::ValidaAntesDelRango(Formulario& f) {
+  // The solid slab too: a span of 0 would reach the check as a division.
+  return partes_.RechazoGeometria(f);
+}
+
+FrmRhPlaca::Lectura FrmRhPlaca::LeeEntrada(Formulario& f) {
+  const int k = f["CmbPlanta"].ListIndex();
+  if (k < 0 || k >= f["CmbPlanta"].ListCount()) return Rechazo{Msg(1616), Msg(9)};
+  if (auto r = RechazoDurabilidadRh(f)) return *r;
+  const bool ret = partes_.Reticular();
+  DatosRhPlaca d;
+  d.entrada.gammaC = Panel().GammaC();
+  d.entrada.gammaS = Panel().GammaS();
+  d.entrada.gammaG = Panel().GammaG();
+  d.entrada.gammaQ = Panel().GammaQ();
+  d.entrada.unidades = SistemaUnidades;
+  placa::ContextoPlaca ctx;
+  ctx.planta = DatosDePlanta(k);
+  // The waffle slab counts the partitions (the snow on the roof) as
+  // variable load on every level; the solid slab as permanent load below
+  // the roof.
+  const DatosPlanta& p = ctx.planta;
+  if (ret) {
+    d.carga_perm = p.peso_propio + p.concargas;
+    d.carga_var = p.sobrecarga + p.tabiqueria;
+  } else {
+    const PermanenteVariable pv = CargasPermanenteVariable(p);
+    d.carga_perm = pv.perm;
+    d.carga_var = pv.var;
+  }
+  if (!CoefMayPonderado(d.entrada.gammaG, d.entrada.gammaQ, d.carga_perm, d.carga_var))
+    return Rechazo{Msg(1684), Msg(9)};
+  const MaterialesMedidos m = LeeMaterialesMedidos(f, Panel());
+  ctx.ehe = EHE;
+  ctx.Fck = m.fck;
+  ctx.Fyk = m.fyk;
+  ctx.indice_recub = f["CmbRecub"].ListIndex();
+  ctx.recub_nominal =
+      ctx.indice_recub >= 0 ? LeeNumero(std::string_view(f["CmbRecub"].List(ctx.indice_recub))) / 1000
+                            : 0;
+  // Half the largest bar on the nominal cover, hidden pickers included; a
+  // waffle slab given by capacities has no bars to take it from.
+  const bool barras = ArmadoPorDiametros(f);
+  ctx.recub = ret && !barras ? ctx.recub_nominal + rh_placa::kMitadBarraSupuesta
+                             : ctx.recub_nominal + placa::DiametroMaximoPlaca(f) / 2000;
+  ctx.carga_cerramiento = LeeCarga(f, 0) / 1000;
+  d.entrada.placa = placa::LeeEntradaPlaca(f, partes_.Tipo(), ctx, "cmbPart");
+  d.entrada.tabiqueria_variable = ret;
+  d.entrada.por_fuerzas = !barras;
+  if (!barras)
+    for (placa::Banda b : {placa::kSoportesX, placa::kCentralX, placa::kSoportesY, placa::kCentralY}) {
+      const int k0 = placa::PrimerPicker(partes_.Tipo(), b);
+      for (int j = 0; j < 3; ++j)
+        d.entrada.fuerzas[static_cast<std::size_t>(b)][static_cast<std::size_t>(j)] =
+            LeeNumero(std::string_view(f("txArmVig", k0 + 2 * j).Text()));
+    }
+  d.textos = placa::LeeTextosPlaca(f, f["txtTitulo"].Text(), "cmbPart");
+  return d;
+}
+
+FrmRhPlaca::Calculado FrmRhPlaca::CalculaElemento(const DatosRhPlaca& d) {
+  placa::ResultadoPlaca r =
+      partes_.Reticular() ? CalcForjRet(d.entrada) : calcForjLosa_rh(d.entrada);
+  if (!r.calculado)
+    return Rechazo{placa::TextoRechazoPlaca(r.rechazo, partes_.Tipo(), d.entrada.placa.posicion),
+                   placa::TituloRechazoPlaca(r.rechazo)};
+  return r;
+}
+
+void FrmRhPlaca::EscribeResultado(Formulario& f, const DatosRhPlaca&,
+                                  const placa::ResultadoPlaca& r) {
+  placa::EscribeResultadoPlaca(f, r, partes_.Tipo());
+}
+
+std::vector<std::string> FrmRhPlaca::Avisos(const placa::ResultadoPlaca& r) {
+  return placa::TextosAvisosPlaca(r);
+}
+
+bool FrmRhPlaca::EscribeListado(Formulario&, const std::string& ruta, const DatosRhPlaca& d,
+                                const placa::ResultadoPlaca& r) {
+  return GrabaListadoRhPlaca(ruta, partes_.Tipo(), d.entrada, r, d.textos);
+}
+
+void FrmRhPlaca::TrasCalcular(Formulario&) { partes_.AbrePanel("UCfrRes"); }
+
+const char* FrmRhPlaca::ProcedimientoCalcular() const {
+  return partes_.Reticular() ? "CmdCalcular_Click" : "RhForMaci_CmdCalcular_Click";
+}
+
+}  // namespace zv

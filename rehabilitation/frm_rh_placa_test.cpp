@@ -1,0 +1,462 @@
+#include "rehabilitation/frm_rh_placa.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/pickers.h"
+#include "core/datos_generales.h"
+#include "core/ejecuta_elemento.h"
+#include "core/ficheros.h"
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+#include "listing/linea_rtf.h"
+#include "rehabilitation/elementos_rehabilitacion.h"
+#include "tests/support/obra_prueba.h"
+
+namespace zv {
+namespace rh_placa_ventana {
+namespace {
+
+namespace fs = std::filesystem;
+using Tipo = Interaccion_Registro::Tipo;
+
+// A work of the default building data (roof: self weight 0.25, permanent
+// 0.20, live 0.10, snow 0.04 t/m2), messages reading "#n", the decimal
+// comma. Floor 1 carries 0.30 + 0.10 permanent, 0.20 live and 0.10
+// partitions.
+class FrmRhPlacaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegistraPickers();
+    IniciaRtf(1);
+    PproP[1] = 0.30f, ConcP[1] = 0.10f, SobrP[1] = 0.20f, StabP[1] = 0.10f;
+  }
+  void TearDown() override { EXPECT_EQ(rec->Cuenta(Tipo::Error), 0); }
+  std::unique_ptr<FrmRhPlaca> Abre(bool reticular) {
+    std::unique_ptr<FrmRhPlaca> w;
+    if (reticular) w = std::make_unique<FrmRhForjRet>();
+    else w = std::make_unique<FrmRhForMaci>();
+    w->Abre();
+    return w;
+  }
+  std::size_t Ficheros() const {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(dir.ruta()), fs::directory_iterator{}));
+  }
+  void Vacia() {
+    for (const auto& e : fs::directory_iterator(dir.ruta())) fs::remove(e.path());
+  }
+
+  prueba::ObraDePrueba obra{{.sep_decimal = ",", .mensajes_marcados = true}};
+  prueba::CarpetaTemporal& dir = obra.dir;
+  GrabadoraInstalada& rec = obra.rec;
+};
+
+// Every refusal comes before the overwrite question and writes nothing;
+// the minima themselves pass. The solid slab validates as the waffle slab.
+TEST_F(FrmRhPlacaTest, RefusalsBeforeAnythingIsWritten) {
+  struct Caso {
+    const char* que;
+    bool reticular;
+    std::function<void(Formulario&)> prepara;
+    std::string mensaje, titulo;  // empty: passes
+  };
+  const std::string minimos = Msg(1273) + "\r\n" + Msg(8);
+  const Caso casos[] = {
+      {"rib 5, spacing 5... topping 2", true, [](Formulario& f) {
+         f("txtForj", 0).UsuarioEscribe("5");
+         f("txtForj", 3).UsuarioEscribe("2");
+       }, "", ""},
+      {"rib 4,9", true, [](Formulario& f) { f("txtForj", 0).UsuarioEscribe("4,9"); }, minimos, Msg(9)},
+      {"spacing 4,9", true, [](Formulario& f) { f("txtForj", 1).UsuarioEscribe("4,9"); }, minimos, Msg(9)},
+      {"former 4,9", true, [](Formulario& f) { f("txtForj", 2).UsuarioEscribe("4,9"); }, minimos, Msg(9)},
+      {"topping 1,9", true, [](Formulario& f) { f("txtForj", 3).UsuarioEscribe("1,9"); }, minimos, Msg(9)},
+      {"edge overhang 0,05", true, [](Formulario& f) {
+         f("OpPosPil", 1).UsuarioPulsa();
+         f("txtForj", 9).UsuarioEscribe("0,05");
+       }, minimos, Msg(9)},
+      // The corner's boxes are not looked at while the edge is chosen.
+      {"edge with corner boxes 0", true, [](Formulario& f) {
+         f("OpPosPil", 1).UsuarioPulsa();
+         for (int i = 10; i <= 13; ++i) f("txtForj", i).FijaText("0");
+       }, "", ""},
+      {"solid span 0,4", false, [](Formulario& f) { f("txtForj", 5).UsuarioEscribe("0,4"); }, minimos,
+       Msg(9)},
+      {"solid edge overhang 0,05", false, [](Formulario& f) {
+         f("OpPosPil", 1).UsuarioPulsa();
+         f("txtForj", 9).UsuarioEscribe("0,05");
+       }, minimos, Msg(9)},
+      {"solid span 0,5", false, [](Formulario& f) { f("txtForj", 6).UsuarioEscribe("0,5"); }, "", ""},
+      {"solid negative capacity", false, [](Formulario& f) {
+         f["Optcuantia"].UsuarioPulsa();
+         f("txArmVig", 14).FijaText("-1");
+       }, Msg(1940) + "txArmVig(14)\r" + Msg(1941) + "0" + Msg(1942) + "1000000\r" + Msg(8), Msg(9)},
+      {"cover NO", true, [](Formulario& f) { f["CmbRecub"].FijaListIndex(9); }, Msg(1871), Msg(29)},
+      {"solid cover NO", false, [](Formulario& f) { f["CmbRecub"].FijaListIndex(9); }, Msg(1871),
+       Msg(29)},
+      {"no floor", true, [](Formulario& f) { f["CmbPlanta"].FijaListIndex(-1); }, Msg(1616), Msg(9)},
+      {"floor without loads", false, [](Formulario& f) {
+         PproP[1] = ConcP[1] = SobrP[1] = StabP[1] = 0;
+         f["CmbPlanta"].UsuarioElige(1);
+       }, Msg(1684), Msg(9)},
+      {"material factor 0", true, [](Formulario& f) { f["txGc"].FijaText("0"); }, "*", Msg(9)},
+  };
+  for (int ehe : {2008, 1998})
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(c.que) + " EHE " + std::to_string(ehe));
+      EHE = static_cast<std::int16_t>(ehe);
+      PproP[1] = 0.30f, ConcP[1] = 0.10f, SobrP[1] = 0.20f, StabP[1] = 0.10f;
+      Vacia();
+      auto w = Abre(c.reticular);
+      Formulario& f = *w;
+      c.prepara(f);
+      rec->Limpia();
+      const bool hecho = w->Calcula();
+      if (c.mensaje.empty()) {
+        EXPECT_TRUE(hecho);
+        EXPECT_EQ(Ficheros(), 2u);
+        continue;
+      }
+      EXPECT_FALSE(hecho);
+      ASSERT_EQ(rec->registros().size(), 1u);
+      if (c.mensaje != "*") {
+        EXPECT_EQ(rec->registros()[0].texto, c.mensaje);
+      }
+      EXPECT_EQ(rec->registros()[0].titulo, c.titulo);
+      EXPECT_EQ(Ficheros(), 0u);
+      EXPECT_FALSE(f["UCfrRes"].Visible());
+      EXPECT_EQ(f["TxtRes1"].Text(), "");
+    }
+}
+
+// The waffle slab's loads: partitions (snow on the roof) variable on every
+// level. The solid slab's: partitions permanent below the roof, the snow
+// variable. The floor proposes "Ninguna" on the roof and in basements.
+TEST_F(FrmRhPlacaTest, FloorLoadsAndPartitions) {
+  struct Caso {
+    bool reticular;
+    int planta;
+    double perm, var;
+    int particion;
+  };
+  // Floor 1: waffle 0.30 + 0.10 = 0.40 / 0.20 + 0.10 = 0.30; solid 0.50 /
+  // 0.20. Roof: 0.25 + 0.20 = 0.45 / 0.10 + 0.04 = 0.14 for both.
+  const Caso casos[] = {{true, 1, 0.40, 0.30, 0}, {true, 0, 0.45, 0.14, 2},
+                        {false, 1, 0.50, 0.20, 0}, {false, 0, 0.45, 0.14, 2}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.reticular) + " " + std::to_string(c.planta));
+    Vacia();
+    auto w = Abre(c.reticular);
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(c.planta);
+    EXPECT_EQ(f["cmbPart"].ListIndex(), c.particion);
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_NEAR(w->UltimaEntrada()->carga_perm, c.perm, 1e-6);
+    EXPECT_NEAR(w->UltimaEntrada()->carga_var, c.var, 1e-6);
+    EXPECT_NEAR(w->UltimoResultado()->CargaPerm, c.perm, 1e-6);
+    EXPECT_NEAR(w->UltimoResultado()->CargaVar, c.var, 1e-6);
+  }
+  auto w = Abre(true);
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(Nplan + 1);
+  EXPECT_EQ(f["cmbPart"].ListIndex(), 2);
+  f["CmbPlanta"].UsuarioElige(2);
+  EXPECT_EQ(f["cmbPart"].ListIndex(), 0);
+  EXPECT_EQ(f["cmbPart"].List(1), "Muros");
+}
+
+// Cover (m): nominal + half the largest of the 24 pickers, shown or not;
+// the waffle slab by capacities + 0.008.
+TEST_F(FrmRhPlacaTest, MechanicalCoverByModeAndWindow) {
+  struct Caso {
+    bool reticular, cuantias;
+    int extra;  // a diameter put on the hidden added picker 23, or 0
+    double recub;
+  };
+  const Caso casos[] = {
+      {true, true, 25, 0.038},     // 0.030 + 0.008
+      {true, false, 0, 0.037},     // 0.030 + 0.014 / 2
+      {true, false, 25, 0.0425},   // 0.030 + 0.025 / 2, picker 23 hidden
+      {false, true, 0, 0.037},     // solid by capacities: 0.030 + 0.014 / 2
+      {false, true, 20, 0.040},    // 0.030 + 0.020 / 2
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.reticular) + std::to_string(c.cuantias) + std::to_string(c.extra));
+    auto w = Abre(c.reticular);
+    Formulario& f = *w;
+    EXPECT_EQ(f["CmbRecub"].List(f["CmbRecub"].ListIndex()), "30");
+    if (c.cuantias) f["Optcuantia"].UsuarioPulsa();
+    if (c.extra) f("UCArVig", 23).FijaProp("Diametro", std::to_string(c.extra));
+    EXPECT_FALSE(f("UCArVig", 23).Visible());
+    FrmRhPlaca::Lectura l = w->LeeDatos();
+    ASSERT_TRUE(std::holds_alternative<DatosRhPlaca>(l));
+    const placa::ContextoPlaca& ctx = std::get<DatosRhPlaca>(l).entrada.placa.ctx;
+    EXPECT_NEAR(ctx.recub_nominal, 0.030, 1e-12);
+    EXPECT_NEAR(ctx.recub, c.recub, 1e-12);
+  }
+}
+
+// 27 + 5 is " 32"; the rib panel and the result panel disable the data
+// column, the frame and the buttons until their "Aceptar"; No to the
+// overwrite question leaves the result panel hidden and the files as they
+// were.
+TEST_F(FrmRhPlacaTest, WaffleLayoutAndOverlays) {
+  auto w = Abre(true);
+  Formulario& f = *w;
+  EXPECT_EQ(f["UCfrRes"].Left(), 4425);
+  EXPECT_EQ(f["UCfrRes"].Top(), 1500);
+  EXPECT_EQ(f["UCfrFor"].Left(), 3315);
+  EXPECT_EQ(f["UCfrFor"].Top(), 1470);
+  EXPECT_EQ(f("OpPosPil", 0).Value(), 1);
+  EXPECT_TRUE(f("PtFor", 0).Visible());
+  f("txtForj", 2).UsuarioEscribe("27");
+  EXPECT_EQ(f("txtForj", 4).Text(), " 32");
+  f("OpPosPil", 2).UsuarioPulsa();
+  EXPECT_TRUE(f("PctFRPlan", 2).Visible());
+  EXPECT_EQ(f("PctFRPlan", 2).Left(), f["ShSitu"].Left());
+  EXPECT_TRUE(f["PctCerr"].Visible());
+  const char* desactivados[] = {"Frm1", "UCframe1", "UCframeRecDat", "UCframe2",
+                                "CmdCalcular", "Listado1", "CmdSalir", "UCBcoef"};
+  f["Command1"].UsuarioPulsa();
+  EXPECT_TRUE(f["UCfrFor"].Visible());
+  for (const char* n : desactivados) EXPECT_FALSE(f[n].Enabled()) << n;
+  f["Command3"].UsuarioPulsa();
+  for (const char* n : desactivados) EXPECT_TRUE(f[n].Enabled()) << n;
+
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_TRUE(f["UCfrRes"].Visible());
+  for (const char* n : desactivados) EXPECT_FALSE(f[n].Enabled()) << n;
+  for (int k = 0; k < 12; ++k) EXPECT_FALSE(f("txtMf", k).Text().empty()) << k;
+  for (const char* n : {"TxtRes1", "TxtRes2", "TxtRes3"}) EXPECT_FALSE(f[n].Text().empty()) << n;
+  f["Command2"].UsuarioPulsa();
+  EXPECT_FALSE(f["UCfrRes"].Visible());
+  for (const char* n : desactivados) EXPECT_TRUE(f[n].Enabled()) << n;
+
+  const std::string listado = w->RutaListado(f["txtTitulo"].Text());
+  ASSERT_EQ(fs::path(listado).extension(), ".lER");
+  const std::string antes = LeeArchivo(listado);
+  f("txtForj", 10).UsuarioEscribe("7");
+  rec->Responde(Boton::No);
+  EXPECT_FALSE(w->Calcula());
+  EXPECT_EQ(LeeArchivo(listado), antes);
+  EXPECT_FALSE(f["UCfrRes"].Visible());
+}
+
+// An added group: its tick shows its picker and colours its line; the
+// waffle slab's support groups show their length box, the solid slab's
+// length boxes never change. Capacities: only the base groups' boxes of
+// the band in front, no tick, no "+"; back: the groups that were on.
+TEST_F(FrmRhPlacaTest, AddedGroupsAndTheModeSwitch) {
+  for (bool ret : {true, false}) {
+    SCOPED_TRACE(ret);
+    auto w = Abre(ret);
+    Formulario& f = *w;
+    EXPECT_NE(w->ColorActivo(), w->ColorInactivo());
+    EXPECT_EQ(f("LnAv", 5).BackColor(), w->ColorInactivo());
+    EXPECT_FALSE(f("UCArVig", 5).Visible());
+    const bool txlv1 = f("TxLv", 1).Visible();
+    f("ChArV", 5).UsuarioPulsa();
+    EXPECT_TRUE(f("UCArVig", 5).Visible());
+    EXPECT_EQ(f("LnAv", 5).BackColor(), w->ColorActivo());
+    f("ChArV", 1).UsuarioPulsa();
+    EXPECT_TRUE(f("UCArVig", 1).Visible());
+    EXPECT_EQ(f("TxLv", 1).Visible(), ret ? true : txlv1);
+
+    f["Optcuantia"].UsuarioPulsa();
+    EXPECT_TRUE(f["PtCuantia"].Visible());
+    for (int k = 0; k < 24; ++k) {
+      EXPECT_FALSE(f("UCArVig", k).Visible()) << k;
+      if (k % 2 == 1) {
+        EXPECT_FALSE(f("ChArV", k).Visible()) << k;
+      }
+    }
+    // The column bands are in front: X (pickers 0..5) and Y.
+    const int y0 = placa::PrimerPicker(w->Tipo(), placa::kSoportesY);
+    const int mas = placa::RotuloMasPlaca(w->Tipo(), 1);  // the column band X's "+"
+    for (int k = 0; k < 24; k += 2)
+      EXPECT_EQ(f("txArmVig", k).Visible(), k < 6 || (k >= y0 && k < y0 + 6)) << k;
+    EXPECT_EQ(f("LnAv", 5).BackColor(), w->ColorInactivo());
+    EXPECT_FALSE(f("Label18", mas).Visible());
+    f("CmBanda", 0).UsuarioPulsa();
+    for (int k : {6, 8, 10}) EXPECT_TRUE(f("txArmVig", k).Visible()) << k;
+    for (int k : {0, 2, 4}) EXPECT_FALSE(f("txArmVig", k).Visible()) << k;
+    f("CmBanda", 1).UsuarioPulsa();
+
+    f["Optdiametro"].UsuarioPulsa();
+    EXPECT_FALSE(f["PtCuantia"].Visible());
+    for (int k = 0; k < 6; ++k)
+      EXPECT_EQ(f("UCArVig", k).Visible(), k % 2 == 0 || k == 1 || k == 5) << k;
+    for (int k = 0; k < 24; k += 2) EXPECT_FALSE(f("txArmVig", k).Visible()) << k;
+    EXPECT_EQ(f("LnAv", 5).BackColor(), w->ColorActivo());
+    EXPECT_TRUE(f("Label18", mas).Visible());
+    EXPECT_FALSE(f("Label18", placa::RotuloMasPlaca(w->Tipo(), 0)).Visible());
+    if (!ret) {
+      EXPECT_TRUE(f("Label18", 1).Visible());  // the depth caption stays
+    }
+  }
+}
+
+// The typed capacities go to the check band by band (support 1, support 2,
+// span); the solid slab's Y column band is pickers 12..17 and its results
+// are txtMf(6..8) ("Banda Sop. Y-Y'"), the Y middle band 18..23 and
+// txtMf(9..11).
+TEST_F(FrmRhPlacaTest, CapacitiesAndTheSolidSlabsYBands) {
+  auto w = Abre(false);
+  Formulario& f = *w;
+  EXPECT_EQ(f("LbViga", 3).Caption(), "Armado banda de soportes");
+  EXPECT_EQ(f("Frame3", 2).Caption(), "Banda Sop. Y-Y'");
+  EXPECT_EQ(f("Frame3", 3).Caption(), "Banda Central Y-Y'");
+  f["Optcuantia"].UsuarioPulsa();
+  for (int k = 0; k < 24; k += 2) f("txArmVig", k).FijaText(std::to_string(10 + k));
+  ASSERT_TRUE(w->Calcula());
+  const EntradaRhPlaca& e = w->UltimaEntrada()->entrada;
+  EXPECT_TRUE(e.por_fuerzas);
+  const double esperado[4][3] = {{10, 12, 14}, {16, 18, 20}, {22, 24, 26}, {28, 30, 32}};
+  for (int b = 0; b < 4; ++b)
+    for (int j = 0; j < 3; ++j)
+      EXPECT_EQ(e.fuerzas[static_cast<std::size_t>(b)][static_cast<std::size_t>(j)], esperado[b][j])
+          << b << " " << j;
+  const std::vector<std::string> antes = [&f] {
+    std::vector<std::string> v;
+    for (int k = 0; k < 12; ++k) v.push_back(f("txtMf", k).Text());
+    return v;
+  }();
+  f["Command2"].UsuarioPulsa();
+  // Tenfold the Y column band's capacities: only its three results change.
+  for (int k : {12, 14, 16}) f("txArmVig", k).FijaText(std::to_string(10 * (10 + k)));
+  rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  for (int k = 0; k < 12; ++k) {
+    const bool cambia = f("txtMf", k).Text() != antes[static_cast<std::size_t>(k)];
+    if (k >= 6 && k <= 8) continue;
+    EXPECT_FALSE(cambia) << k;
+  }
+  EXPECT_TRUE(f("txtMf", 6).Text() != antes[6] || f("txtMf", 7).Text() != antes[7] ||
+              f("txtMf", 8).Text() != antes[8]);
+}
+
+// The waffle window's listing toggle leaves the panel and its button as
+// they are; the solid slab's hides the panel and disables its button.
+TEST_F(FrmRhPlacaTest, ListingToggleAndThePanel) {
+  for (bool ret : {true, false}) {
+    SCOPED_TRACE(ret);
+    Vacia();
+    auto w = Abre(ret);
+    Formulario& f = *w;
+    ASSERT_TRUE(w->Calcula());
+    f["Command2"].UsuarioPulsa();
+    f["Listado1"].UsuarioPulsa();
+    EXPECT_TRUE(f["RichTextBox1"].Visible());
+    EXPECT_FALSE(f["FrmCoef"].Visible());
+    EXPECT_EQ(f["UCBcoef"].Enabled(), ret);
+    if (ret) {
+      f["UCBcoef"].UsuarioPulsa();
+      EXPECT_TRUE(f["FrmCoef"].Visible());
+      f["UCBaceptar"].UsuarioPulsa();
+    }
+    f["Listado1"].UsuarioPulsa();
+    EXPECT_FALSE(f["RichTextBox1"].Visible());
+    EXPECT_TRUE(f["UCBcoef"].Enabled());
+  }
+}
+
+// Save, pick, CALCULAR: the same boxes and results, with values unlike the
+// defaults and the capacities mode; the headless run gives the same
+// listing byte for byte.
+TEST_F(FrmRhPlacaTest, ReloadAndHeadlessRun) {
+  for (bool ret : {true, false}) {
+    SCOPED_TRACE(ret);
+    Vacia();
+    const std::string titulo = ret ? "FR esquina" : "FM borde";
+    std::vector<std::string> mf;
+    std::string listado;
+    {
+      auto w = Abre(ret);
+      Formulario& f = *w;
+      f["txtTitulo"].FijaText(titulo);
+      f("OpPosPil", ret ? 2 : 1).UsuarioPulsa();
+      f["CmbPlanta"].UsuarioElige(1);
+      f["cmbPart"].UsuarioElige(1);
+      f["txResHorm"].UsuarioEscribe("21,5");
+      f["Optcuantia"].UsuarioPulsa();
+      for (int k = 0; k < 24; k += 2) f("txArmVig", k).FijaText(std::to_string(3 + k % 5));
+      ASSERT_TRUE(w->Calcula());
+      for (int k = 0; k < 12; ++k) mf.push_back(f("txtMf", k).Text());
+      listado = w->RutaListado(titulo);
+    }
+    const std::string original = LeeArchivo(listado);
+    ASSERT_FALSE(original.empty());
+    {
+      auto w = Abre(ret);
+      Formulario& f = *w;
+      ASSERT_EQ(f["List1"].ListCount(), 1);
+      f["List1"].UsuarioElige(0);
+      EXPECT_EQ(f["cmbPart"].ListIndex(), 1);
+      EXPECT_EQ(f["Optcuantia"].Value(), 1);
+      EXPECT_TRUE(f["PtCuantia"].Visible());
+      EXPECT_TRUE(f("txArmVig", 0).Visible());
+      EXPECT_FALSE(f("UCArVig", 0).Visible());
+      EXPECT_TRUE(f("PctFRPlan", ret ? 2 : 1).Visible());
+      for (int k = 0; k < 12; ++k) EXPECT_EQ(f("txtMf", k).Text(), mf[static_cast<std::size_t>(k)]);
+      rec->Limpia();
+      ASSERT_TRUE(w->Calcula());
+      for (int k = 0; k < 12; ++k) EXPECT_EQ(f("txtMf", k).Text(), mf[static_cast<std::size_t>(k)]);
+      EXPECT_EQ(LeeArchivo(listado), original);
+    }
+    fs::remove(listado);
+    EjecucionElemento r = EjecutaElemento(ElementosRehabilitacion(), dir.ruta(), titulo);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(LeeArchivo(r.listado), original);
+  }
+}
+
+// A failure inside Calculate reaches the error window under the window's
+// procedure name (here a floor the work no longer has): nothing is written.
+TEST_F(FrmRhPlacaTest, FailureInsideCalculateIsNamed) {
+  for (bool ret : {true, false}) {
+    SCOPED_TRACE(ret);
+    auto w = Abre(ret);
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(Nplan);
+    const auto nplan = Nplan;
+    Nplan = 0;
+    rec->Limpia();
+    rec->Responde(Boton::Retry);  // the procedure returns
+    EXPECT_FALSE(w->Calcula());
+    Nplan = nplan;
+    ASSERT_EQ(rec->Cuenta(Tipo::Error), 1);
+    EXPECT_EQ(rec->registros().back().texto,
+              ret ? "CmdCalcular_Click" : "RhForMaci_CmdCalcular_Click");
+    EXPECT_EQ(Ficheros(), 0u);
+    rec->Limpia();
+  }
+}
+
+TEST_F(FrmRhPlacaTest, RegisteredWithTheirCodesAndTitles) {
+  struct Caso {
+    const char* codigo;
+    const char* caption;
+    const char* titulo;
+    const char* sufijo;
+  };
+  for (const Caso& c : {Caso{"RHFR", "Forjados Reticular", "Forjado Reticular 01", ".lER"},
+                        Caso{"RHFM", "Rehabilitación Forjados Macizos", "Forjado Macizo 01", ".lEL"}}) {
+    const DescriptorElemento* d = BuscaElemento(ElementosRehabilitacion(), c.codigo);
+    ASSERT_NE(d, nullptr);
+    auto w = d->modelo();
+    w->Abre();
+    EXPECT_EQ(w->Caption(), c.caption);
+    EXPECT_EQ((*w)["txtTitulo"].Text(), c.titulo);
+    EXPECT_EQ(fs::path(w->RutaListado("x")).extension(), c.sufijo);
+  }
+}
+
+}  // namespace
+}  // namespace rh_placa_ventana
+}  // namespace zv
