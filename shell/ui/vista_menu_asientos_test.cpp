@@ -32,8 +32,6 @@ namespace fs = std::filesystem;
 class MenuAsientos : public prueba::EntornoMenu {
  protected:
   MenuAsientos() { SaveSetting("Zelvarin4", "Preferencias", "CapturaPantallas", "No"); }
-  // The texts below are read with the decimal comma, whatever ran before.
-  prueba::Restaura<std::string> sep_{SepDecimal, ","};
   static std::string Texto(VistaElemento* v, const char* n, int i = -1) {
     auto* c = qobject_cast<QLineEdit*>(v->Widget(n, i));
     return c ? c->text().toStdString() : "?";
