@@ -101,6 +101,20 @@ void VigaPorticoVentana::CmbPlanta_Click(Formulario& f) {
 
 void VigaPorticoVentana::Pasa(Formulario& f) { plano_.Pasa(f, carga_perm_, carga_var_); }
 
+void VigaPorticoVentana::LeePilares(Formulario& f, EntradaViga& v) {
+  v.pilar_ancho_izq = VigaRegNumero(f("txtPil", 0));
+  v.pilar_canto_izq = VigaRegNumero(f("txtPil", 1));
+  v.pilar_ancho_der = VigaRegNumero(f("txtPil", 2));
+  v.pilar_canto_der = VigaRegNumero(f("txtPil", 3));
+  v.momentos_dados = false;
+  v.M_apoyo_izq = v.M_apoyo_der = 0;
+}
+
+void VigaPorticoVentana::TrasCargar(Formulario& f, EsquemaViga& esquema) {
+  esquema.TomaColores(f);
+  for (const char* n : {"ChVigIzq", "ChVigDer"}) f[n].Dispara(Evento::Click);
+}
+
 void VigaPorticoVentana::FijaDefectos(Formulario& f) {
   f["cmbTrPort"].FijaListIndex(0);
   f["cmbTrForj"].FijaListIndex(0);
@@ -154,7 +168,7 @@ void FrmVigRegHorm::FijaDefectos(Formulario& f) {
 
 void FrmVigRegHorm::PasaEsquema(Formulario& f) { portico_.Pasa(f); }
 
-void FrmVigRegHorm::TrasCargar(Formulario&) { esquema_.TomaColores(*this); }
+void FrmVigRegHorm::TrasCargar(Formulario& f) { VigaPorticoVentana::TrasCargar(f, esquema_); }
 
 void FrmVigRegHorm::TrasElegir(Formulario& f) { portico_.TrasElegir(f); }
 
@@ -176,14 +190,7 @@ FrmVigRegHorm::Lectura FrmVigRegHorm::LeeEntrada(Formulario& f) {
   d.obra = DatosDePlanta(k);
   EntradaViga& v = d.viga.viga;
   v = LeeEntradaViga(f, {TiHorGral, TiAceGral, ControlGral});
-  // The columns below the ends: across the beam, then along it (the
-  // frame's plane).
-  v.pilar_ancho_izq = VigaRegNumero(f("txtPil", 0));
-  v.pilar_canto_izq = VigaRegNumero(f("txtPil", 1));
-  v.pilar_ancho_der = VigaRegNumero(f("txtPil", 2));
-  v.pilar_canto_der = VigaRegNumero(f("txtPil", 3));
-  v.momentos_dados = false;
-  v.M_apoyo_izq = v.M_apoyo_der = 0;
+  VigaPorticoVentana::LeePilares(f, v);
   d.viga.redistribucion = VigaRegNumero(f["TxRedistr"]);
   // The check's own refusals come before the frame is solved.
   if (auto rechazo = ValidaEntradaViga(v, d.obra, d.ehe, d.unidades))
@@ -191,13 +198,7 @@ FrmVigRegHorm::Lectura FrmVigRegHorm::LeeEntrada(Formulario& f) {
 
   d.portico = Portico(LeeEntradaPortico(f, TipoVigaReg::Hormigon, static_cast<float>(v.fck)));
   if (d.portico.error != 0) return Rechazo{d.portico.mensaje, d.portico.titulo};
-  d.viga.MomIzq = d.portico.MomIzq;
-  d.viga.MomVano = d.portico.MomVano;
-  d.viga.MomDer = d.portico.MomDer;
-  d.viga.CorIzq = d.portico.CorIzq;
-  d.viga.CorDer = d.portico.CorDer;
-  d.viga.GiroIzq = d.portico.GiroIzq;
-  d.viga.GiroDer = d.portico.GiroDer;
+  VigaPorticoVentana::TomaResultados(d.portico, d.viga);
   return d;
 }
 

@@ -57,6 +57,10 @@ class VigaPorticoVentana {
   // The scheme's lists after the floor: the first complete pass has the
   // roof's loads.
   static void FijaDefectos(Formulario& f);
+  // After the load sequence: the sketch's colours, and both ends drawn in
+  // the state the scheme gave them (a state equal to the sketch's own fires
+  // no click, which would leave a continuing end without its bar line).
+  static void TrasCargar(Formulario& f, EsquemaViga& esquema);
   // One pass of the plan scheme.
   void Pasa(Formulario& f);
   // After a stored element is picked: a stored elevation whose span or
@@ -67,6 +71,20 @@ class VigaPorticoVentana {
   // plan's whatever a stored file held, then a negative size anywhere (the
   // scheme's boxes first, hidden ones included) is refused naming its box.
   std::optional<VentanaElemento::Rechazo> PasaYRechazaNegativos(Formulario& f);
+  // The columns below the ends (across the beam, then along it: the
+  // frame's plane) into the beam's input; no given end moments.
+  static void LeePilares(Formulario& f, EntradaViga& v);
+  // The frame's seven results into a regular-beam check's input.
+  template <class Entrada>
+  static void TomaResultados(const ResultadoPortico& p, Entrada& e) {
+    e.MomIzq = p.MomIzq;
+    e.MomVano = p.MomVano;
+    e.MomDer = p.MomDer;
+    e.CorIzq = p.CorIzq;
+    e.CorDer = p.CorDer;
+    e.GiroIzq = p.GiroIzq;
+    e.GiroDer = p.GiroDer;
+  }
   const ResultadoEsquemaPortico& Plano() const { return plano_.Plano(); }
   double CargaPerm() const { return carga_perm_; }
   double CargaVar() const { return carga_var_; }

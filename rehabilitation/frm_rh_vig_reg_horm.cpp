@@ -80,8 +80,8 @@ void FrmRhVigRegHorm::FijaDefectos(Formulario& f) {
 }
 
 void FrmRhVigRegHorm::TrasCargar(Formulario& f) {
-  esquema_.TomaColores(f);
   capas_.TomaColores(f);
+  VigaPorticoVentana::TrasCargar(f, esquema_);
 }
 
 void FrmRhVigRegHorm::TrasElegir(Formulario& f) {
@@ -107,14 +107,7 @@ FrmRhVigRegHorm::Lectura FrmRhVigRegHorm::LeeEntrada(Formulario& f) {
   EntradaRhViga& e = d.rh.rh;
   e.viga = LeeEsquemaViga(f);
   LeeArmadoRhViga(f, Panel(), e);
-  // The columns below the ends: across the beam, then along it (the
-  // frame's plane).
-  e.viga.pilar_ancho_izq = Numero(f("txtPil", 0));
-  e.viga.pilar_canto_izq = Numero(f("txtPil", 1));
-  e.viga.pilar_ancho_der = Numero(f("txtPil", 2));
-  e.viga.pilar_canto_der = Numero(f("txtPil", 3));
-  e.viga.momentos_dados = false;
-  e.viga.M_apoyo_izq = e.viga.M_apoyo_der = 0;
+  VigaPorticoVentana::LeePilares(f, e.viga);
   d.rh.redistribucion = Numero(f["TxRedistr"]);
   // The check's own refusals come before the frame is solved.
   if (auto rechazo = RechazoPropioRhViga(e))
@@ -126,13 +119,7 @@ FrmRhVigRegHorm::Lectura FrmRhVigRegHorm::LeeEntrada(Formulario& f) {
   d.portico =
       Portico(LeeEntradaPortico(f, TipoVigaReg::Rehabilitacion, static_cast<float>(e.viga.fck)));
   if (d.portico.error != 0) return Rechazo{d.portico.mensaje, d.portico.titulo};
-  d.rh.MomIzq = d.portico.MomIzq;
-  d.rh.MomVano = d.portico.MomVano;
-  d.rh.MomDer = d.portico.MomDer;
-  d.rh.CorIzq = d.portico.CorIzq;
-  d.rh.CorDer = d.portico.CorDer;
-  d.rh.GiroIzq = d.portico.GiroIzq;
-  d.rh.GiroDer = d.portico.GiroDer;
+  VigaPorticoVentana::TomaResultados(d.portico, d.rh);
   return d;
 }
 

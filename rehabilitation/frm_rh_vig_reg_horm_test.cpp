@@ -86,6 +86,18 @@ TEST_F(RhVigRegHormTest, LoadSequenceAndThisWindowsControls) {
   EXPECT_TRUE(f("UCArVig", 11).Visible());
   EXPECT_FALSE(f("UCArVig", 9).Visible());
   EXPECT_EQ(f("TxCota", 1).Text(), "6,00");
+  // A beam between two spans: both ends go on (state 1) and show only
+  // their top-bar lines, LnAv(11) on the left and LnAv(10) on the right,
+  // no cantilever group.
+  f("optViga", 1).UsuarioPulsa();
+  EXPECT_EQ(f["ChVigIzq"].Value(), 1);
+  EXPECT_EQ(f["ChVigDer"].Value(), 1);
+  EXPECT_TRUE(f("LnAv", 11).Visible());
+  EXPECT_TRUE(f("LnAv", 10).Visible());
+  EXPECT_FALSE(f("UCArVig", 11).Visible());
+  EXPECT_FALSE(f("UCArVig", 10).Visible());
+  f("optViga", 0).UsuarioPulsa();
+  EXPECT_TRUE(f("UCArVig", 11).Visible());
   // The mode switch keeps what the sketch shows.
   f["Optcuantia"].UsuarioPulsa();
   EXPECT_TRUE(f["PtCuantia"].Visible());
@@ -127,6 +139,14 @@ TEST_F(RhVigRegHormTest, FloorChoiceColumnsAndEnclosure) {
   f("txtPil", 1).UsuarioEscribe("10");
   f("txtPil", 1).Dispara(Evento::LostFocus);
   EXPECT_EQ(f("txtPil", 1).Text(), "15");
+  // Transverse bending: b 120 >= the narrower column across (30) + 2 x 25.
+  f("txtPil", 0).UsuarioEscribe("30");
+  f("txtPil", 2).UsuarioEscribe("40");
+  f("TextDviga", 1).UsuarioEscribe("25");
+  f("TextDviga", 0).UsuarioEscribe("120");
+  EXPECT_TRUE(f["ChTrans"].Enabled());
+  f("TextDviga", 0).UsuarioEscribe("70");  // 70 < 80
+  EXPECT_FALSE(f["ChTrans"].Enabled());
   // The roof again: no enclosure, no partitions.
   f["CmbPlanta"].UsuarioElige(0);
   EXPECT_EQ(f("TxtQ", 7).Text(), "0");
@@ -186,9 +206,16 @@ TEST_F(RhVigRegHormTest, RefusalsComeBeforeTheQuestionAndWriteNothing) {
 }
 
 TEST_F(RhVigRegHormTest, CalculateReadsTheMeasuredBeamAndTheFrame) {
+  // The roof's check loads: 0.4 + 0.2 permanent; use 0.1 and the partition
+  // entry 0.1 (snow) variable on the roof: 0.6 / 0.2.
+  PproP[0] = 0.4f, ConcP[0] = 0.2f, SobrP[0] = 0.1f, StabP[0] = 0.1f;
   auto w = Abre();
   Formulario& f = *w;
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_NEAR(w->UltimoResultado()->CargaPerm, 0.6, 1e-6);
+  EXPECT_NEAR(w->UltimoResultado()->CargaVar, 0.2, 1e-6);
   f["CmbPlanta"].UsuarioElige(1);
+  rec->Responde(Boton::Yes);
   ASSERT_TRUE(w->Calcula());
   const DatosVentanaRhVigaReg& d = *w->UltimaEntrada();
   // 17.5 and 220 MPa x 100.
@@ -296,6 +323,24 @@ TEST_F(RhVigRegHormTest, SavePickCalculateHeadlessDamagedAndDelete) {
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(LeeArchivo(r.listado), listado);
 
+  // A stored elevation span (2.5) that is not its plan's (5.5): the plan's
+  // is checked, to the same listing.
+  {
+    std::string t = datos;
+    const std::string de = "TxCota(1) [TextBox]\t.Text\t5,5";
+    const size_t i = t.find(de);
+    ASSERT_NE(i, std::string::npos);
+    t.replace(i, de.size(), "TxCota(1) [TextBox]\t.Text\t2,5");
+    EscribeArchivoAtomico(dir / (titulo + ".~EK"), t);
+    auto w = Abre();
+    Formulario& f = *w;
+    f["List1"].UsuarioElige(0);
+    EXPECT_EQ(f("TxCota", 1).Text(), "5,5");
+    rec->Responde(Boton::Yes);
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(w->UltimaEntrada()->rh.rh.viga.luz, 5.5);
+    EXPECT_EQ(LeeArchivo(dir / (titulo + ".lEK")), listado);
+  }
   // A damaged file: an index beyond its list and a control no window has.
   std::string t;
   for (std::string l : DivideLineas(datos)) {
