@@ -40,26 +40,12 @@ VariantesEsquema VarianteVigaRegular() {
   return v;
 }
 
-FrmVigRegHorm::FrmVigRegHorm()
-    : VentanaCalculo("frmVigRegHorm", "HVIR"), esquema_(VarianteVigaRegular()) {}
-
-void FrmVigRegHorm::DeclaraControles(Formulario& f) {
-  RegistraPickers();  // the bar and stirrup boxes are pickers from their creation
-  f.FijaCaption("Vigas Regulares de Hormigón Armado");
-  f.FijaTamano(12480, 12300);
-  DeclaraTiraComandos(f);
-
-  // The scheme's two lists follow the floor list of the left column.
-  DeclaraColumnaIzquierdaViga(f, [this](Control& c) { EsResultado(c); });
-  // A regular frame's beam carries partitions or walls (the check's
-  // deflection limits span/400 and /500), or nothing (/300).
-  f["cmbPart"].FijaLista({"Tabiques", "Muros", "Ninguna"});
-
+void VigaPorticoVentana::Declara(Formulario& f, EsquemaViga& esquema, const std::string& titulo,
+                                 const std::function<void(Control&, bool)>& resultado) {
   // The beam.
   f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 9180, 11400}).FijaCaption("Viga de Hormigón");
   f.CreaRotulo("LblTitulo", -1, "Frm1", "Descripción:", 120, 270, 1100);
-  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 4200, 285})
-      .FijaText("Viga reg. Horm. P 01-02");
+  f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 4200, 285}).FijaText(titulo);
   // No given end moments here: the box stays unticked and out of sight.
   f.CreaEn("CheckBox", "ChkEsf", -1, "Frm1", {5640, 270, 240, 285}).FijaVisible(false);
   f.CreaRotulo("LblCargas", -1, "Frm1", "Cargas sin mayorar en", 120, 630, 3600);
@@ -68,10 +54,10 @@ void FrmVigRegHorm::DeclaraControles(Formulario& f) {
   // The plan scheme's frames before the sketch: the enclosure box the sketch
   // creates lives in one of them.
   PlanoPortico::DeclaraMarcos(f);
-  esquema_.Declara(f);
+  esquema.Declara(f);
   f["PctViga"].FijaGeometria(120, 930, kAnchoPctViga, kAltoPctViga);
   for (Control* c : {&f("txtCort", 0), &f("txtCort", 1), &f["LbFlexTrans"]})
-    EsResultado(*c, Limpieza::Ocultar);
+    resultado(*c, true);
 
   // What the continuous beam has and this one has not: the end states come
   // from the scheme, there are no cantilever sections and no given moments.
@@ -88,18 +74,8 @@ void FrmVigRegHorm::DeclaraControles(Formulario& f) {
   const char* cargas[] = {nullptr, "2.1", "1.2", "1.5", nullptr, "4", "4"};
   for (int i : {1, 2, 3, 5, 6}) f("TxtQ", i).FijaText(cargas[i]);
   ColocaPilaresPortico(f);
-  for (Control* c : DeclaraResultadoPortico(f)) EsResultado(*c);
+  for (Control* c : DeclaraResultadoPortico(f)) resultado(*c, false);
 
-  DeclaraEsquemaPortico(f);
-
-  f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 11400}).FijaVisible(false);
-
-  f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
-  AtiendePilaresPortico(f);
-  AtiendeEsquemaPortico(f, esquema_, [this, &f] { PasaEsquema(f); });
-}
-
-void FrmVigRegHorm::DeclaraEsquemaPortico(Formulario& f) {
   // Span counts and the plastic redistribution.
   plano_.DeclaraListas(f);
   f.CreaRotulo("LbEsq", 3, "Frame1", "Redistribución plástica", 60, 1080, 2000);
@@ -107,41 +83,52 @@ void FrmVigRegHorm::DeclaraEsquemaPortico(Formulario& f) {
   f.CreaRotulo("LbEsq", 5, "Frame1", "%", 1710, 1410, 200);
   f.CreaNumero("TxRedistr", -1, "Frame1", {1050, 1380, 600, 285}, "15", 0, 100);
   plano_.Declara(f);
+
+  f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 11400}).FijaVisible(false);
+
+  f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
+  AtiendePilaresPortico(f);
+  AtiendeEsquemaPortico(f, esquema, [this, &f] { Pasa(f); });
 }
 
-void FrmVigRegHorm::CmbPlanta_Click(Formulario& f) {
+void VigaPorticoVentana::CmbPlanta_Click(Formulario& f) {
   if (const auto c = PlantaPorticoHormigon_Click(f)) {
     carga_perm_ = c->perm;
     carga_var_ = c->var;
-    PasaEsquema(f);
+    Pasa(f);
   }
 }
 
-void FrmVigRegHorm::PasaEsquema(Formulario& f) { plano_.Pasa(f, carga_perm_, carga_var_); }
+void VigaPorticoVentana::Pasa(Formulario& f) { plano_.Pasa(f, carga_perm_, carga_var_); }
 
-void FrmVigRegHorm::FijaDefectos(Formulario& f) {
-  f["CmbRecub"].FijaListIndex(3);
-  // The scheme's lists after the floor: the first complete pass has the
-  // roof's loads.
+void VigaPorticoVentana::LeePilares(Formulario& f, EntradaViga& v) {
+  v.pilar_ancho_izq = VigaRegNumero(f("txtPil", 0));
+  v.pilar_canto_izq = VigaRegNumero(f("txtPil", 1));
+  v.pilar_ancho_der = VigaRegNumero(f("txtPil", 2));
+  v.pilar_canto_der = VigaRegNumero(f("txtPil", 3));
+  v.momentos_dados = false;
+  v.M_apoyo_izq = v.M_apoyo_der = 0;
+}
+
+void VigaPorticoVentana::TrasCargar(Formulario& f, EsquemaViga& esquema) {
+  esquema.TomaColores(f);
+  for (const char* n : {"ChVigIzq", "ChVigDer"}) f[n].Dispara(Evento::Click);
+}
+
+void VigaPorticoVentana::FijaDefectos(Formulario& f) {
   f["cmbTrPort"].FijaListIndex(0);
   f["cmbTrForj"].FijaListIndex(0);
 }
 
-void FrmVigRegHorm::TrasCargar(Formulario&) { esquema_.TomaColores(*this); }
-
-void FrmVigRegHorm::TrasElegir(Formulario& f) {
-  // A stored elevation whose span or cantilevers differ from its plan's
-  // takes the plan's; the stored loads stay.
+void VigaPorticoVentana::TrasElegir(Formulario& f) {
   MarcaCargando cargando;
   plano_.PasaTrasCargar(f, carga_perm_, carga_var_);
 }
 
-std::optional<FrmVigRegHorm::Rechazo> FrmVigRegHorm::ValidaAntesDelRango(Formulario& f) {
-  // The elevation's span and cantilevers are the plan's whatever a stored
-  // file held: the frame is solved on the plan's spans.
+std::optional<VentanaElemento::Rechazo> VigaPorticoVentana::PasaYRechazaNegativos(Formulario& f) {
   {
     MarcaCargando cargando;
-    PasaEsquema(f);
+    Pasa(f);
   }
   // Negative sizes anywhere, the scheme's boxes and hidden ones included:
   // the frame and the check would take them as lengths. The scheme's boxes
@@ -149,8 +136,44 @@ std::optional<FrmVigRegHorm::Rechazo> FrmVigRegHorm::ValidaAntesDelRango(Formula
   for (const char* nombre : {"txtCotHz", "txtCotVert", "TxCota", "TextDviga", "txtPil"})
     for (Control* c : f.Array(nombre))
       if (LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
-        return Rechazo{Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + c->NombreCompleto(), Msg(9)};
+        return VentanaElemento::Rechazo{
+            Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + c->NombreCompleto(), Msg(9)};
   return std::nullopt;
+}
+
+FrmVigRegHorm::FrmVigRegHorm()
+    : VentanaCalculo("frmVigRegHorm", "HVIR"), esquema_(VarianteVigaRegular()) {}
+
+void FrmVigRegHorm::DeclaraControles(Formulario& f) {
+  RegistraPickers();  // the bar and stirrup boxes are pickers from their creation
+  f.FijaCaption("Vigas Regulares de Hormigón Armado");
+  f.FijaTamano(12480, 12300);
+  DeclaraTiraComandos(f);
+
+  // The scheme's two lists follow the floor list of the left column.
+  DeclaraColumnaIzquierdaViga(f, [this](Control& c) { EsResultado(c); });
+  // A regular frame's beam carries partitions or walls (the check's
+  // deflection limits span/400 and /500), or nothing (/300).
+  f["cmbPart"].FijaLista({"Tabiques", "Muros", "Ninguna"});
+
+  portico_.Declara(f, esquema_, "Viga reg. Horm. P 01-02", [this](Control& c, bool ocultar) {
+    EsResultado(c, ocultar ? Limpieza::Ocultar : Limpieza::Vaciar);
+  });
+}
+
+void FrmVigRegHorm::FijaDefectos(Formulario& f) {
+  f["CmbRecub"].FijaListIndex(3);
+  VigaPorticoVentana::FijaDefectos(f);
+}
+
+void FrmVigRegHorm::PasaEsquema(Formulario& f) { portico_.Pasa(f); }
+
+void FrmVigRegHorm::TrasCargar(Formulario& f) { VigaPorticoVentana::TrasCargar(f, esquema_); }
+
+void FrmVigRegHorm::TrasElegir(Formulario& f) { portico_.TrasElegir(f); }
+
+std::optional<FrmVigRegHorm::Rechazo> FrmVigRegHorm::ValidaAntesDelRango(Formulario& f) {
+  return portico_.PasaYRechazaNegativos(f);
 }
 
 FrmVigRegHorm::Lectura FrmVigRegHorm::LeeEntrada(Formulario& f) {
@@ -167,14 +190,7 @@ FrmVigRegHorm::Lectura FrmVigRegHorm::LeeEntrada(Formulario& f) {
   d.obra = DatosDePlanta(k);
   EntradaViga& v = d.viga.viga;
   v = LeeEntradaViga(f, {TiHorGral, TiAceGral, ControlGral});
-  // The columns below the ends: across the beam, then along it (the
-  // frame's plane).
-  v.pilar_ancho_izq = VigaRegNumero(f("txtPil", 0));
-  v.pilar_canto_izq = VigaRegNumero(f("txtPil", 1));
-  v.pilar_ancho_der = VigaRegNumero(f("txtPil", 2));
-  v.pilar_canto_der = VigaRegNumero(f("txtPil", 3));
-  v.momentos_dados = false;
-  v.M_apoyo_izq = v.M_apoyo_der = 0;
+  VigaPorticoVentana::LeePilares(f, v);
   d.viga.redistribucion = VigaRegNumero(f["TxRedistr"]);
   // The check's own refusals come before the frame is solved.
   if (auto rechazo = ValidaEntradaViga(v, d.obra, d.ehe, d.unidades))
@@ -182,13 +198,7 @@ FrmVigRegHorm::Lectura FrmVigRegHorm::LeeEntrada(Formulario& f) {
 
   d.portico = Portico(LeeEntradaPortico(f, TipoVigaReg::Hormigon, static_cast<float>(v.fck)));
   if (d.portico.error != 0) return Rechazo{d.portico.mensaje, d.portico.titulo};
-  d.viga.MomIzq = d.portico.MomIzq;
-  d.viga.MomVano = d.portico.MomVano;
-  d.viga.MomDer = d.portico.MomDer;
-  d.viga.CorIzq = d.portico.CorIzq;
-  d.viga.CorDer = d.portico.CorDer;
-  d.viga.GiroIzq = d.portico.GiroIzq;
-  d.viga.GiroDer = d.portico.GiroDer;
+  VigaPorticoVentana::TomaResultados(d.portico, d.viga);
   return d;
 }
 

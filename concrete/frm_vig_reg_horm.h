@@ -9,6 +9,8 @@
 //   w.Abre();                          // load sequence; w is the model
 //   w("optViga", 4).UsuarioPulsa();    // the middle beam: loads follow
 //   w["CmdCalcular"].UsuarioPulsa();   // frame, check, listing, data file
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,17 +41,71 @@ struct DatosVentanaVigaReg {
 // transverse-bending check looks at the lower columns across the beam.
 VariantesEsquema VarianteVigaRegular();
 
+// What the concrete and the existing concrete regular-beam windows share:
+// the beam frame Frm1 with its elevation sketch, the column boxes and the
+// frame's results, the plan scheme with its lists and the plastic
+// redistribution, the floor choice and the scheme's passes. The host
+// declares its left column first and its own controls after.
+class VigaPorticoVentana {
+ public:
+  // Declares Frm1 (its description box holding `titulo`) with everything in
+  // it and the listing pane over it, and attaches the floor choice, the
+  // column boxes and the scheme. `resultado(c, ocultar)` marks a result box
+  // of the host (hidden rather than emptied when `ocultar`).
+  void Declara(Formulario& f, EsquemaViga& esquema, const std::string& titulo,
+               const std::function<void(Control&, bool)>& resultado);
+  // The scheme's lists after the floor: the first complete pass has the
+  // roof's loads.
+  static void FijaDefectos(Formulario& f);
+  // After the load sequence: the sketch's colours, and both ends drawn in
+  // the state the scheme gave them (a state equal to the sketch's own fires
+  // no click, which would leave a continuing end without its bar line).
+  static void TrasCargar(Formulario& f, EsquemaViga& esquema);
+  // One pass of the plan scheme.
+  void Pasa(Formulario& f);
+  // After a stored element is picked: a stored elevation whose span or
+  // cantilevers differ from its plan's takes the plan's; the stored loads
+  // stay.
+  void TrasElegir(Formulario& f);
+  // Calculate's first step: the elevation's span and cantilevers are the
+  // plan's whatever a stored file held, then a negative size anywhere (the
+  // scheme's boxes first, hidden ones included) is refused naming its box.
+  std::optional<VentanaElemento::Rechazo> PasaYRechazaNegativos(Formulario& f);
+  // The columns below the ends (across the beam, then along it: the
+  // frame's plane) into the beam's input; no given end moments.
+  static void LeePilares(Formulario& f, EntradaViga& v);
+  // The frame's seven results into a regular-beam check's input.
+  template <class Entrada>
+  static void TomaResultados(const ResultadoPortico& p, Entrada& e) {
+    e.MomIzq = p.MomIzq;
+    e.MomVano = p.MomVano;
+    e.MomDer = p.MomDer;
+    e.CorIzq = p.CorIzq;
+    e.CorDer = p.CorDer;
+    e.GiroIzq = p.GiroIzq;
+    e.GiroDer = p.GiroDer;
+  }
+  const ResultadoEsquemaPortico& Plano() const { return plano_.Plano(); }
+  double CargaPerm() const { return carga_perm_; }
+  double CargaVar() const { return carga_var_; }
+
+ private:
+  void CmbPlanta_Click(Formulario& f);
+  PlanoPortico plano_;
+  double carga_perm_ = 0, carga_var_ = 0;
+};
+
 class FrmVigRegHorm : public VentanaCalculo<DatosVentanaVigaReg, ResultadoVigaReg> {
  public:
   FrmVigRegHorm();
 
   EsquemaViga& Esquema() { return esquema_; }
   // The last pass of the plan scheme (what the plan shows).
-  const ResultadoEsquemaPortico& Plano() const { return plano_.Plano(); }
+  const ResultadoEsquemaPortico& Plano() const { return portico_.Plano(); }
   // The floor's area loads the scheme derives the beam's loads from (t/m2):
   // permanent and variable as the floor choice split them.
-  double CargaPermEsquema() const { return carga_perm_; }
-  double CargaVarEsquema() const { return carga_var_; }
+  double CargaPermEsquema() const { return portico_.CargaPerm(); }
+  double CargaVarEsquema() const { return portico_.CargaVar(); }
 
   // One pass of the plan scheme on this window.
   void PasaEsquema(Formulario& f);
@@ -70,11 +126,8 @@ class FrmVigRegHorm : public VentanaCalculo<DatosVentanaVigaReg, ResultadoVigaRe
                       const ResultadoVigaReg& r) override;
 
  private:
-  void DeclaraEsquemaPortico(Formulario& f);
-  void CmbPlanta_Click(Formulario& f);
   EsquemaViga esquema_;
-  PlanoPortico plano_;
-  double carga_perm_ = 0, carga_var_ = 0;
+  VigaPorticoVentana portico_;
 };
 
 }  // namespace zv

@@ -4,6 +4,7 @@
 #include "rehabilitation/frm_rh_pil_horm.h"
 #include "rehabilitation/frm_rh_placa.h"
 #include "rehabilitation/frm_rh_vig_horm.h"
+#include "rehabilitation/frm_rh_vig_reg_horm.h"
 
 namespace zv {
 
@@ -11,6 +12,7 @@ const ListaElementos& ElementosRehabilitacion() {
   // One line per rehabilitation window: {"CODE", CreaElemento<FrmX>}.
   static const ListaElementos lista{
       {"RHVI", CreaElemento<FrmRhVigHorm>},
+      {"RHVR", CreaElemento<FrmRhVigRegHorm>},
       {"RHPI", CreaElemento<FrmRhPilHorm>},
       {"RHFU", CreaElemento<FrmRhForjUnid>},
       {"RHFR", CreaElemento<FrmRhForjRet>},

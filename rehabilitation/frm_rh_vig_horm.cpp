@@ -21,22 +21,18 @@ namespace {
 double Numero(const std::string& t) { return LeeNumero(std::string_view(t)); }
 double Entero(const Control& c, const char* prop) { return std::nearbyint(Numero(c.Prop(prop))); }
 
-// The sketch of the existing beam with the window's two rules: which input
-// of a group shows follows the mode, and the layer ticks follow their
-// stacks (the second bottom layer included).
-VariantesEsquema Variante(const CapasArmado& capas) {
-  VariantesEsquema v = VarianteVigaRh();
+constexpr int kAnchoCuantia = 700;
+
+}  // namespace
+}  // namespace rh_viga
+
+VariantesEsquema ConArmadoRh(VariantesEsquema v, const CapasArmado& capas) {
   v.muestra_grupo = [](Formulario& f, int i, bool visible) {
     MuestraArmado(f, {"UCArVig", "txArmVig", i}, visible);
   };
   v.clic_capa = [&capas](Formulario& f, int i) { ClickCapa(f, i, capas); };
   return v;
 }
-
-constexpr int kAnchoCuantia = 700;
-
-}  // namespace
-}  // namespace rh_viga
 
 std::vector<ParArmado> ParesRhViga() {
   std::vector<ParArmado> p;
@@ -47,7 +43,7 @@ std::vector<ParArmado> ParesRhViga() {
 }
 
 FrmRhVigHorm::FrmRhVigHorm()
-    : VentanaCalculoRh("frmRhVigHorm", "RHVI"), esquema_(rh_viga::Variante(capas_)) {}
+    : VentanaCalculoRh("frmRhVigHorm", "RHVI"), esquema_(ConArmadoRh(VarianteVigaRh(), capas_)) {}
 
 void FrmRhVigHorm::DeclaraControles(Formulario& f) {
   RegistraPickers();  // the bar and stirrup boxes are pickers from their creation
@@ -76,7 +72,12 @@ void FrmRhVigHorm::DeclaraControles(Formulario& f) {
   f["PctViga"].FijaGeometria(120, 930, kAnchoPctViga, kAltoPctViga);
   for (Control* c : {&f("txtCort", 0), &f("txtCort", 1), &f["LbFlexTrans"]})
     EsResultado(*c, Limpieza::Ocultar);
-  DeclaraArmadoRh(f);
+  // Bent-up bars: the row under the sketch.
+  constexpr int top = 8580;
+  DeclaraArmadoRhViga(f, {.tick = {120, top, 1900, 270},
+                          .rotulo_angulo = {2060, top + 15, 600, 0},
+                          .angulo = {2680, top, 450, 270},
+                          .barras = {{3400, top, 2100, 270}, {6100, top, 2100, 270}}});
 
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 9180}).FijaVisible(false);
   Panel().Declara({5940, 60, 1500, 390}, 3180, 540);
@@ -86,7 +87,7 @@ void FrmRhVigHorm::DeclaraControles(Formulario& f) {
   f.On("chkBarrasIncl", Evento::Click, [&f] { BarrasInclinadas_Click(f); });
 }
 
-void FrmRhVigHorm::DeclaraArmadoRh(Formulario& f) {
+void DeclaraArmadoRhViga(Formulario& f, const SitioInclinadas& sitio) {
   using rh_viga::kAnchoCuantia;
   // A capacity box per group, where its picker stands.
   for (int i = 0; i < kRhGrupos; ++i) {
@@ -111,23 +112,21 @@ void FrmRhVigHorm::DeclaraArmadoRh(Formulario& f) {
         .FijaRango(1, 1000, "Separación cercos " + std::to_string(k));
     f.CreaRotulo("LbCmCer", k, pct, "cm", kAnchoCuantia + 740, 15, 360);
   }
-  // Bent-up bars: the row under the sketch.
-  const int top = 8580;
-  f.CreaEn("CheckBox", "chkBarrasIncl", -1, "Frm1", {120, top, 1900, 270})
-      .FijaCaption("Barras inclinadas");
-  f.CreaRotulo("LbAngBarr", -1, "Frm1", "ángulo", 2060, top + 15, 600);
-  f.CreaEn("TextBox", "txtAngBarr", -1, "Frm1", {2680, top, 450, 270})
+  f.CreaEn("CheckBox", "chkBarrasIncl", -1, "Frm1", sitio.tick).FijaCaption("Barras inclinadas");
+  const Formulario::Caja& r = sitio.rotulo_angulo;
+  f.CreaRotulo("LbAngBarr", -1, "Frm1", "ángulo", r.left, r.top, r.width);
+  f.CreaEn("TextBox", "txtAngBarr", -1, "Frm1", sitio.angulo)
       .FijaText("45")
       .FijaRango(0, 90, "Ángulo barras inclinadas");
   for (int j = 0; j < 2; ++j) {
-    const int left = 3400 + 2700 * j;
-    Control& b = f.CreaEn("UCNumDiamSep2", "UcArBar45", j, "Frm1", {left, top, 2100, 270});
+    const Formulario::Caja& c = sitio.barras[j];
+    Control& b = f.CreaEn("UCNumDiamSep2", "UcArBar45", j, "Frm1", c);
     b.FijaProp("NumBarras", "1");
     b.FijaProp("Diametro", "16");
     b.FijaProp("Separacion", "50");
     b.FijaVisible(false);
     const std::string pct = "pctBarrasIncl(" + std::to_string(j) + ")";
-    f.CreaEn("PictureBox", "pctBarrasIncl", j, "Frm1", {left, top, 2100, 270}).FijaVisible(false);
+    f.CreaEn("PictureBox", "pctBarrasIncl", j, "Frm1", c).FijaVisible(false);
     f.CreaEn("TextBox", "txArmVigBar", j, pct, {0, 0, kAnchoCuantia, 270})
         .FijaText("0")
         .FijaRango(0, 100000, "Cuantía barras inclinadas " + std::to_string(j));
@@ -169,16 +168,10 @@ std::optional<FrmRhVigHorm::Rechazo> FrmRhVigHorm::ValidaAntesDelRango(Formulari
   return RechazoNegativoRh(f, CajasNoNegativasRh());
 }
 
-FrmRhVigHorm::Lectura FrmRhVigHorm::LeeEntrada(Formulario& f) {
+void LeeArmadoRhViga(Formulario& f, const PanelCoef& panel, EntradaRhViga& e) {
   using rh_viga::Entero;
   using rh_viga::Numero;
-  if (auto r = RechazoDurabilidadRh(f)) return *r;
-  const int k = f["CmbPlanta"].ListIndex();
-  if (k < 0) return Rechazo{Msg(1872), Msg(9)};
-  DatosVentanaRhViga d;
-  EntradaRhViga& e = d.rh;
-  e.viga = LeeEsquemaViga(f);
-  const MaterialesMedidos m = LeeMaterialesMedidos(f, Panel());
+  const MaterialesMedidos m = LeeMaterialesMedidos(f, panel);
   e.viga.fck = m.fck;
   e.viga.fyk = m.fyk;
   e.viga.indice_recub = f["CmbRecub"].ListIndex();
@@ -208,10 +201,19 @@ FrmRhVigHorm::Lectura FrmRhVigHorm::LeeEntrada(Formulario& f) {
     e.fuerza_incl[j] = Numero(f("txArmVigBar", jj).Text());
     e.sep_incl[j] = e.por_fuerzas ? Numero(f("txSepBar", jj).Text()) : Numero(b.Prop("Separacion"));
   }
-  e.gammaC = Panel().GammaC();
-  e.gammaS = Panel().GammaS();
-  e.gammaG = Panel().GammaG();
-  e.gammaQ = Panel().GammaQ();
+  e.gammaC = panel.GammaC();
+  e.gammaS = panel.GammaS();
+  e.gammaG = panel.GammaG();
+  e.gammaQ = panel.GammaQ();
+}
+
+FrmRhVigHorm::Lectura FrmRhVigHorm::LeeEntrada(Formulario& f) {
+  if (auto r = RechazoDurabilidadRh(f)) return *r;
+  const int k = f["CmbPlanta"].ListIndex();
+  if (k < 0) return Rechazo{Msg(1872), Msg(9)};
+  DatosVentanaRhViga d;
+  d.rh.viga = LeeEsquemaViga(f);
+  LeeArmadoRhViga(f, Panel(), d.rh);
   d.obra = DatosDePlanta(k);
   d.ehe = EHE;
   d.unidades = SistemaUnidades;

@@ -28,6 +28,29 @@ struct DatosVentanaRhViga {
 // zones and the two ends' inclined bars.
 std::vector<ParArmado> ParesRhViga();
 
+// What the existing beam windows (this one and the regular frame's) share.
+// The sketch variant `v` with the two rules of an existing beam: which input
+// of a group shows follows the mode, and the layer ticks follow their stacks
+// (`capas` must outlive the sketch).
+VariantesEsquema ConArmadoRh(VariantesEsquema v, const CapasArmado& capas);
+
+// Where the bent-up bars' row stands on Frm1: the tick, the angle's caption
+// and box, and each end's input.
+struct SitioInclinadas {
+  Formulario::Caja tick, rotulo_angulo, angulo;
+  Formulario::Caja barras[2];
+};
+
+// The capacity boxes of the twelve groups and the three stirrup zones over
+// their pickers on PctViga, and the bent-up bars at `sitio`.
+void DeclaraArmadoRhViga(Formulario& f, const SitioInclinadas& sitio);
+
+// The reinforcement of the window as the mode gives it (the groups with
+// their ticks, stirrup forces and spacings, the bent-up bars), the measured
+// strengths, the cover and exposure, the partitions and the panel's factors,
+// into `e` (its beam geometry and loads already read).
+void LeeArmadoRhViga(Formulario& f, const PanelCoef& panel, EntradaRhViga& e);
+
 class FrmRhVigHorm : public VentanaCalculoRh<DatosVentanaRhViga, ResultadoRhViga> {
  public:
   FrmRhVigHorm();
@@ -50,7 +73,6 @@ class FrmRhVigHorm : public VentanaCalculoRh<DatosVentanaRhViga, ResultadoRhViga
                       const ResultadoRhViga& r) override;
 
  private:
-  void DeclaraArmadoRh(Formulario& f);
   CapasArmado capas_ = CapasVigaRh();
   EsquemaViga esquema_;
 };

@@ -37,7 +37,7 @@ const std::vector<ItemMenu>& ItemsMenu() {
       {"Sistema_Unidades", "Dat", "Normativa y Unidades", "", W, _},
       {"mnuRehabHA", "", "Rehabilitación", "", _, _},
       {"mnuRvigasHA", "mnuRehabHA", "HA Vigas", "RHVI", W, _},
-      {"mnuRvigasRegularesHA", "mnuRehabHA", "HA Vigas Regulares", "RHVR", _, _},
+      {"mnuRvigasRegularesHA", "mnuRehabHA", "HA Vigas Regulares", "RHVR", W, _},
       {"mnuRpilaresHA", "mnuRehabHA", "HA Pilares", "RHPI", W, _},
       {"mnuRforjadoUnidHA", "mnuRehabHA", "HA Forjado Unidireccional", "RHFU", W, _},
       {"mnuRforjadoSituHA", "mnuRehabHA", "HA Forjado in Situ", "RHFS", _, _},

@@ -1,0 +1,157 @@
+#include "rehabilitation/frm_rh_vig_reg_horm.h"
+
+#include <string>
+
+#include "concrete/calc_viga.h"
+#include "concrete/viga_formulario.h"
+#include "concrete/viga_textos.h"
+#include "controls/pickers.h"
+#include "core/datos_generales.h"
+#include "core/interaccion.h"
+#include "core/mensajes.h"
+#include "core/numeros.h"
+#include "core/portico_formulario.h"
+#include "rehabilitation/frm_rh_vig_horm.h"
+#include "rehabilitation/listado_rh_viga.h"
+
+namespace zv {
+
+namespace rh_viga_reg_ventana {
+namespace {
+
+double Numero(const Control& c) {
+  return LeeNumeroSiCabe(std::string_view(c.Text())).value_or(0);
+}
+
+}  // namespace
+}  // namespace rh_viga_reg_ventana
+
+VariantesEsquema VarianteVigaRhRegular() {
+  VariantesEsquema v = VarianteVigaRegular();
+  v.grupo_voladizo_izq = 11;
+  v.segunda_capa_inferior = true;
+  return v;
+}
+
+FrmRhVigRegHorm::FrmRhVigRegHorm()
+    : VentanaCalculoRh("frmRhVigRegHorm", "RHVR"),
+      esquema_(ConArmadoRh(VarianteVigaRhRegular(), capas_)) {}
+
+void FrmRhVigRegHorm::DeclaraControles(Formulario& f) {
+  RegistraPickers();  // the bar and stirrup boxes are pickers from their creation
+  f.FijaCaption("Rehabilitación: Vigas Regulares de Hormigón Armado");
+  f.FijaTamano(12480, 12300);
+  DeclaraTiraComandos(f);
+  DeclaraColumnaIzquierdaRh(f, [this](Control& c) { EsResultado(c); });
+  // A regular frame's beam carries partitions or walls, or nothing.
+  f["cmbPart"].FijaLista({"Tabiques", "Muros", "Ninguna"});
+  // Nine covers: an existing beam has the cover it has, there is no "NO".
+  f["CmbRecub"].FijaLista({"15", "20", "25", "30", "35", "40", "45", "50", "55"});
+
+  portico_.Declara(f, esquema_, "Rehab. Viga reg. Horm. P 01-02",
+                   [this](Control& c, bool ocultar) {
+                     EsResultado(c, ocultar ? Limpieza::Ocultar : Limpieza::Vaciar);
+                   });
+  // The capacity caption, where the concrete window has its given-moment
+  // tick.
+  f.CreaEn("PictureBox", "PtCuantia", -1, "Frm1", {5640, 600, 2400, 285}).FijaVisible(false);
+  f.CreaRotulo("LbCuantia", -1, "PtCuantia", "Cuantías en ", 0, 15, 1100);
+  f.CreaRotulo("lbST", 1, "PtCuantia", "ton", 1120, 15, 600);
+  f.CreaRotulo("lbSI", 1, "PtCuantia", "kN", 1120, 15, 600).FijaVisible(false);
+  // Bent-up bars: right of the plan, under the enclosure.
+  constexpr int left = 6510, top = 9330;
+  DeclaraArmadoRhViga(f, {.tick = {left, top, 2400, 270},
+                          .rotulo_angulo = {left + 60, top + 375, 600, 0},
+                          .angulo = {left + 680, top + 360, 450, 270},
+                          .barras = {{left, top + 720, 2100, 270}, {left, top + 1080, 2100, 270}}});
+  Panel().Declara({5940, 60, 1500, 390}, 3180, 540);
+
+  AtiendeModoArmado(f, [] { return ParesRhViga(); });
+  f.On("chkBarrasIncl", Evento::Click, [&f] { BarrasInclinadas_Click(f); });
+}
+
+void FrmRhVigRegHorm::FijaDefectos(Formulario& f) {
+  VentanaCalculoRh::FijaDefectos(f);
+  f["CmbRecub"].FijaListIndex(3);
+  // The left column declares the partitions after the floor, so the load
+  // sequence's first items left "Tabiques" over the roof's "Ninguna".
+  if (f["CmbPlanta"].ListIndex() == 0) f["cmbPart"].FijaListIndex(2);
+  VigaPorticoVentana::FijaDefectos(f);
+}
+
+void FrmRhVigRegHorm::TrasCargar(Formulario& f) {
+  capas_.TomaColores(f);
+  VigaPorticoVentana::TrasCargar(f, esquema_);
+}
+
+void FrmRhVigRegHorm::TrasElegir(Formulario& f) {
+  portico_.TrasElegir(f);
+  TrasElegirRh();
+}
+
+std::optional<FrmRhVigRegHorm::Rechazo> FrmRhVigRegHorm::ValidaAntesDelRango(Formulario& f) {
+  if (auto r = portico_.PasaYRechazaNegativos(f)) return r;
+  return RechazoNegativoRh(f, CajasNoNegativasRh());
+}
+
+FrmRhVigRegHorm::Lectura FrmRhVigRegHorm::LeeEntrada(Formulario& f) {
+  using rh_viga_reg_ventana::Numero;
+  const int k = f["CmbPlanta"].ListIndex();
+  if (k < 0) return Rechazo{Msg(1872), Msg(9)};
+  if (const std::string r = RechazoPlantaPortico(f); !r.empty()) return Rechazo{r, Msg(9)};
+
+  DatosVentanaRhVigaReg d;
+  d.ehe = EHE;
+  d.unidades = SistemaUnidades;
+  d.obra = DatosDePlanta(k);
+  EntradaRhViga& e = d.rh.rh;
+  e.viga = LeeEsquemaViga(f);
+  LeeArmadoRhViga(f, Panel(), e);
+  VigaPorticoVentana::LeePilares(f, e.viga);
+  d.rh.redistribucion = Numero(f["TxRedistr"]);
+  // The check's own refusals come before the frame is solved.
+  if (auto rechazo = RechazoPropioRhViga(e))
+    return Rechazo{TextoRechazoViga(*rechazo), TituloRechazoViga(*rechazo)};
+  const ArmadoRhViga armado = ArmadoDeRhViga(e, d.unidades);
+  if (auto rechazo = ValidaEntradaViga(armado.viga, d.obra, d.ehe, d.unidades, &armado.fuerzas))
+    return Rechazo{TextoRechazoViga(*rechazo), TituloRechazoViga(*rechazo)};
+
+  d.portico =
+      Portico(LeeEntradaPortico(f, TipoVigaReg::Rehabilitacion, static_cast<float>(e.viga.fck)));
+  if (d.portico.error != 0) return Rechazo{d.portico.mensaje, d.portico.titulo};
+  VigaPorticoVentana::TomaResultados(d.portico, d.rh);
+  return d;
+}
+
+FrmRhVigRegHorm::Calculado FrmRhVigRegHorm::CalculaElemento(const DatosVentanaRhVigaReg& d) {
+  ResultadoRhVigaReg r = Calc_Rh_viga_reg(d.rh, d.obra, d.ehe, d.unidades);
+  if (!r.calculado) return Rechazo{TextoRechazoViga(r.rechazo), TituloRechazoViga(r.rechazo)};
+  return r;
+}
+
+void FrmRhVigRegHorm::Informa(const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg&) {
+  if (RamasCercosSeparadas(d.rh.rh.viga))
+    UI().MsgBox(Msg(1403), Botones::Ok, Icono::Exclamacion, "");
+}
+
+void FrmRhVigRegHorm::EscribeResultado(Formulario& f, const DatosVentanaRhVigaReg& d,
+                                       const ResultadoRhVigaReg& r) {
+  EscribeResultadoPortico(f, d.portico);
+  EscribeResultadoViga(f, r);
+  // Forces given without their bars: no crack width was worked out.
+  f["TxtRes4"].FijaText(TextosResultadoRhReg(r).TxtRes4);
+}
+
+std::vector<std::string> FrmRhVigRegHorm::Avisos(const ResultadoRhVigaReg& r) {
+  return TextosAvisosViga(r.avisos, true);
+}
+
+bool FrmRhVigRegHorm::EscribeListado(Formulario& f, const std::string& ruta,
+                                     const DatosVentanaRhVigaReg& d, const ResultadoRhVigaReg& r) {
+  TextosVentanaViga t = LeeTextosViga(f, f["txtTitulo"].Text());
+  t.cemento.clear();  // measured strengths: no cement is chosen
+  return GrabaListadoRhVigaReg(ruta, EntradaVigaRegDeRh(d.rh, d.unidades), r, t, f, d.ehe,
+                               d.unidades);
+}
+
+}  // namespace zv
