@@ -1,5 +1,6 @@
 #include "rehabilitation/elementos_rehabilitacion.h"
 
+#include "rehabilitation/frm_rh_forj_situ.h"
 #include "rehabilitation/frm_rh_forj_unid.h"
 #include "rehabilitation/frm_rh_pil_horm.h"
 #include "rehabilitation/frm_rh_vig_horm.h"
@@ -12,6 +13,7 @@ const ListaElementos& ElementosRehabilitacion() {
       {"RHVI", CreaElemento<FrmRhVigHorm>},
       {"RHPI", CreaElemento<FrmRhPilHorm>},
       {"RHFU", CreaElemento<FrmRhForjUnid>},
+      {"RHFS", CreaElemento<FrmRhForjSitu>},
   };
   return lista;
 }
