@@ -102,10 +102,7 @@ FrmRhForjSitu::Lectura FrmRhForjSitu::LeeEntrada(Formulario& f) {
   const int sup[4] = {1, 2, 4, 5};
   for (std::size_t k = 0; k < 4; ++k)
     e.diametros_sup[k] = std::nearbyint(Numero(f("UCArVig", sup[k]).Prop("Diametro")));
-  e.gammaC = Panel().GammaC();
-  e.gammaS = Panel().GammaS();
-  e.gammaG = Panel().GammaG();
-  e.gammaQ = Panel().GammaQ();
+  FactoresPanelRh(Panel(), e);
 
   d.textos = TextosForjadoRh(f, e.recub_nominal);
   return d;

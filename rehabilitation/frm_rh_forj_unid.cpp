@@ -127,10 +127,7 @@ FrmRhForjUnid::Lectura FrmRhForjUnid::LeeEntrada(Formulario& f) {
     e.fuerza_incl[j] = Numero(f("txArmVigBar", jj).Text());
     e.sep_incl_fuerzas[j] = Numero(f("txSepBar", jj).Text());
   }
-  e.gammaC = Panel().GammaC();
-  e.gammaS = Panel().GammaS();
-  e.gammaG = Panel().GammaG();
-  e.gammaQ = Panel().GammaQ();
+  FactoresPanelRh(Panel(), e);
 
   d.textos = TextosForjadoRh(f, e.recub_nominal);
   return d;

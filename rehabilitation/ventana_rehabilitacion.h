@@ -325,5 +325,14 @@ double LeeDatosForjadoRh(Formulario& f, const PanelCoef& panel, int ehe,
 // where the window has it, cmbPart otherwise), exposure, cover, floor type
 // (where there is one), span situation and the section's layers.
 forjado::TextosVentanaForjado TextosForjadoRh(Formulario& f, double recub_nominal);
+// The panel's factors as it left them into an existing floor's input (its
+// gammaC, gammaS, gammaG, gammaQ).
+template <class EntradaRh>
+void FactoresPanelRh(const PanelCoef& panel, EntradaRh& e) {
+  e.gammaC = panel.GammaC();
+  e.gammaS = panel.GammaS();
+  e.gammaG = panel.GammaG();
+  e.gammaQ = panel.GammaQ();
+}
 
 }  // namespace zv

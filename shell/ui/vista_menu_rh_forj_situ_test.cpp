@@ -60,12 +60,9 @@ TEST_F(MenuRhForjSitu, FromTheMenuCalculatedReopenedAndDeleted) {
 
   Pulsa(v, "CmdCalcular");
   std::string res[4];
-  // The three coefficients; the depth verdict is a language-pack text.
   for (int i = 0; i < 4; ++i) {
     res[i] = Texto(v, ("TxtRes" + std::to_string(i + 1)).c_str());
-    if (i < 3) {
-      EXPECT_FALSE(res[i].empty()) << i;
-    }
+    EXPECT_FALSE(res[i].empty()) << i;
   }
   const std::string tv = Texto(v, "TxtV", 0);
   EXPECT_FALSE(tv.empty());
