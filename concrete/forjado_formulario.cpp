@@ -348,6 +348,16 @@ void DeclaraForjUnid(Formulario& f) {
 
 void DeclaraForjSitu(Formulario& f) {
   FormForjComunes(f, "Forjados in Situ", "Forjado in Situ 01");
+  DeclaraCroquisForjSitu(f);
+  f.CreaEn("Frame", "FrmMallas", -1, "Frm1", {120, 5700, 4600, 1100})
+      .FijaCaption("Armado reparto");
+  FormForjMallas(f, "FrmMallas", 270);
+  FormForjCargas(f, "Cargas sin mayorar por nervio");
+
+  f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 11100, 9300}).FijaVisible(false);
+}
+
+void DeclaraCroquisForjSitu(Formulario& f) {
   f["cmbPart"].FijaLista({"Tabiques", "Muros", "Ninguna"});
 
   f.CreaEn("PictureBox", "Picture2", -1, "Frm1", {4800, 120, 6200, 700});
@@ -391,13 +401,33 @@ void DeclaraForjSitu(Formulario& f) {
     f.CreaRotulo("lblCercos", i, "FrmCortante", textos_lbl[i], sitios[i].left,
                  690 + 390 * sitios[i].fila, sitios[i].ancho)
         .FijaVisible(false);
+}
 
-  f.CreaEn("Frame", "FrmMallas", -1, "Frm1", {120, 5700, 4600, 1100})
-      .FijaCaption("Armado reparto");
-  FormForjMallas(f, "FrmMallas", 270);
-  FormForjCargas(f, "Cargas sin mayorar por nervio");
+void ResultadosForjSitu(const std::function<void(Control&, bool)>& es_resultado, Formulario& f) {
+  for (const char* n : {"TxtRes1", "TxtRes2", "TxtRes3", "TxtRes4"}) es_resultado(f[n], false);
+  for (int i : {1, 2, 4, 5}) es_resultado(f("TxLv", i), false);
+  for (int i : {0, 1}) {
+    es_resultado(f("LbMall", i), true);
+    es_resultado(f("LbCort", i), true);
+    es_resultado(f("TxtV", i), false);
+  }
+}
 
-  f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 11100, 9300}).FijaVisible(false);
+void PlantaForjSitu_Click(Formulario& f) {
+  const int i = f["CmbPlanta"].ListIndex();
+  if (i < 0) return;
+  const CargasPlanta c = CargasDePlanta(i);
+  Control& part = f["cmbPart"];
+  part.FijaListIndex(i == 0 ? 2 : 0);
+  if (i > Nplan) part.FijaListIndex(2);
+  EscribeCargasPorVigueta(f, c, 2);
+  if (i == 0) part.FijaListIndex(2);
+}
+
+std::string UsoPlantaElegida(Formulario& f) {
+  const int k = f["CmbPlanta"].ListIndex();
+  // No floor chosen: no use category, which the check refuses.
+  return k >= 0 ? CargasDePlanta(k).CUsoPlanta : std::string();
 }
 
 std::optional<VentanaElemento::Rechazo> RechazoCotasNegativasSitu(Formulario& f) {
@@ -582,12 +612,10 @@ EntradaForjado LeeCroquisForjUnid(Formulario& f, int unidades) {
   return e;
 }
 
-EntradaForjadoSitu LeeEntradaForjSitu(Formulario& f, const MaterialesGenerales& g, int ehe,
-                                      const std::array<double, 11>& escalones,
-                                      const std::string& uso, double coef_arido,
-                                      double coef_beta) {
-  EntradaForjadoSitu e;
-  FormForjLeeComun(f, g, ehe, escalones, e);
+namespace {
+
+// The rib windows' own boxes: partitions and both ends' shear reinforcement.
+void FormForjLeeSitu(Formulario& f, EntradaForjadoSitu& e) {
   e.particiones = f["cmbPart"].ListIndex();
   e.cercos = f("cmbCercos", 0).ListIndex();
   auto cercos = [&f](int i) {
@@ -598,9 +626,27 @@ EntradaForjadoSitu LeeEntradaForjSitu(Formulario& f, const MaterialesGenerales& 
   e.cercos_der = cercos(1);
   e.sep_cercos_izq = FormForjProp(f, "UCArCer", 0, "Separacion");
   e.sep_cercos_der = FormForjProp(f, "UCArCer", 1, "Separacion");
+}
+
+}  // namespace
+
+EntradaForjadoSitu LeeEntradaForjSitu(Formulario& f, const MaterialesGenerales& g, int ehe,
+                                      const std::array<double, 11>& escalones,
+                                      const std::string& uso, double coef_arido,
+                                      double coef_beta) {
+  EntradaForjadoSitu e;
+  FormForjLeeComun(f, g, ehe, escalones, e);
+  FormForjLeeSitu(f, e);
   e.uso = uso;
   e.coef_arido = coef_arido;
   e.coef_beta = coef_beta;
+  return e;
+}
+
+EntradaForjadoSitu LeeCroquisForjSitu(Formulario& f) {
+  EntradaForjadoSitu e;
+  FormForjLeeCroquis(f, e);
+  FormForjLeeSitu(f, e);
   return e;
 }
 

@@ -48,6 +48,16 @@ void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabr
 // values, the data-sheet choice before OpAncho and the data-sheet boxes.
 void DeclaraForjUnid(Formulario& f);
 void DeclaraForjSitu(Formulario& f);
+// What both rib windows (new-design and existing) declare alike, after
+// their left column: the partitions' list of cmbPart, the fixed section
+// picture, the sketch with the rib's opening bars and the shear frame
+// FrmCortante (cmbCercos(0), UCArCer(0..1), TxtV(0..1), LbCort(0..1),
+// lblCercos(0..5)).
+void DeclaraCroquisForjSitu(Formulario& f);
+// The result controls of the rib windows, each handed to `es_resultado`
+// with true for those hidden (not emptied) when cleared: TxtRes1..4,
+// TxLv(1), (2), (4), (5), TxtV(0..1), LbMall(0..1) and LbCort(0..1).
+void ResultadosForjSitu(const std::function<void(Control&, bool)>& es_resultado, Formulario& f);
 
 // TipoTramo of the span situation options: OpTramo(5) is the isolated span
 // (1), OpTramo(k) for k = 0..4 is k + 2; the highest selected index wins,
@@ -65,6 +75,12 @@ EntradaForjadoSitu LeeEntradaForjSitu(Formulario& f, const MaterialesGenerales& 
                                       const std::array<double, 11>& escalones,
                                       const std::string& uso, double coef_arido,
                                       double coef_beta);
+// The rib windows' sketch, partitions and shear reinforcement without the
+// concrete block: materials, factors, cover, use category and the
+// building's data are left to the caller (an existing rib's are measured).
+EntradaForjadoSitu LeeCroquisForjSitu(Formulario& f);
+// The use category of the chosen floor (CUsoPlanta); none without a floor.
+std::string UsoPlantaElegida(Formulario& f);
 
 // What the listing prints of the window as it stands.
 TextosVentanaForjado LeeTextosForjado(Formulario& f, const std::string& titulo,
@@ -149,5 +165,9 @@ void OpCortForjado_Click(Formulario& f, int i);
 // the partitions Combo1: "Ninguna" on the roof and in the basements,
 // "Tabiques" on the other floors.
 void PlantaForjUnid_Click(Formulario& f);
+// The floor handler of the rib windows: the partitions cmbPart ("Ninguna"
+// on the roof and in the basements, "Tabiques" elsewhere) and the chosen
+// floor's loads per rib, two decimals in SI.
+void PlantaForjSitu_Click(Formulario& f);
 
 }  // namespace zv::forjado

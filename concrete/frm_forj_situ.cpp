@@ -14,20 +14,19 @@ namespace zv {
 
 FrmForjSitu::FrmForjSitu()
     : VentanaCalculo("frmForjSitu", "FORS"),
-      croquis_({.prefabricado = false, .planta = [this](Formulario& f) { CmbPlanta_Click(f); }}) {}
+      croquis_({.prefabricado = false,
+                .planta = [](Formulario& f) { forjado::PlantaForjSitu_Click(f); }}) {}
 
 void FrmForjSitu::DeclaraControles(Formulario& f) {
   forjado::DeclaraForjSitu(f);
-  for (const char* n : {"TxtRes1", "TxtRes2", "TxtRes3", "TxtRes4"}) EsResultado(f[n]);
-  for (int i : {1, 2, 4, 5}) EsResultado(f("TxLv", i));
-  for (int i : {0, 1}) {
-    EsResultado(f("LbMall", i), Limpieza::Ocultar);
-    EsResultado(f("LbCort", i), Limpieza::Ocultar);
-    EsResultado(f("TxtV", i));
-  }
+  forjado::ResultadosForjSitu(
+      [this](Control& c, bool ocultar) {
+        EsResultado(c, ocultar ? Limpieza::Ocultar : Limpieza::Vaciar);
+      },
+      f);
 
   croquis_.Conecta(f);
-  f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
+  f.On("CmbPlanta", Evento::Click, [&f] { forjado::PlantaForjSitu_Click(f); });
   f.On("cmbCercos", Evento::Click, [this, &f] { cmbCercos_Click(f); });
 }
 
@@ -36,19 +35,8 @@ void FrmForjSitu::FijaDefectos(Formulario& f) { f["CmbRecub"].FijaListIndex(3); 
 void FrmForjSitu::TrasCargar(Formulario& f) {
   croquis_.TomaColores(f);
   croquis_.UnidadesDePunta(f);
-  CmbPlanta_Click(f);
+  forjado::PlantaForjSitu_Click(f);
   f("UCArCer", 1).ZOrder(0);
-}
-
-void FrmForjSitu::CmbPlanta_Click(Formulario& f) {
-  const int i = f["CmbPlanta"].ListIndex();
-  if (i < 0) return;
-  const CargasPlanta c = CargasDePlanta(i);
-  Control& part = f["cmbPart"];
-  part.FijaListIndex(i == 0 ? 2 : 0);
-  if (i > Nplan) part.FijaListIndex(2);
-  forjado::EscribeCargasPorVigueta(f, c, 2);
-  if (i == 0) part.FijaListIndex(2);
 }
 
 void FrmForjSitu::cmbCercos_Click(Formulario& f) {
@@ -65,13 +53,10 @@ bool FrmForjSitu::ConfirmaSobrescritura(const std::string& titulo) {
 
 FrmForjSitu::Lectura FrmForjSitu::LeeEntrada(Formulario& f) {
   const MaterialesGenerales g{TiHorGral, TiAceGral, ControlGral};
-  const int k = f["CmbPlanta"].ListIndex();
-  // No floor chosen: no use category, which the check refuses.
-  const std::string uso = k >= 0 ? CargasDePlanta(k).CUsoPlanta : std::string();
   DatosVentanaForjSitu d;
   d.unidades = SistemaUnidades;
-  d.forjado = forjado::LeeEntradaForjSitu(f, g, EHE, forjado::EscalonesDeObra(), uso, CoefArido,
-                                          CoefBeta);
+  d.forjado = forjado::LeeEntradaForjSitu(f, g, EHE, forjado::EscalonesDeObra(),
+                                          forjado::UsoPlantaElegida(f), CoefArido, CoefBeta);
   d.textos = forjado::LeeTextosForjado(f, f["txtTitulo"].Text(), g);
   return d;
 }

@@ -48,7 +48,6 @@ class FrmForjSitu : public VentanaCalculo<DatosVentanaForjSitu, forjado::Resulta
                       const forjado::ResultadoForjadoSitu& r) override;
 
  private:
-  void CmbPlanta_Click(Formulario& f);
   void cmbCercos_Click(Formulario& f);
 
   forjado::CroquisForjado croquis_;

@@ -1,5 +1,6 @@
 #include "rehabilitation/elementos_rehabilitacion.h"
 
+#include "rehabilitation/frm_rh_forj_situ.h"
 #include "rehabilitation/frm_rh_forj_unid.h"
 #include "rehabilitation/frm_rh_pil_horm.h"
 #include "rehabilitation/frm_rh_placa.h"
@@ -15,6 +16,7 @@ const ListaElementos& ElementosRehabilitacion() {
       {"RHVR", CreaElemento<FrmRhVigRegHorm>},
       {"RHPI", CreaElemento<FrmRhPilHorm>},
       {"RHFU", CreaElemento<FrmRhForjUnid>},
+      {"RHFS", CreaElemento<FrmRhForjSitu>},
       {"RHFR", CreaElemento<FrmRhForjRet>},
       {"RHFM", CreaElemento<FrmRhForMaci>},
   };

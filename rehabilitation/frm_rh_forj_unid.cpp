@@ -71,29 +71,7 @@ void FrmRhForjUnid::DeclaraArmadoRh(Formulario& f) {
   for (int i : {1, 2, 4, 5, 7}) DeclaraCajaCuantiaRh(f, i, "FrmCroquis");
   DeclaraCuantiaCercosRh(f, 1, "Frame1");
   // Bent-up bars at both supports, between the meshes and the given values.
-  const int top = 5700;
-  f.CreaEn("CheckBox", "chkBarrasIncl", -1, "Frm1", {4800, top, 1900, 270})
-      .FijaCaption("Barras inclinadas");
-  f.CreaRotulo("LbAngBarr", -1, "Frm1", "ángulo", 6760, top + 15, 600);
-  f.CreaEn("TextBox", "txtAngBarr", -1, "Frm1", {7400, top, 450, 270})
-      .FijaText("45")
-      .FijaRango(0, 90, "Ángulo barras inclinadas");
-  for (int j = 0; j < 2; ++j) {
-    const Formulario::Caja c{4800 + 2100 * j, top + 390, 2050, 270};
-    Control& b = f.CreaEn("UCNumDiamSep2", "UcArBar45", j, "Frm1", c);
-    b.FijaProp("NumBarras", "1");
-    b.FijaProp("Diametro", "12");
-    b.FijaProp("Separacion", "50");
-    b.FijaVisible(false);
-    DeclaraCuantiaBarrasInclinadasRh(f, j, "Frm1");
-  }
-  // Drawn from each support's bottom face up into the span.
-  f.CreaEn("Line", "Line45i", -1, "FrmCroquis", {1950, 2460, 400, -300}).FijaVisible(false);
-  f.CreaEn("Line", "Line45d", -1, "FrmCroquis", {8910, 2460, -400, -300}).FijaVisible(false);
-  for (const char* n : {"Line45i", "Line45d"}) {
-    f[n].FijaForeColor(0x000000C0);
-    f[n].GuardaPropiedad("BorderWidth", "2");
-  }
+  DeclaraBarrasInclinadasForjadoRh(f, 5700, "FrmCroquis");
 }
 
 void FrmRhForjUnid::TrasCargar(Formulario& f) {
@@ -128,16 +106,7 @@ FrmRhForjUnid::Lectura FrmRhForjUnid::LeeEntrada(Formulario& f) {
   d.unidades = SistemaUnidades;
   EntradaRhForjUnid& e = d.rh;
   e.forjado = forjado::LeeCroquisForjUnid(f, SistemaUnidades);
-  const MaterialesMedidos m = LeeMaterialesMedidos(f, Panel());
-  e.forjado.fck = m.fck;
-  e.forjado.fyk = m.fyk;
-  e.forjado.ehe = EHE;
-  e.forjado.amb_general = f["CmbAmbGral"].ListIndex();
-  e.forjado.amb_especifico = f["CmbAmbEspec"].ListIndex();
-  e.forjado.escalones = forjado::EscalonesDeObra();
-  const int recub = f["CmbRecub"].ListIndex();
-  e.forjado.recub_no = recub == 9;
-  e.recub_nominal = recub >= 0 && recub != 9 ? Numero(f["CmbRecub"].List(recub)) / 1000.0 : 0.0;
+  e.recub_nominal = LeeDatosForjadoRh(f, Panel(), EHE, e.forjado);
 
   // Typed as the user sees them (t or kN): the check divides by the unit.
   e.por_fuerzas = !ArmadoPorDiametros(f);
@@ -158,23 +127,9 @@ FrmRhForjUnid::Lectura FrmRhForjUnid::LeeEntrada(Formulario& f) {
     e.fuerza_incl[j] = Numero(f("txArmVigBar", jj).Text());
     e.sep_incl_fuerzas[j] = Numero(f("txSepBar", jj).Text());
   }
-  e.gammaC = Panel().GammaC();
-  e.gammaS = Panel().GammaS();
-  e.gammaG = Panel().GammaG();
-  e.gammaQ = Panel().GammaQ();
+  FactoresPanelRh(Panel(), e);
 
-  forjado::TextosVentanaForjado& t = d.textos;
-  t.titulo = f["txtTitulo"].Text();
-  t.planta = TextoElegido(f, "CmbPlanta");
-  t.tabiqueria = TextoElegido(f, "Combo1");
-  t.ambiente_general = TextoElegido(f, "CmbAmbGral");
-  t.ambiente_especifico = TextoElegido(f, "CmbAmbEspec");
-  t.indice_ambiente_especifico = std::max(0, f["CmbAmbEspec"].ListIndex());
-  t.recub_nominal = e.recub_nominal;
-  t.tipo_forjado = TextoElegido(f, "cmbTipoFor");
-  t.tramo = f["lblTramo"].Caption();
-  t.capa_bloque = f("txtForj", 2).Text();
-  t.capa_compresion = f("txtForj", 3).Text();
+  d.textos = TextosForjadoRh(f, e.recub_nominal);
   return d;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "concrete/forjado_formulario.h"
 #include "concrete/viga_formulario.h"
 #include "controls/pickers.h"
 #include "core/interaccion.h"
@@ -344,6 +345,61 @@ void DeclaraCuantiaCercosRh(Formulario& f, int i, const std::string& marco) {
 void DeclaraCuantiaBarrasInclinadasRh(Formulario& f, int j, const std::string& marco) {
   ventana_rh_forjado::CuantiaConSeparacionRh(f, "pctBarrasIncl", "txArmVigBar", "txSepBar", "LbBarIncl", "LbCmBar",
                          j, marco, f("UcArBar45", j), "barras inclinadas " + std::to_string(j));
+}
+
+void DeclaraBarrasInclinadasForjadoRh(Formulario& f, int top, const std::string& marco) {
+  f.CreaEn("CheckBox", "chkBarrasIncl", -1, "Frm1", {4800, top, 1900, 270})
+      .FijaCaption("Barras inclinadas");
+  f.CreaRotulo("LbAngBarr", -1, "Frm1", "ángulo", 6760, top + 15, 600);
+  f.CreaEn("TextBox", "txtAngBarr", -1, "Frm1", {7400, top, 450, 270})
+      .FijaText("45")
+      .FijaRango(0, 90, "Ángulo barras inclinadas");
+  for (int j = 0; j < 2; ++j) {
+    const Formulario::Caja c{4800 + 2100 * j, top + 390, 2050, 270};
+    Control& b = f.CreaEn("UCNumDiamSep2", "UcArBar45", j, "Frm1", c);
+    b.FijaProp("NumBarras", "1");
+    b.FijaProp("Diametro", "12");
+    b.FijaProp("Separacion", "50");
+    b.FijaVisible(false);
+    DeclaraCuantiaBarrasInclinadasRh(f, j, "Frm1");
+  }
+  // Drawn from each support's bottom face up into the span.
+  f.CreaEn("Line", "Line45i", -1, marco, {1950, 2460, 400, -300}).FijaVisible(false);
+  f.CreaEn("Line", "Line45d", -1, marco, {8910, 2460, -400, -300}).FijaVisible(false);
+  for (const char* n : {"Line45i", "Line45d"}) {
+    f[n].FijaForeColor(0x000000C0);
+    f[n].GuardaPropiedad("BorderWidth", "2");
+  }
+}
+
+double LeeDatosForjadoRh(Formulario& f, const PanelCoef& panel, int ehe,
+                         forjado::EntradaForjado& e) {
+  const MaterialesMedidos m = LeeMaterialesMedidos(f, panel);
+  e.fck = m.fck;
+  e.fyk = m.fyk;
+  e.ehe = ehe;
+  e.amb_general = f["CmbAmbGral"].ListIndex();
+  e.amb_especifico = f["CmbAmbEspec"].ListIndex();
+  e.escalones = forjado::EscalonesDeObra();
+  const int recub = f["CmbRecub"].ListIndex();
+  e.recub_no = recub == 9;
+  return recub >= 0 && recub != 9 ? Numero(f["CmbRecub"].List(recub)) / 1000.0 : 0.0;
+}
+
+forjado::TextosVentanaForjado TextosForjadoRh(Formulario& f, double recub_nominal) {
+  forjado::TextosVentanaForjado t;
+  t.titulo = f["txtTitulo"].Text();
+  t.planta = TextoElegido(f, "CmbPlanta");
+  t.tabiqueria = TextoElegido(f, f.Existe("Combo1") ? "Combo1" : "cmbPart");
+  t.ambiente_general = TextoElegido(f, "CmbAmbGral");
+  t.ambiente_especifico = TextoElegido(f, "CmbAmbEspec");
+  t.indice_ambiente_especifico = std::max(0, f["CmbAmbEspec"].ListIndex());
+  t.recub_nominal = recub_nominal;
+  if (f.Existe("cmbTipoFor")) t.tipo_forjado = TextoElegido(f, "cmbTipoFor");
+  t.tramo = f["lblTramo"].Caption();
+  t.capa_bloque = f("txtForj", 2).Text();
+  t.capa_compresion = f("txtForj", 3).Text();
+  return t;
 }
 
 }  // namespace zv

@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+#include "concrete/forjado_entrada.h"
+#include "concrete/listado_forjados.h"
 #include "core/formulario.h"
 #include "core/ventana_elemento.h"
 #include "rehabilitation/panel_coef.h"
@@ -306,5 +308,31 @@ class VentanaForjadoRh : public VentanaCalculoRh<Entrada, Resultado> {
 void DeclaraCajaCuantiaRh(Formulario& f, int i, const std::string& marco);
 void DeclaraCuantiaCercosRh(Formulario& f, int i, const std::string& marco);
 void DeclaraCuantiaBarrasInclinadasRh(Formulario& f, int j, const std::string& marco);
+
+// The bent-up bars of the one-way windows inside Frm1 at `top`: the tick
+// chkBarrasIncl "Barras inclinadas" with the angle txtAngBarr ("45"), each
+// support's picker UcArBar45(j) (1 bar 12 at 50, hidden) with its capacity
+// half, and the lines Line45i, Line45d drawn on the sketch `marco`.
+void DeclaraBarrasInclinadasForjadoRh(Formulario& f, int top, const std::string& marco);
+
+// What the one-way windows read alike for an existing floor, into the
+// check's floor input `e`: the measured strengths, the code edition, the
+// exposure, cover "NO" and the building's load stages; returns the chosen
+// nominal cover (m, 0 at "NO").
+double LeeDatosForjadoRh(Formulario& f, const PanelCoef& panel, int ehe,
+                         forjado::EntradaForjado& e);
+// The listing's texts of a one-way window: title, floor, partitions (Combo1
+// where the window has it, cmbPart otherwise), exposure, cover, floor type
+// (where there is one), span situation and the section's layers.
+forjado::TextosVentanaForjado TextosForjadoRh(Formulario& f, double recub_nominal);
+// The panel's factors as it left them into an existing floor's input (its
+// gammaC, gammaS, gammaG, gammaQ).
+template <class EntradaRh>
+void FactoresPanelRh(const PanelCoef& panel, EntradaRh& e) {
+  e.gammaC = panel.GammaC();
+  e.gammaS = panel.GammaS();
+  e.gammaG = panel.GammaG();
+  e.gammaQ = panel.GammaQ();
+}
 
 }  // namespace zv

@@ -40,7 +40,7 @@ const std::vector<ItemMenu>& ItemsMenu() {
       {"mnuRvigasRegularesHA", "mnuRehabHA", "HA Vigas Regulares", "RHVR", W, _},
       {"mnuRpilaresHA", "mnuRehabHA", "HA Pilares", "RHPI", W, _},
       {"mnuRforjadoUnidHA", "mnuRehabHA", "HA Forjado Unidireccional", "RHFU", W, _},
-      {"mnuRforjadoSituHA", "mnuRehabHA", "HA Forjado in Situ", "RHFS", _, _},
+      {"mnuRforjadoSituHA", "mnuRehabHA", "HA Forjado in Situ", "RHFS", W, _},
       {"mnuRforjadoReticHA", "mnuRehabHA", "HA Forjado Reticular", "RHFR", W, _},
       {"mnuRforjadoMaciHA", "mnuRehabHA", "HA Placa Maciza", "RHFM", W, _},
       {"Hormigon", "", " Hormigón ", "", _, _},

@@ -1,0 +1,134 @@
+#include "rehabilitation/frm_rh_forj_situ.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "concrete/forjado_formulario.h"
+#include "concrete/forjado_textos.h"
+#include "core/datos_generales.h"
+#include "core/numeros.h"
+#include "rehabilitation/listado_rh_forj_situ.h"
+
+namespace zv {
+
+namespace rh_forj_situ {
+namespace {
+
+double Numero(const std::string& t) { return LeeNumero(std::string_view(t)); }
+
+}  // namespace
+}  // namespace rh_forj_situ
+
+VarianteModoUnidRh ModoRhForjSitu() { return {.segundo_extra = false, .cercos = {0, 1}}; }
+
+FrmRhForjSitu::FrmRhForjSitu()
+    : VentanaForjadoRh("frmRhForjSitu", "RHFS"),
+      croquis_({.prefabricado = false,
+                .planta = [](Formulario& f) { forjado::PlantaForjSitu_Click(f); },
+                .capas_propias = true}) {}
+
+void FrmRhForjSitu::DeclaraControles(Formulario& f) {
+  DeclaraMarcoForjadoRh(f, "Rehabilitación: Forjados in Situ", "Rehab. Forjado in Situ 01",
+                        [this](Control& c) { EsResultado(c); });
+  f["LblRes4"].FijaCaption("Vale canto");
+  forjado::DeclaraCroquisForjSitu(f);
+  forjado::DeclaraMallasYCargasForjado(f, "Cargas sin mayorar por vigueta");
+  DeclaraCuantiaForjadoRh(f, "FrmCroquis", {3900, 330, 2400, 285});
+  // A capacity box per group, where its picker stands; each end's shear
+  // reinforcement over its picker.
+  for (int i : {1, 2, 4, 5, 7}) DeclaraCajaCuantiaRh(f, i, "FrmCroquis");
+  for (int i : {0, 1}) DeclaraCuantiaCercosRh(f, i, "FrmCortante");
+  // Kept from the precast window; the rib check does not count them.
+  DeclaraBarrasInclinadasForjadoRh(f, 7300, "FrmCroquis");
+  forjado::ResultadosForjSitu(
+      [this](Control& c, bool ocultar) {
+        EsResultado(c, ocultar ? Limpieza::Ocultar : Limpieza::Vaciar);
+      },
+      f);
+  CierraMarcoForjadoRh(f, Panel());
+
+  croquis_.Conecta(f);
+  AtiendeCapasForjadoUnidRh(f, capas_);
+  AtiendeModoForjadoUnidRh(f, ModoRhForjSitu());
+  f.On("ChMas1", Evento::Click, [&f] { MuestraExtrasInferioresRh(f, ModoRhForjSitu()); });
+  f.On("chkBarrasIncl", Evento::Click, [&f] { BarrasInclinadas_Click(f); });
+  f.On("CmbPlanta", Evento::Click, [&f] { forjado::PlantaForjSitu_Click(f); });
+  f.On("cmbCercos", Evento::Click, [&f] {
+    forjado::cmbCercos_ClickSitu(
+        f, [&f](int i, bool v) { MuestraArmado(f, {"UCArCer", "pctCercos", i}, v); });
+  });
+}
+
+void FrmRhForjSitu::TrasCargar(Formulario& f) {
+  croquis_.TomaColores(f);
+  capas_.TomaColores(f);
+  croquis_.UnidadesDePunta(f);
+  forjado::PlantaForjSitu_Click(f);
+  f("UCArCer", 1).ZOrder(0);
+}
+
+std::optional<FrmRhForjSitu::Rechazo> FrmRhForjSitu::ValidaAntesDelRango(Formulario& f) {
+  if (auto r = forjado::RechazoCotasNegativasSitu(f)) return r;
+  return RechazoNegativoRh(f, CajasNoNegativasRh());
+}
+
+bool FrmRhForjSitu::ConfirmaSobrescritura(const std::string& titulo) {
+  return forjado::ConfirmaSobrescrituraSitu(titulo);
+}
+
+FrmRhForjSitu::Lectura FrmRhForjSitu::LeeEntrada(Formulario& f) {
+  using rh_forj_situ::Numero;
+  if (auto r = RechazoDurabilidadForjadoUnidRh(f)) return *r;
+  DatosVentanaRhForjSitu d;
+  d.unidades = SistemaUnidades;
+  EntradaRhForjSitu& e = d.rh;
+  e.forjado = forjado::LeeCroquisForjSitu(f);
+  e.recub_nominal = LeeDatosForjadoRh(f, Panel(), EHE, e.forjado);
+  e.forjado.uso = forjado::UsoPlantaElegida(f);
+  e.forjado.coef_arido = CoefArido;
+  e.forjado.coef_beta = CoefBeta;
+
+  // Typed as the user sees them (t or kN): the check divides by the unit.
+  e.por_fuerzas = !ArmadoPorDiametros(f);
+  for (std::size_t k = 0; k < 2; ++k) {
+    const int i = static_cast<int>(k);
+    e.fuerza_sup_izq[k] = Numero(f("txArmVig", i == 0 ? 1 : 2).Text());
+    e.fuerza_sup_der[k] = Numero(f("txArmVig", i == 0 ? 4 : 5).Text());
+    e.fuerza_cercos[k] = Numero(f("txArmVigCer", i).Text());
+    e.sep_cercos_fuerzas[k] = Numero(f("txSepCer", i).Text());
+  }
+  e.fuerza_inferior = Numero(f("txArmVig", 7).Text());
+  // The hidden top pickers set the cover in both modes.
+  const int sup[4] = {1, 2, 4, 5};
+  for (std::size_t k = 0; k < 4; ++k)
+    e.diametros_sup[k] = std::nearbyint(Numero(f("UCArVig", sup[k]).Prop("Diametro")));
+  FactoresPanelRh(Panel(), e);
+
+  d.textos = TextosForjadoRh(f, e.recub_nominal);
+  return d;
+}
+
+FrmRhForjSitu::Calculado FrmRhForjSitu::CalculaElemento(const DatosVentanaRhForjSitu& d) {
+  forjado::ResultadoForjadoSitu r = Calc_Rh_ForjSitu(d.rh, d.unidades);
+  if (!r.calculado)
+    return Rechazo{forjado::TextoRechazoForjado(r.rechazo),
+                   forjado::TituloRechazoForjado(r.rechazo)};
+  return r;
+}
+
+void FrmRhForjSitu::EscribeResultado(Formulario& f, const DatosVentanaRhForjSitu&,
+                                     const forjado::ResultadoForjadoSitu& r) {
+  forjado::EscribeResultadoForjSitu(f, r);
+}
+
+std::vector<std::string> FrmRhForjSitu::Avisos(const forjado::ResultadoForjadoSitu& r) {
+  return forjado::TextosAvisosForjado(r.avisos);
+}
+
+bool FrmRhForjSitu::EscribeListado(Formulario& f, const std::string& ruta,
+                                   const DatosVentanaRhForjSitu& d,
+                                   const forjado::ResultadoForjadoSitu& r) {
+  return GrabaListadoRhForjSitu(ruta, d.rh, r, d.textos, f, d.unidades);
+}
+
+}  // namespace zv

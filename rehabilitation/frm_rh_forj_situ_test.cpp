@@ -1,0 +1,325 @@
+// The existing in-situ rib floor window (RHFS) on its model: what differs
+// from the existing precast-joist window (partitions, the shear
+// reinforcement of both ends, the rib's fixed-text messages, the use
+// category) and the suite's rules for element windows.
+#include "rehabilitation/frm_rh_forj_situ.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "controls/pickers.h"
+#include "core/datos_generales.h"
+#include "core/ejecuta_elemento.h"
+#include "core/ficheros.h"
+#include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
+#include "listing/linea_rtf.h"
+#include "rehabilitation/elementos_rehabilitacion.h"
+#include "tests/support/obra_prueba.h"
+
+namespace zv {
+namespace rh_forj_situ_ventana {
+namespace {
+
+namespace fs = std::filesystem;
+using Tipo = Interaccion_Registro::Tipo;
+
+const char* const kTitulo = "Rehab. Forjado in Situ 01";
+
+// A work of the default building data (5 floors, 2 basements; floor 1's
+// self weight 0.30 t/m2), EHE-08, technical units, messages reading "#n",
+// the decimal comma.
+class RhForjSituTest : public ::testing::Test {
+ protected:
+  RhForjSituTest() {
+    RegistraPickers();
+    IniciaRtf(1);
+  }
+  ~RhForjSituTest() override { EXPECT_EQ(rec->Cuenta(Tipo::Error), 0); }
+  static std::unique_ptr<FrmRhForjSitu> Abre() {
+    auto w = std::make_unique<FrmRhForjSitu>();
+    w->Abre();
+    return w;
+  }
+  static void Elige(VentanaElemento& w, const std::string& titulo) {
+    Control& l = w["List1"];
+    for (int i = 0; i < l.ListCount(); ++i)
+      if (l.List(i) == titulo) l.UsuarioElige(i);
+  }
+  std::string Listado(const std::string& titulo) const {
+    return dir.ruta() + "/" + titulo + ".lES";
+  }
+  prueba::ObraDePrueba obra{{.sep_decimal = ",", .mensajes_marcados = true}};
+  prueba::CarpetaTemporal& dir = obra.dir;
+  GrabadoraInstalada& rec = obra.rec;
+};
+
+// As it opens ("Ninguno"): at the right end Vcu 1.21761 t x 1.2 = 1.46113 t
+// is the whole shear capacity, reached at 2.75 - 1.46113/0.564239 = 0.160 m
+// from the support, written "16" cm at both ends even though hidden. An
+// interior span of 5.50 m: top bars 0.30 L and 0.18 L at both supports.
+TEST_F(RhForjSituTest, OpensAsAnExistingRibAndCalculatesWithItsDefaults) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f.Caption(), "Rehabilitación: Forjados in Situ");
+  EXPECT_EQ(f["txtTitulo"].Text(), kTitulo);
+  EXPECT_EQ(f["LblRes4"].Caption(), "Vale canto");
+  EXPECT_EQ(f["CmbRecub"].Text(), "30");
+  EXPECT_EQ(f("txtForj", 4).Text(), "30");
+  EXPECT_EQ(TextoElegido(f, "cmbPart"), "Ninguna");  // the roof
+  EXPECT_EQ(f("cmbCercos", 0).ListIndex(), 0);
+  for (int i : {0, 1}) {
+    EXPECT_FALSE(f("UCArCer", i).Visible()) << i;
+    EXPECT_FALSE(f("pctCercos", i).Visible()) << i;
+    EXPECT_FALSE(f("TxtV", i).Visible()) << i;
+  }
+  EXPECT_FALSE(f.Existe("cmbTipoFor"));
+  EXPECT_FALSE(f.Existe("ChMas2"));
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f("TxtV", 0).Text(), "16");
+  EXPECT_EQ(f("TxtV", 1).Text(), "16");
+  for (int i : {1, 4}) EXPECT_EQ(f("TxLv", i).Text(), "1,65") << i;  // 0.30 x 5.50
+  for (int i : {2, 5}) EXPECT_EQ(f("TxLv", i).Text(), "0,99") << i;  // 0.18 x 5.50
+  for (const char* n : {"TxtRes1", "TxtRes2", "TxtRes3", "TxtRes4"})
+    EXPECT_FALSE(f[n].Text().empty()) << n;
+  EXPECT_EQ(w->UltimaEntrada()->rh.forjado.uso, "G");  // the roof's category
+  EXPECT_TRUE(fs::exists(Listado(kTitulo)));
+  ASSERT_EQ(f["List1"].ListCount(), 1);
+}
+
+// The kind shows both ends' inputs of the mode in force and clears the
+// marks of the last calculation; "Ninguno" hides them again.
+TEST_F(RhForjSituTest, ShearKindShowsBothEndsInTheModeInForce) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("cmbCercos", 0).UsuarioElige(3);
+  for (int i : {0, 1}) {
+    EXPECT_TRUE(f("UCArCer", i).Visible()) << i;
+    EXPECT_FALSE(f("pctCercos", i).Visible()) << i;
+    EXPECT_TRUE(f("TxtV", i).Visible()) << i;
+  }
+  f["Optcuantia"].UsuarioPulsa();
+  for (int i : {0, 1}) {
+    EXPECT_FALSE(f("UCArCer", i).Visible()) << i;
+    EXPECT_TRUE(f("pctCercos", i).Visible()) << i;
+  }
+  EXPECT_FALSE(f["ChMas1"].Visible());
+  f("LbCort", 0).FijaVisible(true);
+  f("cmbCercos", 0).UsuarioElige(1);
+  EXPECT_FALSE(f("LbCort", 0).Visible());
+  EXPECT_TRUE(f("pctCercos", 1).Visible());
+  f("cmbCercos", 0).UsuarioElige(0);
+  for (int i : {0, 1}) {
+    EXPECT_FALSE(f("pctCercos", i).Visible()) << i;
+    EXPECT_FALSE(f("TxtV", i).Visible()) << i;
+  }
+  f["Optdiametro"].UsuarioPulsa();
+  EXPECT_FALSE(f("UCArCer", 0).Visible());
+  EXPECT_TRUE(f["ChMas1"].Visible());
+}
+
+// Floor 1 at 70 cm: 0.30 t/m2 x 700 = 210 kg/m, in SI 2.10 kN/m (two
+// decimals); roof and basements propose "Ninguna", the floors "Tabiques".
+TEST_F(RhForjSituTest, FloorChoiceProposesLoadsPerRibAndPartitions) {
+  for (int unidades : {1, 0}) {
+    SCOPED_TRACE(unidades);
+    prueba::Restaura<std::int16_t> sist(SistemaUnidades, static_cast<std::int16_t>(unidades));
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbPlanta"].UsuarioElige(1);
+    EXPECT_EQ(f("TxtQ", 1).Text(), unidades == 1 ? "210" : "2,10");
+    EXPECT_EQ(TextoElegido(f, "cmbPart"), "Tabiques");
+    for (int k : {Nplan + 1, 0}) {
+      f["CmbPlanta"].UsuarioElige(k);
+      EXPECT_EQ(TextoElegido(f, "cmbPart"), "Ninguna") << k;
+    }
+  }
+  // A typed load is the check's load.
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  f("TxtQ", 2).UsuarioEscribe("333");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_DOUBLE_EQ(w->UltimaEntrada()->rh.forjado.conc, 0.333);
+}
+
+// Every refusal comes before the overwrite question, with nothing written:
+// a negative box with the rib's fixed texts, a negative capacity with the
+// rehabilitation text, zero loads, cover "NO".
+TEST_F(RhForjSituTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
+  auto w = Abre();
+  Formulario& f = *w;
+  ASSERT_TRUE(w->Calcula());
+  const std::string listado = LeeArchivo(Listado(kTitulo));
+  const std::string datos = LeeArchivo(dir.ruta() + "/" + kTitulo + ".~ES");
+  ASSERT_FALSE(datos.empty());
+  struct Caso {
+    const char* nombre;
+    int indice;
+    const char* valor;
+    std::string texto, titulo;
+  };
+  const Caso casos[] = {
+      {"TxCota", 1, "-1",
+       "No se admiten cotas negativas\rRevise los datos introducidos\r" + Msg(1870) + "TxCota(1)",
+       "Datos erroneos"},
+      {"txSepCer", 0, "-5", Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + "txSepCer(0)", Msg(9)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    auto v = Abre();
+    (*v)(c.nombre, c.indice).FijaText(c.valor);
+    rec->Limpia();
+    EXPECT_FALSE(v->Calcula());
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_EQ(rec->registros()[0].texto, c.texto);
+    EXPECT_EQ(rec->registros()[0].titulo, c.titulo);
+  }
+  {
+    auto v = Abre();
+    for (int i : {1, 2, 7, 8}) (*v)("TxtQ", i).UsuarioEscribe("0");
+    rec->Limpia();
+    EXPECT_FALSE(v->Calcula());
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_EQ(rec->registros()[0].texto.substr(0, Msg(1835).size()), Msg(1835));
+  }
+  for (int ehe : {1998, 2008}) {
+    SCOPED_TRACE(ehe);
+    prueba::Restaura<std::int16_t> edicion(EHE, static_cast<std::int16_t>(ehe));
+    auto v = Abre();
+    (*v)["CmbRecub"].UsuarioElige(9);
+    rec->Limpia();
+    EXPECT_FALSE(v->Calcula());
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_EQ(rec->registros()[0].texto, Msg(1843));
+    EXPECT_EQ(rec->registros()[0].titulo, Msg(29));
+  }
+  EXPECT_EQ(LeeArchivo(Listado(kTitulo)), listado);
+  EXPECT_EQ(LeeArchivo(dir.ruta() + "/" + kTitulo + ".~ES"), datos);
+
+  // The overwrite question with its fixed texts; "No" keeps both files.
+  f("TxtQ", 2).UsuarioEscribe("321");
+  rec->Limpia();
+  rec->Responde(Boton::No);
+  EXPECT_FALSE(w->Calcula());
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto,
+            std::string("El fichero '") + kTitulo + "' ya existe.\r\xC2\xBFLo sobreescribimos?");
+  EXPECT_EQ(rec->registros()[0].titulo, "Fichero existe");
+  EXPECT_EQ(LeeArchivo(Listado(kTitulo)), listado);
+  EXPECT_EQ(LeeArchivo(dir.ruta() + "/" + kTitulo + ".~ES"), datos);
+}
+
+// Saved with values unlike the defaults (capacities in both ends, "Greca",
+// a solid zone, the panel's "No usar reducciones"), picked again and
+// calculated: the same boxes, results and listing, no proposal on the way.
+TEST_F(RhForjSituTest, SavePickCalculateGivesTheSameBoxesAndResults) {
+  std::string res[4], tv[2], listado;
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["txtTitulo"].FijaText("R");
+    f["CmbPlanta"].UsuarioElige(2);
+    f("TxtQ", 2).UsuarioEscribe("123");
+    f["cmbPart"].UsuarioElige(1);
+    f["txResHorm"].UsuarioEscribe("21,5");
+    f("cmbCercos", 0).UsuarioElige(1);
+    f["Optcuantia"].UsuarioPulsa();
+    f("txArmVig", 7).UsuarioEscribe("6");
+    f("txArmVig", 1).UsuarioEscribe("3");
+    f("txArmVig", 4).UsuarioEscribe("3,5");
+    f("txArmVigCer", 0).UsuarioEscribe("1,5");
+    f("txSepCer", 0).UsuarioEscribe("15");
+    f("txArmVigCer", 1).UsuarioEscribe("2");
+    f("txSepCer", 1).UsuarioEscribe("20");
+    f["ChMacizadoIzq"].UsuarioPulsa();
+    f["CmbAmbGral"].UsuarioElige(2);
+    f["UCBcoef"].UsuarioPulsa();
+    f["chkValLimite"].UsuarioPulsa();
+    f["UCBaceptar"].UsuarioPulsa();
+    ASSERT_TRUE(w->Calcula());
+    for (int i = 0; i < 4; ++i) res[i] = f["TxtRes" + std::to_string(i + 1)].Text();
+    for (int i = 0; i < 2; ++i) tv[i] = f("TxtV", i).Text();
+    listado = LeeArchivo(Listado("R"));
+  }
+  auto w = Abre();
+  Formulario& f = *w;
+  Elige(*w, "R");
+  EXPECT_EQ(f["Optcuantia"].Value(), 1);
+  EXPECT_EQ(f("cmbCercos", 0).ListIndex(), 1);
+  EXPECT_TRUE(f("pctCercos", 0).Visible());
+  EXPECT_FALSE(f("UCArCer", 0).Visible());
+  EXPECT_EQ(f("TxtQ", 2).Text(), "123");
+  EXPECT_EQ(f["cmbPart"].ListIndex(), 1);
+  EXPECT_EQ(f("txArmVigCer", 1).Text(), "2");
+  EXPECT_EQ(f["chkValLimite"].Value(), 1);
+  EXPECT_EQ(f["CmbRecub"].Text(), "40");
+  rec->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(f["TxtRes" + std::to_string(i + 1)].Text(), res[i]) << i;
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(f("TxtV", i).Text(), tv[i]) << i;
+  EXPECT_EQ(LeeArchivo(Listado("R")), listado);
+}
+
+// A damaged element file (an index beyond its list, a control no window
+// has): the loader's one warning, the rest restored.
+TEST_F(RhForjSituTest, ADamagedElementFileLoadsWithOneWarning) {
+  {
+    auto w = Abre();
+    (*w)["txtTitulo"].FijaText("D");
+    (*w)("TxCota", 1).UsuarioEscribe("4,25");
+    (*w)("cmbCercos", 0).UsuarioElige(3);
+    ASSERT_TRUE(w->Calcula());
+  }
+  const std::string ruta = dir.ruta() + "/D.~ES";
+  std::string t;
+  for (std::string l : DivideLineas(LeeArchivo(ruta))) {
+    if (l.rfind("cmbPart [ComboBox]", 0) == 0) l = l.substr(0, l.rfind('\t') + 1) + "42";
+    t += l + "\r\n";
+  }
+  t += "Fantasma [TextBox]\t.Text\tx\r\n";
+  EscribeArchivoAtomico(ruta, t);
+  auto w = Abre();
+  rec->Limpia();
+  Elige(*w, "D");
+  EXPECT_EQ(rec->Cuenta(Tipo::Error), 0);
+  EXPECT_EQ(rec->registros().size(), 1u);
+  Formulario& f = *w;
+  EXPECT_EQ(f("TxCota", 1).Text(), "4,25");
+  EXPECT_EQ(f("cmbCercos", 0).ListIndex(), 3);
+  EXPECT_TRUE(f("UCArCer", 1).Visible());
+}
+
+TEST_F(RhForjSituTest, HeadlessRunRecomputesTheSavedRibIntoTheSameListing) {
+  const DescriptorElemento* d = BuscaElemento(ElementosRehabilitacion(), "RHFS");
+  ASSERT_NE(d, nullptr);
+  {
+    auto w = d->modelo();
+    w->Abre();
+    std::string tema;
+    auto previa = InstalaAyuda([&tema](const std::string& t) { tema = t; });
+    (*w)["UCBhelp"].UsuarioPulsa();
+    InstalaAyuda(previa);
+    EXPECT_EQ(tema, "RHFS");
+    (*w)["txtTitulo"].FijaText("H-1");
+    (*w)("OpTramo", 1).UsuarioPulsa();
+    (*w)["CmbPlanta"].UsuarioElige(3);
+    (*w)("cmbCercos", 0).UsuarioElige(3);
+    (*w)("UCArCer", 0).FijaProp("Separacion", "12");
+    ASSERT_TRUE(w->Calcula());
+  }
+  const std::string ruta = Listado("H-1");
+  const std::string original = LeeArchivo(ruta);
+  ASSERT_FALSE(original.empty());
+  fs::remove(ruta);
+  EjecucionElemento r = EjecutaElemento(ElementosRehabilitacion(), dir.ruta(), "H-1");
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(LeeArchivo(ruta), original);
+}
+
+}  // namespace
+}  // namespace rh_forj_situ_ventana
+}  // namespace zv
