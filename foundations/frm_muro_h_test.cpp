@@ -23,6 +23,7 @@
 #include "foundations/muro_sotano_prueba.h"
 #include "foundations/niveles_muro.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/barrido_cajas.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv::muro_sotano {
@@ -484,28 +485,18 @@ TEST_F(MuroHFrmTest, ADamagedFileIsWarnedAndRefused) {
 TEST_F(MuroHFrmTest, EveryNumberBoxGivesFiniteResultsOrARefusal) {
   auto w = Abre();
   Formulario& f = *w;
-  std::vector<Control*> cajas;
-  for (const auto& c : f.Controles())
-    if (c->RangoAdmitido()) cajas.push_back(c.get());
   for (int n : {1, 4}) {
+    SCOPED_TRACE(n);
     f["CmbSot"].UsuarioElige(n);
-    for (Control* c : cajas)
-      for (const char* v : {"-1e300", "1e300", "-0.001", "0", "abc", "1e-30", "99999", "89.999"}) {
-        SCOPED_TRACE(std::to_string(n) + " " + c->NombreCompleto() + " = " + v);
-        const std::string antes = c->Text();
-        c->FijaText(v);
-        obra.rec->Limpia();
-        if (w->Calcula()) {
-          for (int i = 0; i < 3; ++i) {
-            const std::string r = f("TxtRes1", i).Text();
-            EXPECT_EQ(r.find("nan"), std::string::npos) << r;
-            EXPECT_EQ(r.find("inf"), std::string::npos) << r;
-          }
-        } else {
-          EXPECT_GE(obra.rec->Cuenta(Tipo::MsgBox), 1);
-        }
-        c->FijaText(antes);
-      }
+    prueba::BarridoDeCajas<FrmMuroH>(*w, obra.rec,
+                                     [](const FrmMuroH& v) {
+                                       for (int i = 0; i < 3; ++i) {
+                                         const std::string r = v.C("TxtRes1", i).Text();
+                                         EXPECT_EQ(r.find("nan"), std::string::npos) << r;
+                                         EXPECT_EQ(r.find("inf"), std::string::npos) << r;
+                                       }
+                                     },
+                                     10, {"89.999", "99999"});
   }
 }
 
