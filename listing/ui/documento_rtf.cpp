@@ -80,16 +80,66 @@ void PreparaDocumento(QTextDocument& doc) {
   doc.setDefaultTextOption(op);
 }
 
-void AnadeParrafos(QTextCursor& c, const std::vector<ParrafoRtf>& parrafos, bool& primero) {
+namespace {
+
+bool MismaDisposicion(const ParrafoRtf& a, const ParrafoRtf& b) {
+  return a.sangria_izq == b.sangria_izq && a.sangria_der == b.sangria_der &&
+         a.sangria_primera == b.sangria_primera && a.tabuladores == b.tabuladores &&
+         a.alineacion == b.alineacion;
+}
+
+bool TieneSaltoDeLinea(const ParrafoRtf& p) {
+  return std::any_of(p.tramos.begin(), p.tramos.end(),
+                     [](const TramoRtf& t) { return t.texto.find("\xE2\x80\xA8") != std::string::npos; });
+}
+
+// Whether a paragraph may go on in the next line of its block: its line is
+// as tall with its mark as without it (it ends in text of the mark's own
+// format). An empty paragraph ends its block: Qt gives a line holding only
+// a break the height of the text after it.
+bool SigueEnLinea(const ParrafoRtf& p) {
+  for (auto t = p.tramos.rbegin(); t != p.tramos.rend(); ++t)
+    if (!t->texto.empty() || !t->anclas.empty()) return t->formato == p.marca;
+  return false;
+}
+
+bool PuedeAgrupar(const ParrafoRtf& p) {
+  return p.sangria_primera == 0 && p.alineacion != AlineacionRtf::Justificada && !TieneSaltoDeLinea(p);
+}
+
+}  // namespace
+
+void AnadeParrafos(QTextCursor& c, const std::vector<ParrafoRtf>& parrafos,
+                   ContinuacionDocumento& sigue) {
   for (const auto& p : parrafos) {
     const QTextCharFormat marca = FormatoQt(p.marca);
-    if (primero) {
-      c.setBlockFormat(BloqueQt(p));
-      c.setBlockCharFormat(marca);
-      primero = false;
+    const bool agrupable = sigue.agrupa && PuedeAgrupar(p);
+    if (sigue.primero || !(agrupable && sigue.parrafos > 0 && sigue.parrafos < kParrafosPorBloque &&
+                           sigue.sigue_en_linea && MismaDisposicion(p, sigue.ultimo))) {
+      QTextBlockFormat bloque = BloqueQt(p);
+      if (agrupable) bloque.setProperty(kPropiedadLineasSonParrafos, true);
+      if (sigue.primero) {
+        c.setBlockFormat(bloque);
+        c.setBlockCharFormat(marca);
+        sigue.primero = false;
+      } else {
+        c.insertBlock(bloque, marca);
+      }
+      sigue.parrafos = agrupable ? 1 : 0;
     } else {
-      c.insertBlock(BloqueQt(p), marca);
+      // The break takes the mark of the paragraph it ends; the block's own
+      // mark is always its last paragraph's.
+      c.insertText(QString(QChar::LineSeparator), FormatoQt(sigue.ultimo.marca));
+      if (!(p.marca == sigue.ultimo.marca)) c.setBlockCharFormat(marca);
+      ++sigue.parrafos;
     }
+    sigue.ultimo.sangria_izq = p.sangria_izq;
+    sigue.ultimo.sangria_der = p.sangria_der;
+    sigue.ultimo.sangria_primera = p.sangria_primera;
+    sigue.ultimo.tabuladores = p.tabuladores;
+    sigue.ultimo.alineacion = p.alineacion;
+    sigue.ultimo.marca = p.marca;
+    sigue.sigue_en_linea = SigueEnLinea(p);
     for (const auto& t : p.tramos) {
       QTextCharFormat f = FormatoQt(t.formato);
       QString texto = QString::fromStdString(t.texto);
@@ -112,12 +162,13 @@ void AnadeParrafos(QTextCursor& c, const std::vector<ParrafoRtf>& parrafos, bool
   }
 }
 
-void RellenaDocumento(QTextDocument& doc, const DocumentoRtf& rtf) {
+void RellenaDocumento(QTextDocument& doc, const DocumentoRtf& rtf, bool agrupa) {
   PreparaDocumento(doc);
   QTextCursor c(&doc);
   c.beginEditBlock();
-  bool primero = true;
-  AnadeParrafos(c, rtf.parrafos, primero);
+  ContinuacionDocumento sigue;
+  sigue.agrupa = agrupa;
+  AnadeParrafos(c, rtf.parrafos, sigue);
   c.endEditBlock();
   doc.setModified(false);
 }
@@ -253,6 +304,7 @@ std::string Escritor::Escribe(const QTextDocument& doc) {
       cuerpo += (b == doc.begin()) ? "\r\n" : " ";
       par_anterior = par;
     }
+    const bool parrafos = b.blockFormat().boolProperty(kPropiedadLineasSonParrafos);
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment fr = it.fragment();
       if (!fr.isValid()) continue;
@@ -263,11 +315,24 @@ std::string Escritor::Escribe(const QTextDocument& doc) {
         Texto(n, a, false);
         cuerpo += "{\\*\\bkmkstart " + n + "}{\\*\\bkmkend " + n + "}";
       }
-      std::string t;
-      Texto(t, fr.text(), !anclas.isEmpty());
-      if (t.empty()) continue;
-      Cambia(cuerpo, Estado(f));
-      cuerpo += t;
+      // In a block of several paragraphs a line break ends one, its
+      // format that paragraph's mark.
+      const QString texto = fr.text();
+      qsizetype ini = 0;
+      for (;;) {
+        const qsizetype fin =
+            parrafos ? texto.indexOf(QChar::LineSeparator, ini) : qsizetype{-1};
+        std::string t;
+        Texto(t, fin < 0 ? texto.mid(ini) : texto.mid(ini, fin - ini), !anclas.isEmpty());
+        if (!t.empty()) {
+          Cambia(cuerpo, Estado(f));
+          cuerpo += t;
+        }
+        if (fin < 0) break;
+        Cambia(cuerpo, Estado(f));
+        cuerpo += "\\par\r\n";
+        ini = fin + 1;
+      }
     }
     // The paragraph mark's own format: it sets the height of an empty
     // paragraph (the builder's "\\up0\\fs20 \\par").

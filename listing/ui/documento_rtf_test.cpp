@@ -8,6 +8,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <filesystem>
+
+#include "core/ficheros.h"
 
 #include "listing/linea_rtf.h"
 
@@ -41,9 +44,11 @@ QTextCharFormat Primero(const QTextBlock& b) {
   return {};
 }
 
+// These look at one paragraph a block; the test of shared blocks below
+// shows that sharing changes nothing they see.
 TEST(DocumentoRtf, EveryBuilderKindShowsItsColourSizeAndWeight) {
   QTextDocument doc;
-  RellenaDocumento(doc, LeeRtf(Archivo(ListadoCompleto())));
+  RellenaDocumento(doc, LeeRtf(Archivo(ListadoCompleto())), false);
   // Blocks: Tit1, empty, Tit2, Tit3, Tex1 x3, Blan, Tex1.
   ASSERT_EQ(doc.blockCount(), 9);
   struct {
@@ -81,7 +86,7 @@ TEST(DocumentoRtf, EveryBuilderKindShowsItsColourSizeAndWeight) {
 
 TEST(DocumentoRtf, SecondColumnLinesUpOnEveryTwoColumnLine) {
   QTextDocument doc;
-  RellenaDocumento(doc, LeeRtf(Archivo(ListadoCompleto())));
+  RellenaDocumento(doc, LeeRtf(Archivo(ListadoCompleto())), false);
   doc.setTextWidth(900);
   auto x = [&](int bloque, int n_tab) {
     QTextBlock b = Bloque(doc, bloque);
@@ -173,6 +178,80 @@ TEST(DocumentoRtf, BuilderReaderWriterReaderIsStable) {
   }
 }
 
+// Every line of a laid-out document in order: where it stands and where
+// each of its characters starts. A document that shares blocks between
+// paragraphs must give exactly what one with a block per paragraph gives.
+struct LineaPintada {
+  double y, alto, x;
+  std::vector<double> xs;
+  bool operator==(const LineaPintada&) const = default;
+};
+
+void PrintTo(const LineaPintada& l, std::ostream* os) {
+  *os << "(y " << l.y << ", h " << l.alto << ", x " << l.x << ", " << l.xs.size() << " chars)";
+}
+
+std::vector<LineaPintada> Lineas(QTextDocument& d) {
+  std::vector<LineaPintada> r;
+  d.documentLayout();
+  for (QTextBlock b = d.begin(); b.isValid(); b = b.next()) {
+    const QRectF rb = d.documentLayout()->blockBoundingRect(b);
+    const QString texto = b.text();
+    QTextLayout* l = b.layout();
+    for (int i = 0; i < l->lineCount(); ++i) {
+      const QTextLine ln = l->lineAt(i);
+      LineaPintada lp{rb.top() + ln.y(), ln.height(), rb.left() + ln.x(), {}};
+      for (int k = ln.textStart(); k < ln.textStart() + ln.textLength(); ++k)
+        if (texto.at(k) != QChar::LineSeparator) lp.xs.push_back(ln.cursorToX(k));
+      r.push_back(lp);
+    }
+  }
+  return r;
+}
+
+TEST(DocumentoRtf, ParagraphsSharingABlockShowAndSaveAsBlocksOfTheirOwn) {
+  std::vector<std::pair<std::string, std::string>> casos = {
+      {"builder", Archivo(ListadoCompleto())},
+      // Edges of sharing: a mark taller than its text, empty paragraphs
+      // closing a group, a first-line indent, justified text, a line break
+      // of the paragraph's own, a bookmark on an empty paragraph.
+      {"edges",
+       "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\li400\\tx700 \\fs20 a\\tab b\\fs40 \\par"
+       "\\fs20 c\\par\\fs40 \\par\\par\\fs20 d\\par\\fi300 e\\par f\\par\\pard\\qj g g g\\par h\\par"
+       "\\pard i\\line j\\par k\\par{\\*\\bkmkstart M}\\par l\\up6\\fs12 2\\par\\fs20 m\\par}"},
+  };
+  for (const char* d : {"concrete", "rehabilitation", "section_checker", "foundations", "masonry"}) {
+    const std::filesystem::path carpeta = std::filesystem::path(ZEL_SOURCE_DIR) / d / "testdata";
+    if (!std::filesystem::is_directory(carpeta)) continue;
+    for (const auto& e : std::filesystem::directory_iterator(carpeta)) {
+      const std::string n = e.path().filename().string();
+      if (n.find(".l") != std::string::npos && n.find(".~") == std::string::npos)
+        casos.emplace_back(n, LeeArchivo(e.path().string()));
+    }
+  }
+  for (const auto& e :
+       std::filesystem::directory_iterator(std::filesystem::path(ZEL_SOURCE_DIR) / "data/lng/Espa\xC3\xB1ol"))
+    if (e.path().extension() == ".rtf")
+      casos.emplace_back(e.path().filename().string(), LeeArchivo(e.path().string()));
+  ASSERT_GT(casos.size(), 20u);
+  for (const auto& [nombre, rtf] : casos) {
+    const DocumentoRtf leido = LeeRtf(rtf);
+    QTextDocument suelto, agrupado;
+    RellenaDocumento(suelto, leido, false);
+    RellenaDocumento(agrupado, leido, true);
+    EXPECT_EQ(EscribeRtf(agrupado), EscribeRtf(suelto)) << nombre;
+    EXPECT_EQ(agrupado.toPlainText(), suelto.toPlainText()) << nombre;
+    // Paginated, so that a group split by a page break shows too.
+    for (QTextDocument* d : {&suelto, &agrupado}) d->setPageSize(QSizeF(794, 300));
+    EXPECT_EQ(Lineas(agrupado), Lineas(suelto)) << nombre;
+    EXPECT_EQ(agrupado.pageCount(), suelto.pageCount()) << nombre;
+    // An element's listing is a few paragraph layouts, not one a line.
+    if (nombre.find(".l") != std::string::npos) {
+      EXPECT_LE(agrupado.blockCount() * 2, suelto.blockCount()) << nombre;
+    }
+  }
+}
+
 TEST(DocumentoRtf, WriterEscapesWhatUsersType) {
   QTextDocument d;
   QTextCursor c(&d);
@@ -232,7 +311,7 @@ TEST(DocumentoRtf, ResultTablesStandHeadingOverValue) {
     l.Linea("Tex1", "Siguiente", "1,00");
     l.Cierra();
     QTextDocument doc;
-    RellenaDocumento(doc, LeeRtf(Archivo(l)));
+    RellenaDocumento(doc, LeeRtf(Archivo(l)), false);
     doc.setTextWidth(kAnchoTextoListado * kPxPorTwip);
     doc.documentLayout();  // lays every block out
     const std::vector<double> cabecera = CentrosDeCeldas(doc.begin());

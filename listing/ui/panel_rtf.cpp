@@ -57,7 +57,7 @@ void MapeaBloquesGrandes() {
 struct PanelRtf::Relleno {
   std::unique_ptr<LectorRtfPorPartes> lector;
   QTextCursor cursor;  // at the document's end
-  bool primero = true;
+  ContinuacionDocumento sigue;
 };
 
 PanelRtf::PanelRtf(QWidget* parent)
@@ -93,7 +93,7 @@ void PanelRtf::Muestra(std::unique_ptr<LectorRtfPorPartes> lector) {
   doc->setDefaultFont(editor_->document()->defaultFont());
   doc->setUndoRedoEnabled(false);
   PreparaDocumento(*doc);
-  relleno_ = std::make_unique<Relleno>(Relleno{std::move(lector), QTextCursor(doc), true});
+  relleno_ = std::make_unique<Relleno>(Relleno{std::move(lector), QTextCursor(doc), {}});
   omitido_.clear();
   paso_ = kPrimeraParte;
   bool completo = Paso(por_partes_ ? kPrimeraParte : SIZE_MAX);
@@ -118,7 +118,7 @@ bool PanelRtf::Paso(size_t bytes) const {
   if (!parrafos.empty()) {
     cargando_ = true;
     r.cursor.beginEditBlock();
-    AnadeParrafos(r.cursor, parrafos, r.primero);
+    AnadeParrafos(r.cursor, parrafos, r.sigue);
     r.cursor.endEditBlock();
     cargando_ = false;
   }

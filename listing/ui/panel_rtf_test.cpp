@@ -12,6 +12,7 @@
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/parrafos_qt.h"
 
 namespace zv {
 namespace {
@@ -70,10 +71,10 @@ TEST_F(PanelRtfTest, EditsOfOurListingAreSignalledAndSaved) {
   EXPECT_TRUE(rec_->registros().empty());
   PanelRtf otro;
   ASSERT_TRUE(otro.Carga(destino));
-  EXPECT_EQ(otro.Editor()->document()->firstBlock().text(), "Nota Viga");
-  EXPECT_EQ(otro.Editor()->document()->findBlockByNumber(3).text(), "\tCarga\t2.00 kg/m");
+  EXPECT_EQ(prueba::Parrafo(*otro.Editor()->document(), 0), "Nota Viga");
+  EXPECT_EQ(prueba::Parrafo(*otro.Editor()->document(), 3), "\tCarga\t2.00 kg/m");
   EXPECT_TRUE(otro.IrAAncla("Cargas"));
-  EXPECT_EQ(otro.Editor()->textCursor().block().blockNumber(), 3);
+  EXPECT_EQ(prueba::NumeroParrafo(otro.Editor()->textCursor()), 3);
   EXPECT_FALSE(otro.IrAAncla("Nada"));
 }
 

@@ -20,6 +20,7 @@
 #include "listing/impresion.h"
 #include "listing/linea_rtf.h"
 #include "listing/ui/panel_rtf.h"
+#include "tests/support/parrafos_qt.h"
 
 namespace zv {
 namespace {
@@ -155,8 +156,9 @@ TEST_F(ImpresorasTest, PrintingToPdfShowsTheHeadingsOrOnlyTheSelection) {
   ASSERT_GT(columna, 0);
 
   // With a selection, only the selection goes to paper.
-  QTextCursor c(panel.Editor()->document()->findBlockByNumber(2));
-  c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  QTextCursor c(panel.Editor()->document());
+  c.setPosition(prueba::InicioParrafo(*panel.Editor()->document(), 2));
+  c.setPosition(prueba::FinParrafo(*panel.Editor()->document(), 2), QTextCursor::KeepAnchor);
   panel.Editor()->setTextCursor(c);
   Responde("Aceptar");
   ASSERT_TRUE(ImprimeConEleccion(panel, nullptr));
@@ -165,9 +167,9 @@ TEST_F(ImpresorasTest, PrintingToPdfShowsTheHeadingsOrOnlyTheSelection) {
   EXPECT_FALSE(t.contains("Viga"));
 
   // A selection inside one two-column line keeps its second column in place.
-  QTextCursor m(panel.Editor()->document()->findBlockByNumber(3));
-  m.setPosition(m.position() + 3);
-  m.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  QTextCursor m(panel.Editor()->document());
+  m.setPosition(prueba::InicioParrafo(*panel.Editor()->document(), 3) + 3);
+  m.setPosition(prueba::FinParrafo(*panel.Editor()->document(), 3), QTextCursor::KeepAnchor);
   panel.Editor()->setTextCursor(m);
   Responde("Aceptar");
   ASSERT_TRUE(ImprimeConEleccion(panel, nullptr));

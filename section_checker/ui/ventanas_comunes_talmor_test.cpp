@@ -31,6 +31,7 @@
 #include "shell/common/ui/vista_help.h"
 #include "shell/common/ui/vista_qt.h"
 #include "shell/common/ventanas_ayuda.h"
+#include "tests/support/parrafos_qt.h"
 
 namespace zv {
 namespace {
@@ -42,10 +43,7 @@ bool EsperaTalmor(const std::function<bool()>& hecho, int ms = 5000) {
   return prueba::VentanaAyudaTest::Espera(hecho, ms);
 }
 
-QString PrimeraLineaTalmor(const PanelRtf& p) {
-  QTextEdit* ed = p.Editor();
-  return ed->cursorForPosition(QPoint(ed->viewport()->width() / 2, 3)).block().text();
-}
+QString PrimeraLineaTalmor(const PanelRtf& p) { return prueba::PrimerParrafoVisible(p.Editor()); }
 
 QString TextoPdfTalmor(const QString& pdf) {
   QProcess p;

@@ -20,6 +20,7 @@
 #include "shell/common/ui/vista_actualiza.h"
 #include "shell/common/ui/instrucc.h"
 #include "shell/common/ui/prueba_ui.h"
+#include "tests/support/parrafos_qt.h"
 
 namespace zv {
 namespace {
@@ -27,10 +28,7 @@ namespace {
 using prueba::VentanaAyudaTest;
 
 // The text of the first line the pane shows.
-QString PrimeraLineaVisible(const PanelRtf& p) {
-  QTextEdit* ed = p.Editor();
-  return ed->cursorForPosition(QPoint(ed->viewport()->width() / 2, 3)).block().text();
-}
+QString PrimeraLineaVisible(const PanelRtf& p) { return prueba::PrimerParrafoVisible(p.Editor()); }
 
 QString Normaliza(const std::string& s) { return QString::fromStdString(s).replace("\r\n", "\n"); }
 
