@@ -46,34 +46,55 @@ std::string LeeArchivo(const std::string& ruta, std::size_t max_bytes) {
   struct stat st {};
   if (::fstat(f.fd, &st) != 0) Falla(errno, "No se puede leer el archivo", ruta);
   if (S_ISDIR(st.st_mode)) Falla(EISDIR, "No es un archivo", ruta);
-  std::string out;
+  // Read straight into a string of the file's size: a large work's general
+  // listing is tens of megabytes, and growing the string a piece at a time
+  // copied it over and over.
+  const size_t previsto = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+  if (previsto > max_bytes) throw AppError(err::OutOfMemory, "Archivo demasiado grande: " + ruta);
+  auto lee = [&](char* destino, size_t cabe) -> size_t {
+    for (;;) {
+      const ssize_t n = ::read(f.fd, destino, cabe);
+      if (n >= 0) return static_cast<size_t>(n);
+      if (errno != EINTR) Falla(errno, "No se puede leer el archivo", ruta);
+    }
+  };
+  std::string out(previsto, '\0');
+  size_t leido = 0;
+  while (leido < out.size()) {
+    const size_t n = lee(out.data() + leido, out.size() - leido);
+    if (n == 0) break;
+    leido += n;
+  }
+  out.resize(leido);
+  if (leido < previsto) return out;  // shorter than its size said: it ended
+  // A file whose size is not known beforehand, or one still growing.
   char buf[65536];
   for (;;) {
-    ssize_t n = ::read(f.fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Falla(errno, "No se puede leer el archivo", ruta);
-    }
+    const size_t n = lee(buf, sizeof buf);
     if (n == 0) break;
-    if (out.size() + static_cast<size_t>(n) > max_bytes)
-      throw AppError(err::OutOfMemory, "Archivo demasiado grande: " + ruta);
-    out.append(buf, static_cast<size_t>(n));
+    if (out.size() + n > max_bytes) throw AppError(err::OutOfMemory, "Archivo demasiado grande: " + ruta);
+    out.append(buf, n);
   }
   return out;
 }
 
-std::vector<std::string> DivideLineas(std::string_view t) {
-  std::vector<std::string> lineas;
+void DivideLineas(std::string_view t, std::vector<std::string_view>& lineas) {
+  lineas.clear();
   size_t inicio = 0;
   for (size_t i = 0; i < t.size(); ++i) {
     if (t[i] == '\r' || t[i] == '\n') {
-      lineas.emplace_back(t.substr(inicio, i - inicio));
+      lineas.push_back(t.substr(inicio, i - inicio));
       if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
       inicio = i + 1;
     }
   }
-  if (inicio < t.size()) lineas.emplace_back(t.substr(inicio));
-  return lineas;
+  if (inicio < t.size()) lineas.push_back(t.substr(inicio));
+}
+
+std::vector<std::string> DivideLineas(std::string_view t) {
+  std::vector<std::string_view> v;
+  DivideLineas(t, v);
+  return {v.begin(), v.end()};
 }
 
 std::vector<std::string> LeeLineasCp1252(const std::string& ruta, std::size_t max_bytes) {

@@ -17,6 +17,9 @@ std::string LeeArchivo(const std::string& ruta, std::size_t max_bytes = 64u << 2
 // Splits text into lines at CR LF, LF or lone CR. A final line break does not
 // make an empty last line.
 std::vector<std::string> DivideLineas(std::string_view texto);
+// The same lines as views into `texto`, into `lineas` (emptied first; kept
+// between calls, so that a loop over many files allocates it once).
+void DivideLineas(std::string_view texto, std::vector<std::string_view>& lineas);
 
 // The lines of a Windows-1252 file, as UTF-8.
 std::vector<std::string> LeeLineasCp1252(const std::string& ruta,

@@ -44,7 +44,12 @@ void TablaDivideLineas() {
       {"a\n\r", {"a", ""}},  // LF CR is two breaks, not one
       {"2.5\t3,5\r\n", {"2.5\t3,5"}},
   };
-  for (const Caso& c : casos) EXPECT_EQ(DivideLineas(c.texto), c.lineas) << c.texto;
+  std::vector<std::string_view> vistas{"left over"};
+  for (const Caso& c : casos) {
+    EXPECT_EQ(DivideLineas(c.texto), c.lineas) << c.texto;
+    DivideLineas(c.texto, vistas);
+    EXPECT_EQ(std::vector<std::string>(vistas.begin(), vistas.end()), c.lineas) << c.texto;
+  }
 }
 
 // Numbers and non-ASCII text written to a work file and read back: bytes on
@@ -78,6 +83,26 @@ void TablaIdaYVuelta() {
 TEST(FicherosTest, DivideLineasAcceptsCrLfLfAndCr) { TablaDivideLineas(); }
 
 TEST(FicherosTest, WorkFileRoundTrip) { TablaIdaYVuelta(); }
+
+// Read to the byte: at the size limit, past it, and a file whose size the
+// system does not know beforehand (st_size 0).
+TEST(FicherosTest, ReadsWholeFilesUpToTheLimit) {
+  CarpetaTemporal dir;
+  const std::string ruta = dir / "l.rtf";
+  std::string bytes(100000, 'x');
+  bytes[99999] = '\x81';
+  EscribeArchivoAtomico(ruta, bytes);
+  EXPECT_EQ(LeeArchivo(ruta, 100000), bytes);
+  try {
+    LeeArchivo(ruta, 99999);
+    FAIL();
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.number(), err::OutOfMemory);
+  }
+  const std::string proc = LeeArchivo("/proc/self/status");
+  EXPECT_NE(proc.find("Name:"), std::string::npos);
+  EXPECT_NE(proc.find("VmRSS:"), std::string::npos);  // well past the first line
+}
 
 TEST(FicherosTest, MissingFileIsFileNotFound) {
   CarpetaTemporal dir;

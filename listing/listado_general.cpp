@@ -136,16 +136,22 @@ ListadoGeneral ComponeListadoGeneral(const std::string& carpeta,
       .Linea("Tit3", Msg(243) + " " + fecha)
       .Texto(kTresPar);
 
+  // The listings go in as they are on disk, already Windows-1252 and
+  // CR LF: at a large work's thousands of them, converting every line to
+  // UTF-8 and back took longer than reading them.
+  r.bytes = l.Bytes();
   std::string sufijo_anterior;
+  std::vector<std::string_view> lineas;
   for (const std::string& archivo : archivos) {
-    std::vector<std::string> lineas;
+    std::string datos;
     try {
-      lineas = DivideLineas(LeeArchivo(UneRuta(carpeta, archivo), kMaxListado));
+      datos = LeeArchivo(UneRuta(carpeta, archivo), kMaxListado);
     } catch (const AppError& e) {
       r.omitidos.push_back({archivo, e.number() == err::FileNotFound ? Omision::Desaparecido
                                                                      : Omision::Ilegible});
       continue;
     }
+    DivideLineas(datos, lineas);
     if (lineas.empty()) {
       r.omitidos.push_back({archivo, Omision::Vacio});
       continue;
@@ -155,17 +161,17 @@ ListadoGeneral ComponeListadoGeneral(const std::string& carpeta,
       continue;
     }
     Llaves llaves;
-    std::vector<const std::string*> cuerpo;
+    size_t en_cuerpo = 0;
     for (size_t i = 0; i < lineas.size(); ++i) {
       if (i > 0 && lineas[i] == "}") continue;
       llaves.Cuenta(lineas[i]);
-      if (i > 0) cuerpo.push_back(&lineas[i]);
+      if (i > 0) ++en_cuerpo;
     }
     if (llaves.roto || llaves.profundidad != 1) {
       r.omitidos.push_back({archivo, Omision::NoEsListado});
       continue;
     }
-    if (cuerpo.empty()) {
+    if (en_cuerpo == 0) {
       r.omitidos.push_back({archivo, Omision::Vacio});
       continue;
     }
@@ -174,16 +180,21 @@ ListadoGeneral ComponeListadoGeneral(const std::string& carpeta,
     const std::string sufijo = Mayusculas(Cola(archivo, 2));
     const bool misma_serie = sufijo == sufijo_anterior && lineas.size() > 1 && lineas[1] != "}";
     sufijo_anterior = sufijo;
-    for (size_t k = misma_serie ? 1 : 0; k < cuerpo.size(); ++k)
-      l.Texto(Cp1252AUtf8(*cuerpo[k]));
-    l.Texto(kTresPar);
+    for (size_t i = misma_serie ? 2 : 1; i < lineas.size(); ++i) {
+      if (lineas[i] == "}") continue;
+      r.bytes += lineas[i];
+      r.bytes += "\r\n";
+    }
+    r.bytes += kTresPar;
+    r.bytes += "\r\n";
   }
 
+  const size_t cabeza = l.Bytes().size();
   l.Linea("Tex1", Msg(244) + " " + fecha)
       .Texto(kTresPar)
       .Linea("Tex1", Msg(245))
       .Texto(std::string(kTresPar) + "}");
-  r.bytes = l.Bytes();
+  r.bytes += l.Bytes().substr(cabeza);
   return r;
 }
 

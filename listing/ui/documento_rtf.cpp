@@ -103,8 +103,16 @@ bool SigueEnLinea(const ParrafoRtf& p) {
   return false;
 }
 
+// Qt measures a right, centred or decimal tab's text up to the next tab or
+// delimiter of the block, which in a shared block may be a later paragraph's.
+bool SoloTabuladoresIzquierda(const ParrafoRtf& p) {
+  return std::all_of(p.tabuladores.begin(), p.tabuladores.end(),
+                     [](const TabuladorRtf& t) { return t.tipo == TabuladorRtf::Tipo::Izquierda; });
+}
+
 bool PuedeAgrupar(const ParrafoRtf& p) {
-  return p.sangria_primera == 0 && p.alineacion != AlineacionRtf::Justificada && !TieneSaltoDeLinea(p);
+  return p.sangria_primera == 0 && p.alineacion != AlineacionRtf::Justificada &&
+         SoloTabuladoresIzquierda(p) && !TieneSaltoDeLinea(p);
 }
 
 }  // namespace

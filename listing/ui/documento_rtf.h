@@ -25,9 +25,10 @@ inline constexpr int kPropiedadLineasSonParrafos = QTextFormat::UserProperty + 2
 
 // Consecutive paragraphs laid out alike share one block, a line each, up to
 // this many: Qt keeps a layout of about half a kilobyte per block, most of
-// the memory a large work's general listing took. Few enough that an edit
-// lays out a handful of lines again.
-inline constexpr int kParrafosPorBloque = 32;
+// the memory a large work's general listing took. Few, because Qt measures
+// every tab against the rest of its block (a block's layout grows with the
+// square of its length) and an edit lays its whole block out again.
+inline constexpr int kParrafosPorBloque = 8;
 
 // Where the next paragraph goes: the document's end, and whether it may
 // join the last block.

@@ -218,7 +218,10 @@ TEST(DocumentoRtf, ParagraphsSharingABlockShowAndSaveAsBlocksOfTheirOwn) {
       {"edges",
        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\li400\\tx700 \\fs20 a\\tab b\\fs40 \\par"
        "\\fs20 c\\par\\fs40 \\par\\par\\fs20 d\\par\\fi300 e\\par f\\par\\pard\\qj g g g\\par h\\par"
-       "\\pard i\\line j\\par k\\par{\\*\\bkmkstart M}\\par l\\up6\\fs12 2\\par\\fs20 m\\par}"},
+       "\\pard i\\line j\\par k\\par{\\*\\bkmkstart M}\\par l\\up6\\fs12 2\\par\\fs20 m\\par"
+       // Right and decimal tabs measure up to the next tab or comma.
+       "\\pard\\tqr\\tx3000 r1\\tab 12\\par r2\\tab 3\\par"
+       "\\pard\\tqdec\\tx3000 d1\\tab 22\\par d2\\tab 1,5\\par}"},
   };
   for (const char* d : {"concrete", "rehabilitation", "section_checker", "foundations", "masonry"}) {
     const std::filesystem::path carpeta = std::filesystem::path(ZEL_SOURCE_DIR) / d / "testdata";

@@ -178,7 +178,7 @@ bool PanelRtf::Carga(const std::string& ruta) {
             Icono::Exclamacion);
     return false;
   }
-  CargaBytes(bytes);
+  Muestra(std::make_unique<LectorRtfPorPartes>(std::move(bytes)));
   return true;
 }
 
