@@ -54,27 +54,27 @@ std::string Control::NombreCompleto() const {
 
 const std::string& Control::List(int i) const {
   if (i < 0 || i >= ListCount()) ErrorLista(*this, i);
-  return items_[static_cast<size_t>(i)];
+  return X().items[static_cast<size_t>(i)];
 }
 
 bool Control::Selected(int i) const {
   if (i < 0 || i >= ListCount()) ErrorLista(*this, i);
-  return selected_[static_cast<size_t>(i)];
+  return X().selected[static_cast<size_t>(i)];
 }
 
 const std::string& Control::Columna(int n) const {
   if (n < 1 || n > ColumnCount()) ErrorLista(*this, n);
-  return columnas_[static_cast<size_t>(n - 1)];
+  return X().columnas[static_cast<size_t>(n - 1)];
 }
 
 const std::string& Control::PestanaCaption(int n) const {
   if (n < 1 || n > TabCount()) ErrorLista(*this, n);
-  return pestanas_[static_cast<size_t>(n - 1)];
+  return X().pestanas[static_cast<size_t>(n - 1)];
 }
 
 const std::string& Control::PestanaToolTip(int n) const {
   if (n < 1 || n > TabCount()) ErrorLista(*this, n);
-  return pestanas_tip_[static_cast<size_t>(n - 1)];
+  return X().pestanas_tip[static_cast<size_t>(n - 1)];
 }
 
 const std::string& Control::Prop(const std::string& nombre) const {
@@ -110,11 +110,11 @@ Control& Control::FijaListIndex(int i) {
   if (i == listindex_) return *this;
   listindex_ = i;
   if (!multiselect_) {
-    std::fill(selected_.begin(), selected_.end(), false);
-    if (i >= 0) selected_[static_cast<size_t>(i)] = true;
+    std::fill(XM().selected.begin(), XM().selected.end(), false);
+    if (i >= 0) XM().selected[static_cast<size_t>(i)] = true;
   }
   if (kind_ == "ComboBox" || kind_ == "ListBox")
-    text_ = i >= 0 ? items_[static_cast<size_t>(i)] : std::string();
+    text_ = i >= 0 ? XM().items[static_cast<size_t>(i)] : std::string();
   Notifica(Aspecto::ListIndex);
   Dispara(Evento::Click);
   return *this;
@@ -168,8 +168,8 @@ Control& Control::FijaSelected(int i, bool sel) {
     if (i == listindex_) return FijaListIndex(-1);
     return *this;
   }
-  if (selected_[static_cast<size_t>(i)] == sel) return *this;
-  selected_[static_cast<size_t>(i)] = sel;
+  if (XM().selected[static_cast<size_t>(i)] == sel) return *this;
+  XM().selected[static_cast<size_t>(i)] = sel;
   listindex_ = i;
   Notifica(Aspecto::Seleccion);
   Dispara(Evento::Click);
@@ -180,9 +180,9 @@ Control& Control::FijaSeleccionTodos(bool sel) {
   if (!multiselect_)
     throw AppError(err::InvalidProperty, NombreCompleto() + " no admite selección múltiple",
                    form_->Nombre());
-  if (std::all_of(selected_.begin(), selected_.end(), [&](bool s) { return s == sel; }))
+  if (std::all_of(XM().selected.begin(), XM().selected.end(), [&](bool s) { return s == sel; }))
     return *this;
-  selected_.assign(selected_.size(), sel);
+  XM().selected.assign(XM().selected.size(), sel);
   Notifica(Aspecto::Seleccion);
   return *this;
 }
@@ -212,7 +212,6 @@ void Control::GuardaPropiedad(const std::string& nombre, std::string valor) {
     return *this;                             \
   }
 ZV_SETTER(FijaCaption, std::string, caption_, Caption)
-ZV_SETTER(FijaToolTip, std::string, tooltip_, ToolTip)
 ZV_SETTER(FijaVisible, bool, visible_, Visible)
 ZV_SETTER(FijaEnabled, bool, enabled_, Enabled)
 ZV_SETTER(FijaLocked, bool, locked_, Locked)
@@ -220,9 +219,27 @@ ZV_SETTER(FijaBackColor, std::uint32_t, back_, Colores)
 ZV_SETTER(FijaForeColor, std::uint32_t, fore_, Colores)
 #undef ZV_SETTER
 
-Control& Control::FijaTag(std::string t) {
-  tag_ = std::move(t);
+Control& Control::FijaToolTip(std::string v) {
+  if (X().tooltip != v) {
+    XM().tooltip = std::move(v);
+    Notifica(Aspecto::ToolTip);
+  }
   return *this;
+}
+
+Control& Control::FijaTag(std::string t) {
+  if (extra_ || !t.empty()) XM().tag = std::move(t);
+  return *this;
+}
+
+const Control::Extra& Control::X() const {
+  static const Extra vacio;
+  return extra_ ? *extra_ : vacio;
+}
+
+Control::Extra& Control::XM() {
+  if (!extra_) extra_ = std::make_unique<Extra>();
+  return *extra_;
 }
 
 Control& Control::FijaContainer(std::string nombre) {
@@ -261,8 +278,8 @@ Control& Control::ZOrder(int posicion) {
 void Control::SetFocus() { form_->Enfoca(*this); }
 
 Control& Control::FijaLista(std::vector<std::string> items) {
-  items_ = std::move(items);
-  selected_.assign(items_.size(), false);
+  XM().items = std::move(items);
+  XM().selected.assign(XM().items.size(), false);
   listindex_ = -1;
   Notifica(Aspecto::Lista);
   return *this;
@@ -273,8 +290,8 @@ Control& Control::AddItem(std::string t, int pos) {
     throw AppError(5, "Posición " + std::to_string(pos) + " no válida en " + NombreCompleto(),
                    form_->Nombre());
   if (pos < 0) pos = ListCount();
-  items_.insert(items_.begin() + pos, std::move(t));
-  selected_.insert(selected_.begin() + pos, false);
+  XM().items.insert(XM().items.begin() + pos, std::move(t));
+  XM().selected.insert(XM().selected.begin() + pos, false);
   if (listindex_ >= pos) ++listindex_;
   Notifica(Aspecto::Lista);
   return *this;
@@ -284,8 +301,8 @@ Control& Control::RemoveItem(int i) {
   if (i < 0 || i >= ListCount())
     throw AppError(5, "Posición " + std::to_string(i) + " no válida en " + NombreCompleto(),
                    form_->Nombre());
-  items_.erase(items_.begin() + i);
-  selected_.erase(selected_.begin() + i);
+  XM().items.erase(XM().items.begin() + i);
+  XM().selected.erase(XM().selected.begin() + i);
   if (listindex_ == i)
     listindex_ = -1;
   else if (listindex_ > i)
@@ -298,15 +315,15 @@ Control& Control::Clear() { return FijaLista({}); }
 
 Control& Control::FijaItem(int i, std::string t) {
   if (i < 0 || i >= ListCount()) ErrorLista(*this, i);
-  items_[static_cast<size_t>(i)] = std::move(t);
+  XM().items[static_cast<size_t>(i)] = std::move(t);
   if ((kind_ == "ComboBox" || kind_ == "ListBox") && i == listindex_)
-    text_ = items_[static_cast<size_t>(i)];
+    text_ = XM().items[static_cast<size_t>(i)];
   Notifica(Aspecto::Lista);
   return *this;
 }
 
 Control& Control::FijaColumnas(std::vector<std::string> cabeceras) {
-  columnas_ = std::move(cabeceras);
+  XM().columnas = std::move(cabeceras);
   Notifica(Aspecto::Columnas);
   return *this;
 }
@@ -319,29 +336,27 @@ Control& Control::FijaDesdeUno(std::vector<std::string>& v, int n, std::string t
 }
 
 Control& Control::FijaColumna(int n, std::string t) {
-  return FijaDesdeUno(columnas_, n, std::move(t), Aspecto::Columnas);
+  return FijaDesdeUno(XM().columnas, n, std::move(t), Aspecto::Columnas);
 }
 
 Control& Control::FijaPestanas(std::vector<std::string> captions) {
-  pestanas_tip_.assign(captions.size(), std::string());
-  pestanas_ = std::move(captions);
+  XM().pestanas_tip.assign(captions.size(), std::string());
+  XM().pestanas = std::move(captions);
   Notifica(Aspecto::Pestanas);
   return *this;
 }
 
 Control& Control::FijaPestanaCaption(int n, std::string t) {
-  return FijaDesdeUno(pestanas_, n, std::move(t), Aspecto::Pestanas);
+  return FijaDesdeUno(XM().pestanas, n, std::move(t), Aspecto::Pestanas);
 }
 
 Control& Control::FijaPestanaToolTip(int n, std::string t) {
-  return FijaDesdeUno(pestanas_tip_, n, std::move(t), Aspecto::Pestanas);
+  return FijaDesdeUno(XM().pestanas_tip, n, std::move(t), Aspecto::Pestanas);
 }
 
 void Control::CopiaDe(const Control& c) {
   text_ = c.text_;
   caption_ = c.caption_;
-  tooltip_ = c.tooltip_;
-  tag_ = c.tag_;
   container_ = c.container_;
   value_ = c.value_;
   enabled_ = c.enabled_;
@@ -354,12 +369,8 @@ void Control::CopiaDe(const Control& c) {
   top_ = c.top_;
   width_ = c.width_;
   height_ = c.height_;
-  items_ = c.items_;
-  selected_ = c.selected_;
+  extra_ = c.extra_ ? std::make_unique<Extra>(*c.extra_) : nullptr;
   listindex_ = c.listindex_;
-  columnas_ = c.columnas_;
-  pestanas_ = c.pestanas_;
-  pestanas_tip_ = c.pestanas_tip_;
   props_ = c.props_;
   extension_ = c.extension_;
   if (extension_)

@@ -150,8 +150,8 @@ class Control {
   // --- state (reading never fires) ---
   const std::string& Text() const { return text_; }
   const std::string& Caption() const { return caption_; }
-  const std::string& ToolTipText() const { return tooltip_; }
-  const std::string& Tag() const { return tag_; }
+  const std::string& ToolTipText() const { return X().tooltip; }
+  const std::string& Tag() const { return X().tag; }
   int Value() const { return value_; }  // check 0/1/2; option and menu 0/1
   bool Checked() const { return value_ != 0; }
   bool Visible() const { return visible_; }
@@ -167,16 +167,16 @@ class Control {
   int Width() const { return width_; }
   int Height() const { return height_; }
 
-  int ListCount() const { return static_cast<int>(items_.size()); }
+  int ListCount() const { return static_cast<int>(X().items.size()); }
   int ListIndex() const { return listindex_; }
   // Item i (from 0); AppError 381 outside the list.
   const std::string& List(int i) const;
-  const std::vector<std::string>& Items() const { return items_; }
+  const std::vector<std::string>& Items() const { return X().items; }
   bool Selected(int i) const;
   // List-view column headers and tab-strip tabs, numbered from 1.
-  int ColumnCount() const { return static_cast<int>(columnas_.size()); }
+  int ColumnCount() const { return static_cast<int>(X().columnas.size()); }
   const std::string& Columna(int n) const;
-  int TabCount() const { return static_cast<int>(pestanas_.size()); }
+  int TabCount() const { return static_cast<int>(X().pestanas.size()); }
   const std::string& PestanaCaption(int n) const;
   const std::string& PestanaToolTip(int n) const;
 
@@ -266,16 +266,24 @@ class Control {
   Formulario* form_;
   std::string kind_, name_;
   int index_;
-  std::string text_, caption_, tooltip_, tag_, container_;
+  std::string text_, caption_, container_;
   int value_ = 0;
   bool visible_ = true, enabled_ = true, locked_ = false, multiselect_ = false;
   std::uint32_t back_ = 0x8000000F, fore_ = 0x80000012;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0, z_ = 0;
-  std::vector<std::string> items_;
-  std::vector<bool> selected_;
   int listindex_ = -1;
-  std::vector<std::string> columnas_;
-  std::vector<std::string> pestanas_, pestanas_tip_;
+  // What only some kinds hold (lists, grids, tabs, tips), apart: a window
+  // may declare thousands of drawing lines, and every byte of each is memory
+  // a short-lived headless run must fault in.
+  struct Extra {
+    std::string tooltip, tag;
+    std::vector<std::string> items;
+    std::vector<bool> selected;
+    std::vector<std::string> columnas, pestanas, pestanas_tip;
+  };
+  std::unique_ptr<Extra> extra_;
+  const Extra& X() const;
+  Extra& XM();
   std::map<std::string, std::string> props_;
   std::shared_ptr<ExtensionControl> extension_;
   std::optional<Rango> rango_;

@@ -45,6 +45,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -59,10 +60,13 @@
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/tipos_elemento.h"
+#include "foundations/elementos_cimentacion.h"
 #include "listing/linea_rtf.h"
 #include "listing/listado_general.h"
 #include "listing/ui/listado_vista.h"
 #include "listing/ui/panel_rtf.h"
+#include "masonry/elementos_fabrica.h"
+#include "rehabilitation/elementos_rehabilitacion.h"
 #include "section_checker/elementos_talmor.h"
 #include "section_checker/talmor.h"
 #include "steel/elementos_acero.h"
@@ -170,7 +174,9 @@ zv::ListaElementos IniciaPrograma(bool talmor, const std::string& carpeta) {
       Escribe(carpeta + "/DATOS.~CE", zv::EscribeDatosGenerales(zv::DatosPorDefecto(0)));
       Escribe(carpeta + "/DESCR.~CE", "");
     }
-    for (const auto& l : {&zv::ElementosHormigon(), &zv::ElementosAcero(), &zv::ElementosMadera()})
+    for (const auto& l : {&zv::ElementosHormigon(), &zv::ElementosAcero(), &zv::ElementosMadera(),
+                          &zv::ElementosFabrica(), &zv::ElementosCimentacion(),
+                          &zv::ElementosRehabilitacion()})
       for (const auto& d : *l) elementos.push_back({d.codigo, d.modelo});
   }
   zv::SepDecimal = ".";
@@ -192,10 +198,23 @@ int PreparaElementos(bool talmor, const std::string& carpeta) {
     auto w = d.modelo();
     w->Abre();
     const std::string titulo = (*w)["txtTitulo"].Text();
-    if (w->Calcula())
+    if (w->Calcula()) {
       std::printf("%s\t%s\t%s\n", d.codigo.c_str(), titulo.c_str(), w->RutaListado(titulo).c_str());
-    else
-      std::printf("%s\t\t\n", d.codigo.c_str());
+      continue;
+    }
+    // A window whose defaults are refused (the anchored wall has no
+    // anchors) is timed on an element of its type stored with the sources.
+    const std::string listado = fs::path(w->RutaListado(titulo)).extension().string();  // ".lXX"
+    const std::string datos = ".~" + listado.substr(2);
+    std::string guardado;
+    for (const auto& e : fs::recursive_directory_iterator(ZEL_FUENTES))
+      if (e.path().parent_path().filename() == "testdata" && e.path().extension() == datos) {
+        fs::copy_file(e.path(), fs::path(carpeta) / e.path().filename(),
+                      fs::copy_options::overwrite_existing);
+        guardado = e.path().stem().string();
+        break;
+      }
+    std::printf("%s\t%s\t\n", d.codigo.c_str(), guardado.c_str());
   }
   return 0;
 }
@@ -206,13 +225,17 @@ int PreparaElementos(bool talmor, const std::string& carpeta) {
 int MideEjecucion(bool talmor, const std::string& carpeta, int veces) {
   const zv::ListaElementos elementos = IniciaPrograma(talmor, carpeta);
   if (elementos.empty()) return 1;
+  // The titles the preparing run stored ("code<TAB>title<TAB>listing").
+  std::map<std::string, std::string> titulos;
+  {
+    std::ifstream f(carpeta + "/../" + (talmor ? "talmor.txt" : "zelvarin.txt"));
+    std::string l;
+    while (std::getline(f, l))
+      if (const size_t a = l.find('\t'), b = l.find('\t', a + 1); b != std::string::npos)
+        titulos[l.substr(0, a)] = l.substr(a + 1, b - a - 1);
+  }
   for (const auto& d : elementos) {
-    std::string titulo;
-    {
-      auto w = d.modelo();
-      w->Abre();
-      titulo = (*w)["txtTitulo"].Text();
-    }
+    const std::string titulo = titulos[d.codigo];
     double primera = -1;
     std::vector<double> pared, cpu;
     for (int k = 0; k <= veces; ++k) {
@@ -481,7 +504,7 @@ int main(int argc, char** argv) {
   // example, else the first window that stored one.
   const Elemento* modelo = nullptr;
   for (const auto& e : zel)
-    if (!e.titulo.empty() && (!modelo || e.codigo == "VCON")) modelo = &e;
+    if (!e.listado.empty() && (!modelo || e.codigo == "VCON")) modelo = &e;
   if (!modelo) {
     std::fprintf(stderr, "ninguna ventana guardó un elemento\n");
     return 1;
@@ -572,7 +595,7 @@ int main(int argc, char** argv) {
     std::printf("\n");
     for (const auto& e : talmor ? tal : zel) {
       if (e.titulo.empty()) {
-        std::printf("  %-6s (sus valores por defecto no se calculan: sin elemento guardado)\n",
+        std::printf("  %-6s (sus valores por defecto no se calculan y no hay ejemplo guardado)\n",
                     e.codigo.c_str());
         continue;
       }
