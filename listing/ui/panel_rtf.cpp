@@ -1,6 +1,8 @@
 #include "listing/ui/panel_rtf.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QPagedPaintDevice>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -69,12 +71,49 @@ PanelRtf::PanelRtf(QWidget* parent)
   editor_->setAcceptRichText(false);  // pasted HTML would bring what RTF cannot keep
   editor_->setObjectName(QStringLiteral("Texto"));
   Vigila(*editor_->document());
+  editor_->viewport()->installEventFilter(this);
   temporizador_->setSingleShot(true);
   temporizador_->setInterval(0);
   connect(temporizador_, &QTimer::timeout, this, &PanelRtf::Continua);
 }
 
 PanelRtf::~PanelRtf() = default;
+
+// A triple click selects a paragraph; Qt selects its block, which may hold
+// several of ours (see AnadeParrafos): once Qt has, the selection is cut
+// down to the paragraph clicked.
+bool PanelRtf::eventFilter(QObject* o, QEvent* e) {
+  if (o == editor_->viewport()) {
+    if (e->type() == QEvent::MouseButtonDblClick) {
+      doble_clic_.start();
+    } else if (e->type() == QEvent::MouseButtonPress && doble_clic_.isValid() &&
+               doble_clic_.elapsed() < QApplication::doubleClickInterval()) {
+      doble_clic_.invalidate();
+      const QPoint donde = static_cast<QMouseEvent*>(e)->position().toPoint();
+      QMetaObject::invokeMethod(this, [this, donde] { AcotaAlParrafo(donde); }, Qt::QueuedConnection);
+    }
+  }
+  return QWidget::eventFilter(o, e);
+}
+
+void PanelRtf::AcotaAlParrafo(QPoint donde) {
+  QTextCursor sel = editor_->textCursor();
+  const QTextBlock b = editor_->document()->findBlock(sel.selectionStart());
+  if (!sel.hasSelection() || !b.blockFormat().boolProperty(kPropiedadLineasSonParrafos) ||
+      sel.selectionStart() != b.position() || sel.selectionEnd() < b.position() + b.length() - 1)
+    return;
+  const QString t = b.text();
+  const int en = std::clamp(editor_->cursorForPosition(donde).position() - b.position(), 0,
+                            static_cast<int>(t.size()));
+  const int ini = en == 0 ? 0 : static_cast<int>(t.lastIndexOf(QChar::LineSeparator, en - 1)) + 1;
+  const int fin = static_cast<int>(t.indexOf(QChar::LineSeparator, en));
+  if (ini == 0 && fin < 0) return;  // the block's only paragraph: Qt's selection stands
+  QTextCursor c(editor_->document());
+  c.setPosition(b.position() + ini);
+  // With its break, as Qt takes a block's.
+  c.setPosition(fin < 0 ? sel.selectionEnd() : b.position() + fin + 1, QTextCursor::KeepAnchor);
+  editor_->setTextCursor(c);
+}
 
 void PanelRtf::Vigila(QTextDocument& doc) {
   connect(&doc, &QTextDocument::contentsChanged, this, [this] {

@@ -2,6 +2,7 @@
 // The rich-text pane of every listing view: shows an RTF listing (or any
 // RTF or text file), lets the user edit it where allowed, saves it back as
 // RTF and prints it.
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QTextEdit>
@@ -74,8 +75,12 @@ class PanelRtf : public QWidget {
   // The user changed the text (not emitted while loading).
   void Cambiado();
 
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
  private:
   struct Relleno;
+  void AcotaAlParrafo(QPoint donde);
   void Muestra(std::unique_ptr<LectorRtfPorPartes> lector);
   void Cancela();
   void Vigila(QTextDocument& doc);  // the user's edits of doc become Cambiado
@@ -93,6 +98,7 @@ class PanelRtf : public QWidget {
   mutable std::vector<std::string> omitido_;
   mutable std::unique_ptr<Relleno> relleno_;
   size_t paso_ = 0;  // bytes read per step, adapted to the time one takes
+  QElapsedTimer doble_clic_;  // since the last double click, for a triple one
 };
 
 }  // namespace zv

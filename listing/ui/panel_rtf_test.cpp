@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <chrono>
@@ -200,6 +202,46 @@ TEST_F(PanelRtfTest, HostileDocumentsLayOutQuickly) {
     EXPECT_FALSE(panel.Rtf().empty());
   }
   EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(20));
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// A triple click selects the paragraph clicked, with its break, also where
+// paragraphs share a block.
+TEST(PanelRtfClics, TripleClickSelectsOneParagraph) {
+  IniciaRtf(1);
+  ListadoRtf l;
+  l.Linea("Tex1", "Uno", "1").Linea("Tex1", "Dos", "2").Linea("Tex1", "Tres", "3");
+  std::string bytes;
+  for (const auto& x : l.lineas()) bytes += x + "\r\n";
+  PanelRtf panel;
+  panel.resize(600, 400);
+  panel.show();
+  panel.CargaBytes(bytes + "}");
+  QApplication::processEvents();
+  QTextEdit* ed = panel.Editor();
+  QWidget* vp = ed->viewport();
+  auto triple = [&](int parrafo) {
+    QTextCursor c(ed->document());
+    c.setPosition(prueba::InicioParrafo(*ed->document(), parrafo) + 2);
+    const QPointF p = ed->cursorRect(c).center();
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                           QEvent::MouseButtonRelease, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(t, p, vp->mapToGlobal(p), Qt::LeftButton,
+                    t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(vp, &e);
+    }
+    QApplication::processEvents();
+    return ed->textCursor().selectedText();
+  };
+  const QString salto(QChar::LineSeparator);
+  EXPECT_EQ(triple(1), "\tDos\t2" + salto);
+  EXPECT_EQ(triple(0), "\tUno\t1" + salto);
+  EXPECT_TRUE(triple(2).startsWith("\tTres\t3")) << triple(2).toStdString();
 }
 
 }  // namespace
