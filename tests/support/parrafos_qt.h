@@ -43,7 +43,7 @@ inline int FinParrafo(const QTextDocument& d, int n) {
 inline QString Parrafo(const QTextDocument& d, int n) {
   const int pos = InicioParrafo(d, n);
   if (pos < 0) return {};
-  QTextCursor c(const_cast<QTextDocument*>(&d));
+  QTextCursor c(d.findBlock(pos));
   c.setPosition(pos);
   return ParrafoEn(c);
 }
