@@ -173,7 +173,7 @@ TEST_F(FrmForjAcerTest, HandJoistResultsIntoTheWindow) {
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes1"].Text(), "1,56");
   EXPECT_EQ(f["TxtRes2"].Text(), "6,77");
-  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 646");
+  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 499");
   EXPECT_EQ(f["TxtRes4"].Text(), "#27");
   ASSERT_FALSE(rec->registros().empty());
   EXPECT_EQ(rec->registros().front().avisos, (std::vector<std::string>{"#1915"}));

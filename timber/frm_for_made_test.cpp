@@ -223,8 +223,9 @@ TEST_F(FrmForMadeTest, SpanSituationsAndEndConditions) {
 //   f_v,d = 1.1 x 4 x 100 x 0.8/1.3 = 270.769 -> 6.42
 //   I = 0.1 x 0.18^3/12 = 4.86e-5; E = 1.1e6 t/m2; under G + Q = 0.16 t/m:
 //   d = 5 x 0.16 x 4.5^4/(384 x 1.1e6 x 4.86e-5) = 0.0159802 m
-//   active = d x 0.375 x (1 + 0.6) + d x 0.375 x (30 + 20)/100
-//          = 0.0095881 + 0.0029963 = 0.0125844 -> L/d = 357.6 -> "1/ 358",
+//   active = d x 0.375 x (1 + 0.6) + d x 0.375 x (1 + 0.3 x 0.6) (the whole
+//   use load, its quasi-permanent share creeping)
+//          = 0.0095881 + 0.0070710 = 0.0166591 -> L/d = 270.1 -> "1/ 270",
 //   below L/400: Msg(27) and warning 42.
 //   Board: M_t = 0.225 x 0.4/11.65 = 0.0077253; t 2.5 cm: W_t = 0.025^2/6
 //   -> 74.16 t/m2, far below f_m,d.
@@ -246,10 +247,10 @@ TEST_F(FrmForMadeTest, HandJoistResultsIntoTheWindow) {
   EXPECT_NEAR(r.CargaViga, 0.225, 1e-9);
   EXPECT_NEAR(r.MomentoDiseno, 0.569531, 1e-6);
   EXPECT_NEAR(r.TensionTablero, 74.16, 0.01);
-  EXPECT_NEAR(r.FlechaActiva, 0.0125844, 1e-6);
+  EXPECT_NEAR(r.FlechaActiva, 0.0166591, 1e-6);
   EXPECT_EQ(f["TxtRes1"].Text(), "1,54");
   EXPECT_EQ(f["TxtRes2"].Text(), "6,42");
-  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 358");
+  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 270");
   EXPECT_EQ(f["TxtRes4"].Text(), "#27");
   EXPECT_EQ(f["txtResF1"].Text(), "#786");
   EXPECT_EQ(f["txtResF2"].Text(), "#786");
@@ -265,29 +266,35 @@ TEST_F(FrmForMadeTest, HandJoistResultsIntoTheWindow) {
 
   // Twice the typed loads, 200/120 kg/m: d = 2 x 0.0159802 = 0.0319604 and
   // the floor's own shares 0.375: active 0.0319604 x (0.375 x 1.6 + 0.375
-  // x 0.5) = 0.025169 -> 4.5/0.025169 = 178.8 -> "1/ 179", Msg(27), 42
-  // (the shares over the typed loads cancelled them: "1/ 358" again).
+  // x 1.18) = 0.0333183 -> 4.5/0.0333183 = 135.06 -> "1/ 135", Msg(27), 42
+  // (the shares over the typed loads cancelled them: "1/ 270" again).
   f("TxtQ", 1).UsuarioEscribe("200");
   f("TxtQ", 2).UsuarioEscribe("120");
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_NEAR(w->UltimoResultado()->FlechaActiva, 0.025169, 1e-6);
-  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 179");
+  EXPECT_NEAR(w->UltimoResultado()->FlechaActiva, 0.0333183, 1e-6);
+  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 135");
   EXPECT_EQ(f["TxtRes4"].Text(), "#27");
   bool con42 = false;
   for (const auto& reg : rec->registros())
     if (reg.tipo == Tipo::Avisos)
       con42 = std::find(reg.avisos.begin(), reg.avisos.end(), "#42") != reg.avisos.end();
   EXPECT_TRUE(con42);
-  f("TxtQ", 1).UsuarioEscribe("100");
-  f("TxtQ", 2).UsuarioEscribe("60");
+  // 80/48 kg/m: 0.8 x the hand joist, 270.1 / 0.8 = 337.6, between L/400
+  // and L/300.
+  f("TxtQ", 1).UsuarioEscribe("80");
+  f("TxtQ", 2).UsuarioEscribe("48");
 
-  // "Ninguna" takes L/300: 358 passes. A 0.5 cm board: W_t = 0.005^2/6,
-  // 0.0077253/4.1667e-6 = 1854.1 > 1624.6: the board mark shows.
+  // "Ninguna" takes L/300: 337.6 passes.
   f["Combo1"].UsuarioElige(2);
-  f("txtForj", 3).UsuarioEscribe("0,5");
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes4"].Text(), "#28");
+  // Back to 100/60 kg/m, a 0.5 cm board: W_t = 0.005^2/6,
+  // 0.0077253/4.1667e-6 = 1854.1 > 1624.6: the board mark shows.
+  f("TxtQ", 1).UsuarioEscribe("100");
+  f("TxtQ", 2).UsuarioEscribe("60");
+  f("txtForj", 3).UsuarioEscribe("0,5");
+  ASSERT_TRUE(w->Calcula());
   EXPECT_NEAR(w->UltimoResultado()->TensionTablero, 1854.1, 0.1);
   EXPECT_TRUE(f["LblTab"].Visible());
   // ... and goes again with the next result.
