@@ -289,6 +289,40 @@ TEST_F(ZapataFrmTest, SizesBelowTheirMinimaGiveOneMessage) {
   }
 }
 
+// The user's steps of the rigidity fault: EHE-98, permanent loads only
+// (gamma 1.5), HA-25, B-400-S, normal control; centred 300 x 100 x 40,
+// column 30 x 30, N 40 t, "X:" 20Ø12, "Y:" 7Ø20. The X overhang 1.35 m >
+// 2h = 0.80: flexible both ways, V2,x = 20 t/m2 x 1.0 x (1.35 - 0.35) =
+// 20.0 t above Vu2,x = 0.12 x 1.756 x (0.1885 x 25)^(1/3) x 100 x 1.0 x
+// 0.35 = 12.36 t: Msg 501 (it showed "Rígida" and only Msg 532).
+TEST_F(ZapataFrmTest, ALongFootingIsFlexibleByItsLongerOverhang) {
+  CargasObra(1, 0);
+  auto w = Abre();
+  Formulario& f = *w;
+  f["cmbControl"].UsuarioElige(2);
+  f["CmbHorm"].UsuarioElige(4);
+  f["CmbAcero"].UsuarioElige(1);
+  f("TxDimZap", 0).UsuarioEscribe("300");
+  f("TxDimZap", 1).UsuarioEscribe("100");
+  f("TxDimZap", 8).UsuarioEscribe("40");
+  f("TxtQ", 0).UsuarioEscribe("40");
+  f("TxtQ", 1).UsuarioEscribe("0");
+  f("TxtQ", 2).UsuarioEscribe("0");
+  f("UCArmZap", 0).FijaProp("NumBarras", "20");
+  f("UCArmZap", 0).FijaProp("Diametro", "12");
+  f("UCArmZap", 1).FijaProp("NumBarras", "7");
+  f("UCArmZap", 1).FijaProp("Diametro", "20");
+  obra.rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_FALSE(w->UltimoResultado()->rigida);
+  EXPECT_NEAR(w->UltimoResultado()->CortanteZapX, 20.0, 1e-4);
+  std::vector<std::string> avisos;
+  for (const auto& r : obra.rec->registros())
+    avisos.insert(avisos.end(), r.avisos.begin(), r.avisos.end());
+  ASSERT_FALSE(avisos.empty());
+  EXPECT_EQ(avisos.front(), "#501");
+}
+
 // A moment box shown beside the column that the position's check does not
 // read (the edge's My, the corner's Mx and My) is refused naming the box,
 // before the overwrite question and with nothing written; zero or empty
@@ -343,7 +377,7 @@ TEST_F(ZapataFrmTest, SizeRangesFollowThePosition) {
   const Caso casos[] = {
       {0, "TxDimZap", 2, "0", true},     // the edge footing's side, hidden
       {0, "TxDist", 0, "0", true},       // no beam at the centre
-      {0, "TxCota", 11, "", true},       // nor along Y
+      {0, "TxCota", 11, "0", true},      // nor along Y
       {1, "TxDist", 1, "0", true},       // the Y beam only at a corner
       {0, "TxDimZap", 0, "2000", true},  // 20 m
       {0, "TxDimZap", 0, "2001", false},
