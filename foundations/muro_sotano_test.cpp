@@ -238,6 +238,32 @@ TEST(MuroSotanoCalculo, CasoCZapataFlexible) {
   EXPECT_NEAR(r.VuB, 9.770, 1e-3);
 }
 
+// Heel 0, toe 170 (B 2.00), Hz 30: flexible, the wall at the footing's
+// earth-side edge. Nd = 22.78 on the wall's axis, e0 = 1.00 − 0.15 = 0.85
+// from the centre; Md = 1.6·13.27488 = 21.2398 moves the resultant
+// 21.2398/22.78 = 0.93239 towards the toe: 0.08239 past the centre, within
+// B/6. σ = 11.39(1 + 12·0.08239 x/4), x from the centre towards the toe:
+// 14.2053 at the toe's end (x 1.00), 9.4193 at the wall's face (x −0.70).
+// The toe, 1.70 from the face: Mz = 1.7²(9.4193/6 + 14.2053/3) = 18.2214
+// (the centred rule, v 0.85, listed 12.36); Td = 18.2214/(0.9·0.23) =
+// 88.026, 20.1608/88.026 = 0.2290. Shear beyond d, from x −0.47 (σ
+// 10.0668): 1.47(10.0668 + 14.2053)/2 = 17.840.
+TEST(MuroSotanoCalculo, ZapataFlexibleBajoMuroDescentrado) {
+  EntradaMuroSotano e = ComunMuroSotano(2);
+  e.talon = 0;
+  e.puntera = 1.7;
+  e.B = 2.0;
+  e.Hz = 0.3;
+  const ResultadoMuroSotano r = Calc_MuroSotano(e);
+  EXPECT_EQ(r.tipo, TipoZapata::Flexible);
+  EXPECT_NEAR(r.Nd, 22.78, 1e-4);
+  EXPECT_NEAR(r.Mbase, 13.27488, 1e-4);
+  EXPECT_NEAR(r.vuelo, 1.7, 1e-9);
+  EXPECT_NEAR(r.Mz, 18.2214, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 0.2290, 1e-4);
+  EXPECT_NEAR(r.Vz, 17.840, 1e-3);
+}
+
 // No crowning slab, two levels: the top slab counts 0 everywhere, n = 1,
 // hc = L(2) = 2.60 + 0.15 = 2.75 whatever the hidden box holds. p_top =
 // 0.225, p_root = (2.25 2.75 + 0.45) 0.5 = 3.31875; Mcant = 2.75^2 (0.225/2
