@@ -282,6 +282,22 @@ TEST_F(MuroAncladoFrmTest, AStoredFootingWidthMustBeItsParts) {
   }
 }
 
+// The wall at its footing's edge through the window: toe 240 (B 270),
+// UCArmZap(1) 6Ø20; the toe bends from the wall's face under the
+// footing's own pressure (muro_anclado_test.cpp: 30.05 m·t, 0.865).
+TEST_F(MuroAncladoFrmTest, OffCentreFlexibleFooting) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EscribeComun(f);
+  f["TxVuelo"].UsuarioEscribe("240");
+  f("UCArmZap", 1).FijaProp("NumBarras", "6");
+  f("UCArmZap", 1).FijaProp("Diametro", "20");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxCotaAncho"].Text(), "270");
+  EXPECT_NEAR(w->UltimoResultado()->muro.Mz, 30.05, 1e-2);
+  EXPECT_EQ(f("TxtRes1", 2).Text(), "0.87");
+}
+
 // Under EHE-08 a stored hidden "Reducido" gives what "Intenso" gives.
 TEST_F(MuroAncladoFrmTest, AHiddenStoredControlLevelChangesNothing) {
   zv::prueba::Restaura<std::int16_t> edicion(EHE, 2008);
