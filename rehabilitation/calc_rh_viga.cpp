@@ -40,7 +40,7 @@ std::optional<Aviso> RhValidaTrasViga(const EntradaRhViga& e) {
   }
   // No cover is admissible for the exposure under either edition: an
   // existing beam without cover is not checked.
-  if (e.viga.indice_recub == 9) return Aviso{1871, {}};
+  if (e.viga.indice_recub == 9) return Aviso{1599, {}};
   return std::nullopt;
 }
 
