@@ -137,6 +137,12 @@ ResultadoRhViga Calc_Rh_viga(const EntradaRhViga& e, const DatosPlanta& obra, in
     r.rechazo = *rechazo;
     return r;
   }
+  // Before the beam's own rules, whose text names a cement: an existing
+  // beam has none.
+  if (e.viga.indice_recub == 9) {
+    r.rechazo = Aviso{1599, {}};
+    return r;
+  }
   const double uf = unidades == kSistemaSI ? 10.0 : 1.0;
   const ArmadoRhViga armado = ArmadoDeRhViga(e, unidades);
   const EntradaViga& viga = armado.viga;
