@@ -85,6 +85,8 @@ double FactorCargaInteraccion(const SeccionInteraccion& s, double N, double M) {
     DeformacionInter(t, H, d, sup, inf);
     return EsfuerzosDeformacion(s, sup, inf);
   };
+  // An axial force alone meets the diagram at either end.
+  if (M == 0.0) return (N > 0.0 ? punto(3.0).N : punto(0.0).N) / N;
   const auto cruce = [&](const EsfuerzosInteraccion& p) { return N * p.M - M * p.N; };
   double lo = 0.0, hi = 3.0;
   if (cruce(punto(lo)) <= 0.0) hi = lo;          // the ray points into tension
