@@ -257,7 +257,8 @@ TEST_F(CalcPilar, CapacityFromTheWeakerFace) {
   EXPECT_EQ(TextosResultado(r).TxtRes2, "5,92");
   // The listing gives the faces apart.
   const std::vector<LineaListadoPilar> L = Listado_pilares(PilarCarasDesiguales(), r, {}, 2008, 1);
-  const auto fila = std::find_if(L.begin(), L.end(), [](const auto& l) { return l.texto == Msg(430); });
+  const auto fila =
+      std::find_if(L.begin(), L.end(), [](const auto& l) { return l.texto == Msg(430); });
   ASSERT_NE(fila, L.end());
   EXPECT_EQ(fila->texto2, Msg(333) + "11,54 + 1,92 t.");
 }

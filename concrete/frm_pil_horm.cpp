@@ -242,7 +242,8 @@ Control& CercosPilHorm(Formulario& f, bool circular) {
 
 std::optional<VentanaElemento::Rechazo> RechazoCercosPilHorm(Formulario& f, bool circular) {
   Control& c = CercosPilHorm(f, circular);
-  if (!(PilProp(c, "Separacion") > 0)) return VentanaElemento::Rechazo{Msg(1595) + c.NombreCompleto(), Msg(9)};
+  if (!(PilProp(c, "Separacion") > 0))
+    return VentanaElemento::Rechazo{Msg(1595) + c.NombreCompleto(), Msg(9)};
   return std::nullopt;
 }
 
