@@ -685,6 +685,14 @@ void PasosViga::Resumen() {
     ++fallos_flecha;
   }
   if (fallos_flecha == 2) Avisa(26);
+  // An existing beam's cantilever whose tip fails its active limit says so
+  // in the warnings too, by the listing's own comparison.
+  if (dados) {
+    if (e.extremo_izq == kExtremoVoladizo && r.VolIzq.FlechaActiva > r.LuzVigaIzq / 400.0)
+      Avisa(1597);
+    if (e.extremo_der == kExtremoVoladizo && r.VolDer.FlechaActiva > r.LuzVigaDer / 400.0)
+      Avisa(1598);
+  }
 }
 
 void PasosViga::Fisuracion() {

@@ -266,6 +266,38 @@ TEST_F(CalcRhViga, MomentosSobreLosApoyos) {
   EXPECT_EQ(std::find(n.begin(), n.end(), 449), n.end());
 }
 
+// A cantilever whose tip fails its active limit warns in the box as its
+// listing block says "No cumple": the same unrounded comparison of the tip's
+// active deflection with Lc/400, each side by its own message. Beam (a) with
+// a cantilever of 0.30 m (tip well within) and of 3 m with 5 t at its tip
+// (far beyond), on either side.
+TEST_F(CalcRhViga, LaFlechaDelVoladizoLlegaALosAvisos) {
+  struct Caso {
+    bool izquierdo;
+    double largo, P;
+  };
+  for (const Caso c : {Caso{false, 0.30, 0.0}, Caso{false, 3.0, 5.0}, Caso{true, 0.30, 0.0},
+                       Caso{true, 3.0, 5.0}}) {
+    SCOPED_TRACE(testing::Message() << c.izquierdo << " " << c.largo);
+    EntradaRhViga e = RhVigaA();
+    if (c.izquierdo) {
+      e.viga.extremo_izq = kExtremoVoladizo, e.viga.long_izq = c.largo, e.viga.P_voladizo_izq = c.P;
+    } else {
+      e.viga.extremo_der = kExtremoVoladizo, e.viga.long_der = c.largo, e.viga.P_voladizo_der = c.P;
+    }
+    const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    const ResultadoViga::FlechaVoladizo& v = c.izquierdo ? r.VolIzq : r.VolDer;
+    const double Lc = c.izquierdo ? r.LuzVigaIzq : r.LuzVigaDer;
+    const bool excede = v.FlechaActiva > Lc / 400.0;
+    EXPECT_EQ(excede, c.largo > 1.0) << v.FlechaActiva << " " << Lc;
+    const std::vector<int> n = Numeros(r);
+    const int propio = c.izquierdo ? 1597 : 1598, otro = c.izquierdo ? 1598 : 1597;
+    EXPECT_EQ(std::count(n.begin(), n.end(), propio), excede ? 1 : 0);
+    EXPECT_EQ(std::count(n.begin(), n.end(), otro), 0);
+  }
+}
+
 // The reused rules on their reference examples.
 TEST_F(CalcRhViga, ReglasReutilizadas) {
   // Coefficients to three decimals, half up.
@@ -422,9 +454,9 @@ TEST_F(CalcRhViga, RechazosSinCalculo) {
          e.viga.indice_recub = 9;
          ehe = 1998;
        },
-       1871},
+       1599},
       {"cover NO under EHE-08",
-       [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.indice_recub = 9; }, 1871},
+       [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.indice_recub = 9; }, 1599},
       {"negative typed force",
        [](EntradaRhViga& e, DatosPlanta&, int&) {
          e.por_fuerzas = true;

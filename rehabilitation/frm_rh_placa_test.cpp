@@ -97,8 +97,8 @@ TEST_F(FrmRhPlacaTest, RefusalsBeforeAnythingIsWritten) {
          f["Optcuantia"].UsuarioPulsa();
          f("txArmVig", 14).FijaText("-1");
        }, Msg(1940) + "txArmVig(14)\r" + Msg(1941) + "0" + Msg(1942) + "1000000\r" + Msg(8), Msg(9)},
-      {"cover NO", true, [](Formulario& f) { f["CmbRecub"].FijaListIndex(9); }, Msg(1871), Msg(29)},
-      {"solid cover NO", false, [](Formulario& f) { f["CmbRecub"].FijaListIndex(9); }, Msg(1871),
+      {"cover NO", true, [](Formulario& f) { f["CmbRecub"].FijaListIndex(9); }, Msg(1599), Msg(29)},
+      {"solid cover NO", false, [](Formulario& f) { f["CmbRecub"].FijaListIndex(9); }, Msg(1599),
        Msg(29)},
       {"no floor", true, [](Formulario& f) { f["CmbPlanta"].FijaListIndex(-1); }, Msg(1616), Msg(9)},
       {"floor without loads", false, [](Formulario& f) {

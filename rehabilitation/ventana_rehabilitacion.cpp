@@ -31,7 +31,8 @@ void ReglaExposicionRh(Formulario& f) {
   if (Cargando) return;
   Control& r = f["CmbRecub"];
   r.FijaListIndex(RecubrimientoRh(f["CmbAmbGral"].ListIndex(), r.ListIndex()));
-  if (r.ListIndex() == 9) UI().MsgBox(Msg(1233), Botones::Ok, Icono::Exclamacion, "");
+  // An existing concrete has no cement to change: the text leaves it out.
+  if (r.ListIndex() == 9) UI().MsgBox(Msg(1599), Botones::Ok, Icono::Exclamacion, "");
 }
 
 void DeclaraColumnaIzquierdaRh(Formulario& f, const std::function<void(Control&)>& es_resultado) {
@@ -200,7 +201,7 @@ const std::vector<const char*>& CajasNoNegativasRh() {
 }
 
 std::optional<VentanaElemento::Rechazo> RechazoDurabilidadRh(Formulario& f) {
-  if (f["CmbRecub"].ListIndex() == 9) return VentanaElemento::Rechazo{Msg(1871), Msg(29)};
+  if (f["CmbRecub"].ListIndex() == 9) return VentanaElemento::Rechazo{Msg(1599), Msg(29)};
   return std::nullopt;
 }
 

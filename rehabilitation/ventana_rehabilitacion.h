@@ -45,7 +45,7 @@ int RecubrimientoRh(int exposicion, int actual);
 
 // The exposure rule of a rehabilitation window, given through its
 // ReglaExposicion override (VentanaCalculoRh does it): CmbAmbGral sets
-// CmbRecub by RecubrimientoRh, and "NO" warns with Msg(1233). A stored
+// CmbRecub by RecubrimientoRh, and "NO" warns with Msg(1599) (no cement named). A stored
 // element keeps the cover it was saved with: nothing runs while loading.
 void ReglaExposicionRh(Formulario& f);
 
@@ -161,7 +161,7 @@ const std::vector<const char*>& CajasNoNegativasRh();
 
 // Cover "NO": no cover is admissible for the exposure, under EHE-98 and
 // EHE-08 alike; an existing element without cover is not checked
-// (Msg(1871), title Msg(29)).
+// (Msg(1599), which names no cement; title Msg(29)).
 std::optional<VentanaElemento::Rechazo> RechazoDurabilidadRh(Formulario& f);
 
 // --- the window base ---------------------------------------------------
@@ -255,7 +255,7 @@ void AtiendeModoForjadoBidirRh(Formulario& f, std::function<VarianteModoBidirRh(
 
 // Cover "NO" in a one-way slab window: the floor checks' durability text
 // Msg(1843), title Msg(29), under EHE-98 and EHE-08 alike (the two-way
-// windows refuse with RechazoDurabilidadRh, Msg(1871), as the panel check).
+// windows refuse with RechazoDurabilidadRh, Msg(1599), as the panel check).
 std::optional<VentanaElemento::Rechazo> RechazoDurabilidadForjadoUnidRh(Formulario& f);
 
 // The frame every slab window opens with: the pickers registered, the
