@@ -99,9 +99,12 @@ TEST_F(FrmForjTest, OpeningStatesUnderEachEdition) {
       EXPECT_EQ(TextoElegido(f, prefabricado ? "Combo1" : "cmbPart"), "Ninguna");
       EXPECT_EQ(f("TxtQ", 1).Text(), "175");
       EXPECT_EQ(TextoElegido(f, "CmbAmbGral"), "I ");
+      // The interior span, its handler run: caption and continuing ends.
       EXPECT_EQ(f("OpTramo", 2).Value(), 1);
+      EXPECT_EQ(f["lblTramo"].Caption(), Msg(21));
       EXPECT_FALSE(f["ChVigIzq"].Visible());
-      EXPECT_EQ(f["ChVigIzq"].Value(), 1);
+      EXPECT_EQ(f["ChVigIzq"].Value(), 2);
+      EXPECT_EQ(f["ChVigDer"].Value(), 2);
       EXPECT_EQ(f("txtForj", 4).Text(), "30");
       EXPECT_EQ(f("TxCota", 1).Text(), "5,50");
       const MaterialesGenerales g{TiHorGral, TiAceGral, ControlGral};

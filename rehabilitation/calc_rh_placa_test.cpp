@@ -111,6 +111,9 @@ TEST(RhPlacaCalculo, ReticularCentroAMano) {
 // MrIzqX = (2.043778 + 1.434616)*3 = 10.435182 > 5.2368: cut to 5.2368
 // (296); MrDerY likewise (297). MrVanoX = 2*2.746310*3 = 16.477862;
 // CSx = ((5.2368 + 10.435182)/2 + 16.477862)/26.73 = 0.909609 = CSy.
+// The cantilevers' roots: 0.99*6*1.2^2/2 + 1.35*0.8*6*1.2 = 4.2768 +
+// 7.776 = 12.0528 against the exterior supports' 10.435182 before the cap:
+// 0.865789 (Msg(1606), Msg(1607)), which the coefficients show.
 // EHE-08: rho = 9.2363e-4/0.20 = 0.0046181 > rho0; K 1.15 both ways:
 // d = (6/1.15)/(11 + 1.5 sqrt(17.5) rho0/rho) = 0.312717,
 // d' = 0.134897, h_req = d' + Recub 0.037 = 0.171897 <= 0.20: Msg(294).
@@ -146,12 +149,16 @@ TEST(RhPlacaCalculo, MacizaEsquinaAMano) {
   Cerca(r.MuTotApoyo2X, 10.435182);
   Cerca(r.MuTotApoyo2Y, 5.2368);
   Cerca(r.MuTotVanoX, 16.477862);
-  Cerca(r.CoefX, 0.909609);
-  Cerca(r.CoefY, 0.909609);
+  Cerca(r.MarranqueX, 12.0528);
+  Cerca(r.MarranqueY, 12.0528);
+  Cerca(*r.CoefArranqueX, 0.865789);
+  Cerca(*r.CoefArranqueY, 0.865789);
+  Cerca(r.CoefX, 0.865789);
+  Cerca(r.CoefY, 0.865789);
   Cerca(r.CantoUtilMinX, 0.134897);
   Cerca(r.h08, 0.171897);
   EXPECT_EQ(r.texto_canto, placa::TextoCanto::Cumple);
-  EXPECT_EQ(Mensajes(r), (std::vector<int>{296, 297, 298, 299}));
+  EXPECT_EQ(Mensajes(r), (std::vector<int>{296, 297, 1606, 1607, 298, 299}));
   // The Y cantilever's bars are the column band's: boxes 12 and 14 here.
   EXPECT_DOUBLE_EQ(r.LongBarras[2], 1.2);
   EXPECT_DOUBLE_EQ(r.LongBarras[3], 1.8);
@@ -411,7 +418,8 @@ TEST(RhPlacaCalculo, TextoDeCantoYCajaDeAvisos) {
   prueba::MensajesMarcados marcas("M");
   placa::ResultadoPlaca r = calcForjLosa_rh(MacizaB());
   EXPECT_EQ(placa::TextosResultado(r).TxtRes3, "M294");
-  EXPECT_EQ(TextoCajaAvisos(placa::TextosAvisosPlaca(r)), " \r\nM296\r\nM297\r\nM298\r\nM299");
+  EXPECT_EQ(TextoCajaAvisos(placa::TextosAvisosPlaca(r)),
+            " \r\nM296\r\nM297\r\nM1606\r\nM1607\r\nM298\r\nM299");
   EntradaRhPlaca e = MacizaB();
   e.placa.canto = 12;
   r = calcForjLosa_rh(e);
