@@ -111,17 +111,21 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
   EXPECT_EQ(t.TxtRes1, "0.98");
   EXPECT_EQ(t.TxtRes2, "1.39");
   EXPECT_EQ(t.TxLv[0], "1.8");
-  // The moments first, then the results; 291 and 293 as the deflection
-  // gives them (the new-design check's, compared above).
-  std::vector<int> esperados = {283, 284, 40};
-  if (r.flecha_excede) esperados.push_back(291);
-  esperados.push_back(292);
-  if (r.flecha_excede) esperados.push_back(293);
+  // Deflection: a 6.00 m rib 20 cm deep with L/d = 35.5 against 14 (the
+  // table's limit, Msg(292)) cannot keep its active deflection within
+  // 6.00/400 = 1.5 cm: the service moment q L^2/8/gm less the supports'
+  // min(Mu, q L^2/12)/gm = 2.04750 - 1.00071 = 1.04679 cracks the
+  // T-section, and with the building's stages the active deflection passes
+  // the limit: Msg(291), and with Msg(292) Msg(293); "Vale canto" says no
+  // (#464).
+  EXPECT_TRUE(r.flecha_excede);
+  EXPECT_GT(r.FlechaActiva, 6.0 / 400);
+  // The moments first, then the results.
   std::vector<int> n = Numeros(r);
   n.erase(std::remove_if(n.begin(), n.end(), [](int m) { return m >= 916 && m <= 918; }),
           n.end());
-  EXPECT_EQ(n, esperados);
-  EXPECT_EQ(t.TxtRes4, r.flecha_excede ? "#464" : "#463");
+  EXPECT_EQ(n, (std::vector<int>{283, 284, 40, 291, 292, 293}));
+  EXPECT_EQ(t.TxtRes4, "#464");
 }
 
 // Rib (b) by hand. fyd = 34782.61, fcd = 1333.33; forces typed in kN /10:
@@ -171,12 +175,12 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   const auto t = forjado::TextosResultadoForjSitu(r);
   EXPECT_EQ(t.TxtRes1, "1.23");
   EXPECT_EQ(t.TxtRes2, "1.10");
-  std::vector<int> esperados;
-  if (r.flecha_excede) esperados.push_back(291);
-  esperados.push_back(292);
-  if (r.flecha_excede) esperados.push_back(293);
-  esperados.push_back(forjado::kAvisoSinFisuracion);
-  EXPECT_EQ(Numeros(r), esperados);
+  // The cantilever relieves the span by 0.36823 only, so the active
+  // deflection passes 4.5/400 = 1.125 cm (1.25 cm): Msg(291), (292), (293),
+  // then the capacities' Msg(1390).
+  EXPECT_TRUE(r.flecha_excede);
+  EXPECT_GT(r.FlechaActiva, 4.5 / 400);
+  EXPECT_EQ(Numeros(r), (std::vector<int>{291, 292, 293, forjado::kAvisoSinFisuracion}));
   EXPECT_EQ(r.AberturaVano, 0);
   EXPECT_EQ(r.AberturaApoyoIzq, 0);
   EXPECT_EQ(r.AberturaApoyoDer, 0);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -399,6 +400,46 @@ TEST(RhPlacaCalculo, CuantiaMinimaDeLaLosa) {
 
 // Edge panel without cantilever: Mvx = 0, so the first support of both X
 // bands shows ">100", MrIzqX is 0 and Msg(296) is added.
+// An existing waffle slab at an edge: the exterior support must hold the
+// whole root of its cantilever. EHE-98 (0.85 fcd), fck 20, fyk 500, panel
+// gammaC 1.5, gammaS 1.15, gammaG 1.3787, gammaQ 1.4598; Lx 6.50, Ly 5.50,
+// rib 12 at 72.5, 26 + 6 (h 0.32, Recub 0.037, d 0.283); floor G 0.40, Q
+// 0.40: q = 1.3787 x 0.40 + 1.4598 x 0.40 = 1.1354 t/m2; the window's bars
+// (column band 2 d12, central band 2 d10 over the supports); cantilever
+// 2.50 m without enclosure.
+//   root: 1.1354 x 5.5 x 2.5^2/2 = 19.5149 t*m
+//   n = 2.75/0.725 = 3.793103 ribs; fcd 1333.33, fyd 43478.26
+//   column (0.725 wide): F = 2 pi 0.006^2 fyd = 9.83455, y = F/(0.725 x
+//   0.85 x 1333.33) = 0.011970, Mu = F (0.283 - 0.005985) = 2.72430
+//   central (rib 0.12): F = 6.82955, y = 0.050218, Mu = 6.82955 (0.283 -
+//   0.025109) = 1.76128
+//   capacity (2.72430 + 1.76128) n = 17.0143 < 19.5149: 0.8719, Msg(1606);
+//   the distribution's McX (the same 19.5149, no enclosure) caps nothing.
+TEST(RhPlacaCalculo, ArranqueDelVoladizoDeReticularExistente) {
+  EntradaRhPlaca e = ReticularA();
+  placa::EntradaPlaca& p = e.placa;
+  p.posicion = placa::kBorde;
+  p.luz_x = 6.5, p.luz_y = 5.5, p.voladizo_x = 2.5;
+  p.ancho_nervio = 12, p.intereje = 72.5, p.capa = 6, p.canto = 32;
+  p.ctx.ehe = 1998;
+  p.ctx.Fck = 2000, p.ctx.Fyk = 50000;
+  p.ctx.carga_cerramiento = 0;
+  p.ctx.planta.peso_propio = 0.30, p.ctx.planta.concargas = 0.10;
+  p.ctx.planta.sobrecarga = 0.40, p.ctx.planta.tabiqueria = 0;
+  e.gammaG = 1.3787, e.gammaQ = 1.4598;
+  const placa::ResultadoPlaca r = CalcForjRet(e);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  Cerca(r.CargaMayorada, 1.1354);
+  Cerca(r.MarranqueX, 19.5149, 1e-4);
+  Cerca(r.MuTotApoyo1X, 17.0143, 1e-4);
+  ASSERT_TRUE(r.CoefArranqueX.has_value());
+  EXPECT_NEAR(*r.CoefArranqueX, 0.8719, 0.02);
+  EXPECT_NEAR(r.CoefX, *r.CoefArranqueX, 1e-12);
+  const std::vector<int> m = Mensajes(r);
+  EXPECT_NE(std::find(m.begin(), m.end(), placa::kAvisoArranqueX), m.end());
+  EXPECT_EQ(std::find(m.begin(), m.end(), 296), m.end());
+}
+
 TEST(RhPlacaCalculo, BordeSinVoladizo) {
   EntradaRhPlaca e = MacizaB();
   e.placa.posicion = placa::kBorde;
