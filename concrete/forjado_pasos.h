@@ -40,9 +40,9 @@ VoladizosForjado CalculaVoladizos(int tipo_tramo, bool izq, double vuelo_izq, do
 double MomentoIsostaticoMaximo(double q, double P, double L, double a);
 
 // Moments of the span by its situation 1..6 (t*m): the isostatic moment M0
-// (MomentoIsostaticoMaximo),
-// the span moment of the isolated span with its cantilevers (Miso), the
-// design moments and the continuity moments mcL, mcR.
+// (MomentoIsostaticoMaximo, the divisor of the bending coefficient), the
+// span moment of the isolated span with its cantilevers (Miso), the design
+// moments and the continuity moments mcL, mcR.
 struct MomentosForjado {
   double a1 = 0;  // the point load's distance to the nearer support
   double M0 = 0, Miso = 0, MdVano = 0, MdApoyoIzq = 0, MdApoyoDer = 0, mcL = 0, mcR = 0;
