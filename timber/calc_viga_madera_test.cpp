@@ -219,17 +219,17 @@ TEST(CalcVigaMadera, AvisosEnSuOrden) {
   EntradaVigaMadera e = VigaMaderaMano();
   e.ancho = 0.10;
   ResultadoVigaMadera r = calcVigaMadera(e, o);
-  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{784, 24, 789, 42}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{784, 24, 789, 26}));
   EXPECT_DOUBLE_EQ(r.fuego.TensionFuego, 0);
   // h 0.25: sigma 4x -> 0.279 (24); fire 0.09 x 0.195, sigma_fi = 6.86757 /
   // 0.00057038 = 12040 > 3000 (787); active deflection 8x: L/0.057130 = 96
-  // < 400 (42).
+  // < 400 (26).
   e = VigaMaderaMano();
   e.canto = 0.25;
   r = calcVigaMadera(e, o);
   EXPECT_EQ(r.RelacionFlecha, 96);
   EXPECT_TRUE(r.FlechaNoCumple);
-  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{24, 787, 42}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{24, 787, 26}));
   // 5 cm wide: 783 first.
   e = VigaMaderaMano();
   e.ancho = 0.05;

@@ -116,18 +116,18 @@ TEST(CalcVigaRegMadera, SinCargaSinMomentosYAvisos) {
   EXPECT_EQ(r.TensionFlexion, 0);
   EXPECT_FALSE(r.CoefFlexion.has_value());
   EXPECT_FALSE(r.CoefCortante.has_value());
-  EXPECT_EQ(prueba::NumerosAviso(r.avisos), std::vector<int>{42});
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), std::vector<int>{26});
   // A 5 cm beam with a span moment of 30 t*m: W = 0.05*0.16/6 = 0.0013333,
   // sigma = 30*gamma/W = 31743 (783, 24); tau = 1.5*4.1*gamma/0.02 = 433.8
   // (25); b_fi = 0.05 - 0.11 < 0 (784, 789); EI = 293.333, delta = 5/384*2*
-  // 1296/293.333 = 0.115057, active 0.075253, 6/0.075253 = 80 < 400 (42).
+  // 1296/293.333 = 0.115057, active 0.075253, 6/0.075253 = 80 < 400 (26).
   e = VigaRegMaderaMano();
   e.ancho = 0.05;
   e.MomIzq = e.MomDer = 0;
   e.MomVano = 30;
   r = calcVigaRegMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado);
-  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{783, 784, 24, 25, 789, 42}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{783, 784, 24, 25, 789, 26}));
   EXPECT_TRUE(r.fuego.consumida);
   EXPECT_EQ(r.fuego.TensionFuego, 0);
   EXPECT_EQ(r.RelacionFlecha, 80);
