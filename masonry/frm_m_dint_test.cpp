@@ -418,7 +418,7 @@ TEST_F(FrmMDintTest, RefusalsWriteNothing) {
       {"fire time -1", 2, [](F& f) { f["txtEF"].FijaText("-1"); }, "#1273"},
       // The masonry's height carries the band, its density the weight: no
       // masonry has either of 0 (ranges 0.01–100 m, 100–5000 kg/m3).
-      {"masonry above 0", 3, [](F& f) { f("TxtCota", 3).FijaText("0"); }, "#1940"},
+      {"masonry above 0", 3, [](F& f) { f("TxtCota", 3).FijaText("0"); }, "#1273"},
       {"masonry above 0, concrete", 0, [](F& f) { f("TxtCota", 3).FijaText("0"); }, "#1940"},
       {"b 0 in masonry", 3, [](F& f) { f("TextDviga", 0).FijaText("0"); }, ""},
       {"density 0", 3, [](F& f) { f["TxtDensidad"].FijaText("0"); }, "#1940"},

@@ -272,6 +272,8 @@ class FrmMurosInteriorTest : public FrmMurosTest {
     for (const ParrafoRtf& p : LeeRtf(LeeArchivo(ruta.string())).parrafos) {
       std::string t;
       for (const TramoRtf& r : p.tramos) t += r.texto;
+      // A data line starts at a tab, its label and value tab-separated.
+      if (!t.empty() && t[0] == '\t') t.erase(0, 1);
       if (t.rfind(etiqueta + "\t", 0) == 0) return t.substr(etiqueta.size() + 1);
     }
     return "(none)";
@@ -313,7 +315,7 @@ TEST_F(FrmMurosInteriorTest, InteriorRoofWallWhateverTheBracingAndItsReload) {
     EXPECT_EQ(obra.rec->registros().back().avisos, (std::vector<std::string>{"#624"}));
     // Interior wall under the roof: node 1, no axial load from above.
     EXPECT_EQ(Linea(Listado("Muro fábrica 01"), "#631"), "#634");
-    EXPECT_EQ(Linea(Listado("Muro fábrica 01"), "#1180"), "0.75 (#11812)");
+    EXPECT_EQ(Linea(Listado("Muro fábrica 01"), "#1180"), "0.75 (#1181 2)");
   }
   auto v = Abre();
   Formulario& g = *v;
@@ -344,7 +346,7 @@ TEST_F(FrmMurosInteriorTest, HeadlessRunWritesTheSameListing) {
     EXPECT_EQ(f["TxtRes2"].Text(), "0.89");
   }
   const fs::path ruta = Listado("Muro fábrica 01");
-  EXPECT_EQ(Linea(ruta, "#1180"), "0.50 (#11812)");
+  EXPECT_EQ(Linea(ruta, "#1180"), "0.50 (#1181 2)");
   EXPECT_EQ(Linea(ruta, "#1182"), "1.40#57");
   const std::string original = LeeArchivo(ruta.string());
   {
@@ -425,7 +427,9 @@ TEST_F(FrmMurosTest, SavedWallComesBackBoxForBox) {
     const Control& d = g(c.Name(), c.Index());
     EXPECT_EQ(d.Text(), c.Text());
     EXPECT_EQ(d.Value(), c.Value());
-    if (k == "ComboBox") EXPECT_EQ(d.ListIndex(), c.ListIndex());
+    if (k == "ComboBox") {
+      EXPECT_EQ(d.ListIndex(), c.ListIndex());
+    }
     ++comparados;
   }
   EXPECT_GT(comparados, 40);

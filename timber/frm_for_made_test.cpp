@@ -283,12 +283,19 @@ TEST_F(FrmForMadeTest, HandJoistResultsIntoTheWindow) {
   f("TxtQ", 1).UsuarioEscribe("100");
   f("TxtQ", 2).UsuarioEscribe("60");
 
-  // "Ninguna" takes L/300: 358 passes. A 0.5 cm board: W_t = 0.005^2/6,
-  // 0.0077253/4.1667e-6 = 1854.1 > 1624.6: the board mark shows.
+  // "Ninguna" takes L/300 for the active deflection: 358 passes. The
+  // listing's other two still fail, so the box does too: final d x (0.625 x
+  // 1.6 + 0.375 x 0.30) = 0.0177780 -> 4.5/0.017778 = 253.1 < 300;
+  // instantaneous d x (0.625 + 0.375 x 0.5) = 0.0129839 -> 346.6 < 350.
+  // A 0.5 cm board: W_t = 0.005^2/6, 0.0077253/4.1667e-6 = 1854.1 > 1624.6:
+  // the board mark shows.
   f["Combo1"].UsuarioElige(2);
   f("txtForj", 3).UsuarioEscribe("0,5");
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes4"].Text(), "#28");
+  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 358");
+  EXPECT_NEAR(w->UltimoResultado()->FlechaFinal, 0.0177780, 1e-6);
+  EXPECT_NEAR(w->UltimoResultado()->FlechaInstantanea, 0.0129839, 1e-6);
+  EXPECT_EQ(f["TxtRes4"].Text(), "#27");
   EXPECT_NEAR(w->UltimoResultado()->TensionTablero, 1854.1, 0.1);
   EXPECT_TRUE(f["LblTab"].Visible());
   // ... and goes again with the next result.
@@ -485,6 +492,8 @@ std::string LineaListadoForjMadera(const std::string& ruta, const std::string& e
   for (const ParrafoRtf& p : LeeRtf(LeeArchivo(ruta)).parrafos) {
     std::string t;
     for (const TramoRtf& r : p.tramos) t += r.texto;
+    // A data line starts at a tab, its label and value tab-separated.
+    if (!t.empty() && t[0] == '\t') t.erase(0, 1);
     if (t.rfind(etiqueta + "\t", 0) == 0) return t.substr(etiqueta.size() + 1);
   }
   return "(none)";

@@ -319,7 +319,12 @@ TEST_F(FrmVigMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
          f("TxtQ", 0).FijaText("-30");
        },
        "#1693\r#1870TxtQ(0)", "#9"},
-      {"negative tip load", [](Formulario& f) { f("TxtQ", 6).FijaText("-1"); },
+      {"negative tip load of a cantilever",
+       [](Formulario& f) {
+         f("OpTramo", 5).UsuarioPulsa();
+         f["ChVigDer"].UsuarioPulsa();
+         f("TxtQ", 6).FijaText("-1");
+       },
        "#1693\r#1870TxtQ(6)", "#9"},
       {"floor without loads", [](Formulario&) { PproP[0] = ConcP[0] = SobrP[0] = StabP[0] = 0; },
        "#1684", "#9"},
@@ -553,6 +558,8 @@ std::string LineaListadoVigaMadera(const std::string& ruta, const std::string& e
   for (const ParrafoRtf& p : LeeRtf(LeeArchivo(ruta)).parrafos) {
     std::string t;
     for (const TramoRtf& r : p.tramos) t += r.texto;
+    // A data line starts at a tab, its label and value tab-separated.
+    if (!t.empty() && t[0] == '\t') t.erase(0, 1);
     if (t.rfind(etiqueta + "\t", 0) == 0) return t.substr(etiqueta.size() + 1);
   }
   return "(none)";
