@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/app_error.h"
+#include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
@@ -35,15 +36,6 @@ ResultadoPortico PorticoFallo(std::string mensaje, std::string titulo) {
 // on a second line when one is known.
 ResultadoPortico PorticoDesborde(const std::string& detalle = {}) {
   return PorticoFallo(detalle.empty() ? Msg(868) : Msg(868) + "\r" + detalle, "Portico");
-}
-
-// The level as the floor list of the regular beams names it: basements
-// counted 1, 2 ... downward.
-std::string PorticoNombrePlanta(int k, int nplan) {
-  if (k == 0) return Msg(17);
-  if (k < nplan) return Msg(1) + " " + std::to_string(nplan - k);
-  if (k == nplan) return Msg(2);
-  return Msg(3) + std::to_string(k - nplan);
 }
 
 // Spans 1..NVanos of the model: the fifth repeats the fourth.
@@ -81,7 +73,7 @@ std::string PorticoValorInvalido(const EntradaPortico& e, const ModeloPortico& m
     return Msg(1743) + ": " + texto(e.cotas[5]);
   for (int r = 0; r < m.NPisos; ++r)
     if (!PorticoPositivo(e.alturas[r]))
-      return Msg(1745) + " " + PorticoNombrePlanta(r, e.Nplan) + ": " + texto(e.alturas[r]);
+      return Msg(1745) + " " + NombrePlanta(r, e.Nplan) + ": " + texto(e.alturas[r]);
   // Sections, in the order of their boxes.
   const auto par = [&](double b, double h) { return texto(b) + " x " + texto(h); };
   if (!PorticoPositivo(e.ancho_viga) || !PorticoPositivo(e.canto_viga))

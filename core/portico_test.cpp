@@ -663,13 +663,13 @@ TEST_F(PorticoTest, InputTheFrameCannotTakeIsRefusedNamingTheValue) {
        "M868\rM1742: -1.5"},
       {"right cantilever", [](EntradaPortico& e) { e.cotas[5] = -2; }, "M868\rM1743: -2"},
       {"storey under level 1", [](EntradaPortico& e) { e.alturas[1] = 0; }, "M868\rM1745 M1 2: 0"},
-      // Levels 4 and 5 of three floors are basements 1 and 2 ("M3" stands
-      // for "Sótano ", which ends in its blank), as the floor list counts
-      // them.
-      {"storey under basement 1", [](EntradaPortico& e) { e.Nsot = 2, e.alturas[4] = 0; },
-       "M868\rM1745 M31: 0"},
-      {"storey under basement 2", [](EntradaPortico& e) { e.Nsot = 3, e.alturas[5] = -2; },
-       "M868\rM1745 M32: -2"},
+      // Levels 4 and 5 of three floors are basements -1 and -2 ("M3"
+      // stands for "Sótano ", which ends in its blank: "Sótano -1"), as the
+      // floor list names them.
+      {"storey under basement -1", [](EntradaPortico& e) { e.Nsot = 2, e.alturas[4] = 0; },
+       "M868\rM1745 M3-1: 0"},
+      {"storey under basement -2", [](EntradaPortico& e) { e.Nsot = 3, e.alturas[5] = -2; },
+       "M868\rM1745 M3-2: -2"},
       {"beam width", [](EntradaPortico& e) { e.ancho_viga = 0; }, "M868\rM1746: 0 x 40"},
       {"beam depth", [](EntradaPortico& e) { e.canto_viga = 0; }, "M868\rM1746: 30 x 0"},
       {"left column below", [](EntradaPortico& e) { e.pilares[1] = 0; }, "M868\rM1747: 30 x 0"},

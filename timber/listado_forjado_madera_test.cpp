@@ -68,14 +68,14 @@ TEST_P(ListadoForjadoMaderaPrueba, DataDeflectionsAndWarnings) {
   EXPECT_EQ(Valor(v, "M944"), "(none)");
   EXPECT_EQ(Valor(v, "M84"), "");
   // Twice the typed loads: 0.0152388 m, 1.523 cm; 295.3 < 400: line 38 and
-  // the warning 42, no M84.
+  // the warning 26, no M84.
   EntradaForjadoMadera e = ViguetaListado();
   e.G *= 2;
   e.Q *= 2;
   v = Lista(e);
   EXPECT_EQ(Valor(v, "M490"), S("1#52M83(1/ 295)"));
   EXPECT_EQ(Valor(v, "M944"), "M943");
-  EXPECT_EQ(Valor(v, "M42"), "");
+  EXPECT_EQ(Valor(v, "M26"), "");
   EXPECT_EQ(Valor(v, "M84"), "(none)");
   // Under "Ninguna" the doubled load still fails (295.3 < 300), the single
   // one passes.
