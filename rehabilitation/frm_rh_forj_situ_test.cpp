@@ -320,6 +320,30 @@ TEST_F(RhForjSituTest, ADamagedElementFileLoadsWithOneWarning) {
   EXPECT_TRUE(f("UCArCer", 1).Visible());
 }
 
+// The existing beam's stored file given to this window (a file renamed by
+// hand, or a damaged one): the loader's one warning for what the rib does
+// not have, then Calculate gives a result or a refusal, never the error
+// window, and the runner says the same.
+TEST_F(RhForjSituTest, AnotherWindowsFileLoadsWarnsAndCalculatesOrRefuses) {
+  const std::string ajeno = std::string(ZEL_SOURCE_DIR) + "/rehabilitation/testdata/rhvi.~EJ";
+  EscribeArchivoAtomico(dir.ruta() + "/V.~ES", LeeArchivo(ajeno));
+  EscribeArchivoAtomico(Listado("V"), "");
+  auto w = Abre();
+  rec->Limpia();
+  Elige(*w, "V");
+  EXPECT_EQ(rec->registros().size(), 1u);
+  rec->Limpia();
+  // Its bottom capacity (20 t on a 10 x 30 cm rib) cracks to more inertia
+  // than the gross section, under a load far below the cracking moment:
+  // the gross section stands, and the rib is checked.
+  EXPECT_TRUE(w->Calcula());
+  EXPECT_EQ(rec->Cuenta(Tipo::Error), 0);
+  rec->Limpia();
+  const EjecucionElemento r = EjecutaElemento(ElementosRehabilitacion(), dir.ruta(), "V");
+  EXPECT_EQ(rec->Cuenta(Tipo::Error), 0);
+  EXPECT_TRUE(r.calculado);
+}
+
 TEST_F(RhForjSituTest, HeadlessRunRecomputesTheSavedRibIntoTheSameListing) {
   const DescriptorElemento* d = BuscaElemento(ElementosRehabilitacion(), "RHFS");
   ASSERT_NE(d, nullptr);
