@@ -52,7 +52,9 @@ std::string TextoRechazoViga(const Aviso& rechazo) {
   return Msg(rechazo.msg);
 }
 
-std::string TituloRechazoViga(const Aviso& rechazo) { return rechazo.msg == 1871 ? Msg(29) : Msg(9); }
+std::string TituloRechazoViga(const Aviso& rechazo) {
+  return rechazo.msg == 1871 || rechazo.msg == 1599 ? Msg(29) : Msg(9);
+}
 
 TextosResultadoViga TextosResultado(const ResultadoViga& r) {
   TextosResultadoViga t;

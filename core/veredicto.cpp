@@ -19,6 +19,12 @@ bool SinFlecha(double flecha, double luz) {
 
 bool FlechaExcede(double flecha, double luz, double n) { return flecha > 0.0 && luz / flecha < n; }
 
+bool FlechasExceden(double activa, double instantanea, double diferida, double luz,
+                    double n_activa) {
+  return FlechaExcede(activa, luz, n_activa) || FlechaExcede(instantanea, luz, kLimiteFlechaConfort) ||
+         FlechaExcede(diferida, luz, kLimiteFlechaApariencia);
+}
+
 std::string TextoCoefSeguridad(const std::optional<double>& coef) {
   if (!coef || *coef > kCoefMaximoVisible) return ">100";
   return FormatoDec2(*coef);
@@ -26,6 +32,8 @@ std::string TextoCoefSeguridad(const std::optional<double>& coef) {
 
 std::string TextoRelacionFlecha(const std::optional<double>& relacion) {
   if (!relacion || *relacion >= kRelacionSinFlecha) return Msg(81);
+  // A deflection longer than its span: no "1/ 0" that reads as none.
+  if (*relacion >= 0.0 && *relacion < 1.0) return "1/ <1";
   return "1/" + std::string(*relacion >= 0.0 ? " " : "") + FormatoLibreUsuario(*relacion);
 }
 

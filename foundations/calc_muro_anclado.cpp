@@ -7,6 +7,7 @@
 #include "core/app_error.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 
 namespace zv::muro_anclado {
 
@@ -122,7 +123,7 @@ ResultadoMuroAnclado calc_MuroAnclado(const EntradaMuroAnclado& e) {
     return r;
   }
   r.TxtRes1 = {r.muro.TxtRes1[0], r.muro.TxtRes1[1], r.muro.TxtRes1[2],
-               FormatoDec2(r.coef_anclajes)};
+               TextoCoefSeguridad(r.coef_anclajes)};
   r.avisos = std::move(avisos);
   r.avisos.insert(r.avisos.end(), r.muro.avisos.begin(), r.muro.avisos.end());
   return r;

@@ -36,9 +36,23 @@ void ExigeFinitos(std::initializer_list<double> valores, const char* fuente) {
 // A friction angle the earth-pressure formulas can take: 0 ≤ φ < 90°.
 void ExigeAngulo(double grados, const char* fuente) { Exige(grados >= 0 && grados < 90, fuente); }
 
+// No demand on a check: the coefficient the boxes show as ">100".
+constexpr double kSinDemanda = 1000;
+// The stem's least tension capacity As fyd ≥ Ac fcd/24 (0.041667, a
+// little above the 0.04 of beams and columns).
+constexpr double kCuantiaMecanicaAlzado = 0.041667;
+
 // Passive coefficient (1 + sin φ)/(1 - sin φ) on the part of the ground in
 // front below its top half metre, which weathering and digging may remove.
 double CoefPasivo(double phi) { return (1 + std::sin(phi)) / (1 - std::sin(phi)); }
+
+// The passive thrust of the ground in front, of density γc and angle φc
+// (degrees), down to D below its surface: ½ γc Kp (D² − 0.5²), none when
+// D ≤ 0.5 m.
+double EmpujePasivo(double gamma_c, double phi_c, double D) {
+  if (!(D > 0.5)) return 0;
+  return 0.5 * gamma_c * CoefPasivo(Rad(phi_c)) * (D * D - 0.25);
+}
 
 }  // namespace
 
@@ -52,11 +66,15 @@ CoefRankine EmpujeRankine(double phi, double beta) {
   return k;
 }
 
+std::array<PuntoSeccion, 4> SeccionGravedad(double t, double B, double b, double H) {
+  return {PuntoSeccion{0, 0}, PuntoSeccion{B, 0}, PuntoSeccion{B + b, H}, PuntoSeccion{B + b - t, H}};
+}
+
 ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   const char* F = kFuenteHormigon;
   ExigeFinitos({e.H, e.e1, e.e2, e.beta, e.talon, e.puntera, e.B, e.hz, e.suelo, e.tacon, e.N,
                 e.q, e.gamma, e.phi, e.phi_c, e.c, e.sigma_adm, e.Fck, e.Fyk,
-                e.recubrimiento},
+                e.recubrimiento, e.M, e.gamma_c},
                F);
   for (const auto& grupo : {e.muro, e.zapata})
     for (const Barras& b : grupo) {
@@ -74,7 +92,9 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   Exige(e.B > 0 && e.B >= e.e2, F);
   Exige(e.hz > kRecubZapata, F);
   // Loads, densities and strengths of a sign the check does not model.
-  Exige(e.N >= 0 && e.q >= 0 && e.gamma >= 0 && e.c >= 0 && e.sigma_adm >= 0, F);
+  Exige(e.N >= 0 && e.q >= 0 && e.gamma >= 0 && e.gamma_c >= 0 && e.c >= 0 &&
+            e.sigma_adm >= 0,
+        F);
   Exige(e.Fck > 0 && e.Fyk > 0 && e.recubrimiento >= 0 && e.recubrimiento < e.e2, F);
   Exige(e.control >= 0 && e.control <= 2, F);
 
@@ -102,17 +122,32 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   const auto Empuje = [&](double h) { return r.Kah * (q * h + g * h * h / 2); };
   const auto Momento = [&](double h) { return r.Kah * (q * h * h / 2 + g * h * h * h / 6); };
 
-  // 2. Stem at its base, z from the stem's top.
-  r.M = Momento(H);
-  SeccionRectangular sec;
-  sec.b = 1;
-  sec.h = static_cast<float>(e2);
-  sec.r = static_cast<float>(e.recubrimiento);
-  sec.fcd = rc.fcd;
-  sec.k = static_cast<float>(r.coef_fcd);
-  sec.fyd = rc.fyd;
-  r.Mu = Peritaje(sec, r.Fm[3], r.Fm[1], F).Mu;
-  r.CSm = Divide(Divide(r.Mu, r.M, F), r.gammaE, F);
+  // 2. Stem, z from the stem's top: the earth pressure's moment grows
+  // from the crest down and the crest moment acts over the whole height,
+  // so the base and the crest bound it; each is checked against the face
+  // its moment stretches (positive: the backfill face, bars Fm3).
+  r.M = Momento(H) + e.M;
+  r.Mc = e.M;
+  const auto Capacidad = [&](double h, double momento) {
+    SeccionRectangular sec;
+    sec.b = 1;
+    sec.h = static_cast<float>(h);
+    sec.r = static_cast<float>(e.recubrimiento);
+    sec.fcd = rc.fcd;
+    sec.k = static_cast<float>(r.coef_fcd);
+    sec.fyd = rc.fyd;
+    return momento >= 0 ? Peritaje(sec, r.Fm[3], r.Fm[1], F).Mu : Peritaje(sec, r.Fm[1], r.Fm[3], F).Mu;
+  };
+  const auto CoefMomento = [&](double Mu, double momento) {
+    return momento == 0 ? kSinDemanda : Divide(Divide(Mu, std::abs(momento), F), r.gammaE, F);
+  };
+  r.Mu = Capacidad(e2, r.M);
+  r.CSm = CoefMomento(r.Mu, r.M);
+  if (e.M != 0) {
+    Exige(e.recubrimiento < e1, F);
+    r.Muc = Capacidad(e1, r.Mc);
+    r.CSm = std::min(r.CSm, CoefMomento(r.Muc, r.Mc));
+  }
 
   // 3. Stem minimum steel (EHE art. 42.3.2 and table 42.3.5, walls; the
   // horizontal ratio split between the two faces).
@@ -128,7 +163,7 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
       r.avisos.push_back({cierre, {PorcentajeDelMinimo(dado, exigido)}});
     }
   };
-  Minimo(kAvisoCuantiaFlexion, r.Fm[3], CapacidadMinimaMecanica(1, e2, rc.fcd), kAvisoPorcentaje);
+  Minimo(kAvisoCuantiaFlexion, r.Fm[3], kCuantiaMecanicaAlzado * e2 * rc.fcd, kAvisoPorcentaje);
   Minimo(kAvisoHorizTrasdos, r.Fm[2], r.Fh / 3, kAvisoPorcentaje);
   Minimo(kAvisoHorizIntrados, r.Fm[0], r.Fh / 2, kAvisoPorcentaje);
   Minimo(kAvisoHorizTotal, r.Fm[0] + r.Fm[2], r.Fh, kAvisoPorcentaje);
@@ -146,12 +181,13 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   // vertical part are left out (both would help).
   r.Ht = H + hz + bh * std::tan(Rad(e.beta));
   r.E = Empuje(r.Ht);
-  r.Mv = Momento(r.Ht);
+  r.Mv = Momento(r.Ht) + e.M;
   const double de = e2 - e1;
   r.Me = kHormigon * (e1 * H * (bt + e2 - e1 / 2) + de * H / 2 * (bt + 2 * de / 3)) +
          kHormigon * B * B * hz / 2 + g * bh * H * (B - bh / 2) + g * bt * e.suelo * bt / 2 +
          e.N * (B - bh - e1 / 2);
-  r.CSv = Divide(0.9 * r.Me, r.Mv, F);
+  // A crest moment against the thrust may leave nothing turning the wall.
+  r.CSv = r.Mv > 0 ? Divide(0.9 * r.Me, r.Mv, F) : kSinDemanda;
   if (r.CSv < kVuelcoMin) {
     r.vuelco_insuficiente = true;
     r.avisos.push_back({kAvisoVuelco, {}});
@@ -163,10 +199,9 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   r.Ws = g * bh * H + g * bt * e.suelo;
   r.V = r.Wm + r.Wz + r.Ws + e.N;
   r.mu = 2.0 / 3.0 * std::tan(Rad(e.phi_c));
-  if (e.empuje_pasivo) {
-    const double hp = hz + e.tacon + 0.5;
-    r.Ep = std::max(0.0, 0.5 * g * (hp * hp - 0.25) * CoefPasivo(Rad(e.phi)));
-  }
+  // The ground in front of the toe resists: the foundation soil from its
+  // surface (the soil over the toe) down to the key's foot.
+  if (e.empuje_pasivo) r.Ep = EmpujePasivo(e.gamma_c, e.phi_c, e.suelo + hz + e.tacon);
   r.R = r.mu * r.V + e.c / 2 * B + r.Ep;
   r.CSd = Divide(r.R, r.E, F);
   if (r.CSd < kDeslizMin) {
@@ -179,30 +214,68 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   r.presion = PresionReferenciaTerreno(r.V, B, r.e);
   if (!r.presion.fuera) r.CSt = Divide(r.sigma_adm, r.presion.sigma, F);
 
-  // 7. Footing bending: the stem's design moment shared by the arms.
+  // 7. Footing bending from the soil under it. The surcharge over the heel
+  // loads the heel, so it counts in the load the soil carries here (the
+  // soil check keeps V). Both cantilevers, toe and heel, at the stem's
+  // faces, factored as the stem's moment.
   r.d = hz - kRecubZapata;
   r.Md = r.M * r.gammaE;
-  r.Mt = r.Md * (bt + e2 / 2) / B;
-  r.Mh = r.Md * (bh + e2 / 2) / B;
-  r.Tt = r.Mt / 0.9 / r.d;
-  r.Th = r.Mh / 0.9 / r.d;
-  r.CSz = std::min(Divide(r.Fz[2], r.Tt, F), Divide(r.Fz[1], r.Th, F));
+  r.Vz = r.V + q * bh;
+  const double Mez = r.Me + q * bh * (B - bh / 2);
+  r.xz = Divide(Mez - r.Mv, r.Vz, F);
+  const LeyPresion ley = LeyPresionBase(r.Vz, B, r.xz);
+  // Beyond B/2 the soil check fails (Msg 579) and the footing is not
+  // designed: there is no soil pressure to design it from.
+  r.zapata_fuera = r.presion.fuera || ley.fuera;
+  const double x_frente = bt, x_trasdos = bt + e2;
+  const double peso_puntera = kHormigon * hz + g * e.suelo;   // t/m2 over the toe
+  const double peso_talon = kHormigon * hz + g * H + q;       // t/m2 over the heel
+  r.CSz = kSinDemanda;
+  if (!r.zapata_fuera) {
+    r.sigma_puntera = PresionEnBase(ley, 0);
+    r.sigma_frente = PresionEnBase(ley, x_frente);
+    r.sigma_trasdos = PresionEnBase(ley, x_trasdos);
+    // Toe: the soil pushes up, its weight and the soil over it down.
+    r.Mt = r.gammaE * (CargaEnTramo(ley, 0, x_frente, x_frente).momento -
+                       peso_puntera * bt * bt / 2);
+    // Heel: the fill, the surcharge and its weight down, the soil up.
+    r.Mh = r.gammaE * (CargaEnTramo(ley, x_trasdos, B, x_trasdos).momento -
+                       peso_talon * bh * bh / 2);
+    r.Tt = std::abs(r.Mt) / 0.9 / r.d;
+    r.Th = std::abs(r.Mh) / 0.9 / r.d;
+    // Sagging stretches the bottom bars (UCArmZap(2)), hogging the top (1).
+    const auto Coef = [&](double Md, double T) {
+      if (!(T > 0)) return kSinDemanda;
+      return Divide(Md >= 0 ? r.Fz[2] : r.Fz[1], T, F);
+    };
+    r.CSz = std::min(Coef(r.Mt, r.Tt), Coef(r.Mh, r.Th));
+  }
 
-  // 8. Footing shear per metre of wall (b = 1 m): web crushing and the
-  // strength without shear reinforcement (EHE art. 44.2.3).
-  r.Vd = bt - r.d > 0 ? 1.6 * r.Wm / 2 * (bt - r.d) / bt : 0;
+  // 8. Footing shear per metre of wall (b = 1 m) at d from the stem's front
+  // face, from the same soil pressure less the toe's weight: web crushing
+  // and the strength without shear reinforcement (EHE art. 44.2.3) with
+  // the toe bars' ratio.
+  const double x_d = bt - r.d;
+  if (!r.zapata_fuera && x_d > 0)
+    r.Vd = r.gammaE * std::abs(CargaEnTramo(ley, 0, x_d, x_d).fuerza - peso_puntera * x_d);
   r.V1 = CortanteAgotamientoAlma(rc.fcd, 1, r.d);
-  r.rho = r.Fz[1] / (rc.fyd * r.d);
+  r.rho = r.Fz[2] / (rc.fyd * r.d);
   r.V2 = CortanteSinCercos(1, r.d, e.Fck, r.rho, e.ehe);
 
-  // 9. Footing minimum (EHE table 42.3.5), halved under EHE-08.
+  // 9. Footing minimum (EHE table 42.3.5), halved under EHE-08, for the
+  // main bars of each cantilever; the bars along the wall a third of the
+  // larger of them.
   r.Fmin = CuantiaMinimaLosa(e.Fyk) * (e.ehe == 2008 ? 0.5 : 1.0) * r.d * rc.fyd;
-  if (r.Fz[0] < r.Fmin) r.avisos.push_back({kAvisoZapataMinima, {}});
-  if (r.Fz[1] < r.Fz[0] / 3) r.avisos.push_back({kAvisoZapataReparto, {}});
+  r.minimo_talon = r.Fz[1] < r.Fmin;
+  r.minimo_puntera = r.Fz[2] < r.Fmin;
+  r.reparto_corto = r.Fz[0] < std::max(r.Fz[1], r.Fz[2]) / 3;
+  if (r.minimo_talon) r.avisos.push_back({kAvisoZapataMinima, {}});
+  if (r.minimo_puntera) r.avisos.push_back({kAvisoZapataMinima, {}});
+  if (r.reparto_corto) r.avisos.push_back({kAvisoZapataReparto, {}});
 
   ExigeFinitos({r.Ka, r.Kah, r.M, r.Mu, r.CSm, r.E, r.Mv, r.Me, r.CSv, r.V, r.R, r.CSd,
-                        r.e, r.presion.sigma, r.CSt, r.Md, r.Tt, r.Th, r.CSz, r.Vd, r.V1, r.V2,
-                        r.Fmin},
+                        r.e, r.presion.sigma, r.CSt, r.Md, r.Mt, r.Mh, r.Tt, r.Th, r.CSz, r.Vd,
+                        r.V1, r.V2, r.Fmin, r.Muc},
                        F);
   return r;
 }
@@ -210,7 +283,7 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
 ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   const char* F = kFuenteFabrica;
   ExigeFinitos({e.H1, e.H2, e.s, e.t, e.B, e.b, e.beta, e.gamma, e.phi, e.delta, e.gamma_f, e.f,
-                e.gamma_m, e.N, e.q, e.phi_c, e.c, e.sigma_adm},
+                e.gamma_m, e.N, e.q, e.phi_c, e.c, e.sigma_adm, e.M, e.gamma_c},
                F);
   ExigeAngulo(e.phi, F);
   ExigeAngulo(e.phi_c, F);
@@ -221,7 +294,7 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   Exige(e.B > 0 && e.B >= e.t, F);
   Exige(e.mortero || e.s > 0, F);
   Exige(e.gamma >= 0 && e.gamma_f >= 0 && e.f > 0 && e.gamma_m > 0, F);
-  Exige(e.N >= 0 && e.q >= 0 && e.c >= 0 && e.sigma_adm >= 0, F);
+  Exige(e.N >= 0 && e.q >= 0 && e.c >= 0 && e.sigma_adm >= 0 && e.gamma_c >= 0, F);
 
   ResultadoFabrica r;
   r.sigma_adm = e.sigma_adm;
@@ -257,20 +330,21 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   r.Ev = (pv(0) + pv(H)) / 2 * H;
   r.z = H * (2 * g * H + 3 * qe) / (3 * g * H + 6 * qe);
 
-  // 2. Overturning about the toe.
-  r.Mv = r.Eh * (H - r.z) - r.Ev * (B + b * (H - r.z) / H);
+  // 2. Overturning about the toe, the crest moment with the thrust's.
+  r.Mv = r.Eh * (H - r.z) - r.Ev * (B + b * (H - r.z) / H) + e.M;
   // The thrust's vertical part may outweigh its horizontal moment: no
   // overturning to divide by, a tenth of a metre-tonne stands for it.
   if (r.Mv <= 0) r.Mv = 0.1;
   // Front batter: the wall is (0,0) (B,0) (B+b,H) (a,H) from the toe.
-  r.a = B + b - t;
+  r.a = SeccionGravedad(t, B, b, H)[3].x;
   // The section is the front triangle (0,0) (a,0) (a,H), the crest's full
   // height rectangle a … B + b, less the triangle (B,0) (B+b,0) (B+b,H) of
   // fill under the back face; N at the crest's centre.
   r.Me = gf * t * H * (B + b - t / 2) + gf * r.a * r.a * H / 3 + e.N * (B + b - t / 2);
   if (b > 0) r.Me -= gf * (b * H / 2) * (B + 2 * b / 3);
-  if (e.empuje_pasivo && H2 > 0.5) {
-    r.Ep = std::max(0.0, 0.5 * g * (H2 * H2 - 0.25) * CoefPasivo(phi));
+  // The foundation soil in front, from its surface down to the base.
+  if (e.empuje_pasivo) {
+    r.Ep = EmpujePasivo(e.gamma_c, e.phi_c, H2);
     if (r.Ep > 0) {
       const double zp = 2 * (H2 * H2 * H2 - 0.125) / (3 * (H2 * H2 - 0.25));
       r.Mp = r.Ep * (H2 - zp);
@@ -334,7 +408,7 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   // the fill's triangle under the face (b1 wide at the section) has its
   // centroid at w1/2 + 2 b1/3.
   const double xc = w1 / 2 + b1, a1 = w1 + b1 - t;
-  r.Ms = r.M1 - r.Ev1 * (w1 / 2 + by) - gf * t * H1 * (xc - t / 2) -
+  r.Ms = r.M1 + e.M - r.Ev1 * (w1 / 2 + by) - gf * t * H1 * (xc - t / 2) -
          gf * a1 * H1 / 2 * (2.0 / 3.0 * a1 - w1 / 2) + gf * b1 * H1 / 2 * (2 * b1 / 3 + w1 / 2);
   r.Ns = gf * t * H1 + gf * a1 * H1 / 2 - gf * b1 * H1 / 2;
   // The section is a rectangle: the moment's sign only says which face

@@ -46,10 +46,19 @@ TEST(MuroContHormigon, CasoManoHorizontalYTalud) {
       // + 0.5·1.5)/2.457 = 5.1512/2.457 = 2.097.
       // e = |0.75 − 7.10126/11.4345| = 0.12896 ≤ 0.25: σ = 7.623(1 + 0.25792)
       // = 9.5892; soil 25/9.5892 = 2.607.
-      // Md = 1.3068·1.5 = 1.9602; Th = 1.9602·0.775/1.5/0.9/0.43 = 2.6170;
-      // footing 24.1934/2.6170 = 9.245.
+      // Footing from the soil under it: Vz = 11.4345 + 0.3·0.6 = 11.6145 at
+      // (9.43406 + 0.18·1.2 − 2.3328)/11.6145 = 0.63001 from the toe's edge,
+      // e = −0.11999 (towards the toe) ≤ 0.25: σ(x) = (Vz/B)(1 + 12e(x −
+      // B/2)/B²) = 7.7430(1 − 0.63993(x − 0.75)) = 11.4593 at the toe's edge,
+      // 8.7340 at the front face (x 0.55), 6.9997 at the back face (0.90),
+      // 4.0267 at the heel's.
+      // Toe: 0.55²(8.7340/6 + 11.4593/3) − (1.25 + 0.72)·0.55²/2 = 1.59766
+      // − 0.29796 = 1.29786, design 1.5·… = 1.94679, Tt = 1.94679/0.9/0.43
+      // = 5.0305. Heel: 0.6²(6.9997/6 + 4.0267/3) − (1.25 + 3.96 + 0.3)
+      // ·0.36/2 = 0.90318 − 0.99180 = −0.08862 (hogging), design −0.13292,
+      // Th = 0.34346. Footing 24.1934/5.0305 = 4.809.
       {0, 1.0 / 3, 1.0 / 3, 1.3068, 7.0513, 2.7, 2.457, 2.3328, 9.43406, 11.4345, 0.12896,
-       9.58916, 3.597, 3.640, 2.097, 2.607, 9.245},
+       9.58916, 3.597, 3.640, 2.097, 2.607, 4.809},
       // β = 20°: cos²20 − cos²30 = 0.88302 − 0.75 = 0.13302, root 0.36472;
       // Ka = 0.93969·0.57497/1.30441 = 0.41421, Kah = 0.38923.
       // M = 0.38923(0.3·4.84/2 + 1.8·10.648/6) = 0.38923·3.9204 = 1.52592.
@@ -57,10 +66,13 @@ TEST(MuroContHormigon, CasoManoHorizontalYTalud) {
       // = 3.3243; Mv = 0.38923(0.15·8.51694 + 0.3·24.8557) = 3.3996.
       // e = |0.75 − 6.0345/11.4345| = 0.22226; σ = 7.623·1.44452 = 11.0116.
       // stem 7.0513/1.52592/1.5 = 3.081; overturning 8.49065/3.3996 = 2.498;
-      // sliding 5.1512/3.3243 = 1.550; soil 2.270; footing 24.1934/(1.52592
-      // ·1.5·0.775/1.5/0.387) = 24.1934/3.05584 = 7.917.
+      // sliding 5.1512/3.3243 = 1.550; soil 2.270. Footing: xz = (9.65006 −
+      // 3.3996)/11.6145 = 0.53816, e = −0.21184 ≤ 0.25; σ 14.3041 at the
+      // toe's edge, 9.4926 at the front face: Mt = 1.5(0.3025(1.58210 +
+      // 4.76803) − 0.29796) = 2.43443, Tt = 6.2905; footing 24.1934/6.2905
+      // = 3.846.
       {20, 0.41421, 0.38923, 1.52592, 7.0513, 2.91838, 3.3243, 3.3996, 9.43406, 11.4345,
-       0.22226, 11.0116, 3.081, 2.498, 1.550, 2.270, 7.917},
+       0.22226, 11.0116, 3.081, 2.498, 1.550, 2.270, 3.846},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.beta);
@@ -85,11 +97,14 @@ TEST(MuroContHormigon, CasoManoHorizontalYTalud) {
     EXPECT_FALSE(r.vuelco_insuficiente);
     EXPECT_FALSE(r.deslizamiento_insuficiente);
   }
-  // Footing steel at β = 0: Mt = 1.9602·0.725/1.5 = 0.94743, Tt = 0.94743
-  // /0.9/0.43 = 2.4481; Th = 2.6170.
+  // Footing at β = 0, from the soil pressure above.
   const ResultadoHormigon r = CalcMuroContencion(Mensula());
-  EXPECT_NEAR(r.Tt, 2.4481, 2e-4);
-  EXPECT_NEAR(r.Th, 2.6170, 2e-4);
+  EXPECT_NEAR(r.sigma_puntera, 11.4593, 2e-4);
+  EXPECT_NEAR(r.sigma_frente, 8.7340, 2e-4);
+  EXPECT_NEAR(r.Mt, 1.94679, 2e-5);
+  EXPECT_NEAR(r.Mh, -0.13292, 2e-5);
+  EXPECT_NEAR(r.Tt, 5.0305, 2e-4);
+  EXPECT_NEAR(r.Th, 0.34346, 2e-5);
   for (double f : r.Fz) EXPECT_NEAR(f, kFz, 1e-3);
 }
 
@@ -153,36 +168,46 @@ TEST(MuroContHormigon, CasosDeLaComprobacion) {
     EXPECT_NEAR(r.Fv, c.Fv, 1e-3);
     EXPECT_NEAR(r.Fmin, c.Fmin, 1e-3);
     EXPECT_NEAR(r.gammaE, c.gammaE, 1e-6);  // the factors are single precision
-    // The footing minimum warning follows 24.19 t against Fmin.
-    EXPECT_EQ(TieneAviso(r.avisos, kAvisoZapataMinima), r.Fz[0] < c.Fmin);
+    // The footing minimum warning follows the heel's and the toe's 24.19 t
+    // against Fmin.
+    EXPECT_EQ(TieneAviso(r.avisos, kAvisoZapataMinima), r.Fz[1] < c.Fmin || r.Fz[2] < c.Fmin);
   }
   // EHE-08: y = 24.1934/1666.67 = 0.014516, Mu = 24.1934·0.292742 = 7.0824;
-  // stem 7.0824/1.3068/1.45 = 3.738; no warning at all.
+  // stem 7.0824/1.3068/1.45 = 3.738; the one warning is the stem's
+  // mechanical minimum, 24.19 t against 0.041667·0.35·1666.67 = 24.306 t:
+  // 99.53 %.
   {
     EntradaHormigon e = Mensula();
     e.ehe = 2008;
     e.control = 2;
     const ResultadoHormigon r = CalcMuroContencion(e);
     EXPECT_NEAR(r.CSm, 3.738, 1e-3);
-    EXPECT_TRUE(r.avisos.empty());
+    ASSERT_EQ(r.avisos.size(), 2u);
+    EXPECT_EQ(r.avisos[0].msg, kAvisoCuantiaFlexion);
+    EXPECT_NEAR(r.avisos[1].valores.at(0), 99.53, 1e-9);
   }
-  // Passive thrust: unticked 0; ticked with the key 0.50, (0.5 + 0.5 + 0.5)²
-  // − 0.25 = 2, Ep = 0.5·1.8·2·3 = 5.4, sliding (5.1512 + 5.4)/2.457 = 4.294.
+  // Passive thrust: unticked 0; ticked, the foundation soil (1.8 t/m3, 30°,
+  // Kp 3) from its surface 0.40 over the toe down to the key's foot, D =
+  // 0.4 + 0.5 + 0.5 = 1.4: Ep = 0.5·1.8·3·(1.96 − 0.25) = 4.617, sliding
+  // (5.1512 + 4.617)/2.457 = 3.976.
   {
     EntradaHormigon e = Mensula();
     EXPECT_EQ(CalcMuroContencion(e).Ep, 0);
     e.empuje_pasivo = true;
     const ResultadoHormigon r = CalcMuroContencion(e);
-    EXPECT_NEAR(r.Ep, 5.4, 1e-9);
-    EXPECT_NEAR(r.CSd, 4.294, 1e-3);
+    EXPECT_NEAR(r.Ep, 4.617, 1e-9);
+    EXPECT_NEAR(r.CSd, 3.976, 1e-3);
   }
-  // Shear: toe 0.55 > d 0.43: Vd = 1.6·1.7875/2·0.12/0.55 = 0.31200;
-  // V1 = 0.3·1666.67·0.43 = 215.0; ρ = 24.1934/(35652.17·0.43) = 0.0015781,
-  // ξ = 1 + √(0.2/0.43) = 1.68199, V2 = 100·0.12·1.68199·(3.94527)^(1/3)
-  // ·0.43 = 13.715. A toe of 0.43 (= d) or 0.40 gives Vd 0.
+  // Shear at d from the front face: toe 0.55 > d 0.43, the soil under
+  // 0..0.12 from 11.4593 to 11.4593 − 2.72530·0.12/0.55 = 10.8647 less the
+  // toe's 1.97 t/m2: 1.5(0.12(11.4593 + 10.8647)/2 − 0.2364) = 1.65456;
+  // V1 = 0.3·1666.67·0.43 = 215.0; ρ of the toe bars = 24.1934/(35652.17
+  // ·0.43) = 0.0015781, ξ = 1 + √(0.2/0.43) = 1.68199, V2 =
+  // 100·0.12·1.68199·(3.94527)^(1/3)·0.43 = 13.715. A toe of 0.43 (= d) or
+  // 0.40 gives Vd 0.
   {
     const ResultadoHormigon r = CalcMuroContencion(Mensula());
-    EXPECT_NEAR(r.Vd, 0.31200, 1e-5);
+    EXPECT_NEAR(r.Vd, 1.65456, 1e-5);
     EXPECT_NEAR(r.V1, 215.0, 1e-2);
     EXPECT_NEAR(r.V2, 13.715, 2e-3);
     for (double toe : {0.43, 0.40}) {
@@ -202,12 +227,12 @@ TEST(MuroContHormigon, MinimosDelAlzado) {
   e.muro.fill({2, 8});
   const ResultadoHormigon r = CalcMuroContencion(e);
   const double F = 3.5843;
-  // 708: 0.04·0.35·1666.67 = 23.333; 711: Fh/3 = 7.7246; 712: Fh/2 =
+  // 708: 0.041667·0.35·1666.67 = 24.306; 711: Fh/3 = 7.7246; 712: Fh/2 =
   // 11.587; 713: Fh = 23.174 (2F = 7.1686); 714: Fv = 13.904; 715: 0.3 Fv
   // = 4.1713, per cent of Fv.
   const double Fh = 23.1739, Fv = 13.9043;
   const std::vector<std::pair<int, double>> esperado = {
-      {kAvisoCuantiaFlexion, F / 23.3333}, {kAvisoHorizTrasdos, F / (Fh / 3)},
+      {kAvisoCuantiaFlexion, F / 24.3056}, {kAvisoHorizTrasdos, F / (Fh / 3)},
       {kAvisoHorizIntrados, F / (Fh / 2)}, {kAvisoHorizTotal, 2 * F / Fh},
       {kAvisoVertTrasdos, F / Fv},         {kAvisoVertIntrados, F / Fv}};
   ASSERT_GE(r.avisos.size(), 12u);
@@ -218,6 +243,155 @@ TEST(MuroContHormigon, MinimosDelAlzado) {
     ASSERT_EQ(pct.valores.size(), 1u);
     EXPECT_NEAR(pct.valores[0], 100 * esperado[i].second, 0.011);
   }
+}
+
+// A wall whose footing is designed from the soil under it: H 2.50, e1
+// 0.30, e2 0.35, heel 1.00, toe 1.20 (B 2.55), hz 0.50, soil 0.40 over the
+// toe, q 0.3, N as given; UCArmZap(0) 6Ø16 (43.0098 t), UCArmZap(2) 5Ø10
+// (5 π 0.005² 35652.17 = 14.0006 t), the rest 6Ø12 (24.1934 t).
+EntradaHormigon ZapataDelTerreno(double N) {
+  EntradaHormigon e = Mensula();
+  e.H = 2.5;
+  e.talon = 1.0;
+  e.puntera = 1.2;
+  e.B = 2.55;
+  e.N = N;
+  e.zapata[0] = {6, 16};
+  e.zapata[2] = {5, 10};
+  return e;
+}
+
+// Kah 1/3, Ht 3.0: Mv = (0.3·9/2 + 1.8·27/6)/3 = 3.15. Me = 2.5[0.75·1.40 +
+// 0.0625·1.23333] + 2.5·2.55²·0.5/2 + 1.8·2.5·2.05 + 1.8·0.48·0.6 + N·1.40 =
+// 16.62517 + 1.4 N; V = 2.03125 + 3.1875 + 5.364 + N = 10.58275 + N. The
+// footing carries the surcharge over the heel too: Vz = V + 0.3, Mez = Me +
+// 0.3·2.05. Toe weight 2.5·0.5 + 1.8·0.4 = 1.97 t/m2, heel 1.25 + 4.5 + 0.3
+// = 6.05 t/m2; d = 0.43, γE 1.5.
+TEST(MuroContHormigon, ZapataDesdeElTerreno) {
+  struct Caso {
+    double N, xz, s_puntera, s_frente, Mt, Mh, Vd, CSz;
+  } casos[] = {
+      // N 15: Vz 25.88275, Mez 38.24017, xz = 35.09017/25.88275 = 1.35574,
+      // e = 0.08074 towards the heel (the soil check's own V 25.58 gives
+      // 0.0726 and 8.32/9.93 t/m2). σ = 10.15010(1 + 0.14900(x − 1.275)):
+      // 8.22192 at the toe's edge, 10.03668 at the front face (x 1.20),
+      // 10.56598 at the back face (1.55), 12.07828 at the heel's. Toe:
+      // 1.44(10.03668/6 + 8.22192/3) − 1.97·1.44/2 = 6.35532 − 1.41840 =
+      // 4.93692, design 7.40538, Tt = 7.40538/(0.9·0.43) = 19.1354 against
+      // 14.0006: 0.732. Heel: 1²(10.56598/6 + 12.07828/3) − 6.05/2 =
+      // 5.78709 − 3.025 = 2.76209 (sagging), design 4.14313, Th = 10.7058
+      // against the bottom bars 14.0006: 1.308. Shear at 0.77 from the
+      // toe's edge: σ 9.38639, 1.5(0.77(8.22192 + 9.38639)/2 − 1.97·0.77)
+      // = 7.8934.
+      {15, 1.35574, 8.22192, 10.03668, 7.40538, 4.14313, 7.8934, 0.732},
+      // N 30: Vz 40.88275, Mez 59.24017, xz 1.37198, e 0.09698: σ 12.37417
+      // at the toe's edge, 15.81726 at the front face, 16.82149 and
+      // 19.69073 under the heel. Toe 1.44(2.63621 + 4.12472) − 1.41840 =
+      // 8.31734, design 12.47601, Tt 32.2378: 0.434. Heel 1.5(2.80358 +
+      // 6.56358 − 3.025) = 9.51324, Th 24.5820: 0.570.
+      {30, 1.37198, 12.37417, 15.81726, 12.47601, 9.51324, 13.2927, 0.434},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.N);
+    const ResultadoHormigon r = CalcMuroContencion(ZapataDelTerreno(c.N));
+    EXPECT_NEAR(r.Vz, 10.88275 + c.N, 1e-5);
+    EXPECT_NEAR(r.xz, c.xz, 1e-5);
+    EXPECT_NEAR(r.sigma_puntera, c.s_puntera, 1e-4);
+    EXPECT_NEAR(r.sigma_frente, c.s_frente, 1e-4);
+    EXPECT_NEAR(r.Mt, c.Mt, 1e-4);
+    EXPECT_NEAR(r.Mh, c.Mh, 1e-4);
+    EXPECT_NEAR(r.Vd, c.Vd, 1e-3);
+    EXPECT_NEAR(r.CSz, c.CSz, 1e-3);
+    // The soil check keeps its own V: 10.58275 + N.
+    EXPECT_NEAR(r.V, 10.58275 + c.N, 1e-5);
+    // Minimum 0.002·0.43·35652.17 = 30.661 t: the heel's 24.19 and the
+    // toe's 14.00 fall short, a line each; 43.01 t along the wall is more
+    // than a third of 24.19.
+    int minimos = 0;
+    for (const Aviso& a : r.avisos) minimos += a.msg == kAvisoZapataMinima;
+    EXPECT_EQ(minimos, 2);
+    EXPECT_FALSE(TieneAviso(r.avisos, kAvisoZapataReparto));
+  }
+  // The coefficient follows N (N 5: toe 1.346, heel 9.62).
+  EXPECT_NEAR(CalcMuroContencion(ZapataDelTerreno(5)).CSz, 1.346, 1e-3);
+  // Bars along the wall 4Ø8 (7.1686 t) under a third of the heel's 24.19
+  // (8.0643): Msg 556; the toe's 4Ø8 short of the minimum: Msg 555.
+  EntradaHormigon e = ZapataDelTerreno(15);
+  e.zapata[0] = {4, 8};
+  e.zapata[2] = {6, 12};
+  const ResultadoHormigon r = CalcMuroContencion(e);
+  EXPECT_TRUE(r.reparto_corto);
+  EXPECT_TRUE(TieneAviso(r.avisos, kAvisoZapataReparto));
+  e.zapata[0] = {6, 16};
+  e.zapata[2] = {4, 8};
+  const ResultadoHormigon t = CalcMuroContencion(e);
+  EXPECT_TRUE(t.minimo_puntera);
+  EXPECT_FALSE(t.reparto_corto);
+  // The soil check's resultant beyond the base: the footing is not
+  // designed (its Msg 579 stands), though the surcharge over the heel would
+  // bring the footing's own back within it.
+  EntradaHormigon fuera = Mensula(30);
+  fuera.q = 1;
+  const ResultadoHormigon f = CalcMuroContencion(fuera);
+  EXPECT_TRUE(f.presion.fuera);
+  EXPECT_TRUE(f.zapata_fuera);
+}
+
+// The crest moment M = 5 m·t/m in the sense of the thrust on the hand wall:
+// stem base 1.3068 + 5 = 6.3068 against 7.0513 (backfill face), 7.0513/
+// (1.5·6.3068) = 0.745; crest 5 on e1 0.30 (d 0.25): 24.1934(0.25 −
+// 0.008539) = 5.8418, 5.8418/7.5 = 0.779; overturning 0.9·9.43406/(2.3328
+// + 5) = 1.158 (Msg 717); e = |0.75 − (9.43406 − 7.3328)/11.4345| =
+// 0.56624 > B/6, σ = 11.4345/(1.5 − 1.13248) = 31.112, soil 0.804. Against
+// the thrust (M −5) the front face is stretched at the crest: 5.8418/7.5
+// = 0.779 governs the base's 7.0513/(1.5·3.6932) = 1.273.
+TEST(MuroContHormigon, MomentoEnCoronacion) {
+  EntradaHormigon e = Mensula();
+  e.M = 5;
+  const ResultadoHormigon r = CalcMuroContencion(e);
+  EXPECT_NEAR(r.M, 6.3068, 2e-4);
+  EXPECT_NEAR(r.Muc, 5.8418, 2e-4);
+  EXPECT_NEAR(r.CSm, 0.745, 1e-3);
+  EXPECT_NEAR(r.CSv, 1.158, 1e-3);
+  EXPECT_TRUE(TieneAviso(r.avisos, kAvisoVuelco));
+  EXPECT_NEAR(r.e, 0.56624, 1e-4);
+  EXPECT_NEAR(r.CSt, 0.804, 1e-3);
+  e.M = -5;
+  const ResultadoHormigon c = CalcMuroContencion(e);
+  EXPECT_NEAR(c.M, -3.6932, 2e-4);
+  EXPECT_NEAR(c.CSm, 0.779, 1e-3);
+  // Mv 2.3328 − 5 < 0: nothing turns the wall over.
+  EXPECT_GT(c.CSv, 100);
+}
+
+// Passive thrust from the foundation soil in front: H 3.00, heel 1.00, toe
+// 0.60 (B 1.95), no soil over the toe, key 0.30, backfill φ 35° (Kah =
+// tan²27.5° = 0.27099), foundation φc 20°, c 0. E = 0.27099(0.3·3.5 +
+// 0.9·12.25) = 3.2722; V = 2.4375 + 2.4375 + 5.4 + 5 = 15.275, μ =
+// (2/3)tan20° = 0.24264, μV = 3.7064. Kp(20°) = 1.34202/0.65798 = 2.03961,
+// D = 0 + 0.5 + 0.3 = 0.8: Ep = 0.5·1.8·2.03961·(0.64 − 0.25) = 0.71590;
+// sliding (3.7064 + 0.7159)/3.2722 = 1.351 < 1.5 (Msg 718).
+TEST(MuroContHormigon, PasivoDelTerrenoDelante) {
+  EntradaHormigon e = Mensula();
+  e.H = 3.0;
+  e.talon = 1.0;
+  e.puntera = 0.6;
+  e.B = 1.95;
+  e.suelo = 0;
+  e.tacon = 0.3;
+  e.phi = 35;
+  e.phi_c = 20;
+  e.c = 0;
+  e.empuje_pasivo = true;
+  e.zapata[0] = {6, 16};
+  const ResultadoHormigon r = CalcMuroContencion(e);
+  EXPECT_NEAR(r.E, 3.2722, 2e-4);
+  EXPECT_NEAR(r.Ep, 0.71590, 1e-5);
+  EXPECT_NEAR(r.CSd, 1.351, 1e-3);
+  EXPECT_TRUE(TieneAviso(r.avisos, kAvisoDeslizamiento));
+  // D ≤ 0.5 m: no passive thrust (key 0, hz 0.5).
+  e.tacon = 0;
+  EXPECT_EQ(CalcMuroContencion(e).Ep, 0);
 }
 
 TEST(MuroContFabrica, CasoResuelto) {
@@ -351,6 +525,28 @@ TEST(MuroContFabrica, Variantes) {
     EXPECT_TRUE(r.desliz_sin_empuje);
     EXPECT_FALSE(TieneAviso(r.avisos, kAvisoDeslizamiento));
   }
+}
+
+// The worked gravity wall with a crest moment M 5 m·t/m: overturning
+// 0.9·7.838/(2.157 + 5) = 0.986; on the section at the ground in front Ms
+// = 0.384 + 5 = 5.384, σ = 4.288/1.2563 ± 6·5.384/1.57829 = 3.4132 ±
+// 20.4677. Passive from the foundation soil (1.8 t/m3, φc 30°, Kp 3) over
+// H2 1.10: Ep = 0.5·1.8·3·(1.21 − 0.25) = 2.592 (the backfill's own values
+// are the same here: φc 20° gives Kp 2.03961 and 1.76222).
+TEST(MuroContFabrica, MomentoEnCoronacionYPasivo) {
+  EntradaFabrica e = Gravedad();
+  e.M = 5;
+  const ResultadoFabrica r = CalcMuroGravedad(e);
+  EXPECT_NEAR(r.Mv, 2.157 + 5, 1e-3);
+  EXPECT_NEAR(r.CSv, 0.986, 1e-3);
+  EXPECT_TRUE(TieneAviso(r.avisos, kAvisoVuelco));
+  EXPECT_NEAR(r.Ms, 5.384, 1e-3);
+  EXPECT_NEAR(r.sigma_max, 23.881, 2e-3);
+  EntradaFabrica p = Gravedad();
+  p.empuje_pasivo = true;
+  EXPECT_NEAR(CalcMuroGravedad(p).Ep, 2.592, 1e-9);
+  p.phi_c = 20;
+  EXPECT_NEAR(CalcMuroGravedad(p).Ep, 0.5 * 1.8 * 2.03961 * 0.96, 1e-4);
 }
 
 // The worked wall with b = 0.20: the back face climbs from the heel (1.60,

@@ -8,6 +8,7 @@
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "foundations/muro_continuo.h"
 #include "foundations/presion_terreno.h"
 #include "foundations/seccion_muro.h"
@@ -39,8 +40,6 @@ double LosaNivel(const EntradaMuroSotano& e, int k) {
   return e.nivel[k].T;
 }
 
-std::string Dec2(double v) { return FormatoDec2(v); }
-
 }  // namespace
 
 VectorMuro LucesMuroSotano(const EntradaMuroSotano& e, const char* fuente) {
@@ -68,6 +67,7 @@ void ValidaMuroContinuo(const EntradaMuroSotano& e, const MensajesMuro& m) {
   }
   if (!Positivo(e.B) || !Positivo(e.Hz) || !NoNegativo(e.talon) || !NoNegativo(e.puntera))
     Rechaza(m, m.dimension);
+  if (!std::isfinite(e.M)) Rechaza(m, m.dato);
   if (!NoNegativo(e.densidad) || !NoNegativo(e.angulo) || !(e.angulo < 90.0) ||
       !NoNegativo(e.N) || !NoNegativo(e.q) || !NoNegativo(e.sigma_adm))
     Rechaza(m, m.dato);
@@ -122,6 +122,11 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
     r.hc = L[ns - 1];
     r.Mcant = MomentoVoladizo(r.hc, presion(0.0), presion(r.hc));
   }
+  // The crest moment, factored as the earth pressure, at the wall's top:
+  // the crowning slab's support, or the cantilever's free end (and so its
+  // root too).
+  r.Mcor = SngSotano(e.gamma_c * e.M);
+  const float Mtope = SngSotano(static_cast<double>(r.Mcant) + r.Mcor);
 
   // Vertical load and the moment of its eccentricity about the footing's centre.
   double SumEL = 0;
@@ -149,19 +154,20 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
                     : MomentoUltimoMuro(E1, e.recub, e.Fcd, coef_fcd, e.Fyd, F1, F3);
   r.Mecc_capado = std::fabs(r.Mecc) > r.Mub ? SngSotano(std::copysign(r.Mub, r.Mecc)) : r.Mecc;
 
-  const ApoyosMuro el = MomentosApoyo(L, r.filas, r.Mecc, rhs, r.Mcant);
+  const ApoyosMuro el = MomentosApoyo(L, r.filas, r.Mecc, rhs, Mtope);
   if (el.estado == EstadoGauss::Singular) {
     r.singular = true;
     return r;
   }
-  const ApoyosMuro cap = MomentosApoyo(L, r.filas, r.Mecc_capado, rhs, r.Mcant);
+  const ApoyosMuro cap = MomentosApoyo(L, r.filas, r.Mecc_capado, rhs, Mtope);
   if (cap.estado == EstadoGauss::Singular) {
     r.singular = true;
     return r;
   }
   r.M_elastico = el.M;
   r.M_capado = cap.M;
-  r.Mfin = e.plastificacion ? cap.M : el.M;
+  if (!coronacion) r.M_elastico[ns] = r.M_capado[ns] = 0.0f - r.Mcor;
+  r.Mfin = e.plastificacion ? r.M_capado : r.M_elastico;
 
   // Sections, coefficients, colours and the level lines.
   r.colores.fill(kColorBoton);
@@ -197,8 +203,10 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
   z.B = e.B;
   z.Hz = e.Hz;
   z.E = E1;
+  z.talon = e.talon;
   r.Nd = z.Nd = kMayoracionZapata * (kPesoMuro * r.SumEL + e.N);
-  r.Md = z.Md = kMayoracionZapata * std::fabs(r.Mbase);
+  z.Md = kMayoracionZapata * static_cast<double>(r.Mbase);
+  r.Md = std::fabs(z.Md);
   z.Fz1 = r.Fz1;
   z.Fck = e.Fck;
   z.Fcd = e.Fcd;
@@ -211,15 +219,16 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
   r.Td = zr.Td;
   r.Mz = zr.Mz;
   r.Vz = zr.Vz;
+  r.vuelo = zr.vuelo;
   r.xi = zr.xi;
   r.VuA = zr.VuA;
   r.VuB = zr.VuB;
   r.coef_zapata = zr.coef;
   r.FminZap = MinimoZapataMuro(e.B, zr.d, e.Fyk, e.Fyd, e.ehe);
 
-  r.TxtRes1[0] = Dec2(r.coef_muro);
-  r.TxtRes1[1] = r.fuera ? Msg(579) : Dec2(r.coef_terreno);
-  r.TxtRes1[2] = Dec2(r.coef_zapata);
+  r.TxtRes1[0] = TextoCoefSeguridad(r.coef_muro);
+  r.TxtRes1[1] = r.fuera ? Msg(579) : TextoCoefSeguridad(r.coef_terreno);
+  r.TxtRes1[2] = TextoCoefSeguridad(r.coef_zapata);
   return r;
 }
 

@@ -26,9 +26,6 @@ constexpr double kBalasto = 4000.0;
 // A gap wider than 1.7 Le, or a cantilever longer than Le, makes the footing
 // flexible.
 constexpr double kVanoRigido = 1.7;
-// Typed dimensions that put the eccentricity exactly at L/20 keep the whole
-// length: a rounding of the binary arithmetic is no eccentricity.
-constexpr double kHolgura = 1e-9;
 
 using cimentacion::Coef;
 
@@ -61,7 +58,9 @@ void AvisoMinimo(ResultadoZapComb& r, int msg, double T, double Tmin, std::vecto
 
 // The rigid footing's tie between the columns (EHE art. 58.4.1.1): each
 // column load goes down to the soil on its side of the midpoint between
-// the axes; `x` is the axis from its end, `a` the column side.
+// the loads; `x` is the load's place from its end, `a` the column side. A
+// load the column's moment moved close to the end leaves no tie (a
+// negative force is no tension).
 void Tirante(const EntradaZapComb& e, double Nd, double x, double a, double l, double d,
              double& F, double& T) {
   const double base = l / 2 + x;
@@ -72,14 +71,33 @@ void Tirante(const EntradaZapComb& e, double Nd, double x, double a, double l, d
     F = Nd * (x - 0.25 * a) / base;
     T = F / (0.85 * d) * (x - 0.25 * a) / 2;
   }
+  T = std::max(0.0, T);
 }
 
-// The shear between the columns one effective depth from the inner face
-// of a column; a section at or beyond the other column's axis is not
-// between them.
-double CortanteVano(double Nd, double qB, double vuelo, double a, double d, double hasta_eje) {
-  if (d >= hasta_eje) return 0;
-  return std::max(0.0, Nd - qB * (vuelo + a + d));
+// One column seen from its own end: its axis and its load's statically
+// equivalent place (x - M/N), its side, the other column's load place and
+// the physical cantilever to its face, all from that end (m).
+struct PilarDesdeExtremo {
+  double eje, carga, a, otra_carga, vuelo;
+};
+
+// The cantilever's bending section, 0.15 a inside the face of the column
+// standing at its load's place (EHE art. 58.4.2.1.1); never outside the
+// real face, beyond which no load acts.
+double BrazoVoladizo(const PilarDesdeExtremo& p) {
+  return std::max(p.vuelo, p.carga - 0.35 * p.a);
+}
+
+// The shear between the columns one effective depth from the inner face.
+// The face is the real one or the one of the column at its load's place,
+// whichever lies nearer the end; when the load itself stands beyond that
+// section the shear just past the load decides. A section at or beyond the
+// other load is not between them.
+double CortanteVano(double Nd, double qB, const PilarDesdeExtremo& p, double d) {
+  const double seccion =
+      std::max(std::min(p.eje, p.carga) + p.a / 2 + d, p.carga);
+  if (seccion >= p.otra_carga) return 0;
+  return std::max(0.0, Nd - qB * seccion);
 }
 
 ResultadoZapComb Calcula(const EntradaZapComb& e) {
@@ -93,19 +111,35 @@ ResultadoZapComb Calcula(const EntradaZapComb& e) {
   r.x1 = e.c1 + e.a1 / 2;
   r.x2 = e.c1 + e.a1 + e.s + e.a2 / 2;
   r.r2 = L - r.x2;
-  r.l = r.x2 - r.x1;
   r.N = e.N1 + e.N2;
   r.M = e.M1 + e.M2;
+  r.l = r.x2 - r.x1;
 
-  // Soil: the service resultant, uniform over the bearing length once it
-  // strays more than L/20 from the centre.
+  // Soil: the service resultant, uniform over the bearing length L - 2e
+  // from the first centimetre of eccentricity (a threshold would let the
+  // coefficient jump where the moment grows by a hair).
   r.xR = (e.N1 * r.x1 + e.N2 * r.x2 - e.M1 - e.M2) / r.N;
   r.e = std::fabs(L / 2 - r.xR);
   if (!(2 * r.e < L)) {
     r.rechazo = {kRechazoExcentricidad, {}};
     return r;
   }
-  r.L_apoyo = r.e > L / 20 + kHolgura ? L - 2 * r.e : L;
+  r.L_apoyo = L - 2 * r.e;
+  // Each column's force and couple act on the footing as the force alone
+  // at x - M/N: the design loads stand there for the ties, cantilevers,
+  // shears and the span. A couple on a column with no load, or one that
+  // carries its load off the footing or past the other column's, is no
+  // footing under two columns.
+  const auto Equivalente = [](double x, double N, double M) {
+    return N > 0 ? x - M / N : (M == 0 ? x : std::nan(""));
+  };
+  r.x1e = Equivalente(r.x1, e.N1, e.M1);
+  r.x2e = Equivalente(r.x2, e.N2, e.M2);
+  if (!(r.x1e >= 0 && r.x2e <= L && r.x1e < r.x2e)) {
+    r.rechazo = {kRechazoMomentoPilar, {}};
+    return r;
+  }
+  const double le = r.x2e - r.x1e;
   r.Ntot = r.N + kPesoHormigon * L * B * h;
   r.sigma = r.Ntot / r.L_apoyo / B;
   r.coef_terreno = e.SigAdm / r.sigma;
@@ -123,19 +157,23 @@ ResultadoZapComb Calcula(const EntradaZapComb& e) {
   const double qB = r.q * B;
   const double N1d = g * e.N1, N2d = g * e.N2;
 
+  // Each column from its own end of the footing.
+  const PilarDesdeExtremo p1{r.x1, r.x1e, e.a1, r.x2e, e.c1};
+  const PilarDesdeExtremo p2{r.r2, L - r.x2e, e.a2, L - r.x1e, e.c2};
+  const double x1e = p1.carga, r2e = p2.carga;
   if (r.rigida) {
-    Tirante(e, N1d, r.x1, e.a1, r.l, d, r.F1, r.T1);
-    Tirante(e, N2d, r.r2, e.a2, r.l, d, r.F2, r.T2);
+    Tirante(e, N1d, x1e, e.a1, le, d, r.F1, r.T1);
+    Tirante(e, N2d, r2e, e.a2, le, d, r.F2, r.T2);
   } else {
-    const double k1 = e.c1 + 0.15 * e.a1, k2 = e.c2 + 0.15 * e.a2;
+    const double k1 = BrazoVoladizo(p1), k2 = BrazoVoladizo(p2);
     r.Mc1 = qB / 2 * k1 * k1;
     r.Mc2 = qB / 2 * k2 * k2;
     r.T1 = r.Mc1 / 0.9 / h;
     r.T2 = r.Mc2 / 0.9 / h;
     r.V1 = qB * k1;
     r.V2 = qB * k2;
-    r.Vs1 = CortanteVano(N1d, qB, e.c1, e.a1, d, e.s + e.a2 / 2);
-    r.Vs2 = CortanteVano(N2d, qB, e.c2, e.a2, d, e.s + e.a1 / 2);
+    r.Vs1 = CortanteVano(N1d, qB, p1, d);
+    r.Vs2 = CortanteVano(N2d, qB, p2, d);
     r.Vd = std::max({r.V1, r.V2, r.Vs1, r.Vs2});
     // EHE art. 44.2.3.2.1 with the bottom bars' ratio, and the web
     // crushing of art. 44.2.3.1, on the whole width.
@@ -146,11 +184,11 @@ ResultadoZapComb Calcula(const EntradaZapComb& e) {
   }
   r.Tbot = std::max(r.T1, r.T2);
 
-  // The span between the column axes as a beam with both cantilevers'
+  // The span between the column loads as a beam with both cantilevers'
   // moments at its ends, rigid and flexible alike.
-  r.Ma1 = qB * r.x1 * r.x1 / 2;
-  r.Ma2 = qB * r.r2 * r.r2 / 2;
-  r.Msp = qB * r.l * r.l / 8 - (r.Ma1 + r.Ma2) / 2;
+  r.Ma1 = qB * x1e * x1e / 2;
+  r.Ma2 = qB * r2e * r2e / 2;
+  r.Msp = qB * le * le / 8 - (r.Ma1 + r.Ma2) / 2;
   r.Ttop = r.Msp / 0.9 / h;
 
   // Transverse bands: each reaches d beyond the column faces, or half the

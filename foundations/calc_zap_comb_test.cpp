@@ -74,9 +74,9 @@ TEST(ZapCombCalculo, DefaultsRigidEhe98) {
   EXPECT_TRUE(r.avisos.empty()) << r.avisos[0].msg;
 }
 
-TEST(ZapCombCalculo, EccentricityShortensTheBearingLengthBeyondATwentieth) {
+TEST(ZapCombCalculo, EccentricityShortensTheBearingLengthFromZero) {
   EntradaZapComb e = Base();
-  // M1 5: xR = (11 + 31 - 5)/40 = 0.925; e = 0.125 > 0.105: L' = 1.85;
+  // M1 5: xR = (11 + 31 - 5)/40 = 0.925; e = 0.125: L' = 1.85;
   // sigma = 42.1252/1.85/1.10 = 20.700.
   e.M1 = 5;
   ResultadoZapComb r = Calcula(e);
@@ -85,17 +85,80 @@ TEST(ZapCombCalculo, EccentricityShortensTheBearingLengthBeyondATwentieth) {
   EXPECT_NEAR(r.sigma, 20.7003, 1e-4);
   // Decision 5: q = 60/(1.85 x 1.10) = 29.484 over the bearing length.
   EXPECT_NEAR(r.q, 29.4840, 1e-4);
-  // M1 4.2 puts e exactly at 0.105 = L/20 (0.1050000000000001 in binary):
-  // the whole length bears.
-  e.M1 = 4.2;
+  // Below a twentieth the length shortens too, so the coefficient does not
+  // jump from 1.37 to 1.23 between 4.19 and 4.21 m·t: M1 4.19, xR = (42 -
+  // 4.19)/40 = 0.94525, e = 0.10475, L' = 2.10 - 0.2095 = 1.8905, sigma =
+  // 42.125/(1.8905 x 1.10) = 20.257, 25/20.257 = 1.234.
+  e.M1 = 4.19;
   r = Calcula(e);
-  EXPECT_DOUBLE_EQ(r.L_apoyo, 2.1);
+  EXPECT_NEAR(r.L_apoyo, 1.8905, 1e-9);
+  EXPECT_NEAR(r.sigma, 20.257, 1e-3);
+  EXPECT_NEAR(r.coef_terreno, 1.234, 1e-3);
   // A negative moment moves the resultant towards P2: M2 -5 gives xR 1.175.
   e.M1 = 0;
   e.M2 = -5;
   r = Calcula(e);
   EXPECT_NEAR(r.xR, 1.175, 1e-12);
   EXPECT_NEAR(r.L_apoyo, 1.85, 1e-12);
+}
+
+// A column's force with its couple is the force alone at x - M/N: the
+// couples move the design loads, not only the soil's resultant.
+TEST(ZapCombCalculo, ColumnMomentsReachTheReinforcement) {
+  EntradaZapComb e = Base();
+  e.control = 1;
+  e.barras = {Barras{6, 14}, Barras{6, 14}, Barras{0, 0}, Barras{6, 16}};
+  // M1 +5, M2 -5: N = 40 with M = 0 leaves the pressure uniform, qB =
+  // 60/2.10 = 28.571 t/m, soil 25/18.236 = 1.37. The loads (30 t) stand at
+  // 0.55 - 5/20 = 0.30 and 1.55 + 5/20 = 1.80 m. Midspan, 1.05 m from the
+  // end: 28.571 x 1.05^2/2 - 30 x (1.05 - 0.30) = 15.75 - 22.50 = -6.75
+  // m·t, top tension (by the span rule: 28.571 x 1.50^2/8 - 28.571 x
+  // (0.30^2 + 0.30^2)/4 = 8.036 - 1.286 = 6.75); Ttop = 6.75/(0.9 x 0.40) =
+  // 18.75 t with no top bars: coefficient 0 and Msg 1404. With the couples
+  // left out the span showed -0.75, "No precisa".
+  e.M1 = 5;
+  e.M2 = -5;
+  ResultadoZapComb r = Calcula(e);
+  EXPECT_NEAR(r.x1e, 0.30, 1e-12);
+  EXPECT_NEAR(r.x2e, 1.80, 1e-12);
+  EXPECT_NEAR(r.coef_terreno, 1.3709, 1e-4);
+  EXPECT_NEAR(r.Msp, 6.75, 1e-9);
+  EXPECT_NEAR(r.Ttop, 18.75, 1e-9);
+  EXPECT_EQ(r.coef_sup, 0);
+  EXPECT_EQ(Numeros(r).front(), kAvisoSinSuperior);
+  // Rigid, EHE-98: F1 = 30 x 0.30/(0.75 + 0.30) = 8.571; T1 = 8.571/(0.85
+  // x 0.35) x (0.15 - 0.075) = 2.161.
+  EXPECT_TRUE(r.rigida);
+  EXPECT_NEAR(r.T1, 2.1609, 1e-4);
+  EXPECT_NEAR(r.T2, 2.1609, 1e-4);
+
+  // The other sign moves the loads inwards, to 0.80 and 1.30 m: F1 = 30 x
+  // 0.80/(0.25 + 0.80) = 22.857, T1 = 22.857/0.2975 x (0.40 - 0.075) =
+  // 24.97 against 6Ø16 = 1.2064e-3 x 35652.17 = 43.01: 1.72 (4.07 with the
+  // couples left out). Span 28.571 x 0.25/8 - 28.571 x 1.28/4 = -8.25: no
+  // top bars needed.
+  e.M1 = -5;
+  e.M2 = 5;
+  r = Calcula(e);
+  EXPECT_NEAR(r.T1, 24.969, 1e-3);
+  EXPECT_NEAR(r.coef_inf, 1.7225, 1e-3);
+  EXPECT_NEAR(r.Msp, -8.25, 1e-9);
+  EXPECT_TRUE(r.avisos.empty());
+
+  // Flexible (c1 140): M1 +5 brings the load to 1.30 m, the bending section
+  // to 1.30 - 0.35 x 0.30 = 1.195, short of the column's face at 1.40, where
+  // no load acts: the face's moment stands. xR = (31 + 51 - 5)/40 = 1.925,
+  // e = 0.375, L' = 2.35, qB = 60/2.35 = 25.532; Mc1 = 25.532 x 1.40^2/2 =
+  // 25.021. M1 -5: load at 1.80, section 1.695, xR 2.175, L' 1.85, qB =
+  // 32.432: Mc1 = 32.432 x 1.695^2/2 = 46.590.
+  e = Flexible();
+  e.M1 = 5;
+  r = Calcula(e);
+  EXPECT_FALSE(r.rigida);
+  EXPECT_NEAR(r.Mc1, 25.021, 1e-3);
+  e.M1 = -5;
+  r = Calcula(e);
+  EXPECT_NEAR(r.Mc1, 46.590, 1e-3);
 }
 
 TEST(ZapCombCalculo, Ehe08TieForms) {
@@ -267,6 +330,15 @@ TEST(ZapCombCalculo, Refusals) {
       // M1 42: xR = (42 - 42)/40 = 0, at the end: 2e = L.
       {"resultant at the end", [](EntradaZapComb& e) { e.M1 = 42; }, kRechazoExcentricidad},
       {"resultant beyond", [](EntradaZapComb& e) { e.M2 = -50; }, kRechazoExcentricidad},
+      // A couple on a column with no load; M1 -25 brings P1's load to 1.80,
+      // past P2's at 1.55 (the resultant itself stays inside).
+      {"couple without load",
+       [](EntradaZapComb& e) {
+         e.N1 = 0;
+         e.M1 = 1;
+       },
+       kRechazoMomentoPilar},
+      {"loads crossed", [](EntradaZapComb& e) { e.M1 = -25; }, kRechazoMomentoPilar},
       {"zero width", [](EntradaZapComb& e) { e.B = 0; }, kRechazoDimensiones},
       {"negative gap", [](EntradaZapComb& e) { e.s = -0.01; }, kRechazoDimensiones},
       {"cover eats the depth", [](EntradaZapComb& e) { e.recub = 0.4; }, kRechazoDimensiones},

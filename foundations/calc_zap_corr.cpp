@@ -68,7 +68,7 @@ ResultadoZapCorr Calcula(const EntradaZapCorr& e) {
   const double AT = AreaBarras(e.transversal.n, e.transversal.diam, 1.0f);
   r.TL = AL * r.Fyd;
   r.TT = AT * r.Fyd;
-  r.rhoT = AT / (kL * h);
+  r.rhoT = AT / (kL * d);
 
   // Soil, service loads: the footing's own weight included.
   r.Ntot = e.N + kPesoHormigon * B * kL * h;
@@ -108,9 +108,9 @@ ResultadoZapCorr Calcula(const EntradaZapCorr& e) {
     r.Vd = f.V2;
     r.Vu1 = CortanteAgotamientoAlma(e.Fcd, kL, d);
     r.xi = XiCanto(d, e.ehe);
-    // The concrete's share over the whole depth h, as footings have always
-    // been checked: the strength over d scaled by h / d.
-    r.Vcu = CortanteSinCercos(kL, d, e.Fck, r.rhoT, e.ehe) * h / d;
+    // EHE art. 44.2.3.2.1 over the effective depth, with the ratio of the
+    // transverse bars over b d, as the other footings take it.
+    r.Vcu = CortanteSinCercos(kL, d, e.Fck, r.rhoT, e.ehe);
     if (r.Vcu < r.Vd) r.avisos.push_back({kAvisoCortante, {}});
     if (r.Vu1 < r.Vcara) r.avisos.push_back({kAvisoCompresion, {}});
   }

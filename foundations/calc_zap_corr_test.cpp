@@ -72,10 +72,11 @@ TEST(ZapCorrCalc, FlexibleEhe98AndMasonryWall) {
   // 0.15 x 0.3 = 1.145: Md = 24 x 1.145^2/2 = 15.732. Mu: block y = 20.161 /
   // (0.85 x 1666.67) = 0.014231, Mu = 20.161 (0.35 - 0.007116) = 6.913;
   // 6.913/15.732 = 0.4394. Vface = 24 x 1.10 = 26.40, Vd = 24 x 0.75 =
-  // 18.00, Vu1 = 0.3 x 1666.67 x 0.35 = 175.0. rhoT = 5.6549e-4/0.40 =
-  // 1.4137e-3, 100 rho fck = 3.534 N/mm2, cube root 1.5233; xi = 1 +
-  // sqrt(0.2/0.35) = 1.7559; Vcu = 100 x 0.12 x 1.7559 x 1.5233 x 0.40 =
-  // 12.839 < 18: Msg 501. Minimum across 0.002 x 0.4 x 35652 = 28.522
+  // 18.00, Vu1 = 0.3 x 1666.67 x 0.35 = 175.0. Over d (EHE art.
+  // 44.2.3.2.1): rhoT = 5.6549e-4/0.35 = 1.6157e-3, 100 rho fck = 4.039
+  // N/mm2, cube root 1.5925; xi = 1 + sqrt(0.2/0.35) = 1.7559; Vcu = 100 x
+  // 0.12 x 1.7559 x 1.5925 x 0.35 = 11.744 < 18: Msg 501. Minimum across
+  // 0.002 x 0.4 x 35652 = 28.522
   // (70.69 %); along 0.002 x 2.5 x 0.4 x 35652/3 = 23.77 < 32.257.
   const ResultadoZapCorr r = Calc_Zap_corrida(Flexible());
   ASSERT_TRUE(r.calculado);
@@ -91,7 +92,7 @@ TEST(ZapCorrCalc, FlexibleEhe98AndMasonryWall) {
   EXPECT_NEAR(r.Vd, 18.00, 1e-9);
   EXPECT_NEAR(r.Vu1, 175.0, 1e-6);
   EXPECT_NEAR(r.xi, 1.7559, 1e-4);
-  EXPECT_NEAR(r.Vcu, 12.839, 0.002);
+  EXPECT_NEAR(r.Vcu, 11.744, 0.002);
   ASSERT_EQ(Mensajes(r), (std::vector<int>{kAvisoCortante, kAvisoMinimoT, kAvisoZapata}));
   EXPECT_EQ(r.avisos[1].valores, std::vector<double>{70.69});
 
@@ -107,10 +108,29 @@ TEST(ZapCorrCalc, FlexibleEhe98AndMasonryWall) {
   EXPECT_NEAR(m.Vd, 18.00, 1e-9);
 }
 
+TEST(ZapCorrCalc, ShearOverTheEffectiveDepth) {
+  // Concrete wall 30, B 250, h 40, N 42 t/m, 10Ø16 across, 8Ø12 along,
+  // EHE-98, gamma 1.5: flexible (0.40 < 0.55). Design pressure 63/2.5 =
+  // 25.2 t/m2, shear at d: 25.2 x (1.10 - 0.35) = 18.90 t. EHE art.
+  // 44.2.3.2.1 over d: rho = 10 x 2.0106e-4 / (1 x 0.35) = 0.005745,
+  // (100 x 0.005745 x 25)^(1/3) = 14.36^(1/3) = 2.4309, xi = 1.7559:
+  // Vu2 = 0.12 x 1.7559 x 2.4309 x 1000 x 350 N = 179.3 kN = 17.93 t <
+  // 18.90: Msg 501 (the strength over h times h/d gave 19.60, a pass).
+  EntradaZapCorr e = Flexible();
+  e.N = 42;
+  e.transversal = {10, 16};
+  const ResultadoZapCorr r = Calc_Zap_corrida(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Vd, 18.90, 1e-9);
+  EXPECT_NEAR(r.rhoT, 0.0057446, 1e-6);
+  EXPECT_NEAR(r.Vcu, 17.93, 0.005);
+  EXPECT_EQ(Mensajes(r).front(), kAvisoCortante);
+}
+
 TEST(ZapCorrCalc, FlexibleEhe08) {
   // Block at fcd: y = 20.161/1666.67 = 0.012097, Mu = 20.161 (0.35 -
   // 0.006048) = 6.934, still 0.44. Vcu raised to 100 x 0.05 x 1.7559^1.5 x
-  // 25^0.5 x 0.40 = 5 x 2.3268 x 5 x 0.4 = 23.27 > 18. Minimum across
+  // 25^0.5 x 0.35 = 5 x 2.3268 x 5 x 0.35 = 20.36 > 18. Minimum across
   // halved: 14.26 < 20.161.
   EntradaZapCorr e = Flexible();
   e.ehe = 2008;
@@ -118,7 +138,7 @@ TEST(ZapCorrCalc, FlexibleEhe08) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.Mu, 6.934, 0.002);
   EXPECT_NEAR(r.coef_zapata, 0.4408, 2e-4);
-  EXPECT_NEAR(r.Vcu, 23.268, 0.002);
+  EXPECT_NEAR(r.Vcu, 20.360, 0.002);
   EXPECT_NEAR(r.TminT, 14.261, 0.001);
   EXPECT_EQ(Mensajes(r), (std::vector<int>{kAvisoZapata}));
 }

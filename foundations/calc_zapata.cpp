@@ -222,13 +222,14 @@ ResultadoZapata CalcZapCentral(const EntradaZapata& e) {
     Comun(p, e, r);
     const double a = e.a, b = e.b, h = e.h, d = r.d;
     // Soil: the footing is symmetric about its column, so the moments
-    // count by magnitude; beyond a twentieth the area shrinks to the
-    // effective sides.
+    // count by magnitude; every eccentricity shrinks the area to the
+    // effective sides, from the first centimetre (a threshold would let the
+    // coefficient jump where the moment grows by a hair).
     const double W = e.N + a * b * h * kPesoHormigon;
     const double ex = std::fabs(e.Mx) / W, ey = std::fabs(e.My) / W;
     r.CargaTotalZapata = W;
-    r.LadoEfectivoX = ex > a / 20 ? a - 2 * ex : a;
-    r.LadoEfectivoY = ey > b / 20 ? b - 2 * ey : b;
+    r.LadoEfectivoX = a - 2 * ex;
+    r.LadoEfectivoY = b - 2 * ey;
     r.SigTerreno = W / (r.LadoEfectivoX * r.LadoEfectivoY);
     r.coef_terreno = e.SigAdm / r.SigTerreno;
 
@@ -237,7 +238,9 @@ ResultadoZapata CalcZapCentral(const EntradaZapata& e) {
     r.LadoZapata2 = gobierna_x ? b : a;
     r.LadoPilar1 = gobierna_x ? e.a0 : e.b0;
     r.LadoPilar2 = gobierna_x ? e.b0 : e.a0;
-    r.rigida = h >= (r.LadoZapata1 - r.LadoPilar1) / 4;
+    // Rigid only when both overhangs are at most 2h (EHE art. 58.2): the
+    // longer overhang decides, whichever direction the moments favour.
+    r.rigida = h >= std::max(a - e.a0, b - e.b0) / 4;
     r.Fyd = r.rigida ? std::min(e.Fyd, kFydTirante) : e.Fyd;
     const double A1 = Area(e.armX), A2 = Area(e.armY);
     r.TraccionArmZap1 = A1 * r.Fyd;
@@ -310,10 +313,12 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     if (v.b < kLadoVigaMin) r.avisos.push_back({kAvisoAnchoViga, {}});
     if (v.h < kLadoVigaMin) r.avisos.push_back({kAvisoCantoViga, {}});
 
-    // The beam: its shear from the moments about the neighbour's axis (Mx
-    // unfactored, as given), its moment at the footing's inner edge.
+    // The beam: its shear is what the factored reaction takes beyond the
+    // factored column load, the footing itself being designed for gamma R
+    // (a moment factored apart from N would understate it); its moment at
+    // the footing's inner edge.
     const double Nd = g * e.N;
-    const double Vd = (Nd * (L - ecc) - e.Mx) / ecc;
+    const double Vd = g * R - Nd;
     const double Mv = Vd * (ecc - a / 2);
     r.MomentoViga = Mv;
     r.Mu_v = MuViga(e, v, Mv, e.recub);
@@ -329,7 +334,9 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
       r.e_riostra = r.MomentoRiostra / W;
       a_ef = a - 2 * r.e_riostra;
       if (!(a_ef > 0)) return Rechazo(p, {kRechazoExcentricidad, {}});
-      r.CortanteViga = Nd * L / (ecc + r.e_riostra) - Nd;
+      // The reaction's lever grows by e': the beam's equilibrium with the
+      // column's moment, factored as the reaction is.
+      r.CortanteViga = g * (e.N * L - e.Mx) / (ecc + r.e_riostra) - Nd;
       r.LadoEfectivoX = a_ef;
     }
     r.SigTerreno = W / (a_ef * b);
@@ -356,7 +363,10 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
       r.capacidad_coef = r.TraccionArmZap1;
     } else {
       const double vuelo = std::max(0.0, (b - v.b) / 2), Ls = vuelo + 0.15 * v.b;
-      const double q = r.sigma_d * a_ef;  // per metre along b
+      // The bars spread over the whole width a, the pressure reaches its
+      // peak sigma_d over the contact width a - 2e': the most loaded strip
+      // decides, so the peak is taken over the width the bars serve.
+      const double q = r.sigma_d * a;  // per metre along b
       r.MomentoZapata = r.Md_y = q * Ls * Ls / 2;
       r.V1_y = q * vuelo;
       r.CortanteZapY = q * std::max(0.0, vuelo - d);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -64,11 +65,12 @@ TEST(ZapataCentrada, RigidHandCaseBothEditions) {
 TEST(ZapataCentrada, FlexibleHandCase) {
   const ResultadoZapata r = CalcZapCentral(CasoB());
   ASSERT_TRUE(r.calculado);
-  // W = 60 + 2.4*2*0.4*2.3 = 64.416; e_x = 6/64.416 = 0.0931 < 0.12 keeps a:
-  // sigma = 64.416/4.8 = 13.42; 20/13.42 = 1.490.
-  EXPECT_DOUBLE_EQ(r.LadoEfectivoX, 2.4);
-  EXPECT_NEAR(r.SigTerreno, 13.42, 1e-9);
-  EXPECT_NEAR(r.coef_terreno, 1.4903, 1e-4);
+  // W = 60 + 2.4*2*0.4*2.3 = 64.416; e_x = 6/64.416 = 0.09315 shortens a
+  // however small: a' = 2.4 - 0.1863 = 2.2137, sigma = 64.416/(2.2137*2) =
+  // 14.549; 20/14.549 = 1.3746.
+  EXPECT_NEAR(r.LadoEfectivoX, 2.21371, 1e-5);
+  EXPECT_NEAR(r.SigTerreno, 14.549, 1e-3);
+  EXPECT_NEAR(r.coef_terreno, 1.3746, 1e-4);
   // X governs (0.0931/2.4 > 0); 0.40 < (2.4 - 0.3)/4 = 0.525: flexible, Fyd kept 44347.83.
   EXPECT_FALSE(r.rigida);
   EXPECT_DOUBLE_EQ(r.LadoZapata1, 2.4);
@@ -181,16 +183,70 @@ TEST(ZapataCentrada, KernEdgeSameByBothLaws) {
   EXPECT_NEAR(CalcZapCentral(e).Td_x, 40.196, 1e-3);
 }
 
-TEST(ZapataCentrada, EdgeCasesOfTheCheck) {
-  // e_x exactly a/20 keeps a; just beyond it reduces it.
+TEST(ZapataCentrada, EccentricityCountsFromZero) {
+  // EHE-08, 20 t/m2, Mx = My = 3.19, just under a twentieth: W = 42.5875,
+  // e = 3.19/42.5875 = 0.07491 m, a' = b' = 1.5 - 0.14981 = 1.35019,
+  // sigma = 42.5875/1.35019^2 = 23.361; 20/23.361 = 0.856 with Msg 505
+  // (the whole side kept below a/20 showed 1.06 and jumped to 0.86 at 3.20).
   EntradaZapata e = CasoA();
-  const double W = e.N + e.a * e.b * e.h * 2.3;
-  e.Mx = e.a / 20 * W;
-  EXPECT_DOUBLE_EQ(CalcZapCentral(e).LadoEfectivoX, 1.5);
-  e.Mx *= 1.01;
-  EXPECT_LT(CalcZapCentral(e).LadoEfectivoX, 1.5);
+  e.ehe = 2008;
+  e.SigAdm = 20;
+  e.Mx = e.My = 3.19;
+  ResultadoZapata r = CalcZapCentral(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.LadoEfectivoX, 1.35019, 1e-5);
+  EXPECT_NEAR(r.LadoEfectivoY, 1.35019, 1e-5);
+  EXPECT_NEAR(r.SigTerreno, 23.361, 1e-3);
+  EXPECT_EQ(TextosResultadoZapata(r)[0], "0,86");
+  EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), Aviso{kAvisoTerreno, {}}), r.avisos.end());
+  // Either sign, and no jump across a twentieth: 3.20 gives 0.86 too.
+  e.Mx = e.My = -3.19;
+  EXPECT_NEAR(CalcZapCentral(e).SigTerreno, 23.361, 1e-3);
+  e.Mx = e.My = 3.20;
+  EXPECT_EQ(TextosResultadoZapata(CalcZapCentral(e))[0], "0,86");
+}
+
+// EHE art. 58.2: a footing is rigid when its largest overhang is at most
+// 2h, whichever direction the moments make govern.
+TEST(ZapataCentrada, RigidOnlyWhenBothOverhangsAreShort) {
+  // 300 x 100 x 40, column 30 x 30, N 40 t, no moments, "X:" 20Ø12, "Y:"
+  // 7Ø20: the X overhang 1.35 m > 2h = 0.80, so flexible both ways (Y alone,
+  // 0.35 m, showed it rigid). Nd = 60, sigma_d = 60/3 = 20 t/m2: V2,x = 20 x
+  // 1.0 x (1.35 - 0.35) = 20.0 t. rho = min(2.262e-3/(3 x 0.4), 2.199e-3/
+  // (1 x 0.4)) = 0.001885; Vu2,x = 0.12 x 1.7559 x (0.1885 x 25)^(1/3) x
+  // 100 x 1.0 x 0.35 = 0.12 x 1.7559 x 1.6766 x 35 = 12.36 < 20.0: Msg 501.
+  EntradaZapata e = CasoA();
+  e.a = 3.0;
+  e.b = 1.0;
+  e.h = 0.4;
+  e.armX = {20, 12};
+  e.armY = {7, 20};
+  ResultadoZapata r = CalcZapCentral(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_FALSE(r.rigida);
+  EXPECT_NEAR(r.CortanteZapX, 20.0, 1e-9);
+  EXPECT_NEAR(r.CortanteResZapX, 12.364, 2e-3);
+  // X bends at 1.35 + 0.045 = 1.395: 20 x 1.395^2/2 = 19.46 m·t; 7Ø20 =
+  // 78.41 t, y = 78.41/(0.85 x 1666.67 x 1.0) = 0.05535, Mu = 78.41 x (0.35
+  // - 0.02767) = 25.27: 1.30. 20Ø12 = 80.64 t below 0.002 x 3.0 x 0.4 x
+  // 35652 = 85.56 (94.25 %): Msg 532.
+  EXPECT_NEAR(r.Md_x, 19.460, 1e-3);
+  EXPECT_NEAR(r.CoefZapata, 1.30, 5e-3);
+  EXPECT_EQ(Numeros(r), (std::vector<int>{501, 532}));
+  // Turned a quarter (100 x 300), the Y overhang decides the same way.
+  std::swap(e.a, e.b);
+  std::swap(e.armX, e.armY);
+  r = CalcZapCentral(e);
+  EXPECT_FALSE(r.rigida);
+  EXPECT_NEAR(r.CortanteZapY, 20.0, 1e-9);
+  // h = 0.675 = 2.7/4 is rigid again.
+  e.h = 0.675;
+  EXPECT_TRUE(CalcZapCentral(e).rigida);
+}
+
+TEST(ZapataCentrada, EdgeCasesOfTheCheck) {
   // h = (1.5 - 0.3)/4 = 0.30 is rigid.
-  e = CasoA();
+  EntradaZapata e = CasoA();
   e.h = 0.3;
   EXPECT_TRUE(CalcZapCentral(e).rigida);
   // B-500-S (Fyd 44347.83): 41000 in a rigid footing, kept in a flexible one.
@@ -299,19 +355,104 @@ TEST(ZapataBorde, HandCase) {
 }
 
 TEST(ZapataBorde, BeamShearOfEitherSign) {
-  // Mx = Nd (L - e) (24 but for rounding): Vd = 0, nothing to resist, 1000.
+  // Mx = N (L - e) = 40 x 0.4 = 16 (but for rounding): R = N, Vd = 0,
+  // nothing to resist, 1000.
   EntradaZapata e = CasoC();
-  e.Mx = 1.5 * 40 * (6 - (6 - 1.1 / 2 + 0.3 / 2));
+  e.Mx = 40 * (6 - (6 - 1.1 / 2 + 0.3 / 2));
   ResultadoZapata r = CalcZapBorde(e);
   EXPECT_EQ(r.kf, 1000);
   EXPECT_EQ(r.kv, 1000);
-  // Mx 48: Vd = -4.2857, Mv = -21.643: the 2Ø12 layer (8.064 t) pulls:
-  // Mu = 8.064*(0.35 - 0.00712) = 2.765, kf = 0.1278; rho = 2.262e-4/0.16:
-  // Vcu = 10*1.7071*(3.534)^(1/3)*0.16 = 4.161; kv = (4.161 + 5.645)/4.2857 = 2.288.
+  // Mx 48: R = (240 - 48)/5.6 = 34.286, Vd = 1.5 x (34.286 - 40) = -8.571,
+  // Mv = -8.571 x 5.05 = -43.286: the 2Ø12 layer (8.064 t) pulls: Mu =
+  // 8.064*(0.35 - 0.00712) = 2.765, kf = 0.06388; rho = 2.262e-4/0.16:
+  // Vcu = 10*1.7071*(3.534)^(1/3)*0.16 = 4.161; kv = (4.161 + 5.645)/8.571 = 1.144.
   e.Mx = 48;
   r = CalcZapBorde(e);
-  EXPECT_NEAR(r.kf, 0.1278, 1e-3);
-  EXPECT_NEAR(r.kv, 2.288, 1e-3);
+  EXPECT_NEAR(r.CortanteViga, -8.5714, 1e-4);
+  EXPECT_NEAR(r.kf, 0.06388, 1e-4);
+  EXPECT_NEAR(r.kv, 1.1441, 1e-3);
+}
+
+// The footing is designed for gamma R; the beam takes what that reaction
+// leaves beyond the factored column load, the moment factored with it.
+TEST(ZapataBorde, BeamFromTheFactoredReaction) {
+  // Mx -40, beam 6Ø20: R = (40 x 6 + 40)/5.6 = 50 t, Vd = 1.5 x 50 - 1.5 x
+  // 40 = 15.00 t (the unfactored moment gave 11.43), Mv = 15 x (5.6 - 0.55) =
+  // 75.75 m·t. rho = 1.885e-3/0.16 = 0.01178: Vcu = 10 x 1.7071 x (29.45)^(1/3)
+  // x 0.16 = 8.435; Vsu = 5.645: kv = 14.080/15.00 = 0.94, Msg 541.
+  EntradaZapata e = CasoC();
+  e.Mx = -40;
+  e.vigaX.traccion = {6, 20};
+  ResultadoZapata r = CalcZapBorde(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.R, 50.0, 1e-9);
+  EXPECT_NEAR(r.CortanteViga, 15.0, 1e-9);
+  EXPECT_NEAR(r.MomentoViga, 75.75, 1e-9);
+  EXPECT_NEAR(r.Vcu, 8.435, 1e-3);
+  EXPECT_NEAR(r.kv, 0.9387, 1e-3);
+  EXPECT_EQ(TextosResultadoZapata(r)[3], "0,94");
+  EXPECT_EQ(Numeros(r).back(), kAvisoCortanteViga);
+
+  // The tie-beam option with Mx -10: R = 250/5.6 = 44.643, Vd = 1.5 x 4.643 =
+  // 6.964, Mv = 6.964 x 5.05 = 35.17; 6Ø20 over 40 x 40: T = 67.21 t, y =
+  // 67.21/(0.85 x 1666.67 x 0.4) = 0.1186, Mu_v about 67.21 x (0.35 -
+  // 0.0593) = 19.5; M' = (35.17 - 19.5)/1.5 = 10.4, W = 47.43, e' = 0.22.
+  // The beam's equilibrium with the moment, factored, over the lever grown
+  // by e': V = 1.5 x 250/(5.6 + e') - 60 = 4.4 (leaving the moment out gave
+  // 60 x 6/(5.6 + e') - 60 = 1.85).
+  e.Mx = -10;
+  e.riostra = true;
+  r = CalcZapBorde(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoViga, 35.170, 1e-3);
+  EXPECT_NEAR(r.MomResViga, 19.5, 0.5);
+  EXPECT_NEAR(r.MomentoRiostra, (35.170 - r.MomResViga) / 1.5, 1e-3);
+  EXPECT_NEAR(r.e_riostra, 0.22, 0.01);
+  EXPECT_NEAR(r.CortanteViga, 1.5 * 250 / (5.6 + r.e_riostra) - 60, 1e-9);
+  EXPECT_NEAR(r.CortanteViga, 4.4, 0.1);
+}
+
+// A flexible edge footing with a tie beam: the peak pressure over the
+// contact width a - 2e' acts on the strip the bars of the whole width a
+// serve.
+TEST(ZapataBorde, FlexibleTieBeamFootingOverItsWidth) {
+  // EHE-08, gamma 1.3994; 140 x 260 x 45, column 30 x 30, N 50 t, Mx 4 m·t,
+  // N0 60 t, L 4.50; beam 40 x 40, 3Ø16 / 2Ø12, two legs Ø8 at 18; "X:"
+  // 9Ø12, "Y:" 7Ø12. e = 4.5 - 0.7 + 0.15 = 3.95, R = (225 - 4)/3.95 =
+  // 55.949, W = 55.949 + 1.4 x 2.6 x 0.45 x 2.3 = 59.717. Beam: Vd =
+  // 1.3994 x 5.949 = 8.326, Mv = 8.326 x 3.25 = 27.06; Mu_v = 21.505 x (0.35
+  // - 0.0161) = 7.18: M' = (27.06 - 7.18)/1.3994 = 14.20, e' = 0.2379,
+  // a - 2e' = 0.9243. sigma_d = 1.3994 x 55.949/(0.9243 x 2.6) = 32.58.
+  // Ls = 1.10 + 0.06 = 1.16: Md = 32.58 x 1.40 x 1.16^2/2 = 30.69; 9Ø12 =
+  // 36.29 t, y = 36.29/(1666.67 x 1.4) = 0.01555, Mu = 36.29 x (0.40 -
+  // 0.00778) = 14.23: 0.46. V2 = 32.58 x 1.40 x 0.70 = 31.93 > Vu2 =
+  // 0.05 x 1.7071^1.5 x 5 x 1.4 x 0.40 x 100 = 31.23: Msg 501 (over a - 2e'
+  // the footing showed 0.97 and no warning).
+  EntradaZapata e = CasoC();
+  e.ehe = 2008;
+  e.coef_may = 1.3994;
+  e.a = 1.4;
+  e.b = 2.6;
+  e.h = 0.45;
+  e.N = 50;
+  e.Mx = 4;
+  e.N0 = 60;
+  e.vigaX = VigaC(4.5);
+  e.vigaX.cercos.sep = 18;
+  e.armX = {9, 12};
+  e.armY = {7, 12};
+  e.riostra = true;
+  const ResultadoZapata r = CalcZapBorde(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_FALSE(r.rigida);
+  EXPECT_NEAR(r.e_riostra, 0.2379, 2e-3);
+  EXPECT_NEAR(r.sigma_d, 32.58, 0.05);
+  EXPECT_NEAR(r.Md_y, 30.69, 0.05);
+  EXPECT_NEAR(r.CortanteZapY, 31.93, 0.05);
+  EXPECT_NEAR(r.CortanteResZapY, 31.226, 2e-3);
+  EXPECT_EQ(TextosResultadoZapata(r)[1], "0,46");
+  const std::vector<int> n = Numeros(r);
+  EXPECT_NE(std::find(n.begin(), n.end(), kAvisoCortanteZapata), n.end());
 }
 
 TEST(ZapataEsquina, HandCase) {

@@ -33,6 +33,8 @@ constexpr std::uint32_t kMarron = 0x0040C0;
 constexpr std::uint32_t kAzul = 0xFF0000;
 constexpr std::uint32_t kFondo = 0xC4D5C8;
 constexpr int kAltoCaja = 285;
+// A footing width other than the wall's base and its toe.
+constexpr int kMsgAnchoZapataAnclado = 1581;
 // The window's panels open over these, which stay disabled meanwhile.
 constexpr const char* kPanelesDesactivan[] = {"Frm1", "Picture1"};
 
@@ -99,11 +101,14 @@ void FrmMuroAnclado::DeclaraDibujo(Formulario& f) {
   niveles_muro::DeclaraNivelesMuro(f, L, kTipo, "PictAnclajes");
   // The footing: the wall at its edge, the toe on the basement side.
   CreaForma(f, "ShZapata", -1, L, 2500, 5300, 1200, 450, kGris, kHormigon);
-  f.CreaNumero("TxVuelo", -1, L, {3100, 5800, 600, kAltoCaja}, "60", -1e5, 1e5, "Puntera");
+  f.CreaNumero("TxVuelo", -1, L, {3100, 5800, 600, kAltoCaja}, "60", -1e5,
+               niveles_muro::kVueloMuroMax, "Puntera");
   f.CreaRotulo("LblAst", 0, L, "*", 3750, 5830, 120);
-  f.CreaNumero("TxCotaAlto", -1, L, {3800, 5380, 600, kAltoCaja}, "50", -1e5, 1e5,
+  f.CreaNumero("TxCotaAlto", -1, L, {3800, 5380, 600, kAltoCaja}, "50", -1e5,
+               niveles_muro::kCantoMuroMax,
                "Canto de la zapata");
-  f.CreaNumero("TxCotaAncho", -1, L, {2450, 6150, 600, kAltoCaja}, "90", -1e5, 1e5,
+  f.CreaNumero("TxCotaAncho", -1, L, {2450, 6150, 600, kAltoCaja}, "90", -1e5,
+               niveles_muro::kAnchoMuroMax,
                "Ancho de la zapata")
       .FijaLocked(true);
   niveles_muro::DeclaraPickersZapata(f, L, 1200, 3200, 6150, "90");
@@ -122,10 +127,11 @@ void FrmMuroAnclado::DeclaraTerreno(Formulario& f) {
   f.CreaEn("Frame", "FrmTerr", -1, "Frm1", {x, 1850, ancho, 1800}).FijaCaption("Terreno");
   f.CreaEn("ComboBox", "CmbTalud", -1, "FrmTerr", {90, 270, 2880, 300}).FijaLista(tipos);
   f.CreaRotulo("Label3", -1, "FrmTerr", "Densidad Kg/m3", 90, 690, 1900);
-  f.CreaNumero("TxtDensidad", -1, "FrmTerr", {2050, 660, 850, kAltoCaja}, "1800", -1e6, 1e6,
+  f.CreaNumero("TxtDensidad", -1, "FrmTerr", {2050, 660, 850, kAltoCaja}, "1800", -1e6,
+               niveles_muro::kDensidadMuroMax,
                "Densidad del terreno");
   f.CreaRotulo("Label4", -1, "FrmTerr", "Angulo rozamiento interno (\xC2\xBA)", 90, 1040, 2250);
-  f.CreaNumero("TxtAngulo", -1, "FrmTerr", {2350, 1010, 620, kAltoCaja}, "30", -360, 360,
+  f.CreaNumero("TxtAngulo", -1, "FrmTerr", {2350, 1010, 620, kAltoCaja}, "30", -360, 90,
                "Angulo de rozamiento interno");
   f.CreaRotulo("Label5", -1, "FrmTerr", "Cohesi\xC3\xB3n", 90, 1390, 900);
   niveles_muro::CajaCargaMuro(f, 3, "FrmTerr", {1050, 1360, 800, kAltoCaja}, "1.00",
@@ -262,6 +268,10 @@ std::optional<FrmMuroAnclado::Rechazo> FrmMuroAnclado::ValidaAntesDelRango(Formu
   for (int k = 0; k < niveles_muro::NivelesMostrados(f); ++k)
     if (Numero(f, "txtSep", k) <= 0 || Numero(f, "txtAng", k) >= 90) mal = true;
   if (mal) return niveles_muro::RechazoMinimosMuro();
+  if (auto r = niveles_muro::RechazoNivelesFueraDeLimites(f)) return r;
+  // An anchor row in use: a spacing up to 100 m.
+  for (int k = 0; k < niveles_muro::NivelesMostrados(f); ++k)
+    if (auto r = niveles_muro::RechazoFueraDeLimites(f("txtSep", k), 0, 1e4)) return r;
   return std::nullopt;
 }
 
@@ -284,6 +294,10 @@ FrmMuroAnclado::Lectura FrmMuroAnclado::LeeEntrada(Formulario& f) {
     e.anclaje[static_cast<size_t>(k)] = {LeeCarga(f, static_cast<std::int16_t>(k + 4)),
                                          Numero(f, "txtAng", k), Numero(f, "txtSep", k)};
   if (auto r = niveles_muro::RechazoLucesMuro(MuroDeAnclado(e))) return *r;
+  // The footing is the wall's base and its toe; a stored width that is not
+  // is refused (0.5 cm is the handlers' rounding).
+  if (!niveles_muro::AnchoCuadra(e.muro.B, e.muro.nivel[0].E + e.muro.puntera))
+    return Rechazo{Msg(kMsgAnchoZapataAnclado), Msg(9)};
   return d;
 }
 

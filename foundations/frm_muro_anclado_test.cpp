@@ -264,6 +264,55 @@ TEST_F(MuroAncladoFrmTest, RefusalsAndTheirLimits) {
   }
 }
 
+// A stored footing width that is not the wall and its toe (30 + 60 = 90)
+// is refused: "500" once checked a 5 m footing ("Terreno" 6.25 for 1.47).
+TEST_F(MuroAncladoFrmTest, AStoredFootingWidthMustBeItsParts) {
+  for (const char* ancho : {"500", "20", "89"}) {
+    SCOPED_TRACE(ancho);
+    fs::remove(Ruta("Muro Anclado 01"));
+    auto w = Abre();
+    Formulario& f = *w;
+    EscribeComun(f);
+    f["TxCotaAncho"].FijaText(ancho);
+    obra.rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    ASSERT_EQ(obra.rec->registros().size(), 1u);
+    EXPECT_EQ(obra.rec->registros()[0].texto, "#1581");
+    EXPECT_FALSE(fs::exists(Ruta("Muro Anclado 01")));
+  }
+}
+
+// The wall at its footing's edge through the window: toe 240 (B 270),
+// UCArmZap(1) 6Ø20; the toe bends from the wall's face under the
+// footing's own pressure (muro_anclado_test.cpp: 30.05 m·t, 0.865).
+TEST_F(MuroAncladoFrmTest, OffCentreFlexibleFooting) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EscribeComun(f);
+  f["TxVuelo"].UsuarioEscribe("240");
+  f("UCArmZap", 1).FijaProp("NumBarras", "6");
+  f("UCArmZap", 1).FijaProp("Diametro", "20");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxCotaAncho"].Text(), "270");
+  EXPECT_NEAR(w->UltimoResultado()->muro.Mz, 30.05, 1e-2);
+  EXPECT_EQ(f("TxtRes1", 2).Text(), "0.87");
+}
+
+// Under EHE-08 a stored hidden "Reducido" gives what "Intenso" gives.
+TEST_F(MuroAncladoFrmTest, AHiddenStoredControlLevelChangesNothing) {
+  zv::prueba::Restaura<std::int16_t> edicion(EHE, 2008);
+  auto w = Abre();
+  Formulario& f = *w;
+  EscribeComun(f);
+  ASSERT_TRUE(w->Calcula());
+  const std::array<std::string, 4> intenso = w->UltimoResultado()->TxtRes1;
+  f["cmbControl"].FijaListIndex(1);
+  obra.rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(w->UltimaEntrada()->entrada.muro.control, 2);
+  EXPECT_EQ(w->UltimoResultado()->TxtRes1, intenso);
+}
+
 // Values unlike the defaults come back as stored, with their layout, and
 // Calculate and the headless runner give the same listing.
 TEST_F(MuroAncladoFrmTest, ASavedWallComesBackAsStored) {

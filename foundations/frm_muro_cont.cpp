@@ -1,5 +1,6 @@
 #include "foundations/frm_muro_cont.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -34,6 +35,13 @@ constexpr std::uint32_t kFondo = 0xC4D5C8;     // RGB(200, 213, 196)
 constexpr const char* kLienzoHormigon = "PictMurHor";
 constexpr const char* kLienzoFabrica = "PictMurFab";
 constexpr int kAltoCaja = 285;
+// What the boxes admit beyond the minimums the window refuses first (cm,
+// kg/m3): limits no retaining wall reaches, so that a typo gives a
+// refusal, not a wall nobody builds. A stem, wall or base 30 m high or
+// wide, a stem 5 m thick, an overhang of 10 m, a footing or key 5 m deep,
+// soil denser than 3000 kg/m3.
+constexpr double kAlturaMax = 3000, kAnchoMax = 3000, kEspesorMax = 500, kVueloMax = 1000;
+constexpr double kCantoMax = 500, kDensidadSueloMax = 3000;
 
 // Messages of the window's own refusals.
 constexpr int kMsgTaludRelleno = 1502;     // backfill slope above its angle
@@ -88,9 +96,10 @@ Control& Linea(Formulario& f, const char* nombre, int i, const char* lienzo, int
 void DeclaraSuelo(Formulario& f, const std::string& marco, const std::array<const char*, 3>& rotulos,
                   const std::array<const char*, 3>& cajas, int unidad, const std::string& de) {
   f.CreaRotulo(rotulos[0], -1, marco, "Densidad Kg/m3", 90, 690, 1900);
-  f.CreaNumero(cajas[0], -1, marco, {2100, 660, 850, kAltoCaja}, "1800", -1e6, 1e6, "Densidad " + de);
+  f.CreaNumero(cajas[0], -1, marco, {2100, 660, 850, kAltoCaja}, "1800", 50, kDensidadSueloMax,
+               "Densidad " + de);
   f.CreaRotulo(rotulos[1], -1, marco, "Angulo rozamiento (\xC2\xBA)", 90, 1040, 1900);
-  f.CreaNumero(cajas[1], -1, marco, {2100, 1010, 850, kAltoCaja}, "30", -360, 360,
+  f.CreaNumero(cajas[1], -1, marco, {2100, 1010, 850, kAltoCaja}, "30", 0, 90,
                "Angulo de rozamiento " + de);
   f.CreaRotulo(rotulos[2], -1, marco, "Cohesi\xC3\xB3n", 90, 1390, 1000);
   f.CreaNumero(cajas[2], -1, marco, {1150, 1360, 850, kAltoCaja}, "1.00", -1e6, 1e6,
@@ -106,6 +115,29 @@ void Muestra(Formulario& f, const char* si, const char* no, bool v, int i = -1) 
 }
 
 }  // namespace
+
+EsquemaFabrica EsquemaDeFabrica(double t, double B, double b, double H1, double H2) {
+  const double H = H1 + H2;
+  const auto s = SeccionGravedad(t, B, b, H);
+  // The section in its place: the toe at the bottom right (kToeX, kBaseY),
+  // the backfill on the left, one scale that fits the wall in kAnchoMax x
+  // kAltoMax twips.
+  const double ancho = B + b;
+  const double escala = std::min(kAnchoFabrica / ancho, kAltoFabrica / H);
+  EsquemaFabrica e;
+  e.escala = escala;
+  const auto X = [&](double x) { return static_cast<int>(std::lround(kPieFabricaX - x * escala)); };
+  const auto Y = [&](double y) { return static_cast<int>(std::lround(kBaseFabricaY - y * escala)); };
+  for (int i = 0; i < 4; ++i) e.esquinas[static_cast<size_t>(i)] = {X(s[static_cast<size_t>(i)].x), Y(s[static_cast<size_t>(i)].y)};
+  // The ground in front meets the front face H2 above the base.
+  e.suelo_y = Y(H2);
+  e.suelo_x = X(s[3].x * H2 / H);
+  // The courses between the crest's front edge and the heel, which stay
+  // inside the wall at every height (b ≤ t).
+  e.hiladas_x = X(B);
+  e.hiladas_ancho = X(s[3].x) - X(B);
+  return e;
+}
 
 FrmMuroCont::FrmMuroCont() : VentanaCalculo("frmMuroCont", "MUCO") { RegistraPickers(); }
 
@@ -298,16 +330,15 @@ void FrmMuroCont::DeclaraDibujoFabrica(Formulario& f) {
   f.CreaEn("LienzoFormas", L, -1, "Frm1", {120, 660, 5000, 4500})
       .FijaBackColor(kFondo)
       .FijaVisible(false);
+  // Placed by DibujaFabrica from the section the check takes.
   Linea(f, "ImgFQIncli", -1, L, 200, 200, 2200, 600, kMarron, 3);
   Linea(f, "ImgFQHoriz", -1, L, 200, 600, 2200, 600, kMarron, 3);
-  // The courses, hatched; the wall's outline.
+  // The courses, hatched, inside the wall; the wall's outline: crest, front
+  // face, base, back face.
   CreaForma(f, "ShFabrica", -1, L, 2200, 600, 800, 3000, kGris)
       .FijaProp("Relleno", "No")
       .FijaProp("FillStyle", "2");
-  Linea(f, "LinFab", 0, L, 2200, 600, 3000, 600, kGris);
-  Linea(f, "LinFab", 1, L, 3000, 600, 3000, 3600, kGris);
-  Linea(f, "LinFab", 2, L, 1800, 3600, 3000, 3600, kGris);
-  Linea(f, "LinFab", 3, L, 1800, 3600, 2200, 600, kGris);
+  for (int i = 0; i < 4; ++i) Linea(f, "LinFab", i, L, 0, 0, 0, 0, kGris);
   Linea(f, "LinFab", 4, L, 3000, 2700, 4900, 2700, kMarron, 3);
   Linea(f, "ImgAxil", 1, L, 2600, 50, 2600, 580, kAzul, 3);
   Linea(f, "ImgMtoMas", 1, L, 2300, 450, 2900, 250, kAzul);
@@ -323,7 +354,40 @@ void FrmMuroCont::DeclaraDibujoFabrica(Formulario& f) {
   Cota(f, "TxCotaMuro", 7, L, 3150, 1600, "210", -1e5, 1e5, "Altura sobre el terreno");
   Cota(f, "TxCotaMuro", 8, L, 3150, 3000, "110", -1e5, 1e5, "Profundidad");
   Cota(f, "TxCotaMuro", 9, L, 2100, 3750, "60", -1e5, 1e5, "Base");
-  Cota(f, "TxCotaMuro", 10, L, 1300, 3750, "20", -1e5, 1e5, "Desplome del trasd\xC3\xB3s");
+  Cota(f, "TxCotaMuro", 10, L, 1300, 300, "20", -1e5, 1e5, "Desplome del trasd\xC3\xB3s");
+  DibujaFabrica(f);
+}
+
+void FrmMuroCont::DibujaFabrica(Formulario& f) {
+  if (!f.Existe("TxCotaMuro", 10) || !f.Existe("LinFab", 4)) return;
+  // The boxes as typed (cm); a section the check would refuse keeps the
+  // last drawing.
+  const double t = NumeroDibujo(f, "TxCotaMuro", 5), H1 = NumeroDibujo(f, "TxCotaMuro", 7);
+  const double H2 = NumeroDibujo(f, "TxCotaMuro", 8), B = NumeroDibujo(f, "TxCotaMuro", 9);
+  const double b = NumeroDibujo(f, "TxCotaMuro", 10), H = H1 + H2;
+  if (!(t > 0 && B >= t && b >= 0 && b <= t && H1 > 0 && H2 >= 0 && H < 1e6 && B < 1e6)) return;
+  const EsquemaFabrica e = EsquemaDeFabrica(t, B, b, H1, H2);
+  const auto& p = e.esquinas;
+  // Crest, front face, base, back face.
+  const int lados[4][2] = {{3, 2}, {3, 0}, {0, 1}, {1, 2}};
+  for (int i = 0; i < 4; ++i)
+    FijaLinea(f("LinFab", i), p[lados[i][0]].x, p[lados[i][0]].y, p[lados[i][1]].x,
+              p[lados[i][1]].y);
+  FijaLinea(f("LinFab", 4), e.suelo_x, e.suelo_y, 4900, e.suelo_y);
+  // The fill's surface from the back face's top, level or sloping up.
+  FijaLinea(f["ImgFQHoriz"], 200, p[2].y, p[2].x, p[2].y);
+  FijaLinea(f["ImgFQIncli"], 200, std::max(p[2].y - 400, 0), p[2].x, p[2].y);
+  Control& hiladas = f["ShFabrica"];
+  hiladas.FijaGeometria(e.hiladas_x, p[2].y, std::max(e.hiladas_ancho, 0), p[0].y - p[2].y);
+  // The crest loads over the crest's middle; b's box beside the back
+  // face's top.
+  const int xc = (p[2].x + p[3].x) / 2, yc = p[2].y;
+  FijaLinea(f("ImgAxil", 1), xc, std::max(yc - 530, 0), xc, std::max(yc - 20, 0));
+  FijaLinea(f("ImgMtoMas", 1), xc - 300, std::max(yc - 150, 0), xc + 300, std::max(yc - 350, 0));
+  FijaLinea(f("ImgMtoMenos", 1), xc - 300, std::max(yc - 350, 0), xc + 300, std::max(yc - 150, 0));
+  Control& caja = f("TxCotaMuro", 10);
+  caja.FijaGeometria(std::max(p[2].x - caja.Width() - 60, 0), std::max(yc - 330, 0), caja.Width(),
+                     caja.Height());
 }
 
 void FrmMuroCont::DeclaraTerrenos(Formulario& f) {
@@ -422,6 +486,7 @@ void FrmMuroCont::RedibujaTodo(Formulario& f) {
   Muestra(f, "ImgDerSi", "ImgDerNo", v1);
   Muestra(f, "ImgFQIncli", "ImgFQHoriz", NumeroDibujo(f, "TxCotaMuro", 4) != 0);
   Muestra(f, "ImgHQIncli", "ImgHQHoriz", NumeroDibujo(f, "TxCotaMuro", 3) != 0);
+  DibujaFabrica(f);
 }
 
 void FrmMuroCont::CmbTipo_Click(Formulario& f) {
@@ -485,6 +550,7 @@ void FrmMuroCont::AnchoZapata(Formulario& f) {
 
 void FrmMuroCont::TxCotaMuro_Change(Formulario& f) {
   AnchoZapata(f);
+  DibujaFabrica(f);
   if (f.Existe("TxCotaMuro", 4)) Muestra(f, "ImgFQIncli", "ImgFQHoriz", NumeroDibujo(f, "TxCotaMuro", 4) != 0);
   if (f.Existe("TxCotaMuro", 3)) Muestra(f, "ImgHQIncli", "ImgHQHoriz", NumeroDibujo(f, "TxCotaMuro", 3) != 0);
   if (Cargando || !f.Existe("TxtCotaSuelo") || !f.Existe("TxCotaMuro", 0)) return;
@@ -546,7 +612,38 @@ std::optional<FrmMuroCont::Rechazo> FrmMuroCont::ValidaAntesDelRango(Formulario&
     mal = true;
   }
   if (mal) return RechazoMinimos();
-  return std::nullopt;
+  // The chosen type's boxes within what that wall can be (the other type's
+  // hidden boxes are not read, so never refused). Each box's minimum is the
+  // one above, or the least that is still that element: a stem 10 cm high,
+  // a masonry factor of 1, a strength above zero.
+  struct Limite {
+    const char* nombre;
+    int i;
+    double minimo, maximo;
+  };
+  static constexpr Limite kHormigon[] = {
+      {"TxCotaMuro", 0, 10, kAlturaMax},  {"TxCotaMuro", 1, 10, kEspesorMax},
+      {"TxCotaMuro", 2, 10, kEspesorMax}, {"TxCotaMuro", 3, 0, 90},
+      {"TxVuelo", 0, 0, kVueloMax},       {"TxVuelo", 1, 0, kVueloMax},
+      {"TxCotaAlto", -1, 30, kCantoMax},
+      {"TxtCotaSuelo", -1, 0, kAlturaMax}, {"TxtCotaTacon", -1, 0, kCantoMax}};
+  static constexpr Limite kFabrica[] = {
+      {"TxCotaMuro", 4, 0, 90},           {"TxCotaMuro", 5, 10, kAnchoMax},
+      {"TxCotaMuro", 7, 10, kAlturaMax},  {"TxCotaMuro", 8, 10, kAlturaMax},
+      {"TxCotaMuro", 9, 10, kAnchoMax},   {"TxCotaMuro", 10, 0, kAnchoMax},
+      {"TxCoefAcc", -1, 1, 10},           {"TxtDensFabr", -1, 50, 5000},
+      {"TxtQ", 5, 0.001, 1e4}};
+  const auto Revisa = [&f](const auto& tabla) -> std::optional<Rechazo> {
+    for (const Limite& l : tabla)
+      if (auto r = niveles_muro::RechazoFueraDeLimites(f.C(l.nombre, l.i), l.minimo, l.maximo))
+        return r;
+    return std::nullopt;
+  };
+  if (EsHormigon(f)) return Revisa(kHormigon);
+  // The course height counts with dry joints only (shown then).
+  if (f("TxCotaMuro", 6).Visible())
+    if (auto r = niveles_muro::RechazoFueraDeLimites(f("TxCotaMuro", 6), 10, kAlturaMax)) return r;
+  return Revisa(kFabrica);
 }
 
 bool FrmMuroCont::ConfirmaSobrescritura(const std::string& titulo) {
@@ -565,6 +662,9 @@ FrmMuroCont::Lectura FrmMuroCont::LeeEntrada(Formulario& f) {
   const double phi = Numero(f, "TxtAngulo");
   const double gamma = Numero(f, "TxtDensidad") / 1000;
   const double phi_c = Numero(f, "Text2");
+  const double gamma_c = Numero(f, "Text3") / 1000;
+  // Signed: positive turns the wall as the thrust does.
+  const double M = LeeCarga(f, 1);
   // Cohesion typed in t/m2, or kN/m2 in SI.
   const double c = Numero(f, "Text4") / (SistemaUnidades == 1 ? 1.0 : 10.0);
   const double sigma_adm = TensionAdmisibleTerreno(f, 2);
@@ -583,16 +683,18 @@ FrmMuroCont::Lectura FrmMuroCont::LeeEntrada(Formulario& f) {
     h.suelo = Numero(f, "TxtCotaSuelo") / 100;
     h.tacon = Numero(f, "TxtCotaTacon") / 100;
     h.N = N;
+    h.M = M;
     h.q = LeeCarga(f, 3);
     h.gamma = gamma;
     h.phi = phi;
     h.phi_c = phi_c;
+    h.gamma_c = gamma_c;
     h.c = c;
     h.sigma_adm = sigma_adm;
     h.empuje_pasivo = pasivo;
     h.Fck = FckHormigon(ResuelveIndice(f["CmbHorm"].ListIndex(), TiHorGral));
     h.Fyk = FykAcero(ResuelveIndice(f["CmbAcero"].ListIndex(), TiAceGral));
-    h.control = ResuelveIndice(f["cmbControl"].ListIndex(), ControlGral);
+    h.control = niveles_muro::ControlMuro(f);
     h.ehe = EHE;
     const int ir = f["CmbRecub"].ListIndex();
     h.recubrimiento = ir >= 0 ? LeeNumero(std::string_view(f["CmbRecub"].List(ir))) / 1000 : 0;
@@ -610,7 +712,7 @@ FrmMuroCont::Lectura FrmMuroCont::LeeEntrada(Formulario& f) {
     if (h.beta > phi) return RechazoPropio(kMsgTaludRelleno);
     // The footing the check describes is the stem's base with its heel and
     // toe; the handlers keep the width so (0.5 cm is its rounding).
-    if (!(std::fabs(h.B - (h.e2 + h.talon + h.puntera)) * 100 <= 0.5))
+    if (!niveles_muro::AnchoCuadra(h.B, h.e2 + h.talon + h.puntera))
       return RechazoPropio(kMsgSeccionHormigon);
   } else {
     EntradaFabrica& g = e.fabrica;
@@ -628,8 +730,10 @@ FrmMuroCont::Lectura FrmMuroCont::LeeEntrada(Formulario& f) {
     g.f = LeeCarga(f, 5) * 10;
     g.gamma_m = Numero(f, "TxCoefAcc");
     g.N = N;
+    g.M = M;
     g.q = LeeCarga(f, 4);
     g.phi_c = phi_c;
+    g.gamma_c = gamma_c;
     g.c = c;
     g.sigma_adm = sigma_adm;
     g.mortero = f["ChkMortero"].Value() == 1;

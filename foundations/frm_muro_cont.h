@@ -8,6 +8,7 @@
 //   w.Abre();                          // load sequence; w is the model
 //   w["CmbTipo"].UsuarioElige(1);      // "Fábrica"
 //   w["CmdCalcular"].UsuarioPulsa();   // Calculate
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,25 @@
 #include "foundations/muro_cont_entrada.h"
 
 namespace zv::muro_cont {
+
+// The masonry wall's sketch in PictMurFab (twips): the toe at the bottom
+// right, the backfill on the left, the section the gravity check takes
+// (SeccionGravedad) at one scale; the corners toe, heel, back face's top,
+// crest's front edge.
+inline constexpr double kPieFabricaX = 3000, kBaseFabricaY = 3600;
+inline constexpr double kAnchoFabrica = 1400, kAltoFabrica = 3000;
+struct PuntoEsquema {
+  int x = 0, y = 0;
+};
+struct EsquemaFabrica {
+  double escala = 0;  // twips per cm
+  std::array<PuntoEsquema, 4> esquinas{};
+  int suelo_x = 0, suelo_y = 0;  // where the ground in front meets the front face
+  int hiladas_x = 0, hiladas_ancho = 0;  // the hatched courses
+};
+// t, B, b, H1, H2 as typed (cm), a section the check takes (t > 0, t ≤ B,
+// 0 ≤ b ≤ t, H1 > 0).
+EsquemaFabrica EsquemaDeFabrica(double t, double B, double b, double H1, double H2);
 
 // What the window hands to the check and its listing.
 struct DatosVentanaMuroCont {
@@ -47,6 +67,8 @@ class FrmMuroCont : public VentanaCalculo<DatosVentanaMuroCont, ResultadoMuroCon
   void DeclaraDatos(Formulario& f);
   void DeclaraDibujoHormigon(Formulario& f);
   void DeclaraDibujoFabrica(Formulario& f);
+  // The masonry sketch from the boxes (EsquemaDeFabrica).
+  void DibujaFabrica(Formulario& f);
   void DeclaraTerrenos(Formulario& f);
   void CmbTipo_Click(Formulario& f);
   void CmbTerr_Click(Formulario& f);

@@ -301,7 +301,7 @@ TEST_F(MuroContFrmTest, HandCasesThroughTheWindow) {
   EXPECT_NEAR(h.CSv, 3.640, 2e-3);
   EXPECT_NEAR(h.CSd, 2.097, 2e-3);
   EXPECT_NEAR(h.CSt, 2.607, 2e-3);
-  EXPECT_NEAR(h.CSz, 9.245, 2e-3);
+  EXPECT_NEAR(h.CSz, 4.809, 2e-3);
   EXPECT_EQ(h.CSm, esperado.CSm);
   EXPECT_EQ(h.CSz, esperado.CSz);
   EXPECT_EQ(f("TxtRes1", 0).Text(), "3.60");
@@ -323,6 +323,103 @@ TEST_F(MuroContFrmTest, HandCasesThroughTheWindow) {
   EXPECT_TRUE(f("LblRes1", 4).Visible());
   EXPECT_FALSE(f("LblRes1", 3).Visible());
   EXPECT_EQ(f["txtEh"].Text().substr(0, 5), "3.468");
+}
+
+// The hand wall with a crest moment M = 5 m·t/m in the sense of the
+// thrust (calc_muro_cont_test.cpp: stem 0.745, overturning 1.158, soil
+// 0.804), the foundation soil's density and angle in the passive thrust,
+// and the stem minimum 24.19 t against 0.041667·0.35·1666.67 = 24.31 t
+// (99.53 %).
+TEST_F(MuroContFrmTest, CrestMomentPassiveSoilAndStemMinimum) {
+  zv::prueba::Restaura<std::int16_t> edicion(EHE, 1998);
+  TensAdmTerr = 25;
+  auto w = Abre();
+  Formulario& f = *w;
+  EscribeMensula(f);
+  ASSERT_TRUE(w->Calcula());
+  const std::vector<std::string> avisos = AvisosDeVentana(*w->UltimoResultado());
+  ASSERT_GE(avisos.size(), 2u);
+  EXPECT_EQ(avisos[0], "#708");
+  EXPECT_EQ(avisos[1], "#70999.53#710");
+  f("TxtQ", 1).UsuarioEscribe("5");
+  obra.rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(w->UltimaEntrada()->entrada.hormigon.M, 5);
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "0.75");
+  EXPECT_EQ(f("TxtRes1", 3).Text(), "1.16");
+  EXPECT_EQ(f("TxtRes1", 1).Text(), "0.80");
+  EXPECT_NE(LeeArchivo(Ruta("Muro Contenc. 01")).find("#1580"), std::string::npos);
+  // Passive from the foundation soil: 1.9 t/m3 at 25° (Kp 2.46391) over
+  // 0.4 + 0.5 + 0.5 = 1.4 m: 0.5·1.9·2.46391·1.71 = 4.00257.
+  f("TxtQ", 1).UsuarioEscribe("0");
+  f["chkEmpPasivo"].UsuarioPulsa();
+  f["Text3"].UsuarioEscribe("1900");
+  f["Text2"].UsuarioEscribe("25");
+  obra.rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_NEAR(w->UltimoResultado()->hormigon.Ep, 4.00257, 1e-4);
+}
+
+// Under EHE-08 the control list is hidden and "Intenso" holds: a stored
+// hidden "Reducido" (or "Idem gral.") gives what "Intenso" gives.
+TEST_F(MuroContFrmTest, AHiddenStoredControlLevelChangesNothing) {
+  zv::prueba::Restaura<std::int16_t> edicion(EHE, 2008);
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_FALSE(f["cmbControl"].Visible());
+  ASSERT_TRUE(w->Calcula());
+  std::vector<std::string> intenso;
+  for (int i = 0; i < 5; ++i) intenso.push_back(f("TxtRes1", i).Text());
+  for (int lista : {1, 0}) {
+    f["cmbControl"].FijaListIndex(lista);
+    obra.rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(w->UltimaEntrada()->entrada.hormigon.control, 2);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(f("TxtRes1", i).Text(), intenso[static_cast<size_t>(i)]) << i;
+  }
+}
+
+// The masonry sketch draws the section the check takes: the wall of H1
+// 300, H2 80, t 40, B 160, b 12 has its back face leaning over the fill
+// (its top 12 cm beyond the heel, on the fill's side) and its front face
+// battered by a = 160 + 12 − 40 = 132 cm. Each corner drawn, read back
+// through the sketch's scale, is the check's corner within a twip.
+TEST_F(MuroContFrmTest, MasonrySketchIsTheCheckedSection) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbTipo"].UsuarioElige(1);
+  const std::pair<int, const char*> cotas[] = {{5, "40"}, {7, "300"}, {8, "80"}, {9, "160"}, {10, "12"}};
+  for (const auto& [i, v] : cotas) f("TxCotaMuro", i).UsuarioEscribe(v);
+  const EsquemaFabrica e = EsquemaDeFabrica(40, 160, 12, 300, 80);
+  const auto seccion = SeccionGravedad(40, 160, 12, 380);
+  EXPECT_EQ(seccion[3].x, 132);
+  // Crest, front face, base, back face: from (Left, Top) to (Left + Width,
+  // Top + Height).
+  const int lados[4][2] = {{3, 2}, {3, 0}, {0, 1}, {1, 2}};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const Control& l = f("LinFab", i);
+    const PuntoSeccion& a = seccion[static_cast<size_t>(lados[i][0])];
+    const PuntoSeccion& b = seccion[static_cast<size_t>(lados[i][1])];
+    const auto Cm = [&e](int x, int y) {
+      return PuntoSeccion{(kPieFabricaX - x) / e.escala, (kBaseFabricaY - y) / e.escala};
+    };
+    const PuntoSeccion p1 = Cm(l.Left(), l.Top()), p2 = Cm(l.Left() + l.Width(), l.Top() + l.Height());
+    const double tol = 1 / e.escala;
+    EXPECT_NEAR(p1.x, a.x, tol);
+    EXPECT_NEAR(p1.y, a.y, tol);
+    EXPECT_NEAR(p2.x, b.x, tol);
+    EXPECT_NEAR(p2.y, b.y, tol);
+  }
+  // The back face's top stands on the fill's side of the heel (left in the
+  // sketch), the toe at the bottom right; b's box beside that top.
+  EXPECT_LT(e.esquinas[2].x, e.esquinas[1].x);
+  EXPECT_GT(e.esquinas[0].x, e.esquinas[3].x);
+  const Control& b = f("TxCotaMuro", 10);
+  EXPECT_LT(b.Left() + b.Width(), e.esquinas[2].x);
+  EXPECT_LT(std::abs(b.Top() + b.Height() - e.esquinas[2].y), 400);
+  // The ground in front meets the front face 80 cm over the base.
+  EXPECT_NEAR((kBaseFabricaY - f("LinFab", 4).Top()) / e.escala, 80, 1 / e.escala);
 }
 
 TEST_F(MuroContFrmTest, NewMasonryWallTakesDeltaTwenty) {
@@ -370,6 +467,19 @@ TEST_F(MuroContFrmTest, RefusalsAndTheirLimits) {
       {"width 0", false, {{"TxCotaAncho", -1, "0"}}, seccion_h},
       {"width 100", false, {{"TxCotaAncho", -1, "100"}}, seccion_h},
       {"width 150 under 35.4", false, {{"TxCotaMuro", 2, "35.4"}, {"TxCotaAncho", -1, "150"}}, ""},
+      // Beyond what each wall can be: the chosen type's boxes only.
+      {"stem 0.01", false, {{"TxCotaMuro", 0, "0.01"}},
+       "#1940Altura del alzado\r#194110#19423000\r#8"},
+      {"stem 3000", false, {{"TxCotaMuro", 0, "3000"}}, ""},
+      {"stem 3001", false, {{"TxCotaMuro", 0, "3001"}},
+       "#1940Altura del alzado\r#194110#19423000\r#8"},
+      {"masonry factor 0.5", true, {{"TxCoefAcc", -1, "0.5"}},
+       "#1940Coef.minoraci\xC3\xB3n\r#19411#194210\r#8"},
+      {"masonry factor 0.5, concrete wall", false, {{"TxCoefAcc", -1, "0.5"}}, ""},
+      {"masonry strength 0.0001", true, {{"TxtQ", 5, "0.0001"}},
+       "#1940Res.F\xC3\xA1" "brica\r#19410.001#194210000\r#8"},
+      {"backfill density 3001", false, {{"TxtDensidad", -1, "3001"}},
+       "#1940Densidad del relleno\r#194150#19423000\r#8"},
       {"base under crest", true, {{"TxCotaMuro", 5, "60"}, {"TxCotaMuro", 9, "50"}, {"TxCotaMuro", 10, "0"}}, seccion_f},
       {"b over crest", true, {{"TxCotaMuro", 5, "60"}, {"TxCotaMuro", 9, "160"}, {"TxCotaMuro", 10, "70"}}, seccion_f},
       {"B = t", true, {{"TxCotaMuro", 5, "60"}, {"TxCotaMuro", 9, "60"}, {"TxCotaMuro", 10, "0"}}, ""},

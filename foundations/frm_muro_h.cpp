@@ -37,6 +37,9 @@ constexpr int kDesplazamientoAncho = 60;
 // The backfill presets this window offers: the retaining wall's, without
 // the item that copies its foundation soil.
 constexpr int kRellenosMuroH = muro_cont::kRellenoIdemTerreno;
+// A footing width other than the wall's base, heel and toe (the retaining
+// wall's text).
+constexpr int kMsgAnchoZapata = 1504;
 
 double Numero(const Formulario& f, std::string_view nombre, int i = -1) {
   return LeeNumero(std::string_view(f.C(nombre, i).Text()));
@@ -90,14 +93,17 @@ void FrmMuroH::DeclaraDibujo(Formulario& f) {
   CreaForma(f, "ImageZ", -1, L, 1600, 5300, 2100, 450, kGris, kHormigon);
   CreaForma(f, "ImageZd", -1, L, 2500, 5300, 1200, 450, kGris, kHormigon).FijaVisible(false);
   const auto Cota = [&f, L](const char* n, int i, int x, int y, const char* defecto,
-                            const char* rotulo) -> Control& {
-    return f.CreaNumero(n, i, L, {x, y, 600, kAltoCaja}, defecto, -1e5, 1e5, rotulo);
+                            const char* rotulo, double maximo) -> Control& {
+    return f.CreaNumero(n, i, L, {x, y, 600, kAltoCaja}, defecto, -1e5, maximo, rotulo);
   };
-  Cota("TxVuelo", 0, 1600, 5800, "60", "Tal\xC3\xB3n");
+  // Overhangs up to 10 m, a footing 30 m wide and 5 m deep: beyond any
+  // basement wall's footing (cm; the minimums are the window's refusals).
+  Cota("TxVuelo", 0, 1600, 5800, "60", "Tal\xC3\xB3n", niveles_muro::kVueloMuroMax);
   f.CreaRotulo("LblAst", 0, L, "*", 1450, 5830, 120);
-  Cota("TxVuelo", 1, 3100, 5800, "60", "Puntera");
-  Cota("TxCotaAlto", -1, 3800, 5380, "50", "Canto de la zapata");
-  Cota("TxCotaAncho", -1, kXAncho, 6150, "150", "Ancho de la zapata").FijaLocked(true);
+  Cota("TxVuelo", 1, 3100, 5800, "60", "Puntera", niveles_muro::kVueloMuroMax);
+  Cota("TxCotaAlto", -1, 3800, 5380, "50", "Canto de la zapata", niveles_muro::kCantoMuroMax);
+  Cota("TxCotaAncho", -1, kXAncho, 6150, "150", "Ancho de la zapata", niveles_muro::kAnchoMuroMax)
+      .FijaLocked(true);
   niveles_muro::DeclaraPickersZapata(f, L, 200, 3200, 6150, "150");
   f.CreaRotulo("LblNota", -1, L, "*  Esta cota puede tomar valor cero", 200, 6500, 3000);
   f.CreaRotulo("LblCotas", -1, "Frm1", "Cotas y separaci\xC3\xB3n en cm.", 5440, 7100, 3000);
@@ -114,10 +120,11 @@ void FrmMuroH::DeclaraTerreno(Formulario& f) {
   f.CreaEn("Frame", "FrmTerr", -1, "Frm1", {x, 1850, ancho, 1450}).FijaCaption("Relleno");
   f.CreaEn("ComboBox", "CmbTerr", -1, "FrmTerr", {90, 270, 2880, 300}).FijaLista(rellenos);
   f.CreaRotulo("Label3", -1, "FrmTerr", "Densidad Kg/m3", 90, 690, 1900);
-  f.CreaNumero("TxtDensidad", -1, "FrmTerr", {2050, 660, 850, kAltoCaja}, "1500", -1e6, 1e6,
+  f.CreaNumero("TxtDensidad", -1, "FrmTerr", {2050, 660, 850, kAltoCaja}, "1500", -1e6,
+               niveles_muro::kDensidadMuroMax,
                "Densidad del relleno");
   f.CreaRotulo("Label4", -1, "FrmTerr", "Angulo rozamiento (\xC2\xBA)", 90, 1040, 1900);
-  f.CreaNumero("TxtAngulo", -1, "FrmTerr", {2050, 1010, 850, kAltoCaja}, "30", -360, 360,
+  f.CreaNumero("TxtAngulo", -1, "FrmTerr", {2050, 1010, 850, kAltoCaja}, "30", -360, 90,
                "Angulo de rozamiento del relleno");
 
   f.CreaEn("Frame", "Frame3", -1, "Frm1", {x, 3380, ancho, 1400})
@@ -209,7 +216,7 @@ std::optional<FrmMuroH::Rechazo> FrmMuroH::ValidaAntesDelRango(Formulario& f) {
   // K0 = 1 - sin φ holds below 90°.
   if (Numero(f, "TxtAngulo") >= 90) mal = true;
   if (mal) return niveles_muro::RechazoMinimosMuro();
-  return std::nullopt;
+  return niveles_muro::RechazoNivelesFueraDeLimites(f);
 }
 
 bool FrmMuroH::ConfirmaSobrescritura(const std::string& titulo) {
@@ -230,6 +237,11 @@ FrmMuroH::Lectura FrmMuroH::LeeEntrada(Formulario& f) {
   e.talon = Numero(f, "TxVuelo", 0) / 100;
   e.puntera = Numero(f, "TxVuelo", 1) / 100;
   if (auto r = niveles_muro::RechazoLucesMuro(e)) return *r;
+  // The footing the calculation describes is the wall's base with its heel
+  // and toe; the handlers keep the width so (0.5 cm is its rounding), a
+  // stored width that is not is refused.
+  if (!niveles_muro::AnchoCuadra(e.B, e.nivel[0].E + e.talon + e.puntera))
+    return Rechazo{Msg(kMsgAnchoZapata), Msg(9)};
   return d;
 }
 

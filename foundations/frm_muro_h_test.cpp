@@ -358,6 +358,48 @@ TEST_F(MuroHFrmTest, RefusalsAndTheirLimits) {
   }
 }
 
+// A stored footing width that is not the wall's base, heel and toe (30 +
+// 60 + 60 = 150) is refused as the retaining wall refuses it: "20" once
+// gave "Zapata" 1000.00 over a 0.20 m footing, "500" checked a 5 m one.
+TEST_F(MuroHFrmTest, AStoredFootingWidthMustBeItsParts) {
+  for (const char* ancho : {"20", "500", "149"}) {
+    SCOPED_TRACE(ancho);
+    fs::remove(Ruta("Muro S\xC3\xB3tano 01"));
+    auto w = Abre();
+    Formulario& f = *w;
+    f["TxCotaAncho"].FijaText(ancho);
+    obra.rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    ASSERT_EQ(obra.rec->registros().size(), 1u);
+    EXPECT_EQ(obra.rec->registros()[0].texto, "#1504");
+    EXPECT_FALSE(fs::exists(Ruta("Muro S\xC3\xB3tano 01")));
+  }
+  auto w = Abre();
+  (*w)["TxCotaAncho"].FijaText("150.4");
+  EXPECT_TRUE(w->Calcula());
+}
+
+// Under EHE-08 the control list is hidden and the edition's level
+// ("Intenso") holds: a stored hidden "Reducido" changes nothing.
+TEST_F(MuroHFrmTest, AHiddenStoredControlLevelChangesNothing) {
+  zv::prueba::Restaura<std::int16_t> edicion(EHE, 2008);
+  Obra(5, 3, {3, 3, 3, 3, 3, 3, 3, 3});
+  auto w = Abre();
+  Formulario& f = *w;
+  EscribeCasoA(f);
+  EXPECT_FALSE(f["cmbControl"].Visible());
+  ASSERT_TRUE(w->Calcula());
+  const std::array<std::string, 3> intenso = w->UltimoResultado()->TxtRes1;
+  EXPECT_EQ(w->UltimaEntrada()->entrada.control, 2);
+  for (int lista : {1, 0}) {
+    f["cmbControl"].FijaListIndex(lista);
+    obra.rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(w->UltimaEntrada()->entrada.control, 2);
+    EXPECT_EQ(w->UltimoResultado()->TxtRes1, intenso);
+  }
+}
+
 // "No" leaves the results empty and writes nothing; "Idem general"
 // ticked, TxtQ(2) is not read; reduced control caps fcd.
 TEST_F(MuroHFrmTest, NoToTheQuestionAndTheWorksValues) {

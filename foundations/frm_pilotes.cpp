@@ -26,9 +26,19 @@ namespace {
 using zapata::TipoVentanaCimentacion;
 
 constexpr const char* kPlano = "Picture4";
-constexpr double kMaxCm = 100000;   // sizes, cm
-constexpr double kMaxM = 1000;      // lengths, m
 constexpr double kMaxCarga = 1e6;   // loads, t or kN
+// The sizes a box admits, from the smallest the check takes to where a
+// larger one stops being a pile cap: column and cap depth 5 m, tie beams
+// 3 m, piles 5 m across, 200 m long and 20 m apart, tie beams 100 m long.
+constexpr double kMinPilar = 20, kMaxPilar = 500;          // cm
+constexpr double kMinCanto = 1, kMaxCanto = 500;           // cm, above the cover: Msg 1543
+constexpr double kMinRiostra = 30, kMaxRiostra = 300;      // cm
+constexpr double kMinSeparacion = 20, kMaxSeparacion = 2000;  // cm
+constexpr double kMinDiametro = 10, kMaxDiametro = 500;    // cm
+constexpr double kMinLongPilote = 1, kMaxLongPilote = 200;  // m
+constexpr double kMinLongRiostra = 0.4, kMaxLongRiostra = 100;  // m
+// The allowable load of one pile (t or kN): never zero.
+constexpr double kMinCargaPilote = 0.01;
 constexpr int kCajaQ = 5;
 constexpr int kRechazoSuelo = 1524;  // a value of the soil frame the check does not model
 constexpr std::uint32_t kFondo = 0xFFFFFF;
@@ -45,6 +55,19 @@ Barras LeeBarras(const Control& p) {
           static_cast<double>(LeeEntero(p.Prop("Diametro")))};
 }
 int Pilotes(const Formulario& f) { return f.C("CmbNumPil").ListIndex() + 1; }
+
+// The lower limits of the boxes the check reads in some layouts only: the
+// spacing with two piles or more, the typed diameter with "otro", a tie
+// beam's length when it is ticked and offered.
+void RangosLeidos(Formulario& f) {
+  const int n = Pilotes(f);
+  zapata::MinimoSiLeida(f, "TxtSep", -1, n > 1, kMinSeparacion);
+  zapata::MinimoSiLeida(f, "txtD", -1, f.C("CmbDiam").ListIndex() == 8, kMinDiametro);
+  for (int i = 0; i < 4; ++i)
+    zapata::MinimoSiLeida(f, "TxtLong", i,
+                          f.C("ChRiostra", i).Value() == 1 && RiostraOfrecida(i, n),
+                          kMinLongRiostra);
+}
 
 // The cap as the window's boxes give it, lengths in m; no loads and no
 // materials (read at Calculate, after the size limits).
@@ -158,13 +181,15 @@ void DeclaraPlano(Formulario& f) {
   for (int i = 0; i < 4; ++i) {
     f.CreaEn("CheckBox", "ChRiostra", i, p, checks[i]).FijaCaption(rotulos[i]);
     f.CreaRotulo("Lblong", i, p, rotulos[i], 0, 0, 0).FijaVisible(false);
-    f.CreaNumero("TxtLong", i, p, largos[i], "4", 0, kMaxM, rotulos[i]).FijaVisible(false);
+    f.CreaNumero("TxtLong", i, p, largos[i], "4", 0, kMaxLongRiostra, rotulos[i])
+        .FijaVisible(false);
   }
-  f.CreaNumero("TxCota", 0, p, {60, 60, 500, 285}, "30", 0, kMaxCm, "Pilar X");
-  f.CreaNumero("TxCota", 1, p, {620, 60, 500, 285}, "30", 0, kMaxCm, "Pilar Y");
+  f.CreaNumero("TxCota", 0, p, {60, 60, 500, 285}, "30", kMinPilar, kMaxPilar, "Pilar X");
+  f.CreaNumero("TxCota", 1, p, {620, 60, 500, 285}, "30", kMinPilar, kMaxPilar, "Pilar Y");
   f.CreaRotulo("LbH", -1, p, "h=", 1300, 90, 300);
-  f.CreaNumero("TxtH", -1, p, {1620, 60, 500, 285}, "60", 0, kMaxCm, "Canto encepado");
-  f.CreaNumero("TxtSep", -1, p, {3300, 4600, 600, 285}, "100", 0, kMaxCm,
+  f.CreaNumero("TxtH", -1, p, {1620, 60, 500, 285}, "60", kMinCanto, kMaxCanto,
+               "Canto encepado");
+  f.CreaNumero("TxtSep", -1, p, {3300, 4600, 600, 285}, "100", 0, kMaxSeparacion,
                "Distancia entre pilotes")
       .FijaVisible(false);
   f.CreaRotulo("LbSep", -1, p, "cm", 3950, 4630, 400).FijaVisible(false);
@@ -377,10 +402,11 @@ void FrmPilotes::DeclaraControles(Formulario& f) {
   Combo(f, "CmbDiam", -1, "Frame6", {1440, 300, 1200, 315},
         {"30", "35", "45", "55", "65", "85", "100", "125", "otro"});
   f.CreaRotulo("LbD", -1, "Frame6", "D(cm)=", 90, 720, 1300).FijaVisible(false);
-  f.CreaNumero("txtD", -1, "Frame6", {1440, 690, 700, 285}, "70", 0, kMaxCm, "D(cm)=")
+  f.CreaNumero("txtD", -1, "Frame6", {1440, 690, 700, 285}, "70", 0, kMaxDiametro, "D(cm)=")
       .FijaVisible(false);
   f.CreaRotulo("LbLPilote", -1, "Frame6", "Longitud (m)", 90, 1110, 1300);
-  f.CreaNumero("TxtLPilote", -1, "Frame6", {1440, 1080, 700, 285}, "12", 0, kMaxM,
+  f.CreaNumero("TxtLPilote", -1, "Frame6", {1440, 1080, 700, 285}, "12", kMinLongPilote,
+               kMaxLongPilote,
                "Longitud pilote");
   const char* rotulos[3] = {"N=", "Mx=", "My="};
   const char* defectos[3] = {"40", "0", "0"};
@@ -405,7 +431,10 @@ void FrmPilotes::DeclaraControles(Formulario& f) {
   } capacidad[3] = {{5, "Q =", "40", 300}, {3, "punta", "", 690}, {4, "fuste", "", 1080}};
   for (const auto& c : capacidad) {
     f.CreaRotulo("LbCarga", c.caja, "Frame3", c.rotulo, 90, c.top + 30, 500);
-    f.CreaNumero("TxtQ", c.caja, "Frame3", {600, c.top, 900, 285}, c.defecto, 0, kMaxCarga,
+    // Q is read by the check; the tip and shaft shares only show what the
+    // soil frame worked out.
+    f.CreaNumero("TxtQ", c.caja, "Frame3", {600, c.top, 900, 285}, c.defecto,
+                 c.caja == kCajaQ ? kMinCargaPilote : 0, kMaxCarga,
                  c.rotulo);
     f.CreaRotulo("LbQSI", c.caja, "Frame3", "10", 0, 0, 0).FijaVisible(false);
   }
@@ -419,9 +448,11 @@ void FrmPilotes::DeclaraControles(Formulario& f) {
   // Tie beams' section and bars; pile and cap bars.
   f.CreaEn("Frame", "Frame7", -1, "Frm1", {7560, 660, 4800, 2100}).FijaCaption("Riostras");
   f.CreaRotulo("LbCotaR", 11, "Frame7", "Canto (cm)", 90, 330, 1300);
-  f.CreaNumero("TxCota", 11, "Frame7", {1440, 300, 600, 285}, "40", 0, kMaxCm, "Canto riostra");
+  f.CreaNumero("TxCota", 11, "Frame7", {1440, 300, 600, 285}, "40", kMinRiostra, kMaxRiostra,
+               "Canto riostra");
   f.CreaRotulo("LbCotaR", 12, "Frame7", "Ancho (cm)", 2160, 330, 1300);
-  f.CreaNumero("TxCota", 12, "Frame7", {3500, 300, 600, 285}, "40", 0, kMaxCm, "Ancho riostra");
+  f.CreaNumero("TxCota", 12, "Frame7", {3500, 300, 600, 285}, "40", kMinRiostra, kMaxRiostra,
+               "Ancho riostra");
   f.CreaRotulo("LbViga", 2, "Frame7", "Armado longitudinal", 90, 780, 2200);
   f.CreaEn("UCNumDiam", "UCViga", 2, "Frame7", {2400, 750, 1150, 270});
   f.CreaRotulo("LbViga", 3, "Frame7", "Armado longit. inferior", 90, 1230, 2200);
@@ -583,6 +614,7 @@ void FrmPilotes::ChRiostra_Click(Formulario& f, int i) {
   const bool v = ch.Value() == 1 && ch.Visible();
   f("ImgRiostra", i).FijaVisible(v);
   f("TxtLong", i).FijaVisible(v);
+  RangosLeidos(f);
 }
 
 void FrmPilotes::CmbDiam_Click(Formulario& f) {
@@ -592,6 +624,7 @@ void FrmPilotes::CmbDiam_Click(Formulario& f) {
   const bool otro = diam == 8;
   f["LbD"].FijaVisible(otro);
   f["txtD"].FijaVisible(otro);
+  RangosLeidos(f);
   // A stored element keeps its Q: typed, or from the soil frame.
   if (Cargando || diam < 0) return;
   const double q = CargaPropuestaPilote(diam, num.ListIndex() + 1, f["CmbTipos"].ListIndex(),
@@ -615,6 +648,7 @@ std::optional<FrmPilotes::Rechazo> FrmPilotes::ValidaAntesDelRango(Formulario& f
   // damaged file left with no choice is refused as such, never read as a
   // pile count or a site.
   if (auto r = RechazoDeEleccion(f)) return r;
+  RangosLeidos(f);
   EntradaPilotes e = LeeGeometria(f);
   e.Fck = e.Fyk = e.Fcd = e.Fyd = 1;
   const Aviso r = RechazoPilotes(e);
@@ -647,7 +681,7 @@ FrmPilotes::Calculado FrmPilotes::CalculaElemento(const DatosVentanaPilotes& d) 
 }
 
 void FrmPilotes::Informa(const DatosVentanaPilotes&, const ResultadoPilotes& r) {
-  if (r.flexible) UI().MsgBox(Msg(kNoFlexible), Botones::Ok, Icono::Ninguno, Msg(578));
+  if (r.flexible) UI().MsgBox(Msg(kNoFlexible), Botones::Ok, Icono::Exclamacion, Msg(578));
 }
 
 void FrmPilotes::EscribeResultado(Formulario& f, const DatosVentanaPilotes& d,

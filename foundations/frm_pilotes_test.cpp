@@ -176,7 +176,9 @@ TEST_F(PilotesFrmTest, LoadsAndDiameterOfNoModelAreRefused) {
   };
   const Caso casos[] = {{"TxtQ", 0, "0", "#1541"},
                         {"TxtQ", 0, "-5", "#1541"},
-                        {"txtD", -1, "0", "#1542"},
+                        // A typed diameter admits 10 to 500 cm: 0 is refused
+                        // by its range, naming the box.
+                        {"txtD", -1, "0", "#1940D(cm)=\r#194110#1942500\r#8"},
                         {"TxtH", -1, "4", "#1543"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.msg);
@@ -251,8 +253,14 @@ TEST_F(PilotesFrmTest, ShallowAndFlexibleCaps) {
   f["TxtH"].UsuarioEscribe("60");
   obra.rec->Limpia();
   ASSERT_TRUE(w->Calcula());
+  // The box "cap not rigid" carries the exclamation icon and its own title.
   bool caja = false;
-  for (const auto& r : obra.rec->registros()) caja = caja || r.texto == "#577";
+  for (const auto& r : obra.rec->registros())
+    if (r.texto == "#577") {
+      caja = true;
+      EXPECT_EQ(r.icono, Icono::Exclamacion);
+      EXPECT_EQ(r.titulo, "#578");
+    }
   EXPECT_TRUE(caja);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "controls/formas_dibujo.h"
 #include "controls/picker_zapatas.h"
@@ -24,8 +25,22 @@ namespace {
 
 constexpr const char* kPlano = "Picture2";
 constexpr std::int16_t kCajaTension = 12;
-constexpr double kMaxCm = 100000;   // sizes, cm
+constexpr double kMaxCm = 100000;   // what a bar picker can spread its bars over, cm
 constexpr double kMaxCarga = 1e6;   // loads, t or kN
+// The sizes a box admits (cm): the chosen position's from the smallest
+// footing, column and beam the window checks; beyond the upper limits an
+// isolated footing would be a raft, a column a wall, a beam a footing.
+constexpr double kMinLado = 40, kMaxLado = 2000;
+constexpr double kMinCanto = 30, kMaxCanto = 500;
+constexpr double kMinPilar = 20, kMaxPilar = 500;
+constexpr double kMinViga = 30, kMaxViga = 300;
+// Distance between the tied columns: above nothing, at most 50 m.
+constexpr double kMinDist = 1, kMaxDist = 5000;
+// Allowable soil stress (kg/cm2, or N/mm2 in SI works): never zero, no
+// soil nor rock above 100.
+constexpr double kMinTension = 0.001, kMaxTension = 100;
+// The load array's name as the data files write it.
+constexpr const char* kCargas = "TxTq";
 constexpr std::uint32_t kFondo = 0xFFFFFF;
 constexpr std::uint32_t kGrisHormigon = 0xC0C0C0;
 constexpr std::uint32_t kPilar = 0x404040;
@@ -64,6 +79,33 @@ Viga LeeViga(const Formulario& f, int ancho, int canto, int dist, int traccion, 
 
 VentanaElemento::Rechazo RechazoTamanos() { return {Msg(1273) + "\r\n" + Msg(8), Msg(9)}; }
 
+// The lower limits of position k's sizes: the smallest the check takes
+// where a box is read, 0 in the other positions' hidden boxes.
+void RangosPosicion(Formulario& f, int k) {
+  for (int p = 0; p <= 2; ++p) {
+    const CajasPosicion& c = kCajas[p];
+    MinimoSiLeida(f, "TxDimZap", c.x, p == k, kMinLado);
+    MinimoSiLeida(f, "TxDimZap", c.y, p == k, kMinLado);
+    MinimoSiLeida(f, "TxDimZap", c.h, p == k, kMinCanto);
+    MinimoSiLeida(f, "TxPil", c.px, p == k, kMinPilar);
+    MinimoSiLeida(f, "TxPil", c.py, p == k, kMinPilar);
+  }
+  MinimoSiLeida(f, "TxDist", 0, k != 0, kMinDist);
+  MinimoSiLeida(f, "TxDist", 1, k == 2, kMinDist);
+  for (int i : {3, 4}) MinimoSiLeida(f, "TxCota", i, k != 0, kMinViga);
+  for (int i : {11, 12}) MinimoSiLeida(f, "TxCota", i, k == 2, kMinViga);
+}
+
+// The moments the position's check does not read: the edge column's My,
+// the corner column's Mx and My. The neighbours' loads beside a corner
+// footing only show where its beams go.
+std::vector<int> MomentosSinLeer(int k) {
+  if (k == 1) return {5};
+  if (k == 2) return {7, 8};
+  return {};
+}
+constexpr int kMomentoSinLeer = 1586;
+
 void Copia(Formulario& f, std::string_view de, int i, int a) {
   f("TxCota", a).FijaText(f.C(de, i).Text());
 }
@@ -82,7 +124,7 @@ void CreaPanelCargas(Formulario& f, int k, int left, int top, const char* defect
   for (int r = 0; r < 3; ++r) {
     const int i = 3 * k + r, y = 45 + 300 * r;
     f.CreaRotulo("LbQ", i, cont, rotulos[r], 60, y + 30, 420);
-    f.CreaNumero("TxtQ", i, cont, {480, y, 660, 285}, r == 0 ? defecto_n : "0", -kMaxCarga,
+    f.CreaNumero(kCargas, i, cont, {480, y, 660, 285}, r == 0 ? defecto_n : "0", -kMaxCarga,
                  kMaxCarga, std::string(nombres[r]) + " (pilar " + std::to_string(k) + ")");
     f.CreaRotulo("LbQSI", i, cont, "10", 0, 0, 0).FijaVisible(false);
   }
@@ -141,7 +183,8 @@ void FrmZap::DeclaraControles(Formulario& f) {
       .FijaCaption("Idem general")
       .FijaValue(1);
   f.CreaRotulo("LbTension", -1, "Frm1", "Tensi\xC3\xB3n admisible terreno", 5950, 300, 2800);
-  f.CreaNumero("TxtQ", kCajaTension, "Frm1", {8850, 270, 700, 285}, "2.5", 0, 1000,
+  f.CreaNumero(kCargas, kCajaTension, "Frm1", {8850, 270, 700, 285}, "2.5", kMinTension,
+               kMaxTension,
                "Tensi\xC3\xB3n admisible terreno");
   f.CreaRotulo("lbST", 1, "Frm1", "Kg/cm2", 9600, 300, 900);
   f.CreaRotulo("lbSI", 1, "Frm1", "N/mm2", 9600, 300, 900).FijaVisible(false);
@@ -177,13 +220,13 @@ void FrmZap::DeclaraControles(Formulario& f) {
     const std::string n = " (zapata " + std::to_string(k) + ")";
     const bool nunca = k == 3;
     auto Oculta = [nunca](Control& c) -> Control& { return nunca ? c.FijaVisible(false) : c; };
-    Oculta(f.CreaNumero("TxDimZap", 2 * k, kPlano, l.x, k == 1 ? "110" : "150", 0, kMaxCm,
+    Oculta(f.CreaNumero("TxDimZap", 2 * k, kPlano, l.x, k == 1 ? "110" : "150", 0, kMaxLado,
                         "Lado X" + n));
-    Oculta(f.CreaNumero("TxDimZap", 2 * k + 1, kPlano, l.y, k == 1 ? "220" : "150", 0, kMaxCm,
-                        "Lado Y" + n));
-    Oculta(f.CreaNumero("TxDimZap", 8 + k, kPlano, l.h, "50", 0, kMaxCm, "Canto" + n));
-    Oculta(f.CreaNumero("TxPil", 2 * k, kPlano, l.px, "30", 0, kMaxCm, "Pilar X" + n));
-    Oculta(f.CreaNumero("TxPil", 2 * k + 1, kPlano, l.py, "30", 0, kMaxCm, "Pilar Y" + n));
+    Oculta(f.CreaNumero("TxDimZap", 2 * k + 1, kPlano, l.y, k == 1 ? "220" : "150", 0,
+                        kMaxLado, "Lado Y" + n));
+    Oculta(f.CreaNumero("TxDimZap", 8 + k, kPlano, l.h, "50", 0, kMaxCanto, "Canto" + n));
+    Oculta(f.CreaNumero("TxPil", 2 * k, kPlano, l.px, "30", 0, kMaxPilar, "Pilar X" + n));
+    Oculta(f.CreaNumero("TxPil", 2 * k + 1, kPlano, l.py, "30", 0, kMaxPilar, "Pilar Y" + n));
     if (!nunca) f.CreaRotulo("LbH", k, kPlano, "h=", l.lb_h, l.h.top + 30, 250);
     for (int j = 0; j < 2; ++j) {
       const int i = 2 * k + j, top = l.arm_top + 330 * j;
@@ -198,10 +241,10 @@ void FrmZap::DeclaraControles(Formulario& f) {
   CreaPanelCargas(f, 1, 2800, 3450, "40");
   CreaPanelCargas(f, 2, 2800, 1150, "25");
   CreaPanelCargas(f, 3, 5950, 1200, "40");
-  f.CreaNumero("TxDist", 0, kPlano, {3180, 6230, 600, 285}, "600", 0, 10 * kMaxCm,
+  f.CreaNumero("TxDist", 0, kPlano, {3180, 6230, 600, 285}, "600", 0, kMaxDist,
                "Distancia entre pilares X");
   f.CreaRotulo("LbDist", 0, kPlano, "cm.", 3820, 6260, 400);
-  f.CreaNumero("TxDist", 1, kPlano, {330, 2700, 560, 285}, "500", 0, 10 * kMaxCm,
+  f.CreaNumero("TxDist", 1, kPlano, {330, 2700, 560, 285}, "500", 0, kMaxDist,
                "Distancia entre pilares Y");
   f.CreaRotulo("LbDist", 1, kPlano, "cm.", 330, 3000, 400);
 
@@ -231,8 +274,8 @@ void FrmZap::DeclaraControles(Formulario& f) {
     CreaCota(f, 13, s, {1900, 1750, 500, 285});
     f.CreaRotulo("Label7", -1, s, "Datos de las riostras", 120, 2400, 3000);
     CreaForma(f, "ShSecc1", 5, s, 300, 2750, 450, 600, kNegro, 0x808080);
-    f.CreaNumero("TxCota", 3, s, {250, 3420, 500, 285}, "40", 0, kMaxCm, "Ancho viga X");
-    f.CreaNumero("TxCota", 4, s, {820, 2900, 500, 285}, "40", 0, kMaxCm, "Canto viga X");
+    f.CreaNumero("TxCota", 3, s, {250, 3420, 500, 285}, "40", 0, kMaxViga, "Ancho viga X");
+    f.CreaNumero("TxCota", 4, s, {820, 2900, 500, 285}, "40", 0, kMaxViga, "Canto viga X");
     f.CreaEn("UCNumDiam", "UCViga", 1, s, {1500, 2720, 1150, 270});
     f.CreaEn("UCNumDiamSep", "UCCercosViga", 0, s, {1500, 3040, 1950, 270});
     f.CreaEn("UCNumDiam", "UCViga", 0, s, {1500, 3360, 1150, 270});
@@ -242,8 +285,8 @@ void FrmZap::DeclaraControles(Formulario& f) {
   {
     const std::string s = "PtVigCent";
     CreaForma(f, "ShSecc2", 0, s, 300, 150, 450, 600, kNegro, 0x808080);
-    f.CreaNumero("TxCota", 12, s, {250, 820, 500, 285}, "40", 0, kMaxCm, "Ancho viga Y");
-    f.CreaNumero("TxCota", 11, s, {820, 300, 500, 285}, "40", 0, kMaxCm, "Canto viga Y");
+    f.CreaNumero("TxCota", 12, s, {250, 820, 500, 285}, "40", 0, kMaxViga, "Ancho viga Y");
+    f.CreaNumero("TxCota", 11, s, {820, 300, 500, 285}, "40", 0, kMaxViga, "Canto viga Y");
     f.CreaEn("UCNumDiam", "UCViga", 3, s, {1500, 120, 1150, 270});
     f.CreaEn("UCNumDiamSep", "UCCercosViga", 1, s, {1500, 440, 1950, 270});
     f.CreaRotulo("Lbcer", -1, s, "cercos", 3500, 470, 600);
@@ -332,6 +375,7 @@ void FrmZap::OpPosPil_Click(Formulario& f, int k) {
   f("TxDist", 1).FijaVisible(esquina);
   f("LbDist", 1).FijaVisible(esquina);
   f["chkRiostra"].FijaVisible(borde);
+  RangosPosicion(f, k);
   MuestraResultados(f, k);
   SituaCotasPlano(f, k);
   if (!centro) {
@@ -383,6 +427,7 @@ void FrmZap::TxDist_Change(Formulario& f, int i) {
 }
 
 std::optional<FrmZap::Rechazo> FrmZap::ValidaAntesDelRango(Formulario& f) {
+  RangosPosicion(f, PosicionElegida(f));
   bool mal = false;
   const auto Bajo = [&f, &mal](std::string_view n, int i, double minimo) {
     const auto v = NumeroCaja(f, n, i);
@@ -415,6 +460,16 @@ FrmZap::Lectura FrmZap::LeeEntrada(Formulario& f) {
   const std::initializer_list<int> cargas_esquina = {6};
   if (auto r = RechazoCargaNegativa(f, k == 0 ? cargas_cero : k == 1 ? cargas_borde : cargas_esquina))
     return *r;
+  // A moment shown beside the column that the position's check does not
+  // read would be lost without a word: refused unless empty or zero.
+  for (int i : MomentosSinLeer(k)) {
+    const Control& c = f.C("TxtQ", i);
+    const std::string& t = c.Text();
+    if (t.find_first_not_of(' ') == std::string::npos || LeeNumeroSiCabe(t) == 0.0) continue;
+    const auto& r = c.RangoAdmitido();
+    return Rechazo{Msg(kMomentoSinLeer) + (r ? r->rotulo : c.NombreCompleto()) + "\r" + Msg(8),
+                   Msg(9)};
+  }
   const auto leido = LeeMaterialesCimentacion(f, TipoVentanaCimentacion::Zapata);
   if (const auto* r = std::get_if<RechazoCimentacion>(&leido)) return Rechazo{Msg(r->msg), Msg(9)};
   const MaterialesCimentacion& m = std::get<MaterialesCimentacion>(leido);

@@ -25,8 +25,13 @@ using zapata::TipoVentanaCimentacion;
 
 constexpr const char* kDibujo = "PicZapComb";
 constexpr std::int16_t kCajaTension = 4;
-constexpr double kMaxCm = 100000;  // sizes, cm
+constexpr double kMaxCm = 100000;  // what a bar picker can spread its bars over, cm
+// Allowable soil stress (kg/cm2, or N/mm2 in SI works): never zero, no
+// soil nor rock above 100.
+constexpr double kMinTension = 0.001, kMaxTension = 100;
 constexpr double kMaxCarga = 1e6;  // loads, t or kN
+// The load array's name as the data files write it.
+constexpr const char* kCargas = "TxTq";
 constexpr std::uint32_t kFondo = 0xFFFFFF;
 constexpr std::uint32_t kGrisHormigon = 0xC0C0C0;
 constexpr std::uint32_t kPilar = 0x404040;
@@ -92,13 +97,14 @@ void FrmZapComb::DeclaraControles(Formulario& f) {
       .FijaCaption("Idem general")
       .FijaValue(1);
   f.CreaRotulo("LbTension", -1, "Frm1", "Tensi\xC3\xB3n admisible terreno:", 5950, 300, 2800);
-  f.CreaNumero("TxtQ", kCajaTension, "Frm1", {8850, 270, 700, 285}, "2.5", 0, 1000,
+  f.CreaNumero(kCargas, kCajaTension, "Frm1", {8850, 270, 700, 285}, "2.5", kMinTension,
+               kMaxTension,
                "Tensi\xC3\xB3n admisible terreno");
   f.CreaRotulo("lbST", 1, "Frm1", "Kg/cm2", 9600, 300, 900);
   f.CreaRotulo("lbSI", 1, "Frm1", "N/mm2", 9600, 300, 900).FijaVisible(false);
   f.CreaRotulo("LbQSI", kCajaTension, "Frm1", "0.1", 0, 0, 0).FijaVisible(false);
   f.CreaRotulo("LbBalasto", -1, "Frm1", "M\xC3\xB3" "dulo de Balasto:", 5950, 660, 2800);
-  f.CreaNumero("TxtQ", 5, "Frm1", {8850, 630, 700, 285}, "9", 0, 100000, "M\xC3\xB3" "dulo de Balasto");
+  f.CreaNumero(kCargas, 5, "Frm1", {8850, 630, 700, 285}, "9", 0, 100000, "M\xC3\xB3" "dulo de Balasto");
   f.CreaRotulo("lbST", 2, "Frm1", "Kg/cm3", 9600, 660, 900);
   f.CreaRotulo("lbSI", 2, "Frm1", "N/mm3", 9600, 660, 900).FijaVisible(false);
   f.CreaRotulo("LbQSI", 5, "Frm1", "0.01", 0, 0, 0).FijaVisible(false);
@@ -111,21 +117,26 @@ void FrmZapComb::DeclaraControles(Formulario& f) {
   CreaForma(f, "ShPil", 1, kDibujo, 7300, 1400, 900, 1200, kPilar, kPilar);
   CreaLinea(f, "LnCota", 0, kDibujo, 1200, 4700, 9600, 4700);
   CreaLinea(f, "LnCota", 1, kDibujo, 1200, 5500, 9600, 5500);
+  // Each size from the smallest the check takes (20 cm; the gap may be
+  // 0) to where the footing would stop being one under two columns:
+  // columns and depth 5 m, cantilevers 10 m, gap 20 m, width 20 m, the
+  // length their sum.
   struct Caja {
     int i, left, top;
     const char* defecto;
     const char* nombre;
+    double minimo, maximo;
   };
   const Caja cotas[10] = {
-      {kA1, 2750, 4380, "30", "a1"},  {kB1, 2750, 1000, "30", "b1"},
-      {kA2, 7450, 4380, "30", "a2"},  {kB2, 7450, 1000, "30", "b2"},
-      {kC1, 1700, 4380, "40", "c1"},  {kS, 5000, 4380, "70", "s"},
-      {kC2, 8500, 4380, "40", "c2"},  {kH, 9750, 3150, "40", "h"},
-      {kL, 5000, 5180, "210", "L"},   {kB, 9750, 2650, "110", "B"},
+      {kA1, 2750, 4380, "30", "a1", 20, 500},   {kB1, 2750, 1000, "30", "b1", 20, 500},
+      {kA2, 7450, 4380, "30", "a2", 20, 500},   {kB2, 7450, 1000, "30", "b2", 20, 500},
+      {kC1, 1700, 4380, "40", "c1", 20, 1000},  {kS, 5000, 4380, "70", "s", 0, 2000},
+      {kC2, 8500, 4380, "40", "c2", 20, 1000},  {kH, 9750, 3150, "40", "h", 20, 500},
+      {kL, 5000, 5180, "210", "L", 20, 5000},   {kB, 9750, 2650, "110", "B", 20, 2000},
   };
   for (const Caja& c : cotas)
-    f.CreaNumero("TxCota", c.i, kDibujo, {c.left, c.top, 600, 285}, c.defecto,
-                 c.i == kS ? -kMaxCm : 0, kMaxCm, c.nombre);
+    f.CreaNumero("TxCota", c.i, kDibujo, {c.left, c.top, 600, 285}, c.defecto, c.minimo,
+                 c.maximo, c.nombre);
   f.CreaRotulo("LbAst", -1, kDibujo, "*", 5620, 4400, 150);
   f.CreaRotulo("LbNota", -1, "Frm1", "*  Esta cota puede tomar valor cero", 120, 7620, 6000);
   const int xs_lbdis[4] = {1900, 3600, 6500, 8300};
@@ -144,7 +155,7 @@ void FrmZapComb::DeclaraControles(Formulario& f) {
                            {2, 7400, 480, "M=", "0", "M2"}, {3, 7400, 120, "N=", "20", "N2"}};
   for (const Carga& c : cargas) {
     f.CreaRotulo("LbQ", c.i, kDibujo, c.rotulo, c.left - 450, c.top + 30, 420);
-    f.CreaNumero("TxtQ", c.i, kDibujo, {c.left, c.top, 660, 285}, c.defecto, -kMaxCarga,
+    f.CreaNumero(kCargas, c.i, kDibujo, {c.left, c.top, 660, 285}, c.defecto, -kMaxCarga,
                  kMaxCarga, c.nombre);
     f.CreaRotulo("LbQSI", c.i, kDibujo, "10", 0, 0, 0).FijaVisible(false);
   }

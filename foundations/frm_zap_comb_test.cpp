@@ -249,6 +249,45 @@ TEST_F(ZapCombFrmTest, TheFlexibleHandFootingThroughTheWindow) {
   EXPECT_TRUE(inferior);
 }
 
+// The column moments through the window (calc_zap_comb_test's hand case):
+// M1 +5, M2 -5 put the 30 t design loads at 0.30 and 1.80 m, the midspan
+// takes 6.75 m·t of top tension, Ttop = 6.75/(0.9 x 0.40) = 18.75 t, and
+// with no top bars the top coefficient is 0 with Msg 1404; the soil keeps
+// 25/18.236 = 1.37 (M1 + M2 = 0).
+TEST_F(ZapCombFrmTest, ColumnMomentsAskForTopBars) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["cmbControl"].UsuarioElige(2);
+  f["CmbHorm"].UsuarioElige(4);
+  f["CmbAcero"].UsuarioElige(1);
+  f["Check1"].UsuarioPulsa();
+  f("TxtQ", 4).UsuarioEscribe("2.5");
+  f("TxtQ", 0).UsuarioEscribe("20");
+  f("TxtQ", 3).UsuarioEscribe("20");
+  f("TxtQ", 1).UsuarioEscribe("5");
+  f("TxtQ", 2).UsuarioEscribe("-5");
+  for (int i : {0, 1}) {
+    f("UCArmZap", i).FijaProp("NumBarras", "6");
+    f("UCArmZap", i).FijaProp("Diametro", "14");
+  }
+  f("UCArmZap", 3).FijaProp("NumBarras", "6");
+  f("UCArmZap", 3).FijaProp("Diametro", "16");
+  ASSERT_EQ(f["ChArmSup"].Value(), 0);
+  obra.rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "1.37");
+  EXPECT_EQ(f("TxtRes1", 1).Text(), "0");
+  EXPECT_NEAR(w->UltimoResultado()->Ttop, 18.75, 1e-6);
+  bool sin_superior = false;
+  for (const auto& r : obra.rec->registros())
+    for (const std::string& a : r.avisos) sin_superior = sin_superior || a == "#1404";
+  EXPECT_TRUE(sin_superior);
+  // The data file writes the load array as the strip footing does.
+  const std::string datos = LeeArchivo(Ruta("Zapata Combinada 01-02.~ZB"));
+  EXPECT_NE(datos.find("TxTq(0) [TextBox]"), std::string::npos);
+  EXPECT_EQ(datos.find("TxtQ("), std::string::npos);
+}
+
 // Reduced control: Fcd = 1000 t/m2 but never above Fck / 1.5 (HA-10:
 // 1000 / 1.5 = 666.7 t/m2), Fyd = 0.75 x 41000 / 1.15 = 26739 t/m2.
 TEST_F(ZapCombFrmTest, ReducedControlDesignStrengths) {

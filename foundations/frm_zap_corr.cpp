@@ -31,7 +31,13 @@ using zapata::TipoVentanaCimentacion;
 // CambiaUnidades find it as TxtQ (names match without regard to case).
 constexpr const char* kCargas = "TxTq";
 constexpr std::int16_t kCajaTension = 2;
-constexpr double kMaxCm = 100000;   // sizes, cm
+constexpr double kMaxCm = 100000;   // what a bar picker can spread its bars over, cm
+// The sizes a box admits (cm), from the smallest the check takes: beyond
+// the upper limits a wall would be a building and a strip footing a raft.
+constexpr double kMaxMuro = 500, kMaxAncho = 2000, kMaxCanto = 500;
+// Allowable soil stress (kg/cm2, or N/mm2 in SI works): never zero, no
+// soil nor rock above 100.
+constexpr double kMinTension = 0.001, kMaxTension = 100;
 constexpr double kMaxCarga = 1e6;   // loads, t or kN
 constexpr std::uint32_t kFondo = 0xFFFFFF;
 constexpr std::uint32_t kGrisHormigon = 0xC0C0C0;
@@ -109,13 +115,13 @@ void FrmZapCorr::DeclaraControles(Formulario& f) {
 
   // The sizes beside the sections, in cm.
   f.CreaRotulo("LbCota", 0, "Frm1", "a =", 5100, 1230, 500);
-  f.CreaNumero("TxCotaMuro", -1, "Frm1", {5650, 1200, 700, 285}, "30", 0, kMaxCm,
+  f.CreaNumero("TxCotaMuro", -1, "Frm1", {5650, 1200, 700, 285}, "30", 10, kMaxMuro,
                "Espesor del muro");
   f.CreaRotulo("LbCota", 1, "Frm1", "B =", 5100, 1590, 500);
-  f.CreaNumero("TxCotaAncho", -1, "Frm1", {5650, 1560, 700, 285}, "150", 0, kMaxCm,
+  f.CreaNumero("TxCotaAncho", -1, "Frm1", {5650, 1560, 700, 285}, "150", 40, kMaxAncho,
                "Ancho de la zapata");
   f.CreaRotulo("LbCota", 2, "Frm1", "h =", 5100, 1950, 500);
-  f.CreaNumero("TxCotaAlto", -1, "Frm1", {5650, 1920, 700, 285}, "50", 0, kMaxCm,
+  f.CreaNumero("TxCotaAlto", -1, "Frm1", {5650, 1920, 700, 285}, "50", 30, kMaxCanto,
                "Canto de la zapata");
 
   // Loads per metre of wall and the soil stress.
@@ -131,7 +137,8 @@ void FrmZapCorr::DeclaraControles(Formulario& f) {
     f.CreaRotulo("LbQSI", i, "Frm1", "10", 0, 0, 0).FijaVisible(false);
   }
   f.CreaRotulo("lbTens", -1, "Frm1", "Tensi\xC3\xB3n admisible terreno:", 5100, 2700, 2600);
-  f.CreaNumero(kCargas, kCajaTension, "Frm1", {7750, 2670, 700, 285}, "2.5", 0, 1000,
+  f.CreaNumero(kCargas, kCajaTension, "Frm1", {7750, 2670, 700, 285}, "2.5", kMinTension,
+               kMaxTension,
                "Tensi\xC3\xB3n admisible terreno")
       .FijaEnabled(false);
   f.CreaRotulo("lbST", 1, "Frm1", "Kg/cm2", 8500, 2700, 750);

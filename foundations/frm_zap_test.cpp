@@ -289,6 +289,125 @@ TEST_F(ZapataFrmTest, SizesBelowTheirMinimaGiveOneMessage) {
   }
 }
 
+// The user's steps of the rigidity fault: EHE-98, permanent loads only
+// (gamma 1.5), HA-25, B-400-S, normal control; centred 300 x 100 x 40,
+// column 30 x 30, N 40 t, "X:" 20Ø12, "Y:" 7Ø20. The X overhang 1.35 m >
+// 2h = 0.80: flexible both ways, V2,x = 20 t/m2 x 1.0 x (1.35 - 0.35) =
+// 20.0 t above Vu2,x = 0.12 x 1.756 x (0.1885 x 25)^(1/3) x 100 x 1.0 x
+// 0.35 = 12.36 t: Msg 501 (it showed "Rígida" and only Msg 532).
+TEST_F(ZapataFrmTest, ALongFootingIsFlexibleByItsLongerOverhang) {
+  CargasObra(1, 0);
+  auto w = Abre();
+  Formulario& f = *w;
+  f["cmbControl"].UsuarioElige(2);
+  f["CmbHorm"].UsuarioElige(4);
+  f["CmbAcero"].UsuarioElige(1);
+  f("TxDimZap", 0).UsuarioEscribe("300");
+  f("TxDimZap", 1).UsuarioEscribe("100");
+  f("TxDimZap", 8).UsuarioEscribe("40");
+  f("TxtQ", 0).UsuarioEscribe("40");
+  f("TxtQ", 1).UsuarioEscribe("0");
+  f("TxtQ", 2).UsuarioEscribe("0");
+  f("UCArmZap", 0).FijaProp("NumBarras", "20");
+  f("UCArmZap", 0).FijaProp("Diametro", "12");
+  f("UCArmZap", 1).FijaProp("NumBarras", "7");
+  f("UCArmZap", 1).FijaProp("Diametro", "20");
+  obra.rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_FALSE(w->UltimoResultado()->rigida);
+  EXPECT_NEAR(w->UltimoResultado()->CortanteZapX, 20.0, 1e-4);
+  std::vector<std::string> avisos;
+  for (const auto& r : obra.rec->registros())
+    avisos.insert(avisos.end(), r.avisos.begin(), r.avisos.end());
+  ASSERT_FALSE(avisos.empty());
+  EXPECT_EQ(avisos.front(), "#501");
+}
+
+// A moment box shown beside the column that the position's check does not
+// read (the edge's My, the corner's Mx and My) is refused naming the box,
+// before the overwrite question and with nothing written; zero or empty
+// passes, and so do the neighbours' loads beside a corner footing and a
+// box the position hides.
+TEST_F(ZapataFrmTest, MomentsThePositionDoesNotReadAreRefused) {
+  struct Caso {
+    int posicion, caja;
+    const char* valor;
+    const char* nombre;  // of the refused box, or none
+  };
+  const Caso casos[] = {
+      {1, 5, "30", "My (pilar 1)"}, {1, 5, "-0.5", "My (pilar 1)"}, {1, 5, "0", nullptr},
+      {1, 5, "", nullptr},          {1, 4, "3", nullptr},           {2, 7, "30", "Mx (pilar 2)"},
+      {2, 8, "30", "My (pilar 2)"}, {2, 8, "0", nullptr},           {2, 4, "30", nullptr},
+      {2, 11, "30", nullptr},       {0, 5, "30", nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.posicion) + " TxtQ(" + std::to_string(c.caja) + ") = " + c.valor);
+    auto w = Abre();
+    Formulario& f = *w;
+    f("OpPosPil", c.posicion).UsuarioPulsa();
+    ASSERT_TRUE(w->Calcula());
+    const std::string listado = LeeArchivo(Ruta("Zapata Aislada 01.lZA"));
+    const std::string datos = LeeArchivo(Ruta("Zapata Aislada 01.~ZA"));
+    f("TxtQ", c.caja).UsuarioEscribe(c.valor);
+    obra.rec->Limpia();
+    const bool hecho = w->Calcula();
+    EXPECT_EQ(hecho, c.nombre == nullptr);
+    if (c.nombre) {
+      ASSERT_EQ(obra.rec->registros().size(), 1u);
+      EXPECT_EQ(obra.rec->registros()[0].texto, std::string("#1586") + c.nombre + "\r#8");
+      EXPECT_EQ(LeeArchivo(Ruta("Zapata Aislada 01.lZA")), listado);
+      EXPECT_EQ(LeeArchivo(Ruta("Zapata Aislada 01.~ZA")), datos);
+    }
+    fs::remove(Ruta("Zapata Aislada 01.lZA"));
+    fs::remove(Ruta("Zapata Aislada 01.~ZA"));
+  }
+}
+
+// The sizes' ranges follow the position: a box the position hides is never
+// refused, the position's own admit nothing below the check's minimum nor
+// beyond an isolated footing.
+TEST_F(ZapataFrmTest, SizeRangesFollowThePosition) {
+  struct Caso {
+    int posicion;
+    const char* caja;
+    int i;
+    const char* valor;
+    bool calcula;
+  };
+  const Caso casos[] = {
+      {0, "TxDimZap", 2, "0", true},     // the edge footing's side, hidden
+      {0, "TxDist", 0, "0", true},       // no beam at the centre
+      {0, "TxCota", 11, "0", true},      // nor along Y
+      {1, "TxDist", 1, "0", true},       // the Y beam only at a corner
+      {0, "TxDimZap", 0, "2000", true},  // 20 m
+      {0, "TxDimZap", 0, "2001", false},
+      {0, "TxDimZap", 8, "501", false},
+      {0, "TxPil", 0, "501", false},
+      {1, "TxDist", 0, "0", false},
+      {1, "TxDist", 0, "5001", false},
+      {2, "TxCota", 12, "301", false},
+      {0, "TxtQ", 12, "0", false},  // the allowable stress, typed
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.posicion) + " " + c.caja + std::to_string(c.i) + " = " +
+                 c.valor);
+    auto w = Abre();
+    Formulario& f = *w;
+    f("OpPosPil", c.posicion).UsuarioPulsa();
+    if (std::string_view(c.caja) == "TxtQ") f["Check1"].UsuarioPulsa();
+    f(c.caja, c.i).UsuarioEscribe(c.valor);
+    obra.rec->Limpia();
+    EXPECT_EQ(w->Calcula(), c.calcula);
+    if (!c.calcula) {
+      ASSERT_EQ(obra.rec->registros().size(), 1u);
+      EXPECT_EQ(obra.rec->registros()[0].texto.rfind("#1940", 0), 0u)
+          << obra.rec->registros()[0].texto;
+    }
+    fs::remove(Ruta("Zapata Aislada 01.lZA"));
+    fs::remove(Ruta("Zapata Aislada 01.~ZA"));
+  }
+}
+
 // An SI work: loads open at ten times their technical defaults, the stress
 // at one tenth of its kg/cm2; the check still gets t, m·t and t/m2.
 TEST_F(ZapataFrmTest, SiWorkOpensInItsUnitsAndHandsTechnicalOnes) {
@@ -518,7 +637,7 @@ TEST_F(ZapataFrmTest, ASavedCornerFootingComesBackAsStored) {
     f("TxDimZap", 10).UsuarioEscribe("55");
     f("TxPil", 4).UsuarioEscribe("35");
     f("TxtQ", 6).UsuarioEscribe("32");
-    f("TxtQ", 7).UsuarioEscribe("2.5");
+    f("TxtQ", 9).UsuarioEscribe("45");
     f("TxDist", 0).UsuarioEscribe("520");
     f("TxDist", 1).UsuarioEscribe("470");
     f("TxCota", 12).UsuarioEscribe("45");
@@ -537,6 +656,9 @@ TEST_F(ZapataFrmTest, ASavedCornerFootingComesBackAsStored) {
   const std::string datos = LeeArchivo(Ruta("Esquina B.~ZA"));
   EXPECT_EQ(datos.find("List1"), std::string::npos);
   EXPECT_NE(datos.find("OpPosPil(2) [OptionButton]\t.Value\tTrue"), std::string::npos);
+  // The load array as the strip footing and the Windows program write it.
+  EXPECT_NE(datos.find("TxTq(6) [TextBox]"), std::string::npos);
+  EXPECT_EQ(datos.find("TxtQ("), std::string::npos);
   auto w = Abre();
   Formulario& f = *w;
   ASSERT_EQ(f["List1"].ListCount(), 1);
@@ -557,7 +679,7 @@ TEST_F(ZapataFrmTest, ASavedCornerFootingComesBackAsStored) {
   EXPECT_EQ(f("TxCota", 0).Text(), "35");
   EXPECT_EQ(f("TxCota", 13).Text(), "55");
   EXPECT_EQ(f("TxCota", 12).Text(), "45");
-  EXPECT_EQ(f("TxtQ", 7).Text(), "2.5");
+  EXPECT_EQ(f("TxtQ", 9).Text(), "45");
   EXPECT_EQ(f("TxDist", 1).Text(), "470");
   EXPECT_EQ(f("UCArmZap", 4).Prop("NumBarras"), "9");
   EXPECT_EQ(LeeNumero(std::string_view(f("UCArmZap", 4).Prop("AnchoZap"))), 175);
@@ -590,7 +712,9 @@ TEST_F(ZapataFrmTest, HeadlessRunWritesTheSameListing) {
       Formulario& f = *w;
       f["txtTitulo"].UsuarioEscribe(titulo);
       f("OpPosPil", k).UsuarioPulsa();
-      f("TxtQ", 3 * k + 1).UsuarioEscribe("1.5");
+      // Loads unlike the defaults; the corner column's moments are not read.
+      if (k == 2) f("TxtQ", 6).UsuarioEscribe("30");
+      else f("TxtQ", 3 * k + 1).UsuarioEscribe("1.5");
       ASSERT_TRUE(w->Calcula());
     }
     const std::string original = LeeArchivo(Ruta(titulo + ".lZA"));

@@ -104,7 +104,7 @@ TEST_P(MuroAncladoListado, UnNivelSinMomentosDeApoyo) {
   EXPECT_EQ(n[0].texto, "M770 1");
   EXPECT_EQ(n[15], (Linea{"Tex1", "M778", ">100"}));
   EXPECT_EQ(Valor(v, "M1160"), S("0#79"));
-  EXPECT_EQ(Valor(v, "M526"), S("1000#00"));
+  EXPECT_EQ(Valor(v, "M526"), ">100");
   bool aviso = false;
   for (size_t i = 0; i + 1 < v.size(); ++i)
     if (v[i].texto == "M29") aviso = v[i + 1].texto == "M910 1";

@@ -4,6 +4,7 @@
 
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "foundations/listado_cimentacion.h"
 #include "listing/linea_rtf.h"
 
@@ -12,10 +13,16 @@ namespace zv::muro_cont {
 namespace {
 
 constexpr int kRotuloGeometria = 1540;  // heading of the wall's geometry and thrusts
+constexpr int kMomentoCoronacion = 1580;  // the crest moment's line
 
-// A coefficient as the boxes show it, "0.00"; its verdict ("Insuficiente",
-// the warning) comes from the unrounded value.
-std::string Coef(double c) { return listado::D2(c); }
+// A coefficient as the boxes show it, "0.00", ">100" beyond a hundred; its
+// verdict ("Insuficiente", the warning) comes from the unrounded value.
+std::string Coef(double c) { return TextoCoefSeguridad(c); }
+
+// The crest moment, listed when there is one.
+void LineaMomentoCoronacion(listado::Lineas& L, const listado::Unidades& u, double M) {
+  if (M != 0) L("Tex1", Msg(kMomentoCoronacion), u.Momentos(M));
+}
 
 std::string Suelo(const PresionTerreno& p, double CSt) {
   return p.fuera ? Msg(579) : Coef(CSt);
@@ -45,7 +52,8 @@ CajasResultado CajasDeResultado(const ResultadoHormigon& r) {
   CajasResultado c;
   c.txt_res[0] = Coef(r.CSm);
   c.txt_res[1] = Suelo(r.presion, r.CSt);
-  c.txt_res[2] = Coef(r.CSz);
+  // Beyond B/2 the soil check fails (Msg 579) and the footing is not designed.
+  c.txt_res[2] = r.zapata_fuera ? Msg(579) : Coef(r.CSz);
   c.txt_res[3] = Coef(r.CSv);
   c.txt_res[4] = Coef(r.CSd);
   c.vuelco = r.vuelco_insuficiente;
@@ -131,6 +139,7 @@ std::vector<listado::Linea> ListadoMuroContencion(const EntradaHormigon& e,
   L("Tex1", Msg(720), listado::Metros(e.H));
   L("Tex1", Msg(721), listado::Metros(e.e1));
   L("Tex1", Msg(722), listado::Metros(e.e2));
+  LineaMomentoCoronacion(L, u, e.M);
   L("Tex1", Msg(723), u.Fuerzas(r.E));
   if (e.empuje_pasivo) L("Tex1", Msg(724), u.Fuerzas(r.Ep));
   L("Tex1", Msg(725), u.Fuerzas(r.R));
@@ -160,9 +169,11 @@ std::vector<listado::Linea> ListadoMuroContencion(const EntradaHormigon& e,
   L("Tex1", Msg(74), *cajas.txt_res[1]);
 
   L("Tit3", Msg(522));
-  // The same tests as the warnings.
-  if (r.Fz[0] < r.Fmin) L("Tex1", Msg(555));
-  if (r.Fz[1] < r.Fz[0] / 3) L("Tex1", Msg(556));
+  // The same tests as the warnings: a line per cantilever short of the
+  // minimum.
+  if (r.minimo_talon) L("Tex1", Msg(555));
+  if (r.minimo_puntera) L("Tex1", Msg(555));
+  if (r.reparto_corto) L("Tex1", Msg(556));
   L("Tex1", Msg(523), Msg(500));
   L("Tex1", Msg(739), u.Momentos(r.Md));
   L("Tex1", Msg(740), u.Momentos(r.Mh));
@@ -199,6 +210,7 @@ std::vector<listado::Linea> ListadoMuroGravedad(const EntradaFabrica& e,
   L("Tex1", Msg(721), listado::Metros(e.t));
   L("Tex1", Msg(722), listado::Metros(e.B));
   L("Tex1", Msg(747), listado::Metros(e.b));
+  LineaMomentoCoronacion(L, u, e.M);
   L("Tex1", Msg(748), u.Fuerzas(r.Eh));
   L("Tex1", Msg(749), u.Fuerzas(r.Ev));
   L("Tex1", Msg(750), listado::Metros(r.H - r.z));

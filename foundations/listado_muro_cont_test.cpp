@@ -23,11 +23,13 @@ const TextosVentanaMuroCont kTextos{"Muro 07", "2200"};
 
 using ListadoMuroContPrueba = zv::prueba::ListadoMarcadoPrueba;
 
-// EHE-08 (intense control, no line 8), no passive thrust (no line 15) and
-// no warning (M84). Mu = 7.0824, γE 1.45: Md = 1.3068·1.45 = 1.89486,
-// Mh = 1.89486·0.775/1.5 = 0.97901, Mt = 1.89486·0.725/1.5 = 0.91585;
-// footing 24.1934/(0.97901/0.387) = 9.5636.
-TEST_P(ListadoMuroContPrueba, MensulaSinAvisos) {
+// EHE-08 (intense control, no line 8), no passive thrust (no line 15).
+// Mu = 7.0824, γE 1.45: Md = 1.3068·1.45 = 1.89486; the footing from the
+// soil under it (calc_muro_cont_test.cpp: toe 1.29786, heel −0.08862,
+// shear at d 1.10304, unfactored) × 1.45: Mh = −0.12850, Mt = 1.88190,
+// footing 24.1934/(1.88190/0.387) = 4.9752, Vd 1.59941. The one warning:
+// the stem's minimum, 24.19 t of 0.041667·0.35·1666.67 = 24.306 t.
+TEST_P(ListadoMuroContPrueba, MensulaEhe08) {
   EntradaHormigon e = Mensula();
   e.ehe = 2008;
   e.control = 2;
@@ -73,24 +75,25 @@ TEST_P(ListadoMuroContPrueba, MensulaSinAvisos) {
       {"Tit3", "M522", ""},
       {"Tex1", "M523", "M500"},
       {"Tex1", "M739", "1#89" + m},
-      {"Tex1", "M740", "0#98" + m},
-      {"Tex1", "M741", "0#92" + m},
-      {"Tex1", "M526", "9#56"},
-      {"Tex1", "M528", "0#31" + t},             // Vd 0.312
+      {"Tex1", "M740", "-0#13" + m},
+      {"Tex1", "M741", "1#88" + m},
+      {"Tex1", "M526", "4#98"},
+      {"Tex1", "M528", "1#60" + t},
       {"Tit3", "M29", ""},
-      {"Tex1", "M84", ""},
+      {"Tex1", "M708", ""},
+      {"Tex1", "M70999#53M710", ""},
       {"FinD", "", ""},
   });
   EXPECT_EQ(ListadoMuroContencion(e, r, kTextos), esperado);
 }
 
-// The boxes of the hand case (β = 0): stem 3.60, soil 2.61, footing 9.24,
-// overturning 3.64, sliding 2.10; at β = 20°: 3.08, 2.27, 7.92, 2.50, 1.55.
+// The boxes of the hand case (β = 0): stem 3.60, soil 2.61, footing 4.81,
+// overturning 3.64, sliding 2.10; at β = 20°: 3.08, 2.27, 3.85, 2.50, 1.55.
 TEST_P(ListadoMuroContPrueba, CajasDelCasoMano) {
   const CajasResultado c0 = CajasDeResultado(CalcMuroContencion(Mensula(0)));
   const CajasResultado c20 = CajasDeResultado(CalcMuroContencion(Mensula(20)));
-  const char* esperado0[] = {"3#60", "2#61", "9#24", "3#64", "2#10"};
-  const char* esperado20[] = {"3#08", "2#27", "7#92", "2#50", "1#55"};
+  const char* esperado0[] = {"3#60", "2#61", "4#81", "3#64", "2#10"};
+  const char* esperado20[] = {"3#08", "2#27", "3#85", "2#50", "1#55"};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(c0.txt_res[i], S(esperado0[i])) << i;
     EXPECT_EQ(c20.txt_res[i], S(esperado20[i])) << i;
@@ -100,8 +103,9 @@ TEST_P(ListadoMuroContPrueba, CajasDelCasoMano) {
 }
 
 // EHE-98 with passive thrust: line 8 names the control, line 15 the passive
-// thrust 5.4 and line 16 adds it (5.1512 + 5.4); the footing minimum
-// 30.66 t exceeds 24.19 t: line 39 and the warning "M522: M555".
+// thrust 4.617 of the ground in front and line 16 adds it (5.1512 +
+// 4.617); the footing minimum 30.66 t exceeds the heel's and the toe's
+// 24.19 t: a line and a warning "M522: M555" for each.
 TEST_P(ListadoMuroContPrueba, MensulaConPasivoYAviso) {
   EntradaHormigon e = Mensula();
   e.empuje_pasivo = true;
@@ -109,9 +113,10 @@ TEST_P(ListadoMuroContPrueba, MensulaConPasivoYAviso) {
   const std::vector<Ln> v = ListadoMuroContencion(e, r, kTextos);
   const listado::Unidades u = listado::UnidadesDeSistema(1);
   EXPECT_EQ(Valor(v, "M312"), "M169");
-  EXPECT_EQ(Valor(v, "M724"), S("5#40 ") + u.Fuerza);
-  EXPECT_EQ(Valor(v, "M725"), S("10#55 ") + u.Fuerza);
-  EXPECT_TRUE(Tiene(v, "M555"));
+  EXPECT_EQ(Valor(v, "M724"), S("4#62 ") + u.Fuerza);
+  EXPECT_EQ(Valor(v, "M725"), S("9#77 ") + u.Fuerza);
+  EXPECT_EQ(std::count(v.begin(), v.end(), Ln{"Tex1", "M555", ""}), 2);
+  EXPECT_EQ(std::count(v.begin(), v.end(), Ln{"Tex1", "M522: M555", ""}), 2);
   EXPECT_FALSE(Tiene(v, "M556"));
   EXPECT_EQ(v[v.size() - 2], (Ln{"Tex1", "M522: M555", ""}));
   EXPECT_FALSE(Tiene(v, "M84"));
@@ -135,11 +140,31 @@ TEST_P(ListadoMuroContPrueba, ResultanteFueraDeLaBase) {
   EXPECT_EQ(Valor(v, "M74"), "M579");
   const CajasResultado c = CajasDeResultado(r);
   EXPECT_EQ(c.txt_res[1], "M579");
+  // Nor is the footing designed: no soil pressure to design it from.
+  EXPECT_EQ(c.txt_res[2], "M579");
+  EXPECT_EQ(Valor(v, "M526"), "M579");
   EXPECT_TRUE(c.vuelco && c.deslizamiento);
   EXPECT_FALSE(c.txt_res[5].has_value());
   // Overturning and sliding fail: "Insuficiente" after both coefficients.
   EXPECT_EQ(Valor(v, "M726").substr(4), "M727");
   EXPECT_EQ(Valor(v, "M730").substr(4), "M731");
+}
+
+// The crest moment is listed after the stem's thicknesses (and after the
+// masonry wall's back-face projection), only when there is one.
+TEST_P(ListadoMuroContPrueba, MomentoEnCoronacion) {
+  const listado::Unidades u = listado::UnidadesDeSistema(1);
+  EntradaHormigon e = Mensula();
+  EXPECT_FALSE(Tiene(ListadoMuroContencion(e, CalcMuroContencion(e), kTextos), "M1580"));
+  e.M = 5;
+  const std::vector<Ln> v = ListadoMuroContencion(e, CalcMuroContencion(e), kTextos);
+  const auto i = std::find(v.begin(), v.end(), Ln{"Tex1", "M1580", S("5#00 ") + u.Momento});
+  ASSERT_NE(i, v.end());
+  EXPECT_EQ((i - 1)->texto, "M722");
+  EntradaFabrica g = Gravedad();
+  g.M = -2;
+  const std::vector<Ln> w = ListadoMuroGravedad(g, CalcMuroGravedad(g), kTextos);
+  EXPECT_EQ(Valor(w, "M1580"), S("-2#00 ") + u.Momento);
 }
 
 // The worked gravity wall: 40 lines, the sliding failure's warning in the
@@ -252,7 +277,10 @@ TEST_P(ListadoMuroContPrueba, TipoDeLaVentana) {
   e.fabrica = Gravedad();
   const ResultadoMuroCont h = CalcMuroCont(e);
   EXPECT_EQ(CajasDeResultado(h).txt_res[3], S("1#15"));  // overturning 1.147
-  EXPECT_EQ(AvisosDeVentana(h), (std::vector<std::string>{"M717", "M718", "M522: M555"}));
+  // The stem's minimum (24.19 t of 24.31 t), overturning, sliding, and the
+  // footing minimum of the heel's and the toe's bars.
+  EXPECT_EQ(AvisosDeVentana(h), (std::vector<std::string>{"M708", S("M70999#53M710"), "M717",
+                                                          "M718", "M522: M555", "M522: M555"}));
   EXPECT_EQ(ListadoMuroCont(e, h, kTextos)[1].texto, "M719");
   for (int tipo : {2, 0}) {
     e.tipo = tipo;

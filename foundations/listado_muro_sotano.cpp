@@ -76,6 +76,7 @@ std::vector<listado::Linea> ListadoMuroContinuo(const EntradaMuroSotano& e,
   L("Tex1", Msg(516), Barras(e.zapata_reparto) + Msg(515) + fuerza(r.Fz0));
   L("Tit3", Msg(517));
   L("Tex1", Msg(518), fuerza(e.N));
+  if (e.M != 0) L("Tex1", Msg(1580), momento(e.M));
   L("Tex1", Msg(519), fuerza(r.Ntot));
   L("Tex1", Msg(520), momento(r.Mbase));
   L("Tex1", Msg(521),

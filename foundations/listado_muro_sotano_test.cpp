@@ -114,7 +114,7 @@ TEST_P(MuroSotanoListado, CasoBPlastificado) {
 }
 
 // Case C: a flexible footing lists its moment, coefficient and shear; VuB
-// 9.77 and VuA 115.0 exceed Vz 9.68: no shear line.
+// 9.77 and VuA 115.0 exceed Vz 7.06 (at d from the face): no shear line.
 TEST_P(MuroSotanoListado, CasoCFlexible) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = e.puntera = 0.85;
@@ -126,7 +126,7 @@ TEST_P(MuroSotanoListado, CasoCFlexible) {
   EXPECT_EQ(Valor(v, "M523"), "M500");
   EXPECT_EQ(Valor(v, "M527"), S("4#11 ") + u.Momento);
   EXPECT_EQ(Valor(v, "M526"), S("1#01"));
-  EXPECT_EQ(Valor(v, "M528"), S("9#68 ") + u.Fuerza);
+  EXPECT_EQ(Valor(v, "M528"), S("7#06 ") + u.Fuerza);
   EXPECT_FALSE(Tiene(v, "M524"));
   EXPECT_FALSE(Tiene(v, "M501"));
   EXPECT_FALSE(Tiene(v, "M502"));

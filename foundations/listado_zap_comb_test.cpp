@@ -156,10 +156,12 @@ TEST_P(ZapCombListado, PressureDistributionFromTheMoments) {
     double M1, M2;
     std::string nota;
   };
-  // M / Ntot against L/6 = 0.35: 5/42.125 = 0.119; 20/42.125 = 0.475; a
-  // negative sum by its magnitude; zero moments whatever the resultant.
-  for (const Caso& c : {Caso{0, 0, "M554"}, Caso{5, 0, "M496"}, Caso{20, 0, "M497"},
-                        Caso{-20, 0, "M497"}, Caso{3, -3, "M554"}, Caso{-2, -3, "M496"}}) {
+  // M / Ntot against L/6 = 0.35: 5/42.125 = 0.119; 20/42.125 = 0.475 (10
+  // on each column keeps each load on the footing: 0.55 - 10/20 = 0.05 and
+  // 1.55 - 0.5 = 1.05); a negative sum by its magnitude; zero moments
+  // whatever the resultant.
+  for (const Caso& c : {Caso{0, 0, "M554"}, Caso{5, 0, "M496"}, Caso{10, 10, "M497"},
+                        Caso{-10, -10, "M497"}, Caso{3, -3, "M554"}, Caso{-2, -3, "M496"}}) {
     EntradaZapComb e = Base();
     e.M1 = c.M1;
     e.M2 = c.M2;

@@ -77,7 +77,8 @@ TEST_P(ZapataListado, CentredRigid) {
 }
 
 TEST_P(ZapataListado, CentredFlexible) {
-  // W 64.416; Mx -6: e = -0.0931; sigma 13.42 -> 1.34; Md 26.39; V2 30.90 / 22.50;
+  // W 64.416; Mx -6: e = -0.0931, a' = 2.2137; sigma 14.549 -> 1.45, 20/14.549 =
+  // 1.37; Md 26.39; V2 30.90 / 22.50;
   // Vu2 40.72 / 48.86; 12Ø16 = 107.00 t, 10Ø12 = 50.16 t at 44347.83; EHE-08: no
   // control line, fyk 5100.
   EXPECT_EQ(Listado(CasoB()), Esperado({
@@ -101,9 +102,9 @@ TEST_P(ZapataListado, CentredFlexible) {
       {"Tex1", "M519", "64#42 t."},
       {"Tex1", "Momento x sobre la zapata: ", "-6#00 " + kMt + "    Exc. x = -0.09"},
       {"Tex1", "Momento y sobre la zapata: ", "0#00 " + kMt + "    Exc. y = 0.00"},
-      {"Tex1", "M1112", "2.40 x 2.00 m"},
-      {"Tex1", "M521", "1#34 " + kKg + " (M554)"},
-      {"Tex1", "M74", "1#49"},
+      {"Tex1", "M1112", "2.21 x 2.00 m"},
+      {"Tex1", "M521", "1#45 " + kKg + " (M554)"},
+      {"Tex1", "M74", "1#37"},
       {"Tit3", "M522", ""},
       {"Tex1", "M523", "M500"},
       {"Tex1", "M568", "26#39 " + kMt},

@@ -344,13 +344,14 @@ TEST(MuroAncladoZapata, FronterasYMinimo) {
   e.muro.Hz = 0.124;
   EXPECT_EQ(calc_MuroAnclado(e).muro.tipo, muro_sotano::TipoZapata::Flexible);
 
-  // Md = 0 in a flexible footing: Mref = B xref^2 Nd / (2 B^2) with Nd =
-  // 1.6 (2.5 W + N) = 22.78: B 2, e1 0.3, xref 0.85: 2 0.7225 22.78 / 8 =
-  // 4.11464.
+  // Md = 0 in a flexible footing under a centred wall: Mref = B xref^2 Nd /
+  // (2 B^2) with Nd = 1.6 (2.5 W + N) = 22.78: B 2, e1 0.3, xref 0.85:
+  // 2 0.7225 22.78 / 8 = 4.11464.
   muro_sotano::DatosZapataMuro z;
   z.B = 2.0;
   z.Hz = 0.3;
   z.E = 0.3;
+  z.talon = 0.85;
   z.Nd = 22.78;
   z.Md = 0;
   z.Fz1 = 20.1608;
@@ -379,8 +380,47 @@ TEST(MuroAncladoZapata, FronterasYMinimo) {
   }
 }
 
+// The wall at the footing's edge (toe 2.40, B 2.70, Hz 0.50 < (2.70 −
+// 0.30)/4: flexible), UCArmZap(1) 6Ø20 = 6 π 0.01² 35652.17 = 67.2006 t.
+// Nd = 1.6 (2.5·0.3·(2.75 + 2.90) + 10) = 22.78 on the wall's axis, 1.20
+// from the centre on the earth side; Md = 1.6·20.81 = 33.30 moves the
+// resultant 33.30/22.78 = 1.4618 towards the toe: 0.2618 past the centre,
+// within B/6 = 0.45. σ = 8.4370(1 + 12·0.2618 x/2.70²), x from the centre
+// towards the toe: 13.34 t/m2 at the toe's end (x 1.35), 4.62 at the
+// wall's face (x −1.05). The toe from the face, 2.40 long: Mz = 2.4²(4.62/2
+// + 8.72/3) = 30.05, Td = 30.05/(0.9·0.43) = 77.65, 67.20/77.65 = 0.865 (the
+// centred rule took 1.20 and gave 19.96 and 1.30).
+TEST(MuroAncladoZapata, ZapataFlexibleBajoMuroDescentrado) {
+  EntradaMuroAnclado e = ComunMuroAnclado(2);
+  e.muro.B = 2.7;
+  e.muro.Hz = 0.5;
+  e.muro.zapata_principal = {6, 20};
+  const ResultadoMuroAnclado r = calc_MuroAnclado(e);
+  ASSERT_EQ(r.rechazo, 0);
+  EXPECT_EQ(r.muro.tipo, muro_sotano::TipoZapata::Flexible);
+  EXPECT_NEAR(r.muro.Nd, 22.78, 1e-4);
+  EXPECT_NEAR(r.muro.Md, 33.30, 5e-3);
+  EXPECT_NEAR(r.muro.vuelo, 2.4, 1e-9);
+  EXPECT_NEAR(r.muro.Mz, 30.05, 1e-2);
+  EXPECT_NEAR(r.muro.Fz1, 67.2006, 5e-3);  // Fyd in single precision
+  EXPECT_NEAR(r.muro.coef_zapata, 0.865, 1e-3);
+  EXPECT_EQ(r.TxtRes1[2], Caja("0", "87"));
+}
+
+// The crest moment M = 2 m·t/m acts at the wall's top node, factored as
+// the earth pressure (1.5): the crowning slab's support carries −3.0.
+TEST(MuroAncladoViga, MomentoEnCoronacion) {
+  EntradaMuroAnclado e = ComunMuroAnclado(2);
+  e.muro.M = 2;
+  const ResultadoMuroAnclado r = calc_MuroAnclado(e);
+  ASSERT_EQ(r.rechazo, 0);
+  EXPECT_NEAR(r.muro.Mfin[2], -3.0, 1e-6);
+  EXPECT_NE(r.muro.Mfin[1], calc_MuroAnclado(ComunMuroAnclado(2)).muro.Mfin[1]);
+}
+
 // A footing without toe (B = e1) has Mfoot = Md = 0 and x1 = e1/4: no tie,
-// "Zapata" 1000.00 for every level-1 thickness, decided from the geometry.
+// "Zapata" ">100" (no demand) for every level-1 thickness, decided from the
+// geometry.
 TEST(MuroAncladoZapata, SinPunteraNoHayTirante) {
   for (int cm = 20; cm <= 60; ++cm) {
     EntradaMuroAnclado e = ComunMuroAnclado(1);
@@ -390,7 +430,7 @@ TEST(MuroAncladoZapata, SinPunteraNoHayTirante) {
     ASSERT_EQ(r.rechazo, 0) << cm;
     EXPECT_EQ(r.muro.Mecc, 0.0f) << cm;
     EXPECT_EQ(r.muro.Td, 0.0) << cm;
-    EXPECT_EQ(r.TxtRes1[2], Caja("1000", "00")) << cm;
+    EXPECT_EQ(r.TxtRes1[2], ">100") << cm;
   }
 }
 

@@ -55,10 +55,14 @@ struct EntradaHormigon {
   double suelo = 0;     // soil over the toe s, m (TxtCotaSuelo)
   double tacon = 0;     // shear key depth, m (TxtCotaTacon)
   double N = 0;         // crest load, t per metre (TxtQ(0))
+  // Crest moment, m·t per metre (TxtQ(1)), positive in the sense of the
+  // earth pressure (it stretches the backfill face).
+  double M = 0;
   double q = 0;         // surcharge on the backfill, t/m2, unfactored (TxtQ(3))
   double gamma = 0;     // backfill density, t/m3 (TxtDensidad / 1000)
   double phi = 0;       // backfill friction angle, degrees (TxtAngulo)
   double phi_c = 0;     // foundation soil friction angle, degrees (Text2)
+  double gamma_c = 0;   // foundation soil density, t/m3 (Text3 / 1000)
   double c = 0;         // foundation soil cohesion, t/m2 (Text4)
   double sigma_adm = 0;  // allowable soil stress, t/m2 (TensionAdmisibleTerreno)
   bool empuje_pasivo = false;  // chkEmpPasivo
@@ -79,10 +83,13 @@ struct ResultadoHormigon {
   std::array<double, 4> Fm{}, Fz{};  // bar forces As fyd of each picker, t
   // Earth pressure: Ka(β), its horizontal part Kah = Ka cos β.
   double Ka = 0, Kah = 0;
-  // Stem at its base.
-  double M = 0, Mu = 0, CSm = 0;
+  // Stem: at its base the earth pressure's moment and the crest moment (M),
+  // at its crest the crest moment alone (Mc), each against the capacity of
+  // the face it stretches (Mu, Muc); CSm the smaller coefficient.
+  double M = 0, Mu = 0, Mc = 0, Muc = 0, CSm = 0;
   double Fh = 0, Fv = 0;  // minimum horizontal and vertical bar forces
-  // Overturning about the toe's edge, on the plane through the heel's end.
+  // Overturning about the toe's edge, on the plane through the heel's end;
+  // Mv holds the crest moment too.
   double Ht = 0, E = 0, Mv = 0, Me = 0, CSv = 0;
   // Sliding.
   double Wm = 0, Wz = 0, Ws = 0, V = 0, mu = 0, Ep = 0, R = 0, CSd = 0;
@@ -90,10 +97,21 @@ struct ResultadoHormigon {
   double e = 0;
   PresionTerreno presion;
   double CSt = 0;  // soil coefficient; 0 when the resultant is outside
-  // Footing bending and shear (per metre of wall).
+  // Footing bending and shear (per metre of wall), from the soil pressure
+  // under it: the vertical load Vz (V and the surcharge over the heel) at
+  // xz from the toe's edge, the pressure at the toe's edge and under the
+  // stem's front and back faces. Mt, Mh the design moments at the faces,
+  // sagging (bottom face stretched) positive; Tt, Th their bar forces
+  // (0 without demand). `zapata_fuera`: no contact law (beyond B/2), the
+  // footing is not designed.
   double d = 0, Md = 0, Mt = 0, Mh = 0, Tt = 0, Th = 0, CSz = 0;
+  double Vz = 0, xz = 0, sigma_puntera = 0, sigma_frente = 0, sigma_trasdos = 0;
+  bool zapata_fuera = false;
   double Vd = 0, V1 = 0, V2 = 0, rho = 0;
   double Fmin = 0;
+  // Cantilevers whose main bars fall short of Fmin: heel (UCArmZap(1)) and
+  // toe (UCArmZap(2)); UCArmZap(0) short of a third of the larger.
+  bool minimo_talon = false, minimo_puntera = false, reparto_corto = false;
   bool vuelco_insuficiente = false, deslizamiento_insuficiente = false;
   std::vector<Aviso> avisos;
 };
@@ -115,8 +133,10 @@ struct EntradaFabrica {
   double f = 0;        // masonry strength, t/m2 (TxtQ(5) × 10)
   double gamma_m = 0;  // masonry material factor (TxCoefAcc)
   double N = 0;        // crest load, t per metre
+  double M = 0;        // crest moment, m·t per metre, positive as the thrust turns the wall
   double q = 0;        // surcharge on the backfill, t/m2 (TxtQ(4))
   double phi_c = 0;    // foundation soil friction angle, degrees (Text2)
+  double gamma_c = 0;  // foundation soil density, t/m3 (Text3 / 1000)
   double c = 0;        // foundation soil cohesion, t/m2
   double sigma_adm = 0;  // allowable soil stress, t/m2 (TensionAdmisibleTerreno)
   bool mortero = true;         // ChkMortero

@@ -7,7 +7,7 @@ namespace zv::muro_cont::prueba {
 
 // The cantilever hand case: H 2.20, e1 0.30, e2 0.35, heel 0.60,
 // toe 0.55 (B 1.50), hz 0.50, soil 0.40 over the toe, q 0.3, N 5, γ 1.8,
-// φ = φc = 30°, c 1.0, σadm 25, 6Ø12 everywhere, HA-25, B 400 S, normal
+// φ = φc = 30°, foundation soil 1.8 t/m3, c 1.0, σadm 25, 6Ø12 everywhere, HA-25, B 400 S, normal
 // control, EHE-98, cover 50 mm; the key 0.50 deep (the window's default).
 inline EntradaHormigon Mensula(double beta = 0) {
   EntradaHormigon e;
@@ -26,6 +26,7 @@ inline EntradaHormigon Mensula(double beta = 0) {
   e.gamma = 1.8;
   e.phi = 30;
   e.phi_c = 30;
+  e.gamma_c = 1.8;
   e.c = 1;
   e.sigma_adm = 25;
   e.Fck = 2500;
@@ -39,7 +40,7 @@ inline EntradaHormigon Mensula(double beta = 0) {
 }
 
 // The worked gravity wall: H1 2.10, H2 1.10, t 0.60, B 1.60, b 0, β 0, γ 1.8,
-// φ 30°, δ 20° ("Alto"), γf 2.2, N 0, q 1, φc 30°, c 0, σadm 25, f 900,
+// φ 30°, δ 20° ("Alto"), γf 2.2, N 0, q 1, φc 30° (1.8 t/m3), c 0, σadm 25, f 900,
 // γM 1.70, with mortar, no passive thrust.
 inline EntradaFabrica Gravedad() {
   EntradaFabrica e;
@@ -59,6 +60,7 @@ inline EntradaFabrica Gravedad() {
   e.N = 0;
   e.q = 1;
   e.phi_c = 30;
+  e.gamma_c = 1.8;
   e.c = 0;
   e.sigma_adm = 25;
   e.mortero = true;

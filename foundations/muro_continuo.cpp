@@ -47,7 +47,14 @@ ApoyosMuro MomentosApoyo(const VectorMuro& L, int n, float Mbase, const VectorMu
   VectorMuro B{};
   B[0] = 0.0f - Mbase;
   for (int s = 1; s < n; ++s) B[s] = rhs[s];
-  if (n < 4) B[n] = 0.0f - Mcant;
+  if (n < 4) {
+    B[n] = 0.0f - Mcant;
+  } else {
+    // Support 5 is no unknown: its moment -Mcant moves to the right-hand
+    // side of support 4's equation, L(4) x(5).
+    B[3] = SngContinuo(static_cast<double>(B[3]) + static_cast<double>(L[3]) * Mcant);
+    r.M[4] = 0.0f - Mcant;
+  }
   VectorMuro X{};
   r.estado = GaussGen(4, A, B, X);
   for (int s = 0; s < 4; ++s) r.M[s] = X[s] + 0.0f;

@@ -42,7 +42,9 @@ struct ApoyosMuro {
 
 // Support moments of the strip with n equation rows (1..4): the base
 // carries -Mbase (the moment applied by the footing), support n + 1 the
-// cantilever's -Mcant when n < 4, rows 2..n their load terms rhs[s - 1].
+// top's -Mcant (the cantilever's root, or the crest moment at a crowning
+// slab; with n = 4 support 5, a known moment in support 4's equation),
+// rows 2..n their load terms rhs[s - 1].
 // With n = 1 no system is solved. Raises AppError ("GaussGen") on overflow.
 ApoyosMuro MomentosApoyo(const VectorMuro& L, int n, float Mbase, const VectorMuro& rhs,
                          float Mcant);

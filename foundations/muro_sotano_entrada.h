@@ -31,6 +31,9 @@ struct EntradaMuroSotano {
   double densidad = 0;  // unit weight of the backfill (t/m3)
   double angulo = 0;    // friction angle of the backfill (degrees)
   double N = 0;         // load of the crowning slab (t per metre)
+  // Crest moment (m*t per metre, TxtQ(1)), positive when it stretches the
+  // earth face at the top as the earth pressure does at the slabs.
+  double M = 0;
   double q = 0;         // surcharge on the backfill (t/m2)
   double sigma_adm = 0; // allowable soil stress (t/m2), the work's with "Idem general"
   // A slab holds the top of the wall; with one level always (the window
@@ -83,6 +86,7 @@ struct ResultadoMuroSotano {
   std::array<float, 5> p{};  // design pressure at the supports 1..5 (t/m2)
   std::array<NivelResultado, 4> nivel{};
   float hc = 0, Mcant = 0;   // cantilever above the last slab (m, m*t)
+  float Mcor = 0;            // design crest moment gamma_c M at the wall's top (m*t)
   float RHS[4] = {0, 0, 0, 0};  // load terms of supports 2..4 (index 1..3)
   std::array<float, 5> M_elastico{}, M_capado{}, Mfin{};  // supports 1..5
   double Mub = 0;            // capacity of the base face the eccentric load stretches
@@ -100,6 +104,7 @@ struct ResultadoMuroSotano {
   TipoZapata tipo = TipoZapata::Rigida;
   double d = 0, Nd = 0, Md = 0, Td = 0;
   double Mz = 0, Vz = 0, xi = 0, VuA = 0, VuB = 0;  // flexible footing only
+  double vuelo = 0;          // flexible: the cantilever Mz is taken on (m)
   double Fz1 = 0, Fz0 = 0, FminZap = 0;
   double coef_zapata = 1000;
   // TxtRes1(0..2) as the window shows them and the listing prints them.

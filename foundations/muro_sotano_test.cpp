@@ -216,7 +216,8 @@ TEST(MuroSotanoCalculo, CasoB) {
 // Case C: heel = toe = 85, B 200, Hz 30: flexible (0.30 < (2.0 - 0.3)/4 =
 // 0.425). e0 = 1 - 0.85 - 0.15 = 0, Md 0. d = 0.23, Nd = 22.78 (the wall's
 // weight counted), v = 0.85: sigma_s = sigma_e = 11.39; Mz = 0.7225 5.695 =
-// 4.1146; Vz = 0.85 11.39 = 9.6815; Td = 4.1146/(0.9 0.23) = 19.8773;
+// 4.1146; Vz at d from the face (0.85 - 0.23) 11.39 = 7.0618; Td =
+// 4.1146/(0.9 0.23) = 19.8773;
 // footing 20.1608/19.8773 = 1.0143. xi = 1 + sqrt(0.2/0.23) = 1.9325; VuA =
 // 0.3 1666.667 1 0.23 = 115.0; rho = 20.1608/(35652.17 0.23) = 0.0024586,
 // VuB = 100 0.12 1.9325 (0.0024586 2500)^(1/3) 0.23 = 9.770 > Vz.
@@ -229,12 +230,38 @@ TEST(MuroSotanoCalculo, CasoCZapataFlexible) {
   EXPECT_EQ(r.tipo, TipoZapata::Flexible);
   EXPECT_NEAR(r.Nd, 22.78, 1e-4);
   EXPECT_NEAR(r.Mz, 4.1146, 1e-4);
-  EXPECT_NEAR(r.Vz, 9.6815, 1e-4);
+  EXPECT_NEAR(r.Vz, 7.0618, 1e-4);
   EXPECT_NEAR(r.Td, 19.8773, 1e-3);
   EXPECT_NEAR(r.coef_zapata, 1.0143, 1e-3);
   EXPECT_NEAR(r.xi, 1.9325, 1e-4);
   EXPECT_NEAR(r.VuA, 115.0, 1e-2);
   EXPECT_NEAR(r.VuB, 9.770, 1e-3);
+}
+
+// Heel 0, toe 170 (B 2.00), Hz 30: flexible, the wall at the footing's
+// earth-side edge. Nd = 22.78 on the wall's axis, e0 = 1.00 − 0.15 = 0.85
+// from the centre; Md = 1.6·13.27488 = 21.2398 moves the resultant
+// 21.2398/22.78 = 0.93239 towards the toe: 0.08239 past the centre, within
+// B/6. σ = 11.39(1 + 12·0.08239 x/4), x from the centre towards the toe:
+// 14.2053 at the toe's end (x 1.00), 9.4193 at the wall's face (x −0.70).
+// The toe, 1.70 from the face: Mz = 1.7²(9.4193/6 + 14.2053/3) = 18.2214
+// (the centred rule, v 0.85, listed 12.36); Td = 18.2214/(0.9·0.23) =
+// 88.026, 20.1608/88.026 = 0.2290. Shear beyond d, from x −0.47 (σ
+// 10.0668): 1.47(10.0668 + 14.2053)/2 = 17.840.
+TEST(MuroSotanoCalculo, ZapataFlexibleBajoMuroDescentrado) {
+  EntradaMuroSotano e = ComunMuroSotano(2);
+  e.talon = 0;
+  e.puntera = 1.7;
+  e.B = 2.0;
+  e.Hz = 0.3;
+  const ResultadoMuroSotano r = Calc_MuroSotano(e);
+  EXPECT_EQ(r.tipo, TipoZapata::Flexible);
+  EXPECT_NEAR(r.Nd, 22.78, 1e-4);
+  EXPECT_NEAR(r.Mbase, 13.27488, 1e-4);
+  EXPECT_NEAR(r.vuelo, 1.7, 1e-9);
+  EXPECT_NEAR(r.Mz, 18.2214, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 0.2290, 1e-4);
+  EXPECT_NEAR(r.Vz, 17.840, 1e-3);
 }
 
 // No crowning slab, two levels: the top slab counts 0 everywhere, n = 1,
@@ -266,6 +293,41 @@ TEST(MuroSotanoCalculo, SinForjadoDeCoronacionYTalonMayor) {
     EXPECT_NEAR(r.e, 0.2940, 1e-4);
     EXPECT_NEAR(r.sigma, 17.38, 1e-2);
   }
+}
+
+// The crest moment M = 2 m·t/m (earth face stretched at the top) acts at
+// the wall's top node as 1.5·2 = 3.0 hogging. One level: base −Mecc = 0
+// (centred wall), top −3.0; L 2.75, p 0.225 at the top and 3.31875 at the
+// base: Miso = 7.5625·3.09375/(9√3) + 7.5625·0.225/8 = 1.50091 + 0.21270 =
+// 1.71361, span 1.71361 − 3.0/2 = 0.21361. Without a crowning slab (two
+// levels) the cantilever's root carries −(4.75020 + 3.0) = −7.75020 and
+// its free end −3.0. Four levels: support 5 is known, −3.0, and support
+// 4's equation L3 x3 + 2(L3 + L4) x4 + L4 x5 = RHS4 holds with it.
+TEST(MuroSotanoCalculo, MomentoEnCoronacion) {
+  EntradaMuroSotano e = ComunMuroSotano(1);
+  e.M = 2;
+  const ResultadoMuroSotano r = Calc_MuroSotano(e);
+  EXPECT_NEAR(r.Mfin[0], 0.0, 1e-6);
+  EXPECT_NEAR(r.Mfin[1], -3.0, 1e-6);
+  EXPECT_NEAR(r.nivel[0].Miso, 1.71361, 1e-4);
+  EXPECT_NEAR(r.nivel[0].Mvano, 0.21361, 1e-4);
+
+  EntradaMuroSotano v = ComunMuroSotano(2);
+  v.forjado_coronacion = false;
+  v.plastificacion = true;
+  v.talon = 1.1;
+  v.puntera = 0.1;
+  v.M = 2;
+  const ResultadoMuroSotano c = Calc_MuroSotano(v);
+  EXPECT_NEAR(c.Mfin[1], -7.75020, 1e-4);
+  EXPECT_NEAR(c.Mfin[2], -3.0, 1e-6);
+
+  EntradaMuroSotano g = ComunMuroSotano(4);
+  g.M = 2;
+  const ResultadoMuroSotano q = Calc_MuroSotano(g);
+  EXPECT_NEAR(q.Mfin[4], -3.0, 1e-6);
+  const double L3 = q.nivel[2].L, L4 = q.nivel[3].L;
+  EXPECT_NEAR(L3 * q.Mfin[2] + 2 * (L3 + L4) * q.Mfin[3] + L4 * q.Mfin[4], q.RHS[3], 1e-3);
 }
 
 TEST(MuroSotanoCalculo, UnNivelLlevaSiempreSuForjado) {

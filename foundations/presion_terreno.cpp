@@ -25,4 +25,51 @@ PresionTerreno PresionReferenciaTerreno(double V, double B, double e) {
   return p;
 }
 
+LeyPresion LeyPresionBase(double V, double B, double xr) {
+  if (!std::isfinite(V) || !std::isfinite(B) || !std::isfinite(xr))
+    throw AppError(err::Overflow, {}, "LeyPresionBase");
+  if (B <= 0) throw AppError(err::DivisionByZero, {}, "LeyPresionBase");
+  LeyPresion l{B, V, xr, false};
+  l.fuera = !(V > 0) || !(xr > 0 && xr < B);
+  return l;
+}
+
+double PresionEnBase(const LeyPresion& l, double x) {
+  if (l.fuera || x < 0 || x > l.B) return 0;
+  const double B = l.B, e = l.xr - B / 2;
+  if (std::abs(e) <= B / 6) return l.V / B * (1 + 12 * e * (x - B / 2) / (B * B));
+  // The triangle: its length Lc from the loaded edge, peak 2V/Lc there.
+  const double Lc = 3 * (B / 2 - std::abs(e));
+  const double desde_borde = e > 0 ? B - x : x;
+  return desde_borde >= Lc ? 0 : 2 * l.V / Lc * (1 - desde_borde / Lc);
+}
+
+CargaTramo CargaEnTramo(const LeyPresion& l, double a, double b, double x0) {
+  CargaTramo c;
+  if (l.fuera || !(b > a)) return c;
+  // The law is linear on either side of the triangle's end: Simpson's rule
+  // is exact on each piece (force linear, moment quadratic).
+  double cortes[3] = {a, b, b};
+  int n = 2;
+  const double e = l.xr - l.B / 2;
+  if (std::abs(e) > l.B / 6) {
+    const double Lc = 3 * (l.B / 2 - std::abs(e));
+    const double k = e > 0 ? l.B - Lc : Lc;
+    if (k > a && k < b) {
+      cortes[1] = k;
+      cortes[2] = b;
+      n = 3;
+    }
+  }
+  double m = 0;
+  for (int i = 0; i + 1 < n; ++i) {
+    const double u = cortes[i], v = cortes[i + 1], w = (u + v) / 2, h = v - u;
+    const double pu = PresionEnBase(l, u), pv = PresionEnBase(l, v), pw = PresionEnBase(l, w);
+    c.fuerza += h / 6 * (pu + 4 * pw + pv);
+    m += h / 6 * (pu * (u - x0) + 4 * pw * (w - x0) + pv * (v - x0));
+  }
+  c.momento = std::abs(m);
+  return c;
+}
+
 }  // namespace zv

@@ -25,4 +25,24 @@ struct PresionTerreno {
 // Raises AppError for B <= 0 or values that are not finite.
 PresionTerreno PresionReferenciaTerreno(double V, double B, double e);
 
+// The pressure under a rigid base from x = 0 to x = B carrying V whose
+// resultant stands at xr from the edge x = 0: linear while the resultant
+// stays within the middle third, beyond it the triangle with no tension
+// over 3 (B/2 - |xr - B/2|) from the loaded edge, whose centroid is the
+// resultant. A resultant on or beyond an edge (or no load) has no law:
+// `fuera`. What a footing's cantilevers are designed from.
+struct LeyPresion {
+  double B = 0, V = 0, xr = 0;
+  bool fuera = false;
+};
+LeyPresion LeyPresionBase(double V, double B, double xr);
+// The pressure at x (0 outside the contact).
+double PresionEnBase(const LeyPresion& l, double x);
+// The pressure on the stretch a..b: its force and its moment about x0,
+// which lies outside the open stretch (the moment by magnitude).
+struct CargaTramo {
+  double fuerza = 0, momento = 0;
+};
+CargaTramo CargaEnTramo(const LeyPresion& l, double a, double b, double x0);
+
 }  // namespace zv

@@ -111,6 +111,12 @@ double RecubrimientoCimentacion(const Formulario& f) {
   return LeeNumero(std::string_view(c.List(i))) / 1000.0;
 }
 
+void MinimoSiLeida(Formulario& f, std::string_view nombre, int i, bool leida, double minimo) {
+  Control& c = f(nombre, i);
+  const auto r = c.RangoAdmitido();
+  if (r) c.FijaRango(leida ? minimo : 0, r->maximo, r->rotulo);
+}
+
 std::variant<MaterialesCimentacion, RechazoCimentacion> LeeMaterialesCimentacion(
     Formulario& f, TipoVentanaCimentacion t) {
   MaterialesCimentacion m;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -101,5 +102,10 @@ Barras LeeBarrasPicker(const Control& p);
 
 // The cover of the chosen CmbRecub item (mm) in m.
 double RecubrimientoCimentacion(const Formulario& f);
+
+// The lower limit of a box the check reads only in some layouts: the
+// smallest value the check takes where it is read, 0 where it is not (a
+// hidden box is never refused); the upper limit and caption stay.
+void MinimoSiLeida(Formulario& f, std::string_view nombre, int i, bool leida, double minimo);
 
 }  // namespace zv::zapata

@@ -120,6 +120,35 @@ void PinturasCargaMuro(Formulario& f) {
   f["ImgMtoMenos"].FijaVisible(m < 0);
 }
 
+int ControlMuro(const Formulario& f) {
+  constexpr int kControlIntenso = 2;
+  if (EHE == 2008) return kControlIntenso;
+  return ResuelveIndice(f.C("cmbControl").ListIndex(), ControlGral);
+}
+
+bool AnchoCuadra(double B, double suma) { return std::fabs(B - suma) * 100 <= 0.5; }
+
+std::optional<VentanaElemento::Rechazo> RechazoFueraDeLimites(const Control& c, double minimo,
+                                                              double maximo) {
+  const auto v = LeeNumeroSiCabe(c.Text());
+  if (v && *v >= minimo && *v <= maximo) return std::nullopt;
+  const auto& r = c.RangoAdmitido();
+  const std::string nombre = r && !r->rotulo.empty() ? r->rotulo : c.NombreCompleto();
+  return VentanaElemento::Rechazo{Msg(1940) + nombre + "\r" + Msg(1941) +
+                                      FormatoLibreUsuario(minimo) + Msg(1942) +
+                                      FormatoLibreUsuario(maximo) + "\r" + Msg(8),
+                                  Msg(9)};
+}
+
+std::optional<VentanaElemento::Rechazo> RechazoNivelesFueraDeLimites(Formulario& f) {
+  // Boxes 3k (wall), 3k + 1 (height), 3k + 2 (slab) of level k + 1.
+  constexpr double kMaximo[3] = {500, 3000, 500};
+  for (int i = 0; i < 3 * kNivelesMuro; ++i)
+    if (CotaEnUso(f, i))
+      if (auto r = RechazoFueraDeLimites(f("TxCotaMuro", i), 10, kMaximo[i % 3])) return r;
+  return std::nullopt;
+}
+
 VentanaElemento::Rechazo RechazoMinimosMuro() { return {Msg(1273) + "\r\n" + Msg(8), Msg(9)}; }
 
 std::optional<VentanaElemento::Rechazo> RechazoMasDeCuatro(const Formulario& f) {
@@ -138,6 +167,7 @@ EntradaMuroSotano LeeMuroNiveles(Formulario& f) {
   e.densidad = Numero(f, "TxtDensidad") / 1000;
   e.angulo = Numero(f, "TxtAngulo");
   e.N = LeeCarga(f, 0);
+  e.M = LeeCarga(f, 1);
   e.sigma_adm = TensionAdmisibleTerreno(f, 2);
   e.forjado_coronacion = f["CheckFM"].Value() == 1;
   e.plastificacion = f["Check2"].Value() == 1;
@@ -148,7 +178,7 @@ EntradaMuroSotano LeeMuroNiveles(Formulario& f) {
   e.zapata_reparto = Barras(f("UCArmZap", 0));
   e.Fck = FckHormigon(ResuelveIndice(f["CmbHorm"].ListIndex(), TiHorGral));
   e.Fyk = FykAcero(ResuelveIndice(f["CmbAcero"].ListIndex(), TiAceGral));
-  e.control = ResuelveIndice(f["cmbControl"].ListIndex(), ControlGral);
+  e.control = ControlMuro(f);
   // Under reduced control fcd is capped at 1000 t/m2 and fyd reduced.
   const ResistenciasCalculo r = ResistenciasDeCalculo(e.Fck, e.Fyk, e.control);
   e.Fcd = r.fcd;

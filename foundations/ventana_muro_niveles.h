@@ -60,6 +60,30 @@ void TxCotaAncho_Change(Formulario& f);
 // the moment's by the sign of M = TxtQ(1).
 void PinturasCargaMuro(Formulario& f);
 
+// The control level the wall checks take: under EHE-08 the edition's
+// ("Intenso", the list hidden), whatever a stored element's hidden list
+// holds; otherwise cmbControl's choice ("Idem gral." the work's).
+int ControlMuro(const Formulario& f);
+
+// Whether a footing width B (m) is the sum of its parts (m) within the
+// half centimetre the width box's whole number rounds to.
+bool AnchoCuadra(double B, double suma);
+
+// Upper limits of the footing and soil boxes of both windows (cm, kg/m3):
+// overhangs up to 10 m, a footing 30 m wide and 5 m deep, soil no denser
+// than 3000 kg/m3; no basement wall reaches them.
+inline constexpr double kVueloMuroMax = 1000, kAnchoMuroMax = 3000, kCantoMuroMax = 500;
+inline constexpr double kDensidadMuroMax = 3000;
+// The levels in use: a wall 10 cm to 5 m thick, a clear height of 10 cm to
+// 30 m, a slab of 10 cm to 5 m (their minimums the windows' own refusals).
+std::optional<VentanaElemento::Rechazo> RechazoNivelesFueraDeLimites(Formulario& f);
+
+// A box that only some choices read (a level in use, one wall type) out
+// of minimo..maximo: refused as a box out of its declared range is, named
+// by its caption, with those limits; nothing when it lies within.
+std::optional<VentanaElemento::Rechazo> RechazoFueraDeLimites(const Control& c, double minimo,
+                                                              double maximo);
+
 // The refusal of the minimum sizes: Msg 1273, CR LF, Msg 8, title Msg 9.
 VentanaElemento::Rechazo RechazoMinimosMuro();
 

@@ -29,6 +29,9 @@ inline constexpr int kRechazoDimensiones = 1273;    // a size, strength or facto
 inline constexpr int kRechazoCargas = 1532;         // N1 < 0, N2 < 0 or N1 + N2 = 0
 inline constexpr int kRechazoExcentricidad = 1562;  // resultant at or beyond an end (2e >= L)
 inline constexpr int kRechazoLargo = 1533;          // L differs from c1 + a1 + s + a2 + c2
+// A column's load with its moment (x - M/N) off the footing, past the
+// other column's, or a moment on a column with no load.
+inline constexpr int kRechazoMomentoPilar = 1585;
 
 // The window's box of the top coefficient when no top bars are needed.
 inline constexpr int kTextoSinSuperior = 1531;
@@ -64,9 +67,10 @@ struct ResultadoZapComb {
   Aviso rechazo;
   std::vector<Aviso> avisos;
 
-  // Geometry: axes from the end of P1, distance between them, axis of P2
-  // to the other end, effective depth.
-  double x1 = 0, x2 = 0, l = 0, r2 = 0, d = 0;
+  // Geometry: axes from the end of P1, the places of the column loads with
+  // their moments (x - M/N), distance between those, axis of P2 to the
+  // other end, effective depth.
+  double x1 = 0, x2 = 0, x1e = 0, x2e = 0, l = 0, r2 = 0, d = 0;
   // Soil (service loads): column loads N, their moments M, the load with
   // the footing's weight, the resultant's place and eccentricity, the
   // bearing length and the pressure.

@@ -12,8 +12,12 @@ inline constexpr double kRecubZapataMuro = 0.07;
 struct DatosZapataMuro {
   double B = 0, Hz = 0;  // width and depth (m)
   double E = 0;          // thickness of the wall on it (m)
-  double Nd = 0;         // design vertical load (t)
-  double Md = 0;         // design base moment, by magnitude (m*t)
+  double talon = 0;      // overhang under the backfill (m); the toe is B - E - talon
+  double Nd = 0;         // design vertical load (t), on the wall's axis
+  // Design base moment (m*t) with its sign: positive moves the resultant
+  // from the wall's axis towards the toe (the characteristic base moment's
+  // sign, Mbase).
+  double Md = 0;
   double Fz1 = 0;        // main bars, As fyd (t)
   double Fck = 0;
   float Fcd = 0, Fyd = 0;
@@ -25,17 +29,21 @@ struct ZapataMuro {
   TipoZapata tipo = TipoZapata::Rigida;
   double d = 0, Td = 0;
   double Mz = 0, Vz = 0, xi = 0, VuA = 0, VuB = 0;  // flexible only
+  double vuelo = 0;  // flexible: the cantilever Mz belongs to (m)
   double coef = 1000;  // Fz1 / Td; 1000 without tie demand
 };
 
 // Rigid when Hz >= (B - E)/4. Effective depth d = Hz - 0.07. A footing
 // with no projection beyond the wall (B <= E) carries no tie: Td = 0, told
 // by the geometry, since x1 - 0.25 E is then rounding noise of either sign.
-// Rigid: R1d = Nd/2 + 1.5 Md/B at x1 = (B/4)(Nd/2 + 4 Md/B)/(Nd/2 + 1.5 Md/B),
-// Td = R1d (x1 - 0.25 E)/(0.85 d). Flexible: cantilever v = (B - E)/2 with
-// its root xs = B/2 - v from the centre, pressures sigma_s = Nd/B + 12 Md
-// xs/B^3 and sigma_e = Nd/B + 6 Md/B^2, Mz = v^2 (sigma_s/2 + (sigma_e -
-// sigma_s)/3), Vz = v (sigma_s + sigma_e)/2, Td = Mz/(0.9 d); on a section
+// Rigid: R1d = Nd/2 + 1.5 |Md|/B at x1 = (B/4)(Nd/2 + 4 |Md|/B)/(Nd/2 +
+// 1.5 |Md|/B), Td = R1d (x1 - 0.25 E)/(0.85 d). Flexible: the pressure of
+// Nd on the wall's axis with Md (LeyPresionBase: linear within the middle
+// third, else the no-tension triangle), both cantilevers from the wall's
+// faces to the free edges (heel and toe); Mz the larger moment of that
+// pressure about its face, Vz the larger force on a cantilever beyond d
+// from its face, Td =
+// Mz/(0.9 d). A resultant beyond an edge puts Nd at that edge. On a section
 // 1 m wide web crushing VuA (EHE art. 44.2.3.1) and VuB without shear
 // reinforcement (EHE art. 44.2.3.2.1) with rho = Fz1/(Fyd d) <= 0.02.
 // Raises AppError (named `fuente`) when d is not positive.

@@ -114,8 +114,7 @@ FlechasMet VigaMetReparte(double total, const DatosPlanta& o, double es5, double
 }
 
 bool FlechasMetExceden(const FlechasMet& f, double L, double n_activa) {
-  return FlechaExcede(f.activa, L, n_activa) || FlechaExcede(f.frecuente, L, 350.0) ||
-         FlechaExcede(f.casi_permanente, L, 300.0);
+  return FlechasExceden(f.activa, f.frecuente, f.casi_permanente, L, n_activa);
 }
 
 int LimiteActivaMet(int particion) {

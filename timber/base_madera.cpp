@@ -123,10 +123,10 @@ FlechasMadera FlechasDiferidasMadera(double flecha_carga, double luz, const Base
              Fc * e5 * o.sobrecarga / GQ / 100 * kv;
   r.instantanea = Fc * (o.peso_propio + o.tabiqueria + o.concargas) / GQ +
                   Fc * (e6 + e5) * o.sobrecarga / GQ / 100;
-  // No active deflection (no load after the partitions are built) passes;
-  // the verdict compares the unrounded ratio, the box shows it rounded.
+  // The verdict takes every limit the listing prints, compared unrounded;
+  // the box shows the active ratio rounded. No deflection passes.
   if (r.activa != 0) r.relacion = Redondea(luz / r.activa);
-  r.no_cumple = FlechaExcede(r.activa, luz, b.LimiteFlecha);
+  r.no_cumple = FlechasExceden(r.activa, r.instantanea, r.final_, luz, b.LimiteFlecha);
   return r;
 }
 

@@ -66,7 +66,7 @@ TEST(CalcForjMadera, BasisLoadsBoardAndDeflectionOfTheHandJoist) {
   EXPECT_FALSE(r.FlechaNoCumple);
   EXPECT_TRUE(r.avisos.empty());
   // Five times the typed loads, five times the deflection: 0.0488020 ->
-  // 92.2 < 500 under "Tab. frágil": fails, warning 42 last (after the
+  // 92.2 < 500 under "Tab. frágil": fails, warning 26 last (after the
   // bending and fire ones of the heavier load).
   EntradaForjadoMadera e = ViguetaMano();
   e.G *= 5;
@@ -77,7 +77,7 @@ TEST(CalcForjMadera, BasisLoadsBoardAndDeflectionOfTheHandJoist) {
   EXPECT_NEAR(n.FlechaInstantanea, 5 * r.FlechaInstantanea, 1e-12);
   EXPECT_NEAR(n.FlechaFinal, 5 * r.FlechaFinal, 1e-12);
   EXPECT_TRUE(n.FlechaNoCumple);
-  EXPECT_EQ(prueba::NumerosAviso(n.avisos).back(), 42);
+  EXPECT_EQ(prueba::NumerosAviso(n.avisos).back(), 26);
 }
 
 TEST(CalcForjMadera, ThinBoardIsInsufficient) {

@@ -221,17 +221,17 @@ TEST(CalcVigaMadera, AvisosEnSuOrden) {
   EntradaVigaMadera e = VigaMaderaMano();
   e.ancho = 0.10;
   ResultadoVigaMadera r = calcVigaMadera(e, o);
-  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{784, 24, 789, 42}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{784, 24, 789, 26}));
   EXPECT_DOUBLE_EQ(r.fuego.TensionFuego, 0);
   // h 0.25: sigma 4x -> 0.279 (24); fire 0.09 x 0.195, sigma_fi = 6.86757 /
   // 0.00057038 = 12040 > 3000 (787); active deflection 8x: L/0.073182 = 75
-  // < 400 (42).
+  // < 400 (26).
   e = VigaMaderaMano();
   e.canto = 0.25;
   r = calcVigaMadera(e, o);
   EXPECT_EQ(r.RelacionFlecha, 75);
   EXPECT_TRUE(r.FlechaNoCumple);
-  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{24, 787, 42}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{24, 787, 26}));
   // 5 cm wide: 783 first.
   e = VigaMaderaMano();
   e.ancho = 0.05;
@@ -283,13 +283,16 @@ TEST(CalcVigaMadera, SinFlechaActiva) {
 }
 
 // Gravity loads: q1 -2.1 gave ">100", "1/-770" and "SÍ"; P1 = P2 = -30 t
-// "(sin flecha)". The loads a stretch does not read are not checked.
+// "(sin flecha)". The loads a stretch does not read are not checked, nor a
+// tip load whose end is no cantilever (free, continuous or under given
+// moments: the check never reads it).
 TEST(CalcVigaMadera, CargasNegativasRechazadas) {
   struct Caso {
     const char* que;
     int tramos;
     double EntradaVigaMadera::*carga;
     bool rechazada;
+    int extremo = kMaderaExtremoLibre;
   };
   const Caso casos[] = {
       {"q1", 1, &EntradaVigaMadera::q1, true},
@@ -297,8 +300,10 @@ TEST(CalcVigaMadera, CargasNegativasRechazadas) {
       {"P1 read", 2, &EntradaVigaMadera::P1, true},
       {"q3 read", 3, &EntradaVigaMadera::q3, true},
       {"P2 read", 3, &EntradaVigaMadera::P2, true},
-      {"left tip", 1, &EntradaVigaMadera::P_vuelo_izq, true},
-      {"right tip", 1, &EntradaVigaMadera::P_vuelo_der, true},
+      {"left tip, cantilever", 1, &EntradaVigaMadera::P_vuelo_izq, true, kMaderaExtremoVoladizo},
+      {"right tip, cantilever", 1, &EntradaVigaMadera::P_vuelo_der, true, kMaderaExtremoVoladizo},
+      {"left tip, free end", 1, &EntradaVigaMadera::P_vuelo_izq, false},
+      {"right tip, continuous", 1, &EntradaVigaMadera::P_vuelo_der, false, kMaderaExtremoContinuo},
       {"q3 unread", 2, &EntradaVigaMadera::q3, false},
       {"P2 unread", 1, &EntradaVigaMadera::P2, false},
       // Typed support moments keep their sign.
@@ -308,11 +313,24 @@ TEST(CalcVigaMadera, CargasNegativasRechazadas) {
     SCOPED_TRACE(c.que);
     EntradaVigaMadera e = VigaMaderaMano();
     e.tramos_carga = c.tramos;
+    e.extremo_izq = e.extremo_der = c.extremo;
     e.*c.carga = -30;
     const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
     EXPECT_EQ(r.calculado, !c.rechazada);
     EXPECT_EQ(r.rechazo.msg, c.rechazada ? 1693 : 0);
   }
+  // Given support moments replace the ends: a cantilever's tip load is
+  // then unread, and −30 or 0 give the same beam.
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.extremo_izq = kMaderaExtremoVoladizo;
+  e.momentos_dados = true;
+  e.P_vuelo_izq = 0;
+  const ResultadoVigaMadera cero = calcVigaMadera(e, PlantaMadera());
+  e.P_vuelo_izq = -30;
+  const ResultadoVigaMadera negativa = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(negativa.calculado);
+  EXPECT_DOUBLE_EQ(negativa.MomentoDiseno, cero.MomentoDiseno);
+  EXPECT_DOUBLE_EQ(negativa.FlechaActiva, cero.FlechaActiva);
 }
 
 TEST(CalcVigaMadera, Rechazos) {

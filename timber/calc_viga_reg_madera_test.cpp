@@ -47,13 +47,16 @@ TEST(CalcVigaRegMadera, VigaDeMano) {
   // Active, the whole use load with its quasi-permanent share creeping:
   // (0.14 + 0.1)/0.74*1.6 + 0.2/0.74*(1 + 0.3*0.6) = 0.837838 of it =
   // 0.0144598; 6/0.0144598 = 414.9 -> 415 against 400: passes.
-  // Final: (0.54/0.74)*1.6 + 30*0.2/0.74/100 = 1.248649 -> 0.0215498.
-  // Instantaneous: 0.54/0.74 + 0.135135 = 0.864865 -> 0.0149263.
+  // Final: (0.54/0.74)*1.6 + 30*0.2/0.74/100 = 1.248649 -> 0.0215498:
+  //   6/0.0215498 = 278.4 < 300, the appearance limit fails.
+  // Instantaneous: 0.54/0.74 + 0.135135 = 0.864865 -> 0.0149263:
+  //   6/0.0149263 = 402.0 > 350 passes.
+  // The verdict takes all three, as the listing prints them: "NO", 26.
   EXPECT_NEAR(r.FlechaActiva, 0.0144598, 1e-7);
   EXPECT_NEAR(r.FlechaFinal, 0.0215498, 1e-7);
   EXPECT_NEAR(r.FlechaInstantanea, 0.0149263, 1e-7);
   EXPECT_EQ(r.RelacionFlecha, 415);
-  EXPECT_FALSE(r.FlechaNoCumple);
+  EXPECT_TRUE(r.FlechaNoCumple);
   // Fire 60 min: d_ef = 0.8*60/1000 + 0.007 = 0.055; 0.09 x 0.345;
   // eta = (0.44 + 0.5*0.3)/0.74 = 0.797297; M_fi = 3.2*eta = 2.551351,
   // sigma = 2.551351/(0.09*0.345^2/6 = 0.00178538) = 1429.03 -> 3000/1429.03
@@ -64,7 +67,7 @@ TEST(CalcVigaRegMadera, VigaDeMano) {
   EXPECT_NEAR(r.fuego.M_fi, 2.551351, 1e-5);
   EXPECT_NEAR(*r.fuego.coef_flexion, 2.0993, 1e-3);
   EXPECT_NEAR(*r.fuego.coef_cortante, 3.1662, 1e-3);
-  EXPECT_TRUE(r.avisos.empty());
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), std::vector<int>{26});
   // Continuing on both sides: span situation 4; the cantilevers are kept for
   // the listing, which prints none.
   EXPECT_EQ(r.TipoTramo, 4);
@@ -117,18 +120,18 @@ TEST(CalcVigaRegMadera, SinCargaSinMomentosYAvisos) {
   EXPECT_EQ(r.TensionFlexion, 0);
   EXPECT_FALSE(r.CoefFlexion.has_value());
   EXPECT_FALSE(r.CoefCortante.has_value());
-  EXPECT_EQ(prueba::NumerosAviso(r.avisos), std::vector<int>{42});
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), std::vector<int>{26});
   // A 5 cm beam with a span moment of 30 t*m: W = 0.05*0.16/6 = 0.0013333,
   // sigma = 30*gamma/W = 31743 (783, 24); tau = 1.5*4.1*gamma/0.02 = 433.8
   // (25); b_fi = 0.05 - 0.11 < 0 (784, 789); EI = 293.333, delta = 5/384*2*
-  // 1296/293.333 = 0.115057, active 0.096399, 6/0.096399 = 62 < 400 (42).
+  // 1296/293.333 = 0.115057, active 0.096399, 6/0.096399 = 62 < 400 (26).
   e = VigaRegMaderaMano();
   e.ancho = 0.05;
   e.MomIzq = e.MomDer = 0;
   e.MomVano = 30;
   r = calcVigaRegMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado);
-  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{783, 784, 24, 25, 789, 42}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{783, 784, 24, 25, 789, 26}));
   EXPECT_TRUE(r.fuego.consumida);
   EXPECT_EQ(r.fuego.TensionFuego, 0);
   EXPECT_EQ(r.RelacionFlecha, 62);

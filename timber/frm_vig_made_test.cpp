@@ -21,6 +21,7 @@
 #include "core/nombres.h"
 #include "core/numeros.h"
 #include "core/version.h"
+#include "listing/lector_rtf.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/obra_prueba.h"
 #include "timber/elementos_madera.h"
@@ -318,7 +319,12 @@ TEST_F(FrmVigMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
          f("TxtQ", 0).FijaText("-30");
        },
        "#1693\r#1870TxtQ(0)", "#9"},
-      {"negative tip load", [](Formulario& f) { f("TxtQ", 6).FijaText("-1"); },
+      {"negative tip load of a cantilever",
+       [](Formulario& f) {
+         f("OpTramo", 5).UsuarioPulsa();
+         f["ChVigDer"].UsuarioPulsa();
+         f("TxtQ", 6).FijaText("-1");
+       },
        "#1693\r#1870TxtQ(6)", "#9"},
       {"floor without loads", [](Formulario&) { PproP[0] = ConcP[0] = SobrP[0] = StabP[0] = 0; },
        "#1684", "#9"},
@@ -531,6 +537,105 @@ TEST_F(FrmVigMadeTest, DamagedDataFileWarnsAndIsRefused) {
   ASSERT_EQ(rec->registros().size(), 1u);
   EXPECT_EQ(rec->registros()[0].texto, "#1273\r\n#8");
   EXPECT_EQ(LeeArchivo(dir / "Rota.lMB"), "{\\rtf1 x}\r\n");
+}
+
+// A timber element of the project's testdata with some of its lines
+// replaced and its decimal commas read as points, saved into the work with
+// a listing so that the window's list shows it.
+std::string GuardadoDeMadera(const std::string& fichero,
+                             const std::vector<std::pair<std::string, std::string>>& cambios) {
+  std::string t = LeeArchivo(std::string(ZEL_SOURCE_DIR) + "/timber/testdata/" + fichero);
+  for (const auto& [de, a] : cambios) {
+    const auto p = t.find(de);
+    EXPECT_NE(p, std::string::npos) << de;
+    if (p != std::string::npos) t.replace(p, de.size(), a);
+  }
+  std::replace(t.begin(), t.end(), ',', '.');
+  return t;
+}
+// The listing paragraph that starts with this label, its runs joined.
+std::string LineaListadoVigaMadera(const std::string& ruta, const std::string& etiqueta) {
+  for (const ParrafoRtf& p : LeeRtf(LeeArchivo(ruta)).parrafos) {
+    std::string t;
+    for (const TramoRtf& r : p.tramos) t += r.texto;
+    // A data line starts at a tab, its label and value tab-separated.
+    if (!t.empty() && t[0] == '\t') t.erase(0, 1);
+    if (t.rfind(etiqueta + "\t", 0) == 0) return t.substr(etiqueta.size() + 1);
+  }
+  return "(none)";
+}
+
+// The stored beam of the testdata in the default work, both ends free and
+// 5 t/m over 5.50 m, no partitions (active limit L/300): the active
+// deflection 1/ 310 passes L/300, but the listing prints the instantaneous
+// 1/ 243 against L/350 (243 < 350) and the deferred 1/ 151 against L/300
+// (151 < 300) as failing. The box, the warning and the listing take the
+// same three comparisons: "NO" with the deflection warning.
+TEST_F(FrmVigMadeTest, StoredBeamVerdictTakesEveryDeflectionTheListingPrints) {
+  dir.Crea("mvig.~MB", GuardadoDeMadera("mvig.~MB",
+                                         {{"ChVigDer [CheckBox]\t.Value\t2", "ChVigDer [CheckBox]\t.Value\t0"},
+                                          {"ChVigIzq [CheckBox]\t.Value\t2", "ChVigIzq [CheckBox]\t.Value\t0"},
+                                          {"TxtQ(1) [TextBox]\t.Text\t2,1", "TxtQ(1) [TextBox]\t.Text\t5"}}));
+  dir.Crea("mvig.lMB", "{\\rtf1 x}\r\n");
+  auto w = Abre();
+  Formulario& f = *w;
+  ASSERT_EQ(f["List1"].ListCount(), 1);
+  f["List1"].UsuarioElige(0);
+  ASSERT_EQ(f["cmbPart"].ListIndex(), 2);
+  rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 310");
+  EXPECT_EQ(f["TxtRes4"].Text(), "#27");
+  ASSERT_FALSE(rec->registros().empty());
+  const std::vector<std::string>& avisos = rec->registros().back().avisos;
+  EXPECT_NE(std::find(avisos.begin(), avisos.end(), "#26"), avisos.end());
+  const std::string ruta = dir / "mvig.lMB";
+  const std::string inst = LineaListadoVigaMadera(ruta, "#1130");
+  const std::string dif = LineaListadoVigaMadera(ruta, "#1131");
+  EXPECT_NE(inst.find("(1/ 243)"), std::string::npos) << inst;
+  EXPECT_NE(dif.find("(1/ 151)"), std::string::npos) << dif;
+  EXPECT_EQ(LineaListadoVigaMadera(ruta, "#944"), "(none)");
+  EXPECT_EQ(LineaListadoVigaMadera(ruta, "#1114"), "#943");
+  EXPECT_EQ(LineaListadoVigaMadera(ruta, "#942"), "#943");
+}
+
+// A tip load is read only where its end is a cantilever: with the left end
+// free a stored −1 in the hidden TxtQ(5) is neither refused nor changes
+// the result (0 and 50 give the same); as a cantilever it is refused
+// naming its box.
+TEST_F(FrmVigMadeTest, HiddenTipLoadIsNotRead) {
+  std::string resultado;
+  for (const char* p : {"0", "50", "-1"}) {
+    SCOPED_TRACE(p);
+    for (const auto& e : fs::directory_iterator(dir.ruta())) fs::remove(e.path());
+    auto w = Abre();
+    Formulario& f = *w;
+    f("OpTramo", 5).UsuarioPulsa();  // isolated: both ends free
+    ASSERT_EQ(f["ChVigIzq"].Value(), 0);
+    ASSERT_FALSE(f("TxtQ", 5).Visible());
+    f("TxtQ", 5).FijaText(p);
+    f("TxtQ", 6).FijaText(p);
+    ASSERT_TRUE(w->Calcula());
+    if (resultado.empty()) resultado = f["TxtRes3"].Text() + f["TxtRes1"].Text();
+    EXPECT_EQ(f["TxtRes3"].Text() + f["TxtRes1"].Text(), resultado);
+  }
+  for (const char* extremo : {"ChVigIzq", "ChVigDer"}) {
+    SCOPED_TRACE(extremo);
+    for (const auto& e : fs::directory_iterator(dir.ruta())) fs::remove(e.path());
+    auto w = Abre();
+    Formulario& f = *w;
+    f("OpTramo", 5).UsuarioPulsa();
+    f[extremo].UsuarioPulsa();
+    ASSERT_EQ(f[extremo].Value(), kMaderaExtremoVoladizo);
+    const int caja = std::string(extremo) == "ChVigIzq" ? 5 : 6;
+    f("TxtQ", caja).FijaText("-1");
+    rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_NE(rec->registros()[0].texto.find("TxtQ(" + std::to_string(caja) + ")"),
+              std::string::npos);
+    EXPECT_TRUE(Ficheros().empty());
+  }
 }
 
 TEST_F(FrmVigMadeTest, HeadlessRunRecomputesASavedBeam) {

@@ -187,13 +187,13 @@ TEST_F(FrmVigRegMadTest, CantileverTipsAreFreeAndCarryTheirLoads) {
   EXPECT_EQ(f("txtCor", 0).Text(), "-13,68");
   EXPECT_EQ(f("txtCor", 1).Text(), "13,68");
   // The beam fails (Msg(27) in the verdict box), its deflection among the
-  // warnings (Msg(42)).
+  // warnings (Msg(26)).
   EXPECT_EQ(f["TxtRes4"].Text(), "#27");
   ASSERT_EQ(rc->Cuenta(Tipo::Avisos), 1);
   std::vector<std::string> avisos;
   for (const auto& r : rc->registros())
     if (r.tipo == Tipo::Avisos) avisos = r.avisos;
-  EXPECT_NE(std::find(avisos.begin(), avisos.end(), "#42"), avisos.end());
+  EXPECT_NE(std::find(avisos.begin(), avisos.end(), "#26"), avisos.end());
   // The tip load acts: without it the ends carry 4.56*1.21/2 = 2.7588.
   f("TxtQ", 5).UsuarioEscribe("0");
   f("TxtQ", 6).UsuarioEscribe("0");

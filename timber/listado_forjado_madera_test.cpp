@@ -69,14 +69,14 @@ TEST_P(ListadoForjadoMaderaPrueba, DataDeflectionsAndWarnings) {
   EXPECT_EQ(Valor(v, "M944"), "(none)");
   EXPECT_EQ(Valor(v, "M84"), "");
   // Twice the typed loads: 0.0195208 m, 1.952 cm; 230.5 < 400: line 38 and
-  // the warning 42, no M84.
+  // the warning 26, no M84.
   EntradaForjadoMadera e = ViguetaListado();
   e.G *= 2;
   e.Q *= 2;
   v = Lista(e);
   EXPECT_EQ(Valor(v, "M490"), S("1#95M83(1/ 230)"));
   EXPECT_EQ(Valor(v, "M944"), "M943");
-  EXPECT_EQ(Valor(v, "M42"), "");
+  EXPECT_EQ(Valor(v, "M26"), "");
   EXPECT_EQ(Valor(v, "M84"), "(none)");
   // Under "Ninguna" the doubled load still fails (230.5 < 300), the single
   // one passes.

@@ -126,7 +126,7 @@ TEST_P(ListadoVigaMaderaPrueba, UnidadesTamanosYSeccionConsumida) {
   ASSERT_NE(m29, v.end());
   EXPECT_EQ(std::vector<L>(m29 + 1, v.end()),
             (std::vector<L>{{"Tex1", "M784", ""}, {"Tex1", "M24", ""}, {"Tex1", "M789", ""},
-                            {"Tex1", "M42", ""}, {"FinD", "", ""}}));
+                            {"Tex1", "M26", ""}, {"FinD", "", ""}}));
   // Both fire sizes of 0 at t 0: the full section again.
   e = prueba::VigaMaderaMano();
   e.tiempo_fuego = 0;
@@ -168,7 +168,7 @@ TEST_P(ListadoVigaMaderaPrueba, FlechasYLimites) {
 // One unrounded verdict for the boxes, the warnings and the listing.
 //   (a) 2 x 2 cm, L 10, q 10 t/m: EI = 1.1e6 x 0.02^4/12 = 0.0146667;
 //   Fc = 5 x 10 x 10^4/(384 EI) = 88778 m; active 88778 x (0.24/0.74 x 1.6
-//   + 0.2/0.74 x 1.18) = 74382 m: L/f = 0.00013, shown "1/ 0", fails L/400.
+//   + 0.2/0.74 x 1.18) = 74382 m: L/f = 0.00013, shown "1/ <1", fails L/400.
 //   (b) the hand beam (1/ 601.2 under 2.1 t/m) with "Tab. frágil" and the
 //   load scaled so that L/f = 499.89: shown "1/ 500", fails L/500, as the
 //   listing's "(1/ 499)" and its line.
@@ -180,10 +180,10 @@ TEST_P(ListadoVigaMaderaPrueba, UnSoloVeredictoSinRedondeo) {
   std::vector<L> v = Lista(e);
   EXPECT_NEAR(r_.FlechaActiva, 74382, 1);
   TextosResultadoVigaMadera t = TextosResultadoViga(r_);
-  EXPECT_EQ(t.TxtRes3, "1/ 0");
+  EXPECT_EQ(t.TxtRes3, "1/ <1");
   EXPECT_EQ(t.TxtRes4, "M27");
   EXPECT_TRUE(Tiene(v, "M944"));
-  EXPECT_EQ(prueba::NumerosAviso(r_.avisos).back(), 42);
+  EXPECT_EQ(prueba::NumerosAviso(r_.avisos).back(), 26);
 
   e = prueba::VigaMaderaMano();
   e.particion = kTabiquesFragiles;
@@ -196,7 +196,7 @@ TEST_P(ListadoVigaMaderaPrueba, UnSoloVeredictoSinRedondeo) {
   EXPECT_EQ(t.TxtRes4, "M27");
   EXPECT_EQ(Valor(v, "M490").substr(Valor(v, "M490").size() - 8), "(1/ 499)");
   EXPECT_EQ(Valor(v, "M944"), "M943");
-  EXPECT_EQ(prueba::NumerosAviso(r_.avisos).back(), 42);
+  EXPECT_EQ(prueba::NumerosAviso(r_.avisos).back(), 26);
 }
 
 TEST_P(ListadoVigaMaderaPrueba, VoladizosYMomentosDados) {

@@ -90,7 +90,7 @@ TEST_P(ListadoVigaRegMaderaPrueba, VigaDeMano) {
       {"Tex1", "M73", "16 " + kRegKgCm2},        // 157.92 * 0.1
       {"Tex1", "M74", S("3#17")},
       {"Tit3", "M29", ""},
-      {"Tex1", "M84", ""},
+      {"Tex1", "M26", ""},
       {"FinD", "", ""},
   };
   EXPECT_EQ(v, esperado);
@@ -160,8 +160,12 @@ TEST_P(ListadoVigaRegMaderaPrueba, VoladizosCargaNulaYFuegoConsumido) {
   EXPECT_EQ(n73, 2);
   const auto m29 = std::find(v.begin(), v.end(), L{"Tit3", "M29", ""});
   ASSERT_NE(m29, v.end());
+  // The hand beam's deferred deflection 1/ 278 fails L/300: warning 26.
   EXPECT_EQ(std::vector<L>(m29 + 1, v.end()),
-            (std::vector<L>{{"Tex1", "M784", ""}, {"Tex1", "M789", ""}, {"FinD", "", ""}}));
+            (std::vector<L>{{"Tex1", "M784", ""},
+                            {"Tex1", "M789", ""},
+                            {"Tex1", "M26", ""},
+                            {"FinD", "", ""}}));
   // No use load and no partitions (this beam's variable load): dQ = 0.
   DatosPlanta o = prueba::PlantaMadera();
   o.sobrecarga = o.tabiqueria = 0;
