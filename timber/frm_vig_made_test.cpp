@@ -566,11 +566,13 @@ std::string LineaListadoVigaMadera(const std::string& ruta, const std::string& e
 }
 
 // The stored beam of the testdata in the default work, both ends free and
-// 5 t/m over 5.50 m, no partitions (active limit L/300): the active
-// deflection 1/ 310 passes L/300, but the listing prints the instantaneous
-// 1/ 243 against L/350 (243 < 350) and the deferred 1/ 151 against L/300
-// (151 < 300) as failing. The box, the warning and the listing take the
-// same three comparisons: "NO" with the deflection warning.
+// 5 t/m over 5.50 m, no partitions (active limit L/300): the listing prints
+// the instantaneous 1/ 243 against L/350 (243 < 350) and the deferred
+// 1/ 151 against L/300 (151 < 300) as failing, and the active deflection
+// with the whole use load, 1/ 246, fails L/300 as well (with the frequent
+// share of the use load it read 1/ 310 and passed). The box, the warning
+// and the listing take the same three comparisons: "NO" with the deflection
+// warning.
 TEST_F(FrmVigMadeTest, StoredBeamVerdictTakesEveryDeflectionTheListingPrints) {
   dir.Crea("mvig.~MB", GuardadoDeMadera("mvig.~MB",
                                          {{"ChVigDer [CheckBox]\t.Value\t2", "ChVigDer [CheckBox]\t.Value\t0"},
@@ -584,7 +586,7 @@ TEST_F(FrmVigMadeTest, StoredBeamVerdictTakesEveryDeflectionTheListingPrints) {
   ASSERT_EQ(f["cmbPart"].ListIndex(), 2);
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 310");
+  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 246");
   EXPECT_EQ(f["TxtRes4"].Text(), "#27");
   ASSERT_FALSE(rec->registros().empty());
   const std::vector<std::string>& avisos = rec->registros().back().avisos;
@@ -594,7 +596,7 @@ TEST_F(FrmVigMadeTest, StoredBeamVerdictTakesEveryDeflectionTheListingPrints) {
   const std::string dif = LineaListadoVigaMadera(ruta, "#1131");
   EXPECT_NE(inst.find("(1/ 243)"), std::string::npos) << inst;
   EXPECT_NE(dif.find("(1/ 151)"), std::string::npos) << dif;
-  EXPECT_EQ(LineaListadoVigaMadera(ruta, "#944"), "(none)");
+  EXPECT_EQ(LineaListadoVigaMadera(ruta, "#944"), "#943");
   EXPECT_EQ(LineaListadoVigaMadera(ruta, "#1114"), "#943");
   EXPECT_EQ(LineaListadoVigaMadera(ruta, "#942"), "#943");
 }
