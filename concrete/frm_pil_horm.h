@@ -49,6 +49,11 @@ void DeclaraCargasPilHorm(Formulario& f);
 std::optional<VentanaElemento::Rechazo> RechazoEntradaPilHorm(Formulario& f, int pos,
                                                                bool circular);
 
+// A face whose bar count gives no bar spacing (none on a main face, none
+// in a circular section), refused as a count that must be greater than
+// zero naming the face's picker (Msg(1569)).
+std::optional<VentanaElemento::Rechazo> RechazoCarasSinBarras(Formulario& f, bool circular);
+
 // The bars as the pickers give them, into `e` (its shape, width, depth
 // and nominal cover already set): the groups' capacities at `fyd` (a hidden
 // lateral group counts nothing), the bars' spacing and the largest and

@@ -267,11 +267,12 @@ std::optional<FrmVigPared::Rechazo> FrmVigPared::ValidaAntesDelRango(Formulario&
   for (int i = 1; i <= 4; ++i) negativo = negativo || ParedNumero(f, "TxCota", i) < 0;
   for (int i = 0; i <= 1; ++i)
     negativo = negativo || ParedNumero(f, "TextDviga", i) < 0 || ParedNumero(f, "txtPil", i) < 0;
+  if (negativo) return Rechazo{Msg(7) + "\r" + Msg(8), Msg(9)};
   // A mesh spacing typed in its picker has no range: one not above zero
   // would divide the bars per metre by it.
   for (const char* m : {"UCMallazo1", "UCMallazo2"})
-    negativo = negativo || !(LeeNumeroSiCabe(f[m].Prop("Separacion")).value_or(0.0) > 0);
-  if (negativo) return Rechazo{Msg(7) + "\r" + Msg(8), Msg(9)};
+    if (!(LeeNumeroSiCabe(f[m].Prop("Separacion")).value_or(0.0) > 0))
+      return RechazoNoPositivo(f["Label8"].Caption() + " (" + m + ")");
   return std::nullopt;
 }
 

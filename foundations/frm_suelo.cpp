@@ -439,7 +439,8 @@ void FrmSuelo::VaciaResultados(Formulario& f) {
 }
 
 void FrmSuelo::Recalcula(Formulario& f) {
-  std::optional<Rechazo> r = ValidaAntesDelRango(f);
+  std::optional<Rechazo> r = RechazoSinNumero(f);
+  if (!r) r = ValidaAntesDelRango(f);
   if (!r) r = RechazoDeRango(f);
   CalculoSuelo k;
   const EntradaSuelo e = LeeSuelo(f);

@@ -6,18 +6,138 @@
 // The window must offer more than `minimo` such boxes (a guard against a
 // sweep that tries nothing). `mas` adds values the window's own formulas
 // are sensitive to (an angle just under 90°, say).
+//
+// Besides the hard list every box gets "abc", "" and its own value with
+// the sign flipped. A Calculate that goes through on an input box holding
+// no number (or empty where its range does not admit 0) fails, as does a
+// result box or listing that shows a figure nobody can read
+// (FiguraIlegible).
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "core/formulario.h"
 #include "core/interaccion_recorder.h"
+#include "core/numeros.h"
+#include "core/ventana_elemento.h"
 
 namespace zv::prueba {
+
+// The text of an RTF listing as a reader sees it: control words, braces and
+// embedded pictures (their hex data) left out.
+inline std::string TextoDeRtf(const std::string& rtf) {
+  std::string t;
+  const std::size_t n = rtf.size();
+  for (std::size_t i = 0; i < n;) {
+    const char c = rtf[i];
+    if (c == '\\' && i + 1 < n && std::isalpha(static_cast<unsigned char>(rtf[i + 1]))) {
+      std::size_t j = i + 1;
+      while (j < n && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+      const std::string palabra = rtf.substr(i + 1, j - i - 1);
+      if (j < n && (rtf[j] == '-' || std::isdigit(static_cast<unsigned char>(rtf[j])))) {
+        ++j;
+        while (j < n && std::isdigit(static_cast<unsigned char>(rtf[j]))) ++j;
+      }
+      if (j < n && rtf[j] == ' ') ++j;
+      if (palabra == "pict" || palabra == "fonttbl" || palabra == "colortbl" ||
+          palabra == "stylesheet" || palabra == "info") {
+        // The rest of the group: hex data and table entries are no text.
+        int nivel = 1;
+        while (j < n && nivel > 0) {
+          if (rtf[j] == '\\' && j + 1 < n) j += 2;
+          else {
+            if (rtf[j] == '{') ++nivel;
+            if (rtf[j] == '}') --nivel;
+            ++j;
+          }
+        }
+      }
+      if (palabra == "par" || palabra == "tab" || palabra == "line") t += '\n';
+      i = j;
+    } else if (c == '\\' && i + 1 < n && rtf[i + 1] == '\'') {
+      t += '?';
+      i += 4;
+    } else if (c == '\\' && i + 1 < n) {
+      t += rtf[i + 1];
+      i += 2;
+    } else if (c == '{' || c == '}' || c == '\r' || c == '\n') {
+      ++i;
+    } else {
+      t += c;
+      ++i;
+    }
+  }
+  return t;
+}
+
+// A figure nobody can read in a box or a listing's text: a deflection
+// ratio of "1/ 0", or a number of more than seven digits (a coefficient of
+// 74542680.72). The figure found, or "".
+inline std::string FiguraIlegible(const std::string& texto) {
+  static const std::regex cero(R"(1/ *-?0(?![0-9.,]))");
+  static const std::regex numero(R"(\d+(?:[.,]\d+)*)");
+  std::smatch m;
+  if (std::regex_search(texto, m, cero)) return m.str();
+  for (auto it = std::sregex_iterator(texto.begin(), texto.end(), numero);
+       it != std::sregex_iterator(); ++it) {
+    const std::string s = it->str();
+    int cifras = 0;
+    for (char ch : s) cifras += std::isdigit(static_cast<unsigned char>(ch)) ? 1 : 0;
+    if (cifras > 7) {
+      // Keep the line it stands in, to say where.
+      const std::size_t a = texto.rfind('\n', it->position());
+      const std::size_t b = texto.find('\n', it->position());
+      return texto.substr(a == std::string::npos ? 0 : a + 1,
+                          (b == std::string::npos ? texto.size() : b) -
+                              (a == std::string::npos ? 0 : a + 1));
+    }
+  }
+  return "";
+}
+
+// The result boxes and the listing of the window's last calculation hold
+// no figure nobody can read.
+inline void FigurasLegibles(const VentanaElemento& w) {
+  for (const Control* c : w.Resultados())
+    if (const std::string t = FiguraIlegible(c->Text()); !t.empty())
+      ADD_FAILURE() << c->NombreCompleto() << " shows " << t;
+  const Formulario& f = w;
+  const std::string ruta = w.RutaListado(f.C("txtTitulo").Text());
+  std::ifstream in(ruta, std::ios::binary);
+  const std::string rtf((std::istreambuf_iterator<char>(in)), {});
+  if (const std::string t = FiguraIlegible(TextoDeRtf(rtf)); !t.empty())
+    ADD_FAILURE() << "listing line: " << t;
+}
+
+// The same number with the other sign ("-" added or taken away), "" when
+// the box holds no number.
+inline std::string SignoCambiado(const std::string& t) {
+  if (!EsTextoNumerico(t)) return "";
+  const std::size_t p = t.find_first_not_of(" \t");
+  if (t[p] == '-') return t.substr(0, p) + t.substr(p + 1);
+  if (t[p] == '+') return t.substr(0, p) + "-" + t.substr(p + 1);
+  return t.substr(0, p) + "-" + t.substr(p);
+}
+
+// Whether Calculate must refuse `texto` in the input box c: no number, or
+// empty where its range does not admit 0 (texts the window reads itself
+// aside).
+inline bool SinNumero(const Control& c, const std::string& texto) {
+  const auto& r = c.RangoAdmitido();
+  if (!r) return false;
+  for (const std::string& p : r->propios)
+    if (p == texto) return false;
+  if (EsTextoNumerico(texto)) return false;
+  const bool vacia = texto.find_first_not_of(" \t") == std::string::npos;
+  return !vacia || !r->vacia_es_cero || !(r->minimo <= 0 && r->maximo >= 0);
+}
 
 template <class Ventana>
 void BarridoDeCajas(Ventana& w, GrabadoraInstalada& rec,
@@ -30,22 +150,30 @@ void BarridoDeCajas(Ventana& w, GrabadoraInstalada& rec,
   ASSERT_GT(cajas.size(), minimo);
   using Tipo = Interaccion_Registro::Tipo;
   std::vector<std::string> valores{"-1e300", "1e300", "nan",    "inf", "-0.001",
-                                   "0",      "abc",   "1e-300", "1e6"};
+                                   "0",      "abc",   "1e-300", "1e6", ""};
   valores.insert(valores.end(), mas.begin(), mas.end());
-  for (Control* c : cajas)
-    for (const std::string& v : valores) {
-      SCOPED_TRACE(c->NombreCompleto() + " = " + v);
+  for (Control* c : cajas) {
+    std::vector<std::string> todos = valores;
+    if (const std::string s = SignoCambiado(c->Text()); !s.empty()) todos.push_back(s);
+    for (const std::string& v : todos) {
+      SCOPED_TRACE(c->NombreCompleto() + " = \"" + v + "\"");
       const std::string antes = c->Text();
       c->UsuarioEscribe(v);
+      // Whether the box is an input is seen as Calculate sees it.
+      const bool entrada = EsEntradaDelCalculo(f, *c);
       rec->Limpia();
-      if (w.Calcula())
+      if (w.Calcula()) {
+        if (entrada && SinNumero(*c, v)) ADD_FAILURE() << "calculated with no number in the box";
+        FigurasLegibles(w);
         comprueba(w);
-      else
+      } else {
         EXPECT_GE(rec->Cuenta(Tipo::MsgBox), 1);
+      }
       for (const auto& r : rec->registros())
         if (r.tipo == Tipo::Error) ADD_FAILURE() << r.texto << " error " << r.numero_error;
       c->UsuarioEscribe(antes);
     }
+  }
 }
 
 }  // namespace zv::prueba
