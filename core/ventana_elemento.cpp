@@ -192,9 +192,12 @@ std::optional<VentanaElemento::Rechazo> RechazoSinNumero(const Formulario& f) {
 
 std::optional<VentanaElemento::Rechazo> RechazoDeRango(const Formulario& f) {
   if (auto r = RechazoSinNumero(f)) return r;
+  // Hidden boxes too: windows read some of them (a layer's own data while
+  // another shows), and a damaged file may put anything there.
   for (const Control* c : f.DeTipo("TextBox")) {
     const auto& r = c->RangoAdmitido();
-    if (!r || !EsEntradaDelCalculo(f, *c) || TextoPropio(*r, c->Text())) continue;
+    if (!r || c->UsoEnCalculo() == Control::Uso::DelCalculo || TextoPropio(*r, c->Text()))
+      continue;
     const auto v = LeeNumeroSiCabe(c->Text());
     if (v && *v >= r->minimo && *v <= r->maximo) continue;
     return VentanaElemento::Rechazo{TextoFueraDeRango(*c), Msg(9)};
@@ -220,9 +223,13 @@ EleccionNoValida InstalaEleccionNoValida(EleccionNoValida f) {
 std::optional<VentanaElemento::Rechazo> RechazoDeEleccion(const Formulario& f) {
   for (const auto& pc : f.Controles()) {
     Control& c = *pc;
-    if (!EsEntradaDelCalculo(f, c)) continue;
+    // A list the check writes is no input, nor is one the window hides
+    // itself (an edition's list); a picker's choice is checked wherever
+    // it stands, as windows read hidden groups too.
+    if (c.UsoEnCalculo() == Control::Uso::DelCalculo) continue;
     std::string nombre;
     if (c.Kind() == "ComboBox") {
+      if (!c.Visible() && c.UsoEnCalculo() == Control::Uso::PorEstado) continue;
       if (c.ListIndex() < 0 && c.ListCount() > 0 && c.Prop(kSinEleccion) == "1")
         nombre = c.NombreCompleto();
     } else if (EleccionInstalada()) {
@@ -457,7 +464,8 @@ void VentanaElemento::Cierra() { Descarga(); }
 
 std::optional<VentanaElemento::Rechazo> VentanaElemento::RechazoSinRango() const {
   for (const Control* c : DeTipo("TextBox")) {
-    if (c->Name() == "txtTitulo" || !EsEntradaDelCalculo(*this, *c)) continue;
+    // Hidden boxes too: some are read as doubles wherever they stand.
+    if (c->Name() == "txtTitulo" || c->UsoEnCalculo() == Control::Uso::DelCalculo) continue;
     // Beyond single precision both ways: too large, or so small (not 0)
     // that its float is 0 or denormal, and a check would divide by it.
     // Its own text: the number may well lie inside the box's range.

@@ -34,16 +34,19 @@
 // warnings box (Avisos), EscribeListado to the path of the element's type
 // suffix, saving the data file and refreshing the list.
 //
-// What is an input (EsEntradaDelCalculo): a box, list or picker the user
-// sees and can change (it and its frames shown, enabled, not locked). A
-// window declares what else it reads on the control itself:
+// What is an input (EsEntradaDelCalculo): a box the user sees and can
+// change (it and its frames shown, enabled, not locked). Its text must be a
+// number. A window declares what else it reads on the control itself:
 //   f("TxtQ", 5).FijaUso(Control::Uso::LeidaOculta);  // read while hidden
 //   f["txGc"].FijaUso(Control::Uso::EnPanel);  // read while its panel is closed
 //   f["cmbesviada"].FijaUso(Control::Uso::DelCalculo);  // the check writes it
 //   f("TxtQ", 0).FijaTextosPropios({"No"});           // a word it reads itself
 //   f("TxtQ", 3).RechazaVacia();  // empty refused though the range admits 0
-// Result boxes (EsResultado) are the check's. A hidden or disabled control
-// the window does not declare is never refused, so it must never be read.
+// Result boxes (EsResultado) are the check's. A hidden or disabled box the
+// window does not declare is not refused for its text, so the window must
+// not read it; its number is still held to its range (and single
+// precision), which only a damaged file can break. A list the window hides
+// itself (an edition's list) or the check writes is never refused.
 //
 // The skeleton's controls, by name: txtTitulo, List1, RichTextBox1,
 // CmdCalcular, Listado1, UCBhelp, CmdSalir and the frame that the listing
@@ -227,7 +230,8 @@ bool EsEntradaDelCalculo(const Formulario& f, const Control& c);
 std::optional<VentanaElemento::Rechazo> RechazoSinNumero(const Formulario& f);
 
 // The first input box with a declared range (in creation order) that
-// holds no number (RechazoSinNumero) or a number outside its range, as the
+// holds no number (RechazoSinNumero), then the first box with a declared
+// range (hidden ones included) whose number lies outside it, as the
 // refusal every window shows before it calculates or writes anything.
 std::optional<VentanaElemento::Rechazo> RechazoDeRango(const Formulario& f);
 
