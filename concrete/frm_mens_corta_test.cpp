@@ -98,8 +98,9 @@ TEST_F(FrmMensCortaTest, CalculateRefusesOrPassesAtTheLimits) {
        Msg(1880) + "TxCota(3)", Msg(9)},
       {"bearing width 0", [](Formulario& f) { f("TxCota", 4).UsuarioEscribe("0"); },
        Msg(1881) + "TxCota(4)", Msg(9)},
+      // Letters are no number: refused as such before the window's own rules.
       {"letters in the lever", [](Formulario& f) { f("TxCota", 2).UsuarioEscribe("abc"); },
-       Msg(1882) + "TxCota(2)", Msg(9)},
+       Msg(1567) + "TxCota(2)\r" + Msg(8), Msg(9)},
       {"no effective depth", [](Formulario& f) {
          f["CmbRecub"].UsuarioElige(3);  // 30 + 16/2 mm
          f("TxCota", 1).UsuarioEscribe("3");

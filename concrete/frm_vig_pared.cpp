@@ -246,7 +246,9 @@ void FrmVigPared::TxCota_Change(Formulario& f, int i) {
   if (!leido || *leido == 0) return;
   const float l0 = static_cast<float>(std::fabs(ParedNumero(f, "TxCota", 0)));
   const float l1 = static_cast<float>(std::fabs(ParedNumero(f, "TxCota", 1)));
-  if (!(l0 > l1)) return;
+  // A length beyond single precision is no length to copy: Calculate
+  // refuses it.
+  if (!std::isfinite(l0) || !std::isfinite(l1) || !(l0 > l1)) return;
   if (i == 0) f("TxCota", 1).FijaText(FormatoLibre(l0));
   if (i == 1) f("TxCota", 0).FijaText(FormatoLibre(l1));
 }

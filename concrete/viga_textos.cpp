@@ -81,7 +81,8 @@ std::string TextoFlecha(double L, double flecha_activa) {
   // failing form below 1); the beam's own "1/n" between them.
   const double n = flecha_activa == 0.0 ? 0.0 : std::trunc(L / flecha_activa);
   if (flecha_activa == 0.0 || !(std::fabs(n) < 10000000.0) || std::fabs(n) < 1.0)
-    return TextoRelacionFlecha(flecha_activa == 0.0 ? std::nullopt : std::optional<double>(n));
+    return TextoRelacionFlecha(flecha_activa == 0.0 ? std::nullopt
+                                                    : std::optional<double>(L / flecha_activa));
   return "1/" + FormatoLibre(n);
 }
 

@@ -155,9 +155,14 @@ bool TextoPropio(const Control::Rango& r, const std::string& texto) {
   return false;
 }
 
+// The box by its caption and its name (several rows may share a caption),
+// or by its name alone.
 std::string RotuloDe(const Control& c) {
   const auto& r = c.RangoAdmitido();
-  return r && !r->rotulo.empty() ? r->rotulo : c.NombreCompleto();
+  const std::string nombre = c.NombreCompleto();
+  if (!r || r->rotulo.empty()) return nombre;
+  if (r->rotulo.find(nombre) != std::string::npos) return r->rotulo;
+  return r->rotulo + " (" + nombre + ")";
 }
 
 }  // namespace

@@ -142,8 +142,8 @@ TEST_F(VentanaElementoTest, ValueOutsideTheDeclaredRangeIsRefusedBeforeAnythingI
   // A number no box can hold (beyond single precision, or a denormal) has
   // a text of its own: it may well lie inside the range.
   for (const Caso& c : {Caso{"20.5", "2", "20", "#1940TxLado(0)\r#1941"},
-                        Caso{"2", "1e400", "20", "#1568b (m)\r#8"},
-                        Caso{"2", "-1e-300", "20", "#1568b (m)\r#8"},
+                        Caso{"2", "1e400", "20", "#1568b (m) (TxLado(1))\r#8"},
+                        Caso{"2", "-1e-300", "20", "#1568b (m) (TxLado(1))\r#8"},
                         Caso{"2", "2", "100.01", "#1940TxLado(2)\r#1941"}}) {
     SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.e);
     EXPECT_FALSE(Calcula(*w, c.a, c.b, c.e));
@@ -253,7 +253,7 @@ TEST_F(VentanaElementoTest, InputWithNoNumberIsRefusedNamingIt) {
       {"1.500,5", [](Formulario& f) { f("TxLado", 0).FijaText("1.500,5"); }, "#1567TxLado(0)\r#8"},
       {"named by its caption", [](Formulario& f) {
          f("TxLado", 1).FijaRango(0, 20, "b (m)").FijaText("x");
-       }, "#1567b (m)\r#8"},
+       }, "#1567b (m) (TxLado(1))\r#8"},
       // Empty reads 0 where 0 is admitted: the window's own refusal.
       {"empty, 0 admitted", [](Formulario& f) { f("TxLado", 0).FijaText(""); }, nulo0},
       {"empty, 0 not admitted", [](Formulario& f) {

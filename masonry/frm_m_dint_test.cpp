@@ -424,7 +424,7 @@ TEST_F(FrmMDintTest, RefusalsWriteNothing) {
       {"zero density, timber", 2,
        [](F& f) { f["TxtDensidad"].FijaText("0"); f("TextDviga", 0).FijaText("0.01"); }, ""},
       {"empty box", 0, [](F& f) { f["txtEspesor"].FijaText(""); }, "#1273"},
-      {"abc", 0, [](F& f) { f("TxtCota", 0).FijaText("abc"); }, "#1273"},
+      {"abc", 0, [](F& f) { f("TxtCota", 0).FijaText("abc"); }, "#1567"},
       {"huge", 0, [](F& f) { f("TxtCota", 0).FijaText("1e30"); }, "#1940"},
   };
   for (const Caso& c : casos) {

@@ -445,8 +445,10 @@ TEST_F(PanelCoefHostTest, MaterialFactorOutsideItsRangeIsRefused) {
     w[c.caja].FijaText(c.texto);
     EXPECT_FALSE(Calcula(w));
     ASSERT_EQ(obra.rec->registros().size(), 1u);
-    const std::string numero = std::string(c.rechazo) == "\r#8" ? "#1567" : "#1940";
-    EXPECT_EQ(obra.rec->registros()[0].texto.rfind(numero + c.rotulo + c.rechazo, 0), 0u)
+    const bool sin_numero = std::string(c.rechazo) == "\r#8";
+    const std::string caja =
+        sin_numero ? "#1567" + std::string(c.rotulo) + " (" + c.caja + ")" : "#1940" + std::string(c.rotulo);
+    EXPECT_EQ(obra.rec->registros()[0].texto.rfind(caja + c.rechazo, 0), 0u)
         << obra.rec->registros()[0].texto;
     EXPECT_EQ(Listado(), antes);
   }

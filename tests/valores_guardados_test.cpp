@@ -348,37 +348,37 @@ TEST_F(ObraZelvarin, BoxesWithNoNumberAreRefusedNamingThem) {
   const Caso casos[] = {
       // Enclosure: the wind pressure once read 0 and passed (">10", "SÍ").
       {"MURC", "wind abc", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("abc"); },
-       "Empuje horizontal sobre el muro"},
+       "Empuje horizontal sobre el muro (TxtQ(3))"},
       {"MURC", "wind empty", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe(""); },
-       "Empuje horizontal sobre el muro"},
+       "Empuje horizontal sobre el muro (TxtQ(3))"},
       {"MURC", "crown load abc", [](Formulario& f) { f("TxtQ", 2).UsuarioEscribe("abc"); },
-       "Carga coronación"},
+       "Carga coronación (TxtQ(2))"},
       // Lintel: the masonry band once dropped out (9.47 for 1.85).
       {"MDIN", "density abc", [](Formulario& f) { f["TxtDensidad"].UsuarioEscribe("abc"); },
-       "Densidad"},
+       "Densidad (TxtDensidad)"},
       // An empty density or band height is refused once its range excludes
       // 0, as a quantity that cannot be zero declares it.
       {"MDIN", "density empty", [](Formulario& f) {
          Control& c = f["TxtDensidad"];
          if (c.RangoAdmitido()->minimo <= 0) c.FijaRango(1, 100000, "Densidad");
          c.UsuarioEscribe("");
-       }, "Densidad"},
+       }, "Densidad (TxtDensidad)"},
       {"MDIN", "band height empty", [](Formulario& f) {
          Control& c = f("TxtCota", 3);
          if (c.RangoAdmitido()->minimo <= 0) c.FijaRango(0.01, 1000, "Altura de la fábrica");
          c.UsuarioEscribe("");
-       }, "Altura de la fábrica"},
+       }, "Altura de la fábrica (TxtCota(3))"},
       // The floor's loads once read 0 (1.85 with no Msg 24 for 0.53).
       {"MDIN", "floor loads abc", [](Formulario& f) {
          if (f["chkForjado"].Value() != 1) f["chkForjado"].UsuarioPulsa();
          f("TxtQ", 2).UsuarioEscribe("abc");
          f("TxtQ", 3).UsuarioEscribe("abc");
-       }, "Concarga"},
+       }, "Concarga (TxtQ(2))"},
       // Load-bearing wall: the wall's weight once dropped (11.29 to 13.21).
       {"MURF", "density abc", [](Formulario& f) { f["TxtDensidad"].UsuarioEscribe("abc"); },
-       "Densidad"},
+       "Densidad (TxtDensidad)"},
       {"MURF", "density 12abc", [](Formulario& f) { f["TxtDensidad"].UsuarioEscribe("12abc"); },
-       "Densidad"},
+       "Densidad (TxtDensidad)"},
   };
   const auto listas = {&ElementosFabrica()};
   for (const Caso& k : casos) {

@@ -167,7 +167,7 @@ TEST_P(ListadoVigaMaderaPrueba, FlechasYLimites) {
 // One unrounded verdict for the boxes, the warnings and the listing.
 //   (a) 2 x 2 cm, L 10, q 10 t/m: EI = 1.1e6 x 0.02^4/12 = 0.0146667;
 //   Fc = 5 x 10 x 10^4/(384 EI) = 88778 m; active 88778 x (0.24/0.74 x 1.6
-//   + 0.1/0.74) = 58066 m: L/f = 0.00017, shown "1/ 0", fails L/400.
+//   + 0.1/0.74) = 58066 m: L/f = 0.00017, shown "1/ <1", fails L/400.
 //   (b) the hand beam (1/ 770.2 under 2.1 t/m) with "Tab. frágil" and the
 //   load scaled so that L/f = 499.89: shown "1/ 500", fails L/500, as the
 //   listing's "(1/ 499)" and its line.
@@ -179,7 +179,7 @@ TEST_P(ListadoVigaMaderaPrueba, UnSoloVeredictoSinRedondeo) {
   std::vector<L> v = Lista(e);
   EXPECT_NEAR(r_.FlechaActiva, 58066, 1);
   TextosResultadoVigaMadera t = TextosResultadoViga(r_);
-  EXPECT_EQ(t.TxtRes3, "1/ 0");
+  EXPECT_EQ(t.TxtRes3, "1/ <1");
   EXPECT_EQ(t.TxtRes4, "M27");
   EXPECT_TRUE(Tiene(v, "M944"));
   EXPECT_EQ(prueba::NumerosAviso(r_.avisos).back(), 42);
