@@ -222,7 +222,9 @@ void FrmSuelo::DeclaraControles(Formulario& f) {
   f.CreaRotulo("LbHy", -1, "UCframe3", "Fuerz. Hy", 60, 1020, 790);
   Numero("txtHy", "UCframe3", {860, 990, 500, 285}, "0", -1e9, 1e9, "Fuerza Hy");
   f.CreaRotulo("lblLargo", -1, "UCframe4", "Largo", 90, 300, 700);
-  Numero("txtA", "UCframe4", {800, 270, 550, 285}, "2.00", 0, 100000, "Largo");
+  // A strip footing's length reads "Inf." (no end): the window's own word.
+  Numero("txtA", "UCframe4", {800, 270, 550, 285}, "2.00", 0, 100000, "Largo")
+      .FijaTextosPropios({"Inf."});
   f.CreaRotulo("lblAncho", -1, "UCframe4", "Ancho", 90, 660, 700);
   Numero("txtB", "UCframe4", {800, 630, 550, 285}, "2.00", 0, 100000, "Ancho");
   f.CreaRotulo("LbD", -1, "UCframe5", "Prof. D", 90, 300, 700);

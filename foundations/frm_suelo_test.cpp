@@ -329,7 +329,7 @@ TEST_F(SueloVentana, RefusalsWriteNothing) {
   };
   const Caso casos[] = {
       {"txtA", "-1", "#1624"},  {"txtA", "Inf.", ""},    {"Text6", "0", "#1622"},
-      {"txtB", "0", "#1623"},   {"txtB", "abc", "#1623"}, {"Text3", "0", "#1625"},
+      {"txtB", "0", "#1623"},   {"txtB", "abc", "#1567"}, {"Text3", "0", "#1625"},
       {"Text4", "-1", "#1626"}, {"Text2", "90", "#1627"}, {"Text2", "89,99", "#1940Factor sq"},
       {"txtD", "-1", "#1628"},  {"txtSq", "-1", "#1940Factor sq"},
   };

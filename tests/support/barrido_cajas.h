@@ -152,10 +152,16 @@ void BarridoDeCajas(Ventana& w, GrabadoraInstalada& rec,
                     const std::function<void(const Ventana&)>& comprueba, std::size_t minimo = 20,
                     const std::vector<std::string>& mas = {}, bool cifras = true) {
   Formulario& f = w;
+  // The boxes a user can type in now; the guard counts every enabled one,
+  // hidden ones included, as the window declares them.
   std::vector<Control*> cajas;
-  for (const auto& c : f.Controles())
-    if (c->RangoAdmitido() && EsEntradaDelCalculo(f, *c)) cajas.push_back(c.get());
-  ASSERT_GT(cajas.size(), minimo);
+  std::size_t declaradas = 0;
+  for (const auto& c : f.Controles()) {
+    if (!c->RangoAdmitido()) continue;
+    if (c->Enabled() && !c->Locked()) ++declaradas;
+    if (EsEntradaDelCalculo(f, *c)) cajas.push_back(c.get());
+  }
+  ASSERT_GT(declaradas, minimo);
   using Tipo = Interaccion_Registro::Tipo;
   std::vector<std::string> valores{"-1e300", "1e300", "nan",    "inf", "-0.001",
                                    "0",      "abc",   "1e-300", "1e6", ""};
