@@ -78,7 +78,8 @@ std::vector<Hueco> Huecos(const std::string& b) {
 // Remove a window's line once its coefficients read ">100".
 const std::set<std::string> kCifrasPendientes = {
     "ZAIS", "ZACR", "ZACB", "TASI", "TALU", "MUCO", "MUSO", "MUAN",  // footings, soil, walls
-    "MPIL", "STOR"};
+    "MPIL", "STOR", "SCOR",                                           // timber column, Talmor
+    "FORU", "RHFU"};                                                  // joist floors
 
 // Stored boxes that are no input the window still reads (a derived total,
 // a hidden wall's density): a damaged value there changes the result. They
@@ -86,7 +87,8 @@ const std::set<std::string> kCifrasPendientes = {
 const std::set<std::pair<std::string, std::string>> kOcultasLeidas = {
     {"FORA", "txtForj(4)"}, {"FORM", "txtForj(4)"}, {"HMEN", "TxtQ(2)"},
     {"MUCO", "Text2"},      {"MUCO", "TxtDensidad"}, {"MUSO", "TxCotaAncho"},
-    {"MUSO", "TxtDensidad"}, {"MUSO", "TxtAngulo"},  {"SFLE", "TextCarga(0)"}};
+    {"MUSO", "TxtDensidad"}, {"MUSO", "TxtAngulo"},  {"SFLE", "TextCarga(0)"},
+    {"MUCO", "Text4"},      {"MUAN", "TxCotaAncho"}};
 
 // The data files of one program's testdata folders, by suffix.
 std::vector<fs::path> DatosDe(const std::vector<std::string>& carpetas) {
