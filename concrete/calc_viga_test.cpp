@@ -519,7 +519,27 @@ TEST_F(CalcViga, TextosDeResultados) {
   EXPECT_EQ(TextoLongitud(2.4), "2,4");
   // Active deflection as a share of the span: 5 / 523.9 of 5 m -> 1/523.
   EXPECT_EQ(TextoFlecha(5.0, 5.0 / 523.9), "1/523");
-  EXPECT_EQ(TextoFlecha(5.0, 0.0), "0");
+  // The suite's rules: no deflection, or a span ten million times the
+  // deflection or more, reads Msg(81) (5 / 0.0000004 = 12,500,000; the
+  // existing beam with no distributed load gave "1/151802896491"); one
+  // beyond its span fails any limit (5 / 10 = 0.5), never "1/0".
+  EXPECT_EQ(TextoFlecha(5.0, 0.0), Msg(81));
+  EXPECT_EQ(TextoFlecha(5.0, 4e-7), Msg(81));
+  EXPECT_EQ(TextoFlecha(5.0, 5.0 / 9999999.5), "1/9999999");
+  EXPECT_EQ(TextoFlecha(5.0, 10.0), "1/ <1");
+  EXPECT_EQ(TextoFlecha(5.0, -10.0), "1/-<1");
+  EXPECT_EQ(TextoFlecha(5.0, -5.0 / 350.2), "1/-350");
+  // Coefficients above 100 read ">100" (no distributed load: 74542680.72).
+  ResultadoViga r;
+  r.calculado = true;
+  r.CoefFlexion = 74542680.72;
+  r.CoefCortante = 100.0;
+  r.LuzViga = 5.0;
+  r.FlechaActiva = 5.0 / 151802896491.0;
+  const TextosResultadoViga t = TextosResultado(r);
+  EXPECT_EQ(t.TxtRes1, ">100");
+  EXPECT_EQ(t.TxtRes2, "100,00");
+  EXPECT_EQ(t.TxtRes3, Msg(81));
 }
 
 TEST_F(CalcViga, FlexionTransversalDeLosCercos) {

@@ -92,7 +92,9 @@ TEST_F(FrmAbacoTest, CalculateRefusesOrPassesAtTheMinima) {
        "", ""},
       {"centre span 0,49", [](Formulario& f) { f("LePil", 3).UsuarioEscribe("0,49"); }, minimos,
        Msg(9)},
-      {"span letters", [](Formulario& f) { f("LePil", 0).UsuarioEscribe("abc"); }, minimos, Msg(9)},
+      // Letters are no number: refused as such, naming the box.
+      {"span letters", [](Formulario& f) { f("LePil", 0).UsuarioEscribe("abc"); },
+       Msg(1567) + "LePil(0)\r" + Msg(8), Msg(9)},
       {"edge cantilever 0",
        [](Formulario& f) {
          f("OpPosPil", 1).UsuarioPulsa();

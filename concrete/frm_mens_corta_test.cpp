@@ -98,8 +98,9 @@ TEST_F(FrmMensCortaTest, CalculateRefusesOrPassesAtTheLimits) {
        Msg(1880) + "TxCota(3)", Msg(9)},
       {"bearing width 0", [](Formulario& f) { f("TxCota", 4).UsuarioEscribe("0"); },
        Msg(1881) + "TxCota(4)", Msg(9)},
+      // Letters are no number: refused as such before the window's own rules.
       {"letters in the lever", [](Formulario& f) { f("TxCota", 2).UsuarioEscribe("abc"); },
-       Msg(1882) + "TxCota(2)", Msg(9)},
+       Msg(1567) + "TxCota(2)\r" + Msg(8), Msg(9)},
       {"no effective depth", [](Formulario& f) {
          f["CmbRecub"].UsuarioElige(3);  // 30 + 16/2 mm
          f("TxCota", 1).UsuarioEscribe("3");
@@ -111,8 +112,10 @@ TEST_F(FrmMensCortaTest, CalculateRefusesOrPassesAtTheLimits) {
       {"Fhd < 0", [](Formulario& f) { f("TxtQ", 1).UsuarioEscribe("-1"); }, Msg(1886) + "TxtQ(1)", Msg(9)},
       {"bearing wider than the corbel in a file", [](Formulario& f) { Carga(f("TxCota", 4), "60"); },
        Msg(940), Msg(9)},
-      {"beyond its box", [](Formulario& f) { f("TxCota", 0).UsuarioEscribe("1e300"); },
+      {"beyond its box", [](Formulario& f) { f("TxCota", 0).UsuarioEscribe("1e30"); },
        Msg(1940) + "TxCota(0)\r" + Msg(1941) + "0" + Msg(1942) + "1000\r" + Msg(8), Msg(9)},
+      {"beyond any box", [](Formulario& f) { f("TxCota", 0).UsuarioEscribe("1e300"); },
+       Msg(1568) + "TxCota(0)\r" + Msg(8), Msg(9)},
   };
   for (int ehe : {2008, 1998})
     for (const Caso& c : casos) {

@@ -105,7 +105,11 @@ void DeclaraSeccionPilHorm(Formulario& f) {
   f.CreaRotulo("LblEsv", -1, "Frm1", "Coef. flexión esviada", 120, 5130, 2400);
   {
     std::vector<std::string> items(kItemsEsviada.begin(), kItemsEsviada.end());
-    f.CreaEn("ComboBox", "cmbesviada", -1, "Frm1", {2640, 5100, 900, 300}).FijaLista(items);
+    // The check shows the coefficient it took here and leaves the list
+    // with no choice where no row applies: never an input.
+    f.CreaEn("ComboBox", "cmbesviada", -1, "Frm1", {2640, 5100, 900, 300})
+        .FijaLista(items)
+        .FijaUso(Control::Uso::DelCalculo);
   }
 }
 
@@ -247,6 +251,24 @@ std::optional<VentanaElemento::Rechazo> RechazoCercosPilHorm(Formulario& f, bool
   return std::nullopt;
 }
 
+std::optional<VentanaElemento::Rechazo> RechazoCarasSinBarras(Formulario& f, bool circular) {
+  auto cuenta = [&](int i) { return LeeEntero(f("UCArmPilar", i).Prop("NumBarras")); };
+  auto rechazo = [&](int i) {
+    return RechazoNoPositivo(f("LbArm", i).Caption() + " (" + f("UCArmPilar", i).NombreCompleto() +
+                             ")");
+  };
+  // The spacing of LeeBarrasPilHorm divides by these counts.
+  if (circular) {
+    if (cuenta(0) < 1) return rechazo(0);
+    return std::nullopt;
+  }
+  const bool con3 = f("ChPil", 3).Value() != 0, con4 = f("ChPil", 4).Value() != 0;
+  if (std::min(cuenta(1), cuenta(2)) + (con4 ? cuenta(4) : 0) < 1)
+    return rechazo(cuenta(1) < 1 ? 1 : 2);
+  if ((con3 ? cuenta(3) + 2 : cuenta(2)) < 1) return rechazo(2);
+  return std::nullopt;
+}
+
 void LeeBarrasPilHorm(Formulario& f, EntradaPilar& e, double fyd) {
   const bool circular = e.circular;
   // Bar groups: a hidden lateral group counts nothing.
@@ -375,6 +397,7 @@ FrmPilHorm::Lectura FrmPilHorm::LeeEntrada(Formulario& f) {
 
   if (auto r = RechazoEntradaPilHorm(f, pos, circular)) return *r;
   if (auto r = RechazoCercosPilHorm(f, circular)) return *r;
+  if (auto r = RechazoCarasSinBarras(f, circular)) return *r;
 
   const std::optional<EntradaCargasPilar> ec = LeeEntradaCargasPilar(f);
   const std::optional<CargasPilar> c = ec ? CalCargasHormigon(*ec, Datos) : std::nullopt;

@@ -53,6 +53,10 @@ std::optional<VentanaElemento::Rechazo> RechazoEntradaPilHorm(Formulario& f, int
 // ties is a column without ties.
 Control& CercosPilHorm(Formulario& f, bool circular);
 std::optional<VentanaElemento::Rechazo> RechazoCercosPilHorm(Formulario& f, bool circular);
+// A face whose bar count gives no bar spacing (none on a main face, none
+// in a circular section), refused as a count that must be greater than
+// zero naming the face's picker (Msg(1569)).
+std::optional<VentanaElemento::Rechazo> RechazoCarasSinBarras(Formulario& f, bool circular);
 
 // The bars as the pickers give them, into `e` (its shape, width, depth
 // and nominal cover already set): the groups' capacities at `fyd` (a hidden

@@ -1,5 +1,7 @@
 #include "core/veredicto.h"
 
+#include <cmath>
+
 #include "core/mensajes.h"
 #include "core/numeros.h"
 
@@ -31,9 +33,10 @@ std::string TextoCoefSeguridad(const std::optional<double>& coef) {
 }
 
 std::string TextoRelacionFlecha(const std::optional<double>& relacion) {
-  if (!relacion || *relacion >= kRelacionSinFlecha) return Msg(81);
-  // A deflection longer than its span: no "1/ 0" that reads as none.
-  if (*relacion >= 0.0 && *relacion < 1.0) return "1/ <1";
+  if (!relacion || !(std::fabs(*relacion) < kRelacionSinFlecha)) return Msg(81);
+  // A deflection larger than its span has no whole ratio: "1/ 0" would
+  // read as no deflection at all.
+  if (std::fabs(*relacion) < 1.0) return *relacion < 0.0 ? "1/-<1" : "1/ <1";
   return "1/" + std::string(*relacion >= 0.0 ? " " : "") + FormatoLibreUsuario(*relacion);
 }
 

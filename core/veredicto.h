@@ -37,9 +37,10 @@ std::string TextoCoefSeguridad(const std::optional<double>& coef);
 bool SinFlecha(double flecha, double luz);
 
 // A deflection ratio L/f for a result box: "1/ 850", "1/-350" as the plain
-// number-to-text conversion writes a whole number; "1/ <1" below 1 (a
-// deflection longer than the span, failing any limit); Msg(81) with no
-// deflection (none) or from a ratio of ten million up, as the listings do.
+// number-to-text conversion writes a whole number; Msg(81) with no
+// deflection (none) or from a ratio of ten million up (either sign), as the
+// listings do; "1/ <1" (upward "1/-<1") for a ratio below 1, a deflection
+// beyond its span that fails any limit.
 std::string TextoRelacionFlecha(const std::optional<double>& relacion);
 
 }  // namespace zv

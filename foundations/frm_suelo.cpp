@@ -226,7 +226,9 @@ void FrmSuelo::DeclaraControles(Formulario& f) {
   f.CreaRotulo("LbHy", -1, "UCframe3", "Fuerz. Hy", 60, 1020, 790);
   Numero("txtHy", "UCframe3", {860, 990, 500, 285}, "0", -1e6, 1e6, "Fuerza Hy");
   f.CreaRotulo("lblLargo", -1, "UCframe4", "Largo", 90, 300, 700);
-  Numero("txtA", "UCframe4", {800, 270, 550, 285}, "2.00", 0, 500, "Largo");
+  // A strip footing's length reads "Inf." (no end): the window's own word.
+  Numero("txtA", "UCframe4", {800, 270, 550, 285}, "2.00", 0, 500, "Largo")
+      .FijaTextosPropios({"Inf."});
   f.CreaRotulo("lblAncho", -1, "UCframe4", "Ancho", 90, 660, 700);
   Numero("txtB", "UCframe4", {800, 630, 550, 285}, "2.00", 0.1, 500, "Ancho");
   f.CreaRotulo("LbD", -1, "UCframe5", "Prof. D", 90, 300, 700);
@@ -453,7 +455,8 @@ void FrmSuelo::VaciaResultados(Formulario& f) {
 }
 
 void FrmSuelo::Recalcula(Formulario& f) {
-  std::optional<Rechazo> r = ValidaAntesDelRango(f);
+  std::optional<Rechazo> r = RechazoSinNumero(f);
+  if (!r) r = ValidaAntesDelRango(f);
   if (!r) r = RechazoDeRango(f);
   CalculoSuelo k;
   const EntradaSuelo e = LeeSuelo(f);

@@ -101,8 +101,11 @@ void FrmMCerr::DeclaraControles(Formulario& f) {
   for (int i = 0; i < 2; ++i) {
     const int y = 1740 + 360 * i;
     f.CreaRotulo("LbTxtQ", i, "UCframe1", flexion[i], 90, y + 30, 1750);
+    // "No" from the masonry dialog (no flexural strength) is refused by
+    // the window's own text.
     f.CreaNumero("TxtQ", i, "UCframe1", {1850, y, 650, 285}, defecto[i], kMinimoFabrica, 1000,
-                 flexion[i]);
+                 flexion[i])
+        .FijaTextosPropios({"No"});
     f.CreaRotulo("lbST", i, "UCframe1", "Kg/cm2", 2550, y + 30, 700);
     f.CreaRotulo("lbSI", i, "UCframe1", "N/mm2", 2550, y + 30, 700).FijaVisible(false);
     f.CreaRotulo("LbQSI", i, "UCframe1", "0.1", 0, 0, 0).FijaVisible(false);
@@ -157,8 +160,11 @@ void FrmMCerr::DeclaraControles(Formulario& f) {
 
   // The pressure, the edges and the method.
   f.CreaRotulo("LbTxtQ", 3, "Frm1", "Empuje horizontal sobre el muro", 4850, 750, 3370);
+  // The wind the panel is checked for: an empty box is no pressure the
+  // user chose, so it is refused rather than read as 0.
   f.CreaNumero("TxtQ", 3, "Frm1", {4850, 1030, 750, 285}, "0.05", -100000, 100000,
-               "Empuje horizontal sobre el muro");
+               "Empuje horizontal sobre el muro")
+      .RechazaVacia();
   f.CreaRotulo("lbST", 3, "Frm1", "t/m2", 5650, 1060, 800);
   f.CreaRotulo("lbSI", 3, "Frm1", "kN/m2", 5650, 1060, 800).FijaVisible(false);
   f.CreaRotulo("LbQSI", 3, "Frm1", "10", 0, 0, 0).FijaVisible(false);

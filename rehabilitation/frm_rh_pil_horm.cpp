@@ -148,6 +148,8 @@ FrmRhPilHorm::Lectura FrmRhPilHorm::LeeEntrada(Formulario& f) {
   if (auto r = RechazoEntradaPilHorm(f, pos, circular)) return *r;
 
   const bool barras = ArmadoPorDiametros(f);
+  if (barras)
+    if (auto r = RechazoCarasSinBarras(f, circular)) return *r;
   // The capacity mode's own boxes of the shape: none negative.
   if (!barras) {
     std::vector<std::pair<const char*, int>> cajas;

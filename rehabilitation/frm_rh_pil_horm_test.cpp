@@ -201,6 +201,14 @@ TEST_F(FrmRhPilHormTest, CalculateRefusesOrPasses) {
          f["Optcuantia"].UsuarioPulsa();
          f("txSepCer", 1).UsuarioEscribe("-10");
        }, Msg(1656), Msg(9)},
+      // A face with no bars has no bar spacing: a count that must be
+      // greater than zero, its picker named.
+      {"face 1 with 0 bars", [](Formulario& f) { f("UCArmPilar", 1).FijaProp("NumBarras", "0"); },
+       Msg(1569) + "Cara 1 (UCArmPilar(1))\r" + Msg(8), Msg(9)},
+      {"circle with 0 bars", [](Formulario& f) {
+         f["CmbForma"].UsuarioElige(1);
+         f("UCArmPilar", 0).FijaProp("NumBarras", "0");
+       }, Msg(1569) + "Armadura (UCArmPilar(0))\r" + Msg(8), Msg(9)},
       {"negative capacity of the hidden shape", [](Formulario& f) {
          f["Optcuantia"].UsuarioPulsa();
          f("txArmPil", 0).UsuarioEscribe("-1");

@@ -358,8 +358,10 @@ TEST_F(FrmSeccFlxPilTest, DamagedStoredChecks) {
       {"UcCercos2 [UCNumDiamSep]\t.NumBarras\t1\r\n\t.Diametro\t8\r\n\t.Separacion\t15",
        "UcCercos2 [UCNumDiamSep]\t.NumBarras\t1\r\n\t.Diametro\t8\r\n\t.Separacion\tx", false,
        true, "#1906#"},
+      // The check writes the biaxial row: a damaged one is no input and is
+      // never refused (the loader tells of it).
       {"cmbesviada [ComboBox]\t.ListIndex\t-1", "cmbesviada [ComboBox]\t.ListIndex\t42", true,
-       true, "#1906#"},
+       true, ""},
       {"\t.NumBarras\t6", "\t.NumBarras\tseis", false, true, "#1906#"},
   };
   for (const Caso& c : casos) {

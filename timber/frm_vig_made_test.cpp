@@ -284,8 +284,8 @@ TEST_F(FrmVigMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
       {"hidden negative cantilever", [](Formulario& f) { f("TxCota", 4).FijaText("-1"); },
        negativos, "#9"},
       {"zero span", [](Formulario& f) { f("TxCota", 1).FijaText("0"); }, medidas, "#9"},
-      {"section not a number", [](Formulario& f) { f("TextDviga", 1).FijaText("abc"); }, medidas,
-       "#9"},
+      {"section not a number", [](Formulario& f) { f("TextDviga", 1).FijaText("abc"); },
+       "#1567Canto de la viga (TextDviga(1))\r#8", "#9"},
       {"second stretch start past the span",
        [](Formulario& f) {
          f["CmTramos"].UsuarioElige(1);
@@ -531,11 +531,11 @@ TEST_F(FrmVigMadeTest, DamagedDataFileWarnsAndIsRefused) {
   f["List1"].UsuarioElige(0);
   EXPECT_EQ(rec->registros().size(), 1u);  // the loader's one warning
   // The window keeps opening's option (the file sets none) and is refused
-  // on the section that is not a number.
+  // on the section that is not a number, named.
   rec->Limpia();
   EXPECT_FALSE(w->Calcula());
   ASSERT_EQ(rec->registros().size(), 1u);
-  EXPECT_EQ(rec->registros()[0].texto, "#1273\r\n#8");
+  EXPECT_EQ(rec->registros()[0].texto, "#1567Canto de la viga (TextDviga(1))\r#8");
   EXPECT_EQ(LeeArchivo(dir / "Rota.lMB"), "{\\rtf1 x}\r\n");
 }
 

@@ -509,11 +509,12 @@ TEST_F(FrmVigRegMadTest, DamagedDataFileWarnsAndIsRefused) {
   ASSERT_EQ(f["txtTitulo"].Text(), "Rota");
   ASSERT_EQ(rec->registros().size(), 1u);  // the loader's one warning
   EXPECT_EQ(rec->registros()[0].texto, "#1700\rcmbTrPort");
-  // A span of the frame that is not a number: refused, nothing written.
+  // A span of the frame that is not a number: refused naming it, nothing
+  // written.
   rec->Limpia();
   EXPECT_FALSE(w->Calcula());
   ASSERT_EQ(rec->registros().size(), 1u);
-  EXPECT_EQ(rec->registros()[0].texto, "#1273\r\n#8");
+  EXPECT_EQ(rec->registros()[0].texto, "#1567txtCotHz(2)\r#8");
   EXPECT_EQ(LeeArchivo(dir / "Rota.lMR"), "{\\rtf1 x}\r\n");
 }
 
