@@ -320,7 +320,9 @@ TEST_F(AsientoFrmTest, RefusalsComeWithOneBoxAndWriteNothing) {
   };
   const Caso casos[] = {
       {"thickness row 5 hidden", [](Formulario& f) { f("txtEspesor", 4).FijaText("0"); }, "#1273\r\n#1646 5\r\n#8"},
-      {"thickness row 1 empty", [](Formulario& f) { f("txtEspesor", 0).UsuarioEscribe(""); }, "#1273\r\n#1646 1\r\n#8"},
+      // An empty box holds no number: refused naming it, before the strata rule.
+      {"thickness row 1 empty", [](Formulario& f) { f("txtEspesor", 0).UsuarioEscribe(""); },
+       "#1567Espesor (Estrato 1) (txtEspesor(0))\r#8"},
       {"normal clay", [](Formulario& f) { f["cmbSuelo"].UsuarioElige(3); }, "#1647\r\n#8"},
       {"N 0", [](Formulario& f) { f("TxtQ", 0).UsuarioEscribe("0"); }, "#1648\r\n#8"},
       {"N < 0", [](Formulario& f) { f("TxtQ", 0).UsuarioEscribe("-5"); }, "#1648\r\n#8"},

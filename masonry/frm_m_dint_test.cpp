@@ -428,7 +428,7 @@ TEST_F(FrmMDintTest, RefusalsWriteNothing) {
       {"opening 999", 0, [](F& f) { f("TxtCota", 0).FijaText("999"); }, "#1940"},
       {"opening 20.01", 2, [](F& f) { f("TxtCota", 0).FijaText("20.01"); }, "#1940"},
       {"opening 20", 2, [](F& f) { f("TxtCota", 0).FijaText("20"); }, ""},
-      {"empty box", 0, [](F& f) { f["txtEspesor"].FijaText(""); }, "#1273"},
+      {"empty box", 0, [](F& f) { f["txtEspesor"].FijaText(""); }, "#1567"},
       {"abc", 0, [](F& f) { f("TxtCota", 0).FijaText("abc"); }, "#1567"},
       {"huge", 0, [](F& f) { f("TxtCota", 0).FijaText("1e30"); }, "#1940"},
   };
