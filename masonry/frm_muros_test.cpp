@@ -23,6 +23,7 @@
 #include "listing/linea_rtf.h"
 #include "masonry/dibujo_muro.h"
 #include "masonry/elementos_fabrica.h"
+#include "tests/support/linea_listado.h"
 #include "tests/support/obra_prueba.h"
 
 namespace zv {
@@ -267,16 +268,8 @@ class FrmMurosInteriorTest : public FrmMurosTest {
   fs::path Listado(const std::string& titulo) const {
     return fs::path(obra.dir.ruta()) / (titulo + ".lMF");
   }
-  // The listing paragraph that starts with this label, its runs joined.
   static std::string Linea(const fs::path& ruta, const std::string& etiqueta) {
-    for (const ParrafoRtf& p : LeeRtf(LeeArchivo(ruta.string())).parrafos) {
-      std::string t;
-      for (const TramoRtf& r : p.tramos) t += r.texto;
-      // A data line starts at a tab, its label and value tab-separated.
-      if (!t.empty() && t[0] == '\t') t.erase(0, 1);
-      if (t.rfind(etiqueta + "\t", 0) == 0) return t.substr(etiqueta.size() + 1);
-    }
-    return "(none)";
+    return prueba::LineaListado(ruta.string(), etiqueta);
   }
 };
 

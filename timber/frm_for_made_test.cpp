@@ -22,6 +22,7 @@
 #include "core/mensajes.h"
 #include "listing/lector_rtf.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/linea_listado.h"
 #include "tests/support/obra_prueba.h"
 #include "timber/elementos_madera.h"
 
@@ -489,17 +490,6 @@ TEST_F(FrmForMadeTest, NoNanSweepOverEveryInput) {
     }
 }
 
-// The listing paragraph that starts with this label, its runs joined.
-std::string LineaListadoForjMadera(const std::string& ruta, const std::string& etiqueta) {
-  for (const ParrafoRtf& p : LeeRtf(LeeArchivo(ruta)).parrafos) {
-    std::string t;
-    for (const TramoRtf& r : p.tramos) t += r.texto;
-    // A data line starts at a tab, its label and value tab-separated.
-    if (!t.empty() && t[0] == '\t') t.erase(0, 1);
-    if (t.rfind(etiqueta + "\t", 0) == 0) return t.substr(etiqueta.size() + 1);
-  }
-  return "(none)";
-}
 
 // The stored floor of the testdata in the default work with its loads
 // doubled to 360 / 112: the listing prints the deferred deflection 1/ 228
@@ -528,9 +518,9 @@ TEST_F(FrmForMadeTest, StoredFloorVerdictTakesEveryDeflectionTheListingPrints) {
   const std::vector<std::string>& avisos = rec->registros().back().avisos;
   EXPECT_NE(std::find(avisos.begin(), avisos.end(), "#26"), avisos.end());
   const std::string ruta = dir / "form.lMD";
-  const std::string dif = LineaListadoForjMadera(ruta, "#1131");
+  const std::string dif = prueba::LineaListado(ruta, "#1131");
   EXPECT_NE(dif.find("(1/ 228)"), std::string::npos) << dif;
-  EXPECT_EQ(LineaListadoForjMadera(ruta, "#942"), "#943");
+  EXPECT_EQ(prueba::LineaListado(ruta, "#942"), "#943");
 }
 
 TEST_F(FrmForMadeTest, HeadlessRunRecomputesASavedPurlin) {

@@ -23,6 +23,7 @@
 #include "core/version.h"
 #include "listing/lector_rtf.h"
 #include "listing/linea_rtf.h"
+#include "tests/support/linea_listado.h"
 #include "tests/support/obra_prueba.h"
 #include "timber/elementos_madera.h"
 #include "timber/ventana_madera.h"
@@ -553,17 +554,6 @@ std::string GuardadoDeMadera(const std::string& fichero,
   std::replace(t.begin(), t.end(), ',', '.');
   return t;
 }
-// The listing paragraph that starts with this label, its runs joined.
-std::string LineaListadoVigaMadera(const std::string& ruta, const std::string& etiqueta) {
-  for (const ParrafoRtf& p : LeeRtf(LeeArchivo(ruta)).parrafos) {
-    std::string t;
-    for (const TramoRtf& r : p.tramos) t += r.texto;
-    // A data line starts at a tab, its label and value tab-separated.
-    if (!t.empty() && t[0] == '\t') t.erase(0, 1);
-    if (t.rfind(etiqueta + "\t", 0) == 0) return t.substr(etiqueta.size() + 1);
-  }
-  return "(none)";
-}
 
 // The stored beam of the testdata in the default work, both ends free and
 // 5 t/m over 5.50 m, no partitions (active limit L/300): the listing prints
@@ -592,13 +582,13 @@ TEST_F(FrmVigMadeTest, StoredBeamVerdictTakesEveryDeflectionTheListingPrints) {
   const std::vector<std::string>& avisos = rec->registros().back().avisos;
   EXPECT_NE(std::find(avisos.begin(), avisos.end(), "#26"), avisos.end());
   const std::string ruta = dir / "mvig.lMB";
-  const std::string inst = LineaListadoVigaMadera(ruta, "#1130");
-  const std::string dif = LineaListadoVigaMadera(ruta, "#1131");
+  const std::string inst = prueba::LineaListado(ruta, "#1130");
+  const std::string dif = prueba::LineaListado(ruta, "#1131");
   EXPECT_NE(inst.find("(1/ 243)"), std::string::npos) << inst;
   EXPECT_NE(dif.find("(1/ 151)"), std::string::npos) << dif;
-  EXPECT_EQ(LineaListadoVigaMadera(ruta, "#944"), "#943");
-  EXPECT_EQ(LineaListadoVigaMadera(ruta, "#1114"), "#943");
-  EXPECT_EQ(LineaListadoVigaMadera(ruta, "#942"), "#943");
+  EXPECT_EQ(prueba::LineaListado(ruta, "#944"), "#943");
+  EXPECT_EQ(prueba::LineaListado(ruta, "#1114"), "#943");
+  EXPECT_EQ(prueba::LineaListado(ruta, "#942"), "#943");
 }
 
 // A tip load is read only where its end is a cantilever: with the left end
