@@ -138,14 +138,17 @@ void FrmMuroAnclado::DeclaraTerreno(Formulario& f) {
                               "Cohesi\xC3\xB3n", "t/m2", "kN/m2", "10");
 
   f.CreaEn("Frame", "FrmEmpuje", -1, "Frm1", {x, 3720, ancho, 1500}).FijaCaption("Empuje");
+  // At rest by default: it holds on any soil, where Terzaghi-Peck "Arenas"
+  // on the opening soil "Definir datos..." with its cohesion would be refused.
   f.CreaEn("OptionButton", "optEmpuje", 0, "FrmEmpuje", {90, 270, 2300, kAltoCaja})
-      .FijaCaption("Empuje en reposo");
-  f.CreaEn("OptionButton", "optEmpuje", 1, "FrmEmpuje", {90, 600, 2400, kAltoCaja})
-      .FijaCaption("Empuje de Terzagui-Peck")
+      .FijaCaption("Empuje en reposo")
       .FijaValue(1);
+  f.CreaEn("OptionButton", "optEmpuje", 1, "FrmEmpuje", {90, 600, 2400, kAltoCaja})
+      .FijaCaption("Empuje de Terzaghi-Peck");
   f.CreaEn("ComboBox", "cmbTerz", -1, "FrmEmpuje", {90, 960, 2880, 300})
       .FijaLista({"Arenas", "Arcillas pl\xC3\xA1sticas: Base firme",
-                  "Arcillas pl\xC3\xA1sticas: Base blanda", "Arcillas fisuradas"});
+                  "Arcillas pl\xC3\xA1sticas: Base blanda", "Arcillas fisuradas"})
+      .FijaVisible(false);
   f.CreaEn("UCButton", "ucOK2", -1, "FrmEmpuje", {2450, 250, 500, 300}).FijaCaption("?");
 
   niveles_muro::DeclaraTensionMuro(f, x, 5300, ancho, 6500);
@@ -160,7 +163,7 @@ void FrmMuroAnclado::DeclaraPaneles(Formulario& f) {
     const char* texto;
     int x, y, ancho;
   } rotulos[] = {{"Hip\xC3\xB3tesis de empuje en Reposo", 120, 60, 3200},
-                 {"Hip\xC3\xB3tesis de Terzagui-Peck", 3900, 60, 3600},
+                 {"Hip\xC3\xB3tesis de Terzaghi-Peck", 3900, 60, 3600},
                  {"Arenas", 3900, 2900, 1100},
                  {"Arcillas pl\xC3\xA1sticas", 5100, 2900, 1300},
                  {"Arcillas fisuradas", 6400, 2900, 1250},
