@@ -138,8 +138,6 @@ void FrmMuroAnclado::DeclaraTerreno(Formulario& f) {
                               "Cohesi\xC3\xB3n", "t/m2", "kN/m2", "10");
 
   f.CreaEn("Frame", "FrmEmpuje", -1, "Frm1", {x, 3720, ancho, 1500}).FijaCaption("Empuje");
-  // At rest by default: it holds on any soil, where Terzaghi-Peck "Arenas"
-  // on the opening soil "Definir datos..." with its cohesion would be refused.
   f.CreaEn("OptionButton", "optEmpuje", 0, "FrmEmpuje", {90, 270, 2300, kAltoCaja})
       .FijaCaption("Empuje en reposo")
       .FijaValue(1);
@@ -204,6 +202,10 @@ void FrmMuroAnclado::DeclaraPaneles(Formulario& f) {
 
 void FrmMuroAnclado::FijaDefectos(Formulario& f) {
   f["CmbRecub"].FijaListIndex(zapata::kRecubrimientoInicial);
+  // At rest: valid on the opening soil, where Terzaghi-Peck "Arenas" on
+  // "Definir datos..." with its cohesion is refused.
+  f("optEmpuje", 0).FijaValue(1);
+  f["cmbTerz"].FijaVisible(false);
   zapata::FijaTensionInicial(f, 2, true);
   niveles_muro::PinturasCargaMuro(f);
 }
