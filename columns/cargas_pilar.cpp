@@ -239,10 +239,10 @@ std::optional<CargasPilar> CalCargasHormigon(const EntradaCargasPilar& e, const 
     CargasPilarMateriales(e, d, c);
   }
   const CargasPilarMomentos mom = CargasPilarPosicion(e, d, c);
+  // Each moment keeps its direction: the column check reduces biaxial
+  // bending onto whichever side the pair loads the more.
   c.Md1 = CargasPilarSingle(mom.X);
   c.Md2 = CargasPilarSingle(mom.Y);
-  // The column check takes the larger moment first.
-  if (c.Md1 < c.Md2) Intercambia(c.Md1, c.Md2);
   return c;
 }
 

@@ -3,7 +3,7 @@
 // axial force and the two unbalanced moments at the column head, from the
 // floor loads of the building data, the column's position in plan and the
 // spans around it. Three variants: the concrete column (materials and load
-// factors from the control level, the larger moment first) and the timber
+// factors from the control level) and the timber
 // and steel columns (load factors 1.35 and 1.5, moments per axis, storey
 // heights and the buckling-length factors). Pure functions of their input
 // and the building data; the windows' adapters are in
@@ -77,7 +77,7 @@ struct CargasPilar {
   float CargaPermPlanta = 0, CargaVarPlanta = 0;  // per m2 of floor k itself
   float LuzX1 = 0, LuzX2 = 0, LuzY1 = 0, LuzY2 = 0;
   float CargaCerramiento = 0;  // factored enclosure force on the column (t)
-  // Concrete: the larger moment first. Timber and steel: about X, about Y.
+  // About X (bending the concrete section across h), about Y.
   float Md1 = 0, Md2 = 0;
   float Nd = 0;  // factored axial force (t)
   float GammaG = 0, GammaQ = 0;

@@ -105,11 +105,12 @@ TEST(CargasPilar, ConcreteMomentsAndAxialForce) {
       // Nd = 0.899 * (2.5 + 1) * 4.5 = 14.15925.
       {"borde cubierta", CargasPilarDe(0, PosicionPilar::Borde, 1, 5, 4.5, 4.5), 0, 1.9216125, 0,
        14.15925},
-      // The Y moment larger, so exchanged (k = 0, S = 0): qY = 0.899 * 4 =
-      // 3.596, X: 0.3 * 3.596 * 1/12 = 0.0899; qX = 0.899 * 0.5 = 0.4495,
-      // Y: 0.3 * |0.4495 * 36/12 - 0.4495 * 4/12| = 0.3596.
+      // The Y moment larger keeps its direction (k = 0, S = 0): the check
+      // reduces biaxial bending onto the side it loads the more. qY = 0.899
+      // * 4 = 3.596, X: 0.3 * 3.596 * 1/12 = 0.0899; qX = 0.899 * 0.5 =
+      // 0.4495, Y: 0.3 * |0.4495 * 36/12 - 0.4495 * 4/12| = 0.3596.
       // Nd = 0.899 * (0.5 * 8/2 = 2) = 1.798.
-      {"intercambio", CargasPilarDe(0, PosicionPilar::Borde, 0, 1, 2, 6), 0, 0.3596, 0.0899, 1.798},
+      {"direcciones", CargasPilarDe(0, PosicionPilar::Borde, 0, 1, 2, 6), 0, 0.0899, 0.3596, 1.798},
       // Hand-worked edge, k = 2 with ChPilSup: carried 1.55 / 0.54, q 1.145,
       // S = 6.00 * 0.285 = 1.71, enclosure 1.5 * 1.71 * 4.5 = 11.5425 t,
       // A = 3.575 * 4.5 = 16.0875, qY = 5.1525,
@@ -460,14 +461,14 @@ TEST(CargasPilarRh, OwnCases) {
     // A = 2.5 * 8/2 = 10
     EXPECT_NEAR(c->Nd, 10 * (gG * P + gQ * V) + gG * S * 4, 1e-3);
   }
-  // A smaller X moment is swapped: centre 5/5 x 4/6 gives X 0 and Y > 0.
+  // Each moment keeps its direction: centre 5/5 x 4/6 gives X 0 and Y > 0.
   {
     EntradaCargasPilar e = CargasRh(1, PosicionPilar::Centro, 5, 5, 4, 6);
     const auto c = CalCargasHormigon(e, d);
     ASSERT_TRUE(c);
     const double q = gG * 0.55 + gQ * 0.20;
-    EXPECT_NEAR(c->Md1, 0.3 * q * 5 * 20 / 12, 1e-4);
-    EXPECT_EQ(c->Md2, 0.0f);
+    EXPECT_EQ(c->Md1, 0.0f);
+    EXPECT_NEAR(c->Md2, 0.3 * q * 5 * 20 / 12, 1e-4);
   }
 }
 

@@ -228,7 +228,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
   // span situation.
   const VoladizosForjado vol =
       CalculaVoladizos(tt, e.voladizo_izq, e.long_voladizo_izq, e.P_voladizo_izq, e.voladizo_der,
-                       e.long_voladizo_der, e.P_voladizo_der, G, q, e.gamma_c);
+                       e.long_voladizo_der, e.P_voladizo_der, G, q, gm);
   r.VueloIzq = vol.VueloIzq, r.VueloDer = vol.VueloDer;
   const MomentosForjado mom = MomentosPorTramo(tt, q, P, L, a, e.luz_adyacente_izq,
                                                e.luz_adyacente_der, vol.ML0, vol.MR0);
@@ -276,8 +276,9 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
   r.MdVueloIzq = vol.MdVueloIzq, r.VvL = vol.VvL;
   r.MdVueloDer = vol.MdVueloDer, r.VvR = vol.VvR;
 
-  if (r.MuNervioIzq < r.MdVueloIzq) avisa(439);
-  if (r.MuNervioDer < r.MdVueloDer) avisa(440);
+  // A side without a cantilever has only the placeholder root moment.
+  if (vol.VueloIzq > 0 && r.MuNervioIzq < r.MdVueloIzq) avisa(439);
+  if (vol.VueloDer > 0 && r.MuNervioDer < r.MdVueloDer) avisa(440);
   if (r.MuApoyoIzq < r.MdApoyoIzq) avisa(283);
   if (r.MuApoyoDer < r.MdApoyoDer) avisa(284);
   if (r.MuVano < 0.5 * r.Miso) avisa(919);
@@ -477,10 +478,14 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
                                          kForjFuente);
   }
   if (e.fisuracion) {
-    r.AberturaApoyoIzq = AberturaApoyoForjado(sf, rc, bw, ancho_seccion, r.TL / fyd, r.DiamIzq,
-                                              r.h0 + 0.01, r.MuApoyoIzq / gm, kForjFuente);
-    r.AberturaApoyoDer = AberturaApoyoForjado(sf, rc, bw, ancho_seccion, r.TR / fyd, r.DiamDer,
-                                              r.h0, r.MuApoyoDer / gm, kForjFuente);
+    // A support whose service moment is not hogging (a free end without a
+    // cantilever) opens no crack over it, whatever bars it has.
+    if (r.k * r.mL > 0)
+      r.AberturaApoyoIzq = AberturaApoyoForjado(sf, rc, bw, ancho_seccion, r.TL / fyd, r.DiamIzq,
+                                                r.h0 + 0.01, r.MuApoyoIzq / gm, kForjFuente);
+    if (r.k * r.mR > 0)
+      r.AberturaApoyoDer = AberturaApoyoForjado(sf, rc, bw, ancho_seccion, r.TR / fyd, r.DiamDer,
+                                                r.h0, r.MuApoyoDer / gm, kForjFuente);
   }
   if (r.vano_rechazado || r.AberturaVano > r.AberturaMaxima) avisa(916);
   if (r.vano_rechazado && r.pre == 0.2) avisa(950);

@@ -164,13 +164,8 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   const double q = r.q, P = r.P;
 
   const VoladizosForjado vol =
-      e.voladizo_por_cargas
-          ? CalculaVoladizos(tt, e.voladizo_izq, e.long_voladizo_izq, e.P_voladizo_izq,
-                             e.voladizo_der, e.long_voladizo_der, e.P_voladizo_der, r.G, q, gm,
-                             e.gamma_g)
-          : CalculaVoladizos(tt, e.voladizo_izq, e.long_voladizo_izq, e.P_voladizo_izq,
-                             e.voladizo_der, e.long_voladizo_der, e.P_voladizo_der, r.G, q,
-                             e.gamma_c);
+      CalculaVoladizos(tt, e.voladizo_izq, e.long_voladizo_izq, e.P_voladizo_izq, e.voladizo_der,
+                       e.long_voladizo_der, e.P_voladizo_der, r.G, q, gm);
   r.VueloIzq = vol.VueloIzq, r.VueloDer = vol.VueloDer;
   const MomentosForjado mom = MomentosPorTramo(tt, q, P, L, a, e.luz_adyacente_izq,
                                                e.luz_adyacente_der, vol.ML0, vol.MR0);
@@ -196,11 +191,11 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
 
   r.MdVueloIzq = vol.MdVueloIzq, r.VvL = vol.VvL;
   r.MdVueloDer = vol.MdVueloDer, r.VvR = vol.VvR;
-  if (r.MuNervioIzq < r.MdVueloIzq) avisa(439);
-  if (r.MuNervioDer < r.MdVueloDer) avisa(440);
+  if (vol.VueloIzq > 0 && r.MuNervioIzq < r.MdVueloIzq) avisa(439);
+  if (vol.VueloDer > 0 && r.MuNervioDer < r.MdVueloDer) avisa(440);
   if (r.MuApoyoIzq < r.MdApoyoIzq) avisa(283);
   if (r.MuApoyoDer < r.MdApoyoDer) avisa(284);
-  if (r.MuVano < 0.5 * r.MdVano) avisa(919);
+  if (r.MuVano < 0.5 * (e.vano_contra_aislado ? r.Miso : r.MdVano)) avisa(919);
 
   const FlexionForjado fl = CoeficienteFlexion(mom, r.MuApoyoIzq, r.MuApoyoDer, r.MuVano,
                                                r.MuNervioIzq, r.MuNervioDer, vol);

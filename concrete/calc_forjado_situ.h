@@ -41,10 +41,9 @@ struct EntradaForjadoSitu : EntradaForjado {
   // force A fyd of one set of each end's shear reinforcement (t), with
   // `sep_cercos_izq`/`_der` as its spacing.
   std::array<double, 2> fuerza_cercos_extremo{};
-  // Cantilever tip loads factored by `coef_may_ponderado` and the
-  // cantilevers' permanent-load relief by `gamma_g`, not by the concrete's
-  // material factor `gamma_c`, which the safety panel lets the user change.
-  bool voladizo_por_cargas = false;
+  // Msg(919) against half the isolated span's moment with its cantilevers'
+  // relief (Miso), not against the situation's span moment.
+  bool vano_contra_aislado = false;
   // Solid-zone re-check only at an end that has a solid zone, with that
   // end's own shear reinforcement; the coefficient rises only when both
   // ends have one and both pass.

@@ -83,10 +83,13 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   const auto r = CalcForjadoSitu(e);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   // q = 1.5*0.245 + 1.6*0.21 = 0.7035; gm = 1.54615; P = 0.46385.
-  // Cantilever: ML0 = 1.5 (1.1*0.2 + 1.21*0.245/2) = 0.55234;
-  // MdVueloIzq = 1.5*1.1*0.2 + 0.7035*1.21/2 = 0.75562; VvL = 0.3 + 0.77385.
-  EXPECT_NEAR(r.MdVueloIzq, 0.75562, 1e-5);
-  EXPECT_NEAR(r.VvL, 1.07385, 1e-5);
+  // Cantilever: the relief at the favourable factor 1.00, ML0 = 1.1*0.2 +
+  // 1.21*0.245/2 = 0.36823; the root with the tip load by gm:
+  // MdVueloIzq = 1.54615*1.1*0.2 + 0.7035*1.21/2 = 0.76577; VvL = 0.30923
+  // + 0.77385 = 1.08308.
+  EXPECT_NEAR(r.mcL, 0.36823, 1e-5);
+  EXPECT_NEAR(r.MdVueloIzq, 0.76577, 1e-5);
+  EXPECT_NEAR(r.VvL, 1.08308, 1e-5);
   EXPECT_EQ(r.VueloDer, 0);  // no cantilever at a continuous end
   // End span: MdVano = q L^2/11.65 + P a'/4 = 1.22281 + 0.17394 = 1.39676;
   // left support a quarter of it; mcL = ML0, mcR = X = qL^2/12 + Pa'/4
@@ -99,9 +102,13 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   // Mu = 10.031 (0.169 - 0.029504) = 1.39932.
   EXPECT_NEAR(r.MuVano, 2.21347, 5e-4);
   EXPECT_NEAR(r.MuApoyoDer, 1.39932, 5e-4);
-  // Global (2.21347 + (0.55234 + 1.36110)/2)/M0 with M0 = qL^2/8 + Pa'/2 =
-  // 2.12862: 1.48932; the right support 1.39932/1.39676 = 1.0018 governs.
-  EXPECT_NEAR(r.CoefFlexionGlobal, 1.48932, 5e-4);
+  // M0 the largest simply supported moment: the shear vanishes at x = 2.25
+  // - 0.46385*1.5/(0.7035*4.5) = 2.03022: 0.7035*2.03022*2.46978/2 +
+  // 0.46385*1.5*2.46978/4.5 = 1.76374 + 0.38187 = 2.14561. Global
+  // (2.21347 + (0.36823 + 1.36110)/2)/2.14561 = 1.43462; the right support
+  // 1.39932/1.39676 = 1.0018 governs.
+  EXPECT_NEAR(r.M0, 2.14561, 1e-5);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.43462, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 1.0018, 5e-4);
   // Shears at d (xL = 0.15 + 0.169): VdL = 0.46385*3/4.5 + 0.7035*1.931 =
   // 1.66769, VdR = 0.46385*1.5/4.5 + 1.35846 = 1.51307.
@@ -299,7 +306,7 @@ TEST(CalcForjadoSitu, EsbeltezLimitePorFilaCuantiaYAcero) {
 
 TEST(CalcForjadoSitu, FlechaNuncaMenorQueLaDeVanoEmpotrado) {
   // Heavy cantilevers with strong top bars relieve the span: with 3 m
-  // cantilevers mcL = mcR = 1.5*0.245*9/2 = 1.654 > qe L^2/12 = 1.090, so
+  // cantilevers mcL = mcR = 0.245*9/2 = 1.1025 > qe L^2/12 = 1.090, so
   // the 5/384 term minus the end moments falls below 1/384, which holds.
   auto e = NervioA();
   e.voladizo_izq = e.voladizo_der = true;

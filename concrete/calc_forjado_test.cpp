@@ -125,10 +125,11 @@ TEST(CalcForjado, CuantiasMinimasDeLaArmaduraSuperiorPorSituacion) {
     EXPECT_EQ(Tiene(r, 279), c.der) << c.tramo;
     EXPECT_EQ(Tiene(r, 280), c.der) << c.tramo;
     EXPECT_EQ(r.DiamIzq, 25);
-    // Without top bars the joist takes nothing over the support: 439, 440
-    // even without cantilevers (root moment 0.001); support crack width 0.
-    EXPECT_TRUE(Tiene(r, 439));
-    EXPECT_TRUE(Tiene(r, 440));
+    // Without top bars the joist takes nothing over the support, but
+    // without a cantilever there is no root to hold: no 439, 440 (the
+    // 0.001 placeholder is no moment); support crack width 0.
+    EXPECT_FALSE(Tiene(r, 439));
+    EXPECT_FALSE(Tiene(r, 440));
     EXPECT_EQ(r.AberturaApoyoIzq, 0);
   }
   // Bottom bars 1 of 6 mm: 0.08 bw h fcd = 4.0 t and 0.003 bw h fyd = 3.99 t
@@ -215,8 +216,9 @@ TEST(CalcForjado, VoladizoSoloEnElExtremoLibre) {
   EXPECT_EQ(r.VueloDer, 0);
   EXPECT_NEAR(r.MdVueloIzq, 0.378, 1e-9);
   EXPECT_NEAR(r.VvL, 0.756, 1e-9);
-  // ML0 = 1.5 (1^2 0.28/2) = 0.21 is the left continuity moment.
-  EXPECT_NEAR(r.mcL, 0.21, 1e-9);
+  // ML0 = 1^2 0.28/2 = 0.14, the permanent load at the favourable factor
+  // 1.00, is the left continuity moment.
+  EXPECT_NEAR(r.mcL, 0.14, 1e-9);
 }
 
 TEST(CalcForjado, CargaPuntualSobreApoyoYEntreCaraYCanto) {
@@ -300,10 +302,10 @@ TEST(CalcForjado, CargasHaciaArribaQueInviertenUnEsfuerzoSeRechazan) {
       {"face shear", -1.5, 0.3, 0, 0, 0},
       // -0.5 x gm = -0.771429 at 0.50: -0.694286 + 1.577016 > 0, M0 > 0.
       {"light upward load", -0.5, 0.5, 0, 0, -1},
-      // Root 1.5 x 1.10 x -1 + 0.756 x 1.10^2/2 = -1.65 + 0.45738 < 0.
+      // Root gm 1.10 x -1 + 0.756 x 1.10^2/2 = -1.69714 + 0.45738 < 0.
       {"left tip", 0, 0, -1, 0, 5},
       {"right tip", 0, 0, 0, -1, 6},
-      // -0.2: -0.33 + 0.45738 > 0.
+      // -0.2: -0.33943 + 0.45738 > 0.
       {"light left tip", 0, 0, -0.2, 0, -1},
   };
   for (const Caso& c : casos) {
@@ -441,7 +443,10 @@ TEST(CalcForjado, ProfundidadDeFisuraEnApoyos) {
   // the left, min(h0, 0.126) = 0.05 on the right; Ac = ce (0.1 + 0.18 -
   // 0.072); s = 0.1 - 0.072 - 0.012 = 0.016; As = 1.131e-4:
   // sm = 0.072 + 0.0032 + 0.05*0.012*Ac/As = 0.14141 and 0.13037.
+  // An interior span: both supports hogging (a free end opens none).
   auto e = ForjadoA();
+  e.tipo_tramo = 4;
+  e.luz_adyacente_izq = e.luz_adyacente_der = 5;
   const auto r = CalcForjado(e);
   ASSERT_GT(r.AberturaApoyoDer, 0);
   EXPECT_NEAR(r.AberturaApoyoIzq / r.AberturaApoyoDer, 0.14141 / 0.13037, 1e-3);
@@ -467,8 +472,8 @@ TEST(CalcForjado, SobrecargaPorMetroCuadradoExentaHasta4kN) {
 }
 
 TEST(CalcForjado, VanoSinTraccionConVoladizosPesados) {
-  // Cantilevers of 2.5 m with 1 t at the tips: ML0 = 1.5 (2.5 + 6.25*0.28/2)
-  // = 5.0625 > M0 on both sides once the supports can take it (two layers
+  // Cantilevers of 2.5 m with 1 t at the tips: ML0 = 2.5 + 6.25*0.28/2
+  // = 3.375 > M0 on both sides once the supports can take it (two layers
   // of 2 of 16 over each support), so Ma < 0 and the design support moments
   // are negative: no support ratio, Ie = Ib, no span crack.
   auto e = ForjadoA();
@@ -494,9 +499,10 @@ TEST(CalcForjado, OrdenDeAvisos) {
   e.luz_adyacente_izq = e.luz_adyacente_der = 8;
   e.sup_izq[0].activo = e.sup_der[0].activo = false;
   const auto v = Numeros(CalcForjado(e));
-  const std::vector<int> inicio = {277, 278, 279, 280, 439, 440, 283, 284};
+  // No cantilever: no 439, 440.
+  const std::vector<int> inicio = {277, 278, 279, 280, 283, 284};
   ASSERT_GE(v.size(), inicio.size());
-  EXPECT_EQ(std::vector<int>(v.begin(), v.begin() + 8), inicio);
+  EXPECT_EQ(std::vector<int>(v.begin(), v.begin() + 6), inicio);
   auto pos = [&v](int n) { return std::find(v.begin(), v.end(), n) - v.begin(); };
   EXPECT_LT(pos(288), pos(40));
   EXPECT_LT(pos(40), pos(292));
@@ -626,22 +632,26 @@ TEST(CalcForjado, PretensadaExtremaConVoladizoYValoresPorMetro) {
   // MuVano = gm*0.70*30/1000*100 = 3.24 t*m, VuVigueta = gm*0.70*2.5 = 2.70 t.
   EXPECT_NEAR(r.MuVano, 3.24, 1e-9);
   EXPECT_NEAR(r.VuVigueta, 2.70, 1e-9);
-  // P = 0.46286; M0 = 0.756*25/8 + 0.46286*1.5/2 = 2.70964; end span
+  // P = 0.46286 at 1.5: the largest simply supported moment is where the
+  // shear vanishes, x = 2.5 - 0.46286*1.5/(0.756*5) = 2.31633:
+  // 0.756*2.31633*2.68367/2 + 0.46286*1.5*2.68367/5 = 2.72240; end span
   // Mext = 0.756*25/11.65 + 0.46286*1.5/4 = 1.79589.
-  EXPECT_NEAR(r.M0, 2.70964, 1e-5);
+  EXPECT_NEAR(r.M0, 2.72240, 1e-5);
   EXPECT_NEAR(r.MdVano, 1.79589, 1e-5);
   EXPECT_NEAR(r.MdApoyoIzq, 1.79589 / 4, 1e-5);
-  // Cantilever: 1.5*1.1*0.2 + 0.756*1.21/2 = 0.78738; 0.3 + 0.8316.
-  EXPECT_NEAR(r.MdVueloIzq, 0.78738, 1e-5);
-  EXPECT_NEAR(r.VvL, 1.1316, 1e-5);
+  // Cantilever: the tip load with gm, 1.542857*1.1*0.2 + 0.756*1.21/2 =
+  // 0.79681; shear 0.30857 + 0.8316 = 1.14017.
+  EXPECT_NEAR(r.MdVueloIzq, 0.79681, 1e-5);
+  EXPECT_NEAR(r.VvL, 1.14017, 1e-5);
   // Supports without the (unknown) bottom bars as compression steel:
   // y = 5.0155/(1666.7*0.10) = 0.030093, Mu = 5.0155 (0.264 - 0.015047)
-  // = 1.24865; mL = min(Mu, ML0 = 0.5841), mR = min(Mu, X = 1.74857).
+  // = 1.24865; mL = min(Mu, ML0 = 1.1*0.2 + 1.21*0.28/2 = 0.3894), mR =
+  // min(Mu, X = 1.74857).
   EXPECT_NEAR(r.MuApoyoDer, 1.24865, 5e-4);
   EXPECT_EQ(r.CapArmaduraInf, 0);
-  // Global (3.24 + (0.5841 + 1.24865)/2)/2.70964 = 1.53392; the right
+  // Global (3.24 + (0.3894 + 1.24865)/2)/2.72240 = 1.49098; the right
   // support 1.24865/1.79589 = 0.69528 governs.
-  EXPECT_NEAR(r.CoefFlexionGlobal, 1.53392, 5e-4);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.49098, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 0.69528, 5e-4);
   // At d (0.15 + 0.264): VdL = 0.46286*3.5/5 + 0.756*2.086 = 1.90102,
   // above the cantilever root 1.1316: 2.70/1.90102 = 1.42029.
@@ -728,7 +738,134 @@ TEST(CalcForjado, LosaAlveolarAisladaDe8m) {
   // mu = 12/(1666.67*0.3*0.215^2) = 0.51921, TB = mu(1+mu)*0.3*0.215*1666.67
   // = 84.81 t exceeds 1.2*0.05*0.85*1666.67/2 = 42.5: the slab's own 287.
   EXPECT_EQ(r.CoefFlexion, 0);
-  EXPECT_EQ(Numeros(r), (std::vector<int>{439, 440, 283, 284, 287, 40, 292}));
+  EXPECT_EQ(Numeros(r), (std::vector<int>{283, 284, 287, 40, 292}));
+}
+
+}  // namespace
+}  // namespace zv::forjado
+
+namespace zv::forjado {
+namespace {
+
+// The span's largest simply supported moment under q and P, by hand.
+TEST(CalcForjado, MomentoIsostaticoMaximoDelVano) {
+  struct Caso {
+    const char* que;
+    double q, P, L, a, M;
+  } casos[] = {
+      // Centred: q L^2/8 + P L/4 = 1*25/8 + 2*5/4 = 5.625.
+      {"centred", 1, 2, 5, 2.5, 5.625},
+      // Shear vanishes beyond the load, x = 2.5 - 1*1/(1*5) = 2.3:
+      // 1*2.3*2.7/2 + 1*1*2.7/5 = 3.105 + 0.54 = 3.645 (the load's own
+      // section gives 1*1*4/2 + 1*1*4/5 = 2.8).
+      {"light load near the left", 1, 1, 5, 1, 3.645},
+      // A heavy load governs at itself: x = 2.5 - 10*1/5 = 0.5 < 1, so 1:
+      // 1*1*4/2 + 10*1*4/5 = 2 + 8 = 10.
+      {"heavy load near the left", 1, 10, 5, 1, 10},
+      // Mirror of the light case: 3.645.
+      {"light load near the right", 1, 1, 5, 4, 3.645},
+      // A load beyond a support adds nothing: q L^2/8 = 3.125.
+      {"beyond the support", 1, 5, 5, 6, 3.125},
+  };
+  for (const Caso& c : casos)
+    EXPECT_NEAR(MomentoIsostaticoMaximo(c.q, c.P, c.L, c.a), c.M, 1e-9) << c.que;
+}
+
+// Floor (a) with 2 t per joist at 1.25 m, depth 35, bottom 3 d12, lattice
+// d8: the coefficient divides by the span's own largest moment, not by
+// q L^2/8 + P a'/2.
+TEST(CalcForjado, CoeficienteContraElMayorMomentoIsostatico) {
+  auto e = ForjadoA();
+  e.canto = 35;
+  e.P = 2.0, e.pos_carga = 1.25;
+  e.inferior = {GrupoBarras{true, 3, 12}, GrupoBarras{}, GrupoBarras{}};
+  e.cercos = GrupoBarras{true, 1, 8};
+  const auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  // P = 1.542857 * 2 = 3.085714; shear vanishes at x = 2.5 - 3.085714 *
+  // 1.25/(0.756*5) = 1.479592 (beyond the load): 0.756*1.479592*3.520408/2
+  // + 3.085714*1.25*3.520408/5 = 1.968924 + 2.715743 = 4.684667 (the old
+  // q L^2/8 + P a/2 = 2.3625 + 1.928571 = 4.291071).
+  EXPECT_NEAR(r.M0, 4.684667, 1e-5);
+  // d = 0.35 - 0.036 = 0.314; T = 3 pi 0.006^2 44347.83 = 15.0466 t;
+  // y = T/(0.70*0.85*1666.67) = 0.015173; Mu = T (0.314 - 0.0075865) = 4.6105.
+  EXPECT_NEAR(r.MuVano, 4.6105, 5e-4);
+  // Isolated, free ends: 4.6105/4.6847 = 0.98 (1.07 against the old M0).
+  EXPECT_NEAR(r.CoefFlexion, 0.98, 0.02);
+  EXPECT_LT(r.CoefFlexion, 1.0);
+  EXPECT_TRUE(Tiene(r, 40));
+}
+
+// Floor (a) with a left cantilever of 1.50 m and 0.8 t at its tip, top
+// 2 d16 on the left, bottom 1 d12: the cantilever relieves the span by its
+// permanent load and the tip load at the favourable factor 1.00, never by
+// the concrete's factor; the root takes the tip load with gm.
+TEST(CalcForjado, AlivioDelVoladizoConFactorUno) {
+  auto e = ForjadoA();
+  e.voladizo_izq = true, e.long_voladizo_izq = 1.5, e.P_voladizo_izq = 0.8;
+  e.sup_izq = {GrupoBarras{true, 2, 16}, GrupoBarras{false, 1, 12}};
+  e.inferior = {GrupoBarras{true, 1, 12}, GrupoBarras{}, GrupoBarras{}};
+  auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  // ML0 = 1.5*0.8 + 1.5^2*0.28/2 = 1.2 + 0.315 = 1.515 (the old rule's
+  // 1.5 times that, 2.2725, gave 1.03).
+  EXPECT_NEAR(r.mcL, 1.515, 1e-9);
+  // Span: T = pi 0.006^2 44347.83 = 5.01554; y = T/(0.70*0.85*1666.67) =
+  // 0.0050577; Mu = T (0.264 - 0.0025289) = 1.31143. Left support 2 d16 on
+  // the web: T = 17.8331, y = 0.12588 < 0.1317; Mu = 17.8331 (0.264 -
+  // 0.06294) = 3.5855 > 1.515.
+  EXPECT_NEAR(r.MuVano, 1.31143, 5e-4);
+  EXPECT_NEAR(r.mL, 1.515, 1e-9);
+  // (1.31143 + 1.515/2)/2.3625 = 0.8757: Msg(40).
+  EXPECT_NEAR(r.CoefFlexionGlobal, 0.87, 0.02);
+  EXPECT_NEAR(r.CoefFlexion, 0.87, 0.02);
+  EXPECT_TRUE(Tiene(r, 40));
+  // Root: gm 1.5*0.8 + 0.756*2.25/2 = 1.851429 + 0.8505 = 2.701929;
+  // shear gm 0.8 + 0.756*1.5 = 1.234286 + 1.134 = 2.368286.
+  EXPECT_NEAR(r.MdVueloIzq, 2.701929, 1e-5);
+  EXPECT_NEAR(r.VvL, 2.368286, 1e-5);
+  // The concrete's factor changes the section, never the relief.
+  e.gamma_c = 2.0;
+  r = CalcForjado(e);
+  EXPECT_NEAR(r.mcL, 1.515, 1e-9);
+  EXPECT_NEAR(r.MdVueloIzq, 2.701929, 1e-5);
+}
+
+// A free end without a cantilever has no hogging service moment: its
+// support opens no crack, whatever top bars it has; a cantilever's does.
+TEST(CalcForjado, ExtremoLibreSinFisuraSobreElApoyo) {
+  auto e = ForjadoA();
+  e.sup_izq = {GrupoBarras{true, 1, 20}, GrupoBarras{false, 1, 12}};
+  e.amb_general = 0, e.amb_especifico = 1;  // I + Qa: 0.1 mm
+  auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.AberturaMaxima, 0.1, 1e-12);
+  // Isolated, no cantilever: mL = min(Mu, ML0 = 0) = 0, psi mL = 0.
+  EXPECT_EQ(r.mL, 0);
+  EXPECT_EQ(r.AberturaApoyoIzq, 0);
+  EXPECT_EQ(r.AberturaApoyoDer, 0);
+  EXPECT_FALSE(Tiene(r, 917));
+  EXPECT_FALSE(Tiene(r, 918));
+  // With a cantilever the support is hogging: the width is sized (> 0).
+  e.voladizo_izq = true, e.long_voladizo_izq = 1.0, e.P_voladizo_izq = 0.2;
+  r = CalcForjado(e);
+  EXPECT_GT(r.mL, 0);
+  EXPECT_GT(r.AberturaApoyoIzq, 0);
+}
+
+// Msg(439)/(440) only where that side has a cantilever.
+TEST(CalcForjado, AvisoDeVoladizoSoloConVoladizo) {
+  auto e = ForjadoA();
+  e.sup_izq[0].activo = e.sup_der[0].activo = false;  // nothing over the supports
+  auto r = CalcForjado(e);
+  EXPECT_FALSE(Tiene(r, 439));
+  EXPECT_FALSE(Tiene(r, 440));
+  // A right cantilever of 1 m: root 0.756/2 = 0.378 against 0 of a web
+  // without top bars: 440 only.
+  e.voladizo_der = true, e.long_voladizo_der = 1.0, e.P_voladizo_der = 0;
+  r = CalcForjado(e);
+  EXPECT_FALSE(Tiene(r, 439));
+  EXPECT_TRUE(Tiene(r, 440));
 }
 
 }  // namespace

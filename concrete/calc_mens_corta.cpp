@@ -24,7 +24,7 @@ std::optional<int> MensulaRefusa(const EntradaMensula& e) {
   for (double v : todos)
     if (!MensulaValido(v)) return 1889;
   const int caso = static_cast<int>(e.caso);
-  if (caso < 0 || caso > 3 || e.indice_recub < 0 || e.indice_recub > 9 || e.control < 0 ||
+  if (caso < 0 || caso > 3 || e.hormigonado < 0 || e.hormigonado > 2 || e.indice_recub < 0 || e.indice_recub > 9 || e.control < 0 ||
       e.control > 2 || !(e.Fck > 0) || !(e.Fyk > 0) || e.recub < 0 || e.area_principal < 0 ||
       e.area_cercos < 0 || e.area_cuelgue < 0 || e.h1 < 0 || e.b < 0)
     return 1889;
@@ -46,6 +46,11 @@ std::optional<int> MensulaRefusa(const EntradaMensula& e) {
 }
 
 }  // namespace
+
+double CotMaximaHormigonado(int hormigonado) {
+  constexpr double kCot[3] = {1.4, 1.0, 0.6};
+  return hormigonado >= 0 && hormigonado < 3 ? kCot[hormigonado] : 0.0;
+}
 
 double FcdMensula(double Fck, int control) {
   return control == 0 ? std::min(Fck / 1.5, 1000.0) : Fck / 1.5;
@@ -79,14 +84,21 @@ ResultadoMensula Calc_Mens_Corta(const EntradaMensula& e) {
   r.d1 = e.h1 - e.recub;
   if (r.d1 < r.d / 2) r.avisos.push_back(AvisoMensula::CantoExtremo);
 
-  // The strut may not be flatter than d = 0.85 a cot(theta): the node at
-  // the load must stay within the corbel's lever arm.
+  // The strut may be no flatter than the joint with the column lets it
+  // (a typed 3.0 on a monolithic corbel would take half the tie force
+  // the clause asks for), nor than d = 0.85 a cot(theta): the node at the
+  // load must stay within the corbel's lever arm.
   double cot = e.cot_theta;
+  const double cot_junta = CotMaximaHormigonado(e.hormigonado);
+  if (cot > cot_junta) {
+    cot = cot_junta;
+    r.cot_limitada = true;
+  }
   if (r.d < a * cot / 0.85) {
     cot = 0.85 * r.d / a;
     r.cot_limitada = true;
-    r.cot_texto = std::trunc(100.0 * cot + 0.5) / 100.0;
   }
+  if (r.cot_limitada) r.cot_texto = std::trunc(100.0 * cot + 0.5) / 100.0;
   r.cot_theta = cot;
 
   r.sigma = e.Fvd / (e.b1 * e.c);
@@ -104,7 +116,10 @@ ResultadoMensula Calc_Mens_Corta(const EntradaMensula& e) {
       break;
     }
     case CasoMensula::PilarEnVuelo:
-      if (e.Md > 0) r.T1d += e.Md / (0.8 * r.d);
+    case CasoMensula::PilarExcentrico:
+      // The column's moment, either way, is a couple over the lever arm
+      // 0.8 d whose tension the top tie carries.
+      r.T1d += std::fabs(e.Md) / (0.8 * r.d);
       break;
     default:
       break;

@@ -15,11 +15,17 @@ inline constexpr double kFydTiranteMax = 41000.0;
 
 // Refuses, with the number of its message and nothing computed, what the
 // check cannot work on: a cover that durability does not admit ("NO"),
-// numbers that are not numbers, a zero divisor (c, b1, a, d, Fvd, cot
+// numbers that are not numbers, a concreting outside the three, a zero divisor (c, b1, a, d, Fvd, cot
 // theta; e in the framed-beam case), a negative Fhd, a bearing wider than
 // the corbel, a lever longer than the effective depth (not a short
 // corbel: Msg(670)). Otherwise checks the corbel.
 ResultadoMensula Calc_Mens_Corta(const EntradaMensula& e);
+
+// The largest strut cotangent each way of concreting admits (EHE-08
+// art. 64.1.2.1.1, EHE-98 art. 63.2.1): 1.4 monolithic with the column,
+// 1.0 against a hardened column, 0.6 on a low-roughness joint; 0 for an
+// index outside the three.
+double CotMaximaHormigonado(int hormigonado);
 
 // Design strengths of the window (t/m2): fcd = fck/1.5 and fyd = fyk/1.15;
 // reduced control (level 0) fcd at most 1000 t/m2 (never above fck/1.5)

@@ -106,40 +106,71 @@ TEST(CalcMensCorta, FramedBeamHangingBarsByHand) {
   EXPECT_EQ(r.avisos, std::vector<AvisoMensula>{AvisoMensula::Cuelgue});
 }
 
-// Column on the corbel: a positive moment adds Md / (0.8 d) to the tie, a
-// negative one nothing: Md 5 -> 5 / (0.8 x 0.86) = 7.267 t more.
-TEST(CalcMensCorta, ColumnMomentAddsOnlyWhenPositive) {
-  const double simple = Calc_Mens_Corta(MensulaDefecto()).T1d;
+// A column on the corbel or an eccentric one: the moment, of either sign,
+// is a couple over 0.8 d whose tension the tie takes: |Md| 5 ->
+// 5 / (0.8 x 0.86) = 7.267 t more. The simple corbel hides the box and
+// never reads it.
+TEST(CalcMensCorta, ColumnMomentAddsByMagnitude) {
   EntradaMensula e = MensulaDefecto();
-  e.caso = CasoMensula::PilarEnVuelo;
+  const double simple = Calc_Mens_Corta(e).T1d;
   e.Md = -5;
   EXPECT_DOUBLE_EQ(Calc_Mens_Corta(e).T1d, simple);
-  e.Md = 5;
-  EXPECT_NEAR(Calc_Mens_Corta(e).T1d, simple + 7.2674, 1e-4);
-  // The eccentric column never reads the moment.
-  e.caso = CasoMensula::PilarExcentrico;
-  EXPECT_DOUBLE_EQ(Calc_Mens_Corta(e).T1d, simple);
+  for (CasoMensula caso : {CasoMensula::PilarEnVuelo, CasoMensula::PilarExcentrico})
+    for (double md : {5.0, -5.0}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(caso)) + " " + std::to_string(md));
+      e.caso = caso;
+      e.Md = md;
+      EXPECT_NEAR(Calc_Mens_Corta(e).T1d, simple + 7.2674, 1e-4);
+    }
+}
+
+// The strut is no flatter than the concreting lets it (EHE-08 art.
+// 64.1.2.1.1): with a = 0.25 the lever-arm limit 0.85 x 0.86 / 0.25 = 2.924
+// is far above every joint's value, so the typed 3.0 drops to 1.4, 1.0,
+// 0.6 and T1d = 40 / cot; a cotangent typed below the joint's stays.
+TEST(CalcMensCorta, CotangentBoundedByTheConcreting) {
+  EntradaMensula e = MensulaDefecto();
+  e.a = 0.25f;
+  const double cot_junta[3] = {1.4, 1.0, 0.6};
+  for (int j = 0; j < 3; ++j) {
+    SCOPED_TRACE(j);
+    e.hormigonado = j;
+    e.cot_theta = 3.0;
+    ResultadoMensula r = Calc_Mens_Corta(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_TRUE(r.cot_limitada);
+    EXPECT_DOUBLE_EQ(r.cot_theta, cot_junta[j]);
+    EXPECT_DOUBLE_EQ(r.cot_texto, cot_junta[j]);
+    EXPECT_NEAR(r.T1d, 40 / cot_junta[j], 1e-9);
+    e.cot_theta = 0.5;
+    r = Calc_Mens_Corta(e);
+    EXPECT_FALSE(r.cot_limitada);
+    EXPECT_DOUBLE_EQ(r.cot_theta, 0.5);
+  }
+  e.hormigonado = 3;
+  EXPECT_EQ(Calc_Mens_Corta(e).mensaje_rechazo, 1889);
 }
 
 // The limits are strict: d1 = d/2 warns nothing, cot = 0.85 d / a is not
-// limited. With r = 0, h = 1 and a = 0.5, cot 1.7: a cot / 0.85 = 0.85 /
-// 0.85 = 1 = d exactly; h1 = 0.5 = d/2.
+// limited. With r = 0, a = 0.5, cot 1.4 (monolithic) and h = d =
+// 0.5 x 1.4 / 0.85: a cot / 0.85 = d exactly; h1 = d/2.
 TEST(CalcMensCorta, LimitsAreStrict) {
   EntradaMensula e = MensulaDefecto();
   e.recub = 0;
-  e.h = 1.0;
-  e.h1 = 0.5;
   e.a = 0.5f;
-  e.cot_theta = 1.7;
+  e.h = 0.5 * 1.4 / 0.85;
+  e.h1 = e.h / 2;
+  e.cot_theta = 1.4;
   ResultadoMensula r = Calc_Mens_Corta(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_FALSE(r.cot_limitada);
-  EXPECT_DOUBLE_EQ(r.cot_theta, 1.7);
+  EXPECT_DOUBLE_EQ(r.cot_theta, 1.4);
   EXPECT_FALSE(Tiene(r, AvisoMensula::CantoExtremo));
-  e.h1 = 0.49;
-  e.cot_theta = 1.71;
+  e.h1 = e.h / 2 - 0.01;
+  e.h -= 1e-6;
   r = Calc_Mens_Corta(e);
   EXPECT_TRUE(r.cot_limitada);
+  EXPECT_LT(r.cot_theta, 1.4);
   EXPECT_TRUE(Tiene(r, AvisoMensula::CantoExtremo));
 }
 

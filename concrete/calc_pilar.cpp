@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "core/compresion.h"
+#include "core/ehe_interaccion.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 
@@ -39,17 +41,27 @@ std::optional<std::string> PilarRefusa(const EntradaPilar& e, int ehe) {
   for (double v : medidas)
     if (v < 0.0) return Msg(1656);
   if (!(e.Fcd > 0.0) || !(e.Fyd > 0.0)) return Msg(1656);
+  // Ties that exist stand at some spacing (the window names its box).
+  if (!e.sin_cercos && !(e.sep_cercos > 0.0)) return Msg(1688);
   // The interaction, the axial coefficient and the slenderness limit are
   // those of a column in compression.
   if (e.Nd < 0.0) return Msg(1657);
   if (!(e.longitud > 0.0)) return Msg(1658);
   if (!(e.ancho > 0.0) || (!e.circular && !(e.canto > 0.0))) return Msg(1659);
-  const double h = e.circular ? e.ancho : e.canto;
+  // Bending may be taken about either side of a rectangle.
+  const double h = e.circular ? e.ancho : std::min(e.ancho, e.canto);
   if (!(e.recub < h / 2.0)) return Msg(1660);
   return std::nullopt;
 }
 
 }  // namespace
+
+double SeparacionBarrasPilar(double b, double h, double a, int nb, int n3) {
+  if (nb <= 0) return std::numeric_limits<double>::infinity();
+  const double ancho = nb == 1 ? b - 2.0 * a : (b - 2.0 * a) / (nb - 1);
+  const double canto = (h - 2.0 * a) / (std::max(n3, 0) + 1);
+  return std::max(ancho, canto);
+}
 
 ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
   ResultadoPilar r;
@@ -117,50 +129,72 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
   // minimum eccentricity.
   double M1 = std::fabs(e.Md1);
   const double M2 = std::fabs(e.Md2);
-  double M;
+  const double Nc = e.circular ? kPilarPi * D * D / 4.0 * fcd : double(h) * b * fcd;
   if (e.circular) {
     if (M2 != 0.0) M1 = std::sqrt(M1 * M1 + M2 * M2);
     M1 = std::max(M1, ExcentricidadMinima(D) * N);
-    M = M1;
+    r.Md1 = static_cast<float>(M1);
+    r.MomentoCalculo = M1;
+    // Each bar at its place on the ring through the bars' axes, the
+    // weakest orientation of the ring governing.
+    const int n = e.num_barras[0] > 0 ? e.num_barras[0] : kPilarBarrasCirculoMin;
+    const double g = FactorCargaCircular(D, fcd, r.CoefFcd, fyd, n, U[0], D / 2.0 - e.recub, N, M1);
+    r.CoefGlobal = g > 4.0 ? 4.01 : g;
   } else {
-    M1 = std::max(M1, ExcentricidadMinima(h) * N);
-    M = M1;
-    if (M2 != 0.0) {
-      // Biaxial bending reduced to the depth's direction.
-      const float nu0 = static_cast<float>(N / (double(h) * b * fcd));
+    // Biaxial bending reduced onto the side the moments load the more: the
+    // reduction about h holds while |Md1|/h >= |Md2|/b, otherwise it is
+    // made about b with the side faces' bars bending.
+    const double hh = h, bb = b;
+    const bool al_ancho = M2 / bb > M1 / hh;
+    r.reducida_al_ancho = al_ancho;
+    // Along the bending direction: depth, width, the governing and the
+    // other moment.
+    const double canto = al_ancho ? bb : hh, ancho = al_ancho ? hh : bb;
+    const double Mg = std::max(al_ancho ? M2 : M1, ExcentricidadMinima(canto) * N);
+    const double Mo = al_ancho ? M1 : M2;
+    r.Md1 = static_cast<float>(al_ancho ? M1 : Mg);
+    double M = Mg;
+    if (Mo != 0.0) {
+      const float nu0 = static_cast<float>(N / (hh * bb * fcd));
       r.indice_esviada = IndiceEsviada(nu0);
-      const double beta = CoefEsviada(r.indice_esviada);
-      M = M1 + beta * M2 * h / b;
+      M = Mg + CoefEsviada(r.indice_esviada) * Mo * canto / ancho;
     }
+    r.MomentoCalculo = M;
+    // The faces that bend: the main faces (each with its additional bars),
+    // or the side faces, each with its own bars and one corner bar of each
+    // main face. Either way the weaker face stands for both.
+    double omega;
+    if (al_ancho) {
+      const int n1 = e.num_barras[1], n2 = e.num_barras[2];
+      const double esquinas =
+          n1 > 0 && n2 > 0 ? U[0] / n1 + U[1] / n2 : std::min(U[0], U[1]);
+      omega = CuantiaDisponibleCaras(esquinas + U[2], esquinas + U[2], 0.0, Nc);
+    } else {
+      omega = CuantiaDisponibleCaras(U[0], U[1], U[3], Nc);
+    }
+    r.CuantiaDisponible = omega;
+    const double K = canto * canto * ancho * fcd;
+    const double beta_p = 0.5 - static_cast<float>(e.recub) / canto;
+    r.CoefGlobal = CoefGlobalCompresion(M, N, K, Nc, omega, beta_p, r.CoefFcd);
   }
-  r.Md1 = static_cast<float>(M1);
-  r.MomentoCalculo = M;
-
-  // Capacity search.
-  double Nc, K, omega, hb;
-  if (e.circular) {
-    Nc = kPilarPi * D * D / 4.0 * fcd;
-    K = (kPilarPi / 4.0 * D) * Nc;
-    omega = kPilarPi * U[0] / (2.0 * Nc);
-    hb = D;
-  } else {
-    Nc = double(h) * b * fcd;
-    K = double(h) * h * b * fcd;
-    omega = 2.0 * (U[0] + U[3]) / Nc;
-    hb = h;
-  }
-  const double beta_p = 0.5 - static_cast<float>(e.recub) / hb;
-  r.CoefGlobal = CoefGlobalCompresion(M, N, K, Nc, omega, beta_p, r.CoefFcd);
+  const double M = r.MomentoCalculo;
+  const double hb = e.circular ? D : double(h);
 
   // Ties (EHE art. 42.3.1): at least a quarter of the largest bar, at most
   // 15 times the smallest apart.
-  if (e.diam_cercos < e.diam_barra_max / 4.0) {
+  // A column without ties fails them whatever their spacing says.
+  if (e.sin_cercos) {
     r.cercos_cumplen = false;
-    av.push_back(AvisoPilar::DiametroCercos);
-  }
-  if (static_cast<float>(e.sep_cercos) > 1.5 * e.diam_barra_min) {
-    r.cercos_cumplen = false;
-    av.push_back(AvisoPilar::SeparacionCercos);
+    av.push_back(AvisoPilar::SinCercos);
+  } else {
+    if (e.diam_cercos < e.diam_barra_max / 4.0) {
+      r.cercos_cumplen = false;
+      av.push_back(AvisoPilar::DiametroCercos);
+    }
+    if (static_cast<float>(e.sep_cercos) > 1.5 * e.diam_barra_min) {
+      r.cercos_cumplen = false;
+      av.push_back(AvisoPilar::SeparacionCercos);
+    }
   }
 
   // Slenderness class (EHE art. 43.1.2). With no axial force there is no

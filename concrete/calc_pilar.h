@@ -2,8 +2,10 @@
 // The check of one reinforced-concrete column section (rectangular or
 // circular) against EHE (1998 or 2008 edition) and the detailing rules of
 // NCSE-02: minimum size and bar spacing, steel amounts, axial coefficient,
-// load factor by the simplified interaction of compression with bending
-// (biaxial bending reduced by a coefficient table), ties and the
+// load factor (a rectangle by the simplified interaction of compression
+// with bending, the weaker main face standing for both, biaxial bending
+// reduced onto the governing side by a coefficient table; a circle by
+// strain compatibility with each bar at its place), ties and the
 // slenderness class. A pure function of its arguments.
 #include <array>
 #include <string>
@@ -20,5 +22,18 @@ namespace zv {
 // large. Otherwise checks the column. ac_sismo: design seismic acceleration
 // of the work, fraction of g.
 ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo);
+
+// The largest spacing of adjacent longitudinal bars of a rectangular
+// column (m): across b, (b - 2a)/(nb - 1) with nb the sparser main face's
+// bars plus the additional bars of each main face; along h,
+// (h - 2a)/(n3 + 1) with n3 the side faces' own bars (h - 2a without them).
+// a: the bars' axis from the face (cover + tie + half the bar). A face of
+// one bar spans b - 2a; a face of none has no spacing (infinity).
+double SeparacionBarrasPilar(double b, double h, double a, int nb, int n3);
+
+// The circular column's capacity in a capacity-mode existing column: the
+// bars are not known, the ring is taken with the fewest bars a circular
+// column may have (EHE art. 54).
+inline constexpr int kPilarBarrasCirculoMin = 6;
 
 }  // namespace zv

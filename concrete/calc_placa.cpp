@@ -74,6 +74,10 @@ MomentosDireccion MomentosPorPosicion(int posicion, bool y, double M0, double Mc
   return {exterior, 0.52 * M0, 0.70 * M0};
 }
 
+double MomentoArranqueVoladizo(double q, double L, double c, double gammaG, double P) {
+  return q * L * c * c / 2.0 + gammaG * P * L * c;
+}
+
 Reparto RepartoBanda(bool columna, bool vano_extremo) {
   // The end-span shares go with support 1 in both directions, and the two
   // bands' shares there add up to 1.2: the central band keeps a fifth of
@@ -486,6 +490,19 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
   r.h08 = dmax + (ret ? c.recub_nominal : c.recub);
   if (!ret) r.texto_canto = r.h08 <= h ? TextoCanto::Cumple : TextoCanto::Relacion;
 
+  // The exterior support must hold the whole root of the cantilever beyond
+  // it: its capacity before the cap below against the root moment of the
+  // overhang's load over the panel width and the factored enclosure. The
+  // distribution's own cantilever moment (McX, McY) stays as it is.
+  if (pos != kCentro && r.LuzX1 > 0) {
+    r.MarranqueX = MomentoArranqueVoladizo(q, Ly, r.LuzX1, r.GammaG, c.carga_cerramiento);
+    r.CoefArranqueX = Divide(r.MuTotApoyo1X, r.MarranqueX, fuente);
+  }
+  if (pos == kEsquina && r.LuzY1 > 0) {
+    r.MarranqueY = MomentoArranqueVoladizo(q, Lx, r.LuzY1, r.GammaG, c.carga_cerramiento);
+    r.CoefArranqueY = Divide(r.MuTotApoyo2Y, r.MarranqueY, fuente);
+  }
+
   // The exterior support can resist no more than the cantilever
   // beyond it holds.
   if (pos != kCentro && r.MuTotApoyo1X > r.McX) {
@@ -500,6 +517,14 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
   // Global coefficients.
   r.CoefX = Divide((r.MuTotApoyo1X + r.MuTotApoyo2X) / 2.0 + r.MuTotVanoX, r.M0x, fuente);
   r.CoefY = Divide((r.MuTotApoyo1Y + r.MuTotApoyo2Y) / 2.0 + r.MuTotVanoY, r.M0y, fuente);
+  if (r.CoefArranqueX) {
+    if (*r.CoefArranqueX < 1.0) r.avisos.push_back({kAvisoArranqueX, {}});
+    r.CoefX = std::min(r.CoefX, *r.CoefArranqueX);
+  }
+  if (r.CoefArranqueY) {
+    if (*r.CoefArranqueY < 1.0) r.avisos.push_back({kAvisoArranqueY, {}});
+    r.CoefY = std::min(r.CoefY, *r.CoefArranqueY);
+  }
   if (r.CoefX < 1.0) r.avisos.push_back({298, {}});
   if (r.CoefY < 1.0) r.avisos.push_back({299, {}});
   if (r.h08 > h) r.avisos.push_back({300, {}});

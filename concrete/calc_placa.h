@@ -36,6 +36,10 @@ enum Casilla {
   kCasillaFuerza,
 };
 
+// The exterior support does not hold its cantilever's root (x-x', y-y').
+inline constexpr int kAvisoArranqueX = 1606;
+inline constexpr int kAvisoArranqueY = 1607;
+
 // Messages of the refusals.
 inline constexpr int kRechazoOpcion = 1863;    // a choice outside its list
 inline constexpr int kRechazoValor = 1697;     // a number not a number, or too large
@@ -67,6 +71,12 @@ struct MomentosDireccion {
 // when smaller) at the exterior support, 0.52 in the span and 0.70 at the
 // interior support; the exterior support is support 1 in X, 2 in Y.
 MomentosDireccion MomentosPorPosicion(int posicion, bool y, double M0, double Mc);
+
+// Root moment of an edge cantilever of length c beyond the exterior
+// support, over the panel width L across it: the factored load q (t/m2) on
+// the whole overhang and the enclosure P on its free edge (t/m,
+// unfactored) as a permanent load at the tip, factored by gammaG (t*m).
+double MomentoArranqueVoladizo(double q, double L, double c, double gammaG, double P);
 
 // Share of the band (column or central) at support 1, span, support 2.
 struct Reparto {

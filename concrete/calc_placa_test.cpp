@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -334,6 +335,98 @@ TEST(PlacaPaneles, C_MacizaBordeB400) {
   EXPECT_EQ(r.LongBarras[2], 1.8);
 }
 
+// The root of an edge cantilever: the exterior support's capacity before
+// the cap against the overhang's factored load over the panel width and
+// the enclosure, factored as permanent load, at its tip.
+// Solid slab at an edge: Lx = Ly = 6.00, h 20, EHE-98, normal control
+// (1.5/1.6), HA-25, B 400 S (fyk 41000), cover 30; G 0.54 / Q 0.20, q =
+// 1.5 x 0.54 + 1.6 x 0.20 = 1.13 t/m2; enclosure 0.8 t/m; 5 d12 per metre
+// on top, 6 d10 below (Recub 0.030 + 0.006 = 0.036, d = 0.164).
+//   top per metre: F = 5 pi 0.006^2 x 35652.17 = 20.16066 t, y = F/(0.85 x
+//   1666.67) = 0.014231, Mu = F (0.164 - 0.0071155) = 3.16289; both bands
+//   n = 3 m: MuTotApoyo1X = 6 x 3.16289 = 18.977 t*m
+//   cantilever 2.50: Mc = 1.13 x 6 x 2.5^2/2 + 1.5 x 0.8 x 6 x 2.5 =
+//   21.1875 + 18 = 39.1875; 18.977/39.1875 = 0.4843 < 1: Msg(1606), and
+//   "Flector x-x'" shows it (1.14 by the distribution alone)
+//   cantilever 1.20: Mc = 1.13 x 6 x 0.72 + 1.5 x 0.8 x 6 x 1.2 = 4.8816 +
+//   8.64 = 13.5216; 18.977/13.5216 = 1.4035: no warning.
+TEST(PlacaPaneles, ArranqueDelVoladizoDeLosaMaciza) {
+  EntradaPlaca e = PanelC();
+  e.ctx.ehe = 1998;
+  e.ctx.control = 1;
+  e.ctx.recub = 0.036;
+  e.ctx.planta.peso_propio = 0.34;  // G 0.34 + 0.10 + 0.10 = 0.54
+  for (BarrasBanda& b : e.bandas) {
+    b.apoyo1.base = b.apoyo2.base = {5, 12};
+    b.inferior.base = {6, 10};
+  }
+  e.voladizo_x = 2.5;
+  ResultadoPlaca r = CalcPlaca(e);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  // q is worked in single precision, as every panel's.
+  EXPECT_NEAR(r.CargaMayorada, 1.13, 1e-6);
+  EXPECT_NEAR(r.MarranqueX, 39.1875, 1e-5);
+  ASSERT_TRUE(r.CoefArranqueX.has_value());
+  EXPECT_NEAR(*r.CoefArranqueX, 0.48, 0.02);
+  EXPECT_NEAR(r.CoefX, *r.CoefArranqueX, 1e-12);
+  EXPECT_FALSE(r.CoefArranqueY.has_value());  // an edge has no Y cantilever
+  auto m = Mensajes(r);
+  EXPECT_NE(std::find(m.begin(), m.end(), kAvisoArranqueX), m.end());
+  EXPECT_NE(std::find(m.begin(), m.end(), 298), m.end());
+  e.voladizo_x = 1.2;
+  r = CalcPlaca(e);
+  ASSERT_TRUE(r.CoefArranqueX.has_value());
+  EXPECT_NEAR(r.MarranqueX, 13.5216, 1e-5);
+  EXPECT_NEAR(*r.CoefArranqueX, 1.4035, 0.02);
+  m = Mensajes(r);
+  EXPECT_EQ(std::find(m.begin(), m.end(), kAvisoArranqueX), m.end());
+}
+
+// Waffle slab at an edge: panel (a) (rib 10/70, 25+5, HA-25, B 500 S,
+// EHE-08, intense control, G 0.50 / Q 0.20, q 0.975), enclosure 0.8 t/m,
+// cantilever 2.50 m; over the exterior support the column band holds 1 d12
+// + 1 d10 per rib, the central band 1 d10 (Recub 0.036, d = 0.264).
+//   column band (section 0.70): F = (pi 0.006^2 + pi 0.005^2) x 44347.83 =
+//   8.49871 t, y = F/(0.70 x 1666.67) = 0.0072846, Mu = F (0.264 -
+//   0.0036423) = 2.21269; n = 3/0.70 = 4.285714 ribs: 9.48296
+//   central band (rib 0.10): F = 3.48307, y = 0.020898, Mu = 3.48307
+//   (0.264 - 0.010449) = 0.883137; x n = 3.78487
+//   capacity 13.2678; Mc = 0.975 x 6 x 6.25/2 + 1.35 x 0.8 x 6 x 2.5 =
+//   18.28125 + 16.2 = 34.48125: 13.2678/34.48125 = 0.3848: Msg(1606).
+// At a corner with a 2.50 m Y cantilever the Y root is checked alike
+// against the exterior support 2 in Y (Msg(1607)).
+TEST(PlacaPaneles, ArranqueDelVoladizoDeReticular) {
+  EntradaPlaca e = PanelA();
+  e.posicion = kBorde;
+  e.voladizo_x = 2.5;
+  e.bandas[kSoportesX].apoyo1 = {{1, 12}, {1, 10}, true};
+  e.bandas[kCentralX].apoyo1 = {{1, 10}, {1, 10}, false};
+  ResultadoPlaca r = CalcPlaca(e);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.MarranqueX, 34.48125, 1e-5);
+  ASSERT_TRUE(r.CoefArranqueX.has_value());
+  EXPECT_NEAR(*r.CoefArranqueX, 0.385, 0.02);
+  EXPECT_NEAR(r.CoefX, *r.CoefArranqueX, 1e-12);
+  auto m = Mensajes(r);
+  EXPECT_NE(std::find(m.begin(), m.end(), kAvisoArranqueX), m.end());
+  // Corner: the Y cantilever's root over support 2 in Y (2 d12 per rib in
+  // both bands there): column 2 F = 10.03124, y = 0.0085982, Mu = 2.60506;
+  // central (rib) y = 0.060187, Mu = 2.34640; (2.60506 + 2.34640) x
+  // 4.285714 = 21.2205 against 34.48125: 0.6154.
+  e.posicion = kEsquina;
+  e.voladizo_y = 2.5;
+  r = CalcPlaca(e);
+  ASSERT_TRUE(r.CoefArranqueY.has_value());
+  EXPECT_NEAR(r.MarranqueY, 34.48125, 1e-5);
+  EXPECT_NEAR(*r.CoefArranqueY, 0.6154, 0.02);
+  m = Mensajes(r);
+  EXPECT_NE(std::find(m.begin(), m.end(), kAvisoArranqueY), m.end());
+  // The centre has no cantilever and no root.
+  r = CalcPlaca(PanelA());
+  EXPECT_FALSE(r.CoefArranqueX.has_value());
+  EXPECT_FALSE(r.CoefArranqueY.has_value());
+}
+
 TEST(PlacaPaneles, C_MacizaDelgadaDaLaRelacionDeFlecha) {
   EntradaPlaca e = PanelC();
   e.canto = 8;  // rho = 3.927e-4 / 0.08 = 0.00491: d about 0.225 > 0.08
@@ -397,22 +490,35 @@ TEST(PlacaPaneles, IgualdadesEnLasFronteras) {
 }
 
 TEST(PlacaPaneles, CoeficienteUnoYCantoIgualSinAviso) {
-  // Panel (c): the exterior support's resisting moment is cut to McX, so
-  // CoefX = ((McX + 13.5077) / 2 + 13.5077) / 26.325 follows the enclosure
-  // load; CoefX = 1 at McX = 2 (26.325 - 13.5077) - 13.5077 = 12.127, that
-  // is Pc = (12.127 - 4.212) / 1.2 = 6.596 t/m.
+  // Panel (c): the exterior support's 13.5077 against the cantilever root
+  // 0.975*6*1.2^2/2 + 1.35*Pc*6*1.2 = 4.212 + 9.72 Pc: a quotient of exactly
+  // 1 at Pc = 9.2957/9.72 = 0.95635 t/m passes (no 1606).
   EntradaPlaca e = PanelC();
   e.ctx.carga_cerramiento = Frontera(
-      6.596,
+      0.95635,
       [&](double pc) {
         EntradaPlaca x = e;
         x.ctx.carga_cerramiento = pc;
-        return CalcPlaca(x).CoefX;
+        return -*CalcPlaca(x).CoefArranqueX;
       },
-      1.0);
+      -1.0);
   ResultadoPlaca r = CalcPlaca(e);
-  ASSERT_EQ(r.CoefX, 1.0);
-  for (const Aviso& a : r.avisos) EXPECT_NE(a.msg, 298);
+  ASSERT_EQ(*r.CoefArranqueX, 1.0);
+  for (const Aviso& a : r.avisos) EXPECT_NE(a.msg, kAvisoArranqueX);
+  // CoefY = 27.0155/M0y = 1 at q = 1.026209: live load 0.20 + 0.051209/1.5
+  // = 0.234139 t/m2; a coefficient of exactly 1 gives no 299.
+  e = PanelC();
+  e.ctx.planta.sobrecarga = Frontera(
+      0.234139,
+      [&](double sc) {
+        EntradaPlaca x = e;
+        x.ctx.planta.sobrecarga = sc;
+        return -CalcPlaca(x).CoefY;
+      },
+      -1.0);
+  r = CalcPlaca(e);
+  ASSERT_EQ(r.CoefY, 1.0);
+  for (const Aviso& a : r.avisos) EXPECT_NE(a.msg, 299);
   // h08 = h gives no 300: the solid slab's minimum depth does not depend on
   // the cover it adds (0.068908 + Recub = 0.20 at Recub = 0.131092).
   e = PanelC();

@@ -125,6 +125,11 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
 
   // 3. Perimeters by position. At an edge the side a runs along the free
   // edge and b across it; the projections across are limited to 1.5d.
+  // The outer perimeter carries the column force less the load inside
+  // h/2 of the column (out to the free edges), with the same eccentricity
+  // factor beta as the critical one (EHE art. 46.4): the load within the
+  // whole outer square and no beta would pass a perimeter that fails.
+  const double h = e.canto;
   const double r2 = std::sqrt(2.0);
   double Vtot = 0;
   switch (pos) {
@@ -136,7 +141,7 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
       r.beta = 1.15;
       r.k = iguales ? 4 * r2 : 8;
       r.un = 2 * a + 2 * b + r.k * E;
-      r.F_out = e.Nd - (a + 2 * E) * (b + 2 * E) * q;
+      r.F_out = e.Nd - (a + h) * (b + h) * q;
       Vtot = 2 * r.VcuNervioX + 2 * r.VcuNervioY;
       break;
     case 2:
@@ -147,7 +152,7 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
       r.beta = 1.4;
       r.k = iguales ? 2 * r2 : 4;
       r.un = a + 2 * b + r.k * E;
-      r.F_out = e.Nd - (a + 2 * E) * (b + E + e.LuzX1) * q;
+      r.F_out = e.Nd - (a + h) * (b + h / 2 + e.LuzX1) * q;
       Vtot = 2 * r.VcuNervioX + r.VcuNervioY;
       break;
     default:
@@ -158,7 +163,7 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
       r.beta = 1.5;
       r.k = iguales ? r2 : 2;
       r.un = a + b + r.k * E;
-      r.F_out = e.Nd - (a + E + e.LuzY2) * (b + E + e.LuzX1) * q;
+      r.F_out = e.Nd - (a + h / 2 + e.LuzY2) * (b + h / 2 + e.LuzX1) * q;
       Vtot = r.VcuNervioX + r.VcuNervioY;
       break;
   }
@@ -181,6 +186,7 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
   }
 
   // 6. Outer perimeter.
+  r.F_out *= r.beta;
   r.tau_out = PunzDiv(r.F_out, r.un * d);
   r.sin_coef_exterior = !(r.F_out > 0);
   if (!r.sin_coef_exterior) r.coef_exterior = PunzDiv(d * r.un * r.tau_rd, r.F_out);

@@ -87,15 +87,23 @@ TEST(CalcPunzonamiento, HandWorkedPanelWithoutReinforcement) {
 // at 41000 t/m2 (400 N/mm2), not at 51000 / 1.15.
 //   F = 8 x pi x 0.005^2 x 41000 = 25.761 t; Vsu = 0.9 x 0.272 x 25.761 /
 //   0.15 (row 2's spacing) = 42.042 t; Vcu = 47.316 / 1.2 x 4.6181 x 0.272
-//   = 49.528 t; E = 0.544 + 0.10 = 0.644; rows unequal: k = 8, un = 1.2 +
-//   8 x 0.644 = 6.352; F_out = 74.97 - 1.588^2 x 1.53 = 71.112 t; tau_out =
-//   71.112 / (6.352 x 0.272) = 41.159; coefficient min(91.570 / 86.2155 =
-//   1.0621, 47.316 / 41.159 = 1.1496): 1.062, no warning.
+//   = 49.528 t; (42.042 + 49.528) / 86.2155 = 1.0621.
+//   E = 0.544 + 0.10 = 0.644; rows unequal: k = 8, un = 1.2 + 8 x 0.644 =
+//   6.352; the outer perimeter carries beta times the column force less
+//   the load within h/2 of the column (EHE art. 46.4): F_out = 1.15 x
+//   (74.97 - 1.53 x 0.60 x 0.60) = 1.15 x 74.4192 = 85.582 t; tau_out =
+//   85.582 / (6.352 x 0.272) = 49.534; 47.316 / 49.534 = 0.9552, which
+//   governs: Msg(946). (Without beta and less the whole outer square,
+//   74.97 - 1.588^2 x 1.53 = 71.11 t, it passed at 1.15.)
+// Spans 7.20 and 12 bars in row 1: Nd = 1.53 x 7.2^2 = 79.315 t; Vsu =
+//   63.063; (63.063 + 49.528) / (1.15 x 79.315) = 1.234; outer d un tau_rd
+//   = 0.272 x 6.352 x 47.316 = 81.75 t against 1.15 x (79.315 - 0.5508) =
+//   1.15 x 78.764 = 90.58 t: 0.90, Msg(946).
 TEST(CalcPunzonamiento, HandWorkedPanelWithARowOfReinforcement) {
   EntradaPunz e = PanelCentro();
   e.Fyd = 51000 / 1.15;
   e.AsPunz[0] = AreaPrueba(8, 10);
-  const ResultadoPunz r = CalcPunzonamiento(e);
+  ResultadoPunz r = CalcPunzonamiento(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_TRUE(r.con_armadura);
   EXPECT_NEAR(r.VsuPunz, 42.042, 1e-3);
@@ -103,11 +111,42 @@ TEST(CalcPunzonamiento, HandWorkedPanelWithARowOfReinforcement) {
   EXPECT_NEAR(r.E, 0.644, 1e-12);
   EXPECT_DOUBLE_EQ(r.k, 8.0);
   EXPECT_NEAR(r.un, 6.352, 1e-12);
-  EXPECT_NEAR(r.F_out, 71.1117, 1e-4);
-  EXPECT_NEAR(r.tau_out, 41.1587, 1e-4);
-  EXPECT_NEAR(r.coef_punz, 1.06211, 1e-5);
-  EXPECT_NEAR(r.coef_exterior, 1.14959, 1e-5);
-  EXPECT_TRUE(Mensajes(r).empty());
+  EXPECT_NEAR(r.F_out, 85.5821, 1e-4);
+  EXPECT_NEAR(r.tau_out, 49.5340, 1e-4);
+  EXPECT_NEAR(r.coef_exterior, 0.95522, 1e-5);
+  EXPECT_NEAR(r.coef_punz, 0.95522, 1e-5);
+  EXPECT_EQ(Mensajes(r), std::vector<int>{946});
+
+  e.LuzX1 = e.LuzX2 = e.LuzY1 = e.LuzY2 = 7.2;
+  e.Nd = 1.53 * 7.2 * 7.2;
+  e.AsPunz[0] = AreaPrueba(12, 10);
+  r = CalcPunzonamiento(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.VsuPunz, 63.063, 1e-3);
+  EXPECT_NEAR(r.F_out, 90.5791, 1e-4);
+  EXPECT_NEAR(r.coef_exterior, 0.9025, 1e-4);
+  EXPECT_NEAR(r.coef_punz, 0.9025, 1e-4);
+  EXPECT_EQ(Mensajes(r), std::vector<int>{946});
+}
+
+// The load the outer perimeter leaves out reaches the free edges: with h
+// 0.30 and a 0.30 x 0.30 column, an edge with a 1.0 m cantilever deducts
+// 1.53 x (0.3 + 0.3) x (0.3 + 0.15 + 1.0) = 1.3311 t and a corner with
+// cantilevers 1.0 (X) and 0.5 (Y) 1.53 x (0.3 + 0.15 + 0.5) x (0.3 + 0.15 +
+// 1.0) = 2.1076 t, each times beta (1.4, 1.5).
+TEST(CalcPunzonamiento, OuterForceAtAnEdgeAndACorner) {
+  EntradaPunz e = PanelCentro();
+  e.AsPunz[0] = AreaPrueba(8, 10);
+  e.LuzX1 = 1.0;
+  e.LuzY2 = 0.5;
+  e.posicion = 2;
+  ResultadoPunz r = CalcPunzonamiento(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.F_out, 1.4 * (e.Nd - 1.3311), 1e-9);
+  e.posicion = 3;
+  r = CalcPunzonamiento(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.F_out, 1.5 * (e.Nd - 1.53 * 0.95 * 1.45), 1e-9);
 }
 
 // Perimeters by position for a 0.30 x 0.30 column, d = 0.27: centre u0 =

@@ -411,7 +411,21 @@ void PasosViga::Minimos() {
 
   if (r.MomExtIzq == 0.0 && r.CantoPilIzq == 0.0) r.MomUltIzq = 0.0;
   if (r.MomExtDer == 0.0 && r.CantoPilDer == 0.0) r.MomUltDer = 0.0;
-  const double Mcap = (r.MomUltIzq + r.MomUltDer) / 2.0 + r.MomUltVano;
+  // A cantilever with no column beneath its support fixes the moment
+  // there by statics: the span can count on no more of it than the
+  // cantilever's permanent share and its tip load (a facade load,
+  // permanent) give at factor 1.00; live load on it does not relieve. A
+  // column takes the difference, and the support its capacity.
+  const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
+  const auto apoyo = [&](int estado, double c, double Mu, double q, double l, double P) {
+    if (estado != kExtremoVoladizo || c != 0.0 || e.momentos_dados) return Mu;
+    return std::min(Mu, permanente * q * l * l / 2.0 + P * l);
+  };
+  r.MomApoyoIzq = apoyo(e.extremo_izq, r.CantoPilIzq, r.MomUltIzq, r.CargaVolIzq, r.LuzVigaIzq,
+                        r.PuntualIzq);
+  r.MomApoyoDer = apoyo(e.extremo_der, r.CantoPilDer, r.MomUltDer, r.CargaVolDer, r.LuzVigaDer,
+                        r.PuntualDer);
+  const double Mcap = (r.MomApoyoIzq + r.MomApoyoDer) / 2.0 + r.MomUltVano;
   if (r.MomMaxIso == 0.0) r.MomMaxIso = 1e-8;
   r.CoefFlexion = RedondeaCoef(Mcap / r.MomMaxIso);
 }
@@ -435,13 +449,31 @@ void PasosViga::CorteBarras() {
   A = {0.0, 0.0, 0.0, 0.0, L, L, L, 0.0, L};
   for (const auto& [j, x] : r.estaciones) {
     const double M = r.CoefFlexion * gamma * r.MomIsoViga[j] -
-                     (r.MomUltIzq + (r.MomUltDer - r.MomUltIzq) * x / L);
+                     (r.MomApoyoIzq + (r.MomApoyoDer - r.MomApoyoIzq) * x / L);
     Longitudes_Barras(x, M, L, R, A);
   }
 }
 
+void PasosViga::CortanteMomentos() {
+  const auto diseno = [&](int estado, double Mext, double Mvol) {
+    if (e.momentos_dados) return gamma * std::fabs(Mext);
+    if (estado == kExtremoContinuo) return Mext;  // built factored
+    if (estado == kExtremoVoladizo) return gamma * Mvol;
+    return 0.0;
+  };
+  const double MI = diseno(e.extremo_izq, r.MomExtIzq, r.MomVolIzq);
+  const double MD = diseno(e.extremo_der, r.MomExtDer, r.MomVolDer);
+  // A smaller moment at the other end may come from a lighter pattern than
+  // the one it was worked for: it never relieves a support.
+  r.CortMomIzq = std::max(0.0, (MI - MD) / r.LuzViga);
+  r.CortMomDer = std::max(0.0, (MD - MI) / r.LuzViga);
+}
+
 void PasosViga::Cortante() {
   const double b = r.AnchoSeccion;
+  r.CortApoyoIzq += r.CortMomIzq;
+  r.CortApoyoDer += r.CortMomDer;
+  r.CortApoyoMax = std::max(r.CortApoyoIzq, r.CortApoyoDer);
   const double Vu1 = r.CortUltCompresion = CortanteAgotamientoAlma(r.Fcd, b, d);
 
   const double smaxI = SeparacionMaxCercos(r.CortApoyoIzq, Vu1, d, ehe);
@@ -469,8 +501,8 @@ void PasosViga::Cortante() {
     Avisa(458);
   }
 
-  r.CortCantoIzq *= gamma;
-  r.CortCantoDer *= gamma;
+  r.CortCantoIzq = gamma * r.CortCantoIzq + r.CortMomIzq;
+  r.CortCantoDer = gamma * r.CortCantoDer + r.CortMomDer;
   CortanteSeccion izq = ResistenciaCortante(b, d, r.Fck, r.Fyd, ehe,
                                                   r.FuerzaArmSup + r.FuerzaRefIzq,
                                                   r.FuerzaCercosIzq, r.SepCercosIzq);
@@ -685,6 +717,14 @@ void PasosViga::Resumen() {
     ++fallos_flecha;
   }
   if (fallos_flecha == 2) Avisa(26);
+  // An existing beam's cantilever whose tip fails its active limit says so
+  // in the warnings too, by the listing's own comparison.
+  if (dados) {
+    if (e.extremo_izq == kExtremoVoladizo && r.VolIzq.FlechaActiva > r.LuzVigaIzq / 400.0)
+      Avisa(1597);
+    if (e.extremo_der == kExtremoVoladizo && r.VolDer.FlechaActiva > r.LuzVigaDer / 400.0)
+      Avisa(1598);
+  }
 }
 
 void PasosViga::Fisuracion() {
@@ -767,6 +807,7 @@ void ExigeFinito(const ResultadoViga& r) {
       r.CoefMayPonderado, r.ModuloHormigon, r.MomMaxIso, r.CargaEquiv, r.RA, r.RB,
       r.CortApoyoIzq, r.CortApoyoDer, r.CortCantoIzq, r.CortCantoDer, r.MomExtIzq, r.MomExtDer,
       r.MomVolIzq, r.MomVolDer, r.CortVolIzq, r.CortVolDer, r.MomUltIzq, r.MomUltDer,
+      r.MomApoyoIzq, r.MomApoyoDer, r.CortMomIzq, r.CortMomDer,
       r.MomUltVano, r.CoefVolIzq, r.CoefVolDer, r.CoefFlexion, r.CoefFlexionVano, r.Decalaje,
       r.CortUltCompresion, r.CortHormIzq, r.CortHormDer, r.CortCercosIzq, r.CortCercosDer,
       r.CoefCortIzq, r.CoefCortDer, r.CoefCortVolIzq, r.CoefCortVolDer, r.CoefCortante,
@@ -838,6 +879,7 @@ std::optional<Aviso> PasosViga::Calcula() {
   FlexionTransversal();
   Minimos();
   CorteBarras();
+  CortanteMomentos();
   Cortante();
   LongitudesBarras();
   Esbeltez();

@@ -80,8 +80,17 @@ void VigaReg::ModeloCargas() {
   c.q3 = p.Carga(e.q3);
   c.P1 = p.Carga(e.P1);
   c.P2 = p.Carga(e.P2);
-  const double VL = std::fabs(er.CorIzq), VR = std::fabs(er.CorDer);
-  const LeyMomentosViga ley = LeyMomentosVigaReg(c, VL, VR);
+  // Pattern 1 is the load the frame put on every beam: its end shears are
+  // the span's. The blocks and point loads of patterns 2 and 3 reached the
+  // frame on this span only; the span's shears are their simply supported
+  // reactions with the frame's end moments, whose law is their own.
+  double VL = std::fabs(er.CorIzq), VR = std::fabs(er.CorDer);
+  if (c.patron != 1) {
+    const ReaccionesVigaReg v = CortantesConMomentos(c, er.MomIzq, er.MomDer);
+    VL = v.izq;
+    VR = v.der;
+  }
+  const LeyMomentosViga ley = LeyMomentosVigaReg(c);
   r.MomIsoViga = ley.MomIsoViga;
   r.estaciones.clear();
   for (const EstacionViga& s : ley.estaciones) r.estaciones.emplace_back(s.j, s.x);
@@ -172,13 +181,11 @@ void VigaReg::FlexionTransversal() {
     const double F = Fcerco * 100.0 * (c / 2.0 + d) / sep;
     return p.Peritaje_(F, F) < Mt;
   };
-  if (falla(std::fabs(er.CorIzq), e.pilar_ancho_izq, r.CantoPilIzq, r.FuerzaCercosIzq,
-            r.SepCercosIzq)) {
+  if (falla(r.RA, e.pilar_ancho_izq, r.CantoPilIzq, r.FuerzaCercosIzq, r.SepCercosIzq)) {
     r.LbFlexTrans = true;
     p.Avisa(911);
   }
-  if (falla(std::fabs(er.CorDer), e.pilar_ancho_der, r.CantoPilDer, r.FuerzaCercosDer,
-            r.SepCercosDer)) {
+  if (falla(r.RB, e.pilar_ancho_der, r.CantoPilDer, r.FuerzaCercosDer, r.SepCercosDer)) {
     r.LbFlexTrans = true;
     p.Avisa(912);
   }
@@ -190,6 +197,10 @@ void VigaReg::Momentos() {
   if (r.MomUltDer < std::fabs(gamma * r.MomDerRed)) p.Avisa(871);
   if (r.MomUltVano < std::fabs(gamma * r.MomVanoRed)) p.Avisa(872);
   if (r.MomMaxIso == 0.0) r.MomMaxIso = 1e-8;
+  // The frame carried the cantilevers and their tip loads with the column
+  // beneath: each support lends the span its capacity.
+  r.MomApoyoIzq = r.MomUltIzq;
+  r.MomApoyoDer = r.MomUltDer;
   r.CoefFlexion =
       RedondeaCoef(((r.MomUltIzq + r.MomUltDer) / 2.0 + r.MomUltVano) / r.MomMaxIso);
 }

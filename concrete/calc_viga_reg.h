@@ -23,7 +23,8 @@ struct EntradaVigaReg {
   double redistribucion = 15;  // plastic redistribution typed (%), 0..100
   // The frame's results for this beam, characteristic (t, m*t, rad): end
   // moments hogging negative, span moment sagging positive; the end shears
-  // are used by magnitude.
+  // are used by magnitude, for pattern 1 only (patterns 2 and 3 take the
+  // simply supported reactions of their loads and the end moments).
   double MomIzq = 0, MomVano = 0, MomDer = 0;
   double CorIzq = 0, CorDer = 0;
   double GiroIzq = 0, GiroDer = 0;

@@ -367,28 +367,32 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
 TEST(CalcVigaReg, BeamEhe98LeftCantileverPattern2) {
   // EHE-98, technical units, left cantilever l = 1.5 with a 1 t tip load,
   // right end continuous, pattern 2: q1 = q2 = 2 with a = 2, no point load;
-  // the frame's end shears 5.3 t.
-  // Law on [a, L]: 5.3x - 2*2(x - 1) - (x - 2)^2 = 5.3x - x^2, largest at the
-  // stations x = 2.64 and 2.66 (step 3/150): 7.0224; M0 = 1.35*7.0224 = 9.48024.
+  // the frame's end moments -3.75 and -3.0.
+  // The span's own law, simply supported: RA = 5, 5x - x^2, largest at the
+  // station x = 2.5 (175, step 3/150): 6.25; M0 = 1.35*6.25 = 8.4375. Its end
+  // shears: 5 + (-3.0 + 3.75)/5 = 5.15 and 5 - 0.15 = 4.85 (the frame's
+  // 5.3 for both ends, which no load of this span gives, is not read).
   // fcd block 0.85 (EHE-98): y = 21.5052/(0.30*0.85*1666.667) = 0.050600,
   // Mu = 21.5052*(0.36 - 0.0253) = 7.19787 (steel couple 7.0322 less);
   // supports 7.19787 + 1.35*2*0.09/8 = 7.22825.
-  // Span coefficient round3((7.22825 + 7.19787)/9.48024) = round3(1.52170) = 1.522;
+  // Span coefficient round3((7.22825 + 7.19787)/8.4375) = round3(1.70976) = 1.710;
   // cantilever M = 2*1.5^2/2 + 1.5 = 3.75, coefficient 7.19787/(1.35*3.75) = 1.42180,
   // which governs the beam.
   // Slenderness EHE-98 table: span type 2 (one end continuous), B 400 S,
   // rho = 6.0319e-4/(0.30*0.393) = 0.005116: 23 + 9*(0.012 - 0.005116)/0.008 = 30.744;
   // cantilever row 6 over d: rho = 6.0319e-4/(0.30*0.36) = 0.005585:
   // 7 + 3*(0.012 - 0.005585)/0.008 = 9.4056.
-  // Face shear 1.35*(5.3 - 0.3) = 6.75 < Vu1/5 = 10.8: smax = min(80*0.36, 30) = 28.8 cm.
+  // Face shear 1.35*(5.15 - 0.3) = 6.5475 < Vu1/5 = 10.8: smax = min(80*0.36, 30) = 28.8 cm.
   const ResultadoVigaReg r =
       Calc_viga_reg(prueba::VigaRegB(), VigaRegPlanta(), 1998, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_NEAR(r.MomIsoViga[182], 7.0224, 1e-9);
-  EXPECT_NEAR(r.MomMaxIso, 9.48024, 1e-5);
+  EXPECT_NEAR(r.MomIsoViga[175], 6.25, 1e-9);
+  EXPECT_NEAR(r.MomMaxIso, 8.4375, 1e-5);
   EXPECT_NEAR(r.MomUltVano, 7.19787, 2e-4);
   EXPECT_NEAR(r.MomUltDer, 7.22825, 2e-4);
-  EXPECT_NEAR(r.CoefFlexionVano, 1.522, 1e-9);
+  EXPECT_NEAR(r.CoefFlexionVano, 1.710, 1e-9);
+  EXPECT_NEAR(r.CortApoyoIzq, 6.5475, 1e-6);
+  EXPECT_NEAR(r.CortApoyoDer, 1.35 * (4.85 - 0.3), 1e-6);
   EXPECT_NEAR(r.CoefVolIzq, 1.42180, 1e-4);
   EXPECT_NEAR(r.CoefFlexion, r.CoefVolIzq, 1e-12);
   EXPECT_EQ(r.TipoTramo, 2);
@@ -460,10 +464,13 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   // Ductility (EHE art. 21.4): left omega = 239.4611/(1.2*0.3545*1666.667) =
   // 0.33774, 1.45*0.33774 = 0.4897 > 0.45: not ductile (Msg 948 first);
   // right omega 0. No redistribution anywhere: ML' = -13, MR' = -12, MV' = 7.
-  // Law (stations 100-200 over [1.5, 3.5], step 0.02; loads 60/10 = 6 t/m,
-  // 20/10 = 2 t): 16.2x - 3x^2 - 2(x - 1.5), largest at x = 2.36: 38.232 -
-  // 16.7088 - 1.72 = 19.8032 (the third block, from the right with 15.8 t,
-  // reaches 15.8*1.5 - 3*2.25 = 16.95 only): M0 = 1.35*19.8032 = 26.73432.
+  // The span's own loads (60/10 = 6 t/m everywhere, 20/10 = 2 t at 1.5),
+  // simply supported: RA = 15 + 2 x 3.5/5 = 16.4, RB = 15.6. Law (stations
+  // 100-200 over [1.5, 3.5], step 0.02): 16.4x - 3x^2 - 2(x - 1.5), largest
+  // at x = 2.4: 39.36 - 17.28 - 1.8 = 20.28 (the third block, from the right
+  // with 15.6 t, reaches 15.6*1.5 - 3*2.25 = 16.65 only): M0 = 1.35*20.28 =
+  // 27.378. End shears with the frame's moments: (MR - ML)/L = (-12 + 13)/5
+  // = 0.2, VL = 16.6, VR = 15.4 (the frame's 16.2 and 15.8 are not read).
   // Left support: T = 292.961, C = 53.5; ylim = 0.8*0.3545/(44347.83/0.0035/
   // 2.1e7 + 1) = 0.17688; the block for T alone, y = 292.961/(1.2*1666.667)
   // = 0.14648, stays below it, so the tension steel's couple with the block
@@ -471,17 +478,18 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   // 0.07324) = 82.398; + 1.35*6*0.30^2/8 = 0.0911 -> 82.489.
   // Right support and span: T = C = 53.5, y = 0.02675, 53.5*(0.3545 -
   // 0.013375) = 18.2502; right 18.3413.
-  // CoefSegFlexion = round3(((82.489 + 18.3413)/2 + 18.2502)/26.73432) =
-  // round3(2.56844) = 2.568.
-  // Shear at the faces 1.35*(16.2 - 6*0.15) = 20.655 and 1.35*(15.8 - 0.9) =
-  // 20.115; at d 1.35*(16.2 - 6*0.5045) = 17.78355 and 17.24355.
+  // CoefSegFlexion = round3(((82.489 + 18.3413)/2 + 18.2502)/27.378) =
+  // round3(2.50805) = 2.508.
+  // Shear at the faces 1.35*(16.6 - 6*0.15) = 21.195 and 1.35*(15.4 - 0.9) =
+  // 19.575; at d 1.35*(16.6 - 6*0.5045) = 18.32355 and 1.35*(15.4 - 3.027) =
+  // 16.70355.
   // Vsu (EHE art. 44.2.3.2.2, fyd capped at 41000): left 2 o 6 at 25:
   // 100*0.9*0.3545*0.56549e-4*41000/25 = 2.95886 (3.20047 uncapped); right
   // 2 o 8 at 15: 100*0.9*0.3545*1.00531e-4*41000/15 = 8.76700.
-  // Transverse: kt = 2*8/10 = 1.6; left Mt = 1.6*1.35*16.2*(1.20 - 0.20)^3/
-  // (16*1.20) = 1.8225; stirrups F = 0.56549e-4*44347.83*100*(0.15 +
+  // Transverse: kt = 2*8/10 = 1.6; left Mt = 1.6*1.35*16.6*(1.20 - 0.20)^3/
+  // (16*1.20) = 1.8675; stirrups F = 0.56549e-4*44347.83*100*(0.15 +
   // 0.3545)/25 = 5.06076 t, Mu = 5.06076*(0.3545 - 0.0012652) = 1.78764 <
-  // 1.8225: Msg(911); right (1.20 - 1.20)^3 = 0: no demand.
+  // 1.8675: Msg(911); right (1.20 - 1.20)^3 = 0: no demand.
   const ResultadoVigaReg r =
       Calc_viga_reg(prueba::VigaRegC(), VigaRegPlanta(), 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
@@ -494,16 +502,16 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   EXPECT_EQ(r.MomIzqRed, -13.0);
   EXPECT_EQ(r.MomDerRed, -12.0);
   EXPECT_EQ(r.MomVanoRed, 7.0);
-  EXPECT_NEAR(r.MomMaxIso, 26.73432, 1e-5);
+  EXPECT_NEAR(r.MomMaxIso, 27.378, 1e-5);
   EXPECT_NEAR(r.MomUltIzq, 82.489, 2e-3);
   EXPECT_NEAR(r.MomUltDer, 18.3413, 2e-3);
   EXPECT_NEAR(r.MomUltVano, 18.2502, 2e-3);
-  EXPECT_NEAR(r.CoefFlexion, 2.568, 1e-9);
+  EXPECT_NEAR(r.CoefFlexion, 2.508, 1e-9);
   EXPECT_NEAR(r.CortUltCompresion, 212.7, 1e-3);
-  EXPECT_NEAR(r.CortApoyoIzq, 20.655, 1e-6);
-  EXPECT_NEAR(r.CortApoyoDer, 20.115, 1e-6);
-  EXPECT_NEAR(r.CortCantoIzq, 17.78355, 1e-6);
-  EXPECT_NEAR(r.CortCantoDer, 17.24355, 1e-6);
+  EXPECT_NEAR(r.CortApoyoIzq, 21.195, 1e-6);
+  EXPECT_NEAR(r.CortApoyoDer, 19.575, 1e-6);
+  EXPECT_NEAR(r.CortCantoIzq, 18.32355, 1e-6);
+  EXPECT_NEAR(r.CortCantoDer, 16.70355, 1e-6);
   EXPECT_NEAR(r.CortCercosIzq, 2.95886, 1e-4);
   EXPECT_NEAR(r.CortCercosDer, 8.76700, 1e-4);
   EXPECT_TRUE(r.LbFlexTrans);

@@ -279,6 +279,130 @@ TEST_F(CalcViga, AvisoDeSeparacionEnElTexto) {
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#454 30#452"), 1);
 }
 
+// A floor of G 0.54 and Q 0.20 t/m2 under intense control: gamma =
+// (1.35 x 0.54 + 1.5 x 0.20) / 0.74 = 1.3905; the permanent share 0.54 /
+// 0.74 = 0.72973.
+DatosPlanta PlantaG054Q020() {
+  DatosPlanta o = PlantaVivienda();
+  o.peso_propio = 0.54;
+  o.concargas = o.tabiqueria = 0;
+  o.sobrecarga = 0.20;
+  return o;
+}
+
+// A cantilever with no column fixes its support's moment by statics.
+// EHE-98, SI, HA-30, B 500 S: q 40 kN/m (4 t/m) on L 5.00, 30 x 60, left
+// cantilever 0.30 m with no tip load, right end free; top 2 o12 + 4 o16
+// over the left support, bottom 4 o12 + 2 o12, stirrups o8 at 10, cover
+// 30: r = 0.030 + 0.008 + 0.016/2 = 0.046, d = 0.554.
+//   M0 = 1.3905 x 4 x 25 / 8 = 17.381 m t.
+//   Span: T = 6 x 1.131e-4 x 44347.8 = 30.09 t, block 0.85 x 2000: y =
+//   30.09 / (0.30 x 1700) = 0.0590, Mu = 30.09 x (0.554 - 0.0295) = 15.78.
+//   The cantilever's root under its permanent share at 1.00: 0.72973 x 4 x
+//   0.30^2 / 2 = 0.1314 m t, far below the top bars' capacity (about 22),
+//   and all the span can count on: (0.1314 / 2 + 15.78) / 17.381 = 0.91,
+//   Msg(24). (Counting the capacity gave about 1.57.)
+// With a column beneath the support the column takes the difference: the
+// capacity counts again.
+TEST_F(CalcViga, VoladizoSinPilarPrestaSoloSuMomento) {
+  EntradaViga e = VigaSimple();
+  e.ancho = 30;
+  e.canto = 60;
+  e.q1 = 40;
+  e.fck = 3000;
+  e.indice_recub = 3;
+  e.extremo_izq = kExtremoVoladizo;
+  e.long_izq = 0.30;
+  e.P_voladizo_izq = 0;
+  e.pilar_canto_izq = e.pilar_canto_der = 0;
+  e.pilar_ancho_izq = e.pilar_ancho_der = 0;
+  e.barras[kSupContinua] = {2, 12, true};
+  e.barras[1] = {4, 16, true};
+  e.barras[4] = {2, 12, false};
+  e.barras[kInfContinua] = {4, 12, true};
+  e.barras[kInfRefuerzo] = {2, 12, true};
+  e.cercos = {ZonaCercos{1, 8, 10}, ZonaCercos{1, 8, 10}, ZonaCercos{1, 8, 10}};
+  ResultadoMostrado r = Calc_viga(e, PlantaG054Q020(), 1998, kSistemaSI);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.CoefMayPonderado, 1.3905, 1e-4);
+  EXPECT_NEAR(r.MomMaxIso, 17.381, 1e-3);
+  EXPECT_NEAR(r.CantoUtil, 0.554, 1e-12);
+  EXPECT_NEAR(r.MomUltVano, 15.78, 0.08);
+  EXPECT_GT(r.MomUltIzq, 20.0);
+  EXPECT_NEAR(r.MomApoyoIzq, 0.72973 * 4 * 0.09 / 2, 1e-4);
+  EXPECT_NEAR(r.CoefFlexion, 0.91, 0.02);
+  EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), "#24"), r.avisos.end());
+
+  // A 6 kN tip load (a facade, permanent) adds 0.6 x 0.30 = 0.18 m t.
+  e.P_voladizo_izq = 6;
+  r = Calc_viga(e, PlantaG054Q020(), 1998, kSistemaSI);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.MomApoyoIzq, 0.72973 * 4 * 0.09 / 2 + 0.18, 1e-4);
+
+  e.P_voladizo_izq = 0;
+  e.pilar_canto_izq = e.pilar_ancho_izq = 30;
+  r = Calc_viga(e, PlantaG054Q020(), 1998, kSistemaSI);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_DOUBLE_EQ(r.MomApoyoIzq, r.MomUltIzq);
+  EXPECT_GT(r.CoefFlexionVano, 1.4);
+}
+
+// The support moments in the shears. EHE-08, technical units, HA-25,
+// B 500 S, L 6.00, 30 x 55, q 2.8 t/m, no columns, left end free, right end
+// continuous; top 2 o12 + 3 o20 over the right support; stirrups o8 at 15
+// and 20, o6 at 30 at the right; cover 25: r = 0.025 + 0.008 + 0.010, d =
+// 0.507.
+//   Simply supported d-shear at the right: 1.3905 x (8.4 - 2.8 x 0.507) =
+//   9.7062 t. The continuous end's design moment (the one the bending
+//   check compares with its bars) 1.3905 x 2.8 x 36 / 9 = 15.574 m t adds
+//   15.574 / 6 = 2.5956 t: 12.302 t.
+//   Vcu = 0.10 x (1 + (0.2/0.507)^0.5) x (100 x 11.687e-4 / (0.30 x 0.507)
+//   x 25)^(1/3) x 100 x 0.30 x 0.507 = 0.10 x 1.62808 x 2.6781 x 15.21 =
+//   6.632 t; Vsu = 0.9 x 0.507 x 0.56549e-4 x 41000 / 0.30 = 3.527 t;
+//   10.158 / 12.302 = 0.83, Msg(25) (as a free end it showed 1.05).
+//   The left end takes no relief: its d-shear stays 9.7062 t.
+// A left cantilever of 1.50 m (right end free) adds its root moment the
+// same way on the span side: 1.3905 x 2.8 x 1.5^2 / 2 / 6 = 0.7300 t.
+TEST_F(CalcViga, CortanteConLosMomentosDeApoyo) {
+  EntradaViga e = VigaSimple();
+  e.luz = 6.0;
+  e.ancho = 30;
+  e.canto = 55;
+  e.q1 = 2.8;
+  e.fck = 2500;
+  e.indice_recub = 2;
+  e.pilar_canto_izq = e.pilar_canto_der = 0;
+  e.pilar_ancho_izq = e.pilar_ancho_der = 0;
+  e.extremo_izq = kExtremoLibre;
+  e.extremo_der = kExtremoContinuo;
+  e.barras[kSupContinua] = {2, 12, true};
+  e.barras[1] = {2, 12, false};
+  e.barras[4] = {3, 20, true};
+  e.cercos = {ZonaCercos{1, 8, 15}, ZonaCercos{1, 8, 20}, ZonaCercos{1, 6, 30}};
+  ResultadoMostrado r = Calc_viga(e, PlantaG054Q020(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.CantoUtil, 0.507, 1e-12);
+  EXPECT_NEAR(r.CortMomDer, 2.5956, 1e-4);
+  EXPECT_EQ(r.CortMomIzq, 0.0);
+  EXPECT_NEAR(r.CortCantoDer, 12.302, 1e-3);
+  EXPECT_NEAR(r.CortCantoIzq, 9.7062, 1e-3);
+  EXPECT_NEAR(r.CortApoyoDer, 1.3905 * 8.4 + 2.5956, 1e-3);
+  EXPECT_NEAR(r.CortHormDer, 6.632, 2e-3);
+  EXPECT_NEAR(r.CortCercosDer, 3.527, 2e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.83, 0.02);
+  EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), "#25"), r.avisos.end());
+
+  e.extremo_der = kExtremoLibre;
+  e.extremo_izq = kExtremoVoladizo;
+  e.long_izq = 1.5;
+  e.P_voladizo_izq = 0;
+  r = Calc_viga(e, PlantaG054Q020(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.CortMomIzq, 1.3905 * 2.8 * 2.25 / 2 / 6, 1e-4);
+  EXPECT_EQ(r.CortMomDer, 0.0);
+  EXPECT_NEAR(r.CortCantoIzq, 9.7062 + 0.7300, 1e-3);
+}
+
 TEST_F(CalcViga, EquilibrioDeLosDosApoyos) {
   struct Caso {
     double izq, der;
@@ -395,7 +519,27 @@ TEST_F(CalcViga, TextosDeResultados) {
   EXPECT_EQ(TextoLongitud(2.4), "2,4");
   // Active deflection as a share of the span: 5 / 523.9 of 5 m -> 1/523.
   EXPECT_EQ(TextoFlecha(5.0, 5.0 / 523.9), "1/523");
-  EXPECT_EQ(TextoFlecha(5.0, 0.0), "0");
+  // The suite's rules: no deflection, or a span ten million times the
+  // deflection or more, reads Msg(81) (5 / 0.0000004 = 12,500,000; the
+  // existing beam with no distributed load gave "1/151802896491"); one
+  // beyond its span fails any limit (5 / 10 = 0.5), never "1/0".
+  EXPECT_EQ(TextoFlecha(5.0, 0.0), Msg(81));
+  EXPECT_EQ(TextoFlecha(5.0, 4e-7), Msg(81));
+  EXPECT_EQ(TextoFlecha(5.0, 5.0 / 9999999.5), "1/9999999");
+  EXPECT_EQ(TextoFlecha(5.0, 10.0), "1/ <1");
+  EXPECT_EQ(TextoFlecha(5.0, -10.0), "1/-<1");
+  EXPECT_EQ(TextoFlecha(5.0, -5.0 / 350.2), "1/-350");
+  // Coefficients above 100 read ">100" (no distributed load: 74542680.72).
+  ResultadoViga r;
+  r.calculado = true;
+  r.CoefFlexion = 74542680.72;
+  r.CoefCortante = 100.0;
+  r.LuzViga = 5.0;
+  r.FlechaActiva = 5.0 / 151802896491.0;
+  const TextosResultadoViga t = TextosResultado(r);
+  EXPECT_EQ(t.TxtRes1, ">100");
+  EXPECT_EQ(t.TxtRes2, "100,00");
+  EXPECT_EQ(t.TxtRes3, Msg(81));
 }
 
 TEST_F(CalcViga, FlexionTransversalDeLosCercos) {

@@ -32,8 +32,16 @@ CargasAbaco CalCargasAbaco(const EntradaCargasAbaco& e) {
     default:
       break;
   }
-  c.area = (Y1 + Y2) * (X1 + X2) / 4;
-  c.Nd = w * c.area + c.CargaCerramiento;
+  // The tributary area: half of each span round a centre column; at an
+  // edge or a corner the whole cantilever hangs from the column (a
+  // quarter of it would leave a fifth of an edge column's force out), and
+  // the enclosure is a permanent load, factored as one.
+  switch (e.posicion) {
+    case 2: c.area = (Y1 + Y2) / 2 * (X1 + X2 / 2); break;
+    case 3: c.area = (X1 + X2 / 2) * (Y2 + Y1 / 2); break;
+    default: c.area = (Y1 + Y2) * (X1 + X2) / 4; break;
+  }
+  c.Nd = w * c.area + e.GammaG * c.CargaCerramiento;
   for (double v : {c.Nd, c.Md1, c.Md2, c.qx, c.qy})
     if (!std::isfinite(v)) throw AppError(err::Overflow, {}, "CalCargas");
   return c;

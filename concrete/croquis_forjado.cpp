@@ -169,6 +169,19 @@ void CroquisForjado::OpTramo_Click(Formulario& f, int k) {
   f["ChVigDer"].FijaVisible(s.der != 2);
 }
 
+void CroquisForjado::AbreEnTramo(Formulario& f, int k) {
+  f("OpTramo", k).FijaValue(1);
+  OpTramo_Click(f, k);
+}
+
+void CroquisForjado::RotulaTramo(Formulario& f) {
+  // As the checks read the options: the highest one on, none an end span.
+  int elegida = 0;
+  for (int k = 0; k < 6; ++k)
+    if (f("OpTramo", k).Value() != 0) elegida = k;
+  f["lblTramo"].FijaCaption(CroqTextoTramo(elegida));
+}
+
 void CroquisForjado::TxCota_Editado(Formulario& f, int i) {
   if (i < 0 || i > 3) return;
   const auto editado = LeeNumeroSiCabe(f("TxCota", i).Text());

@@ -73,6 +73,13 @@ class CroquisForjado {
   void ChMas2_Click(Formulario& f);
   void ChVig_Click(Formulario& f, bool izquierdo);
   void OpTramo_Click(Formulario& f, int k);
+  // Opening: option k selected and its handler run, so the caption, the
+  // end boxes and the adjacent span's box agree with the span checked.
+  void AbreEnTramo(Formulario& f, int k);
+  // After an element was loaded: lblTramo names the selected option (the
+  // end span when none is), even when loading re-selected an option that
+  // was already on and so ran no handler. The ends stay as stored.
+  void RotulaTramo(Formulario& f);
   // The span against the load abscissa, once the user has finished editing
   // TxCota(i) (focus left the box, or Enter).
   void TxCota_Editado(Formulario& f, int i);

@@ -9,14 +9,14 @@ namespace zv::forjado {
 
 VoladizosForjado CalculaVoladizos(int tt, bool izq, double vuelo_izq, double P_izq, bool der,
                                   double vuelo_der, double P_der, double G, double q,
-                                  double factor_punta, double factor_permanente) {
+                                  double factor_punta) {
   VoladizosForjado v;
   double PL = 0, PR = 0;
   if ((tt == 1 || tt == 2) && izq) v.VueloIzq = vuelo_izq, PL = P_izq;
   if ((tt == 1 || tt == 6) && der) v.VueloDer = vuelo_der, PR = P_der;
   const double vi = v.VueloIzq, vd = v.VueloDer;
-  v.ML0 = factor_punta * vi * PL + factor_permanente * vi * vi * G / 2.0;
-  v.MR0 = factor_punta * vd * PR + factor_permanente * vd * vd * G / 2.0;
+  v.ML0 = vi * PL + vi * vi * G / 2.0;
+  v.MR0 = vd * PR + vd * vd * G / 2.0;
   v.MdVueloIzq = factor_punta * vi * PL + q * vi * vi / 2.0;
   v.VvL = factor_punta * PL + q * vi;
   v.MdVueloDer = factor_punta * vd * PR + q * vd * vd / 2.0;
@@ -28,11 +28,17 @@ VoladizosForjado CalculaVoladizos(int tt, bool izq, double vuelo_izq, double P_i
   return v;
 }
 
-VoladizosForjado CalculaVoladizos(int tt, bool izq, double vuelo_izq, double P_izq, bool der,
-                                  double vuelo_der, double P_der, double G, double q,
-                                  double gamma_c) {
-  return CalculaVoladizos(tt, izq, vuelo_izq, P_izq, der, vuelo_der, P_der, G, q, gamma_c,
-                          gamma_c);
+double MomentoIsostaticoMaximo(double q, double P, double L, double a) {
+  const double c = std::clamp(a, 0.0, L);
+  auto M = [&](double x) {
+    return q * x * (L - x) / 2.0 + P * (x <= c ? x * (L - c) / L : c * (L - x) / L);
+  };
+  if (!(q > 0)) return std::max({M(c), M(L / 2.0), 0.0});
+  // Each side of the load the law is a parabola opening downwards: its
+  // largest value is where the shear vanishes, or at the load.
+  const double x1 = std::clamp(L / 2.0 + P * (L - c) / (q * L), 0.0, c);
+  const double x2 = std::clamp(L / 2.0 - P * c / (q * L), c, L);
+  return std::max(M(x1), M(x2));
 }
 
 MomentosForjado MomentosPorTramo(int tt, double q, double P, double L, double a, double L1,
@@ -40,7 +46,7 @@ MomentosForjado MomentosPorTramo(int tt, double q, double P, double L, double a,
   MomentosForjado m;
   const double a1 = L / 2.0 >= a ? a : L - a;
   m.a1 = a1;
-  m.M0 = q * L * L / 8.0 + P * a1 / 2.0;
+  m.M0 = MomentoIsostaticoMaximo(q, P, L, a);
   // Isostatic moment with the cantilever relief, or the moment under the
   // point load where that is larger.
   double MdVano = m.M0 - (ML0 + MR0) / 2.0;

@@ -16,26 +16,33 @@ namespace zv::forjado {
 // situation (left in 1 and 2, right in 1 and 6) carries one.
 struct VoladizosForjado {
   double VueloIzq = 0, VueloDer = 0;  // m
-  double ML0 = 0, MR0 = 0;            // preliminary root moments, permanent load
+  // Preliminary root moments, the cantilevers' relief of the span: the
+  // permanent load and the tip load (a facade load, permanent) at the
+  // favourable factor 1.00; live load does not relieve.
+  double ML0 = 0, MR0 = 0;
   double MdVueloIzq = 0.001, MdVueloDer = 0.001;  // root moments, full load
   double VvL = 0, VvR = 0;            // root shears
   // A cantilever whose loads leave its root sagging or unloaded (an upward
   // tip load): the checks model the hogging root only.
   bool raiz_inversa_izq = false, raiz_inversa_der = false;
 };
+// `G` the unfactored permanent load, `q` the factored load (t/m); the tip
+// loads (t, unfactored) enter the roots' moments and shears with
+// `factor_punta`, the floor's weighted load factor. A material factor never
+// enters: the relief is a load's, not the concrete's.
 VoladizosForjado CalculaVoladizos(int tipo_tramo, bool izq, double vuelo_izq, double P_izq,
                                   bool der, double vuelo_der, double P_der, double G, double q,
-                                  double gamma_c);
-// The same with the tip loads factored by `factor_punta` and the permanent
-// load of the preliminary moments by `factor_permanente` (an existing rib
-// takes the load factors, not the concrete's material factor).
-VoladizosForjado CalculaVoladizos(int tipo_tramo, bool izq, double vuelo_izq, double P_izq,
-                                  bool der, double vuelo_der, double P_der, double G, double q,
-                                  double factor_punta, double factor_permanente);
+                                  double factor_punta);
 
-// Moments of the span by its situation 1..6 (t*m): the isostatic moment M0,
-// the span moment of the isolated span with its cantilevers (Miso), the
-// design moments and the continuity moments mcL, mcR.
+// Largest moment of the span taken as simply supported under the uniform
+// load q and the point load P at `a` from the left support, over the span
+// (a load beyond either support adds nothing to it).
+double MomentoIsostaticoMaximo(double q, double P, double L, double a);
+
+// Moments of the span by its situation 1..6 (t*m): the isostatic moment M0
+// (MomentoIsostaticoMaximo, the divisor of the bending coefficient), the
+// span moment of the isolated span with its cantilevers (Miso), the design
+// moments and the continuity moments mcL, mcR.
 struct MomentosForjado {
   double a1 = 0;  // the point load's distance to the nearer support
   double M0 = 0, Miso = 0, MdVano = 0, MdApoyoIzq = 0, MdApoyoDer = 0, mcL = 0, mcR = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "concrete/calc_forjado_situ.h"
+#include "concrete/viga_textos.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 
@@ -48,7 +49,9 @@ TextosResultadoForjado TextosResultadoForj(const ResultadoForjado& r) {
   t.TxtRes1 = FormatoDec2(r.CoefFlexion);
   t.TxtRes2 = FormatoDec2(r.CoefCortante);
   if (r.con_flecha)
-    t.TxtRes3 = r.FlechaActiva <= 0.0 ? "0" : "1/" + FormatoLibre(std::trunc(r.L / r.FlechaActiva));
+    // The beam's rules: Msg(81) for none or a negligible one, "1/ <1"
+    // for one beyond the span.
+    t.TxtRes3 = r.FlechaActiva <= 0.0 ? "0" : TextoFlecha(r.L, r.FlechaActiva);
   t.TxtRes4 = Msg(r.canto_suficiente ? 28 : 27);
   // The lengths are already cut to whole centimetres.
   for (int i = 0; i < 4; ++i) t.TxLv[i] = FormatoLibreUsuario(r.TxLv[i]);

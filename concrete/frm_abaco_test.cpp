@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "concrete/elementos_hormigon.h"
+#include "concrete/listado_punzonamiento.h"
 #include "controls/pickers.h"
 #include "core/datos_generales.h"
 #include "core/ejecuta_elemento.h"
@@ -91,7 +92,9 @@ TEST_F(FrmAbacoTest, CalculateRefusesOrPassesAtTheMinima) {
        "", ""},
       {"centre span 0,49", [](Formulario& f) { f("LePil", 3).UsuarioEscribe("0,49"); }, minimos,
        Msg(9)},
-      {"span letters", [](Formulario& f) { f("LePil", 0).UsuarioEscribe("abc"); }, minimos, Msg(9)},
+      // Letters are no number: refused as such, naming the box.
+      {"span letters", [](Formulario& f) { f("LePil", 0).UsuarioEscribe("abc"); },
+       Msg(1567) + "LePil(0)\r" + Msg(8), Msg(9)},
       {"edge cantilever 0",
        [](Formulario& f) {
          f("OpPosPil", 1).UsuarioPulsa();
@@ -237,14 +240,15 @@ TEST_F(FrmAbacoTest, LevelsAndColumnLoads) {
   EXPECT_EQ(k->Md2, 0);
   // Edge, cantilever 0, inner span 7, Y spans 7 + 7, enclosure 800 kg/m:
   // qx = 1.14 x 7 = 7.98 t/m; Md1 = 0.3 x 49 x 7.98 / 12 = 9.7755;
-  // Nd = 1.14 x 7 x 14 / 4 + 7 x 0.8 = 27.93 + 5.6 = 33.53 t.
+  // Nd = 1.14 x 14 / 2 x (0 + 7 / 2) + 1.5 x 7 x 0.8 = 27.93 + 8.4 =
+  // 36.33 t (the enclosure a permanent load, factored).
   f("OpPosPil", 1).UsuarioPulsa();
   f("TxtQ", 0).UsuarioEscribe("800");
   f("LePil", 9).UsuarioEscribe("0");
   k = w->CargasActuales();
   ASSERT_TRUE(k.has_value());
   EXPECT_NEAR(k->Md1, 0.3 * 49 * 7.98 / 12, 1e-5);
-  EXPECT_NEAR(k->Nd, 33.53, 1e-5);
+  EXPECT_NEAR(k->Nd, 36.33, 1e-5);
 }
 
 // A position writes its default drop-panel sides; a stored element keeps
@@ -345,10 +349,11 @@ TEST_F(FrmAbacoTest, SlabTypeLayout) {
 // With B 500 S and row 1 of 8 o10 (spacings 0.10, 0.15): F = 6.2832e-4 x
 // 41000 = 25.761 t (the stirrup steel at 400 N/mm2); Vsu = 0.9 x 0.272 x
 // 25.761 / 0.15 = 42.04 (row 2's spacing); Vcu = 47.316 / 1.2 x 4.61805 x
-// 0.272 = 49.53; E = 0.644, k = 8, un = 1.2 + 8 x 0.644 = 6.352; F_out =
-// 74.97 - 1.588^2 x 1.53 = 71.11; tau_out = 71.11 / (6.352 x 0.272) =
-// 41.16; coefficient min((42.04 + 49.53) / 86.2155, 47.316 / 41.16) =
-// min(1.062, 1.149) = 1.06.
+// 0.272 = 49.53; E = 0.644, k = 8, un = 1.2 + 8 x 0.644 = 6.352; the
+// outer perimeter takes beta times the force less the load within h/2 of
+// the column: F_out = 1.15 x (74.97 - 1.53 x 0.6^2) = 85.58; tau_out =
+// 85.58 / (6.352 x 0.272) = 49.53; coefficient min((42.04 + 49.53) /
+// 86.2155, 47.316 / 49.53) = min(1.062, 0.955) = 0.96 with Msg(946).
 TEST_F(FrmAbacoTest, HandWorkedPanel) {
   auto w = Abre();
   Formulario& f = *w;
@@ -382,13 +387,95 @@ TEST_F(FrmAbacoTest, HandWorkedPanel) {
   EXPECT_NEAR(s.punz.VsuPunz, 42.04, 5e-3);
   EXPECT_NEAR(s.punz.VcuPunz, 49.53, 1e-2);
   EXPECT_NEAR(s.punz.un, 6.352, 1e-9);
-  EXPECT_NEAR(s.punz.F_out, 71.11, 5e-3);
-  EXPECT_NEAR(s.punz.coef_punz, 1.062, 1e-3);
-  EXPECT_EQ(f["TxtRes2"].Text(), "1,06");
+  EXPECT_NEAR(s.punz.F_out, 85.58, 5e-3);
+  EXPECT_NEAR(s.punz.coef_punz, 0.955, 1e-3);
+  EXPECT_EQ(f["TxtRes2"].Text(), "0,96");
   EXPECT_EQ(std::find(s.punz.avisos.begin(), s.punz.avisos.end(), Aviso{302, {}}),
             s.punz.avisos.end());
-  EXPECT_EQ(std::find(s.punz.avisos.begin(), s.punz.avisos.end(), Aviso{946, {}}),
+  EXPECT_NE(std::find(s.punz.avisos.begin(), s.punz.avisos.end(), Aviso{946, {}}),
             s.punz.avisos.end());
+}
+
+// Two panels of EHE-98, normal control, HA-25, cover 20, solid slab, whose
+// column force and outer perimeter were taken short.
+// - Edge column 0.50 x 0.50, h 35 (d = 0.35 - 0.02 - 0.01 = 0.32), level G
+//   0.875 + 0.15, Q 0.20 + 0.10: w = 1.5 x 1.025 + 1.6 x 0.30 = 2.0175;
+//   cantilever 1.50, inner span 5.00, spans along the edge 5.00 + 5.00,
+//   enclosure 800 kg/m: Nd = 2.0175 x 10 / 2 x (1.5 + 2.5) + 1.5 x 0.8 x 5
+//   = 46.35 t. B 400 S; top 12 o20 + 8 o20 each way, no rows: u1 = 0.5 +
+//   2 x 0.25 + 2 pi 0.32 = 3.0106; rho = 6.2832e-3 / (2.42 x 0.32) =
+//   0.008113, xi = 1 + (0.2 / 0.32)^0.5 = 1.7906, tau_rd = 0.12 x 1.7906 x
+//   (0.8113 x 25)^(1/3) x 100 = 58.60; 58.60 x 3.0106 x 0.32 = 56.45 t
+//   against 1.4 x 46.35 = 64.89: 0.87 with Msg(302) and Msg(946).
+// - Centre column 0.30 x 0.30, h 30, ten o16 each way, B 500 S, w 1.53
+//   (G 0.70, Q 0.30), spans 7.20: Nd = 1.53 x 7.2^2 = 79.315 t; row 1 of
+//   12 o10 (spacings 0.10 / 0.15): inner (63.06 + 49.53) / 91.21 = 1.23;
+//   outer 0.272 x 6.352 x 47.316 = 81.75 t against 1.15 x (79.315 - 1.53 x
+//   0.6^2) = 1.15 x 78.76 = 90.58 t: 0.90 with Msg(946), on "Punzonam."
+//   and on the listing's outer line.
+TEST_F(FrmAbacoTest, EdgeForceAndOuterPerimeterByHand) {
+  {
+    SCOPED_TRACE("edge");
+    PproP[1] = 0.875f, ConcP[1] = 0.15f, SobrP[1] = 0.2f, StabP[1] = 0.1f;
+    auto w = Abre();
+    Formulario& f = *w;
+    f["cmbTipoFor"].UsuarioElige(2);
+    f("OpPosPil", 1).UsuarioPulsa();
+    f("txtForj", 4).UsuarioEscribe("35");
+    f["CmbRecub"].UsuarioElige(1);
+    f["CmbPlanta"].UsuarioElige(1);
+    f["PilX"].UsuarioEscribe("0,5");
+    f["PilY"].UsuarioEscribe("0,5");
+    f("LePil", 9).UsuarioEscribe("1,5");
+    for (int caja : {8, 10, 11}) f("LePil", caja).UsuarioEscribe("5");
+    f("TxtQ", 0).UsuarioEscribe("800");
+    for (const char* dir : {"ChX", "ChY"})
+      if (f(dir, 1).Value() == 0) f(dir, 1).UsuarioPulsa();
+    for (const char* dir : {"ArmX", "ArmY"}) {
+      f(dir, 0).FijaProp("NumBarras", "12");
+      f(dir, 0).FijaProp("Diametro", "20");
+      f(dir, 1).FijaProp("NumBarras", "8");
+      f(dir, 1).FijaProp("Diametro", "20");
+    }
+    rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    const punz::ResultadoAbaco& r = *w->UltimoResultado();
+    EXPECT_NEAR(r.cargas.w, 2.0175, 1e-6);
+    EXPECT_NEAR(r.cargas.Nd, 46.35, 1e-4);
+    EXPECT_NEAR(r.punz.d * r.punz.u1 * r.punz.tau_rd, 56.45, 5e-3);
+    EXPECT_EQ(f["TxtRes2"].Text(), "0,87");
+    EXPECT_EQ(r.punz.avisos, (std::vector<Aviso>{{302, {}}, {946, {}}}));
+    const auto v = punz::Listado_Punzonamiento(*w->UltimaEntrada(), r);
+    const auto nd = std::find_if(v.begin(), v.end(), [](const auto& l) { return l.texto == Msg(403); });
+    ASSERT_NE(nd, v.end());
+    EXPECT_EQ(nd->texto2.substr(0, nd->texto2.find(' ')), "46,35");
+  }
+  Vacia();
+  {
+    SCOPED_TRACE("centre with a row");
+    auto w = Abre();
+    Formulario& f = *w;
+    PanelDeMano(f);
+    f["CmbAcero"].UsuarioElige(2);
+    for (int caja : {0, 1, 2, 3}) f("LePil", caja).UsuarioEscribe("7,2");
+    f("ChPun", 0).UsuarioPulsa();
+    f("ArmPunz", 0).FijaProp("NumBarras", "12");
+    f("TxSep", 0).UsuarioEscribe("0,10");
+    f("TxSep", 1).UsuarioEscribe("0,15");
+    rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    const punz::ResultadoAbaco& r = *w->UltimoResultado();
+    EXPECT_NEAR(r.cargas.Nd, 79.3152, 1e-4);
+    EXPECT_NEAR(r.punz.F_out, 90.58, 5e-3);
+    EXPECT_EQ(f["TxtRes2"].Text(), "0,90");
+    EXPECT_EQ(r.punz.avisos, (std::vector<Aviso>{{946, {}}}));
+    const auto v = punz::Listado_Punzonamiento(*w->UltimaEntrada(), r);
+    std::vector<std::string> cocientes;
+    for (const auto& l : v)
+      if (l.texto == Msg(408)) cocientes.push_back(l.texto2);
+    ASSERT_EQ(cocientes.size(), 2u);
+    EXPECT_EQ(cocientes[1], "0,90");
+  }
 }
 
 // The same panel ribbed ("Recuperable", ribs 12 cm at 80 cm, 25 + 5 cm),

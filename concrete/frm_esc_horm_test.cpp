@@ -137,8 +137,9 @@ TEST_F(FrmEscHormTest, CalculateRefusesOrPasses) {
        cota + "TxCotaH1(1)"},
       {"landing height 0", 4, [](Formulario& f) { f("TxCotaDesc", 3).UsuarioEscribe("0"); },
        cota + "TxCotaDesc(3)"},
+      // Letters are no number: refused as such, naming the box's caption.
       {"letters in a length", 4, [](Formulario& f) { f("TxCotaDesc", 0).UsuarioEscribe("abc"); },
-       cota + "TxCotaDesc(0)"},
+       Msg(1567) + "Cota (TxCotaDesc(0))\r" + Msg(8)},
       {"another layout's box", 3, [](Formulario& f) { f("TxCotaH1", 0).UsuarioEscribe("-5"); }, ""},
       {"cover NO", 1, [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, Msg(1871)},
       {"no landing width", 1, [](Formulario& f) { f("txtAncho", 2).UsuarioEscribe("0"); },

@@ -33,10 +33,16 @@ void FrmForjSitu::DeclaraControles(Formulario& f) {
 void FrmForjSitu::FijaDefectos(Formulario& f) { f["CmbRecub"].FijaListIndex(3); }
 
 void FrmForjSitu::TrasCargar(Formulario& f) {
+  // An interior span at opening, its caption and ends with it.
+  croquis_.AbreEnTramo(f, 2);
   croquis_.TomaColores(f);
   croquis_.UnidadesDePunta(f);
   forjado::PlantaForjSitu_Click(f);
   f("UCArCer", 1).ZOrder(0);
+}
+
+void FrmForjSitu::TrasElegir(Formulario& f) {
+  croquis_.RotulaTramo(f);
 }
 
 void FrmForjSitu::cmbCercos_Click(Formulario& f) {

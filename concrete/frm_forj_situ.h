@@ -37,6 +37,7 @@ class FrmForjSitu : public VentanaCalculo<DatosVentanaForjSitu, forjado::Resulta
   void DeclaraControles(Formulario& f) override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
+  void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   bool ConfirmaSobrescritura(const std::string& titulo) override;
   Lectura LeeEntrada(Formulario& f) override;

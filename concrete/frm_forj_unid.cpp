@@ -50,10 +50,16 @@ void FrmForjUnid::DeclaraControles(Formulario& f) {
 void FrmForjUnid::FijaDefectos(Formulario& f) { f["CmbRecub"].FijaListIndex(3); }
 
 void FrmForjUnid::TrasCargar(Formulario& f) {
+  // An interior span at opening, its caption and ends with it.
+  croquis_.AbreEnTramo(f, 2);
   croquis_.TomaColores(f);
   croquis_.UnidadesDePunta(f);
   CmbPlanta_Click(f);
   f("UCArCer", 1).ZOrder(0);
+}
+
+void FrmForjUnid::TrasElegir(Formulario& f) {
+  croquis_.RotulaTramo(f);
 }
 
 void FrmForjUnid::CmbPlanta_Click(Formulario& f) { forjado::PlantaForjUnid_Click(f); }

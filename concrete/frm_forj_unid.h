@@ -45,6 +45,7 @@ class FrmForjUnid : public VentanaCalculo<DatosVentanaForjUnid, forjado::Resulta
   void DeclaraControles(Formulario& f) override;
   void FijaDefectos(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
+  void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaForjUnid& d) override;

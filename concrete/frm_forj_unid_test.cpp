@@ -99,9 +99,12 @@ TEST_F(FrmForjTest, OpeningStatesUnderEachEdition) {
       EXPECT_EQ(TextoElegido(f, prefabricado ? "Combo1" : "cmbPart"), "Ninguna");
       EXPECT_EQ(f("TxtQ", 1).Text(), "175");
       EXPECT_EQ(TextoElegido(f, "CmbAmbGral"), "I ");
+      // The interior span, its handler run: caption and continuing ends.
       EXPECT_EQ(f("OpTramo", 2).Value(), 1);
+      EXPECT_EQ(f["lblTramo"].Caption(), Msg(21));
       EXPECT_FALSE(f["ChVigIzq"].Visible());
-      EXPECT_EQ(f["ChVigIzq"].Value(), 1);
+      EXPECT_EQ(f["ChVigIzq"].Value(), 2);
+      EXPECT_EQ(f["ChVigDer"].Value(), 2);
       EXPECT_EQ(f("txtForj", 4).Text(), "30");
       EXPECT_EQ(f("TxCota", 1).Text(), "5,50");
       const MaterialesGenerales g{TiHorGral, TiAceGral, ControlGral};
@@ -166,6 +169,34 @@ TEST_F(FrmForjTest, FloorLoadsPerJoistAndPartitions) {
   EXPECT_EQ(f("TxtQ", 2).Text(), "84");
   EXPECT_EQ(f("TxtQ", 7).Text(), "120");
   EXPECT_EQ(f("TxtQ", 8).Text(), "60");
+}
+
+// A stored span picked where its option is already on runs no handler
+// while loading; the caption still names the situation checked, in the
+// window and in the listing (both windows).
+TEST_F(FrmForjTest, LoadedSpanNamesTheSituationChecked) {
+  for (bool prefabricado : {true, false}) {
+    SCOPED_TRACE(prefabricado);
+    const char* suf = prefabricado ? "HU" : "HS";
+    {
+      std::unique_ptr<VentanaElemento> w;
+      if (prefabricado) w = Abre<FrmForjUnid>();
+      else w = Abre<FrmForjSitu>();
+      (*w)["txtTitulo"].FijaText("Interior");
+      ASSERT_TRUE(w->Calcula());
+    }
+    std::unique_ptr<VentanaElemento> w;
+    if (prefabricado) w = Abre<FrmForjUnid>();
+    else w = Abre<FrmForjSitu>();
+    Formulario& f = *w;
+    f["lblTramo"].FijaCaption(Msg(18));  // out of step with OpTramo(2)
+    Elige(*w, "Interior");
+    EXPECT_EQ(f("OpTramo", 2).Value(), 1);
+    EXPECT_EQ(f["lblTramo"].Caption(), Msg(21));
+    rec->Responde(Boton::Yes);
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_NE(LeeArchivo(Listado("Interior", suf)).find(Msg(21)), std::string::npos);
+  }
 }
 
 // --- floor type and given values ---

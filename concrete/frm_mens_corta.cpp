@@ -22,10 +22,6 @@ namespace {
 
 // The case's TxCota(2) and TxCota(3): the lever a and the bearing length c.
 constexpr const char* kMensCotasCaso[4][2] = {{"60", "15"}, {"80", "30"}, {"80", "30"}, {"80", "30"}};
-// The strut cotangent of each way of concreting (EHE art. 64.1.2.1):
-// monolithic with the column, against a hardened column, a low-roughness
-// joint.
-constexpr const char* kMensCotHormigonado[3] = {"1.4", "1.0", "0.6"};
 // The box each refusal of the check names.
 struct MensCasillaRechazo {
   int mensaje;
@@ -315,8 +311,7 @@ void FrmMensCorta::Hormig_Click(Formulario& f) {
   // A loaded element keeps the cotangent its last calculation left.
   if (Cargando) return;
   const int i = f["Hormig"].ListIndex();
-  const double cot = i >= 0 && i < 3 ? LeeNumero(std::string_view(kMensCotHormigonado[i])) : 0.0;
-  f["TextCtg"].FijaText(FormatoDec1(cot));
+  f["TextCtg"].FijaText(FormatoDec1(CotMaximaHormigonado(i)));
 }
 
 std::optional<FrmMensCorta::Rechazo> FrmMensCorta::ValidaAntesDelRango(Formulario& f) {
@@ -347,6 +342,7 @@ FrmMensCorta::Lectura FrmMensCorta::LeeEntrada(Formulario& f) {
   e.Fhd = LeeCarga(f, 1);
   e.Md = LeeCarga(f, 2);
   e.cot_theta = MensNumero(f, "TextCtg");
+  e.hormigonado = f["Hormig"].ListIndex();
   e.indice_recub = f["CmbRecub"].ListIndex();
   e.recub_nominal =
       e.indice_recub >= 0 ? LeeNumero(std::string_view(f["CmbRecub"].List(e.indice_recub))) / 1000 : 0;

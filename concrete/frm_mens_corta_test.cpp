@@ -98,8 +98,9 @@ TEST_F(FrmMensCortaTest, CalculateRefusesOrPassesAtTheLimits) {
        Msg(1880) + "TxCota(3)", Msg(9)},
       {"bearing width 0", [](Formulario& f) { f("TxCota", 4).UsuarioEscribe("0"); },
        Msg(1881) + "TxCota(4)", Msg(9)},
+      // Letters are no number: refused as such before the window's own rules.
       {"letters in the lever", [](Formulario& f) { f("TxCota", 2).UsuarioEscribe("abc"); },
-       Msg(1882) + "TxCota(2)", Msg(9)},
+       Msg(1567) + "TxCota(2)\r" + Msg(8), Msg(9)},
       {"no effective depth", [](Formulario& f) {
          f["CmbRecub"].UsuarioElige(3);  // 30 + 16/2 mm
          f("TxCota", 1).UsuarioEscribe("3");
@@ -111,8 +112,10 @@ TEST_F(FrmMensCortaTest, CalculateRefusesOrPassesAtTheLimits) {
       {"Fhd < 0", [](Formulario& f) { f("TxtQ", 1).UsuarioEscribe("-1"); }, Msg(1886) + "TxtQ(1)", Msg(9)},
       {"bearing wider than the corbel in a file", [](Formulario& f) { Carga(f("TxCota", 4), "60"); },
        Msg(940), Msg(9)},
-      {"beyond its box", [](Formulario& f) { f("TxCota", 0).UsuarioEscribe("1e300"); },
+      {"beyond its box", [](Formulario& f) { f("TxCota", 0).UsuarioEscribe("1e30"); },
        Msg(1940) + "TxCota(0)\r" + Msg(1941) + "0" + Msg(1942) + "1000\r" + Msg(8), Msg(9)},
+      {"beyond any box", [](Formulario& f) { f("TxCota", 0).UsuarioEscribe("1e300"); },
+       Msg(1568) + "TxCota(0)\r" + Msg(8), Msg(9)},
   };
   for (int ehe : {2008, 1998})
     for (const Caso& c : casos) {
@@ -276,6 +279,64 @@ TEST_F(FrmMensCortaTest, HandWorkedSimpleCorbel) {
   EXPECT_EQ(f["TextCtg"].Text(), "1,22");
   EXPECT_EQ(rec->registros().size(), 0u);
   EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Ménsula 01.lHW", "Ménsula 01.~HW"}));
+}
+
+// Two corbels of HA-25, B 400 S, cover 25 + o 16 / 2: r = 0.033 m, d =
+// 0.90 - 0.033 = 0.867 m; fyd = 41000 / 1.15 = 35652 t/m2 (below the tie
+// cap); a 16 mm bar 2.0106e-4 m2.
+// - Eccentric column (a 40, c 30, b1 40, b 50, monolithic, cot 1.4; the
+//   lever limit 0.4 x 1.4 / 0.85 = 0.659 < d does not bite), Fvd 40 t, Md
+//   15 m·t, 6 o 16: T1d = 40 / 1.4 + 15 / (0.8 x 0.867) = 28.571 + 21.626
+//   = 50.20 t against 6 x 2.0106e-4 x 35652 = 43.01 t: 0.86, Msg(675).
+//   Md -15 the same.
+// - Simple corbel, a 25, 3 o 16, monolithic, cot typed 3.0: the lever
+//   limit 0.85 x 0.867 / 0.25 = 2.95 lets it through, the monolithic joint
+//   does not: cot 1.4, T1d = 40 / 1.4 = 28.57 t against 3 x 2.0106e-4 x
+//   35652 = 21.50 t: 0.75, Msg(675); "1,4" written back.
+TEST_F(FrmMensCortaTest, ColumnMomentAndConcretingBoundTheTie) {
+  struct Caso {
+    const char* que;
+    int tipo;
+    const char* a;
+    const char* c;
+    const char* md;
+    const char* barras;
+    const char* cot;
+    const char* T1d;
+    const char* coef;
+  };
+  const Caso casos[] = {
+      {"eccentric column, Md 15", 3, "40", "30", "15", "6", "1,4", "50.20", "0.86"},
+      {"eccentric column, Md -15", 3, "40", "30", "-15", "6", "1,4", "50.20", "0.86"},
+      {"simple corbel, cot 3.0", 0, "25", "15", "0", "3", "3", "28.57", "0.75"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.que);
+    auto w = Abre();
+    Formulario& f = *w;
+    f("OpTipo", k.tipo).UsuarioPulsa();
+    f["CmbAcero"].UsuarioElige(1);
+    f["CmbRecub"].UsuarioElige(2);
+    f["Hormig"].UsuarioElige(0);
+    f("TxCota", 2).UsuarioEscribe(k.a);
+    f("TxCota", 3).UsuarioEscribe(k.c);
+    f("TxtQ", 0).UsuarioEscribe("40");
+    f("TxtQ", 1).UsuarioEscribe("0");
+    f("TxtQ", 2).UsuarioEscribe(k.md);
+    f["TextCtg"].UsuarioEscribe(k.cot);
+    f["UCArmPrinc"].FijaProp("NumBarras", k.barras);
+    f["UCArmPrinc"].FijaProp("Diametro", "16");
+    f["UCArmCercos"].FijaProp("NumBarras", "6");
+    f["UCArmCercos"].FijaProp("Diametro", "8");
+    rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(f["TxArmado"].Text(), k.T1d);
+    EXPECT_EQ(f("TxtRes1", 1).Text(), k.coef);
+    EXPECT_EQ(f["TextCtg"].Text(), "1,4");
+    const auto& avisos = w->UltimoResultado()->avisos;
+    EXPECT_NE(std::find(avisos.begin(), avisos.end(), AvisoMensula::Principal), avisos.end());
+    Vacia();
+  }
 }
 
 // Case 1 calculated, reopened and picked: the case, the sizes and the

@@ -105,7 +105,11 @@ void DeclaraSeccionPilHorm(Formulario& f) {
   f.CreaRotulo("LblEsv", -1, "Frm1", "Coef. flexión esviada", 120, 5130, 2400);
   {
     std::vector<std::string> items(kItemsEsviada.begin(), kItemsEsviada.end());
-    f.CreaEn("ComboBox", "cmbesviada", -1, "Frm1", {2640, 5100, 900, 300}).FijaLista(items);
+    // The check shows the coefficient it took here and leaves the list
+    // with no choice where no row applies: never an input.
+    f.CreaEn("ComboBox", "cmbesviada", -1, "Frm1", {2640, 5100, 900, 300})
+        .FijaLista(items)
+        .FijaUso(Control::Uso::DelCalculo);
   }
 }
 
@@ -171,7 +175,8 @@ void DeclaraCargasPilHorm(Formulario& f) {
 
   // Elevation: the storey height, the column above and the footing.
   f.CreaRotulo("LbAltura", -1, "Frm1", "Altura pilar (m)", 4620, 4530, 1900);
-  f.CreaNumero("LePil", 12, "Frm1", {6600, 4500, 900, 285}, "3.10", -1000, 1000);
+  // A column has a length: 10 cm is below any column, 100 m above any storey.
+  f.CreaNumero("LePil", 12, "Frm1", {6600, 4500, 900, 285}, "3.10", 0.1, 100);
   f.CreaEn("Label", "ShpilSup", -1, "Frm1", {8100, 4260, 300, 500}).FijaBackColor(0x00C0C0C0);
   f.CreaEn("Label", "LnpilSup", -1, "Frm1", {7800, 4800, 900, 30}).FijaBackColor(0);
   f.CreaEn("Label", "ShPilAlz", -1, "Frm1", {8100, 4860, 300, 600}).FijaBackColor(0x00C0C0C0);
@@ -215,9 +220,6 @@ std::optional<VentanaElemento::Rechazo> RechazoEntradaPilHorm(Formulario& f, int
     if (PilCajas(pos).voladizo[j] ? !(v >= 0) : !(v >= 0.5)) mal = true;
   }
   if (mal) return VentanaElemento::Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
-  // The first moment box holds the larger moment in magnitude.
-  if (std::fabs(PilNumero(f, "TxtQ", 1)) < std::fabs(PilNumero(f, "TxtQ", 2)))
-    return VentanaElemento::Rechazo{Msg(879), Msg(165)};
   // The check is for compression, over a length.
   if (PilNumero(f, "TxtQ", 3) < 0) return VentanaElemento::Rechazo{Msg(1661) + "TxtQ(3)", Msg(9)};
   if (!(PilNumero(f, "LePil", 12) > 0)) return VentanaElemento::Rechazo{Msg(1662) + "LePil(12)", Msg(9)};
@@ -238,6 +240,35 @@ std::optional<VentanaElemento::Rechazo> RechazoEntradaPilHorm(Formulario& f, int
   return std::nullopt;
 }
 
+Control& CercosPilHorm(Formulario& f, bool circular) {
+  return circular ? f["UCNumDiamSep1"] : f["UCCercos"];
+}
+
+std::optional<VentanaElemento::Rechazo> RechazoCercosPilHorm(Formulario& f, bool circular) {
+  Control& c = CercosPilHorm(f, circular);
+  if (!(PilProp(c, "Separacion") > 0))
+    return VentanaElemento::Rechazo{Msg(1595) + c.NombreCompleto(), Msg(9)};
+  return std::nullopt;
+}
+
+std::optional<VentanaElemento::Rechazo> RechazoCarasSinBarras(Formulario& f, bool circular) {
+  auto cuenta = [&](int i) { return LeeEntero(f("UCArmPilar", i).Prop("NumBarras")); };
+  auto rechazo = [&](int i) {
+    return RechazoNoPositivo(f("LbArm", i).Caption() + " (" + f("UCArmPilar", i).NombreCompleto() +
+                             ")");
+  };
+  // The spacing of LeeBarrasPilHorm divides by these counts.
+  if (circular) {
+    if (cuenta(0) < 1) return rechazo(0);
+    return std::nullopt;
+  }
+  const bool con3 = f("ChPil", 3).Value() != 0, con4 = f("ChPil", 4).Value() != 0;
+  if (std::min(cuenta(1), cuenta(2)) + (con4 ? cuenta(4) : 0) < 1)
+    return rechazo(cuenta(1) < 1 ? 1 : 2);
+  if ((con3 ? cuenta(3) + 2 : cuenta(2)) < 1) return rechazo(2);
+  return std::nullopt;
+}
+
 void LeeBarrasPilHorm(Formulario& f, EntradaPilar& e, double fyd) {
   const bool circular = e.circular;
   // Bar groups: a hidden lateral group counts nothing.
@@ -245,9 +276,11 @@ void LeeBarrasPilHorm(Formulario& f, EntradaPilar& e, double fyd) {
     return AreaBarras(p.Prop("NumBarras"), p.Prop("Diametro"), static_cast<float>(fyd));
   };
   auto cuenta = [](Control& p) { return LeeEntero(p.Prop("NumBarras")); };
+  e.num_barras = {};
   if (circular) {
     Control& p0 = f("UCArmPilar", 0);
     e.cap_armadura[0] = capacidad(p0);
+    e.num_barras[0] = cuenta(p0);
     e.separacion_barras = (e.ancho - 2 * e.recub_nominal) * kPilPi / cuenta(p0);
   } else {
     Control &p1 = f("UCArmPilar", 1), &p2 = f("UCArmPilar", 2);
@@ -257,11 +290,10 @@ void LeeBarrasPilHorm(Formulario& f, EntradaPilar& e, double fyd) {
     e.cap_armadura[1] = capacidad(p2);
     if (con3) e.cap_armadura[2] = capacidad(p3);
     if (con4) e.cap_armadura[3] = capacidad(p4);
-    const int c1 = std::min(cuenta(p1), cuenta(p2)) + (con4 ? cuenta(p4) : 0);
-    const int c2 = con3 ? cuenta(p3) + 2 : cuenta(p2);
-    // A face without bars has no spacing: the check refuses the infinity.
-    e.separacion_barras = std::max((e.ancho - 2 * e.recub_nominal) / c1,
-                                   (e.canto - 2 * e.recub_nominal) / c2);
+    e.num_barras[1] = cuenta(p1);
+    e.num_barras[2] = cuenta(p2);
+    e.num_barras[3] = con3 ? cuenta(p3) : 0;
+    e.num_barras[4] = con4 ? cuenta(p4) : 0;
   }
   e.diam_barra_max = 0;
   e.diam_barra_min = 50;
@@ -272,6 +304,17 @@ void LeeBarrasPilHorm(Formulario& f, EntradaPilar& e, double fyd) {
       e.diam_barra_max = std::max(e.diam_barra_max, dm);
       e.diam_barra_min = std::min(e.diam_barra_min, dm);
     }
+  }
+  if (!circular) {
+    // Adjacent bars' axes: cover, tie and half the largest bar in from
+    // each face. A main face without bars has no spacing: the check
+    // refuses the infinity.
+    const double a = e.recub_nominal + LeeEntero(f["UCCercos"].Prop("Diametro")) / 1000.0 +
+                     e.diam_barra_max / 2000.0;
+    const int nb = std::min(e.num_barras[1], e.num_barras[2]);
+    e.separacion_barras = SeparacionBarrasPilar(e.ancho, e.canto, a,
+                                                nb > 0 ? nb + e.num_barras[4] : 0,
+                                                e.num_barras[3]);
   }
 }
 
@@ -353,6 +396,8 @@ FrmPilHorm::Lectura FrmPilHorm::LeeEntrada(Formulario& f) {
   const bool circular = f["CmbForma"].ListIndex() == 1;
 
   if (auto r = RechazoEntradaPilHorm(f, pos, circular)) return *r;
+  if (auto r = RechazoCercosPilHorm(f, circular)) return *r;
+  if (auto r = RechazoCarasSinBarras(f, circular)) return *r;
 
   const std::optional<EntradaCargasPilar> ec = LeeEntradaCargasPilar(f);
   const std::optional<CargasPilar> c = ec ? CalCargasHormigon(*ec, Datos) : std::nullopt;
@@ -376,7 +421,8 @@ FrmPilHorm::Lectura FrmPilHorm::LeeEntrada(Formulario& f) {
   e.Nd = LeeCarga(f, 3);
   e.Md1 = LeeCarga(f, 1);
   e.Md2 = LeeCarga(f, 2);
-  Control& cercos = circular ? f["UCNumDiamSep1"] : f["UCCercos"];
+  Control& cercos = CercosPilHorm(f, circular);
+  e.sin_cercos = !(LeeEntero(cercos.Prop("NumBarras")) > 0);
   e.diam_cercos = LeeEntero(cercos.Prop("Diametro"));
   e.sep_cercos = PilProp(cercos, "Separacion");
   e.recub = e.recub_nominal + e.diam_cercos / 1000 + e.diam_barra_max / 2000;

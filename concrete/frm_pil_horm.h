@@ -42,17 +42,27 @@ void DeclaraCargasPilHorm(Formulario& f);
 
 // Calculate's refusals of both concrete column windows at position `pos`:
 // the sizes (20 cm or more) and the spans (0.5 m or more, cantilevers not
-// below 0) with Msg(1273) and Msg(8); moments typed in the wrong order
-// (Msg(879)); a tensile axial force (Msg(1661)), a length not above 0
+// below 0) with Msg(1273) and Msg(8); a tensile axial force (Msg(1661)), a length not above 0
 // (Msg(1662)); any number outside what its box admits (Msg(1664)), the
 // boxes of the other position and shape aside.
 std::optional<VentanaElemento::Rechazo> RechazoEntradaPilHorm(Formulario& f, int pos,
                                                                bool circular);
 
+// The tie picker of the shape (UCCercos, or UCNumDiamSep1 for a circle):
+// a spacing not above 0 is refused naming it (Msg(1595)), a picker of no
+// ties is a column without ties.
+Control& CercosPilHorm(Formulario& f, bool circular);
+std::optional<VentanaElemento::Rechazo> RechazoCercosPilHorm(Formulario& f, bool circular);
+// A face whose bar count gives no bar spacing (none on a main face, none
+// in a circular section), refused as a count that must be greater than
+// zero naming the face's picker (Msg(1569)).
+std::optional<VentanaElemento::Rechazo> RechazoCarasSinBarras(Formulario& f, bool circular);
+
 // The bars as the pickers give them, into `e` (its shape, width, depth
 // and nominal cover already set): the groups' capacities at `fyd` (a hidden
-// lateral group counts nothing), the bars' spacing and the largest and
-// smallest diameter of the visible pickers.
+// lateral group counts nothing) and bar counts, the bars' spacing (a
+// rectangle's from the tie picker's diameter) and the largest and smallest
+// diameter of the visible pickers.
 void LeeBarrasPilHorm(Formulario& f, EntradaPilar& e, double fyd);
 
 // The three result boxes, the excess-steel box and the biaxial-bending row

@@ -157,15 +157,32 @@ TEST_F(FrmPilHormTest, CalculateRefusesOrPassesAtTheLimits) {
          f("TxtQ", 1).UsuarioEscribe("2");
          f("TxtQ", 2).UsuarioEscribe("-2");
        }, "", ""},
+      // The larger moment may act across b: the check reduces onto that side.
       {"moments 1 / -2", [](Formulario& f) {
          f("TxtQ", 1).UsuarioEscribe("1");
          f("TxtQ", 2).UsuarioEscribe("-2");
-       }, Msg(879), Msg(165)},
+       }, "", ""},
+      {"tie spacing 0", [](Formulario& f) { f["UCCercos"].FijaProp("Separacion", "0"); },
+       Msg(1595) + "UCCercos", Msg(9)},
+      {"circle's tie spacing -5", [](Formulario& f) {
+         f["CmbForma"].UsuarioElige(1);
+         f["UCNumDiamSep1"].FijaProp("Separacion", "-5");
+       }, Msg(1595) + "UCNumDiamSep1", Msg(9)},
       {"tension", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("-0,01"); }, Msg(1661) + "TxtQ(3)", Msg(9)},
-      {"length 0", [](Formulario& f) { f("LePil", 12).UsuarioEscribe("0"); }, Msg(1662) + "LePil(12)", Msg(9)},
+      // A length of 0 is outside what its box admits.
+      {"length 0", [](Formulario& f) { f("LePil", 12).UsuarioEscribe("0"); },
+       Msg(1940) + "LePil(12)\r" + Msg(1941) + "0,1" + Msg(1942) + "100\r" + Msg(8), Msg(9)},
       // Beyond the box's admitted range: the framework's range refusal.
-      {"axial beyond its box", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("1e300"); },
+      {"axial beyond its box", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("1e7"); },
        Msg(1940) + "TxtQ(3)\r" + Msg(1941) + "-1000000" + Msg(1942) + "1000000\r" + Msg(8), Msg(9)},
+      // A number no box can hold has its own text, not the range's.
+      {"axial beyond any box", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("1e300"); },
+       Msg(1568) + "TxtQ(3)\r" + Msg(8), Msg(9)},
+      {"axial no number", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("1O"); },
+       Msg(1567) + "TxtQ(3)\r" + Msg(8), Msg(9)},
+      // A face with no bars has no spacing: must be greater than zero.
+      {"face 2 with 0 bars", [](Formulario& f) { f("UCArmPilar", 2).FijaProp("NumBarras", "0"); },
+       Msg(1569) + "Cara 2 (UCArmPilar(2))\r" + Msg(8), Msg(9)},
       // Cover "NO" under EHE-98 as under EHE-08: nothing computed.
       {"cover NO", [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); },
        "Hormigón incompatible por durabilidad", Msg(29)},
@@ -228,9 +245,9 @@ TEST_F(FrmPilHormTest, WindowPreparesTheColumn) {
   EXPECT_NEAR(e.recub, 0.044, 1e-12);
   EXPECT_NEAR(e.recub_nominal, 0.030, 1e-12);
   EXPECT_DOUBLE_EQ(e.Nd, 55.5);  // the typed force wins over the take-down
-  // Lateral group 3 (one bar of 16) counts: c2 = 1 + 2 = 3,
-  // s = max(0.24/2, 0.24/3) = 0.12 m.
-  EXPECT_NEAR(e.separacion_barras, 0.12, 1e-12);
+  // Adjacent bars' axes 0.044 in from each face: two bars a face 0.30 -
+  // 0.088 = 0.212 apart; along h the side bar halves 0.212 to 0.106.
+  EXPECT_NEAR(e.separacion_barras, 0.212, 1e-12);
   EXPECT_NEAR(e.cap_armadura[2], prueba::kArea16 * 41000, 1e-3);
 
   // Circular with ties of 8: d' = 0.030 + 0.008 + 0.008, whatever the
@@ -276,6 +293,44 @@ TEST_F(FrmPilHormTest, HandWorkedColumnThroughTheWindow) {
   ASSERT_EQ(avisos.size(), 1u);
   EXPECT_NE(avisos[0].find("34,64 < 35,00"), std::string::npos);
   EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Pilar Hormigón 01.lHP", "Pilar Hormigón 01.~HP"}));
+}
+
+// The weaker face in the new-design column: column (a) with face 1 3o16
+// (24.730 t) and face 2 2o8 (2 x 0.5027e-4 x 41000 = 4.122 t), ties o6 at
+// 10, N 40, M1 5, EHE-98 (block 0.85). omega = 2 x 4.122/150 = 0.05496,
+// K 45, delta 0.35333. At 0.89: mu = 0.09889, nu = 0.23733, omega_r =
+// (0.09889 - 0.55 x 0.23733 x 0.61267)/0.35333 = 0.05353 <= 0.05496; at
+// 0.90: mu = 0.1, nu = 0.24, (0.1 - 0.08052)/0.35333 = 0.05513 > 0.05496:
+// "0,90" with Msg 39 (face 1 on both faces held far beyond 1).
+// A tie picker of no ties: "NO" and its warning.
+TEST_F(FrmPilHormTest, WeakerFaceAndNoTies) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  f("UCArmPilar", 1).FijaProp("NumBarras", "3");
+  f("UCArmPilar", 2).FijaProp("Diametro", "8");
+  f["UCCercos"].FijaProp("Separacion", "10");
+  f("LePil", 12).UsuarioEscribe("3");
+  f("TxtQ", 3).UsuarioEscribe("40");
+  f("TxtQ", 1).UsuarioEscribe("5");
+  f("TxtQ", 2).UsuarioEscribe("0");
+  rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,90");
+  EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));
+  std::vector<std::string> avisos;
+  for (const auto& r : rec->registros())
+    if (r.tipo == Tipo::Avisos) avisos = r.avisos;
+  EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(39)), 1);
+
+  f["UCCercos"].FijaProp("NumBarras", "0");
+  rec->Limpia();
+  rec->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes3"].Text(), Msg(27));
+  for (const auto& r : rec->registros())
+    if (r.tipo == Tipo::Avisos) avisos = r.avisos;
+  EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(1596)), 1);
 }
 
 TEST_F(FrmPilHormTest, ReloadKeepsStoredLoadsAndTheColumnAbove) {

@@ -90,7 +90,7 @@ TEST_F(FrmPlacaTest, CalculateRefusesOrPassesAtTheMinima) {
       {"corner: span Y letters", true, [](Formulario& f) {
          f("OpPosPil", 2).UsuarioPulsa();
          f("txtForj", 11).UsuarioEscribe("abc");
-       }, minimos, Msg(9)},
+       }, Msg(1567) + "txtForj(11)\r" + Msg(8), Msg(9)},
       {"a hidden span negative", true, [](Formulario& f) { f("txtForj", 8).FijaText("-1"); },
        Msg(1940) + "txtForj(8)\r" + Msg(1941) + "0" + Msg(1942) + "100\r" + Msg(8), Msg(9)},
       {"cover NO by hand", true, [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, Msg(1871),

@@ -246,7 +246,9 @@ void FrmVigPared::TxCota_Change(Formulario& f, int i) {
   if (!leido || *leido == 0) return;
   const float l0 = static_cast<float>(std::fabs(ParedNumero(f, "TxCota", 0)));
   const float l1 = static_cast<float>(std::fabs(ParedNumero(f, "TxCota", 1)));
-  if (!(l0 > l1)) return;
+  // A length beyond single precision is no length to copy: Calculate
+  // refuses it.
+  if (!std::isfinite(l0) || !std::isfinite(l1) || !(l0 > l1)) return;
   if (i == 0) f("TxCota", 1).FijaText(FormatoLibre(l0));
   if (i == 1) f("TxCota", 0).FijaText(FormatoLibre(l1));
 }
@@ -267,11 +269,12 @@ std::optional<FrmVigPared::Rechazo> FrmVigPared::ValidaAntesDelRango(Formulario&
   for (int i = 1; i <= 4; ++i) negativo = negativo || ParedNumero(f, "TxCota", i) < 0;
   for (int i = 0; i <= 1; ++i)
     negativo = negativo || ParedNumero(f, "TextDviga", i) < 0 || ParedNumero(f, "txtPil", i) < 0;
+  if (negativo) return Rechazo{Msg(7) + "\r" + Msg(8), Msg(9)};
   // A mesh spacing typed in its picker has no range: one not above zero
   // would divide the bars per metre by it.
   for (const char* m : {"UCMallazo1", "UCMallazo2"})
-    negativo = negativo || !(LeeNumeroSiCabe(f[m].Prop("Separacion")).value_or(0.0) > 0);
-  if (negativo) return Rechazo{Msg(7) + "\r" + Msg(8), Msg(9)};
+    if (!(LeeNumeroSiCabe(f[m].Prop("Separacion")).value_or(0.0) > 0))
+      return RechazoNoPositivo(f["Label8"].Caption() + " (" + m + ")");
   return std::nullopt;
 }
 

@@ -110,6 +110,24 @@ void VigaPorticoVentana::LeePilares(Formulario& f, EntradaViga& v) {
   v.M_apoyo_izq = v.M_apoyo_der = 0;
 }
 
+void VigaPorticoVentana::CargasVano(const EntradaViga& v, int unidades, EntradaPortico& p) {
+  if (v.tramos_carga != 2 && v.tramos_carga != 3) return;
+  const double uf = unidades == kSistemaSI ? 10.0 : 1.0;
+  const double L = v.luz, a = v.long_carga1, b = v.long_carga2;
+  p.cargas_vano = true;
+  p.tramos_vano.clear();
+  p.puntuales_vano.clear();
+  p.tramos_vano.push_back({v.q1 / uf, 0, a});
+  p.puntuales_vano.push_back({v.P1 / uf, a});
+  if (v.tramos_carga == 2) {
+    p.tramos_vano.push_back({v.q2 / uf, a, L});
+  } else {
+    p.tramos_vano.push_back({v.q2 / uf, a, a + b});
+    p.puntuales_vano.push_back({v.P2 / uf, a + b});
+    p.tramos_vano.push_back({v.q3 / uf, a + b, L});
+  }
+}
+
 void VigaPorticoVentana::TrasCargar(Formulario& f, EsquemaViga& esquema) {
   esquema.TomaColores(f);
   for (const char* n : {"ChVigIzq", "ChVigDer"}) f[n].Dispara(Evento::Click);
@@ -196,7 +214,9 @@ FrmVigRegHorm::Lectura FrmVigRegHorm::LeeEntrada(Formulario& f) {
   if (auto rechazo = ValidaEntradaViga(v, d.obra, d.ehe, d.unidades))
     return Rechazo{TextoRechazoViga(*rechazo), TituloRechazoViga(*rechazo)};
 
-  d.portico = Portico(LeeEntradaPortico(f, TipoVigaReg::Hormigon, static_cast<float>(v.fck)));
+  EntradaPortico portico = LeeEntradaPortico(f, TipoVigaReg::Hormigon, static_cast<float>(v.fck));
+  VigaPorticoVentana::CargasVano(v, d.unidades, portico);
+  d.portico = Portico(portico);
   if (d.portico.error != 0) return Rechazo{d.portico.mensaje, d.portico.titulo};
   VigaPorticoVentana::TomaResultados(d.portico, d.viga);
   return d;

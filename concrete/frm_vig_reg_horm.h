@@ -74,6 +74,9 @@ class VigaPorticoVentana {
   // The columns below the ends (across the beam, then along it: the
   // frame's plane) into the beam's input; no given end moments.
   static void LeePilares(Formulario& f, EntradaViga& v);
+  // A load pattern 2 or 3 of the beam onto the frame's chosen span: its
+  // blocks, P1 and P2 (typed loads, kN in SI) in place of the uniform q.
+  static void CargasVano(const EntradaViga& v, int unidades, EntradaPortico& p);
   // The frame's seven results into a regular-beam check's input.
   template <class Entrada>
   static void TomaResultados(const ResultadoPortico& p, Entrada& e) {

@@ -8,8 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -251,6 +252,106 @@ TEST_F(FrmVigRegHormTest, CalculateSaveReloadRunHeadlessAndDelete) {
   f["List1"].UsuarioTecla(46);
   EXPECT_EQ(obra.enviados.size(), 2u);
   EXPECT_TRUE(Ficheros().empty());
+}
+
+// Load pattern 2 reaches the frame and the check. EHE-98, technical units,
+// HA-25, B 400 S, normal control (gamma_G 1.5, gamma_Q 1.6), floor G 0.54 /
+// Q 0.20: gamma = (1.5 x 0.54 + 1.6 x 0.20) / 0.74 = 1.527; cover item 3;
+// three spans 5.60 / 5.00 / 5.60, a 1.50 m left cantilever with 6 t at its
+// tip, the first span chosen; beam 30 x 50, 15 % redistribution; a = 2.40,
+// q1 = q2 = 3.10 t/m, P1 10 t. Bars whose capacities are those of the case:
+// top 2 o16 along the beam, 4 o20 more over the left support, 2 o16 more
+// over the right one; bottom 2 o16 + 2 o16; o8 stirrups, at 12 at the left.
+//   r = 0.030 + 0.008 + 0.010 = 0.048, d = 0.452; fyd = 35652 t/m2, block
+//   0.85 x 1666.7 x 0.30 = 425 t/m.
+//   Span: T = 4 x 2.0106e-4 x 35652 = 28.67 t, Mu = 28.67 x (0.452 -
+//   28.67/850) = 11.99. Right: the same 11.99 + 1.527 x 3.1 x 0.3^2/8 =
+//   12.04. Left: 2 o16 + 4 o20 = 4.02 + 12.57 = 16.59 cm2, T = 59.15 t,
+//   Mu = 59.15 x (0.452 - 59.15/850) = 22.62, + 0.05 = 22.67.
+//   RA = 3.1 x 2.8 + 10 x 3.2 / 5.6 = 14.394, M(a) = 14.394 x 2.4 - 3.1 x
+//   2.4^2 / 2 = 25.618, design 1.527 x 25.618 = 39.12:
+//   ((22.67 + 12.04) / 2 + 11.99) / 39.12 = 0.75, Msg(24) (the frame's
+//   uniform q1 alone gave 1.35 for this span).
+//   Left shear: Vcu = 10 x (1 + (0.2/0.452)^0.5) x (0.012235 x 2500)^(1/3)
+//   x 0.1356 = 10 x 1.6652 x 3.1277 x 0.1356 = 7.06; Vsu = 0.9 x 0.452 x
+//   3.5842 x 100 / 12 = 12.15: 19.21 t. Demand at d (0.15 + 0.452 = 0.602
+//   from the axis): 1.527 x (14.394 + (MR - ML)/5.6 - 3.1 x 0.602), with
+//   the frame's end moments of this loading (about -16.4 and -11.4 m t,
+//   +0.9 t): about 20.5 t: 0.94, Msg(25).
+// P1 0 gives another result, as does pattern 3 with P2 10 t at 4.00 m.
+TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
+  prueba::ObraDePrueba o98{{.ehe = 1998, .sep_decimal = ".", .mensajes_marcados = true}};
+  PproP[1] = 0.54f, ConcP[1] = 0, StabP[1] = 0, SobrP[1] = 0.2f;
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  f["cmbTrPort"].UsuarioElige(1);  // three spans
+  f("optViga", 0).UsuarioPulsa();
+  f("txtCotHz", 0).UsuarioEscribe("1.5");
+  f("txtCotHz", 1).UsuarioEscribe("5.6");
+  f("txtCotHz", 2).UsuarioEscribe("5");
+  f("txtCotHz", 3).UsuarioEscribe("5.6");
+  f("txtCotHz", 5).UsuarioEscribe("0");
+  f("TextDviga", 0).UsuarioEscribe("30");
+  f("TextDviga", 1).UsuarioEscribe("50");
+  f["CmbRecub"].UsuarioElige(3);
+  f["TxRedistr"].UsuarioEscribe("15");
+  const auto barras = [&f](int i, const char* n, const char* d) {
+    f("UCArVig", i).FijaProp("NumBarras", n);
+    f("UCArVig", i).FijaProp("Diametro", d);
+    if (i != kSupContinua && i != kInfContinua && f("ChArV", i).Value() != 1) f("ChArV", i).FijaValue(1);
+  };
+  barras(kSupContinua, "2", "16");
+  barras(1, "4", "20");
+  barras(4, "2", "16");
+  barras(kInfContinua, "2", "16");
+  barras(kInfRefuerzo, "2", "16");
+  for (int i : {2, 3, 5, 6}) f("ChArV", i).FijaValue(0);
+  for (int z = 0; z < 3; ++z) {
+    f("UCArCer", z).FijaProp("NumBarras", "1");
+    f("UCArCer", z).FijaProp("Diametro", "8");
+    f("UCArCer", z).FijaProp("Separacion", z == 0 ? "12" : "15");
+  }
+  f["CmTramos"].UsuarioElige(1);
+  f("TxCota", 2).UsuarioEscribe("2.4");
+  f("TxtQ", 1).UsuarioEscribe("3.1");
+  f("TxtQ", 2).UsuarioEscribe("3.1");
+  f("TxtQ", 5).UsuarioEscribe("6");
+  f("TxtQ", 0).UsuarioEscribe("10");
+  ASSERT_TRUE(w->Calcula());
+  const ResultadoVigaReg r = *w->UltimoResultado();
+  const EntradaVigaReg& e = w->UltimaEntrada()->viga;
+  EXPECT_NEAR(r.CoefMayPonderado, 1.527, 1e-3);
+  EXPECT_NEAR(r.CantoUtil, 0.452, 1e-9);
+  EXPECT_NEAR(r.MomUltVano, 11.99, 0.03);
+  EXPECT_NEAR(r.MomUltDer, 12.04, 0.05);
+  EXPECT_NEAR(r.MomUltIzq, 22.67, 0.1);
+  EXPECT_NEAR(r.MomMaxIso, 39.12, 0.01);
+  EXPECT_NEAR(r.CoefFlexion, 0.75, 0.02);
+  EXPECT_NEAR(r.CortHormIzq + r.CortCercosIzq, 19.21, 0.02);
+  EXPECT_NEAR(r.CortCantoIzq, 1.527 * (14.394 + (e.MomDer - e.MomIzq) / 5.6 - 3.1 * 0.602), 2e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.94, 0.02);
+  const auto tiene = [&r](int m) {
+    return std::any_of(r.avisos.begin(), r.avisos.end(), [m](const Aviso& a) { return a.msg == m; });
+  };
+  EXPECT_TRUE(tiene(24));
+  EXPECT_TRUE(tiene(25));
+
+  // Without the point load, and with a second one of pattern 3 instead.
+  f("TxtQ", 0).UsuarioEscribe("0");
+  rec->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  const ResultadoVigaReg sin = *w->UltimoResultado();
+  EXPECT_GT(sin.CoefFlexion, r.CoefFlexion + 0.2);
+  f["CmTramos"].UsuarioElige(2);
+  f("TxCota", 3).UsuarioEscribe("1.6");
+  f("TxtQ", 3).UsuarioEscribe("3.1");
+  f("TxtQ", 4).UsuarioEscribe("10");
+  rec->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  const ResultadoVigaReg p2 = *w->UltimoResultado();
+  EXPECT_LT(p2.CoefFlexion, sin.CoefFlexion - 0.1);
+  EXPECT_GT(p2.CortCantoDer, sin.CortCantoDer + 1.527 * 5);
 }
 
 TEST_F(FrmVigRegHormTest, StoredSpanFollowsThePlan) {

@@ -33,6 +33,7 @@ std::string TextoAvisoPilar(AvisoPilar a, const ResultadoPilar& r) {
     case AvisoPilar::CuantiaMinimaGeometrica: return Msg(416);
     case AvisoPilar::DiametroCercos: return Msg(417);
     case AvisoPilar::SeparacionCercos: return Msg(418);
+    case AvisoPilar::SinCercos: return Msg(1596);
     case AvisoPilar::EsbeltezInferior: return Msg(419) + l + " < " + linf + Msg(420);
     case AvisoPilar::EsbeltezIntermedia: return Msg(419) + l + ": Entre " + linf + Msg(421);
     case AvisoPilar::EsbeltezAlta: return Msg(419) + l + Msg(422);
@@ -90,7 +91,8 @@ void Cuerpo(listado::Lineas& L, const EntradaPilar& e, const ResultadoPilar& r,
     L("Tex1", Msg(426), Msg(427));
     L("Tex1", Msg(428), metros(e.ancho));
     L("Tex1", Msg(429), metros(e.canto));
-    L("Tex1", Msg(430), Msg(333) + fuerza(U[0] + U[1]));
+    // Each main face apart: the weaker one sets the capacity.
+    L("Tex1", Msg(430), Msg(333) + D2(u.FactFuerza * U[0]) + " + " + fuerza(U[1]));
     L("Tex1", Msg(431), Msg(333) + fuerza(U[2] + U[3]));
   } else {
     L("Tex1", Msg(426), Msg(432));

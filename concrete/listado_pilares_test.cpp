@@ -57,7 +57,7 @@ TEST_F(ListadoPilar, RectangularTechnicalUnits) {
       {"Tex1", Msg(426), Msg(427)},
       {"Tex1", Msg(428), "0,30" + Msg(57)},
       {"Tex1", Msg(429), "0,30" + Msg(57)},
-      {"Tex1", Msg(430), Msg(333) + "32,97 t."},  // 2 * 16.487
+      {"Tex1", Msg(430), Msg(333) + "16,49 + 16,49 t."},  // each face 16.487
       {"Tex1", Msg(431), Msg(333) + "0,00 t."},
       {"Tex1", Msg(122), Msg(120)},  // edge
       {"Tit3", Msg(123), ""},
@@ -108,7 +108,7 @@ TEST_F(ListadoPilar, CircularSI) {
   EXPECT_TRUE(tiene({"Tex1", Msg(436), "50,00 m\xC2\xB7kN"}));
   // 10 * pi * 0.09/4 * 1666.67 = 1178.10 kN.
   EXPECT_TRUE(tiene({"Tex1", Msg(128), "1178,10 kN + 494,61kN"}));
-  EXPECT_TRUE(tiene({"Tex1", Msg(438), "1,57"}));
+  EXPECT_TRUE(tiene({"Tex1", Msg(438), "1,17"}));  // the check's strain-compatibility factor
   EXPECT_EQ(lineas.back(), (LineaP{"FinD", "", ""}));
   EXPECT_EQ(std::count_if(lineas.begin(), lineas.end(), [](const LineaP& l) { return l.tipo == "FinD"; }),
             1);
@@ -198,7 +198,7 @@ TEST_F(ArchivoListadoPilar, ListadoEnEspanolByteAByte) {
       T + "Forma de la secci\\'f3n:\\tab Rectangular\\par\r\n" +
       T + "Ancho de la secci\\'f3n (b):\\tab 0,30 m\\par\r\n" +
       T + "Canto de la secci\\'f3n (h):\\tab 0,30 m\\par\r\n" +
-      T + "Armadura de las caras de mayor momento:\\tab As\\'b7fyd = 32,97 t.\\par\r\n" +
+      T + "Armadura de las caras de mayor momento:\\tab As\\'b7fyd = 16,49 + 16,49 t.\\par\r\n" +
       T + "Armadura de las caras laterales:\\tab As\\'b7fyd = 0,00 t.\\par\r\n" +
       T + "Situaci\\'f3n del pilar en planta:\\tab Borde\\par\r\n" +
       T3 + "Esfuerzos de c\\'e1lculo (mayorados)\\par\r\n" +

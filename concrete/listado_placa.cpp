@@ -3,6 +3,7 @@
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "listing/linea_rtf.h"
 
 namespace zv::placa {
@@ -55,15 +56,23 @@ void CuerpoListadoPlaca(listado::Lineas& L, const EntradaPlaca& e, const Resulta
   }
 
   const TextosResultadoPlaca res = TextosResultado(r);
+  // A cantilever's root: its moment and the exterior support's quotient.
+  const auto arranque = [&](double M, const std::optional<double>& coef) {
+    if (!coef) return;
+    L("Tex1", Msg(1608), momento(M));
+    L("Tex1", Msg(1609), TextoCoefSeguridad(coef));
+  };
   L("Tit3", Msg(386));
   L("Tex1", Msg(342), momento(r.MuTotApoyo1X));
   L("Tex1", Msg(343), momento(r.MuTotApoyo2X));
   L("Tex1", Msg(344), momento(r.MuTotVanoX));
+  arranque(r.MarranqueX, r.CoefArranqueX);
   L("Tex1", Msg(74), res.TxtRes1);
   L("Tit3", Msg(387));
   L("Tex1", Msg(342), momento(r.MuTotApoyo1Y));
   L("Tex1", Msg(343), momento(r.MuTotApoyo2Y));
   L("Tex1", Msg(344), momento(r.MuTotVanoY));
+  arranque(r.MarranqueY, r.CoefArranqueY);
   L("Tex1", Msg(74), res.TxtRes2);
 
   L("Tit3", Msg(352));

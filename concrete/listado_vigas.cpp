@@ -173,6 +173,9 @@ void Flexion(Lineas& L, const Contexto& c) {
   L("Tex1", Msg(342), c.u.Momentos(r.MomUltIzq));
   L("Tex1", Msg(343), c.u.Momentos(r.MomUltDer));
   L("Tex1", Msg(344), c.u.Momentos(r.MomUltVano));
+  // A cantilever with no column lends the span its own root moment only.
+  if (r.MomApoyoIzq < r.MomUltIzq) L("Tex1", Msg(1612), c.u.Momentos(r.MomApoyoIzq));
+  if (r.MomApoyoDer < r.MomUltDer) L("Tex1", Msg(1613), c.u.Momentos(r.MomApoyoDer));
   if (volIzq) L("Tex1", Msg(475), R2(r.CoefVolIzq));
   if (volDer) L("Tex1", Msg(476), R2(r.CoefVolDer));
   if (volIzq || volDer) L("Tex1", Msg(477), R2(r.CoefFlexionVano));

@@ -158,8 +158,9 @@ TEST_P(ListadoVigasReg, BeamAUpToTheSpanDeflection) {
 // left cantilever with a continuing right span is M66; the cantilever's
 // length, load (the first block's) and tip load. Cantilever: L/d = 1.5/0.36
 // = 4.1666 -> 4.16 (cut) within 9.4056; its factored shear at d 1.35*2.98
-// = 4.023 -> 4.02. Coefficients: cantilever 1.42180 -> 1.42, span 1.522 ->
-// 1.52, the beam's (the cantilever's) 1.42.
+// = 4.023 -> 4.02. Coefficients: cantilever 1.42180 -> 1.42, span 1.710 ->
+// 1.71 (the span's own simply supported law), the beam's (the cantilever's)
+// 1.42.
 TEST_P(ListadoVigasReg, BeamBEhe98CantileverAndPattern2) {
   VigaRegListada v{prueba::VigaRegB(), 1998, kSistemaTecnico, {}};
   const auto l = Lista(v);
@@ -186,7 +187,7 @@ TEST_P(ListadoVigasReg, BeamBEhe98CantileverAndPattern2) {
                        {"Tex1", "M343", "7#23 " + kRegMt},
                        {"Tex1", "M344", "7#20 " + kRegMt},
                        {"Tex1", "M475", "1#42"},
-                       {"Tex1", "M477", "1#52"},
+                       {"Tex1", "M477", "1#71"},
                        {"Tex1", "M478", "1#42"}}));
   EXPECT_TRUE(Tramo(l, "Tex1", "M476", 1).empty());
   EXPECT_TRUE(Tramo(l, "Tex1", "M487", 1).empty());
@@ -203,8 +204,9 @@ TEST_P(ListadoVigasReg, BeamBEhe98CantileverAndPattern2) {
 // Forces: top left 53.5000 + 239.4611 = 292.9611 t -> 2929.61 kN, right and
 // bottom 535.00. Pattern 3 as typed (kN/m, kN). Frame: -130.00, -120.00,
 // 70.00 m kN; 162.00 and -158.00 kN. Capacities right 18.3413 -> 183.41 and
-// span 18.2502 -> 182.50 m kN, coefficient 2.568 -> 2.57. Shear at d
-// 177.8355 -> 177.84 and 172.4355 -> 172.44 kN; Vsu 29.5886 -> 29.59 and
+// span 18.2502 -> 182.50 m kN, coefficient 2.508 -> 2.51. Shear at d (the
+// span's reactions with the frame's moments) 183.2355 -> 183.24 and
+// 167.0355 -> 167.04 kN; Vsu 29.5886 -> 29.59 and
 // 87.6700 -> 87.67 kN. The transverse check fails at the left (M1227).
 TEST_P(ListadoVigasReg, BeamCSiPattern3Transverse) {
   VigaRegListada v{prueba::VigaRegC(), 2008, kSistemaSI, {}};
@@ -235,15 +237,15 @@ TEST_P(ListadoVigasReg, BeamCSiPattern3Transverse) {
   ComparaReg(Tramo(l, "Tex1", "M343", 5),
              Esperado({{"Tex1", "M343", "183#41 " + kRegMkN},
                        {"Tex1", "M344", "182#50 " + kRegMkN},
-                       {"Tex1", "M478", "2#57"},
+                       {"Tex1", "M478", "2#51"},
                        {"Tit3", "M1225", ""},
                        {"Tex1", "M1227", " "}}));
   ComparaReg(Tramo(l, "Tex1", "M481", 3, 0),
-             Esperado({{"Tex1", "M481", "177#84 kN"},
+             Esperado({{"Tex1", "M481", "183#24 kN"},
                        {"Tex1", "M482", Tramo(l, "Tex1", "M482", 1, 0).at(0).texto2},
                        {"Tex1", "M483", "29#59 kN"}}));
   ComparaReg(Tramo(l, "Tex1", "M481", 3, 1),
-             Esperado({{"Tex1", "M481", "172#44 kN"},
+             Esperado({{"Tex1", "M481", "167#04 kN"},
                        {"Tex1", "M482", Tramo(l, "Tex1", "M482", 1, 1).at(0).texto2},
                        {"Tex1", "M483", "87#67 kN"}}));
   EXPECT_TRUE(Tramo(l, "Tex1", "M486", 1).empty());

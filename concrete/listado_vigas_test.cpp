@@ -234,7 +234,10 @@ TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
 // 20.06248 + 17.83332 = 37.8958 -> 378.96, bottom 200.62. Capacities
 // 15.08786, 12.42025, 6.76504 m t -> 150.88, 124.20, 67.65 m kN.
 // Cantilever coefficient 1.84928 -> 1.85; span 1.55.
-// Shear (gamma 1.4): faces (6.875 - 2.5*0.15)*1.4 = 9.1, at d 7.8785;
+// Shear (gamma 1.4): faces (6.875 - 2.5*0.15)*1.4 = 9.1, at d 7.8785; the
+// right support, whose design moment 11.76389 exceeds the cantilever's
+// 8.1375, 0.65934 more: 9.75934 -> 97.59 and 8.53784 -> 85.38 kN, its
+// coefficient 25.24152/8.53784 = 2.956 -> 2.96;
 // cantilever face 1.4*5.375 = 7.525 -> 75.25 kN and at d 1.4*4.5025 =
 // 6.3035 -> 63.04 kN: (8.56187 + 7.28239)/6.3035 = 2.5136, the printed
 // 2.51 (check 2.514).
@@ -286,11 +289,11 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     {"Tex1", "M483", "72#82 kN"}}));
   Compara(Tramo(l, "Tex1", "M485", 11),
           Esperado({{"Tex1", "M485", " "},
-                    {"Tex1", "M480", "91#00 kN"},
-                    {"Tex1", "M481", "78#79 kN"},
+                    {"Tex1", "M480", "97#59 kN"},
+                    {"Tex1", "M481", "85#38 kN"},
                     {"Tex1", "M482", "79#80 kN"},
                     {"Tex1", "M483", "172#62 kN"},
-                    {"Tex1", "M484", "3#2"},
+                    {"Tex1", "M484", "2#96"},
                     {"Tex1", "M486", " "},
                     {"Tex1", "M480", "75#25 kN"},
                     {"Tex1", "M481", "63#04 kN"},
@@ -445,6 +448,22 @@ TEST_P(ListadoVigas, CargasYVoladizosEnSuOrden) {
                     {"Tex1", "M101", "1#10M57"},
                     {"Tex1", "M102", "0#00 kg/m"},
                     {"Tex1", "M103", "0#00 t."}}));
+}
+
+// (c) without its left column: the cantilever lends the span no more than
+// its root moment under the permanent share (0.6 of 0.9 t/m2) of its load
+// and its tip load at factor 1.00: 0.66667 x 2.5 x 1.5^2/2 + 2 x 1.5 =
+// 4.875 m t -> 48.75 m kN, printed after the capacities; the right support
+// lends its capacity and prints no such line.
+TEST_P(ListadoVigas, VoladizoSinPilarPrestaSuMomento) {
+  Viga v = VigaC();
+  v.e.pilar_canto_izq = 0;
+  const auto l = Lista(v);
+  EXPECT_NEAR(v.r.MomApoyoIzq, 4.875, 1e-9);
+  Compara(Tramo(l, "Tex1", "M344", 3), Esperado({{"Tex1", "M344", "67#65 " + kMkN},
+                                                 {"Tex1", "M1612", "48#75 " + kMkN},
+                                                 {"Tex1", "M475", "1#85"}}));
+  EXPECT_TRUE(Tramo(l, "Tex1", "M1613", 1).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoVigas, ::testing::Values(",", "."));

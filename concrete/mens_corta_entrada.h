@@ -28,6 +28,9 @@ struct EntradaMensula {
   // Design loads (t, m*t).
   double Fvd = 0, Fhd = 0, Md = 0;
   double cot_theta = 0;  // cotangent of the strut inclination as typed
+  // How the corbel is concreted: 0 monolithic with the column, 1 against
+  // a hardened column, 2 a low-roughness joint. Bounds the cotangent.
+  int hormigonado = 0;
   // Bar areas (m2): main tie, horizontal stirrups, hanging bars.
   double area_principal = 0, area_cercos = 0, area_cuelgue = 0;
   // Materials (t/m2) and the control level (0 reduced, 1 normal, 2 intense).

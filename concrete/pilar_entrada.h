@@ -19,14 +19,22 @@ struct EntradaPilar {
   // larger moment, 3, 4 the lateral bars (0 when not chosen); circular all
   // bars in 1.
   std::array<double, 4> cap_armadura{};
-  double separacion_barras = 0;  // centre spacing of the longitudinal bars (m)
+  // Bars of each picker (UCArmPilar(0..4)), 0 for a lateral group not
+  // ticked; all 0 when only the capacities are known. The corner bars of a
+  // rectangle's side faces and a circle's ring come from them.
+  std::array<int, 5> num_barras{};
+  // Largest spacing of adjacent longitudinal bars (m): SeparacionBarrasPilar
+  // for a rectangle.
+  double separacion_barras = 0;
   double diam_barra_max = 0;     // largest longitudinal bar (mm)
   double diam_barra_min = 50;    // smallest longitudinal bar (mm)
+  bool sin_cercos = false;       // a tie picker of 0 ties, or no tie capacity
   double diam_cercos = 0;        // tie diameter (mm)
   double sep_cercos = 0;         // tie spacing (cm)
   double longitud = 0;           // column length (m)
   // Factored loads (t, t*m), compression positive; the moments are taken
-  // by magnitude (symmetric reinforcement), the first one the larger.
+  // by magnitude (symmetric reinforcement): Md1 bends the section across h,
+  // Md2 across b, whichever is the larger.
   double Nd = 0, Md1 = 0, Md2 = 0;
   // Materials as the take-down resolved them (t/m2) and its control level.
   double Fck = 0, Fyk = 0, Fcd = 0, Fyd = 0;
@@ -52,6 +60,7 @@ enum class AvisoPilar {
   CuantiaMinimaGeometrica,  // steel below 0.004 Ac fyd
   DiametroCercos,        // ties thinner than a quarter of the largest bar
   SeparacionCercos,      // ties further apart than 15 times the smallest bar
+  SinCercos,             // no ties at all
   EsbeltezInferior,      // lambda below the lower limit
   EsbeltezIntermedia,    // between the lower limit and 100
   EsbeltezAlta,          // 100 to 200
@@ -74,8 +83,13 @@ struct ResultadoPilar {
   double CoefAxil = 0;          // (Nc + U)/N
   double Md1 = 0;               // moment after the resultant and the minimum eccentricity
   int indice_esviada = -1;      // rectangular biaxial case: item of the coefficient list
+  bool reducida_al_ancho = false;  // biaxial bending reduced about b (|Md2|/b > |Md1|/h)
   double MomentoCalculo = 0;    // M of the capacity search
-  double CoefGlobal = 0;        // load factor (4.01 when nothing failed up to 4)
+  double CuantiaDisponible = 0; // omega of the rectangular search (the weaker face)
+  // Load factor (4.01 when nothing failed up to 4): the simplified
+  // interaction's first failing step for a rectangle, the exact factor at
+  // the interaction boundary for a circle.
+  double CoefGlobal = 0;
   bool cercos_cumplen = true;
   double EsbeltezMecanica = 0;  // lambda, rounded to 2 decimals (whole for an existing column)
   double EsbeltezLimite = 0;    // lambda inf

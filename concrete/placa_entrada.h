@@ -147,6 +147,12 @@ struct ResultadoPlaca {
   // Resisting moments of the whole panel width (t*m), after the cantilever cut.
   double MuTotApoyo1X = 0, MuTotApoyo2X = 0, MuTotVanoX = 0;
   double MuTotApoyo1Y = 0, MuTotApoyo2Y = 0, MuTotVanoY = 0;
+  // The root of each edge cantilever (X at an edge or corner column, Y at
+  // a corner) with a length: its whole moment over the panel width, and
+  // the exterior support's capacity before the cap over it. CoefX, CoefY
+  // are the smaller of it and the direction's global ratio.
+  double MarranqueX = 0, MarranqueY = 0;
+  std::optional<double> CoefArranqueX, CoefArranqueY;
   double CoefX = 0, CoefY = 0;
   // Depth by the span/depth table (waffle).
   int TipoTramoX = 0, TipoTramoY = 0;

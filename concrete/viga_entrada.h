@@ -125,6 +125,9 @@ struct ResultadoViga {
   double CargaExtIzq = 0, CargaExtDer = 0, CargaVolIzq = 0, CargaVolDer = 0;
   double CortApoyoIzq = 0, CortApoyoDer = 0, CortApoyoMax = 0;
   double CortCantoIzq = 0, CortCantoDer = 0;
+  // The shear a support's larger design moment adds to its face and d
+  // shears, (M - M other)/L, factored (t); never a relief.
+  double CortMomIzq = 0, CortMomDer = 0;
   double PuntualIzq = 0, PuntualDer = 0, LuzVigaIzq = 0, LuzVigaDer = 0;
   int TipoTramo = 1;
   double MomExtIzq = 0, MomExtDer = 0;
@@ -133,6 +136,11 @@ struct ResultadoViga {
 
   // Bending.
   double MomUltIzq = 0, MomUltDer = 0, MomUltVano = 0;
+  // What each support lends the span in its bending coefficient and bar
+  // cut-off diagram: its capacity, but at a cantilever end with no column
+  // no more than the cantilever's root moment under its permanent share
+  // and tip load at factor 1.00 (t*m).
+  double MomApoyoIzq = 0, MomApoyoDer = 0;
   double CoefVolIzq = 0, CoefVolDer = 0;
   double CoefFlexion = 0, CoefFlexionVano = 0;
 

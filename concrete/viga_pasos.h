@@ -95,6 +95,12 @@ struct PasosViga {
   // supports) and of the span, and the share of bottom bars reaching them.
   void MinimosArmadura(bool apoyoIzq, bool apoyoDer);
   void CorteBarras();
+  // The continuous beam's support moments in its shears: each support
+  // takes (M - M other)/L of the design moments the bending check uses
+  // (a continuous end's, a cantilever's root moment, the given ones),
+  // factored, when its own is the larger (CortMomIzq, CortMomDer). The
+  // regular beam's shears hold the frame's moments already.
+  void CortanteMomentos();
   void Cortante();
   void LongitudesBarras();
   void Esbeltez();

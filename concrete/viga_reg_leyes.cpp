@@ -38,7 +38,44 @@ MomentosRedistribuidos Redistribuye(double MomIzq, double MomDer, double MomVano
           MomVano + delta * std::fabs(MomIzq + MomDer) / 2};
 }
 
-LeyMomentosViga LeyMomentosVigaReg(const CargasVigaReg& c, double VL, double VR) {
+ReaccionesVigaReg ReaccionesIsostaticas(const CargasVigaReg& c) {
+  const double L = c.L, a = c.a, b = c.b;
+  if (!(L > 0)) return {};
+  const double q1 = VigaRegCarga(c.q1), q2 = VigaRegCarga(c.q2), q3 = VigaRegCarga(c.q3);
+  if (c.patron == 1) return {q1 * L / 2, q1 * L / 2};
+  // Moments about the right end of each block and point load.
+  double total = 0, momento = 0;
+  const auto bloque = [&](double q, double x0, double x1) {
+    if (!(x1 > x0)) return;
+    total += q * (x1 - x0);
+    momento += q * (x1 - x0) * (L - (x0 + x1) / 2);
+  };
+  const auto puntual = [&](double P, double x) {
+    total += P;
+    momento += P * (L - x);
+  };
+  if (c.patron == 2) {
+    bloque(q1, 0, a);
+    puntual(c.P1, a);
+    bloque(q2, a, L);
+  } else {
+    bloque(q1, 0, a);
+    puntual(c.P1, a);
+    bloque(q2, a, a + b);
+    puntual(c.P2, a + b);
+    bloque(q3, a + b, L);
+  }
+  const double izq = momento / L;
+  return {izq, total - izq};
+}
+
+ReaccionesVigaReg CortantesConMomentos(const CargasVigaReg& c, double ML, double MR) {
+  const ReaccionesVigaReg r = ReaccionesIsostaticas(c);
+  const double dM = c.L > 0 ? (MR - ML) / c.L : 0.0;
+  return {r.izq + dM, r.der - dM};
+}
+
+LeyMomentosViga LeyMomentosVigaReg(const CargasVigaReg& c) {
   LeyMomentosViga r;
   const double L = c.L, a = c.a, b = c.b;
   if (c.patron == 1) {
@@ -48,6 +85,8 @@ LeyMomentosViga LeyMomentosVigaReg(const CargasVigaReg& c, double VL, double VR)
     r.carga_izq = r.carga_der = q;
     return r;
   }
+  const ReaccionesVigaReg R = ReaccionesIsostaticas(c);
+  const double VL = R.izq, VR = R.der;
   const double q1 = VigaRegCarga(c.q1), q2 = VigaRegCarga(c.q2);
   const auto tramo1 = [&](double x) { return VL * x - q1 * x * x / 2; };
   const auto tramo2 = [&](double x) {
@@ -62,7 +101,7 @@ LeyMomentosViga LeyMomentosVigaReg(const CargasVigaReg& c, double VL, double VR)
     const double q3 = VigaRegCarga(c.q3);
     if (a > 0) VigaRegSegmento(r, 0, 100, 0, a, tramo1);
     if (b > 0) VigaRegSegmento(r, 100, 200, a, b, tramo2);
-    // The last segment from the right end, where the frame's shear acts.
+    // The last segment from the right end.
     if (a + b < L)
       VigaRegSegmento(r, 200, 300, a + b, L - a - b, [&](double x) {
         const double u = L - x;

@@ -1,7 +1,8 @@
 #pragma once
-// The load laws of a regular-frame beam between its two column axes, from
-// the end shears of the portal-frame analysis: the moment law at 301
-// stations for the three load patterns, the shears at the column faces and
+// The load laws of a regular-frame beam between its two column axes: the
+// simply supported moment law of its loads at 301 stations for the three
+// load patterns, the end shears with the frame's end moments, the shears
+// at the column faces and
 // one effective depth past them, the cantilever root values, and the
 // redistribution of the frame's support moments with the ductility it needs.
 // Pure functions; characteristic values (no load factor) unless stated.
@@ -48,16 +49,28 @@ struct LeyMomentosViga {
   // Loads of the end blocks (after the 1e-8 rule).
   double carga_izq = 0, carga_der = 0;
 };
-// VL, VR: magnitudes of the frame's end shears (t).
-LeyMomentosViga LeyMomentosVigaReg(const CargasVigaReg& c, double VL, double VR);
+// The simply supported law of the span's loads: the reactions of pattern 1
+// are q L/2, of patterns 2 and 3 those of their blocks and point loads.
+LeyMomentosViga LeyMomentosVigaReg(const CargasVigaReg& c);
+
+// The simply supported reactions of the span's loads (t, upward).
+struct ReaccionesVigaReg {
+  double izq = 0, der = 0;
+};
+ReaccionesVigaReg ReaccionesIsostaticas(const CargasVigaReg& c);
+
+// The end shears of the span under its own loads and the frame's end
+// moments ML, MR (signed, hogging negative): the simply supported
+// reactions plus (MR - ML)/L at the left and less it at the right.
+ReaccionesVigaReg CortantesConMomentos(const CargasVigaReg& c, double ML, double MR);
 
 // Shears at the column faces and one effective depth d past them (m),
 // characteristic. cL, cR: column widths along the beam (m). In every
-// pattern the sections at d take the frame's end shears less the load
-// between the axis and the section: the frame carried the very load of the
-// span, and its end shears hold the hyperstatic part (MR - ML)/L that the
-// simply supported shear q L/2 leaves out (EHE art. 44.2.2.2: the check
-// one effective depth from the face of a direct support).
+// pattern the sections at d take the end shears VL, VR less the load
+// between the axis and the section: end shears that hold the hyperstatic
+// part (MR - ML)/L the simply supported shear leaves out (EHE art.
+// 44.2.2.2: the check one effective depth from the face of a direct
+// support).
 struct CortantesVigaReg {
   double cara_izq = 0, cara_der = 0;
   double canto_izq = 0, canto_der = 0;

@@ -43,7 +43,7 @@ TEST(VigaRegLeyes, UniformPatternLaw) {
   CargasVigaReg c;
   c.L = 6;
   c.q1 = 2;
-  const LeyMomentosViga r = LeyMomentosVigaReg(c, 6, 6);
+  const LeyMomentosViga r = LeyMomentosVigaReg(c);
   ASSERT_EQ(r.estaciones.size(), 301u);
   EXPECT_DOUBLE_EQ(r.MomIsoViga[150], 9);
   EXPECT_DOUBLE_EQ(r.MomIsoViga[50], 1.0 * 5);  // x = 1: 1*5
@@ -51,12 +51,13 @@ TEST(VigaRegLeyes, UniformPatternLaw) {
   EXPECT_DOUBLE_EQ(r.carga_izq, 2);
   // A load typed as 0 still gives a law: 1e-8*36/8.
   c.q1 = 0;
-  EXPECT_DOUBLE_EQ(LeyMomentosVigaReg(c, 0, 0).MomIsoMax, 4.5e-8);
+  EXPECT_DOUBLE_EQ(LeyMomentosVigaReg(c).MomIsoMax, 4.5e-8);
 }
 
 TEST(VigaRegLeyes, SegmentedPatternsVisitOnlyTheirStations) {
   // Pattern 2 with a = 0: stations 150..300 over the whole span with q2 = 2
-  // and P = 3 at the left end; VL = qL/2 + P = 9: M(3) = 27 - 3*3 - 9 = 9.
+  // and P = 3 at the left end; the simply supported reaction qL/2 + P = 9:
+  // M(3) = 27 - 3*3 - 9 = 9.
   CargasVigaReg c2;
   c2.patron = 2;
   c2.L = 6;
@@ -64,14 +65,14 @@ TEST(VigaRegLeyes, SegmentedPatternsVisitOnlyTheirStations) {
   c2.q1 = 5;
   c2.q2 = 2;
   c2.P1 = 3;
-  const LeyMomentosViga r2 = LeyMomentosVigaReg(c2, 9, 6);
+  const LeyMomentosViga r2 = LeyMomentosVigaReg(c2);
   ASSERT_EQ(r2.estaciones.size(), 151u);
   EXPECT_EQ(r2.estaciones.front().j, 150);
   EXPECT_DOUBLE_EQ(r2.estaciones.front().x, 0);
   EXPECT_NEAR(r2.MomIsoViga[225], 9, 1e-12);
   EXPECT_NEAR(r2.MomIsoViga[300], 0, 1e-12);
   EXPECT_NEAR(r2.MomIsoMax, 9, 1e-12);
-  // Pattern 3, 1 t/m everywhere, a = 2, b = 2: VL = VR = 3, M = 3x - x^2/2,
+  // Pattern 3, 1 t/m everywhere, a = 2, b = 2: reactions 3 and 3, M = 3x - x^2/2,
   // continuous across the segments; station 150 (x = 3) 4.5, station 250
   // (x = 5) from the right end: 3*1 - 0.5 = 2.5. Station 100 is visited
   // twice (end of the first, start of the second segment).
@@ -81,7 +82,7 @@ TEST(VigaRegLeyes, SegmentedPatternsVisitOnlyTheirStations) {
   c3.a = 2;
   c3.b = 2;
   c3.q1 = c3.q2 = c3.q3 = 1;
-  const LeyMomentosViga r3 = LeyMomentosVigaReg(c3, 3, 3);
+  const LeyMomentosViga r3 = LeyMomentosVigaReg(c3);
   EXPECT_EQ(r3.estaciones.size(), 303u);
   EXPECT_NEAR(r3.MomIsoViga[150], 4.5, 1e-12);
   EXPECT_NEAR(r3.MomIsoViga[250], 2.5, 1e-12);
@@ -89,10 +90,43 @@ TEST(VigaRegLeyes, SegmentedPatternsVisitOnlyTheirStations) {
   EXPECT_NEAR(r3.MomIsoMax, 4.5, 1e-12);
   // a + b = L: nothing beyond station 200.
   c3.b = 4;
-  const LeyMomentosViga r4 = LeyMomentosVigaReg(c3, 3, 3);
+  const LeyMomentosViga r4 = LeyMomentosVigaReg(c3);
   EXPECT_EQ(r4.estaciones.size(), 202u);
   EXPECT_EQ(r4.estaciones.back().j, 200);
   EXPECT_DOUBLE_EQ(r4.estaciones.back().x, 6);
+}
+
+// The span's own loads with the frame's end moments. Pattern 2, L = 5.6,
+// a = 2.4, q1 = q2 = 3.1, P1 = 10: RA = 3.1 x 5.6 / 2 + 10 x 3.2 / 5.6 =
+// 8.68 + 5.7143 = 14.3943, RB = 17.36 + 10 - 14.3943 = 12.9657; the
+// law's M(a) = 14.3943 x 2.4 - 3.1 x 2.4^2 / 2 = 25.618 (station 150).
+// End moments ML = -12, MR = -9 (hogging): (MR - ML)/L = 3 / 5.6 = 0.5357
+// more at the left, less at the right. Pattern 3 with P2 = 10 at a + b =
+// 4.0 (a = 2.4, b = 1.6, q everywhere 3.1) adds 10 x 1.6 / 5.6 = 2.857 to
+// RA and 7.143 to RB: a point load the span carries changes its shears.
+TEST(VigaRegLeyes, SpanLoadsGiveTheReactionsAndTheLaw) {
+  CargasVigaReg c;
+  c.patron = 2;
+  c.L = 5.6;
+  c.a = 2.4;
+  c.q1 = c.q2 = 3.1;
+  c.P1 = 10;
+  ReaccionesVigaReg R = ReaccionesIsostaticas(c);
+  EXPECT_NEAR(R.izq, 14.39429, 1e-5);
+  EXPECT_NEAR(R.der, 12.96571, 1e-5);
+  const LeyMomentosViga ley = LeyMomentosVigaReg(c);
+  EXPECT_NEAR(ley.MomIsoViga[150], 25.6183, 1e-4);
+  EXPECT_NEAR(ley.MomIsoMax, 25.6183, 1e-4);
+  R = CortantesConMomentos(c, -12, -9);
+  EXPECT_NEAR(R.izq, 14.39429 + 3 / 5.6, 1e-5);
+  EXPECT_NEAR(R.der, 12.96571 - 3 / 5.6, 1e-5);
+  c.patron = 3;
+  c.b = 1.6;
+  c.q3 = 3.1;
+  c.P2 = 10;
+  R = ReaccionesIsostaticas(c);
+  EXPECT_NEAR(R.izq, 14.39429 + 2.85714, 1e-5);
+  EXPECT_NEAR(R.der, 12.96571 + 7.14286, 1e-5);
 }
 
 TEST(VigaRegLeyes, ShearsAtTheFacesAndOneDepthPast) {

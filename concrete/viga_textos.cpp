@@ -5,6 +5,7 @@
 #include "concrete/calc_viga.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "listing/kit_listado.h"
 
 namespace zv {
@@ -54,13 +55,15 @@ std::string TextoRechazoViga(const Aviso& rechazo) {
   return Msg(rechazo.msg);
 }
 
-std::string TituloRechazoViga(const Aviso& rechazo) { return rechazo.msg == 1871 ? Msg(29) : Msg(9); }
+std::string TituloRechazoViga(const Aviso& rechazo) {
+  return rechazo.msg == 1871 || rechazo.msg == 1599 ? Msg(29) : Msg(9);
+}
 
 TextosResultadoViga TextosResultado(const ResultadoViga& r) {
   TextosResultadoViga t;
   if (!r.calculado) return t;
-  t.TxtRes1 = FormatoDec2(r.CoefFlexion);
-  t.TxtRes2 = FormatoDec2(r.CoefCortante);
+  t.TxtRes1 = TextoCoefSeguridad(r.CoefFlexion);
+  t.TxtRes2 = TextoCoefSeguridad(r.CoefCortante);
   t.TxtRes3 = TextoFlecha(r.LuzViga, r.FlechaActiva);
   const bool fisura = r.FisuraVanoExcede || r.FisuraIzqExcede || r.FisuraDerExcede;
   t.TxtRes4 = Msg(fisura ? 963 : 962);
@@ -78,8 +81,13 @@ std::string TextoLongitud(double metros) {
 }
 
 std::string TextoFlecha(double L, double flecha_activa) {
-  if (flecha_activa == 0.0) return "0";
-  return "1/" + FormatoLibre(std::trunc(L / flecha_activa));
+  // The suite's rules (Msg(81) for none or a ratio of ten million up, the
+  // failing form below 1); the beam's own "1/n" between them.
+  const double n = flecha_activa == 0.0 ? 0.0 : std::trunc(L / flecha_activa);
+  if (flecha_activa == 0.0 || !(std::fabs(n) < 10000000.0) || std::fabs(n) < 1.0)
+    return TextoRelacionFlecha(flecha_activa == 0.0 ? std::nullopt
+                                                    : std::optional<double>(L / flecha_activa));
+  return "1/" + FormatoLibre(n);
 }
 
 }  // namespace zv

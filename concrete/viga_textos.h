@@ -26,8 +26,9 @@ std::vector<std::string> TextosAvisosViga(const std::vector<Aviso>& avisos, bool
 std::string TextoRechazoViga(const Aviso& rechazo);
 std::string TituloRechazoViga(const Aviso& rechazo);
 
-// The result boxes: bending and shear coefficients to hundredths, the active
-// deflection as "1/n", the crack check's word, the bar lengths (1..8).
+// The result boxes: bending and shear coefficients to hundredths (">100"
+// above 100), the active deflection as "1/n", the crack check's word, the
+// bar lengths (1..8).
 struct TextosResultadoViga {
   std::string TxtRes1, TxtRes2, TxtRes3, TxtRes4;
   std::array<std::string, 9> TxLv{};
@@ -40,7 +41,8 @@ std::string TextoCuantia(const std::string& mensaje, const std::string& apertura
                          double Fmin);
 
 // The text of a bar length (m, to the centimetre, no trailing zeros) and of
-// the active deflection ("1/n" of the span, "0" when there is none).
+// the active deflection ("1/n" of the span; Msg(81) when there is none or
+// the ratio reaches ten million, "1/ <1" below 1: TextoRelacionFlecha).
 std::string TextoLongitud(double metros);
 std::string TextoFlecha(double L, double flecha_activa);
 

@@ -86,4 +86,40 @@ float CoefPandeo(float lambda, float E, float fy, const std::string& curva) {
   return static_cast<float>(std::min(chi, 1.0));
 }
 
+SeccionDobleT PropiedadesDobleT(double h, double b, double tf, double tw, double r, double Iz) {
+  SeccionDobleT s;
+  // It of the plates plus the web-flange junctions with their fillets
+  // (the junction term 2 alpha1 D1^4 of the rolled-section tables); without
+  // it an IPE's It falls a fifth short and Mcr with it.
+  const double hw = h - 2.0 * tf;
+  s.It = 2.0 / 3.0 * b * tf * tf * tf + hw * tw * tw * tw / 3.0 - 0.42 * std::pow(tf, 4);
+  if (r > 0.0) {
+    const double a1 = -0.042 + 0.2204 * tw / tf + 0.1355 * r / tf - 0.0865 * r * tw / (tf * tf) -
+                      0.0725 * tw * tw / (tf * tf);
+    const double D1 = ((tf + r) * (tf + r) + tw * (r + tw / 4.0)) / (2.0 * r + tf);
+    s.It += 2.0 * a1 * std::pow(D1, 4);
+  }
+  s.Iw = Iz * (h - tf) * (h - tf) / 4.0;
+  // Plastic modulus: flanges, web and the four fillets (each of area
+  // (1 - pi/4) r2 with its centroid 0.2234 r from the flange).
+  s.Wpl = b * tf * (h - tf) + tw * hw * hw / 4.0 +
+          4.0 * (1.0 - 3.14159265358979 / 4.0) * r * r * (h / 2.0 - tf - 0.2234 * r);
+  return s;
+}
+
+double MomentoCriticoLateral(double L, double E, double G, double Iz, double It, double Iw,
+                             double C1) {
+  const double pi = 3.14159265358979;
+  return C1 * pi / L * std::sqrt(E * Iz * G * It) *
+         std::sqrt(1.0 + pi * pi * E * Iw / (L * L * G * It));
+}
+
+double CoefPandeoLateral(double esbeltez_rel, double h, double b) {
+  if (!(esbeltez_rel > 0.4)) return 1.0;
+  const double alfa = h / b <= 2.0 ? 0.21 : 0.34;
+  const double phi = 0.5 * (1.0 + alfa * (esbeltez_rel - 0.2) + esbeltez_rel * esbeltez_rel);
+  const double chi = 1.0 / (phi + std::sqrt(phi * phi - esbeltez_rel * esbeltez_rel));
+  return std::min(chi, 1.0);
+}
+
 }  // namespace zv

@@ -22,4 +22,23 @@ std::optional<int> ClaseSeccionFlexion(const std::string& familia, float fy, flo
 // AppError 380.
 float CoefPandeo(float lambda, float E, float fy, const std::string& curva);
 
+// Lateral-torsional buckling of a rolled, doubly symmetric I or H profile
+// (CTE DB SE-A 6.3.3.2). Section values from its plates and root radius, all
+// in one length unit u: torsion constant It (u4, with the fillets' share),
+// warping constant Iw = Iz (h - tf)^2 / 4 (u6) and the plastic modulus about
+// the strong axis Wpl (u3, with the fillets).
+struct SeccionDobleT {
+  double It = 0, Iw = 0, Wpl = 0;
+};
+SeccionDobleT PropiedadesDobleT(double h, double b, double tf, double tw, double r, double Iz);
+// Elastic critical moment of a span L between lateral restraints, free to
+// warp, under a moment diagram of factor C1 (1: uniform moment):
+// C1 pi / L sqrt(E Iz G It) sqrt(1 + pi^2 E Iw / (L^2 G It)).
+double MomentoCriticoLateral(double L, double E, double G, double Iz, double It, double Iw,
+                             double C1);
+// Reduction factor chi_LT for the relative slenderness sqrt(W fy / Mcr):
+// curve a for a rolled profile with h/b up to 2, b beyond; 1 up to 0.4,
+// where the check is not needed; never above 1.
+double CoefPandeoLateral(double esbeltez_rel, double h, double b);
+
 }  // namespace zv

@@ -30,6 +30,10 @@ double CoefEsviada(int indice) {
   return kCompresionBetas[indice];
 }
 
+double CuantiaDisponibleCaras(double cara1, double cara2, double adicionales, double Nc) {
+  return 2.0 * (std::min(cara1, cara2) + adicionales) / Nc;
+}
+
 double ExcentricidadMinima(double h) { return std::max(h / 20.0, 0.02); }
 
 double FactorAlfaCompresion(double nu, double coef_fcd) {

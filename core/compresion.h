@@ -14,6 +14,13 @@ namespace zv {
 // without an axial force.
 std::optional<double> CoeficienteAxil(double Nc, double U, double N);
 
+// Available mechanical ratio omega of a rectangular section bent towards
+// either main face: the simplified interaction takes both faces equal, so
+// the weaker one stands for both. cara1, cara2: As·fyd of each main face's
+// own bars; adicionales: the additional bars each main face carries; Nc
+// the concrete capacity (t): 2·(min(cara1, cara2) + adicionales)/Nc.
+double CuantiaDisponibleCaras(double cara1, double cara2, double adicionales, double Nc);
+
 // Minimum first-order eccentricity (EHE art. 42.2.1): the larger of h/20
 // and 2 cm, m.
 double ExcentricidadMinima(double h);

@@ -37,7 +37,9 @@ FactoresHundimiento FactoresInclinacion(double tan_dB, double tan_dL, double Nq)
 }
 
 FactoresHundimiento FactoresTalud(double beta, double phi) {
-  const double t = 1 - std::sin(2 * beta);
+  // 1 - sin 2 beta reaches 0 at 45 degrees and would climb back to 1 at 90:
+  // a steeper slope never gives more bearing than 45 degrees does.
+  const double t = beta >= 0.7853981633974483 ? 0 : 1 - std::sin(2 * beta);
   return {std::exp(-2 * beta * std::tan(phi)), t, t};
 }
 

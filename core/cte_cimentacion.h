@@ -40,7 +40,8 @@ FactoresHundimiento FactoresProfundidad(double atan_D_B, double phi, double Nq, 
 FactoresHundimiento FactoresInclinacion(double tan_dB, double tan_dL, double Nq);
 
 // Sloping ground beside the foundation, slope beta: tc = e^(-2 beta tan phi),
-// tq = tg = 1 - sin 2 beta (CTE DB-SE-C Annex F).
+// tq = tg = 1 - sin 2 beta (CTE DB-SE-C Annex F), and 0 from beta = pi/4 on,
+// where the formula would rise again.
 FactoresHundimiento FactoresTalud(double beta, double phi);
 
 }  // namespace zv

@@ -92,6 +92,16 @@ TEST(CteCimentacionTest, CorrectionFactors) {
   EXPECT_NEAR(t.c, 0.8175, 1e-4);
   EXPECT_NEAR(t.q, 0.6580, 1e-4);
   EXPECT_NEAR(t.g, 0.6580, 1e-4);
+  // 44 degrees: 1 - sin 88 = 0.000609; from 45 on the overburden and weight
+  // terms give nothing (1 - sin 120 = 0.134 and 1 - sin 180 = 1 would rise
+  // again), tc still falls: e^(-2 (pi/2) 0.57735) = 0.1630 at 90.
+  EXPECT_NEAR(FactoresTalud(Rad(44), Rad(30)).q, 0.000609, 1e-6);
+  for (double b : {45.0, 60.0, 89.0, 90.0}) {
+    const FactoresHundimiento s = FactoresTalud(Rad(b), Rad(30));
+    EXPECT_EQ(s.q, 0) << b;
+    EXPECT_EQ(s.g, 0) << b;
+  }
+  EXPECT_NEAR(FactoresTalud(Rad(90), Rad(30)).c, 0.1630, 1e-4);
 }
 
 }  // namespace

@@ -87,19 +87,17 @@ DatosGenerales DatosPorDefecto(std::int16_t unidades) {
   return d;
 }
 
+std::string NombrePlanta(int i, int nplan) {
+  // The roof test comes first: level 0 is the roof even with no floors.
+  if (i == 0) return Msg(17);
+  if (i < nplan) return Msg(1) + " " + std::to_string(nplan - i);
+  if (i == nplan) return Msg(2);
+  return Msg(3) + std::to_string(nplan - i);
+}
+
 void RellenaPlantas(Formulario& f, int primero) {
   Control& combo = f["CmbPlanta"];
-  for (int i = primero; i <= Nplan + Nsot; ++i) {
-    // The roof test comes first: level 0 is the roof even with no floors.
-    if (i == 0)
-      combo.AddItem(Msg(17));
-    else if (i < Nplan)
-      combo.AddItem(Msg(1) + " " + std::to_string(Nplan - i));
-    else if (i == Nplan)
-      combo.AddItem(Msg(2));
-    else
-      combo.AddItem(Msg(3) + std::to_string(Nplan - i));
-  }
+  for (int i = primero; i <= Nplan + Nsot; ++i) combo.AddItem(NombrePlanta(i, Nplan));
 }
 
 }  // namespace zv

@@ -96,6 +96,11 @@ extern std::array<float, MaxPlantas + 1>& PresVientoP;
 extern bool& VerEstrRehabHA;
 
 class Formulario;
+// The name of level i (0 the roof) of a work of nplan floors, as the floor
+// lists show it: the roof Msg(17), floors Msg(1) " 3", " 2" ..., the ground
+// floor Msg(2), basements Msg(3) "-1", "-2" ...
+std::string NombrePlanta(int i, int nplan);
+
 // Appends the floor names of levels primero..Nplan+Nsot to the window's
 // combo box CmbPlanta (not cleared first): the roof Msg(17), floors
 // Msg(1) " 3", " 2" ..., the ground floor Msg(2), basements Msg(3) "-1",

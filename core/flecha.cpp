@@ -187,7 +187,10 @@ SeccionFlecha SeccionFlechaActual() {
 
 double InerciaBranson(double Ib, double If, double Mf, double Ma) {
   if (Ma <= 0.0) return Ib;
-  const double r3 = std::pow(Mf / Ma, 3.0);
+  // Under the cracking moment the section is whole: (Mf/Ma)^3 above 1 would
+  // extrapolate the formula, and where the cracked section's inertia
+  // (much steel in a slender web) exceeds the gross one it runs negative.
+  const double r3 = std::min(1.0, std::pow(Mf / Ma, 3.0));
   return std::min(Ib, Ib * r3 + If * (1.0 - r3));
 }
 

@@ -64,7 +64,8 @@ void InerciaSeccion(int tipo, double& I, const std::string& fuente);
 
 // Branson's equivalent inertia (EHE art. 50.2.2.2)
 // Ie = (Mf/Ma)^3 Ib + (1 - (Mf/Ma)^3) If, never above the gross one; no
-// tension under Ma <= 0 leaves the gross section.
+// tension under Ma <= 0, or a moment below the cracking one (Mf/Ma taken
+// as 1), leaves the gross section.
 double InerciaBranson(double Ib, double If, double Mf, double Ma);
 
 // The section globals as a section.

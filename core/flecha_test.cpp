@@ -238,6 +238,12 @@ TEST(InerciaBransonTest, CrackedUncrackedAndUnloaded) {
   EXPECT_DOUBLE_EQ(InerciaBranson(8, 2, 2, 2), 8);
   EXPECT_DOUBLE_EQ(InerciaBranson(8, 2, 3, 2), 8);
   EXPECT_DOUBLE_EQ(InerciaBranson(8, 2, 1, 0), 8);
+  // A 10 x 30 cm rib with much steel: the cracked inertia 2.340e-4 m4 above
+  // the gross 2.250e-4, Mf 0.4224 far above Ma 0.0376 (uncracked). (Mf/Ma)^3
+  // = 1418 would give 1418 2.25e-4 - 1417 2.34e-4 = -0.0126 m4: the gross
+  // section stands. Cracked with that steel it never exceeds the gross one.
+  EXPECT_DOUBLE_EQ(InerciaBranson(2.25e-4, 2.34e-4, 0.4224, 0.0376), 2.25e-4);
+  EXPECT_DOUBLE_EQ(InerciaBranson(2.25e-4, 2.34e-4, 0.02, 0.0376), 2.25e-4);
 }
 
 }  // namespace

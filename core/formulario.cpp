@@ -252,11 +252,34 @@ Control& Control::FijaMultiSelect(bool v) {
   return *this;
 }
 
+std::vector<const Control*>* Control::lecturas_ = nullptr;
+
 Control& Control::FijaRango(double minimo, double maximo, std::string rotulo) {
   // Both ends finite: a range is what keeps infinities out of the checks.
   if (!(minimo <= maximo) || !std::isfinite(minimo) || !std::isfinite(maximo))
     throw AppError(err::InvalidProperty, "Rango no válido en " + NombreCompleto(), "FijaRango");
-  rango_ = Rango{minimo, maximo, std::move(rotulo)};
+  Rango r;
+  r.minimo = minimo;
+  r.maximo = maximo;
+  r.rotulo = std::move(rotulo);
+  if (rango_) {
+    r.propios = std::move(rango_->propios);
+    r.vacia_es_cero = rango_->vacia_es_cero;
+  }
+  rango_ = std::move(r);
+  return *this;
+}
+
+Control& Control::RechazaVacia() {
+  if (!rango_) throw AppError(err::InvalidProperty, "Sin rango en " + NombreCompleto(), "RechazaVacia");
+  rango_->vacia_es_cero = false;
+  return *this;
+}
+
+Control& Control::FijaTextosPropios(std::vector<std::string> textos) {
+  if (!rango_)
+    throw AppError(err::InvalidProperty, "Sin rango en " + NombreCompleto(), "FijaTextosPropios");
+  rango_->propios = std::move(textos);
   return *this;
 }
 
@@ -363,6 +386,7 @@ void Control::CopiaDe(const Control& c) {
   locked_ = c.locked_;
   multiselect_ = c.multiselect_;
   rango_ = c.rango_;
+  uso_ = c.uso_;
   back_ = c.back_;
   fore_ = c.fore_;
   left_ = c.left_;

@@ -148,7 +148,10 @@ class Control {
   std::string NombreCompleto() const;
 
   // --- state (reading never fires) ---
-  const std::string& Text() const { return text_; }
+  const std::string& Text() const {
+    if (lecturas_) lecturas_->push_back(this);
+    return text_;
+  }
   const std::string& Caption() const { return caption_; }
   const std::string& ToolTipText() const { return X().tooltip; }
   const std::string& Tag() const { return X().tag; }
@@ -168,7 +171,10 @@ class Control {
   int Height() const { return height_; }
 
   int ListCount() const { return static_cast<int>(X().items.size()); }
-  int ListIndex() const { return listindex_; }
+  int ListIndex() const {
+    if (lecturas_) lecturas_->push_back(this);
+    return listindex_;
+  }
   // Item i (from 0); AppError 381 outside the list.
   const std::string& List(int i) const;
   const std::vector<std::string>& Items() const { return X().items; }
@@ -185,8 +191,26 @@ class Control {
   struct Rango {
     double minimo = 0, maximo = 0;
     std::string rotulo;  // how a refusal names the box (its name when empty)
+    // Texts that are no number and that the window reads with a meaning of
+    // its own (compared without regard to case and blanks; "" for a box
+    // whose empty text means something else than 0): the framework leaves
+    // them to the window's refusals.
+    std::vector<std::string> propios;
+    // An empty box reads 0 where the range admits 0 (an empty load box is
+    // no load); false where the quantity has no "none" and an empty box is
+    // refused all the same.
+    bool vacia_es_cero = true;
   };
   const std::optional<Rango>& RangoAdmitido() const { return rango_; }
+
+  // How Calculate takes a control as input (core/ventana_elemento.h): by
+  // its state (an input while it and its frames show, enabled and not
+  // locked); in a panel (its own state counts, not its frames': a panel
+  // opened over the window and closed again is read all the same); read
+  // whatever it shows; or written by the check itself (never an input: no
+  // choice in it is no fault of the user's).
+  enum class Uso : std::uint8_t { PorEstado, EnPanel, LeidaOculta, DelCalculo };
+  Uso UsoEnCalculo() const { return uso_; }
 
   // Picker and other named properties ("NumBarras", "Diametro", ...); "" when unset.
   const std::string& Prop(const std::string& nombre) const;
@@ -215,6 +239,14 @@ class Control {
   Control& FijaMultiSelect(bool v);
   Control& FijaGeometria(int left, int top, int width, int height);
   Control& FijaRango(double minimo, double maximo, std::string rotulo = {});
+  // The texts the window reads itself (Rango::propios); a box with a range.
+  Control& FijaTextosPropios(std::vector<std::string> textos);
+  // An empty text refused though the range admits 0 (Rango::vacia_es_cero).
+  Control& RechazaVacia();
+  Control& FijaUso(Uso u) {
+    uso_ = u;
+    return *this;
+  }
   // 0 brings the control in front of its siblings, 1 sends it behind them.
   Control& ZOrder(int posicion = 0);
   int PosicionZ() const { return z_; }
@@ -232,6 +264,11 @@ class Control {
   Control& FijaPestanas(std::vector<std::string> captions);
   Control& FijaPestanaCaption(int n, std::string t);
   Control& FijaPestanaToolTip(int n, std::string t);
+
+  // While set, every control whose text or list index is read is added to
+  // it: the element framework notes what a window's own steps read
+  // (VentanaElemento::LecturasDelCalculo). Null otherwise.
+  static std::vector<const Control*>* lecturas_;
 
   // Stores a property without the rule, for extensions; notifies the view.
   void GuardaPropiedad(const std::string& nombre, std::string valor);
@@ -287,6 +324,7 @@ class Control {
   std::map<std::string, std::string> props_;
   std::shared_ptr<ExtensionControl> extension_;
   std::optional<Rango> rango_;
+  Uso uso_ = Uso::PorEstado;
 };
 
 // A view (or anything else) that mirrors the model.

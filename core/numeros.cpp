@@ -384,6 +384,32 @@ std::optional<double> LeeNumeroSiCabe(std::string_view texto) {
   }
 }
 
+bool EsTextoNumerico(std::string_view texto) {
+  std::string t;
+  for (char c : texto)
+    if (!EsBlanco(c)) t.push_back(c);
+  std::size_t i = 0;
+  const std::size_t n = t.size();
+  auto cifras = [&] {
+    const std::size_t desde = i;
+    while (i < n && t[i] >= '0' && t[i] <= '9') ++i;
+    return i - desde;
+  };
+  if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+  std::size_t total = cifras();
+  if (i < n && (t[i] == '.' || t[i] == ',')) {
+    ++i;
+    total += cifras();
+  }
+  if (total == 0) return false;
+  if (i < n && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+    ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+    if (cifras() == 0) return false;
+  }
+  return i == n;
+}
+
 // ---------------------------------------------------------------------------
 
 std::string FormatoEntero(ValorNumerico v) {

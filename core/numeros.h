@@ -42,6 +42,13 @@ double LeeNumero(std::string_view texto);
 // The same reading for callers that must not raise (a sketch drawing from
 // what it can read, a range check): nothing for a number beyond a double.
 std::optional<double> LeeNumeroSiCabe(std::string_view texto);
+// Whether the whole of texto is one decimal number as LeeNumero reads it:
+// an optional sign, digits with at most one decimal comma or point, an
+// optional exponent (E, e, D, d with digits); blanks, tabs and line feeds
+// anywhere. Empty text, words, a second separator ("1.500,5"), trailing
+// characters ("12abc", "1e") and the '&H' forms are not: LeeNumero would
+// read a part of them as a value the user never typed.
+bool EsTextoNumerico(std::string_view texto);
 
 // Patterns "0", "0.0", "0.00", "0.00 e+00" with SepDecimal as separator.
 // Halves are rounded away from zero on the value's decimal form (15 or 7

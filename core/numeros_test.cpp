@@ -267,6 +267,17 @@ void TablaPrintUsing() {
 
 TEST(LeeNumeroTest, ReadsCommaOrPointLeniently) { TablaLeeNumero(); }
 
+// What a box must hold to be read as typed: LeeNumero would read "12abc" as
+// 12 and "abc" as 0, values the user never typed.
+TEST(LeeNumeroTest, WholeTextIsOneNumber) {
+  for (const char* t : {"0", "12", "-3,5", "+.5", "2.", " .05", "1 000", "1e5", "-2,5E-3", "4d2",
+                        "1e400", "007"})
+    EXPECT_TRUE(EsTextoNumerico(t)) << t;
+  for (const char* t : {"", " ", "abc", "12abc", "1e", "1e+", ".", "-", ",", "1.500,5", "1,2,3",
+                        "&H10", "--1", "1-", "No", "inf", "nan", "1/2"})
+    EXPECT_FALSE(EsTextoNumerico(t)) << t;
+}
+
 TEST(FormatosTest, RoundHalvesAwayOnTheDecimalForm) { TablaFormatos(); }
 
 TEST(FormatosTest, ShortestFormWithTheUsersSeparator) {

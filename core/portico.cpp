@@ -4,8 +4,10 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/app_error.h"
+#include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
@@ -34,15 +36,6 @@ ResultadoPortico PorticoFallo(std::string mensaje, std::string titulo) {
 // on a second line when one is known.
 ResultadoPortico PorticoDesborde(const std::string& detalle = {}) {
   return PorticoFallo(detalle.empty() ? Msg(868) : Msg(868) + "\r" + detalle, "Portico");
-}
-
-// The level as the floor list of the regular beams names it: basements
-// counted 1, 2 ... downward.
-std::string PorticoNombrePlanta(int k, int nplan) {
-  if (k == 0) return Msg(17);
-  if (k < nplan) return Msg(1) + " " + std::to_string(nplan - k);
-  if (k == nplan) return Msg(2);
-  return Msg(3) + std::to_string(k - nplan);
 }
 
 // Spans 1..NVanos of the model: the fifth repeats the fourth.
@@ -80,7 +73,7 @@ std::string PorticoValorInvalido(const EntradaPortico& e, const ModeloPortico& m
     return Msg(1743) + ": " + texto(e.cotas[5]);
   for (int r = 0; r < m.NPisos; ++r)
     if (!PorticoPositivo(e.alturas[r]))
-      return Msg(1745) + " " + PorticoNombrePlanta(r, e.Nplan) + ": " + texto(e.alturas[r]);
+      return Msg(1745) + " " + NombrePlanta(r, e.Nplan) + ": " + texto(e.alturas[r]);
   // Sections, in the order of their boxes.
   const auto par = [&](double b, double h) { return texto(b) + " x " + texto(h); };
   if (!PorticoPositivo(e.ancho_viga) || !PorticoPositivo(e.canto_viga))
@@ -118,7 +111,45 @@ void CargaRepartidaANodos(ModeloPortico& m, int A, int B, double w, double c, do
   m.CargasNodos[B][3] -= F;
 }
 
+// The equivalent nodal loads of a bar's load pattern, solver signs: the
+// fixed-end reactions turned over.
+void CargasVanoANodos(ModeloPortico& m, int A, int B, double L, double cs) {
+  const EmpotramientoPortico f = EmpotramientoCargasVano(L, m.tramos_vano, m.puntuales_vano);
+  m.CargasNodos[A][2] -= f.RA;
+  m.CargasNodos[B][2] -= f.RB;
+  m.CargasNodos[A][3] -= f.MA * cs;
+  m.CargasNodos[B][3] += f.MB * cs;
+}
+
 }  // namespace calc_port
+
+// The part of a stretch [desde, hasta] within [0, L].
+std::pair<double, double> PorticoTramoEnBarra(const TramoCargaPortico& t, double L) {
+  const double x0 = std::clamp(std::min(t.desde, t.hasta), 0.0, L);
+  const double x1 = std::clamp(std::max(t.desde, t.hasta), 0.0, L);
+  return {x0, x1};
+}
+
+// Shear (upward reaction side, left of x) and moment (sagging positive) at
+// x of the clamped bar under the load pattern.
+std::pair<double, double> PorticoLeyEmpotrada(double L, double x, const ModeloPortico& m) {
+  const EmpotramientoPortico f = EmpotramientoCargasVano(L, m.tramos_vano, m.puntuales_vano);
+  double V = f.RA, M = -f.MA + f.RA * x;
+  for (const PuntualPortico& p : m.puntuales_vano)
+    if (p.x >= 0 && p.x <= L && p.x < x) {
+      V -= p.P;
+      M -= p.P * (x - p.x);
+    }
+  for (const TramoCargaPortico& t : m.tramos_vano) {
+    const auto [x0, x1] = PorticoTramoEnBarra(t, L);
+    const double hasta = std::min(x1, x);
+    if (hasta <= x0) continue;
+    const double carga = t.w * (hasta - x0);
+    V -= carga;
+    M -= carga * (x - (x0 + hasta) / 2);
+  }
+  return {V, M};
+}
 
 struct PorticoBarra {
   int N1, N2;
@@ -175,9 +206,44 @@ void PorticoEnsambla(ModeloPortico& m) {
     const double w = m.CargasBarras[b][1], c = m.CargasBarras[b][2];
     if (w != 0 && c != 0) calc_port::CargaRepartidaANodos(m, g.N1, g.N2, w, c, g.C);
   }
+  for (int b : m.barras_vano) {
+    if (m.Barras[b][3] == 0) continue;
+    const PorticoBarra g = PorticoGeometria(m, b);
+    calc_port::CargasVanoANodos(m, g.N1, g.N2, g.L, g.C);
+  }
 }
 
 }  // namespace
+
+EmpotramientoPortico EmpotramientoCargasVano(double L, const std::vector<TramoCargaPortico>& tramos,
+                                              const std::vector<PuntualPortico>& puntuales) {
+  EmpotramientoPortico f;
+  if (!(L > 0)) return f;
+  const double L2 = L * L, L3 = L2 * L;
+  // A load P at a, b = L - a: RA = P b^2 (3a + b) / L^3, MA = P a b^2 / L^2
+  // and their mirror images.
+  const auto suma = [&](double P, double a) {
+    const double b = L - a;
+    f.RA += P * b * b * (3 * a + b) / L3;
+    f.RB += P * a * a * (a + 3 * b) / L3;
+    f.MA += P * a * b * b / L2;
+    f.MB += P * a * a * b / L2;
+  };
+  for (const PuntualPortico& p : puntuales)
+    if (p.x >= 0 && p.x <= L) suma(p.P, p.x);
+  // A uniform stretch integrates the same cubic terms: Simpson's rule is
+  // exact for them.
+  for (const TramoCargaPortico& t : tramos) {
+    const auto [x0, x1] = PorticoTramoEnBarra(t, L);
+    const double largo = x1 - x0;
+    if (!(largo > 0) || t.w == 0) continue;
+    const double W = t.w * largo;
+    suma(W / 6, x0);
+    suma(4 * W / 6, (x0 + x1) / 2);
+    suma(W / 6, x1);
+  }
+  return f;
+}
 
 std::string TextoValorPortico(ValorNumerico v) {
   if (!std::isfinite(v.valor)) return "?";
@@ -287,9 +353,14 @@ ModeloPortico ConstruyeModeloPortico(const EntradaPortico& e) {
     if (aR > 0) m.CargasNodos[fila * (r + 1)][2] += e.P_vuelo_der;
   }
   m.CargasBarras.assign(m.NBarras + 1, {});
+  if (e.cargas_vano) {
+    m.tramos_vano = e.tramos_vano;
+    m.puntuales_vano = e.puntuales_vano;
+    for (int r = 0; r < np; ++r) m.barras_vano.push_back(r * vigas + p + 1);
+  }
   for (int r = 0; r < np; ++r)
     for (int i = 1; i <= vigas; ++i) {
-      m.CargasBarras[r * vigas + i][1] = e.q;
+      m.CargasBarras[r * vigas + i][1] = e.cargas_vano && i == p + 1 ? 0.0 : e.q;
       // The loaded length is a single-precision value of the classic model.
       m.CargasBarras[r * vigas + i][2] = PorticoSimpleSiCabe(X[i + 1] - X[i]);
     }
@@ -377,15 +448,34 @@ SolucionPortico ResuelvePortico(ModeloPortico& m) {
   // The moment terms of the load carry the direction cosine, like the
   // clamping moments handed to the nodes (1 but for the single-precision L).
   const double cs = Divide(m.CoordNodos[B][1] - m.CoordNodos[A][1], L, "Portico");
-  for (int k = 0; k <= 10; ++k) {
-    const double x = static_cast<double>(L) * k / 10;
+  const bool con_vano = std::find(m.barras_vano.begin(), m.barras_vano.end(), bv) != m.barras_vano.end();
+  const auto esfuerzos = [&](double x) {
     double Vx = V, Mx = -MA + (MA + MB) * x / L;
     if (cargada) {
       Vx += w * (L / 2.0 - x);
       Mx += w * (static_cast<double>(L) * L / 12 - L * x / 2 + x * x / 2) * cs;
     }
-    s.EsfSecciones[k + 1][2] = Finite(Vx, "Portico");
-    s.EsfSecciones[k + 1][3] = Finite(Mx, "Portico");
+    if (con_vano) {
+      const auto [Vf, Mf] = PorticoLeyEmpotrada(L, x, m);
+      Vx -= Vf;
+      Mx += Mf * cs;
+    }
+    return std::pair{Finite(Vx, "Portico"), Finite(Mx, "Portico")};
+  };
+  for (int k = 0; k <= 10; ++k) {
+    const auto [Vx, Mx] = esfuerzos(static_cast<double>(L) * k / 10);
+    s.EsfSecciones[k + 1][2] = Vx;
+    s.EsfSecciones[k + 1][3] = Mx;
+  }
+  s.MomMax = s.EsfSecciones[1][3];
+  for (int k = 1; k <= 11; ++k) s.MomMax = std::max(s.MomMax, s.EsfSecciones[k][3]);
+  // A point load peaks the law between the sections: under it, and a
+  // stretch's vertex within 1/300 of the span.
+  if (con_vano) {
+    for (const PuntualPortico& p : m.puntuales_vano)
+      if (p.x >= 0 && p.x <= L) s.MomMax = std::max(s.MomMax, esfuerzos(p.x).second);
+    for (int k = 0; k <= 300; ++k)
+      s.MomMax = std::max(s.MomMax, esfuerzos(static_cast<double>(L) * k / 300).second);
   }
   return s;
 }
@@ -402,15 +492,18 @@ ResultadoPortico Portico(const EntradaPortico& e) {
   if (e.planta >= np) return PorticoFallo(Msg(1741), "Portico");
   for (double v : {e.q, e.P_vuelo_izq, e.P_vuelo_der})
     if (!std::isfinite(v)) return PorticoDesborde();
+  for (const TramoCargaPortico& t : e.tramos_vano)
+    for (double v : {t.w, t.desde, t.hasta})
+      if (!std::isfinite(v)) return PorticoDesborde();
+  for (const PuntualPortico& p : e.puntuales_vano)
+    if (!std::isfinite(p.P) || !std::isfinite(p.x)) return PorticoDesborde();
   try {
     ModeloPortico m = ConstruyeModeloPortico(e);
     const std::string invalido = PorticoValorInvalido(e, m);
     if (!invalido.empty()) return PorticoDesborde(invalido);
     const SolucionPortico s = ResuelvePortico(m);
     if (s.singular) return PorticoFallo(Msg(867), "");
-    double Mmax = s.EsfSecciones[1][3];
-    for (int k = 1; k <= 11; ++k)
-      if (s.EsfSecciones[k][3] > Mmax) Mmax = s.EsfSecciones[k][3];
+    const double Mmax = s.MomMax;
     const int A = m.Barras[m.BarraViga][1], B = m.Barras[m.BarraViga][2];
     ResultadoPortico r;
     r.CorIzq = CSng(Redondea(s.EsfSecciones[1][2], 2));

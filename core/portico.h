@@ -27,6 +27,16 @@ namespace zv {
 // The window that asks for the frame (the classic TipoVigaReg).
 enum class TipoVigaReg : int { Hormigon = 0, Madera = 1, Rehabilitacion = 2 };
 
+// A load of the chosen span beyond the frame's uniform q: a uniform load w
+// (t/m) over [desde, hasta], or a point load P (t) at x, abscissae from the
+// span's left axis (m), typed downward.
+struct TramoCargaPortico {
+  double w = 0, desde = 0, hasta = 0;
+};
+struct PuntualPortico {
+  double P = 0, x = 0;
+};
+
 struct EntradaPortico {
   int lista_tramos = 0;             // cmbTrPort list position: 0 ">3" (5 spans), 1..3 -> 3, 2, 1
   std::array<double, 6> cotas{};    // txtCotHz: 0 left cantilever, 1..4 spans 1..4, 5 right cantilever (m)
@@ -47,6 +57,13 @@ struct EntradaPortico {
   double E = 0;                     // modulus of every bar (t/m2)
   int Nplan = 0, Nsot = 0;
   std::array<float, MaxAlturas + 1> alturas{};  // storey under level r (m), r from the top
+  // A load pattern of the chosen span: with `cargas_vano` the chosen span
+  // of every level carries these loads in place of q (the other beams keep
+  // q), so that the beam's end moments and shears are those of its own
+  // loads.
+  bool cargas_vano = false;
+  std::vector<TramoCargaPortico> tramos_vano;
+  std::vector<PuntualPortico> puntuales_vano;
 };
 
 struct ResultadoPortico {
@@ -82,6 +99,11 @@ struct ModeloPortico {
   std::vector<std::array<double, 4>> CargasNodos;    // [n][c] solver signs: gravity negative
   std::vector<std::array<double, 8>> CargasBarras;   // [b][1] w (t/m, solver sign), [2] loaded length
   std::vector<double> MatrizBanda;                   // (3*NNodos + 1) x (AnchoBanda + 1), row-major
+  // The chosen span's bars (one a level) when they carry a load pattern,
+  // and its loads; their q in CargasBarras is then 0.
+  std::vector<int> barras_vano;
+  std::vector<TramoCargaPortico> tramos_vano;
+  std::vector<PuntualPortico> puntuales_vano;
   double& Banda(int fila, int col) {
     return MatrizBanda[static_cast<std::size_t>(fila) * (AnchoBanda + 1) + col];
   }
@@ -97,7 +119,19 @@ ModeloPortico ConstruyeModeloPortico(const EntradaPortico& e);
 struct SolucionPortico {
   bool singular = false;                            // a pivot below 1e-9
   std::array<std::array<double, 4>, 12> EsfSecciones{};  // [k][2] shear, [3] moment, k = 1..11
+  // The chosen beam's largest moment: over the eleven sections, and with a
+  // load pattern also under each point load and at 300 steps between.
+  double MomMax = 0;
 };
+
+// Fixed-end reactions of a bar of length L clamped at both ends under a
+// load pattern (typed downward): the upward reactions and the hogging end
+// moments, magnitudes for downward loads.
+struct EmpotramientoPortico {
+  double RA = 0, RB = 0, MA = 0, MB = 0;
+};
+EmpotramientoPortico EmpotramientoCargasVano(double L, const std::vector<TramoCargaPortico>& tramos,
+                                              const std::vector<PuntualPortico>& puntuales);
 
 // Assembles the band matrix, hands the bar loads over to the nodes, applies
 // the supports, eliminates and substitutes back, and forms the chosen beam's

@@ -572,6 +572,82 @@ TEST_F(PorticoTest, MiddleSpanOfASymmetricFrameIsSymmetric) {
   EXPECT_GT(r.MomVano, 0);
 }
 
+// Fixed-end reactions of a clamped bar, L = 6: P = 10 at a = 2 (b = 4):
+// RA = 10 x 16 x (6 + 4) / 216 = 7.4074, RB = 10 x 4 x (2 + 12) / 216 =
+// 2.5926, MA = 10 x 2 x 16 / 36 = 8.8889, MB = 10 x 4 x 4 / 36 = 4.4444.
+// A uniform 2 t/m over the whole bar: wL/2 = 6 and wL^2/12 = 6 at each end;
+// over [0, 3] only: RA = 2 x 3 - RB, MA = w a^2 (6L^2 - 8aL + 3a^2) /
+// (12 L^2) = 2 x 9 x (216 - 144 + 27) / 432 = 4.125, MB = w a^3 (4L - 3a) /
+// (12 L^2) = 2 x 27 x 15 / 432 = 1.875, RB = (w a^2/2 + MB - MA) / L ...
+// by moments about A: RB L = w a^2 / 2 - MA + MB = 9 - 4.125 + 1.875 = 6.75,
+// RB = 1.125, RA = 4.875.
+TEST_F(PorticoTest, FixedEndReactionsOfASpanPattern) {
+  EmpotramientoPortico f = EmpotramientoCargasVano(6, {}, {{10, 2}});
+  EXPECT_NEAR(f.RA, 7.40741, 1e-5);
+  EXPECT_NEAR(f.RB, 2.59259, 1e-5);
+  EXPECT_NEAR(f.MA, 8.88889, 1e-5);
+  EXPECT_NEAR(f.MB, 4.44444, 1e-5);
+  f = EmpotramientoCargasVano(6, {{2, 0, 6}}, {});
+  EXPECT_NEAR(f.RA, 6, 1e-12);
+  EXPECT_NEAR(f.RB, 6, 1e-12);
+  EXPECT_NEAR(f.MA, 6, 1e-12);
+  EXPECT_NEAR(f.MB, 6, 1e-12);
+  f = EmpotramientoCargasVano(6, {{2, 0, 3}}, {});
+  EXPECT_NEAR(f.MA, 4.125, 1e-12);
+  EXPECT_NEAR(f.MB, 1.875, 1e-12);
+  EXPECT_NEAR(f.RA, 4.875, 1e-12);
+  EXPECT_NEAR(f.RB, 1.125, 1e-12);
+}
+
+// The chosen span's own loads reach the frame. The pattern q everywhere in
+// three blocks and no point loads is the uniform frame; a point load of 10 t
+// at 2.4 m of a 5.6 m first span (3 spans 5.6 / 5.0 / 5.6, a 1.5 m left
+// cantilever with 6 t at its tip, q 3.1) changes the end moments, and the
+// end shears keep the span in equilibrium with them: |VL| = RA + (|ML| -
+// |MR|)/L with RA = 3.1 x 2.8 + 10 x 3.2 / 5.6 = 14.3943, to the rounding
+// of the results (0.01). The largest span moment is found under the load:
+// RA a - q a^2 / 2 + ML + (MR - ML) a / L.
+TEST_F(PorticoTest, ASpanPatternLoadsTheChosenSpan) {
+  EntradaPortico e = PorticoMarco(1, 4);
+  e.cotas = {1.5, 5.6, 5.0, 5.6, 0, 0};
+  e.q = 3.1;
+  e.P_vuelo_izq = 6;
+  e.ancho_viga = 30;
+  e.canto_viga = 50;
+  e.planta = 1;
+  e.vano = 1;
+  const ResultadoPortico uniforme = Portico(e);
+  ASSERT_EQ(uniforme.error, 0);
+  EntradaPortico bloques = e;
+  bloques.cargas_vano = true;
+  bloques.tramos_vano = {{3.1, 0, 2.4}, {3.1, 2.4, 4.0}, {3.1, 4.0, 5.6}};
+  bloques.puntuales_vano = {{0, 2.4}, {0, 4.0}};
+  const ResultadoPortico b = Portico(bloques);
+  ASSERT_EQ(b.error, 0);
+  EXPECT_EQ(b.MomIzq, uniforme.MomIzq);
+  EXPECT_EQ(b.MomDer, uniforme.MomDer);
+  EXPECT_EQ(b.CorIzq, uniforme.CorIzq);
+  EXPECT_EQ(b.CorDer, uniforme.CorDer);
+  // The pattern's law is searched between the eleven sections too: the
+  // parabola's own vertex, at x = L/2 + (MR - ML)/(q L).
+  const double Lv = 5.6, xv = Lv / 2 + (b.MomDer - b.MomIzq) / (3.1 * Lv);
+  const double Mv = 3.1 * xv * (Lv - xv) / 2 + b.MomIzq + (b.MomDer - b.MomIzq) * xv / Lv;
+  EXPECT_GE(b.MomVano, uniforme.MomVano);
+  EXPECT_NEAR(b.MomVano, Mv, 0.015);
+
+  bloques.puntuales_vano = {{10, 2.4}};
+  bloques.tramos_vano = {{3.1, 0, 2.4}, {3.1, 2.4, 5.6}};
+  const ResultadoPortico p = Portico(bloques);
+  ASSERT_EQ(p.error, 0);
+  EXPECT_LT(p.MomIzq, uniforme.MomIzq - 1);
+  EXPECT_LT(p.MomDer, uniforme.MomDer - 1);
+  const double L = 5.6, RA = 3.1 * 2.8 + 10 * 3.2 / 5.6, RB = 3.1 * 5.6 + 10 - RA;
+  EXPECT_NEAR(std::fabs(p.CorIzq), RA + (p.MomDer - p.MomIzq) / L, 0.015);
+  EXPECT_NEAR(std::fabs(p.CorDer), RB - (p.MomDer - p.MomIzq) / L, 0.015);
+  const double Ma = RA * 2.4 - 3.1 * 2.4 * 2.4 / 2 + p.MomIzq + (p.MomDer - p.MomIzq) * 2.4 / L;
+  EXPECT_NEAR(p.MomVano, Ma, 0.015);
+}
+
 // ---------------------------------------------------------------------------
 // Refusals: each names its message; nothing else of the result counts.
 
@@ -587,13 +663,13 @@ TEST_F(PorticoTest, InputTheFrameCannotTakeIsRefusedNamingTheValue) {
        "M868\rM1742: -1.5"},
       {"right cantilever", [](EntradaPortico& e) { e.cotas[5] = -2; }, "M868\rM1743: -2"},
       {"storey under level 1", [](EntradaPortico& e) { e.alturas[1] = 0; }, "M868\rM1745 M1 2: 0"},
-      // Levels 4 and 5 of three floors are basements 1 and 2 ("M3" stands
-      // for "Sótano ", which ends in its blank), as the floor list counts
-      // them.
-      {"storey under basement 1", [](EntradaPortico& e) { e.Nsot = 2, e.alturas[4] = 0; },
-       "M868\rM1745 M31: 0"},
-      {"storey under basement 2", [](EntradaPortico& e) { e.Nsot = 3, e.alturas[5] = -2; },
-       "M868\rM1745 M32: -2"},
+      // Levels 4 and 5 of three floors are basements -1 and -2 ("M3"
+      // stands for "Sótano ", which ends in its blank: "Sótano -1"), as the
+      // floor list names them.
+      {"storey under basement -1", [](EntradaPortico& e) { e.Nsot = 2, e.alturas[4] = 0; },
+       "M868\rM1745 M3-1: 0"},
+      {"storey under basement -2", [](EntradaPortico& e) { e.Nsot = 3, e.alturas[5] = -2; },
+       "M868\rM1745 M3-2: -2"},
       {"beam width", [](EntradaPortico& e) { e.ancho_viga = 0; }, "M868\rM1746: 0 x 40"},
       {"beam depth", [](EntradaPortico& e) { e.canto_viga = 0; }, "M868\rM1746: 30 x 0"},
       {"left column below", [](EntradaPortico& e) { e.pilares[1] = 0; }, "M868\rM1747: 30 x 0"},

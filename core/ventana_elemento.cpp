@@ -1,6 +1,7 @@
 #include "core/ventana_elemento.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -112,15 +113,105 @@ std::optional<VentanaElemento::Rechazo> RechazoCargaNegativa(Formulario& f,
   return std::nullopt;
 }
 
-std::optional<VentanaElemento::Rechazo> RechazoDeRango(const Formulario& f) {
+namespace {
+
+// The frame, picture or panel c stands in ("UCframe5(0)" names a member of
+// an array); nullptr at the window.
+const Control* ContenedorDe(const Formulario& f, const Control& c) {
+  const std::string& n = c.Container();
+  if (n.empty()) return nullptr;
+  std::string nombre = n;
+  int indice = -1;
+  if (const auto p = n.find('('); p != std::string::npos && n.back() == ')') {
+    nombre = n.substr(0, p);
+    const auto v = LeeNumeroSiCabe(std::string_view(n).substr(p + 1, n.size() - p - 2));
+    indice = v ? static_cast<int>(*v) : -1;
+  }
+  return f.Existe(nombre, indice) ? &f.C(nombre, indice) : nullptr;
+}
+
+bool SeVe(const Formulario& f, const Control& c) {
+  const Control* x = &c;
+  // A container chain is short; the bound only guards a window that
+  // names itself as its own frame.
+  for (int k = 0; x && k < 64; ++k) {
+    if (!x->Visible()) return false;
+    x = ContenedorDe(f, *x);
+  }
+  return true;
+}
+
+// A box's text is one of the window's own words for it.
+bool TextoPropio(const Control::Rango& r, const std::string& texto) {
+  std::string t;
+  for (char ch : texto)
+    if (ch != ' ' && ch != '\t') t.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
+  for (const std::string& p : r.propios) {
+    std::string q;
+    for (char ch : p)
+      if (ch != ' ' && ch != '\t') q.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
+    if (q == t) return true;
+  }
+  return false;
+}
+
+// The box by its caption and its name (several rows may share a caption),
+// or by its name alone.
+std::string RotuloDe(const Control& c) {
+  const auto& r = c.RangoAdmitido();
+  const std::string nombre = c.NombreCompleto();
+  if (!r || r->rotulo.empty()) return nombre;
+  if (r->rotulo.find(nombre) != std::string::npos) return r->rotulo;
+  return r->rotulo + " (" + nombre + ")";
+}
+
+}  // namespace
+
+bool EsEntradaDelCalculo(const Formulario& f, const Control& c) {
+  switch (c.UsoEnCalculo()) {
+    case Control::Uso::DelCalculo:
+      return false;
+    case Control::Uso::LeidaOculta:
+      return true;
+    case Control::Uso::EnPanel:
+      return c.Enabled() && !c.Locked() && c.Visible();
+    case Control::Uso::PorEstado:
+      break;
+  }
+  return c.Enabled() && !c.Locked() && SeVe(f, c);
+}
+
+std::optional<VentanaElemento::Rechazo> RechazoSinNumero(const Formulario& f) {
   for (const Control* c : f.DeTipo("TextBox")) {
     const auto& r = c->RangoAdmitido();
-    if (!r) continue;
+    if (!r || !EsEntradaDelCalculo(f, *c)) continue;
+    const std::string& t = c->Text();
+    if (TextoPropio(*r, t)) continue;
+    if (EsTextoNumerico(t)) continue;
+    const bool vacia = t.find_first_not_of(" \t") == std::string::npos;
+    if (vacia && r->vacia_es_cero && r->minimo <= 0.0 && r->maximo >= 0.0) continue;
+    return VentanaElemento::Rechazo{Msg(1567) + RotuloDe(*c) + "\r" + Msg(8), Msg(9)};
+  }
+  return std::nullopt;
+}
+
+std::optional<VentanaElemento::Rechazo> RechazoDeRango(const Formulario& f) {
+  if (auto r = RechazoSinNumero(f)) return r;
+  // Hidden boxes too: windows read some of them (a layer's own data while
+  // another shows), and a damaged file may put anything there.
+  for (const Control* c : f.DeTipo("TextBox")) {
+    const auto& r = c->RangoAdmitido();
+    if (!r || c->UsoEnCalculo() == Control::Uso::DelCalculo || TextoPropio(*r, c->Text()))
+      continue;
     const auto v = LeeNumeroSiCabe(c->Text());
     if (v && *v >= r->minimo && *v <= r->maximo) continue;
     return VentanaElemento::Rechazo{TextoFueraDeRango(*c), Msg(9)};
   }
   return std::nullopt;
+}
+
+VentanaElemento::Rechazo RechazoNoPositivo(const std::string& nombre) {
+  return VentanaElemento::Rechazo{Msg(1569) + nombre + "\r" + Msg(8), Msg(9)};
 }
 
 namespace {
@@ -137,8 +228,13 @@ EleccionNoValida InstalaEleccionNoValida(EleccionNoValida f) {
 std::optional<VentanaElemento::Rechazo> RechazoDeEleccion(const Formulario& f) {
   for (const auto& pc : f.Controles()) {
     Control& c = *pc;
+    // A list the check writes is no input, nor is one the window hides
+    // itself (an edition's list); a picker's choice is checked wherever
+    // it stands, as windows read hidden groups too.
+    if (c.UsoEnCalculo() == Control::Uso::DelCalculo) continue;
     std::string nombre;
     if (c.Kind() == "ComboBox") {
+      if (!c.Visible() && c.UsoEnCalculo() == Control::Uso::PorEstado) continue;
       if (c.ListIndex() < 0 && c.ListCount() > 0 && c.Prop(kSinEleccion) == "1")
         nombre = c.NombreCompleto();
     } else if (EleccionInstalada()) {
@@ -228,6 +324,27 @@ std::string VentanaElemento::RutaListado(const std::string& titulo) const {
 }
 
 namespace {
+bool& Anotando() {
+  static bool si = false;
+  return si;
+}
+
+// Notes the reads of a window's own step while the sweeps ask for them;
+// the reads of the framework's checks are left out.
+class AnotaDelCalculo {
+ public:
+  explicit AnotaDelCalculo(std::vector<const Control*>& destino)
+      : antes_(Control::lecturas_) {
+    if (Anotando()) Control::lecturas_ = &destino;
+  }
+  ~AnotaDelCalculo() { Control::lecturas_ = antes_; }
+  AnotaDelCalculo(const AnotaDelCalculo&) = delete;
+  AnotaDelCalculo& operator=(const AnotaDelCalculo&) = delete;
+
+ private:
+  std::vector<const Control*>* antes_;
+};
+
 std::function<std::optional<VentanaElemento::Rechazo>()>& RechazoDelPrograma() {
   static std::function<std::optional<VentanaElemento::Rechazo>()> f;
   return f;
@@ -253,11 +370,19 @@ bool VentanaElemento::Calcula() {
       UI().MsgBox(*motivo, Botones::Ok, Icono::Exclamacion, Msg(1703));
       return;
     }
+    lecturas_.clear();
     auto r = RechazoSinRango();
-    if (!r) r = ValidaAntesDelRango(f);
+    if (!r) r = RechazoSinNumero(f);
+    {
+      AnotaDelCalculo anota(lecturas_);
+      if (!r) r = ValidaAntesDelRango(f);
+    }
     if (!r) r = RechazoDeRango(f);
     if (!r) r = RechazoDeEleccion(f);
-    if (!r) r = Valida(f);
+    if (!r) {
+      AnotaDelCalculo anota(lecturas_);
+      r = Valida(f);
+    }
     if (r) {
       AlRechazar();
       UI().MsgBox(r->texto, Botones::Ok, Icono::Exclamacion, r->titulo);
@@ -286,7 +411,10 @@ bool VentanaElemento::Calcula() {
         restaurable = false;  // unreadable already: left to what Calculate does
       }
     }
-    if (!Calculo(f, listado)) return;
+    {
+      AnotaDelCalculo anota(lecturas_);
+      if (!Calculo(f, listado)) return;
+    }
     if (!GrabaElemento(f)) {
       try {
         if (listado_antes) EscribeArchivoAtomico(listado, *listado_antes);
@@ -341,25 +469,33 @@ void VentanaElemento::Cierra() { Descarga(); }
 
 std::optional<VentanaElemento::Rechazo> VentanaElemento::RechazoSinRango() const {
   for (const Control* c : DeTipo("TextBox")) {
-    if (c->Name() == "txtTitulo") continue;
-    if (std::any_of(resultados_.begin(), resultados_.end(),
-                    [c](const auto& r) { return r.first == c; }))
-      continue;
+    // Hidden boxes too: some are read as doubles wherever they stand.
+    if (c->Name() == "txtTitulo" || c->UsoEnCalculo() == Control::Uso::DelCalculo) continue;
     // Beyond single precision both ways: too large, or so small (not 0)
     // that its float is 0 or denormal, and a check would divide by it.
+    // Its own text: the number may well lie inside the box's range.
     const auto v = LeeNumeroSiCabe(c->Text());
     const double a = v ? std::fabs(*v) : 0.0;
     if (!v || a > std::numeric_limits<float>::max() ||
         (a > 0 && a < std::numeric_limits<float>::min()))
-      return Rechazo{TextoFueraDeRango(*c), Msg(9)};
+      return Rechazo{Msg(1568) + RotuloDe(*c) + "\r" + Msg(8), Msg(9)};
   }
   return std::nullopt;
 }
 
 Control& VentanaElemento::EsResultado(Control& c, Limpieza como) {
   resultados_.emplace_back(&c, como);
+  c.FijaUso(Control::Uso::DelCalculo);
   return c;
 }
+
+std::vector<const Control*> VentanaElemento::Resultados() const {
+  std::vector<const Control*> r;
+  for (const auto& [c, como] : resultados_) r.push_back(c);
+  return r;
+}
+
+void VentanaElemento::AnotaLecturas(bool si) { Anotando() = si; }
 
 void DeclaraTiraComandos(Formulario& f) {
   f.CreaEn("UCButton", "CmdCalcular", -1, "", {120, 60, 1500, 390}).FijaCaption("CALCULAR");

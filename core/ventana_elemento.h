@@ -22,15 +22,31 @@
 //   };
 //   FrmPilHorm w; w.Abre();  // runs the load sequence; w is the model
 //
-// Calculate, once for every element: the title check, no box beyond single
-// precision, the window's first refusals (ValidaAntesDelRango), the range
-// every numeric box admits (RechazoDeRango), a choice in the lists and
-// pickers that need one (RechazoDeEleccion), LeeEntrada and
+// Calculate, once for every element: the title check, no input box beyond
+// single precision (RechazoSinRango), a number in every input box with a
+// range (RechazoSinNumero), the window's first refusals
+// (ValidaAntesDelRango), the range every numeric box admits
+// (RechazoDeRango), a choice in the lists and pickers that need one
+// (RechazoDeEleccion), LeeEntrada and
 // CalculaElemento (a refusal shows its box and writes nothing), Informa (boxes that
 // inform once nothing will be refused), the overwrite question, clearing
 // the result boxes (declared with EsResultado), EscribeResultado, the
 // warnings box (Avisos), EscribeListado to the path of the element's type
 // suffix, saving the data file and refreshing the list.
+//
+// What is an input (EsEntradaDelCalculo): a box the user sees and can
+// change (it and its frames shown, enabled, not locked). Its text must be a
+// number. A window declares what else it reads on the control itself:
+//   f("TxtQ", 5).FijaUso(Control::Uso::LeidaOculta);  // read while hidden
+//   f["txGc"].FijaUso(Control::Uso::EnPanel);  // read while its panel is closed
+//   f["cmbesviada"].FijaUso(Control::Uso::DelCalculo);  // the check writes it
+//   f("TxtQ", 0).FijaTextosPropios({"No"});           // a word it reads itself
+//   f("TxtQ", 3).RechazaVacia();  // empty refused though the range admits 0
+// Result boxes (EsResultado) are the check's. A hidden or disabled box the
+// window does not declare is not refused for its text, so the window must
+// not read it; its number is still held to its range (and single
+// precision), which only a damaged file can break. A list the window hides
+// itself (an edition's list) or the check writes is never refused.
 //
 // The skeleton's controls, by name: txtTitulo, List1, RichTextBox1,
 // CmdCalcular, Listado1, UCBhelp, CmdSalir and the frame that the listing
@@ -127,6 +143,15 @@ class VentanaElemento : public Formulario {
   // is "l" and the element type's.
   std::string RutaListado(const std::string& titulo) const;
 
+  // The result controls (EsResultado), in their order.
+  std::vector<const Control*> Resultados() const;
+
+  // For the sweeps: while on, Calculate notes every control whose text or
+  // list index the window's own steps read (its refusals, its calculation
+  // and the writing of its result and listing; not the framework's checks).
+  static void AnotaLecturas(bool si);
+  const std::vector<const Control*>& LecturasDelCalculo() const { return lecturas_; }
+
  protected:
   virtual void DeclaraControles(Formulario& f) = 0;
   // After every combo went to index 0 (their handlers ran).
@@ -188,25 +213,42 @@ class VentanaElemento : public Formulario {
   // reads it.
   std::optional<Rechazo> RechazoSinRango() const;
   std::string codigo_;
+  std::vector<const Control*> lecturas_;
   std::vector<std::pair<Control*, Limpieza>> resultados_;
   bool abierta_ = false;
 };
 
-// The first numeric box (in creation order, hidden ones included: they are
-// read and saved too) whose value is not a number in its declared range,
-// as the refusal every window shows before it calculates or writes
-// anything. A text with no number reads 0, as every check reads it.
+// Whether Calculate takes c as an input (see the top of this file).
+bool EsEntradaDelCalculo(const Formulario& f, const Control& c);
+
+// The first input box with a declared range (in creation order) whose text
+// is no number (EsTextoNumerico), or is empty where its range does not
+// admit 0, refused with Msg(1567) and its caption (or name): a typo must
+// never compute another element. An empty box whose range admits 0 reads
+// 0 (an empty load box is no load). Texts the window declares its own
+// (Rango::propios) are left to it.
+std::optional<VentanaElemento::Rechazo> RechazoSinNumero(const Formulario& f);
+
+// The first input box with a declared range (in creation order) that
+// holds no number (RechazoSinNumero), then the first box with a declared
+// range (hidden ones included) whose number lies outside it, as the
+// refusal every window shows before it calculates or writes anything.
 std::optional<VentanaElemento::Rechazo> RechazoDeRango(const Formulario& f);
+
+// The refusal of a quantity that must be greater than zero (a spacing, a
+// bar count), naming its box or picker.
+VentanaElemento::Rechazo RechazoNoPositivo(const std::string& nombre);
 
 // The property of a control that holds no valid choice (a picker's count or
 // diameter off its own lists, its spacing no number), "" when its choice is
 // valid. Installed by the pickers (controls/pickers.h).
 using EleccionNoValida = std::function<std::string(Control&)>;
 EleccionNoValida InstalaEleccionNoValida(EleccionNoValida f);
-// The first control (in creation order) that holds no valid choice: a list
-// with items and none chosen that the loader left so (kSinEleccion), a
-// picker as above. A damaged data file leaves them so, and no check may
-// read a default in their place.
+// The first input control (in creation order) that holds no valid choice:
+// a list with items and none chosen that the loader left so
+// (kSinEleccion), a picker as above. A damaged data file leaves them so,
+// and no check may read a default in their place. A list the check writes
+// itself, or one that is hidden (an edition's list), is no input.
 std::optional<VentanaElemento::Rechazo> RechazoDeEleccion(const Formulario& f);
 // The refusal's text for a box (its caption, or its name) and its range.
 std::string TextoFueraDeRango(const Control& c);

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "core/app_error.h"
 #include "core/archivo_obra.h"
 
 #include "core/ejecuta_elemento.h"
+#include "core/fichero_elemento.h"
 #include "core/ficheros.h"
 #include "tests/support/elemento_prueba.h"
 #include "tests/support/obra_prueba.h"
@@ -137,14 +139,18 @@ TEST_F(VentanaElementoTest, ValueOutsideTheDeclaredRangeIsRefusedBeforeAnythingI
   struct Caso {
     const char *a, *b, *e, *caja;
   };
-  for (const Caso& c : {Caso{"20.5", "2", "20", "TxLado(0)"}, Caso{"2", "1e400", "20", "b (m)"},
-                        Caso{"2", "-1e-300", "20", "b (m)"}, Caso{"2", "2", "100.01", "TxLado(2)"}}) {
+  // A number no box can hold (beyond single precision, or a denormal) has
+  // a text of its own: it may well lie inside the range.
+  for (const Caso& c : {Caso{"20.5", "2", "20", "#1940TxLado(0)\r#1941"},
+                        Caso{"2", "1e400", "20", "#1568b (m) (TxLado(1))\r#8"},
+                        Caso{"2", "-1e-300", "20", "#1568b (m) (TxLado(1))\r#8"},
+                        Caso{"2", "2", "100.01", "#1940TxLado(2)\r#1941"}}) {
     SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.e);
     EXPECT_FALSE(Calcula(*w, c.a, c.b, c.e));
     ASSERT_EQ(obra.rec->registros().size(), 1u);
     const auto& r = obra.rec->registros()[0];
     EXPECT_EQ(r.tipo, Tipo::MsgBox);
-    EXPECT_EQ(r.texto.rfind("#1940" + std::string(c.caja) + "\r#1941", 0), 0u) << r.texto;
+    EXPECT_EQ(r.texto.rfind(c.caja, 0), 0u) << r.texto;
     EXPECT_FALSE(w->UltimoResultado());
     EXPECT_EQ(LeeArchivo(Listado("Panel 1")), antes);
   }
@@ -192,16 +198,16 @@ TEST_F(VentanaElementoTest, StoredValueWithoutAValidChoiceIsNamedOnceAndRefused)
       // No choice stored where the window shows one.
       {"ListIndex\t1", "ListIndex\t-1", nullptr, "#1906CmbAcabado\r#8"},
       {"TxNota [TextBox]\t.Text\t7", "TxNota [TextBox]\t.Text\t3.5e38", nullptr,
-       "#1940TxNota\r#8"},
+       "#1568TxNota\r#8"},
       {"TxNota [TextBox]\t.Text\t7", "TxNota [TextBox]\t.Text\t-1e400", nullptr,
-       "#1940TxNota\r#8"},
+       "#1568TxNota\r#8"},
       // A float's smallest normal number is 1.18e-38: 1e-39 would read as a
       // denormal, 1e-300 as 0, and a check would divide by it.
       {"TxNota [TextBox]\t.Text\t7", "TxNota [TextBox]\t.Text\t1e-39", nullptr,
-       "#1940TxNota\r#8"},
+       "#1568TxNota\r#8"},
       // A ranged box, before the window's own first refusals read it.
       {"TxLado(1) [TextBox]\t.Text\t3", "TxLado(1) [TextBox]\t.Text\t1e-300", nullptr,
-       "#1940TxLado(1)\r#19410#194220\r#8"},
+       "#1568TxLado(1)\r#8"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.a);
@@ -226,6 +232,87 @@ TEST_F(VentanaElementoTest, StoredValueWithoutAValidChoiceIsNamedOnceAndRefused)
     EXPECT_EQ(obra.rec->registros()[0].titulo, "#9");
     EXPECT_EQ(LeeArchivo(Listado("Panel 1")), listado);
     EXPECT_EQ(LeeArchivo(obra.dir / "Panel 1.~HZ"), b);
+  }
+}
+
+// A box the check reads that holds no number is refused naming it before
+// the window's own refusals (which would read it as 0); an empty one reads
+// 0 where its range admits 0. What is no input is never refused: a hidden
+// or disabled box the window does not declare, a list the check writes or
+// one hidden; a word the window reads itself is left to it.
+TEST_F(VentanaElementoTest, InputWithNoNumberIsRefusedNamingIt) {
+  struct Caso {
+    const char* que;
+    std::function<void(Formulario&)> prepara;
+    std::string rechazo;  // "" calculated
+  };
+  const std::string nulo0 = "Lado nulo: TxLado(0)";
+  const Caso casos[] = {
+      {"abc", [](Formulario& f) { f("TxLado", 0).FijaText("abc"); }, "#1567TxLado(0)\r#8"},
+      {"12abc", [](Formulario& f) { f("TxLado", 0).FijaText("12abc"); }, "#1567TxLado(0)\r#8"},
+      {"1.500,5", [](Formulario& f) { f("TxLado", 0).FijaText("1.500,5"); }, "#1567TxLado(0)\r#8"},
+      {"named by its caption", [](Formulario& f) {
+         f("TxLado", 1).FijaRango(0, 20, "b (m)").FijaText("x");
+       }, "#1567b (m) (TxLado(1))\r#8"},
+      // Empty reads 0 where 0 is admitted: the window's own refusal.
+      {"empty, 0 admitted", [](Formulario& f) { f("TxLado", 0).FijaText(""); }, nulo0},
+      {"empty, 0 not admitted", [](Formulario& f) {
+         f("TxLado", 0).FijaRango(0.1, 20).FijaText(" ");
+       }, "#1567TxLado(0)\r#8"},
+      {"empty, a quantity with no none", [](Formulario& f) {
+         f("TxLado", 0).RechazaVacia().FijaText("");
+       }, "#1567TxLado(0)\r#8"},
+      {"a word the window reads", [](Formulario& f) {
+         f("TxLado", 0).FijaTextosPropios({"No"}).FijaText(" no");
+       }, nulo0},
+      {"disabled", [](Formulario& f) { f("TxLado", 0).FijaEnabled(false).FijaText("abc"); }, nulo0},
+      {"in a hidden frame", [](Formulario& f) {
+         f["Frm1"].FijaVisible(false);
+         f("TxLado", 0).FijaText("abc");
+       }, nulo0},
+      {"declared read while hidden", [](Formulario& f) {
+         f("TxLado", 0).FijaVisible(false).FijaUso(Control::Uso::LeidaOculta).FijaText("abc");
+       }, "#1567TxLado(0)\r#8"},
+      {"in a closed panel", [](Formulario& f) {
+         f["Frm1"].FijaVisible(false);
+         f("TxLado", 0).FijaUso(Control::Uso::EnPanel).FijaText("abc");
+       }, "#1567TxLado(0)\r#8"},
+      {"hidden in a closed panel", [](Formulario& f) {
+         f["Frm1"].FijaVisible(false);
+         f("TxLado", 0).FijaVisible(false).FijaUso(Control::Uso::EnPanel).FijaText("abc");
+       }, nulo0},
+      {"list the check writes", [](Formulario& f) {
+         f["CmbAcabado"].FijaUso(Control::Uso::DelCalculo).GuardaPropiedad(kSinEleccion, "1");
+         f["CmbAcabado"].FijaListIndex(-1);
+       }, ""},
+      {"hidden list", [](Formulario& f) {
+         f["CmbAcabado"].FijaVisible(false).GuardaPropiedad(kSinEleccion, "1");
+         f["CmbAcabado"].FijaListIndex(-1);
+       }, ""},
+      {"shown list with no choice", [](Formulario& f) {
+         f["CmbAcabado"].GuardaPropiedad(kSinEleccion, "1");
+         f["CmbAcabado"].FijaListIndex(-1);
+       }, "#1906CmbAcabado\r#8"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    auto w = std::make_unique<FrmPruebaLista>();
+    w->Abre();
+    (*w)("TxLado", 0).FijaText("4");
+    (*w)("TxLado", 1).FijaText("3");
+    c.prepara(*w);
+    obra.rec->Limpia();
+    obra.rec->Responde(Boton::Yes);
+    const bool hecho = w->Calcula();
+    EXPECT_EQ(hecho, c.rechazo.empty());
+    if (hecho) {
+      fs::remove(Listado("Panel 1"));
+      fs::remove(obra.dir / "Panel 1.~HZ");
+      continue;
+    }
+    ASSERT_FALSE(obra.rec->registros().empty());
+    EXPECT_EQ(obra.rec->registros()[0].texto, c.rechazo);
+    EXPECT_FALSE(fs::exists(Listado("Panel 1")));
   }
 }
 

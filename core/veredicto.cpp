@@ -1,5 +1,7 @@
 #include "core/veredicto.h"
 
+#include <cmath>
+
 #include "core/mensajes.h"
 #include "core/numeros.h"
 
@@ -19,13 +21,22 @@ bool SinFlecha(double flecha, double luz) {
 
 bool FlechaExcede(double flecha, double luz, double n) { return flecha > 0.0 && luz / flecha < n; }
 
+bool FlechasExceden(double activa, double instantanea, double diferida, double luz,
+                    double n_activa) {
+  return FlechaExcede(activa, luz, n_activa) || FlechaExcede(instantanea, luz, kLimiteFlechaConfort) ||
+         FlechaExcede(diferida, luz, kLimiteFlechaApariencia);
+}
+
 std::string TextoCoefSeguridad(const std::optional<double>& coef) {
   if (!coef || *coef > kCoefMaximoVisible) return ">100";
   return FormatoDec2(*coef);
 }
 
 std::string TextoRelacionFlecha(const std::optional<double>& relacion) {
-  if (!relacion || *relacion >= kRelacionSinFlecha) return Msg(81);
+  if (!relacion || !(std::fabs(*relacion) < kRelacionSinFlecha)) return Msg(81);
+  // A deflection larger than its span has no whole ratio: "1/ 0" would
+  // read as no deflection at all.
+  if (std::fabs(*relacion) < 1.0) return *relacion < 0.0 ? "1/-<1" : "1/ <1";
   return "1/" + std::string(*relacion >= 0.0 ? " " : "") + FormatoLibreUsuario(*relacion);
 }
 

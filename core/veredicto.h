@@ -14,6 +14,20 @@ namespace zv {
 // an upward one fails nothing.
 bool FlechaExcede(double flecha, double luz, double n);
 
+// The comfort and appearance limits of CTE DB SE 4.3.3.1: the
+// instantaneous (frequent) deflection against L/350, the deferred
+// (quasi-permanent) one against L/300.
+inline constexpr double kLimiteFlechaConfort = 350.0;
+inline constexpr double kLimiteFlechaApariencia = 300.0;
+
+// Some deflection of a member beyond its limit over the length L: the
+// active one beyond L/n_activa, the instantaneous one beyond L/350 or the
+// deferred one beyond L/300, each compared once, unrounded (FlechaExcede).
+// The one verdict of every steel and timber member's box, warning and
+// listing lines.
+bool FlechasExceden(double activa, double instantanea, double diferida, double luz,
+                    double n_activa);
+
 // A safety coefficient for a result box or a listing line: two decimals in
 // the user's separator; ">100" with no stress (none) or above 100.
 std::string TextoCoefSeguridad(const std::optional<double>& coef);
@@ -24,7 +38,9 @@ bool SinFlecha(double flecha, double luz);
 
 // A deflection ratio L/f for a result box: "1/ 850", "1/-350" as the plain
 // number-to-text conversion writes a whole number; Msg(81) with no
-// deflection (none) or from a ratio of ten million up, as the listings do.
+// deflection (none) or from a ratio of ten million up (either sign), as the
+// listings do; "1/ <1" (upward "1/-<1") for a ratio below 1, a deflection
+// beyond its span that fails any limit.
 std::string TextoRelacionFlecha(const std::optional<double>& relacion);
 
 }  // namespace zv

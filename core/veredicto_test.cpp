@@ -45,8 +45,27 @@ TEST(TextosVeredicto, CoefficientsAndRatiosNobodyCanReadAreNotShown) {
   const Relacion relaciones[] = {{std::nullopt, "#81"},    {82071969554.0, "#81"},
                                  {1.32887004472491e304, "#81"}, {10000000.0, "#81"},
                                  {9999999.0, "1/ 9999999"}, {391, "1/ 391"},
-                                 {0, "1/ 0"},               {-391, "1/-391"}};
+                                 {1, "1/ 1"},               {-391, "1/-391"},
+                                 {-1e8, "#81"},
+                                 // A deflection beyond its span fails any
+                                 // limit: never "1/ 0", which reads as none.
+                                 {0, "1/ <1"},              {0.4, "1/ <1"},
+                                 {0.99, "1/ <1"},           {-0.4, "1/-<1"}};
   for (const Relacion& r : relaciones) EXPECT_EQ(TextoRelacionFlecha(r.r), r.texto) << r.texto;
+}
+
+// The three limits a steel or timber listing prints, each unrounded: over
+// L = 5.5, an active 1/310 passes L/300, an instantaneous 1/243 fails L/350
+// and a deferred 1/151 fails L/300; each alone is enough; no deflection
+// passes.
+TEST(Veredicto, EveryDeflectionLimitOfTheListingCounts) {
+  const double L = 5.5;
+  const auto f = [L](double n) { return L / n; };
+  EXPECT_FALSE(FlechasExceden(f(310), f(400), f(301), L, 300));
+  EXPECT_TRUE(FlechasExceden(f(310), f(243), f(301), L, 300));
+  EXPECT_TRUE(FlechasExceden(f(310), f(400), f(151), L, 300));
+  EXPECT_TRUE(FlechasExceden(f(299.9), f(400), f(301), L, 300));
+  EXPECT_FALSE(FlechasExceden(0, 0, 0, L, 500));
 }
 
 }  // namespace

@@ -42,6 +42,17 @@ double TotalEstratos(const EntradaAsiento& e) {
 
 double ProfundidadInfluenciaFina(double B) { return std::exp(0.7686 * std::log(B)); }
 
+// The stratum that holds the foundation level D, where the stress search
+// starts: the footing bears on it, so its E and nu are the ones that
+// settle, not those of ground dug away above it. D on a boundary belongs
+// to the stratum below.
+int EstratoDeApoyo(const EntradaAsiento& e) {
+  int j = 0;
+  double fondo = e.e[0].espesor;
+  while (j < e.estratos - 1 && fondo <= e.D) fondo += e.e[static_cast<size_t>(++j)].espesor;
+  return j;
+}
+
 // The length of each stratum inside the depths D .. D + ancho.
 std::array<double, kEstratosAsiento> TramosBajoZapata(const EntradaAsiento& e, double ancho) {
   std::array<double, kEstratosAsiento> t{};
@@ -71,7 +82,7 @@ std::optional<RechazoAsiento> ValidaAsiento(const EntradaAsiento& e) {
       if (t[static_cast<size_t>(j)] > 0 && !(e.e[static_cast<size_t>(j)].spt > 0))
         return RechazoAsiento::Spt;
   } else {
-    const EstratoAsiento& p = e.e[0];
+    const EstratoAsiento& p = e.e[static_cast<size_t>(EstratoDeApoyo(e))];
     if (!(p.E > 0) || !(p.nu >= 0) || !(p.nu <= 0.5)) return RechazoAsiento::Elastico;
   }
   return std::nullopt;
@@ -128,8 +139,7 @@ ResultadoAsiento Calc_Asiento(const EntradaAsiento& e) {
   // centre falls below a tenth of the overburden, searched from the
   // foundation level down in steps of 0.1 m; the strata total when never.
   const double b = r.B / 2, l = r.L / 2;
-  int j0 = 0;
-  while (j0 < n - 1 && prof[static_cast<size_t>(j0)] <= e.D) ++j0;
+  const int j0 = EstratoDeApoyo(e);
   double sigma = 0;  // overburden at the top of the search in stratum j
   for (int i = 0; i < j0; ++i) sigma += e.e[static_cast<size_t>(i)].gamma * e.e[static_cast<size_t>(i)].espesor;
   double techo = j0 == 0 ? 0 : prof[static_cast<size_t>(j0 - 1)];
@@ -154,8 +164,10 @@ ResultadoAsiento Calc_Asiento(const EntradaAsiento& e) {
     sigma += gamma * (fondo - z0);
   }
 
-  // Steinbrenner, z from the ground surface, the first stratum's E and nu.
-  const double z = r.zI, E = e.e[0].E, nu = e.e[0].nu;
+  // Steinbrenner, z from the ground surface, E and nu of the stratum the
+  // footing bears on.
+  const EstratoAsiento& apoyo = e.e[static_cast<size_t>(j0)];
+  const double z = r.zI, E = apoyo.E, nu = apoyo.nu;
   const double R = std::sqrt(b * b + l * l + z * z);
   const double d = std::sqrt(b * b + l * l);
   const double F1 = (1 / kPiAsiento) *

@@ -16,7 +16,7 @@ enum class RechazoAsiento {
   TipoSinCalculo,  // normally consolidated clay, or no soil type
   Carga,           // N <= 0, or a reduced side <= 0
   Profundidad,     // D < 0 or D >= the strata total
-  Elastico,        // E <= 0 or nu outside 0..0.5 in the first stratum
+  Elastico,        // E <= 0 or nu outside 0..0.5 in the stratum holding the foundation level
   Spt,             // an SPT count <= 0 in a stratum under the footing
 };
 std::optional<RechazoAsiento> ValidaAsiento(const EntradaAsiento& e);

@@ -89,6 +89,47 @@ TEST(AsientoCalc, SearchStartsInTheStratumThatHoldsTheFooting) {
   EXPECT_GT(r.s, 0);
 }
 
+TEST(AsientoCalc, ModulusOfTheStratumTheFootingBearsOn) {
+  // 2 × 3 m at D 2.5, N 600 kN (q 100) under 1.0 m of γ 18, E 500000 over
+  // 8.0 m of γ 22, E 5000, ν 0.3 both. σ at D = 18·1 + 22·1.5 = 51. At
+  // 4.9 Δσ 10.72 > σv/10 = (51 + 22·2.4)/10 = 10.38; at 5.0 (R = √28.25 =
+  // 5.3151, atan(1.5/26.575) = 0.05638) Δσ = 4·100/2π·[0.05638 + 0.28222·
+  // (1/27.25 + 1/26)] = 63.662·0.16244 = 10.34 < 10.6: z_I 5.0.
+  // F1 = [ln(3.3028·5.0990/6.8151) + 1.5·ln(2.8028·5.2202/9.4727)]/π =
+  // (0.90467 + 1.5·0.43473)/π = 0.49554; F2 = 5/2π·0.05638 = 0.044869.
+  // The second stratum settles: s = 4·1·100/5000·(0.91·0.49554 +
+  // 0.52·0.044869)·1000 = 0.08·0.47427·1000 = 37.94 mm (the first
+  // stratum's E would give a hundredth of it, 0.38 mm).
+  EntradaAsiento e = Zapata(600);
+  e.D = 2.5;
+  e.estratos = 2;
+  e.e[0] = {1, 500000, 0.3, 18, 20};
+  e.e[1] = {8, 5000, 0.3, 22, 20};
+  ASSERT_FALSE(ValidaAsiento(e));
+  const ResultadoAsiento r = Calc_Asiento(e);
+  EXPECT_DOUBLE_EQ(r.q, 100);
+  EXPECT_NEAR(r.zI, 5, 1e-9);
+  EXPECT_NEAR(r.s, 37.94, 5e-3);
+  // The refusal looks at the same stratum: the excavated one may hold
+  // anything, the one under the footing may not; D on the boundary bears on
+  // the stratum below.
+  EntradaAsiento x = e;
+  x.e[0].E = 0;
+  x.e[0].nu = 0.9;
+  EXPECT_FALSE(ValidaAsiento(x));
+  x.e[1].E = 0;
+  EXPECT_EQ(ValidaAsiento(x), RechazoAsiento::Elastico);
+  x = e;
+  x.e[1].nu = 0.6;
+  EXPECT_EQ(ValidaAsiento(x), RechazoAsiento::Elastico);
+  x = e;
+  x.D = 1;
+  x.e[1].E = -1;
+  EXPECT_EQ(ValidaAsiento(x), RechazoAsiento::Elastico);
+  x.D = 0.99;
+  EXPECT_FALSE(ValidaAsiento(x));
+}
+
 TEST(AsientoCalc, BurlandBurbridgeExamples) {
   // 4/3/3 m of N 20: z_I = 2^0.7686 = 1.7036; fs = (1.25·1.5/1.75)² =
   // 1.1480; H_s 9.2 ≥ z_I so fl 1; N̄ 20; Ic = 1.71/20^1.4 = 1.71/66.289 =

@@ -66,14 +66,21 @@ FactoresHundimiento FactoresTaludSuelo(double beta, double phi) {
   return FactoresTalud(Radianes(beta), Radianes(phi));
 }
 
+// A number beyond reading (NaN) is left to the box's range.
+bool PhiAdmitido(double phi) { return !(phi < 0 || phi > kPhiMaxSuelo); }
+
 int RechazoSuelo(const EntradaSuelo& e) {
   if (e.ancho_ef <= 0) return 1622;
   if (e.B <= 0) return 1623;
   if (e.largo < 0) return 1624;
+  // The effective width is the footing's, less what an eccentric load
+  // takes away: never more (a circle's width is its diameter). The rock
+  // method shows no width to compare with.
+  if (!e.roca && e.ancho_ef > (e.circular ? e.largo : e.B)) return kAnchoEfectivoMayor;
   if (e.densidad <= 0) return 1625;
   if (!e.roca) {
     if (e.c < 0) return 1626;
-    if (e.phi < 0 || e.phi >= 90) return 1627;
+    if (!PhiAdmitido(e.phi)) return 1627;
   }
   if (e.D < 0) return 1628;
   if (e.roca) {

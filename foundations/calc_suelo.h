@@ -47,9 +47,15 @@ Inclinacion FactoresInclinacionSuelo(double V, double Hx, double Hy, double phi)
 // Ground-slope group: 1 up to 5 degrees.
 FactoresHundimiento FactoresTaludSuelo(double beta, double phi);
 
+// The friction angles a soil can have, degrees: beyond 50 Nq runs to
+// figures no ground gives (5813 kN/m2 at 50, 85 digits at 89).
+inline constexpr double kPhiMaxSuelo = 50;
+bool PhiAdmitido(double phi);
+
 // The refusal of an input the calculation cannot take (its message
 // number), 0 when it can be calculated.
 int RechazoSuelo(const EntradaSuelo& e);
+inline constexpr int kAnchoEfectivoMayor = 1590;  // B' wider than the footing
 inline constexpr int kNoFinito = 1669;  // a result that is no finite number
 
 // Service pressure of granular soil (kN/m2, single precision); Msg(1345)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/numeros.h"
@@ -192,6 +193,7 @@ TEST(SueloCalculo, ServicePressureFromTheSpt) {
     EntradaSuelo e = Defectos();
     e.servicio = true;
     e.B = c.B;
+    e.ancho_ef = std::min(e.ancho_ef, c.B);  // never wider than the footing
     e.D = c.D;
     const CalculoSuelo k = CalculaSuelo(e);
     EXPECT_EQ(k.r.avisos, c.avisos) << c.B;
@@ -247,8 +249,17 @@ TEST(SueloCalculo, Refusals) {
       {"c -1", [](EntradaSuelo& e) { e.c = -1; }, 1626},
       {"phi -1", [](EntradaSuelo& e) { e.phi = -1; }, 1627},
       {"phi 90", [](EntradaSuelo& e) { e.phi = 90; }, 1627},
-      {"phi 89", [](EntradaSuelo& e) { e.phi = 89; }, 0},
-      {"phi 89.99: no finite Nq", [](EntradaSuelo& e) { e.phi = 89.99; }, kNoFinito},
+      {"phi 50", [](EntradaSuelo& e) { e.phi = 50; }, 0},
+      {"phi 50.01", [](EntradaSuelo& e) { e.phi = 50.01; }, 1627},
+      {"phi 89", [](EntradaSuelo& e) { e.phi = 89; }, 1627},
+      {"phi 89.99: no finite Nq", [](EntradaSuelo& e) { e.phi = 89.99; }, 1627},
+      {"B' 2.01 on B 2", [](EntradaSuelo& e) { e.ancho_ef = 2.01; }, kAnchoEfectivoMayor},
+      {"B' 1 on B 2", [](EntradaSuelo& e) { e.ancho_ef = 1; }, 0},
+      {"circle: B' 2 on a diameter of 1.5", [](EntradaSuelo& e) { e.circular = true, e.largo = 1.5; },
+       kAnchoEfectivoMayor},
+      {"circle: B' 2 on a diameter of 2, B 1 hidden",
+       [](EntradaSuelo& e) { e.circular = true, e.B = 1; }, 0},
+      {"rock: B' 3 on B 2 (no width shown)", [](EntradaSuelo& e) { e.roca = true, e.ancho_ef = 3; }, 0},
       {"D -0.1", [](EntradaSuelo& e) { e.D = -0.1; }, 1628},
       {"rock s 0", [](EntradaSuelo& e) { e.roca = true, e.sep = 0; }, 1629},
       {"rock qu 0", [](EntradaSuelo& e) { e.roca = true, e.qu = 0; }, 1666},

@@ -80,7 +80,7 @@ void FrmAsientos::DeclaraControles(Formulario& f) {
                "\xC3\x8Dndice RMR");
   f.CreaRotulo("Label23", -1, "UCframeRoca",
                "Resistencia a compresi\xC3\xB3n de la roca sana qu (kN/m2)", 90, 600, 2760, 480);
-  f.CreaNumero("txtQu", -1, "UCframeRoca", {2100, 1020, 750, 285}, "20000", 0, 1e9,
+  f.CreaNumero("txtQu", -1, "UCframeRoca", {2100, 1020, 750, 285}, "20000", 100, 1e6,
                "Resistencia a compresi\xC3\xB3n de la roca sana");
 
   f.CreaEn("UCframe", "UCframeRecDat", -1, "", {120, 3160, 2940, 2000})
@@ -103,13 +103,13 @@ void FrmAsientos::DeclaraControles(Formulario& f) {
   f.CreaEn("Frame", "FrameZap", -1, "Frm1", {120, 660, 8220, 1200});
   f.CreaRotulo("Label2", -1, "FrameZap", "Dimensiones", 90, 180, 1500);
   f.CreaRotulo("Label3", -1, "FrameZap", "X:", 90, 480, 300);
-  f.CreaNumero("TxtZapA", -1, "FrameZap", {400, 450, 700, 285}, "2", 0, 1000, "X");
+  f.CreaNumero("TxtZapA", -1, "FrameZap", {400, 450, 700, 285}, "2", 0.1, 200, "X");
   f.CreaRotulo("Label4", 0, "FrameZap", "m.", 1150, 480, 300);
   f.CreaRotulo("Label6", -1, "FrameZap", "Y:", 90, 830, 300);
-  f.CreaNumero("TxtZapB", -1, "FrameZap", {400, 800, 700, 285}, "3", 0, 1000, "Y");
+  f.CreaNumero("TxtZapB", -1, "FrameZap", {400, 800, 700, 285}, "3", 0.1, 200, "Y");
   f.CreaRotulo("Label4", 1, "FrameZap", "m.", 1150, 830, 300);
   f.CreaRotulo("Label7", -1, "FrameZap", "D:", 1600, 480, 300);
-  f.CreaNumero("txtDz", -1, "FrameZap", {1900, 450, 700, 285}, "0.80", -1000, 1000, "D");
+  f.CreaNumero("txtDz", -1, "FrameZap", {1900, 450, 700, 285}, "0.80", 0, 100, "D");
   f.CreaRotulo("Label4", 2, "FrameZap", "m.", 2650, 480, 300);
   f.CreaRotulo("Label8", -1, "FrameZap", "Cargas", 3300, 180, 1500);
   const char* cargas[] = {"N=", "Mx=", "My="};
@@ -119,7 +119,9 @@ void FrmAsientos::DeclaraControles(Formulario& f) {
   for (int i = 0; i < 3; ++i) {
     const int x = 3300 + 1600 * i;
     f.CreaRotulo("lblCarga", i, "FrameZap", cargas[i], x, 480, 450);
-    f.CreaNumero("TxtQ", i, "FrameZap", {x + 450, 450, 700, 285}, defectos[i], -1e9, 1e9, cargas[i]);
+    // N bears down (t or kN): a footing with none settles nothing.
+    f.CreaNumero("TxtQ", i, "FrameZap", {x + 450, 450, 700, 285}, defectos[i], i == 0 ? 0.01 : -1e6,
+                 1e6, cargas[i]);
     f.CreaRotulo("lbST", i, "FrameZap", tecnicas[i], x + 450, 800, 700);
     f.CreaRotulo("lbSI", i, "FrameZap", si[i], x + 450, 800, 700).FijaVisible(false);
     f.CreaRotulo("LbQSI", i, "FrameZap", "10", 0, 0, 0).FijaVisible(false);
@@ -130,9 +132,12 @@ void FrmAsientos::DeclaraControles(Formulario& f) {
   for (const auto& t : TiposSueloAsiento()) suelos.push_back(t.nombre);
   f.CreaEn("ComboBox", "cmbSuelo", -1, "Frm1", {1110, 1950, 2800, 300}).FijaLista(suelos);
   f.CreaRotulo("Label10", -1, "Frm1", "M\xC3\xA9todo de c\xC3\xA1lculo de asientos", 3980, 1920, 1760, 480);
+  // The soil type sets the method: the rows shown, the calculation and the
+  // listing's method line always agree.
   f.CreaEn("ComboBox", "CmbMetodo", -1, "Frm1", {5760, 1950, 2580, 300})
       .FijaLista({"M\xC3\xA9todo el\xC3\xA1stico", "M\xC3\xA9todo de Burland-Burbridge",
-                  "M\xC3\xA9todo edom\xC3\xA9trico"});
+                  "M\xC3\xA9todo edom\xC3\xA9trico"})
+      .FijaEnabled(false);
 
   // The strata rows.
   f.CreaEn("PictureBox", "Picture3", -1, "Frm1", {120, 2460, 6000, 3000});
@@ -149,15 +154,20 @@ void FrmAsientos::DeclaraControles(Formulario& f) {
     const std::string n = " (" + fila + ")";
     Formulario::Caja caja{1000, y, 850, 285};
     if (estrato) {
-      f.CreaNumero("txtEspesor", i, "Picture3", caja, espesores[i], 0, 1e4, "Espesor" + n);
+      // m, kN/m2, kN/m3: a stratum thinner than 5 cm or deeper than 200 m,
+      // a modulus beyond 10^9 kN/m2 (above any rock) or a unit weight
+      // outside 5..35 kN/m3 is no ground. A blow count of 0 is a reading
+      // (the fine-soil check refuses it where it counts); over 100 the test
+      // is stopped.
+      f.CreaNumero("txtEspesor", i, "Picture3", caja, espesores[i], 0.05, 200, "Espesor" + n);
       caja.left += 900;
-      f.CreaNumero("txtMY", i, "Picture3", caja, "500000", -1e12, 1e12, "M\xC3\xB3" "dulo de Young" + n);
+      f.CreaNumero("txtMY", i, "Picture3", caja, "500000", 1, 1e9, "M\xC3\xB3" "dulo de Young" + n);
       caja.left += 900;
-      f.CreaNumero("txtPoisson", i, "Picture3", caja, "0.3", -10, 10, "M\xC3\xB3" "dulo de Poisson" + n);
+      f.CreaNumero("txtPoisson", i, "Picture3", caja, "0.3", 0, 0.5, "M\xC3\xB3" "dulo de Poisson" + n);
       caja.left += 900;
-      f.CreaNumero("txtDens", i, "Picture3", caja, "19", 0, 1000, "Densidad" + n);
+      f.CreaNumero("txtDens", i, "Picture3", caja, "19", 5, 35, "Densidad" + n);
       caja.left += 900;
-      f.CreaNumero("txtSPT", i, "Picture3", caja, "20", -1e4, 1e4, "Golpes SPT" + n);
+      f.CreaNumero("txtSPT", i, "Picture3", caja, "20", 0, 100, "Golpes SPT" + n);
       f.CreaEn("UCButton", "UCBedo", i, "Picture3", {5600, y, 360, 285}).FijaCaption("...").FijaVisible(false);
     } else {
       // The firm layer: stored with the element, read by no rule.
@@ -174,7 +184,7 @@ void FrmAsientos::DeclaraControles(Formulario& f) {
   f.CreaRotulo("Label11", -1, "Frm1", "Firme a (m.)", 120, 5640, 1300);
   f.CreaEn("TextBox", "TxtProfFirme", -1, "Frm1", {1440, 5610, 900, 285}).FijaText("16").FijaLocked(true);
   f.CreaEn("CheckBox", "ChNF", -1, "Frm1", {2600, 5610, 2200, 285}).FijaCaption("Nivel fre\xC3\xA1tico (m.)");
-  f.CreaNumero("TxtNF", -1, "Frm1", {4850, 5610, 700, 285}, "8", -1e4, 1e4, "Nivel fre\xC3\xA1tico")
+  f.CreaNumero("TxtNF", -1, "Frm1", {4850, 5610, 700, 285}, "8", 0, 1000, "Nivel fre\xC3\xA1tico")
       .FijaVisible(false);
 
   // The strata drawing.
@@ -259,11 +269,14 @@ void FrmAsientos::Roca_LostFocus(Formulario& f) {
 }
 
 void FrmAsientos::TrasElegir(Formulario& f) {
+  // The method follows the soil type, whatever the file held.
+  const int tipo = f["cmbSuelo"].ListIndex();
+  if (tipo >= 0 && tipo < kTiposSueloAsiento)
+    f["CmbMetodo"].FijaListIndex(TiposSueloAsiento()[static_cast<size_t>(tipo)].metodo);
   estratos_.Redibuja(f);
   CmbMetodo_Click(f);
   CmbApoyo_Click(f);
   EstratosSuelo::ChNF_Click(f);
-  const int tipo = f["cmbSuelo"].ListIndex();
   f["UCframeRoca"].FijaVisible(tipo == kRoca);
   VisibilidadFilas(f, EstratosSuelo::Estratos(f));
 }
@@ -276,14 +289,26 @@ std::optional<FrmAsientos::Rechazo> FrmAsientos::ValidaAntesDelRango(Formulario&
       return Rechazo{Msg(1273) + "\r\n" + Msg(1646) + " " + std::to_string(i + 1) + "\r\n" + Msg(8),
                      Msg(9)};
   }
+  // The check's own refusals name what is wrong before the boxes' ranges
+  // speak of intervals.
+  const DatosVentanaAsiento d = LeeAsiento(f);
+  if (const auto r = ValidaAsiento(d.entrada))
+    return RechazoAsientoTexto(Msg(MensajeRechazo(*r, d.entrada.tipo)));
   return std::nullopt;
 }
 
 FrmAsientos::Lectura FrmAsientos::LeeEntrada(Formulario& f) {
+  const DatosVentanaAsiento d = LeeAsiento(f);
+  if (const auto r = ValidaAsiento(d.entrada))
+    return RechazoAsientoTexto(Msg(MensajeRechazo(*r, d.entrada.tipo)));
+  return d;
+}
+
+DatosVentanaAsiento FrmAsientos::LeeAsiento(Formulario& f) {
   DatosVentanaAsiento d;
   EntradaAsiento& e = d.entrada;
   TextosListadoAsiento& t = d.textos;
-  t.titulo = f["txtTitulo"].Text();
+  t.titulo = f.C("txtTitulo").Text();
   t.unidades = SistemaUnidades;
   e.A = NumeroAsiento(f, "TxtZapA");
   e.B0 = NumeroAsiento(f, "TxtZapB");
@@ -296,18 +321,19 @@ FrmAsientos::Lectura FrmAsientos::LeeEntrada(Formulario& f) {
   e.N = 10 * t.N;
   e.Mx = 10 * t.Mx;
   e.My = 10 * t.My;
-  e.tipo = t.tipo = f["cmbSuelo"].ListIndex();
+  e.tipo = t.tipo = f.C("cmbSuelo").ListIndex();
   e.estratos = t.estratos = EstratosSuelo::Estratos(f);
-  t.metodo = f["CmbMetodo"].ListIndex() >= 0 ? f["CmbMetodo"].List(f["CmbMetodo"].ListIndex()) : "";
+  // The method the calculation takes for the type, as the list names it.
+  if (e.tipo >= 0 && e.tipo < kTiposSueloAsiento)
+    t.metodo = f.C("CmbMetodo").List(TiposSueloAsiento()[static_cast<size_t>(e.tipo)].metodo);
   for (int i = 0; i < kEstratosAsiento; ++i) {
     const auto k = static_cast<size_t>(i);
     e.e[k] = {NumeroAsiento(f, "txtEspesor", i), NumeroAsiento(f, "txtMY", i),
               NumeroAsiento(f, "txtPoisson", i), NumeroAsiento(f, "txtDens", i),
               NumeroAsiento(f, "txtSPT", i)};
-    t.filas[k] = {f("txtEspesor", i).Text(), f("txtMY", i).Text(), f("txtPoisson", i).Text(),
-                  f("txtDens", i).Text(), f("txtSPT", i).Text()};
+    t.filas[k] = {f.C("txtEspesor", i).Text(), f.C("txtMY", i).Text(), f.C("txtPoisson", i).Text(),
+                  f.C("txtDens", i).Text(), f.C("txtSPT", i).Text()};
   }
-  if (const auto r = ValidaAsiento(e)) return RechazoAsientoTexto(Msg(MensajeRechazo(*r, e.tipo)));
   return d;
 }
 

@@ -56,6 +56,8 @@ class FrmAsientos : public VentanaCalculo<DatosVentanaAsiento, ResultadoAsiento>
   void Roca_LostFocus(Formulario& f);
   // Rows 0..n-1 show E, nu and gamma, or the SPT box for fine granular soil.
   void VisibilidadFilas(Formulario& f, int n);
+  // The check's input and the listing's texts from the boxes as they stand.
+  static DatosVentanaAsiento LeeAsiento(Formulario& f);
   EstratosSuelo estratos_{RolesEstratosAsientos()};
 };
 

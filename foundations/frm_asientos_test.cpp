@@ -197,7 +197,8 @@ TEST_F(AsientoFrmTest, OedometerFrameFirmLayerAndWaterTable) {
   auto w = Abre();
   Formulario& f = *w;
   f["CmbEstratos"].UsuarioElige(1);
-  f["CmbMetodo"].UsuarioElige(2);
+  f["cmbSuelo"].UsuarioElige(kArcillaNormal);
+  EXPECT_EQ(f["CmbMetodo"].ListIndex(), 2);
   EXPECT_TRUE(f("UCBedo", 0).Visible());
   EXPECT_TRUE(f("UCBedo", 1).Visible());
   EXPECT_FALSE(f("UCBedo", 2).Visible());
@@ -209,7 +210,7 @@ TEST_F(AsientoFrmTest, OedometerFrameFirmLayerAndWaterTable) {
     f["cmdAceptar"].UsuarioPulsa();
     EXPECT_FALSE(f["UCFedo"].Visible());
   }
-  f["CmbMetodo"].UsuarioElige(0);
+  f["cmbSuelo"].UsuarioElige(kGranularGrueso);
   for (int i = 0; i < 5; ++i) EXPECT_FALSE(f("UCBedo", i).Visible());
   f["CmbApoyo"].UsuarioElige(1);
   EXPECT_TRUE(f("txtPoisson", 5).Visible());
@@ -224,6 +225,78 @@ TEST_F(AsientoFrmTest, OedometerFrameFirmLayerAndWaterTable) {
   EXPECT_EQ(f["ShNF"].Height(), static_cast<int>(std::lround((y5 - y0 + 1) * 0.2)));
   EXPECT_EQ(f["ShNF"].Top() + f["ShNF"].Height(), y5);
   EXPECT_EQ(f("LineE", 1).Top(), static_cast<int>(std::lround(y0 + (y5 - y0 + 1) * 0.4)));
+}
+
+TEST_F(AsientoFrmTest, TheMethodFollowsTheSoilType) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_FALSE(f["CmbMetodo"].Enabled());
+  for (int tipo : {kGranularFino, kArcillaPreconsolidada, kArcillaNormal, kRoca, kGranularGrueso}) {
+    f["cmbSuelo"].UsuarioElige(tipo);
+    EXPECT_EQ(f["CmbMetodo"].ListIndex(), TiposSueloAsiento()[static_cast<size_t>(tipo)].metodo) << tipo;
+  }
+  // Coarse soil on three strata keeps E, nu and the unit weights the
+  // elastic search reads, and its listing names the elastic method.
+  f["CmbEstratos"].UsuarioElige(2);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(f("txtDens", i).Visible()) << i;
+    EXPECT_FALSE(f("txtSPT", i).Visible()) << i;
+  }
+  ASSERT_TRUE(w->Calcula());
+  const std::string listado = LeeArchivo(Listado());
+  EXPECT_NE(listado.find("#1195\\tab M\\'e9todo el\\'e1stico"), std::string::npos);
+  // The load line says what the load is: N, with no footing weight added.
+  EXPECT_NE(listado.find("#1591\\tab 120,00 t."), std::string::npos);
+  EXPECT_EQ(listado.find("#519"), std::string::npos);
+  // A file that holds another method for its type reloads with the type's.
+  const std::string datos = (fs::path(obra.dir.ruta()) / "Asiento Zapata 01.~Z1").string();
+  std::string texto = LeeArchivo(datos);
+  const auto p = texto.find("CmbMetodo");
+  ASSERT_NE(p, std::string::npos);
+  const auto q = texto.find("\r\n", p);
+  texto.replace(q - 1, 1, "1");
+  EscribeArchivoAtomico(datos, texto);
+  obra.rec->Limpia();
+  auto v = Abre();
+  Formulario& g = *v;
+  g["List1"].UsuarioElige(0);
+  EXPECT_EQ(g["CmbMetodo"].ListIndex(), 0);
+  EXPECT_EQ(g["CmbEstratos"].ListIndex(), 2);
+  EXPECT_TRUE(g("txtDens", 2).Visible());
+  EXPECT_FALSE(g("txtSPT", 2).Visible());
+  EXPECT_EQ(obra.rec->registros().size(), 0u);
+}
+
+TEST_F(AsientoFrmTest, TheStratumUnderTheFootingSettles) {
+  // An SI work, coarse soil, the worked case of calc_asiento_test: 2 × 3 m
+  // at D 2.5, N 600 kN over 1.0 m of E 500000, γ 18 and 8.0 m of E 5000,
+  // γ 22: q 100, s 37.94 mm with the second stratum's modulus.
+  prueba::Restaura<std::int16_t> si(SistemaUnidades, 0);
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbEstratos"].UsuarioElige(1);
+  f("txtEspesor", 0).UsuarioEscribe("1");
+  f("txtEspesor", 1).UsuarioEscribe("8");
+  f("txtDens", 0).UsuarioEscribe("18");
+  f("txtDens", 1).UsuarioEscribe("22");
+  f("txtMY", 1).UsuarioEscribe("5000");
+  f["txtDz"].UsuarioEscribe("2,5");
+  f("TxtQ", 0).UsuarioEscribe("600");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "100");
+  EXPECT_EQ(f("TxtRes1", 1).Text(), "37,94");
+  // The check's refusal speaks of the stratum under the footing; a ratio no
+  // ground has elsewhere meets the box's range.
+  f("txtPoisson", 1).UsuarioEscribe("0,55");
+  obra.rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  EXPECT_EQ(obra.rec->registros().back().texto, "#1797\r\n#8");
+  f("txtPoisson", 1).UsuarioEscribe("0,3");
+  f("txtPoisson", 0).UsuarioEscribe("0,55");
+  obra.rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  EXPECT_EQ(obra.rec->registros().back().texto,
+            "#1940M\xC3\xB3" "dulo de Poisson (Estrato 1)\r#19410#19420,5\r#8");
 }
 
 TEST_F(AsientoFrmTest, HelpLeavesTheStrataCount) {
@@ -247,7 +320,9 @@ TEST_F(AsientoFrmTest, RefusalsComeWithOneBoxAndWriteNothing) {
   };
   const Caso casos[] = {
       {"thickness row 5 hidden", [](Formulario& f) { f("txtEspesor", 4).FijaText("0"); }, "#1273\r\n#1646 5\r\n#8"},
-      {"thickness row 1 empty", [](Formulario& f) { f("txtEspesor", 0).UsuarioEscribe(""); }, "#1273\r\n#1646 1\r\n#8"},
+      // An empty box holds no number: refused naming it, before the strata rule.
+      {"thickness row 1 empty", [](Formulario& f) { f("txtEspesor", 0).UsuarioEscribe(""); },
+       "#1567Espesor (Estrato 1) (txtEspesor(0))\r#8"},
       {"normal clay", [](Formulario& f) { f["cmbSuelo"].UsuarioElige(3); }, "#1647\r\n#8"},
       {"N 0", [](Formulario& f) { f("TxtQ", 0).UsuarioEscribe("0"); }, "#1648\r\n#8"},
       {"N < 0", [](Formulario& f) { f("TxtQ", 0).UsuarioEscribe("-5"); }, "#1648\r\n#8"},

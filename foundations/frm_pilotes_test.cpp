@@ -158,7 +158,10 @@ TEST_F(PilotesFrmTest, TieBeamRuleAndSizeLimitsAreRefusedBeforeAnything) {
     for (int i = 0; i < 4; ++i) f("ChRiostra", i).FijaValue(c.ticks[static_cast<size_t>(i)]);
     if (c.caja) f(c.caja, c.indice).UsuarioEscribe(c.texto);
     const std::string r = Rechazo(*w);
-    if (c.rechazo_tamano) EXPECT_EQ(r, kTamanos);
+    // Letters are no number: refused naming the box, before the sizes.
+    if (std::string(c.texto ? c.texto : "") == "abc")
+      EXPECT_EQ(r, "#1567Canto encepado (TxtH)\r#8");
+    else if (c.rechazo_tamano) EXPECT_EQ(r, kTamanos);
     else if (c.rechazo_riostras) EXPECT_EQ(r, "#782");
     else EXPECT_EQ(r, "");
     EXPECT_EQ(fs::exists(Ruta("Pilote 01.lZI")), r.empty());

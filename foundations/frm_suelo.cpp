@@ -50,6 +50,7 @@ EntradaSuelo LeeSuelo(const Formulario& f) {
   EntradaSuelo e;
   e.roca = f.C("CmbTerreno").ListIndex() == kRocaSana;
   e.servicio = f.C("chkServ").Value() == 1;
+  e.circular = f.C("ComboCim").ListIndex() == kCircular;
   e.q0 = Valor(f, "Text1");
   e.ancho_ef = Valor(f, "Text6");
   e.densidad = Valor(f, "Text3");
@@ -161,12 +162,13 @@ void FrmSuelo::DeclaraControles(Formulario& f) {
     f.CreaEn("ComboBox", "CmbTerreno", -1, "UCframe10", {1100, 270, 1750, 300}).FijaLista(items);
   }
   f.CreaRotulo("Label11", -1, "UCframe10", "Densidad (Kg/m3)", 90, 720, 1900);
-  Numero("Text3", "UCframe10", {2050, 690, 800, 285}, "1800", 0, 100000, "Densidad");
+  // kg/m3: from a submerged loose sand to the heaviest rock.
+  Numero("Text3", "UCframe10", {2050, 690, 800, 285}, "1800", 500, 3500, "Densidad");
   f.CreaRotulo("Label10", -1, "UCframe10", "Angulo rozamiento interno (º)", 90, 1040, 1900, 420);
-  Numero("Text2", "UCframe10", {2050, 1080, 800, 285}, "30", 0, 90,
+  Numero("Text2", "UCframe10", {2050, 1080, 800, 285}, "30", 0, kPhiMaxSuelo,
          "Ángulo de rozamiento interno");
   f.CreaRotulo("Label12", -1, "UCframe10", "Cohesión (kN/m2)", 90, 1500, 1900);
-  Numero("Text4", "UCframe10", {2050, 1470, 800, 285}, "6", 0, 1e7, "Cohesión");
+  Numero("Text4", "UCframe10", {2050, 1470, 800, 285}, "6", 0, 10000, "Cohesión");
 
   Grupo("UCframe9", "", {120, 4000, 2940, 4500}, "Recuperar datos");
   f.CreaEn("ListBox", "List1", -1, "UCframe9", {90, 270, 2760, 4130})
@@ -187,9 +189,10 @@ void FrmSuelo::DeclaraControles(Formulario& f) {
     f.CreaEn("ComboBox", "ComboCim", -1, "UCframe7", {90, 270, 2820, 300}).FijaLista(items);
   }
   f.CreaRotulo("LbAnchoEf", -1, "UCframe7", "Ancho efect.(m)", 90, 720, 1700);
-  Numero("Text6", "UCframe7", {1900, 690, 1000, 285}, "2", 0, 100000, "Ancho efectivo");
+  // Widths and lengths in m, 500 m beyond any raft; the depth 100 m.
+  Numero("Text6", "UCframe7", {1900, 690, 1000, 285}, "2", 0.1, 500, "Ancho efectivo");
   f.CreaRotulo("LbSobrecarga", -1, "UCframe7", "Sobrec. (kN/m2)", 90, 1110, 1700);
-  Numero("Text1", "UCframe7", {1900, 1080, 1000, 285}, "0", 0, 1e7, "Sobrecarga");
+  Numero("Text1", "UCframe7", {1900, 1080, 1000, 285}, "0", 0, 10000, "Sobrecarga");
   DeclaraBocetos(f);
 
   Grupo("UCframe1", "Frm1", {3240, 540, 5240, 3300}, "DETERMINACIÓN DE LA PRESIÓN DE HUNDIMIENTO");
@@ -212,21 +215,24 @@ void FrmSuelo::DeclaraControles(Formulario& f) {
       f.CreaRotulo(std::string("Lb") + g.cajas[k], -1, g.marco, g.rotulos[k], 1380, 300 + 360 * k, 450)
           .FijaTag("nolngpack");
       const std::string rotulo = std::string("Factor ") + std::string(g.rotulos[k], 2);
-      Numero(g.cajas[k], g.marco, {1830, 270 + 360 * k, 600, 285}, "1.00", 0, 1000, rotulo.c_str());
+      // Every factor of the clause lies between 0 and 3 for phi up to 50.
+      Numero(g.cajas[k], g.marco, {1830, 270 + 360 * k, 600, 285}, "1.00", 0, 10, rotulo.c_str());
     }
   }
   f.CreaRotulo("LbV", -1, "UCframe3", "Fuerz. V", 60, 300, 790);
-  Numero("txtV", "UCframe3", {860, 270, 500, 285}, "250", -1e9, 1e9, "Fuerza V");
+  Numero("txtV", "UCframe3", {860, 270, 500, 285}, "250", -1e6, 1e6, "Fuerza V");
   f.CreaRotulo("LbHx", -1, "UCframe3", "Fuerz. Hx", 60, 660, 790);
-  Numero("txtHx", "UCframe3", {860, 630, 500, 285}, "0", -1e9, 1e9, "Fuerza Hx");
+  Numero("txtHx", "UCframe3", {860, 630, 500, 285}, "0", -1e6, 1e6, "Fuerza Hx");
   f.CreaRotulo("LbHy", -1, "UCframe3", "Fuerz. Hy", 60, 1020, 790);
-  Numero("txtHy", "UCframe3", {860, 990, 500, 285}, "0", -1e9, 1e9, "Fuerza Hy");
+  Numero("txtHy", "UCframe3", {860, 990, 500, 285}, "0", -1e6, 1e6, "Fuerza Hy");
   f.CreaRotulo("lblLargo", -1, "UCframe4", "Largo", 90, 300, 700);
-  Numero("txtA", "UCframe4", {800, 270, 550, 285}, "2.00", 0, 100000, "Largo");
+  // A strip footing's length reads "Inf." (no end): the window's own word.
+  Numero("txtA", "UCframe4", {800, 270, 550, 285}, "2.00", 0, 500, "Largo")
+      .FijaTextosPropios({"Inf."});
   f.CreaRotulo("lblAncho", -1, "UCframe4", "Ancho", 90, 660, 700);
-  Numero("txtB", "UCframe4", {800, 630, 550, 285}, "2.00", 0, 100000, "Ancho");
+  Numero("txtB", "UCframe4", {800, 630, 550, 285}, "2.00", 0.1, 500, "Ancho");
   f.CreaRotulo("LbD", -1, "UCframe5", "Prof. D", 90, 300, 700);
-  Numero("txtD", "UCframe5", {800, 270, 550, 285}, "0.8", 0, 1000, "Profundidad");
+  Numero("txtD", "UCframe5", {800, 270, 550, 285}, "0.8", 0, 100, "Profundidad");
   f.CreaRotulo("LbAng", -1, "UCframe6", "Ang.talud", 60, 300, 790);
   Numero("txtAng", "UCframe6", {860, 270, 400, 285}, "0", 0, 90, "Ángulo del talud");
   f.CreaRotulo("LbGrados", -1, "UCframe6", "º", 1270, 300, 100).FijaTag("nolngpack");
@@ -236,12 +242,13 @@ void FrmSuelo::DeclaraControles(Formulario& f) {
       .FijaVisible(false);
   f.CreaRotulo("LbQu", -1, "UCframe11", "Resistencia a compresión de la roca sana qu (kN/m2)", 90,
                330, 5500);
-  Numero("txtQu", "UCframe11", {5700, 300, 1000, 285}, "20000", 0, 1e9, "Resistencia de la roca");
+  // kN/m2 from 0.1 to 1000 MPa; mm up to 100 m of spacing, 1 m of aperture.
+  Numero("txtQu", "UCframe11", {5700, 300, 1000, 285}, "20000", 100, 1e6, "Resistencia de la roca");
   f.CreaRotulo("LbS", -1, "UCframe11", "Espaciamiento de discontinuidades (mm): s > 300 mm", 90,
                690, 5500);
-  Numero("txtS", "UCframe11", {5700, 660, 1000, 285}, "300", 0, 1e9, "Espaciamiento");
+  Numero("txtS", "UCframe11", {5700, 660, 1000, 285}, "300", 1, 100000, "Espaciamiento");
   f.CreaRotulo("LbAp", -1, "UCframe11", "Apertura de discontinuidades (mm)", 90, 1050, 5500);
-  Numero("txtAp", "UCframe11", {5700, 1020, 1000, 285}, "5", 0, 1e9, "Apertura");
+  Numero("txtAp", "UCframe11", {5700, 1020, 1000, 285}, "5", 0, 1000, "Apertura");
   f.CreaRotulo("LbAp2", -1, "UCframe11",
                "a < 5 mm en junta sana; a < 25 mm en junta rellena de suelo", 90, 1320, 5500);
   f.CreaRotulo("LbKsp", -1, "UCframe11", "Parámetro Ksp", 90, 1710, 2500);
@@ -260,7 +267,8 @@ void FrmSuelo::DeclaraControles(Formulario& f) {
   f.CreaRotulo("LbCond2", -1, "UCframe2", "Inclinación carga <10%", 300, 1140, 2600);
   f.CreaRotulo("LbCond3", -1, "UCframe2", "Asiento adm. hasta 25 mm", 300, 1440, 2600);
   f.CreaRotulo("LbSPT", -1, "UCframe2", "N golpes SPT", 3200, 510, 2000);
-  Numero("txtSPT", "UCframe2", {5300, 480, 800, 285}, "20", 0, 1000, "N golpes SPT")
+  // A count of 0 is a reading (no service pressure); over 100 the test stops.
+  Numero("txtSPT", "UCframe2", {5300, 480, 800, 285}, "20", 0, 100, "N golpes SPT")
       .FijaEnabled(false);
   f.CreaRotulo("LbAnchoEfect", -1, "UCframe2", "Ancho efectivo", 3200, 870, 2000);
   f.CreaEn("TextBox", "txtAnchoEfect", -1, "UCframe2", {5300, 840, 800, 285})
@@ -268,7 +276,7 @@ void FrmSuelo::DeclaraControles(Formulario& f) {
       .FijaLocked(true)
       .FijaEnabled(false);
   f.CreaRotulo("LbAsiento", -1, "UCframe2", "Asiento adm. mm", 3200, 1230, 2000);
-  Numero("txtAsiento", "UCframe2", {5300, 1200, 800, 285}, "25", 0, 1000, "Asiento admisible")
+  Numero("txtAsiento", "UCframe2", {5300, 1200, 800, 285}, "25", 1, 200, "Asiento admisible")
       .FijaEnabled(false);
 
   // Hidden keepers of the last soil calculation.
@@ -368,9 +376,11 @@ void FrmSuelo::chkServ_Click(Formulario& f) {
 }
 
 void FrmSuelo::Text6_Change(Formulario& f) {
+  if (Cargando) return;
   // A circle's hidden width follows its diameter alone.
-  if (Cargando || f["ComboCim"].ListIndex() == kCircular) return;
-  f["txtB"].FijaText(f["Text6"].Text());
+  if (f["ComboCim"].ListIndex() != kCircular) f["txtB"].FijaText(f["Text6"].Text());
+  // atan(D/B') of the depth group; the overburden owes nothing to B'.
+  Profundidad(f, false);
 }
 
 void FrmSuelo::txtA_Change(Formulario& f) {
@@ -398,22 +408,28 @@ void FrmSuelo::txtB_Formatea(Formulario& f) {
   if (t != c.Text()) c.FijaText(t);
 }
 
+// While phi is beyond what a soil can have (refused at Calculate) the
+// groups leave their boxes as they stand rather than fill them with what
+// such an angle would give.
+bool FrmSuelo::PhiEnIntervalo(const Formulario& f) { return PhiAdmitido(Valor(f, "Text2")); }
+
 void FrmSuelo::Forma(Formulario& f) {
-  if (Cargando) return;
+  if (Cargando || !PhiEnIntervalo(f)) return;
   EscribeGrupo(f, "txtSc", "txtSq", "txtSg",
                FactoresFormaSuelo(Valor(f, "txtA"), Valor(f, "txtB"), Valor(f, "Text2")));
 }
 
-void FrmSuelo::Profundidad(Formulario& f) {
+void FrmSuelo::Profundidad(Formulario& f, bool sobrecarga) {
   if (Cargando) return;
   const suelo::Profundidad p =
       FactoresProfundidadSuelo(Valor(f, "txtD"), Valor(f, "Text6"), Valor(f, "Text3"), Valor(f, "Text2"));
-  if (std::isfinite(p.q0)) f["Text1"].FijaText(FormatoEntero(p.q0));
+  if (sobrecarga && std::isfinite(p.q0)) f["Text1"].FijaText(FormatoEntero(p.q0));
+  if (!PhiEnIntervalo(f)) return;
   EscribeGrupo(f, "txtDc", "txtDq", nullptr, {p.dc, p.dq, 1});
 }
 
 void FrmSuelo::Inclinacion(Formulario& f) {
-  if (Cargando) return;
+  if (Cargando || !PhiEnIntervalo(f)) return;
   const suelo::Inclinacion i =
       FactoresInclinacionSuelo(Valor(f, "txtV"), Valor(f, "txtHx"), Valor(f, "txtHy"), Valor(f, "Text2"));
   switch (i.fallo) {
@@ -430,7 +446,7 @@ void FrmSuelo::Inclinacion(Formulario& f) {
 }
 
 void FrmSuelo::Talud(Formulario& f) {
-  if (Cargando) return;
+  if (Cargando || !PhiEnIntervalo(f)) return;
   EscribeGrupo(f, "txtTc", "txtTq", "txtTg", FactoresTaludSuelo(Valor(f, "txtAng"), Valor(f, "Text2")));
 }
 
@@ -439,7 +455,8 @@ void FrmSuelo::VaciaResultados(Formulario& f) {
 }
 
 void FrmSuelo::Recalcula(Formulario& f) {
-  std::optional<Rechazo> r = ValidaAntesDelRango(f);
+  std::optional<Rechazo> r = RechazoSinNumero(f);
+  if (!r) r = ValidaAntesDelRango(f);
   if (!r) r = RechazoDeRango(f);
   CalculoSuelo k;
   const EntradaSuelo e = LeeSuelo(f);

@@ -65,9 +65,11 @@ class FrmSuelo : public VentanaCalculo<EntradaSuelo, ResultadoSuelo> {
   void txtB_Change(Formulario& f);
   void txtB_Formatea(Formulario& f);
   void Forma(Formulario& f);
-  void Profundidad(Formulario& f);
+  // The depth group; the overburden Text1 too unless only B' changed.
+  void Profundidad(Formulario& f, bool sobrecarga = true);
   void Inclinacion(Formulario& f);
   void Talud(Formulario& f);
+  static bool PhiEnIntervalo(const Formulario& f);
   // A preset's or the service box's calculation: the results and the
   // warnings box on screen (or the refusal's box), no listing written.
   void Recalcula(Formulario& f);

@@ -321,6 +321,140 @@ TEST_F(SueloVentana, CalculateWritesTheListing) {
   EXPECT_NE(texto.find("#1029"), std::string::npos);
 }
 
+// Defaults (c 6, phi 30: Nq 18.4011, Nc 30.1396, Ngamma 1.5 17.4011 tan 30 =
+// 15.0698; the depth group's N'q 22.456, N'c 37.162).
+TEST_F(SueloVentana, DepthFactorsFollowTheEffectiveWidth) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["txtD"].UsuarioEscribe("2");
+  // atan(2/2) = 0.7854: dc 1 + 0.34 0.7854 = 1.27, dq 1 + 2 (22.456/37.162)
+  // (1 - 0.5)^2 0.7854 = 1.24.
+  EXPECT_EQ(Factores(f, "Text1", "txtDc", "txtDq"), "36 1,27 1,24");
+  // B' 4 (B follows it: B/L 2/4, sc 1.10, sq 1 + 1.5 0.57735 0.5 = 1.43,
+  // sg 0.85): atan 0.5 = 0.4636, dc 1.16, dq 1 + 2 0.60426 0.25 0.4636 = 1.14.
+  f["Text6"].UsuarioEscribe("4");
+  EXPECT_EQ(Factores(f, "txtDc", "txtDq", "txtDg"), "1,16 1,14 1,00");
+  EXPECT_EQ(Factores(f, "txtSc", "txtSq", "txtSg"), "1,10 1,43 0,85");
+  // 6 30.1396 1.16 1.10 + 36 18.4011 1.14 1.43 + 0.5 4 18 15.0698 0.85 =
+  // 230.75 + 1079.91 + 461.14 = 1771.80: 590.6 (the stale 1.27/1.24 gave 629).
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["txtTadm"].Text(), "591");
+  // A circle's B' leaves its width alone and still moves the depth group:
+  // diameter 5, B' 2.5, atan 0.8 = 0.6747: dc 1.23, dq 1.20.
+  f["ComboCim"].UsuarioElige(kCircular);
+  f["txtA"].UsuarioEscribe("5");
+  f["Text1"].UsuarioEscribe("30");
+  f["Text6"].UsuarioEscribe("2,5");
+  EXPECT_EQ(f["txtB"].Text(), "5,00");
+  EXPECT_EQ(Factores(f, "txtDc", "txtDq", "txtDg"), "1,23 1,20 1,00");
+  EXPECT_EQ(f["Text1"].Text(), "30");  // the overburden owes nothing to B'
+  EXPECT_EQ(obra.rec->Cuenta(Tipo::MsgBox), 0);
+}
+
+TEST_F(SueloVentana, SteeperGroundNeverBearsMore) {
+  // From 45 degrees tq = tg = 0 and only the cohesion term is left, tc =
+  // e^(-2 beta tan 30), sc 1.20: 6 30.1396 1.20 tc / 3:
+  //   45: tc 0.40 -> 86.80 / 3 = 28.9; 60: 0.30 -> 21.7; 90: 0.16 -> 11.6.
+  // (1 - sin 2 beta would have climbed back to 0.13 and 1: "51", "235".)
+  struct Caso {
+    const char* angulo;
+    const char* factores;
+    const char* tadm;
+  };
+  const Caso casos[] = {{"45", "0,40 0,00 0,00", "29"}, {"60", "0,30 0,00 0,00", "22"},
+                        {"90", "0,16 0,00 0,00", "12"}};
+  for (const Caso& c : casos) {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["txtAng"].UsuarioEscribe(c.angulo);
+    EXPECT_EQ(Factores(f, "txtTc", "txtTq", "txtTg"), c.factores) << c.angulo;
+    obra.rec->Limpia();
+    ASSERT_TRUE(w->Calcula()) << c.angulo;
+    EXPECT_EQ(f["txtTadm"].Text(), c.tadm) << c.angulo;
+    EXPECT_EQ(AvisosMostrados(), (std::vector<std::vector<std::string>>{{"#1174", "#1175"}})) << c.angulo;
+  }
+}
+
+TEST_F(SueloVentana, EffectiveWidthBeyondTheFootingIsRefused) {
+  const std::string kTexto = "#1590";
+  {
+    // B' 2 on a 1 m width: refused at Calculate, nothing written.
+    auto w = Abre();
+    Formulario& f = *w;
+    f["Text6"].UsuarioEscribe("2");
+    f["txtB"].UsuarioEscribe("1");
+    obra.rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    EXPECT_EQ(Cajas(kTexto), 1);
+    EXPECT_TRUE(fs::is_empty(obra.dir.ruta()));
+    // ... and by the preset's and the service box's calculations, which
+    // leave the results empty.
+    f["CmbTerreno"].UsuarioElige(2);
+    EXPECT_EQ(Cajas(kTexto), 2);
+    EXPECT_EQ(f["txtTadm"].Text(), "");
+    f["chkServ"].UsuarioPulsa();
+    EXPECT_EQ(Cajas(kTexto), 3);
+    EXPECT_TRUE(fs::is_empty(obra.dir.ruta()));
+  }
+  {
+    // B' = B = 1 (L 2: sc 1.10, sq 1.43, sg 0.85; D 0.8, q0 14):
+    // 6 30.1396 1.10 + 14 18.4011 1.43 + 0.5 1 18 15.0698 0.85 = 198.92 +
+    // 368.39 + 115.28 = 682.60: 227.5 (B' 2 gave 266).
+    auto w = Abre();
+    Formulario& f = *w;
+    f["Text6"].UsuarioEscribe("1");
+    EXPECT_EQ(f["txtB"].Text(), "1");
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(f["txtTadm"].Text(), "228");
+  }
+  for (const auto& [ancho, hecho] : {std::pair{"3,5", false}, std::pair{"3", true}}) {
+    // A circle of 3 m: its diameter is the width.
+    for (const auto& e : fs::directory_iterator(obra.dir.ruta())) fs::remove(e.path());
+    auto w = Abre();
+    Formulario& f = *w;
+    f["ComboCim"].UsuarioElige(kCircular);
+    f["txtA"].UsuarioEscribe("3");
+    f["Text6"].UsuarioEscribe(ancho);
+    obra.rec->Limpia();
+    EXPECT_EQ(w->Calcula(), hecho) << ancho;
+    EXPECT_EQ(Cajas(kTexto), hecho ? 0 : 1) << ancho;
+  }
+}
+
+TEST_F(SueloVentana, FrictionBeyondASoilIsRefusedAndLeavesTheFactors) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["txtD"].UsuarioEscribe("2");
+  f["txtAng"].UsuarioEscribe("10");
+  const auto grupos = [&f] {
+    return Factores(f, "txtSc", "txtSq", "txtSg") + " " + Factores(f, "txtDc", "txtDq", "txtDg") + " " +
+           Factores(f, "txtTc", "txtTq", "txtTg");
+  };
+  const std::string antes = grupos();
+  obra.rec->Limpia();
+  for (const char* phi : {"50,5", "60", "89", "90", "-1"}) {
+    f["Text2"].UsuarioEscribe(phi);
+    f["txtA"].UsuarioEscribe("3");
+    f["txtHx"].UsuarioEscribe("40");
+    f["txtAng"].UsuarioEscribe("20");
+    EXPECT_EQ(grupos(), antes) << phi;
+    EXPECT_EQ(f["txtIq"].Text(), "1,00") << phi;
+    EXPECT_FALSE(w->Calcula()) << phi;
+    f["chkServ"].UsuarioPulsa();
+    f["txtA"].UsuarioEscribe("2");
+    f["txtHx"].UsuarioEscribe("0");
+    f["txtAng"].UsuarioEscribe("10");
+  }
+  // Each angle refused at Calculate and by the service box: no other box.
+  EXPECT_EQ(Cajas("#1627"), 10);
+  EXPECT_EQ(obra.rec->registros().size(), 10u);
+  EXPECT_TRUE(fs::is_empty(obra.dir.ruta()));
+  // 50 is a soil: the groups follow it again (sq 1 + 1.5 tan 50 = 2.79).
+  f["Text2"].UsuarioEscribe("50");
+  EXPECT_EQ(f["txtSq"].Text(), "2,79");
+  EXPECT_TRUE(w->Calcula());
+}
+
 TEST_F(SueloVentana, RefusalsWriteNothing) {
   struct Caso {
     const char* caja;
@@ -329,8 +463,9 @@ TEST_F(SueloVentana, RefusalsWriteNothing) {
   };
   const Caso casos[] = {
       {"txtA", "-1", "#1624"},  {"txtA", "Inf.", ""},    {"Text6", "0", "#1622"},
-      {"txtB", "0", "#1623"},   {"txtB", "abc", "#1623"}, {"Text3", "0", "#1625"},
-      {"Text4", "-1", "#1626"}, {"Text2", "90", "#1627"}, {"Text2", "89,99", "#1940Factor sq"},
+      {"txtB", "0", "#1623"},   {"txtB", "abc", "#1567"}, {"Text3", "0", "#1625"},
+      {"Text4", "-1", "#1626"}, {"Text2", "90", "#1627"}, {"Text2", "89,99", "#1627"},
+      {"Text2", "50,01", "#1627"}, {"Text2", "50", ""},
       {"txtD", "-1", "#1628"},  {"txtSq", "-1", "#1940Factor sq"},
   };
   for (const Caso& c : casos) {
@@ -346,7 +481,8 @@ TEST_F(SueloVentana, RefusalsWriteNothing) {
     }
     for (const auto& e : fs::directory_iterator(obra.dir.ruta())) fs::remove(e.path());
   }
-  // A strip keeps its shape factors at 1: phi 89.99 gives Nq beyond a double.
+  // A strip keeps its shape factors at 1: phi 89.99 would give Nq beyond a
+  // double; the angle is refused before.
   {
     auto w = Abre();
     Formulario& f = *w;
@@ -354,7 +490,7 @@ TEST_F(SueloVentana, RefusalsWriteNothing) {
     f["Text2"].UsuarioEscribe("89,99");
     obra.rec->Limpia();
     EXPECT_FALSE(w->Calcula());
-    EXPECT_EQ(Cajas("#1669"), 1);
+    EXPECT_EQ(Cajas("#1627"), 1);
     EXPECT_TRUE(fs::is_empty(obra.dir.ruta()));
   }
   // Rock: its own refusals, none for the hidden phi.
@@ -488,13 +624,13 @@ TEST_F(SueloVentana, ExtremeValuesGiveFiniteResultsOrARefusal) {
     auto w = Abre();
     prueba::BarridoDeCajas<FrmSuelo>(*w, obra.rec, comprueba);
   }
-  // phi 0 to 89, soil and strip.
+  // phi 0 to 50 calculate, 51 to 89 are refused, soil and strip.
   auto w = Abre();
   Formulario& f = *w;
   f["ComboCim"].UsuarioElige(1);
   for (int phi = 0; phi <= 89; ++phi) {
     f["Text2"].UsuarioEscribe(std::to_string(phi));
-    ASSERT_TRUE(w->Calcula()) << phi;
+    ASSERT_EQ(w->Calcula(), phi <= 50) << phi;
     comprueba(*w);
   }
   // The rock method too.

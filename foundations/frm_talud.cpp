@@ -37,7 +37,14 @@ double NumeroDibujo(const Formulario& f, std::string_view nombre, int i = -1) {
   return LeeNumeroSiCabe(f.C(nombre, i).Text()).value_or(0);
 }
 
-VentanaElemento::Rechazo RechazoTalud() { return {Msg(1273) + "\r\n" + Msg(8), Msg(9)}; }
+constexpr int kMsgDatoTalud = 1592;
+
+// The refusal names the datum, as the box's range refusal would.
+VentanaElemento::Rechazo RechazoTalud(const Control& c) {
+  const auto& r = c.RangoAdmitido();
+  const std::string dato = r && !r->rotulo.empty() ? r->rotulo : c.NombreCompleto();
+  return {Msg(1273) + "\r\n" + Msg(kMsgDatoTalud) + " " + dato + "\r\n" + Msg(8), Msg(9)};
+}
 
 }  // namespace
 
@@ -63,13 +70,15 @@ void FrmTalud::DeclaraControles(Formulario& f) {
   for (const TipoTerrenoTalud& t : TiposTerrenoTalud()) tipos.push_back(t.nombre);
   f.CreaEn("ComboBox", "CmbTalud", -1, "UCframe1", {90, 300, 2760, 300}).FijaLista(tipos);
   f.CreaRotulo("Label4", -1, "UCframe1", "Densidad (Kg/m3)", 90, 750, 1900);
-  f.CreaNumero("TxtDensidad", -1, "UCframe1", {2050, 720, 800, 285}, "1800", -100000, 100000,
+  // kg/m3, as the soil window's; phi up to 50 degrees, as a soil can have.
+  f.CreaNumero("TxtDensidad", -1, "UCframe1", {2050, 720, 800, 285}, "1800", 500, 3500,
                "Densidad");
   f.CreaRotulo("Label7", -1, "UCframe1", "Angulo rozamiento interno (\xC2\xBA)", 90, 1110, 2760);
-  f.CreaNumero("TxtAngulo", -1, "UCframe1", {2050, 1380, 800, 285}, "30", -360, 360,
+  f.CreaNumero("TxtAngulo", -1, "UCframe1", {2050, 1380, 800, 285}, "30", 0, 50,
                "Angulo rozamiento interno");
   f.CreaRotulo("Label13", -1, "UCframe1", "Cohesi\xC3\xB3n", 90, 1800, 1100);
-  f.CreaNumero("TxtQ", 1, "UCframe1", {1250, 1770, 800, 285}, "1.00", -1000000, 1000000,
+  // t/m2 or kN/m2: 10000 is beyond any soil in either.
+  f.CreaNumero("TxtQ", 1, "UCframe1", {1250, 1770, 800, 285}, "1.00", 0, 10000,
                "Cohesi\xC3\xB3n");
   f.CreaRotulo("lbST", 1, "UCframe1", "t/m2", 2100, 1800, 750);
   f.CreaRotulo("lbSI", 1, "UCframe1", "kN/m2", 2100, 1800, 750).FijaVisible(false);
@@ -98,7 +107,7 @@ void FrmTalud::DeclaraControles(Formulario& f) {
   Formulario::Caja sobrecarga{4950, 20, 3000, 360};
   f.CreaEn("PictureBox", "Picture4", -1, kLienzo, sobrecarga).FijaBackColor(kFondo);
   f.CreaRotulo("lblControl", 0, "Picture4", "Sobrecarga", 0, 45, 1050);
-  f.CreaNumero("TxtQ", 0, "Picture4", {1100, 30, 700, 285}, ".5", -1000000, 1000000, "Sobrecarga");
+  f.CreaNumero("TxtQ", 0, "Picture4", {1100, 30, 700, 285}, ".5", 0, 10000, "Sobrecarga");
   f.CreaRotulo("lbST", 0, "Picture4", "t/m2", 1850, 45, 750);
   f.CreaRotulo("lbSI", 0, "Picture4", "kN/m2", 1850, 45, 750).FijaVisible(false);
   f.CreaRotulo("LbQSI", 0, "Picture4", "10", 0, 0, 0).FijaVisible(false);
@@ -130,11 +139,12 @@ void FrmTalud::DeclaraControles(Formulario& f) {
       .FijaProp("FillStyle", "3");
 
   f.CreaRotulo("Label2", -1, kLienzo, "Angulo talud (\xC2\xBA)", 120, 150, 1500);
-  f.CreaNumero("TxCotaTalud", 2, kLienzo, {1650, 120, 600, 285}, "45", 0, 90, "Angulo talud");
+  f.CreaNumero("TxCotaTalud", 2, kLienzo, {1650, 120, 600, 285}, "45", 1, 90, "Angulo talud");
   f.CreaRotulo("Label5", -1, kLienzo, "Cotas en cm.", 120, 510, 1500);
-  f.CreaNumero("TxCotaTalud", 0, kLienzo, {5280, 1420, 650, 285}, "220", 0, 100000,
+  // cm: a slope from 10 cm to 200 m high, a stratum down to 200 m.
+  f.CreaNumero("TxCotaTalud", 0, kLienzo, {5280, 1420, 650, 285}, "220", 10, 20000,
                "Altura del talud");
-  f.CreaNumero("TxCotaTalud", 1, kLienzo, {5280, 2600, 650, 285}, "120", -100000, 100000,
+  f.CreaNumero("TxCotaTalud", 1, kLienzo, {5280, 2600, 650, 285}, "120", 0, 20000,
                "Profundidad del estrato");
   f.CreaRotulo("Label3", -1, kLienzo, "Condiciones de drenaje", 600, 2330, 2800);
   f.CreaEn("OptionButton", "optDrenaje", 0, kLienzo, {600, 2600, 2800, 285})
@@ -210,7 +220,17 @@ std::optional<FrmTalud::Rechazo> FrmTalud::ValidaAntesDelRango(Formulario& f) {
   const double d = NumeroTalud(f, "TxCotaTalud", 1);
   const double a = NumeroTalud(f, "TxCotaTalud", 2);
   const bool estrato = f["chkEstrato"].Value() != 0;
-  if (h < 10 || (estrato && d < 10) || a < 1 || a > 90) return RechazoTalud();
+  if (h < 10) return RechazoTalud(f("TxCotaTalud", 0));
+  if (estrato && d < 10) return RechazoTalud(f("TxCotaTalud", 1));
+  if (a < 1 || a > 90) return RechazoTalud(f("TxCotaTalud", 2));
+  // The density divides; a negative cohesion or surcharge is no soil; a
+  // drained angle of 90 or more has no tangent to divide by. Undrained, the
+  // friction angle is not used (phi = 0), so not checked.
+  if (!(NumeroTalud(f, "TxtDensidad") > 0)) return RechazoTalud(f["TxtDensidad"]);
+  if (LeeCarga(f, 1) < 0) return RechazoTalud(f("TxtQ", 1));
+  if (LeeCarga(f, 0) < 0) return RechazoTalud(f("TxtQ", 0));
+  const double phi = NumeroTalud(f, "TxtAngulo");
+  if (f("optDrenaje", 0).Value() == 0 && (phi < 0 || phi >= 90)) return RechazoTalud(f["TxtAngulo"]);
   return std::nullopt;
 }
 
@@ -227,12 +247,9 @@ FrmTalud::Lectura FrmTalud::LeeEntrada(Formulario& f) {
   e.q = LeeCarga(f, 0);
   e.estrato = f["chkEstrato"].Value() != 0;
   e.drenado = f("optDrenaje", 0).Value() == 0;
-  // Undrained, the friction angle is not used (phi = 0), so not checked.
   e.phi = e.drenado ? NumeroTalud(f, "TxtAngulo") : 0;
-  // The density divides; a negative cohesion or surcharge is no soil; a
-  // drained angle of 90 or more has no tangent to divide by.
-  if (!(e.gamma > 0) || e.c < 0 || e.q < 0 || (e.drenado && (e.phi < 0 || e.phi >= 90)))
-    return RechazoTalud();
+  // What calc_taludes takes for granted, whoever calls.
+  if (auto r = ValidaAntesDelRango(f)) return *r;
   return d;
 }
 

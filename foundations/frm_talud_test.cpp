@@ -42,7 +42,6 @@ class TaludFrmTest : public ::testing::Test {
   std::string Listado(const std::string& titulo = "Talud 01") {
     return (fs::path(obra.dir.ruta()) / (titulo + ".lZT")).string();
   }
-  const std::string kRechazo = "#1273\r\n#8";
 
   prueba::ObraDePrueba obra{{.sep_decimal = ".", .mensajes_marcados = true}};
 };
@@ -219,23 +218,31 @@ TEST_F(TaludFrmTest, SurchargeHatchAndStratumFollowTheirBoxes) {
   EXPECT_EQ(tramas, (std::vector<int>{7, 3}));
 }
 
-TEST_F(TaludFrmTest, RefusalsComeWithOneBoxAndWriteNothing) {
+TEST_F(TaludFrmTest, RefusalsNameTheDatumAndWriteNothing) {
   struct Caso {
     const char* nombre;
     int indice;
     const char* valor;
-    bool estrato, drenado, refusado;
+    bool estrato, drenado;
+    const char* dato;  // the refusal's datum line, "" passes
   };
   const Caso casos[] = {
-      {"TxCotaTalud", 0, "9", true, false, true},     {"TxCotaTalud", 0, "10", true, false, false},
-      {"TxCotaTalud", 2, "0.5", true, false, true},   {"TxCotaTalud", 2, "90.5", true, false, true},
-      {"TxCotaTalud", 2, "1", true, false, false},    {"TxCotaTalud", 2, "90", true, false, false},
-      {"TxCotaTalud", 1, "0", false, false, false},   {"TxCotaTalud", 1, "5", true, false, true},
-      {"TxCotaTalud", 0, "", true, false, true},      {"TxtDensidad", -1, "0", true, false, true},
-      {"TxtDensidad", -1, "-1800", true, false, true}, {"TxtQ", 1, "-1", true, false, true},
-      {"TxtQ", 0, "-0.5", true, false, true},         {"TxtAngulo", -1, "-5", true, true, true},
-      {"TxtAngulo", -1, "-5", true, false, false},    {"TxtAngulo", -1, "90", true, true, true},
-      {"TxtAngulo", -1, "89", true, true, false},
+      {"TxCotaTalud", 0, "9", true, false, "Altura del talud"},
+      {"TxCotaTalud", 0, "0", true, false, "Altura del talud"},
+      {"TxCotaTalud", 0, "10", true, false, ""},
+      {"TxCotaTalud", 2, "0.5", true, false, "Angulo talud"},
+      {"TxCotaTalud", 2, "90.5", true, false, "Angulo talud"},
+      {"TxCotaTalud", 2, "1", true, false, ""},
+      {"TxCotaTalud", 2, "90", true, false, ""},
+      {"TxCotaTalud", 1, "0", false, false, ""},
+      {"TxCotaTalud", 1, "5", true, false, "Profundidad del estrato"},
+      {"TxtDensidad", -1, "0", true, false, "Densidad"},
+      {"TxtDensidad", -1, "-1800", true, false, "Densidad"},
+      {"TxtQ", 1, "-1", true, false, "Cohesi\xC3\xB3n"},
+      {"TxtQ", 0, "-0.5", true, false, "Sobrecarga"},
+      {"TxtAngulo", -1, "-5", true, true, "Angulo rozamiento interno"},
+      {"TxtAngulo", -1, "90", true, true, "Angulo rozamiento interno"},
+      {"TxtAngulo", -1, "50", true, true, ""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.nombre) + std::to_string(c.indice) + " = " + c.valor);
@@ -246,16 +253,32 @@ TEST_F(TaludFrmTest, RefusalsComeWithOneBoxAndWriteNothing) {
     if (c.drenado) f("optDrenaje", 1).UsuarioPulsa();
     f(c.nombre, c.indice).UsuarioEscribe(c.valor);
     obra.rec->Limpia();
-    EXPECT_EQ(w->Calcula(), !c.refusado);
-    EXPECT_EQ(fs::exists(Listado()), !c.refusado);
-    if (c.refusado) {
+    const bool refusado = *c.dato != 0;
+    EXPECT_EQ(w->Calcula(), !refusado);
+    EXPECT_EQ(fs::exists(Listado()), !refusado);
+    if (refusado) {
       ASSERT_EQ(obra.rec->registros().size(), 1u);
-      EXPECT_EQ(obra.rec->registros()[0].texto, kRechazo);
+      EXPECT_EQ(obra.rec->registros()[0].texto, "#1273\r\n#1592 " + std::string(c.dato) + "\r\n#8");
       EXPECT_EQ(obra.rec->registros()[0].titulo, "#9");
       EXPECT_EQ(f("TxtRes1", 0).Text(), "");
     } else {
       EXPECT_NE(f("TxtRes1", 0).Text(), "");
     }
+  }
+  // Beyond what a soil can have, and a friction angle the undrained check
+  // ignores yet shows: the box's own range.
+  for (const auto& [valor, drenado] : {std::pair{"51", true}, std::pair{"-5", false}}) {
+    SCOPED_TRACE(valor);
+    fs::remove(Listado());
+    auto w = Abre();
+    Formulario& f = *w;
+    if (drenado) f("optDrenaje", 1).UsuarioPulsa();
+    f["TxtAngulo"].UsuarioEscribe(valor);
+    obra.rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    ASSERT_EQ(obra.rec->registros().size(), 1u);
+    EXPECT_EQ(obra.rec->registros()[0].texto, "#1940Angulo rozamiento interno\r#19410#194250\r#8");
+    EXPECT_FALSE(fs::exists(Listado()));
   }
 }
 

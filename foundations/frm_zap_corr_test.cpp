@@ -156,7 +156,12 @@ TEST_F(ZapCorrFrmTest, SizesBelowTheirMinimaGiveOneMessage) {
     EXPECT_EQ(w->Calcula(), !c.rechazo);
     if (c.rechazo) {
       ASSERT_EQ(obra.rec->registros().size(), 1u);
-      EXPECT_EQ(obra.rec->registros()[0].texto, "#1273\r\n#8");
+      // Letters or nothing are no number: refused naming the box, before the
+      // minima.
+      EXPECT_EQ(obra.rec->registros()[0].texto,
+                std::string(c.ancho) == "abc" || std::string(c.ancho).empty()
+                                                    ? "#1567Ancho de la zapata (TxCotaAncho)\r#8"
+                                                    : "#1273\r\n#8");
       EXPECT_EQ(obra.rec->registros()[0].titulo, "#9");
       EXPECT_FALSE(fs::exists(Ruta("Zapata Corrida 01.lZC")));
       EXPECT_FALSE(fs::exists(Ruta("Zapata Corrida 01.~ZC")));

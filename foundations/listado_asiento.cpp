@@ -8,6 +8,8 @@ namespace zv::asiento {
 
 namespace {
 
+constexpr int kMsgCargaVerticalAsiento = 1591;
+
 // A thickness as typed, with two decimals.
 std::string EspesorListado(const std::string& t) {
   return FormatoDec2(LeeNumeroSiCabe(t).value_or(0));
@@ -46,7 +48,8 @@ std::vector<listado::Linea> ListadoAsiento(const TextosListadoAsiento& t, const 
   L("Tit3", Msg(510));
   L("Tex1", Msg(511), listado::Metros(r.L));
   L("Tex1", Msg(512), listado::Metros(r.B));
-  L("Tex1", Msg(519), listado::D2(t.N * u.FactFuerza) + " " + u.Fuerza);
+  // The footing's own weight is not added: the load is N as typed.
+  L("Tex1", Msg(kMsgCargaVerticalAsiento), listado::D2(t.N * u.FactFuerza) + " " + u.Fuerza);
   L("Tex1", Msg(520) + " (x-x')", listado::D2(t.Mx * u.FactMomento) + " " + u.Momento);
   L("Tex1", Msg(520) + " (y-y')", listado::D2(t.My * u.FactMomento) + " " + u.Momento);
   L("Tit3", Msg(1352));

@@ -64,7 +64,7 @@ TEST_P(AsientoListado, ElasticStrataInATechnicalWork) {
       {"Tit3", "M510", ""},
       {"Tex1", "M511", S("3#00M57")},
       {"Tex1", "M512", S("2#00M57")},
-      {"Tex1", "M519", S("120#00 t.")},
+      {"Tex1", "M1591", S("120#00 t.")},
       {"Tex1", "M520 (x-x')", S("0#00 ") + u.Momento},
       {"Tex1", "M520 (y-y')", S("0#00 ") + u.Momento},
       {"Tit3", "M1352", ""},
@@ -91,7 +91,7 @@ TEST_P(AsientoListado, BlowCountsInAnSiWorkWithTheWarning) {
   EXPECT_EQ(Valor(v, "M1195"), "Burland");
   // 120 t is 1200 kN; 12 and −3 m·t are 120 and −30 m·kN; 200 kN/m² is
   // 0.20 N/mm².
-  EXPECT_EQ(Valor(v, "M519"), S("1200#00 kN"));
+  EXPECT_EQ(Valor(v, "M1591"), S("1200#00 kN"));
   EXPECT_EQ(Valor(v, "M520 (x-x')"), S("120#00 ") + u.Momento);
   EXPECT_EQ(Valor(v, "M520 (y-y')"), S("-30#00 ") + u.Momento);
   EXPECT_EQ(Valor(v, "M521"), S("0#20 ") + u.Tension);
@@ -140,7 +140,7 @@ TEST(AsientoListadoArchivo, SpanishListingByteForByte) {
       T3 + "Geometr\\'eda de la cimentaci\\'f3n\\par\r\n" +
       T + "Largo: \\tab 3,00 m\\par\r\n" +
       T + "Ancho: \\tab 2,00 m\\par\r\n" +
-      T + "Carga total con el peso de la cimentaci\\'f3n: \\tab 1200,00 kN\\par\r\n" +
+      T + "Carga vertical N:\\tab 1200,00 kN\\par\r\n" +
       T + "Momento sobre la cimentaci\\'f3n:  (x-x')\\tab 0,00 " + mkn + "\\par\r\n" +
       T + "Momento sobre la cimentaci\\'f3n:  (y-y')\\tab 0,00 " + mkn + "\\par\r\n" +
       T3 + "Asiento estimado\\par\r\n" +

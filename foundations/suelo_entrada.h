@@ -10,6 +10,7 @@ namespace zv::suelo {
 struct EntradaSuelo {
   bool roca = false;      // "Roca sana": the rock method
   bool servicio = false;  // chkServ: the service pressure of granular soil is wanted
+  bool circular = false;  // "Zapata circular": txtA is the diameter (txtB hidden)
   double q0 = 0;          // Text1, overburden at foundation level, kN/m2
   double ancho_ef = 0;    // Text6, effective width B', m
   double densidad = 0;    // Text3, kg/m3 (unit weight = densidad / 100, kN/m3)

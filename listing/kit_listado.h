@@ -9,6 +9,7 @@
 //   L("Tex1", Msg(88), listado::Metros(luz));
 //   L("Tex1", Msg(342), u.Momento(M));
 //   listado::GrabaLineas(ruta, L.v);
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct Linea {
   std::string tipo, texto, texto2;
   bool operator==(const Linea&) const = default;
 };
+// A failed comparison of listings prints the lines, not their bytes.
+inline void PrintTo(const Linea& l, std::ostream* os) {
+  *os << "{" << l.tipo << " | " << l.texto << " | " << l.texto2 << "}";
+}
 
 // Collects the lines in order: L("Tex1", "Luz:", "5,00 m").
 struct Lineas {

@@ -42,6 +42,8 @@ TEST_F(KitListado, FlechaEnCentimetrosYSuRelacion) {
   EXPECT_EQ(Flecha(0.01234, 5.47), "1,23" + Msg(83) + "(1/ 443)");
   // No deflection, or one that rises: no ratio to show.
   EXPECT_EQ(Flecha(0.0, 5.0), "0,00" + Msg(83) + Msg(81));
+  // Beyond its span (5 / 10 = 0.5): fails any limit, never "(1/ 0)".
+  EXPECT_EQ(Flecha(10.0, 5.0), "1000,00" + Msg(83) + "(1/ <1)");
   EXPECT_EQ(Flecha(-0.001, 5.0), "-0,10" + Msg(83) + Msg(81));
   // 5/4.9e-7 = 1.02e7 >= 1e7.
   EXPECT_EQ(Flecha(4.9e-7, 5.0), "0,00" + Msg(83) + Msg(81));

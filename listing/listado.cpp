@@ -1,6 +1,7 @@
 #include "listing/listado.h"
 
 #include "core/ficheros.h"
+#include "core/graba_con_aviso.h"
 #include "core/idioma_form.h"
 #include "core/interaccion.h"
 #include "core/mensajes.h"
@@ -60,6 +61,8 @@ Listado::Listado(Entorno e) : Formulario("Listado"), e_(std::move(e)) {
   On("CmElimina", Evento::Click, [this] { CmElimina_Click(); });
   On("Command1", Evento::Click, [this] { Command1_Click(); });
   On("Salir", Evento::Click, [this] { Descarga(); });
+  // Closed before the paint it waits for, the general listing is written.
+  OnForm(Evento::QueryUnload, [this] { GrabaGeneral(); });
 }
 
 std::string Listado::RutaGeneral() const {
@@ -68,34 +71,42 @@ std::string Listado::RutaGeneral() const {
 
 void Listado::Form_Load() {
   CargaIdiomaForm(*this);
+  // One reading of the folder serves the list and both general listings.
+  CarpetaListados carpeta = LeeCarpetaListados(e_.carpeta);
   // Works of older versions kept their general listing as "listado.txt".
-  if (RutaGeneral().empty())
-    if (auto txt = BuscaSinMayusculas(e_.carpeta, "listado.txt")) {
-      std::string bytes;
-      bool leido = false;
-      try {
-        bytes = LeeArchivo(*txt);
-        leido = true;
-      } catch (const AppError& ex) {
-        Mensaje(Msg(1652) + "\r\n" + *txt + "\r\n" + ex.description(), "Zelvarin 4",
-                Icono::Exclamacion);
-      }
-      if (leido) GrabaArchivoConAviso(RutaParaEscribir(e_.carpeta, kListadoGeneral), bytes);
+  if (carpeta.general.empty() && !carpeta.general_txt.empty()) {
+    const std::string txt = UneRuta(e_.carpeta, carpeta.general_txt);
+    std::string bytes;
+    bool leido = false;
+    try {
+      bytes = LeeArchivo(txt);
+      leido = true;
+    } catch (const AppError& ex) {
+      Mensaje(Msg(1652) + "\r\n" + txt + "\r\n" + ex.description(), "Zelvarin 4",
+              Icono::Exclamacion);
     }
+    // No file of the name in any case: it goes under its own.
+    if (leido && GrabaArchivoConAviso(UneRuta(e_.carpeta, kListadoGeneral), bytes))
+      carpeta.general = kListadoGeneral;
+  }
   C("Salir").FijaEnabled(false);
   C("Label1").FijaCaption(AcortaRuta(e_.carpeta, 55));
-  LlenaListado();
+  // The pane shows the general listing or the notice, never the first
+  // entry: reading it would be lost time.
+  Rellena(std::move(carpeta.listados), false);
   C("Texto").FijaBackColor(C("Lista").BackColor());
-  if (!RutaGeneral().empty())
-    MuestraGeneral();
+  if (!carpeta.general.empty())
+    MuestraGeneral(UneRuta(e_.carpeta, carpeta.general));
   else
     MuestraSinGeneral();
   C("Salir").FijaEnabled(true);
 }
 
-void Listado::LlenaListado() {
+void Listado::LlenaListado() { Rellena(ArchivosListado(e_.carpeta), true); }
+
+void Listado::Rellena(std::vector<std::string> archivos, bool muestra_primera) {
   Control& lista = C("Lista");
-  archivos_ = ArchivosListado(e_.carpeta);
+  archivos_ = std::move(archivos);
   // The whole list at once: a work may hold thousands of listings.
   std::vector<std::string> entradas;
   entradas.reserve(archivos_.size());
@@ -115,7 +126,7 @@ void Listado::LlenaListado() {
   lista.FijaEnabled(false);
   lista.FijaListIndex(0);
   lista.FijaEnabled(true);
-  MuestraEntrada(0);
+  if (muestra_primera) MuestraEntrada(0);
 }
 
 void Listado::MarcaTodos(bool marca) { C("Lista").FijaSeleccionTodos(marca); }
@@ -130,6 +141,7 @@ void Listado::Lista_Click() {
 }
 
 void Listado::MuestraEntrada(int i) {
+  DejaPorGrabar();
   estado_ = Estado::Elemento;
   C("CmListado").FijaVisible(true);
   C("TxListado").FijaVisible(false);
@@ -141,14 +153,14 @@ void Listado::MuestraEntrada(int i) {
   C("Guardar").FijaEnabled(false).FijaVisible(false);
 }
 
-void Listado::CmListado_Click() { MuestraGeneral(); }
+void Listado::CmListado_Click() { MuestraGeneral(RutaGeneral()); }
 
-void Listado::MuestraGeneral() {
-  const std::string ruta = RutaGeneral();
+void Listado::MuestraGeneral(const std::string& ruta) {
   if (ruta.empty()) {  // removed meanwhile by another program
     MuestraSinGeneral();
     return;
   }
+  DejaPorGrabar();
   estado_ = Estado::General;
   ruta_ = ruta;
   Control& texto = C("Texto");
@@ -172,6 +184,7 @@ void Listado::SinEntradaElegida() {
 }
 
 void Listado::MuestraSinGeneral() {
+  DejaPorGrabar();
   estado_ = Estado::SinGeneral;
   ruta_.clear();
   Control& texto = C("Texto");
@@ -184,7 +197,9 @@ void Listado::MuestraSinGeneral() {
 }
 
 void Listado::Texto_Change() {
-  if (estado_ == Estado::General && !C("Texto").Locked()) C("Guardar").FijaEnabled(true);
+  if (estado_ != Estado::General || C("Texto").Locked()) return;
+  C("Guardar").FijaEnabled(true);
+  editado_ = true;  // what is saved is then the pane's document
 }
 
 void Listado::Listar_Click() {
@@ -193,6 +208,7 @@ void Listado::Listar_Click() {
     Mensaje(Msg(248), Msg(165), Icono::Exclamacion);
     return;
   }
+  if (grabar_) return;  // the last one is still to be written
   C("Listar").FijaEnabled(false);
   C("Salir").FijaEnabled(false);
   estado_ = Estado::SinGeneral;
@@ -206,30 +222,71 @@ void Listado::Listar_Click() {
   std::vector<std::string> elegidos;
   for (int i = 0; i < lista.ListCount() && i < static_cast<int>(archivos_.size()); ++i)
     if (lista.Selected(i)) elegidos.push_back(archivos_[static_cast<size_t>(i)]);
-  const ListadoGeneral general =
+  ListadoGeneral general =
       ComponeListadoGeneral(e_.carpeta, elegidos, e_.ehe, e_.fecha ? e_.fecha() : FechaHoy());
-  const bool grabado =
-      GrabaArchivoConAviso(RutaParaEscribir(e_.carpeta, kListadoGeneral), general.bytes);
+  // The file written is the one of the name in any case (RutaParaEscribir's
+  // rule), found with the folder's one reading.
+  const auto existente = BuscaSinMayusculas(e_.carpeta, kListadoGeneral);
+  destino_ = existente ? *existente : UneRuta(e_.carpeta, kListadoGeneral);
+  por_grabar_ = std::make_shared<const std::string>(std::move(general.bytes));
+  omitidos_ = std::move(general.omitidos);
+  grabar_ = true;
+  editado_ = false;
 
+  // Shown from the bytes in memory, written once its first page is on the
+  // screen: the user reads while the disk works.
+  estado_ = Estado::General;
+  ruta_ = destino_;
+  texto.FijaLocked(false);
+  if (e_.muestra_bytes) e_.muestra_bytes(destino_, por_grabar_);
+  CargaArchivoEnPanel(texto, ruta_);
+  C("CmListado").FijaEnabled(true).FijaVisible(false);
+  C("TxListado").FijaVisible(true);
+  SinEntradaElegida();
+  C("Guardar").FijaVisible(true).FijaEnabled(false);
+  if (e_.tras_pintar)
+    e_.tras_pintar([this] { GrabaGeneral(); });
+  else
+    GrabaGeneral();
+}
+
+void Listado::GrabaGeneral() {
+  if (!grabar_) return;
+  grabar_ = false;
+  const bool grabado = GrabaArchivoConAviso(destino_, *por_grabar_);
   C("Listar").FijaEnabled(true);
   C("Salir").FijaEnabled(true);
-  if (!RutaGeneral().empty())
-    MuestraGeneral();  // the new one, or the old one kept after a failed write
-  else
-    MuestraSinGeneral();
-  if (!grabado) return;
+  const bool mostrado = estado_ == Estado::General && ruta_ == destino_;
+  if (!grabado) {
+    // Nothing is lost: the file on disk stays as it was, the pane keeps the
+    // new listing and Guardar writes it.
+    if (mostrado)
+      C("Guardar").FijaEnabled(true);
+    else
+      DejaPorGrabar();
+    return;
+  }
+  por_grabar_.reset();
   Mensaje(Msg(246) + "\r\n" + Msg(247) + kListadoGeneral + "'", "", Icono::Informacion);
-  if (!general.omitidos.empty()) {
+  if (!omitidos_.empty()) {
     std::string t = Msg(1770);
-    for (const auto& o : general.omitidos) {
+    for (const auto& o : omitidos_) {
       const std::string& motivo = o.motivo == Omision::NoEsListado ? Msg(1771)
                                   : o.motivo == Omision::Vacio     ? Msg(1772)
                                   : o.motivo == Omision::Desaparecido ? Msg(1773)
                                                                       : Msg(1774);
       t += "\r\n" + o.archivo + ": " + motivo;
     }
+    omitidos_.clear();
     Mensaje(t, Msg(1775), Icono::Exclamacion);
   }
+}
+
+// A listing whose write failed, left for another: the user chose so.
+void Listado::DejaPorGrabar() {
+  if (grabar_) return;
+  por_grabar_.reset();
+  omitidos_.clear();
 }
 
 void Listado::AbreConPrograma(const char* nombre, const std::string& falta) {
@@ -268,12 +325,7 @@ void Listado::CmElimina_Click() {
     if (auto imagen = BuscaSinMayusculas(e_.carpeta, titulo + ".bmp")) envia(*imagen);
   }
   LlenaListado();
-  if (archivos_.empty()) {
-    if (!RutaGeneral().empty())
-      MuestraGeneral();
-    else
-      MuestraSinGeneral();
-  }
+  if (archivos_.empty()) MuestraGeneral(RutaGeneral());
   if (!fallos.empty()) {
     std::string t = Msg(1777);
     for (const auto& f : fallos) t += "\r\n" + f;
@@ -282,7 +334,14 @@ void Listado::CmElimina_Click() {
 }
 
 void Listado::Guardar_Click() {
-  if (estado_ != Estado::General || ruta_.empty()) return;
+  if (estado_ != Estado::General || ruta_.empty() || grabar_) return;
+  if (por_grabar_ && !editado_) {  // as assembled, its write having failed
+    if (GrabaArchivoConAviso(destino_, *por_grabar_)) {
+      por_grabar_.reset();
+      C("Guardar").FijaEnabled(false);
+    }
+    return;
+  }
   if (e_.guarda && e_.guarda(ruta_)) C("Guardar").FijaEnabled(false);
 }
 

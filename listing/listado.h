@@ -6,10 +6,12 @@
 // suffixes. The logic runs on the window model; the Qt view binds it and
 // supplies the pane's save and print.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/formulario.h"
+#include "listing/listado_general.h"
 
 namespace zv {
 
@@ -31,6 +33,14 @@ class Listado : public Formulario {
     std::function<bool(const std::string& ruta)> guarda;
     // Prints the pane (the user picks the printer).
     std::function<void()> imprime;
+    // Runs a task once the window has painted what it shows now; empty: at
+    // once. The view defers to it what need not keep the user waiting.
+    std::function<void(std::function<void()> tarea)> tras_pintar;
+    // Shows bytes in the pane as the document at ruta before they are on
+    // disk: the pane keeps them when next told to show ruta. Empty: the
+    // pane reads ruta when told to.
+    std::function<void(const std::string& ruta, std::shared_ptr<const std::string> bytes)>
+        muestra_bytes;
   };
 
   enum class Estado {
@@ -50,6 +60,9 @@ class Listado : public Formulario {
 
   // Fills Lista from the work folder.
   void LlenaListado();
+  // Writes now a general listing assembled and shown but not yet written
+  // (the view's closing does not wait for the paint).
+  void GrabaPendiente() { GrabaGeneral(); }
 
  private:
   static std::string FechaPorDefecto();
@@ -58,10 +71,13 @@ class Listado : public Formulario {
   void Lista_Click();
   void MuestraEntrada(int i);
   void CmListado_Click();
-  void MuestraGeneral();
+  void MuestraGeneral(const std::string& ruta);
+  void DejaPorGrabar();
   void MuestraSinGeneral();
   void SinEntradaElegida();
   void Listar_Click();
+  void GrabaGeneral();
+  void Rellena(std::vector<std::string> archivos, bool muestra_primera);
   void AbreConPrograma(const char* nombre, const std::string& falta);
   void CmElimina_Click();
   void Guardar_Click();
@@ -74,6 +90,13 @@ class Listado : public Formulario {
   Estado estado_ = Estado::SinGeneral;
   std::string ruta_;
   std::vector<std::string> archivos_;
+  // The general listing last assembled while it is not on disk: its bytes
+  // and the file they go to; grabar_ until its write has been tried.
+  std::shared_ptr<const std::string> por_grabar_;
+  std::string destino_;
+  std::vector<Omitido> omitidos_;
+  bool grabar_ = false;
+  bool editado_ = false;  // the pane's document, since it was assembled
 };
 
 }  // namespace zv

@@ -1,8 +1,16 @@
 #include "listing/listado_general.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <set>
+#include <system_error>
+#include <utility>
 
 #include "core/app_error.h"
 #include "core/cp1252.h"
@@ -75,6 +83,21 @@ struct Llaves {
   }
 };
 
+// The files' sizes summed (those that cannot be seen count nothing), from
+// one opening of their folder.
+size_t TamanoArchivos(const std::string& carpeta, const std::vector<std::string>& archivos) {
+  const int dir = ::open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return 0;
+  size_t total = 0;
+  for (const std::string& a : archivos) {
+    struct stat st {};
+    if (::fstatat(dir, a.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+      total += std::min(static_cast<size_t>(st.st_size), kMaxListado);
+  }
+  ::close(dir);
+  return total;
+}
+
 }  // namespace
 
 std::string disk2lista(std::string_view archivo) {
@@ -105,9 +128,37 @@ bool EsNombreListado(std::string_view n) {
 }
 
 std::vector<std::string> ArchivosListado(const std::string& carpeta) {
-  std::vector<std::string> r;
-  for (auto& n : ListaSinMayusculas(carpeta, "*.l??"))
-    if (EsNombreListado(n)) r.push_back(std::move(n));
+  return LeeCarpetaListados(carpeta).listados;
+}
+
+CarpetaListados LeeCarpetaListados(const std::string& carpeta) {
+  CarpetaListados r;
+  const std::string general = MinusculasNombre(kListadoGeneral);
+  const std::string txt = MinusculasNombre("listado.txt");
+  // Each name folded once: a sort comparing folded names folds every name
+  // at every comparison.
+  std::vector<std::pair<std::string, std::string>> claves;
+  std::error_code ec;
+  std::filesystem::directory_iterator it(carpeta.empty() ? "." : carpeta, ec);
+  for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    std::error_code ec2;
+    if (!it->is_regular_file(ec2)) continue;
+    std::string n = it->path().filename().string();
+    // A listing's name ends in ASCII ".l??", so it matches "*.l??" ignoring
+    // case as ListaSinMayusculas would.
+    if (EsNombreListado(n)) {
+      std::string clave = MinusculasNombre(n);
+      claves.emplace_back(std::move(clave), std::move(n));
+      continue;
+    }
+    if (n.size() != general.size() && n.size() != txt.size()) continue;
+    const std::string clave = MinusculasNombre(n);
+    std::string* real = clave == general ? &r.general : clave == txt ? &r.general_txt : nullptr;
+    if (real && (real->empty() || n < *real)) *real = std::move(n);
+  }
+  std::sort(claves.begin(), claves.end());
+  r.listados.reserve(claves.size());
+  for (auto& c : claves) r.listados.push_back(std::move(c.second));
   return r;
 }
 
@@ -139,7 +190,11 @@ ListadoGeneral ComponeListadoGeneral(const std::string& carpeta,
   // The listings go in as they are on disk, already Windows-1252 and
   // CR LF: at a large work's thousands of them, converting every line to
   // UTF-8 and back took longer than reading them.
+  // Reserved at once at the listings' whole size: grown as it fills, the
+  // string of a large work's tens of megabytes was copied again and again.
+  // (Each listing gains its closing paragraphs; the end page is short.)
   r.bytes = l.Bytes();
+  r.bytes.reserve(r.bytes.size() + TamanoArchivos(carpeta, archivos) + 16 * archivos.size() + 4096);
   std::string sufijo_anterior;
   std::vector<std::string_view> lineas;
   for (const std::string& archivo : archivos) {

@@ -26,6 +26,17 @@ bool EsNombreListado(std::string_view nombre);
 // The listings of a folder by their real names, sorted ignoring case.
 std::vector<std::string> ArchivosListado(const std::string& carpeta);
 
+// What the listings window needs of a work folder, from one reading of it
+// (a large work holds tens of thousands of files): its listings, sorted
+// ignoring case, and the real names of the general listing and of the
+// older versions' "listado.txt" ("" when absent; of names equal but for
+// case, the first in byte order, as BuscaSinMayusculas takes).
+struct CarpetaListados {
+  std::vector<std::string> listados;
+  std::string general, general_txt;
+};
+CarpetaListados LeeCarpetaListados(const std::string& carpeta);
+
 // Why a chosen listing was left out of the general listing.
 enum class Omision {
   NoEsListado,  // not a listing this program wrote (or damaged)

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "core/mensajes.h"
+#include "core/nombres.h"
+#include "core/rutas.h"
 #include "core/tipos_elemento.h"
 #include "tests/support/obra_prueba.h"
 
@@ -62,6 +64,32 @@ TEST(ListadoGeneralTest, OnlyLAndTwoCharacterExtensionsAreListingsSortedIgnoring
             (std::vector<std::string>{"Datos.lCE", "Descripcion.lCE", "notas.log", "Rota.lHJ",
                                       "Vacia.lHJ", "Viga 1.lHJ", "Viga 1b.lHP", "viga 2.LHJ"}));
   EXPECT_TRUE(ArchivosListado(d / "no existe").empty());
+}
+
+// One reading of the folder gives what the case-insensitive lookups give:
+// the listings in ListaSinMayusculas' order (accented and case-twin names
+// included) and each general listing's spelling as BuscaSinMayusculas finds
+// it; folders and links to nothing are no files.
+TEST(ListadoGeneralTest, OneReadingOfTheFolderAgreesWithTheLookupsByName) {
+  CarpetaTemporal d;
+  prueba::CreaObraDePrueba(d);
+  for (const char* n : {"\xC3\x81rbol.lHJ", "arbol.lhj", "ARBOL.LHJ", "\xC3\xA1rbol.lhj", "Zeta.l01",
+                        "LISTADO.RTF", "Listado.rtf", "listado.TXT", "notas.l", "x.lhjj"})
+    d.Crea(n, kCab);
+  std::filesystem::create_directory(d / "listado.rtf");
+  std::filesystem::create_symlink("nada", d / "roto.lhj");
+  const CarpetaListados c = LeeCarpetaListados(d.ruta());
+  std::vector<std::string> esperados;
+  for (const auto& n : ListaSinMayusculas(d.ruta(), "*.l??"))
+    if (EsNombreListado(n)) esperados.push_back(n);
+  EXPECT_EQ(c.listados, esperados);
+  EXPECT_EQ(c.listados.size(), 13u);
+  EXPECT_EQ(UneRuta(d.ruta(), c.general), BuscaSinMayusculas(d.ruta(), kListadoGeneral).value());
+  EXPECT_EQ(c.general, "LISTADO.RTF");
+  EXPECT_EQ(c.general_txt, "listado.TXT");
+  const CarpetaListados vacia = LeeCarpetaListados(d / "no existe");
+  EXPECT_TRUE(vacia.listados.empty());
+  EXPECT_TRUE(vacia.general.empty());
 }
 
 // The general listing of the fixture work, written out by hand: the front

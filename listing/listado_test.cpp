@@ -293,7 +293,9 @@ TEST_F(ListadoTest, AssemblingWritesTheTickedListingsAndReportsTheSkippedOnes) {
   EXPECT_EQ(rec->registros()[1].texto, "M1770\r\nDatos.lCE: M1773");
 }
 
-TEST_F(ListadoTest, AGeneralListingThatCannotBeWrittenOffersRetryAndCancelKeepsTheOld) {
+// The write failing, nothing is lost: the file on disk stays as it was,
+// the pane keeps the new listing and Guardar writes it as assembled.
+TEST_F(ListadoTest, AGeneralListingThatCannotBeWrittenOffersRetryAndCancelKeepsItForGuardar) {
   GrabadoraInstalada rec;
   CarpetaTemporal d;
   prueba::CreaObraDePrueba(d);
@@ -304,12 +306,88 @@ TEST_F(ListadoTest, AGeneralListingThatCannotBeWrittenOffersRetryAndCancelKeepsT
   rec->Responde(Boton::Cancel);
   (*f)["Listar"].UsuarioPulsa();
   ASSERT_EQ(rec->registros().size(), 2u);
-  for (const auto& r : rec->registros()) EXPECT_EQ(r.botones, Botones::RetryCancel);
+  for (const auto& r : rec->registros()) {
+    EXPECT_EQ(r.botones, Botones::RetryCancel);
+    EXPECT_EQ(r.texto.rfind(Msg(1650) + "\r\n" + (d / "listado.rtf"), 0), 0u) << r.texto;
+  }
   EXPECT_TRUE(fs::is_directory(d / "listado.rtf"));
-  EXPECT_EQ(f->EstadoPanel(), Listado::Estado::SinGeneral);
-  EXPECT_EQ((*f)["Texto"].Text(), "M237");
+  EXPECT_EQ(f->EstadoPanel(), Listado::Estado::General);
+  EXPECT_EQ(ArchivoEnPanel((*f)["Texto"]), d / "listado.rtf");
+  EXPECT_TRUE((*f)["Guardar"].Enabled());
   EXPECT_TRUE((*f)["Listar"].Enabled());
   EXPECT_TRUE((*f)["Salir"].Enabled());
+
+  rec->Limpia();
+  fs::remove(d / "listado.rtf");
+  (*f)["Guardar"].UsuarioPulsa();
+  EXPECT_TRUE(rec->registros().empty());
+  EXPECT_TRUE(s_.guardados.empty());  // the bytes assembled, not the pane's RTF
+  EXPECT_EQ(LeeArchivo(d / "listado.rtf"), ComponeListadoGeneral(d.ruta(), f->Archivos(), 2008,
+                                                                 "05-03-2026")
+                                               .bytes);
+  EXPECT_FALSE((*f)["Guardar"].Enabled());
+}
+
+// With a view, the listing is shown from memory first and written once
+// shown, to the existing spelling of the name; until then the window
+// neither assembles again nor closes without writing it.
+TEST_F(ListadoTest, TheGeneralListingIsShownFromMemoryAndWrittenAfterThePaint) {
+  GrabadoraInstalada rec;
+  CarpetaTemporal d;
+  prueba::CreaObraDePrueba(d);
+  d.Crea("LISTADO.RTF", "{\\rtf1 viejo}");
+  std::vector<std::function<void()>> tareas;
+  std::vector<std::string> mostrados;
+  std::shared_ptr<const std::string> bytes;
+  auto abre = [&] {
+    Listado::Entorno e;
+    e.carpeta = d.ruta();
+    e.fecha = [] { return std::string("05-03-2026"); };
+    e.tras_pintar = [&](std::function<void()> t) { tareas.push_back(std::move(t)); };
+    e.muestra_bytes = [&](const std::string& ruta, std::shared_ptr<const std::string> b) {
+      mostrados.push_back(ruta);
+      bytes = std::move(b);
+    };
+    auto f = std::make_unique<Listado>(std::move(e));
+    f->Carga();
+    return f;
+  };
+  const std::string esperado =
+      ComponeListadoGeneral(d.ruta(), abre()->Archivos(), 2008, "05-03-2026").bytes;
+  for (bool cierra : {false, true}) {
+    SCOPED_TRACE(cierra ? "closed before the paint" : "painted");
+    d.Crea("LISTADO.RTF", "{\\rtf1 viejo}");
+    tareas.clear();
+    mostrados.clear();
+    rec->Limpia();
+    auto f = abre();
+    EXPECT_TRUE(tareas.empty());  // opening waits for nothing
+    (*f)["Listar"].UsuarioPulsa();
+    EXPECT_EQ(mostrados, std::vector<std::string>{d / "LISTADO.RTF"});
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, esperado);
+    EXPECT_EQ(ArchivoEnPanel((*f)["Texto"]), d / "LISTADO.RTF");
+    EXPECT_EQ(f->EstadoPanel(), Listado::Estado::General);
+    EXPECT_EQ(LeeArchivo(d / "LISTADO.RTF"), "{\\rtf1 viejo}");  // not yet
+    EXPECT_TRUE(rec->registros().empty());
+    EXPECT_FALSE((*f)["Listar"].Enabled());
+    EXPECT_FALSE((*f)["Salir"].Enabled());
+    ASSERT_EQ(tareas.size(), 1u);
+    if (cierra)
+      EXPECT_TRUE(f->Descarga());
+    else
+      tareas[0]();
+    EXPECT_EQ(LeeArchivo(d / "LISTADO.RTF"), esperado);
+    EXPECT_FALSE(fs::exists(d / "listado.rtf") && !fs::equivalent(d / "listado.rtf", d / "LISTADO.RTF"));
+    ASSERT_GE(rec->registros().size(), 1u);
+    EXPECT_EQ(rec->registros()[0].icono, Icono::Informacion);
+    tareas[0]();  // a late paint writes nothing twice
+    EXPECT_EQ(rec->registros()[0].icono, Icono::Informacion);
+    if (!cierra) {
+      EXPECT_TRUE((*f)["Listar"].Enabled());
+      EXPECT_TRUE((*f)["Salir"].Enabled());
+    }
+  }
 }
 
 TEST_F(ListadoTest, EditsOfTheGeneralListingEnableSavingToItsFile) {

@@ -119,25 +119,37 @@ ResultadoCerramiento CalcCerramiento(const EntradaCerramiento& e) {
     r.MR2 = e.t * e.t * r.fxd2 / 6;
   } else {
     // The arch's lever arm drops from 0.9·t to 0.65·t beyond a slenderness
-    // of 25; no vertical arch forms against a free top.
+    // of 25, each arch on the span it really bridges (the height, the
+    // length between the sides: L' is a plate-bending device); no vertical
+    // arch forms against a free top.
     const double d1 = e.h / e.t > 25 ? e.t / 4 : 0;
     r.MR1 = e.cabeza == kBordeLibre ? 0 : 1.5 * r.fxd1 * e.t * (0.9 * e.t - d1) / 2;
-    const double d2 = r.Lp / e.t > 25 ? e.t / 4 : 0;
+    const double d2 = e.L / e.t > 25 ? e.t / 4 : 0;
     r.MR2 = 1.5 * r.fxd2 * e.t * (0.9 * e.t - d2) / 2;
+    // The mechanism's moments share the pressure between two directions;
+    // with nothing resisting the vertical one, the horizontal arch takes
+    // all of it as a beam over the real length, whatever the sides' fixity
+    // (an arch thrusts on its abutments; it is not restrained in bending).
+    if (r.MR1 == 0) {
+      r.solo_arco_horizontal = true;
+      r.m = 0;
+      r.m2 = r.qd * e.L * e.L / 8;
+    }
   }
-  r.SF1 = r.MR1 / r.m;
+  r.SF1 = r.solo_arco_horizontal ? 0 : r.MR1 / r.m;
   r.SF2 = r.MR2 / r.m2;
   for (double v : {r.Lp, r.m, r.m2, r.MR1, r.MR2, r.SF1, r.SF2})
     if (!std::isfinite(v)) return Rechaza(kRechazoCerramientoDimensiones);
-  if (!(r.m > 0 && r.m2 > 0)) return Rechaza(kRechazoCerramientoDimensiones);
+  if (!((r.solo_arco_horizontal || r.m > 0) && r.m2 > 0))
+    return Rechaza(kRechazoCerramientoDimensiones);
 
-  // Plate bending needs both directions; one arch suffices.
-  if (e.metodo == kMetodoPlaca)
-    r.valido = r.SF1 >= 1 && r.SF2 >= 1;
-  else
-    r.valido = !(r.SF1 < 1 && r.SF2 < 1);
+  // Both directions must carry their share, by plate bending or by arching;
+  // a lone horizontal arch carries the whole pressure by itself.
+  const bool paralela = r.solo_arco_horizontal || r.SF1 >= 1;
+  r.valido = paralela && r.SF2 >= 1;
   if (r.MR1 == 0) r.avisos.push_back({kAvisoCerramientoSinArco, {}});
-  if (r.SF1 < 1) r.avisos.push_back({kAvisoCerramientoParalela, {}});
+  if (r.solo_arco_horizontal) r.avisos.push_back({kAvisoCerramientoArcoTodo, {}});
+  if (!paralela) r.avisos.push_back({kAvisoCerramientoParalela, {}});
   if (r.SF2 < 1) r.avisos.push_back({kAvisoCerramientoPerpend, {}});
   r.calculado = true;
   return r;

@@ -122,29 +122,103 @@ TEST(CalcCerramiento, SuctionByMagnitudeAndZeroPressure) {
   EXPECT_TRUE(std::isfinite(z.SF1));
 }
 
-// Arching with a free top: no vertical arch, MR1 = 0, SF1 = 0; the
-// verdict from SF2 alone. Hand panel with a free top and a fixed base,
-// case 6, low: Q3(L', h) = 0.075·11.0309/(12·0.61283 + 3 + 2·2.63178) =
-// 0.82732/15.6175 = 0.052974; m2 = 0.105948; MR2 = 0.082588: SF2 = 0.78.
-// With q = 0.02 (qd 0.03): m2 = 0.042379, SF2 = 1.95: valid.
-TEST(CalcCerramiento, ArchingWithAFreeTop) {
+// Arching with a free top: no vertical arch (MR1 = 0), so the horizontal
+// arch alone carries the whole pressure as a beam over the real length,
+// whatever the sides' fixity: m2 = qd·L²/8, SF1 no criterion. Hand panel
+// with a free top and a fixed base: m2 = 0.075·36/8 = 0.3375; L/t = 50 >
+// 25: MR2 = 0.082588; SF2 = 0.2447, "NO" (the yield-line share m2 =
+// 2·Q3(L', h) = 0.105948 would have read 0.78). With q = 0.02 (qd 0.03):
+// m2 = 0.135, SF2 = 0.612, still "NO"; fixing both sides changes nothing.
+TEST(CalcCerramiento, ArchingWithAFreeTopTakesTheWholePressureHorizontally) {
   EntradaCerramiento e = PanoMano(kMetodoArco);
   e.cabeza = kBordeLibre;
   e.base = kBordeEmpotrado;
   ResultadoCerramiento r = CalcCerramiento(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_EQ(r.caso, 6);
-  EXPECT_NEAR(r.m, 0.052974, 1e-6);
+  EXPECT_TRUE(r.solo_arco_horizontal);
   EXPECT_EQ(r.MR1, 0);
-  EXPECT_EQ(r.SF1, 0);
-  EXPECT_NEAR(r.SF2, 0.7795, 1e-3);
+  EXPECT_EQ(r.m, 0);
+  EXPECT_NEAR(r.m2, 0.3375, 1e-12);
+  EXPECT_NEAR(r.MR2, 0.082588, 1e-6);
+  EXPECT_NEAR(r.SF2, 0.2447, 1e-4);
   EXPECT_FALSE(r.valido);
-  EXPECT_EQ(NumerosCerr(r), (std::vector<int>{1339, 1214, 1215}));
+  EXPECT_EQ(NumerosCerr(r), (std::vector<int>{1339, 1577, 1215}));
   e.q = 0.02;
   r = CalcCerramiento(e);
-  EXPECT_NEAR(r.SF2, 1.9488, 1e-3);
+  EXPECT_NEAR(r.m2, 0.135, 1e-12);
+  EXPECT_NEAR(r.SF2, 0.6118, 1e-4);
+  EXPECT_FALSE(r.valido);
+  e.izquierda = e.derecha = kBordeEmpotrado;
+  const ResultadoCerramiento fijo = CalcCerramiento(e);
+  EXPECT_DOUBLE_EQ(fijo.m2, r.m2);
+  EXPECT_DOUBLE_EQ(fijo.SF2, r.SF2);
+  // A light pressure the lone arch carries: q = 0.005 (qd 0.0075), m2 =
+  // 0.03375, SF2 = 2.447: "SÍ" with no SF1 to reach.
+  e.q = 0.005;
+  r = CalcCerramiento(e);
+  EXPECT_NEAR(r.SF2, 2.447, 1e-3);
   EXPECT_TRUE(r.valido);
-  EXPECT_EQ(NumerosCerr(r), (std::vector<int>{1339, 1214}));
+  EXPECT_EQ(NumerosCerr(r), (std::vector<int>{1339, 1577}));
+}
+
+// The roof parapet as the window opens on it (technical): fxk1 2.00, fxk2
+// 3.00 kg/cm2 (20, 30 t/m2), γM 2.20, q 0.084 t/m2 (qd 0.126), L 6.00,
+// h 1.00, t 0.12, N 0.1 t/m, top free, base fixed, sides supported.
+// Plate bending, case 6 low: L' = 6/√1.5 = 4.89898, Q3 = 0.126·4.89898/
+//   (12/4.89898 + 3 + 2·5.89898) = 0.61727/17.24745 = 0.035789, m2 =
+//   1.5·m = 0.053684; σ = 0.8·0.1/0.12 = 0.66667, MR1 = 0.0024·(9.09091 +
+//   0.66667) = 0.023418, MR2 = 0.0024·13.63636 = 0.032727: 0.65 / 0.61.
+// Arching: no vertical arch; m2 = 0.126·36/8 = 0.567; L/t = 50 > 25:
+//   MR2 = 1.5·13.63636·0.12·(0.108 − 0.03)/2 = 0.095727; SF2 = 0.1688, "NO".
+// L 2.00: m2 = 0.126·4/8 = 0.063; L/t = 16.7 ≤ 25 keeps the lever arm
+//   0.9·t: MR2 = 1.5·13.63636·0.12·0.108/2 = 0.132545, SF2 = 2.104, "SÍ".
+TEST(CalcCerramiento, RoofParapetByPlateBendingAndByArching) {
+  EntradaCerramiento e;
+  e.L = 6.00;
+  e.h = 1.00;
+  e.t = 0.12;
+  e.gamma_m = 2.20;
+  e.fxk1 = 20;
+  e.fxk2 = 30;
+  e.N = 0.1;
+  e.q = 0.084;
+  e.cabeza = kBordeLibre;
+  e.base = kBordeEmpotrado;
+  ResultadoCerramiento r = CalcCerramiento(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.caso, 6);
+  EXPECT_NEAR(r.m, 0.035789, 1e-6);
+  EXPECT_NEAR(r.SF1, 0.023418 / 0.035789, 1e-4);
+  EXPECT_NEAR(r.SF2, 0.032727 / 0.053684, 1e-4);
+  EXPECT_FALSE(r.valido);
+  e.metodo = kMetodoArco;
+  r = CalcCerramiento(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.m2, 0.567, 1e-9);
+  EXPECT_NEAR(r.MR2, 0.095727, 1e-6);
+  EXPECT_NEAR(r.SF2, 0.1688, 1e-4);
+  EXPECT_FALSE(r.valido);
+  e.L = 2.00;
+  r = CalcCerramiento(e);
+  EXPECT_NEAR(r.m2, 0.063, 1e-9);
+  EXPECT_NEAR(r.MR2, 0.132545, 1e-6);
+  EXPECT_NEAR(r.SF2, 2.1039, 1e-4);
+  EXPECT_TRUE(r.valido);
+}
+
+// Both arches: "SÍ" only when both reach 1, as with plate bending. The
+// hand panel arching (1.79 / 1.30) under 1.5 times the pressure, q 0.075:
+// SF1 = 1.1959, SF2 = 0.8637: "NO" with 1215.
+TEST(CalcCerramiento, TwoArchesMustBothCarryTheirShare) {
+  EntradaCerramiento e = PanoMano(kMetodoArco);
+  e.q = 0.075;
+  const ResultadoCerramiento r = CalcCerramiento(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_FALSE(r.solo_arco_horizontal);
+  EXPECT_NEAR(r.SF1, 1.7939 / 1.5, 1e-3);
+  EXPECT_NEAR(r.SF2, 1.2956 / 1.5, 1e-3);
+  EXPECT_FALSE(r.valido);
+  EXPECT_EQ(NumerosCerr(r), (std::vector<int>{1215}));
 }
 
 // The arch's slenderness: h/t = 25 exactly keeps the lever arm 0.9·t; just

@@ -10,6 +10,8 @@ namespace zv {
 
 // Warnings of the check, in the order found.
 inline constexpr int kAvisoCerramientoSinArco = 1339;    // free top: no vertical arch
+inline constexpr int kAvisoCerramientoArcoTodo = 1577;   // the horizontal arch takes it all
+inline constexpr int kTextoSinArcoVertical = 1576;       // SF1's box with no vertical arch
 inline constexpr int kAvisoCerramientoParalela = 1214;   // SF1 below 1
 inline constexpr int kAvisoCerramientoPerpend = 1215;    // SF2 below 1
 // Refusals.
@@ -51,6 +53,9 @@ struct ResultadoCerramiento {
   double sigma = 0;             // crown stress 0.8·N / t (t/m2), plate bending
   double MR1 = 0, MR2 = 0;      // resisting moments (t m per metre)
   double SF1 = 0, SF2 = 0;
+  // Arching with no vertical arch (MR1 = 0): the horizontal arch alone
+  // carries the whole pressure, m2 = qd·L²/8, and SF1 is no criterion.
+  bool solo_arco_horizontal = false;
   bool valido = false;
 };
 

@@ -103,7 +103,8 @@ void FrmFabrica::Declara() {
   f.CreaNumero("TxtQ", 0, "", {xb, fila(4), 900, 285}, "200", 0, 1000, "Res.básica piezas");
   unidades(0, xu, fila(4));
   f.CreaRotulo("LbDensidad", -1, "", "Densidad", xl, fila(6) + 30, 2000);
-  f.CreaNumero("TxtDensidad", -1, "", {xb, fila(6), 900, 285}, "1500", 0, 5000, "Densidad (kg/m3)");
+  f.CreaNumero("TxtDensidad", -1, "", {xb, fila(6), 900, 285}, "1500", kDensidadFabricaMin,
+               kDensidadFabricaMax, "Densidad (kg/m3)");
   f.CreaRotulo("LbDensUnid", -1, "", "kg/m3", xu, fila(6) + 30, 800);
   f.CreaRotulo("LbResMortero", -1, "", "Res.mortero", xl, fila(5) + 30, 2000);
   f.CreaNumero("TxtQ", 1, "", {xb, fila(5), 900, 285}, "100", 0, 1000, "Res.mortero");
@@ -163,8 +164,9 @@ void FrmFabrica::Form_Load() {
     MarcaFabrica cargando(cargando_);
     CambiaUnidades(f, SistemaUnidades);
     const std::string unidad = SistemaUnidades == 1 ? " (kg/cm2)" : " (N/mm2)";
-    f("TxtQ", 0).FijaRango(0, MaximoResistencia(), f["LbResPiezas"].Caption() + unidad);
-    f("TxtQ", 1).FijaRango(0, MaximoResistencia(), f["LbResMortero"].Caption() + unidad);
+    f("TxtQ", 0).FijaRango(kMinimoFabrica, MaximoResistencia(), f["LbResPiezas"].Caption() + unidad);
+    f("TxtQ", 1).FijaRango(kMinimoFabrica, MaximoResistencia(),
+                           f["LbResMortero"].Caption() + unidad);
     for (const char* c : kCombosFabrica) f[c].FijaListIndex(0);
     f["cmbTipoFabr"].FijaListIndex(2);
     AplicaFichero();

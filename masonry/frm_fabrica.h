@@ -22,6 +22,15 @@
 
 namespace zv {
 
+// What the masonry windows and this dialog admit for the masonry itself. A
+// strength (kg/cm2 or N/mm2, as the work shows it) is never 0: no masonry
+// is without it, and none reaches 1000 in either unit. From light blocks
+// to dense stone, 100 to 5000 kg/m3. γM is a partial factor: 1 or more,
+// the code's values lie between 1.7 and 3.0.
+inline constexpr double kMinimoFabrica = 0.01;
+inline constexpr double kDensidadFabricaMin = 100, kDensidadFabricaMax = 5000;
+inline constexpr double kGammaFabricaMin = 1, kGammaFabricaMax = 10;
+
 class FrmFabrica : public Formulario {
  public:
   FrmFabrica();

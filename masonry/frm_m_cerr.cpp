@@ -101,7 +101,11 @@ void FrmMCerr::DeclaraControles(Formulario& f) {
   for (int i = 0; i < 2; ++i) {
     const int y = 1740 + 360 * i;
     f.CreaRotulo("LbTxtQ", i, "UCframe1", flexion[i], 90, y + 30, 1750);
-    f.CreaNumero("TxtQ", i, "UCframe1", {1850, y, 650, 285}, defecto[i], 0, 10000, flexion[i]);
+    // "No" from the masonry dialog (no flexural strength) is refused by
+    // the window's own text.
+    f.CreaNumero("TxtQ", i, "UCframe1", {1850, y, 650, 285}, defecto[i], kMinimoFabrica, 1000,
+                 flexion[i])
+        .FijaTextosPropios({"No"});
     f.CreaRotulo("lbST", i, "UCframe1", "Kg/cm2", 2550, y + 30, 700);
     f.CreaRotulo("lbSI", i, "UCframe1", "N/mm2", 2550, y + 30, 700).FijaVisible(false);
     f.CreaRotulo("LbQSI", i, "UCframe1", "0.1", 0, 0, 0).FijaVisible(false);
@@ -109,7 +113,8 @@ void FrmMCerr::DeclaraControles(Formulario& f) {
   f.CreaRotulo("LbCoefMin", -1, "UCframe1", "Coeficiente", 90, 2490, 1100);
   f.CreaRotulo("LbGamma", -1, "UCframe1", "γ", 1250, 2490, 150).FijaTag("nolngpack");
   f.CreaRotulo("LbGammaM", -1, "UCframe1", "M", 1400, 2560, 200).FijaTag("nolngpack");
-  f.CreaNumero("TxCoefMin", -1, "UCframe1", {1850, 2460, 650, 285}, "1.7", 0, 100,
+  f.CreaNumero("TxCoefMin", -1, "UCframe1", {1850, 2460, 650, 285}, "1.7", kGammaFabricaMin,
+               kGammaFabricaMax,
                "Coeficiente de seguridad de la fábrica");
   f.CreaEn("UCButton", "cmdDefRes", -1, "UCframe1", {90, 2900, 3120, 330})
       .FijaCaption("Características fábrica");
@@ -139,11 +144,11 @@ void FrmMCerr::DeclaraControles(Formulario& f) {
 
   f.CreaEn("PictureBox", "Picture2", -1, "Frm1", {120, 720, 4650, 4100});
   DeclaraPanel(f);
-  f.CreaNumero("txtCota", 0, "Picture2", {(kX0 + kX1) / 2 - 300, kY1 + 320, 600, 285}, "6.00", 0, 100,
-               "Longitud del paño");
-  f.CreaNumero("txtCota", 1, "Picture2", {30, (kY0 + kY1) / 2 - 140, 500, 285}, "2.60", 0, 100,
-               "Altura del paño");
-  f.CreaNumero("txtCota", 2, "Picture2", {kSeccion - 200, kY1 + 320, 550, 285}, "0.12", 0, 10,
+  f.CreaNumero("txtCota", 0, "Picture2", {(kX0 + kX1) / 2 - 300, kY1 + 320, 600, 285}, "6.00", 0.01,
+               100, "Longitud del paño");
+  f.CreaNumero("txtCota", 1, "Picture2", {30, (kY0 + kY1) / 2 - 140, 500, 285}, "2.60", 0.01,
+               100, "Altura del paño");
+  f.CreaNumero("txtCota", 2, "Picture2", {kSeccion - 200, kY1 + 320, 550, 285}, "0.12", 0.01, 5,
                "Espesor del muro");
   f.CreaRotulo("LbTxtQ", 2, "Picture2", "Carga coronación", 120, 60, 1900);
   f.CreaNumero("TxtQ", 2, "Picture2", {2100, 30, 650, 285}, "0.1", 0, 100000,
@@ -155,8 +160,11 @@ void FrmMCerr::DeclaraControles(Formulario& f) {
 
   // The pressure, the edges and the method.
   f.CreaRotulo("LbTxtQ", 3, "Frm1", "Empuje horizontal sobre el muro", 4850, 750, 3370);
+  // The wind the panel is checked for: an empty box is no pressure the
+  // user chose, so it is refused rather than read as 0.
   f.CreaNumero("TxtQ", 3, "Frm1", {4850, 1030, 750, 285}, "0.05", -100000, 100000,
-               "Empuje horizontal sobre el muro");
+               "Empuje horizontal sobre el muro")
+      .RechazaVacia();
   f.CreaRotulo("lbST", 3, "Frm1", "t/m2", 5650, 1060, 800);
   f.CreaRotulo("lbSI", 3, "Frm1", "kN/m2", 5650, 1060, 800).FijaVisible(false);
   f.CreaRotulo("LbQSI", 3, "Frm1", "10", 0, 0, 0).FijaVisible(false);

@@ -159,7 +159,7 @@ TEST_F(FrmMCerrTest, RefusalsWriteNothing) {
       {"t < 0", "txtCota", 2, "-0.12", "#7\r#8"},
       {"crown load < 0", "TxtQ", 2, "-0.1", "#7\r#8"},
       {"L = 0", "txtCota", 0, "0", "#1273\r\n#8"},
-      {"h text", "txtCota", 1, "abc", "#1273\r\n#8"},
+      {"h text", "txtCota", 1, "abc", "#1567Altura del paño (txtCota(1))\r#8"},
       {"t = 0", "txtCota", 2, "0", "#1273\r\n#8"},
       {"gamma 0", "TxCoefMin", -1, "0", "#1273\r\n#8"},
       {"gamma < 0", "TxCoefMin", -1, "-1.7", "#1273\r\n#8"},
@@ -254,6 +254,35 @@ TEST_F(FrmMCerrTest, HandPanelAndItsReload) {
   EXPECT_EQ(g["TxtRes1"].Text(), "1.79");
   EXPECT_EQ(g["TxtRes2"].Text(), "1.30");
   EXPECT_EQ(g["TxtRes3"].Text(), "#28");
+}
+
+// The roof parapet as the window opens on it, with fxk1 2.00 / fxk2 3.00
+// kg/cm2, γM 2.20 and 0.084 t/m2 typed in: plate bending 0.65 / 0.61 "NO";
+// arching has no vertical arch against the free top, so the horizontal one
+// takes the whole pressure, m2 = 1.5·0.084·6²/8 = 0.567 against MR2 =
+// 1.5·(30/2.2)·0.12·(0.9·0.12 − 0.12/4)/2 = 0.095727 (L/t = 50 > 25):
+// 0.17 "NO" with 1339, 1577 and 1215 (the calculation's tests hold the
+// arithmetic of both methods).
+TEST_F(FrmMCerrTest, RoofParapetArchingFailsWithTheWholePressureOnOneArch) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("TxtQ", 0).UsuarioEscribe("2.00");
+  f("TxtQ", 1).UsuarioEscribe("3.00");
+  f["TxCoefMin"].UsuarioEscribe("2.20");
+  f("TxtQ", 3).UsuarioEscribe("0.084");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), "0.65");
+  EXPECT_EQ(f["TxtRes2"].Text(), "0.61");
+  EXPECT_EQ(f["TxtRes3"].Text(), "#27");
+  f("OptCalc", 1).UsuarioPulsa();
+  obra.rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), "#1576");
+  EXPECT_EQ(f["TxtRes2"].Text(), "0.17");
+  EXPECT_EQ(f["TxtRes3"].Text(), "#27");
+  ASSERT_FALSE(obra.rec->registros().empty());
+  EXPECT_EQ(obra.rec->registros().back().avisos,
+            (std::vector<std::string>{"#1339", "#1577", "#1215"}));
 }
 
 TEST_F(FrmMCerrTest, HeadlessRunWritesTheSameListing) {

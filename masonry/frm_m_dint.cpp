@@ -140,19 +140,21 @@ void FrmMDint::DeclaraControles(Formulario& f) {
   // The wall.
   f.CreaEn("UCframe", "UCframeMuro", -1, "", {120, 3600, 2940, 2160}).FijaCaption("Datos muro");
   f.CreaRotulo("LblEspesor", -1, "UCframeMuro", "Espesor muro cm", 90, 300, 1500);
-  f.CreaNumero("txtEspesor", -1, "UCframeMuro", {1700, 270, 800, 285}, "24", 0, 10000,
+  f.CreaNumero("txtEspesor", -1, "UCframeMuro", {1700, 270, 800, 285}, "24", 1, 500,
                "Espesor muro");
   f.CreaRotulo("LblDensidad", -1, "UCframeMuro", "Densidad kg/m3", 90, 660, 1500);
-  f.CreaNumero("TxtDensidad", -1, "UCframeMuro", {1700, 630, 800, 285}, "1900", 0, 100000,
+  f.CreaNumero("TxtDensidad", -1, "UCframeMuro", {1700, 630, 800, 285}, "1900",
+               kDensidadFabricaMin, kDensidadFabricaMax,
                "Densidad");
   f.CreaRotulo("LblResFab", -1, "UCframeMuro", "Res.Fábrica", 90, 1020, 1500);
-  f.CreaNumero("TxtQ", 0, "UCframeMuro", {1700, 990, 600, 285}, "33", 0, 100000,
+  f.CreaNumero("TxtQ", 0, "UCframeMuro", {1700, 990, 600, 285}, "33", kMinimoFabrica, 1000,
                "Resistencia de la fábrica");
   f.CreaRotulo("lbST", 0, "UCframeMuro", "Kg/cm2", 2320, 1020, 600);
   f.CreaRotulo("lbSI", 0, "UCframeMuro", "N/mm2", 2320, 1020, 600).FijaVisible(false);
   f.CreaRotulo("LbQSI", 0, "UCframeMuro", "0.1", 0, 0, 0).FijaVisible(false);
   f.CreaRotulo("LblCoefMin", -1, "UCframeMuro", "Coeficiente", 90, 1380, 1500);
-  f.CreaNumero("TxCoefMin", -1, "UCframeMuro", {1700, 1350, 800, 285}, "1.7", 0, 100,
+  f.CreaNumero("TxCoefMin", -1, "UCframeMuro", {1700, 1350, 800, 285}, "1.7", kGammaFabricaMin,
+               kGammaFabricaMax,
                "Coeficiente de la fábrica");
   f.CreaEn("UCButton", "cmdDefRes", -1, "UCframeMuro", {90, 1740, 2760, 330})
       .FijaCaption("Calcular resistencia");
@@ -213,14 +215,17 @@ void FrmMDint::DeclaraControles(Formulario& f) {
     CreaForma(f, nombres[i], -1, "Frame1Dib", 0, 0, 100, 100, 0, muestras[i]).FijaVisible(false);
 
   f.CreaEn("CheckBox", "chkForjado", -1, "Frame1", {120, 100, 1300, 285}).FijaCaption("Forjado");
-  f.CreaNumero("TxtCota", 0, "Frame1", {2700, 3720, 600, 285}, "2.50", 0, 1000, "Hueco");
-  f.CreaNumero("TxtCota", 1, "Frame1", {300, 3300, 600, 285}, "0.20", 0, 1000, "Entrega");
+  // An opening wider than 20 m is bridged by a beam or a truss, not by a
+  // lintel in a wall; a bearing beyond 5 m is a wall of its own.
+  f.CreaNumero("TxtCota", 0, "Frame1", {2700, 3720, 600, 285}, "2.50", 0.1, 20, "Hueco");
+  f.CreaNumero("TxtCota", 1, "Frame1", {300, 3300, 600, 285}, "0.20", 0.01, 5, "Entrega");
   // A floor height or load is read only while "Forjado" is ticked; its sign
   // is judged then (ValidaAntesDelRango).
   f.CreaNumero("TxtCota", 2, "Frame1", {550, 2100, 600, 285}, "1.20", -1e6, 1000,
                "Altura del forjado")
       .FijaVisible(false);
-  f.CreaNumero("TxtCota", 3, "Frame1", {5100, 1700, 600, 285}, "2.4", 0, 1000,
+  // The masonry above carries its band of load onto the lintel: never 0.
+  f.CreaNumero("TxtCota", 3, "Frame1", {5100, 1700, 600, 285}, "2.4", 0.01, 100,
                "Altura de la fábrica");
 
   f.CreaEn("UCframe", "UCframeF", -1, "Frm1", {6300, 700, 3450, 1100})

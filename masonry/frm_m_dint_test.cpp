@@ -416,15 +416,20 @@ TEST_F(FrmMDintTest, RefusalsWriteNothing) {
        "#1273"},
       {"timber h 0", 2, [](F& f) { f("TextDviga", 1).FijaText("0"); }, "#1273"},
       {"fire time -1", 2, [](F& f) { f["txtEF"].FijaText("-1"); }, "#1273"},
+      // The masonry's height carries the band, its density the weight: no
+      // masonry has either of 0 (ranges 0.01–100 m, 100–5000 kg/m3).
       {"masonry above 0", 3, [](F& f) { f("TxtCota", 3).FijaText("0"); }, "#1273"},
+      {"masonry above 0, concrete", 0, [](F& f) { f("TxtCota", 3).FijaText("0"); }, "#1940"},
       {"b 0 in masonry", 3, [](F& f) { f("TextDviga", 0).FijaText("0"); }, ""},
-      // No band and no self weight (reinforced masonry of density 0), no
-      // floor: the weighted factor would be 0/0.
-      {"loads sum to zero", 3, [](F& f) { f["TxtDensidad"].FijaText("0"); }, "#1855"},
-      {"zero density, timber", 2,
-       [](F& f) { f["TxtDensidad"].FijaText("0"); f("TextDviga", 0).FijaText("0.01"); }, ""},
-      {"empty box", 0, [](F& f) { f["txtEspesor"].FijaText(""); }, "#1273"},
-      {"abc", 0, [](F& f) { f("TxtCota", 0).FijaText("abc"); }, "#1273"},
+      {"density 0", 3, [](F& f) { f["TxtDensidad"].FijaText("0"); }, "#1940"},
+      {"density 0, timber", 2, [](F& f) { f["TxtDensidad"].FijaText("0"); }, "#1940"},
+      {"gamma M 0.5", 0, [](F& f) { f["TxCoefMin"].FijaText("0.5"); }, "#1940"},
+      // Beyond what a lintel spans (0.10–20 m): 999 m once showed "1/ 0".
+      {"opening 999", 0, [](F& f) { f("TxtCota", 0).FijaText("999"); }, "#1940"},
+      {"opening 20.01", 2, [](F& f) { f("TxtCota", 0).FijaText("20.01"); }, "#1940"},
+      {"opening 20", 2, [](F& f) { f("TxtCota", 0).FijaText("20"); }, ""},
+      {"empty box", 0, [](F& f) { f["txtEspesor"].FijaText(""); }, "#1567"},
+      {"abc", 0, [](F& f) { f("TxtCota", 0).FijaText("abc"); }, "#1567"},
       {"huge", 0, [](F& f) { f("TxtCota", 0).FijaText("1e30"); }, "#1940"},
   };
   for (const Caso& c : casos) {
@@ -446,6 +451,23 @@ TEST_F(FrmMDintTest, RefusalsWriteNothing) {
 
 // Save, pick and calculate again: the same boxes, layout and results, with
 // values unlike the defaults.
+// A deflection longer than the span shows in its failing form, never as
+// "1/ 0": a timber lintel of the longest opening admitted, 20 m, 24 x 5 cm,
+// under the default 2.4 m band of 0.24 m masonry of 1900 kg/m3 (about
+// 1.1 t/m): EI = E0·0.24·0.05³/12 is of the order of 3 t·m2, so f =
+// 5·q·L⁴/(384·EI) is hundreds of metres, L/f far below 1.
+TEST_F(FrmMDintTest, DeflectionLongerThanTheSpanShowsFailing) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbDintel"].UsuarioElige(2);
+  f("TxtCota", 0).UsuarioEscribe("20");
+  f("TextDviga", 1).UsuarioEscribe("5");
+  ASSERT_TRUE(w->Calcula());
+  const ResultadoDintel& r = *w->UltimoResultado();
+  EXPECT_LT(r.L / r.Flecha, 1);
+  EXPECT_EQ(f("TxtRes1", 3).Text(), "1/ <1");
+}
+
 TEST_F(FrmMDintTest, SavedLintelComesBackAsSaved) {
   prueba::Restaura<std::int16_t> edicion(EHE, 1998);
   std::string res[4];

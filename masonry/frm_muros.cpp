@@ -30,37 +30,41 @@ struct CajaCota {
   int left, top;
   const char* defecto;
   const char* nombre;
-  double maximo;
+  double minimo, maximo;
 };
 
 // The dimension boxes: plan (m), the four node details (cm), the section
-// (m), the plan's bracing distance and the two hidden keepers (m).
+// (m), the plan's bracing distance and the two hidden keepers (m). The
+// pier, the loaded width and the heights and bracing distance, read
+// whatever node or span is drawn, cannot be 0; an opening or an offset may,
+// and a node or span box hidden with its picture is not read, so its
+// minimum is the one ValidaAntesDelRango checks while it shows.
 constexpr CajaCota kCotas[25] = {
-    {"PctPlanta", 150, 1608, "0.80", "Hueco inferior", 100},
-    {"PctPlanta", 150, 958, "1.55", "Machón", 100},
-    {"PctPlanta", 150, 308, "1.30", "Hueco superior", 100},
-    {"PctPlanta", 1420, 958, "3.60", "Ancho cargado", 200},
-    {"PctSeccMuro", 1500, 430, "20", "Entrega del forjado", 1000},
-    {"PctSeccMuro", 1500, 760, "25", "Canto del forjado", 1000},
-    {"PctSeccMuro", 1500, 1090, "32", "Espesor del muro", 1000},
-    {"PctSeccMuro", 1500, 760, "25", "Canto del forjado", 1000},
-    {"PctSeccMuro", 1500, 1090, "24", "Espesor del muro", 1000},
-    {"PctSeccMuro", 1500, 100, "24", "Espesor del muro superior", 1000},
-    {"PctSeccMuro", 1500, 430, "6", "Retranqueo", 1000},
-    {"PctSeccMuro", 1500, 760, "25", "Canto del forjado", 1000},
-    {"PctSeccMuro", 1500, 1090, "32", "Espesor del muro", 1000},
-    {"PctSeccMuro", 1500, 100, "28", "Espesor del muro superior", 1000},
-    {"PctSeccMuro", 1500, 430, "4", "Retranqueo", 1000},
-    {"PctSeccMuro", 1500, 760, "25", "Canto del forjado", 1000},
-    {"PctSeccMuro", 1500, 1090, "32", "Espesor del muro", 1000},
-    {"PctCotas", 500, 20, "4.90", "Luz", 100},
-    {"PctCotas", 130, 20, "4.80", "Luz 1", 100},
-    {"PctCotas", 870, 20, "5.10", "Luz 2", 100},
-    {"Frm1", 3000, 5900, "2.80", "Altura de la planta superior", 100},
-    {"Frm1", 3000, 6300, "2.80", "Altura de la planta", 100},
-    {"PctPlanta", 1800, 1300, "6.00", "Distancia entre arriostramientos", 1000},
-    {"PctPlanta", 0, 0, "1.30", "Hueco superior", 100},
-    {"PctPlanta", 0, 0, "0.80", "Hueco inferior", 100},
+    {"PctPlanta", 150, 1608, "0.80", "Hueco inferior", 0, 100},
+    {"PctPlanta", 150, 958, "1.55", "Machón", 0.01, 100},
+    {"PctPlanta", 150, 308, "1.30", "Hueco superior", 0, 100},
+    {"PctPlanta", 1420, 958, "3.60", "Ancho cargado", 0.01, 200},
+    {"PctSeccMuro", 1500, 430, "20", "Entrega del forjado", 0, 1000},
+    {"PctSeccMuro", 1500, 760, "25", "Canto del forjado", 0, 1000},
+    {"PctSeccMuro", 1500, 1090, "32", "Espesor del muro", 0, 1000},
+    {"PctSeccMuro", 1500, 760, "25", "Canto del forjado", 0, 1000},
+    {"PctSeccMuro", 1500, 1090, "24", "Espesor del muro", 0, 1000},
+    {"PctSeccMuro", 1500, 100, "24", "Espesor del muro superior", 0, 1000},
+    {"PctSeccMuro", 1500, 430, "6", "Retranqueo", 0, 1000},
+    {"PctSeccMuro", 1500, 760, "25", "Canto del forjado", 0, 1000},
+    {"PctSeccMuro", 1500, 1090, "32", "Espesor del muro", 0, 1000},
+    {"PctSeccMuro", 1500, 100, "28", "Espesor del muro superior", 0, 1000},
+    {"PctSeccMuro", 1500, 430, "4", "Retranqueo", 0, 1000},
+    {"PctSeccMuro", 1500, 760, "25", "Canto del forjado", 0, 1000},
+    {"PctSeccMuro", 1500, 1090, "32", "Espesor del muro", 0, 1000},
+    {"PctCotas", 500, 20, "4.90", "Luz", 0, 100},
+    {"PctCotas", 130, 20, "4.80", "Luz 1", 0, 100},
+    {"PctCotas", 870, 20, "5.10", "Luz 2", 0, 100},
+    {"Frm1", 3000, 5900, "2.80", "Altura de la planta superior", 0.01, 100},
+    {"Frm1", 3000, 6300, "2.80", "Altura de la planta", 0.01, 100},
+    {"PctPlanta", 1800, 1300, "6.00", "Distancia entre arriostramientos", 0.01, 1000},
+    {"PctPlanta", 0, 0, "1.30", "Hueco superior", 0, 100},
+    {"PctPlanta", 0, 0, "0.80", "Hueco inferior", 0, 100},
 };
 // The node picture each node box belongs to.
 int NudoDeCota(int i) { return i <= 6 ? 0 : i <= 8 ? 1 : i <= 12 ? 2 : 3; }
@@ -100,15 +104,17 @@ void FrmMuros::DeclaraControles(Formulario& f) {
   f.CreaRotulo("LbPlanta", -1, "UCframe1", "Planta", 90, 300, 1300);
   f.CreaEn("ComboBox", "CmbPlanta", -1, "UCframe1", {1400, 270, 1450, 300}).FijaTag("nolngpack");
   f.CreaRotulo("LblFk", -1, "UCframe1", "fk", 90, 690, 1300);
-  f.CreaNumero("TxtQ", 0, "UCframe1", {1400, 660, 700, 285}, "68.6", 0, 100000,
+  // fk in kg/cm2 or N/mm2: no masonry is without strength, none reaches
+  // 1000 in either unit.
+  f.CreaNumero("TxtQ", 0, "UCframe1", {1400, 660, 700, 285}, "68.6", kMinimoFabrica, 1000,
                "Resistencia característica");
   f.CreaRotulo("lbST", 0, "UCframe1", "Kg/cm2", 2150, 690, 750);
   f.CreaRotulo("lbSI", 0, "UCframe1", "N/mm2", 2150, 690, 750).FijaVisible(false);
   f.CreaRotulo("LbQSI", 0, "UCframe1", "0.1", 0, 0, 0).FijaVisible(false);
   f.CreaRotulo("LblDens", -1, "UCframe1", "Densidad", 90, 1050, 1300);
   f.CreaRotulo("LbUnDens", -1, "UCframe1", "kg/m3", 2150, 1050, 750);
-  f.CreaNumero("TxtDensidad", -1, "UCframe1", {1400, 1020, 700, 285}, "1500", 0, 100000,
-               "Densidad");
+  f.CreaNumero("TxtDensidad", -1, "UCframe1", {1400, 1020, 700, 285}, "1500",
+               kDensidadFabricaMin, kDensidadFabricaMax, "Densidad");
   f.CreaRotulo("LblCatControl", -1, "UCframe1", "Cat. control", 90, 1410, 1300);
   f.CreaEn("ComboBox", "cmbCatControl", -1, "UCframe1", {1400, 1380, 700, 300})
       .FijaLista({" I", "II"})
@@ -118,8 +124,8 @@ void FrmMuros::DeclaraControles(Formulario& f) {
       .FijaLista({" A", " B", " C"})
       .FijaTag("nolngpack");
   f.CreaRotulo("LblCoefMin", -1, "UCframe1", "Coef. seg.", 90, 2130, 1300);
-  f.CreaNumero("TxCoefMin", -1, "UCframe1", {1400, 2100, 700, 285}, "1.70", 0, 100,
-               "Coeficiente de seguridad de la fábrica");
+  f.CreaNumero("TxCoefMin", -1, "UCframe1", {1400, 2100, 700, 285}, "1.70", kGammaFabricaMin,
+               kGammaFabricaMax, "Coeficiente de seguridad de la fábrica");
   f.CreaEn("UCButton", "cmdDefRes", -1, "UCframe1", {90, 2520, 2760, 330})
       .FijaCaption("Características fábrica");
 
@@ -151,9 +157,12 @@ void FrmMuros::DeclaraControles(Formulario& f) {
   f.CreaEn("CheckBox", "CheckI", -1, "PctPlanta", {1420, 1700, 900, 285}).FijaCaption("Hueco").FijaValue(1);
   const char* arr[3] = {"Sólo cabeza y base", "Cabeza, base y 1 borde vertical",
                         "Cabeza, base y 2 bordes verticales"};
+  // The bracing and the wall's position are two choices: each group sits in
+  // a container of its own (borderless, no caption), since options clear
+  // their siblings by container.
+  f.CreaEn("PictureBox", "PctArr", -1, "Frm1", {120, 3000, 4500, 945});
   for (int i = 0; i < 3; ++i)
-    f.CreaEn("OptionButton", "OptArr", i, "Frm1", {120, 3000 + 330 * i, 4500, 285})
-        .FijaCaption(arr[i]);
+    f.CreaEn("OptionButton", "OptArr", i, "PctArr", {0, 330 * i, 4500, 285}).FijaCaption(arr[i]);
   f("OptArr", 0).FijaValue(1);
 
   f.CreaRotulo("LbDetalle", -1, "Frm1", "Detalle del nudo superior", 120, 5600, 3000);
@@ -168,8 +177,9 @@ void FrmMuros::DeclaraControles(Formulario& f) {
       .FijaVisible(false);
 
   const char* tramo[4] = {"Tramo aislado", "Tramo continuo", "Tramo aislado", "Tramo continuo"};
+  f.CreaEn("PictureBox", "PctTramo", -1, "Frm1", {120, 4050, 4500, 615});
   for (int i = 0; i < 4; ++i)
-    f.CreaEn("OptionButton", "OpTramo", i, "Frm1", {120 + 2300 * (i % 2), 4050 + 330 * (i / 2), 2200, 285})
+    f.CreaEn("OptionButton", "OpTramo", i, "PctTramo", {2300 * (i % 2), 330 * (i / 2), 2200, 285})
         .FijaCaption(tramo[i]);
   for (int i = 0; i < 2; ++i) {
     f.CreaEn("PictureBox", "PctCotas", i, "Frm1", {195, 5050, 1600, 500}).FijaVisible(i == 0);
@@ -182,8 +192,8 @@ void FrmMuros::DeclaraControles(Formulario& f) {
     // Array members hold their own boxes ("PctSeccMuro(2)").
     if (cont == "PctSeccMuro") cont += "(" + std::to_string(NudoDeCota(i)) + ")";
     if (cont == "PctCotas") cont += i == 17 ? "(0)" : "(1)";
-    Control& b = f.CreaNumero("txtCota", i, cont, {c.left, c.top, 600, 285}, c.defecto, 0,
-                              c.maximo, c.nombre);
+    Control& b = f.CreaNumero("txtCota", i, cont, {c.left, c.top, 600, 285}, c.defecto,
+                              c.minimo, c.maximo, c.nombre);
     if (i >= 23) b.FijaVisible(false);
   }
   DibujaPlantaMuro(f, true, true);
@@ -202,7 +212,9 @@ void FrmMuros::DeclaraControles(Formulario& f) {
   f.CreaRotulo("LbCu", -1, "Geom", "Cubierta", 1270, 0, 1200);
   f.CreaRotulo("lblPlanta", 0, "Geom", "", 1270, 0, 1200).FijaTag("nolngpack").FijaVisible(false);
   f.CreaNumero("TxCot", 0, "Geom", {2530, 800, 450, 285}, "3.00", 0, 100, "Altura de la planta");
-  f.CreaNumero("TxEsp", 0, "Geom", {4600, 800, 450, 285}, "24", 0, 1000, "Espesor del muro");
+  // Every storey of the elevation has a wall whose weight the walls below
+  // carry: a thickness, never 0.
+  f.CreaNumero("TxEsp", 0, "Geom", {4600, 800, 450, 285}, "24", 1, 500, "Espesor del muro");
 
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", marco).FijaVisible(false);
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/formas_dibujo.h"
 #include "core/archivo_obra.h"
@@ -18,6 +19,7 @@
 #include "core/ficheros.h"
 #include "core/interaccion_recorder.h"
 #include "core/numeros.h"
+#include "listing/lector_rtf.h"
 #include "listing/linea_rtf.h"
 #include "masonry/dibujo_muro.h"
 #include "masonry/elementos_fabrica.h"
@@ -244,27 +246,210 @@ TEST_F(FrmMurosTest, HandWallOfTheSecondStoreyAndItsReload) {
   EXPECT_EQ(g["TxtRes2"].Text(), "4.88");
 }
 
-TEST_F(FrmMurosTest, HeadlessRunWritesTheSameListing) {
+// The interior roof wall of an SI work: roof G 0.40 / Q 0.10 t/m2, top
+// storey, "Tramo continuo" between two spans of 5.00, t 24, fk 0.6 N/mm2,
+// γM 1.70, density 1500, category A, k = 2.60/1.55 = 1.677419.
+//   q = 1.35·0.40 + 1.5·0.10 = 0.69 t/m2; each side 5/8·0.69·5·k =
+//   3.616935, N = 7.233871 t/m, no eccentricity (equal spans); fd =
+//   0.6·100/1.7 = 35.294118 t/m2; e = max(2.80/500, 0.05·0.24) = 0.012,
+//   NRd = 0.24·(1 − 2·0.012/0.24)·fd = 7.623529; Nown = 1.35·2.80·0.24·1.5
+//   = 1.3608: ends min(7.623529/7.233871, 7.623529/8.594671) = 0.887,
+//   "0.89" with Msg 624.
+//   Mid-height, interior head (i = 2), h/Lb = 2.80/6.00 < 1 (m = 0): ρ 0.75
+//   with any bracing, hd = 2.10, hd/t = 8.75: NRdc = 0.24·fd·(1 −
+//   2·0.00035·8.75²) = 8.016615, 1.108 "1.11".
+//   With Lb 2.00 and both vertical edges braced: m = 1, ρ(2, 2, 1) = 0.5,
+//   hd = 1.40, hd/t = 5.8333: NRdc = 0.24·fd·(1 − 2·0.00035·34.0278) =
+//   8.268830, 1.143 "1.14".
+class FrmMurosInteriorTest : public FrmMurosTest {
+ protected:
+  prueba::Restaura<std::int16_t> si_{SistemaUnidades, 0};
+  static void MuroInterior(Formulario& f) {
+    f("OpTramo", 3).UsuarioPulsa();
+    f("TxtQ", 0).UsuarioEscribe("0.6");
+    f["TxtDensidad"].UsuarioEscribe("1500");
+    f["TxCoefMin"].UsuarioEscribe("1.70");
+    f["cmbCatEjec"].UsuarioElige(0);
+    f("txtCota", 18).UsuarioEscribe("5.00");
+    f("txtCota", 19).UsuarioEscribe("5.00");
+    f("txtCota", 8).UsuarioEscribe("24");
+    f("txtCota", 21).UsuarioEscribe("2.80");
+  }
+  fs::path Listado(const std::string& titulo) const {
+    return fs::path(obra.dir.ruta()) / (titulo + ".lMF");
+  }
+  // The listing paragraph that starts with this label, its runs joined.
+  static std::string Linea(const fs::path& ruta, const std::string& etiqueta) {
+    for (const ParrafoRtf& p : LeeRtf(LeeArchivo(ruta.string())).parrafos) {
+      std::string t;
+      for (const TramoRtf& r : p.tramos) t += r.texto;
+      // A data line starts at a tab, its label and value tab-separated.
+      if (!t.empty() && t[0] == '\t') t.erase(0, 1);
+      if (t.rfind(etiqueta + "\t", 0) == 0) return t.substr(etiqueta.size() + 1);
+    }
+    return "(none)";
+  }
+};
+
+TEST_F(FrmMurosInteriorTest, BracingAndPositionAreTwoChoices) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f("OptArr", 0).Value(), 1);
+  EXPECT_EQ(f("OpTramo", 0).Value(), 1);
+  f("OpTramo", 3).UsuarioPulsa();
+  f("OptArr", 2).UsuarioPulsa();
+  EXPECT_EQ(f("OpTramo", 3).Value(), 1);
+  EXPECT_EQ(f("OptArr", 2).Value(), 1);
+  EXPECT_EQ(f("OptArr", 0).Value(), 0);
+  f("OpTramo", 1).UsuarioPulsa();
+  EXPECT_EQ(f("OptArr", 2).Value(), 1);
+  EXPECT_EQ(f("OpTramo", 3).Value(), 0);
+  EXPECT_TRUE(f("PctSeccMuro", 0).Visible());
+}
+
+// The same coefficients whatever bracing is ticked, and after save and
+// reopen the same options, node case and coefficients.
+TEST_F(FrmMurosInteriorTest, InteriorRoofWallWhateverTheBracingAndItsReload) {
+  for (int arr : {0, 1, 2}) {
+    SCOPED_TRACE(arr);
+    for (const auto& e : fs::directory_iterator(obra.dir.ruta())) fs::remove(e.path());
+    auto w = Abre();
+    Formulario& f = *w;
+    MuroInterior(f);
+    f("OptArr", arr).UsuarioPulsa();
+    EXPECT_EQ(f("OpTramo", 3).Value(), 1);
+    obra.rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(f["TxtRes1"].Text(), "1.11");
+    EXPECT_EQ(f["TxtRes2"].Text(), "0.89");
+    ASSERT_FALSE(obra.rec->registros().empty());
+    EXPECT_EQ(obra.rec->registros().back().avisos, (std::vector<std::string>{"#624"}));
+    // Interior wall under the roof: node 1, no axial load from above.
+    EXPECT_EQ(Linea(Listado("Muro fábrica 01"), "#631"), "#634");
+    EXPECT_EQ(Linea(Listado("Muro fábrica 01"), "#1180"), "0.75 (#1181 2)");
+  }
+  auto v = Abre();
+  Formulario& g = *v;
+  ASSERT_EQ(g["List1"].ListCount(), 1);
+  g["List1"].UsuarioElige(0);
+  EXPECT_EQ(g("OptArr", 2).Value(), 1);
+  EXPECT_EQ(g("OpTramo", 3).Value(), 1);
+  EXPECT_TRUE(g("PctSeccMuro", 1).Visible());
+  ASSERT_TRUE(v->Calcula());
+  EXPECT_EQ(g["TxtRes1"].Text(), "1.11");
+  EXPECT_EQ(g["TxtRes2"].Text(), "0.89");
+  EXPECT_EQ(Linea(Listado("Muro fábrica 01"), "#631"), "#634");
+}
+
+// Both vertical edges braced 2.00 apart: ρ 0.5 and hd = 0.5·2.80 = 1.40 in
+// the window's listing, after reload and in the runner's, byte for byte.
+TEST_F(FrmMurosInteriorTest, HeadlessRunWritesTheSameListing) {
   std::string texto;
   ASSERT_EQ(ArchivoObra("DATOS.~CE", "G", texto), ResultadoArchivo::Cargado);
   {
     auto w = Abre();
     Formulario& f = *w;
-    f("TxEsp", 0).UsuarioEscribe("24");
-    f("TxEsp", 1).UsuarioEscribe("32");
-    f["CmbPlanta"].UsuarioElige(1);
-    f("OpTramo", 1).UsuarioPulsa();
+    MuroInterior(f);
     f("OptArr", 2).UsuarioPulsa();
-    f["cmbCatEjec"].UsuarioElige(1);
+    f("txtCota", 22).UsuarioEscribe("2.00");
     ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(f["TxtRes1"].Text(), "1.14");
+    EXPECT_EQ(f["TxtRes2"].Text(), "0.89");
   }
-  const fs::path ruta = fs::path(obra.dir.ruta()) / "Muro fábrica 01.lMF";
+  const fs::path ruta = Listado("Muro fábrica 01");
+  EXPECT_EQ(Linea(ruta, "#1180"), "0.50 (#1181 2)");
+  EXPECT_EQ(Linea(ruta, "#1182"), "1.40#57");
   const std::string original = LeeArchivo(ruta.string());
-  ASSERT_FALSE(original.empty());
+  {
+    auto v = Abre();
+    Formulario& g = *v;
+    g["List1"].UsuarioElige(0);
+    fs::remove(ruta);
+    ASSERT_TRUE(v->Calcula());
+    EXPECT_EQ(g["TxtRes1"].Text(), "1.14");
+    EXPECT_EQ(Linea(ruta, "#1182"), "1.40#57");
+    EXPECT_EQ(LeeArchivo(ruta.string()), original);
+  }
   fs::remove(ruta);
   const EjecucionElemento r = EjecutaElemento(ElementosFabrica(), obra.dir.ruta(), "Muro fábrica 01");
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(LeeArchivo(r.listado), original);
+}
+
+// A strength of 0 is no masonry: refused by its range, naming the box,
+// before anything is asked or written.
+TEST_F(FrmMurosInteriorTest, ZeroStrengthIsRefused) {
+  auto w = Abre();
+  Formulario& f = *w;
+  MuroInterior(f);
+  f("TxtQ", 0).UsuarioEscribe("0");
+  obra.rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  ASSERT_EQ(obra.rec->registros().size(), 1u);
+  EXPECT_EQ(obra.rec->registros()[0].texto.rfind("#1940Resistencia característica", 0), 0u);
+  EXPECT_FALSE(fs::exists(Listado("Muro fábrica 01")));
+  EXPECT_FALSE(fs::exists(fs::path(obra.dir.ruta()) / "Muro fábrica 01.~MF"));
+}
+
+// A wall saved with values unlike the defaults comes back box for box: every
+// text box, option, tick and list as saved.
+TEST_F(FrmMurosTest, SavedWallComesBackBoxForBox) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("TxEsp", 0).UsuarioEscribe("30");
+  f("TxEsp", 1).UsuarioEscribe("28");
+  f("TxEsp", 2).UsuarioEscribe("36");
+  f("TxCot", 1).UsuarioEscribe("3.20");
+  f["CmbPlanta"].UsuarioElige(2);
+  f("OpTramo", 2).UsuarioPulsa();
+  f("OptArr", 1).UsuarioPulsa();
+  f("TxtQ", 0).UsuarioEscribe("55");
+  f["TxtDensidad"].UsuarioEscribe("1700");
+  f["cmbCatControl"].UsuarioElige(1);
+  f["cmbCatEjec"].UsuarioElige(2);
+  f["TxCoefMin"].UsuarioEscribe("2.10");
+  f["CheckS"].UsuarioPulsa();
+  f("txtCota", 0).UsuarioEscribe("0.90");
+  f("txtCota", 1).UsuarioEscribe("1.70");
+  f("txtCota", 13).UsuarioEscribe("30");
+  f("txtCota", 14).UsuarioEscribe("3");
+  f("txtCota", 15).UsuarioEscribe("22");
+  f("txtCota", 18).UsuarioEscribe("4.40");
+  f("txtCota", 19).UsuarioEscribe("5.30");
+  f("txtCota", 20).UsuarioEscribe("2.95");
+  f("txtCota", 21).UsuarioEscribe("3.05");
+  f("txtCota", 22).UsuarioEscribe("7.50");
+  f["txtTitulo"].UsuarioEscribe("Muro distinto");
+  ASSERT_TRUE(w->Calcula());
+  const std::string centro = f["TxtRes1"].Text(), extremo = f["TxtRes2"].Text();
+
+  auto v = Abre();
+  Formulario& g = *v;
+  ASSERT_EQ(g["List1"].ListCount(), 1);
+  g["List1"].UsuarioElige(0);
+  int comparados = 0;
+  for (const auto& pc : f.Controles()) {
+    const Control& c = *pc;
+    const std::string k = c.Kind();
+    if (k != "TextBox" && k != "OptionButton" && k != "CheckBox" && k != "ComboBox") continue;
+    if (c.Name() == "RichTextBox1") continue;
+    SCOPED_TRACE(c.NombreCompleto());
+    ASSERT_TRUE(g.Existe(c.Name(), c.Index()));
+    const Control& d = g(c.Name(), c.Index());
+    EXPECT_EQ(d.Text(), c.Text());
+    EXPECT_EQ(d.Value(), c.Value());
+    if (k == "ComboBox") {
+      EXPECT_EQ(d.ListIndex(), c.ListIndex());
+    }
+    ++comparados;
+  }
+  EXPECT_GT(comparados, 40);
+  EXPECT_EQ(g("OpTramo", 2).Value(), 1);
+  EXPECT_EQ(g("OptArr", 1).Value(), 1);
+  EXPECT_TRUE(g("PctSeccMuro", 3).Visible());
+  ASSERT_TRUE(v->Calcula());
+  EXPECT_EQ(g["TxtRes1"].Text(), centro);
+  EXPECT_EQ(g["TxtRes2"].Text(), extremo);
 }
 
 TEST_F(FrmMurosTest, ExtremeValuesGiveFiniteResultsOrARefusal) {

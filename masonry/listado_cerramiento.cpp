@@ -14,7 +14,10 @@ int MsgBorde(int borde) { return 1206 + borde; }
 }  // namespace
 
 TextosResultadoCerramiento TextosDeResultadoCerramiento(const ResultadoCerramiento& r) {
-  return {TextoCoefCerr(r.SF1), TextoCoefCerr(r.SF2), Msg(r.valido ? 28 : 27)};
+  // With no vertical arch the parallel direction is no criterion: it shows
+  // so, not as a 0.00 beside a "SÍ".
+  return {r.solo_arco_horizontal ? Msg(kTextoSinArcoVertical) : TextoCoefCerr(r.SF1),
+          TextoCoefCerr(r.SF2), Msg(r.valido ? 28 : 27)};
 }
 
 std::vector<std::string> TextosAvisosCerramiento(const ResultadoCerramiento& r) {

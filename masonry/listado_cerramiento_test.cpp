@@ -90,8 +90,9 @@ TEST_P(ListadoCerramientoPrueba, HandPanelBothMethodsBothUnitSystems) {
 }
 
 // The edges and a coefficient of 10 or more: top free, base fixed, right
-// fixed; ">10" in the box and the listing; arching with a free top lists
-// 1339 then 1214 and SF1 "0.00".
+// fixed; ">10" in the box and the listing; arching with a free top shows
+// "no arch" for SF1 and lists 1339 then 1577. qd = 0.0015, m2 =
+// 0.0015·36/8 = 0.00675, MR2 = 0.082588: 12.2.
 TEST_P(ListadoCerramientoPrueba, EdgesAndCoefficientsOfTenOrMore) {
   EntradaCerramiento e = PanoMano(kMetodoArco);
   e.cabeza = kBordeLibre;
@@ -101,7 +102,7 @@ TEST_P(ListadoCerramientoPrueba, EdgesAndCoefficientsOfTenOrMore) {
   const ResultadoCerramiento r = CalcCerramiento(e);
   ASSERT_TRUE(r.calculado);
   const TextosResultadoCerramiento t = TextosDeResultadoCerramiento(r);
-  EXPECT_EQ(t.paralela, S("0#00"));
+  EXPECT_EQ(t.paralela, "M1576");
   EXPECT_EQ(t.perpendicular, ">10");
   EXPECT_EQ(t.valido, "M28");
   const std::vector<Ln> v = ListadoCerramiento(e, r, kTextosCerr, 1);
@@ -109,13 +110,14 @@ TEST_P(ListadoCerramientoPrueba, EdgesAndCoefficientsOfTenOrMore) {
   EXPECT_EQ(Valor(v, "M1209"), "M1207");
   EXPECT_EQ(Valor(v, "M1210"), "M1206");
   EXPECT_EQ(Valor(v, "M1211"), "M1207");
-  EXPECT_EQ(Valor(v, "M1202"), S("0#00"));
+  EXPECT_EQ(Valor(v, "M1202"), "M1576");
   EXPECT_EQ(Valor(v, "M1203"), ">10");
   ASSERT_GE(v.size(), 3u);
   EXPECT_EQ(v[v.size() - 3].texto, "M1339");
-  EXPECT_EQ(v[v.size() - 2].texto, "M1214");
+  EXPECT_EQ(v[v.size() - 2].texto, "M1577");
   // Exactly 10 shows ">10" too; 9.999 keeps its number.
   ResultadoCerramiento diez = r;
+  diez.solo_arco_horizontal = false;
   diez.SF1 = 10;
   diez.SF2 = 9.994;
   EXPECT_EQ(TextosDeResultadoCerramiento(diez).paralela, ">10");

@@ -111,28 +111,33 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
   EXPECT_EQ(t.TxtRes1, "0.98");
   EXPECT_EQ(t.TxtRes2, "1.39");
   EXPECT_EQ(t.TxLv[0], "1.8");
-  // The moments first, then the results; 291 and 293 as the deflection
-  // gives them (the new-design check's, compared above).
-  std::vector<int> esperados = {283, 284, 40};
-  if (r.flecha_excede) esperados.push_back(291);
-  esperados.push_back(292);
-  if (r.flecha_excede) esperados.push_back(293);
+  // Deflection: a 6.00 m rib 20 cm deep with L/d = 35.5 against 14 (the
+  // table's limit, Msg(292)) cannot keep its active deflection within
+  // 6.00/400 = 1.5 cm: the service moment q L^2/8/gm less the supports'
+  // min(Mu, q L^2/12)/gm = 2.04750 - 1.00071 = 1.04679 cracks the
+  // T-section, and with the building's stages the active deflection passes
+  // the limit: Msg(291), and with Msg(292) Msg(293); "Vale canto" says no
+  // (#464).
+  EXPECT_TRUE(r.flecha_excede);
+  EXPECT_GT(r.FlechaActiva, 6.0 / 400);
+  // The moments first, then the results.
   std::vector<int> n = Numeros(r);
   n.erase(std::remove_if(n.begin(), n.end(), [](int m) { return m >= 916 && m <= 918; }),
           n.end());
-  EXPECT_EQ(n, esperados);
-  EXPECT_EQ(t.TxtRes4, r.flecha_excede ? "#464" : "#463");
+  EXPECT_EQ(n, (std::vector<int>{283, 284, 40, 291, 292, 293}));
+  EXPECT_EQ(t.TxtRes4, "#464");
 }
 
 // Rib (b) by hand. fyd = 34782.61, fcd = 1333.33; forces typed in kN /10:
 // TL 6, TR 10, TB 14 t. q = 0.64575, gm = 0.64575/0.455 = 1.41923.
-// Cantilever 1.10 m, tip 0.2 t: relief ML0 = gm 1.1 x 0.2 + 1.35 x 1.1^2
-// x 0.245/2 = 0.51233; root moment gm 0.22 + q 1.21/2 = 0.70291.
+// Cantilever 1.10 m, tip 0.2 t: relief at the favourable factor 1.00,
+// ML0 = 1.1 x 0.2 + 1.1^2 x 0.245/2 = 0.36823; root moment gm 0.22 +
+// q 1.21/2 = 0.70291.
 // Code 2: span q L^2/11.65 = 1.12244, left M/4 = 0.28061, right 1.12244;
-// continuity left 0.51233, right q L^2/12 = 1.08970; M0 = 1.63455.
+// continuity left 0.36823, right q L^2/12 = 1.08970; M0 = 1.63455.
 // Mu: left 6 (0.169 - 0.0375/2) = 0.9015, right 10 (0.169 - 0.03125) =
-// 1.3775, span 14 (0.169 - 0.0075) = 2.261. Global (2.261 + (0.51233 +
-// 1.08970)/2)/1.63455 = 1.8733; right 1.3775/1.12244 = 1.22724 -> "1.23".
+// 1.3775, span 14 (0.169 - 0.0075) = 2.261. Global (2.261 + (0.36823 +
+// 1.08970)/2)/1.63455 = 1.82925; right 1.3775/1.12244 = 1.22724 -> "1.23".
 // Shear: dM = (0.9015 - 1.3775)/4.5 = -0.10578; VdL = 1.24694 - 0.10578 =
 // 1.14117, VdR = 1.35272. "Ninguno": rho 0.0085058 and 0.014176; Vcu x 1.2
 // left 1.2 x 0.1 x 2 x (0.0085058 x 2000)^(1/3) x 100 x 0.02028 = 1.25188,
@@ -148,14 +153,14 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   EXPECT_DOUBLE_EQ(r.TL, 6);
   EXPECT_DOUBLE_EQ(r.TR, 10);
   EXPECT_DOUBLE_EQ(r.TB, 14);
-  EXPECT_NEAR(r.mcL, 0.51233, 5e-5);
+  EXPECT_NEAR(r.mcL, 0.36823, 5e-5);
   EXPECT_NEAR(r.MdVueloIzq, 0.70291, 5e-5);
   EXPECT_NEAR(r.MdVano, 1.12244, 5e-5);
   EXPECT_NEAR(r.MdApoyoIzq, 0.28061, 5e-5);
   EXPECT_NEAR(r.MuApoyoIzq, 0.9015, 5e-5);
   EXPECT_NEAR(r.MuApoyoDer, 1.3775, 5e-5);
   EXPECT_NEAR(r.MuVano, 2.261, 5e-5);
-  EXPECT_NEAR(r.CoefFlexionGlobal, 1.8733, 5e-4);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.82925, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 1.22724, 5e-5);
   EXPECT_NEAR(r.VcuIzq, 1.28262, 5e-5);
   EXPECT_NEAR(r.VcuDer, 1.48415, 5e-5);
@@ -170,12 +175,12 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   const auto t = forjado::TextosResultadoForjSitu(r);
   EXPECT_EQ(t.TxtRes1, "1.23");
   EXPECT_EQ(t.TxtRes2, "1.10");
-  std::vector<int> esperados;
-  if (r.flecha_excede) esperados.push_back(291);
-  esperados.push_back(292);
-  if (r.flecha_excede) esperados.push_back(293);
-  esperados.push_back(forjado::kAvisoSinFisuracion);
-  EXPECT_EQ(Numeros(r), esperados);
+  // The cantilever relieves the span by 0.36823 only, so the active
+  // deflection passes 4.5/400 = 1.125 cm (1.25 cm): Msg(291), (292), (293),
+  // then the capacities' Msg(1390).
+  EXPECT_TRUE(r.flecha_excede);
+  EXPECT_GT(r.FlechaActiva, 4.5 / 400);
+  EXPECT_EQ(Numeros(r), (std::vector<int>{291, 292, 293, forjado::kAvisoSinFisuracion}));
   EXPECT_EQ(r.AberturaVano, 0);
   EXPECT_EQ(r.AberturaApoyoIzq, 0);
   EXPECT_EQ(r.AberturaApoyoDer, 0);
@@ -238,23 +243,28 @@ TEST(RhForjSitu, UsoGSinCargaCuasipermanente) {
   EXPECT_EQ(r.escalones[6], 0);
 }
 
-// A point load over the left support (a = 0.10 < c1/2 = 0.15) adds P a'/2
-// to M0 but nothing to the face shears.
+// A point load over the left support (a = 0.10 < c1/2 = 0.15) adds to the
+// simply supported span's largest moment but nothing to the face shears.
 TEST(RhForjSitu, CargaSobreApoyoSoloEnM0) {
   EntradaRhForjSitu e = prueba::RhForjSituA();
   const ResultadoForjadoSitu sin = Calcula(e);
   e.forjado.P = 1.0, e.forjado.pos_carga = 0.10;
   const ResultadoForjadoSitu con = Calcula(e);
-  // P = gm x 1.0 with gm = 0.64575/0.455; M0 + P 0.10/2.
-  EXPECT_NEAR(con.M0 - sin.M0, 0.64575 / 0.455 * 0.05, 1e-9);
+  // P = gm x 1.0 = 1.41923 with gm = 0.64575/0.455; the shear vanishes at
+  // x = 3 - 1.41923 x 0.10/(0.64575 x 6) = 2.96337: 0.64575 x 2.96337 x
+  // 3.03663/2 + 1.41923 x 0.10 x 3.03663/6 = 2.90544 + 0.07183 = 2.97727,
+  // 0.07139 over q L^2/8 = 2.90588.
+  EXPECT_NEAR(con.M0, 2.97727, 1e-5);
+  EXPECT_NEAR(con.M0 - sin.M0, 0.07139, 1e-5);
   EXPECT_NEAR(con.VdCaraIzq, sin.VdCaraIzq, 1e-12);
   EXPECT_NEAR(con.VdCaraDer, sin.VdCaraDer, 1e-12);
 }
 
 // A cantilever box unticked (or grey, read as not ticked) gives none: a1 =
-// 0 and a root moment of 0.001. The tip load enters with the weighted load
-// factor whatever the panel's concrete factor: gamma_c 1.00, 0.4 t on 1.50
-// m: gm 0.6 + q 1.5^2/2 = 0.85154 + 0.72647 = 1.57801.
+// 0 and a root moment of 0.001. The tip load enters the root with the
+// weighted load factor and the span relief at the favourable 1.00,
+// whatever the panel's concrete factor: 0.4 t on 1.50 m: root gm 0.6 +
+// q 1.5^2/2 = 0.85154 + 0.72647 = 1.57801.
 TEST(RhForjSitu, VoladizoConFactoresDeCarga) {
   EntradaRhForjSitu e = prueba::RhForjSituB();
   e.forjado.voladizo_izq = false;
@@ -266,8 +276,19 @@ TEST(RhForjSitu, VoladizoConFactoresDeCarga) {
   e.gammaC = 1.0;
   const ResultadoForjadoSitu con = Calcula(e, kSistemaSI);
   EXPECT_NEAR(con.MdVueloIzq, 0.64575 / 0.455 * 0.6 + 0.64575 * 2.25 / 2, 1e-9);
-  // Relief: gm 0.6 + 1.35 x 0.245 x 2.25/2 = 0.85154 + 0.37209.
-  EXPECT_NEAR(con.mcL, 0.64575 / 0.455 * 0.6 + 1.35 * 0.245 * 2.25 / 2, 1e-9);
+  // Relief: 0.6 + 0.245 x 2.25/2 = 0.6 + 0.275625 = 0.875625.
+  EXPECT_NEAR(con.mcL, 0.875625, 1e-9);
+  // The concrete's factor enters the sections only: the relief and the
+  // root stay, and the coefficient does not rise with it.
+  double antes = Calcula(e, kSistemaSI).CoefFlexion;
+  for (double gc : {1.5, 2.0}) {
+    e.gammaC = gc;
+    const ResultadoForjadoSitu r = Calcula(e, kSistemaSI);
+    EXPECT_NEAR(r.mcL, 0.875625, 1e-9) << gc;
+    EXPECT_NEAR(r.MdVueloIzq, con.MdVueloIzq, 1e-12) << gc;
+    EXPECT_LE(r.CoefFlexion, antes + 1e-12) << gc;
+    antes = r.CoefFlexion;
+  }
 }
 
 // "Greca" counts half of each end's force, from bars and from typed
@@ -353,6 +374,49 @@ TEST(RhForjSitu, AberturaAdmisiblePorExposicion) {
   EXPECT_DOUBLE_EQ(Calcula(e).AberturaMaxima, 0.4);
   e.forjado.amb_general = 2, e.forjado.amb_especifico = 5;
   EXPECT_DOUBLE_EQ(Calcula(e).AberturaMaxima, 0.2);
+}
+
+// Msg(919) of an existing rib compares the span capacity with half the
+// isolated span's moment M1 (cantilever relief included), not with the
+// continuous span's table moment; the new-design rib keeps the latter.
+// Rib (a), interior, bottom 1 d12: T = pi 0.006^2 x 43478.26 = 4.91729,
+// y = T/(0.70 x 1666.67) = 0.0042148, MuVano = 4.91729 (0.169 - 0.0021074)
+// = 0.82066; M1 = q L^2/8 = 0.64575 x 36/8 = 2.90588, half 1.45294 >
+// 0.82066: Msg(919); the table moment q L^2/16 = 1.45294, half 0.72647 <
+// 0.82066: none in the new-design check.
+TEST(RhForjSitu, Aviso919ContraLaMitadDelMomentoAislado) {
+  EntradaRhForjSitu e = prueba::RhForjSituA();
+  e.forjado.inferior[0] = forjado::GrupoBarras{true, 1, 12};
+  const ResultadoForjadoSitu r = Calcula(e);
+  EXPECT_NEAR(r.MuVano, 0.82066, 5e-5);
+  EXPECT_NEAR(r.Miso, 2.90588, 5e-5);
+  EXPECT_NEAR(r.MdVano, 1.45294, 5e-5);
+  EXPECT_TRUE(Tiene(r, 919));
+  forjado::EntradaForjadoSitu nuevo = e.forjado;
+  nuevo.fcd = 2500 / 1.5, nuevo.fyd = 50000 / 1.15, nuevo.recub = 0.031;
+  nuevo.coef_may_ponderado = 0.64575 / 0.455;
+  const ResultadoForjadoSitu n = forjado::CalcForjadoSitu(nuevo);
+  ASSERT_TRUE(n.calculado);
+  EXPECT_NEAR(n.MuVano, 0.82066, 5e-5);
+  EXPECT_FALSE(Tiene(n, 919));
+}
+
+// Msg(439)/(440) only on a side with a cantilever: an isolated rib with no
+// top bars has no root to hold.
+TEST(RhForjSitu, AvisoDeVoladizoSoloConVoladizo) {
+  EntradaRhForjSitu e = prueba::RhForjSituA();
+  e.forjado.tipo_tramo = 1;
+  for (auto& g : e.forjado.sup_izq) g.activo = false;
+  for (auto& g : e.forjado.sup_der) g.activo = false;
+  ResultadoForjadoSitu r = Calcula(e);
+  EXPECT_FALSE(Tiene(r, 439));
+  EXPECT_FALSE(Tiene(r, 440));
+  // A left cantilever of 1 m on a web without top bars: 439 alone.
+  e.forjado.voladizo_izq = true, e.forjado.long_voladizo_izq = 1.0;
+  e.forjado.P_voladizo_izq = 0;
+  r = Calcula(e);
+  EXPECT_TRUE(Tiene(r, 439));
+  EXPECT_FALSE(Tiene(r, 440));
 }
 
 // Refusals before anything is worked out.

@@ -179,7 +179,7 @@ forjado::EntradaForjadoSitu EntradaForjadoSituRh(const EntradaRhForjSitu& e, int
   f.fuerzas_dadas = e.por_fuerzas;
   f.fisuracion = !e.por_fuerzas;
   f.inclinadas = false;
-  f.voladizo_por_cargas = true;
+  f.vano_contra_aislado = true;
   f.macizado_por_extremo = true;
   f.abertura_apoyo_servicio = true;
   f.longitudes_decimales = true;

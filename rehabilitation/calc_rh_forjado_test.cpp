@@ -131,8 +131,12 @@ TEST(RhForjUnid, FuerzasDadasSinFisuracionYConMsg1390) {
   for (int n : {916, 917, 918}) EXPECT_FALSE(Tiene(r, n)) << n;
   ASSERT_FALSE(r.avisos.empty());
   EXPECT_EQ(r.avisos.back().msg, 1390);
-  // Bars given: crack widths and no Msg(1390).
-  const ResultadoForjado b = Calc_Rh_ForjUnid(prueba::RhForjadoA(), kSistemaTecnico);
+  // Bars given: crack widths and no Msg(1390) (an interior span: a free
+  // end opens no crack over its support).
+  EntradaRhForjUnid a = prueba::RhForjadoA();
+  a.forjado.tipo_tramo = 4;
+  a.forjado.luz_adyacente_izq = a.forjado.luz_adyacente_der = 5;
+  const ResultadoForjado b = Calc_Rh_ForjUnid(a, kSistemaTecnico);
   EXPECT_GT(b.AberturaApoyoIzq, 0.0);
   EXPECT_FALSE(Tiene(b, 1390));
 }
@@ -291,6 +295,10 @@ class RhForjUnidTextos : public testing::Test {
 // 0.16 sqrt(13.3333) 0.10 x 0.264 = 1.54239; Vsu = 0.9 x 0.264 x (pi
 // 0.003^2 x 34782.6) x 100 x (sin 60 + cos 60)/20 = 1.59599; 3.13838/1.44560
 // = 2.17099. hmin = 1 x (5/6)^0.25 x 5/17 = 0.28101 < 0.30.
+// Deflection: E = 8500 x 100 x 20^(1/3) = 2307138 t/m2; the T-section's
+// gross 5.28e-4 and cracked 1.18e-4 m4 give Ie 1.79e-4 under the service
+// moment; instantaneous 5/384 x 0.49 x 5^4/(E Ie) = 0.00966 m, the active
+// one with the building's stages about 1.43 times it, 0.0138 m: "1/362".
 TEST_F(RhForjUnidTextos, ViguetaArmadaAisladaConBarras) {
   const ResultadoForjado r = Calc_Rh_ForjUnid(prueba::RhForjUnidA(), kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
@@ -307,7 +315,8 @@ TEST_F(RhForjUnidTextos, ViguetaArmadaAisladaConBarras) {
   const forjado::TextosResultadoForjado t = forjado::TextosResultadoForj(r);
   EXPECT_EQ(t.TxtRes1, "0,94");
   EXPECT_EQ(t.TxtRes2, "2,17");
-  EXPECT_EQ(t.TxtRes3.rfind("1/", 0), 0u);
+  EXPECT_NEAR(r.FlechaInstTotal, 0.00966, 5e-5);
+  EXPECT_EQ(t.TxtRes3, "1/362");
   EXPECT_EQ(t.TxtRes4, "M28");
   // Isolated: 0.30 + 0.1 x 5, 0.30 + 0.06 x 5 at both ends.
   EXPECT_EQ(t.TxLv, (std::array<std::string, 4>{"0,8", "0,6", "0,8", "0,6"}));
@@ -393,11 +402,12 @@ TEST_F(RhForjUnidTextos, ViguetaPretensadaConMomentoYCortanteDados) {
 // A cantilever root whose shear exceeds the capacity keeps its ratio and
 // Msg(41); no solid zone, no Msg(914)/(915). fck 25, fyk 500, EHE-08
 // panel 1.5/1.15/1.35/1.5; cover 30 mm + 20/2 (3 bars 20 at the right):
-// d = 0.26. Root shear q ar + gc P = 0.693 x 1.2 + 1.5 x 3.0 = 5.3316 t;
+// d = 0.26. Root shear q ar + gm P = 0.693 x 1.2 + 1.414286 x 3.0 =
+// 5.074457 t (gm = (1.35 x 0.28 + 1.5 x 0.21)/0.49 = 1.414286);
 // Vcu = 100 x 0.16 sqrt(16.6667) 0.10 x 0.26 = 1.69831; a lattice 1 bar 5
 // every 30 cm at 60 degrees, at 400 N/mm2: pi 0.0025^2 x 41000 = 0.80503
 // t, Vsu = 0.9 x 0.26 x 0.80503 x 100 x 1.36603/30 = 0.85776;
-// 2.55607/5.3316 = 0.4794.
+// 2.55607/5.074457 = 0.50371.
 TEST_F(RhForjUnidTextos, VoladizoQueNoResisteConservaSuCoeficiente) {
   EntradaRhForjUnid e = prueba::RhForjUnidA();
   forjado::EntradaForjado& f = e.forjado;
@@ -411,12 +421,87 @@ TEST_F(RhForjUnidTextos, VoladizoQueNoResisteConservaSuCoeficiente) {
   const ResultadoForjado r = Calc_Rh_ForjUnid(e, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.d, 0.26, 1e-12);
-  EXPECT_NEAR(r.VvR, 5.3316, 1e-9);
-  EXPECT_NEAR(r.CoefCortante, 0.47941, 1e-4);
-  EXPECT_EQ(forjado::TextosResultadoForj(r).TxtRes2, "0,48");
+  EXPECT_NEAR(r.VvR, 5.074457, 1e-6);
+  EXPECT_NEAR(r.CoefCortante, 0.50371, 1e-4);
+  EXPECT_EQ(forjado::TextosResultadoForj(r).TxtRes2, "0,50");
   EXPECT_TRUE(Tiene(r, 41));
   EXPECT_FALSE(Tiene(r, 914));
   EXPECT_FALSE(Tiene(r, 915));
+}
+
+// Reinforced joists 10/70, 20+5, isolated L 5.00, EHE-98, fck 20, fyk 400,
+// panel gammaC 1.50, gammaS 1.15, gammaG = gammaQ = 1.344; per joist G 0.32
+// and Q 0.10 t/m; left cantilever 1.00 m with 0.3 t at its tip, right
+// 1.30 m with 0.4 t; bottom 1 d12, top 2 d12 over each support (r = 0.036,
+// d = 0.214). The cantilevers relieve the span at the favourable factor
+// 1.00, their roots take the tip loads with gm, and the concrete's factor
+// only enters the sections.
+//   q = 1.344 x 0.42 = 0.56448; M0 = q 25/8 = 1.764
+//   ML0 = 0.3 x 1 + 0.32 x 1/2 = 0.46; MR0 = 0.4 x 1.3 + 0.32 x 1.69/2 = 0.7904
+//   span: fcd 1333.33, fyd 34782.6, T = pi 0.006^2 fyd = 3.9338, y = T/(0.70
+//   x 0.85 x 1333.33) = 0.0049585, Mu = T (0.214 - 0.0024793) = 0.83208
+//   (0.83208 + (0.46 + 0.7904)/2)/1.764 = 0.8261: Msg(40); the old rule's
+//   1.5 times the relief gave 1.00
+//   roots: gm 0.3 + q/2 = 0.4032 + 0.28224 = 0.68544; gm 0.52 + q 1.69/2 =
+//   0.69888 + 0.47699 = 1.17587; shears gm 0.3 + q = 0.96768, gm 0.4 + 1.3 q
+//   = 1.27142
+TEST(RhForjUnid, AlivioDeVoladizosSinFactorDelHormigon) {
+  EntradaRhForjUnid e = prueba::RhForjUnidA();
+  forjado::EntradaForjado& f = e.forjado;
+  f.ehe = 1998;
+  f.canto = 25, f.capa = 5;
+  f.ppro = 0.32, f.conc = 0, f.sobr = 0.10, f.stab = 0;
+  f.voladizo_izq = f.voladizo_der = true;
+  f.long_voladizo_izq = 1.0, f.P_voladizo_izq = 0.3;
+  f.long_voladizo_der = 1.3, f.P_voladizo_der = 0.4;
+  f.inferior = {forjado::GrupoBarras{true, 1, 12}, forjado::GrupoBarras{},
+                forjado::GrupoBarras{}};
+  f.sup_izq = f.sup_der = {forjado::GrupoBarras{true, 2, 12}, forjado::GrupoBarras{false, 1, 12}};
+  e.gammaC = 1.5, e.gammaS = 1.15, e.gammaG = e.gammaQ = 1.344;
+  ResultadoForjado r = Calc_Rh_ForjUnid(e, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.M0, 1.764, 1e-9);
+  EXPECT_NEAR(r.mcL, 0.46, 1e-9);
+  EXPECT_NEAR(r.mcR, 0.7904, 1e-9);
+  EXPECT_NEAR(r.MuVano, 0.83208, 5e-4);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 0.83, 0.02);
+  EXPECT_NEAR(r.CoefFlexion, 0.83, 0.02);
+  EXPECT_TRUE(Tiene(r, 40));
+  EXPECT_NEAR(r.MdVueloIzq, 0.68544, 1e-5);
+  EXPECT_NEAR(r.MdVueloDer, 1.17587, 1e-5);
+  EXPECT_NEAR(r.VvL, 0.96768, 1e-5);
+  EXPECT_NEAR(r.VvR, 1.27142, 1e-5);
+  // gammaC 1.00 -> 1.50 -> 2.00: the relief and the roots stay, and the
+  // coefficient can only fall (weaker concrete), never rise.
+  double antes = 0;
+  for (double gc : {1.0, 1.5, 2.0}) {
+    e.gammaC = gc;
+    r = Calc_Rh_ForjUnid(e, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.mcL, 0.46, 1e-9) << gc;
+    EXPECT_NEAR(r.mcR, 0.7904, 1e-9) << gc;
+    EXPECT_NEAR(r.MdVueloDer, 1.17587, 1e-5) << gc;
+    if (gc > 1.0) {
+      EXPECT_LE(r.CoefFlexion, antes + 1e-12) << gc;
+    }
+    antes = r.CoefFlexion;
+  }
+}
+
+// A joist with no cantilever over a free end: Msg(439)/(440) need a
+// cantilever on that side; the support crack width is 0 at a free end,
+// whatever its top bars (1 d20 under exposure I + Qa, limit 0.1 mm).
+TEST(RhForjUnid, ExtremoLibreSinAvisoDeVoladizoNiFisura) {
+  EntradaRhForjUnid e = prueba::RhForjUnidA();
+  e.forjado.sup_izq = {forjado::GrupoBarras{true, 1, 20}, forjado::GrupoBarras{false, 1, 12}};
+  e.forjado.sup_der = {forjado::GrupoBarras{false, 1, 12}, forjado::GrupoBarras{false, 1, 12}};
+  e.forjado.amb_general = 0, e.forjado.amb_especifico = 1;
+  const ResultadoForjado r = Calc_Rh_ForjUnid(e, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_DOUBLE_EQ(r.AberturaMaxima, 0.1);
+  EXPECT_EQ(r.AberturaApoyoIzq, 0);
+  EXPECT_EQ(r.AberturaApoyoDer, 0);
+  for (int n : {439, 440, 917, 918}) EXPECT_FALSE(Tiene(r, n)) << n;
 }
 
 // Extreme, negative, zero and non-finite values in every box the existing

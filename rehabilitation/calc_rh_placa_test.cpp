@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -111,6 +112,9 @@ TEST(RhPlacaCalculo, ReticularCentroAMano) {
 // MrIzqX = (2.043778 + 1.434616)*3 = 10.435182 > 5.2368: cut to 5.2368
 // (296); MrDerY likewise (297). MrVanoX = 2*2.746310*3 = 16.477862;
 // CSx = ((5.2368 + 10.435182)/2 + 16.477862)/26.73 = 0.909609 = CSy.
+// The cantilevers' roots: 0.99*6*1.2^2/2 + 1.35*0.8*6*1.2 = 4.2768 +
+// 7.776 = 12.0528 against the exterior supports' 10.435182 before the cap:
+// 0.865789 (Msg(1606), Msg(1607)), which the coefficients show.
 // EHE-08: rho = 9.2363e-4/0.20 = 0.0046181 > rho0; K 1.15 both ways:
 // d = (6/1.15)/(11 + 1.5 sqrt(17.5) rho0/rho) = 0.312717,
 // d' = 0.134897, h_req = d' + Recub 0.037 = 0.171897 <= 0.20: Msg(294).
@@ -146,12 +150,16 @@ TEST(RhPlacaCalculo, MacizaEsquinaAMano) {
   Cerca(r.MuTotApoyo2X, 10.435182);
   Cerca(r.MuTotApoyo2Y, 5.2368);
   Cerca(r.MuTotVanoX, 16.477862);
-  Cerca(r.CoefX, 0.909609);
-  Cerca(r.CoefY, 0.909609);
+  Cerca(r.MarranqueX, 12.0528);
+  Cerca(r.MarranqueY, 12.0528);
+  Cerca(*r.CoefArranqueX, 0.865789);
+  Cerca(*r.CoefArranqueY, 0.865789);
+  Cerca(r.CoefX, 0.865789);
+  Cerca(r.CoefY, 0.865789);
   Cerca(r.CantoUtilMinX, 0.134897);
   Cerca(r.h08, 0.171897);
   EXPECT_EQ(r.texto_canto, placa::TextoCanto::Cumple);
-  EXPECT_EQ(Mensajes(r), (std::vector<int>{296, 297, 298, 299}));
+  EXPECT_EQ(Mensajes(r), (std::vector<int>{296, 297, 1606, 1607, 298, 299}));
   // The Y cantilever's bars are the column band's: boxes 12 and 14 here.
   EXPECT_DOUBLE_EQ(r.LongBarras[2], 1.2);
   EXPECT_DOUBLE_EQ(r.LongBarras[3], 1.8);
@@ -392,6 +400,46 @@ TEST(RhPlacaCalculo, CuantiaMinimaDeLaLosa) {
 
 // Edge panel without cantilever: Mvx = 0, so the first support of both X
 // bands shows ">100", MrIzqX is 0 and Msg(296) is added.
+// An existing waffle slab at an edge: the exterior support must hold the
+// whole root of its cantilever. EHE-98 (0.85 fcd), fck 20, fyk 500, panel
+// gammaC 1.5, gammaS 1.15, gammaG 1.3787, gammaQ 1.4598; Lx 6.50, Ly 5.50,
+// rib 12 at 72.5, 26 + 6 (h 0.32, Recub 0.037, d 0.283); floor G 0.40, Q
+// 0.40: q = 1.3787 x 0.40 + 1.4598 x 0.40 = 1.1354 t/m2; the window's bars
+// (column band 2 d12, central band 2 d10 over the supports); cantilever
+// 2.50 m without enclosure.
+//   root: 1.1354 x 5.5 x 2.5^2/2 = 19.5149 t*m
+//   n = 2.75/0.725 = 3.793103 ribs; fcd 1333.33, fyd 43478.26
+//   column (0.725 wide): F = 2 pi 0.006^2 fyd = 9.83455, y = F/(0.725 x
+//   0.85 x 1333.33) = 0.011970, Mu = F (0.283 - 0.005985) = 2.72430
+//   central (rib 0.12): F = 6.82955, y = 0.050218, Mu = 6.82955 (0.283 -
+//   0.025109) = 1.76128
+//   capacity (2.72430 + 1.76128) n = 17.0143 < 19.5149: 0.8719, Msg(1606);
+//   the distribution's McX (the same 19.5149, no enclosure) caps nothing.
+TEST(RhPlacaCalculo, ArranqueDelVoladizoDeReticularExistente) {
+  EntradaRhPlaca e = ReticularA();
+  placa::EntradaPlaca& p = e.placa;
+  p.posicion = placa::kBorde;
+  p.luz_x = 6.5, p.luz_y = 5.5, p.voladizo_x = 2.5;
+  p.ancho_nervio = 12, p.intereje = 72.5, p.capa = 6, p.canto = 32;
+  p.ctx.ehe = 1998;
+  p.ctx.Fck = 2000, p.ctx.Fyk = 50000;
+  p.ctx.carga_cerramiento = 0;
+  p.ctx.planta.peso_propio = 0.30, p.ctx.planta.concargas = 0.10;
+  p.ctx.planta.sobrecarga = 0.40, p.ctx.planta.tabiqueria = 0;
+  e.gammaG = 1.3787, e.gammaQ = 1.4598;
+  const placa::ResultadoPlaca r = CalcForjRet(e);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  Cerca(r.CargaMayorada, 1.1354);
+  Cerca(r.MarranqueX, 19.5149, 1e-4);
+  Cerca(r.MuTotApoyo1X, 17.0143, 1e-4);
+  ASSERT_TRUE(r.CoefArranqueX.has_value());
+  EXPECT_NEAR(*r.CoefArranqueX, 0.8719, 0.02);
+  EXPECT_NEAR(r.CoefX, *r.CoefArranqueX, 1e-12);
+  const std::vector<int> m = Mensajes(r);
+  EXPECT_NE(std::find(m.begin(), m.end(), placa::kAvisoArranqueX), m.end());
+  EXPECT_EQ(std::find(m.begin(), m.end(), 296), m.end());
+}
+
 TEST(RhPlacaCalculo, BordeSinVoladizo) {
   EntradaRhPlaca e = MacizaB();
   e.placa.posicion = placa::kBorde;
@@ -411,7 +459,8 @@ TEST(RhPlacaCalculo, TextoDeCantoYCajaDeAvisos) {
   prueba::MensajesMarcados marcas("M");
   placa::ResultadoPlaca r = calcForjLosa_rh(MacizaB());
   EXPECT_EQ(placa::TextosResultado(r).TxtRes3, "M294");
-  EXPECT_EQ(TextoCajaAvisos(placa::TextosAvisosPlaca(r)), " \r\nM296\r\nM297\r\nM298\r\nM299");
+  EXPECT_EQ(TextoCajaAvisos(placa::TextosAvisosPlaca(r)),
+            " \r\nM296\r\nM297\r\nM1606\r\nM1607\r\nM298\r\nM299");
   EntradaRhPlaca e = MacizaB();
   e.placa.canto = 12;
   r = calcForjLosa_rh(e);

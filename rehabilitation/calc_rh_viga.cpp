@@ -40,7 +40,7 @@ std::optional<Aviso> RhValidaTrasViga(const EntradaRhViga& e) {
   }
   // No cover is admissible for the exposure under either edition: an
   // existing beam without cover is not checked.
-  if (e.viga.indice_recub == 9) return Aviso{1871, {}};
+  if (e.viga.indice_recub == 9) return Aviso{1599, {}};
   return std::nullopt;
 }
 
@@ -135,6 +135,12 @@ ResultadoRhViga Calc_Rh_viga(const EntradaRhViga& e, const DatosPlanta& obra, in
   ResultadoRhViga r;
   if (auto rechazo = RechazoPropioRhViga(e)) {
     r.rechazo = *rechazo;
+    return r;
+  }
+  // Before the beam's own rules, whose text names a cement: an existing
+  // beam has none.
+  if (e.viga.indice_recub == 9) {
+    r.rechazo = Aviso{1599, {}};
     return r;
   }
   const double uf = unidades == kSistemaSI ? 10.0 : 1.0;

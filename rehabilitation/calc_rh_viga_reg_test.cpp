@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "concrete/viga_reg_prueba.h"
@@ -70,6 +71,30 @@ TEST(RhVigaRegCalc, BarsModeGivesTheRegularBeamsCheck) {
     EXPECT_EQ(t.TxtRes4, u.TxtRes4);
     EXPECT_FALSE(r.sin_fisuracion);
   }
+}
+
+// The existing regular beam warns of its cantilever's deflection as the
+// listing's block judges it: beam (b)'s left cantilever of 1.5 m with 1 t at
+// its tip, and the same cantilever 3 m long with 5 t; the warning stands
+// exactly when the tip's active deflection exceeds Lc/400, and the
+// new-design beam's warnings are otherwise the same.
+TEST(RhVigaRegCalc, CantileverDeflectionWarns) {
+  prueba::PackEspanol pack;
+  bool alguno = false;
+  for (const auto& [largo, P] : {std::pair{1.5, 1.0}, std::pair{3.0, 5.0}}) {
+    EntradaVigaReg er = prueba::VigaRegB();
+    er.viga.long_izq = largo;
+    er.viga.P_voladizo_izq = P;
+    const ResultadoRhVigaReg r =
+        Calc_Rh_viga_reg(ComoExistente(er), VigaRegPlanta(), 1998, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    const bool excede = r.VolIzq.FlechaActiva > r.LuzVigaIzq / 400.0;
+    alguno = alguno || excede;
+    const std::vector<int> n = Numeros(r.avisos);
+    EXPECT_EQ(std::count(n.begin(), n.end(), 1597), excede ? 1 : 0) << largo;
+    EXPECT_EQ(std::count(n.begin(), n.end(), 1598), 0) << largo;
+  }
+  EXPECT_TRUE(alguno);
 }
 
 // Capacities mode of beam (a): 2 o 16 top = 2*2.0106e-4*35652.2 = 14.34 t

@@ -140,7 +140,10 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     // capped to 8.2435, 0.9*0.454*8.2435*100/50/tan 45 = 6.7366. Left:
     // Vcu = 10*1.6637*(2500*35.6666/44347.83/0.1362)^(1/3)*0.1362 = 5.5587,
     // (5.5587 + 17.9643)/7.0807 = 3.322; right rho from 27.8646: Vcu =
-    // 5.1216..., coefficient 3.26 (0.98 of the left: no 459).
+    // 5.1216, 23.0859 in all. The right end's design moment 12.3556 exceeds
+    // the cantilever's 1.39*3.1875 = 4.4306: (12.3556 - 4.4306)/6 = 1.3208 t
+    // more at the right, 8.4015 at d: 23.0859/8.4015 = 2.748 (0.83 of the
+    // left: 459); the left takes no relief.
     // Transverse bending: Mt = 1.39*6*0.1^3/(16*0.3) = 0.0017 m*t, far below
     // the stirrups' capacity: no 911/912.
     const ResultadoRhViga r = Calc_Rh_viga(RhVigaC(), PlantaVivienda(), 2008, kSistemaTecnico);
@@ -155,8 +158,10 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     EXPECT_NEAR(r.CortInclDer, 6.7366, 1e-3);
     EXPECT_NEAR(r.CortCercosIzq, 17.9643, 2e-3);
     EXPECT_NEAR(r.CoefCortIzq, 3.322, 1e-3);
-    EXPECT_NEAR(r.CoefCortDer, 3.26, 1e-3);
-    EXPECT_NEAR(r.CoefCortante, 3.26, 1e-3);
+    EXPECT_NEAR(r.CortMomDer, 1.3208, 1e-4);
+    EXPECT_EQ(r.CortMomIzq, 0.0);
+    EXPECT_NEAR(r.CoefCortDer, 2.748, 1e-3);
+    EXPECT_NEAR(r.CoefCortante, 2.748, 1e-3);
     EXPECT_FALSE(r.LbFlexTrans);
     EXPECT_EQ(r.TipoTramo, 2);
     EXPECT_EQ(r.TipoApoyos, 2);
@@ -264,6 +269,38 @@ TEST_F(CalcRhViga, MomentosSobreLosApoyos) {
   EXPECT_EQ(n.front(), 440);
   EXPECT_NE(std::find(n.begin(), n.end(), 450), n.end());
   EXPECT_EQ(std::find(n.begin(), n.end(), 449), n.end());
+}
+
+// A cantilever whose tip fails its active limit warns in the box as its
+// listing block says "No cumple": the same unrounded comparison of the tip's
+// active deflection with Lc/400, each side by its own message. Beam (a) with
+// a cantilever of 0.30 m (tip well within) and of 3 m with 5 t at its tip
+// (far beyond), on either side.
+TEST_F(CalcRhViga, LaFlechaDelVoladizoLlegaALosAvisos) {
+  struct Caso {
+    bool izquierdo;
+    double largo, P;
+  };
+  for (const Caso c : {Caso{false, 0.30, 0.0}, Caso{false, 3.0, 5.0}, Caso{true, 0.30, 0.0},
+                       Caso{true, 3.0, 5.0}}) {
+    SCOPED_TRACE(testing::Message() << c.izquierdo << " " << c.largo);
+    EntradaRhViga e = RhVigaA();
+    if (c.izquierdo) {
+      e.viga.extremo_izq = kExtremoVoladizo, e.viga.long_izq = c.largo, e.viga.P_voladizo_izq = c.P;
+    } else {
+      e.viga.extremo_der = kExtremoVoladizo, e.viga.long_der = c.largo, e.viga.P_voladizo_der = c.P;
+    }
+    const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    const ResultadoViga::FlechaVoladizo& v = c.izquierdo ? r.VolIzq : r.VolDer;
+    const double Lc = c.izquierdo ? r.LuzVigaIzq : r.LuzVigaDer;
+    const bool excede = v.FlechaActiva > Lc / 400.0;
+    EXPECT_EQ(excede, c.largo > 1.0) << v.FlechaActiva << " " << Lc;
+    const std::vector<int> n = Numeros(r);
+    const int propio = c.izquierdo ? 1597 : 1598, otro = c.izquierdo ? 1598 : 1597;
+    EXPECT_EQ(std::count(n.begin(), n.end(), propio), excede ? 1 : 0);
+    EXPECT_EQ(std::count(n.begin(), n.end(), otro), 0);
+  }
 }
 
 // The reused rules on their reference examples.
@@ -426,9 +463,9 @@ TEST_F(CalcRhViga, RechazosSinCalculo) {
          e.viga.indice_recub = 9;
          ehe = 1998;
        },
-       1871},
+       1599},
       {"cover NO under EHE-08",
-       [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.indice_recub = 9; }, 1871},
+       [](EntradaRhViga& e, DatosPlanta&, int&) { e.viga.indice_recub = 9; }, 1599},
       {"negative typed force",
        [](EntradaRhViga& e, DatosPlanta&, int&) {
          e.por_fuerzas = true;

@@ -45,6 +45,7 @@ void FrmRhForjSitu::DeclaraControles(Formulario& f) {
         EsResultado(c, ocultar ? Limpieza::Ocultar : Limpieza::Vaciar);
       },
       f);
+  RangosForjadoUnidRh(f);
   CierraMarcoForjadoRh(f, Panel());
 
   croquis_.Conecta(f);
@@ -60,6 +61,8 @@ void FrmRhForjSitu::DeclaraControles(Formulario& f) {
 }
 
 void FrmRhForjSitu::TrasCargar(Formulario& f) {
+  // An existing floor opens as an isolated span, caption and ends with it.
+  croquis_.AbreEnTramo(f, 5);
   croquis_.TomaColores(f);
   capas_.TomaColores(f);
   croquis_.UnidadesDePunta(f);
@@ -67,8 +70,14 @@ void FrmRhForjSitu::TrasCargar(Formulario& f) {
   f("UCArCer", 1).ZOrder(0);
 }
 
+void FrmRhForjSitu::TrasElegir(Formulario& f) {
+  TrasElegirRh();
+  croquis_.RotulaTramo(f);
+}
+
 std::optional<FrmRhForjSitu::Rechazo> FrmRhForjSitu::ValidaAntesDelRango(Formulario& f) {
   if (auto r = forjado::RechazoCotasNegativasSitu(f)) return r;
+  if (auto r = RechazoCargaNegativaForjadoRh(f)) return r;
   return RechazoNegativoRh(f, CajasNoNegativasRh());
 }
 

@@ -43,6 +43,7 @@ class FrmRhForjSitu
  protected:
   void DeclaraControles(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
+  void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   bool ConfirmaSobrescritura(const std::string& titulo) override;
   Lectura LeeEntrada(Formulario& f) override;

@@ -60,7 +60,8 @@ class RhForjSituTest : public ::testing::Test {
 // As it opens ("Ninguno"): at the right end Vcu 1.21761 t x 1.2 = 1.46113 t
 // is the whole shear capacity, reached at 2.75 - 1.46113/0.564239 = 0.160 m
 // from the support, written "16" cm at both ends even though hidden. An
-// interior span of 5.50 m: top bars 0.30 L and 0.18 L at both supports.
+// isolated span of 5.50 m, as its caption says, with free ends: top bars
+// 0.30 + 0.10 L = 0.85 and 0.30 + 0.06 L = 0.63 at both supports.
 TEST_F(RhForjSituTest, OpensAsAnExistingRibAndCalculatesWithItsDefaults) {
   auto w = Abre();
   Formulario& f = *w;
@@ -78,16 +79,42 @@ TEST_F(RhForjSituTest, OpensAsAnExistingRibAndCalculatesWithItsDefaults) {
   }
   EXPECT_FALSE(f.Existe("cmbTipoFor"));
   EXPECT_FALSE(f.Existe("ChMas2"));
+  EXPECT_EQ(f("OpTramo", 5).Value(), 1);
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(f("OpTramo", k).Value(), 0) << k;
+  EXPECT_EQ(f["lblTramo"].Caption(), "#18");
+  EXPECT_EQ(f["ChVigIzq"].Value(), 0);
+  EXPECT_EQ(f["ChVigDer"].Value(), 0);
   ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(w->UltimaEntrada()->rh.forjado.tipo_tramo, 1);
   EXPECT_EQ(f("TxtV", 0).Text(), "16");
   EXPECT_EQ(f("TxtV", 1).Text(), "16");
-  for (int i : {1, 4}) EXPECT_EQ(f("TxLv", i).Text(), "1,65") << i;  // 0.30 x 5.50
-  for (int i : {2, 5}) EXPECT_EQ(f("TxLv", i).Text(), "0,99") << i;  // 0.18 x 5.50
+  for (int i : {1, 4}) EXPECT_EQ(f("TxLv", i).Text(), "0,85") << i;  // 0.30 + 0.10 x 5.50
+  for (int i : {2, 5}) EXPECT_EQ(f("TxLv", i).Text(), "0,63") << i;  // 0.30 + 0.06 x 5.50
   for (const char* n : {"TxtRes1", "TxtRes2", "TxtRes3", "TxtRes4"})
     EXPECT_FALSE(f[n].Text().empty()) << n;
   EXPECT_EQ(w->UltimaEntrada()->rh.forjado.uso, "G");  // the roof's category
   EXPECT_TRUE(fs::exists(Listado(kTitulo)));
   ASSERT_EQ(f["List1"].ListCount(), 1);
+}
+
+// Loads act downward: a negative load box is refused naming it, before
+// the overwrite question, with nothing written.
+TEST_F(RhForjSituTest, NegativeLoadsAreRefusedNamingTheirBox) {
+  for (int i : {0, 1, 2, 5, 6, 7, 8}) {
+    SCOPED_TRACE(i);
+    auto w = Abre();
+    Formulario& f = *w;
+    if (i == 5) f["ChVigIzq"].UsuarioPulsa();
+    if (i == 6) f["ChVigDer"].UsuarioPulsa();
+    ASSERT_TRUE(f("TxtQ", i).Visible());
+    f("TxtQ", i).UsuarioEscribe("-200");
+    rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_EQ(rec->registros()[0].texto,
+              Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + "TxtQ(" + std::to_string(i) + ")");
+  }
+  EXPECT_TRUE(fs::is_empty(dir.ruta()));
 }
 
 // The kind shows both ends' inputs of the mode in force and clears the
@@ -291,6 +318,30 @@ TEST_F(RhForjSituTest, ADamagedElementFileLoadsWithOneWarning) {
   EXPECT_EQ(f("TxCota", 1).Text(), "4,25");
   EXPECT_EQ(f("cmbCercos", 0).ListIndex(), 3);
   EXPECT_TRUE(f("UCArCer", 1).Visible());
+}
+
+// The existing beam's stored file given to this window (a file renamed by
+// hand, or a damaged one): the loader's one warning for what the rib does
+// not have, then Calculate gives a result or a refusal, never the error
+// window, and the runner says the same.
+TEST_F(RhForjSituTest, AnotherWindowsFileLoadsWarnsAndCalculatesOrRefuses) {
+  const std::string ajeno = std::string(ZEL_SOURCE_DIR) + "/rehabilitation/testdata/rhvi.~EJ";
+  EscribeArchivoAtomico(dir.ruta() + "/V.~ES", LeeArchivo(ajeno));
+  EscribeArchivoAtomico(Listado("V"), "");
+  auto w = Abre();
+  rec->Limpia();
+  Elige(*w, "V");
+  EXPECT_EQ(rec->registros().size(), 1u);
+  rec->Limpia();
+  // Its bottom capacity (20 t on a 10 x 30 cm rib) cracks to more inertia
+  // than the gross section, under a load far below the cracking moment:
+  // the gross section stands, and the rib is checked.
+  EXPECT_TRUE(w->Calcula());
+  EXPECT_EQ(rec->Cuenta(Tipo::Error), 0);
+  rec->Limpia();
+  const EjecucionElemento r = EjecutaElemento(ElementosRehabilitacion(), dir.ruta(), "V");
+  EXPECT_EQ(rec->Cuenta(Tipo::Error), 0);
+  EXPECT_TRUE(r.calculado);
 }
 
 TEST_F(RhForjSituTest, HeadlessRunRecomputesTheSavedRibIntoTheSameListing) {

@@ -51,6 +51,7 @@ void FrmRhForjUnid::DeclaraControles(Formulario& f) {
   DeclaraArmadoRh(f);
   for (int i : {1, 2, 4, 5}) EsResultado(f("TxLv", i));
   for (int i : {0, 1}) EsResultado(f("LbMall", i), Limpieza::Ocultar);
+  RangosForjadoUnidRh(f);
   CierraMarcoForjadoRh(f, Panel());
 
   croquis_.Conecta(f);
@@ -75,11 +76,18 @@ void FrmRhForjUnid::DeclaraArmadoRh(Formulario& f) {
 }
 
 void FrmRhForjUnid::TrasCargar(Formulario& f) {
+  // An existing floor opens as an isolated span, caption and ends with it.
+  croquis_.AbreEnTramo(f, 5);
   croquis_.TomaColores(f);
   capas_.TomaColores(f);
   croquis_.UnidadesDePunta(f);
   forjado::PlantaForjUnid_Click(f);
   f("UCArCer", 1).ZOrder(0);
+}
+
+void FrmRhForjUnid::TrasElegir(Formulario& f) {
+  TrasElegirRh();
+  croquis_.RotulaTramo(f);
 }
 
 void FrmRhForjUnid::cmbTipoFor_Click(Formulario& f) {
@@ -94,6 +102,7 @@ void FrmRhForjUnid::cmbTipoFor_Click(Formulario& f) {
 std::optional<FrmRhForjUnid::Rechazo> FrmRhForjUnid::ValidaAntesDelRango(Formulario& f) {
   if (Control* c = forjado::CasillaNegativaForjado(f))
     return Rechazo{Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + c->NombreCompleto(), Msg(9)};
+  if (auto r = RechazoCargaNegativaForjadoRh(f)) return r;
   return RechazoNegativoRh(f, CajasNoNegativasRh());
 }
 

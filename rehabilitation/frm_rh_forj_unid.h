@@ -43,6 +43,7 @@ class FrmRhForjUnid : public VentanaForjadoRh<DatosVentanaRhForjUnid, forjado::R
  protected:
   void DeclaraControles(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
+  void TrasElegir(Formulario& f) override;
   std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const DatosVentanaRhForjUnid& d) override;

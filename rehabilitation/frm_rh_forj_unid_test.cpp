@@ -80,6 +80,77 @@ TEST_F(RhForjUnidTest, OpensEmptyAndListsTheFirstCalculatedTitle) {
   EXPECT_TRUE(fs::exists(dir.ruta() + "/Rehab. Forjado Unidir. 01.lEU"));
 }
 
+// An existing floor opens as the isolated span its caption names: option
+// 5 on with its handler run (free ends), and the span checked is that one:
+// top bars 0.30 + 0.10 x 5.50 = 0.85 and 0.30 + 0.06 x 5.50 = 0.63.
+TEST_F(RhForjUnidTest, OpensAsTheIsolatedSpanItsCaptionNames) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f("OpTramo", 5).Value(), 1);
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(f("OpTramo", k).Value(), 0) << k;
+  EXPECT_EQ(f["lblTramo"].Caption(), "#18");
+  EXPECT_EQ(f["ChVigIzq"].Value(), 0);
+  EXPECT_EQ(f["ChVigDer"].Value(), 0);
+  EXPECT_FALSE(f("TxTrAd", 0).Visible());
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(w->UltimaEntrada()->rh.forjado.tipo_tramo, 1);
+  EXPECT_EQ(f("TxLv", 1).Text(), "0,85");
+  EXPECT_EQ(f("TxLv", 2).Text(), "0,63");
+}
+
+// A stored interior span picked where its option is already on (no
+// handler runs while loading) still names the span checked, in the window
+// and in the listing.
+TEST_F(RhForjUnidTest, LoadedSpanAlwaysNamesTheSituationChecked) {
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["txtTitulo"].FijaText("I");
+    f("OpTramo", 2).UsuarioPulsa();
+    EXPECT_EQ(f["lblTramo"].Caption(), "#21");
+    ASSERT_TRUE(w->Calcula());
+  }
+  auto w = Abre();
+  Formulario& f = *w;
+  f("OpTramo", 2).UsuarioPulsa();
+  f["lblTramo"].FijaCaption("#18");  // a caption out of step with the option
+  Elige(*w, "I");
+  EXPECT_EQ(f("OpTramo", 2).Value(), 1);
+  EXPECT_EQ(f["lblTramo"].Caption(), "#21");
+  rec->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(w->UltimaEntrada()->rh.forjado.tipo_tramo, 4);
+  EXPECT_EQ(w->UltimaEntrada()->textos.tramo, "#21");
+  EXPECT_NE(LeeArchivo(dir.ruta() + "/I.lEU").find("#21"), std::string::npos);
+}
+
+// Loads act downward: an upward "relief" multiplied by an unfavourable
+// factor is refused naming its box, before the overwrite question, with
+// nothing written; a hidden tip box is not read and not refused.
+TEST_F(RhForjUnidTest, NegativeLoadsAreRefusedNamingTheirBox) {
+  for (int i : {0, 1, 2, 5, 6, 7, 8}) {
+    SCOPED_TRACE(i);
+    auto w = Abre();
+    Formulario& f = *w;
+    if (i == 5) f["ChVigIzq"].UsuarioPulsa();  // the tip box shows
+    if (i == 6) f["ChVigDer"].UsuarioPulsa();
+    ASSERT_TRUE(f("TxtQ", i).Visible());
+    f("TxtQ", i).UsuarioEscribe("-380");
+    rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_EQ(rec->registros()[0].texto,
+              Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + "TxtQ(" + std::to_string(i) + ")");
+    EXPECT_EQ(rec->registros()[0].titulo, Msg(9));
+  }
+  EXPECT_TRUE(fs::is_empty(dir.ruta()));
+  auto w = Abre();
+  Formulario& f = *w;
+  ASSERT_FALSE(f("TxtQ", 5).Visible());
+  f("TxtQ", 5).FijaText("-1");
+  EXPECT_TRUE(w->Calcula());
+}
+
 TEST_F(RhForjUnidTest, ExposureProposesTheCoverUnderBothEditions) {
   // EHE-98 table 37.2.4 for both editions: IIIb 45, IV 45 (not 50), IIIc 50.
   for (int ehe : {1998, 2008}) {

@@ -143,6 +143,7 @@ FrmRhPilHorm::Lectura FrmRhPilHorm::LeeEntrada(Formulario& f) {
   // A work without a storey under the roof: no floor, no forces proposed.
   const int k = f["CmbPlanta"].ListIndex();
   if (k < 0 || f["CmbPlanta"].ListCount() == 0) return Rechazo{Msg(1663), Msg(9)};
+  if (auto r = RechazoDurabilidadRh(f)) return *r;
   const std::optional<PosicionPilar> posicion = PosicionElegida(f);
   if (!posicion) return Rechazo{Msg(1665), Msg(9)};
   const int pos = static_cast<int>(*posicion);
@@ -150,6 +151,8 @@ FrmRhPilHorm::Lectura FrmRhPilHorm::LeeEntrada(Formulario& f) {
   if (auto r = RechazoEntradaPilHorm(f, pos, circular)) return *r;
 
   const bool barras = ArmadoPorDiametros(f);
+  if (barras)
+    if (auto r = RechazoCarasSinBarras(f, circular)) return *r;
   // The capacity mode's own boxes of the shape: none negative.
   if (!barras) {
     std::vector<std::pair<const char*, int>> cajas;
@@ -161,6 +164,10 @@ FrmRhPilHorm::Lectura FrmRhPilHorm::LeeEntrada(Formulario& f) {
     for (int i = circular ? 0 : 1; i <= (circular ? 0 : 4); ++i) cajas.push_back({"txArmPil", i});
     for (const auto& [n, i] : cajas)
       if (Numero(f, n, i) < 0) return Rechazo{Msg(1656), Msg(9)};
+    Control& sep = f("txSepCer", kc);
+    if (!(Numero(f, "txSepCer", kc) > 0)) return Rechazo{Msg(1595) + sep.NombreCompleto(), Msg(9)};
+  } else if (auto r = RechazoCercosPilHorm(f, circular)) {
+    return *r;
   }
 
   const MaterialesMedidos m = LeeMaterialesMedidos(f, Panel());
@@ -201,14 +208,17 @@ FrmRhPilHorm::Lectura FrmRhPilHorm::LeeEntrada(Formulario& f) {
   e.Md1 = LeeCarga(f, 1);
   e.Md2 = LeeCarga(f, 2);
   // The ties of the section's own shape.
-  Control& cercos = circular ? f["UCNumDiamSep1"] : f["UCCercos"];
+  Control& cercos = CercosPilHorm(f, circular);
   const double diam_picker = LeeEntero(cercos.Prop("Diametro"));
   if (barras) {
+    e.sin_cercos = !(LeeEntero(cercos.Prop("NumBarras")) > 0);
     e.diam_cercos = diam_picker;
     e.sep_cercos = LeeNumero(std::string_view(cercos.Prop("Separacion")));
   } else {
     const int kc = circular ? 0 : 1;
-    e.diam_cercos = DiametroCercoDeCapacidad(Numero(f, "txArmVigCer", kc), SistemaUnidades, fyd);
+    const double capacidad = Numero(f, "txArmVigCer", kc);
+    e.sin_cercos = !(capacidad > 0);
+    e.diam_cercos = DiametroCercoDeCapacidad(capacidad, SistemaUnidades, fyd);
     e.sep_cercos = Numero(f, "txSepCer", kc);
   }
   e.recub = e.recub_nominal + diam_picker / 1000 + e.diam_barra_max / 2000;

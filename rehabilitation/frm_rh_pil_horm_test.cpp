@@ -145,7 +145,8 @@ TEST_F(FrmRhPilHormTest, HandWorkedRectangleThroughTheWindow) {
                                                   "Rehab. Pilar Hormigón 01.~EP"}));
   const EntradaPilar& e = w->UltimaEntrada()->pilar;
   EXPECT_NEAR(e.recub, 0.044, 1e-12);
-  EXPECT_NEAR(e.separacion_barras, 0.08, 1e-12);
+  // 3 bars a face: (0.30 - 2 * 0.044)/2 = 0.106 across b, 0.212 along h.
+  EXPECT_NEAR(e.separacion_barras, 0.212, 1e-12);
   EXPECT_NEAR(e.Fyd, 22000 / 1.15, 1e-2);
 }
 
@@ -171,14 +172,27 @@ TEST_F(FrmRhPilHormTest, CalculateRefusesOrPasses) {
          f("TxtQ", 1).UsuarioEscribe("-5");
          f("TxtQ", 2).UsuarioEscribe("3");
        }, "", ""},
+      // The larger moment may act across b: the check reduces onto that side.
       {"moments 1 / -2", [](Formulario& f) {
          f("TxtQ", 1).UsuarioEscribe("1");
          f("TxtQ", 2).UsuarioEscribe("-2");
-       }, Msg(879), Msg(165)},
+       }, "", ""},
+      {"tie spacing 0", [](Formulario& f) { f["UCCercos"].FijaProp("Separacion", "0"); },
+       Msg(1595) + "UCCercos", Msg(9)},
+      {"circle's tie spacing 0", [](Formulario& f) {
+         f["CmbForma"].UsuarioElige(1);
+         f["UCNumDiamSep1"].FijaProp("Separacion", "0");
+       }, Msg(1595) + "UCNumDiamSep1", Msg(9)},
+      {"typed tie spacing 0", [](Formulario& f) {
+         f["Optcuantia"].UsuarioPulsa();
+         f("txSepCer", 1).UsuarioEscribe("0");
+       }, Msg(1595) + "txSepCer(1)", Msg(9)},
       {"tension", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("-0,01"); }, Msg(1661) + "TxtQ(3)", Msg(9)},
-      {"length 0", [](Formulario& f) { f("LePil", 12).UsuarioEscribe("0"); }, Msg(1662) + "LePil(12)", Msg(9)},
-      {"cover NO", [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); },
-       "Hormigón incompatible por durabilidad", Msg(29)},
+      // A length of 0 is outside what its box admits.
+      {"length 0", [](Formulario& f) { f("LePil", 12).UsuarioEscribe("0"); },
+       Msg(1940) + "LePil(12)\r" + Msg(1941) + "0,1" + Msg(1942) + "100\r" + Msg(8), Msg(9)},
+      // An existing column has no cement: the text names none.
+      {"cover NO", [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, Msg(1599), Msg(29)},
       {"negative capacity", [](Formulario& f) {
          f["Optcuantia"].UsuarioPulsa();
          f("txArmPil", 1).UsuarioEscribe("-1");
@@ -187,6 +201,14 @@ TEST_F(FrmRhPilHormTest, CalculateRefusesOrPasses) {
          f["Optcuantia"].UsuarioPulsa();
          f("txSepCer", 1).UsuarioEscribe("-10");
        }, Msg(1656), Msg(9)},
+      // A face with no bars has no bar spacing: a count that must be
+      // greater than zero, its picker named.
+      {"face 1 with 0 bars", [](Formulario& f) { f("UCArmPilar", 1).FijaProp("NumBarras", "0"); },
+       Msg(1569) + "Cara 1 (UCArmPilar(1))\r" + Msg(8), Msg(9)},
+      {"circle with 0 bars", [](Formulario& f) {
+         f["CmbForma"].UsuarioElige(1);
+         f("UCArmPilar", 0).FijaProp("NumBarras", "0");
+       }, Msg(1569) + "Armadura (UCArmPilar(0))\r" + Msg(8), Msg(9)},
       {"negative capacity of the hidden shape", [](Formulario& f) {
          f["Optcuantia"].UsuarioPulsa();
          f("txArmPil", 0).UsuarioEscribe("-1");
@@ -230,20 +252,21 @@ TEST_F(FrmRhPilHormTest, SectionInputsReachTheCheck) {
   f["UCNumDiamSep1"].FijaProp("Diametro", "10");
   ASSERT_TRUE(w->Calcula());
   EXPECT_NEAR(w->UltimaEntrada()->pilar.recub, 0.048, 1e-12);
-  // Rectangle 30 x 40, 4 and 2 bars: nb = 2 -> 0.24/2 = 0.12; nh = n2 = 2
-  // -> 0.34/2 = 0.17; ticking ChPil(3) with one bar: nh = 3 -> 0.1133.
+  // Rectangle 30 x 40, 4 and 2 bars, a = 0.044: the sparser face's two
+  // bars 0.30 - 0.088 = 0.212 apart, along h 0.40 - 0.088 = 0.312; one side
+  // bar (ChPil(3)) halves that to 0.156, leaving 0.212 across b.
   f["CmbForma"].UsuarioElige(0);
   f("txtTramo", 4).UsuarioEscribe("40");
   f("UCArmPilar", 1).FijaProp("NumBarras", "4");
   f("UCArmPilar", 2).FijaProp("NumBarras", "2");
   rec()->Responde(Boton::Yes);
   ASSERT_TRUE(w->Calcula());
-  EXPECT_NEAR(w->UltimaEntrada()->pilar.separacion_barras, 0.17, 1e-12);
+  EXPECT_NEAR(w->UltimaEntrada()->pilar.separacion_barras, 0.312, 1e-12);
   f("ChPil", 3).UsuarioPulsa();
   EXPECT_TRUE(f("UCArmPilar", 3).Visible());
   rec()->Responde(Boton::Yes);
   ASSERT_TRUE(w->Calcula());
-  EXPECT_NEAR(w->UltimaEntrada()->pilar.separacion_barras, 0.12, 1e-12);
+  EXPECT_NEAR(w->UltimaEntrada()->pilar.separacion_barras, 0.212, 1e-12);
   // Capacities: the pickers give way to the boxes, the lateral group kept.
   f["Optcuantia"].UsuarioPulsa();
   EXPECT_FALSE(f("UCArmPilar", 1).Visible());
@@ -278,6 +301,96 @@ TEST_F(FrmRhPilHormTest, SectionInputsReachTheCheck) {
   EXPECT_TRUE(f("UCArmPilar", 3).Visible());
   EXPECT_FALSE(f("txArmPil", 3).Visible());
   EXPECT_FALSE(f["txDArmMax2"].Visible());
+}
+
+// The weaker face sets the capacity. EHE-08, technical units, the panel's
+// defaults (1.50 / 1.15), 30 x 30, fck 17.5, fyk 220 MPa, cover 30, face 1
+// 3o16, face 2 2o8, ties o6 at 10, L 3.10, N 20, M 4 / 0 t*m (the check's
+// test worked it by hand): face 2 2 * 0.5027e-4 * 19130.4 = 1.923 t, omega
+// 2 * 1.923/105 = 0.0366, 0.43 with Msg 39 (face 1 alone gave 1.50); the
+// axial coefficient (105 + 11.539 + 1.923)/20 = 5.92. Typed as capacities,
+// face 2 "0" is a bare face: 0.10.
+TEST_F(FrmRhPilHormTest, CapacityFromTheWeakerFace) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("UCArmPilar", 1).FijaProp("NumBarras", "3");
+  f("UCArmPilar", 2).FijaProp("Diametro", "8");
+  f["UCCercos"].FijaProp("Separacion", "10");
+  f("LePil", 12).UsuarioEscribe("3,10");
+  f("TxtQ", 3).UsuarioEscribe("20");
+  f("TxtQ", 1).UsuarioEscribe("4");
+  f("TxtQ", 2).UsuarioEscribe("0");
+  rec()->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,43");
+  EXPECT_EQ(f["TxtRes2"].Text(), "5,92");
+  std::vector<std::string> avisos;
+  for (const auto& r : rec()->registros())
+    if (r.tipo == Tipo::Avisos) avisos = r.avisos;
+  EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(39)), 1);
+  const std::string listado = LeeArchivo(dir() / "Rehab. Pilar Hormigón 01.lEP");
+  EXPECT_NE(listado.find("11,54 + 1,92"), std::string::npos);
+
+  f["Optcuantia"].UsuarioPulsa();
+  f("txArmPil", 1).UsuarioEscribe("11,539");
+  f("txArmPil", 2).UsuarioEscribe("0");
+  f("txArmVigCer", 1).UsuarioEscribe("0,5409");
+  f("txSepCer", 1).UsuarioEscribe("10");
+  f["txDArmMax2"].UsuarioEscribe("16");
+  f["txDArmMin2"].UsuarioEscribe("8");
+  rec()->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,10");
+}
+
+// Ties that do not exist never pass, in either input mode.
+TEST_F(FrmRhPilHormTest, NoTiesNeverPass) {
+  for (bool barras : {true, false}) {
+    SCOPED_TRACE(barras);
+    Vacia();
+    auto w = Abre();
+    Formulario& f = *w;
+    RectanguloR(f);
+    if (barras) {
+      f["UCCercos"].FijaProp("NumBarras", "0");
+    } else {
+      f["Optcuantia"].UsuarioPulsa();
+      f("txArmPil", 1).UsuarioEscribe("12");
+      f("txArmPil", 2).UsuarioEscribe("12");
+      f["txDArmMax2"].UsuarioEscribe("16");
+      f["txDArmMin2"].UsuarioEscribe("16");
+      f("txArmVigCer", 1).UsuarioEscribe("0");
+    }
+    rec()->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(f["TxtRes3"].Text(), Msg(27));
+    std::vector<std::string> avisos;
+    for (const auto& r : rec()->registros())
+      if (r.tipo == Tipo::Avisos) avisos = r.avisos;
+    EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(1596)), 1);
+  }
+}
+
+// Adjacent bars: 45 x 45, 2o20 a face, ties o6, cover 30: a = 3.0 + 0.6 +
+// 1.0 = 4.6 cm, the bars 45 - 9.2 = 35.8 cm apart both ways: beyond the
+// EHE's 30 cm (the bar count had made it 19.5).
+TEST_F(FrmRhPilHormTest, BarsFurtherApartThan30cmWarn) {
+  auto w = Abre();
+  Formulario& f = *w;
+  RectanguloR(f);
+  f("txtTramo", 3).UsuarioEscribe("45");
+  f("txtTramo", 4).UsuarioEscribe("45");
+  for (int i : {1, 2}) {
+    f("UCArmPilar", i).FijaProp("NumBarras", "2");
+    f("UCArmPilar", i).FijaProp("Diametro", "20");
+  }
+  rec()->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_NEAR(w->UltimaEntrada()->pilar.separacion_barras, 0.358, 1e-9);
+  std::vector<std::string> avisos;
+  for (const auto& r : rec()->registros())
+    if (r.tipo == Tipo::Avisos) avisos = r.avisos;
+  EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(1359) + " 30 cm (EHE)"), 1);
 }
 
 // In SI a typed capacity of 10 kN is 1 t.

@@ -53,6 +53,30 @@ void FijaDefectosBandas(Formulario& f, TipoPlaca tipo) {
   }
 }
 
+// What an existing slab's boxes admit beyond the new-design windows' "any
+// size": the section excludes zero and stops where a waffle or solid slab
+// does (cm: rib 1-100, spacing 1-300, former 0-200, topping 1-50, total
+// depth 1-250, solid slab 1-200); the spans and overhangs keep their
+// least of 0, since a hidden position's boxes are not read, and stop at
+// 30 m (spans) and 10 m (overhangs); the enclosure at 100 t/m.
+void RangosPlacaRh(Formulario& f, bool reticular) {
+  auto rango = [&f](const char* n, int i, double minimo, double maximo) {
+    Control& c = f(n, i);
+    const auto& actual = c.RangoAdmitido();
+    c.FijaRango(minimo, maximo, actual ? actual->rotulo : std::string());
+  };
+  if (reticular) {
+    const double maximos[5] = {100, 300, 200, 50, 250};
+    for (int i = 0; i < 5; ++i) rango("txtForj", i, i == 2 ? 0 : 1, maximos[i]);
+  } else {
+    rango("txtCanto", -1, 1, 200);
+  }
+  // Boxes 5, 6, 7, 8, 10, 11 are spans, 9, 12, 13 overhangs.
+  for (int caja = 5; caja <= 13; ++caja)
+    rango("txtForj", caja, 0, caja == 9 || caja == 12 || caja == 13 ? 10 : 30);
+  rango("TxtQ", 0, 0, 1e5);
+}
+
 // The capacity mode's added cover of a waffle slab: the bars are not
 // known, 8 mm stands for half a bar (m).
 constexpr double kMitadBarraSupuesta = 0.008;
@@ -64,7 +88,7 @@ FrmRhPlaca::FrmRhPlaca(placa::TipoPlaca tipo, const char* nombre, const char* co
     // The waffle slab window shows its listing beside the panel; the solid
     // slab window hides the panel with it.
     : VentanaForjadoRh(nombre, codigo, tipo == placa::TipoPlaca::Maciza),
-      partes_(*this, {tipo, true, "cmbPart"}) {}
+      partes_(*this, {tipo, true, "Combo1"}) {}
 
 FrmRhForjRet::FrmRhForjRet() : FrmRhPlaca(placa::TipoPlaca::Reticular, "frmRhForjRet", "RHFR") {}
 FrmRhForMaci::FrmRhForMaci() : FrmRhPlaca(placa::TipoPlaca::Maciza, "frmRhForMaci", "RHFM") {}
@@ -73,9 +97,21 @@ void FrmRhPlaca::DeclaraControles(Formulario& f) {
   const bool ret = partes_.Reticular();
   DeclaraMarcoForjadoRh(f, ret ? "Forjados Reticular" : "Rehabilitación Forjados Macizos",
                         ret ? "Forjado Reticular 01" : "Forjado Macizo 01",
-                        [this](Control& c) { EsResultado(c); });
+                        [this](Control& c) { EsResultado(c); }, "Combo1");
   // The slab's partitions and its three coefficients.
-  f["cmbPart"].FijaLista({"Tabiques", "Muros", "Ninguna"});
+  f["Combo1"].FijaLista({"Tabiques", "Muros", "Ninguna"});
+  // Files written before the partitions' list took the name Combo1 hold it
+  // as cmbPart: read into this hidden list, never saved, it passes its
+  // choice on. It holds no choice of its own, so any stored one is a change.
+  const Control& part = f["Combo1"];
+  f.CreaEn("ComboBox", "cmbPart", -1, "UCframe1",
+           {part.Left(), part.Top(), part.Width(), part.Height()})
+      .FijaLista({"Tabiques", "Muros", "Ninguna"})
+      .FijaVisible(false);
+  f.On("cmbPart", Evento::Click, [&f] {
+    const int i = f["cmbPart"].ListIndex();
+    if (Cargando && i >= 0) f["Combo1"].FijaListIndex(i);
+  });
   const char* res[3] = {"Flector x-x'", "Flector y-y'", "Flecha"};
   for (int i = 1; i <= 3; ++i) f["LblRes" + std::to_string(i)].FijaCaption(res[i - 1]);
   f["LblRes4"].FijaVisible(false);
@@ -85,6 +121,7 @@ void FrmRhPlaca::DeclaraControles(Formulario& f) {
   DeclaraCuantiaForjadoRh(f, "Frm1", {120, 8190, 2400, 285});
   partes_.DeclaraResultados(f, [this](Control& c) { EsResultado(c); });
   if (ret) partes_.DeclaraSeccion(f);
+  rh_placa::RangosPlacaRh(f, ret);
   CierraMarcoForjadoRh(f, Panel());
   partes_.Conecta(f);
   f.On("Optdiametro", Evento::Click, [this, &f] { CambiaModo(f); });
@@ -104,6 +141,7 @@ void FrmRhPlaca::CambiaModo(Formulario& f) {
 
 void FrmRhPlaca::FijaDefectos(Formulario& f) {
   VentanaForjadoRh::FijaDefectos(f);
+  f["cmbPart"].FijaListIndex(-1);
   rh_placa::FijaDefectosBandas(f, partes_.Tipo());
   partes_.FijaDefectos(f);
 }
@@ -117,6 +155,7 @@ void FrmRhPlaca::TrasCargar(Formulario& f) {
 
 void FrmRhPlaca::TrasElegir(Formulario& f) {
   TrasElegirRh();
+  f["cmbPart"].FijaListIndex(-1);
   partes_.TrasElegir(f);
   // The stored mode and ticks decide what the sketches show.
   CambiaModo(f);
@@ -168,7 +207,7 @@ FrmRhPlaca::Lectura FrmRhPlaca::LeeEntrada(Formulario& f) {
   ctx.recub = ret && !barras ? ctx.recub_nominal + rh_placa::kMitadBarraSupuesta
                              : ctx.recub_nominal + placa::DiametroMaximoPlaca(f) / 2000;
   ctx.carga_cerramiento = LeeCarga(f, 0) / 1000;
-  d.entrada.placa = placa::LeeEntradaPlaca(f, partes_.Tipo(), ctx, "cmbPart");
+  d.entrada.placa = placa::LeeEntradaPlaca(f, partes_.Tipo(), ctx);
   d.entrada.tabiqueria_variable = ret;
   d.entrada.por_fuerzas = !barras;
   if (!barras)
@@ -178,7 +217,7 @@ FrmRhPlaca::Lectura FrmRhPlaca::LeeEntrada(Formulario& f) {
         d.entrada.fuerzas[static_cast<std::size_t>(b)][static_cast<std::size_t>(j)] =
             LeeNumero(std::string_view(f("txArmVig", k0 + 2 * j).Text()));
     }
-  d.textos = placa::LeeTextosPlaca(f, f["txtTitulo"].Text(), "cmbPart");
+  d.textos = placa::LeeTextosPlaca(f, f["txtTitulo"].Text());
   return d;
 }
 
@@ -206,6 +245,12 @@ bool FrmRhPlaca::EscribeListado(Formulario&, const std::string& ruta, const Dato
 }
 
 void FrmRhPlaca::TrasCalcular(Formulario&) { partes_.AbrePanel("UCfrRes"); }
+
+std::vector<const Control*> FrmRhPlaca::ControlesDelFichero() const {
+  std::vector<const Control*> v = VentanaForjadoRh::ControlesDelFichero();
+  std::erase_if(v, [](const Control* c) { return c->Name() == "cmbPart"; });
+  return v;
+}
 
 const char* FrmRhPlaca::ProcedimientoCalcular() const {
   return partes_.Reticular() ? "CmdCalcular_Click" : "RhForMaci_CmdCalcular_Click";

@@ -55,6 +55,8 @@ class FrmRhPlaca : public VentanaForjadoRh<DatosRhPlaca, placa::ResultadoPlaca> 
                       const placa::ResultadoPlaca& r) override;
   void TrasCalcular(Formulario& f) override;
   const char* ProcedimientoCalcular() const override;
+  // Every control but the hidden list that reads older files' cmbPart.
+  std::vector<const Control*> ControlesDelFichero() const override;
 
  private:
   void CambiaModo(Formulario& f);

@@ -97,8 +97,8 @@ TEST_F(FrmRhPlacaTest, RefusalsBeforeAnythingIsWritten) {
          f["Optcuantia"].UsuarioPulsa();
          f("txArmVig", 14).FijaText("-1");
        }, Msg(1940) + "txArmVig(14)\r" + Msg(1941) + "0" + Msg(1942) + "1000000\r" + Msg(8), Msg(9)},
-      {"cover NO", true, [](Formulario& f) { f["CmbRecub"].FijaListIndex(9); }, Msg(1871), Msg(29)},
-      {"solid cover NO", false, [](Formulario& f) { f["CmbRecub"].FijaListIndex(9); }, Msg(1871),
+      {"cover NO", true, [](Formulario& f) { f["CmbRecub"].FijaListIndex(9); }, Msg(1599), Msg(29)},
+      {"solid cover NO", false, [](Formulario& f) { f["CmbRecub"].FijaListIndex(9); }, Msg(1599),
        Msg(29)},
       {"no floor", true, [](Formulario& f) { f["CmbPlanta"].FijaListIndex(-1); }, Msg(1616), Msg(9)},
       {"floor without loads", false, [](Formulario& f) {
@@ -155,7 +155,7 @@ TEST_F(FrmRhPlacaTest, FloorLoadsAndPartitions) {
     auto w = Abre(c.reticular);
     Formulario& f = *w;
     f["CmbPlanta"].UsuarioElige(c.planta);
-    EXPECT_EQ(f["cmbPart"].ListIndex(), c.particion);
+    EXPECT_EQ(f["Combo1"].ListIndex(), c.particion);
     ASSERT_TRUE(w->Calcula());
     EXPECT_NEAR(w->UltimaEntrada()->carga_perm, c.perm, 1e-6);
     EXPECT_NEAR(w->UltimaEntrada()->carga_var, c.var, 1e-6);
@@ -165,10 +165,56 @@ TEST_F(FrmRhPlacaTest, FloorLoadsAndPartitions) {
   auto w = Abre(true);
   Formulario& f = *w;
   f["CmbPlanta"].UsuarioElige(Nplan + 1);
-  EXPECT_EQ(f["cmbPart"].ListIndex(), 2);
+  EXPECT_EQ(f["Combo1"].ListIndex(), 2);
   f["CmbPlanta"].UsuarioElige(2);
-  EXPECT_EQ(f["cmbPart"].ListIndex(), 0);
-  EXPECT_EQ(f["cmbPart"].List(1), "Muros");
+  EXPECT_EQ(f["Combo1"].ListIndex(), 0);
+  EXPECT_EQ(f["Combo1"].List(1), "Muros");
+}
+
+// The partitions' list is Combo1, as the slab files name it: a stored
+// Combo1 loads into it, and a file an earlier version wrote with cmbPart
+// still gives its choice (to a hidden list that is never saved).
+TEST_F(FrmRhPlacaTest, PartitionsListIsCombo1AndReadsOlderFiles) {
+  for (bool ret : {true, false}) {
+    SCOPED_TRACE(ret);
+    Vacia();
+    const std::string titulo = ret ? "FR" : "FM";
+    std::string ruta_datos;
+    {
+      auto w = Abre(ret);
+      Formulario& f = *w;
+      f["txtTitulo"].FijaText(titulo);
+      f["CmbPlanta"].UsuarioElige(1);
+      f["Combo1"].UsuarioElige(1);
+      ASSERT_TRUE(w->Calcula());
+      ruta_datos = w->RutaListado(titulo);
+      ruta_datos.replace(ruta_datos.size() - 4, 2, ".~");
+    }
+    std::string datos = LeeArchivo(ruta_datos);
+    EXPECT_NE(datos.find("Combo1 [ComboBox]\t.ListIndex\t1"), std::string::npos);
+    EXPECT_EQ(datos.find("cmbPart"), std::string::npos);
+    {
+      auto w = Abre(ret);
+      Formulario& f = *w;
+      f["List1"].UsuarioElige(0);
+      EXPECT_EQ(f["Combo1"].ListIndex(), 1);
+    }
+    // An older file: the same choice under cmbPart, no Combo1.
+    const std::string viejo = "Combo1 [ComboBox]\t.ListIndex\t1";
+    datos.replace(datos.find(viejo), viejo.size(), "cmbPart [ComboBox]\t.ListIndex\t1");
+    EscribeArchivoAtomico(ruta_datos, datos);
+    auto w = Abre(ret);
+    Formulario& f = *w;
+    f["List1"].UsuarioElige(0);
+    EXPECT_EQ(f["Combo1"].ListIndex(), 1);
+    EXPECT_EQ(TextoElegido(f, "Combo1"), "Muros");
+    rec->Responde(Boton::Yes);
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(w->UltimaEntrada()->textos.particion, "Muros");
+    if (ret) {
+      EXPECT_EQ(w->UltimaEntrada()->entrada.placa.tipo_tabiqueria, 2);
+    }
+  }
 }
 
 // Cover (m): nominal + half the largest of the 24 pickers, shown or not;
@@ -387,7 +433,7 @@ TEST_F(FrmRhPlacaTest, ReloadAndHeadlessRun) {
       f["txtTitulo"].FijaText(titulo);
       f("OpPosPil", ret ? 2 : 1).UsuarioPulsa();
       f["CmbPlanta"].UsuarioElige(1);
-      f["cmbPart"].UsuarioElige(1);
+      f["Combo1"].UsuarioElige(1);
       f["txResHorm"].UsuarioEscribe("21,5");
       f["Optcuantia"].UsuarioPulsa();
       for (int k = 0; k < 24; k += 2) f("txArmVig", k).FijaText(std::to_string(3 + k % 5));
@@ -402,7 +448,7 @@ TEST_F(FrmRhPlacaTest, ReloadAndHeadlessRun) {
       Formulario& f = *w;
       ASSERT_EQ(f["List1"].ListCount(), 1);
       f["List1"].UsuarioElige(0);
-      EXPECT_EQ(f["cmbPart"].ListIndex(), 1);
+      EXPECT_EQ(f["Combo1"].ListIndex(), 1);
       EXPECT_EQ(f["Optcuantia"].Value(), 1);
       EXPECT_TRUE(f["PtCuantia"].Visible());
       EXPECT_TRUE(f("txArmVig", 0).Visible());

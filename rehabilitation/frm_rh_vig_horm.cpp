@@ -81,6 +81,8 @@ void FrmRhVigHorm::DeclaraControles(Formulario& f) {
 
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 9180}).FijaVisible(false);
   Panel().Declara({5940, 60, 1500, 390}, 3180, 540);
+  // An existing beam has a span: 10 cm is below any beam that stands.
+  f("TxCota", 1).FijaRango(0.1, 100, "Luz");
 
   f.On("CmbPlanta", Evento::Click, [&f] { CmbPlantaViga_Click(f); });
   AtiendeModoArmado(f, [] { return ParesRhViga(); });

@@ -244,7 +244,7 @@ TEST_F(RhVigHormTest, RefusalsComeFirstAndWriteNothing) {
     rec->Limpia();
     EXPECT_FALSE(w->Calcula());
     ASSERT_EQ(rec->registros().size(), 1u);
-    EXPECT_EQ(rec->registros()[0].texto, Msg(1871));
+    EXPECT_EQ(rec->registros()[0].texto, Msg(1599));
     EXPECT_TRUE(Ficheros().empty());
   }
 }

@@ -116,8 +116,10 @@ FrmRhVigRegHorm::Lectura FrmRhVigRegHorm::LeeEntrada(Formulario& f) {
   if (auto rechazo = ValidaEntradaViga(armado.viga, d.obra, d.ehe, d.unidades, &armado.fuerzas))
     return Rechazo{TextoRechazoViga(*rechazo), TituloRechazoViga(*rechazo)};
 
-  d.portico =
-      Portico(LeeEntradaPortico(f, TipoVigaReg::Rehabilitacion, static_cast<float>(e.viga.fck)));
+  EntradaPortico portico =
+      LeeEntradaPortico(f, TipoVigaReg::Rehabilitacion, static_cast<float>(e.viga.fck));
+  VigaPorticoVentana::CargasVano(e.viga, d.unidades, portico);
+  d.portico = Portico(portico);
   if (d.portico.error != 0) return Rechazo{d.portico.mensaje, d.portico.titulo};
   VigaPorticoVentana::TomaResultados(d.portico, d.rh);
   return d;

@@ -163,15 +163,16 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
 // shears x 10 (faces 0.64575 x 2.1 + 0.10578 = 1.46185, at d 1.35272, Vu1
 // 0.3 x 1333.33 x 0.12 x 0.169 = 8.112 t, Vcu 1.48415, Vsu 0), lengths 0
 // and 11 cm; fyk 400 measured: Msg(492), row 2 of the table, 18; the
-// total deflection over 4.5/300 and the active one over 1 cm but under
-// 4.5/400; no cracking section; Msg(1390) last.
+// cantilever relieves the span at the favourable factor 1.00 (0.36823,
+// global (2.261 + (0.36823 + 1.08970)/2)/1.63455 = 1.83), so the active
+// deflection passes 4.5/400 (Msg(291), (293)) and the total 4.5/300; no
+// cracking section; Msg(1390) last.
 TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
   const listado::Unidades u = listado::UnidadesDeSistema(kSistemaSI);
   forjado::TextosVentanaForjado tx = Textos();
   tx.tramo = "Extremo";
   const std::vector<Linea> v = Lista(prueba::RhForjSituB(), kSistemaSI, tx);
-  ASSERT_GT(r.FlechaActiva, 0.01);
-  ASSERT_LT(r.FlechaActiva, 4.5 / 400);
+  ASSERT_GT(r.FlechaActiva, 4.5 / 400);
   ASSERT_LT(r.FlechaInstantanea, 4.5 / 350);
   ASSERT_GT(r.FlechaTotal, 4.5 / 300);
   const std::string kN = " kN", m = " " + u.Momento;
@@ -199,7 +200,7 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       {"Tex1", "M343", "13#77" + m + "     Coef= 1.23"},
       {"Tex1", "M344", "22#61" + m + "     Coef= 2.01"},
       {"Tex1", "M650", "1#23"},
-      {"Tex1", "M478", "1#87"},
+      {"Tex1", "M478", "1#83"},
       {"Tit3", "M345M340", ""},
       {"Tex1", "Long. armado extr. izq. de la vigueta: ", "0 cm"},
       {"Tex1", "Long. armado extr. der. de la vigueta: ", "11 cm"},
@@ -219,15 +220,17 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       // 4.5/0.169 = 26.627, cut.
       {"Tex1", "M491", "26#62"},
       {"Tex1", "M492", "18#00M495"},
+      {"Tex1", "M944", "M943"},
       {"Tex1", "M942", "M943"},
       {"Tex1", "M945", "M943"},
   };
   ComparaLineas(Cuerpo(v), esperado);
   EXPECT_EQ(Valor(v, "M311"), "400 " + u.Tension);
-  ASSERT_GE(v.size(), 4u);
-  EXPECT_EQ(std::vector<Linea>(v.end() - 4, v.end()),
+  ASSERT_GE(v.size(), 6u);
+  EXPECT_EQ(std::vector<Linea>(v.end() - 6, v.end()),
             (std::vector<Linea>{
-                {"Tit3", "M29", ""}, {"Tex1", "M292", ""}, {"Tex1", "M1390", ""}, {"FinD", "", ""}}));
+                {"Tit3", "M29", ""}, {"Tex1", "M291", ""}, {"Tex1", "M292", ""},
+                {"Tex1", "M293", ""}, {"Tex1", "M1390", ""}, {"FinD", "", ""}}));
 }
 
 // The deflection limit by partitions, with the same N in row 47, which an

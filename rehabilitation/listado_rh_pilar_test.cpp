@@ -94,7 +94,7 @@ TEST_P(ListadoRhPilar, RectanguloTecnicoEhe08PanelMarcado) {
       {"Tex1", "M426", "M427"},
       {"Tex1", "M428", "0#30M57"},
       {"Tex1", "M429", "0#30M57"},
-      {"Tex1", "M430", "M33323#08" + F},
+      {"Tex1", "M430", "M33311#54 + 11#54" + F},  // each face apart
       {"Tex1", "M431", "M3330#00" + F},
       {"Tex1", "M122", "M119"},
       {"Tit3", "M123", ""},

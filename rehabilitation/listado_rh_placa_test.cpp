@@ -166,12 +166,19 @@ TEST_P(ListadoRhPlaca, MacizaEsquina) {
       {"Tex1", "M342", M("5#24")},
       {"Tex1", "M343", M("10#44")},
       {"Tex1", "M344", M("16#48")},
-      {"Tex1", "M74", S("0#91")},
+      // The root: 0.99*6*1.2^2/2 + 1.35*0.8*6*1.2 = 12.05 against the
+      // exterior support's 10.44 before the cap: 0.87, which the
+      // coefficient shows.
+      {"Tex1", "M1608", M("12#05")},
+      {"Tex1", "M1609", S("0#87")},
+      {"Tex1", "M74", S("0#87")},
       {"Tit3", "M387", ""},
       {"Tex1", "M342", M("10#44")},
       {"Tex1", "M343", M("5#24")},
       {"Tex1", "M344", M("16#48")},
-      {"Tex1", "M74", S("0#91")},
+      {"Tex1", "M1608", M("12#05")},
+      {"Tex1", "M1609", S("0#87")},
+      {"Tex1", "M74", S("0#87")},
   };
   for (const Linea& l : Flechas("/m")) e.push_back(l);
   e.push_back({"Tex1", "M390", S("35#29")});

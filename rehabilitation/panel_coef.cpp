@@ -158,6 +158,10 @@ void PanelCoef::Declara(Formulario::Caja boton, int left, int top) {
     gamma(b.marco, "fq", 1980, 720);
     f.CreaRotulo(b.val_var, -1, b.marco, "", 2460, 720, 720);
   }
+  // Calculate reads the panel's choices and factors while it is closed:
+  // inputs as they themselves show (cmbControl hides under EHE-08).
+  for (const char* n : {"CmbSeguridad", "CmbNorma", "cmbControl", "txGc", "txGa"})
+    f[n].FijaUso(Control::Uso::EnPanel);
   f.CreaEn("UCButton", "UCBaceptar", -1, "UCfrCoefSeg", {120, 4560, 1560, 390})
       .FijaCaption("ACEPTAR");
   f.CreaEn("UCButton", "CmdAyuda", -1, "UCfrCoefSeg", {1860, 4560, 1560, 390}).FijaCaption("AYUDA");

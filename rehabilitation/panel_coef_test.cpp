@@ -430,20 +430,25 @@ TEST_F(PanelCoefHostTest, MaterialFactorOutsideItsRangeIsRefused) {
   ASSERT_TRUE(Calcula(w));
   const std::string antes = Listado();
   struct Caso {
-    const char *caja, *texto, *rotulo;
+    const char *caja, *texto, *rotulo, *rechazo;
   };
+  // Read while the panel is closed: a text with no number is refused as
+  // such, naming the factor.
   for (const Caso& c :
-       {Caso{"txGc", "0", "Minoración del hormigón"}, Caso{"txGc", "-1", "Minoración del hormigón"},
-        Caso{"txGc", "abc", "Minoración del hormigón"},
-        Caso{"txGa", "0", "Minoración del acero"}}) {
+       {Caso{"txGc", "0", "Minoración del hormigón", "\r#1941"},
+        Caso{"txGc", "-1", "Minoración del hormigón", "\r#1941"},
+        Caso{"txGc", "abc", "Minoración del hormigón", "\r#8"},
+        Caso{"txGa", "0", "Minoración del acero", "\r#1941"}}) {
     SCOPED_TRACE(std::string(c.caja) + " " + c.texto);
     w["txGc"].FijaText("1,5");
     w["txGa"].FijaText("1,15");
     w[c.caja].FijaText(c.texto);
     EXPECT_FALSE(Calcula(w));
     ASSERT_EQ(obra.rec->registros().size(), 1u);
-    EXPECT_EQ(obra.rec->registros()[0].texto.rfind("#1940" + std::string(c.rotulo) + "\r#1941", 0),
-              0u)
+    const bool sin_numero = std::string(c.rechazo) == "\r#8";
+    const std::string caja =
+        sin_numero ? "#1567" + std::string(c.rotulo) + " (" + c.caja + ")" : "#1940" + std::string(c.rotulo);
+    EXPECT_EQ(obra.rec->registros()[0].texto.rfind(caja + c.rechazo, 0), 0u)
         << obra.rec->registros()[0].texto;
     EXPECT_EQ(Listado(), antes);
   }

@@ -31,10 +31,12 @@ void ReglaExposicionRh(Formulario& f) {
   if (Cargando) return;
   Control& r = f["CmbRecub"];
   r.FijaListIndex(RecubrimientoRh(f["CmbAmbGral"].ListIndex(), r.ListIndex()));
-  if (r.ListIndex() == 9) UI().MsgBox(Msg(1233), Botones::Ok, Icono::Exclamacion, "");
+  // An existing concrete has no cement to change: the text leaves it out.
+  if (r.ListIndex() == 9) UI().MsgBox(Msg(1599), Botones::Ok, Icono::Exclamacion, "");
 }
 
-void DeclaraColumnaIzquierdaRh(Formulario& f, const std::function<void(Control&)>& es_resultado) {
+void DeclaraColumnaIzquierdaRh(Formulario& f, const std::function<void(Control&)>& es_resultado,
+                               const char* particion) {
   f.CreaEn("UCframe", "UCframe1", -1, "", {120, 540, 2940, 3780}).FijaCaption("Datos iniciales");
   const char* marco = "UCframe1";
   int top = 300;
@@ -47,7 +49,7 @@ void DeclaraColumnaIzquierdaRh(Formulario& f, const std::function<void(Control&)
       .FijaTag("nolngpack");  // millimetres in every language
   top += 750;
   f.CreaRotulo("LblPart", -1, marco, "Partición", 90, top + 30, 1200);
-  f.CreaEn("ComboBox", "cmbPart", -1, marco, {1320, top, 1500, 300})
+  f.CreaEn("ComboBox", particion, -1, marco, {1320, top, 1500, 300})
       .FijaLista({"Tabiques", "Tab. frágil", "Ninguna"});
   top += 450;
   f.CreaRotulo("LblAmb", -1, marco, "Expos.", 90, top + 30, 1200);
@@ -200,7 +202,7 @@ const std::vector<const char*>& CajasNoNegativasRh() {
 }
 
 std::optional<VentanaElemento::Rechazo> RechazoDurabilidadRh(Formulario& f) {
-  if (f["CmbRecub"].ListIndex() == 9) return VentanaElemento::Rechazo{Msg(1871), Msg(29)};
+  if (f["CmbRecub"].ListIndex() == 9) return VentanaElemento::Rechazo{Msg(1599), Msg(29)};
   return std::nullopt;
 }
 
@@ -273,18 +275,51 @@ void AtiendeModoForjadoBidirRh(Formulario& f, std::function<VarianteModoBidirRh(
   f.On("Optcuantia", Evento::Click, cambia);
 }
 
+void RangosForjadoUnidRh(Formulario& f) {
+  struct RangoCaja {
+    const char* nombre;
+    int indice;
+    double minimo, maximo;
+  };
+  static constexpr RangoCaja kRangos[] = {
+      {"txtForj", 0, 1, 100},  {"txtForj", 1, 1, 300},  {"txtForj", 2, 0, 200},
+      {"txtForj", 3, 1, 50},   {"txtForj", 4, 1, 250},  {"TxCota", 1, 0.5, 30},
+      {"TxCota", 0, 0, 30},    {"TxCota", 2, 0, 10},    {"TxCota", 3, 0, 10},
+      {"TxTrAd", 0, 0, 30},    {"TxTrAd", 1, 0, 30},    {"TxtPil", 0, 0, 300},
+      {"TxtPil", 1, 0, 300},   {"TxtPil", 2, 0, 500},   {"TxtPil", 3, 0, 500},
+      {"TxtQ", 0, 0, 1e7},     {"TxtQ", 1, 0, 1e7},     {"TxtQ", 2, 0, 1e7},
+      {"TxtQ", 7, 0, 1e7},     {"TxtQ", 8, 0, 1e7},     {"txtAngBarr", -1, 45, 90}};
+  for (const RangoCaja& r : kRangos) {
+    Control& c = f(r.nombre, r.indice);
+    const auto& actual = c.RangoAdmitido();
+    c.FijaRango(r.minimo, r.maximo, actual ? actual->rotulo : std::string());
+  }
+}
+
+std::optional<VentanaElemento::Rechazo> RechazoCargaNegativaForjadoRh(Formulario& f) {
+  for (int i : {0, 1, 2, 5, 6, 7, 8}) {
+    Control* c = f.Busca("TxtQ", i);
+    if (!c || ((i == 5 || i == 6) && !c->Visible())) continue;
+    if (LeeNumeroSiCabe(c->Text()).value_or(0) < 0)
+      return VentanaElemento::Rechazo{
+          Msg(7) + "\r" + Msg(8) + "\r" + Msg(1870) + c->NombreCompleto(), Msg(9)};
+  }
+  return std::nullopt;
+}
+
 std::optional<VentanaElemento::Rechazo> RechazoDurabilidadForjadoUnidRh(Formulario& f) {
   if (f["CmbRecub"].ListIndex() == 9) return VentanaElemento::Rechazo{Msg(1843), Msg(29)};
   return std::nullopt;
 }
 
 void DeclaraMarcoForjadoRh(Formulario& f, const std::string& caption, const std::string& titulo,
-                           const std::function<void(Control&)>& es_resultado) {
+                           const std::function<void(Control&)>& es_resultado,
+                           const char* particion) {
   RegistraPickers();  // the bar boxes are pickers from their creation
   f.FijaCaption(caption);
   f.FijaTamano(14400, 10200);
   DeclaraTiraComandos(f);
-  DeclaraColumnaIzquierdaRh(f, es_resultado);
+  DeclaraColumnaIzquierdaRh(f, es_resultado, particion);
   f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 11100, 9300}).FijaCaption(caption);
   f.CreaRotulo("LblTitulo", -1, "Frm1", "Descripción:", 120, 300, 1100);
   f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 3240, 285}).FijaText(titulo);

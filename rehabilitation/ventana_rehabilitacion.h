@@ -45,7 +45,7 @@ int RecubrimientoRh(int exposicion, int actual);
 
 // The exposure rule of a rehabilitation window, given through its
 // ReglaExposicion override (VentanaCalculoRh does it): CmbAmbGral sets
-// CmbRecub by RecubrimientoRh, and "NO" warns with Msg(1233). A stored
+// CmbRecub by RecubrimientoRh, and "NO" warns with Msg(1599) (no cement named). A stored
 // element keeps the cover it was saved with: nothing runs while loading.
 void ReglaExposicionRh(Formulario& f);
 
@@ -58,7 +58,9 @@ void ReglaExposicionRh(Formulario& f);
 // (TxtRes1..4, each handed to es_resultado, the window's EsResultado).
 // No grade, steel, control level or cement: the strengths are measured.
 // Combos are created in the order loading sets them to their first item.
-void DeclaraColumnaIzquierdaRh(Formulario& f, const std::function<void(Control&)>& es_resultado);
+// `particion` names the partitions' list (the two-way slabs' Combo1).
+void DeclaraColumnaIzquierdaRh(Formulario& f, const std::function<void(Control&)>& es_resultado,
+                               const char* particion = "cmbPart");
 
 // --- the reinforcement mode --------------------------------------------
 
@@ -161,7 +163,7 @@ const std::vector<const char*>& CajasNoNegativasRh();
 
 // Cover "NO": no cover is admissible for the exposure, under EHE-98 and
 // EHE-08 alike; an existing element without cover is not checked
-// (Msg(1871), title Msg(29)).
+// (Msg(1599), which names no cement; title Msg(29)).
 std::optional<VentanaElemento::Rechazo> RechazoDurabilidadRh(Formulario& f);
 
 // --- the window base ---------------------------------------------------
@@ -253,9 +255,28 @@ void CambiaModoForjadoBidirRh(Formulario& f, const VarianteModoBidirRh& v);
 // `v` is asked at every click, so the colours read at load are used.
 void AtiendeModoForjadoBidirRh(Formulario& f, std::function<VarianteModoBidirRh()> v);
 
+// The values the one-way windows of existing floors admit, where the
+// sketch shared with the new-design windows admits any size: a section,
+// span or topping that cannot be zero excludes it, and each upper limit is
+// where the box stops being a one-way floor (cm: rib 1-100, spacing 1-300,
+// filler block 0-200, topping 1-50, depth 1-250, supports 0-300, solid
+// zones 0-500; m: span 0.5-30, point-load abscissa 0-30, cantilevers 0-10,
+// adjacent spans 0-30); the loads per joist or rib and the point load are
+// not negative; bent-up bars stand at 45-90 degrees.
+void RangosForjadoUnidRh(Formulario& f);
+
+// The load boxes of a one-way slab window that the check multiplies by an
+// unfavourable factor: the point load TxtQ(0), the loads per joist or rib
+// TxtQ(1), (2), (7), (8) and the tip loads TxtQ(5), (6) while their
+// cantilever shows them. An upward "relief" would turn a failing floor into
+// a passing one: a negative value is refused as a negative dimension is,
+// naming its box (Msg(7), Msg(8), Msg(1870), title Msg(9)). A hidden tip
+// box is not read and not refused.
+std::optional<VentanaElemento::Rechazo> RechazoCargaNegativaForjadoRh(Formulario& f);
+
 // Cover "NO" in a one-way slab window: the floor checks' durability text
 // Msg(1843), title Msg(29), under EHE-98 and EHE-08 alike (the two-way
-// windows refuse with RechazoDurabilidadRh, Msg(1871), as the panel check).
+// windows refuse with RechazoDurabilidadRh, Msg(1599), as the panel check).
 std::optional<VentanaElemento::Rechazo> RechazoDurabilidadForjadoUnidRh(Formulario& f);
 
 // The frame every slab window opens with: the pickers registered, the
@@ -265,7 +286,8 @@ std::optional<VentanaElemento::Rechazo> RechazoDurabilidadForjadoUnidRh(Formular
 // holding `titulo`. The window declares its inputs inside Frm1, then
 // closes with CierraMarcoForjadoRh.
 void DeclaraMarcoForjadoRh(Formulario& f, const std::string& caption, const std::string& titulo,
-                           const std::function<void(Control&)>& es_resultado);
+                           const std::function<void(Control&)>& es_resultado,
+                           const char* particion = "cmbPart");
 // The capacity mode's caption PtCuantia at `caja` inside `marco`: "Cuantías
 // en " and the work's force unit, lbST(10) "ton" / lbSI(10) "kN" (the load
 // boxes' unit labels keep indexes 0..9).

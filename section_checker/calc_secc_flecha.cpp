@@ -122,6 +122,8 @@ double FlechaAreaGrupo(const GrupoBarrasFlecha& g) { return AreaBarras(g.num, g.
 // or more, as the listing prints it.
 std::string FlechaRelacion(double L, double f) {
   if (SinFlecha(f, L)) return Msg(81);
+  // Beyond its span: the suite's failing form, never "1/ 0".
+  if (L / f < 1.0) return TextoRelacionFlecha(L / f);
   const double n = std::trunc(L / f);
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.0f", n);

@@ -50,7 +50,7 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
   int diam_flexion = 0;
   if (e.circular) diam_flexion = e.circulo.diametro;
   else {
-    diam_flexion = e.cara1.diametro;
+    diam_flexion = std::max(e.cara1.diametro, e.cara2.diametro);
     if (e.con_adicionales) diam_flexion = std::max(diam_flexion, e.adicionales.diametro);
   }
   r.recub = e.recub_nominal + (e.diametro_cercos + diam_flexion / 2.0) / 1000;
@@ -78,7 +78,7 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
       r.CapArm[3] = capacidad(e.adicionales);
     }
     r.CapArm[0] = capacidad(e.cara1);
-    r.CapArm[1] = r.CapArm[0];  // face 2 is taken equal to face 1
+    r.CapArm[1] = capacidad(e.cara2);
     r.Us = 2 * (r.CapArm[2] + r.CapArm[3]) + r.CapArm[1] + r.CapArm[0];
   }
   // EHE art. 42.3.3: 0.1·Nd ≤ As·fyd ≤ Ac·fcd; art. 42.3.5: 4 ‰ of Ac.
@@ -118,7 +118,9 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
       r.indice_esviada = IndiceEsviada(static_cast<float>(N / Uc));
       r.MomentoCalculo = CoefEsviada(r.indice_esviada) * M2 * e.h / e.b + M1;
     }
-    r.omega_a = 2 * (r.CapArm[0] + r.CapArm[3]) / Uc;  // side bars do not bend
+    // Either face may be the tensioned one: the weaker stands for both
+    // (side bars do not bend).
+    r.omega_a = CuantiaDisponibleCaras(r.CapArm[0], r.CapArm[1], r.CapArm[3], Uc);
     const double delta_p = 0.5 - r.recub / e.h;
     for (; g <= 4.0f; g += 0.01f) {
       const double mu = g * r.MomentoCalculo / K, nu = g * N / Uc;

@@ -21,7 +21,7 @@ struct EntradaSeccFlxPil {
   double D = 0;                    // circle (m)
   double recub_nominal = 0;        // m
   bool sin_recubrimiento = false;  // cover "NO": refused
-  GrupoBarrasSecc cara1, cara2;    // faces 1 and 2 (face 2 sets only the tie rules)
+  GrupoBarrasSecc cara1, cara2;    // faces 1 and 2, each with its own bars
   GrupoBarrasSecc laterales;       // intermediate bars of each side face
   bool con_laterales = false;      // ChPil(3)
   GrupoBarrasSecc adicionales;     // additional bars of each main face

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace zv {
 namespace {
@@ -129,6 +130,39 @@ TEST(CalcSeccFlxPil, NegativeMomentsTakenByMagnitude) {
   }
 }
 
+// Both faces count, either may be the tensioned one: face 1 2Ø25 (40.252 t),
+// face 2 2Ø12 (2·π·0.006²·41000 = 9.2736 t), N 80 t, M 10 t·m. The weaker
+// face on both: ω_a = 2·9.2736/150 = 0.12365. γ 0.78: μ = 0.17333, ν =
+// 0.416 (factor 0.93): (0.17333 − 0.55·0.416·0.584)/(0.93·0.34833) = 0.12259
+// ≤ 0.12365; γ 0.79: μ = 0.17556, ν = 0.42133: (0.17556 − 0.13410)/0.32395
+// = 0.12798 > 0.12365 → 0.79 with Msg(39). (Face 1 on both faces gave 1.28,
+// the same with face 2 bare; strain compatibility with face 2 compressed
+// gives about 0.85, which the simplified rule stays under.) The axial
+// capacity and the limits take each face's own bars: (150 + 49.53)/80 = 2.49.
+TEST(CalcSeccFlxPil, BothFacesCount) {
+  EntradaSeccFlxPil e = PilDefecto();
+  e.cara2 = {2, 12};
+  e.Nd = 80, e.Md1 = 10;
+  ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+  ASSERT_EQ(r.rechazo, 0);
+  EXPECT_NEAR(r.omega_a, 0.12365, 5e-5);
+  EXPECT_NEAR(r.gamma, 0.79, 1e-5);  // single-precision steps
+  EXPECT_EQ(r.avisos, (std::vector<int>{39}));
+  EXPECT_NEAR(r.Us, 40.252 + 9.2736, 0.002);
+  EXPECT_NEAR(r.CapArmAxil, 40.252 + 9.2736, 0.002);
+  EXPECT_NEAR(r.coef_axil, 2.49, 0.005);
+  // The faces swapped: the same section.
+  std::swap(e.cara1, e.cara2);
+  EXPECT_NEAR(CalculaSeccFlxPil(e).gamma, 0.79, 1e-5);
+  // Face 2 bare: ω_a 0, the concrete alone; ω_r turns positive once
+  // 0.2222·γ > 0.55·0.5333·γ·(1 − 0.5333·γ), γ > 0.4545: 0.46 (at 0.45
+  // (0.1 − 0.55·0.24·0.76)/0.34833 < 0; at 0.46 (0.10222 − 0.10183)/0.34833 > 0).
+  e = PilDefecto();
+  e.cara2 = {0, 12};
+  e.Nd = 80, e.Md1 = 10;
+  EXPECT_NEAR(CalculaSeccFlxPil(e).gamma, 0.46, 1e-5);
+}
+
 TEST(CalcSeccFlxPil, MaterialsLimitsAndTies) {
   // No axial force: ">10", no axial warning.
   EntradaSeccFlxPil e = PilDefecto();
@@ -140,11 +174,15 @@ TEST(CalcSeccFlxPil, MaterialsLimitsAndTies) {
   ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
   EXPECT_TRUE(r.gamma_supera);
   EXPECT_EQ(r.avisos, std::vector<int>{});
-  // Face-2 bars of Ø6 change only the tie rules: 1.5·6 = 9 < 15 cm → Msg(418).
+  // Face-2 bars of Ø6 are the weaker face, standing for both: 2·π·0.003²·41000
+  // = 2.3185 t, ω_a = 2·2.3185/150 = 0.03091; at γ 0.10 μ = 0.03889, ν =
+  // 0.05333: (0.03889 − 0.55·0.05333·0.94667)/0.34833 = 0.03192 > 0.03091,
+  // the first step fails. Ties: 1.5·6 = 9 < 15 cm → Msg(418).
   e = PilDefecto();
   e.cara2 = {2, 6};
   r = CalculaSeccFlxPil(e);
-  EXPECT_NEAR(r.gamma, 0.80, 1e-5);  // single-precision steps
+  EXPECT_NEAR(r.CapArm[1], 2.3185, 5e-4);
+  EXPECT_NEAR(r.gamma, 0.10, 1e-5);  // single-precision steps
   EXPECT_FALSE(r.cercos_cumplen);
   EXPECT_EQ(r.avisos, (std::vector<int>{39, 418}));
   // Side bars: twice in the limits' steel, once in the axial capacity, not in bending.

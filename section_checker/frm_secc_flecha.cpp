@@ -23,14 +23,6 @@ static_assert(120 + kFlechaAltoFrm1 + 120 == kFlechaVentanaAlto);
 // cantilevers beyond the span band.
 constexpr int kFlechaLeftFrm1 = 60, kFlechaAnchoFrm1 = 9240;
 
-// A number as a user types it: blanks anywhere, a decimal comma or point.
-bool FlechaEsNumero(const std::string& texto) {
-  std::string t;
-  for (char ch : texto)
-    if (ch != ' ' && ch != '\t') t += ch == ',' ? '.' : ch;
-  return !t.empty() && EsNumeroFichero(t);
-}
-
 void FlechaMueve(Control& c, const std::string& cont, int left, int top, int width, int height) {
   c.FijaContainer(cont);
   c.FijaGeometria(left, top, width, height);
@@ -146,12 +138,8 @@ void FrmSeccFlecha::TrasElegir(Formulario& f) {
 }
 
 std::optional<VentanaElemento::Rechazo> FrmSeccFlecha::ValidaAntesDelRango(Formulario& f) {
+  // A box that holds no number was refused by the framework already.
   if (auto r = NegativosSeccFlecha(f)) return Rechazo{r->texto, r->titulo};
-  // A box that holds no number (letters, nothing) would be read as 0 and
-  // give a deflection of a beam nobody described: refused by its name.
-  for (const Control* c : f.DeTipo("TextBox"))
-    if (c->RangoAdmitido() && !FlechaEsNumero(c->Text()))
-      return Rechazo{TextoFueraDeRango(*c), Msg(9)};
   return std::nullopt;
 }
 

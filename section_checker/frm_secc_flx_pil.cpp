@@ -166,7 +166,8 @@ void PilDeclaraCargas(Formulario& f) {
   }
   f.CreaEn("ComboBox", "cmbesviada", -1, m, {120, 2160, 900, 300})
       .FijaLista(std::vector<std::string>(kItemsEsviada.begin(), kItemsEsviada.end()))
-      .FijaVisible(false);
+      .FijaVisible(false)
+      .FijaUso(Control::Uso::DelCalculo);  // set by the check only
 }
 
 void PilDeclaraGrafico(Formulario& f) {

@@ -154,15 +154,16 @@ TEST_F(FrmSeccFlxPilTest, DecidedCases) {
        "0.75", "1.71", {"#415#", "#39#"}, -1},
       // A strong section: 4 Ø40 per face at 60 x 60, N 80 t, M 17.5 t·m:
       // Uc 600 t, K 360, ω_a = 2·206.08/600 = 0.687, δ′ = 0.5 − 0.053/0.6 =
-      // 0.41167; at γ 4: μ 0.1944, ν 0.5333, f 0.93:
+      // 0.41167 (both faces alike); at γ 4: μ 0.1944, ν 0.5333, f 0.93:
       // (0.1944 − 0.55·0.5333·0.4667)/(0.93·0.41167) = 0.150 < 0.687 → ">4",
-      // no Msg(39); axial (600 + 412.2)/80 = 12.7 → ">10". Ties Ø8 < 40/4:
+      // no Msg(39); axial (600 + 824.3)/80 = 17.8 → ">10". Ties Ø8 < 40/4:
       // Msg(417).
       {"strong section",
        [](Formulario& f) {
          f("txtTramo", 3).UsuarioEscribe("60");
          f("txtTramo", 4).UsuarioEscribe("60");
          Barras(f, "UCArmPilar", 1, "4", "40");
+         Barras(f, "UCArmPilar", 2, "4", "40");
        },
        ">4", ">10", {"#417#"}, -1},
   };
@@ -357,8 +358,10 @@ TEST_F(FrmSeccFlxPilTest, DamagedStoredChecks) {
       {"UcCercos2 [UCNumDiamSep]\t.NumBarras\t1\r\n\t.Diametro\t8\r\n\t.Separacion\t15",
        "UcCercos2 [UCNumDiamSep]\t.NumBarras\t1\r\n\t.Diametro\t8\r\n\t.Separacion\tx", false,
        true, "#1906#"},
+      // The check writes the biaxial row: a damaged one is no input and is
+      // never refused (the loader tells of it).
       {"cmbesviada [ComboBox]\t.ListIndex\t-1", "cmbesviada [ComboBox]\t.ListIndex\t42", true,
-       true, "#1906#"},
+       true, ""},
       {"\t.NumBarras\t6", "\t.NumBarras\tseis", false, true, "#1906#"},
   };
   for (const Caso& c : casos) {

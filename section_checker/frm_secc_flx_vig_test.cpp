@@ -212,7 +212,9 @@ TEST_F(FrmSeccFlxVigTest, RefusalsWriteNothing) {
       {"negative moment", [](Formulario& f) { f["txtMf"].UsuarioEscribe("-5"); }, "#1985#"},
       {"no load", [](Formulario& f) { f["txtMf"].UsuarioEscribe("0"); }, "#1986#"},
       {"pasted title", [](Formulario& f) { f["txtTitulo"].UsuarioEscribe("a/b"); }, ""},
-      {"depth beyond range", [](Formulario& f) { f("txtCota", 4).UsuarioEscribe("1e300"); }, "#1940#"},
+      {"depth beyond range", [](Formulario& f) { f("txtCota", 4).UsuarioEscribe("1e30"); }, "#1940#"},
+      {"depth no box holds", [](Formulario& f) { f("txtCota", 4).UsuarioEscribe("1e300"); }, "#1568#"},
+      {"depth no number", [](Formulario& f) { f("txtCota", 4).UsuarioEscribe("4O"); }, "#1567#"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

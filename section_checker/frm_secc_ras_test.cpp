@@ -218,7 +218,8 @@ TEST_F(FrmSeccRasTest, RefusalsWriteNothing) {
   };
   const Caso casos[] = {
       {"stress 0", [](Formulario& f) { f["txtCortante1"].UsuarioEscribe("0"); }, "#1673#"},
-      {"width not a number", [](Formulario& f) { f["txtPerimetro"].UsuarioEscribe("abc"); }, "#1674#"},
+      // Letters are no number: the framework names the box first.
+      {"width not a number", [](Formulario& f) { f["txtPerimetro"].UsuarioEscribe("abc"); }, "#1567#"},
       {"old concrete 0", [](Formulario& f) { f["txtHorm1"].UsuarioEscribe("0"); }, "#1675#"},
       {"negative beta", [](Formulario& f) { f["txtBeta"].UsuarioEscribe("-0.5"); }, "#1676#"},
       {"bar spacing 0",
@@ -294,7 +295,7 @@ TEST_F(FrmSeccRasTest, DamagedStoredChecksAreRefused) {
   } casos[] = {
       {"negative beta", "txtBeta [TextBox]\t.Text\t0.4", "txtBeta [TextBox]\t.Text\t-0.4", "#1676#"},
       {"width not a number", "txtPerimetro [TextBox]\t.Text\t30", "txtPerimetro [TextBox]\t.Text\tx",
-       "#1674#"},
+       "#1567#"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

@@ -7,6 +7,7 @@
 #include "core/cte_combinacion.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
+#include "core/vano_isostatico.h"
 #include "core/veredicto.h"
 #include "steel/calc_viga_met.h"
 
@@ -145,31 +146,53 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     default: r.TipoTramo = 2; break;
   }
   // Span moments by the coefficients of a continuous joist under uniform
-  // load (qL2/11.65 at an end span, qL2/16 inside), relieved by a
-  // cantilever at the free end; the increment of the continuous support's
-  // shear is that moment over the span.
-  double Mv = 0, dVI = 0, dVD = 0;
-  const double extremo = MP / 2.0 + q * L * L / 11.65;
+  // load (qL2/11.65 at an end span, qL2/16 inside); the increment of the
+  // continuous support's shear is the end span's moment over the span. An
+  // end span's point load takes M_P L / (L + s), s its distance from the
+  // simple support: the fixed-fixed half holds only between two restrained
+  // ends. A cantilever relieves the span only with what is sure to be
+  // there: its permanent share and the tip load at the favourable factor
+  // 0.8, unfactored, the use load not at all (CTE DB SE table 4.1).
+  const double favorable = 0.8 * e.G / S;
+  const auto alivio = [&](double cv, double P) {
+    return favorable * q * cv * cv / 2.0 + 0.8 * P * cv;
+  };
+  const double AI = alivio(r.LuzIzq, r.PuntualIzq), AD = alivio(r.LuzDer, r.PuntualDer);
+  double Mvd = 0, dVI = 0, dVD = 0;
   switch (r.TipoTramo) {
     case 1:
-      Mv = M0 - (MI + MD) / 2.0;
+      Mvd = MomentoMaximoVano(
+          L,
+          [&](double x) {
+            const double mp = x <= a ? e.P * x * (L - a) / L : e.P * a * (L - x) / L;
+            return g * (q * x * (L - x) / 2.0 + mp);
+          },
+          AI, AD, {a});
       break;
     case 2:
-      Mv = MI > 0.0 ? MP / 2.0 + q * L * L / 12.0 - MI / 3.0 : extremo;
-      dVD = extremo / L;
-      MD = 0.0;
+    case 3: {
+      const double s_simple = r.TipoTramo == 2 ? a : L - a;
+      const double parte = MP * L / (L + s_simple);
+      const double vuelo = r.TipoTramo == 2 ? MI : MD;
+      const double A = r.TipoTramo == 2 ? AI : AD;
+      Mvd = vuelo > 0.0 ? g * (parte + q * L * L / 12.0) - A / 3.0
+                        : g * (parte + q * L * L / 11.65);
+      const double extremo = parte + q * L * L / 11.65;
+      if (r.TipoTramo == 2) {
+        dVD = extremo / L;
+        MD = 0.0;
+      } else {
+        dVI = extremo / L;
+        MI = 0.0;
+      }
       break;
-    case 3:
-      Mv = MD > 0.0 ? MP / 2.0 + q * L * L / 12.0 - MD / 3.0 : extremo;
-      dVI = extremo / L;
-      MI = 0.0;
-      break;
+    }
     default:
-      Mv = MP / 2.0 + q * L * L / 16.0;
+      Mvd = g * (MP / 2.0 + q * L * L / 16.0);
       MI = MD = 0.0;
       break;
   }
-  r.MomentoVano = g * Mv;
+  r.MomentoVano = Mvd;
   r.MomentoIzq = g * MI;
   r.MomentoDer = g * MD;
   double M = r.MomentoVano;

@@ -65,13 +65,13 @@ TEST(CalcForjAcer, HandJoistIpe160) {
   ASSERT_TRUE(r.CoefCortante);
   EXPECT_NEAR(*r.CoefCortante, 6.7736, 1e-3);
   // fx = 5 x 0.518 x 4.5^4/(384 x 21e6 x 869e-8) = 0.0151558
-  // shares of the floor's own 0.74 t/m2: active = fx (0.24 + 0.5 x 0.2)/0.74
-  // = 0.0069635 -> 1/646; frequent = fx (0.54 + 0.1)/0.74 = 0.013108 >
-  // 4.5/350 = 0.012857
+  // shares of the floor's own 0.74 t/m2: active (the whole use load) =
+  // fx (0.24 + 0.2)/0.74 = 0.0090116 -> 1/499; frequent = fx (0.54 + 0.1)/0.74
+  // = 0.013108 > 4.5/350 = 0.012857
   EXPECT_NEAR(r.Flecha.total, 0.0151558, 1e-7);
-  EXPECT_NEAR(r.Flecha.activa, 0.0069635, 1e-7);
+  EXPECT_NEAR(r.Flecha.activa, 0.0090116, 1e-7);
   EXPECT_NEAR(r.Flecha.frecuente, 0.013108, 1e-6);
-  EXPECT_EQ(r.RelacionFlechaActiva, 646);
+  EXPECT_EQ(r.RelacionFlechaActiva, 499);
   EXPECT_FALSE(r.FlechaCumple);
   ASSERT_EQ(r.avisos.size(), 1u);
   EXPECT_EQ(r.avisos[0].msg, 1915);
@@ -79,7 +79,7 @@ TEST(CalcForjAcer, HandJoistIpe160) {
 
 // The shares are fractions of the floor's load, so the deflections follow
 // the typed loads: 0.756/0.28 t/m give fx = 2 x 0.0151558 = 0.0303116 and
-// active 2 x 0.0069635 (before, the floor's loads times the spacing over
+// active 2 x 0.0090116 (before, the floor's loads times the spacing over
 // the typed G + Q cancelled the load: "1/ 646" for 378/140, 3780/1400 and
 // 189/70 kg/m alike).
 TEST(CalcForjAcer, DeflectionsFollowTheTypedLoads) {
@@ -99,7 +99,7 @@ TEST(CalcForjAcer, DeflectionsFollowTheTypedLoads) {
   // The spacing enters neither the load nor the shares.
   EntradaForjadoAcer e = Ipe160();
   e.separacion = 0.35;
-  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).Flecha.activa, 0.0069635, 1e-7);
+  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).Flecha.activa, 0.0090116, 1e-7);
 }
 
 // A right cantilever that fails while the span passes: L 3, tip 1.1 m with
@@ -107,7 +107,8 @@ TEST(CalcForjAcer, DeflectionsFollowTheTypedLoads) {
 //   span fx = 5 x 0.518 x 3^4/(384 EI) = 0.0029938; frequent 0.864865 of it
 //   = 0.0025892 -> 1158 > 350: the span passes.
 //   tip 1.1^3 (1.1 x 0.518/8 + 4/3)/EI = 1.331 x 1.404558/182.49 = 0.010244;
-//   active 0.459459 x = 0.0047068 -> 233.7 < 400; frequent 0.0088597 ->
+//   active (0.24 + 0.2)/0.74 = 0.594595 of it = 0.0060911 -> 180.6 < 400;
+//   frequent 0.0088597 ->
 //   124.2 < 350; quasi-permanent 0.810811 x = 0.0083059 -> 132.4 < 300.
 TEST(CalcForjAcer, CantileverDeflectionsEnterTheVerdict) {
   EntradaForjadoAcer e = Ipe160();
@@ -120,7 +121,7 @@ TEST(CalcForjAcer, CantileverDeflectionsEnterTheVerdict) {
   EXPECT_NEAR(r.Flecha.total, 0.0029938, 1e-7);
   EXPECT_FALSE(FlechasMetExceden(r.Flecha, 3, 400));
   EXPECT_NEAR(r.FlechaVueloDer.total, 0.010244, 1e-6);
-  EXPECT_NEAR(r.FlechaVueloDer.activa, 0.0047068, 1e-6);
+  EXPECT_NEAR(r.FlechaVueloDer.activa, 0.0060911, 1e-6);
   EXPECT_FALSE(r.FlechaCumple);
   std::vector<int> v;
   for (const Aviso& a : r.avisos) v.push_back(a.msg);
@@ -179,7 +180,9 @@ TEST(CalcForjAcer, PurlinLateralBending) {
 }
 
 // q = 1 t/m (G 0.5, Q 0.5: gamma 1.425), L 4, cantilevers 1 m without tip
-// loads: each cantilever moment 1 x 1/2 = 0.5; qL2 = 16.
+// loads: each cantilever moment 1 x 1/2 = 0.5; qL2 = 16. A cantilever
+// relieves the span by its permanent share at 0.8 only, unfactored:
+// 0.8 x 0.5 x 1 x 1/2 = 0.2.
 TEST(CalcForjAcer, SpanSituationsAndCantilevers) {
   EntradaForjadoAcer e = Ipe160();
   e.luz = 4;
@@ -190,20 +193,20 @@ TEST(CalcForjAcer, SpanSituationsAndCantilevers) {
     const char* que;
     int situacion, izq, der;
     int tipo;
-    double Mv;      // unfactored span moment
+    double Mvd;     // design span moment
     double dVD;     // unfactored increment of the right shear
     double k;       // deflection coefficient
   };
   const Caso casos[] = {
-      // isolated, both cantilevers: 16/8 - (0.5 + 0.5)/2 = 1.5
-      {"isolated", 5, 1, 1, 1, 1.5, 0, 5},
-      // end span with a left cantilever: 16/12 - 0.5/3 = 1.166667; the right
-      // shear gains (16/11.65)/4 = 0.343348
-      {"first span", 0, 1, 2, 2, 16.0 / 12 - 0.5 / 3, 16.0 / 11.65 / 4, 2},
+      // isolated, both cantilevers: 1.425 x 16/8 - 0.2 = 2.65 at mid-span
+      {"isolated", 5, 1, 1, 1, g * 2 - 0.2, 0, 5},
+      // end span with a left cantilever: 1.425 x 16/12 - 0.2/3 = 1.833333;
+      // the right shear gains (16/11.65)/4 = 0.343348
+      {"first span", 0, 1, 2, 2, g * 16.0 / 12 - 0.2 / 3, 16.0 / 11.65 / 4, 2},
       // interior: both cantilever moments ignored, 16/16 = 1, k 1
-      {"interior", 2, 1, 1, 4, 1.0, 0, 1},
+      {"interior", 2, 1, 1, 4, g * 1.0, 0, 1},
       // none chosen: an end span without cantilever, 16/11.65
-      {"no option", -1, 0, 2, 2, 16.0 / 11.65, 16.0 / 11.65 / 4, 2},
+      {"no option", -1, 0, 2, 2, g * 16.0 / 11.65, 16.0 / 11.65 / 4, 2},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -214,7 +217,7 @@ TEST(CalcForjAcer, SpanSituationsAndCantilevers) {
     ASSERT_TRUE(r.calculado);
     EXPECT_EQ(r.TipoTramo, c.tipo);
     EXPECT_NEAR(r.CoefMayPonderado, g, 1e-12);
-    EXPECT_NEAR(r.MomentoVano, g * c.Mv, 1e-9);
+    EXPECT_NEAR(r.MomentoVano, c.Mvd, 1e-6);
     // right shear: dVD + L q/2 = dVD + 2
     EXPECT_NEAR(r.CortanteDer, g * (c.dVD + 2), 1e-9);
     EXPECT_NEAR(r.Flecha.total, c.k / 384 * 1.0 * 256 / (21e6 * 869e-8), 1e-12);
@@ -230,17 +233,52 @@ TEST(CalcForjAcer, SpanSituationsAndCantilevers) {
   EXPECT_NEAR(r.CortanteVoladizoIzq, g * 3, 1e-9);
 }
 
+// An end span's point load with the continuous end's restraint: IPE 200
+// (Ix 1943 cm4, h 200 mm), S 275, L 5, continuous at the right, 6 t at
+// 1.25 m from the simple (left) end, G = Q = 0.1 t/m (gamma 1.425):
+//   M_P = 6 x 1.25 x 3.75 / 5 = 5.625; its share 5.625 x 5 / (5 + 1.25) =
+//   4.5 (the fixed-fixed half, 2.8125, understated it);
+//   Md = 1.425 x (4.5 + 0.2 x 25 / 11.65) = 1.425 x 4.929185 = 7.024089;
+//   W = 2 x 1943e-8 / 0.2 = 1.943e-4: sigma 36150.7, fyd 26190.48: 0.7245.
+// Seen from the other end (continuous at the left, load 1.25 m from the
+// right end) the span is the same.
+TEST(CalcForjAcer, EndSpanPointLoadFromTheSimpleSupport) {
+  for (const bool espejo : {false, true}) {
+    SCOPED_TRACE(espejo);
+    EntradaForjadoAcer e = Ipe160();
+    e.luz = 5;
+    e.situacion = espejo ? 4 : 0;
+    e.extremo_izq = e.extremo_der = kForjAcerLibre;
+    e.distancia_carga = espejo ? 3.75 : 1.25;
+    e.P = 6;
+    e.G = e.Q = 0.1;
+    e.ancho_cm = 10, e.canto_cm = 20, e.esp_ala_cm = 0.85, e.esp_alma_cm = 0.56;
+    e.area_cm2 = 28.5, e.ix_cm4 = 1943, e.iy_cm4 = 142;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_NEAR(r.MomentoVano, 7.024089, 1e-5);
+    ASSERT_TRUE(r.CoefFlexion);
+    EXPECT_NEAR(*r.CoefFlexion, 0.7245, 1e-3);
+    std::vector<int> v;
+    for (const Aviso& a : r.avisos) v.push_back(a.msg);
+    EXPECT_NE(std::find(v.begin(), v.end(), kAvisoForjAcerFlexion), v.end());
+  }
+}
+
 TEST(CalcForjAcer, UseCategoryGAndTheActiveLimit) {
-  // Category G: psi 0; the active deflection keeps the other permanent load
-  // and the partitions: fx x 0.24/0.74 (= 0.168/0.518).
+  // Category G: psi 0, yet the active deflection takes the other permanent
+  // load, the partitions and the whole use load: fx x 0.44/0.74; the
+  // quasi-permanent share drops the use load: fx x 0.54/0.74.
   DatosPlanta o = PlantaIpe();
   o.categoria_uso = "G";
   ResultadoForjadoAcer r = CalcForjAcer(Ipe160(), o);
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(r.Psi2, 0);
-  EXPECT_NEAR(r.Flecha.activa, r.Flecha.total * 0.168 / 0.518, 1e-12);
-  // A floor with neither: no active deflection, no ratio, no warning 42.
-  o.concargas = o.tabiqueria = 0;
+  EXPECT_NEAR(r.Flecha.activa, r.Flecha.total * 0.44 / 0.74, 1e-12);
+  EXPECT_NEAR(r.Flecha.casi_permanente, r.Flecha.total * 0.54 / 0.74, 1e-12);
+  // A floor loaded by its self weight alone: no active deflection, no ratio,
+  // no warning 42.
+  o.concargas = o.tabiqueria = o.sobrecarga = 0;
   r = CalcForjAcer(Ipe160(), o);
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(r.Flecha.activa, 0);

@@ -63,6 +63,49 @@ bool PilarMetFinito(std::initializer_list<double> v) {
   return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
 }
 
+// Compression with bending, CTE DB SE-A 6.3.4.2: expressions (6.51) and
+// (6.52) with the interaction factors of table 6.13 by class, the window's
+// one pair of moments taken as uniform (cm = 1; C1 = 1 for Mcr). The strong
+// axis takes Wpl of a class 1 or 2 rolled profile, every other section its
+// elastic modulus; the weak axis its elastic modulus.
+void PilarMetInteraccion(const EntradaPilarMet& e, ResultadoPilarMet& r) {
+  const double M1 = std::fabs(e.Md1), M2 = std::fabs(e.Md2);
+  if (e.Nd == 0.0 && M1 == 0.0 && M2 == 0.0) return;
+  const double NcRd = r.AreaSeccion * r.Fyd;
+  double Wy = r.ModuloX;
+  r.pandeo_lateral = e.num_perfiles == 1 && !e.compuesto && e.ala_cm > 0 && e.esp_ala_cm > 0 &&
+                     e.esp_alma_cm > 0;
+  if (r.pandeo_lateral) {
+    const double h = e.canto_mm / 10.0;
+    const SeccionDobleT p = PropiedadesDobleT(h, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm,
+                                              e.radio_cm, e.iy_cm4);
+    if (e.clase <= 2) Wy = p.Wpl / 1e6;
+    const double E = kModuloElasticidadAcero;
+    // G = E / (2 (1 + 0.3)), 81000 against 210000 N/mm2.
+    const double G = E / 2.6;
+    r.MomentoCritico =
+        MomentoCriticoLateral(e.longitud, E, G, r.InerciaY, p.It / 1e8, p.Iw / 1e12, 1.0);
+    r.EsbeltezRelLateral = std::sqrt(Wy * r.Fyk / r.MomentoCritico);
+    r.ReduccionLateral = CoefPandeoLateral(r.EsbeltezRelLateral, h, e.ala_cm);
+  }
+  const double ny = e.Nd / (r.ReduccionPandeoX * NcRd);
+  const double nz = e.Nd / (r.ReduccionPandeoY * NcRd);
+  double ay = 0.6, az = 0.6;
+  if (e.clase <= 2) {
+    r.ky = std::min(1.0 + (r.EsbeltezRelX - 0.2) * ny, 1.0 + 0.8 * ny);
+    r.kz = std::min(1.0 + (2.0 * r.EsbeltezRelY - 0.6) * nz, 1.0 + 1.4 * nz);
+  } else {
+    r.ky = std::min(1.0 + 0.6 * r.EsbeltezRelX * ny, 1.0 + 0.6 * ny);
+    r.kz = std::min(1.0 + 0.6 * r.EsbeltezRelY * nz, 1.0 + 0.6 * nz);
+    ay = 0.8, az = 1.0;
+  }
+  const double my = M1 / (Wy * r.Fyd), mz = M2 / (r.ModuloY * r.Fyd);
+  r.Interaccion1 = ny + r.ky * my / r.ReduccionLateral + az * r.kz * mz;
+  r.Interaccion2 = nz + ay * r.ky * my + r.kz * mz;
+  const double peor = std::max(r.Interaccion1, r.Interaccion2);
+  if (peor > 0.0 && (!r.CoefGlobal || 1.0 / peor < *r.CoefGlobal)) r.CoefGlobal = 1.0 / peor;
+}
+
 }  // namespace
 
 bool CurvaPandeoValida(const std::string& curva) {
@@ -143,6 +186,7 @@ ResultadoPilarMet CalcPilarMet(const EntradaPilarMet& e) {
   r.TensionFlexion = e.Nd / (r.ReduccionPandeo * r.AreaSeccion) + std::fabs(e.Md1) / r.ModuloX +
                      std::fabs(e.Md2) / r.ModuloY;
   if (r.TensionFlexion != 0.0) r.CoefGlobal = r.Fyd / r.TensionFlexion;
+  PilarMetInteraccion(e, r);
 
   if (e.clase == 4) r.avisos.push_back({kAvisoClase4Pilar, {}});
   if (r.EsbeltezRelX >= 2.0 || r.EsbeltezRelY >= 2.0) r.avisos.push_back({kAvisoEsbeltezPilar, {}});
@@ -163,7 +207,8 @@ ResultadoPilarMet CalcPilarMet(const EntradaPilarMet& e) {
 
   if (!PilarMetFinito({r.AreaSeccion, r.InerciaX, r.InerciaY, r.RadioX, r.RadioY, r.ModuloX,
                        r.ModuloY, r.EsbeltezX, r.EsbeltezY, r.ReduccionPandeo, r.TensionFlexion,
-                       r.CoefAxil.value_or(0.0), r.CoefGlobal.value_or(0.0), r.CoefPresilla}))
+                       r.CoefAxil.value_or(0.0), r.CoefGlobal.value_or(0.0), r.CoefPresilla,
+                       r.MomentoCritico, r.Interaccion1, r.Interaccion2}))
     return PilarMetRechazo(kRechazoValorPilar);
   r.calculado = true;
   return r;

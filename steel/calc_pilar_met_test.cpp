@@ -65,6 +65,59 @@ TEST(CalcPilarMet, UserSectionByHand) {
   EXPECT_FALSE(r.presillas);
 }
 
+// Lateral-torsional buckling in compression with bending (CTE DB SE-A
+// 6.3.3.2, 6.3.4.2): IPE 300 (A 53.8, Iy 8360, Iz 604 cm4; h 300, b 150,
+// tf 10.7, tw 7.1, r 15 mm), S 275, class 1, L 4.00, beta 1 / 1, curves a
+// (strong) and b (weak), Nd 10 t, Mx 10 m t.
+//   It = 2/3 15 1.07^3 + 27.86 0.71^3 / 3 - 0.42 1.07^4 + 2 alpha1 D1^4 =
+//   12.2504 + 3.3238 - 0.5505 + 2 x 0.18182 x 1.91547^4 = 19.92 cm4;
+//   Iw = 604 x 28.93^2 / 4 = 126379 cm6; Wpl = 15 x 1.07 x 28.93 + 0.71 x
+//   27.86^2 / 4 + 4 x 0.2146 x 2.25 x 13.595 = 628.4 cm3;
+//   Mcr = pi / 4 sqrt(E Iz G It) sqrt(1 + pi^2 E Iw / (16 G It)) with E
+//   2.1e7, G = E / 2.6 t/m2: 15.94 m t (156 kN m);
+//   lambda_LT = sqrt(6.284e-4 x 27500 / 15.94) = 1.0413, curve a (h/b = 2):
+//   phi 1.1307, chi_LT 0.6367;
+//   chi_y (lambda_rel 0.3696, curve a) 0.9606; chi_z (1.3751, curve b)
+//   0.3924; A fyd = 140.90 t; ny = 10 / (0.9606 x 140.90) = 0.07388;
+//   ky = 1 + (0.3696 - 0.2) x 0.07388 = 1.01253;
+//   (6.51): 0.07388 + 1.01253 x 10 / (0.6367 x 6.2836e-4 x 26190.48) =
+//   0.07388 + 0.96633 = 1.0402: 0.961 (Msg 39);
+//   (6.52): 10 / (0.3924 x 140.90) + 0.6 x 1.01253 x 0.60765 = 0.5500.
+//   Without lateral buckling the elastic stress sum gave 1.15.
+TEST(CalcPilarMet, LateralTorsionalBucklingOfAnOpenProfile) {
+  EntradaPilarMet e;
+  e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604, e.ancho_cm = 15;
+  e.ala_cm = 15, e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71, e.radio_cm = 1.5;
+  e.grado_acero = 4;
+  e.curva_x = "a", e.curva_y = "b";
+  e.longitud = 4.0;
+  e.Nd = 10, e.Md1 = 10, e.Md2 = 0;
+  e.clase = 1;
+  for (double signo : {1.0, -1.0}) {
+    e.Md1 = 10 * signo;
+    const ResultadoPilarMet r = CalcPilarMet(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_TRUE(r.pandeo_lateral);
+    EXPECT_NEAR(r.MomentoCritico, 15.94, 0.01);
+    EXPECT_NEAR(r.EsbeltezRelLateral, 1.0413, 1e-3);
+    EXPECT_NEAR(r.ReduccionLateral, 0.6367, 1e-3);
+    EXPECT_NEAR(r.Interaccion1, 1.0402, 1e-3);
+    EXPECT_NEAR(r.Interaccion2, 0.5500, 1e-3);
+    ASSERT_TRUE(r.CoefGlobal);
+    EXPECT_NEAR(*r.CoefGlobal, 0.961, 2e-3);
+    EXPECT_EQ(Mensajes(r).back(), kAvisoGlobalPilar);
+  }
+  // The same section typed as the user's own (no plates known) is taken as
+  // not prone to lateral buckling, with its elastic modulus: (6.51) 0.07388 +
+  // 1.01253 x 10 / (5.5733e-4 x 26190.48) = 0.7676; the stress sum's 1.15
+  // stays the smaller coefficient.
+  e.ala_cm = e.esp_ala_cm = e.esp_alma_cm = e.radio_cm = 0;
+  const ResultadoPilarMet r = CalcPilarMet(e);
+  EXPECT_FALSE(r.pandeo_lateral);
+  EXPECT_NEAR(r.Interaccion1, 0.7676, 1e-3);
+  EXPECT_NEAR(*r.CoefGlobal, 1.1548, 1e-3);
+}
+
 // Plates about their own centroid moved to the section's axes:
 //   HEB 200 (A 78.1, Ix 5696, Iy 2003, h = b = 20 cm) with 10 mm lateral
 //   plates: A + 2 x 20 x 1 = 118.1; Ix + 2 x 1 x 20^3 / 12 = 7029.33; Iy +

@@ -9,6 +9,7 @@
 #include "core/cte_combinacion.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
+#include "core/vano_isostatico.h"
 #include "core/veredicto.h"
 
 namespace zv::acero {
@@ -97,23 +98,23 @@ bool VigaMetFinito(std::initializer_list<double> v) {
 
 // A deflection split into its shares (CTE DB SE 4.3.3.1): the active one
 // takes what comes after the partitions are built (other permanent loads,
-// partitions and the frequent share psi1 of the use load); the
-// quasi-permanent and frequent ones take every permanent load plus psi2 or
-// psi1 of the use load. Es5 + Es6 = 100 psi1, Es5 = 100 psi2.
+// partitions and the whole use load: integrity takes the characteristic
+// combination); the quasi-permanent and frequent ones take every permanent
+// load plus psi2 or psi1 of the use load. Es5 + Es6 = 100 psi1,
+// Es5 = 100 psi2.
 FlechasMet VigaMetReparte(double total, const DatosPlanta& o, double es5, double es6) {
   FlechasMet f;
   f.total = total;
   const double perm = o.tabiqueria + o.peso_propio + o.concargas;
   const double S = perm + o.sobrecarga;
-  f.activa = total * (o.concargas + o.tabiqueria) / S + total * (es5 + es6) * o.sobrecarga / S / 100.0;
+  f.activa = total * (o.concargas + o.tabiqueria + o.sobrecarga) / S;
   f.casi_permanente = total * perm / S + total * o.sobrecarga * es5 / S / 100.0;
   f.frecuente = total * perm / S + total * (es6 + es5) * o.sobrecarga / S / 100.0;
   return f;
 }
 
 bool FlechasMetExceden(const FlechasMet& f, double L, double n_activa) {
-  return FlechaExcede(f.activa, L, n_activa) || FlechaExcede(f.frecuente, L, 350.0) ||
-         FlechaExcede(f.casi_permanente, L, 300.0);
+  return FlechasExceden(f.activa, f.frecuente, f.casi_permanente, L, n_activa);
 }
 
 int LimiteActivaMet(int particion) {
@@ -169,8 +170,13 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   const double cI = e.canto_pilar_izq, cD = e.canto_pilar_der;
   const auto carga = [](double q) { return q == 0.0 ? kVigaMetCargaNula : q; };
   double M0 = 0.0, x0 = 0.0;
+  // The simply supported moment law and its kinks, for the span's largest
+  // moment once the end moments are known.
+  std::function<double(double)> iso;
+  double quiebro1 = 0.0, quiebro2 = 0.0;
   if (e.tramos_carga == 1) {
     const double q = carga(e.q1);
+    iso = [q, L](double x) { return q * x * (L - x) / 2.0; };
     r.CargaIzq = r.CargaDer = q;
     r.LongTramo1 = L;
     M0 = L * L * q / 8.0;
@@ -188,6 +194,11 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     const double R = (q1 * a * (a / 2.0 + b) + q2 * b * b / 2.0 + P1 * b) / L;
     r.ReaccionIzq = R;
     r.ReaccionDer = P1 + q2 * b + q1 * a - R;
+    iso = [=](double x) {
+      return x <= a ? R * x - q1 * x * x / 2.0
+                    : R * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2.0;
+    };
+    quiebro1 = a;
     if (a > 0.0)
       VigaMetMuestrea(0.0, a, [&](double x) { return R * x - q1 * x * x / 2.0; }, M0, x0);
     if (a < L)
@@ -209,6 +220,14 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
         (q1 * a * (L - a / 2.0) + q2 * b * (b / 2.0 + c) + q3 * c * c / 2.0 + P1 * (b + c) + P2 * c) / L;
     r.ReaccionIzq = R;
     r.ReaccionDer = q1 * a + q2 * b + q3 * c + P1 + P2 - R;
+    iso = [=](double x) {
+      if (x <= a) return R * x - q1 * x * x / 2.0;
+      if (x <= a + b)
+        return R * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * (x - a) * (x - a) / 2.0;
+      return R * x - q1 * a * (x - a / 2.0) - P1 * (x - a) - q2 * b * (x - a - b / 2.0) -
+             P2 * (x - a - b) - q3 * (x - a - b) * (x - a - b) / 2.0;
+    };
+    quiebro1 = a, quiebro2 = a + b;
     if (a > 0.0)
       VigaMetMuestrea(0.0, a, [&](double x) { return R * x - q1 * x * x / 2.0; }, M0, x0);
     if (b > 0.0)
@@ -263,13 +282,23 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     r.MomentoDerDiseno = g * r.MomentoDer;
   }
 
-  // Span moment: hogging support moments relieve it. Relieving by the
-  // unfactored cantilever or typed moments errs on the safe side; a
-  // negative sum (upward tip loads, negative typed moments) adds to it and
-  // is taken with its design value.
-  const double suma = r.MomentoIzq + r.MomentoDer;
-  const double sumaD = r.MomentoIzqDiseno + r.MomentoDerDiseno;
-  r.MomentoVano = r.MomentoIsostatico - (suma >= 0.0 ? suma : sumaD) / 2.0;
+  // Span moment: the span's largest sagging moment between hogging end
+  // moments. A cantilever relieves it only with what is sure to be there:
+  // its permanent share and the tip load at the favourable factor 0.8, the
+  // use load not at all (CTE DB SE table 4.1). Continuity relieves with its
+  // design moment, a typed moment as typed. An end moment that sags the span
+  // (upward tip load, negative typed moment) adds to it at its design value.
+  const double favorable = 0.8 * r.CargaPerm / S;
+  const auto alivio = [&](int s, double luz, double q, double P, double M, double Md) {
+    const double m = !e.momentos_dados && s == kExtremoVoladizo
+                         ? favorable * q * luz * luz / 2.0 + 0.8 * P * luz
+                         : M;
+    return m >= 0.0 ? m : std::min(m, Md);
+  };
+  const double ML = alivio(sI, r.LuzIzq, r.CargaIzq, r.PuntualIzq, r.MomentoIzq, r.MomentoIzqDiseno);
+  const double MR = alivio(sD, r.LuzDer, r.CargaDer, r.PuntualDer, r.MomentoDer, r.MomentoDerDiseno);
+  r.MomentoVano = MomentoMaximoVano(
+      L, [&](double x) { return g * iso(x); }, ML, MR, {quiebro1, quiebro2});
   r.MomentoDiseno = Max3(std::fabs(r.MomentoIzqDiseno), std::max(r.MomentoVano, 0.0),
                          std::fabs(r.MomentoDerDiseno));
 

@@ -55,8 +55,9 @@ class VigaMet : public ::testing::Test {
 //   Av = 0.0062 (0.24 - 2 * 0.0098) = 1.36648e-3 m2; tau = 5556.14;
 //   (fyd / sqrt 3) / tau = 15121.2 / 5556.14 = 2.7215 -> "2,72"
 //   EI = 2.1e7 * 3890e-8 = 816.9 t m2; delta = 5 * 2.1 * 5.5^4 / (384 EI) = 0.030630 m
-//   active = delta (0.14 + 0.10 + 0.5 * 0.2) / 0.74 = 0.014073; 5.5 / 0.014073 = 390.8
-//   -> "1/ 391", above 5.5 / 400 = 0.01375: Msg(27), and Msg(26)
+//   active (the whole use load) = delta (0.14 + 0.10 + 0.2) / 0.74 = 0.018212;
+//   5.5 / 0.018212 = 302.0 -> "1/ 302", above 5.5 / 400 = 0.01375: Msg(27),
+//   and Msg(26)
 //   quasi-permanent = delta (0.54 + 0.3 * 0.2) / 0.74 = 0.024835 > 5.5 / 300
 //   frequent = delta (0.54 + 0.5 * 0.2) / 0.74 = 0.026490 > 5.5 / 350
 TEST_F(VigaMet, CaseAWindowDefaultsByHand) {
@@ -72,7 +73,7 @@ TEST_F(VigaMet, CaseAWindowDefaultsByHand) {
   EXPECT_NEAR(r.AreaCortante, 1.36648e-3, 1e-9);
   EXPECT_NEAR(r.TensionCortante, 5556.14, 0.01);
   EXPECT_NEAR(r.Flecha.total, 0.030630, 1e-6);
-  EXPECT_NEAR(r.Flecha.activa, 0.014073, 1e-6);
+  EXPECT_NEAR(r.Flecha.activa, 0.018212, 1e-6);
   EXPECT_NEAR(r.Flecha.casi_permanente, 0.024835, 1e-6);
   EXPECT_NEAR(r.Flecha.frecuente, 0.026490, 1e-6);
   EXPECT_DOUBLE_EQ(r.FlechaAdmisible, 5.5 / 400.0);
@@ -80,7 +81,7 @@ TEST_F(VigaMet, CaseAWindowDefaultsByHand) {
   const ResultadosVigaMet t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes1, "0,77");
   EXPECT_EQ(t.TxtRes2, "2,72");
-  EXPECT_EQ(t.TxtRes3, "1/ 391");
+  EXPECT_EQ(t.TxtRes3, "1/ 302");
   EXPECT_EQ(t.TxtRes4, Msg(27));
   EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{24, 26}));
   // The calculation's own load stages: 100 psi2 and 100 (psi1 - psi2).
@@ -93,17 +94,16 @@ TEST_F(VigaMet, CaseAWindowDefaultsByHand) {
 //   cantilever M = 1.1^2 * 2.1 / 2 + 1.1 * 4 = 5.6705 (characteristic),
 //   design gamma * 5.6705 = 7.88506
 //   right: w = 8 * 11.04176 / 5.5^2 = 2.92014; M = 5.5^2 w / 11.65 = 7.58233
-//   Mv = 11.04176 - (5.6705 + 7.58233) / 2 = 4.41535
 //   Md = 7.88506 (the support governs); W = 2 * 8360e-8 / 0.3 = 5.57333e-4
 //   sigma = 14147.83; fyd / sigma = 1.851 -> "1,85"
 //   shear: span faces 7.59235 +- (7.88506 - 7.58233) / 5.5 = 7.64739 / 7.53731;
 //   cantilever root gamma (2.1 * 1.1 + 4) = 8.77431 governs
 //   deflection: fq = 5/384 * 2.92014 * 5.5^4 / (2.1e7 * 8360e-8) = 0.019818,
 //   fL = -5.6705 * 5.5^2 / (16 EI) = -0.0061078, fR = -0.0081670;
-//   (fq + fL + fR) / gamma = 0.0039885; active * 0.34 / 0.74 = 0.0018326;
-//   5.5 / 0.0018326 = 3001.25 -> "1/ 3001"
+//   (fq + fL + fR) / gamma = 0.0039885; active * 0.44 / 0.74 = 0.0023715;
+//   5.5 / 0.0023715 = 2319.2 -> "1/ 2319"
 //   cantilever tip: 1.1^3 (1.1 * 2.1 / 8 + 4 / 3) / EI = 0.0012298,
-//   active 0.00056503
+//   active * 0.44 / 0.74 = 0.00073122
 TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
   EntradaVigaMet e = VigaMetDefecto();
   e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
@@ -116,30 +116,38 @@ TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
   EXPECT_NEAR(r.MomentoIzq, 5.6705, 1e-9);
   EXPECT_NEAR(r.MomentoIzqDiseno, 7.88506, 1e-5);
   EXPECT_NEAR(r.MomentoDer, 7.58233, 1e-5);
-  EXPECT_NEAR(r.MomentoVano, 4.41535, 1e-5);
+  // The cantilever relieves the span by its permanent share and tip load at
+  // 0.8: 0.8 x 0.54 / 0.74 x 2.1 x 1.1^2 / 2 + 0.8 x 4 x 1.1 = 4.261697;
+  // the continuous end by its 7.582324. With w = gamma 2.1 = 2.920135 the
+  // largest moment stands at x = 2.75 + (4.261697 - 7.582324) / (w 5.5) =
+  // 2.543246: w x (5.5 - x) / 2 - 4.261697 (1 - x / 5.5) - 7.582324 x / 5.5
+  // = 5.18216.
+  EXPECT_NEAR(r.MomentoVano, 5.18216, 1e-5);
   EXPECT_NEAR(r.MomentoDiseno, 7.88506, 1e-5);
   EXPECT_NEAR(r.TensionFlexion, 14147.83, 0.01);
   EXPECT_NEAR(r.CortanteVanoIzq, 7.64739, 1e-5);
   EXPECT_NEAR(r.CortanteVanoDer, 7.53731, 1e-5);
   EXPECT_NEAR(r.CortanteMax, 8.77431, 1e-5);
-  EXPECT_NEAR(r.Flecha.activa, 0.0018326, 1e-7);
+  EXPECT_NEAR(r.Flecha.activa, 0.0023715, 1e-7);
   EXPECT_NEAR(r.FlechaVueloIzq.total, 0.0012298, 1e-7);
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.00056503, 1e-8);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.00073122, 1e-8);
   EXPECT_EQ(r.TipoTramo, 2);
   const ResultadosVigaMet t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes1, "1,85");
-  EXPECT_EQ(t.TxtRes3, "1/ 3001");
+  EXPECT_EQ(t.TxtRes3, "1/ 2319");
   EXPECT_EQ(t.TxtRes4, Msg(28));
   EXPECT_TRUE(r.avisos.empty());
 }
 
 // Case C: case A with typed support moments 8 and 2.1 m t.
-//   Mv = 11.04176 - (8 + 2.1) / 2 = 5.99176; gamma * 8 = 11.12432 governs;
+//   largest span moment with w = 2.92014 at x = 2.75 + (8 - 2.1) / (5.5 w) =
+//   3.117355: w x (5.5 - x) / 2 - 8 (1 - x / 5.5) - 2.1 x / 5.5 = 6.18880;
+//   gamma * 8 = 11.12432 governs;
 //   sigma = 11.12432 / 3.24167e-4 = 34316.68; fyd / sigma = 0.7632 -> "0,76"
 //   Mel = W fyd = 8.49008: gamma * 8 above it (Msg 1460); gamma * 2.1 = 2.92
 //   and gamma Ms = gamma (7.940625 - 5.05) = 4.01953 below it
 //   deflection (0.0425918 - 0.0185151 - 0.0048602) / gamma = 0.0138193,
-//   active * 0.34 / 0.74 = 0.0063494; 5.5 / 0.0063494 = 866.2 -> "1/ 866", passes
+//   active * 0.44 / 0.74 = 0.0082169; 5.5 / 0.0082169 = 669.4 -> "1/ 669", passes
 TEST_F(VigaMet, CaseCTypedMomentsAreFactoredForDesign) {
   EntradaVigaMet e = VigaMetDefecto();
   e.momentos_dados = true;
@@ -147,17 +155,74 @@ TEST_F(VigaMet, CaseCTypedMomentsAreFactoredForDesign) {
   e.M_apoyo_der = 2.1;
   const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MomentoVano, 5.99176, 1e-5);
+  EXPECT_NEAR(r.MomentoVano, 6.18880, 1e-5);
   EXPECT_NEAR(r.MomentoDiseno, 11.12432, 1e-5);
   EXPECT_NEAR(r.MomentoElastico, 8.49008, 1e-4);
   EXPECT_NEAR(r.TensionFlexion, 34316.68, 0.01);
   EXPECT_NEAR(r.Flecha.total, 0.0138193, 1e-7);
-  EXPECT_NEAR(r.Flecha.activa, 0.0063494, 1e-7);
+  EXPECT_NEAR(r.Flecha.activa, 0.0082169, 1e-7);
   const ResultadosVigaMet t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes1, "0,76");
-  EXPECT_EQ(t.TxtRes3, "1/ 866");
+  EXPECT_EQ(t.TxtRes3, "1/ 669");
   EXPECT_EQ(t.TxtRes4, Msg(28));
   EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1460, 24}));
+}
+
+// A cantilever relieves the span with its permanent share only (CTE DB SE
+// table 4.1: favourable permanent 0.8, variable 0): IPE 270 (Ix 5790 cm4,
+// h 270 mm), S 275, a floor half permanent and half use load (gamma =
+// (1.35 x 0.4 + 1.5 x 0.4) / 0.8 = 1.425), L 5, left cantilever 2 m without
+// tip load, right end simple, q 3 t/m:
+//   relief 0.8 x 0.5 x 3 x 2^2 / 2 = 2.40 t m; w = 1.425 x 3 = 4.275 t/m;
+//   largest sagging moment at x = 2.5 + 2.4 / (4.275 x 5) = 2.61228:
+//   4.275 x 2.612281 x 2.387719 / 2 - 2.4 (1 - 0.522456) = 13.33243 -
+//   1.14610 = 12.18632;
+//   W = 2 x 5790e-8 / 0.27 = 4.28889e-4, Mu = 26190.48 W = 11.23275:
+//   0.9218, Msg(24). (Half the whole cantilever moment, 6 / 2, gave 1.08.)
+TEST_F(VigaMet, CantileverRelievesWithItsPermanentShareOnly) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz = 5.0;
+  e.q1 = 3.0;
+  e.canto_mm = 270, e.area_cm2 = 45.9, e.ix_cm4 = 5790, e.iy_cm4 = 420;
+  e.esp_ala_cm = 1.02, e.esp_alma_cm = 0.66;
+  e.extremo_izq = kExtremoVoladizo;
+  e.extremo_der = kExtremoLibre;
+  e.luz_izq = 2.0;
+  e.P_voladizo_izq = 0.0;
+  DatosPlanta o = PlantaVigaMet();
+  o.peso_propio = 0.3, o.concargas = 0.1, o.tabiqueria = 0.0, o.sobrecarga = 0.4;
+  const ResultadoVigaMet r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CoefMayPonderado, 1.425, 1e-12);
+  EXPECT_NEAR(r.MomentoVano, 12.18632, 1e-4);
+  EXPECT_NEAR(r.MomentoDiseno, 12.18632, 1e-4);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 0.9218, 1e-3);
+  EXPECT_TRUE(Tiene(r, 24));
+}
+
+// The active deflection takes the use load at its characteristic value
+// (CTE DB SE 4.3.3.1, integrity): floor 0.10 / 0.05 / 0.20 / 0.10 t/m2,
+// category A, brittle partitions (L/500); IPE 200 (Ix 1943 cm4), L 5,
+// q 0.85 t/m:
+//   EI = 2.1e7 x 1943e-8 = 408.03 t m2; f = 5 x 0.85 x 5^4 / (384 EI) =
+//   0.0169533 m; active f (0.05 + 0.10 + 0.20) / 0.45 = 0.0131859: L/379,
+//   beyond L/500 (with psi1 Q: f 0.25 / 0.45 = 0.0094185, L/531, passed).
+TEST_F(VigaMet, ActiveDeflectionTakesTheWholeUseLoad) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz = 5.0;
+  e.q1 = 0.85;
+  e.canto_mm = 200, e.area_cm2 = 28.5, e.ix_cm4 = 1943, e.iy_cm4 = 142;
+  e.esp_ala_cm = 0.85, e.esp_alma_cm = 0.56;
+  e.particion = kTabiqueFragil;
+  DatosPlanta o = PlantaVigaMet();
+  o.peso_propio = 0.10, o.concargas = 0.05, o.sobrecarga = 0.20, o.tabiqueria = 0.10;
+  const ResultadoVigaMet r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Flecha.total, 0.0169533, 1e-6);
+  EXPECT_NEAR(r.Flecha.activa, 0.0131859, 1e-6);
+  EXPECT_EQ(TextosResultadoVigaMet(r).TxtRes3, "1/ 379");
+  EXPECT_TRUE(Tiene(r, kAvisoFlecha));
 }
 
 // Typed moments beyond Mel only once factored: 7 < 8.49 but 1.3905 * 7 =
@@ -247,13 +312,15 @@ TEST_F(VigaMet, EndConditionsPartitionsCategoriesAndTwins) {
   r = CalcVigaMet(e, o);
   EXPECT_NEAR(r.AreaCortante, 2 * 1.36648e-3, 1e-9);
 
-  // Category G: psi = 0, the active share is (0.14 + 0.10) / 0.74 alone:
-  // 0.0306295 * 0.24 / 0.74 = 0.00993389.
+  // Category G: psi = 0; the active share keeps the whole use load,
+  // 0.0306295 * 0.44 / 0.74 = 0.0182121, the quasi-permanent one loses it:
+  // 0.0306295 * 0.54 / 0.74 = 0.0223513.
   DatosPlanta g = o;
   g.categoria_uso = "G";
   r = CalcVigaMet(VigaMetDefecto(), g);
   EXPECT_DOUBLE_EQ(r.Psi1, 0.0);
-  EXPECT_NEAR(r.Flecha.activa, 0.00993389, 1e-7);
+  EXPECT_NEAR(r.Flecha.activa, 0.0182121, 1e-7);
+  EXPECT_NEAR(r.Flecha.casi_permanente, 0.0223513, 1e-7);
 
   // Roof or basement without partitions: L/300; brittle ones L/500.
   e = VigaMetDefecto();
@@ -295,8 +362,8 @@ TEST_F(VigaMet, ShearTakesTheCantileverRoot) {
 TEST_F(VigaMet, ZeroStressZeroDeflectionAndNoWebHaveDefinedResults) {
   // No load typed: the 1e-8 t/m stand-in gives Md = gamma 1e-8 5.5^2/8 =
   // 5.258e-8, sigma 1.622e-4 and a coefficient of 1.6e8 (">100", never
-  // "161470321,24"); the active deflection 0.014073 1e-8/2.1 = 6.70e-11 has
-  // a ratio of 8.2e10, from ten million up: Msg(81).
+  // "161470321,24"); the active deflection 0.018212 1e-8/2.1 = 8.67e-11 has
+  // a ratio of 6.3e10, from ten million up: Msg(81).
   EntradaVigaMet e = VigaMetDefecto();
   e.q1 = 0.0;
   ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
@@ -310,18 +377,18 @@ TEST_F(VigaMet, ZeroStressZeroDeflectionAndNoWebHaveDefinedResults) {
   EXPECT_EQ(t.TxtRes4, Msg(28));
   EXPECT_TRUE(r.avisos.empty());
 
-  // No finishes, no partitions, category G: no active deflection. With
-  // q = 1 t/m the quasi-permanent one, 0.014586 * 0.3 / 0.5 = 0.008752, is
-  // within 5.5 / 300 and the frequent one equal to it within 5.5 / 350.
+  // Self weight alone: no active deflection. With q = 1 t/m the
+  // quasi-permanent and frequent ones are the whole 2.1 * 5.5^4 * 5 / (384
+  // EI) / 2.1 = 0.014586, within 5.5 / 300 and 5.5 / 350.
   DatosPlanta o = PlantaVigaMet();
-  o.concargas = o.tabiqueria = 0.0;
+  o.concargas = o.tabiqueria = o.sobrecarga = 0.0;
   o.categoria_uso = "G";
   e = VigaMetDefecto();
   e.q1 = 1.0;
   r = CalcVigaMet(e, o);
   ASSERT_TRUE(r.calculado);
   EXPECT_DOUBLE_EQ(r.Flecha.activa, 0.0);
-  EXPECT_NEAR(r.Flecha.casi_permanente, 0.008752, 1e-6);
+  EXPECT_NEAR(r.Flecha.casi_permanente, 0.014586, 1e-6);
   t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes3, Msg(81));
   EXPECT_EQ(t.TxtRes4, Msg(28));
@@ -342,7 +409,7 @@ TEST_F(VigaMet, ZeroStressZeroDeflectionAndNoWebHaveDefinedResults) {
 // Case A with a 1.10 m left cantilever under its 40 t tip load: the span
 // rises, but the tip fails every limit of its own length.
 //   tip: 1.1^3 (1.1 2.1/8 + 40/3)/EI = 1.331 x 13.62208/816.9 = 0.022195 m
-//   active 0.022195 x 0.34/0.74 = 0.010198 -> 1.1/0.010198 = 107.9 < 400
+//   active 0.022195 x 0.44/0.74 = 0.013197 -> 1.1/0.013197 = 83.4 < 400
 //   quasi-permanent 0.022195 x 0.60/0.74 = 0.017996 -> 61.1 < 300
 //   frequent 0.022195 x 0.64/0.74 = 0.019196 -> 57.3 < 350
 //   span: (fq + fL)/gamma = (0.042592 - 45.2705 x 5.5^2/(16 EI))/gamma
@@ -354,7 +421,7 @@ TEST_F(VigaMet, CantileverDeflectionsEnterTheVerdict) {
   const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.FlechaVueloIzq.total, 0.022195, 1e-6);
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.010198, 1e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.013197, 1e-6);
   EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, 0.017996, 1e-6);
   EXPECT_NEAR(r.FlechaVueloIzq.frecuente, 0.019196, 1e-6);
   EXPECT_NEAR(r.Flecha.total, -0.04472, 1e-5);

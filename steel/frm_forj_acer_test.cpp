@@ -173,7 +173,7 @@ TEST_F(FrmForjAcerTest, HandJoistResultsIntoTheWindow) {
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes1"].Text(), "1,56");
   EXPECT_EQ(f["TxtRes2"].Text(), "6,77");
-  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 646");
+  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 499");
   EXPECT_EQ(f["TxtRes4"].Text(), "#27");
   ASSERT_FALSE(rec->registros().empty());
   EXPECT_EQ(rec->registros().front().avisos, (std::vector<std::string>{"#1915"}));
@@ -286,14 +286,19 @@ TEST_F(FrmForjAcerTest, SavedJoistReloadsAsSavedAndRunsHeadless) {
   EXPECT_EQ(BuscaElemento(ElementosAcero(), "FORA")->modelo()->Nombre(), "frmForjAcer");
 }
 
-// A slope that is no number reads 0 (a floor joist); a damaged file that
-// sets no span situation and no lateral-bending option reads an end span
-// (type 2) and biaxial bending.
+// A slope that is no number is refused naming its box, 0 is a floor joist;
+// a damaged file that sets no span situation and no lateral-bending option
+// reads an end span (type 2) and biaxial bending.
 TEST_F(FrmForjAcerTest, DamagedInputsGiveDefinedResults) {
   auto w = Abre();
   Formulario& f = *w;
   f["ChInclinado"].UsuarioPulsa();
   f("txtForj", 4).FijaText("abc");
+  rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  ASSERT_FALSE(rec->registros().empty());
+  EXPECT_EQ(rec->registros()[0].texto.rfind("#1567", 0), 0u) << rec->registros()[0].texto;
+  f("txtForj", 4).FijaText("0");
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(w->UltimaEntrada()->forjado.pendiente, 0);
   EXPECT_EQ(w->UltimoResultado()->FlexionLateral, acero::kForjAcerLateralImpedida);

@@ -419,6 +419,16 @@ FrmPilMet::Lectura FrmPilMet::LeeEntrada(Formulario& f) {
   const Control& cordon = f["UCPerfil2"];
   e.area_cordon_cm2 = PilMetProp(cordon, "Area");
   e.iy_cordon_cm4 = PilMetProp(cordon, "Iy");
+  // Only a single open I or H profile buckles laterally; its plates decide
+  // how much (cm, as the picker gives them).
+  const std::string serie = p.Prop("Perfil");
+  if (e.num_perfiles == 1 && !e.compuesto &&
+      (serie == "IPN" || serie == "IPE" || serie == "HEA" || serie == "HEB" || serie == "HEM")) {
+    e.ala_cm = PilMetProp(p, "AnchoPerfil");
+    e.esp_ala_cm = PilMetProp(p, "EspAla");
+    e.esp_alma_cm = PilMetProp(p, "EspAlma");
+    e.radio_cm = PilMetProp(p, "Radio1");
+  }
   e.longitud = PilMetCaja(f, "LePil", 12);
   e.beta_x = PilMetCaja(f, "TxtBetaX");
   e.beta_y = PilMetCaja(f, "TxtBetaY");

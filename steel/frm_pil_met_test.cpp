@@ -371,7 +371,9 @@ TEST_F(FrmPilMetTest, ValidationRefusesInOneBox) {
     rec->Limpia();
     EXPECT_EQ(w->Calcula(), c.admitido);
     if (!c.admitido) {
-      EXPECT_EQ(UltimaCaja(), "#1273\r\n#8");
+      // Letters are no number: the framework names the box first.
+      EXPECT_EQ(UltimaCaja(), std::string(c.valor) == "x" ? "#1567Beta Y (TxtBetaY)\r#8"
+                                                          : "#1273\r\n#8");
       EXPECT_FALSE(fs::exists(dir / "Pilar Acero 01.lLP"));
     }
   }

@@ -113,9 +113,9 @@ TEST_P(ListadoForjAcerPrueba, HandJoistLines) {
   // Mel x = 1.08625e-4 x 26190.48 = 2.84494 m t; coefficient 1.56.
   EXPECT_EQ(Valor(v, "M1132 (x-x') ").substr(0, 4), S("2#84"));
   EXPECT_EQ(Valor(v, "M74"), S("1#56"));
-  // Active 0.0069635 m: cut to 0.696 cm, two decimals 0.70; 4.5/0.0069635
-  // = 646.2.
-  EXPECT_EQ(Valor(v, "M490"), S("0#70M83(1/ 646)"));
+  // Active (the whole use load) 0.0090116 m: cut to 0.901 cm, two decimals
+  // 0.90; 4.5/0.0090116 = 499.4.
+  EXPECT_EQ(Valor(v, "M490"), S("0#90M83(1/ 499)"));
   // The frequent one beyond L/350: its line, and the joist's own warning
   // that some deflection is beyond its limit.
   EXPECT_EQ(Cuenta(v, "M1114"), 1);
@@ -151,7 +151,7 @@ TEST_P(ListadoForjAcerPrueba, PointLoadCantileversAndSi) {
 // Md1 = 1.823259 m t; Mel x = 2 x 869e-8/0.16 x 27500/1.05 = 2.844940,
 // Mel y = 2 x 68.3e-8/0.082 x 26190.48 = 0.436295; V = 1.620675 t; Vrd =
 // 0.005 x (0.16 - 0.0148) x 26190.48/sqrt 3 = 10.9779 t; deflections (cm,
-// cut at the thousandth): active 0.696 (1/ 646), frequent 1.310 (1/ 343,
+// cut at the thousandth): active 0.901 (1/ 499), frequent 1.310 (1/ 343,
 // beyond L/350), quasi-permanent fx (0.54 x 0.7 + 0.3 x 0.2 x 0.7)/0.518 =
 // 1.228 (1/ 366).
 TEST_P(ListadoForjAcerPrueba, HandJoistEveryLine) {
@@ -186,7 +186,7 @@ TEST_P(ListadoForjAcerPrueba, HandJoistEveryLine) {
       {"Tit3", "M77", ""},
       {"Tex1", "M78", S("M798#69 e-06") + m4},
       {"Tex1", std::string(33, ' '), S("M806#83 e-07") + m4},
-      {"Tex1", "M490", S("0#70M83(1/ 646)")},
+      {"Tex1", "M490", S("0#90M83(1/ 499)")},
       {"Tex1", "M1130", S("1#31M83(1/ 343)")},
       {"Tex1", "M1131", S("1#23M83(1/ 366)")},
       {"Tex1", "M1114", "M943"},

@@ -77,6 +77,12 @@ std::vector<listado::Linea> Listado_pilares(const EntradaPilarMet& e, const Resu
   L("Tex1", Msg(130), listado::T2(r.EsbeltezMax));
   L("Tex1", Msg(1136), listado::D2(r.ReduccionPandeoX) + " ; " + listado::D2(r.ReduccionPandeoY));
   L("Tex1", Msg(131), listado::E0(u.FactTension * r.TensionFlexion) + " " + u.Tension);
+  if (r.pandeo_lateral) {
+    L("Tex1", Msg(1638), u.Momentos(r.MomentoCritico));
+    L("Tex1", Msg(1639), listado::D2(r.ReduccionLateral));
+  }
+  if (r.Interaccion1 > 0 || r.Interaccion2 > 0)
+    L("Tex1", Msg(1945), listado::D2(r.Interaccion1) + " ; " + listado::D2(r.Interaccion2));
   L("Tex1", Msg(132), r.CoefGlobal ? listado::T2(*r.CoefGlobal) : std::string(">4"));
   if (r.presillas) L("Tex1", Msg(1473), listado::D2(r.CoefPresilla));
 

@@ -37,8 +37,8 @@ void BloqueFlechasMet(std::vector<LineaListadoMet>& lineas, double L, const Flec
   add("Tex1", Msg(1131), ListVigaMetFlecha(f.casi_permanente, L));
   // The comparisons of the verdict (FlechasMetExceden), line by line.
   if (FlechaExcede(f.activa, L, n_activa)) add("Tex1", Msg(944), Msg(943));
-  if (FlechaExcede(f.frecuente, L, 350.0)) add("Tex1", Msg(1114), Msg(943));
-  if (FlechaExcede(f.casi_permanente, L, 300.0)) add("Tex1", Msg(942), Msg(943));
+  if (FlechaExcede(f.frecuente, L, kLimiteFlechaConfort)) add("Tex1", Msg(1114), Msg(943));
+  if (FlechaExcede(f.casi_permanente, L, kLimiteFlechaApariencia)) add("Tex1", Msg(942), Msg(943));
   lineas = std::move(add.v);
 }
 

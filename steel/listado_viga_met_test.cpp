@@ -43,7 +43,8 @@ class ListadoVigaMet : public ::testing::Test {
 
 // Case A of the check, technical units, decimal comma. Numbers by hand in
 // the check's test; deflections cut to the thousandth of a cm:
-//   active 0.014073 m -> 1.407 cm -> "1,41", 5.5 / 0.014073 = 390.8 -> (1/ 390)
+//   active (the whole use load) 0.018212 m -> 1.821 cm -> "1,82",
+//   5.5 / 0.0182121 = 301.996 -> (1/ 301)
 //   frequent 0.026490 -> 2.649 -> "2,65", 207.6; quasi-permanent 0.024835
 //   -> 2.483 -> "2,48", 221.5; all three above their limits.
 //   Mel = 3.24167e-4 * 26190.48 = 8.49; Vrd = 1.36648e-3 * 15121.18 = 20.66 t
@@ -80,7 +81,7 @@ TEST_F(ListadoVigaMet, CaseALinesTechnicalComma) {
       {"Tex1", "M74", "2,72"},
       {"Tit3", "M107", ""},
       {"Tex1", "M108", "M1093,89 e-05 " + kM4},
-      {"Tex1", "M490", "1,41M83(1/ 390)"},
+      {"Tex1", "M490", "1,82M83(1/ 301)"},
       {"Tex1", "M1130", "2,65M83(1/ 207)"},
       {"Tex1", "M1131", "2,48M83(1/ 221)"},
       {"Tex1", "M944", "M943"},
@@ -99,9 +100,9 @@ TEST_F(ListadoVigaMet, CaseALinesTechnicalComma) {
 //   Mel = 5.57333e-4 * 26190.48 = 14.60; the cantilever's design moment
 //   7.88506 -> coefficient 14.5968 / 7.88506 = 1.85
 //   Vrd = 0.0071 (0.3 - 0.0214) * 15121.18 = 29.91 t; 29.91 / 8.77 = 3.41
-//   span: active 0.0018326 -> "0.18" (1/ 3001); frequent 0.0039885 * 0.64 /
+//   span: active 0.0023715 -> "0.24" (1/ 2319); frequent 0.0039885 * 0.64 /
 //   0.74 = 0.0034495 -> "0.34" (1/ 1594); quasi-permanent 0.0032339 -> "0.32"
-//   (1/ 1700); cantilever 1.1 m: 0.00056503 -> 0.056 -> "0.06" (1/ 1946),
+//   (1/ 1700); cantilever 1.1 m: 0.00073122 -> 0.073 -> "0.07" (1/ 1504),
 //   0.0010636 -> "0.11" (1/ 1034), 0.00099711 -> 0.099 -> "0.10" (1/ 1103)
 TEST_F(ListadoVigaMet, CaseBLinesTechnicalPointWithCantilever) {
   MensajesM m;
@@ -146,11 +147,11 @@ TEST_F(ListadoVigaMet, CaseBLinesTechnicalPointWithCantilever) {
       {"Tex1", "M74", "3.41"},
       {"Tit3", "M107", ""},
       {"Tex1", "M108", "M1098.36 e-05 " + kM4},
-      {"Tex1", "M490", "0.18M83(1/ 3001)"},
+      {"Tex1", "M490", "0.24M83(1/ 2319)"},
       {"Tex1", "M1130", "0.34M83(1/ 1594)"},
       {"Tex1", "M1131", "0.32M83(1/ 1700)"},
       {"Tit3", "M920", ""},
-      {"Tex1", "M490", "0.06M83(1/ 1946)"},
+      {"Tex1", "M490", "0.07M83(1/ 1504)"},
       {"Tex1", "M1130", "0.11M83(1/ 1034)"},
       {"Tex1", "M1131", "0.10M83(1/ 1103)"},
       {"Tit3", "M29", ""},
@@ -163,12 +164,15 @@ TEST_F(ListadoVigaMet, CaseBLinesTechnicalPointWithCantilever) {
 // Three stretches in an SI work, user section text: L 6, a = b = c = 2,
 // q 2.1 / 1.2 / 1.5 t/m, P1 = P2 = 1 t.
 //   R = (2.1*2*5 + 1.2*2*3 + 1.5*2 + 1*4 + 1*2) / 6 = 37.2 / 6 = 6.2 t
-//   largest station x = 2.8: 6.2*2.8 - 4.2*1.8 - 0.8 - 0.6*0.8^2 = 8.616
-//   Md = 8.616 * 1.3905405 = 11.98090 -> 119.81 m kN; Mel 84.90 m kN;
+//   largest moment where 6.2 - 4.2 - 1 - 1.2 (x - 2) = 0, x = 2.8333:
+//   6.2*2.8333 - 4.2*1.8333 - 0.8333 - 0.6*0.8333^2 = 8.61667 (the
+//   isostatic sampling's best station, x = 2.8, gives 8.616)
+//   Md = 8.61667 * 1.3905405 = 11.98183 -> 119.82 m kN; Mel 84.90 m kN;
 //   sigma = 36959.3; 26190.48 / 36959.3 = 0.709 -> "0,71" (Msg 24)
 //   V = (6.2 - 2.1 * 0.15) gamma = 8.18333 t -> 81.83 kN; Vrd 206.63 kN, 2.52
 //   delta = 5/384 * 8 Md / 36 * 6^4 / 816.9 / gamma = 0.039552 m; active
-//   0.018173 -> 1.817 -> "1,82" (1/ 330), frequent 0.034207 -> "3,42"
+//   0.039552 x 0.44 / 0.74 = 0.023517 -> 2.351 -> "2,35" (1/ 255), frequent
+//   0.034207 -> "3,42"
 //   (1/ 175), quasi-permanent 0.032069 -> 3.206 -> "3,21" (1/ 187): all
 //   above L/400 = 0.015, L/350, L/300.
 TEST_F(ListadoVigaMet, ThreeStretchesInSIWithAUserSection) {
@@ -204,7 +208,7 @@ TEST_F(ListadoVigaMet, ThreeStretchesInSIWithAUserSection) {
       {"Tex1", "M97", "15,00 kN/m"},
       {"Tex1", "M69", "M18"},
       {"Tit3", "M104", ""},
-      {"Tex1", "M105", "119,81 " + kMkN},
+      {"Tex1", "M105", "119,82 " + kMkN},
       {"Tex1", "M1132", "84,90 " + kMkN},
       {"Tex1", "M74", "0,71"},
       {"Tit3", "M106", ""},
@@ -213,7 +217,7 @@ TEST_F(ListadoVigaMet, ThreeStretchesInSIWithAUserSection) {
       {"Tex1", "M74", "2,52"},
       {"Tit3", "M107", ""},
       {"Tex1", "M108", "M1093,89 e-05 " + kM4},
-      {"Tex1", "M490", "1,82M83(1/ 330)"},
+      {"Tex1", "M490", "2,35M83(1/ 255)"},
       {"Tex1", "M1130", "3,42M83(1/ 175)"},
       {"Tex1", "M1131", "3,21M83(1/ 187)"},
       {"Tex1", "M944", "M943"},
@@ -324,7 +328,7 @@ TEST_F(ListadoVigaMet, FileBytesWithTheShippedPack) {
   const std::string bytes = ss.str();
   EXPECT_NE(bytes.find("\\f0\\b0\\cf3\\fs20 \\tab Carga uniforme q:\\tab 2100,00 kg/m\\par\r\n"),
             std::string::npos);
-  EXPECT_NE(bytes.find("\\tab Flecha activa:\\tab 1,41 cm  (1/ 390)\\par\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("\\tab Flecha activa:\\tab 1,82 cm  (1/ 301)\\par\r\n"), std::string::npos);
   EXPECT_NE(bytes.find("\\tab Momento de c\\'e1lculo:\\tab 11,04 m\\'b7t\\par\r\n"),
             std::string::npos);
   EXPECT_EQ(bytes.substr(bytes.size() - 3), "}\r\n");

@@ -38,6 +38,11 @@ struct EntradaPilarMet {
   double area_cordon_cm2 = 0;       // one chord of a battened pair
   double iy_cordon_cm4 = 0;
 
+  // The plates of a single rolled I or H profile (IPN, IPE, HEA, HEB, HEM),
+  // cm, for its lateral-torsional buckling; 0 for any other section, which
+  // is taken as not prone to it (closed, built-up or typed by the user).
+  double ala_cm = 0, esp_ala_cm = 0, esp_alma_cm = 0, radio_cm = 0;
+
   double longitud = 0;              // column length L, m
   double beta_x = 1, beta_y = 1;    // buckling-length factors
   std::string curva_x = "b", curva_y = "c";  // "a0", "a", "b", "c", "d"
@@ -77,6 +82,16 @@ struct ResultadoPilarMet {
   double EsbeltezRelX = 0, EsbeltezRelY = 0;
   double ReduccionPandeoX = 1, ReduccionPandeoY = 1, ReduccionPandeo = 1;
   double TensionFlexion = 0;               // t/m2
+  // Compression with bending by the interaction of CTE DB SE-A 6.3.4.2 with
+  // uniform moments (cm = 1, C1 = 1): the two expressions' left-hand sides,
+  // lateral-torsional buckling over the column's length for a single open
+  // I or H profile (chi_LT = 1 otherwise).
+  bool pandeo_lateral = false;
+  double MomentoCritico = 0;               // Mcr, m t
+  double EsbeltezRelLateral = 0, ReduccionLateral = 1;
+  double ky = 1, kz = 1;
+  double Interaccion1 = 0, Interaccion2 = 0;
+  // The smaller of fyd over the stress and 1 over the larger expression.
   std::optional<double> CoefGlobal;        // none for a zero stress
 
   // Battens of a battened pair.

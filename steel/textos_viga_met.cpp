@@ -1,5 +1,7 @@
 #include "steel/textos_viga_met.h"
 
+#include <cmath>
+
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/veredicto.h"
@@ -33,6 +35,8 @@ std::string TextoMensajeVigaMet(int n) {
 std::string TextoCoefVigaMet(const std::optional<double>& coef) { return TextoCoefSeguridad(coef); }
 
 std::string TextoRelacionVigaMet(double n) {
+  // A deflection beyond its span fails any limit: never "1/ 0".
+  if (std::fabs(n) < 1.0) return std::signbit(n) ? "1/-<1" : "1/ <1";
   return "1/" + std::string(n >= 0.0 ? " " : "") + FormatoLibreUsuario(n);
 }
 

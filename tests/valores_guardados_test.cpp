@@ -1,15 +1,21 @@
 // Every stored value of one saved element of every registered window of both
-// programs, replaced in turn by a value no box admits, then loaded (a List1
-// click) and calculated in-process: the window must refuse it or calculate
-// finite results. A damaged file reaches the user as the loader's one
-// warning and a refusal naming the box, never as the error window, whose Ok
-// ends the program.
+// programs, replaced in turn by a value no box admits (and by its own value
+// with the sign flipped), then loaded (a List1 click) and calculated
+// in-process: the window must refuse it or calculate finite results. A
+// damaged file reaches the user as the loader's one warning and a refusal
+// naming the box, never as the error window, whose Ok ends the program. An
+// input box holding no number is refused; a box that is no input (hidden,
+// disabled, locked) never changes the result; no result box or listing
+// shows a figure nobody can read; the saved element recalculates after
+// save and reload to the same listing. Then the typed sweep of every box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +23,8 @@
 #include "concrete/elementos_hormigon.h"
 #include "controls/pickers.h"
 #include "core/formulario.h"
+#include "core/numeros.h"
+#include "core/ventana_elemento.h"
 #include "core/globales.h"
 #include "core/interaccion_recorder.h"
 #include "core/nombres.h"
@@ -30,6 +38,7 @@
 #include "section_checker/elementos_talmor.h"
 #include "section_checker/entorno_talmor_prueba.h"
 #include "steel/elementos_acero.h"
+#include "tests/support/barrido_cajas.h"
 #include "tests/support/no_finito.h"
 #include "tests/support/obra_prueba.h"
 #include "timber/elementos_madera.h"
@@ -63,6 +72,24 @@ std::vector<Hueco> Huecos(const std::string& b) {
   return r;
 }
 
+// Windows whose coefficient boxes still show every digit (a footing's
+// 24156948360.70 from an extreme size): their ranges and coefficients are
+// being settled apart; the "1/ 0" rule holds for them all the same.
+// Remove a window's line once its coefficients read ">100".
+const std::set<std::string> kCifrasPendientes = {
+    "ZAIS", "ZACR", "ZACB", "TASI",  // footings, settlement
+    "MPIL", "STOR", "SCOR",          // timber column, Talmor
+    "FORU", "RHFU"};                 // joist floors
+
+// Stored boxes that are no input the window still reads (a derived total,
+// a hidden wall's density): a damaged value there changes the result. They
+// are being declared or recomputed apart; remove a line once it is.
+const std::set<std::pair<std::string, std::string>> kOcultasLeidas = {
+    {"FORA", "txtForj(4)"}, {"FORM", "txtForj(4)"}, {"HMEN", "TxtQ(2)"},
+    {"MUCO", "Text2"},      {"MUCO", "TxtDensidad"}, {"MUSO", "TxCotaAncho"},
+    {"MUSO", "TxtDensidad"}, {"MUSO", "TxtAngulo"},  {"SFLE", "TextCarga(0)"},
+    {"MUCO", "Text4"},      {"MUAN", "TxCotaAncho"}};
+
 // The data files of one program's testdata folders, by suffix.
 std::vector<fs::path> DatosDe(const std::vector<std::string>& carpetas) {
   std::vector<fs::path> r;
@@ -83,6 +110,36 @@ std::string Lee(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
+// What a data-file line stores: the control (its name and index, as the
+// file names it) and its property; empty for a property's further line.
+struct Guardado {
+  std::string control, propiedad;
+};
+Guardado GuardadoDe(const std::string& linea) {
+  const std::size_t k = linea.find(" [");
+  const std::size_t t1 = linea.find('\t');
+  if (k == std::string::npos || t1 == std::string::npos || k > t1) return {};
+  const std::size_t t2 = linea.find('\t', t1 + 1);
+  return {linea.substr(0, k), linea.substr(t1 + 1, t2 == std::string::npos ? t2 : t2 - t1 - 1)};
+}
+
+const Control* ControlDe(const Formulario& f, const std::string& nombre) {
+  std::string n = nombre;
+  int i = -1;
+  if (const auto p = n.find('('); p != std::string::npos && n.back() == ')') {
+    i = std::stoi(n.substr(p + 1));
+    n = n.substr(0, p);
+  }
+  return f.Existe(n, i) ? &f.C(n, i) : nullptr;
+}
+
+// One load and Calculate of a data file's bytes.
+struct Corrida {
+  bool hecho = false;
+  std::string listado;
+  std::unique_ptr<VentanaElemento> w;
+};
+
 // The sweep of one window in the open work (CarpetaObra), messages
 // recorded in rec.
 void Barre(const DescriptorElemento& d, const std::vector<std::string>& carpetas,
@@ -95,14 +152,16 @@ void Barre(const DescriptorElemento& d, const std::vector<std::string>& carpetas
   const std::string titulo = fuente.stem().string();
   const std::string original = Lee(fuente);
   const std::string datos = AnadeBarraFinal(CarpetaObra) + titulo + ".~" + ext;
-  auto corre = [&](const std::string& bytes, const std::string& que) {
+  auto corre = [&](const std::string* bytes, const std::string& que) {
     SCOPED_TRACE(d.codigo + " " + que);
-    {
+    Corrida k;
+    if (bytes) {
       std::ofstream f(datos, std::ios::binary | std::ios::trunc);
-      f << bytes;
+      f << *bytes;
     }
     rec->Limpia();
-    auto w = d.modelo();
+    k.w = d.modelo();
+    auto& w = k.w;
     // The main program lists the elements that have a listing.
     const std::string listado = w->RutaListado(titulo);
     if (!fs::exists(listado)) std::ofstream(listado, std::ios::binary) << "";
@@ -112,12 +171,12 @@ void Barre(const DescriptorElemento& d, const std::vector<std::string>& carpetas
     const auto it = std::find(items.begin(), items.end(), titulo);
     if (it == items.end()) {
       ADD_FAILURE() << "not listed";
-      return false;
+      return k;
     }
     lista.UsuarioElige(static_cast<int>(it - items.begin()));
     int cargas = 0;
     for (const auto& r : rec->registros()) cargas += r.tipo == Tipo::MsgBox;
-    const bool hecho = w->Calcula();
+    k.hecho = w->Calcula();
     for (const auto& r : rec->registros())
       if (r.tipo == Tipo::Error)
         ADD_FAILURE() << "error window (" << r.numero_error << " " << r.titulo << ")";
@@ -125,23 +184,108 @@ void Barre(const DescriptorElemento& d, const std::vector<std::string>& carpetas
     for (const auto& c : w->Controles())
       if (c->Kind() == "TextBox" && prueba::MuestraNoFinito(c->Text()))
         ADD_FAILURE() << c->NombreCompleto() << " = " << c->Text();
-    if (hecho && prueba::MuestraNoFinito(Lee(listado)))
-      ADD_FAILURE() << "listing holds a non-finite number";
-    return hecho;
+    if (k.hecho) {
+      k.listado = Lee(listado);
+      if (prueba::MuestraNoFinito(k.listado)) ADD_FAILURE() << "listing holds a non-finite number";
+      prueba::FigurasLegibles(*w, !kCifrasPendientes.count(d.codigo));
+    }
+    return k;
   };
   // The saved element itself calculates: a sweep of a refused element
   // would try nothing but that refusal.
-  ASSERT_TRUE(corre(original, "as saved"));
+  Corrida base = corre(&original, "as saved");
+  ASSERT_TRUE(base.hecho);
+  // Saved by that Calculate and picked again, it calculates again to the
+  // same listing, byte for byte.
+  {
+    const Corrida otra = corre(nullptr, "saved and reloaded");
+    EXPECT_TRUE(otra.hecho) << "a stored element that cannot be recalculated";
+    EXPECT_TRUE(otra.listado == base.listado) << "recalculated to another listing";
+  }
   const std::vector<Hueco> huecos = Huecos(original);
   ASSERT_FALSE(huecos.empty());
-  for (const Hueco& h : huecos)
-    for (const char* v : kValores) {
+  for (const Hueco& h : huecos) {
+    const std::size_t ini = original.rfind("\r\n", h.desde) + 2;
+    const std::size_t fin = std::min(original.find("\r\n", ini), original.size());
+    const Guardado g = GuardadoDe(original.substr(ini, fin - ini));
+    const std::string guardado = original.substr(h.desde, h.hasta - h.desde);
+    std::vector<std::string> valores(std::begin(kValores), std::end(kValores));
+    if (const std::string s = prueba::SignoCambiado(guardado); !s.empty()) valores.push_back(s);
+    for (const std::string& v : valores) {
       std::string b = original;
       b.replace(h.desde, h.hasta - h.desde, v);
-      const std::size_t ini = original.rfind("\r\n", h.desde) + 2;
-      corre(b, original.substr(ini, h.desde - ini) + "<" + v + ">");
+      const Corrida k = corre(&b, original.substr(ini, h.desde - ini) + "<" + v + ">");
       if (::testing::Test::HasFatalFailure()) return;
+      if (!k.hecho || g.propiedad != ".Text") continue;
+      const Control* c = ControlDe(*k.w, g.control);
+      if (!c || c->Name() == "txtTitulo") continue;
+      SCOPED_TRACE(d.codigo + " " + g.control + " <" + v + ">");
+      // A box that holds no number: refused when it is an input; when it
+      // is not, the result stays the saved element's.
+      if (EsEntradaDelCalculo(*k.w, *c)) {
+        EXPECT_FALSE(prueba::SinNumero(*c, c->Text())) << "calculated with no number in the box";
+        if (!c->RangoAdmitido() && EsTextoNumerico(guardado) && !EsTextoNumerico(v)) {
+          EXPECT_TRUE(k.listado == base.listado)
+              << "a box with no range and no number changed the result";
+        }
+      } else if (c->UsoEnCalculo() == Control::Uso::PorEstado &&
+                 !kOcultasLeidas.count({d.codigo, g.control})) {
+        EXPECT_TRUE(k.listado == base.listado) << "a box that is no input changed the result";
+      }
     }
+  }
+}
+
+// The saved element of one window (its testdata file copied into the open
+// work), picked from the window's list; nullptr (a failure) when it cannot.
+std::unique_ptr<VentanaElemento> AbreGuardado(
+    const DescriptorElemento& d, const std::vector<std::string>& carpetas,
+    const std::function<std::string(std::string)>& cambia = {}) {
+  const std::string ext = ExtDeForm(*d.modelo());
+  fs::path fuente;
+  for (const fs::path& p : DatosDe(carpetas))
+    if (MinusculasNombre(p.extension().string().substr(2)) == MinusculasNombre(ext)) fuente = p;
+  if (fuente.empty()) {
+    ADD_FAILURE() << "no saved element of " << d.codigo;
+    return nullptr;
+  }
+  const std::string titulo = fuente.stem().string();
+  {
+    std::ofstream f(AnadeBarraFinal(CarpetaObra) + titulo + ".~" + ext,
+                    std::ios::binary | std::ios::trunc);
+    f << (cambia ? cambia(Lee(fuente)) : Lee(fuente));
+  }
+  auto w = d.modelo();
+  const std::string listado = w->RutaListado(titulo);
+  if (!fs::exists(listado)) std::ofstream(listado, std::ios::binary) << "";
+  w->Abre();
+  Control& lista = (*w)["List1"];
+  const auto& items = lista.Items();
+  const auto it = std::find(items.begin(), items.end(), titulo);
+  if (it == items.end()) {
+    ADD_FAILURE() << titulo << " not listed";
+    return nullptr;
+  }
+  lista.UsuarioElige(static_cast<int>(it - items.begin()));
+  return w;
+}
+
+// The typed sweep (prueba::BarridoDeCajas) over the saved element of one
+// window, picked from its list: every box a user can type in, in turn.
+void BarreTecleando(const DescriptorElemento& d, const std::vector<std::string>& carpetas,
+                    GrabadoraInstalada& rec) {
+  auto w = AbreGuardado(d, carpetas);
+  ASSERT_TRUE(w);
+  rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  prueba::BarridoDeCajas<VentanaElemento>(
+      *w, rec,
+      [](const VentanaElemento& v) {
+        for (const auto& c : v.Controles())
+          if (c->Kind() == "TextBox" && prueba::MuestraNoFinito(c->Text()))
+            ADD_FAILURE() << c->NombreCompleto() << " = " << c->Text();
+      },
+      0, {}, !kCifrasPendientes.count(d.codigo));
 }
 
 std::vector<std::string> Codigos(std::initializer_list<const ListaElementos*> listas) {
@@ -168,12 +312,130 @@ class BarridoZelvarin : public ::testing::TestWithParam<std::string> {
   prueba::ObraDePrueba obra;
 };
 
+class ObraZelvarin : public ::testing::Test {
+ protected:
+  ObraZelvarin() {
+    RegistraPickers();
+    IniciaRtf(1);
+  }
+  prueba::ObraDePrueba obra;
+};
+
 TEST_P(BarridoZelvarin, NoStoredValueReachesTheErrorWindow) {
   const auto listas = {&ElementosHormigon(), &ElementosAcero(), &ElementosMadera(),
                        &ElementosFabrica(), &ElementosCimentacion(), &ElementosRehabilitacion()};
   Barre(Descriptor(listas, GetParam()),
         {"concrete", "steel", "timber", "masonry", "foundations", "rehabilitation"},
         obra.rec);
+}
+
+TEST_P(BarridoZelvarin, TypedValuesGiveAResultOrARefusal) {
+  const auto listas = {&ElementosHormigon(), &ElementosAcero(), &ElementosMadera(),
+                       &ElementosFabrica(), &ElementosCimentacion(), &ElementosRehabilitacion()};
+  BarreTecleando(Descriptor(listas, GetParam()),
+                 {"concrete", "steel", "timber", "masonry", "foundations", "rehabilitation"},
+                 obra.rec);
+}
+
+// A typo that once computed another element: text with no number, or an
+// empty box of a quantity with no "none", in a box the check reads, is
+// refused naming the box before anything is asked or written.
+TEST_F(ObraZelvarin, BoxesWithNoNumberAreRefusedNamingThem) {
+  struct Caso {
+    const char* codigo;
+    const char* que;
+    std::function<void(Formulario&)> prepara;
+    std::string rotulo;
+  };
+  const Caso casos[] = {
+      // Enclosure: the wind pressure once read 0 and passed (">10", "SÍ").
+      {"MURC", "wind abc", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("abc"); },
+       "Empuje horizontal sobre el muro (TxtQ(3))"},
+      {"MURC", "wind empty", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe(""); },
+       "Empuje horizontal sobre el muro (TxtQ(3))"},
+      {"MURC", "crown load abc", [](Formulario& f) { f("TxtQ", 2).UsuarioEscribe("abc"); },
+       "Carga coronación (TxtQ(2))"},
+      // Lintel: the masonry band once dropped out (9.47 for 1.85).
+      {"MDIN", "density abc", [](Formulario& f) { f["TxtDensidad"].UsuarioEscribe("abc"); },
+       "Densidad (TxtDensidad)"},
+      // An empty density or band height is refused once its range excludes
+      // 0, as a quantity that cannot be zero declares it.
+      {"MDIN", "density empty", [](Formulario& f) {
+         Control& c = f["TxtDensidad"];
+         if (c.RangoAdmitido()->minimo <= 0) c.FijaRango(1, 100000, "Densidad");
+         c.UsuarioEscribe("");
+       }, "Densidad (TxtDensidad)"},
+      {"MDIN", "band height empty", [](Formulario& f) {
+         Control& c = f("TxtCota", 3);
+         if (c.RangoAdmitido()->minimo <= 0) c.FijaRango(0.01, 1000, "Altura de la fábrica");
+         c.UsuarioEscribe("");
+       }, "Altura de la fábrica (TxtCota(3))"},
+      // The floor's loads once read 0 (1.85 with no Msg 24 for 0.53).
+      {"MDIN", "floor loads abc", [](Formulario& f) {
+         if (f["chkForjado"].Value() != 1) f["chkForjado"].UsuarioPulsa();
+         f("TxtQ", 2).UsuarioEscribe("abc");
+         f("TxtQ", 3).UsuarioEscribe("abc");
+       }, "Concarga (TxtQ(2))"},
+      // Load-bearing wall: the wall's weight once dropped (11.29 to 13.21).
+      {"MURF", "density abc", [](Formulario& f) { f["TxtDensidad"].UsuarioEscribe("abc"); },
+       "Densidad (TxtDensidad)"},
+      {"MURF", "density 12abc", [](Formulario& f) { f["TxtDensidad"].UsuarioEscribe("12abc"); },
+       "Densidad (TxtDensidad)"},
+  };
+  const auto listas = {&ElementosFabrica()};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(std::string(k.codigo) + " " + k.que);
+    auto w = AbreGuardado(Descriptor(listas, k.codigo), {"masonry"});
+    ASSERT_TRUE(w);
+    Formulario& f = *w;
+    const std::string titulo = f["txtTitulo"].Text();
+    const std::string listado = w->RutaListado(titulo);
+    const std::string datos = AnadeBarraFinal(CarpetaObra) + titulo + ".~" + ExtDeForm(f);
+    const std::string listado_antes = Lee(listado), datos_antes = Lee(datos);
+    k.prepara(f);
+    obra.rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    ASSERT_EQ(obra.rec->registros().size(), 1u);
+    EXPECT_EQ(obra.rec->registros()[0].texto, Msg(1567) + k.rotulo + "\r" + Msg(8));
+    EXPECT_EQ(obra.rec->registros()[0].titulo, Msg(9));
+    EXPECT_EQ(Lee(listado), listado_antes);
+    EXPECT_EQ(Lee(datos), datos_antes);
+  }
+}
+
+// A list the check writes (the biaxial-bending row it took, none where no
+// row applies) is no input: a column stored with no row chosen calculates
+// as one stored with the first row, in both column windows.
+TEST_F(ObraZelvarin, ColumnStoredWithNoBiaxialRowCalculates) {
+  struct Caso {
+    const char* codigo;
+    const char* carpeta;
+  };
+  for (const Caso& k : {Caso{"HPIL", "concrete"}, Caso{"RHPI", "rehabilitation"}}) {
+    SCOPED_TRACE(k.codigo);
+    const auto listas = {&ElementosHormigon(), &ElementosRehabilitacion()};
+    const DescriptorElemento& d = Descriptor(listas, k.codigo);
+    std::string listados[2];
+    int n = 0;
+    for (const char* indice : {"0", "-1"}) {
+      auto w = AbreGuardado(d, {k.carpeta}, [&](std::string b) {
+        const std::string clave = "cmbesviada [ComboBox]\t.ListIndex\t";
+        const std::size_t p = b.find(clave);
+        if (p == std::string::npos) {
+          ADD_FAILURE() << "no cmbesviada stored";
+          return b;
+        }
+        b.replace(p + clave.size(), b.find("\r\n", p) - p - clave.size(), indice);
+        return b;
+      });
+      ASSERT_TRUE(w);
+      EXPECT_EQ((*w)["cmbesviada"].ListIndex(), std::stoi(indice));
+      obra.rec->Limpia();
+      ASSERT_TRUE(w->Calcula()) << (obra.rec->registros().empty() ? "" : obra.rec->registros()[0].texto);
+      listados[n++] = Lee(w->RutaListado((*w)["txtTitulo"].Text()));
+    }
+    EXPECT_TRUE(listados[0] == listados[1]);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, BarridoZelvarin,
@@ -190,6 +452,10 @@ class BarridoTalmor : public prueba::EntornoTalmorDefecto,
 
 TEST_P(BarridoTalmor, NoStoredValueReachesTheErrorWindow) {
   Barre(Descriptor({&ElementosTalmor()}, GetParam()), {"section_checker"}, ui_);
+}
+
+TEST_P(BarridoTalmor, TypedValuesGiveAResultOrARefusal) {
+  BarreTecleando(Descriptor({&ElementosTalmor()}, GetParam()), {"section_checker"}, ui_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, BarridoTalmor,

@@ -113,16 +113,20 @@ FlechasMadera FlechasDiferidasMadera(double flecha_carga, double luz, const Base
   const double GQ = b.CargaPerm + b.CargaVar, Fc = flecha_carga;
   const double e5 = b.escalones[5], e6 = b.escalones[6];
   const double kp = 1 + b.KdefPermanente, kv = 1 + b.KdefVariable;
+  // The active deflection harms the partitions with the whole use load that
+  // may come after them (the characteristic combination, CTE DB SE
+  // 4.3.3.1), its quasi-permanent share psi2 Q creeping as the permanent
+  // loads do.
   r.activa = Fc * (o.concargas + o.tabiqueria) / GQ * kp +
-             Fc * (e6 + e5) * o.sobrecarga / GQ / 100 * kv;
+             Fc * o.sobrecarga / GQ * (1 + e5 / 100 * b.KdefPermanente);
   r.final_ = Fc * (o.peso_propio + o.tabiqueria + o.concargas) / GQ * kp +
              Fc * e5 * o.sobrecarga / GQ / 100 * kv;
   r.instantanea = Fc * (o.peso_propio + o.tabiqueria + o.concargas) / GQ +
                   Fc * (e6 + e5) * o.sobrecarga / GQ / 100;
-  // No active deflection (no load after the partitions are built) passes;
-  // the verdict compares the unrounded ratio, the box shows it rounded.
+  // The verdict takes every limit the listing prints, compared unrounded;
+  // the box shows the active ratio rounded. No deflection passes.
   if (r.activa != 0) r.relacion = Redondea(luz / r.activa);
-  r.no_cumple = FlechaExcede(r.activa, luz, b.LimiteFlecha);
+  r.no_cumple = FlechasExceden(r.activa, r.instantanea, r.final_, luz, b.LimiteFlecha);
   return r;
 }
 

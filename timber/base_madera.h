@@ -111,8 +111,12 @@ bool BaseEnResultado(Resultado& r, const ParamBaseMadera& p, const DatosPlanta& 
 // stages (5) and (6); the active one from the partitions on, the final and
 // the instantaneous one of the whole load. Each share is a fraction of the
 // floor's own load, so the deflection is that of the typed loads. The ratio
-// L / active deflection is rounded for the box; the verdict compares it
-// unrounded (FlechaExcede); no active deflection passes (ratio 0).
+// L / active deflection is rounded for the box; the verdict takes the
+// active, instantaneous and final deflections against L/LimiteFlecha, L/350
+// and L/300, as the listing prints them, unrounded (FlechasExceden); no
+// deflection passes (ratio 0). A failing verdict warns with
+// kAvisoFlechaMadera, the steel members' text.
+inline constexpr int kAvisoFlechaMadera = 26;
 struct FlechasMadera {
   double activa = 0, final_ = 0, instantanea = 0;
   double relacion = 0;

@@ -148,7 +148,7 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   if (r.CoefFlexion && *r.CoefFlexion < 1) r.avisos.push_back({40, {}});
   if (r.CoefCortante && *r.CoefCortante < 1) r.avisos.push_back({41, {}});
   for (const Aviso& x : r.fuego.avisos_resultado) r.avisos.push_back(x);
-  if (r.FlechaNoCumple) r.avisos.push_back({42, {}});
+  if (r.FlechaNoCumple) r.avisos.push_back({kAvisoFlechaMadera, {}});
   if (!TodosFinitos({r.TensionFlexion, r.TensionCortante, r.FlechaActiva, r.FlechaFinal,
                      r.FlechaInstantanea, r.fuego.TensionFuego, r.TensionTablero}))
     return RechazoPorDesborde<ResultadoForjadoMadera>();

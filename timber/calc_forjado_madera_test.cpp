@@ -57,26 +57,27 @@ TEST(CalcForjMadera, BasisLoadsBoardAndDeflectionOfTheHandJoist) {
   EXPECT_NEAR(r.FlechaCarga, 0.0116495, 1e-7);
   // Shares as fractions of the floor's own 0.74 t/m2 (the typed loads and
   // the spacing drop out): (0.14 + 0.1)/0.74 = 0.324324 permanent after the
-  // partitions, 0.2/0.74 = 0.270270 live with psi of use A (30 + 20 %):
-  // active = 0.0116495*(0.324324*1.6 + 0.270270*0.5) = 0.0076194;
-  // 4.5/0.0076194 = 590.6 -> 591 > 400: passes with "Tabiques".
-  EXPECT_NEAR(r.FlechaActiva, 0.0076194, 1e-7);
-  EXPECT_EQ(r.RelacionFlecha, 591);
+  // partitions, 0.2/0.74 = 0.270270 live, whole, its quasi-permanent share
+  // (psi2 0.3 of use A) creeping: active = 0.0116495*(0.324324*1.6 +
+  // 0.270270*(1 + 0.3*0.6)) = 0.0097604; 4.5/0.0097604 = 461.0 -> 461 > 400:
+  // passes with "Tabiques".
+  EXPECT_NEAR(r.FlechaActiva, 0.0097604, 1e-7);
+  EXPECT_EQ(r.RelacionFlecha, 461);
   EXPECT_FALSE(r.FlechaNoCumple);
   EXPECT_TRUE(r.avisos.empty());
-  // Five times the typed loads, five times the deflection: 0.0380970 ->
-  // 118.1 < 500 under "Tab. frágil": fails, warning 42 last (after the
+  // Five times the typed loads, five times the deflection: 0.0488020 ->
+  // 92.2 < 500 under "Tab. frágil": fails, warning 26 last (after the
   // bending and fire ones of the heavier load).
   EntradaForjadoMadera e = ViguetaMano();
   e.G *= 5;
   e.Q *= 5;
   e.particion = kTabiquesFragiles;
   const ResultadoForjadoMadera n = CalcForjMadera(e, prueba::PlantaMadera());
-  EXPECT_NEAR(n.FlechaActiva, 5 * 0.0076194, 5e-7);
+  EXPECT_NEAR(n.FlechaActiva, 5 * 0.0097604, 5e-7);
   EXPECT_NEAR(n.FlechaInstantanea, 5 * r.FlechaInstantanea, 1e-12);
   EXPECT_NEAR(n.FlechaFinal, 5 * r.FlechaFinal, 1e-12);
   EXPECT_TRUE(n.FlechaNoCumple);
-  EXPECT_EQ(prueba::NumerosAviso(n.avisos).back(), 42);
+  EXPECT_EQ(prueba::NumerosAviso(n.avisos).back(), 26);
 }
 
 TEST(CalcForjMadera, ThinBoardIsInsufficient) {

@@ -116,7 +116,10 @@ ResultadoPilarMadera CalcPilarMadera(const EntradaPilarMadera& e) {
   r.EsbeltezRel = PilarMaderaEsbeltezRel(r.Esbeltez, r.Fc0k, r.E005);
   if (r.Esbeltez > kPilarMaderaEsbeltezMax) r.avisos.push_back({kAvisoEsbeltezMadera, {}});
   r.Kc = KcPandeoMadera(r.EsbeltezRel, r.BetaC);
-  r.TensionFlexion = e.Nd / r.AreaPilar + e.Md1 / Wx + e.Md2 / Wy;
+  // The section is symmetric: a moment's sign only says which face it
+  // compresses, so signed moments must not cancel each other.
+  const double M1 = std::fabs(e.Md1), M2 = std::fabs(e.Md2);
+  r.TensionFlexion = e.Nd / r.AreaPilar + M1 / Wx + M2 / Wy;
   if (r.TensionFlexion != 0.0) r.CoefGlobal = r.Kc * r.ResCompresionDiseno / r.TensionFlexion;
 
   // Fire: the reduced section (CTE DB SI E.2) on all four faces, carrying
@@ -136,18 +139,25 @@ ResultadoPilarMadera CalcPilarMadera(const EntradaPilarMadera& e) {
   }
   // Any size burnt away leaves no section, whatever share is exposed.
   r.consumida = !(r.ancho_fi > 0) || !(r.canto_fi > 0);
+  double WxFuego = 0, WyFuego = 0;
   if (!r.consumida) {
     if (e.circular) {
       r.AreaFuego = kPilarMaderaPi * r.ancho_fi * r.ancho_fi / 4.0;
       r.EsbeltezFuego = L * e.beta_x / (r.ancho_fi / 4.0);
+      WxFuego = WyFuego = kPilarMaderaPi * std::pow(r.ancho_fi, 3) / 32.0;
     } else {
       r.AreaFuego = r.ancho_fi * r.canto_fi;
       r.EsbeltezFuego = std::max(L * e.beta_x / std::sqrt(r.canto_fi * r.canto_fi / 12.0),
                                  L * e.beta_y / std::sqrt(r.ancho_fi * r.ancho_fi / 12.0));
+      WxFuego = r.ancho_fi * r.canto_fi * r.canto_fi / 6.0;
+      WyFuego = r.canto_fi * r.ancho_fi * r.ancho_fi / 6.0;
     }
-    // Only the exposed share of the perimeter burns.
+    // Only the exposed share of the perimeter burns; the section moduli
+    // follow the area's rule.
     r.AreaPortante = r.AreaPilar - e.expuesto * (r.AreaPilar - r.AreaFuego);
-    r.consumida = !(r.AreaPortante > 0);
+    WxFuego = Wx - e.expuesto * (Wx - WxFuego);
+    WyFuego = Wy - e.expuesto * (Wy - WyFuego);
+    r.consumida = !(r.AreaPortante > 0) || !(WxFuego > 0) || !(WyFuego > 0);
   }
   if (r.consumida) {
     r.avisos.push_back({kAvisoConsumidaMadera, {}});
@@ -157,10 +167,22 @@ ResultadoPilarMadera CalcPilarMadera(const EntradaPilarMadera& e) {
     if (r.EsbeltezFuego > kPilarMaderaEsbeltezMax)
       r.avisos.push_back({kAvisoEsbeltezFuegoMadera, {}});
     r.KcFuego = KcPandeoMadera(PilarMaderaEsbeltezRel(r.EsbeltezFuego, r.Fc0k, r.E005), r.BetaC);
+    // Fire strengths: the 20 % fractile k_fi f_k with kmod,fi = gamma_M,fi = 1.
     r.ResFuego = r.KcFuego * r.k_fi * r.Fc0k * 100.0;
-    // Nd / gamma is the force of G + Q; times eta_fi that of G + psi Q.
-    r.TensionFuego = e.Nd * r.eta_fi / r.CoefMayPonderado / r.AreaPortante;
-    if (r.TensionFuego != 0.0) r.CoefFuego = r.ResFuego / r.TensionFuego;
+    r.ResFlexionFuego = r.k_fi * c.fmk * 100.0;
+    // Nd / gamma is the force of G + Q; times eta_fi that of G + psi Q. The
+    // moments of the fire combination follow the same ratio.
+    const double fi = r.eta_fi / r.CoefMayPonderado;
+    r.TensionFuego = e.Nd * fi / r.AreaPortante;
+    const double sx = M1 * fi / WxFuego, sy = M2 * fi / WyFuego;
+    r.TensionFlexionFuego = sx + sy;
+    // Compression with bending (CTE DB SE-M 6.3.2.3), both expressions: the
+    // moment about the other axis counts by km (0.7 for a rectangle; 1 for a
+    // circle, the plain sum bounding its resultant moment from above).
+    const double km = e.circular ? 1.0 : 0.7;
+    const double compresion = r.ResFuego > 0 ? r.TensionFuego / r.ResFuego : 0.0;
+    const double suma = compresion + std::max(sx + km * sy, km * sx + sy) / r.ResFlexionFuego;
+    if (suma != 0.0) r.CoefFuego = 1.0 / suma;
   }
 
   if (r.CoefGlobal && *r.CoefGlobal < 1.0) r.avisos.push_back({kAvisoGlobalMadera, {}});
@@ -170,7 +192,8 @@ ResultadoPilarMadera CalcPilarMadera(const EntradaPilarMadera& e) {
 
   if (!PilarMaderaFinito({r.AreaPilar, r.Esbeltez, r.Kc, r.TensionFlexion, r.AxilResistente,
                           r.CoefAxil.value_or(0.0), r.CoefGlobal.value_or(0.0), r.EsbeltezFuego,
-                          r.KcFuego, r.TensionFuego, r.CoefFuego.value_or(0.0)}))
+                          r.KcFuego, r.TensionFuego, r.TensionFlexionFuego,
+                          r.CoefFuego.value_or(0.0)}))
     return PilarMaderaRechazo(kRechazoNumeroPilarMadera);
   r.calculado = true;
   return r;

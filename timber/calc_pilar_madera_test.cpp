@@ -53,7 +53,11 @@ EntradaPilarMadera PilarMaderaMano() {
 // Fire (CTE DB SI E.2): d_ef = 0.8 x 30 / 1000 + 0.007 = 0.031; b_fi = h_fi =
 //   0.138; A_fi = 0.019044; lambda_fi = 3 / (0.138 / sqrt 12) = 75.31,
 //   rel 1.27696, k = 1.41302, kc,fi = 0.49555; f_c,fi = 0.49555 x 1.25 x 2100
-//   = 1300.82; sigma_fi = 20 / 1.35 / 0.019044 = 777.93; fire 1.6722.
+//   = 1300.82; sigma_fi = 20 / 1.35 / 0.019044 = 777.93; with the moments
+//   (DB SE-M 6.3.2.3, f_m,fi = 1.25 x 2400 = 3000, W_fi = 0.138^3 / 6 =
+//   4.38012e-4): sigma_m1 = 1 / 1.35 / W_fi = 1691.14, sigma_m2 = 845.57;
+//   777.93 / 1300.82 + (1691.14 + 0.7 x 845.57) / 3000 = 0.59803 + 0.76101 =
+//   1.35904 (the other expression 1.27448): fire 1 / 1.35904 = 0.73581.
 TEST(CalcPilarMadera, HandCase) {
   const ResultadoPilarMadera r = CalcPilarMadera(PilarMaderaMano());
   ASSERT_TRUE(r.calculado);
@@ -74,9 +78,56 @@ TEST(CalcPilarMadera, HandCase) {
   EXPECT_NEAR(r.EsbeltezFuego, 75.3066, 1e-4);
   EXPECT_NEAR(r.KcFuego, 0.495550, 1e-5);
   EXPECT_NEAR(r.TensionFuego, 777.926, 1e-3);
+  EXPECT_NEAR(r.TensionFlexionFuego, 1691.143 + 845.571, 1e-2);
   ASSERT_TRUE(r.CoefFuego);
-  EXPECT_NEAR(*r.CoefFuego, 1.67216, 1e-5);
-  EXPECT_EQ(AvisosPilarMadera(r), std::vector<int>{794});
+  EXPECT_NEAR(*r.CoefFuego, 0.73581, 1e-4);
+  EXPECT_EQ(AvisosPilarMadera(r), (std::vector<int>{794, 796}));
+}
+
+// The fire check carries the moments too: C24, class 1, 20 x 20, L 3,
+// beta 1 / 1, Nd 5 t, Md1 1 t*m, Md2 0, 60 min, whole perimeter; G 0.6,
+// Q 0.2 (dwelling): gamma = (0.81 + 0.30) / 0.8 = 1.3875, eta_fi =
+// (0.6 + 0.1) / 0.8 = 0.875, ratio 0.63063.
+//   d_ef = 0.8 x 60 / 1000 + 0.007 = 0.055 m: residual 0.09 x 0.09, A 0.0081;
+//   lambda_fi = 3 / (0.09 / sqrt 12) = 115.47, rel 115.47 / pi x
+//   sqrt(21 / 7400) = 1.95800, k = 0.5 (1 + 0.2 x 1.658 + 1.95800^2) =
+//   2.58269, kc,fi = 1 / (2.58269 + sqrt(2.58269^2 - 1.958^2)) = 0.23436;
+//   N_fi = 5 x 0.63063 = 3.1532 t, M_fi = 0.63063 t*m, W = 0.09^3 / 6 =
+//   1.215e-4 m3;
+//   389.28 / (0.23436 x 1.25 x 2100) + 5190.4 / (1.25 x 2400) = 0.63276 +
+//   1.73013 = 2.36289: fire 0.4232 (796). Without the moment it was 1.58.
+TEST(CalcPilarMadera, FireCarriesTheMoments) {
+  EntradaPilarMadera e = PilarMaderaMano();
+  e.Nd = 5, e.Md1 = 1, e.Md2 = 0;
+  e.G = 0.6, e.Q = 0.2;
+  e.tiempo_fuego = 60;
+  const ResultadoPilarMadera r = CalcPilarMadera(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.ancho_fi, 0.09, 1e-8);  // the charring rate is a float
+  EXPECT_NEAR(r.KcFuego, 0.23436, 1e-5);
+  EXPECT_NEAR(r.TensionFlexionFuego, 5190.4, 0.1);
+  ASSERT_TRUE(r.CoefFuego);
+  EXPECT_NEAR(*r.CoefFuego, 0.4232, 1e-4);
+  const std::vector<int> a = AvisosPilarMadera(r);
+  EXPECT_NE(std::find(a.begin(), a.end(), 796), a.end());
+}
+
+// The section is symmetric: the moments' signs never cancel. Nd 20, Md1 1,
+// Md2 0.5 in any sign pair: sigma = 500 + 750 + 375 = 1625, global
+// 0.77436 x 1292.31 / 1625 = 0.6158 (794) for all four.
+TEST(CalcPilarMadera, MomentsTakenByMagnitude) {
+  for (double s1 : {1.0, -1.0})
+    for (double s2 : {1.0, -1.0}) {
+      EntradaPilarMadera e = PilarMaderaMano();
+      e.Md1 = s1 * 1.0, e.Md2 = s2 * 0.5;
+      const ResultadoPilarMadera r = CalcPilarMadera(e);
+      ASSERT_TRUE(r.CoefGlobal);
+      EXPECT_NEAR(r.TensionFlexion, 1625.0, 1e-6) << s1 << " " << s2;
+      EXPECT_NEAR(*r.CoefGlobal, 0.615818, 1e-5);
+      EXPECT_NEAR(*r.CoefFuego, 0.73581, 1e-4);
+      const std::vector<int> a = AvisosPilarMadera(r);
+      EXPECT_NE(std::find(a.begin(), a.end(), 794), a.end());
+    }
 }
 
 // kc = 1 for lambda_rel up to 0.3 (no reduction), solid or glued
@@ -146,12 +197,14 @@ TEST(CalcPilarMadera, FireReducedSectionAndExposedShare) {
 
 TEST(CalcPilarMadera, ForcesSlendernessAndWarningOrder) {
   // No axial force: no axial coefficient and no 795 (the moments alone,
-  // sigma 1125, still give 0.774 x 1292.31 / 1125 = 0.889: 794).
+  // sigma 1125, still give 0.774 x 1292.31 / 1125 = 0.889: 794); in fire the
+  // moments alone: (1691.14 + 0.7 x 845.57) / 3000 = 0.76101, 1.3140.
   EntradaPilarMadera e = PilarMaderaMano();
   e.Nd = 0;
   ResultadoPilarMadera r = CalcPilarMadera(e);
   EXPECT_FALSE(r.CoefAxil);
-  EXPECT_FALSE(r.CoefFuego);
+  ASSERT_TRUE(r.CoefFuego);
+  EXPECT_NEAR(*r.CoefFuego, 1.3140, 1e-4);
   EXPECT_EQ(AvisosPilarMadera(r), std::vector<int>{794});
   // No load at all: no stress, no global coefficient, no warning.
   e.Md1 = e.Md2 = 0;

@@ -32,10 +32,16 @@ std::optional<Aviso> ValidaVigaMadera(const EntradaVigaMadera& e) {
       (e.tramos_carga == 3 && e.long_carga1 + e.long_carga2 > e.luz))
     return refusa(1818);
   if (e.tiempo_fuego < 0) return refusa(1816);
-  // The loads of the stretches read and the tip loads are gravity loads.
+  // The loads of the stretches read and the tip loads of the ends that are
+  // cantilevers are gravity loads; a tip load no cantilever carries is not
+  // read.
   const bool dos = e.tramos_carga >= 2, tres = e.tramos_carga == 3;
+  const auto voladizo = [&](int extremo) {
+    return !e.momentos_dados && extremo == kMaderaExtremoVoladizo;
+  };
   if (e.q1 < 0 || (dos && (e.q2 < 0 || e.P1 < 0)) || (tres && (e.q3 < 0 || e.P2 < 0)) ||
-      e.P_vuelo_izq < 0 || e.P_vuelo_der < 0)
+      (voladizo(e.extremo_izq) && e.P_vuelo_izq < 0) ||
+      (voladizo(e.extremo_der) && e.P_vuelo_der < 0))
     return refusa(1693);
   return std::nullopt;
 }

@@ -54,7 +54,7 @@ Resultado CierraVigaMadera(Resultado r, double luz, const DatosPlanta& obra) {
   if (r.CoefCortante && *r.CoefCortante < 1) r.avisos.push_back({25, {}});
   r.avisos.insert(r.avisos.end(), r.fuego.avisos_resultado.begin(),
                   r.fuego.avisos_resultado.end());
-  if (r.FlechaNoCumple) r.avisos.push_back({42, {}});
+  if (r.FlechaNoCumple) r.avisos.push_back({kAvisoFlechaMadera, {}});
 
   if (!TodosFinitos({r.MomentoDiseno, r.CortanteDiseno, r.TensionFlexion, r.TensionCortante,
                      r.FlechaCarga, r.FlechaActiva, r.FlechaFinal, r.FlechaInstantanea,

@@ -51,15 +51,17 @@ TEST(CalcVigaMadera, VigaDeMano) {
   EXPECT_NEAR(*r.fuego.coef_flexion, 1.2976, 1e-4);
   EXPECT_NEAR(r.fuego.TensionCortanteFuego, 187.06, 0.01);
   EXPECT_NEAR(*r.fuego.coef_cortante, 2.6729, 1e-4);
-  // Deflection: 5/384*2.1*5.5^4/2291.667 = 0.010918; active
-  // 0.010918*(0.24/0.74*1.6 + 0.1/0.74) = 0.0071412 -> L/0.0071412 = 770.2.
+  // Deflection: 5/384*2.1*5.5^4/2291.667 = 0.010918; active, the whole use
+  // load with its quasi-permanent share creeping:
+  // 0.010918*(0.24/0.74*1.6 + 0.2/0.74*(1 + 0.3*0.6)) = 0.0091478 ->
+  // L/0.0091478 = 601.2.
   EXPECT_NEAR(r.InerciaFlexion, 0.125 * 0.2 / 12, 1e-12);
   EXPECT_NEAR(r.FlechaCarga, 0.0109183, 1e-7);
-  EXPECT_NEAR(r.FlechaActiva, 0.0071412, 1e-7);
+  EXPECT_NEAR(r.FlechaActiva, 0.0091478, 1e-7);
   // instant: Fc*(0.54 + 0.1)/0.74 = 0.0094429; final: Fc*(0.54*1.6 + 0.06)/0.74 = 0.0136331.
   EXPECT_NEAR(r.FlechaInstantanea, 0.0094429, 1e-7);
   EXPECT_NEAR(r.FlechaFinal, 0.0136331, 1e-7);
-  EXPECT_EQ(r.RelacionFlecha, 770);
+  EXPECT_EQ(r.RelacionFlecha, 601);
   EXPECT_FALSE(r.FlechaNoCumple);
   EXPECT_TRUE(r.avisos.empty());
 }
@@ -215,21 +217,21 @@ TEST(CalcVigaMadera, AvisosEnSuOrden) {
   const DatosPlanta o = PlantaMadera();
   // b 0.10 at 60 min: fire section gone (784 with the section warnings, 789
   // after the ULS ones); sigma = 11.04176/0.0041667 = 2650.02 -> 0.557: 24;
-  // active deflection doubled: 5.5/0.0142824 = 385 < 400: 42 last.
+  // active deflection doubled: 5.5/0.0182956 = 301 < 400: 42 last.
   EntradaVigaMadera e = VigaMaderaMano();
   e.ancho = 0.10;
   ResultadoVigaMadera r = calcVigaMadera(e, o);
-  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{784, 24, 789, 42}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{784, 24, 789, 26}));
   EXPECT_DOUBLE_EQ(r.fuego.TensionFuego, 0);
   // h 0.25: sigma 4x -> 0.279 (24); fire 0.09 x 0.195, sigma_fi = 6.86757 /
-  // 0.00057038 = 12040 > 3000 (787); active deflection 8x: L/0.057130 = 96
-  // < 400 (42).
+  // 0.00057038 = 12040 > 3000 (787); active deflection 8x: L/0.073182 = 75
+  // < 400 (26).
   e = VigaMaderaMano();
   e.canto = 0.25;
   r = calcVigaMadera(e, o);
-  EXPECT_EQ(r.RelacionFlecha, 96);
+  EXPECT_EQ(r.RelacionFlecha, 75);
   EXPECT_TRUE(r.FlechaNoCumple);
-  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{24, 787, 42}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{24, 787, 26}));
   // 5 cm wide: 783 first.
   e = VigaMaderaMano();
   e.ancho = 0.05;
@@ -239,12 +241,38 @@ TEST(CalcVigaMadera, AvisosEnSuOrden) {
   EXPECT_EQ(r.avisos.front().msg, 783);
 }
 
-TEST(CalcVigaMadera, SinFlechaActiva) {
-  // Only self weight and a use of category G (psi 0): nothing loads the
-  // beam after the partitions, so there is no active deflection: no ratio,
-  // it passes, no 42.
+// The active deflection takes the use load at its characteristic value
+// (CTE DB SE 4.3.3.1, integrity of brittle partitions), its quasi-permanent
+// share creeping: floor 0.10 / 0.05 / 0.20 / 0.10 t/m2 (self weight, other
+// permanent, use, partitions), category A (psi2 0.3); C24 (E0,mean 11
+// kN/mm2), class 1 (kdef 0.6), 10 x 25 cm, L 4, q 0.45 t/m, free ends,
+// brittle partitions (L/500):
+//   EI = 1.1e6 x 0.1 x 0.25^3 / 12 = 143.229 t m2; f = 5 x 0.45 x 4^4 /
+//   (384 EI) = 0.0104727 m;
+//   active = f [(0.05 + 0.10) x 1.6 + 0.20 x (1 + 0.3 x 0.6)] / 0.45 =
+//   f x 1.057778 = 0.0110778: L/361, beyond L/500 (the frequent share psi1 Q
+//   gave L/506 and passed).
+TEST(CalcVigaMadera, ActiveDeflectionTakesTheWholeUseLoad) {
   DatosPlanta o = PlantaMadera();
-  o.concargas = o.tabiqueria = 0;
+  o.peso_propio = 0.10, o.concargas = 0.05, o.sobrecarga = 0.20, o.tabiqueria = 0.10;
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.luz = 4.0;
+  e.ancho = 0.10, e.canto = 0.25;
+  e.q1 = 0.45;
+  e.particion = kTabiquesFragiles;
+  const ResultadoVigaMadera r = calcVigaMadera(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaCarga, 0.0104727, 1e-6);
+  EXPECT_NEAR(r.FlechaActiva, 0.0110778, 1e-6);
+  EXPECT_EQ(r.RelacionFlecha, 361);
+  EXPECT_TRUE(r.FlechaNoCumple);
+}
+
+TEST(CalcVigaMadera, SinFlechaActiva) {
+  // Only self weight: nothing loads the beam after the partitions, so there
+  // is no active deflection: no ratio, it passes, no 42.
+  DatosPlanta o = PlantaMadera();
+  o.concargas = o.tabiqueria = o.sobrecarga = 0;
   o.categoria_uso = "G";
   const ResultadoVigaMadera r = calcVigaMadera(VigaMaderaMano(), o);
   ASSERT_TRUE(r.calculado);
@@ -255,13 +283,16 @@ TEST(CalcVigaMadera, SinFlechaActiva) {
 }
 
 // Gravity loads: q1 -2.1 gave ">100", "1/-770" and "SÍ"; P1 = P2 = -30 t
-// "(sin flecha)". The loads a stretch does not read are not checked.
+// "(sin flecha)". The loads a stretch does not read are not checked, nor a
+// tip load whose end is no cantilever (free, continuous or under given
+// moments: the check never reads it).
 TEST(CalcVigaMadera, CargasNegativasRechazadas) {
   struct Caso {
     const char* que;
     int tramos;
     double EntradaVigaMadera::*carga;
     bool rechazada;
+    int extremo = kMaderaExtremoLibre;
   };
   const Caso casos[] = {
       {"q1", 1, &EntradaVigaMadera::q1, true},
@@ -269,8 +300,10 @@ TEST(CalcVigaMadera, CargasNegativasRechazadas) {
       {"P1 read", 2, &EntradaVigaMadera::P1, true},
       {"q3 read", 3, &EntradaVigaMadera::q3, true},
       {"P2 read", 3, &EntradaVigaMadera::P2, true},
-      {"left tip", 1, &EntradaVigaMadera::P_vuelo_izq, true},
-      {"right tip", 1, &EntradaVigaMadera::P_vuelo_der, true},
+      {"left tip, cantilever", 1, &EntradaVigaMadera::P_vuelo_izq, true, kMaderaExtremoVoladizo},
+      {"right tip, cantilever", 1, &EntradaVigaMadera::P_vuelo_der, true, kMaderaExtremoVoladizo},
+      {"left tip, free end", 1, &EntradaVigaMadera::P_vuelo_izq, false},
+      {"right tip, continuous", 1, &EntradaVigaMadera::P_vuelo_der, false, kMaderaExtremoContinuo},
       {"q3 unread", 2, &EntradaVigaMadera::q3, false},
       {"P2 unread", 1, &EntradaVigaMadera::P2, false},
       // Typed support moments keep their sign.
@@ -280,11 +313,24 @@ TEST(CalcVigaMadera, CargasNegativasRechazadas) {
     SCOPED_TRACE(c.que);
     EntradaVigaMadera e = VigaMaderaMano();
     e.tramos_carga = c.tramos;
+    e.extremo_izq = e.extremo_der = c.extremo;
     e.*c.carga = -30;
     const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
     EXPECT_EQ(r.calculado, !c.rechazada);
     EXPECT_EQ(r.rechazo.msg, c.rechazada ? 1693 : 0);
   }
+  // Given support moments replace the ends: a cantilever's tip load is
+  // then unread, and −30 or 0 give the same beam.
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.extremo_izq = kMaderaExtremoVoladizo;
+  e.momentos_dados = true;
+  e.P_vuelo_izq = 0;
+  const ResultadoVigaMadera cero = calcVigaMadera(e, PlantaMadera());
+  e.P_vuelo_izq = -30;
+  const ResultadoVigaMadera negativa = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(negativa.calculado);
+  EXPECT_DOUBLE_EQ(negativa.MomentoDiseno, cero.MomentoDiseno);
+  EXPECT_DOUBLE_EQ(negativa.FlechaActiva, cero.FlechaActiva);
 }
 
 TEST(CalcVigaMadera, Rechazos) {

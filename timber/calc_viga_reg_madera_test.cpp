@@ -44,15 +44,19 @@ TEST(CalcVigaRegMadera, VigaDeMano) {
   // 5/384*2*6^4/1173.333 = 0.0287642; (-3.2 - 2.8)*36/(16*1173.333) =
   // -0.0115057; sum 0.0172585.
   EXPECT_NEAR(r.FlechaCarga, 0.0172585, 1e-7);
-  // Active: (0.14 + 0.1)/0.74*1.6 + (30 + 20)*0.2/0.74/100 = 0.654054 of it
-  // = 0.0112880; 6/0.011288 = 531.5 -> 532 against 400: passes.
-  // Final: (0.54/0.74)*1.6 + 30*0.2/0.74/100 = 1.248649 -> 0.0215498.
-  // Instantaneous: 0.54/0.74 + 0.135135 = 0.864865 -> 0.0149263.
-  EXPECT_NEAR(r.FlechaActiva, 0.0112880, 1e-7);
+  // Active, the whole use load with its quasi-permanent share creeping:
+  // (0.14 + 0.1)/0.74*1.6 + 0.2/0.74*(1 + 0.3*0.6) = 0.837838 of it =
+  // 0.0144598; 6/0.0144598 = 414.9 -> 415 against 400: passes.
+  // Final: (0.54/0.74)*1.6 + 30*0.2/0.74/100 = 1.248649 -> 0.0215498:
+  //   6/0.0215498 = 278.4 < 300, the appearance limit fails.
+  // Instantaneous: 0.54/0.74 + 0.135135 = 0.864865 -> 0.0149263:
+  //   6/0.0149263 = 402.0 > 350 passes.
+  // The verdict takes all three, as the listing prints them: "NO", 26.
+  EXPECT_NEAR(r.FlechaActiva, 0.0144598, 1e-7);
   EXPECT_NEAR(r.FlechaFinal, 0.0215498, 1e-7);
   EXPECT_NEAR(r.FlechaInstantanea, 0.0149263, 1e-7);
-  EXPECT_EQ(r.RelacionFlecha, 532);
-  EXPECT_FALSE(r.FlechaNoCumple);
+  EXPECT_EQ(r.RelacionFlecha, 415);
+  EXPECT_TRUE(r.FlechaNoCumple);
   // Fire 60 min: d_ef = 0.8*60/1000 + 0.007 = 0.055; 0.09 x 0.345;
   // eta = (0.44 + 0.5*0.3)/0.74 = 0.797297; M_fi = 3.2*eta = 2.551351,
   // sigma = 2.551351/(0.09*0.345^2/6 = 0.00178538) = 1429.03 -> 3000/1429.03
@@ -63,7 +67,7 @@ TEST(CalcVigaRegMadera, VigaDeMano) {
   EXPECT_NEAR(r.fuego.M_fi, 2.551351, 1e-5);
   EXPECT_NEAR(*r.fuego.coef_flexion, 2.0993, 1e-3);
   EXPECT_NEAR(*r.fuego.coef_cortante, 3.1662, 1e-3);
-  EXPECT_TRUE(r.avisos.empty());
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), std::vector<int>{26});
   // Continuing on both sides: span situation 4; the cantilevers are kept for
   // the listing, which prints none.
   EXPECT_EQ(r.TipoTramo, 4);
@@ -116,21 +120,21 @@ TEST(CalcVigaRegMadera, SinCargaSinMomentosYAvisos) {
   EXPECT_EQ(r.TensionFlexion, 0);
   EXPECT_FALSE(r.CoefFlexion.has_value());
   EXPECT_FALSE(r.CoefCortante.has_value());
-  EXPECT_EQ(prueba::NumerosAviso(r.avisos), std::vector<int>{42});
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), std::vector<int>{26});
   // A 5 cm beam with a span moment of 30 t*m: W = 0.05*0.16/6 = 0.0013333,
   // sigma = 30*gamma/W = 31743 (783, 24); tau = 1.5*4.1*gamma/0.02 = 433.8
   // (25); b_fi = 0.05 - 0.11 < 0 (784, 789); EI = 293.333, delta = 5/384*2*
-  // 1296/293.333 = 0.115057, active 0.075253, 6/0.075253 = 80 < 400 (42).
+  // 1296/293.333 = 0.115057, active 0.096399, 6/0.096399 = 62 < 400 (26).
   e = VigaRegMaderaMano();
   e.ancho = 0.05;
   e.MomIzq = e.MomDer = 0;
   e.MomVano = 30;
   r = calcVigaRegMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado);
-  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{783, 784, 24, 25, 789, 42}));
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{783, 784, 24, 25, 789, 26}));
   EXPECT_TRUE(r.fuego.consumida);
   EXPECT_EQ(r.fuego.TensionFuego, 0);
-  EXPECT_EQ(r.RelacionFlecha, 80);
+  EXPECT_EQ(r.RelacionFlecha, 62);
 
   // No frame forces and q 1e-300: the active deflection 0.018813e-300/2 is
   // no deflection a box can show (6/f = 6.4e302, once "1/ 6.08852158648286E

@@ -20,6 +20,7 @@
 #include "core/ficheros.h"
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
+#include "listing/lector_rtf.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/obra_prueba.h"
 #include "timber/elementos_madera.h"
@@ -223,9 +224,10 @@ TEST_F(FrmForMadeTest, SpanSituationsAndEndConditions) {
 //   f_v,d = 1.1 x 4 x 100 x 0.8/1.3 = 270.769 -> 6.42
 //   I = 0.1 x 0.18^3/12 = 4.86e-5; E = 1.1e6 t/m2; under G + Q = 0.16 t/m:
 //   d = 5 x 0.16 x 4.5^4/(384 x 1.1e6 x 4.86e-5) = 0.0159802 m
-//   active = d x 0.375 x (1 + 0.6) + d x 0.375 x (30 + 20)/100
-//          = 0.0095881 + 0.0029963 = 0.0125844 -> L/d = 357.6 -> "1/ 358",
-//   below L/400: Msg(27) and warning 42.
+//   active = d x 0.375 x (1 + 0.6) + d x 0.375 x (1 + 0.3 x 0.6) (the whole
+//   use load, its quasi-permanent share creeping)
+//          = 0.0095881 + 0.0070710 = 0.0166591 -> L/d = 270.1 -> "1/ 270",
+//   below L/400: Msg(27) and warning 26.
 //   Board: M_t = 0.225 x 0.4/11.65 = 0.0077253; t 2.5 cm: W_t = 0.025^2/6
 //   -> 74.16 t/m2, far below f_m,d.
 //   Fire, 60 min on 10 cm: the section is consumed -> Msg(786) in both boxes.
@@ -246,17 +248,17 @@ TEST_F(FrmForMadeTest, HandJoistResultsIntoTheWindow) {
   EXPECT_NEAR(r.CargaViga, 0.225, 1e-9);
   EXPECT_NEAR(r.MomentoDiseno, 0.569531, 1e-6);
   EXPECT_NEAR(r.TensionTablero, 74.16, 0.01);
-  EXPECT_NEAR(r.FlechaActiva, 0.0125844, 1e-6);
+  EXPECT_NEAR(r.FlechaActiva, 0.0166591, 1e-6);
   EXPECT_EQ(f["TxtRes1"].Text(), "1,54");
   EXPECT_EQ(f["TxtRes2"].Text(), "6,42");
-  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 358");
+  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 270");
   EXPECT_EQ(f["TxtRes4"].Text(), "#27");
   EXPECT_EQ(f["txtResF1"].Text(), "#786");
   EXPECT_EQ(f["txtResF2"].Text(), "#786");
   EXPECT_FALSE(f["LblTab"].Visible());
   // The warnings box: the consumed section (784, 789) and the deflection.
   const auto& avisos = rec->registros().front().avisos;
-  EXPECT_NE(std::find(avisos.begin(), avisos.end(), "#42"), avisos.end());
+  EXPECT_NE(std::find(avisos.begin(), avisos.end(), "#26"), avisos.end());
   EXPECT_NE(std::find(avisos.begin(), avisos.end(), "#784"), avisos.end());
   EXPECT_EQ(Ficheros(),
             (std::vector<std::string>{"Forjado Madera 01.lMD", "Forjado Madera 01.~MD"}));
@@ -265,29 +267,37 @@ TEST_F(FrmForMadeTest, HandJoistResultsIntoTheWindow) {
 
   // Twice the typed loads, 200/120 kg/m: d = 2 x 0.0159802 = 0.0319604 and
   // the floor's own shares 0.375: active 0.0319604 x (0.375 x 1.6 + 0.375
-  // x 0.5) = 0.025169 -> 4.5/0.025169 = 178.8 -> "1/ 179", Msg(27), 42
-  // (the shares over the typed loads cancelled them: "1/ 358" again).
+  // x 1.18) = 0.0333183 -> 4.5/0.0333183 = 135.06 -> "1/ 135", Msg(27), 26
+  // (the shares over the typed loads cancelled them: "1/ 270" again).
   f("TxtQ", 1).UsuarioEscribe("200");
   f("TxtQ", 2).UsuarioEscribe("120");
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_NEAR(w->UltimoResultado()->FlechaActiva, 0.025169, 1e-6);
-  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 179");
+  EXPECT_NEAR(w->UltimoResultado()->FlechaActiva, 0.0333183, 1e-6);
+  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 135");
   EXPECT_EQ(f["TxtRes4"].Text(), "#27");
-  bool con42 = false;
+  bool con26 = false;
   for (const auto& reg : rec->registros())
     if (reg.tipo == Tipo::Avisos)
-      con42 = std::find(reg.avisos.begin(), reg.avisos.end(), "#42") != reg.avisos.end();
-  EXPECT_TRUE(con42);
-  f("TxtQ", 1).UsuarioEscribe("100");
-  f("TxtQ", 2).UsuarioEscribe("60");
+      con26 = std::find(reg.avisos.begin(), reg.avisos.end(), "#26") != reg.avisos.end();
+  EXPECT_TRUE(con26);
+  // 80/48 kg/m: 0.8 x the hand joist, 270.1 / 0.8 = 337.6, between L/400
+  // and L/300.
+  f("TxtQ", 1).UsuarioEscribe("80");
+  f("TxtQ", 2).UsuarioEscribe("48");
 
-  // "Ninguna" takes L/300: 358 passes. A 0.5 cm board: W_t = 0.005^2/6,
-  // 0.0077253/4.1667e-6 = 1854.1 > 1624.6: the board mark shows.
+  // "Ninguna" takes L/300 for the active deflection: 337.6 passes; the
+  // listing's other two pass as well: final 253.1 / 0.8 = 316.4 > 300,
+  // instantaneous 346.6 / 0.8 = 433.3 > 350.
   f["Combo1"].UsuarioElige(2);
-  f("txtForj", 3).UsuarioEscribe("0,5");
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes4"].Text(), "#28");
+  // Back to 100/60 kg/m, a 0.5 cm board: W_t = 0.005^2/6,
+  // 0.0077253/4.1667e-6 = 1854.1 > 1624.6: the board mark shows.
+  f("TxtQ", 1).UsuarioEscribe("100");
+  f("TxtQ", 2).UsuarioEscribe("60");
+  f("txtForj", 3).UsuarioEscribe("0,5");
+  ASSERT_TRUE(w->Calcula());
   EXPECT_NEAR(w->UltimoResultado()->TensionTablero, 1854.1, 0.1);
   EXPECT_TRUE(f["LblTab"].Visible());
   // ... and goes again with the next result.
@@ -477,6 +487,50 @@ TEST_F(FrmForMadeTest, NoNanSweepOverEveryInput) {
       }
       EXPECT_EQ(rec->Cuenta(Tipo::Error), 0);
     }
+}
+
+// The listing paragraph that starts with this label, its runs joined.
+std::string LineaListadoForjMadera(const std::string& ruta, const std::string& etiqueta) {
+  for (const ParrafoRtf& p : LeeRtf(LeeArchivo(ruta)).parrafos) {
+    std::string t;
+    for (const TramoRtf& r : p.tramos) t += r.texto;
+    // A data line starts at a tab, its label and value tab-separated.
+    if (!t.empty() && t[0] == '\t') t.erase(0, 1);
+    if (t.rfind(etiqueta + "\t", 0) == 0) return t.substr(etiqueta.size() + 1);
+  }
+  return "(none)";
+}
+
+// The stored floor of the testdata in the default work with its loads
+// doubled to 360 / 112: the listing prints the deferred deflection 1/ 228
+// against L/300 (228 < 300) as failing, so the box says "NO" and the
+// deflection warning shows, as the listing's comparisons do.
+TEST_F(FrmForMadeTest, StoredFloorVerdictTakesEveryDeflectionTheListingPrints) {
+  std::string t = LeeArchivo(std::string(ZEL_SOURCE_DIR) + "/timber/testdata/form.~MD");
+  for (const auto& [de, a] : {std::pair<std::string, std::string>{"TxtQ(1) [TextBox]\t.Text\t180",
+                                                                   "TxtQ(1) [TextBox]\t.Text\t360"},
+                              {"TxtQ(2) [TextBox]\t.Text\t56", "TxtQ(2) [TextBox]\t.Text\t112"}}) {
+    const auto p = t.find(de);
+    ASSERT_NE(p, std::string::npos) << de;
+    t.replace(p, de.size(), a);
+  }
+  std::replace(t.begin(), t.end(), ',', '.');
+  dir.Crea("form.~MD", t);
+  dir.Crea("form.lMD", "{\\rtf1 x}\r\n");
+  auto w = Abre();
+  Formulario& f = *w;
+  ASSERT_EQ(f["List1"].ListCount(), 1);
+  f["List1"].UsuarioElige(0);
+  rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes4"].Text(), "#27");
+  ASSERT_FALSE(rec->registros().empty());
+  const std::vector<std::string>& avisos = rec->registros().back().avisos;
+  EXPECT_NE(std::find(avisos.begin(), avisos.end(), "#26"), avisos.end());
+  const std::string ruta = dir / "form.lMD";
+  const std::string dif = LineaListadoForjMadera(ruta, "#1131");
+  EXPECT_NE(dif.find("(1/ 228)"), std::string::npos) << dif;
+  EXPECT_EQ(LineaListadoForjMadera(ruta, "#942"), "#943");
 }
 
 TEST_F(FrmForMadeTest, HeadlessRunRecomputesASavedPurlin) {

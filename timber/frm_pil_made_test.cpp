@@ -126,8 +126,10 @@ TEST_F(FrmPilMadeTest, StoreyPositionAndTheRowsEachHandlerRefreshes) {
 // global 0.6158 -> "0,62" with 794; axial 2.5846 -> "2,58". The top storey
 // carries the roof alone: G 0.45, Q 0.14; eta_fi = (0.45 + 0.5 x 0.14) /
 // 0.59 = 0.88136, weighted factor (1.35 x 0.45 + 1.5 x 0.14) / 0.59 =
-// 1.38559; sigma_fi = 20 x 0.88136 / 1.38559 / 0.019044 = 668.02; fire
-// 1300.82 / 668.02 = 1.947 -> "1,95".
+// 1.38559; sigma_fi = 20 x 0.88136 / 1.38559 / 0.019044 = 668.02; with the
+// fire moments 0.63609 and 0.31805 t m on W_fi = 0.138^3 / 6 = 4.38012e-4:
+// 1452.23 and 726.11 t/m2; 668.02 / 1300.82 + (1452.23 + 0.7 x 726.11) /
+// 3000 = 0.51354 + 0.65350 = 1.16704: fire 0.857 -> "0,86" with 796.
 TEST_F(FrmPilMadeTest, HandCaseResultsListingAndSavedColumn) {
   auto w = Abre();
   Formulario& f = *w;
@@ -142,9 +144,9 @@ TEST_F(FrmPilMadeTest, HandCaseResultsListingAndSavedColumn) {
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes1"].Text(), "0,62");
   EXPECT_EQ(f["TxtRes2"].Text(), "2,58");
-  EXPECT_EQ(f["TxtRes3"].Text(), "1,95");
+  EXPECT_EQ(f["TxtRes3"].Text(), "0,86");
   ASSERT_EQ(rec->Cuenta(Tipo::Avisos), 1);
-  EXPECT_EQ(rec->registros().back().avisos, (std::vector<std::string>{"#794"}));
+  EXPECT_EQ(rec->registros().back().avisos, (std::vector<std::string>{"#794", "#796"}));
   const std::string listado = LeeArchivo(dir / "Pilar Madera 01.lMC");
   EXPECT_NE(listado.find("#827"), std::string::npos);
   EXPECT_NE(listado.find("C24"), std::string::npos);  // "Idem gral." prints the class
@@ -159,7 +161,7 @@ TEST_F(FrmPilMadeTest, HandCaseResultsListingAndSavedColumn) {
   EXPECT_EQ(g("TxtQ", 3).Text(), "20");
   EXPECT_EQ(g("txtTramo", 3).Text(), "20");
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(g["TxtRes3"].Text(), "1,95");
+  EXPECT_EQ(g["TxtRes3"].Text(), "0,86");
 }
 
 TEST_F(FrmPilMadeTest, ValidationRefusesInOneBox) {

@@ -177,9 +177,15 @@ std::optional<FrmVigMade::Rechazo> FrmVigMade::ValidaAntesDelRango(Formulario& f
     return medidas;
   if (VigaMaderaNumero(f, "txtEF") < 0) return medidas;
   // The loads the check reads are gravity loads: the stretches' line and
-  // point loads, then the tip loads.
+  // point loads, then the tip load of an end that is a cantilever (given
+  // support moments replace the ends; a hidden tip load is not read).
+  const bool esfuerzos = f["ChkEsf"].Value() != 0;
+  const auto voladizo = [&](const char* extremo) {
+    return !esfuerzos && f[extremo].Value() == kMaderaExtremoVoladizo;
+  };
   for (int i = 0; i <= 6; ++i) {
-    const bool leida = i == 1 || i >= 5 || (tramos >= 2 && i <= 2) || tramos == 3;
+    const bool leida = i == 1 || (tramos >= 2 && i <= 2) || tramos == 3 ||
+                       (i == 5 && voladizo("ChVigIzq")) || (i == 6 && voladizo("ChVigDer"));
     if (!leida) continue;
     if (auto r = RechazoCargaNegativa(f, {i})) return r;
   }

@@ -21,6 +21,7 @@
 #include "core/nombres.h"
 #include "core/numeros.h"
 #include "core/version.h"
+#include "listing/lector_rtf.h"
 #include "listing/linea_rtf.h"
 #include "tests/support/obra_prueba.h"
 #include "timber/elementos_madera.h"
@@ -230,7 +231,7 @@ TEST_F(FrmVigMadeTest, SpanSituations) {
 // The hand beam of the timber check (C24, class 1, 20 x 50, L 5.5, q 2.1,
 // isolated, G 0.54, Q 0.2, use A; the check's tests carry the arithmetic):
 // sigma 1325.01 -> 1476.923/1325.01 = 1.11; tau 120.456 -> 246.154/120.456
-// = 2.04; active deflection L/770.2; fire 3000/2312.0 = 1.30, 500/187.06 =
+// = 2.04; active deflection L/601.2; fire 3000/2312.0 = 1.30, 500/187.06 =
 // 2.67. The boxes use the user's separator.
 TEST_F(FrmVigMadeTest, HandBeamResultsIntoTheWindow) {
   prueba::Restaura<std::string> sep(SepDecimal, ",");
@@ -245,7 +246,7 @@ TEST_F(FrmVigMadeTest, HandBeamResultsIntoTheWindow) {
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes1"].Text(), "1,11");
   EXPECT_EQ(f["TxtRes2"].Text(), "2,04");
-  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 770");
+  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 601");
   EXPECT_EQ(f["TxtRes4"].Text(), "#28");
   EXPECT_EQ(f["txtResF1"].Text(), "1,30");
   EXPECT_EQ(f["txtResF2"].Text(), "2,67");
@@ -283,8 +284,8 @@ TEST_F(FrmVigMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
       {"hidden negative cantilever", [](Formulario& f) { f("TxCota", 4).FijaText("-1"); },
        negativos, "#9"},
       {"zero span", [](Formulario& f) { f("TxCota", 1).FijaText("0"); }, medidas, "#9"},
-      {"section not a number", [](Formulario& f) { f("TextDviga", 1).FijaText("abc"); }, medidas,
-       "#9"},
+      {"section not a number", [](Formulario& f) { f("TextDviga", 1).FijaText("abc"); },
+       "#1567Canto de la viga (TextDviga(1))\r#8", "#9"},
       {"second stretch start past the span",
        [](Formulario& f) {
          f["CmTramos"].UsuarioElige(1);
@@ -318,7 +319,12 @@ TEST_F(FrmVigMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
          f("TxtQ", 0).FijaText("-30");
        },
        "#1693\r#1870TxtQ(0)", "#9"},
-      {"negative tip load", [](Formulario& f) { f("TxtQ", 6).FijaText("-1"); },
+      {"negative tip load of a cantilever",
+       [](Formulario& f) {
+         f("OpTramo", 5).UsuarioPulsa();
+         f["ChVigDer"].UsuarioPulsa();
+         f("TxtQ", 6).FijaText("-1");
+       },
        "#1693\r#1870TxtQ(6)", "#9"},
       {"floor without loads", [](Formulario&) { PproP[0] = ConcP[0] = SobrP[0] = StabP[0] = 0; },
        "#1684", "#9"},
@@ -525,12 +531,113 @@ TEST_F(FrmVigMadeTest, DamagedDataFileWarnsAndIsRefused) {
   f["List1"].UsuarioElige(0);
   EXPECT_EQ(rec->registros().size(), 1u);  // the loader's one warning
   // The window keeps opening's option (the file sets none) and is refused
-  // on the section that is not a number.
+  // on the section that is not a number, named.
   rec->Limpia();
   EXPECT_FALSE(w->Calcula());
   ASSERT_EQ(rec->registros().size(), 1u);
-  EXPECT_EQ(rec->registros()[0].texto, "#1273\r\n#8");
+  EXPECT_EQ(rec->registros()[0].texto, "#1567Canto de la viga (TextDviga(1))\r#8");
   EXPECT_EQ(LeeArchivo(dir / "Rota.lMB"), "{\\rtf1 x}\r\n");
+}
+
+// A timber element of the project's testdata with some of its lines
+// replaced and its decimal commas read as points, saved into the work with
+// a listing so that the window's list shows it.
+std::string GuardadoDeMadera(const std::string& fichero,
+                             const std::vector<std::pair<std::string, std::string>>& cambios) {
+  std::string t = LeeArchivo(std::string(ZEL_SOURCE_DIR) + "/timber/testdata/" + fichero);
+  for (const auto& [de, a] : cambios) {
+    const auto p = t.find(de);
+    EXPECT_NE(p, std::string::npos) << de;
+    if (p != std::string::npos) t.replace(p, de.size(), a);
+  }
+  std::replace(t.begin(), t.end(), ',', '.');
+  return t;
+}
+// The listing paragraph that starts with this label, its runs joined.
+std::string LineaListadoVigaMadera(const std::string& ruta, const std::string& etiqueta) {
+  for (const ParrafoRtf& p : LeeRtf(LeeArchivo(ruta)).parrafos) {
+    std::string t;
+    for (const TramoRtf& r : p.tramos) t += r.texto;
+    // A data line starts at a tab, its label and value tab-separated.
+    if (!t.empty() && t[0] == '\t') t.erase(0, 1);
+    if (t.rfind(etiqueta + "\t", 0) == 0) return t.substr(etiqueta.size() + 1);
+  }
+  return "(none)";
+}
+
+// The stored beam of the testdata in the default work, both ends free and
+// 5 t/m over 5.50 m, no partitions (active limit L/300): the listing prints
+// the instantaneous 1/ 243 against L/350 (243 < 350) and the deferred
+// 1/ 151 against L/300 (151 < 300) as failing, and the active deflection
+// with the whole use load, 1/ 246, fails L/300 as well (with the frequent
+// share of the use load it read 1/ 310 and passed). The box, the warning
+// and the listing take the same three comparisons: "NO" with the deflection
+// warning.
+TEST_F(FrmVigMadeTest, StoredBeamVerdictTakesEveryDeflectionTheListingPrints) {
+  dir.Crea("mvig.~MB", GuardadoDeMadera("mvig.~MB",
+                                         {{"ChVigDer [CheckBox]\t.Value\t2", "ChVigDer [CheckBox]\t.Value\t0"},
+                                          {"ChVigIzq [CheckBox]\t.Value\t2", "ChVigIzq [CheckBox]\t.Value\t0"},
+                                          {"TxtQ(1) [TextBox]\t.Text\t2,1", "TxtQ(1) [TextBox]\t.Text\t5"}}));
+  dir.Crea("mvig.lMB", "{\\rtf1 x}\r\n");
+  auto w = Abre();
+  Formulario& f = *w;
+  ASSERT_EQ(f["List1"].ListCount(), 1);
+  f["List1"].UsuarioElige(0);
+  ASSERT_EQ(f["cmbPart"].ListIndex(), 2);
+  rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 246");
+  EXPECT_EQ(f["TxtRes4"].Text(), "#27");
+  ASSERT_FALSE(rec->registros().empty());
+  const std::vector<std::string>& avisos = rec->registros().back().avisos;
+  EXPECT_NE(std::find(avisos.begin(), avisos.end(), "#26"), avisos.end());
+  const std::string ruta = dir / "mvig.lMB";
+  const std::string inst = LineaListadoVigaMadera(ruta, "#1130");
+  const std::string dif = LineaListadoVigaMadera(ruta, "#1131");
+  EXPECT_NE(inst.find("(1/ 243)"), std::string::npos) << inst;
+  EXPECT_NE(dif.find("(1/ 151)"), std::string::npos) << dif;
+  EXPECT_EQ(LineaListadoVigaMadera(ruta, "#944"), "#943");
+  EXPECT_EQ(LineaListadoVigaMadera(ruta, "#1114"), "#943");
+  EXPECT_EQ(LineaListadoVigaMadera(ruta, "#942"), "#943");
+}
+
+// A tip load is read only where its end is a cantilever: with the left end
+// free a stored −1 in the hidden TxtQ(5) is neither refused nor changes
+// the result (0 and 50 give the same); as a cantilever it is refused
+// naming its box.
+TEST_F(FrmVigMadeTest, HiddenTipLoadIsNotRead) {
+  std::string resultado;
+  for (const char* p : {"0", "50", "-1"}) {
+    SCOPED_TRACE(p);
+    for (const auto& e : fs::directory_iterator(dir.ruta())) fs::remove(e.path());
+    auto w = Abre();
+    Formulario& f = *w;
+    f("OpTramo", 5).UsuarioPulsa();  // isolated: both ends free
+    ASSERT_EQ(f["ChVigIzq"].Value(), 0);
+    ASSERT_FALSE(f("TxtQ", 5).Visible());
+    f("TxtQ", 5).FijaText(p);
+    f("TxtQ", 6).FijaText(p);
+    ASSERT_TRUE(w->Calcula());
+    if (resultado.empty()) resultado = f["TxtRes3"].Text() + f["TxtRes1"].Text();
+    EXPECT_EQ(f["TxtRes3"].Text() + f["TxtRes1"].Text(), resultado);
+  }
+  for (const char* extremo : {"ChVigIzq", "ChVigDer"}) {
+    SCOPED_TRACE(extremo);
+    for (const auto& e : fs::directory_iterator(dir.ruta())) fs::remove(e.path());
+    auto w = Abre();
+    Formulario& f = *w;
+    f("OpTramo", 5).UsuarioPulsa();
+    f[extremo].UsuarioPulsa();
+    ASSERT_EQ(f[extremo].Value(), kMaderaExtremoVoladizo);
+    const int caja = std::string(extremo) == "ChVigIzq" ? 5 : 6;
+    f("TxtQ", caja).FijaText("-1");
+    rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    ASSERT_EQ(rec->registros().size(), 1u);
+    EXPECT_NE(rec->registros()[0].texto.find("TxtQ(" + std::to_string(caja) + ")"),
+              std::string::npos);
+    EXPECT_TRUE(Ficheros().empty());
+  }
 }
 
 TEST_F(FrmVigMadeTest, HeadlessRunRecomputesASavedBeam) {

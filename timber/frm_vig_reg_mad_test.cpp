@@ -187,13 +187,13 @@ TEST_F(FrmVigRegMadTest, CantileverTipsAreFreeAndCarryTheirLoads) {
   EXPECT_EQ(f("txtCor", 0).Text(), "-13,68");
   EXPECT_EQ(f("txtCor", 1).Text(), "13,68");
   // The beam fails (Msg(27) in the verdict box), its deflection among the
-  // warnings (Msg(42)).
+  // warnings (Msg(26)).
   EXPECT_EQ(f["TxtRes4"].Text(), "#27");
   ASSERT_EQ(rc->Cuenta(Tipo::Avisos), 1);
   std::vector<std::string> avisos;
   for (const auto& r : rc->registros())
     if (r.tipo == Tipo::Avisos) avisos = r.avisos;
-  EXPECT_NE(std::find(avisos.begin(), avisos.end(), "#42"), avisos.end());
+  EXPECT_NE(std::find(avisos.begin(), avisos.end(), "#26"), avisos.end());
   // The tip load acts: without it the ends carry 4.56*1.21/2 = 2.7588.
   f("TxtQ", 5).UsuarioEscribe("0");
   f("TxtQ", 6).UsuarioEscribe("0");
@@ -509,11 +509,12 @@ TEST_F(FrmVigRegMadTest, DamagedDataFileWarnsAndIsRefused) {
   ASSERT_EQ(f["txtTitulo"].Text(), "Rota");
   ASSERT_EQ(rec->registros().size(), 1u);  // the loader's one warning
   EXPECT_EQ(rec->registros()[0].texto, "#1700\rcmbTrPort");
-  // A span of the frame that is not a number: refused, nothing written.
+  // A span of the frame that is not a number: refused naming it, nothing
+  // written.
   rec->Limpia();
   EXPECT_FALSE(w->Calcula());
   ASSERT_EQ(rec->registros().size(), 1u);
-  EXPECT_EQ(rec->registros()[0].texto, "#1273\r\n#8");
+  EXPECT_EQ(rec->registros()[0].texto, "#1567txtCotHz(2)\r#8");
   EXPECT_EQ(LeeArchivo(dir / "Rota.lMR"), "{\\rtf1 x}\r\n");
 }
 

@@ -62,10 +62,10 @@ std::vector<listado::Linea> ListadoForjadoMadera(const EntradaForjadoMadera& e,
   L("Tex1", Msg(490), TextoFlechaMadera(r.FlechaActiva, e.luz));
   L("Tex1", Msg(1130), TextoFlechaMadera(r.FlechaInstantanea, e.luz));
   L("Tex1", Msg(1131), TextoFlechaMadera(r.FlechaFinal, e.luz));
-  // The active line is the verdict's comparison; the others compare alike.
+  // The verdict's comparisons (FlechasExceden), line by line.
   if (FlechaExcede(r.FlechaActiva, e.luz, b.LimiteFlecha)) L("Tex1", Msg(944), Msg(943));
-  if (FlechaExcede(r.FlechaInstantanea, e.luz, 350.0)) L("Tex1", Msg(1114), Msg(943));
-  if (FlechaExcede(r.FlechaFinal, e.luz, 300.0)) L("Tex1", Msg(942), Msg(943));
+  if (FlechaExcede(r.FlechaInstantanea, e.luz, kLimiteFlechaConfort)) L("Tex1", Msg(1114), Msg(943));
+  if (FlechaExcede(r.FlechaFinal, e.luz, kLimiteFlechaApariencia)) L("Tex1", Msg(942), Msg(943));
 
   L("Tit3", Msg(811));
   L("Tex1", Msg(812), TextoPlano(e.tiempo_fuego) + Msg(813));

@@ -61,23 +61,24 @@ TEST_P(ListadoForjadoMaderaPrueba, DataDeflectionsAndWarnings) {
   EXPECT_EQ(Valor(v, "M63"), S("60#00 kg/m"));
   EXPECT_EQ(Valor(v, "M64"), "(none)");
   EXPECT_EQ(Valor(v, "M65"), "(none)");
-  // Active 0.0116495 x (0.24/0.74 x 1.6 + 0.2/0.74 x 0.5) = 0.0076194 m
-  // (the floor's own shares): 0.761 cm; 4.5/0.0076194 = 590.6 -> "(1/ 590)",
+  // Active 0.0116495 x (0.24/0.74 x 1.6 + 0.2/0.74 x (1 + 0.3 x 0.6)) =
+  // 0.0097604 m (the floor's own shares): 0.976 cm; 4.5/0.0097604 = 461.05
+  // -> "(1/ 461)",
   // within L/400 of "Tabiques": no line 38, M84.
-  EXPECT_EQ(Valor(v, "M490"), S("0#76M83(1/ 590)"));
+  EXPECT_EQ(Valor(v, "M490"), S("0#98M83(1/ 461)"));
   EXPECT_EQ(Valor(v, "M944"), "(none)");
   EXPECT_EQ(Valor(v, "M84"), "");
-  // Twice the typed loads: 0.0152388 m, 1.523 cm; 295.3 < 400: line 38 and
-  // the warning 42, no M84.
+  // Twice the typed loads: 0.0195208 m, 1.952 cm; 230.5 < 400: line 38 and
+  // the warning 26, no M84.
   EntradaForjadoMadera e = ViguetaListado();
   e.G *= 2;
   e.Q *= 2;
   v = Lista(e);
-  EXPECT_EQ(Valor(v, "M490"), S("1#52M83(1/ 295)"));
+  EXPECT_EQ(Valor(v, "M490"), S("1#95M83(1/ 230)"));
   EXPECT_EQ(Valor(v, "M944"), "M943");
-  EXPECT_EQ(Valor(v, "M42"), "");
+  EXPECT_EQ(Valor(v, "M26"), "");
   EXPECT_EQ(Valor(v, "M84"), "(none)");
-  // Under "Ninguna" the doubled load still fails (295.3 < 300), the single
+  // Under "Ninguna" the doubled load still fails (230.5 < 300), the single
   // one passes.
   e.particion = kSinTabiques;
   v = Lista(e);

@@ -102,9 +102,11 @@ std::vector<listado::Linea> ListadoPilarMadera(const EntradaPilarMadera& e,
   L("Tex1", Msg(132), TextoCoefGlobalPilarMadera(r));
 
   L("Tit3", Msg(830));
-  if (r.TensionFuego > 0) {
+  if (r.TensionFuego > 0 || r.TensionFlexionFuego > 0) {
     L("Tex1", Msg(831), FormatoDec2(Redondea(r.EsbeltezFuego, 2)));
     L("Tex1", Msg(131), FormatoDec2Punto(u.FactTension * r.TensionFuego) + " " + u.Tension);
+    L("Tex1", Msg(1637),
+      FormatoDec2Punto(u.FactTension * r.TensionFlexionFuego) + " " + u.Tension);
   }
   L("Tex1", Msg(132), TextoCoefFuegoPilarMadera(r));
 

@@ -61,10 +61,10 @@ void ResultadosListadoVigaMadera(listado::Lineas& L, const listado::Unidades& u,
   L("Tex1", Msg(490), TextoFlechaMadera(r.FlechaActiva, luz));
   L("Tex1", Msg(1130), TextoFlechaMadera(r.FlechaInstantanea, luz));
   L("Tex1", Msg(1131), TextoFlechaMadera(r.FlechaFinal, luz));
-  // The active line is the verdict's comparison; the others compare alike.
+  // The verdict's comparisons (FlechasExceden), line by line.
   if (FlechaExcede(r.FlechaActiva, luz, b.LimiteFlecha)) L("Tex1", Msg(944), Msg(943));
-  if (FlechaExcede(r.FlechaInstantanea, luz, 350.0)) L("Tex1", Msg(1114), Msg(943));
-  if (FlechaExcede(r.FlechaFinal, luz, 300.0)) L("Tex1", Msg(942), Msg(943));
+  if (FlechaExcede(r.FlechaInstantanea, luz, kLimiteFlechaConfort)) L("Tex1", Msg(1114), Msg(943));
+  if (FlechaExcede(r.FlechaFinal, luz, kLimiteFlechaApariencia)) L("Tex1", Msg(942), Msg(943));
 
   const FuegoMadera& f = r.fuego;
   L("Tit3", Msg(822));

@@ -75,8 +75,8 @@ TEST_P(ListadoVigaMaderaPrueba, VigaDeMano) {
       // dG = 0.010918*0.54/0.74 = 0.797 cm, dQ = 0.010918*0.2/0.74 = 0.295 cm
       {"Tex1", "M805", S("0#80M8060#30M807")},
       {"Tex1", "M808", S("0#60")},
-      // active 0.0071412: 714 thousandths of cm; 5.5/0.0071412 = 770.2
-      {"Tex1", "M490", S("0#71M83(1/ 770)")},
+      // active 0.0091478: 914 thousandths of cm; 5.5/0.0091478 = 601.2
+      {"Tex1", "M490", S("0#91M83(1/ 601)")},
       // instantaneous 0.0094429: 0.944 cm, 582.4; final 0.0136331: 1.363 cm, 403.4
       {"Tex1", "M1130", S("0#94M83(1/ 582)")},
       {"Tex1", "M1131", S("1#36M83(1/ 403)")},
@@ -126,7 +126,7 @@ TEST_P(ListadoVigaMaderaPrueba, UnidadesTamanosYSeccionConsumida) {
   ASSERT_NE(m29, v.end());
   EXPECT_EQ(std::vector<L>(m29 + 1, v.end()),
             (std::vector<L>{{"Tex1", "M784", ""}, {"Tex1", "M24", ""}, {"Tex1", "M789", ""},
-                            {"Tex1", "M42", ""}, {"FinD", "", ""}}));
+                            {"Tex1", "M26", ""}, {"FinD", "", ""}}));
   // Both fire sizes of 0 at t 0: the full section again.
   e = prueba::VigaMaderaMano();
   e.tiempo_fuego = 0;
@@ -136,12 +136,12 @@ TEST_P(ListadoVigaMaderaPrueba, UnidadesTamanosYSeccionConsumida) {
 }
 
 TEST_P(ListadoVigaMaderaPrueba, FlechasYLimites) {
-  // h 0.25: active 8 x 0.0071412 = 0.057130 > 5.5/400 = 0.01375; instantaneous
+  // h 0.25: active 8 x 0.0091478 = 0.073182 > 5.5/400 = 0.01375; instantaneous
   // 0.075543 > 5.5/350 = 0.015714; final 0.109065 > 5.5/300 = 0.018333.
   EntradaVigaMadera e = prueba::VigaMaderaMano();
   e.canto = 0.25;
   std::vector<L> v = Lista(e);
-  EXPECT_EQ(Valor(v, "M490"), S("5#71M83(1/ 96)"));
+  EXPECT_EQ(Valor(v, "M490"), S("7#32M83(1/ 75)"));
   EXPECT_EQ(Valor(v, "M944"), "M943");
   EXPECT_EQ(Valor(v, "M1114"), "M943");
   EXPECT_EQ(Valor(v, "M942"), "M943");
@@ -153,9 +153,10 @@ TEST_P(ListadoVigaMaderaPrueba, FlechasYLimites) {
   v = Lista(e);
   EXPECT_EQ(Valor(v, "M90"), S("0#00 kg/m"));
   EXPECT_EQ(Valor(v, "M490"), S("0#00M83M81"));
-  // No active deflection: Msg(81) in the listing and the window, Msg(28).
+  // No active deflection (self weight alone): Msg(81) in the listing and
+  // the window, Msg(28).
   DatosPlanta o = prueba::PlantaMadera();
-  o.concargas = o.tabiqueria = 0;
+  o.concargas = o.tabiqueria = o.sobrecarga = 0;
   o.categoria_uso = "G";
   v = Lista(prueba::VigaMaderaMano(), o);
   EXPECT_EQ(Valor(v, "M490"), S("0#00M83M81"));
@@ -167,8 +168,8 @@ TEST_P(ListadoVigaMaderaPrueba, FlechasYLimites) {
 // One unrounded verdict for the boxes, the warnings and the listing.
 //   (a) 2 x 2 cm, L 10, q 10 t/m: EI = 1.1e6 x 0.02^4/12 = 0.0146667;
 //   Fc = 5 x 10 x 10^4/(384 EI) = 88778 m; active 88778 x (0.24/0.74 x 1.6
-//   + 0.1/0.74) = 58066 m: L/f = 0.00017, shown "1/ 0", fails L/400.
-//   (b) the hand beam (1/ 770.2 under 2.1 t/m) with "Tab. frágil" and the
+//   + 0.2/0.74 x 1.18) = 74382 m: L/f = 0.00013, shown "1/ <1", fails L/400.
+//   (b) the hand beam (1/ 601.2 under 2.1 t/m) with "Tab. frágil" and the
 //   load scaled so that L/f = 499.89: shown "1/ 500", fails L/500, as the
 //   listing's "(1/ 499)" and its line.
 TEST_P(ListadoVigaMaderaPrueba, UnSoloVeredictoSinRedondeo) {
@@ -177,12 +178,12 @@ TEST_P(ListadoVigaMaderaPrueba, UnSoloVeredictoSinRedondeo) {
   e.luz = 10;
   e.q1 = 10;
   std::vector<L> v = Lista(e);
-  EXPECT_NEAR(r_.FlechaActiva, 58066, 1);
+  EXPECT_NEAR(r_.FlechaActiva, 74382, 1);
   TextosResultadoVigaMadera t = TextosResultadoViga(r_);
-  EXPECT_EQ(t.TxtRes3, "1/ 0");
+  EXPECT_EQ(t.TxtRes3, "1/ <1");
   EXPECT_EQ(t.TxtRes4, "M27");
   EXPECT_TRUE(Tiene(v, "M944"));
-  EXPECT_EQ(prueba::NumerosAviso(r_.avisos).back(), 42);
+  EXPECT_EQ(prueba::NumerosAviso(r_.avisos).back(), 26);
 
   e = prueba::VigaMaderaMano();
   e.particion = kTabiquesFragiles;
@@ -195,7 +196,7 @@ TEST_P(ListadoVigaMaderaPrueba, UnSoloVeredictoSinRedondeo) {
   EXPECT_EQ(t.TxtRes4, "M27");
   EXPECT_EQ(Valor(v, "M490").substr(Valor(v, "M490").size() - 8), "(1/ 499)");
   EXPECT_EQ(Valor(v, "M944"), "M943");
-  EXPECT_EQ(prueba::NumerosAviso(r_.avisos).back(), 42);
+  EXPECT_EQ(prueba::NumerosAviso(r_.avisos).back(), 26);
 }
 
 TEST_P(ListadoVigaMaderaPrueba, VoladizosYMomentosDados) {

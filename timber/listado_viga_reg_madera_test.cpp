@@ -71,8 +71,8 @@ TEST_P(ListadoVigaRegMaderaPrueba, VigaDeMano) {
       // dG = 0.0172585*0.44/0.74 = 1.026 cm, dQ = 0.0172585*0.30/0.74 = 0.700 cm
       {"Tex1", "M805", S("1#03M8060#70M807")},
       {"Tex1", "M808", S("0#60")},
-      // active 0.011288: 1.128 cm, 6/0.011288 = 531.5 cut to 531
-      {"Tex1", "M490", S("1#13M83(1/ 531)")},
+      // active 0.0144598: 1.445 cm, 6/0.0144598 = 414.9 cut to 414
+      {"Tex1", "M490", S("1#45M83(1/ 414)")},
       // instantaneous 0.0149263: 1.492 cm, 401.98; final 0.0215497: 2.154 cm, 278.4
       {"Tex1", "M1130", S("1#49M83(1/ 401)")},
       {"Tex1", "M1131", S("2#15M83(1/ 278)")},
@@ -90,7 +90,7 @@ TEST_P(ListadoVigaRegMaderaPrueba, VigaDeMano) {
       {"Tex1", "M73", "16 " + kRegKgCm2},        // 157.92 * 0.1
       {"Tex1", "M74", S("3#17")},
       {"Tit3", "M29", ""},
-      {"Tex1", "M84", ""},
+      {"Tex1", "M26", ""},
       {"FinD", "", ""},
   };
   EXPECT_EQ(v, esperado);
@@ -160,8 +160,12 @@ TEST_P(ListadoVigaRegMaderaPrueba, VoladizosCargaNulaYFuegoConsumido) {
   EXPECT_EQ(n73, 2);
   const auto m29 = std::find(v.begin(), v.end(), L{"Tit3", "M29", ""});
   ASSERT_NE(m29, v.end());
+  // The hand beam's deferred deflection 1/ 278 fails L/300: warning 26.
   EXPECT_EQ(std::vector<L>(m29 + 1, v.end()),
-            (std::vector<L>{{"Tex1", "M784", ""}, {"Tex1", "M789", ""}, {"FinD", "", ""}}));
+            (std::vector<L>{{"Tex1", "M784", ""},
+                            {"Tex1", "M789", ""},
+                            {"Tex1", "M26", ""},
+                            {"FinD", "", ""}}));
   // No use load and no partitions (this beam's variable load): dQ = 0.
   DatosPlanta o = prueba::PlantaMadera();
   o.sobrecarga = o.tabiqueria = 0;

@@ -64,9 +64,12 @@ struct ResultadoPilarMadera {
   bool consumida = false;
   double k_fi = 0, eta_fi = 0;
   double EsbeltezFuego = 0, KcFuego = 0;
-  double ResFuego = 0;              // f_c,fi (t/m2)
-  double TensionFuego = 0;          // t/m2; 0 for a consumed section
-  std::optional<double> CoefFuego;  // 0 for a consumed section; none for no axial force
+  double ResFuego = 0;              // kc,fi f_c,fi (t/m2)
+  double ResFlexionFuego = 0;       // f_m,fi (t/m2)
+  double TensionFuego = 0;          // compression, t/m2; 0 for a consumed section
+  double TensionFlexionFuego = 0;   // both moments' bending stresses, t/m2
+
+  std::optional<double> CoefFuego;  // 0 for a consumed section; none for no force
 
   std::vector<Aviso> avisos;  // in the order found
 };

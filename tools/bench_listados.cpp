@@ -12,8 +12,9 @@
 //   - listar→página: from the "Listar" click to the first paint of the pane
 //     showing the new general listing;
 //   - listar→todo: from the click until the whole document is laid out;
-//   - parada máx.: the longest the event loop went unanswered between the
-//     first page and the end of the layout (a 1 ms probe timer);
+//   - parada máx.: the longest the event loop went unanswered from the
+//     click (its own handler included) to the end of the layout (a 1 ms
+//     probe timer started before the click);
 //   - pico: peak resident memory of the run (reset before it), and the
 //     merged document's size.
 // Then, for every registered window of both programs, the headless
@@ -402,20 +403,25 @@ MedidaListado MideListado(const std::string& obra, const Elemento& modelo, int n
   } pinta_general;
   pinta_general.listo = mostrando_general;
   editor->viewport()->installEventFilter(&pinta_general);
-  QTimer::singleShot(0, listar, [listar] { listar->click(); });
-  while (!pinta_general.vista) QApplication::processEvents(QEventLoop::AllEvents, 5);
-  m.pagina = Ms(t1, pinta_general.primera);
-  m.pagina_cpu = CpuHilo() - c1;
-  // The click's own handler is one stall too (the user waits in it).
-  auto hecho = [&] {
-    if (Rellenando(*v->Panel())) return false;
-    const QTextBlock b = editor->document()->lastBlock();
-    return b.isValid() && b.layout() && b.layout()->lineCount() > 0;
-  };
+  // The click's own handler is one stall too (the user waits in it): the
+  // probe runs from before it.
   midiendo = true;
   ultimo = Reloj::now();
   ultimo_cpu = CpuHilo();
   sonda.start();
+  QTimer::singleShot(0, listar, [listar] { listar->click(); });
+  while (!pinta_general.vista) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  m.pagina = Ms(t1, pinta_general.primera);
+  m.pagina_cpu = CpuHilo() - c1;
+  // Done when laid out whole and written (the file follows the first page).
+  const fs::path general = fs::path(obra) / zv::kListadoGeneral;
+  auto hecho = [&] {
+    if (Rellenando(*v->Panel()) || !fs::exists(general) ||
+        !v->findChild<QAbstractButton*>("Listar")->isEnabled())
+      return false;
+    const QTextBlock b = editor->document()->lastBlock();
+    return b.isValid() && b.layout() && b.layout()->lineCount() > 0;
+  };
   while (!hecho()) QApplication::processEvents(QEventLoop::AllEvents, 5);
   const auto t2 = Reloj::now();
   sonda.stop();
@@ -511,9 +517,10 @@ int main(int argc, char** argv) {
   }
   std::printf("Listados (elemento copiado: %s, %s)\n", modelo->codigo.c_str(),
               modelo->titulo.c_str());
-  std::printf("%6s %9s %7s %8s %13s %12s %11s %8s %7s %8s %12s\n", "N", "listados", "cat ms",
-              "abrir ms", "listar→pág ms", "listar→todo", "parada máx", "pico MB", "doc MB",
-              "pico/doc", "reabrir ms");
+  std::printf("%6s %9s %7s %8s %13s %7s %12s %11s %8s %7s %8s %12s\n", "N", "listados", "cat ms",
+              "abrir ms", "listar→pág ms", "pág/cat", "listar→todo", "parada máx", "pico MB",
+              "doc MB", "pico/doc", "reabrir ms");
+  std::printf("(parada máx: el clic incluido; carga media del sistema al final de cada fila)\n");
   std::printf("(pico: memoria residente máxima del proceso durante abrir + listar; la base, antes de"
               " abrir, va entre paréntesis)\n");
   std::vector<std::pair<int, MedidaListado>> medidas;
@@ -521,11 +528,14 @@ int main(int argc, char** argv) {
     const MedidaListado m = MideListado(raiz + "/obra" + std::to_string(n), *modelo, n);
     medidas.push_back({n, m});
     const double doc_mb = m.documento / 1e6;
-    std::printf("%6d %8.2fM %7.0f %8.0f %13.0f %12.0f %11.0f %4.0f(%3.0f) %7.2f %8.1f %9.0f %s\n",
-                n, m.listados / 1e6, m.cat, m.abrir, m.pagina, m.todo, m.parada, m.pico_kb / 1e3,
-                m.base_kb / 1e3,
-                doc_mb, doc_mb > 0 ? m.pico_kb / 1e3 / doc_mb : 0.0, m.reabrir,
-                m.reabre_general ? "(general)" : "(NO muestra el general)");
+    double carga[3] = {0, 0, 0};
+    getloadavg(carga, 3);
+    std::printf("%6d %8.2fM %7.0f %8.0f %13.0f %7.2f %12.0f %11.0f %4.0f(%3.0f) %7.2f %8.1f %9.0f %s"
+                " carga %.1f\n",
+                n, m.listados / 1e6, m.cat, m.abrir, m.pagina, m.cat > 0 ? m.pagina / m.cat : 0.0,
+                m.todo, m.parada, m.pico_kb / 1e3, m.base_kb / 1e3, doc_mb,
+                doc_mb > 0 ? m.pico_kb / 1e3 / doc_mb : 0.0, m.reabrir,
+                m.reabre_general ? "(general)" : "(NO muestra el general)", carga[0]);
     std::fflush(stdout);
     fs::remove_all(raiz + "/obra" + std::to_string(n));
   }

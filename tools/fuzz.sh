@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets from the libraries they fuzz (clang, address
 # and undefined-behaviour sanitizers) and runs each for the given time:
-#   tools/fuzz.sh [seconds per target]   (default 60)
+#   tools/fuzz.sh [seconds per target [target ...]]   (default 60, every target)
 # Needs the Debian packages clang and libclang-rt-14-dev. Crashes are written
 # to build-fuzz/<target>/ as crash-* files; a clean run ends with status 0.
 set -euo pipefail
@@ -13,6 +13,7 @@ cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
   >/dev/null
 objetivos=(lector_rtf fichero_elemento datos_obra numero ventana_zelvarin ventana_talmor)
+[ $# -gt 1 ] && objetivos=("${@:2}")
 cmake --build "$out" --target "${objetivos[@]/#/zel_fuzz_}"
 
 # Seeds: the shapes the suite writes and reads.
@@ -32,11 +33,14 @@ semillas() {
       cp core/testdata/datos_defecto.~ce "$d/"
       printf '"Zelvarin 4",4.03\r\n5,2\r\n' > "$d/corto.~CE" ;;
     ventana_zelvarin | ventana_talmor)
-      # Every data file of the testdata folders behind every code of the
-      # program's registry (the target takes the code from the first bytes).
-      local registros=(concrete/elementos_hormigon.cpp steel/elementos_acero.cpp timber/elementos_madera.cpp masonry/elementos_fabrica.cpp)
+      # Every data file of the testdata folders behind every code of every
+      # registry of the program (the target takes the code from the first
+      # bytes): whatever registry a library adds is seeded without a change here.
+      local registros
+      mapfile -t registros < <(grep -l 'CreaElemento<' */*.cpp | grep -v '^section_checker/')
       [ "$t" = ventana_talmor ] && registros=(section_checker/elementos_talmor.cpp)
-      local codigos=$(grep -ho '{"[A-Z]\{4\}", CreaElemento' "${registros[@]}" | cut -c3-6)
+      # The registry's own lines, not the comment that shows their form.
+      local codigos=$(grep -hv '^ *//' "${registros[@]}" | grep -o '{"[A-Z0-9]\{4\}", CreaElemento' | cut -c3-6)
       local f c
       for f in */testdata/*.~?? */*/testdata/*.~??; do
         [ -f "$f" ] || continue

@@ -7,8 +7,11 @@
 #include <linux/magic.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/vfs.h>
 #include <unistd.h>
+#include <filesystem>
+#include <system_error>
 #include <unordered_set>
 
 #include "core/ficheros.h"
@@ -53,46 +56,77 @@ bool SistemaVirtual(int fd) {
   }
 }
 
-struct Pendiente {
+// Folder entries are read in blocks of this size: a call for every few
+// dozen entries was a third of the search.
+constexpr size_t kBloqueEntradas = 64 * 1024;
+// Folders kept open down one branch, each sub-folder opened from its
+// parent's descriptor (no walk of its whole path). Deeper, a folder is
+// opened by its full path: far below the usual limit of 1,024 descriptors,
+// and the rest of the program may need some.
+constexpr size_t kMaxAbiertas = 128;
+
+// A folder read, with the sub-folders still to search.
+struct Nivel {
+  int fd;  // -1 when closed: its sub-folders are opened by full path
   std::string ruta;
-  dev_t dev_padre;
-  bool raiz;
+  dev_t dev;
+  std::vector<std::string> subcarpetas;  // in reverse name order
 };
 
 class Recorrido {
  public:
   Recorrido(const CarpetasUsuario& c, const std::atomic<bool>& cancelar,
             const AvisosBusqueda& avisos, ResultadoBusqueda& r)
-      : carpetas_(c), cancelar_(cancelar), avisos_(avisos), r_(r) {}
+      : carpetas_(c), cancelar_(cancelar), avisos_(avisos), r_(r), bloque_(kBloqueEntradas) {}
 
   void Lugar(const std::string& raiz, int lugar) {
-    std::vector<Pendiente> pila{{raiz, 0, true}};
+    std::vector<Nivel> pila;
+    Visita(-1, raiz, 0, true, lugar, pila);
+    while (!pila.empty() && !Cancelada()) {
+      Nivel& n = pila.back();
+      if (n.subcarpetas.empty()) {
+        if (n.fd >= 0) ::close(n.fd);
+        pila.pop_back();
+        continue;
+      }
+      const std::string nombre = std::move(n.subcarpetas.back());
+      n.subcarpetas.pop_back();
+      const std::string ruta = (n.ruta == "/" ? std::string() : n.ruta) + "/" + nombre;
+      Visita(n.fd, n.fd >= 0 ? nombre : ruta, n.dev, false, lugar, pila, &ruta);
+    }
+    for (Nivel& n : pila)
+      if (n.fd >= 0) ::close(n.fd);
+  }
+
+ private:
+  bool Cancelada() const { return cancelar_.load(std::memory_order_relaxed); }
+
+  // Reads the folder at camino (relative to padre when padre >= 0); when it
+  // has sub-folders, it goes on the stack, open while few are.
+  void Visita(int padre, const std::string& camino, dev_t dev_padre, bool raiz, int lugar,
+              std::vector<Nivel>& pila, const std::string* ruta_completa = nullptr) {
+    const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    const int fd = padre >= 0 ? ::openat(padre, camino.c_str(), flags) : ::open(camino.c_str(), flags);
+    if (fd < 0) {
+      ++r_.ilegibles;
+      return;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !visitadas_.insert({st.st_dev, st.st_ino}).second ||
+        ((raiz || st.st_dev != dev_padre) && SistemaVirtual(fd))) {
+      ::close(fd);
+      return;
+    }
+    ++r_.carpetas;
+    bool es_obra = false;
     std::vector<std::string> subcarpetas;
-    while (!pila.empty() && !cancelar_.load(std::memory_order_relaxed)) {
-      Pendiente p = std::move(pila.back());
-      pila.pop_back();
-      int fd = ::open(p.ruta.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (fd < 0) {
-        ++r_.ilegibles;
-        continue;
-      }
-      struct stat st {};
-      if (::fstat(fd, &st) != 0 || !visitadas_.insert({st.st_dev, st.st_ino}).second ||
-          ((p.raiz || st.st_dev != p.dev_padre) && SistemaVirtual(fd))) {
-        ::close(fd);
-        continue;
-      }
-      DIR* d = ::fdopendir(fd);
-      if (!d) {
-        ::close(fd);
-        ++r_.ilegibles;
-        continue;
-      }
-      ++r_.carpetas;
-      bool es_obra = false;
-      subcarpetas.clear();
-      while (dirent* e = ::readdir(d)) {
-        if (cancelar_.load(std::memory_order_relaxed)) break;
+    for (;;) {
+      const long leidos = ::syscall(SYS_getdents64, fd, bloque_.data(), bloque_.size());
+      if (leidos <= 0) break;
+      for (long pos = 0; pos < leidos;) {
+        const auto* e = reinterpret_cast<const dirent64*>(bloque_.data() + pos);
+        pos += e->d_reclen;
+        if (Cancelada()) break;
         const char* n = e->d_name;
         if (n[0] == '.') continue;  // ".", ".." and hidden entries
         unsigned char tipo = e->d_type;
@@ -101,29 +135,40 @@ class Recorrido {
           if (::fstatat(fd, n, &se, AT_SYMLINK_NOFOLLOW) != 0) continue;
           tipo = S_ISDIR(se.st_mode) ? DT_DIR : S_ISREG(se.st_mode) ? DT_REG : DT_LNK;
         }
-        if (tipo == DT_DIR) {
+        if (tipo == DT_DIR)
           subcarpetas.emplace_back(n);
-        } else if (tipo == DT_REG && ::strcasecmp(n, kMarcador) == 0) {
+        else if (tipo == DT_REG && ::strcasecmp(n, kMarcador) == 0)
           es_obra = true;
-        }
       }
-      ::closedir(d);
-      if (cancelar_.load(std::memory_order_relaxed)) break;
-      if (es_obra) {
-        ObraEncontrada o{p.ruta, lugar, MarcaPorDefecto(p.ruta, carpetas_)};
-        r_.obras.push_back(o);
-        r_.encontrado[static_cast<size_t>(lugar)] = true;
-        if (avisos_.obra) avisos_.obra(o);
-      }
-      std::sort(subcarpetas.begin(), subcarpetas.end(),
-                [](const std::string& a, const std::string& b) {
-                  int c = ::strcasecmp(a.c_str(), b.c_str());
-                  return c != 0 ? c < 0 : a < b;
-                });
-      const std::string base = p.ruta == "/" ? std::string() : p.ruta;
-      for (auto it = subcarpetas.rbegin(); it != subcarpetas.rend(); ++it)
-        pila.push_back({base + "/" + *it, st.st_dev, false});
+      if (Cancelada()) break;
     }
+    if (Cancelada()) {
+      ::close(fd);
+      return;
+    }
+    const std::string& ruta = ruta_completa ? *ruta_completa : camino;
+    if (es_obra) {
+      ObraEncontrada o{ruta, lugar, MarcaPorDefecto(ruta, carpetas_)};
+      r_.obras.push_back(o);
+      r_.encontrado[static_cast<size_t>(lugar)] = true;
+      if (avisos_.obra) avisos_.obra(o);
+    }
+    if (subcarpetas.empty()) {
+      ::close(fd);
+      return;
+    }
+    // Taken from the back: reverse name order (case ignored).
+    std::sort(subcarpetas.begin(), subcarpetas.end(),
+              [](const std::string& a, const std::string& b) {
+                const int c = ::strcasecmp(a.c_str(), b.c_str());
+                return c != 0 ? c > 0 : a > b;
+              });
+    int abierta = fd;
+    if (pila.size() >= kMaxAbiertas) {
+      ::close(fd);
+      abierta = -1;
+    }
+    pila.push_back({abierta, ruta, st.st_dev, std::move(subcarpetas)});
   }
 
  private:
@@ -132,7 +177,17 @@ class Recorrido {
   const AvisosBusqueda& avisos_;
   ResultadoBusqueda& r_;
   std::unordered_set<ClaveCarpeta, HashCarpeta> visitadas_;
+  std::vector<char> bloque_;
 };
+
+// A relative folder (typed, or given to a tool) is taken from the
+// current one.
+std::string Absoluta(const std::string& ruta) {
+  if (ruta.empty() || ruta[0] == '/') return ruta;
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::absolute(ruta, ec);
+  return ec ? std::string() : p.string();
+}
 
 }  // namespace
 
@@ -140,7 +195,7 @@ std::array<std::optional<std::string>, NumLugares> PlanificaLugares(const Lugare
   std::array<std::optional<std::string>, NumLugares> plan;
   for (size_t i = 0; i < lugares.size(); ++i) {
     if (!lugares[i].marcado) continue;
-    std::string c = RutaCanonica(lugares[i].ruta);
+    std::string c = RutaCanonica(Absoluta(lugares[i].ruta));
     if (c.empty() || !ExisteCarpeta(c)) continue;
     bool dentro = false;
     for (size_t j = 0; j < i; ++j)

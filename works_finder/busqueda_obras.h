@@ -43,8 +43,9 @@ struct ResultadoBusqueda {
   long ilegibles = 0;    // folders that could not be read
 };
 
-// The canonical root of each place to search, or nullopt when it is skipped:
-// unticked, empty, missing, or inside (or equal to) an earlier ticked place.
+// The canonical root of each place to search (a relative place taken from
+// the current folder), or nullopt when it is skipped: unticked, empty,
+// missing, or inside (or equal to) an earlier ticked place.
 std::array<std::optional<std::string>, NumLugares> PlanificaLugares(const Lugares& lugares);
 
 // Whether a work found is ticked by default: only works inside the home

@@ -19,6 +19,16 @@ std::vector<std::string> Rutas(const ResultadoBusqueda& r) {
   return v;
 }
 
+// Works from another current folder for the lifetime of the object.
+class EnCarpeta {
+ public:
+  explicit EnCarpeta(const std::string& c) : antes_(fs::current_path()) { fs::current_path(c); }
+  ~EnCarpeta() { fs::current_path(antes_); }
+
+ private:
+  fs::path antes_;
+};
+
 ResultadoBusqueda Busca(const Lugares& l, const CarpetasUsuario& c) {
   std::atomic<bool> cancelar{false};
   return BuscaObras(l, c, cancelar);
@@ -99,9 +109,12 @@ TEST(PlanificaLugares, SkipsUntickedEmptyMissingAndPlacesInsideEarlierTickedOnes
       {"name prefix is not containment", {obras, true}, {obras2, true}, true},
       {"empty", {obras, true}, {"", true}, false},
       {"missing", {obras, true}, {t / "t/nada", true}, false},
-      {"relative", {obras, true}, {"t/obras2", true}, false},
+      {"relative, from the current folder", {obras, true}, {"t/obras2", true}, true},
+      {"relative, inside a ticked place", {obras, true}, {"t/obras/sub", true}, false},
+      {"relative and missing", {obras, true}, {"t/nada", true}, false},
       {"unticked", {obras, true}, {obras2, false}, false},
   };
+  EnCarpeta aqui(t.Raiz());
   for (const auto& k : casos) {
     Lugares l;
     l[LugarDocumentos] = k.primero;
@@ -110,6 +123,50 @@ TEST(PlanificaLugares, SkipsUntickedEmptyMissingAndPlacesInsideEarlierTickedOnes
     EXPECT_EQ(plan[LugarOtra].has_value(), k.otra_buscada) << k.nombre;
     EXPECT_EQ(plan[LugarDocumentos].has_value(), k.primero.marcado) << k.nombre;
   }
+}
+
+// Given as relative, a folder is searched as its absolute path is: the same
+// works, under their absolute paths, and the same folders read.
+TEST(BuscaObras, ARelativeFolderFindsWhatItsAbsolutePathFinds) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  t.Obra("discos/a/obra1");
+  t.Obra("discos/a/b/obra2", "DESCR.~CE");
+  t.Carpeta("discos/c/d");
+  Lugares absoluto, relativo, con_puntos;
+  absoluto[LugarOtra] = {t / "discos", true};
+  relativo[LugarOtra] = {"discos", true};
+  con_puntos[LugarOtra] = {"./home/../discos/", true};
+  const ResultadoBusqueda esperado = Busca(absoluto, c);
+  ASSERT_EQ(Rutas(esperado), (std::vector<std::string>{t / "discos/a/b/obra2", t / "discos/a/obra1"}));
+  EnCarpeta aqui(t.Raiz());
+  for (const Lugares& l : {relativo, con_puntos}) {
+    const ResultadoBusqueda r = Busca(l, c);
+    EXPECT_EQ(Rutas(r), Rutas(esperado)) << l[LugarOtra].ruta;
+    EXPECT_EQ(r.carpetas, esperado.carpetas) << l[LugarOtra].ruta;
+    EXPECT_TRUE(r.buscado[LugarOtra]) << l[LugarOtra].ruta;
+  }
+}
+
+// Below the depth at which folders stay open, sub-folders are opened by
+// their full paths: the deepest work is found all the same, and every
+// folder is read once.
+TEST(BuscaObras, AVeryDeepTreeIsSearchedWhole) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  std::string rel = "hondo";
+  for (int i = 0; i < 300; ++i) {
+    rel += "/n";
+    if (i == 150) t.Obra(rel + "/medio");
+  }
+  t.Obra(rel + "/fondo");
+  Lugares l;
+  l[LugarOtra] = {t / "hondo", true};
+  const ResultadoBusqueda r = Busca(l, c);
+  EXPECT_EQ(Rutas(r), (std::vector<std::string>{t / (rel.substr(0, 5 + 2 * 151) + "/medio"),
+                                                 t / (rel + "/fondo")}));
+  EXPECT_EQ(r.carpetas, 1 + 300 + 2);
+  EXPECT_EQ(r.ilegibles, 0);
 }
 
 TEST(BuscaObras, CancelStopsAtOnce) {

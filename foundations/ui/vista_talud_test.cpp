@@ -26,6 +26,12 @@ class TaludVistaTest : public prueba::SesionVista {
     return r ? r->text().toStdString() : "?";
   }
   static int PieX(Formulario& f) { return f("LineT", 0).Left() + f("LineT", 0).Width(); }
+  // A click on a widget the window must have.
+  static void Clic(VistaFormulario& v, const char* n, int i = -1) {
+    QWidget* w = v.Widget(n, i);
+    ASSERT_NE(w, nullptr) << n << i;
+    QTest::mouseClick(w, Qt::LeftButton);
+  }
 };
 
 // "Limos" (1800 kg/m3, c 2 t/m2, 25 degrees), drained, slope typed 60:
@@ -40,7 +46,7 @@ TEST_F(TaludVistaTest, SlopeCalculatedReopenedAndDeleted) {
     EXPECT_EQ(PieX(f), 3555);
     f["CmbTalud"].UsuarioElige(5);
     EXPECT_EQ(Texto(v, "TxtQ", 1), "2");
-    QTest::mouseClick(v.Widget("optDrenaje", 1), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(Clic(v, "optDrenaje", 1));
     EXPECT_EQ(f("optDrenaje", 1).Value(), 1);
     auto* angulo = qobject_cast<QLineEdit*>(v.Widget("TxCotaTalud", 2));
     ASSERT_NE(angulo, nullptr);
@@ -48,17 +54,18 @@ TEST_F(TaludVistaTest, SlopeCalculatedReopenedAndDeleted) {
     QTest::keyClicks(angulo, "60");
     // 4965 - 1410 / tan 60 = 4151.
     EXPECT_EQ(PieX(f), 4151);
-    QTest::mouseClick(v.Widget("CmdCalcular"), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(Clic(v, "CmdCalcular"));
     EXPECT_EQ(Texto(v, "TxtRes1", 0), "3,74");
     auto* panel = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->toPlainText().isEmpty());
-    QTest::mouseClick(v.Widget("CmdSalir"), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(Clic(v, "CmdSalir"));
   }
   VistaTalud v;
   v.show();
   FrmTalud& f = v.Modelo();
   auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
@@ -98,7 +105,7 @@ TEST_F(TaludVistaTest, StratumHatchIsPainted) {
   const QRgb gris = qRgb(128, 128, 128), fondo = qRgb(200, 213, 196);
   EXPECT_GT(Cuenta(gris), 100);
   EXPECT_GT(Cuenta(fondo), 100);
-  QTest::mouseClick(v.Widget("chkEstrato"), Qt::LeftButton);
+  ASSERT_NO_FATAL_FAILURE(Clic(v, "chkEstrato"));
   QApplication::processEvents();
   EXPECT_EQ(Cuenta(gris), 0);
 }

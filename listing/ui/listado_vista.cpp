@@ -144,6 +144,12 @@ VistaListado::VistaListado(Listado::Entorno e, QWidget* parent)
     s.imprime = [this] {
       if (Panel()) ImprimeConEleccion(*Panel(), this);
     };
+  if (!s.tras_pintar)
+    s.tras_pintar = [this](std::function<void()> tarea) { TrasPintar(std::move(tarea)); };
+  if (!s.muestra_bytes)
+    s.muestra_bytes = [this](const std::string& ruta, std::shared_ptr<const std::string> bytes) {
+      if (Panel()) Panel()->CargaComoArchivo(ruta, *bytes);
+    };
 
   auto* raiz = new QHBoxLayout(this);
   auto* izq = new QVBoxLayout;
@@ -188,7 +194,52 @@ VistaListado::VistaListado(Listado::Entorno e, QWidget* parent)
   resize(960, 640);
 }
 
-VistaListado::~VistaListado() = default;
+VistaListado::~VistaListado() {
+  // A general listing shown and not yet written is written before the
+  // window goes.
+  Protege("Listado_Listar_Click", [this] { listado->GrabaPendiente(); });
+}
+
+namespace {
+
+// Runs a task once, posted behind the first paint of a widget.
+class TrasPrimeraPintura : public QObject {
+ public:
+  TrasPrimeraPintura(QWidget* w, QObject* contexto, std::function<void()> tarea)
+      : QObject(w), contexto_(contexto), tarea_(std::move(tarea)) {
+    w->installEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint && tarea_) {
+      QTimer::singleShot(0, contexto_, std::move(tarea_));
+      tarea_ = nullptr;
+      deleteLater();
+    }
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  QObject* contexto_;
+  std::function<void()> tarea_;
+};
+
+// A window covered or minimised may paint late or never.
+constexpr int kMaxEsperaPinturaMs = 1000;
+
+}  // namespace
+
+void VistaListado::TrasPintar(std::function<void()> tarea) {
+  auto una = std::make_shared<std::function<void()>>(std::move(tarea));
+  auto corre = [una] {
+    if (!*una) return;
+    const std::function<void()> f = std::move(*una);
+    *una = nullptr;
+    Protege("Listado_Listar_Click", f);
+  };
+  QWidget* vista = Panel() ? Panel()->Editor()->viewport() : static_cast<QWidget*>(this);
+  new TrasPrimeraPintura(vista, this, corre);
+  QTimer::singleShot(kMaxEsperaPinturaMs, this, corre);
+}
 
 PanelRtf* VistaListado::Panel() const { return qobject_cast<PanelRtf*>(Widget("Texto")); }
 

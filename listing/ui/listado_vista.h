@@ -2,6 +2,7 @@
 // The listings window's view: binds the Listado model to its widgets (a
 // ticked list, the RTF pane, the buttons) and supplies the pane's save and
 // print and the desktop's opener and trash.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,8 @@ class VistaListado : private detalle::PoseeListado, public VistaFormulario {
   void ControlCambiado(Control& c, Aspecto a) override;
 
  private:
+  void TrasPintar(std::function<void()> tarea);
+
   std::unique_ptr<EnlaceListaMarcas> lista_;
 };
 

@@ -18,6 +18,7 @@
 #include "core/mensajes.h"
 #include "core/ui/modal_test.h"
 #include "listing/linea_rtf.h"
+#include "listing/listado_general.h"
 #include "tests/support/obra_prueba.h"
 #include "listing/ui/vista_sel_printer.h"
 #include "listing/ui/panel_rtf.h"
@@ -98,8 +99,15 @@ TEST_F(VistaListadoTest, TickViewAssembleEditSaveAndPrint) {
   EXPECT_TRUE(v->Panel()->SoloLectura());
   EXPECT_TRUE(Hijo<QPushButton>(*v, "CmListado")->isVisible());
 
+  // Shown at once from memory, written once shown: the same bytes.
   Pulsa(*v, "Listar");
-  ASSERT_TRUE(ExisteArchivo(d_ / "listado.rtf"));
+  EXPECT_TRUE(Texto(*v).startsWith("Programa: Zelvarin 4"));
+  EXPECT_FALSE(ExisteArchivo(d_ / "listado.rtf"));
+  EXPECT_FALSE(Hijo<QPushButton>(*v, "Listar")->isEnabled());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ExisteArchivo(d_ / "listado.rtf"); }));
+  EXPECT_EQ(LeeArchivo(d_ / "listado.rtf"),
+            ComponeListadoGeneral(d_.ruta(), {"Viga 1.lHJ", "viga 2.LHJ"}, 2008, "05-03-2026").bytes);
+  EXPECT_TRUE(Hijo<QPushButton>(*v, "Listar")->isEnabled());
   EXPECT_TRUE(Texto(*v).startsWith("Programa: Zelvarin 4"));
   EXPECT_EQ(Texto(*v).count("Vigas"), 1);  // adjacent among the ticked: one heading
   EXPECT_FALSE(Texto(*v).contains("Pilares"));
@@ -226,6 +234,9 @@ TEST_F(VistaListadoTest, ViewingAndAssemblingWhateverTheFolderHolds) {
   Pulsa(*v, "Listar");
   EXPECT_TRUE(Texto(*v).startsWith("Programa: Zelvarin 4"));
   EXPECT_FALSE(v->Panel()->SoloLectura());
+  // Closed before its paint, the window writes the listing first.
+  v.reset();
+  EXPECT_NE(LeeArchivo(d_ / "listado.rtf").find("Programa: Zelvarin 4"), std::string::npos);
 }
 
 }  // namespace

@@ -26,9 +26,10 @@ namespace zv {
 
 namespace {
 
-// The first part: a few pages, so that the first page shows at once; a
-// document this small is read whole before the load returns.
-constexpr size_t kPrimeraParte = 64 * 1024;
+// The first part: about one screen of a listing, so that the first page
+// shows at once; a document this small is read whole before the load
+// returns.
+constexpr size_t kPrimeraParte = 8 * 1024;
 // Each later part takes about this long to read, fill and lay out, so that
 // the window answers between parts; a part at most doubles the last one, so
 // that one quick part (a short paragraph, a moment of an idle machine) does
@@ -201,6 +202,7 @@ void PanelRtf::Termina() const {
 }
 
 void PanelRtf::Cancela() {
+  como_archivo_.clear();
   temporizador_->stop();
   if (!relleno_) return;
   relleno_.reset();
@@ -208,6 +210,10 @@ void PanelRtf::Cancela() {
 }
 
 bool PanelRtf::Carga(const std::string& ruta) {
+  if (!como_archivo_.empty() && ruta == como_archivo_) {
+    como_archivo_.clear();
+    return true;
+  }
   std::string bytes;
   try {
     bytes = LeeArchivo(ruta);
@@ -223,6 +229,11 @@ bool PanelRtf::Carga(const std::string& ruta) {
 
 void PanelRtf::CargaBytes(std::string_view bytes) {
   Muestra(std::make_unique<LectorRtfPorPartes>(std::string(bytes)));
+}
+
+void PanelRtf::CargaComoArchivo(const std::string& ruta, std::string bytes) {
+  Muestra(std::make_unique<LectorRtfPorPartes>(std::move(bytes)));
+  como_archivo_ = ruta;
 }
 
 void PanelRtf::MuestraTexto(const QString& texto) {

@@ -30,6 +30,9 @@ class PanelRtf : public QWidget {
   bool Carga(const std::string& ruta);
   // Loads RTF bytes already in memory.
   void CargaBytes(std::string_view bytes);
+  // Loads the bytes that are about to become the file at ruta: the next
+  // Carga of ruta keeps them instead of reading the file.
+  void CargaComoArchivo(const std::string& ruta, std::string bytes);
   // A large document is shown from its first page while the rest is read
   // and laid out in the background, the window answering meanwhile (off:
   // every load is complete when it returns). Whatever reads the document
@@ -98,6 +101,7 @@ class PanelRtf : public QWidget {
   mutable std::vector<std::string> omitido_;
   mutable std::unique_ptr<Relleno> relleno_;
   size_t paso_ = 0;  // bytes read per step, adapted to the time one takes
+  std::string como_archivo_;  // see CargaComoArchivo
   QElapsedTimer doble_clic_;  // since the last double click, for a triple one
 };
 

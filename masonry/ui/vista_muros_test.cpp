@@ -38,6 +38,12 @@ class VistaMurosTest : public prueba::SesionVista {
     auto* r = qobject_cast<QLineEdit*>(v.Widget(n, i));
     return r ? r->text().toStdString() : "?";
   }
+  // A click on a widget the window must have.
+  static void Clic(VistaFormulario& v, const char* n, int i = -1) {
+    QWidget* w = v.Widget(n, i);
+    ASSERT_NE(w, nullptr) << n << i;
+    QTest::mouseClick(w, Qt::LeftButton);
+  }
 };
 
 // The second storey's edge wall: the masonry dialog opened and left with
@@ -55,24 +61,25 @@ TEST_F(VistaMurosTest, WallCalculatedReopenedAndDeleted) {
     f("TxEsp", 0).UsuarioEscribe("24");
     f("TxEsp", 1).UsuarioEscribe("32");
     f["CmbPlanta"].UsuarioElige(1);
-    QTest::mouseClick(v.Widget("OpTramo", 0), Qt::LeftButton);
-    QTest::mouseClick(v.Widget("cmdDefRes"), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(Clic(v, "OpTramo", 0));
+    ASSERT_NO_FATAL_FAILURE(Clic(v, "cmdDefRes"));
     InstalaMuestraModalFabrica(antes);
     f("TxtQ", 0).UsuarioEscribe("68");
     f["TxCoefMin"].UsuarioEscribe("1,70");
     f["TxtDensidad"].UsuarioEscribe("1500");
     f["cmbCatEjec"].UsuarioElige(0);
-    QTest::mouseClick(v.Widget("CmdCalcular"), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(Clic(v, "CmdCalcular"));
     EXPECT_EQ(Texto(v, "TxtRes1"), "11,29");
     EXPECT_EQ(Texto(v, "TxtRes2"), "4,88");
     auto* panel = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->toPlainText().isEmpty());
-    QTest::mouseClick(v.Widget("CmdSalir"), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(Clic(v, "CmdSalir"));
   }
   VistaMuros v;
   v.show();
   auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
+  ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());

@@ -100,7 +100,7 @@ TEST_F(MenuMadera, TimberBeamFromTheMenuCalculatedReopenedAndDeleted) {
   };
   EXPECT_EQ(texto("TxtRes1"), "1,11");
   EXPECT_EQ(texto("TxtRes2"), "2,04");
-  EXPECT_EQ(texto("TxtRes3"), "1/ 770");
+  EXPECT_EQ(texto("TxtRes3"), "1/ 601");
   EXPECT_EQ(texto("TxtRes4"), Msg(28));
   EXPECT_EQ(texto("txtResF1"), "1,30");
   EXPECT_EQ(texto("txtResF2"), "2,67");

@@ -298,7 +298,11 @@ TEST_F(Pantallas, ConcreteColumnCalculatedReopenedAndDeleted) {
   app_.Muestra("Menu");
   QPointer<VistaMenu> menu = Ventana<VistaMenu>("Menu");
   ASSERT_NE(menu, nullptr);
-  AlAparecer<VistaNuevaEst>([](VistaNuevaEst* v) { v->findChild<QPushButton*>("si")->click(); });
+  AlAparecer<VistaNuevaEst>([](VistaNuevaEst* v) {
+    auto* si = v->findChild<QPushButton*>("si");
+    ASSERT_NE(si, nullptr);
+    si->click();
+  });
   menu->Accion("Nueva")->trigger();
   ProcesaPendientesQt();
   // A new work goes straight to its building data; accepting them brings
@@ -315,6 +319,7 @@ TEST_F(Pantallas, ConcreteColumnCalculatedReopenedAndDeleted) {
   menu = Ventana<VistaMenu>("Menu");
   ASSERT_NE(menu, nullptr);
   auto* obras = qobject_cast<QListWidget*>(menu->Widget("List1"));
+  ASSERT_NE(obras, nullptr);
   ASSERT_NE(obras->currentItem(), nullptr);
   EXPECT_EQ(obras->currentItem()->text(), "Obra_01");
 
@@ -329,6 +334,13 @@ TEST_F(Pantallas, ConcreteColumnCalculatedReopenedAndDeleted) {
   ASSERT_NE(plantas, nullptr);
   ASSERT_GT(plantas->count(), 2);
   plantas->setCurrentIndex(2);
+  // Every box and plan this test reads or clicks, before any is used.
+  const std::pair<const char*, int> cajas[] = {{"TxtQ", 1},    {"TxtQ", 2},    {"TxtQ", 3},
+                                               {"TxtRes1", -1}, {"TxtRes2", -1}, {"TxtRes3", -1}};
+  for (const auto& [n, i] : cajas) ASSERT_NE(Caja(pilar, n, i), nullptr) << n << i;
+  for (const auto& [n, i] : {std::pair{"TxtQ", 0}, std::pair{"Ptpilar", 0}, std::pair{"Ptpilar", 1}})
+    ASSERT_NE(pilar->Widget(n, i), nullptr) << n << i;
+  for (int caja = 0; caja < 12; ++caja) ASSERT_NE(pilar->Widget("LePil", caja), nullptr) << caja;
   const QString centro[3] = {Caja(pilar, "TxtQ", 1)->text(), Caja(pilar, "TxtQ", 2)->text(),
                              Caja(pilar, "TxtQ", 3)->text()};
   Pulsa(pilar, "OpPosPil", 1);
@@ -381,6 +393,8 @@ TEST_F(Pantallas, ConcreteColumnCalculatedReopenedAndDeleted) {
   ASSERT_NE(lista, nullptr);
   ASSERT_EQ(lista->count(), 1);
   ClicEnFila(lista, 0);
+  for (int caja : {0, 9}) ASSERT_NE(pilar->Widget("LePil", caja), nullptr) << caja;
+  for (int i : {1, 2, 3}) ASSERT_NE(Caja(pilar, "TxtQ", i), nullptr) << i;
   ProcesaPendientesQt();
   // What was typed and chosen comes back, not a new take-down.
   {

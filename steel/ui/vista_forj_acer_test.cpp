@@ -65,7 +65,7 @@ TEST_F(VistaForjAcerTest, JoistCalculatedReopenedAndDeleted) {
     QTest::mouseClick(v.Widget("CmdCalcular"), Qt::LeftButton);
     EXPECT_EQ(Texto(v, "TxtRes1"), "1,56");
     EXPECT_EQ(Texto(v, "TxtRes2"), "6,77");
-    EXPECT_EQ(Texto(v, "TxtRes3"), "1/ 646");
+    EXPECT_EQ(Texto(v, "TxtRes3"), "1/ 499");
     EXPECT_EQ(Texto(v, "TxtRes4"), Msg(27));
     auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
     ASSERT_NE(lista, nullptr);
@@ -93,7 +93,7 @@ TEST_F(VistaForjAcerTest, JoistCalculatedReopenedAndDeleted) {
                     lista->visualItemRect(lista->item(0)).center());
   EXPECT_EQ(v.Modelo()["CmbPlanta"].ListIndex(), 1);
   EXPECT_EQ(v.Modelo().OpcionTramo(), 5);
-  EXPECT_EQ(Texto(v, "TxtRes3"), "1/ 646");
+  EXPECT_EQ(Texto(v, "TxtRes3"), "1/ 499");
   rec_->Limpia();  // the confirmation is answered Yes
   QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},
                      lista->visualItemRect(lista->item(0)).center());

@@ -1,0 +1,133 @@
+#include "core/ehe_interaccion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zv {
+
+namespace {
+
+constexpr double kInterPi = 3.14159265358979323846;
+constexpr double kInterEc0 = 0.002;    // peak of the parabola, and pure compression
+constexpr double kInterEcu = 0.0035;   // failure strain of the compressed face
+constexpr double kInterEsu = -0.010;   // the bars' strain limit in tension
+constexpr double kInterEs = 2e7;       // t/m2
+constexpr double kInterNada = 1e30;    // "no failure": no load
+// Strips across the bending direction: the diagram's kinks fall inside
+// strips, the error stays far below the results' two decimals.
+constexpr int kInterTiras = 400;
+
+double TensionHormigonInter(double eps, double fc) {
+  if (eps <= 0.0) return 0.0;
+  if (eps >= kInterEc0) return fc;
+  const double u = 1.0 - eps / kInterEc0;
+  return fc * (1.0 - u * u);
+}
+
+// The strain state of pivot parameter t in [0, 3]: 0 pure tension, A up to
+// 1, B up to 2, C up to 3 (pure compression). d: depth of the lowest bar
+// from the compressed face.
+void DeformacionInter(double t, double H, double d, double& sup, double& inf) {
+  if (t <= 1.0) {
+    sup = kInterEsu + (kInterEcu - kInterEsu) * t;
+    inf = sup + (kInterEsu - sup) * H / d;
+  } else if (t <= 2.0) {
+    sup = kInterEcu;
+    const double inf_b = kInterEcu + (kInterEsu - kInterEcu) * H / d;
+    inf = inf_b * (2.0 - t);
+  } else {
+    // Pivot C: 2 ‰ at 3/7 of the depth from the compressed face.
+    inf = kInterEc0 * (t - 2.0);
+    sup = kInterEc0 + 0.75 * (kInterEc0 - inf);
+  }
+}
+
+}  // namespace
+
+EsfuerzosInteraccion EsfuerzosDeformacion(const SeccionInteraccion& s, double eps_sup,
+                                          double eps_inf) {
+  EsfuerzosInteraccion r;
+  const double H = s.canto, R = H / 2.0, dy = H / kInterTiras;
+  const double fc = s.alfa * s.fcd;
+  const auto eps = [&](double y) { return eps_inf + (eps_sup - eps_inf) * (y + R) / H; };
+  for (int k = 0; k < kInterTiras; ++k) {
+    const double y = -R + (k + 0.5) * dy;
+    const double w = s.forma == FormaInteraccion::Circulo
+                         ? 2.0 * std::sqrt(std::max(0.0, R * R - y * y))
+                         : s.ancho;
+    const double f = TensionHormigonInter(eps(y), fc) * w * dy;
+    r.N += f;
+    r.M += f * y;
+  }
+  for (const BarraInteraccion& b : s.barras) {
+    const double f = b.capacidad * std::clamp(kInterEs * eps(b.y) / s.fyd, -1.0, 1.0);
+    r.N += f;
+    r.M += f * b.y;
+  }
+  return r;
+}
+
+double FactorCargaInteraccion(const SeccionInteraccion& s, double N, double M) {
+  const double norma = N * N + M * M;
+  if (!(norma > 0.0) || !(s.canto > 0.0) || !(s.fcd > 0.0) || !(s.fyd > 0.0)) return kInterNada;
+  const double H = s.canto;
+  double d = H;
+  if (!s.barras.empty()) {
+    double ymin = s.barras.front().y;
+    for (const BarraInteraccion& b : s.barras) ymin = std::min(ymin, b.y);
+    if (H / 2.0 - ymin > 0.0) d = H / 2.0 - ymin;
+  }
+  // The boundary point seen from the origin turns from pure tension
+  // (angle pi) to pure compression (angle 0) as t grows: the load's ray is
+  // met where the cross product changes sign.
+  const auto punto = [&](double t) {
+    double sup, inf;
+    DeformacionInter(t, H, d, sup, inf);
+    return EsfuerzosDeformacion(s, sup, inf);
+  };
+  // An axial force alone meets the diagram at either end.
+  if (M == 0.0) return (N > 0.0 ? punto(3.0).N : punto(0.0).N) / N;
+  const auto cruce = [&](const EsfuerzosInteraccion& p) { return N * p.M - M * p.N; };
+  double lo = 0.0, hi = 3.0;
+  if (cruce(punto(lo)) <= 0.0) hi = lo;          // the ray points into tension
+  else if (cruce(punto(hi)) > 0.0) lo = hi;      // or into compression
+  for (int i = 0; i < 60 && hi - lo > 1e-12; ++i) {
+    const double m = (lo + hi) / 2.0;
+    (cruce(punto(m)) > 0.0 ? lo : hi) = m;
+  }
+  const EsfuerzosInteraccion p = punto((lo + hi) / 2.0);
+  return (N * p.N + M * p.M) / norma;
+}
+
+SeccionInteraccion SeccionCircularBarras(double D, double fcd, double alfa, double fyd, int n,
+                                         double capacidad, double r, double giro) {
+  SeccionInteraccion s;
+  s.forma = FormaInteraccion::Circulo;
+  s.canto = D;
+  s.fcd = fcd;
+  s.alfa = alfa;
+  s.fyd = fyd;
+  for (int k = 0; k < n; ++k)
+    s.barras.push_back({r * std::cos(giro + 2.0 * kInterPi * k / n), capacidad});
+  return s;
+}
+
+double FactorCargaCircular(double D, double fcd, double alfa, double fyd, int n,
+                           double capacidad_total, double r, double N, double M) {
+  if (n <= 0) return FactorCargaInteraccion(SeccionCircularBarras(D, fcd, alfa, fyd, 0, 0, r, 0),
+                                            N, M);
+  // A ring of n bars repeats every 2 pi/n and is symmetric about each bar:
+  // the turns from a bar on the axis to the midpoint between two bars cover
+  // every orientation.
+  constexpr int kGiros = 12;
+  double g = kInterNada;
+  for (int j = 0; j <= kGiros; ++j) {
+    const double giro = kInterPi / n * j / kGiros;
+    g = std::min(g, FactorCargaInteraccion(
+                        SeccionCircularBarras(D, fcd, alfa, fyd, n, capacidad_total / n, r, giro),
+                        N, M));
+  }
+  return g;
+}
+
+}  // namespace zv

@@ -1,0 +1,64 @@
+#pragma once
+// Reinforced-concrete sections under an axial force with bending in one
+// plane, by strain compatibility (EHE art. 42.1): plane sections, the
+// parabola-rectangle diagram at alpha·fcd (2 ‰ at its peak, 3.5 ‰ at
+// failure, 2 ‰ in pure compression), bars elastic and perfectly plastic
+// at ±fyd (Es 200000 N/mm²) down to 10 ‰ in tension, each bar at its place.
+// The failure strains run the pivots A, B and C, which trace the upper
+// boundary of the section's interaction diagram from pure tension to pure
+// compression. Pure functions; units t, m.
+//
+//   SeccionInteraccion s{FormaInteraccion::Circulo, 0, 0.30, fcd, 1.0, fyd, barras};
+//   double g = FactorCargaInteraccion(s, 40, 7);   // (gN, gM) on the boundary
+#include <vector>
+
+namespace zv {
+
+enum class FormaInteraccion { Rectangulo, Circulo };
+
+// A bar: its place along the bending direction from the section's centre
+// (m, positive towards the face the moment compresses) and its capacity
+// As·fyd (t).
+struct BarraInteraccion {
+  double y = 0;
+  double capacidad = 0;
+};
+
+struct SeccionInteraccion {
+  FormaInteraccion forma = FormaInteraccion::Rectangulo;
+  double ancho = 0;  // rectangle: the side across the bending direction (m)
+  double canto = 0;  // the side along it, or the diameter (m)
+  double fcd = 0;    // t/m2
+  double alfa = 1;   // the diagram's plateau is alfa·fcd (0.85 under EHE-98)
+  double fyd = 0;    // t/m2, the yield of every bar
+  std::vector<BarraInteraccion> barras;
+};
+
+// Axial force (compression positive) and moment about the section's centre
+// (positive compressing the face at +canto/2) of a plane strain state: the
+// strains at the compressed face and at the opposite one.
+struct EsfuerzosInteraccion {
+  double N = 0, M = 0;
+};
+EsfuerzosInteraccion EsfuerzosDeformacion(const SeccionInteraccion& s, double eps_sup,
+                                          double eps_inf);
+
+// The factor g at which the factored pair (g·N, g·M) reaches the section's
+// interaction diagram (N compression positive, M ≥ 0 compressing the face
+// at +canto/2): the ray from the origin through (N, M) met on the boundary.
+// A huge value (1e30) with no load, or a section without concrete or steel
+// strength.
+double FactorCargaInteraccion(const SeccionInteraccion& s, double N, double M);
+
+// A circle of diameter D with n equal bars of capacity `capacidad` each on
+// the circle of radius r (m), the first at `giro` radians from the
+// direction the moment compresses.
+SeccionInteraccion SeccionCircularBarras(double D, double fcd, double alfa, double fyd, int n,
+                                         double capacidad, double r, double giro);
+
+// The circular column's load factor: the bars placed as they lie, every
+// orientation of the ring against the moment tried, the weakest governing.
+double FactorCargaCircular(double D, double fcd, double alfa, double fyd, int n,
+                           double capacidad_total, double r, double N, double M);
+
+}  // namespace zv

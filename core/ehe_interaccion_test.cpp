@@ -1,0 +1,53 @@
+#include "core/ehe_interaccion.h"
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace {
+
+// A 30 x 50 rectangle, fcd 1666.67 t/m2, a bar of 20 t (As fyd) 0.20 m
+// above and below the centre, fyd 40000 t/m2 (its yield strain 2 per mil).
+SeccionInteraccion RectanguloPrueba() {
+  SeccionInteraccion s;
+  s.ancho = 0.30, s.canto = 0.50, s.fcd = 2500.0 / 1.5, s.fyd = 40000;
+  s.barras = {{0.20, 20}, {-0.20, 20}};
+  return s;
+}
+
+// The ends of the diagram: pure compression 0.15 * 1666.67 + 2 * 20 = 290 t
+// (2 per mil yields both bars), pure tension the bars alone, 40 t; a load
+// on the axis reaches them at 290/100 and 40/10.
+TEST(EheInteraccion, EndsOfTheDiagram) {
+  const SeccionInteraccion s = RectanguloPrueba();
+  const EsfuerzosInteraccion c = EsfuerzosDeformacion(s, 0.002, 0.002);
+  EXPECT_NEAR(c.N, 290.0, 0.05);
+  EXPECT_NEAR(c.M, 0.0, 1e-9);
+  EXPECT_NEAR(FactorCargaInteraccion(s, 100, 0), 2.90, 5e-4);
+  EXPECT_NEAR(FactorCargaInteraccion(s, -10, 0), 4.0, 1e-9);
+  EXPECT_GT(FactorCargaInteraccion(s, 0, 0), 1e20);
+}
+
+// The strain state at the end of pivot B, 3.5 per mil at the top and 0 at
+// the bottom, by hand. Concrete: the rectangle over the top 3/7 h, 1666.67 *
+// 0.30 * 0.21429 = 107.14 t at 0.25 - 0.10714 = 0.14286 above the centre
+// (15.306 t*m); the parabola over the lower 4/7 h, 2/3 * 1666.67 * 0.30 *
+// 0.28571 = 95.24 t with its centroid 0.625 * 0.28571 = 0.17857 from the
+// bottom, 0.07143 below the centre (-6.803 t*m). Bars: the top one at 0.9 *
+// 3.5 = 3.15 per mil yields, 20 t at 0.20 (4.0 t*m); the bottom one at 0.35
+// per mil, 2e7 * 0.00035/40000 = 0.175 of 20 = 3.5 t at -0.20 (-0.7 t*m).
+// N = 202.38 + 23.5 = 225.88 t, M = 8.503 + 3.3 = 11.803 t*m. It lies on
+// the diagram: the load (112.94, 5.9015) reaches it at 2.
+TEST(EheInteraccion, PivotBEndByHand) {
+  const SeccionInteraccion s = RectanguloPrueba();
+  const EsfuerzosInteraccion p = EsfuerzosDeformacion(s, 0.0035, 0.0);
+  EXPECT_NEAR(p.N, 225.88, 0.05);
+  EXPECT_NEAR(p.M, 11.803, 0.005);
+  EXPECT_NEAR(FactorCargaInteraccion(s, 112.94, 5.9015), 2.0, 0.002);
+  // The other bending sense of a symmetric section: the same factor.
+  SeccionInteraccion v = s;
+  for (BarraInteraccion& b : v.barras) b.y = -b.y;
+  EXPECT_NEAR(FactorCargaInteraccion(v, 112.94, 5.9015), 2.0, 0.002);
+}
+
+}  // namespace
+}  // namespace zv
