@@ -268,7 +268,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
     // of these sizes: a slip in the typed values.
     if (!(r.TB / fyd <= bw * h)) {
       ResultadoForjado x;
-      x.rechazo = ForjRefusa(kRechazoValor, 0);
+      x.rechazo = ForjRefusa(kRechazoMomentoDesmesurado, 0);
       return x;
     }
   }

@@ -125,6 +125,8 @@ inline constexpr int kRechazoFicha = 1841;
 inline constexpr int kRechazoHormigon = 1842;
 inline constexpr int kRechazoDurabilidad = 1843;
 inline constexpr int kRechazoValor = 1697;
+// A given moment whose bottom steel would outgrow the web; names TxtQ(3).
+inline constexpr int kRechazoMomentoDesmesurado = 1946;
 // A load that leaves an upward design demand; the TxtQ index follows.
 inline constexpr int kRechazoHaciaArriba = 1801;
 // Bent-up bars: a spacing <= 0; an angle outside 45..90 degrees.

@@ -32,6 +32,7 @@ std::vector<std::string> TextosAvisosForjado(const std::vector<Aviso>& avisos) {
 std::string TextoRechazoForjado(const Aviso& rechazo) {
   if (rechazo.msg == kRechazoHaciaArriba && !rechazo.valores.empty())
     return Msg(rechazo.msg) + "TxtQ(" + std::to_string(static_cast<int>(rechazo.valores[0])) + ")";
+  if (rechazo.msg == kRechazoMomentoDesmesurado) return Msg(rechazo.msg) + "TxtQ(3)";
   const bool con_valor = rechazo.msg >= kRechazoLuz && rechazo.msg <= kRechazoFicha &&
                          rechazo.msg != kRechazoInferior && !rechazo.valores.empty();
   if (!con_valor) return Msg(rechazo.msg);

@@ -275,7 +275,7 @@ void PartesPlaca::DeclaraBandas(Formulario& f) {
   const char* botones[4] = {"Banda central", "Banda soportes", ret ? "B. central" : "Banda central",
                             ret ? "B. soportes" : "Banda soportes"};
   f.CreaEn("Frame", "Frame22", -1, "Frm1", {120, 4380, kPlacaBandaAncho, 600}).FijaCaption("Dir. X");
-  f.CreaEn("Frame", "Frame1", -1, "Frm1", {4620, 4380, kPlacaBandaAncho, 600}).FijaCaption("Dir. X");
+  f.CreaEn("Frame", "Frame1", -1, "Frm1", {4620, 4380, kPlacaBandaAncho, 600}).FijaCaption("Dir. Y");
   for (int i = 0; i < 4; ++i) {
     const char* marco = i < 2 ? "Frame22" : "Frame1";
     const Formulario::Caja c{120 + 2160 * (i % 2), 240, 2040, 300};

@@ -18,9 +18,10 @@ using listado::Metros;
 
 // Resisting over acting moment, to hundredths; a section that is not
 // hogging (or not sagging) under its design moment has no ratio.
-std::string ListForjCoef(double Mu, double Md) {
+std::string ListForjCoef(double Mu, double Md, bool local = false) {
   if (Md <= 0.0) return "     Coef= -";
-  return "     Coef=" + listado::Corto(Redondea(Mu / Md, 2));
+  const double c = Redondea(Mu / Md, 2);
+  return "     Coef=" + (local ? (c >= 0.0 ? " " : "") + listado::Local(c) : listado::Corto(c));
 }
 
 // A crack width equal to its limit passes, as in the check.
@@ -76,7 +77,7 @@ std::vector<listado::Linea> Listado_ForjUnid(const EntradaForjado& e, const Resu
 }
 
 void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& e, const ResultadoForjado& r,
-                    const TextosVentanaForjado& t, int unidades) {
+                    const TextosVentanaForjado& t, int unidades, bool coef_local) {
   const listado::Unidades u = listado::UnidadesDeSistema(unidades);
   const bool placa = e.tipo_forjado == kAlveolar;
   const std::string W = Msg(placa ? 332 : 331);
@@ -117,9 +118,9 @@ void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& e, const Resultado
   L("Tex1", Msg(1400), QM(r.MdApoyoIzq));
   L("Tex1", Msg(1401), QM(r.MdApoyoDer));
   L("Tex1", Msg(1402), QM(r.MdVano));
-  L("Tex1", Msg(342), QM(r.MuApoyoIzq) + ListForjCoef(r.MuApoyoIzq, r.MdApoyoIzq));
-  L("Tex1", Msg(343), QM(r.MuApoyoDer) + ListForjCoef(r.MuApoyoDer, r.MdApoyoDer));
-  L("Tex1", Msg(344), QM(r.MuVano) + ListForjCoef(r.MuVano, r.MdVano));
+  L("Tex1", Msg(342), QM(r.MuApoyoIzq) + ListForjCoef(r.MuApoyoIzq, r.MdApoyoIzq, coef_local));
+  L("Tex1", Msg(343), QM(r.MuApoyoDer) + ListForjCoef(r.MuApoyoDer, r.MdApoyoDer, coef_local));
+  L("Tex1", Msg(344), QM(r.MuVano) + ListForjCoef(r.MuVano, r.MdVano, coef_local));
   L("Tex1", Msg(650), res.TxtRes1);
   L("Tex1", Msg(478), listado::Local(Redondea(r.CoefFlexionGlobal, 2)));
 

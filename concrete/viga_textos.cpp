@@ -18,8 +18,10 @@ std::string TextoValorAviso(double v) { return (v >= 0.0 ? " " : "") + FormatoLi
 
 std::string TextoPorcentaje(const std::string& mensaje, const std::string& apertura,
                             double porcentaje, bool corto = false) {
-  return mensaje + apertura + (corto ? listado::Corto(porcentaje) : TextoValorAviso(porcentaje)) +
-         "% )";
+  // The existing beam's form: the work's separator and its zero, " 77,27".
+  const std::string valor = corto ? (porcentaje >= 0.0 ? " " : "") + listado::Local(porcentaje)
+                                  : TextoValorAviso(porcentaje);
+  return mensaje + apertura + valor + "% )";
 }
 
 double ValorAviso(const Aviso& a, size_t i) { return i < a.valores.size() ? a.valores[i] : 0.0; }

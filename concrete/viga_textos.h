@@ -16,8 +16,8 @@ namespace zv {
 // largest spacing between their text and message 452; the minimum
 // reinforcement warnings (441..443, 446..448) the share reached "( n% )";
 // 444 the fraction of bars that must reach the supports before message 445.
-// `corto`: the existing beam's form of the share, without the zero before
-// the point (0.5 gives " .5", listado::Corto).
+// `corto`: the existing beam's form of the share, with the work's separator
+// and the zero before it (0.5 gives " 0,5" under a comma, listado::Local).
 std::string TextoAvisoViga(const Aviso& a, bool corto = false);
 std::vector<std::string> TextosAvisosViga(const std::vector<Aviso>& avisos, bool corto = false);
 

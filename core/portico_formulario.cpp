@@ -120,28 +120,72 @@ void ColocaPilaresPortico(Formulario& f) {
     f.CreaRotulo("LbPilSup", i, "PctViga", sup[i], x_sup[i], 1980, i % 2 == 0 ? 150 : 360);
 }
 
+namespace {
+
+// The row captions of the frame's results, with the work's units.
+void RotulosResultadoPortico(Formulario& f) {
+  const bool tecnico = SistemaUnidades == 1;
+  f("LbPortico", 2).FijaCaption(tecnico ? "M (m\xC2\xB7t)" : "M (m\xC2\xB7kN)");
+  f("LbPortico", 4).FijaCaption(tecnico ? "V (t)" : "V (kN)");
+}
+
+}  // namespace
+
 std::vector<Control*> DeclaraResultadoPortico(Formulario& f) {
+  // A table of its own below the enclosure, clear of the beam's drawing:
+  // the ends' moments, shears and rotations side by side, the span's
+  // moment under them.
+  // (The hosts' plan frames start at 8580; the enclosure's ends at 9225.)
+  constexpr int kTop = 9300;
+  f.CreaEn("Frame", "FrmPortico", -1, "Frm1", {6510, kTop, 2505, 1830})
+      .FijaCaption("Esfuerzos del p\xC3\xB3rtico");
+  constexpr int kCol[2] = {1020, 1760}, kAncho = 700, kAlto = 255;
+  f.CreaRotulo("LbPortico", 0, "FrmPortico", "izq.", kCol[0] + 60, 270, kAncho - 60);
+  f.CreaRotulo("LbPortico", 1, "FrmPortico", "der.", kCol[1] + 60, 270, kAncho - 60);
+  const int filas[4] = {510, 810, 1110, 1410};
+  f.CreaRotulo("LbPortico", 2, "FrmPortico", "", 90, filas[0] + 20, 900);
+  f.CreaRotulo("LbPortico", 3, "FrmPortico", "M vano", 90, filas[1] + 20, 900);
+  f.CreaRotulo("LbPortico", 4, "FrmPortico", "", 90, filas[2] + 20, 900);
+  f.CreaRotulo("LbPortico", 5, "FrmPortico", "Giro (rad)", 90, filas[3] + 20, 900);
+  RotulosResultadoPortico(f);
   const struct {
     const char* n;
-    int i, x, y;
-  } marco[] = {{"txtMom", 2, 2730, 3600}, {"txtMom", 0, 2310, 3825}, {"txtMom", 1, 3135, 3825},
-               {"txtCor", 0, 2310, 4035}, {"txtCor", 1, 3135, 4035}, {"txtGiro", 0, 2310, 4245},
-               {"txtGiro", 1, 3135, 4245}};
+    int i, col, fila;
+  } marco[] = {{"txtMom", 2, 1, 0}, {"txtMom", 0, 0, 0}, {"txtMom", 1, 0, 1},
+               {"txtCor", 0, 0, 2}, {"txtCor", 1, 1, 2}, {"txtGiro", 0, 0, 3},
+               {"txtGiro", 1, 1, 3}};
   std::vector<Control*> v;
   for (const auto& m : marco)
-    v.push_back(&f.CreaEn("TextBox", m.n, m.i, "PctViga", {m.x, m.y, 810, 210}).FijaLocked(true));
+    v.push_back(&f.CreaEn("TextBox", m.n, m.i, "FrmPortico",
+                          {kCol[m.col], filas[m.fila], kAncho, kAlto})
+                     .FijaLocked(true));
   return v;
+}
+
+std::string TextoEsfuerzoPortico(double v, int unidades) {
+  if (!std::isfinite(v)) return "?";
+  // t and m*t to kN and m*kN.
+  return FormatoDec2(unidades == 1 ? v : v * 10.0);
+}
+
+std::string TextoGiroPortico(double v) {
+  if (!std::isfinite(v)) return "?";
+  std::string t = FormatoPunto(v, "0.000000");
+  if (const auto p = t.find('.'); p != std::string::npos) t.replace(p, 1, SepDecimal);
+  return t;
 }
 
 void EscribeResultadoPortico(Formulario& f, const ResultadoPortico& r) {
   if (r.error != 0) return;
-  f("txtMom", 0).FijaText(TextoValorPortico(r.MomIzq));
-  f("txtMom", 1).FijaText(TextoValorPortico(r.MomVano));
-  f("txtMom", 2).FijaText(TextoValorPortico(r.MomDer));
-  f("txtCor", 0).FijaText(TextoValorPortico(r.CorIzq));
-  f("txtCor", 1).FijaText(TextoValorPortico(r.CorDer));
-  f("txtGiro", 0).FijaText(TextoValorPortico(r.GiroIzq));
-  f("txtGiro", 1).FijaText(TextoValorPortico(r.GiroDer));
+  if (f.Existe("LbPortico", 2)) RotulosResultadoPortico(f);
+  const int u = SistemaUnidades;
+  f("txtMom", 0).FijaText(TextoEsfuerzoPortico(r.MomIzq, u));
+  f("txtMom", 1).FijaText(TextoEsfuerzoPortico(r.MomVano, u));
+  f("txtMom", 2).FijaText(TextoEsfuerzoPortico(r.MomDer, u));
+  f("txtCor", 0).FijaText(TextoEsfuerzoPortico(r.CorIzq, u));
+  f("txtCor", 1).FijaText(TextoEsfuerzoPortico(r.CorDer, u));
+  f("txtGiro", 0).FijaText(TextoGiroPortico(r.GiroIzq));
+  f("txtGiro", 1).FijaText(TextoGiroPortico(r.GiroDer));
 }
 
 void AtiendePilaresPortico(Formulario& f) {

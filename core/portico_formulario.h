@@ -51,9 +51,12 @@ ResultadoPortico PorticoVentana(Formulario& f, TipoVigaReg tipo, float fck);
 void ColocaPilaresPortico(Formulario& f);
 std::vector<Control*> DeclaraResultadoPortico(Formulario& f);
 
-// Puts a successful result into txtMom(0..2), txtCor(0..1), txtGiro(0..1);
-// a failure writes nothing.
+// Puts a successful result into txtMom(0..2), txtCor(0..1), txtGiro(0..1)
+// in the work's units (m*t and t, or m*kN and kN, two decimals; rotations in
+// rad with six), never in exponent form; a failure writes nothing.
 void EscribeResultadoPortico(Formulario& f, const ResultadoPortico& r);
+std::string TextoEsfuerzoPortico(double v, int unidades);
+std::string TextoGiroPortico(double v);
 
 // The column boxes of the frame hosts: a Change draws no support symbol,
 // and a column is at least 15 cm on leaving its box, an empty box included.

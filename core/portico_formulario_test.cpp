@@ -167,17 +167,25 @@ TEST_F(PorticoVentanaTest, SolvesWithoutWritingThenWritesBoxesThatReadBack) {
     SepDecimal = sep;
     EscribeResultadoPortico(f, r);
     const std::vector<std::string> t = Cajas(f);
+    // Two decimals for moments and shears, six for rotations, no exponent.
     EXPECT_EQ(t[0], std::string("-3") + sep + "76");
-    EXPECT_EQ(t[3], "-6");
-    EXPECT_EQ(t[5], std::string("-0") + sep + "0014");
+    EXPECT_EQ(t[3], std::string("-6") + sep + "00");
+    EXPECT_EQ(t[5], std::string("-0") + sep + "001400");
     const float valores[] = {r.MomIzq, r.MomVano, r.MomDer, r.CorIzq,
                              r.CorDer, r.GiroIzq, r.GiroDer};
     for (int i = 0; i < 7; ++i)
       for (const char* sep_lectura : {",", "."}) {
         SepDecimal = sep_lectura;  // LeeNumero takes either separator whatever the locale
-        EXPECT_EQ(static_cast<float>(LeeNumero(std::string_view(t[i]))), valores[i]) << t[i];
+        EXPECT_NEAR(LeeNumero(std::string_view(t[i])), valores[i], 5e-7) << t[i];
       }
   }
+  // An SI work: -3.76 m*t = -37.6 m*kN, -6 t = -60 kN; rotations have no
+  // unit. A tiny rotation keeps its decimals: 7.5e-5 rad reads 0,000075.
+  SepDecimal = ",";
+  EXPECT_EQ(TextoEsfuerzoPortico(-3.76, 0), "-37,60");
+  EXPECT_EQ(TextoEsfuerzoPortico(-6, 0), "-60,00");
+  EXPECT_EQ(TextoGiroPortico(7.5e-5), "0,000075");
+  EXPECT_EQ(TextoGiroPortico(-0.00093), "-0,000930");
 }
 
 TEST_F(PorticoVentanaTest, TimberHostTakesTheWorksClassAndNoColumnFlags) {

@@ -64,7 +64,7 @@ void RellenaTiposExt() {
       Msg(181),  Msg(182),  Msg(183),  Msg(185),  Msg(953),  Msg(184),  Msg(954),
       Msg(186),  Msg(187),  Msg(188),  Msg(955),  Msg(189),  Msg(190),  Msg(191),
       Msg(956),  Msg(957),  Msg(1305), Msg(1306), Msg(192),  Msg(1249), Msg(193),
-      Msg(194),  Msg(958),  Msg(195),  Msg(1312), Msg(898),  Msg(959),  Msg(1307),
+      Msg(194),  Msg(958),  Msg(195),  Msg(1312), Msg(1947), Msg(959),  Msg(1307),
       Msg(1188), Msg(1308), Msg(196),  Msg(197),  Msg(198),  Msg(1309), Msg(1310),
       Msg(199),  Msg(1311), Msg(200),  Msg(201),  Msg(960),  Msg(961)};
   // clang-format on

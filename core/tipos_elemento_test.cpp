@@ -48,6 +48,9 @@ TEST(TiposElemento, AWindowWithoutARowShowsMsg180AndEndsTheProgram) {
 
 TEST(TiposElemento, NamesFollowTheLanguageWhileSuffixesAndWindowsStay) {
   const std::string m145 = Msg(145), m961 = Msg(961), m1385 = Msg(1385), m1605 = Msg(1605);
+  const std::string m898 = Msg(898), m1947 = Msg(1947);
+  Msg(898) = "Proyecto";
+  Msg(1947) = "Cerramientos";
   Msg(145) = "General";
   Msg(961) = "Taludes";
   Msg(1385) = "Rh";
@@ -62,6 +65,10 @@ TEST(TiposElemento, NamesFollowTheLanguageWhileSuffixesAndWindowsStay) {
   EXPECT_EQ(TiposNombre[15], "RhM");
   EXPECT_EQ(TiposNombre[56], "Taludes");
   EXPECT_EQ(TiposNombre[4], "Sección Hormigón Flexión Vigas");
+  // The project data and the enclosure walls each have their own name.
+  EXPECT_EQ(TiposNombre[3], "Proyecto");
+  EXPECT_EQ(TiposExt[41], "MH");
+  EXPECT_EQ(TiposNombre[41], "Cerramientos");
 
   Msg(961) = "Slopes";
   RellenaTiposExt();
@@ -72,6 +79,8 @@ TEST(TiposElemento, NamesFollowTheLanguageWhileSuffixesAndWindowsStay) {
   Msg(961) = m961;
   Msg(1385) = m1385;
   Msg(1605) = m1605;
+  Msg(898) = m898;
+  Msg(1947) = m1947;
 
   // Suffixes name files: one type per suffix, "CE" alone shared (rows 0, 1).
   std::set<std::string> vistos;

@@ -139,13 +139,14 @@ void FrmMuroAnclado::DeclaraTerreno(Formulario& f) {
 
   f.CreaEn("Frame", "FrmEmpuje", -1, "Frm1", {x, 3720, ancho, 1500}).FijaCaption("Empuje");
   f.CreaEn("OptionButton", "optEmpuje", 0, "FrmEmpuje", {90, 270, 2300, kAltoCaja})
-      .FijaCaption("Empuje en reposo");
-  f.CreaEn("OptionButton", "optEmpuje", 1, "FrmEmpuje", {90, 600, 2400, kAltoCaja})
-      .FijaCaption("Empuje de Terzagui-Peck")
+      .FijaCaption("Empuje en reposo")
       .FijaValue(1);
+  f.CreaEn("OptionButton", "optEmpuje", 1, "FrmEmpuje", {90, 600, 2400, kAltoCaja})
+      .FijaCaption("Empuje de Terzaghi-Peck");
   f.CreaEn("ComboBox", "cmbTerz", -1, "FrmEmpuje", {90, 960, 2880, 300})
       .FijaLista({"Arenas", "Arcillas pl\xC3\xA1sticas: Base firme",
-                  "Arcillas pl\xC3\xA1sticas: Base blanda", "Arcillas fisuradas"});
+                  "Arcillas pl\xC3\xA1sticas: Base blanda", "Arcillas fisuradas"})
+      .FijaVisible(false);
   f.CreaEn("UCButton", "ucOK2", -1, "FrmEmpuje", {2450, 250, 500, 300}).FijaCaption("?");
 
   niveles_muro::DeclaraTensionMuro(f, x, 5300, ancho, 6500);
@@ -160,7 +161,7 @@ void FrmMuroAnclado::DeclaraPaneles(Formulario& f) {
     const char* texto;
     int x, y, ancho;
   } rotulos[] = {{"Hip\xC3\xB3tesis de empuje en Reposo", 120, 60, 3200},
-                 {"Hip\xC3\xB3tesis de Terzagui-Peck", 3900, 60, 3600},
+                 {"Hip\xC3\xB3tesis de Terzaghi-Peck", 3900, 60, 3600},
                  {"Arenas", 3900, 2900, 1100},
                  {"Arcillas pl\xC3\xA1sticas", 5100, 2900, 1300},
                  {"Arcillas fisuradas", 6400, 2900, 1250},
@@ -201,6 +202,10 @@ void FrmMuroAnclado::DeclaraPaneles(Formulario& f) {
 
 void FrmMuroAnclado::FijaDefectos(Formulario& f) {
   f["CmbRecub"].FijaListIndex(zapata::kRecubrimientoInicial);
+  // At rest: valid on the opening soil, where Terzaghi-Peck "Arenas" on
+  // "Definir datos..." with its cohesion is refused.
+  f("optEmpuje", 0).FijaValue(1);
+  f["cmbTerz"].FijaVisible(false);
   zapata::FijaTensionInicial(f, 2, true);
   niveles_muro::PinturasCargaMuro(f);
 }

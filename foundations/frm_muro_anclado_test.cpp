@@ -94,8 +94,8 @@ TEST_F(MuroAncladoFrmTest, OpensWithItsDefaultsInTheUsersFormat) {
   EXPECT_EQ(f("TxtQ", 3).Text(), "1");
   EXPECT_EQ(f("TxtQ", 4).Text(), "40");
   EXPECT_EQ(f["TxCotaAncho"].Text(), "90");
-  EXPECT_EQ(f("optEmpuje", 1).Value(), 1);
-  EXPECT_TRUE(f["cmbTerz"].Visible());
+  EXPECT_EQ(f("optEmpuje", 0).Value(), 1);
+  EXPECT_FALSE(f["cmbTerz"].Visible());
   EXPECT_EQ(f["cmbTerz"].ListIndex(), 0);
   EXPECT_EQ(f["CmbTalud"].ListCount(), 11);
   // Two basements: two levels, two anchor frames.
@@ -228,9 +228,10 @@ TEST_F(MuroAncladoFrmTest, RefusalsAndTheirLimits) {
     std::string rechazo;  // empty: calculated
   };
   const std::vector<Caso> casos = {
-      // The defaults: Terzaghi-Peck "Arenas" on "Definir datos...".
-      {"defaults", false, {}, "#1346"},
-      {"at rest", true, {}, ""},
+      // The defaults (at rest) calculate; Terzaghi-Peck "Arenas" on the
+      // opening soil "Definir datos..." is the user's inconsistent choice.
+      {"defaults", false, {}, ""},
+      {"Terzaghi-Peck sands", false, {{"optEmpuje", 1, ""}}, "#1346"},
       {"hidden frame angle -1", true, {{"txtAng", 3, "-1"}}, kRechazo},
       {"hidden frame spacing 0", true, {{"txtSep", 3, "0"}}, ""},
       {"spacing 0 in use", true, {{"txtSep", 1, "0"}}, kRechazo},
@@ -252,7 +253,12 @@ TEST_F(MuroAncladoFrmTest, RefusalsAndTheirLimits) {
     auto w = Abre();
     Formulario& f = *w;
     if (c.reposo) f("optEmpuje", 0).UsuarioPulsa();
-    for (const auto& [n, i, v] : c.cajas) f(n, i).UsuarioEscribe(v);
+    for (const auto& [n, i, v] : c.cajas) {
+      if (std::string(n) == "optEmpuje")
+        f(n, i).UsuarioPulsa();
+      else
+        f(n, i).UsuarioEscribe(v);
+    }
     obra.rec->Limpia();
     EXPECT_EQ(w->Calcula(), c.rechazo.empty());
     if (c.rechazo.empty()) continue;

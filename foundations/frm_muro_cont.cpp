@@ -205,7 +205,7 @@ void FrmMuroCont::DeclaraDatos(Formulario& f) {
       {"LblAmb", "Exposici\xC3\xB3n", "CmbAmbGral", 1520, 1320, 650,
        {"I ", "IIa", "IIb", "IIIa", "IIIb", "IIIc", "IV"}},
       {nullptr, nullptr, "CmbAmbEspec", 1520, 2040, 730, {"   ", "Qa", "Qb", "Qc", "H ", "F ", "E "}},
-      {"LblCem", "Cemento", "CmbCem", 1900, 1320, 1450, {"Recomendado", "Otros"}},
+      {"LblCem", "Cemento", "CmbCem", 1900, 1000, 1790, {"Recomendado", "Otros"}},
   };
   for (const Fila& r : filas) {
     if (r.etiqueta)
@@ -249,11 +249,14 @@ void FrmMuroCont::DeclaraDatos(Formulario& f) {
                      {"LblRes2", 2, "Vuelco", 3},        {"LblRes2", 3, "Deslizamiento", 4}};
   int top = 600;
   for (const Res& r : res) {
-    f.CreaRotulo(r.rotulo, r.indice_rotulo, "UCframe2", r.texto, 90, top + 30, 1250);
+    // Overturning and sliding make room for their "Insuficiente".
+    const bool aviso = r.caja == 3 || r.caja == 4;
+    const int caja = aviso ? 1260 : 1350, ancho = aviso ? 640 : 750;
+    f.CreaRotulo(r.rotulo, r.indice_rotulo, "UCframe2", r.texto, 90, top + 30, caja - 100);
     EsResultado(
-        f.CreaEn("TextBox", "TxtRes1", r.caja, "UCframe2", {1350, top, 750, kAltoCaja}).FijaLocked(true));
-    if (r.caja == 3 || r.caja == 4)
-      EsResultado(f.CreaRotulo("LblRes1", r.caja, "UCframe2", "Insuficiente", 2150, top + 30, 760),
+        f.CreaEn("TextBox", "TxtRes1", r.caja, "UCframe2", {caja, top, ancho, kAltoCaja}).FijaLocked(true));
+    if (aviso)
+      EsResultado(f.CreaRotulo("LblRes1", r.caja, "UCframe2", "Insuficiente", 1930, top + 30, 960),
                   Limpieza::Ocultar);
     top += 330;
   }

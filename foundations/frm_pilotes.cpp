@@ -123,7 +123,7 @@ void DeclaraPredimensionado(Formulario& f) {
     std::vector<std::string> items;
   };
   const Fila filas[] = {
-      {0, "Relacci\xC3\xB3n punta/fuste", 270, {"Punta>3Fuste", "Punta<=3Fuste"}},
+      {0, "Relaci\xC3\xB3n punta/fuste", 270, {"Punta>3Fuste", "Punta<=3Fuste"}},
       {1, "Estratos de apoyo", 630,
        {"Roca sana 10-20 m prof.", "Roca sana 20-40 m prof.", "Coher. duro 10-20 m prof.",
         "Coher. duro 20-40 m prof.", "Gran. compacto 10-20 m", "Gran. compacto 20-40 m"}},

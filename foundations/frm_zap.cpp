@@ -316,7 +316,12 @@ void FrmZap::DeclaraControles(Formulario& f) {
 
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 11700, 7980}).FijaVisible(false);
 
-  f.On("OpPosPil", Evento::Click, [this, &f](Control& c) { OpPosPil_Click(f, c.Index()); });
+  f.On("OpPosPil", Evento::Click, [this, &f](Control& c) {
+    // Another position's coefficients are not this one's.
+    if (!Cargando)
+      for (int i = 0; i <= 5; ++i) f("TxtRes1", i).FijaText("");
+    OpPosPil_Click(f, c.Index());
+  });
   f.On("TxDimZap", Evento::Change, [this, &f](Control& c) { TxDimZap_Change(f, c.Index()); });
   f.On("TxPil", Evento::Change, [this, &f](Control& c) { TxPil_Change(f, c.Index()); });
   f.On("TxDist", Evento::Change, [this, &f](Control& c) { TxDist_Change(f, c.Index()); });

@@ -622,6 +622,16 @@ TEST_F(ZapataFrmTest, BeamCrushingIsToldOnceAndTheCheckGoesOn) {
   EXPECT_TRUE(fs::exists(Ruta("Zapata Aislada 01.lZA")));
 }
 
+// A change of position empties the coefficients the previous one gave.
+TEST_F(ZapataFrmTest, AnotherPositionEmptiesThePreviousResults) {
+  auto w = Abre();
+  Formulario& f = *w;
+  ASSERT_TRUE(w->Calcula());
+  ASSERT_FALSE(f("TxtRes1", 0).Text().empty());
+  f("OpPosPil", 1).UsuarioPulsa();
+  for (int i = 0; i <= 5; ++i) EXPECT_EQ(f("TxtRes1", i).Text(), "") << i;
+}
+
 // A corner footing with values unlike the defaults, saved, picked in a new
 // window: every value as stored, the corner laid out (three load panels,
 // both beams, six results), and Calculate again gives the same.

@@ -259,6 +259,10 @@ void FrmMuros::FijaDefectos(Formulario& f) {
     const std::string t = FormatoDec2(LeeNumero(std::string_view(c.Text())));
     if (t != c.Text()) c.FijaText(t);
   }
+  // The elevation's heights are the building's storeys, as the section's.
+  MarcaCargando cargando;
+  for (int i = 0; i <= MaxAlturas; ++i)
+    if (f.Existe("TxCot", i)) f("TxCot", i).FijaText(FormatoDec2(Alturas[i]));
 }
 
 void FrmMuros::TrasCargar(Formulario& f) { CmbPlanta_Click(f); }

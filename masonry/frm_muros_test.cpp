@@ -102,6 +102,17 @@ TEST_F(FrmMurosTest, RowHeightFollowsTheNumberOfStoreys) {
   }
 }
 
+// The elevation's height boxes open with the building's storey heights.
+TEST_F(FrmMurosTest, ElevationHeightsAreTheStoreyHeights) {
+  Alturas[0] = 2.9f;
+  Alturas[1] = 3.1f;
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f("TxCot", 0).Text(), "2.90");
+  EXPECT_EQ(f("TxCot", 1).Text(), "3.10");
+  EXPECT_EQ(f("TxCot", 2).Text(), "2.80");
+}
+
 TEST_F(FrmMurosTest, StoreyChosenCopiesHeightsAndThicknesses) {
   auto w = Abre();
   Formulario& f = *w;

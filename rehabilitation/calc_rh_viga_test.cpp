@@ -308,10 +308,14 @@ TEST_F(CalcRhViga, ReglasReutilizadas) {
   // Coefficients to three decimals, half up.
   EXPECT_NEAR(RedondeaCoef(1.2346), 1.235, 1e-12);
   EXPECT_NEAR(RedondeaCoef(0.9994), 0.999, 1e-12);
-  // Warning texts: the share " .5", the fraction "3" / "4", the spacing
+  // Warning texts: the share " 0.5" (the work's separator, here '.'), the
+  // fraction "3" / "4", the spacing
   // " 30" between 451 and 452.
-  EXPECT_EQ(TextoAvisoViga({441, {0.5}}, true), "#441    ( .5% )");
+  EXPECT_EQ(TextoAvisoViga({441, {0.5}}, true), "#441    ( 0.5% )");
   EXPECT_EQ(TextoAvisoViga({446, {80.64}}, true), "#446( 80.64% )");
+  SepDecimal = ",";
+  EXPECT_EQ(TextoAvisoViga({446, {77.27}}, true), "#446( 77,27% )");
+  SepDecimal = ".";
   EXPECT_EQ(TextoAvisoViga({444, {3}}, true), "#4443#445");
   EXPECT_EQ(TextoAvisoViga({444, {4}}, true), "#4444#445");
   EXPECT_EQ(TextoAvisoViga({451, {30}}, true), "#451 30#452");

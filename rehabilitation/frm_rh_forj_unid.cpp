@@ -45,7 +45,7 @@ void FrmRhForjUnid::DeclaraControles(Formulario& f) {
   f.CreaEn("CroquisForjado", "FrmCroquis", -1, "Frm1", {120, 900, 10860, 4700});
   // A shallower floor than a new design's: 17 + 3 on joists 70 apart.
   forjado::DeclaraCroquisForjado(f, "FrmCroquis", true, {"10", "70", "17", "3", "20"});
-  forjado::DeclaraValoresDadosForjUnid(f, false);
+  forjado::DeclaraValoresDadosForjUnid(f, true);
   forjado::DeclaraMallasYCargasForjado(f, "Cargas sin mayorar por vigueta");
   DeclaraCuantiaForjadoRh(f, "FrmCroquis", {3900, 330, 2400, 285});
   DeclaraArmadoRh(f);

@@ -307,10 +307,37 @@ TEST_F(RhForjUnidTest, FloorChoiceProposesLoadsPerJoistAndPartitions) {
       f["CmbPlanta"].UsuarioElige(k);
       EXPECT_EQ(TextoElegido(f, "Combo1"), "Ninguna") << k;
     }
-    // The given moment and shear keep their number in SI.
-    EXPECT_EQ(f("TxtQ", 3).Text(), "1950");
-    EXPECT_EQ(f("TxtQ", 4).Text(), "2050");
+    // The given moment and shear in the work's units: 1950 m·kg = 19.5 m·kN,
+    // 2050 kg = 20.5 kN.
+    EXPECT_EQ(f("TxtQ", 3).Text(), unidades == 1 ? "1950" : "19,5");
+    EXPECT_EQ(f("TxtQ", 4).Text(), unidades == 1 ? "2050" : "20,5");
   }
+}
+
+// The opening given values calculate under every floor type in both unit
+// systems; a moment no web could take is refused naming its box.
+TEST_F(RhForjUnidTest, GivenValuesAtOpeningCalculateAndAnAbsurdMomentNamesItsBox) {
+  for (int unidades : {1, 0}) {
+    for (int tipo : {1, 2}) {
+      SCOPED_TRACE(std::to_string(unidades) + " " + std::to_string(tipo));
+      prueba::Restaura<std::int16_t> sist(SistemaUnidades, static_cast<std::int16_t>(unidades));
+      auto w = Abre();
+      Formulario& f = *w;
+      f["txtTitulo"].UsuarioEscribe("Forjado " + std::to_string(unidades) + std::to_string(tipo));
+      f["cmbTipoFor"].UsuarioElige(tipo);
+      rec->Limpia();
+      EXPECT_TRUE(w->Calcula());
+      for (const auto& r : rec->registros()) EXPECT_NE(r.titulo, Msg(9)) << r.texto;
+    }
+  }
+  auto w = Abre();
+  Formulario& f = *w;
+  f["cmbTipoFor"].UsuarioElige(1);
+  f("TxtQ", 3).UsuarioEscribe("1000000");
+  rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto, Msg(forjado::kRechazoMomentoDesmesurado) + "TxtQ(3)");
 }
 
 TEST_F(RhForjUnidTest, FloorTypeAndSources) {

@@ -105,6 +105,9 @@ void FrmRhPilHorm::DeclaraControles(Formulario& f) {
   DeclaraCuantias(f, "PctCuadr", {1, 2, 3, 4}, "pctCercos", 1, 2340, "2", 3570);
   DeclaraCuantias(f, "PctCir", {0}, "pctCercos1", 0, 1080, "", 1500);
   DeclaraCargasPilHorm(f);
+  // The check works out the skew-bending factor itself: no list to edit.
+  f["LblEsv"].FijaVisible(false);
+  f["cmbesviada"].FijaVisible(false);
   // The unit of the typed capacities.
   f.CreaEn("Frame", "PtCuantia", -1, "Frm1", {120, 7200, 4380, 400})
       .FijaCaption("Cuantías en")

@@ -244,6 +244,9 @@ TEST_F(FrmRhPilHormTest, CalculateRefusesOrPasses) {
 TEST_F(FrmRhPilHormTest, SectionInputsReachTheCheck) {
   auto w = Abre();
   Formulario& f = *w;
+  // The skew-bending factor is the check's own: no list shown.
+  EXPECT_FALSE(f["cmbesviada"].Visible());
+  EXPECT_FALSE(f["LblEsv"].Visible());
   // Circle: UCNumDiamSep1 o 10 (UCCercos keeps 6): 0.030 + 0.010 + 0.008.
   f["CmbForma"].UsuarioElige(1);
   f["UCNumDiamSep1"].FijaProp("Diametro", "10");

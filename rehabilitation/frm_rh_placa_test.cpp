@@ -261,6 +261,11 @@ TEST_F(FrmRhPlacaTest, WaffleLayoutAndOverlays) {
   EXPECT_EQ(f["UCfrFor"].Top(), 1470);
   EXPECT_EQ(f("OpPosPil", 0).Value(), 1);
   EXPECT_TRUE(f("PtFor", 0).Visible());
+  for (bool reticular : {true, false}) {
+    auto g = Abre(reticular);
+    EXPECT_EQ((*g)["Frame22"].Caption(), "Dir. X");
+    EXPECT_EQ((*g)["Frame1"].Caption(), "Dir. Y");
+  }
   f("txtForj", 2).UsuarioEscribe("27");
   EXPECT_EQ(f("txtForj", 4).Text(), " 32");
   f("OpPosPil", 2).UsuarioPulsa();

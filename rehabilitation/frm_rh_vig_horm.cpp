@@ -148,6 +148,9 @@ void DeclaraArmadoRhViga(Formulario& f, const SitioInclinadas& sitio) {
 void FrmRhVigHorm::FijaDefectos(Formulario& f) {
   VentanaCalculoRh::FijaDefectos(f);
   f["CmbRecub"].FijaListIndex(3);
+  // The roof rule once the combos stand at their first items: the load
+  // sequence left "Tabiques" over the roof's "Ninguna".
+  if (f["CmbPlanta"].ListIndex() == 0) f["cmbPart"].FijaListIndex(2);
 }
 
 void FrmRhVigHorm::TrasCargar(Formulario& f) {

@@ -147,6 +147,9 @@ TEST_F(RhVigHormTest, ExposureAndFloorChoice) {
   }
   auto w = Abre();
   Formulario& f = *w;
+  // It opens on the roof, whose rule is no partitions.
+  ASSERT_EQ(f["CmbPlanta"].ListIndex(), 0);
+  EXPECT_EQ(f["cmbPart"].Text(), "Ninguna");
   f["CmbPlanta"].UsuarioElige(Nplan + 1);  // the first basement
   EXPECT_EQ(f["cmbPart"].Text(), "Ninguna");
   EXPECT_TRUE(f["ChPilIzq"].Visible());

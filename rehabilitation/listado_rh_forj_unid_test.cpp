@@ -112,9 +112,9 @@ TEST_P(ListadoRhForjUnid, ViguetaArmadaAisladaConBarras) {
       {"Tex1", "M1400", "0#54" + m},
       {"Tex1", "M1401", "0#54" + m},
       {"Tex1", "M1402", "2#17" + m},
-      {"Tex1", "M342", "0#98" + m + "     Coef= 1.81"},
-      {"Tex1", "M343", "0#98" + m + "     Coef= 1.81"},
-      {"Tex1", "M344", "2#04" + m + "     Coef= .94"},
+      {"Tex1", "M342", "0#98" + m + "     Coef= 1#81"},
+      {"Tex1", "M343", "0#98" + m + "     Coef= 1#81"},
+      {"Tex1", "M344", "2#04" + m + "     Coef= 0#94"},
       {"Tex1", "M650", "0#94"},
       {"Tex1", "M478", "0#94"},
       {"Tit3", "M345M340", ""},
@@ -179,9 +179,9 @@ TEST_P(ListadoRhForjUnid, ViguetaInteriorConFuerzasEnSI) {
       {"Tex1", "M1400", "17#58" + m},
       {"Tex1", "M1401", "17#58" + m},
       {"Tex1", "M1402", "17#58" + m},
-      {"Tex1", "M342", "20#69" + m + "     Coef= 1.18"},
-      {"Tex1", "M343", "20#69" + m + "     Coef= 1.18"},
-      {"Tex1", "M344", "20#69" + m + "     Coef= 1.18"},
+      {"Tex1", "M342", "20#69" + m + "     Coef= 1#18"},
+      {"Tex1", "M343", "20#69" + m + "     Coef= 1#18"},
+      {"Tex1", "M344", "20#69" + m + "     Coef= 1#18"},
       {"Tex1", "M650", "1#18"},
       {"Tex1", "M478", "1#18"},
       {"Tit3", "M345M340", ""},
@@ -245,9 +245,9 @@ TEST_P(ListadoRhForjUnid, ViguetaPretensadaConMomentoYCortanteDados) {
       {"Tex1", "M1401", "0#54" + m},
       {"Tex1", "M1402", "2#17" + m},
       // 0.70503/0.54141 = 1.302; 2.75786/2.16563 = 1.273.
-      {"Tex1", "M342", "0#71" + m + "     Coef= 1.3"},
-      {"Tex1", "M343", "0#71" + m + "     Coef= 1.3"},
-      {"Tex1", "M344", "2#76" + m + "     Coef= 1.27"},
+      {"Tex1", "M342", "0#71" + m + "     Coef= 1#3"},
+      {"Tex1", "M343", "0#71" + m + "     Coef= 1#3"},
+      {"Tex1", "M344", "2#76" + m + "     Coef= 1#27"},
       {"Tex1", "M650", "1#27"},
       {"Tex1", "M478", "1#27"},
       {"Tit3", "M345M340", ""},
@@ -327,13 +327,13 @@ TEST_P(ListadoRhForjUnid, FormatosDeCoeficientesFlechasYEsbeltez) {
   res.hmin = res.h;
   const listado::Unidades tec = listado::UnidadesDeSistema(kSistemaTecnico);
   std::vector<Linea> v = Listado_Rh_ForjUnid(e, res, Textos(), w, kSistemaTecnico);
-  EXPECT_EQ(Valor(v, "M342"), S("2#50 " + tec.Momento + "     Coef= 1.25"));
+  EXPECT_EQ(Valor(v, "M342"), S("2#50 " + tec.Momento + "     Coef= 1#25"));
   // trunc(1234)/1000 = 1.234 cm; trunc(5.5/0.01234) = 445.
   EXPECT_EQ(Valor(v, "M362"), S("1#23M83(1/ 445)"));
   EXPECT_EQ(Valor(v, "M493 2008:"), "17M367");
   const listado::Unidades si = listado::UnidadesDeSistema(kSistemaSI);
   v = Listado_Rh_ForjUnid(e, res, Textos(), w, kSistemaSI);
-  EXPECT_EQ(Valor(v, "M342"), S("25#00 " + si.Momento + "     Coef= 1.25"));
+  EXPECT_EQ(Valor(v, "M342"), S("25#00 " + si.Momento + "     Coef= 1#25"));
 
   // 220 N/mm2 measured under EHE-98: the B 400 S label; 500 N/mm2 or
   // EHE-08: the edition's.

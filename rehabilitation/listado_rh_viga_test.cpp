@@ -150,10 +150,10 @@ TEST_P(ListadoRhViga, VigaSimpleConBarras) {
   };
   for (const Linea& l : PanelMarcado()) esperado.push_back(l);
   for (const Linea& l : std::vector<Linea>{{"Tit3", "M29", ""},
-                                           {"Tex1", "M441    ( 80.64% )", ""},
-                                           {"Tex1", "M442( 80.64% )", ""},
-                                           {"Tex1", "M446( 45.69% )", ""},
-                                           {"Tex1", "M447( 45.69% )", ""},
+                                           {"Tex1", "M441    ( 80#64% )", ""},
+                                           {"Tex1", "M442( 80#64% )", ""},
+                                           {"Tex1", "M446( 45#69% )", ""},
+                                           {"Tex1", "M447( 45#69% )", ""},
                                            {"FinD", "", ""}})
     esperado.push_back(l);
   ComparaLineas(Lista(ConPanel(prueba::RhVigaA()), 2008, kSistemaTecnico), esperado);

@@ -101,12 +101,18 @@ void PanelCoef::Declara(Formulario::Caja boton, int left, int top) {
     const std::string aux = "FrAux(" + std::to_string(i) + ")";
     f.CreaEn("PictureBox", "FrAux", i, "UCfrReduccion", {60, 1380 + 540 * i, 5400, 540});
     f.CreaRotulo(c.etiqueta, -1, aux, c.rotulo, 60, 0, 4600);
-    const int ancho = c.opciones == 3 ? 1500 : 1800;
-    for (int k = 0; k < c.opciones; ++k)
-      f.CreaEn("OptionButton", c.opcion, k, aux, {60 + (ancho + 60) * k, 240, ancho, 255})
+    // Three options: a short "Ninguna" leaves the long two their words
+    // before the row's factor, narrowed to 440 at 4940.
+    const int anchos3[3] = {1020, 1900, 1900};
+    int x = 60;
+    for (int k = 0; k < c.opciones; ++k) {
+      const int ancho = c.opciones == 3 ? anchos3[k] : 1800;
+      f.CreaEn("OptionButton", c.opcion, k, aux, {x, 240, ancho, 255})
           .FijaCaption(c.textos[k])
           .FijaValue(k == 0 ? 1 : 0);
-    f.CreaRotulo("lblCoefAj", i + 1, aux, "", 4740, 150, 600);
+      x += ancho + (c.opciones == 3 ? 20 : 60);
+    }
+    f.CreaRotulo("lblCoefAj", i + 1, aux, "", 4940, 150, 440);
   }
   f.CreaRotulo("LbValLim", -1, "UCfrReduccion", "VALOR LÍMITE TOTAL", 120, 5760, 3000);
   f.CreaRotulo("lblCoefAj", 9, "UCfrReduccion", "", 4800, 5760, 480);

@@ -59,7 +59,8 @@ std::string CarpetaObraDe(const std::string& directorio, const std::string& nomb
 std::string EligeCarpetaObras() {
   const std::string defecto = CarpetaObrasPorDefecto();
   if (ExisteCarpeta(defecto)) return defecto;
-  const std::string texto = Msg(1293) + "\r\n\r\n" + Msg(1294) + defecto + "'\r\n" + Msg(1295) + "\r\n";
+  const std::string texto =
+      Msg(1293) + "\r\n\r\n" + Msg(1294) + defecto + "'?\r\n" + Msg(1295) + "\r\n";
   if (UI().MsgBox(texto, Botones::YesNo, Icono::Pregunta, NombreProducto) != Boton::Yes)
     return CarpetaDeReserva();
   std::error_code ec;

@@ -41,7 +41,8 @@ TEST_F(Ubicacion, FirstStartAsksForTheDefaultFolderAndStoresTheAnswer) {
     const auto& r = ui_->registros()[0];
     EXPECT_EQ(r.botones, Botones::YesNo);
     EXPECT_EQ(r.titulo, "Zelvarin 4");
-    EXPECT_EQ(r.texto, Msg(1293) + "\r\n\r\n" + Msg(1294) + Defecto() + "'\r\n" + Msg(1295) + "\r\n");
+    EXPECT_EQ(r.texto,
+              Msg(1293) + "\r\n\r\n" + Msg(1294) + Defecto() + "'?\r\n" + Msg(1295) + "\r\n");
     const std::string esperado = c.creada ? Defecto() : tmp_ / "Documentos";
     EXPECT_EQ(fs::is_directory(Defecto()), c.creada);
     EXPECT_EQ(DirectorioActual, esperado);
@@ -73,11 +74,11 @@ TEST_F(Ubicacion, UnusableStoredValuesFallBack) {
   };
   CreaObra("Casa");
   const Caso casos[] = {
-      {Obras() + "/borrada", "", Defecto(), ""},   // folder deleted since the last run
+      {Obras() + "/borrada", "", Defecto(), ""},  // folder deleted since the last run
       {"relativa/obras", "", Defecto(), ""},
-      {CarpetaPrograma(), "", Defecto(), ""},      // the program folder never holds works
-      {Obras(), "Borrada", Obras(), ""},           // work deleted since the last run
-      {Obras(), "../Obras/Casa", Obras(), ""},     // a name must not leave the folder
+      {CarpetaPrograma(), "", Defecto(), ""},   // the program folder never holds works
+      {Obras(), "Borrada", Obras(), ""},        // work deleted since the last run
+      {Obras(), "../Obras/Casa", Obras(), ""},  // a name must not leave the folder
       {Obras(), "Casa", Obras(), "Casa"},
   };
   for (const Caso& c : casos) {

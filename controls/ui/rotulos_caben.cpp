@@ -49,13 +49,14 @@ int PalabraMasLarga(const QFontMetrics& fm, const QString& t) {
 
 }  // namespace
 
-std::vector<RotuloCortado> RotulosCortados(const QWidget& ventana) {
+std::vector<RotuloCortado> RotulosCortados(const QWidget& ventana, bool paneles) {
   std::vector<RotuloCortado> r;
   auto anota = [&](const QWidget* w, const QString& t, int necesita, int cabe) {
     if (necesita > cabe + kHolguraRotulo) r.push_back({w->objectName(), t, necesita, cabe});
   };
   for (const QWidget* w : ventana.findChildren<QWidget*>()) {
-    if (!w->isVisibleTo(&ventana) || w->width() <= 0 || w->height() <= 0) continue;
+    const bool mostrado = paneles ? !w->isHidden() : w->isVisibleTo(&ventana);
+    if (!mostrado || w->width() <= 0 || w->height() <= 0) continue;
     const QFontMetrics fm(w->font());
     if (const auto* l = qobject_cast<const QLabel*>(w)) {
       const QString t = l->buddy() ? SinMnemonico(l->text()) : l->text();

@@ -18,7 +18,9 @@ struct RotuloCortado {
 // Every caption shown in the window (labels, check boxes, options, group
 // and drawn frame captions, drawn button captions, combo items) that does
 // not fit its control. Hidden controls are left out: they are laid out for
-// the state that shows them.
-std::vector<RotuloCortado> RotulosCortados(const QWidget& ventana);
+// the state that shows them. With `paneles`, the controls of a hidden panel
+// (the safety-coefficient panel, a data picture the window swaps in) count
+// as shown when they themselves are not hidden.
+std::vector<RotuloCortado> RotulosCortados(const QWidget& ventana, bool paneles = false);
 
 }  // namespace zv
