@@ -144,11 +144,12 @@ struct CotaSeccion {
   Formulario::Caja caja;
   int x1, y1, x2, y2;
 };
-// txtForj(0..4): the joist's width under the left joist, the spacing axis
+// txtForj(0..4): the joist's width under the left joist (its box to the
+// right, clear of the total depth's line), the spacing axis
 // to axis above the topping, the block's and the topping's depth at the
 // right, the total depth at the left.
 constexpr CotaSeccion kCotasSeccion[5] = {
-    {{1620, 930, 660, 285}, kSeccNervio[0], 1060, kSeccNervio[0] + kSeccAlma, 1060},
+    {{2580, 990, 660, 285}, kSeccNervio[0], 1130, kSeccNervio[0] + kSeccAlma, 1130},
     {{2610, 278, 660, 285}, kSeccNervio[0] + kSeccAlma / 2, 420, kSeccNervio[1] + kSeccAlma / 2, 420},
     {{4020, 720, 660, 285}, 3960, kSeccCapa, 3960, kSeccAbajo},
     {{4020, 400, 660, 285}, 3960, kSeccArriba, 3960, kSeccCapa},
@@ -173,8 +174,8 @@ void DeclaraSeccionAcotada(Formulario& f, const std::string& m) {
   const int ref[][4] = {
       {kSeccNervio[0] + kSeccAlma / 2, 380, kSeccNervio[0] + kSeccAlma / 2, kSeccArriba},
       {kSeccNervio[1] + kSeccAlma / 2, 380, kSeccNervio[1] + kSeccAlma / 2, kSeccArriba},
-      {kSeccNervio[0], kSeccAbajo, kSeccNervio[0], 1100},
-      {kSeccNervio[0] + kSeccAlma, kSeccAbajo, kSeccNervio[0] + kSeccAlma, 1100},
+      {kSeccNervio[0], kSeccAbajo, kSeccNervio[0], 1170},
+      {kSeccNervio[0] + kSeccAlma, kSeccAbajo, kSeccNervio[0] + kSeccAlma, 1170},
       {1880, kSeccArriba, kSeccIzq, kSeccArriba},
       {1880, kSeccAbajo, kSeccIzq, kSeccAbajo},
       {kSeccDer, kSeccArriba, 4000, kSeccArriba},
