@@ -112,8 +112,9 @@ void DeclaraDibujoTramo(Formulario& f, int k) {
            {kTramoOpcionIzq + kTramoMarca - 270 + 580 * k, 20, 540, 360});
   CroqForma(f, lienzo, "ShTramo", k, 0, 0, 540, 360, 0x00FFFFFF, 0x00FFFFFF);
   const CroqTramoDibujo& d = kCroqDibujosTramo[std::clamp(k, 0, 5)];
-  // A margin all round keeps the six pictures apart.
-  constexpr int y = 110, alto = 90, medio = 45;
+  // The beam halfway down, its supports hanging below it; the table's
+  // margins at both ends keep the six pictures apart.
+  constexpr int y = 180, alto = 90, medio = 45;
   int i = 20 * k;
   for (int v = 0; v < d.n_vanos; ++v) {
     const int* t = d.vanos[v];
