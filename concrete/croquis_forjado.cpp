@@ -71,7 +71,68 @@ std::string CroqTextoTramo(int k) {
   }
 }
 
+// lblTramo centred under option k, kept inside its panel.
+void CroqColocaRotuloTramo(Formulario& f, int k) {
+  Control& r = f["lblTramo"];
+  const int centro = kTramoOpcionIzq + kTramoMarca + 580 * std::clamp(k, 0, 5);
+  const int ancho_panel = f["PctPosTramo"].Width();
+  const int left = std::clamp(centro - kTramoRotuloAncho / 2, 0, ancho_panel - kTramoRotuloAncho);
+  r.FijaGeometria(left, r.Top(), kTramoRotuloAncho, r.Height());
+}
+
+// A span picture's supports and spans (twips of its 540 x 360 canvas):
+// supports as x positions, spans as [x1, x2, kind] with kind 0 the span
+// checked, 1 a neighbouring end span, 2 the floor running on.
+struct CroqTramoDibujo {
+  int apoyos[4];
+  int n_apoyos;
+  int vanos[3][3];
+  int n_vanos;
+};
+constexpr CroqTramoDibujo kCroqDibujosTramo[6] = {
+    // First span: the floor's edge at the left, running on at the right.
+    {{60, 300}, 2, {{60, 300, 0}, {300, 480, 2}}, 2},
+    // Second span: the end span at its left.
+    {{60, 210, 380}, 3, {{60, 210, 1}, {210, 380, 0}, {380, 480, 2}}, 3},
+    // Interior span.
+    {{160, 380}, 2, {{60, 160, 2}, {160, 380, 0}, {380, 480, 2}}, 3},
+    // Last but one: the end span at its right.
+    {{160, 330, 480}, 3, {{60, 160, 2}, {160, 330, 0}, {330, 480, 1}}, 3},
+    // Last span.
+    {{240, 480}, 2, {{60, 240, 2}, {240, 480, 0}}, 2},
+    // Isolated span.
+    {{100, 440}, 2, {{100, 440, 0}}, 1},
+};
+
 }  // namespace
+
+void DeclaraDibujoTramo(Formulario& f, int k) {
+  const std::string lienzo = "DibTramo(" + std::to_string(k) + ")";
+  f.CreaEn("LienzoFormas", "DibTramo", k, "PctPosTramo",
+           {kTramoOpcionIzq + kTramoMarca - 270 + 580 * k, 20, 540, 360});
+  CroqForma(f, lienzo, "ShTramo", k, 0, 0, 540, 360, 0x00FFFFFF, 0x00FFFFFF);
+  const CroqTramoDibujo& d = kCroqDibujosTramo[std::clamp(k, 0, 5)];
+  // The beam halfway down, its supports hanging below it; the table's
+  // margins at both ends keep the six pictures apart.
+  constexpr int y = 180, alto = 90, medio = 45;
+  int i = 20 * k;
+  for (int v = 0; v < d.n_vanos; ++v) {
+    const int* t = d.vanos[v];
+    Control& c = CroqLinea(f, lienzo, "LnTramo", i++, t[0], y, t[1], y, t[2] == 0 ? kCroqRojo : kCroqNegro,
+                           t[2] == 0 ? 3 : 1);
+    if (t[2] == 2) c.GuardaPropiedad("BorderStyle", "2");
+  }
+  for (int a = 0; a < d.n_apoyos; ++a) {
+    const int x = d.apoyos[a];
+    CroqLinea(f, lienzo, "LnTramo", i++, x, y, x - medio, y + alto, kCroqNegro);
+    CroqLinea(f, lienzo, "LnTramo", i++, x - medio, y + alto, x + medio, y + alto, kCroqNegro);
+    CroqLinea(f, lienzo, "LnTramo", i++, x + medio, y + alto, x, y, kCroqNegro);
+  }
+}
+
+void MuestraDibujosTramo(Formulario& f) {
+  for (int k = 0; k < 6; ++k) f("DibTramo", k).FijaVisible(f("OpTramo", k).Visible());
+}
 
 const SituacionTramo& SituacionDeOpcion(int k) { return kCroqSituaciones[std::clamp(k, 0, 5)]; }
 
@@ -161,6 +222,7 @@ void CroquisForjado::OpTramo_Click(Formulario& f, int k) {
   }
   f["LbCotaTrAd"].FijaVisible(s.adyacente >= 0);
   f["lblTramo"].FijaCaption(CroqTextoTramo(k));
+  CroqColocaRotuloTramo(f, k);
   // A changed value runs the end's handler (FijaValue fires Click), so the
   // drawing follows; a continuing end's box is set by code only.
   f["ChVigIzq"].FijaValue(s.izq);
@@ -180,6 +242,7 @@ void CroquisForjado::RotulaTramo(Formulario& f) {
   for (int k = 0; k < 6; ++k)
     if (f("OpTramo", k).Value() != 0) elegida = k;
   f["lblTramo"].FijaCaption(CroqTextoTramo(elegida));
+  CroqColocaRotuloTramo(f, elegida);
 }
 
 void CroquisForjado::TxCota_Editado(Formulario& f, int i) {

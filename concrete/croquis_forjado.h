@@ -102,6 +102,18 @@ std::vector<Primitiva> PrimitivasCroquisForjado(const Formulario& f);
 // joist, 2 hollow-core slab) in a box of ancho x alto twips.
 std::vector<Primitiva> PrimitivasSeccionForjado(int tipo, int ancho, int alto);
 
+// The span situation panel PctPosTramo: option k stands at
+// kTramoOpcionIzq + 580 k, its round mark kTramoMarca into it, under the
+// picture of its span; lblTramo, kTramoRotuloAncho wide, under the option
+// chosen.
+inline constexpr int kTramoOpcionIzq = 220, kTramoMarca = 110, kTramoRotuloAncho = 1500;
+// The picture DibTramo(k) of option k: the span checked drawn thick, its
+// supports, a neighbouring end span thin, the floor running on dashed.
+void DeclaraDibujoTramo(Formulario& f, int k);
+// Each picture shown as its option is (a hollow-core slab hides all but
+// the isolated span).
+void MuestraDibujosTramo(Formulario& f);
+
 // The shapes and lines of the sketch, inside the canvas `marco`.
 void DeclaraTrazosCroquis(Formulario& f, const std::string& marco);
 

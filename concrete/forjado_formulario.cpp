@@ -6,6 +6,7 @@
 #include "concrete/croquis_forjado.h"
 #include "concrete/forjado_textos.h"
 #include "controls/pickers.h"
+#include "core/cota_dibujo.h"
 #include "core/datos_generales.h"
 #include "core/interaccion.h"
 #include "core/materiales.h"
@@ -130,28 +131,97 @@ void FormForjMallas(Formulario& f, const std::string& marco, int top) {
   FormForjMalla(f, marco, 1, top + 360, "15", "Transversal");
 }
 
+// The small section beside the section boxes (twips of the sketch): the
+// topping over two joists with their filler blocks, its top at 580, the
+// topping's underside at 690, the joists' feet at 980; joists 180 wide
+// with their axes at 2430 and 3450.
+constexpr int kSeccArriba = 580, kSeccCapa = 690, kSeccAbajo = 980;
+constexpr int kSeccIzq = 2040, kSeccDer = 3840;
+constexpr int kSeccNervio[2] = {2340, 3360}, kSeccAlma = 180;
+constexpr std::uint32_t kFormForjColorCota = 0x00800000;
+
+struct CotaSeccion {
+  Formulario::Caja caja;
+  int x1, y1, x2, y2;
+};
+// txtForj(0..4): the joist's width under the left joist (its box to the
+// right, clear of the total depth's line), the spacing axis
+// to axis above the topping, the block's and the topping's depth at the
+// right, the total depth at the left.
+constexpr CotaSeccion kCotasSeccion[5] = {
+    {{2580, 990, 660, 285}, kSeccNervio[0], 1130, kSeccNervio[0] + kSeccAlma, 1130},
+    {{2610, 278, 660, 285}, kSeccNervio[0] + kSeccAlma / 2, 420, kSeccNervio[1] + kSeccAlma / 2, 420},
+    {{4020, 720, 660, 285}, 3960, kSeccCapa, 3960, kSeccAbajo},
+    {{4020, 400, 660, 285}, 3960, kSeccArriba, 3960, kSeccCapa},
+    {{1200, 638, 660, 285}, 1920, kSeccArriba, 1920, kSeccAbajo},
+};
+
+void DeclaraSeccionAcotada(Formulario& f, const std::string& m) {
+  auto forma = [&f, &m](int i, int l, int t, int r, int b, std::uint32_t relleno, std::uint32_t borde) {
+    f.CreaEn("Shape", "ShSeccion", i, m, {l, t, r - l, b - t}).FijaBackColor(relleno).FijaForeColor(borde);
+  };
+  forma(0, kSeccIzq, kSeccArriba, kSeccDer, kSeccCapa, 0x00D8D8D8, 0);
+  // Blocks between and beyond the joists, then the joists.
+  const int bloques[3][2] = {{kSeccIzq, kSeccNervio[0]},
+                             {kSeccNervio[0] + kSeccAlma, kSeccNervio[1]},
+                             {kSeccNervio[1] + kSeccAlma, kSeccDer}};
+  for (int k = 0; k < 3; ++k)
+    forma(1 + k, bloques[k][0] + (k > 0 ? 30 : 0), kSeccCapa, bloques[k][1] - (k < 2 ? 30 : 0),
+          kSeccAbajo, 0x00FFFFFF, 0x00A0A0A0);
+  for (int k = 0; k < 2; ++k)
+    forma(4 + k, kSeccNervio[k], kSeccCapa, kSeccNervio[k] + kSeccAlma, kSeccAbajo, 0x00A0A0A0, 0);
+  // Extension lines from the section to its dimension lines.
+  const int ref[][4] = {
+      {kSeccNervio[0] + kSeccAlma / 2, 380, kSeccNervio[0] + kSeccAlma / 2, kSeccArriba},
+      {kSeccNervio[1] + kSeccAlma / 2, 380, kSeccNervio[1] + kSeccAlma / 2, kSeccArriba},
+      {kSeccNervio[0], kSeccAbajo, kSeccNervio[0], 1170},
+      {kSeccNervio[0] + kSeccAlma, kSeccAbajo, kSeccNervio[0] + kSeccAlma, 1170},
+      {1880, kSeccArriba, kSeccIzq, kSeccArriba},
+      {1880, kSeccAbajo, kSeccIzq, kSeccAbajo},
+      {kSeccDer, kSeccArriba, 4000, kSeccArriba},
+      {kSeccDer, kSeccCapa, 4000, kSeccCapa},
+      {kSeccDer, kSeccAbajo, 4000, kSeccAbajo},
+  };
+  for (int k = 0; k < static_cast<int>(std::size(ref)); ++k)
+    f.CreaEn("Line", "LnRefSeccion", k, m,
+             {ref[k][0], ref[k][1], ref[k][2] - ref[k][0], ref[k][3] - ref[k][1]})
+        .FijaForeColor(kFormForjColorCota);
+}
+
 }  // namespace
 
 void DeclaraCroquisForjado(Formulario& f, const std::string& marco, bool prefabricado,
                            const std::array<const char*, 5>& seccion) {
-  // Section (cm): rib width, spacing, filler block, topping, total depth.
+  // Section (cm): rib width, spacing, filler block, topping, total depth,
+  // each box by the dimension line of what it measures on a small section.
   f.CreaRotulo("LbDimForj", -1, marco, "Dimensiones en cm.", 120, 60, 1800);
-  for (std::size_t i = 0; i < seccion.size(); ++i)
-    f.CreaNumero("txtForj", static_cast<int>(i), marco, {120 + 720 * static_cast<int>(i), 330, 660, 285},
-                 seccion[i], 0, kFormForjCmMax);
+  DeclaraSeccionAcotada(f, marco);
+  for (std::size_t i = 0; i < seccion.size(); ++i) {
+    const CotaSeccion& c = kCotasSeccion[i];
+    Control& caja = f.CreaNumero("txtForj", static_cast<int>(i), marco, c.caja, seccion[i], 0,
+                                 kFormForjCmMax);
+    DibujaCota(f, marco, caja, c.x1, c.y1, c.x2, c.y2, {.letra = "", .lado = LadoCota::Izquierda, .color = kFormForjColorCota});
+  }
 
   // Span situation; it sets the end boxes, so it is restored before them.
-  f.CreaEn("PictureBox", "PctPosTramo", -1, marco, {7140, 60, 3600, 660});
-  for (int i = 0; i < 6; ++i)
-    f.CreaEn("OptionButton", "OpTramo", i, "PctPosTramo", {90 + 580 * i, 45, 480, 285});
+  // Each option under the picture of its span, the situation's name under
+  // the option chosen (CroquisForjado::RotulaTramo).
+  // (Clear of the right cantilever's load box, which starts at 990.)
+  f.CreaEn("PictureBox", "PctPosTramo", -1, marco, {7140, 30, 3600, 960});
+  for (int i = 0; i < 6; ++i) {
+    DeclaraDibujoTramo(f, i);
+    f.CreaEn("OptionButton", "OpTramo", i, "PctPosTramo", {kTramoOpcionIzq + 580 * i, 400, 420, 285});
+  }
   f("OpTramo", 2).FijaValue(1);
-  f.CreaRotulo("lblTramo", -1, "PctPosTramo", "Aislado", 90, 375, 3400);
+  f.CreaRotulo("lblTramo", -1, "PctPosTramo", "Aislado", 90, 700, kTramoRotuloAncho)
+      .FijaProp("Alignment", "2");
 
   // The strip: span, point load, supports, solid zones, cantilevers.
   f.CreaNumero("TxCota", 1, marco, {5070, 2940, 720, 285}, "5.50", 0, kFormForjLongMax);
   f.CreaNumero("TxCota", 0, marco, {2580, 2940, 720, 285}, "2.00", -kFormForjLongMax,
                kFormForjLongMax);
-  FormForjCargaEn(f, marco, 0, "P=", "0", "Kg", "kN", ".01", 3960, 780);
+  // Right of the section's boxes.
+  FormForjCargaEn(f, marco, 0, "P=", "0", "Kg", "kN", ".01", 4860, 780);
   f.CreaNumero("TxtPil", 0, marco, {1500, 2940, 540, 285}, "30", 0, kFormForjCmMax);
   f.CreaNumero("TxtPil", 1, marco, {8820, 2940, 540, 285}, "30", 0, kFormForjCmMax);
   f.CreaEn("CheckBox", "ChMacizadoIzq", -1, marco, {1500, 3360, 1200, 285}).FijaCaption("Macizado");
@@ -298,7 +368,10 @@ void DeclaraForjUnid(Formulario& f) {
         .FijaVisible(false);
   }
   f.CreaEn("CommandButton", "UCFicha", -1, "Picture6", {90, 660, 1200, 330}).FijaEnabled(false);
-  f.CreaEn("PictureBox", "PctFicha", -1, "Frm1", {4800, 6900, 6200, 2300}).FijaVisible(false);
+  // Two lines for the first row's captions ("Módulo resistente (cm3/m)"
+  // is wider than its column): the panel starts higher than the given
+  // values it replaces.
+  f.CreaEn("PictureBox", "PctFicha", -1, "Frm1", {4800, 6780, 6200, 2460}).FijaVisible(false);
   struct Ficha {
     const char* nombre;
     const char* defecto;
@@ -320,11 +393,13 @@ void DeclaraForjUnid(Formulario& f) {
                           {"TXFras", "137.26", 1e6, "Rasante Vu"}};
   int k = 0;
   for (const Ficha& x : fichas) {
-    const int left = 90 + 1530 * (k % 4), top = 30 + 570 * (k / 4);
+    const int fila = k / 4, left = 90 + 1530 * (k % 4);
+    const int top = fila == 0 ? 30 : 780 + 555 * (fila - 1);
+    const int alto = fila == 0 ? 420 : 240;
     // Beta's caption is Label33, which the floor type sets.
-    if (x.rotulo) f.CreaRotulo("LbFicha", k, "PctFicha", x.rotulo, left, top, 1450);
-    else f.CreaRotulo("Label33", -1, "PctFicha", "-", left, top, 1450);
-    const Formulario::Caja caja{left, top + 255, 1200, 285};
+    if (x.rotulo) f.CreaRotulo("LbFicha", k, "PctFicha", x.rotulo, left, top, 1450, alto);
+    else f.CreaRotulo("Label33", -1, "PctFicha", "-", left, top, 1450, alto);
+    const Formulario::Caja caja{left, top + alto + 15, 1200, 285};
     if (x.maximo == 0)
       f.CreaEn("TextBox", x.nombre, -1, "PctFicha", caja)
           .FijaText(x.defecto)
@@ -725,8 +800,10 @@ void TipoForjado_Click(Formulario& f, const MuestraArmadoVigueta& armado) {
   }
   if (t >= 0 && t < 3) f("PtFor", t).FijaVisible(true);
   f("txtForj", 0).FijaVisible(t != 2);
+  MuestraCotas(f);
   if (t < 0 || t > 2) return;
   for (int k = 0; k < 5; ++k) f("OpTramo", k).FijaVisible(t != 2);
+  MuestraDibujosTramo(f);
   f("lblCercos", 1).FijaVisible(t == 0);
   f("lblCercos", 2).FijaVisible(t == 0);
   f("OpAncho", 1).FijaCaption(t == 2 ? Msg(16) : Msg(15));

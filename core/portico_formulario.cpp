@@ -131,14 +131,17 @@ void RotulosResultadoPortico(Formulario& f) {
 
 }  // namespace
 
-std::vector<Control*> DeclaraResultadoPortico(Formulario& f) {
-  // A table of its own below the enclosure, clear of the beam's drawing:
-  // the ends' moments, shears and rotations side by side, the span's
-  // moment under them.
-  // (The hosts' plan frames start at 8580; the enclosure's ends at 9225.)
-  constexpr int kTop = 9300;
-  f.CreaEn("Frame", "FrmPortico", -1, "Frm1", {6510, kTop, 2505, 1830})
-      .FijaCaption("Esfuerzos del p\xC3\xB3rtico");
+std::vector<Control*> DeclaraResultadoPortico(Formulario& f, SitioResultadoPortico sitio) {
+  // A table of its own, clear of the beam's drawing: the ends' moments,
+  // shears and rotations side by side, the span's moment under them. Below
+  // the enclosure (the hosts' plan frames start at 8580, the enclosure ends
+  // at 9225), or in the left column under the safety coefficients (which
+  // end at 9160) where the right of the plan holds other inputs.
+  if (sitio == SitioResultadoPortico::BajoCerramiento)
+    f.CreaEn("Frame", "FrmPortico", -1, "Frm1", {6510, 9300, 2505, 1830});
+  else
+    f.CreaEn("UCframe", "FrmPortico", -1, "", {120, 9300, 2940, 1830});
+  f["FrmPortico"].FijaCaption("Esfuerzos del p\xC3\xB3rtico");
   constexpr int kCol[2] = {1020, 1760}, kAncho = 700, kAlto = 255;
   f.CreaRotulo("LbPortico", 0, "FrmPortico", "izq.", kCol[0] + 60, 270, kAncho - 60);
   f.CreaRotulo("LbPortico", 1, "FrmPortico", "der.", kCol[1] + 60, 270, kAncho - 60);

@@ -49,7 +49,11 @@ ResultadoPortico PorticoVentana(Formulario& f, TipoVigaReg tipo, float fck);
 // here); and the seven boxes of the frame's results, created here and given
 // back for the host to mark as results.
 void ColocaPilaresPortico(Formulario& f);
-std::vector<Control*> DeclaraResultadoPortico(Formulario& f);
+// Where the frame's results stand: right of the plan, below the enclosure;
+// or in the window's left column, below the safety coefficients.
+enum class SitioResultadoPortico { BajoCerramiento, ColumnaIzquierda };
+std::vector<Control*> DeclaraResultadoPortico(
+    Formulario& f, SitioResultadoPortico sitio = SitioResultadoPortico::BajoCerramiento);
 
 // Puts a successful result into txtMom(0..2), txtCor(0..1), txtGiro(0..1)
 // in the work's units (m*t and t, or m*kN and kN, two decimals; rotations in

@@ -176,10 +176,15 @@ void FrmMuros::DeclaraControles(Formulario& f) {
                7450, 3000)
       .FijaVisible(false);
 
+  // One row per position of the wall, named: the span options alone read
+  // the same in both rows.
   const char* tramo[4] = {"Tramo aislado", "Tramo continuo", "Tramo aislado", "Tramo continuo"};
   f.CreaEn("PictureBox", "PctTramo", -1, "Frm1", {120, 4050, 4500, 615});
+  f.CreaRotulo("LbTramo", 0, "PctTramo", "Muro de borde", 0, 30, 1350);
+  f.CreaRotulo("LbTramo", 1, "PctTramo", "Muro interior", 0, 360, 1350);
   for (int i = 0; i < 4; ++i)
-    f.CreaEn("OptionButton", "OpTramo", i, "PctTramo", {2300 * (i % 2), 330 * (i / 2), 2200, 285})
+    f.CreaEn("OptionButton", "OpTramo", i, "PctTramo",
+             {1400 + 1560 * (i % 2), 330 * (i / 2), 1540, 285})
         .FijaCaption(tramo[i]);
   for (int i = 0; i < 2; ++i) {
     f.CreaEn("PictureBox", "PctCotas", i, "Frm1", {195, 5050, 1600, 500}).FijaVisible(i == 0);
@@ -401,8 +406,10 @@ void FrmMuros::Seccion() {
     Control& c = f[nombre];
     c.FijaGeometria(c.Left(), y, c.Width(), c.Height());
   };
-  Coloca("LbAlt", y0 - 40 - 240);
-  Coloca("LbEsp", y0 - 40 - 240);
+  // The column headers stand above the roof's ridge: at the eaves' height
+  // the pitch would run through "Espesor (cm.)".
+  Coloca("LbAlt", y0 - H - 40 - 240);
+  Coloca("LbEsp", y0 - H - 40 - 240);
   Coloca("LbCu", y0 - 240);
   const std::uint32_t color = f("Ln", 0).ForeColor();
   FijaLinea(f("Ln", 0), xL - 100, y0, xR + 100, y0);

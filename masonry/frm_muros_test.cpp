@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/formas_dibujo.h"
@@ -532,6 +534,45 @@ TEST_F(FrmMurosTest, ElevationSketch) {
   EXPECT_FALSE(f("lnSop1", 0).Visible());
   // The height box sits on its dimension line: Left 220 left of it.
   EXPECT_EQ(f("TxCot", 3).Left(), f("LnCotV", 3).Left() - 220);
+}
+
+// Whether a line of the drawing passes through a label (both in twips of
+// the elevation picture).
+bool CruzaRotulo(const Control& linea, const Control& r) {
+  for (int k = 0; k <= 100; ++k) {
+    const double x = linea.Left() + linea.Width() * k / 100.0;
+    const double y = linea.Top() + linea.Height() * k / 100.0;
+    if (x > r.Left() && x < r.Left() + r.Width() && y > r.Top() && y < r.Top() + r.Height())
+      return true;
+  }
+  return false;
+}
+
+// The roof and its pitches stand clear of the column headers whatever the
+// storey count (row heights 510 down to 310); the wall's two positions are
+// named on their rows, left of their options.
+TEST_F(FrmMurosTest, HeadersClearOfTheRoofAndPositionsNamed) {
+  for (const auto& [nplan, nsot] : {std::pair{3, 1}, std::pair{9, 2}, std::pair{15, 3}}) {
+    Nplan = static_cast<std::int16_t>(nplan);
+    Nsot = static_cast<std::int16_t>(nsot);
+    auto w = Abre();
+    Formulario& f = *w;
+    for (const char* r : {"LbAlt", "LbEsp", "LbCu"})
+      for (int k = 0; k <= 2; ++k)
+        EXPECT_FALSE(CruzaRotulo(f("Ln", k), f[r])) << r << " Ln(" << k << ") " << nplan;
+    for (const char* r : {"LbAlt", "LbEsp"}) EXPECT_GE(f[r].Top(), 0) << r << " " << nplan;
+  }
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f("LbTramo", 0).Caption(), "Muro de borde");
+  EXPECT_EQ(f("LbTramo", 1).Caption(), "Muro interior");
+  for (int i = 0; i < 4; ++i) {
+    const Control& fila = f("LbTramo", i / 2);
+    const Control& o = f("OpTramo", i);
+    EXPECT_EQ(fila.Container(), o.Container());
+    EXPECT_LE(fila.Left() + fila.Width(), o.Left()) << i;
+    EXPECT_LT(std::abs(fila.Top() + fila.Height() / 2 - (o.Top() + o.Height() / 2)), 60) << i;
+  }
 }
 
 // The middle height of a box, in twips of its picture.

@@ -33,7 +33,8 @@ void FrmRhForjSitu::DeclaraControles(Formulario& f) {
   f["LblRes4"].FijaCaption("Vale canto");
   forjado::DeclaraCroquisForjSitu(f);
   forjado::DeclaraMallasYCargasForjado(f, "Cargas sin mayorar por vigueta");
-  DeclaraCuantiaForjadoRh(f, "FrmCroquis", {3900, 330, 2400, 285});
+  // Right of the section and its boxes.
+  DeclaraCuantiaForjadoRh(f, "FrmCroquis", {4800, 330, 2200, 285});
   // A capacity box per group, where its picker stands; each end's shear
   // reinforcement over its picker.
   for (int i : {1, 2, 4, 5, 7}) DeclaraCajaCuantiaRh(f, i, "FrmCroquis");

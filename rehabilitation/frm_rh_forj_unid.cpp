@@ -47,7 +47,8 @@ void FrmRhForjUnid::DeclaraControles(Formulario& f) {
   forjado::DeclaraCroquisForjado(f, "FrmCroquis", true, {"10", "70", "17", "3", "20"});
   forjado::DeclaraValoresDadosForjUnid(f, true);
   forjado::DeclaraMallasYCargasForjado(f, "Cargas sin mayorar por vigueta");
-  DeclaraCuantiaForjadoRh(f, "FrmCroquis", {3900, 330, 2400, 285});
+  // Right of the section and its boxes.
+  DeclaraCuantiaForjadoRh(f, "FrmCroquis", {4800, 330, 2200, 285});
   DeclaraArmadoRh(f);
   for (int i : {1, 2, 4, 5}) EsResultado(f("TxLv", i));
   for (int i : {0, 1}) EsResultado(f("LbMall", i), Limpieza::Ocultar);

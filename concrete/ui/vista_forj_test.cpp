@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
 #include <QLineEdit>
+#include <QStyle>
 #include <QListWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -15,8 +19,11 @@
 
 #include "concrete/ui/vista_forj_situ.h"
 #include "concrete/ui/vista_forj_unid.h"
+#include "controls/ui/rotulos_caben.h"
 #include "core/carpetas.h"
+#include "core/cota_dibujo.h"
 #include "core/idioma_form.h"
+#include "core/ui/fuente_interfaz.h"
 #include "tests/support/sesion_vista.h"
 
 namespace zv {
@@ -166,6 +173,106 @@ void SinSolapes(bool prefabricado) {
 TEST_F(VistaForjTest, NothingClippedOrOverlapping) {
   SinSolapes<VistaForjUnid>(true);
   SinSolapes<VistaForjSitu>(false);
+}
+
+// Twips from a box to the nearest point of a line (both in the sketch).
+double DistanciaCajaLinea(const Control& caja, const Control& l) {
+  double d = 1e9;
+  for (int k = 0; k <= 20; ++k) {
+    const double x = l.Left() + l.Width() * k / 20.0, y = l.Top() + l.Height() * k / 20.0;
+    const double dx = std::max({caja.Left() - x, 0.0, x - caja.Left() - caja.Width()});
+    const double dy = std::max({caja.Top() - y, 0.0, y - caja.Top() - caja.Height()});
+    d = std::min(d, std::hypot(dx, dy));
+  }
+  return d;
+}
+
+// What the sketch tells an engineer: each section box stands by the
+// dimension line of what it measures (nearer to it than to any other), the
+// total depth's line spans the topping's and the block's; each span option
+// under a picture of its own, and the name of the situation chosen under
+// that option; a hollow-core slab shows neither the joist width nor the
+// situations it cannot take.
+template <class V>
+void SeccionYTramosRotulados(bool prefabricado) {
+  V v;
+  Formulario& f = v.Modelo();
+  v.show();
+  QApplication::processEvents();
+  const Control* lineas[5];
+  for (int i = 0; i < 5; ++i) {
+    lineas[i] = CotaDe(f, f("txtForj", i));
+    ASSERT_NE(lineas[i], nullptr) << i;
+    EXPECT_TRUE(lineas[i]->Visible()) << i;
+  }
+  for (int i = 0; i < 5; ++i) {
+    const Control& caja = f("txtForj", i);
+    EXPECT_LT(DistanciaCajaLinea(caja, *lineas[i]), 200) << i;
+    for (int j = 0; j < 5; ++j) {
+      if (j == i) continue;
+      EXPECT_LT(DistanciaCajaLinea(caja, *lineas[i]), DistanciaCajaLinea(caja, *lineas[j]))
+          << "box " << i << " nearer line " << j;
+    }
+  }
+  // Total (4) = block (2) + topping (3), along one vertical.
+  EXPECT_EQ(lineas[4]->Top(), lineas[3]->Top());
+  EXPECT_EQ(lineas[4]->Top() + lineas[4]->Height(), lineas[2]->Top() + lineas[2]->Height());
+  EXPECT_EQ(lineas[3]->Top() + lineas[3]->Height(), lineas[2]->Top());
+
+  const int marca = v.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+  for (int k = 0; k < 6; ++k) {
+    QWidget* dibujo = v.Widget("DibTramo", k);
+    QWidget* opcion = v.Widget("OpTramo", k);
+    ASSERT_NE(dibujo, nullptr) << k;
+    ASSERT_TRUE(dibujo->isVisible()) << k;
+    ASSERT_EQ(dibujo->parentWidget(), opcion->parentWidget());
+    const QRect d = dibujo->geometry(), o = opcion->geometry();
+    EXPECT_LE(d.bottom(), o.top()) << k;
+    EXPECT_LE(d.left(), o.left()) << k;
+    EXPECT_GE(d.right(), o.left() + marca) << k;
+
+    f("OpTramo", k).UsuarioPulsa();
+    QApplication::processEvents();
+    const QWidget* rotulo = v.Widget("lblTramo");
+    EXPECT_EQ(f["lblTramo"].Caption(), f("OpTramo", k).ToolTipText()) << k;
+    const QRect r = rotulo->geometry();
+    EXPECT_GE(r.top(), o.bottom()) << k;
+    EXPECT_LE(r.left(), o.left() + marca / 2) << k;
+    EXPECT_GE(r.right(), o.left() + marca / 2) << k;
+    EXPECT_TRUE(rotulo->parentWidget()->rect().contains(r)) << k;
+  }
+  if (!prefabricado) return;
+  f["cmbTipoFor"].UsuarioElige(2);
+  QApplication::processEvents();
+  EXPECT_FALSE(lineas[0]->Visible());
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(v.Widget("DibTramo", k)->isVisible(), k == 5) << k;
+  f["cmbTipoFor"].UsuarioElige(0);
+  QApplication::processEvents();
+  EXPECT_TRUE(lineas[0]->Visible());
+  for (int k = 0; k < 6; ++k) EXPECT_TRUE(v.Widget("DibTramo", k)->isVisible()) << k;
+}
+
+TEST_F(VistaForjTest, SectionBoxesAndSpanOptionsSayWhatTheyAre) {
+  SeccionYTramosRotulados<VistaForjUnid>(true);
+  SeccionYTramosRotulados<VistaForjSitu>(false);
+}
+
+TEST_F(VistaForjTest, TheDataSheetShowsItsCaptionsWhole) {
+  // The interface face the programs show, put back afterwards.
+  struct FuenteForj {
+    QFont antes = QApplication::font();
+    ~FuenteForj() { QApplication::setFont(antes); }
+  } fuente;
+  InstalaFuenteInterfaz();
+  VistaForjUnid v;
+  Formulario& f = v.Modelo();
+  v.show();
+  f["PctnoFicha"].FijaVisible(false);
+  f["PctFicha"].FijaVisible(true);
+  QApplication::processEvents();
+  for (const RotuloCortado& r : RotulosCortados(v))
+    ADD_FAILURE() << r.control.toStdString() << " \"" << r.texto.toStdString() << "\" needs "
+                  << r.necesita << " px, has " << r.cabe;
 }
 
 }  // namespace

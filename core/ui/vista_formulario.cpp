@@ -179,14 +179,15 @@ void EnlaceControl::Refleja(Aspecto a) {
         if (auto it = props.find("FontSize"); it != props.end())
           if (const int n = Q(it->second).toInt(); n > 0) fuente.setPointSize(n);
         if (fuente != w->font()) w->setFont(fuente);
-        if (auto* le = qobject_cast<QLineEdit*>(w))
-          if (auto it = props.find("Alignment"); it != props.end()) {
-            const int n = Q(it->second).toInt();
-            le->setAlignment((n == 2   ? Qt::AlignHCenter
-                              : n == 1 ? Qt::AlignRight
-                                       : Qt::AlignLeft) |
-                             Qt::AlignVCenter);
-          }
+        if (auto it = props.find("Alignment"); it != props.end()) {
+          const int n = Q(it->second).toInt();
+          const Qt::Alignment al = (n == 2   ? Qt::AlignHCenter
+                                    : n == 1 ? Qt::AlignRight
+                                             : Qt::AlignLeft) |
+                                   Qt::AlignVCenter;
+          if (auto* le = qobject_cast<QLineEdit*>(w)) le->setAlignment(al);
+          else if (auto* lb = qobject_cast<QLabel*>(w)) lb->setAlignment(al);
+        }
         break;
       }
       default:
