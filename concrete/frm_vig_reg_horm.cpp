@@ -74,6 +74,7 @@ void VigaPorticoVentana::Declara(Formulario& f, EsquemaViga& esquema, const std:
   const char* cargas[] = {nullptr, "2.1", "1.2", "1.5", nullptr, "4", "4"};
   for (int i : {1, 2, 3, 5, 6}) f("TxtQ", i).FijaText(cargas[i]);
   ColocaPilaresPortico(f);
+  DeclaraCargasVueloPortico(f);
   for (Control* c : DeclaraResultadoPortico(f)) resultado(*c, false);
 
   // Span counts and the plastic redistribution.

@@ -50,6 +50,12 @@ ResultadoPortico PorticoVentana(Formulario& f, TipoVigaReg tipo, float fck);
 // back for the host to mark as results.
 void ColocaPilaresPortico(Formulario& f);
 std::vector<Control*> DeclaraResultadoPortico(Formulario& f);
+// The frame's cantilever tip loads are the beam's tip-load boxes
+// TxtQ(5) and TxtQ(6), read whatever end the beam's own span shows: a
+// frame with a cantilever the chosen span does not reach takes the load
+// the user typed there before. Declared so, they are held to a number
+// like any input.
+void DeclaraCargasVueloPortico(Formulario& f);
 
 // Puts a successful result into txtMom(0..2), txtCor(0..1), txtGiro(0..1);
 // a failure writes nothing.
