@@ -410,7 +410,7 @@ TEST_P(BarridoZelvarin, TypedValuesGiveAResultOrARefusal) {
                  obra.rec);
 }
 
-TEST_P(BarridoZelvarin, CalculationReadsNoHiddenBoxItDoesNotDeclare) {
+TEST_P(BarridoZelvarin, UndeclaredHiddenReadsChangeNothing) {
   const auto listas = {&ElementosHormigon(), &ElementosAcero(), &ElementosMadera(),
                        &ElementosFabrica(), &ElementosCimentacion(), &ElementosRehabilitacion()};
   LeeSoloLoQueSeVe(Descriptor(listas, GetParam()),
@@ -539,7 +539,7 @@ TEST_P(BarridoTalmor, TypedValuesGiveAResultOrARefusal) {
   BarreTecleando(Descriptor({&ElementosTalmor()}, GetParam()), {"section_checker"}, ui_);
 }
 
-TEST_P(BarridoTalmor, CalculationReadsNoHiddenBoxItDoesNotDeclare) {
+TEST_P(BarridoTalmor, UndeclaredHiddenReadsChangeNothing) {
   LeeSoloLoQueSeVe(Descriptor({&ElementosTalmor()}, GetParam()), {"section_checker"}, ui_);
 }
 
