@@ -125,17 +125,6 @@ const Control* ControlDe(const Formulario& f, const std::string& nombre) {
   return f.Existe(n, i) ? &f.C(n, i) : nullptr;
 }
 
-// Whether c shows: it and every frame that holds it.
-bool SeVeConMarcos(const Formulario& f, const Control& c) {
-  const Control* x = &c;
-  for (int k = 0; x && k < 64; ++k) {
-    if (!x->Visible()) return false;
-    const std::string& n = x->Container();
-    x = n.empty() ? nullptr : ControlDe(f, n);
-  }
-  return true;
-}
-
 // One load and Calculate of a data file's bytes.
 struct Corrida {
   bool hecho = false;
@@ -291,10 +280,10 @@ void BarreTecleando(const DescriptorElemento& d, const std::vector<std::string>&
 }
 
 // The reads of one Calculate of a window's saved element: a box or list
-// the window's own steps read while it does not show (it or a frame
-// hidden) and that it never declared read hidden (LeidaOculta), kept in a
-// panel (EnPanel) or written by the check (DelCalculo) is no input, so it
-// must never change the result. Each such control in turn is given another
+// the window's own steps read while it is no input (it or a frame hidden,
+// disabled, locked) and that it never declared read hidden (LeidaOculta),
+// kept in a panel (EnPanel) or written by the check (DelCalculo) must
+// never change the result. Each such control in turn is given another
 // value in the stored file (its number moved by a quarter and at least 1,
 // the list's next item): the element must calculate to the same listing or
 // be refused. A read that changes nothing (a span's data the chosen
@@ -320,7 +309,7 @@ void LeeSoloLoQueSeVe(const DescriptorElemento& d, const std::vector<std::string
     const bool lista = c->Kind() == "ComboBox";
     if (c->Kind() != "TextBox" && !lista) continue;
     if (c->UsoEnCalculo() != Control::Uso::PorEstado || c->Name() == "txtTitulo") continue;
-    if (SeVeConMarcos(*w, *c) || !vistos.insert(c->NombreCompleto()).second) continue;
+    if (EsEntradaDelCalculo(*w, *c) || !vistos.insert(c->NombreCompleto()).second) continue;
     ocultas.push_back({c->NombreCompleto(), lista});
   }
   w.reset();
@@ -355,7 +344,7 @@ void LeeSoloLoQueSeVe(const DescriptorElemento& d, const std::vector<std::string
       rec->Limpia();
       if (!otra->Calcula()) continue;
       EXPECT_TRUE(Lee(otra->RutaListado(titulo)) == limpio)
-          << d.codigo << ": " << o.nombre << ", hidden and not declared read so, changed the result";
+          << d.codigo << ": " << o.nombre << ", no input and not declared read so, changed the result";
       break;
     }
   }
@@ -410,7 +399,7 @@ TEST_P(BarridoZelvarin, TypedValuesGiveAResultOrARefusal) {
                  obra.rec);
 }
 
-TEST_P(BarridoZelvarin, UndeclaredHiddenReadsChangeNothing) {
+TEST_P(BarridoZelvarin, ReadsOfBoxesThatAreNoInputChangeNothing) {
   const auto listas = {&ElementosHormigon(), &ElementosAcero(), &ElementosMadera(),
                        &ElementosFabrica(), &ElementosCimentacion(), &ElementosRehabilitacion()};
   LeeSoloLoQueSeVe(Descriptor(listas, GetParam()),
@@ -539,7 +528,7 @@ TEST_P(BarridoTalmor, TypedValuesGiveAResultOrARefusal) {
   BarreTecleando(Descriptor({&ElementosTalmor()}, GetParam()), {"section_checker"}, ui_);
 }
 
-TEST_P(BarridoTalmor, UndeclaredHiddenReadsChangeNothing) {
+TEST_P(BarridoTalmor, ReadsOfBoxesThatAreNoInputChangeNothing) {
   LeeSoloLoQueSeVe(Descriptor({&ElementosTalmor()}, GetParam()), {"section_checker"}, ui_);
 }
 
