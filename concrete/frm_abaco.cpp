@@ -370,8 +370,8 @@ std::optional<punz::EntradaCargasAbaco> FrmAbaco::LeeCargas(Formulario& f) {
   if (k < 0 || k >= f["CmbPlanta"].ListCount()) return std::nullopt;
   // Under EHE-08 the hidden list is the work's level, as the window sets it
   // at opening, whatever a stored element left chosen in it.
-  const int control = EHE == 2008 && !f["cmbControl"].Visible() ? ControlGral
-                                                                  : NivelControlVentana(f, ControlGral);
+  const int control =
+      EHE == 2008 && !f["cmbControl"].Visible() ? ControlGral : NivelControlVentana(f, ControlGral);
   if (control < 0 || control > 2) return std::nullopt;
   punz::EntradaCargasAbaco e;
   const int pos = AbacoPosicion(f);

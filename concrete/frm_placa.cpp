@@ -257,8 +257,8 @@ void PartesPlaca::DeclaraSeccion(Formulario& f) {
   for (int i = 0; i < 5; ++i) {
     const int top = 300 + 390 * i;
     f.CreaRotulo("LbForj", i, "UCfrFor", rotulos[i], 3120, top + 30, 1620);
-    Control& c =
-        f.CreaNumero("txtForj", i, "UCfrFor", {4800, top, 700, 285}, defectos[i], 0, i == 4 ? 2000 : 1000);
+    Control& c = f.CreaNumero("txtForj", i, "UCfrFor", {4800, top, 700, 285}, defectos[i], 0,
+                              i == 4 ? 2000 : 1000);
     if (i < 4) c.FijaUso(Control::Uso::EnPanel);
   }
   // The total depth is the sum the window keeps.

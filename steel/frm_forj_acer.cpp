@@ -230,8 +230,8 @@ std::optional<FrmForjAcer::Rechazo> FrmForjAcer::ValidaAntesDelRango(Formulario&
   const double L = ForjAcerCaja(f, "TxCota", 1);
   const Control& p = f["UCPerfil1"];
   // A span under a centimetre is refused as one below its minimum.
-  bool mal = !(L >= 0.01) || !(ForjAcerCaja(f, "txtForj", 1) > 0) ||
-             !(ForjAcerPendiente(f) < 90) || ForjAcerCaja(f, "TxCota", 0) > L;
+  bool mal = !(L >= 0.01) || !(ForjAcerCaja(f, "txtForj", 1) > 0) || !(ForjAcerPendiente(f) < 90) ||
+             ForjAcerCaja(f, "TxCota", 0) > L;
   for (const char* prop : {"Area", "Ix", "Iy", "Canto", "Ancho"})
     mal = mal || !(ForjAcerNumero(p.Prop(prop)) > 0);
   if (mal) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
@@ -307,9 +307,12 @@ bool FrmForjAcer::EscribeListado(Formulario& f, const std::string& ruta,
                                  const DatosVentanaForjAcer& d,
                                  const acero::ResultadoForjadoAcer& r) {
   const Control& p = f["UCPerfil1"];
-  const acero::TextosVentanaForjAcer t{f["txtTitulo"].Text(), d.nombre_planta,
-                                       TextoElegido(f, "cmbPart"), p.Prop("Num"),
-                                       p.Prop("Perfil"),     p.Prop("Tamano"),
+  const acero::TextosVentanaForjAcer t{f["txtTitulo"].Text(),
+                                       d.nombre_planta,
+                                       TextoElegido(f, "cmbPart"),
+                                       p.Prop("Num"),
+                                       p.Prop("Perfil"),
+                                       p.Prop("Tamano"),
                                        ForjAcerCorreas(f) ? f("txtForj", 4).Text() : "0"};
   return listado::GrabaLineas(ruta, acero::ListadoForjadoAcer(d.forjado, r, t, d.unidades));
 }

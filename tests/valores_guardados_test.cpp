@@ -344,7 +344,8 @@ void LeeSoloLoQueSeVe(const DescriptorElemento& d, const std::vector<std::string
       rec->Limpia();
       if (!otra->Calcula()) continue;
       EXPECT_TRUE(Lee(otra->RutaListado(titulo)) == limpio)
-          << d.codigo << ": " << o.nombre << ", no input and not declared read so, changed the result";
+          << d.codigo << ": " << o.nombre
+          << ", no input and not declared read so, changed the result";
       break;
     }
   }
@@ -400,8 +401,8 @@ TEST_P(BarridoZelvarin, TypedValuesGiveAResultOrARefusal) {
 }
 
 TEST_P(BarridoZelvarin, ReadsOfBoxesThatAreNoInputChangeNothing) {
-  const auto listas = {&ElementosHormigon(), &ElementosAcero(), &ElementosMadera(),
-                       &ElementosFabrica(), &ElementosCimentacion(), &ElementosRehabilitacion()};
+  const auto listas = {&ElementosHormigon(), &ElementosAcero(),       &ElementosMadera(),
+                       &ElementosFabrica(),  &ElementosCimentacion(), &ElementosRehabilitacion()};
   LeeSoloLoQueSeVe(Descriptor(listas, GetParam()),
                    {"concrete", "steel", "timber", "masonry", "foundations", "rehabilitation"},
                    obra.rec);
