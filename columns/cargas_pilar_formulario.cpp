@@ -131,7 +131,10 @@ std::optional<EntradaCargasPilar> LeeEntradaCargasPilar(Formulario& f) {
     e.le_pil[static_cast<std::size_t>(i)] = CargasFormNumero(f, "LePil", i);
   e.hormigon = CargasFormIndice(f, "CmbHorm");
   e.acero = CargasFormIndice(f, "CmbAcero");
-  e.control = CargasFormIndice(f, "cmbControl");
+  // While the code edition hides the list, its own level (intense, item 3)
+  // whatever a stored element left chosen in it.
+  const Control* control = f.Busca("cmbControl");
+  e.control = control && EHE == 2008 && !control->Visible() ? 3 : CargasFormIndice(f, "cmbControl");
   e.rotula_inf = CargasFormMarcada(f, "ChRotI");
   e.rotula_sup = CargasFormMarcada(f, "ChRotS");
   e.arriostrado_x = CargasFormMarcada(f, "ChkArriostradaX");

@@ -368,7 +368,10 @@ void FrmAbaco::TrasElegir(Formulario& f) {
 std::optional<punz::EntradaCargasAbaco> FrmAbaco::LeeCargas(Formulario& f) {
   const int k = f["CmbPlanta"].ListIndex();
   if (k < 0 || k >= f["CmbPlanta"].ListCount()) return std::nullopt;
-  const int control = ResuelveIndice(f["cmbControl"].ListIndex(), ControlGral);
+  // Under EHE-08 the hidden list is the work's level, as the window sets it
+  // at opening, whatever a stored element left chosen in it.
+  const int control =
+      EHE == 2008 && !f["cmbControl"].Visible() ? ControlGral : NivelControlVentana(f, ControlGral);
   if (control < 0 || control > 2) return std::nullopt;
   punz::EntradaCargasAbaco e;
   const int pos = AbacoPosicion(f);

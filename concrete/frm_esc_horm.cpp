@@ -420,7 +420,7 @@ FrmEscHorm::Lectura FrmEscHorm::LeeEntrada(Formulario& f) {
   // Materials: "Idem gral." takes the work's.
   e.Fck = FckHormigon(ResuelveIndice(f["CmbHorm"].ListIndex(), TiHorGral));
   e.Fyk = FykAcero(ResuelveIndice(f["CmbAcero"].ListIndex(), TiAceGral));
-  const int control = ResuelveIndice(f["cmbControl"].ListIndex(), ControlGral);
+  const int control = NivelControlVentana(f, ControlGral);
   const Mayoracion m = CoefMayoracion(control);
   e.gammaG = m.gammaG;
   e.gammaQ = m.gammaQ;

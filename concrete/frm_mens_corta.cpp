@@ -340,7 +340,10 @@ FrmMensCorta::Lectura FrmMensCorta::LeeEntrada(Formulario& f) {
   e.b = MensNumero(f, "TxCota", 5) / 100;
   e.Fvd = LeeCarga(f, 0);
   e.Fhd = LeeCarga(f, 1);
-  e.Md = LeeCarga(f, 2);
+  // The moment shows for the columns (cases 2 and 3) only; a hidden
+  // moment box is none, whatever a damaged file left in it.
+  const bool con_momento = caso_ >= 2;
+  e.Md = con_momento ? LeeCarga(f, 2) : 0.0;
   e.cot_theta = MensNumero(f, "TextCtg");
   e.hormigonado = f["Hormig"].ListIndex();
   e.indice_recub = f["CmbRecub"].ListIndex();
@@ -356,7 +359,7 @@ FrmMensCorta::Lectura FrmMensCorta::LeeEntrada(Formulario& f) {
   const int horm = f["CmbHorm"].ListIndex();
   e.Fck = FckHormigon(horm <= 0 ? TiHorGral : horm + 2);
   e.Fyk = FykAcero(ResuelveIndice(f["CmbAcero"].ListIndex(), TiAceGral));
-  e.control = ResuelveIndice(f["cmbControl"].ListIndex(), ControlGral);
+  e.control = NivelControlVentana(f, ControlGral);
 
   TextosVentanaMensula& t = d.textos;
   t.titulo = f["txtTitulo"].Text();
@@ -368,7 +371,7 @@ FrmMensCorta::Lectura FrmMensCorta::LeeEntrada(Formulario& f) {
   t.hormigonado = TextoElegido(f, "Hormig");
   t.TxtQ0 = f("TxtQ", 0).Text();
   t.TxtQ1 = f("TxtQ", 1).Text();
-  t.TxtQ2 = f("TxtQ", 2).Text();
+  t.TxtQ2 = con_momento ? f("TxtQ", 2).Text() : "0";
   t.TextCtg = f["TextCtg"].Text();
   return d;
 }

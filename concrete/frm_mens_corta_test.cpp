@@ -281,6 +281,21 @@ TEST_F(FrmMensCortaTest, HandWorkedSimpleCorbel) {
   EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Ménsula 01.lHW", "Ménsula 01.~HW"}));
 }
 
+// Under EHE-08 the control list is hidden and intense control holds: a
+// stored hidden "Reducido" (fcd capped at 1000 t/m2: 0.7 x 1000 / 666.67
+// = 1.05) leaves the simple corbel's 1.75 above.
+TEST_F(FrmMensCortaTest, AHiddenStoredControlLevelChangesNothing) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbAcero"].UsuarioElige(2);
+  f["CmbRecub"].UsuarioElige(3);
+  ASSERT_FALSE(f["cmbControl"].Visible());
+  f["cmbControl"].FijaListIndex(1);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(w->UltimaEntrada()->mensula.control, 2);
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "1.75");
+}
+
 // Two corbels of HA-25, B 400 S, cover 25 + o 16 / 2: r = 0.033 m, d =
 // 0.90 - 0.033 = 0.867 m; fyd = 41000 / 1.15 = 35652 t/m2 (below the tie
 // cap); a 16 mm bar 2.0106e-4 m2.
@@ -309,6 +324,9 @@ TEST_F(FrmMensCortaTest, ColumnMomentAndConcretingBoundTheTie) {
       {"eccentric column, Md 15", 3, "40", "30", "15", "6", "1,4", "50.20", "0.86"},
       {"eccentric column, Md -15", 3, "40", "30", "-15", "6", "1,4", "50.20", "0.86"},
       {"simple corbel, cot 3.0", 0, "25", "15", "0", "3", "3", "28.57", "0.75"},
+      // The moment box shows for the columns only: a simple corbel's
+      // hidden 15 m·t is none, T1d 28.57 as above.
+      {"simple corbel, hidden Md 15", 0, "25", "15", "15", "3", "3", "28.57", "0.75"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.que);

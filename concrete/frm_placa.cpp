@@ -241,8 +241,10 @@ void PartesPlaca::DeclaraSeccion(Formulario& f) {
       .FijaCaption("Características del Forjado")
       .FijaVisible(false);
   f.CreaRotulo("lblCaseton", -1, "UCfrFor", "Casetón:", 120, 330, 900);
+  // The section's data are read with the panel closed over the window.
   f.CreaEn("ComboBox", "cmbTipoFor", -1, "UCfrFor", {1080, 300, 1800, 300})
-      .FijaLista({"Recuperable", "Perdido"});
+      .FijaLista({"Recuperable", "Perdido"})
+      .FijaUso(Control::Uso::EnPanel);
   f.CreaEn("Label", "LineTop", -1, "UCfrFor", {120, 780, 0, 0}).FijaVisible(false);
   for (int i = 0; i < 2; ++i)
     f.CreaEn("DibujoPlaca", "PtFor", i, "UCfrFor", {120, 780, 2880, 2400})
@@ -255,7 +257,9 @@ void PartesPlaca::DeclaraSeccion(Formulario& f) {
   for (int i = 0; i < 5; ++i) {
     const int top = 300 + 390 * i;
     f.CreaRotulo("LbForj", i, "UCfrFor", rotulos[i], 3120, top + 30, 1620);
-    f.CreaNumero("txtForj", i, "UCfrFor", {4800, top, 700, 285}, defectos[i], 0, i == 4 ? 2000 : 1000);
+    Control& c = f.CreaNumero("txtForj", i, "UCfrFor", {4800, top, 700, 285}, defectos[i], 0,
+                              i == 4 ? 2000 : 1000);
+    if (i < 4) c.FijaUso(Control::Uso::EnPanel);
   }
   // The total depth is the sum the window keeps.
   f("txtForj", 4).FijaLocked(true);
@@ -596,7 +600,7 @@ FrmPlaca::Lectura FrmPlaca::LeeEntrada(Formulario& f) {
   ctx.ehe = EHE;
   ctx.Fck = FckHormigon(ResuelveIndice(f["CmbHorm"].ListIndex(), TiHorGral));
   ctx.Fyk = FykAcero(ResuelveIndice(f["CmbAcero"].ListIndex(), TiAceGral));
-  ctx.control = ResuelveIndice(f["cmbControl"].ListIndex(), ControlGral);
+  ctx.control = NivelControlVentana(f, ControlGral);
   ctx.indice_recub = f["CmbRecub"].ListIndex();
   // "NO" reads as 0; the check refuses it.
   ctx.recub_nominal =

@@ -255,10 +255,10 @@ void FrmVigPared::TxCota_Change(Formulario& f, int i) {
 
 void FrmVigPared::TrasElegir(Formulario& f) {
   MarcaCargando cargando;
-  // A pattern the list does not hold (the loader has said so and left no
-  // choice): the one the point-load box stands for.
-  if (f["CmTramos"].ListIndex() < 0)
-    f["CmTramos"].FijaListIndex(f["ChkPuntual"].Value() == 1 ? 1 : 0);
+  // The hidden stretch list is the point-load box's (a stored pattern the
+  // list does not hold, or one at odds with the box, included): the sketch
+  // draws what the check takes.
+  f["CmTramos"].FijaListIndex(f["ChkPuntual"].Value() == 1 ? 1 : 0);
   esquema_.CmTramos_Click(f);
   Continuidad_Click(f, true);
   Continuidad_Click(f, false);
@@ -297,10 +297,12 @@ FrmVigPared::Lectura FrmVigPared::LeeEntrada(Formulario& f) {
   e.cont_der = f["ChVigDer"].Value() == 1;
   e.Lizq = e.cont_izq ? ParedNumero(f, "TxCota", 0) : 0;
   e.Lder = e.cont_der ? ParedNumero(f, "TxCota", 4) : 0;
-  e.puntual = f["CmTramos"].ListIndex() == 1;
+  // The hidden stretch list follows the point-load box; with no point load
+  // the one stretch carries q1 throughout (its hidden q2 box a copy of it).
+  e.puntual = f["ChkPuntual"].Value() == 1;
   e.colgada = f["Check1"].Value() == 1;
   e.q1 = LeeCarga(f, 1);
-  e.q2 = LeeCarga(f, 2);
+  e.q2 = e.puntual ? LeeCarga(f, 2) : e.q1;
   e.P = e.puntual ? LeeCarga(f, 0) : 0;
   const auto area = [&f](const char* n) {
     return AreaBarras(f[n].Prop("NumBarras"), f[n].Prop("Diametro"), 1.0f);

@@ -343,7 +343,8 @@ TEST_F(FrmVigParedTest, ZerosAndExtremesGiveARefusalOrFiniteResults) {
 }
 
 // A loaded beam is the saved beam: loading redraws the sketch without
-// setting q2 to q1.
+// setting q2 to q1. With no point load the one stretch carries q1: the
+// hidden q2 box is no input, and the check takes 2.1 whatever it holds.
 TEST_F(FrmVigParedTest, ALoadedBeamKeepsItsSecondLoad) {
   {
     auto w = Abre();
@@ -361,7 +362,7 @@ TEST_F(FrmVigParedTest, ALoadedBeamKeepsItsSecondLoad) {
   f["List1"].UsuarioElige(0);
   EXPECT_EQ(f("TxtQ", 2).Text(), "3.0");
   DatosVentanaVigaPared d;
-  EXPECT_DOUBLE_EQ(Viga(*w, d).q2, 3.0);
+  EXPECT_DOUBLE_EQ(Viga(*w, d).q2, 2.1);
 }
 
 // A file whose load pattern is not one of the two: the loader's warning,

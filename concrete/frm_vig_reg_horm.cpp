@@ -74,6 +74,7 @@ void VigaPorticoVentana::Declara(Formulario& f, EsquemaViga& esquema, const std:
   const char* cargas[] = {nullptr, "2.1", "1.2", "1.5", nullptr, "4", "4"};
   for (int i : {1, 2, 3, 5, 6}) f("TxtQ", i).FijaText(cargas[i]);
   ColocaPilaresPortico(f);
+  DeclaraCargasVueloPortico(f);
   // Right of the plan the existing beam has its bent-up bars: the results
   // stand under the safety coefficients in both beam windows.
   for (Control* c : DeclaraResultadoPortico(f, SitioResultadoPortico::ColumnaIzquierda))

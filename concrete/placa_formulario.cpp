@@ -75,7 +75,10 @@ EntradaPlaca LeeEntradaPlaca(Formulario& f, TipoPlaca tipo, const ContextoPlaca&
     e.ancho_nervio = PlacaCaja(f, "txtForj", 0);
     e.intereje = PlacaCaja(f, "txtForj", 1);
     e.capa = PlacaCaja(f, "txtForj", 3);
-    e.canto = PlacaCaja(f, "txtForj", 4);
+    // The total depth is the void's depth plus the topping, the sum its
+    // locked box shows (in the same figures), whatever a stored file left
+    // in that box.
+    e.canto = PlacaNumero(FormatoLibre(PlacaCaja(f, "txtForj", 2) + PlacaCaja(f, "txtForj", 3)));
     const Control& malla = f("UCMall", 0);
     e.malla_diametro = PlacaNumero(malla.Prop("Diametro"));
     e.malla_separacion = PlacaNumero(malla.Prop("Separacion"));

@@ -83,6 +83,15 @@ TEST_F(PlacaFormulario, SinPosicionElegidaEsElCentroYSoloSeLeenSusLuces) {
   EXPECT_EQ(e.capa, 5);
   EXPECT_EQ(e.canto, 30);
   EXPECT_EQ(e.tipo_tabiqueria, kTabiques);
+  // The total depth is the void's 25 plus the topping's 5 that its locked
+  // box shows: 30 whatever a stored file left in that box; 22.5 + 5.5 = 28.
+  (*f)("txtForj", 4).FijaText("90");
+  EXPECT_EQ(LeeEntradaPlaca(*f, TipoPlaca::Reticular, ContextoBase()).canto, 30);
+  (*f)("txtForj", 2).FijaText("22,5");
+  (*f)("txtForj", 3).FijaText("5,5");
+  EXPECT_EQ(LeeEntradaPlaca(*f, TipoPlaca::Reticular, ContextoBase()).canto, 28);
+  (*f)("txtForj", 2).FijaText("25");
+  (*f)("txtForj", 3).FijaText("5");
   (*f)("OpPosPil", 1).FijaValue(1);
   (*f)("txtForj", 9).FijaText("1,35");
   (*f)["Combo1"].FijaListIndex(2);

@@ -94,6 +94,10 @@ ResultadoPortico PorticoVentana(Formulario& f, TipoVigaReg tipo, float fck) {
   return r;
 }
 
+void DeclaraCargasVueloPortico(Formulario& f) {
+  for (int i : {5, 6}) f("TxtQ", i).FijaUso(Control::Uso::LeidaOculta);
+}
+
 void ColocaPilaresPortico(Formulario& f) {
   const int x_pil[8] = {495, 975, 7530, 8010, 105, 735, 7185, 7815};
   const int y_pil[8] = {4860, 4860, 4860, 4860, 1950, 1950, 1950, 1950};

@@ -54,6 +54,12 @@ void ColocaPilaresPortico(Formulario& f);
 enum class SitioResultadoPortico { BajoCerramiento, ColumnaIzquierda };
 std::vector<Control*> DeclaraResultadoPortico(
     Formulario& f, SitioResultadoPortico sitio = SitioResultadoPortico::BajoCerramiento);
+// The frame's cantilever tip loads are the beam's tip-load boxes
+// TxtQ(5) and TxtQ(6), read whatever end the beam's own span shows: a
+// frame with a cantilever the chosen span does not reach takes the load
+// the user typed there before. Declared so, they are held to a number
+// like any input.
+void DeclaraCargasVueloPortico(Formulario& f);
 
 // Puts a successful result into txtMom(0..2), txtCor(0..1), txtGiro(0..1)
 // in the work's units (m*t and t, or m*kN and kN, two decimals; rotations in

@@ -30,13 +30,21 @@ void CmbAmbGral_Click(Formulario& f) {
 }
 
 const Control* ListaMaterialSinEleccion(Formulario& f) {
+  // A list the code edition hides (cmbControl under EHE-08) is no input.
   for (const char* n : {"CmbHorm", "CmbAcero", "cmbControl"})
-    if (const Control* c = f.Busca(n); c && c->ListIndex() < 0) return c;
+    if (const Control* c = f.Busca(n); c && c->Visible() && c->ListIndex() < 0) return c;
   return nullptr;
 }
 
 int ResuelveIndice(int indice_combo, int general) {
   return indice_combo <= 0 ? general : indice_combo - 1;
+}
+
+int NivelControlVentana(const Formulario& f, int control_general) {
+  constexpr int kItemIntenso = 3;  // what VisibilidadEHE chooses under EHE-08
+  const Control& c = f.C("cmbControl");
+  if (EHE == 2008 && !c.Visible()) return ResuelveIndice(kItemIntenso, control_general);
+  return ResuelveIndice(c.ListIndex(), control_general);
 }
 
 CargasPlanta CargasDePlanta(int k) {
@@ -63,7 +71,7 @@ void VisibilidadEHE(Formulario& f, bool control_de_obra) {
   if (ehe08) {
     if (f.Existe("CmbCem") && TiCemGral >= 0 && TiCemGral < f["CmbCem"].ListCount())
       f["CmbCem"].FijaListIndex(TiCemGral);
-    if (control_de_obra && f.Existe("cmbControl")) f["cmbControl"].FijaListIndex(3);
+    if (control_de_obra && f.Existe("cmbControl")) f["cmbControl"].FijaListIndex(3);  // intense
     if (f.Existe("CmbAmbGral") && f.Existe("CmbRecub")) {
       if (auto* v = dynamic_cast<VentanaElemento*>(&f)) v->ReglaExposicion(f);
       else CmbAmbGral_Click(f);
@@ -119,7 +127,7 @@ BloqueHormigon LeeBloqueHormigon(Formulario& f, int hormigon_general, int acero_
   BloqueHormigon b;
   b.hormigon = ResuelveIndice(f["CmbHorm"].ListIndex(), hormigon_general);
   b.acero = ResuelveIndice(f["CmbAcero"].ListIndex(), acero_general);
-  b.control = ResuelveIndice(f["cmbControl"].ListIndex(), control_general);
+  b.control = NivelControlVentana(f, control_general);
   b.indice_recub = f["CmbRecub"].ListIndex();
   b.exposicion_general = f["CmbAmbGral"].ListIndex();
   b.exposicion_especifica = f["CmbAmbEspec"].ListIndex();

@@ -23,6 +23,12 @@ void CmbAmbGral_Click(Formulario& f);
 // item's index minus one.
 int ResuelveIndice(int indice_combo, int general);
 
+// The control level of a window's cmbControl: while the code edition hides
+// the list (EHE-08 knows intense control only) the edition's level, the
+// list's item 3, whatever a stored element left chosen in it; otherwise the
+// item chosen (item 0 the work's level).
+int NivelControlVentana(const Formulario& f, int control_general);
+
 // The loads of level k of CmbPlanta (0 roof .. Nplan ground floor, Nplan+j
 // basement j), t/m2. On the roof the partition entry holds the snow, a
 // variable load.

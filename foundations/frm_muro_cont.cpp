@@ -54,6 +54,34 @@ constexpr int kMsgMuroFabrica = 1232;      // LblRes1(0) for the masonry wall
 double Numero(const Formulario& f, std::string_view nombre, int i = -1) {
   return LeeNumero(std::string_view(f.C(nombre, i).Text()));
 }
+// A soil as the check takes it: density (kg/m3), internal friction angle
+// (degrees) and cohesion as its box holds it (t/m2, kN/m2 in SI).
+struct SueloMuro {
+  double densidad, angulo, cohesion;
+};
+// A preset row locks its soil's boxes, which show what the row wrote: the
+// check takes the row's values, so that a locked box a damaged file left
+// otherwise never changes the wall. "Definir datos..." reads the boxes.
+SueloMuro TerrenoCimentacion(const Formulario& f) {
+  const int i = f.C("CmbTerreno").ListIndex();
+  if (i >= 1 && i < kTiposTerrenoCimentacion) {
+    const TipoTerrenoCimentacion& t = TiposTerrenoCimentacion()[static_cast<size_t>(i)];
+    return {static_cast<double>(t.densidad), static_cast<double>(t.angulo),
+            SistemaUnidades == 1 ? t.cohesion_tecnica : t.cohesion_si};
+  }
+  return {Numero(f, "Text3"), Numero(f, "Text2"), Numero(f, "Text4")};
+}
+// The backfill: a fill row, or "Idem Terreno", the foundation soil the
+// window shows (its boxes copied it when the row was chosen).
+SueloMuro RellenoMuro(const Formulario& f) {
+  const int i = f.C("CmbTerr").ListIndex();
+  if (i == kRellenoIdemTerreno) return TerrenoCimentacion(f);
+  if (i >= 1 && i < kRellenoIdemTerreno) {
+    const TipoRelleno& r = TiposRelleno()[static_cast<size_t>(i)];
+    return {static_cast<double>(r.densidad), static_cast<double>(r.angulo), 0.0};
+  }
+  return {Numero(f, "TxtDensidad"), Numero(f, "TxtAngulo"), Numero(f, "TxtCohesion")};
+}
 // What the pictures read while a box is typed or loaded: a number too large
 // for a double reads as none (0), as a text without a number does.
 double NumeroDibujo(const Formulario& f, std::string_view nombre, int i = -1) {
@@ -167,6 +195,12 @@ void FrmMuroCont::DeclaraControles(Formulario& f) {
   f.On("CmbTipo", Evento::Click, [this, &f] { CmbTipo_Click(f); });
   f.On("CmbTerr", Evento::Click, [this, &f] { CmbTerr_Click(f); });
   f.On("CmbTerreno", Evento::Click, [this, &f] { CmbTerreno_Click(f); });
+  // "Idem Terreno" is the foundation soil the window shows: its locked
+  // backfill boxes follow that soil's boxes as they change.
+  for (const char* n : {"Text3", "Text2", "Text4"})
+    f.On(n, Evento::Change, [this, &f] {
+      if (!Cargando && f["CmbTerr"].ListIndex() == kRellenoIdemTerreno) CmbTerr_Click(f);
+    });
   f.On("OptDelta", Evento::Click, [&f](Control& c) { OptDelta_Click(f, c.Index()); });
   f.On("TxtAngulo", Evento::Change, [&f] { TxtAngulo_Change(f); });
   f.On("Check1", Evento::Click, [&f] { Check1_Click(f, 2); });
@@ -600,15 +634,20 @@ std::optional<FrmMuroCont::Rechazo> FrmMuroCont::ValidaAntesDelRango(Formulario&
     Menor("TxCotaMuro", i, (i >= 5 && i <= 9) || i == 1 || i == 2 ? 10 : 0);
   }
   Menor("TxCotaAlto", -1, 30);
-  for (const char* n : {"Text1", "Text2", "Text4", "TxCotaAncho", "TxtAngulo", "TxtCohesion"})
-    Menor(n, -1, 0);
-  for (const char* n : {"Text3", "TxtDensFabr", "TxtDensidad"}) Menor(n, -1, 50);
+  for (const char* n : {"Text1", "TxCotaAncho"}) Menor(n, -1, 0);
+  Menor("TxtDensFabr", -1, 50);
+  // The soils as the check takes them (a preset's, whatever its locked
+  // boxes hold).
+  const SueloMuro relleno = RellenoMuro(f), terreno = TerrenoCimentacion(f);
+  for (double v : {relleno.angulo, relleno.cohesion, terreno.angulo, terreno.cohesion})
+    if (v < 0) mal = true;
+  if (relleno.densidad < 50 || terreno.densidad < 50) mal = true;
   for (const char* n : {"TxtCotaSuelo", "TxtCotaTacon"}) Menor(n, -1, 0);
   Menor("TxVuelo", 0, 0);
   Menor("TxVuelo", 1, 0);
   // Beyond the minima: a friction angle has a tangent below 90°; the
   // concrete stem has a height; the masonry a strength and a factor.
-  if (Numero(f, "TxtAngulo") >= 90 || Numero(f, "Text2") >= 90) mal = true;
+  if (relleno.angulo >= 90 || terreno.angulo >= 90) mal = true;
   if (EsHormigon(f)) {
     if (Numero(f, "TxCotaMuro", 0) <= 0) mal = true;
   } else if (Numero(f, "TxtQ", 5) <= 0 || Numero(f, "TxCoefAcc") <= 0) {
@@ -662,14 +701,15 @@ FrmMuroCont::Lectura FrmMuroCont::LeeEntrada(Formulario& f) {
   d.textos.densidad_fabrica = f["TxtDensFabr"].Text();
   EntradaMuroCont& e = d.entrada;
   e.tipo = f["CmbTipo"].ListIndex() + 1;
-  const double phi = Numero(f, "TxtAngulo");
-  const double gamma = Numero(f, "TxtDensidad") / 1000;
-  const double phi_c = Numero(f, "Text2");
-  const double gamma_c = Numero(f, "Text3") / 1000;
+  const SueloMuro relleno = RellenoMuro(f), terreno = TerrenoCimentacion(f);
+  const double phi = relleno.angulo;
+  const double gamma = relleno.densidad / 1000;
+  const double phi_c = terreno.angulo;
+  const double gamma_c = terreno.densidad / 1000;
   // Signed: positive turns the wall as the thrust does.
   const double M = LeeCarga(f, 1);
   // Cohesion typed in t/m2, or kN/m2 in SI.
-  const double c = Numero(f, "Text4") / (SistemaUnidades == 1 ? 1.0 : 10.0);
+  const double c = terreno.cohesion / (SistemaUnidades == 1 ? 1.0 : 10.0);
   const double sigma_adm = TensionAdmisibleTerreno(f, 2);
   const bool pasivo = f["chkEmpPasivo"].Value() == 1;
   const double N = LeeCarga(f, 0);

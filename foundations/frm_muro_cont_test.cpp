@@ -379,6 +379,60 @@ TEST_F(MuroContFrmTest, AHiddenStoredControlLevelChangesNothing) {
   }
 }
 
+// A preset row locks its soil's boxes: the check takes the row, so a
+// locked box a damaged file left otherwise changes nothing. "Arena" is
+// 1500 kg/m3 at 30° (γ 1.5 t/m3); "Limos" 1900 kg/m3, 25°, c 10 t/m2.
+// "Idem Terreno" is the foundation soil shown, its boxes following it.
+TEST_F(MuroContFrmTest, ALockedSoilBoxTakesItsPresetRow) {
+  zv::prueba::Restaura<std::int16_t> edicion(EHE, 1998);
+  TensAdmTerr = 25;
+  auto w = Abre();
+  Formulario& f = *w;
+  EscribeMensula(f);
+  const auto resultados = [&f] {
+    std::vector<std::string> r;
+    for (int i = 0; i < 5; ++i) r.push_back(f("TxtRes1", i).Text());
+    return r;
+  };
+  f["CmbTerr"].UsuarioElige(2);
+  f["CmbTerreno"].UsuarioElige(3);
+  ASSERT_FALSE(f["TxtDensidad"].Enabled());
+  ASSERT_FALSE(f["Text4"].Enabled());
+  ASSERT_TRUE(w->Calcula());
+  const std::vector<std::string> limpio = resultados();
+  {
+    const EntradaHormigon& h = w->UltimaEntrada()->entrada.hormigon;
+    EXPECT_DOUBLE_EQ(h.gamma, 1.5);
+    EXPECT_DOUBLE_EQ(h.phi, 30);
+    EXPECT_DOUBLE_EQ(h.gamma_c, 1.9);
+    EXPECT_DOUBLE_EQ(h.phi_c, 25);
+    EXPECT_DOUBLE_EQ(h.c, 10);
+  }
+  // What a damaged file leaves in the locked boxes.
+  f["TxtDensidad"].FijaText("2500");
+  f["TxtAngulo"].FijaText("20");
+  f["Text3"].FijaText("1500");
+  f["Text2"].FijaText("35");
+  f["Text4"].FijaText("0");
+  obra.rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(resultados(), limpio);
+  EXPECT_DOUBLE_EQ(w->UltimaEntrada()->entrada.hormigon.gamma, 1.5);
+  EXPECT_DOUBLE_EQ(w->UltimaEntrada()->entrada.hormigon.c, 10);
+
+  // "Idem Terreno" under a soil typed in: 2000 kg/m3 at 28° behind the wall.
+  f["CmbTerreno"].UsuarioElige(0);
+  f["CmbTerr"].UsuarioElige(kRellenoIdemTerreno);
+  f["Text3"].UsuarioEscribe("2000");
+  f["Text2"].UsuarioEscribe("28");
+  EXPECT_EQ(f["TxtDensidad"].Text(), "2000");
+  EXPECT_EQ(f["TxtAngulo"].Text(), "28");
+  obra.rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_DOUBLE_EQ(w->UltimaEntrada()->entrada.hormigon.gamma, 2.0);
+  EXPECT_DOUBLE_EQ(w->UltimaEntrada()->entrada.hormigon.phi, 28);
+}
+
 // The masonry sketch draws the section the check takes: the wall of H1
 // 300, H2 80, t 40, B 160, b 12 has its back face leaning over the fill
 // (its top 12 cm beyond the heel, on the fill's side) and its front face
@@ -531,9 +585,9 @@ TEST_F(MuroContFrmTest, NoToTheQuestionEmptiesTheFirstThreeAndWritesNothing) {
   EXPECT_EQ(LeeArchivo(Ruta("Muro Contenc. 01")), listado);
 }
 
-// Values unlike the defaults, δ typed under "Otro...", a preset whose
-// boxes were then changed: picked, the window holds what was saved and
-// Calculate gives the same results.
+// Values unlike the defaults, δ typed under "Otro...", presets whose
+// locked boxes hold other values (as a damaged file may): picked, the
+// window holds what was saved and Calculate gives the same results.
 TEST_F(MuroContFrmTest, ASavedWallComesBackAsStored) {
   std::vector<std::string> resultados;
   {
@@ -582,7 +636,10 @@ TEST_F(MuroContFrmTest, ASavedWallComesBackAsStored) {
   EXPECT_EQ(datos.find("List1"), std::string::npos);
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(w->UltimaEntrada()->entrada.fabrica.delta, 12);
-  EXPECT_EQ(w->UltimaEntrada()->entrada.fabrica.gamma, 1.555);
+  // The locked boxes keep what was stored; the check takes the rows:
+  // "Arena" 1500 kg/m3, "Arcilla dura" a cohesion of 20 t/m2.
+  EXPECT_EQ(w->UltimaEntrada()->entrada.fabrica.gamma, 1.5);
+  EXPECT_EQ(w->UltimaEntrada()->entrada.fabrica.c, 20);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(f("TxtRes1", i).Text(), resultados[static_cast<size_t>(i)]) << i;
 }
 

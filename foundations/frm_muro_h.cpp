@@ -48,6 +48,22 @@ double NumeroDibujo(const Formulario& f, std::string_view nombre, int i = -1) {
   return LeeNumeroSiCabe(f.C(nombre, i).Text()).value_or(0);
 }
 
+// The backfill as the check takes it, density (kg/m3) and friction angle
+// (degrees): a preset row locks its boxes, which show what the row wrote,
+// so the row's values stand whatever a damaged file left in them;
+// "Definir ..." reads the boxes.
+struct RellenoMuroH {
+  double densidad, angulo;
+};
+RellenoMuroH RellenoLeido(const Formulario& f) {
+  const int i = f.C("CmbTerr").ListIndex();
+  if (i >= 1 && i < kRellenosMuroH) {
+    const muro_cont::TipoRelleno& r = muro_cont::TiposRelleno()[static_cast<size_t>(i)];
+    return {static_cast<double>(r.densidad), static_cast<double>(r.angulo)};
+  }
+  return {Numero(f, "TxtDensidad"), Numero(f, "TxtAngulo")};
+}
+
 }  // namespace
 
 FrmMuroH::FrmMuroH() : VentanaCalculo("frmMuroH", "MUSO") { RegistraPickers(); }
@@ -210,11 +226,11 @@ std::optional<FrmMuroH::Rechazo> FrmMuroH::ValidaAntesDelRango(Formulario& f) {
   Menor("TxCotaAncho", -1, 20);
   Menor("TxCotaAlto", -1, 30);
   Menor("TxVuelo", 0, 0);
-  Menor("TxtAngulo", -1, 0);
   Menor("Text1", -1, 0);
-  Menor("TxtDensidad", -1, 30);
+  const RellenoMuroH relleno = RellenoLeido(f);
+  if (relleno.angulo < 0 || relleno.densidad < 30) mal = true;
   // K0 = 1 - sin φ holds below 90°.
-  if (Numero(f, "TxtAngulo") >= 90) mal = true;
+  if (relleno.angulo >= 90) mal = true;
   if (mal) return niveles_muro::RechazoMinimosMuro();
   return niveles_muro::RechazoNivelesFueraDeLimites(f);
 }
@@ -233,6 +249,9 @@ FrmMuroH::Lectura FrmMuroH::LeeEntrada(Formulario& f) {
   d.unidades = SistemaUnidades;
   EntradaMuroSotano& e = d.entrada;
   e = niveles_muro::LeeMuroNiveles(f);
+  const RellenoMuroH relleno = RellenoLeido(f);
+  e.densidad = relleno.densidad / 1000;
+  e.angulo = relleno.angulo;
   e.q = LeeCarga(f, 3);
   e.talon = Numero(f, "TxVuelo", 0) / 100;
   e.puntera = Numero(f, "TxVuelo", 1) / 100;

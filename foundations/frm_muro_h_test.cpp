@@ -379,6 +379,31 @@ TEST_F(MuroHFrmTest, AStoredFootingWidthMustBeItsParts) {
   EXPECT_TRUE(w->Calcula());
 }
 
+// Case A's backfill is the "Arena" row (1500 kg/m3, 30°): chosen from
+// the list, its boxes lock, and what a damaged file leaves in them (an
+// empty angle once read as 0°, K0 = 1 instead of 0.5) changes nothing:
+// wall 1.47, soil 1.88, footing 2.16 as the hand case.
+TEST_F(MuroHFrmTest, ALockedBackfillTakesItsPresetRow) {
+  Obra(5, 3, {3, 3, 3, 3, 3, 3, 3, 3});
+  auto w = Abre();
+  Formulario& f = *w;
+  EscribeCasoA(f);
+  f["CmbTerr"].UsuarioElige(2);
+  ASSERT_FALSE(f["TxtAngulo"].Enabled());
+  for (const auto& [densidad, angulo] : {std::pair{"1500", "30"}, {"2500", ""}, {"1500", "abc"}}) {
+    SCOPED_TRACE(std::string(densidad) + " " + angulo);
+    f["TxtDensidad"].FijaText(densidad);
+    f["TxtAngulo"].FijaText(angulo);
+    obra.rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_DOUBLE_EQ(w->UltimaEntrada()->entrada.densidad, 1.5);
+    EXPECT_DOUBLE_EQ(w->UltimaEntrada()->entrada.angulo, 30);
+    EXPECT_EQ(f("TxtRes1", 0).Text(), "1.47");
+    EXPECT_EQ(f("TxtRes1", 1).Text(), "1.88");
+    EXPECT_EQ(f("TxtRes1", 2).Text(), "2.16");
+  }
+}
+
 // Under EHE-08 the control list is hidden and the edition's level
 // ("Intenso") holds: a stored hidden "Reducido" changes nothing.
 TEST_F(MuroHFrmTest, AHiddenStoredControlLevelChangesNothing) {

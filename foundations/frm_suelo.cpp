@@ -62,9 +62,12 @@ EntradaSuelo LeeSuelo(const Formulario& f) {
   e.s = LeeGrupo(f, "txtSc", "txtSq", "txtSg");
   e.i = LeeGrupo(f, "txtIc", "txtIq", "txtIg");
   e.t = LeeGrupo(f, "txtTc", "txtTq", "txtTg");
-  e.qu = Valor(f, "txtQu");
-  e.sep = Valor(f, "txtS");
-  e.apertura = Valor(f, "txtAp");
+  // The rock's boxes show for sound rock only.
+  if (e.roca) {
+    e.qu = Valor(f, "txtQu");
+    e.sep = Valor(f, "txtS");
+    e.apertura = Valor(f, "txtAp");
+  }
   e.D = Valor(f, "txtD");
   e.B = Valor(f, "txtB");
   e.N = Valor(f, "txtSPT");

@@ -217,11 +217,10 @@ std::optional<FrmTalud::Rechazo> FrmTalud::ValidaAntesDelRango(Formulario& f) {
   // Sizes in cm: 10 cm is the least height and stratum depth; the angle
   // 1..90 degrees. The stratum depth counts only while the stratum is on.
   const double h = NumeroTalud(f, "TxCotaTalud", 0);
-  const double d = NumeroTalud(f, "TxCotaTalud", 1);
   const double a = NumeroTalud(f, "TxCotaTalud", 2);
   const bool estrato = f["chkEstrato"].Value() != 0;
   if (h < 10) return RechazoTalud(f("TxCotaTalud", 0));
-  if (estrato && d < 10) return RechazoTalud(f("TxCotaTalud", 1));
+  if (estrato && NumeroTalud(f, "TxCotaTalud", 1) < 10) return RechazoTalud(f("TxCotaTalud", 1));
   if (a < 1 || a > 90) return RechazoTalud(f("TxCotaTalud", 2));
   // The density divides; a negative cohesion or surcharge is no soil; a
   // drained angle of 90 or more has no tangent to divide by. Undrained, the
@@ -240,12 +239,13 @@ FrmTalud::Lectura FrmTalud::LeeEntrada(Formulario& f) {
   d.unidades = SistemaUnidades;
   EntradaTalud& e = d.talud;
   e.H = NumeroTalud(f, "TxCotaTalud", 0) / 100;
-  e.Dh = NumeroTalud(f, "TxCotaTalud", 1) / 100;
+  e.estrato = f["chkEstrato"].Value() != 0;
+  // The stratum's depth box shows with the stratum only.
+  e.Dh = e.estrato ? NumeroTalud(f, "TxCotaTalud", 1) / 100 : 0;
   e.beta = NumeroTalud(f, "TxCotaTalud", 2);
   e.gamma = NumeroTalud(f, "TxtDensidad") / 1000;
   e.c = LeeCarga(f, 1);
   e.q = LeeCarga(f, 0);
-  e.estrato = f["chkEstrato"].Value() != 0;
   e.drenado = f("optDrenaje", 0).Value() == 0;
   e.phi = e.drenado ? NumeroTalud(f, "TxtAngulo") : 0;
   // What calc_taludes takes for granted, whoever calls.

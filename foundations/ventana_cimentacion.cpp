@@ -127,7 +127,7 @@ std::variant<MaterialesCimentacion, RechazoCimentacion> LeeMaterialesCimentacion
   }
   m.hormigon = IndiceHormigonCimentacion(f["CmbHorm"].ListIndex(), TiHorGral, t);
   m.acero = ResuelveIndice(f["CmbAcero"].ListIndex(), TiAceGral);
-  m.control = ResuelveIndice(f["cmbControl"].ListIndex(), ControlGral);
+  m.control = NivelControlVentana(f, ControlGral);
   m.Fck = FckHormigon(m.hormigon);
   m.Fyk = FykAcero(m.acero);
   const Mayoracion g = CoefMayoracion(m.control);

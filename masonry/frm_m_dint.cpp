@@ -556,7 +556,7 @@ FrmMDint::Lectura FrmMDint::LeeEntrada(Formulario& f) {
   e.carga_perm = c.perm;
   e.carga_var = c.var;
 
-  const int control = ResuelveIndice(f["cmbControl"].ListIndex(), ControlGral);
+  const int control = NivelControlVentana(f, ControlGral);
   e.nivel_control = control;
   const auto recubrimiento = [&] {
     e.recub = e.recub_nominal = NumeroDintel(TextoElegido(f, "CmbRecub")) / 1000;

@@ -197,7 +197,9 @@ EntradaSeccFlecha LeeEntradaSeccFlecha(Formulario& f, int ti_hor_gral, int ti_ac
   e.indice_recub = f["CmbRecub"].ListIndex();
   e.indice_horm = f["CmbHorm"].ListIndex();
   e.indice_acero = f["CmbAcero"].ListIndex();
-  for (int i = 0; i < 4; ++i) {
+  // The self weight's stage keeps its fixed load and day (the input's
+  // own), whatever a damaged file left in its locked boxes.
+  for (int i = 1; i < 4; ++i) {
     e.carga_hist[static_cast<std::size_t>(i)] = numero("TextCarga", i);
     e.dia[static_cast<std::size_t>(i)] = numero("TextDia", i);
   }

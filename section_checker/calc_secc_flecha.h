@@ -50,6 +50,8 @@ struct EntradaSeccFlecha {
   int indice_recub = 3;   // CmbRecub: 0..8 = 15..55 mm, 9 "NO"
   int indice_horm = 0;    // CmbHorm: 0 "Idem gral.", 1..9 HA-10..HA-50
   int indice_acero = 0;   // CmbAcero: 0 "Idem gral.", 1 B-400-S, 2 B-500-S
+  // The self weight's stage (TextCarga(0), TextDia(0)) is fixed: its boxes
+  // are locked at 3.4 from day 0.
   std::array<double, 4> carga_hist{3.4, 1.0, 1.0, 2.0};  // TextCarga(0..3)
   std::array<double, 4> dia{0, 60, 90, 180};             // TextDia(0..3)
   // Work data: the general materials, the code edition and the factors of

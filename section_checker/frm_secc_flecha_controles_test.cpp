@@ -128,12 +128,19 @@ TEST_F(VentanaFlechaTest, RechazosNoEscribenNada) {
   f("TxCota", 1).FijaText("0");
   f["CmdCalcular"].UsuarioPulsa();
   EXPECT_EQ(Cajas("#1680#"), 1);
-  f("TxCota", 1).FijaText("5.50");
-  for (int i = 0; i < 4; ++i) f("TextCarga", i).FijaText("0");
-  f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(Cajas("#1762#"), 1);
   EXPECT_EQ(Ficheros(), antes);
   EXPECT_EQ(f["TxtRes1"].Text(), "");
+  // The self weight's stage is fixed, 3.4 from day 0 in its locked boxes:
+  // with the other three stages at 0 the history is the self weight alone
+  // (W = 3.4 > 0, no zero-load refusal), and what a damaged file leaves in
+  // the locked boxes is not read.
+  f("TxCota", 1).FijaText("5.50");
+  for (int i = 0; i < 4; ++i) f("TextCarga", i).FijaText("0");
+  f("TextDia", 0).FijaText("500");
+  const EntradaSeccFlecha e = LeeEntradaSeccFlecha(f);
+  EXPECT_EQ(e.carga_hist[0], 3.4);
+  EXPECT_EQ(e.dia[0], 0);
+  EXPECT_TRUE(CalcSeccFlecha(e).calculado);
 }
 
 }  // namespace

@@ -27,6 +27,13 @@ double ForjAcerCaja(const Formulario& f, const char* nombre, int i = -1) {
   return ForjAcerNumero(f.C(nombre, i).Text());
 }
 
+// The slope box shows for purlins only; a floor joist lies flat, whatever
+// a damaged file left in the hidden box.
+bool ForjAcerCorreas(const Formulario& f) { return f.C("ChInclinado").Value() == 1; }
+double ForjAcerPendiente(const Formulario& f) {
+  return ForjAcerCorreas(f) ? ForjAcerCaja(f, "txtForj", 4) : 0.0;
+}
+
 }  // namespace
 
 FrmForjAcer::FrmForjAcer() : VentanaCalculo("frmForjAcer", "FORA") {}
@@ -213,7 +220,8 @@ void FrmForjAcer::TrasCargar(Formulario& f) { CmbPlanta_Click(f); }
 std::optional<FrmForjAcer::Rechazo> FrmForjAcer::ValidaAntesDelRango(Formulario& f) {
   // Negative sizes and lengths, hidden boxes included.
   bool negativo = false;
-  for (int i = 1; i <= 4; ++i) negativo = negativo || ForjAcerCaja(f, "txtForj", i) < 0;
+  for (int i = 1; i <= 3; ++i) negativo = negativo || ForjAcerCaja(f, "txtForj", i) < 0;
+  negativo = negativo || ForjAcerPendiente(f) < 0;
   for (int i = 0; i <= 3; ++i) negativo = negativo || ForjAcerCaja(f, "TxCota", i) < 0;
   for (int i = 0; i <= 1; ++i) negativo = negativo || ForjAcerCaja(f, "TxTrAd", i) < 0;
   if (negativo) return Rechazo{Msg(7) + "\r" + Msg(8), Msg(9)};
@@ -222,8 +230,8 @@ std::optional<FrmForjAcer::Rechazo> FrmForjAcer::ValidaAntesDelRango(Formulario&
   const double L = ForjAcerCaja(f, "TxCota", 1);
   const Control& p = f["UCPerfil1"];
   // A span under a centimetre is refused as one below its minimum.
-  bool mal = !(L >= 0.01) || !(ForjAcerCaja(f, "txtForj", 1) > 0) ||
-             !(ForjAcerCaja(f, "txtForj", 4) < 90) || ForjAcerCaja(f, "TxCota", 0) > L;
+  bool mal = !(L >= 0.01) || !(ForjAcerCaja(f, "txtForj", 1) > 0) || !(ForjAcerPendiente(f) < 90) ||
+             ForjAcerCaja(f, "TxCota", 0) > L;
   for (const char* prop : {"Area", "Ix", "Iy", "Canto", "Ancho"})
     mal = mal || !(ForjAcerNumero(p.Prop(prop)) > 0);
   if (mal) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
@@ -240,7 +248,7 @@ FrmForjAcer::Lectura FrmForjAcer::LeeEntrada(Formulario& f) {
   e.vuelo_izq = ForjAcerCaja(f, "TxCota", 2);
   e.vuelo_der = ForjAcerCaja(f, "TxCota", 3);
   e.separacion = ForjAcerCaja(f, "txtForj", 1) / 100.0;
-  e.pendiente = ForjAcerCaja(f, "txtForj", 4);
+  e.pendiente = ForjAcerPendiente(f);
   e.flexion_lateral = OpcionFlexLat();
   e.situacion = OpcionTramo();
   e.extremo_izq = f["ChVigIzq"].Value();
@@ -299,10 +307,13 @@ bool FrmForjAcer::EscribeListado(Formulario& f, const std::string& ruta,
                                  const DatosVentanaForjAcer& d,
                                  const acero::ResultadoForjadoAcer& r) {
   const Control& p = f["UCPerfil1"];
-  const acero::TextosVentanaForjAcer t{f["txtTitulo"].Text(), d.nombre_planta,
-                                       TextoElegido(f, "cmbPart"), p.Prop("Num"),
-                                       p.Prop("Perfil"),     p.Prop("Tamano"),
-                                       f("txtForj", 4).Text()};
+  const acero::TextosVentanaForjAcer t{f["txtTitulo"].Text(),
+                                       d.nombre_planta,
+                                       TextoElegido(f, "cmbPart"),
+                                       p.Prop("Num"),
+                                       p.Prop("Perfil"),
+                                       p.Prop("Tamano"),
+                                       ForjAcerCorreas(f) ? f("txtForj", 4).Text() : "0"};
   return listado::GrabaLineas(ruta, acero::ListadoForjadoAcer(d.forjado, r, t, d.unidades));
 }
 

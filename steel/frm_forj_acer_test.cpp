@@ -200,7 +200,12 @@ TEST_F(FrmForjAcerTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
       {"negative cantilever", [](Formulario& f) { f("TxCota", 3).FijaText("-1"); }, negativos},
       {"negative adjacent span", [](Formulario& f) { f("TxTrAd", 1).FijaText("-1"); }, negativos},
       {"empty spacing", [](Formulario& f) { f("txtForj", 1).FijaText(""); }, medidas},
-      {"vertical slope", [](Formulario& f) { f("txtForj", 4).FijaText("90"); }, medidas},
+      {"vertical slope",
+       [](Formulario& f) {
+         f["ChInclinado"].UsuarioPulsa();
+         f("txtForj", 4).FijaText("90");
+       },
+       medidas},
       {"user section without area",
        [](Formulario& f) {
          f["UCPerfil1"].FijaProp("Perfil", "otro");
@@ -308,6 +313,13 @@ TEST_F(FrmForjAcerTest, DamagedInputsGiveDefinedResults) {
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(w->UltimoResultado()->TipoTramo, 2);
   EXPECT_EQ(w->UltimoResultado()->FlexionLateral, acero::kForjAcerEsviada);
+  // A floor joist hides the slope box: its 30 is none, the joist lies flat
+  // (lateral bending prevented) and the listing names slope 0.
+  f["ChInclinado"].UsuarioPulsa();
+  f("txtForj", 4).FijaText("30");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(w->UltimaEntrada()->forjado.pendiente, 0);
+  EXPECT_EQ(w->UltimoResultado()->FlexionLateral, acero::kForjAcerLateralImpedida);
 }
 
 // Every numeric box with texts that are no size: a refusal, or results

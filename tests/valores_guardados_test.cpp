@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -80,15 +81,6 @@ const std::set<std::string> kCifrasPendientes = {
     "ZAIS", "ZACR", "ZACB", "TASI",  // footings, settlement
     "MPIL", "STOR", "SCOR",          // timber column, Talmor
     "FORU", "RHFU"};                 // joist floors
-
-// Stored boxes that are no input the window still reads (a derived total,
-// a hidden wall's density): a damaged value there changes the result. They
-// are being declared or recomputed apart; remove a line once it is.
-const std::set<std::pair<std::string, std::string>> kOcultasLeidas = {
-    {"FORA", "txtForj(4)"}, {"FORM", "txtForj(4)"}, {"HMEN", "TxtQ(2)"},
-    {"MUCO", "Text2"},      {"MUCO", "TxtDensidad"}, {"MUSO", "TxCotaAncho"},
-    {"MUSO", "TxtDensidad"}, {"MUSO", "TxtAngulo"},  {"SFLE", "TextCarga(0)"},
-    {"MUCO", "Text4"},      {"MUAN", "TxCotaAncho"}};
 
 // The data files of one program's testdata folders, by suffix.
 std::vector<fs::path> DatosDe(const std::vector<std::string>& carpetas) {
@@ -228,8 +220,7 @@ void Barre(const DescriptorElemento& d, const std::vector<std::string>& carpetas
           EXPECT_TRUE(k.listado == base.listado)
               << "a box with no range and no number changed the result";
         }
-      } else if (c->UsoEnCalculo() == Control::Uso::PorEstado &&
-                 !kOcultasLeidas.count({d.codigo, g.control})) {
+      } else if (c->UsoEnCalculo() == Control::Uso::PorEstado) {
         EXPECT_TRUE(k.listado == base.listado) << "a box that is no input changed the result";
       }
     }
@@ -288,6 +279,78 @@ void BarreTecleando(const DescriptorElemento& d, const std::vector<std::string>&
       0, {}, !kCifrasPendientes.count(d.codigo));
 }
 
+// The reads of one Calculate of a window's saved element: a box or list
+// the window's own steps read while it is no input (it or a frame hidden,
+// disabled, locked) and that it never declared read hidden (LeidaOculta),
+// kept in a panel (EnPanel) or written by the check (DelCalculo) must
+// never change the result. Each such control in turn is given another
+// value in the stored file (its number moved by a quarter and at least 1,
+// the list's next item): the element must calculate to the same listing or
+// be refused. A read that changes nothing (a span's data the chosen
+// arrangement leaves out) is no fault.
+void LeeSoloLoQueSeVe(const DescriptorElemento& d, const std::vector<std::string>& carpetas,
+                      GrabadoraInstalada& rec) {
+  auto w = AbreGuardado(d, carpetas);
+  ASSERT_TRUE(w);
+  rec->Limpia();
+  VentanaElemento::AnotaLecturas(true);
+  const bool hecho = w->Calcula();
+  VentanaElemento::AnotaLecturas(false);
+  ASSERT_TRUE(hecho);
+  const std::string titulo = (*w)["txtTitulo"].Text();
+  const std::string limpio = Lee(w->RutaListado(titulo));
+  struct Oculta {
+    std::string nombre;
+    bool lista;
+  };
+  std::vector<Oculta> ocultas;
+  std::set<std::string> vistos;
+  for (const Control* c : w->LecturasDelCalculo()) {
+    const bool lista = c->Kind() == "ComboBox";
+    if (c->Kind() != "TextBox" && !lista) continue;
+    if (c->UsoEnCalculo() != Control::Uso::PorEstado || c->Name() == "txtTitulo") continue;
+    if (EsEntradaDelCalculo(*w, *c) || !vistos.insert(c->NombreCompleto()).second) continue;
+    ocultas.push_back({c->NombreCompleto(), lista});
+  }
+  w.reset();
+  // The stored value moved up by a quarter (at least 1), else down by a
+  // quarter: a move beyond the box's range is refused and tries nothing.
+  for (const Oculta& o : ocultas) {
+    for (int intento = 0; intento < 2; ++intento) {
+      bool cambiado = false;
+      auto otra = AbreGuardado(d, carpetas, [&](std::string b) {
+        const std::string clave =
+            "\r\n" + o.nombre + (o.lista ? " [ComboBox]\t.ListIndex\t" : " [TextBox]\t.Text\t");
+        const std::size_t p = b.find(clave);
+        if (p == std::string::npos) return b;
+        const std::size_t ini = p + clave.size(), fin = b.find("\r\n", ini);
+        const std::string v = b.substr(ini, fin - ini);
+        std::string nuevo;
+        if (o.lista) {
+          nuevo = std::to_string(std::max(0, std::stoi(v)) + (intento == 0 ? 1 : -1));
+        } else if (const auto x = LeeNumeroSiCabe(v)) {
+          const double paso = std::fabs(*x) / 4;
+          if (intento == 1 && paso == 0) return b;
+          nuevo = FormatoLibreUsuario(intento == 0 ? *x + std::max(1.0, paso) : *x - paso);
+        } else {
+          return b;
+        }
+        cambiado = true;
+        b.replace(ini, fin - ini, nuevo);
+        return b;
+      });
+      ASSERT_TRUE(otra);
+      if (!cambiado) break;
+      rec->Limpia();
+      if (!otra->Calcula()) continue;
+      EXPECT_TRUE(Lee(otra->RutaListado(titulo)) == limpio)
+          << d.codigo << ": " << o.nombre
+          << ", no input and not declared read so, changed the result";
+      break;
+    }
+  }
+}
+
 std::vector<std::string> Codigos(std::initializer_list<const ListaElementos*> listas) {
   std::vector<std::string> r;
   for (const ListaElementos* l : listas)
@@ -335,6 +398,14 @@ TEST_P(BarridoZelvarin, TypedValuesGiveAResultOrARefusal) {
   BarreTecleando(Descriptor(listas, GetParam()),
                  {"concrete", "steel", "timber", "masonry", "foundations", "rehabilitation"},
                  obra.rec);
+}
+
+TEST_P(BarridoZelvarin, ReadsOfBoxesThatAreNoInputChangeNothing) {
+  const auto listas = {&ElementosHormigon(), &ElementosAcero(),       &ElementosMadera(),
+                       &ElementosFabrica(),  &ElementosCimentacion(), &ElementosRehabilitacion()};
+  LeeSoloLoQueSeVe(Descriptor(listas, GetParam()),
+                   {"concrete", "steel", "timber", "masonry", "foundations", "rehabilitation"},
+                   obra.rec);
 }
 
 // A typo that once computed another element: text with no number, or an
@@ -456,6 +527,10 @@ TEST_P(BarridoTalmor, NoStoredValueReachesTheErrorWindow) {
 
 TEST_P(BarridoTalmor, TypedValuesGiveAResultOrARefusal) {
   BarreTecleando(Descriptor({&ElementosTalmor()}, GetParam()), {"section_checker"}, ui_);
+}
+
+TEST_P(BarridoTalmor, ReadsOfBoxesThatAreNoInputChangeNothing) {
+  LeeSoloLoQueSeVe(Descriptor({&ElementosTalmor()}, GetParam()), {"section_checker"}, ui_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, BarridoTalmor,

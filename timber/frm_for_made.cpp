@@ -28,6 +28,12 @@ const MarcoMadera& MarcoForjadoMadera() { return DatosMarcoMadera(VentanaMadera:
 double ForjMaderaNumero(const Formulario& f, const char* nombre, int i = -1) {
   return LeeNumero(std::string_view(f.C(nombre, i).Text()));
 }
+// The slope box shows for an inclined joist only; a floor joist lies
+// flat, whatever a damaged file left in the hidden box.
+bool ForjMaderaInclinado(const Formulario& f) { return f.C("ChInclinado").Value() != 0; }
+double ForjMaderaPendiente(const Formulario& f) {
+  return ForjMaderaInclinado(f) ? ForjMaderaNumero(f, "txtForj", 4) : 0.0;
+}
 
 // The board mark's colour (classic RGB, red in the lowest byte).
 constexpr std::uint32_t kRojoTablero = 0x0000FF;
@@ -191,7 +197,7 @@ std::optional<FrmForMade::Rechazo> FrmForMade::ValidaAntesDelRango(Formulario& f
   if (!(L > 0)) return medidas;
   for (int i = 0; i <= 3; ++i)
     if (!(ForjMaderaNumero(f, "txtForj", i) > 0)) return medidas;
-  if (!(ForjMaderaNumero(f, "txtForj", 4) < 90)) return medidas;
+  if (!(ForjMaderaPendiente(f) < 90)) return medidas;
   if (ForjMaderaNumero(f, "TxCota", 0) > L) return medidas;
   if (const int caja = CajaTramoAdyacente(std::max(0, OpcionTramo()));
       caja >= 0 && !(ForjMaderaNumero(f, "TxTrAd", caja) > 0))
@@ -213,7 +219,7 @@ FrmForMade::Lectura FrmForMade::LeeEntrada(Formulario& f) {
   e.separacion = ForjMaderaNumero(f, "txtForj", 1) / 100;
   e.canto = ForjMaderaNumero(f, "txtForj", 2) / 100;
   e.espesor_tablero = ForjMaderaNumero(f, "txtForj", 3) / 100;
-  e.pendiente = ForjMaderaNumero(f, "txtForj", 4);
+  e.pendiente = ForjMaderaPendiente(f);
   e.luz = ForjMaderaNumero(f, "TxCota", 1);
   e.distancia_carga = ForjMaderaNumero(f, "TxCota", 0);
   for (int i = 0; i < 4; ++i) e.luz_adyacente[i] = ForjMaderaNumero(f, "TxTrAd", i);
@@ -254,7 +260,7 @@ bool FrmForMade::EscribeListado(Formulario& f, const std::string& ruta,
   t.planta = TextoElegido(f, "CmbPlanta");
   t.particion = TextoElegido(f, "Combo1");
   t.clase_servicio = TextoServicioMadera(f, d.forjado.clase_servicio);
-  t.angulo = f("txtForj", 4).Text();
+  t.angulo = ForjMaderaInclinado(f) ? f("txtForj", 4).Text() : "0";
   t.tramo = Msg(MensajeTramo(d.forjado.situacion));
   return GrabaListadoForjadoMadera(std::filesystem::path(ruta).parent_path().string(), d.forjado,
                                    r, t, d.unidades);

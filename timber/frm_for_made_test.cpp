@@ -344,7 +344,12 @@ TEST_F(FrmForMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
       {"zero depth", [](Formulario& f) { f("txtForj", 2).FijaText("0"); }, medidas},
       {"zero spacing", [](Formulario& f) { f("txtForj", 1).FijaText("0"); }, medidas},
       {"empty board", [](Formulario& f) { f("txtForj", 3).FijaText(""); }, medidas},
-      {"vertical slope", [](Formulario& f) { f("txtForj", 4).FijaText("90"); }, medidas},
+      {"vertical slope",
+       [](Formulario& f) {
+         f["ChInclinado"].UsuarioPulsa();
+         f("txtForj", 4).FijaText("90");
+       },
+       medidas},
       {"adjacent span of option 6",
        [](Formulario& f) {
          f("OpTramo", 6).UsuarioPulsa();
@@ -442,6 +447,8 @@ TEST_F(FrmForMadeTest, DamagedFileWithoutOptionsReadsOptionZero) {
   cambia("OpTramo(2) [OptionButton]\t.Value\tTrue", "OpTramo(2) [OptionButton]\t.Value\tFalse");
   cambia("OpFlexLat(2) [OptionButton]\t.Value\tTrue",
          "OpFlexLat(2) [OptionButton]\t.Value\tFalse");
+  // An inclined joist's slope (a floor joist's hidden one is none).
+  cambia("ChInclinado [CheckBox]\t.Value\t0", "ChInclinado [CheckBox]\t.Value\t1");
   cambia("txtForj(4) [TextBox]\t.Text\t0", "txtForj(4) [TextBox]\t.Text\t20");
   dir.Crea("Rota.~MD", t);
   dir.Crea("Rota.lMD", "{\\rtf1 x}\r\n");

@@ -93,6 +93,7 @@ void FrmVigRegMad::DeclaraControles(Formulario& f) {
   // The columns as the frame reads them, 30 cm by default; the frame's
   // results.
   ColocaPilaresPortico(f);
+  DeclaraCargasVueloPortico(f);
   for (int i = 0; i <= 7; ++i) f("txtPil", i).FijaText("30").FijaVisible(true);
   for (int i = 0; i <= 3; ++i) f("LbPil", i).FijaVisible(true);
   for (Control* c : DeclaraResultadoPortico(f)) EsResultado(*c);
