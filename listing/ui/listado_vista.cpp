@@ -156,7 +156,7 @@ VistaListado::VistaListado(Listado::Entorno e, QWidget* parent)
     };
   if (!s.muestra_bytes)
     s.muestra_bytes = [this](const std::string& ruta, std::shared_ptr<const std::string> bytes) {
-      if (Panel()) Panel()->CargaComoArchivo(ruta, *bytes);
+      if (Panel()) Panel()->CargaComoArchivo(ruta, std::move(bytes));
     };
 
   auto* raiz = new QHBoxLayout(this);
