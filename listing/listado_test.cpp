@@ -493,6 +493,24 @@ TEST_F(ListadoTest, OnAWorkerTheClickReturnsAndTheListingIsTheSameBytes) {
   ASSERT_EQ(rec->registros().size(), 2u);  // written; the listings left out
   EXPECT_EQ(rec->registros()[0].icono, Icono::Informacion);
   EXPECT_EQ(rec->registros()[1].titulo, "M1775");
+
+  // The worker's write failing, the window's thread asks Retry/Cancel; the
+  // listing stays in the pane for Guardar.
+  rec->Limpia();
+  fs::remove(d / "LISTADO.RTF");
+  fs::create_directory(d / "listado.rtf");  // in the way of any write
+  rec->Responde(Boton::Cancel);
+  pinturas.clear();
+  (*f)["Listar"].UsuarioPulsa();
+  ASSERT_TRUE(cola.CorreSiguiente());
+  ASSERT_EQ(pinturas.size(), 1u);
+  pinturas[0]();
+  ASSERT_TRUE(cola.CorreSiguiente());
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].botones, Botones::RetryCancel);
+  EXPECT_TRUE(fs::is_directory(d / "listado.rtf"));
+  EXPECT_TRUE((*f)["Guardar"].Enabled());
+  EXPECT_TRUE((*f)["Listar"].Enabled());
 }
 
 // The window going while the worker runs: reading, the listing is dropped
