@@ -516,20 +516,23 @@ DocumentoRtf LeeRtf(std::string_view bytes) {
 }
 
 struct LectorRtfPorPartes::Datos {
-  explicit Datos(std::string b) : bytes(std::move(b)), lector(bytes) {}
-  std::string bytes;
-  Lector lector;  // reads `bytes`, declared before it
+  explicit Datos(std::shared_ptr<const std::string> b) : compartidos(std::move(b)), lector(*compartidos) {}
+  std::shared_ptr<const std::string> compartidos;
+  std::string_view bytes() const { return *compartidos; }
+  Lector lector;  // reads `compartidos`, declared before it
   DocumentoRtf final;
   bool terminado = false;
 };
 
 LectorRtfPorPartes::LectorRtfPorPartes(std::string bytes)
-    : d_(std::make_unique<Datos>(std::move(bytes))) {
-  if (EmpiezaComoRtf(d_->bytes)) return;
+    : LectorRtfPorPartes(std::make_shared<const std::string>(std::move(bytes))) {}
+
+LectorRtfPorPartes::LectorRtfPorPartes(std::shared_ptr<const std::string> bytes)
+    : d_(std::make_unique<Datos>(bytes ? std::move(bytes) : std::make_shared<const std::string>())) {
+  if (EmpiezaComoRtf(d_->bytes())) return;
   // Text has no structure to read in parts; it comes whole in the first part.
-  d_->final = LeeTexto(d_->bytes);
+  d_->final = LeeTexto(d_->bytes());
   d_->terminado = true;
-  d_->bytes.clear();
 }
 
 LectorRtfPorPartes::~LectorRtfPorPartes() = default;
@@ -538,8 +541,9 @@ std::vector<ParrafoRtf> LectorRtfPorPartes::Lee(size_t bytes) {
   std::vector<ParrafoRtf> r;
   if (!d_->terminado) {
     Lector& l = d_->lector;
-    const size_t resto = d_->bytes.size() - l.Posicion();
-    l.Avanza(bytes >= resto ? d_->bytes.size() : l.Posicion() + bytes);
+    const size_t total = d_->bytes().size();
+    const size_t resto = total - l.Posicion();
+    l.Avanza(bytes >= resto ? total : l.Posicion() + bytes);
     r = l.TomaParrafos();
     if (l.AlFinal()) {
       d_->final = l.Termina();

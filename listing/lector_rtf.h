@@ -66,6 +66,9 @@ DocumentoRtf LeeRtf(std::string_view bytes);
 class LectorRtfPorPartes {
  public:
   explicit LectorRtfPorPartes(std::string bytes);
+  // Reads bytes shared with others (a large general listing is not
+  // copied to be shown).
+  explicit LectorRtfPorPartes(std::shared_ptr<const std::string> bytes);
   ~LectorRtfPorPartes();
   LectorRtfPorPartes(const LectorRtfPorPartes&) = delete;
   LectorRtfPorPartes& operator=(const LectorRtfPorPartes&) = delete;

@@ -1,5 +1,11 @@
 #include "listing/listado.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+
+#include "core/app_error.h"
 #include "core/ficheros.h"
 #include "core/graba_con_aviso.h"
 #include "core/idioma_form.h"
@@ -22,6 +28,79 @@ constexpr std::uint32_t kColorVentana = 0x80000005;
 constexpr std::uint32_t kColorCara = 0x8000000F;
 
 }  // namespace
+
+struct Listado::Mezcla {
+  // Given before the worker starts.
+  std::string carpeta, fecha;
+  std::vector<std::string> elegidos;
+  int ehe = 2008;
+  std::atomic<bool> cancelar{false};
+  // Made by the worker before it hands the listing over; the window's
+  // thread reads them once the task handed over runs (or the worker has
+  // been joined).
+  std::shared_ptr<const std::string> bytes;
+  std::vector<Omitido> omitidos;
+  std::string destino;
+  std::exception_ptr fallo;
+  bool grabado = false;  // written by the worker (read after joining it)
+  // The write waits for the first page on the screen, or for the window
+  // going.
+  std::mutex m;
+  std::condition_variable cv;
+  bool puede_grabar = false;
+  void PermiteGrabar() {
+    {
+      std::lock_guard<std::mutex> l(m);
+      puede_grabar = true;
+    }
+    cv.notify_all();
+  }
+  // Stops the reading; an assembled listing is still written if grabar.
+  void Detiene(bool grabar) {
+    {
+      std::lock_guard<std::mutex> l(m);
+      cancelar = true;
+      puede_grabar = puede_grabar || grabar;
+    }
+    cv.notify_all();
+  }
+  // Window's thread only.
+  bool mostrada = false;
+};
+
+// The worker's part: read and join the chosen listings, hand them over
+// to be shown, then write them once allowed. A merge stopped half-way
+// hands over nothing.
+void Listado::TrabajaMezcla(std::function<void(std::function<void()>)> avisa,
+                            std::shared_ptr<Mezcla> m, std::function<void()> lista,
+                            std::function<void()> grabada) {
+  try {
+    ListadoGeneral g = ComponeListadoGeneral(m->carpeta, m->elegidos, m->ehe, m->fecha, &m->cancelar);
+    if (g.cancelado) return;
+    // The file written is the one of the name in any case (RutaParaEscribir's
+    // rule).
+    const auto existente = BuscaSinMayusculas(m->carpeta, kListadoGeneral);
+    m->destino = existente ? *existente : UneRuta(m->carpeta, kListadoGeneral);
+    m->bytes = std::make_shared<const std::string>(std::move(g.bytes));
+    m->omitidos = std::move(g.omitidos);
+  } catch (...) {
+    m->fallo = std::current_exception();
+  }
+  avisa(std::move(lista));
+  if (m->fallo) return;
+  {
+    std::unique_lock<std::mutex> l(m->m);
+    m->cv.wait(l, [&] { return m->puede_grabar || m->cancelar.load(); });
+    if (!m->puede_grabar) return;
+  }
+  try {
+    EscribeArchivoAtomico(m->destino, *m->bytes);
+    m->grabado = true;
+  } catch (...) {
+    // The window's thread writes it again, asking the user on failure.
+  }
+  avisa(std::move(grabada));
+}
 
 std::string Listado::FechaPorDefecto() { return FechaHoy(); }
 
@@ -62,8 +141,17 @@ Listado::Listado(Entorno e) : Formulario("Listado"), e_(std::move(e)) {
   On("Command1", Evento::Click, [this] { Command1_Click(); });
   On("Salir", Evento::Click, [this] { Descarga(); });
   // Closed before the paint it waits for, the general listing is written.
-  OnForm(Evento::QueryUnload, [this] { GrabaGeneral(); });
+  OnForm(Evento::QueryUnload, [this] { Cierra(); });
 }
+
+// Gone without being unloaded (a test, a failed start), nothing more is
+// written; the worker must not outlive what it reports to.
+Listado::~Listado() {
+  if (mezcla_) mezcla_->Detiene(false);
+  if (hilo_.joinable()) hilo_.join();
+}
+
+bool Listado::Mezclando() const { return mezcla_ && !mezcla_->mostrada; }
 
 std::string Listado::RutaGeneral() const {
   return BuscaSinMayusculas(e_.carpeta, kListadoGeneral).value_or(std::string());
@@ -208,7 +296,7 @@ void Listado::Listar_Click() {
     Mensaje(Msg(248), Msg(165), Icono::Exclamacion);
     return;
   }
-  if (grabar_) return;  // the last one is still to be written
+  if (grabar_ || mezcla_) return;  // the last one is still to be written
   C("Listar").FijaEnabled(false);
   C("Salir").FijaEnabled(false);
   estado_ = Estado::SinGeneral;
@@ -222,21 +310,60 @@ void Listado::Listar_Click() {
   std::vector<std::string> elegidos;
   for (int i = 0; i < lista.ListCount() && i < static_cast<int>(archivos_.size()); ++i)
     if (lista.Selected(i)) elegidos.push_back(archivos_[static_cast<size_t>(i)]);
-  ListadoGeneral general =
-      ComponeListadoGeneral(e_.carpeta, elegidos, e_.ehe, e_.fecha ? e_.fecha() : FechaHoy());
-  // The file written is the one of the name in any case (RutaParaEscribir's
-  // rule), found with the folder's one reading.
-  const auto existente = BuscaSinMayusculas(e_.carpeta, kListadoGeneral);
-  destino_ = existente ? *existente : UneRuta(e_.carpeta, kListadoGeneral);
-  por_grabar_ = std::make_shared<const std::string>(std::move(general.bytes));
-  omitidos_ = std::move(general.omitidos);
+  std::string fecha = e_.fecha ? e_.fecha() : FechaHoy();
+
+  if (!e_.al_hilo_ventana) {
+    ListadoGeneral general = ComponeListadoGeneral(e_.carpeta, elegidos, e_.ehe, fecha);
+    const auto existente = BuscaSinMayusculas(e_.carpeta, kListadoGeneral);
+    EnsenaGeneral(std::make_shared<const std::string>(std::move(general.bytes)),
+                  std::move(general.omitidos),
+                  existente ? *existente : UneRuta(e_.carpeta, kListadoGeneral));
+    if (e_.tras_pintar)
+      e_.tras_pintar([this] { GrabaGeneral(); });
+    else
+      GrabaGeneral();
+    return;
+  }
+
+  // Reading thousands of listings would hold the window: a worker does it,
+  // the list waiting meanwhile so that the pane keeps the notice.
+  ActivaEleccion(false);
+  auto m = std::make_shared<Mezcla>();
+  m->carpeta = e_.carpeta;
+  m->fecha = std::move(fecha);
+  m->elegidos = std::move(elegidos);
+  m->ehe = e_.ehe;
+  mezcla_ = m;
+  const std::weak_ptr<int> vivo = vida_;
+  auto en_ventana = [this, vivo, m](void (Listado::*paso)(const std::shared_ptr<Mezcla>&)) {
+    return std::function<void()>([this, vivo, m, paso] {
+      if (!vivo.expired()) (this->*paso)(m);
+    });
+  };
+  if (hilo_.joinable()) hilo_.join();  // the last one's, already done
+  hilo_ = std::thread(&Listado::TrabajaMezcla, e_.al_hilo_ventana, m,
+                      en_ventana(&Listado::Mezcla_Lista), en_ventana(&Listado::Mezcla_Grabada));
+}
+
+void Listado::ActivaEleccion(bool activa) {
+  const bool hay = !archivos_.empty();
+  C("Lista").FijaEnabled(activa && hay);
+  C("CmElimina").FijaEnabled(activa && hay);
+  C("Chk").FijaEnabled(activa);
+}
+
+// The general listing assembled, shown from the bytes in memory: the user
+// reads while the disk works.
+void Listado::EnsenaGeneral(std::shared_ptr<const std::string> bytes, std::vector<Omitido> omitidos,
+                            std::string destino) {
+  destino_ = std::move(destino);
+  por_grabar_ = std::move(bytes);
+  omitidos_ = std::move(omitidos);
   grabar_ = true;
   editado_ = false;
-
-  // Shown from the bytes in memory, written once its first page is on the
-  // screen: the user reads while the disk works.
   estado_ = Estado::General;
   ruta_ = destino_;
+  Control& texto = C("Texto");
   texto.FijaLocked(false);
   if (e_.muestra_bytes) e_.muestra_bytes(destino_, por_grabar_);
   CargaArchivoEnPanel(texto, ruta_);
@@ -244,16 +371,62 @@ void Listado::Listar_Click() {
   C("TxListado").FijaVisible(true);
   SinEntradaElegida();
   C("Guardar").FijaVisible(true).FijaEnabled(false);
+}
+
+void Listado::Mezcla_Lista(const std::shared_ptr<Mezcla>& m) {
+  if (m != mezcla_ || m->mostrada) return;
+  m->mostrada = true;
+  ActivaEleccion(true);
+  if (m->fallo) {
+    mezcla_.reset();
+    if (hilo_.joinable()) hilo_.join();
+    C("Listar").FijaEnabled(true);
+    C("Salir").FijaEnabled(true);
+    MuestraGeneral(RutaGeneral());
+    std::rethrow_exception(m->fallo);
+  }
+  EnsenaGeneral(m->bytes, std::move(m->omitidos), m->destino);
+  // Written once its first page is on the screen.
+  auto graba = [m] { m->PermiteGrabar(); };
   if (e_.tras_pintar)
-    e_.tras_pintar([this] { GrabaGeneral(); });
+    e_.tras_pintar(graba);
   else
-    GrabaGeneral();
+    graba();
+}
+
+void Listado::Mezcla_Grabada(const std::shared_ptr<Mezcla>& m) {
+  if (m != mezcla_) return;
+  Mezcla_Lista(m);  // when closing came first
+  mezcla_.reset();
+  if (hilo_.joinable()) hilo_.join();
+  if (!grabar_) return;
+  grabar_ = false;
+  TrasGrabar(m->grabado || GrabaArchivoConAviso(destino_, *por_grabar_));
+}
+
+void Listado::Cierra() {
+  if (const std::shared_ptr<Mezcla> m = mezcla_) {
+    m->Detiene(true);
+    if (hilo_.joinable()) hilo_.join();
+    if (m->bytes) {
+      Mezcla_Grabada(m);
+    } else {  // stopped while reading (or failed): nothing was written
+      mezcla_.reset();
+      ActivaEleccion(true);
+      C("Listar").FijaEnabled(true);
+      C("Salir").FijaEnabled(true);
+    }
+  }
+  GrabaGeneral();
 }
 
 void Listado::GrabaGeneral() {
-  if (!grabar_) return;
+  if (!grabar_ || mezcla_) return;
   grabar_ = false;
-  const bool grabado = GrabaArchivoConAviso(destino_, *por_grabar_);
+  TrasGrabar(GrabaArchivoConAviso(destino_, *por_grabar_));
+}
+
+void Listado::TrasGrabar(bool grabado) {
   C("Listar").FijaEnabled(true);
   C("Salir").FijaEnabled(true);
   const bool mostrado = estado_ == Estado::General && ruta_ == destino_;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/formulario.h"
@@ -41,6 +42,12 @@ class Listado : public Formulario {
     // pane reads ruta when told to.
     std::function<void(const std::string& ruta, std::shared_ptr<const std::string> bytes)>
         muestra_bytes;
+    // Hands a task from a worker thread to the window's thread, where it
+    // runs later (never inside the call; the call must be safe from any
+    // thread). Given, the general listing is read, joined and written on a
+    // worker, the window answering meanwhile; empty, all of it happens on
+    // the window's thread, within the click.
+    std::function<void(std::function<void()> tarea)> al_hilo_ventana;
   };
 
   enum class Estado {
@@ -50,6 +57,7 @@ class Listado : public Formulario {
   };
 
   explicit Listado(Entorno e);
+  ~Listado() override;
 
   Entorno& Servicios() { return e_; }
   Estado EstadoPanel() const { return estado_; }
@@ -60,9 +68,13 @@ class Listado : public Formulario {
 
   // Fills Lista from the work folder.
   void LlenaListado();
-  // Writes now a general listing assembled and shown but not yet written
-  // (the view's closing does not wait for the paint).
-  void GrabaPendiente() { GrabaGeneral(); }
+  // The window goes (the view's closing does not wait for the paint): an
+  // assembling still reading the listings stops and leaves the general
+  // listing on disk as it was; one assembled is written now and reported.
+  // No worker is left running.
+  void Cierra();
+  // A general listing is being read and joined on the worker.
+  bool Mezclando() const;
 
  private:
   static std::string FechaPorDefecto();
@@ -77,6 +89,16 @@ class Listado : public Formulario {
   void SinEntradaElegida();
   void Listar_Click();
   void GrabaGeneral();
+  struct Mezcla;
+  static void TrabajaMezcla(std::function<void(std::function<void()>)> avisa,
+                            std::shared_ptr<Mezcla> m, std::function<void()> lista,
+                            std::function<void()> grabada);
+  void Mezcla_Lista(const std::shared_ptr<Mezcla>& m);
+  void Mezcla_Grabada(const std::shared_ptr<Mezcla>& m);
+  void ActivaEleccion(bool activa);
+  void EnsenaGeneral(std::shared_ptr<const std::string> bytes, std::vector<Omitido> omitidos,
+                     std::string destino);
+  void TrasGrabar(bool grabado);
   void Rellena(std::vector<std::string> archivos, bool muestra_primera);
   void AbreConPrograma(const char* nombre, const std::string& falta);
   void CmElimina_Click();
@@ -97,6 +119,14 @@ class Listado : public Formulario {
   std::vector<Omitido> omitidos_;
   bool grabar_ = false;
   bool editado_ = false;  // the pane's document, since it was assembled
+  // The assembling on the worker (null when none): what it was given,
+  // what it made and how far it got; the worker and the window's thread
+  // share it.
+  std::shared_ptr<Mezcla> mezcla_;
+  std::thread hilo_;
+  // Tasks handed to the window's thread hold it weakly: run after the
+  // model is gone, they do nothing.
+  std::shared_ptr<int> vida_ = std::make_shared<int>(0);
 };
 
 }  // namespace zv

@@ -83,19 +83,29 @@ struct Llaves {
   }
 };
 
-// The files' sizes summed (those that cannot be seen count nothing), from
-// one opening of their folder.
-size_t TamanoArchivos(const std::string& carpeta, const std::vector<std::string>& archivos) {
+// What the folder says of each file before it is read, from one opening
+// of it: its size (0 when it cannot be seen) and whether it is something
+// other than a plain file. Opening a pipe put in a listing's place would
+// wait for a writer for ever, and the window with it.
+struct VistaArchivo {
+  size_t tamano = 0;
+  bool especial = false;
+};
+std::vector<VistaArchivo> MiraArchivos(const std::string& carpeta,
+                                       const std::vector<std::string>& archivos) {
+  std::vector<VistaArchivo> r(archivos.size());
   const int dir = ::open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) return 0;
-  size_t total = 0;
-  for (const std::string& a : archivos) {
+  if (dir < 0) return r;
+  for (size_t i = 0; i < archivos.size(); ++i) {
     struct stat st {};
-    if (::fstatat(dir, a.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-      total += std::min(static_cast<size_t>(st.st_size), kMaxListado);
+    if (::fstatat(dir, archivos[i].c_str(), &st, 0) != 0) continue;
+    if (S_ISREG(st.st_mode))
+      r[i].tamano = st.st_size > 0 ? std::min(static_cast<size_t>(st.st_size), kMaxListado) : 0;
+    else
+      r[i].especial = !S_ISDIR(st.st_mode);
   }
   ::close(dir);
-  return total;
+  return r;
 }
 
 }  // namespace
@@ -164,7 +174,8 @@ CarpetaListados LeeCarpetaListados(const std::string& carpeta) {
 
 ListadoGeneral ComponeListadoGeneral(const std::string& carpeta,
                                      const std::vector<std::string>& archivos, int ehe,
-                                     const std::string& fecha) {
+                                     const std::string& fecha,
+                                     const std::atomic<bool>* cancelar) {
   ListadoGeneral r;
   ListadoRtf l;
   l.Linea("Tit1", "Programa: Zelvarin 4")
@@ -193,11 +204,23 @@ ListadoGeneral ComponeListadoGeneral(const std::string& carpeta,
   // Reserved at once at the listings' whole size: grown as it fills, the
   // string of a large work's tens of megabytes was copied again and again.
   // (Each listing gains its closing paragraphs; the end page is short.)
+  const std::vector<VistaArchivo> vistas = MiraArchivos(carpeta, archivos);
+  size_t total = 0;
+  for (const VistaArchivo& v : vistas) total += v.tamano;
   r.bytes = l.Bytes();
-  r.bytes.reserve(r.bytes.size() + TamanoArchivos(carpeta, archivos) + 16 * archivos.size() + 4096);
+  r.bytes.reserve(r.bytes.size() + total + 16 * archivos.size() + 4096);
   std::string sufijo_anterior;
   std::vector<std::string_view> lineas;
-  for (const std::string& archivo : archivos) {
+  for (size_t k = 0; k < archivos.size(); ++k) {
+    const std::string& archivo = archivos[k];
+    if (cancelar && cancelar->load(std::memory_order_relaxed)) {
+      r.cancelado = true;
+      return r;
+    }
+    if (vistas[k].especial) {
+      r.omitidos.push_back({archivo, Omision::Ilegible});
+      continue;
+    }
     std::string datos;
     try {
       datos = LeeArchivo(UneRuta(carpeta, archivo), kMaxListado);

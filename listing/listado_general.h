@@ -2,6 +2,7 @@
 // The listings of a work folder and the work's general listing: which files
 // are listings, how a file is shown as an entry of the listings window and
 // back, and the general listing assembled from chosen listings.
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,7 @@ struct Omitido {
 struct ListadoGeneral {
   std::string bytes;  // the file, Windows-1252 with CR LF
   std::vector<Omitido> omitidos;
+  bool cancelado = false;  // stopped on request: bytes and omitidos are partial
 };
 
 // The general listing of the listings archivos (real names in carpeta, in
@@ -61,9 +63,12 @@ struct ListadoGeneral {
 // end, one type heading for each run of listings of one suffix, and the
 // closing lines. fecha is "dd-mm-yyyy". Listings that are not ours, empty
 // or unreadable are left out and named in omitidos; nothing is raised.
+// Safe on a worker thread: it reads the message texts and the folder only.
+// cancelar, set from another thread, stops it before the next listing.
 ListadoGeneral ComponeListadoGeneral(const std::string& carpeta,
                                      const std::vector<std::string>& archivos, int ehe,
-                                     const std::string& fecha);
+                                     const std::string& fecha,
+                                     const std::atomic<bool>* cancelar = nullptr);
 
 // Today's date as "dd-mm-yyyy" (local time).
 std::string FechaHoy();

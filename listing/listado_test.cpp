@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <mutex>
 #include <sys/stat.h>
 
 #include "core/ficheros.h"
@@ -29,6 +33,54 @@ struct Servicios {
   std::vector<std::string> abiertos, papelera, guardados;
   int impresiones = 0;
   bool abre_ok = true, papelera_ok = true, guarda_ok = true;
+};
+
+// The window's thread as a test drives it: what the worker hands over
+// waits here until the test runs it.
+class ColaVentana {
+ public:
+  std::function<void(std::function<void()>)> Servicio() {
+    return [this](std::function<void()> t) {
+      {
+        std::lock_guard<std::mutex> l(m_);
+        cola_.push_back(std::move(t));
+      }
+      cv_.notify_all();
+    };
+  }
+  // Runs the next task, waiting for the worker to hand it over.
+  bool CorreSiguiente() {
+    std::function<void()> t;
+    {
+      std::unique_lock<std::mutex> l(m_);
+      if (!cv_.wait_for(l, std::chrono::seconds(20), [&] { return !cola_.empty(); })) return false;
+      t = std::move(cola_.front());
+      cola_.pop_front();
+    }
+    t();
+    return true;
+  }
+  void CorrePendientes() {
+    for (;;) {
+      std::function<void()> t;
+      {
+        std::lock_guard<std::mutex> l(m_);
+        if (cola_.empty()) return;
+        t = std::move(cola_.front());
+        cola_.pop_front();
+      }
+      t();
+    }
+  }
+  size_t Pendientes() {
+    std::lock_guard<std::mutex> l(m_);
+    return cola_.size();
+  }
+
+ private:
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::deque<std::function<void()>> cola_;
 };
 
 class ListadoTest : public ::testing::Test {
@@ -390,6 +442,140 @@ TEST_F(ListadoTest, TheGeneralListingIsShownFromMemoryAndWrittenAfterThePaint) {
   }
 }
 
+// The window's view reads and joins the listings on a worker: the click
+// returns at once and nothing can be chosen meanwhile; the listing shown
+// is the one assembled on the window's own thread, and it is written,
+// byte for byte, only once its first page is on the screen.
+TEST_F(ListadoTest, OnAWorkerTheClickReturnsAndTheListingIsTheSameBytes) {
+  GrabadoraInstalada rec;
+  CarpetaTemporal d;
+  prueba::CreaObraDePrueba(d);
+  d.Crea("LISTADO.RTF", "{\\rtf1 viejo}");
+  ColaVentana cola;
+  std::vector<std::function<void()>> pinturas;
+  std::shared_ptr<const std::string> mostrado;
+  Listado::Entorno e;
+  e.carpeta = d.ruta();
+  e.fecha = [] { return std::string("05-03-2026"); };
+  e.al_hilo_ventana = cola.Servicio();
+  e.tras_pintar = [&](std::function<void()> t) { pinturas.push_back(std::move(t)); };
+  e.muestra_bytes = [&](const std::string&, std::shared_ptr<const std::string> b) {
+    mostrado = std::move(b);
+  };
+  auto f = std::make_unique<Listado>(std::move(e));
+  f->Carga();
+  const std::string esperado =
+      ComponeListadoGeneral(d.ruta(), f->Archivos(), 2008, "05-03-2026").bytes;
+
+  (*f)["Listar"].UsuarioPulsa();
+  EXPECT_EQ(f->EstadoPanel(), Listado::Estado::SinGeneral);
+  for (const char* c : {"Listar", "Salir", "Lista", "Chk", "CmElimina", "CmListado"})
+    EXPECT_FALSE((*f)[c].Enabled()) << c;
+  ASSERT_TRUE(cola.CorreSiguiente());
+  EXPECT_FALSE(f->Mezclando());
+  ASSERT_TRUE(mostrado);
+  EXPECT_EQ(*mostrado, esperado);
+  EXPECT_EQ(f->EstadoPanel(), Listado::Estado::General);
+  EXPECT_EQ(ArchivoEnPanel((*f)["Texto"]), d / "LISTADO.RTF");
+  for (const char* c : {"Lista", "Chk", "CmElimina"}) EXPECT_TRUE((*f)[c].Enabled()) << c;
+  EXPECT_FALSE((*f)["Listar"].Enabled());
+  // The worker waits for the paint: nothing written, nothing more handed over.
+  EXPECT_EQ(LeeArchivo(d / "LISTADO.RTF"), "{\\rtf1 viejo}");
+  EXPECT_EQ(cola.Pendientes(), 0u);
+  EXPECT_TRUE(rec->registros().empty());
+
+  ASSERT_EQ(pinturas.size(), 1u);
+  pinturas[0]();
+  ASSERT_TRUE(cola.CorreSiguiente());
+  EXPECT_EQ(LeeArchivo(d / "LISTADO.RTF"), esperado);
+  EXPECT_TRUE((*f)["Listar"].Enabled());
+  EXPECT_TRUE((*f)["Salir"].Enabled());
+  ASSERT_EQ(rec->registros().size(), 2u);  // written; the listings left out
+  EXPECT_EQ(rec->registros()[0].icono, Icono::Informacion);
+  EXPECT_EQ(rec->registros()[1].titulo, "M1775");
+
+  // The worker's write failing, the window's thread asks Retry/Cancel; the
+  // listing stays in the pane for Guardar.
+  rec->Limpia();
+  fs::remove(d / "LISTADO.RTF");
+  fs::create_directory(d / "listado.rtf");  // in the way of any write
+  rec->Responde(Boton::Cancel);
+  pinturas.clear();
+  (*f)["Listar"].UsuarioPulsa();
+  ASSERT_TRUE(cola.CorreSiguiente());
+  ASSERT_EQ(pinturas.size(), 1u);
+  pinturas[0]();
+  ASSERT_TRUE(cola.CorreSiguiente());
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].botones, Botones::RetryCancel);
+  EXPECT_TRUE(fs::is_directory(d / "listado.rtf"));
+  EXPECT_TRUE((*f)["Guardar"].Enabled());
+  EXPECT_TRUE((*f)["Listar"].Enabled());
+}
+
+// The window going while the worker runs: reading, the listing is dropped
+// and the file on disk stays as it was (or, had the worker just finished,
+// holds the whole new listing); shown, it is written and reported first.
+// Either way the worker is gone, and what it handed over late does
+// nothing, even after the window itself is gone.
+TEST_F(ListadoTest, ClosingWhileTheWorkerRunsLeavesAWholeFileAndNoWorker) {
+  GrabadoraInstalada rec;
+  CarpetaTemporal d;
+  prueba::CreaObraDePrueba(d);
+  // Enough listings that the worker is still reading when the window goes.
+  const std::string viga = LeeArchivo(d / "Viga 1.lHJ");
+  for (int i = 0; i < 1500; ++i) d.Crea("Tramo " + std::to_string(i) + ".lHJ", viga);
+  const std::string viejo = "{\\rtf1 viejo}";
+  enum class Momento { Leyendo, Mostrado, DestruidoLeyendo, DestruidoMostrado };
+  for (Momento momento :
+       {Momento::Leyendo, Momento::Mostrado, Momento::DestruidoLeyendo, Momento::DestruidoMostrado}) {
+    SCOPED_TRACE(static_cast<int>(momento));
+    d.Crea("listado.rtf", viejo);
+    rec->Limpia();
+    ColaVentana cola;
+    std::vector<std::function<void()>> pinturas;
+    Listado::Entorno e;
+    e.carpeta = d.ruta();
+    e.fecha = [] { return std::string("05-03-2026"); };
+    e.al_hilo_ventana = cola.Servicio();
+    e.tras_pintar = [&](std::function<void()> t) { pinturas.push_back(std::move(t)); };
+    auto f = std::make_unique<Listado>(std::move(e));
+    f->Carga();
+    const std::string nuevo =
+        ComponeListadoGeneral(d.ruta(), f->Archivos(), 2008, "05-03-2026").bytes;
+    (*f)["Listar"].UsuarioPulsa();
+    const bool mostrado = momento == Momento::Mostrado || momento == Momento::DestruidoMostrado;
+    if (mostrado) {
+      ASSERT_TRUE(cola.CorreSiguiente());
+    }
+    if (momento == Momento::Leyendo || momento == Momento::Mostrado) {
+      EXPECT_TRUE(f->Descarga());
+      EXPECT_FALSE(f->Mezclando());
+      EXPECT_TRUE((*f)["Listar"].Enabled());
+    } else {
+      f.reset();
+    }
+    const std::string en_disco = LeeArchivo(d / "listado.rtf");
+    if (momento == Momento::Mostrado) {
+      EXPECT_EQ(en_disco, nuevo);
+      ASSERT_GE(rec->registros().size(), 1u);
+      EXPECT_EQ(rec->registros()[0].icono, Icono::Informacion);
+    } else if (momento == Momento::Leyendo) {
+      EXPECT_TRUE(en_disco == viejo || en_disco == nuevo);
+      EXPECT_TRUE(rec->registros().empty() || en_disco == nuevo);
+    } else {
+      EXPECT_EQ(en_disco, viejo);  // gone without closing: nothing written
+    }
+    const size_t avisos = rec->registros().size();
+    for (auto& p : pinturas) p();
+    cola.CorrePendientes();
+    EXPECT_EQ(rec->registros().size(), avisos);
+    EXPECT_EQ(LeeArchivo(d / "listado.rtf"), en_disco);
+    for (const auto& a : fs::directory_iterator(d.ruta()))  // no temporary left behind
+      EXPECT_NE(a.path().filename().string().rfind(".listado.rtf", 0), 0u) << a.path();
+  }
+}
+
 TEST_F(ListadoTest, EditsOfTheGeneralListingEnableSavingToItsFile) {
   GrabadoraInstalada rec;
   CarpetaTemporal d;
@@ -522,6 +708,10 @@ TEST_F(ListadoTest, HostileWorkFoldersNeitherCrashNorHang) {
   fs::create_symlink("tuberia.lhj", d / "enlace.lhj");
   d.Crea("listado.txt", std::string("\0\0", 2));
   auto f = Abre(d);
+  // A pipe put in a listing's place once listed is not opened: opening it
+  // would wait for a writer.
+  fs::remove(d / "Viga 1b.lHP");
+  ASSERT_EQ(::mkfifo((d / "Viga 1b.lHP").c_str(), 0600), 0);
   const Control& lista = (*f)["Lista"];
   for (int i = 0; i < lista.ListCount(); ++i) (*f)["Lista"].FijaListIndex(i);
   (*f)["Listar"].UsuarioPulsa();
@@ -531,7 +721,8 @@ TEST_F(ListadoTest, HostileWorkFoldersNeitherCrashNorHang) {
                 a != "enlace.lhj")
         << a;
   const std::string informe = rec->registros().back().texto;
-  for (const char* n : {"nada.lhj: M1772", "llaves.lhj: M1771", "enorme.lhj: M1774"})
+  for (const char* n :
+       {"nada.lhj: M1772", "llaves.lhj: M1771", "enorme.lhj: M1774", "Viga 1b.lHP: M1774"})
     EXPECT_NE(informe.find(n), std::string::npos) << n;
 }
 

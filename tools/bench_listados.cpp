@@ -1,9 +1,10 @@
 // Times the listings window and the headless runner at the size of a large
 // work (a developer's measure, not a test):
-//   build/bin/zel_bench_listados [N ...] [--repite K] [--runner PATH ...]
+//   build/bin/zel_bench_listados [N ...] [--repite K] [--veces V] [--runner PATH ...]
 //                                [--sin-listados | --sin-ejecucion]
 // (N defaults to 500 and 5000; K, the runs per timing of the runner, to 9;
-// --sin-listados and --sin-ejecucion leave out one half.)
+// V, the runs of the listings window per N, to 1, with a row of medians
+// after several; --sin-listados and --sin-ejecucion leave out one half.)
 //
 // For each N it builds a work holding N stored elements (one element's data
 // file and listing copied under new titles) and prints:
@@ -467,13 +468,15 @@ int main(int argc, char** argv) {
     return MideEjecucion(std::string(argv[2]) == "talmor", argv[3], std::max(1, std::atoi(argv[4])));
 
   std::vector<int> tamanos;
-  int repite = 9;
+  int repite = 9, veces = 1;
   bool listados = true, ejecucion = true;
   std::vector<std::string> runners;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--repite" && i + 1 < argc)
       repite = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--veces" && i + 1 < argc)
+      veces = std::max(1, std::atoi(argv[++i]));
     else if (a == "--runner" && i + 1 < argc)
       runners.push_back(fs::absolute(argv[++i]).string());
     else if (a == "--sin-listados")
@@ -525,19 +528,30 @@ int main(int argc, char** argv) {
               " abrir, va entre paréntesis)\n");
   std::vector<std::pair<int, MedidaListado>> medidas;
   for (int n : tamanos) {
-    const MedidaListado m = MideListado(raiz + "/obra" + std::to_string(n), *modelo, n);
-    medidas.push_back({n, m});
-    const double doc_mb = m.documento / 1e6;
-    double carga[3] = {0, 0, 0};
-    getloadavg(carga, 3);
-    std::printf("%6d %8.2fM %7.0f %8.0f %13.0f %7.2f %12.0f %11.0f %4.0f(%3.0f) %7.2f %8.1f %9.0f %s"
-                " carga %.1f\n",
-                n, m.listados / 1e6, m.cat, m.abrir, m.pagina, m.cat > 0 ? m.pagina / m.cat : 0.0,
-                m.todo, m.parada, m.pico_kb / 1e3, m.base_kb / 1e3, doc_mb,
-                doc_mb > 0 ? m.pico_kb / 1e3 / doc_mb : 0.0, m.reabrir,
-                m.reabre_general ? "(general)" : "(NO muestra el general)", carga[0]);
-    std::fflush(stdout);
-    fs::remove_all(raiz + "/obra" + std::to_string(n));
+    std::vector<double> pag, pag_cat, todo, parada;
+    for (int k = 0; k < veces; ++k) {
+      const MedidaListado m = MideListado(raiz + "/obra" + std::to_string(n), *modelo, n);
+      medidas.push_back({n, m});
+      const double doc_mb = m.documento / 1e6;
+      double carga[3] = {0, 0, 0};
+      getloadavg(carga, 3);
+      std::printf("%6d %8.2fM %7.0f %8.0f %13.0f %7.2f %12.0f %11.0f %4.0f(%3.0f) %7.2f %8.1f %9.0f %s"
+                  " carga %.1f\n",
+                  n, m.listados / 1e6, m.cat, m.abrir, m.pagina, m.cat > 0 ? m.pagina / m.cat : 0.0,
+                  m.todo, m.parada, m.pico_kb / 1e3, m.base_kb / 1e3, doc_mb,
+                  doc_mb > 0 ? m.pico_kb / 1e3 / doc_mb : 0.0, m.reabrir,
+                  m.reabre_general ? "(general)" : "(NO muestra el general)", carga[0]);
+      std::fflush(stdout);
+      fs::remove_all(raiz + "/obra" + std::to_string(n));
+      pag.push_back(m.pagina);
+      pag_cat.push_back(m.cat > 0 ? m.pagina / m.cat : 0.0);
+      todo.push_back(m.todo);
+      parada.push_back(m.parada);
+    }
+    if (veces > 1)
+      std::printf("%6d mediana de %d: listar→pág %.0f ms, pág/cat %.2f, listar→todo %.0f ms,"
+                  " parada máx %.0f ms\n",
+                  n, veces, Mediana(pag), Mediana(pag_cat), Mediana(todo), Mediana(parada));
   }
   if (!medidas.empty()) {
     std::printf("\nLo mismo en tiempo de CPU (ms; cat: su proceso; la ventana: su hilo)\n");

@@ -146,9 +146,17 @@ VistaListado::VistaListado(Listado::Entorno e, QWidget* parent)
     };
   if (!s.tras_pintar)
     s.tras_pintar = [this](std::function<void()> tarea) { TrasPintar(std::move(tarea)); };
+  if (!s.al_hilo_ventana)
+    s.al_hilo_ventana = [this](std::function<void()> tarea) {
+      // Posted to this window's queue; the model's closing joins the
+      // worker before the window is gone.
+      QMetaObject::invokeMethod(
+          this, [t = std::move(tarea)] { Protege("Listado_Listar_Click", t); },
+          Qt::QueuedConnection);
+    };
   if (!s.muestra_bytes)
     s.muestra_bytes = [this](const std::string& ruta, std::shared_ptr<const std::string> bytes) {
-      if (Panel()) Panel()->CargaComoArchivo(ruta, *bytes);
+      if (Panel()) Panel()->CargaComoArchivo(ruta, std::move(bytes));
     };
 
   auto* raiz = new QHBoxLayout(this);
@@ -195,9 +203,10 @@ VistaListado::VistaListado(Listado::Entorno e, QWidget* parent)
 }
 
 VistaListado::~VistaListado() {
-  // A general listing shown and not yet written is written before the
-  // window goes.
-  Protege("Listado_Listar_Click", [this] { listado->GrabaPendiente(); });
+  // A general listing assembled and not yet written is written before the
+  // window goes, one still being read is dropped; either way no worker
+  // is left to post to a window that is gone.
+  Protege("Listado_Listar_Click", [this] { listado->Cierra(); });
 }
 
 namespace {

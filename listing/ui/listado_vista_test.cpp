@@ -99,12 +99,11 @@ TEST_F(VistaListadoTest, TickViewAssembleEditSaveAndPrint) {
   EXPECT_TRUE(v->Panel()->SoloLectura());
   EXPECT_TRUE(Hijo<QPushButton>(*v, "CmListado")->isVisible());
 
-  // Shown at once from memory, written once shown: the same bytes.
+  // Read on a worker, shown from memory, written once shown: the same bytes.
   Pulsa(*v, "Listar");
-  EXPECT_TRUE(Texto(*v).startsWith("Programa: Zelvarin 4"));
-  EXPECT_FALSE(ExisteArchivo(d_ / "listado.rtf"));
   EXPECT_FALSE(Hijo<QPushButton>(*v, "Listar")->isEnabled());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ExisteArchivo(d_ / "listado.rtf"); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Texto(*v).startsWith("Programa: Zelvarin 4"); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Hijo<QPushButton>(*v, "Listar")->isEnabled(); }));
   EXPECT_EQ(LeeArchivo(d_ / "listado.rtf"),
             ComponeListadoGeneral(d_.ruta(), {"Viga 1.lHJ", "viga 2.LHJ"}, 2008, "05-03-2026").bytes);
   EXPECT_TRUE(Hijo<QPushButton>(*v, "Listar")->isEnabled());
@@ -232,11 +231,30 @@ TEST_F(VistaListadoTest, ViewingAndAssemblingWhateverTheFolderHolds) {
   EXPECT_EQ(lista->count(), 13);
   for (int i = 0; i < lista->count(); ++i) lista->setCurrentRow(i);
   Pulsa(*v, "Listar");
-  EXPECT_TRUE(Texto(*v).startsWith("Programa: Zelvarin 4"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Texto(*v).startsWith("Programa: Zelvarin 4"); }));
   EXPECT_FALSE(v->Panel()->SoloLectura());
-  // Closed before its paint, the window writes the listing first.
+  // Closed once shown, the window writes the listing first.
   v.reset();
   EXPECT_NE(LeeArchivo(d_ / "listado.rtf").find("Programa: Zelvarin 4"), std::string::npos);
+}
+
+// Closed while its worker still reads the listings, the window goes at
+// once and safely: the file on disk stays whole (the old one, or the new
+// one had the worker just finished), and nothing reaches the window gone.
+TEST_F(VistaListadoTest, ClosingWhileTheListingsAreReadIsSafe) {
+  prueba::CreaObraDePrueba(d_);
+  const std::string viga = LeeArchivo(d_ / "Viga 1.lHJ");
+  for (int i = 0; i < 1500; ++i) d_.Crea("Tramo " + std::to_string(i) + ".lHJ", viga);
+  const std::string viejo = "{\\rtf1 viejo}";
+  d_.Crea("listado.rtf", viejo);
+  auto v = Abre();
+  const std::string nuevo =
+      ComponeListadoGeneral(d_.ruta(), v->Modelo().Archivos(), 2008, "05-03-2026").bytes;
+  Pulsa(*v, "Listar");
+  v.reset();
+  QTest::qWait(30);
+  const std::string en_disco = LeeArchivo(d_ / "listado.rtf");
+  EXPECT_TRUE(en_disco == viejo || en_disco == nuevo);
 }
 
 }  // namespace

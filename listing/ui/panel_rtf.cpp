@@ -231,7 +231,7 @@ void PanelRtf::CargaBytes(std::string_view bytes) {
   Muestra(std::make_unique<LectorRtfPorPartes>(std::string(bytes)));
 }
 
-void PanelRtf::CargaComoArchivo(const std::string& ruta, std::string bytes) {
+void PanelRtf::CargaComoArchivo(const std::string& ruta, std::shared_ptr<const std::string> bytes) {
   Muestra(std::make_unique<LectorRtfPorPartes>(std::move(bytes)));
   como_archivo_ = ruta;
 }

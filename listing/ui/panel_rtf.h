@@ -32,7 +32,8 @@ class PanelRtf : public QWidget {
   void CargaBytes(std::string_view bytes);
   // Loads the bytes that are about to become the file at ruta: the next
   // Carga of ruta keeps them instead of reading the file.
-  void CargaComoArchivo(const std::string& ruta, std::string bytes);
+  // The bytes are shared, not copied.
+  void CargaComoArchivo(const std::string& ruta, std::shared_ptr<const std::string> bytes);
   // A large document is shown from its first page while the rest is read
   // and laid out in the background, the window answering meanwhile (off:
   // every load is complete when it returns). Whatever reads the document
