@@ -326,6 +326,9 @@ TEST_F(AsientoFrmTest, RefusalsComeWithOneBoxAndWriteNothing) {
       {"normal clay", [](Formulario& f) { f["cmbSuelo"].UsuarioElige(3); }, "#1647\r\n#8"},
       {"N 0", [](Formulario& f) { f("TxtQ", 0).UsuarioEscribe("0"); }, "#1648\r\n#8"},
       {"N < 0", [](Formulario& f) { f("TxtQ", 0).UsuarioEscribe("-5"); }, "#1648\r\n#8"},
+      // Beyond any column's load: 1e6 t once settled 226609,65 mm.
+      {"N 100001", [](Formulario& f) { f("TxtQ", 0).UsuarioEscribe("100001"); },
+       "#1940N=\r#19410,01#1942100000\r#8"},
       {"Mx 2e = A", [](Formulario& f) { f("TxtQ", 1).UsuarioEscribe("120"); }, "#1648\r\n#8"},
       {"D 4 on 4 m", [](Formulario& f) { f["txtDz"].UsuarioEscribe("4"); }, "#1649\r\n#8"},
       {"D < 0", [](Formulario& f) { f["txtDz"].UsuarioEscribe("-0,5"); }, "#1649\r\n#8"},
