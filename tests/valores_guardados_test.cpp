@@ -77,9 +77,8 @@ std::vector<Hueco> Huecos(const std::string& b) {
 // being settled apart; the "1/ 0" rule holds for them all the same.
 // Remove a window's line once its coefficients read ">100".
 const std::set<std::string> kCifrasPendientes = {
-    "ZAIS", "ZACR", "ZACB", "TASI",  // footings, settlement
-    "MPIL", "STOR", "SCOR",          // timber column, Talmor
-    "FORU", "RHFU"};                 // joist floors
+    "STOR", "SCOR",   // Talmor
+    "FORU", "RHFU"};  // joist floors
 
 // Stored boxes that are no input the window still reads (a derived total,
 // a hidden wall's density): a damaged value there changes the result. They
