@@ -76,9 +76,7 @@ std::vector<Hueco> Huecos(const std::string& b) {
 // 24156948360.70 from an extreme size): their ranges and coefficients are
 // being settled apart; the "1/ 0" rule holds for them all the same.
 // Remove a window's line once its coefficients read ">100".
-const std::set<std::string> kCifrasPendientes = {
-    "STOR", "SCOR",   // Talmor
-    "FORU", "RHFU"};  // joist floors
+const std::set<std::string> kCifrasPendientes = {"FORU", "RHFU"};  // joist floors
 
 // Stored boxes that are no input the window still reads (a derived total,
 // a hidden wall's density): a damaged value there changes the result. They
