@@ -72,12 +72,6 @@ std::vector<Hueco> Huecos(const std::string& b) {
   return r;
 }
 
-// Windows whose coefficient boxes still show every digit (a footing's
-// 24156948360.70 from an extreme size): their ranges and coefficients are
-// being settled apart; the "1/ 0" rule holds for them all the same.
-// Remove a window's line once its coefficients read ">100".
-const std::set<std::string> kCifrasPendientes = {"FORU", "RHFU"};  // joist floors
-
 // Stored boxes that are no input the window still reads (a derived total,
 // a hidden wall's density): a damaged value there changes the result. They
 // are being declared or recomputed apart; remove a line once it is.
@@ -184,7 +178,7 @@ void Barre(const DescriptorElemento& d, const std::vector<std::string>& carpetas
     if (k.hecho) {
       k.listado = Lee(listado);
       if (prueba::MuestraNoFinito(k.listado)) ADD_FAILURE() << "listing holds a non-finite number";
-      prueba::FigurasLegibles(*w, !kCifrasPendientes.count(d.codigo));
+      prueba::FigurasLegibles(*w);
     }
     return k;
   };
@@ -282,7 +276,7 @@ void BarreTecleando(const DescriptorElemento& d, const std::vector<std::string>&
           if (c->Kind() == "TextBox" && prueba::MuestraNoFinito(c->Text()))
             ADD_FAILURE() << c->NombreCompleto() << " = " << c->Text();
       },
-      0, {}, !kCifrasPendientes.count(d.codigo));
+      0);
 }
 
 std::vector<std::string> Codigos(std::initializer_list<const ListaElementos*> listas) {
