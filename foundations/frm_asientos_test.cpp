@@ -390,6 +390,11 @@ TEST_F(AsientoFrmTest, WorkedFootingsInBothUnitSystems) {
     ASSERT_TRUE(w->Calcula());
     EXPECT_EQ(f("TxtRes1", 0).Text(), "20");
     EXPECT_EQ(f("TxtRes1", 1).Text(), "0,06");
+    // The largest load admitted is the same 100000 t in both systems.
+    f("TxtQ", 0).UsuarioEscribe(tec ? "100001" : "1000001");
+    EXPECT_FALSE(w->Calcula());
+    f("TxtQ", 0).UsuarioEscribe(tec ? "100000" : "1000000");
+    EXPECT_TRUE(w->Calcula());
     // Burland and Burbridge on 4/3/3 m with N 20, then N 5 in the first.
     f("TxtQ", 0).UsuarioEscribe(tec ? "120" : "1200");
     f["cmbSuelo"].UsuarioElige(1);
