@@ -7,7 +7,9 @@
 #include <limits>
 
 #include "concrete/forjado_prueba.h"
+#include "concrete/forjado_textos.h"
 #include "core/app_error.h"
+#include "core/numeros.h"
 
 namespace zv::forjado {
 namespace {
@@ -66,6 +68,21 @@ TEST(CalcForjado, ForjadoArmadoAisladoDeLaObraA) {
   EXPECT_DOUBLE_EQ(r.AberturaMaxima, 0.4);
 }
 
+// Stirrups at 0.2 cm in floor A: Vsu = 1.8813 x 20/0.2 = 188.13 t,
+// (1.7244 + 188.13)/1.5770 = 120.39: the box and the listing read ">100",
+// not "120,39" (at 1e-300 cm it once showed all 302 digits of 2.5e301);
+// bending keeps its 1.0995.
+TEST(CalcForjado, CoeficienteMayorQue100NoMuestraCifras) {
+  EntradaForjado e = ForjadoA();
+  e.sep_cercos = 0.2;
+  const auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Vsu, 188.13, 0.05);
+  EXPECT_NEAR(r.CoefCortante, 120.39, 0.05);
+  const TextosResultadoForjado t = TextosResultadoForj(r);
+  EXPECT_EQ(t.TxtRes2, ">100");
+  EXPECT_NEAR(LeeNumero(std::string_view(t.TxtRes1)), 1.10, 1e-12);
+}
 
 TEST(CalcForjado, RelacionesDeEsbeltezPorSituacionTipoYTabiqueria) {
   // Rows 4, 5 copy row 3 (interior) and row 6 copies row 2 (end span);

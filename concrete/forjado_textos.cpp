@@ -6,6 +6,7 @@
 #include "concrete/viga_textos.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 
 namespace zv::forjado {
 
@@ -46,8 +47,10 @@ std::string TituloRechazoForjado(const Aviso& rechazo) {
 TextosResultadoForjado TextosResultadoForj(const ResultadoForjado& r) {
   TextosResultadoForjado t;
   if (!r.calculado) return t;
-  t.TxtRes1 = FormatoDec2(r.CoefFlexion);
-  t.TxtRes2 = FormatoDec2(r.CoefCortante);
+  // Through the suite's ">100" rule: stirrups at a spacing next to
+  // nothing once gave a shear coefficient of 2.5e301, every digit shown.
+  t.TxtRes1 = TextoCoefSeguridad(r.CoefFlexion);
+  t.TxtRes2 = TextoCoefSeguridad(r.CoefCortante);
   if (r.con_flecha)
     // The beam's rules: Msg(81) for none or a negligible one, "1/ <1"
     // for one beyond the span.

@@ -20,17 +20,6 @@ std::string SinBlancosIniciales(const std::string& t) {
   return i == std::string::npos ? std::string() : t.substr(i);
 }
 
-// A count or diameter that is one of the items, as a number, or 0: the
-// windows' "no bars" (a row or band left without any).
-bool EnLista(const std::vector<std::string>& items, const std::string& valor) {
-  if (!EsNumeroLegible(valor)) return false;
-  const double v = LeeNumero(std::string_view(valor));
-  if (v == 0) return true;
-  for (const std::string& i : items)
-    if (LeeNumero(std::string_view(i)) == v) return true;
-  return false;
-}
-
 // First item whose number reaches the value; -1 when none does.
 int PrimeroQueAlcanza(const std::vector<std::string>& items, const std::string& valor) {
   const double v = LeeNumero(std::string_view(valor));
@@ -161,8 +150,8 @@ int PickerBarras::Alto() const {
 }
 
 std::string PickerBarras::SinEleccion() const {
-  if (TieneNum() && !EnLista(m_->items_num, num_)) return "NumBarras";
-  if (!EnLista(m_->items_diam, diam_)) return "Diametro";
+  if (TieneNum() && !EsValorDeLista(m_->items_num, num_)) return "NumBarras";
+  if (!EsValorDeLista(m_->items_diam, diam_)) return "Diametro";
   if (m_->con_separacion && !EsNumeroLegible(sep_)) return "Separacion";
   return {};
 }
@@ -185,9 +174,9 @@ bool PickerBarras::Fija(const std::string& prop, const std::string& valor) {
     return std::string();
   };
   if (prop == "NumBarras" && TieneNum())
-    FijaNumBarras(elegible(EnLista(m_->items_num, valor)));
+    FijaNumBarras(elegible(EsValorDeLista(m_->items_num, valor)));
   else if (prop == "Diametro")
-    FijaDiametro(elegible(EnLista(m_->items_diam, valor)));
+    FijaDiametro(elegible(EsValorDeLista(m_->items_diam, valor)));
   else if (prop == "Separacion" && m_->con_separacion)
     FijaSeparacion(elegible(EsNumeroLegible(valor)));
   else if (prop == "ColorFondo")

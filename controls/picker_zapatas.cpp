@@ -110,9 +110,11 @@ void UCZapatas::EligeDiam(int i) {
 }
 
 std::string UCZapatas::SinEleccion() const {
-  for (const auto& [prop, v] : {std::pair{"NumBarras", &num_}, std::pair{"Diametro", &diam_},
-                                std::pair{"Separacion", &sep_}})
-    if (!EsNumeroLegible(*v)) return prop;
+  // A diameter off the list is no choice either: a damaged file's 99999 mm
+  // bar made a footing pass with a coefficient of 41024819.
+  if (!EsNumeroLegible(num_)) return "NumBarras";
+  if (!EsValorDeLista(kItemsDiam, diam_)) return "Diametro";
+  if (!EsNumeroLegible(sep_)) return "Separacion";
   return {};
 }
 

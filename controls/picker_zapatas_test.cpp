@@ -123,17 +123,20 @@ TEST(UCZapatas, SettingsAndProperties) {
 }
 
 // What Calculate refuses before a check reads it: a diameter that no float
-// holds or that is no number (the count and spacing are kept consistent
-// with the width, so always numbers).
+// holds, that is no number or that the list does not offer (a damaged
+// file's 99999 mm bar, or 13); the count and spacing are kept consistent
+// with the width, so always numbers.
 TEST(UCZapatas, UnreadableDiameterIsNoChoice) {
   UCZapatas p;
   EXPECT_EQ(p.SinEleccion(), "");
-  for (const char* d : {"1e400", "abc", ""}) {
+  for (const char* d : {"1e400", "abc", "", "99999", "13", "-12"}) {
     p.FijaDiametro(d);
     EXPECT_EQ(p.SinEleccion(), "Diametro") << d;
   }
-  p.FijaDiametro("16");
-  EXPECT_EQ(p.SinEleccion(), "");
+  for (const char* d : {"16", "25 ", "6"}) {
+    p.FijaDiametro(d);
+    EXPECT_EQ(p.SinEleccion(), "") << d;
+  }
 }
 
 }  // namespace

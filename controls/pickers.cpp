@@ -139,6 +139,15 @@ bool EsNumeroLegible(const std::string& t) {
   return v && std::fabs(*v) <= std::numeric_limits<float>::max();
 }
 
+bool EsValorDeLista(const std::vector<std::string>& items, const std::string& valor) {
+  if (!EsNumeroLegible(valor)) return false;
+  const double v = LeeNumero(std::string_view(valor));
+  if (v == 0) return true;
+  for (const std::string& i : items)
+    if (LeeNumero(std::string_view(i)) == v) return true;
+  return false;
+}
+
 std::string TextoColor(std::uint32_t c) { return std::to_string(c); }
 
 std::uint32_t LeeColor(const std::string& t) {

@@ -124,6 +124,9 @@ int LeeEntero(const std::string& t);
 // or comma, that a float holds: what a picker's numeric property must be
 // for a check to read it.
 bool EsNumeroLegible(const std::string& t);
+// Whether a count or diameter is one of a picker's items, as a number, or
+// 0 (the windows' "no bars": a row or band left without any).
+bool EsValorDeLista(const std::vector<std::string>& items, const std::string& valor);
 
 // Number text of a colour for the property map, and back (a text that is
 // no colour gives the button-face colour).

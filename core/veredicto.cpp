@@ -28,8 +28,13 @@ bool FlechasExceden(double activa, double instantanea, double diferida, double l
 }
 
 std::string TextoCoefSeguridad(const std::optional<double>& coef) {
+  return TextoCoefSeguridad(coef, [](double c) { return FormatoDec2(c); });
+}
+
+std::string TextoCoefSeguridad(const std::optional<double>& coef, std::string (*formato)(double)) {
+  // Unrounded: 100.004 is above 100 though it rounds to 100.
   if (!coef || *coef > kCoefMaximoVisible) return ">100";
-  return FormatoDec2(*coef);
+  return formato(*coef);
 }
 
 std::string TextoRelacionFlecha(const std::optional<double>& relacion) {

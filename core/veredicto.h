@@ -32,6 +32,11 @@ bool FlechasExceden(double activa, double instantanea, double diferida, double l
 // the user's separator; ">100" with no stress (none) or above 100.
 std::string TextoCoefSeguridad(const std::optional<double>& coef);
 
+// The same rule where a window's coefficients keep a form of their own
+// (the number's text rounded to two decimals, "1,07" or "1"): `formato`
+// writes the coefficients that show; ">100" stands for the others.
+std::string TextoCoefSeguridad(const std::optional<double>& coef, std::string (*formato)(double));
+
 // Whether a deflection counts as none: not positive, or the span over it
 // ten million or more (a ratio nobody can read).
 bool SinFlecha(double flecha, double luz);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globales.h"
+#include "core/numeros.h"
 #include "tests/support/mensajes_marcados.h"
 #include "tests/support/obra_prueba.h"
 
@@ -38,6 +39,12 @@ TEST(TextosVeredicto, CoefficientsAndRatiosNobodyCanReadAreNotShown) {
   const Coef coefs[] = {{std::nullopt, ">100"}, {161470321.24, ">100"}, {100.004, ">100"},
                         {100.0, "100,00"},      {0.7689, "0,77"}};
   for (const Coef& c : coefs) EXPECT_EQ(TextoCoefSeguridad(c.c), c.texto) << c.texto;
+  // A window's own form keeps its digits below the limit; the limit is
+  // taken unrounded (100.004 would round to "100").
+  auto propio = [](double c) { return FormatoLibreUsuario(Redondea(c, 2)); };
+  const Coef propios[] = {{std::nullopt, ">100"}, {41024819.36, ">100"}, {100.004, ">100"},
+                          {100.0, "100"},         {1.0749, "1,07"},       {0.3, "0,3"}};
+  for (const Coef& c : propios) EXPECT_EQ(TextoCoefSeguridad(c.c, propio), c.texto) << c.texto;
   struct Relacion {
     std::optional<double> r;
     const char* texto;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundations/listado_zap_comb.h"
 #include "foundations/zap_comb_prueba.h"
 
 namespace zv::zap_comb {
@@ -280,14 +281,16 @@ TEST(ZapCombCalculo, FlexibleSpanShearBetweenTheColumnsIsChecked) {
   EXPECT_EQ(g.Vs2, 0);
 }
 
-TEST(ZapCombCalculo, ZeroDemandGivesAThousand) {
-  // N2 = 0: Tt2 = 0 and T2 = 0; the band under P2 shows 1000.
+TEST(ZapCombCalculo, ZeroDemandShowsNoFigure) {
+  // N2 = 0: Tt2 = 0 and T2 = 0; the band under P2 has nothing to resist
+  // (its coefficient held as 1000) and its box reads ">100", never "1000".
   EntradaZapComb e = Base();
   e.N2 = 0;
   const ResultadoZapComb r = Calcula(e);
   EXPECT_EQ(r.Tt2, 0);
   EXPECT_EQ(r.T2, 0);
   EXPECT_EQ(r.coef_p2, 1000);
+  EXPECT_EQ(TextosResultadoZapComb(r)[4], ">100");
   EXPECT_GT(r.Tbot, 0);
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/numeros.h"
 #include "foundations/listado_zapatas.h"
 #include "foundations/zapata_prueba.h"
 
@@ -362,6 +363,13 @@ TEST(ZapataBorde, BeamShearOfEitherSign) {
   ResultadoZapata r = CalcZapBorde(e);
   EXPECT_EQ(r.kf, 1000);
   EXPECT_EQ(r.kv, 1000);
+  // A check with nothing to resist shows ">100", never "1000"; the soil
+  // and footing keep their own figures: W = 40 + 2.783 = 42.783, sigma =
+  // 42.783/2.42 = 17.679, 25/17.679 = 1.4141 -> "1,41" (or "1.41").
+  const auto t = TextosResultadoZapata(r);
+  EXPECT_EQ(t[2], ">100");
+  EXPECT_EQ(t[3], ">100");
+  EXPECT_DOUBLE_EQ(LeeNumero(std::string_view(t[0])), 1.41);
   // Mx 48: R = (240 - 48)/5.6 = 34.286, Vd = 1.5 x (34.286 - 40) = -8.571,
   // Mv = -8.571 x 5.05 = -43.286: the 2Ø12 layer (8.064 t) pulls: Mu =
   // 8.064*(0.35 - 0.00712) = 2.765, kf = 0.06388; rho = 2.262e-4/0.16:

@@ -116,12 +116,15 @@ void FrmAsientos::DeclaraControles(Formulario& f) {
   const char* defectos[] = {"120", "0", "0"};
   const char* tecnicas[] = {"t.", "m\xC2\xB7t", "m\xC2\xB7t"};
   const char* si[] = {"kN", "m\xC2\xB7kN", "m\xC2\xB7kN"};
+  // N bears down (t or kN): a footing with none settles nothing; 100000 t
+  // (1000000 kN) is ten times any column's load (1e6 t once gave a
+  // settlement of 226609.65 mm, a figure no elastic soil model means).
+  const double max_n = SistemaUnidades == 1 ? 1e5 : 1e6;
   for (int i = 0; i < 3; ++i) {
     const int x = 3300 + 1600 * i;
     f.CreaRotulo("lblCarga", i, "FrameZap", cargas[i], x, 480, 450);
-    // N bears down (t or kN): a footing with none settles nothing.
     f.CreaNumero("TxtQ", i, "FrameZap", {x + 450, 450, 700, 285}, defectos[i], i == 0 ? 0.01 : -1e6,
-                 1e6, cargas[i]);
+                 i == 0 ? max_n : 1e6, cargas[i]);
     f.CreaRotulo("lbST", i, "FrameZap", tecnicas[i], x + 450, 800, 700);
     f.CreaRotulo("lbSI", i, "FrameZap", si[i], x + 450, 800, 700).FijaVisible(false);
     f.CreaRotulo("LbQSI", i, "FrameZap", "10", 0, 0, 0).FijaVisible(false);

@@ -326,6 +326,9 @@ TEST_F(AsientoFrmTest, RefusalsComeWithOneBoxAndWriteNothing) {
       {"normal clay", [](Formulario& f) { f["cmbSuelo"].UsuarioElige(3); }, "#1647\r\n#8"},
       {"N 0", [](Formulario& f) { f("TxtQ", 0).UsuarioEscribe("0"); }, "#1648\r\n#8"},
       {"N < 0", [](Formulario& f) { f("TxtQ", 0).UsuarioEscribe("-5"); }, "#1648\r\n#8"},
+      // Beyond any column's load: 1e6 t once settled 226609,65 mm.
+      {"N 100001", [](Formulario& f) { f("TxtQ", 0).UsuarioEscribe("100001"); },
+       "#1940N=\r#19410,01#1942100000\r#8"},
       {"Mx 2e = A", [](Formulario& f) { f("TxtQ", 1).UsuarioEscribe("120"); }, "#1648\r\n#8"},
       {"D 4 on 4 m", [](Formulario& f) { f["txtDz"].UsuarioEscribe("4"); }, "#1649\r\n#8"},
       {"D < 0", [](Formulario& f) { f["txtDz"].UsuarioEscribe("-0,5"); }, "#1649\r\n#8"},
@@ -387,6 +390,11 @@ TEST_F(AsientoFrmTest, WorkedFootingsInBothUnitSystems) {
     ASSERT_TRUE(w->Calcula());
     EXPECT_EQ(f("TxtRes1", 0).Text(), "20");
     EXPECT_EQ(f("TxtRes1", 1).Text(), "0,06");
+    // The largest load admitted is the same 100000 t in both systems.
+    f("TxtQ", 0).UsuarioEscribe(tec ? "100001" : "1000001");
+    EXPECT_FALSE(w->Calcula());
+    f("TxtQ", 0).UsuarioEscribe(tec ? "100000" : "1000000");
+    EXPECT_TRUE(w->Calcula());
     // Burland and Burbridge on 4/3/3 m with N 20, then N 5 in the first.
     f("TxtQ", 0).UsuarioEscribe(tec ? "120" : "1200");
     f["cmbSuelo"].UsuarioElige(1);

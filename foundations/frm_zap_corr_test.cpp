@@ -208,6 +208,23 @@ TEST_F(ZapCorrFrmTest, TheChecksRefusalsWriteNothing) {
   EXPECT_FALSE(fs::exists(Ruta("Zapata Corrida 01.~ZC")));
 }
 
+// A bar the picker never offers (a damaged file's 99999 mm, once a
+// "passing" footing of coefficient 41024819) is no choice: refused naming
+// the picker, nothing written.
+TEST_F(ZapCorrFrmTest, ADiameterOffThePickersListIsRefused) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("UCArmZap", 1).FijaProp("Diametro", "99999");
+  obra.rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  ASSERT_EQ(obra.rec->registros().size(), 1u);
+  EXPECT_EQ(obra.rec->registros()[0].texto, "#1906UCArmZap(1) (Diametro)\r#8");
+  EXPECT_FALSE(fs::exists(Ruta("Zapata Corrida 01.lZC")));
+  EXPECT_FALSE(fs::exists(Ruta("Zapata Corrida 01.~ZC")));
+  f("UCArmZap", 1).FijaProp("Diametro", "16");
+  EXPECT_TRUE(w->Calcula());
+}
+
 // An SI work opens with N 400 kN and the work's 25 t/m2 as 0.25 N/mm2;
 // the check still gets t, m·t and t/m2.
 TEST_F(ZapCorrFrmTest, SiWorkOpensInItsUnitsAndHandsTechnicalOnes) {

@@ -4,6 +4,7 @@
 
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "foundations/listado_cimentacion.h"
 #include "listing/linea_rtf.h"
 
@@ -21,11 +22,14 @@ std::string TextoBarras(const Barras& b, double T, const listado::Unidades& u) {
 std::array<std::string, 5> TextosResultadoZapComb(const ResultadoZapComb& r) {
   std::array<std::string, 5> t;
   if (!r.calculado) return t;
-  t[0] = listado::R2(r.coef_terreno);
-  t[1] = r.Ttop > 0 ? listado::R2(r.coef_sup) : Msg(kTextoSinSuperior);
-  t[2] = listado::R2(r.coef_inf);
-  t[3] = listado::R2(r.coef_p1);
-  t[4] = listado::R2(r.coef_p2);
+  // Every coefficient through the suite's ">100" rule, in the window's
+  // own two-decimal form below it.
+  const auto coef = [](double c) { return TextoCoefSeguridad(c, listado::R2); };
+  t[0] = coef(r.coef_terreno);
+  t[1] = r.Ttop > 0 ? coef(r.coef_sup) : Msg(kTextoSinSuperior);
+  t[2] = coef(r.coef_inf);
+  t[3] = coef(r.coef_p1);
+  t[4] = coef(r.coef_p2);
   return t;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "foundations/listado_cimentacion.h"
 #include "listing/linea_rtf.h"
 
@@ -14,7 +15,9 @@ std::string TextoBarras(const Barras& b, double T, const listado::Unidades& u) {
   return listado::E0(b.n) + "\xC3\x98" + listado::E0(b.diam) + Msg(515) + u.Fuerzas(T);
 }
 
-std::string TextoCoef(double c) { return FormatoLibreUsuario(Redondea(c, 2)); }
+// The number's text to two decimals ("1,04", "1,1"); ">100" above 100.
+std::string TextoCoefPropio(double c) { return FormatoLibreUsuario(Redondea(c, 2)); }
+std::string TextoCoef(double c) { return TextoCoefSeguridad(c, TextoCoefPropio); }
 
 }  // namespace
 

@@ -192,6 +192,12 @@ TEST(ZapCorrTextos, ResultBoxesAndWarnings) {
   const ResultadoZapCorr c = Calc_Zap_corrida(e);
   EXPECT_EQ(TextosResultadoZapCorr(c)[0], "1");
   EXPECT_EQ(TextosAvisosZapCorr(c), (std::vector<std::string>{"M152156,55% )", "M505", "M506"}));
+  // A damaged file's bar of 99999 mm: TT = 5 x pi/4 x 99.999^2 x 35652.17
+  // = 1.4000e9 t against Td 23.529: 5.95e7 once showed every digit
+  // ("59501869,1"); it reads ">100", the soil keeps "0,9" (25/27.817 = 0.899).
+  e = Rigida();
+  e.transversal.diam = 99999;
+  EXPECT_EQ(TextosResultadoZapCorr(Calc_Zap_corrida(e)), (std::array<std::string, 2>{"0,9", ">100"}));
   e = Flexible();
   e.a = 3;
   EXPECT_EQ(TextosResultadoZapCorr(Calc_Zap_corrida(e)), (std::array<std::string, 2>{}));

@@ -4,6 +4,7 @@
 
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "foundations/listado_cimentacion.h"
 #include "listing/linea_rtf.h"
 
@@ -27,24 +28,26 @@ std::string TextoBarras(const Barras& b, double T, const listado::Unidades& u) {
 std::array<std::string, 6> TextosResultadoZapata(const ResultadoZapata& r) {
   std::array<std::string, 6> t;
   if (!r.calculado) return t;
+  // Every coefficient through the suite's ">100" rule: a check with no
+  // demand (a beam with no moment) or a huge capacity shows no figure.
   switch (r.posicion) {
     case Posicion::Centro:
-      t[0] = FormatoDec2(r.coef_terreno);
-      t[1] = FormatoDec2(r.CoefZapata);
+      t[0] = TextoCoefSeguridad(r.coef_terreno);
+      t[1] = TextoCoefSeguridad(r.CoefZapata);
       break;
     case Posicion::Borde:
-      t[0] = TextoBorde(r.coef_terreno);
-      t[1] = TextoBorde(r.CoefZapata);
-      t[2] = TextoBorde(r.kf);
-      t[3] = TextoBorde(r.kv);
+      t[0] = TextoCoefSeguridad(r.coef_terreno, TextoBorde);
+      t[1] = TextoCoefSeguridad(r.CoefZapata, TextoBorde);
+      t[2] = TextoCoefSeguridad(r.kf, TextoBorde);
+      t[3] = TextoCoefSeguridad(r.kv, TextoBorde);
       break;
     case Posicion::Esquina:
-      t[0] = TextoEsquina(r.coef_terreno);
-      t[1] = TextoEsquina(r.CoefZapata);
-      t[2] = TextoEsquina(r.kf);
-      t[3] = TextoEsquina(r.kv);
-      t[4] = TextoEsquina(r.kfy);
-      t[5] = TextoEsquina(r.kvy);
+      t[0] = TextoCoefSeguridad(r.coef_terreno, TextoEsquina);
+      t[1] = TextoCoefSeguridad(r.CoefZapata, TextoEsquina);
+      t[2] = TextoCoefSeguridad(r.kf, TextoEsquina);
+      t[3] = TextoCoefSeguridad(r.kv, TextoEsquina);
+      t[4] = TextoCoefSeguridad(r.kfy, TextoEsquina);
+      t[5] = TextoCoefSeguridad(r.kvy, TextoEsquina);
       break;
   }
   return t;

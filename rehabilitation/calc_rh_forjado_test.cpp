@@ -325,6 +325,20 @@ TEST_F(RhForjUnidTextos, ViguetaArmadaAisladaConBarras) {
   EXPECT_FALSE(Tiene(r, 1390));
 }
 
+// Joist (a) with its stirrups at 0.2 cm: Vsu = 1.59599 x 20/0.2 = 159.599,
+// (1.54239 + 159.599)/1.44560 = 111.47: ">100" in the box (at 1e-300 cm it
+// once showed the 302 digits of 1.0e301); bending keeps "0,94".
+TEST_F(RhForjUnidTextos, CortanteMayorQue100SinCifras) {
+  EntradaRhForjUnid e = prueba::RhForjUnidA();
+  e.forjado.sep_cercos = 0.2;
+  const ResultadoForjado r = Calc_Rh_ForjUnid(e, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CoefCortante, 111.47, 0.01);
+  const forjado::TextosResultadoForjado t = forjado::TextosResultadoForj(r);
+  EXPECT_EQ(t.TxtRes1, "0,94");
+  EXPECT_EQ(t.TxtRes2, ">100");
+}
+
 // Joist (b): fcd 1666.67, fyd 43478.3, d = 0.30 - 0.038 = 0.262; forces
 // 80/10 = 8 t; q = 0.50 x 1.35 + 0.30 x 1.5 = 1.125, M0 = 3.51563, code 4:
 // Md = qL^2/16 = 1.75781 in the span and at both supports, Ml = Mr =

@@ -9,6 +9,7 @@
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "listing/kit_listado.h"
 
 namespace zv::talmor {
@@ -144,8 +145,11 @@ TextosCortante TextosResultadoCortante(const ResultadoCortante& r) {
   t.TxtVcu = CortCaja(r.Vcu * 10.0, 2);
   t.TxtVsu = CortCaja(r.Vsu * 10.0, 2);
   t.txtVd = CortCaja((r.Vcu + r.Vsu) * 10.0, 2);
-  t.TxtRes1 = CortCaja(r.c1, 3);
-  t.TxtRes2 = CortCaja(r.c2, 3);
+  // The coefficients through the suite's ">100" rule: stirrups at a
+  // spacing next to nothing once showed 2.6e301 in full.
+  const auto coef = [](double c) { return CortCaja(c, 3); };
+  t.TxtRes1 = TextoCoefSeguridad(r.c1, coef);
+  t.TxtRes2 = TextoCoefSeguridad(r.c2, coef);
   return t;
 }
 

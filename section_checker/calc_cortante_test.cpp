@@ -9,6 +9,7 @@
 
 #include "core/globales.h"
 #include "core/mensajes.h"
+#include "section_checker/listado_secc_fis.h"
 
 namespace zv::talmor {
 namespace {
@@ -65,6 +66,24 @@ TEST_F(CalcCortanteTest, EjemploDeReferencia) {
   EXPECT_EQ(t.txtVd, "187,29");
   EXPECT_EQ(t.TxtRes1, "4,261");
   EXPECT_EQ(t.TxtRes2, "1,338");
+}
+
+// The reference section under next to no shear: Vd1 0.5 kN gives c1 =
+// 68.175/0.05 = 1363.5 and Vd2 1.5 kN c2 = 18.7289/0.15 = 124.86, both
+// ">100" in the boxes and the listing (never 0.00 there); Vd2 1.9 kN gives
+// 18.7289/0.19 = 98.573, shown.
+TEST_F(CalcCortanteTest, CoefficientsAbove100ReadAsSuch) {
+  EntradaCortante e = CortEjemplo();
+  e.Vd1 = 0.5;
+  e.Vd2 = 1.5;
+  TextosCortante t = TextosResultadoCortante(CalcCortante(e));
+  EXPECT_EQ(t.TxtRes1, ">100");
+  EXPECT_EQ(t.TxtRes2, ">100");
+  EXPECT_EQ(CoefListadoTalmor(t.TxtRes2), ">100");
+  e.Vd2 = 1.9;
+  t = TextosResultadoCortante(CalcCortante(e));
+  EXPECT_EQ(t.TxtRes2, "98,573");
+  EXPECT_EQ(CoefListadoTalmor(t.TxtRes2), "98.57");
 }
 
 struct CasoCortante {
@@ -187,7 +206,8 @@ TEST(CalcCortanteRechazos, CadaRechazoSinCalculo) {
       {[](EntradaCortante& e) { e.cercos_n = 5; }, 1787},
       {[](EntradaCortante& e) { e.capa1.g1.n = -4; }, 1788},
       {[](EntradaCortante& e) { e.cercos_diam = -8; }, 1788},
-      {[](EntradaCortante& e) { e.ancho = 1e307; }, 1789},
+      // A stirrup whose force no double holds.
+      {[](EntradaCortante& e) { e.cercos_diam = 1e160; }, 1789},
   };
   for (std::size_t k = 0; k < casos.size(); ++k) {
     SCOPED_TRACE(k);
@@ -197,6 +217,15 @@ TEST(CalcCortanteRechazos, CadaRechazoSinCalculo) {
     EXPECT_FALSE(r.calculado);
     EXPECT_EQ(r.rechazo.msg, casos[k].second);
     EXPECT_TRUE(r.avisos.empty());
+  }
+  // A width of 1e307 cm once had its refusal only from a coefficient box
+  // that could not hold 5e306: every coefficient above 100 reads ">100".
+  {
+    EntradaCortante e;
+    e.ancho = 1e307;
+    const ResultadoCortante r = CalcCortante(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(TextosResultadoCortante(r).TxtRes1, ">100");
   }
   // Inclined bars unticked: their spacing is not read.
   EntradaCortante e;

@@ -10,6 +10,7 @@
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "listing/kit_listado.h"
 
 namespace zv::talmor {
@@ -127,9 +128,11 @@ TextosTorsion TextosResultadoTorsion(const ResultadoTorsion& r, bool con_cortant
     t.TxtVsu = TorsCaja(r.Vsu * 10.0, 2);
     t.txtVd = TorsCaja((r.Vcu + r.Vsu) * 10.0, 2);
   }
-  t.TxtRes1 = TorsCaja(r.C1, 2);
-  t.TxtRes2 = TorsCaja(r.C2, 2);
-  t.TxtRes3 = TorsCaja(r.C3, 2);
+  // The coefficients through the suite's ">100" rule.
+  const auto coef = [](double c) { return TorsCaja(c, 2); };
+  t.TxtRes1 = TextoCoefSeguridad(r.C1, coef);
+  t.TxtRes2 = TextoCoefSeguridad(r.C2, coef);
+  t.TxtRes3 = TextoCoefSeguridad(r.C3, coef);
   return t;
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/globales.h"
 #include "core/mensajes.h"
+#include "section_checker/listado_secc_fis.h"
 
 namespace zv::talmor {
 namespace {
@@ -51,6 +52,20 @@ TEST_F(CalcTorsionTest, TorsionSola) {
   EXPECT_EQ(t.TxtRes2, "2,62");
   EXPECT_EQ(t.TxtRes3, "1,22");
   EXPECT_EQ(t.TxtVcu, "");  // the shear boxes keep what they held
+}
+
+// The same section under Td 0.4 kN*m (0.04 t*m): C1 = 4.02162/0.04 =
+// 100.54 and C2 = 4.18590/0.04 = 104.65 read ">100" in the boxes and the
+// listing; C3 = 1.95822/0.04 = 48.96 shows.
+TEST_F(CalcTorsionTest, CoefficientsAbove100ReadAsSuch) {
+  EntradaTorsion e;
+  e.Td = 0.4;
+  const TextosTorsion t = TextosResultadoTorsion(CalcTorsion(e), false);
+  EXPECT_EQ(t.TxtRes1, ">100");
+  EXPECT_EQ(t.TxtRes2, ">100");
+  EXPECT_EQ(t.TxtRes3, "48,96");
+  EXPECT_EQ(CoefListadoTalmor(t.TxtRes1), ">100");
+  EXPECT_EQ(CoefListadoTalmor(t.TxtRes3), "48.96");
 }
 
 TEST_F(CalcTorsionTest, TorsionConCortante) {

@@ -17,6 +17,11 @@ void MaterialesSeccionTalmor(listado::Lineas& L, double recub, double fck, doubl
   L("Tex1", Msg(311), FormatoEntero(u.FactTension * fy) + " " + u.Tension);
 }
 
+std::string CoefListadoTalmor(const std::string& caja) {
+  if (!EsTextoNumerico(caja)) return TextoRtf(caja);
+  return FormatoDec2Punto(LeeNumero(caja));
+}
+
 std::vector<listado::Linea> LineasListadoSeccFis(const ResultadoSeccFis& r,
                                                  const std::string& titulo,
                                                  const std::string& txt_mf,

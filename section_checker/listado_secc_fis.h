@@ -27,6 +27,11 @@ std::vector<listado::Linea> LineasListadoSeccFis(const ResultadoSeccFis& r,
                                                  const std::string& txt_axil,
                                                  int sistema_unidades);
 
+// A coefficient's listing text from its result box: two decimals with a
+// point; a box that reads ">100" (or holds no number) prints as it reads,
+// never as 0.00.
+std::string CoefListadoTalmor(const std::string& caja);
+
 // The materials heading every section listing of Talmor opens with: the
 // nominal cover `recub` (m), and fck and fyk as stored (t/m2); SI prints the
 // steel's grade (400, 500), technical units the stored strength.

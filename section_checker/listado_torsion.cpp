@@ -44,9 +44,9 @@ std::vector<listado::Linea> LineasListadoTorsion(const std::string& titulo, cons
     L("Tex1", Msg(350), t.TxtVsu + " kN");
     L("Tex1", Msg(351), t.txtVd + " kN");
   }
-  L("Tex1", Msg(74), FormatoDec2Punto(LeeNumero(t.TxtRes1)) + "   " + Msg(1448));
-  L("Tex1", Msg(74), FormatoDec2Punto(LeeNumero(t.TxtRes2)) + "   " + Msg(1449));
-  L("Tex1", Msg(74), FormatoDec2Punto(LeeNumero(t.TxtRes3)) + "   " + Msg(1450));
+  L("Tex1", Msg(74), CoefListadoTalmor(t.TxtRes1) + "   " + Msg(1448));
+  L("Tex1", Msg(74), CoefListadoTalmor(t.TxtRes2) + "   " + Msg(1449));
+  L("Tex1", Msg(74), CoefListadoTalmor(t.TxtRes3) + "   " + Msg(1450));
   L("Tit3", Msg(29));
   if (r.avisos.empty()) L("Tex1", Msg(84));
   for (const Aviso& a : r.avisos) L("Tex1", TextoAvisoTorsion(a));

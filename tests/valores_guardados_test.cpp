@@ -73,15 +73,6 @@ std::vector<Hueco> Huecos(const std::string& b) {
   return r;
 }
 
-// Windows whose coefficient boxes still show every digit (a footing's
-// 24156948360.70 from an extreme size): their ranges and coefficients are
-// being settled apart; the "1/ 0" rule holds for them all the same.
-// Remove a window's line once its coefficients read ">100".
-const std::set<std::string> kCifrasPendientes = {
-    "ZAIS", "ZACR", "ZACB", "TASI",  // footings, settlement
-    "MPIL", "STOR", "SCOR",          // timber column, Talmor
-    "FORU", "RHFU"};                 // joist floors
-
 // The data files of one program's testdata folders, by suffix.
 std::vector<fs::path> DatosDe(const std::vector<std::string>& carpetas) {
   std::vector<fs::path> r;
@@ -179,7 +170,7 @@ void Barre(const DescriptorElemento& d, const std::vector<std::string>& carpetas
     if (k.hecho) {
       k.listado = Lee(listado);
       if (prueba::MuestraNoFinito(k.listado)) ADD_FAILURE() << "listing holds a non-finite number";
-      prueba::FigurasLegibles(*w, !kCifrasPendientes.count(d.codigo));
+      prueba::FigurasLegibles(*w);
     }
     return k;
   };
@@ -276,7 +267,7 @@ void BarreTecleando(const DescriptorElemento& d, const std::vector<std::string>&
           if (c->Kind() == "TextBox" && prueba::MuestraNoFinito(c->Text()))
             ADD_FAILURE() << c->NombreCompleto() << " = " << c->Text();
       },
-      0, {}, !kCifrasPendientes.count(d.codigo));
+      0);
 }
 
 // The reads of one Calculate of a window's saved element: a box or list

@@ -199,7 +199,9 @@ std::optional<FrmPilMade::Rechazo> FrmPilMade::ValidaAntesDelRango(Formulario& f
   const double p = PilMadeCaja(f, "TxtPorcent");
   if (p < 0 || p > 100) mal = true;
   if (mal) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
-  return std::nullopt;
+  // The check is one of compression: a tension N gave negative
+  // coefficients (-161700 at -0.001 t) that read as neither pass nor fail.
+  return RechazoCargaNegativa(f, {3});
 }
 
 FrmPilMade::Lectura FrmPilMade::LeeEntrada(Formulario& f) {

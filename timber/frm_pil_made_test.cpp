@@ -198,6 +198,33 @@ TEST_F(FrmPilMadeTest, ValidationRefusesInOneBox) {
   }
 }
 
+// The column is checked in compression: a tension N (the hand case's 20 t
+// turned to -0,001) once gave a fire coefficient of -161700; it is
+// refused naming its box, before anything is written. N 0 with no moment
+// has nothing to resist: every box ">4" or ">10", never a figure.
+TEST_F(FrmPilMadeTest, TensionIsRefusedAndNoLoadShowsNoFigure) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["TxtBetaX"].UsuarioEscribe("1");
+  f["TxtBetaY"].UsuarioEscribe("1");
+  f("TxtQ", 1).UsuarioEscribe("0");
+  f("TxtQ", 2).UsuarioEscribe("0");
+  for (const char* n : {"-0,001", "-20"}) {
+    SCOPED_TRACE(n);
+    fs::remove(dir / "Pilar Madera 01.lMC");
+    f("TxtQ", 3).UsuarioEscribe(n);
+    rec->Limpia();
+    EXPECT_FALSE(w->Calcula());
+    EXPECT_EQ(UltimaCaja(), "#1693\r#1870TxtQ(3)");
+    EXPECT_FALSE(fs::exists(dir / "Pilar Madera 01.lMC"));
+  }
+  f("TxtQ", 3).UsuarioEscribe("0");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), ">4");
+  EXPECT_EQ(f["TxtRes2"].Text(), ">10");
+  EXPECT_EQ(f["TxtRes3"].Text(), ">4");
+}
+
 // The headless run recomputes a saved circular column into the very same
 // listing.
 TEST_F(FrmPilMadeTest, HeadlessRunRecomputesASavedColumn) {

@@ -107,20 +107,17 @@ inline std::string FiguraIlegible(const std::string& texto, bool coeficiente) {
 // of the listing of the window's last calculation hold no figure nobody
 // can read. Other results (a bearing-capacity factor, a load echoed from an
 // extreme input) may well be large.
-// `cifras` false leaves the digit count aside (a window whose own
-// coefficients are still to be given the ">100" rule).
-inline void FigurasLegibles(const VentanaElemento& w, bool cifras = true) {
+inline void FigurasLegibles(const VentanaElemento& w) {
   for (const Control* c : w.Resultados())
     if (c->Name().size() >= 6 && (c->Name().compare(0, 6, "TxtRes") == 0 ||
                                   c->Name().compare(0, 6, "txtRes") == 0))
-      if (const std::string t = FiguraIlegible(c->Text(), cifras); !t.empty())
+      if (const std::string t = FiguraIlegible(c->Text(), true); !t.empty())
         ADD_FAILURE() << c->NombreCompleto() << " shows " << t;
   const Formulario& f = w;
   const std::string ruta = w.RutaListado(f.C("txtTitulo").Text());
   std::ifstream in(ruta, std::ios::binary);
   const std::string rtf((std::istreambuf_iterator<char>(in)), {});
-  if (const std::string t = FiguraIlegible(TextoDeRtf(rtf), false);
-      !t.empty() && (cifras || t.find("1/") != std::string::npos))
+  if (const std::string t = FiguraIlegible(TextoDeRtf(rtf), false); !t.empty())
     ADD_FAILURE() << "listing line: " << t;
 }
 
@@ -150,7 +147,7 @@ inline bool SinNumero(const Control& c, const std::string& texto) {
 template <class Ventana>
 void BarridoDeCajas(Ventana& w, GrabadoraInstalada& rec,
                     const std::function<void(const Ventana&)>& comprueba, std::size_t minimo = 20,
-                    const std::vector<std::string>& mas = {}, bool cifras = true) {
+                    const std::vector<std::string>& mas = {}) {
   Formulario& f = w;
   // The boxes a user can type in now; the guard counts every enabled one,
   // hidden ones included, as the window declares them.
@@ -178,7 +175,7 @@ void BarridoDeCajas(Ventana& w, GrabadoraInstalada& rec,
       rec->Limpia();
       if (w.Calcula()) {
         if (entrada && SinNumero(*c, v)) ADD_FAILURE() << "calculated with no number in the box";
-        FigurasLegibles(w, cifras);
+        FigurasLegibles(w);
         comprueba(w);
       } else {
         EXPECT_GE(rec->Cuenta(Tipo::MsgBox), 1);
