@@ -26,7 +26,7 @@ FinPrograma& Fin() {
 // and a handler failing there must not stack a second window on the first.
 bool g_mostrando = false;
 
-void Aviso(std::string_view proc, const std::string& que) {
+void AvisoStderr(std::string_view proc, const std::string& que) {
   std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(proc.size()), proc.data(), que.c_str());
 }
 
@@ -75,12 +75,12 @@ bool Protege(std::string_view proc, const std::function<void()>& cuerpo) {
     }
   }
   if (!error) {
-    Aviso(proc, "error 7");
+    AvisoStderr(proc, "error 7");
     TerminaPrograma();
     return false;
   }
   if (g_mostrando) {
-    Aviso(proc, "error " + std::to_string(error->number()) + " (" + error->description() +
+    AvisoStderr(proc, "error " + std::to_string(error->number()) + " (" + error->description() +
                     ") while the error window was showing");
     return false;
   }
@@ -91,7 +91,7 @@ bool Protege(std::string_view proc, const std::function<void()>& cuerpo) {
     respuesta = UI().MostrarError(ProcError, *error);
   } catch (const std::exception& e) {
     // The window could not be shown: nobody can answer "Retry".
-    Aviso(proc, "error " + std::to_string(error->number()) + " (" + error->description() +
+    AvisoStderr(proc, "error " + std::to_string(error->number()) + " (" + error->description() +
                     "); the error window failed: " + e.what());
     respuesta = Boton::Ok;
   } catch (...) {
