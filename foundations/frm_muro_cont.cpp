@@ -223,8 +223,8 @@ void FrmMuroCont::DeclaraDatos(Formulario& f) {
   f.CreaRotulo("LblFab", 1, "PictDatFab", "Coef.minoraci\xC3\xB3n", 30, 410, 1200);
   f.CreaNumero("TxCoefAcc", -1, "PictDatFab", {1250, 380, 700, kAltoCaja}, "1.70", -1e6, 1e6,
                "Coef.minoraci\xC3\xB3n");
-  f.CreaRotulo("LblFab", 2, "PictDatFab", "Densidad Kg/m3", 30, 790, 1200);
-  f.CreaNumero("TxtDensFabr", -1, "PictDatFab", {1250, 760, 700, kAltoCaja}, "2600", -1e6, 1e6,
+  f.CreaRotulo("LblFab", 2, "PictDatFab", "Densidad Kg/m3", 30, 790, 1450);
+  f.CreaNumero("TxtDensFabr", -1, "PictDatFab", {1500, 760, 600, kAltoCaja}, "2600", -1e6, 1e6,
                "Densidad");
   f.CreaEn("CheckBox", "ChkMortero", -1, "PictDatFab", {30, 1160, 2700, kAltoCaja})
       .FijaCaption("Mortero en juntas")
