@@ -319,7 +319,10 @@ void FrmMuroCont::DeclaraDibujoHormigon(Formulario& f) {
   Cota(f, "TxtCotaSuelo", -1, L, 4030, 2557, "40", -1e5, 1e5, "Tierras sobre la puntera");
   DibujaCota(f, L, f["TxtCotaSuelo"], 3950, 2500, 3950, 2900);
   Cota(f, "TxtCotaTacon", -1, L, 1975, 3760, "50", -1e5, 1e5, "Tac\xC3\xB3n");
-  DibujaCota(f, L, f["TxtCotaTacon"], 2275, 3350, 2275, 3700);
+  // The key's box stands under the key, over the width's line: the key's
+  // letter on both tells them apart.
+  DibujaCota(f, L, f["TxtCotaTacon"], 2275, 3350, 2275, 3700,
+             {.letra = "t", .lado = LadoCota::Derecha, .letra_junto_a_caja = true});
 
   // Bars per metre: the stem's faces and the footing's layers.
   const auto Picker = [&f, L](const char* nombre, int i, int x, int y) {

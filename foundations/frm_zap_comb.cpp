@@ -133,7 +133,7 @@ void FrmZapComb::DeclaraControles(Formulario& f) {
       {kA2, 7450, 4380, "30", "a2", 20, 500},   {kB2, 7450, 1000, "30", "b2", 20, 500},
       {kC1, 1700, 4380, "40", "c1", 20, 1000},  {kS, 5000, 4380, "70", "s", 0, 2000},
       {kC2, 8500, 4380, "40", "c2", 20, 1000},  {kH, 9800, 3157, "40", "h", 20, 500},
-      {kL, 5000, 5180, "210", "L", 20, 5000},   {kB, 9800, 2100, "110", "B", 20, 2000},
+      {kL, 5000, 5180, "210", "L", 20, 5000},   {kB, 9800, 1900, "110", "B", 20, 2000},
   };
   for (const Caja& c : cotas)
     f.CreaNumero("TxCota", c.i, kDibujo, {c.left, c.top, 600, 285}, c.defecto, c.minimo,
@@ -141,7 +141,7 @@ void FrmZapComb::DeclaraControles(Formulario& f) {
   // The depth beside its dimension line at the footing's end; the width,
   // which an elevation cannot show, named in words above it.
   DibujaCota(f, kDibujo, f("TxCota", kH), 9700, 2600, 9700, 4000);
-  f.CreaRotulo("LbAncho", -1, kDibujo, "Ancho", 10480, 2130, 900);
+  f.CreaRotulo("LbAncho", -1, kDibujo, "Ancho", 10480, 1930, 900);
   f.CreaRotulo("LbAst", -1, kDibujo, "*", 5620, 4400, 150);
   f.CreaRotulo("LbNota", -1, "Frm1", "*  Esta cota puede tomar valor cero", 120, 7620, 6000);
   const int xs_lbdis[4] = {1900, 3600, 6500, 8300};

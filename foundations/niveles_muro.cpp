@@ -69,12 +69,15 @@ void ColocaSobre(Formulario& f, TipoMuroNiveles t, int k) {
   Control& banda = f["Shape1"];
   banda.FijaGeometria(banda.Left(), T + 30, banda.Width(), std::max(0, kPie - (T + 30)));
   Mueve(f["Shape2"], T - 375);
+  // The surcharge row above its band on every level: on the fourth too,
+  // where the sketch leaves room over the band, so that no caption stands
+  // on its hatch.
   Control& rotulo = f(s.rotulo, s.rotulo_indice);
   const int alto_rotulo = rotulo.Height();
-  Mueve(rotulo, T - (arriba ? 70 : s.offset_rotulo) - alto_rotulo);
+  Mueve(rotulo, T - s.offset_rotulo - alto_rotulo);
   Control& caja = f("TxtQ", s.caja);
-  Mueve(caja, T - (arriba ? 65 : 405) - caja.Height());
-  for (const char* n : {"lbSI", "lbST"}) Mueve(f(n, s.caja), T - (arriba ? 70 : 405) - alto_rotulo);
+  Mueve(caja, T - 405 - caja.Height());
+  for (const char* n : {"lbSI", "lbST"}) Mueve(f(n, s.caja), T - 405 - alto_rotulo);
 }
 
 void MuestraNivel(Formulario& f, TipoMuroNiveles t, int k, bool v) {
