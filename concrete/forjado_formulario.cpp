@@ -318,13 +318,15 @@ void DeclaraForjUnid(Formulario& f) {
                           {"TXFcort2", "13.19", 1e6, "Vu (2)"},
                           {"TXFcort3", "26.39", 1e6, "Vu (3)"},
                           {"TXFras", "137.26", 1e6, "Rasante Vu"}};
+  // Two columns of captions with their boxes beside them: the sheet's
+  // longest captions ("Módulo resistente (cm3/m)") need 2000 twips.
   int k = 0;
   for (const Ficha& x : fichas) {
-    const int left = 90 + 1530 * (k % 4), top = 30 + 570 * (k / 4);
+    const int left = 90 + 2960 * (k / 7), top = 15 + 320 * (k % 7);
     // Beta's caption is Label33, which the floor type sets.
-    if (x.rotulo) f.CreaRotulo("LbFicha", k, "PctFicha", x.rotulo, left, top, 1450);
-    else f.CreaRotulo("Label33", -1, "PctFicha", "-", left, top, 1450);
-    const Formulario::Caja caja{left, top + 255, 1200, 285};
+    if (x.rotulo) f.CreaRotulo("LbFicha", k, "PctFicha", x.rotulo, left, top + 30, 2000);
+    else f.CreaRotulo("Label33", -1, "PctFicha", "-", left, top + 30, 2000);
+    const Formulario::Caja caja{left + 2010, top, 850, 285};
     if (x.maximo == 0)
       f.CreaEn("TextBox", x.nombre, -1, "PctFicha", caja)
           .FijaText(x.defecto)
