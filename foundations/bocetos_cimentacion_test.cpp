@@ -202,7 +202,9 @@ TEST_F(BocetosCimentacion, EachLevelsBoxesStandBesideTheirLinesAtEveryCount) {
 TEST_F(BocetosCimentacion, CombinedFootingDepthBesideItsLineAndTheLoadUnitBetweenTheLoads) {
   auto w = Abre<zap_comb::FrmZapComb>();
   Formulario& f = *w;
-  CadaCajaConSuCota(f, {{"TxCota", 7}});
+  // h, the chain c1 a1 s a2 c2 and L.
+  CadaCajaConSuCota(f, {{"TxCota", 7}, {"TxCota", 4}, {"TxCota", 0}, {"TxCota", 5},
+                        {"TxCota", 2}, {"TxCota", 6}, {"TxCota", 8}});
   // The width's box, which the elevation cannot dimension, is away from
   // the depth's line and named in words beside it.
   const Control& ancho = f("TxCota", 9);

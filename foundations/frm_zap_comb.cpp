@@ -141,6 +141,12 @@ void FrmZapComb::DeclaraControles(Formulario& f) {
   // The depth beside its dimension line at the footing's end; the width,
   // which an elevation cannot show, named in words above it.
   DibujaCota(f, kDibujo, f("TxCota", kH), 9700, 2600, 9700, 4000);
+  // The lengths' chain ticked where the columns' faces fall, and the
+  // overall length under it.
+  const int cadena[5][3] = {{kC1, 1200, 2600}, {kA1, 2600, 3500}, {kS, 3500, 7300},
+                            {kA2, 7300, 8200}, {kC2, 8200, 9600}};
+  for (const auto& c : cadena) DibujaCota(f, kDibujo, f("TxCota", c[0]), c[1], 4700, c[2], 4700);
+  DibujaCota(f, kDibujo, f("TxCota", kL), 1200, 5500, 9600, 5500);
   f.CreaRotulo("LbAncho", -1, kDibujo, "Ancho", 10480, 1930, 900);
   f.CreaRotulo("LbAst", -1, kDibujo, "*", 5620, 4400, 150);
   f.CreaRotulo("LbNota", -1, "Frm1", "*  Esta cota puede tomar valor cero", 120, 7620, 6000);
