@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/cota_dibujo.h"
@@ -163,6 +164,24 @@ TEST_F(BocetosCimentacion, RetainingWallBoxesStandBesideTheirDimensionLines) {
   // with their sketch.
   f["CmbTipo"].UsuarioElige(1);
   EXPECT_FALSE(f["PictMurHor"].Visible());
+  EXPECT_FALSE(Mostrado(f, *CotaDe(f, f("TxCotaMuro", 0))));
+  // The masonry wall's boxes follow its section as it is redrawn: a tall
+  // wall, a squat one, one with no footing depth.
+  const std::vector<Caja> fabrica = {{"TxCotaMuro", 5}, {"TxCotaMuro", 7}, {"TxCotaMuro", 8},
+                                     {"TxCotaMuro", 9}, {"TxCotaMuro", 10}};
+  for (const auto& [H1, H2, B] : {std::tuple{"210", "110", "60"}, std::tuple{"60", "40", "200"},
+                                  std::tuple{"300", "0", "80"}}) {
+    SCOPED_TRACE(std::string(H1) + "/" + H2 + "/" + B);
+    f("TxCotaMuro", 7).UsuarioEscribe(H1);
+    f("TxCotaMuro", 8).UsuarioEscribe(H2);
+    f("TxCotaMuro", 9).UsuarioEscribe(B);
+    CadaCajaConSuCota(f, fabrica);
+    for (size_t i = 0; i < fabrica.size(); ++i)
+      for (size_t j = i + 1; j < fabrica.size(); ++j)
+        EXPECT_FALSE(Cruzan(De(f("TxCotaMuro", fabrica[i].indice)),
+                            De(f("TxCotaMuro", fabrica[j].indice))))
+            << fabrica[i].indice << " / " << fabrica[j].indice;
+  }
   RotulosFueraDeTramas(f, "PictMurFab");
 }
 

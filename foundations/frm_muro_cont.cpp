@@ -407,9 +407,34 @@ void FrmMuroCont::DibujaFabrica(Formulario& f) {
   FijaLinea(f("ImgAxil", 1), xc, std::max(yc - 530, 0), xc, std::max(yc - 20, 0));
   FijaLinea(f("ImgMtoMas", 1), xc - 300, std::max(yc - 150, 0), xc + 300, std::max(yc - 350, 0));
   FijaLinea(f("ImgMtoMenos", 1), xc - 300, std::max(yc - 350, 0), xc + 300, std::max(yc - 150, 0));
+  // Each size beside its dimension line: the back face's lean just over
+  // the face's top, from it to over the heel, its box on the left; the
+  // crest higher, its box on the right, clear of the heights' line; the
+  // heights over and under the ground in front in one chain right of the
+  // toe; the base under the base.
+  const auto Situa = [](Control& c, int x, int y) { c.FijaGeometria(x, y, c.Width(), c.Height()); };
+  const int mitad = kAltoCaja / 2;
   Control& caja = f("TxCotaMuro", 10);
-  caja.FijaGeometria(std::max(p[2].x - caja.Width() - 60, 0), std::max(yc - 330, 0), caja.Width(),
-                     caja.Height());
+  Situa(caja, std::max(p[2].x - caja.Width() - 60, 0), std::max(yc - 120 - mitad, 0));
+  const int yb = caja.Top() + mitad;
+  DibujaCota(f, kLienzoFabrica, caja, p[2].x, yb, p[1].x, yb);
+  const int yt = std::max(yc - 300, mitad);
+  Control& corona = f("TxCotaMuro", 5);
+  Situa(corona, p[3].x + 60, yt - mitad);
+  DibujaCota(f, kLienzoFabrica, corona, p[2].x, yt, p[3].x, yt);
+  const int xr = p[0].x + 200;
+  Control& alto = f("TxCotaMuro", 7);
+  Control& hondo = f("TxCotaMuro", 8);
+  Situa(alto, xr + 80, (p[3].y + e.suelo_y) / 2 - mitad);
+  // A shallow footing's box goes under the height's, not on it.
+  Situa(hondo, xr + 80,
+        std::max((e.suelo_y + p[0].y) / 2 - mitad, alto.Top() + alto.Height() + 30));
+  DibujaCota(f, kLienzoFabrica, alto, xr, p[3].y, xr, e.suelo_y);
+  DibujaCota(f, kLienzoFabrica, hondo, xr, e.suelo_y, xr, p[0].y);
+  Control& base = f("TxCotaMuro", 9);
+  const int ybase = p[0].y + 150;
+  Situa(base, (p[1].x + p[0].x) / 2 - base.Width() / 2, ybase + 50);
+  DibujaCota(f, kLienzoFabrica, base, p[1].x, ybase, p[0].x, ybase);
 }
 
 void FrmMuroCont::DeclaraTerrenos(Formulario& f) {
