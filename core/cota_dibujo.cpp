@@ -48,8 +48,8 @@ Control& DibujaCota(Formulario& f, const std::string& lienzo, const Control& caj
   Control& linea = LineaCota(f, lienzo, caja, 0);
   Situa(linea, x1, y1, x2, y2);
   const double largo = std::hypot(x2 - x1, y2 - y1);
-  // Along the line and across it (a point line measures nothing: its ticks
-  // stand upright).
+  // The line's direction (a line of no length, a zero typed in its box,
+  // takes a vertical line's ticks).
   const double ux = largo > 0 ? (x2 - x1) / largo : 0, uy = largo > 0 ? (y2 - y1) / largo : 1;
   // The tick at 45 degrees to the line, the same way at both ends: on a
   // horizontal line rising to the right, as a drafter's.
