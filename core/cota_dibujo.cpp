@@ -10,11 +10,22 @@ namespace {
 
 // A tick 150 twips long; the letter's label box.
 constexpr double kMedioTrazo = 75;
-constexpr int kAnchoLetra = 240, kAltoLetra = 240, kSeparacionLetra = 40;
+constexpr int kAnchoLetra = 200, kAltoLetra = 240, kSeparacionLetra = 40;
 constexpr const char* kPropCota = "CotaDe";
 
 std::string NombreLineas(const Control& caja) { return "Cota" + caja.Name(); }
 std::string NombreLetra(const Control& caja) { return "Cota" + caja.Name() + "Letra"; }
+std::string NombreLetraCaja(const Control& caja) { return "Cota" + caja.Name() + "LetraCaja"; }
+
+// The label `nombre` (index i) of the cota of `caja`, created the first time.
+Control& RotuloCota(Formulario& f, const std::string& nombre, int i, const std::string& contenedor,
+                    const Control& caja) {
+  if (Control* c = f.Busca(nombre, i)) return *c;
+  Control& c = f.CreaRotulo(nombre, i, contenedor, "", 0, 0, kAnchoLetra, kAltoLetra);
+  c.FijaProp(kPropCota, caja.NombreCompleto());
+  c.FijaTag("nolngpack");
+  return c;
+}
 int Base(const Control& caja) { return 3 * std::max(caja.Index(), 0); }
 
 Control& LineaCota(Formulario& f, const std::string& lienzo, const Control& caja, int j) {
@@ -37,8 +48,8 @@ Control& DibujaCota(Formulario& f, const std::string& lienzo, const Control& caj
   Control& linea = LineaCota(f, lienzo, caja, 0);
   Situa(linea, x1, y1, x2, y2);
   const double largo = std::hypot(x2 - x1, y2 - y1);
-  // Along the line and across it (a point line measures nothing: its ticks
-  // stand upright).
+  // The line's direction (a line of no length, a zero typed in its box,
+  // takes a vertical line's ticks).
   const double ux = largo > 0 ? (x2 - x1) / largo : 0, uy = largo > 0 ? (y2 - y1) / largo : 1;
   // The tick at 45 degrees to the line, the same way at both ends: on a
   // horizontal line rising to the right, as a drafter's.
@@ -55,14 +66,7 @@ Control& DibujaCota(Formulario& f, const std::string& lienzo, const Control& caj
     c.FijaVisible(caja.Visible());
   }
   if (!estilo.letra.empty()) {
-    const std::string nombre = NombreLetra(caja);
-    Control* letra = f.Busca(nombre, std::max(caja.Index(), 0));
-    if (!letra) {
-      letra = &f.CreaRotulo(nombre, std::max(caja.Index(), 0), lienzo, estilo.letra, 0, 0,
-                            kAnchoLetra, kAltoLetra);
-      letra->FijaProp(kPropCota, caja.NombreCompleto());
-      letra->FijaTag("nolngpack");
-    }
+    Control* letra = &RotuloCota(f, NombreLetra(caja), std::max(caja.Index(), 0), lienzo, caja);
     letra->FijaCaption(estilo.letra);
     letra->FijaForeColor(estilo.color);
     const int mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
@@ -75,6 +79,16 @@ Control& DibujaCota(Formulario& f, const std::string& lienzo, const Control& caj
     }
     letra->FijaGeometria(left, top, kAnchoLetra, kAltoLetra);
     letra->FijaVisible(caja.Visible());
+    if (estilo.letra_junto_a_caja) {
+      Control& junto =
+          RotuloCota(f, NombreLetraCaja(caja), std::max(caja.Index(), 0), caja.Container(), caja);
+      junto.FijaCaption(estilo.letra);
+      junto.FijaForeColor(estilo.color);
+      junto.FijaGeometria(caja.Left() - kSeparacionLetra - kAnchoLetra,
+                          caja.Top() + 30, kAnchoLetra,
+                          kAltoLetra);
+      junto.FijaVisible(caja.Visible());
+    }
   }
   return linea;
 }
@@ -90,6 +104,12 @@ const Control* CotaDe(const Formulario& f, const Control& caja) {
 
 const Control* LetraDeCota(const Formulario& f, const Control& caja) {
   const std::string n = NombreLetra(caja);
+  const int i = std::max(caja.Index(), 0);
+  return f.Existe(n, i) ? &f.C(n, i) : nullptr;
+}
+
+const Control* LetraJuntoACaja(const Formulario& f, const Control& caja) {
+  const std::string n = NombreLetraCaja(caja);
   const int i = std::max(caja.Index(), 0);
   return f.Existe(n, i) ? &f.C(n, i) : nullptr;
 }

@@ -24,6 +24,9 @@ enum class LadoCota { Izquierda, Derecha, Arriba, Abajo };
 struct EstiloCota {
   std::string letra;  // none: the box beside the line names it
   LadoCota lado = LadoCota::Izquierda;
+  // The letter again on the left of the box, for a box that cannot stand
+  // beside its line (the label "Cota" + name + "LetraCaja", index i).
+  bool letra_junto_a_caja = false;
   std::uint32_t color = 0x000000;  // 0x00BBGGRR
 };
 
@@ -37,6 +40,7 @@ Control& DibujaCota(Formulario& f, const std::string& lienzo, const Control& caj
 Control* CotaDe(Formulario& f, const Control& caja);
 const Control* CotaDe(const Formulario& f, const Control& caja);
 const Control* LetraDeCota(const Formulario& f, const Control& caja);
+const Control* LetraJuntoACaja(const Formulario& f, const Control& caja);
 
 // Every dimension line and letter shown as its box is: called after a
 // layout routine shows or hides boxes.

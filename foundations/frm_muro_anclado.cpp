@@ -164,9 +164,9 @@ void FrmMuroAnclado::DeclaraPaneles(Formulario& f) {
                  {"Hip\xC3\xB3tesis de Terzaghi-Peck", 3900, 60, 3600},
                  {"Arenas", 3900, 2900, 1100},
                  {"Arcillas pl\xC3\xA1sticas", 5100, 2900, 1300},
-                 {"Arcillas fisuradas", 6400, 2900, 1250},
+                 {"Arcillas fisuradas", 6260, 2900, 1420},
                  {"Base firme: m= 1", 5100, 3150, 1300},
-                 {"Base blanda: m = 0,4", 5100, 3350, 1500},
+                 {"Base blanda: m = 0,4", 5100, 3350, 2000},
                  {"Anclajes", 1800, 1500, 1000}};
   int i = 0;
   for (const auto& r : rotulos) f.CreaRotulo("LblSuelo", i++, S, r.texto, r.x, r.y, r.ancho);

@@ -166,11 +166,12 @@ TEST_F(MuroAncladoFrmTest, PressureModelPanelsFramesAndWidth) {
   f["CmbSot"].UsuarioElige(4);
   for (int k = 0; k < 4; ++k) EXPECT_TRUE(f("frmAnclaje", k).Visible()) << k;
   EXPECT_TRUE(f["Image8"].Visible());
-  // The surcharge label of this window: 445 above on levels 1 to 3, the
-  // axial force 90 lower on level 4.
+  // The surcharge label of this window: 445 above on every level, clear
+  // of the surcharge band; the axial force 90 lower on level 4.
   const int T = f["Image7"].Top();
   EXPECT_EQ(f["ImgAxil"].Top(), T - f["ImgAxil"].Height() + 90);
-  EXPECT_EQ(f("lblControl", 0).Top(), T - 70 - f("lblControl", 0).Height());
+  EXPECT_EQ(f("lblControl", 0).Top(), T - 445 - f("lblControl", 0).Height());
+  EXPECT_GE(f("lblControl", 0).Top(), 0);
   f["CmbSot"].UsuarioElige(3);
   const int T3 = f["Image5"].Top();
   EXPECT_EQ(f("lblControl", 0).Top(), T3 - 445 - f("lblControl", 0).Height());

@@ -8,6 +8,7 @@
 #include "controls/formas_dibujo.h"
 #include "controls/pickers.h"
 #include "core/app_error.h"
+#include "core/cota_dibujo.h"
 #include "core/datos_generales.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
@@ -256,8 +257,8 @@ void FrmMuroCont::DeclaraDatos(Formulario& f) {
   f.CreaRotulo("LblFab", 1, "PictDatFab", "Coef.minoraci\xC3\xB3n", 30, 410, 1200);
   f.CreaNumero("TxCoefAcc", -1, "PictDatFab", {1250, 380, 700, kAltoCaja}, "1.70", -1e6, 1e6,
                "Coef.minoraci\xC3\xB3n");
-  f.CreaRotulo("LblFab", 2, "PictDatFab", "Densidad Kg/m3", 30, 790, 1200);
-  f.CreaNumero("TxtDensFabr", -1, "PictDatFab", {1250, 760, 700, kAltoCaja}, "2600", -1e6, 1e6,
+  f.CreaRotulo("LblFab", 2, "PictDatFab", "Densidad Kg/m3", 30, 790, 1450);
+  f.CreaNumero("TxtDensFabr", -1, "PictDatFab", {1500, 760, 600, kAltoCaja}, "2600", -1e6, 1e6,
                "Densidad");
   f.CreaEn("CheckBox", "ChkMortero", -1, "PictDatFab", {30, 1160, 2700, kAltoCaja})
       .FijaCaption("Mortero en juntas")
@@ -300,7 +301,7 @@ void FrmMuroCont::DeclaraDatos(Formulario& f) {
 
 void FrmMuroCont::DeclaraDibujoHormigon(Formulario& f) {
   const char* L = kLienzoHormigon;
-  f.CreaEn("LienzoFormas", L, -1, "Frm1", {120, 660, 5000, 4500}).FijaBackColor(kFondo);
+  f.CreaEn("LienzoFormas", L, -1, "Frm1", {120, 660, 5000, 4650}).FijaBackColor(kFondo);
   // Backfill surface (left), sloping or level.
   Linea(f, "ImgHQIncli", -1, L, 300, 350, 2100, 800, kMarron, 3);
   Linea(f, "ImgHQHoriz", -1, L, 300, 800, 2100, 800, kMarron, 3);
@@ -328,16 +329,34 @@ void FrmMuroCont::DeclaraDibujoHormigon(Formulario& f) {
   Cota(f, "TxCotaMuro", 3, L, 620, 1000, "30", -360, 360, "Talud del relleno");
   f.CreaRotulo("LblHor", 2, L, "q", 120, 110, 200);
   CajaCarga(f, 3, L, {350, 80, 550, kAltoCaja}, "0.3", "Sobrecarga", "t/m2", "kN/m2", "10");
-  Cota(f, "TxCotaMuro", 0, L, 1350, 1500, "220", -1e5, 1e5, "Altura del alzado");
-  Cota(f, "TxCotaMuro", 1, L, 2500, 520, "30", -1e5, 1e5, "Espesor en coronaci\xC3\xB3n");
-  Cota(f, "TxCotaMuro", 2, L, 1450, 2580, "35", -1e5, 1e5, "Espesor en la base");
-  Cota(f, "TxVuelo", 0, L, 1100, 3420, "60", -1e5, 1e5, "Tal\xC3\xB3n");
-  Cota(f, "TxVuelo", 1, L, 2950, 3420, "55", -1e5, 1e5, "Puntera");
-  Cota(f, "TxCotaAncho", -1, L, 2050, 3780, "150", -1e5, 1e5, "Ancho de la zapata")
+  // Each size box beside its dimension line: the stem's height on the
+  // backfill side, its thicknesses at the crest and at the foot, the soil
+  // over the toe and the footing's depth in one chain right of the toe,
+  // heel and toe under the footing, the key's depth inside the key, the
+  // footing's width under everything.
+  Cota(f, "TxCotaMuro", 0, L, 1330, 1707, "220", -1e5, 1e5, "Altura del alzado");
+  DibujaCota(f, L, f("TxCotaMuro", 0), 1980, 800, 1980, 2900);
+  Cota(f, "TxCotaMuro", 1, L, 2600, 507, "30", -1e5, 1e5, "Espesor en coronaci\xC3\xB3n");
+  DibujaCota(f, L, f("TxCotaMuro", 1), 2100, 650, 2350, 650);
+  // The front face is battered: 2443 is where it stands 2760 down.
+  Cota(f, "TxCotaMuro", 2, L, 2560, 2610, "35", -1e5, 1e5, "Espesor en la base");
+  DibujaCota(f, L, f("TxCotaMuro", 2), 2100, 2760, 2443, 2760);
+  Cota(f, "TxVuelo", 0, L, 1100, 3550, "60", -1e5, 1e5, "Tal\xC3\xB3n");
+  DibujaCota(f, L, f("TxVuelo", 0), 700, 3500, 2100, 3500);
+  Cota(f, "TxVuelo", 1, L, 2850, 3550, "55", -1e5, 1e5, "Puntera");
+  DibujaCota(f, L, f("TxVuelo", 1), 2450, 3500, 3850, 3500);
+  Cota(f, "TxCotaAncho", -1, L, 3950, 3987, "150", -1e5, 1e5, "Ancho de la zapata")
       .FijaLocked(true);
-  Cota(f, "TxCotaAlto", -1, L, 3950, 2980, "50", -1e5, 1e5, "Canto de la zapata");
-  Cota(f, "TxtCotaSuelo", -1, L, 4300, 2150, "40", -1e5, 1e5, "Tierras sobre la puntera");
-  Cota(f, "TxtCotaTacon", -1, L, 1400, 3780, "50", -1e5, 1e5, "Tac\xC3\xB3n");
+  DibujaCota(f, L, f["TxCotaAncho"], 700, 4130, 3850, 4130);
+  Cota(f, "TxCotaAlto", -1, L, 4030, 2982, "50", -1e5, 1e5, "Canto de la zapata");
+  DibujaCota(f, L, f["TxCotaAlto"], 3950, 2900, 3950, 3350);
+  Cota(f, "TxtCotaSuelo", -1, L, 4030, 2557, "40", -1e5, 1e5, "Tierras sobre la puntera");
+  DibujaCota(f, L, f["TxtCotaSuelo"], 3950, 2500, 3950, 2900);
+  Cota(f, "TxtCotaTacon", -1, L, 1975, 3760, "50", -1e5, 1e5, "Tac\xC3\xB3n");
+  // The key's box stands under the key, over the width's line: the key's
+  // letter on both tells them apart.
+  DibujaCota(f, L, f["TxtCotaTacon"], 2275, 3350, 2275, 3700,
+             {.letra = "t", .lado = LadoCota::Derecha, .letra_junto_a_caja = true});
 
   // Bars per metre: the stem's faces and the footing's layers.
   const auto Picker = [&f, L](const char* nombre, int i, int x, int y) {
@@ -357,8 +376,8 @@ void FrmMuroCont::DeclaraDibujoHormigon(Formulario& f) {
   Picker("UCArmMuro", 0, 3700, 1500);
   const int zap[4][2] = {{1, 180}, {0, 1410}, {2, 2640}, {3, 3870}};
   for (const auto& z : zap) {
-    f.CreaRotulo("LblZap", z[0], L, z[0] == 1 || z[0] == 2 ? "T" : "L", z[1] - 150, 4180, 140);
-    Picker("UCArmZap", z[0], z[1], 4150);
+    f.CreaRotulo("LblZap", z[0], L, z[0] == 1 || z[0] == 2 ? "T" : "L", z[1] - 150, 4360, 140);
+    Picker("UCArmZap", z[0], z[1], 4330);
   }
 }
 
@@ -422,9 +441,34 @@ void FrmMuroCont::DibujaFabrica(Formulario& f) {
   FijaLinea(f("ImgAxil", 1), xc, std::max(yc - 530, 0), xc, std::max(yc - 20, 0));
   FijaLinea(f("ImgMtoMas", 1), xc - 300, std::max(yc - 150, 0), xc + 300, std::max(yc - 350, 0));
   FijaLinea(f("ImgMtoMenos", 1), xc - 300, std::max(yc - 350, 0), xc + 300, std::max(yc - 150, 0));
+  // Each size beside its dimension line: the back face's lean just over
+  // the face's top, from it to over the heel, its box on the left; the
+  // crest higher, its box on the right, clear of the heights' line; the
+  // heights over and under the ground in front in one chain right of the
+  // toe; the base under the base.
+  const auto Situa = [](Control& c, int x, int y) { c.FijaGeometria(x, y, c.Width(), c.Height()); };
+  const int mitad = kAltoCaja / 2;
   Control& caja = f("TxCotaMuro", 10);
-  caja.FijaGeometria(std::max(p[2].x - caja.Width() - 60, 0), std::max(yc - 330, 0), caja.Width(),
-                     caja.Height());
+  Situa(caja, std::max(p[2].x - caja.Width() - 60, 0), std::max(yc - 120 - mitad, 0));
+  const int yb = caja.Top() + mitad;
+  DibujaCota(f, kLienzoFabrica, caja, p[2].x, yb, p[1].x, yb);
+  const int yt = std::max(yc - 300, mitad);
+  Control& corona = f("TxCotaMuro", 5);
+  Situa(corona, p[3].x + 60, yt - mitad);
+  DibujaCota(f, kLienzoFabrica, corona, p[2].x, yt, p[3].x, yt);
+  const int xr = p[0].x + 200;
+  Control& alto = f("TxCotaMuro", 7);
+  Control& hondo = f("TxCotaMuro", 8);
+  Situa(alto, xr + 80, (p[3].y + e.suelo_y) / 2 - mitad);
+  // A shallow footing's box goes under the height's, not on it.
+  Situa(hondo, xr + 80,
+        std::max((e.suelo_y + p[0].y) / 2 - mitad, alto.Top() + alto.Height() + 30));
+  DibujaCota(f, kLienzoFabrica, alto, xr, p[3].y, xr, e.suelo_y);
+  DibujaCota(f, kLienzoFabrica, hondo, xr, e.suelo_y, xr, p[0].y);
+  Control& base = f("TxCotaMuro", 9);
+  const int ybase = p[0].y + 150;
+  Situa(base, (p[1].x + p[0].x) / 2 - base.Width() / 2, ybase + 50);
+  DibujaCota(f, kLienzoFabrica, base, p[1].x, ybase, p[0].x, ybase);
 }
 
 void FrmMuroCont::DeclaraTerrenos(Formulario& f) {
@@ -460,7 +504,7 @@ void FrmMuroCont::DeclaraTerrenos(Formulario& f) {
   // Foundation soil.
   std::vector<std::string> terrenos;
   for (const TipoTerrenoCimentacion& t : TiposTerrenoCimentacion()) terrenos.push_back(t.nombre);
-  f.CreaEn("Frame", "Frame4", -1, "Frm1", {120, 5220, 8220, 2050})
+  f.CreaEn("Frame", "Frame4", -1, "Frm1", {120, 5370, 8220, 1900})
       .FijaCaption("Terreno de cimentaci\xC3\xB3n");
   f.CreaEn("ComboBox", "CmbTerreno", -1, "Frame4", {90, 270, 2940, 300}).FijaLista(terrenos);
   DeclaraSuelo(f, "Frame4", {"Label6", "Label7", "Label8"}, {"Text3", "Text2", "Text4"}, 7,

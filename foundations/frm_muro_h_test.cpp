@@ -186,9 +186,9 @@ TEST_F(MuroHFrmTest, LevelsShowByTheCount) {
 }
 
 // The top-of-wall items on the top picture T of the highest level: the
-// moments and the axial force over it, the bands, the surcharge row at
-// 405 above (the label 405 plus its height) on levels 1 to 3 and 65/70
-// on level 4, where the axial force sits 40 lower.
+// moments and the axial force over it (40 lower on level 4), the bands,
+// the surcharge row 405 above (the label 405 plus its height) on every
+// level, clear of the surcharge band.
 TEST_F(MuroHFrmTest, TopOfWallItemsFollowTheHighestLevel) {
   auto w = Abre();
   Formulario& f = *w;
@@ -204,10 +204,12 @@ TEST_F(MuroHFrmTest, TopOfWallItemsFollowTheHighestLevel) {
     EXPECT_EQ(f["Shape1"].Top(), T + 30);
     EXPECT_EQ(f["Shape2"].Top(), T - 375);
     const int h = f["lblSobr"].Height();
-    EXPECT_EQ(f["lblSobr"].Top(), T - (cuarto ? 70 : 405) - h);
-    EXPECT_EQ(f("TxtQ", 3).Top(), T - (cuarto ? 65 : 405) - f("TxtQ", 3).Height());
-    EXPECT_EQ(f("lbSI", 3).Top(), T - (cuarto ? 70 : 405) - h);
-    EXPECT_EQ(f("lbST", 3).Top(), T - (cuarto ? 70 : 405) - h);
+    EXPECT_EQ(f["lblSobr"].Top(), T - 405 - h);
+    EXPECT_EQ(f("TxtQ", 3).Top(), T - 405 - f("TxtQ", 3).Height());
+    EXPECT_EQ(f("lbSI", 3).Top(), T - 405 - h);
+    EXPECT_EQ(f("lbST", 3).Top(), T - 405 - h);
+    // Clear of the surcharge band's hatch below them.
+    EXPECT_LE(f("TxtQ", 3).Top() + f("TxtQ", 3).Height(), f["Shape2"].Top());
     EXPECT_GE(f["ImgAxil"].Top(), 0);
     EXPECT_GE(f["Shape2"].Top(), 0);
   }

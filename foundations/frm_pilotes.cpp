@@ -113,7 +113,8 @@ Control& Combo(Formulario& f, const std::string& nombre, int i, const std::strin
 }
 
 void DeclaraPredimensionado(Formulario& f) {
-  f.CreaEn("Frame", "Frame4", -1, "Frm1", {7560, 4500, 4800, 2880})
+  // Inside the main frame's right edge (12300), with its margin.
+  f.CreaEn("Frame", "Frame4", -1, "Frm1", {7560, 4500, 4620, 2880})
       .FijaCaption("Definici\xC3\xB3n del tipo de pilotes");
   const std::string m = "Frame4";
   struct Fila {
@@ -136,14 +137,14 @@ void DeclaraPredimensionado(Formulario& f) {
   };
   for (const Fila& r : filas) {
     f.CreaRotulo("LbPil", r.combo, m, r.rotulo, 90, r.top + 30, 2000);
-    Combo(f, "cmbPil", r.combo, m, {2160, r.top, 2520, 315}, r.items);
+    Combo(f, "cmbPil", r.combo, m, {2130, r.top, 2400, 315}, r.items);
   }
-  Combo(f, "cmbPil", 5, m, {2160, 630, 2520, 315},
+  Combo(f, "cmbPil", 5, m, {2130, 630, 2400, 315},
         {"Coher. consist. media.", "Coher. consist. firme.", "Alterna coher.medio gran.",
          "Gravas y arenas sueltas", "Gravas en profundidad"})
       .FijaVisible(false);
   f.CreaRotulo("LbTipos", -1, m, "Tipo", 90, 2100, 600);
-  Combo(f, "CmbTipos", -1, m, {90, 2400, 4620, 315},
+  Combo(f, "CmbTipos", -1, m, {90, 2400, 4440, 315},
         {"CPI-2 Pilote de desplazamiento con azuche",
          "CPI-3 Pilote de desplazamiento con tap\xC3\xB3n de gravas",
          "CPI-4 Pilote de extracci\xC3\xB3n con entubaci\xC3\xB3n recuperable",
@@ -175,7 +176,7 @@ void DeclaraPlano(Formulario& f) {
   CreaForma(f, "ImgMx", -1, p, 2070, 2070, 300, 300, kPilar, kPilar);
   const char* rotulos[4] = {"Riostra sup.", "Riostra inf.", "Riostra der.", "Riostra izq."};
   const Formulario::Caja checks[4] = {
-      {60, 520, 1500, 285}, {60, 2920, 1500, 285}, {2820, 2520, 1500, 285}, {60, 2520, 1500, 285}};
+      {60, 520, 1500, 285}, {60, 2920, 1500, 285}, {2900, 2520, 1500, 285}, {60, 2520, 1500, 285}};
   const Formulario::Caja largos[4] = {
       {2520, 520, 500, 285}, {2520, 2920, 500, 285}, {3500, 1700, 500, 285}, {300, 1700, 500, 285}};
   for (int i = 0; i < 4; ++i) {
@@ -219,19 +220,21 @@ void DeclaraSuelo(Formulario& f) {
       .FijaCaption("Datos del terreno")
       .FijaVisible(false);
   const std::string m = kSuelo;
-  f.CreaRotulo("LbEstratos", -1, m, "N\xC2\xBA de estratos", 90, 330, 1500);
-  Combo(f, "CmbEstratos", -1, m, {1650, 300, 700, 315}, {" 1", " 2", " 3", " 4", " 5"})
-      .FijaTag("nolngpack");
-  f.CreaRotulo("LbCaract", -1, m, "Caracter\xC3\xADstica mec\xC3\xA1nica determinada por", 2450,
-               240, 2300, 480);
-  Combo(f, "CmbCaract", -1, m, {4800, 300, 3450, 315},
+  // The first row for the method, whose second item is long; the strata
+  // count after the soil type and the tip.
+  f.CreaRotulo("LbCaract", -1, m, "Caracter\xC3\xADstica mec\xC3\xA1nica determinada por", 90,
+               240, 2600, 480);
+  Combo(f, "CmbCaract", -1, m, {2750, 300, 4700, 315},
         {"Determinaci\xC3\xB3n por soluciones anal\xC3\xADticas",
          "Determinaci\xC3\xB3n por n. golpes ensayo Penetraci\xC3\xB3n din\xC3\xA1mica"});
-  f.CreaRotulo("LbSueloTipo", -1, m, "Tipo suelo", 90, 780, 1500);
-  Combo(f, "cmbSuelo", -1, m, {1650, 750, 2400, 315},
+  f.CreaRotulo("LbSueloTipo", -1, m, "Tipo suelo", 90, 780, 1200);
+  Combo(f, "cmbSuelo", -1, m, {1350, 750, 2200, 315},
         {"Granular", "Fino (largo plazo)", "Fino (corto plazo)"});
-  f.CreaRotulo("LbApoyo", -1, m, "Apoyo", 4350, 780, 800);
-  Combo(f, "CmbApoyo", -1, m, {5200, 750, 1500, 315}, {"Roca", "Suelo"});
+  f.CreaRotulo("LbApoyo", -1, m, "Apoyo", 3650, 780, 750);
+  Combo(f, "CmbApoyo", -1, m, {4450, 750, 1300, 315}, {"Roca", "Suelo"});
+  f.CreaRotulo("LbEstratos", -1, m, "N\xC2\xBA de estratos", 5850, 780, 1300);
+  Combo(f, "CmbEstratos", -1, m, {7200, 750, 700, 315}, {" 1", " 2", " 3", " 4", " 5"})
+      .FijaTag("nolngpack");
 
   // The strata table: rows 0..4 the strata, row 5 the tip.
   f.CreaRotulo("LbEspesor", -1, m, "Espesor estrato (m.)", 1150, 1000, 950, 680);
@@ -446,7 +449,7 @@ void FrmPilotes::DeclaraControles(Formulario& f) {
   DeclaraPlano(f);
 
   // Tie beams' section and bars; pile and cap bars.
-  f.CreaEn("Frame", "Frame7", -1, "Frm1", {7560, 660, 4800, 2100}).FijaCaption("Riostras");
+  f.CreaEn("Frame", "Frame7", -1, "Frm1", {7560, 660, 4620, 2100}).FijaCaption("Riostras");
   f.CreaRotulo("LbCotaR", 11, "Frame7", "Canto (cm)", 90, 330, 1300);
   f.CreaNumero("TxCota", 11, "Frame7", {1440, 300, 600, 285}, "40", kMinRiostra, kMaxRiostra,
                "Canto riostra");

@@ -103,7 +103,7 @@ void FrmTalud::DeclaraControles(Formulario& f) {
   f.CreaEn("TextBox", "TxCercos", -1, "Frm1", {5800, 270, 100, 285}).FijaVisible(false);
 
   // The sketch, in the design twips of the picture.
-  f.CreaEn("LienzoFormas", kLienzo, -1, "Frm1", {120, 720, 8055, 3855}).FijaBackColor(kFondo);
+  f.CreaEn("LienzoFormas", kLienzo, -1, "Frm1", {120, 720, 8055, 4105}).FijaBackColor(kFondo);
   Formulario::Caja sobrecarga{4950, 20, 3000, 360};
   f.CreaEn("PictureBox", "Picture4", -1, kLienzo, sobrecarga).FijaBackColor(kFondo);
   f.CreaRotulo("lblControl", 0, "Picture4", "Sobrecarga", 0, 45, 1050);
@@ -151,7 +151,8 @@ void FrmTalud::DeclaraControles(Formulario& f) {
       .FijaCaption("Sin drenaje");
   f.CreaEn("OptionButton", "optDrenaje", 1, kLienzo, {600, 2860, 2800, 285})
       .FijaCaption("Con drenaje efectivo");
-  f.CreaEn("CheckBox", "chkEstrato", -1, kLienzo, {120, 3450, 2900, 285})
+  // Under the stratum's hatch, clear of it.
+  f.CreaEn("CheckBox", "chkEstrato", -1, kLienzo, {120, 3790, 2900, 285})
       .FijaCaption("Estrato superficial duro");
   f("optDrenaje", 0).FijaValue(1);
   f["chkEstrato"].FijaValue(1);

@@ -193,6 +193,11 @@ void FrmZap::DeclaraControles(Formulario& f) {
   // The plan of the four footings.
   f.CreaEn("LienzoFormas", kPlano, -1, "Frm1", {120, 660, 7200, 6900}).FijaBackColor(kFondo);
   DeclaraPlanoZapatas(f, kPlano);
+  // The plan's heading, and the loads' unit over the column of load panels.
+  f.CreaRotulo("Label9", -1, kPlano, "Situaci\xC3\xB3n en planta", 1420, 90, 1740);
+  f.CreaRotulo("LbCargas", -1, kPlano, "Cargas en", 4900, 90, 850);
+  f.CreaRotulo("lbST", 0, kPlano, "m\xC2\xB7t, t.", 5780, 90, 1300);
+  f.CreaRotulo("lbSI", 0, kPlano, "kN, m\xC2\xB7kN", 5780, 90, 1300).FijaVisible(false);
   const char* posiciones[3] = {"centro", "borde", "esquina"};
   const Formulario::Caja opciones[3] = {
       {4200, 3600, 1300, 285}, {60, 5450, 1300, 285}, {60, 60, 1300, 285}};
@@ -305,10 +310,6 @@ void FrmZap::DeclaraControles(Formulario& f) {
   }
   f.CreaEn("CheckBox", "chkRiostra", -1, "Frm1", {7440, 5960, 3000, 285})
       .FijaCaption("Riostra no centradora");
-  f.CreaRotulo("LbCargas", -1, "Frm1", "Cargas en", 7440, 6360, 1000);
-  f.CreaRotulo("lbST", 0, "Frm1", "m\xC2\xB7t, t.", 8480, 6360, 1400);
-  f.CreaRotulo("lbSI", 0, "Frm1", "kN, m\xC2\xB7kN", 8480, 6360, 1400).FijaVisible(false);
-  f.CreaRotulo("Label9", -1, "Frm1", "Situaci\xC3\xB3n en planta", 7440, 6720, 3000);
   f.CreaRotulo("Label15", -1, "Frm1",
                "Nota:   Mx es el que origina el armado Y.    My es el que origina el armado X.  "
                "  Dimensiones en cm.",

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "controls/formas_dibujo.h"
+#include "core/cota_dibujo.h"
 #include "controls/picker_zapatas.h"
 #include "controls/pickers.h"
 #include "core/datos_generales.h"
@@ -131,12 +132,22 @@ void FrmZapComb::DeclaraControles(Formulario& f) {
       {kA1, 2750, 4380, "30", "a1", 20, 500},   {kB1, 2750, 1000, "30", "b1", 20, 500},
       {kA2, 7450, 4380, "30", "a2", 20, 500},   {kB2, 7450, 1000, "30", "b2", 20, 500},
       {kC1, 1700, 4380, "40", "c1", 20, 1000},  {kS, 5000, 4380, "70", "s", 0, 2000},
-      {kC2, 8500, 4380, "40", "c2", 20, 1000},  {kH, 9750, 3150, "40", "h", 20, 500},
-      {kL, 5000, 5180, "210", "L", 20, 5000},   {kB, 9750, 2650, "110", "B", 20, 2000},
+      {kC2, 8500, 4380, "40", "c2", 20, 1000},  {kH, 9800, 3157, "40", "h", 20, 500},
+      {kL, 5000, 5180, "210", "L", 20, 5000},   {kB, 9800, 1900, "110", "B", 20, 2000},
   };
   for (const Caja& c : cotas)
     f.CreaNumero("TxCota", c.i, kDibujo, {c.left, c.top, 600, 285}, c.defecto, c.minimo,
                  c.maximo, c.nombre);
+  // The depth beside its dimension line at the footing's end; the width,
+  // which an elevation cannot show, named in words above it.
+  DibujaCota(f, kDibujo, f("TxCota", kH), 9700, 2600, 9700, 4000);
+  // The lengths' chain ticked where the columns' faces fall, and the
+  // overall length under it.
+  const int cadena[5][3] = {{kC1, 1200, 2600}, {kA1, 2600, 3500}, {kS, 3500, 7300},
+                            {kA2, 7300, 8200}, {kC2, 8200, 9600}};
+  for (const auto& c : cadena) DibujaCota(f, kDibujo, f("TxCota", c[0]), c[1], 4700, c[2], 4700);
+  DibujaCota(f, kDibujo, f("TxCota", kL), 1200, 5500, 9600, 5500);
+  f.CreaRotulo("LbAncho", -1, kDibujo, "Ancho", 10480, 1930, 900);
   f.CreaRotulo("LbAst", -1, kDibujo, "*", 5620, 4400, 150);
   f.CreaRotulo("LbNota", -1, "Frm1", "*  Esta cota puede tomar valor cero", 120, 7620, 6000);
   const int xs_lbdis[4] = {1900, 3600, 6500, 8300};
@@ -163,8 +174,10 @@ void FrmZapComb::DeclaraControles(Formulario& f) {
     f.CreaEn("PictureBox", n, -1, kDibujo, {3450, 480, 400, 400}).FijaVisible(false);
   for (const char* n : {"ImgMto2mas", "ImgMto2menos"})
     f.CreaEn("PictureBox", n, -1, kDibujo, {8150, 480, 400, 400}).FijaVisible(false);
-  f.CreaRotulo("lbST", 0, "Frm1", "m\xC2\xB7t, t.", 9600, 1060, 1400);
-  f.CreaRotulo("lbSI", 0, "Frm1", "kN, m\xC2\xB7kN", 9600, 1060, 1400).FijaVisible(false);
+  // The loads' unit between the two columns' loads, on their rows.
+  f.CreaRotulo("LbCargas", -1, kDibujo, "Cargas en", 4350, 330, 850);
+  f.CreaRotulo("lbST", 0, kDibujo, "m\xC2\xB7t, t.", 5230, 330, 1400);
+  f.CreaRotulo("lbSI", 0, kDibujo, "kN, m\xC2\xB7kN", 5230, 330, 1400).FijaVisible(false);
 
   // The bars: the bands under P1 and P2, top and bottom longitudinal.
   f.CreaEn("CheckBox", "ChArmSup", -1, kDibujo, {1200, 2000, 1300, 285}).FijaCaption("Arm. sup.");

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "controls/formas_dibujo.h"
+#include "core/cota_dibujo.h"
 #include "core/datos_generales.h"
 #include "core/numeros.h"
 
@@ -29,6 +30,11 @@ constexpr int kXIzquierda = 200;
 constexpr int kAltoCaja = 285;
 constexpr int kAltoRotulo = 240;
 constexpr int kPie = kBase + 450;  // the footing's underside
+// The dimension lines of the levels: the slab and the clear height one
+// chain right of the slabs' ends, the wall's thickness across the wall
+// near the foot of its level.
+constexpr int kXCotas = 4440;
+constexpr int kYEspesor = 1000;
 
 int TopeNivel(int k) { return kBase - k * kAltoNivel; }
 
@@ -63,12 +69,15 @@ void ColocaSobre(Formulario& f, TipoMuroNiveles t, int k) {
   Control& banda = f["Shape1"];
   banda.FijaGeometria(banda.Left(), T + 30, banda.Width(), std::max(0, kPie - (T + 30)));
   Mueve(f["Shape2"], T - 375);
+  // The surcharge row above its band on every level: on the fourth too,
+  // where the sketch leaves room over the band, so that no caption stands
+  // on its hatch.
   Control& rotulo = f(s.rotulo, s.rotulo_indice);
   const int alto_rotulo = rotulo.Height();
-  Mueve(rotulo, T - (arriba ? 70 : s.offset_rotulo) - alto_rotulo);
+  Mueve(rotulo, T - s.offset_rotulo - alto_rotulo);
   Control& caja = f("TxtQ", s.caja);
-  Mueve(caja, T - (arriba ? 65 : 405) - caja.Height());
-  for (const char* n : {"lbSI", "lbST"}) Mueve(f(n, s.caja), T - (arriba ? 70 : 405) - alto_rotulo);
+  Mueve(caja, T - 405 - caja.Height());
+  for (const char* n : {"lbSI", "lbST"}) Mueve(f(n, s.caja), T - 405 - alto_rotulo);
 }
 
 void MuestraNivel(Formulario& f, TipoMuroNiveles t, int k, bool v) {
@@ -123,17 +132,29 @@ void DeclaraNivelesMuro(Formulario& f, const std::string& L, TipoMuroNiveles t,
     const std::string muro = k == 1 ? std::string("ShMuro") : "Image" + std::to_string(2 * k - 2);
     CreaForma(f, muro, -1, L, kXMuro, y + kLosa, kEspesor, kAltoNivel - kLosa, kGris, kHormigon);
     CreaForma(f, ImagenSuperior(k), -1, L, kXMuro, y, 1900, kLosa, kGris, kHormigon);
-    Cota(3 * k - 1, 4500, y - 100, "30", "Espesor del forjado" + nivel);
-    Cota(3 * k - 2, 4500, y + 330, "260", "Altura libre" + nivel);
+    // Each box beside its dimension line: the slab's and the height's on
+    // the chain right of the slabs; the wall's, which cannot stand across
+    // the wall, named "e" there and beside the box.
+    Cota(3 * k - 1, 4500, y - 80, "30", "Espesor del forjado" + nivel);
+    Cota(3 * k - 2, 4500, y + 300, "260", "Altura libre" + nivel);
     Cota(3 * k - 3, 4500, y + 700, "30", "Espesor del muro" + nivel);
+    DibujaCota(f, L, f("TxCotaMuro", 3 * k - 1), kXCotas, y, kXCotas, y + kLosa);
+    DibujaCota(f, L, f("TxCotaMuro", 3 * k - 2), kXCotas, y + kLosa, kXCotas, y + kAltoNivel);
+    DibujaCota(f, L, f("TxCotaMuro", 3 * k - 3), kXMuro, y + kYEspesor, kXMuro + kEspesor,
+               y + kYEspesor,
+               {.letra = "e", .lado = LadoCota::Arriba, .letra_junto_a_caja = true});
     Picker(4 * k - 3, 2950, y + 250);
     Picker(4 * k - 4, 2950, y + 750);
-    Picker(4 * k - 1, 1300, y + 250);
+    // The backfill face's upper bars higher than the basement face's,
+    // leaving the anchor its way between the two rows.
+    Picker(4 * k - 1, 1300, y + 150);
     Picker(4 * k - 2, 1300, y + 750);
     if (t == TipoMuroNiveles::Anclado) {
-      // The anchor of each level, from the backfill face into the ground.
+      // The anchor of each level, from the backfill face into the ground,
+      // clear of the bar captions: under the upper row where that row
+      // stands, above the lower one until past its left end.
       const std::string ancla = k == 1 ? std::string("LnAnclaje") : ImagenAnclaje(k);
-      CreaLinea(f, ancla, -1, L, kXMuro, y + 600, kXIzquierda + 100, y + 1000, kAzul)
+      CreaLinea(f, ancla, -1, L, kXMuro, y + 450, kXIzquierda + 100, y + 950, kAzul)
           .FijaProp("BorderWidth", "2");
     }
   }
@@ -212,6 +233,7 @@ void DisponeNiveles(Formulario& f, TipoMuroNiveles t) {
   CheckFM_Click(f, t);
   if (t == TipoMuroNiveles::Anclado && f.Existe("frmAnclaje", 0))
     for (int i = 0; i < kNivelesMuro; ++i) f("frmAnclaje", i).FijaVisible(i < std::max(n, 1));
+  MuestraCotas(f);
   // A work with no basement: one level.
   if (pedidos == 0) f["CmbSot"].FijaListIndex(1);
 }
@@ -225,6 +247,7 @@ void CheckFM_Click(Formulario& f, TipoMuroNiveles) {
   const bool losa = f["CheckFM"].Value() == 1;
   f[ImagenSuperior(n)].FijaVisible(losa);
   f("TxCotaMuro", 3 * n - 1).FijaVisible(losa);
+  MuestraCotas(f);
 }
 
 bool CotaEnUso(const Formulario& f, int i) {

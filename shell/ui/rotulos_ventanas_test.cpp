@@ -57,7 +57,8 @@ TEST_F(RotulosVentanas, EveryWindowShowsItsCaptionsWhole) {
     QWidget* vista = f ? VistaDe(*f) : nullptr;
     if (!vista) continue;
     ++abiertas;
-    for (const RotuloCortado& r : RotulosCortados(*vista))
+    // Panels count too: a data panel the window swaps in, a help panel.
+    for (const RotuloCortado& r : RotulosCortados(*vista, true))
       ADD_FAILURE() << clave << " " << r.control.toStdString() << " \"" << r.texto.toStdString()
                     << "\" needs " << r.necesita << " px, has " << r.cabe;
     app_.Descarga(clave);
