@@ -1,6 +1,9 @@
 #include "works_finder/busqueda_obras.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstring>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,7 +15,6 @@
 #include <unistd.h>
 #include <filesystem>
 #include <system_error>
-#include <unordered_set>
 
 #include "core/ficheros.h"
 #include "works_finder/rutas_obras.h"
@@ -23,16 +25,54 @@ namespace {
 
 constexpr const char* kMarcador = "descr.~ce";
 
-struct ClaveCarpeta {
-  dev_t dev;
-  ino_t ino;
-  bool operator==(const ClaveCarpeta& o) const { return dev == o.dev && ino == o.ino; }
-};
-struct HashCarpeta {
-  size_t operator()(const ClaveCarpeta& k) const {
-    return std::hash<unsigned long long>()(static_cast<unsigned long long>(k.ino) * 31u +
-                                           static_cast<unsigned long long>(k.dev));
+// The folders already read, by device and inode: an open-addressing table
+// whose entries each hold 64 consecutive inode numbers as bits. Folders
+// made together get neighbouring numbers, so a million of them fill a few
+// thousand entries; a node-based set made a million allocations and, at
+// that size, missed the cache on nearly every look-up.
+class CarpetasLeidas {
+ public:
+  // False when the folder was already there.
+  bool Anota(dev_t dev, ino_t ino) {
+    const uint64_t d = static_cast<uint64_t>(dev), grupo = static_cast<uint64_t>(ino) >> 6;
+    const uint64_t bit = uint64_t{1} << (static_cast<uint64_t>(ino) & 63);
+    if ((usadas_ + 1) * 2 > tabla_.size()) Crece();
+    for (size_t i = Posicion(d, grupo);; i = (i + 1) & (tabla_.size() - 1)) {
+      Entrada& e = tabla_[i];
+      if (e.bits == 0) {
+        e = {d, grupo, bit};
+        ++usadas_;
+        return true;
+      }
+      if (e.dev == d && e.grupo == grupo) {
+        const bool nueva = (e.bits & bit) == 0;
+        e.bits |= bit;
+        return nueva;
+      }
+    }
   }
+
+ private:
+  struct Entrada {
+    uint64_t dev = 0, grupo = 0, bits = 0;  // no bits: a free entry
+  };
+  size_t Posicion(uint64_t dev, uint64_t grupo) const {
+    uint64_t x = (grupo ^ dev * 0xC2B2AE3D27D4EB4Full) * 0x9E3779B97F4A7C15ull;
+    x ^= x >> 29;
+    return static_cast<size_t>(x) & (tabla_.size() - 1);
+  }
+  void Crece() {
+    std::vector<Entrada> vieja(tabla_.empty() ? 256 : tabla_.size() * 2);
+    vieja.swap(tabla_);
+    for (const Entrada& e : vieja)
+      if (e.bits != 0) {
+        size_t i = Posicion(e.dev, e.grupo);
+        while (tabla_[i].bits != 0) i = (i + 1) & (tabla_.size() - 1);
+        tabla_[i] = e;
+      }
+  }
+  std::vector<Entrada> tabla_;
+  size_t usadas_ = 0;
 };
 
 // File systems that hold no user files and can be endless or slow to walk.
@@ -60,66 +100,142 @@ bool SistemaVirtual(int fd) {
 // dozen entries was a third of the search.
 constexpr size_t kBloqueEntradas = 64 * 1024;
 // Folders kept open down one branch, each sub-folder opened from its
-// parent's descriptor (no walk of its whole path). Deeper, a folder is
-// opened by its full path: far below the usual limit of 1,024 descriptors,
-// and the rest of the program may need some.
+// parent's descriptor (no walk of its whole path): far below the usual limit
+// of 1,024 descriptors, and the rest of the program may need some. Deeper,
+// the shallowest are closed, and opened again from their paths when the
+// search comes back up to them.
 constexpr size_t kMaxAbiertas = 128;
+constexpr int kFlagsCarpeta = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-// A folder read, with the sub-folders still to search.
+// Opens a folder by a path of any length: beyond PATH_MAX the kernel refuses
+// it whole, so it is opened a part at a time, each from the one before.
+int AbreRutaLarga(const std::string& ruta) {
+  int fd = AT_FDCWD;
+  size_t pos = 0;
+  for (;;) {
+    size_t corte = ruta.size();
+    if (ruta.size() - pos >= PATH_MAX) {
+      corte = ruta.rfind('/', pos + PATH_MAX - 2);
+      if (corte == std::string::npos || corte <= pos) corte = ruta.size();
+    }
+    const std::string trozo = ruta.substr(pos, corte - pos);
+    const int siguiente = ::openat(fd, trozo.c_str(), kFlagsCarpeta);
+    if (fd != AT_FDCWD) ::close(fd);
+    if (siguiente < 0 || corte == ruta.size()) return siguiente;
+    fd = siguiente;
+    pos = corte + 1;
+  }
+}
+
+// Whether a work is ticked by default, on canonical paths: inside the home
+// folder, not the home itself nor a folder that holds a standard one.
+bool MarcaCanonica(const std::string& obra, const std::string& inicio,
+                   const std::vector<std::string>& estandar) {
+  if (inicio.empty() || obra == inicio || !DentroOIgual(obra, inicio)) return false;
+  return std::none_of(estandar.begin(), estandar.end(), [&](const std::string& e) {
+    return !e.empty() && DentroOIgual(e, obra);
+  });
+}
+
+std::vector<std::string> EstandarCanonicas(const CarpetasUsuario& c) {
+  std::vector<std::string> v;
+  for (const std::string& e : c.estandar) v.push_back(RutaCanonica(e));
+  return v;
+}
+
+// A folder read whose sub-folders are still to be searched. Once the last
+// one is taken the folder leaves the stack, so a long chain of single
+// sub-folders holds no descriptors.
 struct Nivel {
-  int fd;  // -1 when closed: its sub-folders are opened by full path
-  std::string ruta;
+  int fd;             // -1 while closed (kMaxAbiertas)
+  size_t largo_ruta;  // its path: the first largo_ruta bytes of the current one
   dev_t dev;
-  std::vector<std::string> subcarpetas;  // in reverse name order
+  ino_t ino;
+  size_t desde, siguiente, fin;  // its sub-folders in orden_, in name order
+  size_t nombres;                // where their names start in nombres_
 };
 
+// Depth first, with one path that grows and shrinks as the search goes down
+// and up, and the sub-folder names of the folders on the stack in one
+// buffer: a folder costs no allocation of its own.
 class Recorrido {
  public:
   Recorrido(const CarpetasUsuario& c, const std::atomic<bool>& cancelar,
             const AvisosBusqueda& avisos, ResultadoBusqueda& r)
-      : carpetas_(c), cancelar_(cancelar), avisos_(avisos), r_(r), bloque_(kBloqueEntradas) {}
+      : cancelar_(cancelar),
+        avisos_(avisos),
+        r_(r),
+        inicio_(RutaCanonica(c.inicio)),
+        estandar_(EstandarCanonicas(c)),
+        bloque_(kBloqueEntradas) {}
 
+  // raiz is canonical: the paths built below it are too (no link is entered).
   void Lugar(const std::string& raiz, int lugar) {
-    std::vector<Nivel> pila;
-    Visita(-1, raiz, 0, true, lugar, pila);
-    while (!pila.empty() && !Cancelada()) {
-      Nivel& n = pila.back();
-      if (n.subcarpetas.empty()) {
-        if (n.fd >= 0) ::close(n.fd);
-        pila.pop_back();
+    lugar_ = lugar;
+    ruta_ = raiz;
+    Lee(AbreRutaLarga(raiz), 0, true);
+    while (!pila_.empty() && !Cancelada()) {
+      Nivel& n = pila_.back();
+      if (n.fd < 0 && !Reabre(n)) {
+        ++r_.ilegibles;
+        Sale();
         continue;
       }
-      const std::string nombre = std::move(n.subcarpetas.back());
-      n.subcarpetas.pop_back();
-      const std::string ruta = (n.ruta == "/" ? std::string() : n.ruta) + "/" + nombre;
-      Visita(n.fd, n.fd >= 0 ? nombre : ruta, n.dev, false, lugar, pila, &ruta);
+      ruta_.resize(n.largo_ruta);
+      if (ruta_.back() != '/') ruta_ += '/';
+      const size_t nombre = ruta_.size();
+      ruta_ += &nombres_[orden_[n.siguiente++]];
+      const dev_t dev = n.dev;
+      const int fd = ::openat(n.fd, ruta_.c_str() + nombre, kFlagsCarpeta);
+      if (n.siguiente == n.fin) Sale();
+      Lee(fd, dev, false);
     }
-    for (Nivel& n : pila)
-      if (n.fd >= 0) ::close(n.fd);
+    while (!pila_.empty()) Sale();
   }
 
  private:
   bool Cancelada() const { return cancelar_.load(std::memory_order_relaxed); }
 
-  // Reads the folder at camino (relative to padre when padre >= 0); when it
-  // has sub-folders, it goes on the stack, open while few are.
-  void Visita(int padre, const std::string& camino, dev_t dev_padre, bool raiz, int lugar,
-              std::vector<Nivel>& pila, const std::string* ruta_completa = nullptr) {
-    const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-    const int fd = padre >= 0 ? ::openat(padre, camino.c_str(), flags) : ::open(camino.c_str(), flags);
+  // The folder on top of the stack leaves it.
+  void Sale() {
+    const Nivel& n = pila_.back();
+    if (n.fd >= 0) ::close(n.fd);
+    orden_.resize(n.desde);
+    nombres_.resize(n.nombres);
+    pila_.pop_back();
+    abiertas_desde_ = std::min(abiertas_desde_, pila_.size());
+  }
+
+  // A folder closed on the way down, opened again by its path; if it is no
+  // longer the same folder, what is left of it cannot be read.
+  bool Reabre(Nivel& n) {
+    const int fd = AbreRutaLarga(ruta_.substr(0, n.largo_ruta));
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_dev != n.dev || st.st_ino != n.ino) {
+      if (fd >= 0) ::close(fd);
+      return false;
+    }
+    n.fd = fd;
+    abiertas_desde_ = pila_.size() - 1;
+    return true;
+  }
+
+  // Reads the folder open at fd, whose path is the current one; when it has
+  // sub-folders, it goes on the stack.
+  void Lee(int fd, dev_t dev_padre, bool raiz) {
     if (fd < 0) {
       ++r_.ilegibles;
       return;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !visitadas_.insert({st.st_dev, st.st_ino}).second ||
+    if (::fstat(fd, &st) != 0 || !leidas_.Anota(st.st_dev, st.st_ino) ||
         ((raiz || st.st_dev != dev_padre) && SistemaVirtual(fd))) {
       ::close(fd);
       return;
     }
     ++r_.carpetas;
+    const size_t desde = orden_.size(), nombres = nombres_.size();
     bool es_obra = false;
-    std::vector<std::string> subcarpetas;
     for (;;) {
       const long leidos = ::syscall(SYS_getdents64, fd, bloque_.data(), bloque_.size());
       if (leidos <= 0) break;
@@ -135,48 +251,56 @@ class Recorrido {
           if (::fstatat(fd, n, &se, AT_SYMLINK_NOFOLLOW) != 0) continue;
           tipo = S_ISDIR(se.st_mode) ? DT_DIR : S_ISREG(se.st_mode) ? DT_REG : DT_LNK;
         }
-        if (tipo == DT_DIR)
-          subcarpetas.emplace_back(n);
-        else if (tipo == DT_REG && ::strcasecmp(n, kMarcador) == 0)
+        if (tipo == DT_DIR) {
+          orden_.push_back(nombres_.size());
+          nombres_.insert(nombres_.end(), n, n + std::strlen(n) + 1);
+        } else if (tipo == DT_REG && ::strcasecmp(n, kMarcador) == 0) {
           es_obra = true;
+        }
       }
       if (Cancelada()) break;
     }
     if (Cancelada()) {
       ::close(fd);
+      orden_.resize(desde);
+      nombres_.resize(nombres);
       return;
     }
-    const std::string& ruta = ruta_completa ? *ruta_completa : camino;
     if (es_obra) {
-      ObraEncontrada o{ruta, lugar, MarcaPorDefecto(ruta, carpetas_)};
+      ObraEncontrada o{ruta_, lugar_, MarcaCanonica(ruta_, inicio_, estandar_)};
       r_.obras.push_back(o);
-      r_.encontrado[static_cast<size_t>(lugar)] = true;
+      r_.encontrado[static_cast<size_t>(lugar_)] = true;
       if (avisos_.obra) avisos_.obra(o);
     }
-    if (subcarpetas.empty()) {
+    if (orden_.size() == desde) {
       ::close(fd);
       return;
     }
-    // Taken from the back: reverse name order (case ignored).
-    std::sort(subcarpetas.begin(), subcarpetas.end(),
-              [](const std::string& a, const std::string& b) {
-                const int c = ::strcasecmp(a.c_str(), b.c_str());
-                return c != 0 ? c > 0 : a > b;
+    const char* base = nombres_.data();
+    std::sort(orden_.begin() + static_cast<std::ptrdiff_t>(desde), orden_.end(),
+              [base](size_t a, size_t b) {
+                const int c = ::strcasecmp(base + a, base + b);
+                return c != 0 ? c < 0 : std::strcmp(base + a, base + b) < 0;
               });
-    int abierta = fd;
-    if (pila.size() >= kMaxAbiertas) {
-      ::close(fd);
-      abierta = -1;
+    pila_.push_back({fd, ruta_.size(), st.st_dev, st.st_ino, desde, desde, orden_.size(), nombres});
+    if (pila_.size() - abiertas_desde_ > kMaxAbiertas) {
+      ::close(pila_[abiertas_desde_].fd);
+      pila_[abiertas_desde_++].fd = -1;
     }
-    pila.push_back({abierta, ruta, st.st_dev, std::move(subcarpetas)});
   }
 
- private:
-  const CarpetasUsuario& carpetas_;
   const std::atomic<bool>& cancelar_;
   const AvisosBusqueda& avisos_;
   ResultadoBusqueda& r_;
-  std::unordered_set<ClaveCarpeta, HashCarpeta> visitadas_;
+  const std::string inicio_;
+  const std::vector<std::string> estandar_;
+  int lugar_ = 0;
+  std::string ruta_;
+  std::vector<Nivel> pila_;
+  size_t abiertas_desde_ = 0;  // the folders below it on the stack are closed
+  std::vector<size_t> orden_;  // offsets of names in nombres_
+  std::vector<char> nombres_;
+  CarpetasLeidas leidas_;
   std::vector<char> bloque_;
 };
 
@@ -206,10 +330,8 @@ std::array<std::optional<std::string>, NumLugares> PlanificaLugares(const Lugare
 }
 
 bool MarcaPorDefecto(const std::string& obra, const CarpetasUsuario& carpetas) {
-  const std::string inicio = RutaCanonica(carpetas.inicio);
-  const std::string c = RutaCanonica(obra);
-  return !inicio.empty() && DentroOIgual(c, inicio) && c != inicio &&
-         !EsCarpetaEstandar(c, carpetas.estandar);
+  return MarcaCanonica(RutaCanonica(obra), RutaCanonica(carpetas.inicio),
+                       EstandarCanonicas(carpetas));
 }
 
 ResultadoBusqueda BuscaObras(const Lugares& lugares, const CarpetasUsuario& carpetas,

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "works_finder/prueba_arbol.h"
@@ -166,6 +171,85 @@ TEST(BuscaObras, AVeryDeepTreeIsSearchedWhole) {
   EXPECT_EQ(Rutas(r), (std::vector<std::string>{t / (rel.substr(0, 5 + 2 * 151) + "/medio"),
                                                  t / (rel + "/fondo")}));
   EXPECT_EQ(r.carpetas, 1 + 300 + 2);
+  EXPECT_EQ(r.ilegibles, 0);
+}
+
+// Makes the folder nombre inside the one open at padre, open.
+int CarpetaHondaEn(int padre, const std::string& nombre) {
+  ::mkdirat(padre, nombre.c_str(), 0755);
+  return ::openat(padre, nombre.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+void ObraHondaEn(int carpeta) {
+  ::close(::openat(carpeta, "descr.~ce", O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+}
+
+// Removes a tree too deep for its paths to be used whole.
+void BorraHondo(int padre, const char* nombre) {
+  const int fd = ::openat(padre, nombre, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd >= 0) {
+    DIR* d = ::fdopendir(fd);
+    std::vector<std::string> dentro;
+    while (const dirent* e = ::readdir(d))
+      if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") dentro.push_back(e->d_name);
+    for (const std::string& n : dentro)
+      if (::unlinkat(::dirfd(d), n.c_str(), 0) != 0) BorraHondo(::dirfd(d), n.c_str());
+    ::closedir(d);
+  }
+  ::unlinkat(padre, nombre, AT_REMOVEDIR);
+}
+
+int DescriptoresAbiertos() {
+  int n = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/fd")) ++n;
+  return n;
+}
+
+// Two hundred levels, each with a second sub-folder searched after the
+// first's whole branch: more folders wait on the way down than stay open,
+// and the paths (100-letter names) pass the kernel's limit for one path.
+TEST(BuscaObras, ABranchingTreeDeeperThanTheOpenFoldersAndPathLimitIsSearchedWhole) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  const std::string sigue(100, 'a'), lado(100, 'Z');
+  const std::string raiz = t.Carpeta("hondo");
+  std::vector<std::string> esperadas;
+  std::string ruta = raiz;
+  int fd = ::open(raiz.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  for (int nivel = 0; nivel < 200; ++nivel) {
+    const int l = CarpetaHondaEn(fd, lado);
+    if (nivel == 5 || nivel == 100 || nivel == 190) {
+      ObraHondaEn(l);
+      esperadas.push_back(ruta + "/" + lado);
+    }
+    ::close(l);
+    const int siguiente = CarpetaHondaEn(fd, sigue);
+    ::close(fd);
+    fd = siguiente;
+    ASSERT_GE(fd, 0) << nivel;
+    ruta += "/" + sigue;
+  }
+  ObraHondaEn(fd);
+  ::close(fd);
+  esperadas.push_back(ruta);
+  // Depth first, "a..." before "Z...": the bottom first, then the side
+  // folders from the deepest up.
+  std::reverse(esperadas.begin(), esperadas.end());
+  ASSERT_GT(ruta.size(), static_cast<size_t>(PATH_MAX));
+
+  Lugares l;
+  l[LugarOtra] = {raiz, true};
+  const int antes = DescriptoresAbiertos();
+  const ResultadoBusqueda r = Busca(l, c);
+  EXPECT_EQ(DescriptoresAbiertos(), antes);
+  const int padre = ::open(t.Raiz().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  BorraHondo(padre, "hondo");
+  ::close(padre);
+  // (paths of 20,000 letters: compared whole, not printed)
+  EXPECT_EQ(r.obras.size(), esperadas.size());
+  EXPECT_TRUE(Rutas(r) == esperadas);
+  EXPECT_EQ(r.carpetas, 1 + 200 + 200);
   EXPECT_EQ(r.ilegibles, 0);
 }
 
