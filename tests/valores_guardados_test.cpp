@@ -576,10 +576,10 @@ TEST_F(ObraZelvarin, SpacingsNoBarsCanHaveAreRefusedNamingThem) {
   }
 }
 
-// A beam stored with span stirrups 0.2 cm apart once passed on shear:
-// 2 stirrup legs of 8 mm, A = 2 x 0.503 = 1.005 cm2, fy,d capped at
-// 400 N/mm2, d about 0.45 m: Vsu = 0.9 d A fyd / s
-// = 0.9 x 0.45 x 1.005e-4 x 400e3 / 0.002 = 8140 kN, ">100" times any
+// A beam stored with its span stirrups (1 stirrup of 8 mm, 2 legs,
+// A = 2 x 0.503 = 1.005 cm2) 0.2 cm apart in place of 20 once passed on
+// shear: Vsu = 0.9 d A fyd / s grows 20/0.2 = 100 times, to
+// 0.9 x d x 1.005e-4 x 400e3 / 0.002 = 18090 d kN (d in m), far above any
 // load of the saved beam. No stirrup can stand so close: refused naming
 // the picker, nothing written. A spacing of 0 keeps its own refusal.
 TEST_F(ObraZelvarin, BeamStoredWithStirrupsCloserThan2cmIsRefused) {
