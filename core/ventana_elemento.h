@@ -27,7 +27,8 @@
 // range (RechazoSinNumero), the window's first refusals
 // (ValidaAntesDelRango), the range every numeric box admits
 // (RechazoDeRango), a choice in the lists and pickers that need one
-// (RechazoDeEleccion), LeeEntrada and
+// (RechazoDeEleccion), a spacing bars can have in every picker
+// (RechazoSeparacionPickers), LeeEntrada and
 // CalculaElemento (a refusal shows its box and writes nothing), Informa (boxes that
 // inform once nothing will be refused), the overwrite question, clearing
 // the result boxes (declared with EsResultado), EscribeResultado, the
