@@ -68,20 +68,22 @@ TEST(CalcForjado, ForjadoArmadoAisladoDeLaObraA) {
   EXPECT_DOUBLE_EQ(r.AberturaMaxima, 0.4);
 }
 
-// Stirrups at 0.2 cm in floor A: Vsu = 1.8813 x 20/0.2 = 188.13 t,
-// (1.7244 + 188.13)/1.5770 = 120.39: the box and the listing read ">100",
-// not "120,39" (at 1e-300 cm it once showed all 302 digits of 2.5e301);
-// bending keeps its 1.0995.
+// Floor A under a fiftieth of its loads: q = 0.756/50 = 0.01512,
+// VdCanto = 0.01512 (2.5 - 0.15 - 0.264) = 0.031540, shear coefficient
+// (1.7244 + 1.8813)/0.031540 = 114.32: the box and the listing read ">100",
+// not "114,32"; bending, M0 = 0.01512 x 25/8 = 0.04725, keeps its figure
+// 2.5975/0.04725 = 54.97.
 TEST(CalcForjado, CoeficienteMayorQue100NoMuestraCifras) {
   EntradaForjado e = ForjadoA();
-  e.sep_cercos = 0.2;
+  for (double* c : {&e.ppro, &e.conc, &e.sobr, &e.stab}) *c /= 50;
   const auto r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Vsu, 188.13, 0.05);
-  EXPECT_NEAR(r.CoefCortante, 120.39, 0.05);
+  EXPECT_NEAR(r.Vsu, 1.8813, 5e-4);
+  EXPECT_NEAR(r.VdCanto, 0.031540, 5e-6);
+  EXPECT_NEAR(r.CoefCortante, 114.32, 0.05);
   const TextosResultadoForjado t = TextosResultadoForj(r);
   EXPECT_EQ(t.TxtRes2, ">100");
-  EXPECT_NEAR(LeeNumero(std::string_view(t.TxtRes1)), 1.10, 1e-12);
+  EXPECT_NEAR(LeeNumero(std::string_view(t.TxtRes1)), 54.97, 1e-9);
 }
 
 TEST(CalcForjado, RelacionesDeEsbeltezPorSituacionTipoYTabiqueria) {

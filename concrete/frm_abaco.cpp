@@ -582,6 +582,13 @@ FrmAbaco::Lectura FrmAbaco::LeeEntrada(Formulario& f) {
     p.AsPunz[k] = AbacoMarcado(f, "ChPun", i) ? AbacoArea(f("ArmPunz", i)) : 0;
     p.SepPunz[k] = AbacoNumero(f, "TxSep", i);
   }
+  // The spacings (m) the rows with steel divide by: rows 1 and 2 the second, row 3 the third.
+  for (std::size_t i = 0; i < 3; ++i) {
+    const int s = i < 2 ? 1 : 2;
+    if (p.AsPunz[i] > 0)
+      if (auto r = RechazoSeparacionBarras(f("TxSep", s).NombreCompleto(), p.SepPunz[static_cast<std::size_t>(s)] * 100))
+        return *r;
+  }
 
   p.ancho_nervio = AbacoNumero(f, "txtForj", 0);
   p.intereje = AbacoNumero(f, "txtForj", 1);

@@ -73,7 +73,9 @@ class PickerBarras : public ModeloPicker {
   // A count or diameter off the picker's own lists (0, "no bars", aside),
   // or a spacing that is no
   // number a float holds (EsNumeroLegible), is left with no choice ("") and
-  // noted; its sign and size are the window's to judge, as a typed one's.
+  // noted; its sign and size are the window's to judge, as a typed one's,
+  // save a spacing below kSeparacionMinimaBarrasCm that Calculate refuses
+  // for every window (RechazoSeparacionPickers).
   bool Fija(const std::string& prop, const std::string& valor) override;
   std::string SinEleccion() const override;
   void LeeBolsa(const BolsaPicker& b) override;

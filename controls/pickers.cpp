@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "controls/picker_barras.h"
 #include "controls/picker_perfil.h"
@@ -77,6 +78,12 @@ void RegistraPickers() {
   InstalaEleccionNoValida([](Control& c) {
     const ModeloPicker* m = ModeloDe(c);
     return m ? m->SinEleccion() : std::string();
+  });
+  // Stirrups, ties and meshes: the spacing typed in the picker's box (cm).
+  InstalaSeparacionDePicker([](Control& c) -> std::optional<double> {
+    const auto* m = dynamic_cast<const PickerBarras*>(ModeloDe(c));
+    if (!m || !m->TieneSeparacion()) return std::nullopt;
+    return LeeNumeroSiCabe(m->Separacion());
   });
 }
 

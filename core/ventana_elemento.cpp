@@ -214,6 +214,42 @@ VentanaElemento::Rechazo RechazoNoPositivo(const std::string& nombre) {
   return VentanaElemento::Rechazo{Msg(1569) + nombre + "\r" + Msg(8), Msg(9)};
 }
 
+Control& FijaRangoSeparacion(Control& c, double maximo, std::string rotulo) {
+  return c.FijaRango(kSeparacionMinimaBarrasCm, maximo, std::move(rotulo));
+}
+
+std::optional<VentanaElemento::Rechazo> RechazoSeparacionBarras(const std::string& nombre,
+                                                                double s_cm) {
+  if (!(s_cm > 0.0 && s_cm < kSeparacionMinimaBarrasCm)) return std::nullopt;
+  return VentanaElemento::Rechazo{Msg(1940) + nombre + "\r" + Msg(1570) +
+                                      FormatoLibreUsuario(kSeparacionMinimaBarrasCm) + " cm\r" +
+                                      Msg(8),
+                                  Msg(9)};
+}
+
+namespace {
+SeparacionDePicker& SeparacionInstalada() {
+  static SeparacionDePicker f;
+  return f;
+}
+}  // namespace
+
+SeparacionDePicker InstalaSeparacionDePicker(SeparacionDePicker f) {
+  return std::exchange(SeparacionInstalada(), std::move(f));
+}
+
+std::optional<VentanaElemento::Rechazo> RechazoSeparacionPickers(const Formulario& f) {
+  if (!SeparacionInstalada()) return std::nullopt;
+  for (const auto& pc : f.Controles()) {
+    Control& c = *pc;
+    if (c.UsoEnCalculo() == Control::Uso::DelCalculo) continue;
+    const auto s = SeparacionInstalada()(c);
+    if (!s) continue;
+    if (auto r = RechazoSeparacionBarras(c.NombreCompleto(), *s)) return r;
+  }
+  return std::nullopt;
+}
+
 namespace {
 EleccionNoValida& EleccionInstalada() {
   static EleccionNoValida f;
@@ -379,6 +415,7 @@ bool VentanaElemento::Calcula() {
     }
     if (!r) r = RechazoDeRango(f);
     if (!r) r = RechazoDeEleccion(f);
+    if (!r) r = RechazoSeparacionPickers(f);
     if (!r) {
       AnotaDelCalculo anota(lecturas_);
       r = Valida(f);

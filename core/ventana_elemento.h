@@ -27,7 +27,8 @@
 // range (RechazoSinNumero), the window's first refusals
 // (ValidaAntesDelRango), the range every numeric box admits
 // (RechazoDeRango), a choice in the lists and pickers that need one
-// (RechazoDeEleccion), LeeEntrada and
+// (RechazoDeEleccion), a spacing bars can have in every picker
+// (RechazoSeparacionPickers), LeeEntrada and
 // CalculaElemento (a refusal shows its box and writes nothing), Informa (boxes that
 // inform once nothing will be refused), the overwrite question, clearing
 // the result boxes (declared with EsResultado), EscribeResultado, the
@@ -238,6 +239,26 @@ std::optional<VentanaElemento::Rechazo> RechazoDeRango(const Formulario& f);
 // The refusal of a quantity that must be greater than zero (a spacing, a
 // bar count), naming its box or picker.
 VentanaElemento::Rechazo RechazoNoPositivo(const std::string& nombre);
+
+// Bars and stirrups closer than this axis to axis cannot be placed (cm):
+// the clear distance between bars is at least 2 cm (and at least the bar's
+// diameter), so a smaller spacing is a typo that would pass any shear.
+inline constexpr double kSeparacionMinimaBarrasCm = 2.0;
+// A spacing box in cm admits kSeparacionMinimaBarrasCm..maximo.
+Control& FijaRangoSeparacion(Control& c, double maximo, std::string rotulo);
+// The refusal of a bar or stirrup spacing s (cm) above 0 and below
+// kSeparacionMinimaBarrasCm, naming its box or picker; 0 and less are left to
+// the windows' own "greater than zero" refusals.
+std::optional<VentanaElemento::Rechazo> RechazoSeparacionBarras(const std::string& nombre,
+                                                                double s_cm);
+// The spacing (cm) a picker's box holds, none for a control without one or
+// a text that is no number. Installed by the pickers (controls/pickers.h).
+using SeparacionDePicker = std::function<std::optional<double>(Control&)>;
+SeparacionDePicker InstalaSeparacionDePicker(SeparacionDePicker f);
+// The first picker (in creation order, hidden ones included as in
+// RechazoDeEleccion; not one the check writes) whose spacing no bars can
+// have (RechazoSeparacionBarras).
+std::optional<VentanaElemento::Rechazo> RechazoSeparacionPickers(const Formulario& f);
 
 // The property of a control that holds no valid choice (a picker's count or
 // diameter off its own lists, its spacing no number), "" when its choice is

@@ -325,17 +325,19 @@ TEST_F(RhForjUnidTextos, ViguetaArmadaAisladaConBarras) {
   EXPECT_FALSE(Tiene(r, 1390));
 }
 
-// Joist (a) with its stirrups at 0.2 cm: Vsu = 1.59599 x 20/0.2 = 159.599,
-// (1.54239 + 159.599)/1.44560 = 111.47: ">100" in the box (at 1e-300 cm it
-// once showed the 302 digits of 1.0e301); bending keeps "0,94".
+// Joist (a) under a fiftieth of its loads: q = 0.693/50 = 0.01386,
+// VdCanto = 0.01386 (2.5 - 0.15 - 0.264) = 0.028912, shear coefficient
+// (1.54239 + 1.59599)/0.028912 = 108.55: ">100" in the box; bending,
+// M0 = 0.01386 x 25/8 = 0.043313, keeps its figure 2.04390/0.043313 = 47.19.
 TEST_F(RhForjUnidTextos, CortanteMayorQue100SinCifras) {
   EntradaRhForjUnid e = prueba::RhForjUnidA();
-  e.forjado.sep_cercos = 0.2;
+  for (double* c : {&e.forjado.ppro, &e.forjado.conc, &e.forjado.sobr, &e.forjado.stab}) *c /= 50;
   const ResultadoForjado r = Calc_Rh_ForjUnid(e, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.CoefCortante, 111.47, 0.01);
+  EXPECT_NEAR(r.VdCanto, 0.028912, 5e-6);
+  EXPECT_NEAR(r.CoefCortante, 108.55, 0.01);
   const forjado::TextosResultadoForjado t = forjado::TextosResultadoForj(r);
-  EXPECT_EQ(t.TxtRes1, "0,94");
+  EXPECT_EQ(t.TxtRes1, "47,19");
   EXPECT_EQ(t.TxtRes2, ">100");
 }
 

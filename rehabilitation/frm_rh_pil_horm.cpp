@@ -166,6 +166,7 @@ FrmRhPilHorm::Lectura FrmRhPilHorm::LeeEntrada(Formulario& f) {
       if (Numero(f, n, i) < 0) return Rechazo{Msg(1656), Msg(9)};
     Control& sep = f("txSepCer", kc);
     if (!(Numero(f, "txSepCer", kc) > 0)) return Rechazo{Msg(1595) + sep.NombreCompleto(), Msg(9)};
+    if (auto r = RechazoSeparacionBarras(sep.NombreCompleto(), Numero(f, "txSepCer", kc))) return *r;
   } else if (auto r = RechazoCercosPilHorm(f, circular)) {
     return *r;
   }

@@ -109,9 +109,9 @@ void DeclaraArmadoRhViga(Formulario& f, const SitioInclinadas& sitio) {
         .FijaText("0")
         .FijaRango(0, 100000, "Cuantía cercos " + std::to_string(k));
     f.CreaRotulo("LbBarCer", k, pct, "/", kAnchoCuantia + 40, 15, 120);
-    f.CreaEn("TextBox", "txSepCer", k, pct, {kAnchoCuantia + 200, 0, 500, p.Height()})
-        .FijaText("10")
-        .FijaRango(1, 1000, "Separación cercos " + std::to_string(k));
+    FijaRangoSeparacion(f.CreaEn("TextBox", "txSepCer", k, pct, {kAnchoCuantia + 200, 0, 500, p.Height()})
+                            .FijaText("10"),
+                        1000, "Separación cercos " + std::to_string(k));
     f.CreaRotulo("LbCmCer", k, pct, "cm", kAnchoCuantia + 740, 15, 360);
   }
   f.CreaEn("CheckBox", "chkBarrasIncl", -1, "Frm1", sitio.tick).FijaCaption("Barras inclinadas");
@@ -133,9 +133,9 @@ void DeclaraArmadoRhViga(Formulario& f, const SitioInclinadas& sitio) {
         .FijaText("0")
         .FijaRango(0, 100000, "Cuantía barras inclinadas " + std::to_string(j));
     f.CreaRotulo("LbBarIncl", j, pct, "/", kAnchoCuantia + 40, 15, 120);
-    f.CreaEn("TextBox", "txSepBar", j, pct, {kAnchoCuantia + 200, 0, 500, 270})
-        .FijaText("10")
-        .FijaRango(1, 1000, "Separación barras inclinadas " + std::to_string(j));
+    FijaRangoSeparacion(f.CreaEn("TextBox", "txSepBar", j, pct, {kAnchoCuantia + 200, 0, 500, 270})
+                            .FijaText("10"),
+                        1000, "Separación barras inclinadas " + std::to_string(j));
     f.CreaRotulo("LbCmBar", j, pct, "cm", kAnchoCuantia + 740, 15, 360);
   }
   f.CreaEn("Line", "Line45i", -1, "PctViga", {1200, 3300, 500, 1900}).FijaVisible(false);

@@ -354,9 +354,8 @@ void CuantiaConSeparacionRh(Formulario& f, const char* pct, const char* fuerza, 
       .FijaText("0")
       .FijaRango(0, 100000, "Cuantía " + rotulo);
   f.CreaRotulo(barra, i, dentro, "/", kAnchoCuantiaRh + 40, 15, 120);
-  f.CreaEn("TextBox", sep, i, dentro, {kAnchoCuantiaRh + 200, 0, 500, h})
-      .FijaText("10")
-      .FijaRango(1, 1000, "Separación " + rotulo);
+  FijaRangoSeparacion(f.CreaEn("TextBox", sep, i, dentro, {kAnchoCuantiaRh + 200, 0, 500, h}).FijaText("10"),
+                      1000, "Separación " + rotulo);
   f.CreaRotulo(cm, i, dentro, "cm", kAnchoCuantiaRh + 740, 15, 360);
 }
 

@@ -42,6 +42,7 @@
 #include "tests/support/barrido_cajas.h"
 #include "tests/support/no_finito.h"
 #include "tests/support/obra_prueba.h"
+#include "tests/support/pack_espanol.h"
 #include "timber/elementos_madera.h"
 
 namespace zv {
@@ -500,6 +501,128 @@ TEST_F(ObraZelvarin, ColumnStoredWithNoBiaxialRowCalculates) {
   }
 }
 
+// No bars or stirrups stand closer than 2 cm axis to axis (the clear
+// distance between bars is at least 2 cm): a spacing of 1.9 cm, typed or
+// stored, is a typo that once gave ">100" on shear and passed. It is
+// refused naming its picker or box before anything is asked or written;
+// 2 cm calculates. Each window that takes a spacing, by picker or box.
+TEST_F(ObraZelvarin, SpacingsNoBarsCanHaveAreRefusedNamingThem) {
+  prueba::PackEspanol pack;
+  const std::string kPicker = "\r" + Msg(1570) + "2 cm\r" + Msg(8);
+  const std::string kCaja = "\r" + Msg(1941) + "2" + Msg(1942) + "1000\r" + Msg(8);
+  struct Caso {
+    const char* codigo;
+    const char* carpeta;
+    const char* que;
+    // Puts the spacing (cm) where the window reads it.
+    std::function<void(Formulario&, double)> pon;
+    std::string nombre, cola;
+  };
+  auto picker = [](const char* n, int i) {
+    return [n, i](Formulario& f, double s) { f(n, i).FijaProp("Separacion", FormatoLibreUsuario(s)); };
+  };
+  const Caso casos[] = {
+      {"HVIG", "concrete", "beam span stirrups", picker("UCArCer", 1), "UCArCer(1)", kPicker},
+      {"HPIL", "concrete", "column ties", picker("UCCercos", -1), "UCCercos", kPicker},
+      {"FORU", "concrete", "joist floor stirrups", picker("UCArCer", 1), "UCArCer(1)", kPicker},
+      {"FORU", "concrete", "joist floor mesh", picker("UCMall", 0), "UCMall(0)", kPicker},
+      {"HVPR", "concrete", "deep beam mesh", picker("UCMallazo1", -1), "UCMallazo1", kPicker},
+      {"HVPR", "concrete", "deep beam stirrups", picker("UCArCer", 0), "UCArCer(0)", kPicker},
+      {"ABAC", "concrete", "punching rows (m)", [](Formulario& f, double s) {
+         f("ChPun", 0).FijaValue(1);
+         f("TxSep", 1).FijaText(FormatoLibreUsuario(s / 100));
+       }, "TxSep(1)", kPicker},
+      {"MDIN", "masonry", "lintel stirrups", picker("UCArCer", 2), "UCArCer(2)", kPicker},
+      {"RHVI", "rehabilitation", "existing beam stirrups by force",
+       [](Formulario& f, double s) { f("txSepCer", 1).FijaText(FormatoLibreUsuario(s)); },
+       "Separación cercos 1", kCaja},
+      {"RHPI", "rehabilitation", "existing column ties by capacity", [](Formulario& f, double s) {
+         f["Optcuantia"].UsuarioPulsa();
+         f("txSepCer", 1).UsuarioEscribe(FormatoLibreUsuario(s));
+       }, "txSepCer(1)", kPicker},
+      {"RHPI", "rehabilitation", "existing column ties", picker("UCCercos", -1), "UCCercos", kPicker},
+      {"RHFU", "rehabilitation", "existing joist floor stirrups by force",
+       [](Formulario& f, double s) { f("txSepCer", 1).FijaText(FormatoLibreUsuario(s)); },
+       "Separación cercos", kCaja},
+  };
+  const auto listas = {&ElementosHormigon(), &ElementosFabrica(), &ElementosRehabilitacion()};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(std::string(k.codigo) + " " + k.que);
+    for (const double s : {1.9, 2.0}) {
+      auto w = AbreGuardado(Descriptor(listas, k.codigo), {k.carpeta});
+      ASSERT_TRUE(w);
+      Formulario& f = *w;
+      const std::string titulo = f["txtTitulo"].Text();
+      const std::string listado = w->RutaListado(titulo);
+      const std::string datos = AnadeBarraFinal(CarpetaObra) + titulo + ".~" + ExtDeForm(f);
+      const std::string listado_antes = Lee(listado), datos_antes = Lee(datos);
+      k.pon(f, s);
+      obra.rec->Limpia();
+      const bool hecho = w->Calcula();
+      const std::string texto = obra.rec->registros().empty() ? "" : obra.rec->registros()[0].texto;
+      if (s < 2) {
+        EXPECT_FALSE(hecho);
+        ASSERT_EQ(obra.rec->registros().size(), 1u);
+        EXPECT_EQ(texto.substr(0, Msg(1940).size()), Msg(1940));
+        EXPECT_NE(texto.find(k.nombre), std::string::npos) << texto;
+        EXPECT_EQ(texto.substr(texto.size() - std::min(texto.size(), k.cola.size())), k.cola) << texto;
+        EXPECT_EQ(obra.rec->registros()[0].titulo, Msg(9));
+        EXPECT_EQ(Lee(listado), listado_antes);
+        EXPECT_EQ(Lee(datos), datos_antes);
+      } else {
+        EXPECT_TRUE(hecho) << texto;
+      }
+    }
+  }
+}
+
+// A beam stored with its span stirrups (1 stirrup of 8 mm, 2 legs,
+// A = 2 x 0.503 = 1.005 cm2) 0.2 cm apart in place of 20 once passed on
+// shear: Vsu = 0.9 d A fyd / s grows 20/0.2 = 100 times, to
+// 0.9 x d x 1.005e-4 x 400e3 / 0.002 = 18090 d kN (d in m), far above any
+// load of the saved beam. No stirrup can stand so close: refused naming
+// the picker, nothing written. A spacing of 0 keeps its own refusal.
+TEST_F(ObraZelvarin, BeamStoredWithStirrupsCloserThan2cmIsRefused) {
+  prueba::PackEspanol pack;
+  const auto listas = {&ElementosHormigon()};
+  auto guardada = [](const std::string& sep) {
+    return [sep](std::string b) {
+      const std::string clave = "UCArCer(1) [UCNumDiamSep]";
+      std::size_t p = b.find(clave);
+      if (p != std::string::npos) p = b.find("\t.Separacion\t", p);
+      if (p == std::string::npos) {
+        ADD_FAILURE() << "no span stirrups stored";
+        return b;
+      }
+      p += std::string("\t.Separacion\t").size();
+      b.replace(p, b.find("\r\n", p) - p, sep);
+      return b;
+    };
+  };
+  auto w = AbreGuardado(Descriptor(listas, "HVIG"), {"concrete"}, guardada("0,2"));
+  ASSERT_TRUE(w);
+  Formulario& f = *w;
+  EXPECT_EQ(f("UCArCer", 1).Prop("Separacion"), "0,2");
+  const std::string titulo = f["txtTitulo"].Text();
+  const std::string datos = AnadeBarraFinal(CarpetaObra) + titulo + ".~" + ExtDeForm(f);
+  const std::string listado = w->RutaListado(titulo);
+  const std::string datos_antes = Lee(datos), listado_antes = Lee(listado);
+  obra.rec->Limpia();
+  EXPECT_FALSE(w->Calcula());
+  ASSERT_EQ(obra.rec->registros().size(), 1u);
+  EXPECT_EQ(obra.rec->registros()[0].texto,
+            Msg(1940) + "UCArCer(1)\r" + Msg(1570) + "2 cm\r" + Msg(8));
+  EXPECT_EQ(Lee(datos), datos_antes);
+  EXPECT_EQ(Lee(listado), listado_antes);
+  // 0 is no spacing at all: the check's own "greater than zero" refusal.
+  auto cero = AbreGuardado(Descriptor(listas, "HVIG"), {"concrete"}, guardada("0"));
+  ASSERT_TRUE(cero);
+  obra.rec->Limpia();
+  EXPECT_FALSE(cero->Calcula());
+  ASSERT_EQ(obra.rec->registros().size(), 1u);
+  EXPECT_EQ(obra.rec->registros()[0].texto, Msg(1688));
+}
+
 INSTANTIATE_TEST_SUITE_P(Ventanas, BarridoZelvarin,
                          ::testing::ValuesIn(Codigos({&ElementosHormigon(), &ElementosAcero(),
                                                       &ElementosMadera(), &ElementosFabrica(),
@@ -522,6 +645,34 @@ TEST_P(BarridoTalmor, TypedValuesGiveAResultOrARefusal) {
 
 TEST_P(BarridoTalmor, ReadsOfBoxesThatAreNoInputChangeNothing) {
   LeeSoloLoQueSeVe(Descriptor({&ElementosTalmor()}, GetParam()), {"section_checker"}, ui_);
+}
+
+// The section checks' stirrups as the main program's: 1.9 cm refused
+// naming the picker before the overwrite question, 2 cm calculates.
+TEST_F(BarridoTalmor, StirrupsCloserThan2cmAreRefusedNamingThem) {
+  prueba::PackEspanol pack;
+  for (const char* codigo : {"SCOR", "STOR"}) {
+    SCOPED_TRACE(codigo);
+    for (const char* s : {"1,9", "2"}) {
+      auto w = AbreGuardado(Descriptor({&ElementosTalmor()}, codigo), {"section_checker"});
+      ASSERT_TRUE(w);
+      Formulario& f = *w;
+      const std::string datos = AnadeBarraFinal(CarpetaObra) + f["txtTitulo"].Text() + ".~" + ExtDeForm(f);
+      const std::string datos_antes = Lee(datos);
+      f("UCArCer", 0).FijaProp("Separacion", s);
+      ui_->Limpia();
+      const bool hecho = w->Calcula();
+      const std::string texto = ui_->registros().empty() ? "" : ui_->registros()[0].texto;
+      if (std::string(s) == "2") {
+        EXPECT_TRUE(hecho) << texto;
+        continue;
+      }
+      EXPECT_FALSE(hecho);
+      ASSERT_EQ(ui_->registros().size(), 1u);
+      EXPECT_EQ(texto, Msg(1940) + "UCArCer(0)\r" + Msg(1570) + "2 cm\r" + Msg(8));
+      EXPECT_EQ(Lee(datos), datos_antes);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, BarridoTalmor,
