@@ -364,6 +364,15 @@ class BarridoZelvarin : public ::testing::TestWithParam<std::string> {
     RegistraPickers();
     IniciaRtf(1);
   }
+  // Every window of the main program, found in its registry.
+  static const DescriptorElemento& Elemento(const std::string& codigo) {
+    return Descriptor({&ElementosHormigon(), &ElementosAcero(), &ElementosMadera(),
+                       &ElementosFabrica(), &ElementosCimentacion(), &ElementosRehabilitacion()},
+                      codigo);
+  }
+  // The folders whose testdata hold the main program's stored elements.
+  inline static const std::vector<std::string> kCarpetas = {
+      "concrete", "steel", "timber", "masonry", "foundations", "rehabilitation"};
   prueba::ObraDePrueba obra;
 };
 
@@ -377,27 +386,15 @@ class ObraZelvarin : public ::testing::Test {
 };
 
 TEST_P(BarridoZelvarin, NoStoredValueReachesTheErrorWindow) {
-  const auto listas = {&ElementosHormigon(), &ElementosAcero(), &ElementosMadera(),
-                       &ElementosFabrica(), &ElementosCimentacion(), &ElementosRehabilitacion()};
-  Barre(Descriptor(listas, GetParam()),
-        {"concrete", "steel", "timber", "masonry", "foundations", "rehabilitation"},
-        obra.rec);
+  Barre(Elemento(GetParam()), kCarpetas, obra.rec);
 }
 
 TEST_P(BarridoZelvarin, TypedValuesGiveAResultOrARefusal) {
-  const auto listas = {&ElementosHormigon(), &ElementosAcero(), &ElementosMadera(),
-                       &ElementosFabrica(), &ElementosCimentacion(), &ElementosRehabilitacion()};
-  BarreTecleando(Descriptor(listas, GetParam()),
-                 {"concrete", "steel", "timber", "masonry", "foundations", "rehabilitation"},
-                 obra.rec);
+  BarreTecleando(Elemento(GetParam()), kCarpetas, obra.rec);
 }
 
 TEST_P(BarridoZelvarin, ReadsOfBoxesThatAreNoInputChangeNothing) {
-  const auto listas = {&ElementosHormigon(), &ElementosAcero(),       &ElementosMadera(),
-                       &ElementosFabrica(),  &ElementosCimentacion(), &ElementosRehabilitacion()};
-  LeeSoloLoQueSeVe(Descriptor(listas, GetParam()),
-                   {"concrete", "steel", "timber", "masonry", "foundations", "rehabilitation"},
-                   obra.rec);
+  LeeSoloLoQueSeVe(Elemento(GetParam()), kCarpetas, obra.rec);
 }
 
 // A typo that once computed another element: text with no number, or an
