@@ -781,7 +781,7 @@ FrmMuroCont::Lectura FrmMuroCont::LeeEntrada(Formulario& f) {
     h.empuje_pasivo = pasivo;
     h.Fck = FckHormigon(ResuelveIndice(f["CmbHorm"].ListIndex(), TiHorGral));
     h.Fyk = FykAcero(ResuelveIndice(f["CmbAcero"].ListIndex(), TiAceGral));
-    h.control = niveles_muro::ControlMuro(f);
+    h.control = NivelControlVentana(f, ControlGral);
     h.ehe = EHE;
     const int ir = f["CmbRecub"].ListIndex();
     h.recubrimiento = ir >= 0 ? LeeNumero(std::string_view(f["CmbRecub"].List(ir))) / 1000 : 0;

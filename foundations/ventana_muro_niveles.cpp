@@ -120,12 +120,6 @@ void PinturasCargaMuro(Formulario& f) {
   f["ImgMtoMenos"].FijaVisible(m < 0);
 }
 
-int ControlMuro(const Formulario& f) {
-  constexpr int kControlIntenso = 2;
-  if (EHE == 2008) return kControlIntenso;
-  return ResuelveIndice(f.C("cmbControl").ListIndex(), ControlGral);
-}
-
 bool AnchoCuadra(double B, double suma) { return std::fabs(B - suma) * 100 <= 0.5; }
 
 std::optional<VentanaElemento::Rechazo> RechazoFueraDeLimites(const Control& c, double minimo,
@@ -178,7 +172,7 @@ EntradaMuroSotano LeeMuroNiveles(Formulario& f) {
   e.zapata_reparto = Barras(f("UCArmZap", 0));
   e.Fck = FckHormigon(ResuelveIndice(f["CmbHorm"].ListIndex(), TiHorGral));
   e.Fyk = FykAcero(ResuelveIndice(f["CmbAcero"].ListIndex(), TiAceGral));
-  e.control = ControlMuro(f);
+  e.control = NivelControlVentana(f, ControlGral);
   // Under reduced control fcd is capped at 1000 t/m2 and fyd reduced.
   const ResistenciasCalculo r = ResistenciasDeCalculo(e.Fck, e.Fyk, e.control);
   e.Fcd = r.fcd;

@@ -60,11 +60,6 @@ void TxCotaAncho_Change(Formulario& f);
 // the moment's by the sign of M = TxtQ(1).
 void PinturasCargaMuro(Formulario& f);
 
-// The control level the wall checks take: under EHE-08 the edition's
-// ("Intenso", the list hidden), whatever a stored element's hidden list
-// holds; otherwise cmbControl's choice ("Idem gral." the work's).
-int ControlMuro(const Formulario& f);
-
 // Whether a footing width B (m) is the sum of its parts (m) within the
 // half centimetre the width box's whole number rounds to.
 bool AnchoCuadra(double B, double suma);
