@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "columns/cargas_pilar_formulario.h"
+#include "controls/catalogo_perfiles.h"
 #include "controls/pickers.h"
 #include "core/clase_acero.h"
 #include "core/datos_generales.h"
@@ -421,9 +422,8 @@ FrmPilMet::Lectura FrmPilMet::LeeEntrada(Formulario& f) {
   e.iy_cordon_cm4 = PilMetProp(cordon, "Iy");
   // Only a single open I or H profile buckles laterally; its plates decide
   // how much (cm, as the picker gives them).
-  const std::string serie = p.Prop("Perfil");
-  if (e.num_perfiles == 1 && !e.compuesto &&
-      (serie == "IPN" || serie == "IPE" || serie == "HEA" || serie == "HEB" || serie == "HEM")) {
+  const auto serie = acero::SerieDeTabla(p.Prop("Perfil"));
+  if (e.num_perfiles == 1 && !e.compuesto && serie && *serie != kUPN) {
     e.ala_cm = PilMetProp(p, "AnchoPerfil");
     e.esp_ala_cm = PilMetProp(p, "EspAla");
     e.esp_alma_cm = PilMetProp(p, "EspAlma");
