@@ -120,10 +120,7 @@ void MuestraCotas(Formulario& f) {
     const std::string& de = c.Prop(kPropCota);
     if (de.empty()) continue;
     // "TxCotaMuro(3)" or "TxCotaAncho".
-    const auto abre = de.find('(');
-    const Control* caja = abre == std::string::npos
-                              ? f.Busca(de)
-                              : f.Busca(de.substr(0, abre), std::atoi(de.c_str() + abre + 1));
+    const Control* caja = f.BuscaNombreCompleto(de);
     if (caja) c.FijaVisible(caja->Visible());
   }
 }

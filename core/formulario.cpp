@@ -574,6 +574,21 @@ Control* Formulario::Busca(std::string_view name, int index) {
   return grupo ? grupo->Con(index) : nullptr;
 }
 
+Control* Formulario::BuscaNombreCompleto(std::string_view nombre) {
+  if (Control* c = Busca(nombre)) return c;
+  const auto abre = nombre.find('(');
+  if (abre == std::string_view::npos || nombre.back() != ')') return nullptr;
+  const std::string_view indice = nombre.substr(abre + 1, nombre.size() - abre - 2);
+  if (indice.empty() || indice.size() > 6 ||
+      indice.find_first_not_of("0123456789") != std::string_view::npos)
+    return nullptr;
+  return Busca(nombre.substr(0, abre), std::stoi(std::string(indice)));
+}
+
+const Control* Formulario::BuscaNombreCompleto(std::string_view nombre) const {
+  return const_cast<Formulario*>(this)->BuscaNombreCompleto(nombre);
+}
+
 bool Formulario::Existe(std::string_view name, int index) const {
   const Miembros* grupo = Grupo(name);
   return grupo && grupo->Con(index) != nullptr;

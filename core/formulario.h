@@ -392,6 +392,10 @@ class Formulario {
   Control& operator[](std::string_view name) { return C(name); }
   // nullptr instead of an error.
   Control* Busca(std::string_view name, int index = -1);
+  // By the name a control gives as its container or in a property: "Name"
+  // or an array's member "Name(i)"; nullptr when there is none.
+  Control* BuscaNombreCompleto(std::string_view nombre);
+  const Control* BuscaNombreCompleto(std::string_view nombre) const;
   bool Existe(std::string_view name, int index = -1) const;
   bool EsArray(std::string_view name) const;
   // Members of an array, by increasing index (empty when the name is unknown).

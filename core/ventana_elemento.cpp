@@ -118,16 +118,7 @@ namespace {
 // The frame, picture or panel c stands in ("UCframe5(0)" names a member of
 // an array); nullptr at the window.
 const Control* ContenedorDe(const Formulario& f, const Control& c) {
-  const std::string& n = c.Container();
-  if (n.empty()) return nullptr;
-  std::string nombre = n;
-  int indice = -1;
-  if (const auto p = n.find('('); p != std::string::npos && n.back() == ')') {
-    nombre = n.substr(0, p);
-    const auto v = LeeNumeroSiCabe(std::string_view(n).substr(p + 1, n.size() - p - 2));
-    indice = v ? static_cast<int>(*v) : -1;
-  }
-  return f.Existe(nombre, indice) ? &f.C(nombre, indice) : nullptr;
+  return c.Container().empty() ? nullptr : f.BuscaNombreCompleto(c.Container());
 }
 
 bool SeVe(const Formulario& f, const Control& c) {

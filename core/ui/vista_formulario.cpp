@@ -37,12 +37,7 @@ namespace {
 // A container by name, or a member of a control array written "Name(i)"
 // (a picture of an array that holds its own boxes).
 Control* BuscaContenedor(Formulario& f, const std::string& nombre) {
-  if (Control* c = f.Busca(nombre)) return c;
-  const auto abre = nombre.find('(');
-  if (abre == std::string::npos || nombre.back() != ')') return nullptr;
-  const std::string indice = nombre.substr(abre + 1, nombre.size() - abre - 2);
-  if (indice.empty() || indice.find_first_not_of("0123456789") != std::string::npos) return nullptr;
-  return f.Busca(nombre.substr(0, abre), std::stoi(indice));
+  return f.BuscaNombreCompleto(nombre);
 }
 
 }  // namespace
