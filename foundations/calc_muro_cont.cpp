@@ -251,16 +251,33 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
     r.CSz = std::min(Coef(r.Mt, r.Tt), Coef(r.Mh, r.Th));
   }
 
-  // 8. Footing shear per metre of wall (b = 1 m) at d from the stem's front
-  // face, from the same soil pressure less the toe's weight: web crushing
-  // and the strength without shear reinforcement (EHE art. 44.2.3) with
-  // the toe bars' ratio.
-  const double x_d = bt - r.d;
-  if (!r.zapata_fuera && x_d > 0)
-    r.Vd = r.gammaE * std::abs(CargaEnTramo(ley, 0, x_d, x_d).fuerza - peso_puntera * x_d);
+  // 8. Footing shear per metre of wall (b = 1 m) at d from each face of the
+  // stem, from the same soil pressure less the weights over the cantilever:
+  // web crushing and the strength without shear reinforcement (EHE art.
+  // 44.2.3) with the ratio of the bars that cantilever's bending stretches.
+  // The cantilever nearer its strength governs what is reported.
   r.V1 = CortanteAgotamientoAlma(rc.fcd, 1, r.d);
-  r.rho = r.Fz[2] / (rc.fyd * r.d);
-  r.V2 = CortanteSinCercos(1, r.d, e.Fck, r.rho, e.ehe);
+  const double x_d = bt - r.d;
+  const double x_dt = x_trasdos + r.d;
+  double Vd_puntera = 0, Vd_talon = 0;
+  if (!r.zapata_fuera && x_d > 0)
+    Vd_puntera = r.gammaE * std::abs(CargaEnTramo(ley, 0, x_d, x_d).fuerza - peso_puntera * x_d);
+  if (!r.zapata_fuera && x_dt < B)
+    Vd_talon = r.gammaE *
+               std::abs(CargaEnTramo(ley, x_dt, B, x_dt).fuerza - peso_talon * (B - x_dt));
+  const double rho_puntera = r.Fz[2] / (rc.fyd * r.d);
+  const double rho_talon = (r.Mh >= 0 ? r.Fz[2] : r.Fz[1]) / (rc.fyd * r.d);
+  const double V2_puntera = CortanteSinCercos(1, r.d, e.Fck, rho_puntera, e.ehe);
+  const double V2_talon = CortanteSinCercos(1, r.d, e.Fck, rho_talon, e.ehe);
+  if (Vd_talon * V2_puntera > Vd_puntera * V2_talon) {
+    r.Vd = Vd_talon;
+    r.rho = rho_talon;
+    r.V2 = V2_talon;
+  } else {
+    r.Vd = Vd_puntera;
+    r.rho = rho_puntera;
+    r.V2 = V2_puntera;
+  }
 
   // 9. Footing minimum (EHE table 42.3.5), halved under EHE-08, for the
   // main bars of each cantilever; the bars along the wall a third of the
@@ -269,8 +286,8 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   r.minimo_talon = r.Fz[1] < r.Fmin;
   r.minimo_puntera = r.Fz[2] < r.Fmin;
   r.reparto_corto = r.Fz[0] < std::max(r.Fz[1], r.Fz[2]) / 3;
-  if (r.minimo_talon) r.avisos.push_back({kAvisoZapataMinima, {}});
-  if (r.minimo_puntera) r.avisos.push_back({kAvisoZapataMinima, {}});
+  // The warning names no face: one line whichever falls short.
+  if (r.minimo_talon || r.minimo_puntera) r.avisos.push_back({kAvisoZapataMinima, {}});
   if (r.reparto_corto) r.avisos.push_back({kAvisoZapataReparto, {}});
 
   ExigeFinitos({r.Ka, r.Kah, r.M, r.Mu, r.CSm, r.E, r.Mv, r.Me, r.CSv, r.V, r.R, r.CSd,

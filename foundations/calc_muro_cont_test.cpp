@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "core/app_error.h"
@@ -203,20 +204,60 @@ TEST(MuroContHormigon, CasosDeLaComprobacion) {
   // toe's 1.97 t/m2: 1.5(0.12(11.4593 + 10.8647)/2 − 0.2364) = 1.65456;
   // V1 = 0.3·1666.67·0.43 = 215.0; ρ of the toe bars = 24.1934/(35652.17
   // ·0.43) = 0.0015781, ξ = 1 + √(0.2/0.43) = 1.68199, V2 =
-  // 100·0.12·1.68199·(3.94527)^(1/3)·0.43 = 13.715. A toe of 0.43 (= d) or
-  // 0.40 gives Vd 0.
+  // 100·0.12·1.68199·(3.94527)^(1/3)·0.43 = 13.715. The heel at d from the
+  // back face (x 1.33): σ 7.7430(1 − 0.63993·0.58) = 4.86904, up
+  // 0.17(4.86904 + 4.0267)/2 = 0.75614, down 5.51·0.17 = 0.93670:
+  // 1.5·0.18056 = 0.27085 with the same 6Ø12: the toe governs.
+  // A toe of 0.43 (= d) or 0.40 has no shear; the heel's 0.17 beyond d
+  // then governs. Toe 0.43, B 1.38: Me = 2.5(0.66·0.63 + 0.055·0.46333) +
+  // 2.5·1.38²/4 + 2.376·1.08 + 0.72·0.43²/2 + 5·0.63 = 8.07610, V = 1.7875
+  // + 1.725 + 2.376 + 0.3096 + 5 = 11.1981; Vz 11.3781, Mez 8.07610 +
+  // 0.18·1.08 = 8.27050, xz = 5.93770/11.3781 = 0.52185 (e −0.16815):
+  // σ = 8.24500(1 − 1.05952(x − 0.69)) = 3.70240 at x 1.21, 2.21732 at
+  // 1.38; 1.5|0.17(3.70240 + 2.21732)/2 − 0.93670| = 0.65029. Toe 0.40,
+  // B 1.35: Me 7.74105, V 11.139, Vz 11.319, Mez 7.93005, xz 0.49450 (e
+  // −0.18050): σ = 8.38444(1 − 1.18848(x − 0.675)) = 3.35226 at 1.18,
+  // 1.65826 at 1.35; 1.5|0.17·2.50526 − 0.93670| = 0.76621.
   {
     const ResultadoHormigon r = CalcMuroContencion(Mensula());
     EXPECT_NEAR(r.Vd, 1.65456, 1e-5);
     EXPECT_NEAR(r.V1, 215.0, 1e-2);
     EXPECT_NEAR(r.V2, 13.715, 2e-3);
-    for (double toe : {0.43, 0.40}) {
+    for (auto [toe, Vd] : {std::pair{0.43, 0.65029}, std::pair{0.40, 0.76621}}) {
       EntradaHormigon e = Mensula();
       e.puntera = toe;
       e.B = 0.35 + 0.6 + toe;
-      EXPECT_EQ(CalcMuroContencion(e).Vd, 0) << toe;
+      const ResultadoHormigon t = CalcMuroContencion(e);
+      EXPECT_NEAR(t.Vd, Vd, 1e-4) << toe;
+      EXPECT_NEAR(t.V2, 13.715, 2e-3) << toe;
     }
   }
+}
+
+// A long heel: toe 0.40 (< d, no shear), heel 2.00, B 2.75, top bars of
+// the footing 6Ø16 (43.0098 t). Me = 2.5(0.66·0.6 + 0.055·0.43333) +
+// 2.5·2.75²/4 + 1.8·2·2.2·1.75 + 0.72·0.4²/2 + 5·0.6 = 1.04958 + 4.72656
+// + 13.86 + 0.0576 + 3 = 22.69375; V = 1.7875 + 3.4375 + 7.92 + 0.288 + 5
+// = 18.433; Vz = 18.433 + 0.6 = 19.033, Mez = 22.69375 + 0.6·1.75 =
+// 23.74375, xz = (23.74375 − 2.3328)/19.033 = 1.12494, e = −0.25006 (within
+// B/6 = 0.458): σ = 6.92109(1 − 0.39679(x − 1.375)). Heel bending: σ 8.63749
+// at the back face (0.75), 3.14501 at the end; 4(8.63749/6 + 3.14501/3) −
+// 5.51·2 = 9.95168 − 11.02 < 0: hogging, the top bars. Shear at x 1.18: σ
+// 7.45661, up 1.57(7.45661 + 3.14501)/2 = 8.32227, down 5.51·1.57 =
+// 8.65070, Vd = 1.5·0.32843 = 0.49264; ρ = 43.0098/(35652.17·0.43) =
+// 0.0028055, V2 = 100·0.12·1.68199·(7.01379)^(1/3)·0.43 = 16.613 (the
+// bottom 6Ø12 would give 13.714).
+TEST(MuroContHormigon, CortanteDelTalon) {
+  EntradaHormigon e = Mensula();
+  e.puntera = 0.4;
+  e.talon = 2.0;
+  e.B = 2.75;
+  e.zapata[1] = {6, 16};
+  const ResultadoHormigon r = CalcMuroContencion(e);
+  EXPECT_LT(r.Mh, 0);
+  EXPECT_NEAR(r.Vd, 0.49264, 1e-4);
+  EXPECT_NEAR(r.rho, 0.0028055, 1e-6);
+  EXPECT_NEAR(r.V2, 16.613, 2e-3);
 }
 
 // The stem minimums in order, each a pair: the clause's message, then the
@@ -282,13 +323,17 @@ TEST(MuroContHormigon, ZapataDesdeElTerreno) {
       // 5.78709 − 3.025 = 2.76209 (sagging), design 4.14313, Th = 10.7058
       // against the bottom bars 14.0006: 1.308. Shear at 0.77 from the
       // toe's edge: σ 9.38639, 1.5(0.77(8.22192 + 9.38639)/2 − 1.97·0.77)
-      // = 7.8934.
+      // = 7.8934. Heel at d from the back face (x 1.98): σ 11.21627, up
+      // 0.57(11.21627 + 12.07828)/2 = 6.63895, down 6.05·0.57 = 3.4485,
+      // 1.5·3.19045 = 4.7857 on the same bottom bars: the toe governs.
       {15, 1.35574, 8.22192, 10.03668, 7.40538, 4.14313, 7.8934, 0.732},
       // N 30: Vz 40.88275, Mez 59.24017, xz 1.37198, e 0.09698: σ 12.37417
       // at the toe's edge, 15.81726 at the front face, 16.82149 and
       // 19.69073 under the heel. Toe 1.44(2.63621 + 4.12472) − 1.41840 =
       // 8.31734, design 12.47601, Tt 32.2378: 0.434. Heel 1.5(2.80358 +
-      // 6.56358 − 3.025) = 9.51324, Th 24.5820: 0.570.
+      // 6.56358 − 3.025) = 9.51324, Th 24.5820: 0.570. Shear: heel σ
+      // 18.05534 at x 1.98, 1.5(0.57(18.05534 + 19.69073)/2 − 3.4485) =
+      // 10.9638 on the same bottom bars, below the toe's.
       {30, 1.37198, 12.37417, 15.81726, 12.47601, 9.51324, 13.2927, 0.434},
   };
   for (const Caso& c : casos) {
@@ -305,11 +350,13 @@ TEST(MuroContHormigon, ZapataDesdeElTerreno) {
     // The soil check keeps its own V: 10.58275 + N.
     EXPECT_NEAR(r.V, 10.58275 + c.N, 1e-5);
     // Minimum 0.002·0.43·35652.17 = 30.661 t: the heel's 24.19 and the
-    // toe's 14.00 fall short, a line each; 43.01 t along the wall is more
-    // than a third of 24.19.
+    // toe's 14.00 fall short; the warning names no face, so one line;
+    // 43.01 t along the wall is more than a third of 24.19.
+    EXPECT_TRUE(r.minimo_talon);
+    EXPECT_TRUE(r.minimo_puntera);
     int minimos = 0;
     for (const Aviso& a : r.avisos) minimos += a.msg == kAvisoZapataMinima;
-    EXPECT_EQ(minimos, 2);
+    EXPECT_EQ(minimos, 1);
     EXPECT_FALSE(TieneAviso(r.avisos, kAvisoZapataReparto));
   }
   // The coefficient follows N (N 5: toe 1.346, heel 9.62).

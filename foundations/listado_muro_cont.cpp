@@ -169,10 +169,8 @@ std::vector<listado::Linea> ListadoMuroContencion(const EntradaHormigon& e,
   L("Tex1", Msg(74), *cajas.txt_res[1]);
 
   L("Tit3", Msg(522));
-  // The same tests as the warnings: a line per cantilever short of the
-  // minimum.
-  if (r.minimo_talon) L("Tex1", Msg(555));
-  if (r.minimo_puntera) L("Tex1", Msg(555));
+  // The same test as the warning: the line names no face, so once.
+  if (r.minimo_talon || r.minimo_puntera) L("Tex1", Msg(555));
   if (r.reparto_corto) L("Tex1", Msg(556));
   L("Tex1", Msg(523), Msg(500));
   L("Tex1", Msg(739), u.Momentos(r.Md));

@@ -105,7 +105,7 @@ TEST_P(ListadoMuroContPrueba, CajasDelCasoMano) {
 // EHE-98 with passive thrust: line 8 names the control, line 15 the passive
 // thrust 4.617 of the ground in front and line 16 adds it (5.1512 +
 // 4.617); the footing minimum 30.66 t exceeds the heel's and the toe's
-// 24.19 t: a line and a warning "M522: M555" for each.
+// 24.19 t: one line and one warning "M522: M555", which name no face.
 TEST_P(ListadoMuroContPrueba, MensulaConPasivoYAviso) {
   EntradaHormigon e = Mensula();
   e.empuje_pasivo = true;
@@ -115,8 +115,8 @@ TEST_P(ListadoMuroContPrueba, MensulaConPasivoYAviso) {
   EXPECT_EQ(Valor(v, "M312"), "M169");
   EXPECT_EQ(Valor(v, "M724"), S("4#62 ") + u.Fuerza);
   EXPECT_EQ(Valor(v, "M725"), S("9#77 ") + u.Fuerza);
-  EXPECT_EQ(std::count(v.begin(), v.end(), Ln{"Tex1", "M555", ""}), 2);
-  EXPECT_EQ(std::count(v.begin(), v.end(), Ln{"Tex1", "M522: M555", ""}), 2);
+  EXPECT_EQ(std::count(v.begin(), v.end(), Ln{"Tex1", "M555", ""}), 1);
+  EXPECT_EQ(std::count(v.begin(), v.end(), Ln{"Tex1", "M522: M555", ""}), 1);
   EXPECT_FALSE(Tiene(v, "M556"));
   EXPECT_EQ(v[v.size() - 2], (Ln{"Tex1", "M522: M555", ""}));
   EXPECT_FALSE(Tiene(v, "M84"));
@@ -278,9 +278,9 @@ TEST_P(ListadoMuroContPrueba, TipoDeLaVentana) {
   const ResultadoMuroCont h = CalcMuroCont(e);
   EXPECT_EQ(CajasDeResultado(h).txt_res[3], S("1#15"));  // overturning 1.147
   // The stem's minimum (24.19 t of 24.31 t), overturning, sliding, and the
-  // footing minimum of the heel's and the toe's bars.
+  // footing minimum (the heel's and the toe's bars both short: one line).
   EXPECT_EQ(AvisosDeVentana(h), (std::vector<std::string>{"M708", S("M70999#53M710"), "M717",
-                                                          "M718", "M522: M555", "M522: M555"}));
+                                                          "M718", "M522: M555"}));
   EXPECT_EQ(ListadoMuroCont(e, h, kTextos)[1].texto, "M719");
   for (int tipo : {2, 0}) {
     e.tipo = tipo;
