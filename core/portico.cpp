@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -123,6 +124,15 @@ void CargasVanoANodos(ModeloPortico& m, int A, int B, double L, double cs) {
 
 }  // namespace calc_port
 
+// Where a point load sits on a bar of length L, or nothing when it lies
+// clearly off it. L is a single-precision sum of the typed spans, so a load
+// typed at the span's very end may read a hair beyond it: it still belongs
+// to the bar, at its end.
+std::optional<double> PorticoPuntualEnBarra(double x, double L) {
+  if (!(x >= -L * 1e-6 && x <= L * (1 + 1e-6))) return std::nullopt;
+  return std::clamp(x, 0.0, L);
+}
+
 // The part of a stretch [desde, hasta] within [0, L].
 std::pair<double, double> PorticoTramoEnBarra(const TramoCargaPortico& t, double L) {
   const double x0 = std::clamp(std::min(t.desde, t.hasta), 0.0, L);
@@ -135,11 +145,13 @@ std::pair<double, double> PorticoTramoEnBarra(const TramoCargaPortico& t, double
 std::pair<double, double> PorticoLeyEmpotrada(double L, double x, const ModeloPortico& m) {
   const EmpotramientoPortico f = EmpotramientoCargasVano(L, m.tramos_vano, m.puntuales_vano);
   double V = f.RA, M = -f.MA + f.RA * x;
-  for (const PuntualPortico& p : m.puntuales_vano)
-    if (p.x >= 0 && p.x <= L && p.x < x) {
+  for (const PuntualPortico& p : m.puntuales_vano) {
+    const std::optional<double> xp = PorticoPuntualEnBarra(p.x, L);
+    if (xp && *xp < x) {
       V -= p.P;
-      M -= p.P * (x - p.x);
+      M -= p.P * (x - *xp);
     }
+  }
   for (const TramoCargaPortico& t : m.tramos_vano) {
     const auto [x0, x1] = PorticoTramoEnBarra(t, L);
     const double hasta = std::min(x1, x);
@@ -230,7 +242,7 @@ EmpotramientoPortico EmpotramientoCargasVano(double L, const std::vector<TramoCa
     f.MB += P * a * a * b / L2;
   };
   for (const PuntualPortico& p : puntuales)
-    if (p.x >= 0 && p.x <= L) suma(p.P, p.x);
+    if (const std::optional<double> xp = PorticoPuntualEnBarra(p.x, L)) suma(p.P, *xp);
   // A uniform stretch integrates the same cubic terms: Simpson's rule is
   // exact for them.
   for (const TramoCargaPortico& t : tramos) {
@@ -473,7 +485,8 @@ SolucionPortico ResuelvePortico(ModeloPortico& m) {
   // stretch's vertex within 1/300 of the span.
   if (con_vano) {
     for (const PuntualPortico& p : m.puntuales_vano)
-      if (p.x >= 0 && p.x <= L) s.MomMax = std::max(s.MomMax, esfuerzos(p.x).second);
+      if (const std::optional<double> xp = PorticoPuntualEnBarra(p.x, L))
+        s.MomMax = std::max(s.MomMax, esfuerzos(*xp).second);
     for (int k = 0; k <= 300; ++k)
       s.MomMax = std::max(s.MomMax, esfuerzos(static_cast<double>(L) * k / 300).second);
   }

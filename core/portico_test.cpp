@@ -599,6 +599,20 @@ TEST_F(PorticoTest, FixedEndReactionsOfASpanPattern) {
   EXPECT_NEAR(f.RB, 1.125, 1e-12);
 }
 
+// A load typed at the span's end, a + b = 2 + 3.1 m, on a bar of 5.1 m held
+// in single precision (5.0999999 < 5.1): it sits at the right support, a = L,
+// b = 0, so RB = P a^2 (a + 3b) / L^3 = P = 10, RA = MA = MB = 0. A load at
+// 5.2 m lies clearly off the 5.1 m bar and adds nothing; one at 0 goes whole
+// to the left support, RA = 6.
+TEST_F(PorticoTest, APointLoadAtTheSpanEndReachesItsSupport) {
+  const double L = static_cast<float>(5.1);
+  EmpotramientoPortico f = EmpotramientoCargasVano(L, {}, {{10, 2 + 3.1}, {7, 5.2}, {6, 0}});
+  EXPECT_NEAR(f.RB, 10, 1e-9);
+  EXPECT_NEAR(f.RA, 6, 1e-9);
+  EXPECT_NEAR(f.MA, 0, 1e-6);
+  EXPECT_NEAR(f.MB, 0, 1e-6);
+}
+
 // The chosen span's own loads reach the frame. The pattern q everywhere in
 // three blocks and no point loads is the uniform frame; a point load of 10 t
 // at 2.4 m of a 5.6 m first span (3 spans 5.6 / 5.0 / 5.6, a 1.5 m left

@@ -146,7 +146,9 @@ Listado::Listado(Entorno e) : Formulario("Listado"), e_(std::move(e)) {
 
 // Gone without being unloaded (a test, a failed start), nothing more is
 // written; the worker must not outlive what it reports to.
-Listado::~Listado() {
+Listado::~Listado() { Abandona(); }
+
+void Listado::Abandona() {
   if (mezcla_) mezcla_->Detiene(false);
   if (hilo_.joinable()) hilo_.join();
 }

@@ -73,6 +73,9 @@ class Listado : public Formulario {
   // listing on disk as it was; one assembled is written now and reported.
   // No worker is left running.
   void Cierra();
+  // The window goes without being unloaded: the worker stops and is
+  // joined, and nothing is written or reported.
+  void Abandona();
   // A general listing is being read and joined on the worker.
   bool Mezclando() const;
 

@@ -238,6 +238,9 @@ class Recorrido {
     bool es_obra = false;
     for (;;) {
       const long leidos = ::syscall(SYS_getdents64, fd, bloque_.data(), bloque_.size());
+      // A read that fails half-way is no end of the folder: what it held
+      // is unknown, and the count says so.
+      if (leidos < 0) ++r_.ilegibles;
       if (leidos <= 0) break;
       for (long pos = 0; pos < leidos;) {
         const auto* e = reinterpret_cast<const dirent64*>(bloque_.data() + pos);

@@ -203,10 +203,9 @@ VistaListado::VistaListado(Listado::Entorno e, QWidget* parent)
 }
 
 VistaListado::~VistaListado() {
-  // A general listing assembled and not yet written is written before the
-  // window goes, one still being read is dropped; either way no worker
-  // is left to post to a window that is gone.
-  Protege("Listado_Listar_Click", [this] { listado->Cierra(); });
+  // Writing and its messages belong to the window's unload; here the
+  // worker is only stopped, while it still has a whole window to post to.
+  listado->Abandona();
 }
 
 namespace {

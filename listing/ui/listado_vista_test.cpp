@@ -234,8 +234,25 @@ TEST_F(VistaListadoTest, ViewingAndAssemblingWhateverTheFolderHolds) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return Texto(*v).startsWith("Programa: Zelvarin 4"); }));
   EXPECT_FALSE(v->Panel()->SoloLectura());
   // Closed once shown, the window writes the listing first.
+  v->close();
   v.reset();
   EXPECT_NE(LeeArchivo(d_ / "listado.rtf").find("Programa: Zelvarin 4"), std::string::npos);
+}
+
+// A window destroyed without being closed (a failed start, its owner
+// gone) writes nothing, not even a listing already assembled and shown:
+// writing and its messages belong to the closing.
+TEST_F(VistaListadoTest, DestroyedWithoutClosingTheWindowWritesNothing) {
+  prueba::CreaObraDePrueba(d_);
+  const std::string viejo = "{\\rtf1 viejo}";
+  d_.Crea("listado.rtf", viejo);
+  auto v = Abre();
+  Pulsa(*v, "Listar");
+  v->hide();  // no page reaches the screen, so nothing is written on the way
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Texto(*v).startsWith("Programa: Zelvarin 4"); }));
+  v.reset();
+  QTest::qWait(30);
+  EXPECT_EQ(LeeArchivo(d_ / "listado.rtf"), viejo);
 }
 
 // Closed while its worker still reads the listings, the window goes at
