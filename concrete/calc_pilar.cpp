@@ -141,33 +141,26 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
     const double g = FactorCargaCircular(D, fcd, r.CoefFcd, fyd, n, U[0], D / 2.0 - e.recub, N, M1);
     r.CoefGlobal = g > 4.0 ? 4.01 : g;
   } else {
-    // Biaxial bending reduced onto the side the moments load the more: the
-    // reduction about h holds while |Md1|/h >= |Md2|/b, otherwise it is
-    // made about b with the side faces' bars bending.
+    // Biaxial bending reduced onto the side the moments load the more, each
+    // moment raised to its minimum eccentricity first.
     const double hh = h, bb = b;
-    const bool al_ancho = M2 / bb > M1 / hh;
+    const FlexionReducida f = ReduceFlexionEsviada(N, M1, M2, hh, bb, fcd);
+    const bool al_ancho = f.al_ancho;
     r.reducida_al_ancho = al_ancho;
-    // Along the bending direction: depth, width, the governing and the
-    // other moment.
-    const double canto = al_ancho ? bb : hh, ancho = al_ancho ? hh : bb;
-    const double Mg = std::max(al_ancho ? M2 : M1, ExcentricidadMinima(canto) * N);
-    const double Mo = al_ancho ? M1 : M2;
-    r.Md1 = static_cast<float>(al_ancho ? M1 : Mg);
-    double M = Mg;
-    if (Mo != 0.0) {
-      const float nu0 = static_cast<float>(N / (hh * bb * fcd));
-      r.indice_esviada = IndiceEsviada(nu0);
-      M = Mg + CoefEsviada(r.indice_esviada) * Mo * canto / ancho;
-    }
+    const double canto = f.canto, ancho = f.ancho;
+    r.Md1 = static_cast<float>(al_ancho ? M1 : f.Mg);
+    r.indice_esviada = f.indice_esviada;
+    const double M = f.M;
     r.MomentoCalculo = M;
     // The faces that bend: the main faces (each with its additional bars),
     // or the side faces, each with its own bars and one corner bar of each
-    // main face. Either way the weaker face stands for both.
+    // main face. Either way the weaker face stands for both. Where the bar
+    // counts are unknown (an existing column given by its capacities) no
+    // corner bar is counted: a whole main face is no corner.
     double omega;
     if (al_ancho) {
       const int n1 = e.num_barras[1], n2 = e.num_barras[2];
-      const double esquinas =
-          n1 > 0 && n2 > 0 ? U[0] / n1 + U[1] / n2 : std::min(U[0], U[1]);
+      const double esquinas = n1 > 0 && n2 > 0 ? U[0] / n1 + U[1] / n2 : 0.0;
       omega = CuantiaDisponibleCaras(esquinas + U[2], esquinas + U[2], 0.0, Nc);
     } else {
       omega = CuantiaDisponibleCaras(U[0], U[1], U[3], Nc);

@@ -341,6 +341,43 @@ TEST_F(CalcPilar, BiaxialReducedOntoTheGoverningSide) {
     }
 }
 
+// A column with no typed moment is checked about its thinner side too:
+// the 25 x 50 column above with N 200, Md1 = Md2 = 0. Minimum eccentricities
+// 0.50/20 = 0.025 about h (5 t*m, 5/0.5 = 10) and 0.02 about b (4 t*m,
+// 4/0.25 = 16 > 10): about b, M = 4, K 52.083, Nc 208.33, beta' 0.324, the
+// corner bars' omega 0.15828. At 0.98: mu = 0.07526, nu = 0.9408 (factor
+// 0.88): (0.07526 - 0.55 * 0.9408 * 0.0592)/(0.88 * 0.324) = 0.15653 <=
+// 0.15828; at 0.99: mu = 0.07603, nu = 0.9504: (0.07603 - 0.02593)/0.28512
+// = 0.17573 > 0.15828: 0.99 with Msg 39 (about h alone it passed, 1.15).
+// Given by capacities only (no bar counts) and bent about b (the case above
+// with Md1 8, Md2 7, one side bar of 8.2435 t): no corner bar is known, the
+// side bar alone bends: omega = 2 * 8.2435/208.33 = 0.07914. At 0.37:
+// mu = 0.06962, nu = 0.0888: (0.06962 - 0.55 * 0.0888 * 0.9112)/0.324 =
+// 0.07752 <= 0.07914; at 0.38: mu = 0.07150, nu = 0.0912: (0.07150 -
+// 0.04559)/0.324 = 0.07998 > 0.07914: 0.38 (a whole face as corners: 1.12).
+TEST_F(CalcPilar, MinimumEccentricityAboutEitherSide) {
+  EntradaPilar e = prueba::PilarA();
+  e.ancho = 0.25, e.canto = 0.50;
+  e.cap_armadura = {3 * prueba::kArea16 * 41000, 3 * prueba::kArea16 * 41000, 0, 0};
+  e.num_barras = {0, 3, 3, 0, 0};
+  e.Nd = 200, e.Md1 = 0, e.Md2 = 0;
+  ResultadoPilar r = Calc_Pilar(e, 2008, 0);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_TRUE(r.reducida_al_ancho);
+  EXPECT_NEAR(r.MomentoCalculo, 4.0, 1e-4);
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,99");
+  EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente);
+
+  e.Nd = 50, e.Md1 = 8, e.Md2 = 7;
+  e.cap_armadura[2] = prueba::kArea16 * 41000;
+  e.num_barras = {};
+  r = Calc_Pilar(e, 2008, 0);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_TRUE(r.reducida_al_ancho);
+  EXPECT_NEAR(r.CuantiaDisponible, 0.07914, 5e-5);
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,38");
+}
+
 // Ties that do not exist never pass: no ties fail with their own warning
 // whatever their spacing; a spacing of 0 for ties that exist is refused.
 TEST_F(CalcPilar, TiesThatDoNotExist) {

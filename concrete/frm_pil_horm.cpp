@@ -246,6 +246,9 @@ Control& CercosPilHorm(Formulario& f, bool circular) {
 
 std::optional<VentanaElemento::Rechazo> RechazoCercosPilHorm(Formulario& f, bool circular) {
   Control& c = CercosPilHorm(f, circular);
+  // A column without ties has no spacing to give: the check reports it as
+  // failing its ties.
+  if (!(LeeEntero(c.Prop("NumBarras")) > 0)) return std::nullopt;
   if (!(PilProp(c, "Separacion") > 0))
     return VentanaElemento::Rechazo{Msg(1595) + c.NombreCompleto(), Msg(9)};
   return std::nullopt;

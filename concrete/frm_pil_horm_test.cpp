@@ -209,6 +209,23 @@ TEST_F(FrmPilHormTest, CalculateRefusesOrPassesAtTheLimits) {
   }
 }
 
+// Without ties the picker's spacing means nothing, 0 included: the column is
+// calculated and fails its ties with their own warning.
+TEST_F(FrmPilHormTest, NoTiesNeedNoSpacing) {
+  Vacia();
+  auto w = Abre();
+  Formulario& f = *w;
+  f["UCCercos"].FijaProp("NumBarras", "0");
+  f["UCCercos"].FijaProp("Separacion", "0");
+  rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes3"].Text(), Msg(27));
+  std::vector<std::string> avisos;
+  for (const auto& r : rec->registros())
+    if (r.tipo == Tipo::Avisos) avisos = r.avisos;
+  EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(1596)), 1);
+}
+
 TEST_F(FrmPilHormTest, ExposureSetsTheCoverUnderEachEdition) {
   struct Caso {
     int ehe, recub, avisos;

@@ -54,6 +54,24 @@ int IndiceEsviada(float nu0);
 // β of an item of the list (AppError 9 outside it).
 double CoefEsviada(int indice);
 
+// Biaxial bending of a rectangle reduced onto one side: M1 bends it with
+// depth h, M2 with depth b (magnitudes, t·m; N in t, fcd in t/m2). Each
+// moment is first raised to its own minimum eccentricity, so that a column
+// with little moment is also checked about its thinner side; the side the
+// raised moments load the more (M2/b > M1/h) governs, and the other moment
+// as given is added as β·Mo·canto/ancho (β from the list by N/(h·b·fcd)).
+struct FlexionReducida {
+  bool al_ancho = false;     // reduced about b: the side faces bend
+  double canto = 0;          // depth in the bending plane (m)
+  double ancho = 0;          // width across it (m)
+  double Mg = 0;             // governing moment, minimum eccentricity included
+  double Mo = 0;             // the other moment as given
+  int indice_esviada = -1;   // -1: no second moment
+  double M = 0;              // reduced design moment
+};
+FlexionReducida ReduceFlexionEsviada(double N, double M1, double M2, double h, double b,
+                                     double fcd);
+
 // Lower slenderness limit (EHE-08 art. 43.1.2), capped at 100: nu = N/Nc,
 // first-order eccentricities e2 (larger) and e1 (m), h the depth in the
 // plane of buckling. EHE-98 takes 35. A non-positive nu or e2 (no axial

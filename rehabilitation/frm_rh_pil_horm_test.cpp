@@ -352,7 +352,9 @@ TEST_F(FrmRhPilHormTest, NoTiesNeverPass) {
     Formulario& f = *w;
     RectanguloR(f);
     if (barras) {
+      // Without ties the picker's spacing means nothing, 0 included.
       f["UCCercos"].FijaProp("NumBarras", "0");
+      f["UCCercos"].FijaProp("Separacion", "0");
     } else {
       f["Optcuantia"].UsuarioPulsa();
       f("txArmPil", 1).UsuarioEscribe("12");

@@ -110,18 +110,28 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
       if ((c[0] + c[1] * mu) / (1 - c[2] * delta) > r.omega_a) break;
     }
   } else {
-    M1 = std::max(M1, N * ExcentricidadMinima(e.h));
-    r.Md1 = M1;
-    r.MomentoCalculo = M1;
-    const double Uc = e.h * e.b * r.fcd, K = e.h * e.h * e.b * r.fcd;
-    if (M2 != 0) {
-      r.indice_esviada = IndiceEsviada(static_cast<float>(N / Uc));
-      r.MomentoCalculo = CoefEsviada(r.indice_esviada) * M2 * e.h / e.b + M1;
+    // Reduced onto the side the moments load the more, each raised to its
+    // minimum eccentricity first.
+    const FlexionReducida f = ReduceFlexionEsviada(N, M1, M2, e.h, e.b, r.fcd);
+    r.reducida_al_ancho = f.al_ancho;
+    // A section bent about b must hold its cover within b as well.
+    if (f.al_ancho && !(2 * r.recub < e.b)) return rechaza(kPilRechazoRecubRect);
+    r.Md1 = f.al_ancho ? M1 : f.Mg;
+    r.MomentoCalculo = f.M;
+    r.indice_esviada = f.indice_esviada;
+    const double Uc = e.h * e.b * r.fcd, K = f.canto * f.canto * f.ancho * r.fcd;
+    if (f.al_ancho) {
+      // The side faces bend: each with its intermediate bars and one corner
+      // bar of each main face; the weaker side stands for both.
+      const double esquinas = (e.cara1.n > 0 ? r.CapArm[0] / e.cara1.n : 0.0) +
+                              (e.cara2.n > 0 ? r.CapArm[1] / e.cara2.n : 0.0);
+      r.omega_a = CuantiaDisponibleCaras(esquinas + r.CapArm[2], esquinas + r.CapArm[2], 0.0, Uc);
+    } else {
+      // Either face may be the tensioned one: the weaker stands for both
+      // (side bars do not bend).
+      r.omega_a = CuantiaDisponibleCaras(r.CapArm[0], r.CapArm[1], r.CapArm[3], Uc);
     }
-    // Either face may be the tensioned one: the weaker stands for both
-    // (side bars do not bend).
-    r.omega_a = CuantiaDisponibleCaras(r.CapArm[0], r.CapArm[1], r.CapArm[3], Uc);
-    const double delta_p = 0.5 - r.recub / e.h;
+    const double delta_p = 0.5 - r.recub / f.canto;
     for (; g <= 4.0f; g += 0.01f) {
       const double mu = g * r.MomentoCalculo / K, nu = g * N / Uc;
       if (CuantiaNecesariaCompresion(mu, nu, r.coef_fcd, delta_p) > r.omega_a) break;

@@ -45,6 +45,7 @@ struct ResultadoSeccFlxPil {
   int diam_max = 0, diam_min = 50;         // mm, for the tie rules
   double Md1 = 0, MomentoCalculo = 0;      // t·m
   int indice_esviada = -1;                 // -1: no second moment
+  bool reducida_al_ancho = false;          // biaxial bending reduced about b
   float gamma = 0;                         // first failing load factor
   bool gamma_supera = false;               // none up to 4: ">4"
   double coef_axil = 0;

@@ -163,6 +163,30 @@ TEST(CalcSeccFlxPil, BothFacesCount) {
   EXPECT_NEAR(CalculaSeccFlxPil(e).gamma, 0.46, 1e-5);
 }
 
+// The moment across b governs when it loads b the more: 25 x 50 (b x h),
+// N 40, M1 0, M2 5. Raised: M1 40 * 0.025 = 1 (1/0.5 = 2), M2 5 (5/0.25 = 20):
+// about b, M = 5 (the other moment is 0). Recub 0.0455, δ' = 0.5 - 0.0455/0.25
+// = 0.318; K = 0.25² · 0.5 · 1666.67 = 52.083, Uc 208.33; the side faces hold
+// a corner bar of each face: 20.126 + 20.126, ω_a = 2 · 40.252/208.33 =
+// 0.38642. γ 2.62: μ = 0.25152, ν = 0.50304 (f 0.93): (0.25152 - 0.55 · 0.50304
+// · 0.49696)/(0.93 · 0.318) = 0.38556 ≤ 0.38642; γ 2.63: μ = 0.25248, ν =
+// 0.50496: (0.25248 - 0.13749)/0.29574 = 0.38883 > 0.38642 → 2.63. Reduced
+// onto h (0.7 · 5 · 0.5/0.25 + 1 = 8 over K 104.17) it showed 3.43.
+TEST(CalcSeccFlxPil, BiaxialReducedOntoTheSideItLoadsMore) {
+  EntradaSeccFlxPil e = PilDefecto();
+  e.b = 0.25, e.h = 0.50;
+  e.Nd = 40, e.Md1 = 0, e.Md2 = 5;
+  ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+  ASSERT_EQ(r.rechazo, 0);
+  EXPECT_TRUE(r.reducida_al_ancho);
+  EXPECT_NEAR(r.MomentoCalculo, 5, 1e-9);
+  EXPECT_NEAR(r.omega_a, 0.38642, 5e-5);
+  EXPECT_NEAR(r.gamma, 2.63, 1e-5);  // single-precision steps
+  // A cover that does not fit within b is refused when b bends.
+  e.b = 0.09;
+  EXPECT_EQ(CalculaSeccFlxPil(e).rechazo, kPilRechazoRecubRect);
+}
+
 TEST(CalcSeccFlxPil, MaterialsLimitsAndTies) {
   // No axial force: ">10", no axial warning.
   EntradaSeccFlxPil e = PilDefecto();
