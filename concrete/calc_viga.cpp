@@ -461,12 +461,22 @@ void PasosViga::CortanteMomentos() {
     if (estado == kExtremoVoladizo) return gamma * Mvol;
     return 0.0;
   };
+  // As relief a cantilever gives only what the bending check lets the span
+  // count on: its permanent share and its tip load at factor 1.00; live
+  // load on it may be absent while the span is loaded.
+  const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
+  const auto alivio = [&](int estado, double Mdis, double q, double l, double P) {
+    if (e.momentos_dados || estado != kExtremoVoladizo) return Mdis;
+    return std::min(Mdis, permanente * q * l * l / 2.0 + P * l);
+  };
   const double MI = diseno(e.extremo_izq, r.MomExtIzq, r.MomVolIzq);
   const double MD = diseno(e.extremo_der, r.MomExtDer, r.MomVolDer);
+  const double MIalivio = alivio(e.extremo_izq, MI, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
+  const double MDalivio = alivio(e.extremo_der, MD, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
   // A smaller moment at the other end may come from a lighter pattern than
   // the one it was worked for: it never relieves a support.
-  r.CortMomIzq = std::max(0.0, (MI - MD) / r.LuzViga);
-  r.CortMomDer = std::max(0.0, (MD - MI) / r.LuzViga);
+  r.CortMomIzq = std::max(0.0, (MI - MDalivio) / r.LuzViga);
+  r.CortMomDer = std::max(0.0, (MD - MIalivio) / r.LuzViga);
 }
 
 void PasosViga::Cortante() {

@@ -401,6 +401,18 @@ TEST_F(CalcViga, CortanteConLosMomentosDeApoyo) {
   EXPECT_NEAR(r.CortMomIzq, 1.3905 * 2.8 * 2.25 / 2 / 6, 1e-4);
   EXPECT_EQ(r.CortMomDer, 0.0);
   EXPECT_NEAR(r.CortCantoIzq, 9.7062 + 0.7300, 1e-3);
+
+  // The same cantilever against the continuous right end relieves that
+  // support only by its permanent share at factor 1.00, as in bending:
+  // 0.54 / 0.74 x 2.8 x 1.5^2 / 2 = 0.72973 x 3.15 = 2.2986 m.t (its full
+  // factored 1.3905 x 3.15 = 4.3801 would leave (15.5736 - 4.3801) / 6 =
+  // 1.8656 t). Right end 8 x 17.5203 / 9 = 15.5736 m.t, so
+  // (15.5736 - 2.2986) / 6 = 2.2125 t; the cantilever's own is smaller: 0.
+  e.extremo_der = kExtremoContinuo;
+  r = Calc_viga(e, PlantaG054Q020(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.CortMomDer, 2.2125, 1e-3);
+  EXPECT_EQ(r.CortMomIzq, 0.0);
 }
 
 TEST_F(CalcViga, EquilibrioDeLosDosApoyos) {

@@ -98,7 +98,8 @@ struct PasosViga {
   // The continuous beam's support moments in its shears: each support
   // takes (M - M other)/L of the design moments the bending check uses
   // (a continuous end's, a cantilever's root moment, the given ones),
-  // factored, when its own is the larger (CortMomIzq, CortMomDer). The
+  // factored, when its own is the larger (CortMomIzq, CortMomDer); a
+  // cantilever relieves the other support only by its permanent moment. The
   // regular beam's shears hold the frame's moments already.
   void CortanteMomentos();
   void Cortante();

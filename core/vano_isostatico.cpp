@@ -1,11 +1,18 @@
 #include "core/vano_isostatico.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zv {
 
 double MomentoMaximoVano(double L, const std::function<double(double)>& m, double ML, double MR,
                          std::initializer_list<double> quiebros, double* abscisa) {
+  // A span of no length is only its end: the sagging left there is the
+  // lesser of the two hogging moments, negated.
+  if (!(L > 0.0)) {
+    if (abscisa) *abscisa = 0.0;
+    return std::max(-ML, -MR);
+  }
   const auto f = [&](double x) { return m(x) - ML * (1.0 - x / L) - MR * x / L; };
   constexpr int kEstaciones = 400;
   double mejor = f(0.0), xm = 0.0;

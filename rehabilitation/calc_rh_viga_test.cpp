@@ -140,10 +140,12 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     // capped to 8.2435, 0.9*0.454*8.2435*100/50/tan 45 = 6.7366. Left:
     // Vcu = 10*1.6637*(2500*35.6666/44347.83/0.1362)^(1/3)*0.1362 = 5.5587,
     // (5.5587 + 17.9643)/7.0807 = 3.322; right rho from 27.8646: Vcu =
-    // 5.1216, 23.0859 in all. The right end's design moment 12.3556 exceeds
-    // the cantilever's 1.39*3.1875 = 4.4306: (12.3556 - 4.4306)/6 = 1.3208 t
-    // more at the right, 8.4015 at d: 23.0859/8.4015 = 2.748 (0.83 of the
-    // left: 459); the left takes no relief.
+    // 5.1216, 23.0859 in all. The right end's design moment 12.3556 is
+    // relieved only by the cantilever's permanent share at factor 1.00 and
+    // its tip load: 0.55/0.75*1.5*2.25/2 + 1*1.5 = 1.2375 + 1.5 = 2.7375;
+    // (12.3556 - 2.7375)/6 = 1.6030 t more at the right, 8.6837 at d:
+    // 23.0859/8.6837 = 2.658 (0.80 of the left: 459); the left takes no
+    // relief.
     // Transverse bending: Mt = 1.39*6*0.1^3/(16*0.3) = 0.0017 m*t, far below
     // the stirrups' capacity: no 911/912.
     const ResultadoRhViga r = Calc_Rh_viga(RhVigaC(), PlantaVivienda(), 2008, kSistemaTecnico);
@@ -158,10 +160,10 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     EXPECT_NEAR(r.CortInclDer, 6.7366, 1e-3);
     EXPECT_NEAR(r.CortCercosIzq, 17.9643, 2e-3);
     EXPECT_NEAR(r.CoefCortIzq, 3.322, 1e-3);
-    EXPECT_NEAR(r.CortMomDer, 1.3208, 1e-4);
+    EXPECT_NEAR(r.CortMomDer, 1.6030, 1e-4);
     EXPECT_EQ(r.CortMomIzq, 0.0);
-    EXPECT_NEAR(r.CoefCortDer, 2.748, 1e-3);
-    EXPECT_NEAR(r.CoefCortante, 2.748, 1e-3);
+    EXPECT_NEAR(r.CoefCortDer, 2.658, 1e-3);
+    EXPECT_NEAR(r.CoefCortante, 2.658, 1e-3);
     EXPECT_FALSE(r.LbFlexTrans);
     EXPECT_EQ(r.TipoTramo, 2);
     EXPECT_EQ(r.TipoApoyos, 2);

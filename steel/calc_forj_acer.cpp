@@ -175,8 +175,9 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
       const double parte = MP * L / (L + s_simple);
       const double vuelo = r.TipoTramo == 2 ? MI : MD;
       const double A = r.TipoTramo == 2 ? AI : AD;
-      Mvd = vuelo > 0.0 ? g * (parte + q * L * L / 12.0) - A / 3.0
-                        : g * (parte + q * L * L / 11.65);
+      // The end span keeps its own coefficient and a cantilever subtracts
+      // only its relief: a short one leaves (almost) the end span's moment.
+      Mvd = g * (parte + q * L * L / 11.65) - (vuelo > 0.0 ? A / 3.0 : 0.0);
       const double extremo = parte + q * L * L / 11.65;
       if (r.TipoTramo == 2) {
         dVD = extremo / L;

@@ -200,9 +200,11 @@ TEST(CalcForjAcer, SpanSituationsAndCantilevers) {
   const Caso casos[] = {
       // isolated, both cantilevers: 1.425 x 16/8 - 0.2 = 2.65 at mid-span
       {"isolated", 5, 1, 1, 1, g * 2 - 0.2, 0, 5},
-      // end span with a left cantilever: 1.425 x 16/12 - 0.2/3 = 1.833333;
+      // end span with a left cantilever: it keeps 16/11.65 and the
+      // cantilever takes off a third of its relief 0.8 x 0.5 x 1/2 = 0.2:
+      // 1.425 x 1.373391 - 0.2/3 = 1.957082 - 0.066667 = 1.890415;
       // the right shear gains (16/11.65)/4 = 0.343348
-      {"first span", 0, 1, 2, 2, g * 16.0 / 12 - 0.2 / 3, 16.0 / 11.65 / 4, 2},
+      {"first span", 0, 1, 2, 2, g * 16.0 / 11.65 - 0.2 / 3, 16.0 / 11.65 / 4, 2},
       // interior: both cantilever moments ignored, 16/16 = 1, k 1
       {"interior", 2, 1, 1, 4, g * 1.0, 0, 1},
       // none chosen: an end span without cantilever, 16/11.65
@@ -222,6 +224,14 @@ TEST(CalcForjAcer, SpanSituationsAndCantilevers) {
     EXPECT_NEAR(r.CortanteDer, g * (c.dVD + 2), 1e-9);
     EXPECT_NEAR(r.Flecha.total, c.k / 384 * 1.0 * 256 / (21e6 * 869e-8), 1e-12);
   }
+  // A 5 cm overhang on the end span barely relieves it: 0.8 x 0.5 x
+  // 0.05^2 / 2 = 0.0005, so 1.957082 - 0.0005/3 = 1.956915, within 0.01 %
+  // of the 1.957082 with no overhang (16/12 would give 1.899833, 3 % less).
+  e.situacion = 0;
+  e.extremo_izq = kForjAcerVoladizo;
+  e.extremo_der = 2;
+  e.vuelo_izq = 0.05;
+  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoVano, 1.956915, 1e-6);
   // Isolated with cantilever moments larger than the span's: 3 m each side
   // gives 4.5 > 2 - 4.5; the root shear 1 x 3 = 3 beats the span's 2.
   e.situacion = 5;
