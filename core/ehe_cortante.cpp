@@ -17,17 +17,34 @@ double XiCanto(double d, int ehe) {
 
 double CortanteAgotamientoAlma(double Fcd, double b, double d) { return 0.3 * Fcd * b * d; }
 
-double CortanteSinCercos(double b, double d, double Fck, double rho, int ehe) {
+double CortanteSinCercos(double b, double d, double Fck, double rho, int ehe, double gc) {
   const double xi = XiCanto(d, ehe);
   // 100 rho fck with fck = Fck/100 N/mm2 is rho*Fck; x100 turns N/mm2 into t/m2.
-  const double Vu2 = 100.0 * 0.12 * xi * std::cbrt(std::min(rho, kRhoCortanteMax) * Fck) * b * d;
+  const double Vu2 =
+      100.0 * 0.18 / gc * xi * std::cbrt(std::min(rho, kRhoCortanteMax) * Fck) * b * d;
   if (ehe != 2008) return Vu2;
-  const double Vmin = 100.0 * 0.075 / 1.5 * std::pow(xi, 1.5) * std::sqrt(Fck / 100.0) * b * d;
+  const double Vmin = 100.0 * 0.075 / gc * std::pow(xi, 1.5) * std::sqrt(Fck / 100.0) * b * d;
   return std::max(Vu2, Vmin);
 }
 
-double CortanteHormigon(double b, double d, double Fck, double rho, int ehe) {
-  return 100.0 * 0.1 * XiCanto(d, ehe) * std::cbrt(std::min(rho, kRhoCortanteMax) * Fck) * b * d;
+double CortanteHormigon(double b, double d, double Fck, double rho, int ehe, double gc) {
+  return 100.0 * 0.15 / gc * XiCanto(d, ehe) * std::cbrt(std::min(rho, kRhoCortanteMax) * Fck) *
+         b * d;
+}
+
+double CuantiaMinimaTransversal(double b0, double Fck, double Fcd, int ehe) {
+  if (ehe == 2008) {
+    // fct,m in N/mm2 from fck in N/mm2 (EHE-08 art. 39.1, fck <= 50); x100 back to t/m2.
+    const double fctm = 0.30 * std::cbrt((Fck / 100.0) * (Fck / 100.0));
+    return 100.0 * fctm * b0 / 7.5;
+  }
+  return 0.02 * Fcd * b0;
+}
+
+bool CercosBajoMinimo(double Fcercos, double Fyd, double sep_cm, double b0, double Fck,
+                      double Fcd, int ehe) {
+  const double por_metro = Fcercos * std::min(Fyd, kFyCercosMax) / Fyd / (sep_cm / 100.0);
+  return por_metro < CuantiaMinimaTransversal(b0, Fck, Fcd, ehe);
 }
 
 double CortanteCercos(double d, double Fcercos, double Fyd, double sep_cm) {

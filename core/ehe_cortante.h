@@ -15,11 +15,23 @@ double XiCanto(double d, int ehe);
 // Web crushing Vu1 = K f1cd b d (cot45 + cot90)/(1 + cot^2 45) = 0.3 fcd b d, K = 1 (EHE art. 44.2.3.1), t.
 double CortanteAgotamientoAlma(double Fcd, double b, double d);
 
-// Vu2 of a web without shear reinforcement, [0.12 xi (100 rho fck)^(1/3)] b d, rho <= 0.02, EHE-08 no less than 0.075/1.5 xi^(3/2) fck^(1/2) b d (EHE art. 44.2.3.2.1), t.
-double CortanteSinCercos(double b, double d, double Fck, double rho, int ehe);
+// Vu2 of a web without shear reinforcement, [0.18/gc xi (100 rho fck)^(1/3)] b d, rho <= 0.02, EHE-08 no less than 0.075/gc xi^(3/2) fck^(1/2) b d (EHE art. 44.2.3.2.1), t.
+// gc is the concrete's partial factor: 1.5 gives the code's 0.12 and 0.075/1.5;
+// an existing element's measured factor scales both terms alike.
+double CortanteSinCercos(double b, double d, double Fck, double rho, int ehe, double gc = 1.5);
 
-// Concrete share with shear reinforcement Vcu = [0.10 xi (100 rho fck)^(1/3)] b d, rho <= 0.02 (EHE art. 44.2.3.2.2), t.
-double CortanteHormigon(double b, double d, double Fck, double rho, int ehe);
+// Concrete share with shear reinforcement Vcu = [0.15/gc xi (100 rho fck)^(1/3)] b d, rho <= 0.02 (EHE art. 44.2.3.2.2), t; gc 1.5 gives 0.10.
+double CortanteHormigon(double b, double d, double Fck, double rho, int ehe, double gc = 1.5);
+
+// Least transverse reinforcement of a web, as sum(A fy,d / s) over one length of member:
+// fct,m b0 / 7.5 with fct,m = 0.30 fck^(2/3) (EHE-08 art. 44.2.3.4.1), 0.02 fcd b0 (EHE-98 art. 44.2.3.4.1);
+// b0 in m, Fck and Fcd in t/m2, result in t/m (1 t/m = 10 N/mm).
+double CuantiaMinimaTransversal(double b0, double Fck, double Fcd, int ehe);
+
+// Whether stirrups of A fyd = Fcercos (t, all legs of one stirrup, fyd capped at 400 N/mm2)
+// every sep_cm fall below that least reinforcement (EHE art. 44.2.3.4.1).
+bool CercosBajoMinimo(double Fcercos, double Fyd, double sep_cm, double b0, double Fck,
+                      double Fcd, int ehe);
 
 // Stirrup share Vsu = 0.9 d A fy / s with fy <= 400 N/mm2; Fcercos = A fyd of one stirrup (t), s in cm (EHE art. 44.2.3.2.2), t.
 double CortanteCercos(double d, double Fcercos, double Fyd, double sep_cm);

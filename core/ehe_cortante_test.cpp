@@ -83,5 +83,34 @@ TEST(EheCortante, SeparacionMaxCercosPorBandas) {
   EXPECT_DOUBLE_EQ(SeparacionMaxCercos(20.01, 30, 0.90, 1998), 20);  // 27 capped at 20
 }
 
+// An existing element's measured concrete factor scales the concrete's shear
+// terms: 30 x 50 cm, d 0.46 m, HA-25, rho 0.58 %, gc 2.00.
+// xi = 1 + sqrt(200/460) = 1.659380; (100*0.0058*25)^(1/3) = 2.438499.
+TEST(EheCortante, FactorDelHormigonEnLasDosParcelas) {
+  // Vcu = 0.15/2.00*1.659380*2.438499 = 0.303483 N/mm2 * 0.30*0.46 *100 = 4.18802 t.
+  EXPECT_NEAR(CortanteHormigon(0.30, 0.46, 2500, 0.0058, 1998, 2.0), 4.18802, 5e-5);
+  // gc 1.5 is the code's 0.10: 0.10*1.659380*2.438499*13.8 = 5.58403 t.
+  EXPECT_NEAR(CortanteHormigon(0.30, 0.46, 2500, 0.0058, 1998), 5.58403, 5e-5);
+  // Without stirrups 0.18/2.00 = 0.09: 5.02563 t; the EHE-08 minimum
+  // 0.075/2*1.659380^1.5*5 = 0.400793 N/mm2 = 5.53094 t governs.
+  EXPECT_NEAR(CortanteSinCercos(0.30, 0.46, 2500, 0.0058, 1998, 2.0), 5.02563, 5e-5);
+  EXPECT_NEAR(CortanteSinCercos(0.30, 0.46, 2500, 0.0058, 2008, 2.0), 5.53094, 5e-5);
+}
+
+// Least transverse steel, b0 0.30 m (EHE art. 44.2.3.4.1).
+TEST(EheCortante, CuantiaMinimaTransversal) {
+  // EHE-08 HA-25: fct,m = 0.30*25^(2/3) = 2.564964 N/mm2; *300/7.5 = 102.60 N/mm = 10.260 t/m.
+  EXPECT_NEAR(CuantiaMinimaTransversal(0.30, 2500, 2500 / 1.5, 2008), 10.2599, 1e-3);
+  // EHE-98 HA-25: 0.02*16.667*300 = 100.0 N/mm = 10.000 t/m.
+  EXPECT_NEAR(CuantiaMinimaTransversal(0.30, 2500, 2500 / 1.5, 1998), 10.0, 1e-3);
+  // 2 legs of 6 mm at 30 cm, B 500 S, fyd capped at 400 N/mm2:
+  // 2*28.27 mm2*400/300 mm = 75.40 N/mm < 102.6 and < 100.
+  const double Fcercos = 2 * 0.28274e-4 * 43478.0;  // t, A fyd of one stirrup
+  EXPECT_TRUE(CercosBajoMinimo(Fcercos, 43478.0, 30, 0.30, 2500, 2500 / 1.5, 2008));
+  EXPECT_TRUE(CercosBajoMinimo(Fcercos, 43478.0, 30, 0.30, 2500, 2500 / 1.5, 1998));
+  // The same at 20 cm: 113.1 N/mm, above both.
+  EXPECT_FALSE(CercosBajoMinimo(Fcercos, 43478.0, 20, 0.30, 2500, 2500 / 1.5, 2008));
+}
+
 }  // namespace
 }  // namespace zv
