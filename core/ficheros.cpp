@@ -10,6 +10,7 @@
 
 #include "core/app_error.h"
 #include "core/cp1252.h"
+#include "core/temporales.h"
 
 namespace fs = std::filesystem;
 
@@ -104,10 +105,13 @@ std::vector<std::string> LeeLineasCp1252(const std::string& ruta, std::size_t ma
 }
 
 void EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes) {
+  // A rename would replace a read-only file as readily as any other.
+  if (EsSoloLectura(ruta)) Falla(EACCES, "El archivo es de solo lectura y no se ha sustituido", ruta);
   fs::path destino(ruta);
   fs::path carpeta = destino.parent_path();
   if (carpeta.empty()) carpeta = ".";
-  std::string plantilla = (carpeta / ("." + destino.filename().string() + ".XXXXXX")).string();
+  std::string plantilla =
+      (carpeta / ("." + destino.filename().string() + kMarcaTemporal + "XXXXXX")).string();
   std::vector<char> nombre(plantilla.begin(), plantilla.end());
   nombre.push_back('\0');
   Fd f;
@@ -170,6 +174,11 @@ void EscribeLineasCp1252(const std::string& ruta, const std::vector<std::string>
 bool ExisteArchivo(const std::string& ruta) {
   struct stat st {};
   return ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool EsSoloLectura(const std::string& ruta) {
+  struct stat st {};
+  return ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
 }
 
 bool ExisteCarpeta(const std::string& ruta) {

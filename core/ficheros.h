@@ -33,7 +33,10 @@ void EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes);
 std::string LineasACp1252(const std::vector<std::string>& lineas);
 void EscribeLineasCp1252(const std::string& ruta, const std::vector<std::string>& lineas);
 
-bool ExisteArchivo(const std::string& ruta);   // a regular file
+bool ExisteArchivo(const std::string& ruta);
+// Whether a file exists and its owner's write permission is off: the user
+// marked it read-only, and no save replaces it.
+bool EsSoloLectura(const std::string& ruta);   // a regular file
 bool ExisteCarpeta(const std::string& ruta);   // a directory
 
 }  // namespace zv
