@@ -123,6 +123,7 @@ volatile std::sig_atomic_t g_senal_terminacion = 0;
 }  // namespace
 void MarcaSenalTerminacion() noexcept { g_senal_terminacion = 1; }
 bool SenalTerminacionRecibida() noexcept { return g_senal_terminacion != 0; }
+void OlvidaSenalTerminacion() noexcept { g_senal_terminacion = 0; }
 bool TerminacionPedida() { return TerminacionEnCurso(); }
 
 }  // namespace zv

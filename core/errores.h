@@ -47,5 +47,7 @@ bool TerminacionPedida();
 // file systems) can stop, clean up after itself and let the program end.
 void MarcaSenalTerminacion() noexcept;
 bool SenalTerminacionRecibida() noexcept;
+// Forgets the mark: for tests, which go on after "receiving" one.
+void OlvidaSenalTerminacion() noexcept;
 
 }  // namespace zv

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "core/ajustes.h"
+#include "core/errores.h"
 #include "core/ficheros.h"
 #include "works_finder/prueba_arbol.h"
 
@@ -306,6 +307,28 @@ TEST(MueveObra, AFileChangedDuringTheRemovalStays) {
   EXPECT_EQ(LeeArchivo(obra + "/capturas/v1.png"), std::string("\x89PNG\r\n\x1a\n\0\0mas", 13));
   EXPECT_EQ(Contenido(obra).size(), 2u);  // the folder and the changed file
   EXPECT_TRUE(ExisteArchivo(disco.Ruta() + "/obra/datos.~ce"));
+}
+
+// Vezari is asked to end (SIGTERM) during a copy across file systems: the
+// copy stops at once, its temporary folder goes, the work stays whole.
+TEST(MueveObra, AnEndRequestDuringTheCopyLeavesNoTemporaryFolder) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  SistemaAparte disco(t, "otro_disco", "16m");
+  const std::string obra = UnaObraCompleta(t, "src/obra");
+  const auto antes = Contenido(obra);
+  OperacionesDisco ops = disco.Operaciones();
+  auto copia = ops.copia_archivo;
+  int copias = 0;
+  ops.copia_archivo = [&](const std::string& de, const std::string& a) {
+    if (++copias == 2) MarcaSenalTerminacion();  // as the signal handler does
+    return copia(de, a);
+  };
+  auto r = MueveObra(obra, true, disco.Ruta(), c.estandar, ops);
+  OlvidaSenalTerminacion();
+  EXPECT_EQ(r.codigo, EINTR);
+  EXPECT_EQ(Contenido(obra), antes);
+  EXPECT_TRUE(fs::is_empty(disco.Ruta()));
 }
 
 // A full disk: the move stops, the work stays, and the line says why.
