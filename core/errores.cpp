@@ -1,5 +1,7 @@
 #include "core/errores.h"
 
+#include <csignal>
+
 #include <atomic>
 
 #include <cstdio>
@@ -115,6 +117,13 @@ std::atomic<bool>& TerminacionEnCurso() {
 }  // namespace
 
 void PideTerminacion() { TerminacionEnCurso() = true; }
+
+namespace {
+volatile std::sig_atomic_t g_senal_terminacion = 0;
+}  // namespace
+void MarcaSenalTerminacion() noexcept { g_senal_terminacion = 1; }
+bool SenalTerminacionRecibida() noexcept { return g_senal_terminacion != 0; }
+void OlvidaSenalTerminacion() noexcept { g_senal_terminacion = 0; }
 bool TerminacionPedida() { return TerminacionEnCurso(); }
 
 }  // namespace zv

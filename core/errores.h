@@ -42,4 +42,12 @@ void TerminaPrograma(int estado = EstadoFinPorError);
 void PideTerminacion();
 bool TerminacionPedida();
 
+// Marked from a termination signal's handler itself (async-signal-safe), so
+// that long work running outside the event loop (a work being copied across
+// file systems) can stop, clean up after itself and let the program end.
+void MarcaSenalTerminacion() noexcept;
+bool SenalTerminacionRecibida() noexcept;
+// Forgets the mark: for tests, which go on after "receiving" one.
+void OlvidaSenalTerminacion() noexcept;
+
 }  // namespace zv

@@ -10,6 +10,8 @@
 
 #include "core/app_error.h"
 #include "core/cp1252.h"
+#include "core/errores.h"
+#include "core/temporales.h"
 
 namespace fs = std::filesystem;
 
@@ -104,10 +106,13 @@ std::vector<std::string> LeeLineasCp1252(const std::string& ruta, std::size_t ma
 }
 
 void EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes) {
+  // A rename would replace a read-only file as readily as any other.
+  if (EsSoloLectura(ruta)) Falla(EACCES, "El archivo es de solo lectura y no se ha sustituido", ruta);
   fs::path destino(ruta);
   fs::path carpeta = destino.parent_path();
   if (carpeta.empty()) carpeta = ".";
-  std::string plantilla = (carpeta / ("." + destino.filename().string() + ".XXXXXX")).string();
+  std::string plantilla =
+      (carpeta / ("." + destino.filename().string() + kMarcaTemporal + "XXXXXX")).string();
   std::vector<char> nombre(plantilla.begin(), plantilla.end());
   nombre.push_back('\0');
   Fd f;
@@ -170,6 +175,55 @@ void EscribeLineasCp1252(const std::string& ruta, const std::vector<std::string>
 bool ExisteArchivo(const std::string& ruta) {
   struct stat st {};
   return ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+int CopiaArchivoBytes(const std::string& de, const std::string& a) {
+  Fd in;
+  in.fd = ::open(de.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in.fd < 0) return errno;
+  struct stat st {};
+  if (::fstat(in.fd, &st) != 0) return errno;
+  Fd out;
+  out.fd = ::open(a.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
+  if (out.fd < 0) return errno;
+  auto falla = [&](int e) {
+    ::close(out.fd);
+    out.fd = -1;
+    ::unlink(a.c_str());
+    return e;
+  };
+  char buf[1 << 16];
+  for (;;) {
+    if (SenalTerminacionRecibida()) return falla(EINTR);
+    ssize_t n = ::read(in.fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return falla(errno);
+    }
+    if (n == 0) break;
+    for (ssize_t hecho = 0; hecho < n;) {
+      ssize_t w = ::write(out.fd, buf + hecho, static_cast<size_t>(n - hecho));
+      if (w < 0) {
+        if (errno == EINTR) continue;
+        return falla(errno);
+      }
+      hecho += w;
+    }
+  }
+  if (::fsync(out.fd) != 0) return falla(errno);
+  const int f = out.fd;
+  out.fd = -1;
+  if (::close(f) != 0) {
+    const int e = errno;
+    ::unlink(a.c_str());
+    return e;
+  }
+  return 0;
+}
+
+bool EsSoloLectura(const std::string& ruta) {
+  struct stat st {};
+  return ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
 }
 
 bool ExisteCarpeta(const std::string& ruta) {

@@ -33,7 +33,16 @@ void EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes);
 std::string LineasACp1252(const std::vector<std::string>& lineas);
 void EscribeLineasCp1252(const std::string& ruta, const std::vector<std::string>& lineas);
 
-bool ExisteArchivo(const std::string& ruta);   // a regular file
+bool ExisteArchivo(const std::string& ruta);
+// Copies one regular file's bytes and permission bits to a new file (never
+// over an existing one) with a plain read/write loop, so that the system's
+// own reason (ENOSPC on a full disk) comes back. Gives 0 or an errno value;
+// EINTR once a termination signal has arrived. A failed copy leaves no file.
+int CopiaArchivoBytes(const std::string& de, const std::string& a);
+
+// Whether a file exists and its owner's write permission is off: the user
+// marked it read-only, and no save replaces it.
+bool EsSoloLectura(const std::string& ruta);   // a regular file
 bool ExisteCarpeta(const std::string& ruta);   // a directory
 
 }  // namespace zv

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
@@ -161,6 +162,17 @@ TEST(FicherosTest, FailedWriteLeavesTheOldFileAndNoLeftovers) {
       EXPECT_EQ(e.number(), err::PathNotFound);
     }
     EXPECT_EQ(LeeArchivo(dir / "DATOS.~CE"), viejo);
+  }
+
+  // A file the user marked read-only is not replaced, even by an owner the
+  // permission would not stop (root), and no temporary file is left.
+  {
+    const std::string ruta = dir.Crea("Viga.lHV", viejo);
+    ::chmod(ruta.c_str(), 0444);
+    EXPECT_THROW(EscribeArchivoAtomico(ruta, "nuevo"), AppError);
+    EXPECT_EQ(LeeArchivo(ruta), viejo);
+    ::chmod(ruta.c_str(), 0644);
+    fs::remove(ruta);
   }
 
   // And a write that can succeed replaces the file whole.

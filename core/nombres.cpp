@@ -107,6 +107,23 @@ std::optional<std::string> BuscaSinMayusculas(const std::string& carpeta, std::s
   return UneRuta(carpeta, *mejor);
 }
 
+bool ExisteEnCarpeta(const std::string& carpeta, const std::string& nombre) {
+  if (nombre.empty()) return false;
+  const std::string buscado = MinusculasNombre(nombre);
+  std::error_code ec;
+  fs::directory_iterator it(carpeta, ec);
+  if (ec) {
+    // An unreadable folder cannot be searched; the exact name still can.
+    return fs::exists(fs::symlink_status(UneRuta(carpeta, nombre), ec));
+  }
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    const std::string n = it->path().filename().string();
+    if (!n.empty() && n[0] != '.' && MinusculasNombre(n) == buscado) return true;
+  }
+  return false;
+}
+
 std::string RutaParaEscribir(const std::string& carpeta, std::string_view nombre) {
   // A name that could leave its folder never reaches the disk, whatever the
   // caller checked before.

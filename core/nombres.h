@@ -16,6 +16,12 @@ namespace zv {
 
 // The name with its letters folded to lower case (for comparison only).
 std::string MinusculasNombre(std::string_view nombre);
+
+// True when a file or folder of that name is in carpeta, letters compared
+// without regard to case (works travel to Windows, where "obra_01" and
+// "Obra_01" are one folder). Hidden entries (a leading dot) do not count.
+bool ExisteEnCarpeta(const std::string& carpeta, const std::string& nombre);
+
 // Case-insensitive order, ties broken by byte order: a strict total order.
 bool MenorSinMayusculas(std::string_view a, std::string_view b);
 // Wildcard match ignoring case: '*' any run of characters, '?' one character.

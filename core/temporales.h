@@ -1,13 +1,20 @@
 #pragma once
 // Leftovers of interrupted atomic writes: EscribeArchivoAtomico writes
-// ".<name>.XXXXXX" beside its target and renames it; a program killed in
-// between leaves that hidden file behind.
+// ".<name>.zeltmp-XXXXXX" beside its target and renames it; a program killed
+// in between leaves that hidden file behind. The marker keeps a user's own
+// hidden files (".notas.backup", ".obra.config") out of the cleaner's reach.
 #include <chrono>
 #include <string>
 
 namespace zv {
 
-// True for a name of that pattern.
+// What follows ".<name>" in a temporary name, before the six random characters.
+inline constexpr const char* kMarcaTemporal = ".zeltmp-";
+
+// Whether a file name is one a work folder keeps: "<title>.~XX" (data files,
+// "DATOS.~CE", "DESCR.~CE") or a listing "<title>.lXX" / "<title>.lXX.rtf".
+bool EsNombreArchivoObra(const std::string& nombre);
+// True for ".<name>.zeltmp-XXXXXX" where <name> is a work file's name.
 bool EsTemporalDeEscritura(const std::string& nombre);
 // Removes the leftovers in carpeta (not below it) older than edad, so that a
 // write still going on in another program is never cut short. Other files,

@@ -416,6 +416,19 @@ bool VentanaElemento::Calcula() {
       UI().MsgBox(r->texto, Botones::Ok, Icono::Exclamacion, r->titulo);
       return;
     }
+    // A listing or data file the user marked read-only is not replaced:
+    // refused here, before the question, so nothing of the element is written.
+    if (!CarpetaObra.empty()) {
+      const std::string datos =
+          BuscaRutaSinMayusculas(AnadeBarraFinal(CarpetaObra) + titulo + ".~" + ExtDeForm(f));
+      for (const std::string& ruta : {RutaListado(titulo), datos}) {
+        if (!ruta.empty() && EsSoloLectura(ruta)) {
+          AlRechazar();
+          UI().MsgBox(Msg(1994) + "\r\n" + ruta, Botones::Ok, Icono::Exclamacion, NombreProducto);
+          return;
+        }
+      }
+    }
     // The question is asked on what the window's list shows: the listing,
     // or the data file in the section checker.
     const std::string nombre = ProgramaActual().secciones ? titulo + ".~" + ExtDeForm(f)

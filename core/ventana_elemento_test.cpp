@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 
+#include <sys/stat.h>
+
 #include "core/app_error.h"
 #include "core/archivo_obra.h"
 
@@ -327,6 +329,25 @@ TEST_F(VentanaElementoTest, OverwriteQuestionNoKeepsYesReplaces) {
   // Yes: replaced. 2.5 x 1 x 3 x 0.2 = 1.5 t.
   EXPECT_TRUE(Calcula(*w, "1", "3"));
   EXPECT_EQ(LeeArchivo(Listado("Panel 1")), "Panel 1: 1.50 t\r\n");
+}
+
+// A listing or data file marked read-only is refused before the overwrite
+// question, with its path, and neither file changes.
+TEST_F(VentanaElementoTest, ReadOnlyElementFilesAreNotReplaced) {
+  auto w = Abre();
+  ASSERT_TRUE(Calcula(*w, "4", "3"));
+  for (const std::string& cual : {Listado("Panel 1"), obra.dir / "Panel 1.~HZ"}) {
+    const std::string listado = LeeArchivo(Listado("Panel 1"));
+    const std::string datos = LeeArchivo(obra.dir / "Panel 1.~HZ");
+    ::chmod(cual.c_str(), 0444);
+    EXPECT_FALSE(Calcula(*w, "1", "3"));
+    ::chmod(cual.c_str(), 0644);
+    ASSERT_EQ(obra.rec->registros().size(), 1u) << cual;
+    EXPECT_EQ(obra.rec->registros()[0].texto, "#1994\r\n" + cual);
+    EXPECT_EQ(LeeArchivo(Listado("Panel 1")), listado);
+    EXPECT_EQ(LeeArchivo(obra.dir / "Panel 1.~HZ"), datos);
+  }
+  EXPECT_TRUE(Calcula(*w, "1", "3"));
 }
 
 TEST_F(VentanaElementoTest, PickReloadsAndDeleteSendsBothFilesToTheTrash) {

@@ -1,7 +1,10 @@
 #include "platform/ajustes_ini.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
+#include <QTemporaryFile>
+#include <cstdio>
 #include <QStandardPaths>
 #include <memory>
 
@@ -50,6 +53,40 @@ class Archivo {
   QSettings s_;
 };
 
+QString RutaIni(const std::string& carpeta, const std::string& app) {
+  return Q(carpeta) + "/" + Q(app) + ".ini";
+}
+
+// QSettings will not write back a file with a line it could not read (a
+// line without "=", an unclosed section). Every key it could read goes into
+// a new file beside it with the new value, which then replaces the old one;
+// the damaged lines are what is lost, never a setting.
+bool ReescribeSinDanos(const std::string& carpeta, const std::string& app,
+                       const std::string& seccion, const std::string& clave,
+                       const std::string& valor) {
+  const QString ruta = RutaIni(carpeta, app);
+  QTemporaryFile tmp(ruta + ".zeltmp-XXXXXX");
+  if (!tmp.open()) return false;
+  tmp.close();
+  {
+    QSettings viejo(ruta, QSettings::IniFormat);
+    QSettings nuevo(tmp.fileName(), QSettings::IniFormat);
+    for (const QString& k : viejo.allKeys()) nuevo.setValue(k, viejo.value(k));
+    const QString grupo = GrupoGuardado(viejo, Q(seccion));
+    viejo.beginGroup(grupo);
+    const QString k = ClaveGuardada(viejo, Q(clave));
+    nuevo.setValue(grupo + "/" + k, Q(valor));
+    nuevo.sync();
+    if (nuevo.status() != QSettings::NoError) return false;
+  }
+  QFile::setPermissions(tmp.fileName(), QFile::permissions(ruta));
+  if (std::rename(QFile::encodeName(tmp.fileName()).constData(),
+                  QFile::encodeName(ruta).constData()) != 0)
+    return false;
+  tmp.setAutoRemove(false);
+  return true;
+}
+
 bool Valido(const std::string& app, const std::string& seccion, const std::string& clave) {
   return NombreValido(app) && NombreValido(seccion) && NombreValido(clave);
 }
@@ -89,6 +126,11 @@ bool AjustesIni::Escribe(const std::string& app, const std::string& seccion,
   f->setValue(k, Q(valor));
   f->sync();
   if (f->status() == QSettings::NoError) return true;
+  // A FormatError is the reading's status, kept by this object: the write
+  // is judged by writing the file anew without the damage.
+  if (f->status() == QSettings::FormatError &&
+      ReescribeSinDanos(carpeta_, app, seccion, clave, valor))
+    return true;
   // Not stored: take the value back out of the shared cache too, so that
   // this program does not go on reading a value the file never got.
   if (habia)

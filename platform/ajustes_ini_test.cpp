@@ -95,6 +95,28 @@ TEST(AjustesIni, MalformedLinesAreIgnoredAndTheRestKept) {
   EXPECT_EQ(store.Lee("Zelvarin4", "Preferencias", "Unidades"), "1");
 }
 
+// A damaged line must not make a later write report failure: each write is
+// judged by what the file then holds. Every write after the damage, in one
+// store and in a new one, is stored and reported so.
+TEST(AjustesIni, ADamagedLineDoesNotFailTheNextWrites) {
+  for (const char* dano : {"sin igual\r\n", "[seccion sin cerrar\r\n"}) {
+    QTemporaryDir d;
+    EscribeArchivoAtomico(Ini(d, "Zelvarin4"),
+                          std::string("[Obra]\r\nNombre=Nave\r\n") + dano + "Otra=1\r\n");
+    for (int vez = 0; vez < 2; ++vez) {
+      AjustesIni store(d.path().toStdString());
+      const std::string valor = "/home/ana/Obras" + std::to_string(vez);
+      EXPECT_TRUE(store.Escribe("Zelvarin4", "Obra", "Directorio", valor)) << dano << vez;
+      EXPECT_TRUE(store.Escribe("Zelvarin4", "Preferencias", "Unidades", valor)) << dano << vez;
+      AjustesIni otro(d.path().toStdString());
+      EXPECT_EQ(otro.Lee("Zelvarin4", "Obra", "Directorio"), valor) << dano << vez;
+      EXPECT_EQ(otro.Lee("Zelvarin4", "Preferencias", "Unidades"), valor) << dano << vez;
+      // The settings the damaged file held are all kept.
+      EXPECT_EQ(otro.Lee("Zelvarin4", "Obra", "Nombre"), "Nave") << dano << vez;
+    }
+  }
+}
+
 TEST(AjustesIni, UnwritableFolderFailsWithoutCrashOrPhantomValue) {
   QTemporaryDir d;
   // A folder below a plain file can never be created, whoever runs the test.

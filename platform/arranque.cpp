@@ -30,6 +30,7 @@ void IniciaCarpetas() {
 namespace {
 int g_pipe[2] = {-1, -1};
 void AlRecibir(int) {
+  MarcaSenalTerminacion();
   char c = 1;
   // Only async-signal-safe work here: the event loop does the rest.
   [[maybe_unused]] auto r = ::write(g_pipe[1], &c, 1);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
 #include <sys/stat.h>
@@ -25,9 +26,26 @@ bool EnviaPapelera(const std::string& ruta) {
   const QString origen = QString::fromStdString(ruta);
   QString destino;
   if (!QFile::moveToTrash(origen, &destino)) return false;
-  if (QDir::isAbsolutePath(destino)) return true;
-  // Not in a real trash: put it back where it was.
-  std::rename(QFile::encodeName(destino).constData(), ruta.c_str());
+  if (!QDir::isAbsolutePath(destino)) {
+    // Not in a real trash: put it back where it was.
+    std::rename(QFile::encodeName(destino).constData(), ruta.c_str());
+    return false;
+  }
+  // On a full disk the entry is moved but its .trashinfo stays empty, and
+  // the desktop cannot restore what it cannot place: a deletion that cannot
+  // be undone is no deletion. The entry goes back and the info file goes.
+  const QFileInfo movido(destino);
+  const QString info =
+      movido.dir().absolutePath() + "/../info/" + movido.fileName() + ".trashinfo";
+  QFile f(info);
+  bool con_ruta = false;
+  if (f.open(QIODevice::ReadOnly)) {
+    while (!f.atEnd())
+      if (f.readLine().startsWith("Path=")) con_ruta = true;
+    f.close();
+  }
+  if (con_ruta) return true;
+  if (std::rename(QFile::encodeName(destino).constData(), ruta.c_str()) == 0) QFile::remove(info);
   return false;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,6 +48,45 @@ TEST(EnviaPapelera, MissingPathIsAFailureAndDeletesNothing) {
   EXPECT_TRUE(ExisteArchivo((d.path() + "/queda.txt").toStdString()));
   EXPECT_FALSE(QDir(d.path() + "/share/Trash/files").exists() &&
                !QDir(d.path() + "/share/Trash/files").isEmpty());
+}
+
+// A full disk: the trash could take the work but not write where it came
+// from, and the desktop could never restore it. The deletion fails, the work
+// is where it was and no broken info file is left.
+TEST(EnviaPapelera, AnEntryTheTrashCannotRestoreStaysWhereItWas) {
+  QTemporaryDir d;
+  const std::string disco = (d.path() + "/disco").toStdString();
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(disco)));
+  if (::mount("tmpfs", disco.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "no small file system can be mounted here";
+  EntornoTemporal env;
+  env.Fija("HOME", disco.c_str());
+  env.Fija("XDG_DATA_HOME", (disco + "/share").c_str());
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(disco + "/share/Trash/files")));
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(disco + "/share/Trash/info")));
+  const std::string obra = disco + "/Obras/Nave";
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(obra)));
+  EscribeArchivoAtomico(obra + "/descr.~ce", "Nave\r\n");
+  // Fill the disk to the last byte.
+  {
+    QFile relleno(QString::fromStdString(disco + "/relleno"));
+    ASSERT_TRUE(relleno.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray bloque(512, 'x');
+    while (relleno.write(bloque) > 0) {
+    }
+    QByteArray byte(1, 'x');
+    while (relleno.write(byte) > 0) {
+    }
+  }
+  const bool enviada = EnviaPapelera(obra);
+  const bool sigue = ExisteArchivo(obra + "/descr.~ce");
+  const bool info_vacia = QDir(QString::fromStdString(disco + "/share/Trash/info")).isEmpty();
+  const bool files_vacia = QDir(QString::fromStdString(disco + "/share/Trash/files")).isEmpty();
+  ::umount2(disco.c_str(), MNT_DETACH);
+  EXPECT_FALSE(enviada);
+  EXPECT_TRUE(sigue);
+  EXPECT_TRUE(info_vacia);
+  EXPECT_TRUE(files_vacia);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "shell/obras_admin.h"
 
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -13,23 +14,6 @@
 namespace zv {
 
 namespace fs = std::filesystem;
-
-bool ExisteEnCarpeta(const std::string& carpeta, const std::string& nombre) {
-  if (nombre.empty()) return false;
-  const std::string buscado = MinusculasNombre(nombre);
-  std::error_code ec;
-  fs::directory_iterator it(carpeta, ec);
-  if (ec) {
-    // An unreadable folder cannot be searched; the exact name still can.
-    return fs::exists(fs::symlink_status(UneRuta(carpeta, nombre), ec));
-  }
-  for (; it != fs::directory_iterator(); it.increment(ec)) {
-    if (ec) break;
-    const std::string n = it->path().filename().string();
-    if (!n.empty() && n[0] != '.' && MinusculasNombre(n) == buscado) return true;
-  }
-  return false;
-}
 
 void SiguienteNombre(std::string& nombre) {
   const size_t n = nombre.size();
@@ -98,8 +82,9 @@ std::optional<std::string> CopiaCarpetaObra(const std::string& origen,
     if (n.empty() || n[0] == '.') continue;
     std::error_code e2;
     if (!fs::is_regular_file(it->symlink_status(e2))) continue;
-    if (!fs::copy_file(it->path(), fs::path(temporal) / n, e2) || e2)
-      return falla(it->path().string() + ": " + (e2 ? e2.message() : std::string("?")));
+    // Our own read/write loop: a full disk then says so, not "Input/output error".
+    if (const int r = CopiaArchivoBytes(it->path().string(), (fs::path(temporal) / n).string()))
+      return falla(it->path().string() + ": " + std::strerror(r));
   }
   // Another window may have taken the name meanwhile: never replace a work.
   if (ExisteEnCarpeta(carpeta_obras, nombre)) return falla(destino + ": ya existe");

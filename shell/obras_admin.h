@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "core/nombres.h"
+
 #include "shell/common/obras_comun.h"  // EscribeDescripcionRtf
 
 namespace zv {
@@ -20,11 +22,6 @@ struct VentanaObras {
   // Selects the work of that name in the works list, which opens it.
   std::function<void(const std::string& nombre)> selecciona;
 };
-
-// True when a file or folder of that name is in carpeta, letters compared
-// without regard to case (works travel to Windows, where "obra_01" and
-// "Obra_01" are one folder). Hidden entries (a leading dot) do not count.
-bool ExisteEnCarpeta(const std::string& carpeta, const std::string& nombre);
 
 // The next name of the counting: "Obra" -> "Obra_00", "Obra_09" -> "Obra_10",
 // "Obra_99" -> "Obra__00".

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 
 #include "core/mensajes.h"
@@ -142,6 +147,23 @@ TEST_F(EntornoObras, CopiaFallidaNoDejaCarpetas) {
   EXPECT_EQ(CopiaCarpetaObra(obra, Obras(), "Copia"), std::nullopt);
   EXPECT_FALSE(fs::exists(Obra("Copia") + "/resto"));
   EXPECT_FALSE(fs::exists(Obra(".Copia.tmp")));
+}
+
+// A works folder on a full disk: the copy stops with the system's reason,
+// not "Input/output error", and leaves nothing behind.
+TEST_F(EntornoObras, CopiaEnDiscoLlenoDiceElMotivo) {
+  const std::string obra = CreaObra("Casa");
+  Escribe(obra + "/Viga 1.lHJ", std::string(256 * 1024, 'x'));
+  const std::string lleno = tmp_ / "lleno";
+  fs::create_directories(lleno);
+  if (::mount("tmpfs", lleno.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "no second file system can be mounted here";
+  auto fallo = CopiaCarpetaObra(obra, lleno, "Copia");
+  const bool vacio = fs::is_empty(lleno);
+  ::umount2(lleno.c_str(), MNT_DETACH);
+  ASSERT_TRUE(fallo);
+  EXPECT_NE(fallo->find(std::strerror(ENOSPC)), std::string::npos) << *fallo;
+  EXPECT_TRUE(vacio);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "works_finder/mover_obras.h"
 
+#include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -10,6 +12,7 @@
 
 #include "core/ajustes.h"
 #include "core/ficheros.h"
+#include "core/nombres.h"
 #include "works_finder/rutas_obras.h"
 
 namespace fs = std::filesystem;
@@ -37,36 +40,6 @@ int RenombraSinReemplazar(const std::string& de, const std::string& a) {
   return ::rename(de.c_str(), a.c_str()) == 0 ? 0 : errno;
 }
 
-int CopiaBytes(const std::string& de, const std::string& a) {
-  Fd in(::open(de.c_str(), O_RDONLY | O_CLOEXEC));
-  if (in.fd < 0) return errno;
-  struct stat st {};
-  if (::fstat(in.fd, &st) != 0) return errno;
-  Fd out(::open(a.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777));
-  if (out.fd < 0) return errno;
-  char buf[1 << 16];
-  for (;;) {
-    ssize_t n = ::read(in.fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (n == 0) break;
-    for (ssize_t hecho = 0; hecho < n;) {
-      ssize_t w = ::write(out.fd, buf + hecho, static_cast<size_t>(n - hecho));
-      if (w < 0) {
-        if (errno == EINTR) continue;
-        return errno;
-      }
-      hecho += w;
-    }
-  }
-  if (::fsync(out.fd) != 0) return errno;
-  int f = out.fd;
-  out.fd = -1;
-  return ::close(f) == 0 ? 0 : errno;
-}
-
 bool MismosBytes(const std::string& a, const std::string& b) {
   Fd fa(::open(a.c_str(), O_RDONLY | O_CLOEXEC)), fb(::open(b.c_str(), O_RDONLY | O_CLOEXEC));
   if (fa.fd < 0 || fb.fd < 0) return false;
@@ -88,12 +61,22 @@ bool MismosBytes(const std::string& a, const std::string& b) {
   }
 }
 
-// One entry of a work, relative to the work folder.
+// One entry of a work, relative to the work folder, as it was listed: what
+// the removal compares before it takes the entry from the old place.
 struct Entrada {
   std::string rel;
   mode_t modo;
   struct timespec mtime;
+  dev_t dev;
+  ino_t ino;
+  off_t tam;
 };
+
+bool MismaEntrada(const struct stat& st, const Entrada& e) {
+  return st.st_dev == e.dev && st.st_ino == e.ino && st.st_size == e.tam &&
+         (st.st_mode & S_IFMT) == (e.modo & S_IFMT) && st.st_mtim.tv_sec == e.mtime.tv_sec &&
+         st.st_mtim.tv_nsec == e.mtime.tv_nsec;
+}
 
 // Lists the work's tree without following links; refuses what cannot be
 // copied faithfully (devices, sockets, fifos) or removed afterwards.
@@ -112,7 +95,8 @@ int ListaArbol(const std::string& raiz, const OperacionesDisco& ops, std::vector
     } else if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
       return ENOTSUP;
     }
-    out.push_back({ruta.substr(raiz.size() + 1), st.st_mode, st.st_mtim});
+    out.push_back({ruta.substr(raiz.size() + 1), st.st_mode, st.st_mtim, st.st_dev, st.st_ino,
+                   st.st_size});
   }
   if (ec) return ec.value();
   return 0;
@@ -175,8 +159,104 @@ int RestauraDesde(const std::string& copia, const std::string& origen,
     }
     if (r != 0) return r;
   }
+  // The work as it was, dates and permissions too (folders last: they may be
+  // read-only once filled).
+  for (auto it = arbol.rbegin(); it != arbol.rend(); ++it) {
+    const std::string a = origen + "/" + it->rel;
+    struct timespec t[2] = {it->mtime, it->mtime};
+    ::utimensat(AT_FDCWD, a.c_str(), t, AT_SYMLINK_NOFOLLOW);
+    if (!S_ISLNK(it->modo)) ::chmod(a.c_str(), it->modo & 07777);
+  }
   return 0;
 }
+
+// Whether the old place still holds exactly what was listed and copied: no
+// entry added, removed or changed since.
+bool OrigenSinCambios(const std::string& origen, const std::vector<Entrada>& arbol) {
+  std::error_code ec;
+  std::size_t n = 0;
+  for (fs::recursive_directory_iterator it(origen, fs::directory_options::none, ec), fin;
+       !ec && it != fin; it.increment(ec))
+    ++n;
+  if (ec || n != arbol.size()) return false;
+  for (const auto& e : arbol) {
+    struct stat st {};
+    if (::lstat((origen + "/" + e.rel).c_str(), &st) != 0) return false;
+    if (!S_ISDIR(e.modo) && !MismaEntrada(st, e)) return false;
+  }
+  return true;
+}
+
+// Takes from the old place only what was listed and copied, each entry only
+// while it is still the one listed, folders from the bottom up and only when
+// empty: what a program saved into the work meanwhile stays. 0 when nothing
+// is left, OrigenCambiado when something stayed, else the errno that stopped it.
+int BorraLoCopiado(const std::string& origen, const std::vector<Entrada>& arbol,
+                   const OperacionesDisco& ops) {
+  bool queda = false;
+  for (auto it = arbol.rbegin(); it != arbol.rend(); ++it) {
+    const std::string ruta = origen + "/" + it->rel;
+    struct stat st {};
+    if (::lstat(ruta.c_str(), &st) != 0) {
+      queda = true;  // gone or replaced meanwhile: not ours to judge
+      continue;
+    }
+    const bool carpeta = S_ISDIR(it->modo);
+    if (!carpeta && !MismaEntrada(st, *it)) {
+      queda = true;
+      continue;
+    }
+    const int r = ops.borra(ruta, carpeta);
+    if (r == ENOTEMPTY || r == EEXIST) {
+      queda = true;
+    } else if (r != 0) {
+      return r;
+    }
+  }
+  const int r = ops.borra(origen, true);
+  if (r == ENOTEMPTY || r == EEXIST) return resultado::OrigenCambiado;
+  if (r != 0) return r;
+  return queda ? resultado::OrigenCambiado : 0;
+}
+
+// A move's temporary folder in the works folder: short, so that a work's
+// name of any length can cross file systems.
+constexpr const char* kPrefijoMovimiento = ".zelmov.";
+// The form an earlier version gave it: ".<name>.moviendo.XXXXXX".
+constexpr const char* kMarcaMovimientoAntigua = ".moviendo.";
+
+bool EsRestoDeMovimiento(const std::string& n) {
+  auto seis = [&](std::size_t desde) {
+    if (n.size() != desde + 6) return false;
+    for (std::size_t i = desde; i < n.size(); ++i)
+      if (!std::isalnum(static_cast<unsigned char>(n[i]))) return false;
+    return true;
+  };
+  const std::string corto = kPrefijoMovimiento, antigua = kMarcaMovimientoAntigua;
+  if (n.compare(0, corto.size(), corto) == 0 && seis(corto.size())) return true;
+  if (n.size() < 1 + 1 + antigua.size() + 6 || n[0] != '.') return false;
+  const std::size_t en = n.size() - 6 - antigua.size();
+  return n.compare(en, antigua.size(), antigua) == 0 && seis(n.size() - 6);
+}
+
+}  // namespace
+
+int BorraRestosDeMovimiento(const std::string& carpeta, std::chrono::seconds edad) {
+  int borrados = 0;
+  std::error_code ec;
+  const auto limite = fs::file_time_type::clock::now() - edad;
+  for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+    std::error_code e2;
+    if (!it->is_directory(e2) || it->is_symlink(e2)) continue;
+    if (!EsRestoDeMovimiento(it->path().filename().string())) continue;
+    const auto cuando = it->last_write_time(e2);
+    if (e2 || cuando > limite) continue;
+    if (fs::remove_all(it->path(), e2) > 0 && !e2) ++borrados;
+  }
+  return borrados;
+}
+
+namespace {
 
 int MueveEntreSistemas(const std::string& origen, const std::string& destino,
                        const OperacionesDisco& ops) {
@@ -184,7 +264,10 @@ int MueveEntreSistemas(const std::string& origen, const std::string& destino,
   if (int r = ListaArbol(origen, ops, arbol); r != 0) return r;
   const std::string padre = CarpetaPadre(destino);
   if (!ops.puede_escribir(padre)) return EACCES;
-  std::string plantilla = padre + "/." + NombreFinalRuta(destino) + ".moviendo.XXXXXX";
+  // What a move cut off (killed, a power cut) left behind; a move still
+  // running in another Vezari is younger than this.
+  BorraRestosDeMovimiento(padre);
+  std::string plantilla = padre + "/" + kPrefijoMovimiento + "XXXXXX";
   if (!::mkdtemp(plantilla.data())) return errno;
   const std::string tmp = plantilla;
   if (int r = CopiaYVerifica(origen, tmp, arbol, ops); r != 0) {
@@ -197,13 +280,16 @@ int MueveEntreSistemas(const std::string& origen, const std::string& destino,
     BorraArbol(tmp);
     return r;
   }
-  if (int r = ops.borra_arbol(origen); r != 0) {
+  // Something saved into the work while it was copied: the copy is a whole
+  // work of what was listed, the old place keeps everything.
+  if (!OrigenSinCambios(origen, arbol)) return resultado::OrigenCambiado;
+  const int r = BorraLoCopiado(origen, arbol, ops);
+  if (r != 0 && r != resultado::OrigenCambiado) {
     // The work stays whole at its old place: put back what was removed and
     // drop the copy. Should that fail too, the complete copy is kept.
     if (RestauraDesde(destino, origen, arbol, ops) == 0) BorraArbol(destino);
-    return r;
   }
-  return 0;
+  return r;
 }
 
 }  // namespace
@@ -211,11 +297,9 @@ int MueveEntreSistemas(const std::string& origen, const std::string& destino,
 OperacionesDisco OperacionesReales() {
   OperacionesDisco o;
   o.renombra = RenombraSinReemplazar;
-  o.copia_archivo = CopiaBytes;
-  o.borra_arbol = [](const std::string& c) {
-    std::error_code ec;
-    fs::remove_all(c, ec);
-    return ec.value();
+  o.copia_archivo = CopiaArchivoBytes;
+  o.borra = [](const std::string& ruta, bool carpeta) {
+    return (carpeta ? ::rmdir(ruta.c_str()) : ::unlink(ruta.c_str())) == 0 ? 0 : errno;
   };
   o.puede_escribir = [](const std::string& c) {
     return ::access(c.c_str(), W_OK | X_OK) == 0;
@@ -263,16 +347,18 @@ ResultadoMovimiento MueveObra(const std::string& obra, bool marcada,
     res.codigo = resultado::DestinoDentro;
     return res;
   }
+  // The main program takes "Obra1" and "OBRA1" for one work: the suffix is
+  // chosen by the same rule.
   bool cambiado = false;
   struct stat st {};
-  while (::lstat(destino.c_str(), &st) == 0) {
+  while (::lstat(destino.c_str(), &st) == 0 || ExisteEnCarpeta(dest, NombreFinalRuta(destino))) {
     destino += 'x';
     cambiado = true;
   }
   res.codigo = MueveCarpeta(src, destino, ops);
-  if (res.codigo == 0) {
+  if (res.codigo == 0 || res.codigo == resultado::OrigenCambiado) {
     res.destino = destino;
-    if (cambiado) res.codigo = resultado::OtroNombre;
+    if (cambiado && res.codigo == 0) res.codigo = resultado::OtroNombre;
   }
   return res;
 }
@@ -288,11 +374,16 @@ std::string LineaResultado(int codigo, const std::string& obra, const MensajesVe
     case resultado::DestinoDentro: n = 11; break;
     case resultado::NoMarcada: n = 12; break;
     case resultado::OtroNombre: n = 13; break;
+    case resultado::OrigenCambiado: n = 23; break;
     default: break;
   }
   std::string linea = msg(n) + "  " + obra;
   if (codigo == resultado::OtroNombre && !destino.empty())
     linea += "  (" + NombreFinalRuta(destino) + ")";
+  else if (codigo == resultado::OrigenCambiado && !destino.empty())
+    linea += "  (" + destino + ")";
+  else if (n == 14 && codigo > 0)
+    linea += "  (" + std::string(std::strerror(codigo)) + ")";  // the system's reason
   return linea;
 }
 

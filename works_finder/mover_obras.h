@@ -8,6 +8,7 @@
 // final name, and only then is the source removed; any failure removes the
 // partial copy and leaves the source as it was, so a work is never half
 // moved or lost.
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ inline constexpr int RutaVacia = 10003;
 inline constexpr int DestinoDentro = 10004;
 inline constexpr int NoMarcada = 10005;
 inline constexpr int OtroNombre = 10006;
+// Copied across file systems, but something was saved into the work during
+// the copy: the copy stands in the works folder and the old place keeps all
+// that changed (everything, when the change was seen before any removal).
+inline constexpr int OrigenCambiado = 10007;
 }  // namespace resultado
 // Any other code is the system error (errno) that stopped the move.
 
@@ -35,12 +40,18 @@ struct OperacionesDisco {
   std::function<int(const std::string& de, const std::string& a)> renombra;
   // Copies one regular file's bytes and permission bits to a new file.
   std::function<int(const std::string& de, const std::string& a)> copia_archivo;
-  // Removes a whole folder tree.
-  std::function<int(const std::string& carpeta)> borra_arbol;
+  // Removes one file or link (carpeta false) or one empty folder (true).
+  std::function<int(const std::string& ruta, bool carpeta)> borra;
   // Whether the user may add and remove entries in the folder.
   std::function<bool(const std::string& carpeta)> puede_escribir;
 };
 OperacionesDisco OperacionesReales();
+
+// Removes from carpeta the temporary folders of moves that were cut off
+// (".zelmov.XXXXXX", and the ".<name>.moviendo.XXXXXX" of earlier versions)
+// older than edad. Gives how many went.
+int BorraRestosDeMovimiento(const std::string& carpeta,
+                            std::chrono::seconds edad = std::chrono::minutes(5));
 
 // Moves the folder origen to destino (which must not exist): 0, NoExiste
 // or an errno value.
@@ -60,8 +71,9 @@ ResultadoMovimiento MueveObra(const std::string& obra, bool marcada,
                               const std::vector<std::string>& estandar,
                               const OperacionesDisco& ops = OperacionesReales());
 
-// The result line of a work: Msg(7..14) of the code, two blanks, the path;
-// a work moved under a changed name also shows that name.
+// The result line of a work: Msg(7..14, 23) of the code, two blanks, the
+// path; a work moved under a changed name also shows that name, a work
+// copied while it changed where the copy went, a failure the system's reason.
 std::string LineaResultado(int codigo, const std::string& obra, const MensajesVezari& msg,
                            const std::string& destino = {});
 

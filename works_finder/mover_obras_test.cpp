@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <future>
 #include <map>
+#include <thread>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/ajustes.h"
+#include "core/errores.h"
 #include "core/ficheros.h"
 #include "works_finder/prueba_arbol.h"
 
@@ -130,7 +137,8 @@ TEST(MueveObra, AWorkTheUserCannotWriteIsNotMoved) {
   }
   MensajesVezari msg;
   msg.Fija(14, "No se pudo mover:");
-  EXPECT_EQ(LineaResultado(EACCES, obra, msg), "No se pudo mover:  " + obra);
+  EXPECT_EQ(LineaResultado(EACCES, obra, msg),
+            "No se pudo mover:  " + obra + "  (" + std::strerror(EACCES) + ")");
 }
 
 // Across file systems rename answers EXDEV; the work is copied, compared and
@@ -184,26 +192,227 @@ TEST(MueveObra, AFailedRemovalAfterTheCopyPutsTheWorkBack) {
   const auto antes = Contenido(obra);
   OperacionesDisco ops = OperacionesReales();
   ops.renombra = [](const std::string&, const std::string&) { return EXDEV; };
-  // The removal gets half way (a sub-folder and a file go) and then fails.
-  ops.borra_arbol = [](const std::string& carpeta) {
-    fs::remove_all(carpeta + "/capturas");
-    fs::remove(carpeta + "/datos.~ce");
-    return EBUSY;
+  ::chmod((obra + "/datos.~ce").c_str(), 0640);
+  fs::last_write_time(obra + "/datos.~ce", fs::file_time_type::clock::now() - std::chrono::hours(48));
+  const auto fecha = fs::last_write_time(obra + "/datos.~ce");
+  // The removal gets half way (three entries go) and then fails.
+  int borrados = 0;
+  auto borra = ops.borra;
+  ops.borra = [&](const std::string& ruta, bool carpeta) {
+    if (++borrados > 3) return EBUSY;
+    return borra(ruta, carpeta);
   };
   auto r = MueveObra(obra, true, dest, c.estandar, ops);
   EXPECT_EQ(r.codigo, EBUSY);
   EXPECT_EQ(Contenido(obra), antes);
   EXPECT_TRUE(fs::is_empty(dest));
+  // Put back with its date and permissions, not as a new file.
+  EXPECT_EQ(fs::last_write_time(obra + "/datos.~ce"), fecha);
+  EXPECT_EQ(fs::status(obra + "/datos.~ce").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A second, small file system for the works folder: a tmpfs where the test
+// may mount one (root), else none (the tests then make rename answer EXDEV).
+class SistemaAparte {
+ public:
+  SistemaAparte(const ArbolTemporal& t, const std::string& rel, const char* tamano) {
+    ruta_ = t.Carpeta(rel);
+    const std::string opciones = std::string("size=") + tamano;
+    montado_ = ::mount("tmpfs", ruta_.c_str(), "tmpfs", 0, opciones.c_str()) == 0;
+  }
+  ~SistemaAparte() {
+    if (montado_) ::umount2(ruta_.c_str(), MNT_DETACH);
+  }
+  SistemaAparte(const SistemaAparte&) = delete;
+  SistemaAparte& operator=(const SistemaAparte&) = delete;
+  bool Montado() const { return montado_; }
+  const std::string& Ruta() const { return ruta_; }
+  // The operations for a move into it: real ones on a real second file
+  // system, a rename that answers EXDEV otherwise.
+  OperacionesDisco Operaciones() const {
+    OperacionesDisco ops = OperacionesReales();
+    if (!montado_) ops.renombra = [](const std::string&, const std::string&) { return EXDEV; };
+    return ops;
+  }
+
+ private:
+  std::string ruta_;
+  bool montado_ = false;
+};
+
+// A program saves into the work while it is being copied (the copy is slowed
+// down so that the save lands in the middle): nothing is lost, the copy is
+// kept, and the line says the work changed and stayed.
+TEST(MueveObra, AWorkSavedIntoDuringTheCopyLosesNothing) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  SistemaAparte disco(t, "otro_disco", "16m");
+  const std::string obra = UnaObraCompleta(t, "src/obra");
+  const auto listada = Contenido(obra);
+  OperacionesDisco ops = disco.Operaciones();
+  auto copia = ops.copia_archivo;
+  std::promise<void> copiando, guardado;
+  auto hecho_guardar = guardado.get_future();
+  int copias = 0;
+  ops.copia_archivo = [&](const std::string& de, const std::string& a) {
+    if (++copias == 2) {
+      copiando.set_value();
+      hecho_guardar.wait();  // the copy goes on only after the save
+    }
+    return copia(de, a);
+  };
+  std::thread escritor([&] {
+    copiando.get_future().wait();
+    std::ofstream(obra + "/Viga 2.lVH", std::ios::binary) << "{\\rtf1 nueva}\r\n";
+    std::ofstream(obra + "/datos.~ce", std::ios::binary | std::ios::app) << "cambio\r\n";
+    guardado.set_value();
+  });
+  auto r = MueveObra(obra, true, disco.Ruta(), c.estandar, ops);
+  escritor.join();
+  EXPECT_EQ(r.codigo, resultado::OrigenCambiado);
+  EXPECT_EQ(r.destino, disco.Ruta() + "/obra");
+  // The old place keeps everything, the save included.
+  EXPECT_EQ(LeeArchivo(obra + "/Viga 2.lVH"), "{\\rtf1 nueva}\r\n");
+  EXPECT_EQ(LeeArchivo(obra + "/datos.~ce"), "Zelvarin 4\t4.30\r\ncambio\r\n");
+  EXPECT_EQ(Contenido(obra).size(), listada.size() + 1);
+  // The copy is the whole work as listed, and no temporary folder is left.
+  EXPECT_EQ(Contenido(disco.Ruta() + "/obra").size(), listada.size());
+  EXPECT_EQ(std::distance(fs::directory_iterator(disco.Ruta()), fs::directory_iterator()), 1);
+  MensajesVezari msg;
+  msg.Fija(23, "Copiada:");
+  EXPECT_EQ(LineaResultado(r.codigo, obra, msg, r.destino),
+            "Copiada:  " + obra + "  (" + disco.Ruta() + "/obra)");
+}
+
+// A change that lands after the check, while the old place is being emptied:
+// the changed file and the folders that hold it stay, the rest goes.
+TEST(MueveObra, AFileChangedDuringTheRemovalStays) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  SistemaAparte disco(t, "otro_disco", "16m");
+  const std::string obra = UnaObraCompleta(t, "src/obra");
+  OperacionesDisco ops = disco.Operaciones();
+  auto borra = ops.borra;
+  bool primera = true;
+  ops.borra = [&](const std::string& ruta, bool carpeta) {
+    if (primera) {
+      primera = false;
+      std::ofstream(obra + "/capturas/v1.png", std::ios::binary | std::ios::app) << "mas";
+    }
+    return borra(ruta, carpeta);
+  };
+  auto r = MueveObra(obra, true, disco.Ruta(), c.estandar, ops);
+  EXPECT_EQ(r.codigo, resultado::OrigenCambiado);
+  EXPECT_EQ(LeeArchivo(obra + "/capturas/v1.png"), std::string("\x89PNG\r\n\x1a\n\0\0mas", 13));
+  EXPECT_EQ(Contenido(obra).size(), 2u);  // the folder and the changed file
+  EXPECT_TRUE(ExisteArchivo(disco.Ruta() + "/obra/datos.~ce"));
+}
+
+// Vezari is asked to end (SIGTERM) during a copy across file systems: the
+// copy stops at once, its temporary folder goes, the work stays whole.
+TEST(MueveObra, AnEndRequestDuringTheCopyLeavesNoTemporaryFolder) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  SistemaAparte disco(t, "otro_disco", "16m");
+  const std::string obra = UnaObraCompleta(t, "src/obra");
+  const auto antes = Contenido(obra);
+  OperacionesDisco ops = disco.Operaciones();
+  auto copia = ops.copia_archivo;
+  int copias = 0;
+  ops.copia_archivo = [&](const std::string& de, const std::string& a) {
+    if (++copias == 2) MarcaSenalTerminacion();  // as the signal handler does
+    return copia(de, a);
+  };
+  auto r = MueveObra(obra, true, disco.Ruta(), c.estandar, ops);
+  OlvidaSenalTerminacion();
+  EXPECT_EQ(r.codigo, EINTR);
+  EXPECT_EQ(Contenido(obra), antes);
+  EXPECT_TRUE(fs::is_empty(disco.Ruta()));
+}
+
+// A full disk: the move stops, the work stays, and the line says why.
+TEST(MueveObra, AFullDiskSaysSoAndKeepsTheWork) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  SistemaAparte disco(t, "disco_lleno", "64k");
+  if (!disco.Montado()) GTEST_SKIP() << "no second file system can be mounted here";
+  const std::string obra = UnaObraCompleta(t, "src/obra");
+  t.Archivo("src/obra/grande.lVH", std::string(256 * 1024, 'x'));
+  const auto antes = Contenido(obra);
+  auto r = MueveObra(obra, true, disco.Ruta(), c.estandar);
+  EXPECT_EQ(r.codigo, ENOSPC);
+  EXPECT_EQ(Contenido(obra), antes);
+  EXPECT_TRUE(fs::is_empty(disco.Ruta()));
+  MensajesVezari msg;
+  msg.Fija(14, "No se pudo mover:");
+  EXPECT_NE(LineaResultado(r.codigo, obra, msg).find(std::strerror(ENOSPC)), std::string::npos);
+}
+
+// A name as long as a file system allows still crosses to another one: the
+// temporary folder's name does not grow with it.
+TEST(MueveObra, ALongNameCrossesFileSystems) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  SistemaAparte disco(t, "otro_disco", "16m");
+  const std::string nombre(250, 'n');
+  const std::string obra = t.Obra("src/" + nombre);
+  auto r = MueveObra(obra, true, disco.Ruta(), c.estandar, disco.Operaciones());
+  EXPECT_EQ(r.codigo, 0);
+  EXPECT_TRUE(ExisteArchivo(disco.Ruta() + "/" + nombre + "/descr.~ce"));
+  EXPECT_FALSE(fs::exists(obra));
+}
+
+// Only old leftovers of cut-off moves go; a move still running elsewhere and
+// a user's own hidden folders stay.
+TEST(MueveObra, LeftoversOfCutOffMovesAreRemovedBeforeMoving) {
+  ArbolTemporal t;
+  const std::string dest = t.Carpeta("destino");
+  const auto viejo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  struct Caso {
+    const char* nombre;
+    bool viejo, se_borra;
+  } casos[] = {
+      {".obraK.moviendo.a1B2c3", true, true},  {".zelmov.Zz9y8X", true, true},
+      {".zelmov.q1w2e3", false, false},        {".obraK.moviendo.ab", true, false},
+      {".zelmov.notas", true, false},          {".mis.cosas", true, false},
+      {"obra.moviendo.a1B2c3", true, false},
+  };
+  for (const auto& k : casos) {
+    t.Archivo("destino/" + std::string(k.nombre) + "/dentro", "x");
+    if (k.viejo) fs::last_write_time(dest + "/" + k.nombre, viejo);
+  }
+  EXPECT_EQ(BorraRestosDeMovimiento(dest), 2);
+  for (const auto& k : casos) EXPECT_EQ(fs::exists(dest + "/" + k.nombre), !k.se_borra) << k.nombre;
+}
+
+// The main program takes "Obra1" and "OBRA1" for one work: the new one takes
+// the "x" as it would beside a folder of exactly its name.
+TEST(MueveObra, ANameThatDiffersOnlyInCaseTakesTheSuffix) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  const std::string dest = t.Carpeta("destino");
+  t.Obra("destino/OBRA1");
+  const std::string obra = t.Obra("src/Obra1");
+  auto r = MueveObra(obra, true, dest, c.estandar);
+  EXPECT_EQ(r.codigo, resultado::OtroNombre);
+  EXPECT_EQ(r.destino, dest + "/Obra1x");
+  EXPECT_TRUE(ExisteArchivo(dest + "/OBRA1/descr.~ce"));
 }
 
 TEST(LineaResultado, EachCodeTakesItsMessage) {
   MensajesVezari msg;
   for (int n = 7; n <= 14; ++n) msg.Fija(n, "M" + std::to_string(n));
+  msg.Fija(23, "M23");
   const std::pair<int, int> casos[] = {{0, 7},      {10001, 8},  {10002, 9},  {10003, 10},
-                                       {10004, 11}, {10005, 12}, {10006, 13}, {28, 14}};
+                                       {10004, 11}, {10005, 12}, {10006, 13}, {10007, 23}};
   for (auto [codigo, n] : casos)
     EXPECT_EQ(LineaResultado(codigo, "/h/obra", msg), "M" + std::to_string(n) + "  /h/obra");
   EXPECT_EQ(LineaResultado(10006, "/h/obra", msg, "/d/obrax"), "M13  /h/obra  (obrax)");
+  EXPECT_EQ(LineaResultado(10007, "/h/obra", msg, "/d/obra"), "M23  /h/obra  (/d/obra)");
+  // A failure says why, in the system's words.
+  EXPECT_EQ(LineaResultado(ENOSPC, "/h/obra", msg),
+            "M14  /h/obra  (" + std::string(std::strerror(ENOSPC)) + ")");
 }
 
 TEST(DirectorioObras, StoredOnlyWhenAbsoluteAndExisting) {

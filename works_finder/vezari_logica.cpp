@@ -4,6 +4,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include "core/errores.h"
 #include "core/ficheros.h"
 #include "core/interaccion.h"
 #include "works_finder/rutas_obras.h"
@@ -111,7 +112,16 @@ void VezariLogica::FijaDirectorioObras(const std::string& carpeta) {
 void VezariLogica::DirectorioElegido(const std::string& carpeta) {
   if (carpeta.empty()) return;
   FijaDirectorioObras(carpeta);
-  GuardaDirectorioObras(directorio_);
+  GuardaYAvisa();
+}
+
+void VezariLogica::GuardaYAvisa() {
+  // Zelvarin looks for the moved works where this setting says: a failure
+  // to store it must not pass for success.
+  std::string c = directorio_;
+  while (c.size() > 1 && c.back() == '/') c.pop_back();
+  if (!DirectorioAceptable(c) || !ExisteCarpeta(c)) return;
+  if (!GuardaDirectorioObras(c)) Mensaje(msg_(24) + "\r\n" + c, msg_(19), Icono::Exclamacion);
 }
 
 void VezariLogica::Mover() {
@@ -140,6 +150,9 @@ void VezariLogica::Mover() {
   lineas_.clear();
   codigos_.clear();
   for (const auto& o : obras_) {
+    // Asked to end while moving: the work in hand has cleaned up after
+    // itself; the rest are not started.
+    if (SenalTerminacionRecibida()) break;
     ResultadoMovimiento r = MueveObra(o.ruta, o.marcada, dest, carpetas_.estandar, ops_);
     codigos_.push_back(r.codigo);
     lineas_.push_back(LineaResultado(r.codigo, o.ruta, msg_, r.destino));
@@ -149,7 +162,7 @@ void VezariLogica::Mover() {
 
 void VezariLogica::Finalizar() {
   busqueda_.Cancela();
-  GuardaDirectorioObras(directorio_);
+  GuardaYAvisa();
   vista_ = VistaVezari::Terminado;
 }
 

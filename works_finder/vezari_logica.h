@@ -75,6 +75,7 @@ class VezariLogica {
   void Finalizar();
 
  private:
+  void GuardaYAvisa();
   struct Aviso {
     enum Tipo { Lugar, Obra, Fin } tipo;
     int lugar = 0;

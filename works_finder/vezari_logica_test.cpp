@@ -171,6 +171,33 @@ TEST(VezariLogica, ChosenFolderIsStoredAtOnceWhenItExists) {
   EXPECT_EQ(Directorio(), k.t / "home/Elegida");
 }
 
+// A settings store that refuses every write, as a damaged or unwritable
+// settings file would.
+class AjustesQueFallan : public AjustesMemoria {
+ public:
+  bool Escribe(const std::string&, const std::string&, const std::string&,
+               const std::string&) override {
+    return false;
+  }
+};
+
+// The main program finds the moved works only through this setting: a
+// failure to store it is said, naming the folder, on choosing and on ending.
+TEST(VezariLogica, AWorksFolderThatCannotBeStoredIsSaid) {
+  Cuenta k;
+  AjustesQueFallan falla;
+  AlmacenAjustes* antes = InstalaAjustes(&falla);
+  VezariLogica v;
+  const std::string elegida = k.t.Carpeta("home/Elegida");
+  v.DirectorioElegido(elegida);
+  v.Finalizar();
+  InstalaAjustes(antes);
+  ASSERT_EQ(k.usuario->Cuenta(Tipo::MsgBox), 2);
+  for (const auto& r : k.usuario->registros())
+    EXPECT_EQ(r.texto, v.Msg()(24) + "\r\n" + elegida);
+  EXPECT_NE(v.Msg()(24).find("No se pudo guardar la carpeta de obras"), std::string::npos);
+}
+
 TEST(VezariLogica, LanguageWithoutMessageFileHasTranslatedWindowsAndEmptyMessages) {
   ArbolTemporal t;
   prueba::CarpetasInstaladas carpetas(prueba::CarpetasDePrueba(t));
