@@ -161,10 +161,25 @@ void Hormigon(const EntradaDintel& e, ResultadoDintel& r,
     avisos.push_back({kAvisoDintelBielaDer, {}});
   }
 
-  const CortanteSeccion izq =
-      ResistenciaCortante(b, d, e.Fck, e.Fyd, e.ehe, supIzq, e.FuerzaCercosIzq, e.SepCercosIzq);
-  const CortanteSeccion der =
-      ResistenciaCortante(b, d, e.Fck, e.Fyd, e.ehe, supDer, e.FuerzaCercosDer, e.SepCercosDer);
+  // The concrete's share takes the bars in tension at the end: the bottom
+  // bars that run through to it while no hogging moment stretches the top
+  // ones, and the smaller of the two faces where partial fixity hogs.
+  const auto Traccion = [&](double sup) {
+    return r.MomentoApoyo > 0 ? std::min(e.FuerzaArmInf, sup) : e.FuerzaArmInf;
+  };
+  const CortanteSeccion izq = ResistenciaCortante(b, d, e.Fck, e.Fyd, e.ehe, Traccion(supIzq),
+                                                  e.FuerzaCercosIzq, e.SepCercosIzq);
+  const CortanteSeccion der = ResistenciaCortante(b, d, e.Fck, e.Fyd, e.ehe, Traccion(supDer),
+                                                  e.FuerzaCercosDer, e.SepCercosDer);
+  // Least transverse reinforcement of each zone (EHE art. 44.2.3.4.1).
+  const double fuerzas[3] = {e.FuerzaCercosIzq, e.FuerzaCercosCen, e.FuerzaCercosDer};
+  const double seps[3] = {e.SepCercosIzq, e.SepCercosCen, e.SepCercosDer};
+  for (int i = 0; i < 3; ++i) {
+    r.cercos_bajo_minimo[static_cast<size_t>(i)] =
+        CercosBajoMinimo(fuerzas[i], e.Fyd, seps[i], b, e.Fck, e.Fcd, e.ehe);
+    if (r.cercos_bajo_minimo[static_cast<size_t>(i)])
+      avisos.push_back({kAvisoDintelCercosMinimos, {static_cast<double>(i)}});
+  }
   r.VcuIzq = izq.Vcu;
   r.VsuIzq = izq.Vsu;
   r.VcuDer = der.Vcu;
@@ -231,6 +246,12 @@ void Madera(const EntradaDintel& e, ResultadoDintel& r, std::vector<Aviso>& avis
   const double kmod = CoefMadera(e.clase_servicio, "V").k1;
   r.FmdMadera = c.fmk * 100.0 * kmod / kGammaMadera;
   r.FvdMadera = c.fvk * 100.0 * kmod / kGammaMadera;
+  // The combination without the variable action, with the kmod of the
+  // permanent loads (CTE DB SE 4.2.2, DB SE-M 2.2.3): a heavy wall over a
+  // light floor fails it first.
+  const double kmod_p = CoefMadera(e.clase_servicio, "P").k1;
+  r.FmdMaderaPerm = c.fmk * 100.0 * kmod_p / kGammaMadera;
+  r.FvdMaderaPerm = c.fvk * 100.0 * kmod_p / kGammaMadera;
   r.ModuloElastDintel = c.E0mean * 100000.0;
   r.AreaDintel = b * h;
   r.InerciaDintelX = b * h * h * h / 12.0;
@@ -273,8 +294,22 @@ void Madera(const EntradaDintel& e, ResultadoDintel& r, std::vector<Aviso>& avis
     r.txtResF2 = TextoCoefSeguridad(fuego.coef_cortante);
   }
 
-  r.CoefFlector = Valor(Coef(r.FmdMadera, r.TensionFlexion));
-  r.CoefCortante = Valor(Coef(r.FvdMadera, r.TensionCortante));
+  // 1.35 G alone: the moment and shear of its own load on the same spans.
+  const double qg = 1.35 * g;
+  const double dist_g = e.entrega > h ? (qg * r.L / 2.0) / (2.0 * b * r.FdFabrica) + e.entrega / 2.0
+                                      : r.DistApoyo;
+  r.TensionFlexionPerm = qg * (r.L + dist_g) * (r.L + dist_g) / 8.0 / r.ModuloResistDintel;
+  r.TensionCortantePerm = 1.5 * (qg * r.L / 2.0) / (b * h);
+  const double flexion_v = Valor(Coef(r.FmdMadera, r.TensionFlexion));
+  const double cortante_v = Valor(Coef(r.FvdMadera, r.TensionCortante));
+  const double flexion_p = Valor(Coef(r.FmdMaderaPerm, r.TensionFlexionPerm));
+  const double cortante_p = Valor(Coef(r.FvdMaderaPerm, r.TensionCortantePerm));
+  // Without a variable load the variable combination is G alone with too
+  // high a kmod: only the permanent one is formed.
+  const bool con_variable = q > 0;
+  r.CoefFlector = con_variable ? std::min(flexion_v, flexion_p) : flexion_p;
+  r.CoefCortante = con_variable ? std::min(cortante_v, cortante_p) : cortante_p;
+  r.madera_solo_permanente = !con_variable || flexion_p < flexion_v;
   r.Flecha = FlechaBiapoyada(r.qd / r.CoefMayPonderadoFuego, r.L, r.ModuloElastDintel,
                              r.InerciaDintelX);
 }
@@ -323,7 +358,7 @@ ResultadoDintel CalcDintel(const EntradaDintel& e) {
   r.qd_fab = 1.35 * g + 1.5 * q;
 
   const bool fabrica = e.tipo == kDintelFabricaArmada;
-  const double b = fabrica ? e.espesor_muro / 100.0 : e.ancho;
+  const double b = fabrica ? e.espesor_muro / 100.0 : e.ancho_apoyo > 0 ? e.ancho_apoyo : e.ancho;
   const double h = fabrica ? e.altura_fabrica : e.canto;
   const double L = r.L, a = r.a, fd = r.FdFabrica, qd = r.qd;
 
@@ -397,6 +432,8 @@ std::string TextoAvisoDintel(const Aviso& a) {
     case kAvisoDintelSepDer:
     case kAvisoDintelSepCen:
       return Msg(a.msg) + " " + listado::Local(v) + Msg(452);
+    case kAvisoDintelCercosMinimos:
+      return Msg(a.msg) + " (" + Msg(v == 0 ? 479 : v == 1 ? 1763 : 485) + ")";
     default:
       return Msg(a.msg);
   }

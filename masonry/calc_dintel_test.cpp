@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -102,30 +105,150 @@ TEST_F(CalcDintelPrueba, ConcreteUnderEhe98TakesEightyDepths) {
 
 TEST_F(CalcDintelPrueba, SteelHandCase) {
   const ResultadoDintel r = CalcDintel(Acero());
-  // g 0.759444, qd = 1.025249; a 0.20 > h 0.12: x = (1.025249·1.25)/(2·0.20·
-  // 194.1176) + 0.10 = 1.281562/77.647 + 0.10 = 0.116505; F = (0.20 −
-  // 0.116505)·0.20·194.1176 = 3.24157; Mneg = F·0.10 = 0.324157 (≤ Md0/2 =
-  // 0.400488); Md = qd·2.616505²/8 = 0.877370.
-  EXPECT_NEAR(r.DistApoyo, 0.116505, 1e-6);
-  EXPECT_NEAR(r.FuerzaEmpotramiento, 3.24157, 1e-5);
-  EXPECT_NEAR(r.MomentoApoyo, 0.324157, 1e-6);
-  EXPECT_NEAR(r.MomentoVano, 0.877370, 1e-6);
-  // W = 2·636e-8/0.12 = 1.06e-4; σ = 8277.07 (cut); Fyd = 27500/1.05 =
-  // 26190.48; 26190.48/8277.07 = 3.1642.
+  // g 0.759444, qd = 1.025249; the two flanges bear, b = 2·0.064 = 0.128;
+  // a 0.20 > h 0.12: x = (1.025249·1.25)/(2·0.128·194.1176) + 0.10 =
+  // 1.281562/49.694 + 0.10 = 0.125789; F = (0.20 − 0.125789)·0.128·194.1176
+  // = 1.843925; Mneg = F·0.10 = 0.184392 (≤ Md0/2 = 0.400488);
+  // Md = qd·2.625789²/8 = 0.883607.
+  EXPECT_NEAR(r.DistApoyo, 0.125789, 1e-6);
+  EXPECT_NEAR(r.FuerzaEmpotramiento, 1.843925, 1e-5);
+  EXPECT_NEAR(r.MomentoApoyo, 0.184392, 1e-6);
+  EXPECT_NEAR(r.MomentoVano, 0.883607, 1e-6);
+  // W = 2·636e-8/0.12 = 1.06e-4; σ = 8335.91 (cut); Fyd = 27500/1.05 =
+  // 26190.48; 26190.48/8335.91 = 3.1419.
   EXPECT_EQ(Acero().Fyk, 27500);
-  EXPECT_DOUBLE_EQ(r.TensionFlexion, 8277.07);
+  EXPECT_DOUBLE_EQ(r.TensionFlexion, 8335.91);
   EXPECT_NEAR(r.FydAcero, 26190.476, 1e-3);
-  EXPECT_EQ(r.TxtRes1[0], "3.16");
+  EXPECT_EQ(r.TxtRes1[0], "3.14");
   // V = 1.281562, τ = V/(0.4·26.4e-4) = 1213.600; (26190.48/√3)/1213.600 =
   // 12.4597.
   EXPECT_NEAR(r.TensionCortante, 1213.600, 1e-3);
   EXPECT_EQ(r.TxtRes1[1], "12.46");
-  // R′ = 2.70·1.35·0.759444/2 = 1.384087; 194.1176/(1.384087/0.04) = 5.6100.
-  EXPECT_EQ(r.TxtRes1[2], "5.61");
+  // R′ = 2.70·1.35·0.759444/2 = 1.384087 on 0.128·0.20 m2:
+  // 194.1176/(1.384087/0.0256) = 3.5904.
+  EXPECT_EQ(r.TxtRes1[2], "3.59");
   // f = 5·0.759444·2.5⁴/(384·2.1e7·636e-8) = 0.0028921; 2.5/f = 864.4.
   EXPECT_NEAR(r.Flecha, 0.0028921, 1e-7);
   EXPECT_EQ(r.TxtRes1[3], "1/ 864");
   EXPECT_TRUE(r.avisos.empty());
+}
+
+// The concrete's shear share takes the bars in tension at each end: with no
+// hogging there (a bearing of 0.20 under a 0.30 depth does not fix the ends)
+// the bottom bars that run to it, not the extra top ones.
+TEST_F(CalcDintelPrueba, ConcreteShearShareFromTheBarsInTensionAtEachEnd) {
+  // 24×30, technical, EHE-08, HA-25, B 400 S (fyd 35652.17), cover 30, span
+  // 2.50, bearing 0.20; the wall's band 0.24·1.62·1.9 = 0.73872, the floor
+  // 1.78 / 1.00 t/m within it, own weight 0.18: g 2.69872, q 1.00,
+  // qd = 1.35·2.69872 + 1.5 = 5.14327. Top 2Ø10 + 2Ø25 at both ends,
+  // bottom 2Ø10 + 2Ø20 in the span, stirrups 2 legs Ø6 at 20.
+  EntradaDintel e = Hormigon();
+  e.carga_perm = kBanda + 1.78 + 2.5 * 0.24 * 0.30;
+  e.carga_var = 1.00;
+  const float fyd = static_cast<float>(e.Fyd);
+  e.FuerzaArmSup = AreaBarras(2, 10, fyd);
+  e.FuerzaRefSupIzq = e.FuerzaRefSupDer = AreaBarras(2, 25, fyd);
+  e.FuerzaArmInf = AreaBarras(2, 10, fyd);
+  e.FuerzaRefInf = AreaBarras(2, 20, fyd);
+  e.FuerzaCercosIzq = e.FuerzaCercosCen = e.FuerzaCercosDer = 2 * AreaBarras(1, 6, fyd);
+  const ResultadoDintel r = CalcDintel(e);
+  EXPECT_EQ(r.MomentoApoyo, 0);
+  // ρl = 1.5708/(24·27) = 0.002424; ξ = 1 + √(200/270) = 1.86066;
+  // Vcu = 0.10·1.86066·(0.2424·25)^(1/3)·0.24·0.27·100 = 2.198 t;
+  // Vsu = 0.9·0.27·(2·0.28274e-4·35652.17)/0.20 = 2.4495 t;
+  // Vd at d = 5.14327·(2.50 − 0.54)/2 = 5.0404 t: (2.198 + 2.4495)/5.0404 = 0.922.
+  EXPECT_NEAR(r.VcuIzq, 2.198, 2e-3);
+  EXPECT_NEAR(r.VcuDer, 2.198, 2e-3);
+  EXPECT_NEAR(r.CortanteCantoIzq, 5.0404, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.922, 2e-3);
+  EXPECT_EQ(r.TxtRes1[1], "0.92");
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), Aviso{kAvisoCortante, {}}), 1);
+}
+
+// Stirrups below the least transverse reinforcement warn in every zone
+// (EHE art. 44.2.3.4.1): 40×40 in a 40 cm wall, 2 legs Ø6 at 20, EHE-08,
+// HA-25, B 400 S technical: 2·28.27 mm2·356.52 N/mm2/200 mm = 100.8 N/mm
+// against fct,m·b0/7.5 = 2.565·400/7.5 = 136.8 N/mm.
+TEST_F(CalcDintelPrueba, StirrupsBelowTheLeastWarnPerZone) {
+  EntradaDintel e = Hormigon();
+  e.espesor_muro = 40;
+  e.ancho = e.canto = 0.40;
+  e.carga_perm = kBanda + 2.5 * 0.40 * 0.40;
+  const float fyd = static_cast<float>(e.Fyd);
+  e.FuerzaCercosIzq = e.FuerzaCercosCen = e.FuerzaCercosDer = 2 * AreaBarras(1, 6, fyd);
+  ResultadoDintel r = CalcDintel(e);
+  EXPECT_EQ(r.cercos_bajo_minimo, (std::array<bool, 3>{true, true, true}));
+  std::vector<std::string> zonas;
+  for (const Aviso& a : r.avisos)
+    if (a.msg == kAvisoDintelCercosMinimos) zonas.push_back(TextoAvisoDintel(a));
+  EXPECT_EQ(zonas, (std::vector<std::string>{"M1978 (M479)", "M1978 (M1763)", "M1978 (M485)"}));
+  // 2 legs Ø8 at 10: 2·50.27·356.52/100 = 358.4 N/mm, above it: no warning.
+  e.FuerzaCercosIzq = e.FuerzaCercosCen = e.FuerzaCercosDer = 2 * AreaBarras(1, 8, fyd);
+  e.SepCercosIzq = e.SepCercosCen = e.SepCercosDer = 10;
+  r = CalcDintel(e);
+  EXPECT_EQ(r.cercos_bajo_minimo, (std::array<bool, 3>{false, false, false}));
+}
+
+// Timber: the permanent loads alone with their kmod, beside G + Q with the
+// variable one's, the smaller shown (CTE DB SE 4.2.2, DB SE-M 2.2.3).
+TEST_F(CalcDintelPrueba, TimberPermanentOnlyCombination) {
+  // C24, class 1, 12×24, span 3.00, bearing 0.15, no fire; the band
+  // 0.6·3.15 = 1.89 m of a 24 cm wall of 1.9 t/m3 and its own weight:
+  // g = 0.86184 + 0.7·0.12·0.24 = 0.882 t/m.
+  EntradaDintel e = Madera();
+  e.luz = 3.00;
+  e.entrega = 0.15;
+  e.ancho = 0.12;
+  e.canto = 0.24;
+  e.tiempo_fuego = 0;
+  e.carga_perm = 0.24 * 1.89 * 1.9 + 0.7 * 0.12 * 0.24;
+  ResultadoDintel r = CalcDintel(e);
+  // 1.35·0.882 = 1.1907; Md = 1.1907·3.15²/8 = 1.47684; W = 0.12·0.24²/6 =
+  // 0.001152: σ = 1281.98 against fmd = 2400·0.6/1.3 = 1107.69: 0.864;
+  // τ = 1.5·(1.1907·1.5)/(0.12·0.24) = 93.023 against 400·0.6/1.3 = 184.615:
+  // 1.985 (with the variable kmod 0.8 the boxes read 1.15 and 2.65).
+  EXPECT_TRUE(r.madera_solo_permanente);
+  EXPECT_NEAR(r.TensionFlexionPerm, 1281.98, 0.05);
+  EXPECT_EQ(r.TxtRes1[0], "0.86");
+  EXPECT_EQ(r.TxtRes1[1], "1.98");
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), Aviso{kAvisoFlexion, {}}), 1);
+  // A floor's use load of 0.5 t/m: qd = 1.1907 + 0.75 = 1.9407, σ = 2089.5
+  // against 2400·0.8/1.3 = 1476.92: 0.707, below the permanent 0.864.
+  e.carga_var = 0.5;
+  e.coef_may_ponderado = 1.9407 / 1.382;
+  r = CalcDintel(e);
+  EXPECT_FALSE(r.madera_solo_permanente);
+  EXPECT_EQ(r.TxtRes1[0], "0.71");
+}
+
+// A pair of steel profiles bears on its two flanges, not on the pair's
+// overall width: 2 IPE 180 (flange 9.1 cm) in a 24 cm wall.
+TEST_F(CalcDintelPrueba, SteelPairBearsOnItsFlanges) {
+  // SI, S 355, span 3.50, bearing 0.15, fk 7 N/mm2, γM 2.50 (fd 280 t/m2);
+  // band 0.6·3.65 = 2.19 m of 24 cm at 1.5 t/m3 = 0.7884, the floor 1.5 / 1.0
+  // t/m within it, two profiles 7.85·2·23.9e-4 = 0.03752: g 2.32592, q 1.00.
+  EntradaDintel e = Acero();
+  e.unidades = 0;
+  e.fk = 7;
+  e.gamma_m = 2.50;
+  e.luz = 3.50;
+  e.entrega = 0.15;
+  e.grado_acero = 6;
+  e.Fyk = FyAceroEstructural(e.grado_acero);
+  e.area_perfil = 2 * 23.9;
+  e.inercia_x = 2 * 1317;
+  e.canto = 0.18;
+  e.ancho = 0.24;
+  e.ancho_apoyo = 2 * 0.091;
+  e.carga_perm = 0.24 * 2.19 * 1.5 + 1.5 + 7.85 * 2 * 23.9 / 10000;
+  e.carga_var = 1.0;
+  const ResultadoDintel r = CalcDintel(e);
+  // R′ = 3.65·(1.35·2.32592 + 1.5)/2 = 8.46798 t on 0.182·0.15 m2:
+  // 310.18 t/m2 against 280: 0.903 (on the 0.24 m width it would read 1.19).
+  EXPECT_NEAR(r.ReaccionApoyo, 8.46798, 1e-4);
+  EXPECT_NEAR(r.CoefFabrica, 0.9027, 1e-3);
+  EXPECT_EQ(r.TxtRes1[2], "0.90");
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), Aviso{kAvisoDintelApoyo, {}}), 1);
 }
 
 TEST_F(CalcDintelPrueba, SteelDepthIsTheProfilesRealDepth) {
@@ -144,14 +267,17 @@ TEST_F(CalcDintelPrueba, TimberHandCase) {
   const ResultadoDintel r = CalcDintel(Madera());
   // g 0.78912, qd 1.065312, x = a: Md = qd·0.91125 = 0.970766.
   EXPECT_NEAR(r.MomentoVano, 0.970766, 1e-6);
-  // C24: fmk 24, fvk 4.0 N/mm2, E0,mean 11 kN/mm2, βn 0.8 mm/min; kmod class
-  // 1 "V" 0.80: fmd = 2400·0.8/1.3 = 1476.92, fvd = 400·0.8/1.3 = 246.15.
-  // W = 0.24·0.30²/6 = 0.0036, σ = 269.657, 1476.92/269.657 = 5.477;
-  // τ = 1.5·1.33164/0.072 = 27.7425, 246.15/27.7425 = 8.873.
-  EXPECT_NEAR(r.FmdMadera, 1476.923, 1e-3);
+  // C24: fmk 24, fvk 4.0 N/mm2, E0,mean 11 kN/mm2, βn 0.8 mm/min. No floor
+  // load: the only combination is 1.35 G with the permanent loads' kmod,
+  // class 1 "P" 0.60: fmd = 2400·0.6/1.3 = 1107.69, fvd = 400·0.6/1.3 =
+  // 184.615. W = 0.24·0.30²/6 = 0.0036, σ = 269.657, 1107.69/269.657 =
+  // 4.108; τ = 1.5·1.33164/0.072 = 27.7425, 184.615/27.7425 = 6.655.
+  EXPECT_NEAR(r.FmdMadera, 1476.923, 1e-3);  // "V" 0.80, for a floor's load
+  EXPECT_NEAR(r.FmdMaderaPerm, 1107.692, 1e-3);
   EXPECT_NEAR(r.TensionFlexion, 269.657, 1e-3);
-  EXPECT_EQ(r.TxtRes1[0], "5.48");
-  EXPECT_EQ(r.TxtRes1[1], "8.87");
+  EXPECT_TRUE(r.madera_solo_permanente);
+  EXPECT_EQ(r.TxtRes1[0], "4.11");
+  EXPECT_EQ(r.TxtRes1[1], "6.65");
   // R′ = 2.70·1.35·0.78912/2 = 1.438171; 194.1176/(1.438171/0.048) = 6.479.
   EXPECT_EQ(r.TxtRes1[2], "6.48");
   // f = 5·0.78912·2.5⁴/(384·1.1e6·5.4e-4) = 6.75702e-4; 2.5/f = 3699.85.

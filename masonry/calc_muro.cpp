@@ -140,10 +140,19 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
       R2 = q * r.L2 * k / 2 + q * r.L2 * k / 8;
       r.Nd = R1 + R2;
       r.R = 0;
+      r.reaccion_dos_vanos = true;
       break;
     default:
-      r.R = q * r.L1 * k / 2 + q * r.Le * k / 8 + q * r.L2 * k / 2;
-      r.Nd = r.qa * (r.L1 + r.L2) * k / 2 + r.Nw + r.qa * r.Le * k / 8;
+      if (e.tramo == 2) {
+        // Two spans that each end on an edge wall: a two-span floor's
+        // interior reaction, 10/8 of q L/2 from each side, on every storey.
+        r.R = 5.0 / 8.0 * q * k * (r.L1 + r.L2);
+        r.Nd = 5.0 / 8.0 * r.qa * k * (r.L1 + r.L2) + r.Nw;
+        r.reaccion_dos_vanos = true;
+      } else {
+        r.R = q * r.L1 * k / 2 + q * r.Le * k / 8 + q * r.L2 * k / 2;
+        r.Nd = r.qa * (r.L1 + r.L2) * k / 2 + r.Nw + r.qa * r.Le * k / 8;
+      }
       break;
   }
   const double N = r.Nd + r.R;
@@ -215,11 +224,14 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
     r.avisos.push_back({kAvisoMuroEsbeltez, {r.esbeltez}});
   }
 
-  // Mid-height: the node eccentricities' half difference and the
-  // slenderness term 0.00035 t (hd/t)^2.
-  r.em = std::abs(r.e_top - r.e_bot) / 2;
+  // Mid-height: the node eccentricities' half difference with the
+  // accidental eccentricity, at least 0.05 t, and the slenderness term
+  // 0.00035 t (hd/t)^2 (CTE DB SE-F 5.2.4); the section carries the wall's
+  // own weight above it, half the storey's.
+  r.em = std::max(std::abs(r.e_top - r.e_bot) / 2 + r.ea, 0.05 * t);
   r.NRdc = t * (1 - 2 * (r.em + 0.00035 * t * r.esbeltez * r.esbeltez) / t) * r.fd;
-  r.coef_centro = r.NRdc / N;
+  r.Nm = N + r.Nown / 2;
+  r.coef_centro = r.NRdc / r.Nm;
   if (!(r.coef_centro > 0)) r.avisos.push_back({kAvisoMuroCentroNulo, {}});
   if (r.coef_extremo < 1) r.avisos.push_back({kAvisoMuroExtremo, {}});
   if (r.coef_centro < 1) r.avisos.push_back({kAvisoMuroCentro, {}});

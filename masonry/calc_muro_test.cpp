@@ -19,6 +19,93 @@ std::vector<int> Numeros(const ResultadoMuro& r) {
   return v;
 }
 
+// Mid-height takes the accidental eccentricity and half the storey's own
+// weight; fk, density 1500 and γM 1.70 as typed, a 0.60 m pier between
+// openings of 1.30 (k = 1.90/0.60 = 3.16667), bracing head and base only.
+int Cuenta(const ResultadoMuro& r, int msg) {
+  const std::vector<int> v = Numeros(r);
+  return static_cast<int>(std::count(v.begin(), v.end(), msg));
+}
+
+TEST(CalcMuro, MidHeightWithAccidentalEccentricityAndHalfTheWallsWeight) {
+  // (a) Interior top wall, SI, fk 2.9 N/mm2 (fd = 290/1.7 = 170.588 t/m2),
+  // roof 0.40/0.10 (q 0.69), spans 5.00/5.00, t 14, h1 4.00.
+  EntradaMuro a = Cubierta(3);
+  a.unidades = 2;
+  a.fk = 2.9;
+  a.cota[1] = 0.60;
+  a.cota[3] = 1.90;
+  a.cota[8] = 14;
+  a.cota[18] = a.cota[19] = 5.00;
+  a.cota[21] = 4.00;
+  const ResultadoMuro ra = CalcMuro(a);
+  ASSERT_TRUE(ra.calculado);
+  // Nd = 2·5/8·0.69·5.00·3.16667 = 13.6563; half of Nown = 1.35·4.00·0.14·1.5/2
+  // = 0.567: Nm 14.2233. ea = 4.00/500 = 0.008 ≥ 0.05·0.14 = 0.007; equal
+  // spans: em = 0 + 0.008. ρ 0.75, hd/t = 3.00/0.14 = 21.4286:
+  // Φm = 1 − 2·(0.008 + 0.00035·0.14·21.4286²)/0.14 = 0.56429;
+  // NRdc = 0.14·0.56429·170.588 = 13.4766; /14.2233 = 0.9475.
+  EXPECT_NEAR(ra.ea, 0.008, 1e-12);
+  EXPECT_NEAR(ra.em, 0.008, 1e-12);
+  EXPECT_NEAR(ra.Nm, 14.2233, 1e-3);
+  EXPECT_NEAR(ra.coef_centro, 0.9475, 2e-3);
+  EXPECT_EQ(Cuenta(ra, kAvisoMuroCentro), 1);
+  // (b) Edge top wall, technical, fk 26 kg/cm2 (fd 152.941), roof 0.45/0.14
+  // (q = 0.6075 + 0.21 = 0.8175), t 14 bearing 14, h1 3.50, L 5.50.
+  EntradaMuro b = Cubierta(0);
+  b.fk = 26;
+  b.cota[1] = 0.60;
+  b.cota[3] = 1.90;
+  b.cota[4] = b.cota[6] = 14;
+  b.cota[17] = 5.50;
+  b.cota[21] = 3.50;
+  b.carga_perm = b.carga_perm_planta = 0.45;
+  b.carga_var = b.carga_var_planta = 0.14;
+  const ResultadoMuro rb = CalcMuro(b);
+  ASSERT_TRUE(rb.calculado);
+  // e_top = 0.14/4 = 0.035, e_bot 0.0175: em = 0.00875 + 3.50/500 = 0.01575.
+  // e1 = 0.042 ≥ t/4: free head, ρ 1.0, hd/t = 25:
+  // Φm = 1 − 2·(0.01575 + 0.00035·0.14·625)/0.14 = 0.3375.
+  // R = 0.8175·5.50·3.16667/2 = 7.1190; + 1.35·3.50·0.14·1.5/2 = 0.49613: 7.6151;
+  // NRdc = 0.14·0.3375·152.941 = 7.2265; /7.6151 = 0.9490.
+  EXPECT_NEAR(rb.em, 0.01575, 1e-9);
+  EXPECT_NEAR(rb.Nm, 7.6151, 1e-3);
+  EXPECT_NEAR(rb.coef_centro, 0.9490, 2e-3);
+  EXPECT_EQ(Cuenta(rb, kAvisoMuroCentro), 1);
+}
+
+// An interior wall under two spans that end on edge walls carries a two-span
+// floor's interior reaction on every storey, not one span's continuity only.
+TEST(CalcMuro, InteriorWallUnderATwoSpanFloorOnALowerStorey) {
+  // Second storey, fk 16 kg/cm2 (fd = 160/1.7 = 94.1176), floor 0.60/0.20
+  // (q 1.11) under a roof 0.40/0.10 (qa 0.69), k 1.677419, t 24 with 24
+  // above, offset 0, floor 25, L1 = L2 = 5.00, storeys 2.80.
+  EntradaMuro e = Caso2();
+  e.tramo = 2;
+  e.fk = 16;
+  e.cota[13] = e.cota[16] = 24;
+  e.cota[14] = 0;
+  e.cota[15] = 25;
+  e.cota[18] = e.cota[19] = 5.00;
+  const ResultadoMuro r = CalcMuro(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.caso, kNudoPlantaInterior);
+  EXPECT_TRUE(r.reaccion_dos_vanos);
+  // R = 5/8·1.11·1.677419·10 = 11.6371; Nd = 5/8·0.69·1.677419·10 + Nw
+  // (1.35·0.24·2.80·1.5 = 1.3608) = 8.5947; N + Nown (1.3608) = 21.5926.
+  EXPECT_NEAR(r.R, 11.6371, 1e-3);
+  EXPECT_NEAR(r.Nd, 8.5947, 1e-3);
+  // Equal spans: no node moment; e2 = 0.05·0.24 = 0.012 (ea 0.0056 below it):
+  // NRd2 = 0.24·(1 − 2·0.012/0.24)·94.1176 = 20.3294; /21.5926 = 0.9415.
+  EXPECT_NEAR(r.coef_extremo, 0.9415, 2e-3);
+  EXPECT_EQ(Cuenta(r, kAvisoMuroExtremo), 1);
+  // The continuous span keeps one span's share: R = 1.11·1.677419·10/2 = 9.3097.
+  e.tramo = 3;
+  const ResultadoMuro c = CalcMuro(e);
+  EXPECT_FALSE(c.reaccion_dos_vanos);
+  EXPECT_NEAR(c.R, 9.3097, 1e-3);
+}
+
 TEST(CalcMuro, InteriorTopWallWithEqualSpans) {
   const ResultadoMuro r = CalcMuro(Caso3());
   ASSERT_TRUE(r.calculado);
@@ -36,13 +123,15 @@ TEST(CalcMuro, InteriorTopWallWithEqualSpans) {
   EXPECT_NEAR(r.Nown, 1.3608, 1e-9);
   // min(86.40/7.23387, 86.40/8.59467) = 10.0527.
   EXPECT_NEAR(r.coef_extremo, 10.0527, 1e-3);
-  // Interior wall: i = 2, m = 0: ρ 0.75, hd = 2.10, hd/t = 8.75;
-  // NRdc = 0.24·(1 − 2·0.00035·8.75²)·400 = 96·0.946406 = 90.855; /7.23387 = 12.56.
+  // Interior wall: i = 2, m = 0: ρ 0.75, hd = 2.10, hd/t = 8.75; em = 0 + ea
+  // 0.0056, at least 0.05·0.24 = 0.012:
+  // NRdc = 0.24·(1 − 2·(0.012 + 0.00035·0.24·8.75²)/0.24)·400 = 81.255;
+  // over Nd + Nown/2 = 7.23387 + 0.6804 = 7.91427: 10.2669.
   EXPECT_EQ(r.i, 2);
   EXPECT_DOUBLE_EQ(r.rho, 0.75);
   EXPECT_NEAR(r.esbeltez, 8.75, 1e-12);
-  EXPECT_NEAR(r.NRdc, 90.855, 1e-3);
-  EXPECT_NEAR(r.coef_centro, 12.5597, 1e-3);
+  EXPECT_NEAR(r.NRdc, 81.255, 1e-3);
+  EXPECT_NEAR(r.coef_centro, 10.2669, 1e-3);
   EXPECT_TRUE(r.avisos.empty());
 }
 
@@ -75,11 +164,12 @@ TEST(CalcMuro, EdgeWallOfALowerStoreyThroughTheNode) {
   // e1 = 0.0910, Φ1 = 0.4311, NRd1 = 55.17 → 6.30; e2 = 0.0355,
   // Φ2 = 1 − 2·(0.0355 + 0.06)/0.32 = 0.4034, NRd2 = 51.63 → /10.5726 = 4.88.
   EXPECT_NEAR(r.coef_extremo, 4.88, 0.005);
-  // e1 ≥ t/4 = 0.08: i = 1, ρ 1.0, hd/t = 8.75; em = 0.02779;
-  // NRdc = 0.32·(1 − 2·(0.02779 + 0.00035·0.32·8.75²)/0.32)·400 = 98.91 → 11.29.
+  // e1 ≥ t/4 = 0.08: i = 1, ρ 1.0, hd/t = 8.75; em = 0.02779 + ea 0.0056;
+  // NRdc = 0.32·(1 − 2·(0.03339 + 0.00035·0.32·8.75²)/0.32)·400 = 94.428;
+  // over N + Nown/2 = 8.75824 + 1.8144/2 = 9.66544: 9.77.
   EXPECT_EQ(r.i, 1);
   EXPECT_DOUBLE_EQ(r.rho, 1.0);
-  EXPECT_NEAR(r.coef_centro, 11.29, 0.005);
+  EXPECT_NEAR(r.coef_centro, 9.77, 0.005);
   EXPECT_TRUE(r.avisos.empty());
 }
 
@@ -91,11 +181,15 @@ TEST(CalcMuro, TopEdgeWallUncoveredPartAtTheFoot) {
   // R = 0.69·4.90·k/2 = 2.83573, Nd = 0. a 20:
   // t 32: d 0.12, e_top = 0.08 + 0.03 = 0.11, e_bot 0.055, e2 = 0.0606,
   //   Φ2 = 1 − 2·0.1806/0.32 = −0.1287 → negative; em 0.0275, i = 1 (t − d =
-  //   0.20 ≤ 2t/3), NRdc = 0.32·(1 − 2·(0.0275 + 0.008575)/0.32)·400 = 99.14 → 34.96.
+  //   0.20 ≤ 2t/3); with ea 2.80/500 = 0.0056 em = 0.0331,
+  //   NRdc = 0.32·(1 − 2·(0.0331 + 0.008575)/0.32)·400 = 94.66, over
+  //   2.83573 + 1.35·2.80·0.32·1.5/2 (0.9072) = 3.74293: 25.29.
   // t 24: d 0.04, e_top 0.07, e_bot 0.035, e2 = 0.0406, Φ2 = 0.32833,
   //   NRd2 = 31.52 → /(2.83573 + 1.3608) = 7.51; e1 0.0756 ≥ 0.06: i = 1,
-  //   hd/t = 11.667, NRdc = 0.24·(1 − 2·(0.0175 + 0.011433)/0.24)·400 = 72.853 → 25.69.
-  for (const Caso& c : {Caso{32, -0.8, 34.96, {kAvisoMuroExtremo}}, Caso{24, 7.51, 25.69, {}}}) {
+  //   hd/t = 11.667, em = 0.0175 + 0.0056 = 0.0231,
+  //   NRdc = 0.24·(1 − 2·(0.0231 + 0.011433)/0.24)·400 = 68.373, over
+  //   2.83573 + 0.6804 = 3.51613: 19.45.
+  for (const Caso& c : {Caso{32, -0.8, 25.29, {kAvisoMuroExtremo}}, Caso{24, 7.51, 19.45, {}}}) {
     EntradaMuro e = Cubierta(0);
     e.cota[6] = c.t_cm;
     const ResultadoMuro r = CalcMuro(e);
@@ -112,7 +206,7 @@ TEST(CalcMuro, TopEdgeWallUncoveredPartAtTheFoot) {
   EntradaMuro e = Cubierta(0);
   const ResultadoMuro r = CalcMuro(e);
   EXPECT_NEAR(1 - 2 * (r.e2 + r.d) / r.t, -0.1287, 1e-4);
-  EXPECT_NEAR(r.NRdc, 99.14, 0.01);
+  EXPECT_NEAR(r.NRdc, 94.66, 0.01);
 }
 
 TEST(CalcMuro, AccidentalEccentricityByExecutionCategory) {

@@ -53,6 +53,7 @@ inline constexpr int kAvisoDintelBielaDer = 456;
 inline constexpr int kAvisoDintelDerDebil = 459;    // right end >10 % weaker in shear
 inline constexpr int kAvisoDintelIzqDebil = 460;
 inline constexpr int kAvisoDintelMaderaEstrecha = 783;  // timber b <= 5 cm
+inline constexpr int kAvisoDintelCercosMinimos = 1978;  // stirrups below the least; value: zone 0..2
 inline constexpr int kAvisoFlexion = 24;
 inline constexpr int kAvisoCortante = 25;
 inline constexpr int kAvisoDintelApoyo = 1076;      // bearing on the masonry
@@ -74,6 +75,10 @@ struct EntradaDintel {
   double Fck = 0, Fyk = 0, Fcd = 0, Fyd = 0;  // t/m2
 
   double ancho = 0, canto = 0;          // m
+  // Width that bears on the masonry (m): the profiles' flanges for a steel
+  // lintel (number × one flange, the gap between a pair bears nothing); 0
+  // takes `ancho`.
+  double ancho_apoyo = 0;
   double recub = 0, recub_nominal = 0;  // m
 
   // Concrete (and the bottom bars of reinforced masonry): As fyd, t.
@@ -125,6 +130,9 @@ struct ResultadoDintel {
   double CortanteBielas = 0;
   double VcuIzq = 0, VcuDer = 0, VsuIzq = 0, VsuDer = 0;
   double CoefCortanteIzq = 0, CoefCortanteDer = 0;  // unrounded end ratios
+  // Stirrups below the code's least transverse reinforcement, per zone
+  // (left end, centre, right end).
+  std::array<bool, 3> cercos_bajo_minimo{};
   double SepMaxIzq = 0, SepMaxDer = 0, SepMaxCen = 0;  // cm
   double ModuloHormigon = 0, Fcm = 0, InerciaBruta = 0, InerciaFisurada = 0;
   double MomentoFisuracion = 0, InerciaEfectiva = 0, Cuantia2 = 0;
@@ -134,6 +142,11 @@ struct ResultadoDintel {
   double ModuloResistDintel = 0, TensionFlexion = 0, CortanteCalculo = 0, TensionCortante = 0;
   double FydAcero = 0, MomentoResistente = 0, AreaCortante = 0, CortanteResistente = 0;
   double FmdMadera = 0, FvdMadera = 0;
+  // Timber: the combination that governs bending and shear, G alone with the
+  // permanent loads' kmod or G + Q with the variable one's.
+  bool madera_solo_permanente = false;
+  double FmdMaderaPerm = 0, FvdMaderaPerm = 0;
+  double TensionFlexionPerm = 0, TensionCortantePerm = 0;
   double TiempoFuego = 0, AnchoFuego = 0, CantoFuego = 0, EtaFuego = 0;
   double TensionFuego = 0, TensionTangFuego = 0;
   double CoefMayPonderadoFuego = 0;  // (1.5 q + 1.35 g)/(q + g) of the timber run

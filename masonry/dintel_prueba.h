@@ -57,13 +57,15 @@ inline EntradaDintel Hormigon() {
 }
 
 // 2 IPE 120 (A 26.40 cm2, Ix 636.00 cm4, Iy 55.4 cm4, width 20.0 cm, depth
-// 12.0 cm), S 275 (fy 27500 t/m2); g = 0.73872 + 7.85·26.40/10000 = 0.759444.
+// 12.0 cm, flanges 6.4 cm: 12.8 cm bear on the masonry), S 275 (fy 27500
+// t/m2); g = 0.73872 + 7.85·26.40/10000 = 0.759444.
 inline EntradaDintel Acero() {
   EntradaDintel e = Comun(kDintelAcero);
   e.carga_perm = kBanda + 7.85 * 26.40 / 10000;
   e.grado_acero = 4;  // "S 275"
   e.Fyk = FyAceroEstructural(e.grado_acero);
   e.ancho = 0.20;
+  e.ancho_apoyo = 2 * 0.064;
   e.canto = 0.12;
   e.area_perfil = 26.40;
   e.inercia_x = 636.00;

@@ -613,6 +613,13 @@ FrmMDint::Lectura FrmMDint::LeeEntrada(Formulario& f) {
       e.inercia_y = PropDintel(f, "UCPerfil1", "Iy");
       e.ancho = PropDintel(f, "UCPerfil1", "Ancho") / 100;
       e.canto = PropDintel(f, "UCPerfil1", "Canto") / 100;
+      {
+        // The flanges bear on the masonry, not the gap a pair leaves
+        // between them; a typed section has no flange width and keeps W.
+        const double ala = PropDintel(f, "UCPerfil1", "AnchoPerfil");
+        const double num = PropDintel(f, "UCPerfil1", "Num") == 2 ? 2 : 1;
+        if (ala > 0) e.ancho_apoyo = num * ala / 100;
+      }
       break;
     default:
       e.gamma_g = 1.35;
@@ -652,7 +659,7 @@ FrmMDint::Lectura FrmMDint::LeeEntrada(Formulario& f) {
   t.perfil_serie = p.Prop("Perfil");
   t.perfil_tamano = p.Prop("Tamano");
   t.perfil_canto = p.Prop("Canto");
-  t.perfil_ancho = NumeroDintel(p.Prop("Ancho"));
+  t.perfil_ancho = e.ancho_apoyo > 0 ? e.ancho_apoyo * 100 : NumeroDintel(p.Prop("Ancho"));
   return DatosVentanaDintel{e, t};
 }
 

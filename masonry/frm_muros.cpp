@@ -469,9 +469,13 @@ std::optional<FrmMuros::Rechazo> FrmMuros::ValidaAntesDelRango(Formulario& f) {
   for (int i = 4; i <= 16; ++i)
     if (i != 10 && i != 14) mal = mal || (f("txtCota", i).Visible() && !(Cota(f, i) >= 6.5));
   for (int i : {0, 2, 10, 14}) mal = mal || Cota(f, i) < 0;
-  mal = mal || !(MuroCaja(f, "TxCoefMin") > 0) || MuroCaja(f, "TxtDensidad") < 0;
+  // The density has a range of its own; a thickness of a storey above that
+  // the calculation reads is refused naming its box, drawn or not.
+  mal = mal || !(MuroCaja(f, "TxCoefMin") > 0);
   const int b = f["CmbPlanta"].ListIndex();
-  for (int i = 0; i < b; ++i) mal = mal || (f.Existe("TxEsp", i) && MuroCaja(f, "TxEsp", i) < 0);
+  for (int i = 0; i < b; ++i)
+    if (f.Existe("TxEsp", i) && MuroCaja(f, "TxEsp", i) < 0)
+      return Rechazo{TextoFueraDeRango(f("TxEsp", i)), Msg(9)};
   if (mal) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
   return std::nullopt;
 }

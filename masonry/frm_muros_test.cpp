@@ -194,7 +194,6 @@ TEST_F(FrmMurosTest, RefusalsWriteNothing) {
       {"pier 0.19", [](Formulario& f) { f("txtCota", 1).FijaText("0.19"); }, "#1273"},
       {"offset -1", [](Formulario& f) { f("txtCota", 10).FijaText("-1"); }, "#1273"},
       {"gamma 0", [](Formulario& f) { f["TxCoefMin"].FijaText("0"); }, "#1273"},
-      {"density -1", [](Formulario& f) { f["TxtDensidad"].FijaText("-1"); }, "#1273"},
       {"offset 0", [](Formulario& f) { f("txtCota", 10).FijaText("0"); }, ""},
   };
   for (const Caso& c : casos) {
@@ -217,17 +216,45 @@ TEST_F(FrmMurosTest, RefusalsWriteNothing) {
   EXPECT_EQ(Cajas("#1855"), 1);
 }
 
+// A negative density or thickness of a storey above is refused naming its
+// box (its admitted range), not with the geometry's general refusal.
+TEST_F(FrmMurosTest, NegativeDensityOrThicknessIsRefusedNamingTheBox) {
+  struct Caso {
+    const char* nombre;
+    void (*cambia)(Formulario&);
+    const char* caja;
+  } casos[] = {
+      {"density", [](Formulario& f) { f["TxtDensidad"].FijaText("-1"); }, "Densidad"},
+      {"thickness above",
+       [](Formulario& f) {
+         f["CmbPlanta"].UsuarioElige(1);
+         f("TxEsp", 0).FijaText("-24");
+       },
+       "Espesor del muro"},
+  };
+  for (const Caso& c : casos) {
+    auto w = Abre();
+    c.cambia(*w);
+    obra.rec->Limpia();
+    EXPECT_FALSE(w->Calcula()) << c.nombre;
+    ASSERT_EQ(obra.rec->registros().size(), 1u) << c.nombre;
+    const std::string texto = obra.rec->registros()[0].texto;
+    EXPECT_EQ(texto.rfind(std::string("#1940") + c.caja, 0), 0u) << c.nombre << ": " << texto;
+    EXPECT_TRUE(fs::is_empty(obra.dir.ruta())) << c.nombre;
+  }
+}
+
 TEST_F(FrmMurosTest, HandWallOfTheSecondStoreyAndItsReload) {
   auto w = Abre();
   Formulario& f = *w;
   // Case 2 of the check's tests: TxEsp 24/32, node 2's offset 6 and floor
-  // 25, L 4.90, both storeys 2.80: coefficients 11.29 (centre), 4.88 (ends).
+  // 25, L 4.90, both storeys 2.80: coefficients 9.77 (centre), 4.88 (ends).
   f("TxEsp", 0).UsuarioEscribe("24");
   f("TxEsp", 1).UsuarioEscribe("32");
   f["CmbPlanta"].UsuarioElige(1);
   f["txtTitulo"].FijaText("Muro 2");
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "11.29");
+  EXPECT_EQ(f["TxtRes1"].Text(), "9.77");
   EXPECT_EQ(f["TxtRes2"].Text(), "4.88");
   EXPECT_FALSE(f["LbInadmisible"].Visible());
   EXPECT_TRUE(fs::exists(fs::path(obra.dir.ruta()) / "Muro 2.lMF"));
@@ -245,7 +272,7 @@ TEST_F(FrmMurosTest, HandWallOfTheSecondStoreyAndItsReload) {
   EXPECT_EQ(g("TxEsp", 1).Text(), "32");
   EXPECT_EQ(g("txtCota", 3).Text(), "2.60");
   ASSERT_TRUE(v->Calcula());
-  EXPECT_EQ(g["TxtRes1"].Text(), "11.29");
+  EXPECT_EQ(g["TxtRes1"].Text(), "9.77");
   EXPECT_EQ(g["TxtRes2"].Text(), "4.88");
 }
 
@@ -259,11 +286,12 @@ TEST_F(FrmMurosTest, HandWallOfTheSecondStoreyAndItsReload) {
 //   = 1.3608: ends min(7.623529/7.233871, 7.623529/8.594671) = 0.887,
 //   "0.89" with Msg 624.
 //   Mid-height, interior head (i = 2), h/Lb = 2.80/6.00 < 1 (m = 0): ρ 0.75
-//   with any bracing, hd = 2.10, hd/t = 8.75: NRdc = 0.24·fd·(1 −
-//   2·0.00035·8.75²) = 8.016615, 1.108 "1.11".
+//   with any bracing, hd = 2.10, hd/t = 8.75; em = 0 + ea, at least 0.012:
+//   NRdc = 0.24·fd·(1 − 2·(0.012 + 0.00035·0.24·8.75²)/0.24) = 7.169559,
+//   over N + Nown/2 = 7.914271: 0.906 "0.91" with Msg 625.
 //   With Lb 2.00 and both vertical edges braced: m = 1, ρ(2, 2, 1) = 0.5,
-//   hd = 1.40, hd/t = 5.8333: NRdc = 0.24·fd·(1 − 2·0.00035·34.0278) =
-//   8.268830, 1.143 "1.14".
+//   hd = 1.40, hd/t = 5.8333: NRdc = 0.24·fd·(1 − 0.1 − 2·0.00035·34.0278)
+//   = 7.421765, 0.938 "0.94".
 class FrmMurosInteriorTest : public FrmMurosTest {
  protected:
   prueba::Restaura<std::int16_t> si_{SistemaUnidades, 0};
@@ -315,10 +343,11 @@ TEST_F(FrmMurosInteriorTest, InteriorRoofWallWhateverTheBracingAndItsReload) {
     EXPECT_EQ(f("OpTramo", 3).Value(), 1);
     obra.rec->Limpia();
     ASSERT_TRUE(w->Calcula());
-    EXPECT_EQ(f["TxtRes1"].Text(), "1.11");
+    EXPECT_EQ(f["TxtRes1"].Text(), "0.91");
     EXPECT_EQ(f["TxtRes2"].Text(), "0.89");
     ASSERT_FALSE(obra.rec->registros().empty());
-    EXPECT_EQ(obra.rec->registros().back().avisos, (std::vector<std::string>{"#624"}));
+    EXPECT_EQ(obra.rec->registros().back().avisos,
+              (std::vector<std::string>{"#624", "#625"}));
     // Interior wall under the roof: node 1, no axial load from above.
     EXPECT_EQ(Linea(Listado("Muro fábrica 01"), "#631"), "#634");
     EXPECT_EQ(Linea(Listado("Muro fábrica 01"), "#1180"), "0.75 (#1181 2)");
@@ -331,7 +360,7 @@ TEST_F(FrmMurosInteriorTest, InteriorRoofWallWhateverTheBracingAndItsReload) {
   EXPECT_EQ(g("OpTramo", 3).Value(), 1);
   EXPECT_TRUE(g("PctSeccMuro", 1).Visible());
   ASSERT_TRUE(v->Calcula());
-  EXPECT_EQ(g["TxtRes1"].Text(), "1.11");
+  EXPECT_EQ(g["TxtRes1"].Text(), "0.91");
   EXPECT_EQ(g["TxtRes2"].Text(), "0.89");
   EXPECT_EQ(Linea(Listado("Muro fábrica 01"), "#631"), "#634");
 }
@@ -348,7 +377,7 @@ TEST_F(FrmMurosInteriorTest, HeadlessRunWritesTheSameListing) {
     f("OptArr", 2).UsuarioPulsa();
     f("txtCota", 22).UsuarioEscribe("2.00");
     ASSERT_TRUE(w->Calcula());
-    EXPECT_EQ(f["TxtRes1"].Text(), "1.14");
+    EXPECT_EQ(f["TxtRes1"].Text(), "0.94");
     EXPECT_EQ(f["TxtRes2"].Text(), "0.89");
   }
   const fs::path ruta = Listado("Muro fábrica 01");
@@ -361,7 +390,7 @@ TEST_F(FrmMurosInteriorTest, HeadlessRunWritesTheSameListing) {
     g["List1"].UsuarioElige(0);
     fs::remove(ruta);
     ASSERT_TRUE(v->Calcula());
-    EXPECT_EQ(g["TxtRes1"].Text(), "1.14");
+    EXPECT_EQ(g["TxtRes1"].Text(), "0.94");
     EXPECT_EQ(Linea(ruta, "#1182"), "1.40#57");
     EXPECT_EQ(LeeArchivo(ruta.string()), original);
   }

@@ -101,7 +101,10 @@ std::vector<listado::Linea> ListadoDintel(const EntradaDintel& e, const Resultad
       L("Tit3", Msg(106));
       L("Tex1", Msg(348), Fuerza(r.CortanteBielas));
       Extremo(479, r.CortanteIzq, r.CortanteCantoIzq, r.VcuIzq, r.VsuIzq, r.CoefCortanteIzq);
+      if (r.cercos_bajo_minimo[0]) L("Tex1", Msg(1978));
       Extremo(485, r.CortanteDer, r.CortanteCantoDer, r.VcuDer, r.VsuDer, r.CoefCortanteDer);
+      if (r.cercos_bajo_minimo[2]) L("Tex1", Msg(1978));
+      if (r.cercos_bajo_minimo[1]) L("Tex1", Msg(1978) + " (" + Msg(1763) + ")");
       L("Tex1", Msg(488), r.TxtRes1[1]);
       L("Tex1", Msg(1095), FuerzaEntera(r.ReaccionApoyo));
       L("Tex1", Msg(1093), r.TxtRes1[2]);
@@ -132,13 +135,16 @@ std::vector<listado::Linea> ListadoDintel(const EntradaDintel& e, const Resultad
       break;
     case kDintelMadera: {
       const bool fuego = !r.fuego_consumida;
+      L("Tex1", Msg(1765), Msg(r.madera_solo_permanente ? 1768 : 1858));
       L("Tit3", Msg(104));
       L("Tex1", Msg(1340), Momento(r.MomentoVano));
-      L("Tex1", Msg(73), Tension(r.TensionFlexion));
+      L("Tex1", Msg(73),
+        Tension(r.madera_solo_permanente ? r.TensionFlexionPerm : r.TensionFlexion));
       L("Tex1", Msg(74), r.TxtRes1[0]);
       L("Tit3", Msg(106));
       L("Tex1", Msg(76), Fuerza(r.CortanteCalculo));
-      L("Tex1", Msg(73), Tension(r.TensionCortante));
+      L("Tex1", Msg(73),
+        Tension(r.madera_solo_permanente ? r.TensionCortantePerm : r.TensionCortante));
       L("Tex1", Msg(74), r.TxtRes1[1]);
       L("Tit3", Msg(822));
       L("Tex1", Msg(823), listado::Local(r.TiempoFuego) + Msg(813));

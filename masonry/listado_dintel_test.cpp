@@ -119,11 +119,13 @@ TEST_P(ListadoDintelPrueba, Concrete) {
 }
 
 TEST_P(ListadoDintelPrueba, ConcreteEndCoefficientsAndSiMaterials) {
-  // No top bars (Vcu = 0) and stirrup forces that make Vsu/Vd at d exactly
-  // 1.236 at the left and 2 at the right: Vsu = 0.9·0.27·F·100/20 = 1.215 F,
-  // so F = c·1.21547/1.215. The listing rounds them to 1.24 and 2.
+  // No bottom bars run to the ends (the span's extra bars stop short: Vcu =
+  // 0) and stirrup forces that make Vsu/Vd at d exactly 1.236 at the left
+  // and 2 at the right: Vsu = 0.9·0.27·F·100/20 = 1.215 F, so F =
+  // c·1.21547/1.215. The listing rounds them to 1.24 and 2.
   EntradaDintel e = Hormigon();
-  e.FuerzaArmSup = 0;
+  e.FuerzaRefInf = e.FuerzaArmInf;
+  e.FuerzaArmInf = 0;
   const double Vd = 1.35 * e.carga_perm * (2.50 - 0.54) / 2;
   e.FuerzaCercosIzq = 1.236 * Vd / (0.9 * 0.27 * 100 / 20);
   e.FuerzaCercosDer = 2 * Vd / (0.9 * 0.27 * 100 / 20);
@@ -159,16 +161,16 @@ TEST_P(ListadoDintelPrueba, SteelNamedAndUserDefinedProfiles) {
       {"Tex1", "M117", "6#36 e-06 " + u.M4},  // 636 cm4
       {"Tex1", "M118", "5#54 e-07 " + u.M4},  // 55.4 cm4
       {"Tit3", "M104", ""},
-      {"Tex1", "M1090", "0#88" + m},     // Md 0.877370
+      {"Tex1", "M1090", "0#88" + m},     // Md 0.883607
       {"Tex1", "M105", "2#78" + m},      // 26190.48 · 1.06e-4 = 2.77619
-      {"Tex1", "M73", "828 " + t},       // 8277.07 · 0.1
-      {"Tex1", "M74", "3#16"},
+      {"Tex1", "M73", "834 " + t},       // 8335.91 · 0.1
+      {"Tex1", "M74", "3#14"},
       {"Tit3", "M106", ""},
       {"Tex1", "M1091", "15#97 t."},     // 0.4·26.4e-4 · 26190.48/√3 = 15.9679
       {"Tex1", "M76", "1#28 t."},        // 1.281562
       {"Tex1", "M74", "12#46"},
       {"Tex1", "M1095", "1 t."},         // R′ 1.384087
-      {"Tex1", "M1093", "5#61"},
+      {"Tex1", "M1093", "3#59"},         // on the flanges, 0.128·0.20 m2
       {"Tit3", "M29", ""},
       {"Tex1", "M84", ""},
       {"FinD", "", ""}};
@@ -205,14 +207,16 @@ TEST_P(ListadoDintelPrueba, TimberWholeAndBurntThrough) {
   esperado = Une(esperado, {
       {"Tex1", "M470", "0#24M57"},
       {"Tex1", "M471", "0#30M57"},
+      // No floor load: 1.35 G with kmod 0.60 (fmd 1107.69, fvd 184.615).
+      {"Tex1", "M1765", "M1768"},
       {"Tit3", "M104", ""},
       {"Tex1", "M1340", "0#97" + m},     // Md 0.970766
       {"Tex1", "M73", "27 " + t},        // σ 269.657 · 0.1
-      {"Tex1", "M74", "5#48"},
+      {"Tex1", "M74", "4#11"},           // 1107.69/269.657
       {"Tit3", "M106", ""},
       {"Tex1", "M76", "1#33 t."},        // V 1.33164
       {"Tex1", "M73", "3 " + t},         // τ 27.7425 · 0.1
-      {"Tex1", "M74", "8#87"},
+      {"Tex1", "M74", "6#65"},           // 184.615/27.7425
       {"Tit3", "M822", ""},
       {"Tex1", "M823", "60M813"},
       {"Tex1", "M824", "M80113M80225M825"},  // 13 × 24.5 → 25 cm

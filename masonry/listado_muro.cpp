@@ -69,6 +69,8 @@ std::vector<listado::Linea> ListadoMuro(const EntradaMuro& e, const ResultadoMur
   if (e.tramo >= 2) L("Tex1", Msg(644), listado::Metros(r.L2));
   L("Tex1", Msg(645), listado::D2(r.q * u.FactCargaSup) + " " + u.CargaSup);
   L("Tex1", Msg(646), u.Lineal(r.Nd));
+  if (r.caso == kNudoPlantaInterior || r.caso == kNudoCubiertaInterior)
+    L("Tex1", Msg(1997), Msg(r.reaccion_dos_vanos ? 1614 : 1618));
   L("Tex1", Msg(647), u.Momentos(r.M0));
 
   L("Tit3", Msg(1178));
@@ -77,6 +79,8 @@ std::vector<listado::Linea> ListadoMuro(const EntradaMuro& e, const ResultadoMur
   L("Tex1", Msg(1182), listado::Metros(r.hd));
   L("Tex1", Msg(1102), u.Lineal(r.NRd1));
   L("Tex1", Msg(1103), u.Lineal(r.NRd2));
+  L("Tex1", Msg(1670), listado::D2(r.ea * 100) + " cm");
+  L("Tex1", Msg(1671), u.Lineal(r.Nm));
   L("Tex1", Msg(1104), u.Lineal(r.NRdc));
   L("Tex1", Msg(649), res.centro);
   L("Tex1", Msg(650), res.extremo);

@@ -32,13 +32,17 @@ using ListadoMuroPrueba = prueba::ListadoMarcadoPrueba;
 TEST_P(ListadoMuroPrueba, InteriorTopWallBothUnitSystems) {
   struct Caso {
     int unidades;
-    // fk, fd, q, Nd, NRd1 = NRd2, NRdc
-    const char *fk, *fd, *q, *Nd, *NRd, *NRdc;
+    // fk, fd, q, Nd, NRd1 = NRd2, Nm, NRdc
+    const char *fk, *fd, *q, *Nd, *NRd, *Nm, *NRdc;
   };
   // Technical: t/m2 · 0.1 to kg/cm2, t/m · 1000 to kg/m, t/m2 · 1000 to kg/m2.
   // SI: t/m2 · 0.01 to N/mm2, t/m · 10 to kN/m, t/m2 · 10 to kN/m2.
-  for (const Caso& c : {Caso{1, "68#00", "40#00", "690#00", "7233#87", "86400#00", "90855#00"},
-                        Caso{0, "6#80", "4#00", "6#90", "72#34", "864#00", "908#55"}}) {
+  // Mid-height: Nm = Nd + Nown/2 = 7.23387 + 0.6804 = 7.91427 t/m; em = 0.012
+  // (ea 0.0056 below 0.05 t): NRdc = 0.24·(1 − 0.1 − 0.0535938)·400 = 81.255 t/m,
+  // 81.255/7.91427 = 10.27.
+  for (const Caso& c :
+       {Caso{1, "68#00", "40#00", "690#00", "7233#87", "86400#00", "7914#27", "81255#00"},
+        Caso{0, "6#80", "4#00", "6#90", "72#34", "864#00", "79#14", "812#55"}}) {
     const EntradaMuro e = Caso3En(c.unidades);
     const ResultadoMuro r = CalcMuro(e);
     ASSERT_TRUE(r.calculado);
@@ -66,6 +70,7 @@ TEST_P(ListadoMuroPrueba, InteriorTopWallBothUnitSystems) {
         {"Tex1", "M644", "5#00M57"},           // an interior wall lists L2
         {"Tex1", "M645", std::string(c.q) + " " + u.CargaSup},
         {"Tex1", "M646", std::string(c.Nd) + " " + u.CargaLin},
+        {"Tex1", "M1997", "M1614"},            // two spans' interior reaction
         {"Tex1", "M647", "0#00 " + u.Momento},
         {"Tit3", "M1178", ""},
         {"Tex1", "M1179", "6#00M57"},
@@ -73,8 +78,10 @@ TEST_P(ListadoMuroPrueba, InteriorTopWallBothUnitSystems) {
         {"Tex1", "M1182", "2#10M57"},          // 0.75 · 2.80
         {"Tex1", "M1102", std::string(c.NRd) + " " + u.CargaLin},
         {"Tex1", "M1103", std::string(c.NRd) + " " + u.CargaLin},
+        {"Tex1", "M1670", "0#56 cm"},          // 2.80/500
+        {"Tex1", "M1671", std::string(c.Nm) + " " + u.CargaLin},
         {"Tex1", "M1104", std::string(c.NRdc) + " " + u.CargaLin},
-        {"Tex1", "M649", "12#56"},
+        {"Tex1", "M649", "10#27"},
         {"Tex1", "M650", "10#05"},
         {"Tit3", "M29", ""},
         {"Tex1", "M84", ""},
@@ -111,8 +118,13 @@ TEST_P(ListadoMuroPrueba, EdgeWallOfALowerStorey) {
       {"Tex1", "M1182", "2#80M57"},
       {"Tex1", "M1102", "55176#21 " + u.CargaLin},
       {"Tex1", "M1103", "51635#51 " + u.CargaLin},
-      {"Tex1", "M1104", "98910#35 " + u.CargaLin},
-      {"Tex1", "M649", "11#29"},
+      {"Tex1", "M1670", "0#56 cm"},
+      // N + Nown/2 = 8.75824 + 1.8144/2 = 9.6654; em = 0.02779 + 0.0056:
+      // NRdc = 0.32·(1 − 2·(0.03339 + 0.008575)/0.32)·400 = 94.43 (the
+      // unrounded node moments give the last digits), 9.77.
+      {"Tex1", "M1671", "9665#42 " + u.CargaLin},
+      {"Tex1", "M1104", "94430#35 " + u.CargaLin},
+      {"Tex1", "M649", "9#77"},
       {"Tex1", "M650", "4#88"},
       {"Tit3", "M29", ""},
       {"Tex1", "M84", ""},
@@ -132,7 +144,7 @@ TEST_P(ListadoMuroPrueba, FailedEndsListTheirWarnings) {
   EXPECT_EQ(prueba::ListadoMarcadoPrueba::Valor(v, "M631"), "M632");
   EXPECT_EQ(prueba::ListadoMarcadoPrueba::Valor(v, "M636"), S("0#2M57"));
   EXPECT_EQ(prueba::ListadoMarcadoPrueba::Valor(v, "M650"), "M579");
-  EXPECT_EQ(prueba::ListadoMarcadoPrueba::Valor(v, "M649"), S("34#96"));
+  EXPECT_EQ(prueba::ListadoMarcadoPrueba::Valor(v, "M649"), S("25#29"));
   EXPECT_FALSE(prueba::ListadoMarcadoPrueba::Tiene(v, "M644"));
   const std::vector<Ln> fin(v.end() - 3, v.end());
   EXPECT_EQ(fin, (std::vector<Ln>{{"Tit3", "M29", ""}, {"Tex1", "M624", ""}, {"FinD", "", ""}}));

@@ -64,6 +64,10 @@ struct ResultadoMuro {
   double M0 = 0, M1 = 0, M2 = 0;                   // t m per metre
   double e_top = 0, e_bot = 0, ea = 0, e1 = 0, e2 = 0, em = 0;  // m
   double NRd1 = 0, NRd2 = 0, NRdc = 0;             // t per metre
+  double Nm = 0;  // axial force at mid-height, half the storey's own weight with it (t/m)
+  // The floor's reaction taken as a two-span floor's interior one (5/8 q L
+  // from each span) rather than one span's share.
+  bool reaccion_dos_vanos = false;
   int i = 0, j = 0, m = 0;
   double rho = 0, hd = 0, esbeltez = 0;
   bool inadmisible = false;
