@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/clase_acero.h"
 #include "core/cte_combinacion.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
@@ -28,12 +29,12 @@ int ForjAcerValida(const EntradaForjadoAcer& e, const DatosPlanta& o) {
   if (e.situacion < -1 || e.situacion > 5 || e.flexion_lateral < -1 || e.flexion_lateral > 2 ||
       e.extremo_izq < 0 || e.extremo_izq > 2 || e.extremo_der < 0 || e.extremo_der > 2 ||
       e.particion < 0 || e.particion > 2 || e.grado_acero < 0 || e.grado_acero > 6 ||
-      e.num_perfiles < 1 || e.num_perfiles > 2)
+      e.num_perfiles < 1 || e.num_perfiles > 2 || e.clase < 1 || e.clase > 4)
     return kRechazoOpcion;
   const std::initializer_list<double> medidas = {
       e.luz,      e.distancia_carga, e.vuelo_izq,   e.vuelo_der, e.separacion, e.pendiente,
       e.ancho_cm, e.canto_cm,        e.esp_ala_cm, e.esp_alma_cm, e.area_cm2,  e.ix_cm4,
-      e.iy_cm4};
+      e.iy_cm4,   e.ala_cm,          e.radio_cm};
   const std::initializer_list<double> otros = {e.P,          e.G,          e.Q,
                                                e.P_vuelo_izq, e.P_vuelo_der, e.gamma_q,
                                                o.peso_propio, o.concargas, o.sobrecarga,
@@ -153,45 +154,77 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // ends. A cantilever relieves the span only with what is sure to be
   // there: its permanent share and the tip load at the favourable factor
   // 0.8, unfactored, the use load not at all (CTE DB SE table 4.1).
+  // Those coefficients are plastic-hinge values: a plastic global analysis
+  // needs class 1 sections (CTE DB SE-A 5.4); any other class takes elastic
+  // support moments (ElasticoForjAcer).
   const double favorable = 0.8 * e.G / S;
   const auto alivio = [&](double cv, double P) {
     return favorable * q * cv * cv / 2.0 + 0.8 * P * cv;
   };
   const double AI = alivio(r.LuzIzq, r.PuntualIzq), AD = alivio(r.LuzDer, r.PuntualDer);
+  const auto iso = [&](double x) {
+    const double mp = x <= a ? e.P * x * (L - a) / L : e.P * a * (L - x) / L;
+    return g * (q * x * (L - x) / 2.0 + mp);
+  };
+  r.AnalisisElastico = e.clase >= 2;
   double Mvd = 0, dVI = 0, dVD = 0;
-  switch (r.TipoTramo) {
-    case 1:
-      Mvd = MomentoMaximoVano(
-          L,
-          [&](double x) {
-            const double mp = x <= a ? e.P * x * (L - a) / L : e.P * a * (L - x) / L;
-            return g * (q * x * (L - x) / 2.0 + mp);
-          },
-          AI, AD, {a});
-      break;
-    case 2:
-    case 3: {
-      const double s_simple = r.TipoTramo == 2 ? a : L - a;
-      const double parte = MP * L / (L + s_simple);
-      const double vuelo = r.TipoTramo == 2 ? MI : MD;
-      const double A = r.TipoTramo == 2 ? AI : AD;
-      // The end span keeps its own coefficient and a cantilever subtracts
-      // only its relief: a short one leaves (almost) the end span's moment.
-      Mvd = g * (parte + q * L * L / 11.65) - (vuelo > 0.0 ? A / 3.0 : 0.0);
-      const double extremo = parte + q * L * L / 11.65;
-      if (r.TipoTramo == 2) {
-        dVD = extremo / L;
-        MD = 0.0;
-      } else {
-        dVI = extremo / L;
-        MI = 0.0;
-      }
-      break;
-    }
-    default:
-      Mvd = g * (MP / 2.0 + q * L * L / 16.0);
+  if (r.TipoTramo == 1) {
+    Mvd = MomentoMaximoVano(L, iso, AI, AD, {a});
+  } else if (r.AnalisisElastico) {
+    // Elastic support moments, unfactored: an interior span qL2/10 at each
+    // support with the point load's fixed-end moments P a b2/L2 and P a2 b/L2;
+    // an end span qL2/8 at its continuous support with the propped span's
+    // P a b (L + a)/(2 L2), a from the simple end (the window does not know
+    // the number of spans). The span's sagging moment by statics between
+    // them, a cantilever at a simple end relieving as above.
+    const double b = L - a;
+    double Ml = 0, Mr = 0;
+    if (r.TipoTramo == 4) {
+      Ml = q * L * L / 10.0 + e.P * a * b * b / (L * L);
+      Mr = q * L * L / 10.0 + e.P * a * a * b / (L * L);
       MI = MD = 0.0;
-      break;
+      Mvd = MomentoMaximoVano(L, iso, g * Ml, g * Mr, {a});
+    } else if (r.TipoTramo == 2) {
+      Mr = q * L * L / 8.0 + e.P * a * b * (L + a) / (2.0 * L * L);
+      MD = 0.0;
+      Mvd = MomentoMaximoVano(L, iso, AI, g * Mr, {a});
+    } else {
+      Ml = q * L * L / 8.0 + e.P * b * a * (L + b) / (2.0 * L * L);
+      MI = 0.0;
+      Mvd = MomentoMaximoVano(L, iso, g * Ml, AD, {a});
+    }
+    // The support moments as the continuous supports' hogging moments, and
+    // the shear each adds to its own support: V = R + (M_own - M_other)/L.
+    MI = std::max(MI, Ml);
+    MD = std::max(MD, Mr);
+    dVI = std::max(0.0, (Ml - Mr) / L);
+    dVD = std::max(0.0, (Mr - Ml) / L);
+  } else {
+    switch (r.TipoTramo) {
+      case 2:
+      case 3: {
+        const double s_simple = r.TipoTramo == 2 ? a : L - a;
+        const double parte = MP * L / (L + s_simple);
+        const double vuelo = r.TipoTramo == 2 ? MI : MD;
+        const double A = r.TipoTramo == 2 ? AI : AD;
+        // The end span keeps its own coefficient and a cantilever subtracts
+        // only its relief: a short one leaves (almost) the end span's moment.
+        Mvd = g * (parte + q * L * L / 11.65) - (vuelo > 0.0 ? A / 3.0 : 0.0);
+        const double extremo = parte + q * L * L / 11.65;
+        if (r.TipoTramo == 2) {
+          dVD = extremo / L;
+          MD = 0.0;
+        } else {
+          dVI = extremo / L;
+          MI = 0.0;
+        }
+        break;
+      }
+      default:
+        Mvd = g * (MP / 2.0 + q * L * L / 16.0);
+        MI = MD = 0.0;
+        break;
+    }
   }
   r.MomentoVano = Mvd;
   r.MomentoIzq = g * MI;
@@ -218,8 +251,20 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   r.Md2 = r.FlexionLateral == kForjAcerEsviada           ? s * M
           : r.FlexionLateral == kForjAcerEsviadaTirantes ? s * M / 9.0
                                                          : 0.0;
+  // The section's moduli by its class (CTE DB SE-A 6.2.6): a class 2
+  // rolled profile its plastic ones (the weak axis for a single profile
+  // only: a pair's depends on its spacing), class 3 the elastic ones. Class
+  // 1 keeps the elastic moduli with its redistributed moments, and a section
+  // of the user's own, whose plates are unknown, its elastic ones.
   r.ModuloX = 2.0 * r.InerciaX / r.CantoSeccion;
   r.ModuloY = 2.0 * r.InerciaY / r.AnchoSeccion;
+  r.ModuloPlastico = e.clase == 2 && e.ala_cm > 0.0 && e.esp_ala_cm > 0.0 && e.esp_alma_cm > 0.0;
+  if (r.ModuloPlastico) {
+    const SeccionDobleT p = PropiedadesDobleT(e.canto_cm, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm,
+                                              e.radio_cm, e.iy_cm4 / e.num_perfiles);
+    r.ModuloX = e.num_perfiles * p.Wpl / 1e6;
+    if (e.num_perfiles == 1) r.ModuloY = p.Wplz / 1e6;
+  }
   r.TensionFlexion = r.Md1 / r.ModuloX + r.Md2 / r.ModuloY;
   r.TensionFlexion = TensionPerfilCortada(r.TensionFlexion);
 

@@ -275,6 +275,83 @@ TEST(CalcForjAcer, EndSpanPointLoadFromTheSimpleSupport) {
   }
 }
 
+// Redistributed continuity coefficients (qL2/16, qL2/11.65) are plastic-hinge
+// values (CTE DB SE-A 5.4: plastic global analysis needs class 1); any other
+// class takes elastic support moments. HEA 300 (h 290, b 300, tw 8.5, tf 14,
+// r 27 mm; A 112.5, Ix 18260, Iy 6310 cm4), S 355 (fyd 35500/1.05 =
+// 33809.52), floor joist, no point load, no cantilever:
+//   Wel = 2 x 18260 / 29 = 1259.31 cm3, Mel = 42.576 m t;
+//   Wpl = 30 x 1.4 x 27.6 + 0.85 x 26.2^2 / 4 + 4 x 0.21460 x 2.7^2 x (14.5 -
+//   1.4 - 0.6032) = 1159.2 + 145.87 + 78.20 = 1383.3 cm3, Mpl,d = 46.77 m t.
+//   Interior span L 8, G 2.64, Q 3.53 kg/m -> t/m: q 6.17, gamma = (1.5 x
+//   3.53 + 1.35 x 2.64) / 6.17 = 1.435818; class 3: M = gamma q L2 / 10 =
+//   1.435818 x 6.17 x 6.4 = 56.698 at each support: 42.576 / 56.698 = 0.751
+//   (Msg 40); the span between them 56.698 x 10/8 - 56.698 = 14.17.
+//   Class 1 keeps gamma q L2 / 16 = 35.436: 1.20. Class 2 bends with Wpl:
+//   46.77 / 56.698 = 0.825.
+//   End span L 6, G 3.40, Q 4.60: q 8, gamma = (6.9 + 4.59) / 8 = 1.43625;
+//   M_B = gamma q L2 / 8 = 51.705: 42.576 / 51.705 = 0.823; the span
+//   11.49 x (6 - x) x / 2 - 51.705 x / 6 peaks at x = 2.25: 29.08.
+TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
+  EntradaForjadoAcer e = Ipe160();
+  e.ancho_cm = 30, e.canto_cm = 29, e.esp_ala_cm = 1.4, e.esp_alma_cm = 0.85;
+  e.ala_cm = 30, e.radio_cm = 2.7;
+  e.area_cm2 = 112.5, e.ix_cm4 = 18260, e.iy_cm4 = 6310;
+  e.grado_acero = 5;
+  e.extremo_izq = e.extremo_der = kForjAcerLibre;
+  e.distancia_carga = 0;
+  struct Caso {
+    const char* que;
+    int situacion, clase;
+    double L, G, Q;
+    double Md, Mvano, coef;
+    bool aviso;
+  };
+  const Caso casos[] = {
+      {"interior clase 3", 2, 3, 8, 2.64, 3.53, 56.698, 14.17, 0.751, true},
+      {"interior clase 1", 2, 1, 8, 2.64, 3.53, 35.436, 35.436, 1.2015, false},
+      {"interior clase 2", 2, 2, 8, 2.64, 3.53, 56.698, 14.17, 0.825, true},
+      {"extremo clase 3", 0, 3, 6, 3.40, 4.60, 51.705, 29.08, 0.823, true},
+      {"extremo espejo", 4, 3, 6, 3.40, 4.60, 51.705, 29.08, 0.823, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    e.situacion = c.situacion, e.clase = c.clase;
+    e.luz = c.L, e.G = c.G, e.Q = c.Q;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_EQ(r.AnalisisElastico, c.clase != 1);
+    EXPECT_NEAR(r.MomentoDiseno, c.Md, 2e-3);
+    EXPECT_NEAR(r.MomentoVano, c.Mvano, 0.01);
+    ASSERT_TRUE(r.CoefFlexion);
+    EXPECT_NEAR(*r.CoefFlexion, c.coef, 2e-3);
+    const bool aviso = std::any_of(r.avisos.begin(), r.avisos.end(), [](const Aviso& a) {
+      return a.msg == kAvisoForjAcerFlexion;
+    });
+    EXPECT_EQ(aviso, c.aviso);
+  }
+  // A point load on a class 3 interior span by its elastic fixed-end
+  // moments: L 8, P 2 t at a = 2 (b = 6): M_l = 6.17 x 6.4 + 2 x 2 x 36 / 64
+  // = 39.488 + 2.25 = 41.738, M_r = 39.488 + 2 x 4 x 6 / 64 = 40.238; design
+  // 1.435818 x 41.738 = 59.928; the left shear gains (41.738 - 40.238) / 8 =
+  // 0.1875: 1.435818 x (0.1875 + 2 x 6 / 8 + 8 x 6.17 / 2) = 37.859.
+  e.situacion = 2, e.clase = 3;
+  e.luz = 8, e.G = 2.64, e.Q = 3.53, e.P = 2, e.distancia_carga = 2;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoIzq, 59.928, 2e-3);
+  EXPECT_NEAR(r.MomentoDer, 1.435818 * 40.238, 2e-3);
+  EXPECT_NEAR(r.MomentoDiseno, 59.928, 2e-3);
+  EXPECT_NEAR(r.CortanteIzq, 37.859, 2e-3);
+  // An end span's point load at its propped end: L 6, P 3 t 2 m from the
+  // simple end: P a b (L + a)/(2 L2) = 3 x 2 x 4 x 8 / 72 = 2.6667 on top of
+  // 8 x 36 / 8 = 36: 1.43625 x 38.6667 = 55.535.
+  e.situacion = 0, e.luz = 6, e.G = 3.4, e.Q = 4.6, e.P = 3, e.distancia_carga = 2;
+  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 55.535, 2e-3);
+  e.situacion = 4, e.distancia_carga = 4;
+  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 55.535, 2e-3);
+}
+
 TEST(CalcForjAcer, UseCategoryGAndTheActiveLimit) {
   // Category G: psi 0, yet the active deflection takes the other permanent
   // load, the partitions and the whole use load: fx x 0.44/0.74; the

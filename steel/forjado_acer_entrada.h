@@ -50,6 +50,12 @@ struct EntradaForjadoAcer {
   double ancho_cm = 0, canto_cm = 0, esp_ala_cm = 0, esp_alma_cm = 0;
   double area_cm2 = 0, ix_cm4 = 0, iy_cm4 = 0;
   int num_perfiles = 1;
+  // One rolled profile's flange width and root radius (cm; 0 for a section
+  // of the user's own): its plastic moduli and lateral buckling.
+  double ala_cm = 0, radio_cm = 0;
+  // The section's class in bending as the window shows it (1..4):
+  // redistributed continuity moments for class 1 only.
+  int clase = 1;
   int grado_acero = 4;        // 0 A37 .. 6 S 450, resolved from "Idem gral."
   double gamma_q = 1.5;       // CTE DB SE table 4.1, every category
   int particion = kTabiques;  // L/400, L/500, L/300
@@ -85,7 +91,13 @@ struct ResultadoForjadoAcer {
   // Design shears (t): at each support of the span and each cantilever root.
   double CortanteIzq = 0, CortanteDer = 0, CortanteVoladizoIzq = 0, CortanteVoladizoDer = 0;
   double CortanteMax = 0;
-  double ModuloX = 0, ModuloY = 0;  // m3
+  // Elastic continuity moments (a class other than 1) or the redistributed
+  // coefficients of class 1.
+  bool AnalisisElastico = false;
+  // The moduli the section bends with (m3): plastic for a class 2 rolled
+  // profile (ModuloPlastico), elastic otherwise.
+  double ModuloX = 0, ModuloY = 0;
+  bool ModuloPlastico = false;
   double AreaCortante = 0;          // m2; 0 or less: no web data
   bool cortante_comprobado = true;
   double TensionFlexion = 0, TensionCortante = 0;  // t/m2

@@ -271,6 +271,10 @@ FrmForjAcer::Lectura FrmForjAcer::LeeEntrada(Formulario& f) {
   e.esp_ala_cm = propia ? 0.0 : ForjAcerNumero(p.Prop("EspAla"));
   e.esp_alma_cm = propia ? 0.0 : ForjAcerNumero(p.Prop("EspAlma"));
   e.num_perfiles = ForjAcerNumero(p.Prop("Num")) == 2.0 ? 2 : 1;
+  e.ala_cm = propia ? 0.0 : ForjAcerNumero(p.Prop("AnchoPerfil"));
+  e.radio_cm = propia ? 0.0 : ForjAcerNumero(p.Prop("Radio1"));
+  // A class never chosen (a section of the user's own) reads as class 1.
+  e.clase = std::clamp(f["cmbClase"].ListIndex() + 1, 1, 4);
   e.grado_acero = acero::GradoDeCombo(f["CmbAcero"].ListIndex(), TiAcPGral);
   // Every unfavourable variable action takes 1.50 whatever the use (CTE DB
   // SE table 4.1); the category box only names the floor's use.

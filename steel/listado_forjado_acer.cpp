@@ -62,8 +62,11 @@ std::vector<listado::Linea> ListadoForjadoAcer(const EntradaForjadoAcer& e,
   L("Tit3", Msg(70));
   L("Tex1", Msg(1913), u.Momentos(r.Md1));
   L("Tex1", Msg(1914), u.Momentos(r.Md2));
-  L("Tex1", Msg(1132) + " (x-x') ", u.Momentos(r.ModuloX * r.Fyd));
-  L("Tex1", Msg(1132) + " (y-y') ", u.Momentos(r.ModuloY * r.Fyd));
+  // A class 2 profile resists with its plastic moduli (the weak axis of a
+  // pair keeps its elastic one).
+  L("Tex1", (r.ModuloPlastico ? Msg(1876) : Msg(1132)) + " (x-x') ", u.Momentos(r.ModuloX * r.Fyd));
+  L("Tex1", (r.ModuloPlastico && r.NumPerfiles == 1 ? Msg(1876) : Msg(1132)) + " (y-y') ",
+    u.Momentos(r.ModuloY * r.Fyd));
   L("Tex1", Msg(74), res.TxtRes1);
 
   L("Tit3", Msg(75));

@@ -147,6 +147,20 @@ TEST_P(ListadoForjAcerPrueba, PointLoadCantileversAndSi) {
   EXPECT_EQ(Valor(v, "M65"), S("1#00 kN"));
 }
 
+// A class 2 rolled profile resists with its plastic moduli and the listing
+// says so: IPE 160 (b 82, r 9 mm) Wpl,y = 8.2 x 0.74 x 15.26 + 0.5 x 14.52^2
+// / 4 + 4 x 0.2146 x 0.81 x (8 - 0.74 - 0.2011) = 92.60 + 26.35 + 4.91 =
+// 123.86 cm3: 123.86e-6 x 26190.48 = 3.244 m t.
+TEST_P(ListadoForjAcerPrueba, ClassTwoListsItsPlasticResistance) {
+  EntradaForjadoAcer e = ViguetaListado();
+  e.ala_cm = 8.2, e.radio_cm = 0.9;
+  e.clase = 2;
+  const std::vector<Ln> v = Lista(e);
+  EXPECT_EQ(Cuenta(v, "M1132 (x-x') "), 0);
+  EXPECT_EQ(Valor(v, "M1876 (x-x') ").substr(0, 4), S("3#24"));
+  EXPECT_EQ(Cuenta(v, "M1876 (y-y') "), 1);
+}
+
 // Every line of the hand joist (no point load, no cantilevers), by hand:
 // Md1 = 1.823259 m t; Mel x = 2 x 869e-8/0.16 x 27500/1.05 = 2.844940,
 // Mel y = 2 x 68.3e-8/0.082 x 26190.48 = 0.436295; V = 1.620675 t; Vrd =
