@@ -400,14 +400,16 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
 
   // Span moment: the span's largest sagging moment between hogging end
   // moments. A cantilever relieves it only with what is sure to be there:
-  // its permanent share and the tip load at the favourable factor 0.8, the
-  // use load not at all (CTE DB SE table 4.1). Continuity relieves with its
-  // design moment, a typed moment as typed. An end moment that sags the span
-  // (upward tip load, negative typed moment) adds to it at its design value.
+  // its permanent share and a downward tip load at the favourable factor
+  // 0.8, the use load not at all (CTE DB SE table 4.1). An upward tip load
+  // lifts the span's moment: it adds at its design value, the weighted
+  // factor, whatever its sign. Continuity relieves with its design moment,
+  // a typed moment as typed. An end moment that sags the span (negative
+  // typed moment) adds to it at its design value.
   const double favorable = 0.8 * r.CargaPerm / S;
   const auto alivio = [&](int s, double luz, double q, double P, double M, double Md) {
     const double m = !e.momentos_dados && s == kExtremoVoladizo
-                         ? favorable * q * luz * luz / 2.0 + 0.8 * P * luz
+                         ? favorable * q * luz * luz / 2.0 + (P >= 0.0 ? 0.8 : g) * P * luz
                          : M;
     return m >= 0.0 ? m : std::min(m, Md);
   };
@@ -415,8 +417,10 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   const double MR = alivio(sD, r.LuzDer, r.CargaDer, r.PuntualDer, r.MomentoDer, r.MomentoDerDiseno);
   r.MomentoVano = MomentoMaximoVano(
       L, [&](double x) { return g * iso(x); }, ML, MR, {quiebro1, quiebro2});
-  r.MomentoDiseno = Max3(std::fabs(r.MomentoIzqDiseno), std::max(r.MomentoVano, 0.0),
-                         std::fabs(r.MomentoDerDiseno));
+  // A root the upward tip load leaves sagging is checked for that moment.
+  r.MomentoDiseno = std::max(Max3(std::fabs(r.MomentoIzqDiseno), std::max(r.MomentoVano, 0.0),
+                                  std::fabs(r.MomentoDerDiseno)),
+                             std::max(-ML, -MR));
 
   // Elastic bending (CTE DB SE-A 6.2.6): sigma = Md / W against fyd.
   r.InerciaViga = r.InerciaX;

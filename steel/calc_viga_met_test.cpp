@@ -284,6 +284,44 @@ TEST_F(VigaMet, HoggingStretchesAndCantileversBuckleLaterally) {
   EXPECT_FALSE(r.CoefLateral);
 }
 
+// An upward tip load lifts the span's moment: it adds at its design value
+// (the weighted factor), the cantilever's own load relieving at 0.8 of its
+// permanent share. Floor 0.30 / 0.10 / 0.502 / 0.098 t/m2 (permanent share
+// 0.498: gamma = 1.5 x 0.502 + 1.35 x 0.498 = 1.4253), IPE 300 (Ix 8360 cm4,
+// W 557.33 cm3, Mel = 557.33e-6 x 26190.48 = 14.597 m t), span 5.00, simple
+// right end, left cantilever 2.00, q 3 t/m, tip load -2.5 t:
+//   left end moment 0.8 x 0.498 x 3 x 2^2 / 2 + 1.4253 x (-2.5) x 2 = 2.3904
+//   - 7.1265 = -4.7361 (sagging); the span 2.13795 x (5 - x) x + 4.7361 (1 -
+//   x / 5) peaks at x = (10.690 - 0.9472) / 4.2759 = 2.2785: 13.259 + 2.578 =
+//   15.837 m t: 14.597 / 15.837 = 0.922 (Msg 24). With the tip at 0.8 the end
+//   moment was 2.3904 - 4.0 = -1.61 and the span 14.17: 1.03.
+//   The root's own sagging moment, 4.736, is checked too (below the span's).
+TEST_F(VigaMet, UpwardTipLoadAddsAtItsDesignValue) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz = 5.0, e.q1 = 3.0;
+  e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
+  e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
+  e.extremo_izq = kExtremoVoladizo, e.extremo_der = kExtremoLibre;
+  e.luz_izq = 2.0, e.P_voladizo_izq = -2.5;
+  DatosPlanta o = PlantaVigaMet();
+  o.peso_propio = 0.30, o.concargas = 0.10, o.sobrecarga = 0.502, o.tabiqueria = 0.098;
+  ResultadoVigaMet r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CoefMayPonderado, 1.4253, 1e-4);
+  EXPECT_NEAR(r.MomentoVano, 15.837, 5e-3);
+  EXPECT_NEAR(r.MomentoDiseno, 15.837, 5e-3);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 0.922, 2e-3);
+  EXPECT_TRUE(Tiene(r, 24));
+  // A long span's small moment leaves the root's sagging moment to govern:
+  // L 1.00, q 0.1: the root 0.8 x 0.498 x 0.1 x 2 + 1.4253 x (-2.5) x 2 =
+  // 0.0797 - 7.1265 = -7.0468, checked as 7.0468 m t.
+  e.luz = 1.0, e.q1 = 0.1;
+  r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoDiseno, 7.0468, 2e-3);
+}
+
 // The active deflection takes the use load at its characteristic value
 // (CTE DB SE 4.3.3.1, integrity): floor 0.10 / 0.05 / 0.20 / 0.10 t/m2,
 // category A, brittle partitions (L/500); IPE 200 (Ix 1943 cm4), L 5,
