@@ -69,6 +69,46 @@ int ForjAcerValida(const EntradaForjadoAcer& e, const DatosPlanta& o) {
   return 0;
 }
 
+// Partial factor of the member's resistance to instability (CTE DB SE-A
+// 2.3.3, gamma_M1).
+constexpr double kForjAcerGammaM1 = 1.05;
+
+// Lateral-torsional buckling of a single rolled I or H purlin over the
+// length Lb between the points that hold it sideways, under a moment
+// diagram of factor C1 (CTE DB SE-A 6.3.3.2), and its biaxial bending
+// without axial force, (6.51) with N = 0: cm My/(chi_LT Wy fyd) + alpha_z
+// cm Mz/(Wz fyd) <= 1, table 6.12's moduli by class (Wpl for 1 and 2),
+// alpha_z 0.6 (class 1, 2) or 1.0, cm by the diagram (table 6.14). The
+// smallest of Mb,Rd/Md1 and 1/(6.51) over the stretches checked is kept.
+void ForjAcerPandeoLateral(const EntradaForjadoAcer& e, ResultadoForjadoAcer& r, double Lb,
+                           double C1, double cm, double Md1, double Md2) {
+  if (e.num_perfiles != 1 || !(e.ala_cm > 0.0) || !(e.esp_ala_cm > 0.0) ||
+      !(e.esp_alma_cm > 0.0) || !(Md1 > 0.0) || !(Lb > 0.0))
+    return;
+  const SeccionDobleT sec = PropiedadesDobleT(e.canto_cm, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm,
+                                              e.radio_cm, e.iy_cm4);
+  const bool plastico = e.clase <= 2;
+  const double Wy = plastico ? sec.Wpl / 1e6 : 2.0 * r.InerciaX / r.CantoSeccion;
+  const double Wz = plastico ? sec.Wplz / 1e6 : 2.0 * r.InerciaY / r.AnchoSeccion;
+  const double az = plastico ? 0.6 : 1.0;
+  const PandeoLateral p = PandeoLateralDobleT(e.canto_cm, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm,
+                                              e.radio_cm, e.iy_cm4, Lb, C1, Wy, r.Fyk,
+                                              kModuloElasticidadAcero);
+  const double fyd = r.Fyk / kForjAcerGammaM1;
+  const double Mb = p.chi * Wy * fyd;
+  const double interaccion = cm * Md1 / (p.chi * Wy * fyd) + az * cm * Md2 / (Wz * fyd);
+  const double coef = std::min(Mb / Md1, 1.0 / interaccion);
+  if (r.CoefLateral && coef >= *r.CoefLateral) return;
+  r.pandeo_lateral = true;
+  r.CoefLateral = coef;
+  r.LongitudLateral = Lb;
+  r.C1Lateral = C1;
+  r.MomentoCritico = p.Mcr;
+  r.ReduccionLateral = p.chi;
+  r.MomentoLateral = Mb;
+  r.InteraccionLateral = interaccion;
+}
+
 ResultadoForjadoAcer ForjAcerRechazo(int n) {
   ResultadoForjadoAcer r;
   r.rechazo = {n, {}};
@@ -167,6 +207,11 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     return g * (q * x * (L - x) / 2.0 + mp);
   };
   r.AnalisisElastico = e.clase >= 2;
+  // The cantilevers' own root moments, unfactored, before the span type
+  // decides which of them stand; and the continuous supports' elastic
+  // moments, factored.
+  const double MIv = MI, MDv = MD;
+  double Mapoyos = 0.0;
   double Mvd = 0, dVI = 0, dVD = 0;
   if (r.TipoTramo == 1) {
     Mvd = MomentoMaximoVano(L, iso, AI, AD, {a});
@@ -195,6 +240,7 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     }
     // The support moments as the continuous supports' hogging moments, and
     // the shear each adds to its own support: V = R + (M_own - M_other)/L.
+    Mapoyos = g * std::max(Ml, Mr);
     MI = std::max(MI, Ml);
     MD = std::max(MD, Mr);
     dVI = std::max(0.0, (Ml - Mr) / L);
@@ -246,11 +292,14 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
                             std::fabs(r.CortanteVoladizoIzq), std::fabs(r.CortanteVoladizoDer)});
 
   // Biaxial bending (CTE DB SE-A 6.2.8, elastic): sag rods at thirds leave a
-  // ninth of the weak-axis moment, the deck none.
-  r.Md1 = c * M;
-  r.Md2 = r.FlexionLateral == kForjAcerEsviada           ? s * M
-          : r.FlexionLateral == kForjAcerEsviadaTirantes ? s * M / 9.0
-                                                         : 0.0;
+  // ninth of the span's weak-axis moment, the deck none. The rods stand in
+  // the span only: a cantilever's root keeps sin(alpha) of its whole moment.
+  const bool esviada = r.FlexionLateral != kForjAcerLateralImpedida;
+  const double divisor = r.FlexionLateral == kForjAcerEsviadaTirantes ? 9.0 : 1.0;
+  const double Mtramo = std::max(r.MomentoVano, Mapoyos);
+  const bool raizI = r.TipoTramo == 1 || r.TipoTramo == 2;
+  const bool raizD = r.TipoTramo == 1 || r.TipoTramo == 3;
+  const double Mraiz[2] = {raizI ? g * MIv : 0.0, raizD ? g * MDv : 0.0};
   // The section's moduli by its class (CTE DB SE-A 6.2.6): a class 2
   // rolled profile its plastic ones (the weak axis for a single profile
   // only: a pair's depends on its spacing), class 3 the elastic ones. Class
@@ -265,8 +314,21 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     r.ModuloX = e.num_perfiles * p.Wpl / 1e6;
     if (e.num_perfiles == 1) r.ModuloY = p.Wplz / 1e6;
   }
-  r.TensionFlexion = r.Md1 / r.ModuloX + r.Md2 / r.ModuloY;
-  r.TensionFlexion = TensionPerfilCortada(r.TensionFlexion);
+  // The governing point: the span, or a cantilever's root, by the stress
+  // sum; Md1 and Md2 are that point's.
+  const auto tension = [&](double Mx, double My) { return Mx / r.ModuloX + My / r.ModuloY; };
+  double sigma = tension(c * Mtramo, esviada ? s * Mtramo / divisor : 0.0);
+  r.Md1 = c * Mtramo;
+  r.Md2 = esviada ? s * Mtramo / divisor : 0.0;
+  for (double Mr : Mraiz) {
+    const double sr = tension(c * Mr, esviada ? s * Mr : 0.0);
+    if (sr > sigma) {
+      sigma = sr;
+      r.Md1 = c * Mr;
+      r.Md2 = esviada ? s * Mr : 0.0;
+    }
+  }
+  r.TensionFlexion = TensionPerfilCortada(sigma);
 
   // Web shear (CTE DB SE-A 6.2.4) against fyd/sqrt(3); a section of the
   // user's own has no web data and is not checked in shear.
@@ -276,6 +338,20 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   if (r.TensionFlexion != 0.0) r.CoefFlexion = r.Fyd / r.TensionFlexion;
   if (r.cortante_comprobado && r.TensionCortante != 0.0)
     r.CoefCortante = r.Fyd / std::sqrt(3.0) / r.TensionCortante;
+  if (esviada) {
+    // Nothing holds the purlin sideways: the span over L (C1 1.13, uniform
+    // load) or between sag rods over L/3 (C1 1.0: the middle third's moment
+    // is almost uniform); each cantilever over 2 a with C1 1 (its tip free).
+    ForjAcerPandeoLateral(e, r, r.FlexionLateral == kForjAcerEsviada ? L : L / 3.0,
+                          r.FlexionLateral == kForjAcerEsviada ? 1.13 : 1.0, 0.95, c * Mtramo,
+                          s * Mtramo / divisor);
+    if (raizI && r.LuzIzq > 0.0)
+      ForjAcerPandeoLateral(e, r, 2.0 * r.LuzIzq, 1.0, 1.0, c * Mraiz[0], s * Mraiz[0]);
+    if (raizD && r.LuzDer > 0.0)
+      ForjAcerPandeoLateral(e, r, 2.0 * r.LuzDer, 1.0, 1.0, c * Mraiz[1], s * Mraiz[1]);
+    if (r.CoefLateral && (!r.CoefFlexion || *r.CoefLateral < *r.CoefFlexion))
+      r.CoefFlexion = r.CoefLateral;
+  }
 
   // Span deflection of the unfactored loads: continuity by k alone, the
   // weak axis over L/3 between sag rods.
@@ -330,6 +406,7 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     return ForjAcerFinito({f.total, f.activa, f.casi_permanente, f.frecuente});
   };
   if (!ForjAcerFinito({r.MomentoDiseno, r.Md1, r.Md2, r.TensionFlexion, r.TensionCortante,
+                       r.MomentoCritico, r.CoefLateral.value_or(0.0),
                        r.CortanteMax, r.RelacionFlechaActiva.value_or(0.0),
                        r.CoefFlexion.value_or(0.0), r.CoefCortante.value_or(0.0)}) ||
       !fin(r.Flecha) || !fin(r.FlechaVueloIzq) || !fin(r.FlechaVueloDer))

@@ -352,6 +352,110 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
   EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 55.535, 2e-3);
 }
 
+// Purlins nothing holds sideways buckle laterally (CTE DB SE-A 6.3.3.2) and
+// bend biaxially with (6.51), N = 0. IPE 200 (h 200, b 100, tf 8.5, tw 5.6,
+// r 12 mm; Ix 1943, Iz 142 cm4), S 275, class 1, slope 3 deg, isolated
+// span L 5.00, G 230, Q 368 kg/m:
+//   gamma = (1.5 x 0.368 + 1.35 x 0.23) / 0.598 = 1.442308; M = 1.442308 x
+//   0.598 x 25 / 8 = 2.6953; Md1 = cos 3 x M = 2.6916, Md2 = sin 3 x M =
+//   0.14106; the stress sum 2.6916 / 194.3e-6 + 0.14106 / 28.4e-6 = 18813:
+//   1.39.
+//   Biaxial bending, nothing holds it (OpFlexLat(0)): over L, C1 1.13: It
+//   6.916 cm4, Iw = 142 x 19.15^2 / 4 = 13019 cm6; Mcr = 1.13 pi / 5
+//   sqrt(E Iz G It) sqrt(1 + pi^2 E Iw / (25 G It)) = 3.165 m t (E 2.1e7 t/m2);
+//   Wpl 220.64 cm3, lambda_LT sqrt(220.64e-6 x 27500 / 3.165) = 1.3845,
+//   curve a: chi_LT 0.4255; Mb,Rd = 0.4255 x 220.64e-6 x 26190.48 = 2.459 <
+//   Md1: 0.914; (6.51) 0.95 x 2.6916 / 2.459 + 0.6 x 0.95 x 0.14106 /
+//   (44.61e-6 x 26190.48) = 1.0398 + 0.0688 = 1.1086: 0.902 (Msg 40).
+//   With sag rods (OpFlexLat(1)) over L / 3, C1 1.0: Mcr 12.73, chi_LT
+//   0.852, (6.51) 0.527: the stress sum with Md2 / 9, 2.6916 / 194.3e-6 +
+//   0.015673 / 28.4e-6 = 14405: 1.818 governs.
+TEST(CalcForjAcer, PurlinsNothingHoldsBuckleLaterally) {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 5.0, e.situacion = 5, e.pendiente = 3;
+  e.extremo_izq = e.extremo_der = kForjAcerLibre;
+  e.G = 0.23, e.Q = 0.368;
+  e.ancho_cm = 10, e.canto_cm = 20, e.esp_ala_cm = 0.85, e.esp_alma_cm = 0.56;
+  e.ala_cm = 10, e.radio_cm = 1.2;
+  e.area_cm2 = 28.5, e.ix_cm4 = 1943, e.iy_cm4 = 142;
+  DatosPlanta o = PlantaIpe();
+  o.peso_propio = 0.05, o.concargas = 0.05, o.sobrecarga = 0.10, o.tabiqueria = 0.06;
+  o.categoria_uso = "G";
+  e.flexion_lateral = kForjAcerEsviada;
+  ResultadoForjadoAcer r = CalcForjAcer(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Md1, 2.6916, 1e-3);
+  EXPECT_NEAR(r.Md2, 0.14106, 1e-4);
+  EXPECT_TRUE(r.pandeo_lateral);
+  EXPECT_NEAR(r.LongitudLateral, 5.0, 1e-12);
+  EXPECT_NEAR(r.C1Lateral, 1.13, 1e-12);
+  EXPECT_NEAR(r.MomentoCritico, 3.165, 5e-3);
+  EXPECT_NEAR(r.ReduccionLateral, 0.4255, 1e-3);
+  EXPECT_NEAR(r.MomentoLateral, 2.459, 5e-3);
+  EXPECT_NEAR(r.InteraccionLateral, 1.1086, 2e-3);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 0.902, 2e-3);
+  EXPECT_TRUE(std::any_of(r.avisos.begin(), r.avisos.end(),
+                          [](const Aviso& a) { return a.msg == kAvisoForjAcerFlexion; }));
+
+  e.flexion_lateral = kForjAcerEsviadaTirantes;
+  r = CalcForjAcer(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.LongitudLateral, 5.0 / 3.0, 1e-12);
+  EXPECT_NEAR(r.C1Lateral, 1.0, 1e-12);
+  EXPECT_NEAR(r.MomentoCritico, 12.73, 0.01);
+  EXPECT_NEAR(*r.CoefFlexion, 1.818, 2e-3);
+
+  // The deck holds it: no lateral buckling, the section alone.
+  e.flexion_lateral = kForjAcerLateralImpedida;
+  r = CalcForjAcer(e, o);
+  EXPECT_FALSE(r.pandeo_lateral);
+  EXPECT_FALSE(r.CoefLateral);
+}
+
+// Sag rods stand in the span only: a cantilever's root keeps its whole
+// weak-axis moment. IPE 120 (h 120, b 64, tf 6.3, tw 4.4, r 7 mm; Ix 317.8,
+// Iz 27.67 cm4: Wx 52.97, Wy 8.647 cm3), S 275, slope 30 deg, rods at
+// thirds, isolated span L 4.00 with a right cantilever 1.50 carrying 0.10 t
+// at its tip, G 60, Q 100 kg/m:
+//   gamma = (0.15 + 0.081) / 0.16 = 1.44375; root M = 1.44375 x (0.16 x
+//   1.5^2 / 2 + 0.1 x 1.5) = 0.47644; Md1 = cos 30 x 0.47644 = 0.41261,
+//   Md2 = sin 30 x 0.47644 = 0.23822: sigma = 0.41261 / 52.97e-6 + 0.23822 /
+//   8.647e-6 = 7790 + 27550 = 35340: 26190.48 / 35340 = 0.741 (Msg 40); the
+//   root's Md2 / 9 gave 2.42.
+//   The cantilever over 2 x 1.50 m, C1 1: Mcr 1.0005, lambda_LT 1.2919,
+//   chi_LT 0.4749, Mb,Rd 0.7553 (1.83), (6.51) 0.41261 / 0.7553 + 0.6 x
+//   0.23822 / (13.58e-6 x 26190.48) = 0.5463 + 0.4019 = 0.948: 1.05, not
+//   governing. The span (0.3791 at L/3 between rods) stays far below.
+TEST(CalcForjAcer, SagRodsDoNotHoldACantilever) {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 4.0, e.situacion = 5, e.pendiente = 30;
+  e.extremo_izq = kForjAcerLibre, e.extremo_der = kForjAcerVoladizo;
+  e.vuelo_der = 1.5, e.P_vuelo_der = 0.1;
+  e.G = 0.06, e.Q = 0.10;
+  e.ancho_cm = 6.4, e.canto_cm = 12, e.esp_ala_cm = 0.63, e.esp_alma_cm = 0.44;
+  e.ala_cm = 6.4, e.radio_cm = 0.7;
+  e.area_cm2 = 13.2, e.ix_cm4 = 317.8, e.iy_cm4 = 27.67;
+  e.flexion_lateral = kForjAcerEsviadaTirantes;
+  DatosPlanta o = PlantaIpe();
+  o.peso_propio = 0.25, o.concargas = 0.20, o.sobrecarga = 0.10, o.tabiqueria = 0.04;
+  o.categoria_uso = "G";
+  const ResultadoForjadoAcer r = CalcForjAcer(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoDiseno, 0.47644, 1e-4);
+  EXPECT_NEAR(r.Md1, 0.41261, 1e-4);
+  EXPECT_NEAR(r.Md2, 0.23822, 1e-4);
+  EXPECT_NEAR(r.TensionFlexion, 35340, 5);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 0.741, 2e-3);
+  EXPECT_TRUE(std::any_of(r.avisos.begin(), r.avisos.end(),
+                          [](const Aviso& a) { return a.msg == kAvisoForjAcerFlexion; }));
+  EXPECT_TRUE(r.pandeo_lateral);
+  EXPECT_NEAR(r.LongitudLateral, 3.0, 1e-12);
+  EXPECT_NEAR(r.MomentoCritico, 1.0005, 2e-3);
+  EXPECT_NEAR(r.InteraccionLateral, 0.948, 2e-3);
+}
+
 TEST(CalcForjAcer, UseCategoryGAndTheActiveLimit) {
   // Category G: psi 0, yet the active deflection takes the other permanent
   // load, the partitions and the whole use load: fx x 0.44/0.74; the

@@ -101,6 +101,15 @@ struct ResultadoForjadoAcer {
   double AreaCortante = 0;          // m2; 0 or less: no web data
   bool cortante_comprobado = true;
   double TensionFlexion = 0, TensionCortante = 0;  // t/m2
+  // Lateral-torsional buckling of a purlin nothing holds sideways (biaxial
+  // bending, with or without sag rods; a single rolled I or H profile): the
+  // stretch whose Mb,Rd / Md1 or 1 / (6.51) with N = 0 is the smallest, its
+  // length (m), C1, Mcr and Mb,Rd (m t), chi_LT and (6.51)'s left side.
+  bool pandeo_lateral = false;
+  double LongitudLateral = 0, C1Lateral = 1, MomentoCritico = 0, ReduccionLateral = 1;
+  double MomentoLateral = 0, InteraccionLateral = 0;
+  std::optional<double> CoefLateral;
+  // "Flector": the smaller of fyd / sigma and CoefLateral.
   std::optional<double> CoefFlexion, CoefCortante;  // none with no stress (">100")
 
   FlechasMet Flecha, FlechaVueloIzq, FlechaVueloDer;
