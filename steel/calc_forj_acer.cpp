@@ -34,7 +34,7 @@ int ForjAcerValida(const EntradaForjadoAcer& e, const DatosPlanta& o) {
   const std::initializer_list<double> medidas = {
       e.luz,      e.distancia_carga, e.vuelo_izq,   e.vuelo_der, e.separacion, e.pendiente,
       e.ancho_cm, e.canto_cm,        e.esp_ala_cm, e.esp_alma_cm, e.area_cm2,  e.ix_cm4,
-      e.iy_cm4,   e.ala_cm,          e.radio_cm};
+      e.iy_cm4,   e.ala_cm,          e.radio_cm,   e.luz_adyacente_izq, e.luz_adyacente_der};
   const std::initializer_list<double> otros = {e.P,          e.G,          e.Q,
                                                e.P_vuelo_izq, e.P_vuelo_der, e.gamma_q,
                                                o.peso_propio, o.concargas, o.sobrecarga,
@@ -107,6 +107,21 @@ void ForjAcerPandeoLateral(const EntradaForjadoAcer& e, ResultadoForjadoAcer& r,
   r.ReduccionLateral = p.chi;
   r.MomentoLateral = Mb;
   r.InteraccionLateral = interaccion;
+}
+
+// The deflection's shares (CTE DB SE 4.3.3.1) as VigaMetReparte splits them,
+// fractions of the floor's own loads, with the permanent shares taken from
+// fG (every span loaded) and the use load's from fQ (alternate spans).
+FlechasMet ForjAcerReparte(double fG, double fQ, const DatosPlanta& o, double es5, double es6) {
+  FlechasMet f;
+  const double perm = o.tabiqueria + o.peso_propio + o.concargas;
+  const double S = perm + o.sobrecarga;
+  const double uso = fQ * o.sobrecarga / S;
+  f.total = fG * perm / S + uso;
+  f.activa = fG * (o.concargas + o.tabiqueria) / S + uso;
+  f.casi_permanente = fG * perm / S + uso * es5 / 100.0;
+  f.frecuente = fG * perm / S + uso * (es5 + es6) / 100.0;
+  return f;
 }
 
 ResultadoForjadoAcer ForjAcerRechazo(int n) {
@@ -353,19 +368,32 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
       r.CoefFlexion = r.CoefLateral;
   }
 
-  // Span deflection of the unfactored loads: continuity by k alone, the
-  // weak axis over L/3 between sag rods.
-  const double k = r.TipoTramo == 1 ? 5.0 : r.TipoTramo == 4 ? 1.0 : 2.0;
+  // Span deflection of the unfactored loads, the weak axis over L/3
+  // between sag rods. A continuous span takes its permanent share with every
+  // span loaded and its use load on alternate spans, the most unfavourable
+  // place for it (CTE DB SE 4.3.3.1): one k for each, from the support
+  // moments of the three-moment equation with the adjacent span the window
+  // shows (L otherwise).
+  const bool izq_continuo = r.TipoTramo == 3 || r.TipoTramo == 4;
+  const bool der_continuo = r.TipoTramo == 2 || r.TipoTramo == 4;
+  const CoefFlechaContinua k =
+      CoefFlechaVanoContinuo(L, izq_continuo, der_continuo, e.luz_adyacente_izq,
+                             e.luz_adyacente_der, false, e.situacion == 1, e.situacion == 3);
+  r.CoefFlechaPermanente = k.permanente;
+  r.CoefFlechaUso = k.uso;
   const double L4 = L * L * L * L;
-  const double fx = k / 384.0 * r.CargaEquivalente * L4 / (E * r.InerciaX);
-  double fy = 0.0;
-  if (r.FlexionLateral == kForjAcerEsviada)
-    fy = k / 384.0 * r.CargaEquivalente * L4 / (E * r.InerciaY);
-  else if (r.FlexionLateral == kForjAcerEsviadaTirantes)
-    fy = k / 384.0 * r.CargaEquivalente * std::pow(L / 3.0, 4) / (E * r.InerciaY);
+  const auto flecha = [&](double kf) {
+    const double fx = kf / 384.0 * r.CargaEquivalente * L4 / (E * r.InerciaX);
+    double fy = 0.0;
+    if (r.FlexionLateral == kForjAcerEsviada)
+      fy = kf / 384.0 * r.CargaEquivalente * L4 / (E * r.InerciaY);
+    else if (r.FlexionLateral == kForjAcerEsviadaTirantes)
+      fy = kf / 384.0 * r.CargaEquivalente * std::pow(L / 3.0, 4) / (E * r.InerciaY);
+    return c * fx + s * fy;
+  };
   // Each share is a fraction of the floor's own load, applied to the
   // deflection under the typed loads: the spacing never enters.
-  r.Flecha = VigaMetReparte(c * fx + s * fy, o, r.Escalon5, r.Escalon6);
+  r.Flecha = ForjAcerReparte(flecha(k.permanente), flecha(k.uso), o, r.Escalon5, r.Escalon6);
   if (r.Flecha.activa != 0.0) {
     const double rel = L / r.Flecha.activa;
     if (!std::isfinite(rel)) return ForjAcerRechazo(kRechazoValor);

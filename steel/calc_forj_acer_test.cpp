@@ -2,6 +2,7 @@
 // 6.2, DB SE 4.3.3); the arithmetic stands beside each case.
 #include "steel/calc_forj_acer.h"
 #include "steel/calc_viga_met.h"
+#include "core/vano_isostatico.h"
 
 #include <gtest/gtest.h>
 
@@ -195,20 +196,23 @@ TEST(CalcForjAcer, SpanSituationsAndCantilevers) {
     int tipo;
     double Mvd;     // design span moment
     double dVD;     // unfactored increment of the right shear
-    double k;       // deflection coefficient
+    // Deflection coefficients: the permanent share with every span loaded,
+    // the use load on alternate spans (core/vano_isostatico_test.cpp: end
+    // span 2.0798 / 3.8083, interior 1 / 3).
+    double kp, ku;
   };
   const Caso casos[] = {
       // isolated, both cantilevers: 1.425 x 16/8 - 0.2 = 2.65 at mid-span
-      {"isolated", 5, 1, 1, 1, g * 2 - 0.2, 0, 5},
+      {"isolated", 5, 1, 1, 1, g * 2 - 0.2, 0, 5, 5},
       // end span with a left cantilever: it keeps 16/11.65 and the
       // cantilever takes off a third of its relief 0.8 x 0.5 x 1/2 = 0.2:
       // 1.425 x 1.373391 - 0.2/3 = 1.957082 - 0.066667 = 1.890415;
       // the right shear gains (16/11.65)/4 = 0.343348
-      {"first span", 0, 1, 2, 2, g * 16.0 / 11.65 - 0.2 / 3, 16.0 / 11.65 / 4, 2},
+      {"first span", 0, 1, 2, 2, g * 16.0 / 11.65 - 0.2 / 3, 16.0 / 11.65 / 4, 2.0798, 3.8083},
       // interior: both cantilever moments ignored, 16/16 = 1, k 1
-      {"interior", 2, 1, 1, 4, g * 1.0, 0, 1},
+      {"interior", 2, 1, 1, 4, g * 1.0, 0, 1, 3},
       // none chosen: an end span without cantilever, 16/11.65
-      {"no option", -1, 0, 2, 2, g * 16.0 / 11.65, 16.0 / 11.65 / 4, 2},
+      {"no option", -1, 0, 2, 2, g * 16.0 / 11.65, 16.0 / 11.65 / 4, 2.0798, 3.8083},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -222,7 +226,9 @@ TEST(CalcForjAcer, SpanSituationsAndCantilevers) {
     EXPECT_NEAR(r.MomentoVano, c.Mvd, 1e-6);
     // right shear: dVD + L q/2 = dVD + 2
     EXPECT_NEAR(r.CortanteDer, g * (c.dVD + 2), 1e-9);
-    EXPECT_NEAR(r.Flecha.total, c.k / 384 * 1.0 * 256 / (21e6 * 869e-8), 1e-12);
+    // The floor's shares 0.54 permanent and 0.20 use of 0.74.
+    EXPECT_NEAR(r.Flecha.total,
+                (c.kp * 0.54 + c.ku * 0.20) / 0.74 / 384 * 1.0 * 256 / (21e6 * 869e-8), 1e-6);
   }
   // A 5 cm overhang on the end span barely relieves it: 0.8 x 0.5 x
   // 0.05^2 / 2 = 0.0005, so 1.957082 - 0.0005/3 = 1.956915, within 0.01 %
@@ -454,6 +460,58 @@ TEST(CalcForjAcer, SagRodsDoNotHoldACantilever) {
   EXPECT_NEAR(r.LongitudLateral, 3.0, 1e-12);
   EXPECT_NEAR(r.MomentoCritico, 1.0005, 2e-3);
   EXPECT_NEAR(r.InteraccionLateral, 0.948, 2e-3);
+}
+
+// A continuous span's deflection with the use load where it is most
+// unfavourable (CTE DB SE 4.3.3.1): the permanent shares with every span
+// loaded, the use load on alternate spans. The IPE 160 joist at 70 cm
+// (EI = 21e6 x 869e-8 = 182.49 t m2), floor 0.30 / 0.14 / 0.20 / 0.10 t/m2,
+// G 378, Q 140 kg/m, "Tabiques" (L/400):
+//   interior span L 7.20: k 1 / 3 (qL2/12 and qL2/24 at the supports); the
+//   active share of the permanent load 0.518 x (0.14 + 0.10) / 0.74 = 0.168,
+//   the use load 0.14 t/m: fa = (0.168 x 1 + 0.14 x 3) / 384 x 7.2^4 / EI =
+//   0.588 x 2687.39 / 70076.2 = 0.022550 m = L/319 > L/400: "1/ 319", Msg
+//   1915 and 42 (one k 1 for the whole load gave 1/ 610);
+//   end span L 6.00: k 2.0798 / 3.8083 (qL2/8 with every span loaded,
+//   qL2/20 on alternate spans): (0.168 x 2.0798 + 0.14 x 3.8083) / 384 x
+//   1296 / EI = 0.88257 x 1296 / 70076.2 = 0.016322 m = L/368 (1/ 527 with
+//   today's k 2).
+TEST(CalcForjAcer, ContinuousSpanDeflectionWithTheUseLoadOnAlternateSpans) {
+  EntradaForjadoAcer e = Ipe160();
+  e.distancia_carga = 0;
+  e.extremo_izq = e.extremo_der = kForjAcerLibre;
+  e.luz = 7.2, e.situacion = 2;
+  ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CoefFlechaPermanente, 1.0, 1e-6);
+  EXPECT_NEAR(r.CoefFlechaUso, 3.0, 1e-6);
+  EXPECT_NEAR(r.Flecha.activa, 0.022550, 2e-6);
+  EXPECT_EQ(r.RelacionFlechaActiva, 319);
+  EXPECT_FALSE(r.FlechaCumple);
+  ASSERT_GE(r.avisos.size(), 2u);
+  EXPECT_EQ(r.avisos[r.avisos.size() - 2].msg, kAvisoForjAcerFlechas);
+  EXPECT_EQ(r.avisos.back().msg, kAvisoForjAcerActiva);
+
+  e.luz = 6.0, e.situacion = 0;
+  r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Flecha.activa, 0.016322, 5e-6);
+  EXPECT_EQ(r.RelacionFlechaActiva, 368);
+
+  // The second span beside a 3.60 m first span (TxTrAd(0)): its left
+  // neighbour is the end span, whose far support is simple. Every span
+  // loaded: 21.6 M_I + 7.2 M_D = (373.248 + 46.656) / 4 = 104.976 q, 7.2 M_I
+  // + 36 M_D = 373.248 / 2 = 186.624 q: M_I = 25.92 q - 5 M_D, 100.8 M_D =
+  // 454.896 q: M_D = 4.5129 q, M_I = 3.3557 q; alternate spans, 93.312 q on
+  // both: 100.8 M_D = 186.624 q, M_D = 1.8514 q, M_I = 3.7029 q (over
+  // L2 = 51.84).
+  e.luz = 7.2, e.situacion = 1, e.luz_adyacente_izq = 3.6;
+  r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CoefFlechaPermanente,
+              CoefFlechaMomentosExtremos(3.3557 / 51.84, 4.5129 / 51.84), 1e-3);
+  EXPECT_NEAR(r.CoefFlechaUso, CoefFlechaMomentosExtremos(3.7029 / 51.84, 1.8514 / 51.84),
+              1e-3);
 }
 
 TEST(CalcForjAcer, UseCategoryGAndTheActiveLimit) {

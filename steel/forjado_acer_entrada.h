@@ -39,6 +39,9 @@ struct EntradaForjadoAcer {
   double pendiente = 0;        // slope (degrees), 0 for a floor joist
   int flexion_lateral = kForjAcerLateralImpedida;  // -1: none chosen, read as 0
   int situacion = 2;           // span option 0..5; -1 none chosen (an end span, type 2)
+  // The adjacent span the window shows (TxTrAd) beside the second (option
+  // 1, left) or the last but one (option 3, right) span, m; 0: equal to L.
+  double luz_adyacente_izq = 0, luz_adyacente_der = 0;
   int extremo_izq = kForjAcerVoladizo, extremo_der = kForjAcerVoladizo;
   // Unfactored loads per joist: point load on the span (t), permanent and
   // variable line loads (t/m), point loads at the cantilever tips (t).
@@ -112,6 +115,9 @@ struct ResultadoForjadoAcer {
   // "Flector": the smaller of fyd / sigma and CoefLateral.
   std::optional<double> CoefFlexion, CoefCortante;  // none with no stress (">100")
 
+  // The span's deflection coefficients k (k q L4 / 384 E I): its permanent
+  // share with every span loaded, its use load on alternate spans.
+  double CoefFlechaPermanente = 5, CoefFlechaUso = 5;
   FlechasMet Flecha, FlechaVueloIzq, FlechaVueloDer;
   std::optional<double> RelacionFlechaActiva;  // L / active, rounded; none for 0
   bool FlechaCumple = true;  // span and cantilevers, unrounded (FlechasMetExceden)

@@ -252,6 +252,9 @@ FrmForjAcer::Lectura FrmForjAcer::LeeEntrada(Formulario& f) {
   e.pendiente = ForjAcerPendiente(f);
   e.flexion_lateral = OpcionFlexLat();
   e.situacion = OpcionTramo();
+  // Only the adjacent span's box the option shows is read.
+  if (e.situacion == 1) e.luz_adyacente_izq = ForjAcerCaja(f, "TxTrAd", 0);
+  if (e.situacion == 3) e.luz_adyacente_der = ForjAcerCaja(f, "TxTrAd", 1);
   e.extremo_izq = f["ChVigIzq"].Value();
   e.extremo_der = f["ChVigDer"].Value();
   // kg and kg/m on the span, t at the tips.
