@@ -118,6 +118,7 @@ struct VigaMetTramoLateral {
 VigaMetTramoLateral VigaMetTramo(const std::function<double(double)>& M, double xa, double xb) {
   VigaMetTramoLateral t;
   t.longitud = xb - xa;
+  if (!(t.longitud > 0.0)) return t;
   const double Ma = M(xa), Mb = M(xb);
   double desvio = 0.0;
   for (int i = 0; i <= kVigaMetEstacionesLateral; ++i) {
