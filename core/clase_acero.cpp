@@ -43,7 +43,10 @@ std::optional<int> ClaseSeccion(const std::string& familia, float fy, float h, f
   ExigePositivo(tw, fuente);
   ExigePositivo(tf, fuente);
   const float eps = std::sqrt(23500.0f / fy);
-  const float cw = (h - 2 * tf) / tw;
+  // The web's flat width between the root fillets (DB SE-A table 5.3,
+  // c = h - 2 tf - 2 r): the fillets are no plate that buckles, and h - 2 tf
+  // put IPE 300 and IPE 400 of S 275 in class 4 in compression.
+  const float cw = (h - 2 * tf - 2 * r) / tw;
   const float cf = ((b - tw) / static_cast<float>(salientes) - r) / tf;
   return std::max(ClaseDe(cw, limites_alma, eps), ClaseDe(cf, kAla, eps));
 }
@@ -104,6 +107,9 @@ SeccionDobleT PropiedadesDobleT(double h, double b, double tf, double tw, double
   // (1 - pi/4) r2 with its centroid 0.2234 r from the flange).
   s.Wpl = b * tf * (h - tf) + tw * hw * hw / 4.0 +
           4.0 * (1.0 - 3.14159265358979 / 4.0) * r * r * (h / 2.0 - tf - 0.2234 * r);
+  // About the weak axis the same fillets stand beside the web.
+  s.Wplz = tf * b * b / 2.0 + hw * tw * tw / 4.0 +
+           4.0 * (1.0 - 3.14159265358979 / 4.0) * r * r * (tw / 2.0 + 0.2234 * r);
   return s;
 }
 
@@ -120,6 +126,17 @@ double CoefPandeoLateral(double esbeltez_rel, double h, double b) {
   const double phi = 0.5 * (1.0 + alfa * (esbeltez_rel - 0.2) + esbeltez_rel * esbeltez_rel);
   const double chi = 1.0 / (phi + std::sqrt(phi * phi - esbeltez_rel * esbeltez_rel));
   return std::min(chi, 1.0);
+}
+
+PandeoLateral PandeoLateralDobleT(double h, double b, double tf, double tw, double r, double Iz,
+                                  double L, double C1, double W, double fy, double E) {
+  PandeoLateral p;
+  const SeccionDobleT s = PropiedadesDobleT(h, b, tf, tw, r, Iz);
+  // G = E / (2 (1 + 0.3)): 81000 against 210000 N/mm2 (DB SE-A 4.2).
+  p.Mcr = MomentoCriticoLateral(L, E, E / 2.6, Iz / 1e8, s.It / 1e8, s.Iw / 1e12, C1);
+  p.esbeltez_rel = std::sqrt(W * fy / p.Mcr);
+  p.chi = CoefPandeoLateral(p.esbeltez_rel, h, b);
+  return p;
 }
 
 }  // namespace zv

@@ -25,10 +25,10 @@ float CoefPandeo(float lambda, float E, float fy, const std::string& curva);
 // Lateral-torsional buckling of a rolled, doubly symmetric I or H profile
 // (CTE DB SE-A 6.3.3.2). Section values from its plates and root radius, all
 // in one length unit u: torsion constant It (u4, with the fillets' share),
-// warping constant Iw = Iz (h - tf)^2 / 4 (u6) and the plastic modulus about
-// the strong axis Wpl (u3, with the fillets).
+// warping constant Iw = Iz (h - tf)^2 / 4 (u6) and the plastic moduli about
+// the strong axis Wpl and the weak axis Wplz (u3, with the fillets).
 struct SeccionDobleT {
-  double It = 0, Iw = 0, Wpl = 0;
+  double It = 0, Iw = 0, Wpl = 0, Wplz = 0;
 };
 SeccionDobleT PropiedadesDobleT(double h, double b, double tf, double tw, double r, double Iz);
 // Elastic critical moment of a span L between lateral restraints, free to
@@ -40,5 +40,17 @@ double MomentoCriticoLateral(double L, double E, double G, double Iz, double It,
 // curve a for a rolled profile with h/b up to 2, b beyond; 1 up to 0.4,
 // where the check is not needed; never above 1.
 double CoefPandeoLateral(double esbeltez_rel, double h, double b);
+
+// Lateral-torsional buckling of a single rolled I or H profile over the
+// length L (m) between the points that hold its compressed flange sideways,
+// under a moment diagram of factor C1, for the member, beam and purlin
+// checks alike: the plates h, b, tf, tw, r in cm and Iz in cm4 as the
+// catalogue gives them, the modulus W (m3) the check bends it with, fy and
+// E in t/m2. Mcr in m t; chi_LT by CoefPandeoLateral.
+struct PandeoLateral {
+  double Mcr = 0, esbeltez_rel = 0, chi = 1;
+};
+PandeoLateral PandeoLateralDobleT(double h, double b, double tf, double tw, double r, double Iz,
+                                  double L, double C1, double W, double fy, double E);
 
 }  // namespace zv

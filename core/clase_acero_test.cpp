@@ -19,12 +19,20 @@ TEST(ClaseSeccionTest, ClassesInCompressionAndBending) {
     int axil, flexion;
   };
   const Caso casos[] = {
-      // fy 23500: eps = 1. cw = (0.2 - 0.017)/0.0056 = 32.68 < 33 (and < 72): web class 1;
+      // fy 23500: eps = 1. The web between the fillets (DB SE-A table 5.3):
+      // cw = (0.2 - 0.017 - 0.024)/0.0056 = 28.39 < 33 (and < 72): web class 1;
       // cf = ((0.1 - 0.0056)/2 - 0.012)/0.0085 = 0.0352/0.0085 = 4.14 < 9: flange class 1.
       {"IPE fy 23500", "IPE", 23500, 0.2f, 0.1f, 0.0056f, 0.0085f, 0.012f, 1, 1},
       // fy 35500: eps = sqrt(23500/35500) = 0.81362; compression web limits 26.85, 30.92, 34.17:
-      // 32.68 is below the third only -> 3; bending 72 eps = 58.58 -> 1; flange 9 eps = 7.32 -> 1.
-      {"IPE fy 35500", "IPE", 35500, 0.2f, 0.1f, 0.0056f, 0.0085f, 0.012f, 3, 1},
+      // 28.39 lies between the first two -> 2 (h - 2 tf alone gave 32.68 -> 3); bending
+      // 72 eps = 58.58 -> 1; flange 9 eps = 7.32 -> 1.
+      {"IPE fy 35500", "IPE", 35500, 0.2f, 0.1f, 0.0056f, 0.0085f, 0.012f, 2, 1},
+      // IPE 300 and IPE 400 of S 275 (eps = 0.92442; 38 eps = 35.13, 42 eps = 38.83):
+      // (300 - 21.4 - 30)/7.1 = 35.01 -> class 2 in compression (h - 2 tf alone: 39.24 -> 4);
+      // (400 - 27 - 42)/8.6 = 38.49 -> 3 (43.37 -> 4). Flanges (75 - 3.55 - 15)/10.7 = 5.28,
+      // (90 - 4.3 - 21)/13.5 = 4.79 -> 1; bending webs below 72 eps = 66.56 -> 1.
+      {"IPE 300 S275", "IPE", 27500, 300, 150, 7.1f, 10.7f, 15, 2, 1},
+      {"IPE 400 S275", "IPE", 27500, 400, 180, 8.6f, 13.5f, 21, 3, 1},
       // A ratio equal to a limit falls in the next class: cw = (35 - 2)/1 = 33 -> 2 in
       // compression; cf = ((19 - 1)/2 - 0)/1 = 9 -> flange 2; bending web 33 < 72 -> 1.
       {"limits", "HEB", 23500, 35, 19, 1, 1, 0, 2, 2},
@@ -32,7 +40,7 @@ TEST(ClaseSeccionTest, ClassesInCompressionAndBending) {
       // flange on an I-section: (0.095/2)/0.01 = 4.75 -> 1. Web (0.2 - 0.02)/0.01 = 18 -> 1.
       {"UPN", "UPN", 23500, 0.2f, 0.105f, 0.01f, 0.01f, 0, 2, 2},
       {"IPN", "IPN", 23500, 0.2f, 0.105f, 0.01f, 0.01f, 0, 1, 1},
-      // Slender web: cw = (1.0 - 0.02)/0.007 = 140 >= 124 -> class 4 in both; flange
+      // Slender web: cw = (1.0 - 0.02 - 0.04)/0.007 = 134.3 >= 124 -> class 4 in both; flange
       // ((0.3 - 0.007)/2 - 0.02)/0.01 = 12.65 -> 3.
       {"slender", "HEA", 23500, 1.0f, 0.3f, 0.007f, 0.01f, 0.02f, 4, 4},
   };
@@ -125,6 +133,36 @@ TEST(CoefPandeoTest, UnknownCurveAndZeroModulusRaise) {
   // 3e38 / (pi * sqrt(1e-30 / 1e30)) = 3e38 / (pi * 1e-30) ~ 1e68. No NaN:
   // the factor's limit, 0.
   EXPECT_EQ(CoefPandeo(3e38f, 1e-30f, 1e30f, "b"), 0.0f);
+}
+
+// Plastic moduli with the fillets (catalogue IPE 300: Wpl,y 628.4, Wpl,z 125.2 cm3;
+// HEB 200: 642.5, 305.8), section in cm:
+//   IPE 300 Wpl,z = 1.07 x 15^2 / 2 + 27.86 x 0.71^2 / 4 + 4 x 0.21460 x 1.5^2 x (0.355 +
+//   0.3351) = 120.375 + 3.511 + 1.333 = 125.22;
+//   HEB 200 Wpl,z = 1.5 x 20^2 / 2 + 17 x 0.9^2 / 4 + 4 x 0.21460 x 1.8^2 x (0.45 + 0.40212)
+//   = 300 + 3.4425 + 2.3696 = 305.81.
+// Lateral-torsional buckling of IPE 300 (Iz 604 cm4) in S 275 over 5.00 m, C1 1, W = Wpl:
+//   It 19.92 cm4, Iw 126379 cm6; Mcr = pi / 5 sqrt(E Iz G It) sqrt(1 + pi^2 E Iw / (25 G It))
+//   with E 2.1e7, G = E / 2.6 t/m2: 0.62832 x sqrt(2.1e7 x 6.04e-6 x 8.0769e6 x 1.992e-7)
+//   x sqrt(1 + 9.8696 x 2.1e7 x 1.26379e-7 / (25 x 8.0769e6 x 1.992e-7)) = 0.62832 x 14.267
+//   x 1.2866 = 11.53 m t; lambda_LT = sqrt(6.2836e-4 x 27500 / 11.534) = 1.224; curve a:
+//   phi 0.5 (1 + 0.21 x 1.024 + 1.4982) = 1.3566, chi 0.5150. C1 1.88 raises Mcr in
+//   proportion: 21.68 m t, lambda 0.8927; phi 0.5 (1 + 0.21 x 0.6927 + 0.7969) = 0.9712,
+//   chi 0.7387.
+TEST(PandeoLateralTest, PlasticModuliAndCriticalMoment) {
+  const SeccionDobleT ipe = PropiedadesDobleT(30, 15, 1.07, 0.71, 1.5, 604);
+  EXPECT_NEAR(ipe.Wpl, 628.4, 0.1);
+  EXPECT_NEAR(ipe.Wplz, 125.22, 0.02);
+  EXPECT_NEAR(PropiedadesDobleT(20, 20, 1.5, 0.9, 1.8, 2003).Wplz, 305.81, 0.02);
+  PandeoLateral p = PandeoLateralDobleT(30, 15, 1.07, 0.71, 1.5, 604, 5.0, 1.0, 628.36e-6,
+                                        27500, 2.1e7);
+  EXPECT_NEAR(p.Mcr, 11.534, 0.005);
+  EXPECT_NEAR(p.esbeltez_rel, 1.2240, 5e-4);
+  EXPECT_NEAR(p.chi, 0.5150, 5e-4);
+  p = PandeoLateralDobleT(30, 15, 1.07, 0.71, 1.5, 604, 5.0, 1.88, 628.36e-6, 27500, 2.1e7);
+  EXPECT_NEAR(p.Mcr, 1.88 * 11.534, 0.01);
+  EXPECT_NEAR(p.esbeltez_rel, 0.8927, 5e-4);
+  EXPECT_NEAR(p.chi, 0.7387, 1e-3);
 }
 
 }  // namespace

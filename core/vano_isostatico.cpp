@@ -41,4 +41,51 @@ double MomentoMaximoVano(double L, const std::function<double(double)>& m, doubl
   return mejor;
 }
 
+double CoefFlechaMomentosExtremos(double mL, double mR) {
+  // y(x) E I / (q L4) at s = x / L: the simple span's s (1 - 2 s2 + s3)/24
+  // less each end moment's share (m_L s (1 - s)(2 - s) + m_R s (1 - s2))/6.
+  const auto y = [&](double s) {
+    return s * (1.0 - 2.0 * s * s + s * s * s) / 24.0 -
+           (mL * s * (1.0 - s) * (2.0 - s) + mR * s * (1.0 - s * s)) / 6.0;
+  };
+  constexpr int kEstaciones = 2000;
+  double mejor = 0.0;
+  for (int j = 1; j < kEstaciones; ++j) mejor = std::max(mejor, y(double(j) / kEstaciones));
+  return 384.0 * mejor;
+}
+
+CoefFlechaContinua CoefFlechaVanoContinuo(double L, bool izq_continuo, bool der_continuo,
+                                          double La_izq, double La_der, bool dos_vanos,
+                                          bool vecino_extremo_izq, bool vecino_extremo_der) {
+  CoefFlechaContinua k;
+  if (!(L > 0.0) || (!izq_continuo && !der_continuo)) return k;
+  const double Li = La_izq > 0.0 ? La_izq : L, Ld = La_der > 0.0 ? La_der : L;
+  const double L2 = L * L, L3 = L2 * L;
+  // Moments per unit load q (t m per t/m), as multiples of q L2 at the end.
+  double pI = 0, pD = 0, uI = 0, uD = 0;
+  if (izq_continuo && der_continuo) {
+    // Three-moment equation at each support, the moment beyond each
+    // adjacent span equal to this span's on that side (0 beyond an end
+    // span):
+    //   M_I (3 Li + 2 L) + M_D L = R_I,  M_I L + M_D (3 Ld + 2 L) = R_D.
+    const double a = (vecino_extremo_izq ? 2.0 : 3.0) * Li + 2.0 * L;
+    const double d = (vecino_extremo_der ? 2.0 : 3.0) * Ld + 2.0 * L, det = a * d - L * L;
+    const auto resuelve = [&](double RI, double RD, double& MI, double& MD) {
+      MI = (RI * d - RD * L) / det;
+      MD = (a * RD - L * RI) / det;
+    };
+    resuelve((L3 + Li * Li * Li) / 4.0, (L3 + Ld * Ld * Ld) / 4.0, pI, pD);
+    resuelve(L3 / 4.0, L3 / 4.0, uI, uD);
+  } else {
+    const double La = izq_continuo ? Li : Ld;
+    const double p = (L3 + La * La * La) / (8.0 * (L + La));
+    const double u = dos_vanos ? L3 / (8.0 * (L + La)) : L3 / (4.0 * (2.0 * L + 3.0 * La));
+    (izq_continuo ? pI : pD) = p;
+    (izq_continuo ? uI : uD) = u;
+  }
+  k.permanente = CoefFlechaMomentosExtremos(pI / L2, pD / L2);
+  k.uso = CoefFlechaMomentosExtremos(uI / L2, uD / L2);
+  return k;
+}
+
 }  // namespace zv

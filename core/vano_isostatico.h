@@ -17,4 +17,32 @@ namespace zv {
 double MomentoMaximoVano(double L, const std::function<double(double)>& m, double ML, double MR,
                          std::initializer_list<double> quiebros = {}, double* abscisa = nullptr);
 
+// Deflection coefficient k of a span under a uniform load q with hogging end
+// moments mL q L2 and mR q L2: its largest deflection is k q L4 / (384 E I)
+// (5 for a simple span, 1 between fixed ends).
+double CoefFlechaMomentosExtremos(double mL, double mR);
+
+// Deflection coefficients of a joist span that may be continuous over
+// either support (CTE DB SE 4.3.3.1 places the variable load where it is
+// most unfavourable): `permanente` with every span loaded, `uso` with the
+// load on this span alone and on alternate spans. Support moments by the
+// three-moment equation with the adjacent spans La_izq, La_der (m; 0 or
+// less: equal to L). Every span loaded: an interior span's supports carry
+// the moments that repeat span after span (qL2/12 between equal spans,
+// k 1); an end span's continuous support that of a two-span joist
+// q (L3 + La3)/(8 (L + La)) (qL2/8, k 2.08). Alternate spans: the support
+// beyond the unloaded adjacent span carries the same moment as this span's
+// (interior qL2/24, k 3.00; end qL2/20, k 3.81); with `dos_vanos` an end
+// span has only its one neighbour (qL3/(8 (L + La)), k 3.51). An interior
+// span whose neighbour on one side is the end span (the second or the
+// last but one, `vecino_extremo_izq` / `_der`) has that neighbour's far
+// support simple. An isolated span takes 5 for both.
+struct CoefFlechaContinua {
+  double permanente = 5, uso = 5;
+};
+CoefFlechaContinua CoefFlechaVanoContinuo(double L, bool izq_continuo, bool der_continuo,
+                                          double La_izq = 0, double La_der = 0,
+                                          bool dos_vanos = false, bool vecino_extremo_izq = false,
+                                          bool vecino_extremo_der = false);
+
 }  // namespace zv

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/clase_acero.h"
 #include "core/cte_combinacion.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
@@ -28,12 +29,12 @@ int ForjAcerValida(const EntradaForjadoAcer& e, const DatosPlanta& o) {
   if (e.situacion < -1 || e.situacion > 5 || e.flexion_lateral < -1 || e.flexion_lateral > 2 ||
       e.extremo_izq < 0 || e.extremo_izq > 2 || e.extremo_der < 0 || e.extremo_der > 2 ||
       e.particion < 0 || e.particion > 2 || e.grado_acero < 0 || e.grado_acero > 6 ||
-      e.num_perfiles < 1 || e.num_perfiles > 2)
+      e.num_perfiles < 1 || e.num_perfiles > 2 || e.clase < 1 || e.clase > 4)
     return kRechazoOpcion;
   const std::initializer_list<double> medidas = {
       e.luz,      e.distancia_carga, e.vuelo_izq,   e.vuelo_der, e.separacion, e.pendiente,
       e.ancho_cm, e.canto_cm,        e.esp_ala_cm, e.esp_alma_cm, e.area_cm2,  e.ix_cm4,
-      e.iy_cm4};
+      e.iy_cm4,   e.ala_cm,          e.radio_cm,   e.luz_adyacente_izq, e.luz_adyacente_der};
   const std::initializer_list<double> otros = {e.P,          e.G,          e.Q,
                                                e.P_vuelo_izq, e.P_vuelo_der, e.gamma_q,
                                                o.peso_propio, o.concargas, o.sobrecarga,
@@ -66,6 +67,61 @@ int ForjAcerValida(const EntradaForjadoAcer& e, const DatosPlanta& o) {
   if (o.categoria_uso.size() != 1 || o.categoria_uso[0] < 'A' || o.categoria_uso[0] > 'G')
     return kRechazoCategoria;
   return 0;
+}
+
+// Partial factor of the member's resistance to instability (CTE DB SE-A
+// 2.3.3, gamma_M1).
+constexpr double kForjAcerGammaM1 = 1.05;
+
+// Lateral-torsional buckling of a single rolled I or H purlin over the
+// length Lb between the points that hold it sideways, under a moment
+// diagram of factor C1 (CTE DB SE-A 6.3.3.2), and its biaxial bending
+// without axial force, (6.51) with N = 0: cm My/(chi_LT Wy fyd) + alpha_z
+// cm Mz/(Wz fyd) <= 1, table 6.12's moduli by class (Wpl for 1 and 2),
+// alpha_z 0.6 (class 1, 2) or 1.0, cm by the diagram (table 6.14). The
+// smallest of Mb,Rd/Md1 and 1/(6.51) over the stretches checked is kept.
+void ForjAcerPandeoLateral(const EntradaForjadoAcer& e, ResultadoForjadoAcer& r, double Lb,
+                           double C1, double cm, double Md1, double Md2) {
+  if (e.num_perfiles != 1 || !(e.ala_cm > 0.0) || !(e.esp_ala_cm > 0.0) ||
+      !(e.esp_alma_cm > 0.0) || !(Md1 > 0.0) || !(Lb > 0.0))
+    return;
+  const SeccionDobleT sec = PropiedadesDobleT(e.canto_cm, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm,
+                                              e.radio_cm, e.iy_cm4);
+  const bool plastico = e.clase <= 2;
+  const double Wy = plastico ? sec.Wpl / 1e6 : 2.0 * r.InerciaX / r.CantoSeccion;
+  const double Wz = plastico ? sec.Wplz / 1e6 : 2.0 * r.InerciaY / r.AnchoSeccion;
+  const double az = plastico ? 0.6 : 1.0;
+  const PandeoLateral p = PandeoLateralDobleT(e.canto_cm, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm,
+                                              e.radio_cm, e.iy_cm4, Lb, C1, Wy, r.Fyk,
+                                              kModuloElasticidadAcero);
+  const double fyd = r.Fyk / kForjAcerGammaM1;
+  const double Mb = p.chi * Wy * fyd;
+  const double interaccion = cm * Md1 / (p.chi * Wy * fyd) + az * cm * Md2 / (Wz * fyd);
+  const double coef = std::min(Mb / Md1, 1.0 / interaccion);
+  if (r.CoefLateral && coef >= *r.CoefLateral) return;
+  r.pandeo_lateral = true;
+  r.CoefLateral = coef;
+  r.LongitudLateral = Lb;
+  r.C1Lateral = C1;
+  r.MomentoCritico = p.Mcr;
+  r.ReduccionLateral = p.chi;
+  r.MomentoLateral = Mb;
+  r.InteraccionLateral = interaccion;
+}
+
+// The deflection's shares (CTE DB SE 4.3.3.1) as VigaMetReparte splits them,
+// fractions of the floor's own loads, with the permanent shares taken from
+// fG (every span loaded) and the use load's from fQ (alternate spans).
+FlechasMet ForjAcerReparte(double fG, double fQ, const DatosPlanta& o, double es5, double es6) {
+  FlechasMet f;
+  const double perm = o.tabiqueria + o.peso_propio + o.concargas;
+  const double S = perm + o.sobrecarga;
+  const double uso = fQ * o.sobrecarga / S;
+  f.total = fG * perm / S + uso;
+  f.activa = fG * (o.concargas + o.tabiqueria) / S + uso;
+  f.casi_permanente = fG * perm / S + uso * es5 / 100.0;
+  f.frecuente = fG * perm / S + uso * (es5 + es6) / 100.0;
+  return f;
 }
 
 ResultadoForjadoAcer ForjAcerRechazo(int n) {
@@ -153,45 +209,83 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // ends. A cantilever relieves the span only with what is sure to be
   // there: its permanent share and the tip load at the favourable factor
   // 0.8, unfactored, the use load not at all (CTE DB SE table 4.1).
+  // Those coefficients are plastic-hinge values: a plastic global analysis
+  // needs class 1 sections (CTE DB SE-A 5.4); any other class takes elastic
+  // support moments (ElasticoForjAcer).
   const double favorable = 0.8 * e.G / S;
   const auto alivio = [&](double cv, double P) {
     return favorable * q * cv * cv / 2.0 + 0.8 * P * cv;
   };
   const double AI = alivio(r.LuzIzq, r.PuntualIzq), AD = alivio(r.LuzDer, r.PuntualDer);
+  const auto iso = [&](double x) {
+    const double mp = x <= a ? e.P * x * (L - a) / L : e.P * a * (L - x) / L;
+    return g * (q * x * (L - x) / 2.0 + mp);
+  };
+  r.AnalisisElastico = e.clase >= 2;
+  // The cantilevers' own root moments, unfactored, before the span type
+  // decides which of them stand; and the continuous supports' elastic
+  // moments, factored.
+  const double MIv = MI, MDv = MD;
+  double Mapoyos = 0.0;
   double Mvd = 0, dVI = 0, dVD = 0;
-  switch (r.TipoTramo) {
-    case 1:
-      Mvd = MomentoMaximoVano(
-          L,
-          [&](double x) {
-            const double mp = x <= a ? e.P * x * (L - a) / L : e.P * a * (L - x) / L;
-            return g * (q * x * (L - x) / 2.0 + mp);
-          },
-          AI, AD, {a});
-      break;
-    case 2:
-    case 3: {
-      const double s_simple = r.TipoTramo == 2 ? a : L - a;
-      const double parte = MP * L / (L + s_simple);
-      const double vuelo = r.TipoTramo == 2 ? MI : MD;
-      const double A = r.TipoTramo == 2 ? AI : AD;
-      // The end span keeps its own coefficient and a cantilever subtracts
-      // only its relief: a short one leaves (almost) the end span's moment.
-      Mvd = g * (parte + q * L * L / 11.65) - (vuelo > 0.0 ? A / 3.0 : 0.0);
-      const double extremo = parte + q * L * L / 11.65;
-      if (r.TipoTramo == 2) {
-        dVD = extremo / L;
-        MD = 0.0;
-      } else {
-        dVI = extremo / L;
-        MI = 0.0;
-      }
-      break;
-    }
-    default:
-      Mvd = g * (MP / 2.0 + q * L * L / 16.0);
+  if (r.TipoTramo == 1) {
+    Mvd = MomentoMaximoVano(L, iso, AI, AD, {a});
+  } else if (r.AnalisisElastico) {
+    // Elastic support moments, unfactored: an interior span qL2/10 at each
+    // support with the point load's fixed-end moments P a b2/L2 and P a2 b/L2;
+    // an end span qL2/8 at its continuous support with the propped span's
+    // P a b (L + a)/(2 L2), a from the simple end (the window does not know
+    // the number of spans). The span's sagging moment by statics between
+    // them, a cantilever at a simple end relieving as above.
+    const double b = L - a;
+    double Ml = 0, Mr = 0;
+    if (r.TipoTramo == 4) {
+      Ml = q * L * L / 10.0 + e.P * a * b * b / (L * L);
+      Mr = q * L * L / 10.0 + e.P * a * a * b / (L * L);
       MI = MD = 0.0;
-      break;
+      Mvd = MomentoMaximoVano(L, iso, g * Ml, g * Mr, {a});
+    } else if (r.TipoTramo == 2) {
+      Mr = q * L * L / 8.0 + e.P * a * b * (L + a) / (2.0 * L * L);
+      MD = 0.0;
+      Mvd = MomentoMaximoVano(L, iso, AI, g * Mr, {a});
+    } else {
+      Ml = q * L * L / 8.0 + e.P * b * a * (L + b) / (2.0 * L * L);
+      MI = 0.0;
+      Mvd = MomentoMaximoVano(L, iso, g * Ml, AD, {a});
+    }
+    // The support moments as the continuous supports' hogging moments, and
+    // the shear each adds to its own support: V = R + (M_own - M_other)/L.
+    Mapoyos = g * std::max(Ml, Mr);
+    MI = std::max(MI, Ml);
+    MD = std::max(MD, Mr);
+    dVI = std::max(0.0, (Ml - Mr) / L);
+    dVD = std::max(0.0, (Mr - Ml) / L);
+  } else {
+    switch (r.TipoTramo) {
+      case 2:
+      case 3: {
+        const double s_simple = r.TipoTramo == 2 ? a : L - a;
+        const double parte = MP * L / (L + s_simple);
+        const double vuelo = r.TipoTramo == 2 ? MI : MD;
+        const double A = r.TipoTramo == 2 ? AI : AD;
+        // The end span keeps its own coefficient and a cantilever subtracts
+        // only its relief: a short one leaves (almost) the end span's moment.
+        Mvd = g * (parte + q * L * L / 11.65) - (vuelo > 0.0 ? A / 3.0 : 0.0);
+        const double extremo = parte + q * L * L / 11.65;
+        if (r.TipoTramo == 2) {
+          dVD = extremo / L;
+          MD = 0.0;
+        } else {
+          dVI = extremo / L;
+          MI = 0.0;
+        }
+        break;
+      }
+      default:
+        Mvd = g * (MP / 2.0 + q * L * L / 16.0);
+        MI = MD = 0.0;
+        break;
+    }
   }
   r.MomentoVano = Mvd;
   r.MomentoIzq = g * MI;
@@ -213,15 +307,43 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
                             std::fabs(r.CortanteVoladizoIzq), std::fabs(r.CortanteVoladizoDer)});
 
   // Biaxial bending (CTE DB SE-A 6.2.8, elastic): sag rods at thirds leave a
-  // ninth of the weak-axis moment, the deck none.
-  r.Md1 = c * M;
-  r.Md2 = r.FlexionLateral == kForjAcerEsviada           ? s * M
-          : r.FlexionLateral == kForjAcerEsviadaTirantes ? s * M / 9.0
-                                                         : 0.0;
+  // ninth of the span's weak-axis moment, the deck none. The rods stand in
+  // the span only: a cantilever's root keeps sin(alpha) of its whole moment.
+  const bool esviada = r.FlexionLateral != kForjAcerLateralImpedida;
+  const double divisor = r.FlexionLateral == kForjAcerEsviadaTirantes ? 9.0 : 1.0;
+  const double Mtramo = std::max(r.MomentoVano, Mapoyos);
+  const bool raizI = r.TipoTramo == 1 || r.TipoTramo == 2;
+  const bool raizD = r.TipoTramo == 1 || r.TipoTramo == 3;
+  const double Mraiz[2] = {raizI ? g * MIv : 0.0, raizD ? g * MDv : 0.0};
+  // The section's moduli by its class (CTE DB SE-A 6.2.6): a class 2
+  // rolled profile its plastic ones (the weak axis for a single profile
+  // only: a pair's depends on its spacing), class 3 the elastic ones. Class
+  // 1 keeps the elastic moduli with its redistributed moments, and a section
+  // of the user's own, whose plates are unknown, its elastic ones.
   r.ModuloX = 2.0 * r.InerciaX / r.CantoSeccion;
   r.ModuloY = 2.0 * r.InerciaY / r.AnchoSeccion;
-  r.TensionFlexion = r.Md1 / r.ModuloX + r.Md2 / r.ModuloY;
-  r.TensionFlexion = TensionPerfilCortada(r.TensionFlexion);
+  r.ModuloPlastico = e.clase == 2 && e.ala_cm > 0.0 && e.esp_ala_cm > 0.0 && e.esp_alma_cm > 0.0;
+  if (r.ModuloPlastico) {
+    const SeccionDobleT p = PropiedadesDobleT(e.canto_cm, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm,
+                                              e.radio_cm, e.iy_cm4 / e.num_perfiles);
+    r.ModuloX = e.num_perfiles * p.Wpl / 1e6;
+    if (e.num_perfiles == 1) r.ModuloY = p.Wplz / 1e6;
+  }
+  // The governing point: the span, or a cantilever's root, by the stress
+  // sum; Md1 and Md2 are that point's.
+  const auto tension = [&](double Mx, double My) { return Mx / r.ModuloX + My / r.ModuloY; };
+  double sigma = tension(c * Mtramo, esviada ? s * Mtramo / divisor : 0.0);
+  r.Md1 = c * Mtramo;
+  r.Md2 = esviada ? s * Mtramo / divisor : 0.0;
+  for (double Mr : Mraiz) {
+    const double sr = tension(c * Mr, esviada ? s * Mr : 0.0);
+    if (sr > sigma) {
+      sigma = sr;
+      r.Md1 = c * Mr;
+      r.Md2 = esviada ? s * Mr : 0.0;
+    }
+  }
+  r.TensionFlexion = TensionPerfilCortada(sigma);
 
   // Web shear (CTE DB SE-A 6.2.4) against fyd/sqrt(3); a section of the
   // user's own has no web data and is not checked in shear.
@@ -231,20 +353,47 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   if (r.TensionFlexion != 0.0) r.CoefFlexion = r.Fyd / r.TensionFlexion;
   if (r.cortante_comprobado && r.TensionCortante != 0.0)
     r.CoefCortante = r.Fyd / std::sqrt(3.0) / r.TensionCortante;
+  if (esviada) {
+    // Nothing holds the purlin sideways: the span over L (C1 1.13, uniform
+    // load) or between sag rods over L/3 (C1 1.0: the middle third's moment
+    // is almost uniform); each cantilever over 2 a with C1 1 (its tip free).
+    ForjAcerPandeoLateral(e, r, r.FlexionLateral == kForjAcerEsviada ? L : L / 3.0,
+                          r.FlexionLateral == kForjAcerEsviada ? 1.13 : 1.0, 0.95, c * Mtramo,
+                          s * Mtramo / divisor);
+    if (raizI && r.LuzIzq > 0.0)
+      ForjAcerPandeoLateral(e, r, 2.0 * r.LuzIzq, 1.0, 1.0, c * Mraiz[0], s * Mraiz[0]);
+    if (raizD && r.LuzDer > 0.0)
+      ForjAcerPandeoLateral(e, r, 2.0 * r.LuzDer, 1.0, 1.0, c * Mraiz[1], s * Mraiz[1]);
+    if (r.CoefLateral && (!r.CoefFlexion || *r.CoefLateral < *r.CoefFlexion))
+      r.CoefFlexion = r.CoefLateral;
+  }
 
-  // Span deflection of the unfactored loads: continuity by k alone, the
-  // weak axis over L/3 between sag rods.
-  const double k = r.TipoTramo == 1 ? 5.0 : r.TipoTramo == 4 ? 1.0 : 2.0;
+  // Span deflection of the unfactored loads, the weak axis over L/3
+  // between sag rods. A continuous span takes its permanent share with every
+  // span loaded and its use load on alternate spans, the most unfavourable
+  // place for it (CTE DB SE 4.3.3.1): one k for each, from the support
+  // moments of the three-moment equation with the adjacent span the window
+  // shows (L otherwise).
+  const bool izq_continuo = r.TipoTramo == 3 || r.TipoTramo == 4;
+  const bool der_continuo = r.TipoTramo == 2 || r.TipoTramo == 4;
+  const CoefFlechaContinua k =
+      CoefFlechaVanoContinuo(L, izq_continuo, der_continuo, e.luz_adyacente_izq,
+                             e.luz_adyacente_der, false, e.situacion == 1, e.situacion == 3);
+  r.CoefFlechaPermanente = k.permanente;
+  r.CoefFlechaUso = k.uso;
   const double L4 = L * L * L * L;
-  const double fx = k / 384.0 * r.CargaEquivalente * L4 / (E * r.InerciaX);
-  double fy = 0.0;
-  if (r.FlexionLateral == kForjAcerEsviada)
-    fy = k / 384.0 * r.CargaEquivalente * L4 / (E * r.InerciaY);
-  else if (r.FlexionLateral == kForjAcerEsviadaTirantes)
-    fy = k / 384.0 * r.CargaEquivalente * std::pow(L / 3.0, 4) / (E * r.InerciaY);
+  const auto flecha = [&](double kf) {
+    const double fx = kf / 384.0 * r.CargaEquivalente * L4 / (E * r.InerciaX);
+    double fy = 0.0;
+    if (r.FlexionLateral == kForjAcerEsviada)
+      fy = kf / 384.0 * r.CargaEquivalente * L4 / (E * r.InerciaY);
+    else if (r.FlexionLateral == kForjAcerEsviadaTirantes)
+      fy = kf / 384.0 * r.CargaEquivalente * std::pow(L / 3.0, 4) / (E * r.InerciaY);
+    return c * fx + s * fy;
+  };
   // Each share is a fraction of the floor's own load, applied to the
   // deflection under the typed loads: the spacing never enters.
-  r.Flecha = VigaMetReparte(c * fx + s * fy, o, r.Escalon5, r.Escalon6);
+  r.Flecha = ForjAcerReparte(flecha(k.permanente), flecha(k.uso), o, r.Escalon5, r.Escalon6);
   if (r.Flecha.activa != 0.0) {
     const double rel = L / r.Flecha.activa;
     if (!std::isfinite(rel)) return ForjAcerRechazo(kRechazoValor);
@@ -285,6 +434,7 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     return ForjAcerFinito({f.total, f.activa, f.casi_permanente, f.frecuente});
   };
   if (!ForjAcerFinito({r.MomentoDiseno, r.Md1, r.Md2, r.TensionFlexion, r.TensionCortante,
+                       r.MomentoCritico, r.CoefLateral.value_or(0.0),
                        r.CortanteMax, r.RelacionFlechaActiva.value_or(0.0),
                        r.CoefFlexion.value_or(0.0), r.CoefCortante.value_or(0.0)}) ||
       !fin(r.Flecha) || !fin(r.FlechaVueloIzq) || !fin(r.FlechaVueloDer))

@@ -2,6 +2,7 @@
 // 6.2, DB SE 4.3.3); the arithmetic stands beside each case.
 #include "steel/calc_forj_acer.h"
 #include "steel/calc_viga_met.h"
+#include "core/vano_isostatico.h"
 
 #include <gtest/gtest.h>
 
@@ -195,20 +196,23 @@ TEST(CalcForjAcer, SpanSituationsAndCantilevers) {
     int tipo;
     double Mvd;     // design span moment
     double dVD;     // unfactored increment of the right shear
-    double k;       // deflection coefficient
+    // Deflection coefficients: the permanent share with every span loaded,
+    // the use load on alternate spans (core/vano_isostatico_test.cpp: end
+    // span 2.0798 / 3.8083, interior 1 / 3).
+    double kp, ku;
   };
   const Caso casos[] = {
       // isolated, both cantilevers: 1.425 x 16/8 - 0.2 = 2.65 at mid-span
-      {"isolated", 5, 1, 1, 1, g * 2 - 0.2, 0, 5},
+      {"isolated", 5, 1, 1, 1, g * 2 - 0.2, 0, 5, 5},
       // end span with a left cantilever: it keeps 16/11.65 and the
       // cantilever takes off a third of its relief 0.8 x 0.5 x 1/2 = 0.2:
       // 1.425 x 1.373391 - 0.2/3 = 1.957082 - 0.066667 = 1.890415;
       // the right shear gains (16/11.65)/4 = 0.343348
-      {"first span", 0, 1, 2, 2, g * 16.0 / 11.65 - 0.2 / 3, 16.0 / 11.65 / 4, 2},
+      {"first span", 0, 1, 2, 2, g * 16.0 / 11.65 - 0.2 / 3, 16.0 / 11.65 / 4, 2.0798, 3.8083},
       // interior: both cantilever moments ignored, 16/16 = 1, k 1
-      {"interior", 2, 1, 1, 4, g * 1.0, 0, 1},
+      {"interior", 2, 1, 1, 4, g * 1.0, 0, 1, 3},
       // none chosen: an end span without cantilever, 16/11.65
-      {"no option", -1, 0, 2, 2, g * 16.0 / 11.65, 16.0 / 11.65 / 4, 2},
+      {"no option", -1, 0, 2, 2, g * 16.0 / 11.65, 16.0 / 11.65 / 4, 2.0798, 3.8083},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -222,7 +226,9 @@ TEST(CalcForjAcer, SpanSituationsAndCantilevers) {
     EXPECT_NEAR(r.MomentoVano, c.Mvd, 1e-6);
     // right shear: dVD + L q/2 = dVD + 2
     EXPECT_NEAR(r.CortanteDer, g * (c.dVD + 2), 1e-9);
-    EXPECT_NEAR(r.Flecha.total, c.k / 384 * 1.0 * 256 / (21e6 * 869e-8), 1e-12);
+    // The floor's shares 0.54 permanent and 0.20 use of 0.74.
+    EXPECT_NEAR(r.Flecha.total,
+                (c.kp * 0.54 + c.ku * 0.20) / 0.74 / 384 * 1.0 * 256 / (21e6 * 869e-8), 1e-6);
   }
   // A 5 cm overhang on the end span barely relieves it: 0.8 x 0.5 x
   // 0.05^2 / 2 = 0.0005, so 1.957082 - 0.0005/3 = 1.956915, within 0.01 %
@@ -273,6 +279,239 @@ TEST(CalcForjAcer, EndSpanPointLoadFromTheSimpleSupport) {
     for (const Aviso& a : r.avisos) v.push_back(a.msg);
     EXPECT_NE(std::find(v.begin(), v.end(), kAvisoForjAcerFlexion), v.end());
   }
+}
+
+// Redistributed continuity coefficients (qL2/16, qL2/11.65) are plastic-hinge
+// values (CTE DB SE-A 5.4: plastic global analysis needs class 1); any other
+// class takes elastic support moments. HEA 300 (h 290, b 300, tw 8.5, tf 14,
+// r 27 mm; A 112.5, Ix 18260, Iy 6310 cm4), S 355 (fyd 35500/1.05 =
+// 33809.52), floor joist, no point load, no cantilever:
+//   Wel = 2 x 18260 / 29 = 1259.31 cm3, Mel = 42.576 m t;
+//   Wpl = 30 x 1.4 x 27.6 + 0.85 x 26.2^2 / 4 + 4 x 0.21460 x 2.7^2 x (14.5 -
+//   1.4 - 0.6032) = 1159.2 + 145.87 + 78.20 = 1383.3 cm3, Mpl,d = 46.77 m t.
+//   Interior span L 8, G 2.64, Q 3.53 kg/m -> t/m: q 6.17, gamma = (1.5 x
+//   3.53 + 1.35 x 2.64) / 6.17 = 1.435818; class 3: M = gamma q L2 / 10 =
+//   1.435818 x 6.17 x 6.4 = 56.698 at each support: 42.576 / 56.698 = 0.751
+//   (Msg 40); the span between them 56.698 x 10/8 - 56.698 = 14.17.
+//   Class 1 keeps gamma q L2 / 16 = 35.436: 1.20. Class 2 bends with Wpl:
+//   46.77 / 56.698 = 0.825.
+//   End span L 6, G 3.40, Q 4.60: q 8, gamma = (6.9 + 4.59) / 8 = 1.43625;
+//   M_B = gamma q L2 / 8 = 51.705: 42.576 / 51.705 = 0.823; the span
+//   11.49 x (6 - x) x / 2 - 51.705 x / 6 peaks at x = 2.25: 29.08.
+TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
+  EntradaForjadoAcer e = Ipe160();
+  e.ancho_cm = 30, e.canto_cm = 29, e.esp_ala_cm = 1.4, e.esp_alma_cm = 0.85;
+  e.ala_cm = 30, e.radio_cm = 2.7;
+  e.area_cm2 = 112.5, e.ix_cm4 = 18260, e.iy_cm4 = 6310;
+  e.grado_acero = 5;
+  e.extremo_izq = e.extremo_der = kForjAcerLibre;
+  e.distancia_carga = 0;
+  struct Caso {
+    const char* que;
+    int situacion, clase;
+    double L, G, Q;
+    double Md, Mvano, coef;
+    bool aviso;
+  };
+  const Caso casos[] = {
+      {"interior clase 3", 2, 3, 8, 2.64, 3.53, 56.698, 14.17, 0.751, true},
+      {"interior clase 1", 2, 1, 8, 2.64, 3.53, 35.436, 35.436, 1.2015, false},
+      {"interior clase 2", 2, 2, 8, 2.64, 3.53, 56.698, 14.17, 0.825, true},
+      {"extremo clase 3", 0, 3, 6, 3.40, 4.60, 51.705, 29.08, 0.823, true},
+      {"extremo espejo", 4, 3, 6, 3.40, 4.60, 51.705, 29.08, 0.823, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    e.situacion = c.situacion, e.clase = c.clase;
+    e.luz = c.L, e.G = c.G, e.Q = c.Q;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+    EXPECT_EQ(r.AnalisisElastico, c.clase != 1);
+    EXPECT_NEAR(r.MomentoDiseno, c.Md, 2e-3);
+    EXPECT_NEAR(r.MomentoVano, c.Mvano, 0.01);
+    ASSERT_TRUE(r.CoefFlexion);
+    EXPECT_NEAR(*r.CoefFlexion, c.coef, 2e-3);
+    const bool aviso = std::any_of(r.avisos.begin(), r.avisos.end(), [](const Aviso& a) {
+      return a.msg == kAvisoForjAcerFlexion;
+    });
+    EXPECT_EQ(aviso, c.aviso);
+  }
+  // A point load on a class 3 interior span by its elastic fixed-end
+  // moments: L 8, P 2 t at a = 2 (b = 6): M_l = 6.17 x 6.4 + 2 x 2 x 36 / 64
+  // = 39.488 + 2.25 = 41.738, M_r = 39.488 + 2 x 4 x 6 / 64 = 40.238; design
+  // 1.435818 x 41.738 = 59.928; the left shear gains (41.738 - 40.238) / 8 =
+  // 0.1875: 1.435818 x (0.1875 + 2 x 6 / 8 + 8 x 6.17 / 2) = 37.859.
+  e.situacion = 2, e.clase = 3;
+  e.luz = 8, e.G = 2.64, e.Q = 3.53, e.P = 2, e.distancia_carga = 2;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoIzq, 59.928, 2e-3);
+  EXPECT_NEAR(r.MomentoDer, 1.435818 * 40.238, 2e-3);
+  EXPECT_NEAR(r.MomentoDiseno, 59.928, 2e-3);
+  EXPECT_NEAR(r.CortanteIzq, 37.859, 2e-3);
+  // An end span's point load at its propped end: L 6, P 3 t 2 m from the
+  // simple end: P a b (L + a)/(2 L2) = 3 x 2 x 4 x 8 / 72 = 2.6667 on top of
+  // 8 x 36 / 8 = 36: 1.43625 x 38.6667 = 55.535.
+  e.situacion = 0, e.luz = 6, e.G = 3.4, e.Q = 4.6, e.P = 3, e.distancia_carga = 2;
+  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 55.535, 2e-3);
+  e.situacion = 4, e.distancia_carga = 4;
+  EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 55.535, 2e-3);
+}
+
+// Purlins nothing holds sideways buckle laterally (CTE DB SE-A 6.3.3.2) and
+// bend biaxially with (6.51), N = 0. IPE 200 (h 200, b 100, tf 8.5, tw 5.6,
+// r 12 mm; Ix 1943, Iz 142 cm4), S 275, class 1, slope 3 deg, isolated
+// span L 5.00, G 230, Q 368 kg/m:
+//   gamma = (1.5 x 0.368 + 1.35 x 0.23) / 0.598 = 1.442308; M = 1.442308 x
+//   0.598 x 25 / 8 = 2.6953; Md1 = cos 3 x M = 2.6916, Md2 = sin 3 x M =
+//   0.14106; the stress sum 2.6916 / 194.3e-6 + 0.14106 / 28.4e-6 = 18813:
+//   1.39.
+//   Biaxial bending, nothing holds it (OpFlexLat(0)): over L, C1 1.13: It
+//   6.916 cm4, Iw = 142 x 19.15^2 / 4 = 13019 cm6; Mcr = 1.13 pi / 5
+//   sqrt(E Iz G It) sqrt(1 + pi^2 E Iw / (25 G It)) = 3.165 m t (E 2.1e7 t/m2);
+//   Wpl 220.64 cm3, lambda_LT sqrt(220.64e-6 x 27500 / 3.165) = 1.3845,
+//   curve a: chi_LT 0.4255; Mb,Rd = 0.4255 x 220.64e-6 x 26190.48 = 2.459 <
+//   Md1: 0.914; (6.51) 0.95 x 2.6916 / 2.459 + 0.6 x 0.95 x 0.14106 /
+//   (44.61e-6 x 26190.48) = 1.0398 + 0.0688 = 1.1086: 0.902 (Msg 40).
+//   With sag rods (OpFlexLat(1)) over L / 3, C1 1.0: Mcr 12.73, chi_LT
+//   0.852, (6.51) 0.527: the stress sum with Md2 / 9, 2.6916 / 194.3e-6 +
+//   0.015673 / 28.4e-6 = 14405: 1.818 governs.
+TEST(CalcForjAcer, PurlinsNothingHoldsBuckleLaterally) {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 5.0, e.situacion = 5, e.pendiente = 3;
+  e.extremo_izq = e.extremo_der = kForjAcerLibre;
+  e.G = 0.23, e.Q = 0.368;
+  e.ancho_cm = 10, e.canto_cm = 20, e.esp_ala_cm = 0.85, e.esp_alma_cm = 0.56;
+  e.ala_cm = 10, e.radio_cm = 1.2;
+  e.area_cm2 = 28.5, e.ix_cm4 = 1943, e.iy_cm4 = 142;
+  DatosPlanta o = PlantaIpe();
+  o.peso_propio = 0.05, o.concargas = 0.05, o.sobrecarga = 0.10, o.tabiqueria = 0.06;
+  o.categoria_uso = "G";
+  e.flexion_lateral = kForjAcerEsviada;
+  ResultadoForjadoAcer r = CalcForjAcer(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Md1, 2.6916, 1e-3);
+  EXPECT_NEAR(r.Md2, 0.14106, 1e-4);
+  EXPECT_TRUE(r.pandeo_lateral);
+  EXPECT_NEAR(r.LongitudLateral, 5.0, 1e-12);
+  EXPECT_NEAR(r.C1Lateral, 1.13, 1e-12);
+  EXPECT_NEAR(r.MomentoCritico, 3.165, 5e-3);
+  EXPECT_NEAR(r.ReduccionLateral, 0.4255, 1e-3);
+  EXPECT_NEAR(r.MomentoLateral, 2.459, 5e-3);
+  EXPECT_NEAR(r.InteraccionLateral, 1.1086, 2e-3);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 0.902, 2e-3);
+  EXPECT_TRUE(std::any_of(r.avisos.begin(), r.avisos.end(),
+                          [](const Aviso& a) { return a.msg == kAvisoForjAcerFlexion; }));
+
+  e.flexion_lateral = kForjAcerEsviadaTirantes;
+  r = CalcForjAcer(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.LongitudLateral, 5.0 / 3.0, 1e-12);
+  EXPECT_NEAR(r.C1Lateral, 1.0, 1e-12);
+  EXPECT_NEAR(r.MomentoCritico, 12.73, 0.01);
+  EXPECT_NEAR(*r.CoefFlexion, 1.818, 2e-3);
+
+  // The deck holds it: no lateral buckling, the section alone.
+  e.flexion_lateral = kForjAcerLateralImpedida;
+  r = CalcForjAcer(e, o);
+  EXPECT_FALSE(r.pandeo_lateral);
+  EXPECT_FALSE(r.CoefLateral);
+}
+
+// Sag rods stand in the span only: a cantilever's root keeps its whole
+// weak-axis moment. IPE 120 (h 120, b 64, tf 6.3, tw 4.4, r 7 mm; Ix 317.8,
+// Iz 27.67 cm4: Wx 52.97, Wy 8.647 cm3), S 275, slope 30 deg, rods at
+// thirds, isolated span L 4.00 with a right cantilever 1.50 carrying 0.10 t
+// at its tip, G 60, Q 100 kg/m:
+//   gamma = (0.15 + 0.081) / 0.16 = 1.44375; root M = 1.44375 x (0.16 x
+//   1.5^2 / 2 + 0.1 x 1.5) = 0.47644; Md1 = cos 30 x 0.47644 = 0.41261,
+//   Md2 = sin 30 x 0.47644 = 0.23822: sigma = 0.41261 / 52.97e-6 + 0.23822 /
+//   8.647e-6 = 7790 + 27550 = 35340: 26190.48 / 35340 = 0.741 (Msg 40); the
+//   root's Md2 / 9 gave 2.42.
+//   The cantilever over 2 x 1.50 m, C1 1: Mcr 1.0005, lambda_LT 1.2919,
+//   chi_LT 0.4749, Mb,Rd 0.7553 (1.83), (6.51) 0.41261 / 0.7553 + 0.6 x
+//   0.23822 / (13.58e-6 x 26190.48) = 0.5463 + 0.4019 = 0.948: 1.05, not
+//   governing. The span (0.3791 at L/3 between rods) stays far below.
+TEST(CalcForjAcer, SagRodsDoNotHoldACantilever) {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 4.0, e.situacion = 5, e.pendiente = 30;
+  e.extremo_izq = kForjAcerLibre, e.extremo_der = kForjAcerVoladizo;
+  e.vuelo_der = 1.5, e.P_vuelo_der = 0.1;
+  e.G = 0.06, e.Q = 0.10;
+  e.ancho_cm = 6.4, e.canto_cm = 12, e.esp_ala_cm = 0.63, e.esp_alma_cm = 0.44;
+  e.ala_cm = 6.4, e.radio_cm = 0.7;
+  e.area_cm2 = 13.2, e.ix_cm4 = 317.8, e.iy_cm4 = 27.67;
+  e.flexion_lateral = kForjAcerEsviadaTirantes;
+  DatosPlanta o = PlantaIpe();
+  o.peso_propio = 0.25, o.concargas = 0.20, o.sobrecarga = 0.10, o.tabiqueria = 0.04;
+  o.categoria_uso = "G";
+  const ResultadoForjadoAcer r = CalcForjAcer(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoDiseno, 0.47644, 1e-4);
+  EXPECT_NEAR(r.Md1, 0.41261, 1e-4);
+  EXPECT_NEAR(r.Md2, 0.23822, 1e-4);
+  EXPECT_NEAR(r.TensionFlexion, 35340, 5);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 0.741, 2e-3);
+  EXPECT_TRUE(std::any_of(r.avisos.begin(), r.avisos.end(),
+                          [](const Aviso& a) { return a.msg == kAvisoForjAcerFlexion; }));
+  EXPECT_TRUE(r.pandeo_lateral);
+  EXPECT_NEAR(r.LongitudLateral, 3.0, 1e-12);
+  EXPECT_NEAR(r.MomentoCritico, 1.0005, 2e-3);
+  EXPECT_NEAR(r.InteraccionLateral, 0.948, 2e-3);
+}
+
+// A continuous span's deflection with the use load where it is most
+// unfavourable (CTE DB SE 4.3.3.1): the permanent shares with every span
+// loaded, the use load on alternate spans. The IPE 160 joist at 70 cm
+// (EI = 21e6 x 869e-8 = 182.49 t m2), floor 0.30 / 0.14 / 0.20 / 0.10 t/m2,
+// G 378, Q 140 kg/m, "Tabiques" (L/400):
+//   interior span L 7.20: k 1 / 3 (qL2/12 and qL2/24 at the supports); the
+//   active share of the permanent load 0.518 x (0.14 + 0.10) / 0.74 = 0.168,
+//   the use load 0.14 t/m: fa = (0.168 x 1 + 0.14 x 3) / 384 x 7.2^4 / EI =
+//   0.588 x 2687.39 / 70076.2 = 0.022550 m = L/319 > L/400: "1/ 319", Msg
+//   1915 and 42 (one k 1 for the whole load gave 1/ 610);
+//   end span L 6.00: k 2.0798 / 3.8083 (qL2/8 with every span loaded,
+//   qL2/20 on alternate spans): (0.168 x 2.0798 + 0.14 x 3.8083) / 384 x
+//   1296 / EI = 0.88257 x 1296 / 70076.2 = 0.016322 m = L/368 (1/ 527 with
+//   today's k 2).
+TEST(CalcForjAcer, ContinuousSpanDeflectionWithTheUseLoadOnAlternateSpans) {
+  EntradaForjadoAcer e = Ipe160();
+  e.distancia_carga = 0;
+  e.extremo_izq = e.extremo_der = kForjAcerLibre;
+  e.luz = 7.2, e.situacion = 2;
+  ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CoefFlechaPermanente, 1.0, 1e-6);
+  EXPECT_NEAR(r.CoefFlechaUso, 3.0, 1e-6);
+  EXPECT_NEAR(r.Flecha.activa, 0.022550, 2e-6);
+  EXPECT_EQ(r.RelacionFlechaActiva, 319);
+  EXPECT_FALSE(r.FlechaCumple);
+  ASSERT_GE(r.avisos.size(), 2u);
+  EXPECT_EQ(r.avisos[r.avisos.size() - 2].msg, kAvisoForjAcerFlechas);
+  EXPECT_EQ(r.avisos.back().msg, kAvisoForjAcerActiva);
+
+  e.luz = 6.0, e.situacion = 0;
+  r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Flecha.activa, 0.016322, 5e-6);
+  EXPECT_EQ(r.RelacionFlechaActiva, 368);
+
+  // The second span beside a 3.60 m first span (TxTrAd(0)): its left
+  // neighbour is the end span, whose far support is simple. Every span
+  // loaded: 21.6 M_I + 7.2 M_D = (373.248 + 46.656) / 4 = 104.976 q, 7.2 M_I
+  // + 36 M_D = 373.248 / 2 = 186.624 q: M_I = 25.92 q - 5 M_D, 100.8 M_D =
+  // 454.896 q: M_D = 4.5129 q, M_I = 3.3557 q; alternate spans, 93.312 q on
+  // both: 100.8 M_D = 186.624 q, M_D = 1.8514 q, M_I = 3.7029 q (over
+  // L2 = 51.84).
+  e.luz = 7.2, e.situacion = 1, e.luz_adyacente_izq = 3.6;
+  r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CoefFlechaPermanente,
+              CoefFlechaMomentosExtremos(3.3557 / 51.84, 4.5129 / 51.84), 1e-3);
+  EXPECT_NEAR(r.CoefFlechaUso, CoefFlechaMomentosExtremos(3.7029 / 51.84, 1.8514 / 51.84),
+              1e-3);
 }
 
 TEST(CalcForjAcer, UseCategoryGAndTheActiveLimit) {

@@ -63,45 +63,67 @@ bool PilarMetFinito(std::initializer_list<double> v) {
   return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
 }
 
-// Compression with bending, CTE DB SE-A 6.3.4.2: expressions (6.51) and
-// (6.52) with the interaction factors of table 6.13 by class, the window's
-// one pair of moments taken as uniform (cm = 1; C1 = 1 for Mcr). The strong
-// axis takes Wpl of a class 1 or 2 rolled profile, every other section its
-// elastic modulus; the weak axis its elastic modulus.
+// Compression with bending, CTE DB SE-A 6.3.4.2, with the interaction
+// factors of table 6.13 by class and the window's one pair of moments taken
+// as uniform (cm = cm,LT = 1; C1 = 1 for Mcr). Table 6.12's moduli: a class
+// 1 or 2 rolled profile bends with Wpl about either axis, every other section
+// with its elastic moduli. A member prone to torsional buckling (a single
+// open I or H profile, the one with chi_LT) takes (6.51) and, in place of
+// (6.52), the expression of members prone to it:
+//   N/(chi_z A fyd) + k_yLT My/(chi_LT Wy fyd) + kz Mz/(Wz fyd) <= 1;
+// any other section (6.51) and (6.52).
 void PilarMetInteraccion(const EntradaPilarMet& e, ResultadoPilarMet& r) {
   const double M1 = std::fabs(e.Md1), M2 = std::fabs(e.Md2);
   if (e.Nd == 0.0 && M1 == 0.0 && M2 == 0.0) return;
   const double NcRd = r.AreaSeccion * r.Fyd;
-  double Wy = r.ModuloX;
+  double Wy = r.ModuloX, Wz = r.ModuloY;
   r.pandeo_lateral = e.num_perfiles == 1 && !e.compuesto && e.ala_cm > 0 && e.esp_ala_cm > 0 &&
                      e.esp_alma_cm > 0;
   if (r.pandeo_lateral) {
     const double h = e.canto_mm / 10.0;
-    const SeccionDobleT p = PropiedadesDobleT(h, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm,
-                                              e.radio_cm, e.iy_cm4);
-    if (e.clase <= 2) Wy = p.Wpl / 1e6;
-    const double E = kModuloElasticidadAcero;
-    // G = E / (2 (1 + 0.3)), 81000 against 210000 N/mm2.
-    const double G = E / 2.6;
-    r.MomentoCritico =
-        MomentoCriticoLateral(e.longitud, E, G, r.InerciaY, p.It / 1e8, p.Iw / 1e12, 1.0);
-    r.EsbeltezRelLateral = std::sqrt(Wy * r.Fyk / r.MomentoCritico);
-    r.ReduccionLateral = CoefPandeoLateral(r.EsbeltezRelLateral, h, e.ala_cm);
+    if (e.clase <= 2) {
+      const SeccionDobleT p = PropiedadesDobleT(h, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm,
+                                                e.radio_cm, e.iy_cm4);
+      Wy = p.Wpl / 1e6;
+      Wz = p.Wplz / 1e6;
+    }
+    // The compressed flange buckles sideways over the length its ends are
+    // held: a top free to move (beta_y above 1, the weak-axis factor that
+    // governs the flange's sideways movement) makes the column behave as a
+    // held span of beta_y L; a cantilever under uniform moment as one of 2 L.
+    r.LongitudLateral = e.beta_y > 1.0 ? e.longitud * e.beta_y : e.longitud;
+    const PandeoLateral lt =
+        PandeoLateralDobleT(h, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm, e.radio_cm, e.iy_cm4,
+                            r.LongitudLateral, 1.0, Wy, r.Fyk, kModuloElasticidadAcero);
+    r.MomentoCritico = lt.Mcr;
+    r.EsbeltezRelLateral = lt.esbeltez_rel;
+    r.ReduccionLateral = lt.chi;
   }
   const double ny = e.Nd / (r.ReduccionPandeoX * NcRd);
   const double nz = e.Nd / (r.ReduccionPandeoY * NcRd);
-  double ay = 0.6, az = 0.6;
+  const double lz = r.EsbeltezRelY;
+  // cm,LT - 0.25 with cm,LT = 1.
+  const double cmLT = 1.0 - 0.25;
+  double ay = 0.6, az = 0.6, kyLT = 1.0;
   if (e.clase <= 2) {
     r.ky = std::min(1.0 + (r.EsbeltezRelX - 0.2) * ny, 1.0 + 0.8 * ny);
-    r.kz = std::min(1.0 + (2.0 * r.EsbeltezRelY - 0.6) * nz, 1.0 + 1.4 * nz);
+    r.kz = std::min(1.0 + (2.0 * lz - 0.6) * nz, 1.0 + 1.4 * nz);
+    const double k1 = 1.0 - 0.1 * lz * nz / cmLT;
+    kyLT = lz < 0.4 ? std::min(0.6 + lz, k1) : std::max(k1, 1.0 - 0.1 * nz / cmLT);
   } else {
     r.ky = std::min(1.0 + 0.6 * r.EsbeltezRelX * ny, 1.0 + 0.6 * ny);
-    r.kz = std::min(1.0 + 0.6 * r.EsbeltezRelY * nz, 1.0 + 0.6 * nz);
+    r.kz = std::min(1.0 + 0.6 * lz * nz, 1.0 + 0.6 * nz);
+    kyLT = std::max(1.0 - 0.05 * lz * nz / cmLT, 1.0 - 0.05 * nz / cmLT);
     ay = 0.8, az = 1.0;
   }
-  const double my = M1 / (Wy * r.Fyd), mz = M2 / (r.ModuloY * r.Fyd);
+  const double my = M1 / (Wy * r.Fyd), mz = M2 / (Wz * r.Fyd);
   r.Interaccion1 = ny + r.ky * my / r.ReduccionLateral + az * r.kz * mz;
-  r.Interaccion2 = nz + ay * r.ky * my + r.kz * mz;
+  if (r.pandeo_lateral) {
+    r.kyLT = kyLT;
+    r.Interaccion2 = nz + kyLT * my / r.ReduccionLateral + r.kz * mz;
+  } else {
+    r.Interaccion2 = nz + ay * r.ky * my + r.kz * mz;
+  }
   const double peor = std::max(r.Interaccion1, r.Interaccion2);
   if (peor > 0.0 && (!r.CoefGlobal || 1.0 / peor < *r.CoefGlobal)) r.CoefGlobal = 1.0 / peor;
 }

@@ -81,8 +81,12 @@ TEST(CalcPilarMet, UserSectionByHand) {
 //   0.3924; A fyd = 140.90 t; ny = 10 / (0.9606 x 140.90) = 0.07388;
 //   ky = 1 + (0.3696 - 0.2) x 0.07388 = 1.01253;
 //   (6.51): 0.07388 + 1.01253 x 10 / (0.6367 x 6.2836e-4 x 26190.48) =
-//   0.07388 + 0.96633 = 1.0402: 0.961 (Msg 39);
-//   (6.52): 10 / (0.3924 x 140.90) + 0.6 x 1.01253 x 0.60765 = 0.5500.
+//   0.07388 + 0.96633 = 1.0402;
+//   the member is prone to torsional buckling, so in place of (6.52):
+//   nz = 10 / (0.3924 x 140.90) = 0.1809; k_yLT = 1 - 0.1 x 1.3751 x
+//   0.1809 / 0.75 = 0.9668, not below 1 - 0.1 x 0.1809 / 0.75 = 0.9759:
+//   0.9759; 0.1809 + 0.9759 x 0.60765 / 0.6367 = 0.1809 + 0.9313 = 1.1122:
+//   global 1 / 1.1122 = 0.899 (Msg 39). (6.52) gave 0.5500 and 0.961.
 //   Without lateral buckling the elastic stress sum gave 1.15.
 TEST(CalcPilarMet, LateralTorsionalBucklingOfAnOpenProfile) {
   EntradaPilarMet e;
@@ -98,24 +102,144 @@ TEST(CalcPilarMet, LateralTorsionalBucklingOfAnOpenProfile) {
     const ResultadoPilarMet r = CalcPilarMet(e);
     ASSERT_TRUE(r.calculado);
     EXPECT_TRUE(r.pandeo_lateral);
+    EXPECT_NEAR(r.LongitudLateral, 4.0, 1e-12);
     EXPECT_NEAR(r.MomentoCritico, 15.94, 0.01);
     EXPECT_NEAR(r.EsbeltezRelLateral, 1.0413, 1e-3);
     EXPECT_NEAR(r.ReduccionLateral, 0.6367, 1e-3);
     EXPECT_NEAR(r.Interaccion1, 1.0402, 1e-3);
-    EXPECT_NEAR(r.Interaccion2, 0.5500, 1e-3);
+    EXPECT_NEAR(r.kyLT, 0.9759, 1e-3);
+    EXPECT_NEAR(r.Interaccion2, 1.1122, 1e-3);
     ASSERT_TRUE(r.CoefGlobal);
-    EXPECT_NEAR(*r.CoefGlobal, 0.961, 2e-3);
+    EXPECT_NEAR(*r.CoefGlobal, 0.899, 2e-3);
     EXPECT_EQ(Mensajes(r).back(), kAvisoGlobalPilar);
   }
   // The same section typed as the user's own (no plates known) is taken as
-  // not prone to lateral buckling, with its elastic modulus: (6.51) 0.07388 +
-  // 1.01253 x 10 / (5.5733e-4 x 26190.48) = 0.7676; the stress sum's 1.15
-  // stays the smaller coefficient.
+  // not prone to lateral buckling, with its elastic moduli and (6.52):
+  // (6.51) 0.07388 + 1.01253 x 10 / (5.5733e-4 x 26190.48) = 0.7676; (6.52)
+  // 0.1809 + 0.6 x 1.01253 x 0.68510 = 0.5971; the stress sum's 1.15 stays
+  // the smaller coefficient.
   e.ala_cm = e.esp_ala_cm = e.esp_alma_cm = e.radio_cm = 0;
   const ResultadoPilarMet r = CalcPilarMet(e);
   EXPECT_FALSE(r.pandeo_lateral);
   EXPECT_NEAR(r.Interaccion1, 0.7676, 1e-3);
+  EXPECT_NEAR(r.Interaccion2, 0.5971, 1e-3);
   EXPECT_NEAR(*r.CoefGlobal, 1.1548, 1e-3);
+}
+
+// One rolled IPE or HEB column of S 275, class 1, as the catalogue gives it
+// (h, b, tf, tw, r in mm; A cm2; Iy, Iz cm4).
+EntradaPilarMet PilarLaminado(double h, double b, double tf, double tw, double r, double A,
+                              double Iy, double Iz) {
+  EntradaPilarMet e;
+  e.canto_mm = h, e.area_cm2 = A, e.ix_cm4 = Iy, e.iy_cm4 = Iz, e.ancho_cm = b / 10;
+  e.ala_cm = b / 10, e.esp_ala_cm = tf / 10, e.esp_alma_cm = tw / 10, e.radio_cm = r / 10;
+  e.grado_acero = 4;
+  e.clase = 1;
+  return e;
+}
+EntradaPilarMet Ipe(int n) {
+  if (n == 240) return PilarLaminado(240, 120, 9.8, 6.2, 15, 39.1, 3892, 284);
+  if (n == 300) return PilarLaminado(300, 150, 10.7, 7.1, 15, 53.8, 8360, 604);
+  return PilarLaminado(400, 180, 13.5, 8.6, 21, 84.5, 23130, 1318);
+}
+
+// Compression with bending of members prone to torsional buckling (CTE DB
+// SE-A 6.3.4.2): every single rolled I or H profile; the curves a (x) and
+// b (y), beta 1 / 1 but for the cantilever. Wpl and chi_LT as above, A fyd =
+// A x 26190.48; k_yLT = max(1 - 0.1 lz nz / 0.75, 1 - 0.1 nz / 0.75).
+//   IPE 400 (Wpl 1307.2 cm3; It 51.28 cm4, Iw 492215 cm6), L 6.00, Nd 34 t,
+//   Mx 12 m t: Mcr 23.01 m t, lambda_LT sqrt(1.3072e-3 x 27500 / 23.01) =
+//   1.250, chi_LT 0.4518; lz = 600 / 3.9494 / 86.815 = 1.750, chi_z 0.2646,
+//   nz = 34 / (0.2646 x 221.31) = 0.5806; k_yLT = max(0.8645, 0.9226) =
+//   0.9226; my = 12 / (1.3072e-3 x 26190.48) = 0.3505:
+//   0.5806 + 0.9226 x 0.3505 / 0.4518 = 1.2964: 0.77 (shown 1.02 with (6.52)).
+//   IPE 240 (Wpl 366.6 cm3), L 4.50, Nd 12 t, Mx 4 m t: Mcr 6.450 m t,
+//   lambda_LT 1.2503, chi_LT 0.4991; lz 1.9233, chi_z 0.2245, nz 0.5220;
+//   k_yLT 0.9304; my 0.4166: 0.5220 + 0.9304 x 0.4166 / 0.4991 = 1.2985: 0.77.
+//   The cantilever IPE 300 of L 2.50, beta 2 / 2, Nd 5 t, Mx 11 m t: its top
+//   free to move, Mcr over 2 x 2.50 = 5.00 m: pi / 5 sqrt(E Iz G It)
+//   sqrt(1 + pi^2 E Iw / (25 G It)) = 11.53 m t (34.08 over 2.50 m),
+//   lambda_LT sqrt(6.284e-4 x 27500 / 11.534) = 1.224, chi_LT 0.5150;
+//   chi_y (0.4620, a) 0.9357, ny 0.0379, ky 1.0099, my = 11 / (6.2836e-4 x
+//   26190.48) = 0.6684: (6.51) 0.0379 + 1.0099 x 0.6684 / 0.5150 = 1.3486
+//   (0.74 with (6.51) alone, 1.13 over 2.50 m); lz 1.7189, chi_z 0.2729, nz
+//   0.1300, k_yLT 0.9827: 0.1300 + 0.9827 x 0.6684 / 0.5150 = 1.4053: 0.71.
+TEST(CalcPilarMet, MembersProneToTorsionalBuckling) {
+  struct Caso {
+    const char* nombre;
+    int ipe;
+    double L, beta, Nd, Mx;
+    double Llt, Mcr, chiLT, kyLT, i1, i2, coef;
+  };
+  const Caso casos[] = {
+      {"IPE 400", 400, 6.0, 1, 34, 12, 6.0, 23.01, 0.4518, 0.9226, 0.9653, 1.2964, 0.7714},
+      {"IPE 240", 240, 4.5, 1, 12, 4, 4.5, 6.450, 0.4991, 0.9304, 0.9962, 1.2985, 0.7701},
+      {"voladizo", 300, 2.5, 2, 5, 11, 5.0, 11.534, 0.5150, 0.9827, 1.3486, 1.4053, 0.7116},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EntradaPilarMet e = Ipe(c.ipe);
+    e.curva_x = "a", e.curva_y = "b";
+    e.longitud = c.L;
+    e.beta_x = e.beta_y = c.beta;
+    e.Nd = c.Nd, e.Md1 = c.Mx;
+    const ResultadoPilarMet r = CalcPilarMet(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_TRUE(r.pandeo_lateral);
+    EXPECT_NEAR(r.LongitudLateral, c.Llt, 1e-12);
+    EXPECT_NEAR(r.MomentoCritico, c.Mcr, 0.01);
+    EXPECT_NEAR(r.ReduccionLateral, c.chiLT, 1e-3);
+    EXPECT_NEAR(r.kyLT, c.kyLT, 1e-3);
+    EXPECT_NEAR(r.Interaccion1, c.i1, 2e-3);
+    EXPECT_NEAR(r.Interaccion2, c.i2, 2e-3);
+    ASSERT_TRUE(r.CoefGlobal);
+    EXPECT_NEAR(*r.CoefGlobal, c.coef, 2e-3);
+    EXPECT_EQ(Mensajes(r), std::vector<int>{kAvisoGlobalPilar});
+  }
+  // A beta_y of 1 or less keeps the forks at both ends: the length itself
+  // (a beta of 0.7 does not shorten Mcr's length below the column's).
+  EntradaPilarMet e = Ipe(300);
+  e.longitud = 4.0, e.beta_x = e.beta_y = 0.7, e.Nd = 10, e.Md1 = 10;
+  const ResultadoPilarMet r = CalcPilarMet(e);
+  EXPECT_NEAR(r.LongitudLateral, 4.0, 1e-12);
+  EXPECT_NEAR(r.MomentoCritico, 15.94, 0.01);
+}
+
+// The weak axis by the class (CTE DB SE-A table 6.12): HEB 200 (h = b 200,
+// tf 15, tw 9, r 18 mm; A 78.1, Iy 5696, Iz 2003 cm4), S 275, class 1, curves
+// b / c, L 6.00, beta 1 / 0.5, N 40 t, Mx 8, My 0.5 m t.
+//   Wpl,z = tf b^2 / 2 + (h - 2 tf) tw^2 / 4 + 4 (1 - pi/4) r^2 (tw/2 +
+//   0.2234 r) = 300 + 3.4425 + 2.370 = 305.8 cm3 (Wel,z 200.3);
+//   Wpl,y 642.6 cm3; Mcr over 6.00 m 25.88 m t, lambda_LT 0.8263, chi_LT
+//   (curve a) 0.7803; lx 600 / 8.540 / 86.815 = 0.8093, chi_y (b) 0.7187;
+//   lz 300 / 5.064 / 86.815 = 0.6824, chi_z (c) 0.7356; ny = 40 / (0.7187 x
+//   204.55) = 0.2721, ky = 1 + 0.6093 x 0.2721 = 1.1658; kz = 1 + (1.3648 -
+//   0.6) x 0.2658 = 1.2033; my = 8 / (6.4255e-4 x 26190.48) = 0.4754;
+//   mz = 0.5 / (3.0581e-4 x 26190.48) = 0.0624;
+//   (6.51) 0.2721 + 1.1658 x 0.4754 / 0.7803 + 0.6 x 1.2033 x 0.0624 =
+//   0.2721 + 0.7102 + 0.0451 = 1.0273: 0.973 (Msg 39); with Wel,z the last
+//   term was 0.0688 and the coefficient 0.95. Torsional: 0.2658 + 0.9758 x
+//   0.6093 + 1.2033 x 0.0624 = 0.9354.
+TEST(CalcPilarMet, WeakAxisPlasticModulusForClassOneAndTwo) {
+  EntradaPilarMet e = PilarLaminado(200, 200, 15, 9, 18, 78.1, 5696, 2003);
+  e.curva_x = "b", e.curva_y = "c";
+  e.longitud = 6.0, e.beta_x = 1, e.beta_y = 0.5;
+  e.Nd = 40, e.Md1 = 8, e.Md2 = 0.5;
+  ResultadoPilarMet r = CalcPilarMet(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Interaccion1, 1.0273, 2e-3);
+  EXPECT_NEAR(r.Interaccion2, 0.9354, 2e-3);
+  ASSERT_TRUE(r.CoefGlobal);
+  EXPECT_NEAR(*r.CoefGlobal, 0.973, 2e-3);
+  EXPECT_EQ(Mensajes(r), std::vector<int>{kAvisoGlobalPilar});
+  // Class 3 keeps the elastic moduli (and table 6.13's class 3 factors):
+  // Wel,y 569.6, Wel,z 200.3 cm3: my 0.5363, mz 0.0953; ky = 1 + 0.6 x
+  // 0.8093 x 0.2721 = 1.1321; kz = 1 + 0.6 x 0.6824 x 0.2658 = 1.1088;
+  // lambda_LT sqrt(5.696e-4 x 27500 / 25.88) = 0.7780, chi_LT 0.8081;
+  // (6.51) 0.2721 + 1.1321 x 0.5363 / 0.8081 + 1.1088 x 0.0953 = 1.1291.
+  e.clase = 3;
+  r = CalcPilarMet(e);
+  EXPECT_NEAR(r.Interaccion1, 1.1291, 2e-3);
 }
 
 // Plates about their own centroid moved to the section's axes:

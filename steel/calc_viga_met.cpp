@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/clase_acero.h"
 #include "core/cte_combinacion.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
@@ -50,13 +51,14 @@ void VigaMetMuestrea(double s, double e, const std::function<double(double)>& M,
 
 int VigaMetValida(const EntradaVigaMet& e, const DatosPlanta& o) {
   if (e.grado_acero < 0 || e.grado_acero > 6 || e.tramos_carga < 1 || e.tramos_carga > 3 ||
+      e.clase < 1 || e.clase > 4 ||
       e.extremo_izq < 0 || e.extremo_izq > 2 || e.extremo_der < 0 || e.extremo_der > 2 ||
       e.particion < 0 || e.particion > 2 || e.num_perfiles < 1 || e.num_perfiles > 2)
     return kRechazoOpcion;
   const std::initializer_list<double> medidas = {
       e.luz,       e.long_tramo1, e.long_tramo2, e.luz_izq,    e.luz_der,
       e.canto_pilar_izq, e.canto_pilar_der, e.canto_mm, e.area_cm2, e.ix_cm4,
-      e.iy_cm4,    e.esp_ala_cm,  e.esp_alma_cm};
+      e.iy_cm4,    e.esp_ala_cm,  e.esp_alma_cm, e.ala_cm, e.radio_cm};
   const std::initializer_list<double> otros = {
       e.P1, e.q1, e.q2, e.q3, e.P2, e.P_voladizo_izq, e.P_voladizo_der, e.M_apoyo_izq,
       e.M_apoyo_der, e.gamma_q, o.peso_propio, o.concargas, o.sobrecarga, o.tabiqueria};
@@ -92,6 +94,121 @@ ResultadoVigaMet VigaMetRechazo(int n) {
 
 bool VigaMetFinito(std::initializer_list<double> v) {
   return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+}
+
+// Partial factor of the member's resistance to instability (CTE DB SE-A
+// 2.3.3, gamma_M1).
+constexpr double kVigaMetGammaM1 = 1.05;
+// Stations over the span where the hogging stretches are looked for.
+constexpr int kVigaMetEstacionesLateral = 400;
+// A stretch's diagram counts as linear (its C1 from the end-moment ratio)
+// while it departs from its chord by no more than this share of its
+// largest moment.
+constexpr double kVigaMetToleranciaLineal = 0.05;
+
+// One stretch whose bottom flange is compressed and free: length (m), C1
+// and the largest hogging design moment (m t).
+struct VigaMetTramoLateral {
+  double longitud = 0, C1 = 1, Md = 0;
+};
+
+// The hogging stretch [xa, xb] of the design moment law M (sagging
+// positive): C1 = 1.88 - 1.40 psi + 0.52 psi^2 (at most 2.7) from the end
+// moments' ratio psi where the diagram is linear, 1 otherwise.
+VigaMetTramoLateral VigaMetTramo(const std::function<double(double)>& M, double xa, double xb) {
+  VigaMetTramoLateral t;
+  t.longitud = xb - xa;
+  if (!(t.longitud > 0.0)) return t;
+  const double Ma = M(xa), Mb = M(xb);
+  double desvio = 0.0;
+  for (int i = 0; i <= kVigaMetEstacionesLateral; ++i) {
+    const double x = xa + i * (xb - xa) / kVigaMetEstacionesLateral;
+    const double m = M(x);
+    t.Md = std::max(t.Md, -m);
+    desvio = std::max(desvio, std::fabs(m - (Ma + (Mb - Ma) * (x - xa) / (xb - xa))));
+  }
+  if (t.Md > 0.0 && desvio <= kVigaMetToleranciaLineal * t.Md) {
+    const double grande = std::fabs(Ma) >= std::fabs(Mb) ? Ma : Mb;
+    const double chico = std::fabs(Ma) >= std::fabs(Mb) ? Mb : Ma;
+    const double psi = grande != 0.0 ? chico / grande : 1.0;
+    t.C1 = std::min(1.88 - 1.40 * psi + 0.52 * psi * psi, 2.7);
+  }
+  return t;
+}
+
+// Where M turns to sagging between a (hogging) and b (sagging), on either
+// side of it, by bisection.
+double VigaMetCero(const std::function<double(double)>& M, double a, double b) {
+  for (int i = 0; i < 60; ++i) {
+    const double c = 0.5 * (a + b);
+    if (M(c) > 0.0) b = c; else a = c;
+  }
+  return 0.5 * (a + b);
+}
+
+// Lateral-torsional buckling of a beam whose bottom flange is compressed
+// (CTE DB SE-A 6.3.3.2): a floor holds the top flange, so a sagging span
+// needs no check, but under hogging (a cantilever, continuity, typed end
+// moments) nothing holds the bottom one. Each hogging stretch from a column
+// to the point of zero moment (the whole span where the moment never
+// sags), forks at the columns; each cantilever over 2 a with C1 1 (its tip
+// free to move sideways and twist, as a column's free top). The stretch
+// with the smallest Mb,Rd / Md is kept.
+void VigaMetPandeoLateral(const EntradaVigaMet& e, ResultadoVigaMet& r,
+                          const std::function<double(double)>& M, bool voladizo_izq,
+                          bool voladizo_der) {
+  if (e.num_perfiles != 1 || !(e.ala_cm > 0.0) || !(e.esp_ala_cm > 0.0) ||
+      !(e.esp_alma_cm > 0.0))
+    return;
+  const double L = e.luz;
+  const double h = e.canto_mm / 10.0;
+  std::vector<VigaMetTramoLateral> tramos;
+  const double MLd = r.MomentoIzqDiseno, MRd = r.MomentoDerDiseno;
+  const auto estacion = [&](int i) { return i * L / kVigaMetEstacionesLateral; };
+  bool entero = false;
+  if (MLd > 0.0) {
+    int i = 1;
+    while (i <= kVigaMetEstacionesLateral && !(M(estacion(i)) > 0.0)) ++i;
+    if (i > kVigaMetEstacionesLateral) {
+      entero = true;
+      tramos.push_back(VigaMetTramo(M, 0.0, L));
+    } else {
+      tramos.push_back(VigaMetTramo(M, 0.0, VigaMetCero(M, estacion(i - 1), estacion(i))));
+    }
+  }
+  if (MRd > 0.0 && !entero) {
+    int i = kVigaMetEstacionesLateral - 1;
+    while (i >= 0 && !(M(estacion(i)) > 0.0)) --i;
+    if (i < 0) {
+      tramos.push_back(VigaMetTramo(M, 0.0, L));
+    } else {
+      tramos.push_back(VigaMetTramo(M, VigaMetCero(M, estacion(i + 1), estacion(i)), L));
+    }
+  }
+  if (voladizo_izq && MLd > 0.0 && r.LuzIzq > 0.0) tramos.push_back({2.0 * r.LuzIzq, 1.0, MLd});
+  if (voladizo_der && MRd > 0.0 && r.LuzDer > 0.0) tramos.push_back({2.0 * r.LuzDer, 1.0, MRd});
+  // Table 6.12's modulus by class: Wpl for class 1 and 2, Wel for 3.
+  const double W = e.clase <= 2 ? PropiedadesDobleT(h, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm,
+                                                    e.radio_cm, e.iy_cm4)
+                                          .Wpl / 1e6
+                                : r.ModuloResistente;
+  for (const VigaMetTramoLateral& t : tramos) {
+    if (!(t.Md > 0.0) || !(t.longitud > 0.0)) continue;
+    const PandeoLateral p = PandeoLateralDobleT(h, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm,
+                                                e.radio_cm, e.iy_cm4, t.longitud, t.C1, W, r.Fyk,
+                                                kModuloElasticidadAcero);
+    const double Mb = p.chi * W * r.Fyk / kVigaMetGammaM1;
+    const double coef = Mb / t.Md;
+    if (r.CoefLateral && coef >= *r.CoefLateral) continue;
+    r.pandeo_lateral = true;
+    r.CoefLateral = coef;
+    r.LongitudLateral = t.longitud;
+    r.C1Lateral = t.C1;
+    r.MomentoCritico = p.Mcr;
+    r.ReduccionLateral = p.chi;
+    r.MomentoLateral = Mb;
+    r.MomentoLateralDiseno = t.Md;
+  }
 }
 
 }  // namespace
@@ -284,14 +401,16 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
 
   // Span moment: the span's largest sagging moment between hogging end
   // moments. A cantilever relieves it only with what is sure to be there:
-  // its permanent share and the tip load at the favourable factor 0.8, the
-  // use load not at all (CTE DB SE table 4.1). Continuity relieves with its
-  // design moment, a typed moment as typed. An end moment that sags the span
-  // (upward tip load, negative typed moment) adds to it at its design value.
+  // its permanent share and a downward tip load at the favourable factor
+  // 0.8, the use load not at all (CTE DB SE table 4.1). An upward tip load
+  // lifts the span's moment: it adds at its design value, the weighted
+  // factor, whatever its sign. Continuity relieves with its design moment,
+  // a typed moment as typed. An end moment that sags the span (negative
+  // typed moment) adds to it at its design value.
   const double favorable = 0.8 * r.CargaPerm / S;
   const auto alivio = [&](int s, double luz, double q, double P, double M, double Md) {
     const double m = !e.momentos_dados && s == kExtremoVoladizo
-                         ? favorable * q * luz * luz / 2.0 + 0.8 * P * luz
+                         ? favorable * q * luz * luz / 2.0 + (P >= 0.0 ? 0.8 : g) * P * luz
                          : M;
     return m >= 0.0 ? m : std::min(m, Md);
   };
@@ -299,8 +418,10 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   const double MR = alivio(sD, r.LuzDer, r.CargaDer, r.PuntualDer, r.MomentoDer, r.MomentoDerDiseno);
   r.MomentoVano = MomentoMaximoVano(
       L, [&](double x) { return g * iso(x); }, ML, MR, {quiebro1, quiebro2});
-  r.MomentoDiseno = Max3(std::fabs(r.MomentoIzqDiseno), std::max(r.MomentoVano, 0.0),
-                         std::fabs(r.MomentoDerDiseno));
+  // A root the upward tip load leaves sagging is checked for that moment.
+  r.MomentoDiseno = std::max(Max3(std::fabs(r.MomentoIzqDiseno), std::max(r.MomentoVano, 0.0),
+                                  std::fabs(r.MomentoDerDiseno)),
+                             std::max(-ML, -MR));
 
   // Elastic bending (CTE DB SE-A 6.2.6): sigma = Md / W against fyd.
   r.InerciaViga = r.InerciaX;
@@ -335,6 +456,17 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   if (r.TensionFlexion != 0.0) r.CoefFlexion = r.Fyd / r.TensionFlexion;
   if (r.cortante_comprobado && r.TensionCortante != 0.0)
     r.CoefCortante = r.Fyd / std::sqrt(3.0) / r.TensionCortante;
+  // "Flector": the section's coefficient or, where it is smaller, the
+  // lateral buckling's of the design moment law between the design end
+  // moments.
+  VigaMetPandeoLateral(
+      e, r,
+      [&](double x) {
+        return g * iso(x) - r.MomentoIzqDiseno * (1.0 - x / L) - r.MomentoDerDiseno * x / L;
+      },
+      sI == kExtremoVoladizo, sD == kExtremoVoladizo);
+  if (r.CoefLateral && (!r.CoefFlexion || *r.CoefLateral < *r.CoefFlexion))
+    r.CoefFlexion = r.CoefLateral;
   if (r.CoefFlexion && *r.CoefFlexion < 1.0) r.avisos.push_back({kAvisoFlexion, {}});
   if (r.CoefCortante && *r.CoefCortante < 1.0) r.avisos.push_back({kAvisoCortante, {}});
   if (!r.cortante_comprobado) r.avisos.push_back({kAvisoSinAlma, {}});
@@ -377,7 +509,8 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   if (!VigaMetFinito({r.MomentoIsostatico, r.MomentoDiseno, r.ModuloResistente,
                       r.MomentoElastico, r.TensionFlexion, r.TensionCortante, r.CortanteMax,
                       r.RelacionFlechaActiva.value_or(0.0), r.CoefFlexion.value_or(0.0),
-                      r.CoefCortante.value_or(0.0)}) ||
+                      r.CoefCortante.value_or(0.0), r.MomentoCritico,
+                      r.CoefLateral.value_or(0.0)}) ||
       !fin(r.Flecha) || !fin(r.FlechaVueloIzq) || !fin(r.FlechaVueloDer)) {
     return VigaMetRechazo(kRechazoValor);
   }

@@ -201,6 +201,127 @@ TEST_F(VigaMet, CantileverRelievesWithItsPermanentShareOnly) {
   EXPECT_TRUE(Tiene(r, 24));
 }
 
+// Lateral-torsional buckling where the bottom flange is compressed (CTE DB
+// SE-A 6.3.3.2): IPE 270 (h 270, b 135, tf 10.2, tw 6.6, r 15 mm; Ix 5790,
+// Iz 420 cm4), S 275, class 1, roof 0.15 / 0.08 / 0.07 / 0 t/m2 (permanent
+// 0.23, variable 0.07: gamma = (1.5 x 0.07 + 1.35 x 0.23) / 0.30 = 1.385),
+// no partitions, span 6.00 with a simple right end, left cantilever 1.00
+// with a 7 t tip load, q 0.05 t/m.
+//   Md at the left column = 1.385 x (0.05 / 2 + 7) = 9.7296 m t; the moment
+//   1.385 x 0.05 x (6 - x) x / 2 - 9.7296 (1 - x / 6) = (6 - x)(0.034625 x -
+//   1.6216) hogs over the whole span, nearly linear (the load's 0.31 beside
+//   9.73), psi = 0 / -9.73 = 0: C1 = 1.88.
+//   It 15.90 cm4, Iw = 420 x 25.98^2 / 4 = 70871 cm6, Wpl = 13.5 x 1.02 x
+//   25.98 + 0.66 x 24.96^2 / 4 + 4 x 0.2146 x 2.25 x 11.7449 = 484.0 cm3;
+//   Mcr = 1.88 pi / 6 sqrt(E Iz G It) sqrt(1 + pi^2 E Iw / (36 G It)) =
+//   12.027 m t (120.3 kN m); lambda_LT = sqrt(4.84e-4 x 27500 / 12.027) =
+//   1.0520; curve a: phi 1.1458, chi_LT 0.6292; Mb,Rd = 0.6292 x 4.84e-4 x
+//   27500 / 1.05 = 7.976 m t: 7.976 / 9.7296 = 0.820 (Msg 24); the section
+//   alone 26190.48 x 428.9e-6 / 9.7296 = 1.15.
+//   The cantilever over 2 x 1.00 m, C1 1: Mcr 32.84, lambda 0.6366, chi
+//   0.8756, Mb,Rd 11.10: 1.14, not governing.
+// With a 2.50 m cantilever carrying 2 t over a 1.50 m span, the cantilever
+// governs: Md = 1.385 x (0.05 x 6.25 / 2 + 5) = 7.1414; over 5.00 m, C1 1:
+// Mcr 8.074, lambda 1.2840, chi 0.4794, Mb,Rd 6.077: 0.851 (the span, 1.50 m
+// at C1 1.88: chi 1, 1.78; the section 1.57).
+TEST_F(VigaMet, HoggingStretchesAndCantileversBuckleLaterally) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.canto_mm = 270, e.area_cm2 = 45.9, e.ix_cm4 = 5790, e.iy_cm4 = 420;
+  e.esp_ala_cm = 1.02, e.esp_alma_cm = 0.66, e.ala_cm = 13.5, e.radio_cm = 1.5;
+  e.luz = 6.0;
+  e.q1 = 0.05;
+  e.extremo_izq = kExtremoVoladizo;
+  e.extremo_der = kExtremoLibre;
+  e.luz_izq = 1.0;
+  e.P_voladizo_izq = 7.0;
+  e.particion = kSinTabiques;
+  DatosPlanta o = PlantaVigaMet();
+  o.cubierta = true;
+  o.peso_propio = 0.15, o.concargas = 0.08, o.sobrecarga = 0.07, o.tabiqueria = 0;
+  ResultadoVigaMet r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CoefMayPonderado, 1.385, 1e-12);
+  EXPECT_NEAR(r.MomentoIzqDiseno, 9.7296, 1e-3);
+  EXPECT_TRUE(r.pandeo_lateral);
+  EXPECT_NEAR(r.LongitudLateral, 6.0, 1e-9);
+  EXPECT_NEAR(r.C1Lateral, 1.88, 1e-9);
+  EXPECT_NEAR(r.MomentoCritico, 12.027, 0.01);
+  EXPECT_NEAR(r.ReduccionLateral, 0.6292, 1e-3);
+  EXPECT_NEAR(r.MomentoLateral, 7.976, 5e-3);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 0.820, 2e-3);
+  EXPECT_TRUE(Tiene(r, 24));
+
+  e.luz = 1.5, e.luz_izq = 2.5, e.P_voladizo_izq = 2.0;
+  r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.LongitudLateral, 5.0, 1e-9);
+  EXPECT_NEAR(r.C1Lateral, 1.0, 1e-9);
+  EXPECT_NEAR(r.MomentoCritico, 8.074, 0.01);
+  EXPECT_NEAR(r.MomentoLateral, 6.077, 5e-3);
+  EXPECT_NEAR(*r.CoefFlexion, 0.851, 2e-3);
+  EXPECT_TRUE(Tiene(r, 24));
+
+  // Continuity at both ends, q 2 t/m over 6.00: M0d = 1.385 x 9 = 12.465,
+  // each support 36 x (8 x 12.465 / 36) / 16 = 6.2325; the moment 1.385 x
+  // (6 - x) x - 6.2325 turns to sagging at x = 3 - sqrt(4.5) = 0.8787 m from
+  // each column: forks there, C1 1.88 (within 5 % of linear), chi 1.
+  e = VigaMetDefecto();
+  e.canto_mm = 270, e.area_cm2 = 45.9, e.ix_cm4 = 5790, e.iy_cm4 = 420;
+  e.esp_ala_cm = 1.02, e.esp_alma_cm = 0.66, e.ala_cm = 13.5, e.radio_cm = 1.5;
+  e.luz = 6.0, e.q1 = 2.0;
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.LongitudLateral, 0.8787, 1e-3);
+  EXPECT_NEAR(r.C1Lateral, 1.88, 1e-9);
+  EXPECT_NEAR(r.ReduccionLateral, 1.0, 1e-12);
+  // A sagging span alone (simple ends): the floor holds the compressed top
+  // flange, nothing to check.
+  e.extremo_izq = e.extremo_der = kExtremoLibre;
+  r = CalcVigaMet(e, o);
+  EXPECT_FALSE(r.pandeo_lateral);
+  EXPECT_FALSE(r.CoefLateral);
+}
+
+// An upward tip load lifts the span's moment: it adds at its design value
+// (the weighted factor), the cantilever's own load relieving at 0.8 of its
+// permanent share. Floor 0.30 / 0.10 / 0.502 / 0.098 t/m2 (permanent share
+// 0.498: gamma = 1.5 x 0.502 + 1.35 x 0.498 = 1.4253), IPE 300 (Ix 8360 cm4,
+// W 557.33 cm3, Mel = 557.33e-6 x 26190.48 = 14.597 m t), span 5.00, simple
+// right end, left cantilever 2.00, q 3 t/m, tip load -2.5 t:
+//   left end moment 0.8 x 0.498 x 3 x 2^2 / 2 + 1.4253 x (-2.5) x 2 = 2.3904
+//   - 7.1265 = -4.7361 (sagging); the span 2.13795 x (5 - x) x + 4.7361 (1 -
+//   x / 5) peaks at x = (10.690 - 0.9472) / 4.2759 = 2.2785: 13.259 + 2.578 =
+//   15.837 m t: 14.597 / 15.837 = 0.922 (Msg 24). With the tip at 0.8 the end
+//   moment was 2.3904 - 4.0 = -1.61 and the span 14.17: 1.03.
+//   The root's own sagging moment, 4.736, is checked too (below the span's).
+TEST_F(VigaMet, UpwardTipLoadAddsAtItsDesignValue) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz = 5.0, e.q1 = 3.0;
+  e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
+  e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
+  e.extremo_izq = kExtremoVoladizo, e.extremo_der = kExtremoLibre;
+  e.luz_izq = 2.0, e.P_voladizo_izq = -2.5;
+  DatosPlanta o = PlantaVigaMet();
+  o.peso_propio = 0.30, o.concargas = 0.10, o.sobrecarga = 0.502, o.tabiqueria = 0.098;
+  ResultadoVigaMet r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CoefMayPonderado, 1.4253, 1e-4);
+  EXPECT_NEAR(r.MomentoVano, 15.837, 5e-3);
+  EXPECT_NEAR(r.MomentoDiseno, 15.837, 5e-3);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 0.922, 2e-3);
+  EXPECT_TRUE(Tiene(r, 24));
+  // A long span's small moment leaves the root's sagging moment to govern:
+  // L 1.00, q 0.1: the root 0.8 x 0.498 x 0.1 x 2 + 1.4253 x (-2.5) x 2 =
+  // 0.0797 - 7.1265 = -7.0468, checked as 7.0468 m t.
+  e.luz = 1.0, e.q1 = 0.1;
+  r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoDiseno, 7.0468, 2e-3);
+}
+
 // The active deflection takes the use load at its characteristic value
 // (CTE DB SE 4.3.3.1, integrity): floor 0.10 / 0.05 / 0.20 / 0.10 t/m2,
 // category A, brittle partitions (L/500); IPE 200 (Ix 1943 cm4), L 5,

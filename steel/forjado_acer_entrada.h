@@ -39,6 +39,9 @@ struct EntradaForjadoAcer {
   double pendiente = 0;        // slope (degrees), 0 for a floor joist
   int flexion_lateral = kForjAcerLateralImpedida;  // -1: none chosen, read as 0
   int situacion = 2;           // span option 0..5; -1 none chosen (an end span, type 2)
+  // The adjacent span the window shows (TxTrAd) beside the second (option
+  // 1, left) or the last but one (option 3, right) span, m; 0: equal to L.
+  double luz_adyacente_izq = 0, luz_adyacente_der = 0;
   int extremo_izq = kForjAcerVoladizo, extremo_der = kForjAcerVoladizo;
   // Unfactored loads per joist: point load on the span (t), permanent and
   // variable line loads (t/m), point loads at the cantilever tips (t).
@@ -50,6 +53,12 @@ struct EntradaForjadoAcer {
   double ancho_cm = 0, canto_cm = 0, esp_ala_cm = 0, esp_alma_cm = 0;
   double area_cm2 = 0, ix_cm4 = 0, iy_cm4 = 0;
   int num_perfiles = 1;
+  // One rolled profile's flange width and root radius (cm; 0 for a section
+  // of the user's own): its plastic moduli and lateral buckling.
+  double ala_cm = 0, radio_cm = 0;
+  // The section's class in bending as the window shows it (1..4):
+  // redistributed continuity moments for class 1 only.
+  int clase = 1;
   int grado_acero = 4;        // 0 A37 .. 6 S 450, resolved from "Idem gral."
   double gamma_q = 1.5;       // CTE DB SE table 4.1, every category
   int particion = kTabiques;  // L/400, L/500, L/300
@@ -85,12 +94,30 @@ struct ResultadoForjadoAcer {
   // Design shears (t): at each support of the span and each cantilever root.
   double CortanteIzq = 0, CortanteDer = 0, CortanteVoladizoIzq = 0, CortanteVoladizoDer = 0;
   double CortanteMax = 0;
-  double ModuloX = 0, ModuloY = 0;  // m3
+  // Elastic continuity moments (a class other than 1) or the redistributed
+  // coefficients of class 1.
+  bool AnalisisElastico = false;
+  // The moduli the section bends with (m3): plastic for a class 2 rolled
+  // profile (ModuloPlastico), elastic otherwise.
+  double ModuloX = 0, ModuloY = 0;
+  bool ModuloPlastico = false;
   double AreaCortante = 0;          // m2; 0 or less: no web data
   bool cortante_comprobado = true;
   double TensionFlexion = 0, TensionCortante = 0;  // t/m2
+  // Lateral-torsional buckling of a purlin nothing holds sideways (biaxial
+  // bending, with or without sag rods; a single rolled I or H profile): the
+  // stretch whose Mb,Rd / Md1 or 1 / (6.51) with N = 0 is the smallest, its
+  // length (m), C1, Mcr and Mb,Rd (m t), chi_LT and (6.51)'s left side.
+  bool pandeo_lateral = false;
+  double LongitudLateral = 0, C1Lateral = 1, MomentoCritico = 0, ReduccionLateral = 1;
+  double MomentoLateral = 0, InteraccionLateral = 0;
+  std::optional<double> CoefLateral;
+  // "Flector": the smaller of fyd / sigma and CoefLateral.
   std::optional<double> CoefFlexion, CoefCortante;  // none with no stress (">100")
 
+  // The span's deflection coefficients k (k q L4 / 384 E I): its permanent
+  // share with every span loaded, its use load on alternate spans.
+  double CoefFlechaPermanente = 5, CoefFlechaUso = 5;
   FlechasMet Flecha, FlechaVueloIzq, FlechaVueloDer;
   std::optional<double> RelacionFlechaActiva;  // L / active, rounded; none for 0
   bool FlechaCumple = true;  // span and cantilevers, unrounded (FlechasMetExceden)

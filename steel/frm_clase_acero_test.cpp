@@ -52,22 +52,22 @@ TEST_F(FrmClaseAceroTest, HeaderRowsAndNoFinalLineBreak) {
 }
 
 // IPE 200 (h 200, b 100, tw 5.6, tf 8.5, r 12 mm), CTE DB SE-A tables 5.3
-// and 5.4, web c = h - 2 tf = 183 mm, 183 / 5.6 = 32.68; flange
-// ((100 - 5.6) / 2 - 12) / 8.5 = 4.14, class 1 for every grade:
-//   S 275, eps 0.9244: compression 33 eps = 30.51 < 32.68 < 38 eps = 35.13
-//   -> 2; bending 72 eps = 66.6 -> 1;
-//   S 355, eps 0.8136: 38 eps = 30.92 < 32.68 < 42 eps = 34.17 -> 3;
-//   S 235 (eps 1): 32.68 < 33 -> 1.
+// and 5.4, web c = h - 2 tf - 2 r = 159 mm between the fillets, 159 / 5.6 =
+// 28.39; flange ((100 - 5.6) / 2 - 12) / 8.5 = 4.14, class 1 for every grade:
+//   S 275, eps 0.9244: compression 33 eps = 30.51 > 28.39 -> 1 (h - 2 tf
+//   alone gave 32.68 -> 2); bending 72 eps = 66.6 -> 1;
+//   S 355, eps 0.8136: 33 eps = 26.85 < 28.39 < 38 eps = 30.92 -> 2 (was 3);
+//   S 235 (eps 1): 28.39 < 33 -> 1.
 TEST_F(FrmClaseAceroTest, ClassesOfIpe200ByGrade) {
-  EXPECT_EQ(Fila(Tabla(5, "IPE"), "IPE- 200"), "IPE- 200     \t200\t100\t8,5\t5,6\t1\t2");
-  EXPECT_EQ(Fila(Tabla(6, "IPE"), "IPE- 200"), "IPE- 200     \t200\t100\t8,5\t5,6\t1\t3");
+  EXPECT_EQ(Fila(Tabla(5, "IPE"), "IPE- 200"), "IPE- 200     \t200\t100\t8,5\t5,6\t1\t1");
+  EXPECT_EQ(Fila(Tabla(6, "IPE"), "IPE- 200"), "IPE- 200     \t200\t100\t8,5\t5,6\t1\t2");
   // "Idem gral." takes the work's grade.
   {
     prueba::Restaura<std::int16_t> g(TiAcPGral, 3);
     EXPECT_EQ(Fila(Tabla(0, "IPE"), "IPE- 200").substr(30), "1\t1");
   }
   prueba::Restaura<std::int16_t> g(TiAcPGral, 5);
-  EXPECT_EQ(Fila(Tabla(0, "IPE"), "IPE- 200").substr(30), "1\t3");
+  EXPECT_EQ(Fila(Tabla(0, "IPE"), "IPE- 200").substr(30), "1\t2");
 }
 
 TEST_F(FrmClaseAceroTest, EverySeriesHasItsSizes) {
@@ -108,7 +108,7 @@ TEST_F(FrmClaseAceroTest, GradeAndSeriesRebuildAndAUserSectionIsNotTabulated) {
   FrmClaseAcero d;
   d.Abre(5, 2);
   d["CmbAcero"].UsuarioElige(6);
-  EXPECT_EQ(Fila(d["RichTextBox1"].Text(), "IPE- 200").substr(30), "1\t3");
+  EXPECT_EQ(Fila(d["RichTextBox1"].Text(), "IPE- 200").substr(30), "1\t2");
   d["CmbPerfil"].UsuarioElige(0);
   EXPECT_EQ(Lineas(d["RichTextBox1"].Text()).size(), 3u + 16u);
   const std::string antes = d["RichTextBox1"].Text();

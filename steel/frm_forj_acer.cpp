@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/catalogo_perfiles.h"
 #include "controls/pickers.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
@@ -251,6 +252,9 @@ FrmForjAcer::Lectura FrmForjAcer::LeeEntrada(Formulario& f) {
   e.pendiente = ForjAcerPendiente(f);
   e.flexion_lateral = OpcionFlexLat();
   e.situacion = OpcionTramo();
+  // Only the adjacent span's box the option shows is read.
+  if (e.situacion == 1) e.luz_adyacente_izq = ForjAcerCaja(f, "TxTrAd", 0);
+  if (e.situacion == 3) e.luz_adyacente_der = ForjAcerCaja(f, "TxTrAd", 1);
   e.extremo_izq = f["ChVigIzq"].Value();
   e.extremo_der = f["ChVigDer"].Value();
   // kg and kg/m on the span, t at the tips.
@@ -271,6 +275,15 @@ FrmForjAcer::Lectura FrmForjAcer::LeeEntrada(Formulario& f) {
   e.esp_ala_cm = propia ? 0.0 : ForjAcerNumero(p.Prop("EspAla"));
   e.esp_alma_cm = propia ? 0.0 : ForjAcerNumero(p.Prop("EspAlma"));
   e.num_perfiles = ForjAcerNumero(p.Prop("Num")) == 2.0 ? 2 : 1;
+  // A rolled I or H profile's flange and fillets, for its plastic moduli
+  // and lateral buckling; a channel or a section of the user's own has none.
+  const auto serie = acero::SerieDeTabla(p.Prop("Perfil"));
+  if (!propia && serie && *serie != kUPN) {
+    e.ala_cm = ForjAcerNumero(p.Prop("AnchoPerfil"));
+    e.radio_cm = ForjAcerNumero(p.Prop("Radio1"));
+  }
+  // A class never chosen (a section of the user's own) reads as class 1.
+  e.clase = std::clamp(f["cmbClase"].ListIndex() + 1, 1, 4);
   e.grado_acero = acero::GradoDeCombo(f["CmbAcero"].ListIndex(), TiAcPGral);
   // Every unfavourable variable action takes 1.50 whatever the use (CTE DB
   // SE table 4.1); the category box only names the floor's use.

@@ -147,6 +147,39 @@ TEST_P(ListadoForjAcerPrueba, PointLoadCantileversAndSi) {
   EXPECT_EQ(Valor(v, "M65"), S("1#00 kN"));
 }
 
+// A class 2 rolled profile resists with its plastic moduli and the listing
+// says so: IPE 160 (b 82, r 9 mm) Wpl,y = 8.2 x 0.74 x 15.26 + 0.5 x 14.52^2
+// / 4 + 4 x 0.2146 x 0.81 x (8 - 0.74 - 0.2011) = 92.60 + 26.35 + 4.91 =
+// 123.86 cm3: 123.86e-6 x 26190.48 = 3.244 m t.
+TEST_P(ListadoForjAcerPrueba, ClassTwoListsItsPlasticResistance) {
+  EntradaForjadoAcer e = ViguetaListado();
+  e.ala_cm = 8.2, e.radio_cm = 0.9;
+  e.clase = 2;
+  const std::vector<Ln> v = Lista(e);
+  EXPECT_EQ(Cuenta(v, "M1132 (x-x') "), 0);
+  EXPECT_EQ(Valor(v, "M1876 (x-x') ").substr(0, 4), S("3#24"));
+  EXPECT_EQ(Cuenta(v, "M1876 (y-y') "), 1);
+}
+
+// A purlin nothing holds sideways lists its lateral buckling: the IPE 200
+// of the check's hand case (slope 3 deg, L 5.00, G 230, Q 368 kg/m): Mcr
+// 3.165 -> "3,17", chi_LT 0.4255 -> "0,43", Mb,Rd 2.459 -> "2,46", (6.51)
+// 1.1086 -> "1,11"; the coefficient 0.902 -> "0,90".
+TEST_P(ListadoForjAcerPrueba, PurlinListsItsLateralBuckling) {
+  EntradaForjadoAcer e = ViguetaListado();
+  e.luz = 5.0, e.pendiente = 3, e.flexion_lateral = kForjAcerEsviada;
+  e.G = 0.23, e.Q = 0.368;
+  e.ancho_cm = 10, e.canto_cm = 20, e.esp_ala_cm = 0.85, e.esp_alma_cm = 0.56;
+  e.ala_cm = 10, e.radio_cm = 1.2;
+  e.area_cm2 = 28.5, e.ix_cm4 = 1943, e.iy_cm4 = 142;
+  const std::vector<Ln> v = Lista(e);
+  EXPECT_EQ(Valor(v, "M1638").substr(0, 4), S("3#17"));
+  EXPECT_EQ(Valor(v, "M1639"), S("0#43"));
+  EXPECT_EQ(Valor(v, "M1877").substr(0, 4), S("2#46"));
+  EXPECT_EQ(Valor(v, "M1878"), S("1#11"));
+  EXPECT_EQ(Valor(v, "M74"), S("0#90"));
+}
+
 // Every line of the hand joist (no point load, no cantilevers), by hand:
 // Md1 = 1.823259 m t; Mel x = 2 x 869e-8/0.16 x 27500/1.05 = 2.844940,
 // Mel y = 2 x 68.3e-8/0.082 x 26190.48 = 0.436295; V = 1.620675 t; Vrd =

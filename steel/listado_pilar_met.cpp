@@ -81,8 +81,11 @@ std::vector<listado::Linea> Listado_pilares(const EntradaPilarMet& e, const Resu
     L("Tex1", Msg(1638), u.Momentos(r.MomentoCritico));
     L("Tex1", Msg(1639), listado::D2(r.ReduccionLateral));
   }
+  // The expressions the member takes: (6.52), or for a member prone to
+  // torsional buckling the expression that replaces it.
   if (r.Interaccion1 > 0 || r.Interaccion2 > 0)
-    L("Tex1", Msg(1945), listado::D2(r.Interaccion1) + " ; " + listado::D2(r.Interaccion2));
+    L("Tex1", r.pandeo_lateral ? Msg(1857) : Msg(1945),
+      listado::D2(r.Interaccion1) + " ; " + listado::D2(r.Interaccion2));
   L("Tex1", Msg(132), r.CoefGlobal ? listado::T2(*r.CoefGlobal) : std::string(">4"));
   if (r.presillas) L("Tex1", Msg(1473), listado::D2(r.CoefPresilla));
 

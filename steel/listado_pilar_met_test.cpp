@@ -151,5 +151,31 @@ TEST_F(ListadoPilarMet, CoefficientTextsAndWarnings) {
   EXPECT_EQ(w[w.size() - 2].texto, "M39");
 }
 
+// A member prone to torsional buckling lists Mcr, chi_LT and its own pair
+// of expressions under their own label: the IPE 400 of the check's hand
+// case (L 6.00, Nd 34 t, Mx 12 m t): Mcr 23.01 m t, chi_LT 0.4518 -> "0,45",
+// (6.51) 0.9653 and the torsional expression 1.2964 -> "0,97 ; 1,30";
+// global 1 / 1.2964 = 0.7714 -> cut "0,77".
+TEST_F(ListadoPilarMet, MemberProneToTorsionalBucklingListsItsExpression) {
+  SepDecimal = ",";
+  EntradaPilarMet e;
+  e.canto_mm = 400, e.area_cm2 = 84.5, e.ix_cm4 = 23130, e.iy_cm4 = 1318, e.ancho_cm = 18;
+  e.ala_cm = 18, e.esp_ala_cm = 1.35, e.esp_alma_cm = 0.86, e.radio_cm = 2.1;
+  e.curva_x = "a", e.curva_y = "b";
+  e.longitud = 6.0, e.Nd = 34, e.Md1 = 12;
+  const ResultadoPilarMet r = CalcPilarMet(e);
+  ASSERT_TRUE(r.calculado);
+  const std::vector<L> v = Listado_pilares(e, r, {}, 1);
+  auto linea = [&](const std::string& texto) {
+    return std::find_if(v.begin(), v.end(), [&](const L& l) { return l.texto == texto; });
+  };
+  ASSERT_NE(linea("M1857"), v.end());
+  EXPECT_EQ(linea("M1857")->texto2, "0,97 ; 1,30");
+  EXPECT_EQ(linea("M1945"), v.end());
+  EXPECT_EQ(linea("M1639")->texto2, "0,45");
+  EXPECT_EQ(linea("M132")->texto2, "0,77");
+  EXPECT_EQ(linea("M39") - linea("M29"), 1);
+}
+
 }  // namespace
 }  // namespace zv::acero

@@ -113,6 +113,13 @@ std::vector<LineaListadoMet> Listado_vigas(const EntradaVigaMet& e, const Result
   L("Tit3", Msg(104));
   L("Tex1", Msg(105), u.Momentos(r.MomentoDiseno));
   L("Tex1", Msg(1132), u.Momentos(Mel));
+  // The hogging stretch or cantilever whose lateral buckling governs; the
+  // coefficient below is the smaller of the section's and Mb,Rd / Md.
+  if (r.pandeo_lateral) {
+    L("Tex1", Msg(1638), u.Momentos(r.MomentoCritico));
+    L("Tex1", Msg(1639), listado::D2(r.ReduccionLateral));
+    L("Tex1", Msg(1877), u.Momentos(r.MomentoLateral));
+  }
   L("Tex1", Msg(74), res.TxtRes1);
   if (volIzq) {
     L("Tex1", Msg(1134), u.Momentos(r.MomentoIzqDiseno));

@@ -232,6 +232,35 @@ TEST_F(ListadoVigaMet, ThreeStretchesInSIWithAUserSection) {
 }
 
 // The deflection block alone: ratio texts and the strict limits.
+// The hogging span of the check's lateral-buckling hand case (IPE 270, left
+// cantilever 1.00 with 7 t, span 6.00): Mcr 12.027 -> "12,03", chi_LT
+// 0.6292 -> "0,63", Mb,Rd 7.976 -> "7,98", between Mel and the coefficient,
+// which is Mb,Rd / Md = 0.820 -> "0,82".
+TEST_F(ListadoVigaMet, LateralBucklingLinesBeforeTheCoefficient) {
+  MensajesM m;
+  SepDecimal = ",";
+  EntradaVigaMet e = VigaMetDefecto();
+  e.canto_mm = 270, e.area_cm2 = 45.9, e.ix_cm4 = 5790, e.iy_cm4 = 420;
+  e.esp_ala_cm = 1.02, e.esp_alma_cm = 0.66, e.ala_cm = 13.5, e.radio_cm = 1.5;
+  e.luz = 6.0, e.q1 = 0.05;
+  e.extremo_izq = kExtremoVoladizo, e.extremo_der = kExtremoLibre;
+  e.luz_izq = 1.0, e.P_voladizo_izq = 7.0;
+  DatosPlanta o = PlantaVigaMet();
+  o.cubierta = true;
+  o.peso_propio = 0.15, o.concargas = 0.08, o.sobrecarga = 0.07, o.tabiqueria = 0;
+  const ResultadoVigaMet r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  const TextosVentanaVigaMet t{"V", "Cubierta", "Ninguna", "IPE", "1", "270", "27", "13,5"};
+  const std::vector<L> v = Listado_vigas(e, r, t, 1);
+  const auto i = std::find_if(v.begin(), v.end(), [](const L& l) { return l.texto == "M1132"; });
+  ASSERT_NE(i, v.end());
+  ASSERT_LT(i + 4, v.end());
+  EXPECT_EQ(*(i + 1), (L{"Tex1", "M1638", "12,03 " + kMt}));
+  EXPECT_EQ(*(i + 2), (L{"Tex1", "M1639", "0,63"}));
+  EXPECT_EQ(*(i + 3), (L{"Tex1", "M1877", "7,98 " + kMt}));
+  EXPECT_EQ(*(i + 4), (L{"Tex1", "M74", "0,82"}));
+}
+
 TEST_F(ListadoVigaMet, DeflectionBlockRatiosAndLimits) {
   MensajesM m;
   SepDecimal = ",";

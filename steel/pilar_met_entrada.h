@@ -83,13 +83,16 @@ struct ResultadoPilarMet {
   double ReduccionPandeoX = 1, ReduccionPandeoY = 1, ReduccionPandeo = 1;
   double TensionFlexion = 0;               // t/m2
   // Compression with bending by the interaction of CTE DB SE-A 6.3.4.2 with
-  // uniform moments (cm = 1, C1 = 1): the two expressions' left-hand sides,
-  // lateral-torsional buckling over the column's length for a single open
-  // I or H profile (chi_LT = 1 otherwise).
+  // uniform moments (cm = 1, C1 = 1): the two expressions' left-hand sides.
+  // A single open I or H profile is prone to torsional buckling: it buckles
+  // laterally over LongitudLateral (the length, or beta_y times it for a top
+  // free to move) and its second expression is the one of members prone to
+  // torsional buckling (with kyLT) in place of (6.52); chi_LT = 1 otherwise.
   bool pandeo_lateral = false;
+  double LongitudLateral = 0;              // m
   double MomentoCritico = 0;               // Mcr, m t
   double EsbeltezRelLateral = 0, ReduccionLateral = 1;
-  double ky = 1, kz = 1;
+  double ky = 1, kz = 1, kyLT = 1;
   double Interaccion1 = 0, Interaccion2 = 0;
   // The smaller of fyd over the stress and 1 over the larger expression.
   std::optional<double> CoefGlobal;        // none for a zero stress

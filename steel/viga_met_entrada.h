@@ -59,6 +59,13 @@ struct EntradaVigaMet {
   double esp_ala_cm = 0;
   double esp_alma_cm = 0;
   int num_perfiles = 1;
+  // One rolled I or H profile's flange width and root radius (cm), for its
+  // lateral-torsional buckling; 0 for any other section (a pair, a channel,
+  // a section of the user's own), whose buckling is not checked.
+  double ala_cm = 0, radio_cm = 0;
+  // The section's class in bending as the window shows it (1..3): the
+  // modulus of its buckling resistance, Wpl for 1 and 2, Wel for 3.
+  int clase = 1;
 
   // Structural-steel grade 0..6 ("A37" .. "S 450"), resolved from "Idem gral.".
   int grado_acero = 4;
@@ -151,6 +158,18 @@ struct ResultadoVigaMet {
   // Stresses (t/m2) and safety coefficients. A zero stress has no
   // coefficient (the texts print ">100").
   double TensionFlexion = 0, TensionCortante = 0;
+  // Lateral-torsional buckling (CTE DB SE-A 6.3.3.2) where the bottom
+  // flange is compressed and nothing holds it: each hogging stretch of the
+  // span between a column and the point of zero moment (forks at the
+  // columns) and each cantilever over twice its length (C1 1). The stretch
+  // with the smallest Mb,Rd / Md, its length (m), C1, Mcr, chi_LT, Mb,Rd and
+  // Md (m t); CoefLateral none when no stretch hogs or the section is not a
+  // single rolled I or H profile.
+  bool pandeo_lateral = false;
+  double LongitudLateral = 0, C1Lateral = 1, MomentoCritico = 0, ReduccionLateral = 1;
+  double MomentoLateral = 0, MomentoLateralDiseno = 0;
+  std::optional<double> CoefLateral;
+  // "Flector": the smaller of the section's fyd / sigma and CoefLateral.
   std::optional<double> CoefFlexion;
   std::optional<double> CoefCortante;
   bool cortante_comprobado = true;

@@ -1,10 +1,14 @@
 #include "steel/viga_met_formulario.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "controls/catalogo_perfiles.h"
 
 #include "core/numeros.h"
 #include "core/unidades.h"
 #include "steel/textos_viga_met.h"
+#include "steel/ventana_acero.h"
 
 namespace zv::acero {
 
@@ -59,6 +63,15 @@ EntradaVigaMet LeeEntradaVigaMet(Formulario& f, const GeneralesAcero& g) {
   e.esp_ala_cm = propia ? 0.0 : FormVigaMetNumero(p.Prop("EspAla"));
   e.esp_alma_cm = propia ? 0.0 : FormVigaMetNumero(p.Prop("EspAlma"));
   e.num_perfiles = FormVigaMetNumero(p.Prop("Num")) == 2.0 ? 2 : 1;
+  // Only a single rolled I or H profile is checked for lateral buckling;
+  // its plates decide how much.
+  const auto serie = SerieDeTabla(p.Prop("Perfil"));
+  if (!propia && e.num_perfiles == 1 && serie && *serie != kUPN) {
+    e.ala_cm = FormVigaMetNumero(p.Prop("AnchoPerfil"));
+    e.radio_cm = FormVigaMetNumero(p.Prop("Radio1"));
+  }
+  // A class never chosen (a section of the user's own) reads as class 1.
+  e.clase = f.Existe("cmbClase") ? std::clamp(f["cmbClase"].ListIndex() + 1, 1, 3) : 1;
 
   const int a = f["CmbAcero"].ListIndex();
   e.grado_acero = a <= 0 || a > 7 ? g.grado_acero : a - 1;

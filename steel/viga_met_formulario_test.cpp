@@ -48,6 +48,10 @@ TEST_F(FormVigaMet, DefaultsReadAsCaseAAndResultsGoBack) {
   EXPECT_NEAR(e.esp_ala_cm, 0.98, 1e-6);
   EXPECT_NEAR(e.esp_alma_cm, 0.62, 1e-6);
   EXPECT_EQ(e.num_perfiles, 1);
+  // A single rolled IPE: its flange width and root radius for its lateral
+  // buckling (b 120, r 15 mm).
+  EXPECT_NEAR(e.ala_cm, 12.0, 1e-6);
+  EXPECT_NEAR(e.radio_cm, 1.5, 1e-6);
   EXPECT_EQ(e.grado_acero, 4);
   EXPECT_DOUBLE_EQ(e.gamma_q, 1.5);
   EXPECT_EQ(e.tramos_carga, 1);

@@ -109,8 +109,13 @@ BaseMadera CalculaBaseMadera(const ParamBaseMadera& p, const DatosPlanta& o) {
 
 FlechasMadera FlechasDiferidasMadera(double flecha_carga, double luz, const BaseMadera& b,
                                      const DatosPlanta& o) {
+  return FlechasDiferidasMadera(flecha_carga, flecha_carga, luz, b, o);
+}
+
+FlechasMadera FlechasDiferidasMadera(double flecha_permanente, double flecha_uso, double luz,
+                                     const BaseMadera& b, const DatosPlanta& o) {
   FlechasMadera r;
-  const double GQ = b.CargaPerm + b.CargaVar, Fc = flecha_carga;
+  const double GQ = b.CargaPerm + b.CargaVar, Fc = flecha_permanente, Fq = flecha_uso;
   const double e5 = b.escalones[5], e6 = b.escalones[6];
   const double kp = 1 + b.KdefPermanente, kv = 1 + b.KdefVariable;
   // The active deflection harms the partitions with the whole use load that
@@ -118,11 +123,11 @@ FlechasMadera FlechasDiferidasMadera(double flecha_carga, double luz, const Base
   // 4.3.3.1), its quasi-permanent share psi2 Q creeping as the permanent
   // loads do.
   r.activa = Fc * (o.concargas + o.tabiqueria) / GQ * kp +
-             Fc * o.sobrecarga / GQ * (1 + e5 / 100 * b.KdefPermanente);
+             Fq * o.sobrecarga / GQ * (1 + e5 / 100 * b.KdefPermanente);
   r.final_ = Fc * (o.peso_propio + o.tabiqueria + o.concargas) / GQ * kp +
-             Fc * e5 * o.sobrecarga / GQ / 100 * kv;
+             Fq * e5 * o.sobrecarga / GQ / 100 * kv;
   r.instantanea = Fc * (o.peso_propio + o.tabiqueria + o.concargas) / GQ +
-                  Fc * (e6 + e5) * o.sobrecarga / GQ / 100;
+                  Fq * (e6 + e5) * o.sobrecarga / GQ / 100;
   // The verdict takes every limit the listing prints, compared unrounded;
   // the box shows the active ratio rounded. No deflection passes.
   if (r.activa != 0) r.relacion = Redondea(luz / r.activa);

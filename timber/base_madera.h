@@ -124,6 +124,11 @@ struct FlechasMadera {
 };
 FlechasMadera FlechasDiferidasMadera(double flecha_carga, double luz, const BaseMadera& b,
                                      const DatosPlanta& o);
+// The same with the permanent shares taken from one deflection under G + Q
+// and the use load's from another: a continuous span's deflection with
+// every span loaded and with the use load on alternate spans.
+FlechasMadera FlechasDiferidasMadera(double flecha_permanente, double flecha_uso, double luz,
+                                     const BaseMadera& b, const DatosPlanta& o);
 // The same into a member's result, from its r.FlechaCarga and its basis.
 template <class Resultado>
 void FlechasEnResultado(Resultado& r, double luz, const DatosPlanta& o) {

@@ -5,6 +5,7 @@
 
 #include "core/app_error.h"
 #include "core/numeros.h"
+#include "core/vano_isostatico.h"
 #include "timber/viga_madera_entrada.h"
 
 namespace zv {
@@ -130,18 +131,38 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   r.fuego = CalculaFuegoMadera(ef);
   for (const Aviso& x : r.fuego.avisos_seccion) r.avisos.push_back(x);
 
-  // Deflection: continuity enters through k_delta alone.
-  const double kd = r.TipoTramo == 1 ? 5.0 : r.TipoTramo == 4 ? 1.0 : 2.0;
+  // Deflection: a continuous span takes its permanent share with every span
+  // loaded and its use load on alternate spans, the most unfavourable place
+  // for it (CTE DB SE 4.3.3.1): one k_delta for each, from the support
+  // moments of the three-moment equation with the adjacent span the window
+  // shows (L otherwise); options 6 and 7 are a two-span joist.
+  const CoefFlechaContinua kd = CoefFlechaVanoContinuo(
+      L, izq_continuo, der_continuo, op == 1 || op == 7 ? La : 0.0, op == 3 || op == 6 ? La : 0.0,
+      op == 6 || op == 7, op == 1, op == 3);
+  r.CoefFlechaPermanente = kd.permanente;
+  r.CoefFlechaUso = kd.uso;
   const double wL4 = r.CargaEquivalente * std::pow(L, 4);
-  const double dy = kd * wL4 / (384.0 * E * b.InerciaMayor);
-  double dz = 0;
-  if (r.FlexionLateral == kFlexionEsviada) dz = kd * wL4 / (384.0 * E * b.InerciaMenor);
-  else if (r.FlexionLateral == kFlexionEsviadaTirantes)
-    dz = kd * r.CargaEquivalente * std::pow(L / 3.0, 4) / (384.0 * E * b.InerciaMenor);
-  r.FlechaCarga = (dy * std::cos(r.angulo) + dz * std::sin(r.angulo)) / r.CoefMayPonderado;
+  const auto flecha = [&](double k) {
+    const double dy = k * wL4 / (384.0 * E * b.InerciaMayor);
+    double dz = 0;
+    if (r.FlexionLateral == kFlexionEsviada) dz = k * wL4 / (384.0 * E * b.InerciaMenor);
+    else if (r.FlexionLateral == kFlexionEsviadaTirantes)
+      dz = k * r.CargaEquivalente * std::pow(L / 3.0, 4) / (384.0 * E * b.InerciaMenor);
+    return (dy * std::cos(r.angulo) + dz * std::sin(r.angulo)) / r.CoefMayPonderado;
+  };
+  r.FlechaCargaPermanente = flecha(kd.permanente);
+  r.FlechaCargaUso = flecha(kd.uso);
   // The shares as the beams take them: fractions of the floor's own load
   // applied to the deflection under the typed loads (the spacing drops out).
-  FlechasEnResultado(r, L, obra);
+  const double GQp = b.CargaPerm + b.CargaVar;
+  r.FlechaCarga = (r.FlechaCargaPermanente * b.CargaPerm + r.FlechaCargaUso * b.CargaVar) / GQp;
+  const FlechasMadera fl =
+      FlechasDiferidasMadera(r.FlechaCargaPermanente, r.FlechaCargaUso, L, r.base, obra);
+  r.FlechaActiva = fl.activa;
+  r.FlechaFinal = fl.final_;
+  r.FlechaInstantanea = fl.instantanea;
+  r.RelacionFlecha = fl.relacion;
+  r.FlechaNoCumple = fl.no_cumple;
 
   r.CoefFlexion = ForjadoMaderaCoef(b.ResFlexionDiseno, r.TensionFlexion);
   r.CoefCortante = ForjadoMaderaCoef(b.ResCortanteDiseno, r.TensionCortante);

@@ -80,6 +80,37 @@ TEST(CalcForjMadera, BasisLoadsBoardAndDeflectionOfTheHandJoist) {
   EXPECT_EQ(prueba::NumerosAviso(n.avisos).back(), 26);
 }
 
+// A continuous span's deflection with the use load where it is most
+// unfavourable (CTE DB SE 4.3.3.1): its permanent shares with every span
+// loaded, its use load on alternate spans (core/vano_isostatico_test.cpp:
+// interior k 1 / 3, end span 2.0798 / 3.8083, k 5 for the isolated hand
+// joist's 0.0116495):
+//   interior: FcG = 0.0116495 / 5 = 0.0023299, FcQ = 3 x 0.0023299 =
+//   0.0069897; active 0.0023299 x 0.324324 x 1.6 + 0.0069897 x 0.270270 x
+//   1.18 = 0.0012090 + 0.0022291 = 0.0034382 (one k 1 for the whole load gave
+//   0.0097604 / 5 = 0.0019521);
+//   end span: FcG = 0.0116495 x 2.0798 / 5 = 0.0048458, FcQ = 0.0116495 x
+//   3.8083 / 5 = 0.0088730; active 0.0025145 + 0.0028297 = 0.0053442.
+TEST(CalcForjMadera, ContinuousSpanDeflectionWithTheUseLoadOnAlternateSpans) {
+  EntradaForjadoMadera e = ViguetaMano();
+  e.situacion = 2;
+  ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CoefFlechaPermanente, 1.0, 1e-6);
+  EXPECT_NEAR(r.CoefFlechaUso, 3.0, 1e-6);
+  EXPECT_NEAR(r.FlechaCargaPermanente, 0.0023299, 1e-7);
+  EXPECT_NEAR(r.FlechaActiva, 0.0034382, 2e-7);
+  e.situacion = 0;
+  r = CalcForjMadera(e, prueba::PlantaMadera());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaActiva, 0.0053442, 3e-7);
+  // Two spans (option 6): the use load on this span alone, qL2/16 at the
+  // support: k 3.514.
+  e.situacion = 6;
+  r = CalcForjMadera(e, prueba::PlantaMadera());
+  EXPECT_NEAR(r.CoefFlechaUso, 3.514, 1e-3);
+}
+
 TEST(CalcForjMadera, ThinBoardIsInsufficient) {
   // t 0.5 cm: 0.0077253/(0.005^2/6) = 1854.1 t/m2 > 1624.6.
   EntradaForjadoMadera e = ViguetaMano();

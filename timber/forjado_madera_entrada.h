@@ -62,7 +62,12 @@ struct ResultadoForjadoMadera {
   // Board: a 1 m strip spanning s.
   double MomentoTablero = 0, TensionTablero = 0;
   bool TableroInsuficiente = false;
-  // Deflection (m).
+  // Deflection (m). FlechaCarga of G + Q as arranged: its permanent share
+  // from FlechaCargaPermanente (every span loaded, k_delta
+  // CoefFlechaPermanente), its use share from FlechaCargaUso (alternate
+  // spans, CoefFlechaUso).
+  double CoefFlechaPermanente = 5, CoefFlechaUso = 5;
+  double FlechaCargaPermanente = 0, FlechaCargaUso = 0;
   double FlechaCarga = 0, FlechaActiva = 0, FlechaInstantanea = 0, FlechaFinal = 0;
   double RelacionFlecha = 0;         // L / active, rounded; 0 when there is none
   bool FlechaNoCumple = false;

@@ -53,11 +53,12 @@ std::vector<listado::Linea> ListadoForjadoMadera(const EntradaForjadoMadera& e,
   L("Tex1", Msg(78), Msg(79) + FormatoCientifico(b.InerciaMayor) + " " + u.M4);
   L("Tex1", std::string(33, ' '), Msg(80) + FormatoCientifico(b.InerciaMenor) + " " + u.M4);
   L("Tex1", Msg(804), tension(b.clase.E0mean * 100000.0));
-  // The instantaneous deflection of G + Q split into its two shares.
+  // The instantaneous deflection of G + Q split into its two shares: G with
+  // every span loaded, Q on alternate spans.
   const double GQ = e.G + e.Q;
   L("Tex1", Msg(805),
-    listado::D2(Redondea(100 * r.FlechaCarga * e.G / GQ, 3)) + Msg(806) +
-        listado::D2(Redondea(100 * r.FlechaCarga * e.Q / GQ, 3)) + Msg(807));
+    listado::D2(Redondea(100 * r.FlechaCargaPermanente * e.G / GQ, 3)) + Msg(806) +
+        listado::D2(Redondea(100 * r.FlechaCargaUso * e.Q / GQ, 3)) + Msg(807));
   L("Tex1", Msg(808), listado::D2(Redondea(b.KdefPermanente, 2)));
   L("Tex1", Msg(490), TextoFlechaMadera(r.FlechaActiva, e.luz));
   L("Tex1", Msg(1130), TextoFlechaMadera(r.FlechaInstantanea, e.luz));
