@@ -67,6 +67,18 @@ std::optional<Aviso> ValidaPunzonamiento(const EntradaPunz& e) {
   for (int i = 0; i < 3; ++i)
     if (e.AsPunz[static_cast<std::size_t>(i)] > 0 && !(e.SepPunz[i < 2 ? 1u : 2u] > 0))
       return PunzRefusa(kPunzRechazoNulo, kPunzFila, i < 2 ? 1 : 2);
+  // EHE art. 46.5: the punching steel counts only within 0.5 d of the face
+  // for its first row and 0.75 d between rows; a row beyond would be
+  // credited where no punching crack crosses it.
+  const double d = e.canto - e.recub;
+  bool primera = true;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!(e.AsPunz[i] > 0)) continue;
+    const double limite = (primera ? 0.5 : 0.75) * d;
+    if (e.SepPunz[i] > limite * (1 + 1e-9))
+      return PunzRefusa(kPunzRechazoFilas, kPunzFila, static_cast<int>(i));
+    primera = false;
+  }
   return std::nullopt;
 }
 

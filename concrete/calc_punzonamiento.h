@@ -37,6 +37,10 @@ inline constexpr int kPunzRechazoCargas = 1684;  // floor loads summing to 0, or
 inline constexpr int kPunzRechazoCanto = 1861;   // d = h - Recub not above 0
 inline constexpr int kPunzRechazoNulo = 1864;    // a size that must be above 0 (box follows)
 inline constexpr int kPunzRechazoValor = 1697;   // a number not a number, or too large
+// A punching row farther than the code lets it count: the first row more
+// than 0.5 d from the column face, a further row more than 0.75 d from the
+// previous one (EHE art. 46.5); the row's spacing box follows.
+inline constexpr int kPunzRechazoFilas = 1957;
 
 // Steel of a group, counted only when ticked (m2).
 struct AceroMarcado {
@@ -58,8 +62,10 @@ struct EntradaPunz {
   double a = 0, b = 0;                                           // column sides PilX, PilY (m)
   double DimAbacoX = 0, DimAbacoY = 0;                           // drop-panel sides (m)
   double AsSupX = 0, AsSupY = 0;  // top steel over the column, each way (m2)
-  // Punching rows 1..3: steel of each row and its spacing (m); a row of no
-  // steel is no row. Rows 1 and 2 divide by spacing[1] in the strength.
+  // Punching rows 1..3: steel of each row and its spacing (m): the first
+  // row with steel from the column face, each further one from the row
+  // before; a row of no steel is no row. Rows 1 and 2 divide by spacing[1]
+  // in the strength.
   std::array<double, 3> AsPunz{};
   std::array<double, 3> SepPunz{};
   // Ribs (cm), their bottom bars (UCArVig(0) + (1) when ticked in X,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -129,6 +130,59 @@ TEST(CalcPunzonamiento, HandWorkedPanelWithARowOfReinforcement) {
   EXPECT_EQ(Mensajes(r), std::vector<int>{946});
 }
 
+// EHE art. 46.5: punching steel counts only in rows within 0.5 d of the
+// column face (the first) and 0.75 d of each other. The panel above has d
+// = 0.272: the first row may stand at 0.136 at most, a further one 0.204
+// after it. Its one row 8 d10 at 0.10 gives 0.955 with Msg(946); moved to
+// 0.60 (beyond 2d = 0.544, where no crack crosses it) it would read 1.06,
+// but the panel without counted steel is 47.316 x 4.61805 x 0.272 = 59.43
+// t against Fsd 86.22 t: 0.69 (HandWorkedPanelWithoutReinforcement). The
+// row is refused, naming its box, and so is any row beyond its limit.
+TEST(CalcPunzonamiento, RowsOnlyWhereTheCodeLetsThemCount) {
+  struct Caso {
+    const char* que;
+    std::array<bool, 3> filas;
+    std::array<double, 3> sep;
+    int fila;  // the refused row, or -1
+  } casos[] = {
+      {"one row at 0.10", {true, false, false}, {0.10, 0.15, 0.15}, -1},
+      {"one row at 0.136 = 0.5 d", {true, false, false}, {0.136, 0.15, 0.15}, -1},
+      {"one row at 0.60", {true, false, false}, {0.60, 0.15, 0.15}, 0},
+      {"one row at 0.14", {true, false, false}, {0.14, 0.15, 0.15}, 0},
+      {"second row 0.204 = 0.75 d after", {true, true, false}, {0.10, 0.204, 0.15}, -1},
+      {"second row 0.21 after", {true, true, false}, {0.10, 0.21, 0.15}, 1},
+      {"third row 0.25 after", {true, true, true}, {0.10, 0.15, 0.25}, 2},
+      // Row 1 without steel is no row: row 2 is the first, from the face.
+      {"row 2 alone at 0.15", {false, true, false}, {0.05, 0.15, 0.15}, 1},
+      {"row 2 alone at 0.13", {false, true, false}, {0.60, 0.13, 0.15}, -1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaPunz e = PanelCentro();
+    e.Fyd = 51000 / 1.15;
+    for (std::size_t i = 0; i < 3; ++i) e.AsPunz[i] = c.filas[i] ? AreaPrueba(8, 10) : 0.0;
+    e.SepPunz = c.sep;
+    const ResultadoPunz r = CalcPunzonamiento(e);
+    if (c.fila < 0) {
+      EXPECT_TRUE(r.calculado);
+      continue;
+    }
+    EXPECT_FALSE(r.calculado);
+    EXPECT_EQ(r.rechazo.msg, kPunzRechazoFilas);
+    EXPECT_EQ(r.rechazo.valores, (std::vector<double>{kPunzFila, double(c.fila)}));
+  }
+  // EHE-08, d = 0.30 - 0.052 = 0.248: a 12 d12 row at 0.55 is beyond
+  // 0.5 d = 0.124.
+  EntradaPunz e = PanelCentro();
+  e.ehe = 2008;
+  e.recub = 0.052;
+  e.AsPunz[0] = AreaPrueba(12, 12);
+  e.SepPunz[0] = 0.55;
+  EXPECT_EQ(CalcPunzonamiento(e).rechazo.msg, kPunzRechazoFilas);
+  e.SepPunz[0] = 0.12;
+  EXPECT_TRUE(CalcPunzonamiento(e).calculado);
+}
+
 // The load the outer perimeter leaves out reaches the free edges: with h
 // 0.30 and a 0.30 x 0.30 column, an edge with a 1.0 m cantilever deducts
 // 1.53 x (0.3 + 0.3) x (0.3 + 0.15 + 1.0) = 1.3311 t and a corner with
@@ -198,8 +252,9 @@ TEST(CalcPunzonamiento, MinimumStrengthOnlyWithoutReinforcement) {
   r = CalcPunzonamiento(e);
   EXPECT_NEAR(r.tau_rd, 14.042, 1e-3);
   // The size factor is capped at 2 under EHE-08: d = 0.1 gives 1 +
-  // (0.2 / 0.1)^0.5 = 2.414 otherwise.
+  // (0.2 / 0.1)^0.5 = 2.414 otherwise. The row moves to 0.5 d = 0.05.
   e.recub = 0.2;
+  e.SepPunz[0] = 0.05;
   EXPECT_DOUBLE_EQ(CalcPunzonamiento(e).xi, 2.0);
   e.ehe = 1998;
   EXPECT_NEAR(CalcPunzonamiento(e).xi, 1 + std::sqrt(2.0), 1e-12);

@@ -150,6 +150,14 @@ TEST_F(FrmAbacoTest, CalculateRefusesOrPassesAtTheMinima) {
          f("TxSep", 1).UsuarioEscribe("0");
        },
        Msg(1864) + "TxSep(1)", Msg(9)},
+      // EHE art. 46.5: a row beyond 0.5 d of the face (the default depth's
+      // d is well under 1.2 m) does not count: refused, naming its box.
+      {"ticked row 1 at 0,60 from the face",
+       [](Formulario& f) {
+         f("ChPun", 0).UsuarioPulsa();
+         f("TxSep", 0).UsuarioEscribe("0,60");
+       },
+       Msg(1957) + "TxSep(0)", Msg(9)},
       {"ticked row 3 with no bars counts as no row",
        [](Formulario& f) {
          f("ChPun", 2).UsuarioPulsa();
