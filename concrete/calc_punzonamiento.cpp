@@ -49,13 +49,15 @@ std::optional<Aviso> ValidaPunzonamiento(const EntradaPunz& e) {
                           e.b,        e.DimAbacoX, e.DimAbacoY, e.AsSupX,   e.AsSupY,
                           e.AsPunz[0], e.AsPunz[1], e.AsPunz[2], e.SepPunz[0], e.SepPunz[1],
                           e.SepPunz[2], e.ancho_nervio, e.intereje, e.AsNervioX, e.AsNervioY,
-                          e.cercos_x.area, e.cercos_y.area, e.sep_cercos_x, e.sep_cercos_y};
+                          e.cercos_x.area, e.cercos_y.area, e.sep_cercos_x, e.sep_cercos_y,
+                          e.cerramiento};
   for (double v : todos)
     if (!std::isfinite(v) || std::fabs(v) > kPunzMaximo) return PunzRefusa(kPunzRechazoValor);
   // The floor's loads make the column force and the punching stress: none
   // would leave nothing to divide by.
   if (e.CargaPerm < 0 || e.CargaVar < 0 || !(e.CargaPerm + e.CargaVar > 0) || !(e.Nd > 0))
     return PunzRefusa(kPunzRechazoCargas);
+  if (e.cerramiento < 0) return PunzRefusa(kPunzRechazoValor);
   if (!(e.canto - e.recub > 0)) return PunzRefusa(kPunzRechazoCanto, kPunzCanto);
   if (e.tipo != kNinguno) {
     if (!(e.ancho_nervio > 0)) return PunzRefusa(kPunzRechazoNulo, kPunzNervio);
@@ -214,15 +216,27 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
         r.VdNervioY = std::max(fy * (e.LuzY1 - DY), fy * (e.LuzY2 - DY)) * q / 2 / nx;
         break;
       }
-      case 2:
+      case 2: {
         r.VdNervioX = (((e.LuzY1 + e.LuzY2) / 2 - DX) / 2 + DX) * (e.LuzX2 - DY) * q / 2 / nx;
-        r.VdNervioY = std::max((e.LuzX1 + DY + e.LuzX2 / 2) / 2 * (e.LuzY1 - DX),
-                               (2 * e.LuzX1 + DY + e.LuzX2 / 2) / 2 * (e.LuzY2 - DX)) *
-                      q / 2 / ny;
+        // The Y faces' ribs carry the strip out to the free edge, the whole
+        // cantilever in it, over the longer of the two spans beside the
+        // column (the column reads the same from either side), and the
+        // enclosure standing on that free edge, a permanent load.
+        const double ancho = (2 * e.LuzX1 + DY + e.LuzX2 / 2) / 2;
+        const auto cara = [&](double L) {
+          return ancho * (L - DX) * q / 2 + e.GammaG * e.cerramiento * (L - DX) / 2;
+        };
+        r.VdNervioY = std::max(cara(e.LuzY1), cara(e.LuzY2)) / ny;
         break;
+      }
       default:
-        r.VdNervioX = (2 * e.LuzY2 + DX + e.LuzY1 / 2) / 2 * (e.LuzX2 / 2 - DY) * q / nx;
-        r.VdNervioY = (2 * e.LuzX1 + DY + e.LuzX2 / 2) / 2 * (e.LuzY1 / 2 - DX) * q / ny;
+        // Each free edge's enclosure over its own span.
+        r.VdNervioX = ((2 * e.LuzY2 + DX + e.LuzY1 / 2) / 2 * (e.LuzX2 / 2 - DY) * q +
+                       e.GammaG * e.cerramiento * (e.LuzX2 / 2 - DY)) /
+                      nx;
+        r.VdNervioY = ((2 * e.LuzX1 + DY + e.LuzX2 / 2) / 2 * (e.LuzY1 / 2 - DX) * q +
+                       e.GammaG * e.cerramiento * (e.LuzY1 / 2 - DX)) /
+                      ny;
         break;
     }
     PunzFinito(r.VdNervioX);

@@ -57,6 +57,9 @@ struct EntradaPunz {
   double Nd = 0;
   double LuzX1 = 0, LuzX2 = 0, LuzY1 = 0, LuzY2 = 0;
   double CargaPerm = 0, CargaVar = 0, GammaG = 0, GammaQ = 0;  // t/m2
+  // The enclosure on the free edges of an edge or corner column,
+  // unfactored (t/m): it stands on the edge ribs too.
+  double cerramiento = 0;
   double Fck = 0, Fcd = 0, Fyd = 0;                              // t/m2
   double canto = 0, recub = 0;                                   // h and Recub (m)
   double a = 0, b = 0;                                           // column sides PilX, PilY (m)

@@ -1,10 +1,14 @@
 #include "concrete/calc_punzonamiento.h"
 
+#include "concrete/abaco_entrada.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace zv::punz {
@@ -181,6 +185,100 @@ TEST(CalcPunzonamiento, RowsOnlyWhereTheCodeLetsThemCount) {
   EXPECT_EQ(CalcPunzonamiento(e).rechazo.msg, kPunzRechazoFilas);
   e.SepPunz[0] = 0.12;
   EXPECT_TRUE(CalcPunzonamiento(e).calculado);
+}
+
+// The edge column of a ribbed drop panel: "Recuperable" ribs 12 at 80,
+// 25 + 5 (h 0.30), cover 30 mm + o20/2 (Recub 0.040, d 0.26), EHE-98
+// normal control (gG 1.5, gQ 1.6), HA-30 (fcd 2000), B 500 S (fyd
+// 43478, stirrups at 41000), level G 0.44 / Q 0.30: q = 1.5 x 0.44 + 1.6
+// x 0.30 = 1.14 t/m2; span X 6.00, cantilever 2.50, spans Y 10.00 and
+// 5.00; drop panel 2.40 x 1.60, column 0.35; top 8 o16 + 10 o20 each way,
+// rows 1-3 8 o8; stirrups X 2 o6 / 15, Y 1 o6 / 30, "Greca".
+punz::EntradaAbaco BordeNervado(double X1, double Y1, double Y2, double P) {
+  EntradaAbaco a;
+  EntradaCargasAbaco& c = a.cargas;
+  c.posicion = 2;
+  c.LuzX1 = X1, c.LuzX2 = 6.0, c.LuzY1 = Y1, c.LuzY2 = Y2;
+  c.GammaG = 1.5, c.GammaQ = 1.6;
+  c.cerramiento = P;
+  c.planta.peso_propio = 0.30, c.planta.concargas = 0.14;
+  c.planta.sobrecarga = 0.20, c.planta.tabiqueria = 0.10;
+  EntradaPunz& e = a.punz;
+  e.ehe = 1998;
+  e.tipo = kRecuperable;
+  e.Fck = 3000, e.Fcd = 2000, e.Fyd = 50000 / 1.15;
+  e.canto = 0.30, e.recub = 0.040;
+  e.a = e.b = 0.35;
+  e.DimAbacoX = 2.4, e.DimAbacoY = 1.6;
+  e.AsSupX = e.AsSupY = AreaPrueba(8, 16) + AreaPrueba(10, 20);
+  e.AsPunz = {AreaPrueba(8, 8), AreaPrueba(8, 8), AreaPrueba(8, 8)};
+  e.SepPunz = {0.10, 0.15, 0.15};
+  e.ancho_nervio = 12, e.intereje = 80;
+  e.AsNervioX = e.AsNervioY = AreaPrueba(2, 12);
+  e.cercos_x = {AreaPrueba(2, 6), true};
+  e.cercos_y = {AreaPrueba(1, 6), true};
+  e.sep_cercos_x = 15, e.sep_cercos_y = 30;
+  e.celosia_x = e.celosia_y = false;
+  return a;
+}
+
+// Y faces: Fix((2.5 + 1.6) / 0.8 + 0.1) + 1 = 6 ribs; the strip out to the
+// free edge (2 x 2.5 + 1.6 + 6/2)/2 = 4.8 m over the longer span beside the
+// column: 4.8 x (10 - 2.4) x 1.14 / 2 / 6 = 3.4656 t, whichever side the
+// 10 m span is on (the old Y1 term, 3.55 x 7.6 x 0.57 / 6 = 2.5631, passed
+// the column at 1.22 described from one side).
+// Vcu = 0.16 x 20^0.5 x 100 x 0.12 x 0.26 = 2.23254 t; Vsu = 0.9 x 0.26 x
+// 2.827e-5 x 41000 x 100 / 30 = 0.90416 t: 3.13670 / 3.4656 = 0.905, Msg
+// 947. X faces: 4 ribs, (((10 + 5)/2 - 2.4)/2 + 2.4) x (6 - 1.6) x 0.57 /
+// 4 = 3.1037 t against 2.23254 + 4 x 0.90416: 1.88.
+TEST(CalcPunzonamiento, EdgeRibsShearTheSameFromEitherSide) {
+  for (auto [Y1, Y2] : {std::pair{10.0, 5.0}, std::pair{5.0, 10.0}}) {
+    SCOPED_TRACE(Y1);
+    const ResultadoAbaco r = CalculaAbaco(BordeNervado(2.5, Y1, Y2, 0));
+    ASSERT_TRUE(r.punz.calculado) << r.punz.rechazo.msg;
+    EXPECT_EQ(r.punz.NumNerviosY, 6);
+    EXPECT_NEAR(r.punz.q, 1.14, 1e-12);
+    EXPECT_NEAR(r.punz.VdNervioY, 3.4656, 1e-4);
+    EXPECT_NEAR(r.punz.VdNervioX, 3.1037, 1e-4);
+    EXPECT_NEAR(r.punz.coef_nervios, 0.9051, 1e-3);
+    EXPECT_NE(std::find(r.punz.avisos.begin(), r.punz.avisos.end(), Aviso{947, {}}),
+              r.punz.avisos.end());
+  }
+}
+
+// The enclosure on the free edge stands on the Y faces' ribs: cantilever
+// 1.00, spans Y 7.00 both, Y stirrups 1 o6 / 60, 800 kg/m. Y faces:
+// Fix(2.6 / 0.8 + 0.1) + 1 = 4 ribs; (2 + 1.6 + 3)/2 x 4.6 x 0.57 =
+// 8.6526 t and 1.5 x 0.8 x 4.6 / 2 = 2.76 t of enclosure: 2.85315 t per
+// rib against 2.23254 + 0.45208 = 2.68462: 0.941 with Msg 947; with no
+// enclosure 2.68462 / 2.16315 = 1.241.
+TEST(CalcPunzonamiento, EdgeRibsCarryTheEnclosure) {
+  for (auto [P, coef, aviso] : {std::tuple{0.8, 0.9409, true}, std::tuple{0.0, 1.2411, false}}) {
+    SCOPED_TRACE(P);
+    EntradaAbaco a = BordeNervado(1.0, 7.0, 7.0, P);
+    a.punz.sep_cercos_y = 60;
+    const ResultadoAbaco r = CalculaAbaco(a);
+    ASSERT_TRUE(r.punz.calculado) << r.punz.rechazo.msg;
+    EXPECT_EQ(r.punz.NumNerviosY, 4);
+    EXPECT_NEAR(r.punz.VdNervioY, P > 0 ? 2.85315 : 2.16315, 1e-4);
+    EXPECT_NEAR(r.punz.coef_nervios, coef, 1e-3);
+    EXPECT_EQ(std::find(r.punz.avisos.begin(), r.punz.avisos.end(), Aviso{947, {}}) !=
+                  r.punz.avisos.end(),
+              aviso);
+  }
+  // At a corner each free edge's enclosure goes with its own span: X faces
+  // over LuzX2/2 - DY, Y faces over LuzY1/2 - DX, 1.5 x 0.8 per metre.
+  EntradaPunz e = BordeNervado(1.0, 7.0, 1.0, 0).punz;
+  e.posicion = 3;
+  e.LuzX1 = 1.0, e.LuzX2 = 7.0, e.LuzY1 = 7.0, e.LuzY2 = 1.0;
+  e.DimAbacoX = e.DimAbacoY = 1.6;
+  e.CargaPerm = 0.44, e.CargaVar = 0.30, e.GammaG = 1.5, e.GammaQ = 1.6;
+  e.Nd = 30;
+  const ResultadoPunz sin = CalcPunzonamiento(e);
+  e.cerramiento = 0.8;
+  const ResultadoPunz con = CalcPunzonamiento(e);
+  EXPECT_NEAR((con.VdNervioX - sin.VdNervioX) * con.NumNerviosX, 1.5 * 0.8 * (3.5 - 1.6), 1e-9);
+  EXPECT_NEAR((con.VdNervioY - sin.VdNervioY) * con.NumNerviosY, 1.5 * 0.8 * (3.5 - 1.6), 1e-9);
 }
 
 // The load the outer perimeter leaves out reaches the free edges: with h
