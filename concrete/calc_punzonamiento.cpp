@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/app_error.h"
+#include "core/ehe_cortante.h"
 #include "core/validacion.h"
 
 namespace zv::punz {
@@ -271,15 +272,30 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
     };
     r.VuBielaNervio = 0.3 * e.Fcd * bw * d;
     if (r.VdNervioX > r.VuBielaNervio || r.VdNervioY > r.VuBielaNervio) r.avisos.push_back({285, {}});
-    r.VcuNervioX = r.VcuNervioY = 0.16 * std::sqrt(e.Fcd / 100) * 100 * bw * d;
+    // The concrete's share by EHE 44.2.3.2.2, with the bar ratio and the
+    // size factor: the rib's tension steel where it leaves the panel is
+    // the panel's top bars crossing that face, shared over its ribs. The
+    // rib takes the larger of that share plus its stirrups and Vu2 of a
+    // web without them (44.2.3.2.1, with the EHE-08 minimum).
+    // The ribs each shear is shared over, as step 7 divides it: at a
+    // centre column the X shear's ribs cross the faces DimAbacoY long.
+    const double nvx = pos == 1 ? r.NumNerviosY : r.NumNerviosX;
+    const double nvy = pos == 1 ? r.NumNerviosX : r.NumNerviosY;
+    const double rho_x = PunzDiv(e.AsSupX / nvx, bw * d), rho_y = PunzDiv(e.AsSupY / nvy, bw * d);
+    r.VcuNervioX = PunzFinito(CortanteHormigon(bw, d, e.Fck, rho_x, e.ehe));
+    r.VcuNervioY = PunzFinito(CortanteHormigon(bw, d, e.Fck, rho_y, e.ehe));
     r.VsuNervioX = PunzFinito(cercos(e.cercos_x, e.sep_cercos_x, e.celosia_x));
     r.VsuNervioY = PunzFinito(cercos(e.cercos_y, e.sep_cercos_y, e.celosia_y));
+    r.Vu2NervioX = PunzFinito(CortanteSinCercos(bw, d, e.Fck, rho_x, e.ehe));
+    r.Vu2NervioY = PunzFinito(CortanteSinCercos(bw, d, e.Fck, rho_y, e.ehe));
+    const double VuX = r.VuNervioX = std::max(r.VcuNervioX + r.VsuNervioX, r.Vu2NervioX);
+    const double VuY = r.VuNervioY = std::max(r.VcuNervioY + r.VsuNervioY, r.Vu2NervioY);
     if (r.VdNervioX > 0) {
-      r.coef_nervios = PunzDiv(r.VsuNervioX + r.VcuNervioX, r.VdNervioX);
+      r.coef_nervios = PunzDiv(VuX, r.VdNervioX);
       con_demanda = true;
     }
     if (r.VdNervioY > 0) {
-      const double cy = PunzDiv(r.VsuNervioY + r.VcuNervioY, r.VdNervioY);
+      const double cy = PunzDiv(VuY, r.VdNervioY);
       if (!con_demanda || cy < r.coef_nervios) r.coef_nervios = cy;
       con_demanda = true;
     }

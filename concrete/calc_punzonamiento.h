@@ -95,6 +95,10 @@ struct ResultadoPunz {
   int NumNerviosX = 0, NumNerviosY = 0;
   double VdNervioX = 0, VdNervioY = 0, VdNervioMin = 0;
   double VcuNervioX = 0, VcuNervioY = 0, VsuNervioX = 0, VsuNervioY = 0, VuBielaNervio = 0;
+  // Vu2 of a rib without stirrups (EHE 44.2.3.2.1); the rib's strength is
+  // the larger of it and Vcu + Vsu.
+  double Vu2NervioX = 0, Vu2NervioY = 0;
+  double VuNervioX = 0, VuNervioY = 0;  // the ribs' strength the ratio uses
   // Safety coefficients: struts, punching, ribs. A coefficient whose
   // demand is not positive is none (">100").
   double coef_bielas = 0, coef_punz = 0, coef_nervios = 0;

@@ -227,10 +227,14 @@ punz::EntradaAbaco BordeNervado(double X1, double Y1, double Y2, double P) {
 // column: 4.8 x (10 - 2.4) x 1.14 / 2 / 6 = 3.4656 t, whichever side the
 // 10 m span is on (the old Y1 term, 3.55 x 7.6 x 0.57 / 6 = 2.5631, passed
 // the column at 1.22 described from one side).
-// Vcu = 0.16 x 20^0.5 x 100 x 0.12 x 0.26 = 2.23254 t; Vsu = 0.9 x 0.26 x
-// 2.827e-5 x 41000 x 100 / 30 = 0.90416 t: 3.13670 / 3.4656 = 0.905, Msg
-// 947. X faces: 4 ribs, (((10 + 5)/2 - 2.4)/2 + 2.4) x (6 - 1.6) x 0.57 /
-// 4 = 3.1037 t against 2.23254 + 4 x 0.90416: 1.88.
+// Ribs' strength (EHE 44.2.3.2.2): the top bars over the face's ribs,
+// (8 o16 + 10 o20) / 6 = 7.917e-4 m2, rho = 0.0254, taken at 0.02; xi = 1
+// + (200/260)^0.5 = 1.877058; Vcu = 0.10 x 1.877058 x (100 x 0.02 x
+// 30)^(1/3) x 100 x 0.12 x 0.26 = 2.29271 t; Vsu = 0.9 x 0.26 x 2.827e-5 x
+// 41000 x 100 / 30 = 0.90416 t; Vu2 = 1.2 x 2.29271 = 2.75125 is less:
+// 3.19687 / 3.4656 = 0.922, Msg 947 (0.905 with the older 0.16 fcd^0.5 b d
+// = 2.23254). X faces: 4 ribs, (((10 + 5)/2 - 2.4)/2 + 2.4) x (6 - 1.6) x
+// 0.57 / 4 = 3.1037 t, far from failing.
 TEST(CalcPunzonamiento, EdgeRibsShearTheSameFromEitherSide) {
   for (auto [Y1, Y2] : {std::pair{10.0, 5.0}, std::pair{5.0, 10.0}}) {
     SCOPED_TRACE(Y1);
@@ -240,7 +244,8 @@ TEST(CalcPunzonamiento, EdgeRibsShearTheSameFromEitherSide) {
     EXPECT_NEAR(r.punz.q, 1.14, 1e-12);
     EXPECT_NEAR(r.punz.VdNervioY, 3.4656, 1e-4);
     EXPECT_NEAR(r.punz.VdNervioX, 3.1037, 1e-4);
-    EXPECT_NEAR(r.punz.coef_nervios, 0.9051, 1e-3);
+    EXPECT_NEAR(r.punz.VcuNervioY, 2.29271, 1e-4);
+    EXPECT_NEAR(r.punz.coef_nervios, 0.92247, 1e-3);
     EXPECT_NE(std::find(r.punz.avisos.begin(), r.punz.avisos.end(), Aviso{947, {}}),
               r.punz.avisos.end());
   }
@@ -250,10 +255,13 @@ TEST(CalcPunzonamiento, EdgeRibsShearTheSameFromEitherSide) {
 // 1.00, spans Y 7.00 both, Y stirrups 1 o6 / 60, 800 kg/m. Y faces:
 // Fix(2.6 / 0.8 + 0.1) + 1 = 4 ribs; (2 + 1.6 + 3)/2 x 4.6 x 0.57 =
 // 8.6526 t and 1.5 x 0.8 x 4.6 / 2 = 2.76 t of enclosure: 2.85315 t per
-// rib against 2.23254 + 0.45208 = 2.68462: 0.941 with Msg 947; with no
-// enclosure 2.68462 / 2.16315 = 1.241.
+// rib (2.16315 without). Strength: rho of 47.50 cm2 over 4 ribs taken at
+// 0.02, Vcu 2.29271 + Vsu 0.45208 = 2.74479 below Vu2 = 2.75125 without
+// stirrups, which the rib takes: 2.75125 / 2.85315 = 0.964 with Msg 947
+// (0.94 with the older Vcu 2.23254 + 0.45208), with no enclosure 2.75125 /
+// 2.16315 = 1.272.
 TEST(CalcPunzonamiento, EdgeRibsCarryTheEnclosure) {
-  for (auto [P, coef, aviso] : {std::tuple{0.8, 0.9409, true}, std::tuple{0.0, 1.2411, false}}) {
+  for (auto [P, coef, aviso] : {std::tuple{0.8, 0.96429, true}, std::tuple{0.0, 1.27187, false}}) {
     SCOPED_TRACE(P);
     EntradaAbaco a = BordeNervado(1.0, 7.0, 7.0, P);
     a.punz.sep_cercos_y = 60;
@@ -279,6 +287,42 @@ TEST(CalcPunzonamiento, EdgeRibsCarryTheEnclosure) {
   const ResultadoPunz con = CalcPunzonamiento(e);
   EXPECT_NEAR((con.VdNervioX - sin.VdNervioX) * con.NumNerviosX, 1.5 * 0.8 * (3.5 - 1.6), 1e-9);
   EXPECT_NEAR((con.VdNervioY - sin.VdNervioY) * con.NumNerviosY, 1.5 * 0.8 * (3.5 - 1.6), 1e-9);
+}
+
+// The ribs' concrete share by EHE 44.2.3.2.2 with the rib's tension
+// steel: the enclosure case with spans Y 8.00, no enclosure, the panel's top
+// bars 8 o16 each way only (Recub 0.030 + 0.008, d 0.262): 2 o16 per rib
+// over the face's 4 ribs, rho = 4.0212e-4 / (0.12 x 0.262) = 0.012790.
+//   Vd = (2 + 1.6 + 3)/2 x (8 - 2.4) x 1.14 / 2 / 4 = 2.63340 t
+//   xi = 1 + (200/262)^0.5 = 1.873704; (100 x 0.01279 x 30)^(1/3) = 3.37262
+//   Vcu = 0.10 x 1.873704 x 3.37262 x 100 x 0.12 x 0.262 = 1.98685 t
+//   Vsu = 0.9 x 0.262 x 2.827e-5 x 41000 x 100 / 60 = 0.45556 t
+//   Vu2 = 1.2 Vcu = 2.38422 < Vcu + Vsu = 2.44241: 2.44241 / 2.6334 = 0.927
+// with Msg 947, where the ρ-free 0.16 x 20^0.5 x 100 x 0.12 x 0.262 =
+// 2.24971 passed it at 1.03. Without stirrups the rib keeps Vu2: 2.38422 /
+// 2.6334 = 0.905; under EHE-08 Vu2 is no less than 0.075/1.5 xi^1.5 fck^0.5
+// b d = 0.05 x 2.56482 x 5.47723 x 100 x 0.03144 = 2.20834 (here above it).
+TEST(CalcPunzonamiento, RibsConcreteShareWithTheirTensionSteel) {
+  EntradaAbaco a = BordeNervado(1.0, 8.0, 8.0, 0);
+  a.punz.sep_cercos_y = 60;
+  a.punz.recub = 0.038;
+  a.punz.AsSupX = a.punz.AsSupY = AreaPrueba(8, 16);
+  ResultadoAbaco r = CalculaAbaco(a);
+  ASSERT_TRUE(r.punz.calculado) << r.punz.rechazo.msg;
+  EXPECT_NEAR(r.punz.VdNervioY, 2.63340, 1e-4);
+  EXPECT_NEAR(r.punz.VcuNervioY, 1.98685, 2e-4);
+  EXPECT_NEAR(r.punz.VsuNervioY, 0.45556, 1e-4);
+  EXPECT_NEAR(r.punz.Vu2NervioY, 2.38422, 2e-4);
+  EXPECT_NEAR(r.punz.coef_nervios, 0.9275, 1e-3);
+  EXPECT_NE(std::find(r.punz.avisos.begin(), r.punz.avisos.end(), Aviso{947, {}}),
+            r.punz.avisos.end());
+  a.punz.cercos_y.marcado = false;
+  r = CalculaAbaco(a);
+  EXPECT_NEAR(r.punz.coef_nervios, 2.38422 / 2.6334, 1e-3);
+  // EHE-08: the same strengths (both above the minimum) through the clause.
+  a.punz.ehe = 2008;
+  r = CalculaAbaco(a);
+  EXPECT_NEAR(r.punz.Vu2NervioY, 2.38422, 2e-4);
 }
 
 // The load the outer perimeter leaves out reaches the free edges: with h
