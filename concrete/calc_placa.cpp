@@ -1,8 +1,8 @@
 #include "concrete/calc_placa.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -554,7 +554,8 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
       if (sin) continue;
       coef = std::min(coef, v);
       if (v < 1.0)
-        r.avisos.push_back({kAvisoBandaFlexion, {static_cast<double>(banda), static_cast<double>(i)}});
+        r.avisos.push_back(
+            {kAvisoBandaFlexion, {static_cast<double>(banda), static_cast<double>(i)}});
     }
   }
   if (r.CoefX < 1.0) r.avisos.push_back({298, {}});

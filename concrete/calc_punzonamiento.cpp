@@ -277,8 +277,8 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
     // the panel's top bars crossing that face, shared over its ribs. The
     // rib takes the larger of that share plus its stirrups and Vu2 of a
     // web without them (44.2.3.2.1, with the EHE-08 minimum).
-    // The ribs each shear is shared over, as step 7 divides it: at a
-    // centre column the X shear's ribs cross the faces DimAbacoY long.
+    // The ribs over which step 7 shares each shear: at a centre column
+    // the X shear's ribs cross the faces DimAbacoY long.
     const double nvx = pos == 1 ? r.NumNerviosY : r.NumNerviosX;
     const double nvy = pos == 1 ? r.NumNerviosX : r.NumNerviosY;
     const double rho_x = PunzDiv(e.AsSupX / nvx, bw * d), rho_y = PunzDiv(e.AsSupY / nvy, bw * d);
