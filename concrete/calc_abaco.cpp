@@ -15,6 +15,7 @@ ResultadoAbaco CalculaAbaco(const EntradaAbaco& e) {
   p.LuzY2 = e.cargas.LuzY2;
   p.GammaG = e.cargas.GammaG;
   p.GammaQ = e.cargas.GammaQ;
+  p.cerramiento = e.cargas.posicion == 1 ? 0.0 : e.cargas.cerramiento;
   p.CargaPerm = r.cargas.CargaPerm;
   p.CargaVar = r.cargas.CargaVar;
   p.Nd = r.cargas.Nd;

@@ -1,8 +1,10 @@
 #include "concrete/calc_placa.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "core/app_error.h"
 #include "core/ehe_armado_minimo.h"
@@ -66,24 +68,34 @@ double CoeficienteCTabla(int tipo_tramo, int tipo_tabiqueria) {
   return kC[tipo_tramo - 1][tipo_tabiqueria - 1];
 }
 
-MomentosDireccion MomentosPorPosicion(int posicion, bool y, double M0, double Mc) {
+MomentosDireccion MomentosPorPosicion(int posicion, bool y, double M0, double Mc, double McFav) {
   const bool extremo = y ? posicion == kEsquina : posicion != kCentro;
   if (!extremo) return {0.65 * M0, 0.35 * M0, 0.65 * M0};
   const double exterior = std::min(0.30 * M0, Mc);
-  if (y) return {0.70 * M0, 0.52 * M0, exterior};
-  return {exterior, 0.52 * M0, 0.70 * M0};
+  const double Ma = std::min(0.30 * M0, McFav);
+  const double vano = std::max(0.52 * M0, M0 - (Ma + 0.70 * M0) / 2.0);
+  if (y) return {0.70 * M0, vano, exterior};
+  return {exterior, vano, 0.70 * M0};
 }
 
 double MomentoArranqueVoladizo(double q, double L, double c, double gammaG, double P) {
   return q * L * c * c / 2.0 + gammaG * P * L * c;
 }
 
-Reparto RepartoBanda(bool columna, bool vano_extremo) {
-  // The end-span shares go with support 1 in both directions, and the two
-  // bands' shares there add up to 1.2: the central band keeps a fifth of
-  // the support moment although the column band takes all of it.
-  if (columna) return {vano_extremo ? 1.0 : 0.75, 0.60, 0.75};
-  return {vano_extremo ? 0.20 : 0.25, 0.40, 0.25};
+double MomentoFavorableVoladizo(double G, double L, double c, double P) {
+  return G * L * c * c / 2.0 + P * L * c;
+}
+
+double AnchoBandaSoportes(double Lx, double Ly) { return 0.5 * std::min(Lx, Ly); }
+
+Reparto RepartoBanda(bool columna, bool vano_extremo, bool exterior_en_2) {
+  // The end-span shares go with the exterior support, and the two bands'
+  // shares there add up to 1.2: the central band keeps a fifth of the
+  // support moment although the column band takes all of it.
+  const double ext = columna ? 1.0 : 0.20, inter = columna ? 0.75 : 0.25;
+  const double fv = columna ? 0.60 : 0.40;
+  if (!vano_extremo) return {inter, fv, inter};
+  return exterior_en_2 ? Reparto{inter, fv, ext} : Reparto{ext, fv, inter};
 }
 
 double FactorKPlaca(int posicion, bool y) {
@@ -341,14 +353,18 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
     }
   }
 
-  // Factored load, static moments, cantilever moments. The
-  // enclosure is a line load on the free edge, taken unfactored and not
-  // multiplied by the panel width.
+  // Factored load, static moments, cantilever moments. The enclosure is a
+  // line load along the whole free edge of the panel: at its design value
+  // where the cantilever adds (the exterior support bands), at 1.00 with
+  // the overhang's permanent load alone where it relieves the span.
   const double q = r.CargaMayorada = r.GammaQ * r.CargaVar + r.GammaG * r.CargaPerm;
   r.M0x = q * Ly * Lx * Lx / 8.0;
   r.M0y = q * Lx * Ly * Ly / 8.0;
-  r.McX = q * Ly * r.LuzX1 * r.LuzX1 / 2.0 + c.carga_cerramiento * r.LuzX1;
-  r.McY = q * Lx * r.LuzY1 * r.LuzY1 / 2.0 + c.carga_cerramiento * r.LuzY1;
+  r.McX = MomentoArranqueVoladizo(q, Ly, r.LuzX1, r.GammaG, c.carga_cerramiento);
+  r.McY = MomentoArranqueVoladizo(q, Lx, r.LuzY1, r.GammaG, c.carga_cerramiento);
+  r.McFavX = MomentoFavorableVoladizo(r.CargaPerm, Ly, r.LuzX1, c.carga_cerramiento);
+  r.McFavY = MomentoFavorableVoladizo(r.CargaPerm, Lx, r.LuzY1, c.carga_cerramiento);
+  const double ancho_sop = r.AnchoSoportes = AnchoBandaSoportes(Lx, Ly);
 
   // Support and span moments and the band checks, direction X then Y.
   const SeccionRectangular sec{static_cast<float>(s),         static_cast<float>(h),
@@ -361,17 +377,19 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
   double rho_ult = 0, rho2_ult = 0;
   for (int dir = 0; dir < 2; ++dir) {
     const bool y = dir == 1;
-    const MomentosDireccion md = MomentosPorPosicion(pos, y, y ? r.M0y : r.M0x, y ? r.McY : r.McX);
+    const MomentosDireccion md = MomentosPorPosicion(pos, y, y ? r.M0y : r.M0x, y ? r.McY : r.McX,
+                                                     y ? r.McFavY : r.McFavX);
     if (y) {
       r.M1y = md.M1, r.Mvy = md.Mv, r.M2y = md.M2;
     } else {
       r.M1x = md.M1, r.Mvx = md.Mv, r.M2x = md.M2;
     }
     const bool extremo = y ? pos == kEsquina : pos != kCentro;
-    const double n = ((y ? Lx : Ly) / 2.0) / s;
     for (Banda banda : {y ? kSoportesY : kSoportesX, y ? kCentralY : kCentralX}) {
       const bool columna = banda == kSoportesX || banda == kSoportesY;
-      const Reparto f = RepartoBanda(columna, extremo);
+      // Each band's ribs (or metres) from its own width across.
+      const double n = (columna ? ancho_sop : (y ? Lx : Ly) - ancho_sop) / s;
+      const Reparto f = RepartoBanda(columna, extremo, y);
       ResultadoBanda& rb = r.bandas[banda];
       rb.n = n;
       rb.M1 = Divide(f.f1 * md.M1, n, fuente);
@@ -491,26 +509,24 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
   if (!ret) r.texto_canto = r.h08 <= h ? TextoCanto::Cumple : TextoCanto::Relacion;
 
   // The exterior support must hold the whole root of the cantilever beyond
-  // it: its capacity before the cap below against the root moment of the
-  // overhang's load over the panel width and the factored enclosure. The
-  // distribution's own cantilever moment (McX, McY) stays as it is.
+  // it: its capacity before the cap below against the root's design moment.
   if (pos != kCentro && r.LuzX1 > 0) {
-    r.MarranqueX = MomentoArranqueVoladizo(q, Ly, r.LuzX1, r.GammaG, c.carga_cerramiento);
+    r.MarranqueX = r.McX;
     r.CoefArranqueX = Divide(r.MuTotApoyo1X, r.MarranqueX, fuente);
   }
   if (pos == kEsquina && r.LuzY1 > 0) {
-    r.MarranqueY = MomentoArranqueVoladizo(q, Lx, r.LuzY1, r.GammaG, c.carga_cerramiento);
+    r.MarranqueY = r.McY;
     r.CoefArranqueY = Divide(r.MuTotApoyo2Y, r.MarranqueY, fuente);
   }
 
-  // The exterior support can resist no more than the cantilever
-  // beyond it holds.
-  if (pos != kCentro && r.MuTotApoyo1X > r.McX) {
-    r.MuTotApoyo1X = r.McX;
+  // The exterior support can hold the span up with no more than the
+  // cantilever beyond it surely gives: its favourable moment.
+  if (pos != kCentro && r.MuTotApoyo1X > r.McFavX) {
+    r.MuTotApoyo1X = r.McFavX;
     r.avisos.push_back({296, {}});
   }
-  if (pos == kEsquina && r.MuTotApoyo2Y > r.McY) {
-    r.MuTotApoyo2Y = r.McY;
+  if (pos == kEsquina && r.MuTotApoyo2Y > r.McFavY) {
+    r.MuTotApoyo2Y = r.McFavY;
     r.avisos.push_back({297, {}});
   }
 
@@ -524,6 +540,23 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
   if (r.CoefArranqueY) {
     if (*r.CoefArranqueY < 1.0) r.avisos.push_back({kAvisoArranqueY, {}});
     r.CoefY = std::min(r.CoefY, *r.CoefArranqueY);
+  }
+  // Each band section is a check of its own: the direction's figure is the
+  // smaller of the panel's and its bands', and a failing section says where.
+  for (Banda banda : {kSoportesX, kCentralX, kSoportesY, kCentralY}) {
+    const ResultadoBanda& rb = r.bandas[banda];
+    const bool y = banda == kSoportesY || banda == kCentralY;
+    double& coef = y ? r.CoefY : r.CoefX;
+    const std::array<std::pair<bool, double>, 3> secciones = {
+        {{rb.sin_coef1, rb.coef1}, {rb.sin_coefv, rb.coefv}, {rb.sin_coef2, rb.coef2}}};
+    for (int i = 0; i < 3; ++i) {
+      const auto& [sin, v] = secciones[static_cast<std::size_t>(i)];
+      if (sin) continue;
+      coef = std::min(coef, v);
+      if (v < 1.0)
+        r.avisos.push_back(
+            {kAvisoBandaFlexion, {static_cast<double>(banda), static_cast<double>(i)}});
+    }
   }
   if (r.CoefX < 1.0) r.avisos.push_back({298, {}});
   if (r.CoefY < 1.0) r.avisos.push_back({299, {}});

@@ -54,6 +54,13 @@ inline constexpr int kRechazoCanto = 1861;        // depth not above the mechani
 inline constexpr int kRechazoInferior = 1862;     // band without bottom bars
 inline constexpr int kRechazoFactores = 1604;     // the panel's factors out of their range
 
+// A band section below 1 in bending: valores[0] the band (Banda), valores[1]
+// the section (0 support 1, 1 span, 2 support 2). The band and section
+// texts follow the message.
+inline constexpr int kAvisoBandaFlexion = 1954;
+inline constexpr int kTextoApoyo = 1955;
+inline constexpr int kTextoVano = 1956;
+
 // Band texts of the solid slab's minimum-ratio warning (after 531 or 532).
 inline constexpr int kAvisoBandaCentral = 1358;
 inline constexpr int kAvisoBandaSoportes = 1860;
@@ -67,10 +74,13 @@ struct MomentosDireccion {
   double M1 = 0, Mv = 0, M2 = 0;
 };
 // Direction X (Y when `y`): interior 0.65/0.35/0.65 of M0; end span (X at an
-// edge or corner column, Y at a corner) 0.30 M0 (the cantilever's moment Mc
-// when smaller) at the exterior support, 0.52 in the span and 0.70 at the
-// interior support; the exterior support is support 1 in X, 2 in Y.
-MomentosDireccion MomentosPorPosicion(int posicion, bool y, double M0, double Mc);
+// edge or corner column, Y at a corner) 0.30 M0 (the cantilever's design
+// moment Mc when smaller) at the exterior support and 0.70 at the interior
+// support; the exterior support is support 1 in X, 2 in Y. The end span
+// takes what statics leaves it, M0 - (Ma + 0.70 M0)/2 and not below 0.52 M0
+// (EHE art. 22.4.3), with Ma = min(0.30 M0, McFav): only the cantilever's
+// favourable moment is sure to hold the span up.
+MomentosDireccion MomentosPorPosicion(int posicion, bool y, double M0, double Mc, double McFav);
 
 // Root moment of an edge cantilever of length c beyond the exterior
 // support, over the panel width L across it: the factored load q (t/m2) on
@@ -78,11 +88,25 @@ MomentosDireccion MomentosPorPosicion(int posicion, bool y, double M0, double Mc
 // unfactored) as a permanent load at the tip, factored by gammaG (t*m).
 double MomentoArranqueVoladizo(double q, double L, double c, double gammaG, double P);
 
+// The moment an edge cantilever of length c surely gives its exterior
+// support, where it relieves the span: the permanent load G (t/m2) on the
+// overhang and the enclosure P (t/m) on its free edge at their favourable
+// factor 1.00, no variable load (EHE art. 12.1), over the panel width L (t*m).
+double MomentoFavorableVoladizo(double G, double L, double c, double P);
+
+// Width of the column band of either direction (m): a quarter of the
+// shorter span each side of the column line (EHE art. 22.4.3); the central
+// band takes the rest of the panel's width across.
+double AnchoBandaSoportes(double Lx, double Ly);
+
 // Share of the band (column or central) at support 1, span, support 2.
 struct Reparto {
   double f1 = 0, fv = 0, f2 = 0;
 };
-Reparto RepartoBanda(bool columna, bool vano_extremo);
+// In an end span the exterior support's shares are 1.0 (column band) and
+// 0.20 (central band) and the interior one's 0.75 and 0.25, in either
+// direction: `exterior_en_2` says the exterior support is support 2 (y-y').
+Reparto RepartoBanda(bool columna, bool vano_extremo, bool exterior_en_2 = false);
 
 // K of the EHE-08 span/depth formula by position and direction: 1.15 in the
 // end-span directions, 1.2 otherwise.

@@ -15,7 +15,9 @@
 #include <regex>
 #include <set>
 
+#include "concrete/placa_formulario.h"
 #include "concrete/placa_prueba.h"
+#include "core/numeros.h"
 #include "tests/support/textos_pack.h"
 #include "core/app_error.h"
 #include "core/datos_planta.h"
@@ -36,44 +38,62 @@ std::vector<int> Mensajes(const ResultadoPlaca& r) {
 // --- tables ------------------------------------------------------------------
 
 TEST(PlacaTablas, MomentosYRepartosPorPosicion) {
-  // M0 = 100, cantilever moment 20 (below 0.30 M0 = 30) or 40 (above).
+  // M0 = 100; cantilever design moment Mc and favourable moment McFav. The
+  // exterior support takes min(0.30 M0, Mc); the end span what statics
+  // leaves with Ma = min(30, McFav): M0 - (Ma + 70)/2, not below 52.
   struct Caso {
     int pos;
     bool y;
-    double Mc, M1, Mv, M2;
+    double Mc, McFav, M1, Mv, M2;
   } casos[] = {
-      {kCentro, false, 20, 65, 35, 65},  // interior both ways
-      {kCentro, true, 20, 65, 35, 65},
-      {kBorde, false, 20, 20, 52, 70},  // X end span: exterior = min(30, 20) at support 1
-      {kBorde, false, 40, 30, 52, 70},  // a heavy cantilever leaves 0.30 M0
-      {kBorde, true, 20, 65, 35, 65},   // Y stays interior at an edge column
-      {kEsquina, false, 20, 20, 52, 70},
-      {kEsquina, true, 20, 70, 52, 20},  // Y's exterior support is support 2
-      {kEsquina, true, 40, 70, 52, 30},
+      {kCentro, false, 20, 10, 65, 35, 65},  // interior both ways: 0.35 + 0.65 = 1
+      {kCentro, true, 20, 10, 65, 35, 65},
+      {kBorde, false, 20, 20, 20, 55, 70},  // 100 - (20 + 70)/2 = 55
+      {kBorde, false, 20, 10, 20, 60, 70},  // 100 - (10 + 70)/2 = 60
+      {kBorde, false, 0, 0, 0, 65, 70},     // no cantilever: 100 - 70/2 = 65
+      {kBorde, false, 40, 40, 30, 52, 70},  // 100 - (30 + 70)/2 = 50 < 52
+      {kBorde, true, 20, 10, 65, 35, 65},   // Y stays interior at an edge column
+      {kEsquina, false, 20, 20, 20, 55, 70},
+      {kEsquina, true, 20, 10, 70, 60, 20},  // Y's exterior support is support 2
+      {kEsquina, true, 40, 40, 70, 52, 30},
   };
   for (const Caso& c : casos) {
-    const MomentosDireccion m = MomentosPorPosicion(c.pos, c.y, 100.0, c.Mc);
-    EXPECT_NEAR(m.M1, c.M1, 1e-9) << c.pos << c.y << c.Mc;
-    EXPECT_NEAR(m.Mv, c.Mv, 1e-9) << c.pos << c.y << c.Mc;
-    EXPECT_NEAR(m.M2, c.M2, 1e-9) << c.pos << c.y << c.Mc;
+    const MomentosDireccion m = MomentosPorPosicion(c.pos, c.y, 100.0, c.Mc, c.McFav);
+    EXPECT_NEAR(m.M1, c.M1, 1e-9) << c.pos << c.y << c.Mc << c.McFav;
+    EXPECT_NEAR(m.Mv, c.Mv, 1e-9) << c.pos << c.y << c.Mc << c.McFav;
+    EXPECT_NEAR(m.M2, c.M2, 1e-9) << c.pos << c.y << c.Mc << c.McFav;
+    // Statics of the slab method: (M1 + M2)/2 + Mv >= M0 with the sure Ma.
+    const double Ma = std::min(30.0, c.McFav);
+    const bool extremo = c.y ? c.pos == kEsquina : c.pos != kCentro;
+    if (extremo) {
+      EXPECT_GE((Ma + 70.0) / 2.0 + m.Mv, 100.0 - 1e-9);
+    }
   }
-  // Shares: the end-span factors 1.0 and 0.20 go with support 1 and add up
-  // to 1.2 there; both supports of an interior span add up to 1.
+  // Shares: the end-span factors 1.0 and 0.20 go with the exterior support
+  // (support 1 in X, support 2 in Y) and add up to 1.2 there; the interior
+  // support keeps 0.75 / 0.25, as both supports of an interior span.
   const Reparto ci = RepartoBanda(true, false), mi = RepartoBanda(false, false);
   const Reparto ce = RepartoBanda(true, true), me = RepartoBanda(false, true);
+  const Reparto cey = RepartoBanda(true, true, true), mey = RepartoBanda(false, true, true);
   const struct {
     Reparto r;
     double f1, fv, f2;
-  } repartos[] = {{ci, 0.75, 0.60, 0.75},
-                  {mi, 0.25, 0.40, 0.25},
-                  {ce, 1.0, 0.60, 0.75},
-                  {me, 0.20, 0.40, 0.25}};
+  } repartos[] = {{ci, 0.75, 0.60, 0.75},  {mi, 0.25, 0.40, 0.25},
+                  {ce, 1.0, 0.60, 0.75},   {me, 0.20, 0.40, 0.25},
+                  {cey, 0.75, 0.60, 1.0},  {mey, 0.25, 0.40, 0.20}};
   for (const auto& x : repartos) {
     EXPECT_DOUBLE_EQ(x.r.f1, x.f1);
     EXPECT_DOUBLE_EQ(x.r.fv, x.fv);
     EXPECT_DOUBLE_EQ(x.r.f2, x.f2);
   }
   EXPECT_DOUBLE_EQ(ce.f1 + me.f1, 1.2);
+  EXPECT_DOUBLE_EQ(cey.f2 + mey.f2, 1.2);
+  // Column band: a quarter of the shorter span each side of the column.
+  EXPECT_DOUBLE_EQ(AnchoBandaSoportes(6.0, 9.0), 3.0);
+  EXPECT_DOUBLE_EQ(AnchoBandaSoportes(9.0, 6.0), 3.0);
+  // Favourable cantilever moment: 0.44 * 6 * 1.6^2 / 2 + 0.8 * 6 * 1.6 = 3.3792 + 7.68.
+  EXPECT_NEAR(MomentoFavorableVoladizo(0.44, 6.0, 1.6, 0.0), 3.3792, 1e-12);
+  EXPECT_NEAR(MomentoFavorableVoladizo(0.44, 6.0, 1.6, 0.8), 3.3792 + 7.68, 1e-12);
 }
 
 TEST(PlacaTablas, CeldasCyFactorK) {
@@ -97,6 +117,59 @@ TEST(PlacaTablas, LongitudesCortadasAlCentimetro) {
   EXPECT_EQ(TruncaCentimetros(0.1 * 6.0 + 0.4), 1.0);  // 1.0000000000000002
   EXPECT_EQ(TruncaCentimetros(0.3 * 6.55), 1.96);      // 1.965 cut, not rounded
   EXPECT_EQ(TruncaCentimetros(0.3 * 4.33), 1.29);      // 1.299
+}
+
+// --- band widths --------------------------------------------------------------
+
+bool HayAviso(const ResultadoPlaca& r, int msg, std::vector<double> valores = {}) {
+  for (const Aviso& a : r.avisos)
+    if (a.msg == msg && (valores.empty() || a.valores == valores)) return true;
+  return false;
+}
+
+// Waffle slab, centre column, rib 10/70, former 30 + topping 5 (h 0.35),
+// HA-25, B 500 S, EHE-08, G 0.50 / Q 0.20 (q = 1.35*0.50 + 1.5*0.20 =
+// 0.975), cover 30, Lx 6.00, Ly 9.00, 2 d12 everywhere but the Y column
+// band's 2 d20 tops and 2 d16 bottom (Recub = 0.030 + 0.010 = 0.040, d 0.31).
+//   Column band (EHE 22.4.3): 0.25 * min(6, 9) each side = 3.00 m = 4.2857
+//   ribs; central band X 9 - 3 = 6.00 m = 8.5714 ribs, central Y 6 - 3 = 3.
+//   M0x = 0.975 * 9 * 6^2 / 8 = 39.4875; column support 0.75 * 0.65 M0x =
+//   19.2502 over 4.2857 ribs = 4.49172 t*m per rib.
+//   2 d12: F = 10.03124 t, y = F / (0.70 * 1666.67) = 0.0085982, Mu = F
+//   (0.31 - y/2) = 3.06656: 3.06656 / 4.49172 = 0.6827 < 1.
+TEST(PlacaBandas, ColumnaDeMitadDeLaLuzMenorYAvisoDeBanda) {
+  EntradaPlaca e = PanelA();
+  e.luz_y = 9;
+  e.canto = 35;
+  e.ctx.recub = 0.040;
+  e.bandas[kSoportesY].apoyo1.base = {2, 20};
+  e.bandas[kSoportesY].apoyo2.base = {2, 20};
+  e.bandas[kSoportesY].inferior.base = {2, 16};
+  const ResultadoPlaca r = CalcPlaca(e);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.AnchoSoportes, 3.0, 1e-12);
+  EXPECT_NEAR(r.bandas[kSoportesX].n, 4.285714, 1e-6);
+  EXPECT_NEAR(r.bandas[kCentralX].n, 8.571429, 1e-6);
+  EXPECT_NEAR(r.bandas[kSoportesY].n, 4.285714, 1e-6);
+  EXPECT_NEAR(r.bandas[kCentralY].n, 4.285714, 1e-6);
+  EXPECT_NEAR(r.bandas[kSoportesX].M1, 4.49172, 1e-4);
+  EXPECT_NEAR(r.bandas[kSoportesX].MuApoyo1, 3.06656, 1e-3);
+  EXPECT_NEAR(r.bandas[kSoportesX].coef1, 0.6827, 1e-3);
+  EXPECT_NEAR(r.bandas[kSoportesX].coef2, 0.6827, 1e-3);
+  // The X box is the smaller of the panel's figure and its bands'.
+  EXPECT_NEAR(r.CoefX, 0.6827, 1e-3);
+  EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kSoportesX, 0}));
+  EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kSoportesX, 2}));
+  EXPECT_TRUE(HayAviso(r, 298));
+  EXPECT_EQ(TextosResultado(r).TxtRes1, FormatoDec2(r.CoefX));
+  // The same panel turned (Lx 9, Ly 6) gives the Y column band the 6 m
+  // long strip: the bands are the same 3.00 m, the X central band 3.00.
+  EntradaPlaca g = e;
+  std::swap(g.luz_x, g.luz_y);
+  const ResultadoPlaca rg = CalcPlaca(g);
+  EXPECT_NEAR(rg.bandas[kSoportesY].n, 4.285714, 1e-6);
+  EXPECT_NEAR(rg.bandas[kCentralY].n, 8.571429, 1e-6);
+  EXPECT_NEAR(rg.bandas[kCentralX].n, 4.285714, 1e-6);
 }
 
 // --- band check ----------------------------------------------------------------
@@ -156,11 +229,13 @@ TEST(PlacaPaneles, A_ReticularCentro) {
   EXPECT_NEAR(r.bandas[kCentralX].coef1, 2.35069, 1e-3);
   EXPECT_NEAR(r.bandas[kCentralX].coefv, 3.02939, 1e-3);
   // Panel sums: support (2.60512 + 2.34637) n = 21.2207, span 2 * 2.60512 n
-  // = 22.3296; CoefX = (21.2207 + 22.3296) / 26.325 = 1.6543.
+  // = 22.3296; the panel (21.2207 + 22.3296) / 26.325 = 1.6543, but the
+  // column band's supports fail at 0.870: each box shows 0.870.
   EXPECT_NEAR(r.MuTotApoyo1X, 21.2207, 1e-3);
   EXPECT_NEAR(r.MuTotVanoX, 22.3296, 1e-3);
-  EXPECT_NEAR(r.CoefX, 1.6543, 1e-3);
-  EXPECT_NEAR(r.CoefY, 1.6543, 1e-3);
+  EXPECT_NEAR((r.MuTotApoyo1X + r.MuTotApoyo2X) / 2 + r.MuTotVanoX, 1.6543 * r.M0x, 1e-2);
+  EXPECT_NEAR(r.CoefX, 0.86998, 1e-3);
+  EXPECT_NEAR(r.CoefY, 0.86998, 1e-3);
   // Table depth: q_s = 0.70, sqrt(10 * 0.7 / 7) = 1, (6/6)^0.25 = 1;
   // X interior (C 25): hx = 0.240; Y "isolated" (C 18): hy = 0.3333; the
   // smaller, 0.240 <= 0.30.
@@ -200,7 +275,10 @@ TEST(PlacaPaneles, A_ReticularCentro) {
   // 0.057143 = 1.108038 (a = 1: 90 days >= 28).
   EXPECT_NEAR(r.FlechaActiva / r.FlechaInstantanea, 1.108038, 1e-4);
   EXPECT_GT(r.FlechaInstantanea, 0.0);
-  EXPECT_TRUE(r.avisos.empty());
+  EXPECT_EQ(Mensajes(r), (std::vector<int>{kAvisoBandaFlexion, kAvisoBandaFlexion,
+                                           kAvisoBandaFlexion, kAvisoBandaFlexion, 298, 299}));
+  EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kSoportesX, 0}));
+  EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kSoportesY, 2}));
 }
 
 TEST(PlacaPaneles, A_ModuloNoLeeFactoresDeLaSesion) {
@@ -232,30 +310,41 @@ TEST(PlacaPaneles, A_EdicionYControl) {
 TEST(PlacaPaneles, B_ReticularEsquinaConVoladizos) {
   const ResultadoPlaca r = CalcPlaca(PanelB());
   ASSERT_TRUE(r.calculado);
-  // McX = McY = 0.975 * 6 * 0.5^2 / 2 + 0.8 * 0.5 = 1.13125 < 0.30 M0 =
-  // 7.8975: support 1 in X and support 2 in Y take it.
-  EXPECT_NEAR(r.McX, 1.13125, 1e-6);
-  EXPECT_NEAR(r.McY, 1.13125, 1e-6);
-  EXPECT_NEAR(r.M1x, 1.13125, 1e-6);
+  // Design McX = McY = 0.975 * 6 * 0.5^2 / 2 + 1.35 * 0.8 * 6 * 0.5 =
+  // 0.73125 + 3.24 = 3.97125 < 0.30 M0 = 7.8975: support 1 in X and support
+  // 2 in Y take it. Favourable: 0.50 * 6 * 0.5^2 / 2 + 0.8 * 6 * 0.5 =
+  // 2.775; the span M0 - (2.775 + 18.4275)/2 = 15.72375 (> 0.52 M0 13.689).
+  EXPECT_NEAR(r.McX, 3.97125, 1e-6);
+  EXPECT_NEAR(r.McY, 3.97125, 1e-6);
+  EXPECT_NEAR(r.McFavX, 2.775, 1e-9);
+  EXPECT_NEAR(r.M1x, 3.97125, 1e-6);
+  EXPECT_NEAR(r.Mvx, 15.72375, 1e-5);
   EXPECT_NEAR(r.M2x, 0.70 * 26.325, 1e-5);
   EXPECT_NEAR(r.M1y, 0.70 * 26.325, 1e-5);
-  EXPECT_NEAR(r.M2y, 1.13125, 1e-6);
-  // Per rib: column X support 1 = 1.0 * 1.13125 / 4.2857 = 0.263958, central
-  // X = 0.20 * 1.13125 / 4.2857 = 0.052792; column Y support 1 (interior) =
-  // 1.0 * 18.4275 / 4.2857 = 4.29975, support 2 = 0.75 * 1.13125 / 4.2857 =
-  // 0.197969.
-  EXPECT_NEAR(r.bandas[kSoportesX].M1, 0.263958, 1e-5);
-  EXPECT_NEAR(r.bandas[kCentralX].M1, 0.052792, 1e-5);
-  EXPECT_NEAR(r.bandas[kSoportesY].M1, 4.29975, 1e-4);
-  EXPECT_NEAR(r.bandas[kSoportesY].M2, 0.197969, 1e-5);
-  // Panel resisting moments 21.22 at the exterior supports exceed 1.13125:
-  // cut back, with 296 and 297. CoefX = ((1.13125 + 21.2207) / 2 +
-  // 22.3296) / 26.325 = 1.2728.
-  EXPECT_DOUBLE_EQ(r.MuTotApoyo1X, r.McX);
-  EXPECT_DOUBLE_EQ(r.MuTotApoyo2Y, r.McY);
+  EXPECT_NEAR(r.Mvy, 15.72375, 1e-5);
+  EXPECT_NEAR(r.M2y, 3.97125, 1e-6);
+  // Per rib: the exterior support's shares 1.0 / 0.20 in both directions
+  // (support 1 in X, support 2 in Y): 3.97125 / 4.2857 = 0.926625 and
+  // 0.185325; the interior one's 0.75: 0.75 * 18.4275 / 4.2857 = 3.22481.
+  EXPECT_NEAR(r.bandas[kSoportesX].M1, 0.926625, 1e-5);
+  EXPECT_NEAR(r.bandas[kCentralX].M1, 0.185325, 1e-5);
+  EXPECT_NEAR(r.bandas[kSoportesY].M1, 3.22481, 1e-4);
+  EXPECT_NEAR(r.bandas[kSoportesY].M2, 0.926625, 1e-5);
+  EXPECT_NEAR(r.bandas[kCentralY].M2, 0.185325, 1e-5);
+  // Panel resisting moments 21.22 at the exterior supports exceed the
+  // favourable 2.775: cut back, with 296 and 297. Panel X = ((2.775 +
+  // 21.2207) / 2 + 22.3296) / 26.325 = 1.3040, but the interior support's
+  // column band has 2.60512 / 3.22481 = 0.8078: the box shows it.
+  EXPECT_DOUBLE_EQ(r.MuTotApoyo1X, r.McFavX);
+  EXPECT_DOUBLE_EQ(r.MuTotApoyo2Y, r.McFavY);
   EXPECT_NEAR(r.MuTotApoyo2X, 21.2207, 1e-3);
-  EXPECT_NEAR(r.CoefX, 1.2728, 1e-3);
-  EXPECT_EQ(Mensajes(r), (std::vector<int>{296, 297}));
+  EXPECT_NEAR((r.MuTotApoyo1X + r.MuTotApoyo2X) / 2 + r.MuTotVanoX, 1.3040 * r.M0x, 1e-2);
+  EXPECT_NEAR(r.CoefX, 0.8078, 1e-3);
+  EXPECT_NEAR(r.CoefY, 0.8078, 1e-3);
+  EXPECT_EQ(Mensajes(r),
+            (std::vector<int>{296, 297, kAvisoBandaFlexion, kAvisoBandaFlexion, 298, 299}));
+  EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kSoportesX, 2}));
+  EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kSoportesY, 0}));
   // Corner: both directions end spans, C 22 both ways, K 1.15 both ways;
   // bar lengths max(0.1 * 6 + 0.4, 0.5) = 1 on the cantilever sides.
   EXPECT_EQ(r.TipoTramoX, 2);
@@ -286,13 +375,13 @@ TEST(PlacaPaneles, BordeSoloVoladizoX) {
   EXPECT_EQ(r.TipoTramoY, 1);
   EXPECT_EQ(r.Kx, double(1.15f));
   EXPECT_EQ(r.Ky, double(1.2f));
-  // McX = 0.975 * 6 * 1.5^2 / 2 + 0.8 * 1.5 = 7.78125 < 7.8975; 297 never
-  // at an edge column.
-  EXPECT_NEAR(r.M1x, 7.78125, 1e-6);
+  // McX = 0.975 * 6 * 1.5^2 / 2 + 1.35 * 0.8 * 6 * 1.5 = 16.30125 > 0.30
+  // M0 = 7.8975: it leaves 0.30 M0; 297 never at an edge column.
+  EXPECT_NEAR(r.M1x, 7.8975, 1e-6);
   for (const Aviso& a : r.avisos) EXPECT_NE(a.msg, 297);
-  // A cantilever moment above 0.30 M0 leaves 0.30 M0.
-  e.voladizo_x = 1.6;  // 0.975 * 6 * 1.28 + 1.28 = 8.768 > 7.8975
-  EXPECT_NEAR(CalcPlaca(e).M1x, 7.8975, 1e-6);
+  // Without the enclosure: 0.975 * 6 * 1.5^2 / 2 = 6.58125 < 7.8975.
+  e.ctx.carga_cerramiento = 0;
+  EXPECT_NEAR(CalcPlaca(e).M1x, 6.58125, 1e-6);
 }
 
 TEST(PlacaPaneles, C_MacizaBordeB400) {
@@ -314,12 +403,25 @@ TEST(PlacaPaneles, C_MacizaBordeB400) {
   EXPECT_NEAR(r.bandas[kCentralY].n, 3.0, 1e-12);
   EXPECT_NEAR(r.bandas[kSoportesX].F3, 14.00058, 1e-3);
   EXPECT_NEAR(r.bandas[kSoportesX].MuVano, 2.25129, 1e-4);
-  // McX = 0.975 * 6 * 1.44 / 2 + 0.8 * 1.2 = 5.172 < 7.8975; the panel's
-  // 13.5077 is cut to it (296). CoefX = ((5.172 + 13.5077) / 2 + 13.5077)
-  // / 26.325 = 0.8679 < 1 (298); CoefY = 27.0155 / 26.325 = 1.0262.
-  EXPECT_NEAR(r.CoefX, 0.86791, 1e-4);
-  EXPECT_NEAR(r.CoefY, 1.02623, 1e-4);
-  EXPECT_EQ(Mensajes(r), (std::vector<int>{531, 532, 531, 532, 296, 298}));
+  // Design McX = 0.975 * 6 * 1.44 / 2 + 1.35 * 0.8 * 6 * 1.2 = 11.988 >
+  // 0.30 M0 = 7.8975: the exterior support takes 7.8975. Favourable McFav =
+  // 0.50 * 6 * 1.44 / 2 + 0.8 * 6 * 1.2 = 7.92: the panel's 13.5077 is cut
+  // to it (296); the span max(0.52 M0, M0 - (7.8975 + 18.4275)/2 = 13.1625)
+  // = 13.689. Panel X = ((7.92 + 13.5077)/2 + 13.5077) / 26.325 = 0.9201,
+  // panel Y = 27.0155 / 26.325 = 1.0262; but per metre of the column band
+  // (n = 3): interior support X 0.75 * 18.4275 / 3 = 4.606875 against
+  // 2.25129 gives 0.4887, Y supports 0.75 * 17.11125 / 3 = 4.277813: 0.5263.
+  EXPECT_NEAR(r.McFavX, 7.92, 1e-9);
+  EXPECT_NEAR(r.Mvx, 13.689, 1e-6);
+  EXPECT_NEAR(r.MuTotApoyo1X, 7.92, 1e-6);
+  EXPECT_NEAR(r.CoefX, 0.4887, 2e-4);
+  EXPECT_NEAR(r.CoefY, 0.5263, 2e-4);
+  // Column X: 1.0 * 7.8975 / 3 = 2.6325 (0.855), span 0.60 * 13.689 / 3 =
+  // 2.7378 (0.822), 4.606875 (0.489); column Y both supports.
+  EXPECT_EQ(Mensajes(r), (std::vector<int>{531, 532, 531, 532, 296, kAvisoBandaFlexion,
+                                           kAvisoBandaFlexion, kAvisoBandaFlexion,
+                                           kAvisoBandaFlexion, kAvisoBandaFlexion, 298, 299}));
+  EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kSoportesX, 1}));
   // EHE-08 depth with the strip's area: rho0 / rho = 2.54648; d = (L / K) /
   // (11 + 19.0986 + 16 * 1.54648^1.5) = (L / K) / 60.869, times 41000 /
   // 51000: X (K 1.15) 0.068908, Y (K 1.2) 0.066037; h08 = 0.068908 +
@@ -505,20 +607,32 @@ TEST(PlacaPaneles, CoeficienteUnoYCantoIgualSinAviso) {
   ResultadoPlaca r = CalcPlaca(e);
   ASSERT_EQ(*r.CoefArranqueX, 1.0);
   for (const Aviso& a : r.avisos) EXPECT_NE(a.msg, kAvisoArranqueX);
-  // CoefY = 27.0155/M0y = 1 at q = 1.026209: live load 0.20 + 0.051209/1.5
-  // = 0.234139 t/m2; a coefficient of exactly 1 gives no 299.
+  // A direction's figure of exactly 1 gives no 299, nor its band sections'
+  // warning: panel (c) with the depth at which the Y column band's supports
+  // (its smallest ratio, 2.25129 / 4.277813 at d 0.165) read 1: near d =
+  // 0.165 / 0.5263 = 0.3135, h = 0.3135 + 0.035 = 34.85 cm.
   e = PanelC();
-  e.ctx.planta.sobrecarga = Frontera(
-      0.234139,
-      [&](double sc) {
+  e.canto = Frontera(
+      34.85,
+      [&](double h) {
         EntradaPlaca x = e;
-        x.ctx.planta.sobrecarga = sc;
-        return -CalcPlaca(x).CoefY;
+        x.canto = h;
+        return CalcPlaca(x).CoefY;
       },
-      -1.0);
+      1.0);
+  // The smallest depth whose figure is not below 1 (the quotient of two
+  // products need not land on 1 itself) warns of nothing in Y; the depth
+  // just below it warns both ways.
+  if (CalcPlaca(e).CoefY < 1.0) e.canto = std::nextafter(e.canto, 1e300);
   r = CalcPlaca(e);
-  ASSERT_EQ(r.CoefY, 1.0);
+  ASSERT_GE(r.CoefY, 1.0);
+  ASSERT_NEAR(r.CoefY, 1.0, 1e-6);
   for (const Aviso& a : r.avisos) EXPECT_NE(a.msg, 299);
+  EXPECT_FALSE(HayAviso(r, kAvisoBandaFlexion, {kSoportesY, 0}));
+  e.canto = std::nextafter(e.canto, 0.0);
+  r = CalcPlaca(e);
+  EXPECT_TRUE(HayAviso(r, 299));
+  EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kSoportesY, 0}));
   // h08 = h gives no 300: the solid slab's minimum depth does not depend on
   // the cover it adds (0.068908 + Recub = 0.20 at Recub = 0.131092).
   e = PanelC();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/app_error.h"
+#include "core/ehe_cortante.h"
 #include "core/validacion.h"
 
 namespace zv::punz {
@@ -49,13 +50,15 @@ std::optional<Aviso> ValidaPunzonamiento(const EntradaPunz& e) {
                           e.b,        e.DimAbacoX, e.DimAbacoY, e.AsSupX,   e.AsSupY,
                           e.AsPunz[0], e.AsPunz[1], e.AsPunz[2], e.SepPunz[0], e.SepPunz[1],
                           e.SepPunz[2], e.ancho_nervio, e.intereje, e.AsNervioX, e.AsNervioY,
-                          e.cercos_x.area, e.cercos_y.area, e.sep_cercos_x, e.sep_cercos_y};
+                          e.cercos_x.area, e.cercos_y.area, e.sep_cercos_x, e.sep_cercos_y,
+                          e.cerramiento};
   for (double v : todos)
     if (!std::isfinite(v) || std::fabs(v) > kPunzMaximo) return PunzRefusa(kPunzRechazoValor);
   // The floor's loads make the column force and the punching stress: none
   // would leave nothing to divide by.
   if (e.CargaPerm < 0 || e.CargaVar < 0 || !(e.CargaPerm + e.CargaVar > 0) || !(e.Nd > 0))
     return PunzRefusa(kPunzRechazoCargas);
+  if (e.cerramiento < 0) return PunzRefusa(kPunzRechazoValor);
   if (!(e.canto - e.recub > 0)) return PunzRefusa(kPunzRechazoCanto, kPunzCanto);
   if (e.tipo != kNinguno) {
     if (!(e.ancho_nervio > 0)) return PunzRefusa(kPunzRechazoNulo, kPunzNervio);
@@ -67,6 +70,18 @@ std::optional<Aviso> ValidaPunzonamiento(const EntradaPunz& e) {
   for (int i = 0; i < 3; ++i)
     if (e.AsPunz[static_cast<std::size_t>(i)] > 0 && !(e.SepPunz[i < 2 ? 1u : 2u] > 0))
       return PunzRefusa(kPunzRechazoNulo, kPunzFila, i < 2 ? 1 : 2);
+  // EHE art. 46.5: the punching steel counts only within 0.5 d of the face
+  // for its first row and 0.75 d between rows; a row beyond would be
+  // credited where no punching crack crosses it.
+  const double d = e.canto - e.recub;
+  bool primera = true;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!(e.AsPunz[i] > 0)) continue;
+    const double limite = (primera ? 0.5 : 0.75) * d;
+    if (e.SepPunz[i] > limite * (1 + 1e-9))
+      return PunzRefusa(kPunzRechazoFilas, kPunzFila, static_cast<int>(i));
+    primera = false;
+  }
   return std::nullopt;
 }
 
@@ -202,15 +217,27 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
         r.VdNervioY = std::max(fy * (e.LuzY1 - DY), fy * (e.LuzY2 - DY)) * q / 2 / nx;
         break;
       }
-      case 2:
+      case 2: {
         r.VdNervioX = (((e.LuzY1 + e.LuzY2) / 2 - DX) / 2 + DX) * (e.LuzX2 - DY) * q / 2 / nx;
-        r.VdNervioY = std::max((e.LuzX1 + DY + e.LuzX2 / 2) / 2 * (e.LuzY1 - DX),
-                               (2 * e.LuzX1 + DY + e.LuzX2 / 2) / 2 * (e.LuzY2 - DX)) *
-                      q / 2 / ny;
+        // The Y faces' ribs carry the strip out to the free edge, the whole
+        // cantilever in it, over the longer of the two spans beside the
+        // column (the column reads the same from either side), and the
+        // enclosure standing on that free edge, a permanent load.
+        const double ancho = (2 * e.LuzX1 + DY + e.LuzX2 / 2) / 2;
+        const auto cara = [&](double L) {
+          return ancho * (L - DX) * q / 2 + e.GammaG * e.cerramiento * (L - DX) / 2;
+        };
+        r.VdNervioY = std::max(cara(e.LuzY1), cara(e.LuzY2)) / ny;
         break;
+      }
       default:
-        r.VdNervioX = (2 * e.LuzY2 + DX + e.LuzY1 / 2) / 2 * (e.LuzX2 / 2 - DY) * q / nx;
-        r.VdNervioY = (2 * e.LuzX1 + DY + e.LuzX2 / 2) / 2 * (e.LuzY1 / 2 - DX) * q / ny;
+        // Each free edge's enclosure over its own span.
+        r.VdNervioX = ((2 * e.LuzY2 + DX + e.LuzY1 / 2) / 2 * (e.LuzX2 / 2 - DY) * q +
+                       e.GammaG * e.cerramiento * (e.LuzX2 / 2 - DY)) /
+                      nx;
+        r.VdNervioY = ((2 * e.LuzX1 + DY + e.LuzX2 / 2) / 2 * (e.LuzY1 / 2 - DX) * q +
+                       e.GammaG * e.cerramiento * (e.LuzY1 / 2 - DX)) /
+                      ny;
         break;
     }
     PunzFinito(r.VdNervioX);
@@ -245,15 +272,30 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
     };
     r.VuBielaNervio = 0.3 * e.Fcd * bw * d;
     if (r.VdNervioX > r.VuBielaNervio || r.VdNervioY > r.VuBielaNervio) r.avisos.push_back({285, {}});
-    r.VcuNervioX = r.VcuNervioY = 0.16 * std::sqrt(e.Fcd / 100) * 100 * bw * d;
+    // The concrete's share by EHE 44.2.3.2.2, with the bar ratio and the
+    // size factor: the rib's tension steel where it leaves the panel is
+    // the panel's top bars crossing that face, shared over its ribs. The
+    // rib takes the larger of that share plus its stirrups and Vu2 of a
+    // web without them (44.2.3.2.1, with the EHE-08 minimum).
+    // The ribs over which step 7 shares each shear: at a centre column
+    // the X shear's ribs cross the faces DimAbacoY long.
+    const double nvx = pos == 1 ? r.NumNerviosY : r.NumNerviosX;
+    const double nvy = pos == 1 ? r.NumNerviosX : r.NumNerviosY;
+    const double rho_x = PunzDiv(e.AsSupX / nvx, bw * d), rho_y = PunzDiv(e.AsSupY / nvy, bw * d);
+    r.VcuNervioX = PunzFinito(CortanteHormigon(bw, d, e.Fck, rho_x, e.ehe));
+    r.VcuNervioY = PunzFinito(CortanteHormigon(bw, d, e.Fck, rho_y, e.ehe));
     r.VsuNervioX = PunzFinito(cercos(e.cercos_x, e.sep_cercos_x, e.celosia_x));
     r.VsuNervioY = PunzFinito(cercos(e.cercos_y, e.sep_cercos_y, e.celosia_y));
+    r.Vu2NervioX = PunzFinito(CortanteSinCercos(bw, d, e.Fck, rho_x, e.ehe));
+    r.Vu2NervioY = PunzFinito(CortanteSinCercos(bw, d, e.Fck, rho_y, e.ehe));
+    const double VuX = r.VuNervioX = std::max(r.VcuNervioX + r.VsuNervioX, r.Vu2NervioX);
+    const double VuY = r.VuNervioY = std::max(r.VcuNervioY + r.VsuNervioY, r.Vu2NervioY);
     if (r.VdNervioX > 0) {
-      r.coef_nervios = PunzDiv(r.VsuNervioX + r.VcuNervioX, r.VdNervioX);
+      r.coef_nervios = PunzDiv(VuX, r.VdNervioX);
       con_demanda = true;
     }
     if (r.VdNervioY > 0) {
-      const double cy = PunzDiv(r.VsuNervioY + r.VcuNervioY, r.VdNervioY);
+      const double cy = PunzDiv(VuY, r.VdNervioY);
       if (!con_demanda || cy < r.coef_nervios) r.coef_nervios = cy;
       con_demanda = true;
     }

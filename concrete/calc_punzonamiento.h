@@ -37,6 +37,10 @@ inline constexpr int kPunzRechazoCargas = 1684;  // floor loads summing to 0, or
 inline constexpr int kPunzRechazoCanto = 1861;   // d = h - Recub not above 0
 inline constexpr int kPunzRechazoNulo = 1864;    // a size that must be above 0 (box follows)
 inline constexpr int kPunzRechazoValor = 1697;   // a number not a number, or too large
+// A punching row farther than the code lets it count: the first row more
+// than 0.5 d from the column face, a further row more than 0.75 d from the
+// previous one (EHE art. 46.5); the row's spacing box follows.
+inline constexpr int kPunzRechazoFilas = 1957;
 
 // Steel of a group, counted only when ticked (m2).
 struct AceroMarcado {
@@ -53,13 +57,18 @@ struct EntradaPunz {
   double Nd = 0;
   double LuzX1 = 0, LuzX2 = 0, LuzY1 = 0, LuzY2 = 0;
   double CargaPerm = 0, CargaVar = 0, GammaG = 0, GammaQ = 0;  // t/m2
+  // The enclosure on the free edges of an edge or corner column,
+  // unfactored (t/m): it stands on the edge ribs too.
+  double cerramiento = 0;
   double Fck = 0, Fcd = 0, Fyd = 0;                              // t/m2
   double canto = 0, recub = 0;                                   // h and Recub (m)
   double a = 0, b = 0;                                           // column sides PilX, PilY (m)
   double DimAbacoX = 0, DimAbacoY = 0;                           // drop-panel sides (m)
   double AsSupX = 0, AsSupY = 0;  // top steel over the column, each way (m2)
-  // Punching rows 1..3: steel of each row and its spacing (m); a row of no
-  // steel is no row. Rows 1 and 2 divide by spacing[1] in the strength.
+  // Punching rows 1..3: steel of each row and its spacing (m): the first
+  // row with steel from the column face, each further one from the row
+  // before; a row of no steel is no row. Rows 1 and 2 divide by spacing[1]
+  // in the strength.
   std::array<double, 3> AsPunz{};
   std::array<double, 3> SepPunz{};
   // Ribs (cm), their bottom bars (UCArVig(0) + (1) when ticked in X,
@@ -86,6 +95,10 @@ struct ResultadoPunz {
   int NumNerviosX = 0, NumNerviosY = 0;
   double VdNervioX = 0, VdNervioY = 0, VdNervioMin = 0;
   double VcuNervioX = 0, VcuNervioY = 0, VsuNervioX = 0, VsuNervioY = 0, VuBielaNervio = 0;
+  // Vu2 of a rib without stirrups (EHE 44.2.3.2.1); the rib's strength is
+  // the larger of it and Vcu + Vsu.
+  double Vu2NervioX = 0, Vu2NervioY = 0;
+  double VuNervioX = 0, VuNervioY = 0;  // the ribs' strength the ratio uses
   // Safety coefficients: struts, punching, ribs. A coefficient whose
   // demand is not positive is none (">100").
   double coef_bielas = 0, coef_punz = 0, coef_nervios = 0;

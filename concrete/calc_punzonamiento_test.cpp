@@ -1,9 +1,14 @@
 #include "concrete/calc_punzonamiento.h"
 
+#include "concrete/abaco_entrada.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace zv::punz {
@@ -129,6 +134,197 @@ TEST(CalcPunzonamiento, HandWorkedPanelWithARowOfReinforcement) {
   EXPECT_EQ(Mensajes(r), std::vector<int>{946});
 }
 
+// EHE art. 46.5: punching steel counts only in rows within 0.5 d of the
+// column face (the first) and 0.75 d of each other. The panel above has d
+// = 0.272: the first row may stand at 0.136 at most, a further one 0.204
+// after it. Its one row 8 d10 at 0.10 gives 0.955 with Msg(946); moved to
+// 0.60 (beyond 2d = 0.544, where no crack crosses it) it would read 1.06,
+// but the panel without counted steel is 47.316 x 4.61805 x 0.272 = 59.43
+// t against Fsd 86.22 t: 0.69 (HandWorkedPanelWithoutReinforcement). The
+// row is refused, naming its box, and so is any row beyond its limit.
+TEST(CalcPunzonamiento, RowsOnlyWhereTheCodeLetsThemCount) {
+  struct Caso {
+    const char* que;
+    std::array<bool, 3> filas;
+    std::array<double, 3> sep;
+    int fila;  // the refused row, or -1
+  } casos[] = {
+      {"one row at 0.10", {true, false, false}, {0.10, 0.15, 0.15}, -1},
+      {"one row at 0.136 = 0.5 d", {true, false, false}, {0.136, 0.15, 0.15}, -1},
+      {"one row at 0.60", {true, false, false}, {0.60, 0.15, 0.15}, 0},
+      {"one row at 0.14", {true, false, false}, {0.14, 0.15, 0.15}, 0},
+      {"second row 0.204 = 0.75 d after", {true, true, false}, {0.10, 0.204, 0.15}, -1},
+      {"second row 0.21 after", {true, true, false}, {0.10, 0.21, 0.15}, 1},
+      {"third row 0.25 after", {true, true, true}, {0.10, 0.15, 0.25}, 2},
+      // Row 1 without steel is no row: row 2 is the first, from the face.
+      {"row 2 alone at 0.15", {false, true, false}, {0.05, 0.15, 0.15}, 1},
+      {"row 2 alone at 0.13", {false, true, false}, {0.60, 0.13, 0.15}, -1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaPunz e = PanelCentro();
+    e.Fyd = 51000 / 1.15;
+    for (std::size_t i = 0; i < 3; ++i) e.AsPunz[i] = c.filas[i] ? AreaPrueba(8, 10) : 0.0;
+    e.SepPunz = c.sep;
+    const ResultadoPunz r = CalcPunzonamiento(e);
+    if (c.fila < 0) {
+      EXPECT_TRUE(r.calculado);
+      continue;
+    }
+    EXPECT_FALSE(r.calculado);
+    EXPECT_EQ(r.rechazo.msg, kPunzRechazoFilas);
+    EXPECT_EQ(r.rechazo.valores, (std::vector<double>{kPunzFila, double(c.fila)}));
+  }
+  // EHE-08, d = 0.30 - 0.052 = 0.248: a 12 d12 row at 0.55 is beyond
+  // 0.5 d = 0.124.
+  EntradaPunz e = PanelCentro();
+  e.ehe = 2008;
+  e.recub = 0.052;
+  e.AsPunz[0] = AreaPrueba(12, 12);
+  e.SepPunz[0] = 0.55;
+  EXPECT_EQ(CalcPunzonamiento(e).rechazo.msg, kPunzRechazoFilas);
+  e.SepPunz[0] = 0.12;
+  EXPECT_TRUE(CalcPunzonamiento(e).calculado);
+}
+
+// The edge column of a ribbed drop panel: "Recuperable" ribs 12 at 80,
+// 25 + 5 (h 0.30), cover 30 mm + o20/2 (Recub 0.040, d 0.26), EHE-98
+// normal control (gG 1.5, gQ 1.6), HA-30 (fcd 2000), B 500 S (fyd
+// 43478, stirrups at 41000), level G 0.44 / Q 0.30: q = 1.5 x 0.44 + 1.6
+// x 0.30 = 1.14 t/m2; span X 6.00, cantilever 2.50, spans Y 10.00 and
+// 5.00; drop panel 2.40 x 1.60, column 0.35; top 8 o16 + 10 o20 each way,
+// rows 1-3 8 o8; stirrups X 2 o6 / 15, Y 1 o6 / 30, "Greca".
+punz::EntradaAbaco BordeNervado(double X1, double Y1, double Y2, double P) {
+  EntradaAbaco a;
+  EntradaCargasAbaco& c = a.cargas;
+  c.posicion = 2;
+  c.LuzX1 = X1, c.LuzX2 = 6.0, c.LuzY1 = Y1, c.LuzY2 = Y2;
+  c.GammaG = 1.5, c.GammaQ = 1.6;
+  c.cerramiento = P;
+  c.planta.peso_propio = 0.30, c.planta.concargas = 0.14;
+  c.planta.sobrecarga = 0.20, c.planta.tabiqueria = 0.10;
+  EntradaPunz& e = a.punz;
+  e.ehe = 1998;
+  e.tipo = kRecuperable;
+  e.Fck = 3000, e.Fcd = 2000, e.Fyd = 50000 / 1.15;
+  e.canto = 0.30, e.recub = 0.040;
+  e.a = e.b = 0.35;
+  e.DimAbacoX = 2.4, e.DimAbacoY = 1.6;
+  e.AsSupX = e.AsSupY = AreaPrueba(8, 16) + AreaPrueba(10, 20);
+  e.AsPunz = {AreaPrueba(8, 8), AreaPrueba(8, 8), AreaPrueba(8, 8)};
+  e.SepPunz = {0.10, 0.15, 0.15};
+  e.ancho_nervio = 12, e.intereje = 80;
+  e.AsNervioX = e.AsNervioY = AreaPrueba(2, 12);
+  e.cercos_x = {AreaPrueba(2, 6), true};
+  e.cercos_y = {AreaPrueba(1, 6), true};
+  e.sep_cercos_x = 15, e.sep_cercos_y = 30;
+  e.celosia_x = e.celosia_y = false;
+  return a;
+}
+
+// Y faces: Fix((2.5 + 1.6) / 0.8 + 0.1) + 1 = 6 ribs; the strip out to the
+// free edge (2 x 2.5 + 1.6 + 6/2)/2 = 4.8 m over the longer span beside the
+// column: 4.8 x (10 - 2.4) x 1.14 / 2 / 6 = 3.4656 t, whichever side the
+// 10 m span is on (the old Y1 term, 3.55 x 7.6 x 0.57 / 6 = 2.5631, passed
+// the column at 1.22 described from one side).
+// Ribs' strength (EHE 44.2.3.2.2): the top bars over the face's ribs,
+// (8 o16 + 10 o20) / 6 = 7.917e-4 m2, rho = 0.0254, taken at 0.02; xi = 1
+// + (200/260)^0.5 = 1.877058; Vcu = 0.10 x 1.877058 x (100 x 0.02 x
+// 30)^(1/3) x 100 x 0.12 x 0.26 = 2.29271 t; Vsu = 0.9 x 0.26 x 2.827e-5 x
+// 41000 x 100 / 30 = 0.90416 t; Vu2 = 1.2 x 2.29271 = 2.75125 is less:
+// 3.19687 / 3.4656 = 0.922, Msg 947 (0.905 with the older 0.16 fcd^0.5 b d
+// = 2.23254). X faces: 4 ribs, (((10 + 5)/2 - 2.4)/2 + 2.4) x (6 - 1.6) x
+// 0.57 / 4 = 3.1037 t, far from failing.
+TEST(CalcPunzonamiento, EdgeRibsShearTheSameFromEitherSide) {
+  for (auto [Y1, Y2] : {std::pair{10.0, 5.0}, std::pair{5.0, 10.0}}) {
+    SCOPED_TRACE(Y1);
+    const ResultadoAbaco r = CalculaAbaco(BordeNervado(2.5, Y1, Y2, 0));
+    ASSERT_TRUE(r.punz.calculado) << r.punz.rechazo.msg;
+    EXPECT_EQ(r.punz.NumNerviosY, 6);
+    EXPECT_NEAR(r.punz.q, 1.14, 1e-12);
+    EXPECT_NEAR(r.punz.VdNervioY, 3.4656, 1e-4);
+    EXPECT_NEAR(r.punz.VdNervioX, 3.1037, 1e-4);
+    EXPECT_NEAR(r.punz.VcuNervioY, 2.29271, 1e-4);
+    EXPECT_NEAR(r.punz.coef_nervios, 0.92247, 1e-3);
+    EXPECT_NE(std::find(r.punz.avisos.begin(), r.punz.avisos.end(), Aviso{947, {}}),
+              r.punz.avisos.end());
+  }
+}
+
+// The enclosure on the free edge stands on the Y faces' ribs: cantilever
+// 1.00, spans Y 7.00 both, Y stirrups 1 o6 / 60, 800 kg/m. Y faces:
+// Fix(2.6 / 0.8 + 0.1) + 1 = 4 ribs; (2 + 1.6 + 3)/2 x 4.6 x 0.57 =
+// 8.6526 t and 1.5 x 0.8 x 4.6 / 2 = 2.76 t of enclosure: 2.85315 t per
+// rib (2.16315 without). Strength: rho of 47.50 cm2 over 4 ribs taken at
+// 0.02, Vcu 2.29271 + Vsu 0.45208 = 2.74479 below Vu2 = 2.75125 without
+// stirrups, which the rib takes: 2.75125 / 2.85315 = 0.964 with Msg 947
+// (0.94 with the older Vcu 2.23254 + 0.45208), with no enclosure 2.75125 /
+// 2.16315 = 1.272.
+TEST(CalcPunzonamiento, EdgeRibsCarryTheEnclosure) {
+  for (auto [P, coef, aviso] : {std::tuple{0.8, 0.96429, true}, std::tuple{0.0, 1.27187, false}}) {
+    SCOPED_TRACE(P);
+    EntradaAbaco a = BordeNervado(1.0, 7.0, 7.0, P);
+    a.punz.sep_cercos_y = 60;
+    const ResultadoAbaco r = CalculaAbaco(a);
+    ASSERT_TRUE(r.punz.calculado) << r.punz.rechazo.msg;
+    EXPECT_EQ(r.punz.NumNerviosY, 4);
+    EXPECT_NEAR(r.punz.VdNervioY, P > 0 ? 2.85315 : 2.16315, 1e-4);
+    EXPECT_NEAR(r.punz.coef_nervios, coef, 1e-3);
+    EXPECT_EQ(std::find(r.punz.avisos.begin(), r.punz.avisos.end(), Aviso{947, {}}) !=
+                  r.punz.avisos.end(),
+              aviso);
+  }
+  // At a corner each free edge's enclosure goes with its own span: X faces
+  // over LuzX2/2 - DY, Y faces over LuzY1/2 - DX, 1.5 x 0.8 per metre.
+  EntradaPunz e = BordeNervado(1.0, 7.0, 1.0, 0).punz;
+  e.posicion = 3;
+  e.LuzX1 = 1.0, e.LuzX2 = 7.0, e.LuzY1 = 7.0, e.LuzY2 = 1.0;
+  e.DimAbacoX = e.DimAbacoY = 1.6;
+  e.CargaPerm = 0.44, e.CargaVar = 0.30, e.GammaG = 1.5, e.GammaQ = 1.6;
+  e.Nd = 30;
+  const ResultadoPunz sin = CalcPunzonamiento(e);
+  e.cerramiento = 0.8;
+  const ResultadoPunz con = CalcPunzonamiento(e);
+  EXPECT_NEAR((con.VdNervioX - sin.VdNervioX) * con.NumNerviosX, 1.5 * 0.8 * (3.5 - 1.6), 1e-9);
+  EXPECT_NEAR((con.VdNervioY - sin.VdNervioY) * con.NumNerviosY, 1.5 * 0.8 * (3.5 - 1.6), 1e-9);
+}
+
+// The ribs' concrete share by EHE 44.2.3.2.2 with the rib's tension
+// steel: the enclosure case with spans Y 8.00, no enclosure, the panel's top
+// bars 8 o16 each way only (Recub 0.030 + 0.008, d 0.262): 2 o16 per rib
+// over the face's 4 ribs, rho = 4.0212e-4 / (0.12 x 0.262) = 0.012790.
+//   Vd = (2 + 1.6 + 3)/2 x (8 - 2.4) x 1.14 / 2 / 4 = 2.63340 t
+//   xi = 1 + (200/262)^0.5 = 1.873704; (100 x 0.01279 x 30)^(1/3) = 3.37262
+//   Vcu = 0.10 x 1.873704 x 3.37262 x 100 x 0.12 x 0.262 = 1.98685 t
+//   Vsu = 0.9 x 0.262 x 2.827e-5 x 41000 x 100 / 60 = 0.45556 t
+//   Vu2 = 1.2 Vcu = 2.38422 < Vcu + Vsu = 2.44241: 2.44241 / 2.6334 = 0.927
+// with Msg 947, where the ρ-free 0.16 x 20^0.5 x 100 x 0.12 x 0.262 =
+// 2.24971 passed it at 1.03. Without stirrups the rib keeps Vu2: 2.38422 /
+// 2.6334 = 0.905; under EHE-08 Vu2 is no less than 0.075/1.5 xi^1.5 fck^0.5
+// b d = 0.05 x 2.56482 x 5.47723 x 100 x 0.03144 = 2.20834 (here above it).
+TEST(CalcPunzonamiento, RibsConcreteShareWithTheirTensionSteel) {
+  EntradaAbaco a = BordeNervado(1.0, 8.0, 8.0, 0);
+  a.punz.sep_cercos_y = 60;
+  a.punz.recub = 0.038;
+  a.punz.AsSupX = a.punz.AsSupY = AreaPrueba(8, 16);
+  ResultadoAbaco r = CalculaAbaco(a);
+  ASSERT_TRUE(r.punz.calculado) << r.punz.rechazo.msg;
+  EXPECT_NEAR(r.punz.VdNervioY, 2.63340, 1e-4);
+  EXPECT_NEAR(r.punz.VcuNervioY, 1.98685, 2e-4);
+  EXPECT_NEAR(r.punz.VsuNervioY, 0.45556, 1e-4);
+  EXPECT_NEAR(r.punz.Vu2NervioY, 2.38422, 2e-4);
+  EXPECT_NEAR(r.punz.coef_nervios, 0.9275, 1e-3);
+  EXPECT_NE(std::find(r.punz.avisos.begin(), r.punz.avisos.end(), Aviso{947, {}}),
+            r.punz.avisos.end());
+  a.punz.cercos_y.marcado = false;
+  r = CalculaAbaco(a);
+  EXPECT_NEAR(r.punz.coef_nervios, 2.38422 / 2.6334, 1e-3);
+  // EHE-08: the same strengths (both above the minimum) through the clause.
+  a.punz.ehe = 2008;
+  r = CalculaAbaco(a);
+  EXPECT_NEAR(r.punz.Vu2NervioY, 2.38422, 2e-4);
+}
+
 // The load the outer perimeter leaves out reaches the free edges: with h
 // 0.30 and a 0.30 x 0.30 column, an edge with a 1.0 m cantilever deducts
 // 1.53 x (0.3 + 0.3) x (0.3 + 0.15 + 1.0) = 1.3311 t and a corner with
@@ -198,8 +394,9 @@ TEST(CalcPunzonamiento, MinimumStrengthOnlyWithoutReinforcement) {
   r = CalcPunzonamiento(e);
   EXPECT_NEAR(r.tau_rd, 14.042, 1e-3);
   // The size factor is capped at 2 under EHE-08: d = 0.1 gives 1 +
-  // (0.2 / 0.1)^0.5 = 2.414 otherwise.
+  // (0.2 / 0.1)^0.5 = 2.414 otherwise. The row moves to 0.5 d = 0.05.
   e.recub = 0.2;
+  e.SepPunz[0] = 0.05;
   EXPECT_DOUBLE_EQ(CalcPunzonamiento(e).xi, 2.0);
   e.ehe = 1998;
   EXPECT_NEAR(CalcPunzonamiento(e).xi, 1 + std::sqrt(2.0), 1e-12);

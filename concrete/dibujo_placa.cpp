@@ -32,13 +32,32 @@ struct LienzoPlaca {
   }
 };
 
+// Where the plan puts the checked column and its neighbours' lines.
+struct EjesPlan {
+  double cx, cy, x0, y0;
+};
+EjesPlan EjesDelPlan(int posicion) {
+  const bool borde = posicion >= 1, esquina = posicion == 2;
+  return {borde ? 0.62 : 0.72, esquina ? 0.55 : 0.7, 0.22, 0.12};
+}
+
+}  // namespace
+
+double AnchoBandaPlan(int posicion) {
+  const EjesPlan e = EjesDelPlan(posicion);
+  return 0.25 * std::min(e.cx - e.x0, e.cy - e.y0);
+}
+
+namespace {
+
 // The plan: the checked column at (cx, cy), its neighbours one span to the
 // left and above; at an edge the slab ends a cantilever to the right of the
 // column, at a corner also below it. The dimension lines lead to the boxes.
 void PlanPlaca(LienzoPlaca& l, int posicion) {
   const bool borde = posicion >= 1, esquina = posicion == 2;
-  const double cx = borde ? 0.62 : 0.72, cy = esquina ? 0.55 : 0.7;
-  const double x0 = 0.22, y0 = 0.12;  // the neighbouring column lines
+  const EjesPlan ejes = EjesDelPlan(posicion);
+  const double cx = ejes.cx, cy = ejes.cy;
+  const double x0 = ejes.x0, y0 = ejes.y0;  // the neighbouring column lines
   const double fin_x = borde ? 0.82 : 0.95, fin_y = esquina ? 0.72 : 0.88;
   // Slab outline: free edges solid, continuing edges dashed.
   l.Linea(0.16, 0.06, fin_x, 0.06, true);
@@ -51,8 +70,17 @@ void PlanPlaca(LienzoPlaca& l, int posicion) {
   for (double x : {x0, cx})
     for (double y : {y0, cy}) l.Pilar(x, y);
   // The checked panel round the column: half a span each side.
-  l.Rect((x0 + cx) / 2, (y0 + cy) / 2, borde ? fin_x : std::min(0.95, cx + (cx - x0) / 2),
-         esquina ? fin_y : std::min(fin_y, cy + (cy - y0) / 2));
+  const double px1 = (x0 + cx) / 2, py1 = (y0 + cy) / 2;
+  const double px2 = borde ? fin_x : std::min(0.95, cx + (cx - x0) / 2);
+  const double py2 = esquina ? fin_y : std::min(fin_y, cy + (cy - y0) / 2);
+  l.Rect(px1, py1, px2, py2);
+  // The column bands' limits in it: a quarter of the shorter drawn span
+  // each side of the column lines (EHE art. 22.4.3).
+  const double banda = AnchoBandaPlan(posicion);
+  for (double x : {cx - banda, cx + banda})
+    if (x > px1 && x < px2) l.Linea(x, py1, x, py2, true);
+  for (double y : {cy - banda, cy + banda})
+    if (y > py1 && y < py2) l.Linea(px1, y, px2, y, true);
   const SitioCaja sx = SitioCajaPlan(0), sy = SitioCajaPlan(1);
   l.CotaH(x0, cx, sx.y - 0.03);
   l.CotaV(sy.x + 0.2, y0, cy);

@@ -37,4 +37,8 @@ struct SitioCaja {
 };
 SitioCaja SitioCajaPlan(int caja);  // 0 span X, 1 span Y, 2 cantilever X, 3 cantilever Y
 
+// Half the width of the column bands a plan draws (a fraction of the plan's
+// width): a quarter of its shorter drawn span, as the check takes them.
+double AnchoBandaPlan(int posicion);
+
 }  // namespace zv::placa

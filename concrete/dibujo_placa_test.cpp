@@ -29,5 +29,21 @@ TEST(DibujoPlaca, SpanBoxesOfAPlanLieInsideIt) {
   }
 }
 
+// The plans draw the column bands' limits dashed at a quarter of the
+// shorter drawn span from the column lines: centre spans 0.50 x 0.58 of
+// the box, so 0.125 each side of the column at 0.72.
+TEST(DibujoPlaca, PlanDrawsTheColumnBands) {
+  EXPECT_DOUBLE_EQ(AnchoBandaPlan(kDibujoPlanCentro), 0.25 * 0.5);
+  const int w = 10000, h = 10000;
+  const auto v = DibujoPlaca(kDibujoPlanCentro, w, h);
+  int limites = 0;
+  for (const TrazoPlaca& t : v)
+    if (t.tipo == TrazoPlaca::Linea && t.discontinua && t.x1 == t.x2 &&
+        (t.x1 == static_cast<int>((0.72 - 0.125) * w) ||
+         t.x1 == static_cast<int>((0.72 + 0.125) * w)))
+      ++limites;
+  EXPECT_EQ(limites, 2);
+}
+
 }  // namespace
 }  // namespace zv::placa

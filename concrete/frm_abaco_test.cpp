@@ -150,6 +150,14 @@ TEST_F(FrmAbacoTest, CalculateRefusesOrPassesAtTheMinima) {
          f("TxSep", 1).UsuarioEscribe("0");
        },
        Msg(1864) + "TxSep(1)", Msg(9)},
+      // EHE art. 46.5: a row beyond 0.5 d of the face (the default depth's
+      // d is well under 1.2 m) does not count: refused, naming its box.
+      {"ticked row 1 at 0,60 from the face",
+       [](Formulario& f) {
+         f("ChPun", 0).UsuarioPulsa();
+         f("TxSep", 0).UsuarioEscribe("0,60");
+       },
+       Msg(1957) + "TxSep(0)", Msg(9)},
       {"ticked row 3 with no bars counts as no row",
        [](Formulario& f) {
          f("ChPun", 2).UsuarioPulsa();
@@ -482,14 +490,19 @@ TEST_F(FrmAbacoTest, EdgeForceAndOuterPerimeterByHand) {
 // two o12 in each rib, stirrups of two o6 legs at 15 cm ("Greca") both
 // ways. Ribs crossing the 2.4 m panel edge: Fix(2.4 / 0.8 + 0.1) + 1 = 4.
 // Shear at the panel edge (centre): (((7 + 7)/2 - 2.4)/2 + 2.4) x (7 - 2.4)
-// x 1.53 / 2 / 4 = 4.7 x 4.6 x 1.53 / 8 = 4.135 t; Vcu = 0.16 x (16.667)^0.5
-// x 100 x 0.12 x 0.272 = 2.132 t; Vsu = 0.9 x 0.272 x 5.655e-5 x 35652.2 x
-// 100 x (sin 90 + cos 90) / 15 = 3.290 t: (3.290 + 2.132) / 4.135 = 1.31.
-// The struts and punching are the solid panel's (1.89, 0.69). Without the Y
-// stirrups: 2.132 / 4.135 = 0.52, and the first rib ratio (2 x 2 x 2.561 /
-// (86.2155 - 1.53 x 2.672^2) = 0.136, with 0.10 x 1.8575 x (100 x 4.712e-4 x
-// 25)^(1/3) x 100 x 4 x 0.12 x 0.272 = 2.561 per way) warns of the missing
-// stirrups.
+// x 1.53 / 2 / 4 = 4.7 x 4.6 x 1.53 / 8 = 4.13482 t. The rib's tension
+// steel where it leaves the panel: the ten o16 over the face's 4 ribs,
+// 5.0265e-4 m2, rho = 5.0265e-4 / (0.12 x 0.272) = 0.015400; EHE
+// 44.2.3.2.2: Vcu = 0.10 x 1.857493 x (100 x 0.0154 x 25)^(1/3) x 100 x
+// 0.12 x 0.272 = 2.04703 t (the older 0.16 fcd^0.5 b d gave 2.132); Vsu =
+// 0.9 x 0.272 x 5.655e-5 x 35652.2 x 100 x (sin 90 + cos 90) / 15 = 3.290
+// t: (3.290 + 2.04703) / 4.13482 = 1.29. The struts and punching are the
+// solid panel's (1.89, 0.69). Without the Y stirrups the rib takes Vu2 of a
+// web without them, 0.12 x 1.857493 x 3.37634 x 100 x 0.03264 = 2.45643 >
+// 2.04703: 2.45643 / 4.13482 = 0.59, and the first rib ratio (2 x 2 x 2.561
+// / (86.2155 - 1.53 x 2.672^2) = 0.136, with 0.10 x 1.8575 x (100 x
+// 4.712e-4 x 25)^(1/3) x 100 x 4 x 0.12 x 0.272 = 2.561 per way) warns of
+// the missing stirrups.
 TEST_F(FrmAbacoTest, HandWorkedRibbedPanel) {
   auto w = Abre();
   Formulario& f = *w;
@@ -503,18 +516,19 @@ TEST_F(FrmAbacoTest, HandWorkedRibbedPanel) {
   EXPECT_EQ(r.NumNerviosX, 4);
   EXPECT_EQ(r.NumNerviosY, 4);
   EXPECT_NEAR(r.VdNervioX, 4.7 * 4.6 * 1.53 / 8, 1e-6);  // loads held as float
-  EXPECT_NEAR(r.VcuNervioX, 2.132, 5e-4);
+  EXPECT_NEAR(r.VcuNervioX, 2.04703, 5e-4);
   EXPECT_NEAR(r.VsuNervioX, 3.290, 5e-4);
-  EXPECT_NEAR(r.coef_nervios, 1.311, 5e-4);
+  EXPECT_NEAR(r.Vu2NervioX, 2.45643, 5e-4);
+  EXPECT_NEAR(r.coef_nervios, 1.29074, 5e-4);
   EXPECT_EQ(f["TxtRes1"].Text(), "1,89");
   EXPECT_EQ(f["TxtRes2"].Text(), "0,69");
-  EXPECT_EQ(f["TxtRes3"].Text(), "1,31");
+  EXPECT_EQ(f["TxtRes3"].Text(), "1,29");
   EXPECT_EQ(r.avisos, (std::vector<Aviso>{{302, {}}, {946, {}}}));
 
   f["chkCercosY"].UsuarioPulsa();
   ASSERT_TRUE(w->Calcula());
   const punz::ResultadoPunz& s = w->UltimoResultado()->punz;
-  EXPECT_EQ(f["TxtRes3"].Text(), "0,52");
+  EXPECT_EQ(f["TxtRes3"].Text(), "0,59");
   EXPECT_EQ(s.avisos, (std::vector<Aviso>{{302, {}}, {303, {}}, {946, {}}, {947, {}}}));
 
   // A drop panel of 8 x 8 m over 7 m spans: the ribs leave it beyond the

@@ -139,12 +139,12 @@ TEST_P(ListadoPlacaTest, ReticularCentroEnteroEnTecnico) {
       {"Tex1", "M342", S("21#22 ") + kMt},
       {"Tex1", "M343", S("21#22 ") + kMt},
       {"Tex1", "M344", S("22#33 ") + kMt},
-      {"Tex1", "M74", S("1#65")},
+      {"Tex1", "M74", S("0#87")},
       {"Tit3", "M387", ""},
       {"Tex1", "M342", S("21#22 ") + kMt},
       {"Tex1", "M343", S("21#22 ") + kMt},
       {"Tex1", "M344", S("22#33 ") + kMt},
-      {"Tex1", "M74", S("1#65")},
+      {"Tex1", "M74", S("0#87")},
       {"Tit3", "M352", ""},
   };
   for (std::size_t i = 0; i < resto.size(); ++i) EXPECT_EQ(v[11 + i], resto[i]) << 11 + i;
@@ -163,7 +163,12 @@ TEST_P(ListadoPlacaTest, ReticularCentroEnteroEnTecnico) {
       {"Tex1", "M392", S("22#22")},
       {"Tex1", "M493 2008 (y-y'):", S("28#72M367")},
       {"Tit3", "M29", ""},
-      {"Tex1", "M84", ""},
+      {"Tex1", "M1954 M383, M1955 1.", ""},
+      {"Tex1", "M1954 M383, M1955 2.", ""},
+      {"Tex1", "M1954 M385, M1955 1.", ""},
+      {"Tex1", "M1954 M385, M1955 2.", ""},
+      {"Tex1", "M298", ""},
+      {"Tex1", "M299", ""},
       {"FinD", "", ""},
   };
   ASSERT_EQ(v.size(), k + 5 + fin.size());
@@ -196,11 +201,17 @@ TEST_P(ListadoPlacaTest, LineasDeVoladizoPorPosicion) {
   EXPECT_EQ(*Busca(v, "M376"), (Linea{"Tex1", "M376", S("0#50M57")}));
   EXPECT_EQ(*Busca(v, "M377"), (Linea{"Tex1", "M377", S("0#50M57")}));
   EXPECT_EQ(Busca(v, "M370")->texto2, "M373");
-  // The corner panel's warnings close the listing in their order.
-  ASSERT_GE(v.size(), 4u);
-  EXPECT_EQ(v[v.size() - 4], (Linea{"Tit3", "M29", ""}));
-  EXPECT_EQ(v[v.size() - 3], (Linea{"Tex1", "M296", ""}));
-  EXPECT_EQ(v[v.size() - 2], (Linea{"Tex1", "M297", ""}));
+  // The corner panel's warnings close the listing in their order: the
+  // caps, the failing band sections (the column bands' interior supports,
+  // 2.60512 / 3.22481 = 0.81), the directions.
+  ASSERT_GE(v.size(), 8u);
+  EXPECT_EQ(v[v.size() - 8], (Linea{"Tit3", "M29", ""}));
+  EXPECT_EQ(v[v.size() - 7], (Linea{"Tex1", "M296", ""}));
+  EXPECT_EQ(v[v.size() - 6], (Linea{"Tex1", "M297", ""}));
+  EXPECT_EQ(v[v.size() - 5], (Linea{"Tex1", "M1954 M383, M1955 2.", ""}));
+  EXPECT_EQ(v[v.size() - 4], (Linea{"Tex1", "M1954 M385, M1955 1.", ""}));
+  EXPECT_EQ(v[v.size() - 3], (Linea{"Tex1", "M298", ""}));
+  EXPECT_EQ(v[v.size() - 2], (Linea{"Tex1", "M299", ""}));
 }
 
 TEST_P(ListadoPlacaTest, ExposicionEdicionYAcero) {
@@ -249,7 +260,8 @@ TEST_P(ListadoPlacaTest, UnidadesSI) {
 
 TEST_P(ListadoPlacaTest, MacizaPorMetro) {
   // Panel (c): 5 d10 per metre = 14.00 t/m; panel moments 6 * 2.25129 =
-  // 13.51 and the cut-back 5.17 m*t over the panel's whole width (a total,
+  // 13.51 and the cut-back to the overhang's favourable moment 0.50 * 6 *
+  // 1.2^2 / 2 + 0.8 * 6 * 1.2 = 7.92 m*t over the panel's whole width (a total,
   // so no "/m", while the band forces and the inertias stay per metre);
   // 6 / (0.20 - 0.03) = 35.29.
   const std::vector<Linea> v = Lista(PanelC());
@@ -264,7 +276,7 @@ TEST_P(ListadoPlacaTest, MacizaPorMetro) {
   EXPECT_EQ(*Busca(v, "M1867"), (Linea{"Tex1", "M1867", F}));
   EXPECT_EQ(*Busca(v, "M1868"), (Linea{"Tex1", "M1868", F}));
   EXPECT_EQ(*Busca(v, "M1099"), (Linea{"Tex1", "M1099", F}));
-  EXPECT_EQ(Busca(v, "M342")->texto2, S("5#17 ") + kMt);
+  EXPECT_EQ(Busca(v, "M342")->texto2, S("7#92 ") + kMt);
   EXPECT_EQ(Busca(v, "M344")->texto2, S("13#51 ") + kMt);
   EXPECT_EQ(Busca(v, "M78")->texto2,
             "M359" + FormatoCientifico(r_.InerciaBruta) + " " + kM4 + "/m");
@@ -278,13 +290,17 @@ TEST_P(ListadoPlacaTest, MacizaPorMetro) {
   // Warnings: the four minimum ratios first.
   std::size_t i = 0;
   while (i < v.size() && v[i].texto != "M29") ++i;
-  ASSERT_LT(i + 7, v.size());
+  ASSERT_LT(i + 12, v.size());
   EXPECT_EQ(v[i + 1].texto, "M531 98.17%) M1358");
   EXPECT_EQ(v[i + 2].texto, "M532 98.17%) M1358");
   EXPECT_EQ(v[i + 3].texto, "M531 98.17%) M1860");
   EXPECT_EQ(v[i + 4].texto, "M532 98.17%) M1860");
   EXPECT_EQ(v[i + 5].texto, "M296");
-  EXPECT_EQ(v[i + 6].texto, "M298");
+  EXPECT_EQ(v[i + 6].texto, "M1954 M383, M1955 1.");
+  EXPECT_EQ(v[i + 7].texto, "M1954 M383, M1956.");
+  EXPECT_EQ(v[i + 8].texto, "M1954 M383, M1955 2.");
+  EXPECT_EQ(v[i + 11].texto, "M298");
+  EXPECT_EQ(v[i + 12].texto, "M299");
 }
 
 // --- the file -------------------------------------------------------------------

@@ -111,15 +111,18 @@ std::vector<listado::Linea> Listado_Punzonamiento(const EntradaAbaco& e, const R
   // The ribs where they leave the drop panel; a rib with no design shear
   // has no ratio.
   if (nervios) {
-    const auto nervio = [&](int eje, double Vd, double Vcu, double Vsu, const char* sufijo) {
+    // The ratio is the check's: the larger of Vcu + Vsu and Vu2 without
+    // stirrups over the design shear.
+    const auto nervio = [&](int eje, double Vd, double Vcu, double Vsu, double Vu,
+                            const char* sufijo) {
       L("Tit3", Msg(345) + Msg(340) + ": " + Msg(eje));
       L("Tex1", Msg(347), fuerza(Vd));
       L("Tex1", Msg(349), fuerza(Vcu));
       L("Tex1", Msg(350), fuerza(Vsu));
-      L("Tex1", Msg(74) + sufijo, Vd > 0 ? PunzRedondeado((Vsu + Vcu) / Vd) : kPunzSinDemanda);
+      L("Tex1", Msg(74) + sufijo, Vd > 0 ? PunzRedondeado(Vu / Vd) : kPunzSinDemanda);
     };
-    nervio(399, p.VdNervioX, p.VcuNervioX, p.VsuNervioX, " (x-x')");
-    nervio(401, p.VdNervioY, p.VcuNervioY, p.VsuNervioY, " (y-y')");
+    nervio(399, p.VdNervioX, p.VcuNervioX, p.VsuNervioX, p.VuNervioX, " (x-x')");
+    nervio(401, p.VdNervioY, p.VcuNervioY, p.VsuNervioY, p.VuNervioY, " (y-y')");
     L("Tex1", Msg(74), res.TxtRes3);
   }
 

@@ -205,6 +205,7 @@ TEST_F(ListadoPunz, PrintFormsUnitsAndEdition) {
   ResultadoAbaco r = CalculaAbaco(e);
   ASSERT_TRUE(r.punz.calculado);
   r.punz.VdNervioX = 1, r.punz.VcuNervioX = 1.5, r.punz.VsuNervioX = 0.5;
+  r.punz.VuNervioX = 2.0;
   r.punz.VdNervioY = 0;
   r.punz.d = 0.5, r.punz.u1 = 2, r.punz.tau_rd = 4, r.punz.Fsd = 2;
   r.punz.avisos.clear();

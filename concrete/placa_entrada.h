@@ -25,8 +25,9 @@ inline constexpr int kTabiques = 1;
 inline constexpr int kMuros = 2;
 inline constexpr int kSinTabiqueria = 3;
 
-// The four bands, in the order the check runs them. Each is half the panel
-// width; its result boxes start at kCodigoBanda.
+// The four bands, in the order the check runs them. The column band is half
+// the shorter span wide, the central band the rest; its result boxes start
+// at kCodigoBanda.
 enum Banda { kSoportesX = 0, kCentralX = 1, kSoportesY = 2, kCentralY = 3 };
 inline constexpr std::array<int, 4> kCodigoBanda = {0, 3, 6, 9};
 
@@ -142,6 +143,11 @@ struct ResultadoPlaca {
   std::array<double, 4> LongBarras{};
   // Loads and moments (whole panel).
   double CargaMayorada = 0, M0x = 0, M0y = 0, McX = 0, McY = 0;
+  // The cantilevers' favourable moments: permanent load and enclosure at
+  // 1.00, no variable load (what the exterior support surely gets).
+  double McFavX = 0, McFavY = 0;
+  // Column band width of both directions (m).
+  double AnchoSoportes = 0;
   double M1x = 0, Mvx = 0, M2x = 0, M1y = 0, Mvy = 0, M2y = 0;
   std::array<ResultadoBanda, 4> bandas{};
   // Resisting moments of the whole panel width (t*m), after the cantilever cut.

@@ -147,17 +147,20 @@ TEST_F(PlacaFormulario, ReticularEnEsquinaEscribeLaRejillaYLasLongitudes) {
   for (int i : {0, 2, 12, 14}) EXPECT_EQ((*f)("TxLv", i).Text(), "1") << i;
   for (int i : {6, 8, 18, 20}) EXPECT_EQ((*f)("TxLv", i).Text(), "1,8") << i;
   for (int i : {1, 3, 7, 9}) EXPECT_EQ((*f)("TxLv", i).Text(), "") << i;
-  // Grid: column X support 1: 2.60512 / 0.263958 = 9.87; span 2.60512 /
-  // 1.91646 = 1.36; central X support 1 below 0.01? 0.052792 is not:
-  // 2.34637 / 0.052792 = 44.45.
-  EXPECT_EQ((*f)("txtMf", 0).Text(), "9,87");
-  EXPECT_EQ((*f)("txtMf", 1).Text(), "1,36");
-  EXPECT_EQ((*f)("txtMf", 3).Text(), "44,45");
-  // CoefX 1.2728, the table depth 0.2727 <= 0.30.
-  EXPECT_EQ((*f)["TxtRes1"].Text(), "1,27");
+  // Grid: column X support 1 (exterior, share 1.0 of the design 3.97125):
+  // 2.60512 / 0.926625 = 2.81; span 0.60 * 15.72375 / 4.2857 = 2.20133:
+  // 1.18; central X support 1: 2.34637 / 0.185325 = 12.66.
+  EXPECT_EQ((*f)("txtMf", 0).Text(), "2,81");
+  EXPECT_EQ((*f)("txtMf", 1).Text(), "1,18");
+  EXPECT_EQ((*f)("txtMf", 3).Text(), "12,66");
+  // The column bands' interior supports, 2.60512 / 3.22481 = 0.81, give
+  // the X box (the panel's own 1.30 is above); table depth 0.2727 <= 0.30.
+  EXPECT_EQ((*f)["TxtRes1"].Text(), "0,81");
   EXPECT_EQ((*f)["TxtRes3"].Text(), "M294");
   EXPECT_FALSE((*f)("LbMall", 0).Visible());
-  EXPECT_EQ(TextosAvisosPlaca(r), (std::vector<std::string>{"M296", "M297"}));
+  EXPECT_EQ(TextosAvisosPlaca(r),
+            (std::vector<std::string>{"M296", "M297", "M1954 M383, M1955 2.",
+                                      "M1954 M385, M1955 1.", "M298", "M299"}));
 }
 
 TEST_F(PlacaFormulario, MacizaEnEsquina) {

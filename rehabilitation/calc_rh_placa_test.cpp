@@ -83,38 +83,47 @@ TEST(RhPlacaCalculo, ReticularCentroAMano) {
   Cerca(cen.MuApoyo1, 0.751615);
   Cerca(r.MuTotApoyo1X, 8.049452);
   Cerca(r.MuTotVanoX, 13.095254);
-  Cerca(r.CoefX, 0.791048);
-  Cerca(r.CoefY, 0.791048);
+  // The panel's 0.791048 is above its weakest band section, the column
+  // band's supports: 1.126590 / 3.0405375 = 0.370523, which the boxes show.
+  Cerca((r.MuTotApoyo1X + r.MuTotApoyo2X) / 2 + r.MuTotVanoX, 0.791048 * 26.73);
+  Cerca(r.CoefX, 0.370523, 1e-4);
+  Cerca(r.CoefY, 0.370523, 1e-4);
   Cerca(r.CantoUtilMinX, 0.133836);
   Cerca(r.h08, 0.163836);
   EXPECT_EQ(r.Cx, 25);
   EXPECT_EQ(r.Cy, 18);
   Cerca(r.hC, 0.24);
   EXPECT_EQ(r.texto_canto, placa::TextoCanto::Cumple);
-  EXPECT_EQ(Mensajes(r), (std::vector<int>{298, 299}));
+  // Both supports of both bands fail in each direction (central: 0.751615
+  // / 1.0135125 = 0.7416); the spans hold (1.16, 1.75).
+  const int B = placa::kAvisoBandaFlexion;
+  EXPECT_EQ(Mensajes(r), (std::vector<int>{B, B, B, B, B, B, B, B, 298, 299}));
   // Ec = 850000 (17.5 + 8)^(1/3) = 2 501 875 t/m2, the check's own.
   Cerca(r.ModuloHormigon, 2501875.26, 1e-9);
 }
 
-// Solid (b), corner, per metre (band width 3 m).
-//   Mvx = Mvy = 0.99*6*1.2^2/2 + 1.2*0.8 = 5.2368 < 0.3*26.73 = 8.019
-//   X: Ma = 5.2368, Ms = 0.52*26.73 = 13.8996, Mb = 0.7*26.73 = 18.711
-//   Y: Ma = 18.711, Ms = 13.8996, Mb = 5.2368
-//   column X: M1 = 1.0*5.2368/3 = 1.7456, Mv = 0.6*13.8996/3 = 2.77992,
+// Solid (b), corner, per metre (both bands 3 m wide: a quarter of 6.00
+// each side of the column line).
+//   Design cantilever moment: 0.99*6*1.2^2/2 + 1.35*0.8*6*1.2 = 4.2768 +
+//   7.776 = 12.0528 > 0.3*26.73 = 8.019: the exterior supports take 8.019.
+//   Favourable: 0.40*6*1.2^2/2 + 0.8*6*1.2 = 1.728 + 5.76 = 7.488; the span
+//   max(0.52*26.73 = 13.8996, 26.73 - (7.488 + 18.711)/2 = 13.6305).
+//   X: Ma = 8.019, Ms = 13.8996, Mb = 0.7*26.73 = 18.711; Y the reverse.
+//   column X: M1 = 1.0*8.019/3 = 2.673, Mv = 0.6*13.8996/3 = 2.77992,
 //             M2 = 0.75*18.711/3 = 4.67775
-//   central X: 0.2*5.2368/3 = 0.34912, 1.85328, 0.25*18.711/3 = 1.55925
-//   column Y: 18.711/3 = 6.237, 2.77992, 0.75*5.2368/3 = 1.3092
+//   central X: 0.2*8.019/3 = 0.5346, 1.85328, 0.25*18.711/3 = 1.55925
+//   column Y: 0.75*18.711/3 = 4.67775, 2.77992, 1.0*8.019/3 = 2.673
 // Column band X (b = 1, d = 0.20 - 0.037 = 0.163):
 //   6 d12: F = 12.981607 t, Mu = F (0.163 - F/1166.667/2) = 2.043778
 //   6 d14: F = 17.669410 t, Mu = 2.746310; 6 d10: F = 9.015005, Mu = 1.434616
-//   ratios 2.043778/1.7456 = 1.1708, 2.746310/2.77992 = 0.9879,
-//   2.043778/4.67775 = 0.4369
-// MrIzqX = (2.043778 + 1.434616)*3 = 10.435182 > 5.2368: cut to 5.2368
-// (296); MrDerY likewise (297). MrVanoX = 2*2.746310*3 = 16.477862;
-// CSx = ((5.2368 + 10.435182)/2 + 16.477862)/26.73 = 0.909609 = CSy.
-// The cantilevers' roots: 0.99*6*1.2^2/2 + 1.35*0.8*6*1.2 = 4.2768 +
-// 7.776 = 12.0528 against the exterior supports' 10.435182 before the cap:
-// 0.865789 (Msg(1606), Msg(1607)), which the coefficients show.
+//   ratios 2.043778/2.673 = 0.764601, 2.746310/2.77992 = 0.9879,
+//   2.043778/4.67775 = 0.4369; central X support 2: 1.434616/1.55925 = 0.9201
+// MrIzqX = (2.043778 + 1.434616)*3 = 10.435182 > 7.488: cut to 7.488
+// (296); MrDerY likewise (297). MrVanoX = 2*2.746310*3 = 16.477862; panel
+// ((7.488 + 10.435182)/2 + 16.477862)/26.73 = 0.951719.
+// The cantilevers' roots 12.0528 against the exterior supports' 10.435182
+// before the cap: 0.865789 (Msg(1606), Msg(1607)). The boxes show the
+// smallest, the column band's interior support: 0.436915.
 // EHE-08: rho = 9.2363e-4/0.20 = 0.0046181 > rho0; K 1.15 both ways:
 // d = (6/1.15)/(11 + 1.5 sqrt(17.5) rho0/rho) = 0.312717,
 // d' = 0.134897, h_req = d' + Recub 0.037 = 0.171897 <= 0.20: Msg(294).
@@ -122,44 +131,50 @@ TEST(RhPlacaCalculo, ReticularCentroAMano) {
 TEST(RhPlacaCalculo, MacizaEsquinaAMano) {
   const placa::ResultadoPlaca r = calcForjLosa_rh(MacizaB());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  Cerca(r.McX, 5.2368);
-  Cerca(r.M1x, 5.2368);
+  Cerca(r.McX, 12.0528);
+  Cerca(r.McFavX, 7.488);
+  Cerca(r.M1x, 8.019);
   Cerca(r.Mvx, 13.8996);
   Cerca(r.M2x, 18.711);
   Cerca(r.M1y, 18.711);
-  Cerca(r.M2y, 5.2368);
+  Cerca(r.M2y, 8.019);
   const auto& col = r.bandas[kSoportesX];
   Cerca(col.n, 3);
-  Cerca(col.M1, 1.7456);
+  Cerca(col.M1, 2.673);
   Cerca(col.Mv, 2.77992);
   Cerca(col.M2, 4.67775);
-  Cerca(r.bandas[kCentralX].M1, 0.34912);
+  Cerca(r.bandas[kCentralX].M1, 0.5346);
   Cerca(r.bandas[kCentralX].M2, 1.55925);
-  Cerca(r.bandas[kSoportesY].M1, 6.237);
-  Cerca(r.bandas[kSoportesY].M2, 1.3092);
-  Cerca(r.bandas[kCentralY].M2, 0.4364);
+  Cerca(r.bandas[kSoportesY].M1, 4.67775);
+  Cerca(r.bandas[kSoportesY].M2, 2.673);
+  Cerca(r.bandas[kCentralY].M1, 1.55925);
+  Cerca(r.bandas[kCentralY].M2, 0.5346);
   Cerca(col.F1, 12.981607);
   Cerca(col.F3, 17.669410);
   Cerca(col.MuApoyo1, 2.043778);
   Cerca(col.MuApoyo2, 2.043778);
   Cerca(col.MuVano, 2.746310);
-  Cerca(col.coef1, 1.170817);
+  Cerca(col.coef1, 0.764601);
   Cerca(col.coefv, 0.987910);
   Cerca(col.coef2, 0.436915);
-  Cerca(r.MuTotApoyo1X, 5.2368);
+  Cerca(r.bandas[kCentralX].coef2, 0.920074, 1e-4);
+  Cerca(r.MuTotApoyo1X, 7.488);
   Cerca(r.MuTotApoyo2X, 10.435182);
-  Cerca(r.MuTotApoyo2Y, 5.2368);
+  Cerca(r.MuTotApoyo2Y, 7.488);
   Cerca(r.MuTotVanoX, 16.477862);
   Cerca(r.MarranqueX, 12.0528);
   Cerca(r.MarranqueY, 12.0528);
   Cerca(*r.CoefArranqueX, 0.865789);
   Cerca(*r.CoefArranqueY, 0.865789);
-  Cerca(r.CoefX, 0.865789);
-  Cerca(r.CoefY, 0.865789);
+  Cerca((r.MuTotApoyo1X + r.MuTotApoyo2X) / 2 + r.MuTotVanoX, 0.951719 * 26.73);
+  Cerca(r.CoefX, 0.436915);
+  Cerca(r.CoefY, 0.436915);
   Cerca(r.CantoUtilMinX, 0.134897);
   Cerca(r.h08, 0.171897);
   EXPECT_EQ(r.texto_canto, placa::TextoCanto::Cumple);
-  EXPECT_EQ(Mensajes(r), (std::vector<int>{296, 297, 1606, 1607, 298, 299}));
+  // Column X: both supports and the span; central X support 2; Y mirrored.
+  const int B = placa::kAvisoBandaFlexion;
+  EXPECT_EQ(Mensajes(r), (std::vector<int>{296, 297, 1606, 1607, B, B, B, B, B, B, B, B, 298, 299}));
   // The Y cantilever's bars are the column band's: boxes 12 and 14 here.
   EXPECT_DOUBLE_EQ(r.LongBarras[2], 1.2);
   EXPECT_DOUBLE_EQ(r.LongBarras[3], 1.8);
@@ -233,26 +248,28 @@ TEST(RhPlacaBanda, UmbralYAnchos) {
 TEST(RhPlacaCalculo, VoladizosYLongitudes) {
   EntradaRhPlaca e = ReticularA();
   e.placa.posicion = placa::kBorde;
-  // Short cantilever 1.20: Mvx = 0.99*6*1.44/2 + 0.96 = 5.2368 < 8.019.
+  // Short cantilever 1.20, no enclosure: Mc = 0.99*6*1.44/2 = 4.2768 < 8.019.
+  e.placa.ctx.carga_cerramiento = 0;
   e.placa.voladizo_x = 1.2;
   placa::ResultadoPlaca r = CalcForjRet(e);
-  Cerca(r.M1x, 5.2368);
+  Cerca(r.M1x, 4.2768);
   EXPECT_DOUBLE_EQ(r.LongBarras[0], 1.2);  // max(c(0.6 + 0.4) = 1.0, 1.2)
   EXPECT_DOUBLE_EQ(r.LongBarras[1], 1.8);
   EXPECT_EQ(r.Cx, 22);
   EXPECT_EQ(r.Cy, 18);
-  // Long cantilever 2.50: Mvx = 0.99*6*6.25/2 + 2.0 = 20.5625: 0.3 M0x holds.
+  // Long cantilever 2.50: Mc = 0.99*6*6.25/2 = 18.5625: 0.3 M0x holds.
   e.placa.voladizo_x = 2.5;
   r = CalcForjRet(e);
   Cerca(r.M1x, 0.3 * 26.73);
-  // The resisting sum over the exterior support (8.05) exceeds the
-  // cantilever's 5.2368 at 1.20: cut, Msg(296); a corner adds Msg(297).
+  // The resisting sum over the exterior support (8.05) exceeds what the
+  // cantilever surely gives at 1.20, 1.00 * 0.40 * 6 * 1.2^2/2 = 1.728:
+  // cut, Msg(296); a corner adds Msg(297).
   e.placa.voladizo_x = 1.2;
   e.placa.posicion = placa::kEsquina;
   e.placa.voladizo_y = 1.2;
   r = CalcForjRet(e);
-  Cerca(r.MuTotApoyo1X, 5.2368);
-  Cerca(r.MuTotApoyo2Y, 5.2368);
+  Cerca(r.MuTotApoyo1X, 1.728);
+  Cerca(r.MuTotApoyo2Y, 1.728);
   ASSERT_GE(r.avisos.size(), 2u);
   EXPECT_EQ(r.avisos[0].msg, 296);
   EXPECT_EQ(r.avisos[1].msg, 297);
@@ -414,7 +431,8 @@ TEST(RhPlacaCalculo, CuantiaMinimaDeLaLosa) {
 //   central (rib 0.12): F = 6.82955, y = 0.050218, Mu = 6.82955 (0.283 -
 //   0.025109) = 1.76128
 //   capacity (2.72430 + 1.76128) n = 17.0143 < 19.5149: 0.8719, Msg(1606);
-//   the distribution's McX (the same 19.5149, no enclosure) caps nothing.
+//   the cap for the span is the overhang's favourable moment 1.00 x 0.40 x
+//   5.5 x 2.5^2/2 = 6.875 (Msg(296)).
 TEST(RhPlacaCalculo, ArranqueDelVoladizoDeReticularExistente) {
   EntradaRhPlaca e = ReticularA();
   placa::EntradaPlaca& p = e.placa;
@@ -431,13 +449,120 @@ TEST(RhPlacaCalculo, ArranqueDelVoladizoDeReticularExistente) {
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   Cerca(r.CargaMayorada, 1.1354);
   Cerca(r.MarranqueX, 19.5149, 1e-4);
-  Cerca(r.MuTotApoyo1X, 17.0143, 1e-4);
   ASSERT_TRUE(r.CoefArranqueX.has_value());
+  Cerca(*r.CoefArranqueX * r.MarranqueX, 17.0143, 1e-4);
+  Cerca(r.MuTotApoyo1X, 6.875, 1e-6);
   EXPECT_NEAR(*r.CoefArranqueX, 0.8719, 0.02);
-  EXPECT_NEAR(r.CoefX, *r.CoefArranqueX, 1e-12);
+  EXPECT_LE(r.CoefX, *r.CoefArranqueX);
   const std::vector<int> m = Mensajes(r);
   EXPECT_NE(std::find(m.begin(), m.end(), placa::kAvisoArranqueX), m.end());
-  EXPECT_EQ(std::find(m.begin(), m.end(), 296), m.end());
+  EXPECT_NE(std::find(m.begin(), m.end(), 296), m.end());
+}
+
+bool HayAviso(const placa::ResultadoPlaca& r, int msg, std::vector<double> valores = {}) {
+  for (const Aviso& a : r.avisos)
+    if (a.msg == msg && (valores.empty() || a.valores == valores)) return true;
+  return false;
+}
+
+// "Planta 4": self weight 0.30 + permanent 0.14, live 0.20 + partitions
+// 0.10 (variable), the panel's gG 1.3311, gQ 1.479, gc 1.5, gs 1.15; HA-25,
+// B 500 S, EHE-08, Lx = Ly = 6.00, rib 10/70, 30 + 5 (h 0.35), cover 30 with
+// 16 mm bars (Recub 0.038, d 0.312), no enclosure.
+//   q = 1.3311 * 0.44 + 1.479 * 0.30 = 1.029384; M0 = q 6 6^2/8 = 27.7934
+EntradaRhPlaca Planta4(int posicion) {
+  EntradaRhPlaca e = ReticularA();
+  placa::EntradaPlaca& p = e.placa;
+  p.posicion = posicion;
+  p.canto = 35;
+  p.ctx.Fck = 2500, p.ctx.Fyk = 51000;
+  p.ctx.recub = 0.038;
+  p.ctx.carga_cerramiento = 0;
+  p.ctx.planta.peso_propio = 0.30, p.ctx.planta.concargas = 0.14;
+  p.ctx.planta.sobrecarga = 0.20, p.ctx.planta.tabiqueria = 0.10;
+  e.gammaG = 1.3311, e.gammaQ = 1.479;
+  return e;
+}
+
+// Edge panel, overhang vx 1.60, capacities per rib X 8 / 11.35 / 6.75
+// (column) and 2 / 3.85 / 4.48 (central), Y 10/10/10 and 12/12/10.
+//   Sure relief of the overhang: 1.00 G Ly vx^2/2 = 0.44*6*1.6^2/2 = 3.3792
+//   (no live load; the design one, q 6 1.6^2/2 = 7.9055, would hold the
+//   span up with the overhang's live load).
+//   Capacities (fcd 1666.67, n = 3/0.7 = 4.285714, supports of the central
+//   band on the rib 0.10, every span on 0.70):
+//   support 2: 11.35 (0.312 - 11.35/1166.67/2) n + 3.85 (0.312 -
+//   3.85/166.667/2) n = 14.9401 + 4.9573 = 19.8974; span: 6.75 (0.312 -
+//   0.002893) n + 4.48 (0.312 - 0.00192) n = 8.9425 + 5.9539 = 14.8964.
+//   Panel: ((3.3792 + 19.8974)/2 + 14.8964) / 27.7934 = 0.9547.
+//   Span by statics: M0 - (3.3792 + 0.70 M0)/2 = 27.7934 - 11.4173 =
+//   16.3761 (> 0.52 M0 = 14.4526); per rib 0.60 * 16.3761 / n = 2.29265
+//   (column), 0.40 * 16.3761 / n = 1.52843 (central); Mu 2.08647 and
+//   1.38924: 0.9101 and 0.9089, the X box.
+TEST(RhPlacaCalculo, VoladizoAliviaSoloConSuPermanente) {
+  EntradaRhPlaca e = Planta4(placa::kBorde);
+  e.placa.voladizo_x = 1.6;
+  e.por_fuerzas = true;
+  e.fuerzas = {{{8, 11.35, 6.75}, {2, 3.85, 4.48}, {10, 10, 10}, {12, 12, 10}}};
+  const placa::ResultadoPlaca r = CalcForjRet(e);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  Cerca(r.M0x, 27.7934, 1e-4);
+  Cerca(r.McFavX, 3.3792, 1e-6);
+  Cerca(r.MuTotApoyo1X, 3.3792, 1e-6);
+  Cerca(r.MuTotApoyo2X, 19.8974, 2e-4);
+  Cerca(r.MuTotVanoX, 14.8964, 2e-4);
+  Cerca(r.Mvx, 16.3761, 1e-4);
+  // The exterior support bands keep min(0.30 M0, Mc) with the design Mc:
+  // 1.0 * 7.9055 / n = 1.84462 per rib.
+  Cerca(r.bandas[kSoportesX].M1, 1.84462, 1e-4);
+  Cerca(r.bandas[kSoportesX].coefv, 0.9101, 1e-3);
+  Cerca(r.bandas[kCentralX].coefv, 0.9089, 1e-3);
+  EXPECT_NEAR(r.CoefX, 0.9089, 2e-3);
+  // The panel alone: 0.9547, below the bands.
+  const double panel = (r.MuTotApoyo1X + r.MuTotApoyo2X) / 2.0 + r.MuTotVanoX;
+  EXPECT_NEAR(panel / r.M0x, 0.9547, 1e-3);
+  EXPECT_TRUE(HayAviso(r, 296));
+  EXPECT_TRUE(HayAviso(r, 298));
+  EXPECT_TRUE(HayAviso(r, placa::kAvisoBandaFlexion, {kSoportesX, 1}));
+  EXPECT_TRUE(HayAviso(r, placa::kAvisoBandaFlexion, {kCentralX, 1}));
+}
+
+// Corner panel, Lx = Ly = 6.00, vx = vy = 1.20, no enclosure: each
+// exterior support takes min(0.30 M0, Mc) = min(8.338, q 6 1.2^2/2 =
+// 4.44694) = 4.44694, all of it in the column band (share 1.0) in both
+// directions: 4.44694 / n = 1.03762 per rib, txtMf(0) in X and txtMf(8)
+// (support 2) in Y. Those bands' exterior tops at 3.0 t per rib: Mu =
+// 3.0 (0.312 - 3.0/1166.67/2) = 0.932143, 0.932143 / 1.03762 = 0.8983.
+// The interior support takes 0.75 of 0.70 M0 = 19.4554 in the column band
+// both ways: 3.40469 per rib (not 1.0, 4.53959, in Y).
+TEST(RhPlacaCalculo, EsquinaRepartosSimetricos) {
+  EntradaRhPlaca e = Planta4(placa::kEsquina);
+  e.placa.voladizo_x = e.placa.voladizo_y = 1.2;
+  e.por_fuerzas = true;
+  e.fuerzas = {{{3, 12, 10}, {2, 4, 10}, {12, 3, 10}, {4, 2, 10}}};
+  const placa::ResultadoPlaca r = CalcForjRet(e);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  Cerca(r.bandas[kSoportesX].M1, 1.03762, 1e-4);
+  Cerca(r.bandas[kSoportesY].M2, 1.03762, 1e-4);
+  Cerca(r.bandas[kSoportesX].M2, 3.40469, 1e-4);
+  Cerca(r.bandas[kSoportesY].M1, 3.40469, 1e-4);
+  Cerca(r.bandas[kCentralX].M1, 0.20 * 4.44694 / (3 / 0.7), 1e-4);
+  Cerca(r.bandas[kCentralY].M2, 0.20 * 4.44694 / (3 / 0.7), 1e-4);
+  Cerca(r.bandas[kSoportesX].coef1, 0.8983, 1e-3);
+  // Mirrored about the diagonal: every band section of X reads as its Y
+  // twin with the supports swapped, and the two boxes agree.
+  const auto& X = r.bandas[kSoportesX];
+  const auto& Y = r.bandas[kSoportesY];
+  EXPECT_NEAR(X.coef1, Y.coef2, 1e-9);
+  EXPECT_NEAR(X.coef2, Y.coef1, 1e-9);
+  EXPECT_NEAR(X.coefv, Y.coefv, 1e-9);
+  EXPECT_NEAR(r.bandas[kCentralX].coef1, r.bandas[kCentralY].coef2, 1e-9);
+  EXPECT_NEAR(r.CoefX, r.CoefY, 1e-9);
+  const placa::TextosResultadoPlaca t = placa::TextosResultado(r);
+  EXPECT_EQ(t.txtMf[0], t.txtMf[8]);
+  EXPECT_EQ(t.TxtRes1, t.TxtRes2);
+  EXPECT_TRUE(HayAviso(r, placa::kAvisoBandaFlexion, {kSoportesX, 0}));
+  EXPECT_TRUE(HayAviso(r, placa::kAvisoBandaFlexion, {kSoportesY, 2}));
 }
 
 TEST(RhPlacaCalculo, BordeSinVoladizo) {
@@ -460,7 +585,10 @@ TEST(RhPlacaCalculo, TextoDeCantoYCajaDeAvisos) {
   placa::ResultadoPlaca r = calcForjLosa_rh(MacizaB());
   EXPECT_EQ(placa::TextosResultado(r).TxtRes3, "M294");
   EXPECT_EQ(TextoCajaAvisos(placa::TextosAvisosPlaca(r)),
-            " \r\nM296\r\nM297\r\nM1606\r\nM1607\r\nM298\r\nM299");
+            " \r\nM296\r\nM297\r\nM1606\r\nM1607\r\nM1954 M383, M1955 1.\r\n"
+            "M1954 M383, M1956.\r\nM1954 M383, M1955 2.\r\nM1954 M380, M1955 2.\r\n"
+            "M1954 M385, M1955 1.\r\nM1954 M385, M1956.\r\nM1954 M385, M1955 2.\r\n"
+            "M1954 M384, M1955 1.\r\nM298\r\nM299");
   EntradaRhPlaca e = MacizaB();
   e.placa.canto = 12;
   r = calcForjLosa_rh(e);

@@ -76,7 +76,8 @@ class ListadoRhPlaca : public prueba::ListadoMarcadoPrueba {
 
 // Waffle (a), technical units: forces per rib 2 d10 = 3.005 t, 2 d12 =
 // 4.327 t, 2 d14 = 5.890 t; panel moments 8.049 (supports) and 13.095
-// (span) m*t, CS 0.791; 6/(0.30 - 0.03) = 22.22 in both directions (the
+// (span) m*t, the panel 0.791 but the column band's supports 1.12659 /
+// 3.04054 = 0.37, which each box shows; 6/(0.30 - 0.03) = 22.22 in both directions (the
 // nominal cover), 6/0.133836 = 44.83 with 0.1338 < 0.27: M367.
 TEST_P(ListadoRhPlaca, ReticularCentro) {
   const std::vector<Linea> v = Reticular(ReticularA());
@@ -112,12 +113,12 @@ TEST_P(ListadoRhPlaca, ReticularCentro) {
       {"Tex1", "M342", M("8#05")},
       {"Tex1", "M343", M("8#05")},
       {"Tex1", "M344", M("13#10")},
-      {"Tex1", "M74", S("0#79")},
+      {"Tex1", "M74", S("0#37")},
       {"Tit3", "M387", ""},
       {"Tex1", "M342", M("8#05")},
       {"Tex1", "M343", M("8#05")},
       {"Tex1", "M344", M("13#10")},
-      {"Tex1", "M74", S("0#79")},
+      {"Tex1", "M74", S("0#37")},
   };
   for (const Linea& l : Flechas("")) e.push_back(l);
   e.push_back({"Tex1", "M390", S("22#22")});
@@ -163,22 +164,24 @@ TEST_P(ListadoRhPlaca, MacizaEsquina) {
       {"Tex1", "M1868", F("12#98")},
       {"Tex1", "M1099", F("17#67")},
       {"Tit3", "M386", ""},
-      {"Tex1", "M342", M("5#24")},
+      // The exterior support cut to the overhang's favourable moment 0.40
+      // * 6 * 1.2^2/2 + 0.8 * 6 * 1.2 = 7.49.
+      {"Tex1", "M342", M("7#49")},
       {"Tex1", "M343", M("10#44")},
       {"Tex1", "M344", M("16#48")},
       // The root: 0.99*6*1.2^2/2 + 1.35*0.8*6*1.2 = 12.05 against the
-      // exterior support's 10.44 before the cap: 0.87, which the
-      // coefficient shows.
+      // exterior support's 10.44 before the cap: 0.87. The box shows the
+      // column band's interior support, 2.04378 / 4.67775 = 0.44.
       {"Tex1", "M1608", M("12#05")},
       {"Tex1", "M1609", S("0#87")},
-      {"Tex1", "M74", S("0#87")},
+      {"Tex1", "M74", S("0#44")},
       {"Tit3", "M387", ""},
       {"Tex1", "M342", M("10#44")},
-      {"Tex1", "M343", M("5#24")},
+      {"Tex1", "M343", M("7#49")},
       {"Tex1", "M344", M("16#48")},
       {"Tex1", "M1608", M("12#05")},
       {"Tex1", "M1609", S("0#87")},
-      {"Tex1", "M74", S("0#87")},
+      {"Tex1", "M74", S("0#44")},
   };
   for (const Linea& l : Flechas("/m")) e.push_back(l);
   e.push_back({"Tex1", "M390", S("35#29")});
