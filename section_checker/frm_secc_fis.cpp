@@ -163,7 +163,7 @@ void FrmSeccFis::DeclaraPropios(Formulario& f) {
   // The two stresses under their common heading.
   const Fila parametros[] = {
       {"LblArea", "Área eficaz (cm2)", "txtAreaEficaz"},
-      {"LblFi", "Diámetro mínimo (mm)", "txtFi"},
+      {"LblFi", "Diámetro máximo (mm)", "txtFi"},
       {"LblSm", "Separación media fisuras (cm)", "txtSm"},
       {"LblTensiones", "Tensiones en el acero MPa", nullptr},
       {"LblSigmaR", "Tensión del momento de fisuración", "txtSigmaR"},
