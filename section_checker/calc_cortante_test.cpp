@@ -149,6 +149,54 @@ TEST_F(CalcCortanteTest, CasosCalculadosAMano) {
   }
 }
 
+// d to the centroid of the tension layers (EHE art. 44.2.3), the layers placed as the bending check
+// places them. 30 x 50, cover 25, HA-25, B-500-S, three layers of 4 O 25 20 mm apart, 1 O 8 at 10,
+// Vd1 650 and Vd2 240 kN. d1 = 0.5 - 0.0455 = 0.4545; d2 = 0.4545 - (0.0125 + 0.020 + 0.0125) =
+// 0.4095; d3 = 0.3645; equal layers: d = 0.4095 m. Vu1 = 0.30 * 1666.67 * 0.30 * 0.4095 = 61.425 t,
+// c1 = 61.425 / 65 = 0.945 < 1 (Msg 1439). rho = 3 * 0.0019635 / (0.30 * 0.4095) = 0.048 -> 0.02;
+// xi = 1 + sqrt(0.2 / 0.4095) = 1.69886; Vcu = 0.10 * 1.69886 * (100 * 0.02 * 25)^(1/3) * 0.30 *
+// 0.4095 * 100 = 0.169886 * 3.68403 * 12.285 = 7.6887 t; Vsu = 0.9 * 0.4095 * 100 * 2 pi 0.004^2 *
+// 41000 / 10 = 15.1907 t; c2 = 22.8794 / 24 = 0.953 < 1 (Msg 1440). Vd1 65 t > 2/3 Vu1 = 40.95:
+// third band 30 * 0.4095 = 12.285 cm >= 10. (d at layer 1 alone gave 1.049 and 1.051.)
+EntradaCortante TresCapas() {
+  EntradaCortante e;
+  e.capa2_activa = e.capa3_activa = true;
+  e.capa2 = e.capa3 = e.capa1;
+  e.sep_capas = 20;
+  e.cercos_sep = 10;
+  e.Vd1 = 650;
+  e.Vd2 = 240;
+  return e;
+}
+
+TEST_F(CalcCortanteTest, CantoUtilAlCentroDeLasCapasTraccionadas) {
+  const ResultadoCortante r = CalcCortante(TresCapas());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.d, 0.4095, 1e-12);
+  EXPECT_NEAR(r.Vu1, 61.425, 1e-9);
+  EXPECT_NEAR(r.xi, 1.69886, 1e-5);
+  EXPECT_NEAR(r.Vcu, 7.6887, 1e-3);
+  EXPECT_NEAR(r.Vsu, 15.1907, 1e-3);
+  EXPECT_NEAR(r.c1, 0.9450, 1e-4);
+  EXPECT_NEAR(r.c2, 0.9533, 1e-4);
+  EXPECT_NEAR(r.smax, 12.285, 1e-9);
+  EXPECT_EQ(r.avisos, (std::vector<Aviso>{{kCortAvisoCompresion, {}}, {kCortAvisoTraccion, {}}}));
+  EXPECT_EQ(TextosResultadoCortante(r).TxtRes1, "0,945");
+  EXPECT_EQ(TextosResultadoCortante(r).TxtRes2, "0,953");
+
+  // Layer 3 is shown only with layer 2: a stored layer 3 of 4 O 32 under an unticked layer 2 is no
+  // reinforcement, the section is layer 1 alone (d 0.4545, as CortEjemplo gives it).
+  EntradaCortante e = CortEjemplo();
+  const ResultadoCortante base = CalcCortante(e);
+  e.capa3_activa = true;
+  e.capa3.g1 = {4, 32};
+  const ResultadoCortante oculta = CalcCortante(e);
+  ASSERT_TRUE(oculta.calculado);
+  EXPECT_EQ(oculta.d, base.d);
+  EXPECT_EQ(oculta.rho, base.rho);
+  EXPECT_EQ(oculta.c2, base.c2);
+}
+
 TEST_F(CalcCortanteTest, FactorDeCantoPorEdicion) {
   // h 20, Vd 50/40 kN: d = 0.2 - 0.0455 = 0.1545 m; xi = 1 + sqrt(0.2/0.1545) = 2.1378;
   // rho = 0.0019635 / (0.30 * 0.1545) = 0.0424 -> 0.02; (0.02 * 2500)^(1/3) = 3.68403.

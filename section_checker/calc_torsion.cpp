@@ -72,11 +72,14 @@ ResultadoTorsion TorsCalcula(const EntradaTorsion& e) {
 
   if (e.con_cortante) {
     r.recub_mec = RecubMecanico(e.recub, e.cercos_diam, e.capa1);
-    r.d = r.h - r.recub_mec;
-    if (!(r.d > 0)) return TorsRefusa(kCortRechazoCanto);
+    // d to the tension layers' centroid, as the shear check takes it.
+    if (!(e.sep_capas >= 0) || !std::isfinite(e.sep_capas)) return TorsRefusa(kCortRechazoRango);
+    const CantosTraccion ct = CantosCortante(r.h, r.recub_mec, e.sep_capas, e.capa1, e.capa2_activa,
+                                             e.capa2, e.capa3_activa, e.capa3, r.fyd);
+    r.d = ct.d;
+    if (!(r.d > 0) || !(r.h - r.recub_mec > 0)) return TorsRefusa(kCortRechazoCanto);
     const double Vd1 = e.Vd1 / 10.0, Vd2 = e.Vd2 / 10.0;
-    const double Ft = r.F1 + (e.capa2_activa ? FuerzaCapa(e.capa2, r.fyd) : 0.0) +
-                      (e.capa3_activa ? FuerzaCapa(e.capa3, r.fyd) : 0.0);
+    const double Ft = ct.T;
     r.Vu1 = CortanteAgotamientoAlma(r.fcd, r.b, r.d);
     r.rho = std::min(Ft / r.fyd / (r.b * r.d), 0.02);
     r.xi = XiCanto(r.d, e.ehe);

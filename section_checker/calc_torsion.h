@@ -34,8 +34,9 @@ struct EntradaTorsion {
   CapaBarras capa1{{4, 25}, false, {2, 12}};
   bool capa2_activa = false;
   CapaBarras capa2{{2, 12}, false, {2, 12}};
-  bool capa3_activa = false;
+  bool capa3_activa = false;  // counts only with layer 2
   CapaBarras capa3{{2, 12}, false, {2, 12}};
+  double sep_capas = 20;      // clear separation of the layers, mm
   CapaBarras opuesta{{2, 12}, false, {2, 12}};
 };
 
@@ -58,7 +59,7 @@ struct ResultadoTorsion {
   double Tu1 = 0, Tu2 = 0, Tu3 = 0;  // t*m
   double F_opuesta = 0, F1 = 0;   // As fyd of the opposite face and first layer, t (listing)
   // With the shear only:
-  double recub_mec = 0, d = 0;    // m
+  double recub_mec = 0, d = 0;    // m; d to the tension layers' centroid
   double Vu1 = 0, rho = 0, xi = 0, Vcu = 0, Vsu = 0;  // t
   double C1 = 0, C2 = 0, C3 = 0;  // unrounded
   std::vector<Aviso> avisos;

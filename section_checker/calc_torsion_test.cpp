@@ -96,6 +96,29 @@ TEST_F(CalcTorsionTest, TorsionConCortante) {
   EXPECT_EQ(t.TxtRes3, "1,22");
 }
 
+// The combined mode takes the shear check's d: three layers of 4 O 25 20 mm apart put the
+// centroid at 0.4095 m (calc_cortante_test.cpp): Vu1 = 0.30 * 1666.67 * 0.30 * 0.4095 = 61.425 t;
+// Vsu = 0.9 * 0.4095 * 100 * pi 0.004^2 * 41000 / 10 = 7.5954 t (one leg per set). A layer 3 under
+// an unticked layer 2 counts for nothing.
+TEST_F(CalcTorsionTest, CortanteConElCantoDeLasCapas) {
+  EntradaTorsion e;
+  e.con_cortante = true;
+  e.capa2_activa = e.capa3_activa = true;
+  e.capa2 = e.capa3 = e.capa1;
+  e.sep_capas = 20;
+  ResultadoTorsion r = CalcTorsion(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.d, 0.4095, 1e-12);
+  EXPECT_NEAR(r.Vu1, 61.425, 1e-9);
+  EXPECT_NEAR(r.Vsu, 7.5954, 1e-3);
+  e.capa2_activa = false;
+  e.capa3.g1 = {4, 32};
+  r = CalcTorsion(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.d, 0.4545, 1e-12);
+  EXPECT_NEAR(r.rho, 0.0144, 1e-5);
+}
+
 TEST_F(CalcTorsionTest, Variantes) {
   // 15 x 20: A/u = 0.03/0.70 = 4.29 cm < 2c = 6.6 cm: he 6.6 cm, Ae = 0.134 * 0.084 = 0.011256.
   EntradaTorsion e;

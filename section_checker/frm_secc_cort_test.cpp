@@ -150,9 +150,11 @@ TEST_F(FrmSeccCortTest, DecidedCasesByHand) {
        // Vu1 = 0.30·1666.7·0.30·0.1545 = 23.175 t, V = 5 t ≥ Vu1/5 = 4.635:
        // 60·0.1545 = 9.27 cm < 15; legs 0.209 m > d = 0.1545 m.
        "TxtVcu", "34.15", {"#1476# 9.27#452#", "#1477#"}},
-      // The second layer counts into ρ: (4 Ø 25 + 2 Ø 12)/(0.30·0.4545) =
-      // (0.0019635 + 0.0002262)/0.13635 = 0.01606 → 1.61 %.
-      {"second layer", [](F& f) { f("ChCapa", 0).UsuarioPulsa(); }, "txtRo", " 1.61 %", {}},
+      // The second layer counts into ρ and moves d to the layers' centroid (EHE art. 44.2.3):
+      // layer 2 at 0.4545 − (0.0125 + 0.020 + 0.006) = 0.416 m; d = (0.0019635·0.4545 +
+      // 0.0002262·0.416)/0.0021897 = 0.45052 m; ρ = 0.0021897/(0.30·0.45052) = 0.01620 → 1.62 %
+      // (d at layer 1 alone gave 1.61 %).
+      {"second layer", [](F& f) { f("ChCapa", 0).UsuarioPulsa(); }, "txtRo", " 1.62 %", {}},
   };
   for (const CasoCort& c : casos) {
     SCOPED_TRACE(c.que);
@@ -222,6 +224,28 @@ TEST_F(FrmSeccCortTest, RefusalsWriteNothing) {
 
 // A stored check whose cover list has no choice is refused before the
 // overwrite question, as a cover of 0 mm it is not: the listing stays.
+// Three layers of 4 Ø 25 20 mm apart, 1 Ø 8 at 10, Vd1 650 and Vd2 240 kN: d to the layers'
+// centroid 0.4095 m (hand values in calc_cortante_test.cpp): 0.945 with Msg 1439 and 0.953 with
+// Msg 1440. Unticking layer 2 takes layer 3 with it, however it was stored.
+TEST_F(FrmSeccCortTest, EffectiveDepthToTheTensionLayersCentroid) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("ChCapa", 0).UsuarioPulsa();
+  f("ChCapa", 1).UsuarioPulsa();
+  for (int i : {0, 2, 4}) {
+    f("UCArVig", i).FijaProp("NumBarras", "4");
+    f("UCArVig", i).FijaProp("Diametro", "25");
+  }
+  f["txtSepCapas"].UsuarioEscribe("20");
+  Picker(f("UCArCer", 0), [](UCNumDiamSep& p) { p.FijaSeparacion("10"); });
+  f["txtCortante1"].UsuarioEscribe("650");
+  f["txtCortante2"].UsuarioEscribe("240");
+  f["CmdCalcular"].UsuarioPulsa();
+  EXPECT_EQ(f["TxtRes1"].Text(), "0.945");
+  EXPECT_EQ(f["TxtRes2"].Text(), "0.953");
+  EXPECT_EQ(Avisos(), (std::vector<std::string>{"#1439#", "#1440#"}));
+}
+
 TEST_F(FrmSeccCortTest, CoverWithNoChoiceIsRefusedBeforeTheQuestion) {
   auto w = Abre();
   RecubrimientoSinEleccionSeRechaza(*w, Calculos() + "/Sección Corte 01.lSC.rtf");
@@ -253,7 +277,9 @@ TEST_F(FrmSeccCortTest, StoredCheckComesBackRecomputesAndIsDeleted) {
     f["txtAngBarr"].Dispara(Evento::LostFocus);
     f("ChCapa", 0).UsuarioPulsa();
     f["CmdCalcular"].UsuarioPulsa();
-    EXPECT_EQ(f["TxtVsu"].Text(), "179.84");
+    // Layer 2 (2 Ø 12) moves d to 0.45052 m (the "second layer" case above): Vsu =
+    // 179.84·0.45052/0.4545 = 178.27 kN (the inclined bars at 60 degrees count as at 90).
+    EXPECT_EQ(f["TxtVsu"].Text(), "178.27");
   }
   auto w = Abre();
   Formulario& f = *w;
@@ -269,7 +295,7 @@ TEST_F(FrmSeccCortTest, StoredCheckComesBackRecomputesAndIsDeleted) {
   EXPECT_EQ(f["txtAngBarr"].Text(), " 60");
   EXPECT_TRUE(f("UCArVig", 2).Visible());
   EXPECT_TRUE(f("LinBarIn", 0).Visible());
-  EXPECT_EQ(f["TxtVsu"].Text(), "179.84");
+  EXPECT_EQ(f["TxtVsu"].Text(), "178.27");
   EXPECT_NE(f["RichTextBox1"].Text().find("#1421#"), std::string::npos);
 
   // The runner recomputes the stored check into the same listing.

@@ -211,6 +211,7 @@ FrmSeccTors::Lectura FrmSeccTors::LeeEntrada(Formulario& f) {
   e.capa2 = TorsCapa(f, 2, 1, 3);
   e.capa3_activa = TorsMarcada(f, "ChCapa", 1);
   e.capa3 = TorsCapa(f, 4, 2, 5);
+  e.sep_capas = TorsNumero(f, "txtSepCapas");
   e.opuesta = TorsCapa(f, 10, 3, 11);
   return e;
 }
