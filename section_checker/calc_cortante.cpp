@@ -147,9 +147,14 @@ ResultadoCortante CortCalcula(const EntradaCortante& e) {
   r.c2 = (r.Vcu + r.Vsu) / Vd2;
   if (r.c1 < 1) r.avisos.push_back({kCortAvisoCompresion, {}});
   if (r.c2 < 1) r.avisos.push_back({kCortAvisoTraccion, {}});
+  // The web's least transverse reinforcement (EHE art. 44.2.3.4.1), whatever
+  // the shear: inclined bars count without their 1/sin a, on the safe side.
+  r.cuantia_transversal = Fst / (e.cercos_sep / 100.0) + (e.inclinadas ? Fi / (si / 100.0) : 0.0);
+  r.cuantia_minima = CuantiaMinimaTransversal(r.b, e.fck, r.fcd, e.ehe);
+  if (r.cuantia_transversal < r.cuantia_minima) r.avisos.push_back({kCortAvisoMinimaTransversal, {}});
 
   for (double v : {r.F_opuesta, r.Ft, r.Vu1, r.smax, r.dist_ramas, r.rho, r.xi, r.Vcu, r.Vsu,
-                   r.c1, r.c2, r.Vcu + r.Vsu})
+                   r.c1, r.c2, r.Vcu + r.Vsu, r.cuantia_transversal})
     if (!std::isfinite(v)) return CortRefusa(kCortRechazoRango);
   // The boxes must be writable too.
   (void)TextosResultadoCortante(r);
@@ -185,6 +190,8 @@ std::string TextoAvisoCortante(const Aviso& a) {
       return Msg(1439);
     case kCortAvisoTraccion:
       return Msg(1440);
+    case kCortAvisoMinimaTransversal:
+      return Msg(1978);
     default:
       return {};
   }

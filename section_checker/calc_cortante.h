@@ -72,6 +72,7 @@ inline constexpr int kCortAvisoSeparacion = 1476;  // valores[0]: smax, cm
 inline constexpr int kCortAvisoRamas = 1477;
 inline constexpr int kCortAvisoCompresion = 1439;
 inline constexpr int kCortAvisoTraccion = 1440;
+inline constexpr int kCortAvisoMinimaTransversal = 1978;  // EHE art. 44.2.3.4.1
 
 struct ResultadoCortante {
   bool calculado = false;
@@ -89,6 +90,8 @@ struct ResultadoCortante {
   double rho = 0;            // geometric ratio, capped at 0.02
   double xi = 0;             // depth factor (EHE-08: at most 2)
   double Vcu = 0, Vsu = 0;   // t
+  double cuantia_transversal = 0;  // sum of A fyd / s of stirrups and inclined bars, t/m
+  double cuantia_minima = 0;       // its least value (CuantiaMinimaTransversal), t/m
   double c1 = 0, c2 = 0;     // safety coefficients, unrounded
   std::vector<Aviso> avisos;
 };

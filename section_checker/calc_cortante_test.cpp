@@ -104,7 +104,9 @@ TEST_F(CalcCortanteTest, CasosCalculadosAMano) {
       // 6 O 25: rho = 0.0029452 / 0.13635 = 0.0216 -> 0.02.
       {"cuantia_tope", [](EntradaCortante& e) { e.capa1.g1.n = 6; }, -1, " 2 %", {}},
       // b 120: legs (1.2 - 2 * 0.0455) / 1 = 1.109 m > 0.5 m; V = 16 < Vu1/5 = 54.54 t, first band.
-      {"ramas", [](EntradaCortante& e) { e.ancho = 120; }, -1, nullptr, {{1477, {}}}},
+      // The wider web needs more stirrups: 2 pi 0.004^2 * 41000 / 0.15 = 27.48 t/m against
+      // 0.30 * 25^(2/3) * 100 * 1.20 / 7.5 = 41.04 t/m (EHE-08 art. 44.2.3.4.1).
+      {"ramas", [](EntradaCortante& e) { e.ancho = 120; }, -1, nullptr, {{1477, {}}, {1978, {}}}},
       // Vd1 690 kN: c1 = 68.175/69 = 0.988 < 1; V = 69 > 2 * 68.175/3 = 45.45, third band
       // 30 * 0.4545 = 13.635 cm < 15: the spacing comes first.
       {"compresion", [](EntradaCortante& e) { e.Vd1 = 690; }, -1, nullptr,
@@ -195,6 +197,38 @@ TEST_F(CalcCortanteTest, CantoUtilAlCentroDeLasCapasTraccionadas) {
   EXPECT_EQ(oculta.d, base.d);
   EXPECT_EQ(oculta.rho, base.rho);
   EXPECT_EQ(oculta.c2, base.c2);
+}
+
+// The least transverse reinforcement (EHE art. 44.2.3.4.1). 30 x 50, 4 O 25, 1 O 6 at 30, Vd1 120,
+// Vd2 100 kN: sum A fyd / s = 2 pi 0.003^2 * 41000 / 0.30 = 7.729 t/m = 77.3 N/mm (75.4 N/mm at
+// 400 N/mm2; the suite caps the stirrups at 41000 t/m2) against fct,m b0 / 7.5 =
+// 0.30 * 25^(2/3) * 300 / 7.5 = 102.6 N/mm (EHE-08), 0.02 fcd b0 = 0.02 * 16.667 * 300 = 100 N/mm
+// (EHE-98): the stirrups pass the shear (c2 1.068) but warn with Msg 1978. Inclined bars add
+// to the sum: 1 O 16 at 50 gives pi 0.008^2 * 41000 / 0.50 = 16.49 t/m more, a pass. The
+// defaults (1 O 8 at 15: 27.48 t/m) pass.
+TEST_F(CalcCortanteTest, ArmaduraTransversalMinima) {
+  for (int ehe : {2008, 1998}) {
+    SCOPED_TRACE(ehe);
+    EntradaCortante e = CortEjemplo();
+    e.ehe = ehe;
+    e.cercos_diam = 6;
+    e.cercos_sep = 30;
+    e.Vd1 = 120;
+    e.Vd2 = 100;
+    ResultadoCortante r = CalcCortante(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.cuantia_transversal, 7.7283, 1e-4);
+    EXPECT_NEAR(r.cuantia_minima, ehe == 2008 ? 10.2599 : 10.0, 1e-4);
+    EXPECT_GT(r.c2, 1.0);
+    EXPECT_EQ(r.avisos, (std::vector<Aviso>{{kCortAvisoMinimaTransversal, {}}}));
+    EXPECT_EQ(TextoAvisoCortante(r.avisos[0]), Msg(1978));
+    e.inclinadas = true;
+    r = CalcCortante(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.cuantia_transversal, 7.7283 + 16.4871, 1e-3);
+    EXPECT_TRUE(r.avisos.empty());
+  }
+  EXPECT_TRUE(CalcCortante(CortEjemplo()).avisos.empty());
 }
 
 TEST_F(CalcCortanteTest, FactorDeCantoPorEdicion) {

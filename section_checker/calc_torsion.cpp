@@ -95,6 +95,17 @@ ResultadoTorsion TorsCalcula(const EntradaTorsion& e) {
   if (r.C1 < 1) r.avisos.push_back({kTorsAvisoCompresion, {}});
   if (r.C2 < 1) r.avisos.push_back({kTorsAvisoCercos, {}});
   if (r.C3 < 1) r.avisos.push_back({kTorsAvisoLongitudinal, {}});
+  // EHE art. 45.2.3: the torsion stirrups no further apart than ue/8.
+  r.sep_max = SeparacionMaxCercosTorsion(r.ue);
+  if (e.cercos_sep > r.sep_max) r.avisos.push_back({kTorsAvisoSepCercos, {r.sep_max}});
+  if (e.con_cortante) {
+    // The web's least transverse reinforcement (EHE art. 44.2.3.4.1): every
+    // leg of the stirrup sets.
+    r.cuantia_transversal = 2.0 * AreaBarras(e.cercos_n, e.cercos_diam, fyd) / (e.cercos_sep / 100.0);
+    r.cuantia_minima = CuantiaMinimaTransversal(r.b, e.fck, r.fcd, e.ehe);
+    if (r.cuantia_transversal < r.cuantia_minima)
+      r.avisos.push_back({kCortAvisoMinimaTransversal, {}});
+  }
 
   for (double v : {r.he, r.Ae, r.ue, r.Tu1, r.Tu2, r.Tu3, r.C1, r.C2, r.C3, r.F1, r.F_opuesta, r.Vu1,
                    r.rho, r.xi, r.Vcu, r.Vsu, r.Vcu + r.Vsu})
@@ -147,6 +158,10 @@ std::string TextoAvisoTorsion(const Aviso& a) {
       return Msg(1446);
     case kTorsAvisoLongitudinal:
       return Msg(1447);
+    case kTorsAvisoSepCercos:
+      return Msg(1968) + " " + FormatoLibreUsuario(Redondea(a.valores.empty() ? 0.0 : a.valores[0], 2)) + Msg(452);
+    case kCortAvisoMinimaTransversal:
+      return Msg(1978);
     default:
       return {};
   }

@@ -112,9 +112,10 @@ TEST_F(FrmSeccCortTest, DecidedCasesByHand) {
       // 6 Ø 25: ρ = 0.002945/0.13635 = 0.0216 → 0.02.
       {"6 Ø 25", [](F& f) { PickerVig(f("UCArVig", 0), [](UCNumDiam& p) { p.EligeNum(5); }); },
        "txtRo", " 2 %", {}},
-      // Legs (1.20 − 0.091)/1 = 1.109 m > 0.5 m.
+      // Legs (1.20 − 0.091)/1 = 1.109 m > 0.5 m; the stirrups' 27.48 t/m below the web's least
+      // 0.30·25^(2/3)·100·1.20/7.5 = 41.04 t/m (EHE-08 art. 44.2.3.4.1).
       {"width 120", [](F& f) { f("txtCota", 0).UsuarioEscribe("120"); }, "TxtRes2", "",
-       {"#1477#"}},
+       {"#1477#", "#1978#"}},
       // Vd1 700: c1 = 68.175/70 < 1; 70 t > 2·68.175/3 = 45.45 t: third band,
       // 30·0.4545 = 13.635 cm < 15.
       {"Vd1 above Vu1", [](F& f) { f["txtCortante1"].UsuarioEscribe("700"); }, "TxtRes1", "0.974",
