@@ -211,7 +211,9 @@ TEST_F(FrmSeccFlxPilTest, RefusalsWriteNothing) {
          f("txtTramo", 0).UsuarioEscribe("9");
        },
        "#1991#"},
-      {"tie spacing 0", [](Formulario& f) { f["UCCercos"].FijaProp("Separacion", "0"); }, "#1992#"},
+      // Ties with no spacing: refused naming the picker, as the main program's columns refuse them.
+      {"tie spacing 0", [](Formulario& f) { f["UCCercos"].FijaProp("Separacion", "0"); },
+       "#1595#UCCercos"},
       {"circle under tension",
        [](Formulario& f) {
          f["CmbForma"].UsuarioElige(1);
@@ -231,6 +233,21 @@ TEST_F(FrmSeccFlxPilTest, RefusalsWriteNothing) {
     ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
     EXPECT_EQ(ui_->registros()[0].texto.rfind(c.mensaje, 0), 0u);
   }
+}
+
+// A tie picker of 0 ties: the compressed bars are held by nothing (EHE art. 42.3.1), so the ties
+// fail ("No cumple", the main program's Msg 1596) whatever the spacing the picker keeps; a spacing
+// of 0 left in it is no refusal then.
+TEST_F(FrmSeccFlxPilTest, NoTiesFailTheTies) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["UCCercos"].FijaProp("NumBarras", "0");
+  f["UCCercos"].FijaProp("Separacion", "0");
+  f["CmdCalcular"].UsuarioPulsa();
+  EXPECT_EQ(f["TxtRes3"].Text(), "#27#");
+  // The defaults' own load-factor warning first, then the ties'.
+  EXPECT_EQ(Avisos(), (std::vector<std::string>{"#39#", "#1596#"}));
+  EXPECT_NE(f["RichTextBox1"].Text().find("#1596#"), std::string::npos);
 }
 
 TEST_F(FrmSeccFlxPilTest, NoToTheOverwriteQuestionChangesNothing) {
