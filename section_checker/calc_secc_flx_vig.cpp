@@ -67,6 +67,9 @@ ResultadoSeccFlxVig CalculaSeccFlxVig(const EntradaSeccFlxVig& e) {
   if (!(e.b > 0)) return rechaza(kSeccRechazoAncho);
   if (!(e.h > 0)) return rechaza(kSeccRechazoCanto);
   if (e.en_t && !(e.hf > 0 && e.hf < e.h)) return rechaza(kSeccRechazoAla);
+  // The T section's cases balance the moment alone: an axial force would be
+  // dropped from three of them, so a T is never checked under one.
+  if (e.en_t && e.N != 0) return rechaza(kSeccRechazoAxilT);
 
   r.fyd = e.fyk / 1.15;
   r.fcd = e.fck / 1.5;

@@ -128,6 +128,12 @@ void FrmSeccFlxVig::TxtAxil_Change(Formulario& f) {
   }
 }
 
+void FrmSeccFlxVig::TrasElegir(Formulario& f) {
+  // A stored check may set the section after the axial force (or its text
+  // unchanged on the second pass fires nothing): the force's rule once more.
+  TxtAxil_Change(f);
+}
+
 FrmSeccFlxVig::Lectura FrmSeccFlxVig::LeeEntrada(Formulario& f) {
   EntradaSeccFlxVig e;
   const LecturaSeccion l = esqueleto_.LeeSeccion(f, TiHorGral, TiAceGral);
@@ -142,6 +148,7 @@ FrmSeccFlxVig::Lectura FrmSeccFlxVig::LeeEntrada(Formulario& f) {
 FrmSeccFlxVig::Calculado FrmSeccFlxVig::CalculaElemento(const EntradaSeccFlxVig& e) {
   ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
   if (r.rechazo == kSeccRechazoDurabilidad) return Rechazo{Msg(1871), Msg(29)};
+  if (r.rechazo == kSeccRechazoAxilT) return Rechazo{Msg(1970) + "txtAxil", Msg(9)};
   if (r.rechazo) return Rechazo{Msg(r.rechazo), Msg(9)};
   return r;
 }
