@@ -166,8 +166,8 @@ ResultadoCortante CortCalcula(const EntradaCortante& e) {
 
 TextosCortante TextosResultadoCortante(const ResultadoCortante& r) {
   TextosCortante t;
-  // The plain number form: no zero before the point (" .44 %").
-  t.txtRo = listado::Corto(Redondea(r.rho * 100.0, 2)) + " %";
+  // As every box: the user's separator, a zero before it ("0,72 %").
+  t.txtRo = CortCaja(r.rho * 100.0, 2) + " %";
   t.txtChi = CortCaja(r.xi, 3);
   t.TxtVcu = CortCaja(r.Vcu * 10.0, 2);
   t.TxtVsu = CortCaja(r.Vsu * 10.0, 2);

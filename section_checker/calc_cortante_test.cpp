@@ -59,7 +59,7 @@ TEST_F(CalcCortanteTest, EjemploDeReferencia) {
   EXPECT_TRUE(r.avisos.empty());
 
   const TextosCortante t = TextosResultadoCortante(r);
-  EXPECT_EQ(t.txtRo, " 1.44 %");
+  EXPECT_EQ(t.txtRo, "1,44 %");
   EXPECT_EQ(t.txtChi, "1,663");
   EXPECT_EQ(t.TxtVcu, "74,89");
   EXPECT_EQ(t.TxtVsu, "112,4");
@@ -97,12 +97,12 @@ struct CasoCortante {
 TEST_F(CalcCortanteTest, CasosCalculadosAMano) {
   const std::vector<CasoCortante> casos = {
       // Two sets: four legs, 2 * 11.2401 t = 224.80 kN.
-      {"dos_cercos", [](EntradaCortante& e) { e.cercos_n = 2; }, 224.80, " 1.44 %", {}},
+      {"dos_cercos", [](EntradaCortante& e) { e.cercos_n = 2; }, 224.80, "1,44 %", {}},
       // 1 O 16 at 50: 40.905 * pi * 0.008^2 * 41000 / 50 = 40.905 * 8.24354 / 50 = 6.7440 t,
       // 112.40 + 67.44 = 179.84 kN whatever the angle.
-      {"inclinadas", [](EntradaCortante& e) { e.inclinadas = true; }, 179.84, " 1.44 %", {}},
+      {"inclinadas", [](EntradaCortante& e) { e.inclinadas = true; }, 179.84, "1,44 %", {}},
       // 6 O 25: rho = 0.0029452 / 0.13635 = 0.0216 -> 0.02.
-      {"cuantia_tope", [](EntradaCortante& e) { e.capa1.g1.n = 6; }, -1, " 2 %", {}},
+      {"cuantia_tope", [](EntradaCortante& e) { e.capa1.g1.n = 6; }, -1, "2 %", {}},
       // b 120: legs (1.2 - 2 * 0.0455) / 1 = 1.109 m > 0.5 m; V = 16 < Vu1/5 = 54.54 t, first band.
       // The wider web needs more stirrups: 2 pi 0.004^2 * 41000 / 0.15 = 27.48 t/m against
       // 0.30 * 25^(2/3) * 100 * 1.20 / 7.5 = 41.04 t/m (EHE-08 art. 44.2.3.4.1).
@@ -245,7 +245,7 @@ TEST_F(CalcCortanteTest, FactorDeCantoPorEdicion) {
   EXPECT_NEAR(r.Vcu, 3.4151, 1e-4);
   EXPECT_EQ(TextosResultadoCortante(r).TxtVcu, "34,15");
   EXPECT_EQ(TextosResultadoCortante(r).txtChi, "2");
-  EXPECT_EQ(TextosResultadoCortante(r).txtRo, " 2 %");
+  EXPECT_EQ(TextosResultadoCortante(r).txtRo, "2 %");
   // EHE-98 keeps xi: 0.10 * 2.13776 * 3.68403 * 4.635 = 3.6503 t -> 36.50 shown "36,5".
   e.ehe = 1998;
   r = CalcCortante(e);
@@ -259,12 +259,12 @@ TEST_F(CalcCortanteTest, SeparadorPuntoEnCajas) {
   SepDecimal.assign(1, '.');
   const TextosCortante t = TextosResultadoCortante(CalcCortante(CortEjemplo()));
   EXPECT_EQ(t.TxtVsu, "112.4");
-  EXPECT_EQ(t.txtRo, " 1.44 %");
-  // Below 1 % the plain number form, no zero before the point: b 60,
-  // rho = 0.0019635/(0.60 * 0.4545) = 0.0072002 -> " .72 %".
+  EXPECT_EQ(t.txtRo, "1.44 %");
+  // Below 1 % a zero before the point, as every box writes it (once " .72 %"): b 60,
+  // rho = 0.0019635/(0.60 * 0.4545) = 0.0072002 -> "0.72 %".
   EntradaCortante e = CortEjemplo();
   e.ancho = 60;
-  EXPECT_EQ(TextosResultadoCortante(CalcCortante(e)).txtRo, " .72 %");
+  EXPECT_EQ(TextosResultadoCortante(CalcCortante(e)).txtRo, "0.72 %");
 }
 
 TEST(CalcCortanteRechazos, CadaRechazoSinCalculo) {

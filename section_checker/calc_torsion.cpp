@@ -136,7 +136,7 @@ TextosTorsion TextosResultadoTorsion(const ResultadoTorsion& r, bool con_cortant
   t.txtTors3 = TorsCaja(r.Tu3 * 10.0, 2);
   if (con_cortante) {
     // The plain number form: no zero before the point (" .44 %").
-    t.txtRo = listado::Corto(Redondea(r.rho * 100.0, 2)) + " %";
+    t.txtRo = TorsCaja(r.rho * 100.0, 2) + " %";
     t.txtChi = TorsCaja(r.xi, 3);
     t.TxtVcu = TorsCaja(r.Vcu * 10.0, 2);
     t.TxtVsu = TorsCaja(r.Vsu * 10.0, 2);

@@ -87,7 +87,7 @@ TEST_F(CalcTorsionTest, TorsionConCortante) {
   ASSERT_EQ(r.avisos.size(), 1u);
   EXPECT_EQ(r.avisos[0].msg, 1446);
   const TextosTorsion t = TextosResultadoTorsion(r, true);
-  EXPECT_EQ(t.txtRo, " 1.44 %");
+  EXPECT_EQ(t.txtRo, "1,44 %");
   EXPECT_EQ(t.txtChi, "1,663");
   EXPECT_EQ(t.TxtVcu, "74,89");
   EXPECT_EQ(t.TxtVsu, "84,3");
@@ -186,13 +186,13 @@ TEST_F(CalcTorsionTest, Variantes) {
   r = CalcTorsion(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_DOUBLE_EQ(r.rho, 0.02);
-  EXPECT_EQ(TextosResultadoTorsion(r, true).txtRo, " 2 %");
-  // Below 1 %, the plain number form: 2 O 25, rho = 9.8175e-4 / (0.30 *
-  // 0.4545) = 0.0072 -> " .72 %".
+  EXPECT_EQ(TextosResultadoTorsion(r, true).txtRo, "2 %");
+  // Below 1 %, a zero before the separator (once " .72 %"): 2 O 25, rho = 9.8175e-4 / (0.30 *
+  // 0.4545) = 0.0072 -> "0,72 %".
   e.capa1.g1.n = 2;
   r = CalcTorsion(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_EQ(TextosResultadoTorsion(r, true).txtRo, " .72 %");
+  EXPECT_EQ(TextosResultadoTorsion(r, true).txtRo, "0,72 %");
 }
 
 TEST(CalcTorsionRechazos, CadaRechazoSinCalculo) {

@@ -64,7 +64,7 @@ TEST_F(FrmSeccCortTest, StartValues) {
 // Vd2 140 kN (EHE-08):
 //   fyd = 51000/1.15 = 44348 → 41000 t/m2; r' = 0.025 + 0.008 + 0.0125 =
 //   0.0455, d = 0.4545 m; Vu1 = 0.30·(2500/1.5)·0.30·0.4545 = 68.175 t;
-//   ρ = 4·π·0.0125²/(0.30·0.4545) = 0.0019635/0.13635 = 0.0144 → " 1.44 %";
+//   ρ = 4·π·0.0125²/(0.30·0.4545) = 0.0019635/0.13635 = 0.0144 → "1,44 %";
 //   ξ = 1 + √(0.2/0.4545) = 1.6634 → 1.663;
 //   Vcu = 0.10·1.6634·(1.44·25)^(1/3)·0.13635·100 = 7.4888 t → 74.89 kN;
 //   Vsu = 0.9·0.4545·100·2·π·0.004²·41000/15 = 11.240 t → 112.4 kN;
@@ -76,7 +76,7 @@ TEST_F(FrmSeccCortTest, CalculateTheDefaultsInACommaLocale) {
   auto w = Abre();
   Formulario& f = *w;
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(f["txtRo"].Text(), " 1.44 %");
+  EXPECT_EQ(f["txtRo"].Text(), "1,44 %");
   EXPECT_EQ(f["txtChi"].Text(), "1,663");
   EXPECT_EQ(f["TxtVcu"].Text(), "74,89");
   EXPECT_EQ(f["TxtVsu"].Text(), "112,4");
@@ -111,7 +111,7 @@ TEST_F(FrmSeccCortTest, DecidedCasesByHand) {
       {"inclined bars", [](F& f) { f["chkBarrasIncl"].UsuarioPulsa(); }, "TxtVsu", "179.84", {}},
       // 6 Ø 25: ρ = 0.002945/0.13635 = 0.0216 → 0.02.
       {"6 Ø 25", [](F& f) { PickerVig(f("UCArVig", 0), [](UCNumDiam& p) { p.EligeNum(5); }); },
-       "txtRo", " 2 %", {}},
+       "txtRo", "2 %", {}},
       // Legs (1.20 − 0.091)/1 = 1.109 m > 0.5 m; the stirrups' 27.48 t/m below the web's least
       // 0.30·25^(2/3)·100·1.20/7.5 = 41.04 t/m (EHE-08 art. 44.2.3.4.1).
       {"width 120", [](F& f) { f("txtCota", 0).UsuarioEscribe("120"); }, "TxtRes2", "",
@@ -155,7 +155,7 @@ TEST_F(FrmSeccCortTest, DecidedCasesByHand) {
       // layer 2 at 0.4545 − (0.0125 + 0.020 + 0.006) = 0.416 m; d = (0.0019635·0.4545 +
       // 0.0002262·0.416)/0.0021897 = 0.45052 m; ρ = 0.0021897/(0.30·0.45052) = 0.01620 → 1.62 %
       // (d at layer 1 alone gave 1.61 %).
-      {"second layer", [](F& f) { f("ChCapa", 0).UsuarioPulsa(); }, "txtRo", " 1.62 %", {}},
+      {"second layer", [](F& f) { f("ChCapa", 0).UsuarioPulsa(); }, "txtRo", "1.62 %", {}},
   };
   for (const CasoCort& c : casos) {
     SCOPED_TRACE(c.que);

@@ -106,7 +106,8 @@ TEST_F(FrmSeccFlxPilTest, CalculateTheDefaultsInACommaLocale) {
   EXPECT_NEAR(f("shpNudo", 0).Left(), 2727, 1);
   EXPECT_NEAR(f("shpNudo", 0).Top(), 1435, 1);
   EXPECT_TRUE(f("LGraf", 11 * 180).Visible());  // the red curve
-  EXPECT_EQ(f("LOrd", 12).Caption(), " .6");
+  // The axes with the work's separator and a zero before it (once " .6").
+  EXPECT_EQ(f("LOrd", 12).Caption(), "0,6");
 }
 
 TEST_F(FrmSeccFlxPilTest, DecidedCases) {
@@ -289,7 +290,7 @@ TEST_F(FrmSeccFlxPilTest, StoredCircleComesBackWithItsGraphAndRecomputesHeadless
   EXPECT_TRUE(f("UCArmPilar", 3).Visible());
   ASSERT_TRUE(w->Grafico().valido);
   EXPECT_EQ(w->Grafico().ny, 8);
-  EXPECT_EQ(f("LOrd", 8).Caption(), " .4");
+  EXPECT_EQ(f("LOrd", 8).Caption(), "0.4");
   EXPECT_FALSE(f("LOrd", 9).Visible());
   EXPECT_NE(f["RichTextBox1"].Text().find("#436#"), std::string::npos);
 

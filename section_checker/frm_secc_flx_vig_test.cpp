@@ -176,7 +176,7 @@ TEST_F(FrmSeccFlxVigTest, CalculateTheDefaultsInACommaLocale) {
   EXPECT_EQ(f["txtU1"].Text(), "116,06");
   EXPECT_EQ(f["txtU2"].Text(), "3,8");
   EXPECT_EQ(f["txtDuctilidad"].Text(), "No dúctil");
-  EXPECT_EQ(f["txtRedistr"].Text(), " 0 %");
+  EXPECT_EQ(f["txtRedistr"].Text(), "0 %");
   const Interaccion_Registro* avisos = UltimosAvisos();
   ASSERT_NE(avisos, nullptr);
   EXPECT_EQ(avisos->avisos, (std::vector<std::string>{"#1453##1451#"}));
@@ -284,16 +284,17 @@ TEST_F(FrmSeccFlxVigTest, StoredCheckComesBackAndRecomputesHeadless) {
   EXPECT_EQ((*w2)["RichTextBox1"].Text(), "");
 }
 
-// Below 1 % the redistribution shows in the plain number form. Layer 1 of
+// Below 1 % the redistribution shows a zero before the separator, as every
+// box (once " .14 %"). Layer 1 of
 // 4 Ø25: T = 4·π·0.0125²·44347.83 = 87.077 t, ω = 87.077/(0.15·1666.67) =
 // 0.34831; top 2 Ø12: ω' = 10.031/250 = 0.040125; Δ = 0.30818;
-// 56 − 181.25·0.30818 = 0.142 → " .14 %".
+// 56 − 181.25·0.30818 = 0.142 → "0.14 %".
 TEST_F(FrmSeccFlxVigTest, RedistributionBelowOnePercentInThePlainNumberForm) {
   auto w = Abre();
   Formulario& f = *w;
   f("UCArVig", 0).FijaProp("NumBarras", "4");
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(f["txtRedistr"].Text(), " .14 %");
+  EXPECT_EQ(f["txtRedistr"].Text(), "0.14 %");
 }
 
 // A stored check whose cover list has no choice is refused before the
