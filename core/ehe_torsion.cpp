@@ -25,6 +25,8 @@ double TorsorCercos(double Ae, double Frama, double sep_cm) { return 2.0 * Ae * 
 
 double TorsorLongitudinal(double Ae, double Flong, double ue) { return 2.0 * Ae * Flong / ue; }
 
+double SeparacionMaxCercosTorsion(double ue) { return 100.0 * ue / 8.0; }
+
 double CoefTorsionCortante(double Td, double Tu1, double Vd, double Vu1, double he, double b) {
   const double beta = 2.0 * (1.0 - he / b);
   return 1.0 / (std::pow(Td / Tu1, beta) + std::pow(Vd / Vu1, beta));

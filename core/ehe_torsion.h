@@ -24,6 +24,9 @@ double TorsorCercos(double Ae, double Frama, double sep_cm);
 // Longitudinal bars Tu3 = 2 Ae Al fy,d / ue; Flong = Al fyd (t) (EHE art. 45.2.2.3), t*m.
 double TorsorLongitudinal(double Ae, double Flong, double ue);
 
+// Largest longitudinal spacing of the torsion stirrups, ue/8 (EHE art. 45.2.3), ue in m, cm.
+double SeparacionMaxCercosTorsion(double ue);
+
 // Torsion with shear, oblique compression: (Td/Tu1)^beta + (Vd/Vu1)^beta <= 1 with beta = 2 (1 - he/b)
 // (EHE art. 45.3.2.1); the safety coefficient 1 / that sum. Td, Vd >= 0.
 double CoefTorsionCortante(double Td, double Tu1, double Vd, double Vu1, double he, double b);

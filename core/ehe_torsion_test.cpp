@@ -30,6 +30,9 @@ TEST(EheTorsion, Resistencias) {
   EXPECT_NEAR(CoefTorsionCortante(1.6, 4.02162, 16, 68.175, 0.066, 0.30), 2.9268, 1e-3);
   // No shear: the torsion term alone, 1 / 0.23743 = 4.2118.
   EXPECT_NEAR(CoefTorsionCortante(1.6, 4.02162, 0, 68.175, 0.066, 0.30), 1.0 / 0.23743, 1e-3);
+  // EHE art. 45.2.3: ue/8, 1.336 m -> 16.7 cm; 1.304 m -> 16.3 cm.
+  EXPECT_NEAR(SeparacionMaxCercosTorsion(1.336), 16.7, 1e-12);
+  EXPECT_NEAR(SeparacionMaxCercosTorsion(1.304), 16.3, 1e-12);
 }
 
 }  // namespace

@@ -45,6 +45,25 @@ double RecubMecanico(double recub_mm, double cercos_diam, const CapaBarras& capa
   return recub_mm / 1000.0 + cercos_diam / 1000.0 + phi_l / 2000.0;
 }
 
+namespace {
+double CortDiametroMayor(const CapaBarras& c) {
+  double phi = c.g1.diametro > 0 ? c.g1.diametro : 0.0;
+  if (c.mas && c.g2.diametro > phi) phi = c.g2.diametro;
+  return phi / 1000.0;
+}
+}  // namespace
+
+CantosTraccion CantosCortante(double h, double recub_mec, double sep_capas_mm, const CapaBarras& capa1,
+                              bool capa2_activa, const CapaBarras& capa2, bool capa3_activa,
+                              const CapaBarras& capa3, double fyd) {
+  const CapaTraccion capas[3] = {
+      {true, FuerzaCapa(capa1, fyd), CortDiametroMayor(capa1)},
+      {capa2_activa, capa2_activa ? FuerzaCapa(capa2, fyd) : 0.0, CortDiametroMayor(capa2)},
+      {capa3_activa, capa3_activa ? FuerzaCapa(capa3, fyd) : 0.0, CortDiametroMayor(capa3)},
+  };
+  return CantosCapasTraccion(h - recub_mec, sep_capas_mm / 1000.0, capas);
+}
+
 bool CapaNegativa(const CapaBarras& c) {
   return CortGrupoNegativo(c.g1) || (c.mas && CortGrupoNegativo(c.g2));
 }
@@ -91,10 +110,6 @@ ResultadoCortante CortCalcula(const EntradaCortante& e) {
 
   r.F_opuesta = FuerzaCapa(e.opuesta, r.fyd);
   r.F1 = FuerzaCapa(e.capa1, r.fyd);
-  const double F2 = e.capa2_activa ? FuerzaCapa(e.capa2, r.fyd) : 0.0;
-  // The third layer is shown only with the second, but counts by its own switch.
-  const double F3 = e.capa3_activa ? FuerzaCapa(e.capa3, r.fyd) : 0.0;
-  r.Ft = r.F1 + F2 + F3;
 
   const auto fyd = static_cast<float>(r.fyd);
   // A two-leg set: twice the bar's force per set.
@@ -103,8 +118,15 @@ ResultadoCortante CortCalcula(const EntradaCortante& e) {
   const double si = e.inclinadas ? e.incl_sep : 1.0;
 
   r.recub_mec = RecubMecanico(e.recub, e.cercos_diam, e.capa1);
-  r.d = r.h - r.recub_mec;
-  if (!(r.d > 0)) return CortRefusa(kCortRechazoCanto);
+  // EHE art. 44.2.3: d is the depth of the tension reinforcement's centroid,
+  // the layers placed as the bending check places them; a hidden layer 3
+  // (layer 2 unticked) is no reinforcement.
+  if (!(e.sep_capas >= 0) || !std::isfinite(e.sep_capas)) return CortRefusa(kCortRechazoRango);
+  const CantosTraccion ct = CantosCortante(r.h, r.recub_mec, e.sep_capas, e.capa1, e.capa2_activa,
+                                           e.capa2, e.capa3_activa, e.capa3, r.fyd);
+  r.Ft = ct.T;
+  r.d = ct.d;
+  if (!(r.d > 0) || !(r.h - r.recub_mec > 0)) return CortRefusa(kCortRechazoCanto);
 
   r.Vu1 = CortanteAgotamientoAlma(r.fcd, r.b, r.d);
   const double Vd1 = e.Vd1 / 10.0, Vd2 = e.Vd2 / 10.0;
@@ -125,9 +147,14 @@ ResultadoCortante CortCalcula(const EntradaCortante& e) {
   r.c2 = (r.Vcu + r.Vsu) / Vd2;
   if (r.c1 < 1) r.avisos.push_back({kCortAvisoCompresion, {}});
   if (r.c2 < 1) r.avisos.push_back({kCortAvisoTraccion, {}});
+  // The web's least transverse reinforcement (EHE art. 44.2.3.4.1), whatever
+  // the shear: inclined bars count without their 1/sin a, on the safe side.
+  r.cuantia_transversal = Fst / (e.cercos_sep / 100.0) + (e.inclinadas ? Fi / (si / 100.0) : 0.0);
+  r.cuantia_minima = CuantiaMinimaTransversal(r.b, e.fck, r.fcd, e.ehe);
+  if (r.cuantia_transversal < r.cuantia_minima) r.avisos.push_back({kCortAvisoMinimaTransversal, {}});
 
   for (double v : {r.F_opuesta, r.Ft, r.Vu1, r.smax, r.dist_ramas, r.rho, r.xi, r.Vcu, r.Vsu,
-                   r.c1, r.c2, r.Vcu + r.Vsu})
+                   r.c1, r.c2, r.Vcu + r.Vsu, r.cuantia_transversal})
     if (!std::isfinite(v)) return CortRefusa(kCortRechazoRango);
   // The boxes must be writable too.
   (void)TextosResultadoCortante(r);
@@ -139,8 +166,8 @@ ResultadoCortante CortCalcula(const EntradaCortante& e) {
 
 TextosCortante TextosResultadoCortante(const ResultadoCortante& r) {
   TextosCortante t;
-  // The plain number form: no zero before the point (" .44 %").
-  t.txtRo = listado::Corto(Redondea(r.rho * 100.0, 2)) + " %";
+  // As every box: the user's separator, a zero before it ("0,72 %").
+  t.txtRo = CortCaja(r.rho * 100.0, 2) + " %";
   t.txtChi = CortCaja(r.xi, 3);
   t.TxtVcu = CortCaja(r.Vcu * 10.0, 2);
   t.TxtVsu = CortCaja(r.Vsu * 10.0, 2);
@@ -163,6 +190,8 @@ std::string TextoAvisoCortante(const Aviso& a) {
       return Msg(1439);
     case kCortAvisoTraccion:
       return Msg(1440);
+    case kCortAvisoMinimaTransversal:
+      return Msg(1978);
     default:
       return {};
   }

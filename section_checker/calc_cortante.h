@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/aviso.h"
+#include "section_checker/capas_traccion.h"
 
 namespace zv::talmor {
 
@@ -41,8 +42,9 @@ struct EntradaCortante {
   CapaBarras capa1{{4, 25}, false, {2, 12}};
   bool capa2_activa = false;
   CapaBarras capa2{{2, 12}, false, {2, 12}};
-  bool capa3_activa = false;
+  bool capa3_activa = false;  // counts only with layer 2
   CapaBarras capa3{{2, 12}, false, {2, 12}};
+  double sep_capas = 20;      // clear separation of the layers, mm
   CapaBarras opuesta{{2, 12}, false, {2, 12}};  // bars of the opposite face
   double cercos_n = 1;       // two-leg stirrup sets, 1 to 4
   double cercos_diam = 8;    // mm
@@ -70,6 +72,7 @@ inline constexpr int kCortAvisoSeparacion = 1476;  // valores[0]: smax, cm
 inline constexpr int kCortAvisoRamas = 1477;
 inline constexpr int kCortAvisoCompresion = 1439;
 inline constexpr int kCortAvisoTraccion = 1440;
+inline constexpr int kCortAvisoMinimaTransversal = 1978;  // EHE art. 44.2.3.4.1
 
 struct ResultadoCortante {
   bool calculado = false;
@@ -77,7 +80,7 @@ struct ResultadoCortante {
   double fyd = 0, fcd = 0;   // t/m2, fyd capped at 41000
   double b = 0, h = 0, r = 0;  // m: width, depth, geometric cover
   double recub_mec = 0;      // r' = r + phi_t + phi_l/2, m
-  double d = 0;              // effective depth, m
+  double d = 0;              // effective depth to the tension layers' centroid, m
   double F_opuesta = 0;      // As fyd of the opposite face, t (listing only)
   double F1 = 0;             // As fyd of the first layer, t (listing only)
   double Ft = 0;             // As fyd of all tension layers, t
@@ -87,6 +90,8 @@ struct ResultadoCortante {
   double rho = 0;            // geometric ratio, capped at 0.02
   double xi = 0;             // depth factor (EHE-08: at most 2)
   double Vcu = 0, Vsu = 0;   // t
+  double cuantia_transversal = 0;  // sum of A fyd / s of stirrups and inclined bars, t/m
+  double cuantia_minima = 0;       // its least value (CuantiaMinimaTransversal), t/m
   double c1 = 0, c2 = 0;     // safety coefficients, unrounded
   std::vector<Aviso> avisos;
 };
@@ -98,6 +103,12 @@ double FuerzaCapa(const CapaBarras& c, double fyd);
 // Mechanical cover r' = r + phi_t + phi_l/2 (m) from the geometric cover
 // (mm), the stirrup diameter (mm) and the thicker bar of the first layer.
 double RecubMecanico(double recub_mm, double cercos_diam, const CapaBarras& capa1);
+// The tension layers as the bending check places them (CantosCapasTraccion):
+// layer 1 at h - r', the others below it at the clear separation (mm);
+// layer 3 only with layer 2. Forces As fyd in t, depths in m.
+CantosTraccion CantosCortante(double h, double recub_mec, double sep_capas_mm, const CapaBarras& capa1,
+                              bool capa2_activa, const CapaBarras& capa2, bool capa3_activa,
+                              const CapaBarras& capa3, double fyd);
 // A negative count or diameter in a layer (its second group while ticked).
 bool CapaNegativa(const CapaBarras& c);
 

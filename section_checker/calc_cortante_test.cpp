@@ -59,7 +59,7 @@ TEST_F(CalcCortanteTest, EjemploDeReferencia) {
   EXPECT_TRUE(r.avisos.empty());
 
   const TextosCortante t = TextosResultadoCortante(r);
-  EXPECT_EQ(t.txtRo, " 1.44 %");
+  EXPECT_EQ(t.txtRo, "1,44 %");
   EXPECT_EQ(t.txtChi, "1,663");
   EXPECT_EQ(t.TxtVcu, "74,89");
   EXPECT_EQ(t.TxtVsu, "112,4");
@@ -97,14 +97,16 @@ struct CasoCortante {
 TEST_F(CalcCortanteTest, CasosCalculadosAMano) {
   const std::vector<CasoCortante> casos = {
       // Two sets: four legs, 2 * 11.2401 t = 224.80 kN.
-      {"dos_cercos", [](EntradaCortante& e) { e.cercos_n = 2; }, 224.80, " 1.44 %", {}},
+      {"dos_cercos", [](EntradaCortante& e) { e.cercos_n = 2; }, 224.80, "1,44 %", {}},
       // 1 O 16 at 50: 40.905 * pi * 0.008^2 * 41000 / 50 = 40.905 * 8.24354 / 50 = 6.7440 t,
       // 112.40 + 67.44 = 179.84 kN whatever the angle.
-      {"inclinadas", [](EntradaCortante& e) { e.inclinadas = true; }, 179.84, " 1.44 %", {}},
+      {"inclinadas", [](EntradaCortante& e) { e.inclinadas = true; }, 179.84, "1,44 %", {}},
       // 6 O 25: rho = 0.0029452 / 0.13635 = 0.0216 -> 0.02.
-      {"cuantia_tope", [](EntradaCortante& e) { e.capa1.g1.n = 6; }, -1, " 2 %", {}},
+      {"cuantia_tope", [](EntradaCortante& e) { e.capa1.g1.n = 6; }, -1, "2 %", {}},
       // b 120: legs (1.2 - 2 * 0.0455) / 1 = 1.109 m > 0.5 m; V = 16 < Vu1/5 = 54.54 t, first band.
-      {"ramas", [](EntradaCortante& e) { e.ancho = 120; }, -1, nullptr, {{1477, {}}}},
+      // The wider web needs more stirrups: 2 pi 0.004^2 * 41000 / 0.15 = 27.48 t/m against
+      // 0.30 * 25^(2/3) * 100 * 1.20 / 7.5 = 41.04 t/m (EHE-08 art. 44.2.3.4.1).
+      {"ramas", [](EntradaCortante& e) { e.ancho = 120; }, -1, nullptr, {{1477, {}}, {1978, {}}}},
       // Vd1 690 kN: c1 = 68.175/69 = 0.988 < 1; V = 69 > 2 * 68.175/3 = 45.45, third band
       // 30 * 0.4545 = 13.635 cm < 15: the spacing comes first.
       {"compresion", [](EntradaCortante& e) { e.Vd1 = 690; }, -1, nullptr,
@@ -149,6 +151,86 @@ TEST_F(CalcCortanteTest, CasosCalculadosAMano) {
   }
 }
 
+// d to the centroid of the tension layers (EHE art. 44.2.3), the layers placed as the bending check
+// places them. 30 x 50, cover 25, HA-25, B-500-S, three layers of 4 O 25 20 mm apart, 1 O 8 at 10,
+// Vd1 650 and Vd2 240 kN. d1 = 0.5 - 0.0455 = 0.4545; d2 = 0.4545 - (0.0125 + 0.020 + 0.0125) =
+// 0.4095; d3 = 0.3645; equal layers: d = 0.4095 m. Vu1 = 0.30 * 1666.67 * 0.30 * 0.4095 = 61.425 t,
+// c1 = 61.425 / 65 = 0.945 < 1 (Msg 1439). rho = 3 * 0.0019635 / (0.30 * 0.4095) = 0.048 -> 0.02;
+// xi = 1 + sqrt(0.2 / 0.4095) = 1.69886; Vcu = 0.10 * 1.69886 * (100 * 0.02 * 25)^(1/3) * 0.30 *
+// 0.4095 * 100 = 0.169886 * 3.68403 * 12.285 = 7.6887 t; Vsu = 0.9 * 0.4095 * 100 * 2 pi 0.004^2 *
+// 41000 / 10 = 15.1907 t; c2 = 22.8794 / 24 = 0.953 < 1 (Msg 1440). Vd1 65 t > 2/3 Vu1 = 40.95:
+// third band 30 * 0.4095 = 12.285 cm >= 10. (d at layer 1 alone gave 1.049 and 1.051.)
+EntradaCortante TresCapas() {
+  EntradaCortante e;
+  e.capa2_activa = e.capa3_activa = true;
+  e.capa2 = e.capa3 = e.capa1;
+  e.sep_capas = 20;
+  e.cercos_sep = 10;
+  e.Vd1 = 650;
+  e.Vd2 = 240;
+  return e;
+}
+
+TEST_F(CalcCortanteTest, CantoUtilAlCentroDeLasCapasTraccionadas) {
+  const ResultadoCortante r = CalcCortante(TresCapas());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.d, 0.4095, 1e-12);
+  EXPECT_NEAR(r.Vu1, 61.425, 1e-9);
+  EXPECT_NEAR(r.xi, 1.69886, 1e-5);
+  EXPECT_NEAR(r.Vcu, 7.6887, 1e-3);
+  EXPECT_NEAR(r.Vsu, 15.1907, 1e-3);
+  EXPECT_NEAR(r.c1, 0.9450, 1e-4);
+  EXPECT_NEAR(r.c2, 0.9533, 1e-4);
+  EXPECT_NEAR(r.smax, 12.285, 1e-9);
+  EXPECT_EQ(r.avisos, (std::vector<Aviso>{{kCortAvisoCompresion, {}}, {kCortAvisoTraccion, {}}}));
+  EXPECT_EQ(TextosResultadoCortante(r).TxtRes1, "0,945");
+  EXPECT_EQ(TextosResultadoCortante(r).TxtRes2, "0,953");
+
+  // Layer 3 is shown only with layer 2: a stored layer 3 of 4 O 32 under an unticked layer 2 is no
+  // reinforcement, the section is layer 1 alone (d 0.4545, as CortEjemplo gives it).
+  EntradaCortante e = CortEjemplo();
+  const ResultadoCortante base = CalcCortante(e);
+  e.capa3_activa = true;
+  e.capa3.g1 = {4, 32};
+  const ResultadoCortante oculta = CalcCortante(e);
+  ASSERT_TRUE(oculta.calculado);
+  EXPECT_EQ(oculta.d, base.d);
+  EXPECT_EQ(oculta.rho, base.rho);
+  EXPECT_EQ(oculta.c2, base.c2);
+}
+
+// The least transverse reinforcement (EHE art. 44.2.3.4.1). 30 x 50, 4 O 25, 1 O 6 at 30, Vd1 120,
+// Vd2 100 kN: sum A fyd / s = 2 pi 0.003^2 * 41000 / 0.30 = 7.729 t/m = 77.3 N/mm (75.4 N/mm at
+// 400 N/mm2; the suite caps the stirrups at 41000 t/m2) against fct,m b0 / 7.5 =
+// 0.30 * 25^(2/3) * 300 / 7.5 = 102.6 N/mm (EHE-08), 0.02 fcd b0 = 0.02 * 16.667 * 300 = 100 N/mm
+// (EHE-98): the stirrups pass the shear (c2 1.068) but warn with Msg 1978. Inclined bars add
+// to the sum: 1 O 16 at 50 gives pi 0.008^2 * 41000 / 0.50 = 16.49 t/m more, a pass. The
+// defaults (1 O 8 at 15: 27.48 t/m) pass.
+TEST_F(CalcCortanteTest, ArmaduraTransversalMinima) {
+  for (int ehe : {2008, 1998}) {
+    SCOPED_TRACE(ehe);
+    EntradaCortante e = CortEjemplo();
+    e.ehe = ehe;
+    e.cercos_diam = 6;
+    e.cercos_sep = 30;
+    e.Vd1 = 120;
+    e.Vd2 = 100;
+    ResultadoCortante r = CalcCortante(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.cuantia_transversal, 7.7283, 1e-4);
+    EXPECT_NEAR(r.cuantia_minima, ehe == 2008 ? 10.2599 : 10.0, 1e-4);
+    EXPECT_GT(r.c2, 1.0);
+    EXPECT_EQ(r.avisos, (std::vector<Aviso>{{kCortAvisoMinimaTransversal, {}}}));
+    EXPECT_EQ(TextoAvisoCortante(r.avisos[0]), Msg(1978));
+    e.inclinadas = true;
+    r = CalcCortante(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.cuantia_transversal, 7.7283 + 16.4871, 1e-3);
+    EXPECT_TRUE(r.avisos.empty());
+  }
+  EXPECT_TRUE(CalcCortante(CortEjemplo()).avisos.empty());
+}
+
 TEST_F(CalcCortanteTest, FactorDeCantoPorEdicion) {
   // h 20, Vd 50/40 kN: d = 0.2 - 0.0455 = 0.1545 m; xi = 1 + sqrt(0.2/0.1545) = 2.1378;
   // rho = 0.0019635 / (0.30 * 0.1545) = 0.0424 -> 0.02; (0.02 * 2500)^(1/3) = 3.68403.
@@ -163,7 +245,7 @@ TEST_F(CalcCortanteTest, FactorDeCantoPorEdicion) {
   EXPECT_NEAR(r.Vcu, 3.4151, 1e-4);
   EXPECT_EQ(TextosResultadoCortante(r).TxtVcu, "34,15");
   EXPECT_EQ(TextosResultadoCortante(r).txtChi, "2");
-  EXPECT_EQ(TextosResultadoCortante(r).txtRo, " 2 %");
+  EXPECT_EQ(TextosResultadoCortante(r).txtRo, "2 %");
   // EHE-98 keeps xi: 0.10 * 2.13776 * 3.68403 * 4.635 = 3.6503 t -> 36.50 shown "36,5".
   e.ehe = 1998;
   r = CalcCortante(e);
@@ -177,12 +259,12 @@ TEST_F(CalcCortanteTest, SeparadorPuntoEnCajas) {
   SepDecimal.assign(1, '.');
   const TextosCortante t = TextosResultadoCortante(CalcCortante(CortEjemplo()));
   EXPECT_EQ(t.TxtVsu, "112.4");
-  EXPECT_EQ(t.txtRo, " 1.44 %");
-  // Below 1 % the plain number form, no zero before the point: b 60,
-  // rho = 0.0019635/(0.60 * 0.4545) = 0.0072002 -> " .72 %".
+  EXPECT_EQ(t.txtRo, "1.44 %");
+  // Below 1 % a zero before the point, as every box writes it (once " .72 %"): b 60,
+  // rho = 0.0019635/(0.60 * 0.4545) = 0.0072002 -> "0.72 %".
   EntradaCortante e = CortEjemplo();
   e.ancho = 60;
-  EXPECT_EQ(TextosResultadoCortante(CalcCortante(e)).txtRo, " .72 %");
+  EXPECT_EQ(TextosResultadoCortante(CalcCortante(e)).txtRo, "0.72 %");
 }
 
 TEST(CalcCortanteRechazos, CadaRechazoSinCalculo) {

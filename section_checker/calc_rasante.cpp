@@ -56,6 +56,10 @@ ResultadoRasante RasCalcula(const EntradaRasante& e) {
   const double tau_d = e.tau / 1000.0;
   const double sigma = e.sigma / 1000.0;
 
+  // A joint is stitched only by the steel the check counts: below the least
+  // ratio 0.001 (EHE art. 47.2) the bars are dropped, and with them the
+  // friction they mobilise, so the joint is one without stitching.
+  bool cosida = false;
   if (e.barras) {
     // The hidden picker counts only while the bars are ticked.
     r.FuerzaCosido = AreaBarras(e.cosido.n, e.cosido.diametro, static_cast<float>(r.fyd));
@@ -64,7 +68,11 @@ ResultadoRasante RasCalcula(const EntradaRasante& e) {
     if (r.rho < 0.001) {
       r.FuerzaCosido = 0;
       r.avisos.push_back({kRasAvisoCuantia, {}});
+    } else {
+      cosida = true;
     }
+  }
+  if (cosida) {
     const double alfa = e.angulo * kRasPi / 180.0;
     r.L = 2.5 * e.beta * r.K * fctd;
     // rho fyd from t/m2 to N/mm2.
@@ -85,9 +93,9 @@ ResultadoRasante RasCalcula(const EntradaRasante& e) {
     // stress ranges (EHE-08 art. 47.2): the design strength, not fck.
     r.tau_R = std::min(r.tau_c + r.tau_s, 0.25 * r.FckJunta / 1.5);
   } else {
-    // The smaller cohesion term, on the safe side (1.30 - 0.30 f/25 >= 0.70
-    // up to HA-50, so this is 0.70 beta fct,d).
-    r.tau_c = std::min(r.K, 0.70) * e.beta * fctd;
+    // EHE-08 art. 47.2.1: beta (1.30 - 0.30 fck/25) fct,d, never below
+    // 0.70 beta fct,d; 0.70 is a floor the cohesion keeps past HA-50.
+    r.tau_c = std::max(r.K, 0.70) * e.beta * fctd;
     r.tau_R = r.tau_c;
     r.metodo = kRasMetodoSinBarras;
   }

@@ -31,6 +31,12 @@ struct EntradaRasante {
   double tau = 160;         // design interface shear stress, kN/m2
 };
 
+// The roughness factors the code knows (EHE art. 47.2): EHE-08 from 0.2
+// (smooth) to 0.8 (very rough); EHE-98's table 0.2 / 0.4, and 0.5 for
+// dovetailed joints. A factor beyond them credits a joint no code has.
+inline constexpr double kBetaMinimo = 0.2;
+constexpr double BetaMaximo(int ehe) { return ehe == 1998 ? 0.5 : 0.8; }
+
 // Refusals (message, and nothing computed).
 inline constexpr int kRasRechazoTension = 1673;    // tau_d <= 0
 inline constexpr int kRasRechazoPerimetro = 1674;  // contact width <= 0

@@ -32,29 +32,43 @@ EntradaRasante ConCosido() {
 
 // Defaults: HA-25, B-500-S, old concrete 17.5, "Alta" (beta 0.4), no bars, tau_d 160 kN/m2.
 // f = min(17.5, 25) = 17.5; 17.5^(2/3) = 6.74050; fct,d = 0.21 * 6.74050 / 1.5 = 0.94367 N/mm2;
-// K = 1.30 - 0.30 * 17.5 / 25 = 1.09; tau_c = min(1.09, 0.70) * 0.4 * 0.94367 = 0.264228 N/mm2
-// -> 264.23 kN/m2; coefficient 0.264228 / 0.16 = 1.651 -> 1.65.
-TEST_F(CalcRasanteTest, SinCosidoLaCohesionMenor) {
+// K = 1.30 - 0.30 * 17.5 / 25 = 1.09; EHE-08 art. 47.2.1 makes 0.70 a floor: tau_c =
+// max(1.09, 0.70) * 0.4 * 0.94367 = 0.411440 N/mm2 -> 411.44 kN/m2; coefficient 0.411440 / 0.16 =
+// 2.5715 -> 2.57 (the factor 0.70 as a ceiling gave 264.23 and 1.65).
+TEST_F(CalcRasanteTest, SinCosidoLaCohesionConSuMinimo) {
   const ResultadoRasante r = CalcRasante(EntradaRasante{});
   ASSERT_TRUE(r.calculado);
   EXPECT_FLOAT_EQ(r.FckJunta, 17.5f);
   EXPECT_NEAR(r.FctdJunta, 94.367, 1e-3);
   EXPECT_NEAR(r.K, 1.09, 1e-6);
-  EXPECT_NEAR(r.tau_c, 0.264228, 1e-6);
+  EXPECT_NEAR(r.tau_c, 0.411440, 1e-6);
   EXPECT_EQ(r.metodo, kRasMetodoSinBarras);
   EXPECT_TRUE(r.avisos.empty());
   const TextosRasante t = TextosResultadoRasante(r);
   EXPECT_EQ(t.txtHorm, "0,94");
   EXPECT_EQ(t.txtRoz, "0");
-  EXPECT_EQ(t.txtRas0, "264,23");
+  EXPECT_EQ(t.txtRas0, "411,44");
   EXPECT_EQ(t.txtRas1, "0");
-  EXPECT_EQ(t.txtRas2, "264,23");
-  EXPECT_EQ(t.txtRes1, "1,65");
+  EXPECT_EQ(t.txtRas2, "411,44");
+  EXPECT_EQ(t.txtRes1, "2,57");
+  // tau_d 350: 0.411440 / 0.35 = 1.1755 -> 1.18, no warning (the ceiling gave 0.75 and Msg 1460).
+  EntradaRasante e;
+  e.tau = 350;
+  const ResultadoRasante s = CalcRasante(e);
+  ASSERT_TRUE(s.calculado);
+  EXPECT_NEAR(s.coef, 1.1755, 1e-4);
+  EXPECT_TRUE(s.avisos.empty());
+  // Past HA-50 the floor holds: f 60 -> K = 1.30 - 0.72 = 0.58 < 0.70, so 0.70 beta fct,d.
+  e.fck = 6000;
+  e.horm1 = 60;
+  const ResultadoRasante a = CalcRasante(e);
+  ASSERT_TRUE(a.calculado);
+  EXPECT_NEAR(a.tau_c, 0.70 * 0.4 * a.FctdJunta / 100.0, 1e-9);
 }
 
 // The weaker concrete governs: 30 typed against HA-25 works with 25; 25^(2/3) = 8.54988,
-// fct,d = 0.21 * 8.54988 / 1.5 = 1.19698 -> "1,2"; K = 1.0, so tau_c = 0.70 * 0.4 * 1.19698 =
-// 0.335155 -> 335.16. The box shows the mean 0.30 * 17.5^(2/3) = 2.022 -> "2,02" as typed.
+// fct,d = 0.21 * 8.54988 / 1.5 = 1.19698 -> "1,2"; K = 1.0, so tau_c = 1.0 * 0.4 * 1.19698 =
+// 0.478792 -> 478.79. The box shows the mean 0.30 * 17.5^(2/3) = 2.022 -> "2,02" as typed.
 TEST_F(CalcRasanteTest, HormigonMasDebilYResistenciaMedia) {
   EntradaRasante e;
   e.horm1 = 30;
@@ -62,7 +76,7 @@ TEST_F(CalcRasanteTest, HormigonMasDebilYResistenciaMedia) {
   ASSERT_TRUE(r.calculado);
   EXPECT_FLOAT_EQ(r.FckJunta, 25.0f);
   EXPECT_EQ(TextosResultadoRasante(r).txtHorm, "1,2");
-  EXPECT_EQ(TextosResultadoRasante(r).txtRas0, "335,16");
+  EXPECT_EQ(TextosResultadoRasante(r).txtRas0, "478,79");
   EXPECT_EQ(TextoTraccionJunta(TraccionJunta(ResistenciaJunta(2500, 17.5), true)), "2,02");
   EXPECT_EQ(TextoTraccionJunta(TraccionJunta(ResistenciaJunta(2500, 17.5), false)), "0,94");
   EXPECT_EQ(TraccionJunta(0.0f, true), 0.0f);  // no strength typed yet: no tensile strength
@@ -121,23 +135,35 @@ TEST_F(CalcRasanteTest, AnguloDeLasBarras) {
   EXPECT_EQ(TextosResultadoRasante(r).txtRas1, "550,08");
 }
 
-// Every 20 cm: rho = 5.0265e-5 / (0.20 * 0.30) = 0.00084 < 0.001, the steel dropped (tau_s = 0,
-// tau_R = tau_c = 411.44) and its warning added. The same picker unticked is not read at all.
-TEST_F(CalcRasanteTest, CuantiaMinimaSoloConBarrasMarcadas) {
+// Every 20 cm: rho = 5.0265e-5 / (0.20 * 0.30) = 0.00084 < 0.001 (EHE art. 47.2): the steel is
+// dropped with its warning, and with it the friction: the joint is one without stitching, whatever
+// the compression across it. 2000 kN/m2 across, tau_d 1200: tau_R = beta K fct,d = 0.4 * 1.09 *
+// 0.94367 = 0.411440 N/mm2, 0.411440 / 1.2 = 0.343 with Msg 503 and Msg 1460 (the stitched formula
+// above L gave 0.9 * 0.75 * 2 = 1.35 -> 1.13). The same picker unticked is not read at all.
+TEST_F(CalcRasanteTest, CosidoBajoLaCuantiaMinimaEsJuntaSinCosido) {
   EntradaRasante e = ConCosido();
   e.cosido_sep = 20;
+  e.sigma = 2000;
+  e.tau = 1200;
   ResultadoRasante r = CalcRasante(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.rho, 0.00083776, 1e-8);
   EXPECT_EQ(r.FuerzaCosido, 0.0);
-  EXPECT_EQ(r.avisos, (std::vector<Aviso>{{kRasAvisoCuantia, {}}}));
-  EXPECT_EQ(TextosResultadoRasante(r).txtRas1, "0");
-  EXPECT_EQ(TextosResultadoRasante(r).txtRas2, "411,44");
+  EXPECT_EQ(r.metodo, kRasMetodoSinBarras);
+  EXPECT_EQ(r.mu, 0.0);
+  EXPECT_NEAR(r.coef, 0.3429, 1e-4);
+  EXPECT_EQ(r.avisos, (std::vector<Aviso>{{kRasAvisoCuantia, {}}, {kRasAvisoCoef, {}}}));
+  const TextosRasante t = TextosResultadoRasante(r);
+  EXPECT_EQ(t.txtRoz, "0");
+  EXPECT_EQ(t.txtRas0, "411,44");
+  EXPECT_EQ(t.txtRas1, "0");
+  EXPECT_EQ(t.txtRas2, "411,44");
+  EXPECT_EQ(t.txtRes1, "0,34");
 
   e.barras = false;
   r = CalcRasante(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_TRUE(r.avisos.empty());
+  EXPECT_EQ(r.avisos, (std::vector<Aviso>{{kRasAvisoCoef, {}}}));
   EXPECT_EQ(r.rho, 0.0);
   // Unticked, even a zero spacing in the hidden picker calculates.
   e.cosido_sep = 0;

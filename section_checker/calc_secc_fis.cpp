@@ -64,6 +64,7 @@ std::string FisTexto(int msg) {
     case 1717: return Msg(1717);
     case 1718: return Msg(1718);
     case 1871: return Msg(1871);
+    case 1985: return Msg(1985);
     default: return Msg(msg);
   }
 }
@@ -87,6 +88,9 @@ ResultadoSeccFis CalcSeccFis(const EntradaSeccFis& e, int ti_hor_gral, int ti_ac
   if (!FisGruposValidos(e)) return FisRechazo(1717);
   // Bending only: a tensile force would open the cracks wider than computed.
   if (e.axil > 0.0) return FisRechazo(1714);
+  // The tension bars are the bottom layers: a hogging moment puts the top
+  // bars in tension, which this check never reads (as bending refuses it).
+  if (e.momento < 0.0) return FisRechazo(1985);
 
   ResultadoSeccFis r;
   r.AnchoSeccion = static_cast<float>(e.ancho / 100.0);
@@ -100,7 +104,17 @@ ResultadoSeccFis CalcSeccFis(const EntradaSeccFis& e, int ti_hor_gral, int ti_ac
   r.Recub = static_cast<float>(r.RecubNominal + e.cercos.diametro / 1000.0 + fi1max / 2000.0);
   const double c = r.Recub;
   if (!(h - c > 0.0)) return FisRechazo(1682);
+  // EHE art. 49.2.4: the diameter of the thickest tension bar, in whichever
+  // counted group it is (the effective area's 7.5 phi and the spacing term).
   r.fi = fi1;
+  if (e.mas[0] && e.traccion[1].num > 0) r.fi = std::max(r.fi, e.traccion[1].diametro);
+  for (int k : {1, 2}) {
+    if (!e.capa[static_cast<std::size_t>(k - 1)]) continue;
+    const GrupoBarrasFis& g1 = e.traccion[static_cast<std::size_t>(2 * k)];
+    const GrupoBarrasFis& g2 = e.traccion[static_cast<std::size_t>(2 * k + 1)];
+    if (g1.num > 0) r.fi = std::max(r.fi, g1.diametro);
+    if (e.mas[static_cast<std::size_t>(k)] && g2.num > 0) r.fi = std::max(r.fi, g2.diametro);
+  }
   const double hueco = b - 2.0 * c - r.fi / 1000.0;
   if (!(hueco > 0.0)) return FisRechazo(1713);
 

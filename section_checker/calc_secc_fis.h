@@ -33,7 +33,7 @@ struct EntradaSeccFis {
   std::array<bool, 2> capa{};   // ChCapa(0), ChCapa(1): layers 2 and 3 present
   std::array<GrupoBarrasFis, 2> compresion{{{2, 12}, {2, 12}}};  // UCArVig(10), (11)
   bool mas_compresion = false;  // ChMas1(3)
-  double momento = 400;      // txtMf (kN*m), signed: its sign only moves the sketch
+  double momento = 400;      // txtMf (kN*m); a negative (hogging) one is refused
   double axil = 0;           // txtAxil (kN); > 0 is tension
   int indice_horm = 4;       // CmbHorm: 0 "Idem gral.", 1..9 HA-10..HA-50 (4 HA-25)
   int indice_acero = 2;      // CmbAcero: 0 "Idem gral.", 1 B-400-S, 2 B-500-S
@@ -59,7 +59,7 @@ struct ResultadoSeccFis {
   double Mf = 0;                   // |service moment| (m*t)
 
   float wmax = 0;   // crack-width limit (mm)
-  int fi = 0;       // bar diameter of the spacing rules (mm)
+  int fi = 0;       // thickest tension bar counted in As (mm)
   int ng = 0;       // gaps between the bars of layer 1
   double Aef = 0;   // effective tension area (m2)
   double s = 0;     // bar spacing of layer 1 (m)
@@ -73,8 +73,8 @@ struct ResultadoSeccFis {
 // Refuses (rechazo set, nothing computed) what the check cannot work on:
 // an option outside its list, a non-finite number, the cover "NO"
 // (durability, 1871), b or h <= 0 (1681), layer 1 without bars or a negative
-// bar group (1717), d <= 0 (1682), layer 1 wider than the section (1713) or
-// a tensile axial force (1714). `ti_hor_gral` and `ti_ace_gral` are the main
+// bar group (1717), d <= 0 (1682), layer 1 wider than the section (1713), a
+// tensile axial force (1714) or a hogging moment (1985). `ti_hor_gral` and `ti_ace_gral` are the main
 // window's materials, taken for "Idem gral.".
 ResultadoSeccFis CalcSeccFis(const EntradaSeccFis& e, int ti_hor_gral, int ti_ace_gral);
 

@@ -57,10 +57,9 @@ TEST_F(CalcSeccFisPrueba, ValoresPorDefecto) {
   EXPECT_EQ(t.TxtRes1, "#963");
   EXPECT_EQ(t.avisos, std::vector<std::string>{"#916"});
 
-  // A negative moment is the same check; a compressive force is ignored; the
-  // main window's materials stand in for "Idem gral.".
+  // A compressive force is ignored; the main window's materials stand in for
+  // "Idem gral.".
   EntradaSeccFis e;
-  e.momento = -400;
   e.axil = -100;
   e.indice_horm = 0;
   e.indice_acero = 0;
@@ -161,15 +160,16 @@ TEST_F(CalcSeccFisPrueba, CapasYGruposSoloCuandoEstanMarcados) {
   EXPECT_EQ(r.sm, base.sm);
   EXPECT_EQ(r.U_compresion, base.U_compresion);
   // Layers 2 and 3 with their "+" groups: 4 groups of 4 o 32 add
-  // 16 * pi * 0.016^2 * 44347.8 = 0.0128680 * 44347.8 = 570.67 t to U; o, c
-  // and s stay.
+  // 16 * pi * 0.016^2 * 44347.8 = 0.0128680 * 44347.8 = 570.67 t to U; c
+  // stays (layer 1 lies against the stirrups), the thickest tension bar is now
+  // o 32: s = (0.30 - 0.091 - 0.032) / 4 = 0.04425 m.
   e.capa = {true, true};
   e.mas = {false, true, true};
   r = CalculaFis(e);
   EXPECT_NEAR(r.U - base.U, 570.67, 0.01);
-  EXPECT_EQ(r.fi, 25);
+  EXPECT_EQ(r.fi, 32);
   EXPECT_EQ(r.Recub, base.Recub);
-  EXPECT_EQ(r.s, base.s);
+  EXPECT_NEAR(r.s, 0.04425, 1e-6);
   EXPECT_LT(r.sm, base.sm);
   // Layer 1's "+" group of 2 o 12: its bars share layer 1, ng = 4 + 2 = 6,
   // s = 0.184 / 6; the cover keeps the larger o 25, o stays 25.
@@ -185,6 +185,49 @@ TEST_F(CalcSeccFisPrueba, CapasYGruposSoloCuandoEstanMarcados) {
   r = CalculaFis(k);
   EXPECT_NEAR(r.U_compresion, 2 * base.U_compresion, 1e-9);
   EXPECT_EQ(r.sm, base.sm);
+}
+
+// EHE art. 49.2.4 takes the thickest tension bar. 30 x 50, cover 25, stirrups o 8, HA-25, B-500-S,
+// IIa, layer 1 2 o 12 + 2 o 25 (either order), top 2 o 12, 140 kN*m.
+// c = 0.025 + 0.008 + 0.025 / 2 = 0.0455 m; phi = 25 mm; ng = 1 + 2 = 3,
+// s = (0.30 - 0.091 - 0.025) / 3 = 0.061333 m; a = 7.5 * 0.025 = 0.1875 <= h / 2,
+// Aef = 0.30 * (0.1875 + 0.0455) = 0.0699 m2; As = 2 pi 0.006^2 + 2 pi 0.0125^2 = 1.20794e-3 m2;
+// sm = 0.091 + 0.2 * 0.061333 + 0.05 * 0.025 * 0.0699 / 1.20794e-3 = 0.091 + 0.012267 + 0.072334
+// = 0.175600 m. d = 0.4545, n = 2.1e7 / (8500 * 25^(1/3) * 100) = 8.4493, rho1 = 8.8589e-3,
+// rho2 = 1.6585e-3: x = 0.14164 m, Icr = 1.30082e-3 m4; sigma_s = 8.4493 * 14 * 0.31286 / 1.30082e-3
+// = 28 450 t/m2, sigma_sr (Mcr 3.2062 m*t) = 6 515; q = 0.22901, esm = 28450 / 2.1e7 * (1 - 0.5 q^2)
+// = 1.31922e-3; wk = 1000 * 1.31922e-3 * 1.7 * 0.1756 = 0.394 mm > 0.30: "No cumple", Msg 916.
+// The first group's o 12 gave 0.28 and "Cumple" in one order, 0.39 in the other.
+TEST_F(CalcSeccFisPrueba, DiametroDeLaBarraMasGruesa) {
+  for (bool gruesa_primero : {false, true}) {
+    SCOPED_TRACE(gruesa_primero);
+    EntradaSeccFis e;
+    e.amb_general = 1;
+    e.momento = 140;
+    e.mas[0] = true;
+    e.traccion[0] = gruesa_primero ? GrupoBarrasFis{2, 25} : GrupoBarrasFis{2, 12};
+    e.traccion[1] = gruesa_primero ? GrupoBarrasFis{2, 12} : GrupoBarrasFis{2, 25};
+    const ResultadoSeccFis r = CalculaFis(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_EQ(r.fi, 25);
+    EXPECT_NEAR(r.Aef, 0.0699, 1e-7);
+    EXPECT_NEAR(r.s, 0.061333, 1e-6);
+    EXPECT_NEAR(r.sm, 0.175600, 1e-6);
+    EXPECT_NEAR(r.wk, 0.394, 1e-3);
+    const TextosSeccFis t = TextosResultadoSeccFis(r);
+    EXPECT_EQ(t.txtFi, "25");
+    EXPECT_EQ(t.txtWk, "0,39");
+    EXPECT_EQ(t.TxtRes1, "#963");
+    EXPECT_EQ(t.avisos, std::vector<std::string>{"#916"});
+  }
+  // A group of no bars adds no diameter; layer 2 counts only while ticked.
+  EntradaSeccFis e;
+  e.mas[0] = true;
+  e.traccion[1] = {0, 32};
+  e.traccion[2] = {2, 32};
+  EXPECT_EQ(CalculaFis(e).fi, 25);
+  e.capa[0] = true;
+  EXPECT_EQ(CalculaFis(e).fi, 32);
 }
 
 // A section wider than deep takes Aef = b h / 4 = 0.60 * 0.50 / 4 = 0.075 m2.
@@ -209,6 +252,9 @@ TEST_F(CalcSeccFisPrueba, Rechazos) {
       // 0.11 - 0.091 - 0.025 = -0.006 m: layer 1 does not fit.
       {"ancho 11", [](EntradaSeccFis& e) { e.ancho = 11; }, 1713},
       {"axil de traccion", [](EntradaSeccFis& e) { e.axil = 10; }, 1714},
+      // -60 kN*m puts the top 2 o 12 in tension, which the check never reads: refused as bending
+      // refuses it (it passed on the bottom bars with 0.06 mm).
+      {"momento negativo", [](EntradaSeccFis& e) { e.momento = -60; }, 1985},
       {"exposicion 7", [](EntradaSeccFis& e) { e.amb_general = 7; }, 1715},
       {"especifica 7", [](EntradaSeccFis& e) { e.amb_especifico = 7; }, 1715},
       {"hormigon 10", [](EntradaSeccFis& e) { e.indice_horm = 10; }, 1715},

@@ -91,17 +91,28 @@ struct FlechaHistoria {
 // Active deflection: what the partitions see once they are built, with the
 // self weight creeping from their day on, the partitions and the live load
 // with their instantaneous part, and the other permanent loads counting
-// theirs only when applied after the partitions (EHE art. 50.2.2.3).
+// theirs only when applied after the partitions (EHE art. 50.2.2.3). The
+// partitions' integrity takes the live load at its characteristic value
+// (CTE DB SE 4.3.3.1(1), characteristic combination): its quasi-permanent
+// part psi2 Q creeps, the rest (1 - psi2) Q acts at once, not only the
+// frequent surplus (psi1 - psi2) Q.
 double FlechaActivaDe(double f, double lambda, const FlechaHistoria& h) {
   const double suma = lambda * (2.0 - h.xi[1]) * h.pp + (1.0 + lambda * (2.0 - h.xi[1])) * h.tab +
                       (h.k3 + lambda * (2.0 - h.xi[2])) * h.conc +
                       (1.0 + lambda * (2.0 - h.xi[3])) * h.psi2 * h.sobr +
-                      (h.psi1 - h.psi2) * h.sobr;
+                      (1.0 - h.psi2) * h.sobr;
   return f / h.W * suma;
 }
 
 double FlechaPermanentes(const FlechaHistoria& h, double psi) {
   return (h.tab + h.pp + h.conc + psi * h.sobr) / h.W;
+}
+
+// The comfort deflection (CTE DB SE 4.3.3.1(2)): the short-duration actions
+// alone, the live load Q, or the frequent whole G + psi1 Q where that is
+// larger.
+double FlechaConfortDe(double f, const FlechaHistoria& h) {
+  return f * std::max(FlechaPermanentes(h, h.psi1), h.sobr / h.W);
 }
 
 // EHE-08 limit L/d of a cantilever (K 0.4). Its compression steel enters
@@ -409,7 +420,7 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
     r.f_act = FlechaActivaDe(r.f_inst, r.lambda0, hist);
     r.f_inf = (1.0 + 2.0 * r.lambda0) * r.f_inst * FlechaPermanentes(hist, hist.psi1);
     r.f_cp = (1.0 + 2.0 * r.lambda0) * r.f_inst * FlechaPermanentes(hist, hist.psi2);
-    r.f_frec = r.f_inst * FlechaPermanentes(hist, hist.psi1);
+    r.f_frec = FlechaConfortDe(r.f_inst, hist);
 
     // Cantilevers, each on its own values.
     const auto vuelo = [&](double Lv, double qv, double Pv, double Mv, double F_sup, double F_inf_v) {
@@ -437,7 +448,7 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
       v.lambda = 1.0 / (1.0 + 50.0 * v.rho2);
       v.f_act = FlechaActivaDe(v.f_inst, v.lambda, hist);
       v.f_cp = (1.0 + 2.0 * v.lambda) * v.f_inst * FlechaPermanentes(hist, hist.psi2);
-      v.f_frec = v.f_inst * FlechaPermanentes(hist, hist.psi1);
+      v.f_frec = FlechaConfortDe(v.f_inst, hist);
       return v;
     };
     if (e.estado_izq == 2)
@@ -459,8 +470,44 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
   if (!std::all_of(salida.begin(), salida.end(), [](double x) { return std::isfinite(x); }))
     return FlechaRechazo(1697);
   if (!(r.esbeltez_lim > 0.0)) return FlechaRechazo(1697);
+  JuzgaSeccFlecha(r);
   r.calculado = true;
   return r;
+}
+
+void JuzgaSeccFlecha(ResultadoSeccFlecha& r) {
+  // Each from one comparison of the unrounded values, for the listing, the
+  // warnings and the verdicts alike.
+  r.fallos = {};
+  r.avisos.clear();
+  const bool tabiques = r.indice_part < 2;
+  r.fallos.activa = r.f_act > r.lim_activa;
+  r.fallos.confort = r.f_frec > r.L / 350.0;
+  r.fallos.apariencia = r.f_cp > r.L / 300.0;
+  r.fallos.total = r.f_inf > r.L / 250.0;
+  // EHE-98 art. 50.1 caps the active deflection at 1 cm under partitions.
+  r.fallos.un_cm = tabiques && r.f_act > 0.01 && r.ehe == 1998;
+  r.cumple_ehe = !r.fallos.activa && !r.fallos.total && !r.fallos.un_cm;
+  r.cumple_cte = !r.fallos.activa && !r.fallos.confort && !r.fallos.apariencia;
+  const auto avisa = [&r](const FallosFlecha& x, double zona) {
+    if (x.activa) r.avisos.push_back({944, {zona}});
+    if (x.confort) r.avisos.push_back({1114, {zona}});
+    if (x.apariencia) r.avisos.push_back({942, {zona}});
+    if (x.total) r.avisos.push_back({kFlechaMsgTotal, {zona}});
+    if (x.un_cm) r.avisos.push_back({945, {zona}});
+  };
+  avisa(r.fallos, 0);
+  for (int k : {1, 2}) {
+    auto& v = k == 1 ? r.vuelo_izq_res : r.vuelo_der_res;
+    if (!v) continue;
+    // A cantilever's active limit is L/400; the others only under partitions.
+    v->fallos = {};
+    v->fallos.activa = v->f_act > v->L / 400.0;
+    v->fallos.confort = tabiques && v->f_frec > v->L / 350.0;
+    v->fallos.apariencia = tabiques && v->f_cp > v->L / 300.0;
+    v->fallos.un_cm = tabiques && v->f_act > 0.01;
+    avisa(v->fallos, k);
+  }
 }
 
 TextosSeccFlecha TextosResultadoSeccFlecha(const ResultadoSeccFlecha& r) {
@@ -516,6 +563,23 @@ std::string TextoRechazoSeccFlecha(const Aviso& rechazo) {
     case 1871: return Msg(1871);
     default: return Msg(rechazo.msg);
   }
+}
+
+std::string TextoAvisoSeccFlecha(const Aviso& a) {
+  std::string t;
+  // Every text by its literal number (Talmor's message file holds each).
+  switch (a.msg) {
+    case 942: t = Msg(942); break;
+    case 944: t = Msg(944); break;
+    case 945: t = Msg(945); break;
+    case 1114: t = Msg(1114); break;
+    case kFlechaMsgTotal: t = Msg(1967); break;
+    default: t = Msg(a.msg); break;
+  }
+  const double zona = a.valores.empty() ? 0.0 : a.valores[0];
+  if (zona == 1.0) t += " - " + Msg(920);
+  if (zona == 2.0) t += " - " + Msg(921);
+  return t;
 }
 
 std::string TituloRechazoSeccFlecha(const Aviso& rechazo) {

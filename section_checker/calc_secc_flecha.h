@@ -17,6 +17,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/aviso.h"
 #include "core/formulario.h"
@@ -61,6 +62,19 @@ struct EntradaSeccFlecha {
   double coef_arido = 1, coef_beta = 1;
 };
 
+// The long-term deflection above L/250 (EHE art. 50.1), its own line.
+inline constexpr int kFlechaMsgTotal = 1967;
+
+// The limits a span or cantilever fails, each one a "No cumple" line of the
+// listing and a warning, from one comparison of the unrounded deflections.
+struct FallosFlecha {
+  bool activa = false;      // active > the partitions' limit (span) or L/400 (cantilever): Msg 944
+  bool confort = false;     // comfort > L/350: Msg 1114
+  bool apariencia = false;  // quasi-permanent > L/300: Msg 942
+  bool un_cm = false;       // active > 1 cm under partitions (EHE-98 art. 50.1): Msg 945
+  bool total = false;       // long-term > L/250 (span only, EHE art. 50.1): Msg 1967
+};
+
 // A cantilever's results: only for an end that is a cantilever in this run.
 struct VueloSeccFlecha {
   double L = 0;         // length
@@ -71,6 +85,7 @@ struct VueloSeccFlecha {
   double Ib = 0, Icr = 0, Ie = 0;
   double rho2 = 0, lambda = 0;
   double f_inst = 0, f_act = 0, f_cp = 0, f_frec = 0;
+  FallosFlecha fallos;
 };
 
 struct ResultadoSeccFlecha {
@@ -111,9 +126,24 @@ struct ResultadoSeccFlecha {
   double Ib = 0, Icr = 0, Mcr = 0, Ma = 0, Iec = 0, Ie1 = 0, Ie2 = 0, Ie = 0;
   double f_inst = 0, lambda0 = 0;
   double f_act = 0, f_inf = 0, f_cp = 0, f_frec = 0;
+  FallosFlecha fallos;
+  // The verdict lines of the span: EHE (active, 1 cm, long-term) and CTE DB
+  // SE (active, comfort, appearance).
+  bool cumple_ehe = true, cumple_cte = true;
 
   std::optional<VueloSeccFlecha> vuelo_izq_res, vuelo_der_res;
+  // Every failing line in the listing's order: valores[0] is the zone (0
+  // span, 1 left cantilever, 2 right cantilever).
+  std::vector<Aviso> avisos;
 };
+
+// The failing lines, the verdicts and the warnings from the result's
+// deflections and limits (CalcSeccFlecha runs it last).
+void JuzgaSeccFlecha(ResultadoSeccFlecha& r);
+
+// A warning's text: the failing line's message, and the cantilever it
+// belongs to.
+std::string TextoAvisoSeccFlecha(const Aviso& a);
 
 // The window's own first refusal: any negative TxCota, TextDviga or txtPil,
 // hidden boxes included, as Msg(7), a line break, Msg(8) and the first such

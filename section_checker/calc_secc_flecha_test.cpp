@@ -68,11 +68,15 @@ class SeccFlechaVentana : public ::testing::Test {
 //  Ie = 0.5 * 38869 + 0.25 * (51428 + 51428) = 45 148 cm4;
 //  f = 5 * 2.1 * 5.5^4 / (384 E Ie) - 8 * 5.5^2 / (16 E Ie) = 0.804 cm;
 //  rho' = 2.262e-4 / (0.3 * 0.356) = 0.002118, lambda0 = 1/(1 + 50 rho') = 0.9042;
-//  active = f/7.4 [0.9042*1.13*3.4 + (1 + 0.9042*1.13) + (1 + 0.9042) +
-//           (1 + 0.9042*0.8)*0.6 + 0.2*2] = 0.9598 cm -> 550/0.9598 = 573.0;
+//  active, the live load at its characteristic value: its quasi-permanent
+//  0.3*2 creeps, the rest (1 - 0.3)*2 = 1.4 acts at once:
+//  f/7.4 [0.9042*1.13*3.4 + (1 + 0.9042*1.13) + (1 + 0.9042) +
+//         (1 + 0.9042*0.8)*0.6 + 1.4] = f * 9.8339/7.4 = 1.3289 * 0.8040
+//  = 1.0684 cm -> 550/1.0684 = 514.8 (with (psi1 - psi2) 2 = 0.4 it was 0.9598);
 //  long-term = (1 + 2*0.9042) f (5.4 + 0.5*2)/7.4 = 1.953 cm -> 1/ 281;
-//  quasi-permanent (1 + 1.8084) f (5.4 + 0.6)/7.4 = 1.831, frequent
-//  f * 6.4/7.4 = 0.695, Text2 = 0.9042 f = 0.727 cm;
+//  quasi-permanent (1 + 1.8084) f (5.4 + 0.6)/7.4 = 1.831, comfort the larger
+//  of f (5.4 + 0.5*2)/7.4 = 0.695 and the live load alone f 2/7.4 = 0.217,
+//  Text2 = 0.9042 f = 0.727 cm;
 //  EHE-08, K 1.5, s 5, rho0 0.005 > rho: L/d = 1.5 [11 + 7.5 * 2.3607 +
 //  16 * 1.3607^1.5] = 81.16 -> 550/81.16 = 6.78 cm.
 TEST_F(SeccFlechaVentana, CasoPorDefectoAMano) {
@@ -91,7 +95,7 @@ TEST_F(SeccFlechaVentana, CasoPorDefectoAMano) {
   EXPECT_NEAR(r.Ie2 * 1e8, 51428, 1);
   EXPECT_NEAR(r.f_inst * 100, 0.804, 5e-4);
   EXPECT_NEAR(r.lambda0, 0.9042, 1e-4);
-  EXPECT_NEAR(r.f_act * 100, 0.9598, 1e-4);
+  EXPECT_NEAR(r.f_act * 100, 1.0684, 1e-4);
   EXPECT_NEAR(r.f_inf * 100, 1.953, 5e-4);
   EXPECT_NEAR(r.f_cp * 100, 1.831, 5e-4);
   EXPECT_NEAR(r.f_frec * 100, 0.695, 5e-4);
@@ -99,7 +103,7 @@ TEST_F(SeccFlechaVentana, CasoPorDefectoAMano) {
   EXPECT_DOUBLE_EQ(r.lim_activa, 5.5 / 400);
 
   EscribeResultadoSeccFlecha(f_, r);
-  EXPECT_EQ(f_["TxtRes1"].Text(), "1/ 573");
+  EXPECT_EQ(f_["TxtRes1"].Text(), "1/ 514");
   EXPECT_EQ(f_["TxtRes2"].Text(), "1/ 281");
   EXPECT_EQ(f_["TxtRes3"].Text(), "6,78");
   EXPECT_EQ(f_["txtIb"].Text(), "160000");
@@ -108,7 +112,7 @@ TEST_F(SeccFlechaVentana, CasoPorDefectoAMano) {
   EXPECT_EQ(f_["Text1"].Text(), "0,80");
   EXPECT_EQ(f_["Text2"].Text(), "0,73");
   EXPECT_EQ(f_["Text3"].Text(), "1,95");
-  EXPECT_EQ(f_["Text4"].Text(), "0,96");
+  EXPECT_EQ(f_["Text4"].Text(), "1,07");
 
   // The technical system reads the same loads typed ten times smaller.
   for (int i = 0; i <= 8; ++i)
@@ -282,16 +286,17 @@ TEST(SeccFlechaCalculo, HistoriaDeCarga) {
   EXPECT_DOUBLE_EQ(Calcula(e).xi[3], 2.0);
 
   // The default history as a function of lambda0 (l): active =
-  // [1.13 l 3.4 + (1 + 1.13 l) + (1 + l) + (1 + 0.8 l) 0.6 + 0.4] / 7.4 f,
-  // which for l = 0.9 is 1.190 f; long-term (1 + 2l) 6.4/7.4 f = 2.422 f,
-  // quasi-permanent (1 + 2l) 6.0/7.4 f = 2.270 f, frequent 6.4/7.4 f = 0.865 f.
+  // [1.13 l 3.4 + (1 + 1.13 l) + (1 + l) + (1 + 0.8 l) 0.3*2 + (1 - 0.3)*2] / 7.4 f,
+  // the live load at its characteristic value (the frequent surplus (0.5 - 0.3)*2 = 0.4 was too
+  // little), which for l = 0.9 is 1.325 f; long-term (1 + 2l) 6.4/7.4 f = 2.422 f,
+  // quasi-permanent (1 + 2l) 6.0/7.4 f = 2.270 f, comfort max(6.4, 2)/7.4 f = 0.865 f.
   const double l = r.lambda0, f = r.f_inst;
-  EXPECT_NEAR(r.f_act / f, (1.13 * l * 3.4 + 1 + 1.13 * l + 1 + l + (1 + 0.8 * l) * 0.6 + 0.4) / 7.4,
+  EXPECT_NEAR(r.f_act / f, (1.13 * l * 3.4 + 1 + 1.13 * l + 1 + l + (1 + 0.8 * l) * 0.6 + 1.4) / 7.4,
               1e-12);
   EXPECT_NEAR(r.f_inf / f, (1 + 2 * l) * 6.4 / 7.4, 1e-12);
   EXPECT_NEAR(r.f_cp / f, (1 + 2 * l) * 6.0 / 7.4, 1e-12);
   EXPECT_NEAR(r.f_frec / f, 6.4 / 7.4, 1e-12);
-  EXPECT_NEAR((1.13 * 0.9 * 3.4 + 1 + 1.13 * 0.9 + 1.9 + 1.72 * 0.6 + 0.4) / 7.4, 1.190, 5e-4);
+  EXPECT_NEAR((1.13 * 0.9 * 3.4 + 1 + 1.13 * 0.9 + 1.9 + 1.72 * 0.6 + 1.4) / 7.4, 1.325, 5e-4);
 
   // Permanent loads on day 30, before the partitions of day 60: xi 0.7, and
   // their instantaneous part is gone: active drops by f/7.4 (1 + l - 1.3 l).
@@ -300,14 +305,23 @@ TEST(SeccFlechaCalculo, HistoriaDeCarga) {
   const ResultadoSeccFlecha p = Calcula(e);
   EXPECT_NEAR(r.f_act - p.f_act, f / 7.4 * (1 - 0.3 * l), 1e-12);
 
-  // Use category "G": psi 0, only the permanent share 5.4/7.4 acts.
+  // Use category "G": psi 0, only the permanent share 5.4/7.4 lasts; the live load still reaches
+  // the active deflection whole, at once ((1 - 0) 2), and the comfort one takes the larger of
+  // 5.4/7.4 and 2/7.4.
   e = FlechaBase();
   e.indice_cat = 6;
   const ResultadoSeccFlecha g = Calcula(e);
   EXPECT_NEAR(g.f_frec, f * 5.4 / 7.4, 1e-12);
   EXPECT_NEAR(g.f_cp, (1 + 2 * l) * f * 5.4 / 7.4, 1e-12);
-  EXPECT_NEAR(g.f_act, f / 7.4 * (1.13 * l * 3.4 + 1 + 1.13 * l + 1 + l), 1e-12);
+  EXPECT_NEAR(g.f_act, f / 7.4 * (1.13 * l * 3.4 + 1 + 1.13 * l + 1 + l + 2), 1e-12);
+  // A live load above the permanent ones: history 1 / 0 / 0 / 6 (W 7), category "A": comfort
+  // max(1 + 0.5 * 6, 6) / 7 f = 6/7 f, the live load alone.
+  e = FlechaBase();
+  e.carga_hist = {1.0, 0.0, 0.0, 6.0};
+  const ResultadoSeccFlecha q = Calcula(e);
+  EXPECT_NEAR(q.f_frec, q.f_inst * 6.0 / 7.0, 1e-12);
   // "A" and "F" share their factors.
+  e = FlechaBase();
   e.indice_cat = 5;
   EXPECT_DOUBLE_EQ(Calcula(e).f_act, r.f_act);
 
@@ -529,6 +543,94 @@ TEST(SeccFlechaRechazos, BarridoDeValores) {
             EXPECT_FALSE(t.TxtRes1.empty());
           }
   EXPECT_GT(calculados, 0);
+}
+
+}  // namespace
+}  // namespace zv
+
+namespace zv {
+namespace {
+
+// 30 x 40, cover 30, stirrups o8, HA-25, B-500-S, top 2o12 (the window's 2o12 over each support
+// ticked: c = 0.030 + 0.008 + 0.006 = 0.044, d = 0.356), bottom 4o16, category A (psi1 0.5,
+// psi2 0.3), fragile partitions (L/500), both ends on their supports, span 5.00, 18 kN/m, history
+// 3.4 / 1.0 / 1.0 / 6.0 on days 0 / 60 / 90 / 180 (xi 0, 0.87, 1.0, 1.2; W 11.4).
+//  E = 850000 (25 + 8)^(1/3) = 2 726 404 t/m2; M0 = Ma = 1.8 * 5^2 / 8 = 5.625 m*t;
+//  Mcr = 2 * 256.5 * 0.0016 / 0.4 = 2.052; Icr (4o16 = 8.0425e-4, 2o12) = 55 088 cm4;
+//  Ie = (2.052/5.625)^3 * 160000 + (1 - 0.048544) * 55088 = 7767 + 52414 = 60 181 cm4;
+//  f = 5 * 1.8 * 5^4 / (384 * 2726404 * 6.0181e-4) = 0.89277 cm;
+//  rho' = 2.2619e-4 / (0.3 * 0.356) = 0.0021179, lambda = 1 / 1.105897 = 0.904244.
+//  Active: f/11.4 [0.904244 * 1.13 * 3.4 + (1 + 0.904244 * 1.13) + (1 + 0.904244) +
+//  (1 + 0.904244 * 0.8) * 0.3 * 6 + (1 - 0.3) * 6] = f/11.4 [3.47411 + 2.02180 + 1.90424 +
+//  3.10211 + 4.2] = 1.289672 f = 1.1514 cm: 500 / 1.1514 = 434.3 > 500: L/434, fails L/500
+//  (the frequent surplus (0.5 - 0.3) * 6 = 1.2 in place of 4.2 gave 0.9164 cm, 1/ 545, a pass).
+//  Comfort: max(3.4 + 1 + 1 + 0.5 * 6, 6) / 11.4 f = 0.73684 f = 0.6578 cm < 5/350.
+EntradaSeccFlecha VigaFragil() {
+  EntradaSeccFlecha e;
+  e.indice_horm = 4;
+  e.indice_acero = 2;
+  e.ehe = 2008;
+  e.luz = 5.0;
+  e.q[1] = 1.8;
+  e.estado_izq = e.estado_der = 0;
+  e.mom_izq = e.mom_der = 0;
+  e.barras[0] = {2, 12};
+  e.barras[7] = {4, 16};
+  e.indice_part = 1;
+  e.indice_cat = 0;
+  e.indice_recub = 3;
+  e.carga_hist = {3.4, 1.0, 1.0, 6.0};
+  return e;
+}
+
+TEST(SeccFlechaActiva, SobrecargaDeUsoEnteraEnLaFlechaActiva) {
+  prueba::MensajesMarcados mensajes;
+  const ResultadoSeccFlecha r = CalcSeccFlecha(VigaFragil());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Ie * 1e8, 60181, 1);
+  EXPECT_NEAR(r.f_inst * 100, 0.89277, 5e-5);
+  EXPECT_NEAR(r.lambda0, 0.904244, 1e-6);
+  EXPECT_NEAR(r.f_act / r.f_inst, 1.289672, 1e-6);
+  EXPECT_NEAR(r.f_act * 100, 1.1514, 1e-4);
+  EXPECT_NEAR(r.f_frec / r.f_inst, 8.4 / 11.4, 1e-12);
+  EXPECT_EQ(TextosResultadoSeccFlecha(r).TxtRes1, "1/ 434");
+  // The failing line warns and both verdicts say so (the EHE's reads the same active limit).
+  EXPECT_TRUE(r.fallos.activa);
+  EXPECT_FALSE(r.cumple_ehe);
+  EXPECT_FALSE(r.cumple_cte);
+  ASSERT_EQ(r.avisos.size(), 1u);
+  EXPECT_EQ(TextoAvisoSeccFlecha(r.avisos[0]), "#944");
+}
+
+// The same beam at 21.5 kN/m under EHE-98 (the edition changes no deflection here, only its
+// lines): f scales with q, 1.1514 * 21.5 / 18 = 1.3753 cm > 1 cm (Msg 945) and > L/500 (944);
+// Ie moves little with Ma = 6.71875: (2.052/6.71875)^3 = 0.028488, Ie = 4558 + 53519 = 58 077 cm4,
+// f = 5 * 2.15 * 625 / (384 * 2726404 * 5.8077e-4) = 1.1050 cm, active 1.289672 f = 1.4251 cm;
+// quasi-permanent (1 + 2 lambda) f (5.4 + 0.3 * 6) / 11.4 = 2.808488 * 0.631579 f = 1.9601 cm
+// > 5/300 = 1.6667 (Msg 942); comfort 0.73684 f = 0.8142 < 1.4286; long-term
+// (1 + 2 lambda) f 8.4/11.4 = 2.2868 cm > 5/250 = 2 (Msg 1967). The EHE verdict fails.
+TEST(SeccFlechaActiva, CadaLineaQueFallaAvisa) {
+  prueba::MensajesMarcados mensajes;
+  EntradaSeccFlecha e = VigaFragil();
+  e.q[1] = 2.15;
+  e.ehe = 1998;
+  const ResultadoSeccFlecha r = CalcSeccFlecha(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Ie * 1e8, 58077, 2);
+  EXPECT_NEAR(r.f_act * 100, 1.4251, 5e-4);
+  EXPECT_NEAR(r.f_cp * 100, 1.9601, 5e-4);
+  EXPECT_NEAR(r.f_inf * 100, 2.2868, 5e-4);
+  std::vector<std::string> textos;
+  for (const Aviso& a : r.avisos) textos.push_back(TextoAvisoSeccFlecha(a));
+  EXPECT_EQ(textos, (std::vector<std::string>{"#944", "#942", "#1967", "#945"}));
+  EXPECT_FALSE(r.cumple_ehe);
+  EXPECT_FALSE(r.cumple_cte);
+  // Under EHE-08 the 1 cm line is no rule: the others stay.
+  e.ehe = 2008;
+  const ResultadoSeccFlecha s = CalcSeccFlecha(e);
+  ASSERT_TRUE(s.calculado);
+  EXPECT_FALSE(s.fallos.un_cm);
+  EXPECT_EQ(s.avisos.size(), 3u);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
   };
   if (e.sin_recubrimiento) return rechaza(kPilRechazoDurabilidad);
   if (e.circular ? !(e.D > 0) : !(e.b > 0 && e.h > 0)) return rechaza(kPilRechazoDimension);
-  if (!(e.separacion_cercos > 0)) return rechaza(kPilRechazoCercos);
+  // A column without ties has no spacing to give: it fails its ties instead.
+  if (!e.sin_cercos && !(e.separacion_cercos > 0)) return rechaza(kPilRechazoCercos);
   // The circular table covers compression only.
   if (e.circular && e.Nd < 0) return rechaza(kPilRechazoTraccionCirc);
 
@@ -148,14 +149,20 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
   if (N != 0 && r.coef_axil < 1) r.avisos.push_back(38);
   if (!r.gamma_supera && r.gamma < 1) r.avisos.push_back(39);
 
-  // B9: ties (EHE art. 42.3.1).
-  if (e.diametro_cercos < r.diam_max / 4.0) {
+  // B9: ties (EHE art. 42.3.1). Without ties the compressed bars are not
+  // held against buckling: the ties fail whatever their diameter and spacing.
+  if (e.sin_cercos) {
     r.cercos_cumplen = false;
-    r.avisos.push_back(417);
-  }
-  if (1.5 * r.diam_min < e.separacion_cercos) {
-    r.cercos_cumplen = false;
-    r.avisos.push_back(418);
+    r.avisos.push_back(kPilAvisoSinCercos);
+  } else {
+    if (e.diametro_cercos < r.diam_max / 4.0) {
+      r.cercos_cumplen = false;
+      r.avisos.push_back(417);
+    }
+    if (1.5 * r.diam_min < e.separacion_cercos) {
+      r.cercos_cumplen = false;
+      r.avisos.push_back(418);
+    }
   }
   for (double v : {r.MomentoCalculo, r.omega_a, r.coef_axil, r.Us})
     if (!std::isfinite(v)) return rechaza(kPilRechazoNumero);

@@ -28,7 +28,8 @@ struct EntradaSeccFlxPil {
   bool con_adicionales = false;    // ChPil(4)
   GrupoBarrasSecc circulo;         // bars of the circle
   int diametro_cercos = 0;         // mm
-  double separacion_cercos = 0;    // cm
+  double separacion_cercos = 0;    // cm, read only with ties
+  bool sin_cercos = false;         // a tie picker of 0 ties
   double fck = 0, fyk = 0;         // t/m2
   int ehe = 2008;
   double Nd = 0, Md1 = 0, Md2 = 0;  // t (compression +), t·m
@@ -51,14 +52,15 @@ struct ResultadoSeccFlxPil {
   double coef_axil = 0;
   bool axil_supera = false;                // 10 or more, or no axial force: ">10"
   bool cercos_cumplen = true;
-  std::vector<int> avisos;                 // 1358, 414, 415, 416, 38, 39, 417, 418
+  std::vector<int> avisos;                 // 1358, 414, 415, 416, 38, 39, 417, 418 (or 1596)
 };
 
 // Refusals.
 inline constexpr int kPilRechazoDimension = 1989;    // b, h or D not above 0
 inline constexpr int kPilRechazoRecubRect = 1990;    // 2·Recub ≥ h
 inline constexpr int kPilRechazoRecubCirc = 1991;    // Recub/D ≥ 0.40
-inline constexpr int kPilRechazoCercos = 1992;       // tie spacing not above 0
+inline constexpr int kPilRechazoCercos = 1992;       // ties with a spacing not above 0
+inline constexpr int kPilAvisoSinCercos = 1596;      // no ties: the ties fail
 inline constexpr int kPilRechazoTraccionCirc = 1993; // circle under axial tension
 inline constexpr int kPilRechazoNumero = 1988;       // beyond the number range
 inline constexpr int kPilRechazoDurabilidad = 1871;  // cover "NO"

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <utility>
 
@@ -241,6 +243,8 @@ TEST(CalcSeccFlxPil, Refusals) {
       // (0.1 + 0.014)/0.285 = 0.4
       {"circle Recub/D ≥ 0.40", [](EntradaSeccFlxPil& e) { e.circular = true; e.recub_nominal = 0.1; e.D = 0.285; }, kPilRechazoRecubCirc},
       {"tie spacing 0", [](EntradaSeccFlxPil& e) { e.separacion_cercos = 0; }, kPilRechazoCercos},
+      // No ties: no spacing to refuse.
+      {"no ties", [](EntradaSeccFlxPil& e) { e.sin_cercos = true; e.separacion_cercos = 0; }, 0},
       {"circle in tension", [](EntradaSeccFlxPil& e) { e.circular = true; e.Nd = -1; }, kPilRechazoTraccionCirc},
   };
   for (const Caso& c : casos) {
@@ -249,6 +253,23 @@ TEST(CalcSeccFlxPil, Refusals) {
     c.cambia(e);
     EXPECT_EQ(CalculaSeccFlxPil(e).rechazo, c.rechazo);
   }
+}
+
+// No ties fail the ties with Msg 1596 alone, the diameter and spacing rules not read.
+TEST(CalcSeccFlxPil, SinCercosNoCumple) {
+  EntradaSeccFlxPil e = PilDefecto();
+  const ResultadoSeccFlxPil con = CalculaSeccFlxPil(e);
+  ASSERT_EQ(con.rechazo, 0);
+  EXPECT_TRUE(con.cercos_cumplen);
+  e.sin_cercos = true;
+  const ResultadoSeccFlxPil sin = CalculaSeccFlxPil(e);
+  ASSERT_EQ(sin.rechazo, 0);
+  EXPECT_FALSE(sin.cercos_cumplen);
+  ASSERT_FALSE(sin.avisos.empty());
+  EXPECT_EQ(sin.avisos.back(), kPilAvisoSinCercos);
+  EXPECT_EQ(std::count(sin.avisos.begin(), sin.avisos.end(), 417) +
+                std::count(sin.avisos.begin(), sin.avisos.end(), 418),
+            0);
 }
 
 TEST(CalcSeccFlxPil, SweepGivesFiniteResultsOrARefusal) {

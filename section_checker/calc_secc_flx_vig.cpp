@@ -5,6 +5,7 @@
 
 #include "core/ehe_armado_minimo.h"
 #include "core/materiales.h"
+#include "section_checker/capas_traccion.h"
 
 namespace zv {
 
@@ -66,6 +67,9 @@ ResultadoSeccFlxVig CalculaSeccFlxVig(const EntradaSeccFlxVig& e) {
   if (!(e.b > 0)) return rechaza(kSeccRechazoAncho);
   if (!(e.h > 0)) return rechaza(kSeccRechazoCanto);
   if (e.en_t && !(e.hf > 0 && e.hf < e.h)) return rechaza(kSeccRechazoAla);
+  // The T section's cases balance the moment alone: an axial force would be
+  // dropped from three of them, so a T is never checked under one.
+  if (e.en_t && e.N != 0) return rechaza(kSeccRechazoAxilT);
 
   r.fyd = e.fyk / 1.15;
   r.fcd = e.fck / 1.5;
@@ -83,25 +87,21 @@ ResultadoSeccFlxVig CalculaSeccFlxVig(const EntradaSeccFlxVig& e) {
   // force acts at their centroid (EHE art. 42: d is the depth of the
   // tension reinforcement's centroid).
   const double fst = e.diametro_cercos / 1000.0;
-  CapaBarrasSecc capas[3] = {e.capas[0], e.capas[1], e.capas[2]};
-  capas[0].activa = true;
-  if (!capas[1].activa) capas[2].activa = false;
-  double phi_prev = SeccDiametroMayor(capas[0]);
-  r.r = e.c + fst + phi_prev / 2;
-  r.d1 = e.h - r.r;
-  r.capas_d[0] = r.d1;
-  double suma = 0;
+  CapaTraccion capas[3];
   for (int i = 0; i < 3; ++i) {
-    r.F[i] = SeccCapacidadCapa(capas[i], r.fyd);
-    if (i > 0 && capas[i].activa) {
-      const double phi = SeccDiametroMayor(capas[i]);
-      r.capas_d[i] = r.capas_d[i - 1] - (phi_prev / 2 + e.s + phi / 2);
-      phi_prev = phi;
-    }
-    r.T += r.F[i];
-    suma += r.F[i] * r.capas_d[i];
+    CapaBarrasSecc c = e.capas[i];
+    c.activa = i == 0 || c.activa;
+    capas[i] = {c.activa, SeccCapacidadCapa(c, r.fyd), SeccDiametroMayor(c)};
   }
-  r.d = r.T > 0 ? suma / r.T : r.d1;
+  r.r = e.c + fst + capas[0].phi / 2;
+  r.d1 = e.h - r.r;
+  const CantosTraccion ct = CantosCapasTraccion(r.d1, e.s, capas);
+  for (int i = 0; i < 3; ++i) {
+    r.F[i] = ct.F[i];
+    r.capas_d[i] = ct.capas_d[i];
+  }
+  r.T = ct.T;
+  r.d = ct.d;
   // "Superior" cleared: no top bars, but the cover to the top face keeps
   // the top picker's bar.
   r.Ftop = SeccCapacidadCapa(e.superior, r.fyd);

@@ -20,6 +20,7 @@ inline constexpr int kSeccRechazoRecubSup = 1984;   // h <= 2 d'
 inline constexpr int kSeccRechazoMomento = 1985;    // M < 0
 inline constexpr int kSeccRechazoSinCarga = 1986;   // M = 0 and N = 0
 inline constexpr int kSeccRechazoAla = 1987;        // T with hf <= 0 or hf >= h
+inline constexpr int kSeccRechazoAxilT = 1970;      // T with an axial force: bending alone
 inline constexpr int kSeccRechazoNumero = 1988;     // a value beyond a finite result
 inline constexpr int kSeccRechazoDurabilidad = 1871;  // cover "NO"
 

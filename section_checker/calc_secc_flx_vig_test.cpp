@@ -217,6 +217,14 @@ TEST(CalcSeccFlxVig, Refusals) {
       {"no load", [](EntradaSeccFlxVig& e) { e.M = 0; e.N = 0; }, kSeccRechazoSinCarga},
       {"T hf 0", [](EntradaSeccFlxVig& e) { e.en_t = true; e.hf = 0; }, kSeccRechazoAla},
       {"T hf ≥ h", [](EntradaSeccFlxVig& e) { e.en_t = true; e.hf = 0.5; }, kSeccRechazoAla},
+      // The T's cases balance the moment alone: 1000 kN of tension on b 25, B 80, hf 8, h 55 with
+      // 650 m·kN gave 1.54 with the force dropped (0.85 by strain compatibility); either sign.
+      {"T with tension",
+       [](EntradaSeccFlxVig& e) {
+         e.en_t = true, e.b = 0.25, e.B = 0.80, e.hf = 0.08, e.h = 0.55, e.M = 65, e.N = 100;
+       },
+       kSeccRechazoAxilT},
+      {"T with compression", [](EntradaSeccFlxVig& e) { e.en_t = true; e.N = -10; }, kSeccRechazoAxilT},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

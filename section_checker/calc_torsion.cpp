@@ -72,11 +72,14 @@ ResultadoTorsion TorsCalcula(const EntradaTorsion& e) {
 
   if (e.con_cortante) {
     r.recub_mec = RecubMecanico(e.recub, e.cercos_diam, e.capa1);
-    r.d = r.h - r.recub_mec;
-    if (!(r.d > 0)) return TorsRefusa(kCortRechazoCanto);
+    // d to the tension layers' centroid, as the shear check takes it.
+    if (!(e.sep_capas >= 0) || !std::isfinite(e.sep_capas)) return TorsRefusa(kCortRechazoRango);
+    const CantosTraccion ct = CantosCortante(r.h, r.recub_mec, e.sep_capas, e.capa1, e.capa2_activa,
+                                             e.capa2, e.capa3_activa, e.capa3, r.fyd);
+    r.d = ct.d;
+    if (!(r.d > 0) || !(r.h - r.recub_mec > 0)) return TorsRefusa(kCortRechazoCanto);
     const double Vd1 = e.Vd1 / 10.0, Vd2 = e.Vd2 / 10.0;
-    const double Ft = r.F1 + (e.capa2_activa ? FuerzaCapa(e.capa2, r.fyd) : 0.0) +
-                      (e.capa3_activa ? FuerzaCapa(e.capa3, r.fyd) : 0.0);
+    const double Ft = ct.T;
     r.Vu1 = CortanteAgotamientoAlma(r.fcd, r.b, r.d);
     r.rho = std::min(Ft / r.fyd / (r.b * r.d), 0.02);
     r.xi = XiCanto(r.d, e.ehe);
@@ -92,6 +95,17 @@ ResultadoTorsion TorsCalcula(const EntradaTorsion& e) {
   if (r.C1 < 1) r.avisos.push_back({kTorsAvisoCompresion, {}});
   if (r.C2 < 1) r.avisos.push_back({kTorsAvisoCercos, {}});
   if (r.C3 < 1) r.avisos.push_back({kTorsAvisoLongitudinal, {}});
+  // EHE art. 45.2.3: the torsion stirrups no further apart than ue/8.
+  r.sep_max = SeparacionMaxCercosTorsion(r.ue);
+  if (e.cercos_sep > r.sep_max) r.avisos.push_back({kTorsAvisoSepCercos, {r.sep_max}});
+  if (e.con_cortante) {
+    // The web's least transverse reinforcement (EHE art. 44.2.3.4.1): every
+    // leg of the stirrup sets.
+    r.cuantia_transversal = 2.0 * AreaBarras(e.cercos_n, e.cercos_diam, fyd) / (e.cercos_sep / 100.0);
+    r.cuantia_minima = CuantiaMinimaTransversal(r.b, e.fck, r.fcd, e.ehe);
+    if (r.cuantia_transversal < r.cuantia_minima)
+      r.avisos.push_back({kCortAvisoMinimaTransversal, {}});
+  }
 
   for (double v : {r.he, r.Ae, r.ue, r.Tu1, r.Tu2, r.Tu3, r.C1, r.C2, r.C3, r.F1, r.F_opuesta, r.Vu1,
                    r.rho, r.xi, r.Vcu, r.Vsu, r.Vcu + r.Vsu})
@@ -122,7 +136,7 @@ TextosTorsion TextosResultadoTorsion(const ResultadoTorsion& r, bool con_cortant
   t.txtTors3 = TorsCaja(r.Tu3 * 10.0, 2);
   if (con_cortante) {
     // The plain number form: no zero before the point (" .44 %").
-    t.txtRo = listado::Corto(Redondea(r.rho * 100.0, 2)) + " %";
+    t.txtRo = TorsCaja(r.rho * 100.0, 2) + " %";
     t.txtChi = TorsCaja(r.xi, 3);
     t.TxtVcu = TorsCaja(r.Vcu * 10.0, 2);
     t.TxtVsu = TorsCaja(r.Vsu * 10.0, 2);
@@ -144,6 +158,10 @@ std::string TextoAvisoTorsion(const Aviso& a) {
       return Msg(1446);
     case kTorsAvisoLongitudinal:
       return Msg(1447);
+    case kTorsAvisoSepCercos:
+      return Msg(1968) + " " + FormatoLibreUsuario(Redondea(a.valores.empty() ? 0.0 : a.valores[0], 2)) + Msg(452);
+    case kCortAvisoMinimaTransversal:
+      return Msg(1978);
     default:
       return {};
   }

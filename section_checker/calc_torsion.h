@@ -34,8 +34,9 @@ struct EntradaTorsion {
   CapaBarras capa1{{4, 25}, false, {2, 12}};
   bool capa2_activa = false;
   CapaBarras capa2{{2, 12}, false, {2, 12}};
-  bool capa3_activa = false;
+  bool capa3_activa = false;  // counts only with layer 2
   CapaBarras capa3{{2, 12}, false, {2, 12}};
+  double sep_capas = 20;      // clear separation of the layers, mm
   CapaBarras opuesta{{2, 12}, false, {2, 12}};
 };
 
@@ -48,6 +49,8 @@ inline constexpr int kTorsRechazoCortante = 1829;  // a negative shear with the 
 inline constexpr int kTorsAvisoCompresion = 1445;
 inline constexpr int kTorsAvisoCercos = 1446;
 inline constexpr int kTorsAvisoLongitudinal = 1447;
+inline constexpr int kTorsAvisoSepCercos = 1968;  // valores[0]: ue/8, cm (EHE art. 45.2.3)
+// With the shear, the web's least transverse reinforcement: kCortAvisoMinimaTransversal.
 
 struct ResultadoTorsion {
   bool calculado = false;
@@ -56,10 +59,12 @@ struct ResultadoTorsion {
   double b = 0, h = 0, r = 0;     // m
   double he = 0, Ae = 0, ue = 0;  // m, m2, m
   double Tu1 = 0, Tu2 = 0, Tu3 = 0;  // t*m
+  double sep_max = 0;             // largest torsion stirrup spacing ue/8, cm
   double F_opuesta = 0, F1 = 0;   // As fyd of the opposite face and first layer, t (listing)
   // With the shear only:
-  double recub_mec = 0, d = 0;    // m
+  double recub_mec = 0, d = 0;    // m; d to the tension layers' centroid
   double Vu1 = 0, rho = 0, xi = 0, Vcu = 0, Vsu = 0;  // t
+  double cuantia_transversal = 0, cuantia_minima = 0;  // sum A fyd / s of the stirrups and its least, t/m
   double C1 = 0, C2 = 0, C3 = 0;  // unrounded
   std::vector<Aviso> avisos;
 };

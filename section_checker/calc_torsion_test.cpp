@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -86,7 +87,7 @@ TEST_F(CalcTorsionTest, TorsionConCortante) {
   ASSERT_EQ(r.avisos.size(), 1u);
   EXPECT_EQ(r.avisos[0].msg, 1446);
   const TextosTorsion t = TextosResultadoTorsion(r, true);
-  EXPECT_EQ(t.txtRo, " 1.44 %");
+  EXPECT_EQ(t.txtRo, "1,44 %");
   EXPECT_EQ(t.txtChi, "1,663");
   EXPECT_EQ(t.TxtVcu, "74,89");
   EXPECT_EQ(t.TxtVsu, "84,3");
@@ -94,6 +95,64 @@ TEST_F(CalcTorsionTest, TorsionConCortante) {
   EXPECT_EQ(t.TxtRes1, "2,93");
   EXPECT_EQ(t.TxtRes2, "0,87");
   EXPECT_EQ(t.TxtRes3, "1,22");
+}
+
+// The combined mode takes the shear check's d: three layers of 4 O 25 20 mm apart put the
+// centroid at 0.4095 m (calc_cortante_test.cpp): Vu1 = 0.30 * 1666.67 * 0.30 * 0.4095 = 61.425 t;
+// Vsu = 0.9 * 0.4095 * 100 * pi 0.004^2 * 41000 / 10 = 7.5954 t (one leg per set). A layer 3 under
+// an unticked layer 2 counts for nothing.
+TEST_F(CalcTorsionTest, CortanteConElCantoDeLasCapas) {
+  EntradaTorsion e;
+  e.con_cortante = true;
+  e.capa2_activa = e.capa3_activa = true;
+  e.capa2 = e.capa3 = e.capa1;
+  e.sep_capas = 20;
+  ResultadoTorsion r = CalcTorsion(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.d, 0.4095, 1e-12);
+  EXPECT_NEAR(r.Vu1, 61.425, 1e-9);
+  EXPECT_NEAR(r.Vsu, 7.5954, 1e-3);
+  e.capa2_activa = false;
+  e.capa3.g1 = {4, 32};
+  r = CalcTorsion(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.d, 0.4545, 1e-12);
+  EXPECT_NEAR(r.rho, 0.0144, 1e-5);
+}
+
+// The torsion stirrups no further apart than ue/8 (EHE art. 45.2.3). 30 x 50, cover 25, stirrups
+// O 12 at 25: c = 0.025 + 0.012 = 0.037, he = 2c = 0.074 (A/u = 0.094 is larger), ue = 2 (0.426 +
+// 0.226) = 1.304 m, ue/8 = 16.3 cm < 25: Msg 1968 with 16,3 cm. The defaults (O 8 at 10, he
+// 0.066, ue/8 = 16.7 cm) pass. With the shear, O 6 at 30 also falls below the web's least
+// transverse reinforcement: 2 pi 0.003^2 * 41000 / 0.30 = 7.729 t/m < 0.30 * 25^(2/3) * 100 *
+// 0.30 / 7.5 = 10.26 t/m (Msg 1978); its spacing 30 > ue/8 = (1.6 - 4 * 0.062) / 8 = 16.9 cm.
+TEST_F(CalcTorsionTest, SeparacionYCuantiaMinimaDeCercos) {
+  EntradaTorsion e;
+  e.cercos_diam = 12;
+  e.cercos_sep = 25;
+  ResultadoTorsion r = CalcTorsion(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.ue, 1.304, 1e-12);
+  EXPECT_NEAR(r.sep_max, 16.3, 1e-9);
+  ASSERT_FALSE(r.avisos.empty());
+  EXPECT_EQ(r.avisos.back().msg, kTorsAvisoSepCercos);
+  EXPECT_EQ(TextoAvisoTorsion(r.avisos.back()), "#1968# 16,3#452#");
+  EXPECT_TRUE(CalcTorsion(EntradaTorsion{}).avisos.empty());
+  EntradaTorsion c;
+  c.con_cortante = true;
+  const std::vector<Aviso> defecto = CalcTorsion(c).avisos;
+  EXPECT_TRUE(std::none_of(defecto.begin(), defecto.end(),
+                           [](const Aviso& a) { return a.msg == 1968 || a.msg == 1978; }));
+  c.cercos_diam = 6;
+  c.cercos_sep = 30;
+  r = CalcTorsion(c);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.cuantia_transversal, 7.7283, 1e-4);
+  EXPECT_NEAR(r.cuantia_minima, 10.2599, 1e-4);
+  EXPECT_NEAR(r.sep_max, 16.9, 1e-9);
+  ASSERT_GE(r.avisos.size(), 2u);
+  EXPECT_EQ(r.avisos[r.avisos.size() - 2].msg, kTorsAvisoSepCercos);
+  EXPECT_EQ(r.avisos.back().msg, kCortAvisoMinimaTransversal);
 }
 
 TEST_F(CalcTorsionTest, Variantes) {
@@ -127,13 +186,13 @@ TEST_F(CalcTorsionTest, Variantes) {
   r = CalcTorsion(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_DOUBLE_EQ(r.rho, 0.02);
-  EXPECT_EQ(TextosResultadoTorsion(r, true).txtRo, " 2 %");
-  // Below 1 %, the plain number form: 2 O 25, rho = 9.8175e-4 / (0.30 *
-  // 0.4545) = 0.0072 -> " .72 %".
+  EXPECT_EQ(TextosResultadoTorsion(r, true).txtRo, "2 %");
+  // Below 1 %, a zero before the separator (once " .72 %"): 2 O 25, rho = 9.8175e-4 / (0.30 *
+  // 0.4545) = 0.0072 -> "0,72 %".
   e.capa1.g1.n = 2;
   r = CalcTorsion(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_EQ(TextosResultadoTorsion(r, true).txtRo, " .72 %");
+  EXPECT_EQ(TextosResultadoTorsion(r, true).txtRo, "0,72 %");
 }
 
 TEST(CalcTorsionRechazos, CadaRechazoSinCalculo) {

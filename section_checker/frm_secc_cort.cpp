@@ -85,6 +85,7 @@ FrmSeccCort::Lectura FrmSeccCort::LeeEntrada(Formulario& f) {
   e.capa2 = CortCapaDe(f, 2, 3, 1);
   e.capa3_activa = f("ChCapa", 1).Value() == 1;
   e.capa3 = CortCapaDe(f, 4, 5, 2);
+  e.sep_capas = CortCaja(f, "txtSepCapas");
   e.opuesta = CortCapaDe(f, 10, 11, 3);
   const Control& cercos = f("UCArCer", 0);
   e.cercos_n = CortPicker(cercos, "NumBarras");

@@ -64,7 +64,7 @@ TEST_F(FrmSeccCortTest, StartValues) {
 // Vd2 140 kN (EHE-08):
 //   fyd = 51000/1.15 = 44348 → 41000 t/m2; r' = 0.025 + 0.008 + 0.0125 =
 //   0.0455, d = 0.4545 m; Vu1 = 0.30·(2500/1.5)·0.30·0.4545 = 68.175 t;
-//   ρ = 4·π·0.0125²/(0.30·0.4545) = 0.0019635/0.13635 = 0.0144 → " 1.44 %";
+//   ρ = 4·π·0.0125²/(0.30·0.4545) = 0.0019635/0.13635 = 0.0144 → "1,44 %";
 //   ξ = 1 + √(0.2/0.4545) = 1.6634 → 1.663;
 //   Vcu = 0.10·1.6634·(1.44·25)^(1/3)·0.13635·100 = 7.4888 t → 74.89 kN;
 //   Vsu = 0.9·0.4545·100·2·π·0.004²·41000/15 = 11.240 t → 112.4 kN;
@@ -76,7 +76,7 @@ TEST_F(FrmSeccCortTest, CalculateTheDefaultsInACommaLocale) {
   auto w = Abre();
   Formulario& f = *w;
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(f["txtRo"].Text(), " 1.44 %");
+  EXPECT_EQ(f["txtRo"].Text(), "1,44 %");
   EXPECT_EQ(f["txtChi"].Text(), "1,663");
   EXPECT_EQ(f["TxtVcu"].Text(), "74,89");
   EXPECT_EQ(f["TxtVsu"].Text(), "112,4");
@@ -111,10 +111,11 @@ TEST_F(FrmSeccCortTest, DecidedCasesByHand) {
       {"inclined bars", [](F& f) { f["chkBarrasIncl"].UsuarioPulsa(); }, "TxtVsu", "179.84", {}},
       // 6 Ø 25: ρ = 0.002945/0.13635 = 0.0216 → 0.02.
       {"6 Ø 25", [](F& f) { PickerVig(f("UCArVig", 0), [](UCNumDiam& p) { p.EligeNum(5); }); },
-       "txtRo", " 2 %", {}},
-      // Legs (1.20 − 0.091)/1 = 1.109 m > 0.5 m.
+       "txtRo", "2 %", {}},
+      // Legs (1.20 − 0.091)/1 = 1.109 m > 0.5 m; the stirrups' 27.48 t/m below the web's least
+      // 0.30·25^(2/3)·100·1.20/7.5 = 41.04 t/m (EHE-08 art. 44.2.3.4.1).
       {"width 120", [](F& f) { f("txtCota", 0).UsuarioEscribe("120"); }, "TxtRes2", "",
-       {"#1477#"}},
+       {"#1477#", "#1978#"}},
       // Vd1 700: c1 = 68.175/70 < 1; 70 t > 2·68.175/3 = 45.45 t: third band,
       // 30·0.4545 = 13.635 cm < 15.
       {"Vd1 above Vu1", [](F& f) { f["txtCortante1"].UsuarioEscribe("700"); }, "TxtRes1", "0.974",
@@ -150,9 +151,11 @@ TEST_F(FrmSeccCortTest, DecidedCasesByHand) {
        // Vu1 = 0.30·1666.7·0.30·0.1545 = 23.175 t, V = 5 t ≥ Vu1/5 = 4.635:
        // 60·0.1545 = 9.27 cm < 15; legs 0.209 m > d = 0.1545 m.
        "TxtVcu", "34.15", {"#1476# 9.27#452#", "#1477#"}},
-      // The second layer counts into ρ: (4 Ø 25 + 2 Ø 12)/(0.30·0.4545) =
-      // (0.0019635 + 0.0002262)/0.13635 = 0.01606 → 1.61 %.
-      {"second layer", [](F& f) { f("ChCapa", 0).UsuarioPulsa(); }, "txtRo", " 1.61 %", {}},
+      // The second layer counts into ρ and moves d to the layers' centroid (EHE art. 44.2.3):
+      // layer 2 at 0.4545 − (0.0125 + 0.020 + 0.006) = 0.416 m; d = (0.0019635·0.4545 +
+      // 0.0002262·0.416)/0.0021897 = 0.45052 m; ρ = 0.0021897/(0.30·0.45052) = 0.01620 → 1.62 %
+      // (d at layer 1 alone gave 1.61 %).
+      {"second layer", [](F& f) { f("ChCapa", 0).UsuarioPulsa(); }, "txtRo", "1.62 %", {}},
   };
   for (const CasoCort& c : casos) {
     SCOPED_TRACE(c.que);
@@ -222,6 +225,28 @@ TEST_F(FrmSeccCortTest, RefusalsWriteNothing) {
 
 // A stored check whose cover list has no choice is refused before the
 // overwrite question, as a cover of 0 mm it is not: the listing stays.
+// Three layers of 4 Ø 25 20 mm apart, 1 Ø 8 at 10, Vd1 650 and Vd2 240 kN: d to the layers'
+// centroid 0.4095 m (hand values in calc_cortante_test.cpp): 0.945 with Msg 1439 and 0.953 with
+// Msg 1440. Unticking layer 2 takes layer 3 with it, however it was stored.
+TEST_F(FrmSeccCortTest, EffectiveDepthToTheTensionLayersCentroid) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("ChCapa", 0).UsuarioPulsa();
+  f("ChCapa", 1).UsuarioPulsa();
+  for (int i : {0, 2, 4}) {
+    f("UCArVig", i).FijaProp("NumBarras", "4");
+    f("UCArVig", i).FijaProp("Diametro", "25");
+  }
+  f["txtSepCapas"].UsuarioEscribe("20");
+  Picker(f("UCArCer", 0), [](UCNumDiamSep& p) { p.FijaSeparacion("10"); });
+  f["txtCortante1"].UsuarioEscribe("650");
+  f["txtCortante2"].UsuarioEscribe("240");
+  f["CmdCalcular"].UsuarioPulsa();
+  EXPECT_EQ(f["TxtRes1"].Text(), "0.945");
+  EXPECT_EQ(f["TxtRes2"].Text(), "0.953");
+  EXPECT_EQ(Avisos(), (std::vector<std::string>{"#1439#", "#1440#"}));
+}
+
 TEST_F(FrmSeccCortTest, CoverWithNoChoiceIsRefusedBeforeTheQuestion) {
   auto w = Abre();
   RecubrimientoSinEleccionSeRechaza(*w, Calculos() + "/Sección Corte 01.lSC.rtf");
@@ -253,7 +278,9 @@ TEST_F(FrmSeccCortTest, StoredCheckComesBackRecomputesAndIsDeleted) {
     f["txtAngBarr"].Dispara(Evento::LostFocus);
     f("ChCapa", 0).UsuarioPulsa();
     f["CmdCalcular"].UsuarioPulsa();
-    EXPECT_EQ(f["TxtVsu"].Text(), "179.84");
+    // Layer 2 (2 Ø 12) moves d to 0.45052 m (the "second layer" case above): Vsu =
+    // 179.84·0.45052/0.4545 = 178.27 kN (the inclined bars at 60 degrees count as at 90).
+    EXPECT_EQ(f["TxtVsu"].Text(), "178.27");
   }
   auto w = Abre();
   Formulario& f = *w;
@@ -269,7 +296,7 @@ TEST_F(FrmSeccCortTest, StoredCheckComesBackRecomputesAndIsDeleted) {
   EXPECT_EQ(f["txtAngBarr"].Text(), " 60");
   EXPECT_TRUE(f("UCArVig", 2).Visible());
   EXPECT_TRUE(f("LinBarIn", 0).Visible());
-  EXPECT_EQ(f["TxtVsu"].Text(), "179.84");
+  EXPECT_EQ(f["TxtVsu"].Text(), "178.27");
   EXPECT_NE(f["RichTextBox1"].Text().find("#1421#"), std::string::npos);
 
   // The runner recomputes the stored check into the same listing.

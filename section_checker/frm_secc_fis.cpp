@@ -139,9 +139,9 @@ void FrmSeccFis::DeclaraPropios(Formulario& f) {
   f.CreaRotulo("LblMf", -1, "Frm1", "Momento flector (kN.m)", x, y + 1110, 2500);
   f.CreaNumero("txtMf", -1, "Frm1", {x + 2640, y + 1080, 900, 285}, "400", -1e5, 1e5,
                "Momento flector (kN.m)");
-  f.CreaRotulo("LblAxil", -1, "Frm1", "Exfuerzo axil (kN)", x, y + 1470, 2500);
+  f.CreaRotulo("LblAxil", -1, "Frm1", "Esfuerzo axil (kN)", x, y + 1470, 2500);
   f.CreaNumero("txtAxil", -1, "Frm1", {x + 2640, y + 1440, 900, 285}, "0", -1e5, 1e5,
-               "Exfuerzo axil (kN)");
+               "Esfuerzo axil (kN)");
   f.CreaEn("OptionButton", "optAxil", 0, "Frm1", {x, y + 1800, 1500, 270}).FijaCaption("Tracción");
   f.CreaEn("OptionButton", "optAxil", 1, "Frm1", {x + 1620, y + 1800, 1600, 270})
       .FijaCaption("Compresión");
@@ -163,7 +163,7 @@ void FrmSeccFis::DeclaraPropios(Formulario& f) {
   // The two stresses under their common heading.
   const Fila parametros[] = {
       {"LblArea", "Área eficaz (cm2)", "txtAreaEficaz"},
-      {"LblFi", "Diámetro mínimo (mm)", "txtFi"},
+      {"LblFi", "Diámetro máximo (mm)", "txtFi"},
       {"LblSm", "Separación media fisuras (cm)", "txtSm"},
       {"LblTensiones", "Tensiones en el acero MPa", nullptr},
       {"LblSigmaR", "Tensión del momento de fisuración", "txtSigmaR"},

@@ -117,6 +117,8 @@ TEST_F(FrmSeccFisTest, RefusalsWriteNothing) {
       {"cover NO", [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, "#1871#"},
       {"width 0", [](Formulario& f) { f("txtCota", 0).UsuarioEscribe("0"); }, "#1681#"},
       {"tensile axial force", [](Formulario& f) { f["txtAxil"].UsuarioEscribe("10"); }, "#1714#"},
+      // A hogging moment tenses the top bars, which the check does not read: refused as in bending.
+      {"hogging moment", [](Formulario& f) { f["txtMf"].UsuarioEscribe("-60"); }, "#1985#"},
       // c = 25 + 8 + 25/2 = 45.5 mm: 0.10 − 2·0.0455 − 0.025 < 0.
       {"layer 1 wider than the section",
        [](Formulario& f) { f("txtCota", 0).UsuarioEscribe("10"); }, "#1713#"},
@@ -140,16 +142,15 @@ TEST_F(FrmSeccFisTest, RefusalsWriteNothing) {
 TEST_F(FrmSeccFisTest, StoredCheckComesBackAndRecomputesHeadless) {
   {
     auto w = Abre();
-    (*w)["txtMf"].UsuarioEscribe("-400");
+    (*w)["txtMf"].UsuarioEscribe("400.0");
     (*w)["CmbAmbGral"].UsuarioElige(1);
     (*w)["CmdCalcular"].UsuarioPulsa();
-    // A negative moment is the same check: the default's 0.45 mm.
     EXPECT_EQ((*w)["txtWk"].Text(), "0.45");
   }
   auto w = Abre();
   Formulario& f = *w;
   f["List1"].UsuarioElige(0);
-  EXPECT_EQ(f["txtMf"].Text(), "-400");
+  EXPECT_EQ(f["txtMf"].Text(), "400.0");
   EXPECT_EQ(f["CmbAmbGral"].Text(), "IIa");
   EXPECT_EQ(f["CmbHorm"].Text(), "HA-25");
 

@@ -157,6 +157,12 @@ void FrmSeccFlecha::EscribeResultado(Formulario& f, const EntradaSeccFlecha&,
   EscribeResultadoSeccFlecha(f, r);
 }
 
+std::vector<std::string> FrmSeccFlecha::Avisos(const ResultadoSeccFlecha& r) {
+  std::vector<std::string> v;
+  for (const Aviso& a : r.avisos) v.push_back(TextoAvisoSeccFlecha(a));
+  return v;
+}
+
 bool FrmSeccFlecha::EscribeListado(Formulario& f, const std::string& ruta,
                                    const EntradaSeccFlecha&, const ResultadoSeccFlecha& r) {
   return GrabaListadoSeccFlecha(f, ruta, r);

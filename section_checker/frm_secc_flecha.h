@@ -41,6 +41,7 @@ class FrmSeccFlecha : public VentanaCalculo<EntradaSeccFlecha, ResultadoSeccFlec
   Calculado CalculaElemento(const EntradaSeccFlecha& e) override;
   void EscribeResultado(Formulario& f, const EntradaSeccFlecha& e,
                         const ResultadoSeccFlecha& r) override;
+  std::vector<std::string> Avisos(const ResultadoSeccFlecha& r) override;
   bool EscribeListado(Formulario& f, const std::string& ruta, const EntradaSeccFlecha& e,
                       const ResultadoSeccFlecha& r) override;
 

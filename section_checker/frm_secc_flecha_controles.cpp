@@ -187,7 +187,7 @@ void FlechaViga(Formulario& f) {
 void FlechaHistoria(Formulario& f) {
   f.CreaEn("Frame", "FrmCarga", -1, "Frm1", {120, 5220, 4380, 2700})
       .FijaCaption("Datos del proceso de carga");
-  f.CreaRotulo("LblCargaM2", -1, "FrmCarga", "q/m2", 2460, 270, 800);
+  f.CreaRotulo("LblCargaM2", -1, "FrmCarga", "kN/m2", 2460, 270, 800);
   f.CreaRotulo("LblDia", -1, "FrmCarga", "Día nº", 3360, 270, 800);
   const char* etapas[4] = {"Peso propio", "Tabiquería y cerramientos", "Cargas permanentes",
                            "Sobrecargas de uso"};

@@ -105,7 +105,7 @@ TEST_F(VentanaFlechaTest, CalculaLosValoresPorDefecto) {
   auto w = Abre();
   Formulario& f = *w;
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(f["TxtRes1"].Text(), "1/ 573");
+  EXPECT_EQ(f["TxtRes1"].Text(), "1/ 514");
   EXPECT_EQ(f["TxtRes2"].Text(), "1/ 281");
   EXPECT_EQ(f["TxtRes3"].Text(), "6.78");
   EXPECT_EQ(f["TxtIe"].Text(), "45148");

@@ -183,7 +183,8 @@ TEST_F(FrmSeccFlechaTest, SketchFollowsTheInputsOnTheWindow) {
 // L 5.50, 21 kN/m, both ends continuing with 40 m·kN, 30 x 40, HA-25,
 // B-500-S, EHE-08, "Tabiques", "A": E = 850000·33^(1/3) t/m2; Ib = 30·40³/12
 // = 160000 cm4, mid-span Icr 18954, Ie = 0.5·38869 + 0.25·(51428 + 51428)
-// = 45148 cm4; f = 0.804 cm, λ0 = 0.9042: active 0.960 cm = L/573, long-term
+// = 45148 cm4; f = 0.804 cm, λ0 = 0.9042: active, the live load whole,
+// 1.068 cm = L/514 (the check's test has the sum), long-term
 // 1.953 cm = L/281, deferred 0.727, total 1.953 (shown 1.95), the EHE-08
 // limit L/d 81.16 against 5.50/0.356 -> 6.78.
 TEST_F(FrmSeccFlechaTest, CalculateTheDefaultsInACommaLocale) {
@@ -193,14 +194,31 @@ TEST_F(FrmSeccFlechaTest, CalculateTheDefaultsInACommaLocale) {
   EXPECT_EQ(f("TxCota", 1).Text(), "5,50");
   f["CmdCalcular"].UsuarioPulsa();
   const std::pair<const char*, const char*> esperados[] = {
-      {"TxtRes1", "1/ 573"}, {"TxtRes2", "1/ 281"}, {"TxtRes3", "6,78"}, {"txtIb", "160000"},
+      {"TxtRes1", "1/ 514"}, {"TxtRes2", "1/ 281"}, {"TxtRes3", "6,78"}, {"txtIb", "160000"},
       {"txtIf", "18954"},    {"TxtIe", "45148"},    {"Text1", "0,80"},   {"Text2", "0,73"},
-      {"Text3", "1,95"},     {"Text4", "0,96"}};
+      {"Text3", "1,95"},     {"Text4", "1,07"}};
   for (auto [n, v] : esperados) EXPECT_EQ(f[n].Text(), v) << n;
   EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Sección Flecha 01.lSF.rtf",
                                                   "Sección Flecha 01.~SF"}));
   EXPECT_EQ(f["List1"].Text(), "Sección Flecha 01");
   EXPECT_FALSE(f["RichTextBox1"].Text().empty());
+}
+
+// The defaults under EHE-98: the active 1.068 cm passes L/400 but not the 1 cm of EHE-98 art. 50.1
+// under partitions: its line fails, it goes to the warnings box and to "Avisos", and the EHE
+// verdict says "No cumple" (it said "Cumple" beside the failing line).
+TEST_F(FrmSeccFlechaTest, FailingLineWarnsAndTheVerdictsAgree) {
+  const auto ehe = EHE;
+  EHE = 1998;
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmdCalcular"].UsuarioPulsa();
+  EXPECT_EQ(Avisos(), (std::vector<std::string>{"#945#"}));
+  const std::string& l = f["RichTextBox1"].Text();
+  EXPECT_NE(l.find("#1323#"), std::string::npos);
+  EXPECT_EQ(l.find("#1322#"), std::string::npos);
+  EXPECT_EQ(l.find("#84#"), std::string::npos);
+  EHE = ehe;
 }
 
 // Typed letters, a span of 0, a depth of 0 not yet left, a negative size:

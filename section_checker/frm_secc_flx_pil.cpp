@@ -285,10 +285,16 @@ FrmSeccFlxPil::Lectura FrmSeccFlxPil::LeeEntrada(Formulario& f) {
   const auto diam_cercos = PilEntero(cercos, "Diametro");
   if (!diam_cercos) return Rechazo{Msg(kPilMsgBarras), Msg(9)};
   e.diametro_cercos = *diam_cercos;
-  // A spacing that is no number is refused by the check as no spacing.
+  const auto num_cercos = PilEntero(cercos, "NumBarras");
+  if (!num_cercos) return Rechazo{Msg(kPilMsgBarras), Msg(9)};
+  e.sin_cercos = *num_cercos == 0;
+  // A spacing that is no number is no spacing; ties without one are refused
+  // naming their picker, as the main program's columns refuse them.
   e.separacion_cercos = PilEsNumero(cercos.Prop("Separacion"))
                             ? LeeNumeroSiCabe(cercos.Prop("Separacion")).value_or(0)
                             : 0;
+  if (!e.sin_cercos && !(e.separacion_cercos > 0))
+    return Rechazo{Msg(1595) + cercos.NombreCompleto(), Msg(9)};
   e.fck = FckHormigon(ResuelveIndice(horm, TiHorGral));
   e.fyk = FykAcero(ResuelveIndice(acero, TiAceGral));
   e.ehe = EHE;

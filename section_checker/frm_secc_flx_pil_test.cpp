@@ -106,7 +106,8 @@ TEST_F(FrmSeccFlxPilTest, CalculateTheDefaultsInACommaLocale) {
   EXPECT_NEAR(f("shpNudo", 0).Left(), 2727, 1);
   EXPECT_NEAR(f("shpNudo", 0).Top(), 1435, 1);
   EXPECT_TRUE(f("LGraf", 11 * 180).Visible());  // the red curve
-  EXPECT_EQ(f("LOrd", 12).Caption(), " .6");
+  // The axes with the work's separator and a zero before it (once " .6").
+  EXPECT_EQ(f("LOrd", 12).Caption(), "0,6");
 }
 
 TEST_F(FrmSeccFlxPilTest, DecidedCases) {
@@ -211,7 +212,9 @@ TEST_F(FrmSeccFlxPilTest, RefusalsWriteNothing) {
          f("txtTramo", 0).UsuarioEscribe("9");
        },
        "#1991#"},
-      {"tie spacing 0", [](Formulario& f) { f["UCCercos"].FijaProp("Separacion", "0"); }, "#1992#"},
+      // Ties with no spacing: refused naming the picker, as the main program's columns refuse them.
+      {"tie spacing 0", [](Formulario& f) { f["UCCercos"].FijaProp("Separacion", "0"); },
+       "#1595#UCCercos"},
       {"circle under tension",
        [](Formulario& f) {
          f["CmbForma"].UsuarioElige(1);
@@ -231,6 +234,21 @@ TEST_F(FrmSeccFlxPilTest, RefusalsWriteNothing) {
     ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
     EXPECT_EQ(ui_->registros()[0].texto.rfind(c.mensaje, 0), 0u);
   }
+}
+
+// A tie picker of 0 ties: the compressed bars are held by nothing (EHE art. 42.3.1), so the ties
+// fail ("No cumple", the main program's Msg 1596) whatever the spacing the picker keeps; a spacing
+// of 0 left in it is no refusal then.
+TEST_F(FrmSeccFlxPilTest, NoTiesFailTheTies) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["UCCercos"].FijaProp("NumBarras", "0");
+  f["UCCercos"].FijaProp("Separacion", "0");
+  f["CmdCalcular"].UsuarioPulsa();
+  EXPECT_EQ(f["TxtRes3"].Text(), "#27#");
+  // The defaults' own load-factor warning first, then the ties'.
+  EXPECT_EQ(Avisos(), (std::vector<std::string>{"#39#", "#1596#"}));
+  EXPECT_NE(f["RichTextBox1"].Text().find("#1596#"), std::string::npos);
 }
 
 TEST_F(FrmSeccFlxPilTest, NoToTheOverwriteQuestionChangesNothing) {
@@ -272,7 +290,7 @@ TEST_F(FrmSeccFlxPilTest, StoredCircleComesBackWithItsGraphAndRecomputesHeadless
   EXPECT_TRUE(f("UCArmPilar", 3).Visible());
   ASSERT_TRUE(w->Grafico().valido);
   EXPECT_EQ(w->Grafico().ny, 8);
-  EXPECT_EQ(f("LOrd", 8).Caption(), " .4");
+  EXPECT_EQ(f("LOrd", 8).Caption(), "0.4");
   EXPECT_FALSE(f("LOrd", 9).Visible());
   EXPECT_NE(f["RichTextBox1"].Text().find("#436#"), std::string::npos);
 

@@ -45,9 +45,9 @@ void FrmSeccFlxVig::DeclaraPropios(Formulario& f) {
   f.CreaRotulo("LblMf", -1, "Frm1", "Momento flector (kN.m)", x, y + 390, 2500);
   f.CreaNumero("txtMf", -1, "Frm1", {x + 2640, y + 360, 900, 285}, "400", -1e5, 1e5,
                "Momento flector (kN.m)");
-  f.CreaRotulo("LblAxil", -1, "Frm1", "Exfuerzo axil (kN)", x, y + 750, 2500);
+  f.CreaRotulo("LblAxil", -1, "Frm1", "Esfuerzo axil (kN)", x, y + 750, 2500);
   f.CreaNumero("txtAxil", -1, "Frm1", {x + 2640, y + 720, 900, 285}, "0", -1e5, 1e5,
-               "Exfuerzo axil (kN)");
+               "Esfuerzo axil (kN)");
   f.CreaEn("OptionButton", "optAxil", 0, "Frm1", {x, y + 1080, 1500, 270}).FijaCaption("Tracción");
   f.CreaEn("OptionButton", "optAxil", 1, "Frm1", {x + 1620, y + 1080, 1600, 270})
       .FijaCaption("Compresión");
@@ -70,7 +70,7 @@ void FrmSeccFlxVig::DeclaraPropios(Formulario& f) {
 
   // Stress sketch.
   f.CreaEn("Frame", "FrmTension", -1, "Frm1", {x + 3300, y + 1500, 1200, 2700})
-      .FijaCaption("Tensiones sobre la sección");
+      .FijaCaption("Tensiones");
   const char* t = "PctTension";
   f.CreaEn("LienzoFormas", t, -1, "FrmTension", {60, 240, 1080, 2400});
   CreaForma(f, "Shape10", -1, t, 120, kFlxTensTop, 420, kFlxTensAlto, 0, 0xC0C0C0);
@@ -97,7 +97,11 @@ void FrmSeccFlxVig::DeclaraPropios(Formulario& f) {
                            {"% redistribución plástica", "txtRedistr"}};
   for (int i = 0; i < 5; ++i) {
     const int top = 600 + 360 * i + (i >= 3 ? 120 : 0);
-    f.CreaRotulo("LblRes", i, "UCframe2", filas[i].rotulo, 90, top + 30, 1560);
+    // The longest caption on two lines, centred on its box.
+    if (i == 4)
+      f.CreaRotulo("LblRes", i, "UCframe2", filas[i].rotulo, 90, top - 60, 1560, 420);
+    else
+      f.CreaRotulo("LblRes", i, "UCframe2", filas[i].rotulo, 90, top + 30, 1560);
     EsResultado(f.CreaEn("TextBox", filas[i].caja, -1, "UCframe2", {1680, top, 1200, 285}))
         .FijaLocked(true);
   }
@@ -128,6 +132,12 @@ void FrmSeccFlxVig::TxtAxil_Change(Formulario& f) {
   }
 }
 
+void FrmSeccFlxVig::TrasElegir(Formulario& f) {
+  // A stored check may set the section after the axial force (or its text
+  // unchanged on the second pass fires nothing): the force's rule once more.
+  TxtAxil_Change(f);
+}
+
 FrmSeccFlxVig::Lectura FrmSeccFlxVig::LeeEntrada(Formulario& f) {
   EntradaSeccFlxVig e;
   const LecturaSeccion l = esqueleto_.LeeSeccion(f, TiHorGral, TiAceGral);
@@ -142,6 +152,7 @@ FrmSeccFlxVig::Lectura FrmSeccFlxVig::LeeEntrada(Formulario& f) {
 FrmSeccFlxVig::Calculado FrmSeccFlxVig::CalculaElemento(const EntradaSeccFlxVig& e) {
   ResultadoSeccFlxVig r = CalculaSeccFlxVig(e);
   if (r.rechazo == kSeccRechazoDurabilidad) return Rechazo{Msg(1871), Msg(29)};
+  if (r.rechazo == kSeccRechazoAxilT) return Rechazo{Msg(1970) + "txtAxil", Msg(9)};
   if (r.rechazo) return Rechazo{Msg(r.rechazo), Msg(9)};
   return r;
 }
@@ -170,7 +181,7 @@ void FrmSeccFlxVig::EscribeResultado(Formulario& f, const EntradaSeccFlxVig& e,
   f["txtDominio"].FijaText(std::to_string(r.dominio));
   f["txtDuctilidad"].FijaText(r.ductil ? "Dúctil" : "No dúctil");
   // The plain number form: no zero before the point (" .44 %").
-  f["txtRedistr"].FijaText(listado::Corto(Redondea(r.redistribucion, 2)) + " %");
+  f["txtRedistr"].FijaText(FormatoLibreUsuario(Redondea(r.redistribucion, 2)) + " %");
   DibujaTensiones(f, r.x, e.h);
   f("txtCota", 5).FijaText(FormatoLibreUsuario(Redondea(r.x, 3)));
   Control& lim = f("LimDom", 3);

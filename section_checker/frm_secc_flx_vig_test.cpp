@@ -176,7 +176,7 @@ TEST_F(FrmSeccFlxVigTest, CalculateTheDefaultsInACommaLocale) {
   EXPECT_EQ(f["txtU1"].Text(), "116,06");
   EXPECT_EQ(f["txtU2"].Text(), "3,8");
   EXPECT_EQ(f["txtDuctilidad"].Text(), "No dúctil");
-  EXPECT_EQ(f["txtRedistr"].Text(), " 0 %");
+  EXPECT_EQ(f["txtRedistr"].Text(), "0 %");
   const Interaccion_Registro* avisos = UltimosAvisos();
   ASSERT_NE(avisos, nullptr);
   EXPECT_EQ(avisos->avisos, (std::vector<std::string>{"#1453##1451#"}));
@@ -284,16 +284,17 @@ TEST_F(FrmSeccFlxVigTest, StoredCheckComesBackAndRecomputesHeadless) {
   EXPECT_EQ((*w2)["RichTextBox1"].Text(), "");
 }
 
-// Below 1 % the redistribution shows in the plain number form. Layer 1 of
+// Below 1 % the redistribution shows a zero before the separator, as every
+// box (once " .14 %"). Layer 1 of
 // 4 Ø25: T = 4·π·0.0125²·44347.83 = 87.077 t, ω = 87.077/(0.15·1666.67) =
 // 0.34831; top 2 Ø12: ω' = 10.031/250 = 0.040125; Δ = 0.30818;
-// 56 − 181.25·0.30818 = 0.142 → " .14 %".
+// 56 − 181.25·0.30818 = 0.142 → "0.14 %".
 TEST_F(FrmSeccFlxVigTest, RedistributionBelowOnePercentInThePlainNumberForm) {
   auto w = Abre();
   Formulario& f = *w;
   f("UCArVig", 0).FijaProp("NumBarras", "4");
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(f["txtRedistr"].Text(), " .14 %");
+  EXPECT_EQ(f["txtRedistr"].Text(), "0.14 %");
 }
 
 // A stored check whose cover list has no choice is refused before the
@@ -301,6 +302,66 @@ TEST_F(FrmSeccFlxVigTest, RedistributionBelowOnePercentInThePlainNumberForm) {
 TEST_F(FrmSeccFlxVigTest, CoverWithNoChoiceIsRefusedBeforeTheQuestion) {
   auto w = Abre();
   RecubrimientoSinEleccionSeRechaza(*w, Calculos() + "/Sección Viga Flexión 01.lSV.rtf");
+}
+
+// A T section never takes an axial force: its cases balance the moment alone. A stored T (b 25,
+// B 80, hf 8, h 55, cover 25, 5 O 25 + 3 O 25, top 2 O 16, 650 m·kN, EHE-98) whose data file sets
+// the section after a tension of 1000 kN showed 1.54 "Cumple" for the T with the force dropped
+// (0.85 by strain compatibility). Loaded, the force's rule runs once more: "Rectangular", greyed,
+// and the run is the rectangle's; a T put back by code with the force is refused naming the box,
+// nothing written.
+TEST_F(FrmSeccFlxVigTest, TSectionNeverTakesAnAxialForce) {
+  const auto ehe = EHE;
+  EHE = 1998;
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["txtTitulo"].UsuarioEscribe("T1");
+    f["CmbSeccion"].UsuarioElige(1);
+    f("txtCota", 4).UsuarioEscribe("55");
+    f("txtCota", 1).UsuarioEscribe("80");
+    f("txtCota", 0).UsuarioEscribe("25");
+    f("txtCota", 3).UsuarioEscribe("8");
+    f("ChCapa", 0).UsuarioPulsa();
+    f("UCArVig", 2).FijaProp("NumBarras", "3");
+    f("UCArVig", 2).FijaProp("Diametro", "25");
+    f("UCArVig", 10).FijaProp("Diametro", "16");
+    f["txtMf"].UsuarioEscribe("650");
+    f["CmdCalcular"].UsuarioPulsa();
+    ASSERT_FALSE(f["TxtRes1"].Text().empty());
+  }
+  const std::string datos = Calculos() + "/T1.~SV";
+  std::string t = Lee(datos);
+  const std::string seccion = "CmbSeccion [ComboBox]\t.ListIndex\t1\r\n";
+  const auto p = t.find(seccion);
+  ASSERT_NE(p, std::string::npos);
+  t.erase(p, seccion.size());
+  const std::string axil = "txtAxil [TextBox]\t.Text\t0\r\n";
+  const auto q = t.find(axil);
+  ASSERT_NE(q, std::string::npos);
+  t.replace(q, axil.size(), "txtAxil [TextBox]\t.Text\t1000\r\n" + seccion);
+  Escribe(datos, t);
+
+  auto w = Abre();
+  Formulario& f = *w;
+  f["List1"].UsuarioElige(0);
+  EXPECT_EQ(f["txtAxil"].Text(), "1000");
+  EXPECT_EQ(f["CmbSeccion"].ListIndex(), 0);
+  EXPECT_FALSE(f["CmbSeccion"].Enabled());
+  ui_->Limpia();
+  ui_->Responde(Boton::Yes);
+  f["CmdCalcular"].UsuarioPulsa();
+  ASSERT_FALSE(f["TxtRes1"].Text().empty());
+  EXPECT_NE(f["TxtRes1"].Text(), "1.54");
+
+  const std::string listado = Lee(Calculos() + "/T1.lSV.rtf");
+  f["CmbSeccion"].FijaListIndex(1);
+  ui_->Limpia();
+  f["CmdCalcular"].UsuarioPulsa();
+  ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
+  EXPECT_EQ(ui_->registros()[0].texto, "#1970#txtAxil");
+  EXPECT_EQ(Lee(Calculos() + "/T1.lSV.rtf"), listado);
+  EHE = ehe;
 }
 
 TEST_F(FrmSeccFlxVigTest, DamagedStoredCheckIsRefusedAtCalculate) {

@@ -76,9 +76,11 @@ void FrmSeccRas::DeclaraCheck(Formulario& f) {
     const char *etiqueta, *rotulo, *caja, *defecto;
     double minimo, maximo;
   };
-  // Any number reads; the check refuses what is not above zero with its own text.
+  // Any strength reads; the check refuses what is not above zero with its own
+  // text. The roughness factor's range follows the edition (FijaRangoBeta).
   const Fila filas[] = {
-      {"LblBeta", "Factor rugosidad", "txtBeta", "0.4", -1e3, 1e3},
+      {"LblBeta", "Factor rugosidad", "txtBeta", "0.4", talmor::kBetaMinimo,
+       talmor::BetaMaximo(2008)},
       {"LblHorm1", "Hormigón antiguo MPa", "txtHorm1", "17.5", -1e4, 1e4},
   };
   f.CreaRotulo("LblRug", -1, "Frm1", "Rugosidad", 120, 630, 2400);
@@ -182,6 +184,18 @@ void FrmSeccRas::TrasCargar(Formulario& f) {
   f["CmbHorm"].FijaListIndex(4);
   f["CmbAcero"].FijaListIndex(2);
   ChkBarras_Click(f);
+  FijaRangoBeta(f);
+}
+
+void FrmSeccRas::FijaRangoBeta(Formulario& f) {
+  f["txtBeta"].FijaRango(talmor::kBetaMinimo, talmor::BetaMaximo(EHE), "Factor rugosidad");
+}
+
+std::optional<VentanaElemento::Rechazo> FrmSeccRas::ValidaAntesDelRango(Formulario& f) {
+  // The edition may have changed since the window opened: the range refusal
+  // that follows names the box with the limits in force.
+  FijaRangoBeta(f);
+  return std::nullopt;
 }
 
 void FrmSeccRas::CmbRug_Click(Formulario& f) {

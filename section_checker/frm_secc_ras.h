@@ -11,6 +11,7 @@
 //   w.Abre();                          // HA-25, B-500-S, "Alta"
 //   w["ChkBarras"].UsuarioPulsa();     // the stitching bars appear
 //   w["CmdCalcular"].UsuarioPulsa();   // Calculate
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ class FrmSeccRas : public VentanaCortante<talmor::EntradaRasante, talmor::Result
   void TrasDibujarCercos(Formulario& f) override;
   void DibujaBarrasAngulo(Formulario& f) override;
   void TrasCargar(Formulario& f) override;
+  std::optional<Rechazo> ValidaAntesDelRango(Formulario& f) override;
   Lectura LeeEntrada(Formulario& f) override;
   Calculado CalculaElemento(const talmor::EntradaRasante& e) override;
   void EscribeResultado(Formulario& f, const talmor::EntradaRasante& e,
@@ -44,6 +46,8 @@ class FrmSeccRas : public VentanaCortante<talmor::EntradaRasante, talmor::Result
   // run) or the mean value (the old concrete's strength typed).
   void MuestraTraccion(Formulario& f, bool media);
   void ChkBarras_Click(Formulario& f);
+  // txtBeta admits the roughness factors of the edition in force.
+  static void FijaRangoBeta(Formulario& f);
 };
 
 }  // namespace zv

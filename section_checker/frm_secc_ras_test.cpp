@@ -83,8 +83,8 @@ TEST_F(FrmSeccRasTest, RoughnessAndTensileStrengthBoxes) {
   EXPECT_EQ(f["txtHorm"].Text(), "0,94");
 }
 
-// Defaults (calc_rasante_test.cpp has the hand values): 0.94, friction 0, 264.23 / 0 / 264.23 kN/m2,
-// coefficient 1.65, no warning box; Msg(84) in the listing.
+// Defaults (calc_rasante_test.cpp has the hand values): 0.94, friction 0, 411.44 / 0 / 411.44 kN/m2,
+// coefficient 2.57, no warning box; Msg(84) in the listing.
 TEST_F(FrmSeccRasTest, CalculateTheDefaultsInACommaLocale) {
   SepDecimal = ",";
   auto w = Abre();
@@ -92,10 +92,10 @@ TEST_F(FrmSeccRasTest, CalculateTheDefaultsInACommaLocale) {
   f["CmdCalcular"].UsuarioPulsa();
   EXPECT_EQ(f["txtHorm"].Text(), "0,94");
   EXPECT_EQ(f["txtRoz"].Text(), "0");
-  EXPECT_EQ(f("txtRas", 0).Text(), "264,23");
+  EXPECT_EQ(f("txtRas", 0).Text(), "411,44");
   EXPECT_EQ(f("txtRas", 1).Text(), "0");
-  EXPECT_EQ(f("txtRas", 2).Text(), "264,23");
-  EXPECT_EQ(f["txtRes1"].Text(), "1,65");
+  EXPECT_EQ(f("txtRas", 2).Text(), "411,44");
+  EXPECT_EQ(f["txtRes1"].Text(), "2,57");
   EXPECT_EQ(ui_->Cuenta(Tipo::Avisos), 0);
   EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Sección Rasante 01.lSR.rtf", "Sección Rasante 01.~SR"}));
   EXPECT_EQ(f["List1"].Text(), "Sección Rasante 01");
@@ -105,7 +105,7 @@ TEST_F(FrmSeccRasTest, CalculateTheDefaultsInACommaLocale) {
 // Stitching bars, 1 O 8 every 10 cm across 30 cm at 90 degrees (hand values in calc_rasante_test.cpp):
 // "Alta" at 160 -> mu 0.45, 411.44 / 278.22 / 689.66, 4.31; at 1100 -> 0.75, 0 / 463.7 / 463.7,
 // 0.42 and Msg(1460); "Muy alta" at 160 -> 0.6, 822.88 and 370.96; a typed beta of 0.5 -> 0.45;
-// old concrete 30 against HA-25 works with 25: 0.70 * 0.4 * 1.19698 = 335.16 without bars.
+// old concrete 30 against HA-25 works with 25: 1.0 * 0.4 * 1.19698 = 478.79 without bars.
 TEST_F(FrmSeccRasTest, CalculateWithStitchingBars) {
   SepDecimal = ",";
   struct Caso {
@@ -141,7 +141,7 @@ TEST_F(FrmSeccRasTest, CalculateWithStitchingBars) {
   auto w = Abre();
   (*w)["txtHorm1"].UsuarioEscribe("30");
   (*w)["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ((*w)("txtRas", 0).Text(), "335,16");
+  EXPECT_EQ((*w)("txtRas", 0).Text(), "478,79");
 }
 
 // The stitching steel counts only while ticked: every 20 cm (rho 0.00084) ticked drops the steel with
@@ -160,6 +160,23 @@ TEST_F(FrmSeccRasTest, StitchingRatioAndCrushingLimit) {
     f["CmdCalcular"].UsuarioPulsa();
     EXPECT_EQ(Avisos(), (std::vector<std::string>{"#503# < 0.001 )"}));
     EXPECT_EQ(f("txtRas", 1).Text(), "0");
+  }
+  {
+    // Below the least ratio with 2000 kN/m2 across and tau_d 1200: the joint without stitching,
+    // 0.4 * 1.09 * 0.94367 = 411.44 kN/m2, 0.411440 / 1.2 = 0.34, no friction, method Msg 1461.
+    ui_->Limpia();
+    auto w = Abre();
+    Formulario& f = *w;
+    f["ChkBarras"].UsuarioPulsa();
+    Separacion(f, "20");
+    f["txtSigma"].UsuarioEscribe("2000");
+    f["txtCortante1"].UsuarioEscribe("1200");
+    f["CmdCalcular"].UsuarioPulsa();
+    EXPECT_EQ(f["txtRoz"].Text(), "0");
+    EXPECT_EQ(f("txtRas", 2).Text(), "411,44");
+    EXPECT_EQ(f["txtRes1"].Text(), "0,34");
+    EXPECT_EQ(Avisos(), (std::vector<std::string>{"#503# < 0.001 )", "#1460#"}));
+    EXPECT_NE(f["RichTextBox1"].Text().find("#1461#"), std::string::npos);
   }
   {
     auto w = Abre();
@@ -221,7 +238,11 @@ TEST_F(FrmSeccRasTest, RefusalsWriteNothing) {
       // Letters are no number: the framework names the box first.
       {"width not a number", [](Formulario& f) { f["txtPerimetro"].UsuarioEscribe("abc"); }, "#1567#"},
       {"old concrete 0", [](Formulario& f) { f["txtHorm1"].UsuarioEscribe("0"); }, "#1675#"},
-      {"negative beta", [](Formulario& f) { f["txtBeta"].UsuarioEscribe("-0.5"); }, "#1676#"},
+      // The roughness factors the code knows: 0.2 to 0.8 (EHE-08); a slip of 4 for 0.4, which
+      // gave 1.76 at 1500 kN/m2 where the roughest joint gives 0.55, is refused naming the box.
+      {"negative beta", [](Formulario& f) { f["txtBeta"].UsuarioEscribe("-0.5"); }, "#1940#Factor rugosidad"},
+      {"beta 4", [](Formulario& f) { f["txtBeta"].UsuarioEscribe("4"); }, "#1940#Factor rugosidad"},
+      {"beta 0.1", [](Formulario& f) { f["txtBeta"].UsuarioEscribe("0.1"); }, "#1940#Factor rugosidad"},
       {"bar spacing 0",
        [](Formulario& f) {
          f["ChkBarras"].UsuarioPulsa();
@@ -244,6 +265,28 @@ TEST_F(FrmSeccRasTest, RefusalsWriteNothing) {
       EXPECT_EQ(ui_->registros()[0].texto.rfind(c.mensaje, 0), 0u);
     }
   }
+}
+
+// EHE-98 knows 0.2 and 0.4, and 0.5 for dovetailed joints: "Muy alta" (0.8) is refused naming the
+// box, nothing written; 0.5 calculates (1.09 * 0.5 * 0.94367 = 514.30 kN/m2 without bars).
+TEST_F(FrmSeccRasTest, RoughnessFactorWithinEHE98) {
+  SepDecimal = ",";
+  const auto ehe = EHE;
+  EHE = 1998;
+  {
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbRug"].UsuarioElige(0);
+    f["CmdCalcular"].UsuarioPulsa();
+    EXPECT_TRUE(Ficheros().empty());
+    ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
+    EXPECT_EQ(ui_->registros()[0].texto.rfind("#1940#Factor rugosidad", 0), 0u);
+    EXPECT_NE(ui_->registros()[0].texto.find("0,5"), std::string::npos);
+    f["txtBeta"].UsuarioEscribe("0,5");
+    f["CmdCalcular"].UsuarioPulsa();
+    EXPECT_EQ(f("txtRas", 0).Text(), "514,3");
+  }
+  EHE = ehe;
 }
 
 // Bars ticked at 60 degrees come back with the stored check, and the runner recomputes it into the
@@ -293,7 +336,7 @@ TEST_F(FrmSeccRasTest, DamagedStoredChecksAreRefused) {
   struct Caso {
     const char *que, *de, *a, *mensaje;
   } casos[] = {
-      {"negative beta", "txtBeta [TextBox]\t.Text\t0.4", "txtBeta [TextBox]\t.Text\t-0.4", "#1676#"},
+      {"negative beta", "txtBeta [TextBox]\t.Text\t0.4", "txtBeta [TextBox]\t.Text\t-0.4", "#1940#"},
       {"width not a number", "txtPerimetro [TextBox]\t.Text\t30", "txtPerimetro [TextBox]\t.Text\tx",
        "#1567#"},
   };

@@ -83,9 +83,9 @@ void FrmSeccTors::DeclaraCheck(Formulario& f) {
     for (Control* c : {&f("lblCort", i), &f[i == 0 ? "txtCortante1" : "txtCortante2"]})
       c->FijaGeometria(c->Left(), c->Top() + 360, c->Width(), c->Height());
   }
-  f.CreaRotulo("LblTorsor", -1, "Frm1", "Momento torsor (kN)", x, y + 750, 3360);
+  f.CreaRotulo("LblTorsor", -1, "Frm1", "Momento torsor (m·kN)", x, y + 750, 3360);
   f.CreaNumero("txtTorsor", -1, "Frm1", {x + 3480, y + 720, 900, 285}, "16", -1e6, 1e6,
-               "Momento torsor (kN)");
+               "Momento torsor (m·kN)");
 
   std::vector<Control*> cajas;
   Marco().DeclaraMarcos(f, x, bajo + 60, 4440,
@@ -94,9 +94,9 @@ void FrmSeccTors::DeclaraCheck(Formulario& f) {
                          {"LblDef", 2, "Perímetro eficaz (cm)", "txtPe"},
                          {"lblCort", 6, "Cuantía geométrica", "txtRo"},
                          {"lblCort", 7, "Factor de canto", "txtChi"}},
-                        {{"LblTens", 0, "Hormigón Tu1 (kN)", "txtTors1"},
-                         {"LblTens", 1, "Cercos Tu2     (kN)", "txtTors2"},
-                         {"LblTens", 2, "Arm.long.Tu3  (kN)", "txtTors3"},
+                        {{"LblTens", 0, "Hormigón Tu1 (m·kN)", "txtTors1"},
+                         {"LblTens", 1, "Cercos Tu2     (m·kN)", "txtTors2"},
+                         {"LblTens", 2, "Arm.long.Tu3  (m·kN)", "txtTors3"},
                          {"lblCort", 3, "Hormigón Vcu (kN)", "TxtVcu"},
                          {"lblCort", 4, "Cercos Vsu     (kN)", "TxtVsu"},
                          {"lblCort", 5, "Cortante resistido  (kN)", "txtVd"}},
@@ -211,6 +211,7 @@ FrmSeccTors::Lectura FrmSeccTors::LeeEntrada(Formulario& f) {
   e.capa2 = TorsCapa(f, 2, 1, 3);
   e.capa3_activa = TorsMarcada(f, "ChCapa", 1);
   e.capa3 = TorsCapa(f, 4, 2, 5);
+  e.sep_capas = TorsNumero(f, "txtSepCapas");
   e.opuesta = TorsCapa(f, 10, 3, 11);
   return e;
 }

@@ -126,7 +126,7 @@ TEST_F(FrmSeccTorsTest, CalculateCombinedWithShear) {
   Formulario& f = *w;
   f["ChkTorsorCortante"].UsuarioPulsa();
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(f["txtRo"].Text(), " 1.44 %");
+  EXPECT_EQ(f["txtRo"].Text(), "1,44 %");
   EXPECT_EQ(f["txtChi"].Text(), "1,663");
   EXPECT_EQ(f["TxtVcu"].Text(), "74,89");
   EXPECT_EQ(f["TxtVsu"].Text(), "84,3");
@@ -176,7 +176,7 @@ TEST_F(FrmSeccTorsTest, DecidedCases) {
     f["ChkTorsorCortante"].UsuarioPulsa();
     f("UCArVig", 0).FijaProp("NumBarras", "6");
     f["CmdCalcular"].UsuarioPulsa();
-    EXPECT_EQ(f["txtRo"].Text(), " 2 %");
+    EXPECT_EQ(f["txtRo"].Text(), "2 %");
   }
   {
     auto w = Abre();

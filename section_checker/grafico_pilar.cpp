@@ -82,11 +82,7 @@ std::vector<SegmentoGrafico> GrafCurvaCircular(double omega, double delta, const
 
 }  // namespace
 
-std::string TextoNumeroGrafico(double v) {
-  std::string t = FormatoLibre(v);
-  if (t.rfind("0.", 0) == 0) t.erase(0, 1);
-  return " " + t;
-}
+std::string TextoNumeroGrafico(double v) { return FormatoLibreUsuario(Redondea(v, 2)); }
 
 GraficoPilar CalculaGraficoPilar(const DatosGraficoPilar& d) {
   GraficoPilar g;

@@ -51,8 +51,8 @@ struct GraficoPilar {
 
 GraficoPilar CalculaGraficoPilar(const DatosGraficoPilar& d);
 
-// The plain number text of the labels: a point, no zero before it, a
-// blank in front (" .05", " 1", " 1.5").
+// The number text of the labels as every box writes one: the work's
+// separator and a zero before it ("0,05", "1", "1,5").
 std::string TextoNumeroGrafico(double v);
 
 }  // namespace zv

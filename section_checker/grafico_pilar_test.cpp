@@ -46,7 +46,7 @@ TEST(GraficoPilar, GridAndLabelsByShape) {
     int ny;
     const char* arriba;  // the top ordinate label: 0.05·ny
   };
-  for (const Caso& c : {Caso{false, 12, " .6"}, Caso{true, 8, " .4"}}) {
+  for (const Caso& c : {Caso{false, 12, "0.6"}, Caso{true, 8, "0.4"}}) {
     SCOPED_TRACE(c.circular);
     const GraficoPilar g = CalculaGraficoPilar(c.circular ? GrafCirculo() : GrafRectangulo());
     ASSERT_TRUE(g.valido);
@@ -58,13 +58,14 @@ TEST(GraficoPilar, GridAndLabelsByShape) {
     EXPECT_DOUBLE_EQ(g.cuadricula[18].y2, 3725);
     EXPECT_DOUBLE_EQ(g.cuadricula.back().y1, 3710);
     ASSERT_EQ(g.ordenadas.size(), static_cast<std::size_t>(c.ny + 1));
-    EXPECT_EQ(g.ordenadas[0].texto, " 0");
-    EXPECT_EQ(g.ordenadas[1].texto, " .05");
+    // The work's separator and a zero before it, as every box (once " .05", " 1.8").
+    EXPECT_EQ(g.ordenadas[0].texto, "0");
+    EXPECT_EQ(g.ordenadas[1].texto, "0.05");
     EXPECT_EQ(g.ordenadas.back().texto, c.arriba);
     // Label j at 3500 − j/ny·3510 + 60: the top one at 50.
     EXPECT_EQ(g.ordenadas.back().top, 50);
-    EXPECT_EQ(g.abscisas[3].texto, " .3");
-    EXPECT_EQ(g.abscisas[18].texto, " 1.8");
+    EXPECT_EQ(g.abscisas[3].texto, "0.3");
+    EXPECT_EQ(g.abscisas[18].texto, "1.8");
     EXPECT_EQ(g.abscisas[18].left, 7890 + 200);
     EXPECT_EQ(g.curvas.size(), 12u);
   }

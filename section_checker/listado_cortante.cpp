@@ -32,6 +32,11 @@ std::vector<listado::Linea> LineasListadoCortante(const std::string& titulo, con
   L("Tex1", Msg(351), t.txtVd + " kN");
   L("Tex1", Msg(74), CoefListadoTalmor(t.TxtRes1) + "   " + Msg(1448));
   L("Tex1", Msg(74), CoefListadoTalmor(t.TxtRes2) + "   " + Msg(1449));
+  // The least transverse reinforcement, only when it fails: A fyd / s against its minimum.
+  if (r.cuantia_transversal < r.cuantia_minima)
+    L("Tex1", Msg(1978),
+      FormatoDec2(u.FactFuerza * r.cuantia_transversal) + " < " + FormatoDec2(u.FactFuerza * r.cuantia_minima) +
+          " " + u.Fuerza + "/m   " + Msg(943));
   L("Tit3", Msg(29));
   if (r.avisos.empty()) L("Tex1", Msg(84));
   for (const Aviso& a : r.avisos) L("Tex1", TextoAvisoCortante(a));

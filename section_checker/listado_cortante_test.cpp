@@ -86,5 +86,26 @@ TEST_F(ListadoCortanteTest, SistemaTecnico) {
   EXPECT_EQ(L[13].texto2, "160 kN");  // the shears as typed, in kN
 }
 
+// Stirrups 1 O 6 at 30, Vd1 120 and Vd2 100 kN (calc_cortante_test.cpp): the shear passes, the
+// least transverse reinforcement fails, 7.7283 t/m -> 77.28 kN/m against 10.2599 t/m -> 102.60
+// kN/m, a failing line and the only warning.
+TEST_F(ListadoCortanteTest, ArmaduraTransversalMinimaNoCumple) {
+  SepDecimal.assign(1, ',');
+  EntradaCortante e;
+  e.cercos_diam = 6;
+  e.cercos_sep = 30;
+  e.Vd1 = 120;
+  e.Vd2 = 100;
+  const std::vector<listado::Linea> l = Lineas(e);
+  const std::vector<listado::Linea> fin = {
+      {"Tex1", "#1978", "77,28 < 102,60 kN/m   #943"},
+      {"Tit3", "#29", ""},
+      {"Tex1", "#1978", ""},
+      {"FinD", "", ""},
+  };
+  ASSERT_GE(l.size(), fin.size());
+  EXPECT_EQ(std::vector<listado::Linea>(l.end() - 4, l.end()), fin);
+}
+
 }  // namespace
 }  // namespace zv::talmor

@@ -32,8 +32,9 @@ class ListadoRasanteTest : public ::testing::Test {
 };
 
 // The defaults (no bars), SI: f 17.5 N/mm2, HA-25, fct,d 0.94367 -> "0.94", B-500-S as 500;
-// width 0.30 m, method Msg(1461); compression 0 and tau_d 160 kN/m2; total = concrete = 264.23,
-// coefficient 1.65; no steel lines, no warning.
+// width 0.30 m, method Msg(1461); compression 0 and tau_d 160 kN/m2; total = concrete =
+// max(1.09, 0.70) * 0.4 * 0.94367 = 411.44, coefficient 0.41144 / 0.16 = 2.57; no steel lines, no
+// warning.
 TEST_F(ListadoRasanteTest, DefectosConAmbosSeparadores) {
   const std::string N = listado::UnidadesDeSistema(0).Tension;
   const std::string kN = " kN/m" + Superindice("2");
@@ -57,9 +58,9 @@ TEST_F(ListadoRasanteTest, DefectosConAmbosSeparadores) {
         {"Tex1", "#1465", "0" + s + "00" + kN},
         {"Tex1", "#1466", "160" + s + "00" + kN},
         {"Tit3", "#1473", ""},
-        {"Tex1", "#1467", "264" + s + "23" + kN},
-        {"Tex1", "#1468", "264" + s + "23" + kN},
-        {"Tex1", "#74", "1.65"},
+        {"Tex1", "#1467", "411" + s + "44" + kN},
+        {"Tex1", "#1468", "411" + s + "44" + kN},
+        {"Tex1", "#74", "2.57"},
         {"Tit3", "#29", ""},
         {"Tex1", "#84", ""},
         {"FinD", "", ""},

@@ -62,12 +62,14 @@ TEST_P(ListadoSeccFisPrueba, SinAvisosMomentoNegativoYNulo) {
   std::vector<Linea> l = ListadoFis(e, "30", "0");
   ASSERT_EQ(l.size(), 20u);
   EXPECT_EQ(l[18], (Linea{"Tex1", "M84", ""}));
-  // A negative moment prints as typed.
+  // The boxes print as typed; a hogging moment is refused, so it has no listing.
   EntradaSeccFis n;
-  n.momento = -400;
-  l = ListadoFis(n, "-400", "-5");
-  EXPECT_EQ(l[13].texto2, "-400 m.kN");
+  n.axil = -5;
+  l = ListadoFis(n, "400", "-5");
+  EXPECT_EQ(l[13].texto2, "400 m.kN");
   EXPECT_EQ(l[14].texto2, "-5 kN");
+  n.momento = -400;
+  EXPECT_TRUE(ListadoFis(n, "-400", "-5").empty());
   // No moment, no crack: the ratio line says it passes instead of dividing by 0.
   EntradaSeccFis z;
   z.momento = 0;

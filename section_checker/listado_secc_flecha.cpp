@@ -42,7 +42,6 @@ void ListFlechaInercias(listado::Lineas& L, const listado::Unidades& u, double I
 void ListFlechaVuelo(listado::Lineas& L, const listado::Unidades& u, const ResultadoSeccFlecha& r,
                      const VueloSeccFlecha& v, int msg_titulo) {
   const double Lc = v.L;
-  const bool tabiques = r.indice_part < 2;
   L("Tit3", Msg(msg_titulo));
   ListFlechaInercias(L, u, v.Ib, v.Icr, v.Ie);
   L("Tex1", Msg(490), listado::Flecha(v.f_act, Lc));
@@ -50,10 +49,10 @@ void ListFlechaVuelo(listado::Lineas& L, const listado::Unidades& u, const Resul
   L("Tex1", Msg(1131), listado::Flecha(v.f_cp, Lc));
   L("Tex1", Msg(491), ListFlechaEsbeltez(Lc, v.d));
   ListFlechaLimite(L, r, v.esbeltez_lim, Lc, v.d);
-  if (v.f_act > Lc / 400.0) L("Tex1", Msg(944), Msg(943));
-  if (tabiques && v.f_frec > Lc / 350.0) L("Tex1", Msg(1114), Msg(943));
-  if (tabiques && v.f_cp > Lc / 300.0) L("Tex1", Msg(942), Msg(943));
-  if (tabiques && v.f_act > 0.01) L("Tex1", Msg(945), Msg(943));
+  if (v.fallos.activa) L("Tex1", Msg(944), Msg(943));
+  if (v.fallos.confort) L("Tex1", Msg(1114), Msg(943));
+  if (v.fallos.apariencia) L("Tex1", Msg(942), Msg(943));
+  if (v.fallos.un_cm) L("Tex1", Msg(945), Msg(943));
 }
 
 }  // namespace
@@ -122,23 +121,23 @@ std::vector<listado::Linea> LineasListadoSeccFlecha(const ResultadoSeccFlecha& r
   ListFlechaLimite(L, r, r.esbeltez_lim, Lv, r.d);
   // Active deflection against the partitions' limit, then the comfort
   // (L/350) and appearance (L/300) limits of CTE DB SE 4.3.3.
-  if (r.f_act > r.lim_activa) L("Tex1", Msg(944), Msg(943));
-  if (r.f_frec > Lv / 350.0) L("Tex1", Msg(1114), Msg(943));
-  if (r.f_cp > Lv / 300.0) L("Tex1", Msg(942), Msg(943));
-  L("Tex1", r.f_act < r.lim_activa && r.f_inf < Lv / 250.0 ? Msg(1322) : Msg(1323), "");
-  L("Tex1",
-    r.f_act < r.lim_activa && r.f_frec < Lv / 350.0 && r.f_cp < Lv / 300.0 ? Msg(1324) : Msg(1325),
-    "");
+  if (r.fallos.activa) L("Tex1", Msg(944), Msg(943));
+  if (r.fallos.confort) L("Tex1", Msg(1114), Msg(943));
+  if (r.fallos.apariencia) L("Tex1", Msg(942), Msg(943));
+  // The long-term limit of EHE art. 50.1, which the EHE verdict reads.
+  if (r.fallos.total) L("Tex1", Msg(1967), Msg(943));
+  L("Tex1", r.cumple_ehe ? Msg(1322) : Msg(1323), "");
+  L("Tex1", r.cumple_cte ? Msg(1324) : Msg(1325), "");
   if (Lv / r.d <= r.esbeltez_lim) L("Tex1", Msg(1326), "");
-  // EHE-98 art. 50.1 caps the active deflection at 1 cm under partitions.
-  if (r.indice_part < 2 && r.f_act > 0.01 && r.ehe == 1998) L("Tex1", Msg(945), Msg(1216));
+  if (r.fallos.un_cm) L("Tex1", Msg(945), Msg(1216));
 
   if (r.vuelo_izq_res) ListFlechaVuelo(L, u, r, *r.vuelo_izq_res, 920);
   if (r.vuelo_der_res) ListFlechaVuelo(L, u, r, *r.vuelo_der_res, 921);
 
-  // The check collects no warnings of its own.
+  // The warnings box's texts, from the same failing lines.
   L("Tit3", Msg(29));
-  L("Tex1", Msg(84), "");
+  if (r.avisos.empty()) L("Tex1", Msg(84), "");
+  for (const Aviso& a : r.avisos) L("Tex1", TextoAvisoSeccFlecha(a), "");
   L("FinD");
   return L.v;
 }

@@ -42,8 +42,8 @@ class ListadoSeccFlechaPrueba : public ::testing::TestWithParam<char> {
 // The window's defaults (SI), worked by hand as in the check's test: top
 // 4o12 over each support, As*fyd = 4.5239e-4 * 51000/1.15 = 20.0625 t =
 // 200.62 kN; bottom 2o12 10.031 t = 100.31 kN; Ib 1.60e-3, Icr 1.8954e-4,
-// Ie 4.5148e-4 m4; active 0.95979 cm cut to 0.959 -> "0.96", 550/0.95979
-// = 573.04; frequent 0.69533 -> 0.695 -> "0.70", 550/0.69533 = 790.99;
+// Ie 4.5148e-4 m4; active, the live load at its characteristic value (the
+// check's test): 1.06843 cm cut to 1.068 -> "1.07", 550/1.06843 = 514.77; frequent 0.69533 -> 0.695 -> "0.70", 550/0.69533 = 790.99;
 // quasi-permanent 1.83076 -> "1.83", 300.42; long-term 1.95281 -> "1.95",
 // 281.64; L/d = 5.5/0.356 = 15.449 cut to 15.44; limit 81.16 >= 15.45. All
 // within their limits: active < 5.5/400, frequent < 5.5/350,
@@ -75,7 +75,7 @@ TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
       {"Tex1", "M489", N("M3591#60 e-03") + m4},
       {"Tex1", " ", N("M3601#90 e-04") + m4},
       {"Tex1", " ", N("M3614#51 e-04") + m4},
-      {"Tex1", "M490", N("0#96M83(1/ 573)")},
+      {"Tex1", "M490", N("1#07M83(1/ 514)")},
       {"Tex1", "M1130", N("0#70M83(1/ 790)")},
       {"Tex1", "M1131", N("1#83M83(1/ 300)")},
       {"Tex1", "M363", N("1#95M83(1/ 281)")},
@@ -95,16 +95,21 @@ TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
 // (q 2.1 t/m, P 4 t): no neighbouring span (type 1, K 1). Root moments
 // 5.6705 and 8.3625 m*t take the end moments' place; Ma = 7.9406 - 7.0165
 // is held at 0.4 M0 = 3.1763; Ie = Iec = 5.6984e-4 m4; f = 0.32210 cm.
-// Span: active 0.38453 cm (1/ 1430), frequent 0.27857 (1/ 1974),
+// Span: active 0.38453 + 0.32210 (1 - 0.5) 2 / 7.4 = 0.42806 cm (1/ 1284)
+// with the live load whole (the frequent surplus gave 0.38453, 1/ 1430),
+// comfort 0.27857 (1/ 1974),
 // quasi-permanent 0.73348 (1/ 749), long-term 0.78237 (1/ 702); limit
 // 1.0 [11 + 17.705 + 25.397] = 54.10.
 // Cantilevers (As1 4o12, As2 2o12: Icr 3.4483e-4 m4, lambda 0.9042):
 //  left, M 5.6705: Ie 4.0430e-4; fv = 1.331 (2.1*1.1/8 + 4/3)/(E Ie);
-//   active 0.23382 cm (1.1/0.0023382 = 470.4), frequent 0.16940 (649.4),
+//   fv = 0.16940 * 7.4 / 6.4 = 0.19587 cm; active 0.23382 + 0.19587/7.4 =
+//   0.26029 cm (1.1/0.0026029 = 422.6) < 1.1/400, comfort 0.16940 (649.4),
 //   quasi-permanent 0.44601 (246.6) > 1.1/300: fails;
-//  right, M 8.3625: Ie 3.6337e-4; active 0.70239 cm (213.5) > 1.5/400,
-//   frequent 0.50886 (294.8) > 1.5/350, quasi-permanent 1.33980 (111.9)
+//  right, M 8.3625: Ie 3.6337e-4; fv = 0.50886 * 7.4 / 6.4 = 0.58837 cm;
+//   active 0.70239 + 0.58837/7.4 = 0.78190 cm (191.8) > 1.5/400,
+//   comfort 0.50886 (294.8) > 1.5/350, quasi-permanent 1.33980 (111.9)
 //   > 1.5/300: all three fail;
+//  each failing line warns, naming its cantilever;
 //  L/d 1.1/0.356 = 3.089 -> 3.08, 1.5/0.356 = 4.213 -> 4.21; limit (K 0.4,
 //  rho 0.0042359 <= rho0) 0.4 [11 + 8.8529 + 1.2259] = 8.43.
 TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
@@ -127,7 +132,7 @@ TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
       {"Tex1", "M489", N("M3591#60 e-03") + m4},
       {"Tex1", " ", N("M3601#90 e-04") + m4},
       {"Tex1", " ", N("M3615#70 e-04") + m4},
-      {"Tex1", "M490", N("0#38M83(1/ 1430)")},
+      {"Tex1", "M490", N("0#43M83(1/ 1284)")},
       {"Tex1", "M1130", N("0#28M83(1/ 1974)")},
       {"Tex1", "M1131", N("0#73M83(1/ 749)")},
       {"Tex1", "M363", N("0#78M83(1/ 702)")},
@@ -140,7 +145,7 @@ TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
       {"Tex1", "M489", N("M3591#60 e-03") + m4},
       {"Tex1", " ", N("M3603#45 e-04") + m4},
       {"Tex1", " ", N("M3614#04 e-04") + m4},
-      {"Tex1", "M490", N("0#23M83(1/ 470)")},
+      {"Tex1", "M490", N("0#26M83(1/ 422)")},
       {"Tex1", "M1130", N("0#17M83(1/ 649)")},
       {"Tex1", "M1131", N("0#45M83(1/ 246)")},
       {"Tex1", "M491", N("3#08")},
@@ -150,7 +155,7 @@ TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
       {"Tex1", "M489", N("M3591#60 e-03") + m4},
       {"Tex1", " ", N("M3603#45 e-04") + m4},
       {"Tex1", " ", N("M3613#63 e-04") + m4},
-      {"Tex1", "M490", N("0#70M83(1/ 213)")},
+      {"Tex1", "M490", N("0#78M83(1/ 191)")},
       {"Tex1", "M1130", N("0#51M83(1/ 294)")},
       {"Tex1", "M1131", N("1#34M83(1/ 111)")},
       {"Tex1", "M491", N("4#21")},
@@ -159,7 +164,10 @@ TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
       {"Tex1", "M1114", "M943"},
       {"Tex1", "M942", "M943"},
       {"Tit3", "M29", ""},
-      {"Tex1", "M84", ""},
+      {"Tex1", "M942 - M920", ""},
+      {"Tex1", "M944 - M921", ""},
+      {"Tex1", "M1114 - M921", ""},
+      {"Tex1", "M942 - M921", ""},
       {"FinD", "", ""},
   };
   ASSERT_EQ(l.size(), 16 + desde_apoyos.size());
@@ -205,17 +213,27 @@ TEST_P(ListadoSeccFlechaPrueba, TextosYVeredictos) {
   r.L = 5;
   r.f_act = 0.015;
   r.lim_activa = 5.0 / 400;
+  JuzgaSeccFlecha(r);
   std::vector<Linea> l = Lista(r);
   EXPECT_EQ(ListFlechaValor(l, "M490"), N("1#50M83(1/ 333)"));
   EXPECT_TRUE(ListFlechaTiene(l, "M944"));
   EXPECT_TRUE(ListFlechaTiene(l, "M1323"));
   EXPECT_TRUE(ListFlechaTiene(l, "M1325"));
   EXPECT_FALSE(ListFlechaTiene(l, "M945"));  // EHE-08: no 1 cm rule
+  // The failing lines also warn, under the listing's "Avisos": the active deflection, and the
+  // quasi-permanent 1.83 cm > 5/300 = 1.67 cm.
+  EXPECT_EQ(l[l.size() - 4], (Linea{"Tit3", "M29", ""}));
+  EXPECT_EQ(l[l.size() - 3], (Linea{"Tex1", "M944", ""}));
+  EXPECT_EQ(l[l.size() - 2], (Linea{"Tex1", "M942", ""}));
   r.ehe = 1998;
+  JuzgaSeccFlecha(r);
   l = Lista(r);
   EXPECT_EQ(ListFlechaValor(l, "M945"), "M1216");
   EXPECT_TRUE(ListFlechaTiene(l, "M493 1998:"));  // B-500-S under EHE-98
+  EXPECT_EQ(l[l.size() - 2], (Linea{"Tex1", "M945", ""}));
+  EXPECT_TRUE(ListFlechaTiene(l, "M1323"));
   r.indice_part = 2;  // no partitions: no 1 cm rule
+  JuzgaSeccFlecha(r);
   EXPECT_FALSE(ListFlechaTiene(Lista(r), "M945"));
   r.Fyk = 41000;
   l = Lista(r);
@@ -229,20 +247,32 @@ TEST_P(ListadoSeccFlechaPrueba, TextosYVeredictos) {
   r.Fyk = 51000;
   EXPECT_EQ(ListFlechaValor(Lista(r, 1), "M311"), "5100 " + tec.Tension);
 
-  // A deflection exactly at its limit is no failure, but not a pass of the
-  // summary either; a zero one and a negligible one print M81.
+  // A deflection exactly at its limit is no failure, and the summaries read
+  // the same comparisons: both pass (they once said "No cumple" beside no
+  // failing line); a zero one and a negligible one print M81.
   r = CalcSeccFlecha(ListFlechaBase());
   r.f_act = r.lim_activa;
   r.f_cp = r.L / 300.0;
   r.f_frec = 0;
   r.f_inf = 1e-10;
+  JuzgaSeccFlecha(r);
   l = Lista(r);
   EXPECT_FALSE(ListFlechaTiene(l, "M944"));
   EXPECT_FALSE(ListFlechaTiene(l, "M942"));
-  EXPECT_TRUE(ListFlechaTiene(l, "M1323"));
-  EXPECT_TRUE(ListFlechaTiene(l, "M1325"));
+  EXPECT_TRUE(ListFlechaTiene(l, "M1322"));
+  EXPECT_TRUE(ListFlechaTiene(l, "M1324"));
+  EXPECT_TRUE(ListFlechaTiene(l, "M84"));
   EXPECT_EQ(ListFlechaValor(l, "M1130"), N("0#00M83M81"));
   EXPECT_EQ(ListFlechaValor(l, "M363"), N("0#00M83M81"));
+  // The long-term deflection past L/250 has its own failing line and warning, and the EHE
+  // verdict follows it.
+  r.f_inf = r.L / 250.0 * 1.001;
+  JuzgaSeccFlecha(r);
+  l = Lista(r);
+  EXPECT_EQ(ListFlechaValor(l, "M1967"), "M943");
+  EXPECT_TRUE(ListFlechaTiene(l, "M1323"));
+  EXPECT_TRUE(ListFlechaTiene(l, "M1324"));
+  EXPECT_EQ(l[l.size() - 2], (Linea{"Tex1", "M1967", ""}));
 
   // Adjoining beams by side.
   r.estado_izq = 0;

@@ -26,6 +26,7 @@ std::string PilTexto(int msg) {
     case 417: return Msg(417);
     case 418: return Msg(418);
     case 1358: return Msg(1358) + " 25 cm (EHE)";
+    case 1596: return Msg(1596);
     case 1871: return Msg(1871);
     case 1988: return Msg(1988);
     case 1989: return Msg(1989);

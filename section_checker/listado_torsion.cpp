@@ -47,6 +47,13 @@ std::vector<listado::Linea> LineasListadoTorsion(const std::string& titulo, cons
   L("Tex1", Msg(74), CoefListadoTalmor(t.TxtRes1) + "   " + Msg(1448));
   L("Tex1", Msg(74), CoefListadoTalmor(t.TxtRes2) + "   " + Msg(1449));
   L("Tex1", Msg(74), CoefListadoTalmor(t.TxtRes3) + "   " + Msg(1450));
+  // The stirrups' rules, each line only when it fails.
+  if (e.cercos_sep > r.sep_max)
+    L("Tex1", Msg(1968), FormatoDec2(e.cercos_sep) + " > " + FormatoDec2(r.sep_max) + " cm   " + Msg(943));
+  if (cortante && r.cuantia_transversal < r.cuantia_minima)
+    L("Tex1", Msg(1978),
+      FormatoDec2(u.FactFuerza * r.cuantia_transversal) + " < " + FormatoDec2(u.FactFuerza * r.cuantia_minima) +
+          " " + u.Fuerza + "/m   " + Msg(943));
   L("Tit3", Msg(29));
   if (r.avisos.empty()) L("Tex1", Msg(84));
   for (const Aviso& a : r.avisos) L("Tex1", TextoAvisoTorsion(a));

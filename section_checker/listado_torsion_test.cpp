@@ -131,6 +131,22 @@ TEST_F(ListadoTorsionTest, ConCortanteAmbosSeparadores) {
   }
 }
 
+// Stirrups O 12 at 25 (calc_torsion_test.cpp): 25 cm > ue/8 = 16.3 cm, a failing line and the
+// warning with the limit.
+TEST_F(ListadoTorsionTest, SeparacionDeCercosNoCumple) {
+  EntradaTorsion e;
+  e.cercos_diam = 12;
+  e.cercos_sep = 25;
+  const std::vector<listado::Linea> l = Lineas(e);
+  bool linea = false, aviso = false;
+  for (const listado::Linea& x : l) {
+    linea = linea || (x.texto == "#1968" && x.texto2 == "25,00 > 16,30 cm   #943");
+    aviso = aviso || x.texto == "#1968 16,3#452";
+  }
+  EXPECT_TRUE(linea);
+  EXPECT_TRUE(aviso);
+}
+
 // Torsion alone in a point locale: the section's numbers and the boxes with '.'.
 TEST_F(ListadoTorsionTest, TorsionSolaConPunto) {
   SepDecimal.assign(1, '.');

@@ -83,7 +83,7 @@ MenuTalmor::MenuTalmor(Aplicacion& app)
   Crea("OptionButton", "OpEHE", 1).FijaCaption("EHE-08");
   Crea("Label", "Label7", 1).FijaCaption("Materiales:");
   Crea("Frame", "Frame1").FijaCaption("Hormigón Armado");
-  Crea("Label", "lblHorm", -1).FijaContainer("Frame1").FijaCaption("Homigón");
+  Crea("Label", "lblHorm", -1).FijaContainer("Frame1").FijaCaption("Hormigón");
   Crea("ComboBox", "CmbHorm", -1).FijaContainer("Frame1")
       .FijaLista({"HA-10", "HA-15", "HA-20", "HA-25", "HA-30", "HA-35", "HA-40", "HA-45", "HA-50"});
   Crea("Label", "lblAcero", -1).FijaContainer("Frame1").FijaCaption("Acero");

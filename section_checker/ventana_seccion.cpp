@@ -65,10 +65,10 @@ void DeclaraPanelSeccion(Formulario& f, const std::string& caption, const FilaTi
   int top = 300;
   for (const FilaSecc& r : filas) {
     const bool seccion = r.combo == tipo.combo;
-    // Two lines for the longer captions; the lists wide enough for "Idem
-    // gral." in the interface face.
-    f.CreaRotulo(r.etiqueta, -1, "UCframe1", r.rotulo, 90, top + 30, 1650, 390);
-    Control& c = f.CreaEn("ComboBox", r.combo, -1, "UCframe1", {1770, top, 1140, 300});
+    // Two lines for the longer captions; the lists wide enough for
+    // "Rectangular" and "Idem gral." in the interface face.
+    f.CreaRotulo(r.etiqueta, -1, "UCframe1", r.rotulo, 90, top + 30, 1500, 390);
+    Control& c = f.CreaEn("ComboBox", r.combo, -1, "UCframe1", {1620, top, 1290, 300});
     c.FijaLista(r.items);
     if (seccion && !tipo.visible) {
       c.FijaVisible(false);

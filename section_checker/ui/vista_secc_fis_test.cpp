@@ -35,9 +35,16 @@ TEST_F(VistaSeccFisTest, CalculateCloseReopenAndPick) {
   ProcesaPendientesQt();
   // The tension layer goes above the compression layer.
   EXPECT_LT(v->Widget("UCArVig", 0)->y(), v->Widget("UCArVig", 10)->y());
+  // A hogging moment tenses the top bars, which the check does not read:
+  // refused (Msg 1985), nothing computed.
   QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
-  // The defaults' hand values (calc_secc_fis_test.cpp): the sign does not
-  // matter, wk 0.45 mm against 0.4 mm.
+  EXPECT_EQ(Caja(*v, "txtWk")->text(), "");
+  EXPECT_EQ(ui_->Cuenta(Interaccion_Registro::Tipo::MsgBox), 1);
+  mf->selectAll();
+  QTest::keyClicks(mf, "400");
+  ProcesaPendientesQt();
+  QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
+  // The defaults' hand values (calc_secc_fis_test.cpp): wk 0.45 mm against 0.4 mm.
   EXPECT_EQ(Caja(*v, "txtWk")->text(), "0.45");
   EXPECT_EQ(Caja(*v, "txtWmax")->text(), "0.4");
   auto* panel = qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"));
@@ -57,9 +64,10 @@ TEST_F(VistaSeccFisTest, CalculateCloseReopenAndPick) {
   ASSERT_EQ(lista->count(), 1);
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
-  EXPECT_EQ(Caja(*v, "txtMf")->text(), "-400");
+  EXPECT_EQ(Caja(*v, "txtMf")->text(), "400");
   ProcesaPendientesQt();
-  EXPECT_LT(v->Widget("UCArVig", 0)->y(), v->Widget("UCArVig", 10)->y());
+  // A sagging moment: the tension layer below the compression layer.
+  EXPECT_GT(v->Widget("UCArVig", 0)->y(), v->Widget("UCArVig", 10)->y());
   {
     auto* texto_w = qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"));
     ASSERT_NE(texto_w, nullptr);

@@ -77,7 +77,7 @@ TEST_F(VistaSeccFlxPilTest, ShapeBarsCalculateReopenAndPick) {
   EXPECT_EQ(ui_->Cuenta(Interaccion_Registro::Tipo::MsgBox), 0);
   EXPECT_TRUE(v->Widget("PctCir")->isVisible());
   EXPECT_TRUE(g("shpNudo", 0).Visible());
-  EXPECT_EQ(g("LOrd", 8).Caption(), " .4");
+  EXPECT_EQ(g("LOrd", 8).Caption(), "0.4");
   {
     auto* texto_w = qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"));
     ASSERT_NE(texto_w, nullptr);

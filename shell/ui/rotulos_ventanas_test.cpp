@@ -1,7 +1,8 @@
 // Every window of the main program, opened on a work with the default
-// building data, shows its captions whole in the interface face: a label,
-// option, frame caption or combo item wider than its control is a fault the
-// user reads as a cut word ("Recomenda", "Altura del edificio (m").
+// building data, and every window of the section checker, shows its
+// captions whole in the interface face: a label, option, frame caption or
+// combo item wider than its control is a fault the user reads as a cut word
+// ("Recomenda", "Altura del edificio (m", "% redistribución plástica").
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,15 +10,21 @@
 #include <set>
 #include <string>
 
+#include "controls/ui/enlace_dibujados.h"
 #include "controls/ui/rotulos_caben.h"
 #include "core/ajustes.h"
 #include "core/archivo_obra.h"
 #include "core/datos_generales.h"
 #include "core/ui/fuente_interfaz.h"
 #include "core/ui/vista_formulario.h"
+#include "section_checker/entorno_talmor_prueba.h"
+#include "section_checker/listado_talmor_prueba.h"
+#include "section_checker/menu_talmor.h"
+#include "section_checker/ui/ventanas_talmor.h"
 #include "shell/common/ui/vista_qt.h"
 #include "shell/entorno_prueba_shell.h"
 #include "shell/ui/ventanas_zelvarin.h"
+#include "tests/support/mensajes_marcados.h"
 
 namespace zv {
 namespace {
@@ -65,6 +72,45 @@ TEST_F(RotulosVentanas, EveryWindowShowsItsCaptionsWhole) {
     ProcesaPendientesQt();
   }
   EXPECT_GT(abiertas, 10);
+}
+
+// The section checker's windows, with Talmor's own texts, after its start.
+class RotulosTalmor : public prueba::EntornoTalmor {
+ protected:
+  RotulosTalmor() : fuente_antes_(QApplication::font()) {
+    InstalaFuenteInterfaz();
+    RegistraControlesDibujados();
+    InstalaPlataformaQt(app_);
+    RegistraVentanasTalmor(app_);
+    prueba::CargaTextosTalmor();
+    InicializaTalmor();
+  }
+  ~RotulosTalmor() override { QApplication::setFont(fuente_antes_); }
+
+  prueba::MensajesMarcados mensajes_;
+  QFont fuente_antes_;
+  Aplicacion app_;
+};
+
+TEST_F(RotulosTalmor, EverySectionCheckWindowShowsItsCaptionsWhole) {
+  const std::set<std::string> fuera = {"Splash"};
+  int abiertas = 0;
+  Aplicacion::Ocupada viva(app_);
+  for (const std::string& clave : app_.Claves()) {
+    if (fuera.count(clave)) continue;
+    Formulario* f = app_.Muestra(clave);
+    ProcesaPendientesQt();
+    QWidget* vista = f ? VistaDe(*f) : nullptr;
+    if (!vista) continue;
+    ++abiertas;
+    for (const RotuloCortado& r : RotulosCortados(*vista, true))
+      ADD_FAILURE() << clave << " " << r.control.toStdString() << " \"" << r.texto.toStdString()
+                    << "\" needs " << r.necesita << " px, has " << r.cabe;
+    app_.Descarga(clave);
+    ProcesaPendientesQt();
+  }
+  // The main window and the seven section checks at least.
+  EXPECT_GE(abiertas, 8);
 }
 
 }  // namespace
