@@ -136,7 +136,7 @@ TEST_F(CalcTorsionTest, SeparacionYCuantiaMinimaDeCercos) {
   EXPECT_NEAR(r.sep_max, 16.3, 1e-9);
   ASSERT_FALSE(r.avisos.empty());
   EXPECT_EQ(r.avisos.back().msg, kTorsAvisoSepCercos);
-  EXPECT_EQ(TextoAvisoTorsion(r.avisos.back()), "#1968# 16,3#452#");
+  EXPECT_EQ(TextoAvisoTorsion(r.avisos.back()), Msg(1968) + " 16,3" + Msg(452));
   EXPECT_TRUE(CalcTorsion(EntradaTorsion{}).avisos.empty());
   EntradaTorsion c;
   c.con_cortante = true;

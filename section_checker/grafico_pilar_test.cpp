@@ -4,6 +4,8 @@
 // Y = 3710 − k·μ/0.6·3510 (k 1, or 1.5 for a circle).
 #include "section_checker/grafico_pilar.h"
 
+#include "core/globales.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -41,6 +43,12 @@ double GrafX(double nu) { return nu / 1.8 * 8190 + 300; }
 double GrafY(double mu, double k = 1) { return 3710 - k * mu / 0.6 * 3510; }
 
 TEST(GraficoPilar, GridAndLabelsByShape) {
+  // The work's separator, whatever an earlier test left.
+  struct Separador {
+    std::string antes = SepDecimal;
+    Separador() { SepDecimal = "."; }
+    ~Separador() { SepDecimal = antes; }
+  } separador;
   struct Caso {
     bool circular;
     int ny;
