@@ -853,6 +853,40 @@ TEST(MuroContHormigon, CortanteDeLaZapataEnElVeredicto) {
   EXPECT_FALSE(TieneAviso(r.avisos, kAvisoBielaZapata));
 }
 
+// A sloping fill loads the heel with the thrust's vertical part and the
+// wedge above the stem's top. H 3.50, e1 0.30, e2 0.40, β 25°, heel 2.20,
+// toe 0.60 (B 3.20), hz 0.50, N 5, q 0, c 5; UCArmZap(1) 11Ø12 (11 π
+// 0.006² 35652.17 = 44.354 t). cos²25 − cos²30 = 0.07139, root 0.26719,
+// Ka = 0.90631·0.63912/1.17350 = 0.49359, Kah = 0.44735; Ht = 4 + 2.2 tan25
+// = 5.02588, E = 0.44735·0.9·25.2594 = 10.1697, Mv = 0.44735·0.3·126.950 =
+// 17.0373. Me = 2.5(1.05·0.85 + 0.175·0.96667) + 2.5·3.2²·0.25 + 1.8·2.2
+// ·3.5·2.1 + 1.8·0.6·0.4·0.3 + 5·0.85 = 42.40852, V = 26.3545. On the
+// heel: Ev = 10.1697 tan25 = 4.7422 at its end (x 3.20), the wedge
+// 1.8·2.2·1.02588/2 = 2.0312 at x 1.0 + 2·2.2/3 = 2.46667. The soil:
+// Vz = 33.12796, Mez = 42.40852 + 15.17513 + 5.01039 = 62.59404, xz =
+// 45.55676/33.12796 = 1.37518 (e −0.22482, within B/6): σ = 10.35249(1 −
+// 0.26347(x − 1.6)) = 11.98901 at the back face (x 1.0), 5.98843 at the
+// heel's end. Heel about the back face: up 2.2²(11.98901/6 + 5.98843/3)
+// = 19.3325; down (1.25 + 6.3)·4.84/2 = 18.2710, the wedge 1.8·2.25694
+// ·2.2/3 = 2.9791 (its triangle's moment, h 1.02588 at the end), Ev·2.2
+// = 10.4329; Mh = 1.5(19.3325 − 31.6830) = −18.526, Th = 18.526/(0.9·0.43)
+// = 47.87 against 44.354: 0.927 (without Ev and the wedge −16.77, 1.02).
+TEST(MuroContHormigon, TaludSobreElTalon) {
+  EntradaHormigon e = MuroRevision(3.5, 0.3, 0.4, 2.2, 0.6, 0.5, 5, 0, 5);
+  e.beta = 25;
+  e.zapata[1] = {11, 12};
+  e.zapata[0] = {8, 12};
+  e.muro[3] = {8, 16};
+  const ResultadoHormigon r = CalcMuroContencion(e);
+  EXPECT_NEAR(r.E, 10.1697, 2e-4);
+  EXPECT_NEAR(r.Vz, 33.12796, 2e-4);
+  EXPECT_NEAR(r.xz, 1.37518, 2e-5);
+  EXPECT_NEAR(r.Mh, -18.526, 2e-3);
+  EXPECT_NEAR(r.Th, 47.87, 1e-2);
+  EXPECT_NEAR(r.CSz, 0.927, 1e-3);
+  EXPECT_EQ(r.CSz, r.CSz_flexion);
+}
+
 // The worked gravity wall (Me 7.83787 about the toe, Mv 2.157 from the
 // thrust, Vt = Vs + Ev = 7.744 + 1.263 = 9.007, B 1.60) with a crest
 // moment against the thrust: the soil takes it with its sign. M −5:
