@@ -117,7 +117,17 @@ ResultadoMuroAnclado calc_MuroAnclado(const EntradaMuroAnclado& e) {
     if (n.coef < 1.0) avisos.push_back(Msg(910) + " " + std::to_string(k + 1));
   }
 
-  r.muro = muro_sotano::CalculaMuroContinuo(m, kMensajesMuroAnclado);
+  // Anchors inclined into the ground pull the wall down: Σ F sin α / s per
+  // metre, characteristic, onto the soil and the footing.
+  muro_sotano::EntradaMuroSotano m_anclado = m;
+  for (int k = 0; k < ns; ++k) {
+    const Anclaje& a = e.anclaje[k];
+    r.V_anclajes += r.anclaje[k].F * std::sin(a.angulo * kPiAnclado / 180.0) /
+                    (a.separacion / 100.0);
+  }
+  r.V_anclajes = Finite(r.V_anclajes, kFuenteMuroAnclado);
+  m_anclado.V_anclajes = r.V_anclajes;
+  r.muro = muro_sotano::CalculaMuroContinuo(m_anclado, kMensajesMuroAnclado);
   if (r.muro.singular) {
     r.rechazo = 779;
     return r;
