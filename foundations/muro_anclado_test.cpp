@@ -49,14 +49,20 @@ TEST(MuroAncladoAnclajes, UnNivelPorHipotesis) {
        14.09375, 15.55072, 2.57223},
       // Soft clays ("Arcilla arenosa blanda", gamma 1.7, c 2): 1 - 4 2 /
       // (2.75 1.7) = 1 - 1.71123 = -0.711 -> Peck's 0.3; 6c = 12 > 4.675 so m
-      // = 1 on either base; 3.416667 0.3 = 1.025; 8.45625; 9.33045; 4.28704.
-      {"base firme", Empuje::TerzaghiPeck, CasoTerzaghi::ArcillasBaseFirme, 3, 1.7, 2, 0.3, 1.025,
-       8.45625, 9.33045, 4.28704},
+      // = 1 on either base. Their envelope: K gamma H = 0.3 4.675 = 1.4025
+      // below H/4, from 0 above: 1.4025 2.75 (0.125 + 0.75) = 3.37477, plus
+      // K q H = 0.2475: 3.62227 over the level, mean 1.31719; F = 3
+      // 3.62227 = 10.86680; 11.99019; 3.33606 (the uniform (2/3 gamma H + q)
+      // K of all three diagrams gave 8.45625 and 4.28704).
+      {"base firme", Empuje::TerzaghiPeck, CasoTerzaghi::ArcillasBaseFirme, 3, 1.7, 2, 0.3,
+       1.3171875, 10.866797, 11.99019, 3.33606},
       {"base blanda", Empuje::TerzaghiPeck, CasoTerzaghi::ArcillasBaseBlanda, 3, 1.7, 2, 0.3,
-       1.025, 8.45625, 9.33045, 4.28704},
-      // Fissured clays: K 0.4; 3.416667 0.4 = 1.366667; 11.275; 12.44058; 3.21528.
+       1.3171875, 10.866797, 11.99019, 3.33606},
+      // Fissured clays: K 0.4, 0.4 gamma H = 1.87 over the middle half, to 0
+      // at the top and the bottom: 1.87 2.75 0.75 = 3.856875, plus 0.33:
+      // 4.186875, mean 1.5225; F = 12.560625; 13.85912; 2.88619.
       {"fisuradas", Empuje::TerzaghiPeck, CasoTerzaghi::ArcillasFisuradas, 3, 1.7, 2, 0.4,
-       1.3666667, 11.275, 12.44058, 3.21528},
+       1.5225, 12.560625, 13.85912, 2.88619},
   };
   for (const Caso& c : casos) {
     EntradaMuroAnclado e = ComunMuroAnclado(1);
@@ -82,6 +88,63 @@ TEST(MuroAncladoAnclajes, UnNivelPorHipotesis) {
     EXPECT_EQ(r.coef_anclajes, r.anclaje[0].coef) << c.nombre;
     EXPECT_EQ(r.anclaje[0].color, kColorCumple) << c.nombre;
   }
+}
+
+// Terzaghi and Peck's envelope for soft clays on a firm base: four levels
+// 30/260/30 with the crowning slab (L 2.75 / 2.90 / 2.90 / 3.05 from the
+// lowest, H 11.60), clay of 1800 kg/m3, c 1.5, 20 degrees, surcharge 1,
+// anchors 110 t / 25 / 300 cm. K = 1 - 4 1.5/(1.8 11.6) = 0.712644, K γH =
+// 14.88 below H/4 = 2.90 and linear from 0 above, plus K q = 0.712644.
+// Levels 1 to 3 lie below 2.90: 15.59264 (2.75, 2.90, 2.90) 3 = 128.639,
+// 135.656, 135.656 t; level 4 (depth 0 .. 3.05): (14.88 2.9/2 + 14.88
+// 0.15 + 0.712644 3.05) 3 = 77.945 t. Along the anchors (/cos 25):
+// 141.937, 149.680, 149.680, 86.003; coefficients 0.775, 0.735, 0.735,
+// 1.279, Msg 910 on levels 1 to 3 (the uniform ordinate gave 1.02).
+TEST(MuroAncladoAnclajes, EnvolventeDeArcillasBlandas) {
+  prueba::MensajesMarcados m("M");
+  EntradaMuroAnclado e = ComunMuroAnclado(4);
+  e.empuje = Empuje::TerzaghiPeck;
+  e.caso = CasoTerzaghi::ArcillasBaseFirme;
+  e.terreno = 3;
+  e.muro.densidad = 1.8;
+  e.muro.angulo = 20;
+  e.muro.q = 1;
+  e.cohesion = 1.5;
+  for (Anclaje& a : e.anclaje) a = {110, 25, 300};
+  const ResultadoMuroAnclado r = calc_MuroAnclado(e);
+  ASSERT_EQ(r.rechazo, 0);
+  EXPECT_NEAR(r.H, 11.6, 1e-5);
+  EXPECT_NEAR(r.K, 0.712644, 1e-6);
+  const double F_h[] = {128.639, 135.656, 135.656, 77.945};
+  const double coef[] = {0.775, 0.735, 0.735, 1.279};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(r.anclaje[k].F_horizontal, F_h[k], 2e-3) << k;
+    EXPECT_NEAR(r.anclaje[k].coef, coef[k], 1e-3) << k;
+  }
+  EXPECT_NEAR(r.coef_anclajes, 0.735, 1e-3);
+  EXPECT_EQ(r.avisos[0], "M910 1");
+  EXPECT_EQ(r.avisos[1], "M910 2");
+  EXPECT_EQ(r.avisos[2], "M910 3");
+  EXPECT_NE(r.avisos[3], "M910 4");
+}
+
+// The three envelopes' ordinates at a few depths (H 8, K 0.5, γ 2, q 1:
+// K γH = 8, K q = 0.5): sands the uniform 0.5·2·16/3 = 5.3333 + 0.5;
+// clays 8·z/2 above H/4 = 2, 8 below; fissured clays the same up to 6 and
+// 8·(8 − z)/2 below; their integrals over the whole wall 5.8333·8 =
+// 46.667, 8·(1 + 6) + 4 = 60, 8·(1 + 4 + 1) + 4 = 52.
+TEST(MuroAncladoAnclajes, OrdenadasDeLasEnvolventes) {
+  using C = CasoTerzaghi;
+  EXPECT_NEAR(OrdenadaTerzaghiPeck(C::Arenas, 0.5, 2, 1, 8, 7), 5.8333333, 1e-6);
+  EXPECT_NEAR(OrdenadaTerzaghiPeck(C::ArcillasBaseFirme, 0.5, 2, 1, 8, 1), 4.5, 1e-12);
+  EXPECT_NEAR(OrdenadaTerzaghiPeck(C::ArcillasBaseBlanda, 0.5, 2, 1, 8, 7), 8.5, 1e-12);
+  EXPECT_NEAR(OrdenadaTerzaghiPeck(C::ArcillasFisuradas, 0.5, 2, 1, 8, 7), 4.5, 1e-12);
+  EXPECT_NEAR(OrdenadaTerzaghiPeck(C::ArcillasFisuradas, 0.5, 2, 1, 8, 4), 8.5, 1e-12);
+  EXPECT_NEAR(IntegralEnvolvente(C::Arenas, 0.5, 2, 1, 8, 0, 8), 46.666667, 1e-5);
+  EXPECT_NEAR(IntegralEnvolvente(C::ArcillasBaseFirme, 0.5, 2, 1, 8, 0, 8), 60, 1e-9);
+  EXPECT_NEAR(IntegralEnvolvente(C::ArcillasFisuradas, 0.5, 2, 1, 8, 0, 8), 52, 1e-9);
+  // Over part of a corner: clays from 1 to 3, (4.5 + 8.5)/2 + 8.5 = 15.
+  EXPECT_NEAR(IntegralEnvolvente(C::ArcillasBaseFirme, 0.5, 2, 1, 8, 1, 3), 15, 1e-9);
 }
 
 TEST(MuroAncladoAnclajes, AnguloYCoeficienteUnidad) {
@@ -194,8 +257,9 @@ TEST(MuroAncladoAnclajes, CoeficienteDeTerzaghiPeck) {
   const ResultadoMuroAnclado r = calc_MuroAnclado(e);
   ASSERT_EQ(r.H, 3.0);
   EXPECT_NEAR(r.K, 1.0 - 1.6 / 6.0, 1e-12);
-  // (2 2/3 3 + 0.3) 0.733333 = 3.153333.
-  EXPECT_NEAR(r.p[0], 4.3 * (1.0 - 1.6 / 6.0), 1e-12);
+  // The clays' envelope over the whole wall, its mean (γH (1/8 + 3/4) +
+  // q) K = (6 0.875 + 0.3) 0.733333 = 4.07.
+  EXPECT_NEAR(r.p[0], 5.55 * (1.0 - 1.6 / 6.0), 1e-12);
 }
 
 // ---------------------------------------------------------------- the beam
