@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "controls/pickers.h"
 #include "core/app_error.h"
@@ -180,11 +182,71 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
     r.nivel[k].Mvano = x.maximo;
     r.nivel[k].Mneg_vano = x.minimo;
   }
+  // The crest moment action by action (EHE table 12.1.a): nothing says it
+  // is permanent, so each section is also checked without it, and, where it
+  // governs, with the earth pressure (and the footing's eccentric load) at
+  // 1.00. The base moment is fixed by the footing, so the soil and the
+  // footing do not see it.
+  struct Combinacion {
+    bool singular = false;
+    std::array<float, 5> Mfin{};
+    CargaVano vano[4];
+  };
+  const auto Resuelve = [&](double f_tierra, double f_M) {
+    Combinacion c;
+    const auto p = [&](double z) {
+      return SngSotano((f_tierra * e.densidad * z + f_tierra * e.q) * r.K0);
+    };
+    double Dc = 0;
+    for (int k = 0; k < 4; ++k) Dc += L[k];
+    float pk[5];
+    pk[0] = p(Dc);
+    for (int k = 0; k < 4; ++k) {
+      Dc -= L[k];
+      pk[k + 1] = p(std::max(Dc, 0.0));
+    }
+    for (int k = 0; k < 4; ++k) c.vano[k] = {L[k], pk[k], pk[k + 1]};
+    VectorMuro rhs_c{};
+    for (int s = 1; s < 4; ++s) rhs_c[s] = TerminoCargaApoyo(c.vano[s - 1], c.vano[s]);
+    const float Mcant = coronacion ? 0.0f : MomentoVoladizo(L[ns - 1], p(0.0), p(L[ns - 1]));
+    const float Mcor = SngSotano(f_M * e.M);
+    const float Mecc = SngSotano(f_tierra / e.gamma_c * static_cast<double>(r.Mecc));
+    const float Mecc_c =
+        e.plastificacion && std::fabs(Mecc) > r.Mub ? SngSotano(std::copysign(r.Mub, Mecc)) : Mecc;
+    const ApoyosMuro a =
+        MomentosApoyo(L, r.filas, Mecc_c, rhs_c, SngSotano(static_cast<double>(Mcant) + Mcor));
+    c.singular = a.estado == EstadoGauss::Singular;
+    c.Mfin = a.M;
+    if (!coronacion) c.Mfin[ns] = 0.0f - Mcor;
+    return c;
+  };
+  std::vector<Combinacion> otras;
+  if (e.M != 0.0) {
+    for (const auto& [ft, fm] : {std::pair{static_cast<double>(e.gamma_c), 0.0},
+                                 std::pair{1.0, static_cast<double>(e.gamma_c)}}) {
+      otras.push_back(Resuelve(ft, fm));
+      if (otras.back().singular) {
+        r.singular = true;
+        return r;
+      }
+    }
+  }
   for (int k = 0; k < ns; ++k) {
     NivelResultado& nv = r.nivel[k];
     const SeccionMuro s{e.nivel[k].E, e.recub, e.Fcd, e.Fyd, coef_fcd};
     CoefNivelMuro c = CompruebaNivelMuro(s, nv.F[3], nv.F[1], r.Mfin[k], r.Mfin[k + 1], nv.Mvano);
     if (nv.Mneg_vano < 0) c.coef_apoyo = std::min(c.coef_apoyo, CoefMomentoMuro(nv.Mneg_vano, c));
+    for (const Combinacion& o : otras) {
+      const ExtremosVano x = MomentosVano(o.vano[k], o.Mfin[k], o.Mfin[k + 1]);
+      c.coef_apoyo = std::min({c.coef_apoyo, CoefMomentoMuro(o.Mfin[k], c),
+                               CoefMomentoMuro(o.Mfin[k + 1], c),
+                               x.minimo < 0 ? CoefMomentoMuro(x.minimo, c) : 1000.0});
+      const double cv = CoefMomentoMuro(x.maximo, c);
+      if (cv < c.coef_vano) {
+        c.coef_vano = cv;
+        nv.Mvano = x.maximo;
+      }
+    }
     nv.Mcap_apoyo = c.Mcap_apoyo;
     nv.Mcap_vano = c.Mcap_vano;
     nv.coef_apoyo = c.coef_apoyo;

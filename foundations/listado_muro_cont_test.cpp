@@ -161,6 +161,17 @@ TEST_P(ListadoMuroContPrueba, MomentoEnCoronacion) {
   const auto i = std::find(v.begin(), v.end(), Ln{"Tex1", "M1580", S("5#00 ") + u.Momento});
   ASSERT_NE(i, v.end());
   EXPECT_EQ((i - 1)->texto, "M722");
+  // Against the thrust (M −5): the base with the crest moment at 1.00,
+  // 1.5·1.3068 − 5 = −3.0398, no demand on the backfill face (">100"),
+  // listed after the ultimate moment; the coefficient line keeps the box's
+  // 0.779 (the crest's front face).
+  e.M = -5;
+  const std::vector<Ln> a = ListadoMuroContencion(e, CalcMuroContencion(e), kTextos);
+  const auto j = std::find(a.begin(), a.end(),
+                           Ln{"Tex1", "M1977", S("-3#04 ") + u.Momento + " (>100)"});
+  ASSERT_NE(j, a.end());
+  EXPECT_EQ((j - 1)->texto, "M735");
+  EXPECT_EQ(Valor(a, "M736"), S("0#78"));
   EntradaFabrica g = Gravedad();
   g.M = -2;
   const std::vector<Ln> w = ListadoMuroGravedad(g, CalcMuroGravedad(g), kTextos);

@@ -334,7 +334,13 @@ TEST(MuroSotanoCalculo, SinForjadoDeCoronacionYTalonMayor) {
 // 1.71361. The span: V(0) = −3.0/2.75 + 3.31875·1.375 − 3.09375·2.75/6 =
 // 2.05440, the shear 2.05440 − 3.31875 z + 0.5625 z² vanishing at z =
 // 0.70273: M = 1.44369 − 0.81945 + 0.06507 = 0.68931 (the mean of the
-// ends gave 0.21361). Without a crowning slab (two
+// ends gave 0.21361). The crest moment relieves the span and may be
+// absent (EHE table 12.1.a): without it the span's largest moment is the
+// simply supported 1.70906 (UnNivelLlevaSiempreSuForjado), 4.8968/1.70906
+// = 2.8652, which the span shows; the support keeps −3.0, 4.8968/3.0 =
+// 1.6323 (with the earth pressure at 1.00 the same −3.0). Against the
+// earth (M −2) the top support sags, +3.0 on the inner face, and without
+// it the top is 0. Without a crowning slab (two
 // levels) the cantilever's root carries −(4.75020 + 3.0) = −7.75020 and
 // its free end −3.0. Four levels: support 5 is known, −3.0, and support
 // 4's equation L3 x3 + 2(L3 + L4) x4 + L4 x5 = RHS4 holds with it.
@@ -345,7 +351,13 @@ TEST(MuroSotanoCalculo, MomentoEnCoronacion) {
   EXPECT_NEAR(r.Mfin[0], 0.0, 1e-6);
   EXPECT_NEAR(r.Mfin[1], -3.0, 1e-6);
   EXPECT_NEAR(r.nivel[0].Miso, 1.71361, 1e-4);
-  EXPECT_NEAR(r.nivel[0].Mvano, 0.68931, 1e-4);
+  EXPECT_NEAR(r.nivel[0].Mvano, 1.70906, 1e-4);
+  EXPECT_NEAR(r.nivel[0].coef_vano, 2.8652, 1e-3);
+  EXPECT_NEAR(r.nivel[0].coef_apoyo, 1.6323, 1e-3);
+  e.M = -2;
+  const ResultadoMuroSotano n = Calc_MuroSotano(e);
+  EXPECT_NEAR(n.Mfin[1], 3.0, 1e-6);
+  EXPECT_NEAR(n.nivel[0].coef_apoyo, 4.8968 / 3.0, 1e-3);
 
   EntradaMuroSotano v = ComunMuroSotano(2);
   v.forjado_coronacion = false;
