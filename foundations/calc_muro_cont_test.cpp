@@ -914,7 +914,15 @@ TEST(MuroContFabrica, MomentoContraElEmpujeEnElTerreno) {
     EXPECT_NEAR(r.M_suelo, 2.157 + c.M, 1e-3);
     EXPECT_NEAR(r.Mv, 2.157, 1e-3);
     EXPECT_NEAR(r.CSv, 3.27, 5e-3);
+    // The masonry at the ground in front: 0.384 + M turns the section
+    // harder than 0.384 alone.
+    EXPECT_NEAR(r.Ms, 0.384 + c.M, 1e-3);
   }
+  // A small moment against it, M −0.2: 0.184 with it, 0.384 without it,
+  // which governs.
+  EntradaFabrica e = Gravedad();
+  e.M = -0.2;
+  EXPECT_NEAR(CalcMuroGravedad(e).Ms, 0.384, 1e-3);
 }
 
 // The extreme inputs the window's validation keeps out raise an AppError

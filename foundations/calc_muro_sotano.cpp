@@ -310,6 +310,9 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
   r.VuA = zr.VuA;
   r.VuB = zr.VuB;
   r.coef_zapata = zr.coef;
+  // The footing's shear failures, which its listing prints, warn as well.
+  if (zr.tipo == TipoZapata::Flexible && zr.VuB < zr.Vz) r.avisos.push_back(Msg(501));
+  if (zr.tipo == TipoZapata::Flexible && zr.VuA < zr.Vz) r.avisos.push_back(Msg(502));
   r.FminZap = MinimoZapataMuro(e.B, zr.d, e.Fyk, e.Fyd, e.ehe);
 
   r.TxtRes1[0] = TextoCoefSeguridad(r.coef_muro);

@@ -395,6 +395,32 @@ TEST(MuroSotanoCalculo, UnNivelLlevaSiempreSuForjado) {
   EXPECT_EQ(r.nivel[0].coef_apoyo, 1000.0);
 }
 
+// A flexible strip footing that fails in shear fails: B 2.00, Hz 0.30 (d
+// 0.23), wall 0.30 with 0.85 each side, Nd 60 centred, Fz1 60 t: uniform
+// 30 t/m2; Mz = 0.85^2 30/2 = 10.8375, Td = 10.8375/(0.9 0.23) = 52.355,
+// 60/52.355 = 1.146; Vz beyond d, 0.62 30 = 18.6; rho = 60/(35652.17
+// 0.23) = 0.0073171, xi = 1.93250, (100 rho 25)^(1/3) = 2.63487, VuB =
+// 100 0.12 1.93250 2.63487 0.23 = 14.054 (EHE 44.2.3.2.1): 14.054/18.6 =
+// 0.756 governs.
+TEST(MuroSotanoZapata, CortanteEnElCoeficiente) {
+  DatosZapataMuro z;
+  z.B = 2.0;
+  z.Hz = 0.3;
+  z.E = 0.3;
+  z.talon = 0.85;
+  z.Nd = 60;
+  z.Fz1 = 60;
+  z.Fck = 2500;
+  z.Fcd = 2500.0f / 1.5f;
+  z.Fyd = 41000.0f / 1.15f;
+  const ZapataMuro r = CompruebaZapataMuro(z);
+  ASSERT_EQ(r.tipo, TipoZapata::Flexible);
+  EXPECT_NEAR(r.Td, 52.355, 1e-3);
+  EXPECT_NEAR(r.Vz, 18.6, 1e-6);
+  EXPECT_NEAR(r.VuB, 14.054, 1e-3);
+  EXPECT_NEAR(r.coef, 0.756, 1e-3);
+}
+
 // The fill and the surcharge standing on the heel bear on the soil: two
 // levels 30/260/30 with the crowning slab, heel = toe 1.00 (B 2.30), Hz
 // 0.50, sigma_adm 10. Ntot = 2.5 1.695 + 10 + 2.3 2.3 0.5 = 16.8825 on the

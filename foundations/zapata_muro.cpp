@@ -71,6 +71,10 @@ ZapataMuro CompruebaZapataMuro(const DatosZapataMuro& z) {
   }
   r.Td = Finite(r.Td, z.fuente);
   r.coef = r.Td > 0.0 ? Div(z.Fz1, r.Td) : 1000.0;
+  // A flexible footing that fails in shear fails: its coefficient is the
+  // smaller of the tie's and the shear strength's over Vz.
+  if (r.tipo == TipoZapata::Flexible && r.Vz > 0.0)
+    r.coef = std::min(r.coef, Div(std::min(r.VuA, r.VuB), r.Vz));
   return r;
 }
 

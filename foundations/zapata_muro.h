@@ -33,7 +33,9 @@ struct ZapataMuro {
   double d = 0, Td = 0;
   double Mz = 0, Vz = 0, xi = 0, VuA = 0, VuB = 0;  // flexible only
   double vuelo = 0;  // flexible: the cantilever Mz belongs to (m)
-  double coef = 1000;  // Fz1 / Td; 1000 without tie demand
+  // Fz1 / Td (1000 without tie demand); a flexible footing's the smaller
+  // of that and min(VuA, VuB) / Vz.
+  double coef = 1000;
 };
 
 // The load on the heel adds W = carga_talon·talon to Nd and W (talon +
