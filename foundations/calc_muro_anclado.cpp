@@ -39,6 +39,46 @@ void ValidaAnclado(const EntradaMuroAnclado& e) {
 
 }  // namespace
 
+double OrdenadaTerzaghiPeck(CasoTerzaghi caso, double K, double gamma, double q, double H,
+                            double z) {
+  const double pico = K * gamma * H;
+  double p = 0;
+  switch (caso) {
+    case CasoTerzaghi::Arenas:
+      p = K * gamma * 2.0 / 3.0 * H;
+      break;
+    case CasoTerzaghi::ArcillasBaseFirme:
+    case CasoTerzaghi::ArcillasBaseBlanda:
+      p = z < 0.25 * H ? pico * z / (0.25 * H) : pico;
+      break;
+    case CasoTerzaghi::ArcillasFisuradas:
+      p = z < 0.25 * H   ? pico * z / (0.25 * H)
+          : z > 0.75 * H ? pico * (H - z) / (0.25 * H)
+                         : pico;
+      break;
+    case CasoTerzaghi::Ninguno:
+      break;
+  }
+  return p + K * q;
+}
+
+double IntegralEnvolvente(CasoTerzaghi caso, double K, double gamma, double q, double H,
+                          double z1, double z2) {
+  // Piecewise linear between its corners at H/4 and 3H/4: trapezoids.
+  double cortes[4] = {z1, 0.25 * H, 0.75 * H, z2};
+  double suma = 0, a = z1;
+  for (int i = 1; i < 4; ++i) {
+    const double b = i < 3 ? std::min(std::max(cortes[i], z1), z2) : z2;
+    if (b > a) {
+      suma += (OrdenadaTerzaghiPeck(caso, K, gamma, q, H, a) +
+               OrdenadaTerzaghiPeck(caso, K, gamma, q, H, b)) /
+              2.0 * (b - a);
+      a = b;
+    }
+  }
+  return suma;
+}
+
 muro_sotano::EntradaMuroSotano MuroDeAnclado(const EntradaMuroAnclado& e) {
   muro_sotano::EntradaMuroSotano m = e.muro;
   m.talon = 0.0;
@@ -99,15 +139,24 @@ ResultadoMuroAnclado calc_MuroAnclado(const EntradaMuroAnclado& e) {
     }
   } else {
     r.K = CoefTerzaghiPeck(e.caso, r.K0, e.cohesion, r.H, gamma);
-    const double p = Finite((gamma * 2.0 / 3.0 * r.H + q) * r.K, kFuenteMuroAnclado);
-    for (int k = 0; k < ns; ++k) r.p[k] = p;
+    // Each level's mean ordinate of the chosen envelope over its span.
+    double D = r.H;  // depth of the level's lower support
+    for (int k = 0; k < ns; ++k) {
+      const double fondo = D, techo = std::max(D - L[k], 0.0);
+      D = techo;
+      r.p[k] = L[k] > 0 ? Finite(IntegralEnvolvente(e.caso, r.K, gamma, q, r.H, techo, fondo) /
+                                     L[k],
+                                 kFuenteMuroAnclado)
+                        : 0.0;
+    }
   }
   std::vector<std::string> avisos;
   for (int k = 0; k < ns; ++k) {
     const Anclaje& a = e.anclaje[k];
     AnclajeNivel& n = r.anclaje[k];
     const double s = a.separacion / 100.0;
-    // At rest the mean of the level's trapezoid; Terzaghi-Peck its uniform ordinate.
+    // At rest the mean of the level's trapezoid; Terzaghi-Peck the mean of
+    // its envelope over the level.
     const double p = e.empuje == Empuje::Reposo ? (r.p[k] + r.p[k + 1]) / 2.0 : r.p[k];
     n.F_horizontal = Finite(p * s * L[k], kFuenteMuroAnclado);
     n.F = Divide(n.F_horizontal, std::cos(a.angulo * kPiAnclado / 180.0), kFuenteMuroAnclado);
@@ -117,7 +166,17 @@ ResultadoMuroAnclado calc_MuroAnclado(const EntradaMuroAnclado& e) {
     if (n.coef < 1.0) avisos.push_back(Msg(910) + " " + std::to_string(k + 1));
   }
 
-  r.muro = muro_sotano::CalculaMuroContinuo(m, kMensajesMuroAnclado);
+  // Anchors inclined into the ground pull the wall down: Σ F sin α / s per
+  // metre, characteristic, onto the soil and the footing.
+  muro_sotano::EntradaMuroSotano m_anclado = m;
+  for (int k = 0; k < ns; ++k) {
+    const Anclaje& a = e.anclaje[k];
+    r.V_anclajes += r.anclaje[k].F * std::sin(a.angulo * kPiAnclado / 180.0) /
+                    (a.separacion / 100.0);
+  }
+  r.V_anclajes = Finite(r.V_anclajes, kFuenteMuroAnclado);
+  m_anclado.V_anclajes = r.V_anclajes;
+  r.muro = muro_sotano::CalculaMuroContinuo(m_anclado, kMensajesMuroAnclado);
   if (r.muro.singular) {
     r.rechazo = 779;
     return r;

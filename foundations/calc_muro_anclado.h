@@ -36,6 +36,17 @@ bool DiagramaValido(const EntradaMuroAnclado& e);
 // diagram with H gamma not positive.
 double CoefTerzaghiPeck(CasoTerzaghi caso, double K0, double c, double H, double gamma);
 
+// The apparent pressure of Terzaghi and Peck at depth z (m) below the top
+// of a wall of height H, coefficient K (CoefTerzaghiPeck), with the
+// surcharge q: sands the uniform K γ 2H/3; soft to medium clays K γH below
+// H/4, linear from 0 at the top above it; stiff fissured clays K γH over
+// the middle half, linear to 0 at the top and the bottom; each plus K q.
+// t/m2. IntegralEnvolvente is its integral from depth z1 to z2 (t/m).
+double OrdenadaTerzaghiPeck(CasoTerzaghi caso, double K, double gamma, double q, double H,
+                            double z);
+double IntegralEnvolvente(CasoTerzaghi caso, double K, double gamma, double q, double H,
+                          double z1, double z2);
+
 // The whole calculation. Raises AppError (kFuenteMuroAnclado) for the
 // basement wall's input errors with Msg 1802..1806 in place of 1550..1554,
 // a negative cohesion (1804), an anchor row of a level in use with a

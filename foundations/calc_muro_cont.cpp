@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <tuple>
 
 #include "core/app_error.h"
 #include "core/ehe_armado_minimo.h"
@@ -124,10 +125,13 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
 
   // 2. Stem, z from the stem's top: the earth pressure's moment grows
   // from the crest down and the crest moment acts over the whole height,
-  // so the base and the crest bound it; each is checked against the face
-  // its moment stretches (positive: the backfill face, bars Fm3).
-  r.M = Momento(H) + e.M;
-  r.Mc = e.M;
+  // so the base and the crest bound it. Action by action (EHE table
+  // 12.1.a): on each face, the action that stretches it at γE; the crest
+  // moment, which nothing says is permanent, relieves at 1.00 and may be
+  // absent; the earth pressure, always there, relieves at 1.00.
+  const double gE = r.gammaE;
+  r.M_empuje = Momento(H);
+  r.M_base = r.M_empuje + e.M;
   const auto Capacidad = [&](double h, double momento) {
     SeccionRectangular sec;
     sec.b = 1;
@@ -138,15 +142,30 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
     sec.fyd = rc.fyd;
     return momento >= 0 ? Peritaje(sec, r.Fm[3], r.Fm[1], F).Mu : Peritaje(sec, r.Fm[1], r.Fm[3], F).Mu;
   };
-  const auto CoefMomento = [&](double Mu, double momento) {
-    return momento == 0 ? kSinDemanda : Divide(Divide(Mu, std::abs(momento), F), r.gammaE, F);
+  const auto CoefMomento = [&](double Mu, double Md) {
+    return Md > 0 ? Divide(Mu, Md, F) : kSinDemanda;
   };
-  r.Mu = Capacidad(e2, r.M);
+  // Backfill face at the base: a crest moment with the thrust adds at γE;
+  // one against it leaves the larger demand when absent.
+  r.M = gE * (r.M_empuje + std::max(e.M, 0.0));
+  r.Mu = Capacidad(e2, 1);
   r.CSm = CoefMomento(r.Mu, r.M);
+  if (e.M < 0) {
+    r.M_alivio = gE * r.M_empuje + e.M;
+    r.CSm_alivio = CoefMomento(r.Mu, r.M_alivio);
+    // Front face at the base: the crest moment at γE, the thrust at 1.00.
+    r.M_intrados = -gE * e.M - r.M_empuje;
+    if (r.M_intrados > 0) {
+      r.Mu_intrados = Capacidad(e2, -1);
+      r.CSm = std::min(r.CSm, CoefMomento(r.Mu_intrados, r.M_intrados));
+    }
+  }
+  // At the crest the crest moment alone, on the face it stretches.
+  r.Mc = gE * e.M;
   if (e.M != 0) {
     Exige(e.recubrimiento < e1, F);
     r.Muc = Capacidad(e1, r.Mc);
-    r.CSm = std::min(r.CSm, CoefMomento(r.Muc, r.Mc));
+    r.CSm = std::min(r.CSm, CoefMomento(r.Muc, std::abs(r.Mc)));
   }
 
   // 3. Stem minimum steel (EHE art. 42.3.2 and table 42.3.5, walls; the
@@ -174,6 +193,8 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
     r.avisos.push_back({kAvisoVertIntrados, {}});
     r.avisos.push_back({kAvisoPorcentajeVertical, {PorcentajeDelMinimo(r.Fm[1], r.Fv)}});
   }
+  // The stem's bending, from the coefficient its box shows.
+  if (r.CSm < 1) r.avisos.push_back({kAvisoAlzado, {}});
 
   // 4. Overturning about the toe's edge. The pressure acts on the vertical
   // plane through the heel's end, where a sloping surface stands bh tan β
@@ -181,12 +202,14 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   // vertical part are left out (both would help).
   r.Ht = H + hz + bh * std::tan(Rad(e.beta));
   r.E = Empuje(r.Ht);
-  r.Mv = Momento(r.Ht) + e.M;
+  // A crest moment against the thrust is no help that can be counted on:
+  // with it in the stabilising moment (at 0.9) the coefficient only grows,
+  // so the wall is checked without it.
+  r.Mv = Momento(r.Ht) + std::max(e.M, 0.0);
   const double de = e2 - e1;
   r.Me = kHormigon * (e1 * H * (bt + e2 - e1 / 2) + de * H / 2 * (bt + 2 * de / 3)) +
          kHormigon * B * B * hz / 2 + g * bh * H * (B - bh / 2) + g * bt * e.suelo * bt / 2 +
          e.N * (B - bh - e1 / 2);
-  // A crest moment against the thrust may leave nothing turning the wall.
   r.CSv = r.Mv > 0 ? Divide(0.9 * r.Me, r.Mv, F) : kSinDemanda;
   if (r.CSv < kVuelcoMin) {
     r.vuelco_insuficiente = true;
@@ -209,74 +232,160 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
     r.avisos.push_back({kAvisoDeslizamiento, {}});
   }
 
-  // 6. Soil, unfactored moments.
-  r.e = std::abs(B / 2 - (r.Me - r.Mv) / r.V);
-  r.presion = PresionReferenciaTerreno(r.V, B, r.e);
-  if (!r.presion.fuera) r.CSt = Divide(r.sigma_adm, r.presion.sigma, F);
-
-  // 7. Footing bending from the soil under it. The surcharge over the heel
-  // loads the heel, so it counts in the load the soil carries here (the
-  // soil check keeps V). Both cantilevers, toe and heel, at the stem's
-  // faces, factored as the stem's moment.
+  // 6.-8. Soil and footing, unfactored loads (the footing's moments and
+  // shears × γE). The crest moment enters as the moment about the toe it
+  // adds to the overturning one; a crest moment may move the resultant
+  // towards the base's centre or away from it, and it may be absent: each
+  // check is run with it and without it, and the worse governs.
+  const double tan_beta = std::tan(Rad(e.beta));
+  // On a sloping fill the thrust on the plane through the heel's end leans
+  // at β: its vertical part Ev = E tan β bears on the heel's end, and the
+  // wedge of fill above the stem's top, bh·bh tan β/2, on the heel, its
+  // centroid two thirds of the heel from the stem.
+  const double Ev_talon = r.E * tan_beta;
+  const double cuna = g * bh * bh * tan_beta / 2;
+  const double x_trasdos = bt + e2, x_frente = bt;
   r.d = hz - kRecubZapata;
-  r.Md = r.M * r.gammaE;
-  r.Vz = r.V + q * bh;
-  const double Mez = r.Me + q * bh * (B - bh / 2);
-  r.xz = Divide(Mez - r.Mv, r.Vz, F);
-  const LeyPresion ley = LeyPresionBase(r.Vz, B, r.xz);
-  // Beyond B/2 the soil check fails (Msg 579) and the footing is not
-  // designed: there is no soil pressure to design it from.
-  r.zapata_fuera = r.presion.fuera || ley.fuera;
-  const double x_frente = bt, x_trasdos = bt + e2;
-  const double peso_puntera = kHormigon * hz + g * e.suelo;   // t/m2 over the toe
-  const double peso_talon = kHormigon * hz + g * H + q;       // t/m2 over the heel
-  r.CSz = kSinDemanda;
-  if (!r.zapata_fuera) {
-    r.sigma_puntera = PresionEnBase(ley, 0);
-    r.sigma_frente = PresionEnBase(ley, x_frente);
-    r.sigma_trasdos = PresionEnBase(ley, x_trasdos);
+  r.Md = r.M;
+  r.V1 = CortanteAgotamientoAlma(rc.fcd, 1, r.d);
+  struct Cimiento {
+    double Mcor = 0, Mv = 0, e = 0, CSt = 0;
+    PresionTerreno presion;
+    double Vz = 0, xz = 0, s_puntera = 0, s_frente = 0, s_trasdos = 0;
+    double Mt = 0, Mh = 0, Tt = 0, Th = 0, CSflex = kSinDemanda, CSz = kSinDemanda;
+    double Vd = 0, V2 = 0, rho = 0;
+    bool fuera = false;
+  };
+  const double peso_puntera = kHormigon * hz + g * e.suelo;  // t/m2 over the toe
+  const double peso_talon = kHormigon * hz + g * H + q;      // t/m2 over the heel
+  const auto Calcula = [&](double Mcor) {
+    Cimiento c;
+    c.Mcor = Mcor;
+    c.Mv = Momento(r.Ht) + Mcor;
+    c.e = std::abs(B / 2 - (r.Me - c.Mv) / r.V);
+    c.presion = PresionReferenciaTerreno(r.V, B, c.e);
+    if (!c.presion.fuera) c.CSt = Divide(r.sigma_adm, c.presion.sigma, F);
+    // The footing from the soil under it: the surcharge over the heel
+    // loads the heel, so it counts in the load the soil carries here (the
+    // soil check keeps V); a sloping fill adds Ev and the wedge. The heel
+    // is designed with them; the toe at the larger of its moment with
+    // them and without (Ev's lever is uncertain).
+    const auto Ley = [&](bool talud) {
+      const double Vz = r.V + q * bh + (talud ? Ev_talon + cuna : 0);
+      const double Mez = r.Me + q * bh * (B - bh / 2) +
+                         (talud ? Ev_talon * B + cuna * (x_trasdos + 2 * bh / 3) : 0);
+      return std::pair{Vz, Divide(Mez - c.Mv, Vz, F)};
+    };
+    const auto [Vz, xz] = Ley(true);
+    c.Vz = Vz;
+    c.xz = xz;
+    const LeyPresion ley = LeyPresionBase(c.Vz, B, c.xz);
+    const auto [Vz0, xz0] = Ley(false);
+    const LeyPresion ley0 = LeyPresionBase(Vz0, B, xz0);
+    // Beyond B/2 the soil check fails (Msg 579) and the footing is not
+    // designed: there is no soil pressure to design it from.
+    c.fuera = c.presion.fuera || ley.fuera || ley0.fuera;
+    if (c.fuera) return c;
+    c.s_puntera = PresionEnBase(ley, 0);
+    c.s_frente = PresionEnBase(ley, x_frente);
+    c.s_trasdos = PresionEnBase(ley, x_trasdos);
     // Toe: the soil pushes up, its weight and the soil over it down.
-    r.Mt = r.gammaE * (CargaEnTramo(ley, 0, x_frente, x_frente).momento -
-                       peso_puntera * bt * bt / 2);
-    // Heel: the fill, the surcharge and its weight down, the soil up.
-    r.Mh = r.gammaE * (CargaEnTramo(ley, x_trasdos, B, x_trasdos).momento -
-                       peso_talon * bh * bh / 2);
-    r.Tt = std::abs(r.Mt) / 0.9 / r.d;
-    r.Th = std::abs(r.Mh) / 0.9 / r.d;
+    const auto Puntera = [&](const LeyPresion& l) {
+      return r.gammaE * (CargaEnTramo(l, 0, x_frente, x_frente).momento - peso_puntera * bt * bt / 2);
+    };
+    const double Mt1 = Puntera(ley), Mt0 = Puntera(ley0);
+    c.Mt = std::abs(Mt0) > std::abs(Mt1) ? Mt0 : Mt1;
+    const LeyPresion& ley_puntera = std::abs(Mt0) > std::abs(Mt1) ? ley0 : ley;
+    // Heel: the fill, the wedge, the surcharge and its weight down, Ev at
+    // its end, the soil up.
+    const auto CargasTalon = [&](double x0, double momento) {
+      // Down on x0..B about x0 (force, moment): uniform weight, the wedge's
+      // part beyond x0 (its height grows from the stem to the heel's end),
+      // Ev at the end.
+      const double l = B - x0;
+      const double h0 = (x0 - x_trasdos) * tan_beta, h1 = bh * tan_beta;
+      const double f_cuna = g * (h0 + h1) / 2 * l;
+      const double m_cuna = g * l * l * (h0 / 2 + (h1 - h0) / 3);
+      return momento ? peso_talon * l * l / 2 + m_cuna + Ev_talon * l
+                     : peso_talon * l + f_cuna + Ev_talon;
+    };
+    c.Mh = r.gammaE * (CargaEnTramo(ley, x_trasdos, B, x_trasdos).momento -
+                       CargasTalon(x_trasdos, true));
+    c.Tt = std::abs(c.Mt) / 0.9 / r.d;
+    c.Th = std::abs(c.Mh) / 0.9 / r.d;
     // Sagging stretches the bottom bars (UCArmZap(2)), hogging the top (1).
     const auto Coef = [&](double Md, double T) {
       if (!(T > 0)) return kSinDemanda;
       return Divide(Md >= 0 ? r.Fz[2] : r.Fz[1], T, F);
     };
-    r.CSz = std::min(Coef(r.Mt, r.Tt), Coef(r.Mh, r.Th));
-  }
-
-  // 8. Footing shear per metre of wall (b = 1 m) at d from each face of the
-  // stem, from the same soil pressure less the weights over the cantilever:
-  // web crushing and the strength without shear reinforcement (EHE art.
-  // 44.2.3) with the ratio of the bars that cantilever's bending stretches.
-  // The cantilever nearer its strength governs what is reported.
-  r.V1 = CortanteAgotamientoAlma(rc.fcd, 1, r.d);
-  const double x_d = bt - r.d;
-  const double x_dt = x_trasdos + r.d;
-  double Vd_puntera = 0, Vd_talon = 0;
-  if (!r.zapata_fuera && x_d > 0)
-    Vd_puntera = r.gammaE * std::abs(CargaEnTramo(ley, 0, x_d, x_d).fuerza - peso_puntera * x_d);
-  if (!r.zapata_fuera && x_dt < B)
-    Vd_talon = r.gammaE *
-               std::abs(CargaEnTramo(ley, x_dt, B, x_dt).fuerza - peso_talon * (B - x_dt));
-  const double rho_puntera = r.Fz[2] / (rc.fyd * r.d);
-  const double rho_talon = (r.Mh >= 0 ? r.Fz[2] : r.Fz[1]) / (rc.fyd * r.d);
-  const double V2_puntera = CortanteSinCercos(1, r.d, e.Fck, rho_puntera, e.ehe);
-  const double V2_talon = CortanteSinCercos(1, r.d, e.Fck, rho_talon, e.ehe);
-  if (Vd_talon * V2_puntera > Vd_puntera * V2_talon) {
-    r.Vd = Vd_talon;
-    r.rho = rho_talon;
-    r.V2 = V2_talon;
-  } else {
-    r.Vd = Vd_puntera;
-    r.rho = rho_puntera;
-    r.V2 = V2_puntera;
+    c.CSflex = std::min(Coef(c.Mt, c.Tt), Coef(c.Mh, c.Th));
+    // Shear per metre of wall (b = 1 m) at d from each face of the stem,
+    // from the same soil pressure less the weights over the cantilever:
+    // web crushing and the strength without shear reinforcement (EHE art.
+    // 44.2.3) with the ratio of the bars that cantilever's bending
+    // stretches. The cantilever nearer its strength governs.
+    const double x_d = bt - r.d;
+    const double x_dt = x_trasdos + r.d;
+    double Vd_puntera = 0, Vd_talon = 0;
+    if (x_d > 0)
+      Vd_puntera = r.gammaE *
+                   std::abs(CargaEnTramo(ley_puntera, 0, x_d, x_d).fuerza - peso_puntera * x_d);
+    if (x_dt < B)
+      Vd_talon = r.gammaE * std::abs(CargaEnTramo(ley, x_dt, B, x_dt).fuerza -
+                                     CargasTalon(x_dt, false));
+    const double rho_puntera = r.Fz[2] / (rc.fyd * r.d);
+    const double rho_talon = (c.Mh >= 0 ? r.Fz[2] : r.Fz[1]) / (rc.fyd * r.d);
+    const double V2_puntera = CortanteSinCercos(1, r.d, e.Fck, rho_puntera, e.ehe);
+    const double V2_talon = CortanteSinCercos(1, r.d, e.Fck, rho_talon, e.ehe);
+    if (Vd_talon * V2_puntera > Vd_puntera * V2_talon) {
+      c.Vd = Vd_talon;
+      c.rho = rho_talon;
+      c.V2 = V2_talon;
+    } else {
+      c.Vd = Vd_puntera;
+      c.rho = rho_puntera;
+      c.V2 = V2_puntera;
+    }
+    // A shear failure is the footing's failure: the box shows the smaller.
+    c.CSz = c.CSflex;
+    if (c.Vd > 0) c.CSz = std::min(c.CSz, Divide(std::min(r.V1, c.V2), c.Vd, F));
+    return c;
+  };
+  const Cimiento con = Calcula(e.M);
+  const Cimiento sin = e.M != 0 ? Calcula(0) : con;
+  // Soil: a resultant outside the base is the worst, then the smaller coefficient.
+  const auto PeorSuelo = [](const Cimiento& a, const Cimiento& b) {
+    if (a.presion.fuera != b.presion.fuera) return a.presion.fuera ? a : b;
+    return a.CSt <= b.CSt ? a : b;
+  };
+  const auto PeorZapata = [](const Cimiento& a, const Cimiento& b) {
+    if (a.fuera != b.fuera) return a.fuera ? a : b;
+    return a.CSz <= b.CSz ? a : b;
+  };
+  const Cimiento& cs = PeorSuelo(con, sin);
+  r.e = cs.e;
+  r.presion = cs.presion;
+  r.CSt = cs.CSt;
+  r.M_suelo = r.M_empuje + cs.Mcor;
+  const Cimiento& cz = PeorZapata(con, sin);
+  r.zapata_fuera = cz.fuera;
+  r.Vz = cz.Vz;
+  r.xz = cz.xz;
+  r.sigma_puntera = cz.s_puntera;
+  r.sigma_frente = cz.s_frente;
+  r.sigma_trasdos = cz.s_trasdos;
+  r.Mt = cz.Mt;
+  r.Mh = cz.Mh;
+  r.Tt = cz.Tt;
+  r.Th = cz.Th;
+  r.CSz = cz.CSz;
+  r.CSz_flexion = cz.CSflex;
+  r.Vd = cz.Vd;
+  r.V2 = cz.V2;
+  r.rho = cz.rho;
+  if (!r.zapata_fuera) {
+    if (r.V2 < r.Vd) r.avisos.push_back({kAvisoCortanteZapata, {}});
+    if (r.V1 < r.Vd) r.avisos.push_back({kAvisoBielaZapata, {}});
   }
 
   // 9. Footing minimum (EHE table 42.3.5), halved under EHE-08, for the
@@ -347,11 +456,11 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   r.Ev = (pv(0) + pv(H)) / 2 * H;
   r.z = H * (2 * g * H + 3 * qe) / (3 * g * H + 6 * qe);
 
-  // 2. Overturning about the toe, the crest moment with the thrust's.
-  r.Mv = r.Eh * (H - r.z) - r.Ev * (B + b * (H - r.z) / H) + e.M;
-  // The thrust's vertical part may outweigh its horizontal moment: no
-  // overturning to divide by, a tenth of a metre-tonne stands for it.
-  if (r.Mv <= 0) r.Mv = 0.1;
+  // 2. Overturning about the toe, the crest moment with the thrust's when
+  // it adds to it; one against it is left out (at 0.9 among the
+  // stabilising moments it could only raise the coefficient).
+  const double Mv_empuje = r.Eh * (H - r.z) - r.Ev * (B + b * (H - r.z) / H);
+  r.Mv = Mv_empuje + std::max(e.M, 0.0);
   // Front batter: the wall is (0,0) (B,0) (B+b,H) (a,H) from the toe.
   r.a = SeccionGravedad(t, B, b, H)[3].x;
   // The section is the front triangle (0,0) (a,0) (a,H), the crest's full
@@ -367,7 +476,9 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
       r.Mp = r.Ep * (H2 - zp);
     }
   }
-  r.CSv = 0.9 * (r.Me + r.Mp) / r.Mv;
+  // The thrust's vertical part may outweigh its horizontal moment: nothing
+  // turns the wall over.
+  r.CSv = r.Mv > 0 ? Divide(0.9 * (r.Me + r.Mp), r.Mv, F) : kSinDemanda;
   if (r.CSv < kVuelcoMin) {
     r.vuelco_insuficiente = true;
     r.avisos.push_back({kAvisoVuelco, {}});
@@ -425,11 +536,15 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   // the fill's triangle under the face (b1 wide at the section) has its
   // centroid at w1/2 + 2 b1/3.
   const double xc = w1 / 2 + b1, a1 = w1 + b1 - t;
-  r.Ms = r.M1 + e.M - r.Ev1 * (w1 / 2 + by) - gf * t * H1 * (xc - t / 2) -
-         gf * a1 * H1 / 2 * (2.0 / 3.0 * a1 - w1 / 2) + gf * b1 * H1 / 2 * (2 * b1 / 3 + w1 / 2);
+  const double Ms_sin = r.M1 - r.Ev1 * (w1 / 2 + by) - gf * t * H1 * (xc - t / 2) -
+                       gf * a1 * H1 / 2 * (2.0 / 3.0 * a1 - w1 / 2) +
+                       gf * b1 * H1 / 2 * (2 * b1 / 3 + w1 / 2);
   r.Ns = gf * t * H1 + gf * a1 * H1 / 2 - gf * b1 * H1 / 2;
   // The section is a rectangle: the moment's sign only says which face
-  // is compressed, so its magnitude gives the edge stresses.
+  // is compressed, so its magnitude gives the edge stresses. The crest
+  // moment may be absent: the section is checked with it and without it,
+  // and the larger edge stress governs.
+  r.Ms = std::abs(Ms_sin + e.M) >= std::abs(Ms_sin) ? Ms_sin + e.M : Ms_sin;
   const double flex = 6 * std::abs(r.Ms) / (w1 * w1);
   r.sigma_max = r.Ns / w1 + flex;
   r.sigma_min = r.Ns / w1 - flex;
@@ -446,9 +561,24 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   r.Vs = r.W + e.N;
   const double Vt = r.Vs + r.Ev;
   Exige(Vt > 0, F);
-  r.e = std::abs(B / 2 - (r.Me - r.Mv) / Vt);
-  r.presion = PresionReferenciaTerreno(Vt, B, r.e);
-  if (!r.presion.fuera) r.CSt = Divide(r.sigma_adm, r.presion.sigma, F);
+  // The crest moment with its sign (one against the thrust moves the
+  // resultant towards the heel, and past it) and without it: the worse.
+  const auto Suelo = [&](double Mcor) {
+    const double e_ = std::abs(B / 2 - (r.Me - (Mv_empuje + Mcor)) / Vt);
+    const PresionTerreno p = PresionReferenciaTerreno(Vt, B, e_);
+    return std::tuple{e_, p, p.fuera ? 0.0 : Divide(r.sigma_adm, p.sigma, F)};
+  };
+  std::tie(r.e, r.presion, r.CSt) = Suelo(e.M);
+  r.M_suelo = Mv_empuje + e.M;
+  if (e.M != 0) {
+    const auto [e0, p0, c0] = Suelo(0);
+    if (!r.presion.fuera && (p0.fuera || c0 < r.CSt)) {
+      r.e = e0;
+      r.presion = p0;
+      r.CSt = c0;
+      r.M_suelo = Mv_empuje;
+    }
+  }
 
   ExigeFinitos({r.Kah, r.Kav, r.Eh, r.Ev, r.z, r.Mv, r.Me, r.CSv, r.W, r.R, r.CSd,
                         r.CSdesliz, r.CSj_min, r.E1, r.M1, r.Ms, r.Ns, r.sigma_max, r.sigma_min,

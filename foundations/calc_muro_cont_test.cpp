@@ -80,7 +80,9 @@ TEST(MuroContHormigon, CasoManoHorizontalYTalud) {
     const ResultadoHormigon r = CalcMuroContencion(Mensula(c.beta));
     EXPECT_NEAR(r.Ka, c.Ka, 5e-5);
     EXPECT_NEAR(r.Kah, c.Kah, 5e-5);
-    EXPECT_NEAR(r.M, c.M, 2e-4);
+    // The stem's base at γE 1.5: the earth pressure is the only action.
+    EXPECT_NEAR(r.M_empuje, c.M, 2e-4);
+    EXPECT_NEAR(r.M, 1.5 * c.M, 3e-4);
     EXPECT_NEAR(r.Mu, c.Mu, 2e-4);
     EXPECT_NEAR(r.Ht, c.Ht, 1e-4);
     EXPECT_NEAR(r.E, c.E, 2e-4);
@@ -385,30 +387,45 @@ TEST(MuroContHormigon, ZapataDesdeElTerreno) {
 }
 
 // The crest moment M = 5 m·t/m in the sense of the thrust on the hand wall:
-// stem base 1.3068 + 5 = 6.3068 against 7.0513 (backfill face), 7.0513/
-// (1.5·6.3068) = 0.745; crest 5 on e1 0.30 (d 0.25): 24.1934(0.25 −
-// 0.008539) = 5.8418, 5.8418/7.5 = 0.779; overturning 0.9·9.43406/(2.3328
-// + 5) = 1.158 (Msg 717); e = |0.75 − (9.43406 − 7.3328)/11.4345| =
-// 0.56624 > B/6, σ = 11.4345/(1.5 − 1.13248) = 31.112, soil 0.804. Against
-// the thrust (M −5) the front face is stretched at the crest: 5.8418/7.5
-// = 0.779 governs the base's 7.0513/(1.5·3.6932) = 1.273.
+// stem base 1.5(1.3068 + 5) = 9.4602 against 7.0513 (backfill face): 0.745;
+// crest 5 on e1 0.30 (d 0.25): 24.1934(0.25 − 0.008539) = 5.8418,
+// 5.8418/7.5 = 0.779; overturning 0.9·9.43406/(2.3328 + 5) = 1.158 (Msg
+// 717); e = |0.75 − (9.43406 − 7.3328)/11.4345| = 0.56624 > B/6, σ =
+// 11.4345/(1.5 − 1.13248) = 31.112, soil 0.804 (without M 2.607).
+// Against the thrust (M −5), action by action (EHE table 12.1.a): the
+// front face at the base takes the crest moment at 1.5 and the thrust at
+// 1.00, 1.5·5 − 1.3068 = 6.1932, against the front bars' 7.0513: 1.139;
+// the backfill face the thrust at 1.5 with M absent, 1.9602 (with M at
+// 1.00, 1.9602 − 5 < 0: no demand): 3.597; the crest 7.5 against 5.8418:
+// 0.779 governs, with the stem's warning. Overturning without M (at 0.9
+// among the stabilising moments it would only help): 3.640. Soil with M:
+// Mv = 2.3328 − 5 = −2.6672, e = |0.75 − 12.10126/11.4345| = 0.30832 >
+// B/6, σ = 11.4345/(1.5 − 0.61664) = 12.9443: 1.931 (without M 2.607).
 TEST(MuroContHormigon, MomentoEnCoronacion) {
   EntradaHormigon e = Mensula();
   e.M = 5;
   const ResultadoHormigon r = CalcMuroContencion(e);
-  EXPECT_NEAR(r.M, 6.3068, 2e-4);
+  EXPECT_NEAR(r.M, 9.4602, 3e-4);
   EXPECT_NEAR(r.Muc, 5.8418, 2e-4);
   EXPECT_NEAR(r.CSm, 0.745, 1e-3);
+  EXPECT_TRUE(TieneAviso(r.avisos, kAvisoAlzado));
   EXPECT_NEAR(r.CSv, 1.158, 1e-3);
   EXPECT_TRUE(TieneAviso(r.avisos, kAvisoVuelco));
   EXPECT_NEAR(r.e, 0.56624, 1e-4);
   EXPECT_NEAR(r.CSt, 0.804, 1e-3);
   e.M = -5;
   const ResultadoHormigon c = CalcMuroContencion(e);
-  EXPECT_NEAR(c.M, -3.6932, 2e-4);
+  EXPECT_NEAR(c.M_intrados, 6.1932, 2e-4);
+  EXPECT_NEAR(c.Mu_intrados, 7.0513, 2e-4);
+  EXPECT_NEAR(c.M, 1.9602, 2e-4);
+  EXPECT_LT(c.M_alivio, 0);
   EXPECT_NEAR(c.CSm, 0.779, 1e-3);
-  // Mv 2.3328 − 5 < 0: nothing turns the wall over.
-  EXPECT_GT(c.CSv, 100);
+  EXPECT_TRUE(TieneAviso(c.avisos, kAvisoAlzado));
+  EXPECT_NEAR(c.CSv, 3.640, 1e-3);
+  EXPECT_NEAR(c.Mv, 2.3328, 2e-4);
+  EXPECT_NEAR(c.e, 0.30832, 1e-4);
+  EXPECT_TRUE(c.presion.triangular);
+  EXPECT_NEAR(c.CSt, 1.931, 1e-3);
 }
 
 // Passive thrust from the foundation soil in front: H 3.00, heel 1.00, toe
@@ -742,6 +759,170 @@ TEST(MuroContFabrica, TraccionEnElLimite) {
   // compression coefficient.
   EXPECT_NEAR(mas.CStracc, (0.1 * e.f / 1.7) / (1.35 * -smin), 1e-12);
   EXPECT_EQ(mas.CSmuro, std::min(mas.CScomp, mas.CStracc));
+}
+
+// The walls share HA-25, B 400 S, normal control (γE 1.5), EHE-98,
+// cover 50 mm, backfill 1.8 t/m3 at 30° (Kah 1/3), foundation soil 1.8
+// t/m3 at 30°.
+EntradaHormigon MuroRevision(double H, double e1, double e2, double talon, double puntera,
+                             double hz, double N, double q, double c) {
+  EntradaHormigon e = Mensula();
+  e.H = H;
+  e.e1 = e1;
+  e.e2 = e2;
+  e.talon = talon;
+  e.puntera = puntera;
+  e.B = talon + puntera + e2;
+  e.hz = hz;
+  e.suelo = 0.4;
+  e.tacon = 0;
+  e.N = N;
+  e.q = q;
+  e.c = c;
+  e.sigma_adm = 100;
+  return e;
+}
+
+// A crest moment against the thrust relieves at 1.00 and may be absent
+// (EHE table 12.1.a). H 4.00, e1 = e2 0.30, heel 1.40, toe 0.80 (B 2.50),
+// hz 0.50, N 6, q 0.5, c 3; UCArmMuro(3) 7Ø12 (7 π 0.006² 35652.17 =
+// 28.2256 t), UCArmMuro(1) 7Ø14 (38.4181 t); M −4.5.
+// Earth pressure's moment at the base (1/3)(0.5·16/2 + 1.8·64/6) = 7.7333.
+// Backfill face, d 0.25: y = 28.2256/(0.85·1666.67) = 0.019924, Mu =
+// 28.2256(0.25 − 0.009962) = 6.7752. With M at 1.00: 1.5·7.7333 − 4.5 =
+// 7.10, 6.7752/7.10 = 0.954; M absent: 11.60, 0.584, the box's, with the
+// stem's warning. Front face at the base 1.5·4.5 − 7.7333 < 0: no demand;
+// crest 1.5·4.5 = 6.75 against the front bars, y = 38.4181/1416.67 =
+// 0.027119, Mu = 38.4181(0.25 − 0.013559) = 9.0835: 1.346 (what the box
+// showed before). Overturning without M: Ht 4.50, Mv = (1/3)(0.5·20.25/2
+// + 1.8·91.125/6) = 10.80; Me = 2.5·1.2·0.95 + 2.5·2.5²·0.5/2 +
+// 1.8·1.4·4·1.8 + 1.8·0.8·0.4·0.4 + 6·0.95 = 2.85 + 3.90625 + 18.144 +
+// 0.2304 + 5.7 = 30.83065; 0.9·30.83065/10.80 = 2.569 (4.40 with the
+// moment counted against the thrust at 1.5).
+TEST(MuroContHormigon, MomentoContraElEmpujeAlivia) {
+  EntradaHormigon e = MuroRevision(4.0, 0.3, 0.3, 1.4, 0.8, 0.5, 6, 0.5, 3);
+  e.muro[3] = {7, 12};
+  e.muro[1] = {7, 14};
+  e.M = -4.5;
+  const ResultadoHormigon r = CalcMuroContencion(e);
+  EXPECT_NEAR(r.M_empuje, 7.7333, 1e-4);
+  EXPECT_NEAR(r.Mu, 6.7752, 2e-4);
+  EXPECT_NEAR(r.M_alivio, 7.10, 1e-4);
+  EXPECT_NEAR(r.CSm_alivio, 0.954, 1e-3);
+  EXPECT_NEAR(r.M, 11.60, 1e-4);
+  EXPECT_LE(r.M_intrados, 0);
+  EXPECT_NEAR(r.Muc, 9.0835, 2e-4);
+  EXPECT_NEAR(r.CSm, 0.584, 1e-3);
+  EXPECT_TRUE(TieneAviso(r.avisos, kAvisoAlzado));
+  EXPECT_NEAR(r.Me, 30.83065, 1e-4);
+  EXPECT_NEAR(r.Mv, 10.80, 1e-4);
+  EXPECT_NEAR(r.CSv, 2.569, 1e-3);
+  // With M 0 the same stem: 0.584.
+  e.M = 0;
+  EXPECT_NEAR(CalcMuroContencion(e).CSm, 0.584, 1e-3);
+}
+
+// A footing that fails in shear fails: H 3.00, e1 0.30, e2 0.40, heel
+// 1.00, toe 1.80 (B 3.20), hz 0.35 (d 0.28), N 40, q 0.5, c 5, σadm 100;
+// UCArmZap(2) 10Ø20 (31.416 cm²), UCArmZap(1) and (0) 10Ø16.
+// Mv = (1/3)(0.5·3.35²/2 + 1.8·3.35³/6) = 4.69475; Me = 2.5(0.9·2.05 +
+// 0.15·1.86667) + 2.5·3.2²·0.35/2 + 1.8·3·2.7 + 1.8·1.8·0.4·0.9 + 40·2.05
+// = 107.5389; V = 2.625 + 2.8 + 5.4 + 1.296 + 40 = 52.121. The footing's
+// soil: Vz = 52.621, Mez = 107.5389 + 0.5·2.7 = 108.8889, xz =
+// 104.19415/52.621 = 1.98009 (e 0.38009 towards the heel, within B/6):
+// σ(x) = 16.4441(1 + 0.44542(x − 1.6)). Heel beyond d from the back face
+// (x 2.48 … 3.20): up (22.889 + 28.163)/2·0.72 = 18.379, down (0.875 +
+// 5.4 + 0.5)·0.72 = 4.878, Vd = 1.5·13.501 = 20.25 (the toe's 19.83 is
+// smaller), sagging, on the bottom bars. Its strength without shear
+// reinforcement (EHE 44.2.3.2.1): ξ = 1 + √(200/280) = 1.84515, ρ =
+// 31.416e-4/0.28 = 0.011220, (100·0.011220·25)^(1/3) = 3.03839, Vu2 =
+// 100·0.12·1.84515·3.03839·0.28 = 18.837 t: 18.84/20.25 = 0.93 with Msg
+// 501; the box takes it below the bending coefficient (1.54).
+TEST(MuroContHormigon, CortanteDeLaZapataEnElVeredicto) {
+  EntradaHormigon e = MuroRevision(3.0, 0.3, 0.4, 1.0, 1.8, 0.35, 40, 0.5, 5);
+  e.zapata[2] = {10, 20};
+  e.zapata[1] = {10, 16};
+  e.zapata[0] = {10, 16};
+  const ResultadoHormigon r = CalcMuroContencion(e);
+  EXPECT_NEAR(r.V2, 18.837, 1e-3);
+  EXPECT_NEAR(r.Vd, 20.251, 2e-3);
+  EXPECT_NEAR(r.CSz, r.V2 / r.Vd, 1e-12);
+  EXPECT_NEAR(r.CSz, 0.93, 0.01);
+  EXPECT_GT(r.CSz_flexion, 1.5);
+  EXPECT_TRUE(TieneAviso(r.avisos, kAvisoCortanteZapata));
+  EXPECT_FALSE(TieneAviso(r.avisos, kAvisoBielaZapata));
+}
+
+// A sloping fill loads the heel with the thrust's vertical part and the
+// wedge above the stem's top. H 3.50, e1 0.30, e2 0.40, β 25°, heel 2.20,
+// toe 0.60 (B 3.20), hz 0.50, N 5, q 0, c 5; UCArmZap(1) 11Ø12 (11 π
+// 0.006² 35652.17 = 44.354 t). cos²25 − cos²30 = 0.07139, root 0.26719,
+// Ka = 0.90631·0.63912/1.17350 = 0.49359, Kah = 0.44735; Ht = 4 + 2.2 tan25
+// = 5.02588, E = 0.44735·0.9·25.2594 = 10.1697, Mv = 0.44735·0.3·126.950 =
+// 17.0373. Me = 2.5(1.05·0.85 + 0.175·0.96667) + 2.5·3.2²·0.25 + 1.8·2.2
+// ·3.5·2.1 + 1.8·0.6·0.4·0.3 + 5·0.85 = 42.40852, V = 26.3545. On the
+// heel: Ev = 10.1697 tan25 = 4.7422 at its end (x 3.20), the wedge
+// 1.8·2.2·1.02588/2 = 2.0312 at x 1.0 + 2·2.2/3 = 2.46667. The soil:
+// Vz = 33.12796, Mez = 42.40852 + 15.17513 + 5.01039 = 62.59404, xz =
+// 45.55676/33.12796 = 1.37518 (e −0.22482, within B/6): σ = 10.35249(1 −
+// 0.26347(x − 1.6)) = 11.98901 at the back face (x 1.0), 5.98843 at the
+// heel's end. Heel about the back face: up 2.2²(11.98901/6 + 5.98843/3)
+// = 19.3325; down (1.25 + 6.3)·4.84/2 = 18.2710, the wedge 1.8·2.25694
+// ·2.2/3 = 2.9791 (its triangle's moment, h 1.02588 at the end), Ev·2.2
+// = 10.4329; Mh = 1.5(19.3325 − 31.6830) = −18.526, Th = 18.526/(0.9·0.43)
+// = 47.87 against 44.354: 0.927 (without Ev and the wedge −16.77, 1.02).
+TEST(MuroContHormigon, TaludSobreElTalon) {
+  EntradaHormigon e = MuroRevision(3.5, 0.3, 0.4, 2.2, 0.6, 0.5, 5, 0, 5);
+  e.beta = 25;
+  e.zapata[1] = {11, 12};
+  e.zapata[0] = {8, 12};
+  e.muro[3] = {8, 16};
+  const ResultadoHormigon r = CalcMuroContencion(e);
+  EXPECT_NEAR(r.E, 10.1697, 2e-4);
+  EXPECT_NEAR(r.Vz, 33.12796, 2e-4);
+  EXPECT_NEAR(r.xz, 1.37518, 2e-5);
+  EXPECT_NEAR(r.Mh, -18.526, 2e-3);
+  EXPECT_NEAR(r.Th, 47.87, 1e-2);
+  EXPECT_NEAR(r.CSz, 0.927, 1e-3);
+  EXPECT_EQ(r.CSz, r.CSz_flexion);
+}
+
+// The worked gravity wall (Me 7.83787 about the toe, Mv 2.157 from the
+// thrust, Vt = Vs + Ev = 7.744 + 1.263 = 9.007, B 1.60) with a crest
+// moment against the thrust: the soil takes it with its sign. M −5:
+// (7.83787 + 2.843)/9.007 = 1.18584, e = 0.38584 > B/6, σ = 9.007/(1.6 −
+// 0.77168) = 10.874: 2.299. M −8: (7.83787 + 5.843)/9.007 = 1.51891, e =
+// 0.71891, σ = 9.007/0.16218 = 55.54: 0.450. M −9: 1.62993 > B, the
+// resultant is outside (Msg 579). Without M: e 0.16923, σ = 5.6294(1 +
+// 0.31731) = 7.4157: 3.371, better each time. The overturning leaves the
+// relieving moment out: 0.9·7.83787/2.157 = 3.27, its moment 2.157.
+TEST(MuroContFabrica, MomentoContraElEmpujeEnElTerreno) {
+  struct Caso {
+    double M, e, CSt;
+    bool fuera;
+  } casos[] = {{-5, 0.38584, 2.299, false}, {-8, 0.71891, 0.450, false}, {-9, 0, 0, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.M);
+    EntradaFabrica e = Gravedad();
+    e.M = c.M;
+    const ResultadoFabrica r = CalcMuroGravedad(e);
+    EXPECT_EQ(r.presion.fuera, c.fuera);
+    if (!c.fuera) {
+      EXPECT_NEAR(r.e, c.e, 2e-4);
+      EXPECT_NEAR(r.CSt, c.CSt, 2e-3);
+    }
+    EXPECT_NEAR(r.M_suelo, 2.157 + c.M, 1e-3);
+    EXPECT_NEAR(r.Mv, 2.157, 1e-3);
+    EXPECT_NEAR(r.CSv, 3.27, 5e-3);
+    // The masonry at the ground in front: 0.384 + M turns the section
+    // harder than 0.384 alone.
+    EXPECT_NEAR(r.Ms, 0.384 + c.M, 1e-3);
+  }
+  // A small moment against it, M −0.2: 0.184 with it, 0.384 without it,
+  // which governs.
+  EntradaFabrica e = Gravedad();
+  e.M = -0.2;
+  EXPECT_NEAR(CalcMuroGravedad(e).Ms, 0.384, 1e-3);
 }
 
 // The extreme inputs the window's validation keeps out raise an AppError

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "controls/pickers.h"
 #include "core/app_error.h"
@@ -67,7 +69,7 @@ void ValidaMuroContinuo(const EntradaMuroSotano& e, const MensajesMuro& m) {
   }
   if (!Positivo(e.B) || !Positivo(e.Hz) || !NoNegativo(e.talon) || !NoNegativo(e.puntera))
     Rechaza(m, m.dimension);
-  if (!std::isfinite(e.M)) Rechaza(m, m.dato);
+  if (!std::isfinite(e.M) || !NoNegativo(e.V_anclajes)) Rechaza(m, m.dato);
   if (!NoNegativo(e.densidad) || !NoNegativo(e.angulo) || !(e.angulo < 90.0) ||
       !NoNegativo(e.N) || !NoNegativo(e.q) || !NoNegativo(e.sigma_adm))
     Rechaza(m, m.dato);
@@ -138,7 +140,8 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
   // binary noise of the subtraction (0.75 - 0.60 - 0.15), which would give
   // a centred wall a base moment listed as "-0,00".
   r.e0 = SngSotano(Redondea(e.B / 2.0 - e.talon - E1 / 2.0, 6) + 0.0);
-  r.Mecc = SngSotano(e.gamma_c * r.e0 * r.Ntot);
+  // The anchors' downward pull comes down the wall as its weight does.
+  r.Mecc = SngSotano(e.gamma_c * r.e0 * (static_cast<double>(r.Ntot) + e.V_anclajes));
 
   // Bar forces.
   const auto fuerza = [&e](const BarrasMetro& b) { return AreaBarras(b.n, b.d, e.Fyd); };
@@ -171,11 +174,79 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
 
   // Sections, coefficients, colours and the level lines.
   r.colores.fill(kColorBoton);
-  for (int k = 0; k < 4; ++k) r.nivel[k].Mvano = MomentoVano(r.nivel[k].Miso, r.Mfin[k], r.Mfin[k + 1]);
+  // Each span's largest moments where its shear vanishes: between two
+  // different end moments the largest sagging one is not the mean of
+  // the ends plus the simply supported one.
+  for (int k = 0; k < 4; ++k) {
+    const ExtremosVano x = MomentosVano(vano[k], r.Mfin[k], r.Mfin[k + 1]);
+    r.nivel[k].Mvano = x.maximo;
+    r.nivel[k].Mneg_vano = x.minimo;
+  }
+  // The crest moment action by action (EHE table 12.1.a): nothing says it
+  // is permanent, so each section is also checked without it, and, where it
+  // governs, with the earth pressure (and the footing's eccentric load) at
+  // 1.00. The base moment is fixed by the footing, so the soil and the
+  // footing do not see it.
+  struct Combinacion {
+    bool singular = false;
+    std::array<float, 5> Mfin{};
+    CargaVano vano[4];
+  };
+  const auto Resuelve = [&](double f_tierra, double f_M) {
+    Combinacion c;
+    const auto p = [&](double z) {
+      return SngSotano((f_tierra * e.densidad * z + f_tierra * e.q) * r.K0);
+    };
+    double Dc = 0;
+    for (int k = 0; k < 4; ++k) Dc += L[k];
+    float pk[5];
+    pk[0] = p(Dc);
+    for (int k = 0; k < 4; ++k) {
+      Dc -= L[k];
+      pk[k + 1] = p(std::max(Dc, 0.0));
+    }
+    for (int k = 0; k < 4; ++k) c.vano[k] = {L[k], pk[k], pk[k + 1]};
+    VectorMuro rhs_c{};
+    for (int s = 1; s < 4; ++s) rhs_c[s] = TerminoCargaApoyo(c.vano[s - 1], c.vano[s]);
+    const float Mcant = coronacion ? 0.0f : MomentoVoladizo(L[ns - 1], p(0.0), p(L[ns - 1]));
+    const float Mcor = SngSotano(f_M * e.M);
+    const float Mecc = SngSotano(f_tierra / e.gamma_c * static_cast<double>(r.Mecc));
+    const float Mecc_c =
+        e.plastificacion && std::fabs(Mecc) > r.Mub ? SngSotano(std::copysign(r.Mub, Mecc)) : Mecc;
+    const ApoyosMuro a =
+        MomentosApoyo(L, r.filas, Mecc_c, rhs_c, SngSotano(static_cast<double>(Mcant) + Mcor));
+    c.singular = a.estado == EstadoGauss::Singular;
+    c.Mfin = a.M;
+    if (!coronacion) c.Mfin[ns] = 0.0f - Mcor;
+    return c;
+  };
+  std::vector<Combinacion> otras;
+  if (e.M != 0.0) {
+    for (const auto& [ft, fm] : {std::pair{static_cast<double>(e.gamma_c), 0.0},
+                                 std::pair{1.0, static_cast<double>(e.gamma_c)}}) {
+      otras.push_back(Resuelve(ft, fm));
+      if (otras.back().singular) {
+        r.singular = true;
+        return r;
+      }
+    }
+  }
   for (int k = 0; k < ns; ++k) {
     NivelResultado& nv = r.nivel[k];
     const SeccionMuro s{e.nivel[k].E, e.recub, e.Fcd, e.Fyd, coef_fcd};
-    const CoefNivelMuro c = CompruebaNivelMuro(s, nv.F[3], nv.F[1], r.Mfin[k], r.Mfin[k + 1], nv.Mvano);
+    CoefNivelMuro c = CompruebaNivelMuro(s, nv.F[3], nv.F[1], r.Mfin[k], r.Mfin[k + 1], nv.Mvano);
+    if (nv.Mneg_vano < 0) c.coef_apoyo = std::min(c.coef_apoyo, CoefMomentoMuro(nv.Mneg_vano, c));
+    for (const Combinacion& o : otras) {
+      const ExtremosVano x = MomentosVano(o.vano[k], o.Mfin[k], o.Mfin[k + 1]);
+      c.coef_apoyo = std::min({c.coef_apoyo, CoefMomentoMuro(o.Mfin[k], c),
+                               CoefMomentoMuro(o.Mfin[k + 1], c),
+                               x.minimo < 0 ? CoefMomentoMuro(x.minimo, c) : 1000.0});
+      const double cv = CoefMomentoMuro(x.maximo, c);
+      if (cv < c.coef_vano) {
+        c.coef_vano = cv;
+        nv.Mvano = x.maximo;
+      }
+    }
     nv.Mcap_apoyo = c.Mcap_apoyo;
     nv.Mcap_vano = c.Mcap_vano;
     nv.coef_apoyo = c.coef_apoyo;
@@ -190,9 +261,21 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
 
   // Soil: the characteristic base moment keeps its sign, so an uncapped
   // one centres the reaction whichever side the footing projects.
+  // The fill and the surcharge standing on the heel, and the anchors'
+  // downward pull (on the wall's axis), load the soil too; the fill's
+  // height is the wall's, as the earth pressure takes it.
   r.Mbase = SngSotano(0.0 - static_cast<double>(r.Mfin[0]) / e.gamma_c);
-  r.e = std::fabs(Divide(r.Mbase, r.Ntot, m.fuente) - r.e0);
-  const PresionTerreno pt = PresionReferenciaTerreno(r.Ntot, e.B, r.e);
+  double H_relleno = 0;
+  for (int k = 0; k < ns; ++k) H_relleno += L[k];
+  r.W_talon = (e.densidad * H_relleno + e.q) * e.talon;
+  const double brazo_talon = (e.B - e.talon) / 2.0;  // from the footing's centre
+  r.V_anclajes = e.V_anclajes;
+  r.R_terreno = static_cast<double>(r.Ntot) + r.W_talon + e.V_anclajes;
+  r.e = std::fabs(Divide(static_cast<double>(r.Mbase) -
+                             (static_cast<double>(r.Ntot) + e.V_anclajes) * r.e0 -
+                             r.W_talon * brazo_talon,
+                         r.R_terreno, m.fuente));
+  const PresionTerreno pt = PresionReferenciaTerreno(r.R_terreno, e.B, r.e);
   r.fuera = pt.fuera;
   r.triangular = pt.triangular;
   r.sigma = pt.sigma;
@@ -204,7 +287,10 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
   z.Hz = e.Hz;
   z.E = E1;
   z.talon = e.talon;
-  r.Nd = z.Nd = kMayoracionZapata * (kPesoMuro * r.SumEL + e.N);
+  // The anchors' pull as the earth pressure that makes it; the fill and
+  // surcharge on the heel as the wall's loads, with their reaction.
+  r.Nd = z.Nd = kMayoracionZapata * (kPesoMuro * r.SumEL + e.N) + e.gamma_c * e.V_anclajes;
+  z.carga_talon = e.talon > 0 ? kMayoracionZapata * r.W_talon / e.talon : 0.0;
   z.Md = kMayoracionZapata * static_cast<double>(r.Mbase);
   r.Md = std::fabs(z.Md);
   z.Fz1 = r.Fz1;
@@ -224,6 +310,9 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
   r.VuA = zr.VuA;
   r.VuB = zr.VuB;
   r.coef_zapata = zr.coef;
+  // The footing's shear failures, which its listing prints, warn as well.
+  if (zr.tipo == TipoZapata::Flexible && zr.VuB < zr.Vz) r.avisos.push_back(Msg(501));
+  if (zr.tipo == TipoZapata::Flexible && zr.VuA < zr.Vz) r.avisos.push_back(Msg(502));
   r.FminZap = MinimoZapataMuro(e.B, zr.d, e.Fyk, e.Fyd, e.ehe);
 
   r.TxtRes1[0] = TextoCoefSeguridad(r.coef_muro);

@@ -271,8 +271,9 @@ TEST_F(MuroHFrmTest, FootingPicturesAndWidth) {
   EXPECT_FALSE(f["ImgAxil"].Visible());
 }
 
-// Case A (calc test): wall 1.4709, soil 20/10.6417 = 1.8794, footing
-// 2.1565, the same through the window; Nsot is untouched.
+// Case A (calc test): wall 1.4694 (the span's largest moment), soil with
+// the heel's fill 20/17.3107 = 1.1554, footing 1.4655, the same through
+// the window; Nsot is untouched.
 TEST_F(MuroHFrmTest, HandCaseThroughTheWindow) {
   Obra(5, 3, {3, 3, 3, 3, 3, 3, 3, 3});
   auto w = Abre();
@@ -281,14 +282,14 @@ TEST_F(MuroHFrmTest, HandCaseThroughTheWindow) {
   ASSERT_TRUE(w->Calcula());
   const ResultadoMuroSotano esperado = Calc_MuroSotano(ComunMuroSotano(2));
   const ResultadoMuroSotano& r = *w->UltimoResultado();
-  EXPECT_NEAR(r.coef_muro, 1.4709, 1e-3);
-  EXPECT_NEAR(r.coef_terreno, 1.8794, 1e-3);
-  EXPECT_NEAR(r.coef_zapata, 2.1565, 1e-3);
+  EXPECT_NEAR(r.coef_muro, 1.4694, 1e-3);
+  EXPECT_NEAR(r.coef_terreno, 1.1554, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 1.4655, 1e-3);
   EXPECT_EQ(r.coef_muro, esperado.coef_muro);
   EXPECT_EQ(r.coef_zapata, esperado.coef_zapata);
   EXPECT_EQ(f("TxtRes1", 0).Text(), "1.47");
-  EXPECT_EQ(f("TxtRes1", 1).Text(), "1.88");
-  EXPECT_EQ(f("TxtRes1", 2).Text(), "2.16");
+  EXPECT_EQ(f("TxtRes1", 1).Text(), "1.16");
+  EXPECT_EQ(f("TxtRes1", 2).Text(), "1.47");
   EXPECT_EQ(f("UCArmMuro", 3).Prop("ColorFondo"), TextoColor(kColorCumple));
   EXPECT_EQ(w->UltimaEntrada()->entrada.niveles, 2);
   EXPECT_EQ(Nsot, 3);
@@ -384,7 +385,7 @@ TEST_F(MuroHFrmTest, AStoredFootingWidthMustBeItsParts) {
 // Case A's backfill is the "Arena" row (1500 kg/m3, 30°): chosen from
 // the list, its boxes lock, and what a damaged file leaves in them (an
 // empty angle once read as 0°, K0 = 1 instead of 0.5) changes nothing:
-// wall 1.47, soil 1.88, footing 2.16 as the hand case.
+// wall 1.47, soil 1.16, footing 1.47 as the hand case.
 TEST_F(MuroHFrmTest, ALockedBackfillTakesItsPresetRow) {
   Obra(5, 3, {3, 3, 3, 3, 3, 3, 3, 3});
   auto w = Abre();
@@ -401,8 +402,8 @@ TEST_F(MuroHFrmTest, ALockedBackfillTakesItsPresetRow) {
     EXPECT_DOUBLE_EQ(w->UltimaEntrada()->entrada.densidad, 1.5);
     EXPECT_DOUBLE_EQ(w->UltimaEntrada()->entrada.angulo, 30);
     EXPECT_EQ(f("TxtRes1", 0).Text(), "1.47");
-    EXPECT_EQ(f("TxtRes1", 1).Text(), "1.88");
-    EXPECT_EQ(f("TxtRes1", 2).Text(), "2.16");
+    EXPECT_EQ(f("TxtRes1", 1).Text(), "1.16");
+    EXPECT_EQ(f("TxtRes1", 2).Text(), "1.47");
   }
 }
 

@@ -37,7 +37,8 @@ TEST_P(MuroAncladoListado, NivelesConSusAnclajes) {
   const std::string F = "M33320#16" + t;  // 5 O12 As fyd = 20.1608 t
   const std::vector<Linea> esperado = Esperado({
       // Level 1: anchors 36.3886 t along the anchor, cs 1.0992; Mspan
-      // 1.1396, Mu 4.8968, M(1) -6.8726; coefficients 4.2969 / 0.7125.
+      // 0.51048 (where the shear vanishes), Mu 4.8968, M(1) -10.0648 (with
+      // the anchors' pull); coefficients 9.5924 / 0.4865.
       {"Tit3", "M770 1", ""},
       {"Tex1", "M771", "2#60M57"},
       {"Tex1", "M772", "0#30M57"},
@@ -48,14 +49,14 @@ TEST_P(MuroAncladoListado, NivelesConSusAnclajes) {
       {"Tex1", "M1160", "1#10"},
       {"Tex1", "M732", F},
       {"Tex1", "M733", F},
-      {"Tex1", "M773", "1#14" + m},
+      {"Tex1", "M773", "0#51" + m},
       {"Tex1", "M774", "4#90" + m},
-      {"Tex1", "M775", "-6#87" + m},
+      {"Tex1", "M775", "-10#06" + m},
       {"Tex1", "M776", "4#90" + m},
-      {"Tex1", "M777", "4#30"},
-      {"Tex1", "M778", "0#71"},
-      // Level 2: 13.9670 t, cs 2.8639; Mspan 1.2099, M(2) -2.2775;
-      // 4.0471 / 2.1501.
+      {"Tex1", "M777", "9#59"},
+      {"Tex1", "M778", "0#49"},
+      // Level 2: 13.9670 t, cs 2.8639; Mspan 1.54449, M(2) -1.50063;
+      // 3.1705 / 3.2631.
       {"Tit3", "M770 2", ""},
       {"Tex1", "M771", "2#60M57"},
       {"Tex1", "M772", "0#30M57"},
@@ -66,12 +67,12 @@ TEST_P(MuroAncladoListado, NivelesConSusAnclajes) {
       {"Tex1", "M1160", "2#86"},
       {"Tex1", "M732", F},
       {"Tex1", "M733", F},
-      {"Tex1", "M773", "1#21" + m},
+      {"Tex1", "M773", "1#54" + m},
       {"Tex1", "M774", "4#90" + m},
-      {"Tex1", "M775", "-2#28" + m},
+      {"Tex1", "M775", "-1#50" + m},
       {"Tex1", "M776", "4#90" + m},
-      {"Tex1", "M777", "4#05"},
-      {"Tex1", "M778", "2#15"},
+      {"Tex1", "M777", "3#17"},
+      {"Tex1", "M778", "3#26"},
   });
   EXPECT_EQ(Niveles(v), esperado);
   // The rest is the basement wall's: header, footing, soil, warnings.
@@ -80,13 +81,17 @@ TEST_P(MuroAncladoListado, NivelesConSusAnclajes) {
   EXPECT_EQ(Valor(v, "M312"), "M169");
   EXPECT_EQ(Valor(v, "M768"), "2");
   EXPECT_EQ(Valor(v, "M512"), S("0#90M57"));
-  // 15.2725 t; Mbase 4.58175; 16.9694 t/m2 = 1.70 kg/cm2; 25/16.97 = 1.47.
-  EXPECT_EQ(Valor(v, "M519"), S("15#27") + t);
-  EXPECT_EQ(Valor(v, "M520"), S("4#58") + m);
-  EXPECT_EQ(Valor(v, "M521"), S("1#70 ") + u.Tension + " (M496)");
-  EXPECT_EQ(Valor(v, "M74"), S("1#47"));
-  EXPECT_EQ(Valor(v, "M524"), S("22#22") + t + "M525" + S("20#16") + t);
-  EXPECT_EQ(Valor(v, "M526"), S("0#91"));
+  // The anchors' pull (36.3887 + 13.9671) sin 25 / 3 = 7.09 t on its own
+  // line, then the total 15.2725 + 7.0938 = 22.37 t; Mbase 6.70988; 24.8514
+  // t/m2 = 2.49 kg/cm2; 25/24.85 = 1.01; Td 32.559, 0.62.
+  EXPECT_FALSE(Tiene(v, "M1973"));
+  EXPECT_EQ(Valor(v, "M1976"), S("7#09") + t);
+  EXPECT_EQ(Valor(v, "M519"), S("22#37") + t);
+  EXPECT_EQ(Valor(v, "M520"), S("6#71") + m);
+  EXPECT_EQ(Valor(v, "M521"), S("2#49 ") + u.Tension + " (M496)");
+  EXPECT_EQ(Valor(v, "M74"), S("1#01"));
+  EXPECT_EQ(Valor(v, "M524"), S("32#56") + t + "M525" + S("20#16") + t);
+  EXPECT_EQ(Valor(v, "M526"), S("0#62"));
   EXPECT_EQ(v.back(), (Linea{"FinD", "", ""}));
 }
 

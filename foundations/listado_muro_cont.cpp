@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kRotuloGeometria = 1540;  // heading of the wall's geometry and thrusts
 constexpr int kMomentoCoronacion = 1580;  // the crest moment's line
+constexpr int kMomentoAlivio = 1977;      // the stem's base with a relieving crest moment
 
 // A coefficient as the boxes show it, "0.00", ">100" beyond a hundred; its
 // verdict ("Insuficiente", the warning) comes from the unrounded value.
@@ -151,6 +152,10 @@ std::vector<listado::Linea> ListadoMuroContencion(const EntradaHormigon& e,
   L("Tex1", Msg(733), Msg(333) + u.Fuerzas(r.Fm[1]));
   L("Tex1", Msg(734), u.Momentos(r.M));
   L("Tex1", Msg(735), u.Momentos(r.Mu));
+  // A crest moment against the thrust at 1.00: its own base moment and
+  // coefficient; the box keeps the smaller, without it.
+  if (e.M < 0)
+    L("Tex1", Msg(kMomentoAlivio), u.Momentos(r.M_alivio) + " (" + Coef(r.CSm_alivio) + ")");
   L("Tex1", Msg(736), Coef(r.CSm));
 
   L("Tit3", Msg(510));
@@ -164,7 +169,7 @@ std::vector<listado::Linea> ListadoMuroContencion(const EntradaHormigon& e,
 
   L("Tit3", Msg(517));
   L("Tex1", Msg(518), u.Fuerzas(r.V));
-  L("Tex1", Msg(520), u.Momentos(r.M));
+  L("Tex1", Msg(520), u.Momentos(r.M_suelo));
   L("Tex1", Msg(521), LineaPresion(r.presion, u));
   L("Tex1", Msg(74), *cajas.txt_res[1]);
 

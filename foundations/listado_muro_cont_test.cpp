@@ -57,7 +57,7 @@ TEST_P(ListadoMuroContPrueba, MensulaEhe08) {
       {"Tex1", "M730", "3#64 "},                // 3.6397
       {"Tex1", "M732", "M33324#19" + t},
       {"Tex1", "M733", "M33324#19" + t},
-      {"Tex1", "M734", "1#31" + m},
+      {"Tex1", "M734", "1#89" + m},             // design 1.3068·1.45 = 1.89486
       {"Tex1", "M735", "7#08" + m},
       {"Tex1", "M736", "3#74"},                 // 7.0824/1.3068/1.45 = 3.7377
       {"Tit3", "M510", ""},
@@ -69,7 +69,7 @@ TEST_P(ListadoMuroContPrueba, MensulaEhe08) {
       {"Tex1", "M738", "6Ø12M51524#19" + t},
       {"Tit3", "M517", ""},
       {"Tex1", "M518", "11#43" + t},
-      {"Tex1", "M520", "1#31" + m},
+      {"Tex1", "M520", "1#31" + m},             // characteristic, the soil's
       {"Tex1", "M521", "0#96" + s + " (M496)"},  // 9.5892 t/m2
       {"Tex1", "M74", "2#61"},                  // 25/9.5892 = 2.6071
       {"Tit3", "M522", ""},
@@ -161,6 +161,17 @@ TEST_P(ListadoMuroContPrueba, MomentoEnCoronacion) {
   const auto i = std::find(v.begin(), v.end(), Ln{"Tex1", "M1580", S("5#00 ") + u.Momento});
   ASSERT_NE(i, v.end());
   EXPECT_EQ((i - 1)->texto, "M722");
+  // Against the thrust (M −5): the base with the crest moment at 1.00,
+  // 1.5·1.3068 − 5 = −3.0398, no demand on the backfill face (">100"),
+  // listed after the ultimate moment; the coefficient line keeps the box's
+  // 0.779 (the crest's front face).
+  e.M = -5;
+  const std::vector<Ln> a = ListadoMuroContencion(e, CalcMuroContencion(e), kTextos);
+  const auto j = std::find(a.begin(), a.end(),
+                           Ln{"Tex1", "M1977", S("-3#04 ") + u.Momento + " (>100)"});
+  ASSERT_NE(j, a.end());
+  EXPECT_EQ((j - 1)->texto, "M735");
+  EXPECT_EQ(Valor(a, "M736"), S("0#78"));
   EntradaFabrica g = Gravedad();
   g.M = -2;
   const std::vector<Ln> w = ListadoMuroGravedad(g, CalcMuroGravedad(g), kTextos);

@@ -77,7 +77,11 @@ std::vector<listado::Linea> ListadoMuroContinuo(const EntradaMuroSotano& e,
   L("Tit3", Msg(517));
   L("Tex1", Msg(518), fuerza(e.N));
   if (e.M != 0) L("Tex1", Msg(1580), momento(e.M));
-  L("Tex1", Msg(519), fuerza(r.Ntot));
+  // What stands on the heel and what the anchors pull down also bear on
+  // the soil: each on its own line, the total after them.
+  if (r.W_talon > 0) L("Tex1", Msg(1973), fuerza(r.W_talon));
+  if (r.V_anclajes > 0) L("Tex1", Msg(1976), fuerza(r.V_anclajes));
+  L("Tex1", Msg(519), fuerza(r.R_terreno));
   L("Tex1", Msg(520), momento(r.Mbase));
   L("Tex1", Msg(521),
     r.fuera ? Msg(579)

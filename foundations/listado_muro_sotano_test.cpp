@@ -32,29 +32,30 @@ TEST_P(MuroSotanoListado, CasoACompleto) {
       {"Tex1", "M509", "2#00" + s},
       {"Tex1", "M768", "2"},
       {"Tex1", "M769", "   "},
-      // Level 1: Mspan 3.13307, Mcap 4.8968, base 0, coefficients 1.5629 / 1.4709.
+      // Level 1: Mspan 3.33239 (where the shear vanishes), Mcap 4.8968, base
+      // 0, coefficients 1.4694 / 1.4709.
       {"Tit3", "M770 1", ""},
       {"Tex1", "M771", "2#60M57"},
       {"Tex1", "M772", "0#30M57"},
       {"Tex1", "M732", F},
       {"Tex1", "M733", F},
-      {"Tex1", "M773", "3#13" + m},
+      {"Tex1", "M773", "3#33" + m},
       {"Tex1", "M774", "4#90" + m},
       {"Tex1", "M775", "0#00" + m},
       {"Tex1", "M776", "4#90" + m},
-      {"Tex1", "M777", "1#56"},
+      {"Tex1", "M777", "1#47"},
       {"Tex1", "M778", "1#47"},
-      // Level 2: Mspan 0.33207, M(2) -3.32918, 14.746 / 1.4709.
+      // Level 2: Mspan 0.45552, M(2) -3.32918, 10.750 / 1.4709.
       {"Tit3", "M770 2", ""},
       {"Tex1", "M771", "2#60M57"},
       {"Tex1", "M772", "0#30M57"},
       {"Tex1", "M732", F},
       {"Tex1", "M733", F},
-      {"Tex1", "M773", "0#33" + m},
+      {"Tex1", "M773", "0#46" + m},
       {"Tex1", "M774", "4#90" + m},
       {"Tex1", "M775", "-3#33" + m},
       {"Tex1", "M776", "4#90" + m},
-      {"Tex1", "M777", "14#75"},
+      {"Tex1", "M777", "10#75"},
       {"Tex1", "M778", "1#47"},
       {"Tit3", "M510", ""},
       {"Tex1", "M512", "1#50M57"},
@@ -63,24 +64,27 @@ TEST_P(MuroSotanoListado, CasoACompleto) {
       {"Tex1", "M516", "5\xC3\x98" "12M51520#16" + t},
       {"Tit3", "M517", ""},
       {"Tex1", "M518", "10#00" + t},
-      {"Tex1", "M519", "15#96" + t},
+      // The heel's fill and surcharge (1.5 5.65 + 0.3) 0.6 = 5.265; the
+      // total 15.9625 + 5.265 = 21.2275.
+      {"Tex1", "M1973", "5#27" + t},
+      {"Tex1", "M519", "21#23" + t},
       {"Tex1", "M520", "0#00" + m},
-      // 10.6417 t/m2 = 1.06 kg/cm2; 20/10.6417 = 1.88.
-      {"Tex1", "M521", "1#06" + s + " (M496)"},
-      {"Tex1", "M74", "1#88"},
+      // 17.3107 t/m2 = 1.73 kg/cm2; 20/17.3107 = 1.16.
+      {"Tex1", "M521", "1#73" + s + " (M496)"},
+      {"Tex1", "M74", "1#16"},
       {"Tit3", "M522", ""},
       // FminZap = 0.002 1.5 0.43 35652.17 = 45.99 > 20.16.
       {"Tex1", "M555", ""},
       {"Tex1", "M523", "M498"},
-      {"Tex1", "M524", "9#35" + t + "M525" + "20#16" + t},
-      {"Tex1", "M526", "2#16"},
+      {"Tex1", "M524", "13#76" + t + "M525" + "20#16" + t},
+      {"Tex1", "M526", "1#47"},
       {"Tit3", "M29", ""},
       {"Tex1", "M759 1M760", ""},
-      {"Tex1", "M7611#47M7621#56", ""},
+      {"Tex1", "M7611#47M7621#47", ""},
       {"Tex1", "M712 (94#24% )", ""},
       {"Tex1", "M713      (94#24% )", ""},
       {"Tex1", "M759 2M760", ""},
-      {"Tex1", "M7611#47M76214#75", ""},
+      {"Tex1", "M7611#47M76210#75", ""},
       {"Tex1", "M712 (94#24% )", ""},
       {"Tex1", "M713      (94#24% )", ""},
       {"FinD", "", ""},
@@ -102,19 +106,21 @@ TEST_P(MuroSotanoListado, CasoBPlastificado) {
   const std::vector<Linea> v = Listado_MuroSotano(e, r, "MS-1", 1);
   const listado::Unidades u = listado::UnidadesDeSistema(1);
   // M(1) = -4.89675; Mbase 3.2645; sigma 22.51 t/m2 = 2.25 kg/cm2, 20/22.51 = 0.89;
-  // Td 22.568; footing 0.89; level 1 coefficients 3.824 / 1.000.
+  // Td 22.568; footing 0.89; level 1 coefficients 3.813 / 1.000.
   EXPECT_EQ(Valor(v, "M775"), S("-4#90 ") + u.Momento);
   EXPECT_EQ(Valor(v, "M520"), S("3#26 ") + u.Momento);
   EXPECT_EQ(Valor(v, "M521"), S("2#25 ") + u.Tension + " (M497)");
   EXPECT_EQ(Valor(v, "M74"), S("0#89"));
   EXPECT_EQ(Valor(v, "M524"), S("22#57 ") + u.Fuerza + "M525" + S("20#16 ") + u.Fuerza);
   EXPECT_EQ(Valor(v, "M526"), S("0#89"));
-  EXPECT_EQ(Valor(v, "M777"), S("3#82"));
+  EXPECT_EQ(Valor(v, "M777"), S("3#81"));
   EXPECT_EQ(Valor(v, "M778"), S("1#00"));
 }
 
 // Case C: a flexible footing lists its moment, coefficient and shear; VuB
-// 9.77 and VuA 115.0 exceed Vz 7.06 (at d from the face): no shear line.
+// 9.77 and VuA 115.0 exceed Vz 6.46 (at d from the heel's face): no shear
+// line. The heel's load 1.6 (1.5 5.65 + 0.3) 0.85 makes the heel govern:
+// Mz 3.8631, 1.08.
 TEST_P(MuroSotanoListado, CasoCFlexible) {
   EntradaMuroSotano e = ComunMuroSotano(2);
   e.talon = e.puntera = 0.85;
@@ -124,9 +130,9 @@ TEST_P(MuroSotanoListado, CasoCFlexible) {
   const std::vector<Linea> v = Listado_MuroSotano(e, r, "MS-1", 1);
   const listado::Unidades u = listado::UnidadesDeSistema(1);
   EXPECT_EQ(Valor(v, "M523"), "M500");
-  EXPECT_EQ(Valor(v, "M527"), S("4#11 ") + u.Momento);
-  EXPECT_EQ(Valor(v, "M526"), S("1#01"));
-  EXPECT_EQ(Valor(v, "M528"), S("7#06 ") + u.Fuerza);
+  EXPECT_EQ(Valor(v, "M527"), S("3#86 ") + u.Momento);
+  EXPECT_EQ(Valor(v, "M526"), S("1#08"));
+  EXPECT_EQ(Valor(v, "M528"), S("6#46 ") + u.Fuerza);
   EXPECT_FALSE(Tiene(v, "M524"));
   EXPECT_FALSE(Tiene(v, "M501"));
   EXPECT_FALSE(Tiene(v, "M502"));

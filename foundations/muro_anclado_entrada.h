@@ -75,9 +75,13 @@ struct ResultadoMuroAnclado {
   float K0 = 0;               // 1 - sin phi
   double K = 0;               // coefficient of the anchors' diagram
   std::array<double, 5> p{};  // its ordinates: at rest p(j) at support j;
-                              // Terzaghi-Peck the uniform one in p(k), k < niveles
+                              // Terzaghi-Peck the mean of its envelope over
+                              // level k in p(k), k < niveles
   std::array<AnclajeNivel, 4> anclaje{};  // levels in use
   double coef_anclajes = 1000;            // the smallest of the levels
+  // Σ F sin α / s of the levels in use: the anchors' downward pull on the
+  // wall, t per metre, characteristic.
+  double V_anclajes = 0;
   // The wall, its sections, soil and footing (muro.avisos its own lines).
   muro_sotano::ResultadoMuroSotano muro;
   // TxtRes1(0..3): "Muro", "Terreno", "Zapata", "Anclajes".

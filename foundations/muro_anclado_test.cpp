@@ -49,14 +49,20 @@ TEST(MuroAncladoAnclajes, UnNivelPorHipotesis) {
        14.09375, 15.55072, 2.57223},
       // Soft clays ("Arcilla arenosa blanda", gamma 1.7, c 2): 1 - 4 2 /
       // (2.75 1.7) = 1 - 1.71123 = -0.711 -> Peck's 0.3; 6c = 12 > 4.675 so m
-      // = 1 on either base; 3.416667 0.3 = 1.025; 8.45625; 9.33045; 4.28704.
-      {"base firme", Empuje::TerzaghiPeck, CasoTerzaghi::ArcillasBaseFirme, 3, 1.7, 2, 0.3, 1.025,
-       8.45625, 9.33045, 4.28704},
+      // = 1 on either base. Their envelope: K gamma H = 0.3 4.675 = 1.4025
+      // below H/4, from 0 above: 1.4025 2.75 (0.125 + 0.75) = 3.37477, plus
+      // K q H = 0.2475: 3.62227 over the level, mean 1.31719; F = 3
+      // 3.62227 = 10.86680; 11.99019; 3.33606 (the uniform (2/3 gamma H + q)
+      // K of all three diagrams gave 8.45625 and 4.28704).
+      {"base firme", Empuje::TerzaghiPeck, CasoTerzaghi::ArcillasBaseFirme, 3, 1.7, 2, 0.3,
+       1.3171875, 10.866797, 11.99019, 3.33606},
       {"base blanda", Empuje::TerzaghiPeck, CasoTerzaghi::ArcillasBaseBlanda, 3, 1.7, 2, 0.3,
-       1.025, 8.45625, 9.33045, 4.28704},
-      // Fissured clays: K 0.4; 3.416667 0.4 = 1.366667; 11.275; 12.44058; 3.21528.
+       1.3171875, 10.866797, 11.99019, 3.33606},
+      // Fissured clays: K 0.4, 0.4 gamma H = 1.87 over the middle half, to 0
+      // at the top and the bottom: 1.87 2.75 0.75 = 3.856875, plus 0.33:
+      // 4.186875, mean 1.5225; F = 12.560625; 13.85912; 2.88619.
       {"fisuradas", Empuje::TerzaghiPeck, CasoTerzaghi::ArcillasFisuradas, 3, 1.7, 2, 0.4,
-       1.3666667, 11.275, 12.44058, 3.21528},
+       1.5225, 12.560625, 13.85912, 2.88619},
   };
   for (const Caso& c : casos) {
     EntradaMuroAnclado e = ComunMuroAnclado(1);
@@ -82,6 +88,63 @@ TEST(MuroAncladoAnclajes, UnNivelPorHipotesis) {
     EXPECT_EQ(r.coef_anclajes, r.anclaje[0].coef) << c.nombre;
     EXPECT_EQ(r.anclaje[0].color, kColorCumple) << c.nombre;
   }
+}
+
+// Terzaghi and Peck's envelope for soft clays on a firm base: four levels
+// 30/260/30 with the crowning slab (L 2.75 / 2.90 / 2.90 / 3.05 from the
+// lowest, H 11.60), clay of 1800 kg/m3, c 1.5, 20 degrees, surcharge 1,
+// anchors 110 t / 25 / 300 cm. K = 1 - 4 1.5/(1.8 11.6) = 0.712644, K γH =
+// 14.88 below H/4 = 2.90 and linear from 0 above, plus K q = 0.712644.
+// Levels 1 to 3 lie below 2.90: 15.59264 (2.75, 2.90, 2.90) 3 = 128.639,
+// 135.656, 135.656 t; level 4 (depth 0 .. 3.05): (14.88 2.9/2 + 14.88
+// 0.15 + 0.712644 3.05) 3 = 77.945 t. Along the anchors (/cos 25):
+// 141.937, 149.680, 149.680, 86.003; coefficients 0.775, 0.735, 0.735,
+// 1.279, Msg 910 on levels 1 to 3 (the uniform ordinate gave 1.02).
+TEST(MuroAncladoAnclajes, EnvolventeDeArcillasBlandas) {
+  prueba::MensajesMarcados m("M");
+  EntradaMuroAnclado e = ComunMuroAnclado(4);
+  e.empuje = Empuje::TerzaghiPeck;
+  e.caso = CasoTerzaghi::ArcillasBaseFirme;
+  e.terreno = 3;
+  e.muro.densidad = 1.8;
+  e.muro.angulo = 20;
+  e.muro.q = 1;
+  e.cohesion = 1.5;
+  for (Anclaje& a : e.anclaje) a = {110, 25, 300};
+  const ResultadoMuroAnclado r = calc_MuroAnclado(e);
+  ASSERT_EQ(r.rechazo, 0);
+  EXPECT_NEAR(r.H, 11.6, 1e-5);
+  EXPECT_NEAR(r.K, 0.712644, 1e-6);
+  const double F_h[] = {128.639, 135.656, 135.656, 77.945};
+  const double coef[] = {0.775, 0.735, 0.735, 1.279};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(r.anclaje[k].F_horizontal, F_h[k], 2e-3) << k;
+    EXPECT_NEAR(r.anclaje[k].coef, coef[k], 1e-3) << k;
+  }
+  EXPECT_NEAR(r.coef_anclajes, 0.735, 1e-3);
+  EXPECT_EQ(r.avisos[0], "M910 1");
+  EXPECT_EQ(r.avisos[1], "M910 2");
+  EXPECT_EQ(r.avisos[2], "M910 3");
+  EXPECT_NE(r.avisos[3], "M910 4");
+}
+
+// The three envelopes' ordinates at a few depths (H 8, K 0.5, γ 2, q 1:
+// K γH = 8, K q = 0.5): sands the uniform 0.5·2·16/3 = 5.3333 + 0.5;
+// clays 8·z/2 above H/4 = 2, 8 below; fissured clays the same up to 6 and
+// 8·(8 − z)/2 below; their integrals over the whole wall 5.8333·8 =
+// 46.667, 8·(1 + 6) + 4 = 60, 8·(1 + 4 + 1) + 4 = 52.
+TEST(MuroAncladoAnclajes, OrdenadasDeLasEnvolventes) {
+  using C = CasoTerzaghi;
+  EXPECT_NEAR(OrdenadaTerzaghiPeck(C::Arenas, 0.5, 2, 1, 8, 7), 5.8333333, 1e-6);
+  EXPECT_NEAR(OrdenadaTerzaghiPeck(C::ArcillasBaseFirme, 0.5, 2, 1, 8, 1), 4.5, 1e-12);
+  EXPECT_NEAR(OrdenadaTerzaghiPeck(C::ArcillasBaseBlanda, 0.5, 2, 1, 8, 7), 8.5, 1e-12);
+  EXPECT_NEAR(OrdenadaTerzaghiPeck(C::ArcillasFisuradas, 0.5, 2, 1, 8, 7), 4.5, 1e-12);
+  EXPECT_NEAR(OrdenadaTerzaghiPeck(C::ArcillasFisuradas, 0.5, 2, 1, 8, 4), 8.5, 1e-12);
+  EXPECT_NEAR(IntegralEnvolvente(C::Arenas, 0.5, 2, 1, 8, 0, 8), 46.666667, 1e-5);
+  EXPECT_NEAR(IntegralEnvolvente(C::ArcillasBaseFirme, 0.5, 2, 1, 8, 0, 8), 60, 1e-9);
+  EXPECT_NEAR(IntegralEnvolvente(C::ArcillasFisuradas, 0.5, 2, 1, 8, 0, 8), 52, 1e-9);
+  // Over part of a corner: clays from 1 to 3, (4.5 + 8.5)/2 + 8.5 = 15.
+  EXPECT_NEAR(IntegralEnvolvente(C::ArcillasBaseFirme, 0.5, 2, 1, 8, 1, 3), 15, 1e-9);
 }
 
 TEST(MuroAncladoAnclajes, AnguloYCoeficienteUnidad) {
@@ -194,8 +257,9 @@ TEST(MuroAncladoAnclajes, CoeficienteDeTerzaghiPeck) {
   const ResultadoMuroAnclado r = calc_MuroAnclado(e);
   ASSERT_EQ(r.H, 3.0);
   EXPECT_NEAR(r.K, 1.0 - 1.6 / 6.0, 1e-12);
-  // (2 2/3 3 + 0.3) 0.733333 = 3.153333.
-  EXPECT_NEAR(r.p[0], 4.3 * (1.0 - 1.6 / 6.0), 1e-12);
+  // The clays' envelope over the whole wall, its mean (γH (1/8 + 3/4) +
+  // q) K = (6 0.875 + 0.3) 0.733333 = 4.07.
+  EXPECT_NEAR(r.p[0], 5.55 * (1.0 - 1.6 / 6.0), 1e-12);
 }
 
 // ---------------------------------------------------------------- the beam
@@ -209,12 +273,15 @@ TEST(MuroAncladoViga, DosNivelesConYSinForjadoDeCoronacion) {
   EXPECT_EQ(r.muro.Mfin[2], 0.0f);
   EXPECT_EQ(r.muro.Mfin[3], 0.0f);
 
-  // Without it n = 1: M1 = -Mfoot = -1.5 0.30 15.2725 = -6.872625; M2 =
-  // -Mv with Lv = L2 = 2.60 + 0.30/2 = 2.75: top 0.45 0.5 = 0.225, root
-  // (2.75 2.7 + 0.45) 0.5 = 3.9375; Mv = 2.75^2 0.225/2 + 2.75^2 3.7125/6
-  // = 0.850781 + 4.679297 = 5.530078. The hidden t2 does not count: W =
-  // 0.3 (2.75 + 2.75) and Ntot = 1.035 + 2.5 1.65 + 10 = 15.16, so Mfoot =
-  // 1.5 0.3 15.16 = 6.822.
+  // Without it n = 1: M2 = -Mv with Lv = L2 = 2.60 + 0.30/2 = 2.75: top
+  // 0.45 0.5 = 0.225, root (2.75 2.7 + 0.45) 0.5 = 3.9375; Mv = 2.75^2
+  // 0.225/2 + 2.75^2 3.7125/6 = 0.850781 + 4.679297 = 5.530078. The hidden
+  // t2 does not count: W = 0.3 (2.75 + 2.75) and Ntot = 1.035 + 2.5 1.65 +
+  // 10 = 15.16. The anchors (unfactored p 5.1 / 2.625 / 0.15 over H 5.5)
+  // take (5.1 + 2.625)/2 3 2.75/cos 25 = 35.15983 and (2.625 + 0.15)/2 3
+  // 2.75/cos 25 = 12.63023 and pull the wall down by 47.79006 sin 25/3 =
+  // 6.73232, which comes down the wall with its weight: Mfoot = 1.5 0.3
+  // (15.16 + 6.73232) = 9.85154.
   e.muro.forjado_coronacion = false;
   for (double t2 : {-6.0, 0.30}) {
     e.muro.nivel[1].T = t2;
@@ -223,7 +290,8 @@ TEST(MuroAncladoViga, DosNivelesConYSinForjadoDeCoronacion) {
     EXPECT_EQ(r.muro.filas, 1);
     EXPECT_NEAR(r.H, 5.5, 1e-6) << t2;
     EXPECT_NEAR(r.muro.hc, 2.75, 1e-6) << t2;
-    EXPECT_NEAR(r.muro.Mfin[0], -6.822, 1e-4) << t2;
+    EXPECT_NEAR(r.V_anclajes, 6.73232, 1e-4) << t2;
+    EXPECT_NEAR(r.muro.Mfin[0], -9.85154, 2e-4) << t2;
     EXPECT_NEAR(r.muro.Mfin[1], -5.530078, 1e-4) << t2;
   }
   // With Check2 the base takes -Mu_base: 4.8968 (T = C = 20.1608 t; the
@@ -235,13 +303,14 @@ TEST(MuroAncladoViga, DosNivelesConYSinForjadoDeCoronacion) {
 }
 
 TEST(MuroAncladoViga, PlastificacionSoloCambiaLoQueSuperaLaCapacidad) {
-  // Toe 20 (B 0.5): Mfoot = 1.5 0.1 (0.575 + 4.2375 + 10) = 2.2219 < 4.8968.
+  // Toe 20 (B 0.5): Mfoot = 1.5 0.1 (0.575 + 4.2375 + 10 + 7.09376) =
+  // 3.28594 < 4.8968 (the anchors' pull of DosNivelesEnReposo).
   EntradaMuroAnclado e = ComunMuroAnclado(2);
   e.muro.B = 0.5;
   ResultadoMuroAnclado sin = calc_MuroAnclado(e);
   e.muro.plastificacion = true;
   ResultadoMuroAnclado con = calc_MuroAnclado(e);
-  EXPECT_NEAR(sin.muro.Mecc, 2.2219, 1e-4);
+  EXPECT_NEAR(sin.muro.Mecc, 3.28594, 1e-4);
   EXPECT_EQ(sin.muro.Mfin, con.muro.Mfin);
 
   // Four levels with the head slab, toe 60: Mfoot above Mu_base changes
@@ -278,52 +347,96 @@ TEST(MuroAncladoCalculo, DosNivelesEnReposo) {
   EXPECT_NEAR(r.anclaje[1].coef, 2.86390, 1e-4);
   EXPECT_EQ(r.TxtRes1[3], Caja("1", "10"));
 
+  // The anchors pull the wall down: (36.38871 + 13.96711) sin 25 / 3 =
+  // 7.09376 t/m, which comes down the wall with its weight.
+  EXPECT_NEAR(r.V_anclajes, 7.09376, 1e-4);
+  EXPECT_NEAR(r.muro.V_anclajes, r.V_anclajes, 1e-12);
   // Beam: W = 0.3 5.65 = 1.695; Ntot = 2.3 0.9 0.5 + 2.5 1.695 + 10 =
-  // 15.2725; ecc = 0.45 - 0.15 = 0.30; Mfoot = 1.5 0.30 15.2725 = 6.872625
-  // > Mu_base 4.8968 (unused: Check2 unticked). Factored p 7.8525 / 4.14 /
-  // 0.225; RHS(2) = -(2.75^3 (7 3.7125/60 + 4.14/4) + 2.9^3 (0.225/4 + 2
-  // 3.915/15)) = -(30.53241 + 14.10294) = -44.63535; M(2) = (-44.63535 +
-  // 2.75 6.872625) / 11.3 = -2.27749. Miso 1.80107 + 3.91359 = 5.71466 and
-  // 2.11215 + 0.23653 = 2.34868; Mspan 5.71466 - 4.57506 = 1.13960 and
-  // 2.34868 - 1.13875 = 1.20993.
+  // 15.2725; ecc = 0.45 - 0.15 = 0.30; Mfoot = 1.5 0.30 (15.2725 +
+  // 7.09376) = 10.06482 > Mu_base 4.8968 (unused: Check2 unticked).
+  // Factored p 7.8525 / 4.14 / 0.225; RHS(2) = -(2.75^3 (7 3.7125/60 +
+  // 4.14/4) + 2.9^3 (0.225/4 + 2 3.915/15)) = -(30.53241 + 14.10294) =
+  // -44.63535; M(2) = (-44.63535 + 2.75 10.06482) / 11.3 = -1.50063. The
+  // spans' largest moments where the shear vanishes: span 1, V(0) =
+  // (-1.50063 + 10.06482)/2.75 + 7.8525 1.375 - 3.7125 2.75/6 = 3.11425 +
+  // 10.79719 - 1.70156 = 12.20988, zero at z = 1.84868: M = 0.51048; span
+  // 2, V(0) = 1.50063/2.9 + 4.14 1.45 - 3.915 2.9/6 = 4.62821, zero at z =
+  // 1.47047: M = 1.54449.
   EXPECT_NEAR(r.muro.SumEL, 1.695, 1e-6);
   EXPECT_NEAR(r.muro.Ntot, 15.2725, 1e-5);
-  EXPECT_NEAR(r.muro.Mecc, 6.872625, 1e-5);
+  EXPECT_NEAR(r.muro.Mecc, 10.06482, 1e-4);
   EXPECT_NEAR(r.muro.Mub, 4.89675, 1e-4);
-  EXPECT_NEAR(r.muro.Mfin[0], -6.872625, 1e-5);
-  EXPECT_NEAR(r.muro.Mfin[1], -2.27749, 1e-4);
-  EXPECT_NEAR(r.muro.nivel[0].Mvano, 1.13960, 1e-4);
-  EXPECT_NEAR(r.muro.nivel[1].Mvano, 1.20993, 1e-4);
-  // Sections: 4.89675 / 6.872625 = 0.71250, 4.89675 / 1.1396 = 4.2969;
-  // 4.89675 / 2.27749 = 2.15006, 4.89675 / 1.20993 = 4.0471.
-  EXPECT_NEAR(r.muro.nivel[0].coef_apoyo, 0.71250, 1e-4);
-  EXPECT_NEAR(r.muro.nivel[0].coef_vano, 4.2969, 1e-3);
-  EXPECT_NEAR(r.muro.nivel[1].coef_apoyo, 2.15006, 1e-4);
-  EXPECT_NEAR(r.muro.nivel[1].coef_vano, 4.0471, 1e-3);
-  EXPECT_EQ(r.TxtRes1[0], Caja("0", "71"));
+  EXPECT_NEAR(r.muro.Mfin[0], -10.06482, 1e-4);
+  EXPECT_NEAR(r.muro.Mfin[1], -1.50063, 1e-4);
+  EXPECT_NEAR(r.muro.nivel[0].Mvano, 0.51048, 1e-4);
+  EXPECT_NEAR(r.muro.nivel[1].Mvano, 1.54449, 1e-4);
+  // Sections: 4.89675 / 10.06482 = 0.48652, 4.89675 / 0.51048 = 9.5924;
+  // 4.89675 / 1.50063 = 3.2631, 4.89675 / 1.54449 = 3.1705.
+  EXPECT_NEAR(r.muro.nivel[0].coef_apoyo, 0.48652, 1e-4);
+  EXPECT_NEAR(r.muro.nivel[0].coef_vano, 9.5924, 2e-3);
+  EXPECT_NEAR(r.muro.nivel[1].coef_apoyo, 3.2631, 1e-3);
+  EXPECT_NEAR(r.muro.nivel[1].coef_vano, 3.1705, 1e-3);
+  EXPECT_EQ(r.TxtRes1[0], Caja("0", "49"));
   EXPECT_EQ(r.muro.colores[3], kColorNoCumple);
   EXPECT_EQ(r.muro.colores[1], kColorCumple);
   EXPECT_EQ(r.muro.colores[7], kColorCumple);
   EXPECT_EQ(r.muro.colores[5], kColorCumple);
-  // Soil: Mbase = 6.872625 / 1.5 = 4.58175; ecc = |4.58175/15.2725 - 0.30|
-  // = 0 (trapezoid); sigma = 15.2725 / 0.9 = 16.9694; 25 / 16.9694 = 1.4732.
-  EXPECT_NEAR(r.muro.Mbase, 4.58175, 1e-5);
-  EXPECT_NEAR(r.muro.e, 0.0, 1e-6);
+  // Soil: Mbase = 10.06482 / 1.5 = 6.70988 centres the wall's load with
+  // the anchors' pull: R = 15.2725 + 7.09376 = 22.36626, ecc = |6.70988 -
+  // 22.36626 0.30| = 0 (trapezoid); sigma = 22.36626/0.9 = 24.8514; 25 /
+  // 24.8514 = 1.006 (without the anchors' pull 16.9694 and 1.47).
+  EXPECT_NEAR(r.muro.Mbase, 6.70988, 1e-4);
+  EXPECT_NEAR(r.muro.R_terreno, 22.36626, 1e-4);
+  EXPECT_NEAR(r.muro.e, 0.0, 1e-5);
   EXPECT_FALSE(r.muro.triangular);
-  EXPECT_NEAR(r.muro.sigma, 16.9694, 1e-3);
-  EXPECT_EQ(r.TxtRes1[1], Caja("1", "47"));
-  // Rigid (0.50 >= (0.9 - 0.3)/4 = 0.15): Nd = 1.6 (4.2375 + 10) = 22.78;
-  // Md = 1.6 4.58175 = 7.3308; R1d = 11.39 + 1.5 7.3308/0.9 = 23.608; x1 =
-  // 0.225 (11.39 + 4 7.3308/0.9)/23.608 = 0.41908; Td = 23.608 (0.41908 -
-  // 0.075)/(0.85 0.43) = 22.224; 20.1608 / 22.224 = 0.907.
+  EXPECT_NEAR(r.muro.sigma, 24.8514, 1e-3);
+  EXPECT_EQ(r.TxtRes1[1], Caja("1", "01"));
+  // Rigid (0.50 >= (0.9 - 0.3)/4 = 0.15): Nd = 1.6 (4.2375 + 10) + 1.5
+  // 7.09376 = 33.42064; Md = 1.6 6.70988 = 10.73581; R1d = 16.71032 + 1.5
+  // 10.73581/0.9 = 34.60333; x1 = 0.225 (16.71032 + 4 10.73581/0.9)/
+  // 34.60333 = 0.41891; Td = 34.60333 (0.41891 - 0.075)/(0.85 0.43) =
+  // 32.559; 20.1608 / 32.559 = 0.619.
   EXPECT_EQ(r.muro.tipo, muro_sotano::TipoZapata::Rigida);
-  EXPECT_NEAR(r.muro.Nd, 22.78, 1e-5);
-  EXPECT_NEAR(r.muro.Td, 22.224, 2e-3);
-  EXPECT_EQ(r.TxtRes1[2], Caja("0", "91"));
-  // Warnings: the wall's lines only (anchors pass); 0.71 on level 1.
+  EXPECT_NEAR(r.muro.Nd, 33.42064, 1e-4);
+  EXPECT_NEAR(r.muro.Td, 32.559, 2e-3);
+  EXPECT_EQ(r.TxtRes1[2], Caja("0", "62"));
+  // Warnings: the wall's lines only (anchors pass); 0.49 on level 1.
   EXPECT_EQ(r.avisos.front(), "M759 1M760");
-  EXPECT_EQ(r.avisos[1], "M761" + Caja("0", "71") + "M762" + Caja("4", "3"));
+  EXPECT_EQ(r.avisos[1], "M761" + Caja("0", "49") + "M762" + Caja("9", "59"));
   EXPECT_EQ(r.avisos, r.muro.avisos);
+}
+
+// The anchors' downward pull reaches the soil and the footing: two levels
+// 30/260/30 with the crowning slab, at rest, 1800 kg/m3 at 30 degrees, q
+// 0.3, anchors 40 t / 25 / 300 cm on both levels (36.38871 and 13.96711 t
+// along them, DosNivelesEnReposo), N 5, toe 1.20 (B 1.50), Hz 0.40,
+// sigma_adm 10. The pull (36.38871 + 13.96711) sin 25/3 = 7.09376 t/m;
+// Ntot = 2.5 1.695 + 5 + 2.3 1.5 0.4 = 10.6175 on the wall's axis, e0 =
+// 0.75 - 0.15 = 0.60 from the centre: the base moment 0.60 (10.6175 +
+// 7.09376) = 10.62676 centres the whole, sigma = (10.6175 + 7.09376)/1.5 =
+// 11.8075: 10/11.8075 = 0.847 (without the pull 10.6175/1.5 = 7.0783 and
+// 1.41). The footing's Nd = 1.6 (4.2375 + 5) + 1.5 7.09376 = 25.42064.
+TEST(MuroAncladoCalculo, TiroVerticalDeLosAnclajes) {
+  EntradaMuroAnclado e = ComunMuroAnclado(2);
+  e.muro.N = 5;
+  e.muro.B = 1.5;
+  e.muro.Hz = 0.4;
+  e.muro.sigma_adm = 10;
+  const ResultadoMuroAnclado r = calc_MuroAnclado(e);
+  ASSERT_EQ(r.rechazo, 0);
+  EXPECT_NEAR(r.V_anclajes, 7.09376, 1e-4);
+  EXPECT_NEAR(r.muro.Ntot, 10.6175, 1e-4);
+  EXPECT_NEAR(r.muro.Mbase, 10.62676, 2e-4);
+  EXPECT_NEAR(r.muro.R_terreno, 17.71126, 1e-4);
+  EXPECT_NEAR(r.muro.e, 0.0, 1e-5);
+  EXPECT_NEAR(r.muro.sigma, 11.8075, 1e-3);
+  EXPECT_NEAR(r.muro.coef_terreno, 0.847, 1e-3);
+  EXPECT_NEAR(r.muro.Nd, 25.42064, 1e-4);
+  // Horizontal anchors pull nothing down.
+  for (Anclaje& a : e.anclaje) a.angulo = 0;
+  const ResultadoMuroAnclado h = calc_MuroAnclado(e);
+  EXPECT_EQ(h.V_anclajes, 0.0);
+  EXPECT_NEAR(h.muro.coef_terreno, 10 / (10.6175 / 1.5), 1e-3);
 }
 
 // ------------------------------------------------------------- the footing
@@ -382,14 +495,17 @@ TEST(MuroAncladoZapata, FronterasYMinimo) {
 
 // The wall at the footing's edge (toe 2.40, B 2.70, Hz 0.50 < (2.70 −
 // 0.30)/4: flexible), UCArmZap(1) 6Ø20 = 6 π 0.01² 35652.17 = 67.2006 t.
-// Nd = 1.6 (2.5·0.3·(2.75 + 2.90) + 10) = 22.78 on the wall's axis, 1.20
-// from the centre on the earth side; Md = 1.6·20.81 = 33.30 moves the
-// resultant 33.30/22.78 = 1.4618 towards the toe: 0.2618 past the centre,
-// within B/6 = 0.45. σ = 8.4370(1 + 12·0.2618 x/2.70²), x from the centre
-// towards the toe: 13.34 t/m2 at the toe's end (x 1.35), 4.62 at the
-// wall's face (x −1.05). The toe from the face, 2.40 long: Mz = 2.4²(4.62/2
-// + 8.72/3) = 30.05, Td = 30.05/(0.9·0.43) = 77.65, 67.20/77.65 = 0.865 (the
-// centred rule took 1.20 and gave 19.96 and 1.30).
+// Nd = 1.6 (2.5·0.3·(2.75 + 2.90) + 10) = 22.78 and the anchors' pull
+// 1.5·7.09376 = 10.64064: 33.42064 on the wall's axis, 1.20 from the
+// centre on the earth side. The base moment takes the pull with the wall's
+// load: Ntot = 2.3·2.7·0.5 + 4.2375 + 10 = 17.3425, Mbase = 1.2 (17.3425 +
+// 7.09376) = 29.32352, Md = 1.6·29.32352 = 46.91763 moves the resultant
+// 46.91763/33.42064 = 1.40385 towards the toe: 0.20385 past the centre,
+// within B/6 = 0.45. σ = 12.37802(1 + 12·0.20385 x/2.70²), x from the
+// centre towards the toe: 17.9853 t/m2 at the toe's end (x 1.35), 8.0168
+// at the wall's face (x −1.05). The toe from the face, 2.40 long: Mz =
+// 2.4²(8.0168/6 + 17.9853/3) = 42.228, Td = 42.228/(0.9·0.43) = 109.116,
+// 67.20/109.116 = 0.616 (without the anchors' pull 30.05 and 0.865).
 TEST(MuroAncladoZapata, ZapataFlexibleBajoMuroDescentrado) {
   EntradaMuroAnclado e = ComunMuroAnclado(2);
   e.muro.B = 2.7;
@@ -398,13 +514,13 @@ TEST(MuroAncladoZapata, ZapataFlexibleBajoMuroDescentrado) {
   const ResultadoMuroAnclado r = calc_MuroAnclado(e);
   ASSERT_EQ(r.rechazo, 0);
   EXPECT_EQ(r.muro.tipo, muro_sotano::TipoZapata::Flexible);
-  EXPECT_NEAR(r.muro.Nd, 22.78, 1e-4);
-  EXPECT_NEAR(r.muro.Md, 33.30, 5e-3);
+  EXPECT_NEAR(r.muro.Nd, 33.42064, 1e-4);
+  EXPECT_NEAR(r.muro.Md, 46.9176, 5e-3);
   EXPECT_NEAR(r.muro.vuelo, 2.4, 1e-9);
-  EXPECT_NEAR(r.muro.Mz, 30.05, 1e-2);
+  EXPECT_NEAR(r.muro.Mz, 42.228, 1e-2);
   EXPECT_NEAR(r.muro.Fz1, 67.2006, 5e-3);  // Fyd in single precision
-  EXPECT_NEAR(r.muro.coef_zapata, 0.865, 1e-3);
-  EXPECT_EQ(r.TxtRes1[2], Caja("0", "87"));
+  EXPECT_NEAR(r.muro.coef_zapata, 0.616, 1e-3);
+  EXPECT_EQ(r.TxtRes1[2], Caja("0", "62"));
 }
 
 // The crest moment M = 2 m·t/m acts at the wall's top node, factored as

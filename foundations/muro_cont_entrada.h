@@ -29,6 +29,9 @@ inline constexpr int kAvisoVertTrasdos = 714;        // vertical bars, backfill 
 inline constexpr int kAvisoVertIntrados = 715;       // vertical bars, front face
 inline constexpr int kAvisoPorcentaje = 710;
 inline constexpr int kAvisoPorcentajeVertical = 716;
+inline constexpr int kAvisoAlzado = 1972;            // stem bending coefficient below 1
+inline constexpr int kAvisoCortanteZapata = 501;     // footing shear beyond Vu2
+inline constexpr int kAvisoBielaZapata = 502;        // footing shear beyond Vu1
 inline constexpr int kAvisoVuelco = 717;             // overturning below 1.8
 inline constexpr int kAvisoDeslizamiento = 718;      // sliding below 1.5
 inline constexpr int kAvisoZapataMinima = 555;       // footing bars below the minimum (after 522)
@@ -83,20 +86,32 @@ struct ResultadoHormigon {
   std::array<double, 4> Fm{}, Fz{};  // bar forces As fyd of each picker, t
   // Earth pressure: Ka(β), its horizontal part Kah = Ka cos β.
   double Ka = 0, Kah = 0;
-  // Stem: at its base the earth pressure's moment and the crest moment (M),
-  // at its crest the crest moment alone (Mc), each against the capacity of
-  // the face it stretches (Mu, Muc); CSm the smaller coefficient.
+  // Stem, action by action (EHE table 12.1.a), design moments: at its base
+  // M on the backfill face, the earth pressure's moment M_empuje at γE
+  // with a crest moment that adds to it at γE (one against it absent) and
+  // M_alivio the same with that crest moment at 1.00 (its coefficient
+  // CSm_alivio; 0 without one); M_intrados on the front face, the crest
+  // moment at γE less M_empuje at 1.00 (≤ 0 no demand); at the crest Mc,
+  // the crest moment at γE with its sign. Each against the capacity of the
+  // face it stretches (Mu, Mu_intrados, Muc); CSm the smallest
+  // coefficient. M_base the characteristic sum M_empuje + the crest moment.
+  double M_empuje = 0, M_base = 0;
   double M = 0, Mu = 0, Mc = 0, Muc = 0, CSm = 0;
+  double M_alivio = 0, CSm_alivio = 0, M_intrados = 0, Mu_intrados = 0;
   double Fh = 0, Fv = 0;  // minimum horizontal and vertical bar forces
   // Overturning about the toe's edge, on the plane through the heel's end;
-  // Mv holds the crest moment too.
+  // Mv holds a crest moment that adds to the thrust's (one against it is
+  // left out: counted at 0.9 it could only raise the coefficient).
   double Ht = 0, E = 0, Mv = 0, Me = 0, CSv = 0;
   // Sliding.
   double Wm = 0, Wz = 0, Ws = 0, V = 0, mu = 0, Ep = 0, R = 0, CSd = 0;
-  // Soil.
+  // Soil, with the crest moment and without it, the worse: e, the
+  // pressure, the coefficient (0 when the resultant is outside) and
+  // M_suelo, the characteristic base moment of the stem in that case.
   double e = 0;
   PresionTerreno presion;
-  double CSt = 0;  // soil coefficient; 0 when the resultant is outside
+  double CSt = 0;
+  double M_suelo = 0;
   // Footing bending and shear (per metre of wall), from the soil pressure
   // under it: the vertical load Vz (V and the surcharge over the heel) at
   // xz from the toe's edge, the pressure at the toe's edge and under the
@@ -104,7 +119,11 @@ struct ResultadoHormigon {
   // sagging (bottom face stretched) positive; Tt, Th their bar forces
   // (0 without demand). `zapata_fuera`: no contact law (beyond B/2), the
   // footing is not designed.
-  double d = 0, Md = 0, Mt = 0, Mh = 0, Tt = 0, Th = 0, CSz = 0;
+  // On a sloping fill the loads on the heel include the thrust's vertical
+  // part at the heel's end and the wedge of fill above the stem's top.
+  // With the crest moment and without it, the worse. CSz the smaller of the
+  // bending coefficient (CSz_flexion) and min(V1, V2)/Vd.
+  double d = 0, Md = 0, Mt = 0, Mh = 0, Tt = 0, Th = 0, CSz = 0, CSz_flexion = 0;
   double Vz = 0, xz = 0, sigma_puntera = 0, sigma_frente = 0, sigma_trasdos = 0;
   bool zapata_fuera = false;
   double Vd = 0, V1 = 0, V2 = 0, rho = 0;
@@ -166,8 +185,9 @@ struct ResultadoFabrica {
   double E1 = 0, Ev1 = 0, M1 = 0, w1 = 0, Ms = 0, Ns = 0, sigma_max = 0, sigma_min = 0;
   double CScomp = 0, CStracc = 0, CSmuro = 0;
   bool traccion_excesiva = false;
-  // Soil.
-  double Vs = 0, e = 0;
+  // Soil: the crest moment with its sign and without it, the worse;
+  // M_suelo the overturning moment about the toe of that case, signed.
+  double Vs = 0, e = 0, M_suelo = 0;
   PresionTerreno presion;
   double CSt = 0;
   bool vuelco_insuficiente = false, deslizamiento_insuficiente = false;

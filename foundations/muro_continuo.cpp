@@ -1,5 +1,6 @@
 #include "foundations/muro_continuo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/app_error.h"
@@ -61,8 +62,46 @@ ApoyosMuro MomentosApoyo(const VectorMuro& L, int n, float Mbase, const VectorMu
   return r;
 }
 
-float MomentoVano(float Miso, float M_bajo, float M_alto) {
-  return SngContinuo(static_cast<double>(Miso) + (static_cast<double>(M_bajo) + M_alto) / 2.0);
+ExtremosVano MomentosVano(const CargaVano& v, float M_bajo, float M_alto) {
+  ExtremosVano r;
+  const double L = v.L, pb = v.p_bajo, dp = static_cast<double>(v.p_alto) - v.p_bajo;
+  const double Mb = M_bajo, Ma = M_alto;
+  if (!(L > 0)) return r;
+  const double V = (Ma - Mb) / L + pb * L / 2 + dp * L / 6;
+  const auto M = [&](double z) { return Mb + V * z - pb * z * z / 2 - dp * z * z * z / (6 * L); };
+  // Shear V − pb z − dp z²/(2L) = 0 within the span.
+  double raices[2];
+  int n = 0;
+  const double a = -dp / (2 * L), b = -pb, c = V;
+  if (std::fabs(a) < 1e-12 * (std::fabs(b) + std::fabs(c) + 1)) {
+    if (b != 0) raices[n++] = -c / b;
+  } else {
+    const double disc = b * b - 4 * a * c;
+    if (disc >= 0) {
+      const double s = std::sqrt(disc);
+      // The stable pair of roots.
+      const double qq = -0.5 * (b + std::copysign(s, b));
+      if (qq != 0) {
+        raices[n++] = qq / a;
+        raices[n++] = c / qq;
+      } else {
+        raices[n++] = 0;
+      }
+    }
+  }
+  double maximo = std::max({Mb, Ma, 0.0});
+  const double extremo_menor = std::min(Mb, Ma);
+  double minimo = 0;
+  for (int i = 0; i < n; ++i) {
+    const double z = raices[i];
+    if (!(z > 0 && z < L)) continue;
+    const double m = M(z);
+    maximo = std::max(maximo, m);
+    if (m < extremo_menor && m < minimo) minimo = m;
+  }
+  r.maximo = SngContinuo(maximo);
+  r.minimo = SngContinuo(minimo);
+  return r;
 }
 
 }  // namespace zv::muro_sotano

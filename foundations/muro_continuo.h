@@ -49,8 +49,15 @@ struct ApoyosMuro {
 ApoyosMuro MomentosApoyo(const VectorMuro& L, int n, float Mbase, const VectorMuro& rhs,
                          float Mcant);
 
-// Span moment of span k: its simply supported moment plus the mean of its
-// two support moments.
-float MomentoVano(float Miso, float M_bajo, float M_alto);
+// The extreme moments of a span under its pressure between its support
+// moments M_bajo (at the lower support) and M_alto: M(z) = M_bajo + V z −
+// p_bajo z²/2 − (p_alto − p_bajo) z³/(6L), V from M(L) = M_alto; its
+// extremes where the shear vanishes. `maximo` the largest sagging one (0
+// when it hogs throughout), `minimo` the largest hogging one strictly
+// between the supports (0 when none is below both ends).
+struct ExtremosVano {
+  float maximo = 0, minimo = 0;
+};
+ExtremosVano MomentosVano(const CargaVano& v, float M_bajo, float M_alto);
 
 }  // namespace zv::muro_sotano

@@ -56,6 +56,9 @@ struct EntradaMuroSotano {
   int ehe = 1998;
   int control = 1;      // 0 reduced, 1 normal, 2 intense (the listing's line)
   double recub = 0.05;  // cover, mechanical and nominal (m)
+  // Downward pull of the anchors on the wall (t per metre), characteristic:
+  // the anchored wall's sum of F sin(alpha)/s over its levels; 0 otherwise.
+  double V_anclajes = 0;
 };
 
 // Vertical-bar pickers of level k (1..4): the earth face's carries the
@@ -66,7 +69,11 @@ inline int PickerInterior(int k) { return 4 * k - 3; }
 struct NivelResultado {
   float L = 0;                    // span (m)
   float Miso = 0;                 // simply supported moment (m*t)
-  float Mvano = 0;                // span moment (m*t)
+  // The span's largest sagging moment, where its shear vanishes (0 when it
+  // hogs throughout), and its largest hogging one between the supports
+  // (0 when none is below both ends), m*t.
+  float Mvano = 0;
+  float Mneg_vano = 0;
   double F[4] = {0, 0, 0, 0};     // bar forces of its pickers j = 0..3 (t)
   double Mcap_apoyo = 0;          // capacity, earth face in tension (m*t)
   double Mcap_vano = 0;           // capacity, inner face in tension (m*t)
@@ -92,6 +99,11 @@ struct ResultadoMuroSotano {
   double Mub = 0;            // capacity of the base face the eccentric load stretches
   float e0 = 0, Mecc = 0, Mecc_capado = 0;
   float SumEL = 0, Ntot = 0;
+  // The fill (its height the wall's, ΣL) and the surcharge standing on the
+  // heel, characteristic (t per metre), and the load the soil carries: Ntot,
+  // that and the anchors' pull.
+  double W_talon = 0, R_terreno = 0;
+  double V_anclajes = 0;     // the anchors' pull it took (EntradaMuroSotano::V_anclajes)
   double coef_muro = 1000;   // the smallest of the wall
   // Soil.
   float Mbase = 0;           // characteristic base moment (m*t), with its sign

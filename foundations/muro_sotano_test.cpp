@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -102,15 +103,27 @@ TEST(MuroSotanoSolver, DesbordamientoEsUnErrorConNombre) {
 //   RHS(2) = -(2.75^3 (7 3.09375/60 + 3.4875/4) + 2.9^3 (0.225/4 + 2 3.2625/15))
 //          = -(20.796875 1.2328125 + 24.389 0.49125) = -37.61974.
 //   e0 = 0.75 - 0.60 - 0.15 = 0: Mecc 0; 2.75 0 + 11.3 M(2) = RHS: M(2) = -3.32918.
-//   Mspan(1) = 4.79766 - 3.32918/2 = 3.13307; Mspan(2) = 1.99666 - 1.66459 = 0.33207.
+//   Span 1 from the base (z up): V(0) = -3.32918/2.75 + 6.58125 2.75/2 -
+//   3.09375 2.75/6 = -1.21061 + 9.04922 - 1.41797 = 6.42064; the shear
+//   6.42064 - 6.58125 z + 0.5625 z^2 vanishes at z = 1.07422: M = 6.42064
+//   1.07422 - 6.58125 1.15395/2 + 3.09375 1.23959/16.5 = 6.89719 - 3.79724
+//   + 0.23242 = 3.33239 (the mean of the ends gave 3.13307). Span 2: V(0)
+//   = 3.32918/2.9 + 3.4875 1.45 - 3.2625 2.9/6 = 4.62799, vanishing at z =
+//   1.92422: M = 0.45552 (0.33207 before).
 //   Mcap: y = 20.1608/(0.85 1666.667) = 0.014231 < ylim; 20.1608 (0.25 - 0.0071155) = 4.8968.
-//   Level 1: min(1000, 4.8968/3.32918 = 1.4709), span 4.8968/3.13307 = 1.5629;
-//   level 2: 1.4709 and 4.8968/0.33207 = 14.746.
-//   SumEL = 0.3 (2.75 + 2.9) = 1.695; Ntot = 2.5 1.695 + 10 + 2.3 1.5 0.5 = 15.9625;
-//   sigma = 15.9625/1.5 = 10.6417 (e = 0, trapezoid).
-//   Rigid (0.5 >= (1.5 - 0.3)/4 = 0.3), d = 0.43, Nd = 1.6 (4.2375 + 10) = 22.78,
-//   Md 0: R1d = 11.39, x1 = 0.375, Td = 11.39 (0.375 - 0.075)/(0.85 0.43) = 9.3488;
-//   footing 20.1608/9.3488 = 2.1565.
+//   Level 1: supports 4.8968/3.32918 = 1.4709, span 4.8968/3.33239 = 1.4694;
+//   level 2: 1.4709 and 4.8968/0.45552 = 10.750.
+//   SumEL = 0.3 (2.75 + 2.9) = 1.695; Ntot = 2.5 1.695 + 10 + 2.3 1.5 0.5 = 15.9625.
+//   The heel carries (1.5 5.65 + 0.3) 0.60 = 5.265 at (1.5 - 0.6)/2 = 0.45
+//   from the centre: R = 21.2275, e = 2.36925/21.2275 = 0.11161, sigma =
+//   14.1517 (1 + 0.22323) = 17.3107 (trapezoid): 20/17.3107 = 1.1554.
+//   Rigid (0.5 >= (1.5 - 0.3)/4 = 0.3), d = 0.43, Nd = 1.6 (4.2375 + 10) =
+//   22.78 and the heel's 1.6 5.265 = 8.424: Nd 31.204, Md = -8.424 0.45 =
+//   -3.7908 (towards the heel). Heel half: 15.602 + 3.7908 - 8.424 =
+//   10.9688 at (31.204 1.5/8 + 3.7908 - 8.424 0.45)/10.9688 = 5.85075/
+//   10.9688 = 0.53339, Td = 10.9688 (0.53339 - 0.075)/(0.85 0.43) = 13.757;
+//   the toe half's 11.8112 at (5.85075 - 3.7908)/11.8112 = 0.17441 gives
+//   3.212; footing 20.1608/13.757 = 1.4655.
 TEST(MuroSotanoCalculo, CasoA) {
   const ResultadoMuroSotano r = Calc_MuroSotano(ComunMuroSotano(2));
   ASSERT_FALSE(r.singular);
@@ -129,31 +142,34 @@ TEST(MuroSotanoCalculo, CasoA) {
   EXPECT_FALSE(std::signbit(r.Mfin[0]));
   EXPECT_NEAR(r.Mfin[1], -3.32918, 1e-4);
   EXPECT_EQ(r.Mfin[2], 0.0f);
-  EXPECT_NEAR(r.nivel[0].Mvano, 3.13307, 1e-4);
-  EXPECT_NEAR(r.nivel[1].Mvano, 0.33207, 1e-4);
+  EXPECT_NEAR(r.nivel[0].Mvano, 3.33239, 1e-4);
+  EXPECT_NEAR(r.nivel[1].Mvano, 0.45552, 1e-4);
   EXPECT_NEAR(r.nivel[0].Mcap_apoyo, 4.8968, 1e-3);
   EXPECT_NEAR(r.nivel[0].coef_apoyo, 1.4709, 1e-3);
-  EXPECT_NEAR(r.nivel[0].coef_vano, 1.5629, 1e-3);
+  EXPECT_NEAR(r.nivel[0].coef_vano, 1.4694, 1e-3);
   EXPECT_NEAR(r.nivel[1].coef_apoyo, 1.4709, 1e-3);
-  EXPECT_NEAR(r.nivel[1].coef_vano, 14.746, 1e-2);
-  EXPECT_NEAR(r.coef_muro, 1.4709, 1e-3);
+  EXPECT_NEAR(r.nivel[1].coef_vano, 10.750, 1e-2);
+  EXPECT_NEAR(r.coef_muro, 1.4694, 1e-3);
   EXPECT_NEAR(r.SumEL, 1.695, 1e-5);
   EXPECT_NEAR(r.Ntot, 15.9625, 1e-4);
+  EXPECT_NEAR(r.W_talon, 5.265, 1e-5);
+  EXPECT_NEAR(r.R_terreno, 21.2275, 1e-4);
+  EXPECT_NEAR(r.e, 0.11161, 1e-5);
   EXPECT_FALSE(r.triangular);
-  EXPECT_NEAR(r.sigma, 10.6417, 1e-4);
+  EXPECT_NEAR(r.sigma, 17.3107, 1e-4);
   EXPECT_EQ(r.tipo, TipoZapata::Rigida);
   EXPECT_NEAR(r.Nd, 22.78, 1e-4);
-  EXPECT_NEAR(r.Td, 9.3488, 1e-3);
+  EXPECT_NEAR(r.Td, 13.757, 1e-3);
   EXPECT_NEAR(r.Fz1, 20.1608, 1e-3);
-  EXPECT_NEAR(r.coef_zapata, 2.1565, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 1.4655, 1e-3);
 }
 
 TEST(MuroSotanoCalculo, CasoAResultadosYColores) {
   prueba::MensajesMarcados m("M");
   Separador sep(".");
   const ResultadoMuroSotano r = Calc_MuroSotano(ComunMuroSotano(2));
-  // 20/10.6417 = 1.8794.
-  EXPECT_EQ(r.TxtRes1, (std::array<std::string, 3>{"1.47", "1.88", "2.16"}));
+  // The span's 1.4694; 20/17.3107 = 1.1554; 1.4655.
+  EXPECT_EQ(r.TxtRes1, (std::array<std::string, 3>{"1.47", "1.16", "1.47"}));
   for (int k = 1; k <= 2; ++k) {
     EXPECT_EQ(r.colores[4 * k - 1], kColorCumple) << k;
     EXPECT_EQ(r.colores[4 * k - 3], kColorCumple) << k;
@@ -165,8 +181,8 @@ TEST(MuroSotanoCalculo, CasoAResultadosYColores) {
   // F2 = 20.16 >= 14.26; F0 < 21.39: 2 F0/42.7826 = 94.24 %; F2 + F0 =
   // 40.32 < 42.78: 94.24 %. Vertical 0.0012 0.3 35652.17 = 12.8348: none.
   EXPECT_EQ(r.avisos, (std::vector<std::string>{
-                          "M759 1M760", "M7611.47M7621.56", "M712 (94.24% )",
-                          "M713      (94.24% )", "M759 2M760", "M7611.47M76214.75",
+                          "M759 1M760", "M7611.47M7621.47", "M712 (94.24% )",
+                          "M713      (94.24% )", "M759 2M760", "M7611.47M76210.75",
                           "M712 (94.24% )", "M713      (94.24% )"}));
 }
 
@@ -174,8 +190,11 @@ TEST(MuroSotanoCalculo, CasoAResultadosYColores) {
 // 15.9625 = 14.36625 > Mub 4.8968. Elastic: M(1) = -14.36625, M(2) =
 // (-37.61974 + 2.75 14.36625)/11.3 = +0.16703. Plastified: M(1) =
 // -4.89675, M(2) = (-37.61974 + 2.75 4.89675)/11.3 = -2.13749.
-// Mspan(1) = 4.79766 - (4.89675 + 2.13749)/2 = 1.28054 -> 4.8968/1.28054
-// = 3.824; Mspan(2) = 1.99666 - 1.068745 = 0.92792 -> 5.277; level 2
+// Span 1: V(0) = (−2.13749 + 4.89675)/2.75 + 9.04922 − 1.41797 = 8.63462,
+// the shear vanishes at z = 1.50580: M = −4.89675 + 13.00201 − 7.46127 +
+// 0.64018 = 1.28416 -> 4.8968/1.28416 = 3.813 (the mean of the ends gave
+// 1.28054); span 2: V(0) = 2.13749/2.9 + 5.05688 − 1.57688 = 4.21707,
+// vanishing at z = 1.64639: M = 0.91559 -> 5.348 (0.92792); level 2
 // support 4.8968/2.13749 = 2.291. Mbase = 4.89675/1.5 = 3.2645; e =
 // |3.2645/15.9625 - 0.6| = 0.3955 > 0.25: sigma = 15.9625/(1.5 - 0.791) =
 // 22.51. Md = 1.6 3.2645 = 5.2232: R1d = 11.39 + 5.2232 = 16.6132, x1 =
@@ -200,9 +219,11 @@ TEST(MuroSotanoCalculo, CasoB) {
   EXPECT_NEAR(r.Mfin[0], -4.89675, 1e-4);
   EXPECT_NEAR(r.Mfin[1], -2.13749, 1e-4);
   EXPECT_NEAR(r.nivel[0].coef_apoyo, 1.000, 1e-6);
-  EXPECT_NEAR(r.nivel[0].coef_vano, 3.824, 1e-3);
+  EXPECT_NEAR(r.nivel[0].Mvano, 1.28416, 1e-4);
+  EXPECT_NEAR(r.nivel[0].coef_vano, 3.813, 1e-3);
   EXPECT_NEAR(r.nivel[1].coef_apoyo, 2.291, 1e-3);
-  EXPECT_NEAR(r.nivel[1].coef_vano, 5.277, 1e-3);
+  EXPECT_NEAR(r.nivel[1].Mvano, 0.91559, 1e-4);
+  EXPECT_NEAR(r.nivel[1].coef_vano, 5.348, 1e-3);
   EXPECT_EQ(r.colores[3], kColorCumple);
   EXPECT_NEAR(r.Mbase, 3.2645, 1e-4);
   EXPECT_NEAR(r.e, 0.3955, 1e-4);
@@ -214,11 +235,17 @@ TEST(MuroSotanoCalculo, CasoB) {
 }
 
 // Case C: heel = toe = 85, B 200, Hz 30: flexible (0.30 < (2.0 - 0.3)/4 =
-// 0.425). e0 = 1 - 0.85 - 0.15 = 0, Md 0. d = 0.23, Nd = 22.78 (the wall's
-// weight counted), v = 0.85: sigma_s = sigma_e = 11.39; Mz = 0.7225 5.695 =
-// 4.1146; Vz at d from the face (0.85 - 0.23) 11.39 = 7.0618; Td =
-// 4.1146/(0.9 0.23) = 19.8773;
-// footing 20.1608/19.8773 = 1.0143. xi = 1 + sqrt(0.2/0.23) = 1.9325; VuA =
+// 0.425). e0 = 1 - 0.85 - 0.15 = 0, Mbase 0. d = 0.23, Nd = 22.78 (the
+// wall's weight counted) on the wall's axis (x 1.00 from the heel's edge);
+// the heel carries 1.6 (1.5 5.65 + 0.3) = 14.04 t/m2 over 0.85: 11.934 at
+// 0.575 from the axis. Total 34.714, Md = -6.86205: e = -0.19767, sigma =
+// 17.357 (1 - 0.59301 (x - 1)): 27.65008 at the heel's edge, 18.90096 at
+// its face (x 0.85), 15.81304 at the toe's face (1.15), 7.06392 at its
+// edge. Heel: 0.7225 (18.90096/6 + 27.65008/3) - 14.04 0.7225/2 = 8.93505
+// - 5.07195 = 3.86310; toe 0.7225 (15.81304/6 + 7.06392/3) = 3.60538: Mz
+// 3.86310 (the heel), Td = 3.86310/(0.9 0.23) = 18.6623; footing
+// 20.1608/18.6623 = 1.0803. Vz at d from the heel's face (0 .. 0.62):
+// (27.65008 + 21.26837)/2 0.62 - 14.04 0.62 = 6.45992 (the toe's 6.35796). xi = 1 + sqrt(0.2/0.23) = 1.9325; VuA =
 // 0.3 1666.667 1 0.23 = 115.0; rho = 20.1608/(35652.17 0.23) = 0.0024586,
 // VuB = 100 0.12 1.9325 (0.0024586 2500)^(1/3) 0.23 = 9.770 > Vz.
 TEST(MuroSotanoCalculo, CasoCZapataFlexible) {
@@ -229,10 +256,11 @@ TEST(MuroSotanoCalculo, CasoCZapataFlexible) {
   const ResultadoMuroSotano r = Calc_MuroSotano(e);
   EXPECT_EQ(r.tipo, TipoZapata::Flexible);
   EXPECT_NEAR(r.Nd, 22.78, 1e-4);
-  EXPECT_NEAR(r.Mz, 4.1146, 1e-4);
-  EXPECT_NEAR(r.Vz, 7.0618, 1e-4);
-  EXPECT_NEAR(r.Td, 19.8773, 1e-3);
-  EXPECT_NEAR(r.coef_zapata, 1.0143, 1e-3);
+  EXPECT_NEAR(r.Mz, 3.86310, 1e-4);
+  EXPECT_NEAR(r.vuelo, 0.85, 1e-12);
+  EXPECT_NEAR(r.Vz, 6.45992, 1e-4);
+  EXPECT_NEAR(r.Td, 18.6623, 1e-3);
+  EXPECT_NEAR(r.coef_zapata, 1.0803, 1e-3);
   EXPECT_NEAR(r.xi, 1.9325, 1e-4);
   EXPECT_NEAR(r.VuA, 115.0, 1e-2);
   EXPECT_NEAR(r.VuB, 9.770, 1e-3);
@@ -269,8 +297,11 @@ TEST(MuroSotanoCalculo, ZapataFlexibleBajoMuroDescentrado) {
 // 0.225, p_root = (2.25 2.75 + 0.45) 0.5 = 3.31875; Mcant = 2.75^2 (0.225/2
 // + 3.09375/6) = 7.5625 0.628125 = 4.75020 on support 2. Heel 110, toe 10:
 // SumEL = 0.3 5.5 = 1.65, Ntot = 15.85; e0 = 0.75 - 1.10 - 0.15 = -0.50,
-// Mecc = -11.8875, capped at the inner face's -4.89675; Mbase = -3.2645;
-// e = |-0.20596 + 0.5| = 0.2940 > 0.25: sigma = 15.85/(1.5 - 0.5881) = 17.38.
+// Mecc = -11.8875, capped at the inner face's -4.89675; Mbase = -3.2645.
+// The heel carries (1.5 5.5 + 0.3) 1.1 = 9.405 at (1.5 - 1.1)/2 = 0.20
+// from the centre towards the heel, the wall's 15.85 stands 0.50 towards
+// the toe: R = 25.255, e = |-3.2645 + 7.925 - 1.881|/25.255 = 0.11006
+// (without the heel's load 0.2940): sigma = 16.83667 (1 + 0.22011) = 20.543.
 TEST(MuroSotanoCalculo, SinForjadoDeCoronacionYTalonMayor) {
   for (double oculto : {-6.0, 0.30}) {
     EntradaMuroSotano e = ComunMuroSotano(2);
@@ -290,8 +321,9 @@ TEST(MuroSotanoCalculo, SinForjadoDeCoronacionYTalonMayor) {
     EXPECT_NEAR(r.Mecc_capado, -4.89675, 1e-4);
     EXPECT_NEAR(r.Mfin[0], 4.89675, 1e-4);
     EXPECT_NEAR(r.Mbase, -3.2645, 1e-4);
-    EXPECT_NEAR(r.e, 0.2940, 1e-4);
-    EXPECT_NEAR(r.sigma, 17.38, 1e-2);
+    EXPECT_NEAR(r.W_talon, 9.405, 1e-5);
+    EXPECT_NEAR(r.e, 0.11006, 1e-5);
+    EXPECT_NEAR(r.sigma, 20.543, 1e-3);
   }
 }
 
@@ -299,7 +331,16 @@ TEST(MuroSotanoCalculo, SinForjadoDeCoronacionYTalonMayor) {
 // the wall's top node as 1.5·2 = 3.0 hogging. One level: base −Mecc = 0
 // (centred wall), top −3.0; L 2.75, p 0.225 at the top and 3.31875 at the
 // base: Miso = 7.5625·3.09375/(9√3) + 7.5625·0.225/8 = 1.50091 + 0.21270 =
-// 1.71361, span 1.71361 − 3.0/2 = 0.21361. Without a crowning slab (two
+// 1.71361. The span: V(0) = −3.0/2.75 + 3.31875·1.375 − 3.09375·2.75/6 =
+// 2.05440, the shear 2.05440 − 3.31875 z + 0.5625 z² vanishing at z =
+// 0.70273: M = 1.44369 − 0.81945 + 0.06507 = 0.68931 (the mean of the
+// ends gave 0.21361). The crest moment relieves the span and may be
+// absent (EHE table 12.1.a): without it the span's largest moment is the
+// simply supported 1.70906 (UnNivelLlevaSiempreSuForjado), 4.8968/1.70906
+// = 2.8652, which the span shows; the support keeps −3.0, 4.8968/3.0 =
+// 1.6323 (with the earth pressure at 1.00 the same −3.0). Against the
+// earth (M −2) the top support sags, +3.0 on the inner face, and without
+// it the top is 0. Without a crowning slab (two
 // levels) the cantilever's root carries −(4.75020 + 3.0) = −7.75020 and
 // its free end −3.0. Four levels: support 5 is known, −3.0, and support
 // 4's equation L3 x3 + 2(L3 + L4) x4 + L4 x5 = RHS4 holds with it.
@@ -310,7 +351,13 @@ TEST(MuroSotanoCalculo, MomentoEnCoronacion) {
   EXPECT_NEAR(r.Mfin[0], 0.0, 1e-6);
   EXPECT_NEAR(r.Mfin[1], -3.0, 1e-6);
   EXPECT_NEAR(r.nivel[0].Miso, 1.71361, 1e-4);
-  EXPECT_NEAR(r.nivel[0].Mvano, 0.21361, 1e-4);
+  EXPECT_NEAR(r.nivel[0].Mvano, 1.70906, 1e-4);
+  EXPECT_NEAR(r.nivel[0].coef_vano, 2.8652, 1e-3);
+  EXPECT_NEAR(r.nivel[0].coef_apoyo, 1.6323, 1e-3);
+  e.M = -2;
+  const ResultadoMuroSotano n = Calc_MuroSotano(e);
+  EXPECT_NEAR(n.Mfin[1], 3.0, 1e-6);
+  EXPECT_NEAR(n.nivel[0].coef_apoyo, 4.8968 / 3.0, 1e-3);
 
   EntradaMuroSotano v = ComunMuroSotano(2);
   v.forjado_coronacion = false;
@@ -332,7 +379,10 @@ TEST(MuroSotanoCalculo, MomentoEnCoronacion) {
 
 TEST(MuroSotanoCalculo, UnNivelLlevaSiempreSuForjado) {
   // One level: n = 1 whatever the box; L(1) = 2.60 + 0.15 = 2.75, top
-  // moment 0 and base moment -Mecc (0 here), so Mspan = Miso.
+  // moment 0 and base moment -Mecc (0 here): the simply supported span's
+  // largest moment, V(0) = 3.31875·1.375 − 3.09375·2.75/6 = 3.14531, the
+  // shear vanishing at z = 1.18624: 3.73109 − 2.33501 + 0.31298 = 1.70906
+  // (Miso, the two parts' maxima added where they do not meet, 1.71361).
   EntradaMuroSotano e = ComunMuroSotano(1);
   e.forjado_coronacion = false;
   const ResultadoMuroSotano r = Calc_MuroSotano(e);
@@ -340,9 +390,116 @@ TEST(MuroSotanoCalculo, UnNivelLlevaSiempreSuForjado) {
   EXPECT_EQ(r.hc, 0.0f);
   EXPECT_EQ(r.Mfin[1], 0.0f);
   EXPECT_NEAR(r.nivel[0].L, 2.75, 1e-6);
-  EXPECT_EQ(r.nivel[0].Mvano, r.nivel[0].Miso);
+  EXPECT_NEAR(r.nivel[0].Mvano, 1.70906, 1e-4);
   // Its two support moments are 0: 1000 at the supports.
   EXPECT_EQ(r.nivel[0].coef_apoyo, 1000.0);
+}
+
+// A flexible strip footing that fails in shear fails: B 2.00, Hz 0.30 (d
+// 0.23), wall 0.30 with 0.85 each side, Nd 60 centred, Fz1 60 t: uniform
+// 30 t/m2; Mz = 0.85^2 30/2 = 10.8375, Td = 10.8375/(0.9 0.23) = 52.355,
+// 60/52.355 = 1.146; Vz beyond d, 0.62 30 = 18.6; rho = 60/(35652.17
+// 0.23) = 0.0073171, xi = 1.93250, (100 rho 25)^(1/3) = 2.63487, VuB =
+// 100 0.12 1.93250 2.63487 0.23 = 14.054 (EHE 44.2.3.2.1): 14.054/18.6 =
+// 0.756 governs.
+TEST(MuroSotanoZapata, CortanteEnElCoeficiente) {
+  DatosZapataMuro z;
+  z.B = 2.0;
+  z.Hz = 0.3;
+  z.E = 0.3;
+  z.talon = 0.85;
+  z.Nd = 60;
+  z.Fz1 = 60;
+  z.Fck = 2500;
+  z.Fcd = 2500.0f / 1.5f;
+  z.Fyd = 41000.0f / 1.15f;
+  const ZapataMuro r = CompruebaZapataMuro(z);
+  ASSERT_EQ(r.tipo, TipoZapata::Flexible);
+  EXPECT_NEAR(r.Td, 52.355, 1e-3);
+  EXPECT_NEAR(r.Vz, 18.6, 1e-6);
+  EXPECT_NEAR(r.VuB, 14.054, 1e-3);
+  EXPECT_NEAR(r.coef, 0.756, 1e-3);
+}
+
+// The fill and the surcharge standing on the heel bear on the soil: two
+// levels 30/260/30 with the crowning slab, heel = toe 1.00 (B 2.30), Hz
+// 0.50, sigma_adm 10. Ntot = 2.5 1.695 + 10 + 2.3 2.3 0.5 = 16.8825 on the
+// centre (e0 = 1.15 - 1.00 - 0.15 = 0, no base moment); the heel carries
+// (1.5 5.65 + 0.3) 1.00 = 8.775 at 0.65 from the centre: R = 25.6575, e =
+// 5.70375/25.6575 = 0.22230 < B/6, sigma = 11.15543 (1 + 0.28996) =
+// 14.3901: 10/14.3901 = 0.695 (the mean alone 0.90; without the heel's
+// load 16.8825/2.3 = 7.3402 and 1.36).
+TEST(MuroSotanoCalculo, RellenoSobreElTalonEnElTerreno) {
+  EntradaMuroSotano e = ComunMuroSotano(2);
+  e.talon = e.puntera = 1.0;
+  e.B = 2.3;
+  e.sigma_adm = 10;
+  const ResultadoMuroSotano r = Calc_MuroSotano(e);
+  EXPECT_NEAR(r.Ntot, 16.8825, 1e-4);
+  EXPECT_NEAR(r.W_talon, 8.775, 1e-5);
+  EXPECT_NEAR(r.R_terreno, 25.6575, 1e-4);
+  EXPECT_NEAR(r.e, 0.22230, 1e-5);
+  EXPECT_FALSE(r.triangular);
+  EXPECT_NEAR(r.sigma, 14.3901, 1e-3);
+  EXPECT_NEAR(r.coef_terreno, 0.695, 1e-3);
+}
+
+// The span's largest moment where its shear vanishes: two levels 25/300/30
+// without a crowning slab, 1800 kg/m3 at 30 degrees, q 1.5, N 10, heel =
+// toe 0.60 (B 1.45, e0 = 0.725 - 0.60 - 0.125 = 0), Hz 0.50; UCArmMuro(3)
+// and (7) 10O20, (1) and (5) 5O12. Design pressure (2.7 z + 2.25) 0.5:
+// 1.125 at the top, 5.3775 at the slab (z 3.15), 9.63 at the base (6.30).
+// The cantilever above the slab: 3.15^2 (1.125/2 + 4.2525/6) = 12.61398.
+// Level 1 (L 3.15, base moment 0): V(0) = -12.61398/3.15 + 9.63 1.575 -
+// 4.2525 3.15/6 = -4.00444 + 15.16725 - 2.23256 = 8.93025; the shear
+// 8.93025 - 9.63 z + 0.675 z^2 vanishes at z = 0.99701: M = 8.90356 -
+// 4.78626 + 0.22299 = 4.34029 (Miso + the mean of the ends gave 3.06963).
+// Inner face 5O12 = 20.16083 t, d 0.20, y = 0.014231: Mu = 20.16083 (0.20
+// - 0.0071156) = 3.88871; 3.88871/4.34029 = 0.896.
+TEST(MuroSotanoCalculo, MomentoMaximoDelVano) {
+  EntradaMuroSotano e = ComunMuroSotano(2);
+  for (NivelMuro& n : e.nivel) n = {0.25, 3.0, 0.30};
+  e.forjado_coronacion = false;
+  e.densidad = 1.8;
+  e.q = 1.5;
+  e.B = 1.45;
+  e.barras[PickerTierra(1)] = e.barras[PickerTierra(2)] = {10, 20};
+  const ResultadoMuroSotano r = Calc_MuroSotano(e);
+  EXPECT_NEAR(r.Mcant, 12.61398, 1e-3);
+  EXPECT_NEAR(r.nivel[0].Mvano, 4.34029, 2e-4);
+  EXPECT_NEAR(r.nivel[0].Mcap_vano, 3.88871, 2e-4);
+  EXPECT_NEAR(r.nivel[0].coef_vano, 0.896, 1e-3);
+  EXPECT_LT(r.coef_muro, 0.9);
+  EXPECT_EQ(r.colores[PickerInterior(1)], kColorNoCumple);
+}
+
+// The extremes of one span against an independent sampling of M(z): two
+// pressures growing downwards, and a span whose sagging lower end is its
+// largest sagging moment (a large hogging upper one): under a pressure
+// that pushes one way M is concave, so no hogging extreme lies inside.
+TEST(MuroSotanoContinuo, ExtremosDelVanoPorMuestreo) {
+  struct Caso {
+    CargaVano v;
+    float Mb, Ma;
+  } casos[] = {{{3.15f, 9.63f, 5.3775f}, 0, -12.61398f},
+               {{2.75f, 6.58125f, 3.4875f}, 0, -3.32918f},
+               {{2.0f, 1.0f, 1.0f}, 2.0f, -6.0f}};
+  for (const Caso& c : casos) {
+    const ExtremosVano x = MomentosVano(c.v, c.Mb, c.Ma);
+    const double L = c.v.L, pb = c.v.p_bajo, dp = c.v.p_alto - c.v.p_bajo;
+    const double V = (c.Ma - c.Mb) / L + pb * L / 2 + dp * L / 6;
+    double maximo = 0, minimo_interior = 0;
+    for (int i = 1; i < 20000; ++i) {
+      const double z = L * i / 20000;
+      const double M = c.Mb + V * z - pb * z * z / 2 - dp * z * z * z / (6 * L);
+      maximo = std::max(maximo, M);
+      minimo_interior = std::min(minimo_interior, M);
+    }
+    maximo = std::max({maximo, double(c.Mb), double(c.Ma)});
+    if (minimo_interior >= std::min(c.Mb, c.Ma) - 1e-6) minimo_interior = 0;
+    EXPECT_NEAR(x.maximo, maximo, 1e-4) << c.v.L;
+    EXPECT_NEAR(x.minimo, minimo_interior, 1e-4) << c.v.L;
+  }
 }
 
 TEST(MuroSotanoCalculo, CuatroNivelesElCuartoVanoTomaTodaSuLosa) {

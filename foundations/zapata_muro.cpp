@@ -17,18 +17,29 @@ ZapataMuro CompruebaZapataMuro(const DatosZapataMuro& z) {
   r.tipo = z.Hz >= (z.B - z.E) / 4.0 ? TipoZapata::Rigida : TipoZapata::Flexible;
   r.d = z.Hz - kRecubZapataMuro;
   if (!(r.d > 0.0) || !(z.B > 0.0)) throw AppError(err::InvalidProperty, Msg(1553), z.fuente);
-  const double Nd = z.Nd, Md = std::fabs(z.Md), B = z.B;
+  const double W_talon = z.carga_talon * z.talon;
+  const double Nd = z.Nd + W_talon, B = z.B;
+  const double Md_signo = z.Md - W_talon * (z.talon + z.E) / 2.0;
   if (r.tipo == TipoZapata::Rigida && B - z.E <= 0.0) {
     r.Td = 0.0;
   } else if (r.tipo == TipoZapata::Rigida) {
-    const double R1d = Nd / 2.0 + 1.5 * Md / B;
-    const double x1 = (B / 4.0) * Div(Nd / 2.0 + 4.0 * Md / B, R1d);
-    r.Td = Div(R1d * (x1 - 0.25 * z.E), 0.85 * r.d);
+    // Each half, R1d = Nd/2 ± 1.5 Md/B at x1 = (B/4)(Nd/2 ± 4 Md/B)/R1d
+    // from the centre; the heel's half less the load standing on it, which
+    // goes down to the soil without the strut. The tie takes the larger.
+    const auto Tirante = [&](double R, double momento) {
+      if (!(R > 0.0)) return 0.0;
+      return std::max(Div(R * (Div(momento, R) - 0.25 * z.E), 0.85 * r.d), 0.0);
+    };
+    const double Td_puntera =
+        Tirante(Nd / 2.0 + 1.5 * Md_signo / B, Nd * B / 8.0 + Md_signo);
+    const double Td_talon = Tirante(Nd / 2.0 - 1.5 * Md_signo / B - W_talon,
+                                    Nd * B / 8.0 - Md_signo - W_talon * (B - z.talon) / 2.0);
+    r.Td = std::max(Td_puntera, Td_talon);
   } else {
     // From the heel's edge: the heel 0..talon, the wall, the toe to B.
     const double talon = z.talon, puntera = B - z.E - talon;
     const double x_eje = talon + z.E / 2.0;
-    const double xr = x_eje + Div(z.Md, Nd);
+    const double xr = x_eje + Div(Md_signo, Nd);
     const LeyPresion ley = LeyPresionBase(Nd, B, xr);
     // The pressure on the stretch a..b of a cantilever whose free edge is
     // `borde`: its force and moment about `cara`.
@@ -40,14 +51,18 @@ ZapataMuro CompruebaZapataMuro(const DatosZapataMuro& z) {
       return aqui ? CargaTramo{Nd, Nd * std::fabs(borde - cara)} : CargaTramo{};
     };
     const double cara_t = talon, cara_p = talon + z.E;
-    const double mt = Tramo(0.0, cara_t, cara_t, 0.0).momento;
+    // The heel: the soil up, the load on it down (magnitudes).
+    const double mt =
+        std::fabs(Tramo(0.0, cara_t, cara_t, 0.0).momento - z.carga_talon * talon * talon / 2.0);
     const double mp = Tramo(cara_p, B, cara_p, B).momento;
     const bool por_talon = mt > mp;
     r.Mz = por_talon ? mt : mp;
     r.vuelo = por_talon ? talon : puntera;
     // Shear a depth d from each face (EHE art. 44, the footing's section).
-    r.Vz = std::max(Tramo(0.0, cara_t - r.d, cara_t, 0.0).fuerza,
-                    Tramo(cara_p + r.d, B, cara_p, B).fuerza);
+    const double l_talon = std::max(cara_t - r.d, 0.0);
+    r.Vz = std::max(
+        std::fabs(Tramo(0.0, cara_t - r.d, cara_t, 0.0).fuerza - z.carga_talon * l_talon),
+        Tramo(cara_p + r.d, B, cara_p, B).fuerza);
     r.Td = Div(r.Mz, 0.9 * r.d);
     r.xi = XiCanto(r.d, z.ehe);
     r.VuA = CortanteAgotamientoAlma(z.Fcd, 1.0, r.d);
@@ -56,6 +71,10 @@ ZapataMuro CompruebaZapataMuro(const DatosZapataMuro& z) {
   }
   r.Td = Finite(r.Td, z.fuente);
   r.coef = r.Td > 0.0 ? Div(z.Fz1, r.Td) : 1000.0;
+  // A flexible footing that fails in shear fails: its coefficient is the
+  // smaller of the tie's and the shear strength's over Vz.
+  if (r.tipo == TipoZapata::Flexible && r.Vz > 0.0)
+    r.coef = std::min(r.coef, Div(std::min(r.VuA, r.VuB), r.Vz));
   return r;
 }
 

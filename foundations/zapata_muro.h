@@ -18,6 +18,9 @@ struct DatosZapataMuro {
   // from the wall's axis towards the toe (the characteristic base moment's
   // sign, Mbase).
   double Md = 0;
+  // Design load standing on the heel (t/m2, uniform over it): the fill and
+  // the surcharge. It loads the footing beside Nd, and the soil under it.
+  double carga_talon = 0;
   double Fz1 = 0;        // main bars, As fyd (t)
   double Fck = 0;
   float Fcd = 0, Fyd = 0;
@@ -30,15 +33,20 @@ struct ZapataMuro {
   double d = 0, Td = 0;
   double Mz = 0, Vz = 0, xi = 0, VuA = 0, VuB = 0;  // flexible only
   double vuelo = 0;  // flexible: the cantilever Mz belongs to (m)
-  double coef = 1000;  // Fz1 / Td; 1000 without tie demand
+  // Fz1 / Td (1000 without tie demand); a flexible footing's the smaller
+  // of that and min(VuA, VuB) / Vz.
+  double coef = 1000;
 };
 
+// The load on the heel adds W = carga_talon·talon to Nd and W (talon +
+// E)/2 towards the heel to Md; the flexible heel carries it down.
 // Rigid when Hz >= (B - E)/4. Effective depth d = Hz - 0.07. A footing
 // with no projection beyond the wall (B <= E) carries no tie: Td = 0, told
 // by the geometry, since x1 - 0.25 E is then rounding noise of either sign.
-// Rigid: R1d = Nd/2 + 1.5 |Md|/B at x1 = (B/4)(Nd/2 + 4 |Md|/B)/(Nd/2 +
-// 1.5 |Md|/B), Td = R1d (x1 - 0.25 E)/(0.85 d). Flexible: the pressure of
-// Nd on the wall's axis with Md (LeyPresionBase: linear within the middle
+// Rigid: each half, R1d = Nd/2 ± 1.5 Md/B at x1 = (B/4)(Nd/2 ± 4 Md/B)/
+// R1d from the centre (the heel's half less the load on the heel, at its
+// centroid), Td = R1d (x1 - 0.25 E)/(0.85 d), the larger. Flexible: the pressure of Nd on the wall's axis with Md
+// (LeyPresionBase: linear within the middle
 // third, else the no-tension triangle), both cantilevers from the wall's
 // faces to the free edges (heel and toe); Mz the larger moment of that
 // pressure about its face, Vz the larger force on a cantilever beyond d
