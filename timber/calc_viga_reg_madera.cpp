@@ -26,7 +26,7 @@ std::optional<Aviso> ValidaVigaRegMadera(const EntradaVigaRegMadera& e) {
 }
 
 ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& e,
-                                                    const DatosPlanta& obra) {
+                                                    const DatosPlanta& obra, int combinacion) {
   ResultadoVigaRegMadera r;
   if (auto rechazo = ValidaVigaRegMadera(e)) {
     r.rechazo = *rechazo;
@@ -37,6 +37,7 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   ParamBaseMadera p = ParamSeccionMadera(e, 1.0);
   p.tabiques_variables = true;
   if (!BaseEnResultado(r, p, obra)) return r;
+  r.base = BaseEnCombinacion(r.base, combinacion);
   const BaseMadera& b = r.base;
   const double L = e.luz, g = b.CoefMayPonderado;
 
@@ -76,11 +77,35 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   return CierraVigaMadera(std::move(r), L, obra);
 }
 
+// The check in both persistent combinations: each coefficient, with its
+// forces, from the one that gives the smaller.
+ResultadoVigaRegMadera CalculaVigaRegMaderaCombinaciones(const EntradaVigaRegMadera& e,
+                                                         const DatosPlanta& obra) {
+  ResultadoVigaRegMadera r = CalculaVigaRegMaderaValidada(e, obra, 0);
+  if (!r.calculado || !(r.base.combinaciones[1].gamma > 0)) return r;
+  const ResultadoVigaRegMadera p = CalculaVigaRegMaderaValidada(e, obra, 1);
+  if (!p.calculado) return p;
+  if (CoefMaderaGobierna(p.CoefFlexion, r.CoefFlexion)) {
+    r.CombinacionFlexion = 1;
+    r.MomentoDiseno = p.MomentoDiseno;
+    r.TensionFlexion = p.TensionFlexion;
+    r.CoefFlexion = p.CoefFlexion;
+  }
+  if (CoefMaderaGobierna(p.CoefCortante, r.CoefCortante)) {
+    r.CombinacionCortante = 1;
+    r.CortanteDiseno = p.CortanteDiseno;
+    r.TensionCortante = p.TensionCortante;
+    r.CoefCortante = p.CoefCortante;
+  }
+  UneAvisosCombinacion(r.avisos, p.avisos, {24, 25});
+  return r;
+}
+
 }  // namespace
 
 ResultadoVigaRegMadera calcVigaRegMadera(const EntradaVigaRegMadera& e, const DatosPlanta& obra) {
   return SinDesborde<ResultadoVigaRegMadera>(
-      [&] { return CalculaVigaRegMaderaValidada(e, obra); });
+      [&] { return CalculaVigaRegMaderaCombinaciones(e, obra); });
 }
 
 }  // namespace zv

@@ -59,6 +59,9 @@ struct ResultadoVigaRegMadera {
   double CortanteDiseno = 0, TensionCortante = 0;
   // Safety coefficients; empty when the stress is 0 (the box reads ">100").
   std::optional<double> CoefFlexion, CoefCortante;
+  // The persistent combination each coefficient comes from (index of
+  // base.combinaciones); fire and deflection take the whole load's run.
+  int CombinacionFlexion = 0, CombinacionCortante = 0;
 
   double InerciaFlexion = 0;
   double FlechaCarga = 0, FlechaActiva = 0, FlechaInstantanea = 0, FlechaFinal = 0;

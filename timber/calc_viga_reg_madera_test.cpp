@@ -196,5 +196,30 @@ TEST(CalcVigaRegMadera, Rechazos) {
   }
 }
 
+// The permanent-only combination with kmod "P" (CTE DB SE 4.2.2, DB SE-M
+// 2.2.3): the hand beam on a floor with no use load and 0.02 t/m2 of
+// partitions (G 0.44, Q 0.02). Whole load: gamma (0.594 + 0.03) / 0.46 =
+// 1.356522; alone 1.35 G: 0.594 / 0.46 = 1.291304, 0.952 of it against
+// kmod 0.6 / 0.8 = 0.75: governs. Md = 3.2 x 1.291304 = 4.132174, sigma =
+// 774.78 against 24 x 60 / 1.3 = 1107.692: 1.4297; Vd = 4.1 x 1.291304 =
+// 5.294348, tau = 99.269 against 4 x 60 / 1.3 = 184.615: 1.8598.
+TEST(CalcVigaRegMadera, PermanentOnlyCombinationWithItsKmod) {
+  DatosPlanta o = PlantaMadera();
+  o.sobrecarga = 0;
+  o.tabiqueria = 0.02;
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(VigaRegMaderaMano(), o);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_EQ(r.CombinacionFlexion, 1);
+  EXPECT_EQ(r.CombinacionCortante, 1);
+  EXPECT_NEAR(r.MomentoDiseno, 4.132174, 1e-6);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 1107.692 / 774.78, 1e-4);
+  EXPECT_NEAR(r.CortanteDiseno, 5.294348, 1e-6);
+  ASSERT_TRUE(r.CoefCortante);
+  EXPECT_NEAR(*r.CoefCortante, 1.8598, 1e-4);
+  // The fire check keeps the whole load's factor.
+  EXPECT_NEAR(r.base.CoefMayPonderado, 0.624 / 0.46, 1e-12);
+}
+
 }  // namespace
 }  // namespace zv

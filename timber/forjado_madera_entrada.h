@@ -59,6 +59,10 @@ struct ResultadoForjadoMadera {
   double ModuloY = 0, ModuloZ = 0;   // W_y, W_z (m3)
   double TensionFlexion = 0, TensionCortante = 0;
   std::optional<double> CoefFlexion, CoefCortante;  // empty: no stress (">100")
+  // The persistent combination each coefficient comes from (index of
+  // base.combinaciones, of the loads per joist); fire and deflection take
+  // the whole load's run.
+  int CombinacionFlexion = 0, CombinacionCortante = 0;
   // Board: a 1 m strip spanning s.
   double MomentoTablero = 0, TensionTablero = 0;
   bool TableroInsuficiente = false;

@@ -28,6 +28,12 @@ std::string TextoFlechaMadera(double flecha, double luz) {
   return s + "(1/" + TextoPlano(std::trunc(q)) + ")";
 }
 
+std::string TextoCombinacionMadera(const CombinacionMadera& c) {
+  std::string t = listado::D2(c.gamma_G) + " G";
+  if (!c.solo_permanente) t += " + " + listado::D2(c.gamma_Q) + " Q";
+  return t + "; kmod " + listado::D2(c.kmod);
+}
+
 std::string TextoCoefMadera(const std::optional<double>& coef) { return TextoCoefSeguridad(coef); }
 
 TextosResultadoVigaMadera TextosResultadoViga(const ResultadoVigaMadera& r) {
