@@ -92,7 +92,7 @@ struct ResultadoForjadoAcer {
   std::optional<double> CoefFlexion, CoefCortante;  // none with no stress (">100")
 
   FlechasMet Flecha, FlechaVueloIzq, FlechaVueloDer;
-  std::optional<double> RelacionFlechaActiva;  // L / active, rounded; none for 0
+  std::optional<double> RelacionFlechaActiva;  // L / active, cut to a whole number; none for 0
   bool FlechaCumple = true;  // span and cantilevers, unrounded (FlechasMetExceden)
 };
 

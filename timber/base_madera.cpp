@@ -151,8 +151,9 @@ FlechasMadera FlechasDiferidasMadera(double flecha_carga, double luz, const Base
   r.instantanea = Fc * (o.peso_propio + o.tabiqueria + o.concargas) / GQ +
                   Fc * (e6 + e5) * o.sobrecarga / GQ / 100;
   // The verdict takes every limit the listing prints, compared unrounded;
-  // the box shows the active ratio rounded. No deflection passes.
-  if (r.activa != 0) r.relacion = Redondea(luz / r.activa);
+  // the box shows the active ratio cut as the listing does. No deflection
+  // passes.
+  if (r.activa != 0) r.relacion = RelacionFlechaEntera(luz / r.activa);
   r.no_cumple = FlechasExceden(r.activa, r.instantanea, r.final_, luz, b.LimiteFlecha);
   return r;
 }

@@ -126,7 +126,7 @@ bool BaseEnResultado(Resultado& r, const ParamBaseMadera& p, const DatosPlanta& 
 // stages (5) and (6); the active one from the partitions on, the final and
 // the instantaneous one of the whole load. Each share is a fraction of the
 // floor's own load, so the deflection is that of the typed loads. The ratio
-// L / active deflection is rounded for the box; the verdict takes the
+// L / active deflection is cut for the box as for the listing; the verdict takes the
 // active, instantaneous and final deflections against L/LimiteFlecha, L/350
 // and L/300, as the listing prints them, unrounded (FlechasExceden); no
 // deflection passes (ratio 0). A failing verdict warns with

@@ -15,6 +15,7 @@
 #include <limits>
 
 #include "timber/viga_madera_prueba.h"
+#include "timber/viga_madera_textos.h"
 
 namespace zv {
 namespace {
@@ -308,6 +309,24 @@ TEST(CalcForjMadera, SupportShearTakesTheSupportMoments) {
   EXPECT_NEAR(*r.CoefCortante, 0.8956, 1e-4);
   const std::vector<int> a = prueba::NumerosAviso(r.avisos);
   EXPECT_NE(std::find(a.begin(), a.end(), 41), a.end());
+}
+
+// The box's ratio is cut as the listing's "(1/ n)": the hand joist's loads
+// scaled so that 4.5 / active = 714.6 show "1/ 714" in both (the box
+// rounded to "1/ 715").
+TEST(CalcForjMadera, DeflectionRatioCutAsTheListing) {
+  EntradaForjadoMadera e = ViguetaMano();
+  const double k = 4.5 / 0.0097604 / 714.6;
+  e.G *= k;
+  e.Q *= k;
+  const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(4.5 / r.FlechaActiva, 714.6, 0.01);
+  EXPECT_EQ(r.RelacionFlecha, 714);
+  EXPECT_EQ(TextosResultadoMadera(r).TxtRes3, "1/ 714");
+  EXPECT_EQ(TextoFlechaMadera(r.FlechaActiva, 4.5).substr(
+                TextoFlechaMadera(r.FlechaActiva, 4.5).find('(')),
+            "(1/ 714)");
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ TEST(CalcVigaRegMadera, VigaDeMano) {
   EXPECT_NEAR(r.FlechaCarga, 0.0172585, 1e-7);
   // Active, the whole use load with its quasi-permanent share creeping:
   // (0.14 + 0.1)/0.74*1.6 + 0.2/0.74*(1 + 0.3*0.6) = 0.837838 of it =
-  // 0.0144598; 6/0.0144598 = 414.9 -> 415 against 400: passes.
+  // 0.0144598; 6/0.0144598 = 414.9 -> 414 (cut, as the listing) against
+  // 400: passes.
   // Final: (0.54/0.74)*1.6 + 30*0.2/0.74/100 = 1.248649 -> 0.0215498:
   //   6/0.0215498 = 278.4 < 300, the appearance limit fails.
   // Instantaneous: 0.54/0.74 + 0.135135 = 0.864865 -> 0.0149263:
@@ -55,7 +56,7 @@ TEST(CalcVigaRegMadera, VigaDeMano) {
   EXPECT_NEAR(r.FlechaActiva, 0.0144598, 1e-7);
   EXPECT_NEAR(r.FlechaFinal, 0.0215498, 1e-7);
   EXPECT_NEAR(r.FlechaInstantanea, 0.0149263, 1e-7);
-  EXPECT_EQ(r.RelacionFlecha, 415);
+  EXPECT_EQ(r.RelacionFlecha, 414);
   EXPECT_TRUE(r.FlechaNoCumple);
   // Fire 60 min: d_ef = 0.8*60/1000 + 0.007 = 0.055; 0.09 x 0.345;
   // eta = (0.44 + 0.5*0.3)/0.74 = 0.797297; M_fi = 3.2*eta = 2.551351,

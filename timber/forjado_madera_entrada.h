@@ -68,7 +68,7 @@ struct ResultadoForjadoMadera {
   bool TableroInsuficiente = false;
   // Deflection (m).
   double FlechaCarga = 0, FlechaActiva = 0, FlechaInstantanea = 0, FlechaFinal = 0;
-  double RelacionFlecha = 0;         // L / active, rounded; 0 when there is none
+  double RelacionFlecha = 0;         // L / active, cut to a whole number; 0 when there is none
   bool FlechaNoCumple = false;
 };
 

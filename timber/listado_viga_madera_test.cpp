@@ -173,8 +173,8 @@ TEST_P(ListadoVigaMaderaPrueba, FlechasYLimites) {
 //   Fc = 5 x 10 x 10^4/(384 EI) = 88778 m; active 88778 x (0.24/0.74 x 1.6
 //   + 0.2/0.74 x 1.18) = 74382 m: L/f = 0.00013, shown "1/ <1", fails L/400.
 //   (b) the hand beam (1/ 601.2 under 2.1 t/m) with "Tab. frágil" and the
-//   load scaled so that L/f = 499.89: shown "1/ 500", fails L/500, as the
-//   listing's "(1/ 499)" and its line.
+//   load scaled so that L/f = 499.89: shown "1/ 499" (cut, as the listing's
+//   "(1/ 499)"), fails L/500 with the listing's line.
 TEST_P(ListadoVigaMaderaPrueba, UnSoloVeredictoSinRedondeo) {
   EntradaVigaMadera e = prueba::VigaMaderaMano();
   e.ancho = e.canto = 0.02;
@@ -195,7 +195,7 @@ TEST_P(ListadoVigaMaderaPrueba, UnSoloVeredictoSinRedondeo) {
   v = Lista(e);
   EXPECT_NEAR(5.5 / r_.FlechaActiva, 499.89, 1e-6);
   t = TextosResultadoViga(r_);
-  EXPECT_EQ(t.TxtRes3, "1/ 500");
+  EXPECT_EQ(t.TxtRes3, "1/ 499");  // cut as the listing's ratio
   EXPECT_EQ(t.TxtRes4, "M27");
   EXPECT_EQ(Valor(v, "M490").substr(Valor(v, "M490").size() - 8), "(1/ 499)");
   EXPECT_EQ(Valor(v, "M944"), "M943");

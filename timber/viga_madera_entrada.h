@@ -94,7 +94,7 @@ struct ResultadoVigaMadera {
   // Deflection (m).
   double InerciaFlexion = 0;
   double FlechaCarga = 0, FlechaActiva = 0, FlechaInstantanea = 0, FlechaFinal = 0;
-  double RelacionFlecha = 0;     // L / active deflection, rounded; 0 when there is none
+  double RelacionFlecha = 0;     // L / active deflection, cut to a whole number; 0 when none
   bool FlechaNoCumple = false;
 };
 
