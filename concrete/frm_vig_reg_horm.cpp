@@ -4,6 +4,7 @@
 
 #include "concrete/calc_viga.h"
 #include "concrete/listado_vigas_reg.h"
+#include "core/materiales.h"
 #include "core/portico_formulario.h"
 #include "concrete/viga_formulario.h"
 #include "concrete/viga_pasos.h"
@@ -220,6 +221,8 @@ FrmVigRegHorm::Lectura FrmVigRegHorm::LeeEntrada(Formulario& f) {
 
   EntradaPortico portico = LeeEntradaPortico(f, TipoVigaReg::Hormigon, static_cast<float>(v.fck));
   VigaPorticoVentana::CargasVano(v, d.unidades, portico);
+  const Mayoracion gamma = CoefMayoracion(v.control);
+  FactoresNivelPortico(portico, gamma.gammaG, gamma.gammaQ, false);
   d.portico = Portico(portico);
   if (d.portico.error != 0) return Rechazo{d.portico.mensaje, d.portico.titulo};
   VigaPorticoVentana::TomaResultados(d.portico, d.viga);

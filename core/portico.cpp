@@ -114,12 +114,12 @@ void CargaRepartidaANodos(ModeloPortico& m, int A, int B, double w, double c, do
 
 // The equivalent nodal loads of a bar's load pattern, solver signs: the
 // fixed-end reactions turned over.
-void CargasVanoANodos(ModeloPortico& m, int A, int B, double L, double cs) {
+void CargasVanoANodos(ModeloPortico& m, int A, int B, double L, double cs, double k) {
   const EmpotramientoPortico f = EmpotramientoCargasVano(L, m.tramos_vano, m.puntuales_vano);
-  m.CargasNodos[A][2] -= f.RA;
-  m.CargasNodos[B][2] -= f.RB;
-  m.CargasNodos[A][3] -= f.MA * cs;
-  m.CargasNodos[B][3] += f.MB * cs;
+  m.CargasNodos[A][2] -= k * f.RA;
+  m.CargasNodos[B][2] -= k * f.RB;
+  m.CargasNodos[A][3] -= k * f.MA * cs;
+  m.CargasNodos[B][3] += k * f.MB * cs;
 }
 
 }  // namespace calc_port
@@ -141,7 +141,7 @@ std::pair<double, double> PorticoTramoEnBarra(const TramoCargaPortico& t, double
 }
 
 // Shear (upward reaction side, left of x) and moment (sagging positive) at
-// x of the clamped bar under the load pattern.
+// x of the clamped bar under the load pattern (unit factor).
 std::pair<double, double> PorticoLeyEmpotrada(double L, double x, const ModeloPortico& m) {
   const EmpotramientoPortico f = EmpotramientoCargasVano(L, m.tramos_vano, m.puntuales_vano);
   double V = f.RA, M = -f.MA + f.RA * x;
@@ -221,7 +221,7 @@ void PorticoEnsambla(ModeloPortico& m) {
   for (int b : m.barras_vano) {
     if (m.Barras[b][3] == 0) continue;
     const PorticoBarra g = PorticoGeometria(m, b);
-    calc_port::CargasVanoANodos(m, g.N1, g.N2, g.L, g.C);
+    calc_port::CargasVanoANodos(m, g.N1, g.N2, g.L, g.C, m.FactorVano[b]);
   }
 }
 
@@ -256,6 +256,8 @@ EmpotramientoPortico EmpotramientoCargasVano(double L, const std::vector<TramoCa
   }
   return f;
 }
+
+int IndiceFactorViga(int i, int nvanos) { return i <= 1 ? 0 : i >= nvanos + 2 ? 6 : i - 1; }
 
 std::string TextoValorPortico(ValorNumerico v) {
   if (!std::isfinite(v.valor)) return "?";
@@ -359,20 +361,34 @@ ModeloPortico ConstruyeModeloPortico(const EntradaPortico& e) {
   // Loads: tip loads on the levels above the ground floor only; the chosen
   // level's q on every beam bar of every level. Typed loads point down, the
   // model's y up.
+  const auto factor_viga = [&](int r, int i) {
+    return static_cast<size_t>(r) < e.factor_viga.size()
+               ? e.factor_viga[static_cast<size_t>(r)][static_cast<size_t>(IndiceFactorViga(i, nv))]
+               : 1.0;
+  };
+  const auto factor_puntual = [&](int r, int lado) {
+    return static_cast<size_t>(r) < e.factor_puntual.size()
+               ? e.factor_puntual[static_cast<size_t>(r)][static_cast<size_t>(lado)]
+               : 1.0;
+  };
   m.CargasNodos.assign(m.NNodos + 1, {});
   for (int r = 0; r < e.Nplan && r < np; ++r) {
-    if (aL > 0) m.CargasNodos[fila * r + 1][2] += e.P_vuelo_izq;
-    if (aR > 0) m.CargasNodos[fila * (r + 1)][2] += e.P_vuelo_der;
+    if (aL > 0) m.CargasNodos[fila * r + 1][2] += e.P_vuelo_izq * factor_puntual(r, 0);
+    if (aR > 0) m.CargasNodos[fila * (r + 1)][2] += e.P_vuelo_der * factor_puntual(r, 1);
   }
   m.CargasBarras.assign(m.NBarras + 1, {});
+  m.FactorVano.assign(m.NBarras + 1, 0.0);
   if (e.cargas_vano) {
     m.tramos_vano = e.tramos_vano;
     m.puntuales_vano = e.puntuales_vano;
-    for (int r = 0; r < np; ++r) m.barras_vano.push_back(r * vigas + p + 1);
+    for (int r = 0; r < np; ++r) {
+      m.barras_vano.push_back(r * vigas + p + 1);
+      m.FactorVano[r * vigas + p + 1] = factor_viga(r, p + 1);
+    }
   }
   for (int r = 0; r < np; ++r)
     for (int i = 1; i <= vigas; ++i) {
-      m.CargasBarras[r * vigas + i][1] = e.cargas_vano && i == p + 1 ? 0.0 : e.q;
+      m.CargasBarras[r * vigas + i][1] = e.cargas_vano && i == p + 1 ? 0.0 : e.q * factor_viga(r, i);
       // The loaded length is a single-precision value of the classic model.
       m.CargasBarras[r * vigas + i][2] = PorticoSimpleSiCabe(X[i + 1] - X[i]);
     }
@@ -469,8 +485,8 @@ SolucionPortico ResuelvePortico(ModeloPortico& m) {
     }
     if (con_vano) {
       const auto [Vf, Mf] = PorticoLeyEmpotrada(L, x, m);
-      Vx -= Vf;
-      Mx += Mf * cs;
+      Vx -= m.FactorVano[bv] * Vf;
+      Mx += m.FactorVano[bv] * Mf * cs;
     }
     return std::pair{Finite(Vx, "Portico"), Finite(Mx, "Portico")};
   };
@@ -481,6 +497,12 @@ SolucionPortico ResuelvePortico(ModeloPortico& m) {
   }
   s.MomMax = s.EsfSecciones[1][3];
   for (int k = 1; k <= 11; ++k) s.MomMax = std::max(s.MomMax, s.EsfSecciones[k][3]);
+  // A uniform load's parabola peaks where its shear vanishes, in general
+  // between two of the sections.
+  if (cargada && !con_vano) {
+    const double x = V / w + L / 2.0;
+    if (x > 0 && x < L) s.MomMax = std::max(s.MomMax, esfuerzos(x).second);
+  }
   // A point load peaks the law between the sections: under it, and a
   // stretch's vertex within 1/300 of the span.
   if (con_vano) {

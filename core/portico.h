@@ -64,7 +64,19 @@ struct EntradaPortico {
   bool cargas_vano = false;
   std::vector<TramoCargaPortico> tramos_vano;
   std::vector<PuntualPortico> puntuales_vano;
+  // The load arrangement of one run: a factor on the beams' loads (q, and
+  // the chosen span's pattern) of each level r (0 the top) and beam of its
+  // row (0 the left cantilever, 1..5 the spans, 6 the right cantilever),
+  // and on each level's tip loads (0 left, 1 right). A level beyond the
+  // tables takes 1. Each level's own floor load and a cantilever's
+  // favourable share enter through them.
+  std::vector<std::array<double, 7>> factor_viga;
+  std::vector<std::array<double, 2>> factor_puntual;
 };
+
+// The beam of row position i (1 the left cantilever, 2..NVanos + 1 the
+// spans, NVanos + 2 the right cantilever) as factor_viga numbers it.
+int IndiceFactorViga(int i, int nvanos);
 
 struct ResultadoPortico {
   std::int16_t error = 0;  // 0 results valid, -1 failure (nothing below is a result)
@@ -104,6 +116,7 @@ struct ModeloPortico {
   std::vector<int> barras_vano;
   std::vector<TramoCargaPortico> tramos_vano;
   std::vector<PuntualPortico> puntuales_vano;
+  std::vector<double> FactorVano;  // [b] factor on the pattern of the chosen span's bar b
   double& Banda(int fila, int col) {
     return MatrizBanda[static_cast<std::size_t>(fila) * (AnchoBanda + 1) + col];
   }
@@ -119,8 +132,9 @@ ModeloPortico ConstruyeModeloPortico(const EntradaPortico& e);
 struct SolucionPortico {
   bool singular = false;                            // a pivot below 1e-9
   std::array<std::array<double, 4>, 12> EsfSecciones{};  // [k][2] shear, [3] moment, k = 1..11
-  // The chosen beam's largest moment: over the eleven sections, and with a
-  // load pattern also under each point load and at 300 steps between.
+  // The chosen beam's largest moment from its law: over the eleven
+  // sections and where a uniform load's shear vanishes, and with a load
+  // pattern also under each point load and at 300 steps between.
   double MomMax = 0;
 };
 

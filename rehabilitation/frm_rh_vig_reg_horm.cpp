@@ -11,6 +11,8 @@
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/portico_formulario.h"
+#include "concrete/viga_pasos.h"
+#include "rehabilitation/calc_rh_viga.h"
 #include "rehabilitation/frm_rh_vig_horm.h"
 #include "rehabilitation/listado_rh_viga.h"
 
@@ -119,6 +121,8 @@ FrmRhVigRegHorm::Lectura FrmRhVigRegHorm::LeeEntrada(Formulario& f) {
   EntradaPortico portico =
       LeeEntradaPortico(f, TipoVigaReg::Rehabilitacion, static_cast<float>(e.viga.fck));
   VigaPorticoVentana::CargasVano(e.viga, d.unidades, portico);
+  const MaterialesDados materiales = MaterialesDeRhViga(e);
+  FactoresNivelPortico(portico, materiales.gammaG, materiales.gammaQ, false);
   d.portico = Portico(portico);
   if (d.portico.error != 0) return Rechazo{d.portico.mensaje, d.portico.titulo};
   VigaPorticoVentana::TomaResultados(d.portico, d.rh);

@@ -14,7 +14,8 @@ std::optional<Aviso> ValidaVigaRegMadera(const EntradaVigaRegMadera& e) {
   const auto refusa = [](int n) { return std::optional<Aviso>(Aviso{n, {}}); };
   for (double v : {e.luz, e.vuelo_izq, e.vuelo_der, e.q, e.P_vuelo_izq, e.P_vuelo_der, e.ancho,
                    e.canto, e.tiempo_fuego, double{e.MomIzq}, double{e.MomVano}, double{e.MomDer},
-                   double{e.CorIzq}, double{e.CorDer}})
+                   double{e.CorIzq}, double{e.CorDer}, e.MomVanoFavorable[0],
+                   e.MomVanoFavorable[1]})
     if (!std::isfinite(v)) return refusa(1819);
   if (e.extremo_izq < 0 || e.extremo_izq > 2 || e.extremo_der < 0 || e.extremo_der > 2 ||
       e.particion < 0 || e.particion > 2)
@@ -55,7 +56,11 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   // The frame's characteristic forces, factored by the floor's weighted
   // load factor (CTE DB SE 4.2.2).
   const double M_izq = e.MomIzq, M_vano = e.MomVano, M_der = e.MomDer;
-  r.MomentoDiseno = g * std::max({std::fabs(M_izq), std::fabs(M_vano), std::fabs(M_der)});
+  // The span's sagging moment also from the run in which the cantilevers
+  // relieve it with their favourable share only (already design).
+  r.MomentoDiseno = std::max(
+      g * std::max({std::fabs(M_izq), std::fabs(M_vano), std::fabs(M_der)}),
+      e.MomVanoFavorable[static_cast<size_t>(combinacion)]);
   const double W = b.ModuloResistente;
   r.TensionFlexion = r.MomentoDiseno / W;
   if (r.TensionFlexion > 0.05) r.TensionFlexion = Redondea(r.TensionFlexion, 2);
@@ -102,6 +107,39 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaCombinaciones(const EntradaVigaRegMad
 }
 
 }  // namespace
+
+ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosPlanta& obra,
+                                           EntradaVigaRegMadera& e) {
+  e.MomVanoFavorable = {};
+  ResultadoPortico ok;
+  const bool voladizo_izq = p.cotas[0] > 0;
+  const bool voladizo_der = p.lista_tramos != 0 && p.cotas[5] > 0;
+  if (!voladizo_izq && !voladizo_der) return ok;
+  // The floor split of the check: the partitions variable on every floor.
+  const double G = obra.peso_propio + obra.concargas, Q = obra.sobrecarga + obra.tabiqueria;
+  if (!(G >= 0) || !(Q >= 0) || !(G + Q > 0) || e.clase_servicio < 1 || e.clase_servicio > 3)
+    return ok;
+  const std::array<CombinacionMadera, 2> comb = CombinacionesMadera(e.clase_servicio, G, Q);
+  const double favorable = 0.8 * G / (G + Q);
+  const int np = p.Nplan + p.Nsot;
+  for (size_t c = 0; c < comb.size(); ++c) {
+    if (!(comb[c].gamma > 0)) continue;
+    EntradaPortico f = p;
+    f.factor_viga.resize(static_cast<size_t>(std::max(np, 0)), {1, 1, 1, 1, 1, 1, 1});
+    f.factor_puntual.assign(static_cast<size_t>(std::max(np, 0)), {});
+    for (size_t r = 0; r < f.factor_viga.size(); ++r) {
+      auto& fila = f.factor_viga[r];
+      for (size_t i = 1; i <= 5; ++i) fila[i] *= comb[c].gamma;
+      fila[0] *= favorable;
+      fila[6] *= favorable;
+      f.factor_puntual[r] = {p.P_vuelo_izq >= 0 ? 0.8 : 1.35, p.P_vuelo_der >= 0 ? 0.8 : 1.35};
+    }
+    const ResultadoPortico rf = Portico(f);
+    if (rf.error != 0) return rf;
+    e.MomVanoFavorable[c] = rf.MomVano;
+  }
+  return ok;
+}
 
 ResultadoVigaRegMadera calcVigaRegMadera(const EntradaVigaRegMadera& e, const DatosPlanta& obra) {
   return SinDesborde<ResultadoVigaRegMadera>(

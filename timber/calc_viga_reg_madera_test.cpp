@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "tests/support/mensajes_marcados.h"
 #include "timber/viga_madera_textos.h"
@@ -220,6 +222,74 @@ TEST(CalcVigaRegMadera, PermanentOnlyCombinationWithItsKmod) {
   EXPECT_NEAR(*r.CoefCortante, 1.8598, 1e-4);
   // The fire check keeps the whole load's factor.
   EXPECT_NEAR(r.base.CoefMayPonderado, 0.624 / 0.46, 1e-12);
+}
+
+// A cantilever relieves the span only with its favourable share (CTE DB SE
+// 4.2.2: 0.8 of its permanent share, unfactored). C24, class 1, the floor
+// 0.30 / 0.14 / 0.20 / 0.10 (G 0.44, Q 0.30: gamma 1.410811, favourable
+// share 0.8 x 0.44 / 0.74 = 0.475676), one span of 5.00 with a left
+// cantilever of 2.00, q 3.00 t/m, no tip loads, 20 x 46, no fire.
+//   Fully loaded frame: M_A = -3 x 2^2 / 2 = -6.00; span law -6 (1 - x/5) +
+//   1.5 x (5 - x), largest at x = 2.5 + 6/15 = 2.9: 6.615; times
+//   gamma 9.33.
+//   Span at gamma q = 4.232432, cantilever at 0.475676 x 3 = 1.427027:
+//   M_A = -2.854054; x = 2.5 + 2.854054 / (4.232432 x 5) = 2.634866;
+//   M = -2.854054 x 0.473027 + 4.232432 x 2.634866 x 2.365134 / 2 =
+//   -1.350043 + 13.187677 = 11.8376 -> 11.84 (design).
+//   W = 0.2 x 0.46^2 / 6 = 0.00705333: sigma 1678.64 against 1476.923:
+//   0.880 (24). 1.35 G alone (0.802703 q on the span): M_A the same, x =
+//   2.5 + 2.854054 / (2.408108 x 5) = 2.737037, M = -2.854054 x 0.452593 +
+//   2.408108 x 2.737037 x 2.262963 / 2 = -1.291724 + 7.457689 = 6.1660 ->
+//   6.17, against 0.75 of the strength: 0.75 x 11.84 / 6.17 = 1.44 times
+//   the whole load's: the whole load governs.
+TEST(CalcVigaRegMadera, CantileverRelievesWithItsFavourableShare) {
+  EntradaPortico p;
+  p.tipo = TipoVigaReg::Madera;
+  p.lista_tramos = 3;
+  p.cotas = {2, 5, 5, 5, 5, 0};
+  p.q = 3;
+  p.ancho_viga = 20;
+  p.canto_viga = 46;
+  p.pilares = {30, 30, 30, 30, 30, 30, 30, 30};
+  p.E = 1.1e6;
+  p.Nplan = 1;
+  for (float& h : p.alturas) h = 3;
+  const ResultadoPortico lleno = Portico(p);
+  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
+  EXPECT_FLOAT_EQ(lleno.MomIzq, -6.00f);
+  EXPECT_NEAR(lleno.MomVano, 6.615, 0.006);  // 6.61 or 6.62 by the last bit
+
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  e.luz = 5;
+  e.vuelo_izq = 2;
+  e.vuelo_der = 0;
+  e.q = 3;
+  e.P_vuelo_izq = e.P_vuelo_der = 0;
+  e.canto = 0.46;
+  e.extremo_izq = kRegMaderaExtremoVoladizo;
+  e.extremo_der = kRegMaderaExtremoLibre;
+  e.tiempo_fuego = 0;
+  e.MomIzq = lleno.MomIzq;
+  e.MomVano = lleno.MomVano;
+  e.MomDer = lleno.MomDer;
+  e.CorIzq = lleno.CorIzq;
+  e.CorDer = lleno.CorDer;
+  ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
+  EXPECT_NEAR(e.MomVanoFavorable[0], 11.84, 1e-5);
+  EXPECT_NEAR(e.MomVanoFavorable[1], 6.17, 1e-5);
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_EQ(r.CombinacionFlexion, 0);
+  EXPECT_NEAR(r.MomentoDiseno, 11.84, 1e-5);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 0.880, 1e-3);
+  const std::vector<int> a = prueba::NumerosAviso(r.avisos);
+  EXPECT_NE(std::find(a.begin(), a.end(), 24), a.end());
+  // Without a cantilever the frame is not run again.
+  p.cotas[0] = 0;
+  EntradaVigaRegMadera sin = e;
+  ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), sin).error, 0);
+  EXPECT_EQ(sin.MomVanoFavorable[0], 0);
 }
 
 }  // namespace
