@@ -1,5 +1,7 @@
 #include "concrete/frm_vig_reg_horm.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "concrete/calc_viga.h"
@@ -133,6 +135,25 @@ void VigaPorticoVentana::CargasVano(const EntradaViga& v, int unidades, EntradaP
   }
 }
 
+ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlanta& o,
+                                              double gammaG, double gammaQ) {
+  FactoresNivelPortico(p, gammaG, gammaQ, false);
+  ResultadoPortico r = Portico(p);
+  if (r.error != 0 || !PorticoConVoladizos(p)) return r;
+  // The frame's results are characteristic, factored by the weighted gamma
+  // in the check: the cantilevers' favourable permanent share enters over
+  // that gamma, an upward tip load whole.
+  const PermanenteVariable c = CargasPermanenteVariable(o);
+  const double GQ = c.perm + c.var;
+  const double gamma = (gammaG * c.perm + gammaQ * c.var) / GQ;
+  if (!(GQ > 0) || !std::isfinite(gamma) || !(gamma > 0)) return r;
+  const double parte = c.perm / GQ / gamma;
+  const ResultadoPortico fav = Portico(PorticoVoladizosFavorables(p, 1.0, parte, parte, 1.0));
+  if (fav.error != 0) return fav;
+  r.MomVano = std::max(r.MomVano, fav.MomVano);
+  return r;
+}
+
 void VigaPorticoVentana::TrasCargar(Formulario& f, EsquemaViga& esquema) {
   esquema.TomaColores(f);
   for (const char* n : {"ChVigIzq", "ChVigDer"}) f[n].Dispara(Evento::Click);
@@ -222,8 +243,7 @@ FrmVigRegHorm::Lectura FrmVigRegHorm::LeeEntrada(Formulario& f) {
   EntradaPortico portico = LeeEntradaPortico(f, TipoVigaReg::Hormigon, static_cast<float>(v.fck));
   VigaPorticoVentana::CargasVano(v, d.unidades, portico);
   const Mayoracion gamma = CoefMayoracion(v.control);
-  FactoresNivelPortico(portico, gamma.gammaG, gamma.gammaQ, false);
-  d.portico = Portico(portico);
+  d.portico = VigaPorticoVentana::Resuelve(portico, d.obra, gamma.gammaG, gamma.gammaQ);
   if (d.portico.error != 0) return Rechazo{d.portico.mensaje, d.portico.titulo};
   VigaPorticoVentana::TomaResultados(d.portico, d.viga);
   return d;

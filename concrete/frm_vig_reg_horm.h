@@ -77,6 +77,15 @@ class VigaPorticoVentana {
   // A load pattern 2 or 3 of the beam onto the frame's chosen span: its
   // blocks, P1 and P2 (typed loads, kN in SI) in place of the uniform q.
   static void CargasVano(const EntradaViga& v, int unidades, EntradaPortico& p);
+  // The frame's runs of the chosen level's loads `o` (G and Q split as the
+  // check splits them) with the partial factors gammaG, gammaQ: the
+  // level factors of each floor's own load, then the fully loaded run; with
+  // a cantilever also the run in which the cantilevers relieve the span
+  // with their permanent share at 1.00 and no variable share (EHE art. 13),
+  // whose span moment governs where larger. A failure of either run is the
+  // result's.
+  static ResultadoPortico Resuelve(EntradaPortico p, const DatosPlanta& o, double gammaG,
+                                   double gammaQ);
   // The frame's seven results into a regular-beam check's input.
   template <class Entrada>
   static void TomaResultados(const ResultadoPortico& p, Entrada& e) {

@@ -584,5 +584,43 @@ TEST_F(FrmVigRegHormTest, RegisteredWithItsHelpTopic) {
   InstalaAyuda(previa);
 }
 
+// A cantilever relieves the span with its permanent share at 1.00 and no
+// use load (EHE art. 13). The frame on rigid pin supports (the timber
+// frame's, so that statics gives it by hand): one span of 5.00 with a left
+// cantilever of 2.00, q 3 t/m on the roof of 0.30 / 0.14 / 0.20 / 0.10
+// (G 0.44 with the snow variable, Q 0.30: gamma (1.35 x 0.44 + 1.5 x 0.30) /
+// 0.74 = 1.410811; the frame is characteristic, so the cantilever takes
+// 0.594595 / 1.410811 = 0.421456 of q).
+//   Fully loaded: M_A = -6, span peak at x = 2.9: 6.615.
+//   Relieved: M_A = -1.264368 x 2 = -2.528736; x = 2.5 + 2.528736 / 15 =
+//   2.668582; M = -2.528736 x 0.466284 + 1.5 x 2.668582 x 2.331418 =
+//   -1.179110 + 9.332499 = 8.153389 -> 8.15 (11.50 design, against 9.33).
+TEST(VigaPorticoResuelve, CantileverRelievesWithItsPermanentShare) {
+  const DatosGenerales guardados = Datos;
+  Nplan = 1;
+  Nsot = 0;
+  PproP[0] = 0.30f, ConcP[0] = 0.14f, SobrP[0] = 0.20f, StabP[0] = 0.10f;
+  EntradaPortico p;
+  p.tipo = TipoVigaReg::Madera;
+  p.lista_tramos = 3;
+  p.cotas = {2, 5, 5, 5, 5, 0};
+  p.q = 3;
+  p.ancho_viga = 30;
+  p.canto_viga = 50;
+  p.pilares = {30, 30, 30, 30, 30, 30, 30, 30};
+  p.E = 3e6;
+  p.Nplan = 1;
+  for (float& h : p.alturas) h = 3;
+  DatosPlanta o;
+  o.peso_propio = 0.30, o.concargas = 0.14, o.sobrecarga = 0.20, o.tabiqueria = 0.10;
+  o.cubierta = true;
+  o.categoria_uso = "A";
+  const ResultadoPortico r = VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5);
+  Datos = guardados;
+  ASSERT_EQ(r.error, 0) << r.mensaje;
+  EXPECT_FLOAT_EQ(r.MomIzq, -6.00f);  // the root keeps the fully loaded run
+  EXPECT_NEAR(r.MomVano, 8.15, 1e-5);
+}
+
 }  // namespace
 }  // namespace zv

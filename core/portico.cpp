@@ -515,6 +515,26 @@ SolucionPortico ResuelvePortico(ModeloPortico& m) {
   return s;
 }
 
+bool PorticoConVoladizos(const EntradaPortico& e) {
+  return e.cotas[0] > 0 || (PorticoNumVanos(e.lista_tramos) < 5 && e.cotas[5] > 0);
+}
+
+EntradaPortico PorticoVoladizosFavorables(EntradaPortico e, double vanos, double voladizos,
+                                          double puntual_favorable, double puntual_desfavorable) {
+  const size_t np = static_cast<size_t>(std::max(e.Nplan + e.Nsot, 0));
+  e.factor_viga.resize(np, {1, 1, 1, 1, 1, 1, 1});
+  e.factor_puntual.resize(np, {1, 1});
+  for (size_t r = 0; r < np; ++r) {
+    auto& fila = e.factor_viga[r];
+    for (size_t i = 1; i <= 5; ++i) fila[i] *= vanos;
+    fila[0] *= voladizos;
+    fila[6] *= voladizos;
+    e.factor_puntual[r][0] *= e.P_vuelo_izq >= 0 ? puntual_favorable : puntual_desfavorable;
+    e.factor_puntual[r][1] *= e.P_vuelo_der >= 0 ? puntual_favorable : puntual_desfavorable;
+  }
+  return e;
+}
+
 ResultadoPortico Portico(const EntradaPortico& e) {
   // Choices beyond their lists (a damaged data file): the model has no such
   // frame.

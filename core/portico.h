@@ -91,6 +91,17 @@ struct ResultadoPortico {
 
 ResultadoPortico Portico(const EntradaPortico& e);
 
+// Whether the frame has a cantilever (left, or right with fewer than five
+// spans).
+bool PorticoConVoladizos(const EntradaPortico& e);
+// The run for the span's largest sagging moment in which the cantilevers
+// relieve it with their favourable share only (CTE DB SE 4.2.2, EHE art.
+// 13): the spans' loads times `vanos`, the cantilevers' times `voladizos`,
+// the tip loads times `puntual_favorable` when downward and
+// `puntual_desfavorable` when upward, over the factors the run has.
+EntradaPortico PorticoVoladizosFavorables(EntradaPortico e, double vanos, double voladizos,
+                                          double puntual_favorable, double puntual_desfavorable);
+
 // A result or an input value as a box shows it: the shortest text of its
 // single or double value with the user's separator ("-3,76", "0", "5E-05"),
 // which LeeNumero reads back to the same value; "?" when not finite.

@@ -122,8 +122,8 @@ FrmRhVigRegHorm::Lectura FrmRhVigRegHorm::LeeEntrada(Formulario& f) {
       LeeEntradaPortico(f, TipoVigaReg::Rehabilitacion, static_cast<float>(e.viga.fck));
   VigaPorticoVentana::CargasVano(e.viga, d.unidades, portico);
   const MaterialesDados materiales = MaterialesDeRhViga(e);
-  FactoresNivelPortico(portico, materiales.gammaG, materiales.gammaQ, false);
-  d.portico = Portico(portico);
+  d.portico =
+      VigaPorticoVentana::Resuelve(portico, d.obra, materiales.gammaG, materiales.gammaQ);
   if (d.portico.error != 0) return Rechazo{d.portico.mensaje, d.portico.titulo};
   VigaPorticoVentana::TomaResultados(d.portico, d.rh);
   return d;

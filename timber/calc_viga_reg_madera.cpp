@@ -112,28 +112,16 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
                                            EntradaVigaRegMadera& e) {
   e.MomVanoFavorable = {};
   ResultadoPortico ok;
-  const bool voladizo_izq = p.cotas[0] > 0;
-  const bool voladizo_der = p.lista_tramos != 0 && p.cotas[5] > 0;
-  if (!voladizo_izq && !voladizo_der) return ok;
+  if (!PorticoConVoladizos(p)) return ok;
   // The floor split of the check: the partitions variable on every floor.
   const double G = obra.peso_propio + obra.concargas, Q = obra.sobrecarga + obra.tabiqueria;
   if (!(G >= 0) || !(Q >= 0) || !(G + Q > 0) || e.clase_servicio < 1 || e.clase_servicio > 3)
     return ok;
   const std::array<CombinacionMadera, 2> comb = CombinacionesMadera(e.clase_servicio, G, Q);
   const double favorable = 0.8 * G / (G + Q);
-  const int np = p.Nplan + p.Nsot;
   for (size_t c = 0; c < comb.size(); ++c) {
     if (!(comb[c].gamma > 0)) continue;
-    EntradaPortico f = p;
-    f.factor_viga.resize(static_cast<size_t>(std::max(np, 0)), {1, 1, 1, 1, 1, 1, 1});
-    f.factor_puntual.assign(static_cast<size_t>(std::max(np, 0)), {});
-    for (size_t r = 0; r < f.factor_viga.size(); ++r) {
-      auto& fila = f.factor_viga[r];
-      for (size_t i = 1; i <= 5; ++i) fila[i] *= comb[c].gamma;
-      fila[0] *= favorable;
-      fila[6] *= favorable;
-      f.factor_puntual[r] = {p.P_vuelo_izq >= 0 ? 0.8 : 1.35, p.P_vuelo_der >= 0 ? 0.8 : 1.35};
-    }
+    const EntradaPortico f = PorticoVoladizosFavorables(p, comb[c].gamma, favorable, 0.8, 1.35);
     const ResultadoPortico rf = Portico(f);
     if (rf.error != 0) return rf;
     e.MomVanoFavorable[c] = rf.MomVano;
