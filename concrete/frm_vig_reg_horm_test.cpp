@@ -327,7 +327,14 @@ TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   EXPECT_NEAR(r.MomUltDer, 12.04, 0.05);
   EXPECT_NEAR(r.MomUltIzq, 22.67, 0.1);
   EXPECT_NEAR(r.MomMaxIso, 39.12, 0.01);
-  EXPECT_NEAR(r.CoefFlexion, 0.75, 0.02);
+  // The mechanism gives 0.75; the span's own section governs "Flexion": over
+  // the use load's arrangements its largest sagging is the checkerboard's,
+  // 13.30 m*t over gamma with end moments -13.12 and -11.24, redistributed
+  // 13.30 + 0.15 x (13.12 + 11.24) / 2 = 15.13; 11.99 / (1.527 x 15.13) =
+  // 0.519 (870-872's comparison, Msg 872).
+  EXPECT_NEAR(r.CoefMecanismo, 0.75, 0.02);
+  EXPECT_NEAR(r.MomVanoRed, 15.13, 0.01);
+  EXPECT_NEAR(r.CoefFlexion, 0.519, 0.005);
   EXPECT_NEAR(r.CortHormIzq + r.CortCercosIzq, 19.21, 0.02);
   EXPECT_NEAR(r.CortCantoIzq, 1.527 * (14.394 + (e.MomDer - e.MomIzq) / 5.6 - 3.1 * 0.602), 2e-3);
   EXPECT_NEAR(r.CoefCortante, 0.94, 0.02);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -533,6 +534,56 @@ EntradaPortico PorticoVoladizosFavorables(EntradaPortico e, double vanos, double
     e.factor_puntual[r][1] *= e.P_vuelo_der >= 0 ? puntual_favorable : puntual_desfavorable;
   }
   return e;
+}
+
+EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvolventePortico& k) {
+  EnvolventePortico env;
+  const int np = std::max(p.Nplan + p.Nsot, 0), nv = PorticoNumVanos(p.lista_tramos);
+  const int z = p.planta, v = p.vano;
+  const double g = k.parte_perm, s = 1 - k.parte_perm;
+  const auto nivel = [&](int r) {
+    return static_cast<size_t>(r) < p.factor_viga.size() ? p.factor_viga[static_cast<size_t>(r)][1]
+                                                         : 1.0;
+  };
+  using Carga = std::function<bool(int, int)>;  // level, span: carries the use share
+  std::vector<Carga> disposiciones = {
+      [](int, int) { return true; },
+      [&](int r, int j) { return (r + j) % 2 == (z + v) % 2; },
+      [&](int r, int j) { return r == z && j % 2 == v % 2; },
+  };
+  for (int n : {v - 1, v + 1})
+    if (n >= 1 && n <= nv) {
+      disposiciones.push_back([=](int r, int j) { return r == z && (j == v || j == n); });
+      disposiciones.push_back([=](int, int j) { return j == v || j == n; });
+    }
+  for (const Carga& viva : disposiciones)
+    for (bool vano : {false, true}) {
+      EntradaPortico e = p;
+      e.factor_viga.assign(static_cast<size_t>(np), {});
+      e.factor_puntual.assign(static_cast<size_t>(np), {});
+      for (int r = 0; r < np; ++r) {
+        auto& fila = e.factor_viga[static_cast<size_t>(r)];
+        const double lv = nivel(r);
+        for (int j = 1; j <= 5; ++j)
+          fila[static_cast<size_t>(j)] = lv * (k.gammaG * g + (viva(r, j) ? k.gammaQ * s : 0.0));
+        const double voladizo = vano ? k.voladizo_favorable * g : k.gammaG * g + k.gammaQ * s;
+        fila[0] = fila[6] = lv * voladizo;
+        const auto punta = [&](double P) {
+          if (!vano) return k.puntual_diseno;
+          return P >= 0 ? k.puntual_favorable : k.puntual_desfavorable;
+        };
+        e.factor_puntual[static_cast<size_t>(r)] = {punta(p.P_vuelo_izq), punta(p.P_vuelo_der)};
+      }
+      const ResultadoPortico r = Portico(e);
+      if (r.error != 0) {
+        env.error = r.error;
+        env.mensaje = r.mensaje;
+        env.titulo = r.titulo;
+        return env;
+      }
+      (vano ? env.vanos : env.apoyos).push_back({r.MomIzq, r.MomVano, r.MomDer});
+    }
+  return env;
 }
 
 ResultadoPortico Portico(const EntradaPortico& e) {

@@ -107,6 +107,37 @@ EntradaPortico PorticoVoladizosFavorables(EntradaPortico e, double vanos, double
 // which LeeNumero reads back to the same value; "?" when not finite.
 std::string TextoValorPortico(ValorNumerico v);
 
+// The use load where it is unfavourable (EHE art. 13, CTE DB SE 4.2.2):
+// the frame solved at design loads for the permanent share of q on every
+// beam and its use share on the arrangements that make the chosen beam's
+// moments largest: every span; the chosen span and its alternates,
+// checkerboard through the levels and on the chosen level alone; the
+// chosen span with each neighbour, on the chosen level and on every level.
+// For the supports' hogging the cantilevers carry the whole design load;
+// for the span's sagging only their favourable permanent share.
+struct ParamEnvolventePortico {
+  double gammaG = 1.35, gammaQ = 1.5;
+  double parte_perm = 1;           // G / (G + Q) of the chosen level's q
+  double voladizo_favorable = 1;   // factor of a cantilever's permanent share that relieves (EHE 1.00, CTE 0.8)
+  // Design factors of the typed tip loads: where they relieve the span
+  // (downward; an upward one at its design value) and in the hogging runs.
+  double puntual_favorable = 1, puntual_desfavorable = 1, puntual_diseno = 1;
+};
+// One arrangement's design moments of the chosen beam (t*m, sagging
+// positive).
+struct DisposicionPortico {
+  double MomIzq = 0, MomVano = 0, MomDer = 0;
+};
+struct EnvolventePortico {
+  std::int16_t error = 0;  // a run's failure: its box below
+  std::string mensaje, titulo;
+  std::vector<DisposicionPortico> apoyos;  // runs for the supports (cantilevers loaded)
+  std::vector<DisposicionPortico> vanos;   // runs for the span (cantilevers relieving)
+};
+// The level factors the input holds (FactoresNivelPortico) weigh each
+// level's loads in every run.
+EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvolventePortico& k);
+
 // --- the model, exposed for its tests and the independent solver there ---
 
 inline constexpr double kGdlLibre = 1234;  // support code of a free degree of freedom

@@ -122,10 +122,12 @@ FrmRhVigRegHorm::Lectura FrmRhVigRegHorm::LeeEntrada(Formulario& f) {
       LeeEntradaPortico(f, TipoVigaReg::Rehabilitacion, static_cast<float>(e.viga.fck));
   VigaPorticoVentana::CargasVano(e.viga, d.unidades, portico);
   const MaterialesDados materiales = MaterialesDeRhViga(e);
-  d.portico =
-      VigaPorticoVentana::Resuelve(portico, d.obra, materiales.gammaG, materiales.gammaQ);
+  VigaPorticoVentana::Envolvente envolvente;
+  d.portico = VigaPorticoVentana::Resuelve(portico, d.obra, materiales.gammaG, materiales.gammaQ,
+                                           &envolvente);
   if (d.portico.error != 0) return Rechazo{d.portico.mensaje, d.portico.titulo};
   VigaPorticoVentana::TomaResultados(d.portico, d.rh);
+  VigaPorticoVentana::TomaEnvolvente(envolvente, d.rh, d.portico);
   return d;
 }
 

@@ -15,7 +15,7 @@ std::optional<Aviso> ValidaVigaRegMadera(const EntradaVigaRegMadera& e) {
   for (double v : {e.luz, e.vuelo_izq, e.vuelo_der, e.q, e.P_vuelo_izq, e.P_vuelo_der, e.ancho,
                    e.canto, e.tiempo_fuego, double{e.MomIzq}, double{e.MomVano}, double{e.MomDer},
                    double{e.CorIzq}, double{e.CorDer}, e.MomVanoFavorable[0],
-                   e.MomVanoFavorable[1]})
+                   e.MomVanoFavorable[1], e.MomEnvolvente})
     if (!std::isfinite(v)) return refusa(1819);
   if (e.extremo_izq < 0 || e.extremo_izq > 2 || e.extremo_der < 0 || e.extremo_der > 2 ||
       e.particion < 0 || e.particion > 2)
@@ -58,9 +58,11 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   const double M_izq = e.MomIzq, M_vano = e.MomVano, M_der = e.MomDer;
   // The span's sagging moment also from the run in which the cantilevers
   // relieve it with their favourable share only (already design).
+  // With the use load, also its arrangements where they harm (design).
   r.MomentoDiseno = std::max(
-      g * std::max({std::fabs(M_izq), std::fabs(M_vano), std::fabs(M_der)}),
-      e.MomVanoFavorable[static_cast<size_t>(combinacion)]);
+      {g * std::max({std::fabs(M_izq), std::fabs(M_vano), std::fabs(M_der)}),
+       e.MomVanoFavorable[static_cast<size_t>(combinacion)],
+       combinacion == 0 ? e.MomEnvolvente : 0.0});
   const double W = b.ModuloResistente;
   r.TensionFlexion = r.MomentoDiseno / W;
   if (r.TensionFlexion > 0.05) r.TensionFlexion = Redondea(r.TensionFlexion, 2);
@@ -126,6 +128,35 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
     if (rf.error != 0) return rf;
     e.MomVanoFavorable[c] = rf.MomVano;
   }
+  return ok;
+}
+
+ResultadoPortico EnvolventeVivaMadera(const EntradaPortico& p, const DatosPlanta& obra,
+                                      EntradaVigaRegMadera& e) {
+  e.MomEnvolvente = 0;
+  ResultadoPortico ok;
+  const double G = obra.peso_propio + obra.concargas, Q = obra.sobrecarga + obra.tabiqueria;
+  if (!(G >= 0) || !(Q >= 0) || !(G + Q > 0)) return ok;
+  ParamEnvolventePortico k;
+  k.gammaG = 1.35;
+  k.gammaQ = 1.5;
+  k.parte_perm = G / (G + Q);
+  k.voladizo_favorable = 0.8;
+  // The tip loads are permanent: 0.8 where they relieve, 1.35 where they harm.
+  k.puntual_favorable = 0.8;
+  k.puntual_desfavorable = k.puntual_diseno = 1.35;
+  const EnvolventePortico env = EnvolventeVivaPortico(p, k);
+  if (env.error != 0) {
+    ResultadoPortico fallo;
+    fallo.error = env.error;
+    fallo.mensaje = env.mensaje;
+    fallo.titulo = env.titulo;
+    return fallo;
+  }
+  for (const DisposicionPortico& d : env.apoyos)
+    e.MomEnvolvente = std::max({e.MomEnvolvente, std::fabs(d.MomIzq), std::fabs(d.MomDer)});
+  for (const DisposicionPortico& d : env.vanos)
+    e.MomEnvolvente = std::max(e.MomEnvolvente, d.MomVano);
   return ok;
 }
 

@@ -46,6 +46,10 @@ struct EntradaVigaRegMadera {
   // the design load of each persistent combination (index of
   // base.combinaciones); 0 with no cantilever (VoladizosFavorablesMadera).
   std::array<double, 2> MomVanoFavorable{};
+  // The largest moment (design, t*m, either sign) over the use load's
+  // arrangements of the whole load's combination (EnvolventeVivaMadera); 0
+  // when not formed.
+  double MomEnvolvente = 0;
 };
 
 struct ResultadoVigaRegMadera {
@@ -86,6 +90,14 @@ struct ResultadoVigaRegMadera {
 // with error 0. A frame without cantilevers is not run again.
 ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosPlanta& obra,
                                            EntradaVigaRegMadera& e);
+
+// The use load where it is unfavourable (CTE DB SE 4.2.2): the frame `p`
+// at design loads over EnvolventeVivaPortico's arrangements, the permanent
+// share at 1.35, the use share at 1.5, a relieving cantilever at 0.8 of
+// its permanent share; the largest moment into e.MomEnvolvente. Gives the
+// failure of a run (error -1) or a result with error 0.
+ResultadoPortico EnvolventeVivaMadera(const EntradaPortico& p, const DatosPlanta& obra,
+                                      EntradaVigaRegMadera& e);
 
 // Refuses, with a message number and nothing computed: 1680 span, 1681
 // section, 1684 floor loads, 1690 use letter, 176 strength class, 1816 fire

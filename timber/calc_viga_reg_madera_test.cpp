@@ -292,5 +292,66 @@ TEST(CalcVigaRegMadera, CantileverRelievesWithItsFavourableShare) {
   EXPECT_EQ(sin.MomVanoFavorable[0], 0);
 }
 
+// The use load where it is unfavourable (CTE DB SE 4.2.2): three equal
+// spans of 5.00 on rigid supports (the timber frame), q 3 t/m of the floor
+// 0.30 / 0.14 / 0.20 / 0.10 (permanent share 0.44 / 0.74 = 0.594595), the
+// first span chosen. Design loads: w = 1.35 x 0.594595 x 3 + 1.5 x
+// 0.405405 x 3 = 2.408108 + 1.824324 = 4.232432, permanent only p =
+// 2.408108 t/m. Three-moment equation, equal spans:
+//   every span loaded: 4 M_B + M_C = -2 w 25 / 4, symmetric: M_B = -w L2/10
+//   = -10.58 (the fully loaded frame's 7.50 times 1.410811);
+//   spans 1 and 2 loaded, 3 permanent: 4 M_B + M_C = -52.9054, M_B + 4 M_C
+//   = -(w + p) 6.25 = -41.5034: M_B = -11.3412 -> -11.34 governs;
+//   spans 1 and 3 loaded (the checkerboard), 2 permanent: M_B = M_C =
+//   -41.5034 / 5 = -8.30068; R_A = 10.58108 - 1.66014 = 8.92094, span
+//   8.92094^2 / (2 w) = 9.40160 -> 9.40.
+TEST(CalcVigaRegMadera, UseLoadWhereItHarms) {
+  EntradaPortico p;
+  p.tipo = TipoVigaReg::Madera;
+  p.lista_tramos = 1;
+  p.cotas = {0, 5, 5, 5, 5, 0};
+  p.q = 3;
+  p.ancho_viga = 20;
+  p.canto_viga = 46;
+  p.pilares = {30, 30, 30, 30, 30, 30, 30, 30};
+  p.E = 1.1e6;
+  p.Nplan = 1;
+  for (float& h : p.alturas) h = 3;
+  const ResultadoPortico lleno = Portico(p);
+  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
+  EXPECT_FLOAT_EQ(lleno.MomDer, -7.50f);
+  ParamEnvolventePortico k;
+  k.parte_perm = 0.44 / 0.74;
+  k.voladizo_favorable = 0.8;
+  const EnvolventePortico env = EnvolventeVivaPortico(p, k);
+  ASSERT_EQ(env.error, 0);
+  double der = 0, vano = 0;
+  for (const DisposicionPortico& d : env.apoyos) der = std::min(der, d.MomDer);
+  for (const DisposicionPortico& d : env.vanos) vano = std::max(vano, d.MomVano);
+  EXPECT_NEAR(der, -11.34, 1e-5);
+  EXPECT_NEAR(vano, 9.40, 1e-5);
+
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  e.luz = 5;
+  e.q = 3;
+  e.canto = 0.46;
+  e.extremo_izq = kRegMaderaExtremoLibre;
+  e.tiempo_fuego = 0;
+  e.MomIzq = lleno.MomIzq;
+  e.MomVano = lleno.MomVano;
+  e.MomDer = lleno.MomDer;
+  e.CorIzq = lleno.CorIzq;
+  e.CorDer = lleno.CorDer;
+  ASSERT_EQ(EnvolventeVivaMadera(p, PlantaMadera(), e).error, 0);
+  EXPECT_NEAR(e.MomEnvolvente, 11.34, 1e-5);
+  // sigma = 11.34 / 0.00705333 = 1607.75 against 1476.923: 0.919 (24); the
+  // fully loaded frame alone gave 10.58: 0.985.
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoDiseno, 11.34, 1e-5);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 0.919, 1e-3);
+}
+
 }  // namespace
 }  // namespace zv

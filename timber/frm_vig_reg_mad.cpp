@@ -282,6 +282,8 @@ FrmVigRegMad::Lectura FrmVigRegMad::LeeEntrada(Formulario& f) {
   e.GiroDer = d.portico.GiroDer;
   const ResultadoPortico favorable = VoladizosFavorablesMadera(portico, d.obra, e);
   if (favorable.error != 0) return Rechazo{favorable.mensaje, favorable.titulo};
+  const ResultadoPortico envolvente = EnvolventeVivaMadera(portico, d.obra, e);
+  if (envolvente.error != 0) return Rechazo{envolvente.mensaje, envolvente.titulo};
   return d;
 }
 
