@@ -3,9 +3,10 @@
 // rehabilitation): the whole frame line that holds the chosen beam, through
 // the full height of the building, with every span and cantilever, analysed
 // linearly (three degrees of freedom a node, prismatic bars) for the chosen
-// level's uniform load on the beams of every level and the point loads at
-// the cantilever tips. It gives the chosen beam's end moments, largest span
-// moment, end shears and end rotations.
+// level's uniform load on the beams of every level (each level's own share
+// of it through the run's factors) and the point loads at the cantilever
+// tips. It gives the chosen beam's end moments, largest span moment (from
+// its law), end shears and end rotations.
 //
 // `Portico` is a pure function of its input: no window, no building data of
 // the open work, no message box. The window adapter (portico_formulario.h)
