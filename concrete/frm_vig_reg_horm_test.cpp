@@ -629,5 +629,49 @@ TEST(VigaPorticoResuelve, CantileverRelievesWithItsPermanentShare) {
   EXPECT_NEAR(r.MomVano, 8.15, 1e-5);
 }
 
+// The use load where it harms, as the concrete check receives it: three
+// equal spans of 5.00 on rigid pin supports (the timber frame's, so that the
+// three-moment equation gives it by hand), q 3 t/m on the roof of 0.30 /
+// 0.14 / 0.20 / 0.10 (G 0.44, Q 0.30; gamma 1.410811), the first span
+// chosen (timber/calc_viga_reg_madera_test.cpp works the same design
+// moments): the support's largest hogging -11.34 with spans 1 and 2 loaded,
+// the span's largest sagging 9.40 with spans 1 and 3; over gamma -8.038 and
+// 6.663, the boxes' moments; the fully loaded run's -7.50 stays the check's
+// for the shears.
+TEST(VigaPorticoResuelve, UseLoadWhereItHarms) {
+  const DatosGenerales guardados = Datos;
+  Nplan = 1;
+  Nsot = 0;
+  PproP[0] = 0.30f, ConcP[0] = 0.14f, SobrP[0] = 0.20f, StabP[0] = 0.10f;
+  EntradaPortico p;
+  p.tipo = TipoVigaReg::Madera;
+  p.lista_tramos = 1;
+  p.cotas = {0, 5, 5, 5, 5, 0};
+  p.q = 3;
+  p.ancho_viga = 30;
+  p.canto_viga = 50;
+  p.pilares = {30, 30, 30, 30, 30, 30, 30, 30};
+  p.E = 3e6;
+  p.Nplan = 1;
+  for (float& h : p.alturas) h = 3;
+  DatosPlanta o;
+  o.peso_propio = 0.30, o.concargas = 0.14, o.sobrecarga = 0.20, o.tabiqueria = 0.10;
+  o.cubierta = true;
+  o.categoria_uso = "A";
+  VigaPorticoVentana::Envolvente env;
+  ResultadoPortico r = VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5, &env);
+  Datos = guardados;
+  ASSERT_EQ(r.error, 0) << r.mensaje;
+  EXPECT_FLOAT_EQ(r.MomDer, -7.50f);
+  EntradaVigaReg e;
+  VigaPorticoVentana::TomaResultados(r, e);
+  VigaPorticoVentana::TomaEnvolvente(env, e, r);
+  EXPECT_EQ(e.MomDer, -7.5);
+  EXPECT_NEAR(r.MomDer, -11.34 / 1.410811, 1e-5);
+  EXPECT_NEAR(r.MomVano, 9.40 / 1.410811, 1e-5);
+  ASSERT_FALSE(e.disposiciones_apoyos.empty());
+  ASSERT_FALSE(e.disposiciones_vano.empty());
+}
+
 }  // namespace
 }  // namespace zv
