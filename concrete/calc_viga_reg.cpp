@@ -318,8 +318,13 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   // Serviceability. The span's deflection formula takes the redistributed
   // frame moments, each no larger than its support can carry in service.
   p.ms_extremos = true;
-  p.MsIzq = std::fabs(r.MomIzqRed);
-  p.MsDer = std::fabs(r.MomDerRed);
+  // Those of the fully loaded frame: a use load's arrangement that hogs a
+  // support more leaves the span less loaded, so its larger end moment
+  // must not relieve the whole load's deflection.
+  const MomentosRedistribuidos servicio =
+      Redistribuye(er.MomIzq, er.MomDer, er.MomVano, r.Redistribucion);
+  p.MsIzq = std::fabs(servicio.izq);
+  p.MsDer = std::fabs(servicio.der);
   // A cantilever tip keeps the plain modulus of its grade, 8500 (fck + 8)^(1/3)
   // N/mm2 (EHE art. 39.6), without the aggregate and age factors.
   p.E_voladizo = 850000.0 * std::cbrt(r.Fck / 100.0 + 8.0);

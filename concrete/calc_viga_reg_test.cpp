@@ -549,5 +549,30 @@ TEST(CalcVigaReg, EveryMessageOfTheRegularBeamsColumnFrameAndTakeDownHasItsText)
   EXPECT_EQ(prueba::MensajesSinTexto(usados), std::vector<int>{});
 }
 
+// The frame's use-load arrangements (beam A, 15 % admitted): each is
+// redistributed; the supports take their largest hogging, the span its
+// largest sagging; the deflection keeps the fully loaded frame's moments.
+//   Supports' runs (-4, 3, -3.2) and (-2, 4, -1.6): ML' = 0.85 x -4 = -3.4,
+//   MR' = 0.85 x -3.2 = -2.72.
+//   Span's runs (-1, 4.5, -0.8) and (-2, 4, -1.6): 4.5 + 0.15 x 1.8 / 2 =
+//   4.635 against 4 + 0.15 x 3.6 / 2 = 4.27: 4.635; its quotient
+//   7.27943 / (1.35 x 4.635) = 1.16335 governs "Flexion".
+TEST(CalcVigaReg, UseLoadArrangementsRedistributedEach) {
+  const ResultadoVigaReg r0 =
+      Calc_viga_reg(prueba::VigaRegA(), VigaRegPlanta(), 2008, kSistemaTecnico);
+  EntradaVigaReg e = prueba::VigaRegA();
+  e.disposiciones_apoyos = {{-4, 3, -3.2}, {-2, 4, -1.6}};
+  e.disposiciones_vano = {{-1, 4.5, -0.8}, {-2, 4, -1.6}};
+  const ResultadoVigaReg r = Calc_viga_reg(e, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.MomIzqRed, -3.4, 1e-12);
+  EXPECT_NEAR(r.MomDerRed, -2.72, 1e-12);
+  EXPECT_NEAR(r.MomVanoRed, 4.635, 1e-12);
+  EXPECT_EQ(r.MomIzqPortico, -4);
+  EXPECT_EQ(r.MomVanoPortico, 4.5);
+  EXPECT_NEAR(r.CoefFlexion, 1.16335, 1e-4);
+  EXPECT_DOUBLE_EQ(r.FlechaActiva, r0.FlechaActiva);
+}
+
 }  // namespace
 }  // namespace zv
