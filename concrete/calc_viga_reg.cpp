@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "concrete/calc_viga.h"
@@ -52,6 +53,7 @@ struct VigaReg {
   void Flexion();
   void FlexionTransversal();
   void Momentos();
+  void CoefFlexionCocientes();
 };
 
 // EHE art. 21.4.1 (1998) / 21.4 (2008): the support moments may be
@@ -143,8 +145,30 @@ void VigaReg::ModeloCargas() {
 }
 
 void VigaReg::Flexion() {
-  const MomentosRedistribuidos m =
-      Redistribuye(er.MomIzq, er.MomDer, er.MomVano, r.Redistribucion);
+  MomentosRedistribuidos m = Redistribuye(er.MomIzq, er.MomDer, er.MomVano, r.Redistribucion);
+  r.MomIzqPortico = er.MomIzq;
+  r.MomDerPortico = er.MomDer;
+  r.MomVanoPortico = er.MomVano;
+  // The use load where it is unfavourable (EHE art. 13): each arrangement
+  // redistributed on its own; each support its largest hogging, the span
+  // its largest sagging.
+  if (!er.disposiciones_apoyos.empty() && !er.disposiciones_vano.empty()) {
+    m.izq = m.der = 0;
+    r.MomIzqPortico = r.MomDerPortico = 0;
+    for (const auto& d : er.disposiciones_apoyos) {
+      const MomentosRedistribuidos a = Redistribuye(d[0], d[2], d[1], r.Redistribucion);
+      m.izq = std::min(m.izq, a.izq);
+      m.der = std::min(m.der, a.der);
+      r.MomIzqPortico = std::min(r.MomIzqPortico, d[0]);
+      r.MomDerPortico = std::min(r.MomDerPortico, d[2]);
+    }
+    m.vano = -std::numeric_limits<double>::infinity();
+    r.MomVanoPortico = m.vano;
+    for (const auto& d : er.disposiciones_vano) {
+      m.vano = std::max(m.vano, Redistribuye(d[0], d[2], d[1], r.Redistribucion).vano);
+      r.MomVanoPortico = std::max(r.MomVanoPortico, d[1]);
+    }
+  }
   r.MomIzqRed = m.izq;
   r.MomDerRed = m.der;
   r.MomVanoRed = m.vano;
@@ -203,6 +227,23 @@ void VigaReg::Momentos() {
   r.MomApoyoDer = r.MomUltDer;
   r.CoefFlexion =
       RedondeaCoef(((r.MomUltIzq + r.MomUltDer) / 2.0 + r.MomUltVano) / r.MomMaxIso);
+  r.CoefMecanismo = r.CoefFlexion;
+  const auto cociente = [&](double Mu, double M) {
+    const double Md = std::fabs(gamma * M);
+    return Md > 0 ? std::optional<double>(Mu / Md) : std::nullopt;
+  };
+  r.CoefFlexApoyoIzq = cociente(r.MomUltIzq, r.MomIzqRed);
+  r.CoefFlexApoyoDer = cociente(r.MomUltDer, r.MomDerRed);
+  r.CoefFlexVano = cociente(r.MomUltVano, r.MomVanoRed);
+}
+
+// "Flexión" is the smallest of the mechanism's coefficient and the three
+// sections' quotients that warn with 870-872: one comparison for the box,
+// the warnings and the listing. Taken once the bars are cut, which follow
+// the mechanism's law.
+void VigaReg::CoefFlexionCocientes() {
+  for (const auto& c : {r.CoefFlexApoyoIzq, r.CoefFlexApoyoDer, r.CoefFlexVano})
+    if (c && *c < r.CoefFlexion) r.CoefFlexion = *c;
 }
 
 void VigaRegExigeFinito(const ResultadoVigaReg& r, const char* fuente) {
@@ -277,14 +318,20 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   // Serviceability. The span's deflection formula takes the redistributed
   // frame moments, each no larger than its support can carry in service.
   p.ms_extremos = true;
-  p.MsIzq = std::fabs(r.MomIzqRed);
-  p.MsDer = std::fabs(r.MomDerRed);
+  // Those of the fully loaded frame: a use load's arrangement that hogs a
+  // support more leaves the span less loaded, so its larger end moment
+  // must not relieve the whole load's deflection.
+  const MomentosRedistribuidos servicio =
+      Redistribuye(er.MomIzq, er.MomDer, er.MomVano, r.Redistribucion);
+  p.MsIzq = std::fabs(servicio.izq);
+  p.MsDer = std::fabs(servicio.der);
   // A cantilever tip keeps the plain modulus of its grade, 8500 (fck + 8)^(1/3)
   // N/mm2 (EHE art. 39.6), without the aggregate and age factors.
   p.E_voladizo = 850000.0 * std::cbrt(r.Fck / 100.0 + 8.0);
   p.Esbeltez();
   p.Flecha();
   p.FisuracionOAviso();
+  v.CoefFlexionCocientes();
   p.Resumen();
   VigaRegExigeFinito(r, var.fuente ? var.fuente : kFuenteVigaReg);
   r.calculado = true;

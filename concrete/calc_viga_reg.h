@@ -7,6 +7,10 @@
 // reinforcement, bar cut-off and lengths, shear and web crushing,
 // slenderness, deflections and crack widths.
 // A pure function of its input and the floor's work data.
+#include <array>
+#include <optional>
+#include <vector>
+
 #include "concrete/viga_entrada.h"
 #include "core/datos_planta.h"
 
@@ -28,6 +32,13 @@ struct EntradaVigaReg {
   double MomIzq = 0, MomVano = 0, MomDer = 0;
   double CorIzq = 0, CorDer = 0;
   double GiroIzq = 0, GiroDer = 0;
+  // The frame's arrangements of the use load (EnvolventeVivaPortico), each
+  // (MomIzq, MomVano, MomDer) over the weighted gamma: those for the
+  // supports' hogging (cantilevers loaded) and those for the span's sagging
+  // (cantilevers relieving). Each is redistributed as the moments above;
+  // the supports take their largest hogging, the span its largest sagging.
+  // Empty: the moments above stand for every arrangement.
+  std::vector<std::array<double, 3>> disposiciones_apoyos, disposiciones_vano;
 };
 
 struct ResultadoVigaReg : ResultadoViga {
@@ -39,6 +50,14 @@ struct ResultadoVigaReg : ResultadoViga {
   double Redistribucion = 0;
   // ML', MR', MV': the frame's moments after redistribution (characteristic).
   double MomIzqRed = 0, MomDerRed = 0, MomVanoRed = 0;
+  // Before redistribution, over the arrangements (the frame's moments
+  // without them).
+  double MomIzqPortico = 0, MomDerPortico = 0, MomVanoPortico = 0;
+  // The bending coefficients "Flexión" is the smallest of: the mechanism's,
+  // and each section's capacity over its design moment (Msg 870-872; none
+  // for a moment of 0).
+  double CoefMecanismo = 0;
+  std::optional<double> CoefFlexApoyoIzq, CoefFlexApoyoDer, CoefFlexVano;
   // Uniform load of pattern 1 (t/m).
   double CargaViga = 0;
 };

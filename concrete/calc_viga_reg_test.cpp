@@ -74,7 +74,8 @@ TEST(CalcVigaReg, RedistributionWithBothSupportsDuctile) {
   // admitted. delta 0.15: ML' = 0.85*(-10) = -8.5, MR' = 0.85*(-8) = -6.8,
   // MV' = 6 + 0.15*18/2 = 7.35.
   // Resisting moments about 21.5 t * 0.33 m = 7.1 m*t, below
-  // 1.35*8.5 = 11.475, 1.35*6.8 = 9.18 and 1.35*7.35 = 9.92: 870, 871, 872.
+  // 1.35*8.5 = 11.475, 1.35*6.8 = 9.18 and 1.35*7.35 = 9.92: 870, 871, 872,
+  // and "Flexion", the smallest of these quotients, below 1: 24.
   // Equal top and bottom bars give rho' = rho in the EHE-08 slenderness
   // formula: the equal-ratio rule and its 1415.
   const ResultadoVigaReg r = Calc_viga_reg(VigaRegCortante(), VigaRegPlanta(), 2008, kSistemaTecnico);
@@ -85,7 +86,7 @@ TEST(CalcVigaReg, RedistributionWithBothSupportsDuctile) {
   EXPECT_NEAR(r.MomIzqRed, -8.5, 1e-12);
   EXPECT_NEAR(r.MomDerRed, -6.8, 1e-12);
   EXPECT_NEAR(r.MomVanoRed, 7.35, 1e-12);
-  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{870, 871, 872, 1415}));
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{870, 871, 872, 1415, 24}));
 }
 
 TEST(CalcVigaReg, OneSupportNotDuctileStopsRedistributionEverywhere) {
@@ -342,8 +343,11 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   // block y = 21.5052/(0.30*1666.667) = 0.043010, Mu = 21.5052*(0.36 - 0.021505) = 7.27943
   // (the block alone gives more than the steel couple 21.5052*(0.36 - 0.033) = 7.0322).
   // MomResIzq = MomResDer = 7.27943 + 1.35*2*0.30^2/8 = 7.30980; MomResVano = 7.27943.
-  // CoefSegFlexion = round3((7.30980 + 7.27943)/8.4375) = round3(1.72909) = 1.729.
-  // ML' = -1.7, MR' = -1.36, MV' = 4 + 0.15*3.6/2 = 4.27: 1.35*4.27 = 5.76 < 7.28, no 870-872.
+  // Mechanism round3((7.30980 + 7.27943)/8.4375) = round3(1.72909) = 1.729.
+  // ML' = -1.7, MR' = -1.36, MV' = 4 + 0.15*3.6/2 = 4.27: 1.35*4.27 = 5.7645 < 7.28, no 870-872.
+  // "Flexion" is the smallest of the mechanism and the sections' quotients:
+  // 7.30980/(1.35*1.7) = 3.185, 7.30980/(1.35*1.36) = 3.981, 7.27943/5.7645 =
+  // 1.26280 (it showed the mechanism's 1.729).
   // Shear: (4.539 + 7.742)/11.028 = 1.1136 at both ends -> 1.114, no 459/460.
   // Slenderness (art. 50.2.2.1): K = 1.5, rho = rho' = 6.0319e-4/(0.30*0.393) = 0.005116
   // > rho0 = 0.005; equal ratios -> rho = 0.105116 (Msg 1415):
@@ -356,7 +360,8 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   EXPECT_NEAR(r.MomUltIzq, 7.30980, 2e-4);
   EXPECT_NEAR(r.MomUltDer, 7.30980, 2e-4);
   EXPECT_NEAR(r.MomUltVano, 7.27943, 2e-4);
-  EXPECT_NEAR(r.CoefFlexion, 1.729, 1e-9);
+  EXPECT_NEAR(r.CoefMecanismo, 1.729, 1e-9);
+  EXPECT_NEAR(r.CoefFlexion, 1.26280, 1e-4);
   EXPECT_NEAR(r.MomVanoRed, 4.27, 1e-12);
   EXPECT_NEAR(r.CoefCortante, 1.114, 1e-9);
   EXPECT_EQ(r.TipoTramo, 4);
@@ -375,9 +380,12 @@ TEST(CalcVigaReg, BeamEhe98LeftCantileverPattern2) {
   // fcd block 0.85 (EHE-98): y = 21.5052/(0.30*0.85*1666.667) = 0.050600,
   // Mu = 21.5052*(0.36 - 0.0253) = 7.19787 (steel couple 7.0322 less);
   // supports 7.19787 + 1.35*2*0.09/8 = 7.22825.
-  // Span coefficient round3((7.22825 + 7.19787)/8.4375) = round3(1.70976) = 1.710;
-  // cantilever M = 2*1.5^2/2 + 1.5 = 3.75, coefficient 7.19787/(1.35*3.75) = 1.42180,
-  // which governs the beam.
+  // Mechanism round3((7.22825 + 7.19787)/8.4375) = round3(1.70976) = 1.710;
+  // the span's quotient, its frame moment 3.5 redistributed (15 %, both
+  // supports ductile) to 3.5 + 0.15*6.75/2 = 4.00625: 7.19787/(1.35*4.00625)
+  // = 1.33085, below the mechanism: the span's coefficient (it was 1.710);
+  // cantilever M = 2*1.5^2/2 + 1.5 = 3.75, coefficient 7.19787/(1.35*3.75) =
+  // 1.42180: the span governs the beam (the cantilever did).
   // Slenderness EHE-98 table: span type 2 (one end continuous), B 400 S,
   // rho = 6.0319e-4/(0.30*0.393) = 0.005116: 23 + 9*(0.012 - 0.005116)/0.008 = 30.744;
   // cantilever row 6 over d: rho = 6.0319e-4/(0.30*0.36) = 0.005585:
@@ -390,11 +398,12 @@ TEST(CalcVigaReg, BeamEhe98LeftCantileverPattern2) {
   EXPECT_NEAR(r.MomMaxIso, 8.4375, 1e-5);
   EXPECT_NEAR(r.MomUltVano, 7.19787, 2e-4);
   EXPECT_NEAR(r.MomUltDer, 7.22825, 2e-4);
-  EXPECT_NEAR(r.CoefFlexionVano, 1.710, 1e-9);
+  EXPECT_NEAR(r.CoefMecanismo, 1.710, 1e-9);
+  EXPECT_NEAR(r.CoefFlexionVano, 1.33085, 1e-4);
   EXPECT_NEAR(r.CortApoyoIzq, 6.5475, 1e-6);
   EXPECT_NEAR(r.CortApoyoDer, 1.35 * (4.85 - 0.3), 1e-6);
   EXPECT_NEAR(r.CoefVolIzq, 1.42180, 1e-4);
-  EXPECT_NEAR(r.CoefFlexion, r.CoefVolIzq, 1e-12);
+  EXPECT_NEAR(r.CoefFlexion, r.CoefFlexionVano, 1e-12);
   EXPECT_EQ(r.TipoTramo, 2);
   EXPECT_NEAR(r.EsbeltezLimite, 30.744, 1e-3);
   EXPECT_NEAR(r.EsbeltezLimVolIzq, 9.4056, 1e-3);
@@ -478,8 +487,10 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   // 0.07324) = 82.398; + 1.35*6*0.30^2/8 = 0.0911 -> 82.489.
   // Right support and span: T = C = 53.5, y = 0.02675, 53.5*(0.3545 -
   // 0.013375) = 18.2502; right 18.3413.
-  // CoefSegFlexion = round3(((82.489 + 18.3413)/2 + 18.2502)/27.378) =
-  // round3(2.50805) = 2.508.
+  // Mechanism round3(((82.489 + 18.3413)/2 + 18.2502)/27.378) =
+  // round3(2.50805) = 2.508; the right support's quotient 18.3413/(1.35*12)
+  // = 1.13218 is the smallest (left 82.489/17.55 = 4.700, span
+  // 18.2502/9.45 = 1.931): "Flexion" 1.132 (it showed 2.508).
   // Shear at the faces 1.35*(16.6 - 6*0.15) = 21.195 and 1.35*(15.4 - 0.9) =
   // 19.575; at d 1.35*(16.6 - 6*0.5045) = 18.32355 and 1.35*(15.4 - 3.027) =
   // 16.70355.
@@ -506,7 +517,8 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   EXPECT_NEAR(r.MomUltIzq, 82.489, 2e-3);
   EXPECT_NEAR(r.MomUltDer, 18.3413, 2e-3);
   EXPECT_NEAR(r.MomUltVano, 18.2502, 2e-3);
-  EXPECT_NEAR(r.CoefFlexion, 2.508, 1e-9);
+  EXPECT_NEAR(r.CoefMecanismo, 2.508, 1e-9);
+  EXPECT_NEAR(r.CoefFlexion, 1.13218, 1e-4);
   EXPECT_NEAR(r.CortUltCompresion, 212.7, 1e-3);
   EXPECT_NEAR(r.CortApoyoIzq, 21.195, 1e-6);
   EXPECT_NEAR(r.CortApoyoDer, 19.575, 1e-6);
@@ -535,6 +547,31 @@ TEST(CalcVigaReg, EveryMessageOfTheRegularBeamsColumnFrameAndTakeDownHasItsText)
       "columns/cargas_pilar.cpp", "columns/cargas_pilar_formulario.cpp"});
   ASSERT_TRUE(usados.count(948) && usados.count(949) && usados.count(868));
   EXPECT_EQ(prueba::MensajesSinTexto(usados), std::vector<int>{});
+}
+
+// The frame's use-load arrangements (beam A, 15 % admitted): each is
+// redistributed; the supports take their largest hogging, the span its
+// largest sagging; the deflection keeps the fully loaded frame's moments.
+//   Supports' runs (-4, 3, -3.2) and (-2, 4, -1.6): ML' = 0.85 x -4 = -3.4,
+//   MR' = 0.85 x -3.2 = -2.72.
+//   Span's runs (-1, 4.5, -0.8) and (-2, 4, -1.6): 4.5 + 0.15 x 1.8 / 2 =
+//   4.635 against 4 + 0.15 x 3.6 / 2 = 4.27: 4.635; its quotient
+//   7.27943 / (1.35 x 4.635) = 1.16335 governs "Flexion".
+TEST(CalcVigaReg, UseLoadArrangementsRedistributedEach) {
+  const ResultadoVigaReg r0 =
+      Calc_viga_reg(prueba::VigaRegA(), VigaRegPlanta(), 2008, kSistemaTecnico);
+  EntradaVigaReg e = prueba::VigaRegA();
+  e.disposiciones_apoyos = {{-4, 3, -3.2}, {-2, 4, -1.6}};
+  e.disposiciones_vano = {{-1, 4.5, -0.8}, {-2, 4, -1.6}};
+  const ResultadoVigaReg r = Calc_viga_reg(e, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.MomIzqRed, -3.4, 1e-12);
+  EXPECT_NEAR(r.MomDerRed, -2.72, 1e-12);
+  EXPECT_NEAR(r.MomVanoRed, 4.635, 1e-12);
+  EXPECT_EQ(r.MomIzqPortico, -4);
+  EXPECT_EQ(r.MomVanoPortico, 4.5);
+  EXPECT_NEAR(r.CoefFlexion, 1.16335, 1e-4);
+  EXPECT_DOUBLE_EQ(r.FlechaActiva, r0.FlechaActiva);
 }
 
 }  // namespace

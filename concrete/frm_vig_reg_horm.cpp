@@ -1,9 +1,13 @@
 #include "concrete/frm_vig_reg_horm.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "concrete/calc_viga.h"
 #include "concrete/listado_vigas_reg.h"
+#include "core/materiales.h"
 #include "core/portico_formulario.h"
 #include "concrete/viga_formulario.h"
 #include "concrete/viga_pasos.h"
@@ -132,6 +136,62 @@ void VigaPorticoVentana::CargasVano(const EntradaViga& v, int unidades, EntradaP
   }
 }
 
+ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlanta& o,
+                                              double gammaG, double gammaQ,
+                                              Envolvente* envolvente) {
+  FactoresNivelPortico(p, gammaG, gammaQ, false);
+  ResultadoPortico r = Portico(p);
+  if (r.error != 0) return r;
+  // The frame's results are characteristic, factored by the weighted gamma
+  // in the check: the cantilevers' favourable permanent share enters over
+  // that gamma, an upward tip load whole.
+  const PermanenteVariable c = CargasPermanenteVariable(o);
+  const double GQ = c.perm + c.var;
+  const double gamma = (gammaG * c.perm + gammaQ * c.var) / GQ;
+  if (!(GQ > 0) || !std::isfinite(gamma) || !(gamma > 0)) return r;
+  const double perm = c.perm / GQ;
+  if (PorticoConVoladizos(p)) {
+    const ResultadoPortico fav =
+        Portico(PorticoVoladizosFavorables(p, 1.0, perm / gamma, perm / gamma, 1.0));
+    if (fav.error != 0) return fav;
+    r.MomVano = std::max(r.MomVano, fav.MomVano);
+  }
+  if (!envolvente) return r;
+  // Design runs: the permanent share at gammaG everywhere but on a
+  // cantilever relieving the span (1.00), the use share where it harms.
+  ParamEnvolventePortico k;
+  k.gammaG = gammaG;
+  k.gammaQ = gammaQ;
+  k.parte_perm = perm;
+  k.voladizo_favorable = 1.0;
+  k.puntual_favorable = perm;
+  k.puntual_desfavorable = k.puntual_diseno = gamma;
+  const EnvolventePortico env = EnvolventeVivaPortico(p, k);
+  if (env.error != 0) {
+    ResultadoPortico fallo;
+    fallo.error = env.error;
+    fallo.mensaje = env.mensaje;
+    fallo.titulo = env.titulo;
+    return fallo;
+  }
+  Envolvente& v = *envolvente;
+  v = {};
+  double izq = 0, der = 0, vano = -std::numeric_limits<double>::infinity();
+  for (const DisposicionPortico& d : env.apoyos) {
+    v.apoyos.push_back({d.MomIzq / gamma, d.MomVano / gamma, d.MomDer / gamma});
+    izq = std::min(izq, d.MomIzq / gamma);
+    der = std::min(der, d.MomDer / gamma);
+  }
+  for (const DisposicionPortico& d : env.vanos) {
+    v.vano.push_back({d.MomIzq / gamma, d.MomVano / gamma, d.MomDer / gamma});
+    vano = std::max(vano, d.MomVano / gamma);
+  }
+  v.MomIzq = static_cast<float>(izq);
+  v.MomDer = static_cast<float>(der);
+  v.MomVano = static_cast<float>(vano);
+  return r;
+}
+
 void VigaPorticoVentana::TrasCargar(Formulario& f, EsquemaViga& esquema) {
   esquema.TomaColores(f);
   for (const char* n : {"ChVigIzq", "ChVigDer"}) f[n].Dispara(Evento::Click);
@@ -220,9 +280,13 @@ FrmVigRegHorm::Lectura FrmVigRegHorm::LeeEntrada(Formulario& f) {
 
   EntradaPortico portico = LeeEntradaPortico(f, TipoVigaReg::Hormigon, static_cast<float>(v.fck));
   VigaPorticoVentana::CargasVano(v, d.unidades, portico);
-  d.portico = Portico(portico);
+  const Mayoracion gamma = CoefMayoracion(v.control);
+  VigaPorticoVentana::Envolvente envolvente;
+  d.portico =
+      VigaPorticoVentana::Resuelve(portico, d.obra, gamma.gammaG, gamma.gammaQ, &envolvente);
   if (d.portico.error != 0) return Rechazo{d.portico.mensaje, d.portico.titulo};
   VigaPorticoVentana::TomaResultados(d.portico, d.viga);
+  VigaPorticoVentana::TomaEnvolvente(envolvente, d.viga, d.portico);
   return d;
 }
 

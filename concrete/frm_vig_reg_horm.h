@@ -9,6 +9,7 @@
 //   w.Abre();                          // load sequence; w is the model
 //   w("optViga", 4).UsuarioPulsa();    // the middle beam: loads follow
 //   w["CmdCalcular"].UsuarioPulsa();   // frame, check, listing, data file
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -77,6 +78,34 @@ class VigaPorticoVentana {
   // A load pattern 2 or 3 of the beam onto the frame's chosen span: its
   // blocks, P1 and P2 (typed loads, kN in SI) in place of the uniform q.
   static void CargasVano(const EntradaViga& v, int unidades, EntradaPortico& p);
+  // The frame's runs of the chosen level's loads `o` (G and Q split as the
+  // check splits them) with the partial factors gammaG, gammaQ: the
+  // level factors of each floor's own load, then the fully loaded run; with
+  // a cantilever also the run in which the cantilevers relieve the span
+  // with their permanent share at 1.00 and no variable share (EHE art. 13),
+  // whose span moment governs where larger. A failure of either run is the
+  // result's.
+  // With `envolvente`, also the use load where it is unfavourable
+  // (EnvolventeVivaPortico): its arrangements over the weighted gamma, and
+  // the moments the frame's boxes show (each support's largest hogging, the
+  // span's largest sagging).
+  struct Envolvente {
+    std::vector<std::array<double, 3>> apoyos, vano;
+    float MomIzq = 0, MomVano = 0, MomDer = 0;
+  };
+  static ResultadoPortico Resuelve(EntradaPortico p, const DatosPlanta& o, double gammaG,
+                                   double gammaQ, Envolvente* envolvente = nullptr);
+  // The arrangements into the check's input and the boxes' moments into
+  // the shown result; the check keeps the fully loaded run's for the shears.
+  template <class Entrada>
+  static void TomaEnvolvente(const Envolvente& v, Entrada& e, ResultadoPortico& mostrado) {
+    e.disposiciones_apoyos = v.apoyos;
+    e.disposiciones_vano = v.vano;
+    if (v.apoyos.empty() || v.vano.empty()) return;
+    mostrado.MomIzq = v.MomIzq;
+    mostrado.MomVano = v.MomVano;
+    mostrado.MomDer = v.MomDer;
+  }
   // The frame's seven results into a regular-beam check's input.
   template <class Entrada>
   static void TomaResultados(const ResultadoPortico& p, Entrada& e) {

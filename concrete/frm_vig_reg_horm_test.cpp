@@ -327,7 +327,14 @@ TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   EXPECT_NEAR(r.MomUltDer, 12.04, 0.05);
   EXPECT_NEAR(r.MomUltIzq, 22.67, 0.1);
   EXPECT_NEAR(r.MomMaxIso, 39.12, 0.01);
-  EXPECT_NEAR(r.CoefFlexion, 0.75, 0.02);
+  // The mechanism gives 0.75; the span's own section governs "Flexion": over
+  // the use load's arrangements its largest sagging is the checkerboard's,
+  // 13.30 m*t over gamma with end moments -13.12 and -11.24, redistributed
+  // 13.30 + 0.15 x (13.12 + 11.24) / 2 = 15.13; 11.99 / (1.527 x 15.13) =
+  // 0.519 (870-872's comparison, Msg 872).
+  EXPECT_NEAR(r.CoefMecanismo, 0.75, 0.02);
+  EXPECT_NEAR(r.MomVanoRed, 15.13, 0.01);
+  EXPECT_NEAR(r.CoefFlexion, 0.519, 0.005);
   EXPECT_NEAR(r.CortHormIzq + r.CortCercosIzq, 19.21, 0.02);
   EXPECT_NEAR(r.CortCantoIzq, 1.527 * (14.394 + (e.MomDer - e.MomIzq) / 5.6 - 3.1 * 0.602), 2e-3);
   EXPECT_NEAR(r.CoefCortante, 0.94, 0.02);
@@ -582,6 +589,88 @@ TEST_F(FrmVigRegHormTest, RegisteredWithItsHelpTopic) {
   (*w)["UCBhelp"].UsuarioPulsa();
   EXPECT_EQ(tema, "HVIR");
   InstalaAyuda(previa);
+}
+
+// A cantilever relieves the span with its permanent share at 1.00 and no
+// use load (EHE art. 13). The frame on rigid pin supports (the timber
+// frame's, so that statics gives it by hand): one span of 5.00 with a left
+// cantilever of 2.00, q 3 t/m on the roof of 0.30 / 0.14 / 0.20 / 0.10
+// (G 0.44 with the snow variable, Q 0.30: gamma (1.35 x 0.44 + 1.5 x 0.30) /
+// 0.74 = 1.410811; the frame is characteristic, so the cantilever takes
+// 0.594595 / 1.410811 = 0.421456 of q).
+//   Fully loaded: M_A = -6, span peak at x = 2.9: 6.615.
+//   Relieved: M_A = -1.264368 x 2 = -2.528736; x = 2.5 + 2.528736 / 15 =
+//   2.668582; M = -2.528736 x 0.466284 + 1.5 x 2.668582 x 2.331418 =
+//   -1.179110 + 9.332499 = 8.153389 -> 8.15 (11.50 design, against 9.33).
+TEST(VigaPorticoResuelve, CantileverRelievesWithItsPermanentShare) {
+  const DatosGenerales guardados = Datos;
+  Nplan = 1;
+  Nsot = 0;
+  PproP[0] = 0.30f, ConcP[0] = 0.14f, SobrP[0] = 0.20f, StabP[0] = 0.10f;
+  EntradaPortico p;
+  p.tipo = TipoVigaReg::Madera;
+  p.lista_tramos = 3;
+  p.cotas = {2, 5, 5, 5, 5, 0};
+  p.q = 3;
+  p.ancho_viga = 30;
+  p.canto_viga = 50;
+  p.pilares = {30, 30, 30, 30, 30, 30, 30, 30};
+  p.E = 3e6;
+  p.Nplan = 1;
+  for (float& h : p.alturas) h = 3;
+  DatosPlanta o;
+  o.peso_propio = 0.30, o.concargas = 0.14, o.sobrecarga = 0.20, o.tabiqueria = 0.10;
+  o.cubierta = true;
+  o.categoria_uso = "A";
+  const ResultadoPortico r = VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5);
+  Datos = guardados;
+  ASSERT_EQ(r.error, 0) << r.mensaje;
+  EXPECT_FLOAT_EQ(r.MomIzq, -6.00f);  // the root keeps the fully loaded run
+  EXPECT_NEAR(r.MomVano, 8.15, 1e-5);
+}
+
+// The use load where it harms, as the concrete check receives it: three
+// equal spans of 5.00 on rigid pin supports (the timber frame's, so that the
+// three-moment equation gives it by hand), q 3 t/m on the roof of 0.30 /
+// 0.14 / 0.20 / 0.10 (G 0.44, Q 0.30; gamma 1.410811), the first span
+// chosen (timber/calc_viga_reg_madera_test.cpp works the same design
+// moments): the support's largest hogging -11.34 with spans 1 and 2 loaded,
+// the span's largest sagging 9.40 with spans 1 and 3; over gamma -8.038 and
+// 6.663, the boxes' moments; the fully loaded run's -7.50 stays the check's
+// for the shears.
+TEST(VigaPorticoResuelve, UseLoadWhereItHarms) {
+  const DatosGenerales guardados = Datos;
+  Nplan = 1;
+  Nsot = 0;
+  PproP[0] = 0.30f, ConcP[0] = 0.14f, SobrP[0] = 0.20f, StabP[0] = 0.10f;
+  EntradaPortico p;
+  p.tipo = TipoVigaReg::Madera;
+  p.lista_tramos = 1;
+  p.cotas = {0, 5, 5, 5, 5, 0};
+  p.q = 3;
+  p.ancho_viga = 30;
+  p.canto_viga = 50;
+  p.pilares = {30, 30, 30, 30, 30, 30, 30, 30};
+  p.E = 3e6;
+  p.Nplan = 1;
+  for (float& h : p.alturas) h = 3;
+  DatosPlanta o;
+  o.peso_propio = 0.30, o.concargas = 0.14, o.sobrecarga = 0.20, o.tabiqueria = 0.10;
+  o.cubierta = true;
+  o.categoria_uso = "A";
+  VigaPorticoVentana::Envolvente env;
+  ResultadoPortico r = VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5, &env);
+  Datos = guardados;
+  ASSERT_EQ(r.error, 0) << r.mensaje;
+  EXPECT_FLOAT_EQ(r.MomDer, -7.50f);
+  EntradaVigaReg e;
+  VigaPorticoVentana::TomaResultados(r, e);
+  VigaPorticoVentana::TomaEnvolvente(env, e, r);
+  EXPECT_EQ(e.MomDer, -7.5);
+  EXPECT_NEAR(r.MomDer, -11.34 / 1.410811, 1e-5);
+  EXPECT_NEAR(r.MomVano, 9.40 / 1.410811, 1e-5);
+  ASSERT_FALSE(e.disposiciones_apoyos.empty());
+  ASSERT_FALSE(e.disposiciones_vano.empty());
 }
 
 }  // namespace

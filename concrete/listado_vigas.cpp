@@ -8,6 +8,7 @@
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "listing/kit_listado.h"
 #include "listing/linea_rtf.h"
 
@@ -157,13 +158,20 @@ void GeometriaYCargas(Lineas& L, const Contexto& c) {
   }
 }
 
-void ResultadosPorticoViga(Lineas& L, const Contexto& c, const EntradaVigaReg& er) {
+void ResultadosPorticoViga(Lineas& L, const Contexto& c, const EntradaVigaReg& er,
+                           const ResultadoVigaReg& r) {
   L("Tit3", Msg(873));
-  L("Tex1", Msg(874), c.u.Momentos(er.MomIzq));
-  L("Tex1", Msg(875), c.u.Momentos(er.MomDer));
-  L("Tex1", Msg(876), c.u.Momentos(er.MomVano));
+  L("Tex1", Msg(874), c.u.Momentos(r.MomIzqPortico));
+  L("Tex1", Msg(875), c.u.Momentos(r.MomDerPortico));
+  L("Tex1", Msg(876), c.u.Momentos(r.MomVanoPortico));
   L("Tex1", Msg(877), c.u.Fuerzas(er.CorIzq));
   L("Tex1", Msg(878), c.u.Fuerzas(er.CorDer));
+}
+
+void CocientesFlexionViga(Lineas& L, const ResultadoVigaReg& r) {
+  L("Tex1", Msg(1966),
+    D2(r.CoefMecanismo) + " / " + TextoCoefSeguridad(r.CoefFlexApoyoIzq) + " / " +
+        TextoCoefSeguridad(r.CoefFlexApoyoDer) + " / " + TextoCoefSeguridad(r.CoefFlexVano));
 }
 
 void Flexion(Lineas& L, const Contexto& c) {

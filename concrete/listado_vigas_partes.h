@@ -44,7 +44,12 @@ void DatosGeneralesViga(listado::Lineas& L, const Contexto& c, bool fck_entero =
 void GeometriaYCargas(listado::Lineas& L, const Contexto& c);
 // The frame's results of a regular frame's beam as its window's boxes show
 // them: end moments hogging negative, the span moment, the end shears.
-void ResultadosPorticoViga(listado::Lineas& L, const Contexto& c, const EntradaVigaReg& er);
+// The frame's moments (over the use load's arrangements, before
+// redistribution) and its fully loaded end shears.
+void ResultadosPorticoViga(listado::Lineas& L, const Contexto& c, const EntradaVigaReg& er,
+                           const ResultadoVigaReg& r);
+// The coefficients "Flexión" is the smallest of (Msg 1966).
+void CocientesFlexionViga(listado::Lineas& L, const ResultadoVigaReg& r);
 // Resisting moments, cantilever and span coefficients, the beam's
 // coefficient and the transverse bending line.
 void Flexion(listado::Lineas& L, const Contexto& c);

@@ -16,9 +16,10 @@ std::vector<LineaListadoViga> Listado_vigas_Reg(const EntradaVigaReg& er,
   DatosGeneralesViga(L, c, true);
   GeometriaYCargas(L, c);
 
-  ResultadosPorticoViga(L, c, er);
+  ResultadosPorticoViga(L, c, er, r);
 
   Flexion(L, c);
+  CocientesFlexionViga(L, r);
   Cortante(L, c);
   FlechaVano(L, c, FormaFlechaVano::Regular);
   FlechaVoladizos(L, c);

@@ -99,7 +99,7 @@ void ComparaReg(const std::vector<L>& obtenido, const std::vector<L>& esperado) 
 TEST_P(ListadoVigasReg, BeamAUpToTheSpanDeflection) {
   VigaRegListada v{prueba::VigaRegA(), 2008, kSistemaTecnico, {}};
   const auto l = Lista(v);
-  ComparaReg(Tramo(l, "Cabe", "", 48),
+  ComparaReg(Tramo(l, "Cabe", "", 49),
              Esperado({
                  {"Cabe", "", ""},
                  {"Tit1", "M469", ""},
@@ -131,7 +131,11 @@ TEST_P(ListadoVigasReg, BeamAUpToTheSpanDeflection) {
                  {"Tex1", "M342", "7#31 " + kRegMt},
                  {"Tex1", "M343", "7#31 " + kRegMt},
                  {"Tex1", "M344", "7#28 " + kRegMt},
-                 {"Tex1", "M478", "1#73"},
+                 // "Flexion", the smallest of the mechanism's 1.729 and the
+                 // quotients 7.30980/(1.35*1.7) = 3.185, 7.30980/(1.35*1.36)
+                 // = 3.981 and the span's 7.27943/(1.35*4.27) = 1.263
+                 {"Tex1", "M478", "1#26"},
+                 {"Tex1", "M1966", "1#73 / 3#19 / 3#98 / 1#26"},
                  {"Tit3", "M106", ""},
                  {"Tex1", "M348", "54#00 t."},
                  {"Tex1", "M479", " "},
@@ -158,9 +162,9 @@ TEST_P(ListadoVigasReg, BeamAUpToTheSpanDeflection) {
 // left cantilever with a continuing right span is M66; the cantilever's
 // length, load (the first block's) and tip load. Cantilever: L/d = 1.5/0.36
 // = 4.1666 -> 4.16 (cut) within 9.4056; its factored shear at d 1.35*2.98
-// = 4.023 -> 4.02. Coefficients: cantilever 1.42180 -> 1.42, span 1.710 ->
-// 1.71 (the span's own simply supported law), the beam's (the cantilever's)
-// 1.42.
+// = 4.023 -> 4.02. Coefficients: cantilever 1.42180 -> 1.42, span 1.331
+// (the span section's quotient under the mechanism's 1.710), the beam's
+// (the span's) 1.33.
 TEST_P(ListadoVigasReg, BeamBEhe98CantileverAndPattern2) {
   VigaRegListada v{prueba::VigaRegB(), 1998, kSistemaTecnico, {}};
   const auto l = Lista(v);
@@ -187,8 +191,10 @@ TEST_P(ListadoVigasReg, BeamBEhe98CantileverAndPattern2) {
                        {"Tex1", "M343", "7#23 " + kRegMt},
                        {"Tex1", "M344", "7#20 " + kRegMt},
                        {"Tex1", "M475", "1#42"},
-                       {"Tex1", "M477", "1#71"},
-                       {"Tex1", "M478", "1#42"}}));
+                       // the span's quotient 7.19787/(1.35*4.00625) = 1.331
+                       // under the mechanism's 1.710 (calc_viga_reg_test)
+                       {"Tex1", "M477", "1#33"},
+                       {"Tex1", "M478", "1#33"}}));
   EXPECT_TRUE(Tramo(l, "Tex1", "M476", 1).empty());
   EXPECT_TRUE(Tramo(l, "Tex1", "M487", 1).empty());
   ComparaReg(Tramo(l, "Tex1", "M481", 1, 2), Esperado({{"Tex1", "M481", "4#02 t."}}));
@@ -237,7 +243,8 @@ TEST_P(ListadoVigasReg, BeamCSiPattern3Transverse) {
   ComparaReg(Tramo(l, "Tex1", "M343", 5),
              Esperado({{"Tex1", "M343", "183#41 " + kRegMkN},
                        {"Tex1", "M344", "182#50 " + kRegMkN},
-                       {"Tex1", "M478", "2#51"},
+                       // the right support's 18.3413/(1.35*12) = 1.132
+                       {"Tex1", "M478", "1#13"},
                        {"Tit3", "M1225", ""},
                        {"Tex1", "M1227", " "}}));
   ComparaReg(Tramo(l, "Tex1", "M481", 3, 0),
@@ -449,7 +456,9 @@ TEST_F(ArchivoListadoVigaReg, SpanishListingByteForByte) {
       T + "Momento \\'faltimo en apoyo izquierdo:\\tab 7,31 m\\'b7t\\par\r\n" +
       T + "Momento \\'faltimo en apoyo derecho:\\tab 7,31 m\\'b7t\\par\r\n" +
       T + "Momento \\'faltimo en vano:\\tab 7,28 m\\'b7t\\par\r\n" +
-      T + "Coeficiente de seguridad a flexi\\'f3n:\\tab 1,73\\par\r\n" +
+      T + "Coeficiente de seguridad a flexi\\'f3n:\\tab 1,26\\par\r\n" +
+      T + "Coeficientes de flexi\\'f3n (mecanismo / apoyo izq. / apoyo der. / vano):\\tab "
+          "1,73 / 3,19 / 3,98 / 1,26\\par\r\n" +
       T3 + "Cortante\\par\r\n" +
       T + "Cortante de agotamiento por compresi\\'f3n oblicua (Vu1):\\tab 54,00 t.\\par\r\n" +
       T + "Apoyo izquierdo\\tab  \\par\r\n" + cortante +

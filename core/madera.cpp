@@ -92,4 +92,18 @@ void CoefMadera(int clase_servicio, const std::string& duracion, float& k1, floa
   k2 = c.k2;
 }
 
+std::array<CombinacionMadera, 2> CombinacionesMadera(int clase_servicio, double G, double Q) {
+  std::array<CombinacionMadera, 2> c;
+  const double GQ = G + Q;
+  c[0].kmod = CoefMadera(clase_servicio, "V").k1;
+  c[1].kmod = CoefMadera(clase_servicio, "P").k1;
+  c[1].solo_permanente = true;
+  c[1].gamma_Q = 0;
+  if (GQ > 0) {
+    c[0].gamma = (c[0].gamma_G * G + c[0].gamma_Q * Q) / GQ;
+    c[1].gamma = c[1].gamma_G * G / GQ;
+  }
+  return c;
+}
+
 }  // namespace zv

@@ -3,6 +3,8 @@
 // load duration and service class used by the timber checks.
 // Strengths in N/mm2, moduli in kN/mm2, density in kg/m3, charring rate in
 // mm/min.
+#include <array>
+#include <optional>
 #include <string>
 
 namespace zv {
@@ -33,5 +35,26 @@ struct CoefsMadera {
 // AppError 9; a bad service class raises AppError 9.
 CoefsMadera CoefMadera(int clase_servicio, const std::string& duracion);
 void CoefMadera(int clase_servicio, const std::string& duracion, float& k1, float& k2);
+
+// The persistent combinations a timber member is checked in (CTE DB SE
+// 4.2.2), each with kmod of its shortest-duration action (CTE DB SE-M
+// 2.2.3): the whole load with the variable action's kmod, and the permanent
+// loads alone with the permanent loads' kmod, which governs a heavy member
+// with a light use load.
+struct CombinacionMadera {
+  bool solo_permanente = false;
+  double gamma_G = 1.35, gamma_Q = 1.5;  // factors of G and Q in the combination
+  double gamma = 0;  // design load of the combination over the characteristic G + Q
+  double kmod = 0;
+};
+// [0] 1.35 G + 1.5 Q with kmod "V"; [1] 1.35 G with kmod "P". G and Q are
+// the characteristic loads in any one unit, G + Q > 0 (gamma 0 otherwise).
+std::array<CombinacionMadera, 2> CombinacionesMadera(int clase_servicio, double G, double Q);
+// Whether the coefficient a of one combination governs over b of another:
+// the smaller does; a check without stress (none) never governs, and of two
+// equal ones the first kept stays.
+inline bool CoefMaderaGobierna(const std::optional<double>& a, const std::optional<double>& b) {
+  return a && (!b || *a < *b);
+}
 
 }  // namespace zv

@@ -108,5 +108,31 @@ TEST(MaderaTest, BadDurationOrServiceClassStops) {
   Msg(177) = guardado;
 }
 
+// The two persistent combinations of a timber member and their kmod. The
+// floor of the permanent-only hand case: G 0.78, Q 0.078 t/m.
+//   [0] (1.35*0.78 + 1.5*0.078)/0.858 = 1.170/0.858 = 1.363636, kmod 0.8
+//   [1] 1.35*0.78/0.858 = 1.053/0.858 = 1.227273, kmod 0.6 (class 1, 2)
+//       or 0.5 (class 3)
+TEST(MaderaTest, PersistentCombinationsWithTheirKmod) {
+  for (int clase : {1, 2, 3}) {
+    const auto c = CombinacionesMadera(clase, 0.78, 0.078);
+    EXPECT_FALSE(c[0].solo_permanente);
+    EXPECT_TRUE(c[1].solo_permanente);
+    EXPECT_NEAR(c[0].gamma, 1.170 / 0.858, 1e-12);
+    EXPECT_NEAR(c[1].gamma, 1.053 / 0.858, 1e-12);
+    EXPECT_EQ(c[1].gamma_Q, 0);
+    EXPECT_FLOAT_EQ(static_cast<float>(c[0].kmod), clase == 3 ? 0.65f : 0.8f) << clase;
+    EXPECT_FLOAT_EQ(static_cast<float>(c[1].kmod), clase == 3 ? 0.5f : 0.6f) << clase;
+  }
+  // No permanent load: the permanent-only combination carries nothing.
+  EXPECT_EQ(CombinacionesMadera(1, 0, 0.2)[1].gamma, 0);
+  // The smaller coefficient governs; none (no stress) never does.
+  EXPECT_TRUE(CoefMaderaGobierna(0.96, 1.15));
+  EXPECT_FALSE(CoefMaderaGobierna(1.15, 0.96));
+  EXPECT_FALSE(CoefMaderaGobierna(1.0, 1.0));
+  EXPECT_TRUE(CoefMaderaGobierna(2.0, std::nullopt));
+  EXPECT_FALSE(CoefMaderaGobierna(std::nullopt, 2.0));
+}
+
 }  // namespace
 }  // namespace zv

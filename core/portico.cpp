@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -114,12 +115,12 @@ void CargaRepartidaANodos(ModeloPortico& m, int A, int B, double w, double c, do
 
 // The equivalent nodal loads of a bar's load pattern, solver signs: the
 // fixed-end reactions turned over.
-void CargasVanoANodos(ModeloPortico& m, int A, int B, double L, double cs) {
+void CargasVanoANodos(ModeloPortico& m, int A, int B, double L, double cs, double k) {
   const EmpotramientoPortico f = EmpotramientoCargasVano(L, m.tramos_vano, m.puntuales_vano);
-  m.CargasNodos[A][2] -= f.RA;
-  m.CargasNodos[B][2] -= f.RB;
-  m.CargasNodos[A][3] -= f.MA * cs;
-  m.CargasNodos[B][3] += f.MB * cs;
+  m.CargasNodos[A][2] -= k * f.RA;
+  m.CargasNodos[B][2] -= k * f.RB;
+  m.CargasNodos[A][3] -= k * f.MA * cs;
+  m.CargasNodos[B][3] += k * f.MB * cs;
 }
 
 }  // namespace calc_port
@@ -141,7 +142,7 @@ std::pair<double, double> PorticoTramoEnBarra(const TramoCargaPortico& t, double
 }
 
 // Shear (upward reaction side, left of x) and moment (sagging positive) at
-// x of the clamped bar under the load pattern.
+// x of the clamped bar under the load pattern (unit factor).
 std::pair<double, double> PorticoLeyEmpotrada(double L, double x, const ModeloPortico& m) {
   const EmpotramientoPortico f = EmpotramientoCargasVano(L, m.tramos_vano, m.puntuales_vano);
   double V = f.RA, M = -f.MA + f.RA * x;
@@ -221,7 +222,7 @@ void PorticoEnsambla(ModeloPortico& m) {
   for (int b : m.barras_vano) {
     if (m.Barras[b][3] == 0) continue;
     const PorticoBarra g = PorticoGeometria(m, b);
-    calc_port::CargasVanoANodos(m, g.N1, g.N2, g.L, g.C);
+    calc_port::CargasVanoANodos(m, g.N1, g.N2, g.L, g.C, m.FactorVano[b]);
   }
 }
 
@@ -256,6 +257,8 @@ EmpotramientoPortico EmpotramientoCargasVano(double L, const std::vector<TramoCa
   }
   return f;
 }
+
+int IndiceFactorViga(int i, int nvanos) { return i <= 1 ? 0 : i >= nvanos + 2 ? 6 : i - 1; }
 
 std::string TextoValorPortico(ValorNumerico v) {
   if (!std::isfinite(v.valor)) return "?";
@@ -359,20 +362,34 @@ ModeloPortico ConstruyeModeloPortico(const EntradaPortico& e) {
   // Loads: tip loads on the levels above the ground floor only; the chosen
   // level's q on every beam bar of every level. Typed loads point down, the
   // model's y up.
+  const auto factor_viga = [&](int r, int i) {
+    return static_cast<size_t>(r) < e.factor_viga.size()
+               ? e.factor_viga[static_cast<size_t>(r)][static_cast<size_t>(IndiceFactorViga(i, nv))]
+               : 1.0;
+  };
+  const auto factor_puntual = [&](int r, int lado) {
+    return static_cast<size_t>(r) < e.factor_puntual.size()
+               ? e.factor_puntual[static_cast<size_t>(r)][static_cast<size_t>(lado)]
+               : 1.0;
+  };
   m.CargasNodos.assign(m.NNodos + 1, {});
   for (int r = 0; r < e.Nplan && r < np; ++r) {
-    if (aL > 0) m.CargasNodos[fila * r + 1][2] += e.P_vuelo_izq;
-    if (aR > 0) m.CargasNodos[fila * (r + 1)][2] += e.P_vuelo_der;
+    if (aL > 0) m.CargasNodos[fila * r + 1][2] += e.P_vuelo_izq * factor_puntual(r, 0);
+    if (aR > 0) m.CargasNodos[fila * (r + 1)][2] += e.P_vuelo_der * factor_puntual(r, 1);
   }
   m.CargasBarras.assign(m.NBarras + 1, {});
+  m.FactorVano.assign(m.NBarras + 1, 0.0);
   if (e.cargas_vano) {
     m.tramos_vano = e.tramos_vano;
     m.puntuales_vano = e.puntuales_vano;
-    for (int r = 0; r < np; ++r) m.barras_vano.push_back(r * vigas + p + 1);
+    for (int r = 0; r < np; ++r) {
+      m.barras_vano.push_back(r * vigas + p + 1);
+      m.FactorVano[r * vigas + p + 1] = factor_viga(r, p + 1);
+    }
   }
   for (int r = 0; r < np; ++r)
     for (int i = 1; i <= vigas; ++i) {
-      m.CargasBarras[r * vigas + i][1] = e.cargas_vano && i == p + 1 ? 0.0 : e.q;
+      m.CargasBarras[r * vigas + i][1] = e.cargas_vano && i == p + 1 ? 0.0 : e.q * factor_viga(r, i);
       // The loaded length is a single-precision value of the classic model.
       m.CargasBarras[r * vigas + i][2] = PorticoSimpleSiCabe(X[i + 1] - X[i]);
     }
@@ -469,8 +486,8 @@ SolucionPortico ResuelvePortico(ModeloPortico& m) {
     }
     if (con_vano) {
       const auto [Vf, Mf] = PorticoLeyEmpotrada(L, x, m);
-      Vx -= Vf;
-      Mx += Mf * cs;
+      Vx -= m.FactorVano[bv] * Vf;
+      Mx += m.FactorVano[bv] * Mf * cs;
     }
     return std::pair{Finite(Vx, "Portico"), Finite(Mx, "Portico")};
   };
@@ -481,6 +498,12 @@ SolucionPortico ResuelvePortico(ModeloPortico& m) {
   }
   s.MomMax = s.EsfSecciones[1][3];
   for (int k = 1; k <= 11; ++k) s.MomMax = std::max(s.MomMax, s.EsfSecciones[k][3]);
+  // A uniform load's parabola peaks where its shear vanishes, in general
+  // between two of the sections.
+  if (cargada && !con_vano) {
+    const double x = V / w + L / 2.0;
+    if (x > 0 && x < L) s.MomMax = std::max(s.MomMax, esfuerzos(x).second);
+  }
   // A point load peaks the law between the sections: under it, and a
   // stretch's vertex within 1/300 of the span.
   if (con_vano) {
@@ -491,6 +514,76 @@ SolucionPortico ResuelvePortico(ModeloPortico& m) {
       s.MomMax = std::max(s.MomMax, esfuerzos(static_cast<double>(L) * k / 300).second);
   }
   return s;
+}
+
+bool PorticoConVoladizos(const EntradaPortico& e) {
+  return e.cotas[0] > 0 || (PorticoNumVanos(e.lista_tramos) < 5 && e.cotas[5] > 0);
+}
+
+EntradaPortico PorticoVoladizosFavorables(EntradaPortico e, double vanos, double voladizos,
+                                          double puntual_favorable, double puntual_desfavorable) {
+  const size_t np = static_cast<size_t>(std::max(e.Nplan + e.Nsot, 0));
+  e.factor_viga.resize(np, {1, 1, 1, 1, 1, 1, 1});
+  e.factor_puntual.resize(np, {1, 1});
+  for (size_t r = 0; r < np; ++r) {
+    auto& fila = e.factor_viga[r];
+    for (size_t i = 1; i <= 5; ++i) fila[i] *= vanos;
+    fila[0] *= voladizos;
+    fila[6] *= voladizos;
+    e.factor_puntual[r][0] *= e.P_vuelo_izq >= 0 ? puntual_favorable : puntual_desfavorable;
+    e.factor_puntual[r][1] *= e.P_vuelo_der >= 0 ? puntual_favorable : puntual_desfavorable;
+  }
+  return e;
+}
+
+EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvolventePortico& k) {
+  EnvolventePortico env;
+  const int np = std::max(p.Nplan + p.Nsot, 0), nv = PorticoNumVanos(p.lista_tramos);
+  const int z = p.planta, v = p.vano;
+  const double g = k.parte_perm, s = 1 - k.parte_perm;
+  const auto nivel = [&](int r) {
+    return static_cast<size_t>(r) < p.factor_viga.size() ? p.factor_viga[static_cast<size_t>(r)][1]
+                                                         : 1.0;
+  };
+  using Carga = std::function<bool(int, int)>;  // level, span: carries the use share
+  std::vector<Carga> disposiciones = {
+      [](int, int) { return true; },
+      [&](int r, int j) { return (r + j) % 2 == (z + v) % 2; },
+      [&](int r, int j) { return r == z && j % 2 == v % 2; },
+  };
+  for (int n : {v - 1, v + 1})
+    if (n >= 1 && n <= nv) {
+      disposiciones.push_back([=](int r, int j) { return r == z && (j == v || j == n); });
+      disposiciones.push_back([=](int, int j) { return j == v || j == n; });
+    }
+  for (const Carga& viva : disposiciones)
+    for (bool vano : {false, true}) {
+      EntradaPortico e = p;
+      e.factor_viga.assign(static_cast<size_t>(np), {});
+      e.factor_puntual.assign(static_cast<size_t>(np), {});
+      for (int r = 0; r < np; ++r) {
+        auto& fila = e.factor_viga[static_cast<size_t>(r)];
+        const double lv = nivel(r);
+        for (int j = 1; j <= 5; ++j)
+          fila[static_cast<size_t>(j)] = lv * (k.gammaG * g + (viva(r, j) ? k.gammaQ * s : 0.0));
+        const double voladizo = vano ? k.voladizo_favorable * g : k.gammaG * g + k.gammaQ * s;
+        fila[0] = fila[6] = lv * voladizo;
+        const auto punta = [&](double P) {
+          if (!vano) return k.puntual_diseno;
+          return P >= 0 ? k.puntual_favorable : k.puntual_desfavorable;
+        };
+        e.factor_puntual[static_cast<size_t>(r)] = {punta(p.P_vuelo_izq), punta(p.P_vuelo_der)};
+      }
+      const ResultadoPortico r = Portico(e);
+      if (r.error != 0) {
+        env.error = r.error;
+        env.mensaje = r.mensaje;
+        env.titulo = r.titulo;
+        return env;
+      }
+      (vano ? env.vanos : env.apoyos).push_back({r.MomIzq, r.MomVano, r.MomDer});
+    }
+  return env;
 }
 
 ResultadoPortico Portico(const EntradaPortico& e) {

@@ -3,9 +3,10 @@
 // rehabilitation): the whole frame line that holds the chosen beam, through
 // the full height of the building, with every span and cantilever, analysed
 // linearly (three degrees of freedom a node, prismatic bars) for the chosen
-// level's uniform load on the beams of every level and the point loads at
-// the cantilever tips. It gives the chosen beam's end moments, largest span
-// moment, end shears and end rotations.
+// level's uniform load on the beams of every level (each level's own share
+// of it through the run's factors) and the point loads at the cantilever
+// tips. It gives the chosen beam's end moments, largest span moment (from
+// its law), end shears and end rotations.
 //
 // `Portico` is a pure function of its input: no window, no building data of
 // the open work, no message box. The window adapter (portico_formulario.h)
@@ -64,7 +65,19 @@ struct EntradaPortico {
   bool cargas_vano = false;
   std::vector<TramoCargaPortico> tramos_vano;
   std::vector<PuntualPortico> puntuales_vano;
+  // The load arrangement of one run: a factor on the beams' loads (q, and
+  // the chosen span's pattern) of each level r (0 the top) and beam of its
+  // row (0 the left cantilever, 1..5 the spans, 6 the right cantilever),
+  // and on each level's tip loads (0 left, 1 right). A level beyond the
+  // tables takes 1. Each level's own floor load and a cantilever's
+  // favourable share enter through them.
+  std::vector<std::array<double, 7>> factor_viga;
+  std::vector<std::array<double, 2>> factor_puntual;
 };
+
+// The beam of row position i (1 the left cantilever, 2..NVanos + 1 the
+// spans, NVanos + 2 the right cantilever) as factor_viga numbers it.
+int IndiceFactorViga(int i, int nvanos);
 
 struct ResultadoPortico {
   std::int16_t error = 0;  // 0 results valid, -1 failure (nothing below is a result)
@@ -79,10 +92,52 @@ struct ResultadoPortico {
 
 ResultadoPortico Portico(const EntradaPortico& e);
 
+// Whether the frame has a cantilever (left, or right with fewer than five
+// spans).
+bool PorticoConVoladizos(const EntradaPortico& e);
+// The run for the span's largest sagging moment in which the cantilevers
+// relieve it with their favourable share only (CTE DB SE 4.2.2, EHE art.
+// 13): the spans' loads times `vanos`, the cantilevers' times `voladizos`,
+// the tip loads times `puntual_favorable` when downward and
+// `puntual_desfavorable` when upward, over the factors the run has.
+EntradaPortico PorticoVoladizosFavorables(EntradaPortico e, double vanos, double voladizos,
+                                          double puntual_favorable, double puntual_desfavorable);
+
 // A result or an input value as a box shows it: the shortest text of its
 // single or double value with the user's separator ("-3,76", "0", "5E-05"),
 // which LeeNumero reads back to the same value; "?" when not finite.
 std::string TextoValorPortico(ValorNumerico v);
+
+// The use load where it is unfavourable (EHE art. 13, CTE DB SE 4.2.2):
+// the frame solved at design loads for the permanent share of q on every
+// beam and its use share on the arrangements that make the chosen beam's
+// moments largest: every span; the chosen span and its alternates,
+// checkerboard through the levels and on the chosen level alone; the
+// chosen span with each neighbour, on the chosen level and on every level.
+// For the supports' hogging the cantilevers carry the whole design load;
+// for the span's sagging only their favourable permanent share.
+struct ParamEnvolventePortico {
+  double gammaG = 1.35, gammaQ = 1.5;
+  double parte_perm = 1;           // G / (G + Q) of the chosen level's q
+  double voladizo_favorable = 1;   // factor of a cantilever's permanent share that relieves (EHE 1.00, CTE 0.8)
+  // Design factors of the typed tip loads: where they relieve the span
+  // (downward; an upward one at its design value) and in the hogging runs.
+  double puntual_favorable = 1, puntual_desfavorable = 1, puntual_diseno = 1;
+};
+// One arrangement's design moments of the chosen beam (t*m, sagging
+// positive).
+struct DisposicionPortico {
+  double MomIzq = 0, MomVano = 0, MomDer = 0;
+};
+struct EnvolventePortico {
+  std::int16_t error = 0;  // a run's failure: its box below
+  std::string mensaje, titulo;
+  std::vector<DisposicionPortico> apoyos;  // runs for the supports (cantilevers loaded)
+  std::vector<DisposicionPortico> vanos;   // runs for the span (cantilevers relieving)
+};
+// The level factors the input holds (FactoresNivelPortico) weigh each
+// level's loads in every run.
+EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvolventePortico& k);
 
 // --- the model, exposed for its tests and the independent solver there ---
 
@@ -104,6 +159,7 @@ struct ModeloPortico {
   std::vector<int> barras_vano;
   std::vector<TramoCargaPortico> tramos_vano;
   std::vector<PuntualPortico> puntuales_vano;
+  std::vector<double> FactorVano;  // [b] factor on the pattern of the chosen span's bar b
   double& Banda(int fila, int col) {
     return MatrizBanda[static_cast<std::size_t>(fila) * (AnchoBanda + 1) + col];
   }
@@ -119,8 +175,9 @@ ModeloPortico ConstruyeModeloPortico(const EntradaPortico& e);
 struct SolucionPortico {
   bool singular = false;                            // a pivot below 1e-9
   std::array<std::array<double, 4>, 12> EsfSecciones{};  // [k][2] shear, [3] moment, k = 1..11
-  // The chosen beam's largest moment: over the eleven sections, and with a
-  // load pattern also under each point load and at 300 steps between.
+  // The chosen beam's largest moment from its law: over the eleven
+  // sections and where a uniform load's shear vanishes, and with a load
+  // pattern also under each point load and at 300 steps between.
   double MomMax = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/app_error.h"
+#include "core/datos_planta.h"
 #include "core/datos_generales.h"
 #include "core/errores.h"
 #include "core/interaccion.h"
@@ -64,6 +65,25 @@ EntradaPortico LeeEntradaPortico(Formulario& f, TipoVigaReg tipo, float fck) {
   e.Nsot = Nsot;
   e.alturas = Alturas;
   return e;
+}
+
+void FactoresNivelPortico(EntradaPortico& e, double gammaG, double gammaQ,
+                          bool tabiques_variables) {
+  const int np = e.Nplan + e.Nsot;
+  if (e.planta < 0 || e.planta >= np) return;
+  const auto diseno = [&](int k) {
+    const DatosPlanta o = DatosDePlanta(k);
+    PermanenteVariable c = CargasPermanenteVariable(o);
+    if (tabiques_variables) c = {o.peso_propio + o.concargas, o.sobrecarga + o.tabiqueria};
+    return gammaG * c.perm + gammaQ * c.var;
+  };
+  const double elegida = diseno(e.planta);
+  if (!(elegida > 0) || !std::isfinite(elegida)) return;
+  e.factor_viga.assign(static_cast<size_t>(np), {});
+  for (int r = 0; r < np; ++r) {
+    const double k = diseno(r) / elegida;
+    e.factor_viga[static_cast<size_t>(r)].fill(std::isfinite(k) ? k : 1.0);
+  }
 }
 
 std::string RechazoPlantaPortico(Formulario& f) {

@@ -32,6 +32,17 @@ EntradaPortico LeeEntradaPortico(Formulario& f, TipoVigaReg tipo, float fck);
 // kg/cm2 with fck in N/mm2 for concrete; E0,mean of the timber class.
 double ModuloPortico(TipoVigaReg tipo, float fck, int clase_madera);
 
+// Each level carries its own floor load (CTE DB SE 4.2.2, EHE art. 13):
+// the beams of level r take q times the design load of r's floor over that
+// of the chosen level, gammaG G + gammaQ Q of each (G and Q split as the
+// host's check splits its own floor: the partitions variable with
+// `tabiques_variables`, else permanent but on the roof, where they are the
+// snow). The frame's results times the chosen level's weighted factor are
+// then the design forces with every level at its own load and factor. A
+// chosen level without design load leaves every factor at 1 (the check
+// refuses it).
+void FactoresNivelPortico(EntradaPortico& e, double gammaG, double gammaQ, bool tabiques_variables);
+
 // The hosts' own refusal of the level, for their Calculate validation
 // (before the overwrite question): the text of the box when CmbPlanta holds
 // the lowest level (the frame's foundation, which carries no beam) or no

@@ -285,5 +285,35 @@ TEST_F(PorticoVentanaTest, AnUnexpectedErrorGoesToTheErrorWindowAndStopsTheCalle
   EXPECT_EQ(rec->Cuenta(Tipo::MsgBox), 0);
 }
 
+// Each level at its own floor load and factor: a roof of 0.30 / 0.15 /
+// 0.10 / 0.05 t/m2 (snow as the variable partition entry) over a floor of
+// 0.40 / 0.15 / 0.50 / 0.10; gamma 1.35 / 1.5.
+//   Partitions variable (the timber split): roof 1.35 x 0.45 + 1.5 x 0.15 =
+//   0.8325, floor 1.35 x 0.55 + 1.5 x 0.60 = 1.6425: the floor's beams take
+//   1.6425 / 0.8325 = 1.972973 times the roof's q (6.90 t/m for 3.60 at
+//   gamma 1.4283 against 1.3875: 6.9 x 1.4283 / (3.6 x 1.3875) = 1.97299).
+//   Partitions permanent but on the roof (the concrete split): floor 1.35 x
+//   0.65 + 1.5 x 0.5 = 1.6275: 1.954955.
+//   The floor chosen: the roof's beams at 0.8325 / 1.6425 = 0.506849.
+TEST_F(PorticoVentanaTest, EachLevelCarriesItsOwnFloorLoad) {
+  Nplan = 2;
+  Nsot = 0;
+  PproP[0] = 0.30f, ConcP[0] = 0.15f, SobrP[0] = 0.10f, StabP[0] = 0.05f;
+  PproP[1] = 0.40f, ConcP[1] = 0.15f, SobrP[1] = 0.50f, StabP[1] = 0.10f;
+  EntradaPortico e;
+  e.Nplan = 2;
+  e.planta = 0;
+  FactoresNivelPortico(e, 1.35, 1.5, true);
+  ASSERT_EQ(e.factor_viga.size(), 2u);
+  for (double k : e.factor_viga[0]) EXPECT_DOUBLE_EQ(k, 1.0);
+  for (double k : e.factor_viga[1]) EXPECT_NEAR(k, 1.972973, 1e-5);
+  FactoresNivelPortico(e, 1.35, 1.5, false);
+  EXPECT_NEAR(e.factor_viga[1][3], 1.954955, 1e-5);
+  e.planta = 1;
+  FactoresNivelPortico(e, 1.35, 1.5, true);
+  EXPECT_NEAR(e.factor_viga[0][1], 0.506849, 1e-5);
+  EXPECT_DOUBLE_EQ(e.factor_viga[1][1], 1.0);
+}
+
 }  // namespace
 }  // namespace zv

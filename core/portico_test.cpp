@@ -281,9 +281,9 @@ TEST_F(PorticoTest, FramesWorkedByHand) {
   // spans, two storeys, first span. Translations held, 1 cm4 columns: a
   // continuous beam on rigid supports. Three-moment equation with equal
   // spans: MB = -wL^2/8 = -9; left reaction wL/2 + MB/L = 6 - 1.5 = 4.5,
-  // right end shear 6 + 1.5 = 7.5. Sections at x = 0.6 k: M = 4.5x - x^2,
-  // largest at section 5 (x = 2.4): 10.8 - 5.76 = 5.04 (the true maximum
-  // 5.0625 at x = 2.25 is no section). Left end: the 1 cm4 column takes
+  // right end shear 6 + 1.5 = 7.5. M = 4.5x - x^2 peaks where the shear
+  // vanishes, x = 2.25: 5.0625 -> 5.06 from the law (the eleven sections
+  // alone gave 5.04 at x = 2.4). Left end: the 1 cm4 column takes
   // 4*1.1e6*1e-8/3 * 0.00767 ~ -0.0001 -> 0. theta_A = wL^3/(48EI) with
   // I = 0.2*0.4^3/12 = 0.00106667: 432/56320 = 0.0076705 -> -0.007670.
   // theta_B = 0 by symmetry of the two spans.
@@ -311,7 +311,7 @@ TEST_F(PorticoTest, FramesWorkedByHand) {
   const PorticoCasoMano casos[] = {
       {"a", a, -6.00f, 3.00f, -6.00f, -6.00f, 6.00f, 0, 0},
       {"b", b, -3.76f, 5.24f, -3.76f, -6.00f, 6.00f, -0.001400f, 0.001400f},
-      {"c", c, 0.00f, 5.04f, -9.00f, -4.50f, 7.50f, -0.007670f, 0},
+      {"c", c, 0.00f, 5.06f, -9.00f, -4.50f, 7.50f, -0.007670f, 0},
       {"d", d, 0, 0, 0, 0, 0, 0, 0},
       {"e", t, -5.93f, 14.59f, -5.93f, -13.68f, 13.68f, NAN, NAN},
   };
@@ -786,6 +786,39 @@ TEST_F(PorticoTest, NoInputGivesInfOrNaN) {
       }
   EXPECT_GT(fallos, 0);
   EXPECT_GT(resueltos, 0);
+}
+
+// The load factors of a run: the frame is linear, so a run with the
+// factors (1 on the roof, 2 on the floor below) gives the roof-only run
+// plus twice the floor-only run, and a factor on the chosen span alone
+// scales the span's own share. Two storeys, three spans, roof chosen.
+TEST_F(PorticoTest, LoadFactorsOfARunSuperpose) {
+  EntradaPortico base = PorticoMarco(1, 2);
+  base.cotas = {1.5, 6, 7, 6, 6, 1.2};
+  base.P_vuelo_izq = base.P_vuelo_der = 1;
+  const auto corre = [&](std::array<double, 7> techo, std::array<double, 7> piso,
+                         std::array<double, 2> puntual) {
+    EntradaPortico e = base;
+    e.factor_viga = {techo, piso};
+    e.factor_puntual = {puntual, puntual};
+    const ResultadoPortico r = Portico(e);
+    EXPECT_EQ(r.error, 0);
+    return r;
+  };
+  const std::array<double, 7> uno{1, 1, 1, 1, 1, 1, 1}, cero{}, dos{2, 2, 2, 2, 2, 2, 2};
+  const ResultadoPortico ambos = corre(uno, dos, {0, 0});
+  const ResultadoPortico techo = corre(uno, cero, {0, 0});
+  const ResultadoPortico piso = corre(cero, uno, {0, 0});
+  EXPECT_NEAR(ambos.MomIzq, techo.MomIzq + 2 * piso.MomIzq, 0.011);
+  EXPECT_NEAR(ambos.MomDer, techo.MomDer + 2 * piso.MomDer, 0.011);
+  EXPECT_NEAR(ambos.CorIzq, techo.CorIzq + 2 * piso.CorIzq, 0.011);
+  // Without factors every level carries q and the tip loads, as before.
+  EntradaPortico llano = base;
+  const ResultadoPortico todo = Portico(llano);
+  const ResultadoPortico unos = corre(uno, uno, {1, 1});
+  EXPECT_EQ(todo.MomIzq, unos.MomIzq);
+  EXPECT_EQ(todo.MomVano, unos.MomVano);
+  EXPECT_EQ(todo.CorDer, unos.CorDer);
 }
 
 }  // namespace

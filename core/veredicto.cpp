@@ -37,6 +37,8 @@ std::string TextoCoefSeguridad(const std::optional<double>& coef, std::string (*
   return formato(*coef);
 }
 
+double RelacionFlechaEntera(double relacion) { return std::trunc(relacion); }
+
 std::string TextoRelacionFlecha(const std::optional<double>& relacion) {
   if (!relacion || !(std::fabs(*relacion) < kRelacionSinFlecha)) return Msg(81);
   // A deflection larger than its span has no whole ratio: "1/ 0" would

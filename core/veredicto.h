@@ -41,6 +41,11 @@ std::string TextoCoefSeguridad(const std::optional<double>& coef, std::string (*
 // ten million or more (a ratio nobody can read).
 bool SinFlecha(double flecha, double luz);
 
+// The whole deflection ratio L/f that a result box and a listing both show:
+// cut to the whole number, never rounded up (a span/499.6 deflection is not
+// within span/500).
+double RelacionFlechaEntera(double relacion);
+
 // A deflection ratio L/f for a result box: "1/ 850", "1/-350" as the plain
 // number-to-text conversion writes a whole number; Msg(81) with no
 // deflection (none) or from a ratio of ten million up (either sign), as the

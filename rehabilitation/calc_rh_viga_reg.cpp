@@ -18,6 +18,8 @@ EntradaVigaReg EntradaVigaRegDeRh(const EntradaRhVigaReg& e, int unidades) {
   er.MomIzq = e.MomIzq;
   er.MomVano = e.MomVano;
   er.MomDer = e.MomDer;
+  er.disposiciones_apoyos = e.disposiciones_apoyos;
+  er.disposiciones_vano = e.disposiciones_vano;
   er.CorIzq = e.CorIzq;
   er.CorDer = e.CorDer;
   er.GiroIzq = e.GiroIzq;

@@ -25,6 +25,7 @@ struct EntradaRhVigaReg {
   double MomIzq = 0, MomVano = 0, MomDer = 0;
   double CorIzq = 0, CorDer = 0;
   double GiroIzq = 0, GiroDer = 0;
+  std::vector<std::array<double, 3>> disposiciones_apoyos, disposiciones_vano;
 };
 
 struct ResultadoRhVigaReg : ResultadoVigaReg {

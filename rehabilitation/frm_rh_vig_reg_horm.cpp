@@ -11,6 +11,8 @@
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/portico_formulario.h"
+#include "concrete/viga_pasos.h"
+#include "rehabilitation/calc_rh_viga.h"
 #include "rehabilitation/frm_rh_vig_horm.h"
 #include "rehabilitation/listado_rh_viga.h"
 
@@ -119,9 +121,13 @@ FrmRhVigRegHorm::Lectura FrmRhVigRegHorm::LeeEntrada(Formulario& f) {
   EntradaPortico portico =
       LeeEntradaPortico(f, TipoVigaReg::Rehabilitacion, static_cast<float>(e.viga.fck));
   VigaPorticoVentana::CargasVano(e.viga, d.unidades, portico);
-  d.portico = Portico(portico);
+  const MaterialesDados materiales = MaterialesDeRhViga(e);
+  VigaPorticoVentana::Envolvente envolvente;
+  d.portico = VigaPorticoVentana::Resuelve(portico, d.obra, materiales.gammaG, materiales.gammaQ,
+                                           &envolvente);
   if (d.portico.error != 0) return Rechazo{d.portico.mensaje, d.portico.titulo};
   VigaPorticoVentana::TomaResultados(d.portico, d.rh);
+  VigaPorticoVentana::TomaEnvolvente(envolvente, d.rh, d.portico);
   return d;
 }
 

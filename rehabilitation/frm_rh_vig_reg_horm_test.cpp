@@ -221,9 +221,13 @@ TEST_F(RhVigRegHormTest, CalculateReadsTheMeasuredBeamAndTheFrame) {
   // 17.5 and 220 MPa x 100.
   EXPECT_DOUBLE_EQ(d.rh.rh.viga.fck, 1750);
   EXPECT_DOUBLE_EQ(d.rh.rh.viga.fyk, 22000);
-  // The frame's results are the window's and the check's.
-  EXPECT_EQ(d.rh.MomIzq, d.portico.MomIzq);
+  // The frame's shears are the window's and the check's; the window shows
+  // each support's largest hogging over the use load's arrangements, the
+  // fully loaded run's among them, and the check redistributes each.
   EXPECT_EQ(d.rh.CorDer, d.portico.CorDer);
+  EXPECT_LE(d.portico.MomIzq, d.rh.MomIzq + 0.01);
+  EXPECT_FALSE(d.rh.disposiciones_apoyos.empty());
+  EXPECT_FALSE(d.rh.disposiciones_vano.empty());
   for (int i = 0; i <= 2; ++i) EXPECT_FALSE(f("txtMom", i).Text().empty()) << i;
   // The anchorage of a measured 17.5 N/mm2 is defined: TxLv(1..8) filled.
   for (int i = 1; i <= 8; ++i) EXPECT_FALSE(f("TxLv", i).Text().empty()) << i;

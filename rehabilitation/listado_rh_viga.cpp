@@ -44,8 +44,9 @@ std::vector<LineaListadoViga> Listado_Rh_vigas_Reg(const EntradaVigaReg& er,
   listado::Lineas L;
   DatosGeneralesViga(L, c);
   GeometriaYCargas(L, c);
-  ResultadosPorticoViga(L, c, er);
+  ResultadosPorticoViga(L, c, er, r);
   Flexion(L, c);
+  CocientesFlexionViga(L, r);
   Cortante(L, c);
   FlechaVano(L, c, FormaFlechaVano::Regular);
   FlechaVoladizos(L, c);

@@ -397,7 +397,7 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   if (r.Flecha.activa != 0.0) {
     const double rel = L / r.Flecha.activa;
     if (!std::isfinite(rel)) return ForjAcerRechazo(kRechazoValor);
-    r.RelacionFlechaActiva = Redondea(rel, 0);
+    r.RelacionFlechaActiva = RelacionFlechaEntera(rel);
   }
 
   // Cantilever tips, unfactored: q c^4/(8EI) + P c^3/(3EI) about each axis;

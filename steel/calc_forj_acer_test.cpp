@@ -48,6 +48,21 @@ DatosPlanta PlantaIpe() {
   return o;
 }
 
+// The box's ratio is cut as the listing's "(1/ n)": the hand joist's loads
+// scaled by 499.356/500.6 give an active deflection of 4.5/500.6 =
+// 0.0089892 m, "1/ 500" in the box as "(1/ 500)" in the listing (it rounded
+// to "1/ 501").
+TEST(CalcForjAcer, DeflectionRatioCutAsTheListing) {
+  EntradaForjadoAcer e = Ipe160();
+  const double k = 4.5 / 0.0090116 / 500.6;
+  e.G *= k;
+  e.Q *= k;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(4.5 / r.Flecha.activa, 500.6, 0.01);
+  EXPECT_EQ(r.RelacionFlechaActiva, 500);
+}
+
 TEST(CalcForjAcer, HandJoistIpe160) {
   const ResultadoForjadoAcer r = CalcForjAcer(Ipe160(), PlantaIpe());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;

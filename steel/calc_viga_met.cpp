@@ -481,7 +481,7 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   if (r.Flecha.activa != 0.0) {
     const double rel = L / r.Flecha.activa;
     if (!std::isfinite(rel)) return VigaMetRechazo(kRechazoValor);
-    r.RelacionFlechaActiva = Redondea(rel, 0);
+    r.RelacionFlechaActiva = RelacionFlechaEntera(rel);
   }
 
   // Cantilever tips, unfactored: uniform load q a^4/(8EI) and tip load P a^3/(3EI).

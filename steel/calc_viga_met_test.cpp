@@ -56,7 +56,7 @@ class VigaMet : public ::testing::Test {
 //   (fyd / sqrt 3) / tau = 15121.2 / 5556.14 = 2.7215 -> "2,72"
 //   EI = 2.1e7 * 3890e-8 = 816.9 t m2; delta = 5 * 2.1 * 5.5^4 / (384 EI) = 0.030630 m
 //   active (the whole use load) = delta (0.14 + 0.10 + 0.2) / 0.74 = 0.018212;
-//   5.5 / 0.018212 = 302.0 -> "1/ 302", above 5.5 / 400 = 0.01375: Msg(27),
+//   5.5 / 0.0182121 = 301.996 -> "1/ 301" (cut, as the listing), above 5.5 / 400 = 0.01375: Msg(27),
 //   and Msg(26)
 //   quasi-permanent = delta (0.54 + 0.3 * 0.2) / 0.74 = 0.024835 > 5.5 / 300
 //   frequent = delta (0.54 + 0.5 * 0.2) / 0.74 = 0.026490 > 5.5 / 350
@@ -81,7 +81,7 @@ TEST_F(VigaMet, CaseAWindowDefaultsByHand) {
   const ResultadosVigaMet t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes1, "0,77");
   EXPECT_EQ(t.TxtRes2, "2,72");
-  EXPECT_EQ(t.TxtRes3, "1/ 302");
+  EXPECT_EQ(t.TxtRes3, "1/ 301");  // 5.5 / 0.0182121 = 301.996, cut as the listing
   EXPECT_EQ(t.TxtRes4, Msg(27));
   EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{24, 26}));
   // The calculation's own load stages: 100 psi2 and 100 (psi1 - psi2).

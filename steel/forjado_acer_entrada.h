@@ -119,7 +119,7 @@ struct ResultadoForjadoAcer {
   // share with every span loaded, its use load on alternate spans.
   double CoefFlechaPermanente = 5, CoefFlechaUso = 5;
   FlechasMet Flecha, FlechaVueloIzq, FlechaVueloDer;
-  std::optional<double> RelacionFlechaActiva;  // L / active, rounded; none for 0
+  std::optional<double> RelacionFlechaActiva;  // L / active, cut to a whole number; none for 0
   bool FlechaCumple = true;  // span and cantilevers, unrounded (FlechasMetExceden)
 };
 

@@ -23,7 +23,7 @@ constexpr double kListVigaMetSinFlecha = 10000000.0;
 std::string ListVigaMetFlecha(double f, double L) {
   std::string s = listado::D2(std::trunc(100000.0 * f) / 1000.0) + Msg(83);
   const double rel = f == 0.0 ? kListVigaMetSinFlecha : L / f;
-  if (rel < kListVigaMetSinFlecha) return s + "(" + TextoRelacionVigaMet(std::trunc(rel)) + ")";
+  if (rel < kListVigaMetSinFlecha) return s + "(" + TextoRelacionVigaMet(RelacionFlechaEntera(rel)) + ")";
   return s + Msg(81);
 }
 

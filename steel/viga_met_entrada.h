@@ -177,7 +177,7 @@ struct ResultadoVigaMet {
   // Deflections (m): the span at mid-span and the cantilever tips.
   double InerciaViga = 0;
   FlechasMet Flecha, FlechaVueloIzq, FlechaVueloDer;
-  // L / active deflection rounded to a whole number; none for a zero one.
+  // L / active deflection cut to a whole number, as the listing prints it; none for a zero one.
   std::optional<double> RelacionFlechaActiva;
   // The span's and each cantilever's deflections within their limits,
   // compared unrounded (FlechasMetExceden).

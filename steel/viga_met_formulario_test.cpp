@@ -60,7 +60,7 @@ TEST_F(FormVigaMet, DefaultsReadAsCaseAAndResultsGoBack) {
   const auto avisos = EscribeResultadoVigaMet(f, r);
   EXPECT_EQ(f["TxtRes1"].Text(), "0,77");
   EXPECT_EQ(f["TxtRes2"].Text(), "2,72");
-  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 302");
+  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 301");  // 301.996 cut, as the listing
   EXPECT_EQ(f["TxtRes4"].Text(), Msg(27));
   EXPECT_EQ(avisos, (std::vector<std::string>{Msg(24), Msg(26)}));
 
@@ -173,7 +173,7 @@ TEST_F(FormVigaMet, UserSectionWithoutWeb) {
   EscribeResultadoVigaMet(f, r);
   EXPECT_EQ(f["TxtRes1"].Text(), "0,77");
   EXPECT_EQ(f["TxtRes2"].Text(), Msg(1778));
-  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 302");
+  EXPECT_EQ(f["TxtRes3"].Text(), "1/ 301");  // 301.996 cut, as the listing
 }
 
 // Every message the check can give has a text in the shipped pack.

@@ -1,6 +1,8 @@
 #include "timber/base_madera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/cte_combinacion.h"
 #include "core/numeros.h"
@@ -77,23 +79,18 @@ BaseMadera CalculaBaseMadera(const ParamBaseMadera& p, const DatosPlanta& o) {
 
   b.clase = ClaseResistMadera(p.clase_resistente);
   b.nombre_clase = NombreClaseMadera(p.clase_resistente);
-  // kdef of permanent loads; kmod of the variable load governs the strengths
-  // (the combination's shortest duration, CTE DB SE-M 2.2.3).
   b.KdefPermanente = CoefMadera(p.clase_servicio, "P").k2;
-  b.Kmod = CoefMadera(p.clase_servicio, "V").k1;
   b.KdefVariable = 0;
   b.ksys = p.ksys;
-
-  // X_d = ksys kmod X_k / gamma_M, gamma_M 1.3 (CTE DB SE-M 2.2.3, table
-  // 2.3); N/mm2 to t/m2 by 100, kN/mm2 to t/m2 by 100000.
-  b.ResFlexionDiseno = b.ksys * (b.clase.fmk * 100.0 * b.Kmod) / 1.3;
-  b.ResCortanteDiseno = b.ksys * (b.clase.fvk * 100.0 * b.Kmod) / 1.3;
   b.ModuloMadera = b.clase.E0mean * 100000.0;
-  // CTE DB SE 4.2.2: gamma_G 1.35, gamma_Q 1.5, weighted by the floor's loads.
+  // CTE DB SE 4.2.2: gamma_G 1.35, gamma_Q 1.5, weighted by the floor's
+  // loads; the whole load's combination first, with kmod of the variable
+  // action (CTE DB SE-M 2.2.3).
   b.GammaG = 1.35;
   b.GammaQ = 1.5;
   const double GQ = b.CargaPerm + b.CargaVar;
-  b.CoefMayPonderado = (b.CargaVar * b.GammaQ + b.CargaPerm * b.GammaG) / GQ;
+  b.combinaciones = CombinacionesMadera(p.clase_servicio, b.CargaPerm, b.CargaVar);
+  b = BaseEnCombinacion(std::move(b), 0);
   // A favourable permanent load counts with 0.8 of its value.
   b.FraccionFavorable = 0.8 * b.CargaPerm / GQ;
 
@@ -105,6 +102,36 @@ BaseMadera CalculaBaseMadera(const ParamBaseMadera& p, const DatosPlanta& o) {
     b.ModuloResistente = 2.0 * b.InerciaMayor / h;
   }
   return b;
+}
+
+BaseMadera BaseEnCombinacion(BaseMadera b, int i) {
+  const CombinacionMadera& c = b.combinaciones[static_cast<size_t>(i)];
+  b.combinacion = i;
+  b.Kmod = c.kmod;
+  b.CoefMayPonderado = c.gamma;
+  // X_d = ksys kmod X_k / gamma_M, gamma_M 1.3 (CTE DB SE-M 2.2.3, table
+  // 2.3); N/mm2 to t/m2 by 100.
+  b.ResFlexionDiseno = b.ksys * (b.clase.fmk * 100.0 * b.Kmod) / 1.3;
+  b.ResCortanteDiseno = b.ksys * (b.clase.fvk * 100.0 * b.Kmod) / 1.3;
+  return b;
+}
+
+void UneAvisosCombinacion(std::vector<Aviso>& v, const std::vector<Aviso>& p,
+                          std::initializer_list<int> de_resistencia) {
+  const auto en = [](auto& l, int n) {
+    return std::find_if(l.begin(), l.end(), [n](const Aviso& a) { return a.msg == n; });
+  };
+  for (size_t i = 0; i < p.size(); ++i) {
+    const int n = p[i].msg;
+    if (std::find(de_resistencia.begin(), de_resistencia.end(), n) == de_resistencia.end() ||
+        en(v, n) != v.end())
+      continue;
+    // Before the first later warning of the permanent-only run that the
+    // whole-load run also raised.
+    auto donde = v.end();
+    for (size_t j = i + 1; j < p.size() && donde == v.end(); ++j) donde = en(v, p[j].msg);
+    v.insert(donde, p[i]);
+  }
 }
 
 FlechasMadera FlechasDiferidasMadera(double flecha_carga, double luz, const BaseMadera& b,
@@ -129,8 +156,9 @@ FlechasMadera FlechasDiferidasMadera(double flecha_permanente, double flecha_uso
   r.instantanea = Fc * (o.peso_propio + o.tabiqueria + o.concargas) / GQ +
                   Fq * (e6 + e5) * o.sobrecarga / GQ / 100;
   // The verdict takes every limit the listing prints, compared unrounded;
-  // the box shows the active ratio rounded. No deflection passes.
-  if (r.activa != 0) r.relacion = Redondea(luz / r.activa);
+  // the box shows the active ratio cut as the listing does. No deflection
+  // passes.
+  if (r.activa != 0) r.relacion = RelacionFlechaEntera(luz / r.activa);
   r.no_cumple = FlechasExceden(r.activa, r.instantanea, r.final_, luz, b.LimiteFlecha);
   return r;
 }

@@ -49,6 +49,10 @@ struct BaseMadera {
   int LimiteFlecha = 0;
   ClaseMadera clase{};
   std::string nombre_clase;     // as the class box lists it ("C24", "GL28")
+  // The persistent combinations and the one this basis stands in: its
+  // strengths and weighted load factor are the combination's.
+  std::array<CombinacionMadera, 2> combinaciones{};
+  int combinacion = 0;
   double Kmod = 0, KdefPermanente = 0, KdefVariable = 0;
   double ksys = 1;
   double ResFlexionDiseno = 0;  // f_m,d (t/m2)
@@ -60,6 +64,17 @@ struct BaseMadera {
   double FraccionFavorable = 0; // 0.8 G/(G+Q): permanent share taken as favourable
   double AreaSeccion = 0, InerciaMayor = 0, InerciaMenor = 0, ModuloResistente = 0;
 };
+
+// The basis in the persistent combination i (CombinacionesMadera): its kmod,
+// the design strengths with it and the combination's weighted load factor.
+BaseMadera BaseEnCombinacion(BaseMadera b, int i);
+
+// The warnings of the permanent-only run that a strength check raised and
+// the whole-load run did not (numbers in `de_resistencia`), joined to the
+// whole-load run's in the order the check raises them: a coefficient that
+// fails in either combination warns once.
+void UneAvisosCombinacion(std::vector<Aviso>& v, const std::vector<Aviso>& p,
+                          std::initializer_list<int> de_resistencia);
 
 // The class box's entry index: ResuelveClaseMadera (core/combos_material.h).
 // The class name as the class box lists it: "C14".."C50", "D18".."D70",
@@ -111,7 +126,7 @@ bool BaseEnResultado(Resultado& r, const ParamBaseMadera& p, const DatosPlanta& 
 // stages (5) and (6); the active one from the partitions on, the final and
 // the instantaneous one of the whole load. Each share is a fraction of the
 // floor's own load, so the deflection is that of the typed loads. The ratio
-// L / active deflection is rounded for the box; the verdict takes the
+// L / active deflection is cut for the box as for the listing; the verdict takes the
 // active, instantaneous and final deflections against L/LimiteFlecha, L/350
 // and L/300, as the listing prints them, unrounded (FlechasExceden); no
 // deflection passes (ratio 0). A failing verdict warns with

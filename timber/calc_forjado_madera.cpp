@@ -42,7 +42,7 @@ std::optional<double> ForjadoMaderaCoef(double resistencia, double tension) {
 }
 
 ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& e,
-                                                   const DatosPlanta& obra) {
+                                                   const DatosPlanta& obra, int combinacion) {
   ResultadoForjadoMadera r;
   if (auto rechazo = ValidaForjadoMadera(e)) {
     r.rechazo = *rechazo;
@@ -51,7 +51,11 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   // The basis with ksys 1.1 (the board spreads the load over the joists,
   // CTE DB SE-M 2.2.2.1.2), psi of the floor's use and the partitions' limit.
   if (!BaseEnResultado(r, ParamSeccionMadera(e, 1.1), obra)) return r;
+  // The joist's combinations are those of its own loads.
+  r.base.combinaciones = CombinacionesMadera(e.clase_servicio, e.G, e.Q);
+  r.base = BaseEnCombinacion(r.base, combinacion);
   const BaseMadera& b = r.base;
+  const CombinacionMadera& comb = b.combinaciones[static_cast<size_t>(combinacion)];
 
   // A floor joist has no weak-axis bending; the slope in radians with the
   // program's constant.
@@ -63,8 +67,8 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
 
   // Loads per joist (CTE DB SE 4.2.2): the point load takes the weighted factor.
   const double G = e.G, Q = e.Q;
-  r.CoefMayPonderado = (Q * b.GammaQ + G * b.GammaG) / (Q + G);
-  r.CargaViga = Q * 1.5 + G * 1.35;
+  r.CoefMayPonderado = comb.gamma;
+  r.CargaViga = Q * comb.gamma_Q + G * comb.gamma_G;
   r.CargaPuntual = e.P * r.CoefMayPonderado;
   // Simply supported span: a point load at a from the left support.
   r.MomentoIsostatico = r.CargaPuntual * a * (L - a) / L + r.CargaViga * L * L / 8.0;
@@ -92,6 +96,10 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
 
   r.CortanteIzq = (L - a) * r.CargaPuntual / L + r.CargaViga * L / 2.0;
   r.CortanteDer = a * r.CargaPuntual / L + r.CargaViga * L / 2.0;
+  // A support moment shears the span: the reaction plus the difference of
+  // the support moments over the span where it adds (statics of the span).
+  r.CortanteIzq += std::max(0.0, (r.MomentoApoyoIzq - r.MomentoApoyoDer) / L);
+  r.CortanteDer += std::max(0.0, (r.MomentoApoyoDer - r.MomentoApoyoIzq) / L);
   r.CortanteDiseno = std::max(r.CortanteIzq, r.CortanteDer);
 
   // Biaxial bending: sag ties at thirds leave a ninth of the weak-axis moment.
@@ -177,10 +185,45 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   return r;
 }
 
+// The check in both persistent combinations: each coefficient, with its
+// forces, from the one that gives the smaller; the board fails in either.
+ResultadoForjadoMadera CalculaForjadoMaderaCombinaciones(const EntradaForjadoMadera& e,
+                                                         const DatosPlanta& obra) {
+  ResultadoForjadoMadera r = CalculaForjadoMaderaValidado(e, obra, 0);
+  if (!r.calculado || !(r.base.combinaciones[1].gamma > 0)) return r;
+  const ResultadoForjadoMadera p = CalculaForjadoMaderaValidado(e, obra, 1);
+  if (!p.calculado) return p;
+  if (CoefMaderaGobierna(p.CoefFlexion, r.CoefFlexion)) {
+    r.CombinacionFlexion = 1;
+    r.MomentoIsostatico = p.MomentoIsostatico;
+    r.CargaEquivalente = p.CargaEquivalente;
+    r.MomentoApoyoIzq = p.MomentoApoyoIzq;
+    r.MomentoApoyoDer = p.MomentoApoyoDer;
+    r.MomentoVano = p.MomentoVano;
+    r.MomentoDiseno = p.MomentoDiseno;
+    r.Md1 = p.Md1;
+    r.Md2 = p.Md2;
+    r.TensionFlexion = p.TensionFlexion;
+    r.CoefFlexion = p.CoefFlexion;
+  }
+  if (CoefMaderaGobierna(p.CoefCortante, r.CoefCortante)) {
+    r.CombinacionCortante = 1;
+    r.CortanteIzq = p.CortanteIzq;
+    r.CortanteDer = p.CortanteDer;
+    r.CortanteDiseno = p.CortanteDiseno;
+    r.TensionCortante = p.TensionCortante;
+    r.CoefCortante = p.CoefCortante;
+  }
+  r.TableroInsuficiente = r.TableroInsuficiente || p.TableroInsuficiente;
+  UneAvisosCombinacion(r.avisos, p.avisos, {40, 41});
+  return r;
+}
+
 }  // namespace
 
 ResultadoForjadoMadera CalcForjMadera(const EntradaForjadoMadera& e, const DatosPlanta& obra) {
-  return SinDesborde<ResultadoForjadoMadera>([&] { return CalculaForjadoMaderaValidado(e, obra); });
+  return SinDesborde<ResultadoForjadoMadera>(
+      [&] { return CalculaForjadoMaderaCombinaciones(e, obra); });
 }
 
 }  // namespace zv

@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "timber/viga_madera_prueba.h"
+#include "timber/viga_madera_textos.h"
 
 namespace zv {
 namespace {
@@ -267,6 +269,95 @@ TEST(CalcForjMadera, RefusalsAndNoNaN) {
   DatosPlanta o = prueba::PlantaMadera();
   o.categoria_uso = "Z";
   EXPECT_EQ(CalcForjMadera(ViguetaMano(), o).rechazo.msg, 1690);
+}
+
+// The permanent-only combination with the permanent loads' kmod (CTE DB SE
+// 4.2.2, DB SE-M 2.2.3): a heavy roof with a small use load. C24, class 1,
+// 10 x 30 at 80 cm, 2.5 cm board, slope 0, isolated, L 3.80, P 0, G 0.78
+// and Q 0.078 t/m per joist, no fire; W = 0.1 x 0.3^2 / 6 = 0.0015 m3.
+//   1.35 G + 1.5 Q = 1.17 t/m: M = 1.17 x 3.8^2 / 8 = 2.11185, sigma =
+//   1407.90 against 1.1 x 24 x 80 / 1.3 = 1624.615: 1.154.
+//   1.35 G = 1.053 t/m: M = 1.053 x 3.8^2 / 8 = 1.900665, sigma = 1267.11
+//   against 1.1 x 24 x 60 / 1.3 = 1218.462: 0.9616 (40).
+//   Shear: 1.17 x 1.9 = 2.223 t, tau 111.15 against 270.769: 2.436;
+//   1.053 x 1.9 = 2.0007 t, tau 100.035 against 203.077: 2.030 (governs).
+TEST(CalcForjMadera, PermanentOnlyCombinationWithItsKmod) {
+  EntradaForjadoMadera e = ViguetaMano();
+  e.canto = 0.30;
+  e.separacion = 0.80;
+  e.luz = 3.8;
+  e.distancia_carga = 1.9;
+  e.flexion_lateral = kFlexionLateralImpedida;
+  e.G = 0.78;
+  e.Q = 0.078;
+  e.tiempo_fuego = 0;
+  DatosPlanta o = prueba::PlantaMadera();
+  o.cubierta = true;
+  const ResultadoForjadoMadera r = CalcForjMadera(e, o);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_EQ(r.CombinacionFlexion, 1);
+  EXPECT_NEAR(r.Md1, 1.900665, 1e-6);
+  EXPECT_NEAR(r.TensionFlexion, 1267.11, 1e-2);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 1218.462 / 1267.11, 1e-4);
+  EXPECT_EQ(r.CombinacionCortante, 1);
+  EXPECT_NEAR(r.CortanteDiseno, 2.0007, 1e-6);
+  ASSERT_TRUE(r.CoefCortante);
+  EXPECT_NEAR(*r.CoefCortante, 203.077 / 100.035, 1e-3);
+  // The fire and the deflection keep the whole load's figures.
+  EXPECT_NEAR(r.CoefMayPonderado, 1.17 / 0.858, 1e-12);
+  const std::vector<int> a = prueba::NumerosAviso(r.avisos);
+  EXPECT_EQ(std::count(a.begin(), a.end(), 40), 1);
+  EXPECT_EQ(std::count(a.begin(), a.end(), 41), 0);
+}
+
+// The support shear takes the support moments: C24, class 1, 10 x 30 at
+// 80 cm, left span of two (option 6) over 1.50, L 1.50, G 2, Q 2.5 t/m.
+//   q_d = 2.5 x 1.5 + 2 x 1.35 = 6.45 t/m; reactions 6.45 x 0.75 = 4.8375;
+//   M_B = 6.45 (1.5^3 + 1.5^3) / (8 x 3) = 1.814063;
+//   V_B = 4.8375 + 1.814063 / 1.5 = 6.046875; tau = 1.5 x 6.046875 / 0.03 =
+//   302.344 against 270.769: 0.8956 (41). Permanent only: 2.7 / 6.45 =
+//   0.419 of the load against 0.75 of the strength: no.
+TEST(CalcForjMadera, SupportShearTakesTheSupportMoments) {
+  EntradaForjadoMadera e = ViguetaMano();
+  e.canto = 0.30;
+  e.separacion = 0.80;
+  e.luz = 1.5;
+  e.distancia_carga = 0.75;
+  e.situacion = 6;
+  e.luz_adyacente[3] = 1.5;
+  e.flexion_lateral = kFlexionLateralImpedida;
+  e.G = 2;
+  e.Q = 2.5;
+  e.tiempo_fuego = 0;
+  const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.MomentoApoyoDer, 1.814063, 1e-6);
+  EXPECT_NEAR(r.CortanteIzq, 4.8375, 1e-9);
+  EXPECT_NEAR(r.CortanteDer, 6.046875, 1e-6);
+  EXPECT_EQ(r.CombinacionCortante, 0);
+  ASSERT_TRUE(r.CoefCortante);
+  EXPECT_NEAR(*r.CoefCortante, 0.8956, 1e-4);
+  const std::vector<int> a = prueba::NumerosAviso(r.avisos);
+  EXPECT_NE(std::find(a.begin(), a.end(), 41), a.end());
+}
+
+// The box's ratio is cut as the listing's "(1/ n)": the hand joist's loads
+// scaled so that 4.5 / active = 714.6 show "1/ 714" in both (the box
+// rounded to "1/ 715").
+TEST(CalcForjMadera, DeflectionRatioCutAsTheListing) {
+  EntradaForjadoMadera e = ViguetaMano();
+  const double k = 4.5 / 0.0097604 / 714.6;
+  e.G *= k;
+  e.Q *= k;
+  const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(4.5 / r.FlechaActiva, 714.6, 0.01);
+  EXPECT_EQ(r.RelacionFlecha, 714);
+  EXPECT_EQ(TextosResultadoMadera(r).TxtRes3, "1/ 714");
+  EXPECT_EQ(TextoFlechaMadera(r.FlechaActiva, 4.5).substr(
+                TextoFlechaMadera(r.FlechaActiva, 4.5).find('(')),
+            "(1/ 714)");
 }
 
 }  // namespace

@@ -69,21 +69,30 @@ double KcPandeoMadera(double lrel, double bc) {
   return std::min(1.0, 1.0 / (k + std::sqrt(k * k - lrel * lrel)));
 }
 
-ResultadoPilarMadera CalcPilarMadera(const EntradaPilarMadera& e) {
-  if (const int n = PilarMaderaValida(e)) return PilarMaderaRechazo(n);
+namespace {
+
+// The check in the persistent combination `combinacion`: the typed design
+// forces are those of the whole load; the permanent-only combination's are
+// their share 1.35 G / (1.35 G + 1.5 Q).
+ResultadoPilarMadera CalcPilarMaderaCombinacion(const EntradaPilarMadera& e, int combinacion) {
   ResultadoPilarMadera r;
   const ClaseMadera& c = ClaseResistMadera(e.clase_resistente);
   r.nombre_clase = NombreClaseMadera(e.clase_resistente);
   r.Fc0k = c.fc0k;
   r.E005 = c.E005;
   r.VelocidadCarbon = c.carbonizacion;
-  // kmod of the variable load governs (the combination's shortest
-  // duration, CTE DB SE-M 2.2.3); gamma_M 1.3; N/mm2 to t/m2 by 100.
-  r.Kmod = CoefMadera(e.clase_servicio, "V").k1;
+  r.combinaciones = CombinacionesMadera(e.clase_servicio, e.G, e.Q);
+  const CombinacionMadera& comb = r.combinaciones[static_cast<size_t>(combinacion)];
+  // kmod of the combination's shortest-duration action (CTE DB SE-M
+  // 2.2.3); gamma_M 1.3; N/mm2 to t/m2 by 100.
+  r.Kmod = comb.kmod;
   r.ResCompresionDiseno = r.Fc0k * 100.0 * r.Kmod / 1.3;
-  r.CoefMayPonderado = (r.GammaG * e.G + r.GammaQ * e.Q) / (e.G + e.Q);
+  r.ResFlexionDiseno = c.fmk * 100.0 * r.Kmod / 1.3;
+  r.CoefMayPonderado = r.combinaciones[0].gamma;
+  const double parte = comb.gamma / r.CoefMayPonderado;
+  const double Nd = e.Nd * parte;
 
-  // Section and slenderness; a circle buckles alike in every direction.
+  // Section and each plane's slenderness: x bends by Md1 about the h side.
   const double L = e.longitud;
   r.LuzViga = L;
   double Wx = 0, Wy = 0;
@@ -91,23 +100,25 @@ ResultadoPilarMadera CalcPilarMadera(const EntradaPilarMadera& e) {
     const double D = e.ancho;
     r.AreaPilar = kPilarMaderaPi * D * D / 4.0;
     r.InerciaMayor = r.InerciaMenor = kPilarMaderaPi * std::pow(D, 4) / 64.0;
-    r.Esbeltez = L * e.beta_x / (D / 4.0);
+    r.EsbeltezX = L * e.beta_x / (D / 4.0);
+    r.EsbeltezY = L * e.beta_y / (D / 4.0);
     Wx = Wy = kPilarMaderaPi * D * D * D / 32.0;
   } else {
     const double b = e.ancho, h = e.canto;
     r.AreaPilar = b * h;
     r.InerciaMayor = h * h * h * b / 12.0;
     r.InerciaMenor = b * b * b * h / 12.0;
-    const double lx = L * e.beta_x / std::sqrt(h * h / 12.0);
-    const double ly = L * e.beta_y / std::sqrt(b * b / 12.0);
-    r.Esbeltez = std::max(lx, ly);
+    r.EsbeltezX = L * e.beta_x / std::sqrt(h * h / 12.0);
+    r.EsbeltezY = L * e.beta_y / std::sqrt(b * b / 12.0);
     Wx = 2.0 * r.InerciaMayor / h;
     Wy = 2.0 * r.InerciaMenor / b;
   }
+  // A circle buckles about the plane of its larger buckling length.
+  r.Esbeltez = std::max(r.EsbeltezX, r.EsbeltezY);
 
   // Compression of the section.
   r.AxilResistente = r.ResCompresionDiseno * r.AreaPilar;
-  if (e.Nd != 0.0) r.CoefAxil = r.AxilResistente / e.Nd;
+  if (Nd != 0.0) r.CoefAxil = r.AxilResistente / Nd;
 
   // Buckling with bending (CTE DB SE-M 6.3.2): beta_c 0.1 for glued
   // laminated timber, 0.2 for solid.
@@ -116,11 +127,24 @@ ResultadoPilarMadera CalcPilarMadera(const EntradaPilarMadera& e) {
   r.EsbeltezRel = PilarMaderaEsbeltezRel(r.Esbeltez, r.Fc0k, r.E005);
   if (r.Esbeltez > kPilarMaderaEsbeltezMax) r.avisos.push_back({kAvisoEsbeltezMadera, {}});
   r.Kc = KcPandeoMadera(r.EsbeltezRel, r.BetaC);
+  r.KcX = KcPandeoMadera(PilarMaderaEsbeltezRel(r.EsbeltezX, r.Fc0k, r.E005), r.BetaC);
+  r.KcY = KcPandeoMadera(PilarMaderaEsbeltezRel(r.EsbeltezY, r.Fc0k, r.E005), r.BetaC);
   // The section is symmetric: a moment's sign only says which face it
   // compresses, so signed moments must not cancel each other.
-  const double M1 = std::fabs(e.Md1), M2 = std::fabs(e.Md2);
-  r.TensionFlexion = e.Nd / r.AreaPilar + M1 / Wx + M2 / Wy;
-  if (r.TensionFlexion != 0.0) r.CoefGlobal = r.Kc * r.ResCompresionDiseno / r.TensionFlexion;
+  const double M1 = std::fabs(e.Md1) * parte, M2 = std::fabs(e.Md2) * parte;
+  const double sc = Nd / r.AreaPilar, sx = M1 / Wx, sy = M2 / Wy;
+  r.TensionFlexion = sc + sx + sy;
+  // Compression with bending (CTE DB SE-M 6.3.2.3): the compression against
+  // each plane's buckling strength, the bending against f_m,d (not against
+  // kc f_c,0,d, which exceeds f_m,d where fc0k > fmk), the moment of the
+  // other plane by km (0.7 for a rectangle; 1 for a circle, the plain sum
+  // bounding its resultant moment from above).
+  const double km = e.circular ? 1.0 : 0.7;
+  const double fc = r.ResCompresionDiseno, fm = r.ResFlexionDiseno;
+  r.SumaX = sc / (r.KcX * fc) + sx / fm + km * sy / fm;
+  r.SumaY = sc / (r.KcY * fc) + km * sx / fm + sy / fm;
+  const double suma_global = std::max(r.SumaX, r.SumaY);
+  if (suma_global != 0.0) r.CoefGlobal = 1.0 / suma_global;
 
   // Fire: the reduced section (CTE DB SI E.2) on all four faces, carrying
   // the axial force of the fire combination with the 20 % fractile strength.
@@ -143,7 +167,7 @@ ResultadoPilarMadera CalcPilarMadera(const EntradaPilarMadera& e) {
   if (!r.consumida) {
     if (e.circular) {
       r.AreaFuego = kPilarMaderaPi * r.ancho_fi * r.ancho_fi / 4.0;
-      r.EsbeltezFuego = L * e.beta_x / (r.ancho_fi / 4.0);
+      r.EsbeltezFuego = L * std::max(e.beta_x, e.beta_y) / (r.ancho_fi / 4.0);
       WxFuego = WyFuego = kPilarMaderaPi * std::pow(r.ancho_fi, 3) / 32.0;
     } else {
       r.AreaFuego = r.ancho_fi * r.canto_fi;
@@ -196,6 +220,33 @@ ResultadoPilarMadera CalcPilarMadera(const EntradaPilarMadera& e) {
                           r.CoefFuego.value_or(0.0)}))
     return PilarMaderaRechazo(kRechazoNumeroPilarMadera);
   r.calculado = true;
+  return r;
+}
+
+}  // namespace
+
+ResultadoPilarMadera CalcPilarMadera(const EntradaPilarMadera& e) {
+  if (const int n = PilarMaderaValida(e)) return PilarMaderaRechazo(n);
+  ResultadoPilarMadera r = CalcPilarMaderaCombinacion(e, 0);
+  if (!r.calculado || !(r.combinaciones[1].gamma > 0)) return r;
+  const ResultadoPilarMadera p = CalcPilarMaderaCombinacion(e, 1);
+  if (!p.calculado) return p;
+  if (CoefMaderaGobierna(p.CoefGlobal, r.CoefGlobal)) {
+    r.CombinacionGlobal = 1;
+    r.Kmod = p.Kmod;
+    r.ResCompresionDiseno = p.ResCompresionDiseno;
+    r.ResFlexionDiseno = p.ResFlexionDiseno;
+    r.TensionFlexion = p.TensionFlexion;
+    r.SumaX = p.SumaX;
+    r.SumaY = p.SumaY;
+    r.CoefGlobal = p.CoefGlobal;
+  }
+  if (CoefMaderaGobierna(p.CoefAxil, r.CoefAxil)) {
+    r.CombinacionAxil = 1;
+    r.AxilResistente = p.AxilResistente;
+    r.CoefAxil = p.CoefAxil;
+  }
+  UneAvisosCombinacion(r.avisos, p.avisos, {kAvisoGlobalMadera, kAvisoAxilMadera});
   return r;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "timber/base_madera.h"
@@ -42,14 +43,20 @@ EntradaPilarMadera PilarMaderaMano() {
   return e;
 }
 
-// CTE DB SE-M 6.3.2 by hand:
-//   f_c,0,d = 21 x 100 x 0.8 / 1.3 = 1292.31 t/m2; N_R = 0.04 x 1292.31 =
-//   51.69 t; axial 51.69 / 20 = 2.5846;
-//   lambda = 3 / sqrt(0.04 / 12) = 51.96; lambda_rel = 51.96 / pi x
-//   sqrt(21 / 7400) = 0.8811; k = 0.5 (1 + 0.2 x 0.5811 + 0.7764) = 0.94628;
-//   kc = 1 / (0.94628 + sqrt(0.94628^2 - 0.8811^2)) = 0.77436;
-//   sigma = 20 / 0.04 + 1 / 0.0013333 + 0.5 / 0.0013333 = 1625;
-//   global = 0.77436 x 1292.31 / 1625 = 0.6158 (below 1: 794).
+// CTE DB SE-M 6.3.2 by hand. The load is permanent only: the combination
+// 1.35 G with kmod "P" 0.6 (CTE DB SE-M 2.2.3) governs every coefficient.
+//   f_c,0,d = 21 x 100 x 0.6 / 1.3 = 969.231 t/m2; N_R = 0.04 x 969.231 =
+//   38.769 t; axial 38.769 / 20 = 1.93846;
+//   f_m,d = 24 x 100 x 0.6 / 1.3 = 1107.692 t/m2;
+//   lambda = 3 / sqrt(0.04 / 12) = 51.96 in both planes; lambda_rel = 51.96 /
+//   pi x sqrt(21 / 7400) = 0.8811; k = 0.5 (1 + 0.2 x 0.5811 + 0.7764) =
+//   0.94628; kc = 1 / (0.94628 + sqrt(0.94628^2 - 0.8811^2)) = 0.77436;
+//   sigma_c = 20 / 0.04 = 500, sigma_m,x = 1 / 0.0013333 = 750, sigma_m,y =
+//   375 (sum 1625);
+//   (DB SE-M 6.3.2.3) x: 500 / (0.77436 x 969.231) + 750 / 1107.692 + 0.7 x
+//   375 / 1107.692 = 0.666197 + 0.677083 + 0.236979 = 1.580259;
+//   y: 0.666197 + 0.7 x 0.677083 + 0.338542 = 1.478697;
+//   global = 1 / 1.580259 = 0.63281 (below 1: 794).
 // Fire (CTE DB SI E.2): d_ef = 0.8 x 30 / 1000 + 0.007 = 0.031; b_fi = h_fi =
 //   0.138; A_fi = 0.019044; lambda_fi = 3 / (0.138 / sqrt 12) = 75.31,
 //   rel 1.27696, k = 1.41302, kc,fi = 0.49555; f_c,fi = 0.49555 x 1.25 x 2100
@@ -62,16 +69,21 @@ TEST(CalcPilarMadera, HandCase) {
   const ResultadoPilarMadera r = CalcPilarMadera(PilarMaderaMano());
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(r.nombre_clase, "C24");
-  EXPECT_NEAR(r.ResCompresionDiseno, 1292.3077, 1e-3);
-  EXPECT_NEAR(r.AxilResistente, 51.6923, 1e-4);
+  EXPECT_EQ(r.CombinacionAxil, 1);
+  EXPECT_EQ(r.CombinacionGlobal, 1);
+  EXPECT_NEAR(r.ResCompresionDiseno, 969.2308, 1e-3);
+  EXPECT_NEAR(r.ResFlexionDiseno, 1107.6923, 1e-3);
+  EXPECT_NEAR(r.AxilResistente, 38.7692, 1e-4);
   ASSERT_TRUE(r.CoefAxil);
-  EXPECT_NEAR(*r.CoefAxil, 2.58462, 1e-5);
+  EXPECT_NEAR(*r.CoefAxil, 1.93846, 1e-5);
   EXPECT_NEAR(r.Esbeltez, 51.9615, 1e-4);
   EXPECT_NEAR(r.EsbeltezRel, 0.881101, 1e-5);
   EXPECT_NEAR(r.Kc, 0.774355, 1e-5);
   EXPECT_NEAR(r.TensionFlexion, 1625.0, 1e-6);
+  EXPECT_NEAR(r.SumaX, 1.580259, 1e-5);
+  EXPECT_NEAR(r.SumaY, 1.478697, 1e-5);
   ASSERT_TRUE(r.CoefGlobal);
-  EXPECT_NEAR(*r.CoefGlobal, 0.615818, 1e-5);
+  EXPECT_NEAR(*r.CoefGlobal, 0.632808, 1e-5);
   // The charring rate is a single value: 0.8f.
   EXPECT_NEAR(r.d_ef, 0.031, 1e-9);
   EXPECT_NEAR(r.AreaFuego, 0.019044, 1e-9);
@@ -114,7 +126,7 @@ TEST(CalcPilarMadera, FireCarriesTheMoments) {
 
 // The section is symmetric: the moments' signs never cancel. Nd 20, Md1 1,
 // Md2 0.5 in any sign pair: sigma = 500 + 750 + 375 = 1625, global
-// 0.77436 x 1292.31 / 1625 = 0.6158 (794) for all four.
+// 1 / 1.580259 = 0.6328 (794) for all four (the hand case).
 TEST(CalcPilarMadera, MomentsTakenByMagnitude) {
   for (double s1 : {1.0, -1.0})
     for (double s2 : {1.0, -1.0}) {
@@ -123,7 +135,7 @@ TEST(CalcPilarMadera, MomentsTakenByMagnitude) {
       const ResultadoPilarMadera r = CalcPilarMadera(e);
       ASSERT_TRUE(r.CoefGlobal);
       EXPECT_NEAR(r.TensionFlexion, 1625.0, 1e-6) << s1 << " " << s2;
-      EXPECT_NEAR(*r.CoefGlobal, 0.615818, 1e-5);
+      EXPECT_NEAR(*r.CoefGlobal, 0.632808, 1e-5);
       EXPECT_NEAR(*r.CoefFuego, 0.73581, 1e-4);
       const std::vector<int> a = AvisosPilarMadera(r);
       EXPECT_NE(std::find(a.begin(), a.end(), 794), a.end());
@@ -196,16 +208,20 @@ TEST(CalcPilarMadera, FireReducedSectionAndExposedShare) {
 }
 
 TEST(CalcPilarMadera, ForcesSlendernessAndWarningOrder) {
-  // No axial force: no axial coefficient and no 795 (the moments alone,
-  // sigma 1125, still give 0.774 x 1292.31 / 1125 = 0.889: 794); in fire the
-  // moments alone: (1691.14 + 0.7 x 845.57) / 3000 = 0.76101, 1.3140.
+  // No axial force: no axial coefficient and no 795; the moments alone
+  // against f_m,d (DB SE-M 6.3.2.3, kmod "P" of the permanent load): 750 /
+  // 1107.692 + 0.7 x 375 / 1107.692 = 0.914063, 1.094: no 794 (against
+  // kc f_c,0,d it was 0.889 with 794); in fire the moments alone: (1691.14 +
+  // 0.7 x 845.57) / 3000 = 0.76101, 1.3140.
   EntradaPilarMadera e = PilarMaderaMano();
   e.Nd = 0;
   ResultadoPilarMadera r = CalcPilarMadera(e);
   EXPECT_FALSE(r.CoefAxil);
+  ASSERT_TRUE(r.CoefGlobal);
+  EXPECT_NEAR(*r.CoefGlobal, 1 / 0.914063, 1e-4);
   ASSERT_TRUE(r.CoefFuego);
   EXPECT_NEAR(*r.CoefFuego, 1.3140, 1e-4);
-  EXPECT_EQ(AvisosPilarMadera(r), std::vector<int>{794});
+  EXPECT_TRUE(r.avisos.empty());
   // No load at all: no stress, no global coefficient, no warning.
   e.Md1 = e.Md2 = 0;
   r = CalcPilarMadera(e);
@@ -219,7 +235,8 @@ TEST(CalcPilarMadera, ForcesSlendernessAndWarningOrder) {
   EXPECT_LT(*r.CoefAxil, 0);
   const std::vector<int> a = AvisosPilarMadera(r);
   EXPECT_NE(std::find(a.begin(), a.end(), 795), a.end());
-  // A circle buckles by beta_x alone: D 0.30, L 3: lambda = 3 / 0.075 = 40.
+  // A circle buckles by its larger factor: D 0.30, L 3, beta 1 / 3: lambda =
+  // 3 x 3 / 0.075 = 120 (it took beta_x alone: 40).
   e = PilarMaderaMano();
   e.circular = true;
   e.ancho = 0.30;
@@ -227,7 +244,7 @@ TEST(CalcPilarMadera, ForcesSlendernessAndWarningOrder) {
   e.beta_y = 3;
   r = CalcPilarMadera(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Esbeltez, 40.0, 1e-9);
+  EXPECT_NEAR(r.Esbeltez, 120.0, 1e-9);
   // A slender column: 790 first, before the results' warnings.
   e = PilarMaderaMano();
   e.beta_x = e.beta_y = 4;  // lambda = 207.8
@@ -264,6 +281,96 @@ TEST(CalcPilarMadera, RefusesWhatItCannotCheck) {
     EXPECT_FALSE(r.calculado) << c.que;
     EXPECT_EQ(r.rechazo.msg, c.msg) << c.que;
   }
+}
+
+// A circular column buckles in the plane of its larger buckling factor,
+// cold and in fire, whichever box holds it. C24, class 1, D 20 cm, L 3.00,
+// beta 1 / 2 (and 2 / 1), Nd 12 t, no moments, 30 min; G 1, Q 0.31: the
+// whole load governs (gamma (1.35 + 0.465) / 1.31 = 1.385496; 1.35 G alone
+// is 1.030534 / 1.385496 = 0.7438 of it, above kmod 0.6 / 0.8 = 0.75 no).
+//   lambda = 2 x 3.00 / (0.20 / 4) = 120; rel 120 / pi x sqrt(21 / 7400) =
+//   2.03481; k = 0.5 (1 + 0.2 x 1.73481 + 2.03481^2) = 2.74371; kc =
+//   1 / (2.74371 + sqrt(2.74371^2 - 2.03481^2)) = 0.21814;
+//   N_b = 0.21814 x 1292.31 x 0.0314159 = 8.856 t: 8.856 / 12 = 0.738 (794).
+//   Fire: d_ef 0.031, D_fi 0.138, lambda_fi = 6 / 0.0345 = 173.91 (793);
+//   rel 2.94899, k = 5.11317, kc,fi = 0.10764; f = 0.10764 x 1.25 x 2100 =
+//   282.56 t/m2; N_fi = 12 x (1 + 0.155) / (1.35 + 0.465) = 7.6364 t over
+//   pi 0.138^2 / 4 = 0.0149571 m2: 510.55 t/m2; 282.56 / 510.55 = 0.553
+//   (796).
+TEST(CalcPilarMadera, CircleBucklesByTheLargerFactor) {
+  for (const auto& [bx, by] : {std::pair{1.0, 2.0}, std::pair{2.0, 1.0}}) {
+    EntradaPilarMadera e = PilarMaderaMano();
+    e.circular = true;
+    e.ancho = 0.20;
+    e.beta_x = bx, e.beta_y = by;
+    e.Nd = 12, e.Md1 = e.Md2 = 0;
+    e.G = 1, e.Q = 0.31;
+    const ResultadoPilarMadera r = CalcPilarMadera(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.Esbeltez, 120, 1e-9);
+    EXPECT_NEAR(r.Kc, 0.21814, 1e-4);
+    EXPECT_EQ(r.CombinacionGlobal, 0);
+    ASSERT_TRUE(r.CoefGlobal);
+    EXPECT_NEAR(*r.CoefGlobal, 8.856 / 12, 1e-3) << bx;
+    EXPECT_NEAR(r.EsbeltezFuego, 173.913, 1e-3);
+    EXPECT_NEAR(r.KcFuego, 0.10764, 1e-4);
+    ASSERT_TRUE(r.CoefFuego);
+    EXPECT_NEAR(*r.CoefFuego, 0.5534, 1e-3);
+    EXPECT_EQ(AvisosPilarMadera(r), (std::vector<int>{793, 794, 796}));
+  }
+}
+
+// Compression with bending against f_m,d by the two expressions of CTE DB
+// SE-M 6.3.2.3; the whole sum over kc f_c,0,d passed a C14 column, whose
+// f_c,0,k 16 exceeds its f_m,k 14. C14 (E0,05 4.7), class 1, 30 x 30, L 2.50,
+// beta 1 / 1, Nd 3 t, Md1 3.93 t*m; G 0.54, Q 0.2 (1.35 G alone is 0.7085 of
+// the whole load: below 0.75, the whole load governs):
+//   f_c,0,d = 16 x 80 / 1.3 = 984.615, f_m,d = 14 x 80 / 1.3 = 861.538;
+//   lambda = 2.5 / (0.3 / sqrt 12) = 28.8675, rel 9.18881 x sqrt(16 / 4700)
+//   = 0.536130, k = 0.5 (1 + 0.2 x 0.23613 + 0.287435) = 0.667331, kc =
+//   1 / (0.667331 + 0.397361) = 0.939237;
+//   sigma_c = 3 / 0.09 = 33.333, sigma_m = 3.93 / 0.0045 = 873.333;
+//   x: 33.333 / (0.939237 x 984.615) + 873.333 / 861.538 = 0.036044 +
+//   1.013690 = 1.049734: 0.9526 (794); y: 0.036044 + 0.7 x 1.013690 =
+//   0.745627. (Shown before: 0.939237 x 984.615 / 906.667 = 1.02.)
+// Bending alone, C24 20 x 20, L 3.00, Nd 0, Md1 1: 1476.923 / 750 = 1.969.
+// A heavy permanent load: the C14 column with G 1, Q 0.1; 1.35 G alone is
+// 1.35 / 1.5 = 0.9 of the whole load, with kmod 0.6: Nd 2.7, Md1 3.537;
+// f_c,0,d 738.462, f_m,d 646.154; 30 / (0.939237 x 738.462) + 786.0 /
+// 646.154 = 0.043253 + 1.216428 = 1.259681: 0.7939, "1.35 G" governs.
+TEST(CalcPilarMadera, BendingAgainstTheBendingStrength) {
+  EntradaPilarMadera e = PilarMaderaMano();
+  e.clase_resistente = IndiceClasePilar("C14");
+  e.ancho = e.canto = 0.30;
+  e.longitud = 2.5;
+  e.Nd = 3, e.Md1 = 3.93, e.Md2 = 0;
+  e.G = 0.54, e.Q = 0.2;
+  e.tiempo_fuego = 0;
+  ResultadoPilarMadera r = CalcPilarMadera(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.CombinacionGlobal, 0);
+  EXPECT_NEAR(r.ResFlexionDiseno, 861.538, 1e-3);
+  EXPECT_NEAR(r.KcX, 0.939237, 1e-5);
+  EXPECT_NEAR(r.SumaX, 1.049734, 1e-5);
+  EXPECT_NEAR(r.SumaY, 0.745627, 1e-5);
+  ASSERT_TRUE(r.CoefGlobal);
+  EXPECT_NEAR(*r.CoefGlobal, 0.9526, 1e-4);
+  EXPECT_EQ(AvisosPilarMadera(r), std::vector<int>{794});
+
+  e.G = 1, e.Q = 0.1;
+  r = CalcPilarMadera(e);
+  EXPECT_EQ(r.CombinacionGlobal, 1);
+  EXPECT_NEAR(r.ResFlexionDiseno, 646.154, 1e-3);
+  ASSERT_TRUE(r.CoefGlobal);
+  EXPECT_NEAR(*r.CoefGlobal, 0.7939, 1e-4);
+
+  e = PilarMaderaMano();
+  e.Nd = 0, e.Md1 = 1, e.Md2 = 0;
+  e.G = 0.54, e.Q = 0.2;
+  r = CalcPilarMadera(e);
+  ASSERT_TRUE(r.CoefGlobal);
+  EXPECT_NEAR(*r.CoefGlobal, 1476.923 / 750, 1e-4);
+  EXPECT_TRUE(r.avisos.empty());
 }
 
 }  // namespace

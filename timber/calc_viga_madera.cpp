@@ -61,13 +61,15 @@ double MaderaMaxEstaciones(double desde, double largo, double m, F momento) {
 // A zero line load stands for a tiny one, so every block is loaded.
 double MaderaCargaLinea(double q) { return q == 0 ? 1e-8 : q; }
 
-ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const DatosPlanta& obra) {
+ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const DatosPlanta& obra,
+                                              int combinacion) {
   ResultadoVigaMadera r;
   if (auto rechazo = ValidaVigaMadera(e)) {
     r.rechazo = *rechazo;
     return r;
   }
   if (!BaseEnResultado(r, ParamSeccionMadera(e, e.conectada ? 1.1 : 1.0), obra)) return r;
+  r.base = BaseEnCombinacion(r.base, combinacion);
   const BaseMadera& b = r.base;
   const double L = e.luz, g = b.CoefMayPonderado;
 
@@ -160,6 +162,14 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     r.MomentoFavIzq = e.M_izq;
     r.MomentoFavDer = e.M_der;
   }
+  // A support moment shears the span: each support's shear is its simply
+  // supported reaction plus the difference of the design support moments
+  // over the span where it adds (statics of the span, the support's own
+  // moment at its design value, the other's relief left out).
+  const double MsIzq = e.momentos_dados ? e.M_izq * g : r.MomentoApoyoIzq;
+  const double MsDer = e.momentos_dados ? e.M_der * g : r.MomentoApoyoDer;
+  r.CortanteIzq += std::max(0.0, (MsIzq - MsDer) / L);
+  r.CortanteDer += std::max(0.0, (MsDer - MsIzq) / L);
   r.CortanteDiseno = r.CortanteIzq > r.CortanteDer ? r.CortanteIzq : r.CortanteDer;
   r.CortanteDiseno = std::max({r.CortanteDiseno, r.CortanteVueloIzq, r.CortanteVueloDer});
 
@@ -199,10 +209,46 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   return CierraVigaMadera(std::move(r), L, obra);
 }
 
+// The check in both persistent combinations: each coefficient, with its
+// forces, from the one that gives the smaller.
+ResultadoVigaMadera CalculaVigaMaderaCombinaciones(const EntradaVigaMadera& e,
+                                                   const DatosPlanta& obra) {
+  ResultadoVigaMadera r = CalculaVigaMaderaValidada(e, obra, 0);
+  if (!r.calculado || !(r.base.combinaciones[1].gamma > 0)) return r;
+  const ResultadoVigaMadera p = CalculaVigaMaderaValidada(e, obra, 1);
+  if (!p.calculado) return p;
+  if (CoefMaderaGobierna(p.CoefFlexion, r.CoefFlexion)) {
+    r.CombinacionFlexion = 1;
+    r.MomentoIsostatico = p.MomentoIsostatico;
+    r.CargaEquivalente = p.CargaEquivalente;
+    r.MomentoApoyoIzq = p.MomentoApoyoIzq;
+    r.MomentoApoyoDer = p.MomentoApoyoDer;
+    r.MomentoFavIzq = p.MomentoFavIzq;
+    r.MomentoFavDer = p.MomentoFavDer;
+    r.MomentoVano = p.MomentoVano;
+    r.MomentoDiseno = p.MomentoDiseno;
+    r.MomentoResistente = p.MomentoResistente;
+    r.TensionFlexion = p.TensionFlexion;
+    r.CoefFlexion = p.CoefFlexion;
+  }
+  if (CoefMaderaGobierna(p.CoefCortante, r.CoefCortante)) {
+    r.CombinacionCortante = 1;
+    r.CortanteIzq = p.CortanteIzq;
+    r.CortanteDer = p.CortanteDer;
+    r.CortanteVueloIzq = p.CortanteVueloIzq;
+    r.CortanteVueloDer = p.CortanteVueloDer;
+    r.CortanteDiseno = p.CortanteDiseno;
+    r.TensionCortante = p.TensionCortante;
+    r.CoefCortante = p.CoefCortante;
+  }
+  UneAvisosCombinacion(r.avisos, p.avisos, {1460, 1461, 1462, 24, 25});
+  return r;
+}
+
 }  // namespace
 
 ResultadoVigaMadera calcVigaMadera(const EntradaVigaMadera& e, const DatosPlanta& obra) {
-  return SinDesborde<ResultadoVigaMadera>([&] { return CalculaVigaMaderaValidada(e, obra); });
+  return SinDesborde<ResultadoVigaMadera>([&] { return CalculaVigaMaderaCombinaciones(e, obra); });
 }
 
 }  // namespace zv

@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "timber/viga_madera_prueba.h"
 
@@ -107,22 +110,41 @@ TEST(CalcVigaMadera, MomentosDeApoyoPorSituacion) {
 }
 
 TEST(CalcVigaMadera, VoladizoConCargaEnPunta) {
-  // Left cantilever 1.1 m, q 2.1, tip 4 t:
-  //   design  1.1^2*2.1/2*gamma + 1.1*4*1.35 = 1.766682 + 5.94 = 7.706682
-  //   favourable 0.8*0.54/0.74*1.2705 + 0.8*1.1*4 = 0.741697 + 3.52 = 4.261697
-  //   span 11.04176 - 4.261697/2 = 8.910913 -> Md
-  //   root shear 2.1*1.1*gamma + 4*1.35 = 3.212150 + 5.4 = 8.61215 > 8.03037
+  // Left cantilever 1.1 m, q 2.1, tip 4 t (permanent: 1.35 in both
+  // combinations), gamma 1.390541 of 1.35 G + 1.5 Q, 0.985135 of 1.35 G:
+  //   whole load, kmod 0.8:
+  //     design 1.1^2*2.1/2*1.390541 + 1.1*4*1.35 = 1.766682 + 5.94 = 7.706682
+  //     favourable 0.8*0.54/0.74*1.2705 + 0.8*1.1*4 = 0.741697 + 3.52 = 4.261697
+  //     span 11.04176 - 4.261697/2 = 8.910913 -> Md; 0.8 / 8.910913 = 0.0898
+  //     root shear 2.1*1.1*1.390541 + 4*1.35 = 8.61215; 0.8 / 8.61215 = 0.0929
+  //   permanent only, kmod 0.6 (the tip load weighs the same):
+  //     design 1.2705*0.985135 + 5.94 = 7.191614; span 7.940625*0.985135 -
+  //     4.261697/2 = 5.691740 -> Md 7.191614; 0.6 / 7.191614 = 0.0834: governs
+  //     root shear 2.31*0.985135 + 5.4 = 7.675662; 0.6 / 7.675662 = 0.0782:
+  //     governs
   EntradaVigaMadera e = VigaMaderaMano();
   e.extremo_izq = kMaderaExtremoVoladizo;
   const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.MomentoApoyoIzq, 7.706682, 1e-6);
+  EXPECT_EQ(r.CombinacionFlexion, 1);
+  EXPECT_EQ(r.CombinacionCortante, 1);
+  EXPECT_NEAR(r.MomentoApoyoIzq, 7.191614, 1e-6);
   EXPECT_NEAR(r.MomentoFavIzq, 4.261697, 1e-6);
-  EXPECT_NEAR(r.MomentoDiseno, 8.910913, 1e-6);
+  EXPECT_NEAR(r.MomentoVano, 5.691740, 1e-6);
+  EXPECT_NEAR(r.MomentoDiseno, 7.191614, 1e-6);
   EXPECT_DOUBLE_EQ(r.VueloDer, 0);  // the free end's length does not count
-  EXPECT_NEAR(r.CortanteVueloIzq, 8.61215, 1e-5);
-  EXPECT_NEAR(r.CortanteDiseno, 8.61215, 1e-5);
-  EXPECT_NEAR(r.TensionCortante, 1.5 * 8.61215 / 0.1, 1e-3);
+  EXPECT_NEAR(r.CortanteVueloIzq, 7.675662, 1e-5);
+  EXPECT_NEAR(r.CortanteDiseno, 7.675662, 1e-5);
+  EXPECT_NEAR(r.TensionCortante, 1.5 * 7.675662 / 0.1, 1e-3);
+  // A lighter tip load: the whole load governs. Tip 0.5 t: whole 1.766682 +
+  // 0.7425 = 2.509182 at the root, span 11.04176 - (0.741697 + 0.44)/2 =
+  // 10.450912 -> 0.8 / 10.450912 = 0.0765; permanent only: 7.822589 -
+  // 0.590849 = 7.231740 -> 0.6 / 7.231740 = 0.0830: the whole load.
+  e.P_vuelo_izq = 0.5;
+  const ResultadoVigaMadera v = calcVigaMadera(e, PlantaMadera());
+  EXPECT_EQ(v.CombinacionFlexion, 0);
+  EXPECT_NEAR(v.MomentoApoyoIzq, 2.509182, 1e-6);
+  EXPECT_NEAR(v.MomentoDiseno, 10.450912, 1e-5);
 }
 
 TEST(CalcVigaMadera, BloquesDeCarga) {
@@ -270,7 +292,11 @@ TEST(CalcVigaMadera, ActiveDeflectionTakesTheWholeUseLoad) {
 
 TEST(CalcVigaMadera, SinFlechaActiva) {
   // Only self weight: nothing loads the beam after the partitions, so there
-  // is no active deflection: no ratio, it passes, no 42.
+  // is no active deflection: no ratio, it passes, no 42. The load is
+  // permanent alone, so its kmod "P" 0.6 governs the strength (CTE DB SE-M
+  // 2.2.3): M = 1.35 x 2.1 x 5.5^2 / 8 = 10.7194, sigma = 10.7194 /
+  // 0.0083333 = 1286.33 against 24 x 60 / 1.3 = 1107.69: 0.861, warning 24
+  // (with kmod 0.8 it passed at 1.148).
   DatosPlanta o = PlantaMadera();
   o.concargas = o.tabiqueria = o.sobrecarga = 0;
   o.categoria_uso = "G";
@@ -279,7 +305,10 @@ TEST(CalcVigaMadera, SinFlechaActiva) {
   EXPECT_DOUBLE_EQ(r.FlechaActiva, 0);
   EXPECT_DOUBLE_EQ(r.RelacionFlecha, 0);
   EXPECT_FALSE(r.FlechaNoCumple);
-  EXPECT_TRUE(r.avisos.empty());
+  EXPECT_EQ(r.CombinacionFlexion, 1);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 1107.69 / 1286.33, 1e-4);
+  EXPECT_EQ(prueba::NumerosAviso(r.avisos), std::vector<int>{24});
 }
 
 // Gravity loads: q1 -2.1 gave ">100", "1/-770" and "SÍ"; P1 = P2 = -30 t
@@ -403,6 +432,58 @@ TEST(CalcVigaMadera, BarridoSinNaN) {
         EXPECT_TRUE(!r.calculado ? r.rechazo.msg != 0 : finito(r)) << indice << " = " << i;
       }
     }
+}
+
+// The support shear takes the support moments (statics of the span): C24,
+// class 1, alone, left span of two (option 6) over an adjacent span of 2.50,
+// left end free, right continuous, L 2.50, q 8.58 t/m, 20 x 50, no fire,
+// "Ninguna"; gamma (0.2 x 1.5 + 0.54 x 1.35) / 0.74 = 1.390541.
+//   w = 8.58 x 1.390541 = 11.930838; M_B = w (2.5^3 + 2.5^3) / (8 x 5) =
+//   9.320967 (the three-moment equation of two equal spans);
+//   reactions 8.58 x 2.5 / 2 x 1.390541 = 14.913548;
+//   V_B = 14.913548 + 9.320967 / 2.5 = 18.641935; tau = 1.5 x 18.641935 /
+//   0.1 = 279.629 against f_v,d = 4 x 80 / 1.3 = 246.154: 0.8803 (25);
+//   V_A stays 14.913548 (the relief of M_B is left out).
+//   Permanent only: 0.985135 / 1.390541 = 0.7085 of the whole load against
+//   0.75 of the strength: the whole load governs.
+TEST(CalcVigaMadera, SupportShearTakesTheSupportMoments) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.situacion = 6;
+  e.luz_adyacente[3] = 2.5;
+  e.extremo_izq = kMaderaExtremoLibre;
+  e.extremo_der = kMaderaExtremoContinuo;
+  e.luz = 2.5;
+  e.q1 = 8.58;
+  e.tiempo_fuego = 0;
+  e.particion = kSinTabiques;
+  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoApoyoDer, 9.320967, 1e-5);
+  EXPECT_NEAR(r.CortanteIzq, 14.913548, 1e-5);
+  EXPECT_NEAR(r.CortanteDer, 18.641935, 1e-5);
+  EXPECT_NEAR(r.CortanteDiseno, 18.641935, 1e-5);
+  EXPECT_EQ(r.CombinacionCortante, 0);
+  ASSERT_TRUE(r.CoefCortante);
+  EXPECT_NEAR(*r.CoefCortante, 0.8803, 1e-4);
+  const std::vector<int> a = prueba::NumerosAviso(r.avisos);
+  EXPECT_NE(std::find(a.begin(), a.end(), 25), a.end());
+  // Mirrored (right span of two, option 7): the left support's shear.
+  e.situacion = 7;
+  e.luz_adyacente[2] = 2.5;
+  std::swap(e.extremo_izq, e.extremo_der);
+  const ResultadoVigaMadera m = calcVigaMadera(e, PlantaMadera());
+  EXPECT_NEAR(m.CortanteIzq, 18.641935, 1e-5);
+  EXPECT_NEAR(m.CortanteDer, 14.913548, 1e-5);
+  // Given end moments (characteristic, hogging positive) shear alike: M_izq
+  // 2, M_der 0 on the isolated hand beam: V_A = 8.03037 + 2 x 1.390541 /
+  // 5.5 = 8.03037 + 0.505651 = 8.536021.
+  e = VigaMaderaMano();
+  e.momentos_dados = true;
+  e.M_izq = 2;
+  e.M_der = 0;
+  const ResultadoVigaMadera d = calcVigaMadera(e, PlantaMadera());
+  EXPECT_NEAR(d.CortanteIzq, 8.536021, 1e-5);
+  EXPECT_NEAR(d.CortanteDer, 8.03037, 1e-5);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ std::optional<Aviso> ValidaVigaRegMadera(const EntradaVigaRegMadera& e) {
   const auto refusa = [](int n) { return std::optional<Aviso>(Aviso{n, {}}); };
   for (double v : {e.luz, e.vuelo_izq, e.vuelo_der, e.q, e.P_vuelo_izq, e.P_vuelo_der, e.ancho,
                    e.canto, e.tiempo_fuego, double{e.MomIzq}, double{e.MomVano}, double{e.MomDer},
-                   double{e.CorIzq}, double{e.CorDer}})
+                   double{e.CorIzq}, double{e.CorDer}, e.MomVanoFavorable[0],
+                   e.MomVanoFavorable[1], e.MomEnvolvente})
     if (!std::isfinite(v)) return refusa(1819);
   if (e.extremo_izq < 0 || e.extremo_izq > 2 || e.extremo_der < 0 || e.extremo_der > 2 ||
       e.particion < 0 || e.particion > 2)
@@ -26,7 +27,7 @@ std::optional<Aviso> ValidaVigaRegMadera(const EntradaVigaRegMadera& e) {
 }
 
 ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& e,
-                                                    const DatosPlanta& obra) {
+                                                    const DatosPlanta& obra, int combinacion) {
   ResultadoVigaRegMadera r;
   if (auto rechazo = ValidaVigaRegMadera(e)) {
     r.rechazo = *rechazo;
@@ -37,6 +38,7 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   ParamBaseMadera p = ParamSeccionMadera(e, 1.0);
   p.tabiques_variables = true;
   if (!BaseEnResultado(r, p, obra)) return r;
+  r.base = BaseEnCombinacion(r.base, combinacion);
   const BaseMadera& b = r.base;
   const double L = e.luz, g = b.CoefMayPonderado;
 
@@ -54,7 +56,13 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   // The frame's characteristic forces, factored by the floor's weighted
   // load factor (CTE DB SE 4.2.2).
   const double M_izq = e.MomIzq, M_vano = e.MomVano, M_der = e.MomDer;
-  r.MomentoDiseno = g * std::max({std::fabs(M_izq), std::fabs(M_vano), std::fabs(M_der)});
+  // The span's sagging moment also from the run in which the cantilevers
+  // relieve it with their favourable share only (already design).
+  // With the use load, also its arrangements where they harm (design).
+  r.MomentoDiseno = std::max(
+      {g * std::max({std::fabs(M_izq), std::fabs(M_vano), std::fabs(M_der)}),
+       e.MomVanoFavorable[static_cast<size_t>(combinacion)],
+       combinacion == 0 ? e.MomEnvolvente : 0.0});
   const double W = b.ModuloResistente;
   r.TensionFlexion = r.MomentoDiseno / W;
   if (r.TensionFlexion > 0.05) r.TensionFlexion = Redondea(r.TensionFlexion, 2);
@@ -76,11 +84,85 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   return CierraVigaMadera(std::move(r), L, obra);
 }
 
+// The check in both persistent combinations: each coefficient, with its
+// forces, from the one that gives the smaller.
+ResultadoVigaRegMadera CalculaVigaRegMaderaCombinaciones(const EntradaVigaRegMadera& e,
+                                                         const DatosPlanta& obra) {
+  ResultadoVigaRegMadera r = CalculaVigaRegMaderaValidada(e, obra, 0);
+  if (!r.calculado || !(r.base.combinaciones[1].gamma > 0)) return r;
+  const ResultadoVigaRegMadera p = CalculaVigaRegMaderaValidada(e, obra, 1);
+  if (!p.calculado) return p;
+  if (CoefMaderaGobierna(p.CoefFlexion, r.CoefFlexion)) {
+    r.CombinacionFlexion = 1;
+    r.MomentoDiseno = p.MomentoDiseno;
+    r.TensionFlexion = p.TensionFlexion;
+    r.CoefFlexion = p.CoefFlexion;
+  }
+  if (CoefMaderaGobierna(p.CoefCortante, r.CoefCortante)) {
+    r.CombinacionCortante = 1;
+    r.CortanteDiseno = p.CortanteDiseno;
+    r.TensionCortante = p.TensionCortante;
+    r.CoefCortante = p.CoefCortante;
+  }
+  UneAvisosCombinacion(r.avisos, p.avisos, {24, 25});
+  return r;
+}
+
 }  // namespace
+
+ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosPlanta& obra,
+                                           EntradaVigaRegMadera& e) {
+  e.MomVanoFavorable = {};
+  ResultadoPortico ok;
+  if (!PorticoConVoladizos(p)) return ok;
+  // The floor split of the check: the partitions variable on every floor.
+  const double G = obra.peso_propio + obra.concargas, Q = obra.sobrecarga + obra.tabiqueria;
+  if (!(G >= 0) || !(Q >= 0) || !(G + Q > 0) || e.clase_servicio < 1 || e.clase_servicio > 3)
+    return ok;
+  const std::array<CombinacionMadera, 2> comb = CombinacionesMadera(e.clase_servicio, G, Q);
+  const double favorable = 0.8 * G / (G + Q);
+  for (size_t c = 0; c < comb.size(); ++c) {
+    if (!(comb[c].gamma > 0)) continue;
+    const EntradaPortico f = PorticoVoladizosFavorables(p, comb[c].gamma, favorable, 0.8, 1.35);
+    const ResultadoPortico rf = Portico(f);
+    if (rf.error != 0) return rf;
+    e.MomVanoFavorable[c] = rf.MomVano;
+  }
+  return ok;
+}
+
+ResultadoPortico EnvolventeVivaMadera(const EntradaPortico& p, const DatosPlanta& obra,
+                                      EntradaVigaRegMadera& e) {
+  e.MomEnvolvente = 0;
+  ResultadoPortico ok;
+  const double G = obra.peso_propio + obra.concargas, Q = obra.sobrecarga + obra.tabiqueria;
+  if (!(G >= 0) || !(Q >= 0) || !(G + Q > 0)) return ok;
+  ParamEnvolventePortico k;
+  k.gammaG = 1.35;
+  k.gammaQ = 1.5;
+  k.parte_perm = G / (G + Q);
+  k.voladizo_favorable = 0.8;
+  // The tip loads are permanent: 0.8 where they relieve, 1.35 where they harm.
+  k.puntual_favorable = 0.8;
+  k.puntual_desfavorable = k.puntual_diseno = 1.35;
+  const EnvolventePortico env = EnvolventeVivaPortico(p, k);
+  if (env.error != 0) {
+    ResultadoPortico fallo;
+    fallo.error = env.error;
+    fallo.mensaje = env.mensaje;
+    fallo.titulo = env.titulo;
+    return fallo;
+  }
+  for (const DisposicionPortico& d : env.apoyos)
+    e.MomEnvolvente = std::max({e.MomEnvolvente, std::fabs(d.MomIzq), std::fabs(d.MomDer)});
+  for (const DisposicionPortico& d : env.vanos)
+    e.MomEnvolvente = std::max(e.MomEnvolvente, d.MomVano);
+  return ok;
+}
 
 ResultadoVigaRegMadera calcVigaRegMadera(const EntradaVigaRegMadera& e, const DatosPlanta& obra) {
   return SinDesborde<ResultadoVigaRegMadera>(
-      [&] { return CalculaVigaRegMaderaValidada(e, obra); });
+      [&] { return CalculaVigaRegMaderaCombinaciones(e, obra); });
 }
 
 }  // namespace zv

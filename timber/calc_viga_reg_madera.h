@@ -6,11 +6,13 @@
 // deflection against the limit of the partitions carried. The frame's
 // results are characteristic: the check factors them for strength only. A
 // pure function of its arguments.
+#include <array>
 #include <optional>
 #include <vector>
 
 #include "core/aviso.h"
 #include "core/datos_planta.h"
+#include "core/portico.h"
 #include "timber/base_madera.h"
 #include "core/fuego_madera.h"
 
@@ -39,6 +41,15 @@ struct EntradaVigaRegMadera {
   float MomIzq = 0, MomVano = 0, MomDer = 0;
   float CorIzq = 0, CorDer = 0;
   float GiroIzq = 0, GiroDer = 0;
+  // The span's largest sagging moment (design, t*m) of the frame run whose
+  // cantilevers relieve it with their favourable share only, the span at
+  // the design load of each persistent combination (index of
+  // base.combinaciones); 0 with no cantilever (VoladizosFavorablesMadera).
+  std::array<double, 2> MomVanoFavorable{};
+  // The largest moment (design, t*m, either sign) over the use load's
+  // arrangements of the whole load's combination (EnvolventeVivaMadera); 0
+  // when not formed.
+  double MomEnvolvente = 0;
 };
 
 struct ResultadoVigaRegMadera {
@@ -59,12 +70,34 @@ struct ResultadoVigaRegMadera {
   double CortanteDiseno = 0, TensionCortante = 0;
   // Safety coefficients; empty when the stress is 0 (the box reads ">100").
   std::optional<double> CoefFlexion, CoefCortante;
+  // The persistent combination each coefficient comes from (index of
+  // base.combinaciones); fire and deflection take the whole load's run.
+  int CombinacionFlexion = 0, CombinacionCortante = 0;
 
   double InerciaFlexion = 0;
   double FlechaCarga = 0, FlechaActiva = 0, FlechaInstantanea = 0, FlechaFinal = 0;
   double RelacionFlecha = 0;
   bool FlechaNoCumple = false;
 };
+
+// A cantilever relieves the span only with what is sure to stand on it
+// (CTE DB SE 4.2.2: a favourable permanent load at 0.8, a variable one at
+// 0): the frame `p` solved again with the spans at the design load of each
+// persistent combination of the floor `obra` and the cantilevers at 0.8 of
+// their permanent share, unfactored, their downward tip loads at 0.8 (an
+// upward one, unfavourable to the span, at its design value 1.35). Fills
+// e.MomVanoFavorable; gives the failure of a run (error -1) or a result
+// with error 0. A frame without cantilevers is not run again.
+ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosPlanta& obra,
+                                           EntradaVigaRegMadera& e);
+
+// The use load where it is unfavourable (CTE DB SE 4.2.2): the frame `p`
+// at design loads over EnvolventeVivaPortico's arrangements, the permanent
+// share at 1.35, the use share at 1.5, a relieving cantilever at 0.8 of
+// its permanent share; the largest moment into e.MomEnvolvente. Gives the
+// failure of a run (error -1) or a result with error 0.
+ResultadoPortico EnvolventeVivaMadera(const EntradaPortico& p, const DatosPlanta& obra,
+                                      EntradaVigaRegMadera& e);
 
 // Refuses, with a message number and nothing computed: 1680 span, 1681
 // section, 1684 floor loads, 1690 use letter, 176 strength class, 1816 fire

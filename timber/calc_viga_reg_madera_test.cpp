@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "tests/support/mensajes_marcados.h"
 #include "timber/viga_madera_textos.h"
@@ -46,7 +48,8 @@ TEST(CalcVigaRegMadera, VigaDeMano) {
   EXPECT_NEAR(r.FlechaCarga, 0.0172585, 1e-7);
   // Active, the whole use load with its quasi-permanent share creeping:
   // (0.14 + 0.1)/0.74*1.6 + 0.2/0.74*(1 + 0.3*0.6) = 0.837838 of it =
-  // 0.0144598; 6/0.0144598 = 414.9 -> 415 against 400: passes.
+  // 0.0144598; 6/0.0144598 = 414.9 -> 414 (cut, as the listing) against
+  // 400: passes.
   // Final: (0.54/0.74)*1.6 + 30*0.2/0.74/100 = 1.248649 -> 0.0215498:
   //   6/0.0215498 = 278.4 < 300, the appearance limit fails.
   // Instantaneous: 0.54/0.74 + 0.135135 = 0.864865 -> 0.0149263:
@@ -55,7 +58,7 @@ TEST(CalcVigaRegMadera, VigaDeMano) {
   EXPECT_NEAR(r.FlechaActiva, 0.0144598, 1e-7);
   EXPECT_NEAR(r.FlechaFinal, 0.0215498, 1e-7);
   EXPECT_NEAR(r.FlechaInstantanea, 0.0149263, 1e-7);
-  EXPECT_EQ(r.RelacionFlecha, 415);
+  EXPECT_EQ(r.RelacionFlecha, 414);
   EXPECT_TRUE(r.FlechaNoCumple);
   // Fire 60 min: d_ef = 0.8*60/1000 + 0.007 = 0.055; 0.09 x 0.345;
   // eta = (0.44 + 0.5*0.3)/0.74 = 0.797297; M_fi = 3.2*eta = 2.551351,
@@ -194,6 +197,160 @@ TEST(CalcVigaRegMadera, Rechazos) {
     EXPECT_FALSE(r.calculado) << c.msg;
     EXPECT_EQ(r.rechazo.msg, c.msg);
   }
+}
+
+// The permanent-only combination with kmod "P" (CTE DB SE 4.2.2, DB SE-M
+// 2.2.3): the hand beam on a floor with no use load and 0.02 t/m2 of
+// partitions (G 0.44, Q 0.02). Whole load: gamma (0.594 + 0.03) / 0.46 =
+// 1.356522; alone 1.35 G: 0.594 / 0.46 = 1.291304, 0.952 of it against
+// kmod 0.6 / 0.8 = 0.75: governs. Md = 3.2 x 1.291304 = 4.132174, sigma =
+// 774.78 against 24 x 60 / 1.3 = 1107.692: 1.4297; Vd = 4.1 x 1.291304 =
+// 5.294348, tau = 99.269 against 4 x 60 / 1.3 = 184.615: 1.8598.
+TEST(CalcVigaRegMadera, PermanentOnlyCombinationWithItsKmod) {
+  DatosPlanta o = PlantaMadera();
+  o.sobrecarga = 0;
+  o.tabiqueria = 0.02;
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(VigaRegMaderaMano(), o);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_EQ(r.CombinacionFlexion, 1);
+  EXPECT_EQ(r.CombinacionCortante, 1);
+  EXPECT_NEAR(r.MomentoDiseno, 4.132174, 1e-6);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 1107.692 / 774.78, 1e-4);
+  EXPECT_NEAR(r.CortanteDiseno, 5.294348, 1e-6);
+  ASSERT_TRUE(r.CoefCortante);
+  EXPECT_NEAR(*r.CoefCortante, 1.8598, 1e-4);
+  // The fire check keeps the whole load's factor.
+  EXPECT_NEAR(r.base.CoefMayPonderado, 0.624 / 0.46, 1e-12);
+}
+
+// A cantilever relieves the span only with its favourable share (CTE DB SE
+// 4.2.2: 0.8 of its permanent share, unfactored). C24, class 1, the floor
+// 0.30 / 0.14 / 0.20 / 0.10 (G 0.44, Q 0.30: gamma 1.410811, favourable
+// share 0.8 x 0.44 / 0.74 = 0.475676), one span of 5.00 with a left
+// cantilever of 2.00, q 3.00 t/m, no tip loads, 20 x 46, no fire.
+//   Fully loaded frame: M_A = -3 x 2^2 / 2 = -6.00; span law -6 (1 - x/5) +
+//   1.5 x (5 - x), largest at x = 2.5 + 6/15 = 2.9: 6.615; times
+//   gamma 9.33.
+//   Span at gamma q = 4.232432, cantilever at 0.475676 x 3 = 1.427027:
+//   M_A = -2.854054; x = 2.5 + 2.854054 / (4.232432 x 5) = 2.634866;
+//   M = -2.854054 x 0.473027 + 4.232432 x 2.634866 x 2.365134 / 2 =
+//   -1.350043 + 13.187677 = 11.8376 -> 11.84 (design).
+//   W = 0.2 x 0.46^2 / 6 = 0.00705333: sigma 1678.64 against 1476.923:
+//   0.880 (24). 1.35 G alone (0.802703 q on the span): M_A the same, x =
+//   2.5 + 2.854054 / (2.408108 x 5) = 2.737037, M = -2.854054 x 0.452593 +
+//   2.408108 x 2.737037 x 2.262963 / 2 = -1.291724 + 7.457689 = 6.1660 ->
+//   6.17, against 0.75 of the strength: 0.75 x 11.84 / 6.17 = 1.44 times
+//   the whole load's: the whole load governs.
+TEST(CalcVigaRegMadera, CantileverRelievesWithItsFavourableShare) {
+  EntradaPortico p;
+  p.tipo = TipoVigaReg::Madera;
+  p.lista_tramos = 3;
+  p.cotas = {2, 5, 5, 5, 5, 0};
+  p.q = 3;
+  p.ancho_viga = 20;
+  p.canto_viga = 46;
+  p.pilares = {30, 30, 30, 30, 30, 30, 30, 30};
+  p.E = 1.1e6;
+  p.Nplan = 1;
+  for (float& h : p.alturas) h = 3;
+  const ResultadoPortico lleno = Portico(p);
+  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
+  EXPECT_FLOAT_EQ(lleno.MomIzq, -6.00f);
+  EXPECT_NEAR(lleno.MomVano, 6.615, 0.006);  // 6.61 or 6.62 by the last bit
+
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  e.luz = 5;
+  e.vuelo_izq = 2;
+  e.vuelo_der = 0;
+  e.q = 3;
+  e.P_vuelo_izq = e.P_vuelo_der = 0;
+  e.canto = 0.46;
+  e.extremo_izq = kRegMaderaExtremoVoladizo;
+  e.extremo_der = kRegMaderaExtremoLibre;
+  e.tiempo_fuego = 0;
+  e.MomIzq = lleno.MomIzq;
+  e.MomVano = lleno.MomVano;
+  e.MomDer = lleno.MomDer;
+  e.CorIzq = lleno.CorIzq;
+  e.CorDer = lleno.CorDer;
+  ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
+  EXPECT_NEAR(e.MomVanoFavorable[0], 11.84, 1e-5);
+  EXPECT_NEAR(e.MomVanoFavorable[1], 6.17, 1e-5);
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_EQ(r.CombinacionFlexion, 0);
+  EXPECT_NEAR(r.MomentoDiseno, 11.84, 1e-5);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 0.880, 1e-3);
+  const std::vector<int> a = prueba::NumerosAviso(r.avisos);
+  EXPECT_NE(std::find(a.begin(), a.end(), 24), a.end());
+  // Without a cantilever the frame is not run again.
+  p.cotas[0] = 0;
+  EntradaVigaRegMadera sin = e;
+  ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), sin).error, 0);
+  EXPECT_EQ(sin.MomVanoFavorable[0], 0);
+}
+
+// The use load where it is unfavourable (CTE DB SE 4.2.2): three equal
+// spans of 5.00 on rigid supports (the timber frame), q 3 t/m of the floor
+// 0.30 / 0.14 / 0.20 / 0.10 (permanent share 0.44 / 0.74 = 0.594595), the
+// first span chosen. Design loads: w = 1.35 x 0.594595 x 3 + 1.5 x
+// 0.405405 x 3 = 2.408108 + 1.824324 = 4.232432, permanent only p =
+// 2.408108 t/m. Three-moment equation, equal spans:
+//   every span loaded: 4 M_B + M_C = -2 w 25 / 4, symmetric: M_B = -w L2/10
+//   = -10.58 (the fully loaded frame's 7.50 times 1.410811);
+//   spans 1 and 2 loaded, 3 permanent: 4 M_B + M_C = -52.9054, M_B + 4 M_C
+//   = -(w + p) 6.25 = -41.5034: M_B = -11.3412 -> -11.34 governs;
+//   spans 1 and 3 loaded (the checkerboard), 2 permanent: M_B = M_C =
+//   -41.5034 / 5 = -8.30068; R_A = 10.58108 - 1.66014 = 8.92094, span
+//   8.92094^2 / (2 w) = 9.40160 -> 9.40.
+TEST(CalcVigaRegMadera, UseLoadWhereItHarms) {
+  EntradaPortico p;
+  p.tipo = TipoVigaReg::Madera;
+  p.lista_tramos = 1;
+  p.cotas = {0, 5, 5, 5, 5, 0};
+  p.q = 3;
+  p.ancho_viga = 20;
+  p.canto_viga = 46;
+  p.pilares = {30, 30, 30, 30, 30, 30, 30, 30};
+  p.E = 1.1e6;
+  p.Nplan = 1;
+  for (float& h : p.alturas) h = 3;
+  const ResultadoPortico lleno = Portico(p);
+  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
+  EXPECT_FLOAT_EQ(lleno.MomDer, -7.50f);
+  ParamEnvolventePortico k;
+  k.parte_perm = 0.44 / 0.74;
+  k.voladizo_favorable = 0.8;
+  const EnvolventePortico env = EnvolventeVivaPortico(p, k);
+  ASSERT_EQ(env.error, 0);
+  double der = 0, vano = 0;
+  for (const DisposicionPortico& d : env.apoyos) der = std::min(der, d.MomDer);
+  for (const DisposicionPortico& d : env.vanos) vano = std::max(vano, d.MomVano);
+  EXPECT_NEAR(der, -11.34, 1e-5);
+  EXPECT_NEAR(vano, 9.40, 1e-5);
+
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  e.luz = 5;
+  e.q = 3;
+  e.canto = 0.46;
+  e.extremo_izq = kRegMaderaExtremoLibre;
+  e.tiempo_fuego = 0;
+  e.MomIzq = lleno.MomIzq;
+  e.MomVano = lleno.MomVano;
+  e.MomDer = lleno.MomDer;
+  e.CorIzq = lleno.CorIzq;
+  e.CorDer = lleno.CorDer;
+  ASSERT_EQ(EnvolventeVivaMadera(p, PlantaMadera(), e).error, 0);
+  EXPECT_NEAR(e.MomEnvolvente, 11.34, 1e-5);
+  // sigma = 11.34 / 0.00705333 = 1607.75 against 1476.923: 0.919 (24); the
+  // fully loaded frame alone gave 10.58: 0.985.
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoDiseno, 11.34, 1e-5);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 0.919, 1e-3);
 }
 
 }  // namespace

@@ -59,6 +59,10 @@ struct ResultadoForjadoMadera {
   double ModuloY = 0, ModuloZ = 0;   // W_y, W_z (m3)
   double TensionFlexion = 0, TensionCortante = 0;
   std::optional<double> CoefFlexion, CoefCortante;  // empty: no stress (">100")
+  // The persistent combination each coefficient comes from (index of
+  // base.combinaciones, of the loads per joist); fire and deflection take
+  // the whole load's run.
+  int CombinacionFlexion = 0, CombinacionCortante = 0;
   // Board: a 1 m strip spanning s.
   double MomentoTablero = 0, TensionTablero = 0;
   bool TableroInsuficiente = false;
@@ -69,7 +73,7 @@ struct ResultadoForjadoMadera {
   double CoefFlechaPermanente = 5, CoefFlechaUso = 5;
   double FlechaCargaPermanente = 0, FlechaCargaUso = 0;
   double FlechaCarga = 0, FlechaActiva = 0, FlechaInstantanea = 0, FlechaFinal = 0;
-  double RelacionFlecha = 0;         // L / active, rounded; 0 when there is none
+  double RelacionFlecha = 0;         // L / active, cut to a whole number; 0 when there is none
   bool FlechaNoCumple = false;
 };
 

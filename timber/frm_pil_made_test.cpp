@@ -122,8 +122,13 @@ TEST_F(FrmPilMadeTest, StoreyPositionAndTheRowsEachHandlerRefreshes) {
 }
 
 // The check's hand case through the window (timber/calc_pilar_madera_test.cpp):
-// C24, class 1, 20 x 20 cm, L 3.00, beta 1 / 1, Nd 20, Md1 1, Md2 0.5:
-// global 0.6158 -> "0,62" with 794; axial 2.5846 -> "2,58". The top storey
+// C24, class 1, 20 x 20 cm, L 3.00, beta 1 / 1, Nd 20, Md1 1, Md2 0.5;
+// axial 2.5846 -> "2,58". Global by CTE DB SE-M 6.3.2.3, bending against
+// f_m,d = 24 x 80 / 1.3 = 1476.92: 500 / (0.774355 x 1292.31) + 750 /
+// 1476.92 + 0.7 x 375 / 1476.92 = 0.499648 + 0.507813 + 0.177734 = 1.185195:
+// 0.8437 -> "0,84" with 794 (the whole sum over kc f_c,0,d gave 0.6158);
+// 1.35 G alone is 1.029661 / 1.38559 = 0.743 of the load against kmod
+// 0.6 / 0.8 = 0.75: the whole load governs. The top storey
 // carries the roof alone: G 0.45, Q 0.14; eta_fi = (0.45 + 0.5 x 0.14) /
 // 0.59 = 0.88136, weighted factor (1.35 x 0.45 + 1.5 x 0.14) / 0.59 =
 // 1.38559; sigma_fi = 20 x 0.88136 / 1.38559 / 0.019044 = 668.02; with the
@@ -142,7 +147,7 @@ TEST_F(FrmPilMadeTest, HandCaseResultsListingAndSavedColumn) {
   f("TxtQ", 1).UsuarioEscribe("1");
   f("TxtQ", 2).UsuarioEscribe("0,5");
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,62");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,84");
   EXPECT_EQ(f["TxtRes2"].Text(), "2,58");
   EXPECT_EQ(f["TxtRes3"].Text(), "0,86");
   ASSERT_EQ(rec->Cuenta(Tipo::Avisos), 1);

@@ -267,7 +267,11 @@ FrmVigRegMad::Lectura FrmVigRegMad::LeeEntrada(Formulario& f) {
 
   // The frame is solved before the overwrite question; its failure writes
   // nothing.
-  d.portico = Portico(LeeEntradaPortico(f, TipoVigaReg::Madera, 0));
+  EntradaPortico portico = LeeEntradaPortico(f, TipoVigaReg::Madera, 0);
+  // The partitions count as variable load on every floor, as the check
+  // splits its own.
+  FactoresNivelPortico(portico, 1.35, 1.5, true);
+  d.portico = Portico(portico);
   if (d.portico.error != 0) return Rechazo{d.portico.mensaje, d.portico.titulo};
   e.MomIzq = d.portico.MomIzq;
   e.MomVano = d.portico.MomVano;
@@ -276,6 +280,10 @@ FrmVigRegMad::Lectura FrmVigRegMad::LeeEntrada(Formulario& f) {
   e.CorDer = d.portico.CorDer;
   e.GiroIzq = d.portico.GiroIzq;
   e.GiroDer = d.portico.GiroDer;
+  const ResultadoPortico favorable = VoladizosFavorablesMadera(portico, d.obra, e);
+  if (favorable.error != 0) return Rechazo{favorable.mensaje, favorable.titulo};
+  const ResultadoPortico envolvente = EnvolventeVivaMadera(portico, d.obra, e);
+  if (envolvente.error != 0) return Rechazo{envolvente.mensaje, envolvente.titulo};
   return d;
 }
 

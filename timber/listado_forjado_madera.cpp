@@ -45,10 +45,12 @@ std::vector<listado::Linea> ListadoForjadoMadera(const EntradaForjadoMadera& e,
   L("Tex1", Msg(1340) + " (y-y')", u.Momentos(r.Md2));
   L("Tex1", Msg(73), tension(r.TensionFlexion));
   L("Tex1", Msg(74), res.TxtRes1);
+  L("Tex1", Msg(1958), TextoCombinacionMadera(b.combinaciones[r.CombinacionFlexion]));
   L("Tit3", Msg(75));
   L("Tex1", Msg(76), u.Fuerzas(r.CortanteDiseno));
   L("Tex1", Msg(73), tension(r.TensionCortante));
   L("Tex1", Msg(74), res.TxtRes2);
+  L("Tex1", Msg(1958), TextoCombinacionMadera(b.combinaciones[r.CombinacionCortante]));
   L("Tit3", Msg(77));
   L("Tex1", Msg(78), Msg(79) + FormatoCientifico(b.InerciaMayor) + " " + u.M4);
   L("Tex1", std::string(33, ' '), Msg(80) + FormatoCientifico(b.InerciaMenor) + " " + u.M4);
@@ -73,7 +75,10 @@ std::vector<listado::Linea> ListadoForjadoMadera(const EntradaForjadoMadera& e,
   L("Tex1", Msg(814),
     Msg(801) + TextoCmMadera(f.ancho_fi) + Msg(802) + TextoCmMadera(f.canto_fi) + " " + Msg(803));
   L("Tit3", Msg(815));
-  const double k = f.eta_fi / r.CoefMayPonderado;
+  // The fire combination's forces from the characteristic ones, whichever
+  // persistent combination the cold checks kept.
+  const double k = f.eta_fi / b.combinaciones[r.CombinacionFlexion].gamma;
+  const double kv = f.eta_fi / b.combinaciones[r.CombinacionCortante].gamma;
   if (!f.consumida) {
     L("Tex1", Msg(71), u.Momentos(r.Md1 * k));
     L("Tex1", Msg(72), u.Momentos(r.Md2 * k));
@@ -82,7 +87,7 @@ std::vector<listado::Linea> ListadoForjadoMadera(const EntradaForjadoMadera& e,
   L("Tex1", Msg(74), res.txtResF1);
   L("Tit3", Msg(817));
   if (!f.consumida) {
-    L("Tex1", Msg(818), u.Fuerzas(r.CortanteDiseno * k));
+    L("Tex1", Msg(818), u.Fuerzas(r.CortanteDiseno * kv));
     L("Tex1", Msg(73), tension(f.TensionCortanteFuego));
   }
   L("Tex1", Msg(74), res.txtResF2);

@@ -136,6 +136,32 @@ TEST_P(ListadoForjadoMaderaPrueba, ResidualSectionInFire) {
   EXPECT_EQ(copias, 2);
 }
 
+// Each coefficient names its combination, and the fire lines keep the
+// forces of the fire combination whichever governs: the heavy roof joist of
+// the permanent-only case (calc_forjado_madera_test.cpp: 10 x 30 at 80, L
+// 3.80, G 0.78, Q 0.078 t/m): 1.35 G with kmod 0.6 governs bending and
+// shear; M_fi = 1.900665 / 1.227273 x eta_fi = 1.548690 x (0.78 + 0.5 x
+// 0.078) / 0.858 = 1.478295 m*t either way.
+TEST_P(ListadoForjadoMaderaPrueba, NamesTheGoverningCombination) {
+  EntradaForjadoMadera e = ViguetaListado();
+  e.canto = 0.30;
+  e.separacion = 0.80;
+  e.luz = 3.8;
+  e.distancia_carga = 1.9;
+  e.G = 0.78;
+  e.Q = 0.078;
+  const std::vector<Ln> v = Lista(e);
+  int n = 0;
+  for (size_t i = 1; i < v.size(); ++i)
+    if (v[i].texto == "M1958") {
+      ++n;
+      EXPECT_EQ(v[i - 1].texto, "M74");
+      EXPECT_EQ(v[i].texto2, S("1#35 G; kmod 0#60"));
+    }
+  EXPECT_EQ(n, 2);
+  EXPECT_EQ(Valor(v, "M71"), S("1#48 m\xC2\xB7t"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoForjadoMaderaPrueba, ::testing::Values(".", ","));
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "listing/linea_rtf.h"
+#include "timber/viga_madera_textos.h"
 
 namespace zv {
 
@@ -96,10 +97,14 @@ std::vector<listado::Linea> ListadoPilarMadera(const EntradaPilarMadera& e,
   L("Tit3", Msg(127));
   L("Tex1", Msg(1916), u.Fuerzas(r.AxilResistente));
   L("Tex1", Msg(129), TextoCoefAxilPilarMadera(r));
+  L("Tex1", Msg(1958), TextoCombinacionMadera(r.combinaciones[r.CombinacionAxil]));
   L("Tex1", Msg(130), FormatoDec2(Redondea(r.Esbeltez, 2)));
   // Stresses with a point whatever the separator.
   L("Tex1", Msg(131), FormatoDec2Punto(u.FactTension * r.TensionFlexion) + " " + u.Tension);
+  L("Tex1", Msg(1962), FormatoDec2Punto(u.FactTension * r.ResFlexionDiseno) + " " + u.Tension);
+  L("Tex1", Msg(1963), FormatoDec2(r.SumaX) + " / " + FormatoDec2(r.SumaY));
   L("Tex1", Msg(132), TextoCoefGlobalPilarMadera(r));
+  L("Tex1", Msg(1958), TextoCombinacionMadera(r.combinaciones[r.CombinacionGlobal]));
 
   L("Tit3", Msg(830));
   if (r.TensionFuego > 0 || r.TensionFlexionFuego > 0) {

@@ -85,7 +85,15 @@ TEST_F(ListadoPilarMaderaTest, RectangleTechnicalUnits) {
   // The stress in kg/cm2 with a point: sigma / 10.
   const std::string tension = FormatoDec2Punto(0.1 * r.TensionFlexion);
   EXPECT_NE(tension.find('.'), std::string::npos);
-  EXPECT_EQ(v[23], (Linea{"Tex1", "M131", tension + " " + listado::UnidadesDeSistema(1).Tension}));
+  EXPECT_EQ(v[24], (Linea{"Tex1", "M131", tension + " " + listado::UnidadesDeSistema(1).Tension}));
+  // The load is permanent only: 1.35 G with kmod 0.6 governs both
+  // coefficients and is named after each; f_m,d = 24 x 60 / 1.3 = 1107.69
+  // t/m2 (110.77 kg/cm2); both expressions of DB SE-M 6.3.2.3.
+  EXPECT_EQ(v[22], (Linea{"Tex1", "M1958", "1,35 G; kmod 0,60"}));
+  EXPECT_EQ(v[25], (Linea{"Tex1", "M1962", "110.77 " + listado::UnidadesDeSistema(1).Tension}));
+  EXPECT_EQ(v[26], (Linea{"Tex1", "M1963", FormatoDec2(r.SumaX) + " / " + FormatoDec2(r.SumaY)}));
+  EXPECT_EQ(v[27].texto, "M132");
+  EXPECT_EQ(v[28], (Linea{"Tex1", "M1958", "1,35 G; kmod 0,60"}));
   EXPECT_EQ(v.back().tipo, "FinD");
 }
 
@@ -113,8 +121,8 @@ TEST_F(ListadoPilarMaderaTest, CircleSiAndConsumedSection) {
   // Axial resistance in kN: ten times the t value.
   EXPECT_EQ(v[20], (Linea{"Tex1", "M1916",
                           FormatoDec2(10.0f * static_cast<float>(r.AxilResistente)) + " kN"}));
-  EXPECT_EQ(v[23].texto2.find(','), std::string::npos);
-  EXPECT_NE(v[23].texto2.find("N/mm"), std::string::npos);
+  EXPECT_EQ(v[24].texto2.find(','), std::string::npos);
+  EXPECT_NE(v[24].texto2.find("N/mm"), std::string::npos);
   // After the fire heading only the consumed text, then the warnings.
   std::size_t i = 0;
   while (i < v.size() && v[i].texto != "M830") ++i;

@@ -45,10 +45,12 @@ void ResultadosListadoVigaMadera(listado::Lineas& L, const listado::Unidades& u,
   L("Tex1", Msg(1340), u.Momentos(r.MomentoDiseno));
   L("Tex1", Msg(73), tension(r.TensionFlexion));
   L("Tex1", Msg(74), res.TxtRes1);
+  L("Tex1", Msg(1958), TextoCombinacionMadera(b.combinaciones[r.CombinacionFlexion]));
   L("Tit3", Msg(106));
   L("Tex1", Msg(76), u.Fuerzas(r.CortanteDiseno));
   L("Tex1", Msg(73), tension(r.TensionCortante));
   L("Tex1", Msg(74), res.TxtRes2);
+  L("Tex1", Msg(1958), TextoCombinacionMadera(b.combinaciones[r.CombinacionCortante]));
   L("Tit3", Msg(107));
   L("Tex1", Msg(108), Msg(109) + FormatoCientifico(r.InerciaFlexion) + " " + u.M4);
   L("Tex1", Msg(804), tension(b.clase.E0mean * 100000.0));

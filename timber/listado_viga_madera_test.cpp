@@ -65,10 +65,13 @@ TEST_P(ListadoVigaMaderaPrueba, VigaDeMano) {
       {"Tex1", "M1340", S("11#04 ") + kMt},       // Md 11.04176
       {"Tex1", "M73", "133 " + kKgCm2},           // 1325.01 t/m2 * 0.1 = 132.50
       {"Tex1", "M74", S("1#11")},                 // 1476.923/1325.01
+      // 1.35 G alone: 0.985135/1.390541 = 0.7085 of it against kmod 0.6/0.8
+      {"Tex1", "M1958", S("1#35 G + 1#50 Q; kmod 0#80")},
       {"Tit3", "M106", ""},
       {"Tex1", "M76", S("8#03 t.")},              // Vd 8.03037
       {"Tex1", "M73", "12 " + kKgCm2},            // 120.456 * 0.1
       {"Tex1", "M74", S("2#04")},
+      {"Tex1", "M1958", S("1#35 G + 1#50 Q; kmod 0#80")},
       {"Tit3", "M107", ""},
       {"Tex1", "M108", S("M1092#08 e-03 m\\up10\\fs13 4\\up0\\fs20 ")},  // 0.5^3*0.2/12
       {"Tex1", "M804", "110000 " + kKgCm2},       // 11 kN/mm2 = 1.1e6 t/m2
@@ -170,8 +173,8 @@ TEST_P(ListadoVigaMaderaPrueba, FlechasYLimites) {
 //   Fc = 5 x 10 x 10^4/(384 EI) = 88778 m; active 88778 x (0.24/0.74 x 1.6
 //   + 0.2/0.74 x 1.18) = 74382 m: L/f = 0.00013, shown "1/ <1", fails L/400.
 //   (b) the hand beam (1/ 601.2 under 2.1 t/m) with "Tab. frágil" and the
-//   load scaled so that L/f = 499.89: shown "1/ 500", fails L/500, as the
-//   listing's "(1/ 499)" and its line.
+//   load scaled so that L/f = 499.89: shown "1/ 499" (cut, as the listing's
+//   "(1/ 499)"), fails L/500 with the listing's line.
 TEST_P(ListadoVigaMaderaPrueba, UnSoloVeredictoSinRedondeo) {
   EntradaVigaMadera e = prueba::VigaMaderaMano();
   e.ancho = e.canto = 0.02;
@@ -192,7 +195,7 @@ TEST_P(ListadoVigaMaderaPrueba, UnSoloVeredictoSinRedondeo) {
   v = Lista(e);
   EXPECT_NEAR(5.5 / r_.FlechaActiva, 499.89, 1e-6);
   t = TextosResultadoViga(r_);
-  EXPECT_EQ(t.TxtRes3, "1/ 500");
+  EXPECT_EQ(t.TxtRes3, "1/ 499");  // cut as the listing's ratio
   EXPECT_EQ(t.TxtRes4, "M27");
   EXPECT_EQ(Valor(v, "M490").substr(Valor(v, "M490").size() - 8), "(1/ 499)");
   EXPECT_EQ(Valor(v, "M944"), "M943");
@@ -211,8 +214,14 @@ TEST_P(ListadoVigaMaderaPrueba, VoladizosYMomentosDados) {
                             {"Tex1", "M99", S("2100#00 kg/m")},
                             {"Tex1", "M100", S("4#00 t.")}}));
   EXPECT_FALSE(Tiene(v, "M101"));
-  // The cantilever root shear 8.61215 is the printed design shear.
-  EXPECT_EQ(Valor(v, "M76"), S("8#61 t."));
+  // The cantilever root shear is the printed design shear: with the 4 t tip
+  // load (permanent) the permanent-only combination governs, 2.1 x 1.1 x
+  // 0.985135 + 4 x 1.35 = 7.675662 (kmod 0.6: 0.6 / 7.675662 = 0.0782
+  // against 0.8 / 8.61215 = 0.0929 of the whole load), and is named.
+  EXPECT_EQ(Valor(v, "M76"), S("7#68 t."));
+  const auto m76 = std::find_if(v.begin(), v.end(), [](const L& l) { return l.texto == "M76"; });
+  ASSERT_NE(m76, v.end());
+  EXPECT_EQ(*(m76 + 3), (L{"Tex1", "M1958", S("1#35 G; kmod 0#60")}));
   // Given end moments: the design moment is the factored 9 t*m, 12.51 m*t,
   // and its warning stands with a coefficient below 1.
   e = prueba::VigaMaderaMano();

@@ -61,10 +61,13 @@ TEST_P(ListadoVigaRegMaderaPrueba, VigaDeMano) {
       {"Tex1", "M1340", S("4#51 ") + kRegMt},    // Md 4.514595
       {"Tex1", "M73", "85 " + kRegKgCm2},        // 846.49 t/m2 * 0.1 = 84.65
       {"Tex1", "M74", S("1#74")},
+      // 1.35 G alone: 0.594/1.044 = 0.569 of the load against kmod 0.6/0.8
+      {"Tex1", "M1958", S("1#35 G + 1#50 Q; kmod 0#80")},
       {"Tit3", "M106", ""},
       {"Tex1", "M76", S("5#78 t.")},             // Vd 5.784324
       {"Tex1", "M73", "11 " + kRegKgCm2},        // 108.456 * 0.1
       {"Tex1", "M74", S("2#27")},
+      {"Tex1", "M1958", S("1#35 G + 1#50 Q; kmod 0#80")},
       {"Tit3", "M107", ""},
       {"Tex1", "M108", S("M1091#07 e-03 m\\up10\\fs13 4\\up0\\fs20 ")},  // 0.4^3*0.2/12
       {"Tex1", "M804", "110000 " + kRegKgCm2},   // 11 kN/mm2 = 1.1e6 t/m2

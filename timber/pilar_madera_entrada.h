@@ -3,11 +3,13 @@
 // what it takes from the timber column window and everything it gives back
 // to the window and the listing. Plain numbers; no window, no language pack
 // and no global state.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/aviso.h"
+#include "core/madera.h"
 
 namespace zv {
 
@@ -51,11 +53,23 @@ struct ResultadoPilarMadera {
 
   double AreaPilar = 0, InerciaMayor = 0, InerciaMenor = 0;  // m2, m4
   double LuzViga = 0;                                        // L (m)
+  // The larger of the two planes' slenderness, its relative slenderness and
+  // kc; each plane's own below (x: bending by Md1, about the h side).
   double Esbeltez = 0, EsbeltezRel = 0, BetaC = 0, Kc = 0;
+  double EsbeltezX = 0, EsbeltezY = 0, KcX = 0, KcY = 0;
   double AxilResistente = 0;         // f_c,0,d A (t)
   std::optional<double> CoefAxil;    // none for Nd = 0
-  double TensionFlexion = 0;         // sigma (t/m2)
-  std::optional<double> CoefGlobal;  // none for a zero stress
+  double ResFlexionDiseno = 0;       // f_m,d (t/m2)
+  double TensionFlexion = 0;         // sigma_c + both bending stresses (t/m2)
+  // The two expressions of compression with bending (CTE DB SE-M 6.3.2.3):
+  // sigma_c/(kc,x f_c,0,d) + sigma_m,x/f_m,d + km sigma_m,y/f_m,d and the
+  // one of the other plane.
+  double SumaX = 0, SumaY = 0;
+  std::optional<double> CoefGlobal;  // 1 / the larger sum; none for no force
+  // The persistent combination each coefficient comes from (index of
+  // combinaciones); the fire check takes the whole load's run.
+  std::array<CombinacionMadera, 2> combinaciones{};
+  int CombinacionGlobal = 0, CombinacionAxil = 0;
 
   // Fire on all four faces.
   double psi_fi = 0, k0 = 0, d_ef = 0;     // d_ef in m

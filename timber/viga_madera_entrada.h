@@ -86,11 +86,15 @@ struct ResultadoVigaMadera {
   double TensionFlexion = 0, TensionCortante = 0;
   // Safety coefficients; empty when the stress is 0 (the box reads ">100").
   std::optional<double> CoefFlexion, CoefCortante;
+  // The persistent combination each coefficient comes from (index of
+  // base.combinaciones); the fire check and the deflections take the whole
+  // load's run.
+  int CombinacionFlexion = 0, CombinacionCortante = 0;
 
   // Deflection (m).
   double InerciaFlexion = 0;
   double FlechaCarga = 0, FlechaActiva = 0, FlechaInstantanea = 0, FlechaFinal = 0;
-  double RelacionFlecha = 0;     // L / active deflection, rounded; 0 when there is none
+  double RelacionFlecha = 0;     // L / active deflection, cut to a whole number; 0 when none
   bool FlechaNoCumple = false;
 };
 

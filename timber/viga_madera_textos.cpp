@@ -25,7 +25,13 @@ std::string TextoFlechaMadera(double flecha, double luz) {
   if (flecha == 0 || q >= 10000000.0) return s + Msg(81);
   // Beyond its span: fails any limit, never "(1/ 0)".
   if (std::fabs(q) < 1.0) return s + (q < 0 ? "(1/-<1)" : "(1/ <1)");
-  return s + "(1/" + TextoPlano(std::trunc(q)) + ")";
+  return s + "(1/" + TextoPlano(RelacionFlechaEntera(q)) + ")";
+}
+
+std::string TextoCombinacionMadera(const CombinacionMadera& c) {
+  std::string t = listado::D2(c.gamma_G) + " G";
+  if (!c.solo_permanente) t += " + " + listado::D2(c.gamma_Q) + " Q";
+  return t + "; kmod " + listado::D2(c.kmod);
 }
 
 std::string TextoCoefMadera(const std::optional<double>& coef) { return TextoCoefSeguridad(coef); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/madera.h"
 #include "core/mensajes.h"
 #include "core/veredicto.h"
 #include "timber/viga_madera_entrada.h"
@@ -27,6 +28,10 @@ std::string TextoFlechaMadera(double flecha, double luz);
 // A safety coefficient: two decimals, or ">100" when there is no stress or
 // it is above 100 (TextoCoefSeguridad).
 std::string TextoCoefMadera(const std::optional<double>& coef);
+
+// A persistent combination as the listings name it: "1.35 G + 1.50 Q;
+// kmod 0.80" or "1.35 G; kmod 0.60".
+std::string TextoCombinacionMadera(const CombinacionMadera& c);
 
 struct TextosResultadoVigaMadera {
   std::string TxtRes1, TxtRes2, TxtRes3, TxtRes4, txtResF1, txtResF2;
