@@ -511,7 +511,8 @@ TEST(CalcForjAcer, ContinuousSpanDeflectionWithTheUseLoadOnAlternateSpans) {
   r = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.Flecha.activa, 0.016322, 5e-6);
-  EXPECT_EQ(r.RelacionFlechaActiva, 368);
+  // 6.00/0.016322 = 367.6, cut to a whole number as the listing prints it.
+  EXPECT_EQ(r.RelacionFlechaActiva, 367);
 
   // The second span beside a 3.60 m first span (TxTrAd(0)): its left
   // neighbour is the end span, whose far support is simple. Every span

@@ -65,7 +65,7 @@ TEST_F(VistaVigMetTest, CalculateReopenClassTableAndDelete) {
     QTest::mouseClick(v.Widget("CmdCalcular"), Qt::LeftButton);
     EXPECT_EQ(Resultado(v, 1), "0,77");
     EXPECT_EQ(Resultado(v, 2), "2,72");
-    EXPECT_EQ(Resultado(v, 3), "1/ 302");
+    EXPECT_EQ(Resultado(v, 3), "1/ 301");  // 301.996 cut, as the listing
     EXPECT_EQ(Resultado(v, 4), Msg(27));
     EXPECT_EQ(rec_->Cuenta(Interaccion_Registro::Tipo::Avisos), 1);
     auto* lista = qobject_cast<QListWidget*>(v.Widget("List1"));
