@@ -34,6 +34,8 @@ struct EntradaAsiento {
   int tipo = kGranularGrueso;
   int estratos = 1;      // 1..5
   std::array<EstratoAsiento, kEstratosAsiento> e{};
+  bool freatico = false;     // a water table is given
+  double nivel_freatico = 0; // its depth below the ground surface, m
 };
 
 struct ResultadoAsiento {

@@ -42,6 +42,20 @@ double TotalEstratos(const EntradaAsiento& e) {
 
 double ProfundidadInfluenciaFina(double B) { return std::exp(0.7686 * std::log(B)); }
 
+// Unit weight of water, kN/m3: below the water table the overburden counts
+// with the submerged weight.
+constexpr double kGammaAgua = 10;
+
+// The effective weight of a stratum of unit weight gamma between two
+// depths below the ground surface, kN/m2.
+double PesoEfectivo(const EntradaAsiento& e, double gamma, double techo, double fondo) {
+  if (!e.freatico) return gamma * (fondo - techo);
+  const double w = e.nivel_freatico;
+  const double seco = std::max(0.0, std::min(fondo, w) - techo);
+  const double sumergido = std::max(0.0, fondo - std::max(techo, w));
+  return gamma * seco + (gamma - kGammaAgua) * sumergido;
+}
+
 // The stratum that holds the foundation level D, where the stress search
 // starts: the footing bears on it, so its E and nu are the ones that
 // settle, not those of ground dug away above it. D on a boundary belongs
@@ -67,6 +81,50 @@ std::array<double, kEstratosAsiento> TramosBajoZapata(const EntradaAsiento& e, d
 
 }  // namespace
 
+double FactorSteinbrenner(double b, double l, double z, double nu) {
+  // Nothing settles above the loaded level.
+  if (!(z > 0)) return 0;
+  const double R = std::sqrt(b * b + l * l + z * z);
+  const double d = std::sqrt(b * b + l * l);
+  const double F1 = (1 / kPiAsiento) *
+                    (std::log((l + d) * std::sqrt(b * b + z * z) / (b * (l + R))) +
+                     (l / b) * std::log((b + d) * std::sqrt(l * l + z * z) / (l * (b + R))));
+  const double F2 = (z / (kDosPiAsiento * b)) * std::atan(b * l / (z * R));
+  return (1 - nu * nu) * F1 + (1 - nu - 2 * nu * nu) * F2;
+}
+
+double ProfundidadInfluenciaElastica(const EntradaAsiento& e, double q, double b, double l) {
+  // Where the stress the footing adds under its centre falls below a tenth
+  // of the effective overburden, searched from the foundation level down in
+  // steps of 0.1 m; the strata total when never.
+  const int n = e.estratos;
+  std::array<double, kEstratosAsiento> prof{};
+  double acumulado = 0;
+  for (int j = 0; j < n; ++j)
+    prof[static_cast<size_t>(j)] = acumulado += e.e[static_cast<size_t>(j)].espesor;
+  const int j0 = EstratoDeApoyo(e);
+  double sigma = 0;  // overburden at the top of the search in stratum j
+  for (int i = 0; i < j0; ++i)
+    sigma += PesoEfectivo(e, e.e[static_cast<size_t>(i)].gamma,
+                          i == 0 ? 0.0 : prof[static_cast<size_t>(i - 1)], prof[static_cast<size_t>(i)]);
+  const double techo = j0 == 0 ? 0 : prof[static_cast<size_t>(j0 - 1)];
+  sigma += PesoEfectivo(e, e.e[static_cast<size_t>(j0)].gamma, techo, e.D);
+  for (int j = j0; j < n; ++j) {
+    const double gamma = e.e[static_cast<size_t>(j)].gamma;
+    const double z0 = j == j0 ? e.D : prof[static_cast<size_t>(j - 1)];
+    const double fondo = prof[static_cast<size_t>(j)];
+    // z = z0 + 0.1 k: no rounding accumulates along the stratum.
+    for (int k = 0;; ++k) {
+      const double z = z0 + kPasoAsiento * k;
+      if (z > fondo + 1e-9) break;
+      const double sv = PesoEfectivo(e, gamma, z0, z) + sigma;
+      if (IncrementoTensionCentro(q, b, l, z) < sv / 10) return z;
+    }
+    sigma += PesoEfectivo(e, gamma, z0, fondo);
+  }
+  return prof[static_cast<size_t>(n - 1)];
+}
+
 std::optional<RechazoAsiento> ValidaAsiento(const EntradaAsiento& e) {
   if (e.tipo < 0 || e.tipo > kRoca || e.tipo == kArcillaNormal) return RechazoAsiento::TipoSinCalculo;
   if (e.estratos < 1 || e.estratos > kEstratosAsiento) return RechazoAsiento::Profundidad;
@@ -82,8 +140,16 @@ std::optional<RechazoAsiento> ValidaAsiento(const EntradaAsiento& e) {
       if (t[static_cast<size_t>(j)] > 0 && !(e.e[static_cast<size_t>(j)].spt > 0))
         return RechazoAsiento::Spt;
   } else {
-    const EstratoAsiento& p = e.e[static_cast<size_t>(EstratoDeApoyo(e))];
-    if (!(p.E > 0) || !(p.nu >= 0) || !(p.nu <= 0.5)) return RechazoAsiento::Elastico;
+    // Every stratum the sum reaches, down to the influence depth.
+    const double zI = ProfundidadInfluenciaElastica(e, g.q, g.B / 2, g.L / 2);
+    double techo = 0;
+    for (int j = 0; j < e.estratos; ++j) {
+      const EstratoAsiento& p = e.e[static_cast<size_t>(j)];
+      const double fondo = techo + p.espesor;
+      if (fondo > e.D && techo < zI && (!(p.E > 0) || !(p.nu >= 0) || !(p.nu <= 0.5)))
+        return RechazoAsiento::Elastico;
+      techo = fondo;
+    }
   }
   return std::nullopt;
 }
@@ -127,7 +193,15 @@ ResultadoAsiento Calc_Asiento(const EntradaAsiento& e) {
       if (!(tramo > 0)) continue;
       const double N = e.e[static_cast<size_t>(j)].spt;
       if (N < kSptFlojo) r.spt_bajos.push_back(j);
-      suma += N * tramo;
+      // A fine sand below the water table reads its counts high: N' = 15 +
+      // (N − 15)/2 above 15 blows (Terzaghi and Peck's correction).
+      double sumergido = 0;
+      if (e.freatico) {
+        const double base = std::min(prof[static_cast<size_t>(j)], e.D + ancho);
+        sumergido = std::max(0.0, base - std::max(base - tramo, e.nivel_freatico));
+      }
+      const double Nsum = N > 15 ? 15 + (N - 15) / 2 : N;
+      suma += N * (tramo - sumergido) + Nsum * sumergido;
     }
     r.Nmedio = suma / ancho;
     r.Ic = 1.71 / std::pow(r.Nmedio, 1.4);
@@ -135,46 +209,25 @@ ResultadoAsiento Calc_Asiento(const EntradaAsiento& e) {
     return r;
   }
 
-  // The influence depth: where the stress the footing adds under its
-  // centre falls below a tenth of the overburden, searched from the
-  // foundation level down in steps of 0.1 m; the strata total when never.
   const double b = r.B / 2, l = r.L / 2;
   const int j0 = EstratoDeApoyo(e);
-  double sigma = 0;  // overburden at the top of the search in stratum j
-  for (int i = 0; i < j0; ++i) sigma += e.e[static_cast<size_t>(i)].gamma * e.e[static_cast<size_t>(i)].espesor;
-  double techo = j0 == 0 ? 0 : prof[static_cast<size_t>(j0 - 1)];
-  sigma += e.e[static_cast<size_t>(j0)].gamma * (e.D - techo);
-  r.zI = H;
-  bool hallado = false;
-  for (int j = j0; j < n && !hallado; ++j) {
-    const double gamma = e.e[static_cast<size_t>(j)].gamma;
-    const double z0 = j == j0 ? e.D : prof[static_cast<size_t>(j - 1)];
-    const double fondo = prof[static_cast<size_t>(j)];
-    // z = z0 + 0.1 k: no rounding accumulates along the stratum.
-    for (int k = 0;; ++k) {
-      const double z = z0 + kPasoAsiento * k;
-      if (z > fondo + 1e-9) break;
-      const double sv = gamma * (z - z0) + sigma;
-      if (IncrementoTensionCentro(r.q, b, l, z) < sv / 10) {
-        r.zI = z;
-        hallado = true;
-        break;
-      }
-    }
-    sigma += gamma * (fondo - z0);
-  }
+  r.zI = ProfundidadInfluenciaElastica(e, r.q, b, l);
 
-  // Steinbrenner, z from the ground surface, E and nu of the stratum the
-  // footing bears on.
-  const EstratoAsiento& apoyo = e.e[static_cast<size_t>(j0)];
-  const double z = r.zI, E = apoyo.E, nu = apoyo.nu;
-  const double R = std::sqrt(b * b + l * l + z * z);
-  const double d = std::sqrt(b * b + l * l);
-  const double F1 = (1 / kPiAsiento) *
-                    (std::log((l + d) * std::sqrt(b * b + z * z) / (b * (l + R))) +
-                     (l / b) * std::log((b + d) * std::sqrt(l * l + z * z) / (l * (b + R))));
-  const double F2 = (z / (kDosPiAsiento * b)) * std::atan(b * l / (z * R));
-  r.s = 4 * b * r.q / E * ((1 - nu * nu) * F1 + (1 - nu - 2 * nu * nu) * F2) * 1000;
+  // Steinbrenner's corner solution for each stratum between the foundation
+  // level and the influence depth, with the stratum's own E and nu: the
+  // settlement of a layered ground is the sum of each layer's share, and a
+  // soft layer under a stiff crust settles as soft. Depths from the
+  // foundation level, where the load acts.
+  double s = 0;
+  for (int j = j0; j < n; ++j) {
+    const EstratoAsiento& est = e.e[static_cast<size_t>(j)];
+    const double techo = std::max(j == 0 ? 0.0 : prof[static_cast<size_t>(j - 1)], e.D) - e.D;
+    const double fondo = std::min(prof[static_cast<size_t>(j)], r.zI) - e.D;
+    if (!(fondo > techo)) continue;
+    s += 4 * b * r.q / est.E *
+         (FactorSteinbrenner(b, l, fondo, est.nu) - FactorSteinbrenner(b, l, techo, est.nu));
+  }
+  r.s = s * 1000;
   return r;
 }
 

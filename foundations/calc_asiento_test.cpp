@@ -38,24 +38,27 @@ TEST(AsientoCalc, ElasticExamples) {
   // q = 1200 / (2 × 3) = 200. At z = 4 (b 1, l 1.5, R = √19.25 = 4.387):
   // Δσ = 4·200/2π · [atan(1.5/17.55) + 1.3676·(1/18.25 + 1/17)] = 127.32 ×
   // 0.24065 = 30.6, above σv/10 = 21·4/10 = 8.4: never met, z_I = 4.
-  // F1 = [ln(3.3028·4.1231/5.887) + 1.5·ln(2.8028·4.272/8.0805)]/π =
-  // (0.8386 + 0.5899)/π = 0.4547; F2 = 4/2π · 0.08527 = 0.05429;
-  // s = 4·1·200/500000·(0.91·0.4547 + 0.52·0.05429)·1000 = 0.707 mm.
+  // The depths of the sum from the foundation level: z' = 4 − 0.8 = 3.2
+  // (R = √14.49 = 3.6729, atan(1.5/11.753) = 0.12694):
+  // F1 = [ln(3.3028·3.3526/5.1729) + 1.5·ln(2.8028·3.5341/6.6729)]/π =
+  // (0.76107 + 1.5·0.34584)/π = 0.40738; F2 = 3.2/2π · 0.12694 = 0.064649;
+  // s = 4·1·200/500000·(0.91·0.40738 + 0.52·0.064649)·1000 = 0.6469 mm.
   const ResultadoAsiento r = Calc_Asiento(Zapata());
   EXPECT_DOUBLE_EQ(r.q, 200);
   EXPECT_DOUBLE_EQ(r.L, 3);
   EXPECT_DOUBLE_EQ(r.B, 2);
   EXPECT_NEAR(r.zI, 4, 1e-9);
-  EXPECT_NEAR(r.s, 0.7072, 5e-4);
+  EXPECT_NEAR(r.s, 0.6469, 5e-4);
   EXPECT_TRUE(r.spt_bajos.empty());
 
   // N 120: q 20. At 2.7, Δσ 5.739 > σv/10 = (16.8 + 21·1.9)/10 = 5.67; at
-  // 2.8, Δσ 5.439 < 5.88: z_I 2.8. F1 = (0.7096 + 1.5·0.3154)/π = 0.3765,
-  // F2 = 2.8/2π · 0.1595 = 0.0711; s = 0.00016·(0.3426 + 0.0370)·1000 = 0.0607.
+  // 2.8, Δσ 5.439 < 5.88: z_I 2.8, z' = 2.0 (R = 2.6926, atan 0.27166):
+  // F1 = (0.56617 + 1.5·0.23511)/π = 0.29247, F2 = 2.0/2π · 0.27166 = 0.086471;
+  // s = 0.00016·(0.26615 + 0.044965)·1000 = 0.04978.
   const ResultadoAsiento p = Calc_Asiento(Zapata(120));
   EXPECT_DOUBLE_EQ(p.q, 20);
   EXPECT_NEAR(p.zI, 2.8, 1e-9);
-  EXPECT_NEAR(p.s, 0.0607, 2e-4);
+  EXPECT_NEAR(p.s, 0.04978, 2e-4);
 
   // Mx 120 m·kN: ex 0.1, A' 1.8, q = 1200 / 5.4 = 222.2; L 3, B 1.8. A
   // negative moment reduces the side alike.
@@ -95,11 +98,12 @@ TEST(AsientoCalc, ModulusOfTheStratumTheFootingBearsOn) {
   // 4.9 Δσ 10.72 > σv/10 = (51 + 22·2.4)/10 = 10.38; at 5.0 (R = √28.25 =
   // 5.3151, atan(1.5/26.575) = 0.05638) Δσ = 4·100/2π·[0.05638 + 0.28222·
   // (1/27.25 + 1/26)] = 63.662·0.16244 = 10.34 < 10.6: z_I 5.0.
-  // F1 = [ln(3.3028·5.0990/6.8151) + 1.5·ln(2.8028·5.2202/9.4727)]/π =
-  // (0.90467 + 1.5·0.43473)/π = 0.49554; F2 = 5/2π·0.05638 = 0.044869.
-  // The second stratum settles: s = 4·1·100/5000·(0.91·0.49554 +
-  // 0.52·0.044869)·1000 = 0.08·0.47427·1000 = 37.94 mm (the first
-  // stratum's E would give a hundredth of it, 0.38 mm).
+  // The second stratum settles from the foundation level to z_I, z' 0 to
+  // 2.5 (R = 3.0822, atan(1.5/7.7055) = 0.19226):
+  // F1 = [ln(3.3028·2.6926/5.5822) + 1.5·ln(2.8028·2.9155/7.1647)]/π =
+  // (0.66308 + 1.5·0.28854)/π = 0.34883; F2 = 2.5/2π·0.19226 = 0.076498;
+  // s = 4·1·100/5000·(0.91·0.34883 + 0.52·0.076498)·1000 = 0.08·0.35722·1000
+  // = 28.58 mm (the first stratum's E would give a hundredth of it).
   EntradaAsiento e = Zapata(600);
   e.D = 2.5;
   e.estratos = 2;
@@ -109,7 +113,7 @@ TEST(AsientoCalc, ModulusOfTheStratumTheFootingBearsOn) {
   const ResultadoAsiento r = Calc_Asiento(e);
   EXPECT_DOUBLE_EQ(r.q, 100);
   EXPECT_NEAR(r.zI, 5, 1e-9);
-  EXPECT_NEAR(r.s, 37.94, 5e-3);
+  EXPECT_NEAR(r.s, 28.577, 5e-3);
   // The refusal looks at the same stratum: the excavated one may hold
   // anything, the one under the footing may not; D on the boundary bears on
   // the stratum below.
@@ -126,9 +130,104 @@ TEST(AsientoCalc, ModulusOfTheStratumTheFootingBearsOn) {
   x.D = 1;
   x.e[1].E = -1;
   EXPECT_EQ(ValidaAsiento(x), RechazoAsiento::Elastico);
+  // The sum reaches the second stratum from a foundation in the first, so
+  // its modulus is refused there too.
   x.D = 0.99;
+  EXPECT_EQ(ValidaAsiento(x), RechazoAsiento::Elastico);
+  // A stratum below the influence depth (5.0) is never read.
+  x = e;
+  x.estratos = 3;
+  x.e[2] = {5, -1, 0.9, 22, 20};
   EXPECT_FALSE(ValidaAsiento(x));
 }
+
+// Every stratum between the foundation level and the influence depth
+// settles with its own modulus (Steinbrenner's factor I(z) = (1 − ν²)F1 +
+// (1 − ν − 2ν²)F2 per quarter, s = Σ 4·b·q/Eⱼ·[I(bottomⱼ) − I(topⱼ)], depths
+// from the foundation level).
+TEST(AsientoCalc, EveryStratumWithItsOwnModulus) {
+  // 2 × 2 at D 0.5, N 400 kN (q 100, b = l = 1); 1.5 m of γ 20, E 60000 over
+  // 8.0 m of γ 18, E 6000, ν 0.3 both. σ at D = 10; at 4.5 Δσ 8.713 >
+  // (10 + 20 + 18·3.0)/10 = 8.40, at 4.6 Δσ 8.366 < 8.58: z_I 4.6. Sum over
+  // z' 0–1.0 (E 60000) and 1.0–4.1 (E 6000): I(1.0) = 0.17246, I(4.1) =
+  // 0.39364: 4·100/60000·0.17246 + 4·100/6000·(0.39364 − 0.17246) =
+  // 1.150 + 14.745 = 15.90 mm (2.70 mm before, with the first stratum's
+  // modulus alone).
+  EntradaAsiento e;
+  e.A = e.B0 = 2;
+  e.D = 0.5;
+  e.N = 400;
+  e.tipo = kGranularGrueso;
+  e.estratos = 2;
+  e.e[0] = {1.5, 60000, 0.3, 20, 20};
+  e.e[1] = {8.0, 6000, 0.3, 18, 20};
+  const ResultadoAsiento r = Calc_Asiento(e);
+  EXPECT_NEAR(r.zI, 4.6, 1e-9);
+  EXPECT_NEAR(r.s, 15.9, 15.9 * 0.02);
+  // The same with a stiff second stratum: 2.62 mm.
+  e.e[1].E = 60000;
+  EXPECT_NEAR(Calc_Asiento(e).s, 2.624, 0.01);
+
+  // A thin stiff crust hides nothing under it: 2 × 3 at D 2.5, N 600 (q 100,
+  // b 1, l 1.5); 2.51 m of γ 18, E 500000 over 8 m of γ 22, E 5000, ν 0.3:
+  // σ at D 45, z_I 5.11 (at 5.01 Δσ 10.30 > (45.18 + 22·2.5)/10 = 10.02; at
+  // 5.11 Δσ 9.94 < 10.24). I(0.01) = 0.0013075, I(2.61) = 0.36579:
+  // 4·100/500000·0.0013075 + 4·100/5000·(0.36579 − 0.0013075) = 0.001 +
+  // 29.159 = 29.16 mm (0.38 mm with the crust's modulus alone).
+  EntradaAsiento c;
+  c.A = 2;
+  c.B0 = 3;
+  c.D = 2.5;
+  c.N = 600;
+  c.tipo = kGranularGrueso;
+  c.estratos = 2;
+  c.e[0] = {2.51, 500000, 0.3, 18, 20};
+  c.e[1] = {8.0, 5000, 0.3, 22, 20};
+  EXPECT_NEAR(Calc_Asiento(c).s, 29.2, 29.2 * 0.02);
+}
+
+// The water table acts: Burland and Burbridge take a fine sand's counts
+// below it as N' = 15 + (N − 15)/2, and the elastic search takes the
+// submerged weight below it.
+TEST(AsientoCalc, TheWaterTableActs) {
+  // One 10 m stratum of γ 20, N 30; 2 × 2 at D 0.5, N 400 kN (q 100);
+  // water at 0.5: z_I = 2^0.7686 = 1.7035, all of it under water: N' = 22.5;
+  // Ic = 1.71/22.5^1.4 = 0.021828; s = 0.021828·2^0.7·1·1·100 = 3.546 mm
+  // (2.38 mm with N 30).
+  EntradaAsiento e;
+  e.A = e.B0 = 2;
+  e.D = 0.5;
+  e.N = 400;
+  e.tipo = kGranularFino;
+  e.estratos = 1;
+  e.e[0] = {10, 50000, 0.3, 20, 30};
+  EXPECT_NEAR(Calc_Asiento(e).s, 2.376, 0.01);
+  e.freatico = true;
+  e.nivel_freatico = 0.5;
+  EXPECT_NEAR(Calc_Asiento(e).Nmedio, 22.5, 1e-9);
+  EXPECT_NEAR(Calc_Asiento(e).s, 3.546, 0.01);
+  // Water below the influence band changes nothing.
+  e.nivel_freatico = 5;
+  EXPECT_NEAR(Calc_Asiento(e).s, 2.376, 0.01);
+
+  // Elastic: with the water at the surface the overburden grows at γ − 10,
+  // so the added stress stays above a tenth of it deeper: the worked 2 × 3
+  // footing under N 120 (q 20, z_I 2.8 dry) reaches 3.5 (at 3.4 Δσ 4.019 >
+  // 11·3.4/10 = 3.74; at 3.5 Δσ 3.833 < 3.85).
+  EntradaAsiento x;
+  x.A = 2;
+  x.B0 = 3;
+  x.D = 0.8;
+  x.N = 120;
+  x.tipo = kGranularGrueso;
+  x.estratos = 1;
+  x.e[0] = {4, 500000, 0.3, 21, 20};
+  EXPECT_NEAR(Calc_Asiento(x).zI, 2.8, 1e-9);
+  x.freatico = true;
+  x.nivel_freatico = 0;
+  EXPECT_NEAR(Calc_Asiento(x).zI, 3.5, 1e-9);
+}
+
 
 TEST(AsientoCalc, BurlandBurbridgeExamples) {
   // 4/3/3 m of N 20: z_I = 2^0.7686 = 1.7036; fs = (1.25·1.5/1.75)² =

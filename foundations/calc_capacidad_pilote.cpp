@@ -120,11 +120,15 @@ void Analitico(const EntradaCapacidad& e, ResultadoCapacidad& r) {
   const double efectiva = r.sigma_v - agua_punta;
   r.qp = efectiva > 0 ? std::min(20000.0, efectiva * k.fp * Nq(Rad(punta.rozamiento))) : 0;
   double suma = 0;
+  double encima = 0;  // the weight of the strata above this one, kN/m2
   for (int i = 0; i < e.estratos; ++i) {
     const auto j = static_cast<size_t>(i);
     const FilaTerreno& s = e.filas[j];
     const double z0 = r.z[j] - s.espesor / 2;
-    r.sigma[j] = s.gamma * r.z[j] - AguaEstrato(z0, z0 + s.espesor, zw);
+    // The mean vertical stress over the stratum: everything above it and
+    // half of its own weight, less the mean pore pressure over it.
+    r.sigma[j] = encima + s.gamma * s.espesor / 2 - AguaEstrato(z0, z0 + s.espesor, zw);
+    encima += s.gamma * s.espesor;
     suma += s.espesor * std::tan(Rad(s.rozamiento)) * k.f * k.Kf * r.sigma[j];
   }
   r.tau = std::min(120.0, suma / r.L);

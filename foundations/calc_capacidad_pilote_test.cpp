@@ -181,6 +181,33 @@ TEST(CapacidadPiloteCalc, StrataAboveWithinAndBelowTheWater) {
   EXPECT_DOUBLE_EQ(Calc_Capacidad(e).qp, 20000);
 }
 
+// Each stratum's shaft stress takes the weight of every stratum above it:
+// one pile Ø65, CPI-6, L 14, granular, tip on soil (φ 26), water at 0;
+// 8 m of γ 15, φ 22 over 6 m of γ 21, φ 34.
+TEST(CapacidadPiloteCalc, EffectiveStressFromEverythingAbove) {
+  EntradaCapacidad e = Defectos();
+  e.roca = false;
+  e.D = 65;
+  e.longitud = 14;
+  e.estratos = 2;
+  e.filas[0] = {8, 0, 22, 0, 15};
+  e.filas[1] = {6, 0, 34, 0, 21};
+  e.filas[kFilaPunta] = {0, 0, 26, 0, 21};
+  e.nf = 0;
+  const ResultadoCapacidad r = Calc_Capacidad(e);
+  ASSERT_FALSE(r.rechazo);
+  // Stratum 1: 15·4 − 10·4 = 20; stratum 2: 15·8 + 21·3 − 10·11 = 73 (not
+  // 21·11 − 110 = 121 from its own weight alone).
+  EXPECT_NEAR(r.sigma[0], 20, 1e-9);
+  EXPECT_NEAR(r.sigma[1], 73, 1e-9);
+  // τ = (8·tan 22·0.75·20 + 6·tan 34·0.75·73)/14 = (48.48 + 221.58)/14 =
+  // 19.290; tip (246 − 140)·2.5·Nq(26) = 106·2.5·11.854 = 3141.4;
+  // Qp = π·0.65²/4·3141.4/3 = 347.46, Qf = π·0.65·14·19.290/3 = 183.83:
+  // 531.3 kN (630 before).
+  EXPECT_NEAR(r.tau, 19.290, 1e-3);
+  EXPECT_NEAR(r.Qterreno, 531.3, 0.2);
+}
+
 // Short-term fine soil: F 2, qp = 9 c, tau(i) = 100 c/(100 + c). Tip c 50:
 // qp 450; c 10 along 12 m: 1000/110 = 9.091. On rock qd = qp/2.
 TEST(CapacidadPiloteCalc, ShortTermFineSoilDividesByTwo) {

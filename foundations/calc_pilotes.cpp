@@ -98,7 +98,6 @@ ResultadoPilotes Calc_Pilotes(const EntradaPilotes& e) {
   r.Fe = Area(e.encepado) * r.fe;
   r.Fp = Area(e.pilote) * e.Fyd;
 
-  if (r.sigma_media > r.sigma_adm) r.avisos.push_back({kAvisoTensionPilote, {}});
   if (e.h < e.D / 100) {
     r.avisos.push_back({kAvisoCantoDiametro, {}});
     r.canto_insuficiente = true;
@@ -128,6 +127,11 @@ ResultadoPilotes Calc_Pilotes(const EntradaPilotes& e) {
       r.Td = kMayoracionTirante * r.Ni * (0.5 * s - 0.25 * a) / (0.85 * r.d);
       break;
   }
+  // The pile's concrete works under its own load: the most loaded pile's,
+  // not the mean of the group.
+  r.sigma_pilote = r.Ni / r.A;
+  if (r.sigma_pilote > r.sigma_adm) r.avisos.push_back({kAvisoTensionPilote, {}});
+
   // One pile has no cap tie and no rigidity test.
   r.flexible = n > 1 && e.h < r.v;
   if (r.flexible) {
@@ -146,8 +150,10 @@ ResultadoPilotes Calc_Pilotes(const EntradaPilotes& e) {
     sec.k = static_cast<float>(e.ehe == 1998 ? 0.85 : 1.0);
     sec.fyd = static_cast<float>(e.Fyd);
     const double Tsup = Area(e.viga_sup) * e.Fyd, Tinf = Area(e.viga_inf) * e.Fyd;
-    Reparte(e.My, e.Lr[0], e.Lr[1], r.M[0], r.M[1]);
-    if (n == 1) Reparte(e.Mx, e.Lr[2], e.Lr[3], r.M[2], r.M[3]);
+    // The beams take their shares at the cap's own load factor: their
+    // ultimate moment is compared with a design moment, not a service one.
+    Reparte(kMayoracionTirante * e.My, e.Lr[0], e.Lr[1], r.M[0], r.M[1]);
+    if (n == 1) Reparte(kMayoracionTirante * e.Mx, e.Lr[2], e.Lr[3], r.M[2], r.M[3]);
     // Beams 1 and 4 pull their upper layer under a positive share, beams 2
     // and 3 their lower one; a negative share pulls the other layer.
     r.c[0] = CoefRiostra(sec, Tsup, Tinf, r.M[0]);
@@ -164,7 +170,7 @@ ResultadoPilotes Calc_Pilotes(const EntradaPilotes& e) {
   if (n > 1 && (!r.FSe.calculado || r.FSe.valor < 1)) r.avisos.push_back({kAvisoEncepado, {}});
   if (r.FSr < 1) r.avisos.push_back({kAvisoRiostras, {}});
 
-  if (!Finitos({r.sigma_media, r.Fe, r.Fp, r.Ni, r.Td, r.FSp.valor, r.FSe.valor,
+  if (!Finitos({r.sigma_media, r.sigma_pilote, r.Fe, r.Fp, r.Ni, r.Td, r.FSp.valor, r.FSe.valor,
                 r.M[0], r.M[1], r.M[2], r.M[3], r.c[0], r.c[1], r.c[2], r.c[3], r.FSr})) {
     ResultadoPilotes rechazado;
     rechazado.rechazo = {kRechazoDimensiones, {}};

@@ -51,15 +51,41 @@ TEST(PilotesCalculo, HandCaseTwoPiles) {
   EXPECT_NEAR(r.Fe, 89.604, 1e-3);
   ASSERT_TRUE(r.FSe.calculado);
   EXPECT_NEAR(r.FSe.valor, 1.0816, 1e-4);
-  // Tie beam 1 alone takes My = -5: a negative share pulls the lower layer,
-  // 3Ø16 as well: c1 = 7.1188 / 5 = 1.4238; beam 2 absent, 1000.
-  EXPECT_NEAR(r.M[0], -5, 1e-12);
+  // Tie beam 1 alone takes My = -5 at the cap's factor, Md = 1.6·(-5) = -8:
+  // a negative share pulls the lower layer, 3Ø16 as well: c1 = 7.1188 / 8 =
+  // 0.8899 (1.42 against the service moment); beam 2 absent, 1000.
+  EXPECT_NEAR(r.M[0], -8, 1e-12);
   EXPECT_EQ(r.M[1], 0);
-  EXPECT_NEAR(r.c[0], kMu3d16 / 5, 1e-4);
+  EXPECT_NEAR(r.c[0], kMu3d16 / 8, 1e-4);
   EXPECT_EQ(r.c[1], 1000);
-  EXPECT_NEAR(r.FSr, kMu3d16 / 5, 1e-4);
-  // CPI-6 is not the best type of the site (CPI-4); FS_p < 1.
-  EXPECT_EQ(Msgs(r), (std::vector<int>{kAvisoTipo, kAvisoPilotes}));
+  EXPECT_NEAR(r.FSr, kMu3d16 / 8, 1e-4);
+  // The most loaded pile: 57.407 / 0.159043 = 360.95 < 500, no warning.
+  EXPECT_NEAR(r.sigma_pilote, 360.95, 0.01);
+  // CPI-6 is not the best type of the site (CPI-4); FS_p < 1; the beams.
+  EXPECT_EQ(Msgs(r), (std::vector<int>{kAvisoTipo, kAvisoPilotes, kAvisoRiostras}));
+  // My 6.5: Md 10.4, 7.1188/10.4 = 0.684.
+  EntradaPilotes e = CasoDos();
+  e.My = 6.5;
+  EXPECT_NEAR(Calc_Pilotes(e).FSr, kMu3d16 / 10.4, 1e-4);
+}
+
+// The pile's concrete is checked under the most loaded pile: two piles Ø35
+// CPI-6 (500 t/m2) 1.00 apart, N 90 t, Mx 15 m·t: Ni = 45 + 15/1 = 60 t on
+// A = π·0.35²/4 = 0.096211 m2: 623.6 t/m2 > 500 (the mean 467.7 passes).
+TEST(PilotesCalculo, TheMostLoadedPilesStress) {
+  EntradaPilotes e = CasoDos();
+  e.D = 35;
+  e.s = 1.00;
+  e.Q = 60;
+  e.N = 90;
+  e.Mx = 15;
+  e.My = 0;
+  const ResultadoPilotes r = Calc_Pilotes(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.sigma_adm, 500);
+  EXPECT_NEAR(r.sigma_media, 467.7, 0.1);
+  EXPECT_NEAR(r.sigma_pilote, 623.63, 0.05);
+  EXPECT_EQ(Cuenta(r, kAvisoTensionPilote), 1);
 }
 
 TEST(PilotesCalculo, MostLoadedPileAndTieForceForEachCount) {
@@ -94,20 +120,21 @@ TEST(PilotesCalculo, MostLoadedPileAndTieForceForEachCount) {
 }
 
 TEST(PilotesCalculo, OnePileSharesTheMomentsBetweenItsTieBeams) {
-  // My 4 over beams 1 (4 m) and 2 (6 m): M1 = 4 6/10 = 2.4, M2 = 4 4/10 = 1.6;
-  // Mx 6 on beam 3 alone (beam 4 absent): M3 = 6, M4 = 0.
-  // Both layers 3Ø16: c1 = 7.1188/2.4 = 2.966, c2 = 4.449, c3 = 1.1865.
+  // My 4 over beams 1 (4 m) and 2 (6 m) at the cap's factor 1.6: Md 6.4,
+  // M1 = 6.4 6/10 = 3.84, M2 = 6.4 4/10 = 2.56; Mx 6 on beam 3 alone (beam 4
+  // absent): M3 = 9.6, M4 = 0. Both layers 3Ø16: c1 = 7.1188/3.84 = 1.854,
+  // c2 = 2.781, c3 = 0.7415.
   const ResultadoPilotes r = Calc_Pilotes(CasoUno());
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.M[0], 2.4, 1e-12);
-  EXPECT_NEAR(r.M[1], 1.6, 1e-12);
-  EXPECT_NEAR(r.M[2], 6, 1e-12);
+  EXPECT_NEAR(r.M[0], 3.84, 1e-12);
+  EXPECT_NEAR(r.M[1], 2.56, 1e-12);
+  EXPECT_NEAR(r.M[2], 9.6, 1e-12);
   EXPECT_EQ(r.M[3], 0);
-  EXPECT_NEAR(r.c[0], kMu3d16 / 2.4, 1e-4);
-  EXPECT_NEAR(r.c[1], kMu3d16 / 1.6, 1e-4);
-  EXPECT_NEAR(r.c[2], kMu3d16 / 6, 1e-4);
+  EXPECT_NEAR(r.c[0], kMu3d16 / 3.84, 1e-4);
+  EXPECT_NEAR(r.c[1], kMu3d16 / 2.56, 1e-4);
+  EXPECT_NEAR(r.c[2], kMu3d16 / 9.6, 1e-4);
   EXPECT_EQ(r.c[3], 1000);
-  EXPECT_NEAR(r.FSr, kMu3d16 / 6, 1e-4);
+  EXPECT_NEAR(r.FSr, kMu3d16 / 9.6, 1e-4);
   // FS_p = 100/80 = 1.25; no tie, no rigidity test even with the stale
   // spacing 0.1 (v = -0.15 would read as rigid, 5 would not).
   EXPECT_NEAR(r.FSp.valor, 1.25, 1e-12);
@@ -116,25 +143,26 @@ TEST(PilotesCalculo, OnePileSharesTheMomentsBetweenItsTieBeams) {
   e.s = 5;
   EXPECT_FALSE(Calc_Pilotes(e).flexible);
   EXPECT_TRUE(Calc_Pilotes(e).FSp.calculado);
-  EXPECT_EQ(Msgs(Calc_Pilotes(e)), (std::vector<int>{kAvisoTipo}));
+  EXPECT_EQ(Msgs(Calc_Pilotes(e)), (std::vector<int>{kAvisoTipo, kAvisoRiostras}));
 }
 
 TEST(PilotesCalculo, NegativeSharesUseTheResistanceOfTheLayerThatPulls) {
   // Upper layer 3Ø16 (MuA 7.1188), lower 2Ø12 (MuB 2.7652). Beams 1 and 4
   // take MuA under a positive share, MuB under a negative one; 2 and 3 the
-  // reverse; a negative share counts by magnitude.
+  // reverse; a negative share counts by magnitude. Each share at the cap's
+  // factor: 1.6·5 = 8, 1.6·3 = 4.8.
   struct Caso {
     std::array<double, 4> Lr;
     double Mx, My, FSr;
   } casos[] = {
-      {{4, 0, 4, 0}, 0, 5, kMu3d16 / 5},   // beam 1, +5
-      {{4, 0, 4, 0}, 0, -5, kMu2d12 / 5},  // beam 1, -5
-      {{0, 4, 4, 0}, 0, 5, kMu2d12 / 5},   // beam 2, +5
-      {{0, 4, 4, 0}, 0, -5, kMu3d16 / 5},  // beam 2, -5
-      {{4, 0, 4, 0}, 3, 0, kMu2d12 / 3},   // beam 3, +3
-      {{4, 0, 4, 0}, -3, 0, kMu3d16 / 3},  // beam 3, -3
-      {{4, 0, 0, 4}, 3, 0, kMu3d16 / 3},   // beam 4, +3
-      {{4, 0, 0, 4}, -3, 0, kMu2d12 / 3},  // beam 4, -3
+      {{4, 0, 4, 0}, 0, 5, kMu3d16 / 8},     // beam 1, +5
+      {{4, 0, 4, 0}, 0, -5, kMu2d12 / 8},    // beam 1, -5
+      {{0, 4, 4, 0}, 0, 5, kMu2d12 / 8},     // beam 2, +5
+      {{0, 4, 4, 0}, 0, -5, kMu3d16 / 8},    // beam 2, -5
+      {{4, 0, 4, 0}, 3, 0, kMu2d12 / 4.8},   // beam 3, +3
+      {{4, 0, 4, 0}, -3, 0, kMu3d16 / 4.8},  // beam 3, -3
+      {{4, 0, 0, 4}, 3, 0, kMu3d16 / 4.8},   // beam 4, +3
+      {{4, 0, 0, 4}, -3, 0, kMu2d12 / 4.8},  // beam 4, -3
   };
   for (const Caso& c : casos) {
     EntradaPilotes e = CasoUno();
@@ -147,7 +175,7 @@ TEST(PilotesCalculo, NegativeSharesUseTheResistanceOfTheLayerThatPulls) {
     EXPECT_NEAR(r.FSr, c.FSr, 1e-3) << c.Lr[0] << c.Lr[1] << c.Lr[2] << c.Lr[3] << " " << c.Mx
                                     << " " << c.My;
   }
-  // 2.7652 / 5 = 0.553 < 1: Msg(584).
+  // 2.7652 / 8 = 0.346 < 1: Msg(584).
   EntradaPilotes e = CasoDos();
   e.viga_inf = {2, 12};
   EXPECT_EQ(Msgs(Calc_Pilotes(e)).back(), kAvisoRiostras);
@@ -178,16 +206,19 @@ TEST(PilotesCalculo, ShallowCapAndSpacingChecks) {
   e.D = 45;
   e.N = 70;  // 70 / 0.159043 = 440.1 < 500
   e.s = 0.8;
-  EXPECT_EQ(Msgs(Calc_Pilotes(e)), (std::vector<int>{kAvisoTipo}));
+  // Beam 3 under 1.6·6 = 9.6 against 7.1188 fails whatever the spacing.
+  EXPECT_EQ(Msgs(Calc_Pilotes(e)), (std::vector<int>{kAvisoTipo, kAvisoRiostras}));
   // A pile over 40 m: Msg(575).
   e = CasoUno();
   e.L = 40.5;
-  EXPECT_EQ(Msgs(Calc_Pilotes(e)), (std::vector<int>{kAvisoTipo, kAvisoLongitud}));
+  EXPECT_EQ(Msgs(Calc_Pilotes(e)),
+            (std::vector<int>{kAvisoTipo, kAvisoLongitud, kAvisoRiostras}));
 }
 
 TEST(PilotesCalculo, TypeStressLimit) {
   // CPI-7 and CPI-8 admit 0: Msg(1228) for any load; CPI-2 admits 0.3 fck
-  // = 750 against 314.38; CPI-4 600 against N/(2A) = 200/0.31809 = 628.8.
+  // = 750 against the most loaded pile's 57.407/0.159043 = 360.95; CPI-4 600
+  // against (N/2 + 10/1.35)/0.159043: N 200 gives 675.3, N 175 596.7.
   EntradaPilotes e = CasoDos();
   for (int tipo : {5, 6}) {
     e.sitio.tipo = tipo;
@@ -200,7 +231,7 @@ TEST(PilotesCalculo, TypeStressLimit) {
   e.sitio.tipo = 2;  // the best type: no Msg(572)
   e.N = 200;
   EXPECT_EQ(Msgs(Calc_Pilotes(e))[0], kAvisoTensionPilote);
-  e.N = 190;  // 597.4 < 600
+  e.N = 175;  // 596.7 < 600
   EXPECT_EQ(Msgs(Calc_Pilotes(e))[0], kAvisoPilotes);
 }
 
@@ -214,7 +245,8 @@ TEST(PilotesCalculo, FlexibleCapComputesNoPileOrCapCoefficient) {
   EXPECT_TRUE(r.flexible);
   EXPECT_FALSE(r.FSp.calculado);
   EXPECT_FALSE(r.FSe.calculado);
-  EXPECT_EQ(Msgs(r), (std::vector<int>{kAvisoTipo, kAvisoPilotes, kAvisoEncepado}));
+  EXPECT_EQ(Msgs(r),
+            (std::vector<int>{kAvisoTipo, kAvisoPilotes, kAvisoEncepado, kAvisoRiostras}));
   // Four piles alike; the tie beams are not checked: 1000.
   e.n = 4;
   r = Calc_Pilotes(e);
@@ -256,7 +288,7 @@ TEST(PilotesCalculo, CapBarsWorkAtNoMoreThan400) {
   EXPECT_EQ(r.fe, 41000);
   EXPECT_NEAR(r.Fe, 103.044, 1e-3);
   EXPECT_NEAR(r.Fp, 53.500, 1e-3);
-  EXPECT_NEAR(r.c[0], 8.7312 / 5, 1e-3);
+  EXPECT_NEAR(r.c[0], 8.7312 / 8, 1e-3);  // Md 1.6·5
 }
 
 TEST(PilotesRechazo, WindowLimitsAndTieBeamRule) {

@@ -62,6 +62,20 @@ int FilaEstabilidad(double beta) {
   return r >= 18 ? 18 : static_cast<int>(r);
 }
 
+double NumeroEstabilidad(double phi, double beta, double D) {
+  const auto& fila = TablaEstabilidad()[static_cast<std::size_t>(FilaEstabilidad(beta))];
+  const auto N = [&](double angulo) {
+    return fila[static_cast<std::size_t>(ColumnaEstabilidad(angulo, D))];
+  };
+  // The table's columns stand at 0, 5, 10, 15, 20 and 25 degrees; between
+  // two of them the number is read on the straight line, above 25 at 25.
+  if (!(phi > 0)) return N(0);
+  if (phi >= 25) return N(25);
+  const double abajo = 5 * std::floor(phi / 5);
+  const double t = (phi - abajo) / 5;
+  return N(abajo) + t * (N(abajo + 5) - N(abajo));
+}
+
 ResultadoTalud calc_taludes(const EntradaTalud& e) {
   ResultadoTalud r;
   // The surcharge as an equivalent height of soil.
@@ -70,7 +84,25 @@ ResultadoTalud calc_taludes(const EntradaTalud& e) {
   r.fila = FilaEstabilidad(e.beta);
   r.columna = ColumnaEstabilidad(e.phi, r.D);
   r.N = TablaEstabilidad()[static_cast<std::size_t>(r.fila)][static_cast<std::size_t>(r.columna)];
-  if (e.c > 0) {
+  if (e.c > 0 && e.phi > 0) {
+    // A safety factor divides both strength terms, c/F and tan φ/F: the
+    // slope stands when c/F = γ·He/N(φd) with tan φd = tan φ/F. The right
+    // side falls as F grows, so the one root is found by halving.
+    const double tanphi = std::tan(e.phi * kPiTalud / 180);
+    const auto g = [&](double F) {
+      const double phid = std::atan(tanphi / F) * 180 / kPiTalud;
+      return e.c * NumeroEstabilidad(phid, e.beta, r.D) / (e.gamma * r.He) - F;
+    };
+    double lo = 1e-6, hi = e.c * 200 / (e.gamma * r.He) + 1;
+    for (int i = 0; i < 200 && hi - lo > 1e-12 * hi; ++i) {
+      const double m = (lo + hi) / 2;
+      (g(m) > 0 ? lo : hi) = m;
+    }
+    const double F = (lo + hi) / 2;
+    r.phi_d = std::atan(tanphi / F) * 180 / kPiTalud;
+    r.N = NumeroEstabilidad(r.phi_d, e.beta, r.D);
+    r.F = F / kCoefRequeridoTalud;
+  } else if (e.c > 0) {
     r.F = e.c * r.N / (kCoefRequeridoTalud * e.gamma * r.He);
   } else {
     // Without cohesion the critical surface is the infinite slope's plane.

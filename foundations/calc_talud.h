@@ -24,6 +24,11 @@ int ColumnaEstabilidad(double phi, double D);
 // 1..18), since the numbers fall as beta grows.
 int FilaEstabilidad(double beta);
 
+// The stability number at a friction angle phi (degrees), read on the
+// straight line between the table's columns at 0, 5, 10, 15, 20 and 25
+// degrees (25 above it), in the row of beta and the depth factor D.
+double NumeroEstabilidad(double phi, double beta, double D);
+
 // The check of a slope whose input the window has validated (H >= 0.1 m,
 // beta 1..90, gamma > 0, c >= 0, q >= 0, phi 0..90 excluded).
 ResultadoTalud calc_taludes(const EntradaTalud& e);

@@ -119,8 +119,11 @@ TEST(TaludCalc, WorkedSlopesByHand) {
   const Caso casos[] = {
       // 5.75 / 6.69 = 0.859
       {"undrained", Defecto(), 9, 3, 5.75, 5.75 / 6.69, "0.86"},
-      // 22 / 6.69 = 3.289
-      {"drained 30", Con([](EntradaTalud& e) { e.drenado = true, e.phi = 30; }), 9, 12, 22, 22 / 6.69, "3.29"},
+      // c/F and tan φ/F together (He 2.4778, D 1.484): F = 2.4634 with
+      // tan φd = 0.57735/2.4634, φd 13.19°, N = 9.2 + 0.638·(12 − 9.2) = 10.987
+      // (columns 10° and 15°), c·N/(γ·He) = 10.987/4.46 = 2.4634; /1.5 = 1.642.
+      {"drained 30", Con([](EntradaTalud& e) { e.drenado = true, e.phi = 30; }), 9, 12, 10.9867,
+       1.64225, "1.64"},
       // tan 30 / (1.5 tan 45) = 0.5774 / 1.5 = 0.385
       {"drained c 0", Con([](EntradaTalud& e) { e.drenado = true, e.phi = 30, e.c = 0; }), 9, 12, 22,
        0.57735 / 1.5, "0.38"},
@@ -128,12 +131,17 @@ TEST(TaludCalc, WorkedSlopesByHand) {
       {"no stratum", Con([](EntradaTalud& e) { e.estrato = false; }), 9, 6, 5.5, 5.5 / 6.69, "0.82"},
       // row 12: 5.2 / 6.69 = 0.777
       {"slope 60", Con([](EntradaTalud& e) { e.beta = 60; }), 12, 3, 5.2, 5.2 / 6.69, "0.78"},
-      // He 5, 2 x 36 / (1.5 x 1.9 x 5) = 72 / 14.25 = 5.053
-      {"H 5 phi 20", {5, 0, 1.9, 2, 0, 20, 30, false, true}, 6, 11, 36, 72 / 14.25, "5.05"},
+      // He 5, row 6: F = 2.5127, φd = atan(0.36397/2.5127) = 8.242°, N =
+      // 9.05 + 0.648·(13.5 − 9.05) = 11.935 (columns 5° and 10°);
+      // 2·11.935/(1.9·5) = 2.5127; /1.5 = 1.675.
+      {"H 5 phi 20", {5, 0, 1.9, 2, 0, 20, 30, false, true}, 6, 11, 11.9354, 1.67515, "1.68"},
       // tan 0 = 0 whatever the slope
       {"undrained c 0", Con([](EntradaTalud& e) { e.c = 0; }), 9, 3, 5.75, 0, "0.00"},
-      // column 9 (phi 10): 9.2 / 6.69 = 1.375
-      {"drained 12", Con([](EntradaTalud& e) { e.drenado = true, e.phi = 12; }), 9, 9, 9.2, 9.2 / 6.69, "1.38"},
+      // F = 1.7938, φd = atan(0.21256/1.7938) = 6.758°, N = 7.35 +
+      // 0.3516·(9.2 − 7.35) = 8.0004 (columns 5° and 10°); 8.0004/4.46 =
+      // 1.7938; /1.5 = 1.196.
+      {"drained 12", Con([](EntradaTalud& e) { e.drenado = true, e.phi = 12; }), 9, 9, 8.00037,
+       1.19587, "1.20"},
       // row 10: 5.65 / 6.69 = 0.845
       {"slope 47", Con([](EntradaTalud& e) { e.beta = 47; }), 10, 3, 5.65, 5.65 / 6.69, "0.84"},
       // row 1: 16 / 6.69 = 2.392
@@ -147,7 +155,7 @@ TEST(TaludCalc, WorkedSlopesByHand) {
     const ResultadoTalud r = calc_taludes(c.e);
     EXPECT_EQ(r.fila, c.fila);
     EXPECT_EQ(r.columna, c.columna);
-    EXPECT_EQ(r.N, c.N);
+    EXPECT_NEAR(r.N, c.N, 1e-3);
     EXPECT_NEAR(r.F, c.F, 1e-4);
     EXPECT_EQ(TextoResultadoTalud(r), c.texto);
     EXPECT_EQ(r.insuficiente, c.F < 1);
@@ -155,6 +163,32 @@ TEST(TaludCalc, WorkedSlopesByHand) {
   const ResultadoTalud r = calc_taludes(Defecto());
   EXPECT_NEAR(r.He, 2.47778, 1e-5);
   EXPECT_NEAR(r.D, 1.48430, 1e-5);
+}
+
+// A c–φ slope: the safety factor divides the cohesion and tan φ alike.
+// "Limos" (1.8 t/m3, c 2 t/m2, φ 25°), drained, no stratum (D 10), no
+// surcharge.
+TEST(TaludCalc, TheFactorDividesBothStrengthTerms) {
+  struct Caso {
+    double H, beta, F;
+  } casos[] = {
+      // Row 6 (30°): F = 1.3960, tan φd = 0.46631/1.3960, φd 18.47°, N = 21 +
+      // 0.694·(36 − 21) = 31.411; 2·31.411/(1.8·25) = 1.3960; /1.5 = 0.931.
+      {25, 30, 0.93070},
+      // Row 9 (45°): F = 1.3815, φd 18.65°, N = 12 + 0.730·(16 − 12) =
+      // 14.921; 2·14.921/(1.8·12) = 1.3815; /1.5 = 0.921.
+      {12, 45, 0.92103},
+  };
+  for (const Caso& c : casos) {
+    EntradaTalud e{c.H, 0, 1.8, 2, 0, 25, c.beta, false, true};
+    const ResultadoTalud r = calc_taludes(e);
+    EXPECT_NEAR(r.F, c.F, 1e-4) << c.H;
+    EXPECT_TRUE(r.insuficiente) << c.H;
+  }
+  // Between the columns the number is read on the straight line.
+  EXPECT_NEAR(NumeroEstabilidad(17.5, 30, 10), 28.5, 1e-12);
+  EXPECT_NEAR(NumeroEstabilidad(30, 30, 10), 100, 1e-12);
+  EXPECT_NEAR(NumeroEstabilidad(0, 30, 10), 5.5, 1e-12);
 }
 
 }  // namespace

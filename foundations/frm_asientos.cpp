@@ -324,6 +324,11 @@ DatosVentanaAsiento FrmAsientos::LeeAsiento(Formulario& f) {
   e.N = 10 * t.N;
   e.Mx = 10 * t.Mx;
   e.My = 10 * t.My;
+  // The water table acts: it lowers the overburden of the elastic methods'
+  // influence depth and the blow counts of a fine sand below it.
+  e.freatico = t.freatico = f.C("ChNF").Value() != 0;
+  e.nivel_freatico = e.freatico ? NumeroAsiento(f, "TxtNF") : 0;
+  t.nivel_freatico = e.nivel_freatico;
   e.tipo = t.tipo = f.C("cmbSuelo").ListIndex();
   e.estratos = t.estratos = EstratosSuelo::Estratos(f);
   // The method the calculation takes for the type, as the list names it.

@@ -270,7 +270,7 @@ TEST_F(AsientoFrmTest, TheMethodFollowsTheSoilType) {
 TEST_F(AsientoFrmTest, TheStratumUnderTheFootingSettles) {
   // An SI work, coarse soil, the worked case of calc_asiento_test: 2 × 3 m
   // at D 2.5, N 600 kN over 1.0 m of E 500000, γ 18 and 8.0 m of E 5000,
-  // γ 22: q 100, s 37.94 mm with the second stratum's modulus.
+  // γ 22: q 100, s 28.58 mm with the second stratum's modulus.
   prueba::Restaura<std::int16_t> si(SistemaUnidades, 0);
   auto w = Abre();
   Formulario& f = *w;
@@ -284,7 +284,7 @@ TEST_F(AsientoFrmTest, TheStratumUnderTheFootingSettles) {
   f("TxtQ", 0).UsuarioEscribe("600");
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f("TxtRes1", 0).Text(), "100");
-  EXPECT_EQ(f("TxtRes1", 1).Text(), "37,94");
+  EXPECT_EQ(f("TxtRes1", 1).Text(), "28,58");
   // The check's refusal speaks of the stratum under the footing; a ratio no
   // ground has elsewhere meets the box's range.
   f("txtPoisson", 1).UsuarioEscribe("0,55");
@@ -374,7 +374,7 @@ TEST_F(AsientoFrmTest, WorkedFootingsInBothUnitSystems) {
     obra.rec->Limpia();
     ASSERT_TRUE(w->Calcula());
     EXPECT_EQ(f("TxtRes1", 0).Text(), "200");
-    EXPECT_EQ(f("TxtRes1", 1).Text(), "0,71");
+    EXPECT_EQ(f("TxtRes1", 1).Text(), "0,65");
     EXPECT_EQ(obra.rec->Cuenta(Tipo::Avisos), 0);
     const std::string l = LeeArchivo(Listado());
     EXPECT_NE(l.find(tec ? "120,00 t." : "1200,00 kN"), std::string::npos);
@@ -384,12 +384,12 @@ TEST_F(AsientoFrmTest, WorkedFootingsInBothUnitSystems) {
     ASSERT_TRUE(w->Calcula());
     EXPECT_EQ(f("TxtRes1", 0).Text(), "222");
     EXPECT_NE(LeeArchivo(Listado()).find("1,80"), std::string::npos);
-    // N 12 t (120 kN): q 20, s 0.061.
+    // N 12 t (120 kN): q 20, s 0.050.
     f("TxtQ", 1).UsuarioEscribe("0");
     f("TxtQ", 0).UsuarioEscribe(tec ? "12" : "120");
     ASSERT_TRUE(w->Calcula());
     EXPECT_EQ(f("TxtRes1", 0).Text(), "20");
-    EXPECT_EQ(f("TxtRes1", 1).Text(), "0,06");
+    EXPECT_EQ(f("TxtRes1", 1).Text(), "0,05");
     // The largest load admitted is the same 100000 t in both systems.
     f("TxtQ", 0).UsuarioEscribe(tec ? "100001" : "1000001");
     EXPECT_FALSE(w->Calcula());
@@ -401,6 +401,15 @@ TEST_F(AsientoFrmTest, WorkedFootingsInBothUnitSystems) {
     f["CmbEstratos"].UsuarioElige(2);
     ASSERT_TRUE(w->Calcula());
     EXPECT_EQ(f("TxtRes1", 1).Text(), "9,62");
+    // The water at the surface: every count of 20 reads 15 + 5/2 = 17.5,
+    // Ic grows by (20/17.5)^1.4 = 1.2055: 9.62 · 1.2055 = 11.60, and the
+    // listing gives the water's depth.
+    f["ChNF"].UsuarioPulsa();
+    f["TxtNF"].UsuarioEscribe("0");
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(f("TxtRes1", 1).Text(), "11,6");
+    EXPECT_NE(LeeArchivo(Listado()).find("#1951"), std::string::npos);
+    f["ChNF"].UsuarioPulsa();
     f("txtSPT", 0).UsuarioEscribe("5");
     obra.rec->Limpia();
     ASSERT_TRUE(w->Calcula());

@@ -231,7 +231,7 @@ TEST_F(PilotesFrmTest, TheHandCapThroughTheWindow) {
   EXPECT_EQ(e.sitio.tipo, 4);
   EXPECT_EQ(f("TxtRes1", 0).Text(), "0.87");
   EXPECT_EQ(f("TxtRes1", 1).Text(), "1.08");
-  EXPECT_EQ(f("TxtRes1", 4).Text(), "1.42");
+  EXPECT_EQ(f("TxtRes1", 4).Text(), "0.89");  // 7.1188 / (1.6·5)
   const auto textos = TextosResultadoPilotes(esperado, Calc_Pilotes(esperado));
   for (int i = 0; i <= 4; ++i) EXPECT_EQ(f("TxtRes1", i).Text(), textos[static_cast<size_t>(i)]);
   EXPECT_FALSE(f["LblCanto"].Visible());

@@ -163,6 +163,16 @@ void FrmTalud::DeclaraControles(Formulario& f) {
   f.On("chkEstrato", Evento::Click, [this, &f] { chkEstrato_Click(f); });
   f.On("TxCotaTalud", Evento::Change, [this, &f] { TxCotaTalud_Change(f); });
   f.On("TxtQ", Evento::Change, [this, &f] { TxtQ_Change(f); });
+  f.On("optDrenaje", Evento::Click, [&f] { Drenaje(f); });
+  Drenaje(f);
+}
+
+void FrmTalud::Drenaje(Formulario& f) {
+  // Undrained the check takes φ = 0: the angle is no input then, neither
+  // read nor refused (a stored undrained slope with any angle calculates).
+  const bool drenado = f("optDrenaje", 1).Value() != 0;
+  f["TxtAngulo"].FijaEnabled(drenado).FijaUso(drenado ? Control::Uso::PorEstado
+                                                       : Control::Uso::DelCalculo);
 }
 
 void FrmTalud::TrasCargar(Formulario& f) { RedibujaTodo(f); }
@@ -170,6 +180,7 @@ void FrmTalud::TrasCargar(Formulario& f) { RedibujaTodo(f); }
 void FrmTalud::TrasElegir(Formulario& f) { RedibujaTodo(f); }
 
 void FrmTalud::RedibujaTodo(Formulario& f) {
+  Drenaje(f);
   chkEstrato_Click(f);
   TxtQ_Change(f);
   DibujaCara(f);
@@ -229,8 +240,10 @@ std::optional<FrmTalud::Rechazo> FrmTalud::ValidaAntesDelRango(Formulario& f) {
   if (!(NumeroTalud(f, "TxtDensidad") > 0)) return RechazoTalud(f["TxtDensidad"]);
   if (LeeCarga(f, 1) < 0) return RechazoTalud(f("TxtQ", 1));
   if (LeeCarga(f, 0) < 0) return RechazoTalud(f("TxtQ", 0));
-  const double phi = NumeroTalud(f, "TxtAngulo");
-  if (f("optDrenaje", 0).Value() == 0 && (phi < 0 || phi >= 90)) return RechazoTalud(f["TxtAngulo"]);
+  if (f("optDrenaje", 0).Value() == 0) {
+    const double phi = NumeroTalud(f, "TxtAngulo");
+    if (phi < 0 || phi >= 90) return RechazoTalud(f["TxtAngulo"]);
+  }
   return std::nullopt;
 }
 

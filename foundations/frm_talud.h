@@ -51,6 +51,7 @@ class FrmTalud : public VentanaCalculo<DatosVentanaTalud, ResultadoTalud> {
   void TxtQ_Change(Formulario& f);
   // The sketch from the window's boxes as they stand, without messages.
   void RedibujaTodo(Formulario& f);
+  static void Drenaje(Formulario& f);
   // The face from the angle box; kept as it is for an angle it cannot draw.
   void DibujaCara(Formulario& f);
 };

@@ -265,9 +265,9 @@ TEST_F(TaludFrmTest, RefusalsNameTheDatumAndWriteNothing) {
       EXPECT_NE(f("TxtRes1", 0).Text(), "");
     }
   }
-  // Beyond what a soil can have, and a friction angle the undrained check
-  // ignores yet shows: the box's own range.
-  for (const auto& [valor, drenado] : {std::pair{"51", true}, std::pair{"-5", false}}) {
+  // Beyond what a soil can have, drained: the box's own range (undrained the
+  // box is no input: TheUnusedAngleIsNoInputUndrained).
+  for (const auto& [valor, drenado] : {std::pair{"51", true}}) {
     SCOPED_TRACE(valor);
     fs::remove(Listado());
     auto w = Abre();
@@ -292,16 +292,17 @@ TEST_F(TaludFrmTest, WorkedSlopesThroughTheWindow) {
   ASSERT_EQ(obra.rec->Cuenta(Tipo::Avisos), 1);
   EXPECT_EQ(obra.rec->registros().back().avisos, std::vector<std::string>{"#1155"});
   EXPECT_NE(LeeArchivo(Listado()).find("#1155"), std::string::npos);
-  // Drained 12 degrees: column 9, 9.2 / 6.69 = 1.38, no warning.
+  // Drained 12 degrees, both strength terms over F (calc_talud_test): F =
+  // 1.7938, 1.7938/1.5 = 1.20, no warning.
   f("optDrenaje", 1).UsuarioPulsa();
   f["TxtAngulo"].UsuarioEscribe("12");
   obra.rec->Limpia();
   ASSERT_TRUE(w->Calcula());  // the overwrite question answered Yes
-  EXPECT_EQ(f("TxtRes1", 0).Text(), "1.38");
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "1.20");
   EXPECT_EQ(obra.rec->Cuenta(Tipo::Avisos), 0);
   EXPECT_NE(LeeArchivo(Listado()).find("#84"), std::string::npos);
   // H 500, density 1900, c 2, no surcharge, drained 20, slope 30, no
-  // stratum: 2 x 36 / (1.5 x 1.9 x 5) = 5.05.
+  // stratum: F = 2.5127 (φd 8.24°, N 11.935), /1.5 = 1.68.
   f("TxCotaTalud", 0).UsuarioEscribe("500");
   f["TxtDensidad"].UsuarioEscribe("1900");
   f("TxtQ", 1).UsuarioEscribe("2");
@@ -310,7 +311,35 @@ TEST_F(TaludFrmTest, WorkedSlopesThroughTheWindow) {
   f("TxCotaTalud", 2).UsuarioEscribe("30");
   f["chkEstrato"].UsuarioPulsa();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f("TxtRes1", 0).Text(), "5.05");
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "1.68");
+}
+
+// Undrained, the check takes φ = 0: the angle box is disabled, so an angle
+// its range would refuse (a stored −5) is no input and the slope calculates.
+// H 220 cm, stratum at 120 cm, 9°, 1800 kg/m3, c 1, q 0.5: He 2.4778, D
+// 1.4843 (column 3), row 2: N 10; 10/(1.5·1.8·2.4778) = 1.49.
+TEST_F(TaludFrmTest, TheUnusedAngleIsNoInputUndrained) {
+  auto w = Abre();
+  Formulario& f = *w;
+  EXPECT_EQ(f("optDrenaje", 0).Value(), 1);
+  EXPECT_FALSE(f["TxtAngulo"].Enabled());
+  f["TxtAngulo"].FijaText("-5");
+  f("TxCotaTalud", 2).UsuarioEscribe("9");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "1.49");
+  // Drained it is read, and refused.
+  f("optDrenaje", 1).UsuarioPulsa();
+  EXPECT_TRUE(f["TxtAngulo"].Enabled());
+  EXPECT_FALSE(w->Calcula());
+  // A stored undrained slope comes back with the box disabled.
+  f("optDrenaje", 0).UsuarioPulsa();
+  ASSERT_TRUE(w->Calcula());
+  auto v = Abre();
+  (*v)["List1"].UsuarioElige(0);
+  EXPECT_FALSE((*v)["TxtAngulo"].Enabled());
+  EXPECT_EQ((*v)["TxtAngulo"].Text(), "-5");
+  ASSERT_TRUE(v->Calcula());
+  EXPECT_EQ((*v)("TxtRes1", 0).Text(), "1.49");
 }
 
 TEST_F(TaludFrmTest, NoToTheQuestionChangesNothingAndTheListingPaneGivesCalculateBack) {
@@ -344,16 +373,17 @@ TEST_F(TaludFrmTest, ASavedSlopeComesBackAsStored) {
     f["CmbTalud"].UsuarioElige(10);
     f["TxtDensidad"].UsuarioEscribe("2000");
     f("TxtQ", 1).UsuarioEscribe("3");
+    f("optDrenaje", 1).UsuarioPulsa();  // the angle is typed once drained
     f["TxtAngulo"].UsuarioEscribe("22");
     f("TxtQ", 0).UsuarioEscribe("0");
     f("TxCotaTalud", 0).UsuarioEscribe("450");
     f("TxCotaTalud", 2).UsuarioEscribe("60");
     f["chkEstrato"].UsuarioPulsa();
-    f("optDrenaje", 1).UsuarioPulsa();
     ASSERT_TRUE(w->Calcula());
-    // He 4.5, drained 22: column 11, row 12, N 10.2;
-    // 3 x 10.2 / (1.5 x 2 x 4.5) = 30.6 / 13.5 = 2.27.
-    EXPECT_EQ(f("TxtRes1", 0).Text(), "2.27");
+    // He 4.5, drained 22, row 12: F = 2.3747 with tan φd = 0.40403/2.3747,
+    // φd 9.656°, N = 6.1 + 0.931·(7.2 − 6.1) = 7.1242 (columns 5° and 10°),
+    // 3·7.1242/(2·4.5) = 2.3747; /1.5 = 1.58.
+    EXPECT_EQ(f("TxtRes1", 0).Text(), "1.58");
   }
   auto w = Abre();
   Formulario& f = *w;
@@ -372,7 +402,7 @@ TEST_F(TaludFrmTest, ASavedSlopeComesBackAsStored) {
   EXPECT_FALSE(f("TxCotaTalud", 1).Visible());
   EXPECT_FALSE(f["Shape2"].Visible());
   EXPECT_EQ(PieX(f), 4151);
-  EXPECT_EQ(f("TxtRes1", 0).Text(), "2.27");
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "1.58");
   EXPECT_FALSE(f["RichTextBox1"].Text().empty());
   const std::string datos = LeeArchivo((fs::path(obra.dir.ruta()) / "Desmonte.~ZT").string());
   for (const char* n : {"txCuelgue [TextBox]\t.Text\t\r\n", "TxCercos [TextBox]\t.Text\t\r\n",
@@ -380,7 +410,7 @@ TEST_F(TaludFrmTest, ASavedSlopeComesBackAsStored) {
     EXPECT_NE(datos.find(n), std::string::npos) << n;
   EXPECT_EQ(datos.find("List1"), std::string::npos);
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f("TxtRes1", 0).Text(), "2.27");
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "1.58");
 }
 
 TEST_F(TaludFrmTest, HeadlessRunWritesTheSameListing) {

@@ -45,6 +45,7 @@ std::vector<listado::Linea> ListadoAsiento(const TextosListadoAsiento& t, const 
     L("Tex1", Msg(1351) + " " + std::to_string(i) + ":", v);
   }
   L("Tex1", Msg(1195), TextoRtf(t.metodo));
+  if (t.freatico) L("Tex1", Msg(1951), listado::Metros(t.nivel_freatico));
   L("Tit3", Msg(510));
   L("Tex1", Msg(511), listado::Metros(r.L));
   L("Tex1", Msg(512), listado::Metros(r.B));

@@ -22,6 +22,8 @@ struct TextosListadoAsiento {
   int tipo = kGranularGrueso;
   int estratos = 1;
   std::string metodo;  // the method list's text
+  bool freatico = false;
+  double nivel_freatico = 0;  // m below the ground surface
   struct Fila {
     std::string espesor, modulo, poisson, densidad, spt;
   };

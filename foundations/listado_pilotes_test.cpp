@@ -45,8 +45,8 @@ class PilotesListado : public prueba::ListadoMarcadoPrueba {
 
 TEST_P(PilotesListado, TwoPilesWithTieBeamOne) {
   // Scores 1, -0.5, 8, 6, 3.5, 4, 4; piles 6Ø16 at 35652.17: 1.20637e-3 m2
-  // -> 43.01 t; cap 8Ø20 89.60 t; Td 82.85; FS_e 1.0816; M1 = My = -5,
-  // c1 = 7.1188/5 = 1.4238.
+  // -> 43.01 t; cap 8Ø20 89.60 t; Td 82.85; FS_e 1.0816; M1 = 1.6·My = -8,
+  // c1 = 7.1188/8 = 0.8899 (Msg 584).
   EXPECT_EQ(Listado(CasoDos()), Esperado({
       {"Cabe", "", ""},
       {"Tit1", "M585", ""},
@@ -84,11 +84,12 @@ TEST_P(PilotesListado, TwoPilesWithTieBeamOne) {
       {"Tex1", "M524", "82#85 t.M52589#60 t."},
       {"Tex1", "M526", "1#08"},
       {"Tit3", "M612", ""},
-      {"Tex1", "M613", "-5#00 " + kMt},
-      {"Tex1", "M526", "1#42"},
+      {"Tex1", "M613", "-8#00 " + kMt},
+      {"Tex1", "M526", "0#89"},
       {"Tit3", "M29", ""},
       {"Tex1", "M572", ""},
       {"Tex1", "M582", ""},
+      {"Tex1", "M584", ""},
       {"FinD", "", ""},
   }));
 }
@@ -109,25 +110,27 @@ TEST_P(PilotesListado, ThreePilesHaveSpacingAndNoTieBeams) {
 }
 
 TEST_P(PilotesListado, OnePileLinesFollowTheTickedBeams) {
-  // M1 2.4 (c1 7.1188/2.4 = 2.966), M2 1.6 (c2 4.449), M3 6 (c3 1.1865), beam 4 unticked.
+  // At the cap's factor 1.6: M1 3.84 (c1 7.1188/3.84 = 1.854), M2 2.56 (c2
+  // 2.781), M3 9.6 (c3 0.7415, Msg 584), beam 4 unticked.
   const std::vector<Ln> v = Listado(CasoUno());
   EXPECT_EQ(v[3], (Ln{"Tit2", "M5881M589", ""}));
   EXPECT_EQ(Cuenta(v, "M601"), 0);
   EXPECT_EQ(Valor(v, "M608"), "M576");
   EXPECT_EQ(Cuenta(v, "M524"), 0);
-  const std::vector<Ln> riostras(v.end() - 12, v.end() - 1);
+  const std::vector<Ln> riostras(v.end() - 13, v.end() - 1);
   EXPECT_EQ(riostras, Esperado({
       {"Tex1", "M608", "M576"},
       {"Tit3", "M612", ""},
-      {"Tex1", "M613", "2#40 " + kMt},
-      {"Tex1", "M526", "2#97"},
-      {"Tex1", "M614", "1#60 " + kMt},
-      {"Tex1", "M526", "4#45"},
+      {"Tex1", "M613", "3#84 " + kMt},
+      {"Tex1", "M526", "1#85"},
+      {"Tex1", "M614", "2#56 " + kMt},
+      {"Tex1", "M526", "2#78"},
       {"Tit3", "M615", ""},
-      {"Tex1", "M616", "6#00 " + kMt},
-      {"Tex1", "M526", "1#19"},
+      {"Tex1", "M616", "9#60 " + kMt},
+      {"Tex1", "M526", "0#74"},
       {"Tit3", "M29", ""},
       {"Tex1", "M572", ""},
+      {"Tex1", "M584", ""},
   }));
   // A shallow cap: the cap's line shows Msg(579).
   EntradaPilotes e = CasoUno();
@@ -147,10 +150,12 @@ TEST_P(PilotesListado, FlexibleCapReplacesTheTieLines) {
 }
 
 TEST_P(PilotesListado, NoWarningsAndUnitSystems) {
-  // CPI-4, the best type; Q 60 against Ni 57.41: no warning.
+  // CPI-4, the best type; Q 60 against Ni 57.41; My -2, the beam's 1.6·2 =
+  // 3.2 against 7.1188: no warning.
   EntradaPilotes e = CasoDos();
   e.sitio.tipo = 2;
   e.Q = 60;
+  e.My = -2;
   std::vector<Ln> v = Listado(e);
   EXPECT_EQ(v[v.size() - 2], (Ln{"Tex1", "M84", ""}));
   EXPECT_EQ(v[v.size() - 3], (Ln{"Tit3", "M29", ""}));
@@ -166,18 +171,18 @@ TEST_P(PilotesListado, NoWarningsAndUnitSystems) {
 }
 
 TEST_P(PilotesListado, ResultBoxes) {
-  // Two piles: 0.87097 -> 0.87; 1.0816 -> 1.08; best and excluded; 1.4238 -> 1.42.
+  // Two piles: 0.87097 -> 0.87; 1.0816 -> 1.08; best and excluded; 7.1188/8 -> 0.89.
   const EntradaPilotes e = CasoDos();
   EXPECT_EQ(TextosResultadoPilotes(e, Calc_Pilotes(e)),
-            (std::array<std::string, 5>{S("0#87"), S("1#08"), "CPI- 4 ", "", S("1#42")}));
+            (std::array<std::string, 5>{S("0#87"), S("1#08"), "CPI- 4 ", "", S("0#89")}));
   // Three piles: FS_p 80/57.553 = 1.39; no tie beams: Msg(581).
   const EntradaPilotes t = CasoTres();
   EXPECT_EQ(TextosResultadoPilotes(t, Calc_Pilotes(t)),
             (std::array<std::string, 5>{S("1#39"), S("1#57"), "CPI- 4 ", "", "M581"}));
-  // One pile: Msg(576); FS_r 1.1865.
+  // One pile: Msg(576); FS_r 7.1188/9.6 = 0.7415.
   const EntradaPilotes u = CasoUno();
   EXPECT_EQ(TextosResultadoPilotes(u, Calc_Pilotes(u)),
-            (std::array<std::string, 5>{S("1#25"), "M576", "CPI- 4 ", "", S("1#19")}));
+            (std::array<std::string, 5>{S("1#25"), "M576", "CPI- 4 ", "", S("0#74")}));
   // Flexible and shallow: no pile box; the cap box shows Msg(579). All
   // tie-beam shares zero: ">10".
   EntradaPilotes f = CasoDos();
@@ -253,12 +258,13 @@ TEST(PilotesListadoFichero, TwoPilesByteForByteWithTheSpanishPack) {
       {"Tex1", "Tracción de cálculo: ", "82,85 t.  ;  capacidad de la armadura: 89,60 t."},
       {"Tex1", "Coeficiente de seguridad: ", "1,08"},
       {"Tit3", "Riostras superior e inferior", ""},
-      {"Tex1", "Momento en la riostra superior: ", "-5,00 " + kMt},
-      {"Tex1", "Coeficiente de seguridad: ", "1,42"},
+      {"Tex1", "Momento en la riostra superior: ", "-8,00 " + kMt},
+      {"Tex1", "Coeficiente de seguridad: ", "0,89"},
       {"Tit3", "Avisos", ""},
       {"Tex1", "El tipo de pilote elegido no está entre los recomendados para el terreno descrito.",
        ""},
       {"Tex1", "La carga del pilote más cargado supera la admisible.", ""},
+      {"Tex1", "La armadura de las riostras es insuficiente.", ""},
       {"FinD", "", ""},
   };
   EXPECT_EQ(v, esperado);

@@ -13,7 +13,7 @@ namespace zv::pilotes {
 
 // Warnings, in the order the check finds them.
 inline constexpr int kAvisoTipo = 572;          // the chosen pile type is not among the best
-inline constexpr int kAvisoTensionPilote = 1228;  // N / (n A) above the type's concrete stress
+inline constexpr int kAvisoTensionPilote = 1228;  // the most loaded pile's Ni / A above the type's concrete stress
 inline constexpr int kAvisoCantoDiametro = 573;   // cap shallower than one pile diameter
 inline constexpr int kAvisoCantoMinimo = 574;     // cap shallower than 40 cm
 inline constexpr int kAvisoLongitud = 575;        // pile longer than 40 m
@@ -101,6 +101,7 @@ struct ResultadoPilotes {
   double A = 0;           // section of one pile, m2
   double sigma_adm = 0;   // allowable concrete stress of the type, t/m2
   double sigma_media = 0; // N / (n A)
+  double sigma_pilote = 0; // Ni / A of the most loaded pile, t/m2
   double d = 0, v = 0;    // effective depth of the cap; column face to pile axis, m
   bool canto_insuficiente = false;  // LblCanto
   bool flexible = false;            // h < v on two to four piles: the box Msg(577)

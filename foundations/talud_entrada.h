@@ -21,7 +21,8 @@ struct ResultadoTalud {
   double D = 0;      // depth factor (He + Dh) / He, 10 without a stratum
   int fila = 0;      // row of the stability table (slope angle 5 * fila)
   int columna = 0;   // column of the stability table (soil case)
-  double N = 0;      // Taylor's stability number
+  double N = 0;      // Taylor's stability number (at phi_d with friction)
+  double phi_d = 0;  // the friction angle divided by the safety factor, tan φd = tan φ/F, degrees
   double F = 0;      // safety factor divided by the required 1.5
   bool insuficiente = false;  // F < 1: the warning Msg(1155)
 };
