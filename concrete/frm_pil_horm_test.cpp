@@ -285,9 +285,11 @@ TEST_F(FrmPilHormTest, WindowPreparesTheColumn) {
 // cover 30, HA-25 (fcd 2500/1.5 = 1666.67), B 500 S (fyd 41000, capped),
 // EHE-98, 3.00 m, N 62.85, M1 2, M2 0. U1 = U2 = 2 x 2.0106e-4 x 41000 =
 // 16.487 t; Nc = 0.09 x 1666.67 = 150 t; cN = (150 + 32.97)/62.85 = 2.91.
-// Load factor: at 1.93 omega_req 0.21675 <= omega_av 0.21983 passes, at 1.94
-// 0.22390 fails -> "1,94". lambda = 3/sqrt(0.09/12) = 34.64 < 35: the one
-// slenderness warning.
+// Load factor, the accidental eccentricity across b with M1 kept (EHE art.
+// 42.2.1): (2, 0.02 x 62.85 = 1.257) about h, nu' 0.419 -> beta 0.9, M =
+// 2 + 0.9 x 1.257 = 3.1313: at 1.71 omega_req 0.21348 <= omega_av 0.21983,
+// at 1.72 0.22007 fails -> "1,72" (the pair (2, 0) alone gave 1.94).
+// lambda = 3/sqrt(0.09/12) = 34.64 < 35: the one slenderness warning.
 TEST_F(FrmPilHormTest, HandWorkedColumnThroughTheWindow) {
   auto w = Abre();
   Formulario& f = *w;
@@ -298,7 +300,7 @@ TEST_F(FrmPilHormTest, HandWorkedColumnThroughTheWindow) {
   f("TxtQ", 2).UsuarioEscribe("0");
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "1,94");
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,72");
   EXPECT_EQ(f["TxtRes2"].Text(), "2,91");
   EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));  // ties 6 >= 16/4, 15 <= 15 x 16 mm
   EXPECT_FALSE(f["txtW"].Visible());
@@ -318,7 +320,12 @@ TEST_F(FrmPilHormTest, HandWorkedColumnThroughTheWindow) {
 // K 45, delta 0.35333. At 0.89: mu = 0.09889, nu = 0.23733, omega_r =
 // (0.09889 - 0.55 x 0.23733 x 0.61267)/0.35333 = 0.05353 <= 0.05496; at
 // 0.90: mu = 0.1, nu = 0.24, (0.1 - 0.08052)/0.35333 = 0.05513 > 0.05496:
-// "0,90" with Msg 39 (face 1 on both faces held far beyond 1).
+// 0.90 for (5, 0). With the accidental eccentricity across b, (5, 0.02 x
+// 40 = 0.8), nu' 0.267 -> beta 0.8: M = 5 + 0.8 x 0.8 = 5.64; at 0.69 mu =
+// 0.08648, nu = 0.184, (0.08648 - 0.55 x 0.184 x 0.666)/0.35333 = 0.05400
+// <= 0.05496; at 0.70 mu = 0.08773, nu = 0.18667, (0.08773 - 0.06810)/
+// 0.35333 = 0.05556 > 0.05496: "0,70" with Msg 39 (face 1 on both faces
+// held far beyond 1).
 // A tie picker of no ties: "NO" and its warning.
 TEST_F(FrmPilHormTest, WeakerFaceAndNoTies) {
   auto w = Abre();
@@ -333,7 +340,7 @@ TEST_F(FrmPilHormTest, WeakerFaceAndNoTies) {
   f("TxtQ", 2).UsuarioEscribe("0");
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,90");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,70");
   EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));
   std::vector<std::string> avisos;
   for (const auto& r : rec->registros())

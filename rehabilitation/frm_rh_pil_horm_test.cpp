@@ -133,14 +133,15 @@ TEST_F(FrmRhPilHormTest, HandWorkedRectangleThroughTheWindow) {
   RectanguloR(f);
   rec()->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "2,22");
+  // The check's hand case: the pair (2, 0.8) governs, 1.98 (2.22 for (2, 0)).
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,98");
   EXPECT_EQ(f["TxtRes2"].Text(), "3,20");
   EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));
   EXPECT_FALSE(f["txtW"].Visible());
   std::vector<std::string> avisos;
   for (const auto& r : rec()->registros())
     if (r.tipo == Tipo::Avisos) avisos = r.avisos;
-  EXPECT_EQ(avisos, (std::vector<std::string>{Msg(419) + "36,00 < 80,56" + Msg(420)}));
+  EXPECT_EQ(avisos, (std::vector<std::string>{Msg(419) + "36,00 < 79,02" + Msg(420)}));
   EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Rehab. Pilar Hormigón 01.lEP",
                                                   "Rehab. Pilar Hormigón 01.~EP"}));
   const EntradaPilar& e = w->UltimaEntrada()->pilar;
@@ -307,7 +308,8 @@ TEST_F(FrmRhPilHormTest, SectionInputsReachTheCheck) {
 // defaults (1.50 / 1.15), 30 x 30, fck 17.5, fyk 220 MPa, cover 30, face 1
 // 3o16, face 2 2o8, ties o6 at 10, L 3.10, N 20, M 4 / 0 t*m (the check's
 // test worked it by hand): face 2 2 * 0.5027e-4 * 19130.4 = 1.923 t, omega
-// 2 * 1.923/105 = 0.0366, 0.43 with Msg 39 (face 1 alone gave 1.50); the
+// 2 * 1.923/105 = 0.0366, 0.43 for the pair (4, 0) and 0.35 with Msg 39
+// for (4, 0.02 * 20 = 0.4), M = 4 + 0.7 * 0.4 = 4.28 (face 1 alone gave 1.50); the
 // axial coefficient (105 + 11.539 + 1.923)/20 = 5.92. Typed as capacities,
 // face 2 "0" is a bare face: 0.10.
 TEST_F(FrmRhPilHormTest, CapacityFromTheWeakerFace) {
@@ -322,7 +324,7 @@ TEST_F(FrmRhPilHormTest, CapacityFromTheWeakerFace) {
   f("TxtQ", 2).UsuarioEscribe("0");
   rec()->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,43");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,35");
   EXPECT_EQ(f["TxtRes2"].Text(), "5,92");
   std::vector<std::string> avisos;
   for (const auto& r : rec()->registros())
