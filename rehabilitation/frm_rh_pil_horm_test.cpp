@@ -77,8 +77,9 @@ class FrmRhPilHormTest : public ::testing::Test {
 };
 
 // Storey 2, column above, edge: LX1 1.00, LX2 5.15, LY1 = LY2 4.50, the
-// panel's defaults (gammaG 1.3311, gammaQ 1.479): Nd 56.521 t, Md1 0.700
-// t*m, Md2 0 (the take-down's hand-worked column, columns/cargas_pilar_test).
+// panel's defaults (gammaG 1.3311, gammaQ 1.479): Nd 56.521 t, Md1 0.8368
+// t*m (the cantilever with its own storey's facade), Md2 0 (the take-down's
+// hand-worked column, columns/cargas_pilar_test).
 TEST_F(FrmRhPilHormTest, HandWorkedTakeDownInTheBoxes) {
   for (int unidades : {1, 0}) {
     SCOPED_TRACE(unidades);
@@ -94,7 +95,7 @@ TEST_F(FrmRhPilHormTest, HandWorkedTakeDownInTheBoxes) {
     EXPECT_NE(centro1, centro2);
     f("OpPosPil", 1).UsuarioPulsa();
     EXPECT_EQ(f("TxtQ", 3).Text(), unidades == 1 ? "56,52" : "565,21");
-    EXPECT_EQ(f("TxtQ", 1).Text(), unidades == 1 ? "0,70" : "7,00");
+    EXPECT_EQ(f("TxtQ", 1).Text(), unidades == 1 ? "0,84" : "8,37");
     EXPECT_EQ(f("TxtQ", 2).Text(), "0,00");
   }
 }
