@@ -127,8 +127,15 @@ CargasPilarMomentos CargasPilarPosicion(const EntradaCargasPilar& e, const Datos
       break;
     }
   }
+  // The columns' own weight, this storey's and those of the storeys it
+  // carries (each taken with this column's section): a permanent load.
+  double alturas = 0;
+  for (int i = e.pilar_superior ? 0 : e.planta; i <= e.planta && i <= MaxAlturas; ++i)
+    alturas += d.Alturas[static_cast<std::size_t>(i)];
+  const double peso = std::isfinite(e.peso_pilar) && e.peso_pilar > 0.0 ? e.peso_pilar : 0.0;
+  c.PesoPilar = CargasPilarSingle(double(c.GammaG) * peso * alturas);
   c.Nd = CargasPilarSingle((double(c.GammaG) * c.CargaPerm + double(c.GammaQ) * c.CargaVar) * A +
-                           c.CargaCerramiento);
+                           c.CargaCerramiento + c.PesoPilar);
   return m;
 }
 

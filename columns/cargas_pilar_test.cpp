@@ -381,6 +381,29 @@ TEST(CargasPilar, OneStoreysFacadePerFloor) {
   EXPECT_NEAR(c->Md1, 5.65781, kTolCargas);
 }
 
+// The columns' own weight: gammaG x weight per metre x the storeys carried,
+// this column's included. The hand building (storeys 3.00 m), concrete
+// normal control (gammaG 1.5), 0.30 x 0.30 at 2.5 t/m3 = 0.225 t/m: centre
+// at k = 2 with the column above, storeys 0..2: 1.5 * 0.225 * 9 = 3.0375 t
+// on top of the floors' load; without the column above only its own
+// storey: 1.5 * 0.225 * 3 = 1.0125 t. Steel (gammaG 1.35), HEB 200 at 78.1
+// cm2 * 7.85 = 0.061309 t/m, k = 1: 1.35 * 0.061309 * 6 = 0.49660 t.
+TEST(CargasPilar, ColumnsOwnWeight) {
+  const DatosGenerales d = CargasEdificio();
+  EntradaCargasPilar e = CargasPilarDe(2, PosicionPilar::Centro, 4.5, 4.5, 5, 5);
+  const float sin_peso = CalCargasHormigon(e, d)->Nd;
+  e.peso_pilar = 0.225;
+  auto c = CalCargasHormigon(e, d);
+  EXPECT_NEAR(c->PesoPilar, 3.0375, 1e-5);
+  EXPECT_NEAR(c->Nd, sin_peso + 3.0375, 1e-4);
+  e.pilar_superior = false;
+  EXPECT_NEAR(CalCargasHormigon(e, d)->PesoPilar, 1.0125, 1e-5);
+  EntradaCargasPilar s = CargasPilarDe(1, PosicionPilar::Centro, 4.5, 4.5, 5, 5);
+  s.longitud = 3, s.Ix = 5696, s.Iy = 2003, s.peso_pilar = 78.1 * 7.85e-4;
+  EXPECT_NEAR(CalCargasAcero(s, d)->PesoPilar, 0.49660, 1e-5);
+  EXPECT_NEAR(CalCargasMadera(s, d)->PesoPilar, 0.49660, 1e-5);
+}
+
 TEST(CargasPilar, LevelOutsideTheWorkGivesNoResult) {
   DatosGenerales d = CargasEdificio();
   for (int k : {-1, 4, 30}) {  // 4 = Nplan + Nsot: the lowest level has no column below

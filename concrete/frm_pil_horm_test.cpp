@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +118,59 @@ TEST_F(FrmPilHormTest, PositionAndSpansDriveTheTakeDown) {
   EXPECT_FALSE(f["PctCuadr"].Visible());
   f("ChPil", 3).UsuarioPulsa();
   EXPECT_TRUE(f("UCArmPilar", 3).Visible());
+}
+
+// The take-down carries the columns' own weight. EHE-08 (gammaG 1.35,
+// gammaQ 1.5), six storeys of 2.90 m, roof 0.45 / 0.14, floors 0.54 / 0.20
+// t/m2; the column at the ground-floor level (k 5) carries the roof and
+// floors 1-5, centre, 4.70 / 4.70 x 5.00 / 5.00 (A = 23.5 m2), 30 x 30,
+// 2o12 a face. Floors: (1.35 * (0.45 + 5 * 0.54) + 1.5 * (0.14 + 5 *
+// 0.20)) * 23.5 = 5.9625 * 23.5 = 140.119 t; the columns, 1.35 * 0.30 *
+// 0.30 * 2.5 = 0.30375 t/m over six storeys (17.40 m): 5.285 t; Nd =
+// 145.404 -> "145,40" (140.12 without it).
+// The check: no moment, e_min N = 0.02 * 145.40 = 2.908 about either side;
+// lambda = 2.90/(0.30/sqrt 12) = 33.49 < lambda inf (e1/e2 = 1) = 35 *
+// sqrt((0.2/0.96933)(1 + 0.24 * 0.30/0.02)) = 34.10: short. U = 2 *
+// 1.131e-4 * 41000 = 9.274 t a face, omega = 2 * 9.274/150 = 0.12365, K 45,
+// beta' = 0.5 - 0.042/0.3 = 0.36: at 0.98 mu = 0.06333, nu = 0.94997,
+// (0.06333 - 0.55 * 0.94997 * 0.05003)/(0.88 * 0.36) = 0.11740 <= 0.12365;
+// at 0.99 mu = 0.06398, nu = 0.95967, (0.06398 - 0.02654)/0.3168 = 0.13475:
+// "0,99" with Msg 39 (1.03 "Cumple" on 140.12).
+TEST_F(FrmPilHormTest, TakeDownCarriesTheColumnsOwnWeight) {
+  Datos.Nplan = 6, Datos.Nsot = 0;
+  Datos.EHE = 2008;
+  Datos.PproP[0] = 0.30f, Datos.ConcP[0] = 0.15f, Datos.SobrP[0] = 0.10f, Datos.StabP[0] = 0.04f;
+  for (int i = 1; i <= 6; ++i)
+    Datos.PproP[i] = 0.30f, Datos.ConcP[i] = 0.14f, Datos.StabP[i] = 0.10f, Datos.SobrP[i] = 0.20f;
+  for (int i = 0; i <= 6; ++i) Datos.Alturas[i] = 2.9f;
+  auto w = Abre();
+  Formulario& f = *w;
+  for (int i : {1, 2}) f("UCArmPilar", i).FijaProp("Diametro", "12");
+  f("LePil", 0).UsuarioEscribe("4,70");
+  f("LePil", 1).UsuarioEscribe("4,70");
+  f["CmbPlanta"].UsuarioElige(5);
+  EXPECT_EQ(f("LePil", 12).Text(), "2,90");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "145,40");
+  EXPECT_EQ(f("TxtQ", 1).Text(), "0,00");
+  EXPECT_EQ(f("TxtQ", 2).Text(), "0,00");
+  // A 40 x 30 section weighs 1.35 * 0.12 * 2.5 * 17.4 = 7.047 t: 147.17.
+  f("txtTramo", 4).UsuarioEscribe("40");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "147,17");
+  f("txtTramo", 4).UsuarioEscribe("30");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "145,40");
+  rec->Limpia();
+  rec->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,99");
+  std::vector<std::string> avisos;
+  for (const auto& r : rec->registros())
+    if (r.tipo == Tipo::Avisos) avisos = r.avisos;
+  EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(39)), 1);
+  EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(419) + "33,49 < 34,10" + Msg(420)), 1);
+  // The weight listed on its own line: 5.285 t.
+  std::ifstream a(fs::path(dir.ruta()) / "Pilar Hormig\xC3\xB3n 01.lHP", std::ios::binary);
+  const std::string listado((std::istreambuf_iterator<char>(a)), {});
+  EXPECT_NE(listado.find(Msg(1767) + "\\tab 5,29 t."), std::string::npos);
 }
 
 // Calculate's checks before anything is written; only the chosen

@@ -77,7 +77,9 @@ class FrmRhPilHormTest : public ::testing::Test {
 };
 
 // Storey 2, column above, edge: LX1 1.00, LX2 5.15, LY1 = LY2 4.50, the
-// panel's defaults (gammaG 1.3311, gammaQ 1.479): Nd 56.521 t, Md1 0.8368
+// panel's defaults (gammaG 1.3311, gammaQ 1.479): Nd 56.521 t plus the
+// columns' own weight, the default 30 x 30 at 2.5 t/m3 over the storeys
+// 0..2 (9.00 m): 1.3311 x 0.225 x 9 = 2.6955 t, 59.217 t; Md1 0.8368
 // t*m (the cantilever with its own storey's facade), Md2 0 (the take-down's
 // hand-worked column, columns/cargas_pilar_test).
 TEST_F(FrmRhPilHormTest, HandWorkedTakeDownInTheBoxes) {
@@ -94,7 +96,7 @@ TEST_F(FrmRhPilHormTest, HandWorkedTakeDownInTheBoxes) {
     const std::string centro2 = f("TxtQ", 3).Text();
     EXPECT_NE(centro1, centro2);
     f("OpPosPil", 1).UsuarioPulsa();
-    EXPECT_EQ(f("TxtQ", 3).Text(), unidades == 1 ? "56,52" : "565,21");
+    EXPECT_EQ(f("TxtQ", 3).Text(), unidades == 1 ? "59,22" : "592,16");
     EXPECT_EQ(f("TxtQ", 1).Text(), unidades == 1 ? "0,84" : "8,37");
     EXPECT_EQ(f("TxtQ", 2).Text(), "0,00");
   }
@@ -116,9 +118,9 @@ TEST_F(FrmRhPilHormTest, PanelAcceptRunsTheTakeDown) {
   f["UCBaceptar"].UsuarioPulsa();
   EXPECT_FALSE(f["FrmCoef"].Visible());
   EXPECT_TRUE(f["CmdCalcular"].Enabled());
-  // 16.0875 (1.35 * 1.55 + 1.5 * 0.55) + 1.35 * 1.71 * 4.5 = 46.935 +
-  // 10.388 = 57.32 t.
-  EXPECT_EQ(f("TxtQ", 3).Text(), "57,32");
+  // 16.0875 (1.35 * 1.55 + 1.5 * 0.55) + 1.35 * 1.71 * 4.5 + the columns'
+  // weight 1.35 * 0.09 * 2.5 * 9 = 46.935 + 10.388 + 2.734 = 60.06 t.
+  EXPECT_EQ(f("TxtQ", 3).Text(), "60,06");
   const std::string N = f("TxtQ", 3).Text();
   for (int nivel : {0, 2}) {
     f["cmbControl"].FijaListIndex(nivel);
