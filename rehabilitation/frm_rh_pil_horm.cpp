@@ -191,7 +191,12 @@ FrmRhPilHorm::Lectura FrmRhPilHorm::LeeEntrada(Formulario& f) {
   if (barras) {
     LeeBarrasPilHorm(f, e, fyd);
   } else {
-    const auto cap = [&](int i) { return CapacidadTecleada(f("txArmPil", i).Text(), SistemaUnidades); };
+    // A typed As·fyd at the measured fyd is credited at most at the 400
+    // N/mm2 the bars are held to (EHE art. 40.2, 42.3.3), as bar mode does.
+    const double reduccion = m.fyd > kRhPilFydMax ? kRhPilFydMax / m.fyd : 1.0;
+    const auto cap = [&](int i) {
+      return reduccion * CapacidadTecleada(f("txArmPil", i).Text(), SistemaUnidades);
+    };
     if (circular) {
       e.cap_armadura[0] = cap(0);
     } else {

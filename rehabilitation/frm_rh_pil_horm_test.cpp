@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <fstream>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -411,6 +413,44 @@ TEST_F(FrmRhPilHormTest, CapacityTypedInSI) {
   ASSERT_TRUE(w->Calcula());
   EXPECT_NEAR(w->UltimaEntrada()->pilar.cap_armadura[0], 1.0, 1e-12);
   EXPECT_NEAR(w->UltimaEntrada()->pilar.diam_cercos, 6.0, 1e-3);
+}
+
+// "Dar cuantías": typed capacities under the steel's 400 N/mm2 cap. 30 x
+// 30, EHE-08, fck 25, fyk 500 (fyd 50000/1.15 = 43478 t/m2 > 41000), 2.00
+// m, N 228, no moments, each main face 64.03 t (3o25 at 434.8 N/mm2: 3 *
+// 4.9087e-4 * 43478), ties 2.19 at 15. Credited at 41000/43478 = 0.94300:
+// 60.38 t a face, as bar mode's 3 * 4.9087e-4 * 41000 = 60.377. Axial
+// (150 + 120.76)/228 = 1.19 (1.22 as typed: (150 + 128.06)/228). The
+// listing gives the reduced capacities. The load factor is bar mode's
+// across h (4.56 t*m at e_min: 0.98), but the pair across b finds no corner
+// bar among typed capacities (omega 0): at 0.58 mu = 0.05877, nu = 0.8816,
+// (0.05877 - 0.55 * 0.8816 * 0.1184)/(0.88 * 0.33833) = 0.00458 > 0: 0.58.
+TEST_F(FrmRhPilHormTest, TypedCapacitiesUnderTheSteelCap) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["txResHorm"].UsuarioEscribe("25");
+  f["TxResAcero"].UsuarioEscribe("500");
+  f["Optcuantia"].UsuarioPulsa();
+  f("txArmPil", 1).UsuarioEscribe("64,03");
+  f("txArmPil", 2).UsuarioEscribe("64,03");
+  f["txDArmMax2"].UsuarioEscribe("25");
+  f["txDArmMin2"].UsuarioEscribe("25");
+  f("txArmVigCer", 1).UsuarioEscribe("2,19");
+  f("txSepCer", 1).UsuarioEscribe("15");
+  f("LePil", 12).UsuarioEscribe("2");
+  f("TxtQ", 3).UsuarioEscribe("228");
+  f("TxtQ", 1).UsuarioEscribe("0");
+  f("TxtQ", 2).UsuarioEscribe("0");
+  rec()->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  const EntradaPilar& e = w->UltimaEntrada()->pilar;
+  EXPECT_NEAR(e.cap_armadura[0], 64.03 * 41000 / (50000 / 1.15), 1e-5);  // gammaS single
+  EXPECT_NEAR(e.cap_armadura[0], 60.38, 5e-3);
+  EXPECT_EQ(f["TxtRes2"].Text(), "1,19");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,58");
+  std::ifstream a(fs::path(dir().ruta()) / "Rehab. Pilar Hormig\xC3\xB3n 01.lEP", std::ios::binary);
+  const std::string listado((std::istreambuf_iterator<char>(a)), {});
+  EXPECT_NE(listado.find("60,38 + 60,38"), std::string::npos);
 }
 
 // Answering No keeps the old files; a stored element comes back with its
