@@ -173,6 +173,26 @@ TEST_F(FrmPilHormTest, TakeDownCarriesTheColumnsOwnWeight) {
   EXPECT_NE(listado.find(Msg(1767) + "\\tab 5,29 t."), std::string::npos);
 }
 
+// A work whose seismic action was never calculated (AcSismo -1) says so in
+// the warnings box and under "Avisos".
+TEST_F(FrmPilHormTest, SeismicActionNeverCalculatedIsTold) {
+  Datos.AcSismo = -1;
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  f("TxtQ", 3).UsuarioEscribe("40");
+  rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  std::vector<std::string> avisos;
+  for (const auto& r : rec->registros())
+    if (r.tipo == Tipo::Avisos) avisos = r.avisos;
+  ASSERT_FALSE(avisos.empty());
+  EXPECT_EQ(avisos.front(), Msg(1766));
+  std::ifstream a(fs::path(dir.ruta()) / "Pilar Hormig\xC3\xB3n 01.lHP", std::ios::binary);
+  const std::string listado((std::istreambuf_iterator<char>(a)), {});
+  EXPECT_NE(listado.find(Msg(1766)), std::string::npos);
+}
+
 // Calculate's checks before anything is written; only the chosen
 // position's boxes count.
 TEST_F(FrmPilHormTest, CalculateRefusesOrPassesAtTheLimits) {

@@ -54,8 +54,11 @@ int IndiceEsviada(float nu0);
 // β of an item of the list (AppError 9 outside it).
 double CoefEsviada(int indice);
 
-// Biaxial bending of a rectangle reduced onto one side: M1 bends it with
-// depth h, M2 with depth b (magnitudes, t·m; N in t, fcd in t/m2). Each
+// Biaxial bending of a rectangle reduced onto one side in one pair: M1
+// bends it with depth h, M2 with depth b (magnitudes, t·m; N in t, fcd in
+// t/m2). It keeps the minimum eccentricity of the other side only where
+// that side governs: EHE art. 42.2.1 asks for both pairs, which
+// ParesFlexionEsviada below forms (the concrete columns use it). Each
 // moment is first raised to its own minimum eccentricity, so that a column
 // with little moment is also checked about its thinner side; the side the
 // raised moments load the more (M2/b > M1/h) governs, and the other moment
