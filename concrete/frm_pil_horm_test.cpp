@@ -170,7 +170,7 @@ TEST_F(FrmPilHormTest, TakeDownCarriesTheColumnsOwnWeight) {
   // The weight listed on its own line: 5.285 t.
   std::ifstream a(fs::path(dir.ruta()) / "Pilar Hormig\xC3\xB3n 01.lHP", std::ios::binary);
   const std::string listado((std::istreambuf_iterator<char>(a)), {});
-  EXPECT_NE(listado.find(Msg(1767) + "\\tab 5,29 t."), std::string::npos);
+  EXPECT_NE(listado.find(Msg(889) + "\\tab 5,29 t."), std::string::npos);
 }
 
 // A work whose seismic action was never calculated (AcSismo -1) says so in

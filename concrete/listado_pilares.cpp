@@ -110,7 +110,9 @@ void Cuerpo(listado::Lineas& L, const EntradaPilar& e, const ResultadoPilar& r,
   L("Tex1", Msg(124), caja(t.TxtQ3) + " " + u.Fuerza);
   L("Tex1", Msg(125), caja(t.TxtQ1) + " " + u.Momento);
   L("Tex1", Msg(126), caja(t.TxtQ2) + " " + u.Momento);
-  if (t.peso_pilares > 0.0) L("Tex1", Msg(1767), fuerza(t.peso_pilares));
+  // The take-down's share of the columns' own weight in the axial force
+  // it proposes.
+  if (t.peso_pilares > 0.0) L("Tex1", Msg(889), fuerza(t.peso_pilares));
   // The design moment, where the check changed the typed one: a circle's
   // resultant; a rectangle's governing pair (across h / across b).
   if (e.circular)
