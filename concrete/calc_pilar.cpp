@@ -151,13 +151,12 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
   }
   r.ParametroFluencia = ParametroFluencia(ehe);
   const double eps_y = fyd / kPilarEs;
-  double lam[2] = {0, 0}, lam_clase[2] = {0, 0}, linf[2] = {100, 100};
+  double lam_clase[2] = {0, 0}, linf[2] = {100, 100};
   bool solo_accidental[2] = {true, true};
   MomentoDireccion dir[2];
   for (int j = 0; j < ndir; ++j) {
     const double ic = e.circular ? D / 4.0 : lados[j] / std::sqrt(12.0);
-    lam[j] = r.LongitudCalculo / ic;
-    lam_clase[j] = Redondea(lam[j], e.esbeltez_entera ? 0 : 2);
+    lam_clase[j] = Redondea(r.LongitudCalculo / ic, e.esbeltez_entera ? 0 : 2);
     const double emin = ExcentricidadMinima(lados[j]);
     solo_accidental[j] = !(Mtecleado[j] > emin * N);
     dir[j] = MomentosConMinima(N, Mtecleado[j], lados[j]);
@@ -246,11 +245,14 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
       r.MomentoCalculo = f.M;
       r.CuantiaDisponible = omega;
     }
+    // The slenderness of the governing bending is named, unless the other
+    // direction falls in a worse class: the line never reads "short" where
+    // a direction needs second-order effects.
+    const auto clase = [&](int j) {
+      return lam_clase[j] < linf[j] ? 0 : lam_clase[j] < 100.0 ? 1 : lam_clase[j] < 200.0 ? 2 : 3;
+    };
     dir_esbeltez = r.reducida_al_ancho ? 1 : 0;
-    // Beyond the approximate method the slenderer direction is named,
-    // whichever bending governs.
-    const int otra = 1 - dir_esbeltez;
-    if (lam_clase[otra] >= 100.0 && lam_clase[otra] > lam_clase[dir_esbeltez]) dir_esbeltez = otra;
+    if (clase(1 - dir_esbeltez) > clase(dir_esbeltez)) dir_esbeltez = 1 - dir_esbeltez;
   }
 
   // Ties (EHE art. 42.3.1): at least a quarter of the largest bar; apart at

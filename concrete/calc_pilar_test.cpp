@@ -551,6 +551,32 @@ TEST_F(CalcPilar, SlendernessLimitOfThePlaneOfBending) {
   EXPECT_EQ(TextosResultado(r).TxtRes1, TextosResultado(q).TxtRes1);
 }
 
+// The line names the worse class of the two directions. 25 x 50, 3o16 a
+// main face, N 50, Md1 15 (across h), Md2 0, 5.00 m. Across b the design
+// eccentricity is the accidental one alone: lambda = 5/(0.25/sqrt 12) =
+// 69.28 >= 35 * sqrt((0.2/0.24)(1 + 0.24 * 0.25/0.02)) = 63.90, so ea = 1.18
+// * 0.00605 * (0.25 + 0.4)/(0.25 + 0.2) * 25/(50 * 0.072169) = 0.07144 m
+// (beta 1.5); the pair (15, 50 * (0.02 + 0.07144) = 4.572) still reduces
+// about h (30 > 18.3): M = 15 + 0.7 * 4.572 * 0.5/0.25 = 21.401 and governs,
+// though across h lambda 34.64 is short: the line reads across b.
+TEST_F(CalcPilar, TheWorseSlendernessClassIsNamed) {
+  EntradaPilar e = prueba::PilarA();
+  e.ancho = 0.25, e.canto = 0.50;
+  e.cap_armadura = {3 * prueba::kArea16 * 41000, 3 * prueba::kArea16 * 41000, 0, 0};
+  e.num_barras = {0, 3, 3, 0, 0};
+  e.longitud = 5.0;
+  e.Nd = 50, e.Md1 = 15, e.Md2 = 0;
+  const ResultadoPilar r = Calc_Pilar(e, 2008, 0);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_FALSE(r.reducida_al_ancho);
+  EXPECT_NEAR(r.MomentoCalculo, 21.401, 1e-3);
+  EXPECT_NEAR(r.ExcentricidadAdicional[1], 0.07144, 1e-5);
+  EXPECT_TRUE(r.esbeltez_al_ancho);
+  EXPECT_DOUBLE_EQ(r.EsbeltezMecanica, 69.28);
+  EXPECT_NEAR(r.EsbeltezLimite, 63.90, 5e-3);
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::EsbeltezIntermedia), 1);
+}
+
 // Tie spacing by every limit of EHE art. 42.3.1: 15 times the thinnest bar,
 // the smaller side and 30 cm. 30 x 30 with 3o25 a face (15 * 25 mm = 37.5
 // cm), ties o8 at 35 cm: above the side's 30 and 30 cm. 25 x 25 with o20
