@@ -193,6 +193,53 @@ TEST_F(FrmPilHormTest, SeismicActionNeverCalculatedIsTold) {
   EXPECT_NE(listado.find(Msg(1766)), std::string::npos);
 }
 
+// The accidental eccentricity in each direction through the window (the
+// check's hand case, calc_pilar_test AccidentalEccentricityEachDirectionInTurn):
+// EHE-08, HA-25, B 500 S, b 30, h 60, 4o20 on each main face, 1o12 on each
+// side face, ties o8, cover 30, 2.00 m, N 300, M2 0. At M1 11.9 the pair
+// (11.9, 6.0) reduces about b: "0,94" with Msg 39; at 12.1 it reduces about
+// h, M = 12.1 + 0.5 * 6.0 * 0.60/0.30 = 18.1: "1,07" (the single pair gave
+// 1.15 "Cumple").
+TEST_F(FrmPilHormTest, AccidentalEccentricityInEachDirection) {
+  Datos.EHE = 2008;
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  f("txtTramo", 3).UsuarioEscribe("30");
+  f("txtTramo", 4).UsuarioEscribe("60");
+  for (int i : {1, 2}) {
+    f("UCArmPilar", i).FijaProp("NumBarras", "4");
+    f("UCArmPilar", i).FijaProp("Diametro", "20");
+  }
+  f("ChPil", 3).UsuarioPulsa();  // one 12 mm bar on each side face
+  f["UCCercos"].FijaProp("Diametro", "8");
+  // Cover 30 mm (d' = 0.030 + 0.008 + 0.010 = 0.048).
+  Control& recub = f["CmbRecub"];
+  for (int i = 0; i < recub.ListCount(); ++i)
+    if (LeeNumero(std::string_view(recub.List(i))) == 30) recub.UsuarioElige(i);
+  ASSERT_EQ(LeeNumero(std::string_view(recub.List(recub.ListIndex()))), 30);
+  f("LePil", 12).UsuarioEscribe("2");
+  f("TxtQ", 3).UsuarioEscribe("300");
+  f("TxtQ", 2).UsuarioEscribe("0");
+  const struct {
+    const char* M1;
+    const char* coef;
+    int avisos39;
+  } casos[] = {{"11,9", "0,94", 1}, {"12,1", "1,07", 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.M1);
+    f("TxtQ", 1).UsuarioEscribe(c.M1);
+    rec->Limpia();
+    rec->Responde(Boton::Yes);
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(f["TxtRes1"].Text(), c.coef);
+    std::vector<std::string> avisos;
+    for (const auto& r : rec->registros())
+      if (r.tipo == Tipo::Avisos) avisos = r.avisos;
+    EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(39)), c.avisos39);
+  }
+}
+
 // Calculate's checks before anything is written; only the chosen
 // position's boxes count.
 TEST_F(FrmPilHormTest, CalculateRefusesOrPassesAtTheLimits) {
