@@ -1,5 +1,6 @@
 #include "building/frm_accio.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "building/nieve.h"
 #include "building/viento.h"
 #include "core/archivo_obra.h"
+#include "core/cte_viento.h"
 #include "core/datos_generales.h"
 #include "core/elementos_ventana.h"
 #include "core/errores.h"
@@ -78,6 +80,9 @@ bool BloqueViento(Formulario& f) {
   }
   ZonaViento = r.zona;
   AsperezaEntorno = r.aspereza;
+  // Kept with the work: enclosures take their local pressure from them.
+  Datos.ZonaVientoObra = static_cast<std::int16_t>(d.zona);
+  Datos.EntornoVientoObra = static_cast<std::int16_t>(d.entorno);
   f["txtEsb"].FijaText(r.x.txtEsb);
   f["txtPres"].FijaText(r.x.txtPres);
   f["txtSuc"].FijaText(r.x.txtSuc);
@@ -131,6 +136,15 @@ DatosListaAcciones DatosListado(Formulario& f, const Calculados& c) {
   d.presy = f["txtPresy"].Text();
   d.sucy = f["txtSucy"].Text();
   d.tablaViento = f["RichTextBox2"].Text();
+  if (c.viento) {
+    d.presiones.assign(static_cast<std::size_t>(std::max(Nplan, std::int16_t{0})) + 1, {});
+    for (int j = 1; j <= Nplan && j <= MaxPlantas; ++j) {
+      auto& p = d.presiones[static_cast<std::size_t>(j)];
+      p.global = PresVientoP[static_cast<std::size_t>(j)];
+      p.local10 = PresionVientoCerramiento(Datos, j, 10.0).value_or(0.0);
+      p.local1 = PresionVientoCerramiento(Datos, j, 1.0).value_or(0.0);
+    }
+  }
   d.sismo = {f["ChSismo"].Value() == 1, c.sismo};
   d.ab = f["TextAb"].Text();
   d.k = f["txtSismoK"].Text();

@@ -107,8 +107,15 @@ TEST_F(AccioTest, CalculateWritesTheThreeFilesAndNoWritesNothing) {
   EXPECT_TRUE(Hay("Acciones.lCK"));
   EXPECT_TRUE(Hay("Acciones.~CK"));
   ASSERT_TRUE(Hay("datos.~ce"));
-  // The roof pressure reached the building data and its file.
+  // The roof pressure reached the building data and its file, and with it
+  // the wind's zone and roughness, from which enclosures take their local
+  // pressure; the listing gives both per storey.
   EXPECT_GT(PresVientoP[3], 0.0f);
+  EXPECT_EQ(Datos.ZonaVientoObra, (*f)["cmbZonEol"].ListIndex());
+  EXPECT_EQ(Datos.EntornoVientoObra, (*f)["cmbEntorno"].ListIndex());
+  // (The label's "m²" goes out as its byte: its ASCII end is looked for.)
+  const std::string etiqueta = Msg(1767);
+  EXPECT_TRUE(Lista(etiqueta.substr(etiqueta.rfind(',')) + " 3:"));
   EXPECT_NE((*f)["txtSobrNieve"].Text(), "");
   EXPECT_TRUE(Lista(Msg(1046)));
   EXPECT_TRUE(Lista(Msg(1050)));

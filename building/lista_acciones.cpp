@@ -55,6 +55,13 @@ ListadoRtf ListaAcciones(const DatosListaAcciones& d) {
       l.Linea("Tex1", Msg(1057), D2(d.sucy));
       l.Linea("Tit3", Msg(1058));
       l.Texto(TablaRtf(d.tablaViento));
+      // The structure takes the envelope; enclosures the local pressure.
+      for (std::size_t j = d.presiones.size(); j-- > 1;) {
+        const DatosListaAcciones::PresionPlanta& p = d.presiones[j];
+        l.Linea("Tex1", Msg(1767) + " " + FormatoEntero(static_cast<double>(j)) + ":",
+                FormatoDec2(p.global) + " / " + FormatoDec2(p.local10) + "; " +
+                    FormatoDec2(p.local1));
+      }
     }
   }
 

@@ -28,6 +28,13 @@ struct DatosListaAcciones {
   std::string altura, anchura;      // boxes
   std::string esb, pres, suc, esby, presy, sucy;
   std::string tablaViento;
+  // Per storey j = 1..nplan from the ground up (entry 0 unused), kN/m2: the
+  // global envelope (structure) and the local pressure of enclosures of 10
+  // m2 or more and of 1 m2 or less (DB SE-AE annex D).
+  struct PresionPlanta {
+    double global = 0, local10 = 0, local1 = 0;
+  };
+  std::vector<PresionPlanta> presiones;
 
   BloqueListado sismo;
   std::string ab, k, importancia, estructura, suelo, c, compartimentacion, ductilidad, beta;

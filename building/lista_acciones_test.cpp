@@ -69,6 +69,9 @@ TEST(ListaAcciones, WindAndSeismicBlocks) {
   d.pres = "0,8";
   d.suc = "-0,58";
   d.tablaViento = "a\tb\r\nc";
+  // Each storey's envelope (structure) and local (enclosures) pressures,
+  // the top storey first.
+  d.presiones = {{}, {0.847, 1.27023, 1.48194}, {1.0116, 1.51737, 1.77027}};
   d.sismo = {true, true};
   d.suelo = "II";
   d.c = "1,3";
@@ -77,7 +80,9 @@ TEST(ListaAcciones, WindAndSeismicBlocks) {
   d.modo = " 1+2 ";
   d.tablaSismo = "x{y}";
   ListadoRtf l = ListaAcciones(d);
-  EXPECT_EQ(l.lineas().size(), 8u + 15u + 15u);
+  EXPECT_EQ(l.lineas().size(), 8u + 17u + 15u);
+  EXPECT_TRUE(Contiene(l, LineaRtf("Tex1", Msg(1767) + " 2:", "1,01 / 1,52; 1,77")));
+  EXPECT_TRUE(Contiene(l, LineaRtf("Tex1", Msg(1767) + " 1:", "0,85 / 1,27; 1,48")));
   // Numbers re-read and written with two decimals; table columns stay tabs
   // and its lines paragraphs; braces of a text are escaped.
   const std::pair<std::string, std::string> esperadas[] = {{Msg(1053), "14,50" + Msg(57)},

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/app_error.h"
+#include "core/cte_viento.h"
 #include "core/mensajes.h"
 
 namespace zv {
@@ -11,19 +12,6 @@ namespace zv {
 namespace {
 
 const char* const kCrLfViento = "\r\n";
-
-// CTE DB SE-AE Table D.2: k, L (m) and Z (m) of the roughness classes I..V.
-struct ClaseAspereza {
-  float k, l, z;
-};
-constexpr ClaseAspereza kClases[5] = {{0.156f, 0.003f, 1.0f},
-                                      {0.17f, 0.01f, 1.0f},
-                                      {0.19f, 0.05f, 2.0f},
-                                      {0.22f, 0.3f, 5.0f},
-                                      {0.24f, 1.0f, 10.0f}};
-
-// CTE DB SE-AE annex D, Figure D.1: basic pressure qb (kN/m2) of zones A, B, C.
-constexpr float kPresionBasica[3] = {0.42f, 0.45f, 0.52f};
 
 Rechazo RechazoViento(int n) {
   Rechazo r;
@@ -60,8 +48,8 @@ std::string CabeceraViento(const char* direccion) {
 
 // One direction: the result boxes, the rows of its table and the envelope
 // of |p| and |s| per storey top.
-void Direccion(const DatosViento& d, double dimension, float qb, const ClaseAspereza& c,
-               DireccionViento& out, std::vector<float>& pres, std::string& tabla) {
+void Direccion(const DatosViento& d, double dimension, float qb, DireccionViento& out,
+               std::vector<float>& pres, std::string& tabla) {
   out.esbeltez = d.altura / dimension;
   out.coefs = CoefEolicos(out.esbeltez);
   out.txtEsb = FormatoDec2(out.esbeltez);
@@ -73,10 +61,7 @@ void Direccion(const DatosViento& d, double dimension, float qb, const ClaseAspe
   for (int i = d.nplan - 1; i >= 0; --i) {
     const int j = d.nplan - i;
     z += d.alturas[static_cast<std::size_t>(i)];
-    // Exposure coefficient ce = F (F + 7k), F = k ln(max(z, Z) / L)
-    // (CTE DB SE-AE D.2); below Z the profile is taken constant.
-    const double f = c.k * std::log(std::max(z, c.z) / static_cast<double>(c.l));
-    const float ce = CSng(f * (f + 7.0f * c.k));
+    const float ce = CSng(CoefExposicionViento(d.entorno, z));
     const float p = CSng(static_cast<double>(qb) * ce * out.coefs.cp);
     const float s = CSng(static_cast<double>(qb) * ce * out.coefs.cs);
     float& e = pres[static_cast<std::size_t>(j)];
@@ -142,14 +127,23 @@ ResultadoViento CalculaViento(const DatosViento& d) {
 
   r.zona = d.zona;
   r.aspereza = d.entorno + 1;
-  const ClaseAspereza& c = kClases[d.entorno];
-  const float qb = kPresionBasica[d.zona];
+  const float qb = CSng(PresionBasicaViento(d.zona));
   r.presVientoP.assign(static_cast<std::size_t>(d.nplan) + 1, 0.0f);
 
   r.tabla = CabeceraViento(" x-x'");
-  Direccion(d, d.anchura, qb, c, r.x, r.presVientoP, r.tabla);
+  Direccion(d, d.anchura, qb, r.x, r.presVientoP, r.tabla);
   r.tabla += std::string(kCrLfViento) + kCrLfViento + CabeceraViento(" y-y'");
-  Direccion(d, d.longitud, qb, c, r.y, r.presVientoP, r.tabla);
+  Direccion(d, d.longitud, qb, r.y, r.presVientoP, r.tabla);
+  // Enclosures take the local pressure of annex D at each storey's top
+  // (DB SE-AE 3.3.4: the envelope holds for the structure as a whole only).
+  r.presVientoLocalP.assign(static_cast<std::size_t>(d.nplan) + 1, {0.0f, 0.0f});
+  float z = 0;
+  for (int i = d.nplan - 1; i >= 0; --i) {
+    z += d.alturas[static_cast<std::size_t>(i)];
+    const double q = double(qb) * CoefExposicionViento(d.entorno, z);
+    r.presVientoLocalP[static_cast<std::size_t>(d.nplan - i)] = {
+        CSng(q * CoefPresionLocalCerramiento(10.0)), CSng(q * CoefPresionLocalCerramiento(1.0))};
+  }
   return r;
 }
 

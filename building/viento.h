@@ -46,6 +46,12 @@ struct ResultadoViento {
   // Largest absolute pressure or suction at the top of storey j above
   // ground, kN/m2, for j = 1 .. nplan (entry 0 unused).
   std::vector<float> presVientoP;
+  // The local pressure of enclosures at the same storey tops (DB SE-AE
+  // annex D, zone A), kN/m2: panels of 10 m2 or more, and of 1 m2 or less.
+  struct PresionLocal {
+    float cpe10 = 0, cpe1 = 0;
+  };
+  std::vector<PresionLocal> presVientoLocalP;
   std::string tabla;  // both per-storey tables, CR LF between lines
 };
 

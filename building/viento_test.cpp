@@ -101,6 +101,14 @@ TEST(CalculaViento, BothDirectionsAndTheEnvelope) {
   EXPECT_EQ(lineas[4].substr(0, 13), "     2\t20,00\t");
   EXPECT_EQ(lineas[5].substr(0, 13), "     1\t10,00\t");
   EXPECT_EQ(lineas[7].substr(lineas[7].size() - 5), " y-y'");
+  // Enclosures take annex D's local pressure at the same tops: 0.45 x ce x
+  // 1.2 (10 m2 or more) and x 1.4 (1 m2 or less): 1.27023 / 1.48194 at 10
+  // m, 1.51737 / 1.77027 at 20 m, against the envelope's 0.847 / 1.012.
+  ASSERT_EQ(r.presVientoLocalP.size(), 3u);
+  EXPECT_NEAR(r.presVientoLocalP[1].cpe10, 1.27023, 2e-5);
+  EXPECT_NEAR(r.presVientoLocalP[1].cpe1, 1.48194, 2e-5);
+  EXPECT_NEAR(r.presVientoLocalP[2].cpe10, 1.51737, 2e-5);
+  EXPECT_NEAR(r.presVientoLocalP[2].cpe1, 1.77027, 2e-5);
 }
 
 TEST(CalculaViento, LowerBuildingGivesLowerPressures) {

@@ -86,6 +86,13 @@ CargasPilarMomentos CargasPilarPosicion(const EntradaCargasPilar& e, const Datos
   double S = 0;
   for (int i = 0; i < e.planta && i < d.Nplan; ++i)
     S += double(d.Alturas[static_cast<std::size_t>(i)]) * d.Cerramiento[7];
+  // Floor k's cantilever carries the facade of the one storey standing on
+  // it (storey k - 1); the storeys above stand on their own floors, so their
+  // facade reaches the column as axial force only. None on the roof or
+  // below ground.
+  const double Sk = e.planta >= 1 && e.planta - 1 < d.Nplan
+                        ? double(d.Alturas[static_cast<std::size_t>(e.planta - 1)]) * d.Cerramiento[7]
+                        : 0.0;
   const double r = kCargasPilarRepartoMomento;
   CargasPilarMomentos m;
   double A = 0;  // tributary area (m2)
@@ -101,25 +108,34 @@ CargasPilarMomentos CargasPilarPosicion(const EntradaCargasPilar& e, const Datos
     case PosicionPilar::Borde: {
       c.CargaCerramiento = CargasPilarSingle(c.GammaG * S * (Y1 + Y2) / 2.0);
       const double qY = q * (Y1 + Y2) / 2.0, qX = q * (X1 + X2) / 2.0;
-      // The cantilever X1 beyond the facade carries its floor and the
-      // enclosure force at its tip.
-      m.X = r * std::fabs(qY * X2 * X2 / 12.0 - qY * X1 * X1 / 2.0 - c.CargaCerramiento * X1);
+      // The cantilever X1 beyond the facade carries its floor and its
+      // storey's enclosure at its tip.
+      const double cerramiento_planta = double(c.GammaG) * Sk * (Y1 + Y2) / 2.0;
+      m.X = r * std::fabs(qY * X2 * X2 / 12.0 - qY * X1 * X1 / 2.0 - cerramiento_planta * X1);
       m.Y = r * std::fabs(qX * Y2 * Y2 / 12.0 - qX * Y1 * Y1 / 12.0);
       A = (X2 / 2.0 + X1) * (Y1 + Y2) / 2.0;
       break;
     }
     case PosicionPilar::Esquina: {
       c.CargaCerramiento = CargasPilarSingle(c.GammaG * S * (X1 + X2 / 2.0 + Y1 / 2.0 + Y2));
-      // Strip loads with the unfactored enclosure line load.
-      const double qY = q * (Y1 / 2.0 + Y2) + S, qX = q * (X2 / 2.0 + X1) + S;
-      m.X = r * std::fabs(qY * X2 * X2 / 12.0 - qY * X1 * X1 / 2.0 - S * (Y1 / 2.0 + Y2) * X1);
-      m.Y = r * std::fabs(qX * Y1 * Y1 / 12.0 - qX * Y2 * Y2 / 2.0 - S * (X2 / 2.0 + X1) * Y2);
+      // Strip loads with the unfactored enclosure line load of the storey
+      // standing on floor k.
+      const double qY = q * (Y1 / 2.0 + Y2) + Sk, qX = q * (X2 / 2.0 + X1) + Sk;
+      m.X = r * std::fabs(qY * X2 * X2 / 12.0 - qY * X1 * X1 / 2.0 - Sk * (Y1 / 2.0 + Y2) * X1);
+      m.Y = r * std::fabs(qX * Y1 * Y1 / 12.0 - qX * Y2 * Y2 / 2.0 - Sk * (X2 / 2.0 + X1) * Y2);
       A = (Y1 / 2.0 + Y2) * (X2 / 2.0 + X1);
       break;
     }
   }
+  // The columns' own weight, this storey's and those of the storeys it
+  // carries (each taken with this column's section): a permanent load.
+  double alturas = 0;
+  for (int i = e.pilar_superior ? 0 : e.planta; i <= e.planta && i <= MaxAlturas; ++i)
+    alturas += d.Alturas[static_cast<std::size_t>(i)];
+  const double peso = std::isfinite(e.peso_pilar) && e.peso_pilar > 0.0 ? e.peso_pilar : 0.0;
+  c.PesoPilar = CargasPilarSingle(double(c.GammaG) * peso * alturas);
   c.Nd = CargasPilarSingle((double(c.GammaG) * c.CargaPerm + double(c.GammaQ) * c.CargaVar) * A +
-                           c.CargaCerramiento);
+                           c.CargaCerramiento + c.PesoPilar);
   return m;
 }
 
@@ -131,9 +147,10 @@ CargasPilar CargasPilarBarra(const EntradaCargasPilar& e, const DatosGenerales& 
   const auto altura = [&](int i) { return d.Alturas[static_cast<std::size_t>(i)]; };
   c.AlturaPilar = altura(k);
   c.AlturaSuperior = k != 0 && e.pilar_superior ? altura(k - 1) : 0.0f;
-  // On the ground-floor level and on the lowest level of the work there is
-  // no storey of the work below the column.
-  c.AlturaInferior = k == d.Nplan - 1 || k == d.Nplan + d.Nsot - 1 ? 0.0f : altura(k + 1);
+  // Only the work's lowest level has no storey below the column: under the
+  // ground floor the first basement's column closes the bottom joint (DB
+  // SE-A 6.3.2.5, its stiffness in eta2).
+  c.AlturaInferior = k == d.Nplan + d.Nsot - 1 ? 0.0f : altura(k + 1);
   c.GammaG = kCargasPilarGammaGBarra;
   c.GammaQ = kCargasPilarGammaQBarra;
   const CargasPilarMomentos m = CargasPilarPosicion(e, d, c);

@@ -50,6 +50,9 @@ struct EntradaCargasPilar {
   bool pilar_superior = true;  // a column continues above: every floor 0..k is carried
   PosicionPilar posicion = PosicionPilar::Centro;
   std::array<double, 12> le_pil{};  // span boxes (m)
+  // Weight of the column per metre (t/m, unfactored): the storeys of the
+  // columns carried, this one's included, reach the axial force with it.
+  double peso_pilar = 0;
   // Concrete: combo indices of grade, steel and control level; 0 is "Idem
   // gral." (the work's choice), i > 0 is item i - 1.
   int hormigon = 0, acero = 0, control = 0;
@@ -79,7 +82,8 @@ struct CargasPilar {
   float CargaCerramiento = 0;  // factored enclosure force on the column (t)
   // About X (bending the concrete section across h), about Y.
   float Md1 = 0, Md2 = 0;
-  float Nd = 0;  // factored axial force (t)
+  float Nd = 0;  // factored axial force (t), the columns' own weight included
+  float PesoPilar = 0;  // factored weight of the columns carried, this one's included (t)
   float GammaG = 0, GammaQ = 0;
   // Concrete only.
   float Fck = 0, Fyk = 0, GammaC = 0, GammaS = 0, Fcd = 0, Fyd = 0;

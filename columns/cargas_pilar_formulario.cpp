@@ -1,12 +1,15 @@
 #include "columns/cargas_pilar_formulario.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
+#include "core/combos_material.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/interaccion.h"
+#include "core/madera.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/unidades.h"
@@ -41,7 +44,46 @@ std::string CargasFormTextoBeta(const std::optional<float>& beta) {
   return beta ? FormatoDec2(*beta) : std::string();
 }
 
-enum class CargasFormMaterial { Madera, Acero };
+enum class CargasFormMaterial { Madera, Acero, Hormigon };
+
+// The strength classes of the timber list (C14 .. GL36h).
+constexpr int kCargasFormClasesMadera = 24;
+
+// Weight per metre of the window's column (t/m): reinforced concrete at
+// 2.5 t/m3 (DB SE-AE annex C), a steel profile at its catalogue mass (its
+// area at 7.85 t/m3), timber at the class's mean density. 0 where the
+// section or class is not (yet) valid: Calculate refuses it.
+double CargasFormPesoPilar(Formulario& f, CargasFormMaterial m) {
+  constexpr double kPesoHormigonArmado = 2.5, kPesoAcero = 7.85, kPi = 3.14159265358979;
+  double peso = 0;
+  if (m == CargasFormMaterial::Acero) {
+    // The catalogue's largest sections weigh well below 10 t/m.
+    constexpr double kAreaMaxima = 1e5;  // cm2
+    if (const Control* perfil = f.Busca("UCPerfil1")) {
+      const double A = LeeNumero(std::string_view(perfil->Prop("Area")));
+      if (A <= kAreaMaxima) peso = A * 1e-4 * kPesoAcero;
+    }
+  } else if (const Control* forma = f.Busca("CmbForma")) {
+    // A size beyond what its box admits is no section yet (the take-down
+    // would overflow): Calculate names it.
+    const auto lado = [&f](int i) {
+      const Control* c = f.Busca("txtTramo", i);
+      const double v = c ? LeeNumeroSiCabe(c->Text()).value_or(0.0) : 0.0;
+      const bool admitido = c && (!c->RangoAdmitido() || (v >= c->RangoAdmitido()->minimo &&
+                                                          v <= c->RangoAdmitido()->maximo));
+      return admitido && std::isfinite(v) && v > 0.0 ? v / 100.0 : 0.0;
+    };
+    const double area = forma->ListIndex() == 1 ? kPi * lado(0) * lado(0) / 4.0 : lado(3) * lado(4);
+    double densidad = kPesoHormigonArmado;
+    if (m == CargasFormMaterial::Madera) {
+      const Control* clase = f.Busca("CmbResis");
+      const int i = clase ? ResuelveClaseMadera(clase->ListIndex(), TiClResis) : -1;
+      densidad = i >= 1 && i <= kCargasFormClasesMadera ? ClaseResistMadera(i).densidad / 1000.0 : 0.0;
+    }
+    peso = area * densidad;
+  }
+  return std::isfinite(peso) && peso > 0.0 ? peso : 0.0;
+}
 
 // Nd into TxtQ(3) and the moments into TxtQ(1), TxtQ(2), each when asked.
 void CargasFormMuestra(Formulario& f, const CargasPilar& cargas, bool axil, bool momentos) {
@@ -58,8 +100,9 @@ void CargasFormMuestra(Formulario& f, const CargasPilar& cargas, bool axil, bool
 
 TomaCargas CargasFormBarra(Formulario& f, CargasPilar& cargas, CargasFormMaterial m,
                            const FilasCargas& filas) {
-  const std::optional<EntradaCargasPilar> e = LeeEntradaCargasPilar(f);
+  std::optional<EntradaCargasPilar> e = LeeEntradaCargasPilar(f);
   if (!e) return TomaCargas::SinResultado;
+  e->peso_pilar = CargasFormPesoPilar(f, m);
   const std::optional<CargasPilar> c =
       m == CargasFormMaterial::Madera ? CalCargasMadera(*e, Datos) : CalCargasAcero(*e, Datos);
   if (!c) return TomaCargas::SinResultado;
@@ -101,6 +144,10 @@ bool LucesAdmitidas(Formulario& f, PosicionPilar p, double minima) {
     if (c.voladizo[j] ? !(v >= 0) : !(v >= minima)) return false;
   }
   return true;
+}
+
+double PesoPilarHormigon(Formulario& f) {
+  return CargasFormPesoPilar(f, CargasFormMaterial::Hormigon);
 }
 
 bool BetaAdmitida(const std::string& texto) {
@@ -153,6 +200,7 @@ TomaCargas CalCargasPilHorm(Formulario& f, bool listo, CargasPilar& cargas,
   std::optional<EntradaCargasPilar> e = LeeEntradaCargasPilar(f);
   if (!e) return TomaCargas::SinResultado;
   e->factores_dados = factores;
+  e->peso_pilar = CargasFormPesoPilar(f, CargasFormMaterial::Hormigon);
   const std::optional<CargasPilar> c = CalCargasHormigon(*e, Datos);
   if (!c) return TomaCargas::SinResultado;
   cargas = *c;
@@ -455,12 +503,17 @@ void DefectosCargasPilHorm(Formulario& f, EstadoCargasPilHorm& s) {
   if (planta.ListCount() > 0) planta.FijaListIndex(0);
 }
 
-void AtiendeSeccionPilHorm(Formulario& f) {
-  f.On("CmbForma", Evento::Click, [&f] {
+void AtiendeSeccionPilHorm(Formulario& f, EstadoCargasPilHorm& s) {
+  f.On("CmbForma", Evento::Click, [&f, &s] {
     const bool rect = f["CmbForma"].ListIndex() == 0;
     f["PctCuadr"].FijaVisible(rect);
     f["Lbnota"].FijaVisible(rect);
     f["PctCir"].FijaVisible(!rect);
+    // The columns' own weight follows the section.
+    if (!Cargando) TomaYMuestraPilHorm(f, s);
+  });
+  f.On("txtTramo", Evento::Change, [&f, &s] {
+    if (!Cargando) TomaYMuestraPilHorm(f, s);
   });
   f.On("ChPil", Evento::Click, [&f](Control& c, ArgsEvento&) {
     const int i = c.Index();

@@ -37,6 +37,13 @@ bool LucesParaCargas(Formulario& f, PosicionPilar p);
 // or more, cantilevers not below 0.
 bool LucesAdmitidas(Formulario& f, PosicionPilar p, double minima);
 
+// Weight per metre (t/m) of a concrete column window's section at 2.5 t/m3
+// (DB SE-AE annex C), the rectangle or circle CmbForma shows; 0 for a
+// section of no size. The take-downs add each window's column weight
+// (steel at the profile's catalogue mass, timber at the class's mean
+// density) over the storeys carried.
+double PesoPilarHormigon(Formulario& f);
+
 // Whether a buckling-factor box holds a number not below 0: the take-down
 // leaves it empty where the factor is undefined, and Calculate refuses that.
 bool BetaAdmitida(const std::string& texto);
@@ -158,7 +165,8 @@ void DefectosCargasPilHorm(Formulario& f, EstadoCargasPilHorm& s);
 // The section's handlers: CmbForma shows the rectangular or the circular
 // panel (and the note of the rectangle); ChPil(i) shows lateral group i,
 // as bars (UCArmPilar) or, where the window has the "Dar cuantías" mode
-// and it is chosen, as a typed capacity (txArmPil).
-void AtiendeSeccionPilHorm(Formulario& f);
+// and it is chosen, as a typed capacity (txArmPil). The shape and the
+// sizes (txtTramo) run the take-down again: it carries the column's weight.
+void AtiendeSeccionPilHorm(Formulario& f, EstadoCargasPilHorm& s);
 
 }  // namespace zv

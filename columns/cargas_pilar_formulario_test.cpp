@@ -79,21 +79,21 @@ TEST_F(VentanaPilar, ConcreteGateAndShownValues) {
   EXPECT_EQ(CalCargasPilHorm(f, false, c), TomaCargas::Inactiva);
   EXPECT_EQ(c.Nd, 7);
   // Hand-worked edge, k = 2 (see cargas_pilar_test): Nd 62.8455 t,
-  // Md1 0.8192 t*m, Md2 0.
+  // Md1 0.91218 t*m (the cantilever with its own storey's facade), Md2 0.
   ASSERT_EQ(CalCargasPilHorm(f, true, c), TomaCargas::Calculada);
   EXPECT_NEAR(c.Nd, 62.8455, 1e-3);
   EXPECT_EQ(c.CtrlForm, 1);
   EXPECT_EQ(Q(3), "sin tocar");  // the take-down itself writes nothing
   MuestraCargasPilar(f, c);
   EXPECT_EQ(Q(3), "62,85");
-  EXPECT_EQ(Q(1), "0,82");
+  EXPECT_EQ(Q(1), "0,91");
   EXPECT_EQ(Q(2), "0,00");
   EXPECT_EQ(Q(0), "sin tocar");
-  // SI work: times the factor of LbQSI(3): 628.455 kN, 8.192 m*kN.
+  // SI work: times the factor of LbQSI(3): 628.455 kN, 9.122 m*kN.
   Datos.SistemaUnidades = 0;
   MuestraCargasPilar(f, c);
   EXPECT_EQ(Q(3), "628,46");
-  EXPECT_EQ(Q(1), "8,19");
+  EXPECT_EQ(Q(1), "9,12");
 }
 
 TEST_F(VentanaPilar, NoLevelOrNoPositionWritesNothing) {

@@ -113,10 +113,13 @@ TEST(CargasPilar, ConcreteMomentsAndAxialForce) {
       {"direcciones", CargasPilarDe(0, PosicionPilar::Borde, 0, 1, 2, 6), 0, 0.0899, 0.3596, 1.798},
       // Hand-worked edge, k = 2 with ChPilSup: carried 1.55 / 0.54, q 1.145,
       // S = 6.00 * 0.285 = 1.71, enclosure 1.5 * 1.71 * 4.5 = 11.5425 t,
-      // A = 3.575 * 4.5 = 16.0875, qY = 5.1525,
-      // Md1 = 0.3 * |5.1525 * 5.15^2/12 - 5.1525/2 - 11.5425| = 0.8191955,
-      // Nd = 3.189 * 16.0875 + 11.5425 = 62.8455375.
-      {"borde obra", CargasPilarDe(2, PosicionPilar::Borde, 1, 5.15, 4.5, 4.5), 11.5425, 0.8191955, 0,
+      // A = 3.575 * 4.5 = 16.0875, qY = 5.1525. The cantilever of floor 2
+      // carries the facade of the one storey standing on it, 3.00 * 0.285 =
+      // 0.855 t/m: 1.5 * 0.855 * 4.5 = 5.77125 t at its tip:
+      // Md1 = 0.3 * |5.1525 * 5.15^2/12 - 5.1525/2 - 5.77125| = 0.3 *
+      // |11.38810 - 2.57625 - 5.77125| = 0.91218 (both storeys' facade gave
+      // 0.8191955); Nd = 3.189 * 16.0875 + 11.5425 = 62.8455375.
+      {"borde obra", CargasPilarDe(2, PosicionPilar::Borde, 1, 5.15, 4.5, 4.5), 11.5425, 0.91218, 0,
        62.8455375},
       // Hand-worked corner, k = 1: S = 0.855, enclosure
       // 1.5 * 0.855 * (1 + 2.55 + 2.3 + 1.1) = 8.913375 t; A = 3.4 * 3.55 = 12.07;
@@ -259,7 +262,7 @@ TEST(CargasPilar, StoreyHeightsAboveAndBelow) {
       {1, true, 3.2f, 3.1f, 3.3f},
       {1, false, 3.2f, 0, 3.3f},  // nothing carried above
       {0, true, 3.1f, 0, 3.2f},   // the top storey
-      {2, true, 3.3f, 3.2f, 0},   // k = Nplan - 1: stands on the ground floor
+      {2, true, 3.3f, 3.2f, 3.4f},  // k = Nplan - 1: the basement's column below
       {3, true, 3.4f, 3.3f, 0},   // k = Nplan + Nsot - 1: the lowest level
   };
   for (const Caso& c : casos) {
@@ -278,15 +281,18 @@ TEST(CargasPilar, StoreyHeightsAboveAndBelow) {
 // Buckling factors through the take-down: the storeys and spans it hands on.
 TEST(CargasPilar, TakeDownFeedsTheBucklingFactors) {
   const DatosGenerales d = CargasEdificio();
-  // Timber edge at k = Nplan - 1 = 2: storey above 3 m, none below, column
-  // 3 m. X: top k = (1e-7 + 1/5)/(1/3 + 1/3 + 1e-7 + 1/5) = 0.2308, bottom
-  // k ~ 2e-8; braced (3 - 1.6 * 0.2308)/(3 - 0.2308) = 0.9500; unbraced
-  // sqrt((1.6 + 2.4 * 0.2308)/0.2308) = 3.0550.
+  // Timber edge at k = Nplan - 1 = 2: storey above 3 m and the basement's
+  // 3 m below, column 3 m. X: both ends k = (1e-7 + 1/5)/(1/3 + 1/3 + 1e-7
+  // + 1/5) = 0.23077 (s 0.46154, p 0.053254); braced (3 - 1.6 * 0.46154 +
+  // 0.84 * 0.053254)/(3 - 0.46154 + 0.28 * 0.053254) = 2.30627/2.55337 =
+  // 0.90323; unbraced sqrt((1.6 + 2.4 * 0.46154 + 1.1 * 0.053254)/(0.46154
+  // + 5.5 * 0.053254)) = sqrt(2.76627/0.75444) = 1.91485 (with the
+  // basement's column dropped: 0.9500 and 3.0550).
   EntradaCargasPilar e = CargasPilarDe(2, PosicionPilar::Borde, 1, 5, 4.5, 4.5);
   e.arriostrado_x = true;
-  EXPECT_NEAR(*CalCargasMadera(e, d)->pandeo.BetaX, 0.9500, kTolCargas);
+  EXPECT_NEAR(*CalCargasMadera(e, d)->pandeo.BetaX, 0.90323, kTolCargas);
   e.arriostrado_x = false;
-  EXPECT_NEAR(*CalCargasMadera(e, d)->pandeo.BetaX, 3.0550, kTolCargas);
+  EXPECT_NEAR(*CalCargasMadera(e, d)->pandeo.BetaX, 1.91485, kTolCargas);
 
   // Steel edge at k = 1 (storeys of 3 m above and below), LePil(12) 3 m,
   // column Ix 5696, Iy 2003 cm4, beams 8356 cm4:
@@ -307,6 +313,95 @@ TEST(CargasPilar, TakeDownFeedsTheBucklingFactors) {
   // The steel column length is the typed one, not the storey's.
   e.longitud = 0;
   EXPECT_FALSE(CalCargasAcero(e, d)->pandeo.BetaX);
+}
+
+// The storey below the ground floor counts in the buckling length (DB SE-A
+// 6.3.2.5: eta2 = (Kc + K2)/(Kc + K2 + K21 + K22)). Steel column at the
+// ground-floor level (k = Nplan - 1 = 4) of a work of 5 levels and 2
+// basements, storeys 2.90, HEB 200 (Ix 5696, Iy 2003 cm4), IPE 300 beams
+// (8356 cm4), centre, X 4.50/4.50, Y 5.00/5.00, unbraced.
+// X: eta1 = eta2 = 2 * 5696/2.9/(3928.28 + 2 * 8356/4.5) = 3928.28/7642.06 =
+// 0.51404 (s 1.02808, p 0.26424): beta = sqrt((1 - 0.20562 - 0.03171)/(1 -
+// 0.82246 + 0.15854)) = sqrt(0.76268/0.33608) = 1.5064 (the basement's
+// column dropped: eta2 0.34592, 1.3880).
+// Y: eta = 1381.38/(1381.38 + 2 * 8356/5) = 0.29243 (s 0.58486, p 0.085515):
+// sqrt((1 - 0.11697 - 0.01026)/(1 - 0.46789 + 0.05131)) = 1.2231 (was 1.1693).
+// Timber takes the same storey below.
+TEST(CargasPilar, StoreyBelowTheGroundFloorInTheBucklingLength) {
+  DatosGenerales d = CargasEdificio();
+  d.Nplan = 5, d.Nsot = 2;
+  for (int i = 0; i <= 6; ++i) d.Alturas[i] = 2.9f;
+  EntradaCargasPilar e = CargasPilarDe(4, PosicionPilar::Centro, 4.5, 4.5, 5, 5);
+  e.longitud = 2.9, e.Ix = 5696, e.Iy = 2003, e.Ix_vigas = {8356, 8356, 8356, 8356};
+  const auto r = CalCargasAcero(e, d);
+  ASSERT_TRUE(r && r->pandeo.BetaX && r->pandeo.BetaY);
+  EXPECT_FLOAT_EQ(r->AlturaInferior, 2.9f);
+  EXPECT_NEAR(*r->pandeo.BetaX, 1.5064, kTolCargas);
+  EXPECT_NEAR(*r->pandeo.BetaY, 1.2231, kTolCargas);
+  EXPECT_FLOAT_EQ(CalCargasMadera(e, d)->AlturaInferior, 2.9f);
+  // The work's lowest level (k = 6) stands on the foundation.
+  e.planta = 6;
+  EXPECT_FLOAT_EQ(CalCargasAcero(e, d)->AlturaInferior, 0.0f);
+}
+
+// Each floor's cantilever carries one storey's facade. EHE-08 work, intense
+// control (gammaG 1.35, gammaQ 1.5), 5 levels of 3.00 m, floors 0.35 + 0.15
+// + 0.10 permanent and 0.30 live, enclosure 0.285 t/m2, edge column
+// LuzX1 1.50 (cantilever), LuzX2 7.00, LuzY 5.00/5.00, column above:
+// q = 1.35 * 0.60 + 1.5 * 0.30 = 1.26, qY = 1.26 * 5 = 6.30; the facade on
+// the cantilever's tip 1.35 * 3.00 * 0.285 * 5 = 5.77125 t:
+// Md1 = 0.3 * |6.30 * 49/12 - 6.30 * 2.25/2 - 5.77125 * 1.5| = 0.3 *
+// |25.725 - 7.0875 - 8.656875| = 2.99419 at every floor (summing the
+// storeys above gave 2.99 / 0.40 / 2.20 at k = 1 / 2 / 3). The summed facade
+// stays in the axial force: k = 3, 3 storeys, 1.35 * 2.565 * 5 = 17.31375 t.
+// Steel and timber (same factors): the same moment.
+TEST(CargasPilar, OneStoreysFacadePerFloor) {
+  DatosGenerales d = CargasEdificio();
+  d.Nplan = 5, d.Nsot = 0;
+  for (int i = 0; i <= 5; ++i) {
+    d.PproP[i] = 0.35f, d.ConcP[i] = 0.15f, d.StabP[i] = 0.10f, d.SobrP[i] = 0.30f;
+    d.Alturas[i] = 3.0f;
+  }
+  d.ControlGral = 2;
+  for (int k : {1, 2, 3}) {
+    SCOPED_TRACE(k);
+    EntradaCargasPilar e = CargasPilarDe(k, PosicionPilar::Borde, 1.5, 7, 5, 5);
+    const auto c = CalCargasHormigon(e, d);
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(c->Md1, 2.99419, kTolCargas);
+    EXPECT_NEAR(c->CargaCerramiento, 1.35 * k * 0.855 * 5, 1e-4);
+    e.longitud = 3, e.Ix = e.Iy = 1000;
+    EXPECT_NEAR(CalCargasAcero(e, d)->Md1, 2.99419, kTolCargas);
+    EXPECT_NEAR(CalCargasMadera(e, d)->Md1, 2.99419, kTolCargas);
+  }
+  // The roof carries no storey: no facade on its cantilever. Roof q =
+  // 1.35 * 0.50 + 1.5 * (0.30 + 0.10 snow entry) = 1.275, qY = 6.375: Md1 =
+  // 0.3 * (6.375 * 49/12 - 6.375 * 1.125) = 0.3 * 18.859375 = 5.65781.
+  const auto c = CalCargasHormigon(CargasPilarDe(0, PosicionPilar::Borde, 1.5, 7, 5, 5), d);
+  EXPECT_NEAR(c->Md1, 5.65781, kTolCargas);
+}
+
+// The columns' own weight: gammaG x weight per metre x the storeys carried,
+// this column's included. The hand building (storeys 3.00 m), concrete
+// normal control (gammaG 1.5), 0.30 x 0.30 at 2.5 t/m3 = 0.225 t/m: centre
+// at k = 2 with the column above, storeys 0..2: 1.5 * 0.225 * 9 = 3.0375 t
+// on top of the floors' load; without the column above only its own
+// storey: 1.5 * 0.225 * 3 = 1.0125 t. Steel (gammaG 1.35), HEB 200 at 78.1
+// cm2 * 7.85 = 0.061309 t/m, k = 1: 1.35 * 0.061309 * 6 = 0.49660 t.
+TEST(CargasPilar, ColumnsOwnWeight) {
+  const DatosGenerales d = CargasEdificio();
+  EntradaCargasPilar e = CargasPilarDe(2, PosicionPilar::Centro, 4.5, 4.5, 5, 5);
+  const float sin_peso = CalCargasHormigon(e, d)->Nd;
+  e.peso_pilar = 0.225;
+  auto c = CalCargasHormigon(e, d);
+  EXPECT_NEAR(c->PesoPilar, 3.0375, 1e-5);
+  EXPECT_NEAR(c->Nd, sin_peso + 3.0375, 1e-4);
+  e.pilar_superior = false;
+  EXPECT_NEAR(CalCargasHormigon(e, d)->PesoPilar, 1.0125, 1e-5);
+  EntradaCargasPilar s = CargasPilarDe(1, PosicionPilar::Centro, 4.5, 4.5, 5, 5);
+  s.longitud = 3, s.Ix = 5696, s.Iy = 2003, s.peso_pilar = 78.1 * 7.85e-4;
+  EXPECT_NEAR(CalCargasAcero(s, d)->PesoPilar, 0.49660, 1e-5);
+  EXPECT_NEAR(CalCargasMadera(s, d)->PesoPilar, 0.49660, 1e-5);
 }
 
 TEST(CargasPilar, LevelOutsideTheWorkGivesNoResult) {
@@ -397,8 +492,10 @@ TEST(CargasPilarRh, HandWorkedEdgeColumn) {
   //   q = 1.3311 * 0.55 + 1.479 * 0.20 = 1.02791
   //   S = (3 + 3) * 0.285 = 1.71 t/m; A = (5.15/2 + 1) * 9/2 = 16.0875 m2
   //   CargaCerramiento = 1.3311 * 1.71 * 4.5 = 10.2428 t
-  //   qY = 4.6256; Md1 = 0.3 |4.6256 * 5.15^2/12 - 4.6256/2 - 10.2428|
-  //       = 0.3 |10.2235 - 2.3128 - 10.2428| = 0.6996; Md2 = 0 (equal spans)
+  //   qY = 4.6256; the cantilever carries storey 1's facade alone, 1.3311 *
+  //   0.855 * 4.5 = 5.1214 t: Md1 = 0.3 |4.6256 * 5.15^2/12 - 4.6256/2 -
+  //   5.1214| = 0.3 |10.2235 - 2.3128 - 5.1214| = 0.8368 (0.6996 with both
+  //   storeys' facade); Md2 = 0 (equal spans)
   //   Nd = 16.0875 * (1.3311 * 1.55 + 1.479 * 0.55) + 10.2428 = 56.521 t
   DatosGenerales d = CargasEdificio();
   d.StabP[0] = 0.05f;
@@ -408,7 +505,7 @@ TEST(CargasPilarRh, HandWorkedEdgeColumn) {
   EXPECT_NEAR(c->CargaPerm, 1.55, kTolCargas);
   EXPECT_NEAR(c->CargaVar, 0.55, kTolCargas);
   EXPECT_NEAR(c->CargaCerramiento, 10.243, 1e-3);
-  EXPECT_NEAR(c->Md1, 0.700, 5e-4);
+  EXPECT_NEAR(c->Md1, 0.8368, 5e-4);
   EXPECT_EQ(c->Md2, 0.0f);
   EXPECT_NEAR(c->Nd, 56.521, 1e-3);
   EXPECT_EQ(c->GammaG, 1.3311f);

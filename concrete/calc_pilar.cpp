@@ -17,6 +17,8 @@ namespace {
 constexpr double kPilarPi = 3.14159265358979;
 // Largest magnitude any number may have: far beyond any column.
 constexpr double kPilarMaximo = 1e6;
+// Steel modulus (t/m2) for the yield strain of the approximate method.
+constexpr double kPilarEs = 2e7;
 const char* const kPilarDurabilidad = "Hormigón incompatible por durabilidad";
 
 bool PilarValido(double v) { return std::isfinite(v) && std::fabs(v) <= kPilarMaximo; }
@@ -81,17 +83,9 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
   r.CoefFcd = ehe == 1998 ? 0.85 : 1.0;
   r.LongitudCalculo = static_cast<float>(e.longitud);
 
-  // Gross section and radius of gyration.
-  double Ac, i;
-  if (e.circular) {
-    Ac = kPilarPi * D * D / 4.0;
-    i = D / 4.0;
-  } else {
-    Ac = double(b) * h;
-    i = std::min(std::sqrt(double(h) * h / 12.0), std::sqrt(double(b) * b / 12.0));
-  }
+  // Gross section.
+  const double Ac = e.circular ? kPilarPi * D * D / 4.0 : double(b) * h;
   r.CapHormigon = Ac * fcd;
-  const double lambda = r.LongitudCalculo / i;
   r.CapArmaduraTotal = U[0] + U[1] + U[2] + U[3];
   r.cuantia_excesiva = r.CapArmaduraTotal > r.CapHormigon;
   if (const auto cN = CoeficienteAxil(r.CapHormigon, r.CapArmaduraTotal, N)) {
@@ -102,6 +96,9 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
   // Minimum size (EHE art. 54; NCSE-02 art. 4.5.2 in seismic zones); a
   // circular column has no depth, its diameter is tested.
   const auto menor = [&](float limite) { return b < limite || (h > 0.0f && h < limite); };
+  // A work whose actions were never calculated keeps -1: NCSE-02's rules
+  // cannot be applied, and the engineer must know they were not.
+  if (ac_sismo < 0.0f) av.push_back(AvisoPilar::SismoSinCalcular);
   if (menor(0.25f)) av.push_back(AvisoPilar::DimensionEHE);
   if (ac_sismo > 0.16f) {
     if (menor(0.30f)) av.push_back(AvisoPilar::DimensionSismo30);
@@ -125,14 +122,85 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
   if (Up > Ac * fcd) av.push_back(AvisoPilar::CuantiaMaxima);
   if (Up < 0.004 * Ac * fyd) av.push_back(AvisoPilar::CuantiaMinimaGeometrica);
 
-  // Design moment, by magnitude (symmetric reinforcement), not below the
-  // minimum eccentricity.
-  double M1 = std::fabs(e.Md1);
-  const double M2 = std::fabs(e.Md2);
+  // Design moments, by magnitude (symmetric reinforcement). Each direction
+  // j (0: M1 bending across h, 1: M2 across b; a circle has one) has its own
+  // slenderness and lower limit (EHE art. 43.1.2); where the column is
+  // slender in it, the approximate method's additional eccentricity (EHE-08
+  // art. 43.5.1, EHE-98 art. 43.5.2) is added to that direction's design
+  // eccentricity before the pairs of EHE art. 42.2.1 are formed.
   const double Nc = e.circular ? kPilarPi * D * D / 4.0 * fcd : double(h) * b * fcd;
+  const double nu_d = N / Nc;
+  const int ndir = e.circular ? 1 : 2;
+  const double lados[2] = {e.circular ? D : double(h), double(b)};
+  const double Mtecleado[2] = {
+      e.circular ? std::hypot(e.Md1, e.Md2) : std::fabs(e.Md1), std::fabs(e.Md2)};
+  // The reinforcement factor of each direction: a circle's ring (is² =
+  // r²/2) gives 2; a rectangle from where its bars stand.
+  double beta[2] = {2.0, 1.0};
+  if (!e.circular) {
+    const int n1 = e.num_barras[1], n2 = e.num_barras[2];
+    beta[0] = FactorArmadoPandeo(U[0] + U[1] + 2.0 * U[3], 2.0 * U[2], e.num_barras[3]);
+    if (n1 > 0 && n2 > 0) {
+      const double esquinas = 2.0 * (U[0] / n1 + U[1] / n2);
+      const double interiores = U[0] + U[1] + 2.0 * U[3] - esquinas;
+      const int n_int = n1 == n2 && U[3] == 0.0 ? n1 - 2 : 0;
+      beta[1] = FactorArmadoPandeo(2.0 * U[2] + esquinas, interiores, n_int);
+    } else {
+      beta[1] = FactorArmadoPandeo(2.0 * U[2], U[0] + U[1] + 2.0 * U[3], 0);
+    }
+  }
+  r.ParametroFluencia = ParametroFluencia(ehe);
+  const double eps_y = fyd / kPilarEs;
+  double lam_clase[2] = {0, 0}, linf[2] = {100, 100};
+  bool solo_accidental[2] = {true, true};
+  MomentoDireccion dir[2];
+  for (int j = 0; j < ndir; ++j) {
+    const double ic = e.circular ? D / 4.0 : lados[j] / std::sqrt(12.0);
+    lam_clase[j] = Redondea(r.LongitudCalculo / ic, e.esbeltez_entera ? 0 : 2);
+    const double emin = ExcentricidadMinima(lados[j]);
+    solo_accidental[j] = !(Mtecleado[j] > emin * N);
+    dir[j] = MomentosConMinima(N, Mtecleado[j], lados[j]);
+  }
+  // The lower limit with the eccentricities of the bending that governs in
+  // each direction at first order: the reduced moment where a pair is
+  // reduced onto it, the direction's own moment otherwise.
+  double e2_limite[2] = {0, 0};
+  std::array<FlexionReducida, 2> pares0{};
+  if (N > 0.0) {
+    for (int j = 0; j < ndir; ++j) e2_limite[j] = dir[j].con_minima / N;
+    if (!e.circular) {
+      pares0 = ParesFlexionEsviada(N, dir[0], dir[1], h, b, fcd);
+      bool reducido[2] = {false, false};
+      for (const FlexionReducida& f : pares0) {
+        const int j = f.al_ancho ? 1 : 0;
+        e2_limite[j] = reducido[j] ? std::max(e2_limite[j], f.M / N) : f.M / N;
+        reducido[j] = true;
+      }
+    }
+  }
+  for (int j = 0; j < ndir; ++j) {
+    const double e2 = e2_limite[j];
+    linf[j] = EsbeltezLimiteInferior(nu_d, lados[j],
+                                     RelacionExcentricidadesExtremos(solo_accidental[j]) * e2, e2,
+                                     ehe);
+    if (N > 0.0 && lam_clase[j] >= linf[j] && lam_clase[j] < 100.0) {
+      const double ic = e.circular ? D / 4.0 : lados[j] / std::sqrt(12.0);
+      const double e2d = dir[j].con_minima / N;
+      const double ee =
+          ExcentricidadEquivalente(RelacionExcentricidadesExtremos(solo_accidental[j]) * e2d, e2d);
+      r.ExcentricidadAdicional[j] = ExcentricidadAdicional(
+          beta[j], eps_y, r.ParametroFluencia, lados[j], ee, r.LongitudCalculo, ic);
+      r.FactorArmado[j] = beta[j];
+      dir[j].con_minima += N * r.ExcentricidadAdicional[j];
+      // A typed moment that governs its direction carries its second-order
+      // part in both pairs; an accidental eccentricity acts in its own pair.
+      if (!solo_accidental[j]) dir[j].mantenido = dir[j].con_minima;
+    }
+  }
+
+  int dir_esbeltez = 0;
   if (e.circular) {
-    if (M2 != 0.0) M1 = std::sqrt(M1 * M1 + M2 * M2);
-    M1 = std::max(M1, ExcentricidadMinima(D) * N);
+    const double M1 = dir[0].con_minima;
     r.Md1 = static_cast<float>(M1);
     r.MomentoCalculo = M1;
     // Each bar at its place on the ring through the bars' axes, the
@@ -141,40 +209,55 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
     const double g = FactorCargaCircular(D, fcd, r.CoefFcd, fyd, n, U[0], D / 2.0 - e.recub, N, M1);
     r.CoefGlobal = g > 4.0 ? 4.01 : g;
   } else {
-    // Biaxial bending reduced onto the side the moments load the more, each
-    // moment raised to its minimum eccentricity first.
+    // Each pair reduced onto the side its moments load the more; the pair
+    // of the lower load factor governs (the first on a tie).
     const double hh = h, bb = b;
-    const FlexionReducida f = ReduceFlexionEsviada(N, M1, M2, hh, bb, fcd);
-    const bool al_ancho = f.al_ancho;
-    r.reducida_al_ancho = al_ancho;
-    const double canto = f.canto, ancho = f.ancho;
-    r.Md1 = static_cast<float>(al_ancho ? M1 : f.Mg);
-    r.indice_esviada = f.indice_esviada;
-    const double M = f.M;
-    r.MomentoCalculo = M;
-    // The faces that bend: the main faces (each with its additional bars),
-    // or the side faces, each with its own bars and one corner bar of each
-    // main face. Either way the weaker face stands for both. Where the bar
-    // counts are unknown (an existing column given by its capacities) no
-    // corner bar is counted: a whole main face is no corner.
-    double omega;
-    if (al_ancho) {
-      const int n1 = e.num_barras[1], n2 = e.num_barras[2];
-      const double esquinas = n1 > 0 && n2 > 0 ? U[0] / n1 + U[1] / n2 : 0.0;
-      omega = CuantiaDisponibleCaras(esquinas + U[2], esquinas + U[2], 0.0, Nc);
-    } else {
-      omega = CuantiaDisponibleCaras(U[0], U[1], U[3], Nc);
+    const std::array<FlexionReducida, 2> pares = ParesFlexionEsviada(N, dir[0], dir[1], hh, bb, fcd);
+    bool primero = true;
+    for (int p = 0; p < 2; ++p) {
+      const FlexionReducida& f = pares[p];
+      const bool al_ancho = f.al_ancho;
+      // The faces that bend: the main faces (each with its additional
+      // bars), or the side faces, each with its own bars and one corner bar
+      // of each main face. Either way the weaker face stands for both.
+      // Where the bar counts are unknown (an existing column given by its
+      // capacities) no corner bar is counted: a whole main face is no
+      // corner.
+      double omega;
+      if (al_ancho) {
+        const int n1 = e.num_barras[1], n2 = e.num_barras[2];
+        const double esquinas = n1 > 0 && n2 > 0 ? U[0] / n1 + U[1] / n2 : 0.0;
+        omega = CuantiaDisponibleCaras(esquinas + U[2], esquinas + U[2], 0.0, Nc);
+      } else {
+        omega = CuantiaDisponibleCaras(U[0], U[1], U[3], Nc);
+      }
+      const double K = f.canto * f.canto * f.ancho * fcd;
+      const double beta_p = 0.5 - static_cast<float>(e.recub) / f.canto;
+      const double g = CoefGlobalCompresion(f.M, N, K, Nc, omega, beta_p, r.CoefFcd);
+      if (!primero && !(g < r.CoefGlobal)) continue;
+      primero = false;
+      r.CoefGlobal = g;
+      r.par_esviada = p;
+      r.reducida_al_ancho = al_ancho;
+      r.Md1 = static_cast<float>(p == 0 ? dir[0].con_minima : dir[0].mantenido);
+      r.Md2 = static_cast<float>(p == 1 ? dir[1].con_minima : dir[1].mantenido);
+      r.indice_esviada = f.indice_esviada;
+      r.MomentoCalculo = f.M;
+      r.CuantiaDisponible = omega;
     }
-    r.CuantiaDisponible = omega;
-    const double K = canto * canto * ancho * fcd;
-    const double beta_p = 0.5 - static_cast<float>(e.recub) / canto;
-    r.CoefGlobal = CoefGlobalCompresion(M, N, K, Nc, omega, beta_p, r.CoefFcd);
+    // The slenderness of the governing bending is named, unless the other
+    // direction falls in a worse class: the line never reads "short" where
+    // a direction needs second-order effects.
+    const auto clase = [&](int j) {
+      return lam_clase[j] < linf[j] ? 0 : lam_clase[j] < 100.0 ? 1 : lam_clase[j] < 200.0 ? 2 : 3;
+    };
+    dir_esbeltez = r.reducida_al_ancho ? 1 : 0;
+    if (clase(1 - dir_esbeltez) > clase(dir_esbeltez)) dir_esbeltez = 1 - dir_esbeltez;
   }
-  const double M = r.MomentoCalculo;
-  const double hb = e.circular ? D : double(h);
 
-  // Ties (EHE art. 42.3.1): at least a quarter of the largest bar, at most
-  // 15 times the smallest apart.
+  // Ties (EHE art. 42.3.1): at least a quarter of the largest bar; apart at
+  // most 15 times the smallest bar, the section's smaller side (a circle's
+  // diameter) and 30 cm.
   // A column without ties fails them whatever their spacing says.
   if (e.sin_cercos) {
     r.cercos_cumplen = false;
@@ -184,18 +267,28 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
       r.cercos_cumplen = false;
       av.push_back(AvisoPilar::DiametroCercos);
     }
-    if (static_cast<float>(e.sep_cercos) > 1.5 * e.diam_barra_min) {
+    const float sep = static_cast<float>(e.sep_cercos);
+    if (sep > 1.5 * e.diam_barra_min) {
       r.cercos_cumplen = false;
       av.push_back(AvisoPilar::SeparacionCercos);
     }
+    r.LadoMenorCm = 100.0 * (e.circular ? D : std::min(double(b), double(h)));
+    if (sep > static_cast<float>(r.LadoMenorCm)) {
+      r.cercos_cumplen = false;
+      av.push_back(AvisoPilar::SeparacionCercosLado);
+    }
+    if (sep > 30.0f) {
+      r.cercos_cumplen = false;
+      av.push_back(AvisoPilar::SeparacionCercos30);
+    }
   }
 
-  // Slenderness class (EHE art. 43.1.2). With no axial force there is no
-  // eccentricity: the limit is the formula's own as nu tends to 0.
-  r.EsbeltezMecanica = Redondea(lambda, e.esbeltez_entera ? 0 : 2);
-  const double nu_d = N / Nc;
-  const double e2 = N > 0.0 ? M / N : 0.0;
-  r.EsbeltezLimite = EsbeltezLimiteInferior(nu_d, hb, -e2 / 2.0, e2, ehe);
+  // Slenderness class (EHE art. 43.1.2) of the direction named. With no
+  // axial force there is no eccentricity: the limit is the formula's own as
+  // nu tends to 0.
+  r.EsbeltezMecanica = lam_clase[dir_esbeltez];
+  r.EsbeltezLimite = linf[dir_esbeltez];
+  r.esbeltez_al_ancho = dir_esbeltez == 1;
   if (r.EsbeltezMecanica < r.EsbeltezLimite)
     av.push_back(AvisoPilar::EsbeltezInferior);
   else if (r.EsbeltezMecanica < 100.0)

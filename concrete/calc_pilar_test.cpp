@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -26,33 +27,46 @@ class CalcPilar : public testing::Test {
 
 TEST_F(CalcPilar, HandWorkedColumns) {
   // (a) EHE-98: Nc = 0.09 * 1666.67 = 150 t, cN = (150 + 32.974)/62.85 =
-  // 2.91; K 45, omega 0.21983, beta' 0.35333: 1.93 needs 0.21675 (passes),
-  // 1.94 needs 0.22390 (fails) -> 1.94. lambda = 3/sqrt(0.09/12) = 34.64 < 35.
+  // 2.91; K 45, omega 0.21983, beta' 0.35333. The accidental eccentricity
+  // in each direction in turn (EHE art. 42.2.1): (2, 0) needs 0.21675 at
+  // 1.93, 0.22390 at 1.94 -> 1.94; (2, 0.02 * 62.85 = 1.257) stays about h
+  // (2/0.3 > 1.257/0.3), nu' 0.419 -> beta 0.9: M = 2 + 0.9 * 1.257 =
+  // 3.1313; at 1.71 mu = 0.11899, nu = 0.71649, (0.11899 - 0.55 * 0.71649 *
+  // 0.13351)/(0.88 * 0.35333) = 0.21348 <= 0.21983; at 1.72 mu = 0.11969,
+  // nu = 0.72068: 0.22007 > 0.21983 -> 1.72 governs (the old single pair
+  // gave 1.94). lambda = 3/sqrt(0.09/12) = 34.64 < 35.
   ResultadoPilar r = Calc_Pilar(prueba::PilarA(), 1998, 0.0f);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_DOUBLE_EQ(r.CoefFcd, 0.85);
   EXPECT_NEAR(r.CapHormigon, 150.0, 1e-3);
   EXPECT_NEAR(r.CapArmaduraTotal, 32.974, 1e-3);
-  EXPECT_NEAR(r.CoefGlobal, 1.94, 1e-9);
+  EXPECT_NEAR(r.CoefGlobal, 1.72, 1e-9);
+  EXPECT_NEAR(r.MomentoCalculo, 3.1313, 1e-4);
+  EXPECT_EQ(r.par_esviada, 1);
   EXPECT_DOUBLE_EQ(r.EsbeltezMecanica, 34.64);
   EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 35.0);
-  EXPECT_EQ(r.indice_esviada, -1);
+  EXPECT_EQ(r.indice_esviada, 3);
   TextosResultadoPilar t = TextosResultado(r);
-  EXPECT_EQ(t.TxtRes1, "1,94");
+  EXPECT_EQ(t.TxtRes1, "1,72");
   EXPECT_EQ(t.TxtRes2, "2,91");
   EXPECT_EQ(t.TxtRes3, Msg(294));
   EXPECT_EQ(TextosAvisosPilar(r), (std::vector{Msg(419) + "34,64 < 35,00" + Msg(420)}));
 
   // (b) (a) under EHE-08 with M2 1: nu0 = 62.85/150 = 0.419 -> item 3
-  // ("0.9"), M = 2 + 0.9 * 1 * 0.3/0.3 = 2.9 -> 2.07 (search with 1.0);
-  // lambda inf = 35 * sqrt((0.2/0.419)(1 + 0.24 * 0.3/0.04614 + 3.4 * 2.25)) = 77.27.
+  // ("0.9"). Pair (2, 1): M = 2 + 0.9 * 1 = 2.9 -> 2.07 (search with 1.0);
+  // pair (2, max(1, 1.257)): M = 2 + 0.9 * 1.257 = 3.1313: at 2.01 mu =
+  // 0.13986, nu = 0.84219, (0.13986 - 0.55 * 0.84219 * 0.15781)/(0.88 *
+  // 0.35333) = 0.21473 <= 0.21983; at 2.02: 0.22207 > 0.21983 -> 2.02.
+  // lambda inf of that bending (about h, e2 = 3.1313/62.85 = 0.04982, e1 =
+  // -e2/2, a typed moment governs): 35 * sqrt((0.2/0.419)(1 + 0.24 *
+  // 0.3/0.04982 + 3.4 * 2.25)) = 76.83.
   EntradaPilar b = prueba::PilarA();
   b.Md2 = 1;
   r = Calc_Pilar(b, 2008, 0.0f);
   EXPECT_EQ(r.indice_esviada, 3);
-  EXPECT_NEAR(r.MomentoCalculo, 2.9, 1e-6);
-  EXPECT_EQ(TextosResultado(r).TxtRes1, "2,07");
-  EXPECT_NEAR(r.EsbeltezLimite, 77.27, 5e-3);
+  EXPECT_NEAR(r.MomentoCalculo, 3.1313, 1e-4);
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "2,02");
+  EXPECT_NEAR(r.EsbeltezLimite, 76.83, 5e-3);
 
   // (c) circular, EHE-08: Md1 = sqrt(16 + 9) = 5; Nc = pi * 0.09/4 * 1666.67
   // = 117.81, cN = (117.81 + 49.46)/62.85 = 2.66. Strain compatibility (the
@@ -98,7 +112,10 @@ TEST_F(CalcPilar, DetailingWarnings) {
     e.separacion_barras = c.sep;
     const ResultadoPilar r = Calc_Pilar(e, 1998, c.ac);
     ASSERT_TRUE(r.calculado);
-    std::vector<AvisoPilar> antes(r.avisos.begin(), r.avisos.end() - 1);  // the slenderness line last
+    // The detailing warnings come first; slenderness and capacity follow.
+    std::vector<AvisoPilar> antes;
+    for (AvisoPilar a : r.avisos)
+      if (a < AvisoPilar::CuantiaMinimaAxil) antes.push_back(a);
     EXPECT_EQ(antes, c.esperados);
   }
   EntradaPilar e = prueba::PilarA();
@@ -166,10 +183,11 @@ TEST_F(CalcPilar, BiaxialCoefficientItem) {
   EXPECT_EQ(IndiceEsviada(2.0f), 11);
   EXPECT_EQ(IndiceEsviada(0.03f), 0);
   EXPECT_EQ(IndiceEsviada(-0.5f), 0);
-  // Moments by magnitude: a typed -2 / -1 acts as 2 / 1.
+  // Moments by magnitude: a typed -2 / -1 acts as 2 / 1 (case (b) above:
+  // 2 + 0.9 * 1.257 = 3.1313).
   EntradaPilar e = prueba::PilarA();
   e.Md1 = -2, e.Md2 = -1;
-  EXPECT_NEAR(Calc_Pilar(e, 2008, 0).MomentoCalculo, 2.9, 1e-6);
+  EXPECT_NEAR(Calc_Pilar(e, 2008, 0).MomentoCalculo, 3.1313, 1e-4);
 }
 
 TEST_F(CalcPilar, Refusals) {
@@ -226,8 +244,14 @@ TEST_F(CalcPilar, NoNaNSweep) {
 // The weaker face: omega = 2 * 1.923/105 = 0.03663. At 0.42: mu = 0.05333,
 // nu = 0.08, omega_r = (0.05333 - 0.55 * 0.08 * 0.92)/0.35333 = 0.03637 <=
 // 0.03663; at 0.43: mu = 0.05460, nu = 0.08190, (0.05460 - 0.04136)/0.35333
-// = 0.03748 > 0.03663: 0.43 and Msg 39. Face 1 alone (the old rule) held to
-// 1.50. Face 2 bare: 0.10 (omega_r 0.0069 > 0 at once).
+// = 0.03748 > 0.03663: 0.43 for the pair (4, 0). The accidental
+// eccentricity across b with M 4 kept (EHE art. 42.2.1): (4, 0.02 * 20 =
+// 0.4), still about h, nu' = 20/105 = 0.19 -> beta 0.7: M = 4 + 0.7 * 0.4 =
+// 4.28; at 0.34: mu = 0.04620, nu = 0.06476, (0.04620 - 0.55 * 0.06476 *
+// 0.93524)/0.35333 = 0.03647 <= 0.03663; at 0.35: mu = 0.04756, nu =
+// 0.06667, (0.04756 - 0.03429)/0.35333 = 0.03774 > 0.03663: 0.35 and Msg 39
+// (the single pair gave 0.43). Face 1 alone (an older rule) held to 1.50.
+// Face 2 bare: 0.10 (omega_r 0.0069 > 0 at once).
 EntradaPilar PilarCarasDesiguales() {
   EntradaPilar e = prueba::PilarA();
   e.Fck = 1750, e.Fyk = 22000, e.Fcd = 1750.0 / 1.5, e.Fyd = 22000.0 / 1.15;
@@ -246,11 +270,11 @@ TEST_F(CalcPilar, CapacityFromTheWeakerFace) {
   ResultadoPilar r = Calc_Pilar(e, 2008, 0);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CuantiaDisponible, 0.03663, 5e-5);
-  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,43");
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,35");
   EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente);
   // The faces swapped: the same column, the same factor.
   std::swap(e.cap_armadura[0], e.cap_armadura[1]);
-  EXPECT_EQ(TextosResultado(Calc_Pilar(e, 2008, 0)).TxtRes1, "0,43");
+  EXPECT_EQ(TextosResultado(Calc_Pilar(e, 2008, 0)).TxtRes1, "0,35");
   e.cap_armadura[0] = 0;
   EXPECT_EQ(TextosResultado(Calc_Pilar(e, 2008, 0)).TxtRes1, "0,10");
   // The axial capacity keeps each face's own bars: (105 + 13.462)/20 = 5.92.
@@ -342,13 +366,21 @@ TEST_F(CalcPilar, BiaxialReducedOntoTheGoverningSide) {
 }
 
 // A column with no typed moment is checked about its thinner side too:
-// the 25 x 50 column above with N 200, Md1 = Md2 = 0. Minimum eccentricities
-// 0.50/20 = 0.025 about h (5 t*m, 5/0.5 = 10) and 0.02 about b (4 t*m,
-// 4/0.25 = 16 > 10): about b, M = 4, K 52.083, Nc 208.33, beta' 0.324, the
-// corner bars' omega 0.15828. At 0.98: mu = 0.07526, nu = 0.9408 (factor
-// 0.88): (0.07526 - 0.55 * 0.9408 * 0.0592)/(0.88 * 0.324) = 0.15653 <=
-// 0.15828; at 0.99: mu = 0.07603, nu = 0.9504: (0.07603 - 0.02593)/0.28512
-// = 0.17573 > 0.15828: 0.99 with Msg 39 (about h alone it passed, 1.15).
+// the 25 x 50 column above with N 200, Md1 = Md2 = 0, 3.00 m. Minimum
+// eccentricities 0.50/20 = 0.025 about h (5 t*m) and 0.02 about b (4 t*m).
+// Across b the design eccentricity is the accidental one alone, e1/e2 = 1:
+// nu = 200/208.33 = 0.96, lambda inf = 35 * sqrt((0.2/0.96)(1 + 0.24 *
+// 0.25/0.02)) = 31.95 <= lambda = 3/(0.25/sqrt 12) = 41.57: the approximate
+// method's ea (EHE-08 43.5.1) with beta 1.5 (four corner bars bend, the two
+// middle bars on the axis: (d - d')^2/(4 is^2) = 1/(4/6)), eps_y = 41000/2e7
+// = 0.00205, eps 0.004, ee = e2 = 0.02: 1.18 * 0.00605 * (0.25 + 0.4)/(0.25
+// + 0.2) * 9/(50 * 0.072169) = 0.007139 * 1.4444 * 2.4942 = 0.02572 m.
+// About b, M = 200 * (0.02 + 0.02572) = 9.144, K 52.083, Nc 208.33, beta'
+// 0.324, the corner bars' omega 0.15828. At 0.80: mu = 0.14045, nu = 0.768
+// (factor 0.88): (0.14045 - 0.55 * 0.768 * 0.232)/(0.88 * 0.324) = 0.14890
+// <= 0.15828; at 0.81: mu = 0.14221, nu = 0.7776: (0.14221 - 0.09922)/0.28512
+// = 0.16516 > 0.15828: 0.81 with Msg 39 (without ea 0.99; about h alone
+// 1.15).
 // Given by capacities only (no bar counts) and bent about b (the case above
 // with Md1 8, Md2 7, one side bar of 8.2435 t): no corner bar is known, the
 // side bar alone bends: omega = 2 * 8.2435/208.33 = 0.07914. At 0.37:
@@ -364,8 +396,10 @@ TEST_F(CalcPilar, MinimumEccentricityAboutEitherSide) {
   ResultadoPilar r = Calc_Pilar(e, 2008, 0);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_TRUE(r.reducida_al_ancho);
-  EXPECT_NEAR(r.MomentoCalculo, 4.0, 1e-4);
-  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,99");
+  EXPECT_NEAR(r.ExcentricidadAdicional[1], 0.02572, 1e-5);
+  EXPECT_DOUBLE_EQ(r.ExcentricidadAdicional[0], 0.0);  // lambda 20.8 < 38.5 across h
+  EXPECT_NEAR(r.MomentoCalculo, 9.144, 1e-3);
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,81");
   EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente);
 
   e.Nd = 50, e.Md1 = 8, e.Md2 = 7;
@@ -412,6 +446,191 @@ TEST_F(CalcPilar, SpacingOfAdjacentBars) {
   const ResultadoPilar r = Calc_Pilar(e, 1998, 0.14f);
   EXPECT_EQ(r.avisos.front(), AvisoPilar::SeparacionSismo20);
   EXPECT_EQ(r.avisos.size(), 2u);  // and the slenderness line
+}
+
+// The accidental eccentricity in each direction, one at a time, the other
+// moment kept (EHE art. 42.2.1). b 30, h 60, 4o20 on each main face (4 *
+// 3.1416e-4 * 41000 = 51.522 t), 1o12 on each side face (4.637 t), ties o8,
+// cover 30 (d' = 0.030 + 0.008 + 0.010 = 0.048), HA-25 (fcd 1666.67), 2.00
+// m, N 300, M2 0. Nc = 0.18 * 1666.67 = 300, nu' = 1.0 -> beta 0.5;
+// e_min(h) N = 0.03 * 300 = 9, e_min(b) N = 0.02 * 300 = 6.
+// About h: K = 0.36 * 0.3 * 1666.67 = 180, omega = 2 * 51.522/300 =
+// 0.34348, beta' = 0.5 - 0.048/0.6 = 0.42. About b: K = 0.09 * 0.6 *
+// 1666.67 = 90, the side faces with one corner bar of each main face: omega
+// = 2 * (12.881 + 12.881 + 4.637)/300 = 0.20265, beta' = 0.5 - 0.048/0.3 = 0.34.
+// - M1 11.9: (11.9, 0) about h -> 1.15; (11.9, 6): 6/0.3 = 20 > 11.9/0.6 =
+//   19.83, about b, M = 6 + 0.5 * 11.9 * 0.3/0.6 = 8.975: at 0.93 mu =
+//   0.09274, nu = 0.93, (0.09274 - 0.55 * 0.93 * 0.07)/(0.88 * 0.34) =
+//   0.19030 <= 0.20265; at 0.94 (0.09374 - 0.03619)/0.2992 = 0.20962: 0.94.
+// - M1 12.1: (12.1, 6) now about h (20.17 > 20), M = 12.1 + 0.5 * 6 *
+//   0.6/0.3 = 18.1: at 1.06 mu = 0.10659, nu = 1.06, (0.10659/(0.93 * 0.42)
+//   + 0.06) = 0.33289 <= 0.34348; at 1.07 0.10759/0.3906 + 0.07 = 0.34546:
+//   1.07 (the single pair dropped e_min(b) N and gave 1.15 "Cumple").
+// - M1 20: (20, 6) about h, M = 20 + 6 = 26.0: at 0.97 mu = 0.14011, nu
+//   = 0.97 (factor 0.88): (0.14011 - 0.55 * 0.97 * 0.03)/0.3696 = 0.33578
+//   <= 0.34348; at 0.98 (0.14156 - 0.55 * 0.98 * 0.02)/0.3696 = 0.35383:
+//   0.98 (the pair (20, 0) gave 1.05).
+// Both directions are short: across b lambda = 2/(0.3/sqrt 12) = 23.09
+// below its limit (e1/e2 = 1: at 12.1 35 * sqrt(0.2 * (1 + 0.24 *
+// 0.3/0.02)) = 33.57); across h 11.55. The switch of side at M1 = 12 still
+// makes the factor step up from 0.94 to 1.07.
+TEST_F(CalcPilar, AccidentalEccentricityEachDirectionInTurn) {
+  EntradaPilar e = prueba::PilarA();
+  e.ancho = 0.30, e.canto = 0.60;
+  const double a20 = 3.14159265358979 * 0.01 * 0.01, a12 = 3.14159265358979 * 0.006 * 0.006;
+  e.cap_armadura = {4 * a20 * 41000, 4 * a20 * 41000, a12 * 41000, 0};
+  e.num_barras = {0, 4, 4, 1, 0};
+  e.recub = 0.048;
+  e.diam_barra_max = 20, e.diam_barra_min = 12;
+  e.diam_cercos = 8;
+  e.longitud = 2.0;
+  e.Nd = 300, e.Md2 = 0;
+  struct Caso {
+    double M1;
+    const char* coef;
+    bool al_ancho;
+    double M;
+    bool falla;
+  } casos[] = {{11.9, "0,94", true, 8.975, true},
+               {12.1, "1,07", false, 18.1, false},
+               {20.0, "0,98", false, 26.0, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.M1);
+    e.Md1 = c.M1;
+    const ResultadoPilar r = Calc_Pilar(e, 2008, 0);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_EQ(TextosResultado(r).TxtRes1, c.coef);
+    EXPECT_EQ(r.par_esviada, 1);
+    EXPECT_EQ(r.reducida_al_ancho, c.al_ancho);
+    EXPECT_NEAR(r.MomentoCalculo, c.M, 1e-9);
+    EXPECT_NEAR(r.Md2, 6.0, 1e-6);
+    EXPECT_EQ(r.avisos.back() == AvisoPilar::GlobalInsuficiente, c.falla);
+    EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::EsbeltezInferior), 1);
+    EXPECT_EQ(r.ExcentricidadAdicional, (std::array<double, 2>{0, 0}));
+  }
+}
+
+// The slenderness limit of the plane of bending (EHE-08 art. 43.1.2). Edge
+// column 25 x 50, 3o16 on each 25 cm face, HA-25, B 500 S, N 50 t (500
+// kN), Md1 8, Md2 7 t*m (80, 70 kN*m), 6.96 m: lambda = 6.96/(0.25/sqrt 12)
+// = 96.44. Both pairs reduce about b (7/0.25 = 28 > 8/0.5 = 16): nu' = 0.24
+// -> beta 0.7, M = 7 + 0.7 * 8 * 0.25/0.5 = 9.8, e2 = 9.8/50 = 0.196, e1 =
+// -e2/2 (a typed moment governs): with the side b of that bending lambda
+// inf = 35 * sqrt((0.2/0.24)(1 + 0.24 * 0.25/0.196 + 3.4 * 2.25)) = 35 *
+// sqrt(0.8333 * 8.956) = 95.62 <= 96.44: second-order effects (with h it
+// read 97.24, "pilar corto"). Typed 50 x 25 with the moments swapped the
+// same line. The approximate method then adds across b ea = (1 + 0.12 *
+// 1.5)(0.00205 + 0.004)(0.25 + 20 * 0.056)/(0.25 + 10 * 0.056) * 6.96^2/(50
+// * 0.072169) = 0.007139 * 1.6914 * 13.424 = 0.1621 m (ee = 0.4 * 7/50 =
+// 0.056; beta 1.5, four of six bars at the bending faces).
+TEST_F(CalcPilar, SlendernessLimitOfThePlaneOfBending) {
+  EntradaPilar e = prueba::PilarA();
+  e.ancho = 0.25, e.canto = 0.50;
+  e.cap_armadura = {3 * prueba::kArea16 * 41000, 3 * prueba::kArea16 * 41000, 0, 0};
+  e.num_barras = {0, 3, 3, 0, 0};
+  e.longitud = 6.96;
+  e.Nd = 50, e.Md1 = 8, e.Md2 = 7;
+  EntradaPilar g = e;
+  g.ancho = 0.50, g.canto = 0.25;
+  g.cap_armadura = {2 * prueba::kArea16 * 41000, 2 * prueba::kArea16 * 41000,
+                    prueba::kArea16 * 41000, 0};
+  g.num_barras = {0, 2, 2, 1, 0};
+  g.Md1 = 7, g.Md2 = 8;
+  const ResultadoPilar r = Calc_Pilar(e, 2008, 0), q = Calc_Pilar(g, 2008, 0);
+  ASSERT_TRUE(r.calculado && q.calculado);
+  const std::string linea = Msg(419) + "96,44: Entre 95,62" + Msg(421);
+  for (const ResultadoPilar* x : {&r, &q}) {
+    EXPECT_DOUBLE_EQ(x->EsbeltezMecanica, 96.44);
+    EXPECT_NEAR(x->EsbeltezLimite, 95.62, 5e-3);
+    EXPECT_EQ(std::count(x->avisos.begin(), x->avisos.end(), AvisoPilar::EsbeltezIntermedia), 1);
+    const auto t = TextosAvisosPilar(*x);
+    EXPECT_NE(std::find(t.begin(), t.end(), linea), t.end());
+  }
+  EXPECT_NEAR(r.ExcentricidadAdicional[1], 0.1621, 1e-4);
+  EXPECT_NEAR(q.ExcentricidadAdicional[0], 0.1621, 1e-4);
+  EXPECT_EQ(TextosResultado(r).TxtRes1, TextosResultado(q).TxtRes1);
+}
+
+// The line names the worse class of the two directions. 25 x 50, 3o16 a
+// main face, N 50, Md1 15 (across h), Md2 0, 5.00 m. Across b the design
+// eccentricity is the accidental one alone: lambda = 5/(0.25/sqrt 12) =
+// 69.28 >= 35 * sqrt((0.2/0.24)(1 + 0.24 * 0.25/0.02)) = 63.90, so ea = 1.18
+// * 0.00605 * (0.25 + 0.4)/(0.25 + 0.2) * 25/(50 * 0.072169) = 0.07144 m
+// (beta 1.5); the pair (15, 50 * (0.02 + 0.07144) = 4.572) still reduces
+// about h (30 > 18.3): M = 15 + 0.7 * 4.572 * 0.5/0.25 = 21.401 and governs,
+// though across h lambda 34.64 is short: the line reads across b.
+TEST_F(CalcPilar, TheWorseSlendernessClassIsNamed) {
+  EntradaPilar e = prueba::PilarA();
+  e.ancho = 0.25, e.canto = 0.50;
+  e.cap_armadura = {3 * prueba::kArea16 * 41000, 3 * prueba::kArea16 * 41000, 0, 0};
+  e.num_barras = {0, 3, 3, 0, 0};
+  e.longitud = 5.0;
+  e.Nd = 50, e.Md1 = 15, e.Md2 = 0;
+  const ResultadoPilar r = Calc_Pilar(e, 2008, 0);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_FALSE(r.reducida_al_ancho);
+  EXPECT_NEAR(r.MomentoCalculo, 21.401, 1e-3);
+  EXPECT_NEAR(r.ExcentricidadAdicional[1], 0.07144, 1e-5);
+  EXPECT_TRUE(r.esbeltez_al_ancho);
+  EXPECT_DOUBLE_EQ(r.EsbeltezMecanica, 69.28);
+  EXPECT_NEAR(r.EsbeltezLimite, 63.90, 5e-3);
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::EsbeltezIntermedia), 1);
+}
+
+// Tie spacing by every limit of EHE art. 42.3.1: 15 times the thinnest bar,
+// the smaller side and 30 cm. 30 x 30 with 3o25 a face (15 * 25 mm = 37.5
+// cm), ties o8 at 35 cm: above the side's 30 and 30 cm. 25 x 25 with o20
+// bars (15 * 20 = 30 cm) at 28 cm: above the side's 25 only. 30 cm exactly
+// passes.
+TEST_F(CalcPilar, TieSpacingByEveryLimit) {
+  struct Caso {
+    double lado, diam, sep;
+    std::vector<AvisoPilar> avisos;
+  } casos[] = {
+      {0.30, 25, 35, {AvisoPilar::SeparacionCercosLado, AvisoPilar::SeparacionCercos30}},
+      {0.25, 20, 28, {AvisoPilar::SeparacionCercosLado}},
+      {0.30, 25, 30, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.sep);
+    EntradaPilar e = prueba::PilarA();
+    e.ancho = e.canto = c.lado;
+    e.diam_barra_max = e.diam_barra_min = c.diam;
+    e.diam_cercos = 8;
+    e.sep_cercos = c.sep;
+    const ResultadoPilar r = Calc_Pilar(e, 2008, 0);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    std::vector<AvisoPilar> cercos;
+    for (AvisoPilar a : r.avisos)
+      if (a >= AvisoPilar::DiametroCercos && a <= AvisoPilar::SinCercos) cercos.push_back(a);
+    EXPECT_EQ(cercos, c.avisos);
+    EXPECT_EQ(TextosResultado(r).TxtRes3, c.avisos.empty() ? Msg(294) : Msg(27));
+    if (!c.avisos.empty()) {
+      EXPECT_EQ(TextoAvisoPilar(c.avisos.front(), r),
+                Msg(1617) + " " + (c.lado == 0.30 ? "30,00" : "25,00") + " cm");
+    }
+  }
+  EXPECT_EQ(TextoAvisoPilar(AvisoPilar::SeparacionCercos30, ResultadoPilar{}), Msg(1617) + " 30 cm");
+}
+
+// A work whose seismic action was never calculated (AcSismo -1) says so.
+// 30 x 50, cover 25, ties o6, 3o20 on each 50 cm side (the corner bars
+// and one side bar): a = 2.5 + 0.6 + 1.0 = 4.1 cm, bars (50 - 8.2)/2 = 20.9
+// cm apart along h and 30 - 8.2 = 21.8 across b: at 0.20 g the NCSE-02 15
+// cm warning; at -1 the new warning and no NCSE-02 line.
+TEST_F(CalcPilar, SeismicActionNeverCalculated) {
+  EntradaPilar e = prueba::PilarA();
+  e.ancho = 0.30, e.canto = 0.50;
+  e.separacion_barras = SeparacionBarrasPilar(0.30, 0.50, 0.041, 2, 1);
+  EXPECT_NEAR(e.separacion_barras, 0.218, 1e-12);
+  ResultadoPilar r = Calc_Pilar(e, 2008, 0.20f);
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::SeparacionSismo15), 1);
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::SismoSinCalcular), 0);
+  r = Calc_Pilar(e, 2008, -1.0f);
+  EXPECT_EQ(r.avisos.front(), AvisoPilar::SismoSinCalcular);
+  EXPECT_EQ(TextoAvisoPilar(r.avisos.front(), r), Msg(1766));
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::SeparacionSismo15), 0);
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::SeparacionEHE), 0);
 }
 
 }  // namespace

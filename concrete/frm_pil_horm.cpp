@@ -382,7 +382,7 @@ void FrmPilHorm::DeclaraControles(Formulario& f) {
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", {3180, 540, 9180, 8620}).FijaVisible(false);
 
   AtiendeCargasPilHorm(f, cargas_);
-  AtiendeSeccionPilHorm(f);
+  AtiendeSeccionPilHorm(f, cargas_);
 }
 
 void FrmPilHorm::FijaDefectos(Formulario& f) { DefectosCargasPilHorm(f, cargas_); }
@@ -402,7 +402,8 @@ FrmPilHorm::Lectura FrmPilHorm::LeeEntrada(Formulario& f) {
   if (auto r = RechazoCercosPilHorm(f, circular)) return *r;
   if (auto r = RechazoCarasSinBarras(f, circular)) return *r;
 
-  const std::optional<EntradaCargasPilar> ec = LeeEntradaCargasPilar(f);
+  std::optional<EntradaCargasPilar> ec = LeeEntradaCargasPilar(f);
+  if (ec) ec->peso_pilar = PesoPilarHormigon(f);
   const std::optional<CargasPilar> c = ec ? CalCargasHormigon(*ec, Datos) : std::nullopt;
   if (!c) return Rechazo{Msg(1663), Msg(9)};
 
@@ -443,6 +444,7 @@ FrmPilHorm::Lectura FrmPilHorm::LeeEntrada(Formulario& f) {
   t.TxtQ1 = f("TxtQ", 1).Text();
   t.TxtQ2 = f("TxtQ", 2).Text();
   t.TxtQ3 = f("TxtQ", 3).Text();
+  t.peso_pilares = c->PesoPilar;
   return d;
 }
 

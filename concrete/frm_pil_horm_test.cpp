@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +118,126 @@ TEST_F(FrmPilHormTest, PositionAndSpansDriveTheTakeDown) {
   EXPECT_FALSE(f["PctCuadr"].Visible());
   f("ChPil", 3).UsuarioPulsa();
   EXPECT_TRUE(f("UCArmPilar", 3).Visible());
+}
+
+// The take-down carries the columns' own weight. EHE-08 (gammaG 1.35,
+// gammaQ 1.5), six storeys of 2.90 m, roof 0.45 / 0.14, floors 0.54 / 0.20
+// t/m2; the column at the ground-floor level (k 5) carries the roof and
+// floors 1-5, centre, 4.70 / 4.70 x 5.00 / 5.00 (A = 23.5 m2), 30 x 30,
+// 2o12 a face. Floors: (1.35 * (0.45 + 5 * 0.54) + 1.5 * (0.14 + 5 *
+// 0.20)) * 23.5 = 5.9625 * 23.5 = 140.119 t; the columns, 1.35 * 0.30 *
+// 0.30 * 2.5 = 0.30375 t/m over six storeys (17.40 m): 5.285 t; Nd =
+// 145.404 -> "145,40" (140.12 without it).
+// The check: no moment, e_min N = 0.02 * 145.40 = 2.908 about either side;
+// lambda = 2.90/(0.30/sqrt 12) = 33.49 < lambda inf (e1/e2 = 1) = 35 *
+// sqrt((0.2/0.96933)(1 + 0.24 * 0.30/0.02)) = 34.10: short. U = 2 *
+// 1.131e-4 * 41000 = 9.274 t a face, omega = 2 * 9.274/150 = 0.12365, K 45,
+// beta' = 0.5 - 0.042/0.3 = 0.36: at 0.98 mu = 0.06333, nu = 0.94997,
+// (0.06333 - 0.55 * 0.94997 * 0.05003)/(0.88 * 0.36) = 0.11740 <= 0.12365;
+// at 0.99 mu = 0.06398, nu = 0.95967, (0.06398 - 0.02654)/0.3168 = 0.13475:
+// "0,99" with Msg 39 (1.03 "Cumple" on 140.12).
+TEST_F(FrmPilHormTest, TakeDownCarriesTheColumnsOwnWeight) {
+  Datos.Nplan = 6, Datos.Nsot = 0;
+  Datos.EHE = 2008;
+  Datos.PproP[0] = 0.30f, Datos.ConcP[0] = 0.15f, Datos.SobrP[0] = 0.10f, Datos.StabP[0] = 0.04f;
+  for (int i = 1; i <= 6; ++i)
+    Datos.PproP[i] = 0.30f, Datos.ConcP[i] = 0.14f, Datos.StabP[i] = 0.10f, Datos.SobrP[i] = 0.20f;
+  for (int i = 0; i <= 6; ++i) Datos.Alturas[i] = 2.9f;
+  auto w = Abre();
+  Formulario& f = *w;
+  for (int i : {1, 2}) f("UCArmPilar", i).FijaProp("Diametro", "12");
+  f("LePil", 0).UsuarioEscribe("4,70");
+  f("LePil", 1).UsuarioEscribe("4,70");
+  f["CmbPlanta"].UsuarioElige(5);
+  EXPECT_EQ(f("LePil", 12).Text(), "2,90");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "145,40");
+  EXPECT_EQ(f("TxtQ", 1).Text(), "0,00");
+  EXPECT_EQ(f("TxtQ", 2).Text(), "0,00");
+  // A 40 x 30 section weighs 1.35 * 0.12 * 2.5 * 17.4 = 7.047 t: 147.17.
+  f("txtTramo", 4).UsuarioEscribe("40");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "147,17");
+  f("txtTramo", 4).UsuarioEscribe("30");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "145,40");
+  rec->Limpia();
+  rec->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,99");
+  std::vector<std::string> avisos;
+  for (const auto& r : rec->registros())
+    if (r.tipo == Tipo::Avisos) avisos = r.avisos;
+  EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(39)), 1);
+  EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(419) + "33,49 < 34,10" + Msg(420)), 1);
+  // The weight listed on its own line: 5.285 t.
+  std::ifstream a(fs::path(dir.ruta()) / "Pilar Hormig\xC3\xB3n 01.lHP", std::ios::binary);
+  const std::string listado((std::istreambuf_iterator<char>(a)), {});
+  EXPECT_NE(listado.find(Msg(889) + "\\tab 5,29 t."), std::string::npos);
+}
+
+// A work whose seismic action was never calculated (AcSismo -1) says so in
+// the warnings box and under "Avisos".
+TEST_F(FrmPilHormTest, SeismicActionNeverCalculatedIsTold) {
+  Datos.AcSismo = -1;
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  f("TxtQ", 3).UsuarioEscribe("40");
+  rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  std::vector<std::string> avisos;
+  for (const auto& r : rec->registros())
+    if (r.tipo == Tipo::Avisos) avisos = r.avisos;
+  ASSERT_FALSE(avisos.empty());
+  EXPECT_EQ(avisos.front(), Msg(1766));
+  std::ifstream a(fs::path(dir.ruta()) / "Pilar Hormig\xC3\xB3n 01.lHP", std::ios::binary);
+  const std::string listado((std::istreambuf_iterator<char>(a)), {});
+  EXPECT_NE(listado.find(Msg(1766)), std::string::npos);
+}
+
+// The accidental eccentricity in each direction through the window (the
+// check's hand case, calc_pilar_test AccidentalEccentricityEachDirectionInTurn):
+// EHE-08, HA-25, B 500 S, b 30, h 60, 4o20 on each main face, 1o12 on each
+// side face, ties o8, cover 30, 2.00 m, N 300, M2 0. At M1 11.9 the pair
+// (11.9, 6.0) reduces about b: "0,94" with Msg 39; at 12.1 it reduces about
+// h, M = 12.1 + 0.5 * 6.0 * 0.60/0.30 = 18.1: "1,07" (the single pair gave
+// 1.15 "Cumple").
+TEST_F(FrmPilHormTest, AccidentalEccentricityInEachDirection) {
+  Datos.EHE = 2008;
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  f("txtTramo", 3).UsuarioEscribe("30");
+  f("txtTramo", 4).UsuarioEscribe("60");
+  for (int i : {1, 2}) {
+    f("UCArmPilar", i).FijaProp("NumBarras", "4");
+    f("UCArmPilar", i).FijaProp("Diametro", "20");
+  }
+  f("ChPil", 3).UsuarioPulsa();  // one 12 mm bar on each side face
+  f["UCCercos"].FijaProp("Diametro", "8");
+  // Cover 30 mm (d' = 0.030 + 0.008 + 0.010 = 0.048).
+  Control& recub = f["CmbRecub"];
+  for (int i = 0; i < recub.ListCount(); ++i)
+    if (LeeNumero(std::string_view(recub.List(i))) == 30) recub.UsuarioElige(i);
+  ASSERT_EQ(LeeNumero(std::string_view(recub.List(recub.ListIndex()))), 30);
+  f("LePil", 12).UsuarioEscribe("2");
+  f("TxtQ", 3).UsuarioEscribe("300");
+  f("TxtQ", 2).UsuarioEscribe("0");
+  const struct {
+    const char* M1;
+    const char* coef;
+    int avisos39;
+  } casos[] = {{"11,9", "0,94", 1}, {"12,1", "1,07", 0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.M1);
+    f("TxtQ", 1).UsuarioEscribe(c.M1);
+    rec->Limpia();
+    rec->Responde(Boton::Yes);
+    ASSERT_TRUE(w->Calcula());
+    EXPECT_EQ(f["TxtRes1"].Text(), c.coef);
+    std::vector<std::string> avisos;
+    for (const auto& r : rec->registros())
+      if (r.tipo == Tipo::Avisos) avisos = r.avisos;
+    EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(39)), c.avisos39);
+  }
 }
 
 // Calculate's checks before anything is written; only the chosen
@@ -285,9 +407,11 @@ TEST_F(FrmPilHormTest, WindowPreparesTheColumn) {
 // cover 30, HA-25 (fcd 2500/1.5 = 1666.67), B 500 S (fyd 41000, capped),
 // EHE-98, 3.00 m, N 62.85, M1 2, M2 0. U1 = U2 = 2 x 2.0106e-4 x 41000 =
 // 16.487 t; Nc = 0.09 x 1666.67 = 150 t; cN = (150 + 32.97)/62.85 = 2.91.
-// Load factor: at 1.93 omega_req 0.21675 <= omega_av 0.21983 passes, at 1.94
-// 0.22390 fails -> "1,94". lambda = 3/sqrt(0.09/12) = 34.64 < 35: the one
-// slenderness warning.
+// Load factor, the accidental eccentricity across b with M1 kept (EHE art.
+// 42.2.1): (2, 0.02 x 62.85 = 1.257) about h, nu' 0.419 -> beta 0.9, M =
+// 2 + 0.9 x 1.257 = 3.1313: at 1.71 omega_req 0.21348 <= omega_av 0.21983,
+// at 1.72 0.22007 fails -> "1,72" (the pair (2, 0) alone gave 1.94).
+// lambda = 3/sqrt(0.09/12) = 34.64 < 35: the one slenderness warning.
 TEST_F(FrmPilHormTest, HandWorkedColumnThroughTheWindow) {
   auto w = Abre();
   Formulario& f = *w;
@@ -298,7 +422,7 @@ TEST_F(FrmPilHormTest, HandWorkedColumnThroughTheWindow) {
   f("TxtQ", 2).UsuarioEscribe("0");
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "1,94");
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,72");
   EXPECT_EQ(f["TxtRes2"].Text(), "2,91");
   EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));  // ties 6 >= 16/4, 15 <= 15 x 16 mm
   EXPECT_FALSE(f["txtW"].Visible());
@@ -318,7 +442,12 @@ TEST_F(FrmPilHormTest, HandWorkedColumnThroughTheWindow) {
 // K 45, delta 0.35333. At 0.89: mu = 0.09889, nu = 0.23733, omega_r =
 // (0.09889 - 0.55 x 0.23733 x 0.61267)/0.35333 = 0.05353 <= 0.05496; at
 // 0.90: mu = 0.1, nu = 0.24, (0.1 - 0.08052)/0.35333 = 0.05513 > 0.05496:
-// "0,90" with Msg 39 (face 1 on both faces held far beyond 1).
+// 0.90 for (5, 0). With the accidental eccentricity across b, (5, 0.02 x
+// 40 = 0.8), nu' 0.267 -> beta 0.8: M = 5 + 0.8 x 0.8 = 5.64; at 0.69 mu =
+// 0.08648, nu = 0.184, (0.08648 - 0.55 x 0.184 x 0.666)/0.35333 = 0.05400
+// <= 0.05496; at 0.70 mu = 0.08773, nu = 0.18667, (0.08773 - 0.06810)/
+// 0.35333 = 0.05556 > 0.05496: "0,70" with Msg 39 (face 1 on both faces
+// held far beyond 1).
 // A tie picker of no ties: "NO" and its warning.
 TEST_F(FrmPilHormTest, WeakerFaceAndNoTies) {
   auto w = Abre();
@@ -333,7 +462,7 @@ TEST_F(FrmPilHormTest, WeakerFaceAndNoTies) {
   f("TxtQ", 2).UsuarioEscribe("0");
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,90");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,70");
   EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));
   std::vector<std::string> avisos;
   for (const auto& r : rec->registros())

@@ -22,6 +22,7 @@ std::string TextoAvisoPilar(AvisoPilar a, const ResultadoPilar& r) {
   const std::string l = D2(r.EsbeltezMecanica);
   const std::string linf = D2(r.EsbeltezLimite);
   switch (a) {
+    case AvisoPilar::SismoSinCalcular: return Msg(1766);
     case AvisoPilar::DimensionEHE: return Msg(1410) + " 25 cm (EHE)";
     case AvisoPilar::DimensionSismo30: return Msg(1410) + " 30 cm (NCSE-02; ac > 0,16g)";
     case AvisoPilar::DimensionSismo25: return Msg(1410) + " 25 cm (NCSE-02; ac > 0,12g)";
@@ -33,6 +34,8 @@ std::string TextoAvisoPilar(AvisoPilar a, const ResultadoPilar& r) {
     case AvisoPilar::CuantiaMinimaGeometrica: return Msg(416);
     case AvisoPilar::DiametroCercos: return Msg(417);
     case AvisoPilar::SeparacionCercos: return Msg(418);
+    case AvisoPilar::SeparacionCercosLado: return Msg(1617) + " " + D2(r.LadoMenorCm) + " cm";
+    case AvisoPilar::SeparacionCercos30: return Msg(1617) + " 30 cm";
     case AvisoPilar::SinCercos: return Msg(1596);
     case AvisoPilar::EsbeltezInferior: return Msg(419) + l + " < " + linf + Msg(420);
     case AvisoPilar::EsbeltezIntermedia: return Msg(419) + l + ": Entre " + linf + Msg(421);
@@ -107,11 +110,22 @@ void Cuerpo(listado::Lineas& L, const EntradaPilar& e, const ResultadoPilar& r,
   L("Tex1", Msg(124), caja(t.TxtQ3) + " " + u.Fuerza);
   L("Tex1", Msg(125), caja(t.TxtQ1) + " " + u.Momento);
   L("Tex1", Msg(126), caja(t.TxtQ2) + " " + u.Momento);
-  // The design moment, where the check changed the typed one.
+  // The take-down's share of the columns' own weight in the axial force
+  // it proposes.
+  if (t.peso_pilares > 0.0) L("Tex1", Msg(889), fuerza(t.peso_pilares));
+  // The design moment, where the check changed the typed one: a circle's
+  // resultant; a rectangle's governing pair (across h / across b).
   if (e.circular)
     L("Tex1", Msg(436), momento(r.Md1));
-  else if (r.Md1 > std::fabs(e.Md1))
-    L("Tex1", Msg(435), momento(r.Md1));
+  else if (r.Md1 > std::fabs(e.Md1) || r.Md2 > std::fabs(e.Md2))
+    L("Tex1", Msg(435), D2(u.FactMomento * r.Md1) + " / " + momento(r.Md2));
+  // The approximate method's additional eccentricity of each slender
+  // direction, with its beta and the creep parameter taken.
+  for (int j = 0; j < 2; ++j)
+    if (r.ExcentricidadAdicional[j] > 0.0)
+      L("Tex1", Msg(1764) + (e.circular ? "" : j == 0 ? " (h)" : " (b)"),
+        D2(100.0 * r.ExcentricidadAdicional[j]) + " cm (β " + D2(r.FactorArmado[j]) + "; ε " +
+            D2(1000.0 * r.ParametroFluencia) + " ‰)");
 
   L("Tit3", Msg(127));
   L("Tex1", Msg(128),

@@ -34,6 +34,9 @@ struct TextosVentanaPilar {
   std::string cemento;                 // EHE-08
   int posicion = 0;                    // 0 centre, 1 edge, 2 corner
   std::string TxtQ1, TxtQ2, TxtQ3;     // the load boxes as typed (work's units)
+  // The factored weight of the columns carried (t) in the take-down's
+  // axial force for this column as the window stands; 0: none listed.
+  double peso_pilares = 0;
 };
 
 using LineaListadoPilar = listado::Linea;

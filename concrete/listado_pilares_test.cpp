@@ -64,11 +64,14 @@ TEST_F(ListadoPilar, RectangularTechnicalUnits) {
       {"Tex1", Msg(124), "62,85 t."},
       {"Tex1", Msg(125), "2,00 m\xC2\xB7t"},
       {"Tex1", Msg(126), "0,00 m\xC2\xB7t"},
-      // No design-moment line: 2 is above e_min N = 0.02 * 62.85 = 1.257.
+      // The governing pair takes the accidental eccentricity across b,
+      // e_min N = 0.02 * 62.85 = 1.257, M1 2 kept (load factor 1.72, see
+      // calc_pilar_test): across h / across b.
+      {"Tex1", Msg(435), "2,00 / 1,26 m\xC2\xB7t"},
       {"Tit3", Msg(127), ""},
       {"Tex1", Msg(128), "150,00 t. + 32,97t."},
       {"Tex1", Msg(437), "2,91"},
-      {"Tex1", Msg(438), "1,94"},
+      {"Tex1", Msg(438), "1,72"},
       {"Tit3", Msg(29), ""},
       {"Tex1", Msg(419) + "34,64 < 35,00" + Msg(420), ""},
       {"FinD", "", ""},
@@ -115,12 +118,16 @@ TEST_F(ListadoPilar, CircularSI) {
 }
 
 TEST_F(ListadoPilar, DesignMomentLineAndUnfailedSearch) {
-  // M1 1 raised to e_min N = 0.02 * 62.85 = 1.257: line 23a with 1,26.
+  // M1 1: the pair (1.257, 0) gives M 1.257; the pair (1, 1.257) reduces
+  // about b, M = 1.257 + 0.9 * 1 = 2.157, and governs: the line gives the
+  // pair's moments across h and across b, 1,00 / 1,26.
   EntradaPilar e = prueba::PilarA();
   e.Md1 = 1;
   ResultadoPilar r = Calc_Pilar(e, 1998, 0);
+  EXPECT_EQ(r.par_esviada, 1);
   std::vector<LineaP> lineas = Listado_pilares(e, r, {}, 1998, 1);
-  EXPECT_NE(std::find(lineas.begin(), lineas.end(), LineaP{"Tex1", Msg(435), "1,26 m\xC2\xB7t"}),
+  EXPECT_NE(std::find(lineas.begin(), lineas.end(),
+                      LineaP{"Tex1", Msg(435), "1,00 / 1,26 m\xC2\xB7t"}),
             lineas.end());
   // A search that never failed lists ">4", as the result box shows it.
   e = prueba::PilarA();
@@ -148,9 +155,10 @@ class ArchivoListadoPilar : public testing::Test {
 //   U1 = U2 = 2 * pi * 0.008^2 * 41000 = 16.487 t, faces 32.974 -> "32,97";
 //   lateral faces hold no bars -> "0,00"
 //   concrete 0.30 * 0.30 * 2500/1.5 = 150.00 t; steel 4 bars = 32.97 t
-//   cN = 182.97 / 62.85 = 2.911 -> "2,91"; load factor 1.94 (fails first there)
-//   e_min = max(0.30/20, 0.02) = 0.02 m, 0.02 * 62.85 = 1.257 < 2: no line
-//   with the design moment
+//   cN = 182.97 / 62.85 = 2.911 -> "2,91"; load factor 1.72, the pair with
+//   the accidental eccentricity across b (M 2 + 0.9 * 1.257 = 3.1313)
+//   e_min = max(0.30/20, 0.02) = 0.02 m, 0.02 * 62.85 = 1.257: the design
+//   moment line "2,00 / 1,26"
 //   fck 0.1 * 2500 = "250.0" (always a point), fyk 0.1 * 51000 = "5100"
 //   lambda = 3 / sqrt(0.09/12) = 34.64 < 35: the one warning
 // Accents of lower-case letters go out as \'hh, the rest of the code page
@@ -205,10 +213,11 @@ TEST_F(ArchivoListadoPilar, ListadoEnEspanolByteAByte) {
       T + "Axil de c\\'e1lculo Nd:\\tab 62,85 t.\\par\r\n" +
       T + "Momento de c\\'e1lculo m\\'e1ximo Md1:\\tab 2,00 m\\'b7t\\par\r\n" +
       T + "Momento de c\\'e1lculo m\\'ednimo Md2:\\tab 0,00 m\\'b7t\\par\r\n" +
+      T + "Momento de c\\'e1lculo con la excentricidad m\\'ednima:\\tab 2,00 / 1,26 m\\'b7t\\par\r\n" +
       T3 + "Resultados\\par\r\n" +
       T + "Capacidad a compresi\\'f3n (hormig\\'f3n + armadura):\\tab 150,00 t. + 32,97t.\\par\r\n" +
       T + "Coeficiente de seguridad a axil:\\tab 2,91\\par\r\n" +
-      T + "Coeficiente de seguridad global:\\tab 1,94\\par\r\n" +
+      T + "Coeficiente de seguridad global:\\tab 1,72\\par\r\n" +
       T3 + "Avisos\\par\r\n" +
       T + "Esbeltez mec\\'e1nica del pilar: 34,64 < 35,00: pilar corto, no es necesario "
           "considerar los efectos de segundo orden.\\tab \\par\r\n"

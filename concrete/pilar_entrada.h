@@ -49,6 +49,7 @@ struct EntradaPilar {
 
 // The warnings of the check, in the order they are found.
 enum class AvisoPilar {
+  SismoSinCalcular,      // the work's seismic action never calculated: NCSE-02 not checked
   DimensionEHE,          // a side below 25 cm
   DimensionSismo30,      // a side below 30 cm, ac > 0.16 g
   DimensionSismo25,      // a side below 25 cm, ac > 0.12 g
@@ -60,6 +61,8 @@ enum class AvisoPilar {
   CuantiaMinimaGeometrica,  // steel below 0.004 Ac fyd
   DiametroCercos,        // ties thinner than a quarter of the largest bar
   SeparacionCercos,      // ties further apart than 15 times the smallest bar
+  SeparacionCercosLado,  // ties further apart than the smaller side (a circle's diameter)
+  SeparacionCercos30,    // ties further apart than 30 cm
   SinCercos,             // no ties at all
   EsbeltezInferior,      // lambda below the lower limit
   EsbeltezIntermedia,    // between the lower limit and 100
@@ -81,9 +84,19 @@ struct ResultadoPilar {
   bool cuantia_excesiva = false;  // the steel's capacity above the concrete's
   bool coef_axil_calculado = false;  // false with no axial force (">10")
   double CoefAxil = 0;          // (Nc + U)/N
-  double Md1 = 0;               // moment after the resultant and the minimum eccentricity
+  // Design moments of the governing pair (t·m): across h (a circle's
+  // resultant) and across b, with the minimum and additional eccentricities.
+  double Md1 = 0, Md2 = 0;
+  int par_esviada = 0;          // 0: accidental eccentricity across h, 1: across b
   int indice_esviada = -1;      // rectangular biaxial case: item of the coefficient list
-  bool reducida_al_ancho = false;  // biaxial bending reduced about b (|Md2|/b > |Md1|/h)
+  bool reducida_al_ancho = false;  // the governing pair reduced about b
+  // Approximate method (EHE art. 43.5): additional eccentricity (m) and
+  // reinforcement factor beta of each direction (across h, across b), 0
+  // where the column is not slender in it; the creep parameter taken.
+  std::array<double, 2> ExcentricidadAdicional{};
+  std::array<double, 2> FactorArmado{};
+  double ParametroFluencia = 0;
+  double LadoMenorCm = 0;       // smaller side (a circle's diameter), cm: the ties' limit
   double MomentoCalculo = 0;    // M of the capacity search
   double CuantiaDisponible = 0; // omega of the rectangular search (the weaker face)
   // Load factor (4.01 when nothing failed up to 4): the simplified
@@ -93,6 +106,7 @@ struct ResultadoPilar {
   bool cercos_cumplen = true;
   double EsbeltezMecanica = 0;  // lambda, rounded to 2 decimals (whole for an existing column)
   double EsbeltezLimite = 0;    // lambda inf
+  bool esbeltez_al_ancho = false;  // the slenderness named is the one across b
   std::vector<AvisoPilar> avisos;
 };
 

@@ -167,6 +167,10 @@ void Campos(Io& io, Registro& d) {
   }
   io.Booleano(d.VerEstrRehabHA);
   io.FinLinea();
+  // Added later, and only once the wind was calculated: a work written
+  // before (or never calculated) ends above and keeps -1, as the format
+  // always was.
+  io.VientoObra(d);
 }
 
 struct Escritura {
@@ -176,6 +180,12 @@ struct Escritura {
   void Texto(const std::string& v) { w.Texto(v); }
   void Booleano(bool v) { w.Booleano(v); }
   void FinLinea() { w.FinLinea(); }
+  void VientoObra(const DatosGenerales& d) {
+    if (d.ZonaVientoObra < 0 || d.EntornoVientoObra < 0) return;
+    w.Entero(d.ZonaVientoObra);
+    w.Entero(d.EntornoVientoObra);
+    w.FinLinea();
+  }
   void Cuentas(const DatosGenerales&) {}
 };
 
@@ -186,6 +196,19 @@ struct Lectura {
   void Texto(std::string& v) { v = r.Texto(); }
   void Booleano(bool& v) { v = r.Booleano(); }
   void FinLinea() {}
+  // Anything after the last item that is not the wind's zone and
+  // roughness is ignored, as it always was.
+  void VientoObra(DatosGenerales& d) {
+    if (r.AlFinal()) return;
+    try {
+      const std::int16_t zona = r.Entero(), entorno = r.Entero();
+      if (zona >= 0 && zona <= 2 && entorno >= 0 && entorno <= 4) {
+        d.ZonaVientoObra = zona;
+        d.EntornoVientoObra = entorno;
+      }
+    } catch (const AppError&) {
+    }
+  }
   // Counts beyond the arrays would read past them; storeys the file does
   // not hold take the heights of the rule for the floors it has.
   void Cuentas(DatosGenerales& d) {

@@ -317,6 +317,26 @@ TEST_F(ArchivoObraTest, AFailedSaveKeepsThePreviousFile) {
   EXPECT_FALSE(ExisteArchivo("DATOS.~CE"));
 }
 
+// The wind's zone and roughness travel after the last item once the wind
+// was calculated; a work written before (the fixture) keeps -1, and a
+// trailing line that is no zone and roughness is ignored.
+TEST_F(ArchivoObraTest, WindZoneAndRoughnessTravelAfterTheLastItem) {
+  DatosGenerales d = DatosPorDefecto(1);
+  d.ZonaVientoObra = 2, d.EntornoVientoObra = 1;
+  const std::string escrito = EscribeDatosGenerales(d);
+  EXPECT_EQ(escrito.substr(escrito.size() - 13), "#TRUE#\r\n2,1\r\n");
+  float version = 0;
+  const DatosGenerales l = LeeDatosGenerales(escrito, version);
+  EXPECT_EQ(l.ZonaVientoObra, 2);
+  EXPECT_EQ(l.EntornoVientoObra, 1);
+  const DatosGenerales antiguo = LeeDatosGenerales(Fixture("datos_defecto.~ce"), version);
+  EXPECT_EQ(antiguo.ZonaVientoObra, -1);
+  EXPECT_EQ(antiguo.EntornoVientoObra, -1);
+  EXPECT_EQ(EscribeDatosGenerales(antiguo), Fixture("datos_defecto.~ce"));
+  const DatosGenerales raro = LeeDatosGenerales(Fixture("datos_defecto.~ce") + "7,9\r\n", version);
+  EXPECT_EQ(raro.ZonaVientoObra, -1);
+}
+
 TEST_F(ArchivoObraTest, MissingFiles) {
   std::string t = "x";
   EXPECT_EQ(ArchivoObra("DATOS.~CE", "I", t), ResultadoArchivo::Ausente);

@@ -56,6 +56,66 @@ FlexionReducida ReduceFlexionEsviada(double N, double M1, double M2, double h, d
   return f;
 }
 
+FlexionReducida ReduceParEsviada(double N, double Mh, double Mb, double h, double b, double fcd) {
+  FlexionReducida f;
+  const double mh = std::fabs(Mh), mb = std::fabs(Mb);
+  f.al_ancho = mb / b > mh / h;
+  f.canto = f.al_ancho ? b : h;
+  f.ancho = f.al_ancho ? h : b;
+  f.Mg = f.al_ancho ? mb : mh;
+  f.Mo = f.al_ancho ? mh : mb;
+  f.M = f.Mg;
+  if (f.Mo != 0.0) {
+    f.indice_esviada = IndiceEsviada(static_cast<float>(N / (h * b * fcd)));
+    f.M = f.Mg + CoefEsviada(f.indice_esviada) * f.Mo * f.canto / f.ancho;
+  }
+  return f;
+}
+
+MomentoDireccion MomentosConMinima(double N, double M, double lado) {
+  const double m = std::fabs(M);
+  return {std::max(m, ExcentricidadMinima(lado) * N), m};
+}
+
+std::array<FlexionReducida, 2> ParesFlexionEsviada(double N, const MomentoDireccion& h_dir,
+                                                   const MomentoDireccion& b_dir, double h,
+                                                   double b, double fcd) {
+  return {ReduceParEsviada(N, h_dir.con_minima, b_dir.mantenido, h, b, fcd),
+          ReduceParEsviada(N, h_dir.mantenido, b_dir.con_minima, h, b, fcd)};
+}
+
+double RelacionExcentricidadesExtremos(bool solo_accidental) { return solo_accidental ? 1.0 : -0.5; }
+
+double ExcentricidadEquivalente(double e1, double e2) {
+  return std::max(0.6 * e2 + 0.4 * e1, 0.4 * e2);
+}
+
+double ParametroFluencia(int ehe) { return ehe == 1998 ? 0.0035 : 0.004; }
+
+double ExcentricidadAdicional(double beta, double eps_y, double eps, double h, double ee,
+                              double l0, double ic) {
+  return (1.0 + 0.12 * beta) * (eps_y + eps) * (h + 20.0 * ee) / (h + 10.0 * ee) * l0 * l0 /
+         (50.0 * ic);
+}
+
+double FactorArmadoPandeo(double flexion, double laterales, int n_laterales) {
+  const double total = flexion + laterales;
+  if (!(total > 0.0)) return 1.0;
+  // is² in units of ((d - d')/2)²: the bending faces at 1, the side bars at
+  // their places along the face (or spread evenly: 1/3).
+  double y2 = 1.0 / 3.0;
+  if (n_laterales > 0) {
+    double s = 0.0;
+    for (int k = 1; k <= n_laterales; ++k) {
+      const double y = -1.0 + 2.0 * k / (n_laterales + 1);
+      s += y * y;
+    }
+    y2 = s / n_laterales;
+  }
+  const double is2 = (flexion + laterales * y2) / total;
+  return 1.0 / is2;
+}
+
 double FactorAlfaCompresion(double nu, double coef_fcd) {
   if (nu < 0.4) return 1.0;
   if (nu < 0.55) return 0.93;

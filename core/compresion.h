@@ -54,8 +54,11 @@ int IndiceEsviada(float nu0);
 // β of an item of the list (AppError 9 outside it).
 double CoefEsviada(int indice);
 
-// Biaxial bending of a rectangle reduced onto one side: M1 bends it with
-// depth h, M2 with depth b (magnitudes, t·m; N in t, fcd in t/m2). Each
+// Biaxial bending of a rectangle reduced onto one side in one pair: M1
+// bends it with depth h, M2 with depth b (magnitudes, t·m; N in t, fcd in
+// t/m2). It keeps the minimum eccentricity of the other side only where
+// that side governs: EHE art. 42.2.1 asks for both pairs, which
+// ParesFlexionEsviada below forms (the concrete columns use it). Each
 // moment is first raised to its own minimum eccentricity, so that a column
 // with little moment is also checked about its thinner side; the side the
 // raised moments load the more (M2/b > M1/h) governs, and the other moment
@@ -72,10 +75,70 @@ struct FlexionReducida {
 FlexionReducida ReduceFlexionEsviada(double N, double M1, double M2, double h, double b,
                                      double fcd);
 
+// One pair of design moments reduced onto one side: Mh bends the rectangle
+// with depth h, Mb with depth b (magnitudes, t·m, already raised where the
+// pair takes its accidental eccentricity); the side with the larger M/side
+// governs and the other moment is added as β·Mo·canto/ancho.
+FlexionReducida ReduceParEsviada(double N, double Mh, double Mb, double h, double b, double fcd);
+
+// The design moments of one direction for the two pairs: `con_minima` where
+// the pair takes the accidental eccentricity in this direction (the typed
+// moment raised to e_min·N, plus any second-order part), `mantenido` where
+// the pair takes it in the other one (the first-order moment kept).
+struct MomentoDireccion {
+  double con_minima = 0;
+  double mantenido = 0;
+};
+// The direction's moments from the typed one alone: max(|M|, e_min(lado)·N)
+// and |M|.
+MomentoDireccion MomentosConMinima(double N, double M, double lado);
+
+// EHE art. 42.2.1: the minimum eccentricity acts in the most unfavourable
+// direction, one direction at a time, with the other first-order moment
+// kept: the pairs (h.con_minima, b.mantenido) and (h.mantenido,
+// b.con_minima), each reduced by ReduceParEsviada. The check takes the pair
+// of the lower capacity (a deep side governing one pair may still leave
+// the thin side the weaker one).
+std::array<FlexionReducida, 2> ParesFlexionEsviada(double N, const MomentoDireccion& h_dir,
+                                                   const MomentoDireccion& b_dir, double h,
+                                                   double b, double fcd);
+
 // Lower slenderness limit (EHE-08 art. 43.1.2), capped at 100: nu = N/Nc,
 // first-order eccentricities e2 (larger) and e1 (m), h the depth in the
 // plane of buckling. EHE-98 takes 35. A non-positive nu or e2 (no axial
 // force, no moment) gives the formula's limit, 100.
 double EsbeltezLimiteInferior(double nu, double h, double e1, double e2, int ehe);
+
+// Ratio e1/e2 of the end eccentricities the lower slenderness limit takes
+// in one direction: where the design eccentricity is the accidental one
+// alone (no typed moment above e_min·N) it stands equal at both ends (1,
+// the least favourable); where a typed moment governs, double curvature
+// (-0.5).
+double RelacionExcentricidadesExtremos(bool solo_accidental);
+
+// Equivalent first-order eccentricity of a braced column (EHE art.
+// 43.5.1): 0.6·e2 + 0.4·e1, not below 0.4·e2 (m).
+double ExcentricidadEquivalente(double e1, double e2);
+
+// Creep parameter ε of the approximate method: EHE-08 art. 43.5.1 gives
+// 0.003 when the quasi-permanent axial force is at most 70 % of the total
+// and 0.004 above; the windows do not know that share and take the larger.
+// EHE-98 art. 43.5.2 has the fixed 0.0035.
+double ParametroFluencia(int ehe);
+
+// Additional (second-order) eccentricity of the approximate method (EHE-08
+// art. 43.5.1; EHE-98 art. 43.5.2), m: (1 + 0.12β)(εy + ε)·(h + 20·ee)/(h +
+// 10·ee)·l0²/(50·ic). beta: reinforcement factor (d - d')²/(4·is²); eps_y =
+// fyd/Es; h, ee, l0, ic in m for the direction considered.
+double ExcentricidadAdicional(double beta, double eps_y, double eps, double h, double ee,
+                              double l0, double ic);
+
+// Reinforcement factor β = (d - d')²/(4·is²) of EHE art. 43.5.1 for a
+// rectangle bent in one plane: `flexion` the steel (As·fyd, any unit) on
+// the two faces that bend, at ±(d - d')/2; `laterales` the steel of the two
+// faces along the bending plane, `n_laterales` bars evenly spaced between
+// them on each face (0 when unknown: spread evenly). Two bending faces give
+// 1, bars along the sides only 3 in the limit. 1 with no steel at all.
+double FactorArmadoPandeo(double flexion, double laterales, int n_laterales);
 
 }  // namespace zv

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -91,6 +92,60 @@ TEST(Compresion, BiaxialCoefficientByReducedAxialForce) {
   }
   for (int i = 0; i < 12; ++i) EXPECT_EQ(CoefEsviada(i), LeeNumero(std::string_view(kItemsEsviada[i]))) << i;
   EXPECT_THROW(CoefEsviada(12), AppError);
+}
+
+// EHE art. 42.2.1: the accidental eccentricity in one direction at a time.
+// b 0.30, h 0.60, N 300, fcd 1666.67 (nu' = 1.0 -> beta 0.5), M1 12.1, M2
+// 0: e_min(h) N = 9, e_min(b) N = 6. Pair 1 (12.1, 0): about h, M 12.1;
+// pair 2 (12.1, 6): 12.1/0.6 = 20.17 > 6/0.3 = 20, about h, M = 12.1 + 0.5
+// * 6 * 0.6/0.3 = 18.1. At M1 11.9 pair 2 turns about b: M = 6 + 0.5 * 11.9
+// * 0.3/0.6 = 8.975.
+TEST(Compresion, AccidentalEccentricityOneDirectionAtATime) {
+  const double N = 300, h = 0.6, b = 0.3, fcd = 2500.0 / 1.5;
+  auto p = ParesFlexionEsviada(N, MomentosConMinima(N, 12.1, h), MomentosConMinima(N, 0, b), h, b, fcd);
+  EXPECT_FALSE(p[0].al_ancho);
+  EXPECT_DOUBLE_EQ(p[0].M, 12.1);
+  EXPECT_EQ(p[0].indice_esviada, -1);
+  EXPECT_FALSE(p[1].al_ancho);
+  EXPECT_NEAR(p[1].M, 18.1, 1e-12);
+  EXPECT_EQ(p[1].indice_esviada, 9);
+  p = ParesFlexionEsviada(N, MomentosConMinima(N, -11.9, h), MomentosConMinima(N, 0, b), h, b, fcd);
+  EXPECT_TRUE(p[1].al_ancho);
+  EXPECT_NEAR(p[1].M, 8.975, 1e-12);
+  // No typed moment: e_min(h) N = 9 about h, e_min(b) N = 6 about b.
+  p = ParesFlexionEsviada(N, MomentosConMinima(N, 0, h), MomentosConMinima(N, 0, b), h, b, fcd);
+  EXPECT_DOUBLE_EQ(p[0].M, 9.0);
+  EXPECT_TRUE(p[1].al_ancho);
+  EXPECT_DOUBLE_EQ(p[1].M, 6.0);
+}
+
+// The approximate method of EHE art. 43.5. beta = (d - d')^2/(4 is^2):
+// two bending faces 1; bars spread along the sides only 3; four corner
+// bars and two on the axis 1/(4/6) = 1.5; four corners and two bars at the
+// third points (+-1/3 of the half lever): is^2 = (4 + 2/9)/6 = 0.7037, beta
+// 1.421. ee = max(0.6 e2 + 0.4 e1, 0.4 e2).
+// ea: the existing 30 x 30 column, beta 1, eps_y 0.000957, eps 0.004, h 0.3,
+// ee 0.02, l0 5, ic 0.086603: 1.12 * 0.004957 * 1.4 * 5.7735 = 0.04487.
+TEST(Compresion, ApproximateSecondOrderEccentricity) {
+  EXPECT_DOUBLE_EQ(FactorArmadoPandeo(10, 0, 0), 1.0);
+  EXPECT_NEAR(FactorArmadoPandeo(0, 10, 0), 3.0, 1e-12);
+  EXPECT_NEAR(FactorArmadoPandeo(4, 2, 1), 1.5, 1e-12);
+  EXPECT_NEAR(FactorArmadoPandeo(4, 2, 2), 6.0 / (4.0 + 2.0 / 9.0), 1e-12);
+  EXPECT_DOUBLE_EQ(FactorArmadoPandeo(0, 0, 0), 1.0);
+  EXPECT_DOUBLE_EQ(ExcentricidadEquivalente(0.02, 0.02), 0.02);
+  EXPECT_NEAR(ExcentricidadEquivalente(-0.05, 0.1), 0.04, 1e-12);  // 0.06 - 0.02 = 0.4 e2
+  EXPECT_NEAR(ExcentricidadEquivalente(0.05, 0.1), 0.08, 1e-12);
+  EXPECT_DOUBLE_EQ(RelacionExcentricidadesExtremos(true), 1.0);
+  EXPECT_DOUBLE_EQ(RelacionExcentricidadesExtremos(false), -0.5);
+  EXPECT_DOUBLE_EQ(ParametroFluencia(2008), 0.004);
+  EXPECT_DOUBLE_EQ(ParametroFluencia(1998), 0.0035);
+  const double ic = 0.3 / std::sqrt(12.0);
+  EXPECT_NEAR(ExcentricidadAdicional(1, 19130.43 / 2e7, 0.004, 0.3, 0.02, 5, ic), 0.04487, 1e-5);
+  // e1/e2 = 1 against -0.5 in the limit: 36.26 against 59.17 (nu 0.857,
+  // h 0.3, e2 0.02: 35 sqrt(0.23333 (1 + 3.6)) and 35 sqrt(0.23333 (4.6 +
+  // 7.65))).
+  EXPECT_NEAR(EsbeltezLimiteInferior(90.0 / 105, 0.3, 0.02, 0.02, 2008), 36.26, 5e-3);
+  EXPECT_NEAR(EsbeltezLimiteInferior(90.0 / 105, 0.3, -0.01, 0.02, 2008), 59.17, 5e-3);
 }
 
 }  // namespace

@@ -55,6 +55,10 @@ struct DatosGenerales {
   // unlike the per-level arrays.
   std::array<float, MaxPlantas + 1> PresVientoP{};
   bool VerEstrRehabHA = true;
+  // The wind zone (0..2) and roughness class (0..4) of the last wind
+  // calculation, from which enclosures take their local pressure; -1 in a
+  // work calculated before they were kept.
+  std::int16_t ZonaVientoObra = -1, EntornoVientoObra = -1;
 };
 
 // The defaults of a work without a building-data file. Every field is

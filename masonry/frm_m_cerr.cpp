@@ -1,8 +1,10 @@
 #include "masonry/frm_m_cerr.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "controls/formas_dibujo.h"
+#include "core/cte_viento.h"
 #include "core/datos_generales.h"
 #include "core/formulario.h"
 #include "core/globales.h"
@@ -69,6 +71,14 @@ void DeclaraPanel(Formulario& f) {
 }
 
 }  // namespace
+
+// The local wind pressure (kN/m2) on this panel at its top, k storeys above
+// the ground: an enclosure takes annex D's local coefficient on its area
+// L·h, never the building's envelope (DB SE-AE 3.3.4). None where the
+// work's wind was never calculated.
+std::optional<double> PresionLocalPanel(const Formulario& f, int k) {
+  return PresionVientoCerramiento(Datos, k, ValorDe(f, "txtCota", 0) * ValorDe(f, "txtCota", 1));
+}
 
 float PresionEnCaja(float kn_m2, int unidades) { return unidades == 1 ? kn_m2 / 10 : kn_m2; }
 double PresionPorDefecto(int unidades) { return unidades == 1 ? 0.05 : 0.5; }
@@ -217,11 +227,11 @@ void FrmMCerr::FijaDefectos(Formulario& f) {
     f["TxCoefMin"].FijaText(FormatoLibreUsuario(ValorDe(f, "TxCoefMin")));
     for (int i = 0; i <= 2; ++i) f("txtCota", i).FijaText(FormatoDec2(ValorDe(f, "txtCota", i)));
   }
-  // The roof's wind pressure, 0.5 kN/m2 when none is stored.
-  const bool guardada = Nplan >= 0 && Nplan <= MaxPlantas && PresVientoP[Nplan] > 0;
-  f("TxtQ", 3).FijaText(guardada
-                            ? FormatoLibreUsuario(PresionEnCaja(PresVientoP[Nplan], SistemaUnidades))
-                            : FormatoLibreUsuario(PresionPorDefecto(SistemaUnidades)));
+  // The roof's local wind pressure, 0.5 kN/m2 when the work has none.
+  const std::optional<double> local = PresionLocalPanel(f, Nplan);
+  f("TxtQ", 3).FijaText(
+      local ? FormatoLibreUsuario(PresionEnCaja(static_cast<float>(*local), SistemaUnidades))
+            : FormatoLibreUsuario(PresionPorDefecto(SistemaUnidades)));
 }
 
 void FrmMCerr::TrasElegir(Formulario& f) { DibujaBordes(f); }
@@ -239,9 +249,9 @@ void FrmMCerr::CmbPlanta_Click(Formulario& f) {
     // The storey under the floor; the lowest basement has none.
     f("txtCota", 1).FijaText(FormatoDec2Punto(Alturas[i] - 0.30));
   }
-  const int k = Nplan - i;
-  if (k >= 1 && k <= MaxPlantas && PresVientoP[k] > 0)
-    f("TxtQ", 3).FijaText(FormatoDec2Punto(PresionEnCaja(PresVientoP[k], SistemaUnidades)));
+  if (const std::optional<double> local = PresionLocalPanel(f, Nplan - i))
+    f("TxtQ", 3).FijaText(
+        FormatoDec2Punto(PresionEnCaja(static_cast<float>(*local), SistemaUnidades)));
   else
     f("TxtQ", 3).FijaText(listado::Corto(PresionPorDefecto(SistemaUnidades)));
 }

@@ -100,11 +100,17 @@ TEST_F(FrmMCerrTest, OpensOnTheRoofWithTheWorksMasonry) {
   EXPECT_EQ(f("LnBorde", 2).Prop("BorderWidth"), "1");
 }
 
-// Each floor proposes the storey below it less 0.30 and its wind pressure
-// (kN/m2 in the building data: ÷10 in a technical work), never touching
-// the edges; the ground floor and the basements propose 0.5 kN/m2, written
-// as " .05" / " .5"; the lowest basement has no storey below and keeps the
-// height.
+// Each floor proposes the storey below it less 0.30 and the local wind
+// pressure at its top (kN/m2: ÷10 in a technical work), never touching the
+// edges; the ground floor and the basements propose 0.5 kN/m2, written as
+// " .05" / " .5"; the lowest basement has no storey below and keeps the
+// height. A work that stored only the envelope (calculated before the
+// wind's zone was kept) takes qb·ce as the envelope over 0.7, the least
+// global coefficient, times the local |cpe| of the panel's area L·h (DB
+// SE-AE annex D, zone A: 1.4 - 0.2 log10 A between 1 and 10 m2):
+//   parapet L 6 x h 1.00 = 6 m2: 1.4 - 0.2 x 0.77815 = 1.24437; roof 1.2/0.7
+//   x 1.24437 = 2.13321 kN/m2;
+//   level 1, 6 x 2.80 = 16.8 m2: 1.2; 0.9/0.7 x 1.2 = 1.54286.
 TEST_F(FrmMCerrTest, FloorsProposeHeightAndPressureInBothUnitSystems) {
   PresVientoP[2] = 0.9f;  // two storeys above the ground: entry 1
   PresVientoP[3] = 1.2f;  // the roof level
@@ -114,12 +120,12 @@ TEST_F(FrmMCerrTest, FloorsProposeHeightAndPressureInBothUnitSystems) {
     const bool tec = unidades == 1;
     auto w = Abre();
     Formulario& f = *w;
-    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.12" : "1.2");
+    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.2133205" : "2.133205");
     f("OptCab", 1).UsuarioPulsa();
     f("OptIzq", 1).UsuarioPulsa();
     f["CmbPlanta"].UsuarioElige(1);
     EXPECT_EQ(f("txtCota", 1).Text(), "2.80");  // 3.10 − 0.30
-    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.09" : "0.90");
+    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.15" : "1.54");
     EXPECT_EQ(f("OptCab", 1).Value(), 1);
     EXPECT_EQ(f("OptBase", 1).Value(), 1);
     EXPECT_EQ(f("OptIzq", 1).Value(), 1);
@@ -138,7 +144,7 @@ TEST_F(FrmMCerrTest, FloorsProposeHeightAndPressureInBothUnitSystems) {
     f["CmbPlanta"].UsuarioElige(0);
     EXPECT_EQ(f("txtCota", 1).Text(), "1.00");
     EXPECT_EQ(f("OptCab", 2).Value(), 1);
-    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.12" : "1.20");
+    EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.21" : "2.13");
   }
   // Without a stored roof pressure the SI window opens on 0.5 kN/m2.
   PresVientoP[3] = 0;
@@ -254,6 +260,50 @@ TEST_F(FrmMCerrTest, HandPanelAndItsReload) {
   EXPECT_EQ(g["TxtRes1"].Text(), "1.79");
   EXPECT_EQ(g["TxtRes2"].Text(), "1.30");
   EXPECT_EQ(g["TxtRes3"].Text(), "#28");
+}
+
+// Enclosure walls take the local facade pressure (DB SE-AE 3.3.4, annex D).
+// Work of 4 storeys of 3.00 m, wind zone C (qb 0.52 kN/m2), roughness II
+// (k 0.17, L 0.01 m): the panel under level 1 has its top at 9 m:
+// F = 0.17 ln(9/0.01) = 1.15641, ce = F (F + 7 x 0.17) = 2.71340; panel
+// 6.00 x 2.70 = 16.2 m2 >= 10: |cpe,10| 1.2; 0.52 x 2.71340 x 1.2 = 1.69316
+// kN/m2 = 0.1693 t/m2, "0.17" (the envelope offered 1.044: 0.52 x 2.71340 x
+// cp 0.74 at H/B = 12/20 = 0.6). The panel 6.00 x 2.60 x 0.27, fxk1 1, fxk2
+// 2 kg/cm2, gammaM 1.70, N 0.1 t/m, four edges held, in plate bending:
+// 1.13 / 1.07 "SI" at 0.1044, 0.70 / 0.66 "NO" with both warnings at 0.1693.
+TEST_F(FrmMCerrTest, EnclosureTakesTheLocalFacadePressure) {
+  Nplan = 4, Nsot = 0;
+  for (auto& a : Alturas) a = 3.0f;
+  Datos.ZonaVientoObra = 2, Datos.EntornoVientoObra = 1;
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  EXPECT_EQ(f("txtCota", 1).Text(), "2.70");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "0.17");
+  f("txtCota", 0).UsuarioEscribe("6.00");
+  f("txtCota", 1).UsuarioEscribe("2.60");
+  f("txtCota", 2).UsuarioEscribe("0.27");
+  f("TxtQ", 0).UsuarioEscribe("1");
+  f("TxtQ", 1).UsuarioEscribe("2");
+  f["TxCoefMin"].UsuarioEscribe("1.70");
+  f("TxtQ", 2).UsuarioEscribe("0.1");
+  f("OptCab", 0).UsuarioPulsa();
+  f("OptBase", 0).UsuarioPulsa();
+  f("TxtQ", 3).UsuarioEscribe("0.1044");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), "1.13");
+  EXPECT_EQ(f["TxtRes2"].Text(), "1.07");
+  EXPECT_EQ(f["TxtRes3"].Text(), "#28");
+  f("TxtQ", 3).UsuarioEscribe("0.1693");
+  obra.rec->Limpia();
+  obra.rec->Responde(Boton::Yes);
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), "0.70");
+  EXPECT_EQ(f["TxtRes2"].Text(), "0.66");
+  EXPECT_EQ(f["TxtRes3"].Text(), "#27");
+  ASSERT_FALSE(obra.rec->registros().empty());
+  EXPECT_EQ(obra.rec->registros().back().avisos, (std::vector<std::string>{"#1214", "#1215"}));
+  Datos.ZonaVientoObra = Datos.EntornoVientoObra = -1;
 }
 
 // The roof parapet as the window opens on it, with fxk1 2.00 / fxk2 3.00

@@ -35,23 +35,28 @@ TEST_F(CalcRhPilar, HandWorkedRectangle) {
   // delta = 0.5 - 0.044/0.3 = 0.35333. At 2.21: mu = 2.21 * 2/31.5 =
   // 0.14032, nu = 0.84190, eta 0.88: (0.14032 - 0.55 * 0.8419 * 0.1581)
   // / 0.31093 = 0.2158 <= omega_a; at 2.22: mu 0.14095, nu 0.84571:
-  // (0.14095 - 0.07177)/0.31093 = 0.2225 > omega_a -> 2.22.
-  // lambda = 3.10/(0.3/sqrt 12) = 35.796 -> 36; lambda inf = 35 sqrt((0.2/
-  // 0.38095)(1 + 0.24 * 0.3/0.05 + 3.4 * 2.25)) = 35 sqrt(0.525 * 10.09)
-  // = 80.56. Ties o 6 >= 16/4 and 15 <= 1.5 * 16: fulfilled. Steel:
+  // (0.14095 - 0.07177)/0.31093 = 0.2225 > omega_a -> 2.22 for (2, 0).
+  // The accidental eccentricity across b with M 2 kept (EHE art. 42.2.1):
+  // (2, 0.8), nu' 0.381 -> beta 0.9, M = 2 + 0.9 * 0.8 = 2.72: at 1.97 mu =
+  // 0.17011, nu = 0.75048, (0.17011 - 0.55 * 0.75048 * 0.24952)/0.31093 =
+  // 0.21585 <= 0.21979; at 1.98 mu = 0.17097, nu = 0.75429, (0.17097 -
+  // 0.10193)/0.31093 = 0.22203 > omega_a -> 1.98 governs (was 2.22).
+  // lambda = 3.10/(0.3/sqrt 12) = 35.796 -> 36; lambda inf of that bending
+  // (e2 = 2.72/40 = 0.068) = 35 sqrt((0.2/0.38095)(1 + 0.24 * 0.3/0.068 +
+  // 3.4 * 2.25)) = 35 sqrt(0.525 * 9.7088) = 79.02. Ties o 6 >= 16/4 and 15 <= 1.5 * 16: fulfilled. Steel:
   // 23.078 >= 0.1 * 40, <= 105, >= 0.004 * 0.09 * 19130 = 6.89.
   const ResultadoPilar r = Calc_Rh_Pilar(prueba::RhPilarR(), true, 2008, 0.0f);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CapHormigon, 105.0, 1e-3);
   EXPECT_NEAR(r.CapArmaduraTotal, 2 * 11.539, 2e-3);
-  EXPECT_NEAR(r.CoefGlobal, 2.22, 1e-9);
+  EXPECT_NEAR(r.CoefGlobal, 1.98, 1e-9);
   EXPECT_DOUBLE_EQ(r.EsbeltezMecanica, 36.0);
-  EXPECT_NEAR(r.EsbeltezLimite, 80.56, 5e-3);
+  EXPECT_NEAR(r.EsbeltezLimite, 79.02, 5e-3);
   const TextosResultadoPilar t = TextosResultado(r);
-  EXPECT_EQ(t.TxtRes1, "2,22");
+  EXPECT_EQ(t.TxtRes1, "1,98");
   EXPECT_EQ(t.TxtRes2, "3,20");
   EXPECT_EQ(t.TxtRes3, "M294");
-  EXPECT_EQ(TextosAvisosPilar(r), (std::vector<std::string>{"M41936,00 < 80,56M420"}));
+  EXPECT_EQ(TextosAvisosPilar(r), (std::vector<std::string>{"M41936,00 < 79,02M420"}));
 }
 
 // The same input through both checks (bars): everything agrees but the
@@ -76,6 +81,83 @@ TEST_F(CalcRhPilar, SameAsTheNewDesignCheckButTheSlenderness) {
     EXPECT_EQ(r.avisos, n.avisos);
     EXPECT_DOUBLE_EQ(n.EsbeltezMecanica, 35.8);
     EXPECT_DOUBLE_EQ(r.EsbeltezMecanica, 36.0);
+  }
+}
+
+// The lower slenderness limit with the end eccentricities the column may
+// have, and the approximate method (EHE-08 art. 43.1.2, 43.5.1). The
+// existing 30 x 30 column (3o16 a main face, U 11.539 t, fck 17.5, fyk
+// 220), N 90 t, no moments, 5.00 m: lambda = 5/(0.3/sqrt 12) = 57.74 -> 58.
+// Each direction's eccentricity is the accidental one alone, equal at both
+// ends (e1/e2 = 1, e2 = 0.02): nu = 90/105 = 0.857, lambda inf = 35 *
+// sqrt((0.2/0.857)(1 + 0.24 * 0.3/0.02)) = 35 * sqrt(0.23333 * 4.6) = 36.26
+// (with the double-curvature -0.5 it read 59.17, "pilar corto").
+// ea = (1 + 0.12 beta)(eps_y + eps)(h + 20 ee)/(h + 10 ee) l0^2/(50 ic),
+// eps_y = 19130/2e7 = 0.000957, eps 0.004 (the quasi-permanent share is
+// unknown: the larger of EHE-08's 0.003 / 0.004), ee = 0.02, (0.3 + 0.4)/(0.3
+// + 0.2) = 1.4, 25/(50 * 0.086603) = 5.7735:
+// - across h, two bending faces, beta 1: 1.12 * 0.004957 * 1.4 * 5.7735 =
+//   0.04487 m; (90 * 0.06487 = 5.838, 0) about h, omega 2 * 11.539/105 =
+//   0.21979, K 31.5, beta' 0.35333: at 0.89 mu = 0.16496, nu = 0.76286,
+//   (0.16496 - 0.55 * 0.76286 * 0.23714)/(0.88 * 0.35333) = 0.21052 <=
+//   0.21979; at 0.90 (0.16681 - 0.09698)/0.31093 = 0.22458: 0.90.
+// - across b the four corner bars bend and the two middle ones lie on the
+//   axis: beta = 1/(4/6) = 1.5, ea = 1.18 * 0.004957 * 1.4 * 5.7735 =
+//   0.04727 m; (0, 90 * 0.06727 = 6.055) about b, the side faces' corner
+//   bars omega = 2 * (2 * 11.539/3)/105 = 0.14653: at 0.82 mu = 0.15761,
+//   nu = 0.70286, (0.15761 - 0.55 * 0.70286 * 0.29714)/0.31093 = 0.13748 <=
+//   0.14653; at 0.83 mu = 0.15954, nu = 0.71143, (0.15954 - 0.11291)/
+//   0.31093 = 0.14994 > 0.14653: 0.83 with Msg 39 (was 1.19 with no
+//   second-order effects).
+TEST_F(CalcRhPilar, SlenderUnderTheAccidentalEccentricityAlone) {
+  EntradaPilar e = prueba::RhPilarR();
+  e.num_barras = {0, 3, 3, 0, 0};
+  e.longitud = 5.0;
+  e.Nd = 90, e.Md1 = 0, e.Md2 = 0;
+  const ResultadoPilar r = Calc_Rh_Pilar(e, true, 2008, 0.0f);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_DOUBLE_EQ(r.EsbeltezMecanica, 58.0);
+  EXPECT_NEAR(r.EsbeltezLimite, 36.26, 5e-3);
+  EXPECT_DOUBLE_EQ(r.ParametroFluencia, 0.004);
+  EXPECT_NEAR(r.ExcentricidadAdicional[0], 0.04487, 1e-5);
+  EXPECT_NEAR(r.ExcentricidadAdicional[1], 0.04727, 1e-5);
+  EXPECT_NEAR(r.FactorArmado[1], 1.5, 1e-12);
+  EXPECT_TRUE(r.reducida_al_ancho);
+  EXPECT_NEAR(r.MomentoCalculo, 6.055, 1e-3);
+  EXPECT_EQ(TextosResultado(r).TxtRes1, "0,83");
+  EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente);
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::EsbeltezIntermedia), 1);
+  // The listing gives ea of each direction.
+  const std::vector<listado::Linea> L = Listado_pilares(e, r, {}, 2008, 1);
+  const auto fila = [&](const std::string& t) {
+    return std::find_if(L.begin(), L.end(), [&](const listado::Linea& l) { return l.texto == t; });
+  };
+  ASSERT_NE(fila("M1764 (h)"), L.end());
+  EXPECT_EQ(fila("M1764 (h)")->texto2, "4,49 cm (\xCE\xB2 1,00; \xCE\xB5 4,00 \xE2\x80\xB0)");
+  ASSERT_NE(fila("M1764 (b)"), L.end());
+  EXPECT_EQ(fila("M1764 (b)")->texto2, "4,73 cm (\xCE\xB2 1,50; \xCE\xB5 4,00 \xE2\x80\xB0)");
+  // A typed moment that governs keeps the double-curvature ratio: the hand
+  // rectangle above, 2 t*m > 0.8, reads 79.02 (not the e1/e2 = 1 value).
+  EXPECT_NEAR(Calc_Rh_Pilar(prueba::RhPilarR(), true, 2008, 0.0f).EsbeltezLimite, 79.02, 5e-3);
+}
+
+// Tie spacing by every limit of EHE art. 42.3.1, existing column in both
+// modes: 30 x 30, N 40, Md1 2, 3.10 m, faces 3o25, ties o8 at 35 cm: 15 *
+// 25 mm = 37.5 cm passes, the smaller side 30 cm and 30 cm do not: "NO".
+TEST_F(CalcRhPilar, TieSpacingBySideAnd30cm) {
+  EntradaPilar e = prueba::RhPilarR();
+  e.diam_barra_max = e.diam_barra_min = 25;
+  e.diam_cercos = 8;
+  e.sep_cercos = 35;
+  for (bool barras : {true, false}) {
+    const ResultadoPilar r = Calc_Rh_Pilar(e, barras, 2008, 0.0f);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_FALSE(r.cercos_cumplen);
+    EXPECT_EQ(TextosResultado(r).TxtRes3, "M27");
+    const auto t = TextosAvisosPilar(r);
+    EXPECT_NE(std::find(t.begin(), t.end(), "M1617 30,00 cm"), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "M1617 30 cm"), t.end());
+    EXPECT_EQ(std::find(t.begin(), t.end(), "M418"), t.end());
   }
 }
 

@@ -126,7 +126,7 @@ void FrmRhPilHorm::DeclaraControles(Formulario& f) {
   };
   Panel().FijaAlAceptar([this, &f] { TomaYMuestraPilHorm(f, cargas_); });
   AtiendeCargasPilHorm(f, cargas_);
-  AtiendeSeccionPilHorm(f);
+  AtiendeSeccionPilHorm(f, cargas_);
   f.On("Optdiametro", Evento::Click, [&f] { CambiaModo(f); });
   f.On("Optcuantia", Evento::Click, [&f] { CambiaModo(f); });
 }
@@ -191,7 +191,12 @@ FrmRhPilHorm::Lectura FrmRhPilHorm::LeeEntrada(Formulario& f) {
   if (barras) {
     LeeBarrasPilHorm(f, e, fyd);
   } else {
-    const auto cap = [&](int i) { return CapacidadTecleada(f("txArmPil", i).Text(), SistemaUnidades); };
+    // A typed As·fyd at the measured fyd is credited at most at the 400
+    // N/mm2 the bars are held to (EHE art. 40.2, 42.3.3), as bar mode does.
+    const double reduccion = m.fyd > kRhPilFydMax ? kRhPilFydMax / m.fyd : 1.0;
+    const auto cap = [&](int i) {
+      return reduccion * CapacidadTecleada(f("txArmPil", i).Text(), SistemaUnidades);
+    };
     if (circular) {
       e.cap_armadura[0] = cap(0);
     } else {
@@ -237,6 +242,14 @@ FrmRhPilHorm::Lectura FrmRhPilHorm::LeeEntrada(Formulario& f) {
   t.TxtQ1 = f("TxtQ", 1).Text();
   t.TxtQ2 = f("TxtQ", 2).Text();
   t.TxtQ3 = f("TxtQ", 3).Text();
+  // The take-down's share of the columns' own weight, with the panel's
+  // load factors.
+  if (std::optional<EntradaCargasPilar> ec = LeeEntradaCargasPilar(f)) {
+    ec->peso_pilar = PesoPilarHormigon(f);
+    ec->factores_dados = EntradaCargasPilar::FactoresDados{Panel().GammaG(), Panel().GammaQ()};
+    if (const std::optional<CargasPilar> c = CalCargasHormigon(*ec, Datos))
+      t.peso_pilares = c->PesoPilar;
+  }
   return d;
 }
 

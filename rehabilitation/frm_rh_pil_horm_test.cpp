@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <fstream>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -77,8 +79,11 @@ class FrmRhPilHormTest : public ::testing::Test {
 };
 
 // Storey 2, column above, edge: LX1 1.00, LX2 5.15, LY1 = LY2 4.50, the
-// panel's defaults (gammaG 1.3311, gammaQ 1.479): Nd 56.521 t, Md1 0.700
-// t*m, Md2 0 (the take-down's hand-worked column, columns/cargas_pilar_test).
+// panel's defaults (gammaG 1.3311, gammaQ 1.479): Nd 56.521 t plus the
+// columns' own weight, the default 30 x 30 at 2.5 t/m3 over the storeys
+// 0..2 (9.00 m): 1.3311 x 0.225 x 9 = 2.6955 t, 59.217 t; Md1 0.8368
+// t*m (the cantilever with its own storey's facade), Md2 0 (the take-down's
+// hand-worked column, columns/cargas_pilar_test).
 TEST_F(FrmRhPilHormTest, HandWorkedTakeDownInTheBoxes) {
   for (int unidades : {1, 0}) {
     SCOPED_TRACE(unidades);
@@ -93,8 +98,8 @@ TEST_F(FrmRhPilHormTest, HandWorkedTakeDownInTheBoxes) {
     const std::string centro2 = f("TxtQ", 3).Text();
     EXPECT_NE(centro1, centro2);
     f("OpPosPil", 1).UsuarioPulsa();
-    EXPECT_EQ(f("TxtQ", 3).Text(), unidades == 1 ? "56,52" : "565,21");
-    EXPECT_EQ(f("TxtQ", 1).Text(), unidades == 1 ? "0,70" : "7,00");
+    EXPECT_EQ(f("TxtQ", 3).Text(), unidades == 1 ? "59,22" : "592,16");
+    EXPECT_EQ(f("TxtQ", 1).Text(), unidades == 1 ? "0,84" : "8,37");
     EXPECT_EQ(f("TxtQ", 2).Text(), "0,00");
   }
 }
@@ -115,9 +120,9 @@ TEST_F(FrmRhPilHormTest, PanelAcceptRunsTheTakeDown) {
   f["UCBaceptar"].UsuarioPulsa();
   EXPECT_FALSE(f["FrmCoef"].Visible());
   EXPECT_TRUE(f["CmdCalcular"].Enabled());
-  // 16.0875 (1.35 * 1.55 + 1.5 * 0.55) + 1.35 * 1.71 * 4.5 = 46.935 +
-  // 10.388 = 57.32 t.
-  EXPECT_EQ(f("TxtQ", 3).Text(), "57,32");
+  // 16.0875 (1.35 * 1.55 + 1.5 * 0.55) + 1.35 * 1.71 * 4.5 + the columns'
+  // weight 1.35 * 0.09 * 2.5 * 9 = 46.935 + 10.388 + 2.734 = 60.06 t.
+  EXPECT_EQ(f("TxtQ", 3).Text(), "60,06");
   const std::string N = f("TxtQ", 3).Text();
   for (int nivel : {0, 2}) {
     f["cmbControl"].FijaListIndex(nivel);
@@ -133,14 +138,15 @@ TEST_F(FrmRhPilHormTest, HandWorkedRectangleThroughTheWindow) {
   RectanguloR(f);
   rec()->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "2,22");
+  // The check's hand case: the pair (2, 0.8) governs, 1.98 (2.22 for (2, 0)).
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,98");
   EXPECT_EQ(f["TxtRes2"].Text(), "3,20");
   EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));
   EXPECT_FALSE(f["txtW"].Visible());
   std::vector<std::string> avisos;
   for (const auto& r : rec()->registros())
     if (r.tipo == Tipo::Avisos) avisos = r.avisos;
-  EXPECT_EQ(avisos, (std::vector<std::string>{Msg(419) + "36,00 < 80,56" + Msg(420)}));
+  EXPECT_EQ(avisos, (std::vector<std::string>{Msg(419) + "36,00 < 79,02" + Msg(420)}));
   EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Rehab. Pilar Hormigón 01.lEP",
                                                   "Rehab. Pilar Hormigón 01.~EP"}));
   const EntradaPilar& e = w->UltimaEntrada()->pilar;
@@ -307,7 +313,8 @@ TEST_F(FrmRhPilHormTest, SectionInputsReachTheCheck) {
 // defaults (1.50 / 1.15), 30 x 30, fck 17.5, fyk 220 MPa, cover 30, face 1
 // 3o16, face 2 2o8, ties o6 at 10, L 3.10, N 20, M 4 / 0 t*m (the check's
 // test worked it by hand): face 2 2 * 0.5027e-4 * 19130.4 = 1.923 t, omega
-// 2 * 1.923/105 = 0.0366, 0.43 with Msg 39 (face 1 alone gave 1.50); the
+// 2 * 1.923/105 = 0.0366, 0.43 for the pair (4, 0) and 0.35 with Msg 39
+// for (4, 0.02 * 20 = 0.4), M = 4 + 0.7 * 0.4 = 4.28 (face 1 alone gave 1.50); the
 // axial coefficient (105 + 11.539 + 1.923)/20 = 5.92. Typed as capacities,
 // face 2 "0" is a bare face: 0.10.
 TEST_F(FrmRhPilHormTest, CapacityFromTheWeakerFace) {
@@ -322,7 +329,7 @@ TEST_F(FrmRhPilHormTest, CapacityFromTheWeakerFace) {
   f("TxtQ", 2).UsuarioEscribe("0");
   rec()->Limpia();
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,43");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,35");
   EXPECT_EQ(f["TxtRes2"].Text(), "5,92");
   std::vector<std::string> avisos;
   for (const auto& r : rec()->registros())
@@ -406,6 +413,44 @@ TEST_F(FrmRhPilHormTest, CapacityTypedInSI) {
   ASSERT_TRUE(w->Calcula());
   EXPECT_NEAR(w->UltimaEntrada()->pilar.cap_armadura[0], 1.0, 1e-12);
   EXPECT_NEAR(w->UltimaEntrada()->pilar.diam_cercos, 6.0, 1e-3);
+}
+
+// "Dar cuantías": typed capacities under the steel's 400 N/mm2 cap. 30 x
+// 30, EHE-08, fck 25, fyk 500 (fyd 50000/1.15 = 43478 t/m2 > 41000), 2.00
+// m, N 228, no moments, each main face 64.03 t (3o25 at 434.8 N/mm2: 3 *
+// 4.9087e-4 * 43478), ties 2.19 at 15. Credited at 41000/43478 = 0.94300:
+// 60.38 t a face, as bar mode's 3 * 4.9087e-4 * 41000 = 60.377. Axial
+// (150 + 120.76)/228 = 1.19 (1.22 as typed: (150 + 128.06)/228). The
+// listing gives the reduced capacities. The load factor is bar mode's
+// across h (4.56 t*m at e_min: 0.98), but the pair across b finds no corner
+// bar among typed capacities (omega 0): at 0.58 mu = 0.05877, nu = 0.8816,
+// (0.05877 - 0.55 * 0.8816 * 0.1184)/(0.88 * 0.33833) = 0.00458 > 0: 0.58.
+TEST_F(FrmRhPilHormTest, TypedCapacitiesUnderTheSteelCap) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f["txResHorm"].UsuarioEscribe("25");
+  f["TxResAcero"].UsuarioEscribe("500");
+  f["Optcuantia"].UsuarioPulsa();
+  f("txArmPil", 1).UsuarioEscribe("64,03");
+  f("txArmPil", 2).UsuarioEscribe("64,03");
+  f["txDArmMax2"].UsuarioEscribe("25");
+  f["txDArmMin2"].UsuarioEscribe("25");
+  f("txArmVigCer", 1).UsuarioEscribe("2,19");
+  f("txSepCer", 1).UsuarioEscribe("15");
+  f("LePil", 12).UsuarioEscribe("2");
+  f("TxtQ", 3).UsuarioEscribe("228");
+  f("TxtQ", 1).UsuarioEscribe("0");
+  f("TxtQ", 2).UsuarioEscribe("0");
+  rec()->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  const EntradaPilar& e = w->UltimaEntrada()->pilar;
+  EXPECT_NEAR(e.cap_armadura[0], 64.03 * 41000 / (50000 / 1.15), 1e-5);  // gammaS single
+  EXPECT_NEAR(e.cap_armadura[0], 60.38, 5e-3);
+  EXPECT_EQ(f["TxtRes2"].Text(), "1,19");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,58");
+  std::ifstream a(fs::path(dir().ruta()) / "Rehab. Pilar Hormig\xC3\xB3n 01.lEP", std::ios::binary);
+  const std::string listado((std::istreambuf_iterator<char>(a)), {});
+  EXPECT_NE(listado.find("60,38 + 60,38"), std::string::npos);
 }
 
 // Answering No keeps the old files; a stored element comes back with its

@@ -73,8 +73,9 @@ class ListadoRhPilar : public prueba::ListadoMarcadoPrueba {
 };
 
 // The hand-worked rectangle (check's test: Nc 105 t, Ns 23.078 t, axial
-// 3.20, load factor 2.22, lambda 36 < 80.56), technical units, EHE-08,
-// panel ticked: no design-moment row (M 2 not raised above the typed 2).
+// 3.20, load factor 1.98 with the accidental eccentricity across b, e_min N
+// = 0.02 * 40 = 0.8, M 2 kept; lambda 36 < 79.02), technical units, EHE-08,
+// panel ticked: the design-moment row gives that pair, 2 / 0.8.
 TEST_P(ListadoRhPilar, RectanguloTecnicoEhe08PanelMarcado) {
   w["chkValLimite"].UsuarioPulsa();
   const listado::Unidades u = listado::UnidadesDeSistema(kTecnico);
@@ -101,21 +102,26 @@ TEST_P(ListadoRhPilar, RectanguloTecnicoEhe08PanelMarcado) {
       {"Tex1", "M124", "40#00" + F},
       {"Tex1", "M125", "2#00" + M},
       {"Tex1", "M126", "0#00" + M},
+      {"Tex1", "M435", "2#00 / 0#80" + M},
       {"Tit3", "M127", ""},
       {"Tex1", "M128", "105#00" + F + " + 23#08" + u.Fuerza},
       {"Tex1", "M437", "3#20"},
-      {"Tex1", "M438", "2#22"}};
+      {"Tex1", "M438", "1#98"}};
   for (const Linea& l : PanelMarcado()) esperado.push_back(l);
   esperado.push_back({"Tit3", "M29", ""});
-  esperado.push_back({"Tex1", "M41936#00 < 80#56M420", ""});
+  esperado.push_back({"Tex1", "M41936#00 < 79#02M420", ""});
   esperado.push_back({"FinD", "", ""});
   EXPECT_EQ(Lista(prueba::RhPilarR(), Textos(), 2008, kTecnico), Esperado(esperado));
 }
 
 // A 30 cm circle with the six bars of both faces (U1 = 23.078 t), SI,
 // EHE-98, panel unticked on "EHE-98": the circular rows, the design-moment
-// row always (M436, 2 t*m = 20 m*kN), the ten reduction rows and the
-// control-level row.
+// row always, the ten reduction rows and the control-level row. lambda =
+// 3.10/(0.30/4) = 41.33 >= 35 (EHE-98): the approximate method's ea (EHE-98
+// art. 43.5.2, eps 0.0035, the ring's beta 2, eps_y = 19130/2e7 = 0.000957,
+// e2 = 2/40 = 0.05 with e1 = -e2/2, ee = 0.4 * 0.05 = 0.02): 1.24 *
+// 0.004457 * (0.3 + 0.4)/(0.3 + 0.2) * 3.10^2/(50 * 0.075) = 0.019828 m;
+// M436 = 2 + 40 * 0.019828 = 2.7931 t*m = 27.93 m*kN.
 TEST_P(ListadoRhPilar, CirculoSIEhe98PanelSinMarcar) {
   w["CmbNorma"].FijaListIndex(1);
   const listado::Unidades u = listado::UnidadesDeSistema(kSI);
@@ -139,7 +145,9 @@ TEST_P(ListadoRhPilar, CirculoSIEhe98PanelSinMarcar) {
   EXPECT_EQ(fila("M426")->texto2, "M432");
   EXPECT_EQ(fila("M433")->texto2, S("0#30M57"));
   EXPECT_EQ(fila("M434")->texto2, S("M333230#78 " + u.Fuerza));
-  EXPECT_EQ(fila("M436")->texto2, S("20#00 " + u.Momento));
+  EXPECT_EQ(fila("M436")->texto2, S("27#93 " + u.Momento));
+  ASSERT_TRUE(fila("M1764"));
+  EXPECT_EQ(fila("M1764")->texto2, S("1#98 cm (\xCE\xB2 2#00; \xCE\xB5 3#50 \xE2\x80\xB0)"));
   EXPECT_EQ(fila("M124")->texto2, S("400#00 " + u.Fuerza));
   EXPECT_EQ(fila("M122")->texto2, "M121");
   EXPECT_EQ(fila("M1234")->texto2, "I  + Qa");

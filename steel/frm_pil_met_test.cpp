@@ -144,7 +144,10 @@ TEST_F(FrmPilMetTest, FreshWindowOnTheTopStorey) {
 //   enclosure above: 3.00 x 0.285 = 0.855 t/m, factored on the edge
 //   1.35 x 0.855 x 4.5 = 5.194125 t;
 //   A = (5/2 + 1) x 4.5 = 15.75 m2;
-//   Nd = (1.35 x 1.00 + 1.5 x 0.34) x 15.75 + 5.194125 = 34.489 -> "34,49";
+//   the columns' own weight, 78.1 cm2 x 7.85 t/m3 = 0.061309 t/m over
+//   the storeys 0 and 1 (6.00 m): 1.35 x 0.061309 x 6 = 0.49660 t;
+//   Nd = (1.35 x 1.00 + 1.5 x 0.34) x 15.75 + 5.194125 + 0.4966 = 34.986
+//   -> "34,99";
 //   floor 1: q = 1.35 x 0.55 + 1.5 x 0.20 = 1.0425, qY = 1.0425 x 4.5 =
 //   4.69125; Mx = 0.3 |4.69125 x 25/12 - 4.69125/2 - 5.194125| = 0.6701
 //   -> "0,67"; an edge bends about X only: My "0,00". Enclosure box
@@ -167,7 +170,7 @@ TEST_F(FrmPilMetTest, StoreyAndPositionTakeDownAndRefresh) {
   EXPECT_EQ(f("TxtQ", 0).Text(), "855");
   EXPECT_EQ(f["CmbCaso"].ListIndex(), 0);
   EXPECT_EQ(f("LePil", 12).Text(), "3,00");
-  EXPECT_EQ(f("TxtQ", 3).Text(), "34,49");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "34,99");
   EXPECT_EQ(f("TxtQ", 1).Text(), "0,67");
   EXPECT_EQ(f("TxtQ", 2).Text(), "0,00");
   EXPECT_EQ(f["TxtBetaX"].Text(), "1,93");

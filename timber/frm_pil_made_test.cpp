@@ -169,6 +169,24 @@ TEST_F(FrmPilMadeTest, HandCaseResultsListingAndSavedColumn) {
   EXPECT_EQ(g["TxtRes3"].Text(), "0,86");
 }
 
+// The take-down carries the columns' own weight at the class's mean
+// density: C24, 420 kg/m3. At level 1 with the column above (storeys 0 and
+// 1, 6.00 m), a 40 x 40 column weighs 1.35 * 0.42 * (0.16 - 0.04) * 6 =
+// 0.40824 t more than a 20 x 20 one.
+TEST_F(FrmPilMadeTest, TakeDownCarriesTheColumnsOwnWeight) {
+  auto w = Abre();
+  Formulario& f = *w;
+  const auto nd = [&f](const char* lado) {
+    f("txtTramo", 3).UsuarioEscribe(lado);
+    f("txtTramo", 4).UsuarioEscribe(lado);
+    f["CmbPlanta"].UsuarioElige(0);
+    f["CmbPlanta"].UsuarioElige(1);
+    return LeeNumero(std::string_view(f("TxtQ", 3).Text()));
+  };
+  const double n20 = nd("20"), n40 = nd("40");
+  EXPECT_NEAR(n40 - n20, 0.40824, 0.011);
+}
+
 TEST_F(FrmPilMadeTest, ValidationRefusesInOneBox) {
   struct Caso {
     int forma, posicion;
