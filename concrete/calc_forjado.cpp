@@ -286,7 +286,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
   const FlexionForjado fl = CoeficienteFlexion(mom, r.MuApoyoIzq, r.MuApoyoDer, r.MuVano,
                                                r.MuNervioIzq, r.MuNervioDer, vol);
   r.mL = fl.mL, r.mR = fl.mR;
-  r.CoefFlexion = fl.Coef, r.CoefFlexionGlobal = fl.Global;
+  r.CoefFlexion = fl.Coef, r.CoefFlexionGlobal = fl.Global, r.MdVanoMax = fl.MdVano;
   r.CoefApoyoIzq = fl.ApoyoIzq, r.CoefApoyoDer = fl.ApoyoDer;
 
   // Design shears at the faces and one effective depth from them.

@@ -104,11 +104,15 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   EXPECT_NEAR(r.MuApoyoDer, 1.39932, 5e-4);
   // M0 the largest simply supported moment: the shear vanishes at x = 2.25
   // - 0.46385*1.5/(0.7035*4.5) = 2.03022: 0.7035*2.03022*2.46978/2 +
-  // 0.46385*1.5*2.46978/4.5 = 1.76374 + 0.38187 = 2.14561. Global
-  // (2.21347 + (0.36823 + 1.36110)/2)/2.14561 = 1.43462; the right support
-  // 1.39932/1.39676 = 1.0018 governs.
+  // 0.46385*1.5*2.46978/4.5 = 1.76374 + 0.38187 = 2.14561. Global at
+  // every section, (2.21347 + 0.36823 (1 - x/L) + 1.36110 x/L)/m(x), least
+  // at x = 1.806: m = 0.7035*1.806*2.694/2 + 0.46385*1.5*2.694/4.5 =
+  // 1.71141 + 0.41653 = 2.12794, end moments there 0.36823 + 0.99287*
+  // 1.806/4.5 = 0.76670: 2.98017/2.12794 = 1.4005 (half of each end moment
+  // at M0's section gave 1.43462); the right support 1.39932/1.39676 =
+  // 1.0018 governs.
   EXPECT_NEAR(r.M0, 2.14561, 1e-5);
-  EXPECT_NEAR(r.CoefFlexionGlobal, 1.43462, 5e-4);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.4005, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 1.0018, 5e-4);
   // Shears at d (xL = 0.15 + 0.169): VdL = 0.46385*3/4.5 + 0.7035*1.931 =
   // 1.66769, VdR = 0.46385*1.5/4.5 + 1.35846 = 1.51307.

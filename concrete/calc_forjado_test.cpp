@@ -668,9 +668,12 @@ TEST(CalcForjado, PretensadaExtremaConVoladizoYValoresPorMetro) {
   // min(Mu, X = 1.74857).
   EXPECT_NEAR(r.MuApoyoDer, 1.24865, 5e-4);
   EXPECT_EQ(r.CapArmaduraInf, 0);
-  // Global (3.24 + (0.3894 + 1.24865)/2)/2.72240 = 1.49098; the right
-  // support 1.24865/1.79589 = 0.69528 governs.
-  EXPECT_NEAR(r.CoefFlexionGlobal, 1.49098, 5e-4);
+  // Global at every section, (3.24 + 0.3894 (1 - x/5) + 1.24865 x/5)/m(x),
+  // least at x = 2.162: m = 0.756*2.162*2.838/2 + 0.46286*1.5*2.838/5 =
+  // 2.31934 + 0.39408 = 2.71342, end moments 0.3894 + 0.85925*2.162/5 =
+  // 0.76094: 4.00094/2.71342 = 1.4745 (half of each at M0's section gave
+  // 1.49098); the right support 1.24865/1.79589 = 0.69528 governs.
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.4745, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 0.69528, 5e-4);
   // At d (0.15 + 0.264): VdL = 0.46286*3.5/5 + 0.756*2.086 = 1.90102,
   // above the cantilever root 1.1316: 2.70/1.90102 = 1.42029.
@@ -835,9 +838,11 @@ TEST(CalcForjado, AlivioDelVoladizoConFactorUno) {
   // 0.06294) = 3.5855 > 1.515.
   EXPECT_NEAR(r.MuVano, 1.31143, 5e-4);
   EXPECT_NEAR(r.mL, 1.515, 1e-9);
-  // (1.31143 + 1.515/2)/2.3625 = 0.8757: Msg(40).
-  EXPECT_NEAR(r.CoefFlexionGlobal, 0.87, 0.02);
-  EXPECT_NEAR(r.CoefFlexion, 0.87, 0.02);
+  // At every section (1.31143 + 1.515 (1 - x/5))/(0.378 x (5 - x)), least
+  // at x = 2.974: (1.31143 + 0.61388)/2.27757 = 0.8453 (half the root's
+  // moment at mid-span gave 0.8757): Msg(40).
+  EXPECT_NEAR(r.CoefFlexionGlobal, 0.8453, 1e-3);
+  EXPECT_NEAR(r.CoefFlexion, 0.8453, 1e-3);
   EXPECT_TRUE(Tiene(r, 40));
   // Root: gm 1.5*0.8 + 0.756*2.25/2 = 1.851429 + 0.8505 = 2.701929;
   // shear gm 0.8 + 0.756*1.5 = 1.234286 + 1.134 = 2.368286.

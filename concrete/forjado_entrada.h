@@ -161,6 +161,9 @@ struct ResultadoForjado {
   double MdVueloIzq = 0.001, MdVueloDer = 0.001;
   double VvL = 0, VvR = 0;
   double CoefFlexionGlobal = 0, CoefFlexion = 0;
+  // The span's largest design moment with the end moments credited at each
+  // section, m(x) - mL (1 - x/L) - mR x/L (t*m): the listing's span line.
+  double MdVanoMax = 0;
   // Ratios of step 8 with a hogging design moment <= 0 set no limit.
   std::optional<double> CoefApoyoIzq, CoefApoyoDer;
   double VdCaraIzq = 0, VdCaraDer = 0, VdCara = 0, VdCantoIzq = 0, VdCantoDer = 0, VdCanto = 0;

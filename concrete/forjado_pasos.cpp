@@ -44,6 +44,7 @@ double MomentoIsostaticoMaximo(double q, double P, double L, double a) {
 MomentosForjado MomentosPorTramo(int tt, double q, double P, double L, double a, double L1,
                                  double L2, double ML0, double MR0) {
   MomentosForjado m;
+  m.q = q, m.P = P, m.L = L, m.a = a;
   const double a1 = L / 2.0 >= a ? a : L - a;
   m.a1 = a1;
   m.M0 = MomentoIsostaticoMaximo(q, P, L, a);
@@ -91,14 +92,42 @@ MomentosForjado MomentosPorTramo(int tt, double q, double P, double L, double a,
   return m;
 }
 
+VanoForjado CoeficienteVano(double q, double P, double L, double a, double MuVano, double mL,
+                            double mR) {
+  const double c = std::clamp(a, 0.0, L);
+  auto m = [&](double x) {
+    return q * x * (L - x) / 2.0 + P * (x <= c ? x * (L - c) / L : c * (L - x) / L);
+  };
+  auto credito = [&](double x) { return mL * (1.0 - x / L) + mR * x / L; };
+  VanoForjado v;
+  bool primero = true;
+  auto prueba = [&](double x) {
+    const double mx = m(x);
+    v.Md = std::max(v.Md, mx - credito(x));
+    // A section the simply supported law leaves unloaded asks nothing.
+    if (!(mx > 0)) return;
+    const double k = (MuVano + credito(x)) / mx;
+    if (primero || k < v.Coef) v.Coef = k, v.x = x, primero = false;
+  };
+  // Sections every L/2000 and the point load's own, where the law kinks.
+  constexpr int kTramos = 2000;
+  for (int i = 1; i < kTramos; ++i) prueba(L * i / kTramos);
+  if (c > 0 && c < L) prueba(c);
+  // An end moment that adds to the span (a sagging support) may outgrow the
+  // span's capacity near the support: nothing is left, not a negative ratio.
+  v.Coef = std::max(v.Coef, 0.0);
+  return v;
+}
+
 FlexionForjado CoeficienteFlexion(const MomentosForjado& m, double MuApoyoIzq, double MuApoyoDer,
                                   double MuVano, double MuNervioIzq, double MuNervioDer,
                                   const VoladizosForjado& v) {
   FlexionForjado f;
   f.mL = std::min(MuApoyoIzq, m.mcL);
   f.mR = std::min(MuApoyoDer, m.mcR);
-  // M0 > 0 on a validated span (q > 0, L > 0).
-  f.Coef = (MuVano + (f.mL + f.mR) / 2.0) / m.M0;
+  const VanoForjado vano = CoeficienteVano(m.q, m.P, m.L, m.a, MuVano, f.mL, f.mR);
+  f.Coef = vano.Coef;
+  f.MdVano = vano.Md;
   f.Global = f.Coef;
   // A support that is not hogging under its design moment sets no limit.
   if (m.MdApoyoIzq > 0) f.ApoyoIzq = MuApoyoIzq / m.MdApoyoIzq;

@@ -45,16 +45,30 @@ double MomentoIsostaticoMaximo(double q, double P, double L, double a);
 // moments and the continuity moments mcL, mcR.
 struct MomentosForjado {
   double a1 = 0;  // the point load's distance to the nearer support
+  // The span's simply supported law: factored q (t/m), P (t) at `a` (m), L (m).
+  double q = 0, P = 0, L = 0, a = 0;
   double M0 = 0, Miso = 0, MdVano = 0, MdApoyoIzq = 0, MdApoyoDer = 0, mcL = 0, mcR = 0;
 };
 MomentosForjado MomentosPorTramo(int tipo_tramo, double q, double P, double L, double a,
                                  double L1, double L2, double ML0, double MR0);
 
+// The span's coefficient at every section: the smallest over the span of
+// (MuVano + mL (1 - x/L) + mR x/L)/m(x), m the simply supported law under q
+// and P, for an end moment relieves a section only by its share at x (at
+// the point load, not half of it). `Md` is the span's largest design
+// moment m(x) - mL (1 - x/L) - mR x/L, `x` where the coefficient governs.
+struct VanoForjado {
+  double Coef = 0, x = 0, Md = 0;
+};
+VanoForjado CoeficienteVano(double q, double P, double L, double a, double MuVano, double mL,
+                            double mR);
+
 // Bending coefficient: the span with the end moments the supports can take
-// (mL, mR), then each hogging section where it is hogging, then each
-// existing cantilever root.
+// (mL, mR) at every section, then each hogging section where it is hogging,
+// then each existing cantilever root.
 struct FlexionForjado {
   double mL = 0, mR = 0, Global = 0, Coef = 0;
+  double MdVano = 0;  // the span's largest design moment (VanoForjado::Md)
   std::optional<double> ApoyoIzq, ApoyoDer;
 };
 FlexionForjado CoeficienteFlexion(const MomentosForjado& m, double MuApoyoIzq, double MuApoyoDer,

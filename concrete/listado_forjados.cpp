@@ -117,10 +117,11 @@ void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& e, const Resultado
   L("Tit3", Msg(339) + T);
   L("Tex1", Msg(1400), QM(r.MdApoyoIzq));
   L("Tex1", Msg(1401), QM(r.MdApoyoDer));
-  L("Tex1", Msg(1402), QM(r.MdVano));
+  // The span's real largest moment with the end moments it can count on.
+  L("Tex1", Msg(1402), QM(r.MdVanoMax));
   L("Tex1", Msg(342), QM(r.MuApoyoIzq) + ListForjCoef(r.MuApoyoIzq, r.MdApoyoIzq, coef_local));
   L("Tex1", Msg(343), QM(r.MuApoyoDer) + ListForjCoef(r.MuApoyoDer, r.MdApoyoDer, coef_local));
-  L("Tex1", Msg(344), QM(r.MuVano) + ListForjCoef(r.MuVano, r.MdVano, coef_local));
+  L("Tex1", Msg(344), QM(r.MuVano) + ListForjCoef(r.MuVano, r.MdVanoMax, coef_local));
   L("Tex1", Msg(650), res.TxtRes1);
   L("Tex1", Msg(478), listado::Local(Redondea(r.CoefFlexionGlobal, 2)));
 
@@ -210,10 +211,10 @@ void CuerpoForjSitu(listado::Lineas& L, const EntradaForjadoSitu& e,
   L("Tit3", Msg(339) + Msg(340));
   L("Tex1", Msg(1400), QM(r.MdApoyoIzq));
   L("Tex1", Msg(1401), QM(r.MdApoyoDer));
-  L("Tex1", Msg(1402), QM(r.MdVano));
+  L("Tex1", Msg(1402), QM(r.MdVanoMax));
   L("Tex1", Msg(342), QM(r.MuApoyoIzq) + ListForjCoef(r.MuApoyoIzq, r.MdApoyoIzq));
   L("Tex1", Msg(343), QM(r.MuApoyoDer) + ListForjCoef(r.MuApoyoDer, r.MdApoyoDer));
-  L("Tex1", Msg(344), QM(r.MuVano) + ListForjCoef(r.MuVano, r.MdVano));
+  L("Tex1", Msg(344), QM(r.MuVano) + ListForjCoef(r.MuVano, r.MdVanoMax));
   L("Tex1", Msg(650), res.TxtRes1);
   L("Tex1", Msg(478), listado::Local(Redondea(r.CoefFlexionGlobal, 2)));
 

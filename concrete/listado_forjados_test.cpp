@@ -214,7 +214,7 @@ TEST_F(ListadoForjUnid, EtiquetaDeEsbeltezYVeredictoDeCanto) {
 TEST_F(ListadoForjUnid, CoeficientesCortoYLocalYMomentoNoNegativo) {
   const EntradaForjado e = ForjadoA();
   ResultadoForjado r = CalcForjado(e);
-  r.MuVano = 0.85 * r.MdVano;
+  r.MuVano = 0.85 * r.MdVanoMax;
   r.CoefFlexionGlobal = 0.85;
   r.MdApoyoIzq = 0;  // no hogging at that support: no ratio
   const auto v = Listado_ForjUnid(e, r, Textos(), 1);
@@ -366,7 +366,7 @@ TEST_F(ListadoForjUnid, NervioEnSIConVanoInteriorYSinAvisos) {
   r.avisos.clear();
   r.FlechaActiva = 0.05;      // above 1 cm, but no line with index 2
   r.FlechaTotal = 4.4e-7;     // 4.5/4.4e-7 >= 1e7: no ratio
-  r.MuVano = 0.85 * r.MdVano;
+  r.MuVano = 0.85 * r.MdVanoMax;
   r.CoefFlexionGlobal = 0.85;
   const auto v = Listado_ForjSitu(e, r, Textos(), 0);
   EXPECT_TRUE(Tiene(v, {"Tex1", "M311", "400 N/mm" + Superindice("2")}));

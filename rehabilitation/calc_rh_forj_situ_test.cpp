@@ -136,8 +136,10 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
 // Code 2: span q L^2/11.65 = 1.12244, left M/4 = 0.28061, right 1.12244;
 // continuity left 0.36823, right q L^2/12 = 1.08970; M0 = 1.63455.
 // Mu: left 6 (0.169 - 0.0375/2) = 0.9015, right 10 (0.169 - 0.03125) =
-// 1.3775, span 14 (0.169 - 0.0075) = 2.261. Global (2.261 + (0.36823 +
-// 1.08970)/2)/1.63455 = 1.82925; right 1.3775/1.12244 = 1.22724 -> "1.23".
+// 1.3775, span 14 (0.169 - 0.0075) = 2.261. Global at every section,
+// (2.261 + 0.36823 (1 - x/L) + 1.08970 x/L)/(q x (L - x)/2), least at
+// x = 2.114: (2.261 + 0.70714)/1.62857 = 1.82254 (half of each end moment
+// at mid-span gave 1.82925); right 1.3775/1.12244 = 1.22724 -> "1.23".
 // Shear: dM = (0.9015 - 1.3775)/4.5 = -0.10578; VdL = 1.24694 - 0.10578 =
 // 1.14117, VdR = 1.35272. "Ninguno": rho 0.0085058 and 0.014176; Vcu x 1.2
 // left 1.2 x 0.1 x 2 x (0.0085058 x 2000)^(1/3) x 100 x 0.02028 = 1.25188,
@@ -160,7 +162,7 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   EXPECT_NEAR(r.MuApoyoIzq, 0.9015, 5e-5);
   EXPECT_NEAR(r.MuApoyoDer, 1.3775, 5e-5);
   EXPECT_NEAR(r.MuVano, 2.261, 5e-5);
-  EXPECT_NEAR(r.CoefFlexionGlobal, 1.82925, 5e-4);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.82254, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 1.22724, 5e-5);
   EXPECT_NEAR(r.VcuIzq, 1.28262, 5e-5);
   EXPECT_NEAR(r.VcuDer, 1.48415, 5e-5);

@@ -109,10 +109,13 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
       {"Tit3", "M339M340", ""},
       {"Tex1", "M1400", "1#45" + m},
       {"Tex1", "M1401", "1#45" + m},
-      {"Tex1", "M1402", "1#45" + m},
+      // The span's real largest moment with both supports' 1.42 credited:
+      // q L^2/8 - 1.42 = 0.64575 x 36/8 - 1.42 = 1.49 (the redistributed
+      // q L^2/16 printed 1.45), 2.19/1.49 = 1.47.
+      {"Tex1", "M1402", "1#49" + m},
       {"Tex1", "M342", "1#42" + m + "     Coef= .98"},
       {"Tex1", "M343", "1#42" + m + "     Coef= .98"},
-      {"Tex1", "M344", "2#19" + m + "     Coef= 1.5"},
+      {"Tex1", "M344", "2#19" + m + "     Coef= 1.47"},
       {"Tex1", "M650", "0#98"},
       {"Tex1", "M478", "1#24"},
       {"Tit3", "M345M340", ""},
@@ -195,12 +198,16 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       {"Tit3", "M339M340", ""},
       {"Tex1", "M1400", "2#81" + m},
       {"Tex1", "M1401", "11#22" + m},
-      {"Tex1", "M1402", "11#22" + m},
+      // The span's largest moment with the ends' 0.36823 and 1.08970
+      // credited at each section: 0.92549 t*m at x = 2.00 (q L^2/11.65 gave
+      // 11.22 kN*m); 22.61/9.25 = 2.44; the global ratio least at x = 2.11,
+      // 1.82 (see RhForjSituTextos).
+      {"Tex1", "M1402", "9#25" + m},
       {"Tex1", "M342", "9#02" + m + "     Coef= 3.21"},
       {"Tex1", "M343", "13#77" + m + "     Coef= 1.23"},
-      {"Tex1", "M344", "22#61" + m + "     Coef= 2.01"},
+      {"Tex1", "M344", "22#61" + m + "     Coef= 2.44"},
       {"Tex1", "M650", "1#23"},
-      {"Tex1", "M478", "1#83"},
+      {"Tex1", "M478", "1#82"},
       {"Tit3", "M345M340", ""},
       {"Tex1", "Long. armado extr. izq. de la vigueta: ", "0 cm"},
       {"Tex1", "Long. armado extr. der. de la vigueta: ", "11 cm"},

@@ -178,10 +178,13 @@ TEST_P(ListadoRhForjUnid, ViguetaInteriorConFuerzasEnSI) {
       {"Tit3", "M339M340", ""},
       {"Tex1", "M1400", "17#58" + m},
       {"Tex1", "M1401", "17#58" + m},
-      {"Tex1", "M1402", "17#58" + m},
+      // The span's real largest moment: q L^2/8 - 20.69 with both supports'
+      // capacity (below q L^2/12) credited, 35.16 - 20.69 = 14.47 (the
+      // redistributed q L^2/16 printed 17.58); 20.69/14.47 = 1.43.
+      {"Tex1", "M1402", "14#47" + m},
       {"Tex1", "M342", "20#69" + m + "     Coef= 1#18"},
       {"Tex1", "M343", "20#69" + m + "     Coef= 1#18"},
-      {"Tex1", "M344", "20#69" + m + "     Coef= 1#18"},
+      {"Tex1", "M344", "20#69" + m + "     Coef= 1#43"},
       {"Tex1", "M650", "1#18"},
       {"Tex1", "M478", "1#18"},
       {"Tit3", "M345M340", ""},
