@@ -291,7 +291,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
 
   // Design shears at the faces and one effective depth from them.
   const CortantesForjado cor =
-      CortantesApoyos(L, a, P, q, r.wL, r.wR, d, r.MuApoyoIzq, r.MuApoyoDer);
+      CortantesApoyos(L, a, P, q, r.wL, r.wR, d, MomentosParaCortante(tt, fl, vol));
   if (const auto caja = CargaHaciaArriba(mom, vol, cor, P)) {
     ResultadoForjado x;
     x.rechazo = Aviso{kRechazoHaciaArriba, {static_cast<double>(*caja)}};
@@ -327,9 +327,10 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
                           : gm * kb * e.cortante_dado / 1000.0 * (e.sistema_si ? 100.0 : 1.0);
     capL = capR = r.VuVigueta;
   }
-  // Both loads' shares at d are positive (upward loads were refused), so
-  // the larger support shear is; a side whose shear the capacities' moment
-  // difference takes away sets no limit. A cantilever root is checked with
+  // Both loads' shares at d are positive (upward loads were refused) and
+  // the end moments' shears add up to no less than nothing, so the larger
+  // support shear is; a side whose shear the end moments take away sets no
+  // limit. A cantilever root is checked with
   // its own support's capacity.
   if (!(VdApoyos > 0))
     throw AppError(err::DivisionByZero, DescripcionError(err::DivisionByZero), kForjFuente);

@@ -204,7 +204,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.CoefApoyoIzq = fl.ApoyoIzq, r.CoefApoyoDer = fl.ApoyoDer;
 
   const CortantesForjado cor =
-      CortantesApoyos(L, a, P, q, r.wL, r.wR, d, r.MuApoyoIzq, r.MuApoyoDer);
+      CortantesApoyos(L, a, P, q, r.wL, r.wR, d, MomentosParaCortante(tt, fl, vol));
   if (const auto caja = CargaHaciaArriba(mom, vol, cor, P)) {
     ResultadoForjadoSitu x;
     x.rechazo = Aviso{kRechazoHaciaArriba, {static_cast<double>(*caja)}};
@@ -250,8 +250,8 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // Lengths from each support where the shear exceeds what the web takes
   // without reinforcement.
   const double Vc0 = CortanteSinCercos(b0, d, fck, rhoR, e.ehe);
-  const double xL = L / 2.0 - SituDivide(Vc0 - cor.P2 * (L - a) / L - cor.dM, q);
-  const double xR = L / 2.0 - SituDivide(Vc0 - cor.P2 * a / L + cor.dM, q);
+  const double xL = L / 2.0 - SituDivide(Vc0 - cor.P2 * (L - a) / L - cor.dML, q);
+  const double xR = L / 2.0 - SituDivide(Vc0 - cor.P2 * a / L + cor.dMR, q);
   r.LongCortante[0] = std::max(0.0, xL);
   r.LongCortante[1] = std::max(0.0, xR);
 

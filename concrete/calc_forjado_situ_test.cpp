@@ -114,22 +114,27 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   EXPECT_NEAR(r.M0, 2.14561, 1e-5);
   EXPECT_NEAR(r.CoefFlexionGlobal, 1.4005, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 1.0018, 5e-4);
-  // Shears at d (xL = 0.15 + 0.169): VdL = 0.46385*3/4.5 + 0.7035*1.931 =
-  // 1.66769, VdR = 0.46385*1.5/4.5 + 1.35846 = 1.51307.
-  EXPECT_NEAR(r.VdCantoIzq, 1.66769, 1e-5);
-  EXPECT_NEAR(r.VdCantoDer, 1.51307, 1e-5);
+  // Shears at d (xL = 0.15 + 0.169): loads 0.46385*3/4.5 + 0.7035*1.931 =
+  // 1.66769 and 0.46385*1.5/4.5 + 1.35846 = 1.51307; end moments: the
+  // root's design 0.76577 adds on the left, its permanent 0.36823 relieves
+  // the right, the right end credits 1.36110: dM left (0.76577 - 1.36110)/
+  // 4.5 = -0.13230, right (0.36823 - 1.36110)/4.5 = -0.22064 (equal top
+  // bars gave 0): VdL = 1.53539, VdR = 1.73371.
+  EXPECT_NEAR(r.VdCantoIzq, 1.53539, 1e-5);
+  EXPECT_NEAR(r.VdCantoDer, 1.73371, 1e-5);
   // EHE-98: xi = 2.08786 uncapped; Vcu = 0.1*2.08786*(0.011154*2500)^(1/3)
   // *0.12*0.169*100 = 1.28397; Vsu = 0.9*0.169*(pi 0.003^2 41000)*100/15
-  // = 1.17548; (1.28397 + 1.17548)/1.66769 = 1.47476.
+  // = 1.17548; the right end (same bars) (1.28397 + 1.17548)/1.73371 =
+  // 1.41860 governs (1.47476 on the left without the end moments).
   EXPECT_NEAR(r.xi, 2.08786, 1e-5);
   EXPECT_NEAR(r.VcuIzq, 1.28397, 5e-5);
   EXPECT_NEAR(r.VsuIzq, 1.17548, 5e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.47476, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.41860, 5e-5);
   // Lengths needing reinforcement, with Vc0 = 1.2*1.28397 = 1.54076 (no
-  // Vmin under EHE-98): xL = 2.25 - (1.54076 - 0.30923)/0.7035 = 0.4994,
-  // xR = 2.25 - (1.54076 - 0.15462)/0.7035 = 0.2796.
-  EXPECT_NEAR(r.LongCortante[0], 0.4994, 1e-4);
-  EXPECT_NEAR(r.LongCortante[1], 0.2796, 1e-4);
+  // Vmin under EHE-98): xL = 2.25 - (1.54076 - 0.30923 + 0.13230)/0.7035 =
+  // 0.31137, xR = 2.25 - (1.54076 - 0.15462 - 0.22064)/0.7035 = 0.59328.
+  EXPECT_NEAR(r.LongCortante[0], 0.31137, 1e-4);
+  EXPECT_NEAR(r.LongCortante[1], 0.59328, 1e-4);
   // One cantilever: row 2, rho 0.01283 >= 1.2 %, B 500 S: C = 18.
   EXPECT_EQ(r.K, 2);
   EXPECT_EQ(r.C, 18);

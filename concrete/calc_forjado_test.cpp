@@ -267,10 +267,10 @@ TEST(CalcForjado, ZonasMacizadasConCortanteDadoCaraIzquierdaYCantoDerecha) {
   // Left 50, right 30 cm: left 1.7766 - 0.378 = 1.3986 < Vu passes too:
   //   min(1.450286/1.3986, 1.450286/1.350216) = 1.036955, no Msg(41).
   // Left zone 30 only, 1400/gm = 907.41 kg typed: Vu = 1.4. The left
-  //   support widens to 0.70: y = 5.0155/(0.7 x 0.85 x 1666.67) =
-  //   0.0050577, Mu = 5.0155 (0.264 - 0.0025289) = 1.31142; dM = (1.31142 - 1.23530)/5 = 0.015224; VdCara = 1.7766 +
-  //   0.015224 = 1.791824, left 1.565024 > 1.4 fails; VdCanto = 1.577016 +
-  //   0.015224 = 1.59224 > 1.4 fails: 1.4/1.59224 = 0.87926, no 914/915.
+  //   support widens to 0.70, but both ends are free without cantilevers:
+  //   no end moment, dM = 0 (the capacities' difference gave 0.015224 and
+  //   0.87926). VdCara 1.7766, left 1.5498 > 1.4 fails; VdCanto 1.577016
+  //   > 1.4 fails: 1.4/1.577016 = 0.88775, no 914/915.
   struct Caso {
     const char* que;
     double kg, izq, der;  // shear typed per joist; solid zones, cm (0: none)
@@ -280,7 +280,7 @@ TEST(CalcForjado, ZonasMacizadasConCortanteDadoCaraIzquierdaYCantoDerecha) {
   const Caso casos[] = {
       {"both 30, 940 kg", 940, 30, 30, 1.450286 / 1.577016, false, true, true},
       {"50 and 30, 940 kg", 940, 50, 30, 1.036955, true, true, false},
-      {"left 30, 1.4 t", 1400 / 1.542857142857143, 30, 0, 0.87926, false, false, true},
+      {"left 30, 1.4 t", 1400 / 1.542857142857143, 30, 0, 1.4 / 1.577016, false, false, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -675,10 +675,16 @@ TEST(CalcForjado, PretensadaExtremaConVoladizoYValoresPorMetro) {
   // 1.49098); the right support 1.24865/1.79589 = 0.69528 governs.
   EXPECT_NEAR(r.CoefFlexionGlobal, 1.4745, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 0.69528, 5e-4);
-  // At d (0.15 + 0.264): VdL = 0.46286*3.5/5 + 0.756*2.086 = 1.90102,
-  // above the cantilever root 1.1316: 2.70/1.90102 = 1.42029.
-  EXPECT_NEAR(r.VdCantoIzq, 1.90102, 1e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.42029, 5e-5);
+  // At d (0.15 + 0.264): loads 0.46286*3.5/5 + 0.756*2.086 = 1.90102;
+  // end moments: the root's design 0.79681 on the left against the right's
+  // credited 1.24865, (0.79681 - 1.24865)/5 = -0.09037: VdL = 1.81065. The
+  // right: loads 0.46286*1.5/5 + 1.57702 = 1.71588, the root's 0.3894
+  // relieving, (0.3894 - 1.24865)/5 = -0.17185 taken off: VdR = 1.88773,
+  // above the cantilever root 1.14017: 2.70/1.88773 = 1.43029 (1.42029
+  // with the capacities' difference, 0).
+  EXPECT_NEAR(r.VdCantoIzq, 1.81065, 1e-5);
+  EXPECT_NEAR(r.VdCantoDer, 1.88773, 1e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.43029, 5e-5);
   EXPECT_EQ(r.C, 23);  // end span, prestressed, partitions
   EXPECT_DOUBLE_EQ(r.TxLv[2], 1.5);  // continuous right end: 0.3 L
   EXPECT_DOUBLE_EQ(r.TxLv[3], 0.9);

@@ -58,4 +58,57 @@ TEST(ForjadoUnidireccional, VanoConCoeficienteEnCadaSeccion) {
   EXPECT_NEAR(v.x, 0.9, 1e-9);
 }
 
+// Item: the shear at a continuous end takes the moment the span credits
+// there, not the difference of the two capacities.
+// Floor B, "Primer tramo", L 4.50, top 2Ø12 at both ends (Mu 2.293 each),
+// bottom 2Ø12, typed capacity 1300 kg: VuVigueta = 1.5421 x 1.3 = 2.0048.
+// Right end credits min(2.293, q L²/12 = 1.0255 x 20.25/12 = 1.7305); the
+// left end is free (0): dM = (0 - 1.7305)/4.5 = -0.3846. At d from the
+// right face, xR = 0.15 + 0.264: q (2.25 - 0.414) = 1.8828, VdR = 1.8828
+// + 0.3846 = 2.2674: 2.0048/2.2674 = 0.884, Msg 41 (the capacities'
+// difference, 0, gave 2.0048/1.8828 = 1.06).
+TEST(ForjadoUnidireccional, CortanteDelExtremoContinuoConSuMomento) {
+  EntradaForjado e = ForjadoB();
+  e.tipo_tramo = 2;
+  e.luz = 4.5;
+  e.sup_izq[0] = GrupoBarras{true, 2, 12};
+  e.sup_der[0] = GrupoBarras{true, 2, 12};
+  e.cortante_armadura = false;
+  e.cortante_dado = 1300;
+  const auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.mR, 1.7305, 1e-3);
+  EXPECT_NEAR(r.VdCantoDer, 2.2674, 2e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.884, 0.005);
+  EXPECT_TRUE(AvisaUni(r, 41));
+}
+
+// A cantilever end: its root's design moment where it adds to that end's
+// shear, its smallest moment (permanent and tip load at 1.00) where it
+// relieves the other end's.
+// Root design moment 2.7, smallest 1.2; continuous right end credits 1.0;
+// L 5: left dM (2.7 - 1.0)/5 = 0.34, right (1.2 - 1.0)/5 = 0.04 taken off.
+TEST(ForjadoUnidireccional, MomentosDeExtremoParaElCortante) {
+  VoladizosForjado v;
+  v.VueloIzq = 1.5, v.MdVueloIzq = 2.7, v.ML0 = 1.2;
+  FlexionForjado f;
+  f.mL = 1.2, f.mR = 1.0;
+  const MomentosExtremos me = MomentosParaCortante(2, f, v);
+  EXPECT_DOUBLE_EQ(me.ML_max, 2.7);
+  EXPECT_DOUBLE_EQ(me.ML_min, 1.2);
+  EXPECT_DOUBLE_EQ(me.MR_max, 1.0);
+  EXPECT_DOUBLE_EQ(me.MR_min, 1.0);
+  const CortantesForjado c = CortantesApoyos(5.0, 0.0, 0.0, 1.0, 0.3, 0.3, 0.264, me);
+  // q (2.5 - 0.414) = 2.086.
+  EXPECT_NEAR(c.VdL, 2.086 + 0.34, 1e-9);
+  EXPECT_NEAR(c.VdR, 2.086 - 0.04, 1e-9);
+  // A free end without a cantilever carries nothing, an interior span
+  // both credited moments.
+  const MomentosExtremos aislado = MomentosParaCortante(1, f, VoladizosForjado{});
+  EXPECT_DOUBLE_EQ(aislado.ML_max + aislado.ML_min + aislado.MR_max + aislado.MR_min, 0.0);
+  const MomentosExtremos interior = MomentosParaCortante(4, f, v);
+  EXPECT_DOUBLE_EQ(interior.ML_max, 1.2);
+  EXPECT_DOUBLE_EQ(interior.MR_min, 1.0);
+}
+
 }  // namespace zv::forjado::unidireccional

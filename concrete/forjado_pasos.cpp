@@ -139,19 +139,37 @@ FlexionForjado CoeficienteFlexion(const MomentosForjado& m, double MuApoyoIzq, d
   return f;
 }
 
+MomentosExtremos MomentosParaCortante(int tt, const FlexionForjado& f,
+                                      const VoladizosForjado& v) {
+  MomentosExtremos me;
+  const bool libre_izq = tt == 1 || tt == 2, libre_der = tt == 1 || tt == 6;
+  if (!libre_izq) {
+    me.ML_max = me.ML_min = f.mL;
+  } else if (v.VueloIzq > 0) {
+    me.ML_max = std::max(v.MdVueloIzq, v.ML0), me.ML_min = std::min(v.MdVueloIzq, v.ML0);
+  }
+  if (!libre_der) {
+    me.MR_max = me.MR_min = f.mR;
+  } else if (v.VueloDer > 0) {
+    me.MR_max = std::max(v.MdVueloDer, v.MR0), me.MR_min = std::min(v.MdVueloDer, v.MR0);
+  }
+  return me;
+}
+
 CortantesForjado CortantesApoyos(double L, double a, double P, double q, double wL, double wR,
-                                 double d, double MuApoyoIzq, double MuApoyoDer) {
+                                 double d, const MomentosExtremos& me) {
   CortantesForjado c;
-  c.dM = (MuApoyoIzq - MuApoyoDer) / L;
+  c.dML = (me.ML_max - me.MR_min) / L;
+  c.dMR = (me.ML_min - me.MR_max) / L;
   c.P1 = (a < wL / 2.0 || a > L - wR / 2.0) ? 0.0 : P;
   const double P1 = c.P1;
-  c.VfL = c.dM + P1 * (L - a) / L + q * (L / 2.0 - wL / 2.0);
-  c.VfR = P1 * a / L + q * (L / 2.0 - wR / 2.0) - c.dM;
+  c.VfL = c.dML + P1 * (L - a) / L + q * (L / 2.0 - wL / 2.0);
+  c.VfR = P1 * a / L + q * (L / 2.0 - wR / 2.0) - c.dMR;
   c.VdCara = std::max(c.VfL, c.VfR);
   const double xL = wL / 2.0 + d, xR = wR / 2.0 + d;
   c.P2 = (a < xL || a > L - xR) ? 0.0 : P;
-  c.VdL = c.dM + c.P2 * (L - a) / L + q * (L / 2.0 - xL);
-  c.VdR = c.P2 * a / L + q * (L / 2.0 - xR) - c.dM;
+  c.VdL = c.dML + c.P2 * (L - a) / L + q * (L / 2.0 - xL);
+  c.VdR = c.P2 * a / L + q * (L / 2.0 - xR) - c.dMR;
   return c;
 }
 
@@ -160,8 +178,8 @@ std::optional<int> CargaHaciaArriba(const MomentosForjado& m, const VoladizosFor
   // The distributed loads are refused unless their factored sum is
   // positive, so only an upward point load can turn the span's demands.
   if (P < 0) {
-    const bool cara = c.P1 < 0 && (!(c.VfL - c.dM > 0) || !(c.VfR + c.dM > 0));
-    const bool canto = c.P2 < 0 && (!(c.VdL - c.dM > 0) || !(c.VdR + c.dM > 0));
+    const bool cara = c.P1 < 0 && (!(c.VfL - c.dML > 0) || !(c.VfR + c.dMR > 0));
+    const bool canto = c.P2 < 0 && (!(c.VdL - c.dML > 0) || !(c.VdR + c.dMR > 0));
     if (!(m.M0 > 0) || cara || canto) return 0;
   }
   if (v.raiz_inversa_izq) return 5;

@@ -75,25 +75,40 @@ FlexionForjado CoeficienteFlexion(const MomentosForjado& m, double MuApoyoIzq, d
                                   double MuVano, double MuNervioIzq, double MuNervioDer,
                                   const VoladizosForjado& v);
 
+// The end moments the support shears take (t*m), hogging positive: at each
+// end the larger (`max`, it adds to that end's shear) and the smaller
+// (`min`, it relieves the other end's). A free end without a cantilever
+// has none; a cantilever's root its design moment where it adds and its
+// smallest moment (permanent and tip load at the favourable factor) where
+// it relieves; a continuous end the moment the span credits in bending.
+struct MomentosExtremos {
+  double ML_max = 0, ML_min = 0, MR_max = 0, MR_min = 0;
+};
+MomentosExtremos MomentosParaCortante(int tipo_tramo, const FlexionForjado& f,
+                                      const VoladizosForjado& v);
+
 // Design shears at the support faces and at one effective depth from them,
-// with the hyperstatic shear of the support capacities. A point load over a
-// support (or, at d, within d of its face) does not count.
+// with the hyperstatic shear of the end moments (V = reaction + (M_own -
+// M_other)/L). A point load over a support (or, at d, within d of its
+// face) does not count.
 struct CortantesForjado {
   double P1 = 0;  // point load counted at the faces
   double VfL = 0, VfR = 0, VdCara = 0;
   double VdL = 0, VdR = 0;
-  double P2 = 0, dM = 0;  // point load counted at d; (MuL - MuR)/L
+  double P2 = 0;  // point load counted at d
+  // (ML_max - MR_min)/L at the left end, (ML_min - MR_max)/L at the right.
+  double dML = 0, dMR = 0;
 };
 CortantesForjado CortantesApoyos(double L, double a, double P, double q, double wL, double wR,
-                                 double d, double MuApoyoIzq, double MuApoyoDer);
+                                 double d, const MomentosExtremos& me);
 
 // The load box (index of TxtQ) whose load leaves a design demand of the
 // opposite sign to gravity, which the checks do not model: the span's
 // point load P (factored) when it leaves the isostatic moment, or the
 // loads' share of a face shear or a shear at d, not positive; then a
 // cantilever tip (5 left, 6 right) whose root is not hogging. Nothing when
-// every demand has its gravity sign. The support-moment difference dM is
-// the capacities', not a load's, and is left out.
+// every demand has its gravity sign. The end moments' shear (dML, dMR) is
+// the continuity's, not a load's, and is left out.
 std::optional<int> CargaHaciaArriba(const MomentosForjado& m, const VoladizosForjado& v,
                                     const CortantesForjado& c, double P);
 

@@ -140,13 +140,17 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
 // (2.261 + 0.36823 (1 - x/L) + 1.08970 x/L)/(q x (L - x)/2), least at
 // x = 2.114: (2.261 + 0.70714)/1.62857 = 1.82254 (half of each end moment
 // at mid-span gave 1.82925); right 1.3775/1.12244 = 1.22724 -> "1.23".
-// Shear: dM = (0.9015 - 1.3775)/4.5 = -0.10578; VdL = 1.24694 - 0.10578 =
-// 1.14117, VdR = 1.35272. "Ninguno": rho 0.0085058 and 0.014176; Vcu x 1.2
+// Shear, loads at d 1.24694 at each end; end moments: the root's design
+// 0.70291 adds on the left against the right's credited 1.08970, dM left
+// (0.70291 - 1.08970)/4.5 = -0.08595; the root's 0.36823 relieves the
+// right, dM right (0.36823 - 1.08970)/4.5 = -0.16033 (the capacities'
+// (0.9015 - 1.3775)/4.5 = -0.10578 before): VdL = 1.16099, VdR = 1.40727.
+// "Ninguno": rho 0.0085058 and 0.014176; Vcu x 1.2
 // left 1.2 x 0.1 x 2 x (0.0085058 x 2000)^(1/3) x 100 x 0.02028 = 1.25188,
 // below Vmin = 5 x 2^1.5 x sqrt(20) x 0.02028 = 1.28262; right 1.48415;
-// min(1.28262/1.14117, 1.48415/1.35272) = 1.09716 -> "1.10".
-// Lengths with Vu2 = 1.48415: x = 2.25 - (1.48415 + 0.10578)/q = -0.212
-// -> 0, and 2.25 - (1.48415 - 0.10578)/q = 0.11546 -> "11".
+// min(1.28262/1.16099, 1.48415/1.40727) = 1.05463 -> "1.05" (was 1.10).
+// Lengths with Vu2 = 1.48415: x = 2.25 - (1.48415 + 0.08595)/q = -0.181
+// -> 0, and 2.25 - (1.48415 - 0.16033)/q = 0.19994 -> "19" (was 11).
 // TxLv code 2: 0.30 + 0.45, 0.30 + 0.27, 1.35, 0.81.
 // Limit: rho = 14/(0.12 x 34782.61 x 0.20) = 0.01677, one cantilever (row
 // 2), column 2: 18; L/d = 26.63: Msg(292). Capacities: Msg(1390) last.
@@ -166,9 +170,9 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   EXPECT_NEAR(r.CoefFlexion, 1.22724, 5e-5);
   EXPECT_NEAR(r.VcuIzq, 1.28262, 5e-5);
   EXPECT_NEAR(r.VcuDer, 1.48415, 5e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.09716, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.05463, 5e-5);
   EXPECT_DOUBLE_EQ(r.LongCortante[0], 0);
-  EXPECT_NEAR(r.LongCortante[1], 0.11546, 5e-5);
+  EXPECT_NEAR(r.LongCortante[1], 0.19994, 5e-5);
   EXPECT_FALSE(r.LbCort[0]);
   EXPECT_FALSE(r.LbCort[1]);
   const std::array<double, 4> lv = {0.75, 0.57, 1.35, 0.81};
@@ -176,7 +180,7 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 18);
   const auto t = forjado::TextosResultadoForjSitu(r);
   EXPECT_EQ(t.TxtRes1, "1.23");
-  EXPECT_EQ(t.TxtRes2, "1.10");
+  EXPECT_EQ(t.TxtRes2, "1.05");
   // The cantilever relieves the span by 0.36823 only, so the active
   // deflection passes 4.5/400 = 1.125 cm (1.25 cm): Msg(291), (292), (293),
   // then the capacities' Msg(1390).
