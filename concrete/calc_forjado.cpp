@@ -310,7 +310,17 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
     ancho_seccion = bw;
     r.Vu1 = CortanteAgotamientoAlma(fcd, bw, d);
     if (r.VdCara > r.Vu1 || r.VdCanto > r.Vu1) avisa(285);
-    r.Vcu = 100.0 * 0.16 * std::sqrt(fcd / 100.0) * bw * d;
+    // EHE art. 44.2.3.2.2 with each support's tension bars: the top bars
+    // over a continuous end or a cantilever's root, the bottom bars at a
+    // simple end; the concrete's own partial factor (an existing floor's).
+    const bool traccion_sup_izq = tt > 2 || vol.VueloIzq > 0;
+    const bool traccion_sup_der = (tt > 1 && tt < 6) || vol.VueloDer > 0;
+    auto vcu = [&](double T) {
+      return CortanteHormigon(bw, d, e.fck, T / fyd / (bw * d), e.ehe, e.gamma_c);
+    };
+    r.VcuIzq = vcu(traccion_sup_izq ? r.TL : r.TB);
+    r.VcuDer = vcu(traccion_sup_der ? r.TR : r.TB);
+    r.Vcu = r.VcuDer;
     // A stirrup works at no more than 400 N/mm2 (EHE art. 44.2.3.2.2).
     r.Vsu = CortanteCercos(d, r.FuerzaCercos, fyd, e.sep_cercos) *
             (std::sin(r.alfa) + std::cos(r.alfa));
@@ -320,8 +330,8 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
       r.VsuInclDer =
           CortanteBarrasInclinadas(d, e.fuerza_incl[1], fyd, e.sep_incl[1], e.angulo_incl);
     }
-    capL = r.Vsu + r.VsuInclIzq + r.Vcu;
-    capR = r.Vsu + r.VsuInclDer + r.Vcu;
+    capL = r.Vsu + r.VsuInclIzq + r.VcuIzq;
+    capR = r.Vsu + r.VsuInclDer + r.VcuDer;
   } else {
     r.VuVigueta = e.ficha ? kb * e.txf_cort3 / 10.0
                           : gm * kb * e.cortante_dado / 1000.0 * (e.sistema_si ? 100.0 : 1.0);

@@ -77,7 +77,7 @@ struct ResultadoForjadoSitu : ResultadoForjado {
   double FlechaAdmisible = 0;
   double rho_min = 0;
   double xi = 0, Vmin = 0;
-  double VcuIzq = 0, VsuIzq = 0, VcuDer = 0, VsuDer = 0;
+  double VsuIzq = 0, VsuDer = 0;  // with the base's VcuIzq, VcuDer
   std::optional<double> CoefCortanteIzq, CoefCortanteDer;
   bool LbCort[2] = {false, false};       // "Necesita armado"
   double LongCortante[2] = {0, 0};       // TxtV(0), (1): m from each support

@@ -44,14 +44,19 @@ TEST(CalcForjado, ForjadoArmadoAisladoDeLaObraA) {
   EXPECT_NEAR(r.CoefFlexionGlobal, 2.5975 / 2.3625, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 1.0995, 5e-4);
   EXPECT_NEAR(r.MdApoyoIzq, 2.3625 / 4, 1e-9);
-  // Vcu = 100*0.16*sqrt(16.667)*0.10*0.264 = 1.7244;
+  // EHE art. 44.2.3.2.2 with the bottom bars at both simple ends: rho =
+  // 2 pi 0.006^2/(0.10*0.264) = 0.008568, xi = 1 + sqrt(200/264) = 1.8704,
+  // Vcu = 0.10*1.8704*(0.8568*25)^(1/3)*0.10*0.264*100 = 0.10*1.8704*
+  // 2.7772*2.64 = 1.3713 (16 sqrt(fcd) b d gave 1.7244);
   // Vsu = 0.9*0.264*(pi 0.003^2 * 41000)*100*(sin60+cos60)/20 = 1.8813
   // (the stirrup at 400 N/mm2, not fyd 443: 2.035).
-  EXPECT_NEAR(r.Vcu, 1.7244, 5e-4);
+  EXPECT_NEAR(r.Vcu, 1.3713, 5e-4);
+  EXPECT_NEAR(r.VcuIzq, 1.3713, 5e-4);
   EXPECT_NEAR(r.Vsu, 1.8813, 5e-4);
-  // VdCanto = 0.756 (2.5 - 0.15 - 0.264) = 1.5770; coef = 3.6057/1.5770.
+  // VdCanto = 0.756 (2.5 - 0.15 - 0.264) = 1.5770; coef = 3.2526/1.5770
+  // (2.2864 before).
   EXPECT_NEAR(r.VdCanto, 1.5770, 5e-4);
-  EXPECT_NEAR(r.CoefCortante, 2.2864, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 2.0625, 1e-3);
   // Limit depth per m2: delta1 = sqrt(10*0.49/(7*0.70)) = 1;
   // delta2 = (5/6)^0.25 = 0.9554; hmin = 0.9554*5/17 = 0.2810.
   EXPECT_NEAR(r.Delta1, 1.0, 1e-9);
@@ -70,7 +75,7 @@ TEST(CalcForjado, ForjadoArmadoAisladoDeLaObraA) {
 
 // Floor A under a fiftieth of its loads: q = 0.756/50 = 0.01512,
 // VdCanto = 0.01512 (2.5 - 0.15 - 0.264) = 0.031540, shear coefficient
-// (1.7244 + 1.8813)/0.031540 = 114.32: the box and the listing read ">100",
+// (1.3713 + 1.8813)/0.031540 = 103.13: the box and the listing read ">100",
 // not "114,32"; bending, M0 = 0.01512 x 25/8 = 0.04725, keeps its figure
 // 2.5975/0.04725 = 54.97.
 TEST(CalcForjado, CoeficienteMayorQue100NoMuestraCifras) {
@@ -80,7 +85,7 @@ TEST(CalcForjado, CoeficienteMayorQue100NoMuestraCifras) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.Vsu, 1.8813, 5e-4);
   EXPECT_NEAR(r.VdCanto, 0.031540, 5e-6);
-  EXPECT_NEAR(r.CoefCortante, 114.32, 0.05);
+  EXPECT_NEAR(r.CoefCortante, 103.13, 0.05);
   const TextosResultadoForjado t = TextosResultadoForj(r);
   EXPECT_EQ(t.TxtRes2, ">100");
   EXPECT_NEAR(LeeNumero(std::string_view(t.TxtRes1)), 54.97, 1e-9);

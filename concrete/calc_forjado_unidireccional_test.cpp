@@ -111,4 +111,59 @@ TEST(ForjadoUnidireccional, MomentosDeExtremoParaElCortante) {
   EXPECT_DOUBLE_EQ(interior.MR_min, 1.0);
 }
 
+// Item: the precast joist's concrete shear share by EHE 44.2.3.2.2, with
+// each support's own tension bars, not 16 sqrt(fcd) bw d.
+// Floor B, interior span 4.50 (adjacent 4.50), P 1550 kg at 0.50 m, top
+// 2Ø10 at both supports, bottom 2Ø12, lattice Ø6 every 15 cm, EHE-98.
+// Left support: rho = 2 pi 0.005²/(0.10 x 0.264) = 0.005950, xi = 1 +
+// sqrt(200/264) = 1.8704, (100 rho fck)^(1/3) = (0.5950 x 25)^(1/3) =
+// 2.4597: Vcu = 0.10 x 1.8704 x 2.4597 x 0.10 x 0.264 x 100 = 1.2146 t
+// (16 sqrt(fcd) b d gave 1.7244). Vsu = 0.9 x 0.264 x (pi 0.003² x 41000)
+// x 100/15 x (sin 60 + cos 60) = 2.5084. Shear at d: P = 1.5421 x 1.55 =
+// 2.3903, 2.3903 x 4/4.5 + 1.0255 x (2.25 - 0.414) = 2.1247 + 1.8828 =
+// 4.0075 (both ends credit their 1.668: no end-moment shear):
+// (1.2146 + 2.5084)/4.0075 = 0.929, Msg 41 (1.06 before).
+// EHE-08 with a 25 mm cover (d = 0.30 - 0.025 - 0.005 = 0.270): xi =
+// 1.8607, rho = 0.005818, Vcu = 0.10 x 1.8607 x 2.4410 x 0.027 x 100 =
+// 1.2263, Vsu = 2.5654; VdL = 2.1247 + 1.0255 x 1.83 = 4.0014: 0.948.
+// A simple end takes the bottom bars: the isolated span's left support
+// rho = 2 pi 0.006²/0.0264 = 0.008568, (0.8568 x 25)^(1/3) = 2.7772,
+// Vcu = 0.10 x 1.8704 x 2.7772 x 2.64 = 1.3713; the existing floor's
+// gamma_c 1.2 scales it by 1.5/1.2.
+TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
+  EntradaForjado e = ForjadoB();
+  e.tipo_tramo = 4;
+  e.luz = 4.5, e.luz_adyacente_izq = e.luz_adyacente_der = 4.5;
+  e.P = 1.55, e.pos_carga = 0.5;
+  e.sup_izq[0] = GrupoBarras{true, 2, 10};
+  e.sup_der[0] = GrupoBarras{true, 2, 10};
+  e.cercos = GrupoBarras{true, 1, 6};
+  e.sep_cercos = 15;
+  auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.VcuIzq, 1.2146, 1e-3);
+  EXPECT_NEAR(r.VcuDer, 1.2146, 1e-3);
+  EXPECT_NEAR(r.Vsu, 2.5084, 1e-3);
+  EXPECT_NEAR(r.VdCantoIzq, 4.0075, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.929, 0.005);
+  EXPECT_TRUE(AvisaUni(r, 41));
+
+  e.ehe = 2008;
+  e.recub = 0.030;
+  r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.VcuIzq, 1.2263, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.948, 0.005);
+
+  EntradaForjado s = ForjadoA();
+  s.sup_izq[0] = GrupoBarras{true, 2, 16};
+  r = CalcForjado(s);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.VcuIzq, 1.3713, 1e-3);
+  EXPECT_NEAR(r.VcuDer, 1.3713, 1e-3);
+  s.gamma_c = 1.2;
+  r = CalcForjado(s);
+  EXPECT_NEAR(r.VcuIzq, 1.3713 * 1.5 / 1.2, 1e-3);
+}
+
 }  // namespace zv::forjado::unidireccional

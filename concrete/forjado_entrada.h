@@ -168,6 +168,9 @@ struct ResultadoForjado {
   std::optional<double> CoefApoyoIzq, CoefApoyoDer;
   double VdCaraIzq = 0, VdCaraDer = 0, VdCara = 0, VdCantoIzq = 0, VdCantoDer = 0, VdCanto = 0;
   double Vu1 = 0, Vcu = 0, Vsu = 0, VuVigueta = 0, CoefCortante = 0;
+  // Each support's concrete share (EHE art. 44.2.3.2.2) with its own
+  // tension bars (t).
+  double VcuIzq = 0, VcuDer = 0;
   // Bent-up bars' share of the capacity at each support (t).
   double VsuInclIzq = 0, VsuInclDer = 0;
   double RasanteVu = 0, CoefRasante = 0;

@@ -130,7 +130,8 @@ void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& e, const Resultado
   L("Tex1", Msg(347), QF(r.VdCanto));
   if (e.cortante_armadura) {
     L("Tex1", Msg(348), QF(r.Vu1));
-    L("Tex1", Msg(349), QF(r.Vcu));
+    L("Tex1", Msg(1948), QF(r.VcuIzq));
+    L("Tex1", Msg(1949), QF(r.VcuDer));
     // The last side worked out: the right support's, with its bent-up bars.
     L("Tex1", Msg(350), QF(r.Vsu + r.VsuInclDer));
   } else {

@@ -115,9 +115,12 @@ TEST_F(ListadoForjUnid, ArmadoAisladoEnUnidadesTecnicas) {
       {"Tex1", "M346", "1,78 t."},
       {"Tex1", "M347", "1,58 t."},
       {"Tex1", "M348", "13,20 t."},  // 0.3 * 1666.67 * 0.10 * 0.264
-      {"Tex1", "M349", "1,72 t."},
+      // EHE art. 44.2.3.2.2 at each simple end with the bottom 2 d12:
+      // 0.10*1.8704*(0.8568*25)^(1/3)*0.10*0.264*100 = 1.3713.
+      {"Tex1", "M1948", "1,37 t."},
+      {"Tex1", "M1949", "1,37 t."},
       {"Tex1", "M350", "1,88 t."},
-      {"Tex1", "M74", "2,29"},       // (1.7244 + 1.8813)/1.5770
+      {"Tex1", "M74", "2,06"},       // (1.3713 + 1.8813)/1.5770
       {"Tit3", "M352", ""},
       // delta1 = 1, delta2 = (5/6)^0.25 = 0.9554.
       {"Tex1", "M356", "M357" "1,00" "M358" "0,96"},
@@ -463,9 +466,10 @@ TEST(ArchivoListadoForjUnid, EnEspanolByteAByte) {
       T + "Cortante en la cara del apoyo:\\tab 1,78 t.\\par\r\n" +
       T + "Cortante a un canto \\'fatil de la cara:\\tab 1,58 t.\\par\r\n" +
       T + "Cortante de agotamiento por compresi\\'f3n oblicua (Vu1):\\tab 13,20 t.\\par\r\n" +
-      T + "Contribuci\\'f3n del hormig\\'f3n (Vcu):\\tab 1,72 t.\\par\r\n" +
+      T + "Contribuci\\'f3n del hormig\\'f3n en el apoyo izquierdo (Vcu):\\tab 1,37 t.\\par\r\n" +
+      T + "Contribuci\\'f3n del hormig\\'f3n en el apoyo derecho (Vcu):\\tab 1,37 t.\\par\r\n" +
       T + "Contribuci\\'f3n de la armadura transversal (Vsu):\\tab 1,88 t.\\par\r\n" +
-      T + "Coeficiente de seguridad:\\tab 2,29\\par\r\n" +
+      T + "Coeficiente de seguridad:\\tab 2,06\\par\r\n" +
       T3 + "Canto m\\'ednimo y flechas\\par\r\n" +
       T + "Canto m\\'ednimo (EHE art. 50.2.2.1):\\tab d1 = 1,00   d2 = 0,96\\par\r\n" +
       T + "Inercias:\\tab bruta: 1,50 e-04 " + m4 + "\\par\r\n" +

@@ -121,9 +121,12 @@ TEST_P(ListadoRhForjUnid, ViguetaArmadaAisladaConBarras) {
       {"Tex1", "M346", "1#63" + t},
       {"Tex1", "M347", "1#45" + t},
       {"Tex1", "M348", "10#56" + t},
-      {"Tex1", "M349", "1#54" + t},
+      // EHE art. 44.2.3.2.2 at each simple end with the bottom bars, 1.27303
+      // (see RhForjUnidTextos.ViguetaArmadaAisladaConBarras).
+      {"Tex1", "M1948", "1#27" + t},
+      {"Tex1", "M1949", "1#27" + t},
       {"Tex1", "M350", "1#60" + t},
-      {"Tex1", "M74", "2#17"},
+      {"Tex1", "M74", "1#98"},
       {"Tit3", "M352", ""},
       {"Tex1", "M356", "M3571#00M3580#96"},
       {"Tex1", "M78", "*"},
@@ -191,9 +194,11 @@ TEST_P(ListadoRhForjUnid, ViguetaInteriorConFuerzasEnSI) {
       {"Tex1", "M346", "26#44" + kN},
       {"Tex1", "M347", "23#49" + kN},
       {"Tex1", "M348", "131#00" + kN},
-      {"Tex1", "M349", "17#11" + kN},
+      // With the top 8 t over each support: 1.27591 t (see RhForjUnidTextos).
+      {"Tex1", "M1948", "12#76" + kN},
+      {"Tex1", "M1949", "12#76" + kN},
       {"Tex1", "M350", "5#06" + kN},
-      {"Tex1", "M74", "1#04"},
+      {"Tex1", "M74", "0#76"},
       {"Tit3", "M352", ""},
       {"Tex1", "M356", "M1327"},
       {"Tex1", "M78", "*"},
@@ -207,12 +212,11 @@ TEST_P(ListadoRhForjUnid, ViguetaInteriorConFuerzasEnSI) {
   };
   ComparaLineas(Cuerpo(v), esperado);
   EXPECT_EQ(Valor(v, "M311"), "500 " + u.Tension);
-  ASSERT_GE(v.size(), 6u);
-  EXPECT_EQ(std::vector<Linea>(v.end() - 6, v.end()),
+  ASSERT_GE(v.size(), 5u);
+  EXPECT_EQ(std::vector<Linea>(v.end() - 5, v.end()),
             (std::vector<Linea>{{"Tit3", "M29", ""},
-                                {"Tex1", "M914", ""},
-                                {"Tex1", "M915", ""},
                                 {"Tex1", "M290", ""},
+                                {"Tex1", "M41", ""},
                                 {"Tex1", "M1390", ""},
                                 {"FinD", "", ""}}));
 }
