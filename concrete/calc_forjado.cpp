@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/app_error.h"
+#include "core/ehe_anclaje.h"
 #include "core/ehe_cortante.h"
 #include "core/flecha.h"
 #include "core/materiales.h"
@@ -230,8 +231,12 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
       CalculaVoladizos(tt, e.voladizo_izq, e.long_voladizo_izq, e.P_voladizo_izq, e.voladizo_der,
                        e.long_voladizo_der, e.P_voladizo_der, G, q, gm);
   r.VueloIzq = vol.VueloIzq, r.VueloDer = vol.VueloDer;
-  const MomentosForjado mom = MomentosPorTramo(tt, q, P, L, a, e.luz_adyacente_izq,
-                                               e.luz_adyacente_der, vol.ML0, vol.MR0);
+  MomentosForjado mom = MomentosPorTramo(tt, q, P, L, a, e.luz_adyacente_izq,
+                                         e.luz_adyacente_der, vol.ML0, vol.MR0);
+  // A cantilever's root is its support's hogging section: the support
+  // carries the root's design moment, not a share of the span's.
+  if (vol.VueloIzq > 0) mom.MdApoyoIzq = vol.MdVueloIzq;
+  if (vol.VueloDer > 0) mom.MdApoyoDer = vol.MdVueloDer;
   const double a1 = mom.a1;
   r.a1 = a1;
   r.M0 = mom.M0, r.Miso = mom.Miso, r.MdVano = mom.MdVano;
@@ -468,6 +473,23 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
 
   // Top-bar lengths.
   r.TxLv = LongitudesNegativos(tt, L, r.wL, r.wR);
+  // A cantilever makes the span hog beyond the usual cut: its top bars run
+  // past the span's hogging (EHE art. 69.5.1.2's position II anchorage).
+  auto lb = [&](double diam_mm) { return anclajes(diam_mm / 10.0, 2, e.fck, e.fyk) / 100.0; };
+  if (vol.VueloIzq > 0) {
+    const double Mu1 = peritaje(bw, fuerza(e.sup_izq[0], e.fuerza_sup_izq[0]), r.CapArmaduraInf);
+    const auto l = LongitudesConVoladizo({r.TxLv[0], r.TxLv[1]}, r.wL, d, r.MdVueloIzq, G, L,
+                                         Mu1, lb(e.sup_izq[0].diametro),
+                                         lb(e.sup_izq[1].diametro), CortaCm);
+    r.TxLv[0] = l[0], r.TxLv[1] = l[1];
+  }
+  if (vol.VueloDer > 0) {
+    const double Mu1 = peritaje(bw, fuerza(e.sup_der[0], e.fuerza_sup_der[0]), r.CapArmaduraInf);
+    const auto l = LongitudesConVoladizo({r.TxLv[2], r.TxLv[3]}, r.wR, d, r.MdVueloDer, G, L,
+                                         Mu1, lb(e.sup_der[0].diametro),
+                                         lb(e.sup_der[1].diametro), CortaCm);
+    r.TxLv[2] = l[0], r.TxLv[3] = l[1];
+  }
 
   if (r.CoefFlexion < 1) avisa(40);
   if (r.CoefCortante < 1) avisa(41);

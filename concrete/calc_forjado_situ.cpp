@@ -9,6 +9,7 @@
 #include "concrete/forjado_pasos.h"
 #include "core/app_error.h"
 #include "core/cte_combinacion.h"
+#include "core/ehe_anclaje.h"
 #include "core/ehe_cortante.h"
 #include "core/ehe_servicio.h"
 #include "core/flecha.h"
@@ -167,8 +168,12 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
       CalculaVoladizos(tt, e.voladizo_izq, e.long_voladizo_izq, e.P_voladizo_izq, e.voladizo_der,
                        e.long_voladizo_der, e.P_voladizo_der, r.G, q, gm);
   r.VueloIzq = vol.VueloIzq, r.VueloDer = vol.VueloDer;
-  const MomentosForjado mom = MomentosPorTramo(tt, q, P, L, a, e.luz_adyacente_izq,
-                                               e.luz_adyacente_der, vol.ML0, vol.MR0);
+  MomentosForjado mom = MomentosPorTramo(tt, q, P, L, a, e.luz_adyacente_izq,
+                                         e.luz_adyacente_der, vol.ML0, vol.MR0);
+  // A cantilever's root is its support's hogging section: the support
+  // carries the root's design moment, not a share of the span's.
+  if (vol.VueloIzq > 0) mom.MdApoyoIzq = vol.MdVueloIzq;
+  if (vol.VueloDer > 0) mom.MdApoyoDer = vol.MdVueloDer;
   r.a1 = mom.a1;
   r.M0 = mom.M0, r.Miso = mom.Miso, r.MdVano = mom.MdVano;
   r.MdApoyoIzq = mom.MdApoyoIzq, r.MdApoyoDer = mom.MdApoyoDer;
@@ -338,8 +343,28 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.FlechaInstantanea = f * (e.stab + e.ppro + e.conc) / S + f * e.sobr * (es[5] + es[6]) / (100 * S);
   r.FlechaLimite = r.FlechaAdmisible;
 
-  r.TxLv = e.longitudes_decimales ? LongitudesNegativos(tt, L, r.wL, r.wR, placa::TruncaCentimetros)
-                                  : LongitudesNegativos(tt, L, r.wL, r.wR);
+  double (*corta)(double) = e.longitudes_decimales ? placa::TruncaCentimetros : CortaCm;
+  r.TxLv = LongitudesNegativos(tt, L, r.wL, r.wR, corta);
+  // A cantilever makes the span hog beyond the usual cut: its top bars run
+  // past the span's hogging (EHE art. 69.5.1.2's position II anchorage).
+  auto lb = [&](double diam_mm) { return anclajes(diam_mm / 10.0, 2, e.fck, e.fyk) / 100.0; };
+  auto primera = [&](const GrupoBarras& g, double dada) {
+    return e.fuerzas_dadas ? (g.activo ? dada : 0.0) : SituFuerzaGrupo(g, fyd);
+  };
+  if (vol.VueloIzq > 0) {
+    const double Mu1 = peritaje(b0, primera(e.sup_izq[0], e.fuerza_sup_izq[0]), r.TB);
+    const auto l = LongitudesConVoladizo({r.TxLv[0], r.TxLv[1]}, r.wL, d, r.MdVueloIzq, r.G, L,
+                                         Mu1, lb(e.sup_izq[0].diametro),
+                                         lb(e.sup_izq[1].diametro), corta);
+    r.TxLv[0] = l[0], r.TxLv[1] = l[1];
+  }
+  if (vol.VueloDer > 0) {
+    const double Mu1 = peritaje(b0, primera(e.sup_der[0], e.fuerza_sup_der[0]), r.TB);
+    const auto l = LongitudesConVoladizo({r.TxLv[2], r.TxLv[3]}, r.wR, d, r.MdVueloDer, r.G, L,
+                                         Mu1, lb(e.sup_der[0].diametro),
+                                         lb(e.sup_der[1].diametro), corta);
+    r.TxLv[2] = l[0], r.TxLv[3] = l[1];
+  }
 
   r.flecha_excede = r.FlechaActiva > r.FlechaAdmisible;
   r.esbeltez_excede = r.Esbeltez > r.C;  // equal passes

@@ -92,10 +92,11 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   EXPECT_NEAR(r.VvL, 1.08308, 1e-5);
   EXPECT_EQ(r.VueloDer, 0);  // no cantilever at a continuous end
   // End span: MdVano = q L^2/11.65 + P a'/4 = 1.22281 + 0.17394 = 1.39676;
-  // left support a quarter of it; mcL = ML0, mcR = X = qL^2/12 + Pa'/4
+  // mcL = ML0, mcR = X = qL^2/12 + Pa'/4
   // = 1.36110.
   EXPECT_NEAR(r.MdVano, 1.39676, 1e-5);
-  EXPECT_NEAR(r.MdApoyoIzq, 1.39676 / 4, 1e-5);
+  // The left support carries the cantilever root's design moment.
+  EXPECT_NEAR(r.MdApoyoIzq, 0.76577, 1e-5);
   EXPECT_NEAR(r.mcR, 1.36110, 1e-5);
   // EHE-98 block 0.85 fcd: span y = 13.654/(0.85*1666.7*0.70) = 0.013768,
   // Mu = 13.654 (0.169 - 0.006884) = 2.21347; support y = 0.059007,
@@ -138,9 +139,15 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   // One cantilever: row 2, rho 0.01283 >= 1.2 %, B 500 S: C = 18.
   EXPECT_EQ(r.K, 2);
   EXPECT_EQ(r.C, 18);
-  // Free left end, continuous right end.
-  EXPECT_DOUBLE_EQ(r.TxLv[0], 0.75);
-  EXPECT_DOUBLE_EQ(r.TxLv[1], 0.57);
+  // Free left end with a cantilever: the span hogs under the root's 0.76577
+  // with the permanent 0.245 alone to x0 = 2 x 0.76577/(0.245 x 4.5) =
+  // 1.38914; lbII of the d12 (HA-25, B 500 S) max(1.4 x 15 x 1.44, 500 x
+  // 1.2/14) = 42.86 cm: 0.30 + 1.38914 + 0.169 + 0.42857 = 2.2867 -> 2.28
+  // (0.30 + 0.45 = 0.75 before); the first layer (Mu 1.39932) carries the
+  // root alone, x1 = 0: 0.30 + 0.169 + 0.42857 = 0.8976 -> 0.89 (0.57).
+  // Continuous right end as before.
+  EXPECT_DOUBLE_EQ(r.TxLv[0], 2.28);
+  EXPECT_DOUBLE_EQ(r.TxLv[1], 0.89);
   EXPECT_DOUBLE_EQ(r.TxLv[2], 1.35);
   EXPECT_DOUBLE_EQ(r.TxLv[3], 0.81);
   // psi of use B: 30 % quasi-permanent, 20 % more frequent.

@@ -498,8 +498,9 @@ TEST(CalcForjado, SobrecargaPorMetroCuadradoExentaHasta4kN) {
 TEST(CalcForjado, VanoSinTraccionConVoladizosPesados) {
   // Cantilevers of 2.5 m with 1 t at the tips: ML0 = 2.5 + 6.25*0.28/2
   // = 3.375 > M0 on both sides once the supports can take it (two layers
-  // of 2 of 16 over each support), so Ma < 0 and the design support moments
-  // are negative: no support ratio, Ie = Ib, no span crack.
+  // of 2 of 16 over each support), so Ma < 0: Ie = Ib, no span crack. Each
+  // support carries its root's design moment (no longer a quarter of the
+  // negative span moment), so it has a ratio, Mu over the root's moment.
   auto e = ForjadoA();
   e.voladizo_izq = e.voladizo_der = true;
   e.long_voladizo_izq = e.long_voladizo_der = 2.5;
@@ -509,7 +510,8 @@ TEST(CalcForjado, VanoSinTraccionConVoladizosPesados) {
   const auto r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_LT(r.Ma, 0);
-  EXPECT_FALSE(r.CoefApoyoIzq.has_value());
+  ASSERT_TRUE(r.CoefApoyoIzq.has_value());
+  EXPECT_NEAR(*r.CoefApoyoIzq, r.MuApoyoIzq / r.MdVueloIzq, 1e-12);
   EXPECT_EQ(r.AberturaVano, 0);
   EXPECT_EQ(r.IeC, r.InerciaBruta);
 }
@@ -662,7 +664,8 @@ TEST(CalcForjado, PretensadaExtremaConVoladizoYValoresPorMetro) {
   // Mext = 0.756*25/11.65 + 0.46286*1.5/4 = 1.79589.
   EXPECT_NEAR(r.M0, 2.72240, 1e-5);
   EXPECT_NEAR(r.MdVano, 1.79589, 1e-5);
-  EXPECT_NEAR(r.MdApoyoIzq, 1.79589 / 4, 1e-5);
+  // The left support carries the cantilever root's design moment (below).
+  EXPECT_NEAR(r.MdApoyoIzq, 0.79681, 1e-5);
   // Cantilever: the tip load with gm, 1.542857*1.1*0.2 + 0.756*1.21/2 =
   // 0.79681; shear 0.30857 + 0.8316 = 1.14017.
   EXPECT_NEAR(r.MdVueloIzq, 0.79681, 1e-5);

@@ -166,4 +166,39 @@ TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
   EXPECT_NEAR(r.VcuIzq, 1.3713 * 1.5 / 1.2, 1e-3);
 }
 
+// Item: a cantilever's top bars reach past the span's hogging.
+// Floor B, isolated span 4.00, supports 30/30, left cantilever 1.50 with a
+// 1.0 t tip load, top left 2Ø16 + 1Ø12, bottom 2Ø12 (d 0.264). Root design
+// moment ML = 1.5421 x 1.0 x 1.5 + 1.0255 x 1.5²/2 = 2.3132 + 1.1537 =
+// 3.4669 (the listing's support line, once Miso/4). With the span's
+// permanent 0.385 alone the span hogs up to x0 = 2 ML/(g L) = 2 x 3.4669/
+// (0.385 x 4) = 4.50 > 4.00: the whole span. lbII of Ø16 (HA-25, B 500 S,
+// m 15): max(1.4 x 15 x 1.6², 500 x 1.6/14) = max(53.76, 57.14) = 57.14
+// cm: TxLv(1) = 0.30 + 4.00 + 0.264 + 0.5714 = 5.1354 -> 5.13 (the fixed
+// 0.30 + 0.40 = 0.70 before). The first layer alone (2Ø16 on the web,
+// Mu 3.5855 with the bottom 2Ø12) already carries ML: x1 = 0, TxLv(2) =
+// 0.30 + 0 + 0.264 + lbII(Ø12) = 0.30 + 0.264 + max(30.24, 42.86)/100 =
+// 0.9926 -> 0.99. The right end keeps 0.30 + 0.40 and 0.30 + 0.24.
+TEST(ForjadoUnidireccional, NegativosDelVoladizoPasanLaZonaDeNegativos) {
+  EntradaForjado e = ForjadoB();
+  e.luz = 4.0;
+  e.voladizo_izq = true, e.long_voladizo_izq = 1.5, e.P_voladizo_izq = 1.0;
+  e.sup_izq = {GrupoBarras{true, 2, 16}, GrupoBarras{true, 1, 12}};
+  const auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MdVueloIzq, 3.4669, 1e-3);
+  EXPECT_NEAR(r.MdApoyoIzq, 3.4669, 1e-3);
+  EXPECT_NEAR(r.TxLv[0], 5.13, 1e-9);
+  EXPECT_NEAR(r.TxLv[1], 0.99, 1e-9);
+  EXPECT_NEAR(r.TxLv[2], 0.70, 1e-9);
+  EXPECT_NEAR(r.TxLv[3], 0.54, 1e-9);
+  // The point of zero moment and the point where a capacity suffices:
+  // ML 2, g 1, L 6: x0 = 2 x 2/6 = 0.667; with Mu 1: x^2/2 - (3 + 1/3) x
+  // + 1 = 0, x = 3.3333 - sqrt(11.1111 - 2) = 0.3150.
+  EXPECT_NEAR(AlcanceNegativo(2.0, 1.0, 6.0, 0.0), 2.0 / 3.0, 1e-9);
+  EXPECT_NEAR(AlcanceNegativo(2.0, 1.0, 6.0, 1.0), 10.0 / 3.0 - std::sqrt(100.0 / 9.0 - 2.0),
+              1e-9);
+  EXPECT_DOUBLE_EQ(AlcanceNegativo(1.0, 1.0, 6.0, 1.5), 0.0);
+}
+
 }  // namespace zv::forjado::unidireccional

@@ -214,6 +214,24 @@ std::array<double, 4> LongitudesNegativos(int tt, double L, double wL, double wR
   return LongitudesNegativos(tt, L, wL, wR, CortaCm);
 }
 
+double AlcanceNegativo(double ML, double g, double L, double Mu) {
+  if (!(ML > Mu)) return 0.0;
+  if (!(g > 0)) return std::min(L, L * (ML - Mu) / ML);
+  // (g/2) x^2 - (g L/2 + ML/L) x + (ML - Mu) = 0, its smaller root.
+  const double B = g * L / 2.0 + ML / L;
+  const double disc = B * B - 2.0 * g * (ML - Mu);
+  if (disc < 0) return L;
+  return std::min(L, (B - std::sqrt(disc)) / g);
+}
+
+std::array<double, 2> LongitudesConVoladizo(const std::array<double, 2>& hoy, double w, double d,
+                                            double ML, double g, double L, double Mu1,
+                                            double lb1, double lb2, double (*corta)(double)) {
+  const double x0 = AlcanceNegativo(ML, g, L, 0.0);
+  const double x1 = AlcanceNegativo(ML, g, L, Mu1);
+  return {std::max(hoy[0], corta(w + x0 + d + lb1)), std::max(hoy[1], corta(w + x1 + d + lb2))};
+}
+
 double AberturaAdmisible(int g, int e) {
   // The clause's table in single precision, to the hundredth it is given in.
   return std::round(100.0 * AberturaMaxima(g, e)) / 100.0;

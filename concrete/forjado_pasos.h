@@ -130,6 +130,22 @@ std::array<double, 4> LongitudesNegativos(int tipo_tramo, double L, double wL, d
 std::array<double, 4> LongitudesNegativos(int tipo_tramo, double L, double wL, double wR,
                                           double (*corta)(double));
 
+// How far from a support (m) the span still hogs above Mu under its
+// cantilever root's design moment ML with the span's permanent load g alone
+// (t/m at 1.00, the use load absent: the least sagging the span can have):
+// the first x with ML (1 - x/L) - g x (L - x)/2 = Mu, capped at the span;
+// 0 where ML <= Mu. With Mu = 0 the point of zero moment, 2 ML/(g L).
+double AlcanceNegativo(double ML, double g, double L, double Mu);
+
+// The top-bar lengths (first and second layer, m) at an end with a
+// cantilever: the first layer w + x0 + d + lb1 (x0 the span's last hogging
+// point), the second w + x1 + d + lb2 (x1 where the first layer alone,
+// Mu1, carries the hogging), lb EHE's position II anchorage of each layer's
+// bar; never shorter than the lengths `hoy` without the cantilever.
+std::array<double, 2> LongitudesConVoladizo(const std::array<double, 2>& hoy, double w, double d,
+                                            double ML, double g, double L, double Mu1,
+                                            double lb1, double lb2, double (*corta)(double));
+
 // Admissible crack width (mm) by the list indexes of the general and the
 // specific exposure class (EHE art. 49.2.4).
 double AberturaAdmisible(int general, int especifico);

@@ -151,7 +151,15 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
 // min(1.28262/1.16099, 1.48415/1.40727) = 1.05463 -> "1.05" (was 1.10).
 // Lengths with Vu2 = 1.48415: x = 2.25 - (1.48415 + 0.08595)/q = -0.181
 // -> 0, and 2.25 - (1.48415 - 0.16033)/q = 0.19994 -> "19" (was 11).
-// TxLv code 2: 0.30 + 0.45, 0.30 + 0.27, 1.35, 0.81.
+// TxLv code 2 with the left cantilever: the span hogs under the root's
+// 0.70291 with the permanent 0.245 alone to 2 x 0.70291/(0.245 x 4.5) =
+// 1.27512; lbII of the d12 at fck 20 (m = 15 x (25/20)^(2/3) = 17.4 -> 18,
+// the measured 400 not the catalogue's B 400 S row): max(1.4 x 18 x 1.44,
+// 390 x 1.2/14) = 36.29 cm; 0.30 + 1.27512 + 0.169 + 0.36288 = 2.107 ->
+// 2.10; the first layer (Mu 0.9015) carries the root alone: 0.30 + 0.169
+// + 0.36288 = 0.8319 -> 0.83 (0.75 and 0.57 before); right 1.35, 0.81.
+// The left support carries the root's 0.70291 (a quarter of the span's
+// 0.28061 before).
 // Limit: rho = 14/(0.12 x 34782.61 x 0.20) = 0.01677, one cantilever (row
 // 2), column 2: 18; L/d = 26.63: Msg(292). Capacities: Msg(1390) last.
 TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
@@ -162,7 +170,7 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   EXPECT_NEAR(r.mcL, 0.36823, 5e-5);
   EXPECT_NEAR(r.MdVueloIzq, 0.70291, 5e-5);
   EXPECT_NEAR(r.MdVano, 1.12244, 5e-5);
-  EXPECT_NEAR(r.MdApoyoIzq, 0.28061, 5e-5);
+  EXPECT_NEAR(r.MdApoyoIzq, 0.70291, 5e-5);
   EXPECT_NEAR(r.MuApoyoIzq, 0.9015, 5e-5);
   EXPECT_NEAR(r.MuApoyoDer, 1.3775, 5e-5);
   EXPECT_NEAR(r.MuVano, 2.261, 5e-5);
@@ -175,7 +183,7 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   EXPECT_NEAR(r.LongCortante[1], 0.19994, 5e-5);
   EXPECT_FALSE(r.LbCort[0]);
   EXPECT_FALSE(r.LbCort[1]);
-  const std::array<double, 4> lv = {0.75, 0.57, 1.35, 0.81};
+  const std::array<double, 4> lv = {2.10, 0.83, 1.35, 0.81};
   for (size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(r.TxLv[i], lv[i]);
   EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 18);
   const auto t = forjado::TextosResultadoForjSitu(r);

@@ -196,14 +196,16 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       {"Tex1", "M334M331", "M333100#00" + kN},
       {"Tex1", "M335", "M333140#00" + kN},
       {"Tit3", "M339M340", ""},
-      {"Tex1", "M1400", "2#81" + m},
+      // The left support line: the cantilever root's design moment 0.70291
+      // t*m (a quarter of the span's before, 2.81 kN*m); 9.02/7.03 = 1.28.
+      {"Tex1", "M1400", "7#03" + m},
       {"Tex1", "M1401", "11#22" + m},
       // The span's largest moment with the ends' 0.36823 and 1.08970
       // credited at each section: 0.92549 t*m at x = 2.00 (q L^2/11.65 gave
       // 11.22 kN*m); 22.61/9.25 = 2.44; the global ratio least at x = 2.11,
       // 1.82 (see RhForjSituTextos).
       {"Tex1", "M1402", "9#25" + m},
-      {"Tex1", "M342", "9#02" + m + "     Coef= 3.21"},
+      {"Tex1", "M342", "9#02" + m + "     Coef= 1.28"},
       {"Tex1", "M343", "13#77" + m + "     Coef= 1.23"},
       {"Tex1", "M344", "22#61" + m + "     Coef= 2.44"},
       {"Tex1", "M650", "1#23"},
