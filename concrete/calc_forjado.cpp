@@ -396,7 +396,11 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
   // Inertias.
   const auto& es = e.escalones;
   r.k = ((es[6] + es[5]) * e.sobr / 100.0 + e.conc + e.ppro + e.stab) / S;
-  r.Ma = r.k * (r.M0 - (r.mL + r.mR) / 2.0) / gm;
+  // Branson's inertia at the whole service moment: the deflection below is
+  // worked out under the whole service load, so its stiffness is too.
+  r.Ma = (r.M0 - (r.mL + r.mR) / 2.0) / gm;
+  // The crack widths keep the frequent share of it.
+  const double Mfisura = r.k * r.Ma;
   r.Modulo = 8500.0 * 100.0 * std::cbrt(e.fck / 100.0);
   const double E = r.Modulo;
   const SeccionFlecha sf{static_cast<float>(ancho_seccion), static_cast<float>(h),
@@ -418,7 +422,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
     r.InerciaBruta = c.Ib, r.InerciaFisurada = c.If;
     const double Irib = bw * h * h * h / 12.0;
     auto apoyo = [&](double T, double m) {
-      const double Map = r.k * m;
+      const double Map = m / gm;
       if (T <= 0.0 || Map <= 0.0) return Irib;
       const auto s = CalcFlecha(sf, 2, T / fyd, TBs, Map, 0.0, kForjFuente);
       const double If = s.If == 0.0 ? s.Ib : s.If;
@@ -504,10 +508,10 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
     r.pre = r.AberturaMaxima <= 0.2 ? 0.05 : 0.2;
     if (e.ficha) {
       const double Mo = b * e.txf_mo / 10.0, Mo2 = b * e.txf_mo2 / 10.0;
-      r.vano_rechazado = (r.pre == 0.2 && r.Ma > Mo2) || (r.pre == 0.05 && r.Ma > Mo);
+      r.vano_rechazado = (r.pre == 0.2 && Mfisura > Mo2) || (r.pre == 0.05 && Mfisura > Mo);
     }
   } else if (e.fisuracion) {
-    r.AberturaVano = AberturaVanoForjado(sf, h, rc, bw, ancho_seccion, TBs, r.DiamInf, r.Ma,
+    r.AberturaVano = AberturaVanoForjado(sf, h, rc, bw, ancho_seccion, TBs, r.DiamInf, Mfisura,
                                          kForjFuente);
   }
   if (e.fisuracion) {

@@ -442,8 +442,9 @@ TEST(CalcForjado, AberturaAdmisiblePorAmbiente) {
 }
 
 TEST(CalcForjado, PretensadaConFichaEnAmbienteISobreMo2) {
-  // k = ((20+30) 0.14/100 + 0.35)/0.49 = 0.85714; Ma = k M0/gm
-  // = 0.85714*2.3625/1.542857 = 1.3125 > Mo2 = 0.70*10/10 = 0.70.
+  // k = ((20+30) 0.14/100 + 0.35)/0.49 = 0.85714; the crack check keeps
+  // the frequent share k M0/gm = 0.85714*2.3625/1.542857 = 1.3125 > Mo2 =
+  // 0.70*10/10 = 0.70 (the deflection's Ma is the whole M0/gm = 1.53125).
   auto e = ForjadoA();
   e.tipo_forjado = kPretensado;
   e.ficha = true;
@@ -451,7 +452,8 @@ TEST(CalcForjado, PretensadaConFichaEnAmbienteISobreMo2) {
   e.txf_mo = 30, e.txf_mo2 = 10;
   auto r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Ma, 1.3125, 1e-4);
+  EXPECT_NEAR(r.Ma, 1.53125, 1e-4);
+  EXPECT_NEAR(r.k * r.Ma, 1.3125, 1e-4);
   EXPECT_TRUE(r.vano_rechazado);
   EXPECT_EQ(r.AberturaVano, 0);
   EXPECT_TRUE(Tiene(r, 916));

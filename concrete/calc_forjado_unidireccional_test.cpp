@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "concrete/calc_forjado.h"
@@ -199,6 +200,32 @@ TEST(ForjadoUnidireccional, NegativosDelVoladizoPasanLaZonaDeNegativos) {
   EXPECT_NEAR(AlcanceNegativo(2.0, 1.0, 6.0, 1.0), 10.0 / 3.0 - std::sqrt(100.0 / 9.0 - 2.0),
               1e-9);
   EXPECT_DOUBLE_EQ(AlcanceNegativo(1.0, 1.0, 6.0, 1.5), 0.0);
+}
+
+// The building's default load stages: ages 0/60/90/180 days, the hidden
+// live-load pair 20 %/10 %, creep factors 0.87/1.0/1.2.
+constexpr std::array<double, 11> kEscalonesObra = {0, 0, 60, 90, 180, 20, 10, 0, 0.87, 1.0, 1.2};
+
+// Item: Branson's inertia at the whole service moment, not k times it.
+// Floor A (service load 0.49 t/m) over 5.20 m, "Tabiques": Ma = 0.49 x
+// 5.2²/8 = 1.6562 t*m (k x Ma before); the T-section's cracking moment
+// gives (Mf/Ma)³ = 0.1125, Ie = 1.567e-4 m4; E = 850000 x 25^(1/3) =
+// 2485500 t/m2: f = 5/384 x 0.49 x 5.2^4/(E Ie) = 0.011977 m. Active, the
+// stages' shares (mu 1): ppro (2 - 0.87) 0.21 + stab (2 - 0.87 + 1) 0.07 +
+// conc (2 - 1.0 + 1) 0.07 + sobr ((2 - 1.2 + 1) 0.20 + 0.10) 0.14 =
+// 0.2373 + 0.1491 + 0.14 + 0.0644 = 0.5908, /0.49 = 1.2057: 1.444 cm =
+// L/360 > L/400 = 1.30 cm: Msg 291 ("1/461" before).
+TEST(ForjadoUnidireccional, InerciaDeBransonConTodoElMomentoDeServicio) {
+  EntradaForjado e = ForjadoA();
+  e.luz = 5.2;
+  e.escalones = kEscalonesObra;
+  const auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Ma, 0.49 * 5.2 * 5.2 / 8.0, 1e-9);
+  EXPECT_NEAR(r.InerciaEfectiva, 1.567e-4, 0.01e-4);
+  EXPECT_NEAR(r.FlechaInstTotal, 0.011977, 2e-5);
+  EXPECT_NEAR(r.FlechaActiva, 0.01444, 0.0001);
+  EXPECT_TRUE(AvisaUni(r, 291));
 }
 
 }  // namespace zv::forjado::unidireccional

@@ -299,9 +299,12 @@ class RhForjUnidTextos : public testing::Test {
 // 0.003^2 x 34782.6) x 100 x (sin 60 + cos 60)/20 = 1.59599; 2.86902/
 // 1.44560 = 1.98466. hmin = 1 x (5/6)^0.25 x 5/17 = 0.28101 < 0.30.
 // Deflection: E = 8500 x 100 x 20^(1/3) = 2307138 t/m2; the T-section's
-// gross 5.28e-4 and cracked 1.18e-4 m4 give Ie 1.79e-4 under the service
-// moment; instantaneous 5/384 x 0.49 x 5^4/(E Ie) = 0.00966 m, the active
-// one with the building's stages about 1.43 times it, 0.0138 m: "1/362".
+// gross 5.28e-4 and cracked 1.18e-4 m4 with its cracking moment 0.6955
+// give, under the whole service moment 0.49 x 25/8 = 1.53125 (k x 1.53125
+// = 1.3125 before: Ie 1.79e-4, 0.00966 m, "1/362"), (0.6955/1.53125)^3 =
+// 0.0937, Ie = 1.18e-4 + 4.10e-4 x 0.0937 = 1.564e-4; instantaneous
+// 5/384 x 0.49 x 5^4/(E Ie) = 0.01105 m, the active one with the
+// building's stages about 1.43 times it, 0.0158 m: "1/316".
 TEST_F(RhForjUnidTextos, ViguetaArmadaAisladaConBarras) {
   const ResultadoForjado r = Calc_Rh_ForjUnid(prueba::RhForjUnidA(), kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
@@ -319,8 +322,8 @@ TEST_F(RhForjUnidTextos, ViguetaArmadaAisladaConBarras) {
   const forjado::TextosResultadoForjado t = forjado::TextosResultadoForj(r);
   EXPECT_EQ(t.TxtRes1, "0,94");
   EXPECT_EQ(t.TxtRes2, "1,98");
-  EXPECT_NEAR(r.FlechaInstTotal, 0.00966, 5e-5);
-  EXPECT_EQ(t.TxtRes3, "1/362");
+  EXPECT_NEAR(r.FlechaInstTotal, 0.01105, 5e-5);
+  EXPECT_EQ(t.TxtRes3, "1/316");
   EXPECT_EQ(t.TxtRes4, "M28");
   // Isolated: 0.30 + 0.1 x 5, 0.30 + 0.06 x 5 at both ends.
   EXPECT_EQ(t.TxLv, (std::array<std::string, 4>{"0,8", "0,6", "0,8", "0,6"}));
