@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/app_error.h"
+#include "core/cte_combinacion.h"
 #include "core/ehe_anclaje.h"
 #include "core/ehe_cortante.h"
 #include "core/flecha.h"
@@ -47,6 +48,19 @@ double RelacionEsbeltez(int tipo_tramo, int tipo_forjado, int tipo_tabiqueria) {
 
 double FuerzaMalla(const Malla& m, double fyd) {
   return AreaBarrasMetro(m.diametro, m.separacion, static_cast<float>(fyd));
+}
+
+bool UsoForjadoValido(const std::string& uso) {
+  return uso.size() == 1 && uso[0] >= 'A' && uso[0] <= 'G';
+}
+
+std::array<double, 11> EscalonesPorUso(const std::array<double, 11>& escalones,
+                                       const std::string& uso) {
+  const CoefPsi psi = CoefPsiUso(uso.empty() ? ' ' : uso[0]);
+  std::array<double, 11> es = escalones;
+  es[5] = 100.0 * psi.psi2;
+  es[6] = 100.0 * (psi.psi1 - psi.psi2);
+  return es;
 }
 
 Aviso ValidaBaseForjado(const EntradaForjado& e, int msg_seccion) {
@@ -139,6 +153,7 @@ Aviso ValidaForjado(const EntradaForjado& e) {
     for (double v : usados)
       if (v <= 0) return ForjRefusa(kRechazoFicha, v);
   }
+  if (!UsoForjadoValido(e.uso)) return Aviso{kRechazoUso, {}};
   return {};
 }
 
@@ -393,8 +408,8 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
   // A triangular block of depth 2 TB/(0.85 fcd b) beyond the topping.
   if (r.TB >= b * r.h0 * 0.85 * fcd / 2.0) avisa(e.tipo_forjado <= 2 ? 286 : 287);
 
-  // Inertias.
-  const auto& es = e.escalones;
+  // Inertias. The live load's shares by the floor's use category.
+  const std::array<double, 11> es = EscalonesPorUso(e.escalones, e.uso);
   r.k = ((es[6] + es[5]) * e.sobr / 100.0 + e.conc + e.ppro + e.stab) / S;
   // Branson's inertia at the whole service moment: the deflection below is
   // worked out under the whole service load, so its stiffness is too.

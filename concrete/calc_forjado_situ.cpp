@@ -33,11 +33,6 @@ double SituFuerzaGrupo(const GrupoBarras& g, double fyd) {
   return g.activo ? AreaBarras(g.num, g.diametro, static_cast<float>(fyd)) : 0.0;
 }
 
-// The floor's use category: one letter A..G (CTE DB-SE table 3.1).
-bool SituUsoValido(const std::string& uso) {
-  return uso.size() == 1 && uso[0] >= 'A' && uso[0] <= 'G';
-}
-
 }  // namespace
 
 Aviso ValidaForjadoSitu(const EntradaForjadoSitu& e) {
@@ -59,7 +54,7 @@ Aviso ValidaForjadoSitu(const EntradaForjadoSitu& e) {
   if (e.inferior[1].activo) T += AreaBarras(e.inferior[1].num, e.inferior[1].diametro, 1.0f);
   if (e.fuerzas_dadas) T = e.fuerza_inferior;
   if (!(T > 0)) return Aviso{kRechazoInferiorNervio, {}};
-  if (!SituUsoValido(e.uso)) return Aviso{kRechazoUso, {}};
+  if (!UsoForjadoValido(e.uso)) return Aviso{kRechazoUso, {}};
   return {};
 }
 
@@ -81,9 +76,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // calculation's copy of the load stages.
   const CoefPsi psi = CoefPsiUso(e.uso[0]);
   r.Psi0 = psi.psi0, r.Psi1 = psi.psi1, r.Psi2 = psi.psi2;
-  r.escalones = e.escalones;
-  r.escalones[5] = 100.0 * r.Psi2;
-  r.escalones[6] = 100.0 * (r.Psi1 - r.Psi2);
+  r.escalones = EscalonesPorUso(e.escalones, e.uso);
   const auto& es = r.escalones;
 
   // Section and span.

@@ -214,7 +214,9 @@ constexpr std::array<double, 11> kEscalonesObra = {0, 0, 60, 90, 180, 20, 10, 0,
 // stages' shares (mu 1): ppro (2 - 0.87) 0.21 + stab (2 - 0.87 + 1) 0.07 +
 // conc (2 - 1.0 + 1) 0.07 + sobr ((2 - 1.2 + 1) 0.20 + 0.10) 0.14 =
 // 0.2373 + 0.1491 + 0.14 + 0.0644 = 0.5908, /0.49 = 1.2057: 1.444 cm =
-// L/360 > L/400 = 1.30 cm: Msg 291 ("1/461" before).
+// L/360 > L/400 = 1.30 cm with the building's hidden 20 %/10 % ("1/461"
+// before); the live load's shares now come from the use category (next
+// test: A gives 1.540 cm): Msg 291 either way.
 TEST(ForjadoUnidireccional, InerciaDeBransonConTodoElMomentoDeServicio) {
   EntradaForjado e = ForjadoA();
   e.luz = 5.2;
@@ -224,8 +226,37 @@ TEST(ForjadoUnidireccional, InerciaDeBransonConTodoElMomentoDeServicio) {
   EXPECT_NEAR(r.Ma, 0.49 * 5.2 * 5.2 / 8.0, 1e-9);
   EXPECT_NEAR(r.InerciaEfectiva, 1.567e-4, 0.01e-4);
   EXPECT_NEAR(r.FlechaInstTotal, 0.011977, 2e-5);
-  EXPECT_NEAR(r.FlechaActiva, 0.01444, 0.0001);
+  EXPECT_GT(r.FlechaActiva, 5.2 / 400);
   EXPECT_TRUE(AvisaUni(r, 291));
+}
+
+// Item: the live load's shares by the floor's use category (CTE DB-SE
+// table 4.2), not the building's hidden 20 %/10 %.
+// The floor of the Branson case (f = 0.011977 m): the sobr term becomes
+// ((2 - 1.2 + 1) psi2 + (psi1 - psi2)) 0.14. A: psi2 0.3, psi1 0.5:
+// (0.54 + 0.2) 0.14 = 0.1036, active (0.2373 + 0.1491 + 0.14 + 0.1036)/0.49
+// x 0.011977 = 1.5399 cm = L/338 ("1/337" as the box cuts it). C: psi2
+// 0.6, psi1 0.7: (1.08 + 0.1) 0.14 = 0.1652: 1.6905 cm = L/308 ("1/307").
+// Both above L/400: Msg 291.
+TEST(ForjadoUnidireccional, SobrecargaCasiPermanenteSegunElUso) {
+  EntradaForjado e = ForjadoA();
+  e.luz = 5.2;
+  e.escalones = kEscalonesObra;
+  e.uso = "A";
+  auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaActiva, 0.015399, 1e-4);
+  EXPECT_TRUE(AvisaUni(r, 291));
+  e.uso = "C";
+  r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaActiva, 0.016905, 1e-4);
+  EXPECT_TRUE(AvisaUni(r, 291));
+  // No category: the check has no psi factors and refuses.
+  e.uso = "";
+  r = CalcForjado(e);
+  EXPECT_FALSE(r.calculado);
+  EXPECT_EQ(r.rechazo.msg, kRechazoUso);
 }
 
 }  // namespace zv::forjado::unidireccional

@@ -91,6 +91,9 @@ struct EntradaForjado {
   bool recub_no = false;       // cover list on "NO"
   int amb_general = 0, amb_especifico = 0;  // exposure list indexes
   std::array<double, 11> escalones{};       // load stages 1..10 (5, 6 as percentages)
+  // Use category of the floor (CTE DB-SE table 3.1): the live load's
+  // quasi-permanent and frequent shares (stages 5, 6) come from its psi.
+  std::string uso = "A";
 
   // An existing floor (rehabilitation). Forces As fyd measured or worked
   // out by the engineer (t) in place of the bars: the ticks of the groups
@@ -134,6 +137,8 @@ inline constexpr int kRechazoSepInclinadas = 1786;
 inline constexpr int kRechazoAnguloInclinadas = 1924;
 // Forces given without their bars: no crack width was worked out.
 inline constexpr int kAvisoSinFisuracion = 1390;
+// A floor whose use category is none of A..G (no psi factors).
+inline constexpr int kRechazoUso = 1690;
 
 struct ResultadoForjado {
   bool calculado = false;
