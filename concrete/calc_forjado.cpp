@@ -63,6 +63,15 @@ std::array<double, 11> EscalonesPorUso(const std::array<double, 11>& escalones,
   return es;
 }
 
+double FlechaCasiPermanenteForjado(double f, double mu, const std::array<double, 11>& es,
+                                   double ppro, double stab, double conc, double sobr) {
+  const double S = ppro + stab + conc + sobr;
+  return f *
+         ((1 + mu * (2 - es[7])) * ppro + (1 + mu * (2 - es[8])) * stab +
+          (1 + mu * (2 - es[9])) * conc + (1 + mu * (2 - es[10])) * sobr * es[5] / 100.0) /
+         S;
+}
+
 Aviso ValidaBaseForjado(const EntradaForjado& e, int msg_seccion) {
   const std::vector<double> todos = {
       e.ancho_vigueta, e.intereje, e.capa, e.canto, e.mallas[0].diametro, e.mallas[0].separacion,
@@ -466,7 +475,8 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
   switch (e.tipo_tabiqueria) {
     case kTabiques: r.FlechaLimite = L / 400.0; break;
     case kMuros: r.FlechaLimite = std::min(L / 500.0, L / 1000.0 + 0.005); break;
-    default: r.FlechaLimite = L / 250.0; break;
+    // No partitions: the appearance limit of CTE DB SE 4.3.3.3.
+    default: r.FlechaLimite = L / 300.0; break;
   }
   if (r.con_flecha) {
     const double EI = E * r.InerciaEfectiva;
@@ -482,8 +492,16 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
                      f * e.sobr * es[6] / (100 * S);
     r.FlechaTotal = (2 * mu + 1) * f * (e.stab + e.ppro + e.conc) / S +
                     (2 * mu + 1) * f * e.sobr * (es[6] + es[5]) / (100 * S);
+    r.FlechaCasiPermanente =
+        FlechaCasiPermanenteForjado(f, mu, es, e.ppro, e.stab, e.conc, e.sobr);
+    r.flecha_diferida_excede = r.FlechaCasiPermanente > L / 300.0;
+    if (e.ehe == 2008) {
+      r.FlechaTotalLimite = std::min(L / 250.0, L / 500.0 + 0.01);
+      r.flecha_total_excede = r.FlechaTotal > r.FlechaTotalLimite;
+    }
   }
-  r.canto_suficiente = !(r.hmin > h || (r.con_flecha && r.FlechaInstTotal < 0));
+  r.canto_suficiente = !(r.hmin > h || (r.con_flecha && r.FlechaInstTotal < 0) ||
+                         r.flecha_diferida_excede || r.flecha_total_excede);
   if (L > 7 && e.tipo_forjado != kAlveolar) avisa(288), r.CantoExento = false;
   if (L > 12 && e.tipo_forjado == kAlveolar) avisa(289), r.CantoExento = false;
   // Live load per m2 of floor above 4 kN/m2.
@@ -516,6 +534,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
   if (flecha_mal) avisa(291);
   if (r.hmin > h) avisa(292);
   if (flecha_mal && r.hmin > h) avisa(293);
+  if (r.flecha_diferida_excede || r.flecha_total_excede) avisa(kAvisoFlechaTotal);
 
   // Crack widths (EHE art. 49.2.4).
   r.AberturaMaxima = AberturaAdmisible(e.amb_general, e.amb_especifico);

@@ -30,6 +30,15 @@ bool UsoForjadoValido(const std::string& uso);
 std::array<double, 11> EscalonesPorUso(const std::array<double, 11>& escalones,
                                        const std::string& uso);
 
+// The quasi-permanent long-term deflection (m) from the instantaneous one
+// f under the whole service load S (t/m): each permanent load ppro, stab,
+// conc and the quasi-permanent live load psi2 sobr, with its instantaneous
+// part and its creep mu (2 - xi(t)) from the stage it is applied at
+// (escalones 7..10: self-weight, partitions, finishes, use), EHE art.
+// 50.2.2.3.
+double FlechaCasiPermanenteForjado(double f, double mu, const std::array<double, 11>& es,
+                                   double ppro, double stab, double conc, double sobr);
+
 // Input the check cannot work on: the refusal (message and the offending
 // value), or msg 0 when the input is sound.
 Aviso ValidaForjado(const EntradaForjado& e);

@@ -331,8 +331,14 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
                    (lambda * (2 - es[9]) + k3) * f * e.conc / S +
                    (lambda * (2 - es[10]) + 1) * f * e.sobr * es[5] / (100 * S) +
                    f * e.sobr * es[6] / (100 * S);
-  r.FlechaTotal = (1 + 2 * lambda) * f * (e.stab + e.ppro + e.conc) / S +
-                  (1 + 2 * lambda) * f * e.sobr * es[5] / (100 * S);
+  // Quasi-permanent and long-term: each load with its creep from its age.
+  r.FlechaTotal = FlechaCasiPermanenteForjado(f, lambda, es, e.ppro, e.stab, e.conc, e.sobr);
+  r.FlechaCasiPermanente = r.FlechaTotal;
+  r.flecha_diferida_excede = r.FlechaTotal > L / 300.0;
+  if (e.ehe == 2008) {
+    r.FlechaTotalLimite = std::min(L / 250.0, L / 500.0 + 0.01);
+    r.flecha_total_excede = r.FlechaTotal > r.FlechaTotalLimite;
+  }
   r.FlechaInstantanea = f * (e.stab + e.ppro + e.conc) / S + f * e.sobr * (es[5] + es[6]) / (100 * S);
   r.FlechaLimite = r.FlechaAdmisible;
 
@@ -361,12 +367,14 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
 
   r.flecha_excede = r.FlechaActiva > r.FlechaAdmisible;
   r.esbeltez_excede = r.Esbeltez > r.C;  // equal passes
-  r.canto_suficiente = !(r.flecha_excede && r.esbeltez_excede);
+  r.canto_suficiente = !(r.flecha_excede && r.esbeltez_excede) && !r.flecha_diferida_excede &&
+                       !r.flecha_total_excede;
   if (r.CoefFlexion < 1) avisa(40);
   if (r.CoefCortante < 1) avisa(41);
   if (r.flecha_excede) avisa(291);
   if (r.esbeltez_excede) avisa(292);
   if (r.flecha_excede && r.esbeltez_excede) avisa(293);
+  if (r.flecha_diferida_excede || r.flecha_total_excede) avisa(kAvisoFlechaTotal);
 
   // Crack widths (EHE art. 49.2.4) on the T-section, with the largest bars.
   r.AberturaMaxima = AberturaAdmisible(e.amb_general, e.amb_especifico);

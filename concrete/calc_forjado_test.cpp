@@ -62,7 +62,14 @@ TEST(CalcForjado, ForjadoArmadoAisladoDeLaObraA) {
   EXPECT_NEAR(r.Delta1, 1.0, 1e-9);
   EXPECT_NEAR(r.Delta2, 0.95544, 1e-5);
   EXPECT_NEAR(r.hmin, 0.28101, 1e-5);
-  EXPECT_TRUE(r.canto_suficiente);
+  // The depth suffices, but the quasi-permanent long-term deflection (Ie
+  // under the whole service moment: f 0.9491 cm) with each load's creep
+  // from its stage, ((3 - 0.5) 0.21 + (3 - 0.7) 0.07 + (3 - 0.8) 0.07 +
+  // (3 - 1.0) 0.3 x 0.14)/0.49 = 0.924/0.49 = 1.8857 times it, 1.790 cm,
+  // exceeds L/300 = 1.667 cm: "NO" with Msg 1952 (once "SÍ").
+  EXPECT_NEAR(r.FlechaCasiPermanente, 0.01790, 5e-5);
+  EXPECT_FALSE(r.canto_suficiente);
+  EXPECT_TRUE(Tiene(r, kAvisoFlechaTotal));
   // TxLv: 0.30 + 0.5 and 0.30 + 0.30.
   EXPECT_DOUBLE_EQ(r.TxLv[0], 0.8);
   EXPECT_DOUBLE_EQ(r.TxLv[1], 0.6);
@@ -584,7 +591,8 @@ TEST(CalcForjado, CantoIgualAlMinimoCumple) {
   const auto r = CalcForjado(e);
   EXPECT_NEAR(r.hmin, r.h, 1e-12);
   if (r.hmin <= r.h) {
-    EXPECT_TRUE(r.canto_suficiente);
+    // Only the long-term deflection can still say "NO".
+    EXPECT_EQ(r.canto_suficiente, !(r.flecha_diferida_excede || r.flecha_total_excede));
     EXPECT_FALSE(Tiene(r, 292));
   }
 }

@@ -259,4 +259,68 @@ TEST(ForjadoUnidireccional, SobrecargaCasiPermanenteSegunElUso) {
   EXPECT_EQ(r.rechazo.msg, kRechazoUso);
 }
 
+// Item: the long-term deflection against its limits.
+// Floor A over 5.50 m, bottom 2Ø14, "Ninguna", the building's stages, use
+// A (psi2 0.3); instantaneous f = 0.012892 m (Ie 1.822e-4 under Ma = 0.49 x
+// 5.5²/8 = 1.8528). Quasi-permanent long-term, each load with its creep
+// from its stage: ppro (1 + 2 - 0) 0.21 + stab (1 + 2 - 0.87) 0.07 + conc
+// (1 + 2 - 1.0) 0.07 + sobr (1 + 2 - 1.2) 0.3 x 0.14 = 0.63 + 0.1491 + 0.14
+// + 0.0756 = 0.9947, /0.49 x f = 2.617 cm > L/300 = 1.833 cm: Msg 1952 and
+// TxtRes4 "NO" (the listing printed it with no verdict, the box "SÍ").
+// The active deflection 1.658 cm passes "Ninguna"'s L/300 (L/250 before).
+// EHE-08 also compares the listing's total, (2 + 1) f (0.35 + 0.5 x 0.14)/
+// 0.49 = 3.315 cm, with min(L/250, L/500 + 1 cm) = min(2.20, 2.10).
+TEST(ForjadoUnidireccional, FlechaDiferidaComparadaConSusLimites) {
+  EntradaForjado e = ForjadoA();
+  e.luz = 5.5;
+  e.inferior[0] = GrupoBarras{true, 2, 14};
+  e.tipo_tabiqueria = kSinTabiqueria;
+  e.escalones = kEscalonesObra;
+  auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaInstTotal, 0.012892, 2e-5);
+  EXPECT_NEAR(r.FlechaCasiPermanente, 0.02617, 1e-4);
+  EXPECT_DOUBLE_EQ(r.FlechaLimite, 5.5 / 300.0);
+  EXPECT_NEAR(r.FlechaActiva, 0.016575, 1e-4);
+  EXPECT_FALSE(AvisaUni(r, 291));
+  EXPECT_TRUE(r.flecha_diferida_excede);
+  EXPECT_FALSE(r.flecha_total_excede);  // EHE-98: no such limit
+  EXPECT_FALSE(r.canto_suficiente);
+  EXPECT_TRUE(AvisaUni(r, kAvisoFlechaTotal));
+  e.ehe = 2008;
+  r = CalcForjado(e);
+  EXPECT_NEAR(r.FlechaTotal, 0.03315, 1e-4);
+  EXPECT_NEAR(r.FlechaTotalLimite, 0.021, 1e-12);
+  EXPECT_TRUE(r.flecha_total_excede);
+  // A short span passes both: 3.00 m.
+  e.luz = 3.0;
+  r = CalcForjado(e);
+  EXPECT_FALSE(r.flecha_diferida_excede || r.flecha_total_excede);
+  EXPECT_FALSE(AvisaUni(r, kAvisoFlechaTotal));
+}
+
+// The rib floor's long-term deflection reaches the verdict too. Rib A 30 cm
+// deep with a bottom 2Ø16 as an isolated span of 5.00 m, "Ninguna" (L/300):
+// instantaneous 0.933 cm, active 1.342 cm; no compression steel, so
+// lambda = 1; each load with its creep from its stage: ((1 + 1.5) 0.175 +
+// (1 + 1.3) 0.07 + (1 + 1.2) 0.07 + (1 + 1.0) 0.3 x 0.14)/0.455 = 0.8365/
+// 0.455 = 1.83846 times the instantaneous deflection, 1.716 cm, above L/300
+// = 1.667 cm while the active one passes: "NO" (#464) with Msg 1952, where the
+// listing said "No cumple" under a "SÍ".
+TEST(ForjadoUnidireccional, NervioConFlechaDiferidaExcesiva) {
+  EntradaForjadoSitu e = NervioA();
+  e.luz = 5.0;
+  e.particiones = 2;
+  e.canto = 30;
+  e.inferior[0] = GrupoBarras{true, 2, 16};
+  const auto r = CalcForjadoSitu(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaTotal / r.FlechaInstTotal, 1.83846, 1e-4);
+  EXPECT_GT(r.FlechaTotal, 5.0 / 300.0);
+  EXPECT_LT(r.FlechaActiva, 5.0 / 300.0);
+  EXPECT_FALSE(AvisaUni(r, 291));
+  EXPECT_TRUE(AvisaUni(r, kAvisoFlechaTotal));
+  EXPECT_FALSE(r.canto_suficiente);
+}
+
 }  // namespace zv::forjado::unidireccional

@@ -137,6 +137,9 @@ inline constexpr int kRechazoSepInclinadas = 1786;
 inline constexpr int kRechazoAnguloInclinadas = 1924;
 // Forces given without their bars: no crack width was worked out.
 inline constexpr int kAvisoSinFisuracion = 1390;
+// The long-term deflection exceeds its limit (appearance, or the total
+// under EHE-08).
+inline constexpr int kAvisoFlechaTotal = 1952;
 // A floor whose use category is none of A..G (no psi factors).
 inline constexpr int kRechazoUso = 1690;
 
@@ -188,6 +191,12 @@ struct ResultadoForjado {
   bool con_flecha = false;
   double FlechaInstTotal = 0, FlechaTotal = 0, FlechaActiva = 0, FlechaLimite = 0;
   bool canto_suficiente = true;  // TxtRes4: Msg(28), else Msg(27)
+  // The quasi-permanent long-term deflection (G + psi2 Q, each load with
+  // its creep from the age it is applied at), m, against L/300 (CTE DB SE
+  // 4.3.3.3, appearance); under EHE-08 the total against min(L/250,
+  // L/500 + 1 cm). Either failing: Msg(kAvisoFlechaTotal), TxtRes4 "NO".
+  double FlechaCasiPermanente = 0, FlechaTotalLimite = 0;
+  bool flecha_diferida_excede = false, flecha_total_excede = false;
   bool CantoExento = true;
   double AberturaMaxima = 0.4, AberturaVano = 0, AberturaApoyoIzq = 0, AberturaApoyoDer = 0;
   bool vano_rechazado = false;

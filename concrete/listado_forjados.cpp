@@ -159,6 +159,10 @@ void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& e, const Resultado
     L("Tex1", Msg(362), listado::Flecha(r.FlechaInstTotal, r.L));
     L("Tex1", Msg(363), listado::Flecha(r.FlechaTotal, r.L));
     L("Tex1", Msg(364), listado::Flecha(r.FlechaActiva, r.L));
+    // The check's own comparisons, on the unrounded values.
+    L("Tex1", Msg(1953), listado::Flecha(r.FlechaCasiPermanente, r.L));
+    if (r.flecha_diferida_excede) L("Tex1", Msg(942), Msg(943));
+    if (r.flecha_total_excede) L("Tex1", Msg(kAvisoFlechaTotal), Msg(943));
   }
   L("Tex1", Msg(365), D2(std::trunc(100.0 * r.Delta1 * r.Delta2 * r.L / r.h) / 100.0));
   // The check's own comparison: a depth equal to the minimum is enough.
@@ -246,7 +250,8 @@ void CuerpoForjSitu(listado::Lineas& L, const EntradaForjadoSitu& e,
     D2(r.EsbeltezLimite) + Msg(r.esbeltez_excede ? 495 : 494));
   if (r.FlechaActiva > r.L / D) L("Tex1", Msg(944), Msg(943));
   if (r.FlechaInstantanea > r.L / 350.0) L("Tex1", Msg(1114), Msg(943));
-  if (r.FlechaTotal > r.L / 300.0) L("Tex1", Msg(942), Msg(943));
+  if (r.flecha_diferida_excede) L("Tex1", Msg(942), Msg(943));
+  if (r.flecha_total_excede) L("Tex1", Msg(kAvisoFlechaTotal), Msg(943));
   if (e.particiones < 2 && r.FlechaActiva > 0.01) L("Tex1", Msg(945), Msg(943));
 
   // Crack widths only where the bars were given.

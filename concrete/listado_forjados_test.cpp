@@ -51,6 +51,8 @@ class ListadoForjUnid : public testing::Test {
   static void Servicio(ResultadoForjado& r) {
     r.InerciaBruta = 1.5e-4, r.InerciaFisurada = 4.2e-5, r.InerciaEfectiva = 9.876e-5;
     r.FlechaInstTotal = 0.00612, r.FlechaTotal = 0.015234, r.FlechaActiva = 0.010123;
+    r.FlechaCasiPermanente = 0.012;  // below 5/300: no line of its own
+    r.flecha_diferida_excede = r.flecha_total_excede = false;
     r.AberturaVano = 0.4, r.AberturaApoyoIzq = 0.41, r.AberturaApoyoDer = 0;
     r.avisos = {Aviso{40, {}}, Aviso{292, {}}};
   }
@@ -131,6 +133,7 @@ TEST_F(ListadoForjUnid, ArmadoAisladoEnUnidadesTecnicas) {
       {"Tex1", "M362", "0,61M83(1/ 816)"},
       {"Tex1", "M363", "1,52M83(1/ 328)"},
       {"Tex1", "M364", "1,01M83(1/ 493)"},
+      {"Tex1", "M1953", "1,20M83(1/ 416)"},  // 5/0.012 = 416.7
       // 0.9554 * 5/0.30 = 15.924, cut.
       {"Tex1", "M365", "15,92"},
       // B 500 S: the edition's label; hmin 0.2810 < 0.30.
@@ -272,6 +275,7 @@ TEST_F(ListadoForjUnid, NervioInSituEnUnidadesTecnicas) {
   r.FlechaActiva = 0.0129999;     // cut to 1.299 cm: "1,30"; 4.5/f = 346.2
   r.FlechaInstantanea = 0.005;    // 900, below L/350 = 0.01286
   r.FlechaTotal = 0.020123;       // 2.012 cm; 223.6; above L/300 = 0.015
+  r.flecha_diferida_excede = true;  // the check's own comparison
   r.avisos = {Aviso{kAvisoCasoInf1, {}}, Aviso{292, {}}};
   TextosVentanaForjado t = Textos();
   t.recub_nominal = 0.025;
@@ -403,6 +407,8 @@ TEST(ArchivoListadoForjUnid, EnEspanolByteAByte) {
     ResultadoForjado r = CalcForjado(e);
     r.InerciaBruta = 1.5e-4, r.InerciaFisurada = 4.2e-5, r.InerciaEfectiva = 9.876e-5;
     r.FlechaInstTotal = 0.00612, r.FlechaTotal = 0.015234, r.FlechaActiva = 0.010123;
+    r.FlechaCasiPermanente = 0.012;
+    r.flecha_diferida_excede = r.flecha_total_excede = false;
     r.AberturaVano = 0.4, r.AberturaApoyoIzq = 0.41, r.AberturaApoyoDer = 0;
     r.avisos = {Aviso{40, {}}, Aviso{292, {}}};
     TextosVentanaForjado t;
@@ -478,6 +484,7 @@ TEST(ArchivoListadoForjUnid, EnEspanolByteAByte) {
       T + "Flecha instant\\'e1nea:\\tab 0,61 cm  (1/ 816)\\par\r\n" +
       T + "Flecha total:\\tab 1,52 cm  (1/ 328)\\par\r\n" +
       T + "Flecha activa:\\tab 1,01 cm  (1/ 493)\\par\r\n" +
+      T + "Flecha diferida casi permanente (apariencia):\\tab 1,20 cm  (1/ 416)\\par\r\n" +
       T + "Esbeltez corregida d1\\'b7d2\\'b7L/h:\\tab 15,92\\par\r\n" +
       T + "Esbeltez l\\'edmite EHE 1998:\\tab 17  Cumple el canto m\\'ednimo\\par\r\n" +
       T3 + "Fisuraci\\'f3n\\par\r\n" +

@@ -116,15 +116,16 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
   // 6.00/400 = 1.5 cm: the service moment q L^2/8/gm less the supports'
   // min(Mu, q L^2/12)/gm = 2.04750 - 1.00071 = 1.04679 cracks the
   // T-section, and with the building's stages the active deflection passes
-  // the limit: Msg(291), and with Msg(292) Msg(293); "Vale canto" says no
-  // (#464).
+  // the limit: Msg(291), and with Msg(292) Msg(293); the long-term
+  // deflection too (Msg 1952); "Vale canto" says no (#464).
   EXPECT_TRUE(r.flecha_excede);
   EXPECT_GT(r.FlechaActiva, 6.0 / 400);
   // The moments first, then the results.
   std::vector<int> n = Numeros(r);
   n.erase(std::remove_if(n.begin(), n.end(), [](int m) { return m >= 916 && m <= 918; }),
           n.end());
-  EXPECT_EQ(n, (std::vector<int>{283, 284, 40, 291, 292, 293}));
+  EXPECT_TRUE(r.flecha_diferida_excede);
+  EXPECT_EQ(n, (std::vector<int>{283, 284, 40, 291, 292, 293, forjado::kAvisoFlechaTotal}));
   EXPECT_EQ(t.TxtRes4, "#464");
 }
 
@@ -194,7 +195,10 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   // then the capacities' Msg(1390).
   EXPECT_TRUE(r.flecha_excede);
   EXPECT_GT(r.FlechaActiva, 4.5 / 400);
-  EXPECT_EQ(Numeros(r), (std::vector<int>{291, 292, 293, forjado::kAvisoSinFisuracion}));
+  // Its long-term deflection passes L/300 as well (Msg 1952).
+  EXPECT_TRUE(r.flecha_diferida_excede);
+  EXPECT_EQ(Numeros(r), (std::vector<int>{291, 292, 293, forjado::kAvisoFlechaTotal,
+                                          forjado::kAvisoSinFisuracion}));
   EXPECT_EQ(r.AberturaVano, 0);
   EXPECT_EQ(r.AberturaApoyoIzq, 0);
   EXPECT_EQ(r.AberturaApoyoDer, 0);

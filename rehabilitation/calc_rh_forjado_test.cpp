@@ -324,7 +324,15 @@ TEST_F(RhForjUnidTextos, ViguetaArmadaAisladaConBarras) {
   EXPECT_EQ(t.TxtRes2, "1,98");
   EXPECT_NEAR(r.FlechaInstTotal, 0.01105, 5e-5);
   EXPECT_EQ(t.TxtRes3, "1/316");
-  EXPECT_EQ(t.TxtRes4, "M28");
+  // Long term: quasi-permanent ((3 - 0.5) 0.21 + (3 - 0.7) 0.07 + (3 - 0.8)
+  // 0.07 + (3 - 1.0) 0.3 x 0.14)/0.49 = 1.8857 x 1.105 = 2.084 cm > 5/300 =
+  // 1.667; EHE-08's total 3 x 1.105 x 0.42/0.49 = 2.84 cm > min(2.0, 2.0):
+  // "NO" with Msg 1952 ("SÍ" before).
+  EXPECT_NEAR(r.FlechaCasiPermanente, 0.02084, 5e-5);
+  EXPECT_TRUE(r.flecha_diferida_excede);
+  EXPECT_TRUE(r.flecha_total_excede);
+  EXPECT_TRUE(Tiene(r, forjado::kAvisoFlechaTotal));
+  EXPECT_EQ(t.TxtRes4, "M27");
   // Isolated: 0.30 + 0.1 x 5, 0.30 + 0.06 x 5 at both ends.
   EXPECT_EQ(t.TxLv, (std::array<std::string, 4>{"0,8", "0,6", "0,8", "0,6"}));
   ASSERT_FALSE(r.avisos.empty());

@@ -139,6 +139,8 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
       {"Tex1", "M944", "M943"},
       {"Tex1", "M1114", "M943"},
       {"Tex1", "M942", "M943"},
+      // EHE-08: the long-term total also above min(L/250, L/500 + 1 cm).
+      {"Tex1", "M1952", "M943"},
       {"Tex1", "M945", "M943"},
       {"Tit3", "M924", ""},
       {"Tex1", "M925", "I"},
@@ -155,6 +157,7 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
                                            {"Tex1", "M291", ""},
                                            {"Tex1", "M292", ""},
                                            {"Tex1", "M293", ""},
+                                           {"Tex1", "M1952", ""},
                                            {"FinD", "", ""}})
     esperado.push_back(l);
   ComparaLineas(v, esperado);
@@ -237,11 +240,13 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
   };
   ComparaLineas(Cuerpo(v), esperado);
   EXPECT_EQ(Valor(v, "M311"), "400 " + u.Tension);
-  ASSERT_GE(v.size(), 6u);
-  EXPECT_EQ(std::vector<Linea>(v.end() - 6, v.end()),
-            (std::vector<Linea>{
-                {"Tit3", "M29", ""}, {"Tex1", "M291", ""}, {"Tex1", "M292", ""},
-                {"Tex1", "M293", ""}, {"Tex1", "M1390", ""}, {"FinD", "", ""}}));
+  // The long-term deflection above L/300 (M942) now warns too.
+  ASSERT_GE(v.size(), 7u);
+  EXPECT_EQ(std::vector<Linea>(v.end() - 7, v.end()),
+            (std::vector<Linea>{{"Tit3", "M29", ""}, {"Tex1", "M291", ""},
+                                {"Tex1", "M292", ""}, {"Tex1", "M293", ""},
+                                {"Tex1", "M1952", ""}, {"Tex1", "M1390", ""},
+                                {"FinD", "", ""}}));
 }
 
 // The deflection limit by partitions, with the same N in row 47, which an

@@ -135,6 +135,11 @@ TEST_P(ListadoRhForjUnid, ViguetaArmadaAisladaConBarras) {
       {"Tex1", "M362", "*"},
       {"Tex1", "M363", "*"},
       {"Tex1", "M364", "*"},
+      // The quasi-permanent long-term deflection, 2.08 cm > 5/300, and under
+      // EHE-08 the total above min(L/250, L/500 + 1 cm) (RhForjUnidTextos).
+      {"Tex1", "M1953", "*"},
+      {"Tex1", "M942", "M943"},
+      {"Tex1", "M1952", "M943"},
       // 0.95544 x 5/0.30 = 15.924, cut; hmin 0.281 < 0.30 passes.
       {"Tex1", "M365", "15#92"},
       {"Tex1", "M493 2008:", "17M367"},
@@ -147,7 +152,8 @@ TEST_P(ListadoRhForjUnid, ViguetaArmadaAisladaConBarras) {
   };
   for (const Linea& l : Panel()) esperado.push_back(l);
   for (const Linea& l : std::vector<Linea>{
-           {"Tit3", "M29", ""}, {"Tex1", "M40", ""}, {"Tex1", "M291", ""}, {"FinD", "", ""}})
+           {"Tit3", "M29", ""}, {"Tex1", "M40", ""}, {"Tex1", "M291", ""}, {"Tex1", "M1952", ""},
+           {"FinD", "", ""}})
     esperado.push_back(l);
   ComparaLineas(v, esperado);
 }
@@ -207,6 +213,7 @@ TEST_P(ListadoRhForjUnid, ViguetaInteriorConFuerzasEnSI) {
       {"Tex1", "M362", "*"},
       {"Tex1", "M363", "*"},
       {"Tex1", "M364", "*"},
+      {"Tex1", "M1953", "*"},
       {"Tex1", "M365", "20#34"},
       {"Tex1", "M493 2008:", "24M367"},
   };
