@@ -433,8 +433,15 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
                          static_cast<float>(b)};
   const double TBs = r.TB / fyd;
   if (e.ficha) {
-    double Ib = b * e.txf_rig / E / 10.0;
-    Ib = InerciaSeccion(sf, 2, Ib, kForjFuente);
+    // The sheet's E Ih is the joist's whole stiffness: the T-section's own
+    // terms are in it already. One above the typed section's gross
+    // homogenised inertia is another joist's sheet, or a slip.
+    const double Ib = b * e.txf_rig / E / 10.0;
+    if (Ib > 1.05 * CalcFlecha(sf, 2, TBs, 0.0, r.Ma, 0.0, kForjFuente).Ib) {
+      ResultadoForjado x;
+      x.rechazo = Aviso{kRechazoFichaRigidez, {}};
+      return x;
+    }
     const double If = b * e.txf_rigfis / E / 10.0;
     const double Mf = b * e.txf_mop / 10.0;
     const double Ie = InerciaBranson(Ib, If, Mf, r.Ma);

@@ -455,7 +455,9 @@ TEST(CalcForjado, PretensadaConFichaEnAmbienteISobreMo2) {
   auto e = ForjadoA();
   e.tipo_forjado = kPretensado;
   e.ficha = true;
-  e.txf_ras = 50, e.txf_rig = 20000, e.txf_rigfis = 8000, e.txf_mop = 20;
+  // E Ih 18000 (0.70 x 18000/E/10 = 5.07e-4 m4, within the section's
+  // gross 5.3e-4: the 20000 once typed here, 5.63e-4, is now refused).
+  e.txf_ras = 50, e.txf_rig = 18000, e.txf_rigfis = 8000, e.txf_mop = 20;
   e.txf_mo = 30, e.txf_mo2 = 10;
   auto r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);

@@ -12,6 +12,7 @@
 #include "concrete/calc_forjado_situ.h"
 #include "concrete/forjado_pasos.h"
 #include "concrete/forjado_prueba.h"
+#include "concrete/forjado_textos.h"
 
 namespace zv::forjado::unidireccional {
 
@@ -321,6 +322,41 @@ TEST(ForjadoUnidireccional, NervioConFlechaDiferidaExcesiva) {
   EXPECT_FALSE(AvisaUni(r, 291));
   EXPECT_TRUE(AvisaUni(r, kAvisoFlechaTotal));
   EXPECT_FALSE(r.canto_suficiente);
+}
+
+// Item: the data sheet's stiffness is the joist's whole one.
+// The Branson floor (A over 5.20 m) with "Muros" (active limit min(L/500,
+// L/1000 + 0.5 cm) = min(1.04, 1.02) = 1.02 cm), in data-sheet mode with
+// the section's own figures per metre: E Ih 18581, E Ifis 3914 m2*kN/m,
+// Mo' 11.42 m*kN/m. E = 2485500 t/m2: Ib = 0.70 x 18581/E/10 = 5.233e-4 m4
+// (the T-section's own and transport terms added again gave 8.59e-4), If =
+// 0.70 x 3914/E/10 = 1.102e-4, Mf = 0.70 x 11.42/10 = 0.799 m*t: the bar
+// run's own gross 5.29e-4, cracked 1.10e-4 and cracking moment 0.80, so
+// the sheet run gives the bar run's deflection (within the sheet's
+// rounding) and its Msg 291, where it showed "1/631" with no warning.
+// A sheet of 1.06 times the section's gross inertia is refused, naming
+// TXFrig.
+TEST(ForjadoUnidireccional, FichaConLaRigidezDeLaSeccion) {
+  EntradaForjado e = ForjadoA();
+  e.luz = 5.2;
+  e.tipo_tabiqueria = kMuros;
+  const auto barras = CalcForjado(e);
+  ASSERT_TRUE(barras.calculado);
+  EXPECT_NEAR(barras.FlechaLimite, 0.0102, 1e-12);
+  EXPECT_TRUE(AvisaUni(barras, 291));
+  e.ficha = true;
+  e.txf_ras = 50, e.txf_rig = 18581, e.txf_rigfis = 3914, e.txf_mop = 11.42;
+  const auto ficha = CalcForjado(e);
+  ASSERT_TRUE(ficha.calculado);
+  EXPECT_NEAR(ficha.InerciaBruta, 5.233e-4, 0.005e-4);
+  EXPECT_NEAR(ficha.InerciaBruta / barras.InerciaBruta, 1.0, 0.02);
+  EXPECT_NEAR(ficha.FlechaActiva / barras.FlechaActiva, 1.0, 0.02);
+  EXPECT_TRUE(AvisaUni(ficha, 291));
+  e.txf_rig = 1.06 * barras.InerciaBruta * ficha.Modulo * 10.0 / 0.70;
+  const auto mala = CalcForjado(e);
+  EXPECT_FALSE(mala.calculado);
+  EXPECT_EQ(mala.rechazo.msg, kRechazoFichaRigidez);
+  EXPECT_NE(TextoRechazoForjado(mala.rechazo).find("TXFrig"), std::string::npos);
 }
 
 }  // namespace zv::forjado::unidireccional

@@ -125,6 +125,9 @@ inline constexpr int kRechazoInferior = 1838;
 inline constexpr int kRechazoMomento = 1839;
 inline constexpr int kRechazoCortante = 1840;
 inline constexpr int kRechazoFicha = 1841;
+// A data sheet whose stiffness exceeds the typed section's gross
+// homogenised inertia by more than 5 %; the text names TXFrig.
+inline constexpr int kRechazoFichaRigidez = 1953;
 inline constexpr int kRechazoHormigon = 1842;
 inline constexpr int kRechazoDurabilidad = 1843;
 inline constexpr int kRechazoValor = 1697;

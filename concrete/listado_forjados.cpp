@@ -160,7 +160,7 @@ void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& e, const Resultado
     L("Tex1", Msg(363), listado::Flecha(r.FlechaTotal, r.L));
     L("Tex1", Msg(364), listado::Flecha(r.FlechaActiva, r.L));
     // The check's own comparisons, on the unrounded values.
-    L("Tex1", Msg(1953), listado::Flecha(r.FlechaCasiPermanente, r.L));
+    L("Tex1", Msg(1131), listado::Flecha(r.FlechaCasiPermanente, r.L));
     if (r.flecha_diferida_excede) L("Tex1", Msg(942), Msg(943));
     if (r.flecha_total_excede) L("Tex1", Msg(kAvisoFlechaTotal), Msg(943));
   }

@@ -133,7 +133,7 @@ TEST_F(ListadoForjUnid, ArmadoAisladoEnUnidadesTecnicas) {
       {"Tex1", "M362", "0,61M83(1/ 816)"},
       {"Tex1", "M363", "1,52M83(1/ 328)"},
       {"Tex1", "M364", "1,01M83(1/ 493)"},
-      {"Tex1", "M1953", "1,20M83(1/ 416)"},  // 5/0.012 = 416.7
+      {"Tex1", "M1131", "1,20M83(1/ 416)"},  // 5/0.012 = 416.7
       // 0.9554 * 5/0.30 = 15.924, cut.
       {"Tex1", "M365", "15,92"},
       // B 500 S: the edition's label; hmin 0.2810 < 0.30.
@@ -484,7 +484,7 @@ TEST(ArchivoListadoForjUnid, EnEspanolByteAByte) {
       T + "Flecha instant\\'e1nea:\\tab 0,61 cm  (1/ 816)\\par\r\n" +
       T + "Flecha total:\\tab 1,52 cm  (1/ 328)\\par\r\n" +
       T + "Flecha activa:\\tab 1,01 cm  (1/ 493)\\par\r\n" +
-      T + "Flecha diferida casi permanente (apariencia):\\tab 1,20 cm  (1/ 416)\\par\r\n" +
+      T + "Flecha diferida (apariencia):\\tab 1,20 cm  (1/ 416)\\par\r\n" +
       T + "Esbeltez corregida d1\\'b7d2\\'b7L/h:\\tab 15,92\\par\r\n" +
       T + "Esbeltez l\\'edmite EHE 1998:\\tab 17  Cumple el canto m\\'ednimo\\par\r\n" +
       T3 + "Fisuraci\\'f3n\\par\r\n" +

@@ -137,7 +137,7 @@ TEST_P(ListadoRhForjUnid, ViguetaArmadaAisladaConBarras) {
       {"Tex1", "M364", "*"},
       // The quasi-permanent long-term deflection, 2.08 cm > 5/300, and under
       // EHE-08 the total above min(L/250, L/500 + 1 cm) (RhForjUnidTextos).
-      {"Tex1", "M1953", "*"},
+      {"Tex1", "M1131", "*"},
       {"Tex1", "M942", "M943"},
       {"Tex1", "M1952", "M943"},
       // 0.95544 x 5/0.30 = 15.924, cut; hmin 0.281 < 0.30 passes.
@@ -213,7 +213,7 @@ TEST_P(ListadoRhForjUnid, ViguetaInteriorConFuerzasEnSI) {
       {"Tex1", "M362", "*"},
       {"Tex1", "M363", "*"},
       {"Tex1", "M364", "*"},
-      {"Tex1", "M1953", "*"},
+      {"Tex1", "M1131", "*"},
       {"Tex1", "M365", "20#34"},
       {"Tex1", "M493 2008:", "24M367"},
   };
