@@ -246,10 +246,11 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.Vcu = r.VcuDer, r.Vsu = r.VsuDer;
 
   // Lengths from each support where the shear exceeds what the web takes
-  // without reinforcement.
-  const double Vc0 = CortanteSinCercos(b0, d, fck, rhoR, e.ehe);
-  const double xL = L / 2.0 - SituDivide(Vc0 - cor.P2 * (L - a) / L - cor.dML, q);
-  const double xR = L / 2.0 - SituDivide(Vc0 - cor.P2 * a / L + cor.dMR, q);
+  // without reinforcement, each end with its own tension bars.
+  const double Vc0L = CortanteSinCercos(b0, d, fck, rhoL, e.ehe);
+  const double Vc0R = CortanteSinCercos(b0, d, fck, rhoR, e.ehe);
+  const double xL = L / 2.0 - SituDivide(Vc0L - cor.P2 * (L - a) / L - cor.dML, q);
+  const double xR = L / 2.0 - SituDivide(Vc0R - cor.P2 * a / L + cor.dMR, q);
   r.LongCortante[0] = std::max(0.0, xL);
   r.LongCortante[1] = std::max(0.0, xR);
 
@@ -279,9 +280,10 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
         if (k && *k > r.CoefCortante) r.CoefCortante = *k;
       }
     } else {
+      // Each end with its own bars' ratio and its own shear reinforcement.
       const MacizadoForjado mz =
-          RecompruebaMacizados(cor.VdL - q * LmL, capacidad(rhoL, r.FuerzaCercos, sR), LmL,
-                               cor.VdR - q * LmR, capacidad(rhoR, r.FuerzaCercos, sR), LmR);
+          RecompruebaMacizados(cor.VdL - q * LmL, capacidad(rhoL, AL, sL), LmL,
+                               cor.VdR - q * LmR, capacidad(rhoR, AR, sR), LmR);
       if (mz.pasaL && LmL > 0) avisa(914);
       if (mz.pasaR && LmR > 0) avisa(915);
       if (mz.rs && *mz.rs > r.CoefCortante) r.CoefCortante = *mz.rs;

@@ -123,8 +123,10 @@ FlexionForjado CoeficienteFlexion(const MomentosForjado& m, double MuApoyoIzq, d
                                   double MuVano, double MuNervioIzq, double MuNervioDer,
                                   const VoladizosForjado& v) {
   FlexionForjado f;
-  f.mL = std::min(MuApoyoIzq, m.mcL);
-  f.mR = std::min(MuApoyoDer, m.mcR);
+  // A support without top bars holds no hogging moment (its section's
+  // figure may come out below zero), never a sagging one.
+  f.mL = std::min(std::max(MuApoyoIzq, 0.0), m.mcL);
+  f.mR = std::min(std::max(MuApoyoDer, 0.0), m.mcR);
   const VanoForjado vano = CoeficienteVano(m.q, m.P, m.L, m.a, MuVano, f.mL, f.mR);
   f.Coef = vano.Coef;
   f.MdVano = vano.Md;

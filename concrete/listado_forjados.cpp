@@ -232,7 +232,9 @@ void CuerpoForjSitu(listado::Lineas& L, const EntradaForjadoSitu& e,
   L("Tex1", Msg(346), QF(r.VdCara));
   L("Tex1", Msg(347), QF(r.VdCanto));
   L("Tex1", Msg(348), QF(r.Vu1));
-  L("Tex1", Msg(349), QF(r.Vcu));
+  // Each support's concrete share with its own bars.
+  L("Tex1", Msg(1948), QF(r.VcuIzq));
+  L("Tex1", Msg(1949), QF(r.VcuDer));
   L("Tex1", Msg(350), QF(r.Vsu));
   L("Tex1", Msg(74), res.TxtRes2);
 

@@ -150,8 +150,9 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
 // left 1.2 x 0.1 x 2 x (0.0085058 x 2000)^(1/3) x 100 x 0.02028 = 1.25188,
 // below Vmin = 5 x 2^1.5 x sqrt(20) x 0.02028 = 1.28262; right 1.48415;
 // min(1.28262/1.16099, 1.48415/1.40727) = 1.05463 -> "1.05" (was 1.10).
-// Lengths with Vu2 = 1.48415: x = 2.25 - (1.48415 + 0.08595)/q = -0.181
-// -> 0, and 2.25 - (1.48415 - 0.16033)/q = 0.19994 -> "19" (was 11).
+// Lengths, each end with its own web capacity: left 1.28262, x = 2.25 -
+// (1.28262 + 0.08595)/q = 0.13064 -> "13" (the right's 1.48415 gave -0.181
+// -> 0), right 2.25 - (1.48415 - 0.16033)/q = 0.19994 -> "19" (was 11).
 // TxLv code 2 with the left cantilever: the span hogs under the root's
 // 0.70291 with the permanent 0.245 alone to 2 x 0.70291/(0.245 x 4.5) =
 // 1.27512; lbII of the d12 at fck 20 (m = 15 x (25/20)^(2/3) = 17.4 -> 18,
@@ -180,7 +181,7 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   EXPECT_NEAR(r.VcuIzq, 1.28262, 5e-5);
   EXPECT_NEAR(r.VcuDer, 1.48415, 5e-5);
   EXPECT_NEAR(r.CoefCortante, 1.05463, 5e-5);
-  EXPECT_DOUBLE_EQ(r.LongCortante[0], 0);
+  EXPECT_NEAR(r.LongCortante[0], 0.13064, 5e-5);
   EXPECT_NEAR(r.LongCortante[1], 0.19994, 5e-5);
   EXPECT_FALSE(r.LbCort[0]);
   EXPECT_FALSE(r.LbCort[1]);
@@ -480,6 +481,37 @@ TEST(RhForjSitu, Rechazos) {
   e.forjado.cercos = forjado::kSinCercos;
   e.forjado.sep_cercos_izq = e.forjado.sep_cercos_der = 0;
   EXPECT_TRUE(Calc_Rh_ForjSitu(e, kSistemaTecnico).calculado);
+}
+
+// Each end's solid-zone re-check with that end's own bars. Rib (a) with no
+// top bars over the right support and a 20 cm solid zone on the left.
+// Loads at d 1.73125 at each end. The solid left support over the 0.70
+// flange: T = 2 pi 0.006^2 x 43478.3 = 9.8347 t, y = T/(0.70 x 1666.67) =
+// 0.00843, Mu = 9.8347 (0.169 - 0.0042) = 1.621, below q L^2/12 = 1.93725:
+// credited 1.621; the right nothing (no top bars hold no moment, neither a
+// negative one): dM = 1.621/6 = 0.2701, VdL = 2.0014, VdR = 1.4612.
+// Right: no tension bars, Vcu 0, Vsu 1.17548: 1.17548/1.4612 = 0.8045,
+// Msg 41. Left, with its own 2 d12: Vcu 1.22994 + Vsu 1.17548 = 2.40542
+// against 2.0014 - 0.64575 x 0.20 = 1.8722: 1.285, Msg 914; the right end
+// has no solid zone, so the coefficient stays.
+TEST_F(RhForjSituTextos, MacizadoIzquierdoConSusPropiasBarras) {
+  EntradaRhForjSitu e = prueba::RhForjSituA();
+  e.forjado.sup_der[0].activo = false;
+  e.forjado.macizado_izq = true;
+  e.forjado.long_macizado_izq = 20;
+  const ResultadoForjadoSitu r = Calc_Rh_ForjSitu(e, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.mR, 0.0, 1e-12);
+  EXPECT_NEAR(r.mL, 1.621, 1e-3);
+  EXPECT_NEAR(r.VdCantoIzq, 2.0014, 2e-4);
+  EXPECT_NEAR(r.VdCantoDer, 1.4612, 2e-4);
+  EXPECT_NEAR(r.VcuIzq, 1.22994, 5e-5);
+  EXPECT_NEAR(r.VcuDer, 0.0, 1e-12);
+  EXPECT_NEAR(r.CoefCortante, 0.8045, 2e-4);
+  EXPECT_NEAR((r.VcuIzq + r.VsuIzq) / (r.VdCantoIzq - r.q * 0.20), 1.285, 1e-3);
+  EXPECT_TRUE(Tiene(r, 914));
+  EXPECT_FALSE(Tiene(r, 915));
+  EXPECT_TRUE(Tiene(r, 41));
 }
 
 }  // namespace

@@ -124,7 +124,8 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
       {"Tex1", "M346", "1#84" + t},
       {"Tex1", "M347", "1#73" + t},
       {"Tex1", "M348", "10#14" + t},
-      {"Tex1", "M349", "1#23" + t},
+      {"Tex1", "M1948", "1#23" + t},
+      {"Tex1", "M1949", "1#23" + t},
       {"Tex1", "M350", "1#18" + t},
       {"Tex1", "M74", "1#39"},
       {"Tit3", "M352", ""},
@@ -214,14 +215,17 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       {"Tex1", "M650", "1#23"},
       {"Tex1", "M478", "1#82"},
       {"Tit3", "M345M340", ""},
-      {"Tex1", "Long. armado extr. izq. de la vigueta: ", "0 cm"},
+      // The left end with its own bars' 1.28262 (not the right's 1.48415):
+      // 2.25 - (1.28262 + 0.08595)/0.64575 = 0.1306 (see RhForjSituTextos).
+      {"Tex1", "Long. armado extr. izq. de la vigueta: ", "13 cm"},
       // The shears with the end moments (see RhForjSituTextos): right face
       // 0.64575 x 2.1 + 0.16033 = 1.51641 t, at d 1.40727 t, 1.05.
       {"Tex1", "Long. armado extr. der. de la vigueta: ", "19 cm"},
       {"Tex1", "M346", "15#16" + kN},
       {"Tex1", "M347", "14#07" + kN},
       {"Tex1", "M348", "81#12" + kN},
-      {"Tex1", "M349", "14#84" + kN},
+      {"Tex1", "M1948", "12#83" + kN},
+      {"Tex1", "M1949", "14#84" + kN},
       {"Tex1", "M350", "0#00" + kN},
       {"Tex1", "M74", "1#05"},
       {"Tit3", "M352", ""},
