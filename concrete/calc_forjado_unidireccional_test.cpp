@@ -359,4 +359,26 @@ TEST(ForjadoUnidireccional, FichaConLaRigidezDeLaSeccion) {
   EXPECT_NE(TextoRechazoForjado(mala.rechazo).find("TXFrig"), std::string::npos);
 }
 
+// An upward tip load adds to the span at its design value and relieves the
+// root at 1.00. Floor A (L 5.00, bottom 2Ø12, gm 1.542857) with a left
+// cantilever of 1.50 and -0.30 t at its tip: the span's end moment 1.5 x
+// 1.542857 x (-0.3) + 1.5² x 0.28/2 = -0.69429 + 0.315 = -0.37929 (the
+// favourable 1.00 gave -0.45 + 0.315 = -0.135); at every section
+// (2.5975 - 0.37929 (1 - x/5))/(0.378 x (5 - x)), least at x = 2.40:
+// (2.5975 - 0.19712)/2.35883 = 1.0176 (1.0707 before). The root's design
+// moment with the tip relieving at 1.00: -0.45 + 0.756 x 1.125 = 0.4005,
+// its shear -0.3 + 0.756 x 1.5 = 0.834.
+TEST(ForjadoUnidireccional, CargaEnPuntaHaciaArribaConSuValorDeCalculo) {
+  EntradaForjado e = ForjadoA();
+  e.voladizo_izq = true, e.long_voladizo_izq = 1.5, e.P_voladizo_izq = -0.3;
+  e.sup_izq = {GrupoBarras{true, 2, 16}, GrupoBarras{false, 1, 12}};
+  const auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.mcL, -0.37929, 1e-5);
+  EXPECT_NEAR(r.mL, -0.37929, 1e-5);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.0176, 1e-3);
+  EXPECT_NEAR(r.MdVueloIzq, 0.4005, 1e-9);
+  EXPECT_NEAR(r.VvL, 0.834, 1e-9);
+}
+
 }  // namespace zv::forjado::unidireccional

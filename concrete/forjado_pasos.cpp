@@ -15,12 +15,17 @@ VoladizosForjado CalculaVoladizos(int tt, bool izq, double vuelo_izq, double P_i
   if ((tt == 1 || tt == 2) && izq) v.VueloIzq = vuelo_izq, PL = P_izq;
   if ((tt == 1 || tt == 6) && der) v.VueloDer = vuelo_der, PR = P_der;
   const double vi = v.VueloIzq, vd = v.VueloDer;
-  v.ML0 = vi * PL + vi * vi * G / 2.0;
-  v.MR0 = vd * PR + vd * vd * G / 2.0;
-  v.MdVueloIzq = factor_punta * vi * PL + q * vi * vi / 2.0;
-  v.VvL = factor_punta * PL + q * vi;
-  v.MdVueloDer = factor_punta * vd * PR + q * vd * vd / 2.0;
-  v.VvR = factor_punta * PR + q * vd;
+  // A tip load acts at its design value where it adds and at the
+  // favourable 1.00 where it relieves, whatever its sign: a downward one
+  // relieves the span and loads the root, an upward one the reverse.
+  auto sobre_vano = [&](double P) { return P < 0 ? factor_punta * P : P; };
+  auto sobre_raiz = [&](double P) { return P < 0 ? P : factor_punta * P; };
+  v.ML0 = vi * sobre_vano(PL) + vi * vi * G / 2.0;
+  v.MR0 = vd * sobre_vano(PR) + vd * vd * G / 2.0;
+  v.MdVueloIzq = vi * sobre_raiz(PL) + q * vi * vi / 2.0;
+  v.VvL = sobre_raiz(PL) + q * vi;
+  v.MdVueloDer = vd * sobre_raiz(PR) + q * vd * vd / 2.0;
+  v.VvR = sobre_raiz(PR) + q * vd;
   v.raiz_inversa_izq = vi > 0 && !(v.MdVueloIzq > 0);
   v.raiz_inversa_der = vd > 0 && !(v.MdVueloDer > 0);
   if (v.MdVueloIzq == 0.0) v.MdVueloIzq = 0.001;

@@ -17,8 +17,9 @@ namespace zv::forjado {
 struct VoladizosForjado {
   double VueloIzq = 0, VueloDer = 0;  // m
   // Preliminary root moments, the cantilevers' relief of the span: the
-  // permanent load and the tip load (a facade load, permanent) at the
-  // favourable factor 1.00; live load does not relieve.
+  // permanent load and a downward tip load (a facade load, permanent) at
+  // the favourable factor 1.00, an upward one at its design value (it adds
+  // to the span); live load does not relieve.
   double ML0 = 0, MR0 = 0;
   double MdVueloIzq = 0.001, MdVueloDer = 0.001;  // root moments, full load
   double VvL = 0, VvR = 0;            // root shears
