@@ -219,16 +219,17 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // Each half: concrete share (EHE art. 44.2.3.2.2, xi <= 2 under EHE-08)
   // plus the reinforcement at no more than 400 N/mm2; without
   // reinforcement, the web's own capacity (art. 44.2.3.2.1, with Vmin
-  // under EHE-08).
+  // under EHE-08), with the concrete's own partial factor (an existing
+  // rib's).
   r.xi = XiCanto(d, e.ehe);
-  r.Vmin = 100.0 * 0.05 * std::pow(r.xi, 1.5) * std::sqrt(fck / 100.0) * b0 * d;
+  r.Vmin = 100.0 * 0.075 / e.gamma_c * std::pow(r.xi, 1.5) * std::sqrt(fck / 100.0) * b0 * d;
   const double rhoL = r.TL / fyd / (b0 * d), rhoR = r.TR / fyd / (b0 * d);
   auto mitad_cortante = [&](double rho, double A, double s, double& Vcu, double& Vsu) {
     if (e.cercos == kSinCercos) {
-      Vcu = CortanteSinCercos(b0, d, fck, rho, e.ehe);
+      Vcu = CortanteSinCercos(b0, d, fck, rho, e.ehe, e.gamma_c);
       Vsu = 0;
     } else {
-      Vcu = CortanteHormigon(b0, d, fck, rho, e.ehe);
+      Vcu = CortanteHormigon(b0, d, fck, rho, e.ehe, e.gamma_c);
       Vsu = CortanteCercos(d, A, fyd, s) * inclinacion;
     }
   };
@@ -247,8 +248,8 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
 
   // Lengths from each support where the shear exceeds what the web takes
   // without reinforcement, each end with its own tension bars.
-  const double Vc0L = CortanteSinCercos(b0, d, fck, rhoL, e.ehe);
-  const double Vc0R = CortanteSinCercos(b0, d, fck, rhoR, e.ehe);
+  const double Vc0L = CortanteSinCercos(b0, d, fck, rhoL, e.ehe, e.gamma_c);
+  const double Vc0R = CortanteSinCercos(b0, d, fck, rhoR, e.ehe, e.gamma_c);
   const double xL = L / 2.0 - SituDivide(Vc0L - cor.P2 * (L - a) / L - cor.dML, q);
   const double xR = L / 2.0 - SituDivide(Vc0R - cor.P2 * a / L + cor.dMR, q);
   r.LongCortante[0] = std::max(0.0, xL);
@@ -260,7 +261,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
         r.VdCanto - q * LmR < r.Vu1)
       avisa(913);
     auto capacidad = [&](double rho, double A, double s) {
-      const double Vcu = CortanteHormigon(b0, d, fck, rho, e.ehe);
+      const double Vcu = CortanteHormigon(b0, d, fck, rho, e.ehe, e.gamma_c);
       if (A == 0.0) return 1.2 * Vcu;
       return Vcu + CortanteCercos(d, A, fyd, s) * inclinacion;
     };

@@ -125,9 +125,12 @@ TEST(ForjadoUnidireccional, MomentosDeExtremoParaElCortante) {
 // 2.3903, 2.3903 x 4/4.5 + 1.0255 x (2.25 - 0.414) = 2.1247 + 1.8828 =
 // 4.0075 (both ends credit their 1.668: no end-moment shear):
 // (1.2146 + 2.5084)/4.0075 = 0.929, Msg 41 (1.06 before).
-// EHE-08 with a 25 mm cover (d = 0.30 - 0.025 - 0.005 = 0.270): xi =
-// 1.8607, rho = 0.005818, Vcu = 0.10 x 1.8607 x 2.4410 x 0.027 x 100 =
-// 1.2263, Vsu = 2.5654; VdL = 2.1247 + 1.0255 x 1.83 = 4.0014: 0.948.
+// EHE-08 (loads 1.35/1.5: q = 0.385 x 1.35 + 0.28 x 1.5 = 0.93975, gm =
+// 1.41316) with a 25 mm cover (d = 0.30 - 0.025 - 0.005 = 0.270) and
+// 1850 kg: xi = 1.8607, rho = 0.005818, Vcu = 0.10 x 1.8607 x 2.4410 x
+// 0.027 x 100 = 1.2263, Vsu = 0.9 x 0.27 x 1.15925 x 100/15 x 1.36603 =
+// 2.5654; VdL = 1.41316 x 1.85 x 4/4.5 + 0.93975 x (2.25 - 0.42) = 2.3239
+// + 1.7197 = 4.0436: 3.7917/4.0436 = 0.938.
 // A simple end takes the bottom bars: the isolated span's left support
 // rho = 2 pi 0.006²/0.0264 = 0.008568, (0.8568 x 25)^(1/3) = 2.7772,
 // Vcu = 0.10 x 1.8704 x 2.7772 x 2.64 = 1.3713; the existing floor's
@@ -152,10 +155,14 @@ TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
 
   e.ehe = 2008;
   e.recub = 0.030;
+  e.gamma_g = 1.35, e.gamma_q = 1.5;
+  e.coef_may_ponderado = 0.93975 / 0.665;
+  e.P = 1.85;
   r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.VcuIzq, 1.2263, 1e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.948, 0.005);
+  EXPECT_NEAR(r.VdCantoIzq, 4.0436, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.938, 0.005);
 
   EntradaForjado s = ForjadoA();
   s.sup_izq[0] = GrupoBarras{true, 2, 16};

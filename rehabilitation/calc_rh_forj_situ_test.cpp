@@ -512,6 +512,12 @@ TEST_F(RhForjSituTextos, MacizadoIzquierdoConSusPropiasBarras) {
   EXPECT_TRUE(Tiene(r, 914));
   EXPECT_FALSE(Tiene(r, 915));
   EXPECT_TRUE(Tiene(r, 41));
+  // The panel's concrete factor reaches the concrete share: 0.15/1.2 in
+  // place of 0.15/1.5, 1.22994 x 1.5/1.2 = 1.53743.
+  e.gammaC = 1.2;
+  const ResultadoForjadoSitu g = Calc_Rh_ForjSitu(e, kSistemaTecnico);
+  ASSERT_TRUE(g.calculado);
+  EXPECT_NEAR(g.VcuIzq, 1.22994 * 1.5 / 1.2, 5e-5);
 }
 
 }  // namespace
