@@ -56,7 +56,10 @@ bool UsoForjadoValido(const std::string& uso) {
 
 std::array<double, 11> EscalonesPorUso(const std::array<double, 11>& escalones,
                                        const std::string& uso) {
-  const CoefPsi psi = CoefPsiUso(uso.empty() ? ' ' : uso[0]);
+  // A floor with no floor chosen in the building (a work without building
+  // data) keeps the building's own pair.
+  if (uso.empty()) return escalones;
+  const CoefPsi psi = CoefPsiUso(uso[0]);
   std::array<double, 11> es = escalones;
   es[5] = 100.0 * psi.psi2;
   es[6] = 100.0 * (psi.psi1 - psi.psi2);
@@ -162,7 +165,7 @@ Aviso ValidaForjado(const EntradaForjado& e) {
     for (double v : usados)
       if (v <= 0) return ForjRefusa(kRechazoFicha, v);
   }
-  if (!UsoForjadoValido(e.uso)) return Aviso{kRechazoUso, {}};
+  if (!e.uso.empty() && !UsoForjadoValido(e.uso)) return Aviso{kRechazoUso, {}};
   return {};
 }
 

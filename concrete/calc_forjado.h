@@ -26,7 +26,8 @@ bool UsoForjadoValido(const std::string& uso);
 
 // The building's load stages with the live load's quasi-permanent (5) and
 // frequent-minus-quasi-permanent (6) shares, in percent, from the psi
-// factors of the floor's use category (CTE DB-SE table 4.2).
+// factors of the floor's use category (CTE DB-SE table 4.2); with no
+// category (no floor chosen) the building's own pair.
 std::array<double, 11> EscalonesPorUso(const std::array<double, 11>& escalones,
                                        const std::string& uso);
 

@@ -260,8 +260,14 @@ TEST(ForjadoUnidireccional, SobrecargaCasiPermanenteSegunElUso) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.FlechaActiva, 0.016905, 1e-4);
   EXPECT_TRUE(AvisaUni(r, 291));
-  // No category: the check has no psi factors and refuses.
+  // No floor chosen (a work without building data): the building's own
+  // pair 20 %/10 %, the Branson case's 1.444 cm. A letter outside A..G has
+  // no psi factors and is refused.
   e.uso = "";
+  r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaActiva, 0.01444, 1e-4);
+  e.uso = "X";
   r = CalcForjado(e);
   EXPECT_FALSE(r.calculado);
   EXPECT_EQ(r.rechazo.msg, kRechazoUso);
