@@ -372,8 +372,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
   // Both loads' shares at d are positive (upward loads were refused) and
   // the end moments' shears add up to no less than nothing, so the larger
   // support shear is; a side whose shear the end moments take away sets no
-  // limit. A cantilever root is checked with
-  // its own support's capacity.
+  // limit. A cantilever root is checked with its own support's capacity.
   if (!(VdApoyos > 0))
     throw AppError(err::DivisionByZero, DescripcionError(err::DivisionByZero), kForjFuente);
   double coef_apoyos = std::min(r.VdCantoIzq > 0 ? capL / r.VdCantoIzq : capR / r.VdCantoDer,

@@ -30,7 +30,7 @@ bool AvisaUni(const ResultadoForjado& r, int n) {
   return e;
 }
 
-// Item: the span's coefficient at every section, not half of each support
+// The span's coefficient at every section, not half of each support
 // moment at the section of M0.
 // "Primer tramo" (left simple, right continuous), L 4.50, floor A's loads
 // (q 0.756, gm 0.756/0.49 = 1.5429), point load 2 t x 1.5429 = 3.0857 t at
@@ -60,7 +60,7 @@ TEST(ForjadoUnidireccional, VanoConCoeficienteEnCadaSeccion) {
   EXPECT_NEAR(v.x, 0.9, 1e-9);
 }
 
-// Item: the shear at a continuous end takes the moment the span credits
+// The shear at a continuous end takes the moment the span credits
 // there, not the difference of the two capacities.
 // Floor B, "Primer tramo", L 4.50, top 2Ø12 at both ends (Mu 2.293 each),
 // bottom 2Ø12, typed capacity 1300 kg: VuVigueta = 1.5421 x 1.3 = 2.0048.
@@ -113,7 +113,7 @@ TEST(ForjadoUnidireccional, MomentosDeExtremoParaElCortante) {
   EXPECT_DOUBLE_EQ(interior.MR_min, 1.0);
 }
 
-// Item: the precast joist's concrete shear share by EHE 44.2.3.2.2, with
+// The precast joist's concrete shear share by EHE 44.2.3.2.2, with
 // each support's own tension bars, not 16 sqrt(fcd) bw d.
 // Floor B, interior span 4.50 (adjacent 4.50), P 1550 kg at 0.50 m, top
 // 2Ø10 at both supports, bottom 2Ø12, lattice Ø6 every 15 cm, EHE-98.
@@ -175,7 +175,7 @@ TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
   EXPECT_NEAR(r.VcuIzq, 1.3713 * 1.5 / 1.2, 1e-3);
 }
 
-// Item: a cantilever's top bars reach past the span's hogging.
+// A cantilever's top bars reach past the span's hogging.
 // Floor B, isolated span 4.00, supports 30/30, left cantilever 1.50 with a
 // 1.0 t tip load, top left 2Ø16 + 1Ø12, bottom 2Ø12 (d 0.264). Root design
 // moment ML = 1.5421 x 1.0 x 1.5 + 1.0255 x 1.5²/2 = 2.3132 + 1.1537 =
@@ -214,7 +214,7 @@ TEST(ForjadoUnidireccional, NegativosDelVoladizoPasanLaZonaDeNegativos) {
 // live-load pair 20 %/10 %, creep factors 0.87/1.0/1.2.
 constexpr std::array<double, 11> kEscalonesObra = {0, 0, 60, 90, 180, 20, 10, 0, 0.87, 1.0, 1.2};
 
-// Item: Branson's inertia at the whole service moment, not k times it.
+// Branson's inertia at the whole service moment, not k times it.
 // Floor A (service load 0.49 t/m) over 5.20 m, "Tabiques": Ma = 0.49 x
 // 5.2²/8 = 1.6562 t*m (k x Ma before); the T-section's cracking moment
 // gives (Mf/Ma)³ = 0.1125, Ie = 1.567e-4 m4; E = 850000 x 25^(1/3) =
@@ -238,7 +238,7 @@ TEST(ForjadoUnidireccional, InerciaDeBransonConTodoElMomentoDeServicio) {
   EXPECT_TRUE(AvisaUni(r, 291));
 }
 
-// Item: the live load's shares by the floor's use category (CTE DB-SE
+// The live load's shares by the floor's use category (CTE DB-SE
 // table 4.2), not the building's hidden 20 %/10 %.
 // The floor of the Branson case (f = 0.011977 m): the sobr term becomes
 // ((2 - 1.2 + 1) psi2 + (psi1 - psi2)) 0.14. A: psi2 0.3, psi1 0.5:
@@ -273,7 +273,7 @@ TEST(ForjadoUnidireccional, SobrecargaCasiPermanenteSegunElUso) {
   EXPECT_EQ(r.rechazo.msg, kRechazoUso);
 }
 
-// Item: the long-term deflection against its limits.
+// The long-term deflection against its limits.
 // Floor A over 5.50 m, bottom 2Ø14, "Ninguna", the building's stages, use
 // A (psi2 0.3); instantaneous f = 0.012892 m (Ie 1.822e-4 under Ma = 0.49 x
 // 5.5²/8 = 1.8528). Quasi-permanent long-term, each load with its creep
@@ -337,7 +337,7 @@ TEST(ForjadoUnidireccional, NervioConFlechaDiferidaExcesiva) {
   EXPECT_FALSE(r.canto_suficiente);
 }
 
-// Item: the data sheet's stiffness is the joist's whole one.
+// The data sheet's stiffness is the joist's whole one.
 // The Branson floor (A over 5.20 m) with "Muros" (active limit min(L/500,
 // L/1000 + 0.5 cm) = min(1.04, 1.02) = 1.02 cm), in data-sheet mode with
 // the section's own figures per metre: E Ih 18581, E Ifis 3914 m2*kN/m,
