@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "core/app_error.h"
+#include "core/cte_combinacion.h"
+#include "core/ehe_anclaje.h"
 #include "core/ehe_cortante.h"
 #include "core/flecha.h"
 #include "core/materiales.h"
@@ -46,6 +48,31 @@ double RelacionEsbeltez(int tipo_tramo, int tipo_forjado, int tipo_tabiqueria) {
 
 double FuerzaMalla(const Malla& m, double fyd) {
   return AreaBarrasMetro(m.diametro, m.separacion, static_cast<float>(fyd));
+}
+
+bool UsoForjadoValido(const std::string& uso) {
+  return uso.size() == 1 && uso[0] >= 'A' && uso[0] <= 'G';
+}
+
+std::array<double, 11> EscalonesPorUso(const std::array<double, 11>& escalones,
+                                       const std::string& uso) {
+  // A floor with no floor chosen in the building (a work without building
+  // data) keeps the building's own pair.
+  if (uso.empty()) return escalones;
+  const CoefPsi psi = CoefPsiUso(uso[0]);
+  std::array<double, 11> es = escalones;
+  es[5] = 100.0 * psi.psi2;
+  es[6] = 100.0 * (psi.psi1 - psi.psi2);
+  return es;
+}
+
+double FlechaCasiPermanenteForjado(double f, double mu, const std::array<double, 11>& es,
+                                   double ppro, double stab, double conc, double sobr) {
+  const double S = ppro + stab + conc + sobr;
+  return f *
+         ((1 + mu * (2 - es[7])) * ppro + (1 + mu * (2 - es[8])) * stab +
+          (1 + mu * (2 - es[9])) * conc + (1 + mu * (2 - es[10])) * sobr * es[5] / 100.0) /
+         S;
 }
 
 Aviso ValidaBaseForjado(const EntradaForjado& e, int msg_seccion) {
@@ -138,6 +165,7 @@ Aviso ValidaForjado(const EntradaForjado& e) {
     for (double v : usados)
       if (v <= 0) return ForjRefusa(kRechazoFicha, v);
   }
+  if (!e.uso.empty() && !UsoForjadoValido(e.uso)) return Aviso{kRechazoUso, {}};
   return {};
 }
 
@@ -230,8 +258,12 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
       CalculaVoladizos(tt, e.voladizo_izq, e.long_voladizo_izq, e.P_voladizo_izq, e.voladizo_der,
                        e.long_voladizo_der, e.P_voladizo_der, G, q, gm);
   r.VueloIzq = vol.VueloIzq, r.VueloDer = vol.VueloDer;
-  const MomentosForjado mom = MomentosPorTramo(tt, q, P, L, a, e.luz_adyacente_izq,
-                                               e.luz_adyacente_der, vol.ML0, vol.MR0);
+  MomentosForjado mom = MomentosPorTramo(tt, q, P, L, a, e.luz_adyacente_izq,
+                                         e.luz_adyacente_der, vol.ML0, vol.MR0);
+  // A cantilever's root is its support's hogging section: the support
+  // carries the root's design moment, not a share of the span's.
+  if (vol.VueloIzq > 0) mom.MdApoyoIzq = vol.MdVueloIzq;
+  if (vol.VueloDer > 0) mom.MdApoyoDer = vol.MdVueloDer;
   const double a1 = mom.a1;
   r.a1 = a1;
   r.M0 = mom.M0, r.Miso = mom.Miso, r.MdVano = mom.MdVano;
@@ -286,12 +318,12 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
   const FlexionForjado fl = CoeficienteFlexion(mom, r.MuApoyoIzq, r.MuApoyoDer, r.MuVano,
                                                r.MuNervioIzq, r.MuNervioDer, vol);
   r.mL = fl.mL, r.mR = fl.mR;
-  r.CoefFlexion = fl.Coef, r.CoefFlexionGlobal = fl.Global;
+  r.CoefFlexion = fl.Coef, r.CoefFlexionGlobal = fl.Global, r.MdVanoMax = fl.MdVano;
   r.CoefApoyoIzq = fl.ApoyoIzq, r.CoefApoyoDer = fl.ApoyoDer;
 
   // Design shears at the faces and one effective depth from them.
   const CortantesForjado cor =
-      CortantesApoyos(L, a, P, q, r.wL, r.wR, d, r.MuApoyoIzq, r.MuApoyoDer);
+      CortantesApoyos(L, a, P, q, r.wL, r.wR, d, MomentosParaCortante(tt, fl, vol));
   if (const auto caja = CargaHaciaArriba(mom, vol, cor, P)) {
     ResultadoForjado x;
     x.rechazo = Aviso{kRechazoHaciaArriba, {static_cast<double>(*caja)}};
@@ -310,7 +342,17 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
     ancho_seccion = bw;
     r.Vu1 = CortanteAgotamientoAlma(fcd, bw, d);
     if (r.VdCara > r.Vu1 || r.VdCanto > r.Vu1) avisa(285);
-    r.Vcu = 100.0 * 0.16 * std::sqrt(fcd / 100.0) * bw * d;
+    // EHE art. 44.2.3.2.2 with each support's tension bars: the top bars
+    // over a continuous end or a cantilever's root, the bottom bars at a
+    // simple end; the concrete's own partial factor (an existing floor's).
+    const bool traccion_sup_izq = tt > 2 || vol.VueloIzq > 0;
+    const bool traccion_sup_der = (tt > 1 && tt < 6) || vol.VueloDer > 0;
+    auto vcu = [&](double T) {
+      return CortanteHormigon(bw, d, e.fck, T / fyd / (bw * d), e.ehe, e.gamma_c);
+    };
+    r.VcuIzq = vcu(traccion_sup_izq ? r.TL : r.TB);
+    r.VcuDer = vcu(traccion_sup_der ? r.TR : r.TB);
+    r.Vcu = r.VcuDer;
     // A stirrup works at no more than 400 N/mm2 (EHE art. 44.2.3.2.2).
     r.Vsu = CortanteCercos(d, r.FuerzaCercos, fyd, e.sep_cercos) *
             (std::sin(r.alfa) + std::cos(r.alfa));
@@ -320,17 +362,17 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
       r.VsuInclDer =
           CortanteBarrasInclinadas(d, e.fuerza_incl[1], fyd, e.sep_incl[1], e.angulo_incl);
     }
-    capL = r.Vsu + r.VsuInclIzq + r.Vcu;
-    capR = r.Vsu + r.VsuInclDer + r.Vcu;
+    capL = r.Vsu + r.VsuInclIzq + r.VcuIzq;
+    capR = r.Vsu + r.VsuInclDer + r.VcuDer;
   } else {
     r.VuVigueta = e.ficha ? kb * e.txf_cort3 / 10.0
                           : gm * kb * e.cortante_dado / 1000.0 * (e.sistema_si ? 100.0 : 1.0);
     capL = capR = r.VuVigueta;
   }
-  // Both loads' shares at d are positive (upward loads were refused), so
-  // the larger support shear is; a side whose shear the capacities' moment
-  // difference takes away sets no limit. A cantilever root is checked with
-  // its own support's capacity.
+  // Both loads' shares at d are positive (upward loads were refused) and
+  // the end moments' shears add up to no less than nothing, so the larger
+  // support shear is; a side whose shear the end moments take away sets no
+  // limit. A cantilever root is checked with its own support's capacity.
   if (!(VdApoyos > 0))
     throw AppError(err::DivisionByZero, DescripcionError(err::DivisionByZero), kForjFuente);
   double coef_apoyos = std::min(r.VdCantoIzq > 0 ? capL / r.VdCantoIzq : capR / r.VdCantoDer,
@@ -377,10 +419,14 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
   // A triangular block of depth 2 TB/(0.85 fcd b) beyond the topping.
   if (r.TB >= b * r.h0 * 0.85 * fcd / 2.0) avisa(e.tipo_forjado <= 2 ? 286 : 287);
 
-  // Inertias.
-  const auto& es = e.escalones;
+  // Inertias. The live load's shares by the floor's use category.
+  const std::array<double, 11> es = EscalonesPorUso(e.escalones, e.uso);
   r.k = ((es[6] + es[5]) * e.sobr / 100.0 + e.conc + e.ppro + e.stab) / S;
-  r.Ma = r.k * (r.M0 - (r.mL + r.mR) / 2.0) / gm;
+  // Branson's inertia at the whole service moment: the deflection below is
+  // worked out under the whole service load, so its stiffness is too.
+  r.Ma = (r.M0 - (r.mL + r.mR) / 2.0) / gm;
+  // The crack widths keep the frequent share of it.
+  const double Mfisura = r.k * r.Ma;
   r.Modulo = 8500.0 * 100.0 * std::cbrt(e.fck / 100.0);
   const double E = r.Modulo;
   const SeccionFlecha sf{static_cast<float>(ancho_seccion), static_cast<float>(h),
@@ -389,8 +435,15 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
                          static_cast<float>(b)};
   const double TBs = r.TB / fyd;
   if (e.ficha) {
-    double Ib = b * e.txf_rig / E / 10.0;
-    Ib = InerciaSeccion(sf, 2, Ib, kForjFuente);
+    // The sheet's E Ih is the joist's whole stiffness: the T-section's own
+    // terms are in it already. One above the typed section's gross
+    // homogenised inertia is another joist's sheet, or a slip.
+    const double Ib = b * e.txf_rig / E / 10.0;
+    if (Ib > 1.05 * CalcFlecha(sf, 2, TBs, 0.0, r.Ma, 0.0, kForjFuente).Ib) {
+      ResultadoForjado x;
+      x.rechazo = Aviso{kRechazoFichaRigidez, {}};
+      return x;
+    }
     const double If = b * e.txf_rigfis / E / 10.0;
     const double Mf = b * e.txf_mop / 10.0;
     const double Ie = InerciaBranson(Ib, If, Mf, r.Ma);
@@ -402,7 +455,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
     r.InerciaBruta = c.Ib, r.InerciaFisurada = c.If;
     const double Irib = bw * h * h * h / 12.0;
     auto apoyo = [&](double T, double m) {
-      const double Map = r.k * m;
+      const double Map = m / gm;
       if (T <= 0.0 || Map <= 0.0) return Irib;
       const auto s = CalcFlecha(sf, 2, T / fyd, TBs, Map, 0.0, kForjFuente);
       const double If = s.If == 0.0 ? s.Ib : s.If;
@@ -431,7 +484,8 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
   switch (e.tipo_tabiqueria) {
     case kTabiques: r.FlechaLimite = L / 400.0; break;
     case kMuros: r.FlechaLimite = std::min(L / 500.0, L / 1000.0 + 0.005); break;
-    default: r.FlechaLimite = L / 250.0; break;
+    // No partitions: the appearance limit of CTE DB SE 4.3.3.3.
+    default: r.FlechaLimite = L / 300.0; break;
   }
   if (r.con_flecha) {
     const double EI = E * r.InerciaEfectiva;
@@ -447,8 +501,16 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
                      f * e.sobr * es[6] / (100 * S);
     r.FlechaTotal = (2 * mu + 1) * f * (e.stab + e.ppro + e.conc) / S +
                     (2 * mu + 1) * f * e.sobr * (es[6] + es[5]) / (100 * S);
+    r.FlechaCasiPermanente =
+        FlechaCasiPermanenteForjado(f, mu, es, e.ppro, e.stab, e.conc, e.sobr);
+    r.flecha_diferida_excede = r.FlechaCasiPermanente > L / 300.0;
+    if (e.ehe == 2008) {
+      r.FlechaTotalLimite = std::min(L / 250.0, L / 500.0 + 0.01);
+      r.flecha_total_excede = r.FlechaTotal > r.FlechaTotalLimite;
+    }
   }
-  r.canto_suficiente = !(r.hmin > h || (r.con_flecha && r.FlechaInstTotal < 0));
+  r.canto_suficiente = !(r.hmin > h || (r.con_flecha && r.FlechaInstTotal < 0) ||
+                         r.flecha_diferida_excede || r.flecha_total_excede);
   if (L > 7 && e.tipo_forjado != kAlveolar) avisa(288), r.CantoExento = false;
   if (L > 12 && e.tipo_forjado == kAlveolar) avisa(289), r.CantoExento = false;
   // Live load per m2 of floor above 4 kN/m2.
@@ -457,6 +519,23 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
 
   // Top-bar lengths.
   r.TxLv = LongitudesNegativos(tt, L, r.wL, r.wR);
+  // A cantilever makes the span hog beyond the usual cut: its top bars run
+  // past the span's hogging (EHE art. 69.5.1.2's position II anchorage).
+  auto lb = [&](double diam_mm) { return anclajes(diam_mm / 10.0, 2, e.fck, e.fyk) / 100.0; };
+  if (vol.VueloIzq > 0) {
+    const double Mu1 = peritaje(bw, fuerza(e.sup_izq[0], e.fuerza_sup_izq[0]), r.CapArmaduraInf);
+    const auto l = LongitudesConVoladizo({r.TxLv[0], r.TxLv[1]}, r.wL, d, r.MdVueloIzq, G, L,
+                                         Mu1, lb(e.sup_izq[0].diametro),
+                                         lb(e.sup_izq[1].diametro), CortaCm);
+    r.TxLv[0] = l[0], r.TxLv[1] = l[1];
+  }
+  if (vol.VueloDer > 0) {
+    const double Mu1 = peritaje(bw, fuerza(e.sup_der[0], e.fuerza_sup_der[0]), r.CapArmaduraInf);
+    const auto l = LongitudesConVoladizo({r.TxLv[2], r.TxLv[3]}, r.wR, d, r.MdVueloDer, G, L,
+                                         Mu1, lb(e.sup_der[0].diametro),
+                                         lb(e.sup_der[1].diametro), CortaCm);
+    r.TxLv[2] = l[0], r.TxLv[3] = l[1];
+  }
 
   if (r.CoefFlexion < 1) avisa(40);
   if (r.CoefCortante < 1) avisa(41);
@@ -464,6 +543,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
   if (flecha_mal) avisa(291);
   if (r.hmin > h) avisa(292);
   if (flecha_mal && r.hmin > h) avisa(293);
+  if (r.flecha_diferida_excede || r.flecha_total_excede) avisa(kAvisoFlechaTotal);
 
   // Crack widths (EHE art. 49.2.4).
   r.AberturaMaxima = AberturaAdmisible(e.amb_general, e.amb_especifico);
@@ -471,10 +551,10 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
     r.pre = r.AberturaMaxima <= 0.2 ? 0.05 : 0.2;
     if (e.ficha) {
       const double Mo = b * e.txf_mo / 10.0, Mo2 = b * e.txf_mo2 / 10.0;
-      r.vano_rechazado = (r.pre == 0.2 && r.Ma > Mo2) || (r.pre == 0.05 && r.Ma > Mo);
+      r.vano_rechazado = (r.pre == 0.2 && Mfisura > Mo2) || (r.pre == 0.05 && Mfisura > Mo);
     }
   } else if (e.fisuracion) {
-    r.AberturaVano = AberturaVanoForjado(sf, h, rc, bw, ancho_seccion, TBs, r.DiamInf, r.Ma,
+    r.AberturaVano = AberturaVanoForjado(sf, h, rc, bw, ancho_seccion, TBs, r.DiamInf, Mfisura,
                                          kForjFuente);
   }
   if (e.fisuracion) {

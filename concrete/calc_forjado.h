@@ -21,6 +21,25 @@ double RelacionEsbeltez(int tipo_tramo, int tipo_forjado, int tipo_tabiqueria);
 // Force per metre of a topping mesh, t/m.
 double FuerzaMalla(const Malla& m, double fyd);
 
+// The floor's use category: one letter A..G (CTE DB-SE table 3.1).
+bool UsoForjadoValido(const std::string& uso);
+
+// The building's load stages with the live load's quasi-permanent (5) and
+// frequent-minus-quasi-permanent (6) shares, in percent, from the psi
+// factors of the floor's use category (CTE DB-SE table 4.2); with no
+// category (no floor chosen) the building's own pair.
+std::array<double, 11> EscalonesPorUso(const std::array<double, 11>& escalones,
+                                       const std::string& uso);
+
+// The quasi-permanent long-term deflection (m) from the instantaneous one
+// f under the whole service load S (t/m): each permanent load ppro, stab,
+// conc and the quasi-permanent live load psi2 sobr, with its instantaneous
+// part and its creep mu (2 - xi(t)) from the stage it is applied at
+// (escalones 7..10: self-weight, partitions, finishes, use), EHE art.
+// 50.2.2.3.
+double FlechaCasiPermanenteForjado(double f, double mu, const std::array<double, 11>& es,
+                                   double ppro, double stab, double conc, double sobr);
+
 // Input the check cannot work on: the refusal (message and the offending
 // value), or msg 0 when the input is sound.
 Aviso ValidaForjado(const EntradaForjado& e);

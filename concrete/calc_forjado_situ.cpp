@@ -9,6 +9,7 @@
 #include "concrete/forjado_pasos.h"
 #include "core/app_error.h"
 #include "core/cte_combinacion.h"
+#include "core/ehe_anclaje.h"
 #include "core/ehe_cortante.h"
 #include "core/ehe_servicio.h"
 #include "core/flecha.h"
@@ -32,11 +33,6 @@ double SituFuerzaGrupo(const GrupoBarras& g, double fyd) {
   return g.activo ? AreaBarras(g.num, g.diametro, static_cast<float>(fyd)) : 0.0;
 }
 
-// The floor's use category: one letter A..G (CTE DB-SE table 3.1).
-bool SituUsoValido(const std::string& uso) {
-  return uso.size() == 1 && uso[0] >= 'A' && uso[0] <= 'G';
-}
-
 }  // namespace
 
 Aviso ValidaForjadoSitu(const EntradaForjadoSitu& e) {
@@ -58,7 +54,7 @@ Aviso ValidaForjadoSitu(const EntradaForjadoSitu& e) {
   if (e.inferior[1].activo) T += AreaBarras(e.inferior[1].num, e.inferior[1].diametro, 1.0f);
   if (e.fuerzas_dadas) T = e.fuerza_inferior;
   if (!(T > 0)) return Aviso{kRechazoInferiorNervio, {}};
-  if (!SituUsoValido(e.uso)) return Aviso{kRechazoUso, {}};
+  if (!UsoForjadoValido(e.uso)) return Aviso{kRechazoUso, {}};
   return {};
 }
 
@@ -80,9 +76,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // calculation's copy of the load stages.
   const CoefPsi psi = CoefPsiUso(e.uso[0]);
   r.Psi0 = psi.psi0, r.Psi1 = psi.psi1, r.Psi2 = psi.psi2;
-  r.escalones = e.escalones;
-  r.escalones[5] = 100.0 * r.Psi2;
-  r.escalones[6] = 100.0 * (r.Psi1 - r.Psi2);
+  r.escalones = EscalonesPorUso(e.escalones, e.uso);
   const auto& es = r.escalones;
 
   // Section and span.
@@ -167,8 +161,12 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
       CalculaVoladizos(tt, e.voladizo_izq, e.long_voladizo_izq, e.P_voladizo_izq, e.voladizo_der,
                        e.long_voladizo_der, e.P_voladizo_der, r.G, q, gm);
   r.VueloIzq = vol.VueloIzq, r.VueloDer = vol.VueloDer;
-  const MomentosForjado mom = MomentosPorTramo(tt, q, P, L, a, e.luz_adyacente_izq,
-                                               e.luz_adyacente_der, vol.ML0, vol.MR0);
+  MomentosForjado mom = MomentosPorTramo(tt, q, P, L, a, e.luz_adyacente_izq,
+                                         e.luz_adyacente_der, vol.ML0, vol.MR0);
+  // A cantilever's root is its support's hogging section: the support
+  // carries the root's design moment, not a share of the span's.
+  if (vol.VueloIzq > 0) mom.MdApoyoIzq = vol.MdVueloIzq;
+  if (vol.VueloDer > 0) mom.MdApoyoDer = vol.MdVueloDer;
   r.a1 = mom.a1;
   r.M0 = mom.M0, r.Miso = mom.Miso, r.MdVano = mom.MdVano;
   r.MdApoyoIzq = mom.MdApoyoIzq, r.MdApoyoDer = mom.MdApoyoDer;
@@ -200,11 +198,11 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   const FlexionForjado fl = CoeficienteFlexion(mom, r.MuApoyoIzq, r.MuApoyoDer, r.MuVano,
                                                r.MuNervioIzq, r.MuNervioDer, vol);
   r.mL = fl.mL, r.mR = fl.mR;
-  r.CoefFlexion = fl.Coef, r.CoefFlexionGlobal = fl.Global;
+  r.CoefFlexion = fl.Coef, r.CoefFlexionGlobal = fl.Global, r.MdVanoMax = fl.MdVano;
   r.CoefApoyoIzq = fl.ApoyoIzq, r.CoefApoyoDer = fl.ApoyoDer;
 
   const CortantesForjado cor =
-      CortantesApoyos(L, a, P, q, r.wL, r.wR, d, r.MuApoyoIzq, r.MuApoyoDer);
+      CortantesApoyos(L, a, P, q, r.wL, r.wR, d, MomentosParaCortante(tt, fl, vol));
   if (const auto caja = CargaHaciaArriba(mom, vol, cor, P)) {
     ResultadoForjadoSitu x;
     x.rechazo = Aviso{kRechazoHaciaArriba, {static_cast<double>(*caja)}};
@@ -221,16 +219,17 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // Each half: concrete share (EHE art. 44.2.3.2.2, xi <= 2 under EHE-08)
   // plus the reinforcement at no more than 400 N/mm2; without
   // reinforcement, the web's own capacity (art. 44.2.3.2.1, with Vmin
-  // under EHE-08).
+  // under EHE-08), with the concrete's own partial factor (an existing
+  // rib's).
   r.xi = XiCanto(d, e.ehe);
-  r.Vmin = 100.0 * 0.05 * std::pow(r.xi, 1.5) * std::sqrt(fck / 100.0) * b0 * d;
+  r.Vmin = 100.0 * 0.075 / e.gamma_c * std::pow(r.xi, 1.5) * std::sqrt(fck / 100.0) * b0 * d;
   const double rhoL = r.TL / fyd / (b0 * d), rhoR = r.TR / fyd / (b0 * d);
   auto mitad_cortante = [&](double rho, double A, double s, double& Vcu, double& Vsu) {
     if (e.cercos == kSinCercos) {
-      Vcu = CortanteSinCercos(b0, d, fck, rho, e.ehe);
+      Vcu = CortanteSinCercos(b0, d, fck, rho, e.ehe, e.gamma_c);
       Vsu = 0;
     } else {
-      Vcu = CortanteHormigon(b0, d, fck, rho, e.ehe);
+      Vcu = CortanteHormigon(b0, d, fck, rho, e.ehe, e.gamma_c);
       Vsu = CortanteCercos(d, A, fyd, s) * inclinacion;
     }
   };
@@ -248,10 +247,11 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.Vcu = r.VcuDer, r.Vsu = r.VsuDer;
 
   // Lengths from each support where the shear exceeds what the web takes
-  // without reinforcement.
-  const double Vc0 = CortanteSinCercos(b0, d, fck, rhoR, e.ehe);
-  const double xL = L / 2.0 - SituDivide(Vc0 - cor.P2 * (L - a) / L - cor.dM, q);
-  const double xR = L / 2.0 - SituDivide(Vc0 - cor.P2 * a / L + cor.dM, q);
+  // without reinforcement, each end with its own tension bars.
+  const double Vc0L = CortanteSinCercos(b0, d, fck, rhoL, e.ehe, e.gamma_c);
+  const double Vc0R = CortanteSinCercos(b0, d, fck, rhoR, e.ehe, e.gamma_c);
+  const double xL = L / 2.0 - SituDivide(Vc0L - cor.P2 * (L - a) / L - cor.dML, q);
+  const double xR = L / 2.0 - SituDivide(Vc0R - cor.P2 * a / L + cor.dMR, q);
   r.LongCortante[0] = std::max(0.0, xL);
   r.LongCortante[1] = std::max(0.0, xR);
 
@@ -261,7 +261,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
         r.VdCanto - q * LmR < r.Vu1)
       avisa(913);
     auto capacidad = [&](double rho, double A, double s) {
-      const double Vcu = CortanteHormigon(b0, d, fck, rho, e.ehe);
+      const double Vcu = CortanteHormigon(b0, d, fck, rho, e.ehe, e.gamma_c);
       if (A == 0.0) return 1.2 * Vcu;
       return Vcu + CortanteCercos(d, A, fyd, s) * inclinacion;
     };
@@ -281,9 +281,10 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
         if (k && *k > r.CoefCortante) r.CoefCortante = *k;
       }
     } else {
+      // Each end with its own bars' ratio and its own shear reinforcement.
       const MacizadoForjado mz =
-          RecompruebaMacizados(cor.VdL - q * LmL, capacidad(rhoL, r.FuerzaCercos, sR), LmL,
-                               cor.VdR - q * LmR, capacidad(rhoR, r.FuerzaCercos, sR), LmR);
+          RecompruebaMacizados(cor.VdL - q * LmL, capacidad(rhoL, AL, sL), LmL,
+                               cor.VdR - q * LmR, capacidad(rhoR, AR, sR), LmR);
       if (mz.pasaL && LmL > 0) avisa(914);
       if (mz.pasaR && LmR > 0) avisa(915);
       if (mz.rs && *mz.rs > r.CoefCortante) r.CoefCortante = *mz.rs;
@@ -333,22 +334,50 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
                    (lambda * (2 - es[9]) + k3) * f * e.conc / S +
                    (lambda * (2 - es[10]) + 1) * f * e.sobr * es[5] / (100 * S) +
                    f * e.sobr * es[6] / (100 * S);
-  r.FlechaTotal = (1 + 2 * lambda) * f * (e.stab + e.ppro + e.conc) / S +
-                  (1 + 2 * lambda) * f * e.sobr * es[5] / (100 * S);
+  // Quasi-permanent and long-term: each load with its creep from its age.
+  r.FlechaTotal = FlechaCasiPermanenteForjado(f, lambda, es, e.ppro, e.stab, e.conc, e.sobr);
+  r.FlechaCasiPermanente = r.FlechaTotal;
+  r.flecha_diferida_excede = r.FlechaTotal > L / 300.0;
+  if (e.ehe == 2008) {
+    r.FlechaTotalLimite = std::min(L / 250.0, L / 500.0 + 0.01);
+    r.flecha_total_excede = r.FlechaTotal > r.FlechaTotalLimite;
+  }
   r.FlechaInstantanea = f * (e.stab + e.ppro + e.conc) / S + f * e.sobr * (es[5] + es[6]) / (100 * S);
   r.FlechaLimite = r.FlechaAdmisible;
 
-  r.TxLv = e.longitudes_decimales ? LongitudesNegativos(tt, L, r.wL, r.wR, placa::TruncaCentimetros)
-                                  : LongitudesNegativos(tt, L, r.wL, r.wR);
+  double (*corta)(double) = e.longitudes_decimales ? placa::TruncaCentimetros : CortaCm;
+  r.TxLv = LongitudesNegativos(tt, L, r.wL, r.wR, corta);
+  // A cantilever makes the span hog beyond the usual cut: its top bars run
+  // past the span's hogging (EHE art. 69.5.1.2's position II anchorage).
+  auto lb = [&](double diam_mm) { return anclajes(diam_mm / 10.0, 2, e.fck, e.fyk) / 100.0; };
+  auto primera = [&](const GrupoBarras& g, double dada) {
+    return e.fuerzas_dadas ? (g.activo ? dada : 0.0) : SituFuerzaGrupo(g, fyd);
+  };
+  if (vol.VueloIzq > 0) {
+    const double Mu1 = peritaje(b0, primera(e.sup_izq[0], e.fuerza_sup_izq[0]), r.TB);
+    const auto l = LongitudesConVoladizo({r.TxLv[0], r.TxLv[1]}, r.wL, d, r.MdVueloIzq, r.G, L,
+                                         Mu1, lb(e.sup_izq[0].diametro),
+                                         lb(e.sup_izq[1].diametro), corta);
+    r.TxLv[0] = l[0], r.TxLv[1] = l[1];
+  }
+  if (vol.VueloDer > 0) {
+    const double Mu1 = peritaje(b0, primera(e.sup_der[0], e.fuerza_sup_der[0]), r.TB);
+    const auto l = LongitudesConVoladizo({r.TxLv[2], r.TxLv[3]}, r.wR, d, r.MdVueloDer, r.G, L,
+                                         Mu1, lb(e.sup_der[0].diametro),
+                                         lb(e.sup_der[1].diametro), corta);
+    r.TxLv[2] = l[0], r.TxLv[3] = l[1];
+  }
 
   r.flecha_excede = r.FlechaActiva > r.FlechaAdmisible;
   r.esbeltez_excede = r.Esbeltez > r.C;  // equal passes
-  r.canto_suficiente = !(r.flecha_excede && r.esbeltez_excede);
+  r.canto_suficiente = !(r.flecha_excede && r.esbeltez_excede) && !r.flecha_diferida_excede &&
+                       !r.flecha_total_excede;
   if (r.CoefFlexion < 1) avisa(40);
   if (r.CoefCortante < 1) avisa(41);
   if (r.flecha_excede) avisa(291);
   if (r.esbeltez_excede) avisa(292);
   if (r.flecha_excede && r.esbeltez_excede) avisa(293);
+  if (r.flecha_diferida_excede || r.flecha_total_excede) avisa(kAvisoFlechaTotal);
 
   // Crack widths (EHE art. 49.2.4) on the T-section, with the largest bars.
   r.AberturaMaxima = AberturaAdmisible(e.amb_general, e.amb_especifico);

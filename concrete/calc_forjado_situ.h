@@ -33,7 +33,6 @@ struct EntradaForjadoSitu : EntradaForjado {
   GrupoBarras cercos_izq{}, cercos_der{};
   double sep_cercos_izq = 0, sep_cercos_der = 0;  // cm
   int particiones = 0;     // cmbPart: 0 L/400, 1 L/500, 2 L/300
-  std::string uso = "A";   // use category of the floor, CTE DB-SE table 3.1
   double coef_arido = 1, coef_beta = 1;  // modulus factors (0 taken as 1)
 
   // An existing rib (rehabilitation), besides the precast floor's
@@ -68,7 +67,6 @@ inline constexpr int kAvisoCompresionOblicua = -7;
 // Refusals of the rib check of its own.
 inline constexpr int kRechazoNervio = 1844;
 inline constexpr int kRechazoInferiorNervio = 1845;
-inline constexpr int kRechazoUso = 1690;
 inline constexpr int kRechazoOpcion = 1696;
 
 struct ResultadoForjadoSitu : ResultadoForjado {
@@ -77,7 +75,7 @@ struct ResultadoForjadoSitu : ResultadoForjado {
   double FlechaAdmisible = 0;
   double rho_min = 0;
   double xi = 0, Vmin = 0;
-  double VcuIzq = 0, VsuIzq = 0, VcuDer = 0, VsuDer = 0;
+  double VsuIzq = 0, VsuDer = 0;  // with the base's VcuIzq, VcuDer
   std::optional<double> CoefCortanteIzq, CoefCortanteDer;
   bool LbCort[2] = {false, false};       // "Necesita armado"
   double LongCortante[2] = {0, 0};       // TxtV(0), (1): m from each support

@@ -92,10 +92,11 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   EXPECT_NEAR(r.VvL, 1.08308, 1e-5);
   EXPECT_EQ(r.VueloDer, 0);  // no cantilever at a continuous end
   // End span: MdVano = q L^2/11.65 + P a'/4 = 1.22281 + 0.17394 = 1.39676;
-  // left support a quarter of it; mcL = ML0, mcR = X = qL^2/12 + Pa'/4
+  // mcL = ML0, mcR = X = qL^2/12 + Pa'/4
   // = 1.36110.
   EXPECT_NEAR(r.MdVano, 1.39676, 1e-5);
-  EXPECT_NEAR(r.MdApoyoIzq, 1.39676 / 4, 1e-5);
+  // The left support carries the cantilever root's design moment.
+  EXPECT_NEAR(r.MdApoyoIzq, 0.76577, 1e-5);
   EXPECT_NEAR(r.mcR, 1.36110, 1e-5);
   // EHE-98 block 0.85 fcd: span y = 13.654/(0.85*1666.7*0.70) = 0.013768,
   // Mu = 13.654 (0.169 - 0.006884) = 2.21347; support y = 0.059007,
@@ -104,34 +105,49 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   EXPECT_NEAR(r.MuApoyoDer, 1.39932, 5e-4);
   // M0 the largest simply supported moment: the shear vanishes at x = 2.25
   // - 0.46385*1.5/(0.7035*4.5) = 2.03022: 0.7035*2.03022*2.46978/2 +
-  // 0.46385*1.5*2.46978/4.5 = 1.76374 + 0.38187 = 2.14561. Global
-  // (2.21347 + (0.36823 + 1.36110)/2)/2.14561 = 1.43462; the right support
-  // 1.39932/1.39676 = 1.0018 governs.
+  // 0.46385*1.5*2.46978/4.5 = 1.76374 + 0.38187 = 2.14561. Global at
+  // every section, (2.21347 + 0.36823 (1 - x/L) + 1.36110 x/L)/m(x), least
+  // at x = 1.806: m = 0.7035*1.806*2.694/2 + 0.46385*1.5*2.694/4.5 =
+  // 1.71141 + 0.41653 = 2.12794, end moments there 0.36823 + 0.99287*
+  // 1.806/4.5 = 0.76670: 2.98017/2.12794 = 1.4005 (half of each end moment
+  // at M0's section gave 1.43462); the right support 1.39932/1.39676 =
+  // 1.0018 governs.
   EXPECT_NEAR(r.M0, 2.14561, 1e-5);
-  EXPECT_NEAR(r.CoefFlexionGlobal, 1.43462, 5e-4);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.4005, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 1.0018, 5e-4);
-  // Shears at d (xL = 0.15 + 0.169): VdL = 0.46385*3/4.5 + 0.7035*1.931 =
-  // 1.66769, VdR = 0.46385*1.5/4.5 + 1.35846 = 1.51307.
-  EXPECT_NEAR(r.VdCantoIzq, 1.66769, 1e-5);
-  EXPECT_NEAR(r.VdCantoDer, 1.51307, 1e-5);
+  // Shears at d (xL = 0.15 + 0.169): loads 0.46385*3/4.5 + 0.7035*1.931 =
+  // 1.66769 and 0.46385*1.5/4.5 + 1.35846 = 1.51307; end moments: the
+  // root's design 0.76577 adds on the left, its permanent 0.36823 relieves
+  // the right, the right end credits 1.36110: dM left (0.76577 - 1.36110)/
+  // 4.5 = -0.13230, right (0.36823 - 1.36110)/4.5 = -0.22064 (equal top
+  // bars gave 0): VdL = 1.53539, VdR = 1.73371.
+  EXPECT_NEAR(r.VdCantoIzq, 1.53539, 1e-5);
+  EXPECT_NEAR(r.VdCantoDer, 1.73371, 1e-5);
   // EHE-98: xi = 2.08786 uncapped; Vcu = 0.1*2.08786*(0.011154*2500)^(1/3)
   // *0.12*0.169*100 = 1.28397; Vsu = 0.9*0.169*(pi 0.003^2 41000)*100/15
-  // = 1.17548; (1.28397 + 1.17548)/1.66769 = 1.47476.
+  // = 1.17548; the right end (same bars) (1.28397 + 1.17548)/1.73371 =
+  // 1.41860 governs (1.47476 on the left without the end moments).
   EXPECT_NEAR(r.xi, 2.08786, 1e-5);
   EXPECT_NEAR(r.VcuIzq, 1.28397, 5e-5);
   EXPECT_NEAR(r.VsuIzq, 1.17548, 5e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.47476, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.41860, 5e-5);
   // Lengths needing reinforcement, with Vc0 = 1.2*1.28397 = 1.54076 (no
-  // Vmin under EHE-98): xL = 2.25 - (1.54076 - 0.30923)/0.7035 = 0.4994,
-  // xR = 2.25 - (1.54076 - 0.15462)/0.7035 = 0.2796.
-  EXPECT_NEAR(r.LongCortante[0], 0.4994, 1e-4);
-  EXPECT_NEAR(r.LongCortante[1], 0.2796, 1e-4);
+  // Vmin under EHE-98): xL = 2.25 - (1.54076 - 0.30923 + 0.13230)/0.7035 =
+  // 0.31137, xR = 2.25 - (1.54076 - 0.15462 - 0.22064)/0.7035 = 0.59328.
+  EXPECT_NEAR(r.LongCortante[0], 0.31137, 1e-4);
+  EXPECT_NEAR(r.LongCortante[1], 0.59328, 1e-4);
   // One cantilever: row 2, rho 0.01283 >= 1.2 %, B 500 S: C = 18.
   EXPECT_EQ(r.K, 2);
   EXPECT_EQ(r.C, 18);
-  // Free left end, continuous right end.
-  EXPECT_DOUBLE_EQ(r.TxLv[0], 0.75);
-  EXPECT_DOUBLE_EQ(r.TxLv[1], 0.57);
+  // Free left end with a cantilever: the span hogs under the root's 0.76577
+  // with the permanent 0.245 alone to x0 = 2 x 0.76577/(0.245 x 4.5) =
+  // 1.38914; lbII of the d12 (HA-25, B 500 S) max(1.4 x 15 x 1.44, 500 x
+  // 1.2/14) = 42.86 cm: 0.30 + 1.38914 + 0.169 + 0.42857 = 2.2867 -> 2.28
+  // (0.30 + 0.45 = 0.75 before); the first layer (Mu 1.39932) carries the
+  // root alone, x1 = 0: 0.30 + 0.169 + 0.42857 = 0.8976 -> 0.89 (0.57).
+  // Continuous right end as before.
+  EXPECT_DOUBLE_EQ(r.TxLv[0], 2.28);
+  EXPECT_DOUBLE_EQ(r.TxLv[1], 0.89);
   EXPECT_DOUBLE_EQ(r.TxLv[2], 1.35);
   EXPECT_DOUBLE_EQ(r.TxLv[3], 0.81);
   // psi of use B: 30 % quasi-permanent, 20 % more frequent.

@@ -44,20 +44,32 @@ TEST(CalcForjado, ForjadoArmadoAisladoDeLaObraA) {
   EXPECT_NEAR(r.CoefFlexionGlobal, 2.5975 / 2.3625, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 1.0995, 5e-4);
   EXPECT_NEAR(r.MdApoyoIzq, 2.3625 / 4, 1e-9);
-  // Vcu = 100*0.16*sqrt(16.667)*0.10*0.264 = 1.7244;
+  // EHE art. 44.2.3.2.2 with the bottom bars at both simple ends: rho =
+  // 2 pi 0.006^2/(0.10*0.264) = 0.008568, xi = 1 + sqrt(200/264) = 1.8704,
+  // Vcu = 0.10*1.8704*(0.8568*25)^(1/3)*0.10*0.264*100 = 0.10*1.8704*
+  // 2.7772*2.64 = 1.3713 (16 sqrt(fcd) b d gave 1.7244);
   // Vsu = 0.9*0.264*(pi 0.003^2 * 41000)*100*(sin60+cos60)/20 = 1.8813
   // (the stirrup at 400 N/mm2, not fyd 443: 2.035).
-  EXPECT_NEAR(r.Vcu, 1.7244, 5e-4);
+  EXPECT_NEAR(r.Vcu, 1.3713, 5e-4);
+  EXPECT_NEAR(r.VcuIzq, 1.3713, 5e-4);
   EXPECT_NEAR(r.Vsu, 1.8813, 5e-4);
-  // VdCanto = 0.756 (2.5 - 0.15 - 0.264) = 1.5770; coef = 3.6057/1.5770.
+  // VdCanto = 0.756 (2.5 - 0.15 - 0.264) = 1.5770; coef = 3.2526/1.5770
+  // (2.2864 before).
   EXPECT_NEAR(r.VdCanto, 1.5770, 5e-4);
-  EXPECT_NEAR(r.CoefCortante, 2.2864, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 2.0625, 1e-3);
   // Limit depth per m2: delta1 = sqrt(10*0.49/(7*0.70)) = 1;
   // delta2 = (5/6)^0.25 = 0.9554; hmin = 0.9554*5/17 = 0.2810.
   EXPECT_NEAR(r.Delta1, 1.0, 1e-9);
   EXPECT_NEAR(r.Delta2, 0.95544, 1e-5);
   EXPECT_NEAR(r.hmin, 0.28101, 1e-5);
-  EXPECT_TRUE(r.canto_suficiente);
+  // The depth suffices, but the quasi-permanent long-term deflection (Ie
+  // under the whole service moment: f 0.9491 cm) with each load's creep
+  // from its stage, ((3 - 0.5) 0.21 + (3 - 0.7) 0.07 + (3 - 0.8) 0.07 +
+  // (3 - 1.0) 0.3 x 0.14)/0.49 = 0.924/0.49 = 1.8857 times it, 1.790 cm,
+  // exceeds L/300 = 1.667 cm: "NO" with Msg 1952 (once "SÍ").
+  EXPECT_NEAR(r.FlechaCasiPermanente, 0.01790, 5e-5);
+  EXPECT_FALSE(r.canto_suficiente);
+  EXPECT_TRUE(Tiene(r, kAvisoFlechaTotal));
   // TxLv: 0.30 + 0.5 and 0.30 + 0.30.
   EXPECT_DOUBLE_EQ(r.TxLv[0], 0.8);
   EXPECT_DOUBLE_EQ(r.TxLv[1], 0.6);
@@ -70,7 +82,7 @@ TEST(CalcForjado, ForjadoArmadoAisladoDeLaObraA) {
 
 // Floor A under a fiftieth of its loads: q = 0.756/50 = 0.01512,
 // VdCanto = 0.01512 (2.5 - 0.15 - 0.264) = 0.031540, shear coefficient
-// (1.7244 + 1.8813)/0.031540 = 114.32: the box and the listing read ">100",
+// (1.3713 + 1.8813)/0.031540 = 103.13: the box and the listing read ">100",
 // not "114,32"; bending, M0 = 0.01512 x 25/8 = 0.04725, keeps its figure
 // 2.5975/0.04725 = 54.97.
 TEST(CalcForjado, CoeficienteMayorQue100NoMuestraCifras) {
@@ -80,7 +92,7 @@ TEST(CalcForjado, CoeficienteMayorQue100NoMuestraCifras) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.Vsu, 1.8813, 5e-4);
   EXPECT_NEAR(r.VdCanto, 0.031540, 5e-6);
-  EXPECT_NEAR(r.CoefCortante, 114.32, 0.05);
+  EXPECT_NEAR(r.CoefCortante, 103.13, 0.05);
   const TextosResultadoForjado t = TextosResultadoForj(r);
   EXPECT_EQ(t.TxtRes2, ">100");
   EXPECT_NEAR(LeeNumero(std::string_view(t.TxtRes1)), 54.97, 1e-9);
@@ -267,10 +279,10 @@ TEST(CalcForjado, ZonasMacizadasConCortanteDadoCaraIzquierdaYCantoDerecha) {
   // Left 50, right 30 cm: left 1.7766 - 0.378 = 1.3986 < Vu passes too:
   //   min(1.450286/1.3986, 1.450286/1.350216) = 1.036955, no Msg(41).
   // Left zone 30 only, 1400/gm = 907.41 kg typed: Vu = 1.4. The left
-  //   support widens to 0.70: y = 5.0155/(0.7 x 0.85 x 1666.67) =
-  //   0.0050577, Mu = 5.0155 (0.264 - 0.0025289) = 1.31142; dM = (1.31142 - 1.23530)/5 = 0.015224; VdCara = 1.7766 +
-  //   0.015224 = 1.791824, left 1.565024 > 1.4 fails; VdCanto = 1.577016 +
-  //   0.015224 = 1.59224 > 1.4 fails: 1.4/1.59224 = 0.87926, no 914/915.
+  //   support widens to 0.70, but both ends are free without cantilevers:
+  //   no end moment, dM = 0 (the capacities' difference gave 0.015224 and
+  //   0.87926). VdCara 1.7766, left 1.5498 > 1.4 fails; VdCanto 1.577016
+  //   > 1.4 fails: 1.4/1.577016 = 0.88775, no 914/915.
   struct Caso {
     const char* que;
     double kg, izq, der;  // shear typed per joist; solid zones, cm (0: none)
@@ -280,7 +292,7 @@ TEST(CalcForjado, ZonasMacizadasConCortanteDadoCaraIzquierdaYCantoDerecha) {
   const Caso casos[] = {
       {"both 30, 940 kg", 940, 30, 30, 1.450286 / 1.577016, false, true, true},
       {"50 and 30, 940 kg", 940, 50, 30, 1.036955, true, true, false},
-      {"left 30, 1.4 t", 1400 / 1.542857142857143, 30, 0, 0.87926, false, false, true},
+      {"left 30, 1.4 t", 1400 / 1.542857142857143, 30, 0, 1.4 / 1.577016, false, false, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -437,16 +449,20 @@ TEST(CalcForjado, AberturaAdmisiblePorAmbiente) {
 }
 
 TEST(CalcForjado, PretensadaConFichaEnAmbienteISobreMo2) {
-  // k = ((20+30) 0.14/100 + 0.35)/0.49 = 0.85714; Ma = k M0/gm
-  // = 0.85714*2.3625/1.542857 = 1.3125 > Mo2 = 0.70*10/10 = 0.70.
+  // k = ((20+30) 0.14/100 + 0.35)/0.49 = 0.85714; the crack check keeps
+  // the frequent share k M0/gm = 0.85714*2.3625/1.542857 = 1.3125 > Mo2 =
+  // 0.70*10/10 = 0.70 (the deflection's Ma is the whole M0/gm = 1.53125).
   auto e = ForjadoA();
   e.tipo_forjado = kPretensado;
   e.ficha = true;
-  e.txf_ras = 50, e.txf_rig = 20000, e.txf_rigfis = 8000, e.txf_mop = 20;
+  // E Ih 18000 (0.70 x 18000/E/10 = 5.07e-4 m4, within the section's
+  // gross 5.3e-4: the 20000 once typed here, 5.63e-4, is now refused).
+  e.txf_ras = 50, e.txf_rig = 18000, e.txf_rigfis = 8000, e.txf_mop = 20;
   e.txf_mo = 30, e.txf_mo2 = 10;
   auto r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Ma, 1.3125, 1e-4);
+  EXPECT_NEAR(r.Ma, 1.53125, 1e-4);
+  EXPECT_NEAR(r.k * r.Ma, 1.3125, 1e-4);
   EXPECT_TRUE(r.vano_rechazado);
   EXPECT_EQ(r.AberturaVano, 0);
   EXPECT_TRUE(Tiene(r, 916));
@@ -493,8 +509,9 @@ TEST(CalcForjado, SobrecargaPorMetroCuadradoExentaHasta4kN) {
 TEST(CalcForjado, VanoSinTraccionConVoladizosPesados) {
   // Cantilevers of 2.5 m with 1 t at the tips: ML0 = 2.5 + 6.25*0.28/2
   // = 3.375 > M0 on both sides once the supports can take it (two layers
-  // of 2 of 16 over each support), so Ma < 0 and the design support moments
-  // are negative: no support ratio, Ie = Ib, no span crack.
+  // of 2 of 16 over each support), so Ma < 0: Ie = Ib, no span crack. Each
+  // support carries its root's design moment (no longer a quarter of the
+  // negative span moment), so it has a ratio, Mu over the root's moment.
   auto e = ForjadoA();
   e.voladizo_izq = e.voladizo_der = true;
   e.long_voladizo_izq = e.long_voladizo_der = 2.5;
@@ -504,7 +521,8 @@ TEST(CalcForjado, VanoSinTraccionConVoladizosPesados) {
   const auto r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_LT(r.Ma, 0);
-  EXPECT_FALSE(r.CoefApoyoIzq.has_value());
+  ASSERT_TRUE(r.CoefApoyoIzq.has_value());
+  EXPECT_NEAR(*r.CoefApoyoIzq, r.MuApoyoIzq / r.MdVueloIzq, 1e-12);
   EXPECT_EQ(r.AberturaVano, 0);
   EXPECT_EQ(r.IeC, r.InerciaBruta);
 }
@@ -575,7 +593,8 @@ TEST(CalcForjado, CantoIgualAlMinimoCumple) {
   const auto r = CalcForjado(e);
   EXPECT_NEAR(r.hmin, r.h, 1e-12);
   if (r.hmin <= r.h) {
-    EXPECT_TRUE(r.canto_suficiente);
+    // Only the long-term deflection can still say "NO".
+    EXPECT_EQ(r.canto_suficiente, !(r.flecha_diferida_excede || r.flecha_total_excede));
     EXPECT_FALSE(Tiene(r, 292));
   }
 }
@@ -657,7 +676,8 @@ TEST(CalcForjado, PretensadaExtremaConVoladizoYValoresPorMetro) {
   // Mext = 0.756*25/11.65 + 0.46286*1.5/4 = 1.79589.
   EXPECT_NEAR(r.M0, 2.72240, 1e-5);
   EXPECT_NEAR(r.MdVano, 1.79589, 1e-5);
-  EXPECT_NEAR(r.MdApoyoIzq, 1.79589 / 4, 1e-5);
+  // The left support carries the cantilever root's design moment (below).
+  EXPECT_NEAR(r.MdApoyoIzq, 0.79681, 1e-5);
   // Cantilever: the tip load with gm, 1.542857*1.1*0.2 + 0.756*1.21/2 =
   // 0.79681; shear 0.30857 + 0.8316 = 1.14017.
   EXPECT_NEAR(r.MdVueloIzq, 0.79681, 1e-5);
@@ -668,14 +688,23 @@ TEST(CalcForjado, PretensadaExtremaConVoladizoYValoresPorMetro) {
   // min(Mu, X = 1.74857).
   EXPECT_NEAR(r.MuApoyoDer, 1.24865, 5e-4);
   EXPECT_EQ(r.CapArmaduraInf, 0);
-  // Global (3.24 + (0.3894 + 1.24865)/2)/2.72240 = 1.49098; the right
-  // support 1.24865/1.79589 = 0.69528 governs.
-  EXPECT_NEAR(r.CoefFlexionGlobal, 1.49098, 5e-4);
+  // Global at every section, (3.24 + 0.3894 (1 - x/5) + 1.24865 x/5)/m(x),
+  // least at x = 2.162: m = 0.756*2.162*2.838/2 + 0.46286*1.5*2.838/5 =
+  // 2.31934 + 0.39408 = 2.71342, end moments 0.3894 + 0.85925*2.162/5 =
+  // 0.76094: 4.00094/2.71342 = 1.4745 (half of each at M0's section gave
+  // 1.49098); the right support 1.24865/1.79589 = 0.69528 governs.
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.4745, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 0.69528, 5e-4);
-  // At d (0.15 + 0.264): VdL = 0.46286*3.5/5 + 0.756*2.086 = 1.90102,
-  // above the cantilever root 1.1316: 2.70/1.90102 = 1.42029.
-  EXPECT_NEAR(r.VdCantoIzq, 1.90102, 1e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.42029, 5e-5);
+  // At d (0.15 + 0.264): loads 0.46286*3.5/5 + 0.756*2.086 = 1.90102;
+  // end moments: the root's design 0.79681 on the left against the right's
+  // credited 1.24865, (0.79681 - 1.24865)/5 = -0.09037: VdL = 1.81065. The
+  // right: loads 0.46286*1.5/5 + 1.57702 = 1.71588, the root's 0.3894
+  // relieving, (0.3894 - 1.24865)/5 = -0.17185 taken off: VdR = 1.88773,
+  // above the cantilever root 1.14017: 2.70/1.88773 = 1.43029 (1.42029
+  // with the capacities' difference, 0).
+  EXPECT_NEAR(r.VdCantoIzq, 1.81065, 1e-5);
+  EXPECT_NEAR(r.VdCantoDer, 1.88773, 1e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.43029, 5e-5);
   EXPECT_EQ(r.C, 23);  // end span, prestressed, partitions
   EXPECT_DOUBLE_EQ(r.TxLv[2], 1.5);  // continuous right end: 0.3 L
   EXPECT_DOUBLE_EQ(r.TxLv[3], 0.9);
@@ -835,9 +864,11 @@ TEST(CalcForjado, AlivioDelVoladizoConFactorUno) {
   // 0.06294) = 3.5855 > 1.515.
   EXPECT_NEAR(r.MuVano, 1.31143, 5e-4);
   EXPECT_NEAR(r.mL, 1.515, 1e-9);
-  // (1.31143 + 1.515/2)/2.3625 = 0.8757: Msg(40).
-  EXPECT_NEAR(r.CoefFlexionGlobal, 0.87, 0.02);
-  EXPECT_NEAR(r.CoefFlexion, 0.87, 0.02);
+  // At every section (1.31143 + 1.515 (1 - x/5))/(0.378 x (5 - x)), least
+  // at x = 2.974: (1.31143 + 0.61388)/2.27757 = 0.8453 (half the root's
+  // moment at mid-span gave 0.8757): Msg(40).
+  EXPECT_NEAR(r.CoefFlexionGlobal, 0.8453, 1e-3);
+  EXPECT_NEAR(r.CoefFlexion, 0.8453, 1e-3);
   EXPECT_TRUE(Tiene(r, 40));
   // Root: gm 1.5*0.8 + 0.756*2.25/2 = 1.851429 + 0.8505 = 2.701929;
   // shear gm 0.8 + 0.756*1.5 = 1.234286 + 1.134 = 2.368286.

@@ -91,6 +91,9 @@ struct EntradaForjado {
   bool recub_no = false;       // cover list on "NO"
   int amb_general = 0, amb_especifico = 0;  // exposure list indexes
   std::array<double, 11> escalones{};       // load stages 1..10 (5, 6 as percentages)
+  // Use category of the floor (CTE DB-SE table 3.1): the live load's
+  // quasi-permanent and frequent shares (stages 5, 6) come from its psi.
+  std::string uso = "A";
 
   // An existing floor (rehabilitation). Forces As fyd measured or worked
   // out by the engineer (t) in place of the bars: the ticks of the groups
@@ -122,6 +125,9 @@ inline constexpr int kRechazoInferior = 1838;
 inline constexpr int kRechazoMomento = 1839;
 inline constexpr int kRechazoCortante = 1840;
 inline constexpr int kRechazoFicha = 1841;
+// A data sheet whose stiffness exceeds the typed section's gross
+// homogenised inertia by more than 5 %; the text names TXFrig.
+inline constexpr int kRechazoFichaRigidez = 1953;
 inline constexpr int kRechazoHormigon = 1842;
 inline constexpr int kRechazoDurabilidad = 1843;
 inline constexpr int kRechazoValor = 1697;
@@ -134,6 +140,11 @@ inline constexpr int kRechazoSepInclinadas = 1786;
 inline constexpr int kRechazoAnguloInclinadas = 1924;
 // Forces given without their bars: no crack width was worked out.
 inline constexpr int kAvisoSinFisuracion = 1390;
+// The long-term deflection exceeds its limit (appearance, or the total
+// under EHE-08).
+inline constexpr int kAvisoFlechaTotal = 1952;
+// A floor whose use category is none of A..G (no psi factors).
+inline constexpr int kRechazoUso = 1690;
 
 struct ResultadoForjado {
   bool calculado = false;
@@ -161,10 +172,16 @@ struct ResultadoForjado {
   double MdVueloIzq = 0.001, MdVueloDer = 0.001;
   double VvL = 0, VvR = 0;
   double CoefFlexionGlobal = 0, CoefFlexion = 0;
+  // The span's largest design moment with the end moments credited at each
+  // section, m(x) - mL (1 - x/L) - mR x/L (t*m): the listing's span line.
+  double MdVanoMax = 0;
   // Ratios of step 8 with a hogging design moment <= 0 set no limit.
   std::optional<double> CoefApoyoIzq, CoefApoyoDer;
   double VdCaraIzq = 0, VdCaraDer = 0, VdCara = 0, VdCantoIzq = 0, VdCantoDer = 0, VdCanto = 0;
   double Vu1 = 0, Vcu = 0, Vsu = 0, VuVigueta = 0, CoefCortante = 0;
+  // Each support's concrete share (EHE art. 44.2.3.2.2) with its own
+  // tension bars (t).
+  double VcuIzq = 0, VcuDer = 0;
   // Bent-up bars' share of the capacity at each support (t).
   double VsuInclIzq = 0, VsuInclDer = 0;
   double RasanteVu = 0, CoefRasante = 0;
@@ -177,6 +194,12 @@ struct ResultadoForjado {
   bool con_flecha = false;
   double FlechaInstTotal = 0, FlechaTotal = 0, FlechaActiva = 0, FlechaLimite = 0;
   bool canto_suficiente = true;  // TxtRes4: Msg(28), else Msg(27)
+  // The quasi-permanent long-term deflection (G + psi2 Q, each load with
+  // its creep from the age it is applied at), m, against L/300 (CTE DB SE
+  // 4.3.3.3, appearance); under EHE-08 the total against min(L/250,
+  // L/500 + 1 cm). Either failing: Msg(kAvisoFlechaTotal), TxtRes4 "NO".
+  double FlechaCasiPermanente = 0, FlechaTotalLimite = 0;
+  bool flecha_diferida_excede = false, flecha_total_excede = false;
   bool CantoExento = true;
   double AberturaMaxima = 0.4, AberturaVano = 0, AberturaApoyoIzq = 0, AberturaApoyoDer = 0;
   bool vano_rechazado = false;

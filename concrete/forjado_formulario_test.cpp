@@ -151,11 +151,12 @@ TEST_F(VentanaForjado, ForjadoADesdeLaVentana) {
   EXPECT_NEAR(e.coef_may_ponderado, (0.28 * 1.5 + 0.21 * 1.6) / 0.49, 1e-6);  // float factors
   const ResultadoForjado r = CalcForjado(e);
   ASSERT_TRUE(r.calculado);
-  // The hand results of floor (a): MuVano 2.5975, 1.10 and 2.29.
+  // The hand results of floor (a): MuVano 2.5975, 1.10 and 2.06 (EHE art.
+  // 44.2.3.2.2, see CalcForjado.ForjadoArmadoAisladoDeLaObraA).
   EXPECT_NEAR(r.MuVano, 2.5975, 5e-4);
   EscribeResultadoForjUnid(f, r);
   EXPECT_EQ(f["TxtRes1"].Text(), "1,10");
-  EXPECT_EQ(f["TxtRes2"].Text(), "2,29");
+  EXPECT_EQ(f["TxtRes2"].Text(), "2,06");
   EXPECT_EQ(f("TxLv", 1).Text(), "0,8");
   EXPECT_EQ(f("TxLv", 2).Text(), "0,6");
   EXPECT_FALSE(f("LbMall", 0).Visible());

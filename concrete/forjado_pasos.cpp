@@ -15,12 +15,17 @@ VoladizosForjado CalculaVoladizos(int tt, bool izq, double vuelo_izq, double P_i
   if ((tt == 1 || tt == 2) && izq) v.VueloIzq = vuelo_izq, PL = P_izq;
   if ((tt == 1 || tt == 6) && der) v.VueloDer = vuelo_der, PR = P_der;
   const double vi = v.VueloIzq, vd = v.VueloDer;
-  v.ML0 = vi * PL + vi * vi * G / 2.0;
-  v.MR0 = vd * PR + vd * vd * G / 2.0;
-  v.MdVueloIzq = factor_punta * vi * PL + q * vi * vi / 2.0;
-  v.VvL = factor_punta * PL + q * vi;
-  v.MdVueloDer = factor_punta * vd * PR + q * vd * vd / 2.0;
-  v.VvR = factor_punta * PR + q * vd;
+  // A tip load acts at its design value where it adds and at the
+  // favourable 1.00 where it relieves, whatever its sign: a downward one
+  // relieves the span and loads the root, an upward one the reverse.
+  auto sobre_vano = [&](double P) { return P < 0 ? factor_punta * P : P; };
+  auto sobre_raiz = [&](double P) { return P < 0 ? P : factor_punta * P; };
+  v.ML0 = vi * sobre_vano(PL) + vi * vi * G / 2.0;
+  v.MR0 = vd * sobre_vano(PR) + vd * vd * G / 2.0;
+  v.MdVueloIzq = vi * sobre_raiz(PL) + q * vi * vi / 2.0;
+  v.VvL = sobre_raiz(PL) + q * vi;
+  v.MdVueloDer = vd * sobre_raiz(PR) + q * vd * vd / 2.0;
+  v.VvR = sobre_raiz(PR) + q * vd;
   v.raiz_inversa_izq = vi > 0 && !(v.MdVueloIzq > 0);
   v.raiz_inversa_der = vd > 0 && !(v.MdVueloDer > 0);
   if (v.MdVueloIzq == 0.0) v.MdVueloIzq = 0.001;
@@ -44,6 +49,7 @@ double MomentoIsostaticoMaximo(double q, double P, double L, double a) {
 MomentosForjado MomentosPorTramo(int tt, double q, double P, double L, double a, double L1,
                                  double L2, double ML0, double MR0) {
   MomentosForjado m;
+  m.q = q, m.P = P, m.L = L, m.a = a;
   const double a1 = L / 2.0 >= a ? a : L - a;
   m.a1 = a1;
   m.M0 = MomentoIsostaticoMaximo(q, P, L, a);
@@ -91,14 +97,44 @@ MomentosForjado MomentosPorTramo(int tt, double q, double P, double L, double a,
   return m;
 }
 
+VanoForjado CoeficienteVano(double q, double P, double L, double a, double MuVano, double mL,
+                            double mR) {
+  const double c = std::clamp(a, 0.0, L);
+  auto m = [&](double x) {
+    return q * x * (L - x) / 2.0 + P * (x <= c ? x * (L - c) / L : c * (L - x) / L);
+  };
+  auto credito = [&](double x) { return mL * (1.0 - x / L) + mR * x / L; };
+  VanoForjado v;
+  bool primero = true;
+  auto prueba = [&](double x) {
+    const double mx = m(x);
+    v.Md = std::max(v.Md, mx - credito(x));
+    // A section the simply supported law leaves unloaded asks nothing.
+    if (!(mx > 0)) return;
+    const double k = (MuVano + credito(x)) / mx;
+    if (primero || k < v.Coef) v.Coef = k, v.x = x, primero = false;
+  };
+  // Sections every L/2000 and the point load's own, where the law kinks.
+  constexpr int kTramos = 2000;
+  for (int i = 1; i < kTramos; ++i) prueba(L * i / kTramos);
+  if (c > 0 && c < L) prueba(c);
+  // An end moment that adds to the span (a sagging support) may outgrow the
+  // span's capacity near the support: nothing is left, not a negative ratio.
+  v.Coef = std::max(v.Coef, 0.0);
+  return v;
+}
+
 FlexionForjado CoeficienteFlexion(const MomentosForjado& m, double MuApoyoIzq, double MuApoyoDer,
                                   double MuVano, double MuNervioIzq, double MuNervioDer,
                                   const VoladizosForjado& v) {
   FlexionForjado f;
-  f.mL = std::min(MuApoyoIzq, m.mcL);
-  f.mR = std::min(MuApoyoDer, m.mcR);
-  // M0 > 0 on a validated span (q > 0, L > 0).
-  f.Coef = (MuVano + (f.mL + f.mR) / 2.0) / m.M0;
+  // A support without top bars holds no hogging moment (its section's
+  // figure may come out below zero), never a sagging one.
+  f.mL = std::min(std::max(MuApoyoIzq, 0.0), m.mcL);
+  f.mR = std::min(std::max(MuApoyoDer, 0.0), m.mcR);
+  const VanoForjado vano = CoeficienteVano(m.q, m.P, m.L, m.a, MuVano, f.mL, f.mR);
+  f.Coef = vano.Coef;
+  f.MdVano = vano.Md;
   f.Global = f.Coef;
   // A support that is not hogging under its design moment sets no limit.
   if (m.MdApoyoIzq > 0) f.ApoyoIzq = MuApoyoIzq / m.MdApoyoIzq;
@@ -110,19 +146,37 @@ FlexionForjado CoeficienteFlexion(const MomentosForjado& m, double MuApoyoIzq, d
   return f;
 }
 
+MomentosExtremos MomentosParaCortante(int tt, const FlexionForjado& f,
+                                      const VoladizosForjado& v) {
+  MomentosExtremos me;
+  const bool libre_izq = tt == 1 || tt == 2, libre_der = tt == 1 || tt == 6;
+  if (!libre_izq) {
+    me.ML_max = me.ML_min = f.mL;
+  } else if (v.VueloIzq > 0) {
+    me.ML_max = std::max(v.MdVueloIzq, v.ML0), me.ML_min = std::min(v.MdVueloIzq, v.ML0);
+  }
+  if (!libre_der) {
+    me.MR_max = me.MR_min = f.mR;
+  } else if (v.VueloDer > 0) {
+    me.MR_max = std::max(v.MdVueloDer, v.MR0), me.MR_min = std::min(v.MdVueloDer, v.MR0);
+  }
+  return me;
+}
+
 CortantesForjado CortantesApoyos(double L, double a, double P, double q, double wL, double wR,
-                                 double d, double MuApoyoIzq, double MuApoyoDer) {
+                                 double d, const MomentosExtremos& me) {
   CortantesForjado c;
-  c.dM = (MuApoyoIzq - MuApoyoDer) / L;
+  c.dML = (me.ML_max - me.MR_min) / L;
+  c.dMR = (me.ML_min - me.MR_max) / L;
   c.P1 = (a < wL / 2.0 || a > L - wR / 2.0) ? 0.0 : P;
   const double P1 = c.P1;
-  c.VfL = c.dM + P1 * (L - a) / L + q * (L / 2.0 - wL / 2.0);
-  c.VfR = P1 * a / L + q * (L / 2.0 - wR / 2.0) - c.dM;
+  c.VfL = c.dML + P1 * (L - a) / L + q * (L / 2.0 - wL / 2.0);
+  c.VfR = P1 * a / L + q * (L / 2.0 - wR / 2.0) - c.dMR;
   c.VdCara = std::max(c.VfL, c.VfR);
   const double xL = wL / 2.0 + d, xR = wR / 2.0 + d;
   c.P2 = (a < xL || a > L - xR) ? 0.0 : P;
-  c.VdL = c.dM + c.P2 * (L - a) / L + q * (L / 2.0 - xL);
-  c.VdR = c.P2 * a / L + q * (L / 2.0 - xR) - c.dM;
+  c.VdL = c.dML + c.P2 * (L - a) / L + q * (L / 2.0 - xL);
+  c.VdR = c.P2 * a / L + q * (L / 2.0 - xR) - c.dMR;
   return c;
 }
 
@@ -131,8 +185,8 @@ std::optional<int> CargaHaciaArriba(const MomentosForjado& m, const VoladizosFor
   // The distributed loads are refused unless their factored sum is
   // positive, so only an upward point load can turn the span's demands.
   if (P < 0) {
-    const bool cara = c.P1 < 0 && (!(c.VfL - c.dM > 0) || !(c.VfR + c.dM > 0));
-    const bool canto = c.P2 < 0 && (!(c.VdL - c.dM > 0) || !(c.VdR + c.dM > 0));
+    const bool cara = c.P1 < 0 && (!(c.VfL - c.dML > 0) || !(c.VfR + c.dMR > 0));
+    const bool canto = c.P2 < 0 && (!(c.VdL - c.dML > 0) || !(c.VdR + c.dMR > 0));
     if (!(m.M0 > 0) || cara || canto) return 0;
   }
   if (v.raiz_inversa_izq) return 5;
@@ -165,6 +219,24 @@ std::array<double, 4> LongitudesNegativos(int tt, double L, double wL, double wR
 
 std::array<double, 4> LongitudesNegativos(int tt, double L, double wL, double wR) {
   return LongitudesNegativos(tt, L, wL, wR, CortaCm);
+}
+
+double AlcanceNegativo(double ML, double g, double L, double Mu) {
+  if (!(ML > Mu)) return 0.0;
+  if (!(g > 0)) return std::min(L, L * (ML - Mu) / ML);
+  // (g/2) x^2 - (g L/2 + ML/L) x + (ML - Mu) = 0, its smaller root.
+  const double B = g * L / 2.0 + ML / L;
+  const double disc = B * B - 2.0 * g * (ML - Mu);
+  if (disc < 0) return L;
+  return std::min(L, (B - std::sqrt(disc)) / g);
+}
+
+std::array<double, 2> LongitudesConVoladizo(const std::array<double, 2>& hoy, double w, double d,
+                                            double ML, double g, double L, double Mu1,
+                                            double lb1, double lb2, double (*corta)(double)) {
+  const double x0 = AlcanceNegativo(ML, g, L, 0.0);
+  const double x1 = AlcanceNegativo(ML, g, L, Mu1);
+  return {std::max(hoy[0], corta(w + x0 + d + lb1)), std::max(hoy[1], corta(w + x1 + d + lb2))};
 }
 
 double AberturaAdmisible(int g, int e) {

@@ -17,8 +17,9 @@ namespace zv::forjado {
 struct VoladizosForjado {
   double VueloIzq = 0, VueloDer = 0;  // m
   // Preliminary root moments, the cantilevers' relief of the span: the
-  // permanent load and the tip load (a facade load, permanent) at the
-  // favourable factor 1.00; live load does not relieve.
+  // permanent load and a downward tip load (a facade load, permanent) at
+  // the favourable factor 1.00, an upward one at its design value (it adds
+  // to the span); live load does not relieve.
   double ML0 = 0, MR0 = 0;
   double MdVueloIzq = 0.001, MdVueloDer = 0.001;  // root moments, full load
   double VvL = 0, VvR = 0;            // root shears
@@ -45,41 +46,70 @@ double MomentoIsostaticoMaximo(double q, double P, double L, double a);
 // moments and the continuity moments mcL, mcR.
 struct MomentosForjado {
   double a1 = 0;  // the point load's distance to the nearer support
+  // The span's simply supported law: factored q (t/m), P (t) at `a` (m), L (m).
+  double q = 0, P = 0, L = 0, a = 0;
   double M0 = 0, Miso = 0, MdVano = 0, MdApoyoIzq = 0, MdApoyoDer = 0, mcL = 0, mcR = 0;
 };
 MomentosForjado MomentosPorTramo(int tipo_tramo, double q, double P, double L, double a,
                                  double L1, double L2, double ML0, double MR0);
 
+// The span's coefficient at every section: the smallest over the span of
+// (MuVano + mL (1 - x/L) + mR x/L)/m(x), m the simply supported law under q
+// and P, for an end moment relieves a section only by its share at x (at
+// the point load, not half of it). `Md` is the span's largest design
+// moment m(x) - mL (1 - x/L) - mR x/L, `x` where the coefficient governs.
+struct VanoForjado {
+  double Coef = 0, x = 0, Md = 0;
+};
+VanoForjado CoeficienteVano(double q, double P, double L, double a, double MuVano, double mL,
+                            double mR);
+
 // Bending coefficient: the span with the end moments the supports can take
-// (mL, mR), then each hogging section where it is hogging, then each
-// existing cantilever root.
+// (mL, mR) at every section, then each hogging section where it is hogging,
+// then each existing cantilever root.
 struct FlexionForjado {
   double mL = 0, mR = 0, Global = 0, Coef = 0;
+  double MdVano = 0;  // the span's largest design moment (VanoForjado::Md)
   std::optional<double> ApoyoIzq, ApoyoDer;
 };
 FlexionForjado CoeficienteFlexion(const MomentosForjado& m, double MuApoyoIzq, double MuApoyoDer,
                                   double MuVano, double MuNervioIzq, double MuNervioDer,
                                   const VoladizosForjado& v);
 
+// The end moments the support shears take (t*m), hogging positive: at each
+// end the larger (`max`, it adds to that end's shear) and the smaller
+// (`min`, it relieves the other end's). A free end without a cantilever
+// has none; a cantilever's root its design moment where it adds and its
+// smallest moment (permanent and tip load at the favourable factor) where
+// it relieves; a continuous end the moment the span credits in bending.
+struct MomentosExtremos {
+  double ML_max = 0, ML_min = 0, MR_max = 0, MR_min = 0;
+};
+MomentosExtremos MomentosParaCortante(int tipo_tramo, const FlexionForjado& f,
+                                      const VoladizosForjado& v);
+
 // Design shears at the support faces and at one effective depth from them,
-// with the hyperstatic shear of the support capacities. A point load over a
-// support (or, at d, within d of its face) does not count.
+// with the hyperstatic shear of the end moments (V = reaction + (M_own -
+// M_other)/L). A point load over a support (or, at d, within d of its
+// face) does not count.
 struct CortantesForjado {
   double P1 = 0;  // point load counted at the faces
   double VfL = 0, VfR = 0, VdCara = 0;
   double VdL = 0, VdR = 0;
-  double P2 = 0, dM = 0;  // point load counted at d; (MuL - MuR)/L
+  double P2 = 0;  // point load counted at d
+  // (ML_max - MR_min)/L at the left end, (ML_min - MR_max)/L at the right.
+  double dML = 0, dMR = 0;
 };
 CortantesForjado CortantesApoyos(double L, double a, double P, double q, double wL, double wR,
-                                 double d, double MuApoyoIzq, double MuApoyoDer);
+                                 double d, const MomentosExtremos& me);
 
 // The load box (index of TxtQ) whose load leaves a design demand of the
 // opposite sign to gravity, which the checks do not model: the span's
 // point load P (factored) when it leaves the isostatic moment, or the
 // loads' share of a face shear or a shear at d, not positive; then a
 // cantilever tip (5 left, 6 right) whose root is not hogging. Nothing when
-// every demand has its gravity sign. The support-moment difference dM is
-// the capacities', not a load's, and is left out.
+// every demand has its gravity sign. The end moments' shear (dML, dMR) is
+// the continuity's, not a load's, and is left out.
 std::optional<int> CargaHaciaArriba(const MomentosForjado& m, const VoladizosForjado& v,
                                     const CortantesForjado& c, double P);
 
@@ -100,6 +130,22 @@ std::array<double, 4> LongitudesNegativos(int tipo_tramo, double L, double wL, d
 // The same, each length cut by `corta` (m to m).
 std::array<double, 4> LongitudesNegativos(int tipo_tramo, double L, double wL, double wR,
                                           double (*corta)(double));
+
+// How far from a support (m) the span still hogs above Mu under its
+// cantilever root's design moment ML with the span's permanent load g alone
+// (t/m at 1.00, the use load absent: the least sagging the span can have):
+// the first x with ML (1 - x/L) - g x (L - x)/2 = Mu, capped at the span;
+// 0 where ML <= Mu. With Mu = 0 the point of zero moment, 2 ML/(g L).
+double AlcanceNegativo(double ML, double g, double L, double Mu);
+
+// The top-bar lengths (first and second layer, m) at an end with a
+// cantilever: the first layer w + x0 + d + lb1 (x0 the span's last hogging
+// point), the second w + x1 + d + lb2 (x1 where the first layer alone,
+// Mu1, carries the hogging), lb EHE's position II anchorage of each layer's
+// bar; never shorter than the lengths `hoy` without the cantilever.
+std::array<double, 2> LongitudesConVoladizo(const std::array<double, 2>& hoy, double w, double d,
+                                            double ML, double g, double L, double Mu1,
+                                            double lb1, double lb2, double (*corta)(double));
 
 // Admissible crack width (mm) by the list indexes of the general and the
 // specific exposure class (EHE art. 49.2.4).

@@ -34,6 +34,7 @@ std::string TextoRechazoForjado(const Aviso& rechazo) {
   if (rechazo.msg == kRechazoHaciaArriba && !rechazo.valores.empty())
     return Msg(rechazo.msg) + "TxtQ(" + std::to_string(static_cast<int>(rechazo.valores[0])) + ")";
   if (rechazo.msg == kRechazoMomentoDesmesurado) return Msg(rechazo.msg) + "TxtQ(3)";
+  if (rechazo.msg == kRechazoFichaRigidez) return Msg(rechazo.msg) + "TXFrig";
   const bool con_valor = rechazo.msg >= kRechazoLuz && rechazo.msg <= kRechazoFicha &&
                          rechazo.msg != kRechazoInferior && !rechazo.valores.empty();
   if (!con_valor) return Msg(rechazo.msg);

@@ -140,6 +140,7 @@ FrmForjUnid::Lectura FrmForjUnid::LeeEntrada(Formulario& f) {
   DatosVentanaForjUnid d;
   d.unidades = SistemaUnidades;
   d.forjado = forjado::LeeEntradaForjUnid(f, g, EHE, SistemaUnidades, forjado::EscalonesDeObra());
+  d.forjado.uso = forjado::UsoPlantaElegida(f);
   d.textos = forjado::LeeTextosForjado(f, f["txtTitulo"].Text(), g);
   return d;
 }

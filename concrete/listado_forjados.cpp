@@ -117,10 +117,11 @@ void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& e, const Resultado
   L("Tit3", Msg(339) + T);
   L("Tex1", Msg(1400), QM(r.MdApoyoIzq));
   L("Tex1", Msg(1401), QM(r.MdApoyoDer));
-  L("Tex1", Msg(1402), QM(r.MdVano));
+  // The span's real largest moment with the end moments it can count on.
+  L("Tex1", Msg(1402), QM(r.MdVanoMax));
   L("Tex1", Msg(342), QM(r.MuApoyoIzq) + ListForjCoef(r.MuApoyoIzq, r.MdApoyoIzq, coef_local));
   L("Tex1", Msg(343), QM(r.MuApoyoDer) + ListForjCoef(r.MuApoyoDer, r.MdApoyoDer, coef_local));
-  L("Tex1", Msg(344), QM(r.MuVano) + ListForjCoef(r.MuVano, r.MdVano, coef_local));
+  L("Tex1", Msg(344), QM(r.MuVano) + ListForjCoef(r.MuVano, r.MdVanoMax, coef_local));
   L("Tex1", Msg(650), res.TxtRes1);
   L("Tex1", Msg(478), listado::Local(Redondea(r.CoefFlexionGlobal, 2)));
 
@@ -129,7 +130,8 @@ void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& e, const Resultado
   L("Tex1", Msg(347), QF(r.VdCanto));
   if (e.cortante_armadura) {
     L("Tex1", Msg(348), QF(r.Vu1));
-    L("Tex1", Msg(349), QF(r.Vcu));
+    L("Tex1", Msg(1948), QF(r.VcuIzq));
+    L("Tex1", Msg(1949), QF(r.VcuDer));
     // The last side worked out: the right support's, with its bent-up bars.
     L("Tex1", Msg(350), QF(r.Vsu + r.VsuInclDer));
   } else {
@@ -157,6 +159,10 @@ void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& e, const Resultado
     L("Tex1", Msg(362), listado::Flecha(r.FlechaInstTotal, r.L));
     L("Tex1", Msg(363), listado::Flecha(r.FlechaTotal, r.L));
     L("Tex1", Msg(364), listado::Flecha(r.FlechaActiva, r.L));
+    // The check's own comparisons, on the unrounded values.
+    L("Tex1", Msg(1131), listado::Flecha(r.FlechaCasiPermanente, r.L));
+    if (r.flecha_diferida_excede) L("Tex1", Msg(942), Msg(943));
+    if (r.flecha_total_excede) L("Tex1", Msg(kAvisoFlechaTotal), Msg(943));
   }
   L("Tex1", Msg(365), D2(std::trunc(100.0 * r.Delta1 * r.Delta2 * r.L / r.h) / 100.0));
   // The check's own comparison: a depth equal to the minimum is enough.
@@ -210,10 +216,10 @@ void CuerpoForjSitu(listado::Lineas& L, const EntradaForjadoSitu& e,
   L("Tit3", Msg(339) + Msg(340));
   L("Tex1", Msg(1400), QM(r.MdApoyoIzq));
   L("Tex1", Msg(1401), QM(r.MdApoyoDer));
-  L("Tex1", Msg(1402), QM(r.MdVano));
+  L("Tex1", Msg(1402), QM(r.MdVanoMax));
   L("Tex1", Msg(342), QM(r.MuApoyoIzq) + ListForjCoef(r.MuApoyoIzq, r.MdApoyoIzq));
   L("Tex1", Msg(343), QM(r.MuApoyoDer) + ListForjCoef(r.MuApoyoDer, r.MdApoyoDer));
-  L("Tex1", Msg(344), QM(r.MuVano) + ListForjCoef(r.MuVano, r.MdVano));
+  L("Tex1", Msg(344), QM(r.MuVano) + ListForjCoef(r.MuVano, r.MdVanoMax));
   L("Tex1", Msg(650), res.TxtRes1);
   L("Tex1", Msg(478), listado::Local(Redondea(r.CoefFlexionGlobal, 2)));
 
@@ -226,7 +232,9 @@ void CuerpoForjSitu(listado::Lineas& L, const EntradaForjadoSitu& e,
   L("Tex1", Msg(346), QF(r.VdCara));
   L("Tex1", Msg(347), QF(r.VdCanto));
   L("Tex1", Msg(348), QF(r.Vu1));
-  L("Tex1", Msg(349), QF(r.Vcu));
+  // Each support's concrete share with its own bars.
+  L("Tex1", Msg(1948), QF(r.VcuIzq));
+  L("Tex1", Msg(1949), QF(r.VcuDer));
   L("Tex1", Msg(350), QF(r.Vsu));
   L("Tex1", Msg(74), res.TxtRes2);
 
@@ -244,7 +252,8 @@ void CuerpoForjSitu(listado::Lineas& L, const EntradaForjadoSitu& e,
     D2(r.EsbeltezLimite) + Msg(r.esbeltez_excede ? 495 : 494));
   if (r.FlechaActiva > r.L / D) L("Tex1", Msg(944), Msg(943));
   if (r.FlechaInstantanea > r.L / 350.0) L("Tex1", Msg(1114), Msg(943));
-  if (r.FlechaTotal > r.L / 300.0) L("Tex1", Msg(942), Msg(943));
+  if (r.flecha_diferida_excede) L("Tex1", Msg(942), Msg(943));
+  if (r.flecha_total_excede) L("Tex1", Msg(kAvisoFlechaTotal), Msg(943));
   if (e.particiones < 2 && r.FlechaActiva > 0.01) L("Tex1", Msg(945), Msg(943));
 
   // Crack widths only where the bars were given.

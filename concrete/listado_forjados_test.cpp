@@ -51,6 +51,8 @@ class ListadoForjUnid : public testing::Test {
   static void Servicio(ResultadoForjado& r) {
     r.InerciaBruta = 1.5e-4, r.InerciaFisurada = 4.2e-5, r.InerciaEfectiva = 9.876e-5;
     r.FlechaInstTotal = 0.00612, r.FlechaTotal = 0.015234, r.FlechaActiva = 0.010123;
+    r.FlechaCasiPermanente = 0.012;  // below 5/300: no line of its own
+    r.flecha_diferida_excede = r.flecha_total_excede = false;
     r.AberturaVano = 0.4, r.AberturaApoyoIzq = 0.41, r.AberturaApoyoDer = 0;
     r.avisos = {Aviso{40, {}}, Aviso{292, {}}};
   }
@@ -115,9 +117,12 @@ TEST_F(ListadoForjUnid, ArmadoAisladoEnUnidadesTecnicas) {
       {"Tex1", "M346", "1,78 t."},
       {"Tex1", "M347", "1,58 t."},
       {"Tex1", "M348", "13,20 t."},  // 0.3 * 1666.67 * 0.10 * 0.264
-      {"Tex1", "M349", "1,72 t."},
+      // EHE art. 44.2.3.2.2 at each simple end with the bottom 2 d12:
+      // 0.10*1.8704*(0.8568*25)^(1/3)*0.10*0.264*100 = 1.3713.
+      {"Tex1", "M1948", "1,37 t."},
+      {"Tex1", "M1949", "1,37 t."},
       {"Tex1", "M350", "1,88 t."},
-      {"Tex1", "M74", "2,29"},       // (1.7244 + 1.8813)/1.5770
+      {"Tex1", "M74", "2,06"},       // (1.3713 + 1.8813)/1.5770
       {"Tit3", "M352", ""},
       // delta1 = 1, delta2 = (5/6)^0.25 = 0.9554.
       {"Tex1", "M356", "M357" "1,00" "M358" "0,96"},
@@ -128,6 +133,7 @@ TEST_F(ListadoForjUnid, ArmadoAisladoEnUnidadesTecnicas) {
       {"Tex1", "M362", "0,61M83(1/ 816)"},
       {"Tex1", "M363", "1,52M83(1/ 328)"},
       {"Tex1", "M364", "1,01M83(1/ 493)"},
+      {"Tex1", "M1131", "1,20M83(1/ 416)"},  // 5/0.012 = 416.7
       // 0.9554 * 5/0.30 = 15.924, cut.
       {"Tex1", "M365", "15,92"},
       // B 500 S: the edition's label; hmin 0.2810 < 0.30.
@@ -214,7 +220,7 @@ TEST_F(ListadoForjUnid, EtiquetaDeEsbeltezYVeredictoDeCanto) {
 TEST_F(ListadoForjUnid, CoeficientesCortoYLocalYMomentoNoNegativo) {
   const EntradaForjado e = ForjadoA();
   ResultadoForjado r = CalcForjado(e);
-  r.MuVano = 0.85 * r.MdVano;
+  r.MuVano = 0.85 * r.MdVanoMax;
   r.CoefFlexionGlobal = 0.85;
   r.MdApoyoIzq = 0;  // no hogging at that support: no ratio
   const auto v = Listado_ForjUnid(e, r, Textos(), 1);
@@ -269,6 +275,7 @@ TEST_F(ListadoForjUnid, NervioInSituEnUnidadesTecnicas) {
   r.FlechaActiva = 0.0129999;     // cut to 1.299 cm: "1,30"; 4.5/f = 346.2
   r.FlechaInstantanea = 0.005;    // 900, below L/350 = 0.01286
   r.FlechaTotal = 0.020123;       // 2.012 cm; 223.6; above L/300 = 0.015
+  r.flecha_diferida_excede = true;  // the check's own comparison
   r.avisos = {Aviso{kAvisoCasoInf1, {}}, Aviso{292, {}}};
   TextosVentanaForjado t = Textos();
   t.recub_nominal = 0.025;
@@ -324,7 +331,8 @@ TEST_F(ListadoForjUnid, NervioInSituEnUnidadesTecnicas) {
       {"Tex1", "M346", "1,36 t."},   // 0.64575 * 2.10
       {"Tex1", "M347", "1,25 t."},   // 0.64575 * 1.931
       {"Tex1", "M348", "10,14 t."},  // 0.3 * 1666.67 * 0.12 * 0.169
-      {"Tex1", "M349", "1,48 t."},   // 1.2 * 1.2299
+      {"Tex1", "M1948", "1,48 t."},  // 1.2 * 1.2299, each end its bars
+      {"Tex1", "M1949", "1,48 t."},
       {"Tex1", "M350", "0,00 t."},
       {"Tex1", "M74", "1,18"},
       {"Tit3", "M352", ""},
@@ -366,7 +374,7 @@ TEST_F(ListadoForjUnid, NervioEnSIConVanoInteriorYSinAvisos) {
   r.avisos.clear();
   r.FlechaActiva = 0.05;      // above 1 cm, but no line with index 2
   r.FlechaTotal = 4.4e-7;     // 4.5/4.4e-7 >= 1e7: no ratio
-  r.MuVano = 0.85 * r.MdVano;
+  r.MuVano = 0.85 * r.MdVanoMax;
   r.CoefFlexionGlobal = 0.85;
   const auto v = Listado_ForjSitu(e, r, Textos(), 0);
   EXPECT_TRUE(Tiene(v, {"Tex1", "M311", "400 N/mm" + Superindice("2")}));
@@ -400,6 +408,8 @@ TEST(ArchivoListadoForjUnid, EnEspanolByteAByte) {
     ResultadoForjado r = CalcForjado(e);
     r.InerciaBruta = 1.5e-4, r.InerciaFisurada = 4.2e-5, r.InerciaEfectiva = 9.876e-5;
     r.FlechaInstTotal = 0.00612, r.FlechaTotal = 0.015234, r.FlechaActiva = 0.010123;
+    r.FlechaCasiPermanente = 0.012;
+    r.flecha_diferida_excede = r.flecha_total_excede = false;
     r.AberturaVano = 0.4, r.AberturaApoyoIzq = 0.41, r.AberturaApoyoDer = 0;
     r.avisos = {Aviso{40, {}}, Aviso{292, {}}};
     TextosVentanaForjado t;
@@ -463,9 +473,10 @@ TEST(ArchivoListadoForjUnid, EnEspanolByteAByte) {
       T + "Cortante en la cara del apoyo:\\tab 1,78 t.\\par\r\n" +
       T + "Cortante a un canto \\'fatil de la cara:\\tab 1,58 t.\\par\r\n" +
       T + "Cortante de agotamiento por compresi\\'f3n oblicua (Vu1):\\tab 13,20 t.\\par\r\n" +
-      T + "Contribuci\\'f3n del hormig\\'f3n (Vcu):\\tab 1,72 t.\\par\r\n" +
+      T + "Contribuci\\'f3n del hormig\\'f3n en el apoyo izquierdo (Vcu):\\tab 1,37 t.\\par\r\n" +
+      T + "Contribuci\\'f3n del hormig\\'f3n en el apoyo derecho (Vcu):\\tab 1,37 t.\\par\r\n" +
       T + "Contribuci\\'f3n de la armadura transversal (Vsu):\\tab 1,88 t.\\par\r\n" +
-      T + "Coeficiente de seguridad:\\tab 2,29\\par\r\n" +
+      T + "Coeficiente de seguridad:\\tab 2,06\\par\r\n" +
       T3 + "Canto m\\'ednimo y flechas\\par\r\n" +
       T + "Canto m\\'ednimo (EHE art. 50.2.2.1):\\tab d1 = 1,00   d2 = 0,96\\par\r\n" +
       T + "Inercias:\\tab bruta: 1,50 e-04 " + m4 + "\\par\r\n" +
@@ -474,6 +485,7 @@ TEST(ArchivoListadoForjUnid, EnEspanolByteAByte) {
       T + "Flecha instant\\'e1nea:\\tab 0,61 cm  (1/ 816)\\par\r\n" +
       T + "Flecha total:\\tab 1,52 cm  (1/ 328)\\par\r\n" +
       T + "Flecha activa:\\tab 1,01 cm  (1/ 493)\\par\r\n" +
+      T + "Flecha diferida (apariencia):\\tab 1,20 cm  (1/ 416)\\par\r\n" +
       T + "Esbeltez corregida d1\\'b7d2\\'b7L/h:\\tab 15,92\\par\r\n" +
       T + "Esbeltez l\\'edmite EHE 1998:\\tab 17  Cumple el canto m\\'ednimo\\par\r\n" +
       T3 + "Fisuraci\\'f3n\\par\r\n" +

@@ -116,15 +116,16 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
   // 6.00/400 = 1.5 cm: the service moment q L^2/8/gm less the supports'
   // min(Mu, q L^2/12)/gm = 2.04750 - 1.00071 = 1.04679 cracks the
   // T-section, and with the building's stages the active deflection passes
-  // the limit: Msg(291), and with Msg(292) Msg(293); "Vale canto" says no
-  // (#464).
+  // the limit: Msg(291), and with Msg(292) Msg(293); the long-term
+  // deflection too (Msg 1952); "Vale canto" says no (#464).
   EXPECT_TRUE(r.flecha_excede);
   EXPECT_GT(r.FlechaActiva, 6.0 / 400);
   // The moments first, then the results.
   std::vector<int> n = Numeros(r);
   n.erase(std::remove_if(n.begin(), n.end(), [](int m) { return m >= 916 && m <= 918; }),
           n.end());
-  EXPECT_EQ(n, (std::vector<int>{283, 284, 40, 291, 292, 293}));
+  EXPECT_TRUE(r.flecha_diferida_excede);
+  EXPECT_EQ(n, (std::vector<int>{283, 284, 40, 291, 292, 293, forjado::kAvisoFlechaTotal}));
   EXPECT_EQ(t.TxtRes4, "#464");
 }
 
@@ -136,16 +137,31 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
 // Code 2: span q L^2/11.65 = 1.12244, left M/4 = 0.28061, right 1.12244;
 // continuity left 0.36823, right q L^2/12 = 1.08970; M0 = 1.63455.
 // Mu: left 6 (0.169 - 0.0375/2) = 0.9015, right 10 (0.169 - 0.03125) =
-// 1.3775, span 14 (0.169 - 0.0075) = 2.261. Global (2.261 + (0.36823 +
-// 1.08970)/2)/1.63455 = 1.82925; right 1.3775/1.12244 = 1.22724 -> "1.23".
-// Shear: dM = (0.9015 - 1.3775)/4.5 = -0.10578; VdL = 1.24694 - 0.10578 =
-// 1.14117, VdR = 1.35272. "Ninguno": rho 0.0085058 and 0.014176; Vcu x 1.2
+// 1.3775, span 14 (0.169 - 0.0075) = 2.261. Global at every section,
+// (2.261 + 0.36823 (1 - x/L) + 1.08970 x/L)/(q x (L - x)/2), least at
+// x = 2.114: (2.261 + 0.70714)/1.62857 = 1.82254 (half of each end moment
+// at mid-span gave 1.82925); right 1.3775/1.12244 = 1.22724 -> "1.23".
+// Shear, loads at d 1.24694 at each end; end moments: the root's design
+// 0.70291 adds on the left against the right's credited 1.08970, dM left
+// (0.70291 - 1.08970)/4.5 = -0.08595; the root's 0.36823 relieves the
+// right, dM right (0.36823 - 1.08970)/4.5 = -0.16033 (the capacities'
+// (0.9015 - 1.3775)/4.5 = -0.10578 before): VdL = 1.16099, VdR = 1.40727.
+// "Ninguno": rho 0.0085058 and 0.014176; Vcu x 1.2
 // left 1.2 x 0.1 x 2 x (0.0085058 x 2000)^(1/3) x 100 x 0.02028 = 1.25188,
 // below Vmin = 5 x 2^1.5 x sqrt(20) x 0.02028 = 1.28262; right 1.48415;
-// min(1.28262/1.14117, 1.48415/1.35272) = 1.09716 -> "1.10".
-// Lengths with Vu2 = 1.48415: x = 2.25 - (1.48415 + 0.10578)/q = -0.212
-// -> 0, and 2.25 - (1.48415 - 0.10578)/q = 0.11546 -> "11".
-// TxLv code 2: 0.30 + 0.45, 0.30 + 0.27, 1.35, 0.81.
+// min(1.28262/1.16099, 1.48415/1.40727) = 1.05463 -> "1.05" (was 1.10).
+// Lengths, each end with its own web capacity: left 1.28262, x = 2.25 -
+// (1.28262 + 0.08595)/q = 0.13064 -> "13" (the right's 1.48415 gave -0.181
+// -> 0), right 2.25 - (1.48415 - 0.16033)/q = 0.19994 -> "19" (was 11).
+// TxLv code 2 with the left cantilever: the span hogs under the root's
+// 0.70291 with the permanent 0.245 alone to 2 x 0.70291/(0.245 x 4.5) =
+// 1.27512; lbII of the d12 at fck 20 (m = 15 x (25/20)^(2/3) = 17.4 -> 18,
+// the measured 400 not the catalogue's B 400 S row): max(1.4 x 18 x 1.44,
+// 390 x 1.2/14) = 36.29 cm; 0.30 + 1.27512 + 0.169 + 0.36288 = 2.107 ->
+// 2.10; the first layer (Mu 0.9015) carries the root alone: 0.30 + 0.169
+// + 0.36288 = 0.8319 -> 0.83 (0.75 and 0.57 before); right 1.35, 0.81.
+// The left support carries the root's 0.70291 (a quarter of the span's
+// 0.28061 before).
 // Limit: rho = 14/(0.12 x 34782.61 x 0.20) = 0.01677, one cantilever (row
 // 2), column 2: 18; L/d = 26.63: Msg(292). Capacities: Msg(1390) last.
 TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
@@ -156,31 +172,34 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   EXPECT_NEAR(r.mcL, 0.36823, 5e-5);
   EXPECT_NEAR(r.MdVueloIzq, 0.70291, 5e-5);
   EXPECT_NEAR(r.MdVano, 1.12244, 5e-5);
-  EXPECT_NEAR(r.MdApoyoIzq, 0.28061, 5e-5);
+  EXPECT_NEAR(r.MdApoyoIzq, 0.70291, 5e-5);
   EXPECT_NEAR(r.MuApoyoIzq, 0.9015, 5e-5);
   EXPECT_NEAR(r.MuApoyoDer, 1.3775, 5e-5);
   EXPECT_NEAR(r.MuVano, 2.261, 5e-5);
-  EXPECT_NEAR(r.CoefFlexionGlobal, 1.82925, 5e-4);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.82254, 5e-4);
   EXPECT_NEAR(r.CoefFlexion, 1.22724, 5e-5);
   EXPECT_NEAR(r.VcuIzq, 1.28262, 5e-5);
   EXPECT_NEAR(r.VcuDer, 1.48415, 5e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.09716, 5e-5);
-  EXPECT_DOUBLE_EQ(r.LongCortante[0], 0);
-  EXPECT_NEAR(r.LongCortante[1], 0.11546, 5e-5);
+  EXPECT_NEAR(r.CoefCortante, 1.05463, 5e-5);
+  EXPECT_NEAR(r.LongCortante[0], 0.13064, 5e-5);
+  EXPECT_NEAR(r.LongCortante[1], 0.19994, 5e-5);
   EXPECT_FALSE(r.LbCort[0]);
   EXPECT_FALSE(r.LbCort[1]);
-  const std::array<double, 4> lv = {0.75, 0.57, 1.35, 0.81};
+  const std::array<double, 4> lv = {2.10, 0.83, 1.35, 0.81};
   for (size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(r.TxLv[i], lv[i]);
   EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 18);
   const auto t = forjado::TextosResultadoForjSitu(r);
   EXPECT_EQ(t.TxtRes1, "1.23");
-  EXPECT_EQ(t.TxtRes2, "1.10");
+  EXPECT_EQ(t.TxtRes2, "1.05");
   // The cantilever relieves the span by 0.36823 only, so the active
   // deflection passes 4.5/400 = 1.125 cm (1.25 cm): Msg(291), (292), (293),
   // then the capacities' Msg(1390).
   EXPECT_TRUE(r.flecha_excede);
   EXPECT_GT(r.FlechaActiva, 4.5 / 400);
-  EXPECT_EQ(Numeros(r), (std::vector<int>{291, 292, 293, forjado::kAvisoSinFisuracion}));
+  // Its long-term deflection passes L/300 as well (Msg 1952).
+  EXPECT_TRUE(r.flecha_diferida_excede);
+  EXPECT_EQ(Numeros(r), (std::vector<int>{291, 292, 293, forjado::kAvisoFlechaTotal,
+                                          forjado::kAvisoSinFisuracion}));
   EXPECT_EQ(r.AberturaVano, 0);
   EXPECT_EQ(r.AberturaApoyoIzq, 0);
   EXPECT_EQ(r.AberturaApoyoDer, 0);
@@ -462,6 +481,43 @@ TEST(RhForjSitu, Rechazos) {
   e.forjado.cercos = forjado::kSinCercos;
   e.forjado.sep_cercos_izq = e.forjado.sep_cercos_der = 0;
   EXPECT_TRUE(Calc_Rh_ForjSitu(e, kSistemaTecnico).calculado);
+}
+
+// Each end's solid-zone re-check with that end's own bars. Rib (a) with no
+// top bars over the right support and a 20 cm solid zone on the left.
+// Loads at d 1.73125 at each end. The solid left support over the 0.70
+// flange: T = 2 pi 0.006^2 x 43478.3 = 9.8347 t, y = T/(0.70 x 1666.67) =
+// 0.00843, Mu = 9.8347 (0.169 - 0.0042) = 1.621, below q L^2/12 = 1.93725:
+// credited 1.621; the right nothing (no top bars hold no moment, neither a
+// negative one): dM = 1.621/6 = 0.2701, VdL = 2.0014, VdR = 1.4612.
+// Right: no tension bars, Vcu 0, Vsu 1.17548: 1.17548/1.4612 = 0.8045,
+// Msg 41. Left, with its own 2 d12: Vcu 1.22994 + Vsu 1.17548 = 2.40542
+// against 2.0014 - 0.64575 x 0.20 = 1.8722: 1.285, Msg 914; the right end
+// has no solid zone, so the coefficient stays.
+TEST_F(RhForjSituTextos, MacizadoIzquierdoConSusPropiasBarras) {
+  EntradaRhForjSitu e = prueba::RhForjSituA();
+  e.forjado.sup_der[0].activo = false;
+  e.forjado.macizado_izq = true;
+  e.forjado.long_macizado_izq = 20;
+  const ResultadoForjadoSitu r = Calc_Rh_ForjSitu(e, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.mR, 0.0, 1e-12);
+  EXPECT_NEAR(r.mL, 1.621, 1e-3);
+  EXPECT_NEAR(r.VdCantoIzq, 2.0014, 2e-4);
+  EXPECT_NEAR(r.VdCantoDer, 1.4612, 2e-4);
+  EXPECT_NEAR(r.VcuIzq, 1.22994, 5e-5);
+  EXPECT_NEAR(r.VcuDer, 0.0, 1e-12);
+  EXPECT_NEAR(r.CoefCortante, 0.8045, 2e-4);
+  EXPECT_NEAR((r.VcuIzq + r.VsuIzq) / (r.VdCantoIzq - r.q * 0.20), 1.285, 1e-3);
+  EXPECT_TRUE(Tiene(r, 914));
+  EXPECT_FALSE(Tiene(r, 915));
+  EXPECT_TRUE(Tiene(r, 41));
+  // The panel's concrete factor reaches the concrete share: 0.15/1.2 in
+  // place of 0.15/1.5, 1.22994 x 1.5/1.2 = 1.53743.
+  e.gammaC = 1.2;
+  const ResultadoForjadoSitu g = Calc_Rh_ForjSitu(e, kSistemaTecnico);
+  ASSERT_TRUE(g.calculado);
+  EXPECT_NEAR(g.VcuIzq, 1.22994 * 1.5 / 1.2, 5e-5);
 }
 
 }  // namespace

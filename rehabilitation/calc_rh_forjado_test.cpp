@@ -291,14 +291,20 @@ class RhForjUnidTextos : public testing::Test {
 // t, y = T/(0.70 x 1333.33) = 0.0084296, Mu = T (0.264 - y/2) = 2.04390;
 // supports over the web: T = 3.93382, y = 0.029504, Mu = 0.98050 against
 // M0/4 = 0.54141. Isolated: coefficient 2.04390/2.16563 = 0.94379 < 1,
-// Msg(40). Shear at d: 0.693 (2.5 - 0.15 - 0.264) = 1.44560; Vcu = 100 x
-// 0.16 sqrt(13.3333) 0.10 x 0.264 = 1.54239; Vsu = 0.9 x 0.264 x (pi
-// 0.003^2 x 34782.6) x 100 x (sin 60 + cos 60)/20 = 1.59599; 3.13838/1.44560
-// = 2.17099. hmin = 1 x (5/6)^0.25 x 5/17 = 0.28101 < 0.30.
+// Msg(40). Shear at d: 0.693 (2.5 - 0.15 - 0.264) = 1.44560; Vcu by EHE
+// art. 44.2.3.2.2 with the bottom 2 d12 at the simple ends: rho = 2 pi
+// 0.006^2/(0.10 x 0.264) = 0.008568, xi = 1.8704, 0.10 x 1.8704 x
+// (0.008568 x 2000)^(1/3) x 0.10 x 0.264 x 100 = 0.10 x 1.8704 x 2.5781 x
+// 2.64 = 1.27303 (16 sqrt(fcd) b d gave 1.54239); Vsu = 0.9 x 0.264 x (pi
+// 0.003^2 x 34782.6) x 100 x (sin 60 + cos 60)/20 = 1.59599; 2.86902/
+// 1.44560 = 1.98466. hmin = 1 x (5/6)^0.25 x 5/17 = 0.28101 < 0.30.
 // Deflection: E = 8500 x 100 x 20^(1/3) = 2307138 t/m2; the T-section's
-// gross 5.28e-4 and cracked 1.18e-4 m4 give Ie 1.79e-4 under the service
-// moment; instantaneous 5/384 x 0.49 x 5^4/(E Ie) = 0.00966 m, the active
-// one with the building's stages about 1.43 times it, 0.0138 m: "1/362".
+// gross 5.28e-4 and cracked 1.18e-4 m4 with its cracking moment 0.6955
+// give, under the whole service moment 0.49 x 25/8 = 1.53125 (k x 1.53125
+// = 1.3125 before: Ie 1.79e-4, 0.00966 m, "1/362"), (0.6955/1.53125)^3 =
+// 0.0937, Ie = 1.18e-4 + 4.10e-4 x 0.0937 = 1.564e-4; instantaneous
+// 5/384 x 0.49 x 5^4/(E Ie) = 0.01105 m, the active one with the
+// building's stages about 1.43 times it, 0.0158 m: "1/316".
 TEST_F(RhForjUnidTextos, ViguetaArmadaAisladaConBarras) {
   const ResultadoForjado r = Calc_Rh_ForjUnid(prueba::RhForjUnidA(), kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
@@ -307,17 +313,26 @@ TEST_F(RhForjUnidTextos, ViguetaArmadaAisladaConBarras) {
   EXPECT_NEAR(r.MuApoyoIzq, 0.98050, 1e-4);
   EXPECT_NEAR(r.MdApoyoIzq, 0.54141, 1e-5);
   EXPECT_NEAR(r.CoefFlexion, 0.94379, 1e-4);
-  EXPECT_NEAR(r.Vcu, 1.54239, 1e-4);
+  EXPECT_NEAR(r.Vcu, 1.27303, 1e-4);
+  EXPECT_NEAR(r.VcuIzq, 1.27303, 1e-4);
   EXPECT_NEAR(r.Vsu, 1.59599, 1e-4);
   EXPECT_NEAR(r.VdCanto, 1.44560, 1e-5);
-  EXPECT_NEAR(r.CoefCortante, 2.17099, 1e-4);
+  EXPECT_NEAR(r.CoefCortante, 1.98466, 1e-4);
   EXPECT_NEAR(r.hmin, 0.28101, 1e-5);
   const forjado::TextosResultadoForjado t = forjado::TextosResultadoForj(r);
   EXPECT_EQ(t.TxtRes1, "0,94");
-  EXPECT_EQ(t.TxtRes2, "2,17");
-  EXPECT_NEAR(r.FlechaInstTotal, 0.00966, 5e-5);
-  EXPECT_EQ(t.TxtRes3, "1/362");
-  EXPECT_EQ(t.TxtRes4, "M28");
+  EXPECT_EQ(t.TxtRes2, "1,98");
+  EXPECT_NEAR(r.FlechaInstTotal, 0.01105, 5e-5);
+  EXPECT_EQ(t.TxtRes3, "1/316");
+  // Long term: quasi-permanent ((3 - 0.5) 0.21 + (3 - 0.7) 0.07 + (3 - 0.8)
+  // 0.07 + (3 - 1.0) 0.3 x 0.14)/0.49 = 1.8857 x 1.105 = 2.084 cm > 5/300 =
+  // 1.667; EHE-08's total 3 x 1.105 x 0.42/0.49 = 2.84 cm > min(2.0, 2.0):
+  // "NO" with Msg 1952 ("SÍ" before).
+  EXPECT_NEAR(r.FlechaCasiPermanente, 0.02084, 5e-5);
+  EXPECT_TRUE(r.flecha_diferida_excede);
+  EXPECT_TRUE(r.flecha_total_excede);
+  EXPECT_TRUE(Tiene(r, forjado::kAvisoFlechaTotal));
+  EXPECT_EQ(t.TxtRes4, "M27");
   // Isolated: 0.30 + 0.1 x 5, 0.30 + 0.06 x 5 at both ends.
   EXPECT_EQ(t.TxLv, (std::array<std::string, 4>{"0,8", "0,6", "0,8", "0,6"}));
   ASSERT_FALSE(r.avisos.empty());
@@ -325,19 +340,20 @@ TEST_F(RhForjUnidTextos, ViguetaArmadaAisladaConBarras) {
   EXPECT_FALSE(Tiene(r, 1390));
 }
 
-// Joist (a) under a fiftieth of its loads: q = 0.693/50 = 0.01386,
-// VdCanto = 0.01386 (2.5 - 0.15 - 0.264) = 0.028912, shear coefficient
-// (1.54239 + 1.59599)/0.028912 = 108.55: ">100" in the box; bending,
-// M0 = 0.01386 x 25/8 = 0.043313, keeps its figure 2.04390/0.043313 = 47.19.
+// Joist (a) under a sixtieth of its loads (a fiftieth left 99.23 with the
+// EHE concrete share): q = 0.693/60 = 0.01155, VdCanto = 0.01155 (2.5 -
+// 0.15 - 0.264) = 0.024093, shear coefficient (1.27303 + 1.59599)/0.024093
+// = 119.08: ">100" in the box; bending, M0 = 0.01155 x 25/8 = 0.036094,
+// keeps its figure 2.04390/0.036094 = 56.63.
 TEST_F(RhForjUnidTextos, CortanteMayorQue100SinCifras) {
   EntradaRhForjUnid e = prueba::RhForjUnidA();
-  for (double* c : {&e.forjado.ppro, &e.forjado.conc, &e.forjado.sobr, &e.forjado.stab}) *c /= 50;
+  for (double* c : {&e.forjado.ppro, &e.forjado.conc, &e.forjado.sobr, &e.forjado.stab}) *c /= 60;
   const ResultadoForjado r = Calc_Rh_ForjUnid(e, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.VdCanto, 0.028912, 5e-6);
-  EXPECT_NEAR(r.CoefCortante, 108.55, 0.01);
+  EXPECT_NEAR(r.VdCanto, 0.024093, 5e-6);
+  EXPECT_NEAR(r.CoefCortante, 119.08, 0.01);
   const forjado::TextosResultadoForjado t = forjado::TextosResultadoForj(r);
-  EXPECT_EQ(t.TxtRes1, "47,19");
+  EXPECT_EQ(t.TxtRes1, "56,63");
   EXPECT_EQ(t.TxtRes2, ">100");
 }
 
@@ -348,12 +364,16 @@ TEST_F(RhForjUnidTextos, CortanteMayorQue100SinCifras) {
 // 0.0068571, Mu = 8 (0.262 - 0.0034286) = 2.06857; the rib's over 0.10:
 // y = 0.048, Mu = 1.904; span as the solid support, 2.06857. Coefficient
 // (2.06857 + 2.06857)/3.51563 = 1.17679 = 2.06857/1.75781. Shear at d:
-// 1.125 (2.5 - 0.15 - 0.262) = 2.349; Vcu = 100 x 0.16 sqrt(16.6667) 0.10
-// x 0.262 = 1.71138; the stirrups at 400 N/mm2: 0.5 x 41000/43478.3 =
-// 0.47150 t, Vsu = 0.9 x 0.262 x 0.47150 x 100 x 1.36603/30 = 0.50625;
-// 2.21763/2.349 = 0.94407 < 1. At the end of each 0.20 solid zone 2.349 -
-// 1.125 x 0.20 = 2.124 < 2.21763: Msg(914), Msg(915), coefficient
-// 2.21763/2.124 = 1.04408. Live load 0.30/0.70 = 0.43 t/m2 > 0.4:
+// 1.125 (2.5 - 0.15 - 0.262) = 2.349; Vcu by EHE art. 44.2.3.2.2 with the
+// top 8 t over each continuous support: rho = 8/43478.3/(0.10 x 0.262) =
+// 0.0070229, xi = 1 + sqrt(200/262) = 1.87371, 0.10 x 1.87371 x (0.0070229
+// x 2500)^(1/3) x 2.62 = 0.10 x 1.87371 x 2.59905 x 2.62 = 1.27591 (16
+// sqrt(fcd) b d gave 1.71138); the stirrups at 400 N/mm2: 0.5 x
+// 41000/43478.3 = 0.47150 t, Vsu = 0.9 x 0.262 x 0.47150 x 100 x
+// 1.36603/30 = 0.50625; 1.78216/2.349 = 0.75869 < 1. At the end of each
+// 0.20 solid zone 2.349 - 1.125 x 0.20 = 2.124 > 1.78216: neither passes
+// (Msg(914), (915) and 1.04408 before), Msg(41). Live load 0.30/0.70 =
+// 0.43 t/m2 > 0.4:
 // Msg(290). hmin = sqrt(10 x 0.8/4.9) x 0.95544 x 5/24 = 0.25434 < 0.30.
 TEST_F(RhForjUnidTextos, ViguetaInteriorConFuerzasEnSIYMacizados) {
   const ResultadoForjado r = Calc_Rh_ForjUnid(prueba::RhForjUnidB(), kSistemaSI);
@@ -367,20 +387,21 @@ TEST_F(RhForjUnidTextos, ViguetaInteriorConFuerzasEnSIYMacizados) {
   EXPECT_NEAR(r.MuVano, 2.06857, 1e-5);
   EXPECT_NEAR(r.CoefFlexion, 1.17679, 1e-5);
   EXPECT_NEAR(r.VdCanto, 2.349, 1e-9);
-  EXPECT_NEAR(r.Vcu, 1.71138, 1e-5);
+  EXPECT_NEAR(r.Vcu, 1.27591, 1e-5);
+  EXPECT_NEAR(r.VcuIzq, 1.27591, 1e-5);
   EXPECT_NEAR(r.Vsu, 0.50625, 1e-5);
-  EXPECT_NEAR(r.CoefCortante, 1.04408, 1e-5);
+  EXPECT_NEAR(r.CoefCortante, 0.75869, 1e-5);
   EXPECT_NEAR(r.hmin, 0.25434, 1e-5);
   EXPECT_FALSE(r.CantoExento);
   const forjado::TextosResultadoForjado t = forjado::TextosResultadoForj(r);
   EXPECT_EQ(t.TxtRes1, "1,18");
-  EXPECT_EQ(t.TxtRes2, "1,04");
+  EXPECT_EQ(t.TxtRes2, "0,76");
   EXPECT_EQ(t.TxtRes4, "M28");
   // Interior: 0.3 L and 0.18 L at both ends.
   EXPECT_EQ(t.TxLv, (std::array<std::string, 4>{"1,5", "0,9", "1,5", "0,9"}));
   std::vector<int> avisos = Numeros(r);
   avisos.erase(std::remove(avisos.begin(), avisos.end(), 291), avisos.end());
-  EXPECT_EQ(avisos, (std::vector<int>{914, 915, 290, 1390}));
+  EXPECT_EQ(avisos, (std::vector<int>{290, 41, 1390}));
 }
 
 // Joist (c): fcd 2000, fyd 43478.3, d = 0.25 - 0.035 = 0.215; q = 0.693,
@@ -420,10 +441,13 @@ TEST_F(RhForjUnidTextos, ViguetaPretensadaConMomentoYCortanteDados) {
 // panel 1.5/1.15/1.35/1.5; cover 30 mm + 20/2 (3 bars 20 at the right):
 // d = 0.26. Root shear q ar + gm P = 0.693 x 1.2 + 1.414286 x 3.0 =
 // 5.074457 t (gm = (1.35 x 0.28 + 1.5 x 0.21)/0.49 = 1.414286);
-// Vcu = 100 x 0.16 sqrt(16.6667) 0.10 x 0.26 = 1.69831; a lattice 1 bar 5
-// every 30 cm at 60 degrees, at 400 N/mm2: pi 0.0025^2 x 41000 = 0.80503
+// Vcu by EHE art. 44.2.3.2.2 with the root's top 3 d20: rho = 3 pi 0.01^2/
+// (0.10 x 0.26) = 0.03625, capped at 0.02; xi = 1 + sqrt(200/260) =
+// 1.87706; 0.10 x 1.87706 x (0.02 x 2500)^(1/3) x 2.6 = 0.10 x 1.87706 x
+// 3.68403 x 2.6 = 1.79790 (16 sqrt(fcd) b d gave 1.69831); a lattice 1 bar
+// 5 every 30 cm at 60 degrees, at 400 N/mm2: pi 0.0025^2 x 41000 = 0.80503
 // t, Vsu = 0.9 x 0.26 x 0.80503 x 100 x 1.36603/30 = 0.85776;
-// 2.55607/5.074457 = 0.50371.
+// 2.65566/5.074457 = 0.52334 (0.50371 before).
 TEST_F(RhForjUnidTextos, VoladizoQueNoResisteConservaSuCoeficiente) {
   EntradaRhForjUnid e = prueba::RhForjUnidA();
   forjado::EntradaForjado& f = e.forjado;
@@ -438,8 +462,8 @@ TEST_F(RhForjUnidTextos, VoladizoQueNoResisteConservaSuCoeficiente) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.d, 0.26, 1e-12);
   EXPECT_NEAR(r.VvR, 5.074457, 1e-6);
-  EXPECT_NEAR(r.CoefCortante, 0.50371, 1e-4);
-  EXPECT_EQ(forjado::TextosResultadoForj(r).TxtRes2, "0,50");
+  EXPECT_NEAR(r.CoefCortante, 0.52334, 1e-4);
+  EXPECT_EQ(forjado::TextosResultadoForj(r).TxtRes2, "0,52");
   EXPECT_TRUE(Tiene(r, 41));
   EXPECT_FALSE(Tiene(r, 914));
   EXPECT_FALSE(Tiene(r, 915));

@@ -117,6 +117,7 @@ FrmRhForjUnid::Lectura FrmRhForjUnid::LeeEntrada(Formulario& f) {
   EntradaRhForjUnid& e = d.rh;
   e.forjado = forjado::LeeCroquisForjUnid(f, SistemaUnidades);
   e.recub_nominal = LeeDatosForjadoRh(f, Panel(), EHE, e.forjado);
+  e.forjado.uso = forjado::UsoPlantaElegida(f);
 
   // Typed as the user sees them (t or kN): the check divides by the unit.
   e.por_fuerzas = !ArmadoPorDiametros(f);

@@ -109,10 +109,13 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
       {"Tit3", "M339M340", ""},
       {"Tex1", "M1400", "1#45" + m},
       {"Tex1", "M1401", "1#45" + m},
-      {"Tex1", "M1402", "1#45" + m},
+      // The span's real largest moment with both supports' 1.42 credited:
+      // q L^2/8 - 1.42 = 0.64575 x 36/8 - 1.42 = 1.49 (the redistributed
+      // q L^2/16 printed 1.45), 2.19/1.49 = 1.47.
+      {"Tex1", "M1402", "1#49" + m},
       {"Tex1", "M342", "1#42" + m + "     Coef= .98"},
       {"Tex1", "M343", "1#42" + m + "     Coef= .98"},
-      {"Tex1", "M344", "2#19" + m + "     Coef= 1.5"},
+      {"Tex1", "M344", "2#19" + m + "     Coef= 1.47"},
       {"Tex1", "M650", "0#98"},
       {"Tex1", "M478", "1#24"},
       {"Tit3", "M345M340", ""},
@@ -121,7 +124,8 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
       {"Tex1", "M346", "1#84" + t},
       {"Tex1", "M347", "1#73" + t},
       {"Tex1", "M348", "10#14" + t},
-      {"Tex1", "M349", "1#23" + t},
+      {"Tex1", "M1948", "1#23" + t},
+      {"Tex1", "M1949", "1#23" + t},
       {"Tex1", "M350", "1#18" + t},
       {"Tex1", "M74", "1#39"},
       {"Tit3", "M352", ""},
@@ -136,6 +140,8 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
       {"Tex1", "M944", "M943"},
       {"Tex1", "M1114", "M943"},
       {"Tex1", "M942", "M943"},
+      // EHE-08: the long-term total also above min(L/250, L/500 + 1 cm).
+      {"Tex1", "M1952", "M943"},
       {"Tex1", "M945", "M943"},
       {"Tit3", "M924", ""},
       {"Tex1", "M925", "I"},
@@ -152,6 +158,7 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
                                            {"Tex1", "M291", ""},
                                            {"Tex1", "M292", ""},
                                            {"Tex1", "M293", ""},
+                                           {"Tex1", "M1952", ""},
                                            {"FinD", "", ""}})
     esperado.push_back(l);
   ComparaLineas(v, esperado);
@@ -193,23 +200,34 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
       {"Tex1", "M334M331", "M333100#00" + kN},
       {"Tex1", "M335", "M333140#00" + kN},
       {"Tit3", "M339M340", ""},
-      {"Tex1", "M1400", "2#81" + m},
+      // The left support line: the cantilever root's design moment 0.70291
+      // t*m (a quarter of the span's before, 2.81 kN*m); 9.02/7.03 = 1.28.
+      {"Tex1", "M1400", "7#03" + m},
       {"Tex1", "M1401", "11#22" + m},
-      {"Tex1", "M1402", "11#22" + m},
-      {"Tex1", "M342", "9#02" + m + "     Coef= 3.21"},
+      // The span's largest moment with the ends' 0.36823 and 1.08970
+      // credited at each section: 0.92549 t*m at x = 2.00 (q L^2/11.65 gave
+      // 11.22 kN*m); 22.61/9.25 = 2.44; the global ratio least at x = 2.11,
+      // 1.82 (see RhForjSituTextos).
+      {"Tex1", "M1402", "9#25" + m},
+      {"Tex1", "M342", "9#02" + m + "     Coef= 1.28"},
       {"Tex1", "M343", "13#77" + m + "     Coef= 1.23"},
-      {"Tex1", "M344", "22#61" + m + "     Coef= 2.01"},
+      {"Tex1", "M344", "22#61" + m + "     Coef= 2.44"},
       {"Tex1", "M650", "1#23"},
-      {"Tex1", "M478", "1#83"},
+      {"Tex1", "M478", "1#82"},
       {"Tit3", "M345M340", ""},
-      {"Tex1", "Long. armado extr. izq. de la vigueta: ", "0 cm"},
-      {"Tex1", "Long. armado extr. der. de la vigueta: ", "11 cm"},
-      {"Tex1", "M346", "14#62" + kN},
-      {"Tex1", "M347", "13#53" + kN},
+      // The left end with its own bars' 1.28262 (not the right's 1.48415):
+      // 2.25 - (1.28262 + 0.08595)/0.64575 = 0.1306 (see RhForjSituTextos).
+      {"Tex1", "Long. armado extr. izq. de la vigueta: ", "13 cm"},
+      // The shears with the end moments (see RhForjSituTextos): right face
+      // 0.64575 x 2.1 + 0.16033 = 1.51641 t, at d 1.40727 t, 1.05.
+      {"Tex1", "Long. armado extr. der. de la vigueta: ", "19 cm"},
+      {"Tex1", "M346", "15#16" + kN},
+      {"Tex1", "M347", "14#07" + kN},
       {"Tex1", "M348", "81#12" + kN},
-      {"Tex1", "M349", "14#84" + kN},
+      {"Tex1", "M1948", "12#83" + kN},
+      {"Tex1", "M1949", "14#84" + kN},
       {"Tex1", "M350", "0#00" + kN},
-      {"Tex1", "M74", "1#10"},
+      {"Tex1", "M74", "1#05"},
       {"Tit3", "M352", ""},
       {"Tex1", "M78", "*"},
       {"Tex1", " ", "*"},
@@ -226,11 +244,13 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
   };
   ComparaLineas(Cuerpo(v), esperado);
   EXPECT_EQ(Valor(v, "M311"), "400 " + u.Tension);
-  ASSERT_GE(v.size(), 6u);
-  EXPECT_EQ(std::vector<Linea>(v.end() - 6, v.end()),
-            (std::vector<Linea>{
-                {"Tit3", "M29", ""}, {"Tex1", "M291", ""}, {"Tex1", "M292", ""},
-                {"Tex1", "M293", ""}, {"Tex1", "M1390", ""}, {"FinD", "", ""}}));
+  // The long-term deflection above L/300 (M942) now warns too.
+  ASSERT_GE(v.size(), 7u);
+  EXPECT_EQ(std::vector<Linea>(v.end() - 7, v.end()),
+            (std::vector<Linea>{{"Tit3", "M29", ""}, {"Tex1", "M291", ""},
+                                {"Tex1", "M292", ""}, {"Tex1", "M293", ""},
+                                {"Tex1", "M1952", ""}, {"Tex1", "M1390", ""},
+                                {"FinD", "", ""}}));
 }
 
 // The deflection limit by partitions, with the same N in row 47, which an

@@ -121,9 +121,12 @@ TEST_P(ListadoRhForjUnid, ViguetaArmadaAisladaConBarras) {
       {"Tex1", "M346", "1#63" + t},
       {"Tex1", "M347", "1#45" + t},
       {"Tex1", "M348", "10#56" + t},
-      {"Tex1", "M349", "1#54" + t},
+      // EHE art. 44.2.3.2.2 at each simple end with the bottom bars, 1.27303
+      // (see RhForjUnidTextos.ViguetaArmadaAisladaConBarras).
+      {"Tex1", "M1948", "1#27" + t},
+      {"Tex1", "M1949", "1#27" + t},
       {"Tex1", "M350", "1#60" + t},
-      {"Tex1", "M74", "2#17"},
+      {"Tex1", "M74", "1#98"},
       {"Tit3", "M352", ""},
       {"Tex1", "M356", "M3571#00M3580#96"},
       {"Tex1", "M78", "*"},
@@ -132,6 +135,11 @@ TEST_P(ListadoRhForjUnid, ViguetaArmadaAisladaConBarras) {
       {"Tex1", "M362", "*"},
       {"Tex1", "M363", "*"},
       {"Tex1", "M364", "*"},
+      // The quasi-permanent long-term deflection, 2.08 cm > 5/300, and under
+      // EHE-08 the total above min(L/250, L/500 + 1 cm) (RhForjUnidTextos).
+      {"Tex1", "M1131", "*"},
+      {"Tex1", "M942", "M943"},
+      {"Tex1", "M1952", "M943"},
       // 0.95544 x 5/0.30 = 15.924, cut; hmin 0.281 < 0.30 passes.
       {"Tex1", "M365", "15#92"},
       {"Tex1", "M493 2008:", "17M367"},
@@ -144,7 +152,8 @@ TEST_P(ListadoRhForjUnid, ViguetaArmadaAisladaConBarras) {
   };
   for (const Linea& l : Panel()) esperado.push_back(l);
   for (const Linea& l : std::vector<Linea>{
-           {"Tit3", "M29", ""}, {"Tex1", "M40", ""}, {"Tex1", "M291", ""}, {"FinD", "", ""}})
+           {"Tit3", "M29", ""}, {"Tex1", "M40", ""}, {"Tex1", "M291", ""}, {"Tex1", "M1952", ""},
+           {"FinD", "", ""}})
     esperado.push_back(l);
   ComparaLineas(v, esperado);
 }
@@ -178,19 +187,24 @@ TEST_P(ListadoRhForjUnid, ViguetaInteriorConFuerzasEnSI) {
       {"Tit3", "M339M340", ""},
       {"Tex1", "M1400", "17#58" + m},
       {"Tex1", "M1401", "17#58" + m},
-      {"Tex1", "M1402", "17#58" + m},
+      // The span's real largest moment: q L^2/8 - 20.69 with both supports'
+      // capacity (below q L^2/12) credited, 35.16 - 20.69 = 14.47 (the
+      // redistributed q L^2/16 printed 17.58); 20.69/14.47 = 1.43.
+      {"Tex1", "M1402", "14#47" + m},
       {"Tex1", "M342", "20#69" + m + "     Coef= 1#18"},
       {"Tex1", "M343", "20#69" + m + "     Coef= 1#18"},
-      {"Tex1", "M344", "20#69" + m + "     Coef= 1#18"},
+      {"Tex1", "M344", "20#69" + m + "     Coef= 1#43"},
       {"Tex1", "M650", "1#18"},
       {"Tex1", "M478", "1#18"},
       {"Tit3", "M345M340", ""},
       {"Tex1", "M346", "26#44" + kN},
       {"Tex1", "M347", "23#49" + kN},
       {"Tex1", "M348", "131#00" + kN},
-      {"Tex1", "M349", "17#11" + kN},
+      // With the top 8 t over each support: 1.27591 t (see RhForjUnidTextos).
+      {"Tex1", "M1948", "12#76" + kN},
+      {"Tex1", "M1949", "12#76" + kN},
       {"Tex1", "M350", "5#06" + kN},
-      {"Tex1", "M74", "1#04"},
+      {"Tex1", "M74", "0#76"},
       {"Tit3", "M352", ""},
       {"Tex1", "M356", "M1327"},
       {"Tex1", "M78", "*"},
@@ -199,17 +213,17 @@ TEST_P(ListadoRhForjUnid, ViguetaInteriorConFuerzasEnSI) {
       {"Tex1", "M362", "*"},
       {"Tex1", "M363", "*"},
       {"Tex1", "M364", "*"},
+      {"Tex1", "M1131", "*"},
       {"Tex1", "M365", "20#34"},
       {"Tex1", "M493 2008:", "24M367"},
   };
   ComparaLineas(Cuerpo(v), esperado);
   EXPECT_EQ(Valor(v, "M311"), "500 " + u.Tension);
-  ASSERT_GE(v.size(), 6u);
-  EXPECT_EQ(std::vector<Linea>(v.end() - 6, v.end()),
+  ASSERT_GE(v.size(), 5u);
+  EXPECT_EQ(std::vector<Linea>(v.end() - 5, v.end()),
             (std::vector<Linea>{{"Tit3", "M29", ""},
-                                {"Tex1", "M914", ""},
-                                {"Tex1", "M915", ""},
                                 {"Tex1", "M290", ""},
+                                {"Tex1", "M41", ""},
                                 {"Tex1", "M1390", ""},
                                 {"FinD", "", ""}}));
 }

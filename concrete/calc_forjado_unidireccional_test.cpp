@@ -1,0 +1,397 @@
+// Hand cases of the one-way floors' statics: the span's coefficient at
+// every section, the top bars past the span's hogging, the support shear
+// with the end moments, the concrete's shear share, the deflection's
+// service moment and shares, and the long-term deflection's limits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "concrete/calc_forjado.h"
+#include "concrete/calc_forjado_situ.h"
+#include "concrete/forjado_pasos.h"
+#include "concrete/forjado_prueba.h"
+#include "concrete/forjado_textos.h"
+
+namespace zv::forjado::unidireccional {
+
+bool AvisaUni(const ResultadoForjado& r, int n) {
+  return std::any_of(r.avisos.begin(), r.avisos.end(), [n](const Aviso& a) { return a.msg == n; });
+}
+
+// Floor A (10/70, 25 + 5, HA-25, B 500 S, EHE-98, d 0.264) with the loads
+// per joist G 0.385 (0.315 + 0.07), Q 0.28 (0.21 + 0.07) t/m:
+// q = 0.385 x 1.5 + 0.28 x 1.6 = 1.0255 t/m, gm = 1.0255/0.665 = 1.5421.
+[[maybe_unused]] EntradaForjado ForjadoB() {
+  EntradaForjado e = ForjadoA();
+  e.ppro = 0.315, e.conc = 0.07, e.sobr = 0.21, e.stab = 0.07;
+  e.coef_may_ponderado = 1.0255 / 0.665;
+  return e;
+}
+
+// The span's coefficient at every section, not half of each support
+// moment at the section of M0.
+// "Primer tramo" (left simple, right continuous), L 4.50, floor A's loads
+// (q 0.756, gm 0.756/0.49 = 1.5429), point load 2 t x 1.5429 = 3.0857 t at
+// 0.90 m. Simply supported law at the load: 0.756 x 0.9 x 3.6/2
+// + 3.0857 x 0.9 x 3.6/4.5 = 1.2247 + 2.2217 = 3.4464. mR = min(Mu 2Ø12 on
+// the web 2.293, qL²/12 + P a/4 = 1.2758 + 0.6943 = 1.9701) = 1.9701.
+// At the load: (2.5975 + 1.9701 x 0.9/4.5)/3.4464 = 2.9915/3.4464 = 0.868
+// (beyond the load the law peaks at x = 1.434: 3.554, (2.5975 + 0.628)/3.554
+// = 0.91). The span's largest design moment 3.4464 - 0.3940 = 3.0524.
+TEST(ForjadoUnidireccional, VanoConCoeficienteEnCadaSeccion) {
+  EntradaForjado e = ForjadoA();
+  e.tipo_tramo = 2;
+  e.luz = 4.5;
+  e.P = 2.0, e.pos_carga = 0.9;
+  e.sup_der[0] = GrupoBarras{true, 2, 12};
+  const auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MuVano, 2.5975, 5e-4);
+  EXPECT_NEAR(r.mR, 1.9701, 1e-3);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 0.868, 0.005);
+  EXPECT_NEAR(r.CoefFlexion, 0.868, 0.005);
+  EXPECT_NEAR(r.MdVanoMax, 3.0524, 2e-3);
+  EXPECT_TRUE(AvisaUni(r, 40));
+  // The rib floor shares the step.
+  const VanoForjado v = CoeficienteVano(0.756, 3.0857, 4.5, 0.9, 2.5975, 0.0, 1.9701);
+  EXPECT_NEAR(v.Coef, 0.868, 0.005);
+  EXPECT_NEAR(v.x, 0.9, 1e-9);
+}
+
+// The shear at a continuous end takes the moment the span credits
+// there, not the difference of the two capacities.
+// Floor B, "Primer tramo", L 4.50, top 2Ø12 at both ends (Mu 2.293 each),
+// bottom 2Ø12, typed capacity 1300 kg: VuVigueta = 1.5421 x 1.3 = 2.0048.
+// Right end credits min(2.293, q L²/12 = 1.0255 x 20.25/12 = 1.7305); the
+// left end is free (0): dM = (0 - 1.7305)/4.5 = -0.3846. At d from the
+// right face, xR = 0.15 + 0.264: q (2.25 - 0.414) = 1.8828, VdR = 1.8828
+// + 0.3846 = 2.2674: 2.0048/2.2674 = 0.884, Msg 41 (the capacities'
+// difference, 0, gave 2.0048/1.8828 = 1.06).
+TEST(ForjadoUnidireccional, CortanteDelExtremoContinuoConSuMomento) {
+  EntradaForjado e = ForjadoB();
+  e.tipo_tramo = 2;
+  e.luz = 4.5;
+  e.sup_izq[0] = GrupoBarras{true, 2, 12};
+  e.sup_der[0] = GrupoBarras{true, 2, 12};
+  e.cortante_armadura = false;
+  e.cortante_dado = 1300;
+  const auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.mR, 1.7305, 1e-3);
+  EXPECT_NEAR(r.VdCantoDer, 2.2674, 2e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.884, 0.005);
+  EXPECT_TRUE(AvisaUni(r, 41));
+}
+
+// A cantilever end: its root's design moment where it adds to that end's
+// shear, its smallest moment (permanent and tip load at 1.00) where it
+// relieves the other end's.
+// Root design moment 2.7, smallest 1.2; continuous right end credits 1.0;
+// L 5: left dM (2.7 - 1.0)/5 = 0.34, right (1.2 - 1.0)/5 = 0.04 taken off.
+TEST(ForjadoUnidireccional, MomentosDeExtremoParaElCortante) {
+  VoladizosForjado v;
+  v.VueloIzq = 1.5, v.MdVueloIzq = 2.7, v.ML0 = 1.2;
+  FlexionForjado f;
+  f.mL = 1.2, f.mR = 1.0;
+  const MomentosExtremos me = MomentosParaCortante(2, f, v);
+  EXPECT_DOUBLE_EQ(me.ML_max, 2.7);
+  EXPECT_DOUBLE_EQ(me.ML_min, 1.2);
+  EXPECT_DOUBLE_EQ(me.MR_max, 1.0);
+  EXPECT_DOUBLE_EQ(me.MR_min, 1.0);
+  const CortantesForjado c = CortantesApoyos(5.0, 0.0, 0.0, 1.0, 0.3, 0.3, 0.264, me);
+  // q (2.5 - 0.414) = 2.086.
+  EXPECT_NEAR(c.VdL, 2.086 + 0.34, 1e-9);
+  EXPECT_NEAR(c.VdR, 2.086 - 0.04, 1e-9);
+  // A free end without a cantilever carries nothing, an interior span
+  // both credited moments.
+  const MomentosExtremos aislado = MomentosParaCortante(1, f, VoladizosForjado{});
+  EXPECT_DOUBLE_EQ(aislado.ML_max + aislado.ML_min + aislado.MR_max + aislado.MR_min, 0.0);
+  const MomentosExtremos interior = MomentosParaCortante(4, f, v);
+  EXPECT_DOUBLE_EQ(interior.ML_max, 1.2);
+  EXPECT_DOUBLE_EQ(interior.MR_min, 1.0);
+}
+
+// The precast joist's concrete shear share by EHE 44.2.3.2.2, with
+// each support's own tension bars, not 16 sqrt(fcd) bw d.
+// Floor B, interior span 4.50 (adjacent 4.50), P 1550 kg at 0.50 m, top
+// 2Ø10 at both supports, bottom 2Ø12, lattice Ø6 every 15 cm, EHE-98.
+// Left support: rho = 2 pi 0.005²/(0.10 x 0.264) = 0.005950, xi = 1 +
+// sqrt(200/264) = 1.8704, (100 rho fck)^(1/3) = (0.5950 x 25)^(1/3) =
+// 2.4597: Vcu = 0.10 x 1.8704 x 2.4597 x 0.10 x 0.264 x 100 = 1.2146 t
+// (16 sqrt(fcd) b d gave 1.7244). Vsu = 0.9 x 0.264 x (pi 0.003² x 41000)
+// x 100/15 x (sin 60 + cos 60) = 2.5084. Shear at d: P = 1.5421 x 1.55 =
+// 2.3903, 2.3903 x 4/4.5 + 1.0255 x (2.25 - 0.414) = 2.1247 + 1.8828 =
+// 4.0075 (both ends credit their 1.668: no end-moment shear):
+// (1.2146 + 2.5084)/4.0075 = 0.929, Msg 41 (1.06 before).
+// EHE-08 (loads 1.35/1.5: q = 0.385 x 1.35 + 0.28 x 1.5 = 0.93975, gm =
+// 1.41316) with a 25 mm cover (d = 0.30 - 0.025 - 0.005 = 0.270) and
+// 1850 kg: xi = 1.8607, rho = 0.005818, Vcu = 0.10 x 1.8607 x 2.4410 x
+// 0.027 x 100 = 1.2263, Vsu = 0.9 x 0.27 x 1.15925 x 100/15 x 1.36603 =
+// 2.5654; VdL = 1.41316 x 1.85 x 4/4.5 + 0.93975 x (2.25 - 0.42) = 2.3239
+// + 1.7197 = 4.0436: 3.7917/4.0436 = 0.938.
+// A simple end takes the bottom bars: the isolated span's left support
+// rho = 2 pi 0.006²/0.0264 = 0.008568, (0.8568 x 25)^(1/3) = 2.7772,
+// Vcu = 0.10 x 1.8704 x 2.7772 x 2.64 = 1.3713; the existing floor's
+// gamma_c 1.2 scales it by 1.5/1.2.
+TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
+  EntradaForjado e = ForjadoB();
+  e.tipo_tramo = 4;
+  e.luz = 4.5, e.luz_adyacente_izq = e.luz_adyacente_der = 4.5;
+  e.P = 1.55, e.pos_carga = 0.5;
+  e.sup_izq[0] = GrupoBarras{true, 2, 10};
+  e.sup_der[0] = GrupoBarras{true, 2, 10};
+  e.cercos = GrupoBarras{true, 1, 6};
+  e.sep_cercos = 15;
+  auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.VcuIzq, 1.2146, 1e-3);
+  EXPECT_NEAR(r.VcuDer, 1.2146, 1e-3);
+  EXPECT_NEAR(r.Vsu, 2.5084, 1e-3);
+  EXPECT_NEAR(r.VdCantoIzq, 4.0075, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.929, 0.005);
+  EXPECT_TRUE(AvisaUni(r, 41));
+
+  e.ehe = 2008;
+  e.recub = 0.030;
+  e.gamma_g = 1.35, e.gamma_q = 1.5;
+  e.coef_may_ponderado = 0.93975 / 0.665;
+  e.P = 1.85;
+  r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.VcuIzq, 1.2263, 1e-3);
+  EXPECT_NEAR(r.VdCantoIzq, 4.0436, 1e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.938, 0.005);
+
+  EntradaForjado s = ForjadoA();
+  s.sup_izq[0] = GrupoBarras{true, 2, 16};
+  r = CalcForjado(s);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.VcuIzq, 1.3713, 1e-3);
+  EXPECT_NEAR(r.VcuDer, 1.3713, 1e-3);
+  s.gamma_c = 1.2;
+  r = CalcForjado(s);
+  EXPECT_NEAR(r.VcuIzq, 1.3713 * 1.5 / 1.2, 1e-3);
+}
+
+// A cantilever's top bars reach past the span's hogging.
+// Floor B, isolated span 4.00, supports 30/30, left cantilever 1.50 with a
+// 1.0 t tip load, top left 2Ø16 + 1Ø12, bottom 2Ø12 (d 0.264). Root design
+// moment ML = 1.5421 x 1.0 x 1.5 + 1.0255 x 1.5²/2 = 2.3132 + 1.1537 =
+// 3.4669 (the listing's support line, once Miso/4). With the span's
+// permanent 0.385 alone the span hogs up to x0 = 2 ML/(g L) = 2 x 3.4669/
+// (0.385 x 4) = 4.50 > 4.00: the whole span. lbII of Ø16 (HA-25, B 500 S,
+// m 15): max(1.4 x 15 x 1.6², 500 x 1.6/14) = max(53.76, 57.14) = 57.14
+// cm: TxLv(1) = 0.30 + 4.00 + 0.264 + 0.5714 = 5.1354 -> 5.13 (the fixed
+// 0.30 + 0.40 = 0.70 before). The first layer alone (2Ø16 on the web,
+// Mu 3.5855 with the bottom 2Ø12) already carries ML: x1 = 0, TxLv(2) =
+// 0.30 + 0 + 0.264 + lbII(Ø12) = 0.30 + 0.264 + max(30.24, 42.86)/100 =
+// 0.9926 -> 0.99. The right end keeps 0.30 + 0.40 and 0.30 + 0.24.
+TEST(ForjadoUnidireccional, NegativosDelVoladizoPasanLaZonaDeNegativos) {
+  EntradaForjado e = ForjadoB();
+  e.luz = 4.0;
+  e.voladizo_izq = true, e.long_voladizo_izq = 1.5, e.P_voladizo_izq = 1.0;
+  e.sup_izq = {GrupoBarras{true, 2, 16}, GrupoBarras{true, 1, 12}};
+  const auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MdVueloIzq, 3.4669, 1e-3);
+  EXPECT_NEAR(r.MdApoyoIzq, 3.4669, 1e-3);
+  EXPECT_NEAR(r.TxLv[0], 5.13, 1e-9);
+  EXPECT_NEAR(r.TxLv[1], 0.99, 1e-9);
+  EXPECT_NEAR(r.TxLv[2], 0.70, 1e-9);
+  EXPECT_NEAR(r.TxLv[3], 0.54, 1e-9);
+  // The point of zero moment and the point where a capacity suffices:
+  // ML 2, g 1, L 6: x0 = 2 x 2/6 = 0.667; with Mu 1: x^2/2 - (3 + 1/3) x
+  // + 1 = 0, x = 3.3333 - sqrt(11.1111 - 2) = 0.3150.
+  EXPECT_NEAR(AlcanceNegativo(2.0, 1.0, 6.0, 0.0), 2.0 / 3.0, 1e-9);
+  EXPECT_NEAR(AlcanceNegativo(2.0, 1.0, 6.0, 1.0), 10.0 / 3.0 - std::sqrt(100.0 / 9.0 - 2.0),
+              1e-9);
+  EXPECT_DOUBLE_EQ(AlcanceNegativo(1.0, 1.0, 6.0, 1.5), 0.0);
+}
+
+// The building's default load stages: ages 0/60/90/180 days, the hidden
+// live-load pair 20 %/10 %, creep factors 0.87/1.0/1.2.
+constexpr std::array<double, 11> kEscalonesObra = {0, 0, 60, 90, 180, 20, 10, 0, 0.87, 1.0, 1.2};
+
+// Branson's inertia at the whole service moment, not k times it.
+// Floor A (service load 0.49 t/m) over 5.20 m, "Tabiques": Ma = 0.49 x
+// 5.2²/8 = 1.6562 t*m (k x Ma before); the T-section's cracking moment
+// gives (Mf/Ma)³ = 0.1125, Ie = 1.567e-4 m4; E = 850000 x 25^(1/3) =
+// 2485500 t/m2: f = 5/384 x 0.49 x 5.2^4/(E Ie) = 0.011977 m. Active, the
+// stages' shares (mu 1): ppro (2 - 0.87) 0.21 + stab (2 - 0.87 + 1) 0.07 +
+// conc (2 - 1.0 + 1) 0.07 + sobr ((2 - 1.2 + 1) 0.20 + 0.10) 0.14 =
+// 0.2373 + 0.1491 + 0.14 + 0.0644 = 0.5908, /0.49 = 1.2057: 1.444 cm =
+// L/360 > L/400 = 1.30 cm with the building's hidden 20 %/10 % ("1/461"
+// before); the live load's shares now come from the use category (next
+// test: A gives 1.540 cm): Msg 291 either way.
+TEST(ForjadoUnidireccional, InerciaDeBransonConTodoElMomentoDeServicio) {
+  EntradaForjado e = ForjadoA();
+  e.luz = 5.2;
+  e.escalones = kEscalonesObra;
+  const auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Ma, 0.49 * 5.2 * 5.2 / 8.0, 1e-9);
+  EXPECT_NEAR(r.InerciaEfectiva, 1.567e-4, 0.01e-4);
+  EXPECT_NEAR(r.FlechaInstTotal, 0.011977, 2e-5);
+  EXPECT_GT(r.FlechaActiva, 5.2 / 400);
+  EXPECT_TRUE(AvisaUni(r, 291));
+}
+
+// The live load's shares by the floor's use category (CTE DB-SE
+// table 4.2), not the building's hidden 20 %/10 %.
+// The floor of the Branson case (f = 0.011977 m): the sobr term becomes
+// ((2 - 1.2 + 1) psi2 + (psi1 - psi2)) 0.14. A: psi2 0.3, psi1 0.5:
+// (0.54 + 0.2) 0.14 = 0.1036, active (0.2373 + 0.1491 + 0.14 + 0.1036)/0.49
+// x 0.011977 = 1.5399 cm = L/338 ("1/337" as the box cuts it). C: psi2
+// 0.6, psi1 0.7: (1.08 + 0.1) 0.14 = 0.1652: 1.6905 cm = L/308 ("1/307").
+// Both above L/400: Msg 291.
+TEST(ForjadoUnidireccional, SobrecargaCasiPermanenteSegunElUso) {
+  EntradaForjado e = ForjadoA();
+  e.luz = 5.2;
+  e.escalones = kEscalonesObra;
+  e.uso = "A";
+  auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaActiva, 0.015399, 1e-4);
+  EXPECT_TRUE(AvisaUni(r, 291));
+  e.uso = "C";
+  r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaActiva, 0.016905, 1e-4);
+  EXPECT_TRUE(AvisaUni(r, 291));
+  // No floor chosen (a work without building data): the building's own
+  // pair 20 %/10 %, the Branson case's 1.444 cm. A letter outside A..G has
+  // no psi factors and is refused.
+  e.uso = "";
+  r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaActiva, 0.01444, 1e-4);
+  e.uso = "X";
+  r = CalcForjado(e);
+  EXPECT_FALSE(r.calculado);
+  EXPECT_EQ(r.rechazo.msg, kRechazoUso);
+}
+
+// The long-term deflection against its limits.
+// Floor A over 5.50 m, bottom 2Ø14, "Ninguna", the building's stages, use
+// A (psi2 0.3); instantaneous f = 0.012892 m (Ie 1.822e-4 under Ma = 0.49 x
+// 5.5²/8 = 1.8528). Quasi-permanent long-term, each load with its creep
+// from its stage: ppro (1 + 2 - 0) 0.21 + stab (1 + 2 - 0.87) 0.07 + conc
+// (1 + 2 - 1.0) 0.07 + sobr (1 + 2 - 1.2) 0.3 x 0.14 = 0.63 + 0.1491 + 0.14
+// + 0.0756 = 0.9947, /0.49 x f = 2.617 cm > L/300 = 1.833 cm: Msg 1952 and
+// TxtRes4 "NO" (the listing printed it with no verdict, the box "SÍ").
+// The active deflection 1.658 cm passes "Ninguna"'s L/300 (L/250 before).
+// EHE-08 also compares the listing's total, (2 + 1) f (0.35 + 0.5 x 0.14)/
+// 0.49 = 3.315 cm, with min(L/250, L/500 + 1 cm) = min(2.20, 2.10).
+TEST(ForjadoUnidireccional, FlechaDiferidaComparadaConSusLimites) {
+  EntradaForjado e = ForjadoA();
+  e.luz = 5.5;
+  e.inferior[0] = GrupoBarras{true, 2, 14};
+  e.tipo_tabiqueria = kSinTabiqueria;
+  e.escalones = kEscalonesObra;
+  auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaInstTotal, 0.012892, 2e-5);
+  EXPECT_NEAR(r.FlechaCasiPermanente, 0.02617, 1e-4);
+  EXPECT_DOUBLE_EQ(r.FlechaLimite, 5.5 / 300.0);
+  EXPECT_NEAR(r.FlechaActiva, 0.016575, 1e-4);
+  EXPECT_FALSE(AvisaUni(r, 291));
+  EXPECT_TRUE(r.flecha_diferida_excede);
+  EXPECT_FALSE(r.flecha_total_excede);  // EHE-98: no such limit
+  EXPECT_FALSE(r.canto_suficiente);
+  EXPECT_TRUE(AvisaUni(r, kAvisoFlechaTotal));
+  e.ehe = 2008;
+  r = CalcForjado(e);
+  EXPECT_NEAR(r.FlechaTotal, 0.03315, 1e-4);
+  EXPECT_NEAR(r.FlechaTotalLimite, 0.021, 1e-12);
+  EXPECT_TRUE(r.flecha_total_excede);
+  // A short span passes both: 3.00 m.
+  e.luz = 3.0;
+  r = CalcForjado(e);
+  EXPECT_FALSE(r.flecha_diferida_excede || r.flecha_total_excede);
+  EXPECT_FALSE(AvisaUni(r, kAvisoFlechaTotal));
+}
+
+// The rib floor's long-term deflection reaches the verdict too. Rib A 30 cm
+// deep with a bottom 2Ø16 as an isolated span of 5.00 m, "Ninguna" (L/300):
+// instantaneous 0.933 cm, active 1.342 cm; no compression steel, so
+// lambda = 1; each load with its creep from its stage: ((1 + 1.5) 0.175 +
+// (1 + 1.3) 0.07 + (1 + 1.2) 0.07 + (1 + 1.0) 0.3 x 0.14)/0.455 = 0.8365/
+// 0.455 = 1.83846 times the instantaneous deflection, 1.716 cm, above L/300
+// = 1.667 cm while the active one passes: "NO" (#464) with Msg 1952, where the
+// listing said "No cumple" under a "SÍ".
+TEST(ForjadoUnidireccional, NervioConFlechaDiferidaExcesiva) {
+  EntradaForjadoSitu e = NervioA();
+  e.luz = 5.0;
+  e.particiones = 2;
+  e.canto = 30;
+  e.inferior[0] = GrupoBarras{true, 2, 16};
+  const auto r = CalcForjadoSitu(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaTotal / r.FlechaInstTotal, 1.83846, 1e-4);
+  EXPECT_GT(r.FlechaTotal, 5.0 / 300.0);
+  EXPECT_LT(r.FlechaActiva, 5.0 / 300.0);
+  EXPECT_FALSE(AvisaUni(r, 291));
+  EXPECT_TRUE(AvisaUni(r, kAvisoFlechaTotal));
+  EXPECT_FALSE(r.canto_suficiente);
+}
+
+// The data sheet's stiffness is the joist's whole one.
+// The Branson floor (A over 5.20 m) with "Muros" (active limit min(L/500,
+// L/1000 + 0.5 cm) = min(1.04, 1.02) = 1.02 cm), in data-sheet mode with
+// the section's own figures per metre: E Ih 18581, E Ifis 3914 m2*kN/m,
+// Mo' 11.42 m*kN/m. E = 2485500 t/m2: Ib = 0.70 x 18581/E/10 = 5.233e-4 m4
+// (the T-section's own and transport terms added again gave 8.59e-4), If =
+// 0.70 x 3914/E/10 = 1.102e-4, Mf = 0.70 x 11.42/10 = 0.799 m*t: the bar
+// run's own gross 5.29e-4, cracked 1.10e-4 and cracking moment 0.80, so
+// the sheet run gives the bar run's deflection (within the sheet's
+// rounding) and its Msg 291, where it showed "1/631" with no warning.
+// A sheet of 1.06 times the section's gross inertia is refused, naming
+// TXFrig.
+TEST(ForjadoUnidireccional, FichaConLaRigidezDeLaSeccion) {
+  EntradaForjado e = ForjadoA();
+  e.luz = 5.2;
+  e.tipo_tabiqueria = kMuros;
+  const auto barras = CalcForjado(e);
+  ASSERT_TRUE(barras.calculado);
+  EXPECT_NEAR(barras.FlechaLimite, 0.0102, 1e-12);
+  EXPECT_TRUE(AvisaUni(barras, 291));
+  e.ficha = true;
+  e.txf_ras = 50, e.txf_rig = 18581, e.txf_rigfis = 3914, e.txf_mop = 11.42;
+  const auto ficha = CalcForjado(e);
+  ASSERT_TRUE(ficha.calculado);
+  EXPECT_NEAR(ficha.InerciaBruta, 5.233e-4, 0.005e-4);
+  EXPECT_NEAR(ficha.InerciaBruta / barras.InerciaBruta, 1.0, 0.02);
+  EXPECT_NEAR(ficha.FlechaActiva / barras.FlechaActiva, 1.0, 0.02);
+  EXPECT_TRUE(AvisaUni(ficha, 291));
+  e.txf_rig = 1.06 * barras.InerciaBruta * ficha.Modulo * 10.0 / 0.70;
+  const auto mala = CalcForjado(e);
+  EXPECT_FALSE(mala.calculado);
+  EXPECT_EQ(mala.rechazo.msg, kRechazoFichaRigidez);
+  EXPECT_NE(TextoRechazoForjado(mala.rechazo).find("TXFrig"), std::string::npos);
+}
+
+// An upward tip load adds to the span at its design value and relieves the
+// root at 1.00. Floor A (L 5.00, bottom 2Ø12, gm 1.542857) with a left
+// cantilever of 1.50 and -0.30 t at its tip: the span's end moment 1.5 x
+// 1.542857 x (-0.3) + 1.5² x 0.28/2 = -0.69429 + 0.315 = -0.37929 (the
+// favourable 1.00 gave -0.45 + 0.315 = -0.135); at every section
+// (2.5975 - 0.37929 (1 - x/5))/(0.378 x (5 - x)), least at x = 2.40:
+// (2.5975 - 0.19712)/2.35883 = 1.0176 (1.0707 before). The root's design
+// moment with the tip relieving at 1.00: -0.45 + 0.756 x 1.125 = 0.4005,
+// its shear -0.3 + 0.756 x 1.5 = 0.834.
+TEST(ForjadoUnidireccional, CargaEnPuntaHaciaArribaConSuValorDeCalculo) {
+  EntradaForjado e = ForjadoA();
+  e.voladizo_izq = true, e.long_voladizo_izq = 1.5, e.P_voladizo_izq = -0.3;
+  e.sup_izq = {GrupoBarras{true, 2, 16}, GrupoBarras{false, 1, 12}};
+  const auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.mcL, -0.37929, 1e-5);
+  EXPECT_NEAR(r.mL, -0.37929, 1e-5);
+  EXPECT_NEAR(r.CoefFlexionGlobal, 1.0176, 1e-3);
+  EXPECT_NEAR(r.MdVueloIzq, 0.4005, 1e-9);
+  EXPECT_NEAR(r.VvL, 0.834, 1e-9);
+}
+
+}  // namespace zv::forjado::unidireccional
