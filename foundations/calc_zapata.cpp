@@ -95,11 +95,13 @@ ChequeoViga CortanteViga(const EntradaZapata& e, const Viga& v, double M, double
   const double Atr = M >= 0 ? Area(v.traccion) : Area(v.compresion);
   const double Tc = AreaBarras(std::max(0.0, v.cercos.ramas), std::max(0.0, v.cercos.diam),
                                static_cast<float>(e.Fyd));
-  // Crushing and the concrete share over the beam's total depth, as the
-  // beam checks of the footing have always taken them.
-  c.aplastamiento = std::fabs(V) > CortanteAgotamientoAlma(e.Fcd, v.b, v.h);
-  c.Vcu = CortanteHormigon(v.b, v.h, e.Fck, Atr / (v.b * v.h), e.ehe);
-  c.Vsu = CortanteCercos(v.h - recub, Tc, e.Fyd, v.cercos.sep);
+  // Crushing, the concrete share, its bar ratio and size factor over the
+  // effective depth (EHE art. 44.2.3.1 and 44.2.3.2.2): the total depth
+  // overstates all three.
+  const double d = v.h - recub;
+  c.aplastamiento = std::fabs(V) > CortanteAgotamientoAlma(e.Fcd, v.b, d);
+  c.Vcu = CortanteHormigon(v.b, d, e.Fck, Atr / (v.b * d), e.ehe);
+  c.Vsu = CortanteCercos(d, Tc, e.Fyd, v.cercos.sep);
   return c;
 }
 
@@ -350,15 +352,19 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     // The footing works across the beam, its cantilevers along b, under
     // the factored net reaction (own weight left out).
     r.sigma_d = g * R / (a_ef * b);
-    r.rigida = h >= (b - e.b0) / 4;
+    // The footing's cantilevers stand out of the beam, not the column (the
+    // tie and the flexible moment measure them so): a column wider than its
+    // beam would make a flexible footing rigid and skip its shear.
+    r.rigida = h >= (b - v.b) / 4;
     r.Fyd = r.rigida ? std::min(e.Fyd, kFydTirante) : e.Fyd;
     const double A1 = Area(e.armX), A2 = Area(e.armY);
     r.TraccionArmZap1 = A1 * r.Fyd;
     r.TraccionArmZap2 = A2 * r.Fyd;
+    double coef_flexion = 0;
     if (r.rigida) {
       const double R1 = g * R / 2, x1 = b / 4;
       r.TraccionDiseno = R1 / (0.85 * d) * (x1 - 0.25 * v.b);
-      r.CoefZapata = Coef(r.TraccionArmZap1, r.TraccionDiseno);
+      r.CoefZapata = coef_flexion = Coef(r.TraccionArmZap1, r.TraccionDiseno);
       r.td_coef = r.TraccionDiseno;
       r.capacidad_coef = r.TraccionArmZap1;
     } else {
@@ -371,18 +377,23 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
       r.V1_y = q * vuelo;
       r.CortanteZapY = q * std::max(0.0, vuelo - d);
       r.Mu_y = Peritaje(Seccion(e, a, h, e.recub, r.Fyd), r.TraccionArmZap1, 0.0, kFuente).Mu;
-      r.CoefZapata = Coef(r.Mu_y, r.Md_y);
+      coef_flexion = Coef(r.Mu_y, r.Md_y);
       r.Vu1_y = CortanteAgotamientoAlma(e.Fcd, a, d);
       r.CortanteResZapY = CortanteSinCercos(a, d, e.Fck, A1 / (a * d), e.ehe);
+      // A flexible footing without shear reinforcement fails by shear as
+      // surely as by bending: the box shows the weaker of the two.
+      r.CoefZapata = std::min(coef_flexion, Coef(r.CortanteResZapY, r.CortanteZapY));
       if (r.CortanteResZapY < r.CortanteZapY) r.avisos.push_back({kAvisoCortanteZapata, {}});
       if (r.Vu1_y < r.V1_y) r.avisos.push_back({kAvisoCompresionZapata, {}});
     }
 
+    // The minimum ratio is of the whole section (EHE art. 42.3.5), as the
+    // centred and corner footings take it.
     const double rho_min = RhoMin(e);
-    AvisoMinimo(r, kAvisoMinimoX, r.TraccionArmZap2, rho_min * b * d * r.Fyd);
-    AvisoMinimo(r, kAvisoMinimoY, r.TraccionArmZap1, rho_min * a * d * r.Fyd);
+    AvisoMinimo(r, kAvisoMinimoX, r.TraccionArmZap2, rho_min * b * h * r.Fyd);
+    AvisoMinimo(r, kAvisoMinimoY, r.TraccionArmZap1, rho_min * a * h * r.Fyd);
     if (Redondea2(r.coef_terreno) < 1) r.avisos.push_back({kAvisoTerreno, {}});
-    if (Redondea2(r.CoefZapata) < 1) r.avisos.push_back({kAvisoZapata, {}});
+    if (Redondea2(coef_flexion) < 1) r.avisos.push_back({kAvisoZapata, {}});
     if (r.kf <= 1) r.avisos.push_back({e.riostra ? kAvisoRiostra : kAvisoFlexionViga, {}});
     if (r.kv < 1) r.avisos.push_back({kAvisoCortanteViga, {}});
     return Cierra(r);

@@ -151,9 +151,9 @@ TEST_P(ZapataListado, EdgeRigidWithItsBeam) {
       {"Tex1", "M570", "21#64 " + kMt},
       {"Tex1", "M526", "0#33"},
       {"Tex1", "M76", "4#29 t."},
-      {"Tex1", "M526", "2#66"},
+      {"Tex1", "M526", "2#58"},  // beam shear over d (calc_zapata_test: 2.584)
       {"Tit3", "M29", ""},
-      {"Tex1", "M53134#27% )", ""},
+      {"Tex1", "M53130#84% )", ""},  // over h: 6.786e-4/(0.002 x 2.2 x 0.50)
       {"Tex1", "M540", ""},
       {"FinD", "", ""},
   }));
@@ -192,12 +192,12 @@ TEST_P(ZapataListado, CornerWithBothBeams) {
       {"Tex1", "M570", "29#09 " + kMt},
       {"Tex1", "M526", "0#26"},
       {"Tex1", "M76", "6#47 t."},
-      {"Tex1", "M526", "1#82"},
+      {"Tex1", "M526", "1#78"},  // beams' shear over d = 0.37
       {"Tit3", "M571", ""},
       {"Tex1", "M570", "27#16 " + kMt},
       {"Tex1", "M526", "0#28"},
       {"Tex1", "M76", "7#76 t."},
-      {"Tex1", "M526", "1#51"},
+      {"Tex1", "M526", "1#49"},
       {"Tit3", "M29", ""},
       {"Tex1", "M501", ""},
       {"Tex1", "M53160#32% )", ""},
@@ -334,12 +334,13 @@ TEST(ZapataListadoFichero, CornerByteForByteWithTheSpanishPack) {
       {"Tex1", "Momento de cálculo: ", "29,09 " + kMt},
       {"Tex1", "Coeficiente de seguridad: ", "0,26"},
       {"Tex1", "Cortante de cálculo:", "6,47 t."},
-      {"Tex1", "Coeficiente de seguridad: ", "1,82"},
+      // The beams' shear over d = 0.37 (CasoD's hand case): 1.784 and 1.487.
+      {"Tex1", "Coeficiente de seguridad: ", "1,78"},
       {"Tit3", "Viga centradora Y", ""},
       {"Tex1", "Momento de cálculo: ", "27,16 " + kMt},
       {"Tex1", "Coeficiente de seguridad: ", "0,28"},
       {"Tex1", "Cortante de cálculo:", "7,76 t."},
-      {"Tex1", "Coeficiente de seguridad: ", "1,51"},
+      {"Tex1", "Coeficiente de seguridad: ", "1,49"},
       {"Tit3", "Avisos", ""},
       {"Tex1",
        "El cortante de la zapata supera su resistencia sin armadura de cortante: aumente el "
