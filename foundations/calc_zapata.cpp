@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <string>
 
 #include "core/app_error.h"
@@ -120,7 +121,8 @@ ResultadoZapata Cierra(ResultadoZapata r) {
                 r.CortanteResZapX, r.CortanteResZapY, r.CoefZapata, r.td_coef, r.capacidad_coef,
                 r.R, r.sigma_d, r.MomentoViga, r.CortanteViga, r.MomentoVigaX, r.CortanteVigaX,
                 r.MomentoRiostra, r.MomResViga, r.e_riostra, r.Mu_v, r.Vcu, r.Vsu, r.kf, r.kv,
-                r.kfy, r.kvy})) {
+                r.kfy, r.kvy, r.u1_punz, r.Fsd_punz, r.tau_sd_punz, r.tau_rd_punz,
+                r.coef_punz})) {
     ResultadoZapata f;
     f.posicion = r.posicion;
     f.rechazo = {kRechazoDimensiones, {}};
@@ -166,6 +168,30 @@ void Comun(Posicion p, const EntradaZapata& e, ResultadoZapata& r) {
   r.d = e.h - e.recub;
   r.arm1 = e.armX;
   r.arm2 = e.armY;
+}
+
+// A flexible footing punches like a slab (EHE art. 46): the critical
+// perimeter 2d from the column faces, the design soil reaction inside it
+// deducted from the column's load, beta 1.15 when a moment is transferred,
+// rho_l the geometric mean of both bottom sets over d. A perimeter that
+// leaves the footing has the whole load on the soil within it: no check.
+void Punzonamiento(const EntradaZapata& e, double Nd, double A1, double A2, ResultadoZapata& r) {
+  const double d = r.d, dos_d = 2 * d;
+  if (e.a0 + 2 * dos_d > e.a || e.b0 + 2 * dos_d > e.b) return;
+  r.punzonamiento = true;
+  r.u1_punz = 2 * (e.a0 + e.b0) + 2 * std::numbers::pi * dos_d;
+  const double dentro =
+      e.a0 * e.b0 + 2 * dos_d * (e.a0 + e.b0) + std::numbers::pi * dos_d * dos_d;
+  const double beta = e.Mx != 0 || e.My != 0 ? 1.15 : 1.0;
+  r.Fsd_punz = beta * Nd * (1 - dentro / (e.a * e.b));
+  r.tau_sd_punz = r.Fsd_punz / (r.u1_punz * d);
+  const double rho_l = std::sqrt(A1 / (e.a * d) * (A2 / (e.b * d)));
+  r.tau_rd_punz = TensionPunzonamiento(d, e.Fck, rho_l, e.ehe);
+  if (e.ehe == 2008)
+    r.tau_rd_punz = std::max(r.tau_rd_punz, TensionMinimaPunzonamiento(d, e.Fck, e.ehe));
+  r.coef_punz = Coef(r.tau_rd_punz, r.tau_sd_punz);
+  r.CoefZapata = std::min(r.CoefZapata, r.coef_punz);
+  if (r.tau_sd_punz > r.tau_rd_punz) r.avisos.push_back({kAvisoPunzonamiento, {}});
 }
 
 }  // namespace
@@ -281,12 +307,14 @@ ResultadoZapata CalcZapCentral(const EntradaZapata& e) {
         r.avisos.push_back({kAvisoCortanteZapata, {}});
       if (r.Vu1_x < r.V1_x || r.Vu1_y < r.V1_y) r.avisos.push_back({kAvisoCompresionZapata, {}});
     }
+    const double coef_flexion = r.CoefZapata;
+    if (!r.rigida) Punzonamiento(e, Nd, A1, A2, r);
 
     const double rho_min = RhoMin(e);
     AvisoMinimo(r, kAvisoMinimoX, T2, rho_min * b * h * r.Fyd);
     AvisoMinimo(r, kAvisoMinimoY, T1, rho_min * a * h * r.Fyd);
     if (r.coef_terreno < 1) r.avisos.push_back({kAvisoTerreno, {}});
-    if (r.CoefZapata < 1) r.avisos.push_back({kAvisoZapata, {}});
+    if (coef_flexion < 1) r.avisos.push_back({kAvisoZapata, {}});
     return Cierra(r);
   });
 }

@@ -162,6 +162,62 @@ TEST(ZapataCentrada, BeyondTheKernFlexible) {
   EXPECT_NEAR(r.CortanteZapX, 85.56, 5e-3);
 }
 
+// A flexible centred footing punches like a slab (EHE art. 46.3): EHE-08,
+// HA-30, B-500-S, cover 50, 300 x 300 x 35 (d 0.30), column 30 x 30, N 110
+// t at the weighted factor 1.3994, 16Ø20 each way.
+TEST(ZapataCentrada, FlexiblePunchingByTheColumn) {
+  EntradaZapata e = CasoA();
+  e.ehe = 2008;
+  e.coef_may = 1.3994;
+  e.Fck = 3000;
+  e.Fcd = 2000;
+  e.Fyk = 51000;
+  e.Fyd = 51000 / 1.15;
+  e.a = e.b = 3.0;
+  e.h = 0.35;
+  e.N = 110;
+  e.armX = e.armY = {16, 20};
+  ResultadoZapata r = CalcZapCentral(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_FALSE(r.rigida);  // 0.35 < (3.00 - 0.30)/4
+  // Nd = 1.3994 x 110 = 153.93 t, 17.104 t/m2 on 9 m2. At 2d = 0.60 from
+  // the faces: u1 = 4 x 0.30 + 2 pi 0.60 = 4.970 m; inside 0.09 + 4 x 0.30 x
+  // 0.60 + pi 0.60^2 = 1.941 m2. No moment, beta 1: Fsd = 153.93 - 17.104 x
+  // 1.941 = 120.74 t, tau_sd = 120.74/(4.970 x 0.30) = 80.98 t/m2 (0.810
+  // N/mm2). rho_l = 50.27e-4/(3.00 x 0.30) = 0.005585, xi = 1.8165: 0.12 x
+  // 1.8165 x (16.76)^(1/3) = 0.558 N/mm2, below the EHE-08 least 0.05 x
+  // 1.8165^1.5 x 30^0.5 = 0.670: 0.670/0.810 = 0.83 (bending 1.26).
+  EXPECT_TRUE(r.punzonamiento);
+  EXPECT_NEAR(r.u1_punz, 4.970, 1e-3);
+  EXPECT_NEAR(r.Fsd_punz, 120.74, 0.01);
+  EXPECT_NEAR(r.tau_sd_punz, 80.98, 0.01);
+  EXPECT_NEAR(r.tau_rd_punz, 67.05, 0.01);
+  EXPECT_NEAR(r.coef_punz, 0.828, 0.001);
+  EXPECT_NEAR(r.CoefZapata, 0.828, 0.001);
+  EXPECT_EQ(TextosResultadoZapata(r)[1], "0,83");
+  // The punching warns with its own message, not the bars'.
+  EXPECT_EQ(Numeros(r), std::vector<int>{kAvisoPunzonamiento});
+
+  // A moment transferred takes beta 1.15: Mx 5 m·t keeps the punching
+  // force's soil deduction on the mean pressure, 1.15 x 120.74 = 138.85 t.
+  e.Mx = 5;
+  r = CalcZapCentral(e);
+  EXPECT_NEAR(r.Fsd_punz, 138.85, 0.01);
+
+  // A perimeter that leaves the footing is not checked: 300 x 100 x 35,
+  // flexible by its long overhang (1.35 > 2 x 0.35), but 0.30 + 4 x 0.30 =
+  // 1.50 > 1.00 across.
+  e = CasoA();
+  e.a = 3.0;
+  e.b = 1.0;
+  e.h = 0.35;
+  e.N = 30;
+  r = CalcZapCentral(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_FALSE(r.rigida);
+  EXPECT_FALSE(r.punzonamiento);
+}
+
 TEST(ZapataCentrada, KernEdgeSameByBothLaws) {
   // (a) with Mx 10: Nd 60, Md 15, e_d 0.25 = 1.5/6; (b) with Mx -24: Nd 90, Md 36, e_d 0.4 = 2.4/6.
   struct Caso {

@@ -138,6 +138,10 @@ std::vector<listado::Linea> ListadoZapatas(const EntradaZapata& e, const Resulta
     L("Tex1", " ", u.Fuerzas(r.CortanteZapY) + "    y-y'");
     L("Tex1", "Cortante resistido: ", u.Fuerzas(r.CortanteResZapX) + "    x-x'");
     L("Tex1", " ", u.Fuerzas(r.CortanteResZapY) + "    y-y'");
+    if (r.punzonamiento) {
+      L("Tex1", "Tensión de punzonamiento a 2d del pilar: ", Tension(r.tau_sd_punz));
+      L("Tex1", "Tensión resistente a punzonamiento: ", Tension(r.tau_rd_punz));
+    }
   }
 
   if (k != Posicion::Centro) {

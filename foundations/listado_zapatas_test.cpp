@@ -113,6 +113,14 @@ TEST_P(ZapataListado, CentredFlexible) {
       {"Tex1", " ", "22#50 t.    y-y'"},
       {"Tex1", "Cortante resistido: ", "40#72 t.    x-x'"},
       {"Tex1", " ", "48#86 t.    y-y'"},
+      // Punching at 2d = 0.70: u1 = 1.20 + 2 pi 0.70 = 5.598, inside 0.09 +
+      // 4 x 0.35 x 0.60 + pi 0.49 = 2.469 m2; beta 1.15 (moment): Fsd = 1.15
+      // x 90 x (1 - 2.469/4.80) = 50.25 t, tau_sd = 50.25/(5.598 x 0.35) =
+      // 25.65 t/m2 -> 2.56; rho_l = (0.002872 x 0.001616)^0.5 = 0.002154:
+      // 0.12 x 1.7559 x 5.386^(1/3) = 0.369 N/mm2 below the least 0.05 x
+      // 1.7559^1.5 x 5 = 0.582 -> 5.82 kg/cm2.
+      {"Tex1", "Tensión de punzonamiento a 2d del pilar: ", "2#56 " + kKg},
+      {"Tex1", "Tensión resistente a punzonamiento: ", "5#82 " + kKg},
       {"Tit3", "M29", ""},
       {"Tex1", "M506", ""},
       {"FinD", "", ""},

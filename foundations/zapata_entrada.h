@@ -24,6 +24,7 @@ inline constexpr int kAvisoZapata = 506;            // footing bars short
 inline constexpr int kAvisoRiostra = 941;           // a tie beam passes its moment to the footing
 inline constexpr int kAvisoFlexionViga = 540;       // beam bending coefficient 1 or less
 inline constexpr int kAvisoCortanteViga = 541;      // beam shear coefficient below 1
+inline constexpr int kAvisoPunzonamiento = 1969;    // centred flexible: punching stress 2d from the column above the strength
 // The beam warnings of a corner footing name their beam: valores {0} x-x', {1} y-y'.
 inline constexpr double kVigaX = 0, kVigaY = 1;
 
@@ -102,6 +103,12 @@ struct ResultadoZapata {
   double V1_x = 0, V1_y = 0, Vu1_x = 0, Vu1_y = 0;
   double CortanteZapX = 0, CortanteZapY = 0, CortanteResZapX = 0, CortanteResZapY = 0;
   double CoefZapata = 0;
+  // Centred flexible: punching 2d from the column faces when that perimeter
+  // lies inside the footing: its length (m), the force on it with the soil
+  // reaction inside deducted (t), the stress and the strength (t/m2) and
+  // their coefficient, which CoefZapata also takes.
+  bool punzonamiento = false;
+  double u1_punz = 0, Fsd_punz = 0, tau_sd_punz = 0, tau_rd_punz = 0, coef_punz = 0;
   // The pair that gave the coefficient of a rigid footing (listing line 27r).
   double td_coef = 0, capacidad_coef = 0;
   // Edge and corner: the design soil reaction gamma R / (a_eff b).
