@@ -49,7 +49,7 @@ bool VigaFinita(const Viga& v) {
 // What every position needs: finite numbers, positive sizes and strengths,
 // a cover that leaves an effective depth, and the column's load.
 Aviso RechazoComun(const EntradaZapata& e) {
-  if (!Finitos({e.N, e.Mx, e.My, e.N0, e.cuota_permanente, e.SigAdm, e.recub}) ||
+  if (!Finitos({e.N, e.Mx, e.My, e.N0, e.N0y, e.cuota_permanente, e.SigAdm, e.recub}) ||
       !BarrasFinitas(e.armX) || !BarrasFinitas(e.armY) ||
       !Positivos({e.a, e.b, e.h, e.a0, e.b0, e.h - e.recub, e.coef_may, e.Fck, e.Fyk, e.Fcd,
                   e.Fyd}) ||
@@ -122,7 +122,7 @@ ResultadoZapata Cierra(ResultadoZapata r) {
                 r.R, r.sigma_d, r.MomentoViga, r.CortanteViga, r.MomentoVigaX, r.CortanteVigaX,
                 r.MomentoRiostra, r.MomResViga, r.e_riostra, r.Mu_v, r.Vcu, r.Vsu, r.kf, r.kv,
                 r.kfy, r.kvy, r.u1_punz, r.Fsd_punz, r.tau_sd_punz, r.tau_rd_punz,
-                r.coef_punz})) {
+                r.coef_punz, r.TiroVecinoX, r.TiroVecinoY})) {
     ResultadoZapata f;
     f.posicion = r.posicion;
     f.rechazo = {kRechazoDimensiones, {}};
@@ -454,6 +454,13 @@ ResultadoZapata CalcZapEsquina(const EntradaZapata& e) {
     r.SigTerreno = W / (a * b);
     r.coef_terreno = e.SigAdm / r.SigTerreno;
     r.MomentoRiostra = e.Mx;
+    // Each beam lifts its neighbour by what the corner's reaction leaves
+    // beyond the column, R ey/Ly - N = R a/(2 Lx) along X (and the mirror
+    // along Y); only the neighbour's permanent load holds it down.
+    r.TiroVecinoX = R * ey / Ly - e.N;
+    r.TiroVecinoY = R * ex / Lx - e.N;
+    if (r.TiroVecinoX > e.N0 * e.cuota_permanente) r.avisos.push_back({kAvisoVecinoLevanta, {kVigaX}});
+    if (r.TiroVecinoY > e.N0y * e.cuota_permanente) r.avisos.push_back({kAvisoVecinoLevanta, {kVigaY}});
 
     // The footing bends both ways under the factored net reaction.
     const bool a_mayor = a >= b;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/mensajes.h"
 #include "core/numeros.h"
 #include "foundations/listado_zapatas.h"
 #include "foundations/zapata_prueba.h"
@@ -608,6 +609,50 @@ TEST(ZapataBorde, FlexibleTieBeamFootingOverItsWidth) {
   EXPECT_EQ(TextosResultadoZapata(r)[1], "0,46");
   const std::vector<int> n = Numeros(r);
   EXPECT_NE(std::find(n.begin(), n.end(), kAvisoCortanteZapata), n.end());
+}
+
+// The corner's beams lift their neighbours: 160 x 160 x 65, column 30 x
+// 30, N 30 t, Lx 6.00, Ly 5.00, beams 40 x 70 (5Ø25 / 2Ø12, legs Ø8 at 20),
+// 11Ø16 each way, permanent share 0.7.
+TEST(ZapataEsquina, NeighboursHoldTheBeamsDown) {
+  EntradaZapata e = CasoD();
+  e.a = e.b = 1.6;
+  e.h = 0.65;
+  e.a0 = e.b0 = 0.3;
+  e.N = 30;
+  for (Viga* v : {&e.vigaX, &e.vigaY}) {
+    v->h = 0.7;
+    v->traccion = {5, 25};
+  }
+  e.armX = e.armY = {11, 16};
+  // ex = 5.20, ey = 4.20: R = 30/(0.8667 + 0.84 - 1) = 42.453 t; the beam
+  // along X pulls R ey/Ly - N = R a/(2 Lx) = 42.453 x 1.60/12 = 5.66 t, the
+  // one along Y R b/(2 Ly) = 42.453 x 1.60/10 = 6.79 t.
+  struct Caso {
+    double N0x, N0y;
+    std::vector<double> lados;  // the beams Msg 1224 names
+  } casos[] = {
+      {40, 40, {}},           // 28 t hold each: none
+      {2, 2, {kVigaX, kVigaY}},  // 1.4 t against 5.66 and 6.79: both
+      {0, 0, {kVigaX, kVigaY}},
+      {8.5, 9.0, {kVigaY}},   // 5.95 >= 5.66 holds; 6.30 < 6.79 does not
+  };
+  for (const Caso& c : casos) {
+    e.N0 = c.N0x;
+    e.N0y = c.N0y;
+    const ResultadoZapata r = CalcZapEsquina(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.TiroVecinoX, 5.660, 1e-3);
+    EXPECT_NEAR(r.TiroVecinoY, 6.792, 1e-3);
+    std::vector<double> lados;
+    for (const Aviso& a : r.avisos)
+      if (a.msg == kAvisoVecinoLevanta) lados.push_back(a.valores.at(0));
+    EXPECT_EQ(lados, c.lados) << c.N0x;
+  }
+  e.N0 = e.N0y = 2;
+  const auto t = TextosAvisosZapata(CalcZapEsquina(e));
+  EXPECT_EQ(t.at(0), Msg(kAvisoVecinoLevanta) + " (x-x')");
+  EXPECT_EQ(t.at(1), Msg(kAvisoVecinoLevanta) + " (y-y')");
 }
 
 TEST(ZapataEsquina, HandCase) {

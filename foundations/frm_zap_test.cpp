@@ -568,7 +568,7 @@ TEST_F(ZapataFrmTest, TheChecksHandFootingsThroughTheWindow) {
     EXPECT_EQ(e.posicion, c.e.posicion);
     for (auto [de, a] : {std::pair{e.a, c.e.a}, {e.b, c.e.b}, {e.h, c.e.h}, {e.a0, c.e.a0},
                          {e.b0, c.e.b0}, {e.N, c.e.N}, {e.Mx, c.e.Mx}, {e.My, c.e.My},
-                         {e.N0, c.e.N0}, {e.Fck, c.e.Fck}, {e.Fyk, c.e.Fyk}, {e.SigAdm, c.e.SigAdm},
+                         {e.N0, c.e.N0}, {e.N0y, c.e.N0y}, {e.Fck, c.e.Fck}, {e.Fyk, c.e.Fyk}, {e.SigAdm, c.e.SigAdm},
                          {e.recub, c.e.recub}, {e.armX.n, c.e.armX.n}, {e.armY.diam, c.e.armY.diam},
                          {e.vigaX.L, c.e.vigaX.L}, {e.vigaY.L, c.e.vigaY.L},
                          {e.vigaX.b, c.e.vigaX.b}, {e.vigaY.h, c.e.vigaY.h},

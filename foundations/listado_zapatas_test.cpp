@@ -201,11 +201,15 @@ TEST_P(ZapataListado, CornerWithBothBeams) {
       {"Tex1", "M526", "0#26"},
       {"Tex1", "M76", "6#47 t."},
       {"Tex1", "M526", "1#78"},  // beams' shear over d = 0.37
+      // Each beam's pull on its neighbour: 34.483 x 1.50/12 = 4.31 and
+      // 34.483 x 1.50/10 = 5.17, below 40 x 0.7 = 28.
+      {"Tex1", "Tracción sobre el pilar vecino: ", "4#31 t."},
       {"Tit3", "M571", ""},
       {"Tex1", "M570", "27#16 " + kMt},
       {"Tex1", "M526", "0#28"},
       {"Tex1", "M76", "7#76 t."},
       {"Tex1", "M526", "1#49"},
+      {"Tex1", "Tracción sobre el pilar vecino: ", "5#17 t."},
       {"Tit3", "M29", ""},
       {"Tex1", "M501", ""},
       {"Tex1", "M53160#32% )", ""},
@@ -344,11 +348,13 @@ TEST(ZapataListadoFichero, CornerByteForByteWithTheSpanishPack) {
       {"Tex1", "Cortante de cálculo:", "6,47 t."},
       // The beams' shear over d = 0.37 (CasoD's hand case): 1.784 and 1.487.
       {"Tex1", "Coeficiente de seguridad: ", "1,78"},
+      {"Tex1", "Tracción sobre el pilar vecino: ", "4,31 t."},
       {"Tit3", "Viga centradora Y", ""},
       {"Tex1", "Momento de cálculo: ", "27,16 " + kMt},
       {"Tex1", "Coeficiente de seguridad: ", "0,28"},
       {"Tex1", "Cortante de cálculo:", "7,76 t."},
       {"Tex1", "Coeficiente de seguridad: ", "1,49"},
+      {"Tex1", "Tracción sobre el pilar vecino: ", "5,17 t."},
       {"Tit3", "Avisos", ""},
       {"Tex1",
        "El cortante de la zapata supera su resistencia sin armadura de cortante: aumente el "

@@ -12,7 +12,7 @@ namespace zv::zapata {
 enum class Posicion { Centro = 0, Borde = 1, Esquina = 2 };
 
 // Warnings, in the order each position finds them.
-inline constexpr int kAvisoVecinoLevanta = 1224;    // edge: the neighbour does not hold the beam down
+inline constexpr int kAvisoVecinoLevanta = 1224;    // a neighbour does not hold its beam down (corner: valores {0} x-x', {1} y-y')
 inline constexpr int kAvisoAnchoViga = 1222;        // beam width under 40 cm
 inline constexpr int kAvisoCantoViga = 1223;        // beam depth under 40 cm
 inline constexpr int kAvisoCortanteZapata = 501;    // Vu2 below the shear at d
@@ -60,9 +60,10 @@ struct EntradaZapata {
   // sides (m); its bottom bars, "X:" spread over a and "Y:" spread over b.
   double a = 0, b = 0, h = 0, a0 = 0, b0 = 0;
   Barras armX, armY;
-  // Service loads of the checked column (t, m·t); the edge footing's inner
-  // neighbour N0 (t). Moments as typed.
-  double N = 0, Mx = 0, My = 0, N0 = 0;
+  // Service loads of the checked column (t, m·t); the neighbour N0 (t) the
+  // edge beam, or the corner's beam along X, ties to, and the corner's
+  // neighbour along Y N0y (t). Moments as typed.
+  double N = 0, Mx = 0, My = 0, N0 = 0, N0y = 0;
   bool riostra = false;  // edge: the beam is a plain tie beam
   Viga vigaX, vigaY;     // edge: vigaX only; corner: both
   // Work data.
@@ -119,6 +120,9 @@ struct ResultadoZapata {
   double MomentoRiostra = 0, MomResViga = 0, e_riostra = 0;
   double Mu_v = 0, Vcu = 0, Vsu = 0;  // edge beam
   double kf = 0, kv = 0, kfy = 0, kvy = 0;  // edge: kf, kv; corner: X kf, kv and Y kfy, kvy
+  // Corner: the service pull each beam puts on its neighbour (t), R a/(2 Lx)
+  // along X and R b/(2 Ly) along Y.
+  double TiroVecinoX = 0, TiroVecinoY = 0;
 };
 
 }  // namespace zv::zapata
