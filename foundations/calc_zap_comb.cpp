@@ -95,12 +95,11 @@ double LargoApoyado(const PilarDesdeExtremo& p, double x) {
   return std::clamp(x - p.apoyo_ini, 0.0, p.apoyo_fin - p.apoyo_ini);
 }
 
-// The shear between the columns one effective depth from the inner face,
-// with the pressure over the bearing length only.
+// The shear between the columns one effective depth from the inner face.
 // The face is the real one or the one of the column at its load's place,
 // whichever lies nearer the end; when the load itself stands beyond that
 // section the shear just past the load decides. A section at or beyond the
-// other load is not between them.
+// other load is not between them. Only the bearing length carries pressure.
 double CortanteVano(double Nd, double qB, const PilarDesdeExtremo& p, double d) {
   const double seccion =
       std::max(std::min(p.eje, p.carga) + p.a / 2 + d, p.carga);
