@@ -18,9 +18,6 @@ constexpr double kPunzMaximo = 1e6;
 // Transverse steel works at no more than 400 N/mm2 (EHE art. 44.2.3.2.2
 // and 46.5), in t/m2.
 constexpr double kPunzFyAlfaMax = 41000;
-// The steel ratio of the punching strength is taken at most 0.02 (EHE art.
-// 46.3).
-constexpr double kPunzRhoMax = 0.02;
 // Under EHE-08 the size factor 1 + (200/d)^0.5 is at most 2 (art. 46.3).
 constexpr double kPunzXiMax08 = 2.0;
 // Two rows within this force (t) are the same bars.
@@ -188,8 +185,8 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
   r.rho = std::sqrt(rho_x * rho_y);
   r.Fsd = r.beta * e.Nd;
   r.tau_sd = PunzDiv(r.Fsd, r.u1 * d);
-  r.tau_rd = 0.12 * xi * std::cbrt(100 * std::min(r.rho, kPunzRhoMax) * e.Fck / 100) * 100;
-  r.tau_min = 0.05 * xi * std::sqrt(e.Fck / 100) * 100;
+  r.tau_rd = TensionPunzonamiento(d, e.Fck, r.rho, e.ehe);
+  r.tau_min = TensionMinimaPunzonamiento(d, e.Fck, e.ehe);
   if (e.ehe == 2008 && r.tau_min > r.tau_rd && !r.con_armadura) r.tau_rd = r.tau_min;
 
   // 5. With punching reinforcement: concrete and steel parts; rows 1 and 2

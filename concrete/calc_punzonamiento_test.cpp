@@ -381,15 +381,16 @@ TEST(CalcPunzonamiento, PerimetersAndRowFactorsByPosition) {
 }
 
 // EHE-08 with little top steel: tau_rd = 0.12 x 1.8575 x (100 x 0.0001 x
-// 25)^(1/3) x 100 = 14.04 is raised to tau_min = 0.05 x 1.8575 x 5 x 100 =
-// 46.44 without punching reinforcement, not with it.
+// 25)^(1/3) x 100 = 14.04 is raised to tau_min = 0.075/1.5 x 1.8575^1.5 x 5
+// x 100 = 0.05 x 2.5316 x 500 = 63.29 (EHE-08 art. 46.3 takes xi^(3/2); xi
+// alone gave 46.44) without punching reinforcement, not with it.
 TEST(CalcPunzonamiento, MinimumStrengthOnlyWithoutReinforcement) {
   EntradaPunz e = PanelCentro();
   e.ehe = 2008;
   e.AsSupX = e.AsSupY = 0.0001 * 1.932 * 0.272;  // rho = 0.0001
   ResultadoPunz r = CalcPunzonamiento(e);
-  EXPECT_NEAR(r.tau_min, 46.437, 1e-3);
-  EXPECT_NEAR(r.tau_rd, 46.437, 1e-3);
+  EXPECT_NEAR(r.tau_min, 63.289, 1e-3);
+  EXPECT_NEAR(r.tau_rd, 63.289, 1e-3);
   e.AsPunz[0] = AreaPrueba(8, 10);
   r = CalcPunzonamiento(e);
   EXPECT_NEAR(r.tau_rd, 14.042, 1e-3);

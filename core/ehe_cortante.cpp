@@ -32,6 +32,14 @@ double CortanteHormigon(double b, double d, double Fck, double rho, int ehe, dou
          b * d;
 }
 
+double TensionPunzonamiento(double d, double Fck, double rho, int ehe) {
+  return 100.0 * 0.12 * XiCanto(d, ehe) * std::cbrt(std::min(rho, kRhoCortanteMax) * Fck);
+}
+
+double TensionMinimaPunzonamiento(double d, double Fck, int ehe) {
+  return 100.0 * 0.05 * std::pow(XiCanto(d, ehe), 1.5) * std::sqrt(Fck / 100.0);
+}
+
 double CuantiaMinimaTransversal(double b0, double Fck, double Fcd, int ehe) {
   if (ehe == 2008) {
     // fct,m in N/mm2 from fck in N/mm2 (EHE-08 art. 39.1, fck <= 50); x100 back to t/m2.

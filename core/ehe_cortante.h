@@ -20,6 +20,15 @@ double CortanteAgotamientoAlma(double Fcd, double b, double d);
 // an existing element's measured factor scales both terms alike.
 double CortanteSinCercos(double b, double d, double Fck, double rho, int ehe, double gc = 1.5);
 
+// Punching strength at the critical perimeter, 2d from the loaded area, of a slab or footing
+// without punching reinforcement: tau_rd = 0.18/1.5 xi (100 rho_l fck)^(1/3), rho_l =
+// sqrt(rho_x rho_y) <= 0.02 over d (EHE art. 46.3), t/m2.
+double TensionPunzonamiento(double d, double Fck, double rho, int ehe);
+
+// The least of that strength, 0.075/1.5 xi^(3/2) fck^(1/2) (EHE-08 art. 46.3; EHE-98 has none,
+// so callers take it under EHE-08 only), t/m2.
+double TensionMinimaPunzonamiento(double d, double Fck, int ehe);
+
 // Concrete share with shear reinforcement Vcu = [0.15/gc xi (100 rho fck)^(1/3)] b d, rho <= 0.02 (EHE art. 44.2.3.2.2), t; gc 1.5 gives 0.10.
 double CortanteHormigon(double b, double d, double Fck, double rho, int ehe, double gc = 1.5);
 

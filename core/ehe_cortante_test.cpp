@@ -112,5 +112,32 @@ TEST(EheCortante, CuantiaMinimaTransversal) {
   EXPECT_FALSE(CercosBajoMinimo(Fcercos, 43478.0, 20, 0.30, 2500, 2500 / 1.5, 2008));
 }
 
+// Punching strength without punching reinforcement (EHE art. 46.3), t/m2.
+TEST(EheCortante, PunzonamientoPorEdicion) {
+  struct Caso {
+    double d, Fck, rho;
+    int ehe;
+    double tau, tau_min;
+  } casos[] = {
+      // HA-30, d 0.30, 16Ø20 over 3.00 m each way: rho = 50.27e-4/(3.00 x
+      // 0.30) = 0.005585; xi = 1 + (200/300)^0.5 = 1.8165; (0.5585 x
+      // 30)^(1/3) = 2.5589: 0.12 x 1.8165 x 2.5589 = 0.5578 N/mm2 = 55.78;
+      // minimum 0.05 x 1.8165^1.5 x 30^0.5 = 0.05 x 2.4483 x 5.4772 = 67.05.
+      {0.30, 3000, 0.005585054, 2008, 55.778, 67.047},
+      // rho 3 % counts as 2 %: 60^(1/3) = 3.9149: 0.12 x 1.8165 x 3.9149 = 85.34.
+      {0.30, 3000, 0.03, 2008, 85.336, 67.047},
+      // d 0.10, HA-25, rho 1 %: EHE-98 xi = 2.4142, 25^(1/3) = 2.9240: 84.71
+      // (the formula of the minimum, 0.05 x 3.7511 x 5 = 93.78, is for
+      // EHE-08 callers only); EHE-08 caps xi at 2: 70.18, its minimum 0.05 x
+      // 2^1.5 x 5 = 70.71.
+      {0.10, 2500, 0.01, 1998, 84.710, 93.779},
+      {0.10, 2500, 0.01, 2008, 70.176, 70.711},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_NEAR(TensionPunzonamiento(c.d, c.Fck, c.rho, c.ehe), c.tau, 1e-3) << c.d << c.ehe;
+    EXPECT_NEAR(TensionMinimaPunzonamiento(c.d, c.Fck, c.ehe), c.tau_min, 1e-3) << c.d << c.ehe;
+  }
+}
+
 }  // namespace
 }  // namespace zv

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 
 #include "core/app_error.h"
 #include "core/ehe_armado_minimo.h"
@@ -76,9 +77,10 @@ void Tirante(const EntradaZapComb& e, double Nd, double x, double a, double l, d
 
 // One column seen from its own end: its axis and its load's statically
 // equivalent place (x - M/N), its side, the other column's load place and
-// the physical cantilever to its face, all from that end (m).
+// the physical cantilever to its face and the bearing length's ends, all
+// from that end (m).
 struct PilarDesdeExtremo {
-  double eje, carga, a, otra_carga, vuelo;
+  double eje, carga, a, otra_carga, vuelo, apoyo_ini, apoyo_fin;
 };
 
 // The cantilever's bending section, 0.15 a inside the face of the column
@@ -88,16 +90,43 @@ double BrazoVoladizo(const PilarDesdeExtremo& p) {
   return std::max(p.vuelo, p.carga - 0.35 * p.a);
 }
 
+// The length of the bearing zone between the end and `x` (m from the end).
+double LargoApoyado(const PilarDesdeExtremo& p, double x) {
+  return std::clamp(x - p.apoyo_ini, 0.0, p.apoyo_fin - p.apoyo_ini);
+}
+
 // The shear between the columns one effective depth from the inner face.
 // The face is the real one or the one of the column at its load's place,
 // whichever lies nearer the end; when the load itself stands beyond that
 // section the shear just past the load decides. A section at or beyond the
-// other load is not between them.
+// other load is not between them. Only the bearing length carries pressure.
 double CortanteVano(double Nd, double qB, const PilarDesdeExtremo& p, double d) {
   const double seccion =
       std::max(std::min(p.eje, p.carga) + p.a / 2 + d, p.carga);
   if (seccion >= p.otra_carga) return 0;
-  return std::max(0.0, Nd - qB * seccion);
+  return std::max(0.0, Nd - qB * LargoApoyado(p, seccion));
+}
+
+// The top-tension moment (m·t) at `x` from the first end: the design loads
+// at their places x - M/N less the design pressure over the bearing length
+// [ini, fin] only, beyond which the soil gives nothing.
+double MomentoSuperior(double x, double N1d, double x1e, double N2d, double x2e, double qB,
+                       double ini, double fin) {
+  const double u = std::clamp(x - ini, 0.0, fin - ini);
+  return N1d * std::max(0.0, x - x1e) + N2d * std::max(0.0, x - x2e) - qB * u * (x - ini - u / 2);
+}
+
+// The largest top-tension moment between the two loads: linear where no
+// pressure acts, so it lies at a load, at an end of the bearing length or
+// where the shear N1d - qB (x - ini) vanishes.
+double MomentoVano(double N1d, double x1e, double N2d, double x2e, double qB, double ini,
+                   double fin) {
+  double M = -std::numeric_limits<double>::infinity();
+  for (double x : {x1e, x2e, ini, fin, ini + N1d / qB}) {
+    const double xc = std::clamp(x, x1e, x2e);
+    M = std::max(M, MomentoSuperior(xc, N1d, x1e, N2d, x2e, qB, ini, fin));
+  }
+  return M;
 }
 
 ResultadoZapComb Calcula(const EntradaZapComb& e) {
@@ -158,8 +187,10 @@ ResultadoZapComb Calcula(const EntradaZapComb& e) {
   const double N1d = g * e.N1, N2d = g * e.N2;
 
   // Each column from its own end of the footing.
-  const PilarDesdeExtremo p1{r.x1, r.x1e, e.a1, r.x2e, e.c1};
-  const PilarDesdeExtremo p2{r.r2, L - r.x2e, e.a2, L - r.x1e, e.c2};
+  // The bearing length centred on the resultant, from each end.
+  const double ini = std::max(0.0, r.xR - r.L_apoyo / 2), fin = std::min(L, r.xR + r.L_apoyo / 2);
+  const PilarDesdeExtremo p1{r.x1, r.x1e, e.a1, r.x2e, e.c1, ini, fin};
+  const PilarDesdeExtremo p2{r.r2, L - r.x2e, e.a2, L - r.x1e, e.c2, L - fin, L - ini};
   const double x1e = p1.carga, r2e = p2.carga;
   if (r.rigida) {
     Tirante(e, N1d, x1e, e.a1, le, d, r.F1, r.T1);
@@ -184,11 +215,12 @@ ResultadoZapComb Calcula(const EntradaZapComb& e) {
   }
   r.Tbot = std::max(r.T1, r.T2);
 
-  // The span between the column loads as a beam with both cantilevers'
-  // moments at its ends, rigid and flexible alike.
-  r.Ma1 = qB * x1e * x1e / 2;
-  r.Ma2 = qB * r2e * r2e / 2;
-  r.Msp = qB * le * le / 8 - (r.Ma1 + r.Ma2) / 2;
+  // The span between the column loads by the footing's statics, rigid and
+  // flexible alike: its largest top-tension moment, not the mid-gap value
+  // with the cantilevers' relief taken over their whole length (the
+  // pressure acts only over the bearing length, and the moment peaks where
+  // the shear vanishes, not at mid-gap, when the loads differ).
+  r.Msp = MomentoVano(N1d, r.x1e, N2d, r.x2e, qB, ini, fin);
   r.Ttop = r.Msp / 0.9 / h;
 
   // Transverse bands: each reaches d beyond the column faces, or half the

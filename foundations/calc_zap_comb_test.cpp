@@ -162,6 +162,79 @@ TEST(ZapCombCalculo, ColumnMomentsReachTheReinforcement) {
   EXPECT_NEAR(r.Mc1, 46.590, 1e-3);
 }
 
+// The span between the columns by statics: the design loads at x - M/N,
+// the design pressure over the bearing length only, the moment where the
+// shear vanishes.
+TEST(ZapCombCalculo, SpanMomentByStatics) {
+  // (a) Columns 40 x 40, c1 20, s 320, c2 180, h 80, L 600, B 150, N1 28,
+  // N2 72 t, top 3Ø16 = 6.0319e-4 x 35652.17 = 21.505 t. x1 = 0.40, x2 =
+  // 4.00; xR = (11.2 + 288)/100 = 2.992, e = 0.008, bearing [0, 5.984]; qB =
+  // 1.5 x 100/5.984 = 25.067 t/m. The shear 42 - 25.067 x vanishes at x =
+  // 1.6755: M = 42 x 1.2755 - 25.067 x 1.6755^2/2 = 53.571 - 35.186 = 18.38
+  // m·t; Ttop = 18.38/(0.9 x 0.80) = 25.53 t: 21.505/25.53 = 0.84 (the
+  // mid-gap rule showed 1.06).
+  EntradaZapComb a = Base();
+  a.a1 = a.b1 = a.a2 = a.b2 = 0.4;
+  a.c1 = 0.2;
+  a.s = 3.2;
+  a.c2 = 1.8;
+  a.h = 0.8;
+  a.L = 6.0;
+  a.B = 1.5;
+  a.N1 = 28;
+  a.N2 = 72;
+  a.arm_sup = true;
+  a.barras[2] = {3, 16};
+  ResultadoZapComb r = Calcula(a);
+  EXPECT_NEAR(r.Msp, 18.385, 0.005);
+  EXPECT_NEAR(r.Ttop, 25.53, 0.01);
+  EXPECT_NEAR(r.coef_sup, 0.842, 0.003);
+  EXPECT_EQ(TextosResultadoZapComb(r)[1], "0,84");
+
+  // (b) The defaults with M1 = M2 = +5: xR = (11 + 31 - 10)/40 = 0.80, e =
+  // 0.25, bearing [0, 1.60], qB = 1.5 x 40/1.60 = 37.5 t/m; loads of 30 t
+  // at 0.55 - 0.25 = 0.30 and 1.30. The shear 30 - 37.5 x vanishes at 0.80:
+  // M = 30 x 0.50 - 37.5 x 0.64/2 = 15.00 - 12.00 = 3.00 m·t, Ttop =
+  // 3.00/0.36 = 8.33 t with no top bars: coefficient 0 and Msg 1404.
+  EntradaZapComb b = Base();
+  b.M1 = b.M2 = 5;
+  r = Calcula(b);
+  EXPECT_NEAR(r.Msp, 3.00, 1e-9);
+  EXPECT_NEAR(r.Ttop, 8.3333, 1e-4);
+  EXPECT_EQ(r.coef_sup, 0);
+  EXPECT_EQ(Numeros(r), std::vector<int>{kAvisoSinSuperior});
+  EXPECT_EQ(TextosResultadoZapComb(r)[1], "0");
+
+  // (c) The defaults with N1 10, N2 30: xR = (5.5 + 46.5)/40 = 1.30, e =
+  // 0.25, bearing [0.50, 2.10], qB = 37.5; N1d = 15 at 0.55. The shear 15 -
+  // 37.5 (x - 0.50) vanishes at 0.90: M = 15 x 0.35 - 37.5 x 0.40^2/2 =
+  // 5.25 - 3.00 = 2.25 m·t, Ttop = 6.25 t (the mid-gap rule: "No precisa").
+  EntradaZapComb c = Base();
+  c.N1 = 10;
+  c.N2 = 30;
+  r = Calcula(c);
+  EXPECT_NEAR(r.Msp, 2.25, 1e-9);
+  EXPECT_NEAR(r.Ttop, 6.25, 1e-9);
+  EXPECT_EQ(Numeros(r), std::vector<int>{kAvisoSinSuperior});
+}
+
+// The shear between the columns takes the pressure over the bearing
+// length only: flexible (c1 140), N1 10, N2 30. x1 = 1.55, x2 = 2.55; xR =
+// (15.5 + 76.5)/40 = 2.30, e = 0.75, bearing [1.50, 3.10], qB = 60/1.60 =
+// 37.5. From P1's end the section d past the inner face is 1.55 + 0.15 +
+// 0.35 = 2.05: Vs1 = 15 - 37.5 x 0.55 = -5.6 -> 0 (over the whole length
+// also 0); from P2's end the section is 0.55 + 0.50 = 1.05, bearing from
+// that end [0, 1.60]: Vs2 = 45 - 37.5 x 1.05 = 5.625.
+TEST(ZapCombCalculo, SpanShearOverTheBearingLength) {
+  EntradaZapComb e = Flexible();
+  e.N1 = 10;
+  e.N2 = 30;
+  const ResultadoZapComb r = Calcula(e);
+  EXPECT_FALSE(r.rigida);
+  EXPECT_EQ(r.Vs1, 0);
+  EXPECT_NEAR(r.Vs2, 5.625, 1e-9);
+}
+
 TEST(ZapCombCalculo, Ehe08TieForms) {
   EntradaZapComb e = Base();
   e.ehe = 2008;
@@ -237,12 +310,17 @@ TEST(ZapCombCalculo, FlexibleHandCase) {
   EXPECT_NEAR(r.V2, 12.7143, 1e-4);
   EXPECT_NEAR(r.T1, 82.8581, 1e-4);
   EXPECT_DOUBLE_EQ(r.Tbot, r.T1);
-  // Vs1 = 30 - 28.571 x 2.05 < 0; Vs2 = 30 - 28.571 x 1.05 = 0.
-  EXPECT_EQ(r.Vs1, 0);
+  // Over the bearing length [1.00, 3.10]: Vs1 at 2.05 from P1's end = 30 -
+  // 28.571 x 1.05 = 0; Vs2 at 1.05 from P2's end (bearing [0, 2.10] from
+  // there) = 30 - 28.571 x 1.05 = 0.
+  EXPECT_NEAR(r.Vs1, 0, 1e-9);
   EXPECT_NEAR(r.Vs2, 0, 1e-9);
   EXPECT_NEAR(r.Vd, 41.2857, 1e-4);
-  // Msp = 3.571 - 28.571 x (1.55^2 + 0.55^2)/4 = 3.571 - 19.321 = -15.75.
-  EXPECT_NEAR(r.Msp, -15.75, 1e-9);
+  // The bearing length runs from 2.05 - 1.05 = 1.00 to 3.10; the shear
+  // 30 - 28.571 (x - 1.00) vanishes at x = 2.05, where 30 x 0.50 - 28.571 x
+  // 1.05^2/2 = 15.00 - 15.75 = -0.75: no top tension (the mid-gap rule with
+  // the cantilevers' relief over their whole length gave -15.75).
+  EXPECT_NEAR(r.Msp, -0.75, 1e-9);
   EXPECT_LT(r.Ttop, 0);
   // rho = 9.0478e-4/(1.10 x 0.40) = 0.0020563; xi = 1 + sqrt(0.2/0.35) =
   // 1.7559; Vu2 = 100 x 0.12 x 1.7559 x (0.0020563 x 2500)^(1/3) x 1.10 x

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <string>
 
 #include "core/app_error.h"
@@ -48,7 +49,7 @@ bool VigaFinita(const Viga& v) {
 // What every position needs: finite numbers, positive sizes and strengths,
 // a cover that leaves an effective depth, and the column's load.
 Aviso RechazoComun(const EntradaZapata& e) {
-  if (!Finitos({e.N, e.Mx, e.My, e.N0, e.cuota_permanente, e.SigAdm, e.recub}) ||
+  if (!Finitos({e.N, e.Mx, e.My, e.N0, e.N0y, e.cuota_permanente, e.SigAdm, e.recub}) ||
       !BarrasFinitas(e.armX) || !BarrasFinitas(e.armY) ||
       !Positivos({e.a, e.b, e.h, e.a0, e.b0, e.h - e.recub, e.coef_may, e.Fck, e.Fyk, e.Fcd,
                   e.Fyd}) ||
@@ -95,11 +96,13 @@ ChequeoViga CortanteViga(const EntradaZapata& e, const Viga& v, double M, double
   const double Atr = M >= 0 ? Area(v.traccion) : Area(v.compresion);
   const double Tc = AreaBarras(std::max(0.0, v.cercos.ramas), std::max(0.0, v.cercos.diam),
                                static_cast<float>(e.Fyd));
-  // Crushing and the concrete share over the beam's total depth, as the
-  // beam checks of the footing have always taken them.
-  c.aplastamiento = std::fabs(V) > CortanteAgotamientoAlma(e.Fcd, v.b, v.h);
-  c.Vcu = CortanteHormigon(v.b, v.h, e.Fck, Atr / (v.b * v.h), e.ehe);
-  c.Vsu = CortanteCercos(v.h - recub, Tc, e.Fyd, v.cercos.sep);
+  // Crushing, the concrete share, its bar ratio and size factor over the
+  // effective depth (EHE art. 44.2.3.1 and 44.2.3.2.2): the total depth
+  // overstates all three.
+  const double d = v.h - recub;
+  c.aplastamiento = std::fabs(V) > CortanteAgotamientoAlma(e.Fcd, v.b, d);
+  c.Vcu = CortanteHormigon(v.b, d, e.Fck, Atr / (v.b * d), e.ehe);
+  c.Vsu = CortanteCercos(d, Tc, e.Fyd, v.cercos.sep);
   return c;
 }
 
@@ -118,7 +121,8 @@ ResultadoZapata Cierra(ResultadoZapata r) {
                 r.CortanteResZapX, r.CortanteResZapY, r.CoefZapata, r.td_coef, r.capacidad_coef,
                 r.R, r.sigma_d, r.MomentoViga, r.CortanteViga, r.MomentoVigaX, r.CortanteVigaX,
                 r.MomentoRiostra, r.MomResViga, r.e_riostra, r.Mu_v, r.Vcu, r.Vsu, r.kf, r.kv,
-                r.kfy, r.kvy})) {
+                r.kfy, r.kvy, r.u1_punz, r.Fsd_punz, r.tau_sd_punz, r.tau_rd_punz,
+                r.coef_punz, r.TiroVecinoX, r.TiroVecinoY})) {
     ResultadoZapata f;
     f.posicion = r.posicion;
     f.rechazo = {kRechazoDimensiones, {}};
@@ -164,6 +168,30 @@ void Comun(Posicion p, const EntradaZapata& e, ResultadoZapata& r) {
   r.d = e.h - e.recub;
   r.arm1 = e.armX;
   r.arm2 = e.armY;
+}
+
+// A flexible footing punches like a slab (EHE art. 46): the critical
+// perimeter 2d from the column faces, the design soil reaction inside it
+// deducted from the column's load, beta 1.15 when a moment is transferred,
+// rho_l the geometric mean of both bottom sets over d. A perimeter that
+// leaves the footing has the whole load on the soil within it: no check.
+void Punzonamiento(const EntradaZapata& e, double Nd, double A1, double A2, ResultadoZapata& r) {
+  const double d = r.d, dos_d = 2 * d;
+  if (e.a0 + 2 * dos_d > e.a || e.b0 + 2 * dos_d > e.b) return;
+  r.punzonamiento = true;
+  r.u1_punz = 2 * (e.a0 + e.b0) + 2 * std::numbers::pi * dos_d;
+  const double dentro =
+      e.a0 * e.b0 + 2 * dos_d * (e.a0 + e.b0) + std::numbers::pi * dos_d * dos_d;
+  const double beta = e.Mx != 0 || e.My != 0 ? 1.15 : 1.0;
+  r.Fsd_punz = beta * Nd * (1 - dentro / (e.a * e.b));
+  r.tau_sd_punz = r.Fsd_punz / (r.u1_punz * d);
+  const double rho_l = std::sqrt(A1 / (e.a * d) * (A2 / (e.b * d)));
+  r.tau_rd_punz = TensionPunzonamiento(d, e.Fck, rho_l, e.ehe);
+  if (e.ehe == 2008)
+    r.tau_rd_punz = std::max(r.tau_rd_punz, TensionMinimaPunzonamiento(d, e.Fck, e.ehe));
+  r.coef_punz = Coef(r.tau_rd_punz, r.tau_sd_punz);
+  r.CoefZapata = std::min(r.CoefZapata, r.coef_punz);
+  if (r.tau_sd_punz > r.tau_rd_punz) r.avisos.push_back({kAvisoPunzonamiento, {}});
 }
 
 }  // namespace
@@ -279,12 +307,14 @@ ResultadoZapata CalcZapCentral(const EntradaZapata& e) {
         r.avisos.push_back({kAvisoCortanteZapata, {}});
       if (r.Vu1_x < r.V1_x || r.Vu1_y < r.V1_y) r.avisos.push_back({kAvisoCompresionZapata, {}});
     }
+    const double coef_flexion = r.CoefZapata;
+    if (!r.rigida) Punzonamiento(e, Nd, A1, A2, r);
 
     const double rho_min = RhoMin(e);
     AvisoMinimo(r, kAvisoMinimoX, T2, rho_min * b * h * r.Fyd);
     AvisoMinimo(r, kAvisoMinimoY, T1, rho_min * a * h * r.Fyd);
     if (r.coef_terreno < 1) r.avisos.push_back({kAvisoTerreno, {}});
-    if (r.CoefZapata < 1) r.avisos.push_back({kAvisoZapata, {}});
+    if (coef_flexion < 1) r.avisos.push_back({kAvisoZapata, {}});
     return Cierra(r);
   });
 }
@@ -350,15 +380,19 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     // The footing works across the beam, its cantilevers along b, under
     // the factored net reaction (own weight left out).
     r.sigma_d = g * R / (a_ef * b);
-    r.rigida = h >= (b - e.b0) / 4;
+    // The footing's cantilevers stand out of the beam, not the column (the
+    // tie and the flexible moment measure them so): a column wider than its
+    // beam would make a flexible footing rigid and skip its shear.
+    r.rigida = h >= (b - v.b) / 4;
     r.Fyd = r.rigida ? std::min(e.Fyd, kFydTirante) : e.Fyd;
     const double A1 = Area(e.armX), A2 = Area(e.armY);
     r.TraccionArmZap1 = A1 * r.Fyd;
     r.TraccionArmZap2 = A2 * r.Fyd;
+    double coef_flexion = 0;
     if (r.rigida) {
       const double R1 = g * R / 2, x1 = b / 4;
       r.TraccionDiseno = R1 / (0.85 * d) * (x1 - 0.25 * v.b);
-      r.CoefZapata = Coef(r.TraccionArmZap1, r.TraccionDiseno);
+      r.CoefZapata = coef_flexion = Coef(r.TraccionArmZap1, r.TraccionDiseno);
       r.td_coef = r.TraccionDiseno;
       r.capacidad_coef = r.TraccionArmZap1;
     } else {
@@ -371,18 +405,23 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
       r.V1_y = q * vuelo;
       r.CortanteZapY = q * std::max(0.0, vuelo - d);
       r.Mu_y = Peritaje(Seccion(e, a, h, e.recub, r.Fyd), r.TraccionArmZap1, 0.0, kFuente).Mu;
-      r.CoefZapata = Coef(r.Mu_y, r.Md_y);
+      coef_flexion = Coef(r.Mu_y, r.Md_y);
       r.Vu1_y = CortanteAgotamientoAlma(e.Fcd, a, d);
       r.CortanteResZapY = CortanteSinCercos(a, d, e.Fck, A1 / (a * d), e.ehe);
+      // A flexible footing without shear reinforcement fails by shear as
+      // surely as by bending: the box shows the weaker of the two.
+      r.CoefZapata = std::min(coef_flexion, Coef(r.CortanteResZapY, r.CortanteZapY));
       if (r.CortanteResZapY < r.CortanteZapY) r.avisos.push_back({kAvisoCortanteZapata, {}});
       if (r.Vu1_y < r.V1_y) r.avisos.push_back({kAvisoCompresionZapata, {}});
     }
 
+    // The minimum ratio is of the whole section (EHE art. 42.3.5), as the
+    // centred and corner footings take it.
     const double rho_min = RhoMin(e);
-    AvisoMinimo(r, kAvisoMinimoX, r.TraccionArmZap2, rho_min * b * d * r.Fyd);
-    AvisoMinimo(r, kAvisoMinimoY, r.TraccionArmZap1, rho_min * a * d * r.Fyd);
+    AvisoMinimo(r, kAvisoMinimoX, r.TraccionArmZap2, rho_min * b * h * r.Fyd);
+    AvisoMinimo(r, kAvisoMinimoY, r.TraccionArmZap1, rho_min * a * h * r.Fyd);
     if (Redondea2(r.coef_terreno) < 1) r.avisos.push_back({kAvisoTerreno, {}});
-    if (Redondea2(r.CoefZapata) < 1) r.avisos.push_back({kAvisoZapata, {}});
+    if (Redondea2(coef_flexion) < 1) r.avisos.push_back({kAvisoZapata, {}});
     if (r.kf <= 1) r.avisos.push_back({e.riostra ? kAvisoRiostra : kAvisoFlexionViga, {}});
     if (r.kv < 1) r.avisos.push_back({kAvisoCortanteViga, {}});
     return Cierra(r);
@@ -415,6 +454,13 @@ ResultadoZapata CalcZapEsquina(const EntradaZapata& e) {
     r.SigTerreno = W / (a * b);
     r.coef_terreno = e.SigAdm / r.SigTerreno;
     r.MomentoRiostra = e.Mx;
+    // Each beam lifts its neighbour by what the corner's reaction leaves
+    // beyond the column, R ey/Ly - N = R a/(2 Lx) along X (and the mirror
+    // along Y); only the neighbour's permanent load holds it down.
+    r.TiroVecinoX = R * ey / Ly - e.N;
+    r.TiroVecinoY = R * ex / Lx - e.N;
+    if (r.TiroVecinoX > e.N0 * e.cuota_permanente) r.avisos.push_back({kAvisoVecinoLevanta, {kVigaX}});
+    if (r.TiroVecinoY > e.N0y * e.cuota_permanente) r.avisos.push_back({kAvisoVecinoLevanta, {kVigaY}});
 
     // The footing bends both ways under the factored net reaction.
     const bool a_mayor = a >= b;

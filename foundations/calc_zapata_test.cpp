@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/mensajes.h"
 #include "core/numeros.h"
 #include "foundations/listado_zapatas.h"
 #include "foundations/zapata_prueba.h"
@@ -162,6 +163,62 @@ TEST(ZapataCentrada, BeyondTheKernFlexible) {
   EXPECT_NEAR(r.CortanteZapX, 85.56, 5e-3);
 }
 
+// A flexible centred footing punches like a slab (EHE art. 46.3): EHE-08,
+// HA-30, B-500-S, cover 50, 300 x 300 x 35 (d 0.30), column 30 x 30, N 110
+// t at the weighted factor 1.3994, 16Ø20 each way.
+TEST(ZapataCentrada, FlexiblePunchingByTheColumn) {
+  EntradaZapata e = CasoA();
+  e.ehe = 2008;
+  e.coef_may = 1.3994;
+  e.Fck = 3000;
+  e.Fcd = 2000;
+  e.Fyk = 51000;
+  e.Fyd = 51000 / 1.15;
+  e.a = e.b = 3.0;
+  e.h = 0.35;
+  e.N = 110;
+  e.armX = e.armY = {16, 20};
+  ResultadoZapata r = CalcZapCentral(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_FALSE(r.rigida);  // 0.35 < (3.00 - 0.30)/4
+  // Nd = 1.3994 x 110 = 153.93 t, 17.104 t/m2 on 9 m2. At 2d = 0.60 from
+  // the faces: u1 = 4 x 0.30 + 2 pi 0.60 = 4.970 m; inside 0.09 + 4 x 0.30 x
+  // 0.60 + pi 0.60^2 = 1.941 m2. No moment, beta 1: Fsd = 153.93 - 17.104 x
+  // 1.941 = 120.74 t, tau_sd = 120.74/(4.970 x 0.30) = 80.98 t/m2 (0.810
+  // N/mm2). rho_l = 50.27e-4/(3.00 x 0.30) = 0.005585, xi = 1.8165: 0.12 x
+  // 1.8165 x (16.76)^(1/3) = 0.558 N/mm2, below the EHE-08 least 0.05 x
+  // 1.8165^1.5 x 30^0.5 = 0.670: 0.670/0.810 = 0.83 (bending 1.26).
+  EXPECT_TRUE(r.punzonamiento);
+  EXPECT_NEAR(r.u1_punz, 4.970, 1e-3);
+  EXPECT_NEAR(r.Fsd_punz, 120.74, 0.01);
+  EXPECT_NEAR(r.tau_sd_punz, 80.98, 0.01);
+  EXPECT_NEAR(r.tau_rd_punz, 67.05, 0.01);
+  EXPECT_NEAR(r.coef_punz, 0.828, 0.001);
+  EXPECT_NEAR(r.CoefZapata, 0.828, 0.001);
+  EXPECT_EQ(TextosResultadoZapata(r)[1], "0,83");
+  // The punching warns with its own message, not the bars'.
+  EXPECT_EQ(Numeros(r), std::vector<int>{kAvisoPunzonamiento});
+
+  // A moment transferred takes beta 1.15: Mx 5 m·t keeps the punching
+  // force's soil deduction on the mean pressure, 1.15 x 120.74 = 138.85 t.
+  e.Mx = 5;
+  r = CalcZapCentral(e);
+  EXPECT_NEAR(r.Fsd_punz, 138.85, 0.01);
+
+  // A perimeter that leaves the footing is not checked: 300 x 100 x 35,
+  // flexible by its long overhang (1.35 > 2 x 0.35), but 0.30 + 4 x 0.30 =
+  // 1.50 > 1.00 across.
+  e = CasoA();
+  e.a = 3.0;
+  e.b = 1.0;
+  e.h = 0.35;
+  e.N = 30;
+  r = CalcZapCentral(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_FALSE(r.rigida);
+  EXPECT_FALSE(r.punzonamiento);
+}
+
 TEST(ZapataCentrada, KernEdgeSameByBothLaws) {
   // (a) with Mx 10: Nd 60, Md 15, e_d 0.25 = 1.5/6; (b) with Mx -24: Nd 90, Md 36, e_d 0.4 = 2.4/6.
   struct Caso {
@@ -309,19 +366,21 @@ TEST(ZapataBorde, HandCase) {
   // 3Ø16 = 21.505 t: y = 21.505/(0.4*0.85*1666.67) = 0.03795, Mu = 21.505*(0.35 - 0.01898) = 7.119.
   EXPECT_NEAR(r.Mu_v, 7.119, 1e-3);
   EXPECT_NEAR(r.kf, 0.3289, 1e-3);
-  // rho = 6.032e-4/0.16 = 0.00377, xi = 1.7071: Vcu = 10*1.7071*(9.425)^(1/3)*0.16 = 5.769;
-  // two legs Ø8 = 3.584 t: Vsu = 90*0.35*3.584/20 = 5.645; (5.769 + 5.645)/4.2857 = 2.663.
-  EXPECT_NEAR(r.Vcu, 5.769, 1e-3);
+  // Over d = 0.35: rho = 6.032e-4/(0.40*0.35) = 0.004309, xi = 1 + (200/350)^0.5 = 1.7559:
+  // Vcu = 10*1.7559*(10.77)^(1/3)*0.14 = 5.429 (over h 5.769); two legs Ø8 = 3.584 t:
+  // Vsu = 90*0.35*3.584/20 = 5.645; (5.429 + 5.645)/4.2857 = 2.584 (over h 2.663).
+  EXPECT_NEAR(r.Vcu, 5.429, 1e-3);
   EXPECT_NEAR(r.Vsu, 5.645, 1e-3);
-  EXPECT_NEAR(r.kv, 2.663, 1e-3);
-  // Rigid across the beam: 0.50 >= (2.2 - 0.3)/4 = 0.475. Td = 1.5*42.857/2/(0.85*0.45)
+  EXPECT_NEAR(r.kv, 2.584, 1e-3);
+  // Rigid across the beam: 0.50 >= (2.2 - 0.4)/4 = 0.45, the overhang from the beam. Td = 1.5*42.857/2/(0.85*0.45)
   // * (0.55 - 0.10) = 32.143/0.3825*0.45 = 37.815; 10Ø12 = 40.322 t: 1.066.
   EXPECT_TRUE(r.rigida);
   EXPECT_NEAR(r.TraccionDiseno, 37.815, 1e-3);
   EXPECT_NEAR(r.CoefZapata, 1.0663, 1e-4);
-  // 6Ø12 against 0.002*2.2*0.45: 6.786e-4/1.98e-3 = 34.27 %.
+  // 6Ø12 against 0.002*2.2*0.50 (the whole depth): 6.786e-4/2.2e-3 = 30.84 %
+  // (over d 34.27 %).
   EXPECT_EQ(Numeros(r), (std::vector<int>{531, 540}));
-  EXPECT_NEAR(Valor(r, 531), 34.27, 1e-9);
+  EXPECT_NEAR(Valor(r, 531), 30.84, 1e-9);
   EXPECT_FALSE(r.aplastamiento_viga);
 
   // Web crushing of a 30 x 30 beam: 0.3*1666.67*0.3*0.3 = 45 t against
@@ -372,13 +431,13 @@ TEST(ZapataBorde, BeamShearOfEitherSign) {
   EXPECT_DOUBLE_EQ(LeeNumero(std::string_view(t[0])), 1.41);
   // Mx 48: R = (240 - 48)/5.6 = 34.286, Vd = 1.5 x (34.286 - 40) = -8.571,
   // Mv = -8.571 x 5.05 = -43.286: the 2Ø12 layer (8.064 t) pulls: Mu =
-  // 8.064*(0.35 - 0.00712) = 2.765, kf = 0.06388; rho = 2.262e-4/0.16:
-  // Vcu = 10*1.7071*(3.534)^(1/3)*0.16 = 4.161; kv = (4.161 + 5.645)/8.571 = 1.144.
+  // 8.064*(0.35 - 0.00712) = 2.765, kf = 0.06388; rho = 2.262e-4/(0.40*0.35) = 0.001616:
+  // Vcu = 10*1.7559*(4.039)^(1/3)*0.14 = 3.915; kv = (3.915 + 5.645)/8.571 = 1.1153.
   e.Mx = 48;
   r = CalcZapBorde(e);
   EXPECT_NEAR(r.CortanteViga, -8.5714, 1e-4);
   EXPECT_NEAR(r.kf, 0.06388, 1e-4);
-  EXPECT_NEAR(r.kv, 1.1441, 1e-3);
+  EXPECT_NEAR(r.kv, 1.1153, 1e-3);
 }
 
 // The footing is designed for gamma R; the beam takes what that reaction
@@ -386,8 +445,8 @@ TEST(ZapataBorde, BeamShearOfEitherSign) {
 TEST(ZapataBorde, BeamFromTheFactoredReaction) {
   // Mx -40, beam 6Ø20: R = (40 x 6 + 40)/5.6 = 50 t, Vd = 1.5 x 50 - 1.5 x
   // 40 = 15.00 t (the unfactored moment gave 11.43), Mv = 15 x (5.6 - 0.55) =
-  // 75.75 m·t. rho = 1.885e-3/0.16 = 0.01178: Vcu = 10 x 1.7071 x (29.45)^(1/3)
-  // x 0.16 = 8.435; Vsu = 5.645: kv = 14.080/15.00 = 0.94, Msg 541.
+  // 75.75 m·t. rho = 1.885e-3/(0.40 x 0.35) = 0.013464: Vcu = 10 x 1.7559 x
+  // (33.66)^(1/3) x 0.14 = 7.937; Vsu = 5.645: kv = 13.582/15.00 = 0.91, Msg 541.
   EntradaZapata e = CasoC();
   e.Mx = -40;
   e.vigaX.traccion = {6, 20};
@@ -396,9 +455,9 @@ TEST(ZapataBorde, BeamFromTheFactoredReaction) {
   EXPECT_NEAR(r.R, 50.0, 1e-9);
   EXPECT_NEAR(r.CortanteViga, 15.0, 1e-9);
   EXPECT_NEAR(r.MomentoViga, 75.75, 1e-9);
-  EXPECT_NEAR(r.Vcu, 8.435, 1e-3);
-  EXPECT_NEAR(r.kv, 0.9387, 1e-3);
-  EXPECT_EQ(TextosResultadoZapata(r)[3], "0,94");
+  EXPECT_NEAR(r.Vcu, 7.937, 1e-3);
+  EXPECT_NEAR(r.kv, 0.9055, 1e-3);
+  EXPECT_EQ(TextosResultadoZapata(r)[3], "0,91");
   EXPECT_EQ(Numeros(r).back(), kAvisoCortanteViga);
 
   // The tie-beam option with Mx -10: R = 250/5.6 = 44.643, Vd = 1.5 x 4.643 =
@@ -418,6 +477,95 @@ TEST(ZapataBorde, BeamFromTheFactoredReaction) {
   EXPECT_NEAR(r.e_riostra, 0.22, 0.01);
   EXPECT_NEAR(r.CortanteViga, 1.5 * 250 / (5.6 + r.e_riostra) - 60, 1e-9);
   EXPECT_NEAR(r.CortanteViga, 4.4, 0.1);
+}
+
+// The edge footings of the beam checks: EHE-98, HA-25, B-500-S (fyd 44348,
+// the rigid tie 41000), cover 50 mm, the weighted factor 1.533 of the
+// work they were tried in, no tie beam.
+EntradaZapata BordeB500() {
+  EntradaZapata e = Base();
+  e.posicion = Posicion::Borde;
+  e.coef_may = 1.533;
+  e.Fyk = 51000;
+  e.Fyd = 51000 / 1.15;
+  e.N0 = 100;
+  return e;
+}
+
+// A column wider than its beam: the footing's overhang is measured from the
+// beam, as its tie and its flexible moment measure it. 150 x 300 x 50,
+// column 40 x 100, beam 40 x 70 (6Ø25 / 3Ø16, two legs Ø10 at 15), L 5.00,
+// N 80 t, "X:" 18Ø16, "Y:" 14Ø16.
+TEST(ZapataBorde, RigidityByTheBeamsWidth) {
+  EntradaZapata e = BordeB500();
+  e.a = 1.5;
+  e.b = 3.0;
+  e.h = 0.5;
+  e.a0 = 0.4;
+  e.b0 = 1.0;
+  e.N = 80;
+  e.vigaX.b = 0.4;
+  e.vigaX.h = 0.7;
+  e.vigaX.L = 5;
+  e.vigaX.traccion = {6, 25};
+  e.vigaX.compresion = {3, 16};
+  e.vigaX.cercos = {2, 10, 15};
+  e.armX = {18, 16};
+  e.armY = {14, 16};
+  const ResultadoZapata r = CalcZapBorde(e);
+  ASSERT_TRUE(r.calculado);
+  // (3.00 - 0.40)/4 = 0.65 > 0.50: flexible (by the column, (3.00 - 1.00)/4
+  // = 0.50, it was "Rígida" at 1.27 with no shear check).
+  EXPECT_FALSE(r.rigida);
+  // ecc = 5 - 0.75 + 0.20 = 4.45, R = 400/4.45 = 89.888; q = 1.533 x
+  // 89.888/3.00 = 45.93 t/m along b; v = 1.30, d = 0.45: V2 = 45.93 x 0.85 =
+  // 39.04 t. rho = 18 x 2.0106e-4/(1.50 x 0.45) = 0.005362, xi = 1 +
+  // (200/450)^0.5 = 1.6667: Vu2 = 12 x 1.6667 x (13.40)^(1/3) x 1.50 x 0.45 =
+  // 32.06 t: 32.06/39.04 = 0.82 with Msg 501, below the bending's (about 1.5).
+  EXPECT_NEAR(r.CortanteZapY, 39.04, 0.02);
+  EXPECT_NEAR(r.CortanteResZapY, 32.06, 0.02);
+  EXPECT_NEAR(r.CoefZapata, 0.821, 0.003);
+  EXPECT_EQ(TextosResultadoZapata(r)[1], "0,82");
+  // The shear warns with its own message, not the bars'.
+  EXPECT_EQ(Numeros(r), std::vector<int>{kAvisoCortanteZapata});
+}
+
+// The beam's shear over d = hv - cover and the footing's minimum over the
+// whole depth. 150 x 300 x 70, column 40 x 40, beam 40 x 40 (4Ø20 / 2Ø12,
+// two legs Ø6 at 25), L 2.50, N 23.7 t, "X:" 16Ø12, "Y:" 20Ø16.
+TEST(ZapataBorde, BeamShearOverDAndMinimumOverH) {
+  EntradaZapata e = BordeB500();
+  e.a = 1.5;
+  e.b = 3.0;
+  e.h = 0.7;
+  e.a0 = e.b0 = 0.4;
+  e.N = 23.7;
+  e.vigaX.b = e.vigaX.h = 0.4;
+  e.vigaX.L = 2.5;
+  e.vigaX.traccion = {4, 20};
+  e.vigaX.compresion = {2, 12};
+  e.vigaX.cercos = {2, 6, 25};
+  e.armX = {16, 12};
+  e.armY = {20, 16};
+  const ResultadoZapata r = CalcZapBorde(e);
+  ASSERT_TRUE(r.calculado);
+  // ecc = 2.50 - 0.75 + 0.20 = 1.95, R = 59.25/1.95 = 30.385; Vd = 1.533 x
+  // 6.685 = 10.25 t. Over d = 0.35: rho = 12.566e-4/(0.40 x 0.35) = 0.008976,
+  // xi = 1.7559: Vcu = 10 x 1.7559 x (22.44)^(1/3) x 0.14 = 6.93; two legs
+  // Ø6 at 400 N/mm2: 0.5655e-4 x 41000 = 2.319 t, Vsu = 0.9 x 0.35 x
+  // 2.319/0.25 = 2.92: 9.85/10.25 = 0.96 with Msg 541 (over h "1").
+  EXPECT_NEAR(r.CortanteViga, 10.247, 0.002);
+  EXPECT_NEAR(r.Vcu, 6.933, 0.002);
+  EXPECT_NEAR(r.Vsu, 2.921, 0.002);
+  EXPECT_NEAR(r.kv, 0.961, 0.002);
+  EXPECT_EQ(TextosResultadoZapata(r)[3], "0,96");
+  // Rigid (0.70 >= 2.60/4): 16Ø12 = 18.096e-4 x 41000 = 74.19 t against
+  // 0.0018 x 1.50 x 0.70 x 41000 = 77.49 t: 95.74 % and Msg 532 (over d
+  // 0.65 the minimum was 71.96 t and nothing warned). "Y:" 20Ø16 = 164.9 t
+  // against 0.0018 x 3.00 x 0.70 x 41000 = 154.98 t.
+  EXPECT_TRUE(r.rigida);
+  EXPECT_EQ(Numeros(r), (std::vector<int>{kAvisoMinimoY, kAvisoCortanteViga}));
+  EXPECT_NEAR(Valor(r, kAvisoMinimoY), 95.74, 1e-9);
 }
 
 // A flexible edge footing with a tie beam: the peak pressure over the
@@ -463,6 +611,50 @@ TEST(ZapataBorde, FlexibleTieBeamFootingOverItsWidth) {
   EXPECT_NE(std::find(n.begin(), n.end(), kAvisoCortanteZapata), n.end());
 }
 
+// The corner's beams lift their neighbours: 160 x 160 x 65, column 30 x
+// 30, N 30 t, Lx 6.00, Ly 5.00, beams 40 x 70 (5Ø25 / 2Ø12, legs Ø8 at 20),
+// 11Ø16 each way, permanent share 0.7.
+TEST(ZapataEsquina, NeighboursHoldTheBeamsDown) {
+  EntradaZapata e = CasoD();
+  e.a = e.b = 1.6;
+  e.h = 0.65;
+  e.a0 = e.b0 = 0.3;
+  e.N = 30;
+  for (Viga* v : {&e.vigaX, &e.vigaY}) {
+    v->h = 0.7;
+    v->traccion = {5, 25};
+  }
+  e.armX = e.armY = {11, 16};
+  // ex = 5.20, ey = 4.20: R = 30/(0.8667 + 0.84 - 1) = 42.453 t; the beam
+  // along X pulls R ey/Ly - N = R a/(2 Lx) = 42.453 x 1.60/12 = 5.66 t, the
+  // one along Y R b/(2 Ly) = 42.453 x 1.60/10 = 6.79 t.
+  struct Caso {
+    double N0x, N0y;
+    std::vector<double> lados;  // the beams Msg 1224 names
+  } casos[] = {
+      {40, 40, {}},           // 28 t hold each: none
+      {2, 2, {kVigaX, kVigaY}},  // 1.4 t against 5.66 and 6.79: both
+      {0, 0, {kVigaX, kVigaY}},
+      {8.5, 9.0, {kVigaY}},   // 5.95 >= 5.66 holds; 6.30 < 6.79 does not
+  };
+  for (const Caso& c : casos) {
+    e.N0 = c.N0x;
+    e.N0y = c.N0y;
+    const ResultadoZapata r = CalcZapEsquina(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.TiroVecinoX, 5.660, 1e-3);
+    EXPECT_NEAR(r.TiroVecinoY, 6.792, 1e-3);
+    std::vector<double> lados;
+    for (const Aviso& a : r.avisos)
+      if (a.msg == kAvisoVecinoLevanta) lados.push_back(a.valores.at(0));
+    EXPECT_EQ(lados, c.lados) << c.N0x;
+  }
+  e.N0 = e.N0y = 2;
+  const auto t = TextosAvisosZapata(CalcZapEsquina(e));
+  EXPECT_EQ(t.at(0), Msg(kAvisoVecinoLevanta) + " (x-x')");
+  EXPECT_EQ(t.at(1), Msg(kAvisoVecinoLevanta) + " (y-y')");
+}
+
 TEST(ZapataEsquina, HandCase) {
   EntradaZapata e = CasoD();
   ResultadoZapata r = CalcZapEsquina(e);
@@ -488,10 +680,12 @@ TEST(ZapataEsquina, HandCase) {
   EXPECT_NEAR(r.CortanteViga, 7.759, 1e-3);
   EXPECT_NEAR(r.MomentoViga, 27.155, 1e-3);
   // Cover 0.03: Mu = 21.505*(0.37 - 0.01898) = 7.549; 7.549/29.095 = 0.2595,
-  // 7.549/27.155 = 0.2780; Vsu = 90*0.37*3.584/20 = 5.968: (5.769 + 5.968)/6.466 = 1.815,
-  // /7.759 = 1.513.
+  // 7.549/27.155 = 0.2780; over d = 0.37: rho = 6.032e-4/(0.40*0.37) = 0.004076,
+  // xi = 1 + (200/370)^0.5 = 1.7352, Vcu = 10*1.7352*(10.19)^(1/3)*0.148 = 5.567;
+  // Vsu = 90*0.37*3.584/20 = 5.968: (5.567 + 5.968)/6.466 = 1.784, /7.759 = 1.487
+  // (over h 1.82 and 1.51).
   EXPECT_EQ(TextosResultadoZapata(r),
-            (std::array<std::string, 6>{"1,52", "0,81", "0,26", "1,82", "0,28", "1,51"}));
+            (std::array<std::string, 6>{"1,52", "0,81", "0,26", "1,78", "0,28", "1,49"}));
   EXPECT_EQ(Numeros(r), (std::vector<int>{501, 531, 532, 506, 540}));
 
   // A square footing takes Lmax = Lmin = a and the column side along a:

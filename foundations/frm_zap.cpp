@@ -97,8 +97,7 @@ void RangosPosicion(Formulario& f, int k) {
 }
 
 // The moments the position's check does not read: the edge column's My,
-// the corner column's Mx and My. The neighbours' loads beside a corner
-// footing only show where its beams go.
+// the corner column's Mx and My.
 std::vector<int> MomentosSinLeer(int k) {
   if (k == 1) return {5};
   if (k == 2) return {7, 8};
@@ -459,11 +458,11 @@ std::optional<FrmZap::Rechazo> FrmZap::ValidaAntesDelRango(Formulario& f) {
 
 FrmZap::Lectura FrmZap::LeeEntrada(Formulario& f) {
   const int k = PosicionElegida(f);
-  // Loads the check takes downward only: the column's N (and the edge
-  // footing's neighbour, which holds the beam down).
+  // Loads the check takes downward only: the column's N (and the edge or
+  // corner footing's neighbours, which hold the beams down).
   const std::initializer_list<int> cargas_cero = {0};
   const std::initializer_list<int> cargas_borde = {3, 0};
-  const std::initializer_list<int> cargas_esquina = {6};
+  const std::initializer_list<int> cargas_esquina = {6, 9, 3};
   if (auto r = RechazoCargaNegativa(f, k == 0 ? cargas_cero : k == 1 ? cargas_borde : cargas_esquina))
     return *r;
   // A moment shown beside the column that the position's check does not
@@ -505,6 +504,8 @@ FrmZap::Lectura FrmZap::LeeEntrada(Formulario& f) {
   } else {
     e.N = LeeCarga(f, 6);
     e.Mx = LeeCarga(f, 7);
+    e.N0 = LeeCarga(f, 9);
+    e.N0y = LeeCarga(f, 3);
     e.vigaX = LeeViga(f, 3, 4, 0, 0, 1, 0);
     e.vigaY = LeeViga(f, 12, 11, 1, 2, 3, 1);
   }

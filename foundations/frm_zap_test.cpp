@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "core/ejecuta_elemento.h"
 #include "core/ficheros.h"
 #include "core/interaccion_recorder.h"
+#include "core/mensajes.h"
 #include "core/numeros.h"
 #include "foundations/calc_zapata.h"
 #include "foundations/elementos_cimentacion.h"
@@ -568,7 +570,7 @@ TEST_F(ZapataFrmTest, TheChecksHandFootingsThroughTheWindow) {
     EXPECT_EQ(e.posicion, c.e.posicion);
     for (auto [de, a] : {std::pair{e.a, c.e.a}, {e.b, c.e.b}, {e.h, c.e.h}, {e.a0, c.e.a0},
                          {e.b0, c.e.b0}, {e.N, c.e.N}, {e.Mx, c.e.Mx}, {e.My, c.e.My},
-                         {e.N0, c.e.N0}, {e.Fck, c.e.Fck}, {e.Fyk, c.e.Fyk}, {e.SigAdm, c.e.SigAdm},
+                         {e.N0, c.e.N0}, {e.N0y, c.e.N0y}, {e.Fck, c.e.Fck}, {e.Fyk, c.e.Fyk}, {e.SigAdm, c.e.SigAdm},
                          {e.recub, c.e.recub}, {e.armX.n, c.e.armX.n}, {e.armY.diam, c.e.armY.diam},
                          {e.vigaX.L, c.e.vigaX.L}, {e.vigaY.L, c.e.vigaY.L},
                          {e.vigaX.b, c.e.vigaX.b}, {e.vigaY.h, c.e.vigaY.h},
@@ -620,6 +622,26 @@ TEST_F(ZapataFrmTest, BeamCrushingIsToldOnceAndTheCheckGoesOn) {
   EXPECT_EQ(obra.rec->registros()[0].icono, Icono::Ninguno);
   EXPECT_EQ(obra.CuentaCajas("#538"), 1);
   EXPECT_TRUE(fs::exists(Ruta("Zapata Aislada 01.lZA")));
+}
+
+// The corner's neighbours are read: TxtQ(9) is the one the beam along X
+// ties to, TxtQ(3) the one along Y. The defaults (N 25, 150 x 150, Lx 6,
+// Ly 5) pull 4.31 and 5.17 t; a neighbour of 2 t along X holds 2 x share
+// < 4.31 and warns for x-x' only; a negative one is refused.
+TEST_F(ZapataFrmTest, CornerNeighboursHoldItsBeamsDown) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("OpPosPil", 2).UsuarioPulsa();
+  f("TxtQ", 9).UsuarioEscribe("2");
+  obra.rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_DOUBLE_EQ(w->UltimaEntrada()->zapata.N0, 2);
+  EXPECT_DOUBLE_EQ(w->UltimaEntrada()->zapata.N0y, 40);
+  const auto avisos = TextosAvisosZapata(*w->UltimoResultado());
+  EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(1224) + " (x-x')"), 1);
+  EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(1224) + " (y-y')"), 0);
+  f("TxtQ", 3).UsuarioEscribe("-1");
+  EXPECT_FALSE(w->Calcula());
 }
 
 // A change of position empties the coefficients the previous one gave.

@@ -56,7 +56,8 @@ std::array<std::string, 6> TextosResultadoZapata(const ResultadoZapata& r) {
 std::string TextoAvisoZapata(const Aviso& a) {
   if ((a.msg == kAvisoMinimoX || a.msg == kAvisoMinimoY) && !a.valores.empty())
     return Msg(a.msg) + Numero(a.valores[0]) + "% )";
-  if ((a.msg == kAvisoAnchoViga || a.msg == kAvisoCantoViga) && !a.valores.empty())
+  if ((a.msg == kAvisoAnchoViga || a.msg == kAvisoCantoViga || a.msg == kAvisoVecinoLevanta) &&
+      !a.valores.empty())
     return Msg(a.msg) + (a.valores[0] == kVigaY ? " (y-y')" : " (x-x')");
   return Msg(a.msg);
 }
@@ -138,6 +139,10 @@ std::vector<listado::Linea> ListadoZapatas(const EntradaZapata& e, const Resulta
     L("Tex1", " ", u.Fuerzas(r.CortanteZapY) + "    y-y'");
     L("Tex1", "Cortante resistido: ", u.Fuerzas(r.CortanteResZapX) + "    x-x'");
     L("Tex1", " ", u.Fuerzas(r.CortanteResZapY) + "    y-y'");
+    if (r.punzonamiento) {
+      L("Tex1", "Tensión de punzonamiento a 2d del pilar: ", Tension(r.tau_sd_punz));
+      L("Tex1", "Tensión resistente a punzonamiento: ", Tension(r.tau_rd_punz));
+    }
   }
 
   if (k != Posicion::Centro) {
@@ -147,6 +152,7 @@ std::vector<listado::Linea> ListadoZapatas(const EntradaZapata& e, const Resulta
     L("Tex1", Msg(526), res[2]);
     L("Tex1", Msg(76), u.Fuerzas(esquina ? r.CortanteVigaX : r.CortanteViga));
     L("Tex1", Msg(526), res[3]);
+    if (esquina) L("Tex1", "Tracción sobre el pilar vecino: ", u.Fuerzas(r.TiroVecinoX));
   }
   if (esquina) {
     L("Tit3", Msg(571));
@@ -154,6 +160,7 @@ std::vector<listado::Linea> ListadoZapatas(const EntradaZapata& e, const Resulta
     L("Tex1", Msg(526), res[4]);
     L("Tex1", Msg(76), u.Fuerzas(r.CortanteViga));
     L("Tex1", Msg(526), res[5]);
+    L("Tex1", "Tracción sobre el pilar vecino: ", u.Fuerzas(r.TiroVecinoY));
   }
 
   L("Tit3", Msg(29));

@@ -113,6 +113,14 @@ TEST_P(ZapataListado, CentredFlexible) {
       {"Tex1", " ", "22#50 t.    y-y'"},
       {"Tex1", "Cortante resistido: ", "40#72 t.    x-x'"},
       {"Tex1", " ", "48#86 t.    y-y'"},
+      // Punching at 2d = 0.70: u1 = 1.20 + 2 pi 0.70 = 5.598, inside 0.09 +
+      // 4 x 0.35 x 0.60 + pi 0.49 = 2.469 m2; beta 1.15 (moment): Fsd = 1.15
+      // x 90 x (1 - 2.469/4.80) = 50.25 t, tau_sd = 50.25/(5.598 x 0.35) =
+      // 25.65 t/m2 -> 2.56; rho_l = (0.002872 x 0.001616)^0.5 = 0.002154:
+      // 0.12 x 1.7559 x 5.386^(1/3) = 0.369 N/mm2 below the least 0.05 x
+      // 1.7559^1.5 x 5 = 0.582 -> 5.82 kg/cm2.
+      {"Tex1", "Tensión de punzonamiento a 2d del pilar: ", "2#56 " + kKg},
+      {"Tex1", "Tensión resistente a punzonamiento: ", "5#82 " + kKg},
       {"Tit3", "M29", ""},
       {"Tex1", "M506", ""},
       {"FinD", "", ""},
@@ -151,9 +159,9 @@ TEST_P(ZapataListado, EdgeRigidWithItsBeam) {
       {"Tex1", "M570", "21#64 " + kMt},
       {"Tex1", "M526", "0#33"},
       {"Tex1", "M76", "4#29 t."},
-      {"Tex1", "M526", "2#66"},
+      {"Tex1", "M526", "2#58"},  // beam shear over d (calc_zapata_test: 2.584)
       {"Tit3", "M29", ""},
-      {"Tex1", "M53134#27% )", ""},
+      {"Tex1", "M53130#84% )", ""},  // over h: 6.786e-4/(0.002 x 2.2 x 0.50)
       {"Tex1", "M540", ""},
       {"FinD", "", ""},
   }));
@@ -192,12 +200,16 @@ TEST_P(ZapataListado, CornerWithBothBeams) {
       {"Tex1", "M570", "29#09 " + kMt},
       {"Tex1", "M526", "0#26"},
       {"Tex1", "M76", "6#47 t."},
-      {"Tex1", "M526", "1#82"},
+      {"Tex1", "M526", "1#78"},  // beams' shear over d = 0.37
+      // Each beam's pull on its neighbour: 34.483 x 1.50/12 = 4.31 and
+      // 34.483 x 1.50/10 = 5.17, below 40 x 0.7 = 28.
+      {"Tex1", "Tracción sobre el pilar vecino: ", "4#31 t."},
       {"Tit3", "M571", ""},
       {"Tex1", "M570", "27#16 " + kMt},
       {"Tex1", "M526", "0#28"},
       {"Tex1", "M76", "7#76 t."},
-      {"Tex1", "M526", "1#51"},
+      {"Tex1", "M526", "1#49"},
+      {"Tex1", "Tracción sobre el pilar vecino: ", "5#17 t."},
       {"Tit3", "M29", ""},
       {"Tex1", "M501", ""},
       {"Tex1", "M53160#32% )", ""},
@@ -334,12 +346,15 @@ TEST(ZapataListadoFichero, CornerByteForByteWithTheSpanishPack) {
       {"Tex1", "Momento de cálculo: ", "29,09 " + kMt},
       {"Tex1", "Coeficiente de seguridad: ", "0,26"},
       {"Tex1", "Cortante de cálculo:", "6,47 t."},
-      {"Tex1", "Coeficiente de seguridad: ", "1,82"},
+      // The beams' shear over d = 0.37 (CasoD's hand case): 1.784 and 1.487.
+      {"Tex1", "Coeficiente de seguridad: ", "1,78"},
+      {"Tex1", "Tracción sobre el pilar vecino: ", "4,31 t."},
       {"Tit3", "Viga centradora Y", ""},
       {"Tex1", "Momento de cálculo: ", "27,16 " + kMt},
       {"Tex1", "Coeficiente de seguridad: ", "0,28"},
       {"Tex1", "Cortante de cálculo:", "7,76 t."},
-      {"Tex1", "Coeficiente de seguridad: ", "1,51"},
+      {"Tex1", "Coeficiente de seguridad: ", "1,49"},
+      {"Tex1", "Tracción sobre el pilar vecino: ", "5,17 t."},
       {"Tit3", "Avisos", ""},
       {"Tex1",
        "El cortante de la zapata supera su resistencia sin armadura de cortante: aumente el "

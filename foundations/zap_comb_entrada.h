@@ -83,9 +83,10 @@ struct ResultadoZapComb {
   // Design pressure on the plan over the bearing length (t/m2).
   double q = 0;
   // Longitudinal: rigid tie forces F1, F2 and T1, T2, or flexible
-  // cantilever moments Mc1, Mc2 and T1, T2; the span moment and the top force.
+  // cantilever moments Mc1, Mc2 and T1, T2; the span's largest top-tension
+  // moment (negative when the top is nowhere in tension) and the top force.
   double F1 = 0, F2 = 0, T1 = 0, T2 = 0, Tbot = 0;
-  double Mc1 = 0, Mc2 = 0, Ma1 = 0, Ma2 = 0, Msp = 0, Ttop = 0;
+  double Mc1 = 0, Mc2 = 0, Msp = 0, Ttop = 0;
   // Flexible shear: cantilever shears, shears between the columns at d
   // from the inner faces, the largest, the strengths.
   double V1 = 0, V2 = 0, Vs1 = 0, Vs2 = 0, Vd = 0, Vu1 = 0, Vu2 = 0;

@@ -12,7 +12,7 @@ namespace zv::zapata {
 enum class Posicion { Centro = 0, Borde = 1, Esquina = 2 };
 
 // Warnings, in the order each position finds them.
-inline constexpr int kAvisoVecinoLevanta = 1224;    // edge: the neighbour does not hold the beam down
+inline constexpr int kAvisoVecinoLevanta = 1224;    // a neighbour does not hold its beam down (corner: valores {0} x-x', {1} y-y')
 inline constexpr int kAvisoAnchoViga = 1222;        // beam width under 40 cm
 inline constexpr int kAvisoCantoViga = 1223;        // beam depth under 40 cm
 inline constexpr int kAvisoCortanteZapata = 501;    // Vu2 below the shear at d
@@ -24,6 +24,7 @@ inline constexpr int kAvisoZapata = 506;            // footing bars short
 inline constexpr int kAvisoRiostra = 941;           // a tie beam passes its moment to the footing
 inline constexpr int kAvisoFlexionViga = 540;       // beam bending coefficient 1 or less
 inline constexpr int kAvisoCortanteViga = 541;      // beam shear coefficient below 1
+inline constexpr int kAvisoPunzonamiento = 1969;    // centred flexible: punching stress 2d from the column above the strength
 // The beam warnings of a corner footing name their beam: valores {0} x-x', {1} y-y'.
 inline constexpr double kVigaX = 0, kVigaY = 1;
 
@@ -59,9 +60,10 @@ struct EntradaZapata {
   // sides (m); its bottom bars, "X:" spread over a and "Y:" spread over b.
   double a = 0, b = 0, h = 0, a0 = 0, b0 = 0;
   Barras armX, armY;
-  // Service loads of the checked column (t, m·t); the edge footing's inner
-  // neighbour N0 (t). Moments as typed.
-  double N = 0, Mx = 0, My = 0, N0 = 0;
+  // Service loads of the checked column (t, m·t); the neighbour N0 (t) the
+  // edge beam, or the corner's beam along X, ties to, and the corner's
+  // neighbour along Y N0y (t). Moments as typed.
+  double N = 0, Mx = 0, My = 0, N0 = 0, N0y = 0;
   bool riostra = false;  // edge: the beam is a plain tie beam
   Viga vigaX, vigaY;     // edge: vigaX only; corner: both
   // Work data.
@@ -102,6 +104,12 @@ struct ResultadoZapata {
   double V1_x = 0, V1_y = 0, Vu1_x = 0, Vu1_y = 0;
   double CortanteZapX = 0, CortanteZapY = 0, CortanteResZapX = 0, CortanteResZapY = 0;
   double CoefZapata = 0;
+  // Centred flexible: punching 2d from the column faces when that perimeter
+  // lies inside the footing: its length (m), the force on it with the soil
+  // reaction inside deducted (t), the stress and the strength (t/m2) and
+  // their coefficient, which CoefZapata also takes.
+  bool punzonamiento = false;
+  double u1_punz = 0, Fsd_punz = 0, tau_sd_punz = 0, tau_rd_punz = 0, coef_punz = 0;
   // The pair that gave the coefficient of a rigid footing (listing line 27r).
   double td_coef = 0, capacidad_coef = 0;
   // Edge and corner: the design soil reaction gamma R / (a_eff b).
@@ -112,6 +120,9 @@ struct ResultadoZapata {
   double MomentoRiostra = 0, MomResViga = 0, e_riostra = 0;
   double Mu_v = 0, Vcu = 0, Vsu = 0;  // edge beam
   double kf = 0, kv = 0, kfy = 0, kvy = 0;  // edge: kf, kv; corner: X kf, kv and Y kfy, kvy
+  // Corner: the service pull each beam puts on its neighbour (t), R a/(2 Lx)
+  // along X and R b/(2 Ly) along Y.
+  double TiroVecinoX = 0, TiroVecinoY = 0;
 };
 
 }  // namespace zv::zapata

@@ -81,11 +81,12 @@ inline EntradaZapata CasoC() {
 }
 
 // (d) corner, EHE-98: 150x150x50, N 25 t, Lx 600, Ly 500, both beams as
-// (c), both sets 8Ø12.
+// (c), both sets 8Ø12, both neighbours 40 t (the window's defaults).
 inline EntradaZapata CasoD() {
   EntradaZapata e = CasoA();
   e.posicion = Posicion::Esquina;
   e.N = 25;
+  e.N0 = e.N0y = 40;
   e.vigaX = VigaC(6);
   e.vigaY = VigaC(5);
   return e;
