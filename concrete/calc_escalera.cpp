@@ -16,6 +16,19 @@ namespace {
 
 // Concrete weighs 2.5 t/m3, taken over the slab thickness only.
 constexpr double kEscPesoHormigon = 2.5;
+// A comfortable riser (m): with none typed, a flight has as many risers of
+// about this height as its rise holds.
+constexpr double kEscContrahuella = 0.175;
+
+// The steps of a flight bar (row 0 of a stair, never the ramp); none for
+// a landing or a level bar.
+PeldanosEscalera EscPeldanos(const EntradaEscalera& e, const ModeloMatricial& m, int k) {
+  if (e.tipo == TipoEscalera::Rampa || static_cast<int>(m.barras[k][2]) != 1) return {};
+  const auto& ni = m.nudos[static_cast<int>(m.barras[k][0]) - 1];
+  const auto& nj = m.nudos[static_cast<int>(m.barras[k][1]) - 1];
+  return PeldanosTramo(static_cast<double>(nj[1]) - ni[1]);
+}
+
 // The tie of the two-flight stair: steel, with a nominal width and inertia
 // that only keep the rotation of its top node stiff.
 constexpr float kEscModuloAcero = 2100000.0f;  // kp/cm2
@@ -91,6 +104,14 @@ TamanoEscalera TamanoDe(TipoEscalera t) {
   throw AppError(err::Subscript, {}, kFuenteEscalera);
 }
 
+PeldanosEscalera PeldanosTramo(double H) {
+  PeldanosEscalera p;
+  p.n = static_cast<int>(std::floor(std::fabs(H) / kEscContrahuella + 0.5));
+  if (p.n < 1 && std::fabs(H) > 0) p.n = 1;
+  if (p.n > 0) p.contrahuella = std::fabs(H) / p.n;
+  return p;
+}
+
 double ModuloEscalera(double Fck) { return 8500.0 * std::cbrt(Fck / 100.0) * 100.0; }
 
 ModeloMatricial ModeloEscalera(const EntradaEscalera& e) {
@@ -163,7 +184,15 @@ ModeloMatricial ModeloEscalera(const EntradaEscalera& e) {
     const auto& ni = m.nudos[static_cast<int>(m.barras[k][0]) - 1];
     const auto& nj = m.nudos[static_cast<int>(m.barras[k][1]) - 1];
     const double L = std::hypot(static_cast<double>(nj[0]) - ni[0], static_cast<double>(nj[1]) - ni[1]);
-    const double w = (h * kEscPesoHormigon + e.carga_perm) * e.gammaG + e.gammaQ * e.carga_var;
+    double w = (h * kEscPesoHormigon + e.carga_perm) * e.gammaG + e.gammaQ * e.carga_var;
+    // The concrete steps of a flight: a triangle of half the riser over
+    // every tread, 2.5 t / 2 t/m2 in plan, cos(alpha) per metre of the
+    // sloping bar; a permanent load.
+    const PeldanosEscalera p = EscPeldanos(e, m, k);
+    if (p.n > 0 && L > 0) {
+      const double cos_alfa = std::fabs(static_cast<double>(nj[0]) - ni[0]) / L;
+      w += kEscPesoHormigon * p.contrahuella / 2.0 * cos_alfa * e.gammaG;
+    }
     m.cargas_barras[k][0] = CSng(w * b);
     m.cargas_barras[k][1] = CSng(L);
   }
@@ -199,6 +228,9 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
     double mmax = es[0][2];
     for (const auto& s : es) mmax = std::max(mmax, static_cast<double>(s[2]));
     B.Mmax = Redondea(mmax, 2);
+    const PeldanosEscalera p = EscPeldanos(e, r.modelo, k - 1);
+    B.peldanos = p.n;
+    B.contrahuella = p.contrahuella;
 
     const auto& mat = r.modelo.materiales[static_cast<int>(r.modelo.barras[k - 1][2]) - 1];
     B.b = mat[2] / 100.0;

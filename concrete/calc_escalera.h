@@ -26,6 +26,14 @@ TamanoEscalera TamanoDe(TipoEscalera t);
 // secant), in t/m2 with fck = Fck/100.
 double ModuloEscalera(double Fck);
 
+// The steps of a flight of height H (m) with no riser typed: n =
+// round(H / 0.175) risers of H / n (none for a level bar).
+struct PeldanosEscalera {
+  int n = 0;
+  double contrahuella = 0;  // m
+};
+PeldanosEscalera PeldanosTramo(double H);
+
 // The frame model of the stair (units of the solver: m, t/m, kp/cm2, cm2,
 // cm4; loads downward positive). Raises AppError for a value that leaves
 // single precision.

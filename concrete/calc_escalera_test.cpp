@@ -58,9 +58,15 @@ TEST(ModeloEscalera, DefaultOneFlightGeometryAndLoads) {
   EXPECT_EQ(m.barras[0][2], 2);
   EXPECT_EQ(m.barras[1][2], 1);
   EXPECT_EQ(m.barras[2][2], 3);
-  // Flight: sqrt(3.1^2 + 2^2) = 3.6892 m, loaded along that length.
+  // Flight: sqrt(3.1^2 + 2^2) = 3.6892 m, loaded along that length; its
+  // steps: 2.00 / 0.175 = 11.43 -> 11 risers of 0.18182 m, 2.5 x 0.18182 /
+  // 2 = 0.22727 t/m2 in plan, x cos(alpha) = 3.1 / 3.6892 = 0.84030 per
+  // metre of flight: 0.19098, x 1.35 = 0.25782: 1.41 + 0.25782 = 1.66782
+  // t/m. The landings carry no steps.
   EXPECT_NEAR(m.cargas_barras[1][1], 3.68917, 1e-4);
-  EXPECT_NEAR(m.cargas_barras[1][0], kEscW, 1e-5);
+  EXPECT_NEAR(m.cargas_barras[1][0], kEscW + 0.25782, 1e-5);
+  EXPECT_NEAR(m.cargas_barras[0][0], kEscW, 1e-5);
+  EXPECT_NEAR(m.cargas_barras[2][0], kEscW, 1e-5);
   // E = 8500 x 25^(1/3) = 24854.15 N/mm2 = 248541.5 kp/cm2; I = 100 x 20^3 / 12.
   EXPECT_NEAR(m.materiales[0][1], 248541.5, 1);
   EXPECT_NEAR(m.materiales[0][3], 2000, 1e-3);
@@ -107,6 +113,31 @@ TEST(ModeloEscalera, TwoFlightsRightEnd) {
     EXPECT_FLOAT_EQ(m.nudos[1][0], 0.1f);
     EXPECT_FLOAT_EQ(m.nudos[4][0], 0.1f);
   }
+}
+
+// Risers with none typed: n = round(H / 0.175), riser H / n.
+TEST(ModeloEscalera, RisersOfAFlight) {
+  struct Caso {
+    double H;
+    int n;
+    double t;
+  };
+  const Caso casos[] = {
+      {2.00, 11, 2.00 / 11},  // 11.43 -> 11, 0.1818 m
+      {1.40, 8, 0.175},       // 8.00
+      {3.00, 17, 3.00 / 17},  // 17.14 -> 17, 0.1765 m
+      {0.05, 1, 0.05},        // 0.29 rounds to 0: one step all the same
+      {0.0, 0, 0.0},          // a level bar has none
+  };
+  for (const Caso& c : casos) {
+    const PeldanosEscalera p = PeldanosTramo(c.H);
+    EXPECT_EQ(p.n, c.n) << c.H;
+    EXPECT_NEAR(p.contrahuella, c.t, 1e-9) << c.H;
+  }
+  // The ramp carries no steps, however steep.
+  EntradaEscalera e = EscBase(TipoEscalera::Rampa);
+  e.cotas = {4.00, 2.00, 0, 0, 0};
+  EXPECT_NEAR(ModeloEscalera(e).cargas_barras[0][0], kEscW, 1e-5);
 }
 
 // For every layout and support the reactions carry the whole factored

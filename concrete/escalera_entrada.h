@@ -65,6 +65,9 @@ struct ResultadoEscalera {
     double fuerza_sup = 0, fuerza_inf = 0;  // As fyd per metre (t/m)
     double coef_flector = 1000, coef_cortante = 1000;
     double Vu1 = 0, Vcu = 0;
+    // A flight's steps (none on landings and the ramp).
+    int peldanos = 0;
+    double contrahuella = 0;  // m
   };
   std::vector<Barra> barras;
   double fuerza_sup_final_rampa = 0;  // the ramp's top bars at its lower end (t/m)

@@ -53,6 +53,9 @@ std::vector<listado::Linea> Listado_Escalera(const EntradaEscalera& e, const Res
   for (size_t i = 0; i < r.barras.size(); ++i) {
     const ResultadoEscalera::Barra& b = r.barras[i];
     L("Tit3", Msg(1108) + " " + std::to_string(i + 1));
+    if (b.peldanos > 0)
+      L("Tex1", Msg(1910),
+        std::to_string(b.peldanos) + " x " + FormatoEntero(b.contrahuella * 1000.0) + " " + Msg(425));
     L("Tex1", Msg(472), Msg(333) + fuerza(b.fuerza_sup));
     // The ramp's right end has top bars of its own.
     L("Tex1", Msg(473), Msg(333) + fuerza(rampa ? r.fuerza_sup_final_rampa : b.fuerza_sup));

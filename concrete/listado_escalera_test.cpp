@@ -78,11 +78,15 @@ TEST_F(ListadoEscalera, RowsAndBlocksPerLayout) {
     TipoEscalera t;
     bool fila1, fila2;
     int bloques;
+    int tramos;           // flights, each with its steps' line
+    std::string peldanos; // n = round(H / 0.175), riser H / n in mm
   };
-  const Caso casos[] = {{TipoEscalera::UnTramo, true, true, 3},
-                        {TipoEscalera::DosTramos, true, true, 5},
-                        {TipoEscalera::Rampa, false, false, 1},
-                        {TipoEscalera::TramoDescanso, true, false, 3}};
+  // One flight of 2.00 m: 11.43 -> 11 risers of 181.8 mm; flights of 1.40
+  // m: 8 of 175 mm; the ramp has no steps.
+  const Caso casos[] = {{TipoEscalera::UnTramo, true, true, 3, 1, "11 x 182 M425"},
+                        {TipoEscalera::DosTramos, true, true, 5, 2, "8 x 175 M425"},
+                        {TipoEscalera::Rampa, false, false, 1, 0, ""},
+                        {TipoEscalera::TramoDescanso, true, false, 3, 2, "8 x 175 M425"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(static_cast<int>(c.t));
     const EntradaEscalera e = Entrada(c.t);
@@ -98,6 +102,10 @@ TEST_F(ListadoEscalera, RowsAndBlocksPerLayout) {
     EXPECT_EQ(Busca(v, "Fila2") != nullptr, c.fila2);
     EXPECT_EQ(Cuenta(v, "M1109"), c.bloques);
     EXPECT_EQ(Linea(v, "M1108 " + std::to_string(c.bloques)).tipo, "Tit3");
+    EXPECT_EQ(Cuenta(v, "M1910"), c.tramos);
+    if (c.tramos > 0) {
+      EXPECT_EQ(Linea(v, "M1910").texto2, c.peldanos);
+    }
     // The hanger's line only for a hung landing.
     EXPECT_EQ(Busca(v, "M1850"), nullptr);
     // No warning: the single line Msg(84).
