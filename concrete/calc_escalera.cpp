@@ -76,13 +76,40 @@ EscNudos EscGeometria(const EntradaEscalera& e) {
   return g;
 }
 
-// Restraint codes of an end: a pin fixes x and y, continuity and a fixed
-// end also the rotation ("Continuidad" is modelled as full fixity).
-void EscApoyo(ModeloMatricial& m, int nudo, int opcion) {
+// Restraint codes of an end. "Apoyado" is a bearing on a wall ledge or a
+// beam seat: it holds the end up but gives no thrust, so it fixes the
+// vertical displacement only, unless `horizontal` (the frame must stand);
+// "Continuidad" and a fixed end fix all three ("Continuidad" is modelled
+// as full fixity).
+void EscApoyo(ModeloMatricial& m, int nudo, int opcion, bool horizontal) {
   auto& r = m.coacciones[nudo - 1];
-  r[0] = 0;
   r[1] = 0;
+  if (opcion != 0 || horizontal) r[0] = 0;
   if (opcion != 0) r[2] = 0;
+}
+
+// The two ends of a one-line layout: with both "Apoyado", the lower one
+// (the later one at equal height) also holds the horizontal displacement,
+// or the frame would slide.
+void EscApoyosExtremos(ModeloMatricial& m, int n1, int n2, int a1, int a2) {
+  const bool ambos = a1 == 0 && a2 == 0;
+  const bool inferior2 = m.nudos[n2 - 1][1] <= m.nudos[n1 - 1][1];
+  EscApoyo(m, n1, a1, ambos && !inferior2);
+  EscApoyo(m, n2, a2, ambos && inferior2);
+}
+
+// The node of support group g (the window's order), 0 for none.
+int EscNudoApoyo(const EntradaEscalera& e, int g) {
+  switch (e.tipo) {
+    case TipoEscalera::UnTramo:
+    case TipoEscalera::TramoDescanso: return g == 0 ? 1 : g == 1 ? 4 : 0;
+    case TipoEscalera::Rampa: return g == 0 ? 1 : g == 1 ? 2 : 0;
+    case TipoEscalera::DosTramos:
+      if (g < 2) return g == 0 ? 1 : 6;
+      if (e.apoyos[2] == kApoyoLibre) return 0;
+      return e.apoyos[2] == kApoyoColgado ? 7 : 4;
+  }
+  return 0;
 }
 
 // A slab so thin that its two bar layers cross (h < 2 r) has no steel
@@ -143,16 +170,18 @@ ModeloMatricial ModeloEscalera(const EntradaEscalera& e) {
   switch (e.tipo) {
     case TipoEscalera::UnTramo:
     case TipoEscalera::TramoDescanso:
-      EscApoyo(m, 1, a[0]);
-      EscApoyo(m, 4, a[1]);
+      EscApoyosExtremos(m, 1, 4, a[0], a[1]);
       break;
     case TipoEscalera::Rampa:
-      EscApoyo(m, 1, a[0]);
-      EscApoyo(m, 2, a[1]);
+      EscApoyosExtremos(m, 1, 2, a[0], a[1]);
       break;
     case TipoEscalera::DosTramos: {
-      EscApoyo(m, 1, a[0]);
-      EscApoyo(m, 6, a[1]);
+      // Both ends lie on one vertical line: two "Apoyado" ends that held
+      // only the vertical would let the stair turn about either of them,
+      // so both hold the horizontal too (the listing names the forces).
+      const bool ambos = a[0] == 0 && a[1] == 0;
+      EscApoyo(m, 1, a[0], ambos);
+      EscApoyo(m, 6, a[1], ambos);
       auto& mat = m.materiales[3];
       const double n = e.barras[10].n, d = e.barras[10].d;
       mat[0] = 3;
@@ -169,7 +198,7 @@ ModeloMatricial ModeloEscalera(const EntradaEscalera& e) {
         m.barras[5][2] = 0;
         n7[2] = 0;
       } else if (a[2] == 1) {
-        EscApoyo(m, 4, 0);
+        EscApoyo(m, 4, 0, false);
       }
       break;
     }
@@ -294,11 +323,31 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
     r.CoefSeg[10] = fuerza(10) / N;
   }
 
+  // Each end's reactions, in the window's order of the supports: what
+  // the wall, beam or slab at that end must give (H positive towards +x,
+  // V upwards). A free landing has none.
+  for (int g = 0; g < 3; ++g) {
+    const int nudo = EscNudoApoyo(e, g);
+    if (nudo == 0) continue;
+    const auto& d = r.frame.desequilibradas[nudo - 1];
+    // A free direction gives no force: its residue is only rounding.
+    const auto& c = r.modelo.coacciones[nudo - 1];
+    const double H = c[0] == 0 ? -static_cast<double>(d[0]) : 0.0;
+    r.reacciones.push_back({g, H, -static_cast<double>(d[1])});
+  }
+
   if (r.CoefMinFlector < 1) r.avisos.push_back(24);
   if (r.CoefMinCortante < 1) r.avisos.push_back(25);
   // A hanger that fails is reported, not only coloured.
   if (e.tipo == TipoEscalera::DosTramos && e.apoyos[2] == kApoyoColgado && r.CoefSeg[10] < 1)
     r.avisos.push_back(1849);
+  // Both ends on one vertical line, both holding the horizontal, and
+  // nothing under the landing: the stair stands by a horizontal couple
+  // between its ends (one "Apoyado" end beside a fixed one slides and
+  // leaves the fixed end to stand it alone).
+  if (e.tipo == TipoEscalera::DosTramos && e.apoyos[2] == kApoyoLibre &&
+      (e.apoyos[0] == 0) == (e.apoyos[1] == 0))
+    r.avisos.push_back(1875);
   return r;
 }
 

@@ -96,10 +96,11 @@ TEST(ModeloEscalera, TwoFlightsRightEnd) {
       for (float v : s) EXPECT_EQ(v, 0);
   }
   {
-    // "Apoyado": node 4 pinned, the tie kept: 3.14159265 x 2 x 0.8^2 cm2.
+    // "Apoyado": node 4 held up but free to slide (a bearing gives no
+    // thrust), the tie kept: 3.14159265 x 2 x 0.8^2 cm2.
     e.apoyos[2] = 1;
     const ModeloMatricial m = ModeloEscalera(e);
-    EXPECT_EQ(m.coacciones[3][0], 0);
+    EXPECT_EQ(m.coacciones[3][0], kMatricialLibre);
     EXPECT_EQ(m.coacciones[3][1], 0);
     EXPECT_EQ(m.coacciones[3][2], kMatricialLibre);
     EXPECT_EQ(m.barras[5][2], 4);
@@ -285,6 +286,137 @@ TEST(CalcEscalera, WebCrushingWarnsPerEnd) {
   ASSERT_GE(r.avisos.size(), 2u);
   EXPECT_EQ(r.avisos[0], 455);
   EXPECT_EQ(r.avisos[1], 456);
+}
+
+// EHE-08, HA-25, B 400 S (fyd = 41000 / 1.15 = 35652 t/m2), cover 25 mm
+// (+ 6 mm to the bar axis: d = 0.169 m); one flight 1.10 / 3.10 / 1.10,
+// 2.00 high; rows 0.20 x 1.00; finishes 0.1 t/m2.
+EntradaEscalera EscUnTramoB400(double uso) {
+  EntradaEscalera e = EscBase(TipoEscalera::UnTramo);
+  e.Fyk = 41000;
+  e.Fyd = static_cast<float>(41000 / 1.15);
+  e.recub = 0.031;
+  e.carga_var = uso;
+  return e;
+}
+
+// "Apoyado" is a bearing: it holds the end up and gives no thrust. Top end
+// "Apoyado", bottom "Continuidad", live load 0.4 t/m2, bars (0) 4 o 10,
+// (1) 4 o 8, (2) 4 o 10, (3) 6 o 10, (4) 8 o 16, (5) 4 o 10. Landings w =
+// 1.41 t/m; flight 1.41 + 0.25782 (its steps) = 1.66782 t/m of flight.
+// The top end slides: a propped cantilever from the bottom end, redundant
+// R1 by the force method (bending only, one EI), x the horizontal distance
+// from the top end: R1 = -int(x M0 ds) / int(x^2 ds) = 180.826 / 54.235 =
+// 3.334 t (3.03 t without the steps). H1 = 0, and with no horizontal load
+// the bottom end gives none either. Top landing's sagging moment at its
+// end: 3.334 x 1.10 - 1.41 x 1.10^2 / 2 = 2.8145 t.m; 4 o 8: T = 4 x
+// 5.0265e-5 x 35652 = 7.1679 t, y = 7.1679 / 1666.67 = 0.0043 m, Mu =
+// 7.1679 x (0.169 - 0.00215) = 1.1960 t.m: 1.1960 / 2.81 = 0.4256 (0.48 on
+// the loads without steps), Msg 24. The bottom end takes the rest of the
+// load: 1.41 x 2.2 + 1.66782 x 3.68917 - 3.334 = 9.255 - 3.334 = 5.921 t.
+TEST(CalcEscalera, BearingEndGivesNoThrust) {
+  EntradaEscalera e = EscUnTramoB400(0.4);
+  e.apoyos = {0, 1, 0};
+  const BarrasMetro barras[6] = {{4, 10}, {4, 8}, {4, 10}, {6, 10}, {8, 16}, {4, 10}};
+  for (int j = 0; j < 6; ++j) e.barras[j] = barras[j];
+  const ModeloMatricial m = ModeloEscalera(e);
+  EXPECT_EQ(m.coacciones[0][0], kMatricialLibre);
+  EXPECT_EQ(m.coacciones[0][1], 0);
+  EXPECT_EQ(m.coacciones[0][2], kMatricialLibre);
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+  ASSERT_EQ(r.reacciones.size(), 2u);
+  EXPECT_EQ(r.reacciones[0].grupo, 0);
+  EXPECT_NEAR(r.reacciones[0].H, 0, 1e-4);
+  EXPECT_NEAR(r.reacciones[0].V, 3.334, 0.01);
+  EXPECT_NEAR(r.reacciones[1].H, 0, 1e-3);
+  EXPECT_NEAR(r.reacciones[1].V, 5.921, 0.01);
+  EXPECT_NEAR(r.barras[0].Mfin, 2.81, 0.01);
+  EXPECT_NEAR(r.CoefSeg[1], 0.4256, 0.003);
+  EXPECT_NEAR(r.CoefMinFlector, 0.4256, 0.003);
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 24), 1);
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 1875), 0);
+}
+
+// Both ends "Apoyado": the lower one holds the horizontal too (the frame
+// must stand), the upper one slides. The steps' hand case: live load 0.3
+// t/m2, bottom bars 12 o 10, top bars 4 o 8. Landings (0.20 x 2.5 + 0.1) x
+// 1.35 + 1.5 x 0.3 = 1.26 t/m; the flight 1.26 + 1.35 x 0.19098 (11 steps
+// of 0.1818 m: 2.5 x 0.1818 / 2 x cos 0.8403) = 1.51782 t/m of flight, x
+// 3.68917 / 3.10 = 1.80630 t/m in plan. A simply supported beam of 5.30 m
+// in plan, symmetric: R = (1.26 x 2.2 + 1.8063 x 3.1) / 2 = 4.1858 t; at
+// mid-span (2.65 m, the flight's fifth section) M = 4.1858 x 2.65 - 1.26 x
+// 1.1 x 2.1 - 1.8063 x 1.55^2 / 2 = 6.012 t.m, no axial force there (no
+// thrust, no shear). 12 o 10: T = 12 x 7.854e-5 x 35652 = 33.602 t, y =
+// 0.02016, Mu = 33.602 x (0.169 - 0.01008) = 5.340 t.m: 5.340 / 6.01 =
+// 0.889, Msg 24 (without the steps the arched frame showed 1.04).
+TEST(CalcEscalera, BothEndsBearingAndTheStepsWeight) {
+  EntradaEscalera e = EscUnTramoB400(0.3);
+  e.apoyos = {0, 0, 0};
+  for (int j = 0; j < 6; ++j) e.barras[j] = j % 2 == 0 ? BarrasMetro{4, 8} : BarrasMetro{12, 10};
+  const ModeloMatricial m = ModeloEscalera(e);
+  EXPECT_EQ(m.coacciones[0][0], kMatricialLibre);
+  EXPECT_EQ(m.coacciones[3][0], 0);
+  EXPECT_NEAR(m.cargas_barras[1][0], 1.51782, 1e-5);
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+  ASSERT_EQ(r.barras.size(), 3u);
+  EXPECT_EQ(r.barras[1].peldanos, 11);
+  EXPECT_NEAR(r.barras[1].contrahuella, 0.18182, 1e-5);
+  EXPECT_EQ(r.barras[0].peldanos, 0);
+  for (const auto& a : r.reacciones) {
+    EXPECT_NEAR(a.H, 0, 1e-3);
+    EXPECT_NEAR(a.V, 4.1858, 0.005);
+  }
+  EXPECT_NEAR(r.barras[1].Mmax, 6.01, 0.01);
+  EXPECT_NEAR(r.CoefSeg[3], 0.889, 0.005);
+  EXPECT_NEAR(r.CoefMinFlector, 0.889, 0.005);
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 24), 1);
+}
+
+// The two-flight layout: both ends lie on one vertical line, so two
+// "Apoyado" ends both hold the horizontal (one holding it alone would let
+// the stair turn about it: a mechanism the solver must never meet). With
+// the landing free the stair stands on a horizontal couple between its
+// ends: H1 = -H6, not zero, and Msg 1875 names it. So with both ends
+// fixed. One "Apoyado" end beside a fixed one slides: the fixed end stands
+// the stair alone, no couple, no warning. With the landing "Apoyado"
+// (vertical only) or hung, no couple is needed and no warning. The
+// single-precision solver balances the forces to about 1e-3 of the load.
+TEST(CalcEscalera, TwoFlightsStandOnAHorizontalCouple) {
+  for (int arriba : {0, 1})
+    for (int abajo : {0, 1})
+      for (int descansillo : {kApoyoLibre, 1, kApoyoColgado}) {
+        SCOPED_TRACE(std::to_string(arriba) + std::to_string(abajo) + std::to_string(descansillo));
+        EntradaEscalera e = EscBase(TipoEscalera::DosTramos);
+        e.apoyos = {arriba, abajo, descansillo};
+        e.barras[10] = {4, 20};
+        const ResultadoEscalera r = Calc_Esc_hormigon(e);
+        ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+        const bool libre = descansillo == kApoyoLibre;
+        const bool par = libre && arriba == abajo;
+        ASSERT_EQ(r.reacciones.size(), libre ? 2u : 3u);
+        EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 1875), par ? 1 : 0);
+        double H = 0, V = 0;
+        for (const auto& a : r.reacciones) H += a.H, V += a.V;
+        double carga = 0;
+        for (const auto& q : r.modelo.cargas_barras) carga += static_cast<double>(q[0]) * q[1];
+        EXPECT_NEAR(H, 0, 2e-3 * carga);
+        EXPECT_NEAR(V, carga, 1e-3 * carga);
+        if (par) {
+          EXPECT_GT(std::fabs(r.reacciones[0].H), 1.0);
+        }
+        // A lone "Apoyado" end next to a fixed one slides.
+        if (arriba == 0 && abajo == 1) {
+          EXPECT_NEAR(r.reacciones[0].H, 0, 1e-4);
+        }
+        if (arriba == 1 && abajo == 0) {
+          EXPECT_NEAR(r.reacciones[1].H, 0, 1e-2);
+        }
+        if (descansillo == 1) {
+          EXPECT_NEAR(r.reacciones[2].H, 0, 1e-4);
+        }
+      }
 }
 
 // The section strength the stair check calls (b 1, h 0.20, r 0.03, fcd

@@ -17,7 +17,8 @@ enum class TipoEscalera {
   TramoDescanso = 4,  // upper flight, landing, lower flight
 };
 
-// Support options of a slab end: 0 "Apoyado" (pin), 1 "Continuidad" and
+// Support options of a slab end: 0 "Apoyado" (a bearing: vertical only but
+// where the frame needs a horizontal hold to stand), 1 "Continuidad" and
 // 2 "Empotrado" (both full fixity). The right end of the two-flight
 // landing: 0 "Libre", 1 "Apoyado", 2 "Colgado" from a steel tie.
 inline constexpr int kApoyoLibre = 0;
@@ -73,6 +74,14 @@ struct ResultadoEscalera {
   double fuerza_sup_final_rampa = 0;  // the ramp's top bars at its lower end (t/m)
   std::array<double, 11> CoefSeg{};   // per picker; 1000 without demand
   double N_cuelgue = 0;               // tension of the hanger (t)
+  // The reactions of each support (a free landing has none), factored,
+  // over the whole width of the end's slab (t): H positive along the
+  // drawing's x (to the right), V upwards.
+  struct Reaccion {
+    int grupo = 0;  // the support in the window's order
+    double H = 0, V = 0;
+  };
+  std::vector<Reaccion> reacciones;
   double CoefMinFlector = 1000, CoefMinCortante = 1000;
   double Vu1 = 0;                     // of the last bar checked
   std::vector<int> avisos;            // message numbers in the order of the box

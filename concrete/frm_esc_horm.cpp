@@ -478,6 +478,7 @@ FrmEscHorm::Lectura FrmEscHorm::LeeEntrada(Formulario& f) {
   t.tipo = f("OptLosa", tipo_ - 1).Caption();
   t.rotulo_fila1 = f["Label3"].Caption();
   t.rotulo_fila2 = f["Label7"].Caption();
+  for (int g = 0; g < d.ngrupos; ++g) t.rotulo_apoyo[g] = f("LbApo", 10 * tipo_ + g).Caption();
   for (int r = 0; r < 3; ++r) {
     t.ancho[r] = f("txtAncho", r).Text();
     t.canto[r] = f("TxtCanto", r).Text();

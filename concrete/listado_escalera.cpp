@@ -65,6 +65,11 @@ std::vector<listado::Linea> Listado_Escalera(const EntradaEscalera& e, const Res
   }
   if (e.tipo == TipoEscalera::DosTramos && e.apoyos[2] == kApoyoColgado)
     L("Tex1", Msg(1850), fuerza(r.N_cuelgue) + "; " + D2(r.CoefSeg[10]));
+  // What each end's wall, beam or slab must give, the horizontal force
+  // too: a bearing that cannot give it does not carry this stair.
+  L("Tex1", Msg(1095));
+  for (const ResultadoEscalera::Reaccion& a : r.reacciones)
+    L("Tex1", "   " + TextoRtf(t.rotulo_apoyo[a.grupo]) + ":", "H " + fuerza(a.H) + "; V " + fuerza(a.V));
 
   L("Tit3", Msg(104));
   L("Tex1", Msg(478), D2(r.CoefMinFlector));

@@ -54,6 +54,7 @@ class ListadoEscalera : public testing::Test {
     t.rotulo_fila1 = "Fila1";
     t.rotulo_fila2 = "Fila2";
     for (int r = 0; r < 3; ++r) t.ancho[r] = "1.00", t.canto[r] = "0,20";
+    for (int g = 0; g < 3; ++g) t.rotulo_apoyo[g] = "Apo" + std::to_string(g);
     return t;
   }
   static int Cuenta(const std::vector<listado::Linea>& v, const std::string& texto) {
@@ -91,7 +92,10 @@ TEST_F(ListadoEscalera, RowsAndBlocksPerLayout) {
     SCOPED_TRACE(static_cast<int>(c.t));
     const EntradaEscalera e = Entrada(c.t);
     const ResultadoEscalera r = Calc_Esc_hormigon(e);
-    ASSERT_TRUE(r.avisos.empty());
+    // The two-flight stair with a free landing stands on a horizontal
+    // couple between its ends: its one warning says so.
+    const bool libre = c.t == TipoEscalera::DosTramos;
+    EXPECT_EQ(r.avisos, libre ? std::vector<int>{1875} : std::vector<int>{});
     const auto v = Listado_Escalera(e, r, Textos(), 1);
     EXPECT_EQ(v.front().tipo, "Cabe");
     EXPECT_EQ(v.back().tipo, "FinD");
@@ -109,7 +113,8 @@ TEST_F(ListadoEscalera, RowsAndBlocksPerLayout) {
     // The hanger's line only for a hung landing.
     EXPECT_EQ(Busca(v, "M1850"), nullptr);
     // No warning: the single line Msg(84).
-    EXPECT_EQ(Linea(v, "M84").tipo, "Tex1");
+    EXPECT_EQ(Linea(v, libre ? "M1875" : "M84").tipo, "Tex1");
+    EXPECT_EQ(Busca(v, libre ? "M84" : "M1875"), nullptr);
   }
 }
 
@@ -161,6 +166,32 @@ TEST_F(ListadoEscalera, CoverSteelAndEdition) {
     const auto v = Listado_Escalera(e, r, t, 1);
     EXPECT_EQ(Linea(v, "M307").texto2, "0 M425");
   }
+}
+
+// Each end's reactions under Msg 1095, named by its support frame, after
+// the bars' blocks. One flight 1.10 / 3.10 / 1.10, 2.00 high, every row
+// 0.20 x 1.00, top end "Apoyado", bottom "Continuidad": the top end slides
+// (H 0) and carries R1 = 180.826 / 54.235 = 3.334 t by the force method
+// (see the stair check's tests); the bottom one the rest of 1.41 x 2.2 +
+// 1.66782 x 3.68917 = 9.255 t: 5.92 t, and no horizontal force.
+TEST_F(ListadoEscalera, EachEndsReactions) {
+  EntradaEscalera e = Entrada(TipoEscalera::UnTramo);
+  e.ancho[2] = 1.00;
+  e.apoyos = {0, 1, 0};
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  const auto v = Listado_Escalera(e, r, Textos(), 1);
+  const auto pos = [&](const std::string& t) { return Busca(v, t) - v.data(); };
+  ASSERT_NE(Busca(v, "M1095"), nullptr);
+  EXPECT_GT(pos("M1095"), pos("M1108 3"));
+  EXPECT_LT(pos("M1095"), pos("M104"));
+  EXPECT_EQ(Linea(v, "   Apo0:").texto2, "H 0,00 t.; V 3,33 t.");
+  EXPECT_EQ(Linea(v, "   Apo1:").texto2, "H 0,00 t.; V 5,92 t.");
+  EXPECT_EQ(Busca(v, "   Apo2:"), nullptr);
+  // The two-flight stair on a hung landing lists the hanger's top too.
+  EntradaEscalera d = Entrada(TipoEscalera::DosTramos);
+  d.apoyos = {1, 1, kApoyoColgado};
+  const auto w = Listado_Escalera(d, Calc_Esc_hormigon(d), Textos(), 1);
+  EXPECT_NE(Busca(w, "   Apo2:"), nullptr);
 }
 
 }  // namespace
