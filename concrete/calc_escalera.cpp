@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/app_error.h"
 #include "core/ehe_cortante.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
-#include "core/peritaje.h"
+#include "core/ehe_interaccion.h"
 #include "core/validacion.h"
 
 namespace zv {
@@ -112,11 +113,24 @@ int EscNudoApoyo(const EntradaEscalera& e, int g) {
   return 0;
 }
 
-// A slab so thin that its two bar layers cross (h < 2 r) has no steel
-// couple: the strength formula turns negative there, which would pass a
-// hogging check by its absolute ratio. Such a section resists nothing.
-double MuEscalera(const SeccionRectangular& s, double T, double C) {
-  return std::max(0.0, Peritaje(s, T, C, kFuentePeritajeEscalera).Mu);
+// The bending strength of a slab section with the bar's axial force there
+// (EHE art. 42.1, strain compatibility): T the bars of the face the moment
+// stretches, C those of the other face (As fyd over the width, t), N the
+// axial force (t, compression positive). Tension lowers it, compression
+// raises it until the concrete nears crushing; none when the axial force
+// alone breaks the section. Bars that cross (h < 2 r) lie where they are.
+std::optional<double> MuEscalera(double b, double h, const EntradaEscalera& e, double T, double C,
+                                 double N) {
+  SeccionInteraccion s;
+  s.forma = FormaInteraccion::Rectangulo;
+  s.ancho = b;
+  s.canto = h;
+  s.fcd = e.Fcd;
+  s.alfa = e.coef_fcd;
+  s.fyd = e.Fyd;
+  const double y = h / 2.0 - e.recub;
+  s.barras = {{-y, T}, {y, C}};
+  return MomentoUltimoConAxil(s, N);
 }
 
 }  // namespace
@@ -254,9 +268,15 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
     B.Vfin = Redondea(es[10][1], 2);
     B.Mini = Redondea(es[0][2], 2);
     B.Mfin = Redondea(es[10][2], 2);
-    double mmax = es[0][2];
-    for (const auto& s : es) mmax = std::max(mmax, static_cast<double>(s[2]));
-    B.Mmax = Redondea(mmax, 2);
+    // The frame carries the stair partly as a truss: every section checked
+    // with the bar's own axial force there (tension positive).
+    B.Nini = Redondea(es[0][0], 2);
+    B.Nfin = Redondea(es[10][0], 2);
+    int imax = 0;
+    for (int i = 1; i < kMatricialSecciones; ++i)
+      if (es[i][2] > es[imax][2]) imax = i;
+    B.Mmax = Redondea(es[imax][2], 2);
+    B.NMmax = Redondea(es[imax][0], 2);
     const PeldanosEscalera p = EscPeldanos(e, r.modelo, k - 1);
     B.peldanos = p.n;
     B.contrahuella = p.contrahuella;
@@ -264,33 +284,32 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
     const auto& mat = r.modelo.materiales[static_cast<int>(r.modelo.barras[k - 1][2]) - 1];
     B.b = mat[2] / 100.0;
     B.h = Divide(mat[3], mat[2], kFuenteEscalera) / 100.0;
-    SeccionRectangular s;
-    s.b = static_cast<float>(B.b);
-    s.h = static_cast<float>(B.h);
-    s.r = static_cast<float>(e.recub);
-    s.fcd = e.Fcd;
-    s.k = e.coef_fcd;
-    s.fyd = e.Fyd;
 
     // Bending at the start, the end and the largest sagging moment: a
     // sagging moment against the bottom bars, a hogging one against the
-    // top bars (the ramp's end against its own top bars at the lower end).
+    // top bars (the ramp's end against its own top bars at the lower end),
+    // each with its axial force; an axial force the section cannot take
+    // fails it whatever the moment.
     const double momentos[3] = {B.Mini, B.Mfin, B.Mmax};
+    const double axiles[3] = {B.Nini, B.Nfin, B.NMmax};
     for (int c = 0; c < 3; ++c) {
       const double M = momentos[c];
       double coef = 1000;
       int j;
+      std::optional<double> Mu;
       if (M > 0) {
         j = 2 * k - 1;
-        const double Mu = MuEscalera(s, B.b * B.fuerza_inf, B.b * B.fuerza_sup);
-        coef = Mu / M;
+        Mu = MuEscalera(B.b, B.h, e, B.b * B.fuerza_inf, B.b * B.fuerza_sup, -axiles[c]);
       } else {
         const bool final_rampa = rampa && c == 1;
         j = final_rampa ? 2 : 2 * k - 2;
         const double T = B.b * (final_rampa ? r.fuerza_sup_final_rampa : B.fuerza_sup);
-        const double Mu = MuEscalera(s, T, B.b * B.fuerza_inf);
-        if (M != 0) coef = std::fabs(Mu / M);
+        Mu = MuEscalera(B.b, B.h, e, T, B.b * B.fuerza_inf, -axiles[c]);
       }
+      if (!Mu)
+        coef = 0;
+      else if (M != 0)
+        coef = *Mu / std::fabs(M);
       r.CoefSeg[j] = std::min(r.CoefSeg[j], coef);
     }
     B.coef_flector = std::min(r.CoefSeg[2 * k - 2], r.CoefSeg[2 * k - 1]);
@@ -308,8 +327,15 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
     if (std::fabs(B.Vfin) > B.Vu1) r.avisos.push_back(456);
     const double rho = Divide(B.fuerza_sup, e.Fyd, kFuenteEscalera) / B.d;
     B.Vcu = Finite(CortanteHormigon(B.b, B.d, e.Fck, rho, e.ehe), kFuenteEscalera);
-    if (B.Vini != 0) B.coef_cortante = std::min(B.coef_cortante, std::fabs(B.Vcu / B.Vini));
-    if (B.Vfin != 0) B.coef_cortante = std::min(B.coef_cortante, std::fabs(B.Vcu / B.Vfin));
+    // The axial force at each end adds 0.15 sigma'cd b d, sigma'cd = N/(b h)
+    // with its sign: a flight in tension has less shear strength.
+    const auto Vcu_con_axil = [&](double N) {
+      return std::max(0.0, B.Vcu + CortanteAxil(-N / (B.b * B.h), e.Fcd, B.b, B.d));
+    };
+    B.Vcu_ini = Vcu_con_axil(B.Nini);
+    B.Vcu_fin = Vcu_con_axil(B.Nfin);
+    if (B.Vini != 0) B.coef_cortante = std::min(B.coef_cortante, std::fabs(B.Vcu_ini / B.Vini));
+    if (B.Vfin != 0) B.coef_cortante = std::min(B.coef_cortante, std::fabs(B.Vcu_fin / B.Vfin));
     r.CoefMinCortante = std::min(r.CoefMinCortante, B.coef_cortante);
     r.Vu1 = B.Vu1;
     r.barras.push_back(B);

@@ -2,7 +2,8 @@
 // Concrete stairs and ramps (Calc_Esc_hormigon): the stair as a plane
 // frame, one bar per flight or landing strip, solved in memory by the
 // frame solver; then every slab bar's bending at both ends and at its
-// largest moment, its shear and web crushing, and the two-flight stair's
+// largest moment, each with the bar's axial force there, its shear (the
+// axial force counted too) and web crushing, and the two-flight stair's
 // hanger, against the bars given per metre of width.
 //
 //   EntradaEscalera e;  // from the stair window

@@ -62,10 +62,14 @@ struct ResultadoEscalera {
   // Per slab bar k = 1..min(NBarras, 5) (index k - 1).
   struct Barra {
     double Vini = 0, Vfin = 0, Mini = 0, Mfin = 0, Mmax = 0;  // t, t*m, rounded
+    // The axial force (t, tension positive, rounded) at the start, the end
+    // and the section of the largest moment: each moment is checked with it.
+    double Nini = 0, Nfin = 0, NMmax = 0;
     double b = 0, h = 0, d = 0;
     double fuerza_sup = 0, fuerza_inf = 0;  // As fyd per metre (t/m)
     double coef_flector = 1000, coef_cortante = 1000;
-    double Vu1 = 0, Vcu = 0;
+    double Vu1 = 0, Vcu = 0;      // Vcu without the axial force
+    double Vcu_ini = 0, Vcu_fin = 0;  // with each end's axial force
     // A flight's steps (none on landings and the ramp).
     int peldanos = 0;
     double contrahuella = 0;  // m

@@ -60,6 +60,12 @@ std::vector<listado::Linea> Listado_Escalera(const EntradaEscalera& e, const Res
     // The ramp's right end has top bars of its own.
     L("Tex1", Msg(473), Msg(333) + fuerza(rampa ? r.fuerza_sup_final_rampa : b.fuerza_sup));
     L("Tex1", Msg(474), Msg(333) + fuerza(b.fuerza_inf));
+    // Each checked section's moment with the axial force it was checked
+    // with (tension positive).
+    const auto seccion = [&u](double M, double N) { return u.Momentos(M) + "; " + Msg(605) + u.Fuerzas(N); };
+    L("Tex1", Msg(874), seccion(b.Mini, b.Nini));
+    L("Tex1", Msg(875), seccion(b.Mfin, b.Nfin));
+    L("Tex1", Msg(876), seccion(b.Mmax, b.NMmax));
     L("Tex1", Msg(1109), D2(b.coef_flector));
     L("Tex1", Msg(1110), D2(b.coef_cortante));
   }

@@ -194,5 +194,23 @@ TEST_F(ListadoEscalera, EachEndsReactions) {
   EXPECT_NE(Busca(w, "   Apo2:"), nullptr);
 }
 
+// Each block prints its three checked sections, the moment with the axial
+// force it was checked with. The two-flight stair of the default window
+// (fixed ends, free landing): the top landing's root -5.87 t.m with 7.94 t
+// of tension (see the stair check's tests: 7.58 t up at each end, a 7.94
+// t horizontal couple), 8 o 16 everywhere here alike.
+TEST_F(ListadoEscalera, MomentsWithTheirAxialForces) {
+  EntradaEscalera e = Entrada(TipoEscalera::DosTramos);
+  e.Fyk = 41000, e.Fyd = static_cast<float>(41000 / 1.15), e.recub = 0.031;
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  const auto v = Listado_Escalera(e, r, Textos(), 1);
+  EXPECT_EQ(Cuenta(v, "M874"), 5);
+  EXPECT_EQ(Cuenta(v, "M875"), 5);
+  EXPECT_EQ(Cuenta(v, "M876"), 5);
+  const std::string l = Linea(v, "M874").texto2;
+  EXPECT_NE(l.find("-5,87"), std::string::npos) << l;
+  EXPECT_NE(l.find("; M6057,94 t."), std::string::npos) << l;
+}
+
 }  // namespace
 }  // namespace zv

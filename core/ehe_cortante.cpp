@@ -32,6 +32,12 @@ double CortanteHormigon(double b, double d, double Fck, double rho, int ehe, dou
          b * d;
 }
 
+double CortanteAxil(double sigma_cd, double Fcd, double b, double d) {
+  constexpr double kSigmaCortanteMax = 1200.0;  // 12 N/mm2
+  const double sigma = std::min({sigma_cd, 0.30 * Fcd, kSigmaCortanteMax});
+  return 0.15 * sigma * b * d;
+}
+
 double CuantiaMinimaTransversal(double b0, double Fck, double Fcd, int ehe) {
   if (ehe == 2008) {
     // fct,m in N/mm2 from fck in N/mm2 (EHE-08 art. 39.1, fck <= 50); x100 back to t/m2.
