@@ -12,6 +12,7 @@
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/ventana_hormigon.h"
+#include "core/veredicto.h"
 #include "listing/kit_listado.h"
 
 namespace zv {
@@ -502,8 +503,8 @@ void FrmEscHorm::EscribeResultado(Formulario& f, const DatosVentanaEscalera& d,
   for (int j = 0; j <= r.NCoefs; ++j)
     f(pickers, j).FijaProp("ColorFondo",
                            TextoColor(r.CoefSeg[j] >= 1 ? kColorCumple : kColorNoCumple));
-  f("TxtRes1", 0).FijaText(FormatoDec2(r.CoefMinFlector));
-  f("TxtRes1", 1).FijaText(FormatoDec2(r.CoefMinCortante));
+  f("TxtRes1", 0).FijaText(TextoCoefSeguridad(r.CoefMinFlector));
+  f("TxtRes1", 1).FijaText(TextoCoefSeguridad(r.CoefMinCortante));
 }
 
 std::vector<std::string> FrmEscHorm::Avisos(const ResultadoEscalera& r) {

@@ -212,5 +212,21 @@ TEST_F(ListadoEscalera, MomentsWithTheirAxialForces) {
   EXPECT_NE(l.find("; M6057,94 t."), std::string::npos) << l;
 }
 
+// Demands that round to 0 leave the coefficients at 1000 (see the stair
+// check's tests: a 1 m ramp 1 cm wide, 0.037 deep, no finishes or live
+// load): the listing shows ">100" for them, never the figure.
+TEST_F(ListadoEscalera, CoefficientsWithNoDemandShowMoreThanAHundred) {
+  EntradaEscalera e = Entrada(TipoEscalera::Rampa);
+  e.cotas = {1.0, 0, 0, 0, 0};
+  e.apoyos = {0, 0, 0};
+  e.canto = {0.037, 0.037, 0.037};
+  e.ancho = {0.01, 0.01, 0.01};
+  e.carga_perm = 0, e.carga_var = 0;
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  ASSERT_EQ(r.CoefMinFlector, 1000);
+  const auto v = Listado_Escalera(e, r, Textos(), 1);
+  for (const char* n : {"M1109", "M1110", "M478", "M484"}) EXPECT_EQ(Linea(v, n).texto2, ">100") << n;
+}
+
 }  // namespace
 }  // namespace zv
