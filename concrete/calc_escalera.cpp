@@ -6,9 +6,9 @@
 
 #include "core/app_error.h"
 #include "core/ehe_cortante.h"
+#include "core/ehe_interaccion.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
-#include "core/ehe_interaccion.h"
 #include "core/validacion.h"
 
 namespace zv {
@@ -356,10 +356,11 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
     const int nudo = EscNudoApoyo(e, g);
     if (nudo == 0) continue;
     const auto& d = r.frame.desequilibradas[nudo - 1];
-    // A free direction gives no force: its residue is only rounding.
+    // A free direction gives no force: its residue is only rounding. To
+    // hundredths, as the sections' forces.
     const auto& c = r.modelo.coacciones[nudo - 1];
-    const double H = c[0] == 0 ? -static_cast<double>(d[0]) : 0.0;
-    r.reacciones.push_back({g, H, -static_cast<double>(d[1])});
+    const double H = c[0] == 0 ? Redondea(-static_cast<double>(d[0]), 2) : 0.0;
+    r.reacciones.push_back({g, H, Redondea(-static_cast<double>(d[1]), 2)});
   }
 
   if (r.CoefMinFlector < 1) r.avisos.push_back(24);

@@ -79,7 +79,7 @@ struct ResultadoEscalera {
   std::array<double, 11> CoefSeg{};   // per picker; 1000 without demand
   double N_cuelgue = 0;               // tension of the hanger (t)
   // The reactions of each support (a free landing has none), factored,
-  // over the whole width of the end's slab (t): H positive along the
+  // over the whole width of the end's slab (t, rounded): H positive along the
   // drawing's x (to the right), V upwards.
   struct Reaccion {
     int grupo = 0;  // the support in the window's order
