@@ -32,6 +32,12 @@ double TensionMinimaPunzonamiento(double d, double Fck, int ehe);
 // Concrete share with shear reinforcement Vcu = [0.15/gc xi (100 rho fck)^(1/3)] b d, rho <= 0.02 (EHE art. 44.2.3.2.2), t; gc 1.5 gives 0.10.
 double CortanteHormigon(double b, double d, double Fck, double rho, int ehe, double gc = 1.5);
 
+// The axial force's share in the concrete's shear strength, 0.15 sigma'cd
+// b d, with sigma'cd = Nd/Ac in t/m2, compression positive: at most 0.30
+// fcd and 12 N/mm2 (1200 t/m2); a tension, with its sign, lowers the
+// strength (EHE art. 44.2.3.2.1 and 44.2.3.2.2), t.
+double CortanteAxil(double sigma_cd, double Fcd, double b, double d);
+
 // Least transverse reinforcement of a web, as sum(A fy,d / s) over one length of member:
 // fct,m b0 / 7.5 with fct,m = 0.30 fck^(2/3) (EHE-08 art. 44.2.3.4.1), 0.02 fcd b0 (EHE-98 art. 44.2.3.4.1);
 // b0 in m, Fck and Fcd in t/m2, result in t/m (1 t/m = 10 N/mm).
