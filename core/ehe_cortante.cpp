@@ -32,19 +32,18 @@ double CortanteHormigon(double b, double d, double Fck, double rho, int ehe, dou
          b * d;
 }
 
-<<<<<<< HEAD
 double TensionPunzonamiento(double d, double Fck, double rho, int ehe) {
   return 100.0 * 0.12 * XiCanto(d, ehe) * std::cbrt(std::min(rho, kRhoCortanteMax) * Fck);
 }
 
 double TensionMinimaPunzonamiento(double d, double Fck, int ehe) {
   return 100.0 * 0.05 * std::pow(XiCanto(d, ehe), 1.5) * std::sqrt(Fck / 100.0);
-=======
+}
+
 double CortanteAxil(double sigma_cd, double Fcd, double b, double d) {
   constexpr double kSigmaCortanteMax = 1200.0;  // 12 N/mm2
   const double sigma = std::min({sigma_cd, 0.30 * Fcd, kSigmaCortanteMax});
   return 0.15 * sigma * b * d;
->>>>>>> i127
 }
 
 double CuantiaMinimaTransversal(double b0, double Fck, double Fcd, int ehe) {

@@ -112,7 +112,6 @@ TEST(EheCortante, CuantiaMinimaTransversal) {
   EXPECT_FALSE(CercosBajoMinimo(Fcercos, 43478.0, 20, 0.30, 2500, 2500 / 1.5, 2008));
 }
 
-<<<<<<< HEAD
 // Punching strength without punching reinforcement (EHE art. 46.3), t/m2.
 TEST(EheCortante, PunzonamientoPorEdicion) {
   struct Caso {
@@ -138,7 +137,8 @@ TEST(EheCortante, PunzonamientoPorEdicion) {
     EXPECT_NEAR(TensionPunzonamiento(c.d, c.Fck, c.rho, c.ehe), c.tau, 1e-3) << c.d << c.ehe;
     EXPECT_NEAR(TensionMinimaPunzonamiento(c.d, c.Fck, c.ehe), c.tau_min, 1e-3) << c.d << c.ehe;
   }
-=======
+}
+
 // The axial force's share 0.15 sigma'cd b d (b 1, d 0.169): 100 t/m2 of
 // compression 2.535 t; at most 0.30 fcd (fcd 1666.67: 500 t/m2, 12.675 t)
 // and 12 N/mm2 (fcd 5000: 1200 t/m2, 30.42 t); a tension of 39.7 t/m2 with
@@ -149,7 +149,6 @@ TEST(EheCortante, AxilEnLaResistenciaDelHormigon) {
   EXPECT_NEAR(CortanteAxil(2000, 5000, 1.0, 0.169), 30.42, 1e-6);
   EXPECT_NEAR(CortanteAxil(-39.7, 1666.67, 1.0, 0.169), -1.006395, 1e-9);
   EXPECT_EQ(CortanteAxil(0, 1666.67, 1.0, 0.169), 0);
->>>>>>> i127
 }
 
 }  // namespace
