@@ -320,9 +320,10 @@ TEST(MuroAncladoCalculo, DosNivelesEnReposo) {
   EXPECT_NEAR(r.muro.Nd, 22.78, 1e-5);
   EXPECT_NEAR(r.muro.Td, 22.224, 2e-3);
   EXPECT_EQ(r.TxtRes1[2], Caja("0", "91"));
-  // Warnings: the wall's lines only (anchors pass); 0.71 on level 1.
+  // Warnings: the wall's lines only (anchors pass); 0.71 on level 1, the
+  // span's 4.3 to hundredths as its support's: "4,30".
   EXPECT_EQ(r.avisos.front(), "M759 1M760");
-  EXPECT_EQ(r.avisos[1], "M761" + Caja("0", "71") + "M762" + Caja("4", "3"));
+  EXPECT_EQ(r.avisos[1], "M761" + Caja("0", "71") + "M762" + Caja("4", "30"));
   EXPECT_EQ(r.avisos, r.muro.avisos);
 }
 
