@@ -217,9 +217,11 @@ void VigaReg::FlexionTransversal() {
 
 void VigaReg::Momentos() {
   const double gamma = p.gamma;
-  if (r.MomUltIzq < std::fabs(gamma * r.MomIzqRed)) p.Avisa(870);
-  if (r.MomUltDer < std::fabs(gamma * r.MomDerRed)) p.Avisa(871);
-  if (r.MomUltVano < std::fabs(gamma * r.MomVanoRed)) p.Avisa(872);
+  // The frame computed these moments: the warnings speak of the support's
+  // moment and of the frame's, never of moments the user gave.
+  if (r.MomUltIzq < std::fabs(gamma * r.MomIzqRed)) p.Avisa(449);
+  if (r.MomUltDer < std::fabs(gamma * r.MomDerRed)) p.Avisa(450);
+  if (r.MomUltVano < std::fabs(gamma * r.MomVanoRed)) p.Avisa(1996);
   if (r.MomMaxIso == 0.0) r.MomMaxIso = 1e-8;
   // The frame carried the cantilevers and their tip loads with the column
   // beneath: each support lends the span its capacity.

@@ -520,8 +520,12 @@ TEST_F(CalcViga, AberturaMaximaPorExposicion) {
 TEST_F(CalcViga, TextosDeResultados) {
   // Share of a minimum truncated to 0.01 %: 6.25 of 10 = 62.5 %; 1.2345678
   // of 10 = 12.345678 % -> 12.34.
-  EXPECT_EQ(TextoCuantia(Msg(441), "    (", 6.25, 10.0), "#441    ( 62.5% )");
+  EXPECT_EQ(TextoCuantia(Msg(441), "    (", 6.25, 10.0), "#441    ( 62.50% )");
   EXPECT_EQ(TextoCuantia(Msg(443), "(", 1.2345678, 10.0), "#443( 12.34% )");
+  // The work's separator and fixed hundredths: 1.5 of 4 = 37.5 % -> "37,50".
+  SepDecimal = ",";
+  EXPECT_EQ(TextoCuantia(Msg(446), "(", 1.5, 4.0), "#446( 37,50% )");
+  SepDecimal = ".";
   // Bar lengths to the centimetre, half up, no trailing zeros.
   EXPECT_EQ(TextoLongitud(1.236), "1.24");
   EXPECT_EQ(TextoLongitud(1.234), "1.23");

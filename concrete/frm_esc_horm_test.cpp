@@ -139,7 +139,7 @@ TEST_F(FrmEscHormTest, CalculateRefusesOrPasses) {
        cota + "TxCotaDesc(3)"},
       // Letters are no number: refused as such, naming the box's caption.
       {"letters in a length", 4, [](Formulario& f) { f("TxCotaDesc", 0).UsuarioEscribe("abc"); },
-       Msg(1567) + "Cota (TxCotaDesc(0))\r" + Msg(8)},
+       Msg(1567) + "Cota\r" + Msg(1995)},
       {"another layout's box", 3, [](Formulario& f) { f("TxCotaH1", 0).UsuarioEscribe("-5"); }, ""},
       {"cover NO", 1, [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, Msg(1871)},
       {"no landing width", 1, [](Formulario& f) { f("txtAncho", 2).UsuarioEscribe("0"); },
@@ -161,9 +161,9 @@ TEST_F(FrmEscHormTest, CalculateRefusesOrPasses) {
       // Beyond the 100 m the section boxes admit: the row's box is named,
       // not only the caption its three rows share.
       {"landing width 150", 1, [](Formulario& f) { f("txtAncho", 2).UsuarioEscribe("150"); },
-       Msg(1940) + "Ancho txtAncho(2)\r" + Msg(1941) + "0" + Msg(1942) + "100\r" + Msg(8)},
+       Msg(1940) + "Ancho txtAncho(2)\r" + Msg(1941) + "0" + Msg(1942) + "100\r" + Msg(1995)},
       {"second depth 150", 4, [](Formulario& f) { f("TxtCanto", 1).UsuarioEscribe("150"); },
-       Msg(1940) + "Canto TxtCanto(1)\r" + Msg(1941) + "0" + Msg(1942) + "100\r" + Msg(8)},
+       Msg(1940) + "Canto TxtCanto(1)\r" + Msg(1941) + "0" + Msg(1942) + "100\r" + Msg(1995)},
       {"hung without bars", 2, [](Formulario& f) {
          f("OptH2der", 2).UsuarioPulsa();
          f("UCNumDiamH2", 10).FijaProp("NumBarras", "0");

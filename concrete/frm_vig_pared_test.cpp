@@ -99,9 +99,9 @@ TEST_F(FrmVigParedTest, NegativeSizesAndBeamsThatAreNotDeepAreRefused) {
       // A mesh spacing of 0 or below would divide the bars per metre by it:
       // refused as one that must be greater than zero, the picker named.
       {"mesh spacing of 0", [](Formulario& f) { f["UCMallazo1"].FijaProp("Separacion", "0"); },
-       Msg(1569) + "Armado reparto por cara (UCMallazo1)\r" + Msg(8)},
+       Msg(1569) + "Armado reparto por cara (UCMallazo1)\r" + Msg(1995)},
       {"mesh spacing of -1", [](Formulario& f) { f["UCMallazo2"].FijaProp("Separacion", "-1"); },
-       Msg(1569) + "Armado reparto por cara (UCMallazo2)\r" + Msg(8)},
+       Msg(1569) + "Armado reparto por cara (UCMallazo2)\r" + Msg(1995)},
       // A bearing of no depth: the check's refusal names the box.
       {"left column of 0", [](Formulario& f) { f("txtPil", 0).UsuarioEscribe("0"); },
        Msg(1900) + "txtPil(0)"},

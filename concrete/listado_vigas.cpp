@@ -298,7 +298,7 @@ void Fisuracion(Lineas& L, const Contexto& c) {
 void AvisosYFin(Lineas& L, const Contexto& c) {
   L("Tit3", Msg(29));
   if (c.r.avisos.empty()) L("Tex1", Msg(84));
-  for (const auto& a : TextosAvisosViga(c.r.avisos, c.medido)) L("Tex1", a);
+  for (const auto& a : TextosAvisosViga(c.r.avisos)) L("Tex1", a);
   L("FinD");
 }
 

@@ -319,12 +319,12 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     {"Tex1", "M928", "0#38M931"},
                     {"Tex1", "M929", "0#39M931"},
                     {"Tit3", "M29", ""},
-                    {"Tex1", "M448( 67.31% )", ""}}));
+                    {"Tex1", "M448( 67#31% )", ""}}));
 }
 
 // (d): EHE-08 again (cement line, no control line), the left support held
 // by its given moment; IIIa allows 0.2 mm: 0.1012 passes, 0.3934 and
-// 0.2914 do not; warnings carrying numbers keep their point.
+// 0.2914 do not; warnings carrying numbers take the work's separator.
 TEST_P(ListadoVigas, MomentosDadosDistintivos) {
   Viga v = VigaD();
   const auto l = Lista(v);
@@ -342,7 +342,7 @@ TEST_P(ListadoVigas, MomentosDadosDistintivos) {
                     {"Tit3", "M29", ""},
                     {"Tex1", "M871", ""},
                     {"Tex1", "M4443M445", ""},
-                    {"Tex1", "M447( 82.95% )", ""},
+                    {"Tex1", "M447( 82#95% )", ""},
                     {"Tex1", "M917", ""},
                     {"Tex1", "M918", ""},
                     {"FinD", "", ""}}));

@@ -197,7 +197,7 @@ TextosResultadoViga TextosResultadoRh(const ResultadoViga& r, bool sin_fisuracio
 }
 
 std::vector<std::string> TextosAvisosRh(const ResultadoRhViga& r) {
-  return TextosAvisosViga(r.avisos, true);
+  return TextosAvisosViga(r.avisos);
 }
 
 }  // namespace zv

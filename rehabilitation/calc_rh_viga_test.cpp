@@ -310,17 +310,19 @@ TEST_F(CalcRhViga, ReglasReutilizadas) {
   // Coefficients to three decimals, half up.
   EXPECT_NEAR(RedondeaCoef(1.2346), 1.235, 1e-12);
   EXPECT_NEAR(RedondeaCoef(0.9994), 0.999, 1e-12);
-  // Warning texts: the share " 0.5" (the work's separator, here '.'), the
-  // fraction "3" / "4", the spacing
+  // Warning texts: the share to hundredths " 0.50" (the work's separator,
+  // here '.', and the zero before it), the fraction "3" / "4", the spacing
   // " 30" between 451 and 452.
-  EXPECT_EQ(TextoAvisoViga({441, {0.5}}, true), "#441    ( 0.5% )");
-  EXPECT_EQ(TextoAvisoViga({446, {80.64}}, true), "#446( 80.64% )");
+  EXPECT_EQ(TextoAvisoViga({441, {0.5}}), "#441    ( 0.50% )");
+  EXPECT_EQ(TextoAvisoViga({446, {80.64}}), "#446( 80.64% )");
   SepDecimal = ",";
-  EXPECT_EQ(TextoAvisoViga({446, {77.27}}, true), "#446( 77,27% )");
+  EXPECT_EQ(TextoAvisoViga({446, {77.27}}), "#446( 77,27% )");
+  EXPECT_EQ(TextoAvisoViga({446, {57.1}}), "#446( 57,10% )");
+  EXPECT_EQ(TextoAvisoViga({451, {22.5}}), "#451 22,5#452");
   SepDecimal = ".";
-  EXPECT_EQ(TextoAvisoViga({444, {3}}, true), "#4443#445");
-  EXPECT_EQ(TextoAvisoViga({444, {4}}, true), "#4444#445");
-  EXPECT_EQ(TextoAvisoViga({451, {30}}, true), "#451 30#452");
+  EXPECT_EQ(TextoAvisoViga({444, {3}}), "#4443#445");
+  EXPECT_EQ(TextoAvisoViga({444, {4}}), "#4444#445");
+  EXPECT_EQ(TextoAvisoViga({451, {30}}), "#451 30#452");
   // d = 0.5 with V < Vu1/5: 0.80*50 = 40 (EHE-98), 0.75*50 = 37.5
   // (EHE-08), both at most 30 cm.
   EXPECT_EQ(SeparacionMaxCercos(1.0, 100.0, 0.5, 1998), 30.0);
