@@ -343,11 +343,43 @@ void PasosViga::Flexion() {
   if (e.momentos_dados) {
     r.MomExtIzq = Carga(e.M_apoyo_izq);
     r.MomExtDer = Carga(e.M_apoyo_der);
-    const double Mv = r.MomMaxIso / gamma - (r.MomExtIzq + r.MomExtDer) / 2.0;
+    // The typed moments are characteristic: the span's design law is the
+    // isostatic one under the design load between gamma times each of them,
+    // and its largest sagging value governs, wherever it lies.
+    const double L = r.LuzViga;
+    double Mv = -1e300;
+    for (const auto& [j, x] : r.estaciones)
+      Mv = std::max(Mv, gamma * (r.MomIsoViga[j] - r.MomExtIzq * (1.0 - x / L) -
+                                 r.MomExtDer * x / L));
+    r.MomVanoDado = Mv;
     if (std::fabs(gamma * r.MomExtIzq) > r.MomUltIzq) Avisa(870);
     if (std::fabs(gamma * r.MomExtDer) > r.MomUltDer) Avisa(871);
-    if (std::fabs(gamma * Mv) > r.MomUltVano) Avisa(872);
+    if (Mv > r.MomUltVano) Avisa(872);
   }
+}
+
+// With the support moments typed, no support lends the span more than the
+// moment typed over it: the beam's coefficient is the least of the span's
+// capacity over its largest design sagging moment and each support's
+// capacity over gamma times its typed moment (none for a typed 0), the same
+// comparisons as warnings 870 to 872.
+void PasosViga::CoefMomentosDados() {
+  struct Cociente {
+    int cual;
+    double capacidad, demanda;
+  };
+  std::vector<Cociente> cocientes;
+  if (r.MomVanoDado > 0.0) cocientes.push_back({1, r.MomUltVano, r.MomVanoDado});
+  if (r.MomExtIzq != 0.0) cocientes.push_back({2, r.MomUltIzq, gamma * std::fabs(r.MomExtIzq)});
+  if (r.MomExtDer != 0.0) cocientes.push_back({3, r.MomUltDer, gamma * std::fabs(r.MomExtDer)});
+  if (cocientes.empty()) cocientes.push_back({1, r.MomUltVano, 1e-8});
+  const Cociente* rige = &cocientes.front();
+  for (const Cociente& c : cocientes)
+    if (c.capacidad / c.demanda < rige->capacidad / rige->demanda) rige = &c;
+  r.CoefDadoRige = rige->cual;
+  r.CapacidadDadoRige = rige->capacidad;
+  r.DemandaDadoRige = rige->demanda;
+  r.CoefFlexion = RedondeaCoef(rige->capacidad / rige->demanda);
 }
 
 void PasosViga::FlexionTransversal() {
@@ -425,8 +457,12 @@ void PasosViga::Minimos() {
                         r.PuntualIzq);
   r.MomApoyoDer = apoyo(e.extremo_der, r.CantoPilDer, r.MomUltDer, r.CargaVolDer, r.LuzVigaDer,
                         r.PuntualDer);
-  const double Mcap = (r.MomApoyoIzq + r.MomApoyoDer) / 2.0 + r.MomUltVano;
   if (r.MomMaxIso == 0.0) r.MomMaxIso = 1e-8;
+  if (e.momentos_dados) {
+    CoefMomentosDados();
+    return;
+  }
+  const double Mcap = (r.MomApoyoIzq + r.MomApoyoDer) / 2.0 + r.MomUltVano;
   r.CoefFlexion = RedondeaCoef(Mcap / r.MomMaxIso);
 }
 
@@ -817,7 +853,8 @@ void ExigeFinito(const ResultadoViga& r) {
       r.CoefMayPonderado, r.ModuloHormigon, r.MomMaxIso, r.CargaEquiv, r.RA, r.RB,
       r.CortApoyoIzq, r.CortApoyoDer, r.CortCantoIzq, r.CortCantoDer, r.MomExtIzq, r.MomExtDer,
       r.MomVolIzq, r.MomVolDer, r.CortVolIzq, r.CortVolDer, r.MomUltIzq, r.MomUltDer,
-      r.MomApoyoIzq, r.MomApoyoDer, r.CortMomIzq, r.CortMomDer,
+      r.MomApoyoIzq, r.MomApoyoDer, r.CortMomIzq, r.CortMomDer, r.MomVanoDado,
+      r.CapacidadDadoRige, r.DemandaDadoRige,
       r.MomUltVano, r.CoefVolIzq, r.CoefVolDer, r.CoefFlexion, r.CoefFlexionVano, r.Decalaje,
       r.CortUltCompresion, r.CortHormIzq, r.CortHormDer, r.CortCercosIzq, r.CortCercosDer,
       r.CoefCortIzq, r.CoefCortDer, r.CoefCortVolIzq, r.CoefCortVolDer, r.CoefCortante,

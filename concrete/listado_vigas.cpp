@@ -180,6 +180,12 @@ void Flexion(Lineas& L, const Contexto& c) {
   if (volDer) L("Tex1", Msg(476), R2(r.CoefVolDer));
   if (volIzq || volDer) L("Tex1", Msg(477), R2(r.CoefFlexionVano));
   L("Tex1", Msg(478), D2(r.CoefFlexion));
+  if (c.e.momentos_dados && r.CoefDadoRige != 0) {
+    const int zona = r.CoefDadoRige == 1 ? 119 : r.CoefDadoRige == 2 ? 479 : 485;
+    L("Tex1", Msg(1908),
+      c.u.Momentos(r.CapacidadDadoRige) + " / " + c.u.Momentos(r.DemandaDadoRige) + " (" +
+          Msg(zona) + ")");
+  }
 
   if (c.e.flexion_transversal) {
     L("Tit3", Msg(1225));

@@ -334,7 +334,7 @@ TEST_P(ListadoVigas, MomentosDadosDistintivos) {
           Esperado({{"Tex1", "M342", "16#72 " + kMt},
                     {"Tex1", "M343", "8#49 " + kMt},
                     {"Tex1", "M344", "17#59 " + kMt}}));
-  Compara(Tramo(l, "Tex1", "M926", 11),
+  Compara(Tramo(l, "Tex1", "M926", 12),
           Esperado({{"Tex1", "M926", "0#20"},
                     {"Tex1", "M1113", "0#10M930"},
                     {"Tex1", "M928", "0#39M931"},
@@ -343,9 +343,14 @@ TEST_P(ListadoVigas, MomentosDadosDistintivos) {
                     {"Tex1", "M871", ""},
                     {"Tex1", "M4443M445", ""},
                     {"Tex1", "M447( 82.95% )", ""},
+                    {"Tex1", "M24", ""},
                     {"Tex1", "M917", ""},
                     {"Tex1", "M918", ""},
                     {"FinD", "", ""}}));
+  // The right support's quotient governs: its capacity over 1.39 x 7.
+  Compara(Tramo(l, "Tex1", "M478", 2),
+          Esperado({{"Tex1", "M478", "0#87"},
+                    {"Tex1", "M1908", "8#49 " + kMt + " / 9#73 " + kMt + " (M485)"}}));
 }
 
 // A width equal to its limit passes, as the check decided; every warning

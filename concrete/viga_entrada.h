@@ -143,6 +143,13 @@ struct ResultadoViga {
   double MomApoyoIzq = 0, MomApoyoDer = 0;
   double CoefVolIzq = 0, CoefVolDer = 0;
   double CoefFlexion = 0, CoefFlexionVano = 0;
+  // With the support moments typed: the span's largest design sagging
+  // moment between gamma times them (t*m), and the quotient that governs the
+  // coefficient (1 span, 2 left support, 3 right support; 0 none) with its
+  // capacity and design moment (t*m).
+  double MomVanoDado = 0;
+  int CoefDadoRige = 0;
+  double CapacidadDadoRige = 0, DemandaDadoRige = 0;
 
   // Bar cut-off and lengths.
   std::array<double, 8> MomResBarras{};

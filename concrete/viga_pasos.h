@@ -91,6 +91,8 @@ struct PasosViga {
   void Flexion();
   void FlexionTransversal();
   void Minimos();
+  // The beam's bending coefficient when the support moments are typed.
+  void CoefMomentosDados();
   // Mechanical and geometric minimums of the two supports (where they are
   // supports) and of the span, and the share of bottom bars reaching them.
   void MinimosArmadura(bool apoyoIzq, bool apoyoDer);
