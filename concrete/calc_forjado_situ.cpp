@@ -221,16 +221,17 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // Each half: concrete share (EHE art. 44.2.3.2.2, xi <= 2 under EHE-08)
   // plus the reinforcement at no more than 400 N/mm2; without
   // reinforcement, the web's own capacity (art. 44.2.3.2.1, with Vmin
-  // under EHE-08).
+  // under EHE-08). Both concrete terms take the concrete's partial factor:
+  // an existing floor's panel may reduce it.
   r.xi = XiCanto(d, e.ehe);
-  r.Vmin = 100.0 * 0.05 * std::pow(r.xi, 1.5) * std::sqrt(fck / 100.0) * b0 * d;
+  r.Vmin = 100.0 * 0.075 / e.gamma_c * std::pow(r.xi, 1.5) * std::sqrt(fck / 100.0) * b0 * d;
   const double rhoL = r.TL / fyd / (b0 * d), rhoR = r.TR / fyd / (b0 * d);
   auto mitad_cortante = [&](double rho, double A, double s, double& Vcu, double& Vsu) {
     if (e.cercos == kSinCercos) {
-      Vcu = CortanteSinCercos(b0, d, fck, rho, e.ehe);
+      Vcu = CortanteSinCercos(b0, d, fck, rho, e.ehe, e.gamma_c);
       Vsu = 0;
     } else {
-      Vcu = CortanteHormigon(b0, d, fck, rho, e.ehe);
+      Vcu = CortanteHormigon(b0, d, fck, rho, e.ehe, e.gamma_c);
       Vsu = CortanteCercos(d, A, fyd, s) * inclinacion;
     }
   };
@@ -249,7 +250,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
 
   // Lengths from each support where the shear exceeds what the web takes
   // without reinforcement.
-  const double Vc0 = CortanteSinCercos(b0, d, fck, rhoR, e.ehe);
+  const double Vc0 = CortanteSinCercos(b0, d, fck, rhoR, e.ehe, e.gamma_c);
   const double xL = L / 2.0 - SituDivide(Vc0 - cor.P2 * (L - a) / L - cor.dM, q);
   const double xR = L / 2.0 - SituDivide(Vc0 - cor.P2 * a / L + cor.dM, q);
   r.LongCortante[0] = std::max(0.0, xL);
@@ -261,7 +262,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
         r.VdCanto - q * LmR < r.Vu1)
       avisa(913);
     auto capacidad = [&](double rho, double A, double s) {
-      const double Vcu = CortanteHormigon(b0, d, fck, rho, e.ehe);
+      const double Vcu = CortanteHormigon(b0, d, fck, rho, e.ehe, e.gamma_c);
       if (A == 0.0) return 1.2 * Vcu;
       return Vcu + CortanteCercos(d, A, fyd, s) * inclinacion;
     };

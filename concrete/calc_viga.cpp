@@ -549,12 +549,14 @@ void PasosViga::Cortante() {
 
   r.CortCantoIzq = gamma * r.CortCantoIzq + r.CortMomIzq;
   r.CortCantoDer = gamma * r.CortCantoDer + r.CortMomDer;
+  // An existing beam's concrete share takes its panel's partial factor.
+  const double gc = dados ? dados->gammaC : 1.5;
   CortanteSeccion izq = ResistenciaCortante(b, d, r.Fck, r.Fyd, ehe,
-                                                  r.FuerzaArmSup + r.FuerzaRefIzq,
-                                                  r.FuerzaCercosIzq, r.SepCercosIzq);
+                                            r.FuerzaArmSup + r.FuerzaRefIzq, r.FuerzaCercosIzq,
+                                            r.SepCercosIzq, gc);
   CortanteSeccion der = ResistenciaCortante(b, d, r.Fck, r.Fyd, ehe,
                                             r.FuerzaArmSup + r.FuerzaRefDer, r.FuerzaCercosDer,
-                                            r.SepCercosDer);
+                                            r.SepCercosDer, gc);
   if (inclinadas) {
     // Bent-up bars as the existing beam's method has them.
     VsuInclIzq = CortanteBarrasInclinadas(d, inclinadas->FIzq, r.Fyd, inclinadas->SepIzq,

@@ -305,6 +305,46 @@ TEST_F(CalcRhViga, LaFlechaDelVoladizoLlegaALosAvisos) {
   }
 }
 
+// The panel's concrete factor reaches the concrete's shear share. 30 x 50,
+// L = 4.50 between 30 cm columns, both ends continuous, q = 4.4 t/m, fck 25
+// and fyk 500 N/mm2, top and bottom 4 o 16, stirrups 1 o 6 at 20, cover 30;
+// panel gammaC 2.00, gammaS 1.15, gammaG 1.35, gammaQ 1.5: gamma = (1.5*0.20
+// + 1.35*0.55)/0.75 = 1.39.
+// r = 0.030 + 0.006 = 0.036, d = 0.464; xi = 1 + sqrt(0.2/0.464) = 1.656532;
+// rho = 8.04248e-4/(0.30*0.464) = 0.0057776, (100 rho fck)^(1/3) =
+// 14.444^(1/3) = 2.43535; Vcu = (0.15/2.00)*1.656532*2.43535*0.1392*100 =
+// 4.2117 t. Stirrup at 400 N/mm2: 2*2.82743e-5*41000 = 2.31850 t, Vsu =
+// 90*0.464*2.31850/20 = 4.84102 t; Vu2 = 9.05276 t. At d from the face:
+// (4.4*4.5/2 - 4.4*(0.464 + 0.15))*1.39 = 7.1984*1.39 = 10.00578 t:
+// 9.05276/10.00578 = 0.905 with Msg 25. At gammaC 1.50 Vcu = 5.61565,
+// (5.61565 + 4.84102)/10.00578 = 1.045, as before the factor reached it.
+TEST_F(CalcRhViga, ElGammaCDelPanelLlegaAlCortante) {
+  struct Caso {
+    double gammaC, Vcu, coef;
+    bool avisa;
+  };
+  for (const Caso c : {Caso{2.00, 4.2117, 0.905, true}, Caso{1.50, 5.6157, 1.045, false}}) {
+    SCOPED_TRACE(c.gammaC);
+    EntradaRhViga e = RhVigaA();
+    e.viga.luz = 4.5;
+    e.viga.q1 = 4.4;
+    e.viga.fyk = 50000;
+    e.viga.extremo_izq = e.viga.extremo_der = kExtremoContinuo;
+    e.viga.cercos = {ZonaCercos{1, 6, 20}, ZonaCercos{1, 6, 20}, ZonaCercos{1, 6, 20}};
+    e.grupos[kSupContinua] = {4, 16, true};
+    e.grupos[kInfContinua] = {4, 16, true};
+    e.gammaC = c.gammaC;
+    const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.CortHormIzq, c.Vcu, 2e-3);
+    EXPECT_NEAR(r.CortCercosIzq, 4.84102, 2e-3);
+    EXPECT_NEAR(r.CortCantoIzq, 10.00578, 2e-3);
+    EXPECT_NEAR(r.CoefCortante, c.coef, 1.5e-3);
+    const std::vector<int> n = Numeros(r);
+    EXPECT_EQ(std::count(n.begin(), n.end(), 25), c.avisa ? 1 : 0);
+  }
+}
+
 // The reused rules on their reference examples.
 TEST_F(CalcRhViga, ReglasReutilizadas) {
   // Coefficients to three decimals, half up.
