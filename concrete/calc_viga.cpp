@@ -526,8 +526,12 @@ void PasosViga::Cortante() {
   if (r.SepCercosIzq > smaxI) Avisa(451, {smaxI});
   const double smaxD = SeparacionMaxCercos(r.CortApoyoDer, Vu1, d, ehe);
   if (r.SepCercosDer > smaxD) Avisa(453, {smaxD});
-  const double smaxV = SeparacionMaxCercos(0.0, Vu1, d, ehe);
-  if (r.SepCercosVano > smaxV) Avisa(454, {smaxV});
+  // The continuous beam checks its middle zone's spacing with that zone's
+  // own shear (CortanteVano); the regular beam keeps the band of no shear.
+  if (!zona_central) {
+    const double smaxV = SeparacionMaxCercos(0.0, Vu1, d, ehe);
+    if (r.SepCercosVano > smaxV) Avisa(454, {smaxV});
+  }
 
   // Web crushing, EHE art. 44.2.3.1; a cantilever's shear is a service value.
   if (r.CortApoyoIzq > Vu1) {
@@ -588,6 +592,60 @@ void PasosViga::Cortante() {
       Avisa(462);
     }
   }
+}
+
+void PasosViga::CortanteVano() {
+  const double L = r.LuzViga, b = r.AnchoSeccion;
+  // The isostatic shear just right of x (t, unfactored); `con_puntual`
+  // false leaves out a point load standing exactly at x (its left side).
+  const double a = r.LongTramo1, bb = r.LongTramo2;
+  const auto cortante = [&](double x, bool con_puntual) {
+    const auto antes = [&](double xp) { return con_puntual ? x >= xp : x > xp; };
+    double V = r.RA;
+    if (e.tramos_carga == 1) {
+      V -= Distribuida(e.q1) * x;
+    } else if (e.tramos_carga == 2) {
+      V -= Distribuida(e.q1) * std::min(x, a) + Distribuida(e.q2) * std::max(0.0, x - a);
+      if (antes(a)) V -= Carga(e.P1);
+    } else {
+      V -= Distribuida(e.q1) * std::min(x, a) +
+           Distribuida(e.q2) * std::clamp(x - a, 0.0, bb) +
+           Distribuida(e.q3) * std::max(0.0, x - a - bb);
+      if (antes(a)) V -= Carga(e.P1);
+      if (antes(a + bb)) V -= Carga(e.P2);
+    }
+    return V;
+  };
+  // The middle zone runs from L/4 to 3L/4: its largest shear lies at an end
+  // of it or beside a point load within it (the law is linear between).
+  std::vector<double> puntos = {L / 4.0, 3.0 * L / 4.0};
+  if (e.tramos_carga >= 2) puntos.push_back(a);
+  if (e.tramos_carga == 3) puntos.push_back(a + bb);
+  double Vmax = 0.0;
+  for (double x : puntos) {
+    if (x < L / 4.0 || x > 3.0 * L / 4.0) continue;
+    Vmax = std::max({Vmax, std::fabs(cortante(x, false)), std::fabs(cortante(x, true))});
+  }
+  // The support moments add their difference over the span, never relieve.
+  r.CortVano = gamma * Vmax + std::max(r.CortMomIzq, r.CortMomDer);
+  const double gc = dados ? dados->gammaC : 1.5;
+  // The span's tension bars are the bottom ones.
+  const CortanteSeccion v =
+      ResistenciaCortante(b, d, r.Fck, r.Fyd, ehe, r.FuerzaArmInf + r.FuerzaRefInf,
+                          r.FuerzaCercosVano, r.SepCercosVano, gc);
+  r.CortHormVano = v.Vcu;
+  r.CortCercosVano = v.Vsu;
+  r.CoefCortVano = RedondeaCoef((v.Vcu + v.Vsu) / r.CortVano);
+  if (r.CoefCortVano < r.CoefCortante) r.CoefCortante = r.CoefCortVano;
+  const double smaxV = SeparacionMaxCercos(r.CortVano, r.CortUltCompresion, d, ehe);
+  if (r.SepCercosVano > smaxV) Avisa(454, {smaxV});
+  // The least transverse reinforcement, zone by zone (0 left, 1 middle,
+  // 2 right).
+  const double F[3] = {r.FuerzaCercosIzq, r.FuerzaCercosVano, r.FuerzaCercosDer};
+  const double sep[3] = {r.SepCercosIzq, r.SepCercosVano, r.SepCercosDer};
+  for (int z = 0; z < 3; ++z)
+    if (CercosBajoMinimo(F[z], r.Fyd, sep[z], b, r.Fck, r.Fcd, ehe))
+      Avisa(1978, {static_cast<double>(z)});
 }
 
 void PasosViga::LongitudesBarras() {
@@ -860,6 +918,7 @@ void ExigeFinito(const ResultadoViga& r) {
       r.MomUltVano, r.CoefVolIzq, r.CoefVolDer, r.CoefFlexion, r.CoefFlexionVano, r.Decalaje,
       r.CortUltCompresion, r.CortHormIzq, r.CortHormDer, r.CortCercosIzq, r.CortCercosDer,
       r.CoefCortIzq, r.CoefCortDer, r.CoefCortVolIzq, r.CoefCortVolDer, r.CoefCortante,
+      r.CortVano, r.CortHormVano, r.CortCercosVano, r.CoefCortVano,
       r.EsbeltezLimite, r.EsbeltezLimVolIzq, r.EsbeltezLimVolDer, r.InerciaEquivalente,
       r.MomServVano, r.FlechaElastica, r.FlechaActiva, r.FlechaTotal, r.FlechaApariencia,
       r.FlechaConfort, r.VolIzq.FlechaActiva, r.VolDer.FlechaActiva, r.VolIzq.FlechaTotal,
@@ -929,7 +988,9 @@ std::optional<Aviso> PasosViga::Calcula() {
   Minimos();
   CorteBarras();
   CortanteMomentos();
+  zona_central = true;
   Cortante();
+  CortanteVano();
   LongitudesBarras();
   Esbeltez();
   Flecha();

@@ -87,5 +87,64 @@ TEST(ReglasViga, TypedSupportMomentsBoundTheSupports) {
   EXPECT_TRUE(Avisa(r, 24));
 }
 
+// The middle stirrup zone carries the span's shear. SI, EHE-98, normal
+// control (gamma = (1.6*0.20 + 1.5*0.55)/0.75 = 1.52667), HA-25, B 500 S,
+// cover 35 mm, L = 6.00, 30 x 70, both ends simple, no columns; segments of
+// 3.00 with 5 kN/m each and 200 kN at mid-span; bottom 4 o 25 + 2 o 20, top
+// 2 o 12; stirrups o 8 at 15 at the ends, o 6 at 30 in the middle.
+// r = 0.035 + 0.008 = 0.043, d = 0.657. RA = 0.5*3 + 10 = 11.5 t; beside
+// the load V = 11.5 - 0.5*3 = 10 t (15.2667 factored), and the zone's
+// largest is at its start, L/4 = 1.50: 11.5 - 0.75 = 10.75 t, 16.4117 t
+// factored.
+// Bottom bars As = 2.591814e-3 m2, rho = 2.591814e-3/(0.30*0.657) =
+// 0.0131498; xi = 1 + sqrt(0.2/0.657) = 1.551737; Vcu = 0.10*1.551737*
+// (32.8745)^(1/3)*0.1971*100 = 0.10*1.551737*3.20347*19.71 = 9.7977 t;
+// Vsu = 90*0.657*(2*2.82743e-5*41000 = 2.31849)/30 = 4.5697 t;
+// (9.7977 + 4.5697)/16.4117 = 0.875 with Msg 25 (0.941 beside the load;
+// the ends: 1.208).
+// EHE-98's least transverse steel 0.02*fcd*b0 = 0.02*1666.67*0.30 = 10 t/m:
+// the middle zone's 2.31849/0.30 = 7.728 t/m falls below it (Msg 1978 with
+// the middle zone), the ends' 4.12177/0.15 = 27.48 do not.
+EntradaViga VigaCargaCentral() {
+  EntradaViga e = prueba::VigaSimple();
+  e.luz = 6.0;
+  e.canto = 70;
+  e.pilar_canto_izq = e.pilar_canto_der = 0;
+  e.extremo_izq = e.extremo_der = kExtremoLibre;
+  e.tramos_carga = 2;
+  e.long_carga1 = 3.0;
+  e.q1 = e.q2 = 5.0;
+  e.P1 = 200.0;
+  e.control = 1;
+  e.indice_recub = 4;
+  for (auto& g : e.barras) g = {2, 12, false};
+  e.barras[kSupContinua] = {2, 12, true};
+  e.barras[kInfContinua] = {4, 25, true};
+  e.barras[kInfRefuerzo] = {2, 20, true};
+  e.barras[kInfVoladizoIzq] = e.barras[kInfVoladizoDer] = {2, 12, true};
+  e.cercos = {ZonaCercos{1, 8, 15}, ZonaCercos{1, 6, 30}, ZonaCercos{1, 8, 15}};
+  return e;
+}
+
+TEST(ReglasViga, MiddleStirrupZoneCarriesTheSpanShear) {
+  const ResultadoViga r = Calc_viga(VigaCargaCentral(), PlantaVivienda(), 1998, kSistemaSI);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CortVano, 16.4117, 1e-3);
+  EXPECT_NEAR(r.CortHormVano, 9.7977, 2e-3);
+  EXPECT_NEAR(r.CortCercosVano, 4.5697, 2e-3);
+  EXPECT_NEAR(r.CoefCortVano, 0.875, 1.5e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.875, 1.5e-3);
+  EXPECT_TRUE(Avisa(r, 25));
+  int minimos = 0;
+  for (const Aviso& a : r.avisos)
+    if (a.msg == 1978) {
+      ++minimos;
+      ASSERT_EQ(a.valores.size(), 1u);
+      EXPECT_EQ(a.valores[0], 1.0);  // the middle zone
+    }
+  EXPECT_EQ(minimos, 1);
+  EXPECT_FALSE(Avisa(r, 454));  // 16.41 < Vu1/5 = 19.71: up to 30 cm
+}
+
 }  // namespace
 }  // namespace zv

@@ -298,6 +298,10 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // 2.91589 -> A7 = 149*5.5/300 = 2.73167, A8 = 159*5.5/300 = 2.915.
 // Shear: Vu1 = 0.3*1666.67*0.6*0.349 = 104.7; s_max = min(80*0.349, 30) =
 // 27.92 everywhere (9.1 < Vu1/5); xi = 1 + sqrt(0.2/0.349) = 1.75701.
+// EHE-98's least transverse steel 0.02*1666.67*0.6 = 20 t/m: the middle
+// zone's two o 6 stirrups at 25, 4.63698/0.25 = 18.548 t/m, fall below it
+// (1978, middle); the ends' 4.63698/0.20 = 23.18 and 8.24354/0.15 = 54.96
+// do not.
 // Left rho = 0.0050410, Vcu = 10*1.75701*(12.6024)^(1/3)*0.2094 = 8.56187,
 // Vsu = 90*0.349*4.63699/20 = 7.28239 -> (15.84426)/7.8785 = 2.01108 ->
 // 2.011. The right end's design moment 11.76389 is relieved only by the
@@ -358,7 +362,7 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
               {"", "1.45", "0.71", "0.71", "1.31", "0.73", "0.73", "2.15", "2.01"},
               24.0, 0.0026764, 0.00081643, 0.00083329, "1/6600",
               0.1f, 0.1765, 0.3769, 0.3884,
-              {"#448( 67.31% )", "#460", "#916", "#917", "#918"}});
+              {"#448( 67.31% )", "#460", "#1978: #119", "#916", "#917", "#918"}});
   EXPECT_NEAR(r.CoefVolIzq, 1.84928, 1e-4);
   EXPECT_FALSE(r.LbFlexTrans);
   EXPECT_DOUBLE_EQ(r.CoefFlexionVano, 1.55);
@@ -483,10 +487,13 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
 //  right one's permanent share (0.55/0.75 = 0.73333) and tip load only:
 //  0.73333*3*2^2/2 + 2*2 = 8.4; (23.45625 - 8.4)/8 = 1.88203 t more at the
 //  left: 18.04103 > 2Vu1/3 = 17.93333, s_max = 30*0.269 = 8.07 (451); the
-//  right between Vu1/5 and 2Vu1/3, 60*0.269 = 16.14 < 30 (453); middle
-//  75*0.269 = 20.175 (454). At d the left takes (12 - 3*0.394)*1.39 +
-//  1.88203 = 15.03702 + 1.88203 = 16.91905 against the right's 15.03702 on
-//  the same bars: 15.03702/16.91905 = 0.889 < 0.9 (460).
+//  right between Vu1/5 and 2Vu1/3, 60*0.269 = 16.14 < 30 (453). At d the
+//  left takes (12 - 3*0.394)*1.39 + 1.88203 = 15.03702 + 1.88203 =
+//  16.91905 against the right's 15.03702 on the same bars: 15.03702/16.91905
+//  = 0.889 < 0.9 (460). The middle zone's own shear, at L/4: (12 - 3*2)*1.39
+//  + 1.88203 = 10.22203, between Vu1/5 = 5.38 and 2Vu1/3: 60*0.269 = 16.14
+//  (454, after the ends' comparison); its stirrups' 2.31849/0.30 = 7.728 t/m
+//  stay above EHE-08's fct,m b0/7.5 = 256.5*0.2/7.5 = 6.84 t/m.
 //  Span Mcap = 4.82563 + 4.79305 = 9.61868 against 16*3*1.39/... M0 =
 //  3*64/8*1.39 = 33.36: 0.288 < 1, lowered to the cantilever's 0.204
 //  (467, 468, 24).
@@ -519,8 +526,8 @@ TEST_F(VigasCompletas, OrdenDeLosAvisos) {
   ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   const std::vector<std::string> avisos = {
-      "#439",  "#440",  "#449", "#450", "#451 8.07#452", "#453 16.14#452", "#454 20.175#452",
-      "#460",  "#1415", "#1415", "#1415", "#467", "#468", "#24", "#25", "#291", "#292", "#26",
+      "#439",  "#440",  "#449", "#450", "#451 8.07#452", "#453 16.14#452", "#460",
+      "#454 16.14#452", "#1415", "#1415", "#1415", "#467", "#468", "#24", "#25", "#291", "#292", "#26",
       "#916",  "#917", "#918"};
   EXPECT_EQ(r.avisos, avisos);
   EXPECT_NEAR(r.CoefVolIzq, 0.20434, 1e-4);

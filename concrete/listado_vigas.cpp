@@ -213,6 +213,13 @@ void Cortante(Lineas& L, const Contexto& c) {
   };
   apoyo(Msg(479), r.CortApoyoIzq, r.CortCantoIzq, r.CortHormIzq, r.CortCercosIzq, r.CoefCortIzq);
   apoyo(Msg(485), r.CortApoyoDer, r.CortCantoDer, r.CortHormDer, r.CortCercosDer, r.CoefCortDer);
+  if (r.CortVano > 0.0) {
+    L("Tex1", Msg(119), " ");
+    L("Tex1", Msg(1909), QF(r.CortVano));
+    L("Tex1", Msg(482), QF(r.CortHormVano));
+    L("Tex1", Msg(483), QF(r.CortCercosVano));
+    L("Tex1", Msg(484), R2(r.CoefCortVano));
+  }
   const auto voladizo = [&](const std::string& titulo, double cara, double canto, double coef) {
     L("Tex1", titulo, " ");
     L("Tex1", Msg(480), QF(gamma * cara));

@@ -144,6 +144,13 @@ TEST_P(ListadoVigas, VanoSimpleEhe08Completo) {
       {"Tex1", "M482", "4#62 t."},
       {"Tex1", "M483", "11#40 t."},
       {"Tex1", "M484", "3#05"},
+      // The middle zone at L/4: (5 - 2*1.25)*1.39 = 3.475; Vcu with the
+      // bottom bars (rho 0.0059969) 5.6553, Vsu of o 8 at 20 8.5507: 4.088.
+      {"Tex1", "M119", " "},
+      {"Tex1", "M1909", "3#48 t."},
+      {"Tex1", "M482", "5#66 t."},
+      {"Tex1", "M483", "8#55 t."},
+      {"Tex1", "M484", "4#09"},
       {"Tex1", "M488", "3#05"},
       {"Tit3", "M107", ""},
       {"Tex1", "M489", "M359    312500 cm4"},
@@ -287,13 +294,21 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     {"Tex1", "M481", "78#79 kN"},
                     {"Tex1", "M482", "85#62 kN"},
                     {"Tex1", "M483", "72#82 kN"}}));
-  Compara(Tramo(l, "Tex1", "M485", 11),
+  // The middle zone at L/4: (6.875 - 2.5*1.375)*1.4 + 1.25253 = 6.06503 t;
+  // Vcu with the bottom 4 o 12 (rho 0.0021604) 6.4549, Vsu of two o 6 at 25
+  // 90*0.349*4.63699/25 = 5.8260: 12.2809/6.06503 = 2.025.
+  Compara(Tramo(l, "Tex1", "M485", 16),
           Esperado({{"Tex1", "M485", " "},
                     {"Tex1", "M480", "103#53 kN"},
                     {"Tex1", "M481", "91#31 kN"},
                     {"Tex1", "M482", "79#80 kN"},
                     {"Tex1", "M483", "172#62 kN"},
                     {"Tex1", "M484", "2#76"},
+                    {"Tex1", "M119", " "},
+                    {"Tex1", "M1909", "60#65 kN"},
+                    {"Tex1", "M482", "64#55 kN"},
+                    {"Tex1", "M483", "58#26 kN"},
+                    {"Tex1", "M484", "2#03"},
                     {"Tex1", "M486", " "},
                     {"Tex1", "M480", "75#25 kN"},
                     {"Tex1", "M481", "63#04 kN"},
@@ -579,6 +594,11 @@ TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
       T + "Cortante de agotamiento por compresi\\'f3n oblicua (Vu1):\\tab 69,15 t.\\par\r\n" +
       T + "Apoyo izquierdo\\tab  \\par\r\n" + cortante +
       T + "Apoyo derecho\\tab  \\par\r\n" + cortante +
+      T + "Centro\\tab  \\par\r\n" +
+      T + "Cortante de c\\'e1lculo m\\'e1ximo entre L/4 y 3L/4 del vano:\\tab 3,48 t.\\par\r\n" +
+      T + "Contribuci\\'f3n del hormig\\'f3n (Vcu):\\tab 5,66 t.\\par\r\n" +
+      T + "Contribuci\\'f3n de los cercos (Vsu):\\tab 8,55 t.\\par\r\n" +
+      T + "Coeficiente de seguridad a cortante:\\tab 4,09\\par\r\n" +
       T + "Coeficiente de seguridad a cortante de la viga:\\tab 3,05\\par\r\n" +
       T3 + "Flechas\\par\r\n" +
       T + "Inercias:\\tab bruta:     312500 cm4\\par\r\n" +

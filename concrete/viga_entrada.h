@@ -162,6 +162,10 @@ struct ResultadoViga {
   double CortUltHormigon = 0, CortUltCercos = 0;
   double CoefCortIzq = 0, CoefCortDer = 0, CoefCortVolIzq = 0, CoefCortVolDer = 0;
   double CoefCortante = 0;
+  // The middle zone (continuous and existing beams): its design shear, Vcu
+  // with the bottom bars, Vsu of its stirrups and their coefficient; all 0
+  // where it is not checked.
+  double CortVano = 0, CortHormVano = 0, CortCercosVano = 0, CoefCortVano = 0;
 
   // Slenderness and deflection.
   double EsbeltezLimite = 0, EsbeltezLimVolIzq = 0, EsbeltezLimVolDer = 0;

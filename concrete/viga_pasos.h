@@ -105,6 +105,13 @@ struct PasosViga {
   // regular beam's shears hold the frame's moments already.
   void CortanteMomentos();
   void Cortante();
+  // The middle stirrup zone at the span's largest design shear between L/4
+  // and 3L/4 (beside each point load there), with the bottom bars' ratio in
+  // Vcu and its spacing band from that shear; and the least transverse
+  // reinforcement of EHE art. 44.2.3.4.1 in the three zones (Msg 1978 with
+  // the zone: 0 left, 1 middle, 2 right).
+  void CortanteVano();
+  bool zona_central = false;  // CortanteVano follows Cortante
   void LongitudesBarras();
   void Esbeltez();
   void Flecha();

@@ -38,6 +38,11 @@ std::string TextoAvisoViga(const Aviso& a, bool corto) {
       return TextoPorcentaje(Msg(a.msg), "(", ValorAviso(a, 0), corto);
     case 444:
       return Msg(444) + std::to_string(static_cast<int>(ValorAviso(a, 0))) + Msg(445);
+    case 1978: {
+      // The stirrup zone: left end, middle, right end.
+      const int z = static_cast<int>(ValorAviso(a, 0));
+      return Msg(1978) + ": " + Msg(z == 0 ? 479 : z == 1 ? 119 : 485);
+    }
     default:
       return Msg(a.msg);
   }

@@ -145,7 +145,11 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     // its tip load: 0.55/0.75*1.5*2.25/2 + 1*1.5 = 1.2375 + 1.5 = 2.7375;
     // (12.3556 - 2.7375)/6 = 1.6030 t more at the right, 8.6837 at d:
     // 23.0859/8.6837 = 2.658 (0.80 of the left: 459); the left takes no
-    // relief.
+    // relief. The middle zone (1.50 to 4.50) at its ends: 6 - 1.5*1.5 =
+    // 3.75 t, 1.39*3.75 + 1.6030 = 6.8155; Vcu with the bottom 3 o 16
+    // (rho = 6.0319e-4/0.1362 = 0.0044287): 10*1.6637*(11.0717)^(1/3)*0.1362
+    // = 5.0497, Vsu of o 8 at 20: 0.9*0.454*4.1218*100/20 = 8.4209:
+    // 13.4706/6.8155 = 1.977, which governs the beam.
     // Transverse bending: Mt = 1.39*6*0.1^3/(16*0.3) = 0.0017 m*t, far below
     // the stirrups' capacity: no 911/912.
     const ResultadoRhViga r = Calc_Rh_viga(RhVigaC(), PlantaVivienda(), 2008, kSistemaTecnico);
@@ -163,7 +167,10 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     EXPECT_NEAR(r.CortMomDer, 1.6030, 1e-4);
     EXPECT_EQ(r.CortMomIzq, 0.0);
     EXPECT_NEAR(r.CoefCortDer, 2.658, 1e-3);
-    EXPECT_NEAR(r.CoefCortante, 2.658, 1e-3);
+    EXPECT_NEAR(r.CortVano, 6.8155, 1e-3);
+    EXPECT_NEAR(r.CortHormVano, 5.0497, 1e-3);
+    EXPECT_NEAR(r.CortCercosVano, 8.4209, 1e-3);
+    EXPECT_NEAR(r.CoefCortante, 1.977, 1e-3);
     EXPECT_FALSE(r.LbFlexTrans);
     EXPECT_EQ(r.TipoTramo, 2);
     EXPECT_EQ(r.TipoApoyos, 2);
