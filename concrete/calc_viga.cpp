@@ -771,9 +771,30 @@ void PasosViga::Flecha() {
   r.FlechaApariencia = p.apariencia;
   r.FlechaConfort = p.confort;
 
+  // The span's isostatic load turns each support by int M (L - x) dx / L
+  // (left) and int M x dx / L (right) over E I (t m2, unfactored).
+  double giroIzq = 0.0, giroDer = 0.0;
+  for (size_t k = 1; k < r.estaciones.size(); ++k) {
+    const auto [j0, x0] = r.estaciones[k - 1];
+    const auto [j1, x1] = r.estaciones[k];
+    const double m0 = r.MomIsoViga[j0], m1 = r.MomIsoViga[j1], dx = x1 - x0;
+    giroIzq += dx * (m0 * (L - x0) + m1 * (L - x1)) / (2.0 * L);
+    giroDer += dx * (m0 * x0 + m1 * x1) / (2.0 * L);
+  }
+  // The permanent loads' part of a deflection: what a relief may count on,
+  // the use load being possibly absent.
+  const auto reparte_permanente = [&](double delta, double lam) {
+    return Partes{delta * (lam * (2.0 - es[8]) * sP + (1.0 + lam * (2.0 - es[8])) * sT +
+                           (k3 + lam * (2.0 - es[9])) * sC),
+                  (1.0 + 2.0 * lam) * delta * (sP + sT + sC),
+                  (1.0 + 2.0 * lam) * delta * (sP + sT + sC), delta * (sP + sT + sC)};
+  };
+  const double n_particion = e.particion == 0 ? 400.0 : e.particion == 1 ? 500.0 : 300.0;
+
   // Cantilever tips, with the cantilever's own root section.
   const auto voladizo = [&](double Fref, double Finf_vol, double Ma, double Lc, double qc,
-                            double P, ResultadoViga::FlechaVoladizo& v, double& esbeltez) {
+                            double P, double Mlejos, double giro_vano,
+                            ResultadoViga::FlechaVoladizo& v, double& esbeltez) {
     v.CantoUtil = r.CantoSeccion - r.Recub;
     if (ehe == 1998)
       esbeltez = EsbeltezTabla(6, (Fref + r.FuerzaArmSup) / (Fyd * r.AnchoSeccion * v.CantoUtil),
@@ -787,19 +808,46 @@ void PasosViga::Flecha() {
     v.InerciaFis = iv.If;
     v.InerciaEq = iv.Ie;
     const double Ev = E_voladizo > 0.0 ? E_voladizo : E;
-    v.FlechaElastica = Lc * Lc * Lc * (qc * Lc / 8.0 + P / 3.0) / (Ev * iv.Ie);
-    const Partes pv = reparte(v.FlechaElastica, 1.0 / (1.0 + 50.0 * iv.rho2));
-    v.FlechaActiva = pv.activa;
-    v.FlechaTotal = pv.total;
-    v.FlechaApariencia = pv.apariencia;
-    v.FlechaConfort = pv.confort;
+    const double lam = 1.0 / (1.0 + 50.0 * iv.rho2);
+    const double propia = Lc * Lc * Lc * (qc * Lc / 8.0 + P / 3.0) / (Ev * iv.Ie);
+    if (!voladizo_con_giro) {
+      // The regular beam's tip as if its root were built in, against L/400.
+      v.FlechaElastica = propia;
+      const Partes pv = reparte(v.FlechaElastica, lam);
+      v.FlechaActiva = pv.activa;
+      v.FlechaTotal = pv.total;
+      v.FlechaApariencia = pv.apariencia;
+      v.FlechaConfort = pv.confort;
+      v.LongReferencia = Lc;
+      v.LimiteActiva = Lc / 400.0;
+      return;
+    }
+    // By statics of the whole beam, the far end a pin (a continuous one
+    // taken so, the safe bound): the root turns under its own moment
+    // M L/(3EI) and the far cantilever's M L/(6EI), both unfavourable, and
+    // back under the span's load, of which only the permanent loads relieve
+    // the tip.
+    const double EIv = E * r.InerciaEquivalente;
+    const double Mraiz = qc * Lc * Lc / 2.0 + P * Lc;
+    const double carga = propia + Lc * (Mraiz * L / 3.0 + Mlejos * L / 6.0) / EIv;
+    const double alivio = Lc * giro_vano / EIv;
+    v.FlechaElastica = carga - alivio;
+    const Partes pc = reparte(carga, lam), pa = reparte_permanente(alivio, lam);
+    v.FlechaActiva = pc.activa - pa.activa;
+    v.FlechaTotal = pc.total - pa.total;
+    v.FlechaApariencia = pc.apariencia - pa.apariencia;
+    v.FlechaConfort = pc.confort - pa.confort;
+    // CTE DB SE 4.3.3.1 measures a cantilever with twice its length.
+    v.LongReferencia = 2.0 * Lc;
+    v.LimiteActiva = 2.0 * Lc / n_particion;
   };
-  if (e.extremo_izq == kExtremoVoladizo)
+  const bool volI = e.extremo_izq == kExtremoVoladizo, volD = e.extremo_der == kExtremoVoladizo;
+  if (volI)
     voladizo(r.FuerzaRefIzq, r.FuerzaArmInfVolIzq, r.MomVolIzq, r.LuzVigaIzq, r.CargaVolIzq,
-             r.PuntualIzq, r.VolIzq, r.EsbeltezLimVolIzq);
-  if (e.extremo_der == kExtremoVoladizo)
+             r.PuntualIzq, volD ? r.MomVolDer : 0.0, giroIzq, r.VolIzq, r.EsbeltezLimVolIzq);
+  if (volD)
     voladizo(r.FuerzaRefDer, r.FuerzaArmInfVolDer, r.MomVolDer, r.LuzVigaDer, r.CargaVolDer,
-             r.PuntualDer, r.VolDer, r.EsbeltezLimVolDer);
+             r.PuntualDer, volI ? r.MomVolIzq : 0.0, giroDer, r.VolDer, r.EsbeltezLimVolDer);
 }
 
 void PasosViga::Resumen() {
@@ -823,13 +871,24 @@ void PasosViga::Resumen() {
     ++fallos_flecha;
   }
   if (fallos_flecha == 2) Avisa(26);
-  // An existing beam's cantilever whose tip fails its active limit says so
-  // in the warnings too, by the listing's own comparison.
-  if (dados) {
-    if (e.extremo_izq == kExtremoVoladizo && r.VolIzq.FlechaActiva > r.LuzVigaIzq / 400.0)
-      Avisa(1597);
-    if (e.extremo_der == kExtremoVoladizo && r.VolDer.FlechaActiva > r.LuzVigaDer / 400.0)
-      Avisa(1598);
+  // A cantilever whose tip fails a limit says so in the warnings too, by
+  // the listing's own comparisons: the active limit (1597, 1598), and with
+  // partitions comfort, appearance and the 1 cm line (1927, 1928 with the
+  // line's message).
+  if (dados || voladizo_con_giro) {
+    const auto avisa = [&](const ResultadoViga::FlechaVoladizo& v, int activa, int otra) {
+      const auto falla = [&](int msg, std::vector<double> valores = {}) {
+        Avisa(msg, std::move(valores));
+        r.FlechaVoladizoFalla = true;
+      };
+      if (v.FlechaActiva > v.LimiteActiva) falla(activa);
+      if (!voladizo_con_giro || e.particion == 2) return;
+      if (v.FlechaConfort > v.LongReferencia / 350.0) falla(otra, {1114});
+      if (v.FlechaApariencia > v.LongReferencia / 300.0) falla(otra, {942});
+      if (v.FlechaActiva > 0.01) falla(otra, {945});
+    };
+    if (e.extremo_izq == kExtremoVoladizo) avisa(r.VolIzq, 1597, 1927);
+    if (e.extremo_der == kExtremoVoladizo) avisa(r.VolDer, 1598, 1928);
   }
 }
 
@@ -1007,6 +1066,7 @@ ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, 
     return r;
   }
   PasosViga v{e, obra, ehe, unidades == kSistemaSI ? 10.0 : 1.0, r};
+  v.voladizo_con_giro = true;
   if (auto rechazo = v.Calcula()) {
     r.rechazo = *rechazo;
     return r;

@@ -341,7 +341,13 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // (5.06153/5.8125)^3 = 0.66029: Ie = 0.66029*0.0032 + 0.33971*7.4564e-4 =
 // 0.0023663; delta = 1.5^3*(2.5*1.5/8 + 2/3)/(2726404*0.0023663) =
 // 3.375*1.13542/6451.5 = 0.00059397; lambda' = 1/(1 + 50*1.5708e-4/0.2094)
-// = 0.96385 (bottom 2 o 10); active 0.00063174.
+// = 0.96385 (bottom 2 o 10). With the root's rotation (the far end a pin,
+// span Ie 0.0026764, EI = 7296.9): the root moment 2.5*1.5^2/2 + 2*1.5 =
+// 5.8125 adds 1.5*5.8125*5.5/3/7296.9 = 0.0021906 (0.0027845 loaded); the
+// span's 2.5*5.5^3/24 = 17.3307 takes back 1.5*17.3307/7296.9 = 0.0035626:
+// elastic -0.0007781, the tip rises. Active: 0.0027845*1.06359 (all shares)
+// - 0.0035626*[0.96385*0.44444 + 1.96385*0.08889 + (1 + 0.8*0.96385)*
+// 0.13333 = 0.83909] (permanent shares only) = -0.0000277.
 // Cracking: IIb + Qa -> 0.1 mm; b > h so Ac = 0.1*0.6 = 0.06 everywhere.
 // Mid-span phi 12, n = 4: s = (0.6 - 0.102 - 0.012)/3 = 0.162, sm = 0.102 +
 // 0.0324 + 0.05*0.012*0.06/4.5239e-4 = 0.21398, Ma 3.78125: w = 0.1765;
@@ -374,8 +380,9 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_NEAR(r.MomServVano, 3.78125, 1e-4);
   EXPECT_NEAR(r.InerciaBruta, 0.0032, 1e-9);
   EXPECT_NEAR(r.VolIzq.InerciaEq, 0.0023663, 2e-7);
-  EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.00059397, 2e-7);
-  EXPECT_NEAR(r.VolIzq.FlechaActiva, 0.00063174, 2e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaElastica, -0.0007781, 2e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaActiva, -0.0000277, 2e-7);
+  EXPECT_NEAR(r.VolIzq.LimiteActiva, 2.0 * 1.5 / 300.0, 1e-12);  // no partitions
 }
 
 // (d) Given support moments (the ends then 0), EHE-08, technical units.
@@ -502,6 +509,16 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
 //  cantilever roots: 1415 three times; lambda = 11 + 1.5*5*0.005/0.1 +
 //  5*sqrt(1.50796)/12 = 11.88666; 8/11.887 = 0.673 > 0.269 (292).
 //  Active deflection near L/29, far above L/400 (291), hence 26.
+//  Cantilever tips by statics of the whole beam (E = 2726404; the inertias
+//  the check forms: span 1.7940541e-4, left root 1.7530408e-4, right root
+//  1.7549005e-4 m4; EI 489.13, 477.95, 478.46): left own 2.5^3*(3*2.5/8 +
+//  3/3)/477.95 = 0.063340, root turned by its 16.875 and the right's 10 t m:
+//  2.5*(16.875*8/3 + 10*8/6)/489.13 = 0.29815, back under the span's
+//  3*8^3/24 = 64: 2.5*64/489.13 = 0.32711 (permanent shares only): elastic
+//  0.03438; its active 0.0996 > 2*2.5/400 = 0.0125 (1597), comfort 0.0734 >
+//  5/350, appearance 0.1436 > 5/300 and active > 1 cm (1927 with 1114, 942,
+//  945). Right: 0.023687 + 2*(10*8/3 + 16.875*8/6)/489.13 - 2*64/489.13 =
+//  -0.03696 elastic, active 0.00713 < 4/400: no warning.
 //  Crack widths 1.55, 0.30, 0.30 mm against 0.2 (916, 917, 918).
 TEST_F(VigasCompletas, OrdenDeLosAvisos) {
   EntradaViga e = VigaSimple();
@@ -528,6 +545,7 @@ TEST_F(VigasCompletas, OrdenDeLosAvisos) {
   const std::vector<std::string> avisos = {
       "#439",  "#440",  "#449", "#450", "#451 8.07#452", "#453 16.14#452", "#460",
       "#454 16.14#452", "#1415", "#1415", "#1415", "#467", "#468", "#24", "#25", "#291", "#292", "#26",
+      "#1597", "#1927: #1114", "#1927: #942", "#1927: #945",
       "#916",  "#917", "#918"};
   EXPECT_EQ(r.avisos, avisos);
   EXPECT_NEAR(r.CoefVolIzq, 0.20434, 1e-4);

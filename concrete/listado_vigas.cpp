@@ -27,7 +27,7 @@ using listado::R2;
 using listado::T2;
 
 // The deflection block of a cantilever: inertias in m4, active deflection
-// against Lc/400; comfort, appearance and the 1 cm line only where there are
+// against its limit; comfort, appearance and the 1 cm line only where there are
 // partitions to protect.
 void ListadoVigaVoladizo(Lineas& L, const std::string& titulo,
                          const ResultadoViga::FlechaVoladizo& v, double Lc, double esbeltez_lim,
@@ -43,9 +43,13 @@ void ListadoVigaVoladizo(Lineas& L, const std::string& titulo,
   const double S = Lc / v.CantoUtil;
   L("Tex1", Msg(491), T2(S));
   L("Tex1", etiqueta, D2(esbeltez_lim) + (S <= esbeltez_lim ? Msg(494) : Msg(495)));
-  if (v.FlechaActiva > Lc / 400.0) L("Tex1", Msg(944), Msg(943));
-  if (tabiques && v.FlechaConfort > Lc / 350.0) L("Tex1", Msg(1114), Msg(943));
-  if (tabiques && v.FlechaApariencia > Lc / 300.0) L("Tex1", Msg(942), Msg(943));
+  // The limits measure the length the check took (twice the cantilever's
+  // where its root's rotation counts).
+  const double Lr = v.LongReferencia > 0.0 ? v.LongReferencia : Lc;
+  const double limite = v.LimiteActiva > 0.0 ? v.LimiteActiva : Lc / 400.0;
+  if (v.FlechaActiva > limite) L("Tex1", Msg(944), Msg(943));
+  if (tabiques && v.FlechaConfort > Lr / 350.0) L("Tex1", Msg(1114), Msg(943));
+  if (tabiques && v.FlechaApariencia > Lr / 300.0) L("Tex1", Msg(942), Msg(943));
   if (tabiques && v.FlechaActiva > 0.01) L("Tex1", Msg(945), Msg(943));
 }
 

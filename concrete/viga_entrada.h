@@ -177,8 +177,14 @@ struct ResultadoViga {
     double CantoUtil = 0, InerciaBruta = 0, InerciaFis = 0, InerciaEq = 0;
     double FlechaElastica = 0, FlechaActiva = 0, FlechaTotal = 0, FlechaApariencia = 0,
            FlechaConfort = 0;
+    // The length the limits measure (twice the cantilever's where the tip
+    // takes its root's rotation) and the active deflection's limit (m).
+    double LongReferencia = 0, LimiteActiva = 0;
   };
   FlechaVoladizo VolIzq, VolDer;
+  // A cantilever's tip fails one of the limits its warnings name: the
+  // result boxes say so (TxtRes4).
+  bool FlechaVoladizoFalla = false;
 
   // Cracking (mm).
   float AberturaMax = 0;

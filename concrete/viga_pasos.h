@@ -63,6 +63,10 @@ struct PasosViga {
   double MsIzq = 0, MsDer = 0;
   // Modulus of the cantilever tips' deflection; 0 takes the beam's.
   double E_voladizo = 0;
+  // The cantilever tips by statics of the whole beam (the root's rotation)
+  // against twice their length (the continuous and existing beams); the
+  // regular beam keeps the built-in root against L/400.
+  bool voladizo_con_giro = false;
   // An existing beam: materials, cover and bar forces given by the caller,
   // bent-up bars in the shear, and the name its section errors carry.
   const MaterialesDados* dados = nullptr;

@@ -303,7 +303,10 @@ TEST_F(CalcRhViga, LaFlechaDelVoladizoLlegaALosAvisos) {
     ASSERT_TRUE(r.calculado);
     const ResultadoViga::FlechaVoladizo& v = c.izquierdo ? r.VolIzq : r.VolDer;
     const double Lc = c.izquierdo ? r.LuzVigaIzq : r.LuzVigaDer;
-    const bool excede = v.FlechaActiva > Lc / 400.0;
+    // The tip takes its root's rotation and is measured with twice its
+    // length: 2 Lc/400 with ordinary partitions.
+    EXPECT_NEAR(v.LimiteActiva, 2.0 * Lc / 400.0, 1e-12);
+    const bool excede = v.FlechaActiva > v.LimiteActiva;
     EXPECT_EQ(excede, c.largo > 1.0) << v.FlechaActiva << " " << Lc;
     const std::vector<int> n = Numeros(r);
     const int propio = c.izquierdo ? 1597 : 1598, otro = c.izquierdo ? 1598 : 1597;
@@ -350,6 +353,47 @@ TEST_F(CalcRhViga, ElGammaCDelPanelLlegaAlCortante) {
     const std::vector<int> n = Numeros(r);
     EXPECT_EQ(std::count(n.begin(), n.end(), 25), c.avisa ? 1 : 0);
   }
+}
+
+// A failing cantilever tip reaches the warnings and the result box. Beam
+// (a) with a 2.40 m left cantilever carrying 2.5 t at its tip, fragile
+// partitions: the tip by statics of the whole beam (the right end a pin),
+// the limits over 2 x 2.40 = 4.80 m: active 4.8/500, comfort 4.8/350,
+// appearance 4.8/300, and 1 cm. E = 2726404; the root section cracked (Ie
+// 5.7666871e-4, EI 1572.25), the span uncracked (0.003125, EI 8520.0):
+// own 2.4^3 (2.4/8 + 2.5/3)/1572.25 = 0.0099648 (the built-in root's whole
+// tip), the root turned by 1*2.4^2/2 + 2.5*2.4 = 8.88: 2.4*8.88*5/3/8520 =
+// 0.0041690, back by the span's 1*5^3/24: 2.4*5.20833/8520 = 0.0014671:
+// elastic 0.0126667. Its active 0.01553 fails 4.8/500 (1597) and 1 cm, its
+// appearance 0.02969 fails 4.8/300 (1927 with 942 and 945); comfort 0.01117
+// passes 4.8/350. Each line of the listing that fails has its warning from
+// the same comparison, and TxtRes4 reads "No cumple".
+TEST_F(CalcRhViga, ElVoladizoQueNoCumpleLlegaALaVentana) {
+  EntradaRhViga e = RhVigaA();
+  e.viga.extremo_izq = kExtremoVoladizo;
+  e.viga.long_izq = 2.4;
+  e.viga.P_voladizo_izq = 2.5;
+  e.viga.particion = 1;
+  const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  const auto& v = r.VolIzq;
+  EXPECT_NEAR(v.FlechaElastica, 0.0126667, 2e-6);
+  EXPECT_NEAR(v.FlechaApariencia, 0.029687, 2e-5);  // > 4.8/300 = 0.016
+  EXPECT_LT(v.FlechaConfort, 4.8 / 350.0);
+  EXPECT_NEAR(v.LongReferencia, 4.8, 1e-12);
+  EXPECT_NEAR(v.LimiteActiva, 4.8 / 500.0, 1e-12);
+  const std::vector<int> n = Numeros(r);
+  EXPECT_EQ(std::count(n.begin(), n.end(), 1597), v.FlechaActiva > 4.8 / 500.0 ? 1 : 0);
+  std::vector<double> lineas;
+  for (const Aviso& a : r.avisos)
+    if (a.msg == 1927) lineas.push_back(a.valores.at(0));
+  std::vector<double> esperadas;
+  if (v.FlechaConfort > 4.8 / 350.0) esperadas.push_back(1114);
+  if (v.FlechaApariencia > 4.8 / 300.0) esperadas.push_back(942);
+  if (v.FlechaActiva > 0.01) esperadas.push_back(945);
+  EXPECT_EQ(lineas, esperadas);
+  EXPECT_TRUE(r.FlechaVoladizoFalla);
+  EXPECT_EQ(TextosResultadoRh(r).TxtRes4, Msg(963));
 }
 
 // The reused rules on their reference examples.

@@ -150,10 +150,14 @@ TEST_F(ListadoVigaMet, CaseBLinesTechnicalPointWithCantilever) {
       {"Tex1", "M490", "0.24M83(1/ 2319)"},
       {"Tex1", "M1130", "0.34M83(1/ 1594)"},
       {"Tex1", "M1131", "0.32M83(1/ 1700)"},
+      // The tip with its root's rotation, over twice the cantilever (see
+      // CaseBCantileverMomentIsFactoredForDesign): active 0.0016459 (2.2/
+      // 0.0016459 = 1336.6), frequent 0.0000409 (53784), quasi-permanent
+      // -0.00037766 (-5825.3).
       {"Tit3", "M920", ""},
-      {"Tex1", "M490", "0.07M83(1/ 1504)"},
-      {"Tex1", "M1130", "0.11M83(1/ 1034)"},
-      {"Tex1", "M1131", "0.10M83(1/ 1103)"},
+      {"Tex1", "M490", "0.16M83(1/ 1336)"},
+      {"Tex1", "M1130", "0.00M83(1/ 53784)"},
+      {"Tex1", "M1131", "-0.04M83(1/-5825)"},
       {"Tit3", "M29", ""},
       {"Tex1", "M84", ""},
       {"FinD", "", ""},
