@@ -764,8 +764,53 @@ void PasosViga::Flecha() {
                   (1.0 + 2.0 * lam) * delta * (sP + sT + sC + sQ),
                   delta * (sP + sT + sC + sQ + sF)};
   };
+  // The permanent loads' part of a deflection: what a relief may count on,
+  // the use load being possibly absent.
+  const auto reparte_permanente = [&](double delta, double lam) {
+    return Partes{delta * (lam * (2.0 - es[8]) * sP + (1.0 + lam * (2.0 - es[8])) * sT +
+                           (k3 + lam * (2.0 - es[9])) * sC),
+                  (1.0 + 2.0 * lam) * delta * (sP + sT + sC),
+                  (1.0 + 2.0 * lam) * delta * (sP + sT + sC), delta * (sP + sT + sC)};
+  };
   r.CoefFlechaDiferida = 1.0 / (1.0 + 50.0 * c.rho2);
-  const Partes p = reparte(r.FlechaElastica, r.CoefFlechaDiferida);
+  Partes p = reparte(r.FlechaElastica, r.CoefFlechaDiferida);
+  const bool volI = e.extremo_izq == kExtremoVoladizo, volD = e.extremo_der == kExtremoVoladizo;
+  if (voladizo_con_giro && !e.momentos_dados && (volI || volD)) {
+    // A cantilever relieves each share of the span's deflection only by its
+    // permanent loads of that share and its tip load (split by the shares as
+    // before, never more); its use load may be absent while the span is
+    // loaded.
+    const double lam = r.CoefFlechaDiferida, perm = sP + sT + sC;
+    const double EIe = E * Ie;
+    double base = 5.0 * empotrada, elastica = 0.0;
+    Partes alivio{0, 0, 0, 0};
+    const auto suma = [](Partes& a, const Partes& b) {
+      a.activa += b.activa, a.total += b.total, a.apariencia += b.apariencia,
+          a.confort += b.confort;
+    };
+    const auto extremo = [&](bool vol, double M, double q, double l, double P) {
+      const double delta = M * L * L / (16.0 * EIe);
+      if (!vol) {
+        base -= delta;
+        return;
+      }
+      const double Mq = q * l * l / 2.0, MP = P * l, Mt = Mq + MP;
+      if (!(Mt > 0.0)) return;
+      // M is the cantilever's service moment, capped by its support.
+      const double dq = delta * Mq / Mt, dP = delta * MP / Mt;
+      suma(alivio, reparte_permanente(dq, lam));
+      suma(alivio, reparte(dP, lam));
+      elastica += dq * perm + dP;
+    };
+    extremo(volI, M1, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
+    extremo(volD, M2, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
+    const Partes pb = reparte(base, lam), pe = reparte(empotrada, lam);
+    p = {std::max(pb.activa - alivio.activa, pe.activa),
+         std::max(pb.total - alivio.total, pe.total),
+         std::max(pb.apariencia - alivio.apariencia, pe.apariencia),
+         std::max(pb.confort - alivio.confort, pe.confort)};
+    r.FlechaElastica = std::max(base - elastica, empotrada);
+  }
   r.FlechaActiva = p.activa;
   r.FlechaTotal = p.total;
   r.FlechaApariencia = p.apariencia;
@@ -781,14 +826,6 @@ void PasosViga::Flecha() {
     giroIzq += dx * (m0 * (L - x0) + m1 * (L - x1)) / (2.0 * L);
     giroDer += dx * (m0 * x0 + m1 * x1) / (2.0 * L);
   }
-  // The permanent loads' part of a deflection: what a relief may count on,
-  // the use load being possibly absent.
-  const auto reparte_permanente = [&](double delta, double lam) {
-    return Partes{delta * (lam * (2.0 - es[8]) * sP + (1.0 + lam * (2.0 - es[8])) * sT +
-                           (k3 + lam * (2.0 - es[9])) * sC),
-                  (1.0 + 2.0 * lam) * delta * (sP + sT + sC),
-                  (1.0 + 2.0 * lam) * delta * (sP + sT + sC), delta * (sP + sT + sC)};
-  };
   const double n_particion = e.particion == 0 ? 400.0 : e.particion == 1 ? 500.0 : 300.0;
 
   // Cantilever tips, with the cantilever's own root section.
@@ -841,7 +878,6 @@ void PasosViga::Flecha() {
     v.LongReferencia = 2.0 * Lc;
     v.LimiteActiva = 2.0 * Lc / n_particion;
   };
-  const bool volI = e.extremo_izq == kExtremoVoladizo, volD = e.extremo_der == kExtremoVoladizo;
   if (volI)
     voladizo(r.FuerzaRefIzq, r.FuerzaArmInfVolIzq, r.MomVolIzq, r.LuzVigaIzq, r.CargaVolIzq,
              r.PuntualIzq, volD ? r.MomVolDer : 0.0, giroIzq, r.VolIzq, r.EsbeltezLimVolIzq);

@@ -346,7 +346,27 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   const double fq = 5.0 / 384.0 * r.CargaEquivalente * L * L * L * L / EI;
   const double fL = -r.MomentoIzq * L * L / (16.0 * EI);
   const double fR = -r.MomentoDer * L * L / (16.0 * EI);
-  r.Flecha = VigaMetReparte((fq + fL + fR) / g, o, r.Escalon5, r.Escalon6);
+  // A cantilever relieves each share only by its permanent loads of that
+  // share and its tip load (split as before): its use load may be absent
+  // while the span is loaded. Continuity and typed moments relieve as they
+  // stand.
+  const auto es_vuelo = [&](int s) { return !e.momentos_dados && s == kExtremoVoladizo; };
+  double continuidad = fq;
+  if (!es_vuelo(sI)) continuidad += fL;
+  if (!es_vuelo(sD)) continuidad += fR;
+  r.Flecha = VigaMetReparte(continuidad / g, o, r.Escalon5, r.Escalon6);
+  const double permF = o.tabiqueria + o.peso_propio + o.concargas, SF = permF + o.sobrecarga;
+  const auto alivia = [&](double a, double q, double P) {
+    const double k = L * L / (16.0 * EI);
+    const double dq = q * a * a / 2.0 * k;
+    const FlechasMet fP = VigaMetReparte(P * a * k, o, r.Escalon5, r.Escalon6);
+    r.Flecha.total -= dq * permF / SF + fP.total;
+    r.Flecha.activa -= dq * (o.concargas + o.tabiqueria) / SF + fP.activa;
+    r.Flecha.casi_permanente -= dq * permF / SF + fP.casi_permanente;
+    r.Flecha.frecuente -= dq * permF / SF + fP.frecuente;
+  };
+  if (es_vuelo(sI)) alivia(r.LuzIzq, r.CargaIzq, r.PuntualIzq);
+  if (es_vuelo(sD)) alivia(r.LuzDer, r.CargaDer, r.PuntualDer);
   if (r.Flecha.activa != 0.0) {
     const double rel = L / r.Flecha.activa;
     if (!std::isfinite(rel)) return VigaMetRechazo(kRechazoValor);
