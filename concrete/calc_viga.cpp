@@ -124,6 +124,11 @@ double PasosViga::Fuerza(int i) const {
 double PasosViga::Peritaje_(double T, double C) const {
   return Peritaje(sec, T, C, fuente_peritaje ? fuente_peritaje : kFuentePeritaje).Mu;
 }
+double PasosViga::Peritaje_(double T, double C, double recub) const {
+  SeccionRectangular s = sec;
+  s.r = static_cast<float>(recub);
+  return Peritaje(s, T, C, fuente_peritaje ? fuente_peritaje : kFuentePeritaje).Mu;
+}
 
 void PasosViga::Materiales() {
   const auto& e = this->e;
@@ -177,10 +182,7 @@ void PasosViga::Materiales() {
     if (e.barras[i].activa) dmax = std::max(dmax, e.barras[i].diametro / 1000.0);
   const double dc = std::max(e.cercos[0].diametro, e.cercos[2].diametro) / 1000.0;
   r.Recub = dados ? dados->recub : r.RecubNominal + dc + dmax / 2.0;
-  d = r.CantoUtil = r.CantoSeccion - r.Recub;
-  sec = {static_cast<float>(r.AnchoSeccion), static_cast<float>(r.CantoSeccion),
-         static_cast<float>(r.Recub),        static_cast<float>(r.Fcd),
-         static_cast<float>(r.CoefFcd),      static_cast<float>(r.Fyd)};
+  RecubSupIzq = RecubSupDer = r.Recub;
 
   // Bar forces As fyd.
   r.FuerzaArmSup = Fuerza(kSupContinua);
@@ -202,12 +204,45 @@ void PasosViga::Materiales() {
   r.SepCercosIzq = e.cercos[0].separacion;
   r.SepCercosVano = e.cercos[1].separacion;
   r.SepCercosDer = e.cercos[2].separacion;
+
+  // Each face's mechanical cover to the centroid of its own bars, one
+  // layer inside the stirrups: the span's sections take the bottom bars',
+  // each support the top bars over it. A face's depth is never longer than
+  // its bars allow.
+  if (caras_propias && !dados) {
+    const auto cara = [&](std::initializer_list<int> grupos) {
+      double F = 0.0, Fr = 0.0;
+      for (int i : grupos) {
+        if (!e.barras[i].activa) continue;
+        const double f = Fuerza(i);
+        F += f;
+        Fr += f * e.barras[i].diametro / 2000.0;
+      }
+      return r.RecubNominal + dc + (F > 0.0 ? Fr / F : 0.0);
+    };
+    r.Recub = cara({kInfContinua, kInfRefuerzo});
+    RecubSupIzq = cara({kSupContinua, 1, 2, 3});
+    RecubSupDer = cara({kSupContinua, 4, 5, 6});
+  }
+  d = r.CantoUtil = r.CantoSeccion - r.Recub;
+  dSupIzq = r.CantoSeccion - RecubSupIzq;
+  dSupDer = r.CantoSeccion - RecubSupDer;
+  // The shear at an end works with the depth of the bars in tension there:
+  // the bottom ones at a simple end that carries no moment.
+  const auto traccion_arriba = [&](int estado, double M) {
+    return estado != kExtremoLibre || (e.momentos_dados && M != 0.0);
+  };
+  dCorteIzq = traccion_arriba(e.extremo_izq, e.M_apoyo_izq) ? dSupIzq : d;
+  dCorteDer = traccion_arriba(e.extremo_der, e.M_apoyo_der) ? dSupDer : d;
+  sec = {static_cast<float>(r.AnchoSeccion), static_cast<float>(r.CantoSeccion),
+         static_cast<float>(r.Recub),        static_cast<float>(r.Fcd),
+         static_cast<float>(r.CoefFcd),      static_cast<float>(r.Fyd)};
 }
 
 void PasosViga::ModeloCargas() {
   const double L = r.LuzViga = e.luz;
   const double cI = r.CantoPilIzq, cD = r.CantoPilDer;
-  const double eI = d + cI / 2.0, eD = d + cD / 2.0;
+  const double eI = dCorteIzq + cI / 2.0, eD = dCorteDer + cD / 2.0;
   const double P1 = Carga(e.P1), P2 = Carga(e.P2);
   r.MomIsoViga.fill(0.0);
   r.estaciones.clear();
@@ -324,8 +359,8 @@ void PasosViga::ModeloCargas() {
 }
 
 void PasosViga::Flexion() {
-  MuIzq = Peritaje_(r.FuerzaArmSup + r.FuerzaRefIzq, r.FuerzaArmInf);
-  MuDer = Peritaje_(r.FuerzaArmSup + r.FuerzaRefDer, r.FuerzaArmInf);
+  MuIzq = Peritaje_(r.FuerzaArmSup + r.FuerzaRefIzq, r.FuerzaArmInf, RecubSupIzq);
+  MuDer = Peritaje_(r.FuerzaArmSup + r.FuerzaRefDer, r.FuerzaArmInf, RecubSupDer);
   // The column carries the parabola of the load over its own depth.
   r.MomUltIzq = MuIzq + gamma * r.CargaExtIzq * r.CantoPilIzq * r.CantoPilIzq / 8.0;
   r.MomUltDer = MuDer + gamma * r.CargaExtDer * r.CantoPilDer * r.CantoPilDer / 8.0;
@@ -520,11 +555,14 @@ void PasosViga::Cortante() {
   r.CortApoyoIzq += r.CortMomIzq;
   r.CortApoyoDer += r.CortMomDer;
   r.CortApoyoMax = std::max(r.CortApoyoIzq, r.CortApoyoDer);
-  const double Vu1 = r.CortUltCompresion = CortanteAgotamientoAlma(r.Fcd, b, d);
+  const double dI = dCorteIzq, dD = dCorteDer;
+  const double Vu1I = CortanteAgotamientoAlma(r.Fcd, b, dI);
+  const double Vu1D = CortanteAgotamientoAlma(r.Fcd, b, dD);
+  const double Vu1 = r.CortUltCompresion = std::min(Vu1I, Vu1D);
 
-  const double smaxI = SeparacionMaxCercos(r.CortApoyoIzq, Vu1, d, ehe);
+  const double smaxI = SeparacionMaxCercos(r.CortApoyoIzq, Vu1I, dI, ehe);
   if (r.SepCercosIzq > smaxI) Avisa(451, {smaxI});
-  const double smaxD = SeparacionMaxCercos(r.CortApoyoDer, Vu1, d, ehe);
+  const double smaxD = SeparacionMaxCercos(r.CortApoyoDer, Vu1D, dD, ehe);
   if (r.SepCercosDer > smaxD) Avisa(453, {smaxD});
   // The continuous beam checks its middle zone's spacing with that zone's
   // own shear (CortanteVano); the regular beam keeps the band of no shear.
@@ -534,19 +572,19 @@ void PasosViga::Cortante() {
   }
 
   // Web crushing, EHE art. 44.2.3.1; a cantilever's shear is a service value.
-  if (r.CortApoyoIzq > Vu1) {
+  if (r.CortApoyoIzq > Vu1I) {
     r.txtCort0 = true;
     Avisa(455);
   }
-  if (r.CortApoyoDer > Vu1) {
+  if (r.CortApoyoDer > Vu1D) {
     r.txtCort1 = true;
     Avisa(456);
   }
-  if (e.extremo_izq == kExtremoVoladizo && gamma * r.CortVolIzq > Vu1) {
+  if (e.extremo_izq == kExtremoVoladizo && gamma * r.CortVolIzq > Vu1I) {
     r.txtCort0 = true;
     Avisa(457);
   }
-  if (e.extremo_der == kExtremoVoladizo && gamma * r.CortVolDer > Vu1) {
+  if (e.extremo_der == kExtremoVoladizo && gamma * r.CortVolDer > Vu1D) {
     r.txtCort1 = true;
     Avisa(458);
   }
@@ -555,17 +593,17 @@ void PasosViga::Cortante() {
   r.CortCantoDer = gamma * r.CortCantoDer + r.CortMomDer;
   // An existing beam's concrete share takes its panel's partial factor.
   const double gc = dados ? dados->gammaC : 1.5;
-  CortanteSeccion izq = ResistenciaCortante(b, d, r.Fck, r.Fyd, ehe,
+  CortanteSeccion izq = ResistenciaCortante(b, dI, r.Fck, r.Fyd, ehe,
                                             r.FuerzaArmSup + r.FuerzaRefIzq, r.FuerzaCercosIzq,
                                             r.SepCercosIzq, gc);
-  CortanteSeccion der = ResistenciaCortante(b, d, r.Fck, r.Fyd, ehe,
+  CortanteSeccion der = ResistenciaCortante(b, dD, r.Fck, r.Fyd, ehe,
                                             r.FuerzaArmSup + r.FuerzaRefDer, r.FuerzaCercosDer,
                                             r.SepCercosDer, gc);
   if (inclinadas) {
     // Bent-up bars as the existing beam's method has them.
-    VsuInclIzq = CortanteBarrasInclinadas(d, inclinadas->FIzq, r.Fyd, inclinadas->SepIzq,
+    VsuInclIzq = CortanteBarrasInclinadas(dI, inclinadas->FIzq, r.Fyd, inclinadas->SepIzq,
                                           inclinadas->angulo);
-    VsuInclDer = CortanteBarrasInclinadas(d, inclinadas->FDer, r.Fyd, inclinadas->SepDer,
+    VsuInclDer = CortanteBarrasInclinadas(dD, inclinadas->FDer, r.Fyd, inclinadas->SepDer,
                                           inclinadas->angulo);
     izq.Vsu += VsuInclIzq;
     der.Vsu += VsuInclDer;
@@ -670,8 +708,10 @@ void PasosViga::LongitudesBarras() {
 void PasosViga::Esbeltez() {
   const double b = r.AnchoSeccion, h = r.CantoSeccion, Fyd = r.Fyd;
   const int continuos = (e.extremo_izq == kExtremoContinuo) + (e.extremo_der == kExtremoContinuo);
-  const double rho = (r.FuerzaRefInf + r.FuerzaArmInf) / (Fyd * b * h);
-  const double rho2 = r.FuerzaArmSup / (Fyd * b * h);
+  // The ratios are over b d (EHE art. 50.2.2.1); the regular beam keeps b h.
+  const double bh = caras_propias ? b * d : b * h;
+  const double rho = (r.FuerzaRefInf + r.FuerzaArmInf) / (Fyd * bh);
+  const double rho2 = r.FuerzaArmSup / (Fyd * bh);
   if (ehe == 1998) {
     r.EsbeltezLimite = EsbeltezTabla(1 + continuos, rho, r.Fyk);
     return;  // the cantilevers' limits come with their deflections
@@ -684,12 +724,15 @@ void PasosViga::Esbeltez() {
     return v;
   };
   r.EsbeltezLimite = formula(FactorEsbeltez(continuos), rho, rho2);
-  const double rhoVol2 = r.FuerzaArmInf / (Fyd * b * h);
+  const double bhI = caras_propias ? b * dSupIzq : b * h;
+  const double bhD = caras_propias ? b * dSupDer : b * h;
   // A cantilever's K is 0.4 (EHE-08 table 50.2.2.1.a).
   if (e.extremo_izq == kExtremoVoladizo)
-    r.EsbeltezLimVolIzq = formula(0.4, (r.FuerzaRefIzq + r.FuerzaArmSup) / (Fyd * b * h), rhoVol2);
+    r.EsbeltezLimVolIzq = formula(0.4, (r.FuerzaRefIzq + r.FuerzaArmSup) / (Fyd * bhI),
+                                  r.FuerzaArmInf / (Fyd * bhI));
   if (e.extremo_der == kExtremoVoladizo)
-    r.EsbeltezLimVolDer = formula(0.4, (r.FuerzaRefDer + r.FuerzaArmSup) / (Fyd * b * h), rhoVol2);
+    r.EsbeltezLimVolDer = formula(0.4, (r.FuerzaRefDer + r.FuerzaArmSup) / (Fyd * bhD),
+                                  r.FuerzaArmInf / (Fyd * bhD));
 }
 
 // Effective second moment of area, EHE art. 50.2.2.2: the gross one while
@@ -728,12 +771,19 @@ void PasosViga::Flecha() {
                                      r.FuerzaArmSup / Fyd, r.MomServVano);
   r.InerciaBruta = c.Ib;
   r.InerciaFisurada = c.If;
-  const auto apoyo = [&](double Fsup, double Mu) {
-    const double Ma = Mu / gamma == 0.0 ? 0.001 : Mu / gamma;
-    return InerciaEfectiva(s, (Fsup + r.FuerzaArmSup) / Fyd, r.FuerzaArmInf / Fyd, Ma).Ie;
+  // A support's section with its top bars' cover.
+  const auto cara = [&](double recub) {
+    SeccionFlecha sc = s;
+    sc.r = static_cast<float>(recub);
+    return sc;
   };
-  const double Ie1 = apoyo(r.FuerzaRefIzq, r.MomUltIzq);
-  const double Ie2 = apoyo(r.FuerzaRefDer, r.MomUltDer);
+  const auto apoyo = [&](double Fsup, double Mu, double recub) {
+    const double Ma = Mu / gamma == 0.0 ? 0.001 : Mu / gamma;
+    return InerciaEfectiva(cara(recub), (Fsup + r.FuerzaArmSup) / Fyd, r.FuerzaArmInf / Fyd, Ma)
+        .Ie;
+  };
+  const double Ie1 = apoyo(r.FuerzaRefIzq, r.MomUltIzq, RecubSupIzq);
+  const double Ie2 = apoyo(r.FuerzaRefDer, r.MomUltDer, RecubSupDer);
   const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
   if (contI && contD)
     r.InerciaEquivalente = 0.5 * c.Ie + 0.25 * (Ie1 + Ie2);
@@ -830,15 +880,15 @@ void PasosViga::Flecha() {
 
   // Cantilever tips, with the cantilever's own root section.
   const auto voladizo = [&](double Fref, double Finf_vol, double Ma, double Lc, double qc,
-                            double P, double Mlejos, double giro_vano,
+                            double P, double recub, double Mlejos, double giro_vano,
                             ResultadoViga::FlechaVoladizo& v, double& esbeltez) {
-    v.CantoUtil = r.CantoSeccion - r.Recub;
+    v.CantoUtil = r.CantoSeccion - recub;
     if (ehe == 1998)
       esbeltez = EsbeltezTabla(6, (Fref + r.FuerzaArmSup) / (Fyd * r.AnchoSeccion * v.CantoUtil),
                                r.Fyk);
     // A block with its own modulus takes its own modular ratio for the
     // neutral axis and the cracked inertia.
-    SeccionFlecha sv = s;
+    SeccionFlecha sv = cara(recub);
     if (E_voladizo > 0.0) sv.n = static_cast<float>(kModuloAceroFlecha / E_voladizo);
     const Inercias iv = InerciaEfectiva(sv, (Fref + r.FuerzaArmSup) / Fyd, Finf_vol / Fyd, Ma);
     v.InerciaBruta = iv.Ib;
@@ -880,10 +930,12 @@ void PasosViga::Flecha() {
   };
   if (volI)
     voladizo(r.FuerzaRefIzq, r.FuerzaArmInfVolIzq, r.MomVolIzq, r.LuzVigaIzq, r.CargaVolIzq,
-             r.PuntualIzq, volD ? r.MomVolDer : 0.0, giroIzq, r.VolIzq, r.EsbeltezLimVolIzq);
+             r.PuntualIzq, RecubSupIzq, volD ? r.MomVolDer : 0.0, giroIzq, r.VolIzq,
+             r.EsbeltezLimVolIzq);
   if (volD)
     voladizo(r.FuerzaRefDer, r.FuerzaArmInfVolDer, r.MomVolDer, r.LuzVigaDer, r.CargaVolDer,
-             r.PuntualDer, volI ? r.MomVolIzq : 0.0, giroDer, r.VolDer, r.EsbeltezLimVolDer);
+             r.PuntualDer, RecubSupDer, volI ? r.MomVolIzq : 0.0, giroDer, r.VolDer,
+             r.EsbeltezLimVolDer);
 }
 
 void PasosViga::Resumen() {
@@ -930,9 +982,7 @@ void PasosViga::Resumen() {
 
 void PasosViga::Fisuracion() {
   r.AberturaMax = AberturaMaxima(e.exposicion_general, e.exposicion_especifica);
-  const double b = r.AnchoSeccion, h = r.CantoSeccion, rc = r.Recub, Fyd = r.Fyd;
-  const SeccionFlecha s{static_cast<float>(b), static_cast<float>(h), static_cast<float>(rc),
-                        static_cast<float>(r.Fck)};
+  const double b = r.AnchoSeccion, h = r.CantoSeccion, Fyd = r.Fyd;
   const auto& B = e.barras;
 
   r.DiamMaxVano = B[kInfContinua].diametro;
@@ -963,7 +1013,9 @@ void PasosViga::Fisuracion() {
   // Mean crack spacing, EHE art. 49.2.4: sm = 2c + 0.2s + 0.4 k1 phi Ac/As,
   // k1 = 0.125 in bending.
   const auto abertura = [&](double phi_mm, double n, bool vano, double As, double As2,
-                            double Ma) {
+                            double Ma, double rc) {
+    const SeccionFlecha s{static_cast<float>(b), static_cast<float>(h), static_cast<float>(rc),
+                          static_cast<float>(r.Fck)};
     const double phi = phi_mm / 1000.0;
     // A single bar has no spacing; bars that do not fit side by side neither.
     const double sep = n > 1.0 ? std::max(0.0, (b - 2.0 * rc - phi) / (n - 1.0)) : 0.0;
@@ -977,13 +1029,13 @@ void PasosViga::Fisuracion() {
     return static_cast<float>(CalcFlecha(s, 1, As, As2, Ma, sm, kFuente).wk);
   };
   r.AberturaVano = abertura(r.DiamMaxVano, nVano, true, (r.FuerzaRefInf + r.FuerzaArmInf) / Fyd,
-                            r.FuerzaArmSup / Fyd, r.MomServVano);
+                            r.FuerzaArmSup / Fyd, r.MomServVano, r.Recub);
   r.AberturaApoyoIzq = abertura(r.DiamMaxApoyoIzq, nIzq, false,
                                 (r.FuerzaRefIzq + r.FuerzaArmSup) / Fyd, r.FuerzaArmInf / Fyd,
-                                r.MomUltIzq / gamma);
+                                r.MomUltIzq / gamma, RecubSupIzq);
   r.AberturaApoyoDer = abertura(r.DiamMaxApoyoDer, nDer, false,
                                 (r.FuerzaRefDer + r.FuerzaArmSup) / Fyd, r.FuerzaArmInf / Fyd,
-                                r.MomUltDer / gamma);
+                                r.MomUltDer / gamma, RecubSupDer);
   // A width equal to the limit passes.
   r.FisuraVanoExcede = r.AberturaVano > r.AberturaMax;
   r.FisuraIzqExcede = r.AberturaApoyoIzq > r.AberturaMax;
@@ -1065,7 +1117,7 @@ void PasosViga::FisuracionOAviso() {
 
 std::optional<Aviso> PasosViga::Calcula() {
   Materiales();
-  if (!(r.CantoUtil > 0.0)) return Aviso{1682, {}};
+  if (!(r.CantoUtil > 0.0) || !(dSupIzq > 0.0) || !(dSupDer > 0.0)) return Aviso{1682, {}};
   ModeloCargas();
   // The shear check works one effective depth from each face: a span too
   // short for its depth has no such section under load. A span long enough
@@ -1103,6 +1155,7 @@ ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, 
   }
   PasosViga v{e, obra, ehe, unidades == kSistemaSI ? 10.0 : 1.0, r};
   v.voladizo_con_giro = true;
+  v.caras_propias = true;
   if (auto rechazo = v.Calcula()) {
     r.rechazo = *rechazo;
     return r;

@@ -40,24 +40,26 @@ EntradaViga Viga30x60(double q_kN) {
 
 // Typed support moments bound what the supports lend the span.
 // gamma = (1.5*0.20 + 1.35*0.55)/0.75 = 1.39; q = 40 kN/m = 4 t/m.
-// Left top 2 o 12 + 4 o 16 ticked: r = 0.030 + 0.008 + 0.008 = 0.046 (the
-// largest ticked top group), d = 0.554. Bottom 6 o 12 = 6.7858e-4 m2,
+// Each face's depth from its own bars: the span's bottom 6 o 12, r = 0.030 +
+// 0.008 + 0.006 = 0.044, d = 0.556. Bottom 6 o 12 = 6.7858e-4 m2,
 // T = 6.7858e-4 * 51000/1.15 = 30.094 t; EHE-98 block 0.85*2000*0.30 = 510
-// t/m: y = 0.059008, Mu = 30.094*(0.554 - 0.029504) = 15.784 t m (157.84 kN m).
-// Typed 0 / 0: the span carries 1.39*4*25/8 = 17.375 t m: 15.784/17.375 =
-// 0.908 with Msg 24 and 872; no quotient for a typed 0. Typed 60 / 0 kN m:
+// t/m: y = 0.059008, Mu = 30.094*(0.556 - 0.029504) = 15.844 t m (158.44 kN
+// m; 157.84 with the old d 0.554).
+// Typed 0 / 0: the span carries 1.39*4*25/8 = 17.375 t m: 15.844/17.375 =
+// 0.912 with Msg 24 and 872; no quotient for a typed 0. Typed 60 / 0 kN m:
 // the law 1.39*(2x(5 - x) - 6(1 - x/5)) peaks where 10 - 4x + 1.2 = 0,
-// x = 2.80: 1.39*(12.32 - 2.64) = 13.455 t m: 15.784/13.455 = 1.173; the
-// left support 2 o 12 + 4 o 16 (T = 10.031 + 35.667 = 45.698, y = 0.089604,
-// Mu = 45.698*(0.554 - 0.044802) = 23.269, + column 1.39*4*0.09/8 = 0.06255
-// -> 23.332) over 1.39*6 = 8.34: 2.798; the span governs.
+// x = 2.80: 1.39*(12.32 - 2.64) = 13.455 t m: 15.844/13.455 = 1.178; the
+// left support 2 o 12 + 4 o 16 (T = 10.031 + 35.667 = 45.698, its centroid
+// (10.031*6 + 35.667*8)/45.698 = 7.561 mm in: d = 0.554439; y = 0.089604,
+// Mu = 45.698*(0.554439 - 0.044802) = 23.289, + column 1.39*4*0.09/8 =
+// 0.06255 -> 23.352) over 1.39*6 = 8.34: 2.800; the span governs.
 TEST(ReglasViga, TypedSupportMomentsBoundTheSupports) {
   struct Caso {
     double MI, MD, Mv, coef;
     int rige;
     bool avisa24;
   };
-  for (const Caso c : {Caso{0, 0, 17.375, 0.908, 1, true}, Caso{60, 0, 13.455, 1.173, 1, false}}) {
+  for (const Caso c : {Caso{0, 0, 17.375, 0.912, 1, true}, Caso{60, 0, 13.455, 1.178, 1, false}}) {
     SCOPED_TRACE(c.MI);
     EntradaViga e = Viga30x60(40);
     e.barras[1] = {4, 16, true};
@@ -66,7 +68,7 @@ TEST(ReglasViga, TypedSupportMomentsBoundTheSupports) {
     e.M_apoyo_der = c.MD;
     const ResultadoViga r = Calc_viga(e, PlantaVivienda(), 1998, kSistemaSI);
     ASSERT_TRUE(r.calculado);
-    EXPECT_NEAR(r.MomUltVano, 15.784, 2e-3);
+    EXPECT_NEAR(r.MomUltVano, 15.844, 2e-3);
     EXPECT_NEAR(r.MomVanoDado, c.Mv, 2e-3);
     EXPECT_NEAR(r.CoefFlexion, c.coef, 1.5e-3);
     EXPECT_EQ(r.CoefDadoRige, c.rige);
@@ -74,15 +76,15 @@ TEST(ReglasViga, TypedSupportMomentsBoundTheSupports) {
     EXPECT_EQ(Avisa(r, 872), c.avisa24);
   }
   // A typed support moment beyond the support's capacity governs:
-  // 200 kN m -> 1.39*20 = 27.8 against 23.332: 0.839 with Msg 870 and 24.
+  // 200 kN m -> 1.39*20 = 27.8 against 23.352: 0.840 with Msg 870 and 24.
   EntradaViga e = Viga30x60(40);
   e.barras[1] = {4, 16, true};
   e.momentos_dados = true;
   e.M_apoyo_izq = 200;
   const ResultadoViga r = Calc_viga(e, PlantaVivienda(), 1998, kSistemaSI);
-  EXPECT_NEAR(r.MomUltIzq, 23.332, 2e-3);
+  EXPECT_NEAR(r.MomUltIzq, 23.352, 2e-3);
   EXPECT_EQ(r.CoefDadoRige, 2);
-  EXPECT_NEAR(r.CoefFlexion, 0.839, 1.5e-3);
+  EXPECT_NEAR(r.CoefFlexion, 0.840, 1.5e-3);
   EXPECT_TRUE(Avisa(r, 870));
   EXPECT_TRUE(Avisa(r, 24));
 }
@@ -92,16 +94,17 @@ TEST(ReglasViga, TypedSupportMomentsBoundTheSupports) {
 // cover 35 mm, L = 6.00, 30 x 70, both ends simple, no columns; segments of
 // 3.00 with 5 kN/m each and 200 kN at mid-span; bottom 4 o 25 + 2 o 20, top
 // 2 o 12; stirrups o 8 at 15 at the ends, o 6 at 30 in the middle.
-// r = 0.035 + 0.008 = 0.043, d = 0.657. RA = 0.5*3 + 10 = 11.5 t; beside
+// The span's d from the bottom bars' centroid, (4*4.90874*12.5 + 2*3.14159*
+// 10)/25.918 = 11.894 mm inside the o 8 stirrup: r = 0.035 + 0.008 +
+// 0.011894 = 0.054894, d = 0.645106. RA = 0.5*3 + 10 = 11.5 t; beside
 // the load V = 11.5 - 0.5*3 = 10 t (15.2667 factored), and the zone's
 // largest is at its start, L/4 = 1.50: 11.5 - 0.75 = 10.75 t, 16.4117 t
 // factored.
-// Bottom bars As = 2.591814e-3 m2, rho = 2.591814e-3/(0.30*0.657) =
-// 0.0131498; xi = 1 + sqrt(0.2/0.657) = 1.551737; Vcu = 0.10*1.551737*
-// (32.8745)^(1/3)*0.1971*100 = 0.10*1.551737*3.20347*19.71 = 9.7977 t;
-// Vsu = 90*0.657*(2*2.82743e-5*41000 = 2.31849)/30 = 4.5697 t;
-// (9.7977 + 4.5697)/16.4117 = 0.875 with Msg 25 (0.941 beside the load;
-// the ends: 1.208).
+// Bottom bars As = 2.591814e-3 m2, rho = 2.591814e-3/(0.30*0.645106) =
+// 0.013392; xi = 1 + sqrt(0.2/0.645106) = 1.556805; Vcu = 0.10*1.556805*
+// (33.480)^(1/3)*0.193532*100 = 0.10*1.556805*3.22300*19.3532 = 9.7107 t;
+// Vsu = 90*0.645106*(2*2.82743e-5*41000 = 2.31849)/30 = 4.4870 t;
+// (9.7107 + 4.4870)/16.4117 = 0.865 with Msg 25 (0.93 beside the load).
 // EHE-98's least transverse steel 0.02*fcd*b0 = 0.02*1666.67*0.30 = 10 t/m:
 // the middle zone's 2.31849/0.30 = 7.728 t/m falls below it (Msg 1978 with
 // the middle zone), the ends' 4.12177/0.15 = 27.48 do not.
@@ -130,10 +133,10 @@ TEST(ReglasViga, MiddleStirrupZoneCarriesTheSpanShear) {
   const ResultadoViga r = Calc_viga(VigaCargaCentral(), PlantaVivienda(), 1998, kSistemaSI);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.CortVano, 16.4117, 1e-3);
-  EXPECT_NEAR(r.CortHormVano, 9.7977, 2e-3);
-  EXPECT_NEAR(r.CortCercosVano, 4.5697, 2e-3);
-  EXPECT_NEAR(r.CoefCortVano, 0.875, 1.5e-3);
-  EXPECT_NEAR(r.CoefCortante, 0.875, 1.5e-3);
+  EXPECT_NEAR(r.CortHormVano, 9.7107, 2e-3);
+  EXPECT_NEAR(r.CortCercosVano, 4.4870, 2e-3);
+  EXPECT_NEAR(r.CoefCortVano, 0.865, 1.5e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.865, 1.5e-3);
   EXPECT_TRUE(Avisa(r, 25));
   int minimos = 0;
   for (const Aviso& a : r.avisos)
@@ -143,7 +146,55 @@ TEST(ReglasViga, MiddleStirrupZoneCarriesTheSpanShear) {
       EXPECT_EQ(a.valores[0], 1.0);  // the middle zone
     }
   EXPECT_EQ(minimos, 1);
-  EXPECT_FALSE(Avisa(r, 454));  // 16.41 < Vu1/5 = 19.71: up to 30 cm
+  EXPECT_FALSE(Avisa(r, 454));  // 16.41 < Vu1/5 = 19.35: up to 30 cm
+}
+
+// Each face's depth from its own bars. The beam above with P1 178 kN and
+// bottom 3 o 25 + 1 o 20: their centroid (3*4.90874*12.5 + 3.14159*10)/
+// 17.868 = 12.060 mm inside the o 8 stirrup, r = 0.035 + 0.008 + 0.01206 =
+// 0.05506, d = 0.64494 (0.657 with the top groups' cover). T = 17.868e-4*
+// 44347.83 = 79.241 t, EHE-98 block 0.85*1666.67*0.30 = 425 t/m, y =
+// 0.18645: Mu = 79.241*(0.64494 - 0.093223) = 43.719 t m (44.674 at d
+// 0.657). The span: 1.52667*(0.5*36/8 + 17.8*6/4) = 1.52667*28.95 =
+// 44.197 t m: 0.989 with Msg 24 (1.011 before).
+TEST(ReglasViga, EachFaceTakesItsOwnBarsDepth) {
+  EntradaViga e = VigaCargaCentral();
+  e.P1 = 178.0;
+  e.barras[kInfContinua] = {3, 25, true};
+  e.barras[kInfRefuerzo] = {1, 20, true};
+  const ResultadoViga r = Calc_viga(e, PlantaVivienda(), 1998, kSistemaSI);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CantoUtil, 0.64494, 2e-5);
+  EXPECT_NEAR(r.MomUltVano, 43.719, 3e-3);
+  EXPECT_NEAR(r.MomMaxIso, 44.197, 2e-3);
+  EXPECT_NEAR(r.CoefFlexion, 0.989, 1.5e-3);
+  EXPECT_TRUE(Avisa(r, 24));
+}
+
+// The limit slenderness takes its ratios over b d. EHE-98, B 500 S, isolated
+// span 6.00 without columns, 30 x 45, bottom 3 o 25 only, cover 25 mm,
+// stirrups o 6, q 20 kN/m, no partitions: d = 0.45 - (0.025 + 0.006 +
+// 0.0125) = 0.4065; rho = 14.726e-4/(0.30*0.4065) = 0.012076 >= 1.2 %: the
+// table's 14 (over b h, 0.010908, it read 14 + 0.001092*6/0.008 = 14.82);
+// L/d = 6/0.4065 = 14.76 > 14: Msg 292.
+TEST(ReglasViga, SlendernessRatiosOverTheEffectiveDepth) {
+  EntradaViga e = prueba::VigaSimple();
+  e.luz = 6.0;
+  e.canto = 45;
+  e.pilar_canto_izq = e.pilar_canto_der = 0;
+  e.q1 = 20.0;
+  e.indice_recub = 2;
+  e.particion = 2;
+  for (auto& g : e.barras) g = {2, 12, false};
+  e.barras[kSupContinua] = {2, 12, true};
+  e.barras[kInfContinua] = {3, 25, true};
+  e.barras[kInfVoladizoIzq] = e.barras[kInfVoladizoDer] = {2, 12, true};
+  e.cercos = {ZonaCercos{1, 6, 15}, ZonaCercos{1, 6, 20}, ZonaCercos{1, 6, 15}};
+  const ResultadoViga r = Calc_viga(e, PlantaVivienda(), 1998, kSistemaSI);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CantoUtil, 0.4065, 1e-9);
+  EXPECT_NEAR(r.EsbeltezLimite, 14.0, 1e-9);
+  EXPECT_TRUE(Avisa(r, 292));
 }
 
 }  // namespace

@@ -53,7 +53,14 @@ struct PasosViga {
   double uf;  // divisor of typed loads
   ResultadoViga& r;
   double gamma = 0;
-  double d = 0;  // effective depth
+  double d = 0;  // effective depth of the span's sections (bottom bars)
+  // Each face's own cover: with `caras_propias` the span takes the bottom
+  // bars' centroid and each support its top bars' (the continuous beam);
+  // otherwise every section takes one cover (r.Recub). The end shears work
+  // with the depth of the bars in tension at that end (m).
+  bool caras_propias = false;
+  double RecubSupIzq = 0, RecubSupDer = 0, dSupIzq = 0, dSupDer = 0;
+  double dCorteIzq = 0, dCorteDer = 0;
   SeccionRectangular sec{};
   double MuIzq = 0, MuDer = 0;  // support capacities without the column term
   int fallos_flecha = 0;
@@ -89,6 +96,7 @@ struct PasosViga {
   double Distribuida(double v) const;
   double Fuerza(int i) const;  // As fyd of bar group i
   double Peritaje_(double T, double C) const;
+  double Peritaje_(double T, double C, double recub) const;  // with that face's cover
 
   void Materiales();
   void ModeloCargas();
