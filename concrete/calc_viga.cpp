@@ -421,24 +421,29 @@ void PasosViga::FlexionTransversal() {
   if (!e.flexion_transversal) return;
   const double l1 = e.luz_forjado_izq, l2 = e.luz_forjado_der;
   const double k = 2.0 * std::max(l1, l2) / (l1 + l2);
-  const double b = r.AnchoSeccion, h = r.CantoSeccion, rc = r.Recub;
-  // The slab's hogging moment over the beam, taken by the stirrups near the
-  // column. The count adds the effective depth in metres to half the column
-  // in centimetres: it counts fewer stirrups than lie within d + c/2, which
-  // errs on the safe side, and existing results depend on it.
-  const auto falla = [&](double reaccion, double ancho_pilar_cm, double c, double sep,
-                         double Fcerco) {
+  const double b = r.AnchoSeccion, h = r.CantoSeccion;
+  // The wide beam spreads the support's design reaction R across its width
+  // to the column: the cantilevered flanges either side of it, b - bc wide
+  // in all, carry k R (b - bc)^2/(8 b) (t m). The stirrups within d + c/2
+  // of the column's axis resist it: n = (100 d + 50 c)/s stations, each
+  // with its stirrups' one top leg in tension (both legs count only in
+  // shear).
+  const auto comprueba = [&](double reaccion, double ancho_pilar_cm, double c, double sep,
+                             double Fcerco, double recub, double& Mt, double& Mu) {
     const double bc = ancho_pilar_cm / 100.0;
-    const double Mt = k * std::fabs(gamma * reaccion) * std::pow(b - bc, 3) / (16.0 * b);
-    const double n = (h - rc + 50.0 * c) / sep;
-    const double Fe = n * Fcerco;
-    return Peritaje_(Fe, Fe) < Mt;
+    Mt = k * std::fabs(reaccion) * (b - bc) * (b - bc) / (8.0 * b);
+    const double n = (100.0 * (h - recub) + 50.0 * c) / sep;
+    const double Fe = n * Fcerco / 2.0;
+    Mu = Peritaje_(Fe, Fe, recub);
+    return Mu < Mt;
   };
-  if (falla(r.RA, e.pilar_ancho_izq, r.CantoPilIzq, r.SepCercosIzq, r.FuerzaCercosIzq)) {
+  if (comprueba(gamma * r.RA + r.CortMomIzq, e.pilar_ancho_izq, r.CantoPilIzq, r.SepCercosIzq,
+                r.FuerzaCercosIzq, RecubSupIzq, r.MomTransIzq, r.MomResTransIzq)) {
     r.LbFlexTrans = true;
     Avisa(911);
   }
-  if (falla(r.RB, e.pilar_ancho_der, r.CantoPilDer, r.SepCercosDer, r.FuerzaCercosDer)) {
+  if (comprueba(gamma * r.RB + r.CortMomDer, e.pilar_ancho_der, r.CantoPilDer, r.SepCercosDer,
+                r.FuerzaCercosDer, RecubSupDer, r.MomTransDer, r.MomResTransDer)) {
     r.LbFlexTrans = true;
     Avisa(912);
   }
@@ -1066,6 +1071,7 @@ void ExigeFinito(const ResultadoViga& r) {
       r.CortUltCompresion, r.CortHormIzq, r.CortHormDer, r.CortCercosIzq, r.CortCercosDer,
       r.CoefCortIzq, r.CoefCortDer, r.CoefCortVolIzq, r.CoefCortVolDer, r.CoefCortante,
       r.CortVano, r.CortHormVano, r.CortCercosVano, r.CoefCortVano,
+      r.MomTransIzq, r.MomTransDer, r.MomResTransIzq, r.MomResTransDer,
       r.EsbeltezLimite, r.EsbeltezLimVolIzq, r.EsbeltezLimVolDer, r.InerciaEquivalente,
       r.MomServVano, r.FlechaElastica, r.FlechaActiva, r.FlechaTotal, r.FlechaApariencia,
       r.FlechaConfort, r.VolIzq.FlechaActiva, r.VolDer.FlechaActiva, r.VolIzq.FlechaTotal,
@@ -1131,10 +1137,11 @@ std::optional<Aviso> PasosViga::Calcula() {
       (e.extremo_der == kExtremoVoladizo && !(r.CortVolCantoDer > 0.0)))
     return Aviso{1695, {}};
   Flexion();
-  FlexionTransversal();
   Minimos();
   CorteBarras();
   CortanteMomentos();
+  // After the support moments' shears: the reaction the slab spreads.
+  FlexionTransversal();
   zona_central = true;
   Cortante();
   CortanteVano();

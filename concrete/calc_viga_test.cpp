@@ -567,14 +567,16 @@ TEST_F(CalcViga, TextosDeResultados) {
 
 TEST_F(CalcViga, FlexionTransversalDeLosCercos) {
   // A 1.50 x 0.40 beam between columns 0.20 wide carrying slabs of 5 m on
-  // both sides (k = 2*5/10 = 1): Mt = 1*1.39*5*(1.5 - 0.2)^3/(16*1.5) =
-  // 6.95*2.197/24 = 0.63623 t m. r = 0.025 + 0.008 + 0.006 = 0.039,
-  // d = 0.361; f = 1.5*1666.67 = 2500 t/m.
-  // Left 1 o 6 at 30: one stirrup 2*2.8274e-5*44347.83 = 2.50779 t, count
-  // (0.361 + 50*0.30)/30 = 0.51203, Fe = 1.28407, y = 0.00051363,
-  // Mu = 1.28407*(0.361 - 0.00025681) = 0.46322 < 0.63623: fails (911).
-  // Right 1 o 8 at 10: 4.45833 t, count 1.5361, Fe = 6.84843, Mu =
-  // 6.84843*(0.361 - 0.0013697) = 2.46289: holds.
+  // both sides (k = 2*5/10 = 1): Mt = k gamma R (b - bc)^2/(8 b) =
+  // 1*1.39*5*(1.5 - 0.2)^2/(8*1.5) = 6.95*1.69/12 = 0.97879 t m. The
+  // supports' top bars: r = 0.025 + 0.008 + 0.006 = 0.039, d = 0.361;
+  // f = 1.5*1666.67 = 2500 t/m.
+  // Left 1 o 6 at 30: one top leg 2.8274e-5*44347.83 = 1.25390 t, stations
+  // within d + c/2 (100*0.361 + 50*0.30)/30 = 1.70333, Fe = 2.13581, y =
+  // 0.00085432, Mu = 2.13581*(0.361 - 0.00042716) = 0.77011 < 0.97879:
+  // fails (911).
+  // Right 1 o 8 at 10: 2.22917 t a leg, 5.11 stations, Fe = 11.39106, Mu =
+  // 11.39106*(0.361 - 0.0022782) = 4.08621: holds.
   EntradaViga e = VigaSimple();
   e.ancho = 150;
   e.canto = 40;
@@ -584,6 +586,9 @@ TEST_F(CalcViga, FlexionTransversalDeLosCercos) {
   ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_TRUE(r.LbFlexTrans);
+  EXPECT_NEAR(r.MomTransIzq, 0.97879, 1e-4);
+  EXPECT_NEAR(r.MomResTransIzq, 0.77011, 2e-4);
+  EXPECT_NEAR(r.MomResTransDer, 4.08621, 1e-3);
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#911"), 1);
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#912"), 0);
   // Both ends with the weak stirrups: 911 then 912. Without slabs on both

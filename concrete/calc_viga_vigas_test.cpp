@@ -293,12 +293,14 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // - 0.022292) = 12.42100 -> 12.46038. Span T = 20.06248: Mu = 20.06248*
 // (0.351 - 0.011801) = 6.80517.
 // Cantilever: 15.08862/(1.4*5.8125) = 1.85421 (no 439).
-// Transverse bending (k = 2*6/10 = 1.2): Mt = 1.2*1.4*6.875*0.3^3/(16*0.6)
-// = 0.032484 t m at each support. Stirrups counted as (h - r + 50 c)/s:
-// left (0.349 + 15)/20 = 0.76745 sets of 5.01562 t (4 legs o 6 at fyd
-// 44347.83) -> Fe = 3.84924, y = 3.84924/850 = 0.0045285, Mu(Fe, Fe) =
-// 3.84924*(0.349 - 0.0022642) = 1.33467; right 15.349/15 = 1.02327 sets of
-// 8.91666 -> Fe = 9.12412, Mu = 3.13535; both hold.
+// Transverse bending (k = 2*6/10 = 1.2): Mt = k gamma R (b - bc)^2/(8 b):
+// left 1.2*(1.4*6.875)*0.09/4.8 = 0.21656 t m, right with the support
+// moments' 1.25253 t (below): 1.2*10.87753*0.09/4.8 = 0.24474. Stations
+// within d + c/2, (100 d + 50 c)/s, one top leg of each stirrup: left
+// (34.98571 + 15)/20 = 2.49929 of 2.50781 t (two o 6 legs) -> Fe = 6.26774,
+// y = 6.26774/850 = 0.0073738, Mu(Fe, Fe) = 6.26774*(0.3498571 -
+// 0.0036869) = 2.16971; right (35.00588 + 15)/15 = 3.33373 of 4.45833 ->
+// Fe = 14.86282, Mu = 5.07292; both hold.
 // Minima: Fmin = 0.04*0.24*1666.67 = 16, Fgeo = 0.0028*0.24*44347.83 =
 // 29.80174; bottom 20.06248 < 29.80174: 448 with 10000*20.06248/29.80174 =
 // 6731.9 -> 67.31 %. Support moments: left 1.4*5.8125 = 8.1375 < 15.08786,

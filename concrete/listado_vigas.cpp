@@ -193,6 +193,11 @@ void Flexion(Lineas& L, const Contexto& c) {
 
   if (c.e.flexion_transversal) {
     L("Tit3", Msg(1225));
+    // Each support: the slab's moment / what the stirrups' top legs resist.
+    if (r.MomResTransIzq > 0.0 || r.MomTransIzq > 0.0) {
+      L("Tex1", Msg(479), c.u.Momentos(r.MomTransIzq) + " / " + c.u.Momentos(r.MomResTransIzq));
+      L("Tex1", Msg(485), c.u.Momentos(r.MomTransDer) + " / " + c.u.Momentos(r.MomResTransDer));
+    }
     L("Tex1", r.LbFlexTrans ? Msg(1227) : Msg(1226), " ");
   }
 }

@@ -261,7 +261,7 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
   t.ambiente_especifico = "Qa";
   t.particion = "Ninguna";
   const auto l = Lista(v, t);
-  Compara(Tramo(l, "Tex1", "M307", 33),
+  Compara(Tramo(l, "Tex1", "M307", 35),
           Esperado({{"Tex1", "M307", "35 M425"},
                     {"Tex1", "M1234", "IIb + Qa"},
                     {"Tex1", "M310", "25.0 " + kNmm2},
@@ -287,6 +287,15 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     {"Tex1", "M477", "1#56"},
                     {"Tex1", "M478", "1#56"},
                     {"Tit3", "M1225", ""},
+                    // k = 1.2, b - bc = 0.30: left 1.2*(1.4*6.875)*0.09/
+                    // 4.8 = 0.21656 t m against (34.986 + 15)/20 stations
+                    // of 2.50781 t (one top leg of each of the two o 6):
+                    // Fe = 6.26774, Mu = 6.26774*(0.3498571 - 0.0036869) =
+                    // 2.16971; right (1.4*6.875 + 1.25253) = 10.87753:
+                    // 0.24474 against 3.333725*4.45833 = 14.86282, Mu =
+                    // 14.86282*(0.3500588 - 0.0087429) = 5.07292.
+                    {"Tex1", "M479", "2#17 " + kMkN + " / 21#70 " + kMkN},
+                    {"Tex1", "M485", "2#45 " + kMkN + " / 50#73 " + kMkN},
                     {"Tex1", "M1226", " "},
                     {"Tit3", "M106", ""},
                     {"Tex1", "M348", "1049#57 kN"},
@@ -298,7 +307,9 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
   // The middle zone at L/4: (6.875 - 2.5*1.375)*1.4 + 1.25253 = 6.06503 t;
   // Vcu with the bottom 4 o 12 (rho 0.0021481 at d 0.351) 6.4724, Vsu of
   // two o 6 at 25 90*0.351*4.63699/25 = 5.8592: 12.3316/6.06503 = 2.033.
-  Compara(Tramo(l, "Tex1", "M485", 16),
+  // The right support's shear block (after the shear title: the transverse
+  // bending lines name the supports too).
+  Compara(Tramo(Tramo(l, "Tit3", "M106", l.size()), "Tex1", "M485", 16),
           Esperado({{"Tex1", "M485", " "},
                     {"Tex1", "M480", "103#53 kN"},
                     {"Tex1", "M481", "91#27 kN"},

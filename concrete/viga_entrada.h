@@ -143,6 +143,9 @@ struct ResultadoViga {
   double MomApoyoIzq = 0, MomApoyoDer = 0;
   double CoefVolIzq = 0, CoefVolDer = 0;
   double CoefFlexion = 0, CoefFlexionVano = 0;
+  // Transverse bending of a wide beam at each support: the slab's moment
+  // and what the stirrups' top legs resist (t*m); 0 where not checked.
+  double MomTransIzq = 0, MomTransDer = 0, MomResTransIzq = 0, MomResTransDer = 0;
   // With the support moments typed: the span's largest design sagging
   // moment between gamma times them (t*m), and the quotient that governs the
   // coefficient (1 span, 2 left support, 3 right support; 0 none) with its

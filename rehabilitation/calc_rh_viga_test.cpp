@@ -150,11 +150,17 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     // (rho = 6.0319e-4/0.1362 = 0.0044287): 10*1.6637*(11.0717)^(1/3)*0.1362
     // = 5.0497, Vsu of o 8 at 20: 0.9*0.454*4.1218*100/20 = 8.4209:
     // 13.4706/6.8155 = 1.977, which governs the beam.
-    // Transverse bending: Mt = 1.39*6*0.1^3/(16*0.3) = 0.0017 m*t, far below
-    // the stirrups' capacity: no 911/912.
+    // Transverse bending (k 1): Mt = 1.39*6*0.1^2/(8*0.3) = 0.03475 m*t at
+    // the left, (8.34 + 1.6030)*0.01/2.4 = 0.04143 at the right, far below
+    // the stirrups' (45.4 + 15)/15 = 4.02667 stations of one o 8 top leg
+    // (2.22917 t): Fe = 8.97612, Mu = 8.97612*(0.454 - 0.008976) = 3.99457:
+    // no 911/912.
     const ResultadoRhViga r = Calc_Rh_viga(RhVigaC(), PlantaVivienda(), 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado);
     EXPECT_NEAR(r.Recub, 0.046, 1e-12);
+    EXPECT_NEAR(r.MomTransIzq, 0.03475, 1e-5);
+    EXPECT_NEAR(r.MomTransDer, 0.04143, 1e-5);
+    EXPECT_NEAR(r.MomResTransIzq, 3.99457, 1e-3);
     EXPECT_NEAR(r.MomMaxIso, 13.9, 1e-9);
     EXPECT_NEAR(r.MomVolIzq, 3.1875, 1e-12);
     EXPECT_NEAR(r.CoefFlexionVano, 1.788, 1e-3);
