@@ -523,11 +523,35 @@ void PasosViga::CorteBarras() {
   const double L = r.LuzViga;
   auto& A = r.AbscBarras;
   A = {0.0, 0.0, 0.0, 0.0, L, L, L, 0.0, L};
+  // The bottom extra bars by the diagram scaled to the bending coefficient.
+  LeyMomentos iso;
+  iso.reserve(r.estaciones.size());
   for (const auto& [j, x] : r.estaciones) {
+    iso.emplace_back(x, r.MomIsoViga[j]);
     const double M = r.CoefFlexion * gamma * r.MomIsoViga[j] -
                      (r.MomApoyoIzq + (r.MomApoyoDer - r.MomApoyoIzq) * x / L);
     Longitudes_Barras(x, M, L, R, A);
   }
+  if (!cortes_por_ley) return;
+  // The top bars by the design-load diagram: each support's design moment,
+  // never above its capacity, and the span under its design load; beside a
+  // cantilever the span carries its permanent share only, at 1.00 (its use
+  // load may be absent), so the hogging reaches furthest.
+  const auto diseno = [&](int estado, double Mext, double Mvol, double Mdado, double Mu) {
+    double M = 0.0;
+    if (e.momentos_dados) M = gamma * Mdado;
+    else if (estado == kExtremoContinuo) M = Mext;  // built factored
+    else if (estado == kExtremoVoladizo) M = gamma * Mvol;
+    return std::min(M, Mu);
+  };
+  const bool voladizo = !e.momentos_dados && (e.extremo_izq == kExtremoVoladizo ||
+                                               e.extremo_der == kExtremoVoladizo);
+  const double factor = voladizo ? r.CargaPerm / (r.CargaPerm + r.CargaVar) : gamma;
+  const double ML = diseno(e.extremo_izq, r.MomExtIzq, r.MomVolIzq, Carga(e.M_apoyo_izq),
+                           r.MomUltIzq);
+  const double MR = diseno(e.extremo_der, r.MomExtDer, r.MomVolDer, Carga(e.M_apoyo_der),
+                           r.MomUltDer);
+  AbscisasBarrasSuperiores(LeyDisenoVano(iso, factor, ML, MR, L), R, A);
 }
 
 void PasosViga::CortanteMomentos() {
@@ -1163,6 +1187,7 @@ ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, 
   PasosViga v{e, obra, ehe, unidades == kSistemaSI ? 10.0 : 1.0, r};
   v.voladizo_con_giro = true;
   v.caras_propias = true;
+  v.cortes_por_ley = true;
   if (auto rechazo = v.Calcula()) {
     r.rechazo = *rechazo;
     return r;

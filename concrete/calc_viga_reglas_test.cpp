@@ -247,5 +247,47 @@ TEST(ReglasViga, FlatBeamTransverseBending) {
   EXPECT_TRUE(Avisa(r, 911));
 }
 
+// The top bars placed by the design-load diagram, the flat beam above: the
+// support's design moment 8.34*36/9 = 33.36 t m (below its capacity: T =
+// 37.495e-4*44347.83 = 166.282 t, y = 0.08314, Mu = 166.282*(0.2574652 -
+// 0.04157) + 8.34*0.09/8 = 35.993), the span under gamma q = 8.34 t/m:
+// M(x) = 4.17x(6 - x) - 33.36. The 4 o 16 carry 35.993*8.0425/37.495 =
+// 7.7204 t m: 4.17x^2 - 25.02x + 25.6396 = 0 at x = 1.31139 -> the zone of
+// the 6 o 25 ends at the station past it, 1.32; lb o 25 (position II,
+// HA-25, B 500 S) 1.4*15*2.5^2 = 131.25 cm; shift 0.9*0.261*(1 - 0.5*
+// (23.769 - 18.129)/23.769) = 0.20703: TxLv1 = 1.32 + 1.3125 + 0.20703 =
+// 2.83953 -> 2.84 m. Adding bottom bars leaves it where it is (the scaled
+// diagram placed it at 2.37, 2.21 with 10 o 20 below).
+TEST(ReglasViga, TopBarsByTheDesignLoadDiagram) {
+  EntradaViga e = prueba::VigaSimple();
+  e.luz = 6.0;
+  e.long_izq = e.long_der = 6.0;
+  e.ancho = 120;
+  e.canto = 30;
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  e.flexion_transversal = true;
+  e.luz_forjado_izq = 6.0;
+  e.luz_forjado_der = 3.0;
+  e.q1 = 60.0;
+  e.indice_recub = 2;
+  for (auto& g : e.barras) g = {2, 12, false};
+  e.barras[kSupContinua] = {4, 16, true};
+  e.barras[1] = {6, 25, true};
+  e.barras[4] = {6, 25, true};
+  e.barras[kInfContinua] = {10, 16, true};
+  e.barras[kInfVoladizoIzq] = e.barras[kInfVoladizoDer] = {2, 12, true};
+  e.cercos = {ZonaCercos{3, 6, 19}, ZonaCercos{3, 6, 19}, ZonaCercos{3, 6, 19}};
+  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaSI);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomResBarras[0], 7.7204, 1e-3);
+  EXPECT_NEAR(r.AbscBarras[1], 1.32, 1e-9);
+  EXPECT_NEAR(r.AbscBarras[4], 6.0 - 1.32, 1e-9);
+  EXPECT_NEAR(r.LongBarras[1], 2.83953, 2e-4);
+  e.barras[kInfContinua] = {10, 20, true};
+  r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaSI);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.AbscBarras[1], 1.32, 1e-9);
+}
+
 }  // namespace
 }  // namespace zv

@@ -86,14 +86,12 @@ void Compara(const ResultadoMostrado& r, const Manual& m) {
 //  15.54978. Mcap = 8.87758 + 15.54978 = 24.42736; /8.6875 = 2.81178 -> 2.812.
 // Minima: Fmin = 0.04*0.15*1666.67 = 10 < 20.06; Fgeo = 0.0028*0.15*44347.83
 // = 18.626 < 20.06; 26.75 > 36.78/3: no warnings.
-// Cut-off: M(x) = 2.812*1.39*(5x - x^2) - 8.87758. R0 = 8.87758*10.0312/
-// 20.0625 = 4.43879; R7 = 15.54978*26.75/36.7812 = 11.30893 (the stations
-// below stay those of the 2.818 diagram: the roots move by under 2 mm).
-//  -M = R0 at x = 0.23797 and 4.76203 -> A1 = 14*5/300 = 0.23333 (last
-//  station before the root), A4 = 285/60 = 4.75; groups 2, 3, 5, 6 share the
-//  full support resistance (R = 8.87758 is reached only at x = 0 and 5):
-//  A2 = A3 = 0, A5 = A6 = 299/60 = 4.98333.
-//  M = R7 at x = 1.45763 and 3.54237 -> A7 = 87/60 = 1.45, A8 = 212/60 = 3.53333.
+// Cut-off of the top bars by the design-load diagram: both ends simple,
+// their design moments 0: the law 1.39*(5x - x^2) never hogs and no top
+// group is needed: A1 = A2 = A3 = 0, A4 = A5 = A6 = L = 5.
+// The bottom extra bars by the diagram scaled to the coefficient: M(x) =
+// 2.812*1.39*(5x - x^2) - 8.87758, R7 = 15.54978*26.75/36.7812 = 11.30893:
+//  M = R7 at x = 1.456 and 3.544 -> A7 = 87/60 = 1.45, A8 = 212/60 = 3.53333.
 // Shear (art. 44), d = 0.4595455: Vu1 = 0.3*1666.67*0.30*0.4595455 =
 // 68.932; 6.533 < Vu1/5 -> s_max = 30 >= 15 and 20. xi = 1 + sqrt(0.2/
 // 0.4595455) = 1.659706; rho = 4.5239e-4/0.1378636 = 0.0032814; Vcu =
@@ -104,9 +102,8 @@ void Compara(const ResultadoMostrado& r, const Manual& m) {
 // 0.35287;
 // lb o 12 B 500 S HA-25 (m = 15): position II max(1.4*15*1.44 = 30.24,
 // 500*1.2/14 = 42.857), position I max(21.6, 30) = 30 cm.
-//  TxLv1 = 0.23333 + 0.42857 + 0.35287 = 1.01477 -> 1.01; TxLv2,3 = 0.78144
-//  -> 0.78; TxLv4 = 0.25 + 0.78144 = 1.03144 -> 1.03; TxLv5,6 = 0.01667 +
-//  0.78144 = 0.79811 -> 0.8; TxLv7 = 1.45 - 0.30 - 0.35287 = 0.79713 -> 0.8;
+//  TxLv1..6 = 0 + 0.42857 + 0.35287 = 0.78144 -> 0.78 (anchorage and
+//  shift only); TxLv7 = 1.45 - 0.30 - 0.35287 = 0.79713 -> 0.8;
 //  TxLv8 = 5 - 3.53333 - 0.30 - 0.35287 = 0.8138 -> 0.81.
 // Slenderness (EHE-08 art. 50.2.2.1, K = 1), ratios over b d = 0.1378636:
 // rho = 8.2938e-4/0.1378636 = 0.0060159, rho' = 2.2619e-4/0.1378636 =
@@ -133,9 +130,9 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
   ResultadoMostrado r = Calc_viga(VigaSimple(), PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   Compara(r, {8.87758, 8.87758, 15.54978, 2.812,
-              {0, 0.23333, 0, 0, 4.75, 4.98333, 4.98333, 1.45, 3.53333},
+              {0, 0, 0, 0, 5.0, 5.0, 5.0, 1.45, 3.53333},
               3.041, 3.041,
-              {"", "1.01", "0.78", "0.78", "1.03", "0.8", "0.8", "0.8", "0.81"},
+              {"", "0.78", "0.78", "0.78", "0.78", "0.78", "0.78", "0.8", "0.81"},
               19.80972, 0.0015327, 0.0038948, 0.0046876, "1/1066",
               0.4f, 0.160, 0.346, 0.346, {}});
   EXPECT_NEAR(r.MomResBarras[0], 4.43879, 2e-4);
@@ -184,16 +181,20 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 // Minima: Fmin = 0.04*0.1125*2000 = 9, Fgeo = 0.0033*0.1125*35652.17 =
 // 13.236: all met; 14.337 >= 28.673/4. Support moments 21.636 > 11.000
 // and > 8.542: messages 449 and 450.
-// Cut-off: M(x) = 0.838*1.54545*1.75*(6x - x^2) - 11.00016 + 0.40962x/6.
+// Cut-off of the top bars by the design-load diagram: each support's design
+// moment 21.63636, capped by its capacity: ML = 11.01628, MR = 8.55858;
+// M(x) = 1.54545*1.75*(6x - x^2) - 11.01628 + 0.409617x (the bottom extra
+// bars keep the scaled 0.838 diagram).
 //  R0 = max(11.01628*8.06433/29.56922, 8.55858*8.06433/22.40092) =
 //  max(3.00442, 3.08109) = 3.08109; R1 (group 1 is 2 o 16) = (8.06433 +
 //  14.33659)/29.56922*11.01628 = 8.34568; R2 = 11.01628 (all left groups);
 //  R5 = R6 = 8.55858 (the roots below move by under the 0.02 step);
 //  R7 = 10.61673/2 = 5.30836.
-//  roots: -M = R0 at 0.62994 and 5.55079 -> A1 = 0.62, A4 = 5.54 (step 0.02);
-//  -M = R1 at 0.19662 -> A2 = 0.18; R2 only at x = 0 -> A3 = 0; R5 = MomUltDer
-//  only at x = 6 -> A5 = A6 = 5.98; M = R7 at 1.55589 and 4.62484 -> A7 =
-//  1.54, A8 = 4.62.
+//  roots: -M = R0: 2.704545x^2 - 16.63689x + 7.93519 = 0 at 0.52110 and
+//  5.63033 -> A1 = 0.54 (the first station past the run), A4 = 5.62 (the
+//  station before it, step 0.02); -M = R1 at 0.16495 -> A2 = 0.18; R2 = ML
+//  is never exceeded -> A3 = 0; R5 = R6 = MR neither -> A5 = A6 = 6; the
+//  scaled diagram's M = R7 at 1.55589 and 4.62484 -> A7 = 1.54, A8 = 4.62.
 // Shear, each end with its top bars' d: Vu1 = 0.3*2000*0.25*0.4045455 =
 // 60.682 (the smaller end); 15.28 is between Vu1/5 and 2Vu1/3: s_max =
 // min(60*0.4045, 30) = 24.27 >= 10 and 20; middle 30 >= 25.
@@ -207,9 +208,9 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 //  HA-30 B 400 S m = 10: o 16 position II max(1.4*10*2.56 = 35.84, 400*1.6/14
 //  = 45.714); o 12 max(20.16, 34.286); bottom o 16 position I max(25.6, 32)
 //  = 32 cm.
-//  TxLv1 = 0.62 + 0.45714 + 0.2361 = 1.31324 -> 1.31; TxLv2 = 0.18 + 0.69324
+//  TxLv1 = 0.54 + 0.45714 + 0.2361 = 1.23324 -> 1.23; TxLv2 = 0.18 + 0.69324
 //  -> 0.87; TxLv3 (o 12) = 0 + 0.34286 + 0.2361 = 0.57896 -> 0.58; TxLv4 =
-//  0.46 + 0.69324 = 1.15324 -> 1.15; TxLv5,6 (o 12) = 0.02 + 0.57896 -> 0.6;
+//  0.38 + 0.69324 = 1.07324 -> 1.07; TxLv5,6 (o 12) = 0 + 0.57896 -> 0.58;
 //  TxLv7 = 1.54 - 0.32 - 0.2361 = 0.9839 -> 0.98; TxLv8 = 6 - 4.62 - 0.5561
 //  = 0.8239 -> 0.82.
 // Slenderness, EHE-98 table row 3, B 400 S, over b d: rho = 28.67318/
@@ -246,9 +247,9 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   EXPECT_NEAR(r.CoefMayPonderado, 1.54545, 1e-5);
   EXPECT_NEAR(r.MomExtIzq, 21.63636, 2e-4);
   Compara(r, {11.01628, 8.55858, 10.61673, 0.838,
-              {0, 0.62, 0.18, 0, 5.54, 5.98, 5.98, 1.54, 4.62},
+              {0, 0.54, 0.18, 0, 5.62, 6.0, 6.0, 1.54, 4.62},
               0.848, 0.848,
-              {"", "1.31", "0.87", "0.58", "1.15", "0.6", "0.6", "0.98", "0.82"},
+              {"", "1.23", "0.87", "0.58", "1.07", "0.58", "0.58", "0.98", "0.82"},
               30.04630, 7.4450e-4, 0.0143658, 0.0171518, "1/349",
               0.3f, 0.353, 0.2807, 0.3033,
               {"#449", "#450", "#459", "#24", "#25", "#291", "#916", "#918"}});
@@ -309,10 +310,16 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // -> 1.557.
 // Cut-off: R0 = max(15.12799*20.06248/46.81246, 12.46038*20.06248/37.8958)
 // = max(6.48343, 6.59667) = 6.59667; R1 = R2 = 15.12799; R5 = R6 = 12.46038;
-// R7 = 6.80517. M(x) = 1.557*1.4*1.25*(5.5x - x^2) - 15.12799 + 2.66761x/
-// 5.5. -M = R0 at 0.61891 and 5.05910 -> A1 = 33*5.5/300 = 0.605, A4 =
-// 275/300*5.5 = 5.04167; A5 = A6 = 299*5.5/300 = 5.48167; M = R7 at 2.73733
-// and 2.94078 -> A7 = 149*5.5/300 = 2.73167, A8 = 160*5.5/300 = 2.93333.
+// R7 = 6.80517. The top bars by the design-load diagram: beside the
+// cantilever the span carries its permanent share at 1.00, 0.6/0.9*2.5 =
+// 1.66667 t/m; ML = 1.4*5.8125 = 8.1375, MR = 11.76389 (both below their
+// capacities): M(x) = 0.83333(5.5x - x^2) - 8.1375 - 0.659344x. -M = R0
+// where 0.83333x^2 - 3.923989x + 1.54083 > 0, at 0.43237 and 4.27642 ->
+// A1 = 24*5.5/300 = 0.44, A4 = 233*5.5/300 = 4.27167; R1, R2 above ML
+// and R5, R6 above MR: A2 = A3 = 0, A5 = A6 = 5.5. The bottom extra bars by
+// the scaled diagram 1.557*1.4*1.25*(5.5x - x^2) - 15.12799 + 2.66761x/5.5:
+// M = R7 at 2.73733 and 2.94078 -> A7 = 149*5.5/300 = 2.73167, A8 =
+// 160*5.5/300 = 2.93333.
 // Shear: Vu1 = 0.3*1666.67*0.6*0.3498571 = 104.96; s_max = min(80*0.35, 30)
 // = 27.99 everywhere (9.1 < Vu1/5).
 // EHE-98's least transverse steel 0.02*1666.67*0.6 = 20 t/m: the middle
@@ -332,9 +339,9 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // Cantilever root: 15.87164/(1.4*4.5003571) = 2.51911 -> 2.519 > 2.015.
 // Lengths: a = 0.9*0.351*(1 - 0.5*(10.35253 - 7.99047)/10.35253) =
 // 0.27986. B 500 S, HA-25 (m = 15): o 16 position II max(53.76, 57.143),
-// o 12 42.857, o 12 position I 30 cm. TxLv1 = 0.605 + 0.57143 + 0.27986 =
-// 1.45629 -> 1.46; TxLv2,3 = 0.70843 -> 0.71; TxLv4 = 0.45833 + 0.85129 =
-// 1.30962 -> 1.31; TxLv5,6 = 0.01833 + 0.70843 = 0.72676 -> 0.73; TxLv7 =
+// o 12 42.857, o 12 position I 30 cm. TxLv1 = 0.44 + 0.57143 + 0.27986 =
+// 1.29129 -> 1.29; TxLv2,3 = 0.70843 -> 0.71; TxLv4 = 1.22833 + 0.85129 =
+// 2.07962 -> 2.08; TxLv5,6 = 0 + 0.70843 -> 0.71; TxLv7 =
 // 2.73167 - 0.3 - 0.27986 = 2.15181 -> 2.15; TxLv8 = 5.5 - 2.93333 -
 // 0.57986 = 1.98681 -> 1.99.
 // Slenderness, table row 2, B 500 S, over b d: rho = 20.06248/(44347.83*
@@ -382,9 +389,9 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_NEAR(r.MomVolIzq, 5.8125, 1e-9);
   EXPECT_NEAR(r.CortVolCantoIzq, 4.5003571, 1e-6);
   Compara(r, {15.12799, 12.46038, 6.80517, 1.557,
-              {0, 0.605, 0, 0, 5.04167, 5.48167, 5.48167, 2.73167, 2.93333},
+              {0, 0.44, 0, 0, 4.27167, 5.5, 5.5, 2.73167, 2.93333},
               2.772, 2.015,
-              {"", "1.46", "0.71", "0.71", "1.31", "0.73", "0.73", "2.15", "1.99"},
+              {"", "1.29", "0.71", "0.71", "2.08", "0.71", "0.71", "2.15", "1.99"},
               24.0, 0.0026761, 0.00081651, 0.00083365, "1/6597",
               0.1f, 0.1724, 0.3733, 0.3844,
               {"#448( 67.31% )", "#460", "#1978: #119", "#916", "#917", "#918"}});
@@ -435,16 +442,20 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
 // x = 3.11111: 1.39*(13.48148 - 4.33333 - 3.62963) = 7.67074; quotients
 // 17.61432/7.67074 = 2.29630, left 16.75880/12.51 = 1.33963, right
 // 8.53527/9.73 = 0.87721: the right support governs, 0.877 with Msg 24.
-// Cut-off: M(x) = 0.877*1.39*1.5*(6x - x^2) - 16.75880 + 8.22353x/6 =
-//  1.828545(6x - x^2) - 16.75880 + 1.370588x.
+// Cut-off of the top bars by the design-load diagram: the typed moments
+// factored, capped by the capacities: ML = 1.39*9 = 12.51, MR = min(9.73,
+// 8.53527) = 8.53527; M(x) = 2.085(6x - x^2) - 12.51 + 0.662455x.
+//  R0 = 3.49806: 2.085x^2 - 13.172455x + 9.01194 = 0 at 0.78060 and
+//  5.53712 -> A1 = 0.80, A4 = 5.52; R1 = 11.93226 at 0.04417 -> A2 = 0.06;
+//  R2 = 16.75880 > ML: A3 = 0; R5 = R6 = MR: A5 = A6 = 6.
+// The bottom extra bars by the scaled diagram M(x) = 0.877*1.39*1.5*
+// (6x - x^2) - 16.75880 + 8.22353x/6 = 1.828545(6x - x^2) - 16.75880 +
+// 1.370588x.
 //  R0 = max(16.75880*6.96614/34.8307, 8.53527*6.96614/16.99738) =
 //  max(3.35176, 3.49806) = 3.49806; R1 = 16.75880*24.79946/34.8307 =
 //  11.93226; R5 = R6 = 8.53527; R7 = 17.61432*10.03124/36.78122 = 4.80391.
-//  -M = R0: 1.828545x^2 - 12.34186x + 13.26074 = 0 at 1.34080 and 5.40875
-//  -> A1 = 1.34, A4 = 5.40 (step 0.02); -M = R1 at 0.41681 -> A2 = 0.40;
-//  A3 = 0; A5 = A6 = 5.98; the sagging law peaks at x = 3.37478 with 4.067
-//  < R7: A7 stays at the last sagging station of the left half, 2.98, and
-//  A8 at L.
+//  It peaks at x = 3.37478 with 4.067 < R7: A7 stays at the last sagging
+//  station of the left half, 2.98, and A8 at L.
 // Shear, each end at its top bars' d: Vu1 = 0.3*2000*0.3*0.510176 = 91.83,
 // face shears 12.51 and 11.676 < Vu1/5: s_max 30. Left: xi = 1.626112, rho
 // = 7.8540e-4/0.1530528 = 0.0051315, Vcu = 10*1.626112*(15.3945)^(1/3)*
@@ -457,9 +468,9 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
 // 0.944.
 // Lengths: a = 0.9*0.5095455*(1 - 0.5*(12.97333 - 4.88)/12.97333) =
 // 0.31555; HA-30 B 500 S (m = 13): o 16 position II 57.143, o 12 42.857,
-// o 16 position I max(33.28, 40) = 40 cm. TxLv1 = 1.34 + 0.57143 + 0.31555 =
-// 2.22698 -> 2.23; TxLv2 = 0.40 + 0.74412 = 1.14412 -> 1.14; TxLv3 = 0.74412
-// -> 0.74; TxLv4 = 0.60 + 0.74412 -> 1.34; TxLv5,6 = 0.02 + 0.74412 -> 0.76;
+// o 16 position I max(33.28, 40) = 40 cm. TxLv1 = 0.80 + 0.57143 + 0.31555 =
+// 1.68698 -> 1.69; TxLv2 = 0.06 + 0.74412 = 0.80412 -> 0.8; TxLv3 = 0.74412
+// -> 0.74; TxLv4 = 0.48 + 0.74412 -> 1.22; TxLv5,6 = 0 + 0.74412 -> 0.74;
 // TxLv7 = 2.98 - 0.4 - 0.31555 = 2.26445 -> 2.26; TxLv8 = max(0, 6 - 6 -
 // 0.71555) = 0.
 // Slenderness, K = 1, fck 30, over b d = 0.1528636: rho0 = 0.0054772 > rho
@@ -484,9 +495,9 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
   EXPECT_DOUBLE_EQ(r.MomExtIzq, 9.0);
   EXPECT_DOUBLE_EQ(r.MomExtDer, 7.0);
   Compara(r, {16.75880, 8.53527, 17.61432, 0.877,
-              {0, 1.34, 0.40, 0, 5.40, 5.98, 5.98, 2.98, 6.0},
+              {0, 0.80, 0.06, 0, 5.52, 6.0, 6.0, 2.98, 6.0},
               1.837, 1.734,
-              {"", "2.23", "1.14", "0.74", "1.34", "0.76", "0.76", "2.26", "0"},
+              {"", "1.69", "0.8", "0.74", "1.22", "0.74", "0.74", "2.26", "0"},
               19.31024, 0.0034338, 0.0016875, 0.0020673, "1/2902",
               0.2f, 0.0996, 0.3878, 0.2848,
               {"#871", "#4443#445", "#447( 82.95% )", "#24", "#917", "#918"}});

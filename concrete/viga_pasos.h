@@ -74,6 +74,10 @@ struct PasosViga {
   // against twice their length (the continuous and existing beams); the
   // regular beam keeps the built-in root against L/400.
   bool voladizo_con_giro = false;
+  // The top groups placed by the span's design law (AbscisasBarrasSuperiores)
+  // in the continuous and existing beams; the regular beam keeps the scaled
+  // diagram until it calls the search with its frame's law.
+  bool cortes_por_ley = false;
   // An existing beam: materials, cover and bar forces given by the caller,
   // bent-up bars in the shear, and the name its section errors carry.
   const MaterialesDados* dados = nullptr;
