@@ -999,7 +999,7 @@ void PasosViga::Resumen() {
         r.FlechaVoladizoFalla = true;
       };
       if (v.FlechaActiva > v.LimiteActiva) falla(activa);
-      if (!voladizo_con_giro || e.particion == 2) return;
+      if (e.particion == 2) return;
       if (v.FlechaConfort > v.LongReferencia / 350.0) falla(otra, {1114});
       if (v.FlechaApariencia > v.LongReferencia / 300.0) falla(otra, {942});
       if (v.FlechaActiva > 0.01) falla(otra, {945});
