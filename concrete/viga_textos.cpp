@@ -36,6 +36,14 @@ std::string TextoAvisoViga(const Aviso& a) {
       return TextoPorcentaje(Msg(a.msg), "(", ValorAviso(a, 0));
     case 444:
       return Msg(444) + std::to_string(static_cast<int>(ValorAviso(a, 0))) + Msg(445);
+    case 1927: case 1928:
+      // The cantilever's failing line: comfort, appearance or 1 cm.
+      return Msg(a.msg) + ": " + Msg(static_cast<int>(ValorAviso(a, 0)));
+    case 1978: {
+      // The stirrup zone: left end, middle, right end.
+      const int z = static_cast<int>(ValorAviso(a, 0));
+      return Msg(1978) + ": " + Msg(z == 0 ? 479 : z == 1 ? 119 : 485);
+    }
     default:
       return Msg(a.msg);
   }
@@ -64,7 +72,8 @@ TextosResultadoViga TextosResultado(const ResultadoViga& r) {
   t.TxtRes2 = TextoCoefSeguridad(r.CoefCortante);
   t.TxtRes3 = TextoFlecha(r.LuzViga, r.FlechaActiva);
   const bool fisura = r.FisuraVanoExcede || r.FisuraIzqExcede || r.FisuraDerExcede;
-  t.TxtRes4 = Msg(fisura ? 963 : 962);
+  // A failing cantilever tip reaches the verdict box too.
+  t.TxtRes4 = Msg(fisura || r.FlechaVoladizoFalla ? 963 : 962);
   for (int i = 1; i <= 8; ++i) t.TxLv[i] = TextoLongitud(r.LongBarras[i]);
   return t;
 }

@@ -72,9 +72,9 @@ double CortanteBarrasInclinadas(double d, double F, double Fyd, double sep_cm,
 }
 
 CortanteSeccion ResistenciaCortante(double b, double d, double Fck, double Fyd, int ehe,
-                                    double Ftraccion, double Fcercos, double sep_cm) {
+                                    double Ftraccion, double Fcercos, double sep_cm, double gc) {
   CortanteSeccion c;
-  c.Vcu = CortanteHormigon(b, d, Fck, Ftraccion / Fyd / (b * d), ehe);
+  c.Vcu = CortanteHormigon(b, d, Fck, Ftraccion / Fyd / (b * d), ehe, gc);
   c.Vsu = CortanteCercos(d, Fcercos, Fyd, sep_cm);
   return c;
 }

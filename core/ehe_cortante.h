@@ -58,13 +58,14 @@ double CortanteCercos(double d, double Fcercos, double Fyd, double sep_cm);
 double CortanteBarrasInclinadas(double d, double F, double Fyd, double sep_cm,
                                 double angulo_grados);
 
-// Both shares one effective depth from a support; Ftraccion = As fyd of the tension bars there (t) (EHE art. 44.2.3.2.2), t.
+// Both shares one effective depth from a support; Ftraccion = As fyd of the tension bars there (t), gc the concrete's partial factor (EHE art. 44.2.3.2.2), t.
 struct CortanteSeccion {
   double Vcu = 0;
   double Vsu = 0;
 };
 CortanteSeccion ResistenciaCortante(double b, double d, double Fck, double Fyd, int ehe,
-                                    double Ftraccion, double Fcercos, double sep_cm);
+                                    double Ftraccion, double Fcercos, double sep_cm,
+                                    double gc = 1.5);
 
 // Largest stirrup spacing for a design shear V: 0.80 d (EHE-08 0.75 d) <= 30 cm, 0.60 d <= 30 cm, 0.30 d <= 20 cm by V against Vu1/5 and 2Vu1/3 (EHE art. 44.2.3.4.1), d in m, cm.
 double SeparacionMaxCercos(double V, double Vu1, double d, int ehe);

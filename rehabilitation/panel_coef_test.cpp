@@ -438,7 +438,11 @@ TEST_F(PanelCoefHostTest, MaterialFactorOutsideItsRangeIsRefused) {
        {Caso{"txGc", "0", "Minoración del hormigón", "\r#1941"},
         Caso{"txGc", "-1", "Minoración del hormigón", "\r#1941"},
         Caso{"txGc", "abc", "Minoración del hormigón", "\r#1995"},
-        Caso{"txGa", "0", "Minoración del acero", "\r#1941"}}) {
+        Caso{"txGa", "0", "Minoración del acero", "\r#1941"},
+        // Below 1 a factor would credit more than the characteristic strength.
+        Caso{"txGc", "0,15", "Minoración del hormigón", "\r#1941"},
+        Caso{"txGa", "0,5", "Minoración del acero", "\r#1941"},
+        Caso{"txGa", "0,99", "Minoración del acero", "\r#1941"}}) {
     SCOPED_TRACE(std::string(c.caja) + " " + c.texto);
     w["txGc"].FijaText("1,5");
     w["txGa"].FijaText("1,15");
@@ -453,6 +457,9 @@ TEST_F(PanelCoefHostTest, MaterialFactorOutsideItsRangeIsRefused) {
   }
   w["txGc"].FijaText("1,35");
   w["txGa"].FijaText("1,15");
+  EXPECT_TRUE(Calcula(w));
+  w["txGc"].FijaText("1");
+  w["txGa"].FijaText("1");
   EXPECT_TRUE(Calcula(w));
 }
 
