@@ -144,7 +144,7 @@ TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
   EXPECT_EQ(r.TipoTramo, 2);
   const ResultadosVigaMet t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes1, "1,85");
-  EXPECT_EQ(t.TxtRes3, "1/ 3195");  // the box rounds the ratio
+  EXPECT_EQ(t.TxtRes3, "1/ 3194");  // 5.50/0.0017216 = 3194.7, cut as the listing
   EXPECT_EQ(t.TxtRes4, Msg(28));
   EXPECT_TRUE(r.avisos.empty());
 }
@@ -629,7 +629,7 @@ TEST_F(VigaMet, CantileverUseLoadNeverRelievesTheSpan) {
   EXPECT_NEAR(r.Flecha.activa, 0.015673, 2e-6);
   EXPECT_FALSE(r.FlechaCumple);
   EXPECT_TRUE(Tiene(r, 26));
-  EXPECT_EQ(TextosResultadoVigaMet(r).TxtRes3, "1/ 447");  // the box rounds
+  EXPECT_EQ(TextosResultadoVigaMet(r).TxtRes3, "1/ 446");  // 7.00/0.015673 = 446.6, cut
 }
 
 TEST_F(VigaMet, RefusesWhatItCannotCheck) {
