@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "concrete/calc_viga.h"
+#include "concrete/viga_barras.h"
 #include "concrete/viga_pasos.h"
 #include "concrete/viga_reg_leyes.h"
 #include "core/app_error.h"
@@ -54,6 +55,7 @@ struct VigaReg {
   void FlexionTransversal();
   void Momentos();
   void CoefFlexionCocientes();
+  void CortesPorLeyDelPortico();
 };
 
 // EHE art. 21.4.1 (1998) / 21.4 (2008): the support moments may be
@@ -248,6 +250,23 @@ void VigaReg::CoefFlexionCocientes() {
     if (c && *c < r.CoefFlexion) r.CoefFlexion = *c;
 }
 
+// The top groups reach as far as the frame hogs: the span's design law is
+// its own loads at their design factor between each support's design
+// moment after redistribution (the largest hogging over the use load's
+// arrangements), never above what the support carries; not the isostatic
+// law scaled by the bending coefficient, which cuts the bars short where a
+// short span hogs across. The bottom extra bars keep the scaled diagram.
+void VigaReg::CortesPorLeyDelPortico() {
+  const double gamma = p.gamma;
+  LeyMomentos iso;
+  iso.reserve(r.estaciones.size());
+  for (const auto& [j, x] : r.estaciones) iso.emplace_back(x, r.MomIsoViga[j]);
+  const double ML = std::min(-gamma * r.MomIzqRed, r.MomUltIzq);
+  const double MR = std::min(-gamma * r.MomDerRed, r.MomUltDer);
+  AbscisasBarrasSuperiores(LeyDisenoVano(iso, gamma, ML, MR, r.LuzViga), r.MomResBarras,
+                           r.AbscBarras);
+}
+
 void VigaRegExigeFinito(const ResultadoVigaReg& r, const char* fuente) {
   const double valores[] = {
       r.CoefMayPonderado, r.MomMaxIso,    r.CargaEquiv,   r.CortApoyoIzq,  r.CortApoyoDer,
@@ -313,6 +332,7 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   p.MinimosArmadura(true, true);
   v.Momentos();
   p.CorteBarras();
+  v.CortesPorLeyDelPortico();
   p.Cortante();
   p.LongitudesBarras();
   for (double& l : r.LongBarras) l = VigaRegRedondea2(l);

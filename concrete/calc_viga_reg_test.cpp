@@ -47,6 +47,31 @@ TEST(CalcVigaReg, WorkedShearCase) {
   EXPECT_FALSE(r.txtCort1);
 }
 
+// The top groups follow the frame's design law, not the isostatic law
+// scaled by the bending coefficient: L 5.00, q 2 t/m at γ 1.35, frame ends
+// −10 / −8 t·m redistributed 15 % to −8.5 / −6.8, each support's design
+// moment γ·|M| capped at what it carries (MomUlt): M(x) = 1.35·2·x(5 − x)/2
+// − [ML (1 − x/5) + MR·x/5]. The left group is needed while the hogging
+// exceeds the continuous top bars' share R0: the root of M(x) = −R0.
+TEST(CalcVigaReg, TopGroupsReachAsFarAsTheFrameHogs) {
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.barras[1] = {2, 16, true};  // the left support's first group
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  const double L = 5.0, g = 1.35 * 2.0;
+  const double ML = std::min(1.35 * 8.5, r.MomUltIzq), MR = std::min(1.35 * 6.8, r.MomUltDer);
+  const double R0 = r.MomResBarras[0];
+  ASSERT_GT(ML, R0);
+  // g·x(L − x)/2 − ML − (MR − ML)·x/L = −R0, a quadratic in x:
+  // (g/2)·x² − (g·L/2 − (ML − MR)/L)·x + (ML − R0) = 0, its smaller root.
+  const double a = g / 2, b = -(g * L / 2 + (ML - MR) / L), c = ML - R0;
+  const double x = (-b - std::sqrt(b * b - 4 * a * c)) / (2 * a);
+  // The group ends at the first station past that point (stations every L/20
+  // or closer): within one station of it, never before.
+  EXPECT_GE(r.AbscBarras[1], x);
+  EXPECT_LT(r.AbscBarras[1], x + L / 20 + 1e-9);
+}
+
 TEST(CalcVigaReg, StirrupSpacingAgainstTheMiddleBand) {
   // smax = 21.6 cm (face shear 12 t between Vu1/5 and 2 Vu1/3).
   struct Caso {
