@@ -88,4 +88,13 @@ CoefFlechaContinua CoefFlechaVanoContinuo(double L, bool izq_continuo, bool der_
   return k;
 }
 
+double FlechaPuntaVoladizoEI(double c, double q, double P, double L, double M_otro, double w,
+                             bool lejano_continuo) {
+  const double propia = c * c * c * (c * q / 8.0 + P / 3.0);
+  const double M = q * c * c / 2.0 + P * c;
+  const double giro = lejano_continuo ? M * L / 3.0 - w * L * L * L / 48.0
+                                      : M * L / 3.0 + M_otro * L / 6.0 - w * L * L * L / 24.0;
+  return propia + c * giro;
+}
+
 }  // namespace zv

@@ -45,4 +45,15 @@ CoefFlechaContinua CoefFlechaVanoContinuo(double L, bool izq_continuo, bool der_
                                           bool dos_vanos = false, bool vecino_extremo_izq = false,
                                           bool vecino_extremo_der = false);
 
+// Tip deflection times E I (downward positive) of a cantilever of length c
+// whose root is the end support of a span L: its own bending as if clamped,
+// q c4/8 + P c3/3, plus c times the root's rotation. The root is no clamp:
+// the cantilever's moment M = q c2/2 + P c turns it by M L/3 (the span's far
+// end simple; a continuous far end is taken so too, the larger turn), a
+// cantilever at the far end by M_otro L/6 the same way, and the span's own
+// uniform load w turns it back by w L3/24 (simple far end) or w L3/48
+// (continuous far end, the smaller relief of a fixed one).
+double FlechaPuntaVoladizoEI(double c, double q, double P, double L, double M_otro, double w,
+                             bool lejano_continuo);
+
 }  // namespace zv
