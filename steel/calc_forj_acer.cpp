@@ -109,21 +109,6 @@ void ForjAcerPandeoLateral(const EntradaForjadoAcer& e, ResultadoForjadoAcer& r,
   r.InteraccionLateral = interaccion;
 }
 
-// The deflection's shares (CTE DB SE 4.3.3.1) as VigaMetReparte splits them,
-// fractions of the floor's own loads, with the permanent shares taken from
-// fG (every span loaded) and the use load's from fQ (alternate spans).
-FlechasMet ForjAcerReparte(double fG, double fQ, const DatosPlanta& o, double es5, double es6) {
-  FlechasMet f;
-  const double perm = o.tabiqueria + o.peso_propio + o.concargas;
-  const double S = perm + o.sobrecarga;
-  const double uso = fQ * o.sobrecarga / S;
-  f.total = fG * perm / S + uso;
-  f.activa = fG * (o.concargas + o.tabiqueria) / S + uso;
-  f.casi_permanente = fG * perm / S + uso * es5 / 100.0;
-  f.frecuente = fG * perm / S + uso * (es5 + es6) / 100.0;
-  return f;
-}
-
 ResultadoForjadoAcer ForjAcerRechazo(int n) {
   ResultadoForjadoAcer r;
   r.rechazo = {n, {}};
@@ -393,7 +378,7 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   };
   // Each share is a fraction of the floor's own load, applied to the
   // deflection under the typed loads: the spacing never enters.
-  r.Flecha = ForjAcerReparte(flecha(k.permanente), flecha(k.uso), o, r.Escalon5, r.Escalon6);
+  r.Flecha = VigaMetReparte(flecha(k.permanente), flecha(k.uso), o, r.Escalon5, r.Escalon6);
   if (r.Flecha.activa != 0.0) {
     const double rel = L / r.Flecha.activa;
     if (!std::isfinite(rel)) return ForjAcerRechazo(kRechazoValor);
@@ -413,9 +398,11 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     const bool aislado = r.TipoTramo == 1;
     const auto eje = [&](double w, double I, bool tirantes) {
       if (!raiz) return cv * cv * cv * (cv * q / 8.0 + P / 3.0) / (E * I);
-      return FlechaPuntaVoladizoEI(cv, q, P, tirantes ? L / 3.0 : L,
-                                   aislado && !tirantes ? M_otro : 0.0, w,
-                                   !aislado || tirantes) /
+      const double Lr = tirantes ? L / 3.0 : L;
+      const bool continuo = !aislado || tirantes;
+      const double giro = w * Lr * Lr * Lr / 24.0;
+      return FlechaPuntaVoladizoEI(cv, q, P, Lr, aislado && !tirantes ? M_otro : 0.0, giro, giro,
+                                   continuo) /
              (E * I);
     };
     const auto total = [&](double w) {
@@ -425,7 +412,7 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
                             : eje(w, r.InerciaY, r.FlexionLateral == kForjAcerEsviadaTirantes);
       return c * vx + s * vy;
     };
-    return ForjAcerReparte(total(q), total(0.0), o, r.Escalon5, r.Escalon6);
+    return VigaMetReparte(total(q), total(0.0), o, r.Escalon5, r.Escalon6);
   };
   r.VueloIzq = e.extremo_izq == kForjAcerVoladizo;
   r.VueloDer = e.extremo_der == kForjAcerVoladizo;

@@ -167,9 +167,10 @@ TEST(CalcForjAcer, CantileverDeflectionsEnterTheVerdict) {
 // cantilever and no tip load of its own, EI fQ = 1.1^4 x 0.518/8 + 1.1 x
 // (0.313390 + 1.413390/2) = 0.094800 + 1.122094 = 1.216894.
 // An end span continuous beyond (situation 0, continuous at the right):
-// the far end is taken simple for the cantilever's turn and fixed for the
-// span's relief, q L^3/48 = 0.291375: EI fG = 0.538467 + 1.1 x (1.413390 -
-// 0.291375) = 1.772684.
+// the far end lies between simple and fixed, the larger turn taken: simple
+// 1.413390 - 0.58275 = 0.830640, fixed M L/4 - q L^3/24 + q L^3/48 =
+// 1.060043 - 0.291375 = 0.768668: EI fG = 1.452171 as for the isolated
+// span.
 TEST(CalcForjAcer, CantileverTipTurnsWithItsRoot) {
   EntradaForjadoAcer e = Ipe160();
   e.luz = 3;
@@ -200,7 +201,7 @@ TEST(CalcForjAcer, CantileverTipTurnsWithItsRoot) {
   e.P_vuelo_izq = 1;
   const ResultadoForjadoAcer t = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(t.calculado);
-  EXPECT_NEAR(t.FlechaVueloIzq.total, 0.54 / 0.74 * 1.772684 / EI + 0.2 / 0.74 * fQ, 1e-8);
+  EXPECT_NEAR(t.FlechaVueloIzq.total, 0.54 / 0.74 * fG + 0.2 / 0.74 * fQ, 1e-8);
 }
 
 TEST(CalcForjAcer, PointLoadByTheStaticsOfTheSimpleSpan) {
@@ -244,12 +245,14 @@ TEST(CalcForjAcer, PurlinLateralBending) {
     // span 4.5: EI fG = 0.094800 + 1.1 (0.313390 x 1.5 - 0.518 x 4.5^3/24)
     // = -1.551565 (the loaded span lifts it), EI fQ = 0.094800 + 1.1 x
     // 0.470085 = 0.611894. Weak axis the same without rods; with rods the
-    // root turns over the first third, the rod held as a continuous
-    // support: EI fG = 0.094800 + 1.1 (0.313390 x 0.5 - 0.518 x 1.5^3/48)
-    // = 0.227101, EI fQ = 0.094800 + 1.1 x 0.156695 = 0.267165.
+    // root turns over the first third, the rod a continuous support whose
+    // far end lies between simple and fixed (the larger turn): simple
+    // 0.313390 x 0.5 - 0.518 x 1.5^3/24 = 0.083851, fixed 0.313390 x 0.375
+    // - 0.072844 + 0.036422 = 0.081099: EI fG = 0.094800 + 1.1 x 0.083851
+    // = 0.187037, EI fQ = 0.094800 + 1.1 x 0.156695 = 0.267165.
     const double cx = std::cos(3.14159265358979 / 6) / (21e6 * 869e-8);
     const double cy = 0.5 / (21e6 * 68.3e-8);
-    const double wG[3] = {-1.5515654, 0.2271009, 0}, wQ[3] = {0.6118940, 0.2671650, 0};
+    const double wG[3] = {-1.5515654, 0.1870369, 0}, wQ[3] = {0.6118940, 0.2671650, 0};
     const double fG = cx * -1.5515654 + cy * wG[c.opcion];
     const double fQ = cx * 0.6118940 + cy * wQ[c.opcion];
     EXPECT_NEAR(r.FlechaVueloIzq.total, 0.54 / 0.74 * fG + 0.2 / 0.74 * fQ, 1e-8);

@@ -230,6 +230,18 @@ FlechasMet VigaMetReparte(double total, const DatosPlanta& o, double es5, double
   return f;
 }
 
+FlechasMet VigaMetReparte(double fG, double fQ, const DatosPlanta& o, double es5, double es6) {
+  FlechasMet f;
+  const double perm = o.tabiqueria + o.peso_propio + o.concargas;
+  const double S = perm + o.sobrecarga;
+  const double uso = fQ * o.sobrecarga / S;
+  f.total = fG * perm / S + uso;
+  f.activa = fG * (o.concargas + o.tabiqueria) / S + uso;
+  f.casi_permanente = fG * perm / S + uso * es5 / 100.0;
+  f.frecuente = fG * perm / S + uso * (es5 + es6) / 100.0;
+  return f;
+}
+
 bool FlechasMetExceden(const FlechasMet& f, double L, double n_activa) {
   return FlechasExceden(f.activa, f.frecuente, f.casi_permanente, L, n_activa);
 }
@@ -484,13 +496,26 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     r.RelacionFlechaActiva = RelacionFlechaEntera(rel);
   }
 
-  // Cantilever tips, unfactored: uniform load q a^4/(8EI) and tip load P a^3/(3EI).
-  const auto vuelo = [&](double a, double q, double P) {
-    return VigaMetReparte(a * a * a * (a * q / 8.0 + P / 3.0) / (E * r.InerciaX), o, r.Escalon5,
-                          r.Escalon6);
+  // Cantilever tips, unfactored: uniform load q a^4/(8EI) and tip load
+  // P a^3/(3EI), and the tip's drop by its root's turn: the root is the
+  // span's support, which turns under the cantilever's moment (and under a
+  // cantilever at a simple far end); the span's own loads turn it back with
+  // every span loaded for the permanent shares, not at all for the use load
+  // (CTE DB SE 4.3.3.1: where it is most unfavourable).
+  const auto vuelo = [&](bool izquierda, double a, double q, double P) {
+    const int otro = izquierda ? sD : sI;
+    const bool continuo = otro == kExtremoContinuo;
+    const double M_otro =
+        otro == kExtremoVoladizo ? (izquierda ? r.MomentoDer : r.MomentoIzq) : 0.0;
+    const double EI = E * r.InerciaX;
+    const double cerca = GiroApoyoVanoEI(L, iso, izquierda);
+    const double lejos = GiroApoyoVanoEI(L, iso, !izquierda);
+    return VigaMetReparte(FlechaPuntaVoladizoEI(a, q, P, L, M_otro, cerca, lejos, continuo) / EI,
+                          FlechaPuntaVoladizoEI(a, q, P, L, M_otro, 0.0, 0.0, continuo) / EI, o,
+                          r.Escalon5, r.Escalon6);
   };
-  if (sI == kExtremoVoladizo) r.FlechaVueloIzq = vuelo(r.LuzIzq, r.CargaIzq, r.PuntualIzq);
-  if (sD == kExtremoVoladizo) r.FlechaVueloDer = vuelo(r.LuzDer, r.CargaDer, r.PuntualDer);
+  if (sI == kExtremoVoladizo) r.FlechaVueloIzq = vuelo(true, r.LuzIzq, r.CargaIzq, r.PuntualIzq);
+  if (sD == kExtremoVoladizo) r.FlechaVueloDer = vuelo(false, r.LuzDer, r.CargaDer, r.PuntualDer);
 
   // Limits (CTE DB SE 4.3.3.1): the span's active one by the partitions,
   // each cantilever's L/400 of its own length; appearance (quasi-permanent)

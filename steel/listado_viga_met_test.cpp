@@ -151,9 +151,11 @@ TEST_F(ListadoVigaMet, CaseBLinesTechnicalPointWithCantilever) {
       {"Tex1", "M1130", "0.34M83(1/ 1594)"},
       {"Tex1", "M1131", "0.32M83(1/ 1700)"},
       {"Tit3", "M920", ""},
-      {"Tex1", "M490", "0.07M83(1/ 1504)"},
-      {"Tex1", "M1130", "0.11M83(1/ 1034)"},
-      {"Tex1", "M1131", "0.10M83(1/ 1103)"},
+      // The tip with its root's turn (calc_viga_met_test, case B): active
+      // 0.0025970, frequent 0.0021807, quasi-permanent 0.0017621.
+      {"Tex1", "M490", "0.26M83(1/ 423)"},
+      {"Tex1", "M1130", "0.22M83(1/ 504)"},
+      {"Tex1", "M1131", "0.18M83(1/ 624)"},
       {"Tit3", "M29", ""},
       {"Tex1", "M84", ""},
       {"FinD", "", ""},
