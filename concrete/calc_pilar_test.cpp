@@ -131,7 +131,7 @@ TEST_F(CalcPilar, DetailingWarnings) {
   e.ancho = e.canto = 0.22;
   const auto textos = TextosAvisosPilar(Calc_Pilar(e, 1998, 0.14f));
   EXPECT_EQ(textos[0], Msg(1410) + " 25 cm (EHE)");
-  EXPECT_EQ(textos[1], Msg(1410) + " 25 cm (NCSE-02; ac > 0,12g)");
+  EXPECT_EQ(textos[1], Msg(1410) + " 25 cm (NCSE-02; ac >= 0,12g)");
 }
 
 TEST_F(CalcPilar, SteelAmountsTiesAndCoefficients) {
