@@ -94,24 +94,26 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
   }
 
   // Minimum size (EHE art. 54; NCSE-02 art. 4.5.2 in seismic zones); a
-  // circular column has no depth, its diameter is tested.
+  // circular column has no depth, its diameter is tested. NCSE-02's classes
+  // hold from their lower bound up (ac >= 0.12 g, ac >= 0.16 g): a work at
+  // exactly 0.16 g is in the stricter class.
   const auto menor = [&](float limite) { return b < limite || (h > 0.0f && h < limite); };
   // A work whose actions were never calculated keeps -1: NCSE-02's rules
   // cannot be applied, and the engineer must know they were not.
   if (ac_sismo < 0.0f) av.push_back(AvisoPilar::SismoSinCalcular);
   if (menor(0.25f)) av.push_back(AvisoPilar::DimensionEHE);
-  if (ac_sismo > 0.16f) {
+  if (ac_sismo >= 0.16f) {
     if (menor(0.30f)) av.push_back(AvisoPilar::DimensionSismo30);
-  } else if (ac_sismo > 0.12f) {
+  } else if (ac_sismo >= 0.12f) {
     if (menor(0.25f)) av.push_back(AvisoPilar::DimensionSismo25);
   }
   // Spacing of the longitudinal bars.
   const float sep = static_cast<float>(e.separacion_barras);
   if (e.avisa_separacion) {
     if (sep > 0.30f) av.push_back(AvisoPilar::SeparacionEHE);
-    if (ac_sismo > 0.16f) {
+    if (ac_sismo >= 0.16f) {
       if (sep > 0.15f) av.push_back(AvisoPilar::SeparacionSismo15);
-    } else if (ac_sismo > 0.12f) {
+    } else if (ac_sismo >= 0.12f) {
       if (sep > 0.20f) av.push_back(AvisoPilar::SeparacionSismo20);
     }
   }

@@ -96,9 +96,18 @@ TEST_F(CalcPilar, DetailingWarnings) {
   } casos[] = {
       {"22 cm, 0.14 g", 0.22, 0.12, 0.14f,
        {AvisoPilar::DimensionEHE, AvisoPilar::DimensionSismo25}},
-      // Exactly 0.16 is not above 0.16: the 0.12 g rule.
-      {"22 cm, 0.16 g", 0.22, 0.12, 0.16f,
-       {AvisoPilar::DimensionEHE, AvisoPilar::DimensionSismo25}},
+      // NCSE-02's classes hold from their lower bound: at exactly 0.16 g a
+      // 28 cm column is below the 30 cm of ac >= 0.16 g (it passed as a
+      // 0.12 g work), and bars 0.16 apart exceed its 15 cm; at exactly
+      // 0.12 g a 24 cm column is below 25 cm (EHE's 25 cm too) and bars
+      // 0.21 apart exceed 20 cm.
+      {"28 cm, 0.16 g", 0.28, 0.16, 0.16f,
+       {AvisoPilar::DimensionSismo30, AvisoPilar::SeparacionSismo15}},
+      {"24 cm, 0.12 g", 0.24, 0.21, 0.12f,
+       {AvisoPilar::DimensionEHE, AvisoPilar::DimensionSismo25, AvisoPilar::SeparacionSismo20}},
+      // Just below each bound the milder class (or none) applies.
+      {"28 cm, 0.159 g", 0.28, 0.16, 0.159f, {}},
+      {"25 cm, 0.119 g", 0.25, 0.21, 0.119f, {}},
       {"28 cm, 0.20 g", 0.28, 0.12, 0.20f, {AvisoPilar::DimensionSismo30}},
       {"bars 0.30 apart", 0.30, 0.30, 0.0f, {}},
       {"bars 0.31, 0.14 g", 0.30, 0.31, 0.14f,
@@ -122,7 +131,7 @@ TEST_F(CalcPilar, DetailingWarnings) {
   e.ancho = e.canto = 0.22;
   const auto textos = TextosAvisosPilar(Calc_Pilar(e, 1998, 0.14f));
   EXPECT_EQ(textos[0], Msg(1410) + " 25 cm (EHE)");
-  EXPECT_EQ(textos[1], Msg(1410) + " 25 cm (NCSE-02; ac > 0,12g)");
+  EXPECT_EQ(textos[1], Msg(1410) + " 25 cm (NCSE-02; ac >= 0,12g)");
 }
 
 TEST_F(CalcPilar, SteelAmountsTiesAndCoefficients) {

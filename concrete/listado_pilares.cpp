@@ -24,11 +24,11 @@ std::string TextoAvisoPilar(AvisoPilar a, const ResultadoPilar& r) {
   switch (a) {
     case AvisoPilar::SismoSinCalcular: return Msg(1766);
     case AvisoPilar::DimensionEHE: return Msg(1410) + " 25 cm (EHE)";
-    case AvisoPilar::DimensionSismo30: return Msg(1410) + " 30 cm (NCSE-02; ac > 0,16g)";
-    case AvisoPilar::DimensionSismo25: return Msg(1410) + " 25 cm (NCSE-02; ac > 0,12g)";
+    case AvisoPilar::DimensionSismo30: return Msg(1410) + " 30 cm (NCSE-02; ac >= 0,16g)";
+    case AvisoPilar::DimensionSismo25: return Msg(1410) + " 25 cm (NCSE-02; ac >= 0,12g)";
     case AvisoPilar::SeparacionEHE: return Msg(1359) + " 30 cm (EHE)";
-    case AvisoPilar::SeparacionSismo15: return Msg(1359) + " 15 cm (NCSE-02; ac > 0,16g)";
-    case AvisoPilar::SeparacionSismo20: return Msg(1359) + " 20 cm (NCSE-02); ac > 0,12g";
+    case AvisoPilar::SeparacionSismo15: return Msg(1359) + " 15 cm (NCSE-02; ac >= 0,16g)";
+    case AvisoPilar::SeparacionSismo20: return Msg(1359) + " 20 cm (NCSE-02); ac >= 0,12g";
     case AvisoPilar::CuantiaMinimaAxil: return Msg(414);
     case AvisoPilar::CuantiaMaxima: return Msg(415);
     case AvisoPilar::CuantiaMinimaGeometrica: return Msg(416);

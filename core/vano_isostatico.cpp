@@ -88,4 +88,28 @@ CoefFlechaContinua CoefFlechaVanoContinuo(double L, bool izq_continuo, bool der_
   return k;
 }
 
+double FlechaPuntaVoladizoEI(double c, double q, double P, double L, double M_otro,
+                             double giro_cerca, double giro_lejos, bool lejano_continuo) {
+  const double propia = c * c * c * (c * q / 8.0 + P / 3.0);
+  const double M = q * c * c / 2.0 + P * c;
+  const double giro = lejano_continuo
+                          ? std::max(M * L / 3.0 - giro_cerca, M * L / 4.0 - giro_cerca + giro_lejos / 2.0)
+                          : M * L / 3.0 + M_otro * L / 6.0 - giro_cerca;
+  return propia + c * giro;
+}
+
+double GiroApoyoVanoEI(double L, const std::function<double(double)>& m, bool izquierda) {
+  // Simpson's rule over a fine even division: the law is a piecewise
+  // parabola, the kinks of point loads cost well below a thousandth.
+  constexpr int n = 2000;
+  const double h = L / n;
+  double suma = 0.0;
+  for (int i = 0; i <= n; ++i) {
+    const double x = i * h;
+    const double w = (i == 0 || i == n) ? 1.0 : (i % 2 ? 4.0 : 2.0);
+    suma += w * m(x) * (izquierda ? L - x : x);
+  }
+  return suma * h / 3.0 / L;
+}
+
 }  // namespace zv

@@ -187,16 +187,18 @@ TEST_F(CalcRhPilar, OwnCases) {
     e.canto = -1;
     EXPECT_FALSE(tiene(Calc_Rh_Pilar(e, true, 2008, 0.0f), A::DimensionEHE));
   }
-  // ac = 0.16 exactly: the 0.12 g branch (0.25 m side, 0.20 m spacing).
+  // ac = 0.16 exactly is in NCSE-02's ac >= 0.16 g class (0.30 m side,
+  // 0.15 m spacing): the existing 27 cm column with bars 0.22 apart fails
+  // both (it passed its size as a 0.12 g work).
   {
     EntradaPilar e = prueba::RhPilarR();
     e.ancho = e.canto = 0.27;
     e.separacion_barras = 0.22;
     const ResultadoPilar r = Calc_Rh_Pilar(e, true, 2008, 0.16f);
-    EXPECT_FALSE(tiene(r, A::DimensionSismo30));
-    EXPECT_FALSE(tiene(r, A::DimensionSismo25));  // 0.27 >= 0.25
-    EXPECT_TRUE(tiene(r, A::SeparacionSismo20));
-    EXPECT_FALSE(tiene(r, A::SeparacionSismo15));
+    EXPECT_TRUE(tiene(r, A::DimensionSismo30));   // 0.27 < 0.30
+    EXPECT_FALSE(tiene(r, A::DimensionSismo25));
+    EXPECT_FALSE(tiene(r, A::SeparacionSismo20));
+    EXPECT_TRUE(tiene(r, A::SeparacionSismo15));  // 0.22 > 0.15
   }
   // Capacities given: no spacing warning whatever the spacing holds.
   {

@@ -109,21 +109,6 @@ void ForjAcerPandeoLateral(const EntradaForjadoAcer& e, ResultadoForjadoAcer& r,
   r.InteraccionLateral = interaccion;
 }
 
-// The deflection's shares (CTE DB SE 4.3.3.1) as VigaMetReparte splits them,
-// fractions of the floor's own loads, with the permanent shares taken from
-// fG (every span loaded) and the use load's from fQ (alternate spans).
-FlechasMet ForjAcerReparte(double fG, double fQ, const DatosPlanta& o, double es5, double es6) {
-  FlechasMet f;
-  const double perm = o.tabiqueria + o.peso_propio + o.concargas;
-  const double S = perm + o.sobrecarga;
-  const double uso = fQ * o.sobrecarga / S;
-  f.total = fG * perm / S + uso;
-  f.activa = fG * (o.concargas + o.tabiqueria) / S + uso;
-  f.casi_permanente = fG * perm / S + uso * es5 / 100.0;
-  f.frecuente = fG * perm / S + uso * (es5 + es6) / 100.0;
-  return f;
-}
-
 ResultadoForjadoAcer ForjAcerRechazo(int n) {
   ResultadoForjadoAcer r;
   r.rechazo = {n, {}};
@@ -393,25 +378,46 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   };
   // Each share is a fraction of the floor's own load, applied to the
   // deflection under the typed loads: the spacing never enters.
-  r.Flecha = ForjAcerReparte(flecha(k.permanente), flecha(k.uso), o, r.Escalon5, r.Escalon6);
+  r.Flecha = VigaMetReparte(flecha(k.permanente), flecha(k.uso), o, r.Escalon5, r.Escalon6);
   if (r.Flecha.activa != 0.0) {
     const double rel = L / r.Flecha.activa;
     if (!std::isfinite(rel)) return ForjAcerRechazo(kRechazoValor);
     r.RelacionFlechaActiva = RelacionFlechaEntera(rel);
   }
 
-  // Cantilever tips, unfactored: q c^4/(8EI) + P c^3/(3EI) about each axis;
-  // the sag rods stand in the span only.
-  const auto vuelo = [&](double cv, double P) {
-    const double base = cv * cv * cv * (cv * q / 8.0 + P / 3.0);
-    const double vx = base / (E * r.InerciaX);
-    const double vy = r.FlexionLateral == kForjAcerLateralImpedida ? 0.0 : base / (E * r.InerciaY);
-    return VigaMetReparte(c * vx + s * vy, o, r.Escalon5, r.Escalon6);
+  // Cantilever tips, unfactored, about each axis. Where the cantilever's
+  // root is the span's simple support, the root turns under the cantilever's
+  // moment and the tip drops by that turn too; the span's own load turns it
+  // back, with every span loaded for the permanent shares and not at all
+  // for the use load (CTE DB SE 4.3.3.1: where it is most unfavourable).
+  // About the weak axis the sag rods stand in the span only: the root turns
+  // over the first third, the rod beyond it held as a continuous support.
+  const double MvI = r.LuzIzq * r.LuzIzq * q / 2.0 + r.LuzIzq * r.PuntualIzq;
+  const double MvD = r.LuzDer * r.LuzDer * q / 2.0 + r.LuzDer * r.PuntualDer;
+  const auto vuelo = [&](bool raiz, double cv, double P, double M_otro) {
+    const bool aislado = r.TipoTramo == 1;
+    const auto eje = [&](double w, double I, bool tirantes) {
+      if (!raiz) return cv * cv * cv * (cv * q / 8.0 + P / 3.0) / (E * I);
+      const double Lr = tirantes ? L / 3.0 : L;
+      const bool continuo = !aislado || tirantes;
+      const double giro = w * Lr * Lr * Lr / 24.0;
+      return FlechaPuntaVoladizoEI(cv, q, P, Lr, aislado && !tirantes ? M_otro : 0.0, giro, giro,
+                                   continuo) /
+             (E * I);
+    };
+    const auto total = [&](double w) {
+      const double vx = eje(w, r.InerciaX, false);
+      const double vy = r.FlexionLateral == kForjAcerLateralImpedida
+                            ? 0.0
+                            : eje(w, r.InerciaY, r.FlexionLateral == kForjAcerEsviadaTirantes);
+      return c * vx + s * vy;
+    };
+    return VigaMetReparte(total(q), total(0.0), o, r.Escalon5, r.Escalon6);
   };
   r.VueloIzq = e.extremo_izq == kForjAcerVoladizo;
   r.VueloDer = e.extremo_der == kForjAcerVoladizo;
-  if (r.VueloIzq) r.FlechaVueloIzq = vuelo(r.LuzIzq, r.PuntualIzq);
-  if (r.VueloDer) r.FlechaVueloDer = vuelo(r.LuzDer, r.PuntualDer);
+  if (r.VueloIzq) r.FlechaVueloIzq = vuelo(raizI, r.LuzIzq, r.PuntualIzq, r.VueloDer ? MvD : 0.0);
+  if (r.VueloDer) r.FlechaVueloDer = vuelo(raizD, r.LuzDer, r.PuntualDer, r.VueloIzq ? MvI : 0.0);
 
   // Limits (CTE DB SE 4.3.3.1): the span's active one by the partitions,
   // each cantilever's L/400 of its own length, L/350 and L/300 for all.

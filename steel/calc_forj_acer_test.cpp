@@ -3,6 +3,7 @@
 #include "steel/calc_forj_acer.h"
 #include "steel/calc_viga_met.h"
 #include "core/vano_isostatico.h"
+#include "core/veredicto.h"
 
 #include <gtest/gtest.h>
 
@@ -119,13 +120,18 @@ TEST(CalcForjAcer, DeflectionsFollowTheTypedLoads) {
 }
 
 // A right cantilever that fails while the span passes: L 3, tip 1.1 m with
-// 4 t; EI = 21e6 x 869e-8 = 182.49 t m2.
+// 4 t; EI = 21e6 x 869e-8 = 182.49 t m2; shares of the floor: permanent
+// 0.54/0.74, use 0.2/0.74, active (0.24 + 0.2)/0.74.
 //   span fx = 5 x 0.518 x 3^4/(384 EI) = 0.0029938; frequent 0.864865 of it
 //   = 0.0025892 -> 1158 > 350: the span passes.
-//   tip 1.1^3 (1.1 x 0.518/8 + 4/3)/EI = 1.331 x 1.404558/182.49 = 0.010244;
-//   active (0.24 + 0.2)/0.74 = 0.594595 of it = 0.0060911 -> 180.6 < 400;
-//   frequent 0.0088597 ->
-//   124.2 < 350; quasi-permanent 0.810811 x = 0.0083059 -> 132.4 < 300.
+//   The tip: its own bending c^3 (c q/8 + P/3) = 1.331 x 1.404558 = 1.869467
+//   (over EI), and the simple root's turn under M = 0.518 x 1.21/2 + 4 x 1.1
+//   = 4.713390: M L/3 = 4.713390, less the loaded span's q L^3/24 = 0.58275
+//   with every span loaded: EI fG = 1.869467 + 1.1 x 4.130640 = 6.413171,
+//   fG = 0.0351426; the use load off the span: EI fQ = 1.869467 + 1.1 x
+//   4.713390 = 7.054196, fQ = 0.0386552.
+//   total 0.72973 fG + 0.27027 fQ = 0.0360920; active 0.324324 fG + 0.27027
+//   fQ = 0.0218450 -> 50.4 < 400.
 TEST(CalcForjAcer, CantileverDeflectionsEnterTheVerdict) {
   EntradaForjadoAcer e = Ipe160();
   e.luz = 3;
@@ -136,13 +142,66 @@ TEST(CalcForjAcer, CantileverDeflectionsEnterTheVerdict) {
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.Flecha.total, 0.0029938, 1e-7);
   EXPECT_FALSE(FlechasMetExceden(r.Flecha, 3, 400));
-  EXPECT_NEAR(r.FlechaVueloDer.total, 0.010244, 1e-6);
-  EXPECT_NEAR(r.FlechaVueloDer.activa, 0.0060911, 1e-6);
+  EXPECT_NEAR(r.FlechaVueloDer.total, 0.0360920, 1e-6);
+  EXPECT_NEAR(r.FlechaVueloDer.activa, 0.0218450, 1e-6);
   EXPECT_FALSE(r.FlechaCumple);
   std::vector<int> v;
   for (const Aviso& a : r.avisos) v.push_back(a.msg);
   EXPECT_NE(std::find(v.begin(), v.end(), 1915), v.end());
   EXPECT_NE(std::find(v.begin(), v.end(), 42), v.end());
+}
+
+// The cantilever's root is the span's simple support, not a clamp: it turns
+// under the cantilever's moment. The same joist with a 1 t tip load: as if
+// clamped, EI f = 1.331 x (0.071225 + 1/3) = 0.538467, f = 0.0029507, active
+// 0.594595 f = 0.0017545 -> 1.1/f = 627 > 400, frequent 0.864865 f -> 431 >
+// 350, quasi-permanent 0.810811 f -> 460 > 300: it passed. With the turn,
+// M = 0.313390 + 1.1 = 1.413390, M L/3 = 1.413390:
+//   every span loaded EI fG = 0.538467 + 1.1 x (1.413390 - 0.58275) =
+//   1.452171, fG = 0.0079575; the use load off the span EI fQ = 0.538467 +
+//   1.1 x 1.413390 = 2.093196, fQ = 0.0114702;
+//   active 0.324324 fG + 0.27027 fQ = 0.0056809 -> 193.6 < 400: it fails
+//   (frequent 0.0073569 -> 149.5 < 350 too).
+// An isolated span with both cantilevers: the far one's moment turns the
+// root the same way by M' L/6: the left tip of L 3 with the same right
+// cantilever and no tip load of its own, EI fQ = 1.1^4 x 0.518/8 + 1.1 x
+// (0.313390 + 1.413390/2) = 0.094800 + 1.122094 = 1.216894.
+// An end span continuous beyond (situation 0, continuous at the right):
+// the far end lies between simple and fixed, the larger turn taken: simple
+// 1.413390 - 0.58275 = 0.830640, fixed M L/4 - q L^3/24 + q L^3/48 =
+// 1.060043 - 0.291375 = 0.768668: EI fG = 1.452171 as for the isolated
+// span.
+TEST(CalcForjAcer, CantileverTipTurnsWithItsRoot) {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 3;
+  e.distancia_carga = 0;
+  e.extremo_der = kForjAcerVoladizo;
+  e.P_vuelo_der = 1;
+  const double EI = 21e6 * 869e-8;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  const double fG = 1.452171 / EI, fQ = 2.093196 / EI;
+  EXPECT_NEAR(r.FlechaVueloDer.total, 0.54 / 0.74 * fG + 0.2 / 0.74 * fQ, 1e-8);
+  EXPECT_NEAR(r.FlechaVueloDer.activa, 0.0056809, 1e-7);
+  EXPECT_TRUE(FlechaExcede(r.FlechaVueloDer.activa, 1.1, 400.0));
+  EXPECT_FALSE(r.FlechaCumple);
+
+  e.extremo_izq = kForjAcerVoladizo;
+  const ResultadoForjadoAcer d = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(d.calculado);
+  const double fQ_izq = 1.216894 / EI;
+  const double fG_izq = (1.216894 - 1.1 * 0.58275) / EI;
+  EXPECT_NEAR(d.FlechaVueloIzq.total, 0.54 / 0.74 * fG_izq + 0.2 / 0.74 * fQ_izq, 1e-8);
+
+  e = Ipe160();
+  e.luz = 3;
+  e.distancia_carga = 0;
+  e.situacion = 0;
+  e.extremo_izq = kForjAcerVoladizo;
+  e.P_vuelo_izq = 1;
+  const ResultadoForjadoAcer t = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(t.calculado);
+  EXPECT_NEAR(t.FlechaVueloIzq.total, 0.54 / 0.74 * fG + 0.2 / 0.74 * fQ, 1e-8);
 }
 
 TEST(CalcForjAcer, PointLoadByTheStaticsOfTheSimpleSpan) {
@@ -181,10 +240,22 @@ TEST(CalcForjAcer, PurlinLateralBending) {
     // total = cos 30 fx + sin 30 fy, fx the floor joist's deflection.
     const double fx = 5.0 / 384 * r.CargaEquivalente * std::pow(4.5, 4) / (21e6 * 869e-8);
     EXPECT_NEAR(r.Flecha.total, fx * (std::cos(3.14159265358979 / 6) + 0.5 * c.fy), 1e-12);
-    // The cantilever's weak axis keeps its full deflection with sag rods.
-    const double vx = std::pow(1.1, 3) * (1.1 * 0.518 / 8) / (21e6 * 869e-8);
-    const double vy = c.opcion == 2 ? 0 : vx * ix_iy;
-    EXPECT_NEAR(r.FlechaVueloIzq.total, std::cos(3.14159265358979 / 6) * vx + 0.5 * vy, 1e-12);
+    // The cantilever's tip (c 1.1, M = 0.518 x 1.21/2 = 0.313390, own
+    // 1.1^4 x 0.518/8 = 0.094800) turns with its simple root. Strong axis,
+    // span 4.5: EI fG = 0.094800 + 1.1 (0.313390 x 1.5 - 0.518 x 4.5^3/24)
+    // = -1.551565 (the loaded span lifts it), EI fQ = 0.094800 + 1.1 x
+    // 0.470085 = 0.611894. Weak axis the same without rods; with rods the
+    // root turns over the first third, the rod a continuous support whose
+    // far end lies between simple and fixed (the larger turn): simple
+    // 0.313390 x 0.5 - 0.518 x 1.5^3/24 = 0.083851, fixed 0.313390 x 0.375
+    // - 0.072844 + 0.036422 = 0.081099: EI fG = 0.094800 + 1.1 x 0.083851
+    // = 0.187037, EI fQ = 0.094800 + 1.1 x 0.156695 = 0.267165.
+    const double cx = std::cos(3.14159265358979 / 6) / (21e6 * 869e-8);
+    const double cy = 0.5 / (21e6 * 68.3e-8);
+    const double wG[3] = {-1.5515654, 0.1870369, 0}, wQ[3] = {0.6118940, 0.2671650, 0};
+    const double fG = cx * -1.5515654 + cy * wG[c.opcion];
+    const double fQ = cx * 0.6118940 + cy * wQ[c.opcion];
+    EXPECT_NEAR(r.FlechaVueloIzq.total, 0.54 / 0.74 * fG + 0.2 / 0.74 * fQ, 1e-8);
   }
   // A floor joist restrains its weak axis whatever the option.
   e.pendiente = 0;

@@ -231,6 +231,18 @@ FlechasMet VigaMetReparte(double total, const DatosPlanta& o, double es5, double
   return f;
 }
 
+FlechasMet VigaMetReparte(double fG, double fQ, const DatosPlanta& o, double es5, double es6) {
+  FlechasMet f;
+  const double perm = o.tabiqueria + o.peso_propio + o.concargas;
+  const double S = perm + o.sobrecarga;
+  const double uso = fQ * o.sobrecarga / S;
+  f.total = fG * perm / S + uso;
+  f.activa = fG * (o.concargas + o.tabiqueria) / S + uso;
+  f.casi_permanente = fG * perm / S + uso * es5 / 100.0;
+  f.frecuente = fG * perm / S + uso * (es5 + es6) / 100.0;
+  return f;
+}
+
 bool FlechasMetExceden(const FlechasMet& f, double L, double n_activa) {
   return FlechasExceden(f.activa, f.frecuente, f.casi_permanente, L, n_activa);
 }
@@ -505,53 +517,26 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     r.RelacionFlechaActiva = RelacionFlechaEntera(rel);
   }
 
-  // Cantilever tips, unfactored, by statics of the whole beam with the far
-  // end a pin (a continuous one taken so, the safe bound): the tip's own
-  // bending q a^4/(8EI) + P a^3/(3EI), and the root turned by its own moment
-  // M a L/(3EI) and the far cantilever's M a L/(6EI), both unfavourable, and
-  // back by the span's load, int M(L - x) dx/L a/(EI), of which only the
-  // permanent loads relieve: the use load may be absent.
-  const double EIx = E * r.InerciaX;
-  const auto integra = [&](const std::function<double(double)>& f) {
-    // Simpson on each stretch between kinks: exact for the cubic M(x) x.
-    std::vector<double> cortes = {0.0, L};
-    for (double k : {quiebro1, quiebro2})
-      if (k > 0.0 && k < L) cortes.push_back(k);
-    std::sort(cortes.begin(), cortes.end());
-    double suma = 0.0;
-    for (size_t i = 1; i < cortes.size(); ++i) {
-      const double x0 = cortes[i - 1], x1 = cortes[i], xm = (x0 + x1) / 2.0;
-      suma += (x1 - x0) / 6.0 * (f(x0) + 4.0 * f(xm) + f(x1));
-    }
-    return suma;
+  // Cantilever tips, unfactored: uniform load q a^4/(8EI) and tip load
+  // P a^3/(3EI), and the tip's drop by its root's turn: the root is the
+  // span's support, which turns under the cantilever's moment (and under a
+  // cantilever at a simple far end); the span's own loads turn it back with
+  // every span loaded for the permanent shares, not at all for the use load
+  // (CTE DB SE 4.3.3.1: where it is most unfavourable).
+  const auto vuelo = [&](bool izquierda, double a, double q, double P) {
+    const int otro = izquierda ? sD : sI;
+    const bool continuo = otro == kExtremoContinuo;
+    const double M_otro =
+        otro == kExtremoVoladizo ? (izquierda ? r.MomentoDer : r.MomentoIzq) : 0.0;
+    const double EI = E * r.InerciaX;
+    const double cerca = GiroApoyoVanoEI(L, iso, izquierda);
+    const double lejos = GiroApoyoVanoEI(L, iso, !izquierda);
+    return VigaMetReparte(FlechaPuntaVoladizoEI(a, q, P, L, M_otro, cerca, lejos, continuo) / EI,
+                          FlechaPuntaVoladizoEI(a, q, P, L, M_otro, 0.0, 0.0, continuo) / EI, o,
+                          r.Escalon5, r.Escalon6);
   };
-  const double giroIzq = integra([&](double x) { return iso(x) * (L - x) / L; });
-  const double giroDer = integra([&](double x) { return iso(x) * x / L; });
-  const double perm = o.tabiqueria + o.peso_propio + o.concargas;
-  const double Sr = perm + o.sobrecarga;  // the shares' whole, as VigaMetReparte's
-  const auto vuelo = [&](double a, double q, double P, double Mlejos, double giro) {
-    const double Mraiz = q * a * a / 2.0 + P * a;
-    const double carga = a * a * a * (a * q / 8.0 + P / 3.0) / EIx +
-                         a * (Mraiz * L / 3.0 + Mlejos * L / 6.0) / EIx;
-    const double alivio = a * giro / EIx;
-    FlechasMet f = VigaMetReparte(carga, o, r.Escalon5, r.Escalon6);
-    // The relief's permanent share: all of it in the quasi-permanent and
-    // frequent combinations, what comes after the partitions in the active.
-    f.total -= alivio * perm / Sr;
-    f.activa -= alivio * (o.concargas + o.tabiqueria) / Sr;
-    f.casi_permanente -= alivio * perm / Sr;
-    f.frecuente -= alivio * perm / Sr;
-    return f;
-  };
-  const auto raiz = [&](int s, double a, double q, double P) {
-    return s == kExtremoVoladizo ? q * a * a / 2.0 + P * a : 0.0;
-  };
-  if (sI == kExtremoVoladizo)
-    r.FlechaVueloIzq = vuelo(r.LuzIzq, r.CargaIzq, r.PuntualIzq,
-                             raiz(sD, r.LuzDer, r.CargaDer, r.PuntualDer), giroIzq);
-  if (sD == kExtremoVoladizo)
-    r.FlechaVueloDer = vuelo(r.LuzDer, r.CargaDer, r.PuntualDer,
-                             raiz(sI, r.LuzIzq, r.CargaIzq, r.PuntualIzq), giroDer);
+  if (sI == kExtremoVoladizo) r.FlechaVueloIzq = vuelo(true, r.LuzIzq, r.CargaIzq, r.PuntualIzq);
+  if (sD == kExtremoVoladizo) r.FlechaVueloDer = vuelo(false, r.LuzDer, r.CargaDer, r.PuntualDer);
 
   // Limits (CTE DB SE 4.3.3.1): the span's active one by the partitions;
   // each cantilever measured with twice its length, its active limit by the

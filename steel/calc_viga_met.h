@@ -22,6 +22,9 @@ inline constexpr double kModuloElasticidadAcero = 21000000.0;
 // psi2, es6 = 100 (psi1 - psi2). The floor's loads must sum above zero.
 // The steel joist check splits its own with it.
 FlechasMet VigaMetReparte(double total, const DatosPlanta& o, double es5, double es6);
+// The same with the permanent shares from fG (the arrangement of every
+// span loaded) and the use load's from fQ (where it is most unfavourable).
+FlechasMet VigaMetReparte(double fG, double fQ, const DatosPlanta& o, double es5, double es6);
 
 // Some deflection of `f` beyond its limit for the length L: the active one
 // beyond L/n_activa, the frequent one beyond L/350 or the quasi-permanent

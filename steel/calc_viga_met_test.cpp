@@ -106,14 +106,17 @@ TEST_F(VigaMet, CaseAWindowDefaultsByHand) {
 //   4.4 k = 0.0047384; active 0.0083801 * 0.44 / 0.74 - 0.0013682 * 0.24 /
 //   0.74 - 0.0047384 * 0.44 / 0.74 = 0.0017216; 5.5 / 0.0017216 = 3194.8
 //   -> "1/ 3194"
-//   cantilever tip by statics of the whole beam (the continuous right end
-//   a pin): own 1.1^3 (1.1 * 2.1 / 8 + 4 / 3) / EI = 0.0012298, the root
-//   turned by its 5.6705: 1.1 * 5.6705 * 5.5 / 3 / 1755.6 = 0.0065137
-//   (loaded 0.0077435), back by the span's 2.1 * 5.5^3 / 24 = 14.5578:
-//   1.1 * 14.5578 / 1755.6 = 0.0091215, permanent shares only (0.54 / 0.74,
-//   0.24 / 0.74 in the active): total 0.0077435 - 0.0066562 = 0.0010873,
-//   active 0.0077435 * 0.44 / 0.74 - 0.0091215 * 0.24 / 0.74 = 0.0016459
-//   < 2 * 1.1 / 400
+//   cantilever tip (EI = 1755.6): its own bending 1.1^3 (1.1 * 2.1 / 8 +
+//   4 / 3) = 2.159093 and its root's turn: M L/3 = 5.6705 * 5.5 / 3 =
+//   10.395917 with the far end simple, M L/4 = 7.796938 with it fixed; the
+//   loaded span turns the simple span's ends back by w L^3/24 = 14.557813.
+//   The continuous far end lies between: the larger of 10.395917 -
+//   14.557813 = -4.161896 and 7.796938 - 14.557813 + 14.557813/2 =
+//   0.518031. Every span loaded: EI fG = 2.159093 + 1.1 * 0.518031 =
+//   2.728827; the use load off the span: EI fQ = 2.159093 + 1.1 *
+//   10.395917 = 13.594501. Shares 0.54/0.74 fG + 0.2/0.74 fQ = 0.0032271
+//   total; active 0.24/0.74 fG + 0.2/0.74 fQ = 0.0025970 -> 1.1/f = 423.6
+//   > 400 (as if clamped it was 0.00073122)
 TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
   EntradaVigaMet e = VigaMetDefecto();
   e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
@@ -139,14 +142,40 @@ TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
   EXPECT_NEAR(r.CortanteVanoDer, 7.53731, 1e-5);
   EXPECT_NEAR(r.CortanteMax, 8.77431, 1e-5);
   EXPECT_NEAR(r.Flecha.activa, 0.0017216, 1e-7);
-  EXPECT_NEAR(r.FlechaVueloIzq.total, 0.0010873, 1e-7);
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0016459, 1e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.total, 0.0032271, 1e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0025970, 1e-7);
   EXPECT_EQ(r.TipoTramo, 2);
   const ResultadosVigaMet t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes1, "1,85");
   EXPECT_EQ(t.TxtRes3, "1/ 3194");  // 5.50/0.0017216 = 3194.7, cut as the listing
   EXPECT_EQ(t.TxtRes4, Msg(28));
   EXPECT_TRUE(r.avisos.empty());
+}
+
+// A cantilever's root is the span's support, not a clamp. Case B's IPE 300
+// (EI = 1755.6) with its right end simple and an 8 t tip load: as if
+// clamped, EI f = 1.1^3 (1.1 x 2.1/8 + 8/3) = 3.933660, active 0.44/0.74 f
+// = 0.0013323 -> 1.1/f = 825.7 > 400, frequent 0.64/0.74 f -> 567.6 > 350,
+// quasi-permanent 0.60/0.74 f -> 605.5 > 300: it passed. The root turns
+// under M = 2.1 x 1.21/2 + 8 x 1.1 = 10.0705 by M L/3 = 18.462583 and back
+// by the loaded span's 2.1 x 5.5^3/24 = 14.557813: EI fG = 3.933660 + 1.1 x
+// 3.904771 = 8.228908; the use load off the span EI fQ = 3.933660 + 1.1 x
+// 18.462583 = 24.242501; active (0.24 fG + 0.2 fQ)/0.74 = 0.0052523 ->
+// 209.4 < 400: it fails, with Msg 26.
+TEST_F(VigaMet, CantileverTipTurnsWithItsRoot) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
+  e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
+  e.extremo_izq = kExtremoVoladizo;
+  e.P_voladizo_izq = 8.0;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  const double EI = 2.1e7 * 8360e-8;
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, (0.24 * 8.228908 + 0.2 * 24.242501) / 0.74 / EI, 1e-9);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0052523, 1e-7);
+  EXPECT_TRUE(FlechasMetExceden(r.FlechaVueloIzq, 1.1, 400.0));
+  const std::vector<int> avisos = Numeros(r.avisos);
+  EXPECT_NE(std::find(avisos.begin(), avisos.end(), 26), avisos.end());
 }
 
 // Case C: case A with typed support moments 8 and 2.1 m t.
@@ -539,15 +568,16 @@ TEST_F(VigaMet, ZeroStressZeroDeflectionAndNoWebHaveDefinedResults) {
 
 // Case A with a 1.10 m left cantilever under its 40 t tip load: the span
 // rises, but the tip fails every limit of twice its length.
-//   own bending: 1.1^3 (1.1 2.1/8 + 40/3)/EI = 1.331 x 13.62208/816.9 =
-//   0.022195 m; the root turned by 2.1 x 1.1^2/2 + 40 x 1.1 = 45.2705:
-//   1.1 x 45.2705 x 5.5/3/816.9 = 0.111759 (loaded 0.133954); back by the
-//   span's 2.1 x 5.5^3/24 = 14.5578: 1.1 x 14.5578/816.9 = 0.019603, its
-//   permanent shares only:
-//   total 0.133954 - 0.019603 x 0.54/0.74 = 0.119649
-//   active 0.133954 x 0.44/0.74 - 0.019603 x 0.24/0.74 = 0.073290 > 2.2/400
-//   quasi-permanent 0.133954 x 0.60/0.74 - 0.014305 = 0.094306 > 2.2/300
-//   frequent 0.133954 x 0.64/0.74 - 0.014305 = 0.101547 > 2.2/350
+//   tip: its own bending 1.1^3 (1.1 2.1/8 + 40/3) = 1.331 x 13.62208 =
+//   18.131; its simple root turns under M = 2.1 x 1.21/2 + 40 x 1.1 =
+//   45.2705 by M L/3 = 82.995917 (right end simple), back by the loaded
+//   span's w L^3/24 = 2.1 x 5.5^3/24 = 14.557813: EI fG = 18.131 + 1.1 x
+//   68.438104 = 93.412908, EI fQ (use load off the span) = 18.131 + 1.1 x
+//   82.995917 = 109.426501; EI = 816.9: fG = 0.114351, fQ = 0.133953
+//   total 0.54/0.74 fG + 0.2/0.74 fQ = 0.119649
+//   active 0.24/0.74 fG + 0.2/0.74 fQ = 0.073290 > 2.2/400
+//   quasi-permanent 0.54/0.74 fG + 0.3 x 0.2/0.74 fQ = 0.094306 > 2.2/300
+//   frequent 0.54/0.74 fG + 0.5 x 0.2/0.74 fQ = 0.101547 > 2.2/350
 //   span: fq/gamma = 0.042592/1.39054 = 0.030630, less the cantilever's
 //         permanent share of its load and its tip load, unfactored:
 //         (0.54/0.74 x 1.2705 + 44) x 5.5^2/(16 EI) = -0.10396 in the total:

@@ -158,9 +158,13 @@ TEST_F(ListadoVigaMet, CaseBLinesTechnicalPointWithCantilever) {
       // 0.0016459 = 1336.6), frequent 0.0000409 (53784), quasi-permanent
       // -0.00037766 (-5825.3).
       {"Tit3", "M920", ""},
-      {"Tex1", "M490", "0.16M83(1/ 1336)"},
-      {"Tex1", "M1130", "0.00M83(1/ 53784)"},
-      {"Tex1", "M1131", "-0.04M83(1/-5825)"},
+      // The tip with its root's turn (calc_viga_met_test, case B): active
+      // 0.0025970, frequent 0.0021807, quasi-permanent 0.0017621, each over
+      // twice the cantilever's length: 2.2/0.0025970 = 847.1,
+      // 2.2/0.0021807 = 1008.9, 2.2/0.0017621 = 1248.5.
+      {"Tex1", "M490", "0.26M83(1/ 847)"},
+      {"Tex1", "M1130", "0.22M83(1/ 1008)"},
+      {"Tex1", "M1131", "0.18M83(1/ 1248)"},
       {"Tit3", "M29", ""},
       {"Tex1", "M84", ""},
       {"FinD", "", ""},
