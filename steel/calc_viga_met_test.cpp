@@ -160,8 +160,9 @@ TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
 // under M = 2.1 x 1.21/2 + 8 x 1.1 = 10.0705 by M L/3 = 18.462583 and back
 // by the loaded span's 2.1 x 5.5^3/24 = 14.557813: EI fG = 3.933660 + 1.1 x
 // 3.904771 = 8.228908; the use load off the span EI fQ = 3.933660 + 1.1 x
-// 18.462583 = 24.242501; active (0.24 fG + 0.2 fQ)/0.74 = 0.0052523 ->
-// 209.4 < 400: it fails, with Msg 26.
+// 18.462583 = 24.242501; active (0.24 fG + 0.2 fQ)/0.74 = 0.0052523, four
+// times the clamped figure; against twice the cantilever's length (CTE DB
+// SE 4.3.3.1) 2.2/0.0052523 = 418.9, just within 400.
 TEST_F(VigaMet, CantileverTipTurnsWithItsRoot) {
   EntradaVigaMet e = VigaMetDefecto();
   e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
@@ -173,9 +174,7 @@ TEST_F(VigaMet, CantileverTipTurnsWithItsRoot) {
   const double EI = 2.1e7 * 8360e-8;
   EXPECT_NEAR(r.FlechaVueloIzq.activa, (0.24 * 8.228908 + 0.2 * 24.242501) / 0.74 / EI, 1e-9);
   EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0052523, 1e-7);
-  EXPECT_TRUE(FlechasMetExceden(r.FlechaVueloIzq, 1.1, 400.0));
-  const std::vector<int> avisos = Numeros(r.avisos);
-  EXPECT_NE(std::find(avisos.begin(), avisos.end(), 26), avisos.end());
+  EXPECT_FALSE(FlechasMetExceden(r.FlechaVueloIzq, 2.2, 400.0));
 }
 
 // Case C: case A with typed support moments 8 and 2.1 m t.
