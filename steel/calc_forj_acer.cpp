@@ -419,15 +419,17 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   if (r.VueloIzq) r.FlechaVueloIzq = vuelo(raizI, r.LuzIzq, r.PuntualIzq, r.VueloDer ? MvD : 0.0);
   if (r.VueloDer) r.FlechaVueloDer = vuelo(raizD, r.LuzDer, r.PuntualDer, r.VueloIzq ? MvI : 0.0);
 
-  // Limits (CTE DB SE 4.3.3.1): the span's active one by the partitions,
-  // each cantilever's L/400 of its own length, L/350 and L/300 for all.
+  // Limits (CTE DB SE 4.3.3.1): the active one by the partitions, L/350
+  // and L/300, a cantilever measured with twice its length, as the steel
+  // beam's.
   r.FlechaCumple =
       !(FlechasMetExceden(r.Flecha, L, r.LimiteFlechaActiva) ||
-        (r.VueloIzq && FlechasMetExceden(r.FlechaVueloIzq, r.LuzIzq, 400.0)) ||
-        (r.VueloDer && FlechasMetExceden(r.FlechaVueloDer, r.LuzDer, 400.0)));
-  const bool activa_mal = FlechaExcede(r.Flecha.activa, L, r.LimiteFlechaActiva) ||
-                          (r.VueloIzq && FlechaExcede(r.FlechaVueloIzq.activa, r.LuzIzq, 400.0)) ||
-                          (r.VueloDer && FlechaExcede(r.FlechaVueloDer.activa, r.LuzDer, 400.0));
+        (r.VueloIzq && FlechasMetExceden(r.FlechaVueloIzq, 2.0 * r.LuzIzq, r.LimiteFlechaActiva)) ||
+        (r.VueloDer && FlechasMetExceden(r.FlechaVueloDer, 2.0 * r.LuzDer, r.LimiteFlechaActiva)));
+  const bool activa_mal =
+      FlechaExcede(r.Flecha.activa, L, r.LimiteFlechaActiva) ||
+      (r.VueloIzq && FlechaExcede(r.FlechaVueloIzq.activa, 2.0 * r.LuzIzq, r.LimiteFlechaActiva)) ||
+      (r.VueloDer && FlechaExcede(r.FlechaVueloDer.activa, 2.0 * r.LuzDer, r.LimiteFlechaActiva));
 
   if (r.CoefFlexion && *r.CoefFlexion < 1.0) r.avisos.push_back({kAvisoForjAcerFlexion, {}});
   if (r.CoefCortante && *r.CoefCortante < 1.0) r.avisos.push_back({kAvisoForjAcerCortante, {}});

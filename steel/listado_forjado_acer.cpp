@@ -92,11 +92,11 @@ std::vector<listado::Linea> ListadoForjadoAcer(const EntradaForjadoAcer& e,
   BloqueFlechasMet(L.v, e.luz, r.Flecha, r.LimiteFlechaActiva);
   if (r.VueloIzq) {
     L("Tit3", Msg(920));
-    BloqueFlechasMet(L.v, r.LuzIzq, r.FlechaVueloIzq, 400.0);
+    BloqueFlechasMet(L.v, 2.0 * r.LuzIzq, r.FlechaVueloIzq, r.LimiteFlechaActiva);
   }
   if (r.VueloDer) {
     L("Tit3", Msg(921));
-    BloqueFlechasMet(L.v, r.LuzDer, r.FlechaVueloDer, 400.0);
+    BloqueFlechasMet(L.v, 2.0 * r.LuzDer, r.FlechaVueloDer, r.LimiteFlechaActiva);
   }
 
   L("Tit3", Msg(29));
