@@ -235,6 +235,15 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   };
   mitad_cortante(rhoL, AL, sL, r.VcuIzq, r.VsuIzq);
   mitad_cortante(rhoR, AR, sR, r.VcuDer, r.VsuDer);
+  // The least transverse reinforcement of the web at each end (EHE art.
+  // 44.2.3.4.1): sum(A fyd/sin alpha)/s, the lattice's diagonals by their
+  // slope.
+  if (e.cercos != kSinCercos) {
+    const double A[2] = {AL, AR}, s[2] = {sL, sR};
+    for (int i = 0; i < 2; ++i)
+      if (CercosBajoMinimo(A[i] / std::sin(r.alfa), fyd, s[i], b0, fck, fcd, e.ehe))
+        r.avisos.push_back(Aviso{kAvisoCercosMinimos, {static_cast<double>(i)}});
+  }
   if (cor.VdL > 0) r.CoefCortanteIzq = (r.VsuIzq + r.VcuIzq) / cor.VdL;
   if (cor.VdR > 0) r.CoefCortanteDer = (r.VsuDer + r.VcuDer) / cor.VdR;
   r.LbCort[0] = r.VsuIzq <= 0 && cor.VdL > r.VcuIzq;
