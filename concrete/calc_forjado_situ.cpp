@@ -222,7 +222,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // under EHE-08), with the concrete's own partial factor (an existing
   // rib's).
   r.xi = XiCanto(d, e.ehe);
-  r.Vmin = 100.0 * 0.075 / e.gamma_c * std::pow(r.xi, 1.5) * std::sqrt(fck / 100.0) * b0 * d;
+  r.Vmin = CortanteMinimoSinCercos(b0, d, fck, e.gamma_c);
   const double rhoL = r.TL / fyd / (b0 * d), rhoR = r.TR / fyd / (b0 * d);
   auto mitad_cortante = [&](double rho, double A, double s, double& Vcu, double& Vsu) {
     if (e.cercos == kSinCercos) {
