@@ -140,8 +140,11 @@ void DatosGen::Disena() {
   // Unit label pairs: 0 masonry, 1 soil, 2 section grid, 3 enclosure.
   f.CreaEn("Label", "lbST", 1, G, {4860, 100, 900, 240}).FijaCaption("Kg/cm2");
   f.CreaEn("Label", "lbSI", 1, G, {4860, 100, 900, 240}).FijaCaption("N/mm2");
+  // The loads' unit over their headings; the storey heights are metres
+  // (both placed by the section's layout).
   f.CreaEn("Label", "lbST", 2, G, {960, 700, 600, 210}).FijaCaption("Kg/m2");
   f.CreaEn("Label", "lbSI", 2, G, {960, 700, 600, 210}).FijaCaption("kN/m2");
+  f.CreaEn("Label", "LbAltM", -1, G, {960, 700, 600, 210}).FijaCaption("h (m)");
 
   // --- enclosure ---
   const int x0 = 6225;
@@ -357,7 +360,8 @@ void DatosGen::RecalculaTotal() {
     }
     suma += static_cast<float>(*v);
   }
-  f_["TextTotal"].FijaText(SistemaUnidades == 1 ? FormatoEntero(suma) : FormatoDec2Punto(suma));
+  // The user's separator, as every other box of the window shows it.
+  f_["TextTotal"].FijaText(SistemaUnidades == 1 ? FormatoEntero(suma) : FormatoDec2(suma));
 }
 
 void DatosGen::AsignaC_Click(int indice) {

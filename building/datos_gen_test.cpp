@@ -371,9 +371,10 @@ TEST_F(DatosGenTest, EnclosureTotal) {
   EXPECT_EQ(f()["TextTotal"].Text(), " 285");
   f()("TextValor", 0).UsuarioEscribe("30");
   EXPECT_EQ(f()["TextTotal"].Text(), "315");
-  // SI: the rescaled layers recompute it: 3.05 kN/m2, always with a point.
+  // SI: the rescaled layers recompute it: 3.05 kN/m2, with the work's
+  // separator: 0.20 + 1.44 + 0.20 + 0.05 + 0.96 + 0.20 = 3.05 -> "3,05".
   Abre(0);
-  EXPECT_EQ(f()["TextTotal"].Text(), "3.05");
+  EXPECT_EQ(f()["TextTotal"].Text(), "3,05");
 }
 
 TEST_F(DatosGenTest, CodeEditionAndFamilyFlags) {

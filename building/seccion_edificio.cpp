@@ -111,8 +111,11 @@ void Seccion(Formulario& f, SeccionEdificio& s) {
   cabecera.FijaVisible(true);
   Control& cat = f["cmdCatUso"];
   Situa(cat, static_cast<float>(cat.Left()), top_cab);
-  Situa(f("lbST", 2), L - 600, top_cab + 100);
-  Situa(f("lbSI", 2), L - 600, top_cab + 100);
+  // The loads' unit over their headings, the heights' over the heights.
+  const float top_unidad = top_cab - static_cast<float>(f("lbSI", 2).Height());
+  Situa(f("lbST", 2), columnas[0], top_unidad);
+  Situa(f("lbSI", 2), columnas[0], top_unidad);
+  if (f.Existe("LbAltM")) Situa(f["LbAltM"], L - 600, top_cab + 100);
   Control& cu = f["LbCu"];
   Situa(cu, 50, Y0 - static_cast<float>(cu.Height()));
   cu.FijaVisible(true);

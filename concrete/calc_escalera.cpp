@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/app_error.h"
 #include "core/ehe_cortante.h"
+#include "core/ehe_interaccion.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
-#include "core/peritaje.h"
 #include "core/validacion.h"
 
 namespace zv {
@@ -16,6 +17,19 @@ namespace {
 
 // Concrete weighs 2.5 t/m3, taken over the slab thickness only.
 constexpr double kEscPesoHormigon = 2.5;
+// A comfortable riser (m): with none typed, a flight has as many risers of
+// about this height as its rise holds.
+constexpr double kEscContrahuella = 0.175;
+
+// The steps of a flight bar (row 0 of a stair, never the ramp); none for
+// a landing or a level bar.
+PeldanosEscalera EscPeldanos(const EntradaEscalera& e, const ModeloMatricial& m, int k) {
+  if (e.tipo == TipoEscalera::Rampa || static_cast<int>(m.barras[k][2]) != 1) return {};
+  const auto& ni = m.nudos[static_cast<int>(m.barras[k][0]) - 1];
+  const auto& nj = m.nudos[static_cast<int>(m.barras[k][1]) - 1];
+  return PeldanosTramo(static_cast<double>(nj[1]) - ni[1]);
+}
+
 // The tie of the two-flight stair: steel, with a nominal width and inertia
 // that only keep the rotation of its top node stiff.
 constexpr float kEscModuloAcero = 2100000.0f;  // kp/cm2
@@ -63,20 +77,60 @@ EscNudos EscGeometria(const EntradaEscalera& e) {
   return g;
 }
 
-// Restraint codes of an end: a pin fixes x and y, continuity and a fixed
-// end also the rotation ("Continuidad" is modelled as full fixity).
-void EscApoyo(ModeloMatricial& m, int nudo, int opcion) {
+// Restraint codes of an end. "Apoyado" is a bearing on a wall ledge or a
+// beam seat: it holds the end up but gives no thrust, so it fixes the
+// vertical displacement only, unless `horizontal` (the frame must stand);
+// "Continuidad" and a fixed end fix all three ("Continuidad" is modelled
+// as full fixity).
+void EscApoyo(ModeloMatricial& m, int nudo, int opcion, bool horizontal) {
   auto& r = m.coacciones[nudo - 1];
-  r[0] = 0;
   r[1] = 0;
+  if (opcion != 0 || horizontal) r[0] = 0;
   if (opcion != 0) r[2] = 0;
 }
 
-// A slab so thin that its two bar layers cross (h < 2 r) has no steel
-// couple: the strength formula turns negative there, which would pass a
-// hogging check by its absolute ratio. Such a section resists nothing.
-double MuEscalera(const SeccionRectangular& s, double T, double C) {
-  return std::max(0.0, Peritaje(s, T, C, kFuentePeritajeEscalera).Mu);
+// The two ends of a one-line layout: with both "Apoyado", the lower one
+// (the later one at equal height) also holds the horizontal displacement,
+// or the frame would slide.
+void EscApoyosExtremos(ModeloMatricial& m, int n1, int n2, int a1, int a2) {
+  const bool ambos = a1 == 0 && a2 == 0;
+  const bool inferior2 = m.nudos[n2 - 1][1] <= m.nudos[n1 - 1][1];
+  EscApoyo(m, n1, a1, ambos && !inferior2);
+  EscApoyo(m, n2, a2, ambos && inferior2);
+}
+
+// The node of support group g (the window's order), 0 for none.
+int EscNudoApoyo(const EntradaEscalera& e, int g) {
+  switch (e.tipo) {
+    case TipoEscalera::UnTramo:
+    case TipoEscalera::TramoDescanso: return g == 0 ? 1 : g == 1 ? 4 : 0;
+    case TipoEscalera::Rampa: return g == 0 ? 1 : g == 1 ? 2 : 0;
+    case TipoEscalera::DosTramos:
+      if (g < 2) return g == 0 ? 1 : 6;
+      if (e.apoyos[2] == kApoyoLibre) return 0;
+      return e.apoyos[2] == kApoyoColgado ? 7 : 4;
+  }
+  return 0;
+}
+
+// The bending strength of a slab section with the bar's axial force there
+// (EHE art. 42.1, strain compatibility): T the bars of the face the moment
+// stretches, C those of the other face (As fyd over the width, t), N the
+// axial force (t, compression positive). Tension lowers it, compression
+// raises it until the concrete nears crushing; none when the axial force
+// alone breaks the section. Bars that cross (h < 2 r) lie where they are.
+std::optional<double> MuEscalera(double b, double h, const EntradaEscalera& e, double T, double C,
+                                 double N) {
+  SeccionInteraccion s;
+  s.forma = FormaInteraccion::Rectangulo;
+  s.ancho = b;
+  s.canto = h;
+  s.fcd = e.Fcd;
+  s.alfa = e.coef_fcd;
+  s.fyd = e.Fyd;
+  const double y = h / 2.0 - e.recub;
+  s.barras = {{-y, T}, {y, C}};
+  return MomentoUltimoConAxil(s, N);
 }
 
 }  // namespace
@@ -89,6 +143,14 @@ TamanoEscalera TamanoDe(TipoEscalera t) {
     case TipoEscalera::TramoDescanso: return {4, 3, 3, 5};
   }
   throw AppError(err::Subscript, {}, kFuenteEscalera);
+}
+
+PeldanosEscalera PeldanosTramo(double H) {
+  PeldanosEscalera p;
+  p.n = static_cast<int>(std::floor(std::fabs(H) / kEscContrahuella + 0.5));
+  if (p.n < 1 && std::fabs(H) > 0) p.n = 1;
+  if (p.n > 0) p.contrahuella = std::fabs(H) / p.n;
+  return p;
 }
 
 double ModuloEscalera(double Fck) { return 8500.0 * std::cbrt(Fck / 100.0) * 100.0; }
@@ -122,16 +184,18 @@ ModeloMatricial ModeloEscalera(const EntradaEscalera& e) {
   switch (e.tipo) {
     case TipoEscalera::UnTramo:
     case TipoEscalera::TramoDescanso:
-      EscApoyo(m, 1, a[0]);
-      EscApoyo(m, 4, a[1]);
+      EscApoyosExtremos(m, 1, 4, a[0], a[1]);
       break;
     case TipoEscalera::Rampa:
-      EscApoyo(m, 1, a[0]);
-      EscApoyo(m, 2, a[1]);
+      EscApoyosExtremos(m, 1, 2, a[0], a[1]);
       break;
     case TipoEscalera::DosTramos: {
-      EscApoyo(m, 1, a[0]);
-      EscApoyo(m, 6, a[1]);
+      // Both ends lie on one vertical line: two "Apoyado" ends that held
+      // only the vertical would let the stair turn about either of them,
+      // so both hold the horizontal too (the listing names the forces).
+      const bool ambos = a[0] == 0 && a[1] == 0;
+      EscApoyo(m, 1, a[0], ambos);
+      EscApoyo(m, 6, a[1], ambos);
       auto& mat = m.materiales[3];
       const double n = e.barras[10].n, d = e.barras[10].d;
       mat[0] = 3;
@@ -148,7 +212,7 @@ ModeloMatricial ModeloEscalera(const EntradaEscalera& e) {
         m.barras[5][2] = 0;
         n7[2] = 0;
       } else if (a[2] == 1) {
-        EscApoyo(m, 4, 0);
+        EscApoyo(m, 4, 0, false);
       }
       break;
     }
@@ -163,7 +227,15 @@ ModeloMatricial ModeloEscalera(const EntradaEscalera& e) {
     const auto& ni = m.nudos[static_cast<int>(m.barras[k][0]) - 1];
     const auto& nj = m.nudos[static_cast<int>(m.barras[k][1]) - 1];
     const double L = std::hypot(static_cast<double>(nj[0]) - ni[0], static_cast<double>(nj[1]) - ni[1]);
-    const double w = (h * kEscPesoHormigon + e.carga_perm) * e.gammaG + e.gammaQ * e.carga_var;
+    double w = (h * kEscPesoHormigon + e.carga_perm) * e.gammaG + e.gammaQ * e.carga_var;
+    // The concrete steps of a flight: a triangle of half the riser over
+    // every tread, 2.5 t / 2 t/m2 in plan, cos(alpha) per metre of the
+    // sloping bar; a permanent load.
+    const PeldanosEscalera p = EscPeldanos(e, m, k);
+    if (p.n > 0 && L > 0) {
+      const double cos_alfa = std::fabs(static_cast<double>(nj[0]) - ni[0]) / L;
+      w += kEscPesoHormigon * p.contrahuella / 2.0 * cos_alfa * e.gammaG;
+    }
     m.cargas_barras[k][0] = CSng(w * b);
     m.cargas_barras[k][1] = CSng(L);
   }
@@ -196,40 +268,48 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
     B.Vfin = Redondea(es[10][1], 2);
     B.Mini = Redondea(es[0][2], 2);
     B.Mfin = Redondea(es[10][2], 2);
-    double mmax = es[0][2];
-    for (const auto& s : es) mmax = std::max(mmax, static_cast<double>(s[2]));
-    B.Mmax = Redondea(mmax, 2);
+    // The frame carries the stair partly as a truss: every section checked
+    // with the bar's own axial force there (tension positive).
+    B.Nini = Redondea(es[0][0], 2);
+    B.Nfin = Redondea(es[10][0], 2);
+    int imax = 0;
+    for (int i = 1; i < kMatricialSecciones; ++i)
+      if (es[i][2] > es[imax][2]) imax = i;
+    B.Mmax = Redondea(es[imax][2], 2);
+    B.NMmax = Redondea(es[imax][0], 2);
+    const PeldanosEscalera p = EscPeldanos(e, r.modelo, k - 1);
+    B.peldanos = p.n;
+    B.contrahuella = p.contrahuella;
 
     const auto& mat = r.modelo.materiales[static_cast<int>(r.modelo.barras[k - 1][2]) - 1];
     B.b = mat[2] / 100.0;
     B.h = Divide(mat[3], mat[2], kFuenteEscalera) / 100.0;
-    SeccionRectangular s;
-    s.b = static_cast<float>(B.b);
-    s.h = static_cast<float>(B.h);
-    s.r = static_cast<float>(e.recub);
-    s.fcd = e.Fcd;
-    s.k = e.coef_fcd;
-    s.fyd = e.Fyd;
 
     // Bending at the start, the end and the largest sagging moment: a
     // sagging moment against the bottom bars, a hogging one against the
-    // top bars (the ramp's end against its own top bars at the lower end).
+    // top bars (the ramp's end against its own top bars at the lower end),
+    // each with its axial force; an axial force the section cannot take
+    // fails it whatever the moment.
     const double momentos[3] = {B.Mini, B.Mfin, B.Mmax};
+    const double axiles[3] = {B.Nini, B.Nfin, B.NMmax};
     for (int c = 0; c < 3; ++c) {
       const double M = momentos[c];
       double coef = 1000;
       int j;
+      std::optional<double> Mu;
       if (M > 0) {
         j = 2 * k - 1;
-        const double Mu = MuEscalera(s, B.b * B.fuerza_inf, B.b * B.fuerza_sup);
-        coef = Mu / M;
+        Mu = MuEscalera(B.b, B.h, e, B.b * B.fuerza_inf, B.b * B.fuerza_sup, -axiles[c]);
       } else {
         const bool final_rampa = rampa && c == 1;
         j = final_rampa ? 2 : 2 * k - 2;
         const double T = B.b * (final_rampa ? r.fuerza_sup_final_rampa : B.fuerza_sup);
-        const double Mu = MuEscalera(s, T, B.b * B.fuerza_inf);
-        if (M != 0) coef = std::fabs(Mu / M);
+        Mu = MuEscalera(B.b, B.h, e, T, B.b * B.fuerza_inf, -axiles[c]);
       }
+      if (!Mu)
+        coef = 0;
+      else if (M != 0)
+        coef = *Mu / std::fabs(M);
       r.CoefSeg[j] = std::min(r.CoefSeg[j], coef);
     }
     B.coef_flector = std::min(r.CoefSeg[2 * k - 2], r.CoefSeg[2 * k - 1]);
@@ -247,8 +327,15 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
     if (std::fabs(B.Vfin) > B.Vu1) r.avisos.push_back(456);
     const double rho = Divide(B.fuerza_sup, e.Fyd, kFuenteEscalera) / B.d;
     B.Vcu = Finite(CortanteHormigon(B.b, B.d, e.Fck, rho, e.ehe), kFuenteEscalera);
-    if (B.Vini != 0) B.coef_cortante = std::min(B.coef_cortante, std::fabs(B.Vcu / B.Vini));
-    if (B.Vfin != 0) B.coef_cortante = std::min(B.coef_cortante, std::fabs(B.Vcu / B.Vfin));
+    // The axial force at each end adds 0.15 sigma'cd b d, sigma'cd = N/(b h)
+    // with its sign: a flight in tension has less shear strength.
+    const auto Vcu_con_axil = [&](double N) {
+      return std::max(0.0, B.Vcu + CortanteAxil(-N / (B.b * B.h), e.Fcd, B.b, B.d));
+    };
+    B.Vcu_ini = Vcu_con_axil(B.Nini);
+    B.Vcu_fin = Vcu_con_axil(B.Nfin);
+    if (B.Vini != 0) B.coef_cortante = std::min(B.coef_cortante, std::fabs(B.Vcu_ini / B.Vini));
+    if (B.Vfin != 0) B.coef_cortante = std::min(B.coef_cortante, std::fabs(B.Vcu_fin / B.Vfin));
     r.CoefMinCortante = std::min(r.CoefMinCortante, B.coef_cortante);
     r.Vu1 = B.Vu1;
     r.barras.push_back(B);
@@ -262,11 +349,32 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
     r.CoefSeg[10] = fuerza(10) / N;
   }
 
+  // Each end's reactions, in the window's order of the supports: what
+  // the wall, beam or slab at that end must give (H positive towards +x,
+  // V upwards). A free landing has none.
+  for (int g = 0; g < 3; ++g) {
+    const int nudo = EscNudoApoyo(e, g);
+    if (nudo == 0) continue;
+    const auto& d = r.frame.desequilibradas[nudo - 1];
+    // A free direction gives no force: its residue is only rounding. To
+    // hundredths, as the sections' forces.
+    const auto& c = r.modelo.coacciones[nudo - 1];
+    const double H = c[0] == 0 ? Redondea(-static_cast<double>(d[0]), 2) : 0.0;
+    r.reacciones.push_back({g, H, Redondea(-static_cast<double>(d[1]), 2)});
+  }
+
   if (r.CoefMinFlector < 1) r.avisos.push_back(24);
   if (r.CoefMinCortante < 1) r.avisos.push_back(25);
   // A hanger that fails is reported, not only coloured.
   if (e.tipo == TipoEscalera::DosTramos && e.apoyos[2] == kApoyoColgado && r.CoefSeg[10] < 1)
     r.avisos.push_back(1849);
+  // Both ends on one vertical line, both holding the horizontal, and
+  // nothing under the landing: the stair stands by a horizontal couple
+  // between its ends (one "Apoyado" end beside a fixed one slides and
+  // leaves the fixed end to stand it alone).
+  if (e.tipo == TipoEscalera::DosTramos && e.apoyos[2] == kApoyoLibre &&
+      (e.apoyos[0] == 0) == (e.apoyos[1] == 0))
+    r.avisos.push_back(1875);
   return r;
 }
 

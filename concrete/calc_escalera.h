@@ -2,7 +2,8 @@
 // Concrete stairs and ramps (Calc_Esc_hormigon): the stair as a plane
 // frame, one bar per flight or landing strip, solved in memory by the
 // frame solver; then every slab bar's bending at both ends and at its
-// largest moment, its shear and web crushing, and the two-flight stair's
+// largest moment, each with the bar's axial force there, its shear (the
+// axial force counted too) and web crushing, and the two-flight stair's
 // hanger, against the bars given per metre of width.
 //
 //   EntradaEscalera e;  // from the stair window
@@ -25,6 +26,14 @@ TamanoEscalera TamanoDe(TipoEscalera t);
 // Modulus of the stair frame, 8500 (fck)^(1/3) N/mm2 (EHE art. 39.6,
 // secant), in t/m2 with fck = Fck/100.
 double ModuloEscalera(double Fck);
+
+// The steps of a flight of height H (m) with no riser typed: n =
+// round(H / 0.175) risers of H / n (none for a level bar).
+struct PeldanosEscalera {
+  int n = 0;
+  double contrahuella = 0;  // m
+};
+PeldanosEscalera PeldanosTramo(double H);
 
 // The frame model of the stair (units of the solver: m, t/m, kp/cm2, cm2,
 // cm4; loads downward positive). Raises AppError for a value that leaves

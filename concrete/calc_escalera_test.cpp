@@ -58,9 +58,15 @@ TEST(ModeloEscalera, DefaultOneFlightGeometryAndLoads) {
   EXPECT_EQ(m.barras[0][2], 2);
   EXPECT_EQ(m.barras[1][2], 1);
   EXPECT_EQ(m.barras[2][2], 3);
-  // Flight: sqrt(3.1^2 + 2^2) = 3.6892 m, loaded along that length.
+  // Flight: sqrt(3.1^2 + 2^2) = 3.6892 m, loaded along that length; its
+  // steps: 2.00 / 0.175 = 11.43 -> 11 risers of 0.18182 m, 2.5 x 0.18182 /
+  // 2 = 0.22727 t/m2 in plan, x cos(alpha) = 3.1 / 3.6892 = 0.84030 per
+  // metre of flight: 0.19098, x 1.35 = 0.25782: 1.41 + 0.25782 = 1.66782
+  // t/m. The landings carry no steps.
   EXPECT_NEAR(m.cargas_barras[1][1], 3.68917, 1e-4);
-  EXPECT_NEAR(m.cargas_barras[1][0], kEscW, 1e-5);
+  EXPECT_NEAR(m.cargas_barras[1][0], kEscW + 0.25782, 1e-5);
+  EXPECT_NEAR(m.cargas_barras[0][0], kEscW, 1e-5);
+  EXPECT_NEAR(m.cargas_barras[2][0], kEscW, 1e-5);
   // E = 8500 x 25^(1/3) = 24854.15 N/mm2 = 248541.5 kp/cm2; I = 100 x 20^3 / 12.
   EXPECT_NEAR(m.materiales[0][1], 248541.5, 1);
   EXPECT_NEAR(m.materiales[0][3], 2000, 1e-3);
@@ -90,10 +96,11 @@ TEST(ModeloEscalera, TwoFlightsRightEnd) {
       for (float v : s) EXPECT_EQ(v, 0);
   }
   {
-    // "Apoyado": node 4 pinned, the tie kept: 3.14159265 x 2 x 0.8^2 cm2.
+    // "Apoyado": node 4 held up but free to slide (a bearing gives no
+    // thrust), the tie kept: 3.14159265 x 2 x 0.8^2 cm2.
     e.apoyos[2] = 1;
     const ModeloMatricial m = ModeloEscalera(e);
-    EXPECT_EQ(m.coacciones[3][0], 0);
+    EXPECT_EQ(m.coacciones[3][0], kMatricialLibre);
     EXPECT_EQ(m.coacciones[3][1], 0);
     EXPECT_EQ(m.coacciones[3][2], kMatricialLibre);
     EXPECT_EQ(m.barras[5][2], 4);
@@ -107,6 +114,31 @@ TEST(ModeloEscalera, TwoFlightsRightEnd) {
     EXPECT_FLOAT_EQ(m.nudos[1][0], 0.1f);
     EXPECT_FLOAT_EQ(m.nudos[4][0], 0.1f);
   }
+}
+
+// Risers with none typed: n = round(H / 0.175), riser H / n.
+TEST(ModeloEscalera, RisersOfAFlight) {
+  struct Caso {
+    double H;
+    int n;
+    double t;
+  };
+  const Caso casos[] = {
+      {2.00, 11, 2.00 / 11},  // 11.43 -> 11, 0.1818 m
+      {1.40, 8, 0.175},       // 8.00
+      {3.00, 17, 3.00 / 17},  // 17.14 -> 17, 0.1765 m
+      {0.05, 1, 0.05},        // 0.29 rounds to 0: one step all the same
+      {0.0, 0, 0.0},          // a level bar has none
+  };
+  for (const Caso& c : casos) {
+    const PeldanosEscalera p = PeldanosTramo(c.H);
+    EXPECT_EQ(p.n, c.n) << c.H;
+    EXPECT_NEAR(p.contrahuella, c.t, 1e-9) << c.H;
+  }
+  // The ramp carries no steps, however steep.
+  EntradaEscalera e = EscBase(TipoEscalera::Rampa);
+  e.cotas = {4.00, 2.00, 0, 0, 0};
+  EXPECT_NEAR(ModeloEscalera(e).cargas_barras[0][0], kEscW, 1e-5);
 }
 
 // For every layout and support the reactions carry the whole factored
@@ -151,10 +183,17 @@ TEST(CalcEscalera, RampPinnedByHand) {
   EXPECT_NEAR(std::fabs(b.Vini), 2.82, 1e-9);
   EXPECT_NEAR(std::fabs(b.Vfin), 2.82, 1e-9);
   EXPECT_EQ(b.Mini, 0);
-  // T = 5 pi 0.006^2 x 44347.8 = 25.078 t; y = T/1666.67 = 0.015047;
-  // Mu = T (0.164 - y/2) = 3.9242 t*m; 3.9242 / 2.82 = 1.3916.
+  // Strain compatibility (EHE art. 42.1), no axial force: bottom bars T =
+  // 5 pi 0.006^2 x 44347.8 = 25.078 t at 10 per mil; the top face at 1.988
+  // per mil, x = 0.0272 m, so the top bars (0.036 m down) stretch 0.643
+  // per mil: 0.643 / 2.2174 x 17.415 = 5.053 t in tension. Concrete Cc =
+  // 25.078 + 5.053 = 30.131 t, its force 0.0898 m above the centre: Mu =
+  // 30.131 x 0.0898 + 25.078 x 0.064 - 5.053 x 0.064 = 3.988 t*m; 3.988 /
+  // 2.82 = 1.414 (the stress block with the top bars left out gave 3.924
+  // and 1.3916).
   EXPECT_NEAR(b.fuerza_inf, 25.0783, 1e-3);
-  EXPECT_NEAR(r.CoefMinFlector, 1.3916, 1e-3);
+  EXPECT_NEAR(b.Nini, 0, 1e-9);
+  EXPECT_NEAR(r.CoefMinFlector, 1.4141, 1e-3);
   EXPECT_EQ(r.CoefSeg[0], 1000);
   EXPECT_EQ(r.CoefSeg[2], 1000);
   // xi = 1 + sqrt(0.2/0.164) = 2.104 -> 2.0 (EHE-08); rho = 5 pi 0.005^2 /
@@ -178,12 +217,18 @@ TEST(CalcEscalera, RampFixedChecksEachEndAgainstItsOwnTopBars) {
   EXPECT_NEAR(b.Mini, -1.88, 1e-9);
   EXPECT_NEAR(b.Mfin, -1.88, 1e-9);
   EXPECT_NEAR(b.Mmax, 0.94, 1e-9);
-  // Start: 5 o 10 -> T = 17.415 t, Mu = 17.415 (0.164 - 0.005225) = 2.7651,
-  // 2.7651 / 1.88 = 1.4708. End: no bars, Mu 0.
-  EXPECT_NEAR(r.CoefSeg[0], 1.4708, 1e-3);
-  EXPECT_EQ(r.CoefSeg[2], 0);
+  // Strain compatibility. Start: 5 o 10 at 10 per mil, T = 17.415 t; the
+  // bottom face at 1.803 per mil, x = 0.0251 m, the bottom bars stretch
+  // 0.788 per mil: 8.912 t; Cc = 26.327 t at 0.0908 m from the centre: Mu =
+  // 26.327 x 0.0908 + (17.415 - 8.912) x 0.064 = 2.9335, / 1.88 = 1.5604
+  // (the block without them 1.4708). End, no top bars: only the bottom
+  // bars, 0.036 m from the compressed face, can pull: x = 0.0177 m, they
+  // stretch 1.254 per mil: 14.178 t = Cc, 0.0937 m from the centre: Mu =
+  // 14.178 x (0.0937 - 0.064) = 0.4217, / 1.88 = 0.2243 (0 before).
+  EXPECT_NEAR(r.CoefSeg[0], 1.5604, 1e-3);
+  EXPECT_NEAR(r.CoefSeg[2], 0.2243, 1e-3);
   // The lower end's bars count in the ramp's bending result.
-  EXPECT_EQ(r.CoefMinFlector, 0);
+  EXPECT_EQ(r.CoefMinFlector, r.CoefSeg[2]);
   ASSERT_EQ(r.avisos.size(), 1u);
   EXPECT_EQ(r.avisos[0], 24);
 }
@@ -256,7 +301,212 @@ TEST(CalcEscalera, WebCrushingWarnsPerEnd) {
   EXPECT_EQ(r.avisos[1], 456);
 }
 
-// The section strength the stair check calls (b 1, h 0.20, r 0.03, fcd
+// EHE-08, HA-25, B 400 S (fyd = 41000 / 1.15 = 35652 t/m2), cover 25 mm
+// (+ 6 mm to the bar axis: d = 0.169 m); one flight 1.10 / 3.10 / 1.10,
+// 2.00 high; rows 0.20 x 1.00; finishes 0.1 t/m2.
+EntradaEscalera EscUnTramoB400(double uso) {
+  EntradaEscalera e = EscBase(TipoEscalera::UnTramo);
+  e.Fyk = 41000;
+  e.Fyd = static_cast<float>(41000 / 1.15);
+  e.recub = 0.031;
+  e.carga_var = uso;
+  return e;
+}
+
+// "Apoyado" is a bearing: it holds the end up and gives no thrust. Top end
+// "Apoyado", bottom "Continuidad", live load 0.4 t/m2, bars (0) 4 o 10,
+// (1) 4 o 8, (2) 4 o 10, (3) 6 o 10, (4) 8 o 16, (5) 4 o 10. Landings w =
+// 1.41 t/m; flight 1.41 + 0.25782 (its steps) = 1.66782 t/m of flight.
+// The top end slides: a propped cantilever from the bottom end, redundant
+// R1 by the force method (bending only, one EI), x the horizontal distance
+// from the top end: R1 = -int(x M0 ds) / int(x^2 ds) = 180.826 / 54.235 =
+// 3.334 t (3.03 t without the steps). H1 = 0, and with no horizontal load
+// the bottom end gives none either. Top landing's sagging moment at its
+// end: 3.334 x 1.10 - 1.41 x 1.10^2 / 2 = 2.8145 t.m; 4 o 8: T = 4 x
+// 5.0265e-5 x 35652 = 7.1679 t at 10 per mil; by strain compatibility
+// (no axial force: the top end slides) the top face reaches 1.121 per mil,
+// x = 0.0170 m, the top bars 4 o 10 (0.031 m down) stretch 0.919 per mil:
+// 0.919 / 1.7387 x 11.200 = 5.774 t; Cc = 12.942 t, 0.0940 m above the
+// centre: Mu = 12.942 x 0.0940 + (7.168 - 5.774) x 0.069 = 1.3127 t.m:
+// 1.3127 / 2.81 = 0.467 (0.43 by the stress block without the top bars,
+// 0.48 on the loads without steps), Msg 24. The bottom end takes the rest of the
+// load: 1.41 x 2.2 + 1.66782 x 3.68917 - 3.334 = 9.255 - 3.334 = 5.921 t.
+TEST(CalcEscalera, BearingEndGivesNoThrust) {
+  EntradaEscalera e = EscUnTramoB400(0.4);
+  e.apoyos = {0, 1, 0};
+  const BarrasMetro barras[6] = {{4, 10}, {4, 8}, {4, 10}, {6, 10}, {8, 16}, {4, 10}};
+  for (int j = 0; j < 6; ++j) e.barras[j] = barras[j];
+  const ModeloMatricial m = ModeloEscalera(e);
+  EXPECT_EQ(m.coacciones[0][0], kMatricialLibre);
+  EXPECT_EQ(m.coacciones[0][1], 0);
+  EXPECT_EQ(m.coacciones[0][2], kMatricialLibre);
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+  ASSERT_EQ(r.reacciones.size(), 2u);
+  EXPECT_EQ(r.reacciones[0].grupo, 0);
+  EXPECT_NEAR(r.reacciones[0].H, 0, 1e-4);
+  EXPECT_NEAR(r.reacciones[0].V, 3.334, 0.01);
+  EXPECT_NEAR(r.reacciones[1].H, 0, 1e-3);
+  EXPECT_NEAR(r.reacciones[1].V, 5.921, 0.01);
+  EXPECT_NEAR(r.barras[0].Mfin, 2.81, 0.01);
+  EXPECT_NEAR(r.barras[0].Nfin, 0, 1e-9);
+  EXPECT_NEAR(r.CoefSeg[1], 0.467, 0.003);
+  EXPECT_NEAR(r.CoefMinFlector, 0.467, 0.003);
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 24), 1);
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 1875), 0);
+}
+
+// Both ends "Apoyado": the lower one holds the horizontal too (the frame
+// must stand), the upper one slides. The steps' hand case: live load 0.3
+// t/m2, bottom bars 12 o 10, top bars 4 o 8. Landings (0.20 x 2.5 + 0.1) x
+// 1.35 + 1.5 x 0.3 = 1.26 t/m; the flight 1.26 + 1.35 x 0.19098 (11 steps
+// of 0.1818 m: 2.5 x 0.1818 / 2 x cos 0.8403) = 1.51782 t/m of flight, x
+// 3.68917 / 3.10 = 1.80630 t/m in plan. A simply supported beam of 5.30 m
+// in plan, symmetric: R = (1.26 x 2.2 + 1.8063 x 3.1) / 2 = 4.1858 t; at
+// mid-span (2.65 m, the flight's fifth section) M = 4.1858 x 2.65 - 1.26 x
+// 1.1 x 2.1 - 1.8063 x 1.55^2 / 2 = 6.012 t.m, no axial force there (no
+// thrust, no shear). 12 o 10: T = 12 x 7.854e-5 x 35652 = 33.602 t at 10
+// per mil; the top face at 2.130 per mil, x = 0.0297 m, the top 4 o 8
+// barely stretched (0.095 per mil, 0.382 t); Cc = 33.983 t, 0.0887 m above
+// the centre: Mu = 33.983 x 0.0887 + (33.602 - 0.382) x 0.069 = 5.308
+// t.m: 5.308 / 6.01 = 0.883 (the stress block: 5.340, 0.889), Msg 24
+// (without the steps the arched frame showed 1.04).
+TEST(CalcEscalera, BothEndsBearingAndTheStepsWeight) {
+  EntradaEscalera e = EscUnTramoB400(0.3);
+  e.apoyos = {0, 0, 0};
+  for (int j = 0; j < 6; ++j) e.barras[j] = j % 2 == 0 ? BarrasMetro{4, 8} : BarrasMetro{12, 10};
+  const ModeloMatricial m = ModeloEscalera(e);
+  EXPECT_EQ(m.coacciones[0][0], kMatricialLibre);
+  EXPECT_EQ(m.coacciones[3][0], 0);
+  EXPECT_NEAR(m.cargas_barras[1][0], 1.51782, 1e-5);
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+  ASSERT_EQ(r.barras.size(), 3u);
+  EXPECT_EQ(r.barras[1].peldanos, 11);
+  EXPECT_NEAR(r.barras[1].contrahuella, 0.18182, 1e-5);
+  EXPECT_EQ(r.barras[0].peldanos, 0);
+  for (const auto& a : r.reacciones) {
+    EXPECT_NEAR(a.H, 0, 1e-3);
+    EXPECT_NEAR(a.V, 4.1858, 0.005);
+  }
+  EXPECT_NEAR(r.barras[1].Mmax, 6.01, 0.01);
+  EXPECT_NEAR(r.barras[1].NMmax, 0, 0.02);
+  EXPECT_NEAR(r.CoefSeg[3], 0.883, 0.003);
+  EXPECT_NEAR(r.CoefMinFlector, 0.883, 0.003);
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 24), 1);
+}
+
+// The two-flight layout: both ends lie on one vertical line, so two
+// "Apoyado" ends both hold the horizontal (one holding it alone would let
+// the stair turn about it: a mechanism the solver must never meet). With
+// the landing free the stair stands on a horizontal couple between its
+// ends: H1 = -H6, not zero, and Msg 1875 names it. So with both ends
+// fixed. One "Apoyado" end beside a fixed one slides: the fixed end stands
+// the stair alone, no couple, no warning. With the landing "Apoyado"
+// (vertical only) or hung, no couple is needed and no warning. The
+// single-precision solver balances the forces to about 1e-3 of the load.
+TEST(CalcEscalera, TwoFlightsStandOnAHorizontalCouple) {
+  for (int arriba : {0, 1})
+    for (int abajo : {0, 1})
+      for (int descansillo : {kApoyoLibre, 1, kApoyoColgado}) {
+        SCOPED_TRACE(std::to_string(arriba) + std::to_string(abajo) + std::to_string(descansillo));
+        EntradaEscalera e = EscBase(TipoEscalera::DosTramos);
+        e.apoyos = {arriba, abajo, descansillo};
+        e.barras[10] = {4, 20};
+        const ResultadoEscalera r = Calc_Esc_hormigon(e);
+        ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+        const bool libre = descansillo == kApoyoLibre;
+        const bool par = libre && arriba == abajo;
+        ASSERT_EQ(r.reacciones.size(), libre ? 2u : 3u);
+        EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 1875), par ? 1 : 0);
+        double H = 0, V = 0;
+        for (const auto& a : r.reacciones) H += a.H, V += a.V;
+        double carga = 0;
+        for (const auto& q : r.modelo.cargas_barras) carga += static_cast<double>(q[0]) * q[1];
+        EXPECT_NEAR(H, 0, 2e-3 * carga);
+        EXPECT_NEAR(V, carga, 1e-3 * carga);
+        if (par) {
+          EXPECT_GT(std::fabs(r.reacciones[0].H), 1.0);
+        }
+        // A lone "Apoyado" end next to a fixed one slides.
+        if (arriba == 0 && abajo == 1) {
+          EXPECT_NEAR(r.reacciones[0].H, 0, 1e-4);
+        }
+        if (arriba == 1 && abajo == 0) {
+          EXPECT_NEAR(r.reacciones[1].H, 0, 1e-2);
+        }
+        if (descansillo == 1) {
+          EXPECT_NEAR(r.reacciones[2].H, 0, 1e-4);
+        }
+      }
+}
+
+// The frame carries the two-flight stair with a free landing partly as a
+// truss: every section is checked with its bar's own axial force. EHE-08,
+// HA-25, B 400 S, cover 25 (d = 0.169), 1.10 / 2.25 / 1.10, rises 1.4 /
+// 1.4, rows 0.20 x 1.00, 0.20 x 1.00, 0.20 x 2.10, both left ends
+// "Continuidad", landing "Libre", 100 / 400 kg/m2; 5 o 16 top bars at the
+// roots of the top and bottom landings, every other picker 4 o 10.
+// Loads: landings 1.41 t/m per metre of width, the landing 2.10 wide 2.961
+// t/m; flights 1.41 + 1.35 x 2.5 x 0.175 / 2 x (2.25 / 2.65) = 1.6607 t/m
+// (8 risers of 0.175 m): 1.41 x 1.1 x 2 + 2.961 x 1.1 + 1.6607 x 2.65 x 2
+// = 15.16 t, 7.58 t up at each end by symmetry. The ends stand it with a
+// horizontal couple of 7.94 t, the top landing's tension (the run
+// without the steps: 1.689 t.m with 8.66 t in the upper flight).
+// Top landing's root: M = -5.87 t.m with N = +7.94 t (tension). 5 o 16 at
+// 10 per mil, 35.841 t; strain compatibility puts the bottom face at 1.918
+// per mil, x = 0.0272 m, the 4 o 10 there stretched 0.268 per mil (1.683
+// t): Cc = 35.841 + 1.683 - 7.94 = 29.584 t, 0.0899 m from the centre: Mu
+// = 29.584 x 0.0899 + (35.841 - 1.683) x 0.069 = 5.016 t.m: 0.854 (5.637
+// in pure bending: 0.96).
+// Upper flight's largest sagging moment 1.90 t.m with N = +9.47 t: 4 o 10
+// at 10 per mil, 11.200 t; the top face at 0.888 per mil, x = 0.0138 m,
+// the top 4 o 10 stretched 1.109 per mil (6.967 t): Cc = 11.200 + 6.967 -
+// 9.47 = 8.698 t, 0.0952 m from the centre: Mu = 8.698 x 0.0952 + (11.200
+// - 6.967) x 0.069 = 1.120 t.m: 1.120 / 1.90 = 0.590, Msg 24 (pure
+// bending 1.936: 1.02; the 0.78 takes the top bars as yielding,
+// which their 1.1 per mil does not allow; at its own 8.66 t and 1.689 t.m
+// strain compatibility gives 1.191 / 1.689 = 0.705).
+// Shear at the top landing's root: Vcu = 10 x 2 x (2500 x 5 x 2.0106e-4 /
+// 0.169)^(1/3) x 0.169 = 8.313 t; sigma'cd = -7.94 / 0.20 = -39.7 t/m2:
+// + 0.15 x (-39.7) x 0.169 = -1.006 t: 7.306 t against 7.58: 0.964, Msg
+// 25. The lower flight, compressed (9.93 t at its foot), gains strength.
+TEST(CalcEscalera, EachSectionWithItsAxialForce) {
+  EntradaEscalera e = EscUnTramoB400(0.4);
+  e.tipo = TipoEscalera::DosTramos;
+  e.cotas = {1.10, 2.25, 1.10, 1.4, 1.4};
+  e.ancho = {1.00, 1.00, 2.10};
+  e.apoyos = {1, 1, kApoyoLibre};
+  for (int j = 0; j < 11; ++j) e.barras[j] = BarrasMetro{4, 10};
+  e.barras[0] = {5, 16};
+  e.barras[8] = {5, 16};
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+  ASSERT_EQ(r.barras.size(), 5u);
+  ASSERT_EQ(r.reacciones.size(), 2u);
+  EXPECT_NEAR(r.reacciones[0].V, 7.58, 0.01);
+  EXPECT_NEAR(r.reacciones[0].H, -7.94, 0.01);
+  EXPECT_NEAR(r.reacciones[1].H, 7.94, 0.01);
+  const auto& landing = r.barras[0];
+  EXPECT_NEAR(landing.Mini, -5.87, 0.01);
+  EXPECT_NEAR(landing.Nini, 7.94, 0.01);
+  EXPECT_NEAR(r.CoefSeg[0], 0.854, 0.003);
+  const auto& tramo = r.barras[1];
+  EXPECT_NEAR(tramo.Mmax, 1.90, 0.01);
+  EXPECT_NEAR(tramo.NMmax, 9.47, 0.01);
+  EXPECT_NEAR(r.CoefSeg[3], 0.590, 0.003);
+  EXPECT_NEAR(r.CoefMinFlector, 0.590, 0.003);
+  EXPECT_NEAR(landing.Vcu, 8.313, 0.002);
+  EXPECT_NEAR(landing.Vcu_ini, 7.306, 0.002);
+  EXPECT_NEAR(landing.coef_cortante, 0.964, 0.002);
+  EXPECT_LT(r.barras[3].Nfin, -9.9);
+  EXPECT_GT(r.barras[3].Vcu_fin, r.barras[3].Vcu);
+  for (int m : {24, 25, 1875}) EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), m), 1) << m;
+}
+
+// The simple-bending block routine under the stair's error source (the
+// stair's sections now go through strain compatibility with their axial
+// force; the routine stays for the others) (b 1, h 0.20, r 0.03, fcd
 // 1500, fyd 40000, k 0.85: block 1275 t/m, ylim = 0.8 x 0.17 / (40000 /
 // 0.0035 / 2.1e7 + 1) = 0.08807 m).
 TEST(CalcEscalera, PeritajeOfTheStairModule) {

@@ -52,7 +52,7 @@ bool PlacaHayBarras(const ParBarras& p) {
 
 // The material factors an existing structure's panel admits (its boxes'
 // range), and load factors that must stay positive.
-constexpr double kPlacaGammaMin = 0.01, kPlacaGammaMax = 10.0;
+constexpr double kPlacaGammaMin = 1.0, kPlacaGammaMax = 10.0;
 bool PlacaFactoresValidos(const FactoresDados& f) {
   return f.gamma_c >= kPlacaGammaMin && f.gamma_c <= kPlacaGammaMax &&
          f.gamma_s >= kPlacaGammaMin && f.gamma_s <= kPlacaGammaMax && f.gamma_g > 0.0 &&

@@ -124,6 +124,11 @@ double PasosViga::Fuerza(int i) const {
 double PasosViga::Peritaje_(double T, double C) const {
   return Peritaje(sec, T, C, fuente_peritaje ? fuente_peritaje : kFuentePeritaje).Mu;
 }
+double PasosViga::Peritaje_(double T, double C, double recub) const {
+  SeccionRectangular s = sec;
+  s.r = static_cast<float>(recub);
+  return Peritaje(s, T, C, fuente_peritaje ? fuente_peritaje : kFuentePeritaje).Mu;
+}
 
 void PasosViga::Materiales() {
   const auto& e = this->e;
@@ -177,10 +182,7 @@ void PasosViga::Materiales() {
     if (e.barras[i].activa) dmax = std::max(dmax, e.barras[i].diametro / 1000.0);
   const double dc = std::max(e.cercos[0].diametro, e.cercos[2].diametro) / 1000.0;
   r.Recub = dados ? dados->recub : r.RecubNominal + dc + dmax / 2.0;
-  d = r.CantoUtil = r.CantoSeccion - r.Recub;
-  sec = {static_cast<float>(r.AnchoSeccion), static_cast<float>(r.CantoSeccion),
-         static_cast<float>(r.Recub),        static_cast<float>(r.Fcd),
-         static_cast<float>(r.CoefFcd),      static_cast<float>(r.Fyd)};
+  RecubSupIzq = RecubSupDer = r.Recub;
 
   // Bar forces As fyd.
   r.FuerzaArmSup = Fuerza(kSupContinua);
@@ -202,12 +204,45 @@ void PasosViga::Materiales() {
   r.SepCercosIzq = e.cercos[0].separacion;
   r.SepCercosVano = e.cercos[1].separacion;
   r.SepCercosDer = e.cercos[2].separacion;
+
+  // Each face's mechanical cover to the centroid of its own bars, one
+  // layer inside the stirrups: the span's sections take the bottom bars',
+  // each support the top bars over it. A face's depth is never longer than
+  // its bars allow.
+  if (caras_propias && !dados) {
+    const auto cara = [&](std::initializer_list<int> grupos) {
+      double F = 0.0, Fr = 0.0;
+      for (int i : grupos) {
+        if (!e.barras[i].activa) continue;
+        const double f = Fuerza(i);
+        F += f;
+        Fr += f * e.barras[i].diametro / 2000.0;
+      }
+      return r.RecubNominal + dc + (F > 0.0 ? Fr / F : 0.0);
+    };
+    r.Recub = cara({kInfContinua, kInfRefuerzo});
+    RecubSupIzq = cara({kSupContinua, 1, 2, 3});
+    RecubSupDer = cara({kSupContinua, 4, 5, 6});
+  }
+  d = r.CantoUtil = r.CantoSeccion - r.Recub;
+  dSupIzq = r.CantoSeccion - RecubSupIzq;
+  dSupDer = r.CantoSeccion - RecubSupDer;
+  // The shear at an end works with the depth of the bars in tension there:
+  // the bottom ones at a simple end that carries no moment.
+  const auto traccion_arriba = [&](int estado, double M) {
+    return estado != kExtremoLibre || (e.momentos_dados && M != 0.0);
+  };
+  dCorteIzq = traccion_arriba(e.extremo_izq, e.M_apoyo_izq) ? dSupIzq : d;
+  dCorteDer = traccion_arriba(e.extremo_der, e.M_apoyo_der) ? dSupDer : d;
+  sec = {static_cast<float>(r.AnchoSeccion), static_cast<float>(r.CantoSeccion),
+         static_cast<float>(r.Recub),        static_cast<float>(r.Fcd),
+         static_cast<float>(r.CoefFcd),      static_cast<float>(r.Fyd)};
 }
 
 void PasosViga::ModeloCargas() {
   const double L = r.LuzViga = e.luz;
   const double cI = r.CantoPilIzq, cD = r.CantoPilDer;
-  const double eI = d + cI / 2.0, eD = d + cD / 2.0;
+  const double eI = dCorteIzq + cI / 2.0, eD = dCorteDer + cD / 2.0;
   const double P1 = Carga(e.P1), P2 = Carga(e.P2);
   r.MomIsoViga.fill(0.0);
   r.estaciones.clear();
@@ -324,8 +359,8 @@ void PasosViga::ModeloCargas() {
 }
 
 void PasosViga::Flexion() {
-  MuIzq = Peritaje_(r.FuerzaArmSup + r.FuerzaRefIzq, r.FuerzaArmInf);
-  MuDer = Peritaje_(r.FuerzaArmSup + r.FuerzaRefDer, r.FuerzaArmInf);
+  MuIzq = Peritaje_(r.FuerzaArmSup + r.FuerzaRefIzq, r.FuerzaArmInf, RecubSupIzq);
+  MuDer = Peritaje_(r.FuerzaArmSup + r.FuerzaRefDer, r.FuerzaArmInf, RecubSupDer);
   // The column carries the parabola of the load over its own depth.
   r.MomUltIzq = MuIzq + gamma * r.CargaExtIzq * r.CantoPilIzq * r.CantoPilIzq / 8.0;
   r.MomUltDer = MuDer + gamma * r.CargaExtDer * r.CantoPilDer * r.CantoPilDer / 8.0;
@@ -343,35 +378,72 @@ void PasosViga::Flexion() {
   if (e.momentos_dados) {
     r.MomExtIzq = Carga(e.M_apoyo_izq);
     r.MomExtDer = Carga(e.M_apoyo_der);
-    const double Mv = r.MomMaxIso / gamma - (r.MomExtIzq + r.MomExtDer) / 2.0;
+    // The typed moments are characteristic: the span's design law is the
+    // isostatic one under the design load between gamma times each of them,
+    // and its largest sagging value governs, wherever it lies.
+    const double L = r.LuzViga;
+    double Mv = -1e300;
+    for (const auto& [j, x] : r.estaciones)
+      Mv = std::max(Mv, gamma * (r.MomIsoViga[j] - r.MomExtIzq * (1.0 - x / L) -
+                                 r.MomExtDer * x / L));
+    r.MomVanoDado = Mv;
     if (std::fabs(gamma * r.MomExtIzq) > r.MomUltIzq) Avisa(870);
     if (std::fabs(gamma * r.MomExtDer) > r.MomUltDer) Avisa(871);
-    if (std::fabs(gamma * Mv) > r.MomUltVano) Avisa(872);
+    if (Mv > r.MomUltVano) Avisa(872);
   }
+}
+
+// With the support moments typed, no support lends the span more than the
+// moment typed over it: the beam's coefficient is the least of the span's
+// capacity over its largest design sagging moment and each support's
+// capacity over gamma times its typed moment (none for a typed 0), the same
+// comparisons as warnings 870 to 872.
+void PasosViga::CoefMomentosDados() {
+  struct Cociente {
+    int cual;
+    double capacidad, demanda;
+  };
+  std::vector<Cociente> cocientes;
+  if (r.MomVanoDado > 0.0) cocientes.push_back({1, r.MomUltVano, r.MomVanoDado});
+  if (r.MomExtIzq != 0.0) cocientes.push_back({2, r.MomUltIzq, gamma * std::fabs(r.MomExtIzq)});
+  if (r.MomExtDer != 0.0) cocientes.push_back({3, r.MomUltDer, gamma * std::fabs(r.MomExtDer)});
+  if (cocientes.empty()) cocientes.push_back({1, r.MomUltVano, 1e-8});
+  const Cociente* rige = &cocientes.front();
+  for (const Cociente& c : cocientes)
+    if (c.capacidad / c.demanda < rige->capacidad / rige->demanda) rige = &c;
+  r.CoefDadoRige = rige->cual;
+  r.CapacidadDadoRige = rige->capacidad;
+  r.DemandaDadoRige = rige->demanda;
+  r.CoefFlexion = RedondeaCoef(rige->capacidad / rige->demanda);
 }
 
 void PasosViga::FlexionTransversal() {
   if (!e.flexion_transversal) return;
   const double l1 = e.luz_forjado_izq, l2 = e.luz_forjado_der;
   const double k = 2.0 * std::max(l1, l2) / (l1 + l2);
-  const double b = r.AnchoSeccion, h = r.CantoSeccion, rc = r.Recub;
-  // The slab's hogging moment over the beam, taken by the stirrups near the
-  // column. The count adds the effective depth in metres to half the column
-  // in centimetres: it counts fewer stirrups than lie within d + c/2, which
-  // errs on the safe side, and existing results depend on it.
-  const auto falla = [&](double reaccion, double ancho_pilar_cm, double c, double sep,
-                         double Fcerco) {
+  const double b = r.AnchoSeccion, h = r.CantoSeccion;
+  // The wide beam spreads the support's design reaction R across its width
+  // to the column: the cantilevered flanges either side of it, b - bc wide
+  // in all, carry k R (b - bc)^2/(8 b) (t m). The stirrups within d + c/2
+  // of the column's axis resist it: n = (100 d + 50 c)/s stations, each
+  // with its stirrups' one top leg in tension (both legs count only in
+  // shear).
+  const auto comprueba = [&](double reaccion, double ancho_pilar_cm, double c, double sep,
+                             double Fcerco, double recub, double& Mt, double& Mu) {
     const double bc = ancho_pilar_cm / 100.0;
-    const double Mt = k * std::fabs(gamma * reaccion) * std::pow(b - bc, 3) / (16.0 * b);
-    const double n = (h - rc + 50.0 * c) / sep;
-    const double Fe = n * Fcerco;
-    return Peritaje_(Fe, Fe) < Mt;
+    Mt = k * std::fabs(reaccion) * (b - bc) * (b - bc) / (8.0 * b);
+    const double n = (100.0 * (h - recub) + 50.0 * c) / sep;
+    const double Fe = n * Fcerco / 2.0;
+    Mu = Peritaje_(Fe, Fe, recub);
+    return Mu < Mt;
   };
-  if (falla(r.RA, e.pilar_ancho_izq, r.CantoPilIzq, r.SepCercosIzq, r.FuerzaCercosIzq)) {
+  if (comprueba(gamma * r.RA + r.CortMomIzq, e.pilar_ancho_izq, r.CantoPilIzq, r.SepCercosIzq,
+                r.FuerzaCercosIzq, RecubSupIzq, r.MomTransIzq, r.MomResTransIzq)) {
     r.LbFlexTrans = true;
     Avisa(911);
   }
-  if (falla(r.RB, e.pilar_ancho_der, r.CantoPilDer, r.SepCercosDer, r.FuerzaCercosDer)) {
+  if (comprueba(gamma * r.RB + r.CortMomDer, e.pilar_ancho_der, r.CantoPilDer, r.SepCercosDer,
+                r.FuerzaCercosDer, RecubSupDer, r.MomTransDer, r.MomResTransDer)) {
     r.LbFlexTrans = true;
     Avisa(912);
   }
@@ -425,8 +497,12 @@ void PasosViga::Minimos() {
                         r.PuntualIzq);
   r.MomApoyoDer = apoyo(e.extremo_der, r.CantoPilDer, r.MomUltDer, r.CargaVolDer, r.LuzVigaDer,
                         r.PuntualDer);
-  const double Mcap = (r.MomApoyoIzq + r.MomApoyoDer) / 2.0 + r.MomUltVano;
   if (r.MomMaxIso == 0.0) r.MomMaxIso = 1e-8;
+  if (e.momentos_dados) {
+    CoefMomentosDados();
+    return;
+  }
+  const double Mcap = (r.MomApoyoIzq + r.MomApoyoDer) / 2.0 + r.MomUltVano;
   r.CoefFlexion = RedondeaCoef(Mcap / r.MomMaxIso);
 }
 
@@ -447,11 +523,35 @@ void PasosViga::CorteBarras() {
   const double L = r.LuzViga;
   auto& A = r.AbscBarras;
   A = {0.0, 0.0, 0.0, 0.0, L, L, L, 0.0, L};
+  // The bottom extra bars by the diagram scaled to the bending coefficient.
+  LeyMomentos iso;
+  iso.reserve(r.estaciones.size());
   for (const auto& [j, x] : r.estaciones) {
+    iso.emplace_back(x, r.MomIsoViga[j]);
     const double M = r.CoefFlexion * gamma * r.MomIsoViga[j] -
                      (r.MomApoyoIzq + (r.MomApoyoDer - r.MomApoyoIzq) * x / L);
     Longitudes_Barras(x, M, L, R, A);
   }
+  if (!cortes_por_ley) return;
+  // The top bars by the design-load diagram: each support's design moment,
+  // never above its capacity, and the span under its design load; beside a
+  // cantilever the span carries its permanent share only, at 1.00 (its use
+  // load may be absent), so the hogging reaches furthest.
+  const auto diseno = [&](int estado, double Mext, double Mvol, double Mdado, double Mu) {
+    double M = 0.0;
+    if (e.momentos_dados) M = gamma * Mdado;
+    else if (estado == kExtremoContinuo) M = Mext;  // built factored
+    else if (estado == kExtremoVoladizo) M = gamma * Mvol;
+    return std::min(M, Mu);
+  };
+  const bool voladizo = !e.momentos_dados && (e.extremo_izq == kExtremoVoladizo ||
+                                               e.extremo_der == kExtremoVoladizo);
+  const double factor = voladizo ? r.CargaPerm / (r.CargaPerm + r.CargaVar) : gamma;
+  const double ML = diseno(e.extremo_izq, r.MomExtIzq, r.MomVolIzq, Carga(e.M_apoyo_izq),
+                           r.MomUltIzq);
+  const double MR = diseno(e.extremo_der, r.MomExtDer, r.MomVolDer, Carga(e.M_apoyo_der),
+                           r.MomUltDer);
+  AbscisasBarrasSuperiores(LeyDisenoVano(iso, factor, ML, MR, L), R, A);
 }
 
 void PasosViga::CortanteMomentos() {
@@ -484,46 +584,55 @@ void PasosViga::Cortante() {
   r.CortApoyoIzq += r.CortMomIzq;
   r.CortApoyoDer += r.CortMomDer;
   r.CortApoyoMax = std::max(r.CortApoyoIzq, r.CortApoyoDer);
-  const double Vu1 = r.CortUltCompresion = CortanteAgotamientoAlma(r.Fcd, b, d);
+  const double dI = dCorteIzq, dD = dCorteDer;
+  const double Vu1I = CortanteAgotamientoAlma(r.Fcd, b, dI);
+  const double Vu1D = CortanteAgotamientoAlma(r.Fcd, b, dD);
+  const double Vu1 = r.CortUltCompresion = std::min(Vu1I, Vu1D);
 
-  const double smaxI = SeparacionMaxCercos(r.CortApoyoIzq, Vu1, d, ehe);
+  const double smaxI = SeparacionMaxCercos(r.CortApoyoIzq, Vu1I, dI, ehe);
   if (r.SepCercosIzq > smaxI) Avisa(451, {smaxI});
-  const double smaxD = SeparacionMaxCercos(r.CortApoyoDer, Vu1, d, ehe);
+  const double smaxD = SeparacionMaxCercos(r.CortApoyoDer, Vu1D, dD, ehe);
   if (r.SepCercosDer > smaxD) Avisa(453, {smaxD});
-  const double smaxV = SeparacionMaxCercos(0.0, Vu1, d, ehe);
-  if (r.SepCercosVano > smaxV) Avisa(454, {smaxV});
+  // The continuous beam checks its middle zone's spacing with that zone's
+  // own shear (CortanteVano); the regular beam keeps the band of no shear.
+  if (!zona_central) {
+    const double smaxV = SeparacionMaxCercos(0.0, Vu1, d, ehe);
+    if (r.SepCercosVano > smaxV) Avisa(454, {smaxV});
+  }
 
   // Web crushing, EHE art. 44.2.3.1; a cantilever's shear is a service value.
-  if (r.CortApoyoIzq > Vu1) {
+  if (r.CortApoyoIzq > Vu1I) {
     r.txtCort0 = true;
     Avisa(455);
   }
-  if (r.CortApoyoDer > Vu1) {
+  if (r.CortApoyoDer > Vu1D) {
     r.txtCort1 = true;
     Avisa(456);
   }
-  if (e.extremo_izq == kExtremoVoladizo && gamma * r.CortVolIzq > Vu1) {
+  if (e.extremo_izq == kExtremoVoladizo && gamma * r.CortVolIzq > Vu1I) {
     r.txtCort0 = true;
     Avisa(457);
   }
-  if (e.extremo_der == kExtremoVoladizo && gamma * r.CortVolDer > Vu1) {
+  if (e.extremo_der == kExtremoVoladizo && gamma * r.CortVolDer > Vu1D) {
     r.txtCort1 = true;
     Avisa(458);
   }
 
   r.CortCantoIzq = gamma * r.CortCantoIzq + r.CortMomIzq;
   r.CortCantoDer = gamma * r.CortCantoDer + r.CortMomDer;
-  CortanteSeccion izq = ResistenciaCortante(b, d, r.Fck, r.Fyd, ehe,
-                                                  r.FuerzaArmSup + r.FuerzaRefIzq,
-                                                  r.FuerzaCercosIzq, r.SepCercosIzq);
-  CortanteSeccion der = ResistenciaCortante(b, d, r.Fck, r.Fyd, ehe,
+  // An existing beam's concrete share takes its panel's partial factor.
+  const double gc = dados ? dados->gammaC : 1.5;
+  CortanteSeccion izq = ResistenciaCortante(b, dI, r.Fck, r.Fyd, ehe,
+                                            r.FuerzaArmSup + r.FuerzaRefIzq, r.FuerzaCercosIzq,
+                                            r.SepCercosIzq, gc);
+  CortanteSeccion der = ResistenciaCortante(b, dD, r.Fck, r.Fyd, ehe,
                                             r.FuerzaArmSup + r.FuerzaRefDer, r.FuerzaCercosDer,
-                                            r.SepCercosDer);
+                                            r.SepCercosDer, gc);
   if (inclinadas) {
     // Bent-up bars as the existing beam's method has them.
-    VsuInclIzq = CortanteBarrasInclinadas(d, inclinadas->FIzq, r.Fyd, inclinadas->SepIzq,
+    VsuInclIzq = CortanteBarrasInclinadas(dI, inclinadas->FIzq, r.Fyd, inclinadas->SepIzq,
                                           inclinadas->angulo);
-    VsuInclDer = CortanteBarrasInclinadas(d, inclinadas->FDer, r.Fyd, inclinadas->SepDer,
+    VsuInclDer = CortanteBarrasInclinadas(dD, inclinadas->FDer, r.Fyd, inclinadas->SepDer,
                                           inclinadas->angulo);
     izq.Vsu += VsuInclIzq;
     der.Vsu += VsuInclDer;
@@ -552,6 +661,60 @@ void PasosViga::Cortante() {
   }
 }
 
+void PasosViga::CortanteVano() {
+  const double L = r.LuzViga, b = r.AnchoSeccion;
+  // The isostatic shear just right of x (t, unfactored); `con_puntual`
+  // false leaves out a point load standing exactly at x (its left side).
+  const double a = r.LongTramo1, bb = r.LongTramo2;
+  const auto cortante = [&](double x, bool con_puntual) {
+    const auto antes = [&](double xp) { return con_puntual ? x >= xp : x > xp; };
+    double V = r.RA;
+    if (e.tramos_carga == 1) {
+      V -= Distribuida(e.q1) * x;
+    } else if (e.tramos_carga == 2) {
+      V -= Distribuida(e.q1) * std::min(x, a) + Distribuida(e.q2) * std::max(0.0, x - a);
+      if (antes(a)) V -= Carga(e.P1);
+    } else {
+      V -= Distribuida(e.q1) * std::min(x, a) +
+           Distribuida(e.q2) * std::clamp(x - a, 0.0, bb) +
+           Distribuida(e.q3) * std::max(0.0, x - a - bb);
+      if (antes(a)) V -= Carga(e.P1);
+      if (antes(a + bb)) V -= Carga(e.P2);
+    }
+    return V;
+  };
+  // The middle zone runs from L/4 to 3L/4: its largest shear lies at an end
+  // of it or beside a point load within it (the law is linear between).
+  std::vector<double> puntos = {L / 4.0, 3.0 * L / 4.0};
+  if (e.tramos_carga >= 2) puntos.push_back(a);
+  if (e.tramos_carga == 3) puntos.push_back(a + bb);
+  double Vmax = 0.0;
+  for (double x : puntos) {
+    if (x < L / 4.0 || x > 3.0 * L / 4.0) continue;
+    Vmax = std::max({Vmax, std::fabs(cortante(x, false)), std::fabs(cortante(x, true))});
+  }
+  // The support moments add their difference over the span, never relieve.
+  r.CortVano = gamma * Vmax + std::max(r.CortMomIzq, r.CortMomDer);
+  const double gc = dados ? dados->gammaC : 1.5;
+  // The span's tension bars are the bottom ones.
+  const CortanteSeccion v =
+      ResistenciaCortante(b, d, r.Fck, r.Fyd, ehe, r.FuerzaArmInf + r.FuerzaRefInf,
+                          r.FuerzaCercosVano, r.SepCercosVano, gc);
+  r.CortHormVano = v.Vcu;
+  r.CortCercosVano = v.Vsu;
+  r.CoefCortVano = RedondeaCoef((v.Vcu + v.Vsu) / r.CortVano);
+  if (r.CoefCortVano < r.CoefCortante) r.CoefCortante = r.CoefCortVano;
+  const double smaxV = SeparacionMaxCercos(r.CortVano, r.CortUltCompresion, d, ehe);
+  if (r.SepCercosVano > smaxV) Avisa(454, {smaxV});
+  // The least transverse reinforcement, zone by zone (0 left, 1 middle,
+  // 2 right).
+  const double F[3] = {r.FuerzaCercosIzq, r.FuerzaCercosVano, r.FuerzaCercosDer};
+  const double sep[3] = {r.SepCercosIzq, r.SepCercosVano, r.SepCercosDer};
+  for (int z = 0; z < 3; ++z)
+    if (CercosBajoMinimo(F[z], r.Fyd, sep[z], b, r.Fck, r.Fcd, ehe))
+      Avisa(1978, {static_cast<double>(z)});
+}
+
 void PasosViga::LongitudesBarras() {
   // Shift of the moment diagram, EHE art. 44.2.3.4.2 with the simplified
   // truss: 0.9 d, less where the concrete carries part of the shear, never
@@ -574,8 +737,10 @@ void PasosViga::LongitudesBarras() {
 void PasosViga::Esbeltez() {
   const double b = r.AnchoSeccion, h = r.CantoSeccion, Fyd = r.Fyd;
   const int continuos = (e.extremo_izq == kExtremoContinuo) + (e.extremo_der == kExtremoContinuo);
-  const double rho = (r.FuerzaRefInf + r.FuerzaArmInf) / (Fyd * b * h);
-  const double rho2 = r.FuerzaArmSup / (Fyd * b * h);
+  // The ratios are over b d (EHE art. 50.2.2.1); the regular beam keeps b h.
+  const double bh = caras_propias ? b * d : b * h;
+  const double rho = (r.FuerzaRefInf + r.FuerzaArmInf) / (Fyd * bh);
+  const double rho2 = r.FuerzaArmSup / (Fyd * bh);
   if (ehe == 1998) {
     r.EsbeltezLimite = EsbeltezTabla(1 + continuos, rho, r.Fyk);
     return;  // the cantilevers' limits come with their deflections
@@ -588,12 +753,15 @@ void PasosViga::Esbeltez() {
     return v;
   };
   r.EsbeltezLimite = formula(FactorEsbeltez(continuos), rho, rho2);
-  const double rhoVol2 = r.FuerzaArmInf / (Fyd * b * h);
+  const double bhI = caras_propias ? b * dSupIzq : b * h;
+  const double bhD = caras_propias ? b * dSupDer : b * h;
   // A cantilever's K is 0.4 (EHE-08 table 50.2.2.1.a).
   if (e.extremo_izq == kExtremoVoladizo)
-    r.EsbeltezLimVolIzq = formula(0.4, (r.FuerzaRefIzq + r.FuerzaArmSup) / (Fyd * b * h), rhoVol2);
+    r.EsbeltezLimVolIzq = formula(0.4, (r.FuerzaRefIzq + r.FuerzaArmSup) / (Fyd * bhI),
+                                  r.FuerzaArmInf / (Fyd * bhI));
   if (e.extremo_der == kExtremoVoladizo)
-    r.EsbeltezLimVolDer = formula(0.4, (r.FuerzaRefDer + r.FuerzaArmSup) / (Fyd * b * h), rhoVol2);
+    r.EsbeltezLimVolDer = formula(0.4, (r.FuerzaRefDer + r.FuerzaArmSup) / (Fyd * bhD),
+                                  r.FuerzaArmInf / (Fyd * bhD));
 }
 
 // Effective second moment of area, EHE art. 50.2.2.2: the gross one while
@@ -632,12 +800,19 @@ void PasosViga::Flecha() {
                                      r.FuerzaArmSup / Fyd, r.MomServVano);
   r.InerciaBruta = c.Ib;
   r.InerciaFisurada = c.If;
-  const auto apoyo = [&](double Fsup, double Mu) {
-    const double Ma = Mu / gamma == 0.0 ? 0.001 : Mu / gamma;
-    return InerciaEfectiva(s, (Fsup + r.FuerzaArmSup) / Fyd, r.FuerzaArmInf / Fyd, Ma).Ie;
+  // A support's section with its top bars' cover.
+  const auto cara = [&](double recub) {
+    SeccionFlecha sc = s;
+    sc.r = static_cast<float>(recub);
+    return sc;
   };
-  const double Ie1 = apoyo(r.FuerzaRefIzq, r.MomUltIzq);
-  const double Ie2 = apoyo(r.FuerzaRefDer, r.MomUltDer);
+  const auto apoyo = [&](double Fsup, double Mu, double recub) {
+    const double Ma = Mu / gamma == 0.0 ? 0.001 : Mu / gamma;
+    return InerciaEfectiva(cara(recub), (Fsup + r.FuerzaArmSup) / Fyd, r.FuerzaArmInf / Fyd, Ma)
+        .Ie;
+  };
+  const double Ie1 = apoyo(r.FuerzaRefIzq, r.MomUltIzq, RecubSupIzq);
+  const double Ie2 = apoyo(r.FuerzaRefDer, r.MomUltDer, RecubSupDer);
   const bool contI = e.extremo_izq == kExtremoContinuo, contD = e.extremo_der == kExtremoContinuo;
   if (contI && contD)
     r.InerciaEquivalente = 0.5 * c.Ie + 0.25 * (Ie1 + Ie2);
@@ -668,42 +843,128 @@ void PasosViga::Flecha() {
                   (1.0 + 2.0 * lam) * delta * (sP + sT + sC + sQ),
                   delta * (sP + sT + sC + sQ + sF)};
   };
+  // The permanent loads' part of a deflection: what a relief may count on,
+  // the use load being possibly absent.
+  const auto reparte_permanente = [&](double delta, double lam) {
+    return Partes{delta * (lam * (2.0 - es[8]) * sP + (1.0 + lam * (2.0 - es[8])) * sT +
+                           (k3 + lam * (2.0 - es[9])) * sC),
+                  (1.0 + 2.0 * lam) * delta * (sP + sT + sC),
+                  (1.0 + 2.0 * lam) * delta * (sP + sT + sC), delta * (sP + sT + sC)};
+  };
   r.CoefFlechaDiferida = 1.0 / (1.0 + 50.0 * c.rho2);
-  const Partes p = reparte(r.FlechaElastica, r.CoefFlechaDiferida);
+  Partes p = reparte(r.FlechaElastica, r.CoefFlechaDiferida);
+  const bool volI = e.extremo_izq == kExtremoVoladizo, volD = e.extremo_der == kExtremoVoladizo;
+  if (voladizo_con_giro && !e.momentos_dados && (volI || volD)) {
+    // A cantilever relieves each share of the span's deflection only by its
+    // permanent loads of that share and its tip load (split by the shares as
+    // before, never more); its use load may be absent while the span is
+    // loaded.
+    const double lam = r.CoefFlechaDiferida, perm = sP + sT + sC;
+    const double EIe = E * Ie;
+    double base = 5.0 * empotrada, elastica = 0.0;
+    Partes alivio{0, 0, 0, 0};
+    const auto suma = [](Partes& a, const Partes& b) {
+      a.activa += b.activa, a.total += b.total, a.apariencia += b.apariencia,
+          a.confort += b.confort;
+    };
+    const auto extremo = [&](bool vol, double M, double q, double l, double P) {
+      const double delta = M * L * L / (16.0 * EIe);
+      if (!vol) {
+        base -= delta;
+        return;
+      }
+      const double Mq = q * l * l / 2.0, MP = P * l, Mt = Mq + MP;
+      if (!(Mt > 0.0)) return;
+      // M is the cantilever's service moment, capped by its support.
+      const double dq = delta * Mq / Mt, dP = delta * MP / Mt;
+      suma(alivio, reparte_permanente(dq, lam));
+      suma(alivio, reparte(dP, lam));
+      elastica += dq * perm + dP;
+    };
+    extremo(volI, M1, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
+    extremo(volD, M2, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
+    const Partes pb = reparte(base, lam), pe = reparte(empotrada, lam);
+    p = {std::max(pb.activa - alivio.activa, pe.activa),
+         std::max(pb.total - alivio.total, pe.total),
+         std::max(pb.apariencia - alivio.apariencia, pe.apariencia),
+         std::max(pb.confort - alivio.confort, pe.confort)};
+    r.FlechaElastica = std::max(base - elastica, empotrada);
+  }
   r.FlechaActiva = p.activa;
   r.FlechaTotal = p.total;
   r.FlechaApariencia = p.apariencia;
   r.FlechaConfort = p.confort;
 
+  // The span's isostatic load turns each support by int M (L - x) dx / L
+  // (left) and int M x dx / L (right) over E I (t m2, unfactored).
+  double giroIzq = 0.0, giroDer = 0.0;
+  for (size_t k = 1; k < r.estaciones.size(); ++k) {
+    const auto [j0, x0] = r.estaciones[k - 1];
+    const auto [j1, x1] = r.estaciones[k];
+    const double m0 = r.MomIsoViga[j0], m1 = r.MomIsoViga[j1], dx = x1 - x0;
+    giroIzq += dx * (m0 * (L - x0) + m1 * (L - x1)) / (2.0 * L);
+    giroDer += dx * (m0 * x0 + m1 * x1) / (2.0 * L);
+  }
+  const double n_particion = e.particion == 0 ? 400.0 : e.particion == 1 ? 500.0 : 300.0;
+
   // Cantilever tips, with the cantilever's own root section.
   const auto voladizo = [&](double Fref, double Finf_vol, double Ma, double Lc, double qc,
-                            double P, ResultadoViga::FlechaVoladizo& v, double& esbeltez) {
-    v.CantoUtil = r.CantoSeccion - r.Recub;
+                            double P, double recub, double Mlejos, double giro_vano,
+                            ResultadoViga::FlechaVoladizo& v, double& esbeltez) {
+    v.CantoUtil = r.CantoSeccion - recub;
     if (ehe == 1998)
       esbeltez = EsbeltezTabla(6, (Fref + r.FuerzaArmSup) / (Fyd * r.AnchoSeccion * v.CantoUtil),
                                r.Fyk);
     // A block with its own modulus takes its own modular ratio for the
     // neutral axis and the cracked inertia.
-    SeccionFlecha sv = s;
+    SeccionFlecha sv = cara(recub);
     if (E_voladizo > 0.0) sv.n = static_cast<float>(kModuloAceroFlecha / E_voladizo);
     const Inercias iv = InerciaEfectiva(sv, (Fref + r.FuerzaArmSup) / Fyd, Finf_vol / Fyd, Ma);
     v.InerciaBruta = iv.Ib;
     v.InerciaFis = iv.If;
     v.InerciaEq = iv.Ie;
     const double Ev = E_voladizo > 0.0 ? E_voladizo : E;
-    v.FlechaElastica = Lc * Lc * Lc * (qc * Lc / 8.0 + P / 3.0) / (Ev * iv.Ie);
-    const Partes pv = reparte(v.FlechaElastica, 1.0 / (1.0 + 50.0 * iv.rho2));
-    v.FlechaActiva = pv.activa;
-    v.FlechaTotal = pv.total;
-    v.FlechaApariencia = pv.apariencia;
-    v.FlechaConfort = pv.confort;
+    const double lam = 1.0 / (1.0 + 50.0 * iv.rho2);
+    const double propia = Lc * Lc * Lc * (qc * Lc / 8.0 + P / 3.0) / (Ev * iv.Ie);
+    if (!voladizo_con_giro) {
+      // The regular beam's tip as if its root were built in, against L/400.
+      v.FlechaElastica = propia;
+      const Partes pv = reparte(v.FlechaElastica, lam);
+      v.FlechaActiva = pv.activa;
+      v.FlechaTotal = pv.total;
+      v.FlechaApariencia = pv.apariencia;
+      v.FlechaConfort = pv.confort;
+      v.LongReferencia = Lc;
+      v.LimiteActiva = Lc / 400.0;
+      return;
+    }
+    // By statics of the whole beam, the far end a pin (a continuous one
+    // taken so, the safe bound): the root turns under its own moment
+    // M L/(3EI) and the far cantilever's M L/(6EI), both unfavourable, and
+    // back under the span's load, of which only the permanent loads relieve
+    // the tip.
+    const double EIv = E * r.InerciaEquivalente;
+    const double Mraiz = qc * Lc * Lc / 2.0 + P * Lc;
+    const double carga = propia + Lc * (Mraiz * L / 3.0 + Mlejos * L / 6.0) / EIv;
+    const double alivio = Lc * giro_vano / EIv;
+    v.FlechaElastica = carga - alivio;
+    const Partes pc = reparte(carga, lam), pa = reparte_permanente(alivio, lam);
+    v.FlechaActiva = pc.activa - pa.activa;
+    v.FlechaTotal = pc.total - pa.total;
+    v.FlechaApariencia = pc.apariencia - pa.apariencia;
+    v.FlechaConfort = pc.confort - pa.confort;
+    // CTE DB SE 4.3.3.1 measures a cantilever with twice its length.
+    v.LongReferencia = 2.0 * Lc;
+    v.LimiteActiva = 2.0 * Lc / n_particion;
   };
-  if (e.extremo_izq == kExtremoVoladizo)
+  if (volI)
     voladizo(r.FuerzaRefIzq, r.FuerzaArmInfVolIzq, r.MomVolIzq, r.LuzVigaIzq, r.CargaVolIzq,
-             r.PuntualIzq, r.VolIzq, r.EsbeltezLimVolIzq);
-  if (e.extremo_der == kExtremoVoladizo)
+             r.PuntualIzq, RecubSupIzq, volD ? r.MomVolDer : 0.0, giroIzq, r.VolIzq,
+             r.EsbeltezLimVolIzq);
+  if (volD)
     voladizo(r.FuerzaRefDer, r.FuerzaArmInfVolDer, r.MomVolDer, r.LuzVigaDer, r.CargaVolDer,
-             r.PuntualDer, r.VolDer, r.EsbeltezLimVolDer);
+             r.PuntualDer, RecubSupDer, volI ? r.MomVolIzq : 0.0, giroDer, r.VolDer,
+             r.EsbeltezLimVolDer);
 }
 
 void PasosViga::Resumen() {
@@ -727,21 +988,30 @@ void PasosViga::Resumen() {
     ++fallos_flecha;
   }
   if (fallos_flecha == 2) Avisa(26);
-  // An existing beam's cantilever whose tip fails its active limit says so
-  // in the warnings too, by the listing's own comparison.
-  if (dados) {
-    if (e.extremo_izq == kExtremoVoladizo && r.VolIzq.FlechaActiva > r.LuzVigaIzq / 400.0)
-      Avisa(1597);
-    if (e.extremo_der == kExtremoVoladizo && r.VolDer.FlechaActiva > r.LuzVigaDer / 400.0)
-      Avisa(1598);
+  // A cantilever whose tip fails a limit says so in the warnings too, by
+  // the listing's own comparisons: the active limit (1597, 1598), and with
+  // partitions comfort, appearance and the 1 cm line (1927, 1928 with the
+  // line's message).
+  if (dados || voladizo_con_giro) {
+    const auto avisa = [&](const ResultadoViga::FlechaVoladizo& v, int activa, int otra) {
+      const auto falla = [&](int msg, std::vector<double> valores = {}) {
+        Avisa(msg, std::move(valores));
+        r.FlechaVoladizoFalla = true;
+      };
+      if (v.FlechaActiva > v.LimiteActiva) falla(activa);
+      if (e.particion == 2) return;
+      if (v.FlechaConfort > v.LongReferencia / 350.0) falla(otra, {1114});
+      if (v.FlechaApariencia > v.LongReferencia / 300.0) falla(otra, {942});
+      if (v.FlechaActiva > 0.01) falla(otra, {945});
+    };
+    if (e.extremo_izq == kExtremoVoladizo) avisa(r.VolIzq, 1597, 1927);
+    if (e.extremo_der == kExtremoVoladizo) avisa(r.VolDer, 1598, 1928);
   }
 }
 
 void PasosViga::Fisuracion() {
   r.AberturaMax = AberturaMaxima(e.exposicion_general, e.exposicion_especifica);
-  const double b = r.AnchoSeccion, h = r.CantoSeccion, rc = r.Recub, Fyd = r.Fyd;
-  const SeccionFlecha s{static_cast<float>(b), static_cast<float>(h), static_cast<float>(rc),
-                        static_cast<float>(r.Fck)};
+  const double b = r.AnchoSeccion, h = r.CantoSeccion, Fyd = r.Fyd;
   const auto& B = e.barras;
 
   r.DiamMaxVano = B[kInfContinua].diametro;
@@ -772,7 +1042,9 @@ void PasosViga::Fisuracion() {
   // Mean crack spacing, EHE art. 49.2.4: sm = 2c + 0.2s + 0.4 k1 phi Ac/As,
   // k1 = 0.125 in bending.
   const auto abertura = [&](double phi_mm, double n, bool vano, double As, double As2,
-                            double Ma) {
+                            double Ma, double rc) {
+    const SeccionFlecha s{static_cast<float>(b), static_cast<float>(h), static_cast<float>(rc),
+                          static_cast<float>(r.Fck)};
     const double phi = phi_mm / 1000.0;
     // A single bar has no spacing; bars that do not fit side by side neither.
     const double sep = n > 1.0 ? std::max(0.0, (b - 2.0 * rc - phi) / (n - 1.0)) : 0.0;
@@ -786,13 +1058,13 @@ void PasosViga::Fisuracion() {
     return static_cast<float>(CalcFlecha(s, 1, As, As2, Ma, sm, kFuente).wk);
   };
   r.AberturaVano = abertura(r.DiamMaxVano, nVano, true, (r.FuerzaRefInf + r.FuerzaArmInf) / Fyd,
-                            r.FuerzaArmSup / Fyd, r.MomServVano);
+                            r.FuerzaArmSup / Fyd, r.MomServVano, r.Recub);
   r.AberturaApoyoIzq = abertura(r.DiamMaxApoyoIzq, nIzq, false,
                                 (r.FuerzaRefIzq + r.FuerzaArmSup) / Fyd, r.FuerzaArmInf / Fyd,
-                                r.MomUltIzq / gamma);
+                                r.MomUltIzq / gamma, RecubSupIzq);
   r.AberturaApoyoDer = abertura(r.DiamMaxApoyoDer, nDer, false,
                                 (r.FuerzaRefDer + r.FuerzaArmSup) / Fyd, r.FuerzaArmInf / Fyd,
-                                r.MomUltDer / gamma);
+                                r.MomUltDer / gamma, RecubSupDer);
   // A width equal to the limit passes.
   r.FisuraVanoExcede = r.AberturaVano > r.AberturaMax;
   r.FisuraIzqExcede = r.AberturaApoyoIzq > r.AberturaMax;
@@ -817,10 +1089,13 @@ void ExigeFinito(const ResultadoViga& r) {
       r.CoefMayPonderado, r.ModuloHormigon, r.MomMaxIso, r.CargaEquiv, r.RA, r.RB,
       r.CortApoyoIzq, r.CortApoyoDer, r.CortCantoIzq, r.CortCantoDer, r.MomExtIzq, r.MomExtDer,
       r.MomVolIzq, r.MomVolDer, r.CortVolIzq, r.CortVolDer, r.MomUltIzq, r.MomUltDer,
-      r.MomApoyoIzq, r.MomApoyoDer, r.CortMomIzq, r.CortMomDer,
+      r.MomApoyoIzq, r.MomApoyoDer, r.CortMomIzq, r.CortMomDer, r.MomVanoDado,
+      r.CapacidadDadoRige, r.DemandaDadoRige,
       r.MomUltVano, r.CoefVolIzq, r.CoefVolDer, r.CoefFlexion, r.CoefFlexionVano, r.Decalaje,
       r.CortUltCompresion, r.CortHormIzq, r.CortHormDer, r.CortCercosIzq, r.CortCercosDer,
       r.CoefCortIzq, r.CoefCortDer, r.CoefCortVolIzq, r.CoefCortVolDer, r.CoefCortante,
+      r.CortVano, r.CortHormVano, r.CortCercosVano, r.CoefCortVano,
+      r.MomTransIzq, r.MomTransDer, r.MomResTransIzq, r.MomResTransDer,
       r.EsbeltezLimite, r.EsbeltezLimVolIzq, r.EsbeltezLimVolDer, r.InerciaEquivalente,
       r.MomServVano, r.FlechaElastica, r.FlechaActiva, r.FlechaTotal, r.FlechaApariencia,
       r.FlechaConfort, r.VolIzq.FlechaActiva, r.VolDer.FlechaActiva, r.VolIzq.FlechaTotal,
@@ -872,7 +1147,7 @@ void PasosViga::FisuracionOAviso() {
 
 std::optional<Aviso> PasosViga::Calcula() {
   Materiales();
-  if (!(r.CantoUtil > 0.0)) return Aviso{1682, {}};
+  if (!(r.CantoUtil > 0.0) || !(dSupIzq > 0.0) || !(dSupDer > 0.0)) return Aviso{1682, {}};
   ModeloCargas();
   // The shear check works one effective depth from each face: a span too
   // short for its depth has no such section under load. A span long enough
@@ -886,11 +1161,14 @@ std::optional<Aviso> PasosViga::Calcula() {
       (e.extremo_der == kExtremoVoladizo && !(r.CortVolCantoDer > 0.0)))
     return Aviso{1695, {}};
   Flexion();
-  FlexionTransversal();
   Minimos();
   CorteBarras();
   CortanteMomentos();
+  // After the support moments' shears: the reaction the slab spreads.
+  FlexionTransversal();
+  zona_central = true;
   Cortante();
+  CortanteVano();
   LongitudesBarras();
   Esbeltez();
   Flecha();
@@ -907,6 +1185,9 @@ ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, 
     return r;
   }
   PasosViga v{e, obra, ehe, unidades == kSistemaSI ? 10.0 : 1.0, r};
+  v.voladizo_con_giro = true;
+  v.caras_propias = true;
+  v.cortes_por_ley = true;
   if (auto rechazo = v.Calcula()) {
     r.rechazo = *rechazo;
     return r;

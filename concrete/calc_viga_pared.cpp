@@ -92,23 +92,33 @@ ResultadoVigaPared Calc_viga_pared(const EntradaVigaPared& e) {
   r.Pd = r.gamma * e.P;
   const double L = e.L, x = e.x, p = r.p;
 
-  // Ties of the deep-beam article (EHE-08 art. 63, EHE-98 art. 62): 0.2 p L
-  // simply supported, 0.16 p L in the span with one continuous end and
-  // 0.09 p L with both, 0.2 p times the longer span over a support.
-  if (!e.cont_izq && !e.cont_der) r.Tvano = 0.2 * p * L;
+  // Ties of the deep-beam article (EHE-08 art. 63, EHE-98 art. 62): the
+  // article's coefficients are moments over a lever arm, 0.12 p L2 over
+  // 0.6 L simply supported; with continuity 0.08 p L2 in the span with one
+  // continuous end, 0.045 p L2 with both, and 0.10 p L times the longer
+  // span over a support, all over 0.5 L. A squat beam has no such arm: the
+  // couple cannot be wider than the beam is deep, so the arm is also
+  // limited to 0.2 (L + 2 h) simply supported and 0.2 (L + 1.5 h) with
+  // continuity (the deep-beam arms for spans of one to two and a half
+  // depths); the tie grows where it takes over.
+  const bool continua = e.cont_izq || e.cont_der;
+  const double z = continua ? std::min(0.5 * L, 0.2 * (L + 1.5 * e.h))
+                            : std::min(0.6 * L, 0.2 * (L + 2.0 * e.h));
+  r.z = static_cast<float>(z);
+  if (!continua) r.Tvano = 0.12 * p * L * L / z;
   if (e.cont_izq) {
-    r.Tizq = std::max(0.2 * p * L, 0.2 * p * e.Lizq);
-    r.Tvano = 0.16 * p * L;
+    r.Tizq = 0.10 * p * L * std::max(L, e.Lizq) / z;
+    r.Tvano = 0.08 * p * L * L / z;
   }
   if (e.cont_der) {
-    r.Tder = std::max(0.2 * p * L, 0.2 * p * e.Lder);
-    r.Tvano = 0.16 * p * L;
+    r.Tder = 0.10 * p * L * std::max(L, e.Lder) / z;
+    r.Tvano = 0.08 * p * L * L / z;
   }
-  if (e.cont_izq && e.cont_der) r.Tvano = 0.09 * p * L;
-  // The point load hangs on the farther support's strut over the lever arm.
+  if (e.cont_izq && e.cont_der) r.Tvano = 0.045 * p * L * L / z;
+  // The point load hangs on the farther support's strut; its moment
+  // R (L - a) acts over the same lever arm.
   const float a = static_cast<float>(x > L - x ? x : L - x);
   const double R = r.Pd * a / L;
-  r.z = static_cast<float>(0.6 * L);
   r.Tvano += R * (L - a) / r.z;
 
   // Bearings: the reaction over the column depth and the beam width.

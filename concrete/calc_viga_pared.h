@@ -1,7 +1,7 @@
 #pragma once
 // The check of a deep beam (EHE-08 art. 63, EHE-98 art. 62) by a
-// strut-and-tie model with the article's fixed coefficients: the design
-// line load, a lever arm of 0.6 L, the bottom tie, the top ties over
+// strut-and-tie model with the article's coefficients: the design
+// line load, a lever arm within the depth, the bottom tie, the top ties over
 // continuous supports, the struts at the bearings and the distribution
 // meshes. A pure function of its input.
 #include "concrete/viga_pared_entrada.h"

@@ -43,11 +43,12 @@ bool TieneAviso(const ResultadoVigaPared& r, AvisoVigaPared a) {
 // gamma = (1.6 x 0.30 + 1.5 x 0.50) / 0.80 = 1.5375; p = 1.5 x 2.5 x 0.3 x
 // 2.0 + 1.5375 x 2.1 = 2.25 + 3.22875 = 5.47875 t/m. Clear span 3.50 - 0.30
 // = 3.20, 1.15 x 3.20 = 3.68 > 3.50: Lef 3.50, 3.50 / 2.00 = 1.75 < 2.
-// Tvano = 0.2 x 5.47875 x 3.5 = 3.8351 t. Bearings: sigma = 5.47875 x 3.5
+// Lever arm z = min(0.6 x 3.5 = 2.1, 0.2 x (3.5 + 2 x 2.0) = 1.5) = 1.5 m;
+// Tvano = 0.12 x 5.47875 x 3.5^2 / 1.5 = 5.3692 t. Bearings: sigma = 5.47875 x 3.5
 // / 2 / (0.3 x 0.3) = 106.53 t/m2; 0.7 x 1666.67 / 106.53 = 10.95.
 // Us = 2 x 2.0106e-4 x 41000 (fyd <= 400 N/mm2, art. 40.2) = 16.487 t;
-// 16.487 / 3.8351 = 4.299. Um = 2.5133e-4 x 41000 = 10.304 t/m; minimum
-// 0.001 x 0.3 x 1666.67 = 0.5: 20.61. (Uncapped fyd 44348 would give 4.65
+// 16.487 / 5.3692 = 3.0707. Um = 2.5133e-4 x 41000 = 10.304 t/m; minimum
+// 0.001 x 0.3 x 1666.67 = 0.5: 20.61. (Uncapped fyd 44348 would give 3.31
 // and 22.29.)
 TEST(CalcVigaPared, DefaultBeamByHand) {
   const ResultadoVigaPared r = Calc_viga_pared(VigaParedDefecto());
@@ -57,13 +58,14 @@ TEST(CalcVigaPared, DefaultBeamByHand) {
   EXPECT_NEAR(r.esbeltez, 1.75, 1e-6);
   EXPECT_NEAR(r.gamma, 1.5375, 1e-6);
   EXPECT_NEAR(r.p, 5.47875, 1e-5);
-  EXPECT_NEAR(r.Tvano, 3.83513, 1e-4);
+  EXPECT_NEAR(r.z, 1.5, 1e-6);
+  EXPECT_NEAR(r.Tvano, 5.36918, 1e-4);
   EXPECT_EQ(r.Tizq, 0);
   EXPECT_NEAR(r.sigma_izq, 106.53, 1e-2);
   EXPECT_NEAR(r.sigma_der, 106.53, 1e-2);
   EXPECT_NEAR(r.coef_bielas, 10.952, 1e-3);
   EXPECT_NEAR(r.Us, 16.487, 1e-3);
-  EXPECT_NEAR(r.Carm, 4.2990, 1e-4);
+  EXPECT_NEAR(r.Carm, 3.07066, 1e-4);
   EXPECT_EQ(r.Cizq, 1000);
   EXPECT_EQ(r.Cder, 1000);
   EXPECT_NEAR(r.Um1, 10.304, 1e-3);
@@ -72,8 +74,9 @@ TEST(CalcVigaPared, DefaultBeamByHand) {
   EXPECT_TRUE(r.avisos.empty());
 }
 
-// P1 at mid-span: a = L/2, R = gamma P / 2, adding gamma P L/2 / (0.6 L) /
-// 2 = gamma P / 2.4 to Tvano; P = 2.4 t: + 1.5375 t. The reactions share
+// P1 at mid-span: a = L/2, R = gamma P / 2, adding R (L - a) / z to Tvano
+// over the tie's arm z = 1.5 m; P = 2.4 t: R = 1.5375 x 2.4 / 2 = 1.845 t,
+// + 1.845 x 1.75 / 1.5 = 2.1525 t. The reactions share
 // it half and half: + 1.5375 x 2.4 / 2 / 0.09 = + 20.5 t/m2 each side.
 TEST(CalcVigaPared, MidSpanPointLoad) {
   EntradaVigaPared e = VigaParedDefecto();
@@ -83,42 +86,84 @@ TEST(CalcVigaPared, MidSpanPointLoad) {
   e.x = 1.75f;
   const ResultadoVigaPared r = Calc_viga_pared(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Tvano - sin.Tvano, 1.5375, 1e-5);
+  EXPECT_NEAR(r.Tvano - sin.Tvano, 2.1525, 1e-5);
   EXPECT_NEAR(r.sigma_izq - sin.sigma_izq, 20.5, 1e-4);
   EXPECT_NEAR(r.sigma_der - sin.sigma_der, 20.5, 1e-4);
   EXPECT_EQ(r.avisos, (std::vector<AvisoVigaPared>{AvisoVigaPared::Puntual1,
                                                     AvisoVigaPared::Puntual2}));
   // P near the right support: the far (left) strut carries it. x = 3.0:
-  // a = 3.0, R = 3.69 x 3 / 3.5 = 3.163, + 3.163 x 0.5 / 2.1 = 0.7531 t.
+  // a = 3.0, R = 3.69 x 3 / 3.5 = 3.163, + 3.163 x 0.5 / 1.5 = 1.0543 t.
   e.x = 3.0f;
-  EXPECT_NEAR(Calc_viga_pared(e).Tvano - sin.Tvano, 3.69 * 3 / 3.5 * 0.5 / 2.1, 1e-5);
+  EXPECT_NEAR(Calc_viga_pared(e).Tvano - sin.Tvano, 3.69 * 3 / 3.5 * 0.5 / 1.5, 1e-5);
 }
 
-// Continuity: 0.16 p L in the span with one continuous end, 0.09 p L with
-// both; over a support 0.2 p times the longer of the two spans: 0.2 x
-// 5.47875 x 4.0 = 4.383 t. The bearing of a continuous side takes p (L +
+// Continuity: the moments 0.08 p L^2 in the span with one continuous end,
+// 0.045 p L^2 with both, 0.10 p L times the longer span over a support,
+// all over z = min(0.5 x 3.5 = 1.75, 0.2 x (3.5 + 1.5 x 2.0) = 1.3) = 1.3
+// m: span 0.08 x 5.47875 x 12.25 / 1.3 = 4.1301 t (both ends 0.045: 2.3232
+// t), support 0.10 x 5.47875 x 3.5 x 4.0 / 1.3 = 5.9002 t. The bearing of a continuous side takes p (L +
 // Ladj)/2.
 TEST(CalcVigaPared, ContinuityTiesAndBearings) {
   EntradaVigaPared e = VigaParedDefecto();
   e.cont_der = true;
   ResultadoVigaPared r = Calc_viga_pared(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Tvano, 0.16 * 5.47875 * 3.5, 1e-4);
-  EXPECT_NEAR(r.Tder, 4.383, 1e-3);
+  EXPECT_NEAR(r.z, 1.3, 1e-6);
+  EXPECT_NEAR(r.Tvano, 4.13013, 1e-4);
+  EXPECT_NEAR(r.Tder, 5.90019, 1e-4);
   EXPECT_EQ(r.Cizq, 1000);
-  EXPECT_NEAR(r.Cder, 16.487 / 4.383, 1e-3);
+  EXPECT_NEAR(r.Cder, 16.487 / 5.90019, 1e-3);
   EXPECT_NEAR(r.sigma_der, 5.47875 * 7.5 / 2 / 0.09, 1e-2);
   // Both sides, Cizq < Cder < Cvano: the coefficient shown is Cizq.
   e.cont_izq = true;
-  e.area_izq = kParedArea16;  // 8.24 / 4.383 = 1.88
+  e.area_izq = kParedArea16;  // 8.24 / 5.900 = 1.40
   r = Calc_viga_pared(e);
-  EXPECT_NEAR(r.Tvano, 0.09 * 5.47875 * 3.5, 1e-4);
+  EXPECT_NEAR(r.Tvano, 2.32324, 1e-4);
   EXPECT_LT(r.Cizq, r.Cder);
   EXPECT_LT(r.Cder, r.Cvano);
   EXPECT_EQ(r.Carm, r.Cizq);
   // A left top tie with the box unticked counts nothing.
   e.cont_izq = false;
   EXPECT_EQ(Calc_viga_pared(e).Usizq, 0);
+}
+
+// A squat beam: HA-25, B 500 S, EHE-98 normal control, floor G 0.50 / Q
+// 0.30, b 30, c1 = c2 = 30 cm, L 3.50, h 1.80, no continuity, q1 = q2 =
+// 30 t/m, meshes o 8 at 20, bottom tie 3 o 20. p = 1.5 x 2.5 x 0.3 x 1.8 +
+// 1.5375 x 30 = 2.025 + 46.125 = 48.15 t/m. The 0.6 L arm (2.10 m) is
+// longer than the beam is deep; z = 0.2 x (3.50 + 2 x 1.80) = 1.42 m. Td =
+// 0.12 x 48.15 x 3.50^2 / 1.42 = 49.845 t (statics alone: the mid-span
+// moment 48.15 x 3.5^2 / 8 = 73.7 t.m over at most h = 1.80 m is already
+// above 39.2 t). Us = 3 x 3.1416e-4 x 41000 = 38.64 t: 38.64 / 49.845 =
+// 0.775, the ties warn (Msg 675). The former 0.2 p L = 33.71 t gave 1.15.
+// A beam no longer than deep keeps 0.6 L: L 3.50, h 4.00 (0.2 x 11.5 = 2.3
+// > 2.1), Tvano = 0.2 p L; with continuity h 4.00 keeps 0.5 L (0.2 x 9.5 =
+// 1.9 > 1.75): 0.16 p L.
+TEST(CalcVigaPared, TheLeverArmStaysWithinTheDepth) {
+  EntradaVigaPared e = VigaParedDefecto();
+  e.h = 1.80;
+  e.q1 = e.q2 = 30;
+  e.area_principal = 3 * 3.14159265358979 * 0.020 * 0.020 / 4;
+  ResultadoVigaPared r = Calc_viga_pared(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.p, 48.15, 1e-4);
+  EXPECT_NEAR(r.z, 1.42, 1e-6);
+  EXPECT_NEAR(r.Tvano, 49.845, 1e-3);
+  EXPECT_NEAR(r.Us, 38.642, 1e-3);
+  EXPECT_NEAR(r.Carm, 0.7752, 1e-3);
+  EXPECT_TRUE(TieneAviso(r, AvisoVigaPared::Armaduras));
+
+  e = VigaParedDefecto();
+  e.h = 4.00;
+  r = Calc_viga_pared(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.z, 2.1, 1e-6);
+  EXPECT_NEAR(r.Tvano, 0.2 * r.p * 3.5, 1e-9);
+  e.cont_der = true;
+  r = Calc_viga_pared(e);
+  EXPECT_NEAR(r.z, 1.75, 1e-6);
+  EXPECT_NEAR(r.Tvano, 0.16 * r.p * 3.5, 1e-9);
+  EXPECT_NEAR(r.Tder, 0.2 * r.p * 4.0, 1e-9);
 }
 
 // The load at the bottom face loads only the second mesh with gamma q / 2

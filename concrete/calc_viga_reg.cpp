@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "concrete/calc_viga.h"
+#include "concrete/viga_barras.h"
 #include "concrete/viga_pasos.h"
 #include "concrete/viga_reg_leyes.h"
 #include "core/app_error.h"
@@ -54,6 +55,7 @@ struct VigaReg {
   void FlexionTransversal();
   void Momentos();
   void CoefFlexionCocientes();
+  void CortesPorLeyDelPortico();
 };
 
 // EHE art. 21.4.1 (1998) / 21.4 (2008): the support moments may be
@@ -217,9 +219,11 @@ void VigaReg::FlexionTransversal() {
 
 void VigaReg::Momentos() {
   const double gamma = p.gamma;
-  if (r.MomUltIzq < std::fabs(gamma * r.MomIzqRed)) p.Avisa(870);
-  if (r.MomUltDer < std::fabs(gamma * r.MomDerRed)) p.Avisa(871);
-  if (r.MomUltVano < std::fabs(gamma * r.MomVanoRed)) p.Avisa(872);
+  // The frame computed these moments: the warnings speak of the support's
+  // moment and of the frame's, never of moments the user gave.
+  if (r.MomUltIzq < std::fabs(gamma * r.MomIzqRed)) p.Avisa(449);
+  if (r.MomUltDer < std::fabs(gamma * r.MomDerRed)) p.Avisa(450);
+  if (r.MomUltVano < std::fabs(gamma * r.MomVanoRed)) p.Avisa(1996);
   if (r.MomMaxIso == 0.0) r.MomMaxIso = 1e-8;
   // The frame carried the cantilevers and their tip loads with the column
   // beneath: each support lends the span its capacity.
@@ -244,6 +248,23 @@ void VigaReg::Momentos() {
 void VigaReg::CoefFlexionCocientes() {
   for (const auto& c : {r.CoefFlexApoyoIzq, r.CoefFlexApoyoDer, r.CoefFlexVano})
     if (c && *c < r.CoefFlexion) r.CoefFlexion = *c;
+}
+
+// The top groups reach as far as the frame hogs: the span's design law is
+// its own loads at their design factor between each support's design
+// moment after redistribution (the largest hogging over the use load's
+// arrangements), never above what the support carries; not the isostatic
+// law scaled by the bending coefficient, which cuts the bars short where a
+// short span hogs across. The bottom extra bars keep the scaled diagram.
+void VigaReg::CortesPorLeyDelPortico() {
+  const double gamma = p.gamma;
+  LeyMomentos iso;
+  iso.reserve(r.estaciones.size());
+  for (const auto& [j, x] : r.estaciones) iso.emplace_back(x, r.MomIsoViga[j]);
+  const double ML = std::min(-gamma * r.MomIzqRed, r.MomUltIzq);
+  const double MR = std::min(-gamma * r.MomDerRed, r.MomUltDer);
+  AbscisasBarrasSuperiores(LeyDisenoVano(iso, gamma, ML, MR, r.LuzViga), r.MomResBarras,
+                           r.AbscBarras);
 }
 
 void VigaRegExigeFinito(const ResultadoVigaReg& r, const char* fuente) {
@@ -311,6 +332,7 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   p.MinimosArmadura(true, true);
   v.Momentos();
   p.CorteBarras();
+  v.CortesPorLeyDelPortico();
   p.Cortante();
   p.LongitudesBarras();
   for (double& l : r.LongBarras) l = VigaRegRedondea2(l);

@@ -47,6 +47,31 @@ TEST(CalcVigaReg, WorkedShearCase) {
   EXPECT_FALSE(r.txtCort1);
 }
 
+// The top groups follow the frame's design law, not the isostatic law
+// scaled by the bending coefficient: L 5.00, q 2 t/m at γ 1.35, frame ends
+// −10 / −8 t·m redistributed 15 % to −8.5 / −6.8, each support's design
+// moment γ·|M| capped at what it carries (MomUlt): M(x) = 1.35·2·x(5 − x)/2
+// − [ML (1 − x/5) + MR·x/5]. The left group is needed while the hogging
+// exceeds the continuous top bars' share R0: the root of M(x) = −R0.
+TEST(CalcVigaReg, TopGroupsReachAsFarAsTheFrameHogs) {
+  EntradaVigaReg er = VigaRegCortante();
+  er.viga.barras[1] = {2, 16, true};  // the left support's first group
+  const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  const double L = 5.0, g = 1.35 * 2.0;
+  const double ML = std::min(1.35 * 8.5, r.MomUltIzq), MR = std::min(1.35 * 6.8, r.MomUltDer);
+  const double R0 = r.MomResBarras[0];
+  ASSERT_GT(ML, R0);
+  // g·x(L − x)/2 − ML − (MR − ML)·x/L = −R0, a quadratic in x:
+  // (g/2)·x² − (g·L/2 − (ML − MR)/L)·x + (ML − R0) = 0, its smaller root.
+  const double a = g / 2, b = -(g * L / 2 + (ML - MR) / L), c = ML - R0;
+  const double x = (-b - std::sqrt(b * b - 4 * a * c)) / (2 * a);
+  // The group ends at the first station past that point (stations every L/20
+  // or closer): within one station of it, never before.
+  EXPECT_GE(r.AbscBarras[1], x);
+  EXPECT_LT(r.AbscBarras[1], x + L / 20 + 1e-9);
+}
+
 TEST(CalcVigaReg, StirrupSpacingAgainstTheMiddleBand) {
   // smax = 21.6 cm (face shear 12 t between Vu1/5 and 2 Vu1/3).
   struct Caso {
@@ -74,8 +99,9 @@ TEST(CalcVigaReg, RedistributionWithBothSupportsDuctile) {
   // admitted. delta 0.15: ML' = 0.85*(-10) = -8.5, MR' = 0.85*(-8) = -6.8,
   // MV' = 6 + 0.15*18/2 = 7.35.
   // Resisting moments about 21.5 t * 0.33 m = 7.1 m*t, below
-  // 1.35*8.5 = 11.475, 1.35*6.8 = 9.18 and 1.35*7.35 = 9.92: 870, 871, 872,
-  // and "Flexion", the smallest of these quotients, below 1: 24.
+  // 1.35*8.5 = 11.475, 1.35*6.8 = 9.18 and 1.35*7.35 = 9.92: 449, 450 and
+  // 1996, the warnings worded for the frame's moments, and "Flexion", the
+  // smallest of these quotients, below 1: 24.
   // Equal top and bottom bars give rho' = rho in the EHE-08 slenderness
   // formula: the equal-ratio rule and its 1415.
   const ResultadoVigaReg r = Calc_viga_reg(VigaRegCortante(), VigaRegPlanta(), 2008, kSistemaTecnico);
@@ -86,7 +112,7 @@ TEST(CalcVigaReg, RedistributionWithBothSupportsDuctile) {
   EXPECT_NEAR(r.MomIzqRed, -8.5, 1e-12);
   EXPECT_NEAR(r.MomDerRed, -6.8, 1e-12);
   EXPECT_NEAR(r.MomVanoRed, 7.35, 1e-12);
-  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{870, 871, 872, 1415, 24}));
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{449, 450, 1996, 1415, 24}));
 }
 
 TEST(CalcVigaReg, OneSupportNotDuctileStopsRedistributionEverywhere) {
@@ -265,9 +291,9 @@ TEST(CalcVigaReg, ServiceabilityWarningsFollowTheUltimateOnesCracksFirst) {
   ASSERT_TRUE(r.calculado);
   const std::vector<int> n = Numeros(r.avisos);
   const auto pos = [&](int m) { return std::find(n.begin(), n.end(), m) - n.begin(); };
-  for (int m : {872, 455, 1415, 916, 24, 25, 291})
+  for (int m : {1996, 455, 1415, 916, 24, 25, 291})
     ASSERT_LT(pos(m), static_cast<long>(n.size())) << m;
-  EXPECT_LT(pos(872), pos(455));
+  EXPECT_LT(pos(1996), pos(455));
   EXPECT_LT(pos(455), pos(1415));
   EXPECT_LT(pos(1415), pos(916));
   EXPECT_LT(pos(916), pos(24));
@@ -344,7 +370,7 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   // (the block alone gives more than the steel couple 21.5052*(0.36 - 0.033) = 7.0322).
   // MomResIzq = MomResDer = 7.27943 + 1.35*2*0.30^2/8 = 7.30980; MomResVano = 7.27943.
   // Mechanism round3((7.30980 + 7.27943)/8.4375) = round3(1.72909) = 1.729.
-  // ML' = -1.7, MR' = -1.36, MV' = 4 + 0.15*3.6/2 = 4.27: 1.35*4.27 = 5.7645 < 7.28, no 870-872.
+  // ML' = -1.7, MR' = -1.36, MV' = 4 + 0.15*3.6/2 = 4.27: 1.35*4.27 = 5.7645 < 7.28, no 449, 450, 1996.
   // "Flexion" is the smallest of the mechanism and the sections' quotients:
   // 7.30980/(1.35*1.7) = 3.185, 7.30980/(1.35*1.36) = 3.981, 7.27943/5.7645 =
   // 1.26280 (it showed the mechanism's 1.729).
@@ -530,7 +556,7 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   const std::vector<int> n = Numeros(r.avisos);
   ASSERT_FALSE(n.empty());
   EXPECT_EQ(n[0], 948);
-  for (int m : {949, 912, 870, 871, 872}) EXPECT_EQ(std::count(n.begin(), n.end(), m), 0) << m;
+  for (int m : {949, 912, 449, 450, 1996}) EXPECT_EQ(std::count(n.begin(), n.end(), m), 0) << m;
   EXPECT_EQ(std::count(n.begin(), n.end(), 911), 1);
   EXPECT_GE(r.LongBarras[7], 0.0);
   EXPECT_GE(r.LongBarras[8], 0.0);

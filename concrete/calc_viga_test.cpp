@@ -33,9 +33,11 @@ TEST_F(CalcViga, ModeloDeCargasDeUnTramo) {
   // L = 5, q = 2: RA = RB = q L / 2 = 5; M0 = q L^2 / 8 = 6.25 (6.25 gamma
   // factored); at x = L/2 (station 150) M = 5*2.5 - 2.5^2 = 6.25; at
   // x = 1.25 (station 75) 5*1.25 - 1.25^2 = 4.6875; at x = L 0.
-  // Equivalent load 8 M0 / L^2 = 2 gamma = 2.78. d = 0.50 - (0.025 + 0.008
-  // + 0.012/2) = 0.461; face shear (5 - 2*0.15)*1.39 = 6.533; shear at
-  // d + c/2 = 0.611 from the axis (5 - 2*0.611)*1.39 = 5.25142.
+  // Equivalent load 8 M0 / L^2 = 2 gamma = 2.78. The span's d from the
+  // bottom bars' centroid, 3 o 16 + 2 o 12: (6.0319*8 + 2.2619*6)/8.2938 =
+  // 7.4545 mm: d = 0.50 - (0.025 + 0.008 + 0.0074545) = 0.4595455, and a
+  // simple end's shear takes it; face shear (5 - 2*0.15)*1.39 = 6.533; shear
+  // at d + c/2 = 0.6095455 from the axis (5 - 2*0.6095455)*1.39 = 5.255464.
   ResultadoMostrado r = Calc_viga(VigaSimple(), PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CoefMayPonderado, kGamma, 1e-6);
@@ -46,10 +48,10 @@ TEST_F(CalcViga, ModeloDeCargasDeUnTramo) {
   EXPECT_NEAR(r.MomIsoViga[75], 4.6875, 1e-12);
   EXPECT_NEAR(r.MomIsoViga[300], 0.0, 1e-12);
   EXPECT_NEAR(r.CargaEquiv, 2.78, 1e-5);
-  EXPECT_NEAR(r.CantoUtil, 0.461, 1e-12);
+  EXPECT_NEAR(r.CantoUtil, 0.4595455, 1e-7);
   EXPECT_NEAR(r.CortApoyoIzq, 6.533, 1e-5);
   EXPECT_NEAR(r.CortApoyoMax, 6.533, 1e-5);
-  EXPECT_NEAR(r.CortCantoIzq, 5.25142, 1e-5);
+  EXPECT_NEAR(r.CortCantoIzq, 5.255464, 1e-5);
   EXPECT_EQ(r.TipoTramo, 1);
   EXPECT_EQ(r.MomExtIzq, 0.0);
 
@@ -95,13 +97,14 @@ TEST_F(CalcViga, ExtremosContinuoYVoladizo) {
   EXPECT_NEAR(r.CortVolCantoDer, 4.7, 1e-12);
   EXPECT_NEAR(r.CortVolDer, 4.7, 1e-12);
 
-  // Exactly d + c/2 long is not shorter: the section at d stays, at the tip,
-  // where only the tip load acts: 4 + 2*0 = 4 (the face would give
+  // Exactly d + c/2 long is not shorter (d of the support's top bars,
+  // 2 o 12 + 2 o 12: 0.50 - 0.039 = 0.461): the section at d stays, at the
+  // tip, where only the tip load acts: 4 + 2*0 = 4 (the face would give
   // 4 + 2*(0.611 - 0.15) = 4.922).
-  e.long_der = r.CantoUtil + r.CantoPilDer / 2.0;
+  e.long_der = r.CantoSeccion - (r.RecubNominal + 0.008 + 0.006) + r.CantoPilDer / 2.0 + 1e-12;
   r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
-  EXPECT_NEAR(r.CortVolCantoDer, 4.0, 1e-12);
+  EXPECT_NEAR(r.CortVolCantoDer, 4.0, 1e-9);
 }
 
 TEST_F(CalcViga, ModeloDeCargasDeDosYTresTramos) {
@@ -234,11 +237,11 @@ TEST_F(CalcViga, DurabilidadSoloEnEhe08) {
   EXPECT_EQ(r.rechazo, "#1871");
   EXPECT_EQ(r.titulo_rechazo, "#29");
   EXPECT_TRUE(r.avisos.empty() && r.TxtRes1.empty());
-  // Under EHE-98 the nominal cover is 0 and the check runs:
-  // r = 0 + 0.008 + 0.006 = 0.014.
+  // Under EHE-98 the nominal cover is 0 and the check runs; the span's
+  // cover to the bottom bars' centroid r = 0 + 0.008 + 0.0074545.
   r = Calc_viga(e, PlantaVivienda(), 1998, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
-  EXPECT_NEAR(r.Recub, 0.014, 1e-12);
+  EXPECT_NEAR(r.Recub, 0.0154545, 1e-7);
 }
 
 // EHE art. 44.2.3.4.1, d = 0.46 m: 75 d = 34.5 and 80 d = 36.8 cm (both
@@ -260,16 +263,17 @@ TEST_F(CalcViga, SeparacionMaximaDeCercos) {
 }
 
 TEST_F(CalcViga, AvisoDeSeparacionEnElTexto) {
-  // 30 x 50 with 14 mm extra top bars: r = 0.025 + 0.008 + 0.007 = 0.040,
-  // d = 0.46; Vu1 = 0.3*1666.67*0.30*0.46 = 69 t, Vu1/5 = 13.8 > the face
-  // shear 6.533, so s_max = min(75*0.46 = 34.5, 30) = 30 cm.
+  // 30 x 50 with 14 mm extra top bars; the simple ends' shear takes the
+  // bottom bars' d = 0.4595455; Vu1 = 0.3*1666.67*0.30*0.4595455 = 68.932 t,
+  // Vu1/5 = 13.79 > the face shear 6.533, so s_max = min(75*0.4595 = 34.47,
+  // 30) = 30 cm.
   EntradaViga e = VigaSimple();
   e.barras[1].diametro = 14;
   e.cercos[0].separacion = 30;
   ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
-  EXPECT_NEAR(r.CantoUtil, 0.46, 1e-12);
-  EXPECT_NEAR(r.CortUltCompresion, 69.0, 1e-3);
+  EXPECT_NEAR(r.CantoUtil, 0.4595455, 1e-7);
+  EXPECT_NEAR(r.CortUltCompresion, 68.932, 1e-3);
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#451 30#452"), 0);
   e.cercos[0].separacion = 31;
   e.cercos[1].separacion = 31;
@@ -326,7 +330,7 @@ TEST_F(CalcViga, VoladizoSinPilarPrestaSoloSuMomento) {
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CoefMayPonderado, 1.3905, 1e-4);
   EXPECT_NEAR(r.MomMaxIso, 17.381, 1e-3);
-  EXPECT_NEAR(r.CantoUtil, 0.554, 1e-12);
+  EXPECT_NEAR(r.CantoUtil, 0.556, 1e-12);  // bottom 6 o 12: 0.030 + 0.008 + 0.006
   EXPECT_NEAR(r.MomUltVano, 15.78, 0.08);
   EXPECT_GT(r.MomUltIzq, 20.0);
   EXPECT_NEAR(r.MomApoyoIzq, 0.72973 * 4 * 0.09 / 2, 1e-4);
@@ -350,19 +354,26 @@ TEST_F(CalcViga, VoladizoSinPilarPrestaSoloSuMomento) {
 // The support moments in the shears. EHE-08, technical units, HA-25,
 // B 500 S, L 6.00, 30 x 55, q 2.8 t/m, no columns, left end free, right end
 // continuous; top 2 o12 + 3 o20 over the right support; stirrups o8 at 15
-// and 20, o6 at 30 at the right; cover 25: r = 0.025 + 0.008 + 0.010, d =
-// 0.507.
-//   Simply supported d-shear at the right: 1.3905 x (8.4 - 2.8 x 0.507) =
-//   9.7062 t. The continuous end's design moment (the one the bending
-//   check compares with its bars) 1.3905 x 2.8 x 36 / 9 = 15.574 m t adds
-//   15.574 / 6 = 2.5956 t: 12.302 t.
-//   Vcu = 0.10 x (1 + (0.2/0.507)^0.5) x (100 x 11.687e-4 / (0.30 x 0.507)
-//   x 25)^(1/3) x 100 x 0.30 x 0.507 = 0.10 x 1.62808 x 2.6781 x 15.21 =
-//   6.632 t; Vsu = 0.9 x 0.507 x 0.56549e-4 x 41000 / 0.30 = 3.527 t;
-//   10.158 / 12.302 = 0.83, Msg(25) (as a free end it showed 1.05).
-//   The left end takes no relief: its d-shear stays 9.7062 t.
+// and 20, o6 at 30 at the right; cover 25. Each end's shear takes the
+// depth of its tension bars: the right support's top bars, centroid
+// (2.2619*6 + 9.4248*10)/11.6867 = 9.2258 mm inside the o 8: d = 0.55 -
+// 0.0422258 = 0.5077742; the free left end the bottom bars' (3 o 16 +
+// 2 o 12, 7.4545 mm): d = 0.5095455.
+//   Simply supported d-shear at the right: 1.3905405 x (8.4 - 2.8 x
+//   0.5077742) = 9.7035 t. The continuous end's design moment (the one the
+//   bending check compares with its bars) 1.3905 x 2.8 x 36 / 9 = 15.574
+//   m t adds 15.574 / 6 = 2.5957 t: 12.2992 t.
+//   Vcu = 0.10 x (1 + (0.2/0.5077742)^0.5) x (100 x 11.6867e-4 / (0.30 x
+//   0.5077742) x 25)^(1/3) x 100 x 0.30 x 0.5077742 = 0.10 x 1.627597 x
+//   2.67705 x 15.233 = 6.6373 t; Vsu = 0.9 x 0.5077742 x 0.56549e-4 x
+//   41000 / 0.30 = 3.5318 t; 10.1691 / 12.2992 = 0.83, Msg(25) (as a free
+//   end it showed 1.05).
+//   The left end takes no relief: its d-shear stays 1.3905405 x (8.4 -
+//   2.8 x 0.5095455) = 9.6968 t.
 // A left cantilever of 1.50 m (right end free) adds its root moment the
-// same way on the span side: 1.3905 x 2.8 x 1.5^2 / 2 / 6 = 0.7300 t.
+// same way on the span side: 1.3905 x 2.8 x 1.5^2 / 2 / 6 = 0.7300 t, at
+// the left top bars' d 0.511: 1.3905405 x (8.4 - 2.8 x 0.511) + 0.7300 =
+// 10.4210 t.
 TEST_F(CalcViga, CortanteConLosMomentosDeApoyo) {
   EntradaViga e = VigaSimple();
   e.luz = 6.0;
@@ -381,14 +392,14 @@ TEST_F(CalcViga, CortanteConLosMomentosDeApoyo) {
   e.cercos = {ZonaCercos{1, 8, 15}, ZonaCercos{1, 8, 20}, ZonaCercos{1, 6, 30}};
   ResultadoMostrado r = Calc_viga(e, PlantaG054Q020(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
-  EXPECT_NEAR(r.CantoUtil, 0.507, 1e-12);
+  EXPECT_NEAR(r.CantoUtil, 0.5095455, 1e-7);
   EXPECT_NEAR(r.CortMomDer, 2.5956, 1e-4);
   EXPECT_EQ(r.CortMomIzq, 0.0);
-  EXPECT_NEAR(r.CortCantoDer, 12.302, 1e-3);
-  EXPECT_NEAR(r.CortCantoIzq, 9.7062, 1e-3);
+  EXPECT_NEAR(r.CortCantoDer, 12.2992, 1e-3);
+  EXPECT_NEAR(r.CortCantoIzq, 9.6968, 1e-3);
   EXPECT_NEAR(r.CortApoyoDer, 1.3905 * 8.4 + 2.5956, 1e-3);
-  EXPECT_NEAR(r.CortHormDer, 6.632, 2e-3);
-  EXPECT_NEAR(r.CortCercosDer, 3.527, 2e-3);
+  EXPECT_NEAR(r.CortHormDer, 6.6373, 2e-3);
+  EXPECT_NEAR(r.CortCercosDer, 3.5318, 2e-3);
   EXPECT_NEAR(r.CoefCortante, 0.83, 0.02);
   EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), "#25"), r.avisos.end());
 
@@ -400,7 +411,7 @@ TEST_F(CalcViga, CortanteConLosMomentosDeApoyo) {
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CortMomIzq, 1.3905 * 2.8 * 2.25 / 2 / 6, 1e-4);
   EXPECT_EQ(r.CortMomDer, 0.0);
-  EXPECT_NEAR(r.CortCantoIzq, 9.7062 + 0.7300, 1e-3);
+  EXPECT_NEAR(r.CortCantoIzq, 10.4210, 1e-3);
 
   // The same cantilever against the continuous right end relieves that
   // support only by its permanent share at factor 1.00, as in bending:
@@ -520,8 +531,12 @@ TEST_F(CalcViga, AberturaMaximaPorExposicion) {
 TEST_F(CalcViga, TextosDeResultados) {
   // Share of a minimum truncated to 0.01 %: 6.25 of 10 = 62.5 %; 1.2345678
   // of 10 = 12.345678 % -> 12.34.
-  EXPECT_EQ(TextoCuantia(Msg(441), "    (", 6.25, 10.0), "#441    ( 62.5% )");
+  EXPECT_EQ(TextoCuantia(Msg(441), "    (", 6.25, 10.0), "#441    ( 62.50% )");
   EXPECT_EQ(TextoCuantia(Msg(443), "(", 1.2345678, 10.0), "#443( 12.34% )");
+  // The work's separator and fixed hundredths: 1.5 of 4 = 37.5 % -> "37,50".
+  SepDecimal = ",";
+  EXPECT_EQ(TextoCuantia(Msg(446), "(", 1.5, 4.0), "#446( 37,50% )");
+  SepDecimal = ".";
   // Bar lengths to the centimetre, half up, no trailing zeros.
   EXPECT_EQ(TextoLongitud(1.236), "1.24");
   EXPECT_EQ(TextoLongitud(1.234), "1.23");
@@ -556,14 +571,16 @@ TEST_F(CalcViga, TextosDeResultados) {
 
 TEST_F(CalcViga, FlexionTransversalDeLosCercos) {
   // A 1.50 x 0.40 beam between columns 0.20 wide carrying slabs of 5 m on
-  // both sides (k = 2*5/10 = 1): Mt = 1*1.39*5*(1.5 - 0.2)^3/(16*1.5) =
-  // 6.95*2.197/24 = 0.63623 t m. r = 0.025 + 0.008 + 0.006 = 0.039,
-  // d = 0.361; f = 1.5*1666.67 = 2500 t/m.
-  // Left 1 o 6 at 30: one stirrup 2*2.8274e-5*44347.83 = 2.50779 t, count
-  // (0.361 + 50*0.30)/30 = 0.51203, Fe = 1.28407, y = 0.00051363,
-  // Mu = 1.28407*(0.361 - 0.00025681) = 0.46322 < 0.63623: fails (911).
-  // Right 1 o 8 at 10: 4.45833 t, count 1.5361, Fe = 6.84843, Mu =
-  // 6.84843*(0.361 - 0.0013697) = 2.46289: holds.
+  // both sides (k = 2*5/10 = 1): Mt = k gamma R (b - bc)^2/(8 b) =
+  // 1*1.39*5*(1.5 - 0.2)^2/(8*1.5) = 6.95*1.69/12 = 0.97879 t m. The
+  // supports' top bars: r = 0.025 + 0.008 + 0.006 = 0.039, d = 0.361;
+  // f = 1.5*1666.67 = 2500 t/m.
+  // Left 1 o 6 at 30: one top leg 2.8274e-5*44347.83 = 1.25390 t, stations
+  // within d + c/2 (100*0.361 + 50*0.30)/30 = 1.70333, Fe = 2.13581, y =
+  // 0.00085432, Mu = 2.13581*(0.361 - 0.00042716) = 0.77011 < 0.97879:
+  // fails (911).
+  // Right 1 o 8 at 10: 2.22917 t a leg, 5.11 stations, Fe = 11.39106, Mu =
+  // 11.39106*(0.361 - 0.0022782) = 4.08621: holds.
   EntradaViga e = VigaSimple();
   e.ancho = 150;
   e.canto = 40;
@@ -573,6 +590,9 @@ TEST_F(CalcViga, FlexionTransversalDeLosCercos) {
   ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_TRUE(r.LbFlexTrans);
+  EXPECT_NEAR(r.MomTransIzq, 0.97879, 1e-4);
+  EXPECT_NEAR(r.MomResTransIzq, 0.77011, 2e-4);
+  EXPECT_NEAR(r.MomResTransDer, 4.08621, 1e-3);
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#911"), 1);
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), "#912"), 0);
   // Both ends with the weak stirrups: 911 then 912. Without slabs on both

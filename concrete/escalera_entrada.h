@@ -17,7 +17,8 @@ enum class TipoEscalera {
   TramoDescanso = 4,  // upper flight, landing, lower flight
 };
 
-// Support options of a slab end: 0 "Apoyado" (pin), 1 "Continuidad" and
+// Support options of a slab end: 0 "Apoyado" (a bearing: vertical only but
+// where the frame needs a horizontal hold to stand), 1 "Continuidad" and
 // 2 "Empotrado" (both full fixity). The right end of the two-flight
 // landing: 0 "Libre", 1 "Apoyado", 2 "Colgado" from a steel tie.
 inline constexpr int kApoyoLibre = 0;
@@ -61,15 +62,30 @@ struct ResultadoEscalera {
   // Per slab bar k = 1..min(NBarras, 5) (index k - 1).
   struct Barra {
     double Vini = 0, Vfin = 0, Mini = 0, Mfin = 0, Mmax = 0;  // t, t*m, rounded
+    // The axial force (t, tension positive, rounded) at the start, the end
+    // and the section of the largest moment: each moment is checked with it.
+    double Nini = 0, Nfin = 0, NMmax = 0;
     double b = 0, h = 0, d = 0;
     double fuerza_sup = 0, fuerza_inf = 0;  // As fyd per metre (t/m)
     double coef_flector = 1000, coef_cortante = 1000;
-    double Vu1 = 0, Vcu = 0;
+    double Vu1 = 0, Vcu = 0;      // Vcu without the axial force
+    double Vcu_ini = 0, Vcu_fin = 0;  // with each end's axial force
+    // A flight's steps (none on landings and the ramp).
+    int peldanos = 0;
+    double contrahuella = 0;  // m
   };
   std::vector<Barra> barras;
   double fuerza_sup_final_rampa = 0;  // the ramp's top bars at its lower end (t/m)
   std::array<double, 11> CoefSeg{};   // per picker; 1000 without demand
   double N_cuelgue = 0;               // tension of the hanger (t)
+  // The reactions of each support (a free landing has none), factored,
+  // over the whole width of the end's slab (t, rounded): H positive along the
+  // drawing's x (to the right), V upwards.
+  struct Reaccion {
+    int grupo = 0;  // the support in the window's order
+    double H = 0, V = 0;
+  };
+  std::vector<Reaccion> reacciones;
   double CoefMinFlector = 1000, CoefMinCortante = 1000;
   double Vu1 = 0;                     // of the last bar checked
   std::vector<int> avisos;            // message numbers in the order of the box

@@ -94,7 +94,7 @@ TEST_F(FrmAbacoTest, CalculateRefusesOrPassesAtTheMinima) {
        Msg(9)},
       // Letters are no number: refused as such, naming the box.
       {"span letters", [](Formulario& f) { f("LePil", 0).UsuarioEscribe("abc"); },
-       Msg(1567) + "LePil(0)\r" + Msg(8), Msg(9)},
+       Msg(1567) + "LePil(0)\r" + Msg(1995), Msg(9)},
       {"edge cantilever 0",
        [](Formulario& f) {
          f("OpPosPil", 1).UsuarioPulsa();
@@ -127,7 +127,7 @@ TEST_F(FrmAbacoTest, CalculateRefusesOrPassesAtTheMinima) {
        },
        minimos, Msg(9)},
       {"a hidden span negative", [](Formulario& f) { f("LePil", 8).FijaText("-1"); },
-       Msg(1940) + "LePil(8)\r" + Msg(1941) + "0" + Msg(1942) + "1000\r" + Msg(8), Msg(9)},
+       Msg(1940) + "LePil(8)\r" + Msg(1941) + "0" + Msg(1942) + "1000\r" + Msg(1995), Msg(9)},
       {"cover NO", [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, Msg(1871), Msg(29)},
       {"no depth left",
        [](Formulario& f) {
@@ -592,7 +592,7 @@ TEST_F(FrmAbacoTest, AStoredChoiceBeyondItsList) {
   EXPECT_FALSE(w->Calcula());
   ASSERT_EQ(rec->registros().size(), 1u);
   // Both lists are left with no choice; the first is named.
-  EXPECT_EQ(rec->registros()[0].texto, Msg(1906) + "cmbCercos(0)\r" + Msg(8));
+  EXPECT_EQ(rec->registros()[0].texto, Msg(1906) + "cmbCercos(0)\r" + Msg(1995));
 }
 
 // The column force is the listing's, not a box of the window: none is saved,

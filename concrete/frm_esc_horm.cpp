@@ -12,6 +12,7 @@
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "core/ventana_hormigon.h"
+#include "core/veredicto.h"
 #include "listing/kit_listado.h"
 
 namespace zv {
@@ -478,6 +479,7 @@ FrmEscHorm::Lectura FrmEscHorm::LeeEntrada(Formulario& f) {
   t.tipo = f("OptLosa", tipo_ - 1).Caption();
   t.rotulo_fila1 = f["Label3"].Caption();
   t.rotulo_fila2 = f["Label7"].Caption();
+  for (int g = 0; g < d.ngrupos; ++g) t.rotulo_apoyo[g] = f("LbApo", 10 * tipo_ + g).Caption();
   for (int r = 0; r < 3; ++r) {
     t.ancho[r] = f("txtAncho", r).Text();
     t.canto[r] = f("TxtCanto", r).Text();
@@ -501,8 +503,8 @@ void FrmEscHorm::EscribeResultado(Formulario& f, const DatosVentanaEscalera& d,
   for (int j = 0; j <= r.NCoefs; ++j)
     f(pickers, j).FijaProp("ColorFondo",
                            TextoColor(r.CoefSeg[j] >= 1 ? kColorCumple : kColorNoCumple));
-  f("TxtRes1", 0).FijaText(FormatoDec2(r.CoefMinFlector));
-  f("TxtRes1", 1).FijaText(FormatoDec2(r.CoefMinCortante));
+  f("TxtRes1", 0).FijaText(TextoCoefSeguridad(r.CoefMinFlector));
+  f("TxtRes1", 1).FijaText(TextoCoefSeguridad(r.CoefMinCortante));
 }
 
 std::vector<std::string> FrmEscHorm::Avisos(const ResultadoEscalera& r) {

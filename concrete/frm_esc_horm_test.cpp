@@ -139,7 +139,7 @@ TEST_F(FrmEscHormTest, CalculateRefusesOrPasses) {
        cota + "TxCotaDesc(3)"},
       // Letters are no number: refused as such, naming the box's caption.
       {"letters in a length", 4, [](Formulario& f) { f("TxCotaDesc", 0).UsuarioEscribe("abc"); },
-       Msg(1567) + "Cota (TxCotaDesc(0))\r" + Msg(8)},
+       Msg(1567) + "Cota\r" + Msg(1995)},
       {"another layout's box", 3, [](Formulario& f) { f("TxCotaH1", 0).UsuarioEscribe("-5"); }, ""},
       {"cover NO", 1, [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, Msg(1871)},
       {"no landing width", 1, [](Formulario& f) { f("txtAncho", 2).UsuarioEscribe("0"); },
@@ -161,9 +161,9 @@ TEST_F(FrmEscHormTest, CalculateRefusesOrPasses) {
       // Beyond the 100 m the section boxes admit: the row's box is named,
       // not only the caption its three rows share.
       {"landing width 150", 1, [](Formulario& f) { f("txtAncho", 2).UsuarioEscribe("150"); },
-       Msg(1940) + "Ancho txtAncho(2)\r" + Msg(1941) + "0" + Msg(1942) + "100\r" + Msg(8)},
+       Msg(1940) + "Ancho txtAncho(2)\r" + Msg(1941) + "0" + Msg(1942) + "100\r" + Msg(1995)},
       {"second depth 150", 4, [](Formulario& f) { f("TxtCanto", 1).UsuarioEscribe("150"); },
-       Msg(1940) + "Canto TxtCanto(1)\r" + Msg(1941) + "0" + Msg(1942) + "100\r" + Msg(8)},
+       Msg(1940) + "Canto TxtCanto(1)\r" + Msg(1941) + "0" + Msg(1942) + "100\r" + Msg(1995)},
       {"hung without bars", 2, [](Formulario& f) {
          f("OptH2der", 2).UsuarioPulsa();
          f("UCNumDiamH2", 10).FijaProp("NumBarras", "0");
@@ -195,8 +195,8 @@ TEST_F(FrmEscHormTest, CalculateRefusesOrPasses) {
 
 // The hand-worked ramp through the window: HA-25, B 500 S, "Intenso",
 // cover 30, 4.00 m level, 0.20 x 1.00, 100/400 kg/m2, pinned at both ends,
-// 5 o 12 bottom and 5 o 10 top: bending 3.924/2.82 = 1.39, shear
-// 5.956/2.82 = 2.11 (see calc_escalera_test.cpp).
+// 5 o 12 bottom and 5 o 10 top: bending by strain compatibility
+// 3.988/2.82 = 1.41, shear 5.956/2.82 = 2.11 (see calc_escalera_test.cpp).
 TEST_F(FrmEscHormTest, HandWorkedRampColoursAndResults) {
   auto w = Abre();
   Formulario& f = *w;
@@ -215,21 +215,23 @@ TEST_F(FrmEscHormTest, HandWorkedRampColoursAndResults) {
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(rec->Cuenta(Tipo::MsgBox), 0);  // no warning, no box
   EXPECT_EQ(rec->Cuenta(Tipo::Avisos), 0);
-  EXPECT_EQ(f("TxtRes1", 0).Text(), "1,39");
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "1,41");
   EXPECT_EQ(f("TxtRes1", 1).Text(), "2,11");
   const ResultadoEscalera& r = *w->UltimoResultado();
   EXPECT_NEAR(r.Vu1, 82.0, 1e-3);
   // Pinned ends ask nothing of the top bars: every picker passes.
   for (int j = 0; j < 3; ++j)
     EXPECT_EQ(LeeColor(f("UCNumDiamRampa", j).Prop("ColorFondo")), kColorCumple) << j;
-  // Fixed ends: the lower end's missing top bars fail, in red, and count.
+  // Fixed ends: the lower end's missing top bars fail, in red, and count:
+  // only the bottom bars near the compressed face pull, 0.4217 / 1.88 =
+  // 0.22.
   f("OptRampaApoIzq", 2).UsuarioPulsa();
   f("OptRampaApoDer", 2).UsuarioPulsa();
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(LeeColor(f("UCNumDiamRampa", 2).Prop("ColorFondo")), kColorNoCumple);
   EXPECT_EQ(LeeColor(f("UCNumDiamRampa", 0).Prop("ColorFondo")), kColorCumple);
-  EXPECT_EQ(f("TxtRes1", 0).Text(), "0,00");
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "0,22");
   // The overwrite question, then the warnings box with Msg(24) alone.
   ASSERT_EQ(rec->Cuenta(Tipo::Avisos), 1);
   EXPECT_EQ(rec->registros().back().tipo, Tipo::Avisos);

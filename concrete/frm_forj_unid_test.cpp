@@ -774,7 +774,7 @@ TEST_F(FrmForjTest, ADamagedElementFileLoadsWithOneWarning) {
   rec->Limpia();
   EXPECT_FALSE(w->Calcula());
   ASSERT_EQ(rec->registros().size(), 1u);
-  EXPECT_EQ(rec->registros()[0].texto, Msg(1906) + "CmbAmbGral\r" + Msg(8));
+  EXPECT_EQ(rec->registros()[0].texto, Msg(1906) + "CmbAmbGral\r" + Msg(1995));
   f["CmbAmbGral"].UsuarioElige(0);
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f("OpTramo", 5).Value(), 1);

@@ -100,7 +100,7 @@ TEST_F(FrmMensCortaTest, CalculateRefusesOrPassesAtTheLimits) {
        Msg(1881) + "TxCota(4)", Msg(9)},
       // Letters are no number: refused as such before the window's own rules.
       {"letters in the lever", [](Formulario& f) { f("TxCota", 2).UsuarioEscribe("abc"); },
-       Msg(1567) + "TxCota(2)\r" + Msg(8), Msg(9)},
+       Msg(1567) + "TxCota(2)\r" + Msg(1995), Msg(9)},
       {"no effective depth", [](Formulario& f) {
          f["CmbRecub"].UsuarioElige(3);  // 30 + 16/2 mm
          f("TxCota", 1).UsuarioEscribe("3");
@@ -113,9 +113,9 @@ TEST_F(FrmMensCortaTest, CalculateRefusesOrPassesAtTheLimits) {
       {"bearing wider than the corbel in a file", [](Formulario& f) { Carga(f("TxCota", 4), "60"); },
        Msg(940), Msg(9)},
       {"beyond its box", [](Formulario& f) { f("TxCota", 0).UsuarioEscribe("1e30"); },
-       Msg(1940) + "TxCota(0)\r" + Msg(1941) + "0" + Msg(1942) + "1000\r" + Msg(8), Msg(9)},
+       Msg(1940) + "TxCota(0)\r" + Msg(1941) + "0" + Msg(1942) + "1000\r" + Msg(1995), Msg(9)},
       {"beyond any box", [](Formulario& f) { f("TxCota", 0).UsuarioEscribe("1e300"); },
-       Msg(1568) + "TxCota(0)\r" + Msg(8), Msg(9)},
+       Msg(1568) + "TxCota(0)\r" + Msg(1995), Msg(9)},
   };
   for (int ehe : {2008, 1998})
     for (const Caso& c : casos) {
@@ -420,7 +420,7 @@ TEST_F(FrmMensCortaTest, DamagedFileGivesTheLoadersWarning) {
   rec->Limpia();
   EXPECT_FALSE(w->Calcula());
   ASSERT_EQ(rec->registros().size(), 1u);
-  EXPECT_EQ(rec->registros()[0].texto, Msg(1906) + "Hormig\r" + Msg(8));
+  EXPECT_EQ(rec->registros()[0].texto, Msg(1906) + "Hormig\r" + Msg(1995));
 }
 
 // Any text in any number box gives finite results or a refusal, and never

@@ -104,11 +104,10 @@ void DeclaraSeccionPilHorm(Formulario& f) {
 
   f.CreaRotulo("LblEsv", -1, "Frm1", "Coef. flexión esviada", 120, 5130, 2400);
   {
-    std::vector<std::string> items(kItemsEsviada.begin(), kItemsEsviada.end());
     // The check shows the coefficient it took here and leaves the list
     // with no choice where no row applies: never an input.
     f.CreaEn("ComboBox", "cmbesviada", -1, "Frm1", {2640, 5100, 900, 300})
-        .FijaLista(items)
+        .FijaLista(TextosEsviada())
         .FijaUso(Control::Uso::DelCalculo);
   }
 }

@@ -293,18 +293,18 @@ TEST_F(FrmPilHormTest, CalculateRefusesOrPassesAtTheLimits) {
       {"tension", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("-0,01"); }, Msg(1661) + "TxtQ(3)", Msg(9)},
       // A length of 0 is outside what its box admits.
       {"length 0", [](Formulario& f) { f("LePil", 12).UsuarioEscribe("0"); },
-       Msg(1940) + "LePil(12)\r" + Msg(1941) + "0,1" + Msg(1942) + "100\r" + Msg(8), Msg(9)},
+       Msg(1940) + "LePil(12)\r" + Msg(1941) + "0,1" + Msg(1942) + "100\r" + Msg(1995), Msg(9)},
       // Beyond the box's admitted range: the framework's range refusal.
       {"axial beyond its box", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("1e7"); },
-       Msg(1940) + "TxtQ(3)\r" + Msg(1941) + "-1000000" + Msg(1942) + "1000000\r" + Msg(8), Msg(9)},
+       Msg(1940) + "TxtQ(3)\r" + Msg(1941) + "-1000000" + Msg(1942) + "1000000\r" + Msg(1995), Msg(9)},
       // A number no box can hold has its own text, not the range's.
       {"axial beyond any box", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("1e300"); },
-       Msg(1568) + "TxtQ(3)\r" + Msg(8), Msg(9)},
+       Msg(1568) + "TxtQ(3)\r" + Msg(1995), Msg(9)},
       {"axial no number", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("1O"); },
-       Msg(1567) + "TxtQ(3)\r" + Msg(8), Msg(9)},
+       Msg(1567) + "TxtQ(3)\r" + Msg(1995), Msg(9)},
       // A face with no bars has no spacing: must be greater than zero.
       {"face 2 with 0 bars", [](Formulario& f) { f("UCArmPilar", 2).FijaProp("NumBarras", "0"); },
-       Msg(1569) + "Cara 2 (UCArmPilar(2))\r" + Msg(8), Msg(9)},
+       Msg(1569) + "Cara 2 (UCArmPilar(2))\r" + Msg(1995), Msg(9)},
       // Cover "NO" under EHE-98 as under EHE-08: nothing computed.
       {"cover NO", [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); },
        "Hormigón incompatible por durabilidad", Msg(29)},

@@ -86,7 +86,8 @@ void FrmPlaca::DeclaraControles(Formulario& f) {
   f.FijaTamano(12480, 9540);
   DeclaraTiraComandos(f);
   DeclaraDatos(f);
-  f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 9180, 8620}).FijaCaption("Forjado Reticular");
+  f.CreaEn("Frame", "Frm1", -1, "", {3180, 540, 9180, 8620})
+      .FijaCaption(partes_.Reticular() ? "Forjado Reticular" : "Forjado Macizo");
   f.CreaRotulo("Label1", -1, "Frm1", "Descripción:", 120, 300, 1100);
   f.CreaEn("TextBox", "txtTitulo", -1, "Frm1", {1260, 270, 3240, 285})
       .FijaText(partes_.Reticular() ? "Forjado Reticular 01" : "Forjado Macizo 01");
@@ -276,8 +277,8 @@ void PartesPlaca::DeclaraSeccion(Formulario& f) {
 void PartesPlaca::DeclaraBandas(Formulario& f) {
   const bool ret = Reticular();
   const bool rh = v_.existente;
-  const char* botones[4] = {"Banda central", "Banda soportes", ret ? "B. central" : "Banda central",
-                            ret ? "B. soportes" : "Banda soportes"};
+  // Both directions with the same words: the buttons are wide enough.
+  const char* botones[4] = {"Banda central", "Banda soportes", "Banda central", "Banda soportes"};
   f.CreaEn("Frame", "Frame22", -1, "Frm1", {120, 4380, kPlacaBandaAncho, 600}).FijaCaption("Dir. X");
   f.CreaEn("Frame", "Frame1", -1, "Frm1", {4620, 4380, kPlacaBandaAncho, 600}).FijaCaption("Dir. Y");
   for (int i = 0; i < 4; ++i) {

@@ -90,9 +90,9 @@ TEST_F(FrmPlacaTest, CalculateRefusesOrPassesAtTheMinima) {
       {"corner: span Y letters", true, [](Formulario& f) {
          f("OpPosPil", 2).UsuarioPulsa();
          f("txtForj", 11).UsuarioEscribe("abc");
-       }, Msg(1567) + "txtForj(11)\r" + Msg(8), Msg(9)},
+       }, Msg(1567) + "txtForj(11)\r" + Msg(1995), Msg(9)},
       {"a hidden span negative", true, [](Formulario& f) { f("txtForj", 8).FijaText("-1"); },
-       Msg(1940) + "txtForj(8)\r" + Msg(1941) + "0" + Msg(1942) + "100\r" + Msg(8), Msg(9)},
+       Msg(1940) + "txtForj(8)\r" + Msg(1941) + "0" + Msg(1942) + "100\r" + Msg(1995), Msg(9)},
       {"cover NO by hand", true, [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, Msg(1871),
        Msg(29)},
       {"rib wider than its spacing", true, [](Formulario& f) { f("txtForj", 0).UsuarioEscribe("80"); },
@@ -422,7 +422,7 @@ TEST_F(FrmPlacaTest, DamagedFileLoadsWithOneWarning) {
   rec->Limpia();
   EXPECT_FALSE(w->Calcula());
   ASSERT_EQ(rec->registros().size(), 1u);
-  EXPECT_EQ(rec->registros()[0].texto, Msg(1906) + "cmbTipoFor\r" + Msg(8));
+  EXPECT_EQ(rec->registros()[0].texto, Msg(1906) + "cmbTipoFor\r" + Msg(1995));
   f["cmbTipoFor"].UsuarioElige(0);
   rec->Limpia();
   ASSERT_TRUE(w->Calcula());

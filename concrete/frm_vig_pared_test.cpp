@@ -99,9 +99,9 @@ TEST_F(FrmVigParedTest, NegativeSizesAndBeamsThatAreNotDeepAreRefused) {
       // A mesh spacing of 0 or below would divide the bars per metre by it:
       // refused as one that must be greater than zero, the picker named.
       {"mesh spacing of 0", [](Formulario& f) { f["UCMallazo1"].FijaProp("Separacion", "0"); },
-       Msg(1569) + "Armado reparto por cara (UCMallazo1)\r" + Msg(8)},
+       Msg(1569) + "Armado reparto por cara (UCMallazo1)\r" + Msg(1995)},
       {"mesh spacing of -1", [](Formulario& f) { f["UCMallazo2"].FijaProp("Separacion", "-1"); },
-       Msg(1569) + "Armado reparto por cara (UCMallazo2)\r" + Msg(8)},
+       Msg(1569) + "Armado reparto por cara (UCMallazo2)\r" + Msg(1995)},
       // A bearing of no depth: the check's refusal names the box.
       {"left column of 0", [](Formulario& f) { f("txtPil", 0).UsuarioEscribe("0"); },
        Msg(1900) + "txtPil(0)"},
@@ -424,9 +424,10 @@ TEST_F(FrmVigParedTest, HeadlessRunRecomputesASavedDeepBeam) {
 // + 1.6 x 0.30) / 0.80 = 1.5375; b 0.30, h 2.00, L 3.50, columns 0.30,
 // q = 2.1 t/m, 2 bars of 16 mm, meshes of 8 mm at 20 cm.
 //   p = 1.5 x 2.5 x 0.30 x 2.00 + 1.5375 x 2.1 = 2.25 + 3.22875 = 5.47875 t/m
-//   Tvano = 0.2 p L = 3.8351 t; sigma = p L / 2 / (b c1) = 9.5878 / 0.09 = 106.53 t/m2
+//   z = min(0.6 L, 0.2 (L + 2 h)) = min(2.10, 1.50) = 1.50 m
+//   Tvano = 0.12 p L^2 / z = 5.3692 t; sigma = p L / 2 / (b c1) = 9.5878 / 0.09 = 106.53 t/m2
 //   fcd = 2500 / 1.5 = 1666.7 t/m2: bielas 0.7 x 1666.7 / 106.53 = 10.95
-//   Us = 4.0212e-4 m2 x 41000 = 16.487 t (ties at fyd <= 400 N/mm2): 16.487 / 3.8351 = 4.30
+//   Us = 4.0212e-4 m2 x 41000 = 16.487 t (ties at fyd <= 400 N/mm2): 16.487 / 5.3692 = 3.07
 //   Um = 2.5133e-4 m2/m x 41000 = 10.304 t/m over 0.001 x 0.30 x 1666.7 = 0.5: 20.61
 class FrmVigParedEhe98Test : public ::testing::Test {
  protected:
@@ -457,15 +458,16 @@ TEST_F(FrmVigParedEhe98Test, TheDefaultBeamGivesTheHandCoefficients) {
   Formulario& f = *w;
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes1"].Text(), "10,95");
-  EXPECT_EQ(f["TxtRes2"].Text(), "4,3");
+  EXPECT_EQ(f["TxtRes2"].Text(), "3,07");
   EXPECT_EQ(f["TxtRes3"].Text(), "20,61");
   EXPECT_FALSE(f("lblRes1", 3).Visible());
   EXPECT_FALSE(f("lblRes1", 4).Visible());
 }
 
 // Continuity on the right over a neighbour of 5.50 m typed in TxCota(4):
-// the tie over that support is max(0.2 p L, 0.2 p Lder) = 0.2 x 5.47875 x
-// 5.50 = 6.0266 t (the 4.00 m default would give 4.3830 t).
+// the tie over that support is 0.10 p L max(L, Lder) / z with z = min(0.5
+// x 3.5, 0.2 x (3.5 + 1.5 x 2.0)) = 1.3 m: 0.10 x 5.47875 x 3.5 x 5.50 /
+// 1.3 = 8.1128 t (the 4.00 m default would give 5.9002 t).
 TEST_F(FrmVigParedEhe98Test, TheRightNeighbourSpanSetsTheTieOverItsSupport) {
   auto w = AbreVigaDeMano();
   Formulario& f = *w;
@@ -473,7 +475,7 @@ TEST_F(FrmVigParedEhe98Test, TheRightNeighbourSpanSetsTheTieOverItsSupport) {
   f("TxCota", 4).UsuarioEscribe("5,50");
   ASSERT_TRUE(w->Calcula());
   ASSERT_TRUE(w->UltimoResultado());
-  EXPECT_NEAR(w->UltimoResultado()->Tder, 0.2 * 5.47875 * 5.50, 1e-3);
+  EXPECT_NEAR(w->UltimoResultado()->Tder, 8.1128, 1e-3);
 }
 
 }  // namespace

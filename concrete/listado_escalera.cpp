@@ -5,6 +5,7 @@
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "listing/linea_rtf.h"
 
 namespace zv {
@@ -23,6 +24,8 @@ std::vector<listado::Linea> Listado_Escalera(const EntradaEscalera& e, const Res
   const bool tecnico = unidades == 1;
   const auto fuerza = [&u](double F) { return D2(F * u.FactFuerza) + " " + u.Fuerza; };
   const auto tension = [&u](double S) { return FormatoEntero(S * u.FactTension) + " " + u.Tension; };
+  // No demand leaves 1000: ">100", never a figure nobody can read.
+  const auto coef = [](double c) { return TextoCoefSeguridad(c, &listado::D2); };
   const auto fila = [&t](int i) {
     return D2(LeeNumero(std::string_view(t.ancho[i]))) + " x " +
            D2(LeeNumero(std::string_view(t.canto[i]))) + Msg(57);
@@ -53,21 +56,35 @@ std::vector<listado::Linea> Listado_Escalera(const EntradaEscalera& e, const Res
   for (size_t i = 0; i < r.barras.size(); ++i) {
     const ResultadoEscalera::Barra& b = r.barras[i];
     L("Tit3", Msg(1108) + " " + std::to_string(i + 1));
+    if (b.peldanos > 0)
+      L("Tex1", Msg(1910),
+        std::to_string(b.peldanos) + " x " + FormatoEntero(b.contrahuella * 1000.0) + " " + Msg(425));
     L("Tex1", Msg(472), Msg(333) + fuerza(b.fuerza_sup));
     // The ramp's right end has top bars of its own.
     L("Tex1", Msg(473), Msg(333) + fuerza(rampa ? r.fuerza_sup_final_rampa : b.fuerza_sup));
     L("Tex1", Msg(474), Msg(333) + fuerza(b.fuerza_inf));
-    L("Tex1", Msg(1109), D2(b.coef_flector));
-    L("Tex1", Msg(1110), D2(b.coef_cortante));
+    // Each checked section's moment with the axial force it was checked
+    // with (tension positive).
+    const auto seccion = [&u](double M, double N) { return u.Momentos(M) + "; " + Msg(605) + u.Fuerzas(N); };
+    L("Tex1", Msg(874), seccion(b.Mini, b.Nini));
+    L("Tex1", Msg(875), seccion(b.Mfin, b.Nfin));
+    L("Tex1", Msg(876), seccion(b.Mmax, b.NMmax));
+    L("Tex1", Msg(1109), coef(b.coef_flector));
+    L("Tex1", Msg(1110), coef(b.coef_cortante));
   }
   if (e.tipo == TipoEscalera::DosTramos && e.apoyos[2] == kApoyoColgado)
-    L("Tex1", Msg(1850), fuerza(r.N_cuelgue) + "; " + D2(r.CoefSeg[10]));
+    L("Tex1", Msg(1850), fuerza(r.N_cuelgue) + "; " + coef(r.CoefSeg[10]));
+  // What each end's wall, beam or slab must give, the horizontal force
+  // too: a bearing that cannot give it does not carry this stair.
+  L("Tex1", Msg(1095));
+  for (const ResultadoEscalera::Reaccion& a : r.reacciones)
+    L("Tex1", "   " + TextoRtf(t.rotulo_apoyo[a.grupo]) + ":", "H " + fuerza(a.H) + "; V " + fuerza(a.V));
 
   L("Tit3", Msg(104));
-  L("Tex1", Msg(478), D2(r.CoefMinFlector));
+  L("Tex1", Msg(478), coef(r.CoefMinFlector));
   L("Tit3", Msg(106));
   L("Tex1", Msg(348), fuerza(r.Vu1));
-  L("Tex1", Msg(484), D2(r.CoefMinCortante));
+  L("Tex1", Msg(484), coef(r.CoefMinCortante));
   L("Tit3", Msg(29));
   if (r.avisos.empty())
     L("Tex1", Msg(84));

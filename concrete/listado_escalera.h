@@ -20,6 +20,7 @@ struct TextosVentanaEscalera {
   std::string tipo;            // caption of the layout's option
   std::string rotulo_fila1, rotulo_fila2;  // captions of Label3 and Label7
   std::string ancho[3], canto[3];          // the section rows as typed
+  std::string rotulo_apoyo[3];             // captions of the support frames, window order
 };
 
 std::vector<std::string> TextosAvisosEscalera(const ResultadoEscalera& r);

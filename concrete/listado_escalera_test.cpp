@@ -54,6 +54,7 @@ class ListadoEscalera : public testing::Test {
     t.rotulo_fila1 = "Fila1";
     t.rotulo_fila2 = "Fila2";
     for (int r = 0; r < 3; ++r) t.ancho[r] = "1.00", t.canto[r] = "0,20";
+    for (int g = 0; g < 3; ++g) t.rotulo_apoyo[g] = "Apo" + std::to_string(g);
     return t;
   }
   static int Cuenta(const std::vector<listado::Linea>& v, const std::string& texto) {
@@ -78,16 +79,23 @@ TEST_F(ListadoEscalera, RowsAndBlocksPerLayout) {
     TipoEscalera t;
     bool fila1, fila2;
     int bloques;
+    int tramos;           // flights, each with its steps' line
+    std::string peldanos; // n = round(H / 0.175), riser H / n in mm
   };
-  const Caso casos[] = {{TipoEscalera::UnTramo, true, true, 3},
-                        {TipoEscalera::DosTramos, true, true, 5},
-                        {TipoEscalera::Rampa, false, false, 1},
-                        {TipoEscalera::TramoDescanso, true, false, 3}};
+  // One flight of 2.00 m: 11.43 -> 11 risers of 181.8 mm; flights of 1.40
+  // m: 8 of 175 mm; the ramp has no steps.
+  const Caso casos[] = {{TipoEscalera::UnTramo, true, true, 3, 1, "11 x 182 M425"},
+                        {TipoEscalera::DosTramos, true, true, 5, 2, "8 x 175 M425"},
+                        {TipoEscalera::Rampa, false, false, 1, 0, ""},
+                        {TipoEscalera::TramoDescanso, true, false, 3, 2, "8 x 175 M425"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(static_cast<int>(c.t));
     const EntradaEscalera e = Entrada(c.t);
     const ResultadoEscalera r = Calc_Esc_hormigon(e);
-    ASSERT_TRUE(r.avisos.empty());
+    // The two-flight stair with a free landing stands on a horizontal
+    // couple between its ends: its one warning says so.
+    const bool libre = c.t == TipoEscalera::DosTramos;
+    EXPECT_EQ(r.avisos, libre ? std::vector<int>{1875} : std::vector<int>{});
     const auto v = Listado_Escalera(e, r, Textos(), 1);
     EXPECT_EQ(v.front().tipo, "Cabe");
     EXPECT_EQ(v.back().tipo, "FinD");
@@ -98,10 +106,15 @@ TEST_F(ListadoEscalera, RowsAndBlocksPerLayout) {
     EXPECT_EQ(Busca(v, "Fila2") != nullptr, c.fila2);
     EXPECT_EQ(Cuenta(v, "M1109"), c.bloques);
     EXPECT_EQ(Linea(v, "M1108 " + std::to_string(c.bloques)).tipo, "Tit3");
+    EXPECT_EQ(Cuenta(v, "M1910"), c.tramos);
+    if (c.tramos > 0) {
+      EXPECT_EQ(Linea(v, "M1910").texto2, c.peldanos);
+    }
     // The hanger's line only for a hung landing.
     EXPECT_EQ(Busca(v, "M1850"), nullptr);
     // No warning: the single line Msg(84).
-    EXPECT_EQ(Linea(v, "M84").tipo, "Tex1");
+    EXPECT_EQ(Linea(v, libre ? "M1875" : "M84").tipo, "Tex1");
+    EXPECT_EQ(Busca(v, libre ? "M84" : "M1875"), nullptr);
   }
 }
 
@@ -153,6 +166,66 @@ TEST_F(ListadoEscalera, CoverSteelAndEdition) {
     const auto v = Listado_Escalera(e, r, t, 1);
     EXPECT_EQ(Linea(v, "M307").texto2, "0 M425");
   }
+}
+
+// Each end's reactions under Msg 1095, named by its support frame, after
+// the bars' blocks. One flight 1.10 / 3.10 / 1.10, 2.00 high, every row
+// 0.20 x 1.00, top end "Apoyado", bottom "Continuidad": the top end slides
+// (H 0) and carries R1 = 180.826 / 54.235 = 3.334 t by the force method
+// (see the stair check's tests); the bottom one the rest of 1.41 x 2.2 +
+// 1.66782 x 3.68917 = 9.255 t: 5.92 t, and no horizontal force.
+TEST_F(ListadoEscalera, EachEndsReactions) {
+  EntradaEscalera e = Entrada(TipoEscalera::UnTramo);
+  e.ancho[2] = 1.00;
+  e.apoyos = {0, 1, 0};
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  const auto v = Listado_Escalera(e, r, Textos(), 1);
+  const auto pos = [&](const std::string& t) { return Busca(v, t) - v.data(); };
+  ASSERT_NE(Busca(v, "M1095"), nullptr);
+  EXPECT_GT(pos("M1095"), pos("M1108 3"));
+  EXPECT_LT(pos("M1095"), pos("M104"));
+  EXPECT_EQ(Linea(v, "   Apo0:").texto2, "H 0,00 t.; V 3,33 t.");
+  EXPECT_EQ(Linea(v, "   Apo1:").texto2, "H 0,00 t.; V 5,92 t.");
+  EXPECT_EQ(Busca(v, "   Apo2:"), nullptr);
+  // The two-flight stair on a hung landing lists the hanger's top too.
+  EntradaEscalera d = Entrada(TipoEscalera::DosTramos);
+  d.apoyos = {1, 1, kApoyoColgado};
+  const auto w = Listado_Escalera(d, Calc_Esc_hormigon(d), Textos(), 1);
+  EXPECT_NE(Busca(w, "   Apo2:"), nullptr);
+}
+
+// Each block prints its three checked sections, the moment with the axial
+// force it was checked with. The two-flight stair of the default window
+// (fixed ends, free landing): the top landing's root -5.87 t.m with 7.94 t
+// of tension (see the stair check's tests: 7.58 t up at each end, a 7.94
+// t horizontal couple), 8 o 16 everywhere here alike.
+TEST_F(ListadoEscalera, MomentsWithTheirAxialForces) {
+  EntradaEscalera e = Entrada(TipoEscalera::DosTramos);
+  e.Fyk = 41000, e.Fyd = static_cast<float>(41000 / 1.15), e.recub = 0.031;
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  const auto v = Listado_Escalera(e, r, Textos(), 1);
+  EXPECT_EQ(Cuenta(v, "M874"), 5);
+  EXPECT_EQ(Cuenta(v, "M875"), 5);
+  EXPECT_EQ(Cuenta(v, "M876"), 5);
+  const std::string l = Linea(v, "M874").texto2;
+  EXPECT_NE(l.find("-5,87"), std::string::npos) << l;
+  EXPECT_NE(l.find("; M6057,94 t."), std::string::npos) << l;
+}
+
+// Demands that round to 0 leave the coefficients at 1000 (see the stair
+// check's tests: a 1 m ramp 1 cm wide, 0.037 deep, no finishes or live
+// load): the listing shows ">100" for them, never the figure.
+TEST_F(ListadoEscalera, CoefficientsWithNoDemandShowMoreThanAHundred) {
+  EntradaEscalera e = Entrada(TipoEscalera::Rampa);
+  e.cotas = {1.0, 0, 0, 0, 0};
+  e.apoyos = {0, 0, 0};
+  e.canto = {0.037, 0.037, 0.037};
+  e.ancho = {0.01, 0.01, 0.01};
+  e.carga_perm = 0, e.carga_var = 0;
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  ASSERT_EQ(r.CoefMinFlector, 1000);
+  const auto v = Listado_Escalera(e, r, Textos(), 1);
+  for (const char* n : {"M1109", "M1110", "M478", "M484"}) EXPECT_EQ(Linea(v, n).texto2, ">100") << n;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "listing/linea_rtf.h"
 
 namespace zv {
@@ -14,6 +15,15 @@ using listado::D2;
 
 // A box holds two decimals with a point; the listing reads the box.
 double MensulaCaja(double v) { return LeeNumero(std::string_view(FormatoDec2Punto(v))); }
+
+// A coefficient in its box and on its listing line: ">100" beyond a hundred
+// (unrounded), so that a tiny load never prints an unreadable figure.
+std::string CoefCaja(double c) {
+  return TextoCoefSeguridad(c, [](double v) { return FormatoDec2Punto(v); });
+}
+std::string CoefListado(double c) {
+  return TextoCoefSeguridad(c, [](double v) { return D2(MensulaCaja(v)); });
+}
 
 }  // namespace
 
@@ -37,10 +47,10 @@ TextosResultadoMensula TextosResultado(const EntradaMensula& e, const ResultadoM
   t.TxArmado = FormatoDec2Punto(r.T1d);
   t.TxCercos = FormatoDec2Punto(r.T2d);
   if (viga) t.txCuelgue = FormatoDec2Punto(r.T3d);
-  t.TxtRes1[0] = FormatoDec2Punto(r.coef_bielas);
-  t.TxtRes1[1] = FormatoDec2Punto(r.coef_principal);
-  t.TxtRes1[2] = FormatoDec2Punto(r.coef_cercos);
-  if (viga) t.TxtRes1[3] = FormatoDec2Punto(r.coef_cuelgue);
+  t.TxtRes1[0] = CoefCaja(r.coef_bielas);
+  t.TxtRes1[1] = CoefCaja(r.coef_principal);
+  t.TxtRes1[2] = CoefCaja(r.coef_cercos);
+  if (viga) t.TxtRes1[3] = CoefCaja(r.coef_cuelgue);
   if (r.cot_limitada) t.TextCtg = FormatoLibreUsuario(r.cot_texto);
   return t;
 }
@@ -100,15 +110,15 @@ std::vector<listado::Linea> Listado_MensCorta(const EntradaMensula& e, const Res
   L("Tex1", Msg(689), r.cot_limitada ? D2(r.cot_texto) : caja(t.TextCtg));
 
   L("Tit3", Msg(690));
-  L("Tex1", Msg(691), D2(MensulaCaja(r.coef_bielas)));
+  L("Tex1", Msg(691), CoefListado(r.coef_bielas));
   L("Tex1", Msg(692), fuerza(r.T1d));
-  L("Tex1", Msg(693), D2(MensulaCaja(r.coef_principal)));
+  L("Tex1", Msg(693), CoefListado(r.coef_principal));
   if (caso == 1) {
     L("Tex1", Msg(933), fuerza(r.T3d));
-    L("Tex1", Msg(934), D2(MensulaCaja(r.coef_cuelgue)));
+    L("Tex1", Msg(934), CoefListado(r.coef_cuelgue));
   }
   L("Tex1", Msg(694), fuerza(r.T2d));
-  L("Tex1", Msg(695), D2(MensulaCaja(r.coef_cercos)));
+  L("Tex1", Msg(695), CoefListado(r.coef_cercos));
 
   L("Tit3", Msg(29));
   if (r.avisos.empty())

@@ -175,5 +175,29 @@ TEST_F(ListadoMensula, SiUnitsCementAndWarnings) {
   EXPECT_EQ(v.back().tipo, "FinD");
 }
 
+// A load far below what the corbel carries: Fvd = 0.00001 t on the framed
+// beam. sigma = 1e-5 / (0.40 x 0.15) = 1.67e-4 t/m2, 0.7 x 1666.67 / sigma =
+// 7.0e6 for the struts; the ties 32.97 t against T1d = 0.5 x 1e-5 x 0.8 /
+// (0.8 x 0.862) + 0 = 5.8e-6 t, and so on: every coefficient is far above
+// a hundred, and box and listing show ">100", never the figure. A corbel
+// whose coefficients are readable keeps them (1.75 / 1.01 / 1.03 above).
+TEST_F(ListadoMensula, CoefficientsAboveAHundredShowAsMoreThanAHundred) {
+  EntradaMensula e = Defecto(CasoMensula::VigaEmbrochalada);
+  e.Fvd = 0.00001;
+  const ResultadoMensula r = Calc_Mens_Corta(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_GT(r.coef_bielas, 1e6);
+  const TextosResultadoMensula t = TextosResultado(e, r);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(t.TxtRes1[i], ">100") << i;
+  const std::vector<listado::Linea> v = Listado_MensCorta(e, r, Textos(), 1, 0);
+  for (int n : {691, 693, 695, 934}) {
+    const auto it = std::find_if(v.begin(), v.end(),
+                                 [n](const listado::Linea& l) { return l.texto == Msg(n); });
+    ASSERT_NE(it, v.end()) << n;
+    EXPECT_EQ(it->texto2, ">100") << n;
+  }
+  EXPECT_TRUE(r.avisos.empty());
+}
+
 }  // namespace
 }  // namespace zv

@@ -86,6 +86,7 @@ std::vector<listado::Linea> Listado_VigaPared(const EntradaVigaPared& e,
   L("Tex1", Msg(69), Msg(situacion[tipo_tramo]));
 
   L("Tit3", Msg(857));
+  L("Tex1", Msg(1874), metros(r.z));
   L("Tex1", Msg(557), fuerza(r.Tvano));
   L("Tex1", Msg(858), R2(r.Us / r.Tvano));
   if (e.cont_izq) {

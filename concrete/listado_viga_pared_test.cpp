@@ -58,9 +58,11 @@ class ListadoVigaPared : public testing::Test {
 };
 
 // Written from the listing's table, line by line: the default beam,
-// technical units, EHE-98, no continuity, no point load. Tvano = 3.8351 t,
+// technical units, EHE-98, no continuity, no point load. z = min(0.6 x
+// 3.5, 0.2 x (3.5 + 2 x 2.0)) = 1.50 m; Tvano = 0.12 x 5.47875 x 3.5^2 /
+// 1.5 = 5.3692 t,
 // sigma = 106.53 t/m2 (10.65 kg/cm2 -> "11"), strut 70 x 1666.67 / 106.53
-// = 1095.2 -> 10.95; 16.487 / 3.8351 = 4.299 -> "4,3"; meshes 20.61.
+// = 1095.2 -> 10.95; 16.487 / 5.3692 = 3.0707 -> "3,07"; meshes 20.61.
 TEST_F(ListadoVigaPared, DefaultBeamTechnicalUnits) {
   const EntradaVigaPared e = Defecto();
   const ResultadoVigaPared r = Calc_viga_pared(e);
@@ -90,8 +92,9 @@ TEST_F(ListadoVigaPared, DefaultBeamTechnicalUnits) {
       {"Tex1", Msg(90), "2100,00 kg/m"},
       {"Tex1", Msg(69), Msg(18)},
       {"Tit3", Msg(857), ""},
-      {"Tex1", Msg(557), "3,84 t."},
-      {"Tex1", Msg(858), "4,3"},
+      {"Tex1", Msg(1874), "1,50" + Msg(57)},
+      {"Tex1", Msg(557), "5,37 t."},
+      {"Tex1", Msg(858), "3,07"},
       {"Tit3", Msg(863), ""},
       {"Tex1", Msg(864), "11 " + kgcm2},
       {"Tex1", Msg(74), "10,95"},

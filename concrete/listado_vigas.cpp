@@ -28,7 +28,7 @@ using listado::R2;
 using listado::T2;
 
 // The deflection block of a cantilever: inertias in m4, active deflection
-// against Lc/400; comfort, appearance and the 1 cm line only where there are
+// against its limit; comfort, appearance and the 1 cm line only where there are
 // partitions to protect.
 void ListadoVigaVoladizo(Lineas& L, const std::string& titulo,
                          const ResultadoViga::FlechaVoladizo& v, double Lc, double esbeltez_lim,
@@ -44,9 +44,13 @@ void ListadoVigaVoladizo(Lineas& L, const std::string& titulo,
   const double S = Lc / v.CantoUtil;
   L("Tex1", Msg(491), T2(S));
   L("Tex1", etiqueta, D2(esbeltez_lim) + (S <= esbeltez_lim ? Msg(494) : Msg(495)));
-  if (v.FlechaActiva > Lc / 400.0) L("Tex1", Msg(944), Msg(943));
-  if (tabiques && v.FlechaConfort > Lc / 350.0) L("Tex1", Msg(1114), Msg(943));
-  if (tabiques && v.FlechaApariencia > Lc / 300.0) L("Tex1", Msg(942), Msg(943));
+  // The limits measure the length the check took (twice the cantilever's
+  // where its root's rotation counts).
+  const double Lr = v.LongReferencia > 0.0 ? v.LongReferencia : Lc;
+  const double limite = v.LimiteActiva > 0.0 ? v.LimiteActiva : Lc / 400.0;
+  if (v.FlechaActiva > limite) L("Tex1", Msg(944), Msg(943));
+  if (tabiques && v.FlechaConfort > Lr / 350.0) L("Tex1", Msg(1114), Msg(943));
+  if (tabiques && v.FlechaApariencia > Lr / 300.0) L("Tex1", Msg(942), Msg(943));
   if (tabiques && v.FlechaActiva > 0.01) L("Tex1", Msg(945), Msg(943));
 }
 
@@ -188,9 +192,20 @@ void Flexion(Lineas& L, const Contexto& c) {
   if (volDer) L("Tex1", Msg(476), R2(r.CoefVolDer));
   if (volIzq || volDer) L("Tex1", Msg(477), R2(r.CoefFlexionVano));
   L("Tex1", Msg(478), D2(r.CoefFlexion));
+  if (c.e.momentos_dados && r.CoefDadoRige != 0) {
+    const int zona = r.CoefDadoRige == 1 ? 119 : r.CoefDadoRige == 2 ? 479 : 485;
+    L("Tex1", Msg(1908),
+      c.u.Momentos(r.CapacidadDadoRige) + " / " + c.u.Momentos(r.DemandaDadoRige) + " (" +
+          Msg(zona) + ")");
+  }
 
   if (c.e.flexion_transversal) {
     L("Tit3", Msg(1225));
+    // Each support: the slab's moment / what the stirrups' top legs resist.
+    if (r.MomResTransIzq > 0.0 || r.MomTransIzq > 0.0) {
+      L("Tex1", Msg(479), c.u.Momentos(r.MomTransIzq) + " / " + c.u.Momentos(r.MomResTransIzq));
+      L("Tex1", Msg(485), c.u.Momentos(r.MomTransDer) + " / " + c.u.Momentos(r.MomResTransDer));
+    }
     L("Tex1", r.LbFlexTrans ? Msg(1227) : Msg(1226), " ");
   }
 }
@@ -215,6 +230,13 @@ void Cortante(Lineas& L, const Contexto& c) {
   };
   apoyo(Msg(479), r.CortApoyoIzq, r.CortCantoIzq, r.CortHormIzq, r.CortCercosIzq, r.CoefCortIzq);
   apoyo(Msg(485), r.CortApoyoDer, r.CortCantoDer, r.CortHormDer, r.CortCercosDer, r.CoefCortDer);
+  if (r.CortVano > 0.0) {
+    L("Tex1", Msg(119), " ");
+    L("Tex1", Msg(1909), QF(r.CortVano));
+    L("Tex1", Msg(482), QF(r.CortHormVano));
+    L("Tex1", Msg(483), QF(r.CortCercosVano));
+    L("Tex1", Msg(484), R2(r.CoefCortVano));
+  }
   const auto voladizo = [&](const std::string& titulo, double cara, double canto, double coef) {
     L("Tex1", titulo, " ");
     L("Tex1", Msg(480), QF(gamma * cara));
@@ -298,7 +320,7 @@ void Fisuracion(Lineas& L, const Contexto& c) {
 void AvisosYFin(Lineas& L, const Contexto& c) {
   L("Tit3", Msg(29));
   if (c.r.avisos.empty()) L("Tex1", Msg(84));
-  for (const auto& a : TextosAvisosViga(c.r.avisos, c.medido)) L("Tex1", a);
+  for (const auto& a : TextosAvisosViga(c.r.avisos)) L("Tex1", a);
   L("FinD");
 }
 

@@ -128,33 +128,41 @@ TEST_P(ListadoVigas, VanoSimpleEhe08Completo) {
       {"Tit3", "M104", ""},
       {"Tex1", "M342", "8#88 " + kMt},
       {"Tex1", "M343", "8#88 " + kMt},
-      {"Tex1", "M344", "15#60 " + kMt},
-      {"Tex1", "M478", "2#82"},
+      {"Tex1", "M344", "15#55 " + kMt},
+      {"Tex1", "M478", "2#81"},
       {"Tit3", "M106", ""},
-      {"Tex1", "M348", "69#15 t."},
+      {"Tex1", "M348", "68#93 t."},
       {"Tex1", "M479", " "},
       {"Tex1", "M480", "6#53 t."},
-      {"Tex1", "M481", "5#25 t."},
-      {"Tex1", "M482", "4#62 t."},
-      {"Tex1", "M483", "11#40 t."},
-      {"Tex1", "M484", "3#05"},
+      {"Tex1", "M481", "5#26 t."},
+      {"Tex1", "M482", "4#61 t."},
+      {"Tex1", "M483", "11#36 t."},
+      {"Tex1", "M484", "3#04"},
       {"Tex1", "M485", " "},
       {"Tex1", "M480", "6#53 t."},
-      {"Tex1", "M481", "5#25 t."},
-      {"Tex1", "M482", "4#62 t."},
-      {"Tex1", "M483", "11#40 t."},
-      {"Tex1", "M484", "3#05"},
-      {"Tex1", "M488", "3#05"},
+      {"Tex1", "M481", "5#26 t."},
+      {"Tex1", "M482", "4#61 t."},
+      {"Tex1", "M483", "11#36 t."},
+      {"Tex1", "M484", "3#04"},
+      // The middle zone at L/4: (5 - 2*1.25)*1.39 = 3.475; Vcu with the
+      // bottom bars (rho 0.0060159 at d 0.4595455) 5.65, Vsu of o 8 at 20
+      // 90*0.4595455*4.12177/20 = 8.5229: 4.08.
+      {"Tex1", "M119", " "},
+      {"Tex1", "M1909", "3#48 t."},
+      {"Tex1", "M482", "5#65 t."},
+      {"Tex1", "M483", "8#52 t."},
+      {"Tex1", "M484", "4#08"},
+      {"Tex1", "M488", "3#04"},
       {"Tit3", "M107", ""},
       {"Tex1", "M489", "M359    312500 cm4"},
-      {"Tex1", " ", "M360100008 cm4"},
-      {"Tex1", " ", "M361    153824 cm4"},
-      {"Tex1", "M490", "0#47M83(1/ 1070)"},
-      {"Tex1", "M1130", "0#34M83(1/ 1486)"},
-      {"Tex1", "M1131", "0#90M83(1/ 556)"},
-      {"Tex1", "M363", "0#96M83(1/ 521)"},
-      {"Tex1", "M491", "10#84"},
-      {"Tex1", "M493 2008:", "20#55M494"},
+      {"Tex1", " ", "M36099272 cm4"},
+      {"Tex1", " ", "M361    153275 cm4"},
+      {"Tex1", "M490", "0#47M83(1/ 1066)"},
+      {"Tex1", "M1130", "0#34M83(1/ 1481)"},
+      {"Tex1", "M1131", "0#90M83(1/ 554)"},
+      {"Tex1", "M363", "0#96M83(1/ 520)"},
+      {"Tex1", "M491", "10#88"},
+      {"Tex1", "M493 2008:", "19#81M494"},
       {"Tex1", "M1322", ""},
       {"Tex1", "M1324", ""},
       {"Tex1", "M1326", ""},
@@ -194,13 +202,13 @@ TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
           Esperado({{"Tit3", "M107", ""},
                     {"Tex1", "M489", "M359    189844 cm4"},
                     {"Tex1", " ", "M36066925 cm4"},
-                    {"Tex1", " ", "M361    74380 cm4"},
-                    {"Tex1", "M490", "1#72M83(1/ 348)"},
-                    {"Tex1", "M1130", "1#24M83(1/ 482)"},
-                    {"Tex1", "M1131", "3#30M83(1/ 181)"},
-                    {"Tex1", "M363", "3#48M83(1/ 172)"},
+                    {"Tex1", " ", "M361    74450 cm4"},
+                    {"Tex1", "M490", "1#72M83(1/ 349)"},
+                    {"Tex1", "M1130", "1#24M83(1/ 483)"},
+                    {"Tex1", "M1131", "3#29M83(1/ 182)"},
+                    {"Tex1", "M363", "3#47M83(1/ 172)"},
                     {"Tex1", "M491", "14#85"},
-                    {"Tex1", "M492", "31#06M494"},
+                    {"Tex1", "M492", "30#05M494"},
                     {"Tex1", "M944", "M943"},
                     {"Tex1", "M942", "M943"},
                     {"Tex1", "M1323", ""},
@@ -213,7 +221,7 @@ TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
   Compara(Tramo(l, "Tex1", "M1113", 14),
           Esperado({{"Tex1", "M1113", "0#35M931"},
                     {"Tex1", "M928", "0#28M930"},
-                    {"Tex1", "M929", "0#31M931"},
+                    {"Tex1", "M929", "0#30M931"},
                     {"Tit3", "M29", ""},
                     {"Tex1", "M449", ""},
                     {"Tex1", "M450", ""},
@@ -253,7 +261,7 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
   t.ambiente_especifico = "Qa";
   t.particion = "Ninguna";
   const auto l = Lista(v, t);
-  Compara(Tramo(l, "Tex1", "M307", 33),
+  Compara(Tramo(l, "Tex1", "M307", 35),
           Esperado({{"Tex1", "M307", "35 M425"},
                     {"Tex1", "M1234", "IIb + Qa"},
                     {"Tex1", "M310", "25.0 " + kNmm2},
@@ -272,80 +280,109 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     {"Tex1", "M99", "25#00 kN/m"},
                     {"Tex1", "M100", "20#00 kN"},
                     {"Tit3", "M104", ""},
-                    {"Tex1", "M342", "150#88 " + kMkN},
-                    {"Tex1", "M343", "124#20 " + kMkN},
-                    {"Tex1", "M344", "67#65 " + kMkN},
+                    {"Tex1", "M342", "151#28 " + kMkN},
+                    {"Tex1", "M343", "124#60 " + kMkN},
+                    {"Tex1", "M344", "68#05 " + kMkN},
                     {"Tex1", "M475", "1#85"},
-                    {"Tex1", "M477", "1#55"},
-                    {"Tex1", "M478", "1#55"},
+                    {"Tex1", "M477", "1#56"},
+                    {"Tex1", "M478", "1#56"},
                     {"Tit3", "M1225", ""},
+                    // k = 1.2, b - bc = 0.30: left 1.2*(1.4*6.875)*0.09/
+                    // 4.8 = 0.21656 t m against (34.986 + 15)/20 stations
+                    // of 2.50781 t (one top leg of each of the two o 6):
+                    // Fe = 6.26774, Mu = 6.26774*(0.3498571 - 0.0036869) =
+                    // 2.16971; right (1.4*6.875 + 1.25253) = 10.87753:
+                    // 0.24474 against 3.333725*4.45833 = 14.86282, Mu =
+                    // 14.86282*(0.3500588 - 0.0087429) = 5.07292.
+                    {"Tex1", "M479", "2#17 " + kMkN + " / 21#70 " + kMkN},
+                    {"Tex1", "M485", "2#45 " + kMkN + " / 50#73 " + kMkN},
                     {"Tex1", "M1226", " "},
                     {"Tit3", "M106", ""},
-                    {"Tex1", "M348", "1047#00 kN"},
+                    {"Tex1", "M348", "1049#57 kN"},
                     {"Tex1", "M479", " "},
                     {"Tex1", "M480", "91#00 kN"},
-                    {"Tex1", "M481", "78#79 kN"},
-                    {"Tex1", "M482", "85#62 kN"},
-                    {"Tex1", "M483", "72#82 kN"}}));
-  Compara(Tramo(l, "Tex1", "M485", 11),
+                    {"Tex1", "M481", "78#76 kN"},
+                    {"Tex1", "M482", "85#71 kN"},
+                    {"Tex1", "M483", "73#00 kN"}}));
+  // The middle zone at L/4: (6.875 - 2.5*1.375)*1.4 + 1.25253 = 6.06503 t;
+  // Vcu with the bottom 4 o 12 (rho 0.0021481 at d 0.351) 6.4724, Vsu of
+  // two o 6 at 25 90*0.351*4.63699/25 = 5.8592: 12.3316/6.06503 = 2.033.
+  // The right support's shear block (after the shear title: the transverse
+  // bending lines name the supports too).
+  Compara(Tramo(Tramo(l, "Tit3", "M106", l.size()), "Tex1", "M485", 16),
           Esperado({{"Tex1", "M485", " "},
                     {"Tex1", "M480", "103#53 kN"},
-                    {"Tex1", "M481", "91#31 kN"},
-                    {"Tex1", "M482", "79#80 kN"},
-                    {"Tex1", "M483", "172#62 kN"},
-                    {"Tex1", "M484", "2#76"},
+                    {"Tex1", "M481", "91#27 kN"},
+                    {"Tex1", "M482", "79#90 kN"},
+                    {"Tex1", "M483", "173#14 kN"},
+                    {"Tex1", "M484", "2#77"},
+                    {"Tex1", "M119", " "},
+                    {"Tex1", "M1909", "60#65 kN"},
+                    {"Tex1", "M482", "64#72 kN"},
+                    {"Tex1", "M483", "58#59 kN"},
+                    {"Tex1", "M484", "2#03"},
                     {"Tex1", "M486", " "},
                     {"Tex1", "M480", "75#25 kN"},
-                    {"Tex1", "M481", "63#04 kN"},
-                    {"Tex1", "M484", "2#51"},
-                    {"Tex1", "M488", "2#01"}}));
+                    {"Tex1", "M481", "63#01 kN"},
+                    {"Tex1", "M484", "2#52"},
+                    {"Tex1", "M488", "2#02"}}));
   EXPECT_TRUE(Tramo(l, "Tex1", "M476", 1).empty());
   EXPECT_TRUE(Tramo(l, "Tex1", "M487", 1).empty());
   EXPECT_TRUE(Tramo(l, "Tit3", "M921", 1).empty());
   Compara(Tramo(l, "Tit3", "M920", 17),
           Esperado({{"Tit3", "M920", ""},
                     {"Tex1", "M489", "M3593#20 e-03 " + kM4},
-                    {"Tex1", " ", "M3607#46 e-04 " + kM4},
+                    {"Tex1", " ", "M3607#50 e-04 " + kM4},
                     {"Tex1", " ", "M3612#37 e-03 " + kM4},
-                    {"Tex1", "M490", "0#06M83(1/ 2374)"},
-                    {"Tex1", "M1130", "0#05M83(1/ 3030)"},
-                    {"Tex1", "M1131", "0#13M83(1/ 1125)"},
-                    {"Tex1", "M491", "4#29"},
+                    // The tip with its root's rotation rises under the
+                    // span's permanent load: active -2.82e-5, comfort
+                    // 0.0027844*0.83333 - 0.0035629*0.66667 = -5.50e-5,
+                    // appearance 2.92786*(0.0027844*0.76667 - 0.0035629*
+                    // 0.66667) = -7.05e-4 m (1.5 m over each).
+                    {"Tex1", "M490", "0#00M83(1/-53237)"},
+                    {"Tex1", "M1130", "-0#01M83(1/-27301)"},
+                    {"Tex1", "M1131", "-0#07M83(1/-2129)"},
+                    {"Tex1", "M491", "4#28"},
                     {"Tex1", "M493 1998:", "8#61M494"},
                     {"Tit3", "M924", ""},
                     {"Tex1", "M925", "IIb+Qa"},
                     {"Tex1", "M926", "0#10"},
-                    {"Tex1", "M1113", "0#18M931"},
-                    {"Tex1", "M928", "0#38M931"},
-                    {"Tex1", "M929", "0#39M931"},
+                    {"Tex1", "M1113", "0#17M931"},
+                    {"Tex1", "M928", "0#37M931"},
+                    {"Tex1", "M929", "0#38M931"},
                     {"Tit3", "M29", ""},
-                    {"Tex1", "M448( 67.31% )", ""}}));
+                    {"Tex1", "M448( 67#31% )", ""}}));
 }
 
 // (d): EHE-08 again (cement line, no control line), the left support held
 // by its given moment; IIIa allows 0.2 mm: 0.1012 passes, 0.3934 and
-// 0.2914 do not; warnings carrying numbers keep their point.
+// 0.2914 do not; warnings carrying numbers take the work's separator.
 TEST_P(ListadoVigas, MomentosDadosDistintivos) {
   Viga v = VigaD();
   const auto l = Lista(v);
   EXPECT_FALSE(Tramo(l, "Tex1", "M1235", 1).empty());
   EXPECT_TRUE(Tramo(l, "Tex1", "M312", 1).empty());
   Compara(Tramo(l, "Tex1", "M342", 3),
-          Esperado({{"Tex1", "M342", "16#72 " + kMt},
-                    {"Tex1", "M343", "8#49 " + kMt},
-                    {"Tex1", "M344", "17#59 " + kMt}}));
-  Compara(Tramo(l, "Tex1", "M926", 11),
+          Esperado({{"Tex1", "M342", "16#76 " + kMt},
+                    {"Tex1", "M343", "8#54 " + kMt},
+                    {"Tex1", "M344", "17#61 " + kMt}}));
+  Compara(Tramo(l, "Tex1", "M926", 12),
           Esperado({{"Tex1", "M926", "0#20"},
                     {"Tex1", "M1113", "0#10M930"},
                     {"Tex1", "M928", "0#39M931"},
-                    {"Tex1", "M929", "0#29M931"},
+                    {"Tex1", "M929", "0#28M931"},
                     {"Tit3", "M29", ""},
                     {"Tex1", "M871", ""},
                     {"Tex1", "M4443M445", ""},
-                    {"Tex1", "M447( 82.95% )", ""},
+                    {"Tex1", "M447( 82#95% )", ""},
+                    {"Tex1", "M24", ""},
                     {"Tex1", "M917", ""},
                     {"Tex1", "M918", ""},
                     {"FinD", "", ""}}));
+  // The right support's quotient governs: its capacity over 1.39 x 7.
+  Compara(Tramo(l, "Tex1", "M478", 2),
+          Esperado({{"Tex1", "M478", "0#88"},
+                    {"Tex1", "M1908", "8#54 " + kMt + " / 9#73 " + kMt + " (M485)"}}));
 }
 
 // A width equal to its limit passes, as the check decided; every warning
@@ -460,7 +497,7 @@ TEST_P(ListadoVigas, VoladizoSinPilarPrestaSuMomento) {
   v.e.pilar_canto_izq = 0;
   const auto l = Lista(v);
   EXPECT_NEAR(v.r.MomApoyoIzq, 4.875, 1e-9);
-  Compara(Tramo(l, "Tex1", "M344", 3), Esperado({{"Tex1", "M344", "67#65 " + kMkN},
+  Compara(Tramo(l, "Tex1", "M344", 3), Esperado({{"Tex1", "M344", "68#05 " + kMkN},
                                                  {"Tex1", "M1612", "48#75 " + kMkN},
                                                  {"Tex1", "M475", "1#85"}}));
   EXPECT_TRUE(Tramo(l, "Tex1", "M1613", 1).empty());
@@ -537,10 +574,10 @@ TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
   const std::string kg = "kg/cm\\up10\\fs13 2\\up0\\fs20 ";
   const std::string cortante =
       T + "Cortante en la cara del apoyo:\\tab 6,53 t.\\par\r\n" +
-      T + "Cortante a un canto \\'fatil de la cara:\\tab 5,25 t.\\par\r\n" +
-      T + "Contribuci\\'f3n del hormig\\'f3n (Vcu):\\tab 4,62 t.\\par\r\n" +
-      T + "Contribuci\\'f3n de los cercos (Vsu):\\tab 11,40 t.\\par\r\n" +
-      T + "Coeficiente de seguridad a cortante:\\tab 3,05\\par\r\n";
+      T + "Cortante a un canto \\'fatil de la cara:\\tab 5,26 t.\\par\r\n" +
+      T + "Contribuci\\'f3n del hormig\\'f3n (Vcu):\\tab 4,61 t.\\par\r\n" +
+      T + "Contribuci\\'f3n de los cercos (Vsu):\\tab 11,36 t.\\par\r\n" +
+      T + "Coeficiente de seguridad a cortante:\\tab 3,04\\par\r\n";
   const std::string esperado =
       "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3082"
       "{\\fonttbl {\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f1\\froman\\fprq2\\fcharset2 Symbol;}}"
@@ -568,23 +605,28 @@ TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
       T3 + "Flexi\\'f3n\\par\r\n" +
       T + "Momento \\'faltimo en apoyo izquierdo:\\tab 8,88 m\\'b7t\\par\r\n" +
       T + "Momento \\'faltimo en apoyo derecho:\\tab 8,88 m\\'b7t\\par\r\n" +
-      T + "Momento \\'faltimo en vano:\\tab 15,60 m\\'b7t\\par\r\n" +
-      T + "Coeficiente de seguridad a flexi\\'f3n:\\tab 2,82\\par\r\n" +
+      T + "Momento \\'faltimo en vano:\\tab 15,55 m\\'b7t\\par\r\n" +
+      T + "Coeficiente de seguridad a flexi\\'f3n:\\tab 2,81\\par\r\n" +
       T3 + "Cortante\\par\r\n" +
-      T + "Cortante de agotamiento por compresi\\'f3n oblicua (Vu1):\\tab 69,15 t.\\par\r\n" +
+      T + "Cortante de agotamiento por compresi\\'f3n oblicua (Vu1):\\tab 68,93 t.\\par\r\n" +
       T + "Apoyo izquierdo\\tab  \\par\r\n" + cortante +
       T + "Apoyo derecho\\tab  \\par\r\n" + cortante +
-      T + "Coeficiente de seguridad a cortante de la viga:\\tab 3,05\\par\r\n" +
+      T + "Centro\\tab  \\par\r\n" +
+      T + "Cortante de c\\'e1lculo m\\'e1ximo entre L/4 y 3L/4 del vano:\\tab 3,48 t.\\par\r\n" +
+      T + "Contribuci\\'f3n del hormig\\'f3n (Vcu):\\tab 5,65 t.\\par\r\n" +
+      T + "Contribuci\\'f3n de los cercos (Vsu):\\tab 8,52 t.\\par\r\n" +
+      T + "Coeficiente de seguridad a cortante:\\tab 4,08\\par\r\n" +
+      T + "Coeficiente de seguridad a cortante de la viga:\\tab 3,04\\par\r\n" +
       T3 + "Flechas\\par\r\n" +
       T + "Inercias:\\tab bruta:     312500 cm4\\par\r\n" +
-      T + " \\tab fisurada: 100008 cm4\\par\r\n" +
-      T + " \\tab equivalente:     153824 cm4\\par\r\n" +
-      T + "Flecha activa:\\tab 0,47 cm  (1/ 1070)\\par\r\n" +
-      T + "Flecha instant\\'e1nea (confort):\\tab 0,34 cm  (1/ 1486)\\par\r\n" +
-      T + "Flecha diferida (apariencia):\\tab 0,90 cm  (1/ 556)\\par\r\n" +
-      T + "Flecha total:\\tab 0,96 cm  (1/ 521)\\par\r\n" +
-      T + "Esbeltez L/d:\\tab 10,84\\par\r\n" +
-      T + "Esbeltez l\\'edmite EHE 2008:\\tab 20,55  Cumple: no es necesario comprobar la "
+      T + " \\tab fisurada: 99272 cm4\\par\r\n" +
+      T + " \\tab equivalente:     153275 cm4\\par\r\n" +
+      T + "Flecha activa:\\tab 0,47 cm  (1/ 1066)\\par\r\n" +
+      T + "Flecha instant\\'e1nea (confort):\\tab 0,34 cm  (1/ 1481)\\par\r\n" +
+      T + "Flecha diferida (apariencia):\\tab 0,90 cm  (1/ 554)\\par\r\n" +
+      T + "Flecha total:\\tab 0,96 cm  (1/ 520)\\par\r\n" +
+      T + "Esbeltez L/d:\\tab 10,88\\par\r\n" +
+      T + "Esbeltez l\\'edmite EHE 2008:\\tab 19,81  Cumple: no es necesario comprobar la "
           "flecha\\par\r\n" +
       T + "Cumple las limitaciones de flecha de la EHE\\tab \\par\r\n" +
       T + "Cumple las limitaciones de flecha del CTE DB SE\\tab \\par\r\n" +

@@ -22,4 +22,38 @@ void Longitudes_Barras(double x, double M, double L, const MomentosBarras& R,
   if (M > 0.0 && x > mitad && M > R[7]) A[8] = x;
 }
 
+LeyMomentos LeyDisenoVano(const LeyMomentos& iso, double factor, double ML, double MR, double L) {
+  LeyMomentos ley;
+  ley.reserve(iso.size());
+  for (const auto& [x, M] : iso) ley.emplace_back(x, factor * M - (ML * (1.0 - x / L) + MR * x / L));
+  return ley;
+}
+
+void AbscisasBarrasSuperiores(const LeyMomentos& ley, const MomentosBarras& R,
+                              AbscisasBarras& A) {
+  if (ley.empty()) return;
+  const double L = ley.back().first;
+  const int izq[3] = {1, 2, 3}, der[3] = {4, 5, 6};
+  // A zone ends at the first station past it, so that the bars reach the
+  // section where the hogging has dropped to what the others carry.
+  for (int i = 0; i < 3; ++i) {
+    const int k = izq[i];
+    A[k] = L;
+    for (const auto& [x, M] : ley)
+      if (!(-M > R[k - 1])) {
+        A[k] = x;
+        break;
+      }
+  }
+  for (int i = 0; i < 3; ++i) {
+    const int k = der[i];
+    A[k] = L;
+    for (auto it = ley.rbegin(); it != ley.rend(); ++it)
+      if (!(-it->second > R[k])) {
+        A[k] = it->first;
+        break;
+      }
+  }
+}
+
 }  // namespace zv

@@ -3,6 +3,8 @@
 // abscissae that bound the zone where each bar group is needed. The basic
 // anchorage length of a bar is the code clause's (core/ehe_anclaje.h).
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "core/ehe_anclaje.h"
 
@@ -22,5 +24,25 @@ using AbscisasBarras = std::array<double, 9>;
 // All comparisons are strict: the middle station and M = 0 change nothing.
 void Longitudes_Barras(double x, double M, double L, const MomentosBarras& R,
                        AbscisasBarras& A);
+
+// A span's design moment law at its stations: (x from the left axis in m,
+// M in t*m, sagging positive), in increasing x.
+using LeyMomentos = std::vector<std::pair<double, double>>;
+
+// The law of a span under a factored isostatic law minus straight-line
+// support moments: M(x) = factor*Miso(x) - [ML (1 - x/L) + MR x/L], ML and
+// MR hogging positive (t*m); `iso` holds (x, Miso) unfactored.
+LeyMomentos LeyDisenoVano(const LeyMomentos& iso, double factor, double ML, double MR, double L);
+
+// Where the top groups are needed by a span's design law: the left
+// support's groups k = 1..3 over the run of stations from the left support
+// where the hogging exceeds the bars below them (R[k-1]), A[k] the first
+// station past that run (0 when there is none); the right support's
+// k = 4..6 over the run from the right support above R[k], A[k] the station
+// just before it (L when there is none). A run goes as far as the hogging does, past mid-span too. The
+// continuous and existing beams call it with their design law, the regular
+// beams with their frame's.
+void AbscisasBarrasSuperiores(const LeyMomentos& ley, const MomentosBarras& R,
+                              AbscisasBarras& A);
 
 }  // namespace zv

@@ -143,6 +143,16 @@ struct ResultadoViga {
   double MomApoyoIzq = 0, MomApoyoDer = 0;
   double CoefVolIzq = 0, CoefVolDer = 0;
   double CoefFlexion = 0, CoefFlexionVano = 0;
+  // Transverse bending of a wide beam at each support: the slab's moment
+  // and what the stirrups' top legs resist (t*m); 0 where not checked.
+  double MomTransIzq = 0, MomTransDer = 0, MomResTransIzq = 0, MomResTransDer = 0;
+  // With the support moments typed: the span's largest design sagging
+  // moment between gamma times them (t*m), and the quotient that governs the
+  // coefficient (1 span, 2 left support, 3 right support; 0 none) with its
+  // capacity and design moment (t*m).
+  double MomVanoDado = 0;
+  int CoefDadoRige = 0;
+  double CapacidadDadoRige = 0, DemandaDadoRige = 0;
 
   // Bar cut-off and lengths.
   std::array<double, 8> MomResBarras{};
@@ -155,6 +165,10 @@ struct ResultadoViga {
   double CortUltHormigon = 0, CortUltCercos = 0;
   double CoefCortIzq = 0, CoefCortDer = 0, CoefCortVolIzq = 0, CoefCortVolDer = 0;
   double CoefCortante = 0;
+  // The middle zone (continuous and existing beams): its design shear, Vcu
+  // with the bottom bars, Vsu of its stirrups and their coefficient; all 0
+  // where it is not checked.
+  double CortVano = 0, CortHormVano = 0, CortCercosVano = 0, CoefCortVano = 0;
 
   // Slenderness and deflection.
   double EsbeltezLimite = 0, EsbeltezLimVolIzq = 0, EsbeltezLimVolDer = 0;
@@ -166,8 +180,14 @@ struct ResultadoViga {
     double CantoUtil = 0, InerciaBruta = 0, InerciaFis = 0, InerciaEq = 0;
     double FlechaElastica = 0, FlechaActiva = 0, FlechaTotal = 0, FlechaApariencia = 0,
            FlechaConfort = 0;
+    // The length the limits measure (twice the cantilever's where the tip
+    // takes its root's rotation) and the active deflection's limit (m).
+    double LongReferencia = 0, LimiteActiva = 0;
   };
   FlechaVoladizo VolIzq, VolDer;
+  // A cantilever's tip fails one of the limits its warnings name: the
+  // result boxes say so (TxtRes4).
+  bool FlechaVoladizoFalla = false;
 
   // Cracking (mm).
   float AberturaMax = 0;

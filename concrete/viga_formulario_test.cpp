@@ -114,13 +114,13 @@ TEST(VigaFormulario, EscribeResultadosYBanderas) {
   ASSERT_TRUE(r.calculado) << r.rechazo;
   r.txtCort1 = true;  // a flag set by the check shows its box
   EscribeResultadoViga(v.f, r);
-  // The simple span worked by hand in calc_viga_vigas_test.cpp: 2.818, 3.051,
-  // 1/1070, first bar length 1.02 m.
-  EXPECT_EQ(v.f["TxtRes1"].Text(), "2,82");
-  EXPECT_EQ(v.f["TxtRes2"].Text(), "3,05");
-  EXPECT_EQ(v.f["TxtRes3"].Text(), "1/1070");
+  // The simple span worked by hand in calc_viga_vigas_test.cpp: 2.812, 3.041,
+  // 1/1066, first bar length 0.78 m (simple ends: no hogging to cover).
+  EXPECT_EQ(v.f["TxtRes1"].Text(), "2,81");
+  EXPECT_EQ(v.f["TxtRes2"].Text(), "3,04");
+  EXPECT_EQ(v.f["TxtRes3"].Text(), "1/1066");
   EXPECT_EQ(v.f["TxtRes4"].Text(), "#962");
-  EXPECT_EQ(v.f("TxLv", 1).Text(), "1,02");
+  EXPECT_EQ(v.f("TxLv", 1).Text(), "0,78");
   EXPECT_EQ(v.f("TxLv", 8).Text(), "0,81");
   EXPECT_FALSE(v.f("txtCort", 0).Visible());
   EXPECT_TRUE(v.f("txtCort", 1).Visible());

@@ -53,7 +53,14 @@ struct PasosViga {
   double uf;  // divisor of typed loads
   ResultadoViga& r;
   double gamma = 0;
-  double d = 0;  // effective depth
+  double d = 0;  // effective depth of the span's sections (bottom bars)
+  // Each face's own cover: with `caras_propias` the span takes the bottom
+  // bars' centroid and each support its top bars' (the continuous beam);
+  // otherwise every section takes one cover (r.Recub). The end shears work
+  // with the depth of the bars in tension at that end (m).
+  bool caras_propias = false;
+  double RecubSupIzq = 0, RecubSupDer = 0, dSupIzq = 0, dSupDer = 0;
+  double dCorteIzq = 0, dCorteDer = 0;
   SeccionRectangular sec{};
   double MuIzq = 0, MuDer = 0;  // support capacities without the column term
   int fallos_flecha = 0;
@@ -63,6 +70,14 @@ struct PasosViga {
   double MsIzq = 0, MsDer = 0;
   // Modulus of the cantilever tips' deflection; 0 takes the beam's.
   double E_voladizo = 0;
+  // The cantilever tips by statics of the whole beam (the root's rotation)
+  // against twice their length (the continuous and existing beams); the
+  // regular beam keeps the built-in root against L/400.
+  bool voladizo_con_giro = false;
+  // The top groups placed by the span's design law (AbscisasBarrasSuperiores)
+  // in the continuous and existing beams; the regular beam keeps the scaled
+  // diagram until it calls the search with its frame's law.
+  bool cortes_por_ley = false;
   // An existing beam: materials, cover and bar forces given by the caller,
   // bent-up bars in the shear, and the name its section errors carry.
   const MaterialesDados* dados = nullptr;
@@ -85,12 +100,15 @@ struct PasosViga {
   double Distribuida(double v) const;
   double Fuerza(int i) const;  // As fyd of bar group i
   double Peritaje_(double T, double C) const;
+  double Peritaje_(double T, double C, double recub) const;  // with that face's cover
 
   void Materiales();
   void ModeloCargas();
   void Flexion();
   void FlexionTransversal();
   void Minimos();
+  // The beam's bending coefficient when the support moments are typed.
+  void CoefMomentosDados();
   // Mechanical and geometric minimums of the two supports (where they are
   // supports) and of the span, and the share of bottom bars reaching them.
   void MinimosArmadura(bool apoyoIzq, bool apoyoDer);
@@ -103,6 +121,13 @@ struct PasosViga {
   // regular beam's shears hold the frame's moments already.
   void CortanteMomentos();
   void Cortante();
+  // The middle stirrup zone at the span's largest design shear between L/4
+  // and 3L/4 (beside each point load there), with the bottom bars' ratio in
+  // Vcu and its spacing band from that shear; and the least transverse
+  // reinforcement of EHE art. 44.2.3.4.1 in the three zones (Msg 1978 with
+  // the zone: 0 left, 1 middle, 2 right).
+  void CortanteVano();
+  bool zona_central = false;  // CortanteVano follows Cortante
   void LongitudesBarras();
   void Esbeltez();
   void Flecha();

@@ -12,41 +12,47 @@ namespace zv {
 
 namespace {
 
-// The plain number form of warning texts: a blank in place of the sign of a
-// value of 0 or more, a point as separator.
-std::string TextoValorAviso(double v) { return (v >= 0.0 ? " " : "") + FormatoLibre(v); }
+// The number form of warning texts: a blank in place of the sign of a value
+// of 0 or more, the work's separator and the zero before it.
+std::string TextoValorAviso(double v) { return (v >= 0.0 ? " " : "") + FormatoLibreUsuario(v); }
 
+// The share reached, already truncated to 0.01 %, to hundredths: " 57,11".
 std::string TextoPorcentaje(const std::string& mensaje, const std::string& apertura,
-                            double porcentaje, bool corto = false) {
-  // The existing beam's form: the work's separator and its zero, " 77,27".
-  const std::string valor = corto ? (porcentaje >= 0.0 ? " " : "") + listado::Local(porcentaje)
-                                  : TextoValorAviso(porcentaje);
-  return mensaje + apertura + valor + "% )";
+                            double porcentaje) {
+  return mensaje + apertura + (porcentaje >= 0.0 ? " " : "") + FormatoDec2(porcentaje) + "% )";
 }
 
 double ValorAviso(const Aviso& a, size_t i) { return i < a.valores.size() ? a.valores[i] : 0.0; }
 
 }  // namespace
 
-std::string TextoAvisoViga(const Aviso& a, bool corto) {
+std::string TextoAvisoViga(const Aviso& a) {
   switch (a.msg) {
     case 451: case 453: case 454:
       return Msg(a.msg) + TextoValorAviso(ValorAviso(a, 0)) + Msg(452);
     case 441:
-      return TextoPorcentaje(Msg(441), "    (", ValorAviso(a, 0), corto);
+      return TextoPorcentaje(Msg(441), "    (", ValorAviso(a, 0));
     case 442: case 443: case 446: case 447: case 448:
-      return TextoPorcentaje(Msg(a.msg), "(", ValorAviso(a, 0), corto);
+      return TextoPorcentaje(Msg(a.msg), "(", ValorAviso(a, 0));
     case 444:
       return Msg(444) + std::to_string(static_cast<int>(ValorAviso(a, 0))) + Msg(445);
+    case 1927: case 1928:
+      // The cantilever's failing line: comfort, appearance or 1 cm.
+      return Msg(a.msg) + ": " + Msg(static_cast<int>(ValorAviso(a, 0)));
+    case 1978: {
+      // The stirrup zone: left end, middle, right end.
+      const int z = static_cast<int>(ValorAviso(a, 0));
+      return Msg(1978) + ": " + Msg(z == 0 ? 479 : z == 1 ? 119 : 485);
+    }
     default:
       return Msg(a.msg);
   }
 }
 
-std::vector<std::string> TextosAvisosViga(const std::vector<Aviso>& avisos, bool corto) {
+std::vector<std::string> TextosAvisosViga(const std::vector<Aviso>& avisos) {
   std::vector<std::string> t;
   t.reserve(avisos.size());
-  for (const Aviso& a : avisos) t.push_back(TextoAvisoViga(a, corto));
+  for (const Aviso& a : avisos) t.push_back(TextoAvisoViga(a));
   return t;
 }
 
@@ -66,7 +72,8 @@ TextosResultadoViga TextosResultado(const ResultadoViga& r) {
   t.TxtRes2 = TextoCoefSeguridad(r.CoefCortante);
   t.TxtRes3 = TextoFlecha(r.LuzViga, r.FlechaActiva);
   const bool fisura = r.FisuraVanoExcede || r.FisuraIzqExcede || r.FisuraDerExcede;
-  t.TxtRes4 = Msg(fisura ? 963 : 962);
+  // A failing cantilever tip reaches the verdict box too.
+  t.TxtRes4 = Msg(fisura || r.FlechaVoladizoFalla ? 963 : 962);
   for (int i = 1; i <= 8; ++i) t.TxLv[i] = TextoLongitud(r.LongBarras[i]);
   return t;
 }

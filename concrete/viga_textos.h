@@ -16,10 +16,10 @@ namespace zv {
 // largest spacing between their text and message 452; the minimum
 // reinforcement warnings (441..443, 446..448) the share reached "( n% )";
 // 444 the fraction of bars that must reach the supports before message 445.
-// `corto`: the existing beam's form of the share, with the work's separator
-// and the zero before it (0.5 gives " 0,5" under a comma, listado::Local).
-std::string TextoAvisoViga(const Aviso& a, bool corto = false);
-std::vector<std::string> TextosAvisosViga(const std::vector<Aviso>& avisos, bool corto = false);
+// Numbers with the work's separator and the zero before it; the share to
+// hundredths (0.5 gives " 0,50" under a comma), new-design and existing alike.
+std::string TextoAvisoViga(const Aviso& a);
+std::vector<std::string> TextosAvisosViga(const std::vector<Aviso>& avisos);
 
 // The refusal's text (message 7 goes on with message 8 on a new line) and
 // its box title: Msg(29) for the cover "NO" (1871), Msg(9) otherwise.

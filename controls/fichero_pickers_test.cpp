@@ -104,7 +104,7 @@ TEST(FicheroPickers, AStoredValueNoPickerOffersIsLeftWithoutAChoice) {
       EXPECT_EQ(rec->registros()[0].texto,
                 Msg(1700) + "\rUCP|" + c.prop + "|" + c.guardado);
       ASSERT_TRUE(r);
-      EXPECT_EQ(r->texto, Msg(1906) + "UCP (" + c.prop + ")\r" + Msg(8));
+      EXPECT_EQ(r->texto, Msg(1906) + "UCP (" + c.prop + ")\r" + Msg(1995));
     }
   }
   Msg(1905) = antes;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/app_error.h"
+#include "core/numeros.h"
 
 namespace zv {
 
@@ -22,6 +23,14 @@ int IndiceEsviada(float nu0) {
   const float nu = std::min(nu0, 1.2f);
   const int i = static_cast<int>(std::trunc(10.0f * nu + 0.5f)) - 1;
   return std::clamp(i, 0, static_cast<int>(kItemsEsviada.size()) - 1);
+}
+
+std::vector<std::string> TextosEsviada() {
+  std::vector<std::string> t;
+  t.reserve(kItemsEsviada.size());
+  for (int i = 0; i < static_cast<int>(kItemsEsviada.size()); ++i)
+    t.push_back(FormatoDec1(CoefEsviada(i)));
+  return t;
 }
 
 double CoefEsviada(int indice) {

@@ -6,6 +6,8 @@
 // and the section checker. Pure functions; units t, m.
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace zv {
 
@@ -51,6 +53,8 @@ inline constexpr std::array<const char*, 12> kItemsEsviada = {
 // clamped to the list, so that below 0.05 (axial tension included) β is
 // the first entry, never 0.
 int IndiceEsviada(float nu0);
+// The list as the windows show it: the work's separator, "0,6".
+std::vector<std::string> TextosEsviada();
 // β of an item of the list (AppError 9 outside it).
 double CoefEsviada(int indice);
 

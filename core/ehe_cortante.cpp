@@ -43,6 +43,12 @@ double TensionMinimaPunzonamiento(double d, double Fck, int ehe) {
   return 100.0 * 0.05 * std::pow(XiCanto(d, ehe), 1.5) * std::sqrt(Fck / 100.0);
 }
 
+double CortanteAxil(double sigma_cd, double Fcd, double b, double d) {
+  constexpr double kSigmaCortanteMax = 1200.0;  // 12 N/mm2
+  const double sigma = std::min({sigma_cd, 0.30 * Fcd, kSigmaCortanteMax});
+  return 0.15 * sigma * b * d;
+}
+
 double CuantiaMinimaTransversal(double b0, double Fck, double Fcd, int ehe) {
   if (ehe == 2008) {
     // fct,m in N/mm2 from fck in N/mm2 (EHE-08 art. 39.1, fck <= 50); x100 back to t/m2.
@@ -69,9 +75,9 @@ double CortanteBarrasInclinadas(double d, double F, double Fyd, double sep_cm,
 }
 
 CortanteSeccion ResistenciaCortante(double b, double d, double Fck, double Fyd, int ehe,
-                                    double Ftraccion, double Fcercos, double sep_cm) {
+                                    double Ftraccion, double Fcercos, double sep_cm, double gc) {
   CortanteSeccion c;
-  c.Vcu = CortanteHormigon(b, d, Fck, Ftraccion / Fyd / (b * d), ehe);
+  c.Vcu = CortanteHormigon(b, d, Fck, Ftraccion / Fyd / (b * d), ehe, gc);
   c.Vsu = CortanteCercos(d, Fcercos, Fyd, sep_cm);
   return c;
 }

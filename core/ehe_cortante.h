@@ -34,6 +34,12 @@ double TensionMinimaPunzonamiento(double d, double Fck, int ehe);
 // Concrete share with shear reinforcement Vcu = [0.15/gc xi (100 rho fck)^(1/3)] b d, rho <= 0.02 (EHE art. 44.2.3.2.2), t; gc 1.5 gives 0.10.
 double CortanteHormigon(double b, double d, double Fck, double rho, int ehe, double gc = 1.5);
 
+// The axial force's share in the concrete's shear strength, 0.15 sigma'cd
+// b d, with sigma'cd = Nd/Ac in t/m2, compression positive: at most 0.30
+// fcd and 12 N/mm2 (1200 t/m2); a tension, with its sign, lowers the
+// strength (EHE art. 44.2.3.2.1 and 44.2.3.2.2), t.
+double CortanteAxil(double sigma_cd, double Fcd, double b, double d);
+
 // Least transverse reinforcement of a web, as sum(A fy,d / s) over one length of member:
 // fct,m b0 / 7.5 with fct,m = 0.30 fck^(2/3) (EHE-08 art. 44.2.3.4.1), 0.02 fcd b0 (EHE-98 art. 44.2.3.4.1);
 // b0 in m, Fck and Fcd in t/m2, result in t/m (1 t/m = 10 N/mm).
@@ -54,13 +60,14 @@ double CortanteCercos(double d, double Fcercos, double Fyd, double sep_cm);
 double CortanteBarrasInclinadas(double d, double F, double Fyd, double sep_cm,
                                 double angulo_grados);
 
-// Both shares one effective depth from a support; Ftraccion = As fyd of the tension bars there (t) (EHE art. 44.2.3.2.2), t.
+// Both shares one effective depth from a support; Ftraccion = As fyd of the tension bars there (t), gc the concrete's partial factor (EHE art. 44.2.3.2.2), t.
 struct CortanteSeccion {
   double Vcu = 0;
   double Vsu = 0;
 };
 CortanteSeccion ResistenciaCortante(double b, double d, double Fck, double Fyd, int ehe,
-                                    double Ftraccion, double Fcercos, double sep_cm);
+                                    double Ftraccion, double Fcercos, double sep_cm,
+                                    double gc = 1.5);
 
 // Largest stirrup spacing for a design shear V: 0.80 d (EHE-08 0.75 d) <= 30 cm, 0.60 d <= 30 cm, 0.30 d <= 20 cm by V against Vu1/5 and 2Vu1/3 (EHE art. 44.2.3.4.1), d in m, cm.
 double SeparacionMaxCercos(double V, double Vu1, double d, int ehe);

@@ -152,5 +152,17 @@ TEST(EheCortante, PunzonamientoPorEdicion) {
   }
 }
 
+// The axial force's share 0.15 sigma'cd b d (b 1, d 0.169): 100 t/m2 of
+// compression 2.535 t; at most 0.30 fcd (fcd 1666.67: 500 t/m2, 12.675 t)
+// and 12 N/mm2 (fcd 5000: 1200 t/m2, 30.42 t); a tension of 39.7 t/m2 with
+// its sign -1.0064 t.
+TEST(EheCortante, AxilEnLaResistenciaDelHormigon) {
+  EXPECT_NEAR(CortanteAxil(100, 1666.67, 1.0, 0.169), 2.535, 1e-6);
+  EXPECT_NEAR(CortanteAxil(800, 1666.67, 1.0, 0.169), 12.675, 1e-3);
+  EXPECT_NEAR(CortanteAxil(2000, 5000, 1.0, 0.169), 30.42, 1e-6);
+  EXPECT_NEAR(CortanteAxil(-39.7, 1666.67, 1.0, 0.169), -1.006395, 1e-9);
+  EXPECT_EQ(CortanteAxil(0, 1666.67, 1.0, 0.169), 0);
+}
+
 }  // namespace
 }  // namespace zv

@@ -99,6 +99,31 @@ double FactorCargaInteraccion(const SeccionInteraccion& s, double N, double M) {
   return (N * p.N + M * p.M) / norma;
 }
 
+std::optional<double> MomentoUltimoConAxil(const SeccionInteraccion& s, double N) {
+  if (!(s.canto > 0.0) || !(s.fcd > 0.0) || !(s.fyd > 0.0) || !std::isfinite(N)) return std::nullopt;
+  const double H = s.canto;
+  double d = H;
+  if (!s.barras.empty()) {
+    double ymin = s.barras.front().y;
+    for (const BarraInteraccion& b : s.barras) ymin = std::min(ymin, b.y);
+    if (H / 2.0 - ymin > 0.0) d = H / 2.0 - ymin;
+  }
+  const auto punto = [&](double t) {
+    double sup, inf;
+    DeformacionInter(t, H, d, sup, inf);
+    return EsfuerzosDeformacion(s, sup, inf);
+  };
+  // The axial force grows along the pivots from pure tension (t = 0) to
+  // pure compression (t = 3): the boundary point of that N by bisection.
+  double lo = 0.0, hi = 3.0;
+  if (N < punto(lo).N || N > punto(hi).N) return std::nullopt;
+  for (int i = 0; i < 60 && hi - lo > 1e-12; ++i) {
+    const double m = (lo + hi) / 2.0;
+    (punto(m).N < N ? lo : hi) = m;
+  }
+  return std::max(0.0, punto((lo + hi) / 2.0).M);
+}
+
 SeccionInteraccion SeccionCircularBarras(double D, double fcd, double alfa, double fyd, int n,
                                          double capacidad, double r, double giro) {
   SeccionInteraccion s;

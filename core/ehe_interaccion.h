@@ -10,6 +10,7 @@
 //
 //   SeccionInteraccion s{FormaInteraccion::Circulo, 0, 0.30, fcd, 1.0, fyd, barras};
 //   double g = FactorCargaInteraccion(s, 40, 7);   // (gN, gM) on the boundary
+#include <optional>
 #include <vector>
 
 namespace zv {
@@ -49,6 +50,15 @@ EsfuerzosInteraccion EsfuerzosDeformacion(const SeccionInteraccion& s, double ep
 // A huge value (1e30) with no load, or a section without concrete or steel
 // strength.
 double FactorCargaInteraccion(const SeccionInteraccion& s, double N, double M);
+
+// The moment the section takes with the axial force N held (compression
+// positive, t): the boundary point of the interaction diagram at that N,
+// for a moment compressing the face at +canto/2; tension lowers it and
+// compression raises it until the concrete nears crushing. Never below 0;
+// none when N lies beyond pure tension or pure compression (the section
+// fails whatever the moment), or the section has no concrete or steel
+// strength.
+std::optional<double> MomentoUltimoConAxil(const SeccionInteraccion& s, double N);
 
 // A circle of diameter D with n equal bars of capacity `capacidad` each on
 // the circle of radius r (m), the first at `giro` radians from the

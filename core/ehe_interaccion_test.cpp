@@ -49,5 +49,36 @@ TEST(EheInteraccion, PivotBEndByHand) {
   EXPECT_NEAR(FactorCargaInteraccion(v, 112.94, 5.9015), 2.0, 0.002);
 }
 
+// The moment a stair slab takes with its axial force held: b 1, h 0.20,
+// fcd 1666.67, alpha 1, fyd 35652 (B 400 S), 4 o 10 (11.200 t) at 0.069
+// either side of the centre.
+//  N = 0: the bottom bars at 10 per mil; the top face at 1.283 per mil, x
+//  = 0.0192 m, the top bars (0.031 down) stretched 0.787 per mil: 0.787 /
+//  1.7387 x 11.2 = 4.945 t. Cc = 16.145 t, its force 0.0932 m above the
+//  centre: Mu = 16.145 x 0.0932 + (11.200 - 4.945) x 0.069 = 1.936 t*m.
+//  N = -8.66 (tension): top face 0.925 per mil, top bars 6.782 t, Cc =
+//  11.200 + 6.782 - 8.66 = 9.322 t at 0.0950: Mu = 0.886 + 0.305 = 1.191.
+//  Beyond pure tension (-22.40) or pure compression (1666.67 x 0.20 +
+//  22.40 = 355.7) the section fails whatever the moment: none.
+// Compression raises the moment until the concrete nears crushing; each
+// pair (N, Mu(N)) lies on the diagram the load factor reads.
+TEST(EheInteraccion, MomentWithTheAxialForceHeld) {
+  SeccionInteraccion s;
+  s.ancho = 1.0, s.canto = 0.20, s.fcd = 2500 / 1.5, s.alfa = 1.0, s.fyd = 41000 / 1.15;
+  const double T = 4 * 3.14159265358979 * 0.005 * 0.005 * s.fyd;
+  s.barras = {{-0.069, T}, {0.069, T}};
+  EXPECT_NEAR(T, 11.200, 1e-3);
+  ASSERT_TRUE(MomentoUltimoConAxil(s, 0).has_value());
+  EXPECT_NEAR(*MomentoUltimoConAxil(s, 0), 1.936, 0.002);
+  EXPECT_NEAR(*MomentoUltimoConAxil(s, -8.66), 1.191, 0.002);
+  EXPECT_FALSE(MomentoUltimoConAxil(s, -22.5).has_value());
+  EXPECT_FALSE(MomentoUltimoConAxil(s, 356.0).has_value());
+  const double m50 = *MomentoUltimoConAxil(s, 50);
+  EXPECT_GT(m50, 1.936);
+  EXPECT_LT(*MomentoUltimoConAxil(s, 340), m50);
+  for (double N : {-15.0, -8.66, 0.0, 50.0, 200.0})
+    EXPECT_NEAR(FactorCargaInteraccion(s, N, *MomentoUltimoConAxil(s, N)), 1.0, 2e-3) << N;
+}
+
 }  // namespace
 }  // namespace zv

@@ -119,14 +119,15 @@ void DeclaraCargasVueloPortico(Formulario& f) {
 }
 
 void ColocaPilaresPortico(Formulario& f) {
-  const int x_pil[8] = {495, 975, 7530, 8010, 105, 735, 7185, 7815};
+  // The lower columns read as the upper ones: "30 x 30 cm.".
+  const int x_pil[8] = {495, 1125, 7350, 7980, 105, 735, 7185, 7815};
   const int y_pil[8] = {4860, 4860, 4860, 4860, 1950, 1950, 1950, 1950};
   for (int i = 0; i <= 7; ++i)
     f("txtPil", i).FijaContainer("PctViga").FijaGeometria(x_pil[i], y_pil[i], 450, 285);
-  const int x_inf[4] = {1470, 8460, 1470, 8460};
-  const char* inf[4] = {"pilar", "pilar", "x", "x"};
+  const int x_inf[4] = {960, 7815, 1590, 8445};
+  const char* inf[4] = {"x", "x", "cm.", "cm."};
   for (int i = 0; i <= 3; ++i)
-    f("LbPil", i).FijaCaption(inf[i]).FijaGeometria(x_inf[i], i < 2 ? 4560 : 4890, 360, 240);
+    f("LbPil", i).FijaCaption(inf[i]).FijaGeometria(x_inf[i], 4890, i < 2 ? 150 : 360, 240);
   // A refusal names the column as this sketch shows it: below or above
   // each end, whatever the beam sketch called the box.
   static const char* const kPilares[8] = {
@@ -156,24 +157,33 @@ void RotulosResultadoPortico(Formulario& f) {
 }  // namespace
 
 std::vector<Control*> DeclaraResultadoPortico(Formulario& f, SitioResultadoPortico sitio) {
-  // A table of its own, clear of the beam's drawing: the ends' moments,
-  // shears and rotations side by side, the span's moment under them. Below
-  // the enclosure (the hosts' plan frames start at 8580, the enclosure ends
-  // at 9225), or in the left column under the safety coefficients (which
-  // end at 9160) where the right of the plan holds other inputs.
-  if (sitio == SitioResultadoPortico::BajoCerramiento)
-    f.CreaEn("Frame", "FrmPortico", -1, "Frm1", {6510, 9300, 2505, 1830});
+  // A table of its own, clear of the beam's drawing: the ends' moments and
+  // shears side by side, the span's moment under them, the rotations on a
+  // row of their own as wide as the table ("-0,000012" is nine characters).
+  // Below the enclosure (the hosts' plan frames start at 8580, the
+  // enclosure ends at 9225), or in the left column under the safety
+  // coefficients (which end at 9160) where the right of the plan holds
+  // other inputs.
+  const bool bajo = sitio == SitioResultadoPortico::BajoCerramiento;
+  const int ancho_marco = bajo ? 2505 : 2940;
+  if (bajo)
+    f.CreaEn("Frame", "FrmPortico", -1, "Frm1", {6510, 9300, ancho_marco, 1830});
   else
-    f.CreaEn("UCframe", "FrmPortico", -1, "", {120, 9300, 2940, 1830});
+    f.CreaEn("UCframe", "FrmPortico", -1, "", {120, 9300, ancho_marco, 1830});
   f["FrmPortico"].FijaCaption("Esfuerzos del p\xC3\xB3rtico");
-  constexpr int kCol[2] = {1020, 1760}, kAncho = 700, kAlto = 255;
-  f.CreaRotulo("LbPortico", 0, "FrmPortico", "izq.", kCol[0] + 60, 270, kAncho - 60);
-  f.CreaRotulo("LbPortico", 1, "FrmPortico", "der.", kCol[1] + 60, 270, kAncho - 60);
-  const int filas[4] = {510, 810, 1110, 1410};
-  f.CreaRotulo("LbPortico", 2, "FrmPortico", "", 90, filas[0] + 20, 900);
-  f.CreaRotulo("LbPortico", 3, "FrmPortico", "M vano", 90, filas[1] + 20, 900);
-  f.CreaRotulo("LbPortico", 4, "FrmPortico", "", 90, filas[2] + 20, 900);
-  f.CreaRotulo("LbPortico", 5, "FrmPortico", "Giro (rad)", 90, filas[3] + 20, 900);
+  constexpr int kIzq = 90, kRotulos = 900, kHueco = 30, kDcha = 75, kAlto = 255;
+  const int ancho = (ancho_marco - kDcha - kRotulos - kHueco) / 2;
+  const int kCol[2] = {kRotulos, kRotulos + ancho + kHueco};
+  const int ancho_giro = (ancho_marco - kDcha - kIzq - kHueco) / 2;
+  const int kColGiro[2] = {kIzq, kIzq + ancho_giro + kHueco};
+  f.CreaRotulo("LbPortico", 0, "FrmPortico", "izq.", kCol[0] + 60, 180, ancho - 60);
+  f.CreaRotulo("LbPortico", 1, "FrmPortico", "der.", kCol[1] + 60, 180, ancho - 60);
+  const int filas[4] = {435, 705, 975, 1500};
+  f.CreaRotulo("LbPortico", 2, "FrmPortico", "", kIzq, filas[0] + 20, kRotulos - kIzq);
+  f.CreaRotulo("LbPortico", 3, "FrmPortico", "M vano", kIzq, filas[1] + 20, kRotulos - kIzq);
+  f.CreaRotulo("LbPortico", 4, "FrmPortico", "", kIzq, filas[2] + 20, kRotulos - kIzq);
+  f.CreaRotulo("LbPortico", 5, "FrmPortico", "Giro (rad)", kIzq, filas[3] - 255,
+               ancho_marco - kDcha - kIzq);
   RotulosResultadoPortico(f);
   const struct {
     const char* n;
@@ -182,10 +192,13 @@ std::vector<Control*> DeclaraResultadoPortico(Formulario& f, SitioResultadoPorti
                {"txtCor", 0, 0, 2}, {"txtCor", 1, 1, 2}, {"txtGiro", 0, 0, 3},
                {"txtGiro", 1, 1, 3}};
   std::vector<Control*> v;
-  for (const auto& m : marco)
+  for (const auto& m : marco) {
+    const bool giro = m.fila == 3;
     v.push_back(&f.CreaEn("TextBox", m.n, m.i, "FrmPortico",
-                          {kCol[m.col], filas[m.fila], kAncho, kAlto})
+                          {giro ? kColGiro[m.col] : kCol[m.col], filas[m.fila],
+                           giro ? ancho_giro : ancho, kAlto})
                      .FijaLocked(true));
+  }
   return v;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -95,12 +96,17 @@ void CierraPanelSobre(Formulario& f, Control& panel,
   for (const char* n : desactiva) f[n].FijaEnabled(true);
 }
 
+std::string RotuloCaja(const Control& c) {
+  const auto& r = c.RangoAdmitido();
+  return r && !r->rotulo.empty() ? r->rotulo : c.NombreCompleto();
+}
+
 std::string TextoFueraDeRango(const Control& c) {
   const auto& r = c.RangoAdmitido();
-  std::string t = Msg(1940) + (r && !r->rotulo.empty() ? r->rotulo : c.NombreCompleto());
+  std::string t = Msg(1940) + RotuloCaja(c);
   if (r) t += "\r" + Msg(1941) + FormatoLibreUsuario(r->minimo) + Msg(1942) +
               FormatoLibreUsuario(r->maximo);
-  return t + "\r" + Msg(8);
+  return t + "\r" + Msg(1995);
 }
 
 std::optional<VentanaElemento::Rechazo> RechazoCargaNegativa(Formulario& f,
@@ -108,7 +114,8 @@ std::optional<VentanaElemento::Rechazo> RechazoCargaNegativa(Formulario& f,
   for (int i : indices) {
     const Control* c = f.Busca("TxtQ", i);
     if (c && LeeNumeroSiCabe(c->Text()).value_or(0.0) < 0.0)
-      return VentanaElemento::Rechazo{Msg(1693) + "\r" + Msg(1870) + c->NombreCompleto(), Msg(9)};
+      return VentanaElemento::Rechazo{Msg(1693) + "\r" + Msg(1870) + RotuloCaja(*c), Msg(9),
+                                      c->NombreCompleto()};
   }
   return std::nullopt;
 }
@@ -146,16 +153,6 @@ bool TextoPropio(const Control::Rango& r, const std::string& texto) {
   return false;
 }
 
-// The box by its caption and its name (several rows may share a caption),
-// or by its name alone.
-std::string RotuloDe(const Control& c) {
-  const auto& r = c.RangoAdmitido();
-  const std::string nombre = c.NombreCompleto();
-  if (!r || r->rotulo.empty()) return nombre;
-  if (r->rotulo.find(nombre) != std::string::npos) return r->rotulo;
-  return r->rotulo + " (" + nombre + ")";
-}
-
 }  // namespace
 
 bool EsEntradaDelCalculo(const Formulario& f, const Control& c) {
@@ -181,7 +178,8 @@ std::optional<VentanaElemento::Rechazo> RechazoSinNumero(const Formulario& f) {
     if (EsTextoNumerico(t)) continue;
     const bool vacia = t.find_first_not_of(" \t") == std::string::npos;
     if (vacia && r->vacia_es_cero && r->minimo <= 0.0 && r->maximo >= 0.0) continue;
-    return VentanaElemento::Rechazo{Msg(1567) + RotuloDe(*c) + "\r" + Msg(8), Msg(9)};
+    return VentanaElemento::Rechazo{Msg(1567) + RotuloCaja(*c) + "\r" + Msg(1995), Msg(9),
+                                    c->NombreCompleto()};
   }
   return std::nullopt;
 }
@@ -196,13 +194,13 @@ std::optional<VentanaElemento::Rechazo> RechazoDeRango(const Formulario& f) {
       continue;
     const auto v = LeeNumeroSiCabe(c->Text());
     if (v && *v >= r->minimo && *v <= r->maximo) continue;
-    return VentanaElemento::Rechazo{TextoFueraDeRango(*c), Msg(9)};
+    return VentanaElemento::Rechazo{TextoFueraDeRango(*c), Msg(9), c->NombreCompleto()};
   }
   return std::nullopt;
 }
 
 VentanaElemento::Rechazo RechazoNoPositivo(const std::string& nombre) {
-  return VentanaElemento::Rechazo{Msg(1569) + nombre + "\r" + Msg(8), Msg(9)};
+  return VentanaElemento::Rechazo{Msg(1569) + nombre + "\r" + Msg(1995), Msg(9)};
 }
 
 Control& FijaRangoSeparacion(Control& c, double maximo, std::string rotulo) {
@@ -214,7 +212,7 @@ std::optional<VentanaElemento::Rechazo> RechazoSeparacionBarras(const std::strin
   if (!(s_cm > 0.0 && s_cm < kSeparacionMinimaBarrasCm)) return std::nullopt;
   return VentanaElemento::Rechazo{Msg(1940) + nombre + "\r" + Msg(1570) +
                                       FormatoLibreUsuario(kSeparacionMinimaBarrasCm) + " cm\r" +
-                                      Msg(8),
+                                      Msg(1995),
                                   Msg(9)};
 }
 
@@ -268,7 +266,8 @@ std::optional<VentanaElemento::Rechazo> RechazoDeEleccion(const Formulario& f) {
       if (const std::string p = EleccionInstalada()(c); !p.empty())
         nombre = c.NombreCompleto() + " (" + p + ")";
     }
-    if (!nombre.empty()) return VentanaElemento::Rechazo{Msg(1906) + nombre + "\r" + Msg(8), Msg(9)};
+    if (!nombre.empty())
+      return VentanaElemento::Rechazo{Msg(1906) + nombre + "\r" + Msg(1995), Msg(9)};
   }
   return std::nullopt;
 }
@@ -413,6 +412,10 @@ bool VentanaElemento::Calcula() {
     }
     if (r) {
       AlRechazar();
+      // The input no longer is the one the shown results came from: no
+      // earlier figure stays beside the refused value.
+      VaciaResultados();
+      if (!r->caja.empty()) std::fprintf(stderr, "[Rechazo] %s\n", r->caja.c_str());
       UI().MsgBox(r->texto, Botones::Ok, Icono::Exclamacion, r->titulo);
       return;
     }
@@ -436,10 +439,7 @@ bool VentanaElemento::Calcula() {
     if (!CarpetaObra.empty() && BuscaSinMayusculas(CarpetaObra, nombre) &&
         !ConfirmaSobrescritura(titulo))
       return;
-    for (auto& [c, como] : resultados_) {
-      if (como == Limpieza::Vaciar) c->FijaText("");
-      else c->FijaVisible(false);
-    }
+    VaciaResultados();
     // The listing and the data file stay in step: when the data file cannot
     // be written, the listing just written is put back as it was.
     const std::string listado = RutaListado(titulo);
@@ -519,9 +519,17 @@ std::optional<VentanaElemento::Rechazo> VentanaElemento::RechazoSinRango() const
     const double a = v ? std::fabs(*v) : 0.0;
     if (!v || a > std::numeric_limits<float>::max() ||
         (a > 0 && a < std::numeric_limits<float>::min()))
-      return Rechazo{Msg(1568) + RotuloDe(*c) + "\r" + Msg(8), Msg(9)};
+      return Rechazo{Msg(1568) + RotuloCaja(*c) + "\r" + Msg(1995), Msg(9),
+                     c->NombreCompleto()};
   }
   return std::nullopt;
+}
+
+void VentanaElemento::VaciaResultados() {
+  for (auto& [c, como] : resultados_) {
+    if (como == Limpieza::Vaciar) c->FijaText("");
+    else c->FijaVisible(false);
+  }
 }
 
 Control& VentanaElemento::EsResultado(Control& c, Limpieza como) {

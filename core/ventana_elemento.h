@@ -105,6 +105,9 @@ class VentanaElemento : public Formulario {
  public:
   struct Rechazo {
     std::string texto, titulo;
+    // The refused box's internal name, for the log: the text names it by
+    // its caption, as the user reads it.
+    std::string caja{};
   };
 
   VentanaElemento(std::string nombre, std::string codigo);
@@ -204,6 +207,8 @@ class VentanaElemento : public Formulario {
   // (a result box) or hidden (a mark the result shows when it applies).
   enum class Limpieza { Vaciar, Ocultar };
   Control& EsResultado(Control& c, Limpieza como = Limpieza::Vaciar);
+  // Empties (or hides) every result control.
+  void VaciaResultados();
 
  private:
   void CargaVentana();
@@ -271,7 +276,9 @@ EleccionNoValida InstalaEleccionNoValida(EleccionNoValida f);
 // and no check may read a default in their place. A list the check writes
 // itself, or one that is hidden (an edition's list), is no input.
 std::optional<VentanaElemento::Rechazo> RechazoDeEleccion(const Formulario& f);
-// The refusal's text for a box (its caption, or its name) and its range.
+// A box as a refusal names it: its caption, or its name when it has none.
+std::string RotuloCaja(const Control& c);
+// The refusal's text for a box (RotuloCaja) and its range.
 std::string TextoFueraDeRango(const Control& c);
 // The first of the load boxes TxtQ(i), for i in `indices` in their order,
 // that holds a negative number, refused with Msg(1693) and the box's name:

@@ -117,7 +117,9 @@ TEST_F(VentanaElementoTest, RefusalsWriteNothing) {
   ASSERT_EQ(obra.rec->registros().size(), 1u);
   EXPECT_EQ(obra.rec->registros()[0].texto, "Lado nulo: TxLado(0)");
   EXPECT_FALSE(w->UltimoResultado());
-  EXPECT_EQ((*w)["TxtPeso"].Text(), "6.00");  // the last result stays
+  // The input changed since the shown result: no figure of the earlier
+  // input stays beside the refused one.
+  EXPECT_EQ((*w)["TxtPeso"].Text(), "");
   EXPECT_EQ(LeeArchivo(Listado("Panel 1")), antes);
   // A title that cannot name a file: the framework's refusal.
   (*w)["txtTitulo"].FijaText("a/b");
@@ -144,8 +146,8 @@ TEST_F(VentanaElementoTest, ValueOutsideTheDeclaredRangeIsRefusedBeforeAnythingI
   // A number no box can hold (beyond single precision, or a denormal) has
   // a text of its own: it may well lie inside the range.
   for (const Caso& c : {Caso{"20.5", "2", "20", "#1940TxLado(0)\r#1941"},
-                        Caso{"2", "1e400", "20", "#1568b (m) (TxLado(1))\r#8"},
-                        Caso{"2", "-1e-300", "20", "#1568b (m) (TxLado(1))\r#8"},
+                        Caso{"2", "1e400", "20", "#1568b (m)\r#1995"},
+                        Caso{"2", "-1e-300", "20", "#1568b (m)\r#1995"},
                         Caso{"2", "2", "100.01", "#1940TxLado(2)\r#1941"}}) {
     SCOPED_TRACE(std::string(c.a) + " " + c.b + " " + c.e);
     EXPECT_FALSE(Calcula(*w, c.a, c.b, c.e));
@@ -156,7 +158,7 @@ TEST_F(VentanaElementoTest, ValueOutsideTheDeclaredRangeIsRefusedBeforeAnythingI
     EXPECT_FALSE(w->UltimoResultado());
     EXPECT_EQ(LeeArchivo(Listado("Panel 1")), antes);
   }
-  EXPECT_EQ(TextoFueraDeRango((*w)("TxLado", 2)), "#1940TxLado(2)\r#19410#1942100\r#8");
+  EXPECT_EQ(TextoFueraDeRango((*w)("TxLado", 2)), "#1940TxLado(2)\r#19410#1942100\r#1995");
   EXPECT_TRUE(Calcula(*w, "20", "0,001", "100"));
   EXPECT_THROW((*w)("TxLado", 0).FijaRango(0, HUGE_VAL), AppError);
 }
@@ -195,21 +197,21 @@ TEST_F(VentanaElementoTest, StoredValueWithoutAValidChoiceIsNamedOnceAndRefused)
     const char *de, *a, *nombrado, *rechazo;
   };
   const Caso casos[] = {
-      {"ListIndex\t1", "ListIndex\t2", "CmbAcabado", "#1906CmbAcabado\r#8"},
-      {"ListIndex\t1", "ListIndex\t1e400", "CmbAcabado", "#1906CmbAcabado\r#8"},
+      {"ListIndex\t1", "ListIndex\t2", "CmbAcabado", "#1906CmbAcabado\r#1995"},
+      {"ListIndex\t1", "ListIndex\t1e400", "CmbAcabado", "#1906CmbAcabado\r#1995"},
       // No choice stored where the window shows one.
-      {"ListIndex\t1", "ListIndex\t-1", nullptr, "#1906CmbAcabado\r#8"},
+      {"ListIndex\t1", "ListIndex\t-1", nullptr, "#1906CmbAcabado\r#1995"},
       {"TxNota [TextBox]\t.Text\t7", "TxNota [TextBox]\t.Text\t3.5e38", nullptr,
-       "#1568TxNota\r#8"},
+       "#1568TxNota\r#1995"},
       {"TxNota [TextBox]\t.Text\t7", "TxNota [TextBox]\t.Text\t-1e400", nullptr,
-       "#1568TxNota\r#8"},
+       "#1568TxNota\r#1995"},
       // A float's smallest normal number is 1.18e-38: 1e-39 would read as a
       // denormal, 1e-300 as 0, and a check would divide by it.
       {"TxNota [TextBox]\t.Text\t7", "TxNota [TextBox]\t.Text\t1e-39", nullptr,
-       "#1568TxNota\r#8"},
+       "#1568TxNota\r#1995"},
       // A ranged box, before the window's own first refusals read it.
       {"TxLado(1) [TextBox]\t.Text\t3", "TxLado(1) [TextBox]\t.Text\t1e-300", nullptr,
-       "#1568TxLado(1)\r#8"},
+       "#1568TxLado(1)\r#1995"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.a);
@@ -250,20 +252,21 @@ TEST_F(VentanaElementoTest, InputWithNoNumberIsRefusedNamingIt) {
   };
   const std::string nulo0 = "Lado nulo: TxLado(0)";
   const Caso casos[] = {
-      {"abc", [](Formulario& f) { f("TxLado", 0).FijaText("abc"); }, "#1567TxLado(0)\r#8"},
-      {"12abc", [](Formulario& f) { f("TxLado", 0).FijaText("12abc"); }, "#1567TxLado(0)\r#8"},
-      {"1.500,5", [](Formulario& f) { f("TxLado", 0).FijaText("1.500,5"); }, "#1567TxLado(0)\r#8"},
+      {"abc", [](Formulario& f) { f("TxLado", 0).FijaText("abc"); }, "#1567TxLado(0)\r#1995"},
+      {"12abc", [](Formulario& f) { f("TxLado", 0).FijaText("12abc"); }, "#1567TxLado(0)\r#1995"},
+      {"1.500,5", [](Formulario& f) { f("TxLado", 0).FijaText("1.500,5"); },
+       "#1567TxLado(0)\r#1995"},
       {"named by its caption", [](Formulario& f) {
          f("TxLado", 1).FijaRango(0, 20, "b (m)").FijaText("x");
-       }, "#1567b (m) (TxLado(1))\r#8"},
+       }, "#1567b (m)\r#1995"},
       // Empty reads 0 where 0 is admitted: the window's own refusal.
       {"empty, 0 admitted", [](Formulario& f) { f("TxLado", 0).FijaText(""); }, nulo0},
       {"empty, 0 not admitted", [](Formulario& f) {
          f("TxLado", 0).FijaRango(0.1, 20).FijaText(" ");
-       }, "#1567TxLado(0)\r#8"},
+       }, "#1567TxLado(0)\r#1995"},
       {"empty, a quantity with no none", [](Formulario& f) {
          f("TxLado", 0).RechazaVacia().FijaText("");
-       }, "#1567TxLado(0)\r#8"},
+       }, "#1567TxLado(0)\r#1995"},
       {"a word the window reads", [](Formulario& f) {
          f("TxLado", 0).FijaTextosPropios({"No"}).FijaText(" no");
        }, nulo0},
@@ -274,11 +277,11 @@ TEST_F(VentanaElementoTest, InputWithNoNumberIsRefusedNamingIt) {
        }, nulo0},
       {"declared read while hidden", [](Formulario& f) {
          f("TxLado", 0).FijaVisible(false).FijaUso(Control::Uso::LeidaOculta).FijaText("abc");
-       }, "#1567TxLado(0)\r#8"},
+       }, "#1567TxLado(0)\r#1995"},
       {"in a closed panel", [](Formulario& f) {
          f["Frm1"].FijaVisible(false);
          f("TxLado", 0).FijaUso(Control::Uso::EnPanel).FijaText("abc");
-       }, "#1567TxLado(0)\r#8"},
+       }, "#1567TxLado(0)\r#1995"},
       {"hidden in a closed panel", [](Formulario& f) {
          f["Frm1"].FijaVisible(false);
          f("TxLado", 0).FijaVisible(false).FijaUso(Control::Uso::EnPanel).FijaText("abc");
@@ -294,7 +297,7 @@ TEST_F(VentanaElementoTest, InputWithNoNumberIsRefusedNamingIt) {
       {"shown list with no choice", [](Formulario& f) {
          f["CmbAcabado"].GuardaPropiedad(kSinEleccion, "1");
          f["CmbAcabado"].FijaListIndex(-1);
-       }, "#1906CmbAcabado\r#8"},
+       }, "#1906CmbAcabado\r#1995"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -316,6 +319,23 @@ TEST_F(VentanaElementoTest, InputWithNoNumberIsRefusedNamingIt) {
     EXPECT_EQ(obra.rec->registros()[0].texto, c.rechazo);
     EXPECT_FALSE(fs::exists(Listado("Panel 1")));
   }
+}
+
+// A box with no number is named as the user reads it, by its caption
+// alone, with the singular of one box; its internal name goes to the log
+// only. The figure of the last calculation goes with the refusal.
+TEST_F(VentanaElementoTest, ARefusalNamesTheCaptionAndLogsTheName) {
+  auto w = Abre();
+  ASSERT_TRUE(Calcula(*w, "4", "3"));
+  ASSERT_EQ((*w)["TxtPeso"].Text(), "6.00");
+  (*w)("TxLado", 1).FijaRango(0, 20, "Cargas permanentes");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(Calcula(*w, "4", "abc"));
+  const std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(obra.rec->registros().size(), 1u);
+  EXPECT_EQ(obra.rec->registros()[0].texto, "#1567Cargas permanentes\r#1995");
+  EXPECT_NE(log.find("TxLado(1)"), std::string::npos) << log;
+  EXPECT_EQ((*w)["TxtPeso"].Text(), "");
 }
 
 TEST_F(VentanaElementoTest, OverwriteQuestionNoKeepsYesReplaces) {

@@ -296,7 +296,7 @@ TEST_F(AsientoFrmTest, TheStratumUnderTheFootingSettles) {
   obra.rec->Limpia();
   EXPECT_FALSE(w->Calcula());
   EXPECT_EQ(obra.rec->registros().back().texto,
-            "#1940M\xC3\xB3" "dulo de Poisson (Estrato 1)\r#19410#19420,5\r#8");
+            "#1940M\xC3\xB3" "dulo de Poisson (Estrato 1)\r#19410#19420,5\r#1995");
 }
 
 TEST_F(AsientoFrmTest, HelpLeavesTheStrataCount) {
@@ -322,13 +322,13 @@ TEST_F(AsientoFrmTest, RefusalsComeWithOneBoxAndWriteNothing) {
       {"thickness row 5 hidden", [](Formulario& f) { f("txtEspesor", 4).FijaText("0"); }, "#1273\r\n#1646 5\r\n#8"},
       // An empty box holds no number: refused naming it, before the strata rule.
       {"thickness row 1 empty", [](Formulario& f) { f("txtEspesor", 0).UsuarioEscribe(""); },
-       "#1567Espesor (Estrato 1) (txtEspesor(0))\r#8"},
+       "#1567Espesor (Estrato 1)\r#1995"},
       {"normal clay", [](Formulario& f) { f["cmbSuelo"].UsuarioElige(3); }, "#1647\r\n#8"},
       {"N 0", [](Formulario& f) { f("TxtQ", 0).UsuarioEscribe("0"); }, "#1648\r\n#8"},
       {"N < 0", [](Formulario& f) { f("TxtQ", 0).UsuarioEscribe("-5"); }, "#1648\r\n#8"},
       // Beyond any column's load: 1e6 t once settled 226609,65 mm.
       {"N 100001", [](Formulario& f) { f("TxtQ", 0).UsuarioEscribe("100001"); },
-       "#1940N=\r#19410,01#1942100000\r#8"},
+       "#1940N=\r#19410,01#1942100000\r#1995"},
       {"Mx 2e = A", [](Formulario& f) { f("TxtQ", 1).UsuarioEscribe("120"); }, "#1648\r\n#8"},
       {"D 4 on 4 m", [](Formulario& f) { f["txtDz"].UsuarioEscribe("4"); }, "#1649\r\n#8"},
       {"D < 0", [](Formulario& f) { f["txtDz"].UsuarioEscribe("-0,5"); }, "#1649\r\n#8"},

@@ -6,6 +6,7 @@
 #include "controls/formas_dibujo.h"
 #include "controls/pickers.h"
 #include "core/app_error.h"
+#include "core/cota_dibujo.h"
 #include "core/datos_generales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
@@ -101,16 +102,22 @@ void FrmMuroAnclado::DeclaraDibujo(Formulario& f) {
   niveles_muro::DeclaraNivelesMuro(f, L, kTipo, "PictAnclajes");
   // The footing: the wall at its edge, the toe on the basement side.
   CreaForma(f, "ShZapata", -1, L, 2500, 5300, 1200, 450, kGris, kHormigon);
-  f.CreaNumero("TxVuelo", -1, L, {3100, 5800, 600, kAltoCaja}, "60", -1e5,
+  // Each box under or beside the dimension line of what it measures: the
+  // toe (2800..3700) under the footing, its depth at its right, its width
+  // above the width's box.
+  f.CreaNumero("TxVuelo", -1, L, {2950, 5800, 600, kAltoCaja}, "60", -1e5,
                niveles_muro::kVueloMuroMax, "Puntera");
-  f.CreaRotulo("LblAst", 0, L, "*", 3750, 5830, 120);
+  DibujaCota(f, L, f["TxVuelo"], 2800, 5790, 3700, 5790);
+  f.CreaRotulo("LblAst", 0, L, "*", 3570, 5830, 120);
   f.CreaNumero("TxCotaAlto", -1, L, {3800, 5380, 600, kAltoCaja}, "50", -1e5,
                niveles_muro::kCantoMuroMax,
                "Canto de la zapata");
+  DibujaCota(f, L, f["TxCotaAlto"], 3760, 5300, 3760, 5750);
   f.CreaNumero("TxCotaAncho", -1, L, {2450, 6150, 600, kAltoCaja}, "90", -1e5,
                niveles_muro::kAnchoMuroMax,
                "Ancho de la zapata")
       .FijaLocked(true);
+  DibujaCota(f, L, f["TxCotaAncho"], 2500, 6120, 3700, 6120);
   niveles_muro::DeclaraPickersZapata(f, L, 1200, 3200, 6150, "90");
   f.CreaEn("UCButton", "UCsep", -1, L, {200, 5800, 1100, 300}).FijaCaption("Separaci\xC3\xB3n");
   f.CreaRotulo("LblNota", -1, L, "*  Esta cota puede tomar valor cero", 200, 6500, 3000);

@@ -6,6 +6,7 @@
 #include "controls/formas_dibujo.h"
 #include "controls/pickers.h"
 #include "core/app_error.h"
+#include "core/cota_dibujo.h"
 #include "core/datos_generales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
@@ -114,12 +115,19 @@ void FrmMuroH::DeclaraDibujo(Formulario& f) {
   };
   // Overhangs up to 10 m, a footing 30 m wide and 5 m deep: beyond any
   // basement wall's footing (cm; the minimums are the window's refusals).
-  Cota("TxVuelo", 0, 1600, 5800, "60", "Tal\xC3\xB3n", niveles_muro::kVueloMuroMax);
-  f.CreaRotulo("LblAst", 0, L, "*", 1450, 5830, 120);
-  Cota("TxVuelo", 1, 3100, 5800, "60", "Puntera", niveles_muro::kVueloMuroMax);
+  // Each box under or beside the dimension line of what it measures: the
+  // heel (1600..2500) and the toe (2800..3700) under the footing, its
+  // depth at its right, its width above the width's box.
+  Cota("TxVuelo", 0, 1750, 5800, "60", "Tal\xC3\xB3n", niveles_muro::kVueloMuroMax);
+  DibujaCota(f, L, f("TxVuelo", 0), 1600, 5790, 2500, 5790);
+  f.CreaRotulo("LblAst", 0, L, "*", 1620, 5830, 120);
+  Cota("TxVuelo", 1, 2950, 5800, "60", "Puntera", niveles_muro::kVueloMuroMax);
+  DibujaCota(f, L, f("TxVuelo", 1), 2800, 5790, 3700, 5790);
   Cota("TxCotaAlto", -1, 3800, 5380, "50", "Canto de la zapata", niveles_muro::kCantoMuroMax);
+  DibujaCota(f, L, f["TxCotaAlto"], 3760, 5300, 3760, 5750);
   Cota("TxCotaAncho", -1, kXAncho, 6150, "150", "Ancho de la zapata", niveles_muro::kAnchoMuroMax)
       .FijaLocked(true);
+  DibujaCota(f, L, f["TxCotaAncho"], 1600, 6120, 3700, 6120);
   niveles_muro::DeclaraPickersZapata(f, L, 200, 3200, 6150, "150");
   f.CreaRotulo("LblNota", -1, L, "*  Esta cota puede tomar valor cero", 200, 6500, 3000);
   f.CreaRotulo("LblCotas", -1, "Frm1", "Cotas y separaci\xC3\xB3n en cm.", 5440, 7100, 3000);
@@ -212,6 +220,9 @@ void FrmMuroH::TxVuelo_Change(Formulario& f) {
     f["ImageZd"].FijaVisible(false);
     ancho.FijaGeometria(ancho.Left() - kDesplazamientoAncho, ancho.Top(), ancho.Width(), ancho.Height());
   }
+  // The width's line spans the footing drawn: from the heel's end, or from
+  // the wall's back face when there is no heel.
+  DibujaCota(f, kLienzo, ancho, talon ? 1600 : 2500, 6120, 3700, 6120);
 }
 
 std::optional<FrmMuroH::Rechazo> FrmMuroH::ValidaAntesDelRango(Formulario& f) {

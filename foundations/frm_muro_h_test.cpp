@@ -339,8 +339,8 @@ TEST_F(MuroHFrmTest, RefusalsAndTheirLimits) {
       {"angle -1", {{"TxtAngulo", -1, "-1"}}, kRechazo},
       {"angle 90", {{"TxtAngulo", -1, "90"}}, kRechazo},
       {"delta -1", {{"Text1", -1, "-1"}}, kRechazo},
-      {"negative N", {{"TxtQ", 0, "-1"}}, "#1693\r#1870TxtQ(0)"},
-      {"negative q", {{"TxtQ", 3, "-0.1"}}, "#1693\r#1870TxtQ(3)"},
+      {"negative N", {{"TxtQ", 0, "-1"}}, "#1693\r#1870Axil"},
+      {"negative q", {{"TxtQ", 3, "-0.1"}}, "#1693\r#1870Sobrecarga"},
       {"negative M", {{"TxtQ", 1, "-4"}}, ""},
   };
   for (const Caso& c : casos) {

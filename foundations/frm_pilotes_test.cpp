@@ -160,7 +160,7 @@ TEST_F(PilotesFrmTest, TieBeamRuleAndSizeLimitsAreRefusedBeforeAnything) {
     const std::string r = Rechazo(*w);
     // Letters are no number: refused naming the box, before the sizes.
     if (std::string(c.texto ? c.texto : "") == "abc")
-      EXPECT_EQ(r, "#1567Canto encepado (TxtH)\r#8");
+      EXPECT_EQ(r, "#1567Canto encepado\r#1995");
     else if (c.rechazo_tamano) EXPECT_EQ(r, kTamanos);
     else if (c.rechazo_riostras) EXPECT_EQ(r, "#782");
     else EXPECT_EQ(r, "");
@@ -181,7 +181,7 @@ TEST_F(PilotesFrmTest, LoadsAndDiameterOfNoModelAreRefused) {
                         {"TxtQ", 0, "-5", "#1541"},
                         // A typed diameter admits 10 to 500 cm: 0 is refused
                         // by its range, naming the box.
-                        {"txtD", -1, "0", "#1940D(cm)=\r#194110#1942500\r#8"},
+                        {"txtD", -1, "0", "#1940D(cm)=\r#194110#1942500\r#1995"},
                         {"TxtH", -1, "4", "#1543"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.msg);

@@ -277,7 +277,7 @@ TEST_F(TaludFrmTest, RefusalsNameTheDatumAndWriteNothing) {
     obra.rec->Limpia();
     EXPECT_FALSE(w->Calcula());
     ASSERT_EQ(obra.rec->registros().size(), 1u);
-    EXPECT_EQ(obra.rec->registros()[0].texto, "#1940Angulo rozamiento interno\r#19410#194250\r#8");
+    EXPECT_EQ(obra.rec->registros()[0].texto, "#1940Angulo rozamiento interno\r#19410#194250\r#1995");
     EXPECT_FALSE(fs::exists(Listado()));
   }
 }

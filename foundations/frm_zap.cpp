@@ -358,6 +358,11 @@ void FrmZap::OpPosPil_Click(Formulario& f, int k) {
   f("PtCargas", 1).FijaVisible(borde || esquina);
   f("PtCargas", 2).FijaVisible(esquina);
   f("PtCargas", 3).FijaVisible(esquina);
+  // The loads' unit on two lines over the right-hand load panel shown.
+  const Control& panel = f("PtCargas", esquina ? 3 : 0);
+  f["LbCargas"].FijaGeometria(panel.Left(), panel.Top() - 480, panel.Width(), 240);
+  for (const char* n : {"lbST", "lbSI"})
+    f(n, 0).FijaGeometria(panel.Left(), panel.Top() - 240, panel.Width(), 240);
   for (int p = 0; p <= 2; ++p) {
     const bool v = p == k;
     const CajasPosicion& c = kCajas[p];

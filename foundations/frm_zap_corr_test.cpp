@@ -160,7 +160,7 @@ TEST_F(ZapCorrFrmTest, SizesBelowTheirMinimaGiveOneMessage) {
       // minima.
       EXPECT_EQ(obra.rec->registros()[0].texto,
                 std::string(c.ancho) == "abc" || std::string(c.ancho).empty()
-                                                    ? "#1567Ancho de la zapata (TxCotaAncho)\r#8"
+                                                    ? "#1567Ancho de la zapata\r#1995"
                                                     : "#1273\r\n#8");
       EXPECT_EQ(obra.rec->registros()[0].titulo, "#9");
       EXPECT_FALSE(fs::exists(Ruta("Zapata Corrida 01.lZC")));
@@ -218,7 +218,7 @@ TEST_F(ZapCorrFrmTest, ADiameterOffThePickersListIsRefused) {
   obra.rec->Limpia();
   EXPECT_FALSE(w->Calcula());
   ASSERT_EQ(obra.rec->registros().size(), 1u);
-  EXPECT_EQ(obra.rec->registros()[0].texto, "#1906UCArmZap(1) (Diametro)\r#8");
+  EXPECT_EQ(obra.rec->registros()[0].texto, "#1906UCArmZap(1) (Diametro)\r#1995");
   EXPECT_FALSE(fs::exists(Ruta("Zapata Corrida 01.lZC")));
   EXPECT_FALSE(fs::exists(Ruta("Zapata Corrida 01.~ZC")));
   f("UCArmZap", 1).FijaProp("Diametro", "16");

@@ -568,7 +568,8 @@ TEST(MuroSotanoSecciones, MinimosSiguenElAcero) {
     std::vector<std::string> v = AvisosNivelMuro(3, c, s, k.f, k.Fyk);
     ASSERT_GE(v.size(), 2u);
     EXPECT_EQ(v[0], "M759 3M760");
-    EXPECT_EQ(v[1], "M7611000M7621000");
+    // Coefficients of 1000 are shown as every coefficient above 100 is.
+    EXPECT_EQ(v[1], "M761>100M762>100");
     v.erase(v.begin(), v.begin() + 2);
     EXPECT_EQ(v, k.lineas) << k.Fyk;
   }

@@ -5,6 +5,7 @@
 #include "core/ehe_armado_minimo.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/veredicto.h"
 #include "foundations/tres_momentos.h"
 
 namespace zv::muro_sotano {
@@ -39,8 +40,9 @@ std::vector<std::string> AvisosNivelMuro(int k, const CoefNivelMuro& c, const Se
                                          const FuerzasNivelMuro& f, double Fyk) {
   std::vector<std::string> v;
   v.push_back(Msg(759) + " " + std::to_string(k) + Msg(760));
-  v.push_back(Msg(761) + FormatoLibreUsuario(Redondea(c.coef_apoyo, 2)) + Msg(762) +
-              FormatoLibreUsuario(Redondea(c.coef_vano, 2)));
+  // Both coefficients to hundredths, as every coefficient box shows them.
+  v.push_back(Msg(761) + TextoCoefSeguridad(c.coef_apoyo) + Msg(762) +
+              TextoCoefSeguridad(c.coef_vano));
   const double F0 = f.F[0], F1 = f.F[1], F2 = f.F[2], F3 = f.F[3];
   const double Fmec = CapacidadMinimaMecanica(1.0, s.E, s.Fcd);
   if (F3 < Fmec) v.push_back(Msg(763) + "    (" + Porcentaje(F3, Fmec) + "% )");

@@ -126,12 +126,10 @@ std::optional<VentanaElemento::Rechazo> RechazoFueraDeLimites(const Control& c, 
                                                               double maximo) {
   const auto v = LeeNumeroSiCabe(c.Text());
   if (v && *v >= minimo && *v <= maximo) return std::nullopt;
-  const auto& r = c.RangoAdmitido();
-  const std::string nombre = r && !r->rotulo.empty() ? r->rotulo : c.NombreCompleto();
-  return VentanaElemento::Rechazo{Msg(1940) + nombre + "\r" + Msg(1941) +
+  return VentanaElemento::Rechazo{Msg(1940) + RotuloCaja(c) + "\r" + Msg(1941) +
                                       FormatoLibreUsuario(minimo) + Msg(1942) +
-                                      FormatoLibreUsuario(maximo) + "\r" + Msg(8),
-                                  Msg(9)};
+                                      FormatoLibreUsuario(maximo) + "\r" + Msg(1995),
+                                  Msg(9), c.NombreCompleto()};
 }
 
 std::optional<VentanaElemento::Rechazo> RechazoNivelesFueraDeLimites(Formulario& f) {

@@ -165,7 +165,7 @@ TEST_F(FrmMCerrTest, RefusalsWriteNothing) {
       {"t < 0", "txtCota", 2, "-0.12", "#7\r#8"},
       {"crown load < 0", "TxtQ", 2, "-0.1", "#7\r#8"},
       {"L = 0", "txtCota", 0, "0", "#1273\r\n#8"},
-      {"h text", "txtCota", 1, "abc", "#1567Altura del paño (txtCota(1))\r#8"},
+      {"h text", "txtCota", 1, "abc", "#1567Altura del paño\r#1995"},
       {"t = 0", "txtCota", 2, "0", "#1273\r\n#8"},
       {"gamma 0", "TxCoefMin", -1, "0", "#1273\r\n#8"},
       {"gamma < 0", "TxCoefMin", -1, "-1.7", "#1273\r\n#8"},

@@ -201,6 +201,9 @@ void FrmMuros::DeclaraControles(Formulario& f) {
                               c.minimo, c.maximo, c.nombre);
     if (i >= 23) b.FijaVisible(false);
   }
+  // The two storey heights beside the node detail say what they measure.
+  f.CreaRotulo("LbAltNudo", 0, "Frm1", "h sup. (m)", 3660, 5930, 990);
+  f.CreaRotulo("LbAltNudo", 1, "Frm1", "h (m)", 3660, 6330, 990);
   DibujaPlantaMuro(f, true, true);
 
   // The elevation: row 0 at design time, the others loaded by Seccion. The

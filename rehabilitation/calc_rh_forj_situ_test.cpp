@@ -522,3 +522,26 @@ TEST_F(RhForjSituTextos, MacizadoIzquierdoConSusPropiasBarras) {
 
 }  // namespace
 }  // namespace zv::rh_forj_situ_test
+
+namespace zv {
+namespace {
+
+// The panel's concrete factor reaches both concrete shear terms of an
+// existing rib: 0.15/gc with stirrups (rib a), 0.18/gc and the minimum
+// 0.075/gc without (rib b), so gc 2.00 leaves 1.5/2.00 = 0.75 of each share
+// the code's 1.5 gives; the bars, d and rho do not depend on gc.
+TEST(RhForjSitu, ElGammaCDelPanelLlegaAlCortante) {
+  for (const auto& base : {prueba::RhForjSituA(), prueba::RhForjSituB()}) {
+    EntradaRhForjSitu e = base;
+    const forjado::ResultadoForjadoSitu r15 = Calc_Rh_ForjSitu(e, kSistemaSI);
+    e.gammaC = 2.0;
+    const forjado::ResultadoForjadoSitu r20 = Calc_Rh_ForjSitu(e, kSistemaSI);
+    ASSERT_TRUE(r15.calculado && r20.calculado);
+    EXPECT_NEAR(r20.VcuIzq, 0.75 * r15.VcuIzq, 1e-9);
+    EXPECT_NEAR(r20.VcuDer, 0.75 * r15.VcuDer, 1e-9);
+    EXPECT_NEAR(r20.Vmin, 0.75 * r15.Vmin, 1e-9);
+  }
+}
+
+}  // namespace
+}  // namespace zv

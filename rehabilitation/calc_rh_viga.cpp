@@ -165,6 +165,8 @@ ResultadoRhViga Calc_Rh_viga(const EntradaRhViga& e, const DatosPlanta& obra, in
   p.inclinadas = e.inclinadas ? &bi : nullptr;
   p.fuente_peritaje = kFuentePeritajeRh;
   p.fisuracion = !e.por_fuerzas;
+  p.voladizo_con_giro = true;
+  p.cortes_por_ley = true;
   if (auto rechazo = p.Calcula()) {
     const Aviso a = *rechazo;
     r = ResultadoRhViga{};
@@ -192,12 +194,12 @@ TextosResultadoViga TextosResultadoRh(const ResultadoRhViga& r) {
 
 TextosResultadoViga TextosResultadoRh(const ResultadoViga& r, bool sin_fisuracion) {
   TextosResultadoViga t = TextosResultado(r);
-  if (r.calculado && sin_fisuracion) t.TxtRes4 = Msg(1391);
+  if (r.calculado && sin_fisuracion && !r.FlechaVoladizoFalla) t.TxtRes4 = Msg(1391);
   return t;
 }
 
 std::vector<std::string> TextosAvisosRh(const ResultadoRhViga& r) {
-  return TextosAvisosViga(r.avisos, true);
+  return TextosAvisosViga(r.avisos);
 }
 
 }  // namespace zv

@@ -145,12 +145,22 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     // its tip load: 0.55/0.75*1.5*2.25/2 + 1*1.5 = 1.2375 + 1.5 = 2.7375;
     // (12.3556 - 2.7375)/6 = 1.6030 t more at the right, 8.6837 at d:
     // 23.0859/8.6837 = 2.658 (0.80 of the left: 459); the left takes no
-    // relief.
-    // Transverse bending: Mt = 1.39*6*0.1^3/(16*0.3) = 0.0017 m*t, far below
-    // the stirrups' capacity: no 911/912.
+    // relief. The middle zone (1.50 to 4.50) at its ends: 6 - 1.5*1.5 =
+    // 3.75 t, 1.39*3.75 + 1.6030 = 6.8155; Vcu with the bottom 3 o 16
+    // (rho = 6.0319e-4/0.1362 = 0.0044287): 10*1.6637*(11.0717)^(1/3)*0.1362
+    // = 5.0497, Vsu of o 8 at 20: 0.9*0.454*4.1218*100/20 = 8.4209:
+    // 13.4706/6.8155 = 1.977, which governs the beam.
+    // Transverse bending (k 1): Mt = 1.39*6*0.1^2/(8*0.3) = 0.03475 m*t at
+    // the left, (8.34 + 1.6030)*0.01/2.4 = 0.04143 at the right, far below
+    // the stirrups' (45.4 + 15)/15 = 4.02667 stations of one o 8 top leg
+    // (2.22917 t): Fe = 8.97612, Mu = 8.97612*(0.454 - 0.008976) = 3.99457:
+    // no 911/912.
     const ResultadoRhViga r = Calc_Rh_viga(RhVigaC(), PlantaVivienda(), 2008, kSistemaTecnico);
     ASSERT_TRUE(r.calculado);
     EXPECT_NEAR(r.Recub, 0.046, 1e-12);
+    EXPECT_NEAR(r.MomTransIzq, 0.03475, 1e-5);
+    EXPECT_NEAR(r.MomTransDer, 0.04143, 1e-5);
+    EXPECT_NEAR(r.MomResTransIzq, 3.99457, 1e-3);
     EXPECT_NEAR(r.MomMaxIso, 13.9, 1e-9);
     EXPECT_NEAR(r.MomVolIzq, 3.1875, 1e-12);
     EXPECT_NEAR(r.CoefFlexionVano, 1.788, 1e-3);
@@ -163,7 +173,10 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     EXPECT_NEAR(r.CortMomDer, 1.6030, 1e-4);
     EXPECT_EQ(r.CortMomIzq, 0.0);
     EXPECT_NEAR(r.CoefCortDer, 2.658, 1e-3);
-    EXPECT_NEAR(r.CoefCortante, 2.658, 1e-3);
+    EXPECT_NEAR(r.CortVano, 6.8155, 1e-3);
+    EXPECT_NEAR(r.CortHormVano, 5.0497, 1e-3);
+    EXPECT_NEAR(r.CortCercosVano, 8.4209, 1e-3);
+    EXPECT_NEAR(r.CoefCortante, 1.977, 1e-3);
     EXPECT_FALSE(r.LbFlexTrans);
     EXPECT_EQ(r.TipoTramo, 2);
     EXPECT_EQ(r.TipoApoyos, 2);
@@ -296,7 +309,10 @@ TEST_F(CalcRhViga, LaFlechaDelVoladizoLlegaALosAvisos) {
     ASSERT_TRUE(r.calculado);
     const ResultadoViga::FlechaVoladizo& v = c.izquierdo ? r.VolIzq : r.VolDer;
     const double Lc = c.izquierdo ? r.LuzVigaIzq : r.LuzVigaDer;
-    const bool excede = v.FlechaActiva > Lc / 400.0;
+    // The tip takes its root's rotation and is measured with twice its
+    // length: 2 Lc/400 with ordinary partitions.
+    EXPECT_NEAR(v.LimiteActiva, 2.0 * Lc / 400.0, 1e-12);
+    const bool excede = v.FlechaActiva > v.LimiteActiva;
     EXPECT_EQ(excede, c.largo > 1.0) << v.FlechaActiva << " " << Lc;
     const std::vector<int> n = Numeros(r);
     const int propio = c.izquierdo ? 1597 : 1598, otro = c.izquierdo ? 1598 : 1597;
@@ -305,22 +321,105 @@ TEST_F(CalcRhViga, LaFlechaDelVoladizoLlegaALosAvisos) {
   }
 }
 
+// The panel's concrete factor reaches the concrete's shear share. 30 x 50,
+// L = 4.50 between 30 cm columns, both ends continuous, q = 4.4 t/m, fck 25
+// and fyk 500 N/mm2, top and bottom 4 o 16, stirrups 1 o 6 at 20, cover 30;
+// panel gammaC 2.00, gammaS 1.15, gammaG 1.35, gammaQ 1.5: gamma = (1.5*0.20
+// + 1.35*0.55)/0.75 = 1.39.
+// r = 0.030 + 0.006 = 0.036, d = 0.464; xi = 1 + sqrt(0.2/0.464) = 1.656532;
+// rho = 8.04248e-4/(0.30*0.464) = 0.0057776, (100 rho fck)^(1/3) =
+// 14.444^(1/3) = 2.43535; Vcu = (0.15/2.00)*1.656532*2.43535*0.1392*100 =
+// 4.2117 t. Stirrup at 400 N/mm2: 2*2.82743e-5*41000 = 2.31850 t, Vsu =
+// 90*0.464*2.31850/20 = 4.84102 t; Vu2 = 9.05276 t. At d from the face:
+// (4.4*4.5/2 - 4.4*(0.464 + 0.15))*1.39 = 7.1984*1.39 = 10.00578 t:
+// 9.05276/10.00578 = 0.905 with Msg 25. At gammaC 1.50 Vcu = 5.61565,
+// (5.61565 + 4.84102)/10.00578 = 1.045, as before the factor reached it.
+TEST_F(CalcRhViga, ElGammaCDelPanelLlegaAlCortante) {
+  struct Caso {
+    double gammaC, Vcu, coef;
+    bool avisa;
+  };
+  for (const Caso c : {Caso{2.00, 4.2117, 0.905, true}, Caso{1.50, 5.6157, 1.045, false}}) {
+    SCOPED_TRACE(c.gammaC);
+    EntradaRhViga e = RhVigaA();
+    e.viga.luz = 4.5;
+    e.viga.q1 = 4.4;
+    e.viga.fyk = 50000;
+    e.viga.extremo_izq = e.viga.extremo_der = kExtremoContinuo;
+    e.viga.cercos = {ZonaCercos{1, 6, 20}, ZonaCercos{1, 6, 20}, ZonaCercos{1, 6, 20}};
+    e.grupos[kSupContinua] = {4, 16, true};
+    e.grupos[kInfContinua] = {4, 16, true};
+    e.gammaC = c.gammaC;
+    const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.CortHormIzq, c.Vcu, 2e-3);
+    EXPECT_NEAR(r.CortCercosIzq, 4.84102, 2e-3);
+    EXPECT_NEAR(r.CortCantoIzq, 10.00578, 2e-3);
+    EXPECT_NEAR(r.CoefCortante, c.coef, 1.5e-3);
+    const std::vector<int> n = Numeros(r);
+    EXPECT_EQ(std::count(n.begin(), n.end(), 25), c.avisa ? 1 : 0);
+  }
+}
+
+// A failing cantilever tip reaches the warnings and the result box. Beam
+// (a) with a 2.40 m left cantilever carrying 2.5 t at its tip, fragile
+// partitions: the tip by statics of the whole beam (the right end a pin),
+// the limits over 2 x 2.40 = 4.80 m: active 4.8/500, comfort 4.8/350,
+// appearance 4.8/300, and 1 cm. E = 2726404; the root section cracked (Ie
+// 5.7666871e-4, EI 1572.25), the span uncracked (0.003125, EI 8520.0):
+// own 2.4^3 (2.4/8 + 2.5/3)/1572.25 = 0.0099648 (the built-in root's whole
+// tip), the root turned by 1*2.4^2/2 + 2.5*2.4 = 8.88: 2.4*8.88*5/3/8520 =
+// 0.0041690, back by the span's 1*5^3/24: 2.4*5.20833/8520 = 0.0014671:
+// elastic 0.0126667. Its active 0.01553 fails 4.8/500 (1597) and 1 cm, its
+// appearance 0.02969 fails 4.8/300 (1927 with 942 and 945); comfort 0.01117
+// passes 4.8/350. Each line of the listing that fails has its warning from
+// the same comparison, and TxtRes4 reads "No cumple".
+TEST_F(CalcRhViga, ElVoladizoQueNoCumpleLlegaALaVentana) {
+  EntradaRhViga e = RhVigaA();
+  e.viga.extremo_izq = kExtremoVoladizo;
+  e.viga.long_izq = 2.4;
+  e.viga.P_voladizo_izq = 2.5;
+  e.viga.particion = 1;
+  const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  const auto& v = r.VolIzq;
+  EXPECT_NEAR(v.FlechaElastica, 0.0126667, 2e-6);
+  EXPECT_NEAR(v.FlechaApariencia, 0.029687, 2e-5);  // > 4.8/300 = 0.016
+  EXPECT_LT(v.FlechaConfort, 4.8 / 350.0);
+  EXPECT_NEAR(v.LongReferencia, 4.8, 1e-12);
+  EXPECT_NEAR(v.LimiteActiva, 4.8 / 500.0, 1e-12);
+  const std::vector<int> n = Numeros(r);
+  EXPECT_EQ(std::count(n.begin(), n.end(), 1597), v.FlechaActiva > 4.8 / 500.0 ? 1 : 0);
+  std::vector<double> lineas;
+  for (const Aviso& a : r.avisos)
+    if (a.msg == 1927) lineas.push_back(a.valores.at(0));
+  std::vector<double> esperadas;
+  if (v.FlechaConfort > 4.8 / 350.0) esperadas.push_back(1114);
+  if (v.FlechaApariencia > 4.8 / 300.0) esperadas.push_back(942);
+  if (v.FlechaActiva > 0.01) esperadas.push_back(945);
+  EXPECT_EQ(lineas, esperadas);
+  EXPECT_TRUE(r.FlechaVoladizoFalla);
+  EXPECT_EQ(TextosResultadoRh(r).TxtRes4, Msg(963));
+}
+
 // The reused rules on their reference examples.
 TEST_F(CalcRhViga, ReglasReutilizadas) {
   // Coefficients to three decimals, half up.
   EXPECT_NEAR(RedondeaCoef(1.2346), 1.235, 1e-12);
   EXPECT_NEAR(RedondeaCoef(0.9994), 0.999, 1e-12);
-  // Warning texts: the share " 0.5" (the work's separator, here '.'), the
-  // fraction "3" / "4", the spacing
+  // Warning texts: the share to hundredths " 0.50" (the work's separator,
+  // here '.', and the zero before it), the fraction "3" / "4", the spacing
   // " 30" between 451 and 452.
-  EXPECT_EQ(TextoAvisoViga({441, {0.5}}, true), "#441    ( 0.5% )");
-  EXPECT_EQ(TextoAvisoViga({446, {80.64}}, true), "#446( 80.64% )");
+  EXPECT_EQ(TextoAvisoViga({441, {0.5}}), "#441    ( 0.50% )");
+  EXPECT_EQ(TextoAvisoViga({446, {80.64}}), "#446( 80.64% )");
   SepDecimal = ",";
-  EXPECT_EQ(TextoAvisoViga({446, {77.27}}, true), "#446( 77,27% )");
+  EXPECT_EQ(TextoAvisoViga({446, {77.27}}), "#446( 77,27% )");
+  EXPECT_EQ(TextoAvisoViga({446, {57.1}}), "#446( 57,10% )");
+  EXPECT_EQ(TextoAvisoViga({451, {22.5}}), "#451 22,5#452");
   SepDecimal = ".";
-  EXPECT_EQ(TextoAvisoViga({444, {3}}, true), "#4443#445");
-  EXPECT_EQ(TextoAvisoViga({444, {4}}, true), "#4444#445");
-  EXPECT_EQ(TextoAvisoViga({451, {30}}, true), "#451 30#452");
+  EXPECT_EQ(TextoAvisoViga({444, {3}}), "#4443#445");
+  EXPECT_EQ(TextoAvisoViga({444, {4}}), "#4444#445");
+  EXPECT_EQ(TextoAvisoViga({451, {30}}), "#451 30#452");
   // d = 0.5 with V < Vu1/5: 0.80*50 = 40 (EHE-98), 0.75*50 = 37.5
   // (EHE-08), both at most 30 cm.
   EXPECT_EQ(SeparacionMaxCercos(1.0, 100.0, 0.5, 1998), 30.0);

@@ -77,7 +77,7 @@ FrmRhPilHorm::FrmRhPilHorm() : VentanaCalculoRh("frmRhPilHorm", "RHPI") {}
 void FrmRhPilHorm::DeclaraControles(Formulario& f) {
   using namespace rh_pil_horm;
   RegistraPickers();
-  f.FijaCaption("Pilares de Hormigón Armado");
+  f.FijaCaption("Rehabilitación: Pilares de Hormigón Armado");
   f.FijaTamano(12480, 9540);
   DeclaraTiraComandos(f);
   DeclaraColumnaIzquierdaRh(f, [this](Control& c) { EsResultado(c); });

@@ -196,7 +196,7 @@ TEST_F(FrmRhPilHormTest, CalculateRefusesOrPasses) {
       {"tension", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("-0,01"); }, Msg(1661) + "TxtQ(3)", Msg(9)},
       // A length of 0 is outside what its box admits.
       {"length 0", [](Formulario& f) { f("LePil", 12).UsuarioEscribe("0"); },
-       Msg(1940) + "LePil(12)\r" + Msg(1941) + "0,1" + Msg(1942) + "100\r" + Msg(8), Msg(9)},
+       Msg(1940) + "LePil(12)\r" + Msg(1941) + "0,1" + Msg(1942) + "100\r" + Msg(1995), Msg(9)},
       // An existing column has no cement: the text names none.
       {"cover NO", [](Formulario& f) { f["CmbRecub"].UsuarioElige(9); }, Msg(1599), Msg(29)},
       {"negative capacity", [](Formulario& f) {
@@ -210,11 +210,11 @@ TEST_F(FrmRhPilHormTest, CalculateRefusesOrPasses) {
       // A face with no bars has no bar spacing: a count that must be
       // greater than zero, its picker named.
       {"face 1 with 0 bars", [](Formulario& f) { f("UCArmPilar", 1).FijaProp("NumBarras", "0"); },
-       Msg(1569) + "Cara 1 (UCArmPilar(1))\r" + Msg(8), Msg(9)},
+       Msg(1569) + "Cara 1 (UCArmPilar(1))\r" + Msg(1995), Msg(9)},
       {"circle with 0 bars", [](Formulario& f) {
          f["CmbForma"].UsuarioElige(1);
          f("UCArmPilar", 0).FijaProp("NumBarras", "0");
-       }, Msg(1569) + "Armadura (UCArmPilar(0))\r" + Msg(8), Msg(9)},
+       }, Msg(1569) + "Armadura (UCArmPilar(0))\r" + Msg(1995), Msg(9)},
       {"negative capacity of the hidden shape", [](Formulario& f) {
          f["Optcuantia"].UsuarioPulsa();
          f("txArmPil", 0).UsuarioEscribe("-1");
@@ -548,7 +548,7 @@ TEST_F(FrmRhPilHormTest, RegisteredWithItsHelpTopicAndRecomputedHeadless) {
     InstalaAyuda(previa);
     EXPECT_EQ(tema, "RHPI");
     EXPECT_EQ((*w)["txtTitulo"].Text(), "Rehab. Pilar Hormigón 01");
-    EXPECT_EQ(w->Caption(), "Pilares de Hormigón Armado");
+    EXPECT_EQ(w->Caption(), "Rehabilitación: Pilares de Hormigón Armado");
     (*w)["txtTitulo"].FijaText(titulo);
     (*w)("OpPosPil", 2).UsuarioPulsa();
     (*w)["CmbForma"].UsuarioElige(1);

@@ -96,7 +96,7 @@ TEST_F(FrmRhPlacaTest, RefusalsBeforeAnythingIsWritten) {
       {"solid negative capacity", false, [](Formulario& f) {
          f["Optcuantia"].UsuarioPulsa();
          f("txArmVig", 14).FijaText("-1");
-       }, Msg(1940) + "txArmVig(14)\r" + Msg(1941) + "0" + Msg(1942) + "1000000\r" + Msg(8), Msg(9)},
+       }, Msg(1940) + "txArmVig(14)\r" + Msg(1941) + "0" + Msg(1942) + "1000000\r" + Msg(1995), Msg(9)},
       {"cover NO", true, [](Formulario& f) { f["CmbRecub"].FijaListIndex(9); }, Msg(1599), Msg(29)},
       {"solid cover NO", false, [](Formulario& f) { f["CmbRecub"].FijaListIndex(9); }, Msg(1599),
        Msg(29)},

@@ -151,7 +151,7 @@ void FrmRhVigRegHorm::EscribeResultado(Formulario& f, const DatosVentanaRhVigaRe
 }
 
 std::vector<std::string> FrmRhVigRegHorm::Avisos(const ResultadoRhVigaReg& r) {
-  return TextosAvisosViga(r.avisos, true);
+  return TextosAvisosViga(r.avisos);
 }
 
 bool FrmRhVigRegHorm::EscribeListado(Formulario& f, const std::string& ruta,

@@ -136,11 +136,11 @@ void PanelCoef::Declara(Formulario::Caja boton, int left, int top) {
   };
   f.CreaRotulo("LbMinoHorm", -1, "UCfrCoefSeg", "Minoración del hormigón", 120, 1170, 1900);
   gamma("UCfrCoefSeg", "h", 2100, 1170);
-  f.CreaNumero("txGc", -1, "UCfrCoefSeg", {2520, 1140, 900, 285}, "1.50", 0.01, 10,
+  f.CreaNumero("txGc", -1, "UCfrCoefSeg", {2520, 1140, 900, 285}, "1.50", 1.0, 10,
                "Minoración del hormigón");
   f.CreaRotulo("LbMinoAcer", -1, "UCfrCoefSeg", "Minoración del acero", 120, 1560, 1900);
   gamma("UCfrCoefSeg", "a", 2100, 1560);
-  f.CreaNumero("txGa", -1, "UCfrCoefSeg", {2520, 1530, 900, 285}, "1.15", 0.01, 10,
+  f.CreaNumero("txGa", -1, "UCfrCoefSeg", {2520, 1530, 900, 285}, "1.15", 1.0, 10,
                "Minoración del acero");
   struct Bloque {
     const char *marco, *rotulo, *perm, *var, *val_perm, *val_var;

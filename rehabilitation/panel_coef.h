@@ -19,7 +19,9 @@
 //   Fcd = Fck / panel_.GammaC();  ...;  ListadoPanelCoef(L, *this);
 //
 // The panel validates nothing: its hosts refuse a material factor outside
-// 0.01..10 through the range every numeric box declares (txGc, txGa).
+// 1.00..10 through the range every numeric box declares (txGc, txGa): a
+// partial factor below 1 would credit the material with more than its
+// characteristic strength.
 #include <array>
 #include <functional>
 #include <string>

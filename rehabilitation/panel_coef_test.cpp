@@ -399,7 +399,7 @@ TEST_F(PanelCoefHostTest, DamagedStoredChoicesAreNamedAndRefused) {
       obra.rec->Limpia();
       EXPECT_FALSE(w.Calcula());
       ASSERT_EQ(obra.rec->registros().size(), 1u);
-      EXPECT_EQ(obra.rec->registros()[0].texto, "#1906CmbNorma\r#8");
+      EXPECT_EQ(obra.rec->registros()[0].texto, "#1906CmbNorma\r#1995");
       EXPECT_EQ(Listado(), listado);
     } else {
       // No option on: the window's kept position (0 when it opens) stands:
@@ -437,23 +437,29 @@ TEST_F(PanelCoefHostTest, MaterialFactorOutsideItsRangeIsRefused) {
   for (const Caso& c :
        {Caso{"txGc", "0", "Minoración del hormigón", "\r#1941"},
         Caso{"txGc", "-1", "Minoración del hormigón", "\r#1941"},
-        Caso{"txGc", "abc", "Minoración del hormigón", "\r#8"},
-        Caso{"txGa", "0", "Minoración del acero", "\r#1941"}}) {
+        Caso{"txGc", "abc", "Minoración del hormigón", "\r#1995"},
+        Caso{"txGa", "0", "Minoración del acero", "\r#1941"},
+        // Below 1 a factor would credit more than the characteristic strength.
+        Caso{"txGc", "0,15", "Minoración del hormigón", "\r#1941"},
+        Caso{"txGa", "0,5", "Minoración del acero", "\r#1941"},
+        Caso{"txGa", "0,99", "Minoración del acero", "\r#1941"}}) {
     SCOPED_TRACE(std::string(c.caja) + " " + c.texto);
     w["txGc"].FijaText("1,5");
     w["txGa"].FijaText("1,15");
     w[c.caja].FijaText(c.texto);
     EXPECT_FALSE(Calcula(w));
     ASSERT_EQ(obra.rec->registros().size(), 1u);
-    const bool sin_numero = std::string(c.rechazo) == "\r#8";
-    const std::string caja =
-        sin_numero ? "#1567" + std::string(c.rotulo) + " (" + c.caja + ")" : "#1940" + std::string(c.rotulo);
+    const bool sin_numero = std::string(c.rechazo) == "\r#1995";
+    const std::string caja = (sin_numero ? "#1567" : "#1940") + std::string(c.rotulo);
     EXPECT_EQ(obra.rec->registros()[0].texto.rfind(caja + c.rechazo, 0), 0u)
         << obra.rec->registros()[0].texto;
     EXPECT_EQ(Listado(), antes);
   }
   w["txGc"].FijaText("1,35");
   w["txGa"].FijaText("1,15");
+  EXPECT_TRUE(Calcula(w));
+  w["txGc"].FijaText("1");
+  w["txGa"].FijaText("1");
   EXPECT_TRUE(Calcula(w));
 }
 

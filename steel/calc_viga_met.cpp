@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/clase_acero.h"
 #include "core/cte_combinacion.h"
@@ -477,28 +478,91 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   const double fq = 5.0 / 384.0 * r.CargaEquivalente * L * L * L * L / EI;
   const double fL = -r.MomentoIzq * L * L / (16.0 * EI);
   const double fR = -r.MomentoDer * L * L / (16.0 * EI);
-  r.Flecha = VigaMetReparte((fq + fL + fR) / g, o, r.Escalon5, r.Escalon6);
+  // A cantilever relieves each share only by its permanent loads of that
+  // share and its tip load (split as before): its use load may be absent
+  // while the span is loaded. Continuity and typed moments relieve as they
+  // stand.
+  const auto es_vuelo = [&](int s) { return !e.momentos_dados && s == kExtremoVoladizo; };
+  double continuidad = fq;
+  if (!es_vuelo(sI)) continuidad += fL;
+  if (!es_vuelo(sD)) continuidad += fR;
+  r.Flecha = VigaMetReparte(continuidad / g, o, r.Escalon5, r.Escalon6);
+  const double permF = o.tabiqueria + o.peso_propio + o.concargas, SF = permF + o.sobrecarga;
+  const auto alivia = [&](double a, double q, double P) {
+    const double k = L * L / (16.0 * EI);
+    const double dq = q * a * a / 2.0 * k;
+    const FlechasMet fP = VigaMetReparte(P * a * k, o, r.Escalon5, r.Escalon6);
+    r.Flecha.total -= dq * permF / SF + fP.total;
+    r.Flecha.activa -= dq * (o.concargas + o.tabiqueria) / SF + fP.activa;
+    r.Flecha.casi_permanente -= dq * permF / SF + fP.casi_permanente;
+    r.Flecha.frecuente -= dq * permF / SF + fP.frecuente;
+  };
+  if (es_vuelo(sI)) alivia(r.LuzIzq, r.CargaIzq, r.PuntualIzq);
+  if (es_vuelo(sD)) alivia(r.LuzDer, r.CargaDer, r.PuntualDer);
   if (r.Flecha.activa != 0.0) {
     const double rel = L / r.Flecha.activa;
     if (!std::isfinite(rel)) return VigaMetRechazo(kRechazoValor);
     r.RelacionFlechaActiva = RelacionFlechaEntera(rel);
   }
 
-  // Cantilever tips, unfactored: uniform load q a^4/(8EI) and tip load P a^3/(3EI).
-  const auto vuelo = [&](double a, double q, double P) {
-    return VigaMetReparte(a * a * a * (a * q / 8.0 + P / 3.0) / (E * r.InerciaX), o, r.Escalon5,
-                          r.Escalon6);
+  // Cantilever tips, unfactored, by statics of the whole beam with the far
+  // end a pin (a continuous one taken so, the safe bound): the tip's own
+  // bending q a^4/(8EI) + P a^3/(3EI), and the root turned by its own moment
+  // M a L/(3EI) and the far cantilever's M a L/(6EI), both unfavourable, and
+  // back by the span's load, int M(L - x) dx/L a/(EI), of which only the
+  // permanent loads relieve: the use load may be absent.
+  const double EIx = E * r.InerciaX;
+  const auto integra = [&](const std::function<double(double)>& f) {
+    // Simpson on each stretch between kinks: exact for the cubic M(x) x.
+    std::vector<double> cortes = {0.0, L};
+    for (double k : {quiebro1, quiebro2})
+      if (k > 0.0 && k < L) cortes.push_back(k);
+    std::sort(cortes.begin(), cortes.end());
+    double suma = 0.0;
+    for (size_t i = 1; i < cortes.size(); ++i) {
+      const double x0 = cortes[i - 1], x1 = cortes[i], xm = (x0 + x1) / 2.0;
+      suma += (x1 - x0) / 6.0 * (f(x0) + 4.0 * f(xm) + f(x1));
+    }
+    return suma;
   };
-  if (sI == kExtremoVoladizo) r.FlechaVueloIzq = vuelo(r.LuzIzq, r.CargaIzq, r.PuntualIzq);
-  if (sD == kExtremoVoladizo) r.FlechaVueloDer = vuelo(r.LuzDer, r.CargaDer, r.PuntualDer);
+  const double giroIzq = integra([&](double x) { return iso(x) * (L - x) / L; });
+  const double giroDer = integra([&](double x) { return iso(x) * x / L; });
+  const double perm = o.tabiqueria + o.peso_propio + o.concargas;
+  const double Sr = perm + o.sobrecarga;  // the shares' whole, as VigaMetReparte's
+  const auto vuelo = [&](double a, double q, double P, double Mlejos, double giro) {
+    const double Mraiz = q * a * a / 2.0 + P * a;
+    const double carga = a * a * a * (a * q / 8.0 + P / 3.0) / EIx +
+                         a * (Mraiz * L / 3.0 + Mlejos * L / 6.0) / EIx;
+    const double alivio = a * giro / EIx;
+    FlechasMet f = VigaMetReparte(carga, o, r.Escalon5, r.Escalon6);
+    // The relief's permanent share: all of it in the quasi-permanent and
+    // frequent combinations, what comes after the partitions in the active.
+    f.total -= alivio * perm / Sr;
+    f.activa -= alivio * (o.concargas + o.tabiqueria) / Sr;
+    f.casi_permanente -= alivio * perm / Sr;
+    f.frecuente -= alivio * perm / Sr;
+    return f;
+  };
+  const auto raiz = [&](int s, double a, double q, double P) {
+    return s == kExtremoVoladizo ? q * a * a / 2.0 + P * a : 0.0;
+  };
+  if (sI == kExtremoVoladizo)
+    r.FlechaVueloIzq = vuelo(r.LuzIzq, r.CargaIzq, r.PuntualIzq,
+                             raiz(sD, r.LuzDer, r.CargaDer, r.PuntualDer), giroIzq);
+  if (sD == kExtremoVoladizo)
+    r.FlechaVueloDer = vuelo(r.LuzDer, r.CargaDer, r.PuntualDer,
+                             raiz(sI, r.LuzIzq, r.CargaIzq, r.PuntualIzq), giroDer);
 
-  // Limits (CTE DB SE 4.3.3.1): the span's active one by the partitions,
-  // each cantilever's L/400 of its own length; appearance (quasi-permanent)
-  // L/300 and comfort (frequent) L/350 for all.
+  // Limits (CTE DB SE 4.3.3.1): the span's active one by the partitions;
+  // each cantilever measured with twice its length, its active limit by the
+  // partitions too; appearance (quasi-permanent) L/300 and comfort
+  // (frequent) L/350 for all.
   r.FlechaCumple =
       !(FlechasMetExceden(r.Flecha, L, r.LimiteFlechaActiva) ||
-        (sI == kExtremoVoladizo && FlechasMetExceden(r.FlechaVueloIzq, r.LuzIzq, 400.0)) ||
-        (sD == kExtremoVoladizo && FlechasMetExceden(r.FlechaVueloDer, r.LuzDer, 400.0)));
+        (sI == kExtremoVoladizo &&
+         FlechasMetExceden(r.FlechaVueloIzq, 2.0 * r.LuzIzq, r.LimiteFlechaActiva)) ||
+        (sD == kExtremoVoladizo &&
+         FlechasMetExceden(r.FlechaVueloDer, 2.0 * r.LuzDer, r.LimiteFlechaActiva)));
   if (!r.FlechaCumple) r.avisos.push_back({kAvisoFlecha, {}});
 
   // Extreme but admitted inputs (a vanishing inertia) must never give

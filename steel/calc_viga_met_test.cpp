@@ -99,11 +99,21 @@ TEST_F(VigaMet, CaseAWindowDefaultsByHand) {
 //   shear: span faces 7.59235 +- (7.88506 - 7.58233) / 5.5 = 7.64739 / 7.53731;
 //   cantilever root gamma (2.1 * 1.1 + 4) = 8.77431 governs
 //   deflection: fq = 5/384 * 2.92014 * 5.5^4 / (2.1e7 * 8360e-8) = 0.019818,
-//   fL = -5.6705 * 5.5^2 / (16 EI) = -0.0061078, fR = -0.0081670;
-//   (fq + fL + fR) / gamma = 0.0039885; active * 0.44 / 0.74 = 0.0023715;
-//   5.5 / 0.0023715 = 2319.2 -> "1/ 2319"
-//   cantilever tip: 1.1^3 (1.1 * 2.1 / 8 + 4 / 3) / EI = 0.0012298,
-//   active * 0.44 / 0.74 = 0.00073122
+//   fR = -0.0081670 (continuity, factored): (fq + fR) / gamma = 0.0083801;
+//   the cantilever relieves, unfactored, each share only by its permanent
+//   loads of that share and its tip load (split as the span's): with
+//   k = 5.5^2 / (16 EI) = 0.00107691, q part 1.2705 k = 0.0013682 and tip
+//   4.4 k = 0.0047384; active 0.0083801 * 0.44 / 0.74 - 0.0013682 * 0.24 /
+//   0.74 - 0.0047384 * 0.44 / 0.74 = 0.0017216; 5.5 / 0.0017216 = 3194.8
+//   -> "1/ 3194"
+//   cantilever tip by statics of the whole beam (the continuous right end
+//   a pin): own 1.1^3 (1.1 * 2.1 / 8 + 4 / 3) / EI = 0.0012298, the root
+//   turned by its 5.6705: 1.1 * 5.6705 * 5.5 / 3 / 1755.6 = 0.0065137
+//   (loaded 0.0077435), back by the span's 2.1 * 5.5^3 / 24 = 14.5578:
+//   1.1 * 14.5578 / 1755.6 = 0.0091215, permanent shares only (0.54 / 0.74,
+//   0.24 / 0.74 in the active): total 0.0077435 - 0.0066562 = 0.0010873,
+//   active 0.0077435 * 0.44 / 0.74 - 0.0091215 * 0.24 / 0.74 = 0.0016459
+//   < 2 * 1.1 / 400
 TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
   EntradaVigaMet e = VigaMetDefecto();
   e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
@@ -128,13 +138,13 @@ TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
   EXPECT_NEAR(r.CortanteVanoIzq, 7.64739, 1e-5);
   EXPECT_NEAR(r.CortanteVanoDer, 7.53731, 1e-5);
   EXPECT_NEAR(r.CortanteMax, 8.77431, 1e-5);
-  EXPECT_NEAR(r.Flecha.activa, 0.0023715, 1e-7);
-  EXPECT_NEAR(r.FlechaVueloIzq.total, 0.0012298, 1e-7);
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.00073122, 1e-8);
+  EXPECT_NEAR(r.Flecha.activa, 0.0017216, 1e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.total, 0.0010873, 1e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0016459, 1e-7);
   EXPECT_EQ(r.TipoTramo, 2);
   const ResultadosVigaMet t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes1, "1,85");
-  EXPECT_EQ(t.TxtRes3, "1/ 2319");
+  EXPECT_EQ(t.TxtRes3, "1/ 3194");  // 5.50/0.0017216 = 3194.7, cut as the listing
   EXPECT_EQ(t.TxtRes4, Msg(28));
   EXPECT_TRUE(r.avisos.empty());
 }
@@ -528,29 +538,98 @@ TEST_F(VigaMet, ZeroStressZeroDeflectionAndNoWebHaveDefinedResults) {
 }
 
 // Case A with a 1.10 m left cantilever under its 40 t tip load: the span
-// rises, but the tip fails every limit of its own length.
-//   tip: 1.1^3 (1.1 2.1/8 + 40/3)/EI = 1.331 x 13.62208/816.9 = 0.022195 m
-//   active 0.022195 x 0.44/0.74 = 0.013197 -> 1.1/0.013197 = 83.4 < 400
-//   quasi-permanent 0.022195 x 0.60/0.74 = 0.017996 -> 61.1 < 300
-//   frequent 0.022195 x 0.64/0.74 = 0.019196 -> 57.3 < 350
-//   span: (fq + fL)/gamma = (0.042592 - 45.2705 x 5.5^2/(16 EI))/gamma
-//         = (0.042592 - 0.104773)/1.39054 = -0.04472 (upward, no limit)
+// rises, but the tip fails every limit of twice its length.
+//   own bending: 1.1^3 (1.1 2.1/8 + 40/3)/EI = 1.331 x 13.62208/816.9 =
+//   0.022195 m; the root turned by 2.1 x 1.1^2/2 + 40 x 1.1 = 45.2705:
+//   1.1 x 45.2705 x 5.5/3/816.9 = 0.111759 (loaded 0.133954); back by the
+//   span's 2.1 x 5.5^3/24 = 14.5578: 1.1 x 14.5578/816.9 = 0.019603, its
+//   permanent shares only:
+//   total 0.133954 - 0.019603 x 0.54/0.74 = 0.119649
+//   active 0.133954 x 0.44/0.74 - 0.019603 x 0.24/0.74 = 0.073290 > 2.2/400
+//   quasi-permanent 0.133954 x 0.60/0.74 - 0.014305 = 0.094306 > 2.2/300
+//   frequent 0.133954 x 0.64/0.74 - 0.014305 = 0.101547 > 2.2/350
+//   span: fq/gamma = 0.042592/1.39054 = 0.030630, less the cantilever's
+//         permanent share of its load and its tip load, unfactored:
+//         (0.54/0.74 x 1.2705 + 44) x 5.5^2/(16 EI) = -0.10396 in the total:
+//         -0.073349 (upward, no limit)
 // The verdict, Msg(26) and the listing's three lines all fail it.
 TEST_F(VigaMet, CantileverDeflectionsEnterTheVerdict) {
   EntradaVigaMet e = VigaMetDefecto();
   e.extremo_izq = kExtremoVoladizo;
   const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.FlechaVueloIzq.total, 0.022195, 1e-6);
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.013197, 1e-6);
-  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, 0.017996, 1e-6);
-  EXPECT_NEAR(r.FlechaVueloIzq.frecuente, 0.019196, 1e-6);
-  EXPECT_NEAR(r.Flecha.total, -0.04472, 1e-5);
+  EXPECT_NEAR(r.FlechaVueloIzq.total, 0.119649, 1e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.073290, 1e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, 0.094306, 1e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.frecuente, 0.101547, 1e-6);
+  EXPECT_NEAR(r.Flecha.total, -0.073349, 1e-5);
   EXPECT_FALSE(FlechasMetExceden(r.Flecha, 5.5, 400.0));
-  EXPECT_TRUE(FlechasMetExceden(r.FlechaVueloIzq, 1.1, 400.0));
+  EXPECT_TRUE(FlechasMetExceden(r.FlechaVueloIzq, 2.2, 400.0));
   EXPECT_FALSE(r.FlechaCumple);
   EXPECT_TRUE(Tiene(r, 26));
   EXPECT_EQ(TextosResultadoVigaMet(r).TxtRes4, Msg(27));
+}
+
+// The tip with its root's rotation, against twice the cantilever. "Planta 4"
+// (0.30 / 0.14 / 0.20 / 0.10, A), ordinary partitions, IPE 270 (Ix 5790
+// cm4), L 6.00, left cantilever 1.50 with a 4 t tip load, right end simple,
+// q 0.6 t/m. EI = 2.1e7 x 5.79e-5 = 1215.9 t m2.
+//   loaded: P a^2 (L + a)/(3EI) + q a^3 (4L + 3a)/(24EI) = 0.018505 +
+//   0.0019777 = 0.020483; back by the span: q L^3 a/(24EI) = 0.0066617
+//   (the whole relief would leave 1.382 cm); only its permanent shares:
+//   active 0.020483 x 0.44/0.74 - 0.0066617 x 0.24/0.74 = 0.010019 >
+//   2 x 1.5/400 = 0.0075 ("NO", Msg 26); frequent 0.020483 x 0.64/0.74 -
+//   0.0066617 x 0.54/0.74 = 0.012854 > 3/350; quasi-permanent 0.016608 -
+//   0.004861 = 0.011747 > 3/300. Built in at the root it was 0.0040132.
+TEST_F(VigaMet, CantileverTipTakesItsRootRotation) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.canto_mm = 270, e.area_cm2 = 45.9, e.ix_cm4 = 5790, e.iy_cm4 = 420;
+  e.esp_ala_cm = 1.02, e.esp_alma_cm = 0.66;
+  e.luz = 6.0;
+  e.tramos_carga = 1;
+  e.q1 = 0.6;
+  e.extremo_izq = kExtremoVoladizo;
+  e.luz_izq = 1.5;
+  e.P_voladizo_izq = 4.0;
+  e.extremo_der = kExtremoLibre;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.010019, 2e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.frecuente, 0.012854, 2e-6);
+  EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, 0.011747, 2e-6);
+  EXPECT_FALSE(r.FlechaCumple);
+  EXPECT_TRUE(Tiene(r, 26));
+}
+
+// The cantilever's use load never relieves the span. "Sotano -1" (0.30 /
+// 0.10 / 0.40 / 0, category E), fragile partitions, IPE 300 (EI = 2.1e7 x
+// 8.36e-5 = 1755.6), L 7.00, left cantilever 2.50, right end simple,
+// q 1.5 t/m: span 5/384 x 1.5 x 7^4/EI = 0.026711, active share 0.5/0.8 =
+// 0.016695; the cantilever's 1.5 x 2.5^2/2 = 4.6875 relieves the active
+// share only by its other permanent load, 0.10/0.80 of it: 4.6875 x 0.125 x
+// 49/(16 EI) = 0.0010221; 0.016695 - 0.001022 = 0.015673 = L/446.6 > L/500
+// ("NO", Msg 26). Its whole load split by the shares left 1/ 534.
+TEST_F(VigaMet, CantileverUseLoadNeverRelievesTheSpan) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
+  e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
+  e.luz = 7.0;
+  e.tramos_carga = 1;
+  e.q1 = 1.5;
+  e.extremo_izq = kExtremoVoladizo;
+  e.luz_izq = 2.5;
+  e.P_voladizo_izq = 0.0;
+  e.extremo_der = kExtremoLibre;
+  e.particion = acero::kTabiqueFragil;
+  DatosPlanta o = PlantaVigaMet();
+  o.peso_propio = 0.30, o.concargas = 0.10, o.sobrecarga = 0.40, o.tabiqueria = 0.0;
+  o.categoria_uso = "E";
+  const ResultadoVigaMet r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Flecha.activa, 0.015673, 2e-6);
+  EXPECT_FALSE(r.FlechaCumple);
+  EXPECT_TRUE(Tiene(r, 26));
+  EXPECT_EQ(TextosResultadoVigaMet(r).TxtRes3, "1/ 446");  // 7.00/0.015673 = 446.6, cut
 }
 
 TEST_F(VigaMet, RefusesWhatItCannotCheck) {

@@ -220,11 +220,11 @@ TEST_F(FrmForjAcerTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
        "#1821"},
       // Gravity loads: G -100 kg/m read as no stress; named by its box.
       {"negative load per joist", [](Formulario& f) { f("TxtQ", 1).FijaText("-100"); },
-       "#1693\r#1870TxtQ(1)"},
+       "#1693\r#1870Concarga"},
       {"negative point load", [](Formulario& f) { f("TxtQ", 0).FijaText("-1"); },
-       "#1693\r#1870TxtQ(0)"},
+       "#1693\r#1870Carga puntual"},
       {"negative tip load", [](Formulario& f) { f("TxtQ", 4).FijaText("-1"); },
-       "#1693\r#1870TxtQ(4)"},
+       "#1693\r#1870Carga en el extremo del voladizo derecho"},
       {"use letter", [](Formulario&) { CUsoP[0] = "H"; }, ""},
       {"title", [](Formulario& f) { f["txtTitulo"].FijaText("../x"); }, ""},
   };

@@ -375,7 +375,7 @@ TEST_F(FrmPilMetTest, ValidationRefusesInOneBox) {
     EXPECT_EQ(w->Calcula(), c.admitido);
     if (!c.admitido) {
       // Letters are no number: the framework names the box first.
-      EXPECT_EQ(UltimaCaja(), std::string(c.valor) == "x" ? "#1567Beta Y (TxtBetaY)\r#8"
+      EXPECT_EQ(UltimaCaja(), std::string(c.valor) == "x" ? "#1567Beta Y\r#1995"
                                                           : "#1273\r\n#8");
       EXPECT_FALSE(fs::exists(dir / "Pilar Acero 01.lLP"));
     }

@@ -214,13 +214,13 @@ TEST_F(FrmVigMetTest, RefusalsWriteNothing) {
       {"pilar negativo", [](Formulario& f) { f("txtPil", 1).FijaText("-30"); }, "#7\r#8"},
       // q1 -2.1 t/m showed "0,00", ">100" and "SÍ": |M| 11.04 > Mel 8.49.
       {"q1 negativa", [](Formulario& f) { f("TxtQ", 1).FijaText("-2.1"); },
-       "#1693\r#1870TxtQ(1)"},
+       "#1693\r#1870q1"},
       {"q3 negativa en tres tramos",
        [](Formulario& f) {
          f["CmTramos"].UsuarioElige(2);
          f("TxtQ", 3).FijaText("-1");
        },
-       "#1693\r#1870TxtQ(3)"},
+       "#1693\r#1870q3"},
       {"ancho negativo",
        [](Formulario& f) {
          f["UCPerfil1"].FijaProp("Perfil", "otro");

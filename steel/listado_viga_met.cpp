@@ -137,17 +137,18 @@ std::vector<LineaListadoMet> Listado_vigas(const EntradaVigaMet& e, const Result
   L("Tex1", Msg(1133), u.Fuerzas(Av * r.Fyd / std::sqrt(3.0)));
   L("Tex1", Msg(74), res.TxtRes2);
 
-  // Deflections: the span, then each cantilever against L/400.
+  // Deflections: the span, then each cantilever measured with twice its
+  // length, as the check compares it.
   L("Tit3", Msg(107));
   L("Tex1", Msg(108), Msg(109) + FormatoCientifico(r.InerciaViga) + " " + u.M4);
   BloqueFlechasMet(L.v, e.luz, r.Flecha, r.LimiteFlechaActiva);
   if (volIzq) {
     L("Tit3", Msg(920));
-    BloqueFlechasMet(L.v, r.LuzIzq, r.FlechaVueloIzq, 400.0);
+    BloqueFlechasMet(L.v, 2.0 * r.LuzIzq, r.FlechaVueloIzq, r.LimiteFlechaActiva);
   }
   if (volDer) {
     L("Tit3", Msg(921));
-    BloqueFlechasMet(L.v, r.LuzDer, r.FlechaVueloDer, 400.0);
+    BloqueFlechasMet(L.v, 2.0 * r.LuzDer, r.FlechaVueloDer, r.LimiteFlechaActiva);
   }
 
   // Every warning the check found, in its order.

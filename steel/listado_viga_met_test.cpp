@@ -147,13 +147,20 @@ TEST_F(ListadoVigaMet, CaseBLinesTechnicalPointWithCantilever) {
       {"Tex1", "M74", "3.41"},
       {"Tit3", "M107", ""},
       {"Tex1", "M108", "M1098.36 e-05 " + kM4},
-      {"Tex1", "M490", "0.24M83(1/ 2319)"},
-      {"Tex1", "M1130", "0.34M83(1/ 1594)"},
-      {"Tex1", "M1131", "0.32M83(1/ 1700)"},
+      // The span: active 0.0017216, frequent 0.0021511, quasi-permanent
+      // 0.0019543 (the cantilever's use load no longer relieves): cut to
+      // 0.172, 0.215, 0.195 cm and printed to two decimals.
+      {"Tex1", "M490", "0.17M83(1/ 3194)"},
+      {"Tex1", "M1130", "0.22M83(1/ 2556)"},
+      {"Tex1", "M1131", "0.20M83(1/ 2814)"},
+      // The tip with its root's rotation, over twice the cantilever (see
+      // CaseBCantileverMomentIsFactoredForDesign): active 0.0016459 (2.2/
+      // 0.0016459 = 1336.6), frequent 0.0000409 (53784), quasi-permanent
+      // -0.00037766 (-5825.3).
       {"Tit3", "M920", ""},
-      {"Tex1", "M490", "0.07M83(1/ 1504)"},
-      {"Tex1", "M1130", "0.11M83(1/ 1034)"},
-      {"Tex1", "M1131", "0.10M83(1/ 1103)"},
+      {"Tex1", "M490", "0.16M83(1/ 1336)"},
+      {"Tex1", "M1130", "0.00M83(1/ 53784)"},
+      {"Tex1", "M1131", "-0.04M83(1/-5825)"},
       {"Tit3", "M29", ""},
       {"Tex1", "M84", ""},
       {"FinD", "", ""},

@@ -410,37 +410,37 @@ TEST_F(ObraZelvarin, BoxesWithNoNumberAreRefusedNamingThem) {
   const Caso casos[] = {
       // Enclosure: the wind pressure once read 0 and passed (">10", "SÍ").
       {"MURC", "wind abc", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe("abc"); },
-       "Empuje horizontal sobre el muro (TxtQ(3))"},
+       "Empuje horizontal sobre el muro"},
       {"MURC", "wind empty", [](Formulario& f) { f("TxtQ", 3).UsuarioEscribe(""); },
-       "Empuje horizontal sobre el muro (TxtQ(3))"},
+       "Empuje horizontal sobre el muro"},
       {"MURC", "crown load abc", [](Formulario& f) { f("TxtQ", 2).UsuarioEscribe("abc"); },
-       "Carga coronación (TxtQ(2))"},
+       "Carga coronación"},
       // Lintel: the masonry band once dropped out (9.47 for 1.85).
       {"MDIN", "density abc", [](Formulario& f) { f["TxtDensidad"].UsuarioEscribe("abc"); },
-       "Densidad (TxtDensidad)"},
+       "Densidad"},
       // An empty density or band height is refused once its range excludes
       // 0, as a quantity that cannot be zero declares it.
       {"MDIN", "density empty", [](Formulario& f) {
          Control& c = f["TxtDensidad"];
          if (c.RangoAdmitido()->minimo <= 0) c.FijaRango(1, 100000, "Densidad");
          c.UsuarioEscribe("");
-       }, "Densidad (TxtDensidad)"},
+       }, "Densidad"},
       {"MDIN", "band height empty", [](Formulario& f) {
          Control& c = f("TxtCota", 3);
          if (c.RangoAdmitido()->minimo <= 0) c.FijaRango(0.01, 1000, "Altura de la fábrica");
          c.UsuarioEscribe("");
-       }, "Altura de la fábrica (TxtCota(3))"},
+       }, "Altura de la fábrica"},
       // The floor's loads once read 0 (1.85 with no Msg 24 for 0.53).
       {"MDIN", "floor loads abc", [](Formulario& f) {
          if (f["chkForjado"].Value() != 1) f["chkForjado"].UsuarioPulsa();
          f("TxtQ", 2).UsuarioEscribe("abc");
          f("TxtQ", 3).UsuarioEscribe("abc");
-       }, "Concarga (TxtQ(2))"},
+       }, "Concarga"},
       // Load-bearing wall: the wall's weight once dropped (11.29 to 13.21).
       {"MURF", "density abc", [](Formulario& f) { f["TxtDensidad"].UsuarioEscribe("abc"); },
-       "Densidad (TxtDensidad)"},
+       "Densidad"},
       {"MURF", "density 12abc", [](Formulario& f) { f["TxtDensidad"].UsuarioEscribe("12abc"); },
-       "Densidad (TxtDensidad)"},
+       "Densidad"},
   };
   const auto listas = {&ElementosFabrica()};
   for (const Caso& k : casos) {
@@ -456,7 +456,7 @@ TEST_F(ObraZelvarin, BoxesWithNoNumberAreRefusedNamingThem) {
     obra.rec->Limpia();
     EXPECT_FALSE(w->Calcula());
     ASSERT_EQ(obra.rec->registros().size(), 1u);
-    EXPECT_EQ(obra.rec->registros()[0].texto, Msg(1567) + k.rotulo + "\r" + Msg(8));
+    EXPECT_EQ(obra.rec->registros()[0].texto, Msg(1567) + k.rotulo + "\r" + Msg(1995));
     EXPECT_EQ(obra.rec->registros()[0].titulo, Msg(9));
     EXPECT_EQ(Lee(listado), listado_antes);
     EXPECT_EQ(Lee(datos), datos_antes);
@@ -505,8 +505,8 @@ TEST_F(ObraZelvarin, ColumnStoredWithNoBiaxialRowCalculates) {
 // 2 cm calculates. Each window that takes a spacing, by picker or box.
 TEST_F(ObraZelvarin, SpacingsNoBarsCanHaveAreRefusedNamingThem) {
   prueba::PackEspanol pack;
-  const std::string kPicker = "\r" + Msg(1570) + "2 cm\r" + Msg(8);
-  const std::string kCaja = "\r" + Msg(1941) + "2" + Msg(1942) + "1000\r" + Msg(8);
+  const std::string kPicker = "\r" + Msg(1570) + "2 cm\r" + Msg(1995);
+  const std::string kCaja = "\r" + Msg(1941) + "2" + Msg(1942) + "1000\r" + Msg(1995);
   struct Caso {
     const char* codigo;
     const char* carpeta;
@@ -608,7 +608,7 @@ TEST_F(ObraZelvarin, BeamStoredWithStirrupsCloserThan2cmIsRefused) {
   EXPECT_FALSE(w->Calcula());
   ASSERT_EQ(obra.rec->registros().size(), 1u);
   EXPECT_EQ(obra.rec->registros()[0].texto,
-            Msg(1940) + "UCArCer(1)\r" + Msg(1570) + "2 cm\r" + Msg(8));
+            Msg(1940) + "UCArCer(1)\r" + Msg(1570) + "2 cm\r" + Msg(1995));
   EXPECT_EQ(Lee(datos), datos_antes);
   EXPECT_EQ(Lee(listado), listado_antes);
   // 0 is no spacing at all: the check's own "greater than zero" refusal.
@@ -666,7 +666,7 @@ TEST_F(BarridoTalmor, StirrupsCloserThan2cmAreRefusedNamingThem) {
       }
       EXPECT_FALSE(hecho);
       ASSERT_EQ(ui_->registros().size(), 1u);
-      EXPECT_EQ(texto, Msg(1940) + "UCArCer(0)\r" + Msg(1570) + "2 cm\r" + Msg(8));
+      EXPECT_EQ(texto, Msg(1940) + "UCArCer(0)\r" + Msg(1570) + "2 cm\r" + Msg(1995));
       EXPECT_EQ(Lee(datos), datos_antes);
     }
   }

@@ -365,9 +365,9 @@ TEST_F(FrmForMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
        "#1821"},
       // G -100 kg/m gave ">100" and a shear of "-32,09": refused by its box.
       {"negative load per joist", [](Formulario& f) { f("TxtQ", 1).FijaText("-100"); },
-       "#1693\r#1870TxtQ(1)"},
+       "#1693\r#1870Concarga"},
       {"negative point load", [](Formulario& f) { f("TxtQ", 0).FijaText("-50"); },
-       "#1693\r#1870TxtQ(0)"},
+       "#1693\r#1870Carga puntual"},
       {"use letter", [](Formulario&) { CUsoP[0] = "Z"; }, "#1690"},
       {"title", [](Formulario& f) { f["txtTitulo"].FijaText("../x"); }, ""},
   };

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/compresion.h"
 #include "core/datos_generales.h"
 #include "core/globales.h"
 #include "core/mensajes.h"
@@ -96,8 +97,7 @@ void FrmPilMade::DeclaraColumna(Formulario& f) {
 
   f.CreaRotulo("LblEsv", -1, "Frm1", "Coef. flexión esviada", 120, 1980, 2400);
   f.CreaEn("ComboBox", "cmbesviada", -1, "Frm1", {2640, 1950, 900, 300})
-      .FijaLista(
-          {"0.6", "0.7", "0.8", "0.9", "0.8", "0.7", "0.6", "0.6", "0.6", "0.5", "0.5", "0.4"})
+      .FijaLista(TextosEsviada())
       .FijaTag("nolngpack");
 
   f.CreaRotulo("LbBeta", -1, "Frm1", "Coeficiente de Pandeo X / Y", 120, 2430, 2400);

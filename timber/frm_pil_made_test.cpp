@@ -238,7 +238,7 @@ TEST_F(FrmPilMadeTest, TensionIsRefusedAndNoLoadShowsNoFigure) {
     f("TxtQ", 3).UsuarioEscribe(n);
     rec->Limpia();
     EXPECT_FALSE(w->Calcula());
-    EXPECT_EQ(UltimaCaja(), "#1693\r#1870TxtQ(3)");
+    EXPECT_EQ(UltimaCaja(), "#1693\r#1870Axil N");
     EXPECT_FALSE(fs::exists(dir / "Pilar Madera 01.lMC"));
   }
   f("TxtQ", 3).UsuarioEscribe("0");

@@ -286,7 +286,7 @@ TEST_F(FrmVigMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
        negativos, "#9"},
       {"zero span", [](Formulario& f) { f("TxCota", 1).FijaText("0"); }, medidas, "#9"},
       {"section not a number", [](Formulario& f) { f("TextDviga", 1).FijaText("abc"); },
-       "#1567Canto de la viga (TextDviga(1))\r#8", "#9"},
+       "#1567Canto de la viga\r#1995", "#9"},
       {"second stretch start past the span",
        [](Formulario& f) {
          f["CmTramos"].UsuarioElige(1);
@@ -313,20 +313,20 @@ TEST_F(FrmVigMadeTest, RefusalsComeBeforeTheOverwriteQuestionAndWriteNothing) {
       {"fire time", [](Formulario& f) { f["txtEF"].FijaText("-1"); }, medidas, "#9"},
       // Gravity loads, named by their box: q1 -2.1 showed "1/-770" and "SÍ".
       {"negative q1", [](Formulario& f) { f("TxtQ", 1).FijaText("-2.1"); },
-       "#1693\r#1870TxtQ(1)", "#9"},
+       "#1693\r#1870q1", "#9"},
       {"negative P1 of two stretches",
        [](Formulario& f) {
          f["CmTramos"].UsuarioElige(1);
          f("TxtQ", 0).FijaText("-30");
        },
-       "#1693\r#1870TxtQ(0)", "#9"},
+       "#1693\r#1870P1", "#9"},
       {"negative tip load of a cantilever",
        [](Formulario& f) {
          f("OpTramo", 5).UsuarioPulsa();
          f["ChVigDer"].UsuarioPulsa();
          f("TxtQ", 6).FijaText("-1");
        },
-       "#1693\r#1870TxtQ(6)", "#9"},
+       "#1693\r#1870P voladizo derecho", "#9"},
       {"floor without loads", [](Formulario&) { PproP[0] = ConcP[0] = SobrP[0] = StabP[0] = 0; },
        "#1684", "#9"},
       {"use letter", [](Formulario&) { CUsoP[0] = "Z"; }, "#1690", "#9"},
@@ -536,7 +536,7 @@ TEST_F(FrmVigMadeTest, DamagedDataFileWarnsAndIsRefused) {
   rec->Limpia();
   EXPECT_FALSE(w->Calcula());
   ASSERT_EQ(rec->registros().size(), 1u);
-  EXPECT_EQ(rec->registros()[0].texto, "#1567Canto de la viga (TextDviga(1))\r#8");
+  EXPECT_EQ(rec->registros()[0].texto, "#1567Canto de la viga\r#1995");
   EXPECT_EQ(LeeArchivo(dir / "Rota.lMB"), "{\\rtf1 x}\r\n");
 }
 
@@ -624,8 +624,7 @@ TEST_F(FrmVigMadeTest, HiddenTipLoadIsNotRead) {
     rec->Limpia();
     EXPECT_FALSE(w->Calcula());
     ASSERT_EQ(rec->registros().size(), 1u);
-    EXPECT_NE(rec->registros()[0].texto.find("TxtQ(" + std::to_string(caja) + ")"),
-              std::string::npos);
+    EXPECT_NE(rec->registros()[0].texto.find(RotuloCaja(f("TxtQ", caja))), std::string::npos);
     EXPECT_TRUE(Ficheros().empty());
   }
 }

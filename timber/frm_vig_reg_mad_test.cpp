@@ -514,7 +514,7 @@ TEST_F(FrmVigRegMadTest, DamagedDataFileWarnsAndIsRefused) {
   rec->Limpia();
   EXPECT_FALSE(w->Calcula());
   ASSERT_EQ(rec->registros().size(), 1u);
-  EXPECT_EQ(rec->registros()[0].texto, "#1567txtCotHz(2)\r#8");
+  EXPECT_EQ(rec->registros()[0].texto, "#1567txtCotHz(2)\r#1995");
   EXPECT_EQ(LeeArchivo(dir / "Rota.lMR"), "{\\rtf1 x}\r\n");
 }
 

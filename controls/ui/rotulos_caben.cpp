@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionFrame>
 #include <QRadioButton>
 #include <QStyleOptionComboBox>
 #include <QRegularExpression>
@@ -102,5 +104,25 @@ std::vector<RotuloCortado> RotulosCortados(const QWidget& ventana, bool paneles)
   return r;
 }
 
+std::optional<RotuloCortado> TextoCajaCortado(const QWidget& caja) {
+  const auto* l = qobject_cast<const QLineEdit*>(&caja);
+  if (!l || l->text().isEmpty()) return std::nullopt;
+  // The room as the line box lays its text out: the style's contents
+  // rectangle, less the text margins and its fixed 2-pixel margin a side.
+  QStyleOptionFrame opt;
+  opt.initFrom(l);
+  opt.rect = l->contentsRect();
+  opt.lineWidth =
+      l->hasFrame() ? l->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, l) : 0;
+  opt.midLineWidth = 0;
+  opt.state |= QStyle::State_Sunken;
+  const QRect zona = l->style()
+                         ->subElementRect(QStyle::SE_LineEditContents, &opt, l)
+                         .marginsRemoved(l->textMargins());
+  const int cabe = zona.width() - 2 * 2;
+  const int necesita = l->fontMetrics().horizontalAdvance(l->text());
+  if (necesita <= cabe) return std::nullopt;
+  return RotuloCortado{l->objectName(), l->text(), necesita, cabe};
+}
 
 }  // namespace zv

@@ -4,6 +4,7 @@
 // frame captions silently. This finds them, for a test over every window.
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 namespace zv {
@@ -22,5 +23,10 @@ struct RotuloCortado {
 // (the safety-coefficient panel, a data picture the window swaps in) count
 // as shown when they themselves are not hidden.
 std::vector<RotuloCortado> RotulosCortados(const QWidget& ventana, bool paneles = false);
+
+// The text of a line box (a result box) when it does not fit the room the
+// box gives it inside its frame and margins: the user reads "),000778" for
+// "-0,000778". Nothing for a box that is no line box or whose text fits.
+std::optional<RotuloCortado> TextoCajaCortado(const QWidget& caja);
 
 }  // namespace zv

@@ -13,6 +13,9 @@
 #include "controls/ui/enlace_dibujados.h"
 #include "controls/ui/rotulos_caben.h"
 #include "core/ajustes.h"
+#include "core/globales.h"
+#include "core/portico_formulario.h"
+#include "core/ventana_elemento.h"
 #include "core/archivo_obra.h"
 #include "core/datos_generales.h"
 #include "core/ui/fuente_interfaz.h"
@@ -28,6 +31,34 @@
 
 namespace zv {
 namespace {
+
+// The widest text a result box shows, by the box's name: the frame's
+// moments and shears (m·kN and kN, to hundredths; a regular beam's stays
+// within three figures), its rotations (rad, to millionths, "-0,000000").
+// Nothing for a box with no table here.
+std::optional<std::string> TextoMasAncho(const std::string& caja) {
+  if (caja == "txtGiro") return TextoGiroPortico(-0.888888);
+  if (caja == "txtMom" || caja == "txtCor") return TextoEsfuerzoPortico(-99.999, 0);
+  return std::nullopt;
+}
+
+// Every result box of an element window with a table above, filled with its
+// widest text, shows it whole.
+void CompruebaResultados(const std::string& clave, Formulario& f, const VistaFormulario& vista) {
+  auto* ventana = dynamic_cast<VentanaElemento*>(&f);
+  if (!ventana) return;
+  for (const Control* c : ventana->Resultados()) {
+    const auto texto = TextoMasAncho(c->Name());
+    if (!texto) continue;
+    f(c->Name(), c->Index()).FijaText(*texto);
+    ProcesaPendientesQt();
+    const QWidget* w = vista.Widget(c->Name(), c->Index());
+    ASSERT_NE(w, nullptr) << clave << " " << c->NombreCompleto();
+    if (const auto r = TextoCajaCortado(*w))
+      ADD_FAILURE() << clave << " " << c->NombreCompleto() << " \"" << r->texto.toStdString()
+                    << "\" needs " << r->necesita << " px, has " << r->cabe;
+  }
+}
 
 class RotulosVentanas : public prueba::EntornoShell {
  protected:
@@ -68,6 +99,11 @@ TEST_F(RotulosVentanas, EveryWindowShowsItsCaptionsWhole) {
     for (const RotuloCortado& r : RotulosCortados(*vista, true))
       ADD_FAILURE() << clave << " " << r.control.toStdString() << " \"" << r.texto.toStdString()
                     << "\" needs " << r.necesita << " px, has " << r.cabe;
+    // With the work's comma, as a Spanish work writes them.
+    const std::string sep = SepDecimal;
+    SepDecimal = ",";
+    CompruebaResultados(clave, *f, *VistaDe(*f));
+    SepDecimal = sep;
     app_.Descarga(clave);
     ProcesaPendientesQt();
   }

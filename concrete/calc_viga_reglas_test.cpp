@@ -1,0 +1,293 @@
+// The continuous beam's rules worked by hand from statics and the EHE
+// clauses: typed support moments, each face's depth, the middle stirrup
+// zone, the cantilevers' deflections, the top bars' reach and the flat
+// beam's transverse bending. Units t, m; the SI cases type kN and kN/m.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "concrete/calc_viga.h"
+#include "concrete/viga_prueba.h"
+
+namespace zv {
+namespace {
+
+using prueba::PlantaVivienda;
+
+bool Avisa(const ResultadoViga& r, int msg) {
+  return std::any_of(r.avisos.begin(), r.avisos.end(),
+                     [msg](const Aviso& a) { return a.msg == msg; });
+}
+
+// 30 x 60, HA-30, B 500 S, intense control, cover 30 mm, stirrups 1 o 8 at
+// 15, both ends continuous between 30 x 30 columns, L = 5.00, q typed in kN/m.
+EntradaViga Viga30x60(double q_kN) {
+  EntradaViga e = prueba::VigaSimple();
+  e.canto = 60;
+  e.fck = 3000;
+  e.indice_recub = 3;
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  e.q1 = q_kN;
+  e.cercos = {ZonaCercos{1, 8, 15}, ZonaCercos{1, 8, 15}, ZonaCercos{1, 8, 15}};
+  for (auto& g : e.barras) g = {2, 12, false};
+  e.barras[kSupContinua] = {2, 12, true};
+  e.barras[kInfContinua] = {3, 12, true};
+  e.barras[kInfRefuerzo] = {3, 12, true};
+  e.barras[kInfVoladizoIzq] = e.barras[kInfVoladizoDer] = {2, 12, true};
+  return e;
+}
+
+// Typed support moments bound what the supports lend the span.
+// gamma = (1.5*0.20 + 1.35*0.55)/0.75 = 1.39; q = 40 kN/m = 4 t/m.
+// Each face's depth from its own bars: the span's bottom 6 o 12, r = 0.030 +
+// 0.008 + 0.006 = 0.044, d = 0.556. Bottom 6 o 12 = 6.7858e-4 m2,
+// T = 6.7858e-4 * 51000/1.15 = 30.094 t; EHE-98 block 0.85*2000*0.30 = 510
+// t/m: y = 0.059008, Mu = 30.094*(0.556 - 0.029504) = 15.844 t m (158.44 kN
+// m; 157.84 with the old d 0.554).
+// Typed 0 / 0: the span carries 1.39*4*25/8 = 17.375 t m: 15.844/17.375 =
+// 0.912 with Msg 24 and 872; no quotient for a typed 0. Typed 60 / 0 kN m:
+// the law 1.39*(2x(5 - x) - 6(1 - x/5)) peaks where 10 - 4x + 1.2 = 0,
+// x = 2.80: 1.39*(12.32 - 2.64) = 13.455 t m: 15.844/13.455 = 1.178; the
+// left support 2 o 12 + 4 o 16 (T = 10.031 + 35.667 = 45.698, its centroid
+// (10.031*6 + 35.667*8)/45.698 = 7.561 mm in: d = 0.554439; y = 0.089604,
+// Mu = 45.698*(0.554439 - 0.044802) = 23.289, + column 1.39*4*0.09/8 =
+// 0.06255 -> 23.352) over 1.39*6 = 8.34: 2.800; the span governs.
+TEST(ReglasViga, TypedSupportMomentsBoundTheSupports) {
+  struct Caso {
+    double MI, MD, Mv, coef;
+    int rige;
+    bool avisa24;
+  };
+  for (const Caso c : {Caso{0, 0, 17.375, 0.912, 1, true}, Caso{60, 0, 13.455, 1.178, 1, false}}) {
+    SCOPED_TRACE(c.MI);
+    EntradaViga e = Viga30x60(40);
+    e.barras[1] = {4, 16, true};
+    e.momentos_dados = true;
+    e.M_apoyo_izq = c.MI;
+    e.M_apoyo_der = c.MD;
+    const ResultadoViga r = Calc_viga(e, PlantaVivienda(), 1998, kSistemaSI);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.MomUltVano, 15.844, 2e-3);
+    EXPECT_NEAR(r.MomVanoDado, c.Mv, 2e-3);
+    EXPECT_NEAR(r.CoefFlexion, c.coef, 1.5e-3);
+    EXPECT_EQ(r.CoefDadoRige, c.rige);
+    EXPECT_EQ(Avisa(r, 24), c.avisa24);
+    EXPECT_EQ(Avisa(r, 872), c.avisa24);
+  }
+  // A typed support moment beyond the support's capacity governs:
+  // 200 kN m -> 1.39*20 = 27.8 against 23.352: 0.840 with Msg 870 and 24.
+  EntradaViga e = Viga30x60(40);
+  e.barras[1] = {4, 16, true};
+  e.momentos_dados = true;
+  e.M_apoyo_izq = 200;
+  const ResultadoViga r = Calc_viga(e, PlantaVivienda(), 1998, kSistemaSI);
+  EXPECT_NEAR(r.MomUltIzq, 23.352, 2e-3);
+  EXPECT_EQ(r.CoefDadoRige, 2);
+  EXPECT_NEAR(r.CoefFlexion, 0.840, 1.5e-3);
+  EXPECT_TRUE(Avisa(r, 870));
+  EXPECT_TRUE(Avisa(r, 24));
+}
+
+// The middle stirrup zone carries the span's shear. SI, EHE-98, normal
+// control (gamma = (1.6*0.20 + 1.5*0.55)/0.75 = 1.52667), HA-25, B 500 S,
+// cover 35 mm, L = 6.00, 30 x 70, both ends simple, no columns; segments of
+// 3.00 with 5 kN/m each and 200 kN at mid-span; bottom 4 o 25 + 2 o 20, top
+// 2 o 12; stirrups o 8 at 15 at the ends, o 6 at 30 in the middle.
+// The span's d from the bottom bars' centroid, (4*4.90874*12.5 + 2*3.14159*
+// 10)/25.918 = 11.894 mm inside the o 8 stirrup: r = 0.035 + 0.008 +
+// 0.011894 = 0.054894, d = 0.645106. RA = 0.5*3 + 10 = 11.5 t; beside
+// the load V = 11.5 - 0.5*3 = 10 t (15.2667 factored), and the zone's
+// largest is at its start, L/4 = 1.50: 11.5 - 0.75 = 10.75 t, 16.4117 t
+// factored.
+// Bottom bars As = 2.591814e-3 m2, rho = 2.591814e-3/(0.30*0.645106) =
+// 0.013392; xi = 1 + sqrt(0.2/0.645106) = 1.556805; Vcu = 0.10*1.556805*
+// (33.480)^(1/3)*0.193532*100 = 0.10*1.556805*3.22300*19.3532 = 9.7107 t;
+// Vsu = 90*0.645106*(2*2.82743e-5*41000 = 2.31849)/30 = 4.4870 t;
+// (9.7107 + 4.4870)/16.4117 = 0.865 with Msg 25 (0.93 beside the load).
+// EHE-98's least transverse steel 0.02*fcd*b0 = 0.02*1666.67*0.30 = 10 t/m:
+// the middle zone's 2.31849/0.30 = 7.728 t/m falls below it (Msg 1978 with
+// the middle zone), the ends' 4.12177/0.15 = 27.48 do not.
+EntradaViga VigaCargaCentral() {
+  EntradaViga e = prueba::VigaSimple();
+  e.luz = 6.0;
+  e.canto = 70;
+  e.pilar_canto_izq = e.pilar_canto_der = 0;
+  e.extremo_izq = e.extremo_der = kExtremoLibre;
+  e.tramos_carga = 2;
+  e.long_carga1 = 3.0;
+  e.q1 = e.q2 = 5.0;
+  e.P1 = 200.0;
+  e.control = 1;
+  e.indice_recub = 4;
+  for (auto& g : e.barras) g = {2, 12, false};
+  e.barras[kSupContinua] = {2, 12, true};
+  e.barras[kInfContinua] = {4, 25, true};
+  e.barras[kInfRefuerzo] = {2, 20, true};
+  e.barras[kInfVoladizoIzq] = e.barras[kInfVoladizoDer] = {2, 12, true};
+  e.cercos = {ZonaCercos{1, 8, 15}, ZonaCercos{1, 6, 30}, ZonaCercos{1, 8, 15}};
+  return e;
+}
+
+TEST(ReglasViga, MiddleStirrupZoneCarriesTheSpanShear) {
+  const ResultadoViga r = Calc_viga(VigaCargaCentral(), PlantaVivienda(), 1998, kSistemaSI);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CortVano, 16.4117, 1e-3);
+  EXPECT_NEAR(r.CortHormVano, 9.7107, 2e-3);
+  EXPECT_NEAR(r.CortCercosVano, 4.4870, 2e-3);
+  EXPECT_NEAR(r.CoefCortVano, 0.865, 1.5e-3);
+  EXPECT_NEAR(r.CoefCortante, 0.865, 1.5e-3);
+  EXPECT_TRUE(Avisa(r, 25));
+  int minimos = 0;
+  for (const Aviso& a : r.avisos)
+    if (a.msg == 1978) {
+      ++minimos;
+      ASSERT_EQ(a.valores.size(), 1u);
+      EXPECT_EQ(a.valores[0], 1.0);  // the middle zone
+    }
+  EXPECT_EQ(minimos, 1);
+  EXPECT_FALSE(Avisa(r, 454));  // 16.41 < Vu1/5 = 19.35: up to 30 cm
+}
+
+// Each face's depth from its own bars. The beam above with P1 178 kN and
+// bottom 3 o 25 + 1 o 20: their centroid (3*4.90874*12.5 + 3.14159*10)/
+// 17.868 = 12.060 mm inside the o 8 stirrup, r = 0.035 + 0.008 + 0.01206 =
+// 0.05506, d = 0.64494 (0.657 with the top groups' cover). T = 17.868e-4*
+// 44347.83 = 79.241 t, EHE-98 block 0.85*1666.67*0.30 = 425 t/m, y =
+// 0.18645: Mu = 79.241*(0.64494 - 0.093223) = 43.719 t m (44.674 at d
+// 0.657). The span: 1.52667*(0.5*36/8 + 17.8*6/4) = 1.52667*28.95 =
+// 44.197 t m: 0.989 with Msg 24 (1.011 before).
+TEST(ReglasViga, EachFaceTakesItsOwnBarsDepth) {
+  EntradaViga e = VigaCargaCentral();
+  e.P1 = 178.0;
+  e.barras[kInfContinua] = {3, 25, true};
+  e.barras[kInfRefuerzo] = {1, 20, true};
+  const ResultadoViga r = Calc_viga(e, PlantaVivienda(), 1998, kSistemaSI);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CantoUtil, 0.64494, 2e-5);
+  EXPECT_NEAR(r.MomUltVano, 43.719, 3e-3);
+  EXPECT_NEAR(r.MomMaxIso, 44.197, 2e-3);
+  EXPECT_NEAR(r.CoefFlexion, 0.989, 1.5e-3);
+  EXPECT_TRUE(Avisa(r, 24));
+}
+
+// The limit slenderness takes its ratios over b d. EHE-98, B 500 S, isolated
+// span 6.00 without columns, 30 x 45, bottom 3 o 25 only, cover 25 mm,
+// stirrups o 6, q 20 kN/m, no partitions: d = 0.45 - (0.025 + 0.006 +
+// 0.0125) = 0.4065; rho = 14.726e-4/(0.30*0.4065) = 0.012076 >= 1.2 %: the
+// table's 14 (over b h, 0.010908, it read 14 + 0.001092*6/0.008 = 14.82);
+// L/d = 6/0.4065 = 14.76 > 14: Msg 292.
+TEST(ReglasViga, SlendernessRatiosOverTheEffectiveDepth) {
+  EntradaViga e = prueba::VigaSimple();
+  e.luz = 6.0;
+  e.canto = 45;
+  e.pilar_canto_izq = e.pilar_canto_der = 0;
+  e.q1 = 20.0;
+  e.indice_recub = 2;
+  e.particion = 2;
+  for (auto& g : e.barras) g = {2, 12, false};
+  e.barras[kSupContinua] = {2, 12, true};
+  e.barras[kInfContinua] = {3, 25, true};
+  e.barras[kInfVoladizoIzq] = e.barras[kInfVoladizoDer] = {2, 12, true};
+  e.cercos = {ZonaCercos{1, 6, 15}, ZonaCercos{1, 6, 20}, ZonaCercos{1, 6, 15}};
+  const ResultadoViga r = Calc_viga(e, PlantaVivienda(), 1998, kSistemaSI);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CantoUtil, 0.4065, 1e-9);
+  EXPECT_NEAR(r.EsbeltezLimite, 14.0, 1e-9);
+  EXPECT_TRUE(Avisa(r, 292));
+}
+
+// Flat beams: the transverse bending with a moment of the right dimension,
+// on one top leg per stirrup. EHE-08, SI, HA-25, B 500 S, cover 25, L 6.00,
+// b 120, h 30, both ends continuous between 30 x 30 columns, slabs of 6.00
+// and 3.00, q 60 kN/m; top 4 o 16 + 6 o 25 over each support, bottom
+// 10 o 16, three o 6 stirrups every 19 cm. gamma 1.39.
+//   R = 6*6/2 = 18 t (equal end moments add no shear): gamma R = 25.02;
+//   k = 2*6/9 = 1.33333; Mt = k gamma R (b - bc)^2/(8 b) = 1.33333*25.02*
+//   0.81/9.6 = 2.81475 t m.
+//   The supports' top bars' centroid (8.0425*8 + 29.452*12.5)/37.495 =
+//   11.535 mm inside the o 6: d = 0.30 - 0.0425349 = 0.2574651; stations
+//   within d + c/2: (25.74651 + 15)/19 = 2.144553, each three top legs of
+//   o 6: 3*2.82743e-5*44347.83 = 3.76171 t: Fe = 8.06719 t; y = 8.06719/
+//   (1.2*1666.67) = 0.0040336, Mu = 8.06719*(0.2574651 - 0.0020168) =
+//   2.06075 t m < 2.81475: Msg 911 and 912 (0.73). With equal slabs (k 1)
+//   Mt = 2.11106, still above (0.976).
+TEST(ReglasViga, FlatBeamTransverseBending) {
+  EntradaViga e = prueba::VigaSimple();
+  e.luz = 6.0;
+  e.long_izq = e.long_der = 6.0;
+  e.ancho = 120;
+  e.canto = 30;
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  e.flexion_transversal = true;
+  e.luz_forjado_izq = 6.0;
+  e.luz_forjado_der = 3.0;
+  e.q1 = 60.0;
+  e.indice_recub = 2;
+  for (auto& g : e.barras) g = {2, 12, false};
+  e.barras[kSupContinua] = {4, 16, true};
+  e.barras[1] = {6, 25, true};
+  e.barras[4] = {6, 25, true};
+  e.barras[kInfContinua] = {10, 16, true};
+  e.barras[kInfVoladizoIzq] = e.barras[kInfVoladizoDer] = {2, 12, true};
+  e.cercos = {ZonaCercos{3, 6, 19}, ZonaCercos{3, 6, 19}, ZonaCercos{3, 6, 19}};
+  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaSI);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomTransIzq, 2.81475, 1e-4);
+  EXPECT_NEAR(r.MomTransDer, 2.81475, 1e-4);
+  EXPECT_NEAR(r.MomResTransIzq, 2.06075, 1e-3);
+  EXPECT_NEAR(r.MomResTransDer, 2.06075, 1e-3);
+  EXPECT_TRUE(r.LbFlexTrans);
+  EXPECT_TRUE(Avisa(r, 911));
+  EXPECT_TRUE(Avisa(r, 912));
+  e.luz_forjado_der = 6.0;
+  r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaSI);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomTransIzq, 2.11106, 1e-4);
+  EXPECT_TRUE(Avisa(r, 911));
+}
+
+// The top bars placed by the design-load diagram, the flat beam above: the
+// support's design moment 8.34*36/9 = 33.36 t m (below its capacity: T =
+// 37.495e-4*44347.83 = 166.282 t, y = 0.08314, Mu = 166.282*(0.2574652 -
+// 0.04157) + 8.34*0.09/8 = 35.993), the span under gamma q = 8.34 t/m:
+// M(x) = 4.17x(6 - x) - 33.36. The 4 o 16 carry 35.993*8.0425/37.495 =
+// 7.7204 t m: 4.17x^2 - 25.02x + 25.6396 = 0 at x = 1.31139 -> the zone of
+// the 6 o 25 ends at the station past it, 1.32; lb o 25 (position II,
+// HA-25, B 500 S) 1.4*15*2.5^2 = 131.25 cm; shift 0.9*0.261*(1 - 0.5*
+// (23.769 - 18.129)/23.769) = 0.20703: TxLv1 = 1.32 + 1.3125 + 0.20703 =
+// 2.83953 -> 2.84 m. Adding bottom bars leaves it where it is (the scaled
+// diagram placed it at 2.37, 2.21 with 10 o 20 below).
+TEST(ReglasViga, TopBarsByTheDesignLoadDiagram) {
+  EntradaViga e = prueba::VigaSimple();
+  e.luz = 6.0;
+  e.long_izq = e.long_der = 6.0;
+  e.ancho = 120;
+  e.canto = 30;
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  e.flexion_transversal = true;
+  e.luz_forjado_izq = 6.0;
+  e.luz_forjado_der = 3.0;
+  e.q1 = 60.0;
+  e.indice_recub = 2;
+  for (auto& g : e.barras) g = {2, 12, false};
+  e.barras[kSupContinua] = {4, 16, true};
+  e.barras[1] = {6, 25, true};
+  e.barras[4] = {6, 25, true};
+  e.barras[kInfContinua] = {10, 16, true};
+  e.barras[kInfVoladizoIzq] = e.barras[kInfVoladizoDer] = {2, 12, true};
+  e.cercos = {ZonaCercos{3, 6, 19}, ZonaCercos{3, 6, 19}, ZonaCercos{3, 6, 19}};
+  ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaSI);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomResBarras[0], 7.7204, 1e-3);
+  EXPECT_NEAR(r.AbscBarras[1], 1.32, 1e-9);
+  EXPECT_NEAR(r.AbscBarras[4], 6.0 - 1.32, 1e-9);
+  EXPECT_NEAR(r.LongBarras[1], 2.83953, 2e-4);
+  e.barras[kInfContinua] = {10, 20, true};
+  r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaSI);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.AbscBarras[1], 1.32, 1e-9);
+}
+
+}  // namespace
+}  // namespace zv
