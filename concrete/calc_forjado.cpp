@@ -356,6 +356,11 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
     // A stirrup works at no more than 400 N/mm2 (EHE art. 44.2.3.2.2).
     r.Vsu = CortanteCercos(d, r.FuerzaCercos, fyd, e.sep_cercos) *
             (std::sin(r.alfa) + std::cos(r.alfa));
+    // The least transverse reinforcement of the web (EHE art. 44.2.3.4.1):
+    // sum(A fyd/sin alpha)/s, the lattice's diagonals by their slope.
+    if (CercosBajoMinimo(r.FuerzaCercos / std::sin(r.alfa), fyd, e.sep_cercos, bw, e.fck, fcd,
+                         e.ehe))
+      avisa(kAvisoCercosMinimos);
     if (e.inclinadas) {
       r.VsuInclIzq =
           CortanteBarrasInclinadas(d, e.fuerza_incl[0], fyd, e.sep_incl[0], e.angulo_incl);

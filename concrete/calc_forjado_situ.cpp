@@ -222,7 +222,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // under EHE-08), with the concrete's own partial factor (an existing
   // rib's).
   r.xi = XiCanto(d, e.ehe);
-  r.Vmin = 100.0 * 0.075 / e.gamma_c * std::pow(r.xi, 1.5) * std::sqrt(fck / 100.0) * b0 * d;
+  r.Vmin = CortanteMinimoSinCercos(b0, d, fck, e.gamma_c);
   const double rhoL = r.TL / fyd / (b0 * d), rhoR = r.TR / fyd / (b0 * d);
   auto mitad_cortante = [&](double rho, double A, double s, double& Vcu, double& Vsu) {
     if (e.cercos == kSinCercos) {
@@ -235,6 +235,15 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   };
   mitad_cortante(rhoL, AL, sL, r.VcuIzq, r.VsuIzq);
   mitad_cortante(rhoR, AR, sR, r.VcuDer, r.VsuDer);
+  // The least transverse reinforcement of the web at each end (EHE art.
+  // 44.2.3.4.1): sum(A fyd/sin alpha)/s, the lattice's diagonals by their
+  // slope.
+  if (e.cercos != kSinCercos) {
+    const double A[2] = {AL, AR}, s[2] = {sL, sR};
+    for (int i = 0; i < 2; ++i)
+      if (CercosBajoMinimo(A[i] / std::sin(r.alfa), fyd, s[i], b0, fck, fcd, e.ehe))
+        r.avisos.push_back(Aviso{kAvisoCercosMinimos, {static_cast<double>(i)}});
+  }
   if (cor.VdL > 0) r.CoefCortanteIzq = (r.VsuIzq + r.VcuIzq) / cor.VdL;
   if (cor.VdR > 0) r.CoefCortanteDer = (r.VsuDer + r.VcuDer) / cor.VdR;
   r.LbCort[0] = r.VsuIzq <= 0 && cor.VdL > r.VcuIzq;

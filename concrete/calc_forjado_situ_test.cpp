@@ -290,6 +290,42 @@ TEST(CalcForjadoSitu, ArmaduraDeCortantePorIndice) {
   EXPECT_EQ(CalcForjadoSitu(e).rechazo.msg, kRechazoCercos);
 }
 
+// The least stirrups of each end (EHE-08 art. 44.2.3.4.1): fct,m b0/7.5 =
+// 0.30·25^(2/3)·100·0.12/7.5 = 256.50·0.016 = 4.104 t/m. One Ø6 at 400
+// N/mm2: π·0.003²·41000 = 1.15925 t.
+//   90°, 15 cm both: 1.15925/0.15 = 7.728 ≥ 4.104, no warning;
+//   90°, right end every 30 cm: 3.864 < 4.104 → the right end's;
+//   the picker's half force, 15 cm: 0.57962/0.15 = 3.864 → both ends;
+//   lattice at 60°, 30 cm: 1.15925/sin 60°/0.30 = 4.462 ≥ 4.104, none.
+TEST(CalcForjadoSitu, CercosBajoLaCuantiaMinimaDeCadaExtremo) {
+  struct Caso {
+    int cercos;
+    double sep_der;
+    std::vector<Aviso> esperados;
+  };
+  const Aviso izq{kAvisoCercosMinimos, {0}}, der{kAvisoCercosMinimos, {1}};
+  const Caso casos[] = {
+      {kCercos90, 15, {}},
+      {kCercos90, 30, {der}},
+      {kCercosMitad, 15, {izq, der}},
+      {kCelosia60, 30, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.cercos << " " << c.sep_der);
+    auto e = NervioA();
+    e.cercos_izq = e.cercos_der = GrupoBarras{true, 1, 6};
+    e.cercos = c.cercos;
+    e.sep_cercos_izq = c.cercos == kCelosia60 ? 30 : 15;
+    e.sep_cercos_der = c.sep_der;
+    const auto r = CalcForjadoSitu(e);
+    ASSERT_EQ(r.rechazo.msg, 0);
+    std::vector<Aviso> minimos;
+    for (const Aviso& a : r.avisos)
+      if (a.msg == kAvisoCercosMinimos) minimos.push_back(a);
+    EXPECT_EQ(minimos, c.esperados);
+  }
+}
+
 TEST(CalcForjadoSitu, EsbeltezLimitePorFilaCuantiaYAcero) {
   // rho of the bottom bars over b0 h: one bar 12 gives 1.131e-4/0.024 =
   // 0.00471 (between the columns), two bars 16 give 0.01676 (>= 1.2 %);

@@ -98,6 +98,30 @@ TEST(CalcForjado, CoeficienteMayorQue100NoMuestraCifras) {
   EXPECT_NEAR(LeeNumero(std::string_view(t.TxtRes1)), 54.97, 1e-9);
 }
 
+// The joist's least stirrups (EHE art. 44.2.3.4.1), floor (a): b0 0.10,
+// one Ø6 lattice at 60°, fyd 44347.8 capped at 41000: π·0.003²·41000 =
+// 1.15925 t, over sin 60°: 1.33859 t.
+//   EHE-98, 0.02·fcd·b0 = 0.02·1666.67·0.10 = 3.333 t/m: every 40 cm
+//   1.33859/0.40 = 3.346 ≥ 3.333 holds; every 45 cm 2.975 < 3.333 warns;
+//   EHE-08, fct,m·b0/7.5 = 256.50·0.10/7.5 = 3.420 t/m: every 40 cm warns.
+TEST(CalcForjado, CercosBajoLaCuantiaMinima) {
+  struct Caso {
+    int ehe;
+    double sep;
+    bool aviso;
+  };
+  for (const Caso& c : {Caso{1998, 40, false}, Caso{1998, 45, true}, Caso{2008, 40, true}}) {
+    SCOPED_TRACE(testing::Message() << c.ehe << " " << c.sep);
+    EntradaForjado e = ForjadoA();
+    e.ehe = c.ehe;
+    e.sep_cercos = c.sep;
+    const auto r = CalcForjado(e);
+    ASSERT_EQ(r.rechazo.msg, 0);
+    EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), Aviso{kAvisoCercosMinimos, {}}),
+              c.aviso ? 1 : 0);
+  }
+}
+
 TEST(CalcForjado, RelacionesDeEsbeltezPorSituacionTipoYTabiqueria) {
   // Rows 4, 5 copy row 3 (interior) and row 6 copies row 2 (end span);
   // "Muros" as "Tabiques"; hollow-core only isolated.

@@ -283,6 +283,18 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
     r.VcuNervioY = PunzFinito(CortanteHormigon(bw, d, e.Fck, rho_y, e.ehe));
     r.VsuNervioX = PunzFinito(cercos(e.cercos_x, e.sep_cercos_x, e.celosia_x));
     r.VsuNervioY = PunzFinito(cercos(e.cercos_y, e.sep_cercos_y, e.celosia_y));
+    // The least transverse reinforcement of each way's ribs (EHE art.
+    // 44.2.3.4.1): sum(A fyd/sin alpha)/s, a lattice's diagonals by their
+    // slope.
+    const auto bajo_minimo = [&](const AceroMarcado& c, double sep_cm, bool celosia) {
+      const double seno = std::sin(celosia ? kPunzPi / 3 : kPunzPi / 2);
+      return c.marcado &&
+             CercosBajoMinimo(c.area * e.Fyd / seno, e.Fyd, sep_cm, bw, e.Fck, e.Fcd, e.ehe);
+    };
+    if (bajo_minimo(e.cercos_x, e.sep_cercos_x, e.celosia_x))
+      r.avisos.push_back({kPunzAvisoCercosMinimos, {0}});
+    if (bajo_minimo(e.cercos_y, e.sep_cercos_y, e.celosia_y))
+      r.avisos.push_back({kPunzAvisoCercosMinimos, {1}});
     r.Vu2NervioX = PunzFinito(CortanteSinCercos(bw, d, e.Fck, rho_x, e.ehe));
     r.Vu2NervioY = PunzFinito(CortanteSinCercos(bw, d, e.Fck, rho_y, e.ehe));
     const double VuX = r.VuNervioX = std::max(r.VcuNervioX + r.VsuNervioX, r.Vu2NervioX);

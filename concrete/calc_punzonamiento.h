@@ -43,6 +43,10 @@ inline constexpr int kPunzRechazoValor = 1697;   // a number not a number, or to
 inline constexpr int kPunzRechazoFilas = 1957;
 
 // Steel of a group, counted only when ticked (m2).
+// The ribs' stirrups below the least transverse reinforcement (EHE art.
+// 44.2.3.4.1); value 0 the X ribs', 1 the Y ribs'.
+inline constexpr int kPunzAvisoCercosMinimos = 1978;
+
 struct AceroMarcado {
   double area = 0;
   bool marcado = false;

@@ -449,6 +449,39 @@ TEST(CalcPunzonamiento, StirrupAngleAndRibWarnings) {
   for (int m : Mensajes(CalcPunzonamiento(e))) EXPECT_TRUE(m != 303 && m != 285 && m != 947) << m;
 }
 
+// The ribs' least stirrups (EHE-98 art. 44.2.3.4.1): 0.02·fcd·b0 = 0.02 ·
+// 1666.67 · 0.12 = 4.000 t/m. One Ø6: π·0.003²·35652 = 1.00805 t (B 400 S,
+// under the 400 N/mm2 cap); a lattice counts it over sin 60°: 1.16400 t.
+//   X lattice every 30 cm: 1.16400/0.30 = 3.880 < 4.000 → warns X;
+//   X lattice every 25 cm: 4.656 ≥ 4.000; Y straight every 25: 4.032 ≥ 4.000;
+//   Y straight every 26 cm: 1.00805/0.26 = 3.877 < 4.000 → warns Y.
+TEST(CalcPunzonamiento, RibStirrupsBelowTheLeastTransverseSteel) {
+  struct Caso {
+    double sep_x, sep_y;
+    std::vector<Aviso> esperados;
+  };
+  const Caso casos[] = {
+      {30, 25, {Aviso{kPunzAvisoCercosMinimos, {0}}}},
+      {25, 25, {}},
+      {25, 26, {Aviso{kPunzAvisoCercosMinimos, {1}}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(testing::Message() << c.sep_x << " " << c.sep_y);
+    EntradaPunz e = PanelCentro();
+    e.tipo = kPerdido;
+    e.cercos_x = {AreaPrueba(1, 6), true};
+    e.cercos_y = {AreaPrueba(1, 6), true};
+    e.celosia_x = true, e.celosia_y = false;
+    e.sep_cercos_x = c.sep_x, e.sep_cercos_y = c.sep_y;
+    const ResultadoPunz r = CalcPunzonamiento(e);
+    ASSERT_TRUE(r.calculado);
+    std::vector<Aviso> minimos;
+    for (const Aviso& a : r.avisos)
+      if (a.msg == kPunzAvisoCercosMinimos) minimos.push_back(a);
+    EXPECT_EQ(minimos, c.esperados);
+  }
+}
+
 TEST(CalcPunzonamiento, RefusesWhatItCannotWorkOn) {
   struct Caso {
     const char* que;

@@ -143,6 +143,11 @@ inline constexpr int kAvisoSinFisuracion = 1390;
 // The long-term deflection exceeds its limit (appearance, or the total
 // under EHE-08).
 inline constexpr int kAvisoFlechaTotal = 1952;
+// Stirrups below the least transverse reinforcement (EHE art. 44.2.3.4.1);
+// in the in-situ rib, value 0 the left end's, 1 the right end's.
+inline constexpr int kAvisoCercosMinimos = 1978;
+inline constexpr int kMsgApoyoIzquierdo = 1964;  // "apoyo izquierdo"
+inline constexpr int kMsgApoyoDerecho = 1965;    // "apoyo derecho"
 // A floor whose use category is none of A..G (no psi factors).
 inline constexpr int kRechazoUso = 1690;
 

@@ -20,6 +20,12 @@ std::string TextoAvisoForjado(const Aviso& a) {
     case kAvisoCasoInf1: return "Cuantía inferior a la mínima: Armado inferior de nervio. Caso 1";
     case kAvisoCasoInf2: return "Cuantía inferior a la mínima: Armado inferior de nervio. Caso 2";
     case kAvisoCompresionOblicua: return "Agotamiento por compresión oblicua de cortante";
+    case kAvisoCercosMinimos:
+      // The in-situ rib names its end.
+      if (!a.valores.empty())
+        return Msg(a.msg) + " (" +
+               Msg(a.valores[0] == 0 ? kMsgApoyoIzquierdo : kMsgApoyoDerecho) + ")";
+      return Msg(a.msg);
     default: return Msg(a.msg);
   }
 }

@@ -22,7 +22,13 @@ std::string PunzRedondeado(double v) { return TextoGeneral(Redondea(v, 2)); }
 
 std::vector<std::string> TextosAvisosPunz(const ResultadoPunz& r) {
   std::vector<std::string> v;
-  for (const Aviso& a : r.avisos) v.push_back(Msg(a.msg));
+  for (const Aviso& a : r.avisos) {
+    // The ribs' least stirrups name their way: "Dirección x-x'" or "y-y'".
+    if (a.msg == kPunzAvisoCercosMinimos && !a.valores.empty())
+      v.push_back(Msg(a.msg) + " (" + Msg(a.valores[0] == 0 ? 399 : 401) + ")");
+    else
+      v.push_back(Msg(a.msg));
+  }
   return v;
 }
 

@@ -45,26 +45,6 @@ double CuantiaDisponibleCaras(double cara1, double cara2, double adicionales, do
 
 double ExcentricidadMinima(double h) { return std::max(h / 20.0, 0.02); }
 
-FlexionReducida ReduceFlexionEsviada(double N, double M1, double M2, double h, double b,
-                                     double fcd) {
-  FlexionReducida f;
-  const double m1 = std::fabs(M1), m2 = std::fabs(M2);
-  const double r1 = std::max(m1, ExcentricidadMinima(h) * N);
-  const double r2 = std::max(m2, ExcentricidadMinima(b) * N);
-  f.al_ancho = r2 / b > r1 / h;
-  f.canto = f.al_ancho ? b : h;
-  f.ancho = f.al_ancho ? h : b;
-  f.Mg = f.al_ancho ? r2 : r1;
-  // The minimum eccentricity acts in one direction at a time.
-  f.Mo = f.al_ancho ? m1 : m2;
-  f.M = f.Mg;
-  if (f.Mo != 0.0) {
-    f.indice_esviada = IndiceEsviada(static_cast<float>(N / (h * b * fcd)));
-    f.M = f.Mg + CoefEsviada(f.indice_esviada) * f.Mo * f.canto / f.ancho;
-  }
-  return f;
-}
-
 FlexionReducida ReduceParEsviada(double N, double Mh, double Mb, double h, double b, double fcd) {
   FlexionReducida f;
   const double mh = std::fabs(Mh), mb = std::fabs(Mb);

@@ -58,15 +58,9 @@ std::vector<std::string> TextosEsviada();
 // β of an item of the list (AppError 9 outside it).
 double CoefEsviada(int indice);
 
-// Biaxial bending of a rectangle reduced onto one side in one pair: M1
-// bends it with depth h, M2 with depth b (magnitudes, t·m; N in t, fcd in
-// t/m2). It keeps the minimum eccentricity of the other side only where
-// that side governs: EHE art. 42.2.1 asks for both pairs, which
-// ParesFlexionEsviada below forms (the concrete columns use it). Each
-// moment is first raised to its own minimum eccentricity, so that a column
-// with little moment is also checked about its thinner side; the side the
-// raised moments load the more (M2/b > M1/h) governs, and the other moment
-// as given is added as β·Mo·canto/ancho (β from the list by N/(h·b·fcd)).
+// Biaxial bending of a rectangle reduced onto one side: the side the
+// moments load the more (M/side) governs, and the other moment is added as
+// β·Mo·canto/ancho (β from the list by N/(h·b·fcd)).
 struct FlexionReducida {
   bool al_ancho = false;     // reduced about b: the side faces bend
   double canto = 0;          // depth in the bending plane (m)
@@ -76,9 +70,6 @@ struct FlexionReducida {
   int indice_esviada = -1;   // -1: no second moment
   double M = 0;              // reduced design moment
 };
-FlexionReducida ReduceFlexionEsviada(double N, double M1, double M2, double h, double b,
-                                     double fcd);
-
 // One pair of design moments reduced onto one side: Mh bends the rectangle
 // with depth h, Mb with depth b (magnitudes, t·m, already raised where the
 // pair takes its accidental eccentricity); the side with the larger M/side

@@ -23,8 +23,11 @@ double CortanteSinCercos(double b, double d, double Fck, double rho, int ehe, do
   const double Vu2 =
       100.0 * 0.18 / gc * xi * std::cbrt(std::min(rho, kRhoCortanteMax) * Fck) * b * d;
   if (ehe != 2008) return Vu2;
-  const double Vmin = 100.0 * 0.075 / gc * std::pow(xi, 1.5) * std::sqrt(Fck / 100.0) * b * d;
-  return std::max(Vu2, Vmin);
+  return std::max(Vu2, CortanteMinimoSinCercos(b, d, Fck, gc));
+}
+
+double CortanteMinimoSinCercos(double b, double d, double Fck, double gc) {
+  return 100.0 * 0.075 / gc * std::pow(XiCanto(d, 2008), 1.5) * std::sqrt(Fck / 100.0) * b * d;
 }
 
 double CortanteHormigon(double b, double d, double Fck, double rho, int ehe, double gc) {

@@ -19,6 +19,8 @@ double CortanteAgotamientoAlma(double Fcd, double b, double d);
 // gc is the concrete's partial factor: 1.5 gives the code's 0.12 and 0.075/1.5;
 // an existing element's measured factor scales both terms alike.
 double CortanteSinCercos(double b, double d, double Fck, double rho, int ehe, double gc = 1.5);
+// Its EHE-08 floor alone, 0.075/gc xi^(3/2) fck^(1/2) b d (EHE-08 art. 44.2.3.2.1), t.
+double CortanteMinimoSinCercos(double b, double d, double Fck, double gc = 1.5);
 
 // Punching strength at the critical perimeter, 2d from the loaded area, of a slab or footing
 // without punching reinforcement: tau_rd = 0.18/1.5 xi (100 rho_l fck)^(1/3), rho_l =

@@ -98,6 +98,19 @@ TEST(EheCortante, FactorDelHormigonEnLasDosParcelas) {
 }
 
 // Least transverse steel, b0 0.30 m (EHE art. 44.2.3.4.1).
+// The EHE-08 floor of a web without stirrups alone (art. 44.2.3.2.1): b
+// 0.12, d 0.169 (ξ = 1 + √(0.2/0.169) = 2.088, capped at 2), HA-25:
+// 100·0.075/1.5·2^1.5·√25·0.12·0.169 = 5·2.8284·5·0.02028 = 1.4340 t; it is
+// what CortanteSinCercos keeps over a small Vu2 (ρ 0.001: 100·0.12·2·
+// (2.5)^(1/3)·0.02028 = 0.6606 t); EHE-98 has no floor, ξ 2.088 uncapped:
+// 0.6896 t. A measured γc 2 scales the floor to 1.4340·1.5/2 = 1.0755.
+TEST(EheCortante, MinimoSinCercos) {
+  EXPECT_NEAR(CortanteMinimoSinCercos(0.12, 0.169, 2500), 1.4340, 5e-4);
+  EXPECT_NEAR(CortanteSinCercos(0.12, 0.169, 2500, 0.001, 2008), 1.4340, 5e-4);
+  EXPECT_NEAR(CortanteSinCercos(0.12, 0.169, 2500, 0.001, 1998), 0.6896, 5e-4);
+  EXPECT_NEAR(CortanteMinimoSinCercos(0.12, 0.169, 2500, 2.0), 1.0755, 5e-4);
+}
+
 TEST(EheCortante, CuantiaMinimaTransversal) {
   // EHE-08 HA-25: fct,m = 0.30*25^(2/3) = 2.564964 N/mm2; *300/7.5 = 102.60 N/mm = 10.260 t/m.
   EXPECT_NEAR(CuantiaMinimaTransversal(0.30, 2500, 2500 / 1.5, 2008), 10.2599, 1e-3);

@@ -175,7 +175,36 @@ void Comun(Posicion p, const EntradaZapata& e, ResultadoZapata& r) {
 // deducted from the column's load, beta 1.15 when a moment is transferred,
 // rho_l the geometric mean of both bottom sets over d. A perimeter that
 // leaves the footing has the whole load on the soil within it: no check.
-void Punzonamiento(const EntradaZapata& e, double Nd, double A1, double A2, ResultadoZapata& r) {
+// The soil's design reaction within the critical perimeter (the column
+// grown by 2d, its corners rounded) from one direction's pressure block
+// along `lado` (pressure q(t)/ancho, t from the loaded edge): a linear
+// block gives the zone's area times the pressure under the column's
+// centre; beyond the kern only the bearing length 3(lado/2 - e) presses,
+// so the zone's part that lifts carries nothing.
+double ReaccionDentroPerimetro(const BloquePresion& q, double lado, double ancho, double pilar,
+                               double pilar_otro, double dos_d, double dentro) {
+  const double c = lado / 2, t0 = c - pilar / 2 - dos_d, t1 = c + pilar / 2 + dos_d;
+  const auto presion = [&](double t) { return t <= q.fin ? (q.qe - q.s * t) / ancho : 0.0; };
+  if (q.fin >= t1) return presion(c) * dentro;
+  const auto franja = [&](double t) {
+    const double x = std::fabs(t - c) - pilar / 2;
+    return pilar_otro + 2 * (x <= 0 ? dos_d : std::sqrt(std::max(0.0, dos_d * dos_d - x * x)));
+  };
+  const double fin = std::min(q.fin, t1);
+  if (!(fin > t0)) return 0;
+  // Simpson's rule over the bearing part of the zone.
+  constexpr int n = 4000;
+  const double h = (fin - t0) / n;
+  double suma = 0;
+  for (int i = 0; i <= n; ++i) {
+    const double t = t0 + i * h;
+    suma += (i == 0 || i == n ? 1 : i % 2 ? 4 : 2) * presion(t) * franja(t);
+  }
+  return suma * h / 3;
+}
+
+void Punzonamiento(const EntradaZapata& e, double Nd, double Mxd, double Myd, double A1,
+                   double A2, ResultadoZapata& r) {
   const double d = r.d, dos_d = 2 * d;
   if (e.a0 + 2 * dos_d > e.a || e.b0 + 2 * dos_d > e.b) return;
   r.punzonamiento = true;
@@ -183,7 +212,12 @@ void Punzonamiento(const EntradaZapata& e, double Nd, double A1, double A2, Resu
   const double dentro =
       e.a0 * e.b0 + 2 * dos_d * (e.a0 + e.b0) + std::numbers::pi * dos_d * dos_d;
   const double beta = e.Mx != 0 || e.My != 0 ? 1.15 : 1.0;
-  r.Fsd_punz = beta * Nd * (1 - dentro / (e.a * e.b));
+  // The reaction deducted is the one the design pressure puts inside the
+  // perimeter, each bending direction's block in turn, the smaller kept.
+  const double reaccion = std::min(
+      ReaccionDentroPerimetro(BloqueDiseno(e.a, Nd, Mxd), e.a, e.b, e.a0, e.b0, dos_d, dentro),
+      ReaccionDentroPerimetro(BloqueDiseno(e.b, Nd, Myd), e.b, e.a, e.b0, e.a0, dos_d, dentro));
+  r.Fsd_punz = beta * (Nd - reaccion);
   r.tau_sd_punz = r.Fsd_punz / (r.u1_punz * d);
   const double rho_l = std::sqrt(A1 / (e.a * d) * (A2 / (e.b * d)));
   r.tau_rd_punz = TensionPunzonamiento(d, e.Fck, rho_l, e.ehe);
@@ -308,7 +342,7 @@ ResultadoZapata CalcZapCentral(const EntradaZapata& e) {
       if (r.Vu1_x < r.V1_x || r.Vu1_y < r.V1_y) r.avisos.push_back({kAvisoCompresionZapata, {}});
     }
     const double coef_flexion = r.CoefZapata;
-    if (!r.rigida) Punzonamiento(e, Nd, A1, A2, r);
+    if (!r.rigida) Punzonamiento(e, Nd, Mxd, Myd, A1, A2, r);
 
     const double rho_min = RhoMin(e);
     AvisoMinimo(r, kAvisoMinimoX, T2, rho_min * b * h * r.Fyd);

@@ -205,6 +205,26 @@ TEST(ZapataCentrada, FlexiblePunchingByTheColumn) {
   r = CalcZapCentral(e);
   EXPECT_NEAR(r.Fsd_punz, 138.85, 0.01);
 
+  // Beyond the kern the base lifts and the part of the perimeter's zone
+  // that does not bear takes no reaction: Mx 110 m·t, e_d = 153.93/153.93
+  // = 1.00 > 0.50: the triangle over 3 (1.50 - 1.00) = 1.50 m, qe = 2 x
+  // 153.93/1.50 = 205.25 t/m, 68.415 (1 - t/1.5) t/m2 over b = 3.00. The
+  // zone spans t = 0.75 .. 2.25 and bears on 0.75 .. 1.50: along the
+  // column's 1.35 .. 1.50 width 1.50: 68.415 x 1.5 x (0.15 - (1.5^2 -
+  // 1.35^2)/3) = 0.770 t; the rounded end 0.75 .. 1.35, width 0.30 + 2
+  // sqrt(0.36 - (1.35 - t)^2): by quadrature 14.131 t. Reaction 14.901 t,
+  // not the mean 17.104 x 1.941 = 33.198: Fsd = 1.15 x (153.93 - 14.90) =
+  // 159.89 t (138.85 spread over the lifted part), tau_sd = 159.89/(4.970
+  // x 0.30) = 107.24 t/m2.
+  e.Mx = 110;
+  r = CalcZapCentral(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.Fsd_punz, 159.89, 0.01);
+  EXPECT_NEAR(r.tau_sd_punz, 107.24, 0.01);
+  // The same moment about the other side mirrors it.
+  e.Mx = 0, e.My = 110;
+  EXPECT_NEAR(CalcZapCentral(e).Fsd_punz, 159.89, 0.01);
+
   // A perimeter that leaves the footing is not checked: 300 x 100 x 35,
   // flexible by its long overhang (1.35 > 2 x 0.35), but 0.30 + 4 x 0.30 =
   // 1.50 > 1.00 across.

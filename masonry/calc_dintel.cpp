@@ -1,6 +1,7 @@
 #include "masonry/calc_dintel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -243,15 +244,16 @@ void Madera(const EntradaDintel& e, ResultadoDintel& r, std::vector<Aviso>& avis
   const double b = e.ancho, h = e.canto;
   if (b <= 0.05) avisos.push_back({kAvisoDintelMaderaEstrecha, {}});
   const ClaseMadera& c = ClaseResistMadera(e.clase_resistente);
-  const double kmod = CoefMadera(e.clase_servicio, "V").k1;
-  r.FmdMadera = c.fmk * 100.0 * kmod / kGammaMadera;
-  r.FvdMadera = c.fvk * 100.0 * kmod / kGammaMadera;
-  // The combination without the variable action, with the kmod of the
-  // permanent loads (CTE DB SE 4.2.2, DB SE-M 2.2.3): a heavy wall over a
-  // light floor fails it first.
-  const double kmod_p = CoefMadera(e.clase_servicio, "P").k1;
-  r.FmdMaderaPerm = c.fmk * 100.0 * kmod_p / kGammaMadera;
-  r.FvdMaderaPerm = c.fvk * 100.0 * kmod_p / kGammaMadera;
+  // Both persistent combinations of the timber windows: the whole load
+  // with the variable action's kmod, and the permanent loads alone with
+  // their own (CTE DB SE 4.2.2, DB SE-M 2.2.3): a heavy wall over a light
+  // floor fails the second first.
+  const double g = e.carga_perm, q = e.carga_var;
+  const std::array<CombinacionMadera, 2> comb = CombinacionesMadera(e.clase_servicio, g, q);
+  r.FmdMadera = c.fmk * 100.0 * comb[0].kmod / kGammaMadera;
+  r.FvdMadera = c.fvk * 100.0 * comb[0].kmod / kGammaMadera;
+  r.FmdMaderaPerm = c.fmk * 100.0 * comb[1].kmod / kGammaMadera;
+  r.FvdMaderaPerm = c.fvk * 100.0 * comb[1].kmod / kGammaMadera;
   r.ModuloElastDintel = c.E0mean * 100000.0;
   r.AreaDintel = b * h;
   r.InerciaDintelX = b * h * h * h / 12.0;
@@ -262,7 +264,6 @@ void Madera(const EntradaDintel& e, ResultadoDintel& r, std::vector<Aviso>& avis
   r.TensionCortante = 1.5 * r.CortanteCalculo / (b * h);
 
   // The fire situation re-weights the loads with the factors of timber.
-  const double g = e.carga_perm, q = e.carga_var;
   r.CoefMayPonderadoFuego = (1.5 * q + 1.35 * g) / (q + g);
   EntradaFuegoMadera ef;
   ef.tiempo = e.tiempo_fuego;
@@ -294,22 +295,24 @@ void Madera(const EntradaDintel& e, ResultadoDintel& r, std::vector<Aviso>& avis
     r.txtResF2 = TextoCoefSeguridad(fuego.coef_cortante);
   }
 
-  // 1.35 G alone: the moment and shear of its own load on the same spans.
-  const double qg = 1.35 * g;
+  // The permanent loads alone: the moment and shear of their own load on
+  // the same spans.
+  const double qg = comb[1].gamma_G * g + comb[1].gamma_Q * q;
   const double dist_g = e.entrega > h ? (qg * r.L / 2.0) / (2.0 * b * r.FdFabrica) + e.entrega / 2.0
                                       : r.DistApoyo;
   r.TensionFlexionPerm = qg * (r.L + dist_g) * (r.L + dist_g) / 8.0 / r.ModuloResistDintel;
   r.TensionCortantePerm = 1.5 * (qg * r.L / 2.0) / (b * h);
-  const double flexion_v = Valor(Coef(r.FmdMadera, r.TensionFlexion));
-  const double cortante_v = Valor(Coef(r.FvdMadera, r.TensionCortante));
-  const double flexion_p = Valor(Coef(r.FmdMaderaPerm, r.TensionFlexionPerm));
-  const double cortante_p = Valor(Coef(r.FvdMaderaPerm, r.TensionCortantePerm));
+  const std::optional<double> flexion_v = Coef(r.FmdMadera, r.TensionFlexion);
+  const std::optional<double> cortante_v = Coef(r.FvdMadera, r.TensionCortante);
+  const std::optional<double> flexion_p = Coef(r.FmdMaderaPerm, r.TensionFlexionPerm);
+  const std::optional<double> cortante_p = Coef(r.FvdMaderaPerm, r.TensionCortantePerm);
   // Without a variable load the variable combination is G alone with too
   // high a kmod: only the permanent one is formed.
   const bool con_variable = q > 0;
-  r.CoefFlector = con_variable ? std::min(flexion_v, flexion_p) : flexion_p;
-  r.CoefCortante = con_variable ? std::min(cortante_v, cortante_p) : cortante_p;
-  r.madera_solo_permanente = !con_variable || flexion_p < flexion_v;
+  r.madera_solo_permanente = !con_variable || CoefMaderaGobierna(flexion_p, flexion_v);
+  r.CoefFlector = Valor(r.madera_solo_permanente ? flexion_p : flexion_v);
+  r.CoefCortante =
+      Valor(!con_variable || CoefMaderaGobierna(cortante_p, cortante_v) ? cortante_p : cortante_v);
   r.Flecha = FlechaBiapoyada(r.qd / r.CoefMayPonderadoFuego, r.L, r.ModuloElastDintel,
                              r.InerciaDintelX);
 }

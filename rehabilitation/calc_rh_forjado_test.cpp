@@ -401,7 +401,11 @@ TEST_F(RhForjUnidTextos, ViguetaInteriorConFuerzasEnSIYMacizados) {
   EXPECT_EQ(t.TxLv, (std::array<std::string, 4>{"1,5", "0,9", "1,5", "0,9"}));
   std::vector<int> avisos = Numeros(r);
   avisos.erase(std::remove(avisos.begin(), avisos.end(), 291), avisos.end());
-  EXPECT_EQ(avisos, (std::vector<int>{290, 41, 1390}));
+  // Stirrups 5 kN every 30 cm, a lattice at 60°, fyd 43478 capped at
+  // 41000: 0.5·41000/43478/sin 60°/0.30 = 1.815 t/m against EHE-08's
+  // fct,m·b0/7.5 = 0.30·25^(2/3)·100·0.10/7.5 = 3.420 t/m (art.
+  // 44.2.3.4.1): Msg(1978), with the shear's.
+  EXPECT_EQ(avisos, (std::vector<int>{1978, 290, 41, 1390}));
 }
 
 // Joist (c): fcd 2000, fyd 43478.3, d = 0.25 - 0.035 = 0.215; q = 0.693,

@@ -219,9 +219,11 @@ TEST_P(ListadoRhForjUnid, ViguetaInteriorConFuerzasEnSI) {
   };
   ComparaLineas(Cuerpo(v), esperado);
   EXPECT_EQ(Valor(v, "M311"), "500 " + u.Tension);
-  ASSERT_GE(v.size(), 5u);
-  EXPECT_EQ(std::vector<Linea>(v.end() - 5, v.end()),
+  // The stirrups below the least transverse steel (calc_rh_forjado_test.cpp).
+  ASSERT_GE(v.size(), 6u);
+  EXPECT_EQ(std::vector<Linea>(v.end() - 6, v.end()),
             (std::vector<Linea>{{"Tit3", "M29", ""},
+                                {"Tex1", "M1978", ""},
                                 {"Tex1", "M290", ""},
                                 {"Tex1", "M41", ""},
                                 {"Tex1", "M1390", ""},

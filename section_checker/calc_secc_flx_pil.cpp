@@ -111,31 +111,45 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
       if ((c[0] + c[1] * mu) / (1 - c[2] * delta) > r.omega_a) break;
     }
   } else {
-    // Reduced onto the side the moments load the more, each raised to its
-    // minimum eccentricity first.
-    const FlexionReducida f = ReduceFlexionEsviada(N, M1, M2, e.h, e.b, r.fcd);
-    r.reducida_al_ancho = f.al_ancho;
-    // A section bent about b must hold its cover within b as well.
-    if (f.al_ancho && !(2 * r.recub < e.b)) return rechaza(kPilRechazoRecubRect);
-    r.Md1 = f.al_ancho ? M1 : f.Mg;
-    r.MomentoCalculo = f.M;
-    r.indice_esviada = f.indice_esviada;
-    const double Uc = e.h * e.b * r.fcd, K = f.canto * f.canto * f.ancho * r.fcd;
-    if (f.al_ancho) {
-      // The side faces bend: each with its intermediate bars and one corner
-      // bar of each main face; the weaker side stands for both.
-      const double esquinas = (e.cara1.n > 0 ? r.CapArm[0] / e.cara1.n : 0.0) +
-                              (e.cara2.n > 0 ? r.CapArm[1] / e.cara2.n : 0.0);
-      r.omega_a = CuantiaDisponibleCaras(esquinas + r.CapArm[2], esquinas + r.CapArm[2], 0.0, Uc);
-    } else {
-      // Either face may be the tensioned one: the weaker stands for both
-      // (side bars do not bend).
-      r.omega_a = CuantiaDisponibleCaras(r.CapArm[0], r.CapArm[1], r.CapArm[3], Uc);
-    }
-    const double delta_p = 0.5 - r.recub / f.canto;
-    for (; g <= 4.0f; g += 0.01f) {
-      const double mu = g * r.MomentoCalculo / K, nu = g * N / Uc;
-      if (CuantiaNecesariaCompresion(mu, nu, r.coef_fcd, delta_p) > r.omega_a) break;
+    // EHE art. 42.2.1: the minimum eccentricity in one direction at a time,
+    // the other moment kept; each pair reduced onto the side it loads the
+    // more, and the pair of the lower load factor governs (the first on a
+    // tie), as the columns of the main program check it.
+    const std::array<FlexionReducida, 2> pares = ParesFlexionEsviada(
+        N, MomentosConMinima(N, M1, e.h), MomentosConMinima(N, M2, e.b), e.h, e.b, r.fcd);
+    const double Uc = e.h * e.b * r.fcd;
+    bool primero = true;
+    for (const FlexionReducida& f : pares) {
+      // A section bent about b must hold its cover within b as well.
+      if (f.al_ancho && !(2 * r.recub < e.b)) return rechaza(kPilRechazoRecubRect);
+      double omega_a;
+      if (f.al_ancho) {
+        // The side faces bend: each with its intermediate bars and one
+        // corner bar of each main face; the weaker side stands for both.
+        const double esquinas = (e.cara1.n > 0 ? r.CapArm[0] / e.cara1.n : 0.0) +
+                                (e.cara2.n > 0 ? r.CapArm[1] / e.cara2.n : 0.0);
+        omega_a = CuantiaDisponibleCaras(esquinas + r.CapArm[2], esquinas + r.CapArm[2], 0.0, Uc);
+      } else {
+        // Either face may be the tensioned one: the weaker stands for both
+        // (side bars do not bend).
+        omega_a = CuantiaDisponibleCaras(r.CapArm[0], r.CapArm[1], r.CapArm[3], Uc);
+      }
+      const double K = f.canto * f.canto * f.ancho * r.fcd;
+      const double delta_p = 0.5 - r.recub / f.canto;
+      float gp = 0.10f;
+      for (; gp <= 4.0f; gp += 0.01f) {
+        const double mu = gp * f.M / K, nu = gp * N / Uc;
+        if (CuantiaNecesariaCompresion(mu, nu, r.coef_fcd, delta_p) > omega_a) break;
+      }
+      if (!primero && !(gp < g)) continue;
+      primero = false;
+      g = gp;
+      r.reducida_al_ancho = f.al_ancho;
+      r.Md1 = f.Mg;
+      r.momento_elevado = f.Mg > (f.al_ancho ? M2 : M1);
+      r.MomentoCalculo = f.M;
+      r.indice_esviada = f.indice_esviada;
+      r.omega_a = omega_a;
     }
   }
   r.gamma = g;

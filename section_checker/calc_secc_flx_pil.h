@@ -44,7 +44,9 @@ struct ResultadoSeccFlxPil {
   double Us = 0, CapArmAxil = 0;           // steel of the limits, of the axial check (t)
   double omega_a = 0;                      // available mechanical ratio
   int diam_max = 0, diam_min = 50;         // mm, for the tie rules
-  double Md1 = 0, MomentoCalculo = 0;      // t·m
+  double Md1 = 0, MomentoCalculo = 0;      // t·m; a rectangle's Md1: the governing
+                                           // pair's moment with its minimum eccentricity
+  bool momento_elevado = false;            // that moment raised above the typed one
   int indice_esviada = -1;                 // -1: no second moment
   bool reducida_al_ancho = false;          // biaxial bending reduced about b
   float gamma = 0;                         // first failing load factor

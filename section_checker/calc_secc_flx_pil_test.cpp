@@ -5,6 +5,9 @@
 //   Recub = 0.025 + (8 + 12.5)/1000 = 0.0455; CapArm1 = 2·π·0.0125²·41000 = 40.25 t
 //   Uc = 0.09·1666.67 = 150 t; K = 0.3²·0.3·1666.67 = 45; ω_a = 80.5/150 = 0.5367
 //   δ' = 0.5 − 0.0455/0.3 = 0.34833
+//   EHE art. 42.2.1, one direction at a time: pair 1 (17.5, 0) gives 17.5;
+//   pair 2 (17.5 kept, 80·0.02 = 1.6 about b): 17.5/0.3 > 1.6/0.3, about h,
+//   ν' = 80/150 = 0.533 → entry 4, β 0.8: M = 17.5 + 0.8·1.6 = 18.78 governs.
 #include "section_checker/calc_secc_flx_pil.h"
 
 #include <gtest/gtest.h>
@@ -45,10 +48,13 @@ TEST(CalcSeccFlxPil, DefaultRectangle) {
   EXPECT_NEAR(r.CapArm[1], 40.25, 0.005);
   EXPECT_NEAR(r.CapHormigon, 150, 1e-9);
   EXPECT_NEAR(r.omega_a, 0.537, 0.0005);
-  // γ 0.79: μ = 0.79·17.5/45 = 0.3072, ν = 0.4213, f 0.93:
-  //   (0.3072 − 0.55·0.4213·0.5787)/(0.93·0.34833) = 0.534 ≤ 0.537;
-  // γ 0.80: μ = 0.3111, ν = 0.4267: (0.3111 − 0.1345)/0.32395 = 0.545 > 0.537.
-  EXPECT_NEAR(r.gamma, 0.80, 1e-5);  // single-precision steps
+  // M 18.78. The single-precision step 0.75 is 0.7499996: ν = 0.39999 < 0.4,
+  // f 1: μ = 0.3130, (0.3130 − 0.55·0.4·0.6)/0.34833 = 0.5196 ≤ 0.537;
+  // γ 0.76: μ = 0.76·18.78/45 = 0.31717, ν = 0.40533, f 0.93:
+  //   (0.31717 − 0.55·0.40533·0.59467)/(0.93·0.34833) = 0.5698 > 0.537.
+  // (Pair 1 alone, the old rule, gave 0.80.)
+  EXPECT_NEAR(r.MomentoCalculo, 18.78, 1e-9);
+  EXPECT_NEAR(r.gamma, 0.76, 1e-5);  // single-precision steps
   EXPECT_FALSE(r.gamma_supera);
   // (150 + 80.5)/80 = 2.88
   EXPECT_NEAR(r.coef_axil, 2.88, 0.005);
@@ -106,11 +112,11 @@ TEST(CalcSeccFlxPil, DecidedCases) {
 }
 
 // The reinforcement is symmetric: a moment of either sign gives the same γ.
-// M1 ±17.5: the default's 0.80. M1 17.5 with M2 ±10: ν' = 80/150 = 0.533 →
+// M1 ±17.5: the default's 18.78 and 0.76. M1 17.5 with M2 ±10: ν' = 80/150 = 0.533 →
 // entry Fix(5.83) − 1 = 4, β 0.8; M = 17.5 + 0.8·10 = 25.5 (a signed −10
 // would give 9.5 and an unsafe 1.33). γ 0.53: μ = 0.30033, ν = 0.28267, f 1:
 // (0.30033 − 0.55·0.28267·0.71733)/0.34833 = 0.5420 > 0.5367; at 0.52:
-// (0.29467 − 0.11023)/0.34833 = 0.5295. Circle M1 −17.5: the resultant 17.5,
+// (0.29467 − 0.11023)/0.34833 = 0.5295 (both pairs alike: 10 > 1.6). Circle M1 −17.5: the resultant 17.5,
 // not 80·0.02 = 1.6 over a negative moment (1.62): the default's 0.23.
 TEST(CalcSeccFlxPil, NegativeMomentsTakenByMagnitude) {
   struct Caso {
@@ -118,7 +124,7 @@ TEST(CalcSeccFlxPil, NegativeMomentsTakenByMagnitude) {
     double M1, M2, gamma, momento;
   };
   const Caso casos[] = {
-      {false, -17.5, 0, 0.80, 17.5}, {false, 17.5, -10, 0.53, 25.5},
+      {false, -17.5, 0, 0.76, 18.78}, {false, 17.5, -10, 0.53, 25.5},
       {false, -17.5, -10, 0.53, 25.5}, {true, -17.5, 0, 0.23, 17.5},
   };
   for (const Caso& c : casos) {
@@ -133,13 +139,13 @@ TEST(CalcSeccFlxPil, NegativeMomentsTakenByMagnitude) {
 }
 
 // Both faces count, either may be the tensioned one: face 1 2Ø25 (40.252 t),
-// face 2 2Ø12 (2·π·0.006²·41000 = 9.2736 t), N 80 t, M 10 t·m. The weaker
-// face on both: ω_a = 2·9.2736/150 = 0.12365. γ 0.78: μ = 0.17333, ν =
-// 0.416 (factor 0.93): (0.17333 − 0.55·0.416·0.584)/(0.93·0.34833) = 0.12259
-// ≤ 0.12365; γ 0.79: μ = 0.17556, ν = 0.42133: (0.17556 − 0.13410)/0.32395
-// = 0.12798 > 0.12365 → 0.79 with Msg(39). (Face 1 on both faces gave 1.28,
-// the same with face 2 bare; strain compatibility with face 2 compressed
-// gives about 0.85, which the simplified rule stays under.) The axial
+// face 2 2Ø12 (2·π·0.006²·41000 = 9.2736 t), N 80 t, M 10 t·m; the governing
+// pair keeps M1 and takes 80·0.02 = 1.6 about b: M = 10 + 0.8·1.6 = 11.28
+// about h. The weaker face on both: ω_a = 2·9.2736/150 = 0.12365. γ 0.67:
+// μ = 0.16795, ν = 0.35733 (f 1): (0.16795 − 0.55·0.35733·0.64267)/0.34833
+// = 0.11954 ≤ 0.12365; γ 0.68: μ = 0.17045, ν = 0.36267: (0.17045 −
+// 0.12819)/0.34833 = 0.12438 > 0.12365 → 0.68 with Msg(39) (M 10 alone, the
+// old rule, gave 0.79; face 1 on both faces gave 1.28). The axial
 // capacity and the limits take each face's own bars: (150 + 49.53)/80 = 2.49.
 TEST(CalcSeccFlxPil, BothFacesCount) {
   EntradaSeccFlxPil e = PilDefecto();
@@ -148,32 +154,35 @@ TEST(CalcSeccFlxPil, BothFacesCount) {
   ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
   ASSERT_EQ(r.rechazo, 0);
   EXPECT_NEAR(r.omega_a, 0.12365, 5e-5);
-  EXPECT_NEAR(r.gamma, 0.79, 1e-5);  // single-precision steps
+  EXPECT_NEAR(r.gamma, 0.68, 1e-5);  // single-precision steps
   EXPECT_EQ(r.avisos, (std::vector<int>{39}));
   EXPECT_NEAR(r.Us, 40.252 + 9.2736, 0.002);
   EXPECT_NEAR(r.CapArmAxil, 40.252 + 9.2736, 0.002);
   EXPECT_NEAR(r.coef_axil, 2.49, 0.005);
   // The faces swapped: the same section.
   std::swap(e.cara1, e.cara2);
-  EXPECT_NEAR(CalculaSeccFlxPil(e).gamma, 0.79, 1e-5);
+  EXPECT_NEAR(CalculaSeccFlxPil(e).gamma, 0.68, 1e-5);
   // Face 2 bare: ω_a 0, the concrete alone; ω_r turns positive once
-  // 0.2222·γ > 0.55·0.5333·γ·(1 − 0.5333·γ), γ > 0.4545: 0.46 (at 0.45
-  // (0.1 − 0.55·0.24·0.76)/0.34833 < 0; at 0.46 (0.10222 − 0.10183)/0.34833 > 0).
+  // (11.28/45)·γ > 0.55·0.5333·γ·(1 − 0.5333·γ), γ > 0.2727: 0.28 (at 0.27
+  // (0.06768 − 0.55·0.144·0.856)/0.34833 < 0; at 0.28 (0.07019 −
+  // 0.06986)/0.34833 > 0); M 10 alone gave 0.46.
   e = PilDefecto();
   e.cara2 = {0, 12};
   e.Nd = 80, e.Md1 = 10;
-  EXPECT_NEAR(CalculaSeccFlxPil(e).gamma, 0.46, 1e-5);
+  EXPECT_NEAR(CalculaSeccFlxPil(e).gamma, 0.28, 1e-5);
 }
 
 // The moment across b governs when it loads b the more: 25 x 50 (b x h),
-// N 40, M1 0, M2 5. Raised: M1 40 * 0.025 = 1 (1/0.5 = 2), M2 5 (5/0.25 = 20):
-// about b, M = 5 (the other moment is 0). Recub 0.0455, δ' = 0.5 - 0.0455/0.25
-// = 0.318; K = 0.25² · 0.5 · 1666.67 = 52.083, Uc 208.33; the side faces hold
-// a corner bar of each face: 20.126 + 20.126, ω_a = 2 · 40.252/208.33 =
-// 0.38642. γ 2.62: μ = 0.25152, ν = 0.50304 (f 0.93): (0.25152 - 0.55 · 0.50304
-// · 0.49696)/(0.93 · 0.318) = 0.38556 ≤ 0.38642; γ 2.63: μ = 0.25248, ν =
-// 0.50496: (0.25248 - 0.13749)/0.29574 = 0.38883 > 0.38642 → 2.63. Reduced
-// onto h (0.7 · 5 · 0.5/0.25 + 1 = 8 over K 104.17) it showed 3.43.
+// N 40, M1 0, M2 5. Pair 1: M1 raised to 40 · 0.025 = 1 (1/0.5 = 2), M2 5
+// (5/0.25 = 20): about b, ν' = 40/208.33 = 0.192 → entry 1, β 0.7: M = 5 +
+// 0.7 · 1 · 0.25/0.5 = 5.35; pair 2 (0, 5): 5. Recub 0.0455, δ' = 0.5 -
+// 0.0455/0.25 = 0.318; K = 0.25² · 0.5 · 1666.67 = 52.083, Uc 208.33; the
+// side faces hold a corner bar of each face: 20.126 + 20.126, ω_a = 2 ·
+// 40.252/208.33 = 0.38642. γ 2.44: μ = 0.25064, ν = 0.46848 (f 0.93):
+// (0.25064 - 0.55 · 0.46848 · 0.53152)/(0.93 · 0.318) = 0.38440 ≤ 0.38642;
+// γ 2.45: μ = 0.25166, ν = 0.47040: 0.38766 > 0.38642 → 2.45 (M 5 alone, the
+// old rule, 2.63). Reduced onto h (0.7 · 5 · 0.5/0.25 + 1 = 8 over K 104.17)
+// it showed 3.43.
 TEST(CalcSeccFlxPil, BiaxialReducedOntoTheSideItLoadsMore) {
   EntradaSeccFlxPil e = PilDefecto();
   e.b = 0.25, e.h = 0.50;
@@ -181,12 +190,40 @@ TEST(CalcSeccFlxPil, BiaxialReducedOntoTheSideItLoadsMore) {
   ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
   ASSERT_EQ(r.rechazo, 0);
   EXPECT_TRUE(r.reducida_al_ancho);
-  EXPECT_NEAR(r.MomentoCalculo, 5, 1e-9);
+  EXPECT_NEAR(r.MomentoCalculo, 5.35, 1e-9);
   EXPECT_NEAR(r.omega_a, 0.38642, 5e-5);
-  EXPECT_NEAR(r.gamma, 2.63, 1e-5);  // single-precision steps
+  EXPECT_NEAR(r.gamma, 2.45, 1e-5);  // single-precision steps
   // A cover that does not fit within b is refused when b bends.
   e.b = 0.09;
   EXPECT_EQ(CalculaSeccFlxPil(e).rechazo, kPilRechazoRecubRect);
+}
+
+// EHE art. 42.2.1: the minimum eccentricity acts in one direction at a
+// time, the other moment kept. 25 x 50 (b x h), N 220 t, M1 10 t·m, M2 0:
+// Uc = 0.125·1666.67 = 208.33 t, ν' = 1.056 → entry Fix(10.56 + 0.5) − 1 =
+// 10, β 0.5; K = 0.5²·0.25·1666.67 = 104.17; δ' = 0.5 − 0.0455/0.5 = 0.409;
+// main faces ω_a = 2·40.252/208.33 = 0.38642.
+//   pair 1 (max(10, 0.025·220 = 5.5), 0): about h, M = 10 (the old rule's
+//   only pair): γ 1.06 (at 1.05 ν 1.1088, μ 0.10080: 0.10080/(0.93·0.409) +
+//   0.1088 = 0.3738; at 1.06 ν 1.1194, μ 0.10176: 0.2675 + 0.1194 = 0.3869 >
+//   0.38642), a pass;
+//   pair 2 (10, 0.02·220 = 4.4): 10/0.5 = 20 > 4.4/0.25 = 17.6, still about
+//   h, M = 10 + 0.5·4.4·0.5/0.25 = 14.4: at 0.97 ν 1.0243, μ 0.13409:
+//   0.13409/0.38037 + 0.0243 = 0.3769 ≤ 0.38642; at 0.98 ν 1.0349, μ
+//   0.13548: 0.3562 + 0.0349 = 0.3911 > 0.38642 → γ 0.98 < 1, Msg(39).
+TEST(CalcSeccFlxPil, AccidentalEccentricityOfTheThinSideWithTheDeepMomentKept) {
+  EntradaSeccFlxPil e = PilDefecto();
+  e.b = 0.25, e.h = 0.50;
+  e.Nd = 220, e.Md1 = 10, e.Md2 = 0;
+  const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+  ASSERT_EQ(r.rechazo, 0);
+  EXPECT_FALSE(r.reducida_al_ancho);
+  EXPECT_EQ(r.indice_esviada, 10);
+  EXPECT_NEAR(r.MomentoCalculo, 14.4, 1e-9);
+  EXPECT_NEAR(r.Md1, 10, 1e-9);  // the typed moment, not raised
+  EXPECT_NEAR(r.omega_a, 0.38642, 5e-5);
+  EXPECT_NEAR(r.gamma, 0.98, 1e-5);  // single-precision steps
+  EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), 39), r.avisos.end());
 }
 
 TEST(CalcSeccFlxPil, MaterialsLimitsAndTies) {

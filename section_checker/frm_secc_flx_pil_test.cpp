@@ -82,7 +82,7 @@ TEST_F(FrmSeccFlxPilTest, StartValuesAndShapeHandlers) {
   }
 }
 
-// The defaults by hand (calc_secc_flx_pil_test.cpp): γ fails first at 0.80,
+// The defaults by hand (calc_secc_flx_pil_test.cpp): γ fails first at 0.76,
 // axial (150 + 80.5)/80 = 2.88, ties Ø8 ≥ 25/4 and 15 ≤ 15·2.5 cm: met;
 // only Msg(39).
 TEST_F(FrmSeccFlxPilTest, CalculateTheDefaultsInACommaLocale) {
@@ -90,7 +90,7 @@ TEST_F(FrmSeccFlxPilTest, CalculateTheDefaultsInACommaLocale) {
   auto w = Abre();
   Formulario& f = *w;
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,80");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,76");
   EXPECT_EQ(f["txtRes2"].Text(), "2,88");
   EXPECT_EQ(f["TxtRes3"].Text(), "#294#");
   EXPECT_EQ(Avisos(), (std::vector<std::string>{"#39#"}));
@@ -98,13 +98,13 @@ TEST_F(FrmSeccFlxPilTest, CalculateTheDefaultsInACommaLocale) {
                                                   "Sección Pilar Axil 01.~SP"}));
   EXPECT_EQ(f["List1"].Text(), "Sección Pilar Axil 01");
   EXPECT_NE(f["RichTextBox1"].Text().find("#424#"), std::string::npos);
-  // The graph: 12 rows, the marker at ν = 80/150, μ = 17.5/(1666.67·0.3·0.09)
-  // = 0.38889: X = 0.53333/1.8·8190 + 300 = 2727, Y = 3710 − 0.38889/0.6·3510 = 1435.
+  // The graph: 12 rows, the marker at ν = 80/150, μ = 18.78/(1666.67·0.3·0.09)
+  // = 0.41733: X = 0.53333/1.8·8190 + 300 = 2727, Y = 3710 − 0.41733/0.6·3510 = 1269.
   ASSERT_TRUE(w->Grafico().valido);
   EXPECT_EQ(w->Grafico().ny, 12);
   EXPECT_TRUE(f("shpNudo", 0).Visible());
   EXPECT_NEAR(f("shpNudo", 0).Left(), 2727, 1);
-  EXPECT_NEAR(f("shpNudo", 0).Top(), 1435, 1);
+  EXPECT_NEAR(f("shpNudo", 0).Top(), 1269, 1);
   EXPECT_TRUE(f("LGraf", 11 * 180).Visible());  // the red curve
   // The axes with the work's separator and a zero before it (once " .6").
   EXPECT_EQ(f("LOrd", 12).Caption(), "0,6");
@@ -263,7 +263,7 @@ TEST_F(FrmSeccFlxPilTest, NoToTheOverwriteQuestionChangesNothing) {
   f["CmdCalcular"].UsuarioPulsa();
   ASSERT_EQ(ui_->Cuenta(Tipo::MsgBox), 1);
   EXPECT_EQ(ui_->registros()[0].texto.rfind("#10#", 0), 0u);
-  EXPECT_EQ(f["TxtRes1"].Text(), "0.80");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0.76");
   EXPECT_EQ(Lee(Calculos() + "/Sección Pilar Axil 01.lSP.rtf"), listado);
   EXPECT_EQ(Lee(Calculos() + "/Sección Pilar Axil 01.~SP"), datos);
 }
@@ -332,26 +332,26 @@ int EjecutaRunner(const std::string& programa, std::vector<std::string> args) {
 
 // An EHE-98 check recomputed headless with "--ehe 1998" gives the window's
 // own listing byte for byte; without the option (EHE-08, the main window's
-// default) the same check gives the default's 0.80. EHE-98 on the defaults,
-// CoefFcd 0.85: γ 0.74: μ = 0.74·17.5/45 = 0.28778, ν = 0.39467 < 0.4 (f 1):
-// (0.28778 − 0.55·0.39467·0.45533)/0.34833 = 0.5424 > 0.5367; at 0.73:
-// (0.28389 − 0.09864)/0.34833 = 0.5318.
+// default) the same check gives the default's 0.76. EHE-98 on the defaults
+// (M 18.78), CoefFcd 0.85: γ 0.69: μ = 0.69·18.78/45 = 0.28796, ν = 0.368
+// (f 1): (0.28796 − 0.55·0.368·0.482)/0.34833 = 0.5466 > 0.5367; at 0.68:
+// μ 0.28379, ν 0.36267: (0.28379 − 0.55·0.36267·0.48733)/0.34833 = 0.5356.
 TEST_F(FrmSeccFlxPilTest, RunnerTakesTheEditionOfTheMainWindow) {
   EHE = 1998;
   {
     auto w = Abre();
     (*w)["CmdCalcular"].UsuarioPulsa();
-    EXPECT_EQ((*w)["TxtRes1"].Text(), "0.74");
+    EXPECT_EQ((*w)["TxtRes1"].Text(), "0.69");
   }
   const std::string titulo = "Sección Pilar Axil 01";
   const std::string listado = Calculos() + "/" + titulo + ".lSP.rtf";
   const std::string ventana = Lee(listado);
-  ASSERT_NE(ventana.find("0.74"), std::string::npos);
+  ASSERT_NE(ventana.find("0.69"), std::string::npos);
   const std::string programa = tmp_ / "suite";
   EXPECT_EQ(EjecutaRunner(programa, {"--talmor", "--ehe", "1998", Calculos(), titulo}), 0);
   EXPECT_EQ(Lee(listado), ventana);
   EXPECT_EQ(EjecutaRunner(programa, {"--talmor", Calculos(), titulo}), 0);
-  EXPECT_NE(Lee(listado).find("0.80"), std::string::npos);
+  EXPECT_NE(Lee(listado).find("0.76"), std::string::npos);
   EXPECT_EQ(EjecutaRunner(programa, {"--talmor", "--ehe", "1999", Calculos(), titulo}), 2);
   EXPECT_EQ(EjecutaRunner(programa, {"--talmor", "--ehe"}), 2);
 }

@@ -85,13 +85,14 @@ std::vector<listado::Linea> Listado_SeccFlxPil(const EntradaSeccFlxPil& e,
   L("Tex1", Msg(124), tecleado(t.txtN) + " " + u.Fuerza);
   L("Tex1", Msg(125), tecleado(t.txtM1) + " " + u.Momento);
   L("Tex1", Msg(126), tecleado(t.txtM2) + " " + u.Momento);
-  // A circle lists its resultant always; a rectangle its moment only when
-  // the minimum eccentricity raised the typed one (compared in the check's
+  // A circle lists its resultant always; a rectangle the governing pair's
+  // moment only when the minimum eccentricity raised the typed one of its
+  // direction (compared in the check's
   // own units, so that a typed moment is never listed as raised by the
   // rounding of a unit change).
   const std::string momento = FormatoDec2(r.Md1 * u.FactMomento) + " " + u.Momento;
   if (e.circular) L("Tex1", Msg(436), momento);
-  else if (r.Md1 > std::abs(e.Md1)) L("Tex1", Msg(435), momento);
+  else if (r.momento_elevado) L("Tex1", Msg(435), momento);
   L("Tit3", Msg(127));
   L("Tex1", Msg(128), fuerza(r.CapHormigon) + " + " + fuerza(r.CapArmAxil));
   L("Tex1", Msg(437), t.txtRes2);
