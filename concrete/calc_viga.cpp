@@ -706,12 +706,16 @@ void PasosViga::CortanteVano() {
   if (r.CoefCortVano < r.CoefCortante) r.CoefCortante = r.CoefCortVano;
   const double smaxV = SeparacionMaxCercos(r.CortVano, r.CortUltCompresion, d, ehe);
   if (r.SepCercosVano > smaxV) Avisa(454, {smaxV});
+  CercosMinimos();
+}
+
+void PasosViga::CercosMinimos() {
   // The least transverse reinforcement, zone by zone (0 left, 1 middle,
-  // 2 right).
+  // 2 right), EHE art. 44.2.3.4.1.
   const double F[3] = {r.FuerzaCercosIzq, r.FuerzaCercosVano, r.FuerzaCercosDer};
   const double sep[3] = {r.SepCercosIzq, r.SepCercosVano, r.SepCercosDer};
   for (int z = 0; z < 3; ++z)
-    if (CercosBajoMinimo(F[z], r.Fyd, sep[z], b, r.Fck, r.Fcd, ehe))
+    if (CercosBajoMinimo(F[z], r.Fyd, sep[z], r.AnchoSeccion, r.Fck, r.Fcd, ehe))
       Avisa(1978, {static_cast<double>(z)});
 }
 

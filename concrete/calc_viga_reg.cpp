@@ -334,6 +334,9 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   p.CorteBarras();
   v.CortesPorLeyDelPortico();
   p.Cortante();
+  // The regular beams check their stirrups against the least transverse
+  // reinforcement as the continuous beam does.
+  p.CercosMinimos();
   p.LongitudesBarras();
   for (double& l : r.LongBarras) l = VigaRegRedondea2(l);
 

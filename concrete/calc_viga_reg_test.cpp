@@ -72,6 +72,26 @@ TEST(CalcVigaReg, TopGroupsReachAsFarAsTheFrameHogs) {
   EXPECT_LT(r.AbscBarras[1], x + L / 20 + 1e-9);
 }
 
+// The regular beams' stirrups against the least transverse reinforcement,
+// as the continuous beam's (EHE art. 44.2.3.4.1): b 0.30, HA-25, EHE-08:
+// fct,m·b0/7.5 = 2.565·300/7.5 = 102.6 N/mm = 10.26 t/m. Two legs Ø6 at 30:
+// 2·0.28274e-4·35652.17/0.30 = 6.72 t/m, below it in every zone; Ø8 at 15
+// and 20 (the fixture's): 2·0.50265e-4·35652.17/0.20 = 17.92 t/m, above.
+TEST(CalcVigaReg, StirrupsBelowTheLeastWarnInEveryZone) {
+  EntradaVigaReg er = VigaRegCortante();
+  const auto cuenta = [](const ResultadoVigaReg& r) {
+    const std::vector<int> v = Numeros(r.avisos);
+    return std::count(v.begin(), v.end(), 1978);
+  };
+  ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(cuenta(r), 0);
+  for (auto& z : er.viga.cercos) z = ZonaCercos{1, 6, 30};
+  r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(cuenta(r), 3);
+}
+
 TEST(CalcVigaReg, StirrupSpacingAgainstTheMiddleBand) {
   // smax = 21.6 cm (face shear 12 t between Vu1/5 and 2 Vu1/3).
   struct Caso {

@@ -127,6 +127,7 @@ struct PasosViga {
   // reinforcement of EHE art. 44.2.3.4.1 in the three zones (Msg 1978 with
   // the zone: 0 left, 1 middle, 2 right).
   void CortanteVano();
+  void CercosMinimos();
   bool zona_central = false;  // CortanteVano follows Cortante
   void LongitudesBarras();
   void Esbeltez();
