@@ -318,22 +318,28 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
     r.CoefMinFlector = std::min(r.CoefMinFlector, B.coef_flector);
 
     // Web crushing and the concrete's shear strength, slab without
-    // stirrups (EHE art. 44.2.3.1 and 44.2.3.2.2), with the top bars'
-    // ratio per metre of width.
+    // stirrups (EHE art. 44.2.3.1 and 44.2.3.2.2), with the ratio per metre
+    // of width of the bars in tension at each end: the top bars where the
+    // end hogs, the bottom ones where it sags or carries no moment.
     B.d = B.h - e.recub;
     if (!(B.d > 0)) throw AppError(err::InvalidProperty, {}, kFuenteEscalera);
     B.Vu1 = CortanteAgotamientoAlma(e.Fcd, B.b, B.d);
     if (std::fabs(B.Vini) > B.Vu1) r.avisos.push_back(455);
     if (std::fabs(B.Vfin) > B.Vu1) r.avisos.push_back(456);
-    const double rho = Divide(B.fuerza_sup, e.Fyd, kFuenteEscalera) / B.d;
-    B.Vcu = Finite(CortanteHormigon(B.b, B.d, e.Fck, rho, e.ehe), kFuenteEscalera);
+    const auto Vcu_extremo = [&](double M) {
+      const double rho =
+          Divide(M < 0 ? B.fuerza_sup : B.fuerza_inf, e.Fyd, kFuenteEscalera) / B.d;
+      return Finite(CortanteHormigon(B.b, B.d, e.Fck, rho, e.ehe), kFuenteEscalera);
+    };
+    const double Vcu_ini = Vcu_extremo(B.Mini), Vcu_fin = Vcu_extremo(B.Mfin);
+    B.Vcu = std::min(Vcu_ini, Vcu_fin);
     // The axial force at each end adds 0.15 sigma'cd b d, sigma'cd = N/(b h)
     // with its sign: a flight in tension has less shear strength.
-    const auto Vcu_con_axil = [&](double N) {
-      return std::max(0.0, B.Vcu + CortanteAxil(-N / (B.b * B.h), e.Fcd, B.b, B.d));
+    const auto Vcu_con_axil = [&](double Vcu, double N) {
+      return std::max(0.0, Vcu + CortanteAxil(-N / (B.b * B.h), e.Fcd, B.b, B.d));
     };
-    B.Vcu_ini = Vcu_con_axil(B.Nini);
-    B.Vcu_fin = Vcu_con_axil(B.Nfin);
+    B.Vcu_ini = Vcu_con_axil(Vcu_ini, B.Nini);
+    B.Vcu_fin = Vcu_con_axil(Vcu_fin, B.Nfin);
     if (B.Vini != 0) B.coef_cortante = std::min(B.coef_cortante, std::fabs(B.Vcu_ini / B.Vini));
     if (B.Vfin != 0) B.coef_cortante = std::min(B.coef_cortante, std::fabs(B.Vcu_fin / B.Vfin));
     r.CoefMinCortante = std::min(r.CoefMinCortante, B.coef_cortante);

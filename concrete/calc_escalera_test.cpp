@@ -196,11 +196,12 @@ TEST(CalcEscalera, RampPinnedByHand) {
   EXPECT_NEAR(r.CoefMinFlector, 1.4141, 1e-3);
   EXPECT_EQ(r.CoefSeg[0], 1000);
   EXPECT_EQ(r.CoefSeg[2], 1000);
-  // xi = 1 + sqrt(0.2/0.164) = 2.104 -> 2.0 (EHE-08); rho = 5 pi 0.005^2 /
-  // 0.164 = 0.0023945; Vcu = 10 x 2 x (2500 x 0.0023945)^(1/3) x 0.164
-  // = 5.9559 t; 5.9559 / 2.82 = 2.1120.
-  EXPECT_NEAR(b.Vcu, 5.9559, 1e-3);
-  EXPECT_NEAR(r.CoefMinCortante, 2.1120, 1e-3);
+  // xi = 1 + sqrt(0.2/0.164) = 2.104 -> 2.0 (EHE-08); both ends carry no
+  // moment, so the bottom 5 o 12 are the bars in tension: rho = 5 pi
+  // 0.006^2 / 0.164 = 0.0034480; Vcu = 10 x 2 x (2500 x 0.0034480)^(1/3) x
+  // 0.164 = 6.7253 t; 6.7253 / 2.82 = 2.3849.
+  EXPECT_NEAR(b.Vcu, 6.7253, 1e-3);
+  EXPECT_NEAR(r.CoefMinCortante, 2.3849, 1e-3);
   // Vu1 = 0.3 x 1666.67 x 1 x 0.164 = 82.00 t.
   EXPECT_NEAR(r.Vu1, 82.0, 1e-3);
   EXPECT_TRUE(r.avisos.empty());
@@ -258,7 +259,7 @@ TEST(CalcEscalera, DemandsRoundingToZeroAskNothing) {
 TEST(CalcEscalera, ShearRatioCappedAtTwoPerCent) {
   EntradaEscalera e = EscBase(TipoEscalera::Rampa);
   e.apoyos = {0, 0, 0};
-  e.barras[0] = {20, 32};  // rho = 20 pi 0.016^2 / 0.164 = 0.098
+  e.barras[1] = {20, 32};  // bottom bars, in tension at the pinned ends: rho = 0.098
   const ResultadoEscalera r = Calc_Esc_hormigon(e);
   // Vcu = 10 x 2 x (2500 x 0.02)^(1/3) x 0.164 = 12.084 t; / 2.82 = 4.2852.
   EXPECT_NEAR(r.barras[0].Vcu, 12.084, 1e-3);
@@ -469,8 +470,11 @@ TEST(CalcEscalera, TwoFlightsStandOnAHorizontalCouple) {
 // strain compatibility gives 1.191 / 1.689 = 0.705).
 // Shear at the top landing's root: Vcu = 10 x 2 x (2500 x 5 x 2.0106e-4 /
 // 0.169)^(1/3) x 0.169 = 8.313 t; sigma'cd = -7.94 / 0.20 = -39.7 t/m2:
-// + 0.15 x (-39.7) x 0.169 = -1.006 t: 7.306 t against 7.58: 0.964, Msg
-// 25. The lower flight, compressed (9.93 t at its foot), gains strength.
+// + 0.15 x (-39.7) x 0.169 = -1.006 t: 7.306 t against 7.58: 0.964. At the
+// landing's other end the moment sags (+1.61 t.m) and the bottom 4 o 10 are
+// the bars in tension: Vcu = 10 x 2 x (2500 x 4 x 0.7854e-4 / 0.169)^(1/3) x
+// 0.169 = 5.6405 t, less 1.006 = 4.634 t against 6.03: 0.768, Msg 25. The
+// lower flight, compressed (9.93 t at its foot), gains strength.
 TEST(CalcEscalera, EachSectionWithItsAxialForce) {
   EntradaEscalera e = EscUnTramoB400(0.4);
   e.tipo = TipoEscalera::DosTramos;
@@ -496,9 +500,10 @@ TEST(CalcEscalera, EachSectionWithItsAxialForce) {
   EXPECT_NEAR(tramo.NMmax, 9.47, 0.01);
   EXPECT_NEAR(r.CoefSeg[3], 0.590, 0.003);
   EXPECT_NEAR(r.CoefMinFlector, 0.590, 0.003);
-  EXPECT_NEAR(landing.Vcu, 8.313, 0.002);
+  EXPECT_NEAR(landing.Vcu, 5.6405, 0.002);  // the smaller end's
   EXPECT_NEAR(landing.Vcu_ini, 7.306, 0.002);
-  EXPECT_NEAR(landing.coef_cortante, 0.964, 0.002);
+  EXPECT_NEAR(landing.Vcu_fin, 4.634, 0.002);
+  EXPECT_NEAR(landing.coef_cortante, 0.768, 0.002);
   EXPECT_LT(r.barras[3].Nfin, -9.9);
   EXPECT_GT(r.barras[3].Vcu_fin, r.barras[3].Vcu);
   for (int m : {24, 25, 1875}) EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), m), 1) << m;

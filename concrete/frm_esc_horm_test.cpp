@@ -196,7 +196,8 @@ TEST_F(FrmEscHormTest, CalculateRefusesOrPasses) {
 // The hand-worked ramp through the window: HA-25, B 500 S, "Intenso",
 // cover 30, 4.00 m level, 0.20 x 1.00, 100/400 kg/m2, pinned at both ends,
 // 5 o 12 bottom and 5 o 10 top: bending by strain compatibility
-// 3.988/2.82 = 1.41, shear 5.956/2.82 = 2.11 (see calc_escalera_test.cpp).
+// 3.988/2.82 = 1.41, shear from the bottom bars 6.725/2.82 = 2.38 (see
+// calc_escalera_test.cpp).
 TEST_F(FrmEscHormTest, HandWorkedRampColoursAndResults) {
   auto w = Abre();
   Formulario& f = *w;
@@ -216,7 +217,7 @@ TEST_F(FrmEscHormTest, HandWorkedRampColoursAndResults) {
   EXPECT_EQ(rec->Cuenta(Tipo::MsgBox), 0);  // no warning, no box
   EXPECT_EQ(rec->Cuenta(Tipo::Avisos), 0);
   EXPECT_EQ(f("TxtRes1", 0).Text(), "1,41");
-  EXPECT_EQ(f("TxtRes1", 1).Text(), "2,11");
+  EXPECT_EQ(f("TxtRes1", 1).Text(), "2,38");  // Vcu from the bottom bars: 6.7253 / 2.82
   const ResultadoEscalera& r = *w->UltimoResultado();
   EXPECT_NEAR(r.Vu1, 82.0, 1e-3);
   // Pinned ends ask nothing of the top bars: every picker passes.
