@@ -109,6 +109,9 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
   }
   // Spacing of the longitudinal bars.
   const float sep = static_cast<float>(e.separacion_barras);
+  // With capacities typed the bars are not known: their spacing rules
+  // cannot be applied, and the engineer must know they were not.
+  if (!e.avisa_separacion) av.push_back(AvisoPilar::SeparacionSinComprobar);
   if (e.avisa_separacion) {
     if (sep > 0.30f) av.push_back(AvisoPilar::SeparacionEHE);
     if (ac_sismo >= 0.16f) {

@@ -29,6 +29,7 @@ std::string TextoAvisoPilar(AvisoPilar a, const ResultadoPilar& r) {
     case AvisoPilar::SeparacionEHE: return Msg(1359) + " 30 cm (EHE)";
     case AvisoPilar::SeparacionSismo15: return Msg(1359) + " 15 cm (NCSE-02; ac >= 0,16g)";
     case AvisoPilar::SeparacionSismo20: return Msg(1359) + " 20 cm (NCSE-02); ac >= 0,12g";
+    case AvisoPilar::SeparacionSinComprobar: return Msg(1971);
     case AvisoPilar::CuantiaMinimaAxil: return Msg(414);
     case AvisoPilar::CuantiaMaxima: return Msg(415);
     case AvisoPilar::CuantiaMinimaGeometrica: return Msg(416);

@@ -56,6 +56,7 @@ enum class AvisoPilar {
   SeparacionEHE,         // bars more than 30 cm apart
   SeparacionSismo15,     // more than 15 cm apart, ac > 0.16 g
   SeparacionSismo20,     // more than 20 cm apart, ac > 0.12 g
+  SeparacionSinComprobar,  // capacities typed: the bars' spacing is unknown and not checked
   CuantiaMinimaAxil,     // steel below 0.1 N
   CuantiaMaxima,         // steel above the concrete's capacity
   CuantiaMinimaGeometrica,  // steel below 0.004 Ac fyd

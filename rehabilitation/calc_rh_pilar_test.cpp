@@ -161,6 +161,24 @@ TEST_F(CalcRhPilar, TieSpacingBySideAnd30cm) {
   }
 }
 
+// With capacities typed the bars' spacing is unknown: the EHE and NCSE-02
+// spacing rules are not applied, and the column says so (at 0.20 g, bars
+// that would stand 0.50 m apart pass without a word otherwise).
+TEST_F(CalcRhPilar, SpacingNotCheckedWithCapacitiesIsSaid) {
+  EntradaPilar e = prueba::RhPilarR();
+  e.separacion_barras = 0.50;
+  const auto tiene = [](const ResultadoPilar& r, AvisoPilar a) {
+    return std::find(r.avisos.begin(), r.avisos.end(), a) != r.avisos.end();
+  };
+  const ResultadoPilar cap = Calc_Rh_Pilar(e, false, 2008, 0.20f);
+  ASSERT_TRUE(cap.calculado) << cap.rechazo;
+  EXPECT_TRUE(tiene(cap, AvisoPilar::SeparacionSinComprobar));
+  EXPECT_FALSE(tiene(cap, AvisoPilar::SeparacionSismo15));
+  const ResultadoPilar bar = Calc_Rh_Pilar(e, true, 2008, 0.20f);
+  ASSERT_TRUE(bar.calculado) << bar.rechazo;
+  EXPECT_FALSE(tiene(bar, AvisoPilar::SeparacionSinComprobar));
+}
+
 TEST_F(CalcRhPilar, OwnCases) {
   using A = AvisoPilar;
   const auto tiene = [](const ResultadoPilar& r, A a) {
