@@ -167,13 +167,7 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
   k.puntual_favorable = perm;
   k.puntual_desfavorable = k.puntual_diseno = gamma;
   const EnvolventePortico env = EnvolventeVivaPortico(p, k);
-  if (env.error != 0) {
-    ResultadoPortico fallo;
-    fallo.error = env.error;
-    fallo.mensaje = env.mensaje;
-    fallo.titulo = env.titulo;
-    return fallo;
-  }
+  if (env.error != 0) return FalloDeEnvolvente(env);
   Envolvente& v = *envolvente;
   v = {};
   double izq = 0, der = 0, vano = -std::numeric_limits<double>::infinity();

@@ -67,9 +67,10 @@ EsfuerzosInteraccion EsfuerzosDeformacion(const SeccionInteraccion& s, double ep
   return r;
 }
 
-double FactorCargaInteraccion(const SeccionInteraccion& s, double N, double M) {
-  const double norma = N * N + M * M;
-  if (!(norma > 0.0) || !(s.canto > 0.0) || !(s.fcd > 0.0) || !(s.fyd > 0.0)) return kInterNada;
+namespace {
+// The depth the pivots measure to: the lowest bar's, or the whole depth
+// with no bars below the centre.
+double CantoPivotes(const SeccionInteraccion& s) {
   const double H = s.canto;
   double d = H;
   if (!s.barras.empty()) {
@@ -77,6 +78,15 @@ double FactorCargaInteraccion(const SeccionInteraccion& s, double N, double M) {
     for (const BarraInteraccion& b : s.barras) ymin = std::min(ymin, b.y);
     if (H / 2.0 - ymin > 0.0) d = H / 2.0 - ymin;
   }
+  return d;
+}
+}  // namespace
+
+double FactorCargaInteraccion(const SeccionInteraccion& s, double N, double M) {
+  const double norma = N * N + M * M;
+  if (!(norma > 0.0) || !(s.canto > 0.0) || !(s.fcd > 0.0) || !(s.fyd > 0.0)) return kInterNada;
+  const double H = s.canto;
+  const double d = CantoPivotes(s);
   // The boundary point seen from the origin turns from pure tension
   // (angle pi) to pure compression (angle 0) as t grows: the load's ray is
   // met where the cross product changes sign.
@@ -102,12 +112,7 @@ double FactorCargaInteraccion(const SeccionInteraccion& s, double N, double M) {
 std::optional<double> MomentoUltimoConAxil(const SeccionInteraccion& s, double N) {
   if (!(s.canto > 0.0) || !(s.fcd > 0.0) || !(s.fyd > 0.0) || !std::isfinite(N)) return std::nullopt;
   const double H = s.canto;
-  double d = H;
-  if (!s.barras.empty()) {
-    double ymin = s.barras.front().y;
-    for (const BarraInteraccion& b : s.barras) ymin = std::min(ymin, b.y);
-    if (H / 2.0 - ymin > 0.0) d = H / 2.0 - ymin;
-  }
+  const double d = CantoPivotes(s);
   const auto punto = [&](double t) {
     double sup, inf;
     DeformacionInter(t, H, d, sup, inf);

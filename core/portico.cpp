@@ -628,4 +628,12 @@ ResultadoPortico Portico(const EntradaPortico& e) {
   }
 }
 
+ResultadoPortico FalloDeEnvolvente(const EnvolventePortico& env) {
+  ResultadoPortico fallo;
+  fallo.error = env.error;
+  fallo.mensaje = env.mensaje;
+  fallo.titulo = env.titulo;
+  return fallo;
+}
+
 }  // namespace zv

@@ -138,6 +138,8 @@ struct EnvolventePortico {
 // The level factors the input holds (FactoresNivelPortico) weigh each
 // level's loads in every run.
 EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvolventePortico& k);
+// The failed run of an envelope as the frame's own result (its box and title).
+ResultadoPortico FalloDeEnvolvente(const EnvolventePortico& env);
 
 // --- the model, exposed for its tests and the independent solver there ---
 

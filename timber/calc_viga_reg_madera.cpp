@@ -146,13 +146,7 @@ ResultadoPortico EnvolventeVivaMadera(const EntradaPortico& p, const DatosPlanta
   k.puntual_favorable = 0.8;
   k.puntual_desfavorable = k.puntual_diseno = 1.35;
   const EnvolventePortico env = EnvolventeVivaPortico(p, k);
-  if (env.error != 0) {
-    ResultadoPortico fallo;
-    fallo.error = env.error;
-    fallo.mensaje = env.mensaje;
-    fallo.titulo = env.titulo;
-    return fallo;
-  }
+  if (env.error != 0) return FalloDeEnvolvente(env);
   for (const DisposicionPortico& d : env.apoyos)
     e.MomEnvolvente = std::max({e.MomEnvolvente, std::fabs(d.MomIzq), std::fabs(d.MomDer)});
   for (const DisposicionPortico& d : env.vanos)
