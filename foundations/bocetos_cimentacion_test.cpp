@@ -20,6 +20,8 @@
 #include "foundations/frm_muro_h.h"
 #include "foundations/frm_pilotes.h"
 #include "foundations/frm_talud.h"
+#include "foundations/frm_zap.h"
+#include "foundations/plano_zapatas.h"
 #include "foundations/frm_zap_comb.h"
 #include "tests/support/obra_prueba.h"
 
@@ -214,6 +216,28 @@ TEST_F(BocetosCimentacion, EachLevelsBoxesStandBesideTheirLinesAtEveryCount) {
           }
         }
       }
+    }
+  }
+}
+
+// The isolated footing's plan: the footing's and the column's sides each
+// beside its dimension line in every position, the lines following the
+// outline drawn for the sides typed.
+TEST_F(BocetosCimentacion, IsolatedFootingPlanBoxesOnTheirLines) {
+  auto w = Abre<zapata::FrmZap>();
+  Formulario& f = *w;
+  for (int k = 0; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    f("OpPosPil", k).UsuarioPulsa();
+    const int x = 2 * k, y = 2 * k + 1;
+    for (const char* lado : {"150", "300", "100"}) {
+      SCOPED_TRACE(lado);
+      f("TxDimZap", x).UsuarioEscribe(lado);
+      CadaCajaConSuCota(f, {{"TxDimZap", x}, {"TxDimZap", y}, {"TxPil", x}, {"TxPil", y}});
+      // The side's line spans the outline drawn.
+      const Control& zap = f("ShZap", zapata::LadosDeCaja(x)->forma);
+      const auto s = Extremos(*CotaDe(f, f("TxDimZap", x)));
+      EXPECT_NEAR(std::abs(s.x2 - s.x1), zap.Width(), 1);
     }
   }
 }

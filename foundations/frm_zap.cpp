@@ -1,10 +1,12 @@
 #include "foundations/frm_zap.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "controls/formas_dibujo.h"
+#include "core/cota_dibujo.h"
 #include "controls/picker_zapatas.h"
 #include "controls/pickers.h"
 #include "core/datos_generales.h"
@@ -51,6 +53,40 @@ struct CajasPosicion {
   int x, y, h, px, py;
 };
 constexpr CajasPosicion kCajas[3] = {{0, 1, 8, 0, 1}, {2, 3, 9, 2, 3}, {4, 5, 10, 4, 5}};
+
+// Each plan box on its dimension line: the footing's sides beside its
+// outline, the column's beside the column, each line by the box that gives
+// its length (the column's side boxes stand next to the column's height).
+// The depth keeps its "h=" caption: the plan has no line for it.
+void CotasPlano(Formulario& f) {
+  constexpr std::uint32_t kAzulCota = 0xFF0000;  // 0x00BBGGRR
+  EstiloCota estilo;
+  estilo.color = kAzulCota;
+  for (int p = 0; p <= 2; ++p) {
+    const auto lados = LadosDeCaja(2 * p);
+    if (!lados || !f.Existe("ShZap", lados->forma) || !f.Existe("Shpi", lados->forma)) continue;
+    const Control& zap = f("ShZap", lados->forma);
+    const Control& pil = f("Shpi", lados->forma);
+    const CajasPosicion& c = kCajas[p];
+    const int zl = zap.Left(), zt = zap.Top(), zr = zl + zap.Width(), zb = zt + zap.Height();
+    const int pl = pil.Left(), pt = pil.Top(), pr = pl + pil.Width(), pb = pt + pil.Height();
+    if (p == 2) {
+      // The corner: both sides' boxes above and left of the outline.
+      DibujaCota(f, kPlano, f("TxDimZap", c.x), zl, 540, zr, 540, estilo);
+      DibujaCota(f, kPlano, f("TxDimZap", c.y), 1460, zt, 1460, zb, estilo);
+      DibujaCota(f, kPlano, f("TxPil", c.px), pl, 880, pr, 880, estilo);
+      DibujaCota(f, kPlano, f("TxPil", c.py), 1480, pt, 1480, pb, estilo);
+    } else {
+      const bool centro = p == 0;
+      DibujaCota(f, kPlano, f("TxDimZap", c.x), zl, 5300, zr, 5300, estilo);
+      const int xy = centro ? 6180 : 1480, xp = centro ? 6240 : 1455;
+      DibujaCota(f, kPlano, f("TxDimZap", c.y), xy, zt, xy, zb, estilo);
+      DibujaCota(f, kPlano, f("TxPil", c.px), pl, 3950, pr, 3950, estilo);
+      DibujaCota(f, kPlano, f("TxPil", c.py), xp, pt, xp, pb, estilo);
+    }
+  }
+  MuestraCotas(f);
+}
 
 // What the sketch and the size checks read of a box: a number too large
 // for a double reads as none.
@@ -210,10 +246,10 @@ void FrmZap::DeclaraControles(Formulario& f) {
     int lb_h, arm_left, arm_top;
   };
   const Lugar lugares[4] = {
-      {{5550, 5400, 600, 285}, {6300, 4500, 600, 285}, {6300, 4900, 600, 285},
-       {5550, 3650, 500, 285}, {6300, 4100, 600, 285}, 6040, 4800, 5760},  // centred
-      {{1800, 5400, 600, 285}, {840, 4500, 600, 285}, {840, 4900, 600, 285},
-       {1380, 3620, 500, 285}, {840, 4100, 600, 285}, 560, 1500, 5760},  // edge
+      {{5550, 5400, 600, 285}, {6300, 4100, 600, 285}, {6300, 4900, 600, 285},
+       {5550, 3650, 500, 285}, {6300, 4500, 600, 285}, 6040, 4800, 5760},  // centred
+      {{1800, 5400, 600, 285}, {840, 4100, 600, 285}, {840, 4900, 600, 285},
+       {1380, 3620, 500, 285}, {840, 4500, 600, 285}, 560, 1500, 5760},  // edge
       {{2000, 570, 600, 285}, {840, 1300, 600, 285}, {840, 1700, 600, 285},
        {1380, 570, 500, 285}, {840, 900, 600, 285}, 560, 1500, 2220},  // corner
       {{4800, 2100, 600, 285}, {6100, 1000, 600, 285}, {6100, 1400, 600, 285},
@@ -388,6 +424,7 @@ void FrmZap::OpPosPil_Click(Formulario& f, int k) {
   RangosPosicion(f, k);
   MuestraResultados(f, k);
   SituaCotasPlano(f, k);
+  CotasPlano(f);
   if (!centro) {
     const CajasPosicion& c = kCajas[k];
     Copia(f, "TxPil", c.px, 0);
@@ -424,7 +461,10 @@ void FrmZap::TxDimZap_Change(Formulario& f, int i) {
   const auto c = ContornoZapata(ContornosDiseno()[lados->forma], lados->pesos,
                                 NumeroCaja(f, "TxDimZap", lados->caja_x).value_or(0),
                                 NumeroCaja(f, "TxDimZap", lados->caja_y).value_or(0));
-  if (c) f("ShZap", lados->forma).FijaGeometria(c->left, c->top, c->width, c->height);
+  if (c) {
+    f("ShZap", lados->forma).FijaGeometria(c->left, c->top, c->width, c->height);
+    CotasPlano(f);
+  }
 }
 
 void FrmZap::TxPil_Change(Formulario& f, int i) {
