@@ -203,6 +203,15 @@ TEST_F(BocetosCimentacion, EachLevelsBoxesStandBesideTheirLinesAtEveryCount) {
         // Hidden levels' lines are hidden with their boxes.
         CadaCajaConSuCota(f, cajas);
         RotulosFueraDeTramas(f, "PictMuro");
+        // The wall's box, beside the wall, clear of the bar pickers there.
+        for (int k = 0; k < 4; ++k) {
+          const Control& e = f("TxCotaMuro", 3 * k);
+          if (!Mostrado(f, e)) continue;
+          for (const Control* p : f.Array("UCArmMuro")) {
+            if (!Mostrado(f, *p)) continue;
+            EXPECT_FALSE(Cruzan(De(e), De(*p))) << e.NombreCompleto() << " on " << p->NombreCompleto();
+          }
+        }
         if (tipo == 0) continue;
         // The anchors pass clear of the bar captions of the backfill face.
         for (const auto& c : f.Controles()) {

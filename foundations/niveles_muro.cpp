@@ -32,9 +32,12 @@ constexpr int kAltoRotulo = 240;
 constexpr int kPie = kBase + 450;  // the footing's underside
 // The dimension lines of the levels: the slab and the clear height one
 // chain right of the slabs' ends, the wall's thickness across the wall
-// near the foot of its level.
+// at mid-level, its box just right of the wall between the basement
+// face's two picker rows.
 constexpr int kXCotas = 4440;
-constexpr int kYEspesor = 1000;
+constexpr int kYEspesor = 617;
+constexpr int kXCajaEspesor = kXMuro + kEspesor + 80;
+constexpr int kYPickerAlto = 170, kYPickerBajo = 810;
 
 int TopeNivel(int k) { return kBase - k * kAltoNivel; }
 
@@ -133,18 +136,17 @@ void DeclaraNivelesMuro(Formulario& f, const std::string& L, TipoMuroNiveles t,
     CreaForma(f, muro, -1, L, kXMuro, y + kLosa, kEspesor, kAltoNivel - kLosa, kGris, kHormigon);
     CreaForma(f, ImagenSuperior(k), -1, L, kXMuro, y, 1900, kLosa, kGris, kHormigon);
     // Each box beside its dimension line: the slab's and the height's on
-    // the chain right of the slabs; the wall's, which cannot stand across
-    // the wall, named "e" there and beside the box.
+    // the chain right of the slabs, the wall's at the end of its line
+    // across the wall.
     Cota(3 * k - 1, 4500, y - 80, "30", "Espesor del forjado" + nivel);
     Cota(3 * k - 2, 4500, y + 300, "260", "Altura libre" + nivel);
-    Cota(3 * k - 3, 4500, y + 700, "30", "Espesor del muro" + nivel);
+    Cota(3 * k - 3, kXCajaEspesor, y + kYEspesor - kAltoCaja / 2, "30", "Espesor del muro" + nivel);
     DibujaCota(f, L, f("TxCotaMuro", 3 * k - 1), kXCotas, y, kXCotas, y + kLosa);
     DibujaCota(f, L, f("TxCotaMuro", 3 * k - 2), kXCotas, y + kLosa, kXCotas, y + kAltoNivel);
     DibujaCota(f, L, f("TxCotaMuro", 3 * k - 3), kXMuro, y + kYEspesor, kXMuro + kEspesor,
-               y + kYEspesor,
-               {.letra = "e", .lado = LadoCota::Arriba, .letra_junto_a_caja = true});
-    Picker(4 * k - 3, 2950, y + 250);
-    Picker(4 * k - 4, 2950, y + 750);
+               y + kYEspesor);
+    Picker(4 * k - 3, 2950, y + kYPickerAlto);
+    Picker(4 * k - 4, 2950, y + kYPickerBajo);
     // The backfill face's upper bars higher than the basement face's,
     // leaving the anchor its way between the two rows.
     Picker(4 * k - 1, 1300, y + 150);
