@@ -15,6 +15,7 @@
 #include "core/ajustes.h"
 #include "core/globales.h"
 #include "core/portico_formulario.h"
+#include "core/veredicto.h"
 #include "core/ventana_elemento.h"
 #include "core/archivo_obra.h"
 #include "core/datos_generales.h"
@@ -32,25 +33,29 @@
 namespace zv {
 namespace {
 
-// The widest text a result box shows, by the box's name: the frame's
-// moments and shears (m·kN and kN, to hundredths; a regular beam's stays
-// within three figures), its rotations (rad, to millionths, "-0,000000").
-// Nothing for a box with no table here.
-std::optional<std::string> TextoMasAncho(const std::string& caja) {
-  if (caja == "txtGiro") return TextoGiroPortico(-0.888888);
-  if (caja == "txtMom" || caja == "txtCor") return TextoEsfuerzoPortico(-99.999, 0);
-  return std::nullopt;
+// The widest text a result box shows, by the window's key and the box's
+// name: the frame's moments and shears (m·kN and kN, to hundredths; a
+// regular beam's stays within three figures), its rotations (rad, to
+// millionths, "-0,000000"); the lintel's deflection ratio, whose widest is
+// the no-deflection text; every other box a coefficient or a figure of its
+// size, whose widest below ">100" is "100,00".
+std::string TextoMasAncho(const std::string& clave, const Control& caja) {
+  const std::string& n = caja.Name();
+  if (n == "txtGiro") return TextoGiroPortico(-0.888888);
+  if (n == "txtMom" || n == "txtCor") return TextoEsfuerzoPortico(-99.999, 0);
+  if (clave == "MDIN" && n == "TxtRes1" && caja.Index() == 3)
+    return TextoRelacionFlecha(std::nullopt);
+  return TextoCoefSeguridad(99.999);
 }
 
-// Every result box of an element window with a table above, filled with its
-// widest text, shows it whole.
+// Every result box of an element window, filled with its widest text, shows
+// it whole.
 void CompruebaResultados(const std::string& clave, Formulario& f, const VistaFormulario& vista) {
   auto* ventana = dynamic_cast<VentanaElemento*>(&f);
   if (!ventana) return;
   for (const Control* c : ventana->Resultados()) {
-    const auto texto = TextoMasAncho(c->Name());
-    if (!texto) continue;
-    f(c->Name(), c->Index()).FijaText(*texto);
+    const std::string texto = TextoMasAncho(clave, *c);
+    f(c->Name(), c->Index()).FijaText(texto);
     ProcesaPendientesQt();
     const QWidget* w = vista.Widget(c->Name(), c->Index());
     ASSERT_NE(w, nullptr) << clave << " " << c->NombreCompleto();
