@@ -197,22 +197,8 @@ TEST(ReglasViga, SlendernessRatiosOverTheEffectiveDepth) {
   EXPECT_TRUE(Avisa(r, 292));
 }
 
-// Flat beams: the transverse bending with a moment of the right dimension,
-// on one top leg per stirrup. EHE-08, SI, HA-25, B 500 S, cover 25, L 6.00,
-// b 120, h 30, both ends continuous between 30 x 30 columns, slabs of 6.00
-// and 3.00, q 60 kN/m; top 4 o 16 + 6 o 25 over each support, bottom
-// 10 o 16, three o 6 stirrups every 19 cm. gamma 1.39.
-//   R = 6*6/2 = 18 t (equal end moments add no shear): gamma R = 25.02;
-//   k = 2*6/9 = 1.33333; Mt = k gamma R (b - bc)^2/(8 b) = 1.33333*25.02*
-//   0.81/9.6 = 2.81475 t m.
-//   The supports' top bars' centroid (8.0425*8 + 29.452*12.5)/37.495 =
-//   11.535 mm inside the o 6: d = 0.30 - 0.0425349 = 0.2574651; stations
-//   within d + c/2: (25.74651 + 15)/19 = 2.144553, each three top legs of
-//   o 6: 3*2.82743e-5*44347.83 = 3.76171 t: Fe = 8.06719 t; y = 8.06719/
-//   (1.2*1666.67) = 0.0040336, Mu = 8.06719*(0.2574651 - 0.0020168) =
-//   2.06075 t m < 2.81475: Msg 911 and 912 (0.73). With equal slabs (k 1)
-//   Mt = 2.11106, still above (0.976).
-TEST(ReglasViga, FlatBeamTransverseBending) {
+// The flat beam of the two tests below.
+EntradaViga VigaPlana() {
   EntradaViga e = prueba::VigaSimple();
   e.luz = 6.0;
   e.long_izq = e.long_der = 6.0;
@@ -231,6 +217,26 @@ TEST(ReglasViga, FlatBeamTransverseBending) {
   e.barras[kInfContinua] = {10, 16, true};
   e.barras[kInfVoladizoIzq] = e.barras[kInfVoladizoDer] = {2, 12, true};
   e.cercos = {ZonaCercos{3, 6, 19}, ZonaCercos{3, 6, 19}, ZonaCercos{3, 6, 19}};
+  return e;
+}
+
+// Flat beams: the transverse bending with a moment of the right dimension,
+// on one top leg per stirrup. EHE-08, SI, HA-25, B 500 S, cover 25, L 6.00,
+// b 120, h 30, both ends continuous between 30 x 30 columns, slabs of 6.00
+// and 3.00, q 60 kN/m; top 4 o 16 + 6 o 25 over each support, bottom
+// 10 o 16, three o 6 stirrups every 19 cm. gamma 1.39.
+//   R = 6*6/2 = 18 t (equal end moments add no shear): gamma R = 25.02;
+//   k = 2*6/9 = 1.33333; Mt = k gamma R (b - bc)^2/(8 b) = 1.33333*25.02*
+//   0.81/9.6 = 2.81475 t m.
+//   The supports' top bars' centroid (8.0425*8 + 29.452*12.5)/37.495 =
+//   11.535 mm inside the o 6: d = 0.30 - 0.0425349 = 0.2574651; stations
+//   within d + c/2: (25.74651 + 15)/19 = 2.144553, each three top legs of
+//   o 6: 3*2.82743e-5*44347.83 = 3.76171 t: Fe = 8.06719 t; y = 8.06719/
+//   (1.2*1666.67) = 0.0040336, Mu = 8.06719*(0.2574651 - 0.0020168) =
+//   2.06075 t m < 2.81475: Msg 911 and 912 (0.73). With equal slabs (k 1)
+//   Mt = 2.11106, still above (0.976).
+TEST(ReglasViga, FlatBeamTransverseBending) {
+  EntradaViga e = VigaPlana();
   ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.MomTransIzq, 2.81475, 1e-4);
@@ -259,24 +265,7 @@ TEST(ReglasViga, FlatBeamTransverseBending) {
 // 2.83953 -> 2.84 m. Adding bottom bars leaves it where it is (the scaled
 // diagram placed it at 2.37, 2.21 with 10 o 20 below).
 TEST(ReglasViga, TopBarsByTheDesignLoadDiagram) {
-  EntradaViga e = prueba::VigaSimple();
-  e.luz = 6.0;
-  e.long_izq = e.long_der = 6.0;
-  e.ancho = 120;
-  e.canto = 30;
-  e.extremo_izq = e.extremo_der = kExtremoContinuo;
-  e.flexion_transversal = true;
-  e.luz_forjado_izq = 6.0;
-  e.luz_forjado_der = 3.0;
-  e.q1 = 60.0;
-  e.indice_recub = 2;
-  for (auto& g : e.barras) g = {2, 12, false};
-  e.barras[kSupContinua] = {4, 16, true};
-  e.barras[1] = {6, 25, true};
-  e.barras[4] = {6, 25, true};
-  e.barras[kInfContinua] = {10, 16, true};
-  e.barras[kInfVoladizoIzq] = e.barras[kInfVoladizoDer] = {2, 12, true};
-  e.cercos = {ZonaCercos{3, 6, 19}, ZonaCercos{3, 6, 19}, ZonaCercos{3, 6, 19}};
+  EntradaViga e = VigaPlana();
   ResultadoViga r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaSI);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.MomResBarras[0], 7.7204, 1e-3);

@@ -27,6 +27,7 @@
 #include "listing/linea_rtf.h"
 #include "tests/support/barrido_cajas.h"
 #include "tests/support/obra_prueba.h"
+#include "tests/support/portico_prueba.h"
 
 namespace zv {
 namespace {
@@ -591,6 +592,25 @@ TEST_F(FrmVigRegHormTest, RegisteredWithItsHelpTopic) {
   InstalaAyuda(previa);
 }
 
+// The frame on the roof of 0.30 / 0.14 / 0.20 / 0.10 t/m2 of a one-level
+// work, the building data put back after each case.
+class VigaPorticoResuelve : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Nplan = 1;
+    Nsot = 0;
+    PproP[0] = 0.30f, ConcP[0] = 0.14f, SobrP[0] = 0.20f, StabP[0] = 0.10f;
+    o.peso_propio = 0.30, o.concargas = 0.14, o.sobrecarga = 0.20, o.tabiqueria = 0.10;
+    o.cubierta = true;
+    o.categoria_uso = "A";
+  }
+  void TearDown() override { Datos = guardados_; }
+  DatosPlanta o;
+
+ private:
+  const DatosGenerales guardados_ = Datos;
+};
+
 // A cantilever relieves the span with its permanent share at 1.00 and no
 // use load (EHE art. 13). The frame on rigid pin supports (the timber
 // frame's, so that statics gives it by hand): one span of 5.00 with a left
@@ -602,28 +622,9 @@ TEST_F(FrmVigRegHormTest, RegisteredWithItsHelpTopic) {
 //   Relieved: M_A = -1.264368 x 2 = -2.528736; x = 2.5 + 2.528736 / 15 =
 //   2.668582; M = -2.528736 x 0.466284 + 1.5 x 2.668582 x 2.331418 =
 //   -1.179110 + 9.332499 = 8.153389 -> 8.15 (11.50 design, against 9.33).
-TEST(VigaPorticoResuelve, CantileverRelievesWithItsPermanentShare) {
-  const DatosGenerales guardados = Datos;
-  Nplan = 1;
-  Nsot = 0;
-  PproP[0] = 0.30f, ConcP[0] = 0.14f, SobrP[0] = 0.20f, StabP[0] = 0.10f;
-  EntradaPortico p;
-  p.tipo = TipoVigaReg::Madera;
-  p.lista_tramos = 3;
-  p.cotas = {2, 5, 5, 5, 5, 0};
-  p.q = 3;
-  p.ancho_viga = 30;
-  p.canto_viga = 50;
-  p.pilares = {30, 30, 30, 30, 30, 30, 30, 30};
-  p.E = 3e6;
-  p.Nplan = 1;
-  for (float& h : p.alturas) h = 3;
-  DatosPlanta o;
-  o.peso_propio = 0.30, o.concargas = 0.14, o.sobrecarga = 0.20, o.tabiqueria = 0.10;
-  o.cubierta = true;
-  o.categoria_uso = "A";
+TEST_F(VigaPorticoResuelve, CantileverRelievesWithItsPermanentShare) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 2, 30, 50, 3e6);
   const ResultadoPortico r = VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5);
-  Datos = guardados;
   ASSERT_EQ(r.error, 0) << r.mensaje;
   EXPECT_FLOAT_EQ(r.MomIzq, -6.00f);  // the root keeps the fully loaded run
   EXPECT_NEAR(r.MomVano, 8.15, 1e-5);
@@ -638,29 +639,10 @@ TEST(VigaPorticoResuelve, CantileverRelievesWithItsPermanentShare) {
 // the span's largest sagging 9.40 with spans 1 and 3; over gamma -8.038 and
 // 6.663, the boxes' moments; the fully loaded run's -7.50 stays the check's
 // for the shears.
-TEST(VigaPorticoResuelve, UseLoadWhereItHarms) {
-  const DatosGenerales guardados = Datos;
-  Nplan = 1;
-  Nsot = 0;
-  PproP[0] = 0.30f, ConcP[0] = 0.14f, SobrP[0] = 0.20f, StabP[0] = 0.10f;
-  EntradaPortico p;
-  p.tipo = TipoVigaReg::Madera;
-  p.lista_tramos = 1;
-  p.cotas = {0, 5, 5, 5, 5, 0};
-  p.q = 3;
-  p.ancho_viga = 30;
-  p.canto_viga = 50;
-  p.pilares = {30, 30, 30, 30, 30, 30, 30, 30};
-  p.E = 3e6;
-  p.Nplan = 1;
-  for (float& h : p.alturas) h = 3;
-  DatosPlanta o;
-  o.peso_propio = 0.30, o.concargas = 0.14, o.sobrecarga = 0.20, o.tabiqueria = 0.10;
-  o.cubierta = true;
-  o.categoria_uso = "A";
+TEST_F(VigaPorticoResuelve, UseLoadWhereItHarms) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 0, 30, 50, 3e6);
   VigaPorticoVentana::Envolvente env;
   ResultadoPortico r = VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5, &env);
-  Datos = guardados;
   ASSERT_EQ(r.error, 0) << r.mensaje;
   EXPECT_FLOAT_EQ(r.MomDer, -7.50f);
   EntradaVigaReg e;

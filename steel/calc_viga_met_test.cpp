@@ -102,7 +102,7 @@ TEST_F(VigaMet, CaseAWindowDefaultsByHand) {
 //   fR = -0.0081670 (continuity, factored): (fq + fR) / gamma = 0.0083801;
 //   the cantilever relieves, unfactored, each share only by its permanent
 //   loads of that share and its tip load (split as the span's): with
-//   k = 5.5^2 / (16 EI) = 0.00107691, q part 1.2705 k = 0.0013682 and tip
+//   k = 5.5^2 / (16 EI) = 0.00107691, the load share 1.2705 k = 0.0013682 and tip
 //   4.4 k = 0.0047384; active 0.0083801 * 0.44 / 0.74 - 0.0013682 * 0.24 /
 //   0.74 - 0.0047384 * 0.44 / 0.74 = 0.0017216; 5.5 / 0.0017216 = 3194.8
 //   -> "1/ 3194"

@@ -17,6 +17,7 @@
 #include "tests/support/mensajes_marcados.h"
 #include "timber/viga_madera_textos.h"
 #include "timber/viga_reg_madera_prueba.h"
+#include "tests/support/portico_prueba.h"
 
 namespace zv {
 namespace {
@@ -243,17 +244,7 @@ TEST(CalcVigaRegMadera, PermanentOnlyCombinationWithItsKmod) {
 //   6.17, against 0.75 of the strength: 0.75 x 11.84 / 6.17 = 1.44 times
 //   the whole load's: the whole load governs.
 TEST(CalcVigaRegMadera, CantileverRelievesWithItsFavourableShare) {
-  EntradaPortico p;
-  p.tipo = TipoVigaReg::Madera;
-  p.lista_tramos = 3;
-  p.cotas = {2, 5, 5, 5, 5, 0};
-  p.q = 3;
-  p.ancho_viga = 20;
-  p.canto_viga = 46;
-  p.pilares = {30, 30, 30, 30, 30, 30, 30, 30};
-  p.E = 1.1e6;
-  p.Nplan = 1;
-  for (float& h : p.alturas) h = 3;
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 2, 20, 46, 1.1e6);
   const ResultadoPortico lleno = Portico(p);
   ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
   EXPECT_FLOAT_EQ(lleno.MomIzq, -6.00f);
@@ -306,17 +297,7 @@ TEST(CalcVigaRegMadera, CantileverRelievesWithItsFavourableShare) {
 //   -41.5034 / 5 = -8.30068; R_A = 10.58108 - 1.66014 = 8.92094, span
 //   8.92094^2 / (2 w) = 9.40160 -> 9.40.
 TEST(CalcVigaRegMadera, UseLoadWhereItHarms) {
-  EntradaPortico p;
-  p.tipo = TipoVigaReg::Madera;
-  p.lista_tramos = 1;
-  p.cotas = {0, 5, 5, 5, 5, 0};
-  p.q = 3;
-  p.ancho_viga = 20;
-  p.canto_viga = 46;
-  p.pilares = {30, 30, 30, 30, 30, 30, 30, 30};
-  p.E = 1.1e6;
-  p.Nplan = 1;
-  for (float& h : p.alturas) h = 3;
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 0, 20, 46, 1.1e6);
   const ResultadoPortico lleno = Portico(p);
   ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
   EXPECT_FLOAT_EQ(lleno.MomDer, -7.50f);
