@@ -122,6 +122,8 @@ double MomentoCriticoLateral(double L, double E, double G, double Iz, double It,
 
 double CoefPandeoLateral(double esbeltez_rel, double h, double b) {
   if (!(esbeltez_rel > 0.4)) return 1.0;
+  // A section with no lateral or torsional stiffness (Mcr 0) has none left.
+  if (std::isinf(esbeltez_rel)) return 0.0;
   const double alfa = h / b <= 2.0 ? 0.21 : 0.34;
   const double phi = 0.5 * (1.0 + alfa * (esbeltez_rel - 0.2) + esbeltez_rel * esbeltez_rel);
   const double chi = 1.0 / (phi + std::sqrt(phi * phi - esbeltez_rel * esbeltez_rel));

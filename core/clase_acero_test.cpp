@@ -163,6 +163,10 @@ TEST(PandeoLateralTest, PlasticModuliAndCriticalMoment) {
   EXPECT_NEAR(p.Mcr, 1.88 * 11.534, 0.01);
   EXPECT_NEAR(p.esbeltez_rel, 0.8927, 5e-4);
   EXPECT_NEAR(p.chi, 0.7387, 1e-3);
+  // No weak-axis inertia: Mcr 0, no resistance to lateral buckling left.
+  p = PandeoLateralDobleT(30, 15, 1.07, 0.71, 1.5, 0, 5.0, 1.0, 628.36e-6, 27500, 2.1e7);
+  EXPECT_EQ(p.Mcr, 0.0);
+  EXPECT_EQ(p.chi, 0.0);
 }
 
 }  // namespace
