@@ -13,6 +13,7 @@
 #include "core/flecha.h"
 #include "core/materiales.h"
 #include "core/peritaje.h"
+#include "core/vano_isostatico.h"
 
 namespace zv {
 
@@ -913,7 +914,8 @@ void PasosViga::Flecha() {
 
   // Cantilever tips, with the cantilever's own root section.
   const auto voladizo = [&](double Fref, double Finf_vol, double Ma, double Lc, double qc,
-                            double P, double recub, double Mlejos, double giro_vano,
+                            double P, double recub, double Mlejos, double giro_cerca,
+                            double giro_lejos, bool lejano_coaccionado,
                             ResultadoViga::FlechaVoladizo& v, double& esbeltez) {
     v.CantoUtil = r.CantoSeccion - recub;
     if (ehe == 1998)
@@ -930,45 +932,50 @@ void PasosViga::Flecha() {
     const double Ev = E_voladizo > 0.0 ? E_voladizo : E;
     const double lam = 1.0 / (1.0 + 50.0 * iv.rho2);
     const double propia = Lc * Lc * Lc * (qc * Lc / 8.0 + P / 3.0) / (Ev * iv.Ie);
-    if (!voladizo_con_giro) {
-      // The regular beam's tip as if its root were built in, against L/400.
-      v.FlechaElastica = propia;
-      const Partes pv = reparte(v.FlechaElastica, lam);
-      v.FlechaActiva = pv.activa;
-      v.FlechaTotal = pv.total;
-      v.FlechaApariencia = pv.apariencia;
-      v.FlechaConfort = pv.confort;
-      v.LongReferencia = Lc;
-      v.LimiteActiva = Lc / 400.0;
-      return;
-    }
-    // By statics of the whole beam, the far end a pin (a continuous one
-    // taken so, the safe bound): the root turns under its own moment
-    // M L/(3EI) and the far cantilever's M L/(6EI), both unfavourable, and
-    // back under the span's load, of which only the permanent loads relieve
-    // the tip.
+    // By statics of the whole beam: the root turns under the cantilever's
+    // moment (and a far cantilever's), both unfavourable, and back under the
+    // span's load, of which only the permanent loads relieve the tip.
     const double EIv = E * r.InerciaEquivalente;
-    const double Mraiz = qc * Lc * Lc / 2.0 + P * Lc;
-    const double carga = propia + Lc * (Mraiz * L / 3.0 + Mlejos * L / 6.0) / EIv;
-    const double alivio = Lc * giro_vano / EIv;
+    const double giro_carga =
+        GiroRaizVoladizoEI(Lc, qc, P, L, Mlejos, 0.0, 0.0, lejano_coaccionado);
+    const double giro_neto =
+        GiroRaizVoladizoEI(Lc, qc, P, L, Mlejos, giro_cerca, giro_lejos, lejano_coaccionado);
+    const double carga = propia + Lc * giro_carga / EIv;
+    const double alivio = Lc * (giro_carga - giro_neto) / EIv;
     v.FlechaElastica = carga - alivio;
     const Partes pc = reparte(carga, lam), pa = reparte_permanente(alivio, lam);
     v.FlechaActiva = pc.activa - pa.activa;
     v.FlechaTotal = pc.total - pa.total;
     v.FlechaApariencia = pc.apariencia - pa.apariencia;
     v.FlechaConfort = pc.confort - pa.confort;
+    if (raiz_con_pilar) {
+      // The column holds the root between free to turn and clamped, and
+      // the tip moves linearly with that restraint: each share takes the
+      // larger of the two.
+      const Partes pe = reparte(propia, lam);
+      v.FlechaElastica = std::max(v.FlechaElastica, propia);
+      v.FlechaActiva = std::max(v.FlechaActiva, pe.activa);
+      v.FlechaTotal = std::max(v.FlechaTotal, pe.total);
+      v.FlechaApariencia = std::max(v.FlechaApariencia, pe.apariencia);
+      v.FlechaConfort = std::max(v.FlechaConfort, pe.confort);
+    }
     // CTE DB SE 4.3.3.1 measures a cantilever with twice its length.
     v.LongReferencia = 2.0 * Lc;
     v.LimiteActiva = 2.0 * Lc / n_particion;
   };
+  // The far end is restrained by the next span or, in a frame, by its
+  // column; a cantilever there passes its moment only through a free end.
+  const auto coaccionado = [&](int otro) {
+    return otro == kExtremoContinuo || (raiz_con_pilar && otro != kExtremoVoladizo);
+  };
   if (volI)
     voladizo(r.FuerzaRefIzq, r.FuerzaArmInfVolIzq, r.MomVolIzq, r.LuzVigaIzq, r.CargaVolIzq,
-             r.PuntualIzq, RecubSupIzq, volD ? r.MomVolDer : 0.0, giroIzq, r.VolIzq,
-             r.EsbeltezLimVolIzq);
+             r.PuntualIzq, RecubSupIzq, volD ? r.MomVolDer : 0.0, giroIzq, giroDer,
+             coaccionado(e.extremo_der), r.VolIzq, r.EsbeltezLimVolIzq);
   if (volD)
     voladizo(r.FuerzaRefDer, r.FuerzaArmInfVolDer, r.MomVolDer, r.LuzVigaDer, r.CargaVolDer,
-             r.PuntualDer, RecubSupDer, volI ? r.MomVolIzq : 0.0, giroDer, r.VolDer,
-             r.EsbeltezLimVolDer);
+             r.PuntualDer, RecubSupDer, volI ? r.MomVolIzq : 0.0, giroDer, giroIzq,
+             coaccionado(e.extremo_izq), r.VolDer, r.EsbeltezLimVolDer);
 }
 
 void PasosViga::Resumen() {
@@ -996,7 +1003,7 @@ void PasosViga::Resumen() {
   // the listing's own comparisons: the active limit (1597, 1598), and with
   // partitions comfort, appearance and the 1 cm line (1927, 1928 with the
   // line's message).
-  if (dados || voladizo_con_giro) {
+  {
     const auto avisa = [&](const ResultadoViga::FlechaVoladizo& v, int activa, int otra) {
       const auto falla = [&](int msg, std::vector<double> valores = {}) {
         Avisa(msg, std::move(valores));

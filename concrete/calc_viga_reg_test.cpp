@@ -279,6 +279,44 @@ TEST(CalcVigaReg, SpanServiceMomentFromTheRedistributedFrameMoments) {
   EXPECT_NEAR(r.MomServVano, 2.5, 1e-5);
 }
 
+TEST(CalcVigaReg, CantileverTipTurnsWithItsRootUpToTheClampedBound) {
+  // The root is the span's support, held by its column somewhere between
+  // free to turn and clamped; the tip moves linearly with that hold, so
+  // each share takes the larger of the two. Span L = 5, q = 2 t/m over it
+  // and the cantilever, permanent only (all shares permanent), the far end
+  // continuous (held between simple and fixed). E I of the turn with the
+  // span's E and equivalent inertia, the cantilever's own bending with its
+  // block's (both section values checked by the other tests).
+  // Simply supported span: 2*5^3/24 = 10.41667 at either end.
+  // (a) l = 2.0, P = 1: M = 2*2^2/2 + 1*2 = 6; simple 6*5/3 - 10.41667 =
+  // -0.41667, fixed 6*5/4 - 10.41667 + 10.41667/2 = 2.29167: the root
+  // turns down by 2.29167/EI, the tip 2*2.29167 = 4.58333/EI more than
+  // clamped: own 2^3*(2*2/8 + 1/3) = 6.66667/(Ev Iv).
+  // (b) l = 1.5, P = 1: M = 3.75; simple 6.25 - 10.41667 = -4.16667,
+  // fixed 4.6875 - 5.20833 = -0.52083: the span lifts the root, the column
+  // may hold it: the clamped tip 1.5^3*(2*1.5/8 + 1/3) = 2.39063/(Ev Iv).
+  // Both against twice the cantilever over the partitions' 400.
+  struct Caso {
+    double l, giro_EI, propia_EI;
+  };
+  for (const Caso& c : {Caso{2.0, 2.29167, 6.66667}, Caso{1.5, 0.0, 2.39063}}) {
+    EntradaVigaReg er = VigaRegCortante();
+    er.viga.extremo_izq = kExtremoVoladizo;
+    er.viga.long_izq = c.l;
+    er.viga.P_voladizo_izq = 1.0;
+    const ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
+    ASSERT_TRUE(r.calculado) << c.l;
+    const double Ev = 850000.0 * std::cbrt(33.0);
+    const double esperada = c.propia_EI / (Ev * r.VolIzq.InerciaEq) +
+                            c.l * c.giro_EI / (r.ModuloHormigon * r.InerciaEquivalente);
+    EXPECT_NEAR(r.VolIzq.FlechaElastica, esperada, 1e-5 * esperada) << c.l;
+    EXPECT_NEAR(r.VolIzq.LimiteActiva, 2.0 * c.l / 400.0, 1e-12) << c.l;
+    EXPECT_NEAR(r.VolIzq.LongReferencia, 2.0 * c.l, 1e-12) << c.l;
+    const bool falla = r.VolIzq.FlechaActiva > r.VolIzq.LimiteActiva;
+    EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), Aviso{1597, {}}) == 1, falla) << c.l;
+  }
+}
+
 TEST(CalcVigaReg, CantileverTipKeepsThePlainModulus) {
   // The span's E carries the aggregate factor (0.9 -> f / 0.9); the
   // cantilever block takes 8500 (fck + 8)^(1/3) N/mm2 without it.

@@ -366,13 +366,20 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // Cantilever tip, own root section (r 0.0501429): Ma 5.8125 > Mf 5.06153:
 // Ie = 0.0023677; own bending 1.5^3*(2.5*1.5/8 + 2/3)/(2726404*0.0023677)
 // = 0.00059362; lambda' = 1/(1 + 50*7.4830e-4) = 0.96393 (bottom 2 o 10).
-// With the root's rotation (the far end a pin, span Ie 0.0026761, EI =
-// 7296.2): the root moment 2.5*1.5^2/2 + 2*1.5 = 5.8125 adds 1.5*5.8125*
-// 5.5/3/7296.2 = 0.0021908 (0.0027844 loaded); the span's 2.5*5.5^3/24 =
-// 17.3307 takes back 1.5*17.3307/7296.2 = 0.0035629: elastic -0.00077855,
-// the tip rises. Active: 0.0027844*1.06364 (all shares) - 0.0035629*
+// With the root's rotation (span Ie 0.0026761, EI = 7296.2): the root
+// moment 2.5*1.5^2/2 + 2*1.5 = 5.8125 turns it by M L/3 = 10.65625 (far
+// end free to turn), adding 1.5*10.65625/7296.2 = 0.0021908 (0.0027844
+// loaded). The span's 2.5*5.5^3/24 = 17.3307 at each end turns it back; the
+// far end is continuous, held between simple and fixed, and the rotation
+// is linear in that hold: simple 10.65625 - 17.3307 = -6.67445, fixed
+// M L/4 - 17.3307 + 17.3307/2 = 7.99219 - 8.66535 = -0.67316; the larger,
+// -0.67316, is the safe one. Relief 10.65625 + 0.67316 = 11.32941 ->
+// 1.5*11.32941/7296.2 = 0.0023292: elastic 0.0027844 - 0.0023292 =
+// 0.0004552. Active: 0.0027844*1.06364 (all shares) - 0.0023292*
 // [0.96393*0.44444 + 1.96393*0.08889 + (1 + 0.8*0.96393)*0.13333 =
-// 0.83914] (permanent shares only) = -0.0000282.
+// 0.83914] (permanent shares only) = 0.0029616 - 0.0019545 = 0.0010071.
+// Taking the far end as a pin gave the whole 17.3307 of relief and a
+// rising tip (-0.00077855, active -0.0000282).
 // Cracking: IIb + Qa -> 0.1 mm; b > h so Ac = 0.1*0.6 = 0.06 everywhere.
 // Mid-span (r 0.049) phi 12, n = 4: s = (0.6 - 0.098 - 0.012)/3 = 0.163333,
 // sm = 0.098 + 0.032667 + 0.05*0.012*0.06/4.5239e-4 = 0.21024, Ma 3.78125:
@@ -406,8 +413,8 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_NEAR(r.MomServVano, 3.78125, 1e-4);
   EXPECT_NEAR(r.InerciaBruta, 0.0032, 1e-9);
   EXPECT_NEAR(r.VolIzq.InerciaEq, 0.0023677, 2e-7);
-  EXPECT_NEAR(r.VolIzq.FlechaElastica, -0.00077855, 2e-7);
-  EXPECT_NEAR(r.VolIzq.FlechaActiva, -0.0000282, 2e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.0004552, 2e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaActiva, 0.0010071, 2e-7);
   EXPECT_NEAR(r.VolIzq.LimiteActiva, 2.0 * 1.5 / 300.0, 1e-12);  // no partitions
 }
 

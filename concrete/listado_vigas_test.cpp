@@ -334,14 +334,17 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     {"Tex1", "M489", "M3593#20 e-03 " + kM4},
                     {"Tex1", " ", "M3607#50 e-04 " + kM4},
                     {"Tex1", " ", "M3612#37 e-03 " + kM4},
-                    // The tip with its root's rotation rises under the
-                    // span's permanent load: active -2.82e-5, comfort
-                    // 0.0027844*0.83333 - 0.0035629*0.66667 = -5.50e-5,
-                    // appearance 2.92786*(0.0027844*0.76667 - 0.0035629*
-                    // 0.66667) = -7.05e-4 m (1.5 m over each).
-                    {"Tex1", "M490", "0#00M83(1/-53237)"},
-                    {"Tex1", "M1130", "-0#01M83(1/-27301)"},
-                    {"Tex1", "M1131", "-0#07M83(1/-2129)"},
+                    // The tip with its root's rotation, the continuous
+                    // far end held between simple and fixed (relief
+                    // 0.0023292 of the permanent shares, load 0.0027844;
+                    // calc_viga_vigas_test): active 0.0010071 (1.5/
+                    // 0.0010071 = 1489.4), comfort 0.0027844*0.83333 -
+                    // 0.0023292*0.66667 = 0.0007675 (1954.4), appearance
+                    // 2.92786*(0.0027844*0.76667 - 0.0023292*0.66667) =
+                    // 0.0017037 m (880.4).
+                    {"Tex1", "M490", "0#10M83(1/ 1489)"},
+                    {"Tex1", "M1130", "0#08M83(1/ 1954)"},
+                    {"Tex1", "M1131", "0#17M83(1/ 880)"},
                     {"Tex1", "M491", "4#28"},
                     {"Tex1", "M493 1998:", "8#61M494"},
                     {"Tit3", "M924", ""},

@@ -70,10 +70,14 @@ struct PasosViga {
   double MsIzq = 0, MsDer = 0;
   // Modulus of the cantilever tips' deflection; 0 takes the beam's.
   double E_voladizo = 0;
-  // The cantilever tips by statics of the whole beam (the root's rotation)
-  // against twice their length (the continuous and existing beams); the
-  // regular beam keeps the built-in root against L/400.
+  // The cantilevers' relief of the span by their permanent share only (the
+  // continuous and existing beams; the regular beams' frame moments already
+  // leave a cantilever's use load out where it relieves).
   bool voladizo_con_giro = false;
+  // A frame's column at each end (the regular beams): a cantilever's root
+  // turns less than on a simple support, but never the wrong way, so the
+  // tip lies between the simply supported root and the clamped one.
+  bool raiz_con_pilar = false;
   // The top groups placed by the span's design law (AbscisasBarrasSuperiores)
   // in the continuous and existing beams; the regular beam keeps the scaled
   // diagram until it calls the search with its frame's law.

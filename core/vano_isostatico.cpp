@@ -88,14 +88,19 @@ CoefFlechaContinua CoefFlechaVanoContinuo(double L, bool izq_continuo, bool der_
   return k;
 }
 
-double FlechaPuntaVoladizoEI(double c, double q, double P, double L, double M_otro,
-                             double giro_cerca, double giro_lejos, bool lejano_continuo) {
-  const double propia = c * c * c * (c * q / 8.0 + P / 3.0);
+double GiroRaizVoladizoEI(double c, double q, double P, double L, double M_otro,
+                          double giro_cerca, double giro_lejos, bool lejano_coaccionado) {
   const double M = q * c * c / 2.0 + P * c;
-  const double giro = lejano_continuo
-                          ? std::max(M * L / 3.0 - giro_cerca, M * L / 4.0 - giro_cerca + giro_lejos / 2.0)
-                          : M * L / 3.0 + M_otro * L / 6.0 - giro_cerca;
-  return propia + c * giro;
+  const double simple = M * L / 3.0 + M_otro * L / 6.0 - giro_cerca;
+  if (!lejano_coaccionado) return simple;
+  return std::max(simple, M * L / 4.0 - giro_cerca + giro_lejos / 2.0);
+}
+
+double FlechaPuntaVoladizoEI(double c, double q, double P, double L, double M_otro,
+                             double giro_cerca, double giro_lejos, bool lejano_coaccionado) {
+  const double propia = c * c * c * (c * q / 8.0 + P / 3.0);
+  return propia + c * GiroRaizVoladizoEI(c, q, P, L, M_otro, giro_cerca, giro_lejos,
+                                         lejano_coaccionado);
 }
 
 double GiroApoyoVanoEI(double L, const std::function<double(double)>& m, bool izquierda) {

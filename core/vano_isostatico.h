@@ -45,19 +45,25 @@ CoefFlechaContinua CoefFlechaVanoContinuo(double L, bool izq_continuo, bool der_
                                           bool dos_vanos = false, bool vecino_extremo_izq = false,
                                           bool vecino_extremo_der = false);
 
-// Tip deflection times E I (downward positive) of a cantilever of length c
-// whose root is the end support of a span L: its own bending as if clamped,
-// q c4/8 + P c3/3, plus c times the root's rotation. The root is no clamp:
-// the cantilever's moment M = q c2/2 + P c turns it by M L/3 with the far
-// end simple (and a cantilever there, M_otro, by M_otro L/6 the same way),
-// and the span's own loads turn it back by `giro_cerca` (E I times the
-// simple span's rotation there, GiroApoyoVanoEI). A continuous far end
-// holds the far end somewhere between simple and fixed; the rotation is
+// E I times the rotation of a cantilever's root (tip downward positive)
+// when that root is the end support of a span L: the cantilever's moment
+// M = q c2/2 + P c turns it by M L/3 with the far end simple (and a
+// cantilever there, M_otro, by M_otro L/6 the same way), and the span's own
+// loads turn it back by `giro_cerca` (E I times the simple span's rotation
+// there, GiroApoyoVanoEI). A restrained far end (continuous, or a frame's
+// column) holds it somewhere between simple and fixed; the rotation is
 // linear in that restraint, so the larger of the two ends of the range is
-// taken: M L/3 - giro_cerca (simple) or M L/4 - giro_cerca + giro_lejos/2
-// (fixed, giro_lejos the simple span's rotation at the far end).
+// taken: M L/3 + M_otro L/6 - giro_cerca (simple) or M L/4 - giro_cerca +
+// giro_lejos/2 (fixed, giro_lejos the simple span's rotation at the far
+// end; a fixed end passes nothing of the far cantilever).
+double GiroRaizVoladizoEI(double c, double q, double P, double L, double M_otro,
+                          double giro_cerca, double giro_lejos, bool lejano_coaccionado);
+
+// Tip deflection times E I (downward positive) of that cantilever: its own
+// bending as if clamped, q c4/8 + P c3/3, plus c times its root's rotation
+// (GiroRaizVoladizoEI).
 double FlechaPuntaVoladizoEI(double c, double q, double P, double L, double M_otro,
-                             double giro_cerca, double giro_lejos, bool lejano_continuo);
+                             double giro_cerca, double giro_lejos, bool lejano_coaccionado);
 
 // E I times the rotation of a simply supported span's end under its own
 // loads, m its moment law (sagging positive): at the left end (1/L) integral
