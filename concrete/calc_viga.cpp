@@ -1009,11 +1009,12 @@ void PasosViga::Resumen() {
         Avisa(msg, std::move(valores));
         r.FlechaVoladizoFalla = true;
       };
-      if (v.FlechaActiva > v.LimiteActiva) falla(activa);
+      // A tip that rises is measured as one that drops.
+      if (std::fabs(v.FlechaActiva) > v.LimiteActiva) falla(activa);
       if (e.particion == 2) return;
-      if (v.FlechaConfort > v.LongReferencia / 350.0) falla(otra, {1114});
-      if (v.FlechaApariencia > v.LongReferencia / 300.0) falla(otra, {942});
-      if (v.FlechaActiva > 0.01) falla(otra, {945});
+      if (std::fabs(v.FlechaConfort) > v.LongReferencia / 350.0) falla(otra, {1114});
+      if (std::fabs(v.FlechaApariencia) > v.LongReferencia / 300.0) falla(otra, {942});
+      if (std::fabs(v.FlechaActiva) > 0.01) falla(otra, {945});
     };
     if (e.extremo_izq == kExtremoVoladizo) avisa(r.VolIzq, 1597, 1927);
     if (e.extremo_der == kExtremoVoladizo) avisa(r.VolDer, 1598, 1928);

@@ -561,7 +561,12 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
 //  0.03438; its active 0.0996 > 2*2.5/400 = 0.0125 (1597), comfort 0.0734 >
 //  5/350, appearance 0.1436 > 5/300 and active > 1 cm (1927 with 1114, 942,
 //  945). Right: 0.023687 + 2*(10*8/3 + 16.875*8/6)/489.13 - 2*64/489.13 =
-//  -0.03696 elastic, active 0.00713 < 4/400: no warning.
+//  -0.03696 elastic, active 0.00713 < 4/400. Its appearance (the
+//  quasi-permanent shares, sP + sT + sC = 0.73333 and sQ = 0.2*0.3/0.75 =
+//  0.08) is (1 + 2 lambda)(0.22473*0.81333 - 0.26169*0.73333) = -0.00913
+//  (1 + 2 lambda), about -0.026 with lambda 0.95: the tip rises 2.6 cm
+//  after the partitions, beyond 4/300 = 1.33 cm either way (1928 with 942);
+//  comfort 0.22473*0.86667 - 0.26169*0.73333 = 0.0029 < 4/350.
 //  Crack widths 1.55, 0.30, 0.30 mm against 0.2 (916, 917, 918).
 TEST_F(VigasCompletas, OrdenDeLosAvisos) {
   EntradaViga e = VigaSimple();
@@ -588,7 +593,7 @@ TEST_F(VigasCompletas, OrdenDeLosAvisos) {
   const std::vector<std::string> avisos = {
       "#439",  "#440",  "#449", "#450", "#451 7.89#452", "#453 15.78#452", "#460",
       "#454 15.78#452", "#1415", "#1415", "#1415", "#467", "#468", "#24", "#25", "#291", "#292", "#26",
-      "#1597", "#1927: #1114", "#1927: #942", "#1927: #945",
+      "#1597", "#1927: #1114", "#1927: #942", "#1927: #945", "#1928: #942",
       "#916",  "#917", "#918"};
   EXPECT_EQ(r.avisos, avisos);
   EXPECT_NEAR(r.CoefVolIzq, 0.19921, 1e-4);

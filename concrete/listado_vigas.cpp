@@ -48,10 +48,10 @@ void ListadoVigaVoladizo(Lineas& L, const std::string& titulo,
   // where its root's rotation counts).
   const double Lr = v.LongReferencia > 0.0 ? v.LongReferencia : Lc;
   const double limite = v.LimiteActiva > 0.0 ? v.LimiteActiva : Lc / 400.0;
-  if (v.FlechaActiva > limite) L("Tex1", Msg(944), Msg(943));
-  if (tabiques && v.FlechaConfort > Lr / 350.0) L("Tex1", Msg(1114), Msg(943));
-  if (tabiques && v.FlechaApariencia > Lr / 300.0) L("Tex1", Msg(942), Msg(943));
-  if (tabiques && v.FlechaActiva > 0.01) L("Tex1", Msg(945), Msg(943));
+  if (std::fabs(v.FlechaActiva) > limite) L("Tex1", Msg(944), Msg(943));
+  if (tabiques && std::fabs(v.FlechaConfort) > Lr / 350.0) L("Tex1", Msg(1114), Msg(943));
+  if (tabiques && std::fabs(v.FlechaApariencia) > Lr / 300.0) L("Tex1", Msg(942), Msg(943));
+  if (tabiques && std::fabs(v.FlechaActiva) > 0.01) L("Tex1", Msg(945), Msg(943));
 }
 
 // The label of a slenderness limit: the EHE-98 table of B 400 S has its

@@ -16,10 +16,12 @@ constexpr double kRelacionSinFlecha = 10000000.0;
 }  // namespace
 
 bool SinFlecha(double flecha, double luz) {
-  return flecha <= 0.0 || !(luz / flecha < kRelacionSinFlecha);
+  return flecha == 0.0 || !(luz / std::fabs(flecha) < kRelacionSinFlecha);
 }
 
-bool FlechaExcede(double flecha, double luz, double n) { return flecha > 0.0 && luz / flecha < n; }
+bool FlechaExcede(double flecha, double luz, double n) {
+  return flecha != 0.0 && luz / std::fabs(flecha) < n;
+}
 
 bool FlechasExceden(double activa, double instantanea, double diferida, double luz,
                     double n_activa) {

@@ -8,10 +8,12 @@
 
 namespace zv {
 
-// A deflection f over the length L fails the limit L/n when it is positive
-// and L/f < n, compared unrounded: a ratio of 499.89 fails L/500 though it
-// shows as 500, and one that rounds to 0 fails any limit. No deflection or
-// an upward one fails nothing.
+// A deflection f over the length L fails the limit L/n when L/|f| < n,
+// compared unrounded: a ratio of 499.89 fails L/500 though it shows as 500,
+// and one that rounds to 0 fails any limit. An upward one is measured as a
+// downward one (CTE DB SE 4.3.3.1 limits the relative deflection, whichever
+// way it goes: a tip or a span that rises after the partitions are built
+// cracks them as well). No deflection fails nothing.
 bool FlechaExcede(double flecha, double luz, double n);
 
 // The comfort and appearance limits of CTE DB SE 4.3.3.1: the
@@ -37,8 +39,8 @@ std::string TextoCoefSeguridad(const std::optional<double>& coef);
 // writes the coefficients that show; ">100" stands for the others.
 std::string TextoCoefSeguridad(const std::optional<double>& coef, std::string (*formato)(double));
 
-// Whether a deflection counts as none: not positive, or the span over it
-// ten million or more (a ratio nobody can read).
+// Whether a deflection counts as none: zero, or the span over its size ten
+// million or more (a ratio nobody can read). An upward one keeps its ratio.
 bool SinFlecha(double flecha, double luz);
 
 // The whole deflection ratio L/f that a result box and a listing both show:

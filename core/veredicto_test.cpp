@@ -23,7 +23,9 @@ TEST(FlechaExcede, ComparesTheUnroundedRatio) {
       // 10 / 58066 = 0.00017: a ratio that rounds to 0 fails any limit.
       {"ratio rounding to 0", 58066.0, 10.0, 400, true},
       {"no deflection", 0.0, 5.5, 400, false},
-      {"upward", -0.014073, 5.5, 400, false},
+      // A rise cracks the partitions as a drop does: 5.5/0.014073 = 390.8.
+      {"upward", -0.014073, 5.5, 400, true},
+      {"upward within", -0.0137, 5.5, 400, false},  // 5.5/0.0137 = 401.5
   };
   for (const Caso& c : casos) EXPECT_EQ(FlechaExcede(c.f, c.L, c.n), c.excede) << c.que;
 }

@@ -27,7 +27,8 @@ std::string Local(double v) { return FormatoLibreUsuario(v); }
 std::string Flecha(double f, double luz) {
   std::string s = D2(std::trunc(100000.0 * f) / 1000.0) + Msg(83);
   // A deflection beyond its span fails any limit: "(1/ <1)", never "(1/ 0)".
-  if (!SinFlecha(f, luz)) s += luz / f < 1.0 ? "(1/ <1)" : "(1/" + Corto(std::trunc(luz / f)) + ")";
+  if (!SinFlecha(f, luz))
+    s += luz / std::fabs(f) < 1.0 ? "(1/ <1)" : "(1/" + Corto(std::trunc(luz / f)) + ")";
   else s += Msg(81);
   return s;
 }

@@ -40,11 +40,12 @@ TEST_F(KitListado, NumerosConElSeparadorDelUsuario) {
 TEST_F(KitListado, FlechaEnCentimetrosYSuRelacion) {
   // 0.01234 m: trunc(1234)/1000 = 1.234 cm -> "1,23"; 5.47/0.01234 = 443.27.
   EXPECT_EQ(Flecha(0.01234, 5.47), "1,23" + Msg(83) + "(1/ 443)");
-  // No deflection, or one that rises: no ratio to show.
+  // No deflection: no ratio to show.
   EXPECT_EQ(Flecha(0.0, 5.0), "0,00" + Msg(83) + Msg(81));
   // Beyond its span (5 / 10 = 0.5): fails any limit, never "(1/ 0)".
   EXPECT_EQ(Flecha(10.0, 5.0), "1000,00" + Msg(83) + "(1/ <1)");
-  EXPECT_EQ(Flecha(-0.001, 5.0), "-0,10" + Msg(83) + Msg(81));
+  // One that rises keeps its ratio, signed as the deflection: 5/0.001.
+  EXPECT_EQ(Flecha(-0.001, 5.0), "-0,10" + Msg(83) + "(1/-5000)");
   // 5/4.9e-7 = 1.02e7 >= 1e7.
   EXPECT_EQ(Flecha(4.9e-7, 5.0), "0,00" + Msg(83) + Msg(81));
 }

@@ -580,7 +580,8 @@ TEST_F(VigaMet, ZeroStressZeroDeflectionAndNoWebHaveDefinedResults) {
 //   span: fq/gamma = 0.042592/1.39054 = 0.030630, less the cantilever's
 //         permanent share of its load and its tip load, unfactored:
 //         (0.54/0.74 x 1.2705 + 44) x 5.5^2/(16 EI) = -0.10396 in the total:
-//         -0.073349 (upward, no limit)
+//         -0.073349: the span rises 7.3 cm, L/75, which fails L/400 as a
+//         drop would (the partitions crack either way)
 // The verdict, Msg(26) and the listing's three lines all fail it.
 TEST_F(VigaMet, CantileverDeflectionsEnterTheVerdict) {
   EntradaVigaMet e = VigaMetDefecto();
@@ -592,7 +593,7 @@ TEST_F(VigaMet, CantileverDeflectionsEnterTheVerdict) {
   EXPECT_NEAR(r.FlechaVueloIzq.casi_permanente, 0.094306, 1e-6);
   EXPECT_NEAR(r.FlechaVueloIzq.frecuente, 0.101547, 1e-6);
   EXPECT_NEAR(r.Flecha.total, -0.073349, 1e-5);
-  EXPECT_FALSE(FlechasMetExceden(r.Flecha, 5.5, 400.0));
+  EXPECT_TRUE(FlechaExcede(r.Flecha.total, 5.5, 300.0));
   EXPECT_TRUE(FlechasMetExceden(r.FlechaVueloIzq, 2.2, 400.0));
   EXPECT_FALSE(r.FlechaCumple);
   EXPECT_TRUE(Tiene(r, 26));
