@@ -99,8 +99,8 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
   // 1. Ribs crossing the drop-panel faces and the concrete's share of
   // each. `nvx` and `nvy` are the ribs over which each way's shear is
   // shared: at a centre column the X ribs cross the faces DimAbacoY long
-  // (NumNerviosY); at an edge or a corner DimAbacoX runs along the free
-  // edge, so the X ribs are NumNerviosX.
+  // (NumNerviosY); at an edge or a corner the panel's sides are read the
+  // other way round, DimAbacoX across the X ribs, so they are NumNerviosX.
   double nvx = 0, nvy = 0, rho_nx = 0, rho_ny = 0;
   if (nervios) {
     const auto cuenta = [&](double largo) { return static_cast<int>(std::trunc(PunzDiv(largo, s) + 0.1)) + 1; };
@@ -175,8 +175,9 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
       r.k = iguales ? 2 * r2 : 4;
       r.un = a + 2 * b + r.k * E;
       r.F_out = e.Nd - (a + h) * (b + h / 2 + e.LuzX1) * q;
-      // The X ribs leave only through the inner face (their other end is
-      // the free edge), the Y ribs through both faces across it.
+      // The X ribs leave only through the inner face (on the other side
+      // the panel reaches the free edge), the Y ribs through both faces
+      // across it.
       Vtot = nvx * r.VcuNervioX + 2 * nvy * r.VcuNervioY;
       break;
     default:

@@ -545,6 +545,44 @@ TEST(CalcPunzonamiento, EdgeRibsConcreteShareByFace) {
   EXPECT_NE(std::find(m.begin(), m.end(), 303), m.end());
 }
 
+// At a corner each way's ribs leave through one inner face: the X ribs
+// cross the face LuzY2 + DimAbacoX long, the Y ribs the one LuzX1 +
+// DimAbacoY long. Corner column, the hand-worked panel's d 0.272 and q
+// 1.53, cantilevers 1.00 (X) and 0.50 (Y), spans 6.00, Nd = 1.53 x (1 + 3)
+// x (0.5 + 3) = 21.42 t, drop panel 1.60 x 2.40, 8 o12 on top in X and
+// 6 o16 in Y, ribs 12 at 80:
+//   X ribs: Fix(2.1 / 0.8 + 0.1) + 1 = 3, rho = 9.0478e-4 / 3 / 0.03264 =
+//   0.0092400, (23.1)^(1/3) = 2.847980, Vcu = 0.1857493 x 2.847980 x 3.264
+//   = 1.72669 t; Y ribs: Fix(3.4 / 0.8 + 0.1) + 1 = 5, rho = 1.20637e-3 / 5
+//   / 0.03264 = 0.0073920, (18.48)^(1/3) = 2.643831, Vcu = 1.60292 t;
+//   V_tot = 3 x 1.72669 + 5 x 1.60292 = 13.19465 against 1.5 x 21.42 -
+//   1.53 x 1.872 x 2.672 = 32.13 - 7.65304 = 24.47696: 0.53906.
+// The same corner described from its other side (cantilevers, panel sides
+// and bars swapped) reads the same, each way's share with its own ribs.
+TEST(CalcPunzonamiento, CornerRibsConcreteShareReadsTheSameMirrored) {
+  EntradaPunz e = PanelCentro();
+  e.posicion = 3;
+  e.tipo = kRecuperable;
+  e.LuzX1 = 1.0, e.LuzY2 = 0.5, e.LuzX2 = e.LuzY1 = 6.0;
+  e.Nd = 1.53 * 4 * 3.5;
+  e.DimAbacoX = 1.6, e.DimAbacoY = 2.4;
+  e.AsSupX = AreaPrueba(8, 12), e.AsSupY = AreaPrueba(6, 16);
+  const ResultadoPunz r = CalcPunzonamiento(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.VcuNervioX, 1.72669, 1e-5);
+  EXPECT_NEAR(r.VcuNervioY, 1.60292, 1e-5);
+  EXPECT_NEAR(r.VcuNerviosAbaco, 13.19465, 1e-4);
+  EXPECT_NEAR(r.coef_hormigon_nervios, 0.53906, 1e-5);
+  std::swap(e.LuzX1, e.LuzY2);
+  std::swap(e.DimAbacoX, e.DimAbacoY);
+  std::swap(e.AsSupX, e.AsSupY);
+  const ResultadoPunz m = CalcPunzonamiento(e);
+  ASSERT_TRUE(m.calculado);
+  EXPECT_NEAR(m.VcuNervioX, r.VcuNervioY, 1e-12);
+  EXPECT_NEAR(m.VcuNervioY, r.VcuNervioX, 1e-12);
+  EXPECT_NEAR(m.coef_hormigon_nervios, r.coef_hormigon_nervios, 1e-12);
+}
+
 // Stirrups of two legs of 8 at 15 cm, B 400 S: 0.9 x 0.272 x 2 x pi x
 // 0.004^2 x 35652.2 x 100 x f / 15 with f = sin 60 + cos 60 = 1.366
 // ("Celosia", 7.990 t) or sin 90 + cos 90 = 1 ("Greca", 5.849 t).
