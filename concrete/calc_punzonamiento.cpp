@@ -18,8 +18,6 @@ constexpr double kPunzMaximo = 1e6;
 // Transverse steel works at no more than 400 N/mm2 (EHE art. 44.2.3.2.2
 // and 46.5), in t/m2.
 constexpr double kPunzFyAlfaMax = 41000;
-// Under EHE-08 the size factor 1 + (200/d)^0.5 is at most 2 (art. 46.3).
-constexpr double kPunzXiMax08 = 2.0;
 // Two rows within this force (t) are the same bars.
 constexpr double kPunzFilasIguales = 0.1;
 
@@ -92,16 +90,18 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
   const bool nervios = e.tipo != kNinguno;
   const double a = e.a, b = e.b;
   const double d = r.d = e.canto - e.recub;
-  double xi = 1 + std::sqrt(PunzDiv(0.2, d));
-  if (e.ehe == 2008) xi = std::min(xi, kPunzXiMax08);
-  r.xi = xi;
+  r.xi = XiCanto(d, e.ehe);
   const double q = r.q = e.GammaQ * e.CargaVar + e.GammaG * e.CargaPerm;
   const double fy_alfa = std::min(e.Fyd, kPunzFyAlfaMax);
   const double s = e.intereje / 100, bw = e.ancho_nervio / 100;
   const double DX = e.DimAbacoX, DY = e.DimAbacoY;
 
-  // 1. Ribs crossing the drop-panel edge and their first strength (the
-  // ratio per rib width, without d).
+  // 1. Ribs crossing the drop-panel faces and the concrete's share of
+  // each. `nvx` and `nvy` are the ribs over which each way's shear is
+  // shared: at a centre column the X ribs cross the faces DimAbacoY long
+  // (NumNerviosY); at an edge or a corner the panel's sides are read the
+  // other way round, DimAbacoX across the X ribs, so they are NumNerviosX.
+  double nvx = 0, nvy = 0, rho_nx = 0, rho_ny = 0;
   if (nervios) {
     const auto cuenta = [&](double largo) { return static_cast<int>(std::trunc(PunzDiv(largo, s) + 0.1)) + 1; };
     switch (pos) {
@@ -118,10 +118,19 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
         r.NumNerviosY = cuenta(e.LuzX1 + DY);
         break;
     }
-    const double rx = PunzDiv(e.AsNervioX, r.NumNerviosX * bw);
-    const double ry = PunzDiv(e.AsNervioY, r.NumNerviosY * bw);
-    r.VcuNervioX = 0.10 * xi * std::cbrt(100 * rx * e.Fck / 100) * 100 * r.NumNerviosX * bw * d;
-    r.VcuNervioY = 0.10 * xi * std::cbrt(100 * ry * e.Fck / 100) * 100 * r.NumNerviosY * bw * d;
+    nvx = pos == 1 ? r.NumNerviosY : r.NumNerviosX;
+    nvy = pos == 1 ? r.NumNerviosX : r.NumNerviosY;
+    // EHE 44.2.3.2.2 with the bar ratio over b d and the size factor.
+    // Where a rib leaves the panel it hogs: its tension steel is the
+    // panel's top bars crossing that face, shared over its ribs; the rib's
+    // own bottom bars are in the compressed chord there and count for
+    // nothing. The stirrups are left out: this share, over all the faces,
+    // tells whether the ribs need them at all (Msg 303); each rib's own
+    // strength with them is step 9's.
+    rho_nx = PunzDiv(e.AsSupX / nvx, bw * d);
+    rho_ny = PunzDiv(e.AsSupY / nvy, bw * d);
+    r.VcuNervioX = PunzFinito(CortanteHormigon(bw, d, e.Fck, rho_nx, e.ehe));
+    r.VcuNervioY = PunzFinito(CortanteHormigon(bw, d, e.Fck, rho_ny, e.ehe));
   }
 
   // 2. Punching rows: a row is one with steel.
@@ -143,7 +152,7 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
   // whole outer square and no beta would pass a perimeter that fails.
   const double h = e.canto;
   const double r2 = std::sqrt(2.0);
-  double Vtot = 0;
+  double Vtot = 0;  // the concrete's share of all the ribs leaving the panel
   switch (pos) {
     case 1:
       r.u1 = 2 * a + 2 * b + 12.56637061435916 * d;
@@ -154,7 +163,8 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
       r.k = iguales ? 4 * r2 : 8;
       r.un = 2 * a + 2 * b + r.k * E;
       r.F_out = e.Nd - (a + h) * (b + h) * q;
-      Vtot = 2 * r.VcuNervioX + 2 * r.VcuNervioY;
+      // Ribs leave every face: the X ribs two, the Y ribs two.
+      Vtot = 2 * nvx * r.VcuNervioX + 2 * nvy * r.VcuNervioY;
       break;
     case 2:
       r.u1 = a + 2 * std::min(b / 2, 1.5 * d) + 6.28318530717958 * d;
@@ -165,7 +175,10 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
       r.k = iguales ? 2 * r2 : 4;
       r.un = a + 2 * b + r.k * E;
       r.F_out = e.Nd - (a + h) * (b + h / 2 + e.LuzX1) * q;
-      Vtot = 2 * r.VcuNervioX + r.VcuNervioY;
+      // The X ribs leave only through the inner face (on the other side
+      // the panel reaches the free edge), the Y ribs through both faces
+      // across it.
+      Vtot = nvx * r.VcuNervioX + 2 * nvy * r.VcuNervioY;
       break;
     default:
       r.u1 = std::min(b / 2, 1.5 * d) + std::min(a / 2, 1.5 * d) + kPunzPi * d;
@@ -176,7 +189,8 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
       r.k = iguales ? r2 : 2;
       r.un = a + b + r.k * E;
       r.F_out = e.Nd - (a + h / 2 + e.LuzY2) * (b + h / 2 + e.LuzX1) * q;
-      Vtot = r.VcuNervioX + r.VcuNervioY;
+      // One inner face each way.
+      Vtot = nvx * r.VcuNervioX + nvy * r.VcuNervioY;
       break;
   }
 
@@ -205,17 +219,16 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
 
   // 7. Design shear of a rib at the drop-panel edge.
   if (nervios) {
-    const double nx = r.NumNerviosX, ny = r.NumNerviosY;
     switch (pos) {
       case 1: {
         const double fx = ((e.LuzY1 + e.LuzY2) / 2 - DY) / 2 + DY;
         const double fy = ((e.LuzX1 + e.LuzX2) / 2 - DX) / 2 + DX;
-        r.VdNervioX = std::max(fx * (e.LuzX1 - DX), fx * (e.LuzX2 - DX)) * q / 2 / ny;
-        r.VdNervioY = std::max(fy * (e.LuzY1 - DY), fy * (e.LuzY2 - DY)) * q / 2 / nx;
+        r.VdNervioX = std::max(fx * (e.LuzX1 - DX), fx * (e.LuzX2 - DX)) * q / 2 / nvx;
+        r.VdNervioY = std::max(fy * (e.LuzY1 - DY), fy * (e.LuzY2 - DY)) * q / 2 / nvy;
         break;
       }
       case 2: {
-        r.VdNervioX = (((e.LuzY1 + e.LuzY2) / 2 - DX) / 2 + DX) * (e.LuzX2 - DY) * q / 2 / nx;
+        r.VdNervioX = (((e.LuzY1 + e.LuzY2) / 2 - DX) / 2 + DX) * (e.LuzX2 - DY) * q / 2 / nvx;
         // The Y faces' ribs carry the strip out to the free edge, the whole
         // cantilever in it, over the longer of the two spans beside the
         // column (the column reads the same from either side), and the
@@ -224,17 +237,17 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
         const auto cara = [&](double L) {
           return ancho * (L - DX) * q / 2 + e.GammaG * e.cerramiento * (L - DX) / 2;
         };
-        r.VdNervioY = std::max(cara(e.LuzY1), cara(e.LuzY2)) / ny;
+        r.VdNervioY = std::max(cara(e.LuzY1), cara(e.LuzY2)) / nvy;
         break;
       }
       default:
         // Each free edge's enclosure over its own span.
         r.VdNervioX = ((2 * e.LuzY2 + DX + e.LuzY1 / 2) / 2 * (e.LuzX2 / 2 - DY) * q +
                        e.GammaG * e.cerramiento * (e.LuzX2 / 2 - DY)) /
-                      nx;
+                      nvx;
         r.VdNervioY = ((2 * e.LuzX1 + DY + e.LuzX2 / 2) / 2 * (e.LuzY1 / 2 - DX) * q +
                        e.GammaG * e.cerramiento * (e.LuzY1 / 2 - DX)) /
-                      ny;
+                      nvy;
         break;
     }
     PunzFinito(r.VdNervioX);
@@ -258,8 +271,9 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
     r.VdNervioMin = std::min(r.VdNervioX, r.VdNervioY);
     const double den = r.Fsd - q * (DX + d) * (DY + d);
     bool con_demanda = den > 0;
+    r.VcuNerviosAbaco = Vtot;
     if (con_demanda) {
-      r.coef_nervios = PunzDiv(Vtot, den);
+      r.coef_nervios = r.coef_hormigon_nervios = PunzDiv(Vtot, den);
       if (r.coef_nervios < 1 && (!e.cercos_x.marcado || !e.cercos_y.marcado)) r.avisos.push_back({303, {}});
     }
     const auto cercos = [&](const AceroMarcado& c, double sep_cm, bool celosia) {
@@ -269,18 +283,9 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
     };
     r.VuBielaNervio = 0.3 * e.Fcd * bw * d;
     if (r.VdNervioX > r.VuBielaNervio || r.VdNervioY > r.VuBielaNervio) r.avisos.push_back({285, {}});
-    // The concrete's share by EHE 44.2.3.2.2, with the bar ratio and the
-    // size factor: the rib's tension steel where it leaves the panel is
-    // the panel's top bars crossing that face, shared over its ribs. The
-    // rib takes the larger of that share plus its stirrups and Vu2 of a
-    // web without them (44.2.3.2.1, with the EHE-08 minimum).
-    // The ribs over which step 7 shares each shear: at a centre column
-    // the X shear's ribs cross the faces DimAbacoY long.
-    const double nvx = pos == 1 ? r.NumNerviosY : r.NumNerviosX;
-    const double nvy = pos == 1 ? r.NumNerviosX : r.NumNerviosY;
-    const double rho_x = PunzDiv(e.AsSupX / nvx, bw * d), rho_y = PunzDiv(e.AsSupY / nvy, bw * d);
-    r.VcuNervioX = PunzFinito(CortanteHormigon(bw, d, e.Fck, rho_x, e.ehe));
-    r.VcuNervioY = PunzFinito(CortanteHormigon(bw, d, e.Fck, rho_y, e.ehe));
+    // Each rib takes the larger of step 1's concrete share plus its
+    // stirrups and Vu2 of a web without them (44.2.3.2.1, with the EHE-08
+    // minimum), over the same bar ratio.
     r.VsuNervioX = PunzFinito(cercos(e.cercos_x, e.sep_cercos_x, e.celosia_x));
     r.VsuNervioY = PunzFinito(cercos(e.cercos_y, e.sep_cercos_y, e.celosia_y));
     // The least transverse reinforcement of each way's ribs (EHE art.
@@ -295,8 +300,8 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
       r.avisos.push_back({kPunzAvisoCercosMinimos, {0}});
     if (bajo_minimo(e.cercos_y, e.sep_cercos_y, e.celosia_y))
       r.avisos.push_back({kPunzAvisoCercosMinimos, {1}});
-    r.Vu2NervioX = PunzFinito(CortanteSinCercos(bw, d, e.Fck, rho_x, e.ehe));
-    r.Vu2NervioY = PunzFinito(CortanteSinCercos(bw, d, e.Fck, rho_y, e.ehe));
+    r.Vu2NervioX = PunzFinito(CortanteSinCercos(bw, d, e.Fck, rho_nx, e.ehe));
+    r.Vu2NervioY = PunzFinito(CortanteSinCercos(bw, d, e.Fck, rho_ny, e.ehe));
     const double VuX = r.VuNervioX = std::max(r.VcuNervioX + r.VsuNervioX, r.Vu2NervioX);
     const double VuY = r.VuNervioY = std::max(r.VcuNervioY + r.VsuNervioY, r.Vu2NervioY);
     if (r.VdNervioX > 0) {

@@ -76,8 +76,10 @@ struct EntradaPunz {
   std::array<double, 3> AsPunz{};
   std::array<double, 3> SepPunz{};
   // Ribs (cm), their bottom bars (UCArVig(0) + (1) when ticked in X,
-  // (2) + (3) in Y, m2) and the stirrups of each way (area of the legs m2,
-  // spacing cm, "Celosia" at 60 degrees or "Greca" at 90).
+  // (2) + (3) in Y, m2; for the listing: where the ribs leave the panel
+  // they hog and their tension steel is AsSupX / AsSupY) and the stirrups
+  // of each way (area of the legs m2, spacing cm, "Celosia" at 60 degrees
+  // or "Greca" at 90).
   double ancho_nervio = 0, intereje = 0;
   double AsNervioX = 0, AsNervioY = 0;
   AceroMarcado cercos_x, cercos_y;
@@ -98,7 +100,14 @@ struct ResultadoPunz {
   double F_out = 0, tau_out = 0;
   int NumNerviosX = 0, NumNerviosY = 0;
   double VdNervioX = 0, VdNervioY = 0, VdNervioMin = 0;
+  // Per rib of each way: the concrete's share (EHE 44.2.3.2.2, the panel's
+  // top bars over the face's ribs as its tension steel) and the stirrups'.
   double VcuNervioX = 0, VcuNervioY = 0, VsuNervioX = 0, VsuNervioY = 0, VuBielaNervio = 0;
+  // The concrete's share of all the ribs leaving the panel's faces, and
+  // its ratio to the force they take out, Fsd less the load within d of
+  // the panel: below 1 the ribs need stirrups (Msg 303 when a way has
+  // none). The ratio stays 0 with no force to take out.
+  double VcuNerviosAbaco = 0, coef_hormigon_nervios = 0;
   // Vu2 of a rib without stirrups (EHE 44.2.3.2.1); the rib's strength is
   // the larger of it and Vcu + Vsu.
   double Vu2NervioX = 0, Vu2NervioY = 0;

@@ -404,12 +404,15 @@ TEST(CalcPunzonamiento, MinimumStrengthOnlyWithoutReinforcement) {
 }
 
 // Ribs: a drop panel as wide as the spans leaves no rib shear (L - 7.0 =
-// 0), so the coefficient is the one of step 9.3:
-//   ribs: Fix(7 / 0.8 + 0.1) + 1 = 9 each way; rho' = 2 x pi x 0.006^2 /
-//   (9 x 0.12) = 2.0944e-4; tau = 0.10 x 1.8575 x (100 x 2.0944e-4 x
-//   25)^(1/3) x 100 = 14.971; Vcu = 14.971 x 9 x 0.12 x 0.272 = 4.398 t;
-//   V_tot = 4 x 4.398 = 17.592; 86.2155 - 1.53 x 7.272^2 = 5.306;
-//   17.592 / 5.306 = 3.315.
+// 0), so the coefficient is the ribs' concrete share over the force they
+// take out of the panel (EHE 44.2.3.2.2):
+//   ribs: Fix(7 / 0.8 + 0.1) + 1 = 9 on each face; the ten o16 on top
+//   over a face's 9 ribs: rho = 2.0106e-3 / 9 / (0.12 x 0.272) = 0.0068444;
+//   xi = 1.857493; (100 x 0.0068444 x 25)^(1/3) = 2.576869; Vcu = 0.15 /
+//   1.5 x 1.857493 x 2.576869 x 100 x 0.12 x 0.272 = 1.56232 t per rib;
+//   V_tot = 4 faces x 9 x 1.56232 = 56.2435; 86.2155 - 1.53 x 7.272^2 =
+//   5.30606; 56.2435 / 5.30606 = 10.600 (3.315 with the bottom bars 2 o12
+//   over the face's 9 ribs and no d, rho' = 2.0944e-4).
 TEST(CalcPunzonamiento, RibsWithoutShearKeepTheDropPanelRatio) {
   EntradaPunz e = PanelCentro();
   e.tipo = kRecuperable;
@@ -420,7 +423,164 @@ TEST(CalcPunzonamiento, RibsWithoutShearKeepTheDropPanelRatio) {
   EXPECT_LE(r.VdNervioX, 0.0);
   EXPECT_LE(r.VdNervioY, 0.0);
   EXPECT_FALSE(r.sin_coef_nervios);
-  EXPECT_NEAR(r.coef_nervios, 3.3154, 1e-4);
+  EXPECT_NEAR(r.VcuNervioX, 1.56232, 1e-5);
+  EXPECT_NEAR(r.coef_nervios, 10.5998, 1e-4);
+  EXPECT_DOUBLE_EQ(r.coef_nervios, r.coef_hormigon_nervios);
+}
+
+// Whether the ribs leaving a centre column's drop panel need stirrups
+// (Msg 303): the concrete's share of every rib crossing the four faces,
+// EHE 44.2.3.2.2, against the force they take out. The hand-worked panel
+// ribbed ("Recuperable", ribs 12 at 80), drop panel 2.40 x 2.40, 2 o12 at
+// the bottom of each rib, stirrups in X only:
+//   ribs: Fix(2.4 / 0.8 + 0.1) + 1 = 4 on each face. Where a rib leaves
+//   the panel it hogs: its tension steel is the ten o16 on top crossing
+//   that face, 2.0106e-3 m2 over 4 ribs: rho = 5.0265e-4 / (0.12 x 0.272)
+//   = 0.015400; xi = 1 + (200/272)^0.5 = 1.857493; (100 x 0.0154 x
+//   25)^(1/3) = 38.5^(1/3) = 3.376654;
+//   Vcu = 0.15 / 1.5 x 1.857493 x 3.376654 x 100 x 0.12 x 0.272 = 2.04722 t
+//   per rib, 4 x 2.04722 = 8.18887 t per face, V_tot = 4 x 8.18887 =
+//   32.7555 t; demand Fsd - q (DX + d)(DY + d) = 86.2155 - 1.53 x 2.672^2
+//   = 75.2919 t; 32.7555 / 75.2919 = 0.43505 < 1: Msg 303.
+//   Before: rho' = 2.2619e-4 / (4 x 0.12) = 4.7124e-4 (the rib's own
+//   bottom bars over all the face's ribs, no d), 0.10 x 1.857493 x (100 x
+//   4.7124e-4 x 25)^(1/3) x 100 x 4 x 0.12 x 0.272 = 2.56133 per face,
+//   V_tot = 4 x 2.56133 = 10.2453: 0.13607.
+// - The panel 2.40 (X) x 1.60 (Y) with 6 o12 on top in Y: the X ribs
+//   cross the faces DimAbacoY long, Fix(1.6 / 0.8 + 0.1) + 1 = 3 of them,
+//   the Y ribs the faces DimAbacoX long, 4. X: 2.0106e-3 / 3 / 0.03264 =
+//   0.02053, taken at 0.02: 50^(1/3) = 3.684031, Vcu = 0.1857493 x 3.684031
+//   x 3.264 = 2.23358; Y: 6.7858e-4 / 4 / 0.03264 = 0.0051975, 12.994^(1/3)
+//   = 2.350956, Vcu = 1.42535; V_tot = 2 x 3 x 2.23358 + 2 x 4 x 1.42535 =
+//   13.4015 + 11.4028 = 24.8043 against 86.2155 - 1.53 x 2.672 x 1.872 =
+//   78.5625: 0.31573. Described from the other side (DX 1.60, DY 2.40, the
+//   bars swapped) it reads the same.
+// - The panel 5.60 x 5.60: 8 ribs a face, rho = 2.0106e-3 / 8 / 0.03264 =
+//   0.0077, 19.25^(1/3) = 2.680052, Vcu = 1.62488, V_tot = 4 x 8 x 1.62488
+//   = 51.9961 against 86.2155 - 1.53 x 5.872^2 = 33.4605: 1.5540, no Msg
+//   303 (before 0.486 warned: 16.2634 / 33.4605).
+// At a centre column the sound share is above the old one wherever the top
+// bars crossing a face exceed one rib's bottom bars times d (m): no panel
+// of real top steel passed before and fails now.
+TEST(CalcPunzonamiento, CentreRibsConcreteShareAtThePanelFaces) {
+  struct Caso {
+    const char* que;
+    double DX, DY, AsSupX, AsSupY;
+    double VcuX, VcuY, Vtot, coef;
+    bool aviso;
+  } casos[] = {
+      {"2.40 x 2.40", 2.4, 2.4, AreaPrueba(10, 16), AreaPrueba(10, 16), 2.04722, 2.04722, 32.7555,
+       0.43505, true},
+      {"2.40 x 1.60", 2.4, 1.6, AreaPrueba(10, 16), AreaPrueba(6, 12), 2.23358, 1.42535, 24.8043,
+       0.31573, true},
+      {"1.60 x 2.40", 1.6, 2.4, AreaPrueba(6, 12), AreaPrueba(10, 16), 1.42535, 2.23358, 24.8043,
+       0.31573, true},
+      {"5.60 x 5.60", 5.6, 5.6, AreaPrueba(10, 16), AreaPrueba(10, 16), 1.62488, 1.62488, 51.9961,
+       1.55395, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    EntradaPunz e = PanelCentro();
+    e.tipo = kRecuperable;
+    e.DimAbacoX = c.DX, e.DimAbacoY = c.DY;
+    e.AsSupX = c.AsSupX, e.AsSupY = c.AsSupY;
+    e.cercos_x = {AreaPrueba(2, 6), true};
+    ResultadoPunz r = CalcPunzonamiento(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.VcuNervioX, c.VcuX, 1e-5);
+    EXPECT_NEAR(r.VcuNervioY, c.VcuY, 1e-5);
+    EXPECT_NEAR(r.VcuNerviosAbaco, c.Vtot, 1e-4);
+    EXPECT_NEAR(r.coef_hormigon_nervios, c.coef, 1e-5);
+    const std::vector<int> m = Mensajes(r);
+    EXPECT_EQ(std::find(m.begin(), m.end(), 303) != m.end(), c.aviso);
+    // The stirrups of both ways ticked: none is missing.
+    e.cercos_y = {AreaPrueba(2, 6), true};
+    r = CalcPunzonamiento(e);
+    EXPECT_NEAR(r.coef_hormigon_nervios, c.coef, 1e-5);
+    for (int n : Mensajes(r)) EXPECT_NE(n, 303);
+  }
+}
+
+// At an edge the X ribs leave the drop panel through its inner face only
+// (their other end is the free edge) and the Y ribs through both faces
+// across it; the old sum took the X faces twice and the Y once. Edge
+// column, h 0.30, Recub 0.04 (d 0.26), HA-25, EHE-98, q 1.53, cantilever
+// 0.50, spans 5.00, Nd = 1.53 x (0.5 + 2.5) x 5 = 22.95 t, drop panel 5.60
+// along the free edge x 1.60, a light 4 o10 on top each way, ribs 12 at 80
+// with 3 o20 at the bottom, no stirrups:
+//   X ribs: Fix(5.6 / 0.8 + 0.1) + 1 = 8 on the inner face; Y ribs:
+//   Fix((0.5 + 1.6) / 0.8 + 0.1) + 1 = 3 on each side face;
+//   xi = 1 + (200/260)^0.5 = 1.877058; b d = 0.12 x 0.26 = 0.0312;
+//   X: rho = 3.1416e-4 / 8 / 0.0312 = 1.25865e-3, (3.14663)^(1/3) =
+//   1.465374, Vcu = 0.1877058 x 1.465374 x 3.12 = 0.85818 t;
+//   Y: rho = 3.1416e-4 / 3 / 0.0312 = 3.35640e-3, (8.3910)^(1/3) =
+//   2.032067, Vcu = 1.19006 t;
+//   V_tot = 8 x 0.85818 + 2 x 3 x 1.19006 = 6.86548 + 7.14038 = 14.00586;
+//   demand 1.4 x 22.95 - 1.53 x 5.86 x 1.86 = 32.13 - 16.67639 = 15.45361:
+//   0.90632, Msg 303.
+//   Before: 8 ribs of 3 o20 (9.4248e-4) over 8 x 0.12, (100 x 9.8175e-4 x
+//   25)^(1/3) = 1.348901, 0.1877058 x 1.348901 x 100 x 8 x 0.0312 = 6.31978;
+//   3 ribs: (6.545)^(1/3) = 1.870552, 3.28642; 2 x 6.31978 + 3.28642 =
+//   15.92598: 1.0306, no warning.
+TEST(CalcPunzonamiento, EdgeRibsConcreteShareByFace) {
+  EntradaPunz e = PanelCentro();
+  e.posicion = 2;
+  e.tipo = kRecuperable;
+  e.recub = 0.04;
+  e.LuzX1 = 0.5;
+  e.LuzX2 = e.LuzY1 = e.LuzY2 = 5.0;
+  e.Nd = 1.53 * 3 * 5;
+  e.DimAbacoX = 5.6, e.DimAbacoY = 1.6;
+  e.AsSupX = e.AsSupY = AreaPrueba(4, 10);
+  e.AsNervioX = e.AsNervioY = AreaPrueba(3, 20);
+  const ResultadoPunz r = CalcPunzonamiento(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_EQ(r.NumNerviosX, 8);
+  EXPECT_EQ(r.NumNerviosY, 3);
+  EXPECT_NEAR(r.VcuNervioX, 0.85818, 1e-5);
+  EXPECT_NEAR(r.VcuNervioY, 1.19006, 1e-5);
+  EXPECT_NEAR(r.VcuNerviosAbaco, 14.00586, 1e-4);
+  EXPECT_NEAR(r.coef_hormigon_nervios, 0.90632, 1e-5);
+  const std::vector<int> m = Mensajes(r);
+  EXPECT_NE(std::find(m.begin(), m.end(), 303), m.end());
+}
+
+// At a corner each way's ribs leave through one inner face: the X ribs
+// cross the face LuzY2 + DimAbacoX long, the Y ribs the one LuzX1 +
+// DimAbacoY long. Corner column, the hand-worked panel's d 0.272 and q
+// 1.53, cantilevers 1.00 (X) and 0.50 (Y), spans 6.00, Nd = 1.53 x (1 + 3)
+// x (0.5 + 3) = 21.42 t, drop panel 1.60 x 2.40, 8 o12 on top in X and
+// 6 o16 in Y, ribs 12 at 80:
+//   X ribs: Fix(2.1 / 0.8 + 0.1) + 1 = 3, rho = 9.0478e-4 / 3 / 0.03264 =
+//   0.0092400, (23.1)^(1/3) = 2.847980, Vcu = 0.1857493 x 2.847980 x 3.264
+//   = 1.72669 t; Y ribs: Fix(3.4 / 0.8 + 0.1) + 1 = 5, rho = 1.20637e-3 / 5
+//   / 0.03264 = 0.0073920, (18.48)^(1/3) = 2.643831, Vcu = 1.60292 t;
+//   V_tot = 3 x 1.72669 + 5 x 1.60292 = 13.19465 against 1.5 x 21.42 -
+//   1.53 x 1.872 x 2.672 = 32.13 - 7.65304 = 24.47696: 0.53906.
+// The same corner described from its other side (cantilevers, panel sides
+// and bars swapped) reads the same, each way's share with its own ribs.
+TEST(CalcPunzonamiento, CornerRibsConcreteShareReadsTheSameMirrored) {
+  EntradaPunz e = PanelCentro();
+  e.posicion = 3;
+  e.tipo = kRecuperable;
+  e.LuzX1 = 1.0, e.LuzY2 = 0.5, e.LuzX2 = e.LuzY1 = 6.0;
+  e.Nd = 1.53 * 4 * 3.5;
+  e.DimAbacoX = 1.6, e.DimAbacoY = 2.4;
+  e.AsSupX = AreaPrueba(8, 12), e.AsSupY = AreaPrueba(6, 16);
+  const ResultadoPunz r = CalcPunzonamiento(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.VcuNervioX, 1.72669, 1e-5);
+  EXPECT_NEAR(r.VcuNervioY, 1.60292, 1e-5);
+  EXPECT_NEAR(r.VcuNerviosAbaco, 13.19465, 1e-4);
+  EXPECT_NEAR(r.coef_hormigon_nervios, 0.53906, 1e-5);
+  std::swap(e.LuzX1, e.LuzY2);
+  std::swap(e.DimAbacoX, e.DimAbacoY);
+  std::swap(e.AsSupX, e.AsSupY);
+  const ResultadoPunz m = CalcPunzonamiento(e);
+  ASSERT_TRUE(m.calculado);
+  EXPECT_NEAR(m.VcuNervioX, r.VcuNervioY, 1e-12);
+  EXPECT_NEAR(m.VcuNervioY, r.VcuNervioX, 1e-12);
+  EXPECT_NEAR(m.coef_hormigon_nervios, r.coef_hormigon_nervios, 1e-12);
 }
 
 // Stirrups of two legs of 8 at 15 cm, B 400 S: 0.9 x 0.272 x 2 x pi x

@@ -499,10 +499,10 @@ TEST_F(FrmAbacoTest, EdgeForceAndOuterPerimeterByHand) {
 // t: (3.290 + 2.04703) / 4.13482 = 1.29. The struts and punching are the
 // solid panel's (1.89, 0.69). Without the Y stirrups the rib takes Vu2 of a
 // web without them, 0.12 x 1.857493 x 3.37634 x 100 x 0.03264 = 2.45643 >
-// 2.04703: 2.45643 / 4.13482 = 0.59, and the first rib ratio (2 x 2 x 2.561
-// / (86.2155 - 1.53 x 2.672^2) = 0.136, with 0.10 x 1.8575 x (100 x
-// 4.712e-4 x 25)^(1/3) x 100 x 4 x 0.12 x 0.272 = 2.561 per way) warns of
-// the missing stirrups.
+// 2.04703: 2.45643 / 4.13482 = 0.59, and the concrete's share of the 4 x 4
+// ribs leaving the four faces, 16 x 2.0472 = 32.755 t, against 86.2155 -
+// 1.53 x 2.672^2 = 75.292 t, 0.435 (0.136 when the ribs' own bottom bars
+// made the ratio), warns of the missing stirrups.
 TEST_F(FrmAbacoTest, HandWorkedRibbedPanel) {
   auto w = Abre();
   Formulario& f = *w;
@@ -529,6 +529,7 @@ TEST_F(FrmAbacoTest, HandWorkedRibbedPanel) {
   ASSERT_TRUE(w->Calcula());
   const punz::ResultadoPunz& s = w->UltimoResultado()->punz;
   EXPECT_EQ(f["TxtRes3"].Text(), "0,59");
+  EXPECT_NEAR(s.coef_hormigon_nervios, 0.435, 1e-3);
   EXPECT_EQ(s.avisos, (std::vector<Aviso>{{302, {}}, {303, {}}, {946, {}}, {947, {}}}));
 
   // A drop panel of 8 x 8 m over 7 m spans: the ribs leave it beyond the
