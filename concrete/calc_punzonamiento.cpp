@@ -270,11 +270,12 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
   if (nervios) {
     r.VdNervioMin = std::min(r.VdNervioX, r.VdNervioY);
     const double den = r.Fsd - q * (DX + d) * (DY + d);
-    bool con_demanda = den > 0;
+    bool con_demanda = den > 0, faltan_cercos = false;
     r.VcuNerviosAbaco = Vtot;
     if (con_demanda) {
       r.coef_nervios = r.coef_hormigon_nervios = PunzDiv(Vtot, den);
-      if (r.coef_nervios < 1 && (!e.cercos_x.marcado || !e.cercos_y.marcado)) r.avisos.push_back({303, {}});
+      faltan_cercos = r.coef_nervios < 1 && (!e.cercos_x.marcado || !e.cercos_y.marcado);
+      if (faltan_cercos) r.avisos.push_back({303, {}});
     }
     const auto cercos = [&](const AceroMarcado& c, double sep_cm, bool celosia) {
       if (!c.marcado) return 0.0;
@@ -313,6 +314,11 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
       if (!con_demanda || cy < r.coef_nervios) r.coef_nervios = cy;
       con_demanda = true;
     }
+    // Ribs that need stirrups a way lacks (Msg 303) fail by that ratio,
+    // whatever each rib reads on its own tributary shear: the verdict box
+    // and its warning say so.
+    if (faltan_cercos && r.coef_hormigon_nervios < r.coef_nervios)
+      r.coef_nervios = r.coef_hormigon_nervios;
     r.sin_coef_nervios = !con_demanda;
   } else {
     r.sin_coef_nervios = true;

@@ -318,7 +318,13 @@ TEST(CalcPunzonamiento, RibsConcreteShareWithTheirTensionSteel) {
             r.punz.avisos.end());
   a.punz.cercos_y.marcado = false;
   r = CalculaAbaco(a);
-  EXPECT_NEAR(r.punz.coef_nervios, 2.38422 / 2.6334, 1e-3);
+  EXPECT_NEAR(r.punz.VuNervioY / r.punz.VdNervioY, 2.38422 / 2.6334, 1e-3);
+  // Those ribs need the stirrups they now lack (Msg 303): the verdict takes
+  // that ratio, the smaller.
+  EXPECT_NE(std::find(r.punz.avisos.begin(), r.punz.avisos.end(), Aviso{303, {}}),
+            r.punz.avisos.end());
+  EXPECT_LT(r.punz.coef_hormigon_nervios, 2.38422 / 2.6334);
+  EXPECT_DOUBLE_EQ(r.punz.coef_nervios, r.punz.coef_hormigon_nervios);
   // EHE-08: the same strengths (both above the minimum) through the clause.
   a.punz.ehe = 2008;
   r = CalculaAbaco(a);
@@ -493,6 +499,12 @@ TEST(CalcPunzonamiento, CentreRibsConcreteShareAtThePanelFaces) {
     EXPECT_NEAR(r.coef_hormigon_nervios, c.coef, 1e-5);
     const std::vector<int> m = Mensajes(r);
     EXPECT_EQ(std::find(m.begin(), m.end(), 303) != m.end(), c.aviso);
+    // Ribs that need the stirrups they lack fail the verdict by that ratio
+    // (947 with it), whatever each reads on its own tributary shear.
+    if (c.aviso) {
+      EXPECT_NEAR(r.coef_nervios, c.coef, 1e-5);
+      EXPECT_NE(std::find(m.begin(), m.end(), 947), m.end());
+    }
     // The stirrups of both ways ticked: none is missing.
     e.cercos_y = {AreaPrueba(2, 6), true};
     r = CalcPunzonamiento(e);

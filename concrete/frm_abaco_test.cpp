@@ -502,7 +502,8 @@ TEST_F(FrmAbacoTest, EdgeForceAndOuterPerimeterByHand) {
 // 2.04703: 2.45643 / 4.13482 = 0.59, and the concrete's share of the 4 x 4
 // ribs leaving the four faces, 16 x 2.0472 = 32.755 t, against 86.2155 -
 // 1.53 x 2.672^2 = 75.292 t, 0.435 (0.136 when the ribs' own bottom bars
-// made the ratio), warns of the missing stirrups.
+// made the ratio), warns of the missing stirrups; the box reads that ratio,
+// 0,44, below the rib's own 0.59 (it read 0,59 beside the warning).
 TEST_F(FrmAbacoTest, HandWorkedRibbedPanel) {
   auto w = Abre();
   Formulario& f = *w;
@@ -528,8 +529,9 @@ TEST_F(FrmAbacoTest, HandWorkedRibbedPanel) {
   f["chkCercosY"].UsuarioPulsa();
   ASSERT_TRUE(w->Calcula());
   const punz::ResultadoPunz& s = w->UltimoResultado()->punz;
-  EXPECT_EQ(f["TxtRes3"].Text(), "0,59");
+  EXPECT_EQ(f["TxtRes3"].Text(), "0,44");
   EXPECT_NEAR(s.coef_hormigon_nervios, 0.435, 1e-3);
+  EXPECT_NEAR(s.VuNervioY / s.VdNervioY, 0.594, 1e-3);
   EXPECT_EQ(s.avisos, (std::vector<Aviso>{{302, {}}, {303, {}}, {946, {}}, {947, {}}}));
 
   // A drop panel of 8 x 8 m over 7 m spans: the ribs leave it beyond the
