@@ -10,6 +10,7 @@
 #include "concrete/viga_pasos.h"
 #include "core/app_error.h"
 #include "core/ehe_armado_minimo.h"
+#include "core/ehe_servicio.h"
 #include "core/flecha.h"
 #include "core/materiales.h"
 #include "core/peritaje.h"
@@ -1047,8 +1048,9 @@ void PasosViga::Fisuracion() {
   // k1 = 0.125 in bending.
   const auto abertura = [&](double phi_mm, double n, bool vano, double As, double As2,
                             double Ma, double rc) {
-    const SeccionFlecha s{static_cast<float>(b), static_cast<float>(h), static_cast<float>(rc),
-                          static_cast<float>(r.Fck)};
+    SeccionFlecha s{static_cast<float>(b), static_cast<float>(h), static_cast<float>(rc),
+                    static_cast<float>(r.Fck)};
+    s.fct_fisura = static_cast<float>(ResistenciaTraccionFisura(r.Fck, h, ehe));
     const double phi = phi_mm / 1000.0;
     // A single bar has no spacing; bars that do not fit side by side neither.
     const double sep = n > 1.0 ? std::max(0.0, (b - 2.0 * rc - phi) / (n - 1.0)) : 0.0;
