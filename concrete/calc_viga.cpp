@@ -801,6 +801,14 @@ void PasosViga::Flecha() {
   const double M2 = r.MomUltDer > gamma * MsD ? MsD : r.MomUltDer / gamma;
 
   r.MomServVano = std::max(M0 / gamma - (M1 + M2) / 2.0, 0.4 * M0 / gamma);
+  // The effective inertia is referred to mid-span (EHE art. 50.2.2.2), but
+  // between unequal end moments the span cracks most where its service
+  // sagging moment is largest: the isostatic law less the line between M1
+  // and M2, wherever it peaks.
+  r.MomServFisura = r.MomServVano;
+  for (const auto& [j, x] : r.estaciones)
+    r.MomServFisura =
+        std::max(r.MomServFisura, r.MomIsoViga[j] - M1 * (1.0 - x / L) - M2 * x / L);
   const Inercias c = InerciaEfectiva(s, (r.FuerzaRefInf + r.FuerzaArmInf) / Fyd,
                                      r.FuerzaArmSup / Fyd, r.MomServVano);
   r.InerciaBruta = c.Ib;
@@ -1064,7 +1072,7 @@ void PasosViga::Fisuracion() {
     return static_cast<float>(CalcFlecha(s, 1, As, As2, Ma, sm, kFuente).wk);
   };
   r.AberturaVano = abertura(r.DiamMaxVano, nVano, true, (r.FuerzaRefInf + r.FuerzaArmInf) / Fyd,
-                            r.FuerzaArmSup / Fyd, r.MomServVano, r.Recub);
+                            r.FuerzaArmSup / Fyd, r.MomServFisura, r.Recub);
   r.AberturaApoyoIzq = abertura(r.DiamMaxApoyoIzq, nIzq, false,
                                 (r.FuerzaRefIzq + r.FuerzaArmSup) / Fyd, r.FuerzaArmInf / Fyd,
                                 r.MomUltIzq / gamma, RecubSupIzq);
@@ -1103,7 +1111,7 @@ void ExigeFinito(const ResultadoViga& r) {
       r.CortVano, r.CortHormVano, r.CortCercosVano, r.CoefCortVano,
       r.MomTransIzq, r.MomTransDer, r.MomResTransIzq, r.MomResTransDer,
       r.EsbeltezLimite, r.EsbeltezLimVolIzq, r.EsbeltezLimVolDer, r.InerciaEquivalente,
-      r.MomServVano, r.FlechaElastica, r.FlechaActiva, r.FlechaTotal, r.FlechaApariencia,
+      r.MomServVano, r.MomServFisura, r.FlechaElastica, r.FlechaActiva, r.FlechaTotal, r.FlechaApariencia,
       r.FlechaConfort, r.VolIzq.FlechaActiva, r.VolDer.FlechaActiva, r.VolIzq.FlechaTotal,
       r.VolDer.FlechaTotal, r.AberturaVano, r.AberturaApoyoIzq, r.AberturaApoyoDer};
   for (double v : valores) Finite(v, kFuente);

@@ -3,6 +3,7 @@
 // extremes. Units t, m; forces As*fyd.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -243,9 +244,11 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 // Cracking, IIa: wmax 0.3. Mid-span: phi 16, n = 4, s = (0.25 - 0.092 -
 // 0.016)/3 = 0.047333, Ac = (0.12 + 0.046)*0.25 = 0.0415, sm = 0.092 +
 // 0.0094667 + 0.0008*0.0415/8.0425e-4 = 0.14275; fct,m = 0.30*30^(2/3)*100
-// = 289.647, Mf = 2*0.0018984*289.647/0.45 = 2.44385; sigma_s = 32120 t/m2
-// under 9.41695, sigma_sr 8336: w = 0.3587 > 0.3 (0.352 at 0.37 fck^(2/3)),
-// message 916. Left (r 0.0454545): phi 16, n = 5, sm = 0.16176, sigma_s
+// = 289.647, Mf = 2*0.0018984*289.647/0.45 = 2.44385; the largest service
+// sagging moment, not the mid-span one: 1.75 x (6 - x) - 7.12819 (1 - x/6) -
+// 5.53790 x/6 peaks at x = 3 + (7.12819 - 5.53790)/(3.5*6) = 3.075728 with
+// 9.42699 (mid-span 9.41695); sigma_s = 32154 t/m2, sigma_sr 8336: w =
+// 0.3591 > 0.3 (0.352 at 0.37 fck^(2/3) and mid-span), message 916. Left (r 0.0454545): phi 16, n = 5, sm = 0.16176, sigma_s
 // 23540, sigma_sr 8071: w = 0.2901 (0.2807); right (r 0.04528): phi 16, n =
 // 4, sm = 0.18418, sigma_s 23881, sigma_sr 10539: w = 0.3214 > 0.3 (0.3033),
 // message 918.
@@ -263,7 +266,7 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
               0.848, 0.848,
               {"", "1.23", "0.87", "0.58", "1.07", "0.58", "0.58", "0.98", "0.82"},
               30.04630, 7.4450e-4, 0.0143658, 0.0171518, "1/349",
-              0.3f, 0.3587, 0.2901, 0.3214,
+              0.3f, 0.3591, 0.2901, 0.3214,
               {"#449", "#450", "#459", "#24", "#25", "#291", "#916", "#918"}});
   EXPECT_NEAR(r.MomResBarras[0], 3.08109, 2e-4);
   EXPECT_NEAR(r.MomResBarras[1], 8.34568, 2e-4);
@@ -273,6 +276,7 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   EXPECT_NEAR(r.CortHormDer, 4.56777, 1e-4);
   EXPECT_NEAR(r.Decalaje, 0.23610, 1e-4);
   EXPECT_NEAR(r.MomServVano, 9.41695, 2e-4);
+  EXPECT_NEAR(r.MomServFisura, 9.42699, 2e-4);
   EXPECT_EQ(r.TxtRes1, "0.84");
   EXPECT_EQ(r.TxtRes2, "0.85");
   EXPECT_EQ(r.TxtRes4, "#963");
@@ -420,6 +424,9 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_DOUBLE_EQ(r.CoefCortVolIzq, 2.519);
   EXPECT_NEAR(r.EsbeltezLimVolIzq, 8.61427, 1e-4);
   EXPECT_NEAR(r.MomServVano, 3.78125, 1e-4);
+  // The largest sagging moment, 1.25 x (5.5 - x) - 5.8125 (1 - x/5.5) - 8.40278 x/5.5 at
+  // x = 2.75 - 2.59028/13.75 = 2.561616, is 2.38985: below the 0.4 M0 floor, which stands.
+  EXPECT_NEAR(r.MomServFisura, 3.78125, 1e-4);
   EXPECT_NEAR(r.InerciaBruta, 0.0032, 1e-9);
   EXPECT_NEAR(r.VolIzq.InerciaEq, 0.0023677, 2e-7);
   EXPECT_NEAR(r.VolIzq.FlechaElastica, -0.00077855, 2e-7);
@@ -501,9 +508,11 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
 // 1.5708e-4/0.1528636) = 0.95113; active = 0.0016875*1.22505 = 0.0020673;
 // 6/0.0020673 = 2902.3 -> "1/2902".
 // Cracking, IIIa: 0.2 mm. Mid-span (r 0.0404545) phi 16, n = 5, Ma
-// 5.92976, sm 0.137495, fct,m,fl = (1.6 - 0.55)*289.647 = 304.129, Mf =
-// 2*0.0041594*304.129/0.55 = 4.59998: sigma_s 15299, sigma_sr 11868, w =
-// 0.1190 (0.0996 at 0.37 fck^(2/3)); left (r 0.039824) phi 16, n = 6, Ma
+// 5.92976 at mid-span, but the largest sagging moment 1.5 x (6 - x) - 9 (1 -
+// x/6) - 6.14048 x/6 peaks at x = 3 + 2.85952/18 = 3.158862 with 5.96762;
+// sm 0.137495, fct,m,fl = (1.6 - 0.55)*289.647 = 304.129, Mf =
+// 2*0.0041594*304.129/0.55 = 4.59998: sigma_s 15397, sigma_sr 11868, w =
+// 0.1205 (0.0996 at 0.37 fck^(2/3) and mid-span); left (r 0.039824) phi 16, n = 6, Ma
 // 16.75880/1.39: sigma_s 32714, sigma_sr 12481, w = 0.3997 (0.3878) (917);
 // right (r 0.038590) phi 12, n = 4: sigma_s 33306, sigma_sr 24950, w =
 // 0.3343 (0.2848) (918).
@@ -519,7 +528,7 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
               1.837, 1.734,
               {"", "1.69", "0.8", "0.74", "1.22", "0.74", "0.74", "2.26", "0"},
               19.31024, 0.0034338, 0.0016875, 0.0020673, "1/2902",
-              0.2f, 0.1190, 0.3997, 0.3343,
+              0.2f, 0.1205, 0.3997, 0.3343,
               {"#871", "#4443#445", "#447( 82.95% )", "#24", "#917", "#918"}});
   EXPECT_NEAR(r.MomVanoDado, 7.67074, 2e-4);
   EXPECT_EQ(r.CoefDadoRige, 3);
@@ -531,8 +540,45 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
   EXPECT_NEAR(r.CortCercosDer, 12.64748, 1e-3);
   EXPECT_NEAR(r.Decalaje, 0.31555, 1e-4);
   EXPECT_NEAR(r.MomServVano, 5.92976, 1e-4);
+  EXPECT_NEAR(r.MomServFisura, 5.96762, 2e-4);
   EXPECT_EQ(r.TxtRes1, "0.88");
   EXPECT_EQ(r.TxtRes2, "1.73");
+}
+
+// (d) propped: the left end free (typed 0), the right one held by its typed
+// service moment qL^2/8, q 3.5 t/m over L 6 (its top bars 2 o 10 + 4 o 20,
+// capacity above 1.39*15.75 = 21.89, so M2 = 15.75 stands), IIIa: 0.2 mm.
+// Mid-span service moment (deflection, EHE art. 50.2.2.2): qL^2/8 - (0 +
+// 15.75)/2 = 15.75 - 7.875 = 7.875 = qL^2/16. The largest sagging moment:
+// M(x) = (qL/2 - M2/L) x - q x^2/2 = 7.875 x - 1.75 x^2, peak at x = 7.875/3.5
+// = 2.25 = 3L/8: 7.875*2.25 - 1.75*5.0625 = 8.859375 = 9qL^2/128, 12.5 % more
+// (the station at 2.24 gives 8.859200).
+// Width at mid-span bars (r 0.0404545, d 0.5095455, 2 o 12 + 3 o 16 =
+// 8.2938e-4, top 2 o 10 = 1.5708e-4, sm 0.137495 as in (d)): n 7.95109,
+// x 0.126897, If 0.00117924; fct,m,fl = (1.6 - 0.55)*289.647 = 304.129, Mf =
+// 4.59998, sigma_sr = 7.95109*4.59998*0.382649/0.00117924 = 11868.
+//  at 7.875: sigma_s 20318, esm = 20318/2.1e7*(1 - 0.5*(11868/20318)^2) =
+//  9.6752e-4*0.82940 = 8.0246e-4, w = 1.7*0.137495*8.0246e-4*1000 = 0.1876
+//  <= 0.2: the old pass;
+//  at 8.859375: sigma_s 22858, esm = 1.08845e-3*0.86521 = 9.4174e-4, w =
+//  1.7*0.137495*9.4174e-4*1000 = 0.2201 > 0.2: message 916.
+TEST_F(VigasCompletas, FisuraDelVanoEnSuMayorMomentoNoEnElCentro) {
+  prueba::Viga v = prueba::VigaD();
+  v.e.q1 = 3.5;
+  v.e.M_apoyo_izq = 0.0;
+  v.e.M_apoyo_der = 15.75;
+  v.e.barras[4] = {4, 20, true};
+  ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.MomServVano, 7.875, 1e-9);
+  EXPECT_NEAR(r.MomServFisura, 8.859375, 2e-4);
+  EXPECT_NEAR(r.AberturaVano, 0.2201, 2e-4);
+  EXPECT_TRUE(r.FisuraVanoExcede);
+  EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), "#916"), r.avisos.end());
+  // Equal end moments peak at mid-span: the crack width's moment is the
+  // deflection's (beam (b), both ends continuous, is not: see its figures).
+  ResultadoMostrado s = Calc_viga(VigaSimple(), PlantaVivienda(), 2008, kSistemaTecnico);
+  EXPECT_NEAR(s.MomServFisura, s.MomServVano, 1e-9);
 }
 
 // The summary warnings come in one order whatever their number. A slender

@@ -220,7 +220,8 @@ TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
                     {"Tex1", "M925", "I"},
                     {"Tex1", "M926", "0#30"}}));
   Compara(Tramo(l, "Tex1", "M1113", 14),
-          // sigma_sr at fct,m (EHE-98 art. 49.2.5): 0.3587, 0.2901, 0.3214.
+          // sigma_sr at fct,m (EHE-98 art. 49.2.5): 0.3591 (the largest sagging moment),
+          // 0.2901, 0.3214.
           Esperado({{"Tex1", "M1113", "0#36M931"},
                     {"Tex1", "M928", "0#29M930"},
                     {"Tex1", "M929", "0#32M931"},
@@ -358,7 +359,7 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
 }
 
 // (d): EHE-08 again (cement line, no control line), the left support held
-// by its given moment; IIIa allows 0.2 mm: 0.1190 passes, 0.3997 and
+// by its given moment; IIIa allows 0.2 mm: 0.1205 passes, 0.3997 and
 // 0.3343 do not (sigma_sr at fct,m,fl, EHE-08 art. 49.2.4); warnings
 // carrying numbers take the work's separator.
 TEST_P(ListadoVigas, MomentosDadosDistintivos) {
