@@ -575,6 +575,17 @@ TEST_F(VigasCompletas, FisuraDelVanoEnSuMayorMomentoNoEnElCentro) {
   EXPECT_NEAR(r.AberturaVano, 0.2201, 2e-4);
   EXPECT_TRUE(r.FisuraVanoExcede);
   EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), "#916"), r.avisos.end());
+  // Mirrored (the held end on the left, its bars with it): the peak at
+  // x = 3.75, the same moment and width.
+  prueba::Viga m = v;
+  m.e.M_apoyo_izq = 15.75;
+  m.e.M_apoyo_der = 0.0;
+  m.e.barras[1] = {4, 20, true};
+  m.e.barras[4] = v.e.barras[1];
+  ResultadoMostrado rm = Calc_viga(m.e, m.o, m.ehe, m.unidades);
+  ASSERT_TRUE(rm.calculado) << rm.rechazo;
+  EXPECT_NEAR(rm.MomServFisura, r.MomServFisura, 1e-9);
+  EXPECT_NEAR(rm.AberturaVano, r.AberturaVano, 1e-9);
   // Equal end moments peak at mid-span: the crack width's moment is the
   // deflection's (beam (b), both ends continuous, is not: see its figures).
   ResultadoMostrado s = Calc_viga(VigaSimple(), PlantaVivienda(), 2008, kSistemaTecnico);
