@@ -560,17 +560,17 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
     }
   } else if (e.fisuracion) {
     r.AberturaVano = AberturaVanoForjado(sf, h, rc, bw, ancho_seccion, TBs, r.DiamInf, Mfisura,
-                                         kForjFuente);
+                                         e.ehe, kForjFuente);
   }
   if (e.fisuracion) {
     // A support whose service moment is not hogging (a free end without a
     // cantilever) opens no crack over it, whatever bars it has.
     if (r.k * r.mL > 0)
       r.AberturaApoyoIzq = AberturaApoyoForjado(sf, rc, bw, ancho_seccion, r.TL / fyd, r.DiamIzq,
-                                                r.h0 + 0.01, r.MuApoyoIzq / gm, kForjFuente);
+                                                r.h0 + 0.01, r.MuApoyoIzq / gm, e.ehe, kForjFuente);
     if (r.k * r.mR > 0)
       r.AberturaApoyoDer = AberturaApoyoForjado(sf, rc, bw, ancho_seccion, r.TR / fyd, r.DiamDer,
-                                                r.h0, r.MuApoyoDer / gm, kForjFuente);
+                                                r.h0, r.MuApoyoDer / gm, e.ehe, kForjFuente);
   }
   if (r.vano_rechazado || r.AberturaVano > r.AberturaMaxima) avisa(916);
   if (r.vano_rechazado && r.pre == 0.2) avisa(950);

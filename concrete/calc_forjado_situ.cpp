@@ -396,11 +396,12 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   if (e.fisuracion) {
     const double MsL = e.abertura_apoyo_servicio ? r.mLs : r.MuApoyoIzq / gm;
     const double MsR = e.abertura_apoyo_servicio ? r.mRs : r.MuApoyoDer / gm;
-    r.AberturaVano = AberturaVanoForjado(te, h, rc, b0, b0, As, r.DiamInf, r.Ma, kSituFuente);
+    r.AberturaVano = AberturaVanoForjado(te, h, rc, b0, b0, As, r.DiamInf, r.Ma, e.ehe,
+                                         kSituFuente);
     r.AberturaApoyoIzq = AberturaApoyoForjado(te, rc, b0, b0, r.TL / fyd, r.DiamIzq,
-                                              r.h0 + 0.01, MsL, kSituFuente);
+                                              r.h0 + 0.01, MsL, e.ehe, kSituFuente);
     r.AberturaApoyoDer = AberturaApoyoForjado(te, rc, b0, b0, r.TR / fyd, r.DiamDer, r.h0, MsR,
-                                              kSituFuente);
+                                              e.ehe, kSituFuente);
   }
   if (r.AberturaVano > r.AberturaMaxima) avisa(916);
   if (r.AberturaApoyoIzq > r.AberturaMaxima) avisa(917);

@@ -472,6 +472,26 @@ TEST(CalcForjado, AberturaAdmisiblePorAmbiente) {
   for (const auto& c : casos) EXPECT_EQ(AberturaAdmisible(c.g, c.e), c.w) << c.g << "/" << c.e;
 }
 
+// The rib's crack width cracks the concrete at the floor's own edition
+// (EHE-08 art. 49.2.4 fct,m,fl, EHE-98 art. 49.2.5 fct,m). The T-section of
+// core/flecha_test.cpp (bw 0.10, bf 0.70, hf 0.05, h 0.25, r 0.03, HA-25,
+// As 0.0020, Ma 3: Ib 0.000561916, ybar 0.144397, x 0.0871629, If 0.000442440,
+// sigma_s 7610.4) with o 16 bars over a 0.5135 m wide section:
+//   ce = min(0.25/4, 7.5*0.016) = 0.0625, s = 0.5135 - 0.06 - 0.016 = 0.4375,
+//   sm = 0.06 + 0.0875 + 0.05*0.016*0.10*0.0625/0.0020 = 0.15.
+// EHE-08: (1.6 - 0.25)*256.4964 = 346.2701, Mf 1.347498, sigma_sr 3418.3,
+//   w = 1.7*0.15*7610.4/2.1e7*(1 - 0.5*(3418.3/7610.4)^2) = 0.08309 mm;
+// EHE-98: 256.4964, Mf 0.998147, sigma_sr 2532.1, 1 - 0.5*(2532.1/7610.4)^2 =
+//   0.944650: w = 1.7*0.15*0.00036240*0.944650*1000 = 0.08730 mm
+// (the deflection's 316.3456 gave 0.08463 for both).
+TEST(CalcForjado, AberturaConLaResistenciaDeSuInstruccion) {
+  const SeccionFlecha te{0.10f, 0.25f, 0.03f, 2500.0f, 0.10f, 0.05f, 0.70f};
+  EXPECT_NEAR(AberturaVanoForjado(te, 0.25, 0.03, 0.10, 0.5135, 0.0020, 16, 3.0, 2008, "Prueba"),
+              0.08309, 2e-5);
+  EXPECT_NEAR(AberturaVanoForjado(te, 0.25, 0.03, 0.10, 0.5135, 0.0020, 16, 3.0, 1998, "Prueba"),
+              0.08730, 2e-5);
+}
+
 TEST(CalcForjado, PretensadaConFichaEnAmbienteISobreMo2) {
   // k = ((20+30) 0.14/100 + 0.35)/0.49 = 0.85714; the crack check keeps
   // the frequent share k M0/gm = 0.85714*2.3625/1.542857 = 1.3125 > Mo2 =

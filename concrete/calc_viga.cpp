@@ -10,6 +10,7 @@
 #include "concrete/viga_pasos.h"
 #include "core/app_error.h"
 #include "core/ehe_armado_minimo.h"
+#include "core/ehe_servicio.h"
 #include "core/flecha.h"
 #include "core/materiales.h"
 #include "core/peritaje.h"
@@ -801,6 +802,14 @@ void PasosViga::Flecha() {
   const double M2 = r.MomUltDer > gamma * MsD ? MsD : r.MomUltDer / gamma;
 
   r.MomServVano = std::max(M0 / gamma - (M1 + M2) / 2.0, 0.4 * M0 / gamma);
+  // The effective inertia is referred to mid-span (EHE art. 50.2.2.2), but
+  // between unequal end moments the span cracks most where its service
+  // sagging moment is largest: the isostatic law less the line between M1
+  // and M2, wherever it peaks.
+  r.MomServFisura = r.MomServVano;
+  for (const auto& [j, x] : r.estaciones)
+    r.MomServFisura =
+        std::max(r.MomServFisura, r.MomIsoViga[j] - M1 * (1.0 - x / L) - M2 * x / L);
   const Inercias c = InerciaEfectiva(s, (r.FuerzaRefInf + r.FuerzaArmInf) / Fyd,
                                      r.FuerzaArmSup / Fyd, r.MomServVano);
   r.InerciaBruta = c.Ib;
@@ -1055,8 +1064,9 @@ void PasosViga::Fisuracion() {
   // k1 = 0.125 in bending.
   const auto abertura = [&](double phi_mm, double n, bool vano, double As, double As2,
                             double Ma, double rc) {
-    const SeccionFlecha s{static_cast<float>(b), static_cast<float>(h), static_cast<float>(rc),
-                          static_cast<float>(r.Fck)};
+    SeccionFlecha s{static_cast<float>(b), static_cast<float>(h), static_cast<float>(rc),
+                    static_cast<float>(r.Fck)};
+    s.fct_fisura = static_cast<float>(ResistenciaTraccionFisura(r.Fck, h, ehe));
     const double phi = phi_mm / 1000.0;
     // A single bar has no spacing; bars that do not fit side by side neither.
     const double sep = n > 1.0 ? std::max(0.0, (b - 2.0 * rc - phi) / (n - 1.0)) : 0.0;
@@ -1070,7 +1080,7 @@ void PasosViga::Fisuracion() {
     return static_cast<float>(CalcFlecha(s, 1, As, As2, Ma, sm, kFuente).wk);
   };
   r.AberturaVano = abertura(r.DiamMaxVano, nVano, true, (r.FuerzaRefInf + r.FuerzaArmInf) / Fyd,
-                            r.FuerzaArmSup / Fyd, r.MomServVano, r.Recub);
+                            r.FuerzaArmSup / Fyd, r.MomServFisura, r.Recub);
   r.AberturaApoyoIzq = abertura(r.DiamMaxApoyoIzq, nIzq, false,
                                 (r.FuerzaRefIzq + r.FuerzaArmSup) / Fyd, r.FuerzaArmInf / Fyd,
                                 r.MomUltIzq / gamma, RecubSupIzq);
@@ -1109,7 +1119,7 @@ void ExigeFinito(const ResultadoViga& r) {
       r.CortVano, r.CortHormVano, r.CortCercosVano, r.CoefCortVano,
       r.MomTransIzq, r.MomTransDer, r.MomResTransIzq, r.MomResTransDer,
       r.EsbeltezLimite, r.EsbeltezLimVolIzq, r.EsbeltezLimVolDer, r.InerciaEquivalente,
-      r.MomServVano, r.FlechaElastica, r.FlechaActiva, r.FlechaTotal, r.FlechaApariencia,
+      r.MomServVano, r.MomServFisura, r.FlechaElastica, r.FlechaActiva, r.FlechaTotal, r.FlechaApariencia,
       r.FlechaConfort, r.VolIzq.FlechaActiva, r.VolDer.FlechaActiva, r.VolIzq.FlechaTotal,
       r.VolDer.FlechaTotal, r.AberturaVano, r.AberturaApoyoIzq, r.AberturaApoyoDer};
   for (double v : valores) Finite(v, kFuente);

@@ -270,6 +270,10 @@ TEST(CalcVigaReg, SpanServiceMomentFromTheRedistributedFrameMoments) {
   ResultadoVigaReg r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.MomServVano, 4.72, 1e-5);
+  // The crack width's moment is the largest of the span: x (5 - x) - 1.7 (1 - x/5) -
+  // 1.36 x/5 peaks at x = 2.5 + 0.34/10 = 2.534 with 6.248844 - 0.838440 - 0.689248
+  // = 4.721156 (the station at 2.53333 gives the same to 1e-6).
+  EXPECT_NEAR(r.MomServFisura, 4.721156, 2e-6);
   // Frame moments larger than the span can shed: the 0.4 M0 floor,
   // 0.4*6.25 = 2.5 (ML, MR capped at MomRes/gamma, each above 3.75).
   er.MomIzq = -40.0, er.MomDer = -40.0;
@@ -277,6 +281,8 @@ TEST(CalcVigaReg, SpanServiceMomentFromTheRedistributedFrameMoments) {
   r = Calc_viga_reg(er, VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.MomServVano, 2.5, 1e-5);
+  // Equal capped end moments peak at mid-span below the floor: the floor stands.
+  EXPECT_NEAR(r.MomServFisura, 2.5, 1e-5);
 }
 
 TEST(CalcVigaReg, CantileverTipTurnsWithItsRootUpToTheClampedBound) {

@@ -3,6 +3,7 @@
 // extremes. Units t, m; forces As*fyd.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -31,6 +32,11 @@ class VigasCompletas : public ::testing::Test {
 // What every hand-worked beam states, compared in one place: moments and
 // capacities to 2e-4 t m, bar abscissae to 1e-4 m, inertias to 2e-7 m4,
 // deflections to 0.05 %, crack widths to 1e-3 mm, texts exactly.
+// Crack widths: sigma_sr, the steel stress when the concrete cracks, takes
+// the crack clause's strength (EHE-08 art. 49.2.4 fct,m,fl = max((1.6 -
+// h/1000) fct,m, fct,m), EHE-98 art. 49.2.5 fct,m, fct,m = 0.30 fck^(2/3)),
+// not the deflection's 0.37 fck^(2/3): each beam's sigma_sr below is its
+// cracking moment 2 fct Ib / h through the cracked section, n Mf (d - x)/If.
 struct Manual {
   double MomUltIzq, MomUltDer, MomUltVano, CoefFlexion;
   std::array<double, 9> Absc;
@@ -124,8 +130,12 @@ void Compara(const ResultadoMostrado& r, const Manual& m) {
 // Cracking (art. 49.2.4), class I: wmax 0.4. Mid-span (r 0.0404545): phi
 // 16, n = 5, s = (0.30 - 0.080909 - 0.016)/4 = 0.050773, Ac = (0.12 +
 // 0.0404545)*0.30 = 0.048136, sm = 0.080909 + 0.010155 + 0.05*0.016*
-// 0.048136/8.2938e-4 = 0.137495; w = 0.160 mm. Supports: phi 12, n = 4, s = 0.07, Ac = (0.09 + 0.039)*
-// (0.18 + 0.222) = 0.051858, sm = 0.16078, Ma = 8.87758/1.39, w = 0.346 mm.
+// 0.048136/8.2938e-4 = 0.137495; fct,m,fl = (1.6 - 0.5)*256.4964 = 282.146,
+// Mf 3.526825: sigma_s 17983, sigma_sr 10148, w = 1.7*0.137495*17983/2.1e7*
+// (1 - 0.5*(10148/17983)^2) = 0.1683 mm (0.160 at 0.37 fck^(2/3)). Supports:
+// phi 12, n = 4, s = 0.07, Ac = (0.09 + 0.039)*(0.18 + 0.222) = 0.051858, sm =
+// 0.16078, Ma = 8.87758/1.39: sigma_s 32844, sigma_sr 18137, w = 0.3623 mm
+// (0.346).
 TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
   ResultadoMostrado r = Calc_viga(VigaSimple(), PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo;
@@ -134,7 +144,7 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
               3.041, 3.041,
               {"", "0.78", "0.78", "0.78", "0.78", "0.78", "0.78", "0.8", "0.81"},
               19.80972, 0.0015327, 0.0038948, 0.0046876, "1/1066",
-              0.4f, 0.160, 0.346, 0.346, {}});
+              0.4f, 0.1683, 0.3623, 0.3623, {}});
   EXPECT_NEAR(r.MomResBarras[0], 4.43879, 2e-4);
   EXPECT_NEAR(r.MomResBarras[7], 11.30893, 2e-4);
   EXPECT_NEAR(r.CortUltCompresion, 68.932, 1e-3);
@@ -233,10 +243,15 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 //  6/500 = 0.012: message 291; 6/0.0171518 = 349.8 -> "1/349".
 // Cracking, IIa: wmax 0.3. Mid-span: phi 16, n = 4, s = (0.25 - 0.092 -
 // 0.016)/3 = 0.047333, Ac = (0.12 + 0.046)*0.25 = 0.0415, sm = 0.092 +
-// 0.0094667 + 0.0008*0.0415/8.0425e-4 = 0.14275; sigma_s = 32155 t/m2 under
-// 9.41695: w = 0.353 > 0.3, message 916. Left (r 0.0454545): phi 16, n =
-// 5, sm = 0.16176, w = 0.2807; right (r 0.04528): phi 16, n = 4, sm =
-// 0.18418, w = 0.3033 > 0.3, message 918.
+// 0.0094667 + 0.0008*0.0415/8.0425e-4 = 0.14275; fct,m = 0.30*30^(2/3)*100
+// = 289.647, Mf = 2*0.0018984*289.647/0.45 = 2.44385; the largest service
+// sagging moment, not the mid-span one: 1.75 x (6 - x) - 7.12819 (1 - x/6) -
+// 5.53790 x/6 peaks at x = 3 + (7.12819 - 5.53790)/(3.5*6) = 3.075728 with
+// 9.42699 (mid-span 9.41695); sigma_s = 32154 t/m2, sigma_sr 8336: w =
+// 0.3591 > 0.3 (0.352 at 0.37 fck^(2/3) and mid-span), message 916. Left (r 0.0454545): phi 16, n = 5, sm = 0.16176, sigma_s
+// 23540, sigma_sr 8071: w = 0.2901 (0.2807); right (r 0.04528): phi 16, n =
+// 4, sm = 0.18418, sigma_s 23881, sigma_sr 10539: w = 0.3214 > 0.3 (0.3033),
+// message 918.
 // Summary: bending 0.838 < 1 (24), shear 0.846 < 1 (25), deflection (291);
 // depth enough (no 292).
 TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
@@ -251,7 +266,7 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
               0.848, 0.848,
               {"", "1.23", "0.87", "0.58", "1.07", "0.58", "0.58", "0.98", "0.82"},
               30.04630, 7.4450e-4, 0.0143658, 0.0171518, "1/349",
-              0.3f, 0.353, 0.2807, 0.3033,
+              0.3f, 0.3591, 0.2901, 0.3214,
               {"#449", "#450", "#459", "#24", "#25", "#291", "#916", "#918"}});
   EXPECT_NEAR(r.MomResBarras[0], 3.08109, 2e-4);
   EXPECT_NEAR(r.MomResBarras[1], 8.34568, 2e-4);
@@ -261,6 +276,7 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   EXPECT_NEAR(r.CortHormDer, 4.56777, 1e-4);
   EXPECT_NEAR(r.Decalaje, 0.23610, 1e-4);
   EXPECT_NEAR(r.MomServVano, 9.41695, 2e-4);
+  EXPECT_NEAR(r.MomServFisura, 9.42699, 2e-4);
   EXPECT_EQ(r.TxtRes1, "0.84");
   EXPECT_EQ(r.TxtRes2, "0.85");
   EXPECT_EQ(r.TxtRes4, "#963");
@@ -383,8 +399,12 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // Cracking: IIb + Qa -> 0.1 mm; b > h so Ac = 0.1*0.6 = 0.06 everywhere.
 // Mid-span (r 0.049) phi 12, n = 4: s = (0.6 - 0.098 - 0.012)/3 = 0.163333,
 // sm = 0.098 + 0.032667 + 0.05*0.012*0.06/4.5239e-4 = 0.21024, Ma 3.78125:
-// w = 0.1724; left (r 0.0501429) phi 16, n = 7: w = 0.3733; right (r
-// 0.0499412) n = 6: w = 0.3844: 916, 917, 918.
+// fct,m = 256.4964, Mf = 2*0.0032*256.4964/0.4 = 4.10394: sigma_s 25329,
+// sigma_sr 27490 (the bound 0.4 sigma_s/Es rules): w = 0.1772 (0.1724 at
+// 0.37 fck^(2/3)); left (r 0.0501429) phi 16, n = 7, Ma 15.12799/1.4:
+// sigma_s 31995, sigma_sr 12151, w = 0.3890 (0.3733); right (r 0.0499412)
+// n = 6, Ma 12.46038/1.4: sigma_s 32291, sigma_sr 14890, w = 0.4098
+// (0.3844): 916, 917, 918.
 TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   const prueba::Viga v = prueba::VigaC();
   ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
@@ -400,7 +420,7 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
               2.772, 2.015,
               {"", "1.29", "0.71", "0.71", "2.08", "0.71", "0.71", "2.15", "1.99"},
               24.0, 0.0026761, 0.00081651, 0.00083365, "1/6597",
-              0.1f, 0.1724, 0.3733, 0.3844,
+              0.1f, 0.1772, 0.3890, 0.4098,
               {"#448( 67.31% )", "#460", "#1978: #119", "#916", "#917", "#918"}});
   EXPECT_NEAR(r.CoefVolIzq, 1.85421, 1e-4);
   EXPECT_FALSE(r.LbFlexTrans);
@@ -411,6 +431,9 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_DOUBLE_EQ(r.CoefCortVolIzq, 2.519);
   EXPECT_NEAR(r.EsbeltezLimVolIzq, 8.61427, 1e-4);
   EXPECT_NEAR(r.MomServVano, 3.78125, 1e-4);
+  // The largest sagging moment, 1.25 x (5.5 - x) - 5.8125 (1 - x/5.5) - 8.40278 x/5.5 at
+  // x = 2.75 - 2.59028/13.75 = 2.561616, is 2.38985: below the 0.4 M0 floor, which stands.
+  EXPECT_NEAR(r.MomServFisura, 3.78125, 1e-4);
   EXPECT_NEAR(r.InerciaBruta, 0.0032, 1e-9);
   EXPECT_NEAR(r.VolIzq.InerciaEq, 0.0023677, 2e-7);
   EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.0004552, 2e-7);
@@ -492,8 +515,14 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
 // 1.5708e-4/0.1528636) = 0.95113; active = 0.0016875*1.22505 = 0.0020673;
 // 6/0.0020673 = 2902.3 -> "1/2902".
 // Cracking, IIIa: 0.2 mm. Mid-span (r 0.0404545) phi 16, n = 5, Ma
-// 5.92976: w = 0.0996; left (r 0.039824) phi 16, n = 6, Ma 16.75880/1.39:
-// w = 0.3878 (917); right (r 0.038590) phi 12, n = 4: w = 0.2848 (918).
+// 5.92976 at mid-span, but the largest sagging moment 1.5 x (6 - x) - 9 (1 -
+// x/6) - 6.14048 x/6 peaks at x = 3 + 2.85952/18 = 3.158862 with 5.96762;
+// sm 0.137495, fct,m,fl = (1.6 - 0.55)*289.647 = 304.129, Mf =
+// 2*0.0041594*304.129/0.55 = 4.59998: sigma_s 15397, sigma_sr 11868, w =
+// 0.1205 (0.0996 at 0.37 fck^(2/3) and mid-span); left (r 0.039824) phi 16, n = 6, Ma
+// 16.75880/1.39: sigma_s 32714, sigma_sr 12481, w = 0.3997 (0.3878) (917);
+// right (r 0.038590) phi 12, n = 4: sigma_s 33306, sigma_sr 24950, w =
+// 0.3343 (0.2848) (918).
 TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
   const prueba::Viga v = prueba::VigaD();
   ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
@@ -506,7 +535,7 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
               1.837, 1.734,
               {"", "1.69", "0.8", "0.74", "1.22", "0.74", "0.74", "2.26", "0"},
               19.31024, 0.0034338, 0.0016875, 0.0020673, "1/2902",
-              0.2f, 0.0996, 0.3878, 0.2848,
+              0.2f, 0.1205, 0.3997, 0.3343,
               {"#871", "#4443#445", "#447( 82.95% )", "#24", "#917", "#918"}});
   EXPECT_NEAR(r.MomVanoDado, 7.67074, 2e-4);
   EXPECT_EQ(r.CoefDadoRige, 3);
@@ -518,8 +547,56 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
   EXPECT_NEAR(r.CortCercosDer, 12.64748, 1e-3);
   EXPECT_NEAR(r.Decalaje, 0.31555, 1e-4);
   EXPECT_NEAR(r.MomServVano, 5.92976, 1e-4);
+  EXPECT_NEAR(r.MomServFisura, 5.96762, 2e-4);
   EXPECT_EQ(r.TxtRes1, "0.88");
   EXPECT_EQ(r.TxtRes2, "1.73");
+}
+
+// (d) propped: the left end free (typed 0), the right one held by its typed
+// service moment qL^2/8, q 3.5 t/m over L 6 (its top bars 2 o 10 + 4 o 20,
+// capacity above 1.39*15.75 = 21.89, so M2 = 15.75 stands), IIIa: 0.2 mm.
+// Mid-span service moment (deflection, EHE art. 50.2.2.2): qL^2/8 - (0 +
+// 15.75)/2 = 15.75 - 7.875 = 7.875 = qL^2/16. The largest sagging moment:
+// M(x) = (qL/2 - M2/L) x - q x^2/2 = 7.875 x - 1.75 x^2, peak at x = 7.875/3.5
+// = 2.25 = 3L/8: 7.875*2.25 - 1.75*5.0625 = 8.859375 = 9qL^2/128, 12.5 % more
+// (the station at 2.24 gives 8.859200).
+// Width at mid-span bars (r 0.0404545, d 0.5095455, 2 o 12 + 3 o 16 =
+// 8.2938e-4, top 2 o 10 = 1.5708e-4, sm 0.137495 as in (d)): n 7.95109,
+// x 0.126897, If 0.00117924; fct,m,fl = (1.6 - 0.55)*289.647 = 304.129, Mf =
+// 4.59998, sigma_sr = 7.95109*4.59998*0.382649/0.00117924 = 11868.
+//  at 7.875: sigma_s 20318, esm = 20318/2.1e7*(1 - 0.5*(11868/20318)^2) =
+//  9.6752e-4*0.82940 = 8.0246e-4, w = 1.7*0.137495*8.0246e-4*1000 = 0.1876
+//  <= 0.2: the old pass;
+//  at 8.859375: sigma_s 22858, esm = 1.08845e-3*0.86521 = 9.4174e-4, w =
+//  1.7*0.137495*9.4174e-4*1000 = 0.2201 > 0.2: message 916.
+TEST_F(VigasCompletas, FisuraDelVanoEnSuMayorMomentoNoEnElCentro) {
+  prueba::Viga v = prueba::VigaD();
+  v.e.q1 = 3.5;
+  v.e.M_apoyo_izq = 0.0;
+  v.e.M_apoyo_der = 15.75;
+  v.e.barras[4] = {4, 20, true};
+  ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.MomServVano, 7.875, 1e-9);
+  EXPECT_NEAR(r.MomServFisura, 8.859375, 2e-4);
+  EXPECT_NEAR(r.AberturaVano, 0.2201, 2e-4);
+  EXPECT_TRUE(r.FisuraVanoExcede);
+  EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), "#916"), r.avisos.end());
+  // Mirrored (the held end on the left, its bars with it): the peak at
+  // x = 3.75, the same moment and width.
+  prueba::Viga m = v;
+  m.e.M_apoyo_izq = 15.75;
+  m.e.M_apoyo_der = 0.0;
+  m.e.barras[1] = {4, 20, true};
+  m.e.barras[4] = v.e.barras[1];
+  ResultadoMostrado rm = Calc_viga(m.e, m.o, m.ehe, m.unidades);
+  ASSERT_TRUE(rm.calculado) << rm.rechazo;
+  EXPECT_NEAR(rm.MomServFisura, r.MomServFisura, 1e-9);
+  EXPECT_NEAR(rm.AberturaVano, r.AberturaVano, 1e-9);
+  // Equal end moments peak at mid-span: the crack width's moment is the
+  // deflection's (beam (b), both ends continuous, is not: see its figures).
+  ResultadoMostrado s = Calc_viga(VigaSimple(), PlantaVivienda(), 2008, kSistemaTecnico);
+  EXPECT_NEAR(s.MomServFisura, s.MomServVano, 1e-9);
 }
 
 // The summary warnings come in one order whatever their number. A slender

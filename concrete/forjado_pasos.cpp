@@ -244,20 +244,29 @@ double AberturaAdmisible(int g, int e) {
   return std::round(100.0 * AberturaMaxima(g, e)) / 100.0;
 }
 
+namespace {
+
+SeccionFlecha ConResistenciaFisura(SeccionFlecha sf, int ehe) {
+  sf.fct_fisura = static_cast<float>(ResistenciaTraccionFisura(sf.fck, sf.h, ehe));
+  return sf;
+}
+
+}  // namespace
+
 double AberturaVanoForjado(const SeccionFlecha& sf, double h, double rc, double bw,
                            double ancho_seccion, double As, double diam_mm,
-                           double Ma, const std::string& fuente) {
+                           double Ma, int ehe, const std::string& fuente) {
   if (Ma <= 0.0 || As <= 0.0) return 0.0;
   const double fi = diam_mm / 1000.0;
   const double ce = std::min(h / 4.0, 7.5 * fi);
   const double s = ancho_seccion - 2 * rc - fi;
   const double sm = 2 * rc + 0.2 * s + 0.05 * fi * bw * ce / As;
-  return CalcFlecha(sf, 2, As, 0.0, Ma, sm, fuente).wk;
+  return CalcFlecha(ConResistenciaFisura(sf, ehe), 2, As, 0.0, Ma, sm, fuente).wk;
 }
 
 double AberturaApoyoForjado(const SeccionFlecha& sf, double rc, double bw,
                             double ancho_seccion, double As,
-                            double diam_mm, double ce_capa, double Mu_servicio,
+                            double diam_mm, double ce_capa, double Mu_servicio, int ehe,
                             const std::string& fuente) {
   // CalcFlecha divides by As: a support without bars has no crack to size.
   if (As <= 0.0 || Mu_servicio <= 0.0) return 0.0;
@@ -266,7 +275,7 @@ double AberturaApoyoForjado(const SeccionFlecha& sf, double rc, double bw,
   const double Ac = ce * (bw + 15 * fi - 2 * rc);
   const double s = ancho_seccion - 2 * rc - fi;
   const double sm = 2 * rc + 0.2 * s + 0.05 * fi * Ac / As;
-  return CalcFlecha(sf, 2, As, 0.0, Mu_servicio, sm, fuente).wk;
+  return CalcFlecha(ConResistenciaFisura(sf, ehe), 2, As, 0.0, Mu_servicio, sm, fuente).wk;
 }
 
 }  // namespace zv::forjado

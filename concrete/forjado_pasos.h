@@ -153,16 +153,18 @@ double AberturaAdmisible(int general, int especifico);
 
 // Crack width (mm) of the span section (EHE art. 49.2.4): tension area of
 // depth min(h/4, 7.5 diam) over the web. No tension (Ma <= 0) or no bars:
-// no crack.
+// no crack. sigma_sr cracks the concrete at the edition's own strength
+// (ResistenciaTraccionFisura of sf's fck and depth, ehe 1998 or 2008).
 double AberturaVanoForjado(const SeccionFlecha& sf, double h, double rc, double bw,
                            double ancho_seccion, double As, double diam_mm,
-                           double Ma, const std::string& fuente);
+                           double Ma, int ehe, const std::string& fuente);
 // Crack width (mm) over a support under Mu/gm: tension area of depth
 // min(ce_capa, 7.5 diam + r) spread over bw + 15 diam - 2r. A support
-// without top bars (or without a hogging capacity) has none.
+// without top bars (or without a hogging capacity) has none. sigma_sr as
+// the span's.
 double AberturaApoyoForjado(const SeccionFlecha& sf, double rc, double bw,
                             double ancho_seccion, double As,
-                            double diam_mm, double ce_capa, double Mu_servicio,
+                            double diam_mm, double ce_capa, double Mu_servicio, int ehe,
                             const std::string& fuente);
 
 // Whole centimetres, cut (a bar is ordered to the cm below what was worked

@@ -169,9 +169,10 @@ TEST_P(ListadoVigas, VanoSimpleEhe08Completo) {
       {"Tit3", "M924", ""},
       {"Tex1", "M925", "I"},
       {"Tex1", "M926", "0#40"},
-      {"Tex1", "M1113", "0#16M930"},
-      {"Tex1", "M928", "0#35M930"},
-      {"Tex1", "M929", "0#35M930"},
+      // sigma_sr at fct,m,fl (EHE-08 art. 49.2.4): 0.1683, 0.3623 (calc_viga_vigas_test.cpp).
+      {"Tex1", "M1113", "0#17M930"},
+      {"Tex1", "M928", "0#36M930"},
+      {"Tex1", "M929", "0#36M930"},
       {"Tit3", "M29", ""},
       {"Tex1", "M84", ""},
       {"FinD", "", ""},
@@ -219,9 +220,11 @@ TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
                     {"Tex1", "M925", "I"},
                     {"Tex1", "M926", "0#30"}}));
   Compara(Tramo(l, "Tex1", "M1113", 14),
-          Esperado({{"Tex1", "M1113", "0#35M931"},
-                    {"Tex1", "M928", "0#28M930"},
-                    {"Tex1", "M929", "0#30M931"},
+          // sigma_sr at fct,m (EHE-98 art. 49.2.5): 0.3591 (the largest sagging moment),
+          // 0.2901, 0.3214.
+          Esperado({{"Tex1", "M1113", "0#36M931"},
+                    {"Tex1", "M928", "0#29M930"},
+                    {"Tex1", "M929", "0#32M931"},
                     {"Tit3", "M29", ""},
                     {"Tex1", "M449", ""},
                     {"Tex1", "M450", ""},
@@ -350,16 +353,18 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
                     {"Tit3", "M924", ""},
                     {"Tex1", "M925", "IIb+Qa"},
                     {"Tex1", "M926", "0#10"},
-                    {"Tex1", "M1113", "0#17M931"},
-                    {"Tex1", "M928", "0#37M931"},
-                    {"Tex1", "M929", "0#38M931"},
+                    // sigma_sr at fct,m: 0.1772, 0.3890, 0.4098.
+                    {"Tex1", "M1113", "0#18M931"},
+                    {"Tex1", "M928", "0#39M931"},
+                    {"Tex1", "M929", "0#41M931"},
                     {"Tit3", "M29", ""},
                     {"Tex1", "M448( 67#31% )", ""}}));
 }
 
 // (d): EHE-08 again (cement line, no control line), the left support held
-// by its given moment; IIIa allows 0.2 mm: 0.1012 passes, 0.3934 and
-// 0.2914 do not; warnings carrying numbers take the work's separator.
+// by its given moment; IIIa allows 0.2 mm: 0.1205 passes, 0.3997 and
+// 0.3343 do not (sigma_sr at fct,m,fl, EHE-08 art. 49.2.4); warnings
+// carrying numbers take the work's separator.
 TEST_P(ListadoVigas, MomentosDadosDistintivos) {
   Viga v = VigaD();
   const auto l = Lista(v);
@@ -371,9 +376,9 @@ TEST_P(ListadoVigas, MomentosDadosDistintivos) {
                     {"Tex1", "M344", "17#61 " + kMt}}));
   Compara(Tramo(l, "Tex1", "M926", 12),
           Esperado({{"Tex1", "M926", "0#20"},
-                    {"Tex1", "M1113", "0#10M930"},
-                    {"Tex1", "M928", "0#39M931"},
-                    {"Tex1", "M929", "0#28M931"},
+                    {"Tex1", "M1113", "0#12M930"},
+                    {"Tex1", "M928", "0#40M931"},
+                    {"Tex1", "M929", "0#33M931"},
                     {"Tit3", "M29", ""},
                     {"Tex1", "M871", ""},
                     {"Tex1", "M4443M445", ""},
@@ -637,9 +642,9 @@ TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
       T3 + "Fisuraci\\'f3n\\par\r\n" +
       T + "Clase de exposici\\'f3n:\\tab I\\par\r\n" +
       T + "Abertura m\\'e1xima admisible (mm):\\tab 0,40\\par\r\n" +
-      T + "Abertura de fisura en vano (mm):\\tab 0,16  Cumple\\par\r\n" +
-      T + "Abertura de fisura en apoyo izquierdo (mm):\\tab 0,35  Cumple\\par\r\n" +
-      T + "Abertura de fisura en apoyo derecho (mm):\\tab 0,35  Cumple\\par\r\n" +
+      T + "Abertura de fisura en vano (mm):\\tab 0,17  Cumple\\par\r\n" +
+      T + "Abertura de fisura en apoyo izquierdo (mm):\\tab 0,36  Cumple\\par\r\n" +
+      T + "Abertura de fisura en apoyo derecho (mm):\\tab 0,36  Cumple\\par\r\n" +
       T3 + "Avisos\\par\r\n" +
       T + "No existen incidencias rese\\'f1ables\\tab \\par\r\n"
       "}\r\n";

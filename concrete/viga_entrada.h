@@ -174,6 +174,9 @@ struct ResultadoViga {
   double EsbeltezLimite = 0, EsbeltezLimVolIzq = 0, EsbeltezLimVolDer = 0;
   double InerciaBruta = 0, InerciaFisurada = 0, InerciaEquivalente = 0;
   double MomServVano = 0;  // service moment of the mid-span section
+  // Largest service sagging moment over the span, where the span's crack
+  // width is taken (never below MomServVano).
+  double MomServFisura = 0;
   double FlechaElastica = 0, FlechaActiva = 0, FlechaTotal = 0, FlechaApariencia = 0,
          FlechaConfort = 0, CoefFlechaDiferida = 0;
   struct FlechaVoladizo {

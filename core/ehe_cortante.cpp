@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ehe_servicio.h"
+
 namespace zv {
 
 namespace {
@@ -51,9 +53,7 @@ double CortanteAxil(double sigma_cd, double Fcd, double b, double d) {
 
 double CuantiaMinimaTransversal(double b0, double Fck, double Fcd, int ehe) {
   if (ehe == 2008) {
-    // fct,m in N/mm2 from fck in N/mm2 (EHE-08 art. 39.1, fck <= 50); x100 back to t/m2.
-    const double fctm = 0.30 * std::cbrt((Fck / 100.0) * (Fck / 100.0));
-    return 100.0 * fctm * b0 / 7.5;
+    return ResistenciaTraccionMedia(Fck, ehe) * b0 / 7.5;
   }
   return 0.02 * Fcd * b0;
 }

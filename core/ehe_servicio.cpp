@@ -1,5 +1,6 @@
 #include "core/ehe_servicio.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/materiales.h"
@@ -49,6 +50,19 @@ float AberturaMaxima(int g, int s) {
   if (g == 3 || g == 4 || g == 6 || s == 5) w = 0.2f;
   if (g == 5 || s == 1 || s == 2 || s == 3) w = 0.1f;
   return w;
+}
+
+double ResistenciaTraccionMedia(double Fck, int ehe) {
+  const double fck = Fck / 100.0;  // N/mm2
+  if (ehe == 2008 && fck > 50.0) return 100.0 * (0.58 * std::sqrt(fck));
+  return 100.0 * (0.30 * std::cbrt(fck * fck));
+}
+
+double ResistenciaTraccionFisura(double Fck, double h, int ehe) {
+  const double fctm = ResistenciaTraccionMedia(Fck, ehe);
+  if (ehe != 2008) return fctm;
+  // (1.6 - h/1000) with h in mm is 1.6 - h with h in m.
+  return std::max((1.6 - h) * fctm, fctm);
 }
 
 }  // namespace zv

@@ -20,4 +20,10 @@ double FactorEsbeltez(int extremos_continuos);
 // Largest crack width wmax for the general class (0 I, 1 IIa, 2 IIb, 3 IIIa, 4 IIIb, 5 IIIc, 6 IV) and the specific one (0 none, 1 Qa, 2 Qb, 3 Qc, 4 H, 5 F, 6 E) (EHE art. 49.2.4, table 5.1.1.2), mm.
 float AberturaMaxima(int exposicion_general, int exposicion_especifica);
 
+// Mean tensile strength fct,m = 0.30 fck^(2/3) up to fck 50 N/mm2 and 0.58 fck^(1/2) above (EHE-08 art. 39.1); EHE-98 art. 39.1 gives the first form for every grade. Fck and result in t/m2.
+double ResistenciaTraccionMedia(double Fck, int ehe);
+
+// Tensile strength at which the concrete cracks in the crack width's steel stress sigma_sr: EHE-08 art. 49.2.4 the flexural fct,m,fl = max((1.6 - h/1000) fct,m, fct,m), h in mm (art. 39.1); EHE-98 art. 49.2.5 fct,m. Not the 0.37 fck^(2/3) of the deflection's cracking moment (art. 50.2.2.2): a larger strength raises sigma_sr and narrows the width. Fck and result in t/m2, h (overall depth) in m.
+double ResistenciaTraccionFisura(double Fck, double h, int ehe);
+
 }  // namespace zv

@@ -38,5 +38,37 @@ TEST(EheServicio, EsbeltezPorAceroYExtremos) {
   EXPECT_FALSE(separadas);
 }
 
+// The strength at which the concrete cracks in a crack width's sigma_sr (t/m2;
+// 100 t/m2 = 1 N/mm2). fct,m = 0.30 fck^(2/3) up to HA-50, 0.58 fck^(1/2)
+// above (EHE-08 art. 39.1); EHE-08 art. 49.2.4 takes the flexural
+// fct,m,fl = max((1.6 - h/1000) fct,m, fct,m), h in mm; EHE-98 art. 49.2.5
+// fct,m. The deflection's 0.37 fck^(2/3) (HA-25: 316.3456) lies between: it
+// equals fct,m,fl at h = (1.6 - 0.37/0.30) m = 0.3667 m.
+TEST(EheServicio, ResistenciaTraccionDeLaFisura) {
+  struct Caso {
+    double Fck, h;
+    int ehe;
+    double fct;
+  } casos[] = {
+      // HA-25: fct,m = 0.30 * 8.549880 * 100 = 256.4964
+      {2500, 0.25, 2008, 346.2701},  // (1.6 - 0.25) * 256.4964
+      {2500, 0.60, 2008, 256.4964},  // (1.6 - 0.60) = 1: fct,m itself
+      {2500, 1.00, 2008, 256.4964},  // 0.6 fct,m below fct,m: fct,m
+      {2500, 0.25, 1998, 256.4964},  // EHE-98: fct,m at every depth
+      {2500, 0.3667, 2008, 316.3370},  // 1.2333 * 256.4964, about the deflection's strength
+      // HA-30: 0.30 * 30^(2/3) = 2.896468 N/mm2; h 0.40: 1.2 * 289.6468 = 347.5762
+      {3000, 0.40, 2008, 347.5762},
+      // fck 60: EHE-08 0.58 * sqrt(60) = 4.492661, h 0.50: 1.1 * 449.2661 = 494.1927;
+      // EHE-98 0.30 * 60^(2/3) = 4.597857
+      {6000, 0.50, 2008, 494.1927},
+      {6000, 0.50, 1998, 459.7857},
+  };
+  for (const auto& c : casos)
+    EXPECT_NEAR(ResistenciaTraccionFisura(c.Fck, c.h, c.ehe), c.fct, 1e-3)
+        << c.Fck << " " << c.h << " " << c.ehe;
+  EXPECT_NEAR(ResistenciaTraccionMedia(2500, 2008), 256.4964, 1e-3);
+  EXPECT_NEAR(ResistenciaTraccionMedia(6000, 2008), 449.2661, 1e-3);
+}
+
 }  // namespace
 }  // namespace zv

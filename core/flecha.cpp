@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/datos_generales.h"
+#include "core/ehe_servicio.h"
 #include "core/mensajes.h"
 #include "core/seccion_globales.h"
 #include "core/validacion.h"
@@ -58,6 +60,10 @@ ResultadoFlecha CalcFlecha(const SeccionFlecha& s, int tipo, double As, double A
   ExigeNoNegativo(As2, fuente);
   ExigeNoNegativo(sm, fuente);
   ExigePositivo(s.fck, fuente);
+  // The crack width's sigma_sr takes the clause's own tensile strength: one
+  // left unset would fall back on the deflection's larger one and narrow the
+  // width.
+  if (sm > 0.0 && !(s.fct_fisura > 0.0f)) throw AppError(err::InvalidProperty, {}, fuente);
 
   // The modulus takes the cube root of fck alone, not of fcm = fck + 8: it
   // errs towards larger deflections.
@@ -92,12 +98,14 @@ ResultadoFlecha CalcFlecha(const SeccionFlecha& s, int tipo, double As, double A
       res.tipo = 3;
   }
 
-  if (res.tipo == 1) {
-    res.Mf = 2.0 * res.fct * res.Ib / h;
-  } else {
+  // The moment that brings the gross section's tension face to a strength.
+  const auto momento_fisuracion = [&](double fct) {
+    if (res.tipo == 1) return 2.0 * fct * res.Ib / h;
     const double yt = std::max<double>(res.ybar, h - res.ybar);
-    res.Mf = res.fct * res.Ib / yt;
-  }
+    return fct * res.Ib / yt;
+  };
+  res.Mf = momento_fisuracion(res.fct);
+  res.Mf_fisura = s.fct_fisura > 0.0f ? momento_fisuracion(s.fct_fisura) : res.Mf;
 
   if (res.tipo == 2) {
     // Axis in the web: root of xi^2 + 2 A xi - B = 0 from the first moments
@@ -128,7 +136,7 @@ ResultadoFlecha CalcFlecha(const SeccionFlecha& s, int tipo, double As, double A
   const double x = res.x, If = res.If;
   const double brazo = Divide(d - x, x, fuente);
   res.sigma_s = n * static_cast<float>(Divide(Ma * x, If, fuente)) * brazo;
-  res.sigma_sr = n * static_cast<float>(Divide(res.Mf * x, If, fuente)) * brazo;
+  res.sigma_sr = n * static_cast<float>(Divide(res.Mf_fisura * x, If, fuente)) * brazo;
 
   // Mean steel strain with tension stiffening, never below 0.4 sigma_s / Es.
   // A moment too small for the single-precision stress (a load of 1e-300)
@@ -182,7 +190,9 @@ void InerciaSeccion(int tipo, double& I, const std::string& fuente) {
 }
 
 SeccionFlecha SeccionFlechaActual() {
-  return {AnchoSeccion, CantoSeccion, Recub, Fck, AnchoNervio, CantoAla, AnchoAla};
+  SeccionFlecha s{AnchoSeccion, CantoSeccion, Recub, Fck, AnchoNervio, CantoAla, AnchoAla};
+  s.fct_fisura = static_cast<float>(ResistenciaTraccionFisura(Fck, CantoSeccion, EHE));
+  return s;
 }
 
 double InerciaBranson(double Ib, double If, double Mf, double Ma) {

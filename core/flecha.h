@@ -22,6 +22,11 @@ struct SeccionFlecha {
   // (a cantilever block takes its own modulus); 0 takes Es over the
   // modulus of fck.
   float n = 0;
+  // Tensile strength at which the concrete cracks in the crack width's
+  // steel stress sigma_sr (ResistenciaTraccionFisura, EHE art. 49.2.4), t/m2.
+  // A crack width (sm > 0) needs it; the deflection's cracking moment Mf
+  // keeps 0.37 fck^(2/3) (EHE art. 50.2.2.2) whatever it is.
+  float fct_fisura = 0;
 };
 
 inline constexpr double kModuloAceroFlecha = 21000000.0;  // steel modulus, t/m2
@@ -32,9 +37,10 @@ struct ResultadoFlecha {
   double rho2 = 0;      // As' / (width d)
   double x = 0;         // neutral-axis depth of the cracked section
   double If = 0;        // second moment of area of the cracked section
-  double Mf = 0;        // cracking moment
+  double Mf = 0;        // cracking moment of the deflection (fct)
+  double Mf_fisura = 0; // cracking moment of the crack width (fct_fisura; fct when 0)
   double sigma_s = 0;   // steel stress under Ma
-  double sigma_sr = 0;  // steel stress under Mf
+  double sigma_sr = 0;  // steel stress under Mf_fisura
   double wk = 0;        // characteristic crack width (mm)
   float d = 0;          // effective depth h - r
   double Ib = 0;        // gross second moment of area
@@ -44,8 +50,9 @@ struct ResultadoFlecha {
 
 // tipo 1, or 2 for a T-section (3 on entry is read as a T-section too, so a
 // caller may pass back what an earlier call returned). As must be positive
-// (0 raises error 11); As', Ma and sm may be 0. Errors carry `fuente`, the
-// caller's reported name.
+// (0 raises error 11); As', Ma and sm may be 0. A crack width (sm > 0)
+// without s.fct_fisura raises error 380. Errors carry `fuente`, the caller's
+// reported name.
 ResultadoFlecha CalcFlecha(const SeccionFlecha& s, int tipo, double As, double As2, double Ma,
                            double sm, const std::string& fuente);
 // The same on the section globals, in the argument order the checks are

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app_error.h"
+#include "core/ehe_servicio.h"
 #include "core/seccion_globales.h"
 
 namespace zv {
@@ -20,13 +21,17 @@ namespace {
 //   If = n As (d - x)(d - x/3) + n As' (x - r)(x/3 - r)
 //      = 0.00844929 * 0.327953 * 0.415984 + 0.00168986 * 0.092047 * 0.004016
 //      = 0.00115268 + 0.00000062 = 0.00115331
-//   sigma_sr = n Mf (d - x) / If = 8.44929 * 3.95432 * 0.327953 / 0.00115331 = 9500.8
-const SeccionFlecha kRect{0.30f, 0.50f, 0.04f, 2500.0f, 0, 0, 0};
+// The crack width's sigma_sr cracks the concrete at EHE-08's fct,m,fl (art. 49.2.4, 39.1):
+//   fct,m = 0.30 * 25^(2/3) * 100 = 256.4964; fct,m,fl = (1.6 - 500/1000) * 256.4964 = 282.1460
+//   Mf_fisura = 2 * 282.1460 * 0.003125 / 0.5 = 3.526825
+//   sigma_sr = n Mf_fisura (d - x) / If = 8.44929 * 3.526825 * 0.327953 / 0.00115331 = 8473.6
+const SeccionFlecha kRect{0.30f, 0.50f, 0.04f, 2500.0f, 0, 0, 0, 0, 282.1460f};
 
 // T-section bw 0.10, bf 0.70, hf 0.05, h 0.25, r 0.03, fck 2500 (n 8.44929, fct 316.3456):
 //   d = 0.22, delta = 0.05/0.22 = 0.227273; web h - hf = 0.20
 //   axis in the flange when n rho1 <= delta^2 / (2 (1 - delta)) = 0.0516529 / 1.545455 = 0.0334225
-const SeccionFlecha kTe{0.10f, 0.25f, 0.03f, 2500.0f, 0.10f, 0.05f, 0.70f};
+//   crack width's strength EHE-08: (1.6 - 250/1000) * 256.4964 = 346.2701
+const SeccionFlecha kTe{0.10f, 0.25f, 0.03f, 2500.0f, 0.10f, 0.05f, 0.70f, 0, 346.2701f};
 
 TEST(CalcFlechaTest, RectangleUnderThreeServiceMoments) {
   struct Caso {
@@ -34,11 +39,12 @@ TEST(CalcFlechaTest, RectangleUnderThreeServiceMoments) {
   };
   const Caso casos[] = {
       // sigma_s = 8.44929 * 10 * 0.327953 / 0.00115331 = 24026;
-      // esm = 24026/21e6 * (1 - 0.5 * (9500.8/24026)^2) = 0.00114410 * 0.921815 = 0.00105465
-      //   (above 0.4 * 0.00114410 = 0.00045764); wk = 1.7 * 0.15 * 0.00105465 * 1000 = 0.26894
-      {10, 24026.3, 0.26894},
-      // Below the cracking moment: sigma_s = 7207.9; 1 - 0.5 * (9500.8/7207.9)^2 = 0.13127 gives
-      // 0.0000451, under the bound 0.4 * 7207.9 / 21e6 = 0.00013729;
+      // esm = 24026/21e6 * (1 - 0.5 * (8473.6/24026)^2) = 0.00114410 * 0.937806 = 0.00107295
+      //   (above 0.4 * 0.00114410 = 0.00045764); wk = 1.7 * 0.15 * 0.00107295 * 1000 = 0.27360
+      //   (at the deflection's 0.37 fck^(2/3), sigma_sr 9500.8, it was 0.26894)
+      {10, 24026.3, 0.27360},
+      // Below the cracking moment: sigma_s = 7207.9; 1 - 0.5 * (8473.6/7207.9)^2 < 0.4,
+      // under the bound 0.4 * 7207.9 / 21e6 = 0.00013729;
       // wk = 1.7 * 0.15 * 0.00013729 * 1000 = 0.035010
       {3, 7207.9, 0.035010},
       // No moment: no stress, no strain, no width, and no division by sigma_s.
@@ -55,11 +61,12 @@ TEST(CalcFlechaTest, RectangleUnderThreeServiceMoments) {
     EXPECT_NEAR(r.fct, 316.3456, 1e-3);
     EXPECT_NEAR(r.Ib, 0.003125, 1e-9);
     EXPECT_NEAR(r.Mf, 3.95432, 1e-4);
+    EXPECT_NEAR(r.Mf_fisura, 3.526825, 1e-4);
     EXPECT_NEAR(r.rho1, 0.0072464, 1e-7);
     EXPECT_NEAR(r.rho2, 0.0014493, 1e-7);
     EXPECT_NEAR(r.x, 0.132047, 1e-5);
     EXPECT_NEAR(r.If, 0.00115331, 1e-8);
-    EXPECT_NEAR(r.sigma_sr, 9500.8, 0.5);
+    EXPECT_NEAR(r.sigma_sr, 8473.6, 0.5);
     EXPECT_NEAR(r.sigma_s, c.sigma_s, 0.5) << c.Ma;
     EXPECT_NEAR(r.wk, c.wk, 2e-5) << c.Ma;
     EXPECT_FLOAT_EQ(r.d, 0.46f);
@@ -122,9 +129,11 @@ TEST(CalcFlechaTest, TSectionWithTheAxisInTheWeb) {
   //   (0.1328371)^2
   //      = 0.035 * 0.00407258 + 0.0000017108 + 0.000298189 = 0.000442440
   //   sigma_s = 8.44929 * 3 * 0.1328371 / 0.000442440 = 7610.4
-  //   sigma_sr = 8.44929 * 1.231046 * 0.1328371 / 0.000442440 = 3122.9
-  //   esm = 7610.4/21e6 * (1 - 0.5 * (3122.9/7610.4)^2) = 0.000362400 * 0.915807 = 0.000331889
-  //   wk = 1.7 * 0.15 * 0.000331889 * 1000 = 0.084632
+  //   Mf_fisura = 346.2701 * 0.000561916 / 0.144397 = 1.347498
+  //   sigma_sr = 8.44929 * 1.347498 * 0.1328371 / 0.000442440 = 3418.3
+  //   esm = 7610.4/21e6 * (1 - 0.5 * (3418.3/7610.4)^2) = 0.000362400 * 0.899126 = 0.000325843
+  //   wk = 1.7 * 0.15 * 0.000325843 * 1000 = 0.083090 (a shallow member's fct,m,fl, above
+  //   the deflection's 316.3456, narrows the width)
   ResultadoFlecha r = CalcFlecha(kTe, 2, 0.0020, 0, 3.0, 0.15, "Calc_viga");
   EXPECT_EQ(r.tipo, 2);
   EXPECT_NEAR(r.ybar, 0.144397, 1e-5);
@@ -133,12 +142,63 @@ TEST(CalcFlechaTest, TSectionWithTheAxisInTheWeb) {
   EXPECT_NEAR(r.x, 0.0871629, 1e-5);
   EXPECT_NEAR(r.If, 0.000442440, 1e-8);
   EXPECT_NEAR(r.sigma_s, 7610.4, 1.0);
-  EXPECT_NEAR(r.sigma_sr, 3122.9, 1.0);
-  EXPECT_NEAR(r.wk, 0.084632, 2e-5);
+  EXPECT_NEAR(r.Mf_fisura, 1.347498, 1e-4);
+  EXPECT_NEAR(r.sigma_sr, 3418.3, 1.0);
+  EXPECT_NEAR(r.wk, 0.083090, 2e-5);
   // A type 3 handed back by an earlier call is read as the same T-section.
   ResultadoFlecha otra = CalcFlecha(kTe, 3, 0.0020, 0, 3.0, 0.15, "Calc_viga");
   EXPECT_EQ(otra.tipo, 2);
   EXPECT_NEAR(otra.x, 0.0871629, 1e-5);
+}
+
+// The crack width's sigma_sr at the clause's strength, not the deflection's.
+// Rectangle b 0.30, h 0.60, r 0.05 (d 0.55), HA-25, As 3 phi 16 = 6.03 cm2, a
+// beam's span with the beam window's spacing (EHE art. 49.2.4):
+//   s = (0.30 - 2 * 0.05 - 0.016) / 2 = 0.092; Ac = (7.5 * 0.016 + 0.05) * 0.30 = 0.051
+//   sm = 2 * 0.05 + 0.2 * 0.092 + 0.05 * 0.016 * 0.051 / 0.000603 = 0.1 + 0.0184 + 0.067662
+//      = 0.186062
+//   n = 8.44929; rho = 0.000603 / 0.165 = 0.00365455; n rho = 0.0308783
+//   x = 0.55 * 0.0308783 * (sqrt(1 + 2 / 0.0308783) - 1) = 0.0169831 * 7.10979 = 0.120748
+//   If = n As (d - x)(d - x/3) = 0.00509492 * 0.429252 * 0.509751 = 0.00111483
+//   Ma 8 m t: sigma_s = 8.44929 * 8 * 0.429252 / 0.00111483 = 26026 t/m2 (260 N/mm2)
+//   Ib = 0.30 * 0.6^3 / 12 = 0.0054; W = 2 Ib / h = 0.018
+// Old, at the deflection's 0.37 fck^(2/3) = 316.3456: Mf = 5.694220,
+//   sigma_sr = 26026 * 5.694220 / 8 = 18525; esm = 26026/21e6 * (1 - 0.5 * (18525/26026)^2)
+//   = 0.00123935 * 0.746686 = 0.000925409; wk = 1.7 * 0.186062 * 0.000925409 * 1000 = 0.2927
+//   <= 0.3 mm (class IIa): a pass.
+// EHE-08 art. 49.2.4: fct,m,fl = max((1.6 - 600/1000) * 256.4964, 256.4964) = 256.4964;
+// EHE-98 art. 49.2.5: fct,m = 256.4964, the same at this depth. Mf = 4.616935,
+//   sigma_sr = 26026 * 4.616935 / 8 = 15020; esm = 0.00123935 * (1 - 0.5 * 0.577117^2)
+//   = 0.00123935 * 0.833468 = 0.00103296; wk = 1.7 * 0.186062 * 0.00103296 * 1000 = 0.3267
+//   > 0.3 mm: the section fails.
+TEST(CalcFlechaTest, CrackWidthCracksTheConcreteAtTheClausesStrength) {
+  const SeccionFlecha viga{0.30f, 0.60f, 0.05f, 2500.0f};
+  const double As = 0.000603, sm = 0.186062;
+  SeccionFlecha antigua = viga;
+  antigua.fct_fisura = 316.3456f;
+  const ResultadoFlecha a = CalcFlecha(antigua, 1, As, 0, 8.0, sm, "Calc_viga");
+  EXPECT_NEAR(a.sigma_s, 26026, 1.0);
+  EXPECT_NEAR(a.sigma_sr, 18525, 1.0);
+  EXPECT_NEAR(a.wk, 0.2927, 1e-4);
+  EXPECT_LE(a.wk, 0.3);
+  for (int ehe : {2008, 1998}) {
+    SeccionFlecha s = viga;
+    s.fct_fisura = static_cast<float>(ResistenciaTraccionFisura(s.fck, s.h, ehe));
+    const ResultadoFlecha r = CalcFlecha(s, 1, As, 0, 8.0, sm, "Calc_viga");
+    EXPECT_NEAR(r.x, 0.120748, 1e-5) << ehe;
+    EXPECT_NEAR(r.If, 0.00111483, 1e-8) << ehe;
+    EXPECT_NEAR(r.sigma_s, 26026, 1.0) << ehe;
+    // The deflection keeps its own cracking moment (EHE art. 50.2.2.2).
+    EXPECT_NEAR(r.Mf, 5.694220, 1e-4) << ehe;
+    EXPECT_NEAR(r.Mf_fisura, 4.616935, 1e-4) << ehe;
+    EXPECT_NEAR(r.sigma_sr, 15020, 1.0) << ehe;
+    EXPECT_NEAR(r.wk, 0.3267, 1e-4) << ehe;
+    EXPECT_GT(r.wk, 0.3) << ehe;
+  }
+  // A crack width without the clause's strength is refused, not worked at
+  // the deflection's; a deflection (sm 0) needs none.
+  EXPECT_THROW(CalcFlecha(viga, 1, As, 0, 8.0, sm, "Calc_viga"), AppError);
+  EXPECT_NO_THROW(CalcFlecha(viga, 1, As, 0, 8.0, 0.0, "Calc_viga"));
 }
 
 TEST(CalcFlechaTest, WrapperReadsAndWritesTheSectionGlobals) {

@@ -40,6 +40,7 @@ struct EntradaSeccFis {
   int amb_general = 0;       // CmbAmbGral: 0 "I " .. 6 "IV"
   int amb_especifico = -1;   // CmbAmbEspec: -1 no selection, 0 blank, 1 "Qa" .. 6 "E "
   int acciones = 1;          // cmbAcciones: 0 "Indirectas", 1 "Normales"; enters no result
+  int ehe = 2008;            // the main window's edition: sigma_sr's tensile strength
 };
 
 struct ResultadoSeccFis {

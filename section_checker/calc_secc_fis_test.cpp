@@ -32,10 +32,13 @@ class CalcSeccFisPrueba : public ::testing::Test {
 // Aef = 0.30 * (0.1875 + 0.0455) = 0.0699 m2 = 699 cm2. ng = 4,
 // s = (0.30 - 0.091 - 0.025) / 4 = 0.046 m. As = 5 * pi * 0.0125^2 = 2.45437e-3,
 // sm = 0.091 + 0.2 * 0.046 + 0.05 * 0.025 * 0.0699 / 2.45437e-3 = 0.091 + 0.0092
-// + 0.03560 = 0.13580 m. sigma_s 41 484 and sigma_sr 3 325 t/m2 (worked in
-// flecha_talmor_test.cpp): 415 and 33 MPa. Shown strain (1 - 0.125 * (3325 /
-// 41484)^2) * 41484 / 2e7 = 0.99920 * 2.0742e-3 = 2.07 per mil. wk = 1000 *
-// 41484 / 2.1e7 * (1 - 0.5 * 0.080152^2) * 1.7 * 0.1358 = 0.4546 > 0.4 mm.
+// + 0.03560 = 0.13580 m. sigma_s 41 484 t/m2 (worked in flecha_talmor_test.cpp):
+// 415 MPa. sigma_sr cracks the concrete at EHE-08's fct,m,fl (art. 49.2.4) =
+// (1.6 - 0.5) * 256.50 = 282.15 t/m2: Mcr 2 * 282.15 * 0.003125 / 0.5 = 3.5268,
+// sigma_sr = 41 484 * 3.5268 / 40 = 3 658 t/m2, 37 MPa (EHE-98's fct,m 256.50
+// gave 3 325, 33 MPa). Shown strain (1 - 0.125 * (3658 / 41484)^2) * 41484 / 2e7
+// = 0.99903 * 2.0742e-3 = 2.07 per mil. wk = 1000 * 41484 / 2.1e7 * (1 - 0.5 *
+// 0.088171^2) * 1.7 * 0.1358 = 0.4543 > 0.4 mm (EHE-98: 0.4546).
 // Minimum: U = 2.45437e-3 * 51000 / 1.15 = 108.85 t >= 0.04 * 0.15 * 2500 / 1.5
 // = 10 t and >= 0.0028 * 0.15 * 44347.8 = 18.63 t.
 TEST_F(CalcSeccFisPrueba, ValoresPorDefecto) {
@@ -49,10 +52,16 @@ TEST_F(CalcSeccFisPrueba, ValoresPorDefecto) {
   EXPECT_EQ(t.txtAreaEficaz, "699");
   EXPECT_EQ(t.txtFi, "25");
   EXPECT_EQ(t.txtSm, "13,58");
-  EXPECT_EQ(t.txtSigmaR, "33");
+  EXPECT_EQ(t.txtSigmaR, "37");
   EXPECT_EQ(t.txtSigma, "415");
   EXPECT_EQ(t.txtEsm, "2,07");
   EXPECT_EQ(t.txtWk, "0,45");
+  EXPECT_NEAR(r.wk, 0.4543, 2e-4);
+  EntradaSeccFis e98;
+  e98.ehe = 1998;
+  const ResultadoSeccFis r98 = CalculaFis(e98);
+  EXPECT_EQ(TextosResultadoSeccFis(r98).txtSigmaR, "33");
+  EXPECT_NEAR(r98.wk, 0.4546, 2e-4);
   EXPECT_EQ(t.txtWmax, "0,4");
   EXPECT_EQ(t.TxtRes1, "#963");
   EXPECT_EQ(t.avisos, std::vector<std::string>{"#916"});
@@ -93,8 +102,10 @@ TEST_F(CalcSeccFisPrueba, AvisosDeCuantiaMinima) {
 // x = 0.4545 * 0.030418 * (sqrt(1 + 2 / 0.030418) - 1) = 0.013825 * 7.17017
 // = 0.099127 m; Icr = 8.4493 * 4.9087e-4 * 0.35537 * 0.42146 = 6.2120e-4 m4;
 // sigma_s = 8.4493 * 3.0 * 0.35537 / 6.2120e-4 = 14 501 t/m2 = 145 MPa;
-// sigma_sr = sigma_s * 3.2062 / 3.0 = 15 498 = 155 MPa;
-// wk = 1000 * 14501 / 2.1e7 * (1 - 0.5 * 1.06874^2) * 1.7 * 0.30580 = 0.154 mm.
+// sigma_sr at EHE-08's fct,m,fl (Mcr 1.1 * 3.2062 = 3.5268) = sigma_s * 3.5268 / 3.0
+// = 17 047 = 170 MPa; 1 - 0.5 * 1.17561^2 = 0.30897 < 0.4, the floor:
+// wk = 1000 * 14501 / 2.1e7 * 0.4 * 1.7 * 0.30580 = 0.1436 mm (EHE-98's fct,m,
+// sigma_sr 155 MPa: 1000 * 14501 / 2.1e7 * (1 - 0.5 * 1.06874^2) * 1.7 * 0.30580 = 0.154).
 TEST_F(CalcSeccFisPrueba, UnaSolaBarra) {
   EntradaSeccFis e;
   e.traccion[0] = {1, 25};
@@ -105,8 +116,8 @@ TEST_F(CalcSeccFisPrueba, UnaSolaBarra) {
   EXPECT_NEAR(r.s, 0.184, 1e-6);
   EXPECT_NEAR(r.sm, 0.30580, 1e-5);
   EXPECT_NEAR(r.sigma_s / 100, 145.0, 0.5);
-  EXPECT_NEAR(r.sigma_sr / 100, 155.0, 0.5);
-  EXPECT_NEAR(r.wk, 0.154, 5e-4);
+  EXPECT_NEAR(r.sigma_sr / 100, 170.5, 0.5);
+  EXPECT_NEAR(r.wk, 0.1436, 5e-4);
   EXPECT_EQ(r.msg_resultado, 962);
   EXPECT_TRUE(r.avisos.empty());
 }
@@ -195,8 +206,9 @@ TEST_F(CalcSeccFisPrueba, CapasYGruposSoloCuandoEstanMarcados) {
 // sm = 0.091 + 0.2 * 0.061333 + 0.05 * 0.025 * 0.0699 / 1.20794e-3 = 0.091 + 0.012267 + 0.072334
 // = 0.175600 m. d = 0.4545, n = 2.1e7 / (8500 * 25^(1/3) * 100) = 8.4493, rho1 = 8.8589e-3,
 // rho2 = 1.6585e-3: x = 0.14164 m, Icr = 1.30082e-3 m4; sigma_s = 8.4493 * 14 * 0.31286 / 1.30082e-3
-// = 28 450 t/m2, sigma_sr (Mcr 3.2062 m*t) = 6 515; q = 0.22901, esm = 28450 / 2.1e7 * (1 - 0.5 q^2)
-// = 1.31922e-3; wk = 1000 * 1.31922e-3 * 1.7 * 0.1756 = 0.394 mm > 0.30: "No cumple", Msg 916.
+// = 28 450 t/m2, sigma_sr (EHE-08 Mcr 1.1 * 3.2062 m*t) = 7 167; q = 0.25190, esm = 28450 / 2.1e7
+// * (1 - 0.5 q^2) = 1.31179e-3; wk = 1000 * 1.31179e-3 * 1.7 * 0.1756 = 0.392 mm > 0.30:
+// "No cumple", Msg 916.
 // The first group's o 12 gave 0.28 and "Cumple" in one order, 0.39 in the other.
 TEST_F(CalcSeccFisPrueba, DiametroDeLaBarraMasGruesa) {
   for (bool gruesa_primero : {false, true}) {
@@ -213,7 +225,7 @@ TEST_F(CalcSeccFisPrueba, DiametroDeLaBarraMasGruesa) {
     EXPECT_NEAR(r.Aef, 0.0699, 1e-7);
     EXPECT_NEAR(r.s, 0.061333, 1e-6);
     EXPECT_NEAR(r.sm, 0.175600, 1e-6);
-    EXPECT_NEAR(r.wk, 0.394, 1e-3);
+    EXPECT_NEAR(r.wk, 0.392, 1e-3);
     const TextosSeccFis t = TextosResultadoSeccFis(r);
     EXPECT_EQ(t.txtFi, "25");
     EXPECT_EQ(t.txtWk, "0,39");

@@ -20,6 +20,9 @@ ResultadoFlecha CalcFlecha(const SeccionRect& s, double As1, double As2, double 
   ExigeNoNegativo(Ma, fuente);
   ExigeNoNegativo(sm, fuente);
   if (!std::isfinite(s.r)) throw AppError(err::InvalidProperty, {}, fuente);
+  // A crack width with the deflection's strength in sigma_sr would be
+  // another clause's width.
+  if (sm > 0.0 && !(s.fct_fisura > 0.0)) throw AppError(err::InvalidProperty, {}, fuente);
 
   ResultadoFlecha res;
   res.d = static_cast<float>(s.h - s.r);
@@ -48,7 +51,8 @@ ResultadoFlecha CalcFlecha(const SeccionRect& s, double As1, double As2, double 
 
   const double brazo = Divide(d - x, x, fuente);
   res.sigma_s = n * static_cast<float>(Divide(Ma * x, res.Icr, fuente)) * brazo;
-  res.sigma_sr = n * static_cast<float>(Divide(res.Mcr * x, res.Icr, fuente)) * brazo;
+  const double Mcr_fisura = s.fct_fisura > 0.0 ? 2.0 * s.fct_fisura * res.Ib / h : res.Mcr;
+  res.sigma_sr = n * static_cast<float>(Divide(Mcr_fisura * x, res.Icr, fuente)) * brazo;
 
   // Mean strain with tension stiffening (EHE art. 49.2.4), never below
   // 0.4 sigma_s/Es; a zero moment leaves no strain and no crack.

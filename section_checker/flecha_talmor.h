@@ -16,6 +16,11 @@ struct SeccionRect {
   double h = 0;    // overall depth (m)
   double r = 0;    // mechanical cover of both steels (m)
   double fck = 0;  // characteristic concrete strength (t/m2; 2500 is HA-25)
+  // Tensile strength at which the concrete cracks in the crack width's
+  // sigma_sr (ResistenciaTraccionFisura, EHE art. 49.2.4), t/m2; a crack
+  // width (sm > 0) needs it. The cracking moment Mcr of the deflection keeps
+  // fct.
+  double fct_fisura = 0;
 };
 
 struct ResultadoFlecha {
@@ -28,9 +33,9 @@ struct ResultadoFlecha {
   double n = 0;         // modular ratio Es / Ec
   double x = 0;         // neutral-axis depth of the cracked section (m)
   double Icr = 0;       // cracked inertia (m4)
-  double Mcr = 0;       // cracking moment (m*t)
+  double Mcr = 0;       // cracking moment of the deflection (m*t)
   double sigma_s = 0;   // tension-steel stress under Ma (t/m2)
-  double sigma_sr = 0;  // tension-steel stress under Mcr (t/m2)
+  double sigma_sr = 0;  // tension-steel stress when the concrete cracks at fct_fisura (fct when 0) (t/m2)
   float esm = 0;        // mean steel strain of the crack width
   double wk = 0;        // characteristic crack width (mm)
 };
@@ -39,7 +44,8 @@ inline constexpr double kEsTalmor = 2.1e7;  // steel modulus (t/m2)
 
 // As1 (m2) must be positive; As2 (m2), the service moment Ma (m*t) and the
 // mean crack spacing sm (m) may be 0 (sm = 0 gives wk = 0, as the deflection
-// check calls it). b, h, d = h - r and fck must be positive. A refused or
+// check calls it); sm > 0 needs s.fct_fisura > 0. b, h, d = h - r and fck
+// must be positive. A refused or
 // non-finite value raises AppError carrying `fuente`, the caller's name;
 // no result is ever inf or NaN.
 ResultadoFlecha CalcFlecha(const SeccionRect& s, double As1, double As2, double Ma, double sm,

@@ -51,11 +51,12 @@ TEST(FlechaTalmor, SinArmaduraDeCompresion) {
 // Icr = 0.020738 * 0.2671 * 0.39203 + 0.0019112 * 0.1419 * 0.016967
 // = 0.0021715 + 0.0000046 = 0.002176 m4; Mcr = 2 * 256.50 * 0.003125 / 0.5
 // = 3.206; sigma_s = 8.4493 * 40 * 0.2671 / 0.002176 = 41 484 t/m2;
-// sigma_sr = 41 484 * 3.206 / 40 = 3 325 t/m2. With sm 0.1358:
+// sigma_sr, the concrete cracking at EHE-98's fct,m (art. 49.2.5) = 256.50 as given
+// = 41 484 * 3.206 / 40 = 3 325 t/m2. With sm 0.1358:
 // esm = 41484 / 2.1e7 * (1 - 0.5 * 0.080152^2) = 0.0019691,
 // wk = 1000 * 0.0019691 * 1.7 * 0.1358 = 0.4546 mm.
 TEST(FlechaTalmor, SeccionPorDefectoDeLaFisuracion) {
-  const ResultadoFlecha r = CalcFlecha({0.30, 0.50, 0.0455, 2500}, AreaFlechaT(5, 25),
+  const ResultadoFlecha r = CalcFlecha({0.30, 0.50, 0.0455, 2500, 256.50}, AreaFlechaT(5, 25),
                                        AreaFlechaT(2, 12), 40.0, 0.1358, "Prueba");
   EXPECT_NEAR(r.x, 0.1874, 5e-5);
   EXPECT_NEAR(r.Icr, 0.002176, 5e-7);
@@ -66,7 +67,7 @@ TEST(FlechaTalmor, SeccionPorDefectoDeLaFisuracion) {
 }
 
 TEST(FlechaTalmor, AnchoDeFisuraNuloYSuelo) {
-  const SeccionRect s{0.30, 0.40, 0.04, 2500};
+  const SeccionRect s{0.30, 0.40, 0.04, 2500, 256.50};
   const double As = AreaFlechaT(3, 16);
   // Ma = 0: sigma_s = 0 and no strain; sigma_sr / sigma_s is never formed.
   ResultadoFlecha r = CalcFlecha(s, As, 0, 0.0, 0.15, "Prueba");
@@ -103,6 +104,8 @@ TEST(FlechaTalmor, RechazosConElNombreDelLlamador) {
       {"Ma negativo", {0.3, 0.4, 0.04, 2500}, 6e-4, 0, -1, 0.1},
       {"sm NaN", {0.3, 0.4, 0.04, 2500}, 6e-4, 0, 1, nan},
       {"r NaN", {0.3, 0.4, nan, 2500}, 6e-4, 0, 1, 0.1},
+      // A crack width needs the clause's strength of sigma_sr.
+      {"sin fct_fisura", {0.3, 0.4, 0.04, 2500}, 6e-4, 0, 1, 0.1},
   };
   for (const Caso& c : casos) {
     try {

@@ -237,6 +237,7 @@ FrmSeccFis::Lectura FrmSeccFis::LeeEntrada(Formulario& f) {
   e.amb_general = f["CmbAmbGral"].ListIndex();
   e.amb_especifico = f["CmbAmbEspec"].ListIndex();
   e.acciones = f["cmbAcciones"].ListIndex();
+  e.ehe = EHE;
   return e;
 }
 

@@ -48,11 +48,11 @@ TEST_F(FrmSeccFisTest, CalculateTheDefaultsInACommaLocale) {
   Formulario& f = *w;
   f["CmdCalcular"].UsuarioPulsa();
   // Hand values of calc_secc_fis_test.cpp: Aef 699 cm2, sm 0.1358 m,
-  // σsr 33 and σs 415 MPa, εsm 2.07 ‰, wk 1.7·135.8·2.07e-3 = 0.45 mm > 0.4.
+  // σsr 37 (EHE-08's fct,m,fl) and σs 415 MPa, εsm 2.07 ‰, wk 1.7·135.8·2.07e-3 = 0.45 mm > 0.4.
   EXPECT_EQ(f["txtAreaEficaz"].Text(), "699");
   EXPECT_EQ(f["txtFi"].Text(), "25");
   EXPECT_EQ(f["txtSm"].Text(), "13,58");
-  EXPECT_EQ(f["txtSigmaR"].Text(), "33");
+  EXPECT_EQ(f["txtSigmaR"].Text(), "37");
   EXPECT_EQ(f["txtSigma"].Text(), "415");
   EXPECT_EQ(f["txtEsm"].Text(), "2,07");
   EXPECT_EQ(f["txtWk"].Text(), "0,45");
