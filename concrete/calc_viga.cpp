@@ -806,10 +806,24 @@ void PasosViga::Flecha() {
   // between unequal end moments the span cracks most where its service
   // sagging moment is largest: the isostatic law less the line between M1
   // and M2, wherever it peaks.
+  // A cantilever holds the span's sagging down only by what always stays
+  // on it, its permanent share and its tip load: its use load may be off
+  // while the span is loaded.
+  double M1f = M1, M2f = M2;
+  if (voladizo_con_giro && !e.momentos_dados) {
+    const double perm = (o.peso_propio + o.tabiqueria + o.concargas) / (r.CargaPerm + r.CargaVar);
+    const auto queda = [&](double M, double q, double l, double P) {
+      return std::min(M, q * l * l / 2.0 * perm + P * l);
+    };
+    if (e.extremo_izq == kExtremoVoladizo)
+      M1f = queda(M1, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
+    if (e.extremo_der == kExtremoVoladizo)
+      M2f = queda(M2, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
+  }
   r.MomServFisura = r.MomServVano;
   for (const auto& [j, x] : r.estaciones)
     r.MomServFisura =
-        std::max(r.MomServFisura, r.MomIsoViga[j] - M1 * (1.0 - x / L) - M2 * x / L);
+        std::max(r.MomServFisura, r.MomIsoViga[j] - M1f * (1.0 - x / L) - M2f * x / L);
   const Inercias c = InerciaEfectiva(s, (r.FuerzaRefInf + r.FuerzaArmInf) / Fyd,
                                      r.FuerzaArmSup / Fyd, r.MomServVano);
   r.InerciaBruta = c.Ib;

@@ -599,6 +599,29 @@ TEST_F(VigasCompletas, FisuraDelVanoEnSuMayorMomentoNoEnElCentro) {
   EXPECT_NEAR(s.MomServFisura, s.MomServVano, 1e-9);
 }
 
+// The span's crack width beside a cantilever: the cantilever's use load may
+// be off while the span is loaded. L 6, q 3 t/m on the span and on a 2 m
+// left cantilever, the right end free; top bars 2 o 12 + 4 o 20 over the
+// root (its capacity above 1.39 x 6, so the service moment 6 stands). The
+// floor's permanent share (0.30 + 0.10 + 0.15)/0.75 = 0.73333 stays on the
+// cantilever: 3 x 2^2/2 x 0.73333 = 4.4 t m.
+// M(x) = 3 x (6 - x)/2 - M1 (1 - x/6), peak at x = 3 + M1/18:
+//   M1 = 6 (all of it): x = 3.33333, 13.33333 - 2.66667 = 10.66667;
+//   M1 = 4.4: x = 3.24444, 3 x 3.24444 x 2.75556/2 - 4.4 x 0.45926 =
+//   13.41037 - 2.02074 = 11.38963, 6.8 % more.
+TEST_F(VigasCompletas, FisuraDelVanoConElVoladizoSinSuSobrecarga) {
+  EntradaViga e = VigaSimple();
+  e.luz = 6.0;
+  e.q1 = 3.0;
+  e.extremo_izq = kExtremoVoladizo;
+  e.long_izq = 2.0;
+  e.barras[1] = {4, 20, true};
+  ResultadoMostrado r = Calc_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo;
+  EXPECT_NEAR(r.MomVolIzq, 6.0, 1e-9);
+  EXPECT_NEAR(r.MomServFisura, 11.38963, 2e-3);
+}
+
 // The summary warnings come in one order whatever their number. A slender
 // 0.20 x 0.30 beam of 8 m under 3 t/m with cantilevers of 2.5 m (3 t at the
 // tip) and 2 m (2 t), 4 o 12 top and bottom only, stirrups 1 o 6 at 30,
