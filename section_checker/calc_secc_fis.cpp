@@ -170,17 +170,14 @@ ResultadoSeccFis CalcSeccFis(const EntradaSeccFis& e, int ti_hor_gral, int ti_ac
     r.sigma_s = f.sigma_s;
     r.sigma_sr = f.sigma_sr;
     r.wk = static_cast<float>(f.wk);
+    // The strain shown beside the width is the one the width was made of.
+    r.esm = r.sigma_s > 0.0 ? f.esm : 0.0;
   } catch (const AppError&) {
     // Extreme inputs (a moment of 1e300 kN*m) leave no representable
     // stress or width: a refusal, never an inf in a result box.
     return FisRechazo(1718);
   }
   if (!std::isfinite(r.wk) || !std::isfinite(r.sm) || !(r.wk < 1e12f)) return FisRechazo(1718);
-  // The strain shown beside the width; a zero moment shows none.
-  if (r.sigma_s > 0.0) {
-    const double q = r.sigma_sr / r.sigma_s;
-    r.esm = std::max((1.0 - 0.125 * q * q) * r.sigma_s / 2e7, 0.4 * r.sigma_s / 2e7);
-  }
 
   r.msg_resultado = 962;
   if (!FisuraAdmisible(r.wk, r.wmax)) {

@@ -36,9 +36,10 @@ class CalcSeccFisPrueba : public ::testing::Test {
 // 415 MPa. sigma_sr cracks the concrete at EHE-08's fct,m,fl (art. 49.2.4) =
 // (1.6 - 0.5) * 256.50 = 282.15 t/m2: Mcr 2 * 282.15 * 0.003125 / 0.5 = 3.5268,
 // sigma_sr = 41 484 * 3.5268 / 40 = 3 658 t/m2, 37 MPa (EHE-98's fct,m 256.50
-// gave 3 325, 33 MPa). Shown strain (1 - 0.125 * (3658 / 41484)^2) * 41484 / 2e7
-// = 0.99903 * 2.0742e-3 = 2.07 per mil. wk = 1000 * 41484 / 2.1e7 * (1 - 0.5 *
-// 0.088171^2) * 1.7 * 0.1358 = 0.4543 > 0.4 mm (EHE-98: 0.4546).
+// gave 3 325, 33 MPa). The strain, shown as the width uses it: 41484 / 2.1e7 *
+// (1 - 0.5 * 0.088171^2) = 1.97543e-3 * 0.996113 = 1.97 per mil (the box
+// showed 2.07 from another k2 and Es). wk = 1000 * 1.96775e-3 * 1.7 * 0.1358
+// = 0.4543 > 0.4 mm (EHE-98: 0.4546).
 // Minimum: U = 2.45437e-3 * 51000 / 1.15 = 108.85 t >= 0.04 * 0.15 * 2500 / 1.5
 // = 10 t and >= 0.0028 * 0.15 * 44347.8 = 18.63 t.
 TEST_F(CalcSeccFisPrueba, ValoresPorDefecto) {
@@ -54,7 +55,7 @@ TEST_F(CalcSeccFisPrueba, ValoresPorDefecto) {
   EXPECT_EQ(t.txtSm, "13,58");
   EXPECT_EQ(t.txtSigmaR, "37");
   EXPECT_EQ(t.txtSigma, "415");
-  EXPECT_EQ(t.txtEsm, "2,07");
+  EXPECT_EQ(t.txtEsm, "1,97");
   EXPECT_EQ(t.txtWk, "0,45");
   EXPECT_NEAR(r.wk, 0.4543, 2e-4);
   EntradaSeccFis e98;

@@ -54,7 +54,7 @@ TEST_F(FrmSeccFisTest, CalculateTheDefaultsInACommaLocale) {
   EXPECT_EQ(f["txtSm"].Text(), "13,58");
   EXPECT_EQ(f["txtSigmaR"].Text(), "37");
   EXPECT_EQ(f["txtSigma"].Text(), "415");
-  EXPECT_EQ(f["txtEsm"].Text(), "2,07");
+  EXPECT_EQ(f["txtEsm"].Text(), "1,97");
   EXPECT_EQ(f["txtWk"].Text(), "0,45");
   EXPECT_EQ(f["txtWmax"].Text(), "0,4");
   EXPECT_EQ(f["TxtRes1"].Text(), "#963#");
