@@ -113,6 +113,11 @@ SeccionDobleT PropiedadesDobleT(double h, double b, double tf, double tw, double
   return s;
 }
 
+double DivisorMomentoContinuidad(int clase, bool otro_extremo_continuo) {
+  if (clase == 1) return otro_extremo_continuo ? 16.0 : 11.65;
+  return otro_extremo_continuo ? 10.0 : 8.0;
+}
+
 double MomentoCriticoLateral(double L, double E, double G, double Iz, double It, double Iw,
                              double C1) {
   const double pi = 3.14159265358979;

@@ -389,15 +389,20 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   r.MomentoIsostatico = M0 * g;
   r.CargaEquivalente = 8.0 * r.MomentoIsostatico / (L * L);
 
-  // Support moments. Continuity takes the usual coefficients on the factored
-  // equivalent load (1/16 between two continuous ends, 1/11.65 beside a
-  // simple one); a cantilever's and a typed moment are characteristic and
-  // are factored for design (CTE DB SE 4.2.2).
+  // Support moments. Continuity takes its coefficient on the factored
+  // equivalent load: the plastic-hinge ones (1/16 between two continuous
+  // ends, 1/11.65 beside a simple one) for a class 1 section, the elastic
+  // ones otherwise (DivisorMomentoContinuidad). The deflection and the
+  // span's relief keep the plastic moment, the smaller relief. A
+  // cantilever's and a typed moment are characteristic and are factored
+  // for design (CTE DB SE 4.2.2).
   const auto apoyo = [&](int s, int otro, double luz, double q, double P, double& M,
                          double& Md) {
     M = Md = 0.0;
     if (s == kExtremoContinuo) {
-      M = Md = L * L * r.CargaEquivalente / (otro == kExtremoContinuo ? 16.0 : 11.65);
+      const bool ambos = otro == kExtremoContinuo;
+      M = L * L * r.CargaEquivalente / DivisorMomentoContinuidad(1, ambos);
+      Md = L * L * r.CargaEquivalente / DivisorMomentoContinuidad(e.clase, ambos);
     } else if (s == kExtremoVoladizo) {
       M = luz * luz * q / 2.0 + luz * P;
       Md = g * M;
