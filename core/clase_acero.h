@@ -2,8 +2,10 @@
 // Class of a rolled steel section in compression and in major-axis bending,
 // and the flexural buckling reduction factor (CTE DB SE-A / EN 1993-1-1).
 // Strengths and moduli in t/m2; section dimensions in any one length unit.
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zv {
 
@@ -61,5 +63,20 @@ struct PandeoLateral {
 };
 PandeoLateral PandeoLateralDobleT(double h, double b, double tf, double tw, double r, double Iz,
                                   double L, double C1, double W, double fy, double E);
+
+// The stretches of a span 0..L whose bottom flange is compressed, under the
+// design moment law M(x) (m t, sagging positive) with the hogging design
+// moments ML, MR (> 0 hogging) at its supports: from each hogging support
+// to the point of zero moment (the whole span where it never sags), forks
+// at the supports (CTE DB SE-A 6.3.3.2). C1 = 1.88 - 1.40 psi + 0.52 psi^2
+// (at most 2.7) from the end moments' ratio where the diagram departs from
+// its chord by no more than 5 % of its largest moment, 1 otherwise; Md the
+// stretch's largest hogging moment. A floor or deck holds the top flange
+// only, so a beam's or joist's sagging span needs no such check.
+struct TramoLateral {
+  double longitud = 0, C1 = 1, Md = 0;
+};
+std::vector<TramoLateral> TramosFlectorNegativo(const std::function<double(double)>& M, double L,
+                                                double ML, double MR);
 
 }  // namespace zv
