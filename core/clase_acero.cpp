@@ -113,8 +113,8 @@ SeccionDobleT PropiedadesDobleT(double h, double b, double tf, double tw, double
   return s;
 }
 
-double DivisorMomentoContinuidad(int clase, bool otro_extremo_continuo) {
-  if (clase == 1) return otro_extremo_continuo ? 16.0 : 11.65;
+double DivisorMomentoContinuidad(bool analisis_plastico, bool otro_extremo_continuo) {
+  if (analisis_plastico) return otro_extremo_continuo ? 16.0 : 11.65;
   return otro_extremo_continuo ? 10.0 : 8.0;
 }
 

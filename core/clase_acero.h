@@ -21,11 +21,12 @@ std::optional<int> ClaseSeccionFlexion(const std::string& familia, float fy, flo
 // Divisor k of a continuous support's moment q L^2 / k under a uniform load
 // q. The plastic-hinge coefficients (16 between two continuous supports,
 // 11.65 beside a simple one) need a plastic global analysis, which only
-// class 1 sections admit (CTE DB SE-A 5.2.4 and 5.4); every other class
-// takes the elastic support moments: 10 at an interior span's support, 8
-// at an end span's continuous support (propped span: the number of spans is
-// not known).
-double DivisorMomentoContinuidad(int clase, bool otro_extremo_continuo);
+// class 1 steel sections admit (CTE DB SE-A 5.2.4 and 5.4) and timber,
+// which breaks in bending without a hinge, never; the rest takes the
+// elastic support moments: 10 at an interior span's support, 8 at an end
+// span's continuous support (propped span: the number of spans is not
+// known).
+double DivisorMomentoContinuidad(bool analisis_plastico, bool otro_extremo_continuo);
 
 // Reduction factor chi for slenderness lambda (buckling length / radius of
 // gyration), modulus E and the characteristic yield strength fy, on curve

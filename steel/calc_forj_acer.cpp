@@ -228,18 +228,18 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     const double b = L - a;
     double Ml = 0, Mr = 0;
     if (r.TipoTramo == 4) {
-      const double k = DivisorMomentoContinuidad(e.clase, true);
+      const double k = DivisorMomentoContinuidad(e.clase == 1, true);
       Ml = q * L * L / k + e.P * a * b * b / (L * L);
       Mr = q * L * L / k + e.P * a * a * b / (L * L);
       MI = MD = 0.0;
       Mvd = MomentoMaximoVano(L, iso, g * Ml, g * Mr, {a});
     } else if (r.TipoTramo == 2) {
-      Mr = q * L * L / DivisorMomentoContinuidad(e.clase, false) +
+      Mr = q * L * L / DivisorMomentoContinuidad(e.clase == 1, false) +
            e.P * a * b * (L + a) / (2.0 * L * L);
       MD = 0.0;
       Mvd = MomentoMaximoVano(L, iso, AI, g * Mr, {a});
     } else {
-      Ml = q * L * L / DivisorMomentoContinuidad(e.clase, false) +
+      Ml = q * L * L / DivisorMomentoContinuidad(e.clase == 1, false) +
            e.P * b * a * (L + b) / (2.0 * L * L);
       MI = 0.0;
       Mvd = MomentoMaximoVano(L, iso, g * Ml, AD, {a});
@@ -261,7 +261,7 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
         const double A = r.TipoTramo == 2 ? AI : AD;
         // The end span keeps its own coefficient and a cantilever subtracts
         // only its relief: a short one leaves (almost) the end span's moment.
-        const double extremo = parte + q * L * L / DivisorMomentoContinuidad(1, false);
+        const double extremo = parte + q * L * L / DivisorMomentoContinuidad(true, false);
         Mvd = g * extremo - (vuelo > 0.0 ? A / 3.0 : 0.0);
         if (r.TipoTramo == 2) {
           dVD = extremo / L;
@@ -275,7 +275,7 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
         break;
       }
       default:
-        Mvd = g * (MP / 2.0 + q * L * L / DivisorMomentoContinuidad(1, true));
+        Mvd = g * (MP / 2.0 + q * L * L / DivisorMomentoContinuidad(true, true));
         MI = MD = 0.0;
         MapI = MapD = Mvd / g;
         break;

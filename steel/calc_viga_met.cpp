@@ -333,8 +333,8 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     M = Md = 0.0;
     if (s == kExtremoContinuo) {
       const bool ambos = otro == kExtremoContinuo;
-      M = L * L * r.CargaEquivalente / DivisorMomentoContinuidad(1, ambos);
-      Md = L * L * r.CargaEquivalente / DivisorMomentoContinuidad(e.clase, ambos);
+      M = L * L * r.CargaEquivalente / DivisorMomentoContinuidad(true, ambos);
+      Md = L * L * r.CargaEquivalente / DivisorMomentoContinuidad(e.clase == 1, ambos);
     } else if (s == kExtremoVoladizo) {
       M = luz * luz * q / 2.0 + luz * P;
       Md = g * M;
