@@ -39,6 +39,14 @@ EntradaForjadoAcer Ipe160() {
   return e;
 }
 
+// IPE 200 (h 200, b 100, tf 8.5, tw 5.6, r 12 mm; A 28.5 cm2, Ix 1943, Iz
+// 142 cm4) in place of the joist's section.
+void PerfilIpe200(EntradaForjadoAcer& e) {
+  e.ancho_cm = 10, e.canto_cm = 20, e.esp_ala_cm = 0.85, e.esp_alma_cm = 0.56;
+  e.ala_cm = 10, e.radio_cm = 1.2;
+  e.area_cm2 = 28.5, e.ix_cm4 = 1943, e.iy_cm4 = 142;
+}
+
 DatosPlanta PlantaIpe() {
   DatosPlanta o;
   o.peso_propio = 0.3;
@@ -467,9 +475,7 @@ TEST(CalcForjAcer, PurlinsNothingHoldsBuckleLaterally) {
   e.luz = 5.0, e.situacion = 5, e.pendiente = 3;
   e.extremo_izq = e.extremo_der = kForjAcerLibre;
   e.G = 0.23, e.Q = 0.368;
-  e.ancho_cm = 10, e.canto_cm = 20, e.esp_ala_cm = 0.85, e.esp_alma_cm = 0.56;
-  e.ala_cm = 10, e.radio_cm = 1.2;
-  e.area_cm2 = 28.5, e.ix_cm4 = 1943, e.iy_cm4 = 142;
+  PerfilIpe200(e);
   DatosPlanta o = PlantaIpe();
   o.peso_propio = 0.05, o.concargas = 0.05, o.sobrecarga = 0.10, o.tabiqueria = 0.06;
   o.categoria_uso = "G";
@@ -530,9 +536,7 @@ TEST(CalcForjAcer, FloorJoistBucklesLaterallyWhereItHogs) {
   e.extremo_izq = kForjAcerLibre, e.extremo_der = kForjAcerVoladizo;
   e.vuelo_der = 2.0, e.P_vuelo_der = 1.0;
   e.G = 0.3, e.Q = 0.2;
-  e.ancho_cm = 10, e.canto_cm = 20, e.esp_ala_cm = 0.85, e.esp_alma_cm = 0.56;
-  e.ala_cm = 10, e.radio_cm = 1.2;
-  e.area_cm2 = 28.5, e.ix_cm4 = 1943, e.iy_cm4 = 142;
+  PerfilIpe200(e);
   ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.MomentoDiseno, 4.23, 1e-9);
