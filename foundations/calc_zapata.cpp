@@ -13,6 +13,7 @@
 #include "core/numeros.h"
 #include "core/peritaje.h"
 #include "foundations/cimentacion_comun.h"
+#include "foundations/presion_terreno.h"
 
 namespace zv::zapata {
 
@@ -288,11 +289,12 @@ ResultadoZapata CalcZapCentral(const EntradaZapata& e) {
     // effective sides, from the first centimetre (a threshold would let the
     // coefficient jump where the moment grows by a hair).
     const double W = e.N + a * b * h * kPesoHormigon;
-    const double ex = std::fabs(e.Mx) / W, ey = std::fabs(e.My) / W;
+    const BaseEquivalente base = PresionBaseEquivalente(W, a, b, e.Mx, e.My);
+    const double ex = base.ex, ey = base.ey;
     r.CargaTotalZapata = W;
-    r.LadoEfectivoX = a - 2 * ex;
-    r.LadoEfectivoY = b - 2 * ey;
-    r.SigTerreno = W / (r.LadoEfectivoX * r.LadoEfectivoY);
+    r.LadoEfectivoX = base.a;
+    r.LadoEfectivoY = base.b;
+    r.SigTerreno = base.sigma;
     r.coef_terreno = e.SigAdm / r.SigTerreno;
 
     const bool gobierna_x = ex / a > ey / b;

@@ -25,6 +25,16 @@ PresionTerreno PresionReferenciaTerreno(double V, double B, double e) {
   return p;
 }
 
+BaseEquivalente PresionBaseEquivalente(double V, double a, double b, double Mx, double My) {
+  BaseEquivalente q;
+  q.ex = std::abs(Mx) / V;
+  q.ey = std::abs(My) / V;
+  q.a = a - 2 * q.ex;
+  q.b = b - 2 * q.ey;
+  q.sigma = V / (q.a * q.b);
+  return q;
+}
+
 LeyPresion LeyPresionBase(double V, double B, double xr) {
   if (!std::isfinite(V) || !std::isfinite(B) || !std::isfinite(xr))
     throw AppError(err::Overflow, {}, "LeyPresionBase");
