@@ -241,18 +241,13 @@ double BloquePresion::Momento(double t) const {
   return qe * (t * u - u * u / 2) - s * (t * u * u / 2 - u * u * u / 3);
 }
 
-BloquePresion BloqueLineal(double lado, double Nd, double Md) {
-  return {Nd / lado + 6 * Md / (lado * lado), 12 * Md / (lado * lado * lado), lado};
-}
-
-BloquePresion BloqueTriangular(double lado, double Nd, double Md) {
-  const double largo = 3 * (lado / 2 - Md / Nd);
-  const double qe = 2 * Nd / largo;
-  return {qe, qe / largo, largo};
-}
-
 BloquePresion BloqueDiseno(double lado, double Nd, double Md) {
-  return Md / Nd <= lado / 6 ? BloqueLineal(lado, Nd, Md) : BloqueTriangular(lado, Nd, Md);
+  // The one pressure law of the footings and walls, from the loaded edge:
+  // its peak there, its slope down to the end of the contact.
+  const LeyPresion ley = LeyPresionBase(Nd, lado, lado / 2 - Md / Nd);
+  const double fin = LongitudContacto(ley);
+  const double qe = PresionEnBase(ley, 0);
+  return {qe, (qe - PresionEnBase(ley, fin)) / fin, fin};
 }
 
 EsfuerzosDireccion EsfuerzosCentrada(const BloquePresion& q, double lado, double pilar, double d) {

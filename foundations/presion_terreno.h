@@ -47,6 +47,9 @@ struct LeyPresion {
   bool fuera = false;
 };
 LeyPresion LeyPresionBase(double V, double B, double xr);
+// The length in contact from the loaded edge: B within the middle third,
+// 3 (B/2 - |e|) beyond it, 0 with no law.
+double LongitudContacto(const LeyPresion& l);
 // The pressure at x (0 outside the contact).
 double PresionEnBase(const LeyPresion& l, double x);
 // The pressure on the stretch a..b: its force and its moment about x0,
