@@ -113,6 +113,11 @@ SeccionDobleT PropiedadesDobleT(double h, double b, double tf, double tw, double
   return s;
 }
 
+double DivisorMomentoContinuidad(bool analisis_plastico, bool otro_extremo_continuo) {
+  if (analisis_plastico) return otro_extremo_continuo ? 16.0 : 11.65;
+  return otro_extremo_continuo ? 10.0 : 8.0;
+}
+
 double MomentoCriticoLateral(double L, double E, double G, double Iz, double It, double Iw,
                              double C1) {
   const double pi = 3.14159265358979;
@@ -139,6 +144,75 @@ PandeoLateral PandeoLateralDobleT(double h, double b, double tf, double tw, doub
   p.esbeltez_rel = std::sqrt(W * fy / p.Mcr);
   p.chi = CoefPandeoLateral(p.esbeltez_rel, h, b);
   return p;
+}
+
+namespace {
+
+// Stations over the span where the hogging stretches are looked for.
+constexpr int kEstacionesLateral = 400;
+// A stretch's diagram counts as linear (its C1 from the end-moment ratio)
+// while it departs from its chord by no more than this share of its
+// largest moment.
+constexpr double kToleranciaLineal = 0.05;
+
+TramoLateral TramoNegativo(const std::function<double(double)>& M, double xa, double xb) {
+  TramoLateral t;
+  t.longitud = xb - xa;
+  if (!(t.longitud > 0.0)) return t;
+  const double Ma = M(xa), Mb = M(xb);
+  double desvio = 0.0;
+  for (int i = 0; i <= kEstacionesLateral; ++i) {
+    const double x = xa + i * (xb - xa) / kEstacionesLateral;
+    const double m = M(x);
+    t.Md = std::max(t.Md, -m);
+    desvio = std::max(desvio, std::fabs(m - (Ma + (Mb - Ma) * (x - xa) / (xb - xa))));
+  }
+  if (t.Md > 0.0 && desvio <= kToleranciaLineal * t.Md) {
+    const double grande = std::fabs(Ma) >= std::fabs(Mb) ? Ma : Mb;
+    const double chico = std::fabs(Ma) >= std::fabs(Mb) ? Mb : Ma;
+    const double psi = grande != 0.0 ? chico / grande : 1.0;
+    t.C1 = std::min(1.88 - 1.40 * psi + 0.52 * psi * psi, 2.7);
+  }
+  return t;
+}
+
+// Where M turns to sagging between a (hogging) and b (sagging), on either
+// side of it, by bisection.
+double CeroFlector(const std::function<double(double)>& M, double a, double b) {
+  for (int i = 0; i < 60; ++i) {
+    const double c = 0.5 * (a + b);
+    if (M(c) > 0.0) b = c; else a = c;
+  }
+  return 0.5 * (a + b);
+}
+
+}  // namespace
+
+std::vector<TramoLateral> TramosFlectorNegativo(const std::function<double(double)>& M, double L,
+                                                double ML, double MR) {
+  std::vector<TramoLateral> tramos;
+  const auto estacion = [&](int i) { return i * L / kEstacionesLateral; };
+  bool entero = false;
+  if (ML > 0.0) {
+    int i = 1;
+    while (i <= kEstacionesLateral && !(M(estacion(i)) > 0.0)) ++i;
+    if (i > kEstacionesLateral) {
+      entero = true;
+      tramos.push_back(TramoNegativo(M, 0.0, L));
+    } else {
+      tramos.push_back(TramoNegativo(M, 0.0, CeroFlector(M, estacion(i - 1), estacion(i))));
+    }
+  }
+  if (MR > 0.0 && !entero) {
+    int i = kEstacionesLateral - 1;
+    while (i >= 0 && !(M(estacion(i)) > 0.0)) --i;
+    if (i < 0) {
+      tramos.push_back(TramoNegativo(M, 0.0, L));
+    } else {
+      tramos.push_back(TramoNegativo(M, CeroFlector(M, estacion(i + 1), estacion(i)), L));
+    }
+  }
+  return tramos;
 }
 
 }  // namespace zv

@@ -2,8 +2,10 @@
 // Class of a rolled steel section in compression and in major-axis bending,
 // and the flexural buckling reduction factor (CTE DB SE-A / EN 1993-1-1).
 // Strengths and moduli in t/m2; section dimensions in any one length unit.
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zv {
 
@@ -15,6 +17,16 @@ std::optional<int> ClaseSeccionAxil(const std::string& familia, float fy, float 
                                     float tw, float tf, float r);
 std::optional<int> ClaseSeccionFlexion(const std::string& familia, float fy, float h, float b,
                                        float tw, float tf, float r);
+
+// Divisor k of a continuous support's moment q L^2 / k under a uniform load
+// q. The plastic-hinge coefficients (16 between two continuous supports,
+// 11.65 beside a simple one) need a plastic global analysis, which only
+// class 1 steel sections admit (CTE DB SE-A 5.2.4 and 5.4) and timber,
+// which breaks in bending without a hinge, never; the rest takes the
+// elastic support moments: 10 at an interior span's support, 8 at an end
+// span's continuous support (propped span: the number of spans is not
+// known).
+double DivisorMomentoContinuidad(bool analisis_plastico, bool otro_extremo_continuo);
 
 // Reduction factor chi for slenderness lambda (buckling length / radius of
 // gyration), modulus E and the characteristic yield strength fy, on curve
@@ -52,5 +64,20 @@ struct PandeoLateral {
 };
 PandeoLateral PandeoLateralDobleT(double h, double b, double tf, double tw, double r, double Iz,
                                   double L, double C1, double W, double fy, double E);
+
+// The stretches of a span 0..L whose bottom flange is compressed, under the
+// design moment law M(x) (m t, sagging positive) with the hogging design
+// moments ML, MR (> 0 hogging) at its supports: from each hogging support
+// to the point of zero moment (the whole span where it never sags), forks
+// at the supports (CTE DB SE-A 6.3.3.2). C1 = 1.88 - 1.40 psi + 0.52 psi^2
+// (at most 2.7) from the end moments' ratio where the diagram departs from
+// its chord by no more than 5 % of its largest moment, 1 otherwise; Md the
+// stretch's largest hogging moment. A floor or deck holds the top flange
+// only, so a beam's or joist's sagging span needs no such check.
+struct TramoLateral {
+  double longitud = 0, C1 = 1, Md = 0;
+};
+std::vector<TramoLateral> TramosFlectorNegativo(const std::function<double(double)>& M, double L,
+                                                double ML, double MR);
 
 }  // namespace zv

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/numeros.h"
+#include "foundations/presion_terreno.h"
 
 namespace zv::asiento {
 
@@ -22,13 +23,13 @@ struct GeometriaAsiento {
 
 GeometriaAsiento Geometria(const EntradaAsiento& e) {
   GeometriaAsiento g{};
-  // The reduced footing is symmetric: a moment of either sign shortens the
-  // side by twice its eccentricity.
-  g.ex = std::abs(e.Mx) / e.N;
-  g.ey = std::abs(e.My) / e.N;
-  g.Ar = e.A - 2 * g.ex;
-  g.Br = e.B0 - 2 * g.ey;
-  g.q = e.N / (g.Ar * g.Br);
+  // The load settles over the equivalent base the footing bears on.
+  const BaseEquivalente q = PresionBaseEquivalente(e.N, e.A, e.B0, e.Mx, e.My);
+  g.ex = q.ex;
+  g.ey = q.ey;
+  g.Ar = q.a;
+  g.Br = q.b;
+  g.q = q.sigma;
   g.L = std::max(g.Ar, g.Br);
   g.B = std::min(g.Ar, g.Br);
   return g;

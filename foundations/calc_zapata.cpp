@@ -13,6 +13,7 @@
 #include "core/numeros.h"
 #include "core/peritaje.h"
 #include "foundations/cimentacion_comun.h"
+#include "foundations/presion_terreno.h"
 
 namespace zv::zapata {
 
@@ -240,18 +241,13 @@ double BloquePresion::Momento(double t) const {
   return qe * (t * u - u * u / 2) - s * (t * u * u / 2 - u * u * u / 3);
 }
 
-BloquePresion BloqueLineal(double lado, double Nd, double Md) {
-  return {Nd / lado + 6 * Md / (lado * lado), 12 * Md / (lado * lado * lado), lado};
-}
-
-BloquePresion BloqueTriangular(double lado, double Nd, double Md) {
-  const double largo = 3 * (lado / 2 - Md / Nd);
-  const double qe = 2 * Nd / largo;
-  return {qe, qe / largo, largo};
-}
-
 BloquePresion BloqueDiseno(double lado, double Nd, double Md) {
-  return Md / Nd <= lado / 6 ? BloqueLineal(lado, Nd, Md) : BloqueTriangular(lado, Nd, Md);
+  // The one pressure law of the footings and walls, from the loaded edge:
+  // its peak there, its slope down to the end of the contact.
+  const LeyPresion ley = LeyPresionBase(Nd, lado, lado / 2 - Md / Nd);
+  const double fin = LongitudContacto(ley);
+  const double qe = PresionEnBase(ley, 0);
+  return {qe, (qe - PresionEnBase(ley, fin)) / fin, fin};
 }
 
 EsfuerzosDireccion EsfuerzosCentrada(const BloquePresion& q, double lado, double pilar, double d) {
@@ -288,11 +284,12 @@ ResultadoZapata CalcZapCentral(const EntradaZapata& e) {
     // effective sides, from the first centimetre (a threshold would let the
     // coefficient jump where the moment grows by a hair).
     const double W = e.N + a * b * h * kPesoHormigon;
-    const double ex = std::fabs(e.Mx) / W, ey = std::fabs(e.My) / W;
+    const BaseEquivalente base = PresionBaseEquivalente(W, a, b, e.Mx, e.My);
+    const double ex = base.ex, ey = base.ey;
     r.CargaTotalZapata = W;
-    r.LadoEfectivoX = a - 2 * ex;
-    r.LadoEfectivoY = b - 2 * ey;
-    r.SigTerreno = W / (r.LadoEfectivoX * r.LadoEfectivoY);
+    r.LadoEfectivoX = base.a;
+    r.LadoEfectivoY = base.b;
+    r.SigTerreno = base.sigma;
     r.coef_terreno = e.SigAdm / r.SigTerreno;
 
     const bool gobierna_x = ex / a > ey / b;

@@ -21,9 +21,9 @@ struct BloquePresion {
   double Resultante(double t) const;
   double Momento(double t) const;
 };
-BloquePresion BloqueLineal(double lado, double Nd, double Md);
-BloquePresion BloqueTriangular(double lado, double Nd, double Md);
-// The one the footing takes: linear while Md / Nd <= side/6.
+// The design block of a side under Nd with Md >= 0 (e_d = Md/Nd < side/2):
+// linear while e_d <= side/6, beyond it the no-tension triangle over
+// 3 (side/2 - e_d) (LeyPresionBase).
 BloquePresion BloqueDiseno(double lado, double Nd, double Md);
 
 // One direction of a centred footing from its pressure block: EHE-98 and

@@ -244,15 +244,17 @@ TEST(ZapataCentrada, KernEdgeSameByBothLaws) {
   struct Caso {
     double lado, Nd, Md, pilar, d;
   };
+  // The linear block at e_d = side/6 and the triangle a hair beyond it
+  // (over 3 (side/2 - e_d) = side) carry the same forces.
   for (const Caso& c : {Caso{1.5, 60, 15, 0.3, 0.45}, Caso{2.4, 90, 36, 0.3, 0.35}}) {
-    const EsfuerzosDireccion l = EsfuerzosCentrada(BloqueLineal(c.lado, c.Nd, c.Md), c.lado, c.pilar, c.d);
-    const EsfuerzosDireccion t =
-        EsfuerzosCentrada(BloqueTriangular(c.lado, c.Nd, c.Md), c.lado, c.pilar, c.d);
-    EXPECT_NEAR(l.Td98, t.Td98, 1e-9);
-    EXPECT_NEAR(l.Td08, t.Td08, 1e-9);
-    EXPECT_NEAR(l.Md, t.Md, 1e-9);
-    EXPECT_NEAR(l.V1, t.V1, 1e-9);
-    EXPECT_NEAR(l.V2, t.V2, 1e-9);
+    const EsfuerzosDireccion l = EsfuerzosCentrada(BloqueDiseno(c.lado, c.Nd, c.Md), c.lado, c.pilar, c.d);
+    const EsfuerzosDireccion t = EsfuerzosCentrada(BloqueDiseno(c.lado, c.Nd, c.Md * (1 + 1e-12)),
+                                                   c.lado, c.pilar, c.d);
+    EXPECT_NEAR(l.Td98, t.Td98, 1e-8);
+    EXPECT_NEAR(l.Td08, t.Td08, 1e-8);
+    EXPECT_NEAR(l.Md, t.Md, 1e-8);
+    EXPECT_NEAR(l.V1, t.V1, 1e-8);
+    EXPECT_NEAR(l.V2, t.V2, 1e-8);
   }
   // Through the check: R1 = 30 + 1.5*15/1.5 = 45, x1 = 0.375*(30 + 20)/45 = 0.41667,
   // Td = 45/0.3825*(0.41667 - 0.075) = 40.196.

@@ -25,6 +25,16 @@ PresionTerreno PresionReferenciaTerreno(double V, double B, double e) {
   return p;
 }
 
+BaseEquivalente PresionBaseEquivalente(double V, double a, double b, double Mx, double My) {
+  BaseEquivalente q;
+  q.ex = std::abs(Mx) / V;
+  q.ey = std::abs(My) / V;
+  q.a = a - 2 * q.ex;
+  q.b = b - 2 * q.ey;
+  q.sigma = V / (q.a * q.b);
+  return q;
+}
+
 LeyPresion LeyPresionBase(double V, double B, double xr) {
   if (!std::isfinite(V) || !std::isfinite(B) || !std::isfinite(xr))
     throw AppError(err::Overflow, {}, "LeyPresionBase");
@@ -34,12 +44,18 @@ LeyPresion LeyPresionBase(double V, double B, double xr) {
   return l;
 }
 
+double LongitudContacto(const LeyPresion& l) {
+  if (l.fuera) return 0;
+  const double e = std::abs(l.xr - l.B / 2);
+  return e <= l.B / 6 ? l.B : 3 * (l.B / 2 - e);
+}
+
 double PresionEnBase(const LeyPresion& l, double x) {
   if (l.fuera || x < 0 || x > l.B) return 0;
   const double B = l.B, e = l.xr - B / 2;
   if (std::abs(e) <= B / 6) return l.V / B * (1 + 12 * e * (x - B / 2) / (B * B));
   // The triangle: its length Lc from the loaded edge, peak 2V/Lc there.
-  const double Lc = 3 * (B / 2 - std::abs(e));
+  const double Lc = LongitudContacto(l);
   const double desde_borde = e > 0 ? B - x : x;
   return desde_borde >= Lc ? 0 : 2 * l.V / Lc * (1 - desde_borde / Lc);
 }
@@ -53,7 +69,7 @@ CargaTramo CargaEnTramo(const LeyPresion& l, double a, double b, double x0) {
   int n = 2;
   const double e = l.xr - l.B / 2;
   if (std::abs(e) > l.B / 6) {
-    const double Lc = 3 * (l.B / 2 - std::abs(e));
+    const double Lc = LongitudContacto(l);
     const double k = e > 0 ? l.B - Lc : Lc;
     if (k > a && k < b) {
       cortes[1] = k;

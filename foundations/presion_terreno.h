@@ -25,6 +25,17 @@ struct PresionTerreno {
 // Raises AppError for B <= 0 or values that are not finite.
 PresionTerreno PresionReferenciaTerreno(double V, double B, double e);
 
+// The equivalent base of CTE DB-SE-C 4.3.1.1 under a rectangular footing
+// a x b carrying V with moments Mx, My: only the sides a - 2|Mx|/V and
+// b - 2|My|/V, centred on the resultant, bear, under the uniform pressure V
+// over them (from the first centimetre of eccentricity: a threshold would
+// let the pressure jump). Plain arithmetic: a side at or below 0 (or V 0)
+// gives what it gives, for the caller to refuse.
+struct BaseEquivalente {
+  double ex = 0, ey = 0, a = 0, b = 0, sigma = 0;
+};
+BaseEquivalente PresionBaseEquivalente(double V, double a, double b, double Mx, double My);
+
 // The pressure under a rigid base from x = 0 to x = B carrying V whose
 // resultant stands at xr from the edge x = 0: linear while the resultant
 // stays within the middle third, beyond it the triangle with no tension
@@ -36,6 +47,9 @@ struct LeyPresion {
   bool fuera = false;
 };
 LeyPresion LeyPresionBase(double V, double B, double xr);
+// The length in contact from the loaded edge: B within the middle third,
+// 3 (B/2 - |e|) beyond it, 0 with no law.
+double LongitudContacto(const LeyPresion& l);
 // The pressure at x (0 outside the contact).
 double PresionEnBase(const LeyPresion& l, double x);
 // The pressure on the stretch a..b: its force and its moment about x0,

@@ -213,6 +213,9 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   const double MIv = MI, MDv = MD;
   double Mapoyos = 0.0;
   double Mvd = 0, dVI = 0, dVD = 0;
+  // The hinge method's continuous-support moment, unfactored, where the
+  // span type leaves it out of MI and MD (it equals the span's).
+  double MapI = 0, MapD = 0;
   if (r.TipoTramo == 1) {
     Mvd = MomentoMaximoVano(L, iso, AI, AD, {a});
   } else if (r.AnalisisElastico) {
@@ -225,16 +228,19 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     const double b = L - a;
     double Ml = 0, Mr = 0;
     if (r.TipoTramo == 4) {
-      Ml = q * L * L / 10.0 + e.P * a * b * b / (L * L);
-      Mr = q * L * L / 10.0 + e.P * a * a * b / (L * L);
+      const double k = DivisorMomentoContinuidad(e.clase == 1, true);
+      Ml = q * L * L / k + e.P * a * b * b / (L * L);
+      Mr = q * L * L / k + e.P * a * a * b / (L * L);
       MI = MD = 0.0;
       Mvd = MomentoMaximoVano(L, iso, g * Ml, g * Mr, {a});
     } else if (r.TipoTramo == 2) {
-      Mr = q * L * L / 8.0 + e.P * a * b * (L + a) / (2.0 * L * L);
+      Mr = q * L * L / DivisorMomentoContinuidad(e.clase == 1, false) +
+           e.P * a * b * (L + a) / (2.0 * L * L);
       MD = 0.0;
       Mvd = MomentoMaximoVano(L, iso, AI, g * Mr, {a});
     } else {
-      Ml = q * L * L / 8.0 + e.P * b * a * (L + b) / (2.0 * L * L);
+      Ml = q * L * L / DivisorMomentoContinuidad(e.clase == 1, false) +
+           e.P * b * a * (L + b) / (2.0 * L * L);
       MI = 0.0;
       Mvd = MomentoMaximoVano(L, iso, g * Ml, AD, {a});
     }
@@ -255,20 +261,23 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
         const double A = r.TipoTramo == 2 ? AI : AD;
         // The end span keeps its own coefficient and a cantilever subtracts
         // only its relief: a short one leaves (almost) the end span's moment.
-        Mvd = g * (parte + q * L * L / 11.65) - (vuelo > 0.0 ? A / 3.0 : 0.0);
-        const double extremo = parte + q * L * L / 11.65;
+        const double extremo = parte + q * L * L / DivisorMomentoContinuidad(true, false);
+        Mvd = g * extremo - (vuelo > 0.0 ? A / 3.0 : 0.0);
         if (r.TipoTramo == 2) {
           dVD = extremo / L;
           MD = 0.0;
+          MapD = extremo;
         } else {
           dVI = extremo / L;
           MI = 0.0;
+          MapI = extremo;
         }
         break;
       }
       default:
-        Mvd = g * (MP / 2.0 + q * L * L / 16.0);
+        Mvd = g * (MP / 2.0 + q * L * L / DivisorMomentoContinuidad(true, true));
         MI = MD = 0.0;
+        MapI = MapD = Mvd / g;
         break;
     }
   }
@@ -349,9 +358,22 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
       ForjAcerPandeoLateral(e, r, 2.0 * r.LuzIzq, 1.0, 1.0, c * Mraiz[0], s * Mraiz[0]);
     if (raizD && r.LuzDer > 0.0)
       ForjAcerPandeoLateral(e, r, 2.0 * r.LuzDer, 1.0, 1.0, c * Mraiz[1], s * Mraiz[1]);
-    if (r.CoefLateral && (!r.CoefFlexion || *r.CoefLateral < *r.CoefFlexion))
-      r.CoefFlexion = r.CoefLateral;
+  } else {
+    // The deck holds the top flange only: where the joist hogs (a
+    // continuous support, a cantilever's root) the compressed bottom flange
+    // is free. Each hogging stretch of the design moment law and each
+    // cantilever over 2 a with C1 1, as the steel beam's.
+    const double MnI = g * std::max(MI, MapI), MnD = g * std::max(MD, MapD);
+    const auto ley = [&](double x) { return iso(x) - MnI * (1.0 - x / L) - MnD * x / L; };
+    for (const TramoLateral& t : TramosFlectorNegativo(ley, L, MnI, MnD))
+      ForjAcerPandeoLateral(e, r, t.longitud, t.C1, 1.0, c * t.Md, 0.0);
+    if (raizI && r.LuzIzq > 0.0)
+      ForjAcerPandeoLateral(e, r, 2.0 * r.LuzIzq, 1.0, 1.0, c * Mraiz[0], 0.0);
+    if (raizD && r.LuzDer > 0.0)
+      ForjAcerPandeoLateral(e, r, 2.0 * r.LuzDer, 1.0, 1.0, c * Mraiz[1], 0.0);
   }
+  if (r.CoefLateral && (!r.CoefFlexion || *r.CoefLateral < *r.CoefFlexion))
+    r.CoefFlexion = r.CoefLateral;
 
   // Span deflection of the unfactored loads, the weak axis over L/3
   // between sag rods. A continuous span takes its permanent share with every

@@ -39,6 +39,14 @@ EntradaForjadoAcer Ipe160() {
   return e;
 }
 
+// IPE 200 (h 200, b 100, tf 8.5, tw 5.6, r 12 mm; A 28.5 cm2, Ix 1943, Iz
+// 142 cm4) in place of the joist's section.
+void PerfilIpe200(EntradaForjadoAcer& e) {
+  e.ancho_cm = 10, e.canto_cm = 20, e.esp_ala_cm = 0.85, e.esp_alma_cm = 0.56;
+  e.ala_cm = 10, e.radio_cm = 1.2;
+  e.area_cm2 = 28.5, e.ix_cm4 = 1943, e.iy_cm4 = 142;
+}
+
 DatosPlanta PlantaIpe() {
   DatosPlanta o;
   o.peso_propio = 0.3;
@@ -467,9 +475,7 @@ TEST(CalcForjAcer, PurlinsNothingHoldsBuckleLaterally) {
   e.luz = 5.0, e.situacion = 5, e.pendiente = 3;
   e.extremo_izq = e.extremo_der = kForjAcerLibre;
   e.G = 0.23, e.Q = 0.368;
-  e.ancho_cm = 10, e.canto_cm = 20, e.esp_ala_cm = 0.85, e.esp_alma_cm = 0.56;
-  e.ala_cm = 10, e.radio_cm = 1.2;
-  e.area_cm2 = 28.5, e.ix_cm4 = 1943, e.iy_cm4 = 142;
+  PerfilIpe200(e);
   DatosPlanta o = PlantaIpe();
   o.peso_propio = 0.05, o.concargas = 0.05, o.sobrecarga = 0.10, o.tabiqueria = 0.06;
   o.categoria_uso = "G";
@@ -503,6 +509,51 @@ TEST(CalcForjAcer, PurlinsNothingHoldsBuckleLaterally) {
   r = CalcForjAcer(e, o);
   EXPECT_FALSE(r.pandeo_lateral);
   EXPECT_FALSE(r.CoefLateral);
+}
+
+// The deck holds a floor joist's top flange only: where the joist hogs
+// its bottom flange is compressed and free (CTE DB SE-A 6.3.3.2), as in the
+// steel beam. IPE 200 (h 200, b 100, tf 8.5, tw 5.6, r 12 mm; Ix 1943, Iz
+// 142 cm4, Wel 194.3, Wpl 220.64 cm3), S 275, class 1, floor joist (slope
+// 0), isolated span L 4.00 with a right cantilever 2.00 carrying 1 t at its
+// tip, G 0.3, Q 0.2 t/m:
+//   gamma = (1.5 x 0.2 + 1.35 x 0.3) / 0.5 = 1.41; root M = 1.41 x (0.5 x
+//   2^2 / 2 + 1 x 2) = 4.23 m t; the section 26190.48 / (4.23 / 194.3e-6)
+//   = 1.203: it passed.
+//   The cantilever over 2 x 2.00 = 4.00 m, C1 1 (its tip free): It 6.916
+//   cm4, Iw = 142 x 19.15^2 / 4 = 13019 cm6; Mcr = pi / 4 x sqrt(E Iz G It)
+//   x sqrt(1 + pi^2 E Iw / (16 G It)) = 0.7854 x 4.0813 x 1.1410 = 3.657 m t
+//   (E 2.1e7, G = E / 2.6 t/m2); lambda_LT = sqrt(220.64e-6 x 27500 / 3.657)
+//   = 1.288, curve a (h/b 2): phi = 0.5 (1 + 0.21 x 1.088 + 1.659) = 1.4437,
+//   chi_LT 0.4771; Mb,Rd = 0.4771 x 220.64e-6 x 26190.48 = 2.757 m t:
+//   2.757 / 4.23 = 0.652 with Msg 40 (was 1.203).
+//   The span's own hogging stretch: 1.41 x 0.5 x (4 - x) x / 2 - 4.23 x / 4
+//   = 0.3525 x (1 - x) hogs from x = 1.00 to the root, 3.00 m with C1 1
+//   (a parabola, 0.79 from its chord at x = 2.5): shorter, not governing.
+TEST(CalcForjAcer, FloorJoistBucklesLaterallyWhereItHogs) {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 4.0, e.situacion = 5, e.pendiente = 0;
+  e.extremo_izq = kForjAcerLibre, e.extremo_der = kForjAcerVoladizo;
+  e.vuelo_der = 2.0, e.P_vuelo_der = 1.0;
+  e.G = 0.3, e.Q = 0.2;
+  PerfilIpe200(e);
+  ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.MomentoDiseno, 4.23, 1e-9);
+  EXPECT_TRUE(r.pandeo_lateral);
+  EXPECT_NEAR(r.LongitudLateral, 4.0, 1e-12);
+  EXPECT_NEAR(r.C1Lateral, 1.0, 1e-12);
+  EXPECT_NEAR(r.MomentoCritico, 3.657, 5e-3);
+  EXPECT_NEAR(r.ReduccionLateral, 0.4771, 1e-3);
+  EXPECT_NEAR(r.MomentoLateral, 2.757, 5e-3);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 0.652, 2e-3);
+  EXPECT_TRUE(std::any_of(r.avisos.begin(), r.avisos.end(),
+                          [](const Aviso& a) { return a.msg == kAvisoForjAcerFlexion; }));
+  // Without the cantilever the span only sags: the deck holds it.
+  e.extremo_der = kForjAcerLibre;
+  r = CalcForjAcer(e, PlantaIpe());
+  EXPECT_FALSE(r.pandeo_lateral);
 }
 
 // Sag rods stand in the span only: a cantilever's root keeps its whole

@@ -100,53 +100,6 @@ bool VigaMetFinito(std::initializer_list<double> v) {
 // Partial factor of the member's resistance to instability (CTE DB SE-A
 // 2.3.3, gamma_M1).
 constexpr double kVigaMetGammaM1 = 1.05;
-// Stations over the span where the hogging stretches are looked for.
-constexpr int kVigaMetEstacionesLateral = 400;
-// A stretch's diagram counts as linear (its C1 from the end-moment ratio)
-// while it departs from its chord by no more than this share of its
-// largest moment.
-constexpr double kVigaMetToleranciaLineal = 0.05;
-
-// One stretch whose bottom flange is compressed and free: length (m), C1
-// and the largest hogging design moment (m t).
-struct VigaMetTramoLateral {
-  double longitud = 0, C1 = 1, Md = 0;
-};
-
-// The hogging stretch [xa, xb] of the design moment law M (sagging
-// positive): C1 = 1.88 - 1.40 psi + 0.52 psi^2 (at most 2.7) from the end
-// moments' ratio psi where the diagram is linear, 1 otherwise.
-VigaMetTramoLateral VigaMetTramo(const std::function<double(double)>& M, double xa, double xb) {
-  VigaMetTramoLateral t;
-  t.longitud = xb - xa;
-  if (!(t.longitud > 0.0)) return t;
-  const double Ma = M(xa), Mb = M(xb);
-  double desvio = 0.0;
-  for (int i = 0; i <= kVigaMetEstacionesLateral; ++i) {
-    const double x = xa + i * (xb - xa) / kVigaMetEstacionesLateral;
-    const double m = M(x);
-    t.Md = std::max(t.Md, -m);
-    desvio = std::max(desvio, std::fabs(m - (Ma + (Mb - Ma) * (x - xa) / (xb - xa))));
-  }
-  if (t.Md > 0.0 && desvio <= kVigaMetToleranciaLineal * t.Md) {
-    const double grande = std::fabs(Ma) >= std::fabs(Mb) ? Ma : Mb;
-    const double chico = std::fabs(Ma) >= std::fabs(Mb) ? Mb : Ma;
-    const double psi = grande != 0.0 ? chico / grande : 1.0;
-    t.C1 = std::min(1.88 - 1.40 * psi + 0.52 * psi * psi, 2.7);
-  }
-  return t;
-}
-
-// Where M turns to sagging between a (hogging) and b (sagging), on either
-// side of it, by bisection.
-double VigaMetCero(const std::function<double(double)>& M, double a, double b) {
-  for (int i = 0; i < 60; ++i) {
-    const double c = 0.5 * (a + b);
-    if (M(c) > 0.0) b = c; else a = c;
-  }
-  return 0.5 * (a + b);
-}
-
 // Lateral-torsional buckling of a beam whose bottom flange is compressed
 // (CTE DB SE-A 6.3.3.2): a floor holds the top flange, so a sagging span
 // needs no check, but under hogging (a cantilever, continuity, typed end
@@ -163,29 +116,8 @@ void VigaMetPandeoLateral(const EntradaVigaMet& e, ResultadoVigaMet& r,
     return;
   const double L = e.luz;
   const double h = e.canto_mm / 10.0;
-  std::vector<VigaMetTramoLateral> tramos;
   const double MLd = r.MomentoIzqDiseno, MRd = r.MomentoDerDiseno;
-  const auto estacion = [&](int i) { return i * L / kVigaMetEstacionesLateral; };
-  bool entero = false;
-  if (MLd > 0.0) {
-    int i = 1;
-    while (i <= kVigaMetEstacionesLateral && !(M(estacion(i)) > 0.0)) ++i;
-    if (i > kVigaMetEstacionesLateral) {
-      entero = true;
-      tramos.push_back(VigaMetTramo(M, 0.0, L));
-    } else {
-      tramos.push_back(VigaMetTramo(M, 0.0, VigaMetCero(M, estacion(i - 1), estacion(i))));
-    }
-  }
-  if (MRd > 0.0 && !entero) {
-    int i = kVigaMetEstacionesLateral - 1;
-    while (i >= 0 && !(M(estacion(i)) > 0.0)) --i;
-    if (i < 0) {
-      tramos.push_back(VigaMetTramo(M, 0.0, L));
-    } else {
-      tramos.push_back(VigaMetTramo(M, VigaMetCero(M, estacion(i + 1), estacion(i)), L));
-    }
-  }
+  std::vector<TramoLateral> tramos = TramosFlectorNegativo(M, L, MLd, MRd);
   if (voladizo_izq && MLd > 0.0 && r.LuzIzq > 0.0) tramos.push_back({2.0 * r.LuzIzq, 1.0, MLd});
   if (voladizo_der && MRd > 0.0 && r.LuzDer > 0.0) tramos.push_back({2.0 * r.LuzDer, 1.0, MRd});
   // Table 6.12's modulus by class: Wpl for class 1 and 2, Wel for 3.
@@ -193,7 +125,7 @@ void VigaMetPandeoLateral(const EntradaVigaMet& e, ResultadoVigaMet& r,
                                                     e.radio_cm, e.iy_cm4)
                                           .Wpl / 1e6
                                 : r.ModuloResistente;
-  for (const VigaMetTramoLateral& t : tramos) {
+  for (const TramoLateral& t : tramos) {
     if (!(t.Md > 0.0) || !(t.longitud > 0.0)) continue;
     const PandeoLateral p = PandeoLateralDobleT(h, e.ala_cm, e.esp_ala_cm, e.esp_alma_cm,
                                                 e.radio_cm, e.iy_cm4, t.longitud, t.C1, W, r.Fyk,
@@ -389,15 +321,20 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   r.MomentoIsostatico = M0 * g;
   r.CargaEquivalente = 8.0 * r.MomentoIsostatico / (L * L);
 
-  // Support moments. Continuity takes the usual coefficients on the factored
-  // equivalent load (1/16 between two continuous ends, 1/11.65 beside a
-  // simple one); a cantilever's and a typed moment are characteristic and
-  // are factored for design (CTE DB SE 4.2.2).
+  // Support moments. Continuity takes its coefficient on the factored
+  // equivalent load: the plastic-hinge ones (1/16 between two continuous
+  // ends, 1/11.65 beside a simple one) for a class 1 section, the elastic
+  // ones otherwise (DivisorMomentoContinuidad). The deflection and the
+  // span's relief keep the plastic moment, the smaller relief. A
+  // cantilever's and a typed moment are characteristic and are factored
+  // for design (CTE DB SE 4.2.2).
   const auto apoyo = [&](int s, int otro, double luz, double q, double P, double& M,
                          double& Md) {
     M = Md = 0.0;
     if (s == kExtremoContinuo) {
-      M = Md = L * L * r.CargaEquivalente / (otro == kExtremoContinuo ? 16.0 : 11.65);
+      const bool ambos = otro == kExtremoContinuo;
+      M = L * L * r.CargaEquivalente / DivisorMomentoContinuidad(true, ambos);
+      Md = L * L * r.CargaEquivalente / DivisorMomentoContinuidad(e.clase == 1, ambos);
     } else if (s == kExtremoVoladizo) {
       M = luz * luz * q / 2.0 + luz * P;
       Md = g * M;

@@ -495,6 +495,46 @@ TEST_F(VigaMet, EndConditionsPartitionsCategoriesAndTwins) {
               (1.5 * 0.3 + 1.35 * 0.44) / 0.74, 1e-12);
 }
 
+// The plastic-hinge coefficients need class 1 (CTE DB SE-A 5.4); the
+// window's default beam (IPE 240, W 3.241667e-4 m3, fyd 26190.48 t/m2, L
+// 5.50, q 2.1 t/m, gamma M0 = 11.04176 m t, so w L^2 = 88.33408) with both
+// ends continuous:
+//   class 1: support 88.33408 / 16 = 5.52088, the span the same: sigma
+//     17030.99, 26190.48 / 17030.99 = 1.538 (unchanged)
+//   class 2: elastic support 88.33408 / 10 = 8.833408 (was 5.52088):
+//     sigma 27249.58, 0.961 with Msg 24 (was 1.538)
+//   class 3, right end simple: the propped span's 88.33408 / 8 = 11.04176
+//     (was / 11.65 = 7.58233): sigma 34061.98, 0.769 (was 1.120); the left
+//     face shear 7.59235 + 11.04176 / 5.5 = 9.59994 t.
+// The deflection keeps the plastic (smaller) relief.
+TEST_F(VigaMet, PlasticCoefficientsOnlyForClassOne) {
+  const DatosPlanta o = PlantaVigaMet();
+  EntradaVigaMet e = VigaMetDefecto();
+  e.extremo_izq = e.extremo_der = kExtremoContinuo;
+  ResultadoVigaMet r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoDiseno, 5.52088, 1e-5);
+  EXPECT_NEAR(*r.CoefFlexion, 1.538, 1e-3);
+  const double flecha_clase1 = r.Flecha.activa;
+  e.clase = 2;
+  r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoIzqDiseno, 8.833408, 1e-5);
+  EXPECT_NEAR(r.MomentoDerDiseno, 8.833408, 1e-5);
+  EXPECT_NEAR(r.MomentoDiseno, 8.833408, 1e-5);
+  EXPECT_NEAR(*r.CoefFlexion, 0.961, 1e-3);
+  EXPECT_TRUE(Tiene(r, 24));
+  EXPECT_DOUBLE_EQ(r.Flecha.activa, flecha_clase1);
+  e.clase = 3;
+  e.extremo_der = kExtremoLibre;
+  r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoIzqDiseno, 11.04176, 1e-5);
+  EXPECT_NEAR(*r.CoefFlexion, 0.769, 1e-3);
+  EXPECT_NEAR(r.CortanteMax, 7.59235 + 11.04176 / 5.5, 1e-5);
+  EXPECT_TRUE(Tiene(r, 24));
+}
+
 // The web is checked where the shear is largest: IPE 240 over 3 m with the
 // window's default cantilever of 1.10 m and 40 t at its tip:
 //   root shear gamma (2.1 * 1.1 + 40) = 1.3905 * 42.31 = 58.8338 t;

@@ -67,14 +67,15 @@ std::vector<listado::Linea> ListadoForjadoAcer(const EntradaForjadoAcer& e,
   L("Tex1", (r.ModuloPlastico ? Msg(1876) : Msg(1132)) + " (x-x') ", u.Momentos(r.ModuloX * r.Fyd));
   L("Tex1", (r.ModuloPlastico && r.NumPerfiles == 1 ? Msg(1876) : Msg(1132)) + " (y-y') ",
     u.Momentos(r.ModuloY * r.Fyd));
-  // A purlin nothing holds sideways: the stretch whose lateral buckling
-  // governs; the coefficient is the smallest of the section's, Mb,Rd / Md1
-  // and 1 over (6.51).
+  // The stretch whose lateral buckling governs (a purlin nothing holds
+  // sideways, or where a joist hogs); the coefficient is the smallest of
+  // the section's, Mb,Rd / Md1 and, bending biaxially, 1 over (6.51).
   if (r.pandeo_lateral) {
     L("Tex1", Msg(1638), u.Momentos(r.MomentoCritico));
     L("Tex1", Msg(1639), listado::D2(r.ReduccionLateral));
     L("Tex1", Msg(1877), u.Momentos(r.MomentoLateral));
-    L("Tex1", Msg(1878), listado::D2(r.InteraccionLateral));
+    if (r.FlexionLateral != kForjAcerLateralImpedida)
+      L("Tex1", Msg(1878), listado::D2(r.InteraccionLateral));
   }
   L("Tex1", Msg(74), res.TxtRes1);
 

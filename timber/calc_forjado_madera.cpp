@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/app_error.h"
+#include "core/clase_acero.h"
 #include "core/numeros.h"
 #include "core/vano_isostatico.h"
 #include "timber/viga_madera_entrada.h"
@@ -112,8 +113,10 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   r.TensionFlexion = r.Md1 / r.ModuloY + r.Md2 / r.ModuloZ;
   if (r.TensionFlexion > 0.05) r.TensionFlexion = Redondea(r.TensionFlexion, 2);
 
-  // The board, a continuous 1 m strip over the joists under the same load.
-  r.MomentoTablero = r.CargaViga * e.separacion / 11.65;
+  // The board, a continuous 1 m strip over the joists under the same load,
+  // with its elastic support moment beside an end bay (no plastic hinge in
+  // timber).
+  r.MomentoTablero = r.CargaViga * e.separacion / DivisorMomentoContinuidad(false, false);
   r.TensionTablero = r.MomentoTablero / (e.espesor_tablero * e.espesor_tablero / 6.0);
   r.TableroInsuficiente = r.TensionTablero > b.ResFlexionDiseno;
 

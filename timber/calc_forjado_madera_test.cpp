@@ -49,9 +49,11 @@ TEST(CalcForjMadera, BasisLoadsBoardAndDeflectionOfTheHandJoist) {
   // A floor joist: no weak-axis bending whatever option is chosen.
   EXPECT_EQ(r.FlexionLateral, kFlexionLateralImpedida);
   EXPECT_EQ(r.Md2, 0);
-  // Board M_t = 0.225*0.4/11.65 = 0.0077253; W_t = 0.025^2/6 -> 74.163 t/m2.
-  EXPECT_NEAR(r.MomentoTablero, 0.0077253, 1e-7);
-  EXPECT_NEAR(r.TensionTablero, 74.163, 1e-3);
+  // Board, elastic (timber forms no plastic hinge): M_t = 0.225*0.4/8 =
+  // 0.01125 (was /11.65 = 0.0077253); W_t = 0.025^2/6 -> 108.000 t/m2 (was
+  // 74.163).
+  EXPECT_NEAR(r.MomentoTablero, 0.01125, 1e-9);
+  EXPECT_NEAR(r.TensionTablero, 108.0, 1e-3);
   EXPECT_FALSE(r.TableroInsuficiente);
   // Isolated, P 0: w = 0.225; delta_y = 5*0.225*4.5^4/(384*1.1e6*6.6667e-5)
   // = 461.3203/28160 = 0.0163821; over gamma 0.0116495 for G + Q.
@@ -114,12 +116,21 @@ TEST(CalcForjMadera, ContinuousSpanDeflectionWithTheUseLoadOnAlternateSpans) {
 }
 
 TEST(CalcForjMadera, ThinBoardIsInsufficient) {
-  // t 0.5 cm: 0.0077253/(0.005^2/6) = 1854.1 t/m2 > 1624.6.
+  // t 0.5 cm: 0.01125/(0.005^2/6) = 2700.0 t/m2 > 1624.6 (was 1854.1 with
+  // the plastic qL2/11.65).
   EntradaForjadoMadera e = ViguetaMano();
   e.espesor_tablero = 0.005;
-  const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
+  ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.TensionTablero, 1854.1, 0.1);
+  EXPECT_NEAR(r.TensionTablero, 2700.0, 0.1);
+  EXPECT_TRUE(r.TableroInsuficiente);
+  // t 0.6 cm: the board's elastic moment 0.225 x 0.4 / 8 = 0.01125 gives
+  // 0.01125 / (0.006^2 / 6) = 1875.0 t/m2 > 1624.6: insufficient; the
+  // plastic-hinge 0.0077253 gave 1287.5 and passed.
+  e.espesor_tablero = 0.006;
+  r = CalcForjMadera(e, prueba::PlantaMadera());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.TensionTablero, 1875.0, 0.1);
   EXPECT_TRUE(r.TableroInsuficiente);
 }
 

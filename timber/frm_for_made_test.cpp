@@ -248,7 +248,9 @@ TEST_F(FrmForMadeTest, HandJoistResultsIntoTheWindow) {
   const ResultadoForjadoMadera& r = *w->UltimoResultado();
   EXPECT_NEAR(r.CargaViga, 0.225, 1e-9);
   EXPECT_NEAR(r.MomentoDiseno, 0.569531, 1e-6);
-  EXPECT_NEAR(r.TensionTablero, 74.16, 0.01);
+  // The board's elastic moment 0.225 x 0.4 / 8 over 0.025^2 / 6 (was 74.16
+  // with qL2/11.65).
+  EXPECT_NEAR(r.TensionTablero, 108.0, 0.01);
   EXPECT_NEAR(r.FlechaActiva, 0.0166591, 1e-6);
   EXPECT_EQ(f["TxtRes1"].Text(), "1,54");
   EXPECT_EQ(f["TxtRes2"].Text(), "6,42");
@@ -294,12 +296,12 @@ TEST_F(FrmForMadeTest, HandJoistResultsIntoTheWindow) {
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes4"].Text(), "#28");
   // Back to 100/60 kg/m, a 0.5 cm board: W_t = 0.005^2/6,
-  // 0.0077253/4.1667e-6 = 1854.1 > 1624.6: the board mark shows.
+  // 0.01125/4.1667e-6 = 2700.0 > 1624.6 (was 1854.1): the board mark shows.
   f("TxtQ", 1).UsuarioEscribe("100");
   f("TxtQ", 2).UsuarioEscribe("60");
   f("txtForj", 3).UsuarioEscribe("0,5");
   ASSERT_TRUE(w->Calcula());
-  EXPECT_NEAR(w->UltimoResultado()->TensionTablero, 1854.1, 0.1);
+  EXPECT_NEAR(w->UltimoResultado()->TensionTablero, 2700.0, 0.1);
   EXPECT_TRUE(f["LblTab"].Visible());
   // ... and goes again with the next result.
   f("txtForj", 3).UsuarioEscribe("2,5");
