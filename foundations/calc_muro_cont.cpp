@@ -24,6 +24,11 @@ constexpr double kRozamientoJunta = 0.6;  // masonry on masonry, dry joint
 
 double Rad(double grados) { return grados * kPi / 180; }
 
+// The base slides on the soil at a friction angle of two thirds of the
+// soil's (CTE DB SE-C 6.3.3.2): tan(2 phi/3), never (2/3) tan phi, which is
+// the larger for every phi (tan is convex) and was the cantilever wall's.
+double RozamientoBase(double phi_grados) { return std::tan(2.0 / 3.0 * Rad(phi_grados)); }
+
 // A value the window's validation keeps out raises from the check's name.
 void Exige(bool condicion, const char* fuente) {
   if (!condicion) throw AppError(err::InvalidProperty, {}, fuente);
@@ -221,7 +226,7 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   r.Wz = kHormigon * B * hz;
   r.Ws = g * bh * H + g * bt * e.suelo;
   r.V = r.Wm + r.Wz + r.Ws + e.N;
-  r.mu = 2.0 / 3.0 * std::tan(Rad(e.phi_c));
+  r.mu = RozamientoBase(e.phi_c);
   // The ground in front of the toe resists: the foundation soil from its
   // surface (the soil over the toe) down to the key's foot.
   if (e.empuje_pasivo) r.Ep = EmpujePasivo(e.gamma_c, e.phi_c, e.suelo + hz + e.tacon);
@@ -487,7 +492,7 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
   // 3. Sliding on the base.
   r.W = gf * (t * H + r.a * H / 2 - b * H / 2);
   r.V = r.W + e.N;
-  r.mu = std::tan(2.0 / 3.0 * Rad(e.phi_c));
+  r.mu = RozamientoBase(e.phi_c);
   r.Ff = r.mu * r.V;
   r.R = r.Ff + r.Ep + e.c / 2 * B;
   const double motor = r.Eh - r.mu * r.Ev;

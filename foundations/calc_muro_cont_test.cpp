@@ -33,6 +33,7 @@ TEST(MuroContHormigon, CasoManoHorizontalYTalud) {
     double beta;
     double Ka, Kah, M, Mu, Ht, E, Mv, Me, V, e, sigma;
     double CSm, CSv, CSd, CSt, CSz;
+    bool desliza;
   } casos[] = {
       // β = 0: Ka = tan²30° = 1/3. p(0) = 0.3/3 = 0.1, p(2.2) = (0.3 + 3.96)/3
       // = 1.42; M = 0.1·4.84/2 + 1.32·4.84/6 = 0.242 + 1.0648 = 1.3068.
@@ -43,8 +44,10 @@ TEST(MuroContHormigon, CasoManoHorizontalYTalud) {
       // Me = 2.5[0.66·0.75 + 0.055·0.58333] + 2.5·2.25·0.5/2 + 1.8·0.6·2.2·1.2
       //    + 1.8·0.55·0.4·0.275 + 5·0.75 = 1.31771 + 1.40625 + 2.8512 + 0.1089
       //    + 3.75 = 9.43406; overturning 0.9·9.43406/2.3328 = 3.640.
-      // V = 1.7875 + 1.875 + 2.772 + 5 = 11.4345; sliding (0.3849·11.4345
-      // + 0.5·1.5)/2.457 = 5.1512/2.457 = 2.097.
+      // V = 1.7875 + 1.875 + 2.772 + 5 = 11.4345; sliding at the base's
+      // friction angle 2φc/3 = 20°, tan 20° = 0.36397: (0.36397·11.4345 +
+      // 0.5·1.5)/2.457 = 4.91182/2.457 = 1.999 ((2/3)·tan 30° = 0.3849 gave
+      // 2.097).
       // e = |0.75 − 7.10126/11.4345| = 0.12896 ≤ 0.25: σ = 7.623(1 + 0.25792)
       // = 9.5892; soil 25/9.5892 = 2.607.
       // Footing from the soil under it: Vz = 11.4345 + 0.3·0.6 = 11.6145 at
@@ -59,7 +62,7 @@ TEST(MuroContHormigon, CasoManoHorizontalYTalud) {
       // ·0.36/2 = 0.90318 − 0.99180 = −0.08862 (hogging), design −0.13292,
       // Th = 0.34346. Footing 24.1934/5.0305 = 4.809.
       {0, 1.0 / 3, 1.0 / 3, 1.3068, 7.0513, 2.7, 2.457, 2.3328, 9.43406, 11.4345, 0.12896,
-       9.58916, 3.597, 3.640, 2.097, 2.607, 4.809},
+       9.58916, 3.597, 3.640, 1.999, 2.607, 4.809, false},
       // β = 20°: cos²20 − cos²30 = 0.88302 − 0.75 = 0.13302, root 0.36472;
       // Ka = 0.93969·0.57497/1.30441 = 0.41421, Kah = 0.38923.
       // M = 0.38923(0.3·4.84/2 + 1.8·10.648/6) = 0.38923·3.9204 = 1.52592.
@@ -67,13 +70,14 @@ TEST(MuroContHormigon, CasoManoHorizontalYTalud) {
       // = 3.3243; Mv = 0.38923(0.15·8.51694 + 0.3·24.8557) = 3.3996.
       // e = |0.75 − 6.0345/11.4345| = 0.22226; σ = 7.623·1.44452 = 11.0116.
       // stem 7.0513/1.52592/1.5 = 3.081; overturning 8.49065/3.3996 = 2.498;
-      // sliding 5.1512/3.3243 = 1.550; soil 2.270. Footing: xz = (9.65006 −
+      // sliding 4.91182/3.3243 = 1.478 < 1.5: it slides (the friction
+      // (2/3)·tan φc passed it at 1.550); soil 2.270. Footing: xz = (9.65006 −
       // 3.3996)/11.6145 = 0.53816, e = −0.21184 ≤ 0.25; σ 14.3041 at the
       // toe's edge, 9.4926 at the front face: Mt = 1.5(0.3025(1.58210 +
       // 4.76803) − 0.29796) = 2.43443, Tt = 6.2905; footing 24.1934/6.2905
       // = 3.846.
       {20, 0.41421, 0.38923, 1.52592, 7.0513, 2.91838, 3.3243, 3.3996, 9.43406, 11.4345,
-       0.22226, 11.0116, 3.081, 2.498, 1.550, 2.270, 3.846},
+       0.22226, 11.0116, 3.081, 2.498, 1.478, 2.270, 3.846, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.beta);
@@ -98,7 +102,7 @@ TEST(MuroContHormigon, CasoManoHorizontalYTalud) {
     EXPECT_NEAR(r.CSt, c.CSt, 2e-3);
     EXPECT_NEAR(r.CSz, c.CSz, 2e-3);
     EXPECT_FALSE(r.vuelco_insuficiente);
-    EXPECT_FALSE(r.deslizamiento_insuficiente);
+    EXPECT_EQ(r.deslizamiento_insuficiente, c.desliza);
   }
   // Footing at β = 0, from the soil pressure above.
   const ResultadoHormigon r = CalcMuroContencion(Mensula());
@@ -112,14 +116,14 @@ TEST(MuroContHormigon, CasoManoHorizontalYTalud) {
 }
 
 // With the window's defaults (β = φ = 30°) Kah = cos²30 = 0.75 and the wall
-// fails: overturning 0.9·9.43406/7.40540 = 1.147, sliding 5.1512/6.94986
-// = 0.741, e = |0.75 − 2.02866/11.4345| = 0.57258 > B/6, σ = 11.4345/(1.5
+// fails: overturning 0.9·9.43406/7.40540 = 1.147, sliding 4.91182/6.94986
+// = 0.707, e = |0.75 − 2.02866/11.4345| = 0.57258 > B/6, σ = 11.4345/(1.5
 // − 1.14517) = 32.225, soil 25/32.225 = 0.776.
 TEST(MuroContHormigon, TaludIgualAlRozamientoFalla) {
   const ResultadoHormigon r = CalcMuroContencion(Mensula(30));
   EXPECT_NEAR(r.Kah, 0.75, 1e-9);
   EXPECT_NEAR(r.CSv, 1.147, 1e-3);
-  EXPECT_NEAR(r.CSd, 0.741, 1e-3);
+  EXPECT_NEAR(r.CSd, 0.707, 1e-3);
   EXPECT_TRUE(r.presion.triangular);
   EXPECT_NEAR(r.presion.sigma, 32.225, 2e-3);
   EXPECT_NEAR(r.CSt, 0.776, 1e-3);
@@ -192,14 +196,14 @@ TEST(MuroContHormigon, CasosDeLaComprobacion) {
   // Passive thrust: unticked 0; ticked, the foundation soil (1.8 t/m3, 30°,
   // Kp 3) from its surface 0.40 over the toe down to the key's foot, D =
   // 0.4 + 0.5 + 0.5 = 1.4: Ep = 0.5·1.8·3·(1.96 − 0.25) = 4.617, sliding
-  // (5.1512 + 4.617)/2.457 = 3.976.
+  // (4.91182 + 4.617)/2.457 = 3.878.
   {
     EntradaHormigon e = Mensula();
     EXPECT_EQ(CalcMuroContencion(e).Ep, 0);
     e.empuje_pasivo = true;
     const ResultadoHormigon r = CalcMuroContencion(e);
     EXPECT_NEAR(r.Ep, 4.617, 1e-9);
-    EXPECT_NEAR(r.CSd, 3.976, 1e-3);
+    EXPECT_NEAR(r.CSd, 3.878, 1e-3);
   }
   // Shear at d from the front face: toe 0.55 > d 0.43, the soil under
   // 0..0.12 from 11.4593 to 11.4593 − 2.72530·0.12/0.55 = 10.8647 less the
@@ -432,9 +436,10 @@ TEST(MuroContHormigon, MomentoEnCoronacion) {
 // 0.60 (B 1.95), no soil over the toe, key 0.30, backfill φ 35° (Kah =
 // tan²27.5° = 0.27099), foundation φc 20°, c 0. E = 0.27099(0.3·3.5 +
 // 0.9·12.25) = 3.2722; V = 2.4375 + 2.4375 + 5.4 + 5 = 15.275, μ =
-// (2/3)tan20° = 0.24264, μV = 3.7064. Kp(20°) = 1.34202/0.65798 = 2.03961,
-// D = 0 + 0.5 + 0.3 = 0.8: Ep = 0.5·1.8·2.03961·(0.64 − 0.25) = 0.71590;
-// sliding (3.7064 + 0.7159)/3.2722 = 1.351 < 1.5 (Msg 718).
+// tan(2·20°/3) = tan 13.333° = 0.237003, μV = 3.62022. Kp(20°) =
+// 1.34202/0.65798 = 2.03961, D = 0 + 0.5 + 0.3 = 0.8: Ep = 0.5·1.8·2.03961·
+// (0.64 − 0.25) = 0.71590; sliding (3.62022 + 0.7159)/3.2722 = 1.325 < 1.5
+// (Msg 718).
 TEST(MuroContHormigon, PasivoDelTerrenoDelante) {
   EntradaHormigon e = Mensula();
   e.H = 3.0;
@@ -451,7 +456,7 @@ TEST(MuroContHormigon, PasivoDelTerrenoDelante) {
   const ResultadoHormigon r = CalcMuroContencion(e);
   EXPECT_NEAR(r.E, 3.2722, 2e-4);
   EXPECT_NEAR(r.Ep, 0.71590, 1e-5);
-  EXPECT_NEAR(r.CSd, 1.351, 1e-3);
+  EXPECT_NEAR(r.CSd, 1.325, 1e-3);
   EXPECT_TRUE(TieneAviso(r.avisos, kAvisoDeslizamiento));
   // D ≤ 0.5 m: no passive thrust (key 0, hz 0.5).
   e.tacon = 0;

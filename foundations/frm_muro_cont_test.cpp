@@ -286,7 +286,7 @@ TEST_F(MuroContFrmTest, TypeSwitchShowsItsPicturesAndResults) {
 
 // The checks' hand cases (calc_muro_cont_test.cpp) give the same through
 // the window: cantilever stem 3.597, soil 2.607, footing 9.245, overturning
-// 3.640, sliding 2.097; gravity overturning 3.2706, sliding 0.9366 (the
+// 3.640, sliding 1.999; gravity overturning 3.2706, sliding 0.9366 (the
 // "Insuficiente" label), soil 3.371, masonry compression 80.47.
 TEST_F(MuroContFrmTest, HandCasesThroughTheWindow) {
   zv::prueba::Restaura<std::int16_t> edicion(EHE, 1998);
@@ -299,7 +299,7 @@ TEST_F(MuroContFrmTest, HandCasesThroughTheWindow) {
   const ResultadoHormigon esperado = CalcMuroContencion(prueba::Mensula());
   EXPECT_NEAR(h.CSm, 3.597, 2e-3);
   EXPECT_NEAR(h.CSv, 3.640, 2e-3);
-  EXPECT_NEAR(h.CSd, 2.097, 2e-3);
+  EXPECT_NEAR(h.CSd, 1.999, 2e-3);
   EXPECT_NEAR(h.CSt, 2.607, 2e-3);
   EXPECT_NEAR(h.CSz, 4.809, 2e-3);
   EXPECT_EQ(h.CSm, esperado.CSm);

@@ -50,8 +50,8 @@ TEST_P(ListadoMuroContPrueba, MensulaEhe08) {
       {"Tex1", "M721", "0#30M57"},
       {"Tex1", "M722", "0#35M57"},
       {"Tex1", "M723", "2#46" + t},             // E 2.457
-      {"Tex1", "M725", "5#15" + t},             // 4.4012 + 0.75
-      {"Tex1", "M726", "2#10 "},                // 2.0965
+      {"Tex1", "M725", "4#91" + t},             // tan 20° 11.4345 = 4.16182, + 0.75
+      {"Tex1", "M726", "2#00 "},                // 4.91182/2.457 = 1.99912
       {"Tex1", "M728", "2#33" + m},
       {"Tex1", "M729", "8#49" + m},             // 0.9·9.43406
       {"Tex1", "M730", "3#64 "},                // 3.6397
@@ -88,12 +88,13 @@ TEST_P(ListadoMuroContPrueba, MensulaEhe08) {
 }
 
 // The boxes of the hand case (β = 0): stem 3.60, soil 2.61, footing 4.81,
-// overturning 3.64, sliding 2.10; at β = 20°: 3.08, 2.27, 3.85, 2.50, 1.55.
+// overturning 3.64, sliding 2.00; at β = 20°: 3.08, 2.27, 3.85, 2.50, 1.48
+// (sliding at the base's friction angle 2φc/3, calc_muro_cont_test.cpp).
 TEST_P(ListadoMuroContPrueba, CajasDelCasoMano) {
   const CajasResultado c0 = CajasDeResultado(CalcMuroContencion(Mensula(0)));
   const CajasResultado c20 = CajasDeResultado(CalcMuroContencion(Mensula(20)));
-  const char* esperado0[] = {"3#60", "2#61", "4#81", "3#64", "2#10"};
-  const char* esperado20[] = {"3#08", "2#27", "3#85", "2#50", "1#55"};
+  const char* esperado0[] = {"3#60", "2#61", "4#81", "3#64", "2#00"};
+  const char* esperado20[] = {"3#08", "2#27", "3#85", "2#50", "1#48"};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(c0.txt_res[i], S(esperado0[i])) << i;
     EXPECT_EQ(c20.txt_res[i], S(esperado20[i])) << i;
@@ -103,8 +104,8 @@ TEST_P(ListadoMuroContPrueba, CajasDelCasoMano) {
 }
 
 // EHE-98 with passive thrust: line 8 names the control, line 15 the passive
-// thrust 4.617 of the ground in front and line 16 adds it (5.1512 +
-// 4.617); the footing minimum 30.66 t exceeds the heel's and the toe's
+// thrust 4.617 of the ground in front and line 16 adds it (4.91182 +
+// 4.617 = 9.52882); the footing minimum 30.66 t exceeds the heel's and the toe's
 // 24.19 t: one line and one warning "M522: M555", which name no face.
 TEST_P(ListadoMuroContPrueba, MensulaConPasivoYAviso) {
   EntradaHormigon e = Mensula();
@@ -114,7 +115,7 @@ TEST_P(ListadoMuroContPrueba, MensulaConPasivoYAviso) {
   const listado::Unidades u = listado::UnidadesDeSistema(1);
   EXPECT_EQ(Valor(v, "M312"), "M169");
   EXPECT_EQ(Valor(v, "M724"), S("4#62 ") + u.Fuerza);
-  EXPECT_EQ(Valor(v, "M725"), S("9#77 ") + u.Fuerza);
+  EXPECT_EQ(Valor(v, "M725"), S("9#53 ") + u.Fuerza);
   EXPECT_EQ(std::count(v.begin(), v.end(), Ln{"Tex1", "M555", ""}), 1);
   EXPECT_EQ(std::count(v.begin(), v.end(), Ln{"Tex1", "M522: M555", ""}), 1);
   EXPECT_FALSE(Tiene(v, "M556"));
