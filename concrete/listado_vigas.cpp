@@ -268,8 +268,10 @@ void FlechaVano(Lineas& L, const Contexto& c, FormaFlechaVano forma) {
   L("Tex1", Msg(1131), Flecha(r.FlechaApariencia, Lv));
   if (forma != FormaFlechaVano::Regular) L("Tex1", Msg(363), Flecha(r.FlechaTotal, Lv));
   L("Tex1", Msg(491), T2(S));
+  // The check's comparison of its warning 292, on the same numbers.
+  const bool esbelta = Lv / r.EsbeltezLimite > r.CantoUtil;
   L("Tex1", ListadoVigaEtiquetaEsbeltez(c),
-    D2(r.EsbeltezLimite) + (S <= r.EsbeltezLimite ? Msg(494) : Msg(495)));
+    D2(r.EsbeltezLimite) + (esbelta ? Msg(495) : Msg(494)));
   // The check's own comparisons (FallosFlechaVano), which warn and reach
   // the verdict box: a deflection equal to its limit is within it.
   const FallosFlecha& f = r.FallosVano;
@@ -278,7 +280,7 @@ void FlechaVano(Lineas& L, const Contexto& c, FormaFlechaVano forma) {
   if (f.apariencia) L("Tex1", Msg(942), Msg(943));
   L("Tex1", !f.activa && !f.total && !f.un_cm ? Msg(1322) : Msg(1323));
   L("Tex1", !f.activa && !f.confort && !f.apariencia ? Msg(1324) : Msg(1325));
-  if (S <= r.EsbeltezLimite) L("Tex1", Msg(1326));
+  if (!esbelta) L("Tex1", Msg(1326));
   if (f.un_cm) L("Tex1", Msg(945), Msg(1216));
 }
 
