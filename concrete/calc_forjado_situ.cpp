@@ -379,14 +379,19 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
 
   r.flecha_excede = r.FlechaActiva > r.FlechaAdmisible;
   r.esbeltez_excede = r.Esbeltez > r.C;  // equal passes
+  r.flecha_confort_excede = r.FlechaInstantanea > L / 350.0;
+  r.flecha_un_cm_excede = e.particiones < 2 && r.FlechaActiva > 0.01;
   r.canto_suficiente = !(r.flecha_excede && r.esbeltez_excede) && !r.flecha_diferida_excede &&
-                       !r.flecha_total_excede;
+                       !r.flecha_total_excede && !r.flecha_confort_excede &&
+                       !r.flecha_un_cm_excede;
   if (r.CoefFlexion < 1) avisa(40);
   if (r.CoefCortante < 1) avisa(41);
   if (r.flecha_excede) avisa(291);
   if (r.esbeltez_excede) avisa(292);
   if (r.flecha_excede && r.esbeltez_excede) avisa(293);
   if (r.flecha_diferida_excede || r.flecha_total_excede) avisa(kAvisoFlechaTotal);
+  if (r.flecha_confort_excede) avisa(1114);
+  if (r.flecha_un_cm_excede) avisa(945);
 
   // Crack widths (EHE art. 49.2.4) on the T-section, with the largest bars.
   r.AberturaMaxima = AberturaAdmisible(e.amb_general, e.amb_especifico);

@@ -86,6 +86,10 @@ struct ResultadoForjadoSitu : ResultadoForjado {
   double mLs = 0, mRs = 0;               // service end moments of the deflection
   double FlechaInstantanea = 0;
   bool flecha_excede = false, esbeltez_excede = false;
+  // The instantaneous deflection beyond L/350 (CTE DB SE 4.3.3, comfort)
+  // and, with partitions, the active one beyond 1 cm: failing lines of the
+  // listing, warnings (1114, 945) and TxtRes4 "NO", from one comparison.
+  bool flecha_confort_excede = false, flecha_un_cm_excede = false;
 };
 
 Aviso ValidaForjadoSitu(const EntradaForjadoSitu& e);

@@ -505,8 +505,14 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
   }
   const double dmax = r.CantoUtilMinX > r.CantoUtilMinY ? r.CantoUtilMinX : r.CantoUtilMinY;
   // The waffle adds the nominal cover, the solid slab the mechanical one.
-  r.h08 = dmax + (ret ? c.recub_nominal : c.recub);
+  const double cubierta = ret ? c.recub_nominal : c.recub;
+  r.h08 = dmax + cubierta;
+  r.canto_min_excede_x = r.CantoUtilMinX + cubierta > h;
+  r.canto_min_excede_y = r.CantoUtilMinY + cubierta > h;
   if (!ret) r.texto_canto = r.h08 <= h ? TextoCanto::Cumple : TextoCanto::Relacion;
+  // The waffle's box took the table's depth alone: a depth the EHE-08
+  // formula fails (the listing's line and warning 300) is not "Cumple".
+  if (ret && r.h08 > h) r.texto_canto = TextoCanto::NoCumple;
 
   // The exterior support must hold the whole root of the cantilever beyond
   // it: its capacity before the cap below against the root's design moment.

@@ -570,12 +570,22 @@ double Frontera(double x0, const std::function<double(double)>& g, double objeti
 }
 
 TEST(PlacaPaneles, IgualdadesEnLasFronteras) {
-  // hC = h gives Msg(294): panel (a) with the depth set to hC = 0.240.
+  // hC = h passes the table: panel (a) with the depth set to hC = 0.240.
+  // The EHE-08 formula at that depth: Ac = 0.24 * 0.10 + 0.05 * 0.60 =
+  // 0.054 m2, rho = 2.261947e-4 / 0.054 = 0.0041888, rho0/rho = 1.19366;
+  // d = 5 / (11 + 7.5 * 1.19366 + 16 * 0.19366^1.5) = 5 / 21.31603 =
+  // 0.234565, + 0.03 = 0.264565 > 0.24 both ways: the listing's "No cumple
+  // el canto minimo" lines and warning 300, so the box says "No cumple"
+  // (it said "Cumple" by the table alone).
   EntradaPlaca e = PanelA();
   e.canto = Frontera(
       24.0, [](double c) { return c / 100.0; }, CalcPlaca(e).hC);
   ASSERT_EQ(e.canto / 100.0, CalcPlaca(e).hC);
-  EXPECT_EQ(CalcPlaca(e).texto_canto, TextoCanto::Cumple);
+  const ResultadoPlaca r24 = CalcPlaca(e);
+  EXPECT_NEAR(r24.CantoUtilMinX, 0.234565, 1e-5);
+  EXPECT_TRUE(r24.canto_min_excede_x && r24.canto_min_excede_y);
+  EXPECT_EQ(r24.avisos.back().msg, 300);
+  EXPECT_EQ(r24.texto_canto, TextoCanto::NoCumple);
   e.canto = std::nextafter(e.canto, 0.0);
   EXPECT_EQ(CalcPlaca(e).texto_canto, TextoCanto::NoCumple);
 

@@ -1209,9 +1209,21 @@ std::optional<Aviso> PasosViga::Calcula() {
   Esbeltez();
   Flecha();
   Resumen();
+  LimitesFlechaVano();
   FisuracionOAviso();
   ExigeFinito(r);
   return std::nullopt;
+}
+
+void PasosViga::LimitesFlechaVano() {
+  r.FallosVano = FallosFlechaVano(r.FlechaActiva, r.FlechaLimite, r.FlechaConfort,
+                                  r.FlechaApariencia, r.FlechaTotal, r.LuzViga,
+                                  e.particion < 2, ehe);
+  const FallosFlecha& f = r.FallosVano;
+  if (f.confort) Avisa(1959, {1114});
+  if (f.apariencia) Avisa(1959, {942});
+  if (f.total) Avisa(1959, {1967});
+  if (f.un_cm) Avisa(1959, {945});
 }
 
 ResultadoViga Calc_viga(const EntradaViga& e, const DatosPlanta& obra, int ehe, int unidades) {

@@ -360,6 +360,7 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   p.FisuracionOAviso();
   v.CoefFlexionCocientes();
   p.Resumen();
+  p.LimitesFlechaVano();
   VigaRegExigeFinito(r, var.fuente ? var.fuente : kFuenteVigaReg);
   r.calculado = true;
   return r;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "concrete/viga_reg_prueba.h"
+#include "concrete/viga_textos.h"
+#include "core/mensajes.h"
 #include "tests/support/mensajes_fuente.h"
 
 namespace zv {
@@ -443,6 +445,12 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   // > rho0 = 0.005; equal ratios -> rho = 0.105116 (Msg 1415):
   // 1.5*(11 + 1.5*5*0.005/0.1 + 5/12*sqrt(0.005116/0.005)) = 1.5*11.79647 = 17.6947,
   // times 51000/41000 = 22.0105; dmin = 5/22.0105 = 0.227 < 0.36.
+  // Deflection: the shares sum to 1 with no frequent-only part, comfort =
+  // the elastic 0.0072398 < 5/350 = 0.014286; lambda = 1/(1 + 50*6.0319e-4/
+  // (0.30*0.36)) = 0.78171; appearance = total = (1 + 2*0.78171)*0.0072398
+  // = 0.018559 > 5/300 = 0.016667: the listing's failing appearance line
+  // now warns (1959 with 942) and the box reads "No cumple"; total
+  // 0.018559 < 5/250 = 0.02 and active 0.0056594 < 5/400 pass.
   const ResultadoVigaReg r =
       Calc_viga_reg(prueba::VigaRegA(), VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
@@ -456,7 +464,11 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   EXPECT_NEAR(r.CoefCortante, 1.114, 1e-9);
   EXPECT_EQ(r.TipoTramo, 4);
   EXPECT_NEAR(r.EsbeltezLimite, 22.0105, 1e-3);
-  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1415}));
+  EXPECT_NEAR(r.FlechaApariencia, 0.018559, 1e-5);
+  EXPECT_NEAR(r.FlechaConfort, 0.0072398, 1e-6);
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1415, 1959}));
+  EXPECT_EQ(r.avisos.back().valores, (std::vector<double>{942}));
+  EXPECT_EQ(TextosResultado(r).TxtRes4, Msg(963));
 }
 
 TEST(CalcVigaReg, BeamEhe98LeftCantileverPattern2) {

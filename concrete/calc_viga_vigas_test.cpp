@@ -254,6 +254,12 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 // message 918.
 // Summary: bending 0.838 < 1 (24), shear 0.846 < 1 (25), deflection (291);
 // depth enough (no 292).
+// The span's other deflection lines, each a failing line of the listing
+// that now warns (1959) and turns TxtRes4: shares without sF sum 0.81818,
+// with it 0.86364; appearance (1 + 2*0.8993)*0.0143658*0.81818 = 0.032894
+// > 6/300 = 0.02 (942); total 2.7986*0.0143658*0.86364 = 0.034721 > 6/250
+// = 0.024 (1967); the active 0.0171518 > 1 cm with walls under EHE-98
+// (945); comfort 0.0143658*0.86364 = 0.012407 < 6/350 = 0.017143 passes.
 TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   const prueba::Viga v = prueba::VigaB();
   ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
@@ -267,7 +273,13 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
               {"", "1.23", "0.87", "0.58", "1.07", "0.58", "0.58", "0.98", "0.82"},
               30.04630, 7.4450e-4, 0.0143658, 0.0171518, "1/349",
               0.3f, 0.3591, 0.2901, 0.3214,
-              {"#449", "#450", "#459", "#24", "#25", "#291", "#916", "#918"}});
+              {"#449", "#450", "#459", "#24", "#25", "#291", "#1959: #942", "#1959: #1967",
+               "#1959: #945", "#916", "#918"}});
+  EXPECT_NEAR(r.FlechaApariencia, 0.032894, 5e-4 * 0.032894);
+  EXPECT_NEAR(r.FlechaTotal, 0.034721, 5e-4 * 0.034721);
+  EXPECT_NEAR(r.FlechaConfort, 0.012407, 5e-4 * 0.012407);
+  EXPECT_TRUE(r.FallosVano.activa && r.FallosVano.apariencia && r.FallosVano.total &&
+              r.FallosVano.un_cm && !r.FallosVano.confort);
   EXPECT_NEAR(r.MomResBarras[0], 3.08109, 2e-4);
   EXPECT_NEAR(r.MomResBarras[1], 8.34568, 2e-4);
   EXPECT_NEAR(r.CortUltCompresion, 60.682, 1e-3);
@@ -667,6 +679,10 @@ TEST_F(VigasCompletas, FisuraDelVanoConElVoladizoSinSuSobrecarga) {
 //  (1 + 2 lambda), about -0.026 with lambda 0.95: the tip rises 2.6 cm
 //  after the partitions, beyond 4/300 = 1.33 cm either way (1928 with 942);
 //  comfort 0.22473*0.86667 - 0.26169*0.73333 = 0.0029 < 4/350.
+//  The span's other lines after the tips': with the active deflection
+//  near L/29 its comfort (above the active over 1 + 2 lambda, some 0.09 m)
+//  exceeds 8/350 = 0.023, its appearance and total 8/300 and 8/250 (1959
+//  with 1114, 942, 1967; EHE-08 has no 1 cm line).
 //  Crack widths 1.55, 0.30, 0.30 mm against 0.2 (916, 917, 918).
 TEST_F(VigasCompletas, OrdenDeLosAvisos) {
   EntradaViga e = VigaSimple();
@@ -694,8 +710,9 @@ TEST_F(VigasCompletas, OrdenDeLosAvisos) {
       "#439",  "#440",  "#449", "#450", "#451 7.89#452", "#453 15.78#452", "#460",
       "#454 15.78#452", "#1415", "#1415", "#1415", "#467", "#468", "#24", "#25", "#291", "#292", "#26",
       "#1597", "#1927: #1114", "#1927: #942", "#1927: #945", "#1928: #942",
-      "#916",  "#917", "#918"};
+      "#1959: #1114", "#1959: #942", "#1959: #1967", "#916",  "#917", "#918"};
   EXPECT_EQ(r.avisos, avisos);
+  EXPECT_GT(r.FlechaConfort, 0.09);
   EXPECT_NEAR(r.CoefVolIzq, 0.19921, 1e-4);
   EXPECT_DOUBLE_EQ(r.CoefFlexionVano, 0.281);
   EXPECT_DOUBLE_EQ(r.CoefFlexion, r.CoefVolIzq);

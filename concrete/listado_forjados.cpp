@@ -250,11 +250,12 @@ void CuerpoForjSitu(listado::Lineas& L, const EntradaForjadoSitu& e,
   const bool b400s = e.acero_medido ? AceroMedidoB400S(e.fyk) : EsB400S(e.fyk);
   L("Tex1", Msg(b400s ? 492 : 493),
     D2(r.EsbeltezLimite) + Msg(r.esbeltez_excede ? 495 : 494));
-  if (r.FlechaActiva > r.L / D) L("Tex1", Msg(944), Msg(943));
-  if (r.FlechaInstantanea > r.L / 350.0) L("Tex1", Msg(1114), Msg(943));
+  // The check's own comparisons, which warn and reach TxtRes4.
+  if (r.flecha_excede) L("Tex1", Msg(944), Msg(943));
+  if (r.flecha_confort_excede) L("Tex1", Msg(1114), Msg(943));
   if (r.flecha_diferida_excede) L("Tex1", Msg(942), Msg(943));
   if (r.flecha_total_excede) L("Tex1", Msg(kAvisoFlechaTotal), Msg(943));
-  if (e.particiones < 2 && r.FlechaActiva > 0.01) L("Tex1", Msg(945), Msg(943));
+  if (r.flecha_un_cm_excede) L("Tex1", Msg(945), Msg(943));
 
   // Crack widths only where the bars were given.
   if (!e.fisuracion) return;

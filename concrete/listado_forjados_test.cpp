@@ -276,6 +276,11 @@ TEST_F(ListadoForjUnid, NervioInSituEnUnidadesTecnicas) {
   r.FlechaInstantanea = 0.005;    // 900, below L/350 = 0.01286
   r.FlechaTotal = 0.020123;       // 2.012 cm; 223.6; above L/300 = 0.015
   r.flecha_diferida_excede = true;  // the check's own comparison
+  // So are these, which the listing prints: 0.0130 > 4.5/400 = 0.01125,
+  // partitions and above 1 cm, and 0.005 within L/350.
+  r.flecha_excede = true;
+  r.flecha_un_cm_excede = true;
+  r.flecha_confort_excede = false;
   r.avisos = {Aviso{kAvisoCasoInf1, {}}, Aviso{292, {}}};
   TextosVentanaForjado t = Textos();
   t.recub_nominal = 0.025;

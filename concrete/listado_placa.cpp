@@ -90,13 +90,15 @@ void CuerpoListadoPlaca(listado::Lineas& L, const EntradaPlaca& e, const Resulta
     if (b400 && c.ehe == 1998) return Msg(366);
     return Msg(493) + " " + std::to_string(c.ehe) + dir;
   };
-  const auto veredicto = [&](double luz, double dmin) {
-    return D2(luz / dmin) + (dmin < util ? Msg(367) : Msg(368));
+  // The check's own comparison of each way (the depth plus its cover),
+  // which warns (300) and reaches the result box.
+  const auto veredicto = [&](double luz, double dmin, bool excede) {
+    return D2(luz / dmin) + (excede ? Msg(368) : Msg(367));
   };
   L("Tex1", Msg(390), D2(r.LuzPanelX / util));
-  L("Tex1", etiqueta(" (x-x'):"), veredicto(r.LuzPanelX, r.CantoUtilMinX));
+  L("Tex1", etiqueta(" (x-x'):"), veredicto(r.LuzPanelX, r.CantoUtilMinX, r.canto_min_excede_x));
   L("Tex1", Msg(392), D2(r.LuzPanelY / util));
-  L("Tex1", etiqueta(" (y-y'):"), veredicto(r.LuzPanelY, r.CantoUtilMinY));
+  L("Tex1", etiqueta(" (y-y'):"), veredicto(r.LuzPanelY, r.CantoUtilMinY, r.canto_min_excede_y));
 }
 
 std::vector<listado::Linea> ListadoPlaca(const EntradaPlaca& e, const ResultadoPlaca& r,

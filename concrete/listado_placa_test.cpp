@@ -241,12 +241,18 @@ TEST_P(ListadoPlacaTest, ExposicionEdicionYAcero) {
 TEST_P(ListadoPlacaTest, VeredictoEnLaIgualdad) {
   const EntradaPlaca e = PanelA();
   ResultadoPlaca r = CalcPlaca(e);
-  // A minimum effective depth equal to h - nominal cover = 0.27 is not
-  // below it: M368.
+  // A minimum effective depth equal to h - nominal cover = 0.27: the
+  // check's h08 = 0.27 + 0.03 = h passes (no warning 300, the box
+  // "Cumple"), and so does its line now (it printed M368). The line prints
+  // the check's flag of each way.
   r.CantoUtilMinX = r.CantoSeccion - e.ctx.recub_nominal;
-  const std::vector<Linea> v = ListadoPlaca(e, r, Textos(), 1);
-  EXPECT_EQ(Busca(v, "M493 2008 (x-x'):")->texto2, S("22#22M368"));
+  r.canto_min_excede_x = false;
+  std::vector<Linea> v = ListadoPlaca(e, r, Textos(), 1);
+  EXPECT_EQ(Busca(v, "M493 2008 (x-x'):")->texto2, S("22#22M367"));
   EXPECT_EQ(Busca(v, "M493 2008 (y-y'):")->texto2, S("28#72M367"));
+  r.canto_min_excede_y = true;
+  v = ListadoPlaca(e, r, Textos(), 1);
+  EXPECT_EQ(Busca(v, "M493 2008 (y-y'):")->texto2, S("28#72M368"));
 }
 
 TEST_P(ListadoPlacaTest, UnidadesSI) {

@@ -268,29 +268,20 @@ void FlechaVano(Lineas& L, const Contexto& c, FormaFlechaVano forma) {
   L("Tex1", Msg(1131), Flecha(r.FlechaApariencia, Lv));
   if (forma != FormaFlechaVano::Regular) L("Tex1", Msg(363), Flecha(r.FlechaTotal, Lv));
   L("Tex1", Msg(491), T2(S));
+  // The check's comparison of its warning 292, on the same numbers.
+  const bool esbelta = Lv / r.EsbeltezLimite > r.CantoUtil;
   L("Tex1", ListadoVigaEtiquetaEsbeltez(c),
-    D2(r.EsbeltezLimite) + (S <= r.EsbeltezLimite ? Msg(494) : Msg(495)));
-  const bool activa = r.FlechaActiva > r.FlechaLimite;
-  const bool confort = r.FlechaConfort > Lv / 350.0;
-  const bool apariencia = r.FlechaApariencia > Lv / 300.0;
-  if (activa) L("Tex1", Msg(944), Msg(943));
-  if (confort) L("Tex1", Msg(1114), Msg(943));
-  if (apariencia) L("Tex1", Msg(942), Msg(943));
-  // The continuous beam's summaries need every deflection strictly under
-  // its limit; the regular beam's count a deflection equal to its limit as
-  // within it, as its check and its failure lines do.
-  const auto dentro = [&forma](double f, double limite) {
-    return forma == FormaFlechaVano::Regular ? f <= limite : f < limite;
-  };
-  const bool bajoActiva = dentro(r.FlechaActiva, r.FlechaLimite);
-  L("Tex1", bajoActiva && dentro(r.FlechaTotal, Lv / 250.0) ? Msg(1322) : Msg(1323));
-  L("Tex1", bajoActiva && dentro(r.FlechaConfort, Lv / 350.0) &&
-                    dentro(r.FlechaApariencia, Lv / 300.0)
-                ? Msg(1324)
-                : Msg(1325));
-  if (S <= r.EsbeltezLimite) L("Tex1", Msg(1326));
-  const bool tabiques = c.e.particion < 2;
-  if (tabiques && c.ehe == 1998 && r.FlechaActiva > 0.01) L("Tex1", Msg(945), Msg(1216));
+    D2(r.EsbeltezLimite) + (esbelta ? Msg(495) : Msg(494)));
+  // The check's own comparisons (FallosFlechaVano), which warn and reach
+  // the verdict box: a deflection equal to its limit is within it.
+  const FallosFlecha& f = r.FallosVano;
+  if (f.activa) L("Tex1", Msg(944), Msg(943));
+  if (f.confort) L("Tex1", Msg(1114), Msg(943));
+  if (f.apariencia) L("Tex1", Msg(942), Msg(943));
+  L("Tex1", !f.activa && !f.total && !f.un_cm ? Msg(1322) : Msg(1323));
+  L("Tex1", !f.activa && !f.confort && !f.apariencia ? Msg(1324) : Msg(1325));
+  if (!esbelta) L("Tex1", Msg(1326));
+  if (f.un_cm) L("Tex1", Msg(945), Msg(1216));
 }
 
 void FlechaVoladizos(Lineas& L, const Contexto& c) {

@@ -292,6 +292,9 @@ TEST_P(ListadoVigasReg, ValueFormsAndConditions) {
   r.AberturaMax = 0.4f;
   r.AberturaVano = 0.4f;
   r.FisuraVanoExcede = false;
+  r.FallosVano = FallosFlechaVano(r.FlechaActiva, r.FlechaLimite, r.FlechaConfort,
+                                  r.FlechaApariencia, r.FlechaTotal, r.LuzViga, e.viga.particion < 2,
+                                  v.ehe);
   auto l = Listado_vigas_Reg(e, r, kTextos, v.ehe, v.unidades);
   ComparaReg(Tramo(l, "Tex1", "M69", 1), Esperado({{"Tex1", "M69", "M18"}}));
   ComparaReg(Tramo(l, "Tex1", "M475", 3),
@@ -408,6 +411,9 @@ TEST_F(ArchivoListadoVigaReg, SpanishListingByteForByte) {
     r.FisuraVanoExcede = r.FisuraIzqExcede = false;
     r.FisuraDerExcede = true;
     r.avisos.clear();
+    r.FallosVano = FallosFlechaVano(r.FlechaActiva, r.FlechaLimite, r.FlechaConfort,
+                                    r.FlechaApariencia, r.FlechaTotal, r.LuzViga,
+                                    e.viga.particion < 2, 2008);
     ok = GrabaListadoVigaReg(Ruta(), e, r, kTextos, 2008, kSistemaTecnico);
   }
   ASSERT_TRUE(ok);

@@ -219,9 +219,11 @@ TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
                     {"Tit3", "M924", ""},
                     {"Tex1", "M925", "I"},
                     {"Tex1", "M926", "0#30"}}));
-  Compara(Tramo(l, "Tex1", "M1113", 14),
-          // sigma_sr at fct,m (EHE-98 art. 49.2.5): 0.3591 (the largest sagging moment),
-          // 0.2901, 0.3214.
+  // The span's failing lines above (appearance 0.0329759 > 0.02, total
+  // 0.0348079 > 6/250 = 0.024, active above 1 cm) warn too, each with its
+  // line's text. Widths with sigma_sr at fct,m (EHE-98 art. 49.2.5): 0.3591
+  // (the largest sagging moment), 0.2901, 0.3214.
+  Compara(Tramo(l, "Tex1", "M1113", 17),
           Esperado({{"Tex1", "M1113", "0#36M931"},
                     {"Tex1", "M928", "0#29M930"},
                     {"Tex1", "M929", "0#32M931"},
@@ -232,6 +234,9 @@ TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
                     {"Tex1", "M24", ""},
                     {"Tex1", "M25", ""},
                     {"Tex1", "M291", ""},
+                    {"Tex1", "M1959: M942", ""},
+                    {"Tex1", "M1959: M1967", ""},
+                    {"Tex1", "M1959: M945", ""},
                     {"Tex1", "M916", ""},
                     {"Tex1", "M918", ""},
                     {"FinD", "", ""}}));
@@ -395,7 +400,7 @@ TEST_P(ListadoVigas, MomentosDadosDistintivos) {
 
 // A width equal to its limit passes, as the check decided; every warning
 // is listed, however many; a deflection equal to its limit writes no
-// failure line and no "within limits" summary; a deflection too small to
+// failure line and its summary reads within limits; a deflection too small to
 // form a ratio prints the "no deflection" text.
 // The SI beam's listing prints its own units and leaves the builder's global
 // unit texts as they were (technical).
@@ -420,13 +425,19 @@ TEST_P(ListadoVigas, BordesDeLosLimites) {
   r.avisos.assign(60, Aviso{24, {}});
   r.FlechaActiva = r.FlechaLimite;
   r.FlechaConfort = 0.0;
+  r.FallosVano = FallosFlechaVano(r.FlechaActiva, r.FlechaLimite, r.FlechaConfort,
+                                  r.FlechaApariencia, r.FlechaTotal, r.LuzViga,
+                                  v.e.particion < 2, v.ehe);
   auto l = Listado_vigas(v.e, v.o, r, kTextos, v.ehe, v.unidades);
   Compara(Tramo(l, "Tex1", "M1113", 2),
           Esperado({{"Tex1", "M1113", "0#40M930"}, {"Tex1", "M928", "0#41M931"}}));
   EXPECT_EQ(Tramo(l, "Tex1", "M24", 100).size(), 61u);  // 60 warnings and FinD
   EXPECT_TRUE(Tramo(l, "Tex1", "M944", 1).empty());
-  EXPECT_FALSE(Tramo(l, "Tex1", "M1323", 1).empty());
-  EXPECT_FALSE(Tramo(l, "Tex1", "M1325", 1).empty());
+  // The summaries take the same comparison: an active deflection equal to
+  // its limit is within it there too (they said "No cumple" beside no
+  // failing line).
+  EXPECT_EQ(Tramo(l, "Tex1", "M1323", 1).empty(), !r.FallosVano.total);
+  EXPECT_EQ(Tramo(l, "Tex1", "M1322", 1).empty(), r.FallosVano.total);
   // L/400 = 0.0125 m: 1,25 cm and 5/0.0125 = 400.
   Compara(Tramo(l, "Tex1", "M490", 2),
           Esperado({{"Tex1", "M490", "1#25M83(1/ 400)"}, {"Tex1", "M1130", "0#00M83M81"}}));

@@ -172,6 +172,10 @@ struct ResultadoPlaca {
   // Minimum depth by the EHE-08 formula.
   double rho0 = 0, rhoX = 0, rhoY = 0, Kx = 0, Ky = 0;
   double CantoUtilMinX = 0, CantoUtilMinY = 0, h08 = 0;
+  // Each way's minimum effective depth plus the cover beyond the depth
+  // (h08 > h is either): the listing's "No cumple el canto minimo" line of
+  // that way, warning 300 and, in the waffle, TxtRes3 "No cumple".
+  bool canto_min_excede_x = false, canto_min_excede_y = false;
   TextoCanto texto_canto = TextoCanto::Cumple;
   std::vector<Aviso> avisos;  // in the order found
 };

@@ -9,6 +9,7 @@
 
 #include "core/aviso.h"
 #include "core/datos_planta.h"
+#include "core/veredicto.h"
 
 namespace zv {
 
@@ -191,6 +192,9 @@ struct ResultadoViga {
   // A cantilever's tip fails one of the limits its warnings name: the
   // result boxes say so (TxtRes4).
   bool FlechaVoladizoFalla = false;
+  // The limits the span's deflections fail (FallosFlechaVano): the
+  // listing's failing lines, the warnings (291, 1959) and TxtRes4.
+  FallosFlecha FallosVano;
 
   // Cracking (mm).
   float AberturaMax = 0;

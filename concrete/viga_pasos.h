@@ -107,6 +107,10 @@ struct PasosViga {
   double Peritaje_(double T, double C, double recub) const;  // with that face's cover
 
   void Materiales();
+  // The span's deflection limits (r.FallosVano) and their warnings: the
+  // active one already warns with Msg(291); the others with Msg(1959) and
+  // the failing line's message.
+  void LimitesFlechaVano();
   void ModeloCargas();
   void Flexion();
   void FlexionTransversal();

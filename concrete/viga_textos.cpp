@@ -36,7 +36,7 @@ std::string TextoAvisoViga(const Aviso& a) {
       return TextoPorcentaje(Msg(a.msg), "(", ValorAviso(a, 0));
     case 444:
       return Msg(444) + std::to_string(static_cast<int>(ValorAviso(a, 0))) + Msg(445);
-    case 1927: case 1928:
+    case 1927: case 1928: case 1959:
       // The cantilever's failing line: comfort, appearance or 1 cm.
       return Msg(a.msg) + ": " + Msg(static_cast<int>(ValorAviso(a, 0)));
     case 1978: {
@@ -72,8 +72,8 @@ TextosResultadoViga TextosResultado(const ResultadoViga& r) {
   t.TxtRes2 = TextoCoefSeguridad(r.CoefCortante);
   t.TxtRes3 = TextoFlecha(r.LuzViga, r.FlechaActiva);
   const bool fisura = r.FisuraVanoExcede || r.FisuraIzqExcede || r.FisuraDerExcede;
-  // A failing cantilever tip reaches the verdict box too.
-  t.TxtRes4 = Msg(fisura || r.FlechaVoladizoFalla ? 963 : 962);
+  // A failing cantilever tip or span deflection reaches the verdict box too.
+  t.TxtRes4 = Msg(fisura || r.FlechaVoladizoFalla || r.FallosVano.alguno() ? 963 : 962);
   for (int i = 1; i <= 8; ++i) t.TxLv[i] = TextoLongitud(r.LongBarras[i]);
   return t;
 }

@@ -29,6 +29,18 @@ bool FlechasExceden(double activa, double instantanea, double diferida, double l
          FlechaExcede(diferida, luz, kLimiteFlechaApariencia);
 }
 
+FallosFlecha FallosFlechaVano(double activa, double limite_activa, double frecuente,
+                              double casi_permanente, double total, double luz, bool tabiques,
+                              int ehe) {
+  FallosFlecha f;
+  f.activa = activa > limite_activa;
+  f.confort = frecuente > luz / 350.0;
+  f.apariencia = casi_permanente > luz / 300.0;
+  f.total = total > luz / 250.0;
+  f.un_cm = tabiques && activa > 0.01 && ehe == 1998;
+  return f;
+}
+
 std::string TextoCoefSeguridad(const std::optional<double>& coef) {
   return TextoCoefSeguridad(coef, [](double c) { return FormatoDec2(c); });
 }

@@ -30,6 +30,28 @@ inline constexpr double kLimiteFlechaApariencia = 300.0;
 bool FlechasExceden(double activa, double instantanea, double diferida, double luz,
                     double n_activa);
 
+// The limits a concrete span or cantilever fails, each one a "No cumple"
+// line of its listing, a warning and its verdict, from one comparison of
+// the unrounded deflections.
+struct FallosFlecha {
+  bool activa = false;      // active > the partitions' limit (span) or L/400 (cantilever): Msg 944
+  bool confort = false;     // comfort > L/350: Msg 1114
+  bool apariencia = false;  // quasi-permanent > L/300: Msg 942
+  bool un_cm = false;       // active > 1 cm under partitions (EHE-98 art. 50.1): Msg 945
+  bool total = false;       // long-term > L/250 (span only, EHE art. 50.1): Msg 1967
+  bool alguno() const { return activa || confort || apariencia || un_cm || total; }
+};
+
+// The limits a concrete span of length `luz` fails: the active deflection
+// beyond `limite_activa` (m), the frequent one beyond L/350 and the
+// quasi-permanent one beyond L/300 (CTE DB SE 4.3.3), the long-term one
+// beyond L/250 (EHE art. 50.1) and, under partitions with EHE-98 (art.
+// 50.1), the active one beyond 1 cm. A deflection equal to its limit is
+// within it.
+FallosFlecha FallosFlechaVano(double activa, double limite_activa, double frecuente,
+                              double casi_permanente, double total, double luz, bool tabiques,
+                              int ehe);
+
 // A safety coefficient for a result box or a listing line: two decimals in
 // the user's separator; ">100" with no stress (none) or above 100.
 std::string TextoCoefSeguridad(const std::optional<double>& coef);

@@ -314,6 +314,10 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
   if (zr.tipo == TipoZapata::Flexible && zr.VuB < zr.Vz) r.avisos.push_back(Msg(501));
   if (zr.tipo == TipoZapata::Flexible && zr.VuA < zr.Vz) r.avisos.push_back(Msg(502));
   r.FminZap = MinimoZapataMuro(e.B, zr.d, e.Fyk, e.Fyd, e.ehe);
+  r.minimo_zapata = r.Fz1 < r.FminZap;
+  r.reparto_corto = r.Fz0 < r.Fz1 / 3.0;
+  if (r.minimo_zapata) r.avisos.push_back(Msg(555));
+  if (r.reparto_corto) r.avisos.push_back(Msg(556));
 
   r.TxtRes1[0] = TextoCoefSeguridad(r.coef_muro);
   r.TxtRes1[1] = r.fuera ? Msg(579) : TextoCoefSeguridad(r.coef_terreno);

@@ -107,8 +107,6 @@ ChequeoViga CortanteViga(const EntradaZapata& e, const Viga& v, double M, double
   return c;
 }
 
-double Redondea2(double x) { return Redondea(x, 2); }
-
 void AvisoMinimo(ResultadoZapata& r, int msg, double T, double Tmin) {
   if (T < Tmin) r.avisos.push_back({msg, {Redondea(100 * T / Tmin, 2)}});
 }
@@ -451,8 +449,10 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     const double rho_min = RhoMin(e);
     AvisoMinimo(r, kAvisoMinimoX, r.TraccionArmZap2, rho_min * b * h * r.Fyd);
     AvisoMinimo(r, kAvisoMinimoY, r.TraccionArmZap1, rho_min * a * h * r.Fyd);
-    if (Redondea2(r.coef_terreno) < 1) r.avisos.push_back({kAvisoTerreno, {}});
-    if (Redondea2(coef_flexion) < 1) r.avisos.push_back({kAvisoZapata, {}});
+    // Unrounded, as the centred and corner footings compare: 0.997 fails
+    // though its box shows 1.
+    if (r.coef_terreno < 1) r.avisos.push_back({kAvisoTerreno, {}});
+    if (coef_flexion < 1) r.avisos.push_back({kAvisoZapata, {}});
     if (r.kf <= 1) r.avisos.push_back({e.riostra ? kAvisoRiostra : kAvisoFlexionViga, {}});
     if (r.kv < 1) r.avisos.push_back({kAvisoCortanteViga, {}});
     return Cierra(r);

@@ -88,8 +88,8 @@ std::vector<listado::Linea> ListadoMuroContinuo(const EntradaMuroSotano& e,
             : tension_d2(r.sigma) + " (" + Msg(r.triangular ? 497 : 496) + ")");
   L("Tex1", Msg(74), r.TxtRes1[1]);
   L("Tit3", Msg(522));
-  if (r.Fz1 < r.FminZap) L("Tex1", Msg(555));
-  if (r.Fz0 < r.Fz1 / 3.0) L("Tex1", Msg(556));
+  if (r.minimo_zapata) L("Tex1", Msg(555));
+  if (r.reparto_corto) L("Tex1", Msg(556));
   const bool rigida = r.tipo == TipoZapata::Rigida;
   L("Tex1", Msg(523), Msg(rigida ? 498 : 500));
   if (rigida) {

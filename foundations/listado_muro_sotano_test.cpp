@@ -87,6 +87,8 @@ TEST_P(MuroSotanoListado, CasoACompleto) {
       {"Tex1", "M7611#47M76210#75", ""},
       {"Tex1", "M712 (94#24% )", ""},
       {"Tex1", "M713      (94#24% )", ""},
+      // The footing's failing line above reaches the warnings too.
+      {"Tex1", "M555", ""},
       {"FinD", "", ""},
   };
   for (Linea& l : esperado) {

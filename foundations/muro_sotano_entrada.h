@@ -118,6 +118,10 @@ struct ResultadoMuroSotano {
   double Mz = 0, Vz = 0, xi = 0, VuA = 0, VuB = 0;  // flexible footing only
   double vuelo = 0;          // flexible: the cantilever Mz is taken on (m)
   double Fz1 = 0, Fz0 = 0, FminZap = 0;
+  // The footing's bars below the geometric minimum (Fz1 < FminZap) and the
+  // distribution bars below a third of the main (Fz0 < Fz1/3): one
+  // comparison each for the warning (Msg 555, 556) and the listing.
+  bool minimo_zapata = false, reparto_corto = false;
   double coef_zapata = 1000;
   // TxtRes1(0..2) as the window shows them and the listing prints them.
   std::array<std::string, 3> TxtRes1;

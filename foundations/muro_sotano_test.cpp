@@ -180,10 +180,23 @@ TEST(MuroSotanoCalculo, CasoAResultadosYColores) {
   // 0.3 = 20 < 20.1608: none. Horizontal 0.004 0.3 35652.17 = 42.7826:
   // F2 = 20.16 >= 14.26; F0 < 21.39: 2 F0/42.7826 = 94.24 %; F2 + F0 =
   // 40.32 < 42.78: 94.24 %. Vertical 0.0012 0.3 35652.17 = 12.8348: none.
+  // Footing (EHE 42.3.5, B 400 S, EHE-98): FminZap = 0.002 1.5 0.43
+  // 35652.17 = 45.99 > Fz1 20.16, the line the listing prints as failing,
+  // warns (it did not); the distribution bars 20.16 >= 20.16/3 pass.
+  EXPECT_TRUE(r.minimo_zapata);
+  EXPECT_FALSE(r.reparto_corto);
   EXPECT_EQ(r.avisos, (std::vector<std::string>{
                           "M759 1M760", "M7611.47M7621.47", "M712 (94.24% )",
                           "M713      (94.24% )", "M759 2M760", "M7611.47M76210.75",
-                          "M712 (94.24% )", "M713      (94.24% )"}));
+                          "M712 (94.24% )", "M713      (94.24% )", "M555"}));
+  // Six main bars of 20 mm: 6 3.1416e-4 35652.17 = 67.20 >= 45.99 passes;
+  // five of 12 mm for distribution, 20.16 < 67.20/3 = 22.40, fails.
+  EntradaMuroSotano e = ComunMuroSotano(2);
+  e.zapata_principal = {6, 20};
+  const ResultadoMuroSotano r2 = Calc_MuroSotano(e);
+  EXPECT_FALSE(r2.minimo_zapata);
+  EXPECT_TRUE(r2.reparto_corto);
+  EXPECT_EQ(r2.avisos.back(), "M556");
 }
 
 // Case B: heel 0, toe 120: e0 = 0.75 - 0 - 0.15 = 0.60, Mecc = 1.5 0.6
@@ -510,8 +523,9 @@ TEST(MuroSotanoCalculo, CuatroNivelesElCuartoVanoTomaTodaSuLosa) {
   EXPECT_EQ(r.Mfin[4], 0.0f);
   // Every interior support hogs under earth pressure.
   for (int s = 1; s < 4; ++s) EXPECT_LT(r.Mfin[s], 0.0f) << s;
-  // Each level: its two lines and the inner and total horizontal minimums.
-  EXPECT_EQ(r.avisos.size(), 16u);
+  // Each level: its two lines and the inner and total horizontal minimums;
+  // and the footing's main bars below its minimum (20.16 < 45.99).
+  EXPECT_EQ(r.avisos.size(), 17u);
 }
 
 // ------------------------------------------------- sections and minimums

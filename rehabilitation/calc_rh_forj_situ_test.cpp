@@ -125,7 +125,15 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
   n.erase(std::remove_if(n.begin(), n.end(), [](int m) { return m >= 916 && m <= 918; }),
           n.end());
   EXPECT_TRUE(r.flecha_diferida_excede);
-  EXPECT_EQ(n, (std::vector<int>{283, 284, 40, 291, 292, 293, forjado::kAvisoFlechaTotal}));
+  // The listing's comfort and 1 cm lines fail too and now warn (they did
+  // not): under partitions the active deflection beyond 6/400 = 1.5 cm is
+  // beyond 1 cm (945); the instantaneous one of the same cracked rib, the
+  // active less the creep of the loads on before the partitions, is still
+  // above 6/350 = 1.71 cm (1114).
+  EXPECT_GT(r.FlechaInstantanea, 6.0 / 350);
+  EXPECT_TRUE(r.flecha_confort_excede && r.flecha_un_cm_excede);
+  EXPECT_EQ(n, (std::vector<int>{283, 284, 40, 291, 292, 293, forjado::kAvisoFlechaTotal, 1114,
+                                 945}));
   EXPECT_EQ(t.TxtRes4, "#464");
 }
 
@@ -198,7 +206,13 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   EXPECT_GT(r.FlechaActiva, 4.5 / 400);
   // Its long-term deflection passes L/300 as well (Msg 1952).
   EXPECT_TRUE(r.flecha_diferida_excede);
-  EXPECT_EQ(Numeros(r), (std::vector<int>{291, 292, 293, forjado::kAvisoFlechaTotal,
+  // The active deflection beyond 1.125 cm is beyond 1 cm under partitions:
+  // the listing's failing line warns (945, it did not); the instantaneous
+  // one stays within 4.5/350 = 1.29 cm.
+  EXPECT_TRUE(r.flecha_un_cm_excede);
+  EXPECT_LT(r.FlechaInstantanea, 4.5 / 350);
+  EXPECT_FALSE(r.flecha_confort_excede);
+  EXPECT_EQ(Numeros(r), (std::vector<int>{291, 292, 293, forjado::kAvisoFlechaTotal, 945,
                                           forjado::kAvisoSinFisuracion}));
   EXPECT_EQ(r.AberturaVano, 0);
   EXPECT_EQ(r.AberturaApoyoIzq, 0);

@@ -194,7 +194,8 @@ TextosResultadoViga TextosResultadoRh(const ResultadoRhViga& r) {
 
 TextosResultadoViga TextosResultadoRh(const ResultadoViga& r, bool sin_fisuracion) {
   TextosResultadoViga t = TextosResultado(r);
-  if (r.calculado && sin_fisuracion && !r.FlechaVoladizoFalla) t.TxtRes4 = Msg(1391);
+  if (r.calculado && sin_fisuracion && !r.FlechaVoladizoFalla && !r.FallosVano.alguno())
+    t.TxtRes4 = Msg(1391);
   return t;
 }
 

@@ -130,7 +130,13 @@ TEST(RhVigaRegCalc, CapacitiesModeReplacesTheCrackCheckByMsg1390) {
   const ResultadoRhVigaReg r = Calc_Rh_viga_reg(e, VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_TRUE(r.sin_fisuracion);
-  EXPECT_EQ(TextosResultadoRhReg(r).TxtRes4, Msg(1391));
+  // No crack check, but the span's appearance line fails (beam (a) at
+  // fck 25 already gives (1 + 2*0.78171)*0.0072398 = 0.018559 > 5/300 =
+  // 0.016667; the measured 17.5 N/mm2 only stiffens it less): the box says
+  // "No cumple" rather than "No calculada", and the line warns (1959).
+  EXPECT_GT(r.FlechaApariencia, 5.0 / 300.0);
+  EXPECT_TRUE(r.FallosVano.apariencia);
+  EXPECT_EQ(TextosResultadoRhReg(r).TxtRes4, Msg(963));
   const std::vector<int> n = Numeros(r.avisos);
   const auto p1390 = std::find(n.begin(), n.end(), 1390);
   const auto p1694 = std::find(n.begin(), n.end(), 1694);
@@ -142,7 +148,7 @@ TEST(RhVigaRegCalc, CapacitiesModeReplacesTheCrackCheckByMsg1390) {
   // Everything after it is a closing check.
   for (auto it = p1390 + 1; it != n.end(); ++it)
     EXPECT_TRUE(*it == 24 || *it == 25 || *it == 291 || *it == 292 || *it == 26 ||
-                *it == 467 || *it == 468)
+                *it == 467 || *it == 468 || *it == 1959)
         << *it;
   for (int w : {916, 917, 918}) EXPECT_EQ(std::count(n.begin(), n.end(), w), 0);
   EXPECT_EQ(r.AberturaVano, 0.0f);

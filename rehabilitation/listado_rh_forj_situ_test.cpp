@@ -159,6 +159,9 @@ TEST_P(ListadoRhForjSitu, NervioInteriorConCercos) {
                                            {"Tex1", "M292", ""},
                                            {"Tex1", "M293", ""},
                                            {"Tex1", "M1952", ""},
+                                           // The comfort and 1 cm lines above.
+                                           {"Tex1", "M1114", ""},
+                                           {"Tex1", "M945", ""},
                                            {"FinD", "", ""}})
     esperado.push_back(l);
   ComparaLineas(v, esperado);
@@ -244,13 +247,14 @@ TEST_P(ListadoRhForjSitu, PrimerVanoConVoladizoYCapacidadesEnSI) {
   };
   ComparaLineas(Cuerpo(v), esperado);
   EXPECT_EQ(Valor(v, "M311"), "400 " + u.Tension);
-  // The long-term deflection above L/300 (M942) now warns too.
-  ASSERT_GE(v.size(), 7u);
-  EXPECT_EQ(std::vector<Linea>(v.end() - 7, v.end()),
+  // The long-term deflection above L/300 (M942) and the active one above
+  // 1 cm (M945) warn too.
+  ASSERT_GE(v.size(), 8u);
+  EXPECT_EQ(std::vector<Linea>(v.end() - 8, v.end()),
             (std::vector<Linea>{{"Tit3", "M29", ""}, {"Tex1", "M291", ""},
                                 {"Tex1", "M292", ""}, {"Tex1", "M293", ""},
-                                {"Tex1", "M1952", ""}, {"Tex1", "M1390", ""},
-                                {"FinD", "", ""}}));
+                                {"Tex1", "M1952", ""}, {"Tex1", "M945", ""},
+                                {"Tex1", "M1390", ""}, {"FinD", "", ""}}));
 }
 
 // The deflection limit by partitions, with the same N in row 47, which an
@@ -266,14 +270,18 @@ TEST_P(ListadoRhForjSitu, LimiteDeFlechaYVanosAdyacentes) {
     EntradaRhForjSitu e = prueba::RhForjSituA();
     e.forjado.particiones = c.particiones;
     ResultadoForjadoSitu res = Calc_Rh_ForjSitu(e, kSistemaTecnico);
-    res.FlechaActiva = res.L / c.N;
+    // The check's limit is L/N; its lines print the check's own flags.
+    EXPECT_DOUBLE_EQ(res.FlechaAdmisible, res.L / c.N) << c.N;
     std::vector<Linea> v = Listado_Rh_ForjSitu(e, res, Textos(), w, kSistemaTecnico);
     EXPECT_EQ(Valor(v, "M50"), c.fila1);
-    EXPECT_FALSE(Tiene(v, "M944")) << c.N;
-    EXPECT_EQ(Tiene(v, "M945"), c.particiones < 2) << c.N;
-    res.FlechaActiva = res.L / c.N * 1.0001;
+    EXPECT_EQ(Tiene(v, "M944"), res.flecha_excede) << c.N;
+    EXPECT_EQ(Tiene(v, "M945"), res.flecha_un_cm_excede) << c.N;
+    // The active 4.22 cm of this rib is beyond 1 cm: the line only under
+    // partitions.
+    EXPECT_EQ(res.flecha_un_cm_excede, c.particiones < 2) << c.N;
+    res.flecha_excede = !res.flecha_excede;
     v = Listado_Rh_ForjSitu(e, res, Textos(), w, kSistemaTecnico);
-    EXPECT_TRUE(Tiene(v, "M944")) << c.N;
+    EXPECT_EQ(Tiene(v, "M944"), res.flecha_excede) << c.N;
   }
   EntradaRhForjSitu e = prueba::RhForjSituA();
   e.forjado.luz_adyacente_izq = 4.0, e.forjado.luz_adyacente_der = 5.0;

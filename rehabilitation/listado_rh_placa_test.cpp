@@ -251,8 +251,14 @@ TEST_P(ListadoRhPlaca, EtiquetasYVeredictos) {
   e.placa.ctx.Fyk = 22000;
   e.placa.ctx.ehe = 2008;
   r_ = CalcForjRet(e);
-  // A minimum depth equal to d = 0.30 - 0.03 fails: 6/0.27 = 22.22.
+  // A minimum depth equal to d = 0.30 - 0.03 (6/0.27 = 22.22) passes the
+  // check, h08 = 0.27 + 0.03 = h with no warning 300, and its line with it
+  // (it printed M368); the line prints the check's flag.
   r_.CantoUtilMinX = r_.CantoSeccion - e.placa.ctx.recub_nominal;
+  r_.canto_min_excede_x = false;
+  v = CuerpoListado_ForjRet(e, r_, TextosRh());
+  EXPECT_EQ(v[v.size() - 3], (Linea{"Tex1", "M493 2008 (x-x'):", S("22#22M367")}));
+  r_.canto_min_excede_x = true;
   v = CuerpoListado_ForjRet(e, r_, TextosRh());
   EXPECT_EQ(v[v.size() - 3], (Linea{"Tex1", "M493 2008 (x-x'):", S("22#22M368")}));
 }

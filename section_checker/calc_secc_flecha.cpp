@@ -481,12 +481,7 @@ void JuzgaSeccFlecha(ResultadoSeccFlecha& r) {
   r.fallos = {};
   r.avisos.clear();
   const bool tabiques = r.indice_part < 2;
-  r.fallos.activa = r.f_act > r.lim_activa;
-  r.fallos.confort = r.f_frec > r.L / 350.0;
-  r.fallos.apariencia = r.f_cp > r.L / 300.0;
-  r.fallos.total = r.f_inf > r.L / 250.0;
-  // EHE-98 art. 50.1 caps the active deflection at 1 cm under partitions.
-  r.fallos.un_cm = tabiques && r.f_act > 0.01 && r.ehe == 1998;
+  r.fallos = FallosFlechaVano(r.f_act, r.lim_activa, r.f_frec, r.f_cp, r.f_inf, r.L, tabiques, r.ehe);
   r.cumple_ehe = !r.fallos.activa && !r.fallos.total && !r.fallos.un_cm;
   r.cumple_cte = !r.fallos.activa && !r.fallos.confort && !r.fallos.apariencia;
   const auto avisa = [&r](const FallosFlecha& x, double zona) {

@@ -21,6 +21,7 @@
 
 #include "core/aviso.h"
 #include "core/formulario.h"
+#include "core/veredicto.h"
 
 namespace zv {
 
@@ -65,15 +66,6 @@ struct EntradaSeccFlecha {
 // The long-term deflection above L/250 (EHE art. 50.1), its own line.
 inline constexpr int kFlechaMsgTotal = 1967;
 
-// The limits a span or cantilever fails, each one a "No cumple" line of the
-// listing and a warning, from one comparison of the unrounded deflections.
-struct FallosFlecha {
-  bool activa = false;      // active > the partitions' limit (span) or L/400 (cantilever): Msg 944
-  bool confort = false;     // comfort > L/350: Msg 1114
-  bool apariencia = false;  // quasi-permanent > L/300: Msg 942
-  bool un_cm = false;       // active > 1 cm under partitions (EHE-98 art. 50.1): Msg 945
-  bool total = false;       // long-term > L/250 (span only, EHE art. 50.1): Msg 1967
-};
 
 // A cantilever's results: only for an end that is a cantilever in this run.
 struct VueloSeccFlecha {
