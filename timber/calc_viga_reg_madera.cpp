@@ -81,6 +81,7 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   const double L2 = L * L;
   r.FlechaCarga = 5.0 / 384.0 * r.CargaViga * L2 * L2 / EI + M_izq * L2 / (16 * EI) +
                   M_der * L2 / (16 * EI);
+  r.FlechaCargaUso = r.FlechaCarga;
   return CierraVigaMadera(std::move(r), L, obra);
 }
 

@@ -76,6 +76,7 @@ struct ResultadoVigaRegMadera {
 
   double InerciaFlexion = 0;
   double FlechaCarga = 0, FlechaActiva = 0, FlechaInstantanea = 0, FlechaFinal = 0;
+  double FlechaCargaUso = 0;  // the use share's deflection under G + Q (as FlechaCarga here)
   double RelacionFlecha = 0;
   bool FlechaNoCumple = false;
 };
