@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/app_error.h"
+#include "core/cte_combinacion.h"
 #include "core/ehe_armado_minimo.h"
 #include "core/ehe_servicio.h"
 #include "core/flecha.h"
@@ -83,7 +84,8 @@ double MomentoArranqueVoladizo(double q, double L, double c, double gammaG, doub
 }
 
 double MomentoFavorableVoladizo(double G, double L, double c, double P) {
-  return G * L * c * c / 2.0 + P * L * c;
+  // The enclosure is a weight (refused below 0): it never adds to the span.
+  return L * MomentoVoladizoFavorable(G, c, P, 1.0, 1.0);
 }
 
 double AnchoBandaSoportes(double Lx, double Ly) { return 0.5 * std::min(Lx, Ly); }

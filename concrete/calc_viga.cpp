@@ -9,6 +9,7 @@
 #include "concrete/viga_barras.h"
 #include "concrete/viga_pasos.h"
 #include "core/app_error.h"
+#include "core/cte_combinacion.h"
 #include "core/ehe_armado_minimo.h"
 #include "core/flecha.h"
 #include "core/materiales.h"
@@ -492,7 +493,7 @@ void PasosViga::Minimos() {
   const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
   const auto apoyo = [&](int estado, double c, double Mu, double q, double l, double P) {
     if (estado != kExtremoVoladizo || c != 0.0 || e.momentos_dados) return Mu;
-    return std::min(Mu, permanente * q * l * l / 2.0 + P * l);
+    return std::min(Mu, MomentoVoladizoFavorable(permanente * q, l, P, 1.0, gamma));
   };
   r.MomApoyoIzq = apoyo(e.extremo_izq, r.CantoPilIzq, r.MomUltIzq, r.CargaVolIzq, r.LuzVigaIzq,
                         r.PuntualIzq);
@@ -568,7 +569,7 @@ void PasosViga::CortanteMomentos() {
   const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
   const auto alivio = [&](int estado, double Mdis, double q, double l, double P) {
     if (e.momentos_dados || estado != kExtremoVoladizo) return Mdis;
-    return std::min(Mdis, permanente * q * l * l / 2.0 + P * l);
+    return std::min(Mdis, MomentoVoladizoFavorable(permanente * q, l, P, 1.0, gamma));
   };
   const double MI = diseno(e.extremo_izq, r.MomExtIzq, r.MomVolIzq);
   const double MD = diseno(e.extremo_der, r.MomExtDer, r.MomVolDer);

@@ -15,4 +15,9 @@ CoefPsi CoefPsiUso(char categoria) {
   }
 }
 
+double MomentoVoladizoFavorable(double q_favorable, double vuelo, double P,
+                                double puntual_favorable, double puntual_diseno) {
+  return q_favorable * vuelo * vuelo / 2.0 + (P >= 0.0 ? puntual_favorable : puntual_diseno) * P * vuelo;
+}
+
 }  // namespace zv

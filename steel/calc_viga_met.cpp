@@ -420,10 +420,10 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // factor, whatever its sign. Continuity relieves with its design moment,
   // a typed moment as typed. An end moment that sags the span (negative
   // typed moment) adds to it at its design value.
-  const double favorable = 0.8 * r.CargaPerm / S;
+  const double favorable = kGammaGFavorable * r.CargaPerm / S;
   const auto alivio = [&](int s, double luz, double q, double P, double M, double Md) {
     const double m = !e.momentos_dados && s == kExtremoVoladizo
-                         ? favorable * q * luz * luz / 2.0 + (P >= 0.0 ? 0.8 : g) * P * luz
+                         ? MomentoVoladizoFavorable(favorable * q, luz, P, kGammaGFavorable, g)
                          : M;
     return m >= 0.0 ? m : std::min(m, Md);
   };

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "core/app_error.h"
+#include "core/cte_combinacion.h"
 #include "core/numeros.h"
 
 namespace zv {
@@ -145,7 +146,8 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     Md = Mfav = Vvuelo = 0;
     if (estado == kMaderaExtremoVoladizo) {
       Md = vuelo * vuelo * q_e / 2 * g + vuelo * P_v * b.GammaG;
-      Mfav = b.FraccionFavorable * q_e * vuelo * vuelo / 2 + 0.8 * vuelo * P_v;
+      Mfav = MomentoVoladizoFavorable(b.FraccionFavorable * q_e, vuelo, P_v, kGammaGFavorable,
+                                      b.GammaG);
       // The cantilever's root carries its whole load: it may shear more than
       // the span's supports do.
       Vvuelo = q_e * vuelo * g + P_v * b.GammaG;
