@@ -283,6 +283,59 @@ TEST(CalcVigaRegMadera, CantileverRelievesWithItsFavourableShare) {
   EXPECT_EQ(sin.MomVanoFavorable[0], 0);
 }
 
+// The span's deflection is relieved by a cantilever's permanent share
+// only: its use load may be absent while the span is loaded. The frame of
+// the case above at 20 x 40.5 (C24: EI = 1.1e6 x 0.2 x 0.405^3/12 =
+// 1217.8856 t m2), floor G 0.44, Q 0.30 (kdef 0.6, psi2 0.3), L/400.
+//   fully loaded frame M_A = -6.00: permanent shares take
+//   5 x 3 x 5^4/(384 EI) - 6 x 25/(16 EI) = 0.0200462 - 0.0076978 = 0.0123484;
+//   the run without the cantilever's line load: M_A = 0, the use share
+//   takes 0.0200462.
+//   active 0.0123484 x (0.14 + 0.10)/0.74 x 1.6 + 0.0200462 x 0.20/0.74 x
+//   1.18 = 0.0064078 + 0.0063931 = 0.0128009 > 5/400: 1/ 390, Msg 26
+//   (the whole relief in the use share too gave 0.0123484 x 0.837838 =
+//   0.0103460, 1/ 483: a pass); instantaneous 0.0123484 x 0.54/0.74 +
+//   0.0200462 x 0.5 x 0.20/0.74 = 0.0117199 < 5/350; final 0.0123484 x
+//   0.54/0.74 x 1.6 + 0.0200462 x 0.3 x 0.20/0.74 = 0.0160430 < 5/300.
+TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 2, 20, 40.5, 1.1e6);
+  const ResultadoPortico lleno = Portico(p);
+  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  e.luz = 5;
+  e.vuelo_izq = 2;
+  e.vuelo_der = 0;
+  e.q = 3;
+  e.P_vuelo_izq = e.P_vuelo_der = 0;
+  e.canto = 0.405;
+  e.extremo_izq = kRegMaderaExtremoVoladizo;
+  e.extremo_der = kRegMaderaExtremoLibre;
+  e.tiempo_fuego = 0;
+  e.MomIzq = lleno.MomIzq;
+  e.MomVano = lleno.MomVano;
+  e.MomDer = lleno.MomDer;
+  e.CorIzq = lleno.CorIzq;
+  e.CorDer = lleno.CorDer;
+  ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
+  ASSERT_TRUE(e.MomFlechaUso);
+  EXPECT_NEAR((*e.MomFlechaUso)[0], 0.0, 1e-6);
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.FlechaCarga, 0.0123484, 1e-6);
+  EXPECT_NEAR(r.FlechaCargaUso, 0.0200462, 1e-6);
+  EXPECT_NEAR(r.FlechaActiva, 0.0128009, 1e-6);
+  EXPECT_NEAR(r.FlechaInstantanea, 0.0117199, 1e-6);
+  EXPECT_NEAR(r.FlechaFinal, 0.0160430, 1e-6);
+  EXPECT_EQ(r.RelacionFlecha, 390);
+  EXPECT_TRUE(r.FlechaNoCumple);
+  const std::vector<int> a = prueba::NumerosAviso(r.avisos);
+  EXPECT_NE(std::find(a.begin(), a.end(), kAvisoFlechaMadera), a.end());
+  // Without a cantilever the use share takes the fully loaded frame's.
+  p.cotas[0] = 0;
+  ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
+  EXPECT_FALSE(e.MomFlechaUso);
+}
+
 // The use load where it is unfavourable (CTE DB SE 4.2.2): three equal
 // spans of 5.00 on rigid supports (the timber frame), q 3 t/m of the floor
 // 0.30 / 0.14 / 0.20 / 0.10 (permanent share 0.44 / 0.74 = 0.594595), the
