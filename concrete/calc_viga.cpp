@@ -895,6 +895,17 @@ void PasosViga::Flecha() {
          std::max(pb.apariencia - alivio.apariencia, pe.apariencia),
          std::max(pb.confort - alivio.confort, pe.confort)};
     r.FlechaElastica = std::max(base - elastica, empotrada);
+  } else if (ms_extremos && ms_uso) {
+    // The permanent shares of the given end moments' deflection, the
+    // live-load shares of the one whose cantilevers carry no line load.
+    const double lam = r.CoefFlechaDiferida;
+    const double M1u = r.MomUltIzq > gamma * MsIzqUso ? MsIzqUso : r.MomUltIzq / gamma;
+    const double M2u = r.MomUltDer > gamma * MsDerUso ? MsDerUso : r.MomUltDer / gamma;
+    const double fu = std::max(5.0 * empotrada - (M1u + M2u) * L * L / (16.0 * E * Ie), empotrada);
+    const Partes pg = reparte_permanente(r.FlechaElastica, lam), pt = reparte(fu, lam),
+                 pq = reparte_permanente(fu, lam);
+    p = {pg.activa + pt.activa - pq.activa, pg.total + pt.total - pq.total,
+         pg.apariencia + pt.apariencia - pq.apariencia, pg.confort + pt.confort - pq.confort};
   }
   r.FlechaActiva = p.activa;
   r.FlechaTotal = p.total;
