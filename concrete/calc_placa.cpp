@@ -85,7 +85,7 @@ double MomentoArranqueVoladizo(double q, double L, double c, double gammaG, doub
 
 double MomentoFavorableVoladizo(double G, double L, double c, double P) {
   // The enclosure is a weight (refused below 0): it never adds to the span.
-  return L * MomentoVoladizoFavorable(G, c, P, 1.0, 1.0);
+  return L * MomentoRaizVoladizo(G, c, P, 1.0, 1.0);
 }
 
 double AnchoBandaSoportes(double Lx, double Ly) { return 0.5 * std::min(Lx, Ly); }

@@ -493,7 +493,7 @@ void PasosViga::Minimos() {
   const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
   const auto apoyo = [&](int estado, double c, double Mu, double q, double l, double P) {
     if (estado != kExtremoVoladizo || c != 0.0 || e.momentos_dados) return Mu;
-    return std::min(Mu, MomentoVoladizoFavorable(permanente * q, l, P, 1.0, gamma));
+    return std::min(Mu, MomentoRaizVoladizo(permanente * q, l, P, 1.0, gamma));
   };
   r.MomApoyoIzq = apoyo(e.extremo_izq, r.CantoPilIzq, r.MomUltIzq, r.CargaVolIzq, r.LuzVigaIzq,
                         r.PuntualIzq);
@@ -569,7 +569,7 @@ void PasosViga::CortanteMomentos() {
   const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
   const auto alivio = [&](int estado, double Mdis, double q, double l, double P) {
     if (e.momentos_dados || estado != kExtremoVoladizo) return Mdis;
-    return std::min(Mdis, MomentoVoladizoFavorable(permanente * q, l, P, 1.0, gamma));
+    return std::min(Mdis, MomentoRaizVoladizo(permanente * q, l, P, 1.0, gamma));
   };
   const double MI = diseno(e.extremo_izq, r.MomExtIzq, r.MomVolIzq);
   const double MD = diseno(e.extremo_der, r.MomExtDer, r.MomVolDer);

@@ -20,11 +20,11 @@ VoladizosForjado CalculaVoladizos(int tt, bool izq, double vuelo_izq, double P_i
   // favourable 1.00 where it relieves, whatever its sign: a downward one
   // relieves the span and loads the root, an upward one the reverse.
   auto sobre_raiz = [&](double P) { return P < 0 ? P : factor_punta * P; };
-  v.ML0 = MomentoVoladizoFavorable(G, vi, PL, 1.0, factor_punta);
-  v.MR0 = MomentoVoladizoFavorable(G, vd, PR, 1.0, factor_punta);
-  v.MdVueloIzq = vi * sobre_raiz(PL) + q * vi * vi / 2.0;
+  v.ML0 = MomentoRaizVoladizo(G, vi, PL, 1.0, factor_punta);
+  v.MR0 = MomentoRaizVoladizo(G, vd, PR, 1.0, factor_punta);
+  v.MdVueloIzq = MomentoRaizVoladizo(q, vi, PL, factor_punta, 1.0);
   v.VvL = sobre_raiz(PL) + q * vi;
-  v.MdVueloDer = vd * sobre_raiz(PR) + q * vd * vd / 2.0;
+  v.MdVueloDer = MomentoRaizVoladizo(q, vd, PR, factor_punta, 1.0);
   v.VvR = sobre_raiz(PR) + q * vd;
   v.raiz_inversa_izq = vi > 0 && !(v.MdVueloIzq > 0);
   v.raiz_inversa_der = vd > 0 && !(v.MdVueloDer > 0);

@@ -15,9 +15,9 @@ CoefPsi CoefPsiUso(char categoria) {
   }
 }
 
-double MomentoVoladizoFavorable(double q_favorable, double vuelo, double P,
-                                double puntual_favorable, double puntual_diseno) {
-  return q_favorable * vuelo * vuelo / 2.0 + (P >= 0.0 ? puntual_favorable : puntual_diseno) * P * vuelo;
+double MomentoRaizVoladizo(double q, double vuelo, double P, double factor_bajada,
+                           double factor_subida) {
+  return q * vuelo * vuelo / 2.0 + (P >= 0.0 ? factor_bajada : factor_subida) * P * vuelo;
 }
 
 }  // namespace zv

@@ -199,7 +199,7 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // support moments (ElasticoForjAcer).
   const double favorable = kGammaGFavorable * e.G / S;
   const auto alivio = [&](double cv, double P) {
-    return MomentoVoladizoFavorable(favorable * q, cv, P, kGammaGFavorable, g);
+    return MomentoRaizVoladizo(favorable * q, cv, P, kGammaGFavorable, g);
   };
   const double AI = alivio(r.LuzIzq, r.PuntualIzq), AD = alivio(r.LuzDer, r.PuntualDer);
   const auto iso = [&](double x) {

@@ -145,8 +145,8 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
                          double& Md, double& Mfav, double& Vvuelo) {
     Md = Mfav = Vvuelo = 0;
     if (estado == kMaderaExtremoVoladizo) {
-      Md = vuelo * vuelo * q_e / 2 * g + vuelo * P_v * b.GammaG;
-      Mfav = MomentoVoladizoFavorable(b.FraccionFavorable * q_e, vuelo, P_v, kGammaGFavorable,
+      Md = MomentoRaizVoladizo(g * q_e, vuelo, P_v, b.GammaG, kGammaGFavorable);
+      Mfav = MomentoRaizVoladizo(b.FraccionFavorable * q_e, vuelo, P_v, kGammaGFavorable,
                                       b.GammaG);
       // The cantilever's root carries its whole load: it may shear more than
       // the span's supports do.
