@@ -336,6 +336,52 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
   EXPECT_FALSE(e.MomFlechaUso);
 }
 
+// An upward tip load relieves its own root: in the supports' runs it takes
+// its favourable factor 0.8 too, not only the design 1.35. The frame
+// above with a 3.50 m cantilever and a -1.5 t tip load, 20 x 64 (W = 0.2 x
+// 0.64^2/6 = 0.0136533 m3), design line load 4.232432 t/m:
+//   root at 1.35: 4.232432 x 3.5^2/2 - 1.35 x 1.5 x 3.5 = 25.923646 -
+//   7.0875 = 18.836146, the frame's two decimals 18.84 (1379.9 t/m2: 1.070,
+//   a pass; the fully loaded frame
+//   gives 1.410811 x (18.375 - 5.25) = 18.517, the span less);
+//   at 0.8: 25.923646 - 4.2 = 21.723646 -> 21.72: 1590.83 t/m2 against
+//   1476.923: 0.928, Msg 24. (1.35 G alone: 0.802703 x 13.125 = 10.535 against 0.75
+//   of the strength, 1.435: the whole load governs.)
+TEST(CalcVigaRegMadera, AnUpwardTipLoadRelievesItsRootAtTheFavourableFactor) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 3.5, 20, 64, 1.1e6);
+  p.P_vuelo_izq = -1.5;
+  const ResultadoPortico lleno = Portico(p);
+  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
+  EXPECT_NEAR(lleno.MomIzq, -13.125, 0.006);  // two decimals
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  e.luz = 5;
+  e.vuelo_izq = 3.5;
+  e.vuelo_der = 0;
+  e.q = 3;
+  e.P_vuelo_izq = -1.5;
+  e.P_vuelo_der = 0;
+  e.canto = 0.64;
+  e.extremo_izq = kRegMaderaExtremoVoladizo;
+  e.extremo_der = kRegMaderaExtremoLibre;
+  e.tiempo_fuego = 0;
+  e.MomIzq = lleno.MomIzq;
+  e.MomVano = lleno.MomVano;
+  e.MomDer = lleno.MomDer;
+  e.CorIzq = lleno.CorIzq;
+  e.CorDer = lleno.CorDer;
+  ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
+  ASSERT_EQ(EnvolventeVivaMadera(p, PlantaMadera(), e).error, 0);
+  EXPECT_NEAR(e.MomEnvolvente, 21.72, 1e-5);
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_EQ(r.CombinacionFlexion, 0);
+  EXPECT_NEAR(r.MomentoDiseno, 21.72, 1e-5);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 0.928, 1e-3);
+  const std::vector<int> a = prueba::NumerosAviso(r.avisos);
+  EXPECT_NE(std::find(a.begin(), a.end(), 24), a.end());
+}
+
 // The use load where it is unfavourable (CTE DB SE 4.2.2): three equal
 // spans of 5.00 on rigid supports (the timber frame), q 3 t/m of the floor
 // 0.30 / 0.14 / 0.20 / 0.10 (permanent share 0.44 / 0.74 = 0.594595), the
