@@ -79,12 +79,12 @@ MomentosDireccion MomentosPorPosicion(int posicion, bool y, double M0, double Mc
   return {exterior, vano, 0.70 * M0};
 }
 
+// The enclosure is a weight (refused below 0): never upward.
 double MomentoArranqueVoladizo(double q, double L, double c, double gammaG, double P) {
-  return q * L * c * c / 2.0 + gammaG * P * L * c;
+  return L * MomentoRaizVoladizo(q, c, P, gammaG, 1.0);
 }
 
 double MomentoFavorableVoladizo(double G, double L, double c, double P) {
-  // The enclosure is a weight (refused below 0): it never adds to the span.
   return L * MomentoRaizVoladizo(G, c, P, 1.0, 1.0);
 }
 
