@@ -274,13 +274,23 @@ TEST(CalcVigaMadera, AvisosEnSuOrden) {
 //   active = f [(0.05 + 0.10) x 1.6 + 0.20 x (1 + 0.3 x 0.6)] / 0.45 =
 //   f x 1.057778 = 0.0110778: L/361, beyond L/500 (the frequent share psi1 Q
 //   gave L/506 and passed).
-TEST(CalcVigaMadera, ActiveDeflectionTakesTheWholeUseLoad) {
+// The light floor and 10 x 25 beam of the deflection cases.
+DatosPlanta PlantaLigera() {
   DatosPlanta o = PlantaMadera();
   o.peso_propio = 0.10, o.concargas = 0.05, o.sobrecarga = 0.20, o.tabiqueria = 0.10;
+  return o;
+}
+EntradaVigaMadera VigaLigera() {
   EntradaVigaMadera e = VigaMaderaMano();
   e.luz = 4.0;
   e.ancho = 0.10, e.canto = 0.25;
   e.q1 = 0.45;
+  return e;
+}
+
+TEST(CalcVigaMadera, ActiveDeflectionTakesTheWholeUseLoad) {
+  const DatosPlanta o = PlantaLigera();
+  EntradaVigaMadera e = VigaLigera();
   e.particion = kTabiquesFragiles;
   const ResultadoVigaMadera r = calcVigaMadera(e, o);
   ASSERT_TRUE(r.calculado);
@@ -309,12 +319,8 @@ TEST(CalcVigaMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
   //   instantaneous 0.0089018 * 0.25/0.45 + 0.0104727 * 0.5 * 0.20/0.45 =
   //   0.0072727 < 4/350; final 0.0089018 * 0.25/0.45 * 1.6 + 0.0104727 *
   //   0.3 * 0.20/0.45 = 0.0093091 < 4/300.
-  DatosPlanta o = PlantaMadera();
-  o.peso_propio = 0.10, o.concargas = 0.05, o.sobrecarga = 0.20, o.tabiqueria = 0.10;
-  EntradaVigaMadera e = VigaMaderaMano();
-  e.luz = 4.0;
-  e.ancho = 0.10, e.canto = 0.25;
-  e.q1 = 0.45;
+  const DatosPlanta o = PlantaLigera();
+  EntradaVigaMadera e = VigaLigera();
   e.particion = kTabiques;
   e.extremo_izq = kMaderaExtremoVoladizo;
   e.vuelo_izq = 1.0;

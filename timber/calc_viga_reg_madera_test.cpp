@@ -225,6 +225,30 @@ TEST(CalcVigaRegMadera, PermanentOnlyCombinationWithItsKmod) {
   EXPECT_NEAR(r.base.CoefMayPonderado, 0.624 / 0.46, 1e-12);
 }
 
+// The beam of the five-metre frame's span with a left cantilever, q 3 t/m,
+// C24 20 wide and `canto` deep, no fire, and the fully loaded frame's
+// results.
+EntradaVigaRegMadera VigaConVoladizoIzq(const ResultadoPortico& lleno, double vuelo, double P,
+                                        double canto) {
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  e.luz = 5;
+  e.vuelo_izq = vuelo;
+  e.vuelo_der = 0;
+  e.q = 3;
+  e.P_vuelo_izq = P;
+  e.P_vuelo_der = 0;
+  e.canto = canto;
+  e.extremo_izq = kRegMaderaExtremoVoladizo;
+  e.extremo_der = kRegMaderaExtremoLibre;
+  e.tiempo_fuego = 0;
+  e.MomIzq = lleno.MomIzq;
+  e.MomVano = lleno.MomVano;
+  e.MomDer = lleno.MomDer;
+  e.CorIzq = lleno.CorIzq;
+  e.CorDer = lleno.CorDer;
+  return e;
+}
+
 // A cantilever relieves the span only with its favourable share (CTE DB SE
 // 4.2.2: 0.8 of its permanent share, unfactored). C24, class 1, the floor
 // 0.30 / 0.14 / 0.20 / 0.10 (G 0.44, Q 0.30: gamma 1.410811, favourable
@@ -250,21 +274,7 @@ TEST(CalcVigaRegMadera, CantileverRelievesWithItsFavourableShare) {
   EXPECT_FLOAT_EQ(lleno.MomIzq, -6.00f);
   EXPECT_NEAR(lleno.MomVano, 6.615, 0.006);  // 6.61 or 6.62 by the last bit
 
-  EntradaVigaRegMadera e = VigaRegMaderaMano();
-  e.luz = 5;
-  e.vuelo_izq = 2;
-  e.vuelo_der = 0;
-  e.q = 3;
-  e.P_vuelo_izq = e.P_vuelo_der = 0;
-  e.canto = 0.46;
-  e.extremo_izq = kRegMaderaExtremoVoladizo;
-  e.extremo_der = kRegMaderaExtremoLibre;
-  e.tiempo_fuego = 0;
-  e.MomIzq = lleno.MomIzq;
-  e.MomVano = lleno.MomVano;
-  e.MomDer = lleno.MomDer;
-  e.CorIzq = lleno.CorIzq;
-  e.CorDer = lleno.CorDer;
+  EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, 2, 0, 0.46);
   ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
   EXPECT_NEAR(e.MomVanoFavorable[0], 11.84, 1e-5);
   EXPECT_NEAR(e.MomVanoFavorable[1], 6.17, 1e-5);
@@ -301,21 +311,7 @@ TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
   EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 2, 20, 40.5, 1.1e6);
   const ResultadoPortico lleno = Portico(p);
   ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
-  EntradaVigaRegMadera e = VigaRegMaderaMano();
-  e.luz = 5;
-  e.vuelo_izq = 2;
-  e.vuelo_der = 0;
-  e.q = 3;
-  e.P_vuelo_izq = e.P_vuelo_der = 0;
-  e.canto = 0.405;
-  e.extremo_izq = kRegMaderaExtremoVoladizo;
-  e.extremo_der = kRegMaderaExtremoLibre;
-  e.tiempo_fuego = 0;
-  e.MomIzq = lleno.MomIzq;
-  e.MomVano = lleno.MomVano;
-  e.MomDer = lleno.MomDer;
-  e.CorIzq = lleno.CorIzq;
-  e.CorDer = lleno.CorDer;
+  EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, 2, 0, 0.405);
   ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
   ASSERT_TRUE(e.MomFlechaUso);
   EXPECT_NEAR((*e.MomFlechaUso)[0], 0.0, 1e-6);
@@ -353,22 +349,7 @@ TEST(CalcVigaRegMadera, AnUpwardTipLoadRelievesItsRootAtTheFavourableFactor) {
   const ResultadoPortico lleno = Portico(p);
   ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
   EXPECT_NEAR(lleno.MomIzq, -13.125, 0.006);  // two decimals
-  EntradaVigaRegMadera e = VigaRegMaderaMano();
-  e.luz = 5;
-  e.vuelo_izq = 3.5;
-  e.vuelo_der = 0;
-  e.q = 3;
-  e.P_vuelo_izq = -1.5;
-  e.P_vuelo_der = 0;
-  e.canto = 0.64;
-  e.extremo_izq = kRegMaderaExtremoVoladizo;
-  e.extremo_der = kRegMaderaExtremoLibre;
-  e.tiempo_fuego = 0;
-  e.MomIzq = lleno.MomIzq;
-  e.MomVano = lleno.MomVano;
-  e.MomDer = lleno.MomDer;
-  e.CorIzq = lleno.CorIzq;
-  e.CorDer = lleno.CorDer;
+  EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, 3.5, -1.5, 0.64);
   ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
   ASSERT_EQ(EnvolventeVivaMadera(p, PlantaMadera(), e).error, 0);
   EXPECT_NEAR(e.MomEnvolvente, 21.72, 1e-5);
