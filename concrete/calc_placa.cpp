@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/app_error.h"
+#include "core/cte_combinacion.h"
 #include "core/ehe_armado_minimo.h"
 #include "core/ehe_servicio.h"
 #include "core/flecha.h"
@@ -78,12 +79,13 @@ MomentosDireccion MomentosPorPosicion(int posicion, bool y, double M0, double Mc
   return {exterior, vano, 0.70 * M0};
 }
 
+// The enclosure is a weight (refused below 0): never upward.
 double MomentoArranqueVoladizo(double q, double L, double c, double gammaG, double P) {
-  return q * L * c * c / 2.0 + gammaG * P * L * c;
+  return L * MomentoRaizVoladizo(q, c, P, gammaG, 1.0);
 }
 
 double MomentoFavorableVoladizo(double G, double L, double c, double P) {
-  return G * L * c * c / 2.0 + P * L * c;
+  return L * MomentoRaizVoladizo(G, c, P, 1.0, 1.0);
 }
 
 double AnchoBandaSoportes(double Lx, double Ly) { return 0.5 * std::min(Lx, Ly); }

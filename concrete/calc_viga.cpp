@@ -9,6 +9,7 @@
 #include "concrete/viga_barras.h"
 #include "concrete/viga_pasos.h"
 #include "core/app_error.h"
+#include "core/cte_combinacion.h"
 #include "core/ehe_armado_minimo.h"
 #include "core/ehe_servicio.h"
 #include "core/flecha.h"
@@ -493,7 +494,7 @@ void PasosViga::Minimos() {
   const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
   const auto apoyo = [&](int estado, double c, double Mu, double q, double l, double P) {
     if (estado != kExtremoVoladizo || c != 0.0 || e.momentos_dados) return Mu;
-    return std::min(Mu, permanente * q * l * l / 2.0 + P * l);
+    return std::min(Mu, MomentoRaizVoladizo(permanente * q, l, P, 1.0, gamma));
   };
   r.MomApoyoIzq = apoyo(e.extremo_izq, r.CantoPilIzq, r.MomUltIzq, r.CargaVolIzq, r.LuzVigaIzq,
                         r.PuntualIzq);
@@ -569,7 +570,7 @@ void PasosViga::CortanteMomentos() {
   const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
   const auto alivio = [&](int estado, double Mdis, double q, double l, double P) {
     if (e.momentos_dados || estado != kExtremoVoladizo) return Mdis;
-    return std::min(Mdis, permanente * q * l * l / 2.0 + P * l);
+    return std::min(Mdis, MomentoRaizVoladizo(permanente * q, l, P, 1.0, gamma));
   };
   const double MI = diseno(e.extremo_izq, r.MomExtIzq, r.MomVolIzq);
   const double MD = diseno(e.extremo_der, r.MomExtDer, r.MomVolDer);
@@ -917,6 +918,17 @@ void PasosViga::Flecha() {
          std::max(pb.apariencia - alivio.apariencia, pe.apariencia),
          std::max(pb.confort - alivio.confort, pe.confort)};
     r.FlechaElastica = std::max(base - elastica, empotrada);
+  } else if (ms_extremos && ms_uso) {
+    // The permanent shares of the given end moments' deflection, the
+    // live-load shares of the one whose cantilevers carry no line load.
+    const double lam = r.CoefFlechaDiferida;
+    const double M1u = r.MomUltIzq > gamma * MsIzqUso ? MsIzqUso : r.MomUltIzq / gamma;
+    const double M2u = r.MomUltDer > gamma * MsDerUso ? MsDerUso : r.MomUltDer / gamma;
+    const double fu = std::max(5.0 * empotrada - (M1u + M2u) * L * L / (16.0 * E * Ie), empotrada);
+    const Partes pg = reparte_permanente(r.FlechaElastica, lam), pt = reparte(fu, lam),
+                 pq = reparte_permanente(fu, lam);
+    p = {pg.activa + pt.activa - pq.activa, pg.total + pt.total - pq.total,
+         pg.apariencia + pt.apariencia - pq.apariencia, pg.confort + pt.confort - pq.confort};
   }
   r.FlechaActiva = p.activa;
   r.FlechaTotal = p.total;

@@ -351,6 +351,16 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
       Redistribuye(er.MomIzq, er.MomDer, er.MomVano, r.Redistribucion);
   p.MsIzq = std::fabs(servicio.izq);
   p.MsDer = std::fabs(servicio.der);
+  // A cantilever's use load may be absent while the span is loaded: the
+  // live-load shares take the run without the cantilevers' line loads
+  // (only hogging relieves).
+  if (er.MomFlechaUso) {
+    const MomentosRedistribuidos uso =
+        Redistribuye((*er.MomFlechaUso)[0], (*er.MomFlechaUso)[1], er.MomVano, r.Redistribucion);
+    p.ms_uso = true;
+    p.MsIzqUso = std::max(0.0, -uso.izq);
+    p.MsDerUso = std::max(0.0, -uso.der);
+  }
   // A cantilever tip keeps the plain modulus of its grade, 8500 (fck + 8)^(1/3)
   // N/mm2 (EHE art. 39.6), without the aggregate and age factors.
   p.E_voladizo = 850000.0 * std::cbrt(r.Fck / 100.0 + 8.0);

@@ -39,6 +39,11 @@ struct EntradaVigaReg {
   // the supports take their largest hogging, the span its largest sagging.
   // Empty: the moments above stand for every arrangement.
   std::vector<std::array<double, 3>> disposiciones_apoyos, disposiciones_vano;
+  // With a cantilever: the end moments (characteristic) of the frame run
+  // without the cantilevers' line loads, those the live-load shares of the
+  // span's deflection take (a cantilever's use load may be absent while
+  // the span is loaded); unset, the moments above serve every share.
+  std::optional<std::array<double, 2>> MomFlechaUso;
 };
 
 struct ResultadoVigaReg : ResultadoViga {

@@ -287,6 +287,44 @@ TEST(CalcVigaReg, SpanServiceMomentFromTheRedistributedFrameMoments) {
   EXPECT_NEAR(r.MomServFisura, 2.5, 1e-5);
 }
 
+TEST(CalcVigaReg, ACantileversUseLoadRelievesOnlyThePermanentShares) {
+  // Beam (b) with a use load: floor 0.5 permanent + 0.2 use, category A
+  // (psi2 0.3, psi1 0.5: stages (5) 30 %, (6) 20 %); T = 0.7: the live
+  // shares sQ = 0.2 x 0.3/0.7 = 0.085714, sF = 0.2 x 0.2/0.7 = 0.057143.
+  // The fully loaded frame's root moment -3.75 (2 x 1.5^2/2 + 1 x 1.5); the
+  // run without the cantilever's line load (its use load may be absent):
+  // the tip load's -1.5. Redistributed 15 %: service end moments 3.1875
+  // and 1.275 at the left, 2.55 at the right in both.
+  //   The live shares take the smaller relief: their deflection grows by
+  //   d = (3.1875 - 1.275) L^2/(16 E Ie) = 1.9125 x 25/(16 E Ie);
+  //   active + d [(1 + lambda (2 - 1.2)) sQ + sF], long-term
+  //   + d (1 + 2 lambda)(sQ + sF), appearance + d (1 + 2 lambda) sQ,
+  //   comfort + d (sQ + sF); the permanent shares stay.
+  DatosPlanta o = VigaRegPlanta();
+  o.sobrecarga = 0.2;
+  o.escalones[5] = 30;
+  o.escalones[6] = 20;
+  EntradaVigaReg er = prueba::VigaRegB();
+  const ResultadoVigaReg antes = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(antes.calculado) << antes.rechazo.msg;
+  er.MomFlechaUso = std::array<double, 2>{-1.5, -3.0};
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  ASSERT_NEAR(r.Redistribucion, 0.15, 1e-12);
+  const double lam = r.CoefFlechaDiferida, sQ = 0.2 * 0.3 / 0.7, sF = 0.2 * 0.2 / 0.7;
+  const double d = 1.9125 * 25 / (16 * r.ModuloHormigon * r.InerciaEquivalente);
+  EXPECT_GT(d, 0.0);
+  EXPECT_NEAR(r.FlechaActiva - antes.FlechaActiva, d * ((1 + lam * 0.8) * sQ + sF), 1e-12);
+  EXPECT_NEAR(r.FlechaTotal - antes.FlechaTotal, d * (1 + 2 * lam) * (sQ + sF), 1e-12);
+  EXPECT_NEAR(r.FlechaApariencia - antes.FlechaApariencia, d * (1 + 2 * lam) * sQ, 1e-12);
+  EXPECT_NEAR(r.FlechaConfort - antes.FlechaConfort, d * (sQ + sF), 1e-12);
+  EXPECT_DOUBLE_EQ(r.FlechaElastica, antes.FlechaElastica);
+  // The same moments for both runs change nothing.
+  er.MomFlechaUso = std::array<double, 2>{-3.75, -3.0};
+  const ResultadoVigaReg igual = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
+  EXPECT_NEAR(igual.FlechaActiva, antes.FlechaActiva, 1e-15);
+}
+
 TEST(CalcVigaReg, CantileverTipTurnsWithItsRootUpToTheClampedBound) {
   // The root is the span's support, held by its column somewhere between
   // free to turn and clamped; the tip moves linearly with that hold, so

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/cte_combinacion.h"
 #include "core/ehe_servicio.h"
 
 namespace zv::forjado {
@@ -18,13 +19,12 @@ VoladizosForjado CalculaVoladizos(int tt, bool izq, double vuelo_izq, double P_i
   // A tip load acts at its design value where it adds and at the
   // favourable 1.00 where it relieves, whatever its sign: a downward one
   // relieves the span and loads the root, an upward one the reverse.
-  auto sobre_vano = [&](double P) { return P < 0 ? factor_punta * P : P; };
   auto sobre_raiz = [&](double P) { return P < 0 ? P : factor_punta * P; };
-  v.ML0 = vi * sobre_vano(PL) + vi * vi * G / 2.0;
-  v.MR0 = vd * sobre_vano(PR) + vd * vd * G / 2.0;
-  v.MdVueloIzq = vi * sobre_raiz(PL) + q * vi * vi / 2.0;
+  v.ML0 = MomentoRaizVoladizo(G, vi, PL, 1.0, factor_punta);
+  v.MR0 = MomentoRaizVoladizo(G, vd, PR, 1.0, factor_punta);
+  v.MdVueloIzq = MomentoRaizVoladizo(q, vi, PL, factor_punta, 1.0);
   v.VvL = sobre_raiz(PL) + q * vi;
-  v.MdVueloDer = vd * sobre_raiz(PR) + q * vd * vd / 2.0;
+  v.MdVueloDer = MomentoRaizVoladizo(q, vd, PR, factor_punta, 1.0);
   v.VvR = sobre_raiz(PR) + q * vd;
   v.raiz_inversa_izq = vi > 0 && !(v.MdVueloIzq > 0);
   v.raiz_inversa_der = vd > 0 && !(v.MdVueloDer > 0);

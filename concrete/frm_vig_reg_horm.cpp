@@ -170,6 +170,11 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
   if (env.error != 0) return FalloDeEnvolvente(env);
   Envolvente& v = *envolvente;
   v = {};
+  if (PorticoConVoladizos(p)) {
+    const ResultadoPortico sin_vuelo = Portico(PorticoVoladizosFavorables(p, 1.0, 0.0, 1.0, 1.0));
+    if (sin_vuelo.error != 0) return sin_vuelo;
+    v.MomFlechaUso = std::array<double, 2>{sin_vuelo.MomIzq, sin_vuelo.MomDer};
+  }
   double izq = 0, der = 0, vano = -std::numeric_limits<double>::infinity();
   for (const DisposicionPortico& d : env.apoyos) {
     v.apoyos.push_back({d.MomIzq / gamma, d.MomVano / gamma, d.MomDer / gamma});

@@ -92,6 +92,9 @@ class VigaPorticoVentana {
   struct Envolvente {
     std::vector<std::array<double, 3>> apoyos, vano;
     float MomIzq = 0, MomVano = 0, MomDer = 0;
+    // The end moments of the run without the cantilevers' line loads
+    // (characteristic), for the deflection's live-load shares.
+    std::optional<std::array<double, 2>> MomFlechaUso;
   };
   static ResultadoPortico Resuelve(EntradaPortico p, const DatosPlanta& o, double gammaG,
                                    double gammaQ, Envolvente* envolvente = nullptr);
@@ -101,6 +104,7 @@ class VigaPorticoVentana {
   static void TomaEnvolvente(const Envolvente& v, Entrada& e, ResultadoPortico& mostrado) {
     e.disposiciones_apoyos = v.apoyos;
     e.disposiciones_vano = v.vano;
+    e.MomFlechaUso = v.MomFlechaUso;
     if (v.apoyos.empty() || v.vano.empty()) return;
     mostrado.MomIzq = v.MomIzq;
     mostrado.MomVano = v.MomVano;

@@ -628,6 +628,21 @@ TEST_F(VigaPorticoResuelve, CantileverRelievesWithItsPermanentShare) {
   ASSERT_EQ(r.error, 0) << r.mensaje;
   EXPECT_FLOAT_EQ(r.MomIzq, -6.00f);  // the root keeps the fully loaded run
   EXPECT_NEAR(r.MomVano, 8.15, 1e-5);
+  // The deflection's live shares take the run without the cantilever's line
+  // load (its use load may be absent): on pins with no tip load M_A = 0,
+  // the free right end 0; without a cantilever there is no such run.
+  VigaPorticoVentana::Envolvente env;
+  ASSERT_EQ(VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5, &env).error, 0);
+  ASSERT_TRUE(env.MomFlechaUso);
+  EXPECT_NEAR((*env.MomFlechaUso)[0], 0.0, 1e-6);
+  EXPECT_NEAR((*env.MomFlechaUso)[1], 0.0, 1e-6);
+  EntradaVigaReg e;
+  ResultadoPortico mostrado;
+  VigaPorticoVentana::TomaEnvolvente(env, e, mostrado);
+  EXPECT_TRUE(e.MomFlechaUso);
+  p.cotas[0] = 0;
+  ASSERT_EQ(VigaPorticoVentana::Resuelve(p, o, 1.35, 1.5, &env).error, 0);
+  EXPECT_FALSE(env.MomFlechaUso);
 }
 
 // The use load where it harms, as the concrete check receives it: three

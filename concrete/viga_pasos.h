@@ -68,11 +68,14 @@ struct PasosViga {
   // frame's redistributed moments) in place of the ones the end states give.
   bool ms_extremos = false;
   double MsIzq = 0, MsDer = 0;
+  // Those the live-load shares take where they differ (the frame run
+  // without the cantilevers' line loads: their use load may be absent).
+  bool ms_uso = false;
+  double MsIzqUso = 0, MsDerUso = 0;
   // Modulus of the cantilever tips' deflection; 0 takes the beam's.
   double E_voladizo = 0;
   // The cantilevers' relief of the span by their permanent share only (the
-  // continuous and existing beams; the regular beams' frame moments already
-  // leave a cantilever's use load out where it relieves).
+  // continuous and existing beams; the regular beams' through ms_uso).
   bool voladizo_con_giro = false;
   // A frame's column at each end (the regular beams): a cantilever's root
   // turns less than on a simple support, but never the wrong way, so the

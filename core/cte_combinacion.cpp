@@ -15,4 +15,9 @@ CoefPsi CoefPsiUso(char categoria) {
   }
 }
 
+double MomentoRaizVoladizo(double q, double vuelo, double P, double factor_bajada,
+                           double factor_subida) {
+  return q * vuelo * vuelo / 2.0 + (P >= 0.0 ? factor_bajada : factor_subida) * P * vuelo;
+}
+
 }  // namespace zv

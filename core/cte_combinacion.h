@@ -14,6 +14,23 @@ struct CoefPsi {
   double psi0 = 0, psi1 = 0, psi2 = 0;
 };
 
+// The hogging moment (t*m) at the root of a cantilever of length `vuelo`
+// (m) with the line load q (t/m, already factored) and a tip load P (t,
+// downward positive) times `factor_bajada` when downward and
+// `factor_subida` when upward. An action that relieves the effect sought
+// takes its favourable value, one that adds its design value, whatever
+// its sign (CTE DB SE 4.2.2 table 4.1: permanent 0.8, variable 0; EHE art.
+// 12.1: permanent 1.00, variable 0):
+// - the relief a span counts on: q the line load's favourable share (its
+//   permanent share at the favourable factor; the use load may be absent),
+//   a downward tip at its favourable factor, an upward one (it makes the
+//   span sag) at its design value;
+// - the root's design hogging: q at its design value, a downward tip at its
+//   design value, an upward one (it relieves the root) at its favourable
+//   factor.
+double MomentoRaizVoladizo(double q, double vuelo, double P, double factor_bajada,
+                           double factor_subida);
+
 // psi0, psi1, psi2 of the use load by category letter 'A'..'G'; F (accessible roof) takes the residential row, other letters 0 (CTE DB SE art. 4.2.4, table 4.2), dimensionless.
 CoefPsi CoefPsiUso(char categoria);
 

@@ -22,5 +22,23 @@ TEST(CteCombinacion, PsiPorCategoriaDeUso) {
   }
 }
 
+TEST(CteCombinacion, MomentoRaizVoladizo) {
+  // A 1.5 m cantilever, line load share 0.8 * 0.54/0.74 * 2.1 = 1.225946 t/m:
+  //   downward tip 2 t at 0.8 (CTE): 1.225946 * 2.25/2 + 0.8 * 2 * 1.5 =
+  //   1.379189 + 2.4 = 3.779189;
+  //   upward tip -2 t adds at its design factor 1.39: 1.379189 - 1.39 * 3 =
+  //   -2.790811 (the root sags: a negative relief);
+  //   EHE, permanent 1.00: q 1.5 t/m, tip 1 t at 1.00: 1.6875 + 1.5 = 3.1875.
+  const double q = 0.8 * 0.54 / 0.74 * 2.1;
+  EXPECT_NEAR(MomentoRaizVoladizo(q, 1.5, 2.0, 0.8, 1.39), 3.779189, 1e-6);
+  EXPECT_NEAR(MomentoRaizVoladizo(q, 1.5, -2.0, 0.8, 1.39), -2.790811, 1e-6);
+  EXPECT_DOUBLE_EQ(MomentoRaizVoladizo(1.5, 1.5, 1.0, 1.0, 1.5), 3.1875);
+  EXPECT_DOUBLE_EQ(MomentoRaizVoladizo(1.5, 0.0, 1.0, 1.0, 1.5), 0.0);
+  // The root's design hogging: q 2.1 at 1.39 = 2.919 t/m, the upward tip
+  // relieving at 0.8: 2.919 * 1.125 - 0.8 * 3 = 3.283875 - 2.4 = 0.883875
+  // (at 1.39, as one factor for the whole cantilever: -0.886125, sagging).
+  EXPECT_NEAR(MomentoRaizVoladizo(2.1 * 1.39, 1.5, -2.0, 1.39, 0.8), 0.883875, 1e-9);
+}
+
 }  // namespace
 }  // namespace zv

@@ -556,8 +556,17 @@ EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvo
       disposiciones.push_back([=](int r, int j) { return r == z && (j == v || j == n); });
       disposiciones.push_back([=](int, int j) { return j == v || j == n; });
     }
+  // The supports' runs load the cantilevers at their design value; an
+  // upward tip load relieves its own root there (at its favourable factor)
+  // and may add at the other support (at its design value): both runs
+  // count. The span's runs relieve it with the favourable shares.
+  enum Corrida { kApoyos, kApoyosPuntaFavorable, kVano };
+  std::vector<Corrida> corridas = {kApoyos};
+  if (p.P_vuelo_izq < 0 || p.P_vuelo_der < 0) corridas.push_back(kApoyosPuntaFavorable);
+  corridas.push_back(kVano);
   for (const Carga& viva : disposiciones)
-    for (bool vano : {false, true}) {
+    for (const Corrida corrida : corridas) {
+      const bool vano = corrida == kVano;
       EntradaPortico e = p;
       e.factor_viga.assign(static_cast<size_t>(np), {});
       e.factor_puntual.assign(static_cast<size_t>(np), {});
@@ -569,7 +578,8 @@ EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvo
         const double voladizo = vano ? k.voladizo_favorable * g : k.gammaG * g + k.gammaQ * s;
         fila[0] = fila[6] = lv * voladizo;
         const auto punta = [&](double P) {
-          if (!vano) return k.puntual_diseno;
+          if (corrida == kApoyos) return k.puntual_diseno;
+          if (corrida == kApoyosPuntaFavorable) return P >= 0 ? k.puntual_diseno : k.puntual_favorable;
           return P >= 0 ? k.puntual_favorable : k.puntual_desfavorable;
         };
         e.factor_puntual[static_cast<size_t>(r)] = {punta(p.P_vuelo_izq), punta(p.P_vuelo_der)};

@@ -114,8 +114,9 @@ std::string TextoValorPortico(ValorNumerico v);
 // moments largest: every span; the chosen span and its alternates,
 // checkerboard through the levels and on the chosen level alone; the
 // chosen span with each neighbour, on the chosen level and on every level.
-// For the supports' hogging the cantilevers carry the whole design load;
-// for the span's sagging only their favourable permanent share.
+// For the supports' hogging the cantilevers carry the whole design load
+// (an upward tip load also run at its favourable factor, relieving its
+// root); for the span's sagging only their favourable permanent share.
 struct ParamEnvolventePortico {
   double gammaG = 1.35, gammaQ = 1.5;
   double parte_perm = 1;           // G / (G + Q) of the chosen level's q

@@ -96,23 +96,27 @@ struct FlechaHistoria {
 // (CTE DB SE 4.3.3.1(1), characteristic combination): its quasi-permanent
 // part psi2 Q creeps, the rest (1 - psi2) Q acts at once, not only the
 // frequent surplus (psi1 - psi2) Q.
-double FlechaActivaDe(double f, double lambda, const FlechaHistoria& h) {
-  const double suma = lambda * (2.0 - h.xi[1]) * h.pp + (1.0 + lambda * (2.0 - h.xi[1])) * h.tab +
-                      (h.k3 + lambda * (2.0 - h.xi[2])) * h.conc +
-                      (1.0 + lambda * (2.0 - h.xi[3])) * h.psi2 * h.sobr +
-                      (1.0 - h.psi2) * h.sobr;
-  return f / h.W * suma;
+// Each share is a fraction of a deflection under the whole load: the
+// permanent ones of fG, the live load's of fQ (a span beside a cantilever:
+// the cantilever's live load may be absent while the span carries its own,
+// so it relieves fG only).
+double FlechaActivaDe(double fG, double fQ, double lambda, const FlechaHistoria& h) {
+  const double perm = lambda * (2.0 - h.xi[1]) * h.pp + (1.0 + lambda * (2.0 - h.xi[1])) * h.tab +
+                      (h.k3 + lambda * (2.0 - h.xi[2])) * h.conc;
+  const double uso = (1.0 + lambda * (2.0 - h.xi[3])) * h.psi2 * h.sobr + (1.0 - h.psi2) * h.sobr;
+  return (fG * perm + fQ * uso) / h.W;
 }
 
-double FlechaPermanentes(const FlechaHistoria& h, double psi) {
-  return (h.tab + h.pp + h.conc + psi * h.sobr) / h.W;
+// The permanent loads with psi times the live load.
+double FlechaPermanentes(double fG, double fQ, const FlechaHistoria& h, double psi) {
+  return (fG * (h.tab + h.pp + h.conc) + fQ * psi * h.sobr) / h.W;
 }
 
 // The comfort deflection (CTE DB SE 4.3.3.1(2)): the short-duration actions
 // alone, the live load Q, or the frequent whole G + psi1 Q where that is
 // larger.
-double FlechaConfortDe(double f, const FlechaHistoria& h) {
-  return f * std::max(FlechaPermanentes(h, h.psi1), h.sobr / h.W);
+double FlechaConfortDe(double fG, double fQ, const FlechaHistoria& h) {
+  return std::max(FlechaPermanentes(fG, fQ, h, h.psi1), fQ * h.sobr / h.W);
 }
 
 // EHE-08 limit L/d of a cantilever (K 0.4). Its compression steel enters
@@ -409,18 +413,34 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
 
     // Instantaneous deflection, never below that of the span with both ends
     // fixed.
+    // A cantilever relieves the permanent shares by its whole load and the
+    // live load's share by its tip load only: its distributed live load may
+    // be absent while the span is loaded (CTE DB SE 4.2.2, a favourable
+    // variable action at 0). A typed end moment relieves both as typed.
     const double L = r.L, L2 = L * L, L4 = L2 * L2, EI = r.E * r.Ie;
-    r.f_inst = 5.0 * r.q_eq * L4 / (384.0 * EI) - (r.mom_apoyo_izq + r.mom_apoyo_der) * L2 / (16.0 * EI);
+    const double isostatica = 5.0 * r.q_eq * L4 / (384.0 * EI);
     const double empotrada = r.q_eq * L4 / (384.0 * EI);
-    if (r.f_inst < empotrada) r.f_inst = empotrada;
+    const auto alivio_uso = [&](int estado, double M, double Lv, double Pv) {
+      return estado == 2 ? Pv * Lv : M;
+    };
+    r.f_inst_perm = std::max(
+        isostatica - (r.mom_apoyo_izq + r.mom_apoyo_der) * L2 / (16.0 * EI), empotrada);
+    r.f_inst_uso = std::max(
+        isostatica - (alivio_uso(e.estado_izq, r.mom_apoyo_izq, r.vuelo_izq, r.carga_punta_izq) +
+                      alivio_uso(e.estado_der, r.mom_apoyo_der, r.vuelo_der, r.carga_punta_der)) *
+                         L2 / (16.0 * EI),
+        empotrada);
+    const double fG = r.f_inst_perm, fQ = r.f_inst_uso;
+    // The whole load's: each load's share of its own deflection.
+    r.f_inst = (fG * (hist.pp + hist.tab + hist.conc) + fQ * hist.sobr) / W;
 
     // Long-term deflections: the factor 2 is the time factor at the end of
     // the service life (EHE art. 50.2.2.3).
     r.lambda0 = 1.0 / (1.0 + 50.0 * (As_sup / bd));
-    r.f_act = FlechaActivaDe(r.f_inst, r.lambda0, hist);
-    r.f_inf = (1.0 + 2.0 * r.lambda0) * r.f_inst * FlechaPermanentes(hist, hist.psi1);
-    r.f_cp = (1.0 + 2.0 * r.lambda0) * r.f_inst * FlechaPermanentes(hist, hist.psi2);
-    r.f_frec = FlechaConfortDe(r.f_inst, hist);
+    r.f_act = FlechaActivaDe(fG, fQ, r.lambda0, hist);
+    r.f_inf = (1.0 + 2.0 * r.lambda0) * FlechaPermanentes(fG, fQ, hist, hist.psi1);
+    r.f_cp = (1.0 + 2.0 * r.lambda0) * FlechaPermanentes(fG, fQ, hist, hist.psi2);
+    r.f_frec = FlechaConfortDe(fG, fQ, hist);
 
     // Cantilevers, each on its own values.
     const auto vuelo = [&](double Lv, double qv, double Pv, double Mv, double F_sup, double F_inf_v) {
@@ -446,9 +466,9 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
       v.f_inst = Lv * Lv * Lv * (qv * Lv / 8.0 + Pv / 3.0) / (r.E * v.Ie);
       v.rho2 = cv2.rho2;
       v.lambda = 1.0 / (1.0 + 50.0 * v.rho2);
-      v.f_act = FlechaActivaDe(v.f_inst, v.lambda, hist);
-      v.f_cp = (1.0 + 2.0 * v.lambda) * v.f_inst * FlechaPermanentes(hist, hist.psi2);
-      v.f_frec = FlechaConfortDe(v.f_inst, hist);
+      v.f_act = FlechaActivaDe(v.f_inst, v.f_inst, v.lambda, hist);
+      v.f_cp = (1.0 + 2.0 * v.lambda) * FlechaPermanentes(v.f_inst, v.f_inst, hist, hist.psi2);
+      v.f_frec = FlechaConfortDe(v.f_inst, v.f_inst, hist);
       return v;
     };
     if (e.estado_izq == 2)

@@ -116,7 +116,10 @@ struct ResultadoSeccFlecha {
 
   // Span results.
   double Ib = 0, Icr = 0, Mcr = 0, Ma = 0, Iec = 0, Ie1 = 0, Ie2 = 0, Ie = 0;
-  double f_inst = 0, lambda0 = 0;
+  // f_inst the whole load's; its permanent shares are fractions of
+  // f_inst_perm, the live load's of f_inst_uso (no cantilever's live load
+  // relieving it).
+  double f_inst = 0, lambda0 = 0, f_inst_perm = 0, f_inst_uso = 0;
   double f_act = 0, f_inf = 0, f_cp = 0, f_frec = 0;
   FallosFlecha fallos;
   // The verdict lines of the span: EHE (active, 1 cm, long-term) and CTE DB

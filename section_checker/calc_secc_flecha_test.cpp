@@ -395,6 +395,62 @@ TEST(SeccFlechaCalculo, Voladizos) {
   SepDecimal = sep;
 }
 
+TEST(SeccFlechaCalculo, ElUsoDelVoladizoNoAliviaLaFlechaDelVano) {
+  // L 5.5, q 1.1 t/m, a left cantilever of 1.1 m carrying the same q and no
+  // tip load, the right end free with no moment; history 1 / 0 / 0 / 6
+  // (W 7: self weight 1, live load 6, days 0 and 180: xi 0.87 from the
+  // partitions' day 60, 1.2), use "A" (psi2 0.3), "Tabiques" (L/400 =
+  // 1.375 cm), EHE-08. Root moment 1.1 * 1.1^2 / 2 = 0.6655 m*t.
+  //   fQ = 5 q L^4 / (384 E Ie): the span with no relief from the
+  //   cantilever's live load, which may be absent;
+  //   fG = fQ - 0.6655 * 5.5^2 / (16 E Ie): the permanent share relieved by
+  //   the cantilever's permanent share.
+  //   With the run's E Ie = 2726404 * 4.07023e-4 = 1109.71 t m2:
+  //   fQ = 5 * 1.1 * 915.0625 / (384 * 1109.71) = 1.18106 cm,
+  //   fG = 1.18106 - 20.1314 / 17755.4 = 1.18106 - 0.11338 = 1.06768 cm.
+  //   lambda0 0.904244: permanent term 1.13 * 0.904244 * 1 = 1.021796;
+  //   live term (1 + 0.8 * 0.904244) * 0.3 * 6 + 0.7 * 6 = 7.302111.
+  //   active = (1.06768 * 1.021796 + 1.18106 * 7.302111) / 7 = 1.38788 cm
+  //   > 1.375: 1/ 396, Msg 944 (the cantilever's whole load relieving the
+  //   live share gave 1.06768 * 8.323907 / 7 = 1.26961 cm, 1/ 433: a pass).
+  //   long-term (1 + 2 lambda0)(fG * 1 + fQ * 0.5 * 6)/7 = 2.808488 *
+  //   0.658688 = 1.84994 < 2.2; quasi-permanent 2.808488 * (1.06768 +
+  //   1.18106 * 1.8)/7 = 1.28131 < 1.8333; comfort max(fG + 3 fQ, 6 fQ)/7 =
+  //   1.01234 < 1.5714.
+  EntradaSeccFlecha e = FlechaBase();
+  e.estado_izq = 2;
+  e.estado_der = 0;
+  e.mom_der = 0;
+  e.q[1] = 1.1;
+  e.q[5] = 0;
+  e.carga_hist = {1.0, 0.0, 0.0, 6.0};
+  const ResultadoSeccFlecha r = Calcula(e);
+  const double EI = r.E * r.Ie, L = 5.5;
+  EXPECT_NEAR(EI, 1109.71, 0.01);
+  EXPECT_NEAR(r.f_inst_uso, 5 * 1.1 * std::pow(L, 4) / (384 * EI), 1e-12);
+  EXPECT_NEAR(r.f_inst_perm, r.f_inst_uso - 0.6655 * L * L / (16 * EI), 1e-12);
+  EXPECT_NEAR(r.f_inst_uso * 100, 1.18106, 1e-5);
+  EXPECT_NEAR(r.f_inst_perm * 100, 1.06768, 1e-5);
+  EXPECT_NEAR(r.f_inst, (r.f_inst_perm + 6 * r.f_inst_uso) / 7, 1e-15);
+  EXPECT_NEAR(r.lambda0, 0.904244, 1e-6);
+  EXPECT_NEAR(r.f_act * 100, 1.38788, 1e-5);
+  EXPECT_NEAR(r.f_inf * 100, 1.84994, 1e-5);
+  EXPECT_NEAR(r.f_cp * 100, 1.28131, 1e-5);
+  EXPECT_NEAR(r.f_frec * 100, 1.01234, 1e-5);
+  EXPECT_TRUE(r.fallos.activa);
+  EXPECT_FALSE(r.fallos.total || r.fallos.apariencia || r.fallos.confort);
+  EXPECT_FALSE(r.cumple_cte);
+  EXPECT_FALSE(r.cumple_ehe);
+  EXPECT_EQ(TextosResultadoSeccFlecha(r).TxtRes1, "1/ 396");
+  ASSERT_EQ(r.avisos.size(), 1u);
+  EXPECT_EQ(r.avisos[0].msg, 944);
+  // A typed end moment (no cantilever) still relieves both shares alike.
+  e.estado_izq = 1;
+  e.mom_izq = 0.6655;
+  const ResultadoSeccFlecha t = Calcula(e);
+  EXPECT_DOUBLE_EQ(t.f_inst_perm, t.f_inst_uso);
+}
+
 TEST(SeccFlechaRechazos, CadaRechazoSuMensaje) {
   struct Caso {
     const char* que;

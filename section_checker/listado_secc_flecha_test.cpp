@@ -94,11 +94,16 @@ TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
 // Cantilevers at both ends, 1.10 m on the left and 1.50 m on the right
 // (q 2.1 t/m, P 4 t): no neighbouring span (type 1, K 1). Root moments
 // 5.6705 and 8.3625 m*t take the end moments' place; Ma = 7.9406 - 7.0165
-// is held at 0.4 M0 = 3.1763; Ie = Iec = 5.6984e-4 m4; f = 0.32210 cm.
-// Span: active 0.38453 + 0.32210 (1 - 0.5) 2 / 7.4 = 0.42806 cm (1/ 1284)
-// with the live load whole (the frequent surplus gave 0.38453, 1/ 1430),
-// comfort 0.27857 (1/ 1974),
-// quasi-permanent 0.73348 (1/ 749), long-term 0.78237 (1/ 702); limit
+// is held at 0.4 M0 = 3.1763; Ie = Iec = 5.6984e-4 m4 (E Ie 1553.63);
+// permanent shares fG = the fixed-end 0.32210 cm (the whole relief takes
+// 5 q L^4/(384 E Ie) = 1.61050 below it); the live share fQ: the
+// cantilevers' live load may be absent, only the tip loads relieve it:
+// 1.61050 - (4.4 + 6.0) 5.5^2/(16 E Ie) = 1.61050 - 1.26558 = 0.34492 cm.
+// Span (lambda 0.9042, W 7.4): active (fG 7.399883 + fQ 2.434016)/7.4 =
+// 0.43555 cm (1/ 1262; the cantilevers' live load relieving gave 0.42806,
+// 1/ 1284), comfort (5.4 fG + 0.5*2 fQ)/7.4 = 0.28166 (1/ 1952, was 1974),
+// quasi-permanent 2.8084 (5.4 fG + 0.6 fQ)/7.4 = 0.73864 (1/ 744, was 749),
+// long-term 2.8084 (5.4 fG + 1.0 fQ)/7.4 = 0.79101 (1/ 695, was 702); limit
 // 1.0 [11 + 17.705 + 25.397] = 54.10.
 // Cantilevers (As1 4o12, As2 2o12: Icr 3.4483e-4 m4, lambda 0.9042):
 //  left, M 5.6705: Ie 4.0430e-4; fv = 1.331 (2.1*1.1/8 + 4/3)/(E Ie);
@@ -132,10 +137,10 @@ TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
       {"Tex1", "M489", N("M3591#60 e-03") + m4},
       {"Tex1", " ", N("M3601#90 e-04") + m4},
       {"Tex1", " ", N("M3615#70 e-04") + m4},
-      {"Tex1", "M490", N("0#43M83(1/ 1284)")},
-      {"Tex1", "M1130", N("0#28M83(1/ 1974)")},
-      {"Tex1", "M1131", N("0#73M83(1/ 749)")},
-      {"Tex1", "M363", N("0#78M83(1/ 702)")},
+      {"Tex1", "M490", N("0#44M83(1/ 1262)")},
+      {"Tex1", "M1130", N("0#28M83(1/ 1952)")},
+      {"Tex1", "M1131", N("0#74M83(1/ 744)")},
+      {"Tex1", "M363", N("0#79M83(1/ 695)")},
       {"Tex1", "M491", N("15#44")},
       {"Tex1", "M493 2008:", N("54#10M494")},
       {"Tex1", "M1322", ""},

@@ -197,9 +197,9 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // Those coefficients are plastic-hinge values: a plastic global analysis
   // needs class 1 sections (CTE DB SE-A 5.4); any other class takes elastic
   // support moments (ElasticoForjAcer).
-  const double favorable = 0.8 * e.G / S;
+  const double favorable = kGammaGFavorable * e.G / S;
   const auto alivio = [&](double cv, double P) {
-    return favorable * q * cv * cv / 2.0 + 0.8 * P * cv;
+    return MomentoRaizVoladizo(favorable * q, cv, P, kGammaGFavorable, g);
   };
   const double AI = alivio(r.LuzIzq, r.PuntualIzq), AD = alivio(r.LuzDer, r.PuntualDer);
   const auto iso = [&](double x) {

@@ -337,7 +337,11 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
       Md = L * L * r.CargaEquivalente / DivisorMomentoContinuidad(e.clase == 1, ambos);
     } else if (s == kExtremoVoladizo) {
       M = luz * luz * q / 2.0 + luz * P;
-      Md = g * M;
+      // The root's hogging: an upward tip load relieves it, at its
+      // favourable factor 0.8 (CTE DB SE table 4.1), not at the weighted
+      // design factor; one that leaves the root sagging is checked below
+      // with the span's relief (ML, MR).
+      Md = MomentoRaizVoladizo(g * q, luz, P, g, kGammaGFavorable);
     }
   };
   apoyo(sI, sD, r.LuzIzq, r.CargaIzq, r.PuntualIzq, r.MomentoIzq, r.MomentoIzqDiseno);
@@ -357,10 +361,10 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // factor, whatever its sign. Continuity relieves with its design moment,
   // a typed moment as typed. An end moment that sags the span (negative
   // typed moment) adds to it at its design value.
-  const double favorable = 0.8 * r.CargaPerm / S;
+  const double favorable = kGammaGFavorable * r.CargaPerm / S;
   const auto alivio = [&](int s, double luz, double q, double P, double M, double Md) {
     const double m = !e.momentos_dados && s == kExtremoVoladizo
-                         ? favorable * q * luz * luz / 2.0 + (P >= 0.0 ? 0.8 : g) * P * luz
+                         ? MomentoRaizVoladizo(favorable * q, luz, P, kGammaGFavorable, g)
                          : M;
     return m >= 0.0 ? m : std::min(m, Md);
   };
@@ -391,8 +395,18 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   const double dV = (r.MomentoIzqDiseno - r.MomentoDerDiseno) / L;
   r.CortanteVanoIzq = g * r.CortanteIzq + dV;
   r.CortanteVanoDer = g * r.CortanteDer - dV;
-  if (sI == kExtremoVoladizo) r.CortanteVoladizoIzq = g * (r.CargaIzq * r.LuzIzq + r.PuntualIzq);
-  if (sD == kExtremoVoladizo) r.CortanteVoladizoDer = g * (r.CargaDer * r.LuzDer + r.PuntualDer);
+  // A root's shear, the same way: an upward tip load relieves the line
+  // load's shear at 0.8; where it governs, it adds at its design value
+  // against the line load's favourable share.
+  const auto cortante_raiz = [&](double q, double a, double P) {
+    const double baja = g * q * a + (P >= 0.0 ? g : kGammaGFavorable) * P;
+    const double sube = favorable * q * a + g * P;
+    return P >= 0.0 || std::fabs(baja) >= std::fabs(sube) ? baja : sube;
+  };
+  if (sI == kExtremoVoladizo)
+    r.CortanteVoladizoIzq = cortante_raiz(r.CargaIzq, r.LuzIzq, r.PuntualIzq);
+  if (sD == kExtremoVoladizo)
+    r.CortanteVoladizoDer = cortante_raiz(r.CargaDer, r.LuzDer, r.PuntualDer);
   r.CortanteMax = std::max({std::fabs(r.CortanteVanoIzq), std::fabs(r.CortanteVanoDer),
                             std::fabs(r.CortanteVoladizoIzq), std::fabs(r.CortanteVoladizoDer)});
 

@@ -360,6 +360,42 @@ TEST_F(VigaMet, UpwardTipLoadAddsAtItsDesignValue) {
   EXPECT_NEAR(r.MomentoDiseno, 7.0468, 2e-3);
 }
 
+// An upward tip load relieves its root's hogging: there it takes its
+// favourable factor 0.8 (CTE DB SE table 4.1), not the weighted design
+// factor. The floor and IPE 300 above (gamma 1.4253, Mel 14.597 m t,
+// W 557.33 cm3), span 4.00 with a simple right end, left cantilever 2.50,
+// q 4.5 t/m, tip load -2.5 t:
+//   root 1.4253 x 4.5 x 2.5^2/2 - 0.8 x 2.5 x 2.5 = 20.043281 - 5.0 =
+//   15.043281 m t: sigma 26991.53, 26190.48 / 26991.53 = 0.970 (Msg 24);
+//   (the weighted factor on the whole root, 1.4253 x (14.0625 - 6.25) =
+//   11.135156, left the span to govern: end moment 1.7928 x 3.125 - 1.4253
+//   x 6.25 = -3.305625 (sagging), span peak at x = 2 - 0.826406/6.41385 =
+//   1.871153: 3.206925 x 3.983356 + 3.305625 x 0.532212 = 14.5336, 1.004,
+//   a pass);
+//   root shear 1.4253 x 4.5 x 2.5 - 0.8 x 2.5 = 14.034625 (was 12.471375);
+//   the span's left shear 1.4253 x (9 - 4.5 x 0.15) + 15.043281/4 =
+//   11.865623 + 3.760820 = 15.626443 (was 14.649412).
+TEST_F(VigaMet, UpwardTipLoadRelievesItsRootAtTheFavourableFactor) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.luz = 4.0, e.q1 = 4.5;
+  e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
+  e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
+  e.extremo_izq = kExtremoVoladizo, e.extremo_der = kExtremoLibre;
+  e.luz_izq = 2.5, e.P_voladizo_izq = -2.5;
+  DatosPlanta o = PlantaVigaMet();
+  o.peso_propio = 0.30, o.concargas = 0.10, o.sobrecarga = 0.502, o.tabiqueria = 0.098;
+  const ResultadoVigaMet r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoIzqDiseno, 15.043281, 1e-5);
+  EXPECT_NEAR(r.MomentoVano, 14.5336, 5e-4);
+  EXPECT_NEAR(r.MomentoDiseno, 15.043281, 1e-5);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 0.970, 1e-3);
+  EXPECT_TRUE(Tiene(r, 24));
+  EXPECT_NEAR(r.CortanteVoladizoIzq, 14.034625, 1e-5);
+  EXPECT_NEAR(r.CortanteVanoIzq, 15.626443, 1e-5);
+}
+
 // The active deflection takes the use load at its characteristic value
 // (CTE DB SE 4.3.3.1, integrity): floor 0.10 / 0.05 / 0.20 / 0.10 t/m2,
 // category A, brittle partitions (L/500); IPE 200 (Ix 1943 cm4), L 5,

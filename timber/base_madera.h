@@ -144,10 +144,11 @@ FlechasMadera FlechasDiferidasMadera(double flecha_carga, double luz, const Base
 // every span loaded and with the use load on alternate spans.
 FlechasMadera FlechasDiferidasMadera(double flecha_permanente, double flecha_uso, double luz,
                                      const BaseMadera& b, const DatosPlanta& o);
-// The same into a member's result, from its r.FlechaCarga and its basis.
+// The same into a member's result, from its r.FlechaCarga (permanent
+// shares), r.FlechaCargaUso (use share) and its basis.
 template <class Resultado>
 void FlechasEnResultado(Resultado& r, double luz, const DatosPlanta& o) {
-  const FlechasMadera fl = FlechasDiferidasMadera(r.FlechaCarga, luz, r.base, o);
+  const FlechasMadera fl = FlechasDiferidasMadera(r.FlechaCarga, r.FlechaCargaUso, luz, r.base, o);
   r.FlechaActiva = fl.activa;
   r.FlechaFinal = fl.final_;
   r.FlechaInstantanea = fl.instantanea;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "core/app_error.h"
+#include "core/cte_combinacion.h"
 #include "core/numeros.h"
 
 namespace zv {
@@ -144,8 +145,9 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
                          double& Md, double& Mfav, double& Vvuelo) {
     Md = Mfav = Vvuelo = 0;
     if (estado == kMaderaExtremoVoladizo) {
-      Md = vuelo * vuelo * q_e / 2 * g + vuelo * P_v * b.GammaG;
-      Mfav = b.FraccionFavorable * q_e * vuelo * vuelo / 2 + 0.8 * vuelo * P_v;
+      Md = MomentoRaizVoladizo(g * q_e, vuelo, P_v, b.GammaG, kGammaGFavorable);
+      Mfav = MomentoRaizVoladizo(b.FraccionFavorable * q_e, vuelo, P_v, kGammaGFavorable,
+                                      b.GammaG);
       // The cantilever's root carries its whole load: it may shear more than
       // the span's supports do.
       Vvuelo = q_e * vuelo * g + P_v * b.GammaG;
@@ -199,13 +201,23 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
 
   // Deflection of the characteristic load G + Q with the design support
   // moments' relief; creep (1 + kdef) on the permanent shares (CTE DB SE-M
-  // 5.1), psi from the calculation's own copy of the load stages.
+  // 5.1), psi from the calculation's own copy of the load stages. A
+  // cantilever's line load relieves each permanent share by that share of
+  // it; its use load may be absent while the span is loaded, so the use
+  // share is relieved by continuity and the tip loads only (CTE DB SE
+  // 4.2.2, a favourable variable action at 0).
   r.InerciaFlexion = b.InerciaMayor;
   const double EI = b.ModuloMadera * r.InerciaFlexion;
   const double L2 = L * L;
   const double base = 5.0 / 384.0 * w * L2 * L2 / EI;
+  const auto alivio_uso = [&](int estado, double vuelo, double P_v, double M) {
+    return estado == kMaderaExtremoVoladizo ? vuelo * P_v * b.GammaG : M;
+  };
   r.FlechaCarga =
       (base - r.MomentoApoyoIzq * L2 / (16 * EI) - r.MomentoApoyoDer * L2 / (16 * EI)) / g;
+  r.FlechaCargaUso =
+      (base - alivio_uso(ext_izq, r.VueloIzq, e.P_vuelo_izq, r.MomentoApoyoIzq) * L2 / (16 * EI) -
+       alivio_uso(ext_der, r.VueloDer, e.P_vuelo_der, r.MomentoApoyoDer) * L2 / (16 * EI)) / g;
   return CierraVigaMadera(std::move(r), L, obra);
 }
 

@@ -274,13 +274,23 @@ TEST(CalcVigaMadera, AvisosEnSuOrden) {
 //   active = f [(0.05 + 0.10) x 1.6 + 0.20 x (1 + 0.3 x 0.6)] / 0.45 =
 //   f x 1.057778 = 0.0110778: L/361, beyond L/500 (the frequent share psi1 Q
 //   gave L/506 and passed).
-TEST(CalcVigaMadera, ActiveDeflectionTakesTheWholeUseLoad) {
+// The light floor and 10 x 25 beam of the deflection cases.
+DatosPlanta PlantaLigera() {
   DatosPlanta o = PlantaMadera();
   o.peso_propio = 0.10, o.concargas = 0.05, o.sobrecarga = 0.20, o.tabiqueria = 0.10;
+  return o;
+}
+EntradaVigaMadera VigaLigera() {
   EntradaVigaMadera e = VigaMaderaMano();
   e.luz = 4.0;
   e.ancho = 0.10, e.canto = 0.25;
   e.q1 = 0.45;
+  return e;
+}
+
+TEST(CalcVigaMadera, ActiveDeflectionTakesTheWholeUseLoad) {
+  const DatosPlanta o = PlantaLigera();
+  EntradaVigaMadera e = VigaLigera();
   e.particion = kTabiquesFragiles;
   const ResultadoVigaMadera r = calcVigaMadera(e, o);
   ASSERT_TRUE(r.calculado);
@@ -288,6 +298,48 @@ TEST(CalcVigaMadera, ActiveDeflectionTakesTheWholeUseLoad) {
   EXPECT_NEAR(r.FlechaActiva, 0.0110778, 1e-6);
   EXPECT_EQ(r.RelacionFlecha, 361);
   EXPECT_TRUE(r.FlechaNoCumple);
+}
+
+TEST(CalcVigaMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
+  // The floor of the case above (G 0.25 = 0.10 + 0.05 + 0.10, Q 0.20, use A:
+  // psi2 0.3), L 4, 0.10 x 0.25 (EI 1.1e6 * 1.302083e-4 = 143.2292 t m2),
+  // q 0.45, ordinary partitions (L/400 = 0.01 m), a left cantilever 1.0 m
+  // with no tip load. gamma = (1.35*0.25 + 1.5*0.20)/0.45 = 1.416667.
+  //   span under G + Q: 5/384 * 0.45 * 4^4 / 143.2292 = 0.0104727 m
+  //   cantilever's relief M L2/(16 EI), M = 0.45 * 1.0^2/2 = 0.225:
+  //     0.225 * 16 / (16 * 143.2292) = 0.0015709 m
+  //   permanent shares, relieved by the cantilever's permanent load:
+  //     0.0104727 - 0.0015709 = 0.0089018
+  //   use share, the cantilever's use load may be absent: 0.0104727
+  //   active = 0.0089018 * (0.05 + 0.10)/0.45 * 1.6
+  //          + 0.0104727 * 0.20/0.45 * (1 + 0.3 * 0.6)
+  //          = 0.0047476 + 0.0054924 = 0.0102400 > 0.01: fails, 4/0.01024 = 390.6
+  //   (the whole relief in the use share too gave 0.0089018 * 1.057778 =
+  //   0.0094161, 424.8: a pass)
+  //   instantaneous 0.0089018 * 0.25/0.45 + 0.0104727 * 0.5 * 0.20/0.45 =
+  //   0.0072727 < 4/350; final 0.0089018 * 0.25/0.45 * 1.6 + 0.0104727 *
+  //   0.3 * 0.20/0.45 = 0.0093091 < 4/300.
+  const DatosPlanta o = PlantaLigera();
+  EntradaVigaMadera e = VigaLigera();
+  e.particion = kTabiques;
+  e.extremo_izq = kMaderaExtremoVoladizo;
+  e.vuelo_izq = 1.0;
+  e.P_vuelo_izq = 0;
+  const ResultadoVigaMadera r = calcVigaMadera(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaCarga, 0.0089018, 1e-6);
+  EXPECT_NEAR(r.FlechaCargaUso, 0.0104727, 1e-6);
+  EXPECT_NEAR(r.FlechaActiva, 0.0102400, 1e-6);
+  EXPECT_NEAR(r.FlechaInstantanea, 0.0072727, 1e-6);
+  EXPECT_NEAR(r.FlechaFinal, 0.0093091, 1e-6);
+  EXPECT_EQ(r.RelacionFlecha, 390);
+  EXPECT_TRUE(r.FlechaNoCumple);
+  EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), Aviso{kAvisoFlechaMadera, {}}),
+            r.avisos.end());
+  // Without the cantilever both shares take the same deflection.
+  e.extremo_izq = kMaderaExtremoLibre;
+  const ResultadoVigaMadera s = calcVigaMadera(e, o);
+  EXPECT_DOUBLE_EQ(s.FlechaCargaUso, s.FlechaCarga);
 }
 
 TEST(CalcVigaMadera, SinFlechaActiva) {

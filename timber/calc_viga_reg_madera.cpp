@@ -76,11 +76,18 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   // span under q plus the end moments' M L2 / (16 EI) each, with their
   // signs (hogging ones reduce it). The tip loads reach the span through
   // the end moments alone. Characteristic already: no division by gamma.
+  // The use share takes the end moments of the run without the
+  // cantilevers' line loads: their use load may be absent while the span
+  // is loaded (CTE DB SE 4.2.2, a favourable variable action at 0).
   r.InerciaFlexion = b.InerciaMayor;
   const double EI = b.ModuloMadera * r.InerciaFlexion;
   const double L2 = L * L;
-  r.FlechaCarga = 5.0 / 384.0 * r.CargaViga * L2 * L2 / EI + M_izq * L2 / (16 * EI) +
-                  M_der * L2 / (16 * EI);
+  const auto flecha = [&](double Mi, double Md) {
+    return 5.0 / 384.0 * r.CargaViga * L2 * L2 / EI + Mi * L2 / (16 * EI) + Md * L2 / (16 * EI);
+  };
+  r.FlechaCarga = flecha(M_izq, M_der);
+  r.FlechaCargaUso =
+      e.MomFlechaUso ? flecha((*e.MomFlechaUso)[0], (*e.MomFlechaUso)[1]) : r.FlechaCarga;
   return CierraVigaMadera(std::move(r), L, obra);
 }
 
@@ -113,8 +120,12 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaCombinaciones(const EntradaVigaRegMad
 ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosPlanta& obra,
                                            EntradaVigaRegMadera& e) {
   e.MomVanoFavorable = {};
+  e.MomFlechaUso.reset();
   ResultadoPortico ok;
   if (!PorticoConVoladizos(p)) return ok;
+  const ResultadoPortico sin_vuelo = Portico(PorticoVoladizosFavorables(p, 1.0, 0.0, 1.0, 1.0));
+  if (sin_vuelo.error != 0) return sin_vuelo;
+  e.MomFlechaUso = std::array<double, 2>{sin_vuelo.MomIzq, sin_vuelo.MomDer};
   // The floor split of the check: the partitions variable on every floor.
   const double G = obra.peso_propio + obra.concargas, Q = obra.sobrecarga + obra.tabiqueria;
   if (!(G >= 0) || !(Q >= 0) || !(G + Q > 0) || e.clase_servicio < 1 || e.clase_servicio > 3)

@@ -46,6 +46,12 @@ struct EntradaVigaRegMadera {
   // the design load of each persistent combination (index of
   // base.combinaciones); 0 with no cantilever (VoladizosFavorablesMadera).
   std::array<double, 2> MomVanoFavorable{};
+  // The end moments (characteristic) of the frame run whose cantilevers
+  // carry their tip loads only: those the use share of the span's
+  // deflection takes, the cantilevers' use load possibly absent while the
+  // span is loaded (VoladizosFavorablesMadera); with no cantilever, unset:
+  // the fully loaded frame's.
+  std::optional<std::array<double, 2>> MomFlechaUso;
   // The largest moment (design, t*m, either sign) over the use load's
   // arrangements of the whole load's combination (EnvolventeVivaMadera); 0
   // when not formed.
@@ -76,6 +82,7 @@ struct ResultadoVigaRegMadera {
 
   double InerciaFlexion = 0;
   double FlechaCarga = 0, FlechaActiva = 0, FlechaInstantanea = 0, FlechaFinal = 0;
+  double FlechaCargaUso = 0;  // under G + Q, what the use share takes (no cantilever line load)
   double RelacionFlecha = 0;
   bool FlechaNoCumple = false;
 };
@@ -87,7 +94,8 @@ struct ResultadoVigaRegMadera {
 // their permanent share, unfactored, their downward tip loads at 0.8 (an
 // upward one, unfavourable to the span, at its design value 1.35). Fills
 // e.MomVanoFavorable; gives the failure of a run (error -1) or a result
-// with error 0. A frame without cantilevers is not run again.
+// with error 0. A frame without cantilevers is not run again. Also fills
+// e.MomFlechaUso from the run with the cantilevers' line loads left out.
 ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosPlanta& obra,
                                            EntradaVigaRegMadera& e);
 

@@ -225,6 +225,30 @@ TEST(CalcVigaRegMadera, PermanentOnlyCombinationWithItsKmod) {
   EXPECT_NEAR(r.base.CoefMayPonderado, 0.624 / 0.46, 1e-12);
 }
 
+// The beam of the five-metre frame's span with a left cantilever, q 3 t/m,
+// C24 20 wide and `canto` deep, no fire, and the fully loaded frame's
+// results.
+EntradaVigaRegMadera VigaConVoladizoIzq(const ResultadoPortico& lleno, double vuelo, double P,
+                                        double canto) {
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  e.luz = 5;
+  e.vuelo_izq = vuelo;
+  e.vuelo_der = 0;
+  e.q = 3;
+  e.P_vuelo_izq = P;
+  e.P_vuelo_der = 0;
+  e.canto = canto;
+  e.extremo_izq = kRegMaderaExtremoVoladizo;
+  e.extremo_der = kRegMaderaExtremoLibre;
+  e.tiempo_fuego = 0;
+  e.MomIzq = lleno.MomIzq;
+  e.MomVano = lleno.MomVano;
+  e.MomDer = lleno.MomDer;
+  e.CorIzq = lleno.CorIzq;
+  e.CorDer = lleno.CorDer;
+  return e;
+}
+
 // A cantilever relieves the span only with its favourable share (CTE DB SE
 // 4.2.2: 0.8 of its permanent share, unfactored). C24, class 1, the floor
 // 0.30 / 0.14 / 0.20 / 0.10 (G 0.44, Q 0.30: gamma 1.410811, favourable
@@ -250,21 +274,7 @@ TEST(CalcVigaRegMadera, CantileverRelievesWithItsFavourableShare) {
   EXPECT_FLOAT_EQ(lleno.MomIzq, -6.00f);
   EXPECT_NEAR(lleno.MomVano, 6.615, 0.006);  // 6.61 or 6.62 by the last bit
 
-  EntradaVigaRegMadera e = VigaRegMaderaMano();
-  e.luz = 5;
-  e.vuelo_izq = 2;
-  e.vuelo_der = 0;
-  e.q = 3;
-  e.P_vuelo_izq = e.P_vuelo_der = 0;
-  e.canto = 0.46;
-  e.extremo_izq = kRegMaderaExtremoVoladizo;
-  e.extremo_der = kRegMaderaExtremoLibre;
-  e.tiempo_fuego = 0;
-  e.MomIzq = lleno.MomIzq;
-  e.MomVano = lleno.MomVano;
-  e.MomDer = lleno.MomDer;
-  e.CorIzq = lleno.CorIzq;
-  e.CorDer = lleno.CorDer;
+  EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, 2, 0, 0.46);
   ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
   EXPECT_NEAR(e.MomVanoFavorable[0], 11.84, 1e-5);
   EXPECT_NEAR(e.MomVanoFavorable[1], 6.17, 1e-5);
@@ -281,6 +291,76 @@ TEST(CalcVigaRegMadera, CantileverRelievesWithItsFavourableShare) {
   EntradaVigaRegMadera sin = e;
   ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), sin).error, 0);
   EXPECT_EQ(sin.MomVanoFavorable[0], 0);
+}
+
+// The span's deflection is relieved by a cantilever's permanent share
+// only: its use load may be absent while the span is loaded. The frame of
+// the case above at 20 x 40.5 (C24: EI = 1.1e6 x 0.2 x 0.405^3/12 =
+// 1217.8856 t m2), floor G 0.44, Q 0.30 (kdef 0.6, psi2 0.3), L/400.
+//   fully loaded frame M_A = -6.00: permanent shares take
+//   5 x 3 x 5^4/(384 EI) - 6 x 25/(16 EI) = 0.0200462 - 0.0076978 = 0.0123484;
+//   the run without the cantilever's line load: M_A = 0, the use share
+//   takes 0.0200462.
+//   active 0.0123484 x (0.14 + 0.10)/0.74 x 1.6 + 0.0200462 x 0.20/0.74 x
+//   1.18 = 0.0064078 + 0.0063931 = 0.0128009 > 5/400: 1/ 390, Msg 26
+//   (the whole relief in the use share too gave 0.0123484 x 0.837838 =
+//   0.0103460, 1/ 483: a pass); instantaneous 0.0123484 x 0.54/0.74 +
+//   0.0200462 x 0.5 x 0.20/0.74 = 0.0117199 < 5/350; final 0.0123484 x
+//   0.54/0.74 x 1.6 + 0.0200462 x 0.3 x 0.20/0.74 = 0.0160430 < 5/300.
+TEST(CalcVigaRegMadera, ACantileversUseLoadNeverRelievesTheSpansDeflection) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 2, 20, 40.5, 1.1e6);
+  const ResultadoPortico lleno = Portico(p);
+  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
+  EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, 2, 0, 0.405);
+  ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
+  ASSERT_TRUE(e.MomFlechaUso);
+  EXPECT_NEAR((*e.MomFlechaUso)[0], 0.0, 1e-6);
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.FlechaCarga, 0.0123484, 1e-6);
+  EXPECT_NEAR(r.FlechaCargaUso, 0.0200462, 1e-6);
+  EXPECT_NEAR(r.FlechaActiva, 0.0128009, 1e-6);
+  EXPECT_NEAR(r.FlechaInstantanea, 0.0117199, 1e-6);
+  EXPECT_NEAR(r.FlechaFinal, 0.0160430, 1e-6);
+  EXPECT_EQ(r.RelacionFlecha, 390);
+  EXPECT_TRUE(r.FlechaNoCumple);
+  const std::vector<int> a = prueba::NumerosAviso(r.avisos);
+  EXPECT_NE(std::find(a.begin(), a.end(), kAvisoFlechaMadera), a.end());
+  // Without a cantilever the use share takes the fully loaded frame's.
+  p.cotas[0] = 0;
+  ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
+  EXPECT_FALSE(e.MomFlechaUso);
+}
+
+// An upward tip load relieves its own root: in the supports' runs it takes
+// its favourable factor 0.8 too, not only the design 1.35. The frame
+// above with a 3.50 m cantilever and a -1.5 t tip load, 20 x 64 (W = 0.2 x
+// 0.64^2/6 = 0.0136533 m3), design line load 4.232432 t/m:
+//   root at 1.35: 4.232432 x 3.5^2/2 - 1.35 x 1.5 x 3.5 = 25.923646 -
+//   7.0875 = 18.836146, the frame's two decimals 18.84 (1379.9 t/m2: 1.070,
+//   a pass; the fully loaded frame
+//   gives 1.410811 x (18.375 - 5.25) = 18.517, the span less);
+//   at 0.8: 25.923646 - 4.2 = 21.723646 -> 21.72: 1590.83 t/m2 against
+//   1476.923: 0.928, Msg 24. (1.35 G alone: 0.802703 x 13.125 = 10.535 against 0.75
+//   of the strength, 1.435: the whole load governs.)
+TEST(CalcVigaRegMadera, AnUpwardTipLoadRelievesItsRootAtTheFavourableFactor) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 3.5, 20, 64, 1.1e6);
+  p.P_vuelo_izq = -1.5;
+  const ResultadoPortico lleno = Portico(p);
+  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
+  EXPECT_NEAR(lleno.MomIzq, -13.125, 0.006);  // two decimals
+  EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, 3.5, -1.5, 0.64);
+  ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
+  ASSERT_EQ(EnvolventeVivaMadera(p, PlantaMadera(), e).error, 0);
+  EXPECT_NEAR(e.MomEnvolvente, 21.72, 1e-5);
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_EQ(r.CombinacionFlexion, 0);
+  EXPECT_NEAR(r.MomentoDiseno, 21.72, 1e-5);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 0.928, 1e-3);
+  const std::vector<int> a = prueba::NumerosAviso(r.avisos);
+  EXPECT_NE(std::find(a.begin(), a.end(), 24), a.end());
 }
 
 // The use load where it is unfavourable (CTE DB SE 4.2.2): three equal

@@ -56,7 +56,7 @@ void ResultadosListadoVigaMadera(listado::Lineas& L, const listado::Unidades& u,
   L("Tex1", Msg(804), tension(b.clase.E0mean * 100000.0));
   // The characteristic deflection split into its permanent and use shares.
   const double GQ = b.CargaPerm + b.CargaVar;
-  const double dG = r.FlechaCarga * b.CargaPerm / GQ, dQ = r.FlechaCarga * b.CargaVar / GQ;
+  const double dG = r.FlechaCarga * b.CargaPerm / GQ, dQ = r.FlechaCargaUso * b.CargaVar / GQ;
   L("Tex1", Msg(805),
     listado::D2(Redondea(100 * dG, 3)) + Msg(806) + listado::D2(Redondea(100 * dQ, 3)) + Msg(807));
   L("Tex1", Msg(808), listado::D2(Redondea(b.KdefPermanente, 2)));

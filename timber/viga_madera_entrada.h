@@ -93,7 +93,11 @@ struct ResultadoVigaMadera {
 
   // Deflection (m).
   double InerciaFlexion = 0;
+  // FlechaCarga: under G + Q, what its permanent shares take; FlechaCargaUso:
+  // the same without the cantilevers' line-load relief, what its use share
+  // takes (the cantilever's use load may be absent while the span is loaded).
   double FlechaCarga = 0, FlechaActiva = 0, FlechaInstantanea = 0, FlechaFinal = 0;
+  double FlechaCargaUso = 0;
   double RelacionFlecha = 0;     // L / active deflection, cut to a whole number; 0 when none
   bool FlechaNoCumple = false;
 };
