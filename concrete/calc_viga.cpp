@@ -1044,12 +1044,11 @@ void PasosViga::Resumen() {
         Avisa(msg, std::move(valores));
         r.FlechaVoladizoFalla = true;
       };
-      // A tip that rises is measured as one that drops.
-      if (std::fabs(v.FlechaActiva) > v.LimiteActiva) falla(activa);
-      if (e.particion == 2) return;
-      if (std::fabs(v.FlechaConfort) > v.LongReferencia / 350.0) falla(otra, {1114});
-      if (std::fabs(v.FlechaApariencia) > v.LongReferencia / 300.0) falla(otra, {942});
-      if (std::fabs(v.FlechaActiva) > 0.01) falla(otra, {945});
+      const FallosFlecha f = FallosPuntaVoladizo(v, e.particion != 2);
+      if (f.activa) falla(activa);
+      if (f.confort) falla(otra, {1114});
+      if (f.apariencia) falla(otra, {942});
+      if (f.un_cm) falla(otra, {945});
     };
     if (e.extremo_izq == kExtremoVoladizo) avisa(r.VolIzq, 1597, 1927);
     if (e.extremo_der == kExtremoVoladizo) avisa(r.VolDer, 1598, 1928);
@@ -1155,6 +1154,16 @@ void ExigeFinito(const ResultadoViga& r) {
 }
 
 }  // namespace
+
+FallosFlecha FallosPuntaVoladizo(const ResultadoViga::FlechaVoladizo& v, bool tabiques) {
+  FallosFlecha f;
+  const double activa = std::fabs(v.FlechaActiva), Lr = v.LongReferencia;
+  f.activa = activa > v.LimiteActiva;
+  f.confort = tabiques && std::fabs(v.FlechaConfort) > Lr / 350.0;
+  f.apariencia = tabiques && std::fabs(v.FlechaApariencia) > Lr / 300.0;
+  f.un_cm = tabiques && activa > 0.01;
+  return f;
+}
 
 double RecubNominalViga(int indice) {
   static const double kRecub[] = {15, 20, 25, 30, 35, 40, 45, 50, 55, 0};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "concrete/calc_viga.h"
 #include "concrete/listado_vigas_partes.h"
 #include "concrete/viga_textos.h"
 #include "core/globales.h"
@@ -44,14 +45,12 @@ void ListadoVigaVoladizo(Lineas& L, const std::string& titulo,
   const double S = Lc / v.CantoUtil;
   L("Tex1", Msg(491), T2(S));
   L("Tex1", etiqueta, D2(esbeltez_lim) + (S <= esbeltez_lim ? Msg(494) : Msg(495)));
-  // The limits measure the length the check took (twice the cantilever's
-  // where its root's rotation counts).
-  const double Lr = v.LongReferencia > 0.0 ? v.LongReferencia : Lc;
-  const double limite = v.LimiteActiva > 0.0 ? v.LimiteActiva : Lc / 400.0;
-  if (std::fabs(v.FlechaActiva) > limite) L("Tex1", Msg(944), Msg(943));
-  if (tabiques && std::fabs(v.FlechaConfort) > Lr / 350.0) L("Tex1", Msg(1114), Msg(943));
-  if (tabiques && std::fabs(v.FlechaApariencia) > Lr / 300.0) L("Tex1", Msg(942), Msg(943));
-  if (tabiques && std::fabs(v.FlechaActiva) > 0.01) L("Tex1", Msg(945), Msg(943));
+  // The check's own comparisons, over the length it measured.
+  const FallosFlecha f = FallosPuntaVoladizo(v, tabiques);
+  if (f.activa) L("Tex1", Msg(944), Msg(943));
+  if (f.confort) L("Tex1", Msg(1114), Msg(943));
+  if (f.apariencia) L("Tex1", Msg(942), Msg(943));
+  if (f.un_cm) L("Tex1", Msg(945), Msg(943));
 }
 
 // The label of a slenderness limit: the EHE-98 table of B 400 S has its

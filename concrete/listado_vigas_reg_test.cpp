@@ -267,8 +267,9 @@ TEST_P(ListadoVigasReg, BeamCSiPattern3Transverse) {
 // deflection equal to its limit writes no M944 line and counts as within it
 // in both summaries; a crack width equal to its limit passes; a right cantilever
 // alone forms every ratio with its own length (2/0.0041234 = 485.0,
-// 2/0.0061234 = 326.6, 2/0.0012345 = 1620.1, 2/0.32 = 6.25; comfort
-// 0.0061234 > 2/350 = 0.005714 with partitions, active below 2/400).
+// 2/0.0121234 = 164.97, 2/0.0012345 = 1620.1, 2/0.32 = 6.25) and measures
+// its limits, as the check does, over twice it: comfort 0.0121234 > 4/350 =
+// 0.011429 with partitions, active below 4/400).
 TEST_P(ListadoVigasReg, ValueFormsAndConditions) {
   VigaRegListada v{prueba::VigaRegA(), 2008, kSistemaTecnico, {}};
   Lista(v);
@@ -324,7 +325,9 @@ TEST_P(ListadoVigasReg, ValueFormsAndConditions) {
   r.VolDer.CantoUtil = 0.32;
   r.VolDer.InerciaBruta = r.VolDer.InerciaFis = r.VolDer.InerciaEq = 1e-3;
   r.VolDer.FlechaActiva = 0.0041234;
-  r.VolDer.FlechaConfort = 0.0061234;
+  r.VolDer.FlechaConfort = 0.0121234;
+  r.VolDer.LongReferencia = 4.0;
+  r.VolDer.LimiteActiva = 4.0 / 400.0;
   r.VolDer.FlechaApariencia = 0.0012345;
   l = Listado_vigas_Reg(e, r, kTextos, v.ehe, v.unidades);
   EXPECT_TRUE(Tramo(l, "Tit3", "M920", 1).empty());
@@ -334,7 +337,7 @@ TEST_P(ListadoVigasReg, ValueFormsAndConditions) {
                        {"Tex1", " ", "M3601#00 e-03 " + kRegM4},
                        {"Tex1", " ", "M3611#00 e-03 " + kRegM4},
                        {"Tex1", "M490", "0#41M83(1/ 485)"},
-                       {"Tex1", "M1130", "0#61M83(1/ 326)"},
+                       {"Tex1", "M1130", "1#21M83(1/ 164)"},
                        {"Tex1", "M1131", "0#12M83(1/ 1620)"},
                        {"Tex1", "M491", "6#25"},
                        {"Tex1", "M493 2008:", "7#00M494"},

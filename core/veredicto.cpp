@@ -33,11 +33,11 @@ FallosFlecha FallosFlechaVano(double activa, double limite_activa, double frecue
                               double casi_permanente, double total, double luz, bool tabiques,
                               int ehe) {
   FallosFlecha f;
-  f.activa = activa > limite_activa;
-  f.confort = frecuente > luz / 350.0;
-  f.apariencia = casi_permanente > luz / 300.0;
-  f.total = total > luz / 250.0;
-  f.un_cm = tabiques && activa > 0.01 && ehe == 1998;
+  f.activa = std::fabs(activa) > limite_activa;
+  f.confort = std::fabs(frecuente) > luz / 350.0;
+  f.apariencia = std::fabs(casi_permanente) > luz / 300.0;
+  f.total = std::fabs(total) > luz / 250.0;
+  f.un_cm = tabiques && std::fabs(activa) > 0.01 && ehe == 1998;
   return f;
 }
 

@@ -47,7 +47,7 @@ struct FallosFlecha {
 // quasi-permanent one beyond L/300 (CTE DB SE 4.3.3), the long-term one
 // beyond L/250 (EHE art. 50.1) and, under partitions with EHE-98 (art.
 // 50.1), the active one beyond 1 cm. A deflection equal to its limit is
-// within it.
+// within it; one that rises is measured as one that drops.
 FallosFlecha FallosFlechaVano(double activa, double limite_activa, double frecuente,
                               double casi_permanente, double total, double luz, bool tabiques,
                               int ehe);
