@@ -574,10 +574,8 @@ void PasosViga::CortanteMomentos() {
   const double MD = diseno(e.extremo_der, r.MomExtDer, r.MomVolDer);
   const double MIalivio = alivio(e.extremo_izq, MI, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
   const double MDalivio = alivio(e.extremo_der, MD, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
-  // A smaller moment at the other end may come from a lighter pattern than
-  // the one it was worked for: it never relieves a support.
-  r.CortMomIzq = std::max(0.0, (MI - MDalivio) / r.LuzViga);
-  r.CortMomDer = std::max(0.0, (MD - MIalivio) / r.LuzViga);
+  r.CortMomIzq = CortanteMomentosApoyo(MI, MDalivio, r.LuzViga);
+  r.CortMomDer = CortanteMomentosApoyo(MD, MIalivio, r.LuzViga);
 }
 
 void PasosViga::Cortante() {

@@ -17,6 +17,15 @@ namespace zv {
 double MomentoMaximoVano(double L, const std::function<double(double)>& m, double ML, double MR,
                          std::initializer_list<double> quiebros = {}, double* abscisa = nullptr);
 
+// What the support moments add to one support's shear (statics of the span,
+// V = R + (M_propio - M_otro)/L): M_propio the support's own largest hogging
+// moment, M_otro the least the other support is sure to carry (hogging
+// positive). The larger hogging end gets the larger shear; a larger moment
+// at the other end may come from a lighter arrangement than the one the
+// reaction was worked for, so it never relieves the support below its
+// simply supported reaction.
+double CortanteMomentosApoyo(double M_propio, double M_otro, double L);
+
 // Deflection coefficient k of a span under a uniform load q with hogging end
 // moments mL q L2 and mR q L2: its largest deflection is k q L4 / (384 E I)
 // (5 for a simple span, 1 between fixed ends).

@@ -23,6 +23,20 @@ TEST(MomentoMaximoVano, SpanWithEndMoments) {
 
 // A span of no length (or no number) is its end alone: with 2 and 3
 // hogging at its ends it has -min(2, 3) = -2, at abscissa 0, never NaN.
+// An end span of 5 m continuous at its right end, 2 t/m: R = 2 x 5/2 = 5 t,
+// qL2/11.65 = 50/11.65 = 4.2918 t*m over the continuous support, nothing
+// at the simple one: the continuous end shears 5 + 4.2918/5 = 5.8584 t
+// (17 % above qL/2), the simple end keeps its 5 t (no relief below R).
+// Between 8 and 3 t*m the larger end gets (8 - 3)/5 = 1 t more.
+TEST(CortanteMomentosApoyo, TheLargerHoggingEndGetsTheLargerShear) {
+  const double M = 2.0 * 25.0 / 11.65;
+  EXPECT_NEAR(5.0 + CortanteMomentosApoyo(M, 0.0, 5.0), 5.85837, 1e-5);
+  EXPECT_EQ(CortanteMomentosApoyo(0.0, M, 5.0), 0.0);
+  EXPECT_DOUBLE_EQ(CortanteMomentosApoyo(8.0, 3.0, 5.0), 1.0);
+  EXPECT_EQ(CortanteMomentosApoyo(3.0, 8.0, 5.0), 0.0);
+  EXPECT_EQ(CortanteMomentosApoyo(8.0, 3.0, 0.0), 0.0);
+}
+
 TEST(MomentoMaximoVano, SpanOfNoLength) {
   const auto m = [](double x) { return x * (4.0 - x) / 2.0; };
   for (double L : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()}) {

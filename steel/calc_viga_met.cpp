@@ -441,19 +441,19 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   r.TensionFlexion = r.MomentoDiseno / W;
   if (r.TensionFlexion > 0.05) r.TensionFlexion = std::trunc(r.TensionFlexion * 100.0) / 100.0;
 
-  // Typed moments beyond the elastic moment, each compared factored.
+  // Typed moments beyond the elastic moment, each compared factored; the
+  // span's is the largest of its law, the one the verdict takes.
   if (e.momentos_dados) {
-    const double Ms = r.MomentoIsostatico / g - (e.M_apoyo_izq + e.M_apoyo_der) / 2.0;
     if (std::fabs(g * e.M_apoyo_izq) > r.MomentoElastico) r.avisos.push_back({kAvisoMomentoIzq, {}});
     if (std::fabs(g * e.M_apoyo_der) > r.MomentoElastico) r.avisos.push_back({kAvisoMomentoDer, {}});
-    if (std::fabs(g * Ms) > r.MomentoElastico) r.avisos.push_back({kAvisoMomentoVano, {}});
+    if (std::fabs(r.MomentoVano) > r.MomentoElastico) r.avisos.push_back({kAvisoMomentoVano, {}});
   }
 
-  // Shear where it is largest: the span's face shears moved by the
-  // difference of the design support moments, and each cantilever's root.
-  const double dV = (r.MomentoIzqDiseno - r.MomentoDerDiseno) / L;
-  r.CortanteVanoIzq = g * r.CortanteIzq + dV;
-  r.CortanteVanoDer = g * r.CortanteDer - dV;
+  // Shear where it is largest: each face shear with its own support's design
+  // moment against what the other end is sure to carry (the relief the span
+  // moment takes: a cantilever's favourable share), and each cantilever's root.
+  r.CortanteVanoIzq = g * r.CortanteIzq + CortanteMomentosApoyo(r.MomentoIzqDiseno, MR, L);
+  r.CortanteVanoDer = g * r.CortanteDer + CortanteMomentosApoyo(r.MomentoDerDiseno, ML, L);
   if (sI == kExtremoVoladizo) r.CortanteVoladizoIzq = g * (r.CargaIzq * r.LuzIzq + r.PuntualIzq);
   if (sD == kExtremoVoladizo) r.CortanteVoladizoDer = g * (r.CargaDer * r.LuzDer + r.PuntualDer);
   r.CortanteMax = std::max({std::fabs(r.CortanteVanoIzq), std::fabs(r.CortanteVanoDer),
