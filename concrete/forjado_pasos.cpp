@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/ehe_servicio.h"
+#include "core/vano_isostatico.h"
 
 namespace zv::forjado {
 
@@ -53,11 +54,16 @@ MomentosForjado MomentosPorTramo(int tt, double q, double P, double L, double a,
   const double a1 = L / 2.0 >= a ? a : L - a;
   m.a1 = a1;
   m.M0 = MomentoIsostaticoMaximo(q, P, L, a);
-  // Isostatic moment with the cantilever relief, or the moment under the
-  // point load where that is larger.
-  double MdVano = m.M0 - (ML0 + MR0) / 2.0;
-  const double MP = q * a1 * (L - a1) / 2.0 + P * a1 * (L - a1) / L - ML0 - (MR0 - ML0) * a1 / L;
-  if (MP > MdVano) MdVano = MP;
+  // The isolated span's largest moment with the cantilevers' relief: the
+  // largest of its law between the two root moments, beside the point load
+  // or wherever the shear vanishes.
+  const double c = std::clamp(a, 0.0, L);
+  const double MdVano = MomentoMaximoVano(
+      L,
+      [&](double x) {
+        return q * x * (L - x) / 2.0 + P * (x <= c ? x * (L - c) / L : c * (L - x) / L);
+      },
+      ML0, MR0, {c});
   m.Miso = MdVano;
 
   const double X = q * L * L / 12.0 + P * a1 / 4.0;
