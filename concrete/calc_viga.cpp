@@ -503,8 +503,22 @@ void PasosViga::Minimos() {
     CoefMomentosDados();
     return;
   }
-  const double Mcap = (r.MomApoyoIzq + r.MomApoyoDer) / 2.0 + r.MomUltVano;
-  r.CoefFlexion = RedondeaCoef(Mcap / r.MomMaxIso);
+  r.CoefFlexion = RedondeaCoef(CoefMecanismo(r.MomApoyoIzq, r.MomApoyoDer));
+}
+
+double PasosViga::CoefMecanismo(double MuIzq, double MuDer) const {
+  // A hinge wherever the span's law puts it: with two different support
+  // capacities (or beside a point load) the span's largest moment lies off
+  // mid-span, and the mean of the ends against M0 overstates the span.
+  std::vector<std::pair<double, double>> ley;
+  ley.reserve(r.estaciones.size());
+  bool cargada = false;
+  for (const auto& [j, x] : r.estaciones) {
+    ley.emplace_back(x, gamma * r.MomIsoViga[j]);
+    cargada = cargada || ley.back().second > 0.0;
+  }
+  if (!cargada) return ((MuIzq + MuDer) / 2.0 + r.MomUltVano) / r.MomMaxIso;
+  return CoefMecanismoVano(r.LuzViga, ley, r.MomUltVano, MuIzq, MuDer).Coef;
 }
 
 void PasosViga::CorteBarras() {

@@ -229,8 +229,7 @@ void VigaReg::Momentos() {
   // beneath: each support lends the span its capacity.
   r.MomApoyoIzq = r.MomUltIzq;
   r.MomApoyoDer = r.MomUltDer;
-  r.CoefFlexion =
-      RedondeaCoef(((r.MomUltIzq + r.MomUltDer) / 2.0 + r.MomUltVano) / r.MomMaxIso);
+  r.CoefFlexion = RedondeaCoef(p.CoefMecanismo(r.MomUltIzq, r.MomUltDer));
   r.CoefMecanismo = r.CoefFlexion;
   const auto cociente = [&](double Mu, double M) {
     const double Md = std::fabs(gamma * M);

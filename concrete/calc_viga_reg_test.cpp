@@ -571,10 +571,15 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   // 0.07324) = 82.398; + 1.35*6*0.30^2/8 = 0.0911 -> 82.489.
   // Right support and span: T = C = 53.5, y = 0.02675, 53.5*(0.3545 -
   // 0.013375) = 18.2502; right 18.3413.
-  // Mechanism round3(((82.489 + 18.3413)/2 + 18.2502)/27.378) =
-  // round3(2.50805) = 2.508; the right support's quotient 18.3413/(1.35*12)
+  // Mechanism: a hinge where (18.2502 + 82.489 (1 - x/5) + 18.3413 x/5) /
+  // (1.35 m(x)) is least, the two supports lending very different moments:
+  // on [1.5, 3.5] m = 14.4x - 3x^2 + 3, least near x = 3.06: m = 44.064 -
+  // 28.0908 + 3 = 18.9732, credit 82.489 - 64.1477*0.612 = 43.2306,
+  // 61.4808/25.6138 = 2.4003 -> 2.400 (the mean of the ends against M0,
+  // ((82.489 + 18.3413)/2 + 18.2502)/27.378 = 2.508, overstated it); the
+  // right support's quotient 18.3413/(1.35*12)
   // = 1.13218 is the smallest (left 82.489/17.55 = 4.700, span
-  // 18.2502/9.45 = 1.931): "Flexion" 1.132 (it showed 2.508).
+  // 18.2502/9.45 = 1.931): "Flexion" 1.132 (it showed the mechanism's).
   // Shear at the faces 1.35*(16.6 - 6*0.15) = 21.195 and 1.35*(15.4 - 0.9) =
   // 19.575; at d 1.35*(16.6 - 6*0.5045) = 18.32355 and 1.35*(15.4 - 3.027) =
   // 16.70355.
@@ -601,7 +606,7 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   EXPECT_NEAR(r.MomUltIzq, 82.489, 2e-3);
   EXPECT_NEAR(r.MomUltDer, 18.3413, 2e-3);
   EXPECT_NEAR(r.MomUltVano, 18.2502, 2e-3);
-  EXPECT_NEAR(r.CoefMecanismo, 2.508, 1e-9);
+  EXPECT_NEAR(r.CoefMecanismo, 2.400, 1e-9);
   EXPECT_NEAR(r.CoefFlexion, 1.13218, 1e-4);
   EXPECT_NEAR(r.CortUltCompresion, 212.7, 1e-3);
   EXPECT_NEAR(r.CortApoyoIzq, 21.195, 1e-6);

@@ -109,25 +109,14 @@ VanoForjado CoeficienteVano(double q, double P, double L, double a, double MuVan
   auto m = [&](double x) {
     return q * x * (L - x) / 2.0 + P * (x <= c ? x * (L - c) / L : c * (L - x) / L);
   };
-  auto credito = [&](double x) { return mL * (1.0 - x / L) + mR * x / L; };
-  VanoForjado v;
-  bool primero = true;
-  auto prueba = [&](double x) {
-    const double mx = m(x);
-    v.Md = std::max(v.Md, mx - credito(x));
-    // A section the simply supported law leaves unloaded asks nothing.
-    if (!(mx > 0)) return;
-    const double k = (MuVano + credito(x)) / mx;
-    if (primero || k < v.Coef) v.Coef = k, v.x = x, primero = false;
-  };
   // Sections every L/2000 and the point load's own, where the law kinks.
   constexpr int kTramos = 2000;
-  for (int i = 1; i < kTramos; ++i) prueba(L * i / kTramos);
-  if (c > 0 && c < L) prueba(c);
-  // An end moment that adds to the span (a sagging support) may outgrow the
-  // span's capacity near the support: nothing is left, not a negative ratio.
-  v.Coef = std::max(v.Coef, 0.0);
-  return v;
+  std::vector<std::pair<double, double>> ley;
+  ley.reserve(kTramos);
+  for (int i = 1; i < kTramos; ++i) ley.emplace_back(L * i / kTramos, m(L * i / kTramos));
+  if (c > 0 && c < L) ley.emplace_back(c, m(c));
+  const MecanismoVano k = CoefMecanismoVano(L, ley, MuVano, mL, mR);
+  return {k.Coef, k.x, k.Md};
 }
 
 FlexionForjado CoeficienteFlexion(const MomentosForjado& m, double MuApoyoIzq, double MuApoyoDer,

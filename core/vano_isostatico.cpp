@@ -41,6 +41,21 @@ double MomentoMaximoVano(double L, const std::function<double(double)>& m, doubl
   return mejor;
 }
 
+MecanismoVano CoefMecanismoVano(double L, const std::vector<std::pair<double, double>>& ley,
+                                double MuVano, double mL, double mR) {
+  MecanismoVano v;
+  bool primero = true;
+  for (const auto& [x, m] : ley) {
+    const double credito = L > 0.0 ? mL * (1.0 - x / L) + mR * x / L : 0.0;
+    v.Md = std::max(v.Md, m - credito);
+    if (!(m > 0.0)) continue;
+    const double k = (MuVano + credito) / m;
+    if (primero || k < v.Coef) v.Coef = k, v.x = x, primero = false;
+  }
+  v.Coef = std::max(v.Coef, 0.0);
+  return v;
+}
+
 double CortanteMomentosApoyo(double M_propio, double M_otro, double L) {
   if (!(L > 0.0)) return 0.0;
   return std::max(0.0, (M_propio - M_otro) / L);
