@@ -34,6 +34,11 @@ struct MecanismoVano {
 MecanismoVano CoefMecanismoVano(double L, const std::vector<std::pair<double, double>>& ley,
                                 double MuVano, double mL, double mR);
 
+// MomentoMaximoVano over a law known at its sections (x, m), every kink
+// among them: the largest of m - ML (1 - x/L) - MR x/L (hogging positive).
+double MomentoMaximoLey(double L, const std::vector<std::pair<double, double>>& ley, double ML,
+                        double MR);
+
 // What the support moments add to one support's shear (statics of the span,
 // V = R + (M_propio - M_otro)/L): M_propio the support's own largest hogging
 // moment, M_otro the least the other support is sure to carry (hogging
