@@ -382,11 +382,11 @@ void PasosViga::Flexion() {
     // The typed moments are characteristic: the span's design law is the
     // isostatic one under the design load between gamma times each of them,
     // and its largest sagging value governs, wherever it lies.
-    const double L = r.LuzViga;
-    double Mv = -1e300;
-    for (const auto& [j, x] : r.estaciones)
-      Mv = std::max(Mv, gamma * (r.MomIsoViga[j] - r.MomExtIzq * (1.0 - x / L) -
-                                 r.MomExtDer * x / L));
+    std::vector<std::pair<double, double>> ley;
+    ley.reserve(r.estaciones.size());
+    for (const auto& [j, x] : r.estaciones) ley.emplace_back(x, gamma * r.MomIsoViga[j]);
+    const double Mv =
+        MomentoMaximoLey(r.LuzViga, ley, gamma * r.MomExtIzq, gamma * r.MomExtDer);
     r.MomVanoDado = Mv;
     if (std::fabs(gamma * r.MomExtIzq) > r.MomUltIzq) Avisa(870);
     if (std::fabs(gamma * r.MomExtDer) > r.MomUltDer) Avisa(871);
