@@ -275,8 +275,23 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
     int imax = 0;
     for (int i = 1; i < kMatricialSecciones; ++i)
       if (es[i][2] > es[imax][2]) imax = i;
-    B.Mmax = Redondea(es[imax][2], 2);
-    B.NMmax = Redondea(es[imax][0], 2);
+    double Mmax = es[imax][2], NMmax = es[imax][0];
+    // The bar carries one uniform load: its moment law is the parabola
+    // through its ends and its middle, whose largest value lies where the
+    // shear vanishes, between the tenths the frame reports; the axial
+    // force runs linearly along the bar.
+    const double m0 = es[0][2], m5 = es[5][2], m10 = es[10][2];
+    const double curva = 4.0 * (m5 - (m0 + m10) / 2.0);
+    if (curva > 0.0) {
+      const double s = 0.5 + (m10 - m0) / (2.0 * curva);
+      const double Ms = m0 + (m10 - m0) * s + curva * s * (1.0 - s);
+      if (s > 0.0 && s < 1.0 && Ms > Mmax) {
+        Mmax = Ms;
+        NMmax = es[0][0] + (static_cast<double>(es[10][0]) - es[0][0]) * s;
+      }
+    }
+    B.Mmax = Redondea(Mmax, 2);
+    B.NMmax = Redondea(NMmax, 2);
     const PeldanosEscalera p = EscPeldanos(e, r.modelo, k - 1);
     B.peldanos = p.n;
     B.contrahuella = p.contrahuella;

@@ -460,11 +460,19 @@ TEST(CalcEscalera, TwoFlightsStandOnAHorizontalCouple) {
 // t): Cc = 35.841 + 1.683 - 7.94 = 29.584 t, 0.0899 m from the centre: Mu
 // = 29.584 x 0.0899 + (35.841 - 1.683) x 0.069 = 5.016 t.m: 0.854 (5.637
 // in pure bending: 0.96).
-// Upper flight's largest sagging moment 1.90 t.m with N = +9.47 t: 4 o 10
+// Upper flight's largest sagging moment: the frame's tenths give 1.61097
+// (s = 0), 1.59540 (s = 0.5), -0.89570 (s = 1) and 1.90181 with N 9.46552 at
+// s = 0.2, but the one uniform load makes the law the parabola through
+// them: curvature 4 x (1.59540 - (1.61097 - 0.89570)/2) = 4.95106, zero
+// shear at s = 0.5 - 2.50667/(2 x 4.95106) = 0.246855, M = 1.61097 -
+// 2.50667 x 0.246855 + 4.95106 x 0.246855 x 0.753145 = 1.912681 -> 1.91 t.m
+// with N = 9.93053 - 2.32504 x 0.246855 = 9.356579 -> +9.36 t (was 1.90 t.m
+// at the tenth, with 9.47 t). At the tenth's 1.90 and 9.47: 4 o 10
 // at 10 per mil, 11.200 t; the top face at 0.888 per mil, x = 0.0138 m,
 // the top 4 o 10 stretched 1.109 per mil (6.967 t): Cc = 11.200 + 6.967 -
 // 9.47 = 8.698 t, 0.0952 m from the centre: Mu = 8.698 x 0.0952 + (11.200
-// - 6.967) x 0.069 = 1.120 t.m: 1.120 / 1.90 = 0.590, Msg 24 (pure
+// - 6.967) x 0.069 = 1.120 t.m: 1.120 / 1.90 = 0.590 (at 1.91 and the
+// slightly smaller tension the run gives 0.591), Msg 24 (pure
 // bending 1.936: 1.02; the 0.78 takes the top bars as yielding,
 // which their 1.1 per mil does not allow; at its own 8.66 t and 1.689 t.m
 // strain compatibility gives 1.191 / 1.689 = 0.705).
@@ -496,8 +504,8 @@ TEST(CalcEscalera, EachSectionWithItsAxialForce) {
   EXPECT_NEAR(landing.Nini, 7.94, 0.01);
   EXPECT_NEAR(r.CoefSeg[0], 0.854, 0.003);
   const auto& tramo = r.barras[1];
-  EXPECT_NEAR(tramo.Mmax, 1.90, 0.01);
-  EXPECT_NEAR(tramo.NMmax, 9.47, 0.01);
+  EXPECT_NEAR(tramo.Mmax, 1.91, 0.001);
+  EXPECT_NEAR(tramo.NMmax, 9.36, 0.001);
   EXPECT_NEAR(r.CoefSeg[3], 0.590, 0.003);
   EXPECT_NEAR(r.CoefMinFlector, 0.590, 0.003);
   EXPECT_NEAR(landing.Vcu, 5.6405, 0.002);  // the smaller end's

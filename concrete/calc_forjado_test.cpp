@@ -413,6 +413,20 @@ TEST(CalcForjado, MomentosPorSituacionConCargaUnidad) {
   EXPECT_NEAR(m.MdApoyoIzq, 100.0 / 11.65, 1e-12);
 }
 
+// The isolated span's moment with its cantilevers' relief (Msg 919's) is
+// the largest of its law between the root moments, not M0 less their mean
+// nor the law at the load's mirror image. L 5, q 1, 5 t at 4 m, a left
+// root relieving 2 t*m: the law x (5 - x)/2 + 5 x/5 - 2 (1 - x/5) left of
+// the load has its shear 2.5 - x + 1 + 0.4 = 0 at x = 3.9: 3.9 x 1.1/2 + 3.9
+// - 2 x 0.22 = 2.145 + 3.9 - 0.44 = 5.605. Before: M0 = 6.125 (x = 3.5)
+// less 2/2 = 5.125, the law at the mirror x = 1 giving 4.4.
+TEST(CalcForjado, ElMomentoIsostaticoConVoladizosEsElMayorDeSuLey) {
+  const MomentosForjado m = MomentosPorTramo(1, 1.0, 5.0, 5.0, 4.0, 0.0, 0.0, 2.0, 0.0);
+  EXPECT_NEAR(m.M0, 6.125, 1e-12);
+  EXPECT_NEAR(m.Miso, 5.605, 1e-9);
+  EXPECT_NEAR(m.MdVano, 5.605, 1e-9);
+}
+
 // Cases of the check's steps on floor (a).
 TEST(CalcForjado, MallaModuloLimiteDeFlechaYCuantiaPorAcero) {
   // fyd 50000/1.15 = 43478.3; 5 mm every 15 cm: 6.667 pi 0.0025^2 fyd =

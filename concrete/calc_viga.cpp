@@ -384,11 +384,11 @@ void PasosViga::Flexion() {
     // The typed moments are characteristic: the span's design law is the
     // isostatic one under the design load between gamma times each of them,
     // and its largest sagging value governs, wherever it lies.
-    const double L = r.LuzViga;
-    double Mv = -1e300;
-    for (const auto& [j, x] : r.estaciones)
-      Mv = std::max(Mv, gamma * (r.MomIsoViga[j] - r.MomExtIzq * (1.0 - x / L) -
-                                 r.MomExtDer * x / L));
+    std::vector<std::pair<double, double>> ley;
+    ley.reserve(r.estaciones.size());
+    for (const auto& [j, x] : r.estaciones) ley.emplace_back(x, gamma * r.MomIsoViga[j]);
+    const double Mv =
+        MomentoMaximoLey(r.LuzViga, ley, gamma * r.MomExtIzq, gamma * r.MomExtDer);
     r.MomVanoDado = Mv;
     if (std::fabs(gamma * r.MomExtIzq) > r.MomUltIzq) Avisa(870);
     if (std::fabs(gamma * r.MomExtDer) > r.MomUltDer) Avisa(871);
@@ -505,8 +505,22 @@ void PasosViga::Minimos() {
     CoefMomentosDados();
     return;
   }
-  const double Mcap = (r.MomApoyoIzq + r.MomApoyoDer) / 2.0 + r.MomUltVano;
-  r.CoefFlexion = RedondeaCoef(Mcap / r.MomMaxIso);
+  r.CoefFlexion = RedondeaCoef(CoefMecanismo(r.MomApoyoIzq, r.MomApoyoDer));
+}
+
+double PasosViga::CoefMecanismo(double MuIzq, double MuDer) const {
+  // A hinge wherever the span's law puts it: with two different support
+  // capacities (or beside a point load) the span's largest moment lies off
+  // mid-span, and the mean of the ends against M0 overstates the span.
+  std::vector<std::pair<double, double>> ley;
+  ley.reserve(r.estaciones.size());
+  bool cargada = false;
+  for (const auto& [j, x] : r.estaciones) {
+    ley.emplace_back(x, gamma * r.MomIsoViga[j]);
+    cargada = cargada || ley.back().second > 0.0;
+  }
+  if (!cargada) return ((MuIzq + MuDer) / 2.0 + r.MomUltVano) / r.MomMaxIso;
+  return CoefMecanismoVano(r.LuzViga, ley, r.MomUltVano, MuIzq, MuDer).Coef;
 }
 
 void PasosViga::CorteBarras() {
@@ -576,10 +590,8 @@ void PasosViga::CortanteMomentos() {
   const double MD = diseno(e.extremo_der, r.MomExtDer, r.MomVolDer);
   const double MIalivio = alivio(e.extremo_izq, MI, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
   const double MDalivio = alivio(e.extremo_der, MD, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
-  // A smaller moment at the other end may come from a lighter pattern than
-  // the one it was worked for: it never relieves a support.
-  r.CortMomIzq = std::max(0.0, (MI - MDalivio) / r.LuzViga);
-  r.CortMomDer = std::max(0.0, (MD - MIalivio) / r.LuzViga);
+  r.CortMomIzq = CortanteMomentosApoyo(MI, MDalivio, r.LuzViga);
+  r.CortMomDer = CortanteMomentosApoyo(MD, MIalivio, r.LuzViga);
 }
 
 void PasosViga::Cortante() {

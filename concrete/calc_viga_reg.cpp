@@ -10,6 +10,7 @@
 #include "concrete/viga_pasos.h"
 #include "concrete/viga_reg_leyes.h"
 #include "core/app_error.h"
+#include "core/vano_isostatico.h"
 
 namespace zv {
 
@@ -147,7 +148,13 @@ void VigaReg::ModeloCargas() {
 }
 
 void VigaReg::Flexion() {
-  MomentosRedistribuidos m = Redistribuye(er.MomIzq, er.MomDer, er.MomVano, r.Redistribucion);
+  // The span's own law, as what the supports give up raises it.
+  std::vector<std::pair<double, double>> ley;
+  ley.reserve(r.estaciones.size());
+  for (const auto& [j, x] : r.estaciones) ley.emplace_back(x, r.MomIsoViga[j]);
+  const double L = r.LuzViga;
+  MomentosRedistribuidos m =
+      Redistribuye(er.MomIzq, er.MomDer, er.MomVano, r.Redistribucion, L, ley);
   r.MomIzqPortico = er.MomIzq;
   r.MomDerPortico = er.MomDer;
   r.MomVanoPortico = er.MomVano;
@@ -158,7 +165,7 @@ void VigaReg::Flexion() {
     m.izq = m.der = 0;
     r.MomIzqPortico = r.MomDerPortico = 0;
     for (const auto& d : er.disposiciones_apoyos) {
-      const MomentosRedistribuidos a = Redistribuye(d[0], d[2], d[1], r.Redistribucion);
+      const MomentosRedistribuidos a = Redistribuye(d[0], d[2], d[1], r.Redistribucion, L, ley);
       m.izq = std::min(m.izq, a.izq);
       m.der = std::min(m.der, a.der);
       r.MomIzqPortico = std::min(r.MomIzqPortico, d[0]);
@@ -167,7 +174,7 @@ void VigaReg::Flexion() {
     m.vano = -std::numeric_limits<double>::infinity();
     r.MomVanoPortico = m.vano;
     for (const auto& d : er.disposiciones_vano) {
-      m.vano = std::max(m.vano, Redistribuye(d[0], d[2], d[1], r.Redistribucion).vano);
+      m.vano = std::max(m.vano, Redistribuye(d[0], d[2], d[1], r.Redistribucion, L, ley).vano);
       r.MomVanoPortico = std::max(r.MomVanoPortico, d[1]);
     }
   }
@@ -229,8 +236,7 @@ void VigaReg::Momentos() {
   // beneath: each support lends the span its capacity.
   r.MomApoyoIzq = r.MomUltIzq;
   r.MomApoyoDer = r.MomUltDer;
-  r.CoefFlexion =
-      RedondeaCoef(((r.MomUltIzq + r.MomUltDer) / 2.0 + r.MomUltVano) / r.MomMaxIso);
+  r.CoefFlexion = RedondeaCoef(p.CoefMecanismo(r.MomUltIzq, r.MomUltDer));
   r.CoefMecanismo = r.CoefFlexion;
   const auto cociente = [&](double Mu, double M) {
     const double Md = std::fabs(gamma * M);
@@ -348,7 +354,7 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   // support more leaves the span less loaded, so its larger end moment
   // must not relieve the whole load's deflection.
   const MomentosRedistribuidos servicio =
-      Redistribuye(er.MomIzq, er.MomDer, er.MomVano, r.Redistribucion);
+      Redistribuye(er.MomIzq, er.MomDer, er.MomVano, r.Redistribucion, r.LuzViga, {});
   p.MsIzq = std::fabs(servicio.izq);
   p.MsDer = std::fabs(servicio.der);
   // A cantilever's use load may be absent while the span is loaded: the
@@ -356,7 +362,8 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   // (only hogging relieves).
   if (er.MomFlechaUso) {
     const MomentosRedistribuidos uso =
-        Redistribuye((*er.MomFlechaUso)[0], (*er.MomFlechaUso)[1], er.MomVano, r.Redistribucion);
+        Redistribuye((*er.MomFlechaUso)[0], (*er.MomFlechaUso)[1], er.MomVano, r.Redistribucion,
+                     r.LuzViga, {});
     p.ms_uso = true;
     p.MsIzqUso = std::max(0.0, -uso.izq);
     p.MsDerUso = std::max(0.0, -uso.der);

@@ -118,10 +118,14 @@ TEST(CalcVigaReg, StirrupSpacingAgainstTheMiddleBand) {
 
 TEST(CalcVigaReg, RedistributionWithBothSupportsDuctile) {
   // omega = (Ts - Tc)/(b d fcd) = 0 at both supports (equal top and bottom):
-  // admitted. delta 0.15: ML' = 0.85*(-10) = -8.5, MR' = 0.85*(-8) = -6.8,
-  // MV' = 6 + 0.15*18/2 = 7.35.
+  // admitted. delta 0.15: ML' = 0.85*(-10) = -8.5, MR' = 0.85*(-8) = -6.8;
+  // the span gains what its law (2 t/m on 5 m, M0 6.25) gains between the
+  // reduced ends: its peak M0 - (a + b)/2 + (a - b)^2/(2 q L^2) goes from
+  // 6.25 - 9 + 4/100 to 6.25 - 7.65 + 2.89/100: + 1.35 - 0.0111 = 1.3389,
+  // MV' = 7.3389 (7.338889 on the law's stations, L/300 apart, the reduced
+  // peak at x = 2.67 falling between two) (the mean of what the ends gave up, 0.15*18/2, gave 7.35).
   // Resisting moments about 21.5 t * 0.33 m = 7.1 m*t, below
-  // 1.35*8.5 = 11.475, 1.35*6.8 = 9.18 and 1.35*7.35 = 9.92: 449, 450 and
+  // 1.35*8.5 = 11.475, 1.35*6.8 = 9.18 and 1.35*7.3389 = 9.91: 449, 450 and
   // 1996, the warnings worded for the frame's moments, and "Flexion", the
   // smallest of these quotients, below 1: 24.
   // Equal top and bottom bars give rho' = rho in the EHE-08 slenderness
@@ -133,7 +137,7 @@ TEST(CalcVigaReg, RedistributionWithBothSupportsDuctile) {
   EXPECT_DOUBLE_EQ(r.Redistribucion, 0.15);
   EXPECT_NEAR(r.MomIzqRed, -8.5, 1e-12);
   EXPECT_NEAR(r.MomDerRed, -6.8, 1e-12);
-  EXPECT_NEAR(r.MomVanoRed, 7.35, 1e-12);
+  EXPECT_NEAR(r.MomVanoRed, 7.3389, 1e-4);
   EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{449, 450, 1996, 1415, 24}));
 }
 
@@ -474,10 +478,13 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   // (the block alone gives more than the steel couple 21.5052*(0.36 - 0.033) = 7.0322).
   // MomResIzq = MomResDer = 7.27943 + 1.35*2*0.30^2/8 = 7.30980; MomResVano = 7.27943.
   // Mechanism round3((7.30980 + 7.27943)/8.4375) = round3(1.72909) = 1.729.
-  // ML' = -1.7, MR' = -1.36, MV' = 4 + 0.15*3.6/2 = 4.27: 1.35*4.27 = 5.7645 < 7.28, no 449, 450, 1996.
+  // ML' = -1.7, MR' = -1.36; the span gains what its law gains between the
+  // reduced ends: 0.15*3.6/2 + (0.34^2 - 0.4^2)/(2*2*25) = 0.27 - 0.000444,
+  // MV' = 4.269556 (the mean alone, 4.27): 1.35*4.269556 = 5.763900 < 7.28,
+  // no 449, 450, 1996.
   // "Flexion" is the smallest of the mechanism and the sections' quotients:
-  // 7.30980/(1.35*1.7) = 3.185, 7.30980/(1.35*1.36) = 3.981, 7.27943/5.7645 =
-  // 1.26280 (it showed the mechanism's 1.729).
+  // 7.30980/(1.35*1.7) = 3.185, 7.30980/(1.35*1.36) = 3.981, 7.27943/5.7639 =
+  // 1.26294 (it showed the mechanism's 1.729).
   // Shear: (4.539 + 7.742)/11.028 = 1.1136 at both ends -> 1.114, no 459/460.
   // Slenderness (art. 50.2.2.1): K = 1.5, rho = rho' = 6.0319e-4/(0.30*0.393) = 0.005116
   // > rho0 = 0.005; equal ratios -> rho = 0.105116 (Msg 1415):
@@ -497,8 +504,8 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   EXPECT_NEAR(r.MomUltDer, 7.30980, 2e-4);
   EXPECT_NEAR(r.MomUltVano, 7.27943, 2e-4);
   EXPECT_NEAR(r.CoefMecanismo, 1.729, 1e-9);
-  EXPECT_NEAR(r.CoefFlexion, 1.26280, 1e-4);
-  EXPECT_NEAR(r.MomVanoRed, 4.27, 1e-12);
+  EXPECT_NEAR(r.CoefFlexion, 1.26294, 1e-4);
+  EXPECT_NEAR(r.MomVanoRed, 4.269556, 1e-4);  // the law at its stations, L/300 apart
   EXPECT_NEAR(r.CoefCortante, 1.114, 1e-9);
   EXPECT_EQ(r.TipoTramo, 4);
   EXPECT_NEAR(r.EsbeltezLimite, 22.0105, 1e-3);
@@ -522,8 +529,10 @@ TEST(CalcVigaReg, BeamEhe98LeftCantileverPattern2) {
   // supports 7.19787 + 1.35*2*0.09/8 = 7.22825.
   // Mechanism round3((7.22825 + 7.19787)/8.4375) = round3(1.70976) = 1.710;
   // the span's quotient, its frame moment 3.5 redistributed (15 %, both
-  // supports ductile) to 3.5 + 0.15*6.75/2 = 4.00625: 7.19787/(1.35*4.00625)
-  // = 1.33085, below the mechanism: the span's coefficient (it was 1.710);
+  // supports ductile) by what its law gains between the reduced ends:
+  // 0.15*6.75/2 + ((0.85*0.75)^2 - 0.75^2)/(2*2*25) = 0.50625 - 0.001561,
+  // 4.004689 (the mean alone, 4.00625): 7.19787/(1.35*4.004689) = 1.33138,
+  // below the mechanism: the span's coefficient (it was 1.710);
   // cantilever M = 2*1.5^2/2 + 1.5 = 3.75, coefficient 7.19787/(1.35*3.75) =
   // 1.42180: the span governs the beam (the cantilever did).
   // Slenderness EHE-98 table: span type 2 (one end continuous), B 400 S,
@@ -539,7 +548,7 @@ TEST(CalcVigaReg, BeamEhe98LeftCantileverPattern2) {
   EXPECT_NEAR(r.MomUltVano, 7.19787, 2e-4);
   EXPECT_NEAR(r.MomUltDer, 7.22825, 2e-4);
   EXPECT_NEAR(r.CoefMecanismo, 1.710, 1e-9);
-  EXPECT_NEAR(r.CoefFlexionVano, 1.33085, 1e-4);
+  EXPECT_NEAR(r.CoefFlexionVano, 1.33138, 1e-4);
   EXPECT_NEAR(r.CortApoyoIzq, 6.5475, 1e-6);
   EXPECT_NEAR(r.CortApoyoDer, 1.35 * (4.85 - 0.3), 1e-6);
   EXPECT_NEAR(r.CoefVolIzq, 1.42180, 1e-4);
@@ -627,10 +636,15 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   // 0.07324) = 82.398; + 1.35*6*0.30^2/8 = 0.0911 -> 82.489.
   // Right support and span: T = C = 53.5, y = 0.02675, 53.5*(0.3545 -
   // 0.013375) = 18.2502; right 18.3413.
-  // Mechanism round3(((82.489 + 18.3413)/2 + 18.2502)/27.378) =
-  // round3(2.50805) = 2.508; the right support's quotient 18.3413/(1.35*12)
+  // Mechanism: a hinge where (18.2502 + 82.489 (1 - x/5) + 18.3413 x/5) /
+  // (1.35 m(x)) is least, the two supports lending very different moments:
+  // on [1.5, 3.5] m = 14.4x - 3x^2 + 3, least near x = 3.06: m = 44.064 -
+  // 28.0908 + 3 = 18.9732, credit 82.489 - 64.1477*0.612 = 43.2306,
+  // 61.4808/25.6138 = 2.4003 -> 2.400 (the mean of the ends against M0,
+  // ((82.489 + 18.3413)/2 + 18.2502)/27.378 = 2.508, overstated it); the
+  // right support's quotient 18.3413/(1.35*12)
   // = 1.13218 is the smallest (left 82.489/17.55 = 4.700, span
-  // 18.2502/9.45 = 1.931): "Flexion" 1.132 (it showed 2.508).
+  // 18.2502/9.45 = 1.931): "Flexion" 1.132 (it showed the mechanism's).
   // Shear at the faces 1.35*(16.6 - 6*0.15) = 21.195 and 1.35*(15.4 - 0.9) =
   // 19.575; at d 1.35*(16.6 - 6*0.5045) = 18.32355 and 1.35*(15.4 - 3.027) =
   // 16.70355.
@@ -657,7 +671,7 @@ TEST(CalcVigaReg, BeamSiB500SPattern3OneSupportNotDuctileTransverseFailing) {
   EXPECT_NEAR(r.MomUltIzq, 82.489, 2e-3);
   EXPECT_NEAR(r.MomUltDer, 18.3413, 2e-3);
   EXPECT_NEAR(r.MomUltVano, 18.2502, 2e-3);
-  EXPECT_NEAR(r.CoefMecanismo, 2.508, 1e-9);
+  EXPECT_NEAR(r.CoefMecanismo, 2.400, 1e-9);
   EXPECT_NEAR(r.CoefFlexion, 1.13218, 1e-4);
   EXPECT_NEAR(r.CortUltCompresion, 212.7, 1e-3);
   EXPECT_NEAR(r.CortApoyoIzq, 21.195, 1e-6);
@@ -694,9 +708,11 @@ TEST(CalcVigaReg, EveryMessageOfTheRegularBeamsColumnFrameAndTakeDownHasItsText)
 // largest sagging; the deflection keeps the fully loaded frame's moments.
 //   Supports' runs (-4, 3, -3.2) and (-2, 4, -1.6): ML' = 0.85 x -4 = -3.4,
 //   MR' = 0.85 x -3.2 = -2.72.
-//   Span's runs (-1, 4.5, -0.8) and (-2, 4, -1.6): 4.5 + 0.15 x 1.8 / 2 =
-//   4.635 against 4 + 0.15 x 3.6 / 2 = 4.27: 4.635; its quotient
-//   7.27943 / (1.35 x 4.635) = 1.16335 governs "Flexion".
+//   Span's runs (-1, 4.5, -0.8) and (-2, 4, -1.6), each raised by what the
+//   span's law (2 t/m on 5 m) gains between the reduced ends: 4.5 + 0.135 +
+//   (0.17^2 - 0.2^2)/100 = 4.634889 against 4 + 0.27 - 0.000444 = 4.269556:
+//   4.634889; its quotient 7.27943 / (1.35 x 4.634889) = 1.16339 governs
+//   "Flexion".
 TEST(CalcVigaReg, UseLoadArrangementsRedistributedEach) {
   const ResultadoVigaReg r0 =
       Calc_viga_reg(prueba::VigaRegA(), VigaRegPlanta(), 2008, kSistemaTecnico);
@@ -707,10 +723,10 @@ TEST(CalcVigaReg, UseLoadArrangementsRedistributedEach) {
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
   EXPECT_NEAR(r.MomIzqRed, -3.4, 1e-12);
   EXPECT_NEAR(r.MomDerRed, -2.72, 1e-12);
-  EXPECT_NEAR(r.MomVanoRed, 4.635, 1e-12);
+  EXPECT_NEAR(r.MomVanoRed, 4.634889, 1e-4);  // the law at its stations, L/300 apart
   EXPECT_EQ(r.MomIzqPortico, -4);
   EXPECT_EQ(r.MomVanoPortico, 4.5);
-  EXPECT_NEAR(r.CoefFlexion, 1.16335, 1e-4);
+  EXPECT_NEAR(r.CoefFlexion, 1.16339, 1e-4);
   EXPECT_DOUBLE_EQ(r.FlechaActiva, r0.FlechaActiva);
 }
 

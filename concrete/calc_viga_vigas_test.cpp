@@ -334,8 +334,12 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // 29.80174; bottom 20.06248 < 29.80174: 448 with 10000*20.06248/29.80174 =
 // 6731.9 -> 67.31 %. Support moments: left 1.4*5.8125 = 8.1375 < 15.08786,
 // right 11.76389 < 12.46038.
-// Mcap = (15.12799 + 12.46038)/2 + 6.80517 = 20.59936; /13.23438 = 1.55651
-// -> 1.557.
+// Mechanism: the hinge where (6.80517 + 15.12799 (1 - s) + 12.46038 s) /
+// (3.5 x 5.5^2 s (1 - s)/2) is least, A = 21.93316, B = 2.66761: B s^2 -
+// 2 A s + A = 0 at s = (A - sqrt(A^2 - A B))/B = (21.93316 - 20.55613)/
+// 2.66761 = 0.516207 (x = 2.83914): 20.55612/(52.9375 x 0.249737) =
+// 1.554871 -> 1.555 (the mean of the ends, (15.12799 + 12.46038)/2 +
+// 6.80517 = 20.59936 over 13.23438, gave 1.557).
 // Cut-off: R0 = max(15.12799*20.06248/46.81246, 12.46038*20.06248/37.8958)
 // = max(6.48343, 6.59667) = 6.59667; R1 = R2 = 15.12799; R5 = R6 = 12.46038;
 // R7 = 6.80517. The top bars by the design-load diagram: beside the
@@ -345,9 +349,11 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // where 0.83333x^2 - 3.923989x + 1.54083 > 0, at 0.43237 and 4.27642 ->
 // A1 = 24*5.5/300 = 0.44, A4 = 233*5.5/300 = 4.27167; R1, R2 above ML
 // and R5, R6 above MR: A2 = A3 = 0, A5 = A6 = 5.5. The bottom extra bars by
-// the scaled diagram 1.557*1.4*1.25*(5.5x - x^2) - 15.12799 + 2.66761x/5.5:
-// M = R7 at 2.73733 and 2.94078 -> A7 = 149*5.5/300 = 2.73167, A8 =
-// 160*5.5/300 = 2.93333.
+// the scaled diagram 1.555*1.4*1.25*(5.5x - x^2) - 15.12799 + 2.66761x/5.5,
+// which at the mechanism's factor just reaches the span's capacity beside
+// its hinge: M = R7 at 2.81437 and 2.86384 -> A7 the last station short of
+// mid-span, 149*5.5/300 = 2.73167, A8 = 156*5.5/300 = 2.86 (the mean's
+// 1.557 overshot the capacity: 2.94078, A8 = 2.93333).
 // Shear: Vu1 = 0.3*1666.67*0.6*0.3498571 = 104.96; s_max = min(80*0.35, 30)
 // = 27.99 everywhere (9.1 < Vu1/5).
 // EHE-98's least transverse steel 0.02*1666.67*0.6 = 20 t/m: the middle
@@ -370,8 +376,8 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // o 12 42.857, o 12 position I 30 cm. TxLv1 = 0.44 + 0.57143 + 0.27986 =
 // 1.29129 -> 1.29; TxLv2,3 = 0.70843 -> 0.71; TxLv4 = 1.22833 + 0.85129 =
 // 2.07962 -> 2.08; TxLv5,6 = 0 + 0.70843 -> 0.71; TxLv7 =
-// 2.73167 - 0.3 - 0.27986 = 2.15181 -> 2.15; TxLv8 = 5.5 - 2.93333 -
-// 0.57986 = 1.98681 -> 1.99.
+// 2.73167 - 0.3 - 0.27986 = 2.15181 -> 2.15; TxLv8 = 5.5 - 2.86 -
+// 0.57986 = 2.06014 -> 2.06 (was 1.99).
 // Slenderness, table row 2, B 500 S, over b d: rho = 20.06248/(44347.83*
 // 0.2106) = 0.0021481 <= 0.004 -> 24; cantilever row 6 over its b d:
 // 46.81246/(44347.83*0.2099143) = 0.0050286: 6 + (0.012 - 0.0050286)*3/
@@ -427,16 +433,16 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   EXPECT_NEAR(r.MomExtDer, 11.76389, 1e-4);
   EXPECT_NEAR(r.MomVolIzq, 5.8125, 1e-9);
   EXPECT_NEAR(r.CortVolCantoIzq, 4.5003571, 1e-6);
-  Compara(r, {15.12799, 12.46038, 6.80517, 1.557,
-              {0, 0.44, 0, 0, 4.27167, 5.5, 5.5, 2.73167, 2.93333},
+  Compara(r, {15.12799, 12.46038, 6.80517, 1.555,
+              {0, 0.44, 0, 0, 4.27167, 5.5, 5.5, 2.73167, 2.86},
               2.772, 2.015,
-              {"", "1.29", "0.71", "0.71", "2.08", "0.71", "0.71", "2.15", "1.99"},
+              {"", "1.29", "0.71", "0.71", "2.08", "0.71", "0.71", "2.15", "2.06"},
               24.0, 0.0026761, 0.00081651, 0.00083365, "1/6597",
               0.1f, 0.1772, 0.3890, 0.4098,
               {"#448( 67.31% )", "#460", "#1978: #119", "#916", "#917", "#918"}});
   EXPECT_NEAR(r.CoefVolIzq, 1.85421, 1e-4);
   EXPECT_FALSE(r.LbFlexTrans);
-  EXPECT_DOUBLE_EQ(r.CoefFlexionVano, 1.557);
+  EXPECT_DOUBLE_EQ(r.CoefFlexionVano, 1.555);
   EXPECT_NEAR(r.CortHormIzq, 8.57136, 1e-4);
   EXPECT_NEAR(r.CortCercosIzq, 7.30028, 1e-4);
   EXPECT_NEAR(r.CortCercosDer, 17.31434, 1e-3);

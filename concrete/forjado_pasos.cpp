@@ -5,6 +5,7 @@
 
 #include "core/cte_combinacion.h"
 #include "core/ehe_servicio.h"
+#include "core/vano_isostatico.h"
 
 namespace zv::forjado {
 
@@ -53,11 +54,16 @@ MomentosForjado MomentosPorTramo(int tt, double q, double P, double L, double a,
   const double a1 = L / 2.0 >= a ? a : L - a;
   m.a1 = a1;
   m.M0 = MomentoIsostaticoMaximo(q, P, L, a);
-  // Isostatic moment with the cantilever relief, or the moment under the
-  // point load where that is larger.
-  double MdVano = m.M0 - (ML0 + MR0) / 2.0;
-  const double MP = q * a1 * (L - a1) / 2.0 + P * a1 * (L - a1) / L - ML0 - (MR0 - ML0) * a1 / L;
-  if (MP > MdVano) MdVano = MP;
+  // The isolated span's largest moment with the cantilevers' relief: the
+  // largest of its law between the two root moments, beside the point load
+  // or wherever the shear vanishes.
+  const double c = std::clamp(a, 0.0, L);
+  const double MdVano = MomentoMaximoVano(
+      L,
+      [&](double x) {
+        return q * x * (L - x) / 2.0 + P * (x <= c ? x * (L - c) / L : c * (L - x) / L);
+      },
+      ML0, MR0, {c});
   m.Miso = MdVano;
 
   const double X = q * L * L / 12.0 + P * a1 / 4.0;
@@ -103,25 +109,14 @@ VanoForjado CoeficienteVano(double q, double P, double L, double a, double MuVan
   auto m = [&](double x) {
     return q * x * (L - x) / 2.0 + P * (x <= c ? x * (L - c) / L : c * (L - x) / L);
   };
-  auto credito = [&](double x) { return mL * (1.0 - x / L) + mR * x / L; };
-  VanoForjado v;
-  bool primero = true;
-  auto prueba = [&](double x) {
-    const double mx = m(x);
-    v.Md = std::max(v.Md, mx - credito(x));
-    // A section the simply supported law leaves unloaded asks nothing.
-    if (!(mx > 0)) return;
-    const double k = (MuVano + credito(x)) / mx;
-    if (primero || k < v.Coef) v.Coef = k, v.x = x, primero = false;
-  };
   // Sections every L/2000 and the point load's own, where the law kinks.
   constexpr int kTramos = 2000;
-  for (int i = 1; i < kTramos; ++i) prueba(L * i / kTramos);
-  if (c > 0 && c < L) prueba(c);
-  // An end moment that adds to the span (a sagging support) may outgrow the
-  // span's capacity near the support: nothing is left, not a negative ratio.
-  v.Coef = std::max(v.Coef, 0.0);
-  return v;
+  std::vector<std::pair<double, double>> ley;
+  ley.reserve(kTramos);
+  for (int i = 1; i < kTramos; ++i) ley.emplace_back(L * i / kTramos, m(L * i / kTramos));
+  if (c > 0 && c < L) ley.emplace_back(c, m(c));
+  const MecanismoVano k = CoefMecanismoVano(L, ley, MuVano, mL, mR);
+  return {k.Coef, k.x, k.Md};
 }
 
 FlexionForjado CoeficienteFlexion(const MomentosForjado& m, double MuApoyoIzq, double MuApoyoDer,

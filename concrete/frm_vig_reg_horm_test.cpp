@@ -328,14 +328,23 @@ TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   EXPECT_NEAR(r.MomUltDer, 12.04, 0.05);
   EXPECT_NEAR(r.MomUltIzq, 22.67, 0.1);
   EXPECT_NEAR(r.MomMaxIso, 39.12, 0.01);
-  // The mechanism gives 0.75; the span's own section governs "Flexion": over
+  // The mechanism hinges under the 6 t load at 2.4 m, where the law peaks
+  // (25.618286 x 1.527027 = 39.1198) and the stronger left support still
+  // lends 22.669 - (22.669 - 12.046) x 2.4/5.6 = 18.117: (11.993 + 18.117)/
+  // 39.120 = 0.770 (at 2.24 m 0.814, at 3.04 m 0.822; the mean of the ends,
+  // (17.358 + 11.993)/39.120 = 0.750, took the hinge at a mean support
+  // moment). The span's own section governs "Flexion": over
   // the use load's arrangements its largest sagging is the checkerboard's,
-  // 13.30 m*t over gamma with end moments -13.12 and -11.24, redistributed
-  // 13.30 + 0.15 x (13.12 + 11.24) / 2 = 15.13; 11.99 / (1.527 x 15.13) =
-  // 0.519 (870-872's comparison, Msg 872).
-  EXPECT_NEAR(r.CoefMecanismo, 0.75, 0.02);
-  EXPECT_NEAR(r.MomVanoRed, 15.13, 0.01);
-  EXPECT_NEAR(r.CoefFlexion, 0.519, 0.005);
+  // 13.30 m*t over gamma with end moments -13.12 and -11.24; redistributed,
+  // the span's law (3.1 t/m, 10 t at 2.4 m, L 5.6) peaks under the load
+  // with or without the reduction, where the ends' line takes 0.571429 of
+  // the left and 0.428571 of the right: 13.30 + 0.15 x (0.571429 x 13.12 +
+  // 0.428571 x 11.24) = 13.30 + 1.847143 = 15.1471 (the mean of the ends,
+  // 0.15 x 24.36/2, gave 15.13: the load stands by the stronger support);
+  // 11.99 / (1.527 x 15.147) = 0.518 (870-872's comparison, Msg 872).
+  EXPECT_NEAR(r.CoefMecanismo, 0.770, 1e-3);
+  EXPECT_NEAR(r.MomVanoRed, 15.1471, 0.001);
+  EXPECT_NEAR(r.CoefFlexion, 0.518, 0.001);
   EXPECT_NEAR(r.CortHormIzq + r.CortCercosIzq, 19.21, 0.02);
   EXPECT_NEAR(r.CortCantoIzq, 1.527 * (14.394 + (e.MomDer - e.MomIzq) / 5.6 - 3.1 * 0.602), 2e-3);
   EXPECT_NEAR(r.CoefCortante, 0.94, 0.02);

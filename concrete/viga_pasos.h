@@ -120,6 +120,10 @@ struct PasosViga {
   void Minimos();
   // The beam's bending coefficient when the support moments are typed.
   void CoefMomentosDados();
+  // The span's mechanism with the supports lending MuIzq, MuDer: the
+  // smallest over the stations of the design law (CoefMecanismoVano);
+  // MomUltVano / MomMaxIso's share when the law loads no section.
+  double CoefMecanismo(double MuIzq, double MuDer) const;
   // Mechanical and geometric minimums of the two supports (where they are
   // supports) and of the span, and the share of bottom bars reaching them.
   void MinimosArmadura(bool apoyoIzq, bool apoyoDer);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vano_isostatico.h"
+
 namespace zv {
 
 namespace {
@@ -33,9 +35,14 @@ bool AdmiteRedistribucion(double omega) {
   return false;
 }
 
-MomentosRedistribuidos Redistribuye(double MomIzq, double MomDer, double MomVano, double delta) {
-  return {(1 - delta) * MomIzq, (1 - delta) * MomDer,
-          MomVano + delta * std::fabs(MomIzq + MomDer) / 2};
+MomentosRedistribuidos Redistribuye(double MomIzq, double MomDer, double MomVano, double delta,
+                                    double L, const std::vector<std::pair<double, double>>& ley) {
+  const double resto = 1 - delta;
+  if (delta == 0) return {MomIzq, MomDer, MomVano};
+  // The frame's moments are hogging negative.
+  return {resto * MomIzq, resto * MomDer,
+          MomVano + MomentoMaximoLey(L, ley, -resto * MomIzq, -resto * MomDer) -
+              MomentoMaximoLey(L, ley, -MomIzq, -MomDer)};
 }
 
 ReaccionesVigaReg ReaccionesIsostaticas(const CargasVigaReg& c) {

@@ -8,6 +8,7 @@
 // Pure functions; characteristic values (no load factor) unless stated.
 // Units: m, t, t/m, m*t.
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace zv {
@@ -18,11 +19,15 @@ namespace zv {
 bool AdmiteRedistribucion(double omega);
 
 // The frame's end moments reduced by delta (0..1) and the span moment
-// raised by the mean of what the ends gave up (sagging positive).
+// (sagging positive) raised by what the span's own law `ley` (its stations
+// (x, M), simply supported, over L) gains between the reduced ends where it
+// peaks: the mean of what the ends gave up overstates it beside a uniform
+// load and understates it beside a point load near the stronger support.
 struct MomentosRedistribuidos {
   double izq = 0, der = 0, vano = 0;
 };
-MomentosRedistribuidos Redistribuye(double MomIzq, double MomDer, double MomVano, double delta);
+MomentosRedistribuidos Redistribuye(double MomIzq, double MomDer, double MomVano, double delta,
+                                    double L, const std::vector<std::pair<double, double>>& ley);
 
 // The span's loads by pattern: 1 a uniform q1 over L; 2 q1 on [0, a], P1 at
 // a, q2 on [a, L]; 3 q1 on [0, a], P1 at a, q2 on [a, a + b], P2 at a + b,

@@ -28,12 +28,30 @@ TEST(VigaRegLeyes, DuctilityBandsOfTheSupportRatio) {
 
 TEST(VigaRegLeyes, RedistributionMovesTheEndsShareToTheSpan) {
   // -10 and -8 at the ends, 6 in the span, 15 %: 0.85*-10 = -8.5,
-  // 0.85*-8 = -6.8, 6 + 0.15*18/2 = 7.35.
-  const MomentosRedistribuidos m = Redistribuye(-10, -8, 6, 0.15);
+  // 0.85*-8 = -6.8. The span's law 2 t/m on 5 m (M0 6.25) peaks at
+  // M0 - (a + b)/2 + (a - b)^2/(2 q L^2): from 6.25 - 9 + 4/100 to
+  // 6.25 - 7.65 + 2.89/100 (at x = 2.7 and 2.67), + 1.35 - 0.0111 = 1.3389:
+  // 7.3389 (the mean of what the ends gave up, 0.15*18/2, gave 7.35).
+  std::vector<std::pair<double, double>> ley;
+  for (int i = 0; i <= 2000; ++i) {
+    const double x = 5.0 * i / 2000;
+    ley.emplace_back(x, x * (5.0 - x));
+  }
+  const MomentosRedistribuidos m = Redistribuye(-10, -8, 6, 0.15, 5.0, ley);
   EXPECT_DOUBLE_EQ(m.izq, -8.5);
   EXPECT_DOUBLE_EQ(m.der, -6.8);
-  EXPECT_DOUBLE_EQ(m.vano, 7.35);
-  const MomentosRedistribuidos n = Redistribuye(-10, -8, 6, 0);
+  EXPECT_NEAR(m.vano, 7.3389, 1e-9);
+  // A point load by the stronger support: 10 t at 4 m on 5 m (law 2x up to
+  // 4, peak 8), ends 0 and -6: the frame's span 8 - 6*0.8 = 3.2 under the
+  // load; 15 % off the ends lifts it there by 0.15*6*0.8 = 0.72 to 3.92,
+  // where the mean, 0.15*6/2 = 0.45, gave 3.65.
+  std::vector<std::pair<double, double>> puntual;
+  for (int i = 0; i <= 2000; ++i) {
+    const double x = 5.0 * i / 2000;
+    puntual.emplace_back(x, x <= 4.0 ? 2.0 * x : 8.0 * (5.0 - x));
+  }
+  EXPECT_NEAR(Redistribuye(0, -6, 3.2, 0.15, 5.0, puntual).vano, 3.92, 1e-9);
+  const MomentosRedistribuidos n = Redistribuye(-10, -8, 6, 0, 5.0, ley);
   EXPECT_DOUBLE_EQ(n.izq, -10);
   EXPECT_DOUBLE_EQ(n.vano, 6);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zv {
 
@@ -39,6 +40,34 @@ double MomentoMaximoVano(double L, const std::function<double(double)>& m, doubl
   }
   if (abscisa) *abscisa = xm;
   return mejor;
+}
+
+MecanismoVano CoefMecanismoVano(double L, const std::vector<std::pair<double, double>>& ley,
+                                double MuVano, double mL, double mR) {
+  MecanismoVano v;
+  v.Md = std::max(0.0, MomentoMaximoLey(L, ley, mL, mR));
+  bool primero = true;
+  for (const auto& [x, m] : ley) {
+    const double credito = L > 0.0 ? mL * (1.0 - x / L) + mR * x / L : 0.0;
+    if (!(m > 0.0)) continue;
+    const double k = (MuVano + credito) / m;
+    if (primero || k < v.Coef) v.Coef = k, v.x = x, primero = false;
+  }
+  v.Coef = std::max(v.Coef, 0.0);
+  return v;
+}
+
+double MomentoMaximoLey(double L, const std::vector<std::pair<double, double>>& ley, double ML,
+                        double MR) {
+  double mejor = -std::numeric_limits<double>::infinity();
+  for (const auto& [x, m] : ley)
+    mejor = std::max(mejor, m - (L > 0.0 ? ML * (1.0 - x / L) + MR * x / L : 0.0));
+  return mejor;
+}
+
+double CortanteMomentosApoyo(double M_propio, double M_otro, double L) {
+  if (!(L > 0.0)) return 0.0;
+  return std::max(0.0, (M_propio - M_otro) / L);
 }
 
 double CoefFlechaMomentosExtremos(double mL, double mR) {

@@ -4,6 +4,8 @@
 // of the span as a simply supported one.
 #include <functional>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace zv {
 
@@ -16,6 +18,35 @@ namespace zv {
 // a thousandth of the span's moment.
 double MomentoMaximoVano(double L, const std::function<double(double)>& m, double ML, double MR,
                          std::initializer_list<double> quiebros = {}, double* abscisa = nullptr);
+
+// The span's bending coefficient by its mechanism: the smallest over the
+// sections (x, m) of the span's design law as a simply supported one
+// (sagging positive) of (MuVano + mL (1 - x/L) + mR x/L) / m, mL and mR the
+// hogging moments the supports can lend (a hinge at x with the ends at
+// their capacity: the largest moment between two different end moments,
+// not M0 against the mean of the ends). Sections the law leaves unloaded
+// ask nothing; the coefficient is never below 0 (a sagging end moment may
+// outgrow the span near its support). Md is the largest of m less the
+// ends' line, x the governing section.
+struct MecanismoVano {
+  double Coef = 0, x = 0, Md = 0;
+};
+MecanismoVano CoefMecanismoVano(double L, const std::vector<std::pair<double, double>>& ley,
+                                double MuVano, double mL, double mR);
+
+// MomentoMaximoVano over a law known at its sections (x, m), every kink
+// among them: the largest of m - ML (1 - x/L) - MR x/L (hogging positive).
+double MomentoMaximoLey(double L, const std::vector<std::pair<double, double>>& ley, double ML,
+                        double MR);
+
+// What the support moments add to one support's shear (statics of the span,
+// V = R + (M_propio - M_otro)/L): M_propio the support's own largest hogging
+// moment, M_otro the least the other support is sure to carry (hogging
+// positive). The larger hogging end gets the larger shear; a larger moment
+// at the other end may come from a lighter arrangement than the one the
+// reaction was worked for, so it never relieves the support below its
+// simply supported reaction.
+double CortanteMomentosApoyo(double M_propio, double M_otro, double L);
 
 // Deflection coefficient k of a span under a uniform load q with hogging end
 // moments mL q L2 and mR q L2: its largest deflection is k q L4 / (384 E I)

@@ -23,6 +23,44 @@ TEST(MomentoMaximoVano, SpanWithEndMoments) {
 
 // A span of no length (or no number) is its end alone: with 2 and 3
 // hogging at its ends it has -min(2, 3) = -2, at abscissa 0, never NaN.
+// An end span of 5 m continuous at its right end, 2 t/m: R = 2 x 5/2 = 5 t,
+// qL2/11.65 = 50/11.65 = 4.2918 t*m over the continuous support, nothing
+// at the simple one: the continuous end shears 5 + 4.2918/5 = 5.8584 t
+// (17 % above qL/2), the simple end keeps its 5 t (no relief below R).
+// Between 8 and 3 t*m the larger end gets (8 - 3)/5 = 1 t more.
+TEST(CortanteMomentosApoyo, TheLargerHoggingEndGetsTheLargerShear) {
+  const double M = 2.0 * 25.0 / 11.65;
+  EXPECT_NEAR(5.0 + CortanteMomentosApoyo(M, 0.0, 5.0), 5.85837, 1e-5);
+  EXPECT_EQ(CortanteMomentosApoyo(0.0, M, 5.0), 0.0);
+  EXPECT_DOUBLE_EQ(CortanteMomentosApoyo(8.0, 3.0, 5.0), 1.0);
+  EXPECT_EQ(CortanteMomentosApoyo(3.0, 8.0, 5.0), 0.0);
+  EXPECT_EQ(CortanteMomentosApoyo(8.0, 3.0, 0.0), 0.0);
+}
+
+// Mechanism of a span whose supports lend different moments: L 4, 5 t/m
+// (M0 = 10), the left end simple (0), the right lending 8, the span 6. The
+// mean of the ends says (0 + 8)/2 + 6 = 10 = M0: 1.00. With the hinge at s
+// = x/L the collapse needs lambda 40 s (1 - s) = 6 + 8 s; the smallest
+// lambda: 40 lambda s (1 - s) - 8 s peaks at (40 lambda - 8)^2/(160
+// lambda) = 6, lambda^2 - lambda + 0.04 = 0, lambda = (1 + sqrt 0.84)/2 =
+// 0.958258 at s = (40 lambda - 8)/(80 lambda) = 0.395644: it fails. At
+// lambda 1 the span law peaks at 9.6 - 3.2 = 6.4 > 6 (x = 1.6).
+TEST(CoefMecanismoVano, TheHingeLiesWhereTheLawPeaksBetweenDifferentEnds) {
+  std::vector<std::pair<double, double>> ley;
+  for (int i = 0; i <= 2000; ++i) {
+    const double x = 4.0 * i / 2000;
+    ley.emplace_back(x, 5.0 * x * (4.0 - x) / 2.0);
+  }
+  const MecanismoVano k = CoefMecanismoVano(4.0, ley, 6.0, 0.0, 8.0);
+  EXPECT_NEAR(k.Coef, 0.958258, 1e-6);
+  EXPECT_NEAR(k.x, 4.0 * 0.395644, 2e-3);
+  EXPECT_NEAR(k.Md, 6.4, 1e-9);
+  // Equal ends keep the mid-span hinge: (6 + 2)/10.
+  EXPECT_NEAR(CoefMecanismoVano(4.0, ley, 6.0, 2.0, 2.0).Coef, 0.8, 1e-12);
+  // A sagging end moment that outgrows the span near its support: 0.
+  EXPECT_EQ(CoefMecanismoVano(4.0, ley, 1.0, -50.0, 0.0).Coef, 0.0);
+}
+
 TEST(MomentoMaximoVano, SpanOfNoLength) {
   const auto m = [](double x) { return x * (4.0 - x) / 2.0; };
   for (double L : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()}) {

@@ -129,9 +129,13 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     // Left support T = 35.6666: Mu = (0.454 - 35.6666/1000)*35.6666 =
     // 14.9205 (Nc = 500), + 1.39*1.5*0.09/8 = 14.9440. Right T = 27.8646:
     // 11.8741 + 0.0235 = 11.8975. Span: (0.454 - 0.02675)*26.75 = 11.4289.
-    // (14.9440 + 11.8975)/2 + 11.4289 = 24.8497; /13.9 = 1.788.
+    // Mechanism: a hinge where (11.4289 + 14.9440 - 0.50775 x)/(1.39 m(x))
+    // is least, m = 2x + 5 - (x - 2)^2 between the point loads: near x =
+    // 3.102, m = 9.98954, (26.3729 - 1.57512)/13.88546 = 1.78588 -> 1.786
+    // (the mean of the ends, ((14.9440 + 11.8975)/2 + 11.4289)/13.9, gave
+    // 1.788).
     // Cantilever: M = 1.5*1.5^2/2 + 1*1.5 = 3.1875; 14.9205/(1.39*3.1875)
-    // = 3.368, above the span's: the beam's 1.788.
+    // = 3.368, above the span's: the beam's 1.786.
     // Right end continuous: 8/9*13.9 = 12.356 > 11.8975: 450.
     // Shear at d (x = 0.604): 1.39*(6 - 1.5*0.604) = 7.0807 at both ends.
     // xi = 1.6637; stirrup 2*5.0265e-5*44347.83 = 4.4583 t, its steel
@@ -163,9 +167,9 @@ TEST_F(CalcRhViga, TresVigasCalculadasAMano) {
     EXPECT_NEAR(r.MomResTransIzq, 3.99457, 1e-3);
     EXPECT_NEAR(r.MomMaxIso, 13.9, 1e-9);
     EXPECT_NEAR(r.MomVolIzq, 3.1875, 1e-12);
-    EXPECT_NEAR(r.CoefFlexionVano, 1.788, 1e-3);
+    EXPECT_NEAR(r.CoefFlexionVano, 1.786, 1e-9);
     EXPECT_NEAR(r.CoefVolIzq, 3.368, 1e-3);
-    EXPECT_NEAR(r.CoefFlexion, 1.788, 1e-3);
+    EXPECT_NEAR(r.CoefFlexion, 1.786, 1e-9);
     EXPECT_NEAR(r.CortInclIzq, 6.7366, 1e-3);
     EXPECT_NEAR(r.CortInclDer, 6.7366, 1e-3);
     EXPECT_NEAR(r.CortCercosIzq, 17.9643, 2e-3);

@@ -216,6 +216,9 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // The hinge method's continuous-support moment, unfactored, where the
   // span type leaves it out of MI and MD (it equals the span's).
   double MapI = 0, MapD = 0;
+  // The continuous supports' design moments, as a cantilever's support
+  // shear sees the other end.
+  double McontI = 0, McontD = 0;
   if (r.TipoTramo == 1) {
     Mvd = MomentoMaximoVano(L, iso, AI, AD, {a});
   } else if (r.AnalisisElastico) {
@@ -249,8 +252,10 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     Mapoyos = g * std::max(Ml, Mr);
     MI = std::max(MI, Ml);
     MD = std::max(MD, Mr);
-    dVI = std::max(0.0, (Ml - Mr) / L);
-    dVD = std::max(0.0, (Mr - Ml) / L);
+    dVI = CortanteMomentosApoyo(Ml, Mr, L);
+    dVD = CortanteMomentosApoyo(Mr, Ml, L);
+    McontI = g * Ml;
+    McontD = g * Mr;
   } else {
     switch (r.TipoTramo) {
       case 2:
@@ -264,11 +269,13 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
         const double extremo = parte + q * L * L / DivisorMomentoContinuidad(true, false);
         Mvd = g * extremo - (vuelo > 0.0 ? A / 3.0 : 0.0);
         if (r.TipoTramo == 2) {
-          dVD = extremo / L;
+          dVD = CortanteMomentosApoyo(extremo, 0.0, L);
+          McontD = g * extremo;
           MD = 0.0;
           MapD = extremo;
         } else {
-          dVI = extremo / L;
+          dVI = CortanteMomentosApoyo(extremo, 0.0, L);
+          McontI = g * extremo;
           MI = 0.0;
           MapI = extremo;
         }
@@ -295,6 +302,11 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   r.CortanteDer = g * (dVD + e.P * a / L + L * q / 2.0);
   const bool vueloI = e.extremo_izq == kForjAcerVoladizo && r.TipoTramo != 3 && r.TipoTramo != 4;
   const bool vueloD = e.extremo_der == kForjAcerVoladizo && r.TipoTramo != 2 && r.TipoTramo != 4;
+  // A cantilever's moment shears the span at its support too: its design
+  // moment against what the other end is sure to carry (a cantilever's
+  // favourable share, a continuous support's moment).
+  if (vueloI) r.CortanteIzq += CortanteMomentosApoyo(g * MIv, vueloD ? AD : McontD, L);
+  if (vueloD) r.CortanteDer += CortanteMomentosApoyo(g * MDv, vueloI ? AI : McontI, L);
   if (vueloI) r.CortanteVoladizoIzq = g * (q * r.LuzIzq + r.PuntualIzq);
   if (vueloD) r.CortanteVoladizoDer = g * (q * r.LuzDer + r.PuntualDer);
   r.CortanteMax = std::max({std::fabs(r.CortanteIzq), std::fabs(r.CortanteDer),

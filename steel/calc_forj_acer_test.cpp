@@ -289,24 +289,28 @@ TEST(CalcForjAcer, SpanSituationsAndCantilevers) {
     int situacion, izq, der;
     int tipo;
     double Mvd;     // design span moment
-    double dVD;     // unfactored increment of the right shear
+    double dVD;     // design increment of the right shear
     // Deflection coefficients: the permanent share with every span loaded,
     // the use load on alternate spans (core/vano_isostatico_test.cpp: end
     // span 2.0798 / 3.8083, interior 1 / 3).
     double kp, ku;
   };
   const Caso casos[] = {
-      // isolated, both cantilevers: 1.425 x 16/8 - 0.2 = 2.65 at mid-span
-      {"isolated", 5, 1, 1, 1, g * 2 - 0.2, 0, 5, 5},
+      // isolated, both cantilevers: 1.425 x 16/8 - 0.2 = 2.65 at mid-span;
+      // the right cantilever's 1.425 x 0.5 = 0.7125 against the left one's
+      // favourable 0.2 shears the right support by 0.5125/4 = 0.128125 (was
+      // 0: qL/2 alone)
+      {"isolated", 5, 1, 1, 1, g * 2 - 0.2, 0.128125, 5, 5},
       // end span with a left cantilever: it keeps 16/11.65 and the
       // cantilever takes off a third of its relief 0.8 x 0.5 x 1/2 = 0.2:
       // 1.425 x 1.373391 - 0.2/3 = 1.957082 - 0.066667 = 1.890415;
-      // the right shear gains (16/11.65)/4 = 0.343348
-      {"first span", 0, 1, 2, 2, g * 16.0 / 11.65 - 0.2 / 3, 16.0 / 11.65 / 4, 2.0798, 3.8083},
+      // the right shear gains 1.425 x (16/11.65)/4 = 0.489271
+      {"first span", 0, 1, 2, 2, g * 16.0 / 11.65 - 0.2 / 3, g * 16.0 / 11.65 / 4, 2.0798,
+       3.8083},
       // interior: both cantilever moments ignored, 16/16 = 1, k 1
       {"interior", 2, 1, 1, 4, g * 1.0, 0, 1, 3},
       // none chosen: an end span without cantilever, 16/11.65
-      {"no option", -1, 0, 2, 2, g * 16.0 / 11.65, 16.0 / 11.65 / 4, 2.0798, 3.8083},
+      {"no option", -1, 0, 2, 2, g * 16.0 / 11.65, g * 16.0 / 11.65 / 4, 2.0798, 3.8083},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -318,8 +322,8 @@ TEST(CalcForjAcer, SpanSituationsAndCantilevers) {
     EXPECT_EQ(r.TipoTramo, c.tipo);
     EXPECT_NEAR(r.CoefMayPonderado, g, 1e-12);
     EXPECT_NEAR(r.MomentoVano, c.Mvd, 1e-6);
-    // right shear: dVD + L q/2 = dVD + 2
-    EXPECT_NEAR(r.CortanteDer, g * (c.dVD + 2), 1e-9);
+    // right shear: gamma L q/2 + dVD = 2.85 + dVD
+    EXPECT_NEAR(r.CortanteDer, g * 2 + c.dVD, 1e-9);
     // The floor's shares 0.54 permanent and 0.20 use of 0.74.
     EXPECT_NEAR(r.Flecha.total,
                 (c.kp * 0.54 + c.ku * 0.20) / 0.74 / 384 * 1.0 * 256 / (21e6 * 869e-8), 1e-6);
@@ -341,6 +345,36 @@ TEST(CalcForjAcer, SpanSituationsAndCantilevers) {
   EXPECT_NEAR(r.MomentoDiseno, g * 4.5, 1e-9);
   EXPECT_NEAR(r.CortanteMax, g * 3, 1e-9);
   EXPECT_NEAR(r.CortanteVoladizoIzq, g * 3, 1e-9);
+}
+
+// A cantilever's root moment shears the span at its support: V = R + (M_own
+// - M_other)/L, not the simple reaction. IPE 160 (web 0.005 x (0.16 -
+// 2 x 0.0074) = 7.26e-4 m2, fyd/sqrt 3 = 15121.3 t/m2), G = Q = 0.5 t/m
+// (gamma 1.425), isolated L 2 with a left cantilever of 1.2 m, 7 t at 0.1 m
+// from the left support:
+//   R_A = 7 x 1.9/2 + 1 x 2/2 = 7.65, design 10.90125;
+//   the root's 1.425 x 1.2^2/2 = 1.026 against nothing at the free right
+//   end: + 1.026/2 = 0.513, V = 11.41425 (root shear 1.425 x 1.2 = 1.71).
+//   Before: tau = 10.90125/7.26e-4 = 15015.5, 1.007, a pass; after: tau =
+//   15722.1, 0.962 with the shear warning.
+TEST(CalcForjAcer, ACantileverShearsTheSpanAtItsSupport) {
+  EntradaForjadoAcer e = Ipe160();
+  e.luz = 2;
+  e.G = e.Q = 0.5;
+  e.extremo_izq = kForjAcerVoladizo;
+  e.vuelo_izq = 1.2;
+  e.P = 7;
+  e.distancia_carga = 0.1;
+  const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CortanteIzq, 11.41425, 1e-9);
+  EXPECT_NEAR(r.CortanteVoladizoIzq, 1.71, 1e-9);
+  EXPECT_NEAR(r.CortanteMax, 11.41425, 1e-9);
+  ASSERT_TRUE(r.CoefCortante);
+  EXPECT_NEAR(*r.CoefCortante, 15121.3 / 15722.1, 1e-4);
+  const std::vector<Aviso>& a = r.avisos;
+  EXPECT_TRUE(std::any_of(a.begin(), a.end(),
+                          [](const Aviso& x) { return x.msg == kAvisoForjAcerCortante; }));
 }
 
 // An end span's point load with the continuous end's restraint: IPE 200

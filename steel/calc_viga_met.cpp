@@ -382,22 +382,22 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   r.TensionFlexion = r.MomentoDiseno / W;
   if (r.TensionFlexion > 0.05) r.TensionFlexion = std::trunc(r.TensionFlexion * 100.0) / 100.0;
 
-  // Typed moments beyond the elastic moment, each compared factored.
+  // Typed moments beyond the elastic moment, each compared factored; the
+  // span's is the largest of its law, the one the verdict takes.
   if (e.momentos_dados) {
-    const double Ms = r.MomentoIsostatico / g - (e.M_apoyo_izq + e.M_apoyo_der) / 2.0;
     if (std::fabs(g * e.M_apoyo_izq) > r.MomentoElastico) r.avisos.push_back({kAvisoMomentoIzq, {}});
     if (std::fabs(g * e.M_apoyo_der) > r.MomentoElastico) r.avisos.push_back({kAvisoMomentoDer, {}});
-    if (std::fabs(g * Ms) > r.MomentoElastico) r.avisos.push_back({kAvisoMomentoVano, {}});
+    if (std::fabs(r.MomentoVano) > r.MomentoElastico) r.avisos.push_back({kAvisoMomentoVano, {}});
   }
 
-  // Shear where it is largest: the span's face shears moved by the
-  // difference of the design support moments, and each cantilever's root.
-  const double dV = (r.MomentoIzqDiseno - r.MomentoDerDiseno) / L;
-  r.CortanteVanoIzq = g * r.CortanteIzq + dV;
-  r.CortanteVanoDer = g * r.CortanteDer - dV;
-  // A root's shear, the same way: an upward tip load relieves the line
-  // load's shear at 0.8; where it governs, it adds at its design value
-  // against the line load's favourable share.
+  // Shear where it is largest: each face shear with its own support's design
+  // moment against what the other end is sure to carry (the relief the span
+  // moment takes: a cantilever's favourable share), and each cantilever's root.
+  r.CortanteVanoIzq = g * r.CortanteIzq + CortanteMomentosApoyo(r.MomentoIzqDiseno, MR, L);
+  r.CortanteVanoDer = g * r.CortanteDer + CortanteMomentosApoyo(r.MomentoDerDiseno, ML, L);
+  // A root's shear: an upward tip load relieves the line load's shear at
+  // 0.8; where it governs, it adds at its design value against the line
+  // load's favourable share.
   const auto cortante_raiz = [&](double q, double a, double P) {
     const double baja = g * q * a + (P >= 0.0 ? g : kGammaGFavorable) * P;
     const double sube = favorable * q * a + g * P;

@@ -96,7 +96,11 @@ TEST_F(VigaMet, CaseAWindowDefaultsByHand) {
 //   right: w = 8 * 11.04176 / 5.5^2 = 2.92014; M = 5.5^2 w / 11.65 = 7.58233
 //   Md = 7.88506 (the support governs); W = 2 * 8360e-8 / 0.3 = 5.57333e-4
 //   sigma = 14147.83; fyd / sigma = 1.851 -> "1,85"
-//   shear: span faces 7.59235 +- (7.88506 - 7.58233) / 5.5 = 7.64739 / 7.53731;
+//   shear: each face with its own design moment against what the other end
+//   is sure to carry: left 7.59235 + (7.88506 - 7.58233) / 5.5 = 7.64739;
+//   right 7.59235 + (7.58233 - 4.261697) / 5.5 = 8.19610, the cantilever
+//   relieving by its favourable 4.261697 (below) only (was 7.53731, relieved
+//   by its design 7.88506);
 //   cantilever root gamma (2.1 * 1.1 + 4) = 8.77431 governs
 //   deflection: fq = 5/384 * 2.92014 * 5.5^4 / (2.1e7 * 8360e-8) = 0.019818,
 //   fR = -0.0081670 (continuity, factored): (fq + fR) / gamma = 0.0083801;
@@ -139,7 +143,7 @@ TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
   EXPECT_NEAR(r.MomentoDiseno, 7.88506, 1e-5);
   EXPECT_NEAR(r.TensionFlexion, 14147.83, 0.01);
   EXPECT_NEAR(r.CortanteVanoIzq, 7.64739, 1e-5);
-  EXPECT_NEAR(r.CortanteVanoDer, 7.53731, 1e-5);
+  EXPECT_NEAR(r.CortanteVanoDer, 8.19610, 1e-5);
   EXPECT_NEAR(r.CortanteMax, 8.77431, 1e-5);
   EXPECT_NEAR(r.Flecha.activa, 0.0017216, 1e-7);
   EXPECT_NEAR(r.FlechaVueloIzq.total, 0.0032271, 1e-7);
@@ -418,6 +422,31 @@ TEST_F(VigaMet, ActiveDeflectionTakesTheWholeUseLoad) {
   EXPECT_NEAR(r.Flecha.activa, 0.0131859, 1e-6);
   EXPECT_EQ(TextosResultadoVigaMet(r).TxtRes3, "1/ 379");
   EXPECT_TRUE(Tiene(r, kAvisoFlecha));
+}
+
+// The span's warning compares the span's largest moment, the one the
+// verdict takes, not the mean of the ends off M0. Uniform 2.1 on 5.5,
+// typed M_L 0, M_R 2.1 (hogging, relieving as typed), I 4500 cm4, h 240:
+// W = 2 x 4500e-8 / 0.24 = 3.75e-4, Mel = 26190.48 W = 9.82143.
+//   Before: gamma (7.940625 - 2.1 / 2) = 1.390541 x 6.890625 = 9.58169 < Mel,
+//   no warning beside the failing verdict.
+//   After: w = 2.920136, the law w x (5.5 - x)/2 - 2.1 x/5.5 peaks at
+//   x = 2.75 - 2.1/(w 5.5) = 2.619246: 11.04176 - 1.05 + 2.1^2/(2 w 5.5^2) =
+//   9.99176 + 0.024962 = 10.01672 > Mel: Msg 1462 with 24, "0,98".
+TEST_F(VigaMet, TypedMomentsSpanWarningFromTheSpansLargestMoment) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.ix_cm4 = 4500;
+  e.momentos_dados = true;
+  e.M_apoyo_izq = 0.0;
+  e.M_apoyo_der = 2.1;
+  const ResultadoVigaMet r = CalcVigaMet(e, PlantaVigaMet());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.MomentoElastico, 9.82143, 1e-4);
+  EXPECT_NEAR(r.MomentoVano, 10.01672, 1e-5);
+  EXPECT_NEAR(r.MomentoDiseno, 10.01672, 1e-5);
+  // (26: the deflection of a span with one end free of moment fails too.)
+  EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{kAvisoMomentoVano, 24, 26}));
+  EXPECT_EQ(TextosResultadoVigaMet(r).TxtRes1, "0,98");
 }
 
 // Typed moments beyond Mel only once factored: 7 < 8.49 but 1.3905 * 7 =

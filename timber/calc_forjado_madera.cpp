@@ -89,7 +89,15 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   // wl2/8 at the inner support of a two-span beam, wl2/10 in a longer one.
   if (izq_continuo) r.MomentoApoyoIzq = apoyo(op == 7 ? 8.0 : 10.0);
   if (der_continuo) r.MomentoApoyoDer = apoyo(op == 6 ? 8.0 : 10.0);
-  r.MomentoVano = r.MomentoIsostatico - (r.MomentoApoyoIzq + r.MomentoApoyoDer) / 2.0;
+  // The span's largest sagging moment between two different support moments
+  // or beside the point load, wherever it lies (statics of the span).
+  r.MomentoVano = MomentoMaximoVano(
+      L,
+      [&](double x) {
+        const double mp = x <= a ? x * (L - a) / L : a * (L - x) / L;
+        return r.CargaPuntual * mp + r.CargaViga * x * (L - x) / 2.0;
+      },
+      r.MomentoApoyoIzq, r.MomentoApoyoDer, {a});
   double Md = 0;
   for (double m : {r.MomentoApoyoIzq, r.MomentoVano, r.MomentoApoyoDer})
     if (m > Md) Md = m;
@@ -99,8 +107,8 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   r.CortanteDer = a * r.CargaPuntual / L + r.CargaViga * L / 2.0;
   // A support moment shears the span: the reaction plus the difference of
   // the support moments over the span where it adds (statics of the span).
-  r.CortanteIzq += std::max(0.0, (r.MomentoApoyoIzq - r.MomentoApoyoDer) / L);
-  r.CortanteDer += std::max(0.0, (r.MomentoApoyoDer - r.MomentoApoyoIzq) / L);
+  r.CortanteIzq += CortanteMomentosApoyo(r.MomentoApoyoIzq, r.MomentoApoyoDer, L);
+  r.CortanteDer += CortanteMomentosApoyo(r.MomentoApoyoDer, r.MomentoApoyoIzq, L);
   r.CortanteDiseno = std::max(r.CortanteIzq, r.CortanteDer);
 
   // Biaxial bending: sag ties at thirds leave a ninth of the weak-axis moment.

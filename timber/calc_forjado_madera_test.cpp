@@ -145,14 +145,19 @@ TEST(CalcForjMadera, PointLoadSpanSituationsAndShears) {
   // P 0.1 t: P_d = 0.1*1.40625 = 0.140625.
   // Midspan: M0 = 0.140625*2.25*2.25/4.5 + 0.225*4.5^2/8 = 0.158203 +
   // 0.569531 = 0.727734, w = 8*0.727734/20.25 = 0.2875.
-  // At a quarter: 0.140625*1.125*3.375/4.5 = 0.118652 (+ 0.569531 = 0.688184).
+  // At a quarter: 0.140625*1.125*3.375/4.5 = 0.118652 (+ 0.569531 = 0.688184)
+  // adds two peaks that stand apart; the span's law itself peaks where its
+  // shear vanishes: R_A = 0.140625*3.375/4.5 + 0.225*2.25 = 0.611719,
+  // x = (0.611719 - 0.140625)/0.225 = 2.09375, M = 0.611719*2.09375 -
+  // 0.225*2.09375^2/2 - 0.140625*(2.09375 - 1.125) = 1.280786 - 0.493176 -
+  // 0.136230 = 0.651380 (the mean-free sum of peaks was 0.688184).
   // Option 2, adjacent L: w*2L^3/(10*2L) = wL^2/10 = 0.582188 = 0.8*M0 each,
   // span 0.2*M0, Md 0.8*M0. Option 6 with L: right wL^2/8 = M0, left 0,
   // span M0/2. Option 7 with L: the same at the left.
   const double M0 = 0.727734;
   const Caso casos[] = {
       {"isolated, midspan", 5, 2.25, 0.1, M0, 0, 0, M0, 1},
-      {"isolated, quarter", 5, 1.125, 0.1, 0.688184, 0, 0, 0.688184, 1},
+      {"isolated, quarter", 5, 1.125, 0.1, 0.688184, 0, 0, 0.651380, 1},
       {"interior", 2, 2.25, 0.1, M0, 0.8 * M0, 0.8 * M0, 0.8 * M0, 4},
       {"two-span left", 6, 2.25, 0.1, M0, 0, M0, M0, 2},
       {"two-span right", 7, 2.25, 0.1, M0, M0, 0, M0, 3},
@@ -183,6 +188,39 @@ TEST(CalcForjMadera, PointLoadSpanSituationsAndShears) {
   EXPECT_NEAR(r.CortanteDiseno, 0.611719, 1e-6);
   // tau = 1.5*0.611719/0.02 = 45.879 t/m2.
   EXPECT_NEAR(r.TensionCortante, 45.8789, 1e-4);
+}
+
+// A heavy point load near the simple end of a two-span joist: the span's
+// largest moment stands under the load, not at mid-span, and it exceeds the
+// support's. P 5 t at a = 0.75 on L = 4.5, option 6 (continuous at the
+// right over La = 2.25): P_d = 5*1.40625 = 7.03125, q_d = 0.225.
+// M0 = 7.03125*0.75*3.75/4.5 + 0.225*4.5^2/8 = 4.394531 + 0.569531 = 4.964063,
+// w = 8*4.964063/4.5^2 = 1.961111, M_B = w*(4.5^3 + 2.25^3)/(8*6.75) =
+// 1.961111*1.898438 = 3.723047. Before: span M0 - M_B/2 = 3.102540, so the
+// support's 3.723047 was the design moment. R_A = 7.03125*3.75/4.5 +
+// 0.225*2.25 = 6.365625; under the load 6.365625*0.75 - 0.225*0.75^2/2 -
+// 3.723047*0.75/4.5 = 4.774219 - 0.063281 - 0.620508 = 4.090430 (+9.9 %).
+// With h 0.38 m, W = 0.1*0.38^2/6 = 2.406667e-3 m3: sigma 4.090430/W =
+// 1699.62 t/m2 against f_md 1624.615: 0.956 < 1 with Msg 40 (before:
+// 3.723047/W = 1546.97, 1.050, a pass).
+TEST(CalcForjMadera, TheSpanMomentUnderAPointLoadBesideTheContinuousSupport) {
+  EntradaForjadoMadera e = ViguetaMano();
+  e.situacion = 6;
+  e.luz_adyacente = {4.5, 4.5, 4.5, 2.25};
+  e.P = 5;
+  e.distancia_carga = 0.75;
+  e.canto = 0.38;
+  const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.MomentoIsostatico, 4.964063, 1e-6);
+  EXPECT_NEAR(r.MomentoApoyoDer, 3.723047, 1e-6);
+  EXPECT_NEAR(r.MomentoVano, 4.090430, 1e-5);
+  EXPECT_NEAR(r.MomentoDiseno, 4.090430, 1e-5);
+  EXPECT_NEAR(r.TensionFlexion, 1699.62, 0.01);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, 1624.615 / 1699.62, 1e-4);
+  const std::vector<int> avisos = prueba::NumerosAviso(r.avisos);
+  EXPECT_NE(std::find(avisos.begin(), avisos.end(), 40), avisos.end());
 }
 
 TEST(CalcForjMadera, PurlinOnASlope) {

@@ -8,6 +8,7 @@
 #include "core/app_error.h"
 #include "core/cte_combinacion.h"
 #include "core/numeros.h"
+#include "core/vano_isostatico.h"
 
 namespace zv {
 namespace {
@@ -115,6 +116,23 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   }
   r.ReaccionIzq = RA;
   r.ReaccionDer = RB;
+  // The simply supported law over the whole span (sagging positive), each
+  // block and point load left of x taken off the left reaction; its kinks
+  // at the ends of the blocks.
+  const double xa = e.tramos_carga >= 2 ? e.long_carga1 : L;
+  const double xb = e.tramos_carga == 3 ? e.long_carga1 + e.long_carga2 : L;
+  const auto iso = [&, RA](double x) {
+    const auto bloque = [&](double q, double x0, double x1) {
+      const double fin = std::min(x, x1);
+      return fin > x0 ? MaderaCargaLinea(q) * (fin - x0) * (x - (x0 + fin) / 2) : 0.0;
+    };
+    double m = RA * x - bloque(e.q1, 0, xa);
+    if (e.tramos_carga >= 2) {
+      m -= bloque(e.q2, xa, xb) + (x > xa ? e.P1 * (x - xa) : 0.0);
+      if (e.tramos_carga == 3) m -= bloque(e.q3, xb, L) + (x > xb ? e.P2 * (x - xb) : 0.0);
+    }
+    return m;
+  };
 
   // Given end moments replace the end conditions (the window clears the end
   // boxes while they are given).
@@ -167,15 +185,22 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // A support moment shears the span: each support's shear is its simply
   // supported reaction plus the difference of the design support moments
   // over the span where it adds (statics of the span, the support's own
-  // moment at its design value, the other's relief left out).
+  // moment at its design value, never relieved below the reaction).
   const double MsIzq = e.momentos_dados ? e.M_izq * g : r.MomentoApoyoIzq;
   const double MsDer = e.momentos_dados ? e.M_der * g : r.MomentoApoyoDer;
-  r.CortanteIzq += std::max(0.0, (MsIzq - MsDer) / L);
-  r.CortanteDer += std::max(0.0, (MsDer - MsIzq) / L);
+  // The other end relieves with what it is sure to carry: a cantilever its
+  // favourable share (its use load may be absent while the span is loaded).
+  const double AlivioIzq = e.momentos_dados ? MsIzq : r.MomentoFavIzq;
+  const double AlivioDer = e.momentos_dados ? MsDer : r.MomentoFavDer;
+  r.CortanteIzq += CortanteMomentosApoyo(MsIzq, AlivioDer, L);
+  r.CortanteDer += CortanteMomentosApoyo(MsDer, AlivioIzq, L);
   r.CortanteDiseno = r.CortanteIzq > r.CortanteDer ? r.CortanteIzq : r.CortanteDer;
   r.CortanteDiseno = std::max({r.CortanteDiseno, r.CortanteVueloIzq, r.CortanteVueloDer});
 
-  r.MomentoVano = r.MomentoIsostatico - (r.MomentoFavIzq + r.MomentoFavDer) / 2;
+  // The span's largest sagging moment between its two end moments, wherever
+  // it lies (statics of the span), not the mean of the ends off M0.
+  r.MomentoVano = MomentoMaximoVano(
+      L, [&](double x) { return g * iso(x); }, r.MomentoFavIzq, r.MomentoFavDer, {xa, xb});
   double Md = 0;
   for (double m : {r.MomentoApoyoIzq, r.MomentoVano, r.MomentoApoyoDer})
     if (m > Md) Md = m;
@@ -186,7 +211,8 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
     // them in value as well as the span's.
     r.MomentoResistente = W * b.ResFlexionDiseno;
     const double ML = e.M_izq * g, MR = e.M_der * g;
-    const double Ms = (r.MomentoIsostatico / g - (e.M_izq + e.M_der) / 2) * g;
+    const double Ms = MomentoMaximoVano(
+        L, [&](double x) { return g * iso(x); }, ML, MR, {xa, xb});
     if (std::abs(ML) > r.MomentoResistente) r.avisos.push_back({1460, {}});
     if (std::abs(MR) > r.MomentoResistente) r.avisos.push_back({1461, {}});
     if (std::abs(Ms) > r.MomentoResistente) r.avisos.push_back({1462, {}});

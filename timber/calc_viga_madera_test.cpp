@@ -115,11 +115,15 @@ TEST(CalcVigaMadera, VoladizoConCargaEnPunta) {
   //   whole load, kmod 0.8:
   //     design 1.1^2*2.1/2*1.390541 + 1.1*4*1.35 = 1.766682 + 5.94 = 7.706682
   //     favourable 0.8*0.54/0.74*1.2705 + 0.8*1.1*4 = 0.741697 + 3.52 = 4.261697
-  //     span 11.04176 - 4.261697/2 = 8.910913 -> Md; 0.8 / 8.910913 = 0.0898
+  //     span: the law w x (L - x)/2 - M_fav (1 - x/L), w = 2.1*1.390541 =
+  //     2.920136, peaks at M0 - M/2 + M^2/(2 w L^2) = 11.04176 - 2.130849 +
+  //     18.16206/176.6682 = 9.013717 -> Md (was 8.910913, the mean of the
+  //     ends off M0); 0.8 / 9.013717 = 0.0888
   //     root shear 2.1*1.1*1.390541 + 4*1.35 = 8.61215; 0.8 / 8.61215 = 0.0929
   //   permanent only, kmod 0.6 (the tip load weighs the same):
   //     design 1.2705*0.985135 + 5.94 = 7.191614; span 7.940625*0.985135 -
-  //     4.261697/2 = 5.691740 -> Md 7.191614; 0.6 / 7.191614 = 0.0834: governs
+  //     4.261697/2 + 18.16206/(2*2.068784*30.25) = 5.691740 + 0.145109 =
+  //     5.836849 (was 5.691740) -> Md 7.191614; 0.6 / 7.191614 = 0.0834: governs
   //     root shear 2.31*0.985135 + 5.4 = 7.675662; 0.6 / 7.675662 = 0.0782:
   //     governs
   EntradaVigaMadera e = VigaMaderaMano();
@@ -130,21 +134,22 @@ TEST(CalcVigaMadera, VoladizoConCargaEnPunta) {
   EXPECT_EQ(r.CombinacionCortante, 1);
   EXPECT_NEAR(r.MomentoApoyoIzq, 7.191614, 1e-6);
   EXPECT_NEAR(r.MomentoFavIzq, 4.261697, 1e-6);
-  EXPECT_NEAR(r.MomentoVano, 5.691740, 1e-6);
+  EXPECT_NEAR(r.MomentoVano, 5.836849, 1e-6);
   EXPECT_NEAR(r.MomentoDiseno, 7.191614, 1e-6);
   EXPECT_DOUBLE_EQ(r.VueloDer, 0);  // the free end's length does not count
   EXPECT_NEAR(r.CortanteVueloIzq, 7.675662, 1e-5);
   EXPECT_NEAR(r.CortanteDiseno, 7.675662, 1e-5);
   EXPECT_NEAR(r.TensionCortante, 1.5 * 7.675662 / 0.1, 1e-3);
   // A lighter tip load: the whole load governs. Tip 0.5 t: whole 1.766682 +
-  // 0.7425 = 2.509182 at the root, span 11.04176 - (0.741697 + 0.44)/2 =
-  // 10.450912 -> 0.8 / 10.450912 = 0.0765; permanent only: 7.822589 -
-  // 0.590849 = 7.231740 -> 0.6 / 7.231740 = 0.0830: the whole load.
+  // 0.7425 = 2.509182 at the root, span 11.04176 - (0.741697 + 0.44)/2 +
+  // 1.181697^2/176.6682 = 10.450912 + 0.007904 = 10.458816 (was 10.450912)
+  // -> 0.8 / 10.458816 = 0.0765; permanent only: 7.822589 - 0.590849 +
+  // 1.396408/125.1614 = 7.242897 -> 0.6 / 7.242897 = 0.0828: the whole load.
   e.P_vuelo_izq = 0.5;
   const ResultadoVigaMadera v = calcVigaMadera(e, PlantaMadera());
   EXPECT_EQ(v.CombinacionFlexion, 0);
   EXPECT_NEAR(v.MomentoApoyoIzq, 2.509182, 1e-6);
-  EXPECT_NEAR(v.MomentoDiseno, 10.450912, 1e-5);
+  EXPECT_NEAR(v.MomentoDiseno, 10.458816, 1e-5);
 }
 
 TEST(CalcVigaMadera, BloquesDeCarga) {
@@ -201,7 +206,8 @@ TEST(CalcVigaMadera, MomentosDados) {
   const DatosPlanta o = PlantaMadera();
   // W f_m,d = 0.0083333*1476.923 = 12.30769.
   // M_L 8, M_R 2: M_L' = 8*gamma = 11.12433; M_R' = 2.78108;
-  // M_s' = (7.940625 - 5)*gamma = 4.08907; step 14: 11.04176 - 5 = 6.04176.
+  // M_s' the span law's largest between them: 11.04176 - 6.952705 +
+  // (11.12433 - 2.78108)^2/(2*2.920136*5.5^2) = 4.089055 + 0.394022 = 4.483077.
   // Md = 11.12433, sigma = 1334.92, coefficient 1.1064: no warning.
   EntradaVigaMadera e = VigaMaderaMano();
   e.momentos_dados = true;
@@ -498,6 +504,41 @@ TEST(CalcVigaMadera, BarridoSinNaN) {
 //   V_A stays 14.913548 (the relief of M_B is left out).
 //   Permanent only: 0.985135 / 1.390541 = 0.7085 of the whole load against
 //   0.75 of the strength: the whole load governs.
+// The other end relieves a support's shear only with what it is sure to
+// carry: a cantilever its favourable share, not its design moment (its use
+// load may be absent while the span is loaded). Hand beam (L 5.5, q 2.1),
+// left cantilever 1.1 m with a 0.5 t tip, right continuous (option 0, k 10,
+// La = L), h 0.285, whole load gamma 1.390541:
+//   continuous M_B = 0.8*M0' = 0.8*11.04176 = 8.833408;
+//   cantilever design 1.766682 + 0.7425 = 2.509182, favourable 0.741697 + 0.44
+//   = 1.181697; R_B' = 5.775*1.390541 = 8.030374.
+//   Before: 8.030374 + (8.833408 - 2.509182)/5.5 = 9.180233,
+//   tau = 1.5*9.180233/(0.2*0.285) = 241.58 against f_v,d 246.15: 1.019.
+//   After: 8.030374 + (8.833408 - 1.181697)/5.5 = 9.421594, tau 247.94: 0.993
+//   with Msg 25. Permanent only (gamma 0.985135, kmod 0.6): M_B 6.258071,
+//   5.689155 + (6.258071 - 1.181697)/5.5 = 6.612132, 1.061: the whole load.
+TEST(CalcVigaMadera, TheOtherEndRelievesTheShearOnlyWithItsSureShare) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.situacion = 0;
+  e.extremo_izq = kMaderaExtremoVoladizo;
+  e.extremo_der = kMaderaExtremoContinuo;
+  e.P_vuelo_izq = 0.5;
+  e.canto = 0.285;
+  e.tiempo_fuego = 0;
+  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_EQ(r.CombinacionCortante, 0);
+  EXPECT_NEAR(r.MomentoApoyoDer, 8.833408, 1e-5);
+  EXPECT_NEAR(r.MomentoFavIzq, 1.181697, 1e-6);
+  EXPECT_NEAR(r.CortanteDer, 9.421594, 1e-5);
+  EXPECT_NEAR(r.CortanteDiseno, 9.421594, 1e-5);
+  EXPECT_NEAR(r.TensionCortante, 1.5 * 9.421594 / (0.2 * 0.285), 1e-3);
+  ASSERT_TRUE(r.CoefCortante);
+  EXPECT_NEAR(*r.CoefCortante, 0.993, 1e-3);
+  const std::vector<int> a = prueba::NumerosAviso(r.avisos);
+  EXPECT_NE(std::find(a.begin(), a.end(), 25), a.end());
+}
+
 TEST(CalcVigaMadera, SupportShearTakesTheSupportMoments) {
   EntradaVigaMadera e = VigaMaderaMano();
   e.situacion = 6;
