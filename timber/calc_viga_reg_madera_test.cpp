@@ -26,6 +26,18 @@ using prueba::PlantaMadera;
 using prueba::VigaRegMaderaMano;
 constexpr double kGammaReg = 1.044 / 0.74;
 
+// A beam whose bending fails under the frame's moment M in the
+// all-permanent combination: its coefficient and Msg 24.
+void FallaFlexionConMomento(const ResultadoVigaRegMadera& r, double M, double coef) {
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_EQ(r.CombinacionFlexion, 0);
+  EXPECT_NEAR(r.MomentoDiseno, M, 1e-5);
+  ASSERT_TRUE(r.CoefFlexion);
+  EXPECT_NEAR(*r.CoefFlexion, coef, 1e-3);
+  const std::vector<int> a = prueba::NumerosAviso(r.avisos);
+  EXPECT_NE(std::find(a.begin(), a.end(), 24), a.end());
+}
+
 TEST(CalcVigaRegMadera, VigaDeMano) {
   const ResultadoVigaRegMadera r = calcVigaRegMadera(VigaRegMaderaMano(), PlantaMadera());
   ASSERT_TRUE(r.calculado) << r.rechazo.msg;
@@ -279,13 +291,7 @@ TEST(CalcVigaRegMadera, CantileverRelievesWithItsFavourableShare) {
   EXPECT_NEAR(e.MomVanoFavorable[0], 11.84, 1e-5);
   EXPECT_NEAR(e.MomVanoFavorable[1], 6.17, 1e-5);
   const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
-  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_EQ(r.CombinacionFlexion, 0);
-  EXPECT_NEAR(r.MomentoDiseno, 11.84, 1e-5);
-  ASSERT_TRUE(r.CoefFlexion);
-  EXPECT_NEAR(*r.CoefFlexion, 0.880, 1e-3);
-  const std::vector<int> a = prueba::NumerosAviso(r.avisos);
-  EXPECT_NE(std::find(a.begin(), a.end(), 24), a.end());
+  FallaFlexionConMomento(r, 11.84, 0.880);
   // Without a cantilever the frame is not run again.
   p.cotas[0] = 0;
   EntradaVigaRegMadera sin = e;
@@ -353,14 +359,7 @@ TEST(CalcVigaRegMadera, AnUpwardTipLoadRelievesItsRootAtTheFavourableFactor) {
   ASSERT_EQ(VoladizosFavorablesMadera(p, PlantaMadera(), e).error, 0);
   ASSERT_EQ(EnvolventeVivaMadera(p, PlantaMadera(), e).error, 0);
   EXPECT_NEAR(e.MomEnvolvente, 21.72, 1e-5);
-  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
-  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
-  EXPECT_EQ(r.CombinacionFlexion, 0);
-  EXPECT_NEAR(r.MomentoDiseno, 21.72, 1e-5);
-  ASSERT_TRUE(r.CoefFlexion);
-  EXPECT_NEAR(*r.CoefFlexion, 0.928, 1e-3);
-  const std::vector<int> a = prueba::NumerosAviso(r.avisos);
-  EXPECT_NE(std::find(a.begin(), a.end(), 24), a.end());
+  FallaFlexionConMomento(calcVigaRegMadera(e, PlantaMadera()), 21.72, 0.928);
 }
 
 // The use load where it is unfavourable (CTE DB SE 4.2.2): three equal
