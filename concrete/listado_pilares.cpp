@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/mensajes.h"
+#include "core/veredicto.h"
 #include "core/numeros.h"
 #include "listing/linea_rtf.h"
 
@@ -56,9 +57,11 @@ std::vector<std::string> TextosAvisosPilar(const ResultadoPilar& r) {
 
 TextosResultadoPilar TextosResultado(const ResultadoPilar& r) {
   TextosResultadoPilar t;
-  t.TxtRes1 = r.CoefGlobal <= kListadoPilarCoefMax ? D2(r.CoefGlobal) : ">4";
+  // A failing coefficient never reads as a pass (TextoCoefSeguridad).
+  t.TxtRes1 =
+      r.CoefGlobal <= kListadoPilarCoefMax ? TextoCoefSeguridad(r.CoefGlobal, &D2) : ">4";
   t.TxtRes2 = r.coef_axil_calculado && r.CoefAxil < kListadoPilarAxilMax
-                  ? D2(r.CoefAxil)
+                  ? TextoCoefSeguridad(r.CoefAxil, &D2)
                   : ">10";
   t.TxtRes3 = r.cercos_cumplen ? Msg(294) : Msg(27);
   return t;

@@ -1,6 +1,7 @@
 #include "concrete/listado_punzonamiento.h"
 
 #include "core/mensajes.h"
+#include "core/veredicto.h"
 #include "core/numeros.h"
 #include "core/unidades.h"
 #include "listing/linea_rtf.h"
@@ -35,10 +36,10 @@ std::vector<std::string> TextosAvisosPunz(const ResultadoPunz& r) {
 TextosResultadoAbaco TextosResultadoPunz(const EntradaAbaco& e, const ResultadoAbaco& r) {
   TextosResultadoAbaco t;
   const ResultadoPunz& p = r.punz;
-  t.TxtRes1 = FormatoDec2(p.coef_bielas);
-  t.TxtRes2 = FormatoDec2(p.coef_punz);
+  t.TxtRes1 = TextoCoefSeguridad(p.coef_bielas);
+  t.TxtRes2 = TextoCoefSeguridad(p.coef_punz);
   if (e.punz.tipo != kNinguno)
-    t.TxtRes3 = p.sin_coef_nervios ? kPunzSinDemanda : FormatoDec2(p.coef_nervios);
+    t.TxtRes3 = p.sin_coef_nervios ? kPunzSinDemanda : TextoCoefSeguridad(p.coef_nervios);
   return t;
 }
 

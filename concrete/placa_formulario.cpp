@@ -6,6 +6,7 @@
 
 #include "concrete/calc_placa.h"
 #include "core/mensajes.h"
+#include "core/veredicto.h"
 #include "core/numeros.h"
 
 namespace zv::placa {
@@ -185,8 +186,8 @@ TextosResultadoPlaca TextosResultado(const ResultadoPlaca& r) {
     t.txtMf[static_cast<std::size_t>(k + 1)] = PlacaCoef(rb.sin_coefv, rb.coefv);
     t.txtMf[static_cast<std::size_t>(k + 2)] = PlacaCoef(rb.sin_coef2, rb.coef2);
   }
-  t.TxtRes1 = FormatoDec2(r.CoefX);
-  t.TxtRes2 = FormatoDec2(r.CoefY);
+  t.TxtRes1 = TextoCoefSeguridad(r.CoefX);
+  t.TxtRes2 = TextoCoefSeguridad(r.CoefY);
   switch (r.texto_canto) {
     case TextoCanto::Cumple:
       t.TxtRes3 = Msg(294);

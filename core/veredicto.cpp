@@ -1,5 +1,6 @@
 #include "core/veredicto.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/mensajes.h"
@@ -48,7 +49,9 @@ std::string TextoCoefSeguridad(const std::optional<double>& coef) {
 std::string TextoCoefSeguridad(const std::optional<double>& coef, std::string (*formato)(double)) {
   // Unrounded: 100.004 is above 100 though it rounds to 100.
   if (!coef || *coef > kCoefMaximoVisible) return ">100";
-  return formato(*coef);
+  // A coefficient below 1 fails, and its box must not read as a pass:
+  // 0.996 shows as 0.99, never rounded up to 1.
+  return formato(*coef < 1.0 ? std::min(*coef, 0.99) : *coef);
 }
 
 double RelacionFlechaEntera(double relacion) { return std::trunc(relacion); }

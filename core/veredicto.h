@@ -53,7 +53,8 @@ FallosFlecha FallosFlechaVano(double activa, double limite_activa, double frecue
                               int ehe);
 
 // A safety coefficient for a result box or a listing line: two decimals in
-// the user's separator; ">100" with no stress (none) or above 100.
+// the user's separator; ">100" with no stress (none) or above 100; one
+// below 1 (a failing check) never shows as 1 or more (0.996 -> 0.99).
 std::string TextoCoefSeguridad(const std::optional<double>& coef);
 
 // The same rule where a window's coefficients keep a form of their own

@@ -39,13 +39,16 @@ TEST(TextosVeredicto, CoefficientsAndRatiosNobodyCanReadAreNotShown) {
   };
   // The steel beam's 1e-8 t/m stand-in load gave 161470321.24.
   const Coef coefs[] = {{std::nullopt, ">100"}, {161470321.24, ">100"}, {100.004, ">100"},
-                        {100.0, "100,00"},      {0.7689, "0,77"}};
+                        {100.0, "100,00"},      {0.7689, "0,77"},
+                        // A failing coefficient never reads as a pass.
+                        {0.996, "0,99"},        {0.99, "0,99"}, {1.0, "1,00"}};
   for (const Coef& c : coefs) EXPECT_EQ(TextoCoefSeguridad(c.c), c.texto) << c.texto;
   // A window's own form keeps its digits below the limit; the limit is
   // taken unrounded (100.004 would round to "100").
   auto propio = [](double c) { return FormatoLibreUsuario(Redondea(c, 2)); };
   const Coef propios[] = {{std::nullopt, ">100"}, {41024819.36, ">100"}, {100.004, ">100"},
-                          {100.0, "100"},         {1.0749, "1,07"},       {0.3, "0,3"}};
+                          {100.0, "100"},         {1.0749, "1,07"},       {0.3, "0,3"},
+                          {0.99684, "0,99"},      {1.0, "1"}};
   for (const Coef& c : propios) EXPECT_EQ(TextoCoefSeguridad(c.c, propio), c.texto) << c.texto;
   struct Relacion {
     std::optional<double> r;

@@ -383,14 +383,14 @@ TEST(ZapataBorde, HandCase) {
   EXPECT_NEAR(r.coef_terreno, 1.3256, 1e-4);
   {
     // An admissible 18.80 t/m2 under sigma = 45.640143/2.42 = 18.859563:
-    // 0.99684, which the box rounds to 1, exceeds the admissible pressure
-    // and warns (505) as the centred footing's comparison does; the
-    // rounded comparison let it pass.
+    // 0.99684 exceeds the admissible pressure and warns (505) as the
+    // centred footing's comparison does (the rounded comparison let it
+    // pass); its box reads 0.99, never the rounded 1.
     EntradaZapata x = CasoC();
     x.SigAdm = 18.80;
     const ResultadoZapata rx = CalcZapBorde(x);
     EXPECT_NEAR(rx.coef_terreno, 0.99684, 1e-5);
-    EXPECT_EQ(TextosResultadoZapata(rx)[0], "1");
+    EXPECT_EQ(TextosResultadoZapata(rx)[0], "0,99");
     EXPECT_EQ(std::count(rx.avisos.begin(), rx.avisos.end(), Aviso{kAvisoTerreno, {}}), 1);
   }
   // Hold-down: R - N = 2.857 <= 40*0.7 + 2.783: no 1224.

@@ -186,11 +186,12 @@ TEST(ZapCorrTextos, ResultBoxesAndWarnings) {
   EXPECT_EQ(TextosResultadoZapCorr(r), (std::array<std::string, 2>{"1,48", "0,44"}));
   EXPECT_EQ(TextosAvisosZapCorr(r), (std::vector<std::string>{"M501", "M152170,69% )", "M506"}));
   EXPECT_EQ(TextoAvisoZapCorr({kAvisoMinimoL, {12.5}}), "M50412,5% )");
-  // One unrounded comparison: 27.761/27.817 = 0.998 shows "1" and still warns.
+  // One unrounded comparison: 27.761/27.817 = 0.998 fails and warns, and
+  // its box never reads as a pass: "0,99", not the rounded "1".
   EntradaZapCorr e = Rigida();
   e.SigAdm = 27.761;
   const ResultadoZapCorr c = Calc_Zap_corrida(e);
-  EXPECT_EQ(TextosResultadoZapCorr(c)[0], "1");
+  EXPECT_EQ(TextosResultadoZapCorr(c)[0], "0,99");
   EXPECT_EQ(TextosAvisosZapCorr(c), (std::vector<std::string>{"M152156,55% )", "M505", "M506"}));
   // A damaged file's bar of 99999 mm: TT = 5 x pi/4 x 99.999^2 x 35652.17
   // = 1.4000e9 t against Td 23.529: 5.95e7 once showed every digit
