@@ -814,14 +814,10 @@ void PasosViga::Flecha() {
   const double M1 = r.MomUltIzq > gamma * MsI ? MsI : r.MomUltIzq / gamma;
   const double M2 = r.MomUltDer > gamma * MsD ? MsD : r.MomUltDer / gamma;
 
-  r.MomServVano = std::max(M0 / gamma - (M1 + M2) / 2.0, 0.4 * M0 / gamma);
-  // The effective inertia is referred to mid-span (EHE art. 50.2.2.2), but
-  // between unequal end moments the span cracks most where its service
-  // sagging moment is largest: the isostatic law less the line between M1
-  // and M2, wherever it peaks.
   // A cantilever holds the span's sagging down only by what always stays
   // on it, its permanent share and its tip load: its use load may be off
-  // while the span is loaded.
+  // while the span is loaded. The span's service moment (the effective
+  // inertia's) and its crack width take that.
   double M1f = M1, M2f = M2;
   if (voladizo_con_giro && !e.momentos_dados) {
     const double perm = (o.peso_propio + o.tabiqueria + o.concargas) / (r.CargaPerm + r.CargaVar);
@@ -833,6 +829,11 @@ void PasosViga::Flecha() {
     if (e.extremo_der == kExtremoVoladizo)
       M2f = queda(M2, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
   }
+  r.MomServVano = std::max(M0 / gamma - (M1f + M2f) / 2.0, 0.4 * M0 / gamma);
+  // The effective inertia is referred to mid-span (EHE art. 50.2.2.2), but
+  // between unequal end moments the span cracks most where its service
+  // sagging moment is largest: the isostatic law less the line between the
+  // end moments, wherever it peaks.
   r.MomServFisura = r.MomServVano;
   for (const auto& [j, x] : r.estaciones)
     r.MomServFisura =

@@ -627,6 +627,8 @@ TEST_F(VigasCompletas, FisuraDelVanoEnSuMayorMomentoNoEnElCentro) {
 //   M1 = 6 (all of it): x = 3.33333, 13.33333 - 2.66667 = 10.66667;
 //   M1 = 4.4: x = 3.24444, 3 x 3.24444 x 2.75556/2 - 4.4 x 0.45926 =
 //   13.41037 - 2.02074 = 11.38963, 6.8 % more.
+// The effective inertia's mid-span moment likewise: 13.5 - 4.4/2 = 11.3
+// (13.5 - 6/2 = 10.5 with the whole cantilever).
 TEST_F(VigasCompletas, FisuraDelVanoConElVoladizoSinSuSobrecarga) {
   EntradaViga e = VigaSimple();
   e.luz = 6.0;
@@ -638,6 +640,7 @@ TEST_F(VigasCompletas, FisuraDelVanoConElVoladizoSinSuSobrecarga) {
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.MomVolIzq, 6.0, 1e-9);
   EXPECT_NEAR(r.MomServFisura, 11.38963, 2e-3);
+  EXPECT_NEAR(r.MomServVano, 11.3, 1e-6);
 }
 
 // The summary warnings come in one order whatever their number. A slender
