@@ -8,6 +8,7 @@
 // favourable share and the bending section.
 #include <array>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -75,6 +76,36 @@ BaseMadera BaseEnCombinacion(BaseMadera b, int i);
 // fails in either combination warns once.
 void UneAvisosCombinacion(std::vector<Aviso>& v, const std::vector<Aviso>& p,
                           std::initializer_list<int> de_resistencia);
+
+// The check in both persistent combinations (CombinacionesMadera): `calcula(i)`
+// runs combination i; the permanent-only one, when it exists, gives the
+// bending and the shear coefficient, each with its forces (`toma_flexion`,
+// `toma_cortante` copy them from it), where it gives the smaller
+// (CoefMaderaGobierna), and its strength warnings join the whole load's;
+// `junta(r, p)` takes what fails in either.
+template <class R, class Calcula, class Flexion, class Cortante>
+R EligeCombinacionMadera(
+    Calcula calcula, Flexion toma_flexion, Cortante toma_cortante,
+    std::initializer_list<int> de_resistencia,
+    const std::function<void(R&, const R&)>& junta = [](R&, const R&) {}) {
+  R r = calcula(0);
+  if (!r.calculado || !(r.base.combinaciones[1].gamma > 0)) return r;
+  const R p = calcula(1);
+  if (!p.calculado) return p;
+  if (CoefMaderaGobierna(p.CoefFlexion, r.CoefFlexion)) {
+    r.CombinacionFlexion = 1;
+    toma_flexion(r, p);
+    r.CoefFlexion = p.CoefFlexion;
+  }
+  if (CoefMaderaGobierna(p.CoefCortante, r.CoefCortante)) {
+    r.CombinacionCortante = 1;
+    toma_cortante(r, p);
+    r.CoefCortante = p.CoefCortante;
+  }
+  junta(r, p);
+  UneAvisosCombinacion(r.avisos, p.avisos, de_resistencia);
+  return r;
+}
 
 // The class box's entry index: ResuelveClaseMadera (core/combos_material.h).
 // The class name as the class box lists it: "C14".."C50", "D18".."D70",

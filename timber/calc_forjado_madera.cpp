@@ -196,38 +196,31 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
   return r;
 }
 
-// The check in both persistent combinations: each coefficient, with its
-// forces, from the one that gives the smaller; the board fails in either.
+// The check in both persistent combinations; the board fails in either.
 ResultadoForjadoMadera CalculaForjadoMaderaCombinaciones(const EntradaForjadoMadera& e,
                                                          const DatosPlanta& obra) {
-  ResultadoForjadoMadera r = CalculaForjadoMaderaValidado(e, obra, 0);
-  if (!r.calculado || !(r.base.combinaciones[1].gamma > 0)) return r;
-  const ResultadoForjadoMadera p = CalculaForjadoMaderaValidado(e, obra, 1);
-  if (!p.calculado) return p;
-  if (CoefMaderaGobierna(p.CoefFlexion, r.CoefFlexion)) {
-    r.CombinacionFlexion = 1;
-    r.MomentoIsostatico = p.MomentoIsostatico;
-    r.CargaEquivalente = p.CargaEquivalente;
-    r.MomentoApoyoIzq = p.MomentoApoyoIzq;
-    r.MomentoApoyoDer = p.MomentoApoyoDer;
-    r.MomentoVano = p.MomentoVano;
-    r.MomentoDiseno = p.MomentoDiseno;
-    r.Md1 = p.Md1;
-    r.Md2 = p.Md2;
-    r.TensionFlexion = p.TensionFlexion;
-    r.CoefFlexion = p.CoefFlexion;
-  }
-  if (CoefMaderaGobierna(p.CoefCortante, r.CoefCortante)) {
-    r.CombinacionCortante = 1;
-    r.CortanteIzq = p.CortanteIzq;
-    r.CortanteDer = p.CortanteDer;
-    r.CortanteDiseno = p.CortanteDiseno;
-    r.TensionCortante = p.TensionCortante;
-    r.CoefCortante = p.CoefCortante;
-  }
-  r.TableroInsuficiente = r.TableroInsuficiente || p.TableroInsuficiente;
-  UneAvisosCombinacion(r.avisos, p.avisos, {40, 41});
-  return r;
+  using R = ResultadoForjadoMadera;
+  return EligeCombinacionMadera<R>(
+      [&](int i) { return CalculaForjadoMaderaValidado(e, obra, i); },
+      [](R& r, const R& p) {
+        r.MomentoIsostatico = p.MomentoIsostatico;
+        r.CargaEquivalente = p.CargaEquivalente;
+        r.MomentoApoyoIzq = p.MomentoApoyoIzq;
+        r.MomentoApoyoDer = p.MomentoApoyoDer;
+        r.MomentoVano = p.MomentoVano;
+        r.MomentoDiseno = p.MomentoDiseno;
+        r.Md1 = p.Md1;
+        r.Md2 = p.Md2;
+        r.TensionFlexion = p.TensionFlexion;
+      },
+      [](R& r, const R& p) {
+        r.CortanteIzq = p.CortanteIzq;
+        r.CortanteDer = p.CortanteDer;
+        r.CortanteDiseno = p.CortanteDiseno;
+        r.TensionCortante = p.TensionCortante;
+      },
+      {40, 41},
+      [](R& r, const R& p) { r.TableroInsuficiente = r.TableroInsuficiente || p.TableroInsuficiente; });
 }
 
 }  // namespace

@@ -247,40 +247,33 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   return CierraVigaMadera(std::move(r), L, obra);
 }
 
-// The check in both persistent combinations: each coefficient, with its
-// forces, from the one that gives the smaller.
+// The check in both persistent combinations.
 ResultadoVigaMadera CalculaVigaMaderaCombinaciones(const EntradaVigaMadera& e,
                                                    const DatosPlanta& obra) {
-  ResultadoVigaMadera r = CalculaVigaMaderaValidada(e, obra, 0);
-  if (!r.calculado || !(r.base.combinaciones[1].gamma > 0)) return r;
-  const ResultadoVigaMadera p = CalculaVigaMaderaValidada(e, obra, 1);
-  if (!p.calculado) return p;
-  if (CoefMaderaGobierna(p.CoefFlexion, r.CoefFlexion)) {
-    r.CombinacionFlexion = 1;
-    r.MomentoIsostatico = p.MomentoIsostatico;
-    r.CargaEquivalente = p.CargaEquivalente;
-    r.MomentoApoyoIzq = p.MomentoApoyoIzq;
-    r.MomentoApoyoDer = p.MomentoApoyoDer;
-    r.MomentoFavIzq = p.MomentoFavIzq;
-    r.MomentoFavDer = p.MomentoFavDer;
-    r.MomentoVano = p.MomentoVano;
-    r.MomentoDiseno = p.MomentoDiseno;
-    r.MomentoResistente = p.MomentoResistente;
-    r.TensionFlexion = p.TensionFlexion;
-    r.CoefFlexion = p.CoefFlexion;
-  }
-  if (CoefMaderaGobierna(p.CoefCortante, r.CoefCortante)) {
-    r.CombinacionCortante = 1;
-    r.CortanteIzq = p.CortanteIzq;
-    r.CortanteDer = p.CortanteDer;
-    r.CortanteVueloIzq = p.CortanteVueloIzq;
-    r.CortanteVueloDer = p.CortanteVueloDer;
-    r.CortanteDiseno = p.CortanteDiseno;
-    r.TensionCortante = p.TensionCortante;
-    r.CoefCortante = p.CoefCortante;
-  }
-  UneAvisosCombinacion(r.avisos, p.avisos, {1460, 1461, 1462, 24, 25});
-  return r;
+  using R = ResultadoVigaMadera;
+  return EligeCombinacionMadera<R>(
+      [&](int i) { return CalculaVigaMaderaValidada(e, obra, i); },
+      [](R& r, const R& p) {
+        r.MomentoIsostatico = p.MomentoIsostatico;
+        r.CargaEquivalente = p.CargaEquivalente;
+        r.MomentoApoyoIzq = p.MomentoApoyoIzq;
+        r.MomentoApoyoDer = p.MomentoApoyoDer;
+        r.MomentoFavIzq = p.MomentoFavIzq;
+        r.MomentoFavDer = p.MomentoFavDer;
+        r.MomentoVano = p.MomentoVano;
+        r.MomentoDiseno = p.MomentoDiseno;
+        r.MomentoResistente = p.MomentoResistente;
+        r.TensionFlexion = p.TensionFlexion;
+      },
+      [](R& r, const R& p) {
+        r.CortanteIzq = p.CortanteIzq;
+        r.CortanteDer = p.CortanteDer;
+        r.CortanteVueloIzq = p.CortanteVueloIzq;
+        r.CortanteVueloDer = p.CortanteVueloDer;
+        r.CortanteDiseno = p.CortanteDiseno;
+        r.TensionCortante = p.TensionCortante;
+      },
+      {1460, 1461, 1462, 24, 25});
 }
 
 }  // namespace

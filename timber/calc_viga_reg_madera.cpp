@@ -91,28 +91,21 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   return CierraVigaMadera(std::move(r), L, obra);
 }
 
-// The check in both persistent combinations: each coefficient, with its
-// forces, from the one that gives the smaller.
+// The check in both persistent combinations.
 ResultadoVigaRegMadera CalculaVigaRegMaderaCombinaciones(const EntradaVigaRegMadera& e,
                                                          const DatosPlanta& obra) {
-  ResultadoVigaRegMadera r = CalculaVigaRegMaderaValidada(e, obra, 0);
-  if (!r.calculado || !(r.base.combinaciones[1].gamma > 0)) return r;
-  const ResultadoVigaRegMadera p = CalculaVigaRegMaderaValidada(e, obra, 1);
-  if (!p.calculado) return p;
-  if (CoefMaderaGobierna(p.CoefFlexion, r.CoefFlexion)) {
-    r.CombinacionFlexion = 1;
-    r.MomentoDiseno = p.MomentoDiseno;
-    r.TensionFlexion = p.TensionFlexion;
-    r.CoefFlexion = p.CoefFlexion;
-  }
-  if (CoefMaderaGobierna(p.CoefCortante, r.CoefCortante)) {
-    r.CombinacionCortante = 1;
-    r.CortanteDiseno = p.CortanteDiseno;
-    r.TensionCortante = p.TensionCortante;
-    r.CoefCortante = p.CoefCortante;
-  }
-  UneAvisosCombinacion(r.avisos, p.avisos, {24, 25});
-  return r;
+  using R = ResultadoVigaRegMadera;
+  return EligeCombinacionMadera<R>(
+      [&](int i) { return CalculaVigaRegMaderaValidada(e, obra, i); },
+      [](R& r, const R& p) {
+        r.MomentoDiseno = p.MomentoDiseno;
+        r.TensionFlexion = p.TensionFlexion;
+      },
+      [](R& r, const R& p) {
+        r.CortanteDiseno = p.CortanteDiseno;
+        r.TensionCortante = p.TensionCortante;
+      },
+      {24, 25});
 }
 
 }  // namespace
