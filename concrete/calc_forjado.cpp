@@ -527,20 +527,14 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
   // A cantilever makes the span hog beyond the usual cut: its top bars run
   // past the span's hogging (EHE art. 69.5.1.2's position II anchorage).
   auto lb = [&](double diam_mm) { return anclajes(diam_mm / 10.0, 2, e.fck, e.fyk) / 100.0; };
-  if (vol.VueloIzq > 0) {
-    const double Mu1 = peritaje(bw, fuerza(e.sup_izq[0], e.fuerza_sup_izq[0]), r.CapArmaduraInf);
-    const auto l = LongitudesConVoladizo({r.TxLv[0], r.TxLv[1]}, r.wL, d, r.MdVueloIzq, G, L,
-                                         Mu1, lb(e.sup_izq[0].diametro),
-                                         lb(e.sup_izq[1].diametro), CortaCm);
-    r.TxLv[0] = l[0], r.TxLv[1] = l[1];
-  }
-  if (vol.VueloDer > 0) {
-    const double Mu1 = peritaje(bw, fuerza(e.sup_der[0], e.fuerza_sup_der[0]), r.CapArmaduraInf);
-    const auto l = LongitudesConVoladizo({r.TxLv[2], r.TxLv[3]}, r.wR, d, r.MdVueloDer, G, L,
-                                         Mu1, lb(e.sup_der[0].diametro),
-                                         lb(e.sup_der[1].diametro), CortaCm);
-    r.TxLv[2] = l[0], r.TxLv[3] = l[1];
-  }
+  const auto extremo = [&](int k, const auto& sup, double fuerza_dada, double w, double Md) {
+    const double Mu1 = peritaje(bw, fuerza(sup[0], fuerza_dada), r.CapArmaduraInf);
+    const auto l = LongitudesConVoladizo({r.TxLv[k], r.TxLv[k + 1]}, w, d, Md, G, L, Mu1,
+                                         lb(sup[0].diametro), lb(sup[1].diametro), CortaCm);
+    r.TxLv[k] = l[0], r.TxLv[k + 1] = l[1];
+  };
+  if (vol.VueloIzq > 0) extremo(0, e.sup_izq, e.fuerza_sup_izq[0], r.wL, r.MdVueloIzq);
+  if (vol.VueloDer > 0) extremo(2, e.sup_der, e.fuerza_sup_der[0], r.wR, r.MdVueloDer);
 
   if (r.CoefFlexion < 1) avisa(40);
   if (r.CoefCortante < 1) avisa(41);

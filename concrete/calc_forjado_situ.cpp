@@ -362,20 +362,14 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   auto primera = [&](const GrupoBarras& g, double dada) {
     return e.fuerzas_dadas ? (g.activo ? dada : 0.0) : SituFuerzaGrupo(g, fyd);
   };
-  if (vol.VueloIzq > 0) {
-    const double Mu1 = peritaje(b0, primera(e.sup_izq[0], e.fuerza_sup_izq[0]), r.TB);
-    const auto l = LongitudesConVoladizo({r.TxLv[0], r.TxLv[1]}, r.wL, d, r.MdVueloIzq, r.G, L,
-                                         Mu1, lb(e.sup_izq[0].diametro),
-                                         lb(e.sup_izq[1].diametro), corta);
-    r.TxLv[0] = l[0], r.TxLv[1] = l[1];
-  }
-  if (vol.VueloDer > 0) {
-    const double Mu1 = peritaje(b0, primera(e.sup_der[0], e.fuerza_sup_der[0]), r.TB);
-    const auto l = LongitudesConVoladizo({r.TxLv[2], r.TxLv[3]}, r.wR, d, r.MdVueloDer, r.G, L,
-                                         Mu1, lb(e.sup_der[0].diametro),
-                                         lb(e.sup_der[1].diametro), corta);
-    r.TxLv[2] = l[0], r.TxLv[3] = l[1];
-  }
+  const auto extremo = [&](int k, const auto& sup, double fuerza_dada, double w, double Md) {
+    const double Mu1 = peritaje(b0, primera(sup[0], fuerza_dada), r.TB);
+    const auto l = LongitudesConVoladizo({r.TxLv[k], r.TxLv[k + 1]}, w, d, Md, r.G, L, Mu1,
+                                         lb(sup[0].diametro), lb(sup[1].diametro), corta);
+    r.TxLv[k] = l[0], r.TxLv[k + 1] = l[1];
+  };
+  if (vol.VueloIzq > 0) extremo(0, e.sup_izq, e.fuerza_sup_izq[0], r.wL, r.MdVueloIzq);
+  if (vol.VueloDer > 0) extremo(2, e.sup_der, e.fuerza_sup_der[0], r.wR, r.MdVueloDer);
 
   r.flecha_excede = r.FlechaActiva > r.FlechaAdmisible;
   r.esbeltez_excede = r.Esbeltez > r.C;  // equal passes

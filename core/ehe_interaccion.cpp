@@ -80,21 +80,23 @@ double CantoPivotes(const SeccionInteraccion& s) {
   }
   return d;
 }
+
+// The section's forces at pivot position t (0 pure tension .. 3 pure
+// compression).
+EsfuerzosInteraccion PuntoPivote(const SeccionInteraccion& s, double t) {
+  double sup, inf;
+  DeformacionInter(t, s.canto, CantoPivotes(s), sup, inf);
+  return EsfuerzosDeformacion(s, sup, inf);
+}
 }  // namespace
 
 double FactorCargaInteraccion(const SeccionInteraccion& s, double N, double M) {
   const double norma = N * N + M * M;
   if (!(norma > 0.0) || !(s.canto > 0.0) || !(s.fcd > 0.0) || !(s.fyd > 0.0)) return kInterNada;
-  const double H = s.canto;
-  const double d = CantoPivotes(s);
   // The boundary point seen from the origin turns from pure tension
   // (angle pi) to pure compression (angle 0) as t grows: the load's ray is
   // met where the cross product changes sign.
-  const auto punto = [&](double t) {
-    double sup, inf;
-    DeformacionInter(t, H, d, sup, inf);
-    return EsfuerzosDeformacion(s, sup, inf);
-  };
+  const auto punto = [&](double t) { return PuntoPivote(s, t); };
   // An axial force alone meets the diagram at either end.
   if (M == 0.0) return (N > 0.0 ? punto(3.0).N : punto(0.0).N) / N;
   const auto cruce = [&](const EsfuerzosInteraccion& p) { return N * p.M - M * p.N; };
@@ -111,13 +113,7 @@ double FactorCargaInteraccion(const SeccionInteraccion& s, double N, double M) {
 
 std::optional<double> MomentoUltimoConAxil(const SeccionInteraccion& s, double N) {
   if (!(s.canto > 0.0) || !(s.fcd > 0.0) || !(s.fyd > 0.0) || !std::isfinite(N)) return std::nullopt;
-  const double H = s.canto;
-  const double d = CantoPivotes(s);
-  const auto punto = [&](double t) {
-    double sup, inf;
-    DeformacionInter(t, H, d, sup, inf);
-    return EsfuerzosDeformacion(s, sup, inf);
-  };
+  const auto punto = [&](double t) { return PuntoPivote(s, t); };
   // The axial force grows along the pivots from pure tension (t = 0) to
   // pure compression (t = 3): the boundary point of that N by bisection.
   double lo = 0.0, hi = 3.0;
