@@ -508,10 +508,12 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
                     (2 * mu + 1) * f * e.sobr * (es[6] + es[5]) / (100 * S);
     r.FlechaCasiPermanente =
         FlechaCasiPermanenteForjado(f, mu, es, e.ppro, e.stab, e.conc, e.sobr);
-    r.flecha_diferida_excede = r.FlechaCasiPermanente > L / 300.0;
+    // A floor that rises is measured as one that drops (the partitions crack
+    // either way).
+    r.flecha_diferida_excede = std::fabs(r.FlechaCasiPermanente) > L / 300.0;
     if (e.ehe == 2008) {
       r.FlechaTotalLimite = std::min(L / 250.0, L / 500.0 + 0.01);
-      r.flecha_total_excede = r.FlechaTotal > r.FlechaTotalLimite;
+      r.flecha_total_excede = std::fabs(r.FlechaTotal) > r.FlechaTotalLimite;
     }
   }
   r.canto_suficiente = !(r.hmin > h || (r.con_flecha && r.FlechaInstTotal < 0) ||
@@ -538,7 +540,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
 
   if (r.CoefFlexion < 1) avisa(40);
   if (r.CoefCortante < 1) avisa(41);
-  const bool flecha_mal = r.con_flecha && r.FlechaActiva > r.FlechaLimite;
+  const bool flecha_mal = r.con_flecha && std::fabs(r.FlechaActiva) > r.FlechaLimite;
   if (flecha_mal) avisa(291);
   if (r.hmin > h) avisa(292);
   if (flecha_mal && r.hmin > h) avisa(293);

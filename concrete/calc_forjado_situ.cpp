@@ -346,10 +346,12 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // Quasi-permanent and long-term: each load with its creep from its age.
   r.FlechaTotal = FlechaCasiPermanenteForjado(f, lambda, es, e.ppro, e.stab, e.conc, e.sobr);
   r.FlechaCasiPermanente = r.FlechaTotal;
-  r.flecha_diferida_excede = r.FlechaTotal > L / 300.0;
+  // A floor that rises is measured as one that drops (the partitions crack
+  // either way).
+  r.flecha_diferida_excede = std::fabs(r.FlechaTotal) > L / 300.0;
   if (e.ehe == 2008) {
     r.FlechaTotalLimite = std::min(L / 250.0, L / 500.0 + 0.01);
-    r.flecha_total_excede = r.FlechaTotal > r.FlechaTotalLimite;
+    r.flecha_total_excede = std::fabs(r.FlechaTotal) > r.FlechaTotalLimite;
   }
   r.FlechaInstantanea = f * (e.stab + e.ppro + e.conc) / S + f * e.sobr * (es[5] + es[6]) / (100 * S);
   r.FlechaLimite = r.FlechaAdmisible;
@@ -371,10 +373,10 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   if (vol.VueloIzq > 0) extremo(0, e.sup_izq, e.fuerza_sup_izq[0], r.wL, r.MdVueloIzq);
   if (vol.VueloDer > 0) extremo(2, e.sup_der, e.fuerza_sup_der[0], r.wR, r.MdVueloDer);
 
-  r.flecha_excede = r.FlechaActiva > r.FlechaAdmisible;
+  r.flecha_excede = std::fabs(r.FlechaActiva) > r.FlechaAdmisible;
   r.esbeltez_excede = r.Esbeltez > r.C;  // equal passes
-  r.flecha_confort_excede = r.FlechaInstantanea > L / 350.0;
-  r.flecha_un_cm_excede = e.particiones < 2 && r.FlechaActiva > 0.01;
+  r.flecha_confort_excede = std::fabs(r.FlechaInstantanea) > L / 350.0;
+  r.flecha_un_cm_excede = e.particiones < 2 && std::fabs(r.FlechaActiva) > 0.01;
   r.canto_suficiente = !(r.flecha_excede && r.esbeltez_excede) && !r.flecha_diferida_excede &&
                        !r.flecha_total_excede && !r.flecha_confort_excede &&
                        !r.flecha_un_cm_excede;

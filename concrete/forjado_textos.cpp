@@ -61,7 +61,7 @@ TextosResultadoForjado TextosResultadoForj(const ResultadoForjado& r) {
   if (r.con_flecha)
     // The beam's rules: Msg(81) for none or a negligible one, "1/ <1"
     // for one beyond the span.
-    t.TxtRes3 = r.FlechaActiva <= 0.0 ? "0" : TextoFlecha(r.L, r.FlechaActiva);
+    t.TxtRes3 = r.FlechaActiva == 0.0 ? "0" : TextoFlecha(r.L, r.FlechaActiva);
   t.TxtRes4 = Msg(r.canto_suficiente ? 28 : 27);
   // The lengths are already cut to whole centimetres.
   for (int i = 0; i < 4; ++i) t.TxLv[i] = FormatoLibreUsuario(r.TxLv[i]);
