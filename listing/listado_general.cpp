@@ -209,7 +209,7 @@ ListadoGeneral ComponeListadoGeneral(const std::string& carpeta,
   for (const VistaArchivo& v : vistas) total += v.tamano;
   r.bytes = l.Bytes();
   r.bytes.reserve(r.bytes.size() + total + 16 * archivos.size() + 4096);
-  std::string sufijo_anterior;
+  std::string sufijo_anterior, segunda_anterior;
   std::vector<std::string_view> lineas;
   for (size_t k = 0; k < archivos.size(); ++k) {
     const std::string& archivo = archivos[k];
@@ -254,10 +254,16 @@ ListadoGeneral ComponeListadoGeneral(const std::string& carpeta,
       continue;
     }
     // A run of listings of one type shows the type's heading (the second
-    // line of every listing) once.
+    // line of most listings) once. Some kinds open with the element's own
+    // title instead (the settlement's "Datos generales: <title>"), so only
+    // a second line equal to the one before it is a repeated heading:
+    // dropping any other would merge two elements' data under one title.
     const std::string sufijo = Mayusculas(Cola(archivo, 2));
-    const bool misma_serie = sufijo == sufijo_anterior && lineas.size() > 1 && lineas[1] != "}";
+    const std::string_view segunda = lineas.size() > 1 ? lineas[1] : std::string_view();
+    const bool misma_serie = sufijo == sufijo_anterior && segunda != "}" && !segunda.empty() &&
+                             segunda == segunda_anterior;
     sufijo_anterior = sufijo;
+    segunda_anterior = std::string(segunda);
     for (size_t i = misma_serie ? 2 : 1; i < lineas.size(); ++i) {
       if (lineas[i] == "}") continue;
       r.bytes += lineas[i];

@@ -213,6 +213,44 @@ TEST(ListadoGeneralTest, FilesThatCannotBeSplicedAreLeftOutAndNamed) {
   EXPECT_EQ(prof, 0);
 }
 
+// A kind whose listings open with the element's own title (the settlement's
+// "Datos generales: <title>") keeps that line in a run of its kind: two
+// settlements in a row each read as their own listing. A kind with a common
+// heading (the beams) shows it once.
+TEST(ListadoGeneralTest, EachListingInARunKeepsItsOwnTitleLine) {
+  prueba::MensajesDePrueba();
+  CarpetaTemporal d;
+  const std::string crlf = "\r\n", t1 = "\\f0\\b\\cf1\\fs28 ", t2 = "\\f0\\b\\cf2\\fs24 ",
+                    x1 = "\\f0\\b0\\cf3\\fs20 ";
+  const auto cuerpo = [&](const std::vector<std::string>& l) {
+    std::string c;
+    for (const std::string& x : l) c += x + crlf;
+    return c;
+  };
+  const std::vector<std::string> a1 = {t2 + "Datos generales: Zapata A\\par",
+                                       x1 + "\\tab Estratos\\tab 1\\par",
+                                       x1 + "\\tab Asiento\\tab 26.90 mm\\par"};
+  const std::vector<std::string> a2 = {t2 + "Datos generales: Zapata B\\par",
+                                       x1 + "\\tab Estratos\\tab 2\\par",
+                                       x1 + "\\tab Asiento\\tab 12.10 mm\\par"};
+  const std::vector<std::string> v1 = {t1 + "Vigas\\par\\par", t2 + "Elemento: V1\\par",
+                                       x1 + "\\tab Luz\\tab 5.00 m\\par"};
+  const std::vector<std::string> v2 = {t1 + "Vigas\\par\\par", t2 + "Elemento: V2\\par",
+                                       x1 + "\\tab Luz\\tab 6.00 m\\par"};
+  d.Crea("A.lZ1", kCab + crlf + cuerpo(a1) + "}" + crlf);
+  d.Crea("B.lZ1", kCab + crlf + cuerpo(a2) + "}" + crlf);
+  d.Crea("V1.lHJ", kCab + crlf + cuerpo(v1) + "}" + crlf);
+  d.Crea("V2.lHJ", kCab + crlf + cuerpo(v2) + "}" + crlf);
+  const ListadoGeneral g =
+      ComponeListadoGeneral(d.ruta(), {"A.lZ1", "B.lZ1", "V1.lHJ", "V2.lHJ"}, 2008, "01-01-2027");
+  const std::string fin = "\\par\\par\\par" + crlf;
+  // The second beam alone loses its heading.
+  const std::string partes =
+      cuerpo(a1) + fin + cuerpo(a2) + fin + cuerpo(v1) + fin + cuerpo({v2[1], v2[2]}) + fin;
+  EXPECT_NE(g.bytes.find(partes), std::string::npos) << g.bytes;
+  EXPECT_TRUE(g.omitidos.empty());
+}
+
 TEST(ListadoGeneralTest, LegendNamesEverySuffixOfTheElementTypesOnce) {
   Msg(235) = "Sufijos:";
   RellenaTiposExt();
