@@ -103,7 +103,9 @@ ResultadoZapCorr Calcula(const EntradaZapCorr& e) {
     sec.k = e.ehe == 1998 ? 0.85f : 1.0f;
     sec.fyd = static_cast<float>(r.Fyd);
     r.Mu = Peritaje(sec, r.TT, 0.0, kFuente).Mu;
-    r.coef_zapata = r.Mu / r.Mds;
+    r.Td = e.ehe == 1998 ? f.Td98 : f.Td08;
+    r.TT_tirante = AT * std::min(e.Fyd, kFydTirante);
+    r.coef_zapata = std::min(r.Mu / r.Mds, cimentacion::CoefTiranteFlexible(AT, e.Fyd, r.Td));
     r.Vcara = f.V1;
     r.Vd = f.V2;
     r.Vu1 = CortanteAgotamientoAlma(e.Fcd, kL, d);

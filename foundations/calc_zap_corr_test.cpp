@@ -87,7 +87,12 @@ TEST(ZapCorrCalc, FlexibleEhe98AndMasonryWall) {
   EXPECT_NEAR(r.s, 1.145, 1e-12);
   EXPECT_NEAR(r.Mds, 15.732, 0.001);
   EXPECT_NEAR(r.Mu, 6.913, 0.002);
-  EXPECT_NEAR(r.coef_zapata, 0.4394, 2e-4);
+  // The strut-and-tie tie at the same footing (EHE-98): R1 = 24 x 1.25 = 30
+  // at x1 = 0.625, 30 x (0.625 - 0.075)/(0.85 x 0.35) = 55.46 t; 20.161/55.46
+  // = 0.3635 governs the flexural 0.4394.
+  EXPECT_NEAR(r.Td, 55.462, 0.002);
+  EXPECT_NEAR(r.TT_tirante, 20.161, 0.001);
+  EXPECT_NEAR(r.coef_zapata, 0.3635, 2e-4);
   EXPECT_NEAR(r.Vcara, 26.40, 1e-9);
   EXPECT_NEAR(r.Vd, 18.00, 1e-9);
   EXPECT_NEAR(r.Vu1, 175.0, 1e-6);
@@ -97,14 +102,15 @@ TEST(ZapCorrCalc, FlexibleEhe98AndMasonryWall) {
   EXPECT_EQ(r.avisos[1].valores, std::vector<double>{70.69});
 
   // Masonry wall: s = 1.10 + 0.25 x 0.3 = 1.175, Md = 24 x 1.175^2/2 =
-  // 16.568, 6.913/16.568 = 0.417; the shears do not move.
+  // 16.568, 6.913/16.568 = 0.417, still above the tie's 0.3635; the shears
+  // do not move.
   EntradaZapCorr e = Flexible();
   e.tipo_muro = TipoMuro::Fabrica;
   const ResultadoZapCorr m = Calc_Zap_corrida(e);
   ASSERT_TRUE(m.calculado);
   EXPECT_NEAR(m.s, 1.175, 1e-12);
   EXPECT_NEAR(m.Mds, 16.568, 0.001);
-  EXPECT_NEAR(m.coef_zapata, 0.4173, 2e-4);
+  EXPECT_NEAR(m.coef_zapata, 0.3635, 2e-4);
   EXPECT_NEAR(m.Vd, 18.00, 1e-9);
 }
 
@@ -137,7 +143,10 @@ TEST(ZapCorrCalc, FlexibleEhe08) {
   const ResultadoZapCorr r = Calc_Zap_corrida(e);
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.Mu, 6.934, 0.002);
-  EXPECT_NEAR(r.coef_zapata, 0.4408, 2e-4);
+  // The tie (EHE-08): 24 x 1.175^2/2 = 16.5675 m·t over 0.2975 = 55.69 t;
+  // 20.161/55.69 = 0.3620 governs the flexural 0.4408.
+  EXPECT_NEAR(r.Td, 55.689, 0.002);
+  EXPECT_NEAR(r.coef_zapata, 0.3620, 2e-4);
   EXPECT_NEAR(r.Vcu, 20.360, 0.002);
   EXPECT_NEAR(r.TminT, 14.261, 0.001);
   EXPECT_EQ(Mensajes(r), (std::vector<int>{kAvisoZapata}));
@@ -338,6 +347,41 @@ TEST(ZapCorrCalc, ExtremeValuesGiveFiniteResultsOrARefusal) {
         EXPECT_TRUE(std::isfinite(x)) << campo << " " << v;
     }
   }
+}
+
+}  // namespace
+}  // namespace zv::zap_corr
+
+namespace zv::zap_corr {
+namespace {
+
+// Across the rigid limit (h = (B - a)/4) a thinner strip footing never
+// passes more: 250 wide under a 30 wall, limit h 0.55; at it (d 0.50,
+// EHE-98) the tie asks 30 x 0.55/(0.85 x 0.50) = 38.82 t of 5Ø12 at 35652 =
+// 20.16 t: 0.519, and the flexible step below keeps the tie.
+TEST(ZapCorrUmbral, ThinnerThanTheRigidLimitNeverPassesMore) {
+  for (int ehe : {1998, 2008})
+    for (double fyk : {41000.0, 51000.0})
+      for (double M : {0.0, 8.0}) {
+        EntradaZapCorr e = prueba_zap_corr::Flexible();
+        e.ehe = ehe;
+        e.Fyk = fyk;
+        e.Fyd = fyk / 1.15;
+        e.M = M;
+        double anterior = 1e9;
+        for (double h = 0.70; h > 0.299; h -= 0.005) {
+          SCOPED_TRACE(::testing::Message() << ehe << " " << fyk << " M " << M << " h " << h);
+          e.h = h;
+          const ResultadoZapCorr r = Calc_Zap_corrida(e);
+          ASSERT_TRUE(r.calculado);
+          EXPECT_LE(r.coef_zapata, anterior + 1e-9);
+          anterior = r.coef_zapata;
+        }
+      }
+  EntradaZapCorr e = prueba_zap_corr::Flexible();
+  e.h = 0.55;
+  EXPECT_TRUE(Calc_Zap_corrida(e).rigida);
+  EXPECT_NEAR(Calc_Zap_corrida(e).coef_zapata, 0.5193, 1e-3);
 }
 
 }  // namespace

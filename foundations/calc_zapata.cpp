@@ -25,6 +25,7 @@ constexpr double kPesoHormigon = 2.3;
 // The corner footing's beams are checked with a fixed cover (m).
 constexpr double kRecubVigaEsquina = 0.03;
 using cimentacion::Coef;
+using cimentacion::CoefTiranteFlexible;
 using cimentacion::Finitos;
 using cimentacion::kFydTirante;
 // The beam size under which the beam warnings are raised, m.
@@ -323,6 +324,14 @@ ResultadoZapata CalcZapCentral(const EntradaZapata& e) {
       r.Md_y = fy.Md;
       r.MomentoZapata = std::max(r.Md_x, r.Md_y);
       r.CoefZapata = std::min(Coef(r.Mu_x, r.Md_x), Coef(r.Mu_y, r.Md_y));
+      r.Td_x = e.ehe == 1998 ? fx.Td98 : fx.Td08;
+      r.Td_y = e.ehe == 1998 ? fy.Td98 : fy.Td08;
+      r.TraccionDiseno = std::max(r.Td_x, r.Td_y);
+      const double tx = CoefTiranteFlexible(A2, e.Fyd, r.Td_x),
+                   ty = CoefTiranteFlexible(A1, e.Fyd, r.Td_y);
+      r.td_coef = tx <= ty ? r.Td_x : r.Td_y;
+      r.capacidad_coef = (tx <= ty ? A2 : A1) * std::min(e.Fyd, kFydTirante);
+      r.CoefZapata = std::min({r.CoefZapata, tx, ty});
       r.V1_x = fx.V1;
       r.V1_y = fy.V1;
       r.CortanteZapX = fx.V2;
@@ -434,7 +443,11 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
       r.V1_y = q * vuelo;
       r.CortanteZapY = q * std::max(0.0, vuelo - d);
       r.Mu_y = Peritaje(Seccion(e, a, h, e.recub, r.Fyd), r.TraccionArmZap1, 0.0, kFuente).Mu;
-      coef_flexion = Coef(r.Mu_y, r.Md_y);
+      const double R1 = g * R / 2, x1 = b / 4;
+      r.TraccionDiseno = r.td_coef = R1 / (0.85 * d) * (x1 - 0.25 * v.b);
+      r.capacidad_coef = A1 * std::min(e.Fyd, kFydTirante);
+      coef_flexion = std::min(Coef(r.Mu_y, r.Md_y),
+                              CoefTiranteFlexible(A1, e.Fyd, r.TraccionDiseno));
       r.Vu1_y = CortanteAgotamientoAlma(e.Fcd, a, d);
       r.CortanteResZapY = CortanteSinCercos(a, d, e.Fck, A1 / (a * d), e.ehe);
       // A flexible footing without shear reinforcement fails by shear as

@@ -83,7 +83,14 @@ TEST(ZapataCentrada, FlexibleHandCase) {
   // 10Ø12 * 44347.83 = 50.156 t over b = 2: y = 50.156/(2*1666.67) = 0.01505,
   // Mu = 50.156*(0.35 - 0.0075) = 17.18; 17.18/26.39 = 0.651.
   EXPECT_NEAR(r.Mu_x, 17.18, 5e-3);
-  EXPECT_NEAR(r.CoefZapata, 0.651, 1e-3);
+  // The tie the strut-and-tie model asks (EHE-08, about 1.2 - 0.075 = 1.125
+  // m from the loaded edge): 46.875*1.125^2/2 - 7.8125*1.125^3/6 = 29.663 -
+  // 1.854 = 27.809 m·t over 0.85*0.35 = 0.2975: 93.48 t; 10Ø12 at 41000 =
+  // 46.37 t: 0.496 governs the flexural 0.651. Y: 45*0.925^2/2 = 19.252,
+  // 64.71 t against 12Ø16 at 41000 = 98.92 t.
+  EXPECT_NEAR(r.Td_x, 93.48, 5e-3);
+  EXPECT_NEAR(r.Td_y, 64.71, 5e-3);
+  EXPECT_NEAR(r.CoefZapata, 0.496, 1e-3);
   // V1 = 46.875*1.05 - 7.8125*1.05^2/2 = 44.91; V2 = 46.875*0.70 - 7.8125*0.49/2 = 30.90.
   EXPECT_NEAR(r.V1_x, 44.91, 5e-3);
   EXPECT_NEAR(r.CortanteZapX, 30.90, 5e-3);
@@ -147,7 +154,11 @@ TEST(ZapataCentrada, BeyondTheKernFlexible) {
   // e_d = 45/90 = 0.5 > 0.4: triangle over 2.10 m, peak 42.86 t/m2 (85.71 t/m);
   // Md = 2*(20.51*1.095^2/2 + 22.35*1.095^2/3) = 42.46; 17.18/42.46 = 0.405.
   EXPECT_NEAR(r.Md_x, 42.46, 5e-3);
-  EXPECT_NEAR(r.CoefZapata, 0.4046, 1e-3);
+  // The tie: 85.714*(1.125^2/2 - 1.125^3/(6*2.1)) = 85.714*0.51981 = 44.555
+  // m·t about 1.125 m from the loaded edge, /0.2975 = 149.76 t; 46.37/149.76
+  // = 0.310 governs the flexural 17.18/42.46 = 0.405.
+  EXPECT_NEAR(r.Td_x, 149.76, 5e-2);
+  EXPECT_NEAR(r.CoefZapata, 0.3096, 1e-3);
   // V1 = 2*1.05*(21.43 + 42.86)/2 = 67.50; V2 = 2*0.70*(28.57 + 42.86)/2 = 50.00 > 40.72.
   EXPECT_NEAR(r.V1_x, 67.50, 5e-3);
   EXPECT_NEAR(r.CortanteZapX, 50.00, 5e-3);
@@ -311,7 +322,11 @@ TEST(ZapataCentrada, RigidOnlyWhenBothOverhangsAreShort) {
   // - 0.02767) = 25.27: 1.30. 20Ø12 = 80.64 t below 0.002 x 3.0 x 0.4 x
   // 35652 = 85.56 (94.25 %): Msg 532.
   EXPECT_NEAR(r.Md_x, 19.460, 1e-3);
-  EXPECT_NEAR(r.CoefZapata, 1.30, 5e-3);
+  EXPECT_NEAR(r.Mu_x, 25.27, 5e-3);
+  // The tie (EHE-98): R1 = 30 t at x1 = 0.75, 30*(0.75 - 0.075)/(0.85*0.35)
+  // = 68.07 t against 78.41 t: 1.152 governs the flexural 1.30.
+  EXPECT_NEAR(r.Td_x, 68.07, 5e-3);
+  EXPECT_NEAR(r.CoefZapata, 1.152, 2e-3);
   EXPECT_EQ(Numeros(r), (std::vector<int>{501, 532}));
   // Turned a quarter (100 x 300), the Y overhang decides the same way.
   std::swap(e.a, e.b);
@@ -829,6 +844,49 @@ TEST(ZapataBarrido, ZerosNegativesAndHugeValues) {
       }
     }
   }
+}
+
+}  // namespace
+}  // namespace zv::zapata
+
+namespace zv::zapata {
+namespace {
+
+// A footing one step thinner than the rigid limit (overhang 2h) must not
+// pass where the thicker one fails: the coefficient never rises as h
+// shrinks across it, in either edition, with B-400-S and with B-500-S
+// (whose tie is held to 400 N/mm2). At the limit itself: 1.5 x 1.5, column
+// 0.30, Nd 60, h 0.30 (d 0.25), EHE-98: Td = 30 x 0.30/(0.85 x 0.25) =
+// 42.35 t, 8Ø12 at 35652 = 32.26 t: 0.762. The step below (h 0.295) used
+// to read 0.92 by the section at S1 alone.
+TEST(ZapataUmbral, ThinnerThanTheRigidLimitNeverPassesMore) {
+  for (int ehe : {1998, 2008})
+    for (double fyk : {41000.0, 51000.0})
+      for (bool borde : {false, true}) {
+        EntradaZapata e = borde ? CasoC() : CasoA();
+        e.ehe = ehe;
+        e.Fyk = fyk;
+        e.Fyd = fyk / 1.15;
+        double anterior = 1e9;
+        for (double h = 0.60; h > 0.199; h -= 0.005) {
+          SCOPED_TRACE(::testing::Message() << ehe << " " << fyk << " " << borde << " h " << h);
+          e.h = h;
+          const ResultadoZapata r = CalcZapata(e);
+          ASSERT_TRUE(r.calculado);
+          EXPECT_LE(r.CoefZapata, anterior + 1e-9);
+          anterior = r.CoefZapata;
+        }
+      }
+  EntradaZapata e = CasoA();
+  e.h = 0.30;
+  ResultadoZapata r = CalcZapCentral(e);
+  EXPECT_TRUE(r.rigida);
+  EXPECT_NEAR(r.CoefZapata, 0.7617, 1e-3);
+  e.h = 0.295;
+  r = CalcZapCentral(e);
+  EXPECT_FALSE(r.rigida);
+  // d 0.245: 30 x 0.30/(0.85 x 0.245) = 43.22 t; 32.26/43.22 = 0.7464.
+  EXPECT_NEAR(r.CoefZapata, 0.7464, 1e-3);
 }
 
 }  // namespace

@@ -28,6 +28,16 @@ inline bool Positivos(std::initializer_list<double> v) {
   return std::all_of(v.begin(), v.end(), [](double x) { return x > 0 && std::isfinite(x); });
 }
 
+// A footing a little more slender than the rigid limit (overhang 2h, EHE
+// art. 58.2) still carries its load by arching: the section at S1 cannot
+// ask for less tie than the strut-and-tie model (art. 58.4.1.1) asked of
+// the same footing at the limit, or a thinner footing would pass where a
+// thicker one fails. A flexible footing's coefficient takes the worse of
+// the two; the tie works at the strut-and-tie model's strength limit.
+inline double CoefTiranteFlexible(double area, double fyd, double Td) {
+  return Coef(area * std::min(fyd, kFydTirante), Td);
+}
+
 // The ultimate moment of a beam with the force T in the layer a positive
 // moment pulls and C in the other: a moment of the other sign pulls C.
 inline double MuSegunSigno(const SeccionRectangular& s, double T, double C, double M,

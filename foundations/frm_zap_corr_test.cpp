@@ -287,8 +287,9 @@ TEST_F(ZapCorrFrmTest, MaterialsFactorsAndCover) {
 // control, weighted factor 1.5, cover 50, σadm 25, 8Ø12 and 5Ø12):
 // - 150 x 50: Ntot 41.725, σref 27.82, soil 25/27.82 = "0.9"; EHE-98 Td
 //   23.53 against TT 20.16: "0.86"; EHE-08 Td 23.82: "0.85".
-// - 250 x 40: σref 16.92, soil "1.48"; Md,s 15.73 against Mu 6.91: "0.44";
-//   the masonry wall's Md,s 16.57: "0.42".
+// - 250 x 40: σref 16.92, soil "1.48"; Md,s 15.73 against Mu 6.91 (0.44),
+//   the strut-and-tie tie 55.46 t against 20.16 t: "0.36"; the masonry
+//   wall's Md,s 16.57 (0.42) under the same tie: "0.36".
 // - 150 x 50 with M 12 (and -12): e = 0.2876, σref 41.725/0.9248 = 45.12,
 //   soil "0.55"; the triangle's Td 43.82 (EHE-98): "0.46".
 TEST_F(ZapCorrFrmTest, TheChecksHandFootingsThroughTheWindow) {
@@ -307,8 +308,8 @@ TEST_F(ZapCorrFrmTest, TheChecksHandFootingsThroughTheWindow) {
   const Caso casos[] = {
       {"rigid 98", prueba_zap_corr::Rigida(), 1998, "0.9", "0.86", {"#1521", "#505", "#506"}},
       {"rigid 08", prueba_zap_corr::Rigida(), 2008, "0.9", "0.85", {"#505", "#506"}},
-      {"flexible", prueba_zap_corr::Flexible(), 1998, "1.48", "0.44", {"#501", "#1521", "#506"}},
-      {"masonry", fabrica, 1998, "1.48", "0.42", {"#501", "#1521", "#506"}},
+      {"flexible", prueba_zap_corr::Flexible(), 1998, "1.48", "0.36", {"#501", "#1521", "#506"}},
+      {"masonry", fabrica, 1998, "1.48", "0.36", {"#501", "#1521", "#506"}},
       {"triangular", prueba_zap_corr::Triangular(), 1998, "0.55", "0.46", {"#1521", "#505", "#506"}},
       {"negative M", negativo, 1998, "0.55", "0.46", {"#1521", "#505", "#506"}},
   };

@@ -76,6 +76,7 @@ std::vector<listado::Linea> ListadoZapCorr(const EntradaZapCorr& e, const Result
     L("Tex1", Msg(526), res[1]);
   } else {
     L("Tex1", Msg(527), u.Momentos(r.Mds));
+    L("Tex1", Msg(524), u.Fuerzas(r.Td) + Msg(525) + u.Fuerzas(r.TT_tirante));
     L("Tex1", Msg(526), res[1]);
     L("Tex1", Msg(528), u.Fuerzas(r.Vd));
   }

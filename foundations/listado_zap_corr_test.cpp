@@ -89,7 +89,8 @@ TEST_P(ZapCorrListado, RigidFooting) {
 
 TEST_P(ZapCorrListado, FlexibleFooting) {
   // Ntot 42.30; sigma 16.92 -> 1.69; soil 1.4775 -> "1.48"; Md,s 15.732;
-  // Mu/Md 0.439 -> "0.44"; Vd 18.00; 20.161/28.522 = 70.69 %.
+  // Mu/Md 0.439, the tie 20.161/55.46 = 0.3635 governs -> "0.36"; Vd 18.00;
+  // 20.161/28.522 = 70.69 %.
   EXPECT_EQ(Listado(Flexible()), Esperado({
       {"Cabe", "", ""},
       {"Tit1", "M507", ""},
@@ -117,7 +118,8 @@ TEST_P(ZapCorrListado, FlexibleFooting) {
       {"Tit3", "M522", ""},
       {"Tex1", "M523", "M500"},
       {"Tex1", "M527", "15#73 " + kMt},
-      {"Tex1", "M526", "0#44"},
+      {"Tex1", "M524", "55#46 t.M52520#16 t."},
+      {"Tex1", "M526", "0#36"},
       {"Tex1", "M528", "18#00 t."},
       {"Tit3", "M29", ""},
       {"Tex1", "M501", ""},
@@ -168,9 +170,9 @@ TEST_P(ZapCorrListado, LinesThatDependOnTheWork) {
   ASSERT_GE(v.size(), 3u);
   EXPECT_EQ(v[v.size() - 3], (Ln{"Tit3", "M29", ""}));
   EXPECT_EQ(v[v.size() - 2], (Ln{"Tex1", "M84", ""}));
-  // 28 lines before the warnings for a rigid footing, 29 for a flexible one.
+  // 28 lines before the warnings for a rigid footing, 30 for a flexible one.
   EXPECT_EQ(v.size(), 28u + 2u);
-  EXPECT_EQ(Listado(Flexible()).size(), 29u + 3u + 1u);
+  EXPECT_EQ(Listado(Flexible()).size(), 30u + 3u + 1u);
   // A refused check lists nothing.
   e.N = 0;
   EXPECT_TRUE(ListadoZapCorr(e, Calc_Zap_corrida(e), "t", "Muro").empty());
@@ -183,7 +185,7 @@ TEST(ZapCorrTextos, ResultBoxesAndWarnings) {
   const std::string sep = SepDecimal;
   SepDecimal = ",";
   const ResultadoZapCorr r = Calc_Zap_corrida(Flexible());
-  EXPECT_EQ(TextosResultadoZapCorr(r), (std::array<std::string, 2>{"1,48", "0,44"}));
+  EXPECT_EQ(TextosResultadoZapCorr(r), (std::array<std::string, 2>{"1,48", "0,36"}));
   EXPECT_EQ(TextosAvisosZapCorr(r), (std::vector<std::string>{"M501", "M152170,69% )", "M506"}));
   EXPECT_EQ(TextoAvisoZapCorr({kAvisoMinimoL, {12.5}}), "M50412,5% )");
   // One unrounded comparison: 27.761/27.817 = 0.998 fails and warns, and

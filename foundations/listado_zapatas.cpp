@@ -123,6 +123,7 @@ std::vector<listado::Linea> ListadoZapatas(const EntradaZapata& e, const Resulta
   } else {
     L("Tex1", Msg(523), Msg(500));
     L("Tex1", Msg(568), u.Momentos(r.MomentoZapata));
+    L("Tex1", Msg(524), u.Fuerzas(r.td_coef) + Msg(525) + u.Fuerzas(r.capacidad_coef));
     L("Tex1", Msg(526), res[1]);
   }
   if (esquina) {

@@ -78,7 +78,8 @@ TEST_P(ZapataListado, CentredRigid) {
 
 TEST_P(ZapataListado, CentredFlexible) {
   // W 64.416; Mx -6: e = -0.0931, a' = 2.2137; sigma 14.549 -> 1.45, 20/14.549 =
-  // 1.37; Md 26.39; V2 30.90 / 22.50;
+  // 1.37; Md 26.39 (0.65), the tie 93.48 t against 10Ø12 at 41000 = 46.37 t
+  // governs: 0.50; V2 30.90 / 22.50;
   // Vu2 40.72 / 48.86; 12Ø16 = 107.00 t, 10Ø12 = 50.16 t at 44347.83; EHE-08: no
   // control line, fyk 5100.
   EXPECT_EQ(Listado(CasoB()), Esperado({
@@ -108,7 +109,8 @@ TEST_P(ZapataListado, CentredFlexible) {
       {"Tit3", "M522", ""},
       {"Tex1", "M523", "M500"},
       {"Tex1", "M568", "26#39 " + kMt},
-      {"Tex1", "M526", "0#65"},
+      {"Tex1", "M524", "93#48 t.M52546#37 t."},
+      {"Tex1", "M526", "0#50"},
       {"Tex1", "M528", "30#90 t.    x-x'"},
       {"Tex1", " ", "22#50 t.    y-y'"},
       {"Tex1", "Cortante resistido: ", "40#72 t.    x-x'"},
@@ -248,8 +250,10 @@ TEST_P(ZapataListado, LinesThatDependOnTheWork) {
   e.a = e.b = 1.6;
   v = Listado(e);
   EXPECT_EQ(Valor(v, "M523"), "M500");
-  EXPECT_FALSE(Tiene(v, "M524"));
-  EXPECT_TRUE(Tiene(v, "M568") && Tiene(v, "M528") && Tiene(v, "Cortante resistido: "));
+  // A flexible footing lists the strut-and-tie tie beside its moment: its
+  // coefficient takes the worse of the two.
+  EXPECT_TRUE(Tiene(v, "M524") && Tiene(v, "M568") && Tiene(v, "M528") &&
+              Tiene(v, "Cortante resistido: "));
   // No warnings: the single line M84.
   e = CasoA();
   e.ehe = 2008;

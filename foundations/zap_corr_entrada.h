@@ -63,6 +63,8 @@ struct ResultadoZapCorr {
   double d = 0;
   double Fyd = 0;        // the steel strength used (a rigid footing's cap applied)
   double TL = 0, TT = 0;  // capacities of the longitudinal and transverse bars, t
+  // A flexible footing's transverse bars as a tie (at most 400 N/mm2), t
+  double TT_tirante = 0;
   double rhoT = 0;
   bool rigida = false;
   double Td = 0;                      // rigid: the tie force of the edition
