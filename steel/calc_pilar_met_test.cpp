@@ -425,5 +425,40 @@ TEST(CalcPilarMet, RefusesWhatLeavesADivisorAtZero) {
   EXPECT_LT(*r.CoefGlobal, 1.0);
 }
 
+// Every switch of the check stepped across with a growing load or length:
+// chi = 1 up to a relative slenderness of 0.2, chi_LT = 1 up to 0.4, the
+// interaction factors' caps, the plastic or elastic modulus of each class.
+// An open H profile (prone to lateral buckling): the global coefficient
+// never rises.
+TEST(CalcPilarMet, NoSwitchLetsMoreLoadPass) {
+  struct Paso {
+    const char* nombre;
+    void (*fija)(EntradaPilarMet&, double);
+    double desde, hasta, paso;
+  };
+  const Paso pasos[] = {
+      {"Nd", [](EntradaPilarMet& e, double x) { e.Nd = x; }, 0, 200, 0.5},
+      {"Md1", [](EntradaPilarMet& e, double x) { e.Md1 = x; }, 0, 30, 0.05},
+      {"Md2", [](EntradaPilarMet& e, double x) { e.Md2 = x; }, 0, 30, 0.05},
+      {"L", [](EntradaPilarMet& e, double x) { e.longitud = x; }, 0.5, 15, 0.05},
+  };
+  for (int clase : {1, 2, 3})
+    for (const Paso& p : pasos) {
+      double anterior = 1e9;
+      for (double x = p.desde; x <= p.hasta; x += p.paso) {
+        SCOPED_TRACE(::testing::Message() << p.nombre << " " << x << " class " << clase);
+        EntradaPilarMet e = PilarMetCaso();
+        e.ala_cm = 20, e.esp_ala_cm = 1.5, e.esp_alma_cm = 0.9, e.radio_cm = 1.8;
+        e.clase = clase;
+        p.fija(e, x);
+        const ResultadoPilarMet r = CalcPilarMet(e);
+        ASSERT_TRUE(r.calculado);
+        const double c = r.CoefGlobal.value_or(1e9);
+        EXPECT_LE(c, anterior + 1e-9);
+        anterior = c;
+      }
+    }
+}
+
 }  // namespace
 }  // namespace zv::acero

@@ -373,5 +373,44 @@ TEST(CalcPilarMadera, BendingAgainstTheBendingStrength) {
   EXPECT_TRUE(r.avisos.empty());
 }
 
+// Every switch of the check stepped across with a growing load or a
+// shrinking section: kc = 1 up to a relative slenderness of 0.3, the
+// combination that governs (permanent only or with the use load), the
+// charred section in fire. The cold and fire coefficients never rise, square
+// or circular.
+TEST(CalcPilarMadera, NoSwitchLetsMoreLoadPass) {
+  struct Paso {
+    const char* nombre;
+    void (*fija)(EntradaPilarMadera&, double);
+    double desde, hasta, paso;
+  };
+  const Paso pasos[] = {
+      {"Nd", [](EntradaPilarMadera& e, double x) { e.Nd = x; }, 0, 100, 0.25},
+      {"Md1", [](EntradaPilarMadera& e, double x) { e.Md1 = x; }, 0, 10, 0.02},
+      {"Md2", [](EntradaPilarMadera& e, double x) { e.Md2 = x; }, 0, 10, 0.02},
+      {"L", [](EntradaPilarMadera& e, double x) { e.longitud = x; }, 0.3, 12, 0.02},
+      {"b shrinks", [](EntradaPilarMadera& e, double x) { e.ancho = 0.5 - x; }, 0, 0.45, 0.005},
+      {"minutes", [](EntradaPilarMadera& e, double x) { e.tiempo_fuego = x; }, 0, 120, 1},
+  };
+  for (bool circular : {false, true})
+    for (const Paso& p : pasos) {
+      double global = 1e9, fuego = 1e9;
+      for (double x = p.desde; x <= p.hasta; x += p.paso) {
+        SCOPED_TRACE(::testing::Message() << p.nombre << " " << x << " circular " << circular);
+        EntradaPilarMadera e = PilarMaderaMano();
+        e.Q = 0.5;
+        e.circular = circular;
+        p.fija(e, x);
+        const ResultadoPilarMadera r = CalcPilarMadera(e);
+        ASSERT_TRUE(r.calculado);
+        const double g = r.CoefGlobal.value_or(1e9), f = r.CoefFuego.value_or(1e9);
+        EXPECT_LE(g, global + 1e-9);
+        EXPECT_LE(f, fuego + 1e-9);
+        global = g;
+        fuego = f;
+      }
+    }
+}
+
 }  // namespace
 }  // namespace zv
