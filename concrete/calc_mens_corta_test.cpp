@@ -276,5 +276,40 @@ TEST(CalcMensCorta, RefusesZeroDivisorsAndBadInput) {
   }
 }
 
+// Every switch stepped across with a growing load or a shrinking depth (the
+// strut's cotangent bounded by the depth, the 0.20 Fvd floor of the
+// horizontal ties, the hanging bars, each case's T1d): no coefficient rises.
+TEST(CalcMensCorta, NoSwitchLetsMoreLoadPass) {
+  struct Paso {
+    const char* nombre;
+    void (*fija)(EntradaMensula&, double);
+    double desde, hasta, paso;
+  };
+  const Paso pasos[] = {
+      {"Fvd", [](EntradaMensula& e, double x) { e.Fvd = x; }, 1, 150, 0.5},
+      {"Fhd", [](EntradaMensula& e, double x) { e.Fhd = x; }, 0, 50, 0.25},
+      {"Md", [](EntradaMensula& e, double x) { e.Md = x; }, 0, 30, 0.1},
+      {"h shrinks", [](EntradaMensula& e, double x) { e.h = 1.2 - x; }, 0, 0.6, 0.01},
+  };
+  for (CasoMensula caso : {CasoMensula::Simple, CasoMensula::VigaEmbrochalada,
+                           CasoMensula::PilarEnVuelo, CasoMensula::PilarExcentrico})
+    for (const Paso& p : pasos) {
+      double antes[4] = {1e9, 1e9, 1e9, 1e9};
+      for (double x = p.desde; x <= p.hasta; x += p.paso) {
+        SCOPED_TRACE(::testing::Message() << p.nombre << " " << x << " case " << int(caso));
+        EntradaMensula e = MensulaDefecto();
+        e.caso = caso;
+        p.fija(e, x);
+        const ResultadoMensula r = Calc_Mens_Corta(e);
+        if (!r.calculado) continue;  // a depth below the cover is refused
+        const double c[4] = {r.coef_bielas, r.coef_principal, r.coef_cercos, r.coef_cuelgue};
+        for (int k = 0; k < 4; ++k) {
+          EXPECT_LE(c[k], antes[k] + 1e-9) << k;
+          antes[k] = c[k];
+        }
+      }
+    }
+}
+
 }  // namespace
 }  // namespace zv
