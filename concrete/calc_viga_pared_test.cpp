@@ -243,5 +243,45 @@ TEST(CalcVigaPared, RefusesWhatItCannotWorkOn) {
   }
 }
 
+// Every switch stepped across with a growing load or span and a shrinking
+// depth (the lever arm's two bounds, the effective span's 1.15 clear span,
+// continuity at either end, a point or a hung load): no coefficient rises.
+// The one rise that is right: a shallower beam weighs less, so its
+// bearings are less stressed (own weight 1.5 x 2.5 x b x h in p).
+TEST(CalcVigaPared, NoSwitchLetsMoreLoadPass) {
+  struct Paso {
+    const char* nombre;
+    void (*fija)(EntradaVigaPared&, double);
+    double desde, hasta, paso;
+  };
+  const Paso pasos[] = {
+      {"q1", [](EntradaVigaPared& e, double x) { e.q1 = x; }, 0, 30, 0.1},
+      {"q2", [](EntradaVigaPared& e, double x) { e.q2 = x; }, 0, 30, 0.1},
+      {"P", [](EntradaVigaPared& e, double x) { e.P = x; }, 0, 100, 0.5},
+      {"L", [](EntradaVigaPared& e, double x) { e.L = static_cast<float>(x); }, 1.0, 4.5, 0.01},
+      {"h shrinks", [](EntradaVigaPared& e, double x) { e.h = 3.0 - x; }, 0, 1.3, 0.01},
+  };
+  for (int caso = 0; caso < 16; ++caso)
+    for (const Paso& p : pasos) {
+      double antes[4] = {1e9, 1e9, 1e9, 1e9};
+      for (double x = p.desde; x <= p.hasta; x += p.paso) {
+        SCOPED_TRACE(::testing::Message() << p.nombre << " " << x << " case " << caso);
+        EntradaVigaPared e = VigaParedDefecto();
+        e.puntual = caso & 1;
+        e.colgada = caso & 2;
+        e.cont_izq = caso & 4;
+        e.cont_der = caso & 8;
+        p.fija(e, x);
+        const ResultadoVigaPared r = Calc_viga_pared(e);
+        if (!r.calculado) continue;  // too slender to be deep: refused
+        const double c[4] = {r.coef_bielas, r.Carm, r.Cmalla, std::min(r.Cizq, r.Cder)};
+        for (int k = p.nombre[0] == 'h' ? 1 : 0; k < 4; ++k) {
+          EXPECT_LE(c[k], antes[k] + 1e-9) << k;
+          antes[k] = c[k];
+        }
+      }
+    }
+}
+
 }  // namespace
 }  // namespace zv
