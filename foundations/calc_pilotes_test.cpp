@@ -355,5 +355,41 @@ TEST(PilotesRechazo, ExtremeValuesGiveFiniteResultsOrARefusal) {
   }
 }
 
+// Every switch stepped across with a growing load or a shrinking cap (the
+// most loaded pile under the moments, the rigid cap's tie, the cap that
+// turns flexible and is no longer computed, the tie beams): no coefficient
+// rises, for one to four piles. A cap that is not computed counts as 0.
+TEST(CalcPilotes, NoSwitchLetsMoreLoadPass) {
+  struct Paso {
+    const char* nombre;
+    void (*fija)(EntradaPilotes&, double);
+    double desde, hasta, paso;
+  };
+  const Paso pasos[] = {
+      {"N", [](EntradaPilotes& e, double x) { e.N = x; }, 1, 400, 1},
+      {"Mx", [](EntradaPilotes& e, double x) { e.Mx = x; }, 0, 60, 0.25},
+      {"My", [](EntradaPilotes& e, double x) { e.My = -x; }, 0, 60, 0.25},
+      {"h shrinks", [](EntradaPilotes& e, double x) { e.h = 1.6 - x; }, 0, 1.3, 0.01},
+  };
+  for (int n = 1; n <= 4; ++n)
+    for (const Paso& p : pasos) {
+      double antes[3] = {1e9, 1e9, 1e9};
+      for (double x = p.desde; x <= p.hasta; x += p.paso) {
+        SCOPED_TRACE(::testing::Message() << p.nombre << " " << x << " piles " << n);
+        EntradaPilotes e = n == 1 ? CasoUno() : n == 2 ? CasoDos() : CasoTres();
+        e.n = n;
+        p.fija(e, x);
+        const ResultadoPilotes r = Calc_Pilotes(e);
+        ASSERT_TRUE(r.calculado);
+        const double c[3] = {r.FSp.calculado ? r.FSp.valor : 0,
+                             r.FSe.calculado ? r.FSe.valor : 0, r.FSr};
+        for (int k = 0; k < 3; ++k) {
+          EXPECT_LE(c[k], antes[k] + 1e-9) << k;
+          antes[k] = c[k];
+        }
+      }
+    }
+}
+
 }  // namespace
 }  // namespace zv::pilotes
