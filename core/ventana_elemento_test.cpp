@@ -388,6 +388,78 @@ TEST_F(VentanaElementoTest, PickReloadsAndDeleteSendsBothFilesToTheTrash) {
   EXPECT_EQ(obra.enviados, (std::vector<std::string>{"Panel 1.lHZ", "Panel 1.~HZ"}));
 }
 
+// Two panels whose titles differ only in case (a work gathered on Linux)
+// are two elements: each is loaded, calculated and deleted with its own
+// files, the other's left byte for byte.
+TEST_F(VentanaElementoTest, TitlesDifferingOnlyInCaseKeepTheirOwnFiles) {
+  {
+    // "PANEL 1" 1 x 3 m: 2.5 x 1 x 3 x 0.20 = 1.50 t; "Panel 1" 4 x 3 m: 6.00 t.
+    // The first is set aside while the second is saved, as if copied in
+    // from another work.
+    prueba::CarpetaTemporal aparte;
+    auto w = Abre();
+    (*w)["txtTitulo"].FijaText("PANEL 1");
+    ASSERT_TRUE(Calcula(*w, "1", "3"));
+    for (const std::string ext : {".lHZ", ".~HZ"})
+      fs::rename(obra.dir / ("PANEL 1" + ext), aparte / ("PANEL 1" + ext));
+    (*w)["txtTitulo"].FijaText("Panel 1");
+    ASSERT_TRUE(Calcula(*w, "4", "3"));
+    for (const std::string ext : {".lHZ", ".~HZ"})
+      fs::rename(aparte / ("PANEL 1" + ext), obra.dir / ("PANEL 1" + ext));
+  }
+  ASSERT_EQ(LeeArchivo(Listado("PANEL 1")), "PANEL 1: 1.50 t\r\n");
+  struct Caso {
+    const char *titulo, *otro, *a;
+    const char* listado;  // after b = 2 m: 2.5 x a x 2 x 0.20
+  };
+  const Caso casos[] = {{"Panel 1", "PANEL 1", "4", "Panel 1: 4.00 t\r\n"},
+                        {"PANEL 1", "Panel 1", "1", "PANEL 1: 1.00 t\r\n"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.titulo);
+    auto w = Abre();
+    Control& lista = (*w)["List1"];
+    ASSERT_EQ(lista.ListCount(), 2);
+    const int i = lista.List(0) == c.titulo ? 0 : 1;
+    ASSERT_EQ(lista.List(i), c.titulo);
+    lista.UsuarioElige(i);
+    EXPECT_EQ((*w)("TxLado", 0).Text(), c.a);
+    EXPECT_EQ((*w)["RichTextBox1"].Prop("FileName"), Listado(c.titulo));
+    const std::string listado_otro = LeeArchivo(Listado(c.otro));
+    const std::string datos_otro = LeeArchivo(obra.dir / (c.otro + std::string(".~HZ")));
+    ASSERT_TRUE(Calcula(*w, c.a, "2"));
+    EXPECT_EQ(LeeArchivo(Listado(c.titulo)), c.listado);
+    EXPECT_EQ(LeeArchivo(Listado(c.otro)), listado_otro);
+    EXPECT_EQ(LeeArchivo(obra.dir / (c.otro + std::string(".~HZ"))), datos_otro);
+    EXPECT_NE(LeeArchivo(obra.dir / (c.titulo + std::string(".~HZ"))), datos_otro);
+  }
+  // Without a listing of its own, a panel's listing is written in its own
+  // spelling, never over the other's.
+  fs::remove(Listado("Panel 1"));
+  {
+    auto w = Abre();
+    (*w)["txtTitulo"].FijaText("Panel 1");
+    ASSERT_TRUE(Calcula(*w, "4", "3"));
+    EXPECT_EQ(LeeArchivo(Listado("Panel 1")), "Panel 1: 6.00 t\r\n");
+    EXPECT_EQ(LeeArchivo(Listado("PANEL 1")), "PANEL 1: 1.00 t\r\n");
+  }
+  for (const char* titulo : {"PANEL 1", "Panel 1"}) {
+    SCOPED_TRACE(titulo);
+    auto w = Abre();
+    Control& lista = (*w)["List1"];
+    int i = 0;
+    while (i < lista.ListCount() && lista.List(i) != titulo) ++i;
+    ASSERT_LT(i, lista.ListCount());
+    lista.UsuarioElige(i);
+    obra.enviados.clear();
+    obra.rec->Limpia();
+    obra.rec->Responde(Boton::Yes);
+    lista.UsuarioDobleClick();
+    std::sort(obra.enviados.begin(), obra.enviados.end());
+    EXPECT_EQ(obra.enviados, (std::vector<std::string>{titulo + std::string(".lHZ"),
+                                                       titulo + std::string(".~HZ")}));
+  }
+}
+
 TEST_F(VentanaElementoTest, ListingPaneHelpAndClose) {
   auto w = Abre();
   std::string tema;
