@@ -223,7 +223,12 @@ int CopiaArchivoBytes(const std::string& de, const std::string& a) {
 
 bool EsSoloLectura(const std::string& ruta) {
   struct stat st {};
-  return ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
+  if (::stat(ruta.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if ((st.st_mode & S_IWUSR) == 0) return true;  // marked so by its owner
+  // A colleague's file in a shared, group-writable work folder: the folder
+  // would let a rename replace it (and make it this user's), the file does
+  // not let this user write it. Asked with the effective user and groups.
+  return ::faccessat(AT_FDCWD, ruta.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT;
 }
 
 bool ExisteCarpeta(const std::string& ruta) {

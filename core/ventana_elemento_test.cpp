@@ -8,7 +8,12 @@
 #include <filesystem>
 #include <functional>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "core/app_error.h"
 #include "core/archivo_obra.h"
@@ -368,6 +373,39 @@ TEST_F(VentanaElementoTest, ReadOnlyElementFilesAreNotReplaced) {
     EXPECT_EQ(LeeArchivo(obra.dir / "Panel 1.~HZ"), datos);
   }
   EXPECT_TRUE(Calcula(*w, "1", "3"));
+}
+
+// A colleague's files in a shared work folder (the folder writable by all,
+// the files 0644 and the colleague's) are refused to another user as 0444
+// ones are: a rename into the folder would replace them and make them his.
+// The other user is a child process that takes the unprivileged identity.
+TEST_F(VentanaElementoTest, FilesTheUserCannotWriteAreNotReplaced) {
+  if (::geteuid() != 0) GTEST_SKIP() << "acting as a second user needs root";
+  auto w = Abre();
+  ASSERT_TRUE(Calcula(*w, "4", "3"));
+  const std::string datos = obra.dir / "Panel 1.~HZ";
+  const std::string listado = LeeArchivo(Listado("Panel 1")), bytes_datos = LeeArchivo(datos);
+  ASSERT_EQ(::chmod(obra.dir.ruta().c_str(), 0777), 0);
+  for (const std::string& f : {Listado("Panel 1"), datos}) ASSERT_EQ(::chmod(f.c_str(), 0644), 0);
+  EXPECT_EXIT(
+      {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+          std::_Exit(2);
+        const bool calculado = Calcula(*w, "1", "3");
+        const auto& r = obra.rec->registros();
+        const bool rechazado =
+            !calculado && r.size() == 1 && r[0].texto == "#1994\r\n" + Listado("Panel 1");
+        std::fprintf(stderr, "%s\n", r.empty() ? "(sin mensaje)" : r[0].texto.c_str());
+        std::_Exit(rechazado ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(LeeArchivo(Listado("Panel 1")), listado);
+  EXPECT_EQ(LeeArchivo(datos), bytes_datos);
+  for (const std::string& f : {Listado("Panel 1"), datos}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(f.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u) << f;
+  }
 }
 
 TEST_F(VentanaElementoTest, PickReloadsAndDeleteSendsBothFilesToTheTrash) {
