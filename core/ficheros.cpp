@@ -111,8 +111,14 @@ void EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes) {
   fs::path destino(ruta);
   fs::path carpeta = destino.parent_path();
   if (carpeta.empty()) carpeta = ".";
-  std::string plantilla =
-      (carpeta / ("." + destino.filename().string() + kMarcaTemporal + "XXXXXX")).string();
+  std::string tmp_nombre = "." + destino.filename().string() + kMarcaTemporal;
+  // A name near the file system's limit leaves no room for the marked
+  // temporary name: a short one then, which the cleaner knows too, so that
+  // every name the title check admits can be saved.
+  const long max_nombre = ::pathconf(carpeta.c_str(), _PC_NAME_MAX);
+  if (tmp_nombre.size() + 6 > static_cast<std::size_t>(max_nombre > 0 ? max_nombre : 255))
+    tmp_nombre = kMarcaTemporal;
+  std::string plantilla = (carpeta / (tmp_nombre + "XXXXXX")).string();
   std::vector<char> nombre(plantilla.begin(), plantilla.end());
   nombre.push_back('\0');
   Fd f;

@@ -19,8 +19,10 @@
 #include "core/archivo_obra.h"
 
 #include "core/ejecuta_elemento.h"
+#include "core/elementos_ventana.h"
 #include "core/fichero_elemento.h"
 #include "core/ficheros.h"
+#include "core/version.h"
 #include "tests/support/elemento_prueba.h"
 #include "tests/support/obra_prueba.h"
 
@@ -405,6 +407,38 @@ TEST_F(VentanaElementoTest, FilesTheUserCannotWriteAreNotReplaced) {
     struct stat st {};
     ASSERT_EQ(::stat(f.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 0u) << f;
+  }
+}
+
+// Every title the check admits is saved, in either program: the temporary
+// name of the write must fit the file system's 255 bytes beside the longest
+// file the title names ("<title>.lHZ.rtf" in the section checker), and no
+// temporary file is left.
+TEST_F(VentanaElementoTest, TheLongestAdmittedTitlesAreSaved) {
+  struct Restaura {
+    Programa antes = ProgramaActual();
+    ~Restaura() { FijaPrograma(antes); }
+  } restaura;
+  for (const bool secciones : {false, true}) {
+    Programa p;
+    p.secciones = secciones;
+    FijaPrograma(p);
+    for (const std::size_t bytes : {238u, 234u}) {
+      SCOPED_TRACE(std::to_string(bytes) + (secciones ? " section checker" : " main program"));
+      // "ñ" and "ò" are two bytes: the byte limit, not the 120 characters,
+      // binds; each program its own title.
+      std::string titulo;
+      while (titulo.size() < bytes) titulo += secciones ? "\xC3\xB2" : "\xC3\xB1";
+      auto w = Abre();
+      (*w)["txtTitulo"].FijaText(titulo);
+      EXPECT_TRUE(Calcula(*w, "4", "3"));
+      for (const auto& r : obra.rec->registros()) ADD_FAILURE() << "box shown: " << r.texto;
+      // 2.5 x 4 x 3 x 0.20 = 6.00 t
+      EXPECT_EQ(LeeArchivo(obra.dir / NombreListado(titulo, "HZ")), titulo + ": 6.00 t\r\n");
+      EXPECT_TRUE(ExisteArchivo(obra.dir / (titulo + ".~HZ")));
+      for (const auto& e : fs::directory_iterator(obra.dir.ruta()))
+        EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+    }
   }
 }
 
