@@ -1,6 +1,7 @@
 #include "works_finder/mover_obras.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
@@ -278,6 +279,11 @@ int BorraRestosDeMovimiento(const std::string& carpeta, std::chrono::seconds eda
     if (!EsRestoDeMovimiento(it->path().filename().string())) continue;
     const auto cuando = it->last_write_time(e2);
     if (e2 || cuando > limite) continue;
+    // A move still running holds its folder locked, however old the
+    // folder's own time looks during a long copy; the lock is kept while
+    // the leftover goes, so that no move can start using it meanwhile.
+    Fd cerrojo(::open(it->path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (cerrojo.fd < 0 || ::flock(cerrojo.fd, LOCK_EX | LOCK_NB) != 0) continue;
     if (fs::remove_all(it->path(), e2) > 0 && !e2) ++borrados;
   }
   return borrados;
@@ -297,6 +303,14 @@ int MueveEntreSistemas(const std::string& origen, const std::string& destino,
   std::string plantilla = padre + "/" + kPrefijoMovimiento + "XXXXXX";
   if (!::mkdtemp(plantilla.data())) return errno;
   const std::string tmp = plantilla;
+  // Held for the whole move: another Vezari cleaning the works folder takes
+  // a locked temporary folder for a move in progress, whatever its age.
+  Fd cerrojo(::open(tmp.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (cerrojo.fd < 0 || ::flock(cerrojo.fd, LOCK_EX) != 0) {
+    const int e = errno;
+    BorraArbol(tmp);
+    return e;
+  }
   if (int r = CopiaYVerifica(origen, tmp, arbol, ops); r != 0) {
     BorraArbol(tmp);
     return r;

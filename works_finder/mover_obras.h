@@ -52,7 +52,8 @@ OperacionesDisco OperacionesReales();
 
 // Removes from carpeta the temporary folders of moves that were cut off
 // (".zelmov.XXXXXX", and the ".<name>.moviendo.XXXXXX" of earlier versions)
-// older than edad. Gives how many went.
+// older than edad and not locked (a move in progress holds its folder
+// locked). Gives how many went.
 int BorraRestosDeMovimiento(const std::string& carpeta,
                             std::chrono::seconds edad = std::chrono::minutes(5));
 

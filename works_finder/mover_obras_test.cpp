@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -512,8 +513,40 @@ TEST(MueveObra, LeftoversOfCutOffMovesAreRemovedBeforeMoving) {
     t.Archivo("destino/" + std::string(k.nombre) + "/dentro", "x");
     if (k.viejo) fs::last_write_time(dest + "/" + k.nombre, viejo);
   }
+  // A move still copying, its folder's own time an hour old: locked, kept.
+  t.Archivo("destino/.zelmov.Enc0pi/dentro", "x");
+  fs::last_write_time(dest + "/.zelmov.Enc0pi", viejo);
+  const int en_curso = ::open((dest + "/.zelmov.Enc0pi").c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(en_curso, 0);
+  ASSERT_EQ(::flock(en_curso, LOCK_EX), 0);
   EXPECT_EQ(BorraRestosDeMovimiento(dest), 2);
+  EXPECT_TRUE(ExisteArchivo(dest + "/.zelmov.Enc0pi/dentro"));
+  ::close(en_curso);
+  EXPECT_EQ(BorraRestosDeMovimiento(dest), 1);  // unlocked: a leftover
   for (const auto& k : casos) EXPECT_EQ(fs::exists(dest + "/" + k.nombre), !k.se_borra) << k.nombre;
+}
+
+// A second Vezari cleaning the works folder during a long copy, when the
+// temporary folder's own time already looks old: the move's folder is
+// locked and stays, and the move ends whole.
+TEST(MueveObra, ACleanerDuringALongCopyLeavesTheMovesFolder) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  const std::string dest = t.Carpeta("destino");
+  const std::string obra = UnaObraCompleta(t, "src/obra");
+  const auto antes = Contenido(obra);
+  OperacionesDisco ops = OperacionesReales();
+  ops.renombra = [](const std::string&, const std::string&) { return EXDEV; };
+  auto copia = ops.copia_archivo;
+  int borrados = -1;
+  ops.copia_archivo = [&](const std::string& de, const std::string& a) {
+    if (borrados < 0) borrados = BorraRestosDeMovimiento(dest, std::chrono::seconds(-60));
+    return copia(de, a);
+  };
+  auto r = MueveObra(obra, true, dest, c.estandar, ops);
+  EXPECT_EQ(borrados, 0);
+  EXPECT_EQ(r.codigo, 0);
+  EXPECT_EQ(Contenido(dest + "/obra"), antes);
 }
 
 // The main program takes "Obra1" and "OBRA1" for one work: the new one takes
