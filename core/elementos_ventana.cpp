@@ -43,6 +43,13 @@ std::string BuscaEnObra(const std::string& nombre) {
   return r ? *r : std::string();
 }
 
+// The listing of the element titled so, of the type with that suffix.
+std::string ListadoEnObra(const std::string& titulo, const std::string& s) {
+  if (CarpetaObra.empty() || titulo.find('/') != std::string::npos) return {};
+  const auto r = BuscaDeTitulo(CarpetaObra, titulo, NombreListado("", s), ".~" + s);
+  return r ? *r : std::string();
+}
+
 }  // namespace
 
 FuncionCaptura InstalaSaveImage(FuncionCaptura f) { return std::exchange(Captura(), std::move(f)); }
@@ -87,7 +94,7 @@ bool CargaElemento(Formulario& w, std::string& titulo, bool avisa) {
 
 void CargaListado(Formulario& w, const std::string& titulo) {
   Control& panel = w["RichTextBox1"];
-  const std::string ruta = BuscaEnObra(NombreListado(titulo, ExtDeForm(w)));
+  const std::string ruta = ListadoEnObra(titulo, ExtDeForm(w));
   std::string texto;
   if (!ruta.empty()) {
     try {
@@ -122,7 +129,7 @@ bool GrabaElemento(Formulario& w) {
 void BorraElemento(Formulario& w, const std::string& titulo) {
   if (titulo.empty()) return;
   const std::string s = ExtDeForm(w);
-  const std::string listado = BuscaEnObra(NombreListado(titulo, s));
+  const std::string listado = ListadoEnObra(titulo, s);
   if (listado.empty()) {
     UI().MsgBox(Msg(172), Botones::Ok, Icono::Critico, Msg(165));
     return;

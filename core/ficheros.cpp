@@ -111,8 +111,14 @@ void EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes) {
   fs::path destino(ruta);
   fs::path carpeta = destino.parent_path();
   if (carpeta.empty()) carpeta = ".";
-  std::string plantilla =
-      (carpeta / ("." + destino.filename().string() + kMarcaTemporal + "XXXXXX")).string();
+  std::string tmp_nombre = "." + destino.filename().string() + kMarcaTemporal;
+  // A name near the file system's limit leaves no room for the marked
+  // temporary name: a short one then, which the cleaner knows too, so that
+  // every name the title check admits can be saved.
+  const long max_nombre = ::pathconf(carpeta.c_str(), _PC_NAME_MAX);
+  if (tmp_nombre.size() + 6 > static_cast<std::size_t>(max_nombre > 0 ? max_nombre : 255))
+    tmp_nombre = kMarcaTemporal;
+  std::string plantilla = (carpeta / (tmp_nombre + "XXXXXX")).string();
   std::vector<char> nombre(plantilla.begin(), plantilla.end());
   nombre.push_back('\0');
   Fd f;
@@ -223,7 +229,12 @@ int CopiaArchivoBytes(const std::string& de, const std::string& a) {
 
 bool EsSoloLectura(const std::string& ruta) {
   struct stat st {};
-  return ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
+  if (::stat(ruta.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if ((st.st_mode & S_IWUSR) == 0) return true;  // marked so by its owner
+  // A colleague's file in a shared, group-writable work folder: the folder
+  // would let a rename replace it (and make it this user's), the file does
+  // not let this user write it. Asked with the effective user and groups.
+  return ::faccessat(AT_FDCWD, ruta.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT;
 }
 
 bool ExisteCarpeta(const std::string& ruta) {

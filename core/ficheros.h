@@ -40,8 +40,9 @@ bool ExisteArchivo(const std::string& ruta);
 // EINTR once a termination signal has arrived. A failed copy leaves no file.
 int CopiaArchivoBytes(const std::string& de, const std::string& a);
 
-// Whether a file exists and its owner's write permission is off: the user
-// marked it read-only, and no save replaces it.
+// Whether a file exists and is read-only to this user: its owner's write
+// permission is off (marked read-only), or the current user (effective user
+// and groups) may not write it. No save replaces such a file.
 bool EsSoloLectura(const std::string& ruta);   // a regular file
 bool ExisteCarpeta(const std::string& ruta);   // a directory
 

@@ -100,10 +100,44 @@ std::optional<std::string> BuscaSinMayusculas(const std::string& carpeta, std::s
   if (nombre.empty()) return std::nullopt;
   const std::string buscado = MinusculasNombre(nombre);
   std::optional<std::string> mejor;
+  bool exacto = false;
   RecorreArchivos(carpeta, [&](const std::string& n) {
-    if (MinusculasNombre(n) == buscado && (!mejor || n < *mejor)) mejor = n;
+    if (exacto) return;
+    if (n == nombre) {
+      // Two files whose names differ only in case are two files: the one
+      // asked for by its own spelling is never taken for the other.
+      mejor = n;
+      exacto = true;
+    } else if (MinusculasNombre(n) == buscado && (!mejor || n < *mejor)) {
+      mejor = n;
+    }
   });
   if (!mejor) return std::nullopt;
+  return UneRuta(carpeta, *mejor);
+}
+
+std::optional<std::string> BuscaDeTitulo(const std::string& carpeta, std::string_view titulo,
+                                         std::string_view resto, std::string_view resto_datos) {
+  const std::string nombre = std::string(titulo) + std::string(resto);
+  const std::string datos = std::string(titulo) + std::string(resto_datos);
+  const std::string buscado = MinusculasNombre(nombre), buscado_datos = MinusculasNombre(datos);
+  std::optional<std::string> mejor;
+  bool exacto = false, datos_propios = false, datos_de_otro = false;
+  RecorreArchivos(carpeta, [&](const std::string& n) {
+    if (n == nombre)
+      exacto = true;
+    else if (MinusculasNombre(n) == buscado && (!mejor || n < *mejor))
+      mejor = n;
+    if (n == datos)
+      datos_propios = true;
+    else if (MinusculasNombre(n) == buscado_datos)
+      datos_de_otro = true;
+  });
+  if (exacto) return UneRuta(carpeta, nombre);
+  // Another element's title differs from this one only in case: a file of
+  // the other spelling is that element's, so only this title's own
+  // spelling is this element's.
+  if (!mejor || (datos_propios && datos_de_otro)) return std::nullopt;
   return UneRuta(carpeta, *mejor);
 }
 

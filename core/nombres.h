@@ -2,9 +2,11 @@
 // File names matched without regard to case. Works copied from Windows
 // carry names such as "DATOS.~CE" or "Viga 1.LHJ" that the program asks for
 // in another case; on Linux the names differ, so every lookup, write,
-// replace and trash of a work file finds the existing spelling first. When
-// two names differ only in case, readers and writers both take the first in
-// case-insensitive order (ties by byte order), so they agree on one file.
+// replace and trash of a work file finds the existing spelling. A name
+// present in its own spelling is always that file: two elements whose
+// titles differ only in case ("Viga", "VIGA") are two elements. Only a name
+// absent in its own spelling falls back to another spelling, the first in
+// byte order, so readers and writers agree on one file.
 // Case folding covers ASCII and the letters of Windows-1252 (á/Á, ñ/Ñ, Š/š,
 // Œ/œ, Ž/ž, ÿ/Ÿ); names are UTF-8.
 #include <optional>
@@ -27,9 +29,17 @@ bool MenorSinMayusculas(std::string_view a, std::string_view b);
 // Wildcard match ignoring case: '*' any run of characters, '?' one character.
 bool CoincideSinMayusculas(std::string_view nombre, std::string_view patron);
 
-// Full path of the regular file in carpeta whose name equals nombre ignoring
+// Full path of the regular file in carpeta named nombre: that very name when
+// it exists, else the first (in byte order) whose name equals nombre ignoring
 // case, or nullopt (also when carpeta cannot be read).
 std::optional<std::string> BuscaSinMayusculas(const std::string& carpeta, std::string_view nombre);
+// A file of an element, titulo + resto (its listing, its picture), the
+// element's data file being titulo + resto_datos. As BuscaSinMayusculas,
+// except that when the data file is there in the title's own spelling and
+// in another spelling too (two elements whose titles differ only in case),
+// only the title's own spelling is taken: the other is the other element's.
+std::optional<std::string> BuscaDeTitulo(const std::string& carpeta, std::string_view titulo,
+                                         std::string_view resto, std::string_view resto_datos);
 // The path to write nombre in carpeta: the existing spelling when a file
 // matches ignoring case, else carpeta/nombre. A name that is empty, "." or
 // "..", or holds "/" or NUL raises AppError 75.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,8 +93,9 @@ void TablaCarpeta() {
        d / "\xC3\x91"
            "and\xC3\xBA.LHJ"},
       {"datos.~ce", d / "DATOS.~CE"},
-      {"a.TXT", d / "A.txt"},  // two candidates: the first in order
-      {"a.txt", d / "A.txt"},  // even when the other spelling is exact
+      {"a.TXT", d / "A.txt"},  // two other spellings: the first in byte order
+      {"a.txt", d / "a.txt"},  // its own spelling is that file, never the other
+      {"A.txt", d / "A.txt"},
       {"sub.lhj", std::nullopt},
       {"v3.lhj", std::nullopt},
       {"", std::nullopt},
@@ -122,6 +124,32 @@ void TablaCarpeta() {
   for (const std::string& malo :
        Nombres{"", ".", "..", "../DATOS.~CE", "sub/x", std::string("a\0b", 3)})
     EXPECT_THROW(EscribeEnCarpeta(d.ruta(), malo, "x"), AppError) << malo;
+}
+
+// Two beams whose titles differ only in case keep their own listings and
+// pictures; a single element finds its files in any spelling.
+TEST(NombresTest, AnElementsFilesAreItsOwnWhenAnotherTitleDiffersInCase) {
+  CarpetaTemporal d;
+  for (const char* n : {"Viga.~LJ", "VIGA.~LJ", "VIGA.lLJ", "viga.bmp", "Muro.~LJ", "MURO.LLJ",
+                        "Pilar.~HP", "PILAR.~HJ", "PILAR.lHP"})
+    d.Crea(n, n);
+  struct Caso {
+    const char *titulo, *resto, *datos;
+    std::optional<std::string> encontrado;
+  };
+  const Caso casos[] = {
+      {"VIGA", ".lLJ", ".~LJ", d / "VIGA.lLJ"},
+      {"Viga", ".lLJ", ".~LJ", std::nullopt},  // VIGA.lLJ is the other beam's
+      {"Viga", ".bmp", ".~LJ", std::nullopt},
+      {"VIGA", ".bmp", ".~LJ", std::nullopt},
+      {"viga", ".lLJ", ".~LJ", d / "VIGA.lLJ"},  // no data file of its own spelling
+      {"Viga", ".~LJ", ".~LJ", d / "Viga.~LJ"},
+      {"Muro", ".lLJ", ".~LJ", d / "MURO.LLJ"},    // one wall: a copy from Windows
+      {"Pilar", ".lHP", ".~HP", d / "PILAR.lHP"},  // the other spelling is another type
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(BuscaDeTitulo(d.ruta(), c.titulo, c.resto, c.datos), c.encontrado)
+        << c.titulo << c.resto;
 }
 
 TEST(NombresTest, FoldingOrderAndPatterns) { TablaPlegado(); }

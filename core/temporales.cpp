@@ -38,9 +38,12 @@ bool EsNombreArchivoObra(const std::string& nombre) {
 bool EsTemporalDeEscritura(const std::string& nombre) {
   // "." + <name> + ".zeltmp-" + six letters or digits (mkstemp).
   const std::string marca = kMarcaTemporal;
-  if (nombre.size() < 1 + 1 + marca.size() + 6 || nombre[0] != '.') return false;
+  if (nombre.size() < marca.size() + 6) return false;
   for (std::size_t i = nombre.size() - 6; i < nombre.size(); ++i)
     if (!Alfanumerico(nombre[i])) return false;
+  // The short form of a name too long to be marked: the marker alone.
+  if (nombre.size() == marca.size() + 6) return nombre.compare(0, marca.size(), marca) == 0;
+  if (nombre.size() < 1 + 1 + marca.size() + 6 || nombre[0] != '.') return false;
   const std::size_t en_marca = nombre.size() - 6 - marca.size();
   if (nombre.compare(en_marca, marca.size(), marca) != 0) return false;
   return EsNombreArchivoObra(nombre.substr(1, en_marca - 1));

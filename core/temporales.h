@@ -14,7 +14,8 @@ inline constexpr const char* kMarcaTemporal = ".zeltmp-";
 // Whether a file name is one a work folder keeps: "<title>.~XX" (data files,
 // "DATOS.~CE", "DESCR.~CE") or a listing "<title>.lXX" / "<title>.lXX.rtf".
 bool EsNombreArchivoObra(const std::string& nombre);
-// True for ".<name>.zeltmp-XXXXXX" where <name> is a work file's name.
+// True for ".<name>.zeltmp-XXXXXX" where <name> is a work file's name, and
+// for ".zeltmp-XXXXXX", the short form written for a name too long to mark.
 bool EsTemporalDeEscritura(const std::string& nombre);
 // Removes the leftovers in carpeta (not below it) older than edad, so that a
 // write still going on in another program is never cut short. Other files,

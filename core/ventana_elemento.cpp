@@ -344,9 +344,10 @@ void VentanaElemento::CargaVentana() {
 }
 
 std::string VentanaElemento::RutaListado(const std::string& titulo) const {
-  const std::string nombre = NombreListado(titulo, ExtDeForm(*this));
-  if (const auto r = BuscaSinMayusculas(CarpetaObra, nombre)) return *r;
-  return AnadeBarraFinal(CarpetaObra) + nombre;
+  const std::string ext = ExtDeForm(*this);
+  if (const auto r = BuscaDeTitulo(CarpetaObra, titulo, NombreListado("", ext), ".~" + ext))
+    return *r;
+  return AnadeBarraFinal(CarpetaObra) + NombreListado(titulo, ext);
 }
 
 namespace {
@@ -434,9 +435,9 @@ bool VentanaElemento::Calcula() {
     }
     // The question is asked on what the window's list shows: the listing,
     // or the data file in the section checker.
-    const std::string nombre = ProgramaActual().secciones ? titulo + ".~" + ExtDeForm(f)
-                                                          : NombreListado(titulo, ExtDeForm(f));
-    if (!CarpetaObra.empty() && BuscaSinMayusculas(CarpetaObra, nombre) &&
+    const std::string ext = ExtDeForm(f);
+    const std::string resto = ProgramaActual().secciones ? ".~" + ext : NombreListado("", ext);
+    if (!CarpetaObra.empty() && BuscaDeTitulo(CarpetaObra, titulo, resto, ".~" + ext) &&
         !ConfirmaSobrescritura(titulo))
       return;
     VaciaResultados();

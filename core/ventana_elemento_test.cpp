@@ -8,14 +8,21 @@
 #include <filesystem>
 #include <functional>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "core/app_error.h"
 #include "core/archivo_obra.h"
 
 #include "core/ejecuta_elemento.h"
+#include "core/elementos_ventana.h"
 #include "core/fichero_elemento.h"
 #include "core/ficheros.h"
+#include "core/version.h"
 #include "tests/support/elemento_prueba.h"
 #include "tests/support/obra_prueba.h"
 
@@ -370,6 +377,71 @@ TEST_F(VentanaElementoTest, ReadOnlyElementFilesAreNotReplaced) {
   EXPECT_TRUE(Calcula(*w, "1", "3"));
 }
 
+// A colleague's files in a shared work folder (the folder writable by all,
+// the files 0644 and the colleague's) are refused to another user as 0444
+// ones are: a rename into the folder would replace them and make them his.
+// The other user is a child process that takes the unprivileged identity.
+TEST_F(VentanaElementoTest, FilesTheUserCannotWriteAreNotReplaced) {
+  if (::geteuid() != 0) GTEST_SKIP() << "acting as a second user needs root";
+  auto w = Abre();
+  ASSERT_TRUE(Calcula(*w, "4", "3"));
+  const std::string datos = obra.dir / "Panel 1.~HZ";
+  const std::string listado = LeeArchivo(Listado("Panel 1")), bytes_datos = LeeArchivo(datos);
+  ASSERT_EQ(::chmod(obra.dir.ruta().c_str(), 0777), 0);
+  for (const std::string& f : {Listado("Panel 1"), datos}) ASSERT_EQ(::chmod(f.c_str(), 0644), 0);
+  EXPECT_EXIT(
+      {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+          std::_Exit(2);
+        const bool calculado = Calcula(*w, "1", "3");
+        const auto& r = obra.rec->registros();
+        const bool rechazado =
+            !calculado && r.size() == 1 && r[0].texto == "#1994\r\n" + Listado("Panel 1");
+        std::fprintf(stderr, "%s\n", r.empty() ? "(sin mensaje)" : r[0].texto.c_str());
+        std::_Exit(rechazado ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(LeeArchivo(Listado("Panel 1")), listado);
+  EXPECT_EQ(LeeArchivo(datos), bytes_datos);
+  for (const std::string& f : {Listado("Panel 1"), datos}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(f.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u) << f;
+  }
+}
+
+// Every title the check admits is saved, in either program: the temporary
+// name of the write must fit the file system's 255 bytes beside the longest
+// file the title names ("<title>.lHZ.rtf" in the section checker), and no
+// temporary file is left.
+TEST_F(VentanaElementoTest, TheLongestAdmittedTitlesAreSaved) {
+  struct Restaura {
+    Programa antes = ProgramaActual();
+    ~Restaura() { FijaPrograma(antes); }
+  } restaura;
+  for (const bool secciones : {false, true}) {
+    Programa p;
+    p.secciones = secciones;
+    FijaPrograma(p);
+    for (const std::size_t bytes : {238u, 234u}) {
+      SCOPED_TRACE(std::to_string(bytes) + (secciones ? " section checker" : " main program"));
+      // "ñ" and "ò" are two bytes: the byte limit, not the 120 characters,
+      // binds; each program its own title.
+      std::string titulo;
+      while (titulo.size() < bytes) titulo += secciones ? "\xC3\xB2" : "\xC3\xB1";
+      auto w = Abre();
+      (*w)["txtTitulo"].FijaText(titulo);
+      EXPECT_TRUE(Calcula(*w, "4", "3"));
+      for (const auto& r : obra.rec->registros()) ADD_FAILURE() << "box shown: " << r.texto;
+      // 2.5 x 4 x 3 x 0.20 = 6.00 t
+      EXPECT_EQ(LeeArchivo(obra.dir / NombreListado(titulo, "HZ")), titulo + ": 6.00 t\r\n");
+      EXPECT_TRUE(ExisteArchivo(obra.dir / (titulo + ".~HZ")));
+      for (const auto& e : fs::directory_iterator(obra.dir.ruta()))
+        EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+    }
+  }
+}
+
 TEST_F(VentanaElementoTest, PickReloadsAndDeleteSendsBothFilesToTheTrash) {
   {
     auto w = Abre();
@@ -386,6 +458,78 @@ TEST_F(VentanaElementoTest, PickReloadsAndDeleteSendsBothFilesToTheTrash) {
   EXPECT_EQ(lista.ListCount(), 0);
   std::sort(obra.enviados.begin(), obra.enviados.end());
   EXPECT_EQ(obra.enviados, (std::vector<std::string>{"Panel 1.lHZ", "Panel 1.~HZ"}));
+}
+
+// Two panels whose titles differ only in case (a work gathered on Linux)
+// are two elements: each is loaded, calculated and deleted with its own
+// files, the other's left byte for byte.
+TEST_F(VentanaElementoTest, TitlesDifferingOnlyInCaseKeepTheirOwnFiles) {
+  {
+    // "PANEL 1" 1 x 3 m: 2.5 x 1 x 3 x 0.20 = 1.50 t; "Panel 1" 4 x 3 m: 6.00 t.
+    // The first is set aside while the second is saved, as if copied in
+    // from another work.
+    prueba::CarpetaTemporal aparte;
+    auto w = Abre();
+    (*w)["txtTitulo"].FijaText("PANEL 1");
+    ASSERT_TRUE(Calcula(*w, "1", "3"));
+    for (const std::string ext : {".lHZ", ".~HZ"})
+      fs::rename(obra.dir / ("PANEL 1" + ext), aparte / ("PANEL 1" + ext));
+    (*w)["txtTitulo"].FijaText("Panel 1");
+    ASSERT_TRUE(Calcula(*w, "4", "3"));
+    for (const std::string ext : {".lHZ", ".~HZ"})
+      fs::rename(aparte / ("PANEL 1" + ext), obra.dir / ("PANEL 1" + ext));
+  }
+  ASSERT_EQ(LeeArchivo(Listado("PANEL 1")), "PANEL 1: 1.50 t\r\n");
+  struct Caso {
+    const char *titulo, *otro, *a;
+    const char* listado;  // after b = 2 m: 2.5 x a x 2 x 0.20
+  };
+  const Caso casos[] = {{"Panel 1", "PANEL 1", "4", "Panel 1: 4.00 t\r\n"},
+                        {"PANEL 1", "Panel 1", "1", "PANEL 1: 1.00 t\r\n"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.titulo);
+    auto w = Abre();
+    Control& lista = (*w)["List1"];
+    ASSERT_EQ(lista.ListCount(), 2);
+    const int i = lista.List(0) == c.titulo ? 0 : 1;
+    ASSERT_EQ(lista.List(i), c.titulo);
+    lista.UsuarioElige(i);
+    EXPECT_EQ((*w)("TxLado", 0).Text(), c.a);
+    EXPECT_EQ((*w)["RichTextBox1"].Prop("FileName"), Listado(c.titulo));
+    const std::string listado_otro = LeeArchivo(Listado(c.otro));
+    const std::string datos_otro = LeeArchivo(obra.dir / (c.otro + std::string(".~HZ")));
+    ASSERT_TRUE(Calcula(*w, c.a, "2"));
+    EXPECT_EQ(LeeArchivo(Listado(c.titulo)), c.listado);
+    EXPECT_EQ(LeeArchivo(Listado(c.otro)), listado_otro);
+    EXPECT_EQ(LeeArchivo(obra.dir / (c.otro + std::string(".~HZ"))), datos_otro);
+    EXPECT_NE(LeeArchivo(obra.dir / (c.titulo + std::string(".~HZ"))), datos_otro);
+  }
+  // Without a listing of its own, a panel's listing is written in its own
+  // spelling, never over the other's.
+  fs::remove(Listado("Panel 1"));
+  {
+    auto w = Abre();
+    (*w)["txtTitulo"].FijaText("Panel 1");
+    ASSERT_TRUE(Calcula(*w, "4", "3"));
+    EXPECT_EQ(LeeArchivo(Listado("Panel 1")), "Panel 1: 6.00 t\r\n");
+    EXPECT_EQ(LeeArchivo(Listado("PANEL 1")), "PANEL 1: 1.00 t\r\n");
+  }
+  for (const char* titulo : {"PANEL 1", "Panel 1"}) {
+    SCOPED_TRACE(titulo);
+    auto w = Abre();
+    Control& lista = (*w)["List1"];
+    int i = 0;
+    while (i < lista.ListCount() && lista.List(i) != titulo) ++i;
+    ASSERT_LT(i, lista.ListCount());
+    lista.UsuarioElige(i);
+    obra.enviados.clear();
+    obra.rec->Limpia();
+    obra.rec->Responde(Boton::Yes);
+    lista.UsuarioDobleClick();
+    std::sort(obra.enviados.begin(), obra.enviados.end());
+    EXPECT_EQ(obra.enviados, (std::vector<std::string>{titulo + std::string(".lHZ"),
+                                                       titulo + std::string(".~HZ")}));
+  }
 }
 
 TEST_F(VentanaElementoTest, ListingPaneHelpAndClose) {

@@ -490,14 +490,20 @@ void Listado::CmElimina_Click() {
   };
   for (const std::string& archivo : marcados) {
     const std::string ruta = UneRuta(e_.carpeta, archivo);
-    if (ExisteArchivo(ruta)) envia(ruta);
     const std::string titulo = archivo.substr(0, archivo.size() - 4);
     const std::string sufijo = archivo.substr(archivo.size() - 2);
     // The work's description and building data keep their files: only
-    // their listings go.
-    if (MinusculasNombre(sufijo) == "ce") continue;
-    if (auto datos = BuscaSinMayusculas(e_.carpeta, titulo + ".~" + sufijo)) envia(*datos);
-    if (auto imagen = BuscaSinMayusculas(e_.carpeta, titulo + ".bmp")) envia(*imagen);
+    // their listings go. The element's files are all found before any goes,
+    // while its data file still tells them from those of a title that
+    // differs only in case.
+    const bool propios = MinusculasNombre(sufijo) != "ce";
+    const auto datos =
+        propios ? BuscaSinMayusculas(e_.carpeta, titulo + ".~" + sufijo) : std::nullopt;
+    const auto imagen =
+        propios ? BuscaDeTitulo(e_.carpeta, titulo, ".bmp", ".~" + sufijo) : std::nullopt;
+    if (ExisteArchivo(ruta)) envia(ruta);
+    if (datos) envia(*datos);
+    if (imagen) envia(*imagen);
   }
   LlenaListado();
   if (archivos_.empty()) MuestraGeneral(RutaGeneral());

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <set>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -163,8 +164,13 @@ CarpetaListados LeeCarpetaListados(const std::string& carpeta) {
     }
     if (n.size() != general.size() && n.size() != txt.size()) continue;
     const std::string clave = MinusculasNombre(n);
-    std::string* real = clave == general ? &r.general : clave == txt ? &r.general_txt : nullptr;
-    if (real && (real->empty() || n < *real)) *real = std::move(n);
+    const bool es_general = clave == general;
+    std::string* real = es_general ? &r.general : clave == txt ? &r.general_txt : nullptr;
+    if (!real) continue;
+    // The exact name first, as BuscaSinMayusculas takes it.
+    const std::string_view propio = es_general ? kListadoGeneral : "listado.txt";
+    if (*real == propio) continue;
+    if (n == propio || real->empty() || n < *real) *real = std::move(n);
   }
   std::sort(claves.begin(), claves.end());
   r.listados.reserve(claves.size());

@@ -31,7 +31,8 @@ std::vector<std::string> ArchivosListado(const std::string& carpeta);
 // (a large work holds tens of thousands of files): its listings, sorted
 // ignoring case, and the real names of the general listing and of the
 // older versions' "listado.txt" ("" when absent; of names equal but for
-// case, the first in byte order, as BuscaSinMayusculas takes).
+// case, the exact name, else the first in byte order, as BuscaSinMayusculas
+// takes).
 struct CarpetaListados {
   std::vector<std::string> listados;
   std::string general, general_txt;

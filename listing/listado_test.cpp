@@ -174,9 +174,12 @@ TEST_F(ListadoTest, OpensOnTheGeneralListingFoundIgnoringCaseOrCopiedFromTheOldT
       {{{"listado.txt", kCab + "\r\nviejo\r\n}\r\n"}}, "listado.rtf", "viejo"},
       {{{"LISTADO.RTF", kCab + "\r\nactual\r\n}\r\n"}, {"listado.txt", "viejo"}},
        "LISTADO.RTF", nullptr},
-      // Two spellings: the first in name order is the one shown and written.
+      // Two spellings: the program's own is the one shown and written.
       {{{"listado.rtf", kCab + "\r\nb\r\n}\r\n"}, {"Listado.rtf", kCab + "\r\na\r\n}\r\n"}},
-       "Listado.rtf", nullptr},
+       "listado.rtf", nullptr},
+      // Two other spellings: the first in byte order.
+      {{{"LISTADO.rtf", kCab + "\r\nb\r\n}\r\n"}, {"Listado.rtf", kCab + "\r\na\r\n}\r\n"}},
+       "LISTADO.rtf", nullptr},
   };
   for (const auto& c : casos) {
     CarpetaTemporal d;
@@ -655,6 +658,31 @@ TEST_F(ListadoTest, DeletingAsksFirstAndKeepsTheWorksOwnFiles) {
   rec->Limpia();
   (*f)["CmElimina"].FijaEnabled(true).UsuarioPulsa();
   EXPECT_TRUE(rec->registros().empty());
+}
+
+// Two beams whose titles differ only in case: ticking one sends its own
+// listing, data file and picture, never the other's.
+TEST_F(ListadoTest, DeletingOneOfTwoTitlesDifferingInCaseLeavesTheOther) {
+  for (int i : {0, 1}) {
+    SCOPED_TRACE(i);
+    GrabadoraInstalada rec;
+    CarpetaTemporal d;
+    for (const char* n : {"Viga.lHJ", "Viga.~HJ", "VIGA.lHJ", "VIGA.~HJ", "VIGA.bmp"}) d.Crea(n, n);
+    s_.papelera.clear();
+    auto f = Abre(d);
+    (*f)["Chk"].UsuarioPulsa();
+    (*f)["Lista"].UsuarioElige(i);
+    rec->Responde(Boton::Yes);
+    (*f)["CmElimina"].UsuarioPulsa();
+    ASSERT_FALSE(s_.papelera.empty());
+    const std::string titulo = s_.papelera[0].substr(0, 4);
+    const std::string otro = titulo == "Viga" ? "VIGA" : "Viga";
+    std::vector<std::string> esperado{titulo + ".lHJ", titulo + ".~HJ"};
+    if (titulo == "VIGA") esperado.push_back("VIGA.bmp");
+    EXPECT_EQ(s_.papelera, esperado);
+    for (const std::string ext : {".lHJ", ".~HJ"})
+      EXPECT_EQ(LeeArchivo(d / (otro + ext)), otro + ext);
+  }
 }
 
 TEST_F(ListadoTest, OpeningDocumentsWithTheirProgramAndTheLegend) {

@@ -2,10 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <cstdio>
-#include <QStandardPaths>
 #include <memory>
 
 namespace zv {
@@ -64,7 +65,12 @@ QString RutaIni(const std::string& carpeta, const std::string& app) {
 bool ReescribeSinDanos(const std::string& carpeta, const std::string& app,
                        const std::string& seccion, const std::string& clave,
                        const std::string& valor) {
-  const QString ruta = RutaIni(carpeta, app);
+  const QString ini = RutaIni(carpeta, app);
+  // A settings file kept as a link (to a shared or synchronised copy) stays
+  // a link: the new file replaces its target, beside it.
+  const QFileInfo info_ini(ini);
+  const QString destino = info_ini.isSymLink() ? info_ini.canonicalFilePath() : QString();
+  const QString ruta = destino.isEmpty() ? ini : destino;
   QTemporaryFile tmp(ruta + ".zeltmp-XXXXXX");
   if (!tmp.open()) return false;
   tmp.close();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -115,6 +118,26 @@ TEST(AjustesIni, ADamagedLineDoesNotFailTheNextWrites) {
       EXPECT_EQ(otro.Lee("Zelvarin4", "Obra", "Nombre"), "Nave") << dano << vez;
     }
   }
+}
+
+// A settings file kept as a link stays a link when a damaged line makes
+// the write start the file anew: its target gets the new value.
+TEST(AjustesIni, ASettingsFileKeptAsALinkIsWrittenThroughIt) {
+  QTemporaryDir d;
+  const std::string real = d.path().toStdString() + "/compartido";
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(real)));
+  ASSERT_TRUE(QDir().mkpath(d.path() + "/config"));
+  EscribeArchivoAtomico(real + "/Zelvarin4.ini", "[Obra]\r\nNombre=Nave\r\nsin igual\r\n");
+  const std::string enlace = d.path().toStdString() + "/config/Zelvarin4.ini";
+  ASSERT_EQ(::symlink((real + "/Zelvarin4.ini").c_str(), enlace.c_str()), 0);
+  AjustesIni store(d.path().toStdString() + "/config");
+  EXPECT_TRUE(store.Escribe("Zelvarin4", "Obra", "Directorio", "/home/ana/Obras"));
+  struct stat st {};
+  ASSERT_EQ(::lstat(enlace.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  AjustesIni otro(real);
+  EXPECT_EQ(otro.Lee("Zelvarin4", "Obra", "Directorio"), "/home/ana/Obras");
+  EXPECT_EQ(otro.Lee("Zelvarin4", "Obra", "Nombre"), "Nave");
 }
 
 TEST(AjustesIni, UnwritableFolderFailsWithoutCrashOrPhantomValue) {

@@ -1,14 +1,16 @@
 #include "works_finder/mover_obras.h"
 
-#include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 #include "core/ajustes.h"
 #include "core/ficheros.h"
@@ -121,7 +123,13 @@ int CopiaYVerifica(const std::string& origen, const std::string& destino,
   }
   for (const auto& e : arbol) {
     const std::string de = origen + "/" + e.rel, a = destino + "/" + e.rel;
-    if (S_ISREG(e.modo) && !MismosBytes(de, a)) return EIO;
+    if (!S_ISREG(e.modo) || MismosBytes(de, a)) continue;
+    // Bytes that differ from a source saved to since it was listed (another
+    // file, size or time) are a work changed during the move, which the move
+    // ends by keeping both places; only an unchanged source whose copy reads
+    // otherwise is an input/output error.
+    struct stat st {};
+    if (::lstat(de.c_str(), &st) == 0 && MismaEntrada(st, e)) return EIO;
   }
   // Times and permissions last: folders may be read-only once filled.
   for (auto it = arbol.rbegin(); it != arbol.rend(); ++it) {
@@ -190,10 +198,11 @@ bool OrigenSinCambios(const std::string& origen, const std::vector<Entrada>& arb
 // Takes from the old place only what was listed and copied, each entry only
 // while it is still the one listed, folders from the bottom up and only when
 // empty: what a program saved into the work meanwhile stays. 0 when nothing
-// is left, OrigenCambiado when something stayed, else the errno that stopped it.
+// is left, MovidaEnParte when something stayed after something went,
+// OrigenCambiado when nothing went, else the errno that stopped it.
 int BorraLoCopiado(const std::string& origen, const std::vector<Entrada>& arbol,
                    const OperacionesDisco& ops) {
-  bool queda = false;
+  bool queda = false, quitado = false;
   for (auto it = arbol.rbegin(); it != arbol.rend(); ++it) {
     const std::string ruta = origen + "/" + it->rel;
     struct stat st {};
@@ -211,12 +220,31 @@ int BorraLoCopiado(const std::string& origen, const std::vector<Entrada>& arbol,
       queda = true;
     } else if (r != 0) {
       return r;
+    } else {
+      quitado = true;
     }
   }
   const int r = ops.borra(origen, true);
-  if (r == ENOTEMPTY || r == EEXIST) return resultado::OrigenCambiado;
-  if (r != 0) return r;
-  return queda ? resultado::OrigenCambiado : 0;
+  if (r == ENOTEMPTY || r == EEXIST)
+    queda = true;
+  else if (r != 0)
+    return r;
+  if (!queda) return 0;
+  return quitado ? resultado::MovidaEnParte : resultado::OrigenCambiado;
+}
+
+// The files (not folders) under raiz, relative to it, sorted.
+std::vector<std::string> ArchivosQueQuedan(const std::string& raiz) {
+  std::vector<std::string> r;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(raiz, fs::directory_options::none, ec), fin;
+       !ec && it != fin; it.increment(ec)) {
+    std::error_code e2;
+    if (!it->is_directory(e2) || it->is_symlink(e2))
+      r.push_back(it->path().string().substr(raiz.size() + 1));
+  }
+  std::sort(r.begin(), r.end());
+  return r;
 }
 
 // A move's temporary folder in the works folder: short, so that a work's
@@ -251,6 +279,11 @@ int BorraRestosDeMovimiento(const std::string& carpeta, std::chrono::seconds eda
     if (!EsRestoDeMovimiento(it->path().filename().string())) continue;
     const auto cuando = it->last_write_time(e2);
     if (e2 || cuando > limite) continue;
+    // A move still running holds its folder locked, however old the
+    // folder's own time looks during a long copy; the lock is kept while
+    // the leftover goes, so that no move can start using it meanwhile.
+    Fd cerrojo(::open(it->path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (cerrojo.fd < 0 || ::flock(cerrojo.fd, LOCK_EX | LOCK_NB) != 0) continue;
     if (fs::remove_all(it->path(), e2) > 0 && !e2) ++borrados;
   }
   return borrados;
@@ -259,7 +292,7 @@ int BorraRestosDeMovimiento(const std::string& carpeta, std::chrono::seconds eda
 namespace {
 
 int MueveEntreSistemas(const std::string& origen, const std::string& destino,
-                       const OperacionesDisco& ops) {
+                       const OperacionesDisco& ops, std::vector<std::string>* quedan) {
   std::vector<Entrada> arbol;
   if (int r = ListaArbol(origen, ops, arbol); r != 0) return r;
   const std::string padre = CarpetaPadre(destino);
@@ -270,6 +303,14 @@ int MueveEntreSistemas(const std::string& origen, const std::string& destino,
   std::string plantilla = padre + "/" + kPrefijoMovimiento + "XXXXXX";
   if (!::mkdtemp(plantilla.data())) return errno;
   const std::string tmp = plantilla;
+  // Held for the whole move: another Vezari cleaning the works folder takes
+  // a locked temporary folder for a move in progress, whatever its age.
+  Fd cerrojo(::open(tmp.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (cerrojo.fd < 0 || ::flock(cerrojo.fd, LOCK_EX) != 0) {
+    const int e = errno;
+    BorraArbol(tmp);
+    return e;
+  }
   if (int r = CopiaYVerifica(origen, tmp, arbol, ops); r != 0) {
     BorraArbol(tmp);
     return r;
@@ -284,7 +325,8 @@ int MueveEntreSistemas(const std::string& origen, const std::string& destino,
   // work of what was listed, the old place keeps everything.
   if (!OrigenSinCambios(origen, arbol)) return resultado::OrigenCambiado;
   const int r = BorraLoCopiado(origen, arbol, ops);
-  if (r != 0 && r != resultado::OrigenCambiado) {
+  if (r == resultado::MovidaEnParte && quedan) *quedan = ArchivosQueQuedan(origen);
+  if (r != 0 && r != resultado::OrigenCambiado && r != resultado::MovidaEnParte) {
     // The work stays whole at its old place: put back what was removed and
     // drop the copy. Should that fail too, the complete copy is kept.
     if (RestauraDesde(destino, origen, arbol, ops) == 0) BorraArbol(destino);
@@ -307,8 +349,8 @@ OperacionesDisco OperacionesReales() {
   return o;
 }
 
-int MueveCarpeta(const std::string& origen, const std::string& destino,
-                 const OperacionesDisco& ops) {
+int MueveCarpeta(const std::string& origen, const std::string& destino, const OperacionesDisco& ops,
+                 std::vector<std::string>* quedan) {
   struct stat st {};
   if (origen.empty() || ::lstat(origen.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
     return resultado::NoExiste;
@@ -316,7 +358,7 @@ int MueveCarpeta(const std::string& origen, const std::string& destino,
   // old parent: the user must be allowed both.
   if (!ops.puede_escribir(origen) || !ops.puede_escribir(CarpetaPadre(origen))) return EACCES;
   int r = ops.renombra(origen, destino);
-  if (r == EXDEV) return MueveEntreSistemas(origen, destino, ops);
+  if (r == EXDEV) return MueveEntreSistemas(origen, destino, ops, quedan);
   return r;
 }
 
@@ -355,8 +397,9 @@ ResultadoMovimiento MueveObra(const std::string& obra, bool marcada,
     destino += 'x';
     cambiado = true;
   }
-  res.codigo = MueveCarpeta(src, destino, ops);
-  if (res.codigo == 0 || res.codigo == resultado::OrigenCambiado) {
+  res.codigo = MueveCarpeta(src, destino, ops, &res.quedan);
+  if (res.codigo == 0 || res.codigo == resultado::OrigenCambiado ||
+      res.codigo == resultado::MovidaEnParte) {
     res.destino = destino;
     if (cambiado && res.codigo == 0) res.codigo = resultado::OtroNombre;
   }
@@ -364,7 +407,15 @@ ResultadoMovimiento MueveObra(const std::string& obra, bool marcada,
 }
 
 std::string LineaResultado(int codigo, const std::string& obra, const MensajesVezari& msg,
-                           const std::string& destino) {
+                           const std::string& destino, const std::vector<std::string>& quedan) {
+  if (codigo == resultado::MovidaEnParte) {
+    // Moved, but not whole: the user must see that the old place now holds
+    // only these files and is no copy of the work.
+    std::string linea =
+        msg.Principal(2058) + "  " + obra + "  (" + destino + ")  " + msg.Principal(2059);
+    for (std::size_t i = 0; i < quedan.size(); ++i) linea += (i ? ", " : " ") + quedan[i];
+    return linea;
+  }
   int n = 14;
   switch (codigo) {
     case resultado::Movida: n = 7; break;

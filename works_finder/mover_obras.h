@@ -30,6 +30,9 @@ inline constexpr int OtroNombre = 10006;
 // the copy: the copy stands in the works folder and the old place keeps all
 // that changed (everything, when the change was seen before any removal).
 inline constexpr int OrigenCambiado = 10007;
+// Moved across file systems; files saved into the work while its old place
+// was being emptied stayed there, and only those (named in the line).
+inline constexpr int MovidaEnParte = 10008;
 }  // namespace resultado
 // Any other code is the system error (errno) that stopped the move.
 
@@ -49,18 +52,22 @@ OperacionesDisco OperacionesReales();
 
 // Removes from carpeta the temporary folders of moves that were cut off
 // (".zelmov.XXXXXX", and the ".<name>.moviendo.XXXXXX" of earlier versions)
-// older than edad. Gives how many went.
+// older than edad and not locked (a move in progress holds its folder
+// locked). Gives how many went.
 int BorraRestosDeMovimiento(const std::string& carpeta,
                             std::chrono::seconds edad = std::chrono::minutes(5));
 
-// Moves the folder origen to destino (which must not exist): 0, NoExiste
-// or an errno value.
+// Moves the folder origen to destino (which must not exist): 0, NoExiste,
+// OrigenCambiado, MovidaEnParte or an errno value. With MovidaEnParte,
+// quedan (when given) gets the files left at origen, relative to it.
 int MueveCarpeta(const std::string& origen, const std::string& destino,
-                 const OperacionesDisco& ops = OperacionesReales());
+                 const OperacionesDisco& ops = OperacionesReales(),
+                 std::vector<std::string>* quedan = nullptr);
 
 struct ResultadoMovimiento {
   int codigo = 0;
-  std::string destino;  // where the work went (codes 0 and OtroNombre)
+  std::string destino;  // where the work went (codes 0, OtroNombre, OrigenCambiado, MovidaEnParte)
+  std::vector<std::string> quedan;  // MovidaEnParte: the files that stayed, relative to the work
 };
 
 // One listed work: the checks in the order of the result codes, the "x"
@@ -73,9 +80,12 @@ ResultadoMovimiento MueveObra(const std::string& obra, bool marcada,
 
 // The result line of a work: Msg(7..14, 23) of the code, two blanks, the
 // path; a work moved under a changed name also shows that name, a work
-// copied while it changed where the copy went, a failure the system's reason.
+// copied while it changed where the copy went, a work moved but for the
+// files saved into it meanwhile where it went and those files (main-pack
+// Msg 2058 and 2059), a failure the system's reason.
 std::string LineaResultado(int codigo, const std::string& obra, const MensajesVezari& msg,
-                           const std::string& destino = {});
+                           const std::string& destino = {},
+                           const std::vector<std::string>& quedan = {});
 
 // "<documents>/<main Msg(1292)> Zelvarin 4", the main program's default.
 std::string CarpetaObrasPorDefecto(const CarpetasUsuario& carpetas, const std::string& msg1292);

@@ -2,17 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <map>
 #include <thread>
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/ajustes.h"
 #include "core/errores.h"
@@ -303,10 +306,138 @@ TEST(MueveObra, AFileChangedDuringTheRemovalStays) {
     return borra(ruta, carpeta);
   };
   auto r = MueveObra(obra, true, disco.Ruta(), c.estandar, ops);
-  EXPECT_EQ(r.codigo, resultado::OrigenCambiado);
+  EXPECT_EQ(r.codigo, resultado::MovidaEnParte);
+  EXPECT_EQ(r.quedan, std::vector<std::string>{"capturas/v1.png"});
   EXPECT_EQ(LeeArchivo(obra + "/capturas/v1.png"), std::string("\x89PNG\r\n\x1a\n\0\0mas", 13));
   EXPECT_EQ(Contenido(obra).size(), 2u);  // the folder and the changed file
   EXPECT_TRUE(ExisteArchivo(disco.Ruta() + "/obra/datos.~ce"));
+}
+
+// A large work (30,000 listings) and a program that saves an element into
+// it while Vezari empties its old place, the copy standing already: the
+// work counts as moved, the old place keeps only what was saved, and the
+// line names exactly what the old place holds and where the work went.
+TEST(MueveObra, ASaveWhileALargeWorksOldPlaceIsEmptiedIsNamedAndStays) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  SistemaAparte disco(t, "otro_disco", "64m");
+  const std::string obra = UnaObraCompleta(t, "src/obra");
+  fs::create_directory(obra + "/listados");
+  for (int i = 0; i < 30000; ++i) {
+    // Empty: the count of entries, not their bytes, makes the removal long.
+    const int fd = ::open((obra + "/listados/V" + std::to_string(i) + ".lVH").c_str(),
+                          O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  }
+  const auto listada = Contenido(obra);
+  const std::string copia = disco.Ruta() + "/obra";
+  OperacionesDisco ops = disco.Operaciones();
+  std::promise<void> vaciando, guardado;
+  auto hecho_guardar = guardado.get_future();
+  auto borra = ops.borra;
+  bool primera = true;
+  ops.borra = [&](const std::string& ruta, bool carpeta) {
+    if (primera) {
+      primera = false;
+      vaciando.set_value();
+      hecho_guardar.wait_for(std::chrono::seconds(30));
+    }
+    return borra(ruta, carpeta);
+  };
+  bool copia_presente = false;
+  std::thread escritor([&] {
+    vaciando.get_future().wait();
+    copia_presente = ExisteArchivo(copia + "/datos.~ce");
+    // An element saved as the programs save: a new data file and listing,
+    // and a listing written over by a temporary file renamed onto it.
+    std::ofstream(obra + "/Viga 9.~VH", std::ios::binary) << "Zelvarin 4\t4.30\r\n";
+    std::ofstream(obra + "/Viga 9.lVH", std::ios::binary) << "{\\rtf1 viga 9}\r\n";
+    EscribeArchivoAtomico(obra + "/Viga 1.lVH", "{\\rtf1 viga recalculada}\r\n");
+    guardado.set_value();
+  });
+  auto r = MueveObra(obra, true, disco.Ruta(), c.estandar, ops);
+  escritor.join();
+  EXPECT_TRUE(copia_presente);
+  ASSERT_EQ(r.codigo, resultado::MovidaEnParte);
+  EXPECT_EQ(r.destino, copia);
+  const std::vector<std::string> quedan{"Viga 1.lVH", "Viga 9.lVH", "Viga 9.~VH"};
+  EXPECT_EQ(r.quedan, quedan);
+  // The old place: the saved files and nothing else.
+  std::map<std::string, std::string> en_su_sitio;
+  for (const auto& n : quedan) en_su_sitio["/" + n] = LeeArchivo(obra + "/" + n);
+  EXPECT_EQ(Contenido(obra), en_su_sitio);
+  EXPECT_EQ(en_su_sitio["/Viga 1.lVH"], "{\\rtf1 viga recalculada}\r\n");
+  // The works folder: the whole work as listed, and no temporary folder.
+  EXPECT_EQ(Contenido(copia), listada);
+  EXPECT_EQ(std::distance(fs::directory_iterator(disco.Ruta()), fs::directory_iterator()), 1);
+  MensajesVezari msg;
+  msg.FijaPrincipal(2058, "Movida salvo lo guardado:");
+  msg.FijaPrincipal(2059, "Quedan:");
+  EXPECT_EQ(LineaResultado(r.codigo, obra, msg, r.destino, r.quedan),
+            "Movida salvo lo guardado:  " + obra + "  (" + copia +
+                ")  Quedan: Viga 1.lVH, Viga 9.lVH, Viga 9.~VH");
+}
+
+// A file whose copy reads otherwise than its source: a source saved to
+// since it was listed (a new file put in its place, or more bytes) is a
+// work that changed during the move, kept at both places; only a source
+// that did not change makes it an input/output error.
+TEST(MueveObra, ACopyThatDiffersIsAChangedWorkUnlessTheSourceIsAsListed) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(const std::string& de, const std::string& a)> tras_copiar;
+    int codigo;
+  };
+  const Caso casos[] = {
+      {"recalculated",
+       [](const std::string& de, const std::string&) {
+         EscribeArchivoAtomico(de, "Zelvarin 4\t4.30\r\nrecalculado\r\n");
+       },
+       resultado::OrigenCambiado},
+      {"appended",
+       [](const std::string& de, const std::string&) {
+         std::ofstream(de, std::ios::binary | std::ios::app) << "mas\r\n";
+       },
+       resultado::OrigenCambiado},
+      {"bad copy",
+       [](const std::string&, const std::string& a) {
+         std::fstream(a, std::ios::binary | std::ios::in | std::ios::out) << "Y";
+       },
+       EIO},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    ArbolTemporal t;
+    CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+    SistemaAparte disco(t, "otro_disco", "16m");
+    const std::string obra = UnaObraCompleta(t, "src/obra");
+    const auto listada = Contenido(obra);
+    OperacionesDisco ops = disco.Operaciones();
+    auto copia = ops.copia_archivo;
+    ops.copia_archivo = [&](const std::string& de, const std::string& a) {
+      const int r = copia(de, a);
+      if (r == 0 && fs::path(de).filename() == "datos.~ce") caso.tras_copiar(de, a);
+      return r;
+    };
+    const std::string antes = LeeArchivo(obra + "/datos.~ce");
+    auto r = MueveObra(obra, true, disco.Ruta(), c.estandar, ops);
+    EXPECT_EQ(r.codigo, caso.codigo);
+    if (caso.codigo == EIO) {
+      EXPECT_EQ(Contenido(obra), listada);
+      EXPECT_TRUE(fs::is_empty(disco.Ruta()));
+      continue;
+    }
+    // Both places: the copy as listed, the old place with the change.
+    EXPECT_EQ(r.destino, disco.Ruta() + "/obra");
+    EXPECT_EQ(LeeArchivo(r.destino + "/datos.~ce"), antes);
+    EXPECT_NE(LeeArchivo(obra + "/datos.~ce"), antes);
+    EXPECT_EQ(Contenido(obra).size(), listada.size());
+    MensajesVezari msg;
+    msg.Fija(23, "Copiada:");
+    EXPECT_EQ(LineaResultado(r.codigo, obra, msg, r.destino),
+              "Copiada:  " + obra + "  (" + r.destino + ")");
+  }
 }
 
 // Vezari is asked to end (SIGTERM) during a copy across file systems: the
@@ -382,8 +513,40 @@ TEST(MueveObra, LeftoversOfCutOffMovesAreRemovedBeforeMoving) {
     t.Archivo("destino/" + std::string(k.nombre) + "/dentro", "x");
     if (k.viejo) fs::last_write_time(dest + "/" + k.nombre, viejo);
   }
+  // A move still copying, its folder's own time an hour old: locked, kept.
+  t.Archivo("destino/.zelmov.Enc0pi/dentro", "x");
+  fs::last_write_time(dest + "/.zelmov.Enc0pi", viejo);
+  const int en_curso = ::open((dest + "/.zelmov.Enc0pi").c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(en_curso, 0);
+  ASSERT_EQ(::flock(en_curso, LOCK_EX), 0);
   EXPECT_EQ(BorraRestosDeMovimiento(dest), 2);
+  EXPECT_TRUE(ExisteArchivo(dest + "/.zelmov.Enc0pi/dentro"));
+  ::close(en_curso);
+  EXPECT_EQ(BorraRestosDeMovimiento(dest), 1);  // unlocked: a leftover
   for (const auto& k : casos) EXPECT_EQ(fs::exists(dest + "/" + k.nombre), !k.se_borra) << k.nombre;
+}
+
+// A second Vezari cleaning the works folder during a long copy, when the
+// temporary folder's own time already looks old: the move's folder is
+// locked and stays, and the move ends whole.
+TEST(MueveObra, ACleanerDuringALongCopyLeavesTheMovesFolder) {
+  ArbolTemporal t;
+  CarpetasUsuario c = prueba::CarpetasDePrueba(t);
+  const std::string dest = t.Carpeta("destino");
+  const std::string obra = UnaObraCompleta(t, "src/obra");
+  const auto antes = Contenido(obra);
+  OperacionesDisco ops = OperacionesReales();
+  ops.renombra = [](const std::string&, const std::string&) { return EXDEV; };
+  auto copia = ops.copia_archivo;
+  int borrados = -1;
+  ops.copia_archivo = [&](const std::string& de, const std::string& a) {
+    if (borrados < 0) borrados = BorraRestosDeMovimiento(dest, std::chrono::seconds(-60));
+    return copia(de, a);
+  };
+  auto r = MueveObra(obra, true, dest, c.estandar, ops);
+  EXPECT_EQ(borrados, 0);
+  EXPECT_EQ(r.codigo, 0);
+  EXPECT_EQ(Contenido(dest + "/obra"), antes);
 }
 
 // The main program takes "Obra1" and "OBRA1" for one work: the new one takes
@@ -410,6 +573,10 @@ TEST(LineaResultado, EachCodeTakesItsMessage) {
     EXPECT_EQ(LineaResultado(codigo, "/h/obra", msg), "M" + std::to_string(n) + "  /h/obra");
   EXPECT_EQ(LineaResultado(10006, "/h/obra", msg, "/d/obrax"), "M13  /h/obra  (obrax)");
   EXPECT_EQ(LineaResultado(10007, "/h/obra", msg, "/d/obra"), "M23  /h/obra  (/d/obra)");
+  msg.FijaPrincipal(2058, "M2058");
+  msg.FijaPrincipal(2059, "M2059");
+  EXPECT_EQ(LineaResultado(10008, "/h/obra", msg, "/d/obra", {"a.lVH", "sub/b.~VH"}),
+            "M2058  /h/obra  (/d/obra)  M2059 a.lVH, sub/b.~VH");
   // A failure says why, in the system's words.
   EXPECT_EQ(LineaResultado(ENOSPC, "/h/obra", msg),
             "M14  /h/obra  (" + std::string(std::strerror(ENOSPC)) + ")");

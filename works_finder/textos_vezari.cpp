@@ -41,9 +41,18 @@ void MensajesVezari::Carga(const std::string& ruta) {
   for (size_t k = 0; k < lineas.size() && k < Max; ++k) t_[k + 1] = lineas[k];
 }
 
+const std::string& MensajesVezari::Principal(int n) const {
+  static const std::string vacio;
+  const auto it = principal_.find(n);
+  return it == principal_.end() ? vacio : it->second;
+}
+
+void MensajesVezari::FijaPrincipal(int n, std::string texto) { principal_[n] = std::move(texto); }
+
 MensajesVezari CargaMensajesVezari() {
   MensajesVezari m;
   m.Carga(CarpetaIdiomaVezari() + "DezAzari.txt");
+  for (int n : {2058, 2059}) m.FijaPrincipal(n, MensajePrincipal(n));
   return m;
 }
 

@@ -23,11 +23,18 @@ class MensajesVezari {
   // every message empty, lines past 50 are ignored.
   void Carga(const std::string& ruta);
 
+  // The main-pack messages Vezari's lines use (line n of MsgZelva.txt); an
+  // unknown one gives an empty text.
+  const std::string& Principal(int n) const;
+  void FijaPrincipal(int n, std::string texto);
+
  private:
   std::array<std::string, Max + 1> t_{};
+  std::map<int, std::string> principal_;
 };
 
-// Loads DezAzari.txt of the language folder.
+// Loads DezAzari.txt of the language folder, and the main-pack messages of
+// the result lines.
 MensajesVezari CargaMensajesVezari();
 
 // One main-pack message (line n of MsgZelva.txt of the language folder), for

@@ -17,9 +17,11 @@
 #include "core/app_error.h"
 #include "core/interaccion.h"
 #include "core/mensajes.h"
+#include "core/temporales.h"
 #include "listing/bmp.h"
 #include "listing/jpeg.h"
 #include "listing/png.h"
+#include "platform/papelera.h"
 
 namespace zv {
 
@@ -116,15 +118,27 @@ void SaveImage(const std::string& fname, QWidget* window, FormatoCaptura formato
   std::vector<QString> viejas;
   if (QDir(carpeta).exists()) {
     for (const QString& n : QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-      for (const char* ext : {".bmp", ".png", ".jpg"})
-        if (n.compare(base + ext, Qt::CaseInsensitive) == 0) viejas.push_back(carpeta + "/" + n);
+      for (const char* ext : {".bmp", ".png", ".jpg"}) {
+        if (n.compare(base + ext, Qt::CaseInsensitive) != 0) continue;
+        // The picture of another element, whose title differs only in case
+        // and whose data file stands beside it, is that element's.
+        const QString suyo = n.left(n.size() - 4);
+        if (suyo != base && QFileInfo(carpeta + "/" + suyo).isFile()) continue;
+        viejas.push_back(carpeta + "/" + n);
+      }
     }
   }
   for (const QString& v : viejas)
     if (!(QFile::permissions(v) & QFileDevice::WriteOwner))
       throw AppError(err::PermissionDenied, Msg(1642) + " " + S(QDir::toNativeSeparators(v)));
 
-  QTemporaryFile tmp(carpeta + "/." + base + ".XXXXXX.tmp");
+  // A name near the file system's 255 bytes leaves no room for the marked
+  // temporary name: the short one of the atomic writes then.
+  const QString marcado = "." + base + ".XXXXXX.tmp";
+  QTemporaryFile tmp(carpeta + "/" +
+                     (QFile::encodeName(marcado).size() > 255
+                          ? QString::fromLatin1(kMarcaTemporal) + "XXXXXX"
+                          : marcado));
   const auto sin_escribir = [&] {
     return AppError(err::PathAccess, Msg(1641) + " " + S(QDir::toNativeSeparators(carpeta)));
   };
@@ -140,12 +154,14 @@ void SaveImage(const std::string& fname, QWidget* window, FormatoCaptura formato
 
   std::vector<EnPapelera> movidas;
   for (const QString& v : viejas) {
-    QString en_papelera;
-    if (!QFile::moveToTrash(v, &en_papelera)) {
+    // The program's checked trash: a picture goes only where the desktop
+    // can restore it from, never into a folder that merely looks like one.
+    std::string en_papelera;
+    if (!EnviaPapelera(QFile::encodeName(v).toStdString(), &en_papelera)) {
       Devuelve(movidas);
       throw AppError(err::PermissionDenied, Msg(1643) + " " + S(QDir::toNativeSeparators(v)));
     }
-    movidas.push_back({v, en_papelera});
+    movidas.push_back({v, QFile::decodeName(en_papelera.c_str())});
   }
   if (!QFile::rename(tmp.fileName(), destino)) {
     Devuelve(movidas);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <memory>
 
 #include "core/ajustes.h"
@@ -98,11 +99,19 @@ TEST_F(Captura, OldPicturesOfAnyFormatAndCaseGoToTheTrash) {
   Escribe(Obra() + "/viga 1.~hj.jpg", "jpg viejo");
   Escribe(Obra() + "/Viga 1.~HJ", "datos del elemento");
   Escribe(Obra() + "/Viga 2.~HJ.png", "otra viga");
+  // Another element whose title differs only in case keeps its picture.
+  Escribe(Obra() + "/VIGA 1.~HJ", "datos de otro elemento");
+  Escribe(Obra() + "/VIGA 1.~HJ.jpg", "su captura");
   auto v = prueba::VentanaDePrueba(120, 80);
   SaveImage(Ruta("Viga 1.~HJ"), v.get(), FormatoCaptura::PNG);
-  EXPECT_EQ(Ficheros(), (QStringList{"Viga 1.~HJ", "Viga 1.~HJ.png", "Viga 2.~HJ.png"}));
+  EXPECT_EQ(Ficheros(), (QStringList{"VIGA 1.~HJ", "VIGA 1.~HJ.jpg", "Viga 1.~HJ", "Viga 1.~HJ.png",
+                                     "Viga 2.~HJ.png"}));
   EXPECT_EQ(EnPapelera(), (QStringList{"Viga 1.~HJ.BMP", "viga 1.~hj.jpg"}));
   EXPECT_EQ(Lee(dir_.path() + "/xdg/Trash/files/Viga 1.~HJ.BMP"), "bmp viejo");
+  // Where the desktop restores it from.
+  EXPECT_TRUE(
+      Lee(dir_.path() + "/xdg/Trash/info/Viga 1.~HJ.BMP.trashinfo")
+          .contains("\nPath=" + QUrl::toPercentEncoding(Obra(), "/") + "/Viga%201.~HJ.BMP\n"));
 }
 
 TEST_F(Captura, FailuresReportAndLeaveTheOldPicture) {

@@ -1,5 +1,6 @@
 #include "listing/ui/vista_sel_printer.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -7,13 +8,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QTemporaryFile>
-#include <filesystem>
+#include <string_view>
 
+#include "core/app_error.h"
 #include "core/datos_generales.h"
+#include "core/ficheros.h"
 #include "core/interaccion.h"
 #include "core/mensajes.h"
 #include "listing/impresion.h"
@@ -167,30 +170,29 @@ bool ImprimeEnPdf(const PanelRtf& panel, QWidget* padre) {
     if (!ruta.isEmpty() && QFileInfo(ruta).suffix().isEmpty()) ruta += QStringLiteral(".pdf");
   }
   if (ruta.isEmpty()) return false;
-  // Printed beside the target and renamed over it only when complete, so a
-  // failure never leaves a damaged file in place of an older one.
-  QTemporaryFile tmp(QFileInfo(ruta).absolutePath() + QStringLiteral("/.XXXXXX.pdf"));
-  if (!tmp.open()) {
-    Mensaje(Msg(1655) + "\r\n" + ruta.toStdString(), "Zelvarin 4", Icono::Exclamacion);
-    return false;
-  }
-  tmp.close();
+  // The whole document is laid out in memory and written by one atomic
+  // replace, every write and the sync checked: a full disk leaves the older
+  // PDF whole and with its mode, never a truncated file the printer engine
+  // did not report.
+  QByteArray bytes;
   {
-    QPrinter pr(QPrinter::HighResolution);
-    pr.setOutputFormat(QPrinter::PdfFormat);
-    pr.setOutputFileName(tmp.fileName());
-    panel.Imprime(pr);
+    QBuffer destino(&bytes);
+    destino.open(QIODevice::WriteOnly);
+    const QPrinter modelo(QPrinter::HighResolution);
+    QPdfWriter pdf(&destino);
+    pdf.setResolution(modelo.resolution());
+    pdf.setPageLayout(modelo.pageLayout());
+    panel.Imprime(pdf);
   }
-  std::error_code ec;
-  if (QFileInfo(tmp.fileName()).size() > 0)
-    std::filesystem::rename(tmp.fileName().toStdString(), ruta.toStdString(), ec);
-  else
-    ec = std::make_error_code(std::errc::io_error);
-  if (ec) {
-    Mensaje(Msg(1655) + "\r\n" + ruta.toStdString(), "Zelvarin 4", Icono::Exclamacion);
+  try {
+    if (bytes.isEmpty()) throw AppError(err::PathAccess, ruta.toStdString());
+    EscribeArchivoAtomico(
+        ruta.toStdString(),
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  } catch (const AppError& e) {
+    Mensaje(Msg(1655) + "\r\n" + e.description(), "Zelvarin 4", Icono::Exclamacion);
     return false;
   }
-  tmp.setAutoRemove(false);  // it is the target now
   return true;
 }
 

@@ -2,7 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -15,6 +25,7 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include "core/ficheros.h"
 #include "core/interaccion_recorder.h"
 #include "core/mensajes.h"
 #include "listing/impresion.h"
@@ -189,6 +200,86 @@ TEST_F(ImpresorasTest, UnwritablePdfIsReportedNotClaimed) {
   EXPECT_FALSE(ImprimeConEleccion(panel, nullptr));
   ASSERT_EQ(rec->registros().size(), 1u);
   EXPECT_EQ(rec->registros()[0].icono, Icono::Exclamacion);
+}
+
+// A listing long enough for a PDF of a few tens of KB.
+void CargaListadoLargo(PanelRtf& panel) {
+  std::string rtf = "{\\rtf1 ";
+  for (int i = 0; i < 400; ++i)
+    rtf += "Viga " + std::to_string(i) + ": momento 12.50, cortante 8.25, flecha L/400\\par ";
+  panel.CargaBytes(rtf + "}");
+}
+
+// An older PDF: complete, its end marker last.
+const std::string kPdfViejo = "%PDF-1.4\n" + std::string(6000, 'x') + "\n%%EOF\n";
+
+mode_t Modo(const std::string& ruta) {
+  struct stat st {};
+  return ::stat(ruta.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// A complete PDF takes the older one's place with the mode the user gave it.
+TEST_F(ImpresorasTest, APrintedPdfKeepsTheModeOfTheOneItReplaces) {
+  Instala({});
+  PanelRtf panel;
+  CargaListadoLargo(panel);
+  QTemporaryDir dir;
+  const std::string pdf = dir.filePath("Listado.pdf").toStdString();
+  EscribeArchivoAtomico(pdf, kPdfViejo);
+  ::chmod(pdf.c_str(), 0640);
+  FijaPideArchivoPdf([&](QWidget*) { return QString::fromStdString(pdf); });
+  GrabadoraInstalada rec;
+  Responde("Aceptar");
+  ASSERT_TRUE(ImprimeConEleccion(panel, nullptr));
+  const std::string nuevo = LeeArchivo(pdf);
+  EXPECT_EQ(nuevo.rfind("%PDF", 0), 0u);
+  EXPECT_NE(nuevo.find("%%EOF", nuevo.size() - 8), std::string::npos);
+  EXPECT_EQ(Modo(pdf), 0640u);
+  EXPECT_TRUE(rec->registros().empty());
+}
+
+// On a disk with less room than the new PDF needs, printing fails whole: the
+// message says so and the older PDF keeps its bytes and mode, with no
+// temporary file left beside it.
+TEST_F(ImpresorasTest, APdfThatDoesNotFitLeavesTheOldOneAsItWas) {
+  QTemporaryDir dir;
+  const std::string disco = dir.filePath("disco").toStdString();
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(disco)));
+  if (::mount("tmpfs", disco.c_str(), "tmpfs", 0, "size=128k") != 0)
+    GTEST_SKIP() << "no small file system can be mounted here (needs root)";
+  struct Desmonta {
+    std::string r;
+    ~Desmonta() { ::umount2(r.c_str(), MNT_DETACH); }
+  } desmonta{disco};
+  Instala({});
+  Msg(1655) = "No se ha podido imprimir.";
+  PanelRtf panel;
+  CargaListadoLargo(panel);
+  const std::string pdf = disco + "/Listado.pdf";
+  EscribeArchivoAtomico(pdf, kPdfViejo);
+  ::chmod(pdf.c_str(), 0644);
+  // The rest of the disk filled, then 12 KB given back.
+  {
+    const int fd = ::open((disco + "/relleno").c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    const std::string bloque(4096, 'r');
+    off_t escrito = 0;
+    for (ssize_t n; (n = ::write(fd, bloque.data(), bloque.size())) > 0;) escrito += n;
+    ASSERT_EQ(::ftruncate(fd, std::max<off_t>(0, escrito - 12 * 1024)), 0);
+    ::close(fd);
+  }
+  FijaPideArchivoPdf([&](QWidget*) { return QString::fromStdString(pdf); });
+  GrabadoraInstalada rec;
+  Responde("Aceptar");
+  EXPECT_FALSE(ImprimeConEleccion(panel, nullptr));
+  ASSERT_EQ(rec->registros().size(), 1u);
+  EXPECT_EQ(rec->registros()[0].texto.rfind("No se ha podido imprimir.\r\n", 0), 0u);
+  EXPECT_NE(rec->registros()[0].texto.find(std::strerror(ENOSPC)), std::string::npos)
+      << rec->registros()[0].texto;
+  EXPECT_EQ(LeeArchivo(pdf), kPdfViejo);
+  EXPECT_EQ(Modo(pdf), 0644u);
+  EXPECT_EQ(QDir(QString::fromStdString(disco)).entryList(QDir::Files | QDir::Hidden),
+            QStringList({"Listado.pdf", "relleno"}));
 }
 
 }  // namespace
