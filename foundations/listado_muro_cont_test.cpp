@@ -260,6 +260,8 @@ TEST_P(ListadoMuroContPrueba, GravedadVariantes) {
     ASSERT_NE(i, v.end());
     EXPECT_EQ(i->texto2, "M579");
     EXPECT_EQ(*(i + 1), (Ln{"Tex1", "M74", "M579"}));
+    // The failing box warns from the same comparison.
+    EXPECT_NE(std::find(v.begin(), v.end(), Ln{"Tex1", "M505", ""}), v.end());
   }
   // Failing dry joints name their number; tension names its stress.
   {
@@ -274,7 +276,7 @@ TEST_P(ListadoMuroContPrueba, GravedadVariantes) {
     EXPECT_NE(std::find(a.begin(), a.end(), "M7421"), a.end());
     const std::string traccion = "M743" + listado::D2(-r.sigma_min * 0.1) + " " +
                                  listado::UnidadesDeSistema(1).Tension;
-    EXPECT_EQ(a.back(), traccion);
+    EXPECT_NE(std::find(a.begin(), a.end(), traccion), a.end());
   }
   // The stem minimum's per cent: Msg(709), the per cent, Msg(710).
   EXPECT_EQ(TextosAvisos({{kAvisoPorcentaje, {15.36}}}, 1),
@@ -289,10 +291,11 @@ TEST_P(ListadoMuroContPrueba, TipoDeLaVentana) {
   e.fabrica = Gravedad();
   const ResultadoMuroCont h = CalcMuroCont(e);
   EXPECT_EQ(CajasDeResultado(h).txt_res[3], S("1#15"));  // overturning 1.147
-  // The stem's minimum (24.19 t of 24.31 t), overturning, sliding, and the
-  // footing minimum (the heel's and the toe's bars both short: one line).
+  // The stem's minimum (24.19 t of 24.31 t), overturning, sliding, the soil
+  // (0.84, calc_muro_cont_test) and the footing minimum (the heel's and the
+  // toe's bars both short: one line).
   EXPECT_EQ(AvisosDeVentana(h), (std::vector<std::string>{"M708", S("M70999#53M710"), "M717",
-                                                          "M718", "M522: M555"}));
+                                                          "M718", "M505", "M522: M555"}));
   EXPECT_EQ(ListadoMuroCont(e, h, kTextos)[1].texto, "M719");
   for (int tipo : {2, 0}) {
     e.tipo = tipo;
