@@ -151,6 +151,32 @@ TEST_P(ListadoMuroContPrueba, ResultanteFueraDeLaBase) {
   EXPECT_EQ(Valor(v, "M730").substr(4), "M731");
 }
 
+// The soil under a sloping fill (calc_muro_cont_test, TerrenoBajoElTalud):
+// H 3.00, heel 1.00, toe 1.80, β 25°, σadm 22 t/m2; the vertical load with
+// the wedge and Ev, 52.121 + 0.420 + 3.132 = 55.673 t, σ 23.433 t/m2 =
+// 2.34 kg/cm2 (e 0.370 within B/6, trapezoid), 22/23.433 = 0.94 and Msg 505.
+TEST_P(ListadoMuroContPrueba, TerrenoBajoElTalud) {
+  EntradaHormigon e = Mensula(25);
+  e.H = 3.0;
+  e.e1 = 0.3;
+  e.e2 = 0.4;
+  e.talon = 1.0;
+  e.puntera = 1.8;
+  e.B = 3.2;
+  e.hz = 0.35;
+  e.tacon = 0;
+  e.N = 40;
+  e.q = 0.5;
+  e.c = 5;
+  e.sigma_adm = 22;
+  const std::vector<Ln> v = ListadoMuroContencion(e, CalcMuroContencion(e), kTextos);
+  const listado::Unidades u = listado::UnidadesDeSistema(1);
+  EXPECT_EQ(Valor(v, "M518"), S("55#67 ") + u.Fuerza);
+  EXPECT_EQ(Valor(v, "M521"), S("2#34 ") + u.Tension + " (M496)");
+  EXPECT_EQ(Valor(v, "M74"), S("0#94"));
+  EXPECT_TRUE(Tiene(v, "M505"));
+}
+
 // The crest moment is listed after the stem's thicknesses (and after the
 // masonry wall's back-face projection), only when there is one.
 TEST_P(ListadoMuroContPrueba, MomentoEnCoronacion) {
