@@ -299,6 +299,18 @@ TEST(AsientoCalc, InfluenceDepthBelowTheFoundation) {
     e.D = 0.1 * k;
     EXPECT_GT(Calc_Asiento(e).s, 0) << e.D;
   }
+  // A heavier load reaches no shallower and settles no less: N 100 to
+  // 3000 kN in steps of 100 at D 2.
+  e.D = 2;
+  double s_antes = 0, z_antes = 0;
+  for (int k = 1; k <= 30; ++k) {
+    e.N = 100.0 * k;
+    const ResultadoAsiento r = Calc_Asiento(e);
+    EXPECT_GE(r.zI, z_antes - 1e-9) << e.N;
+    EXPECT_GT(r.s, s_antes) << e.N;
+    s_antes = r.s;
+    z_antes = r.zI;
+  }
 }
 
 
