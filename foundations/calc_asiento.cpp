@@ -16,6 +16,9 @@ constexpr double kDosPiAsiento = 6.28318530717958;
 constexpr double kPasoAsiento = 0.1;
 // Burland and Burbridge: fewer blows than this mark a loose soil.
 constexpr double kSptFlojo = 7;
+// The rock strength from which the rock modulus is no longer reduced, kN/m2
+// (100 MPa).
+constexpr double kQuRocaPlena = 100000;
 
 struct GeometriaAsiento {
   double ex, ey, Ar, Br, q, L, B;
@@ -97,7 +100,9 @@ double FactorSteinbrenner(double b, double l, double z, double nu) {
 double ProfundidadInfluenciaElastica(const EntradaAsiento& e, double q, double b, double l) {
   // Where the stress the footing adds under its centre falls below a tenth
   // of the effective overburden, searched from the foundation level down in
-  // steps of 0.1 m; the strata total when never.
+  // steps of 0.1 m; the strata total when never. The load acts at the
+  // foundation level D, so the stress it adds at depth z is that at z - D
+  // below the footing, against the overburden at z.
   const int n = e.estratos;
   std::array<double, kEstratosAsiento> prof{};
   double acumulado = 0;
@@ -119,7 +124,7 @@ double ProfundidadInfluenciaElastica(const EntradaAsiento& e, double q, double b
       const double z = z0 + kPasoAsiento * k;
       if (z > fondo + 1e-9) break;
       const double sv = PesoEfectivo(e, gamma, z0, z) + sigma;
-      if (IncrementoTensionCentro(q, b, l, z) < sv / 10) return z;
+      if (IncrementoTensionCentro(q, b, l, z - e.D) < sv / 10) return z;
     }
     sigma += PesoEfectivo(e, gamma, z0, fondo);
   }
@@ -233,15 +238,16 @@ ResultadoAsiento Calc_Asiento(const EntradaAsiento& e) {
 }
 
 double AlfaRoca(double qu) {
-  // α at each band's upper bound, √(qu / 100 MPa): 1.0 from 50 MPa up.
-  if (qu <= 1000) return 0.1;
-  if (qu <= 4000) return 0.2;
-  if (qu <= 10000) return 0.3;
-  if (qu <= 50000) return 0.7;
-  return 1.0;
+  // E = 10^((RMR - 10)/40) sqrt(qu/100 MPa) GPa: the square root itself,
+  // not its value at each strength band's upper edge, which let E jump at
+  // every edge; a rock of 100 MPa or more takes the full modulus.
+  if (!(qu > 0)) return 0;
+  return std::min(1.0, std::sqrt(qu / kQuRocaPlena));
 }
 
 std::optional<double> ModuloRoca(double rmr, double qu) {
+  // A rock with no strength has no modulus to propose.
+  if (!(qu > 0)) return std::nullopt;
   const double E = std::pow(10.0, (rmr - 10) / 40) * AlfaRoca(qu) * 1e6;
   if (!std::isfinite(E) || std::abs(E) > 1e300) return std::nullopt;
   return Redondea(E, 0);

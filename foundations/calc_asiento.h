@@ -38,9 +38,10 @@ double ProfundidadInfluenciaElastica(const EntradaAsiento& e, double q, double b
 // Calc_Asiento, for an input ValidaAsiento accepts.
 ResultadoAsiento Calc_Asiento(const EntradaAsiento& e);
 
-// The rock frame: α by the intact strength qu (kN/m²) and the rock-mass
-// modulus E = 10^((RMR − 10)/40) · α · 10⁶ kN/m², rounded to a whole
-// number; nothing when it is not a finite number.
+// The rock frame: α = √(qu / 100 000), at most 1, by the intact strength
+// qu (kN/m²), and the rock-mass modulus E = 10^((RMR − 10)/40) · α · 10⁶
+// kN/m², rounded to a whole number; nothing when qu is not positive or E
+// not a finite number.
 double AlfaRoca(double qu);
 std::optional<double> ModuloRoca(double rmr, double qu);
 

@@ -37,7 +37,8 @@ EntradaAsiento Fina(std::initializer_list<std::pair<double, double>> estratos, d
 TEST(AsientoCalc, ElasticExamples) {
   // q = 1200 / (2 × 3) = 200. At z = 4 (b 1, l 1.5, R = √19.25 = 4.387):
   // Δσ = 4·200/2π · [atan(1.5/17.55) + 1.3676·(1/18.25 + 1/17)] = 127.32 ×
-  // 0.24065 = 30.6, above σv/10 = 21·4/10 = 8.4: never met, z_I = 4.
+  // 0.24065 = 30.6, above σv/10 = 21·4/10 = 8.4 even 4 m under the
+  // footing, let alone 3.2: never met, z_I = 4.
   // The depths of the sum from the foundation level: z' = 4 − 0.8 = 3.2
   // (R = √14.49 = 3.6729, atan(1.5/11.753) = 0.12694):
   // F1 = [ln(3.3028·3.3526/5.1729) + 1.5·ln(2.8028·3.5341/6.6729)]/π =
@@ -51,14 +52,16 @@ TEST(AsientoCalc, ElasticExamples) {
   EXPECT_NEAR(r.s, 0.6469, 5e-4);
   EXPECT_TRUE(r.spt_bajos.empty());
 
-  // N 120: q 20. At 2.7, Δσ 5.739 > σv/10 = (16.8 + 21·1.9)/10 = 5.67; at
-  // 2.8, Δσ 5.439 < 5.88: z_I 2.8, z' = 2.0 (R = 2.6926, atan 0.27166):
-  // F1 = (0.56617 + 1.5·0.23511)/π = 0.29247, F2 = 2.0/2π · 0.27166 = 0.086471;
-  // s = 0.00016·(0.26615 + 0.044965)·1000 = 0.04978.
+  // N 120: q 20, the added stress z − D under the footing. At 3.2 (z' 2.4)
+  // Δσ 6.779 > σv/10 = 21·3.2/10 = 6.72; at 3.3 (z' 2.5, R = 3.0822, atan
+  // (1.5/7.7055) = 0.19226) Δσ = 4·20/2π·[0.19226 + 1.2166·(1/8.5 +
+  // 1/7.25)] = 12.732·0.50322 = 6.407 < 6.93: z_I 3.3, z' = 2.5:
+  // F1 = 0.34883, F2 = 2.5/2π·0.19226 = 0.076498 (as below);
+  // s = 4·1·20/500000·(0.91·0.34883 + 0.52·0.076498)·1000 = 0.0572.
   const ResultadoAsiento p = Calc_Asiento(Zapata(120));
   EXPECT_DOUBLE_EQ(p.q, 20);
-  EXPECT_NEAR(p.zI, 2.8, 1e-9);
-  EXPECT_NEAR(p.s, 0.04978, 2e-4);
+  EXPECT_NEAR(p.zI, 3.3, 1e-9);
+  EXPECT_NEAR(p.s, 0.0572, 0.0572 * 0.02);
 
   // Mx 120 m·kN: ex 0.1, A' 1.8, q = 1200 / 5.4 = 222.2; L 3, B 1.8. A
   // negative moment reduces the side alike.
@@ -74,15 +77,16 @@ TEST(AsientoCalc, ElasticExamples) {
 
 TEST(AsientoCalc, SearchStartsInTheStratumThatHoldsTheFooting) {
   // D 2 under a 1 m stratum of γ 18, then 4 m of γ 20, N 120 kN (q 20):
-  // σ starts at 18·1 + 20·1 = 38. At 2.8 σv/10 = 5.4 < Δσ 5.439; at 2.9
-  // σv/10 = 5.6 > Δσ 5.159: z_I 2.9.
+  // σ starts at 18·1 + 20·1 = 38. At 4.1 (2.1 under the footing) σv/10 =
+  // (38 + 20·2.1)/10 = 8.0 < Δσ 8.070; at 4.2 σv/10 = 8.2 > Δσ 7.609:
+  // z_I 4.2.
   EntradaAsiento e = Zapata(120);
   e.D = 2;
   e.estratos = 2;
   e.e[0] = {1, 500000, 0.3, 18, 20};
   e.e[1] = {4, 500000, 0.3, 20, 20};
   EXPECT_FALSE(ValidaAsiento(e));
-  EXPECT_NEAR(Calc_Asiento(e).zI, 2.9, 1e-9);
+  EXPECT_NEAR(Calc_Asiento(e).zI, 4.2, 1e-9);
   // D 0: the stress increase at the surface is q itself, no division.
   EXPECT_DOUBLE_EQ(IncrementoTensionCentro(20, 1, 1.5, 0), 20);
   e.D = 0;
@@ -95,15 +99,14 @@ TEST(AsientoCalc, SearchStartsInTheStratumThatHoldsTheFooting) {
 TEST(AsientoCalc, ModulusOfTheStratumTheFootingBearsOn) {
   // 2 × 3 m at D 2.5, N 600 kN (q 100) under 1.0 m of γ 18, E 500000 over
   // 8.0 m of γ 22, E 5000, ν 0.3 both. σ at D = 18·1 + 22·1.5 = 51. At
-  // 4.9 Δσ 10.72 > σv/10 = (51 + 22·2.4)/10 = 10.38; at 5.0 (R = √28.25 =
-  // 5.3151, atan(1.5/26.575) = 0.05638) Δσ = 4·100/2π·[0.05638 + 0.28222·
-  // (1/27.25 + 1/26)] = 63.662·0.16244 = 10.34 < 10.6: z_I 5.0.
+  // 6.6 (4.1 under the footing) Δσ 14.68 > σv/10 = (51 + 22·4.1)/10 =
+  // 14.12; at 6.7 (z' 4.2) Δσ 14.08 < 14.34: z_I 6.7.
   // The second stratum settles from the foundation level to z_I, z' 0 to
-  // 2.5 (R = 3.0822, atan(1.5/7.7055) = 0.19226):
-  // F1 = [ln(3.3028·2.6926/5.5822) + 1.5·ln(2.8028·2.9155/7.1647)]/π =
-  // (0.66308 + 1.5·0.28854)/π = 0.34883; F2 = 2.5/2π·0.19226 = 0.076498;
-  // s = 4·1·100/5000·(0.91·0.34883 + 0.52·0.076498)·1000 = 0.08·0.35722·1000
-  // = 28.58 mm (the first stratum's E would give a hundredth of it).
+  // 4.2 (R = √20.89 = 4.5706, atan(1.5/19.196) = 0.077981):
+  // F1 = [ln(3.3028·4.3174/6.0706) + 1.5·ln(2.8028·4.4598/8.3558)]/π =
+  // 0.46413, F2 = 4.2/2π·0.077981 = 0.052127; I = 0.91·0.46413 +
+  // 0.52·0.052127 = 0.44946; s = 4·1·100/5000·0.44946·1000 = 35.96 mm (the
+  // first stratum's E would give a hundredth of it).
   EntradaAsiento e = Zapata(600);
   e.D = 2.5;
   e.estratos = 2;
@@ -112,8 +115,8 @@ TEST(AsientoCalc, ModulusOfTheStratumTheFootingBearsOn) {
   ASSERT_FALSE(ValidaAsiento(e));
   const ResultadoAsiento r = Calc_Asiento(e);
   EXPECT_DOUBLE_EQ(r.q, 100);
-  EXPECT_NEAR(r.zI, 5, 1e-9);
-  EXPECT_NEAR(r.s, 28.577, 5e-3);
+  EXPECT_NEAR(r.zI, 6.7, 1e-9);
+  EXPECT_NEAR(r.s, 35.96, 35.96 * 0.02);
   // The refusal looks at the same stratum: the excavated one may hold
   // anything, the one under the footing may not; D on the boundary bears on
   // the stratum below.
@@ -134,9 +137,10 @@ TEST(AsientoCalc, ModulusOfTheStratumTheFootingBearsOn) {
   // its modulus is refused there too.
   x.D = 0.99;
   EXPECT_EQ(ValidaAsiento(x), RechazoAsiento::Elastico);
-  // A stratum below the influence depth (5.0) is never read.
+  // A stratum below the influence depth (6.7) is never read.
   x = e;
   x.estratos = 3;
+  x.e[1].espesor = 6;
   x.e[2] = {5, -1, 0.9, 22, 20};
   EXPECT_FALSE(ValidaAsiento(x));
 }
@@ -147,12 +151,12 @@ TEST(AsientoCalc, ModulusOfTheStratumTheFootingBearsOn) {
 // from the foundation level).
 TEST(AsientoCalc, EveryStratumWithItsOwnModulus) {
   // 2 × 2 at D 0.5, N 400 kN (q 100, b = l = 1); 1.5 m of γ 20, E 60000 over
-  // 8.0 m of γ 18, E 6000, ν 0.3 both. σ at D = 10; at 4.5 Δσ 8.713 >
-  // (10 + 20 + 18·3.0)/10 = 8.40, at 4.6 Δσ 8.366 < 8.58: z_I 4.6. Sum over
-  // z' 0–1.0 (E 60000) and 1.0–4.1 (E 6000): I(1.0) = 0.17246, I(4.1) =
-  // 0.39364: 4·100/60000·0.17246 + 4·100/6000·(0.39364 − 0.17246) =
-  // 1.150 + 14.745 = 15.90 mm (2.70 mm before, with the first stratum's
-  // modulus alone).
+  // 8.0 m of γ 18, E 6000, ν 0.3 both. σ at D = 10; at 4.8 (4.3 under the
+  // footing) Δσ 9.474 > (10 + 20 + 18·3.3)/10 = 8.94, at 4.9 Δσ 9.082 <
+  // 9.12: z_I 4.9. Sum over z' 0–1.0 (E 60000) and 1.0–4.4 (E 6000):
+  // I(1.0) = 0.17246, I(4.4) = 0.40113: 4·100/60000·0.17246 +
+  // 4·100/6000·(0.40113 − 0.17246) = 1.150 + 15.245 = 16.39 mm (2.67 mm
+  // with the first stratum's modulus alone).
   EntradaAsiento e;
   e.A = e.B0 = 2;
   e.D = 0.5;
@@ -162,18 +166,18 @@ TEST(AsientoCalc, EveryStratumWithItsOwnModulus) {
   e.e[0] = {1.5, 60000, 0.3, 20, 20};
   e.e[1] = {8.0, 6000, 0.3, 18, 20};
   const ResultadoAsiento r = Calc_Asiento(e);
-  EXPECT_NEAR(r.zI, 4.6, 1e-9);
-  EXPECT_NEAR(r.s, 15.9, 15.9 * 0.02);
-  // The same with a stiff second stratum: 2.62 mm.
+  EXPECT_NEAR(r.zI, 4.9, 1e-9);
+  EXPECT_NEAR(r.s, 16.39, 16.39 * 0.02);
+  // The same with a stiff second stratum: 4·100/60000·0.40113 = 2.674 mm.
   e.e[1].E = 60000;
-  EXPECT_NEAR(Calc_Asiento(e).s, 2.624, 0.01);
+  EXPECT_NEAR(Calc_Asiento(e).s, 2.674, 0.01);
 
   // A thin stiff crust hides nothing under it: 2 × 3 at D 2.5, N 600 (q 100,
   // b 1, l 1.5); 2.51 m of γ 18, E 500000 over 8 m of γ 22, E 5000, ν 0.3:
-  // σ at D 45, z_I 5.11 (at 5.01 Δσ 10.30 > (45.18 + 22·2.5)/10 = 10.02; at
-  // 5.11 Δσ 9.94 < 10.24). I(0.01) = 0.0013075, I(2.61) = 0.36579:
-  // 4·100/500000·0.0013075 + 4·100/5000·(0.36579 − 0.0013075) = 0.001 +
-  // 29.159 = 29.16 mm (0.38 mm with the crust's modulus alone).
+  // σ at D 45, z_I 6.81 (at 6.71, z' 4.21, Δσ 14.03 > (45.18 + 22·4.2)/10
+  // = 13.76; at 6.81 Δσ 13.46 < 13.98). I(0.01) = 0.0013075, I(4.31) =
+  // 0.45335: 4·100/500000·0.0013075 + 4·100/5000·(0.45335 − 0.0013075) =
+  // 0.001 + 36.163 = 36.16 mm (0.36 mm with the crust's modulus alone).
   EntradaAsiento c;
   c.A = 2;
   c.B0 = 3;
@@ -183,7 +187,7 @@ TEST(AsientoCalc, EveryStratumWithItsOwnModulus) {
   c.estratos = 2;
   c.e[0] = {2.51, 500000, 0.3, 18, 20};
   c.e[1] = {8.0, 5000, 0.3, 22, 20};
-  EXPECT_NEAR(Calc_Asiento(c).s, 29.2, 29.2 * 0.02);
+  EXPECT_NEAR(Calc_Asiento(c).s, 36.16, 36.16 * 0.02);
 }
 
 // The water table acts: Burland and Burbridge take a fine sand's counts
@@ -212,8 +216,8 @@ TEST(AsientoCalc, TheWaterTableActs) {
 
   // Elastic: with the water at the surface the overburden grows at γ − 10,
   // so the added stress stays above a tenth of it deeper: the worked 2 × 3
-  // footing under N 120 (q 20, z_I 2.8 dry) reaches 3.5 (at 3.4 Δσ 4.019 >
-  // 11·3.4/10 = 3.74; at 3.5 Δσ 3.833 < 3.85).
+  // footing under N 120 (q 20, z_I 3.3 dry) reaches the stratum's base, 4.0
+  // (at 4.0, 3.2 under the footing, Δσ 4.429 > 11·4.0/10 = 4.40).
   EntradaAsiento x;
   x.A = 2;
   x.B0 = 3;
@@ -222,10 +226,91 @@ TEST(AsientoCalc, TheWaterTableActs) {
   x.tipo = kGranularGrueso;
   x.estratos = 1;
   x.e[0] = {4, 500000, 0.3, 21, 20};
-  EXPECT_NEAR(Calc_Asiento(x).zI, 2.8, 1e-9);
+  EXPECT_NEAR(Calc_Asiento(x).zI, 3.3, 1e-9);
   x.freatico = true;
   x.nivel_freatico = 0;
-  EXPECT_NEAR(Calc_Asiento(x).zI, 3.5, 1e-9);
+  EXPECT_NEAR(Calc_Asiento(x).zI, 4.0, 1e-9);
+
+  // 2 × 2 at D 0.5, N 400 kN (q 100), one 10 m stratum of γ 20, E 10000,
+  // ν 0.3, water at 0.5: σ′v(z) = 10 + 10 (z − 0.5). At 5.8 (z' 5.3) Δσ
+  // 6.418 > 6.30; at 5.9 (z' 5.4) Δσ 6.195 < 6.40: z_I 5.9. I(5.4) =
+  // 0.42051: s = 4·1·100/10000·0.42051·1000 = 16.82 mm.
+  EntradaAsiento w;
+  w.A = w.B0 = 2;
+  w.D = 0.5;
+  w.N = 400;
+  w.tipo = kGranularGrueso;
+  w.estratos = 1;
+  w.e[0] = {10, 10000, 0.3, 20, 20};
+  w.freatico = true;
+  w.nivel_freatico = 0.5;
+  const ResultadoAsiento rw = Calc_Asiento(w);
+  EXPECT_NEAR(rw.zI, 5.9, 1e-9);
+  EXPECT_NEAR(rw.s, 16.82, 16.82 * 0.02);
+}
+
+// The footing's load acts at the foundation level: the stress it adds at a
+// depth z is the one at z − D under the footing, against a tenth of the
+// effective overburden at z. 2 × 2 m, N 400 kN (q 100, b = l = 1), one
+// 15 m stratum of γ 18, E 6000, ν 0.3, no water:
+//   D 0.5: at 5.0 (z' 4.5) Δσ 8.713 < 18·5.0/10 = 9.00 (4.9: 9.082 >
+//          8.82): z_I 5.0, I(4.5) = 0.40343, s = 4·100/6000·0.40343 =
+//          26.90 mm;
+//   D 2:   at 6.1 (z' 4.1) Δσ 10.335 < 10.98 (6.0: 10.808 > 10.80):
+//          I(4.1) = 0.39364, s = 26.24 mm;
+//   D 4:   at 7.6 (z' 3.6) Δσ 13.053 < 13.68 (7.5: 13.719 > 13.50):
+//          I(3.6) = 0.37870, s = 25.25 mm;
+//   D 6:   at 9.2 (z' 3.2) Δσ 16.032 < 16.56 (9.1: 16.927 > 16.38):
+//          I(3.2) = 0.36386, s = 24.26 mm.
+// The deeper footing settles a little less as the overburden grows, never
+// nought. N 1600 kN (q 400) at D 8 on a 20 m stratum: at 13.5 (z' 5.5) Δσ
+// 23.934 < 24.30 (13.4: 24.780 > 24.12): I(5.5) = 0.42208, s =
+// 4·400/6000·0.42208 = 112.6 mm.
+TEST(AsientoCalc, InfluenceDepthBelowTheFoundation) {
+  struct Caso {
+    double D, N, espesor, zI, s;
+  };
+  const Caso casos[] = {{0.5, 400, 15, 5.0, 26.90}, {2, 400, 15, 6.1, 26.24},
+                        {4, 400, 15, 7.6, 25.25},   {6, 400, 15, 9.2, 24.26},
+                        {8, 1600, 20, 13.5, 112.6}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.D);
+    EntradaAsiento e;
+    e.A = e.B0 = 2;
+    e.D = c.D;
+    e.N = c.N;
+    e.tipo = kGranularGrueso;
+    e.estratos = 1;
+    e.e[0] = {c.espesor, 6000, 0.3, 18, 20};
+    ASSERT_FALSE(ValidaAsiento(e));
+    const ResultadoAsiento r = Calc_Asiento(e);
+    EXPECT_NEAR(r.zI, c.zI, 1e-9);
+    EXPECT_NEAR(r.s, c.s, c.s * 0.02);
+  }
+  // A loaded footing anywhere above the stratum's base settles: D from 0
+  // to 14.9 m in steps of 0.1.
+  EntradaAsiento e;
+  e.A = e.B0 = 2;
+  e.N = 400;
+  e.tipo = kGranularGrueso;
+  e.estratos = 1;
+  e.e[0] = {15, 6000, 0.3, 18, 20};
+  for (int k = 0; k < 150; ++k) {
+    e.D = 0.1 * k;
+    EXPECT_GT(Calc_Asiento(e).s, 0) << e.D;
+  }
+  // A heavier load reaches no shallower and settles no less: N 100 to
+  // 3000 kN in steps of 100 at D 2.
+  e.D = 2;
+  double s_antes = 0, z_antes = 0;
+  for (int k = 1; k <= 30; ++k) {
+    e.N = 100.0 * k;
+    const ResultadoAsiento r = Calc_Asiento(e);
+    EXPECT_GE(r.zI, z_antes - 1e-9) << e.N;
+    EXPECT_GT(r.s, s_antes) << e.N;
+    s_antes = r.s;
+    z_antes = r.zI;
+  }
 }
 
 
@@ -312,17 +397,30 @@ TEST(AsientoCalc, RefusalsOfDecisionEight) {
 }
 
 TEST(AsientoCalc, RockModulus) {
-  // 10^((35 − 10)/40) = 10^0.625 = 4.216965; × 0.7 × 10⁶ = 2951876.
-  EXPECT_EQ(ModuloRoca(35, 20000), 2951876);
-  // 75000 lies in the band the table left open: α 1.0, 4216965.
-  EXPECT_EQ(ModuloRoca(35, 75000), 4216965);
+  // E = 10^((RMR − 10)/40) √(qu/100 MPa) GPa, continuous in qu: 10^0.625 =
+  // 4.2169650; qu 20000: √0.2 = 0.4472136, 1885884 kN/m²; 10000: √0.1 =
+  // 0.3162278, 1333521; 10001: 0.3162436, 1333588 (no jump at a band's
+  // edge); 150000 and beyond: α 1, 4216965.
   struct Caso {
-    double qu, alfa;
+    double qu, alfa, E;
   };
-  const Caso casos[] = {{-5, 0.1},     {500, 0.1},    {1000, 0.1},  {1001, 0.2},   {4000, 0.2},
-                        {10000, 0.3},  {10001, 0.7},  {50000, 0.7}, {50001, 1.0},  {100000, 1.0},
-                        {150000, 1.0}};
-  for (const Caso& c : casos) EXPECT_DOUBLE_EQ(AlfaRoca(c.qu), c.alfa) << c.qu;
+  const Caso casos[] = {{500, 0.0707107, 298184},     {10000, 0.3162278, 1333521},
+                        {10001, 0.3162436, 1333588},  {20000, 0.4472136, 1885884},
+                        {75000, 0.8660254, 3651999},  {100000, 1.0, 4216965},
+                        {150000, 1.0, 4216965}};
+  double anterior = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.qu);
+    EXPECT_NEAR(AlfaRoca(c.qu), c.alfa, 1e-7);
+    EXPECT_EQ(ModuloRoca(35, c.qu), c.E);
+    EXPECT_GE(*ModuloRoca(35, c.qu), anterior);
+    anterior = *ModuloRoca(35, c.qu);
+  }
+  // A stronger rock is never softer: qu in steps of 1000 kN/m².
+  for (double qu = 1000; qu <= 120000; qu += 1000)
+    EXPECT_GE(AlfaRoca(qu), AlfaRoca(qu - 1000)) << qu;
+  EXPECT_FALSE(ModuloRoca(35, 0));
+  EXPECT_FALSE(ModuloRoca(35, -5));
   EXPECT_FALSE(ModuloRoca(1e20, 20000));
 }
 

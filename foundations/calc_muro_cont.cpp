@@ -39,6 +39,12 @@ void ExigeFinitos(std::initializer_list<double> valores, const char* fuente) {
     if (!std::isfinite(v)) throw AppError(err::Overflow, {}, fuente);
 }
 
+// The soil's box below 1, or "No cumple" with the resultant outside the
+// base, warns from the same comparison.
+void AvisoSuelo(std::vector<Aviso>& avisos, const PresionTerreno& p, double CSt) {
+  if (p.fuera || CSt < 1) avisos.push_back({kAvisoTerreno, {}});
+}
+
 // A friction angle the earth-pressure formulas can take: 0 ≤ φ < 90°.
 void ExigeAngulo(double grados, const char* fuente) { Exige(grados >= 0 && grados < 90, fuente); }
 
@@ -254,7 +260,7 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   r.Md = r.M;
   r.V1 = CortanteAgotamientoAlma(rc.fcd, 1, r.d);
   struct Cimiento {
-    double Mcor = 0, Mv = 0, e = 0, CSt = 0;
+    double Mcor = 0, Mv = 0, e = 0, CSt = 0, Vs = 0;
     PresionTerreno presion;
     double Vz = 0, xz = 0, s_puntera = 0, s_frente = 0, s_trasdos = 0;
     double Mt = 0, Mh = 0, Tt = 0, Th = 0, CSflex = kSinDemanda, CSz = kSinDemanda;
@@ -267,9 +273,31 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
     Cimiento c;
     c.Mcor = Mcor;
     c.Mv = Momento(r.Ht) + Mcor;
-    c.e = std::abs(B / 2 - (r.Me - c.Mv) / r.V);
-    c.presion = PresionReferenciaTerreno(r.V, B, c.e);
-    if (!c.presion.fuera) c.CSt = Divide(r.sigma_adm, c.presion.sigma, F);
+    // The soil carries what the footing is designed with: on a sloping fill
+    // the wedge over the stem's top and Ev at the heel's end. Ev's lever
+    // rests on the plane the thrust is taken on, so the soil is checked
+    // with Ev and without it and the worse kept; the wedge is weight.
+    const auto Suelo = [&](bool con_Ev) {
+      Cimiento s = c;
+      const double Ev = con_Ev ? Ev_talon : 0;
+      s.Vs = r.V + cuna + Ev;
+      const double Mes = r.Me + cuna * (x_trasdos + 2 * bh / 3) + Ev * B;
+      s.e = std::abs(B / 2 - Divide(Mes - c.Mv, s.Vs, F));
+      s.presion = PresionReferenciaTerreno(s.Vs, B, s.e);
+      if (!s.presion.fuera) s.CSt = Divide(r.sigma_adm, s.presion.sigma, F);
+      return s;
+    };
+    {
+      const Cimiento s1 = Suelo(true);
+      const Cimiento s0 = Ev_talon != 0 ? Suelo(false) : s1;
+      const bool peor0 = s0.presion.fuera != s1.presion.fuera ? s0.presion.fuera
+                                                              : s0.CSt < s1.CSt;
+      const Cimiento& s = peor0 ? s0 : s1;
+      c.Vs = s.Vs;
+      c.e = s.e;
+      c.presion = s.presion;
+      c.CSt = s.CSt;
+    }
     // The footing from the soil under it: the surcharge over the heel
     // loads the heel, so it counts in the load the soil carries here (the
     // soil check keeps V); a sloping fill adds Ev and the wedge. The heel
@@ -369,9 +397,11 @@ ResultadoHormigon CalcMuroContencion(const EntradaHormigon& e) {
   };
   const Cimiento& cs = PeorSuelo(con, sin);
   r.e = cs.e;
+  r.V_suelo = cs.Vs;
   r.presion = cs.presion;
   r.CSt = cs.CSt;
   r.M_suelo = r.M_empuje + cs.Mcor;
+  AvisoSuelo(r.avisos, r.presion, r.CSt);
   const Cimiento& cz = PeorZapata(con, sin);
   r.zapata_fuera = cz.fuera;
   r.Vz = cz.Vz;
@@ -584,6 +614,7 @@ ResultadoFabrica CalcMuroGravedad(const EntradaFabrica& e) {
       r.M_suelo = Mv_empuje;
     }
   }
+  AvisoSuelo(r.avisos, r.presion, r.CSt);
 
   ExigeFinitos({r.Kah, r.Kav, r.Eh, r.Ev, r.z, r.Mv, r.Me, r.CSv, r.W, r.R, r.CSd,
                         r.CSdesliz, r.CSj_min, r.E1, r.M1, r.Ms, r.Ns, r.sigma_max, r.sigma_min,

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -68,16 +70,20 @@ TEST(MuroContHormigon, CasoManoHorizontalYTalud) {
       // M = 0.38923(0.3·4.84/2 + 1.8·10.648/6) = 0.38923·3.9204 = 1.52592.
       // Ht = 2.7 + 0.6 tan20 = 2.91838; E = 0.38923(0.3·2.91838 + 0.9·8.51694)
       // = 3.3243; Mv = 0.38923(0.15·8.51694 + 0.3·24.8557) = 3.3996.
-      // e = |0.75 − 6.0345/11.4345| = 0.22226; σ = 7.623·1.44452 = 11.0116.
+      // The soil also carries the wedge over the stem's top, 1.8·0.36·
+      // tan20/2 = 0.11793 at 0.90 + 0.40 = 1.30, and Ev = 3.3243·tan20 =
+      // 1.20994 at 1.50 when that is the worse. Without Ev: V 11.55243, e =
+      // |0.75 − (9.58736 − 3.3996)/11.55243| = 0.21438, σ = 7.70162
+      // (1 + 0.42875) = 11.0037, 2.272; with it e 0.12295, σ 10.6004, 2.358.
       // stem 7.0513/1.52592/1.5 = 3.081; overturning 8.49065/3.3996 = 2.498;
       // sliding 4.91182/3.3243 = 1.478 < 1.5: it slides (the friction
-      // (2/3)·tan φc passed it at 1.550); soil 2.270. Footing: xz = (9.65006 −
+      // (2/3)·tan φc passed it at 1.550); soil 2.272. Footing: xz = (9.65006 −
       // 3.3996)/11.6145 = 0.53816, e = −0.21184 ≤ 0.25; σ 14.3041 at the
       // toe's edge, 9.4926 at the front face: Mt = 1.5(0.3025(1.58210 +
       // 4.76803) − 0.29796) = 2.43443, Tt = 6.2905; footing 24.1934/6.2905
       // = 3.846.
       {20, 0.41421, 0.38923, 1.52592, 7.0513, 2.91838, 3.3243, 3.3996, 9.43406, 11.4345,
-       0.22226, 11.0116, 3.081, 2.498, 1.478, 2.270, 3.846, true},
+       0.21438, 11.0037, 3.081, 2.498, 1.478, 2.272, 3.846, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.beta);
@@ -117,30 +123,36 @@ TEST(MuroContHormigon, CasoManoHorizontalYTalud) {
 
 // With the window's defaults (β = φ = 30°) Kah = cos²30 = 0.75 and the wall
 // fails: overturning 0.9·9.43406/7.40540 = 1.147, sliding 4.91182/6.94986
-// = 0.707, e = |0.75 − 2.02866/11.4345| = 0.57258 > B/6, σ = 11.4345/(1.5
-// − 1.14517) = 32.225, soil 25/32.225 = 0.776.
+// = 0.707. The soil with the wedge over the stem's top, 1.8·0.36·tan30/2 =
+// 0.18706 at 1.30, and without Ev (with it, 4.0125 at 1.50, e 0.21971 and
+// 1.67): V 11.62156, e = |0.75 − (9.67724 − 7.40540)/11.62156| = 0.55451
+// > B/6, σ = 11.62156/(1.5 − 1.10903) = 29.725, soil 25/29.725 = 0.841
+// with Msg 505.
 TEST(MuroContHormigon, TaludIgualAlRozamientoFalla) {
   const ResultadoHormigon r = CalcMuroContencion(Mensula(30));
   EXPECT_NEAR(r.Kah, 0.75, 1e-9);
   EXPECT_NEAR(r.CSv, 1.147, 1e-3);
   EXPECT_NEAR(r.CSd, 0.707, 1e-3);
   EXPECT_TRUE(r.presion.triangular);
-  EXPECT_NEAR(r.presion.sigma, 32.225, 2e-3);
-  EXPECT_NEAR(r.CSt, 0.776, 1e-3);
+  EXPECT_NEAR(r.presion.sigma, 29.725, 2e-3);
+  EXPECT_NEAR(r.CSt, 0.841, 1e-3);
+  EXPECT_TRUE(TieneAviso(r.avisos, kAvisoTerreno));
   EXPECT_TRUE(r.vuelco_insuficiente);
   EXPECT_TRUE(r.deslizamiento_insuficiente);
   EXPECT_TRUE(TieneAviso(r.avisos, kAvisoVuelco));
   EXPECT_TRUE(TieneAviso(r.avisos, kAvisoDeslizamiento));
-  // q = 1 (the surcharge is no weight, V stays 11.4345): Mv = 0.75(0.5
-  // ·9.28063 + 0.3·28.2729) = 9.84156 > Me 9.43406, so e = |0.75 −
-  // (−0.40750)/11.4345| = 0.78564 ≥ 0.75: the resultant is outside the base
-  // and there is no soil coefficient.
+  // q = 1 (the surcharge is no weight): Mv = 0.75(0.5·9.28063 +
+  // 0.3·28.2729) = 9.84156; without Ev e = |0.75 − (9.67724 −
+  // 9.84156)/11.62156| = 0.76414 ≥ 0.75: the resultant is outside the base
+  // and there is no soil coefficient (with Ev it stays inside, 1.32), and
+  // the box's "No cumple" warns.
   EntradaHormigon e = Mensula(30);
   e.q = 1;
   const ResultadoHormigon f = CalcMuroContencion(e);
-  EXPECT_NEAR(f.e, 0.78564, 1e-5);
+  EXPECT_NEAR(f.e, 0.76414, 1e-5);
   EXPECT_TRUE(f.presion.fuera);
   EXPECT_EQ(f.CSt, 0);
+  EXPECT_TRUE(TieneAviso(f.avisos, kAvisoTerreno));
 }
 
 TEST(MuroContHormigon, CasosDeLaComprobacion) {
@@ -759,7 +771,10 @@ TEST(MuroContFabrica, TraccionEnElLimite) {
   const ResultadoFabrica mas = CalcMuroGravedad(e);
   EXPECT_TRUE(mas.traccion_excesiva);
   ASSERT_TRUE(TieneAviso(mas.avisos, kAvisoTraccion));
-  EXPECT_NEAR(mas.avisos.back().valores.at(0), -smin, 1e-12);
+  // The light wall's soil may warn after it: the tension's own warning.
+  const auto traccion = std::find_if(mas.avisos.begin(), mas.avisos.end(),
+                                     [](const Aviso& a) { return a.msg == kAvisoTraccion; });
+  EXPECT_NEAR(traccion->valores.at(0), -smin, 1e-12);
   // (0.1 f/γM)/(1.35 |σmin|) = 1/(1.35·0.999…)/1.7 governs when below the
   // compression coefficient.
   EXPECT_NEAR(mas.CStracc, (0.1 * e.f / 1.7) / (1.35 * -smin), 1e-12);
@@ -856,6 +871,48 @@ TEST(MuroContHormigon, CortanteDeLaZapataEnElVeredicto) {
   EXPECT_GT(r.CSz_flexion, 1.5);
   EXPECT_TRUE(TieneAviso(r.avisos, kAvisoCortanteZapata));
   EXPECT_FALSE(TieneAviso(r.avisos, kAvisoBielaZapata));
+}
+
+// The soil carries what the footing is designed with: on a sloping fill
+// the wedge above the stem's top and Ev at the heel's end, Ev's lever
+// checked with and without it, the worse kept. H 3.00, e1 0.30, e2 0.40,
+// heel 1.00, toe 1.80 (B 3.20), hz 0.35, soil 0.40 over the toe, N 40, q
+// 0.5, c 5, σadm 22 t/m². β 25°: Kah = 0.44735, Ht = 3.35 + tan25 =
+// 3.81631, E = 0.44735(0.5·3.81631 + 0.9·14.5642) = 6.7173, Mv = 0.44735
+// (0.25·14.5642 + 0.3·55.5816) = 9.0881. Me = 2.5(0.9·2.05 + 0.15·1.86667)
+// + 2.5·10.24·0.175 + 1.8·3·2.7 + 1.8·1.8·0.4·0.9 + 40·2.05 = 107.5389,
+// V = 2.625 + 2.8 + 5.4 + 1.296 + 40 = 52.121. Ev = 6.7173·tan25 = 3.1323
+// at x 3.20, the wedge 1.8·1.0²·tan25/2 = 0.41968 at 2.2 + 2/3 = 2.86667:
+// V 55.6730, Me 107.5389 + 10.0235 + 1.2031 = 118.7655, e = |1.6 −
+// 109.6774/55.6730| = 0.37003 ≤ B/6, σ = 17.3978(1 + 3·0.37003/3.2) =
+// 23.433: 22/23.433 = 0.94 with Msg 505. Without Ev: V 52.5407, Me
+// 108.7420, e = 0.29670, σ = 20.986, 1.05: Ev governs. β 0: e =
+// |1.6 − 102.8442/52.121| = 0.37318, σ = 21.986: 1.0006, no warning.
+TEST(MuroContHormigon, TerrenoBajoElTalud) {
+  EntradaHormigon e = MuroRevision(3.0, 0.3, 0.4, 1.0, 1.8, 0.35, 40, 0.5, 5);
+  e.sigma_adm = 22;
+  e.beta = 25;
+  const ResultadoHormigon r = CalcMuroContencion(e);
+  EXPECT_NEAR(r.V, 52.121, 1e-3);
+  EXPECT_NEAR(r.V_suelo, 55.673, 1e-3);
+  EXPECT_NEAR(r.e, 0.37003, 1e-4);
+  EXPECT_NEAR(r.presion.sigma, 23.433, 2e-3);
+  EXPECT_NEAR(r.CSt, 0.94, 0.02);
+  EXPECT_TRUE(TieneAviso(r.avisos, kAvisoTerreno));
+  e.beta = 0;
+  const ResultadoHormigon h = CalcMuroContencion(e);
+  EXPECT_NEAR(h.V_suelo, 52.121, 1e-3);
+  EXPECT_NEAR(h.CSt, 1.0006, 2e-4);
+  EXPECT_FALSE(TieneAviso(h.avisos, kAvisoTerreno));
+  // Steepening the fill never lowers the soil's stress: β 0° to 30° in
+  // steps of 1°.
+  double anterior = h.CSt;
+  for (int b = 1; b <= 30; ++b) {
+    e.beta = b;
+    const double c = CalcMuroContencion(e).CSt;
+    EXPECT_LE(c, anterior + 1e-12) << b;
+    anterior = c;
+  }
 }
 
 // A sloping fill loads the heel with the thrust's vertical part and the

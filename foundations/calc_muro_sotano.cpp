@@ -303,6 +303,7 @@ ResultadoMuroSotano CalculaMuroContinuo(const EntradaMuroSotano& e, const Mensaj
   r.tipo = zr.tipo;
   r.d = zr.d;
   r.Td = zr.Td;
+  r.bielas = zr.bielas;
   r.Mz = zr.Mz;
   r.Vz = zr.Vz;
   r.vuelo = zr.vuelo;

@@ -78,9 +78,12 @@ double NumeroEstabilidad(double phi, double beta, double D) {
 
 ResultadoTalud calc_taludes(const EntradaTalud& e) {
   ResultadoTalud r;
-  // The surcharge as an equivalent height of soil.
+  // The surcharge as an equivalent height of soil: it drives the slide, so
+  // it enters the height in F only. Taylor's depth factor is the
+  // geometry's, the slope's own height over the hard stratum's depth below
+  // its crest: a surcharge must not pick a more favourable column.
   r.He = e.q / e.gamma + e.H;
-  r.D = e.estrato ? (r.He + e.Dh) / r.He : 10;
+  r.D = e.estrato ? (e.H + e.Dh) / e.H : 10;
   r.fila = FilaEstabilidad(e.beta);
   r.columna = ColumnaEstabilidad(e.phi, r.D);
   r.N = TablaEstabilidad()[static_cast<std::size_t>(r.fila)][static_cast<std::size_t>(r.columna)];

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/globales.h"
@@ -94,7 +95,8 @@ TEST(TaludTabla, RowOfTheSteeperTabulatedAngle) {
 
 // The window's defaults: H 2.20 m, stratum 1.20 m below the toe, density
 // 1.8 t/m3, c 1 t/m2, q 0.5 t/m2, slope 45 degrees.
-// He = 0.5 / 1.8 + 2.2 = 2.4778 m; D = (2.4778 + 1.2) / 2.4778 = 1.484;
+// He = 0.5 / 1.8 + 2.2 = 2.4778 m; the depth factor from the slope's own
+// height, D = (2.2 + 1.2) / 2.2 = 1.545 (column 4 undrained);
 // 1.5 gamma He = 1.5 (0.5 + 1.8 x 2.2) = 6.69 t/m2.
 EntradaTalud Defecto() {
   EntradaTalud e;
@@ -117,9 +119,9 @@ TEST(TaludCalc, WorkedSlopesByHand) {
     return e;
   };
   const Caso casos[] = {
-      // 5.75 / 6.69 = 0.859
-      {"undrained", Defecto(), 9, 3, 5.75, 5.75 / 6.69, "0.86"},
-      // c/F and tan φ/F together (He 2.4778, D 1.484): F = 2.4634 with
+      // 5.6 / 6.69 = 0.837
+      {"undrained", Defecto(), 9, 4, 5.6, 5.6 / 6.69, "0.84"},
+      // c/F and tan φ/F together (He 2.4778, D 1.545): F = 2.4634 with
       // tan φd = 0.57735/2.4634, φd 13.19°, N = 9.2 + 0.638·(12 − 9.2) = 10.987
       // (columns 10° and 15°), c·N/(γ·He) = 10.987/4.46 = 2.4634; /1.5 = 1.642.
       {"drained 30", Con([](EntradaTalud& e) { e.drenado = true, e.phi = 30; }), 9, 12, 10.9867,
@@ -130,24 +132,24 @@ TEST(TaludCalc, WorkedSlopesByHand) {
       // D = 10: column 6, 5.5 / 6.69 = 0.822
       {"no stratum", Con([](EntradaTalud& e) { e.estrato = false; }), 9, 6, 5.5, 5.5 / 6.69, "0.82"},
       // row 12: 5.2 / 6.69 = 0.777
-      {"slope 60", Con([](EntradaTalud& e) { e.beta = 60; }), 12, 3, 5.2, 5.2 / 6.69, "0.78"},
+      {"slope 60", Con([](EntradaTalud& e) { e.beta = 60; }), 12, 4, 5.2, 5.2 / 6.69, "0.78"},
       // He 5, row 6: F = 2.5127, φd = atan(0.36397/2.5127) = 8.242°, N =
       // 9.05 + 0.648·(13.5 − 9.05) = 11.935 (columns 5° and 10°);
       // 2·11.935/(1.9·5) = 2.5127; /1.5 = 1.675.
       {"H 5 phi 20", {5, 0, 1.9, 2, 0, 20, 30, false, true}, 6, 11, 11.9354, 1.67515, "1.68"},
       // tan 0 = 0 whatever the slope
-      {"undrained c 0", Con([](EntradaTalud& e) { e.c = 0; }), 9, 3, 5.75, 0, "0.00"},
+      {"undrained c 0", Con([](EntradaTalud& e) { e.c = 0; }), 9, 4, 5.6, 0, "0.00"},
       // F = 1.7938, φd = atan(0.21256/1.7938) = 6.758°, N = 7.35 +
       // 0.3516·(9.2 − 7.35) = 8.0004 (columns 5° and 10°); 8.0004/4.46 =
       // 1.7938; /1.5 = 1.196.
       {"drained 12", Con([](EntradaTalud& e) { e.drenado = true, e.phi = 12; }), 9, 9, 8.00037,
        1.19587, "1.20"},
-      // row 10: 5.65 / 6.69 = 0.845
-      {"slope 47", Con([](EntradaTalud& e) { e.beta = 47; }), 10, 3, 5.65, 5.65 / 6.69, "0.84"},
-      // row 1: 16 / 6.69 = 2.392
-      {"slope 3", Con([](EntradaTalud& e) { e.beta = 3; }), 1, 3, 16, 16 / 6.69, "2.39"},
-      // row 2: 10 / 6.69 = 1.495
-      {"slope 9", Con([](EntradaTalud& e) { e.beta = 9; }), 2, 3, 10, 10 / 6.69, "1.49"},
+      // row 10: 5.6 / 6.69 = 0.837
+      {"slope 47", Con([](EntradaTalud& e) { e.beta = 47; }), 10, 4, 5.6, 5.6 / 6.69, "0.84"},
+      // row 1: 12 / 6.69 = 1.794
+      {"slope 3", Con([](EntradaTalud& e) { e.beta = 3; }), 1, 4, 12, 12 / 6.69, "1.79"},
+      // row 2: 7.65 / 6.69 = 1.143
+      {"slope 9", Con([](EntradaTalud& e) { e.beta = 9; }), 2, 4, 7.65, 7.65 / 6.69, "1.14"},
   };
   prueba::Restaura<std::string> sep(SepDecimal, ".");
   for (const Caso& c : casos) {
@@ -162,7 +164,35 @@ TEST(TaludCalc, WorkedSlopesByHand) {
   }
   const ResultadoTalud r = calc_taludes(Defecto());
   EXPECT_NEAR(r.He, 2.47778, 1e-5);
-  EXPECT_NEAR(r.D, 1.48430, 1e-5);
+  EXPECT_NEAR(r.D, 1.54545, 1e-5);
+}
+
+// A surcharge drives the slide and nothing else: the depth factor is the
+// slope's, D = (H + Dh)/H. Undrained, H 2.20, the hard stratum 1.20 below
+// the toe, 9°, 1.8 t/m3, c 0.75 t/m2: D = 3.4/2.2 = 1.545, row 2, column 4,
+// N 7.65 for every surcharge. q 0.375: He = 0.375/1.8 + 2.2 = 2.40833, F =
+// 0.75·7.65/(1.5·1.8·2.40833) = 5.7375/6.5025 = 0.882 with Msg 1155 (a
+// depth factor from He, 3.60833/2.40833 = 1.498, read column 3, N 10 and
+// passed at 1.15). Ramp q 0 … 2 t/m2 in steps of 0.025: F never rises.
+TEST(TaludCalc, SurchargeLeavesTheDepthFactor) {
+  EntradaTalud e;
+  e.H = 2.2, e.Dh = 1.2, e.gamma = 1.8, e.c = 0.75, e.q = 0.375, e.phi = 0, e.beta = 9;
+  e.estrato = true;
+  const ResultadoTalud r = calc_taludes(e);
+  EXPECT_NEAR(r.D, 1.54545, 1e-5);
+  EXPECT_EQ(r.columna, 4);
+  EXPECT_DOUBLE_EQ(r.N, 7.65);
+  EXPECT_NEAR(r.F, 0.88, 0.02);
+  EXPECT_NEAR(r.F, 0.88235, 1e-4);
+  EXPECT_TRUE(r.insuficiente);
+  double anterior = std::numeric_limits<double>::infinity();
+  for (int k = 0; k <= 80; ++k) {
+    e.q = 0.025 * k;
+    const ResultadoTalud p = calc_taludes(e);
+    EXPECT_EQ(p.columna, 4) << e.q;
+    EXPECT_LE(p.F, anterior) << e.q;
+    anterior = p.F;
+  }
 }
 
 // A c–φ slope: the safety factor divides the cohesion and tan φ alike.

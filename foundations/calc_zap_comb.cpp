@@ -10,6 +10,7 @@
 #include "core/ehe_cortante.h"
 #include "core/materiales.h"
 #include "core/numeros.h"
+#include "foundations/calc_zapata.h"
 #include "foundations/cimentacion_comun.h"
 
 namespace zv::zap_comb {
@@ -55,24 +56,6 @@ void AvisoMinimo(ResultadoZapComb& r, int msg, double T, double Tmin, std::vecto
   if (!(T < Tmin)) return;
   extra.insert(extra.begin(), Redondea(100 * T / Tmin, 2));
   r.avisos.push_back({msg, extra});
-}
-
-// The rigid footing's tie between the columns (EHE art. 58.4.1.1): each
-// column load goes down to the soil on its side of the midpoint between
-// the loads; `x` is the load's place from its end, `a` the column side. A
-// load the column's moment moved close to the end leaves no tie (a
-// negative force is no tension).
-void Tirante(const EntradaZapComb& e, double Nd, double x, double a, double l, double d,
-             double& F, double& T) {
-  const double base = l / 2 + x;
-  if (e.ehe == 1998) {
-    F = Nd * x / base;
-    T = F / (0.85 * d) * (x / 2 - 0.25 * a);
-  } else {
-    F = Nd * (x - 0.25 * a) / base;
-    T = F / (0.85 * d) * (x - 0.25 * a) / 2;
-  }
-  T = std::max(0.0, T);
 }
 
 // One column seen from its own end: its axis and its load's statically
@@ -155,8 +138,10 @@ ResultadoZapComb Calcula(const EntradaZapComb& e) {
   }
   r.L_apoyo = L - 2 * r.e;
   // Each column's force and couple act on the footing as the force alone
-  // at x - M/N: the design loads stand there for the ties, cantilevers,
-  // shears and the span. A couple on a column with no load, or one that
+  // at x - M/N: the design loads stand there for the span between the
+  // columns, its shears and top bars and the flexible cantilevers; a rigid
+  // footing's ties take the soil under each cantilever up to the real
+  // axis. A couple on a column with no load, or one that
   // carries its load off the footing or past the other column's, is no
   // footing under two columns.
   const auto Equivalente = [](double x, double N, double M) {
@@ -168,7 +153,6 @@ ResultadoZapComb Calcula(const EntradaZapComb& e) {
     r.rechazo = {kRechazoMomentoPilar, {}};
     return r;
   }
-  const double le = r.x2e - r.x1e;
   r.Ntot = r.N + kPesoHormigon * L * B * h;
   r.sigma = r.Ntot / r.L_apoyo / B;
   r.coef_terreno = e.SigAdm / r.sigma;
@@ -191,10 +175,19 @@ ResultadoZapComb Calcula(const EntradaZapComb& e) {
   const double ini = std::max(0.0, r.xR - r.L_apoyo / 2), fin = std::min(L, r.xR + r.L_apoyo / 2);
   const PilarDesdeExtremo p1{r.x1, r.x1e, e.a1, r.x2e, e.c1, ini, fin};
   const PilarDesdeExtremo p2{r.r2, L - r.x2e, e.a2, L - r.x1e, e.c2, L - fin, L - ini};
-  const double x1e = p1.carga, r2e = p2.carga;
   if (r.rigida) {
-    Tirante(e, N1d, x1e, e.a1, le, d, r.F1, r.T1);
-    Tirante(e, N2d, r2e, e.a2, le, d, r.F2, r.T2);
+    // Each column's tie (EHE art. 58.4.1.1) from the design pressure over
+    // the bearing length between its end and its real axis: a couple moves
+    // where the column's load stands, not the soil under the cantilever,
+    // which is all that loads it.
+    const auto Tirante = [&](const PilarDesdeExtremo& p, double& F, double& T) {
+      const zapata::BloquePresion bloque{qB, 0, p.apoyo_fin, p.apoyo_ini};
+      const zapata::TiranteEje t = zapata::TiranteHastaEje(bloque, p.eje, p.a, d);
+      F = e.ehe == 1998 ? t.R98 : t.R08;
+      T = e.ehe == 1998 ? t.Td98 : t.Td08;
+    };
+    Tirante(p1, r.F1, r.T1);
+    Tirante(p2, r.F2, r.T2);
   } else {
     const double k1 = BrazoVoladizo(p1), k2 = BrazoVoladizo(p2);
     r.Mc1 = qB / 2 * k1 * k1;
@@ -250,6 +243,11 @@ ResultadoZapComb Calcula(const EntradaZapComb& e) {
   AvisoMinimo(r, kAvisoMinimoTrans, r.Cap[1], r.Fyd * rho * h * (e.a2 + 2 * h), {kBandaP2});
   if (r.coef_terreno < 1) r.avisos.push_back({kAvisoTerreno, {}});
   if (r.coef_inf < 1) r.avisos.push_back({kAvisoInferior, {}});
+  // Every bar check whose box reads below 1 warns, from its unrounded
+  // coefficient; top bars that are missing altogether have warned above.
+  if (r.Cap[2] > 0 && r.coef_sup < 1) r.avisos.push_back({kAvisoSuperior, {}});
+  if (r.coef_p1 < 1) r.avisos.push_back({kAvisoBandaP1, {}});
+  if (r.coef_p2 < 1) r.avisos.push_back({kAvisoBandaP2, {}});
 
   // Every number handed on is finite; a result that is not is refused
   // rather than shown.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -127,22 +128,22 @@ TEST(ZapCombCalculo, ColumnMomentsReachTheReinforcement) {
   EXPECT_NEAR(r.Ttop, 18.75, 1e-9);
   EXPECT_EQ(r.coef_sup, 0);
   EXPECT_EQ(Numeros(r).front(), kAvisoSinSuperior);
-  // Rigid, EHE-98: F1 = 30 x 0.30/(0.75 + 0.30) = 8.571; T1 = 8.571/(0.85
-  // x 0.35) x (0.15 - 0.075) = 2.161.
+  // Rigid, EHE-98: the ties take the soil under each cantilever up to the
+  // real axis, which the couples leave as it was: R1 = 28.571 x 0.55 =
+  // 15.714 at 0.275 from the axis, T1 = 15.714/(0.85 x 0.35) x (0.275 -
+  // 0.075) = 10.564 (the load's place 0.30 as the axis gave 2.16).
   EXPECT_TRUE(r.rigida);
-  EXPECT_NEAR(r.T1, 2.1609, 1e-4);
-  EXPECT_NEAR(r.T2, 2.1609, 1e-4);
+  EXPECT_NEAR(r.T1, 10.5642, 1e-4);
+  EXPECT_NEAR(r.T2, 10.5642, 1e-4);
 
-  // The other sign moves the loads inwards, to 0.80 and 1.30 m: F1 = 30 x
-  // 0.80/(0.25 + 0.80) = 22.857, T1 = 22.857/0.2975 x (0.40 - 0.075) =
-  // 24.97 against 6Ø16 = 1.2064e-3 x 35652.17 = 43.01: 1.72 (4.07 with the
-  // couples left out). Span 28.571 x 0.25/8 - 28.571 x 1.28/4 = -8.25: no
-  // top bars needed.
+  // The other sign moves the loads inwards, to 0.80 and 1.30 m; the ties
+  // stay 10.564 against 6Ø16 = 1.2064e-3 x 35652.17 = 43.01: 4.07. Span
+  // 28.571 x 0.25/8 - 28.571 x 1.28/4 = -8.25: no top bars needed.
   e.M1 = -5;
   e.M2 = 5;
   r = Calcula(e);
-  EXPECT_NEAR(r.T1, 24.969, 1e-3);
-  EXPECT_NEAR(r.coef_inf, 1.7225, 1e-3);
+  EXPECT_NEAR(r.T1, 10.5642, 1e-4);
+  EXPECT_NEAR(r.coef_inf, 4.0714, 1e-3);
   EXPECT_NEAR(r.Msp, -8.25, 1e-9);
   EXPECT_TRUE(r.avisos.empty());
 
@@ -240,12 +241,48 @@ TEST(ZapCombCalculo, Ehe08TieForms) {
   e.ehe = 2008;
   e.N1 = 30;
   const ResultadoZapComb r = Calcula(e);
-  // F1 = 45 x (0.55 - 0.075)/1.05 = 20.357; T1 = 20.357/0.2975 x 0.475/2 =
-  // 16.25; F2 = 30 x 0.475/1.05 = 13.571; T2 = 13.571/0.2975 x 0.2375 = 10.83.
-  EXPECT_NEAR(r.F1, 20.3571, 1e-4);
-  EXPECT_NEAR(r.T1, 16.2515, 1e-4);
-  EXPECT_NEAR(r.T2, 10.8343, 1e-4);
+  // xR = (16.5 + 31)/50 = 0.95, e = 0.10, bearing [0, 1.90] from P1's end,
+  // qB = 75/1.90 = 39.474 t/m. The soil up to the section a/4 inside the
+  // axis, 0.55 - 0.075 = 0.475 from each end: P1 F1 = 39.474 x 0.475 =
+  // 18.750, T1 = 39.474 x 0.475^2/2/0.2975 = 14.969; P2 bears from 0.20 of
+  // its end, F2 = 39.474 x 0.275 = 10.855, T2 = 39.474 x 0.275^2/2/0.2975 =
+  // 5.017.
+  EXPECT_NEAR(r.F1, 18.750, 1e-3);
+  EXPECT_NEAR(r.T1, 14.969, 1e-3);
+  EXPECT_NEAR(r.F2, 10.855, 1e-3);
+  EXPECT_NEAR(r.T2, 5.017, 1e-3);
   EXPECT_DOUBLE_EQ(r.Tbot, r.T1);
+}
+
+// Technical, EHE-98, HA-25, B-400-S, cover 50, N1 = N2 = 100 t, 10 kg/cm2,
+// bottom 4Ø20 = 12.566 cm2 x 3565.2 = 44.80 t, top 10Ø25. Couples that sum
+// to nought leave the pressure uniform: qB = 1.5 x 200/2.10 = 142.86 t/m,
+// R1 = 142.86 x 0.55 = 78.57 t at 0.275 from the axis, T1 = 78.57/(0.85 x
+// 0.35) x (0.275 - 0.075) = 52.82 t: 44.80/52.82 = 0.85 and Msg 506, with
+// or without the couples (the couples' place as the axis gave 4.15). The
+// ramp of the couple never raises the coefficient.
+TEST(ZapCombCalculo, RigidTiesUnderOpposedCouples) {
+  EntradaZapComb e = Base();
+  e.N1 = e.N2 = 100;
+  e.SigAdm = 100;
+  e.arm_sup = true;
+  e.barras[2] = {10, 25};
+  e.barras[3] = {4, 20};
+  double anterior = std::numeric_limits<double>::infinity();
+  for (double m : {0.0, 5.0, 10.0, 15.0, 20.0, 25.0}) {
+    e.M1 = m;
+    e.M2 = -m;
+    const ResultadoZapComb r = Calcula(e);
+    EXPECT_TRUE(r.rigida);
+    EXPECT_NEAR(r.T1, 52.82, 0.01) << m;
+    EXPECT_NEAR(r.coef_inf, 0.85, 0.02) << m;
+    EXPECT_EQ(TextosResultadoZapComb(r)[2], "0,85") << m;
+    EXPECT_NE(std::find(r.avisos.begin(), r.avisos.end(), Aviso{kAvisoInferior, {}}),
+              r.avisos.end())
+        << m;
+    EXPECT_LE(r.coef_inf, anterior + 1e-12) << m;
+    anterior = r.coef_inf;
+  }
 }
 
 TEST(ZapCombCalculo, RigidLongGapAsksForTopBars) {
@@ -374,14 +411,16 @@ TEST(ZapCombCalculo, ZeroDemandShowsNoFigure) {
 
 TEST(ZapCombCalculo, WarningsComeInTheirOrder) {
   // The flexible hand case with 2Ø8 everywhere (3.58 t) and 10 t/m2 of soil
-  // (sigma 18.67) raises all but 502 and 1404; the rigid footing with s 220
-  // (sigma 11.02, Ttop 29.17) and no top bars has 1404 in their place.
+  // (sigma 18.67) raises all but 502, 1404 and 2050 (no top tension), the
+  // bands' 3.58 short of 8.57; the rigid footing with s 220 (sigma 11.02,
+  // Ttop 29.17) and no top bars has 1404 in their place.
   EntradaZapComb e = Flexible();
   e.barras = {Barras{2, 8}, Barras{2, 8}, Barras{2, 8}, Barras{2, 8}};
   e.SigAdm = 10;
   EXPECT_EQ(Numeros(Calcula(e)),
             (std::vector<int>{kAvisoCortante, kAvisoMinimoLong, kAvisoMinimoTrans,
-                              kAvisoMinimoTrans, kAvisoTerreno, kAvisoInferior}));
+                              kAvisoMinimoTrans, kAvisoTerreno, kAvisoInferior, kAvisoBandaP1,
+                              kAvisoBandaP2}));
   const ResultadoZapComb r = Calcula(e);
   EXPECT_EQ(r.avisos[2].valores[1], kBandaP1);
   EXPECT_EQ(r.avisos[3].valores[1], kBandaP2);
@@ -393,7 +432,14 @@ TEST(ZapCombCalculo, WarningsComeInTheirOrder) {
   t.SigAdm = 10;
   EXPECT_EQ(Numeros(Calcula(t)),
             (std::vector<int>{kAvisoSinSuperior, kAvisoMinimoLong, kAvisoMinimoTrans,
-                              kAvisoMinimoTrans, kAvisoTerreno, kAvisoInferior}));
+                              kAvisoMinimoTrans, kAvisoTerreno, kAvisoInferior, kAvisoBandaP1,
+                              kAvisoBandaP2}));
+  // Ticked, the 2Ø8 on top fall short: 3.58/29.17, Msg 2050 after 506.
+  t.arm_sup = true;
+  EXPECT_EQ(Numeros(Calcula(t)),
+            (std::vector<int>{kAvisoMinimoLong, kAvisoMinimoTrans, kAvisoMinimoTrans,
+                              kAvisoTerreno, kAvisoInferior, kAvisoSuperior, kAvisoBandaP1,
+                              kAvisoBandaP2}));
 }
 
 TEST(ZapCombCalculo, Refusals) {

@@ -231,13 +231,29 @@ void Punzonamiento(const EntradaZapata& e, double Nd, double Mxd, double Myd, do
 }  // namespace
 
 double BloquePresion::Resultante(double t) const {
-  const double u = std::clamp(t, 0.0, fin);
-  return qe * u - s * u * u / 2;
+  const double u0 = ini, u1 = std::clamp(t, ini, std::max(ini, fin));
+  return qe * (u1 - u0) - s * (u1 * u1 - u0 * u0) / 2;
 }
 
 double BloquePresion::Momento(double t) const {
-  const double u = std::clamp(t, 0.0, fin);
-  return qe * (t * u - u * u / 2) - s * (t * u * u / 2 - u * u * u / 3);
+  const double u0 = ini, u1 = std::clamp(t, ini, std::max(ini, fin));
+  const double d1 = u1 - u0, d2 = (u1 * u1 - u0 * u0) / 2, d3 = (u1 * u1 * u1 - u0 * u0 * u0) / 3;
+  return qe * (t * d1 - d2) - s * (t * d2 - d3);
+}
+
+double TiranteBiela(double R1, double M1, double pilar, double d) {
+  if (!(R1 > 0)) return 0;
+  return std::max(0.0, (M1 - 0.25 * pilar * R1) / (0.85 * d));
+}
+
+TiranteEje TiranteHastaEje(const BloquePresion& q, double eje, double pilar, double d) {
+  TiranteEje t;
+  t.R98 = q.Resultante(eje);
+  t.Td98 = TiranteBiela(t.R98, q.Momento(eje), pilar, d);
+  const double seccion = eje - pilar / 4;
+  t.R08 = q.Resultante(seccion);
+  t.Td08 = std::max(0.0, q.Momento(seccion)) / (0.85 * d);
+  return t;
 }
 
 BloquePresion BloqueDiseno(double lado, double Nd, double Md) {
@@ -252,12 +268,10 @@ BloquePresion BloqueDiseno(double lado, double Nd, double Md) {
 EsfuerzosDireccion EsfuerzosCentrada(const BloquePresion& q, double lado, double pilar, double d) {
   EsfuerzosDireccion f;
   const double mitad = lado / 2;
-  // EHE-98: the half block's resultant and its lever about the centre line.
-  const double R1 = q.Resultante(mitad);
-  const double x1 = q.Momento(mitad) / R1;
-  f.Td98 = R1 / (0.85 * d) * (x1 - 0.25 * pilar);
-  // EHE-08: the block's moment about the section a0/4 from the centre line.
-  f.Td08 = q.Momento(mitad - pilar / 4) / (0.85 * d);
+  // The half block up to the centre line, the column's axis.
+  const TiranteEje t = TiranteHastaEje(q, mitad, pilar, d);
+  f.Td98 = t.Td98;
+  f.Td08 = t.Td08;
   const double v = (lado - pilar) / 2;
   f.Md = q.Momento(v + 0.15 * pilar);
   f.V1 = q.Resultante(v);
@@ -429,7 +443,7 @@ ResultadoZapata CalcZapBorde(const EntradaZapata& e) {
     double coef_flexion = 0;
     if (r.rigida) {
       const double R1 = g * R / 2, x1 = b / 4;
-      r.TraccionDiseno = R1 / (0.85 * d) * (x1 - 0.25 * v.b);
+      r.TraccionDiseno = TiranteBiela(R1, R1 * x1, v.b, d);
       r.CoefZapata = coef_flexion = Coef(r.TraccionArmZap1, r.TraccionDiseno);
       r.td_coef = r.TraccionDiseno;
       r.capacidad_coef = r.TraccionArmZap1;

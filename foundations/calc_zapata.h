@@ -14,9 +14,11 @@ namespace zv::zapata {
 // per metre of that side (t/m): q(t) = qe - s t from the loaded edge (t = 0)
 // to `fin`, nothing beyond. Up to e_d = side/6 the linear law over the whole
 // side; beyond it the no-tension triangle over 3 (side/2 - e_d), which
-// carries Nd at e_d from the centre line.
+// carries Nd at e_d from the centre line. Where the soil bears from `ini`
+// on only (a footing whose bearing length stops short of this edge), the
+// law acts over [ini, fin].
 struct BloquePresion {
-  double qe = 0, s = 0, fin = 0;
+  double qe = 0, s = 0, fin = 0, ini = 0;
   // Resultant between the loaded edge and t, and its moment about t.
   double Resultante(double t) const;
   double Momento(double t) const;
@@ -33,6 +35,21 @@ struct EsfuerzosDireccion {
   double Td98 = 0, Td08 = 0, Md = 0, V1 = 0, V2 = 0;
 };
 EsfuerzosDireccion EsfuerzosCentrada(const BloquePresion& q, double lado, double pilar, double d);
+
+// The bottom tie of a rigid footing (EHE art. 58.4.1.1) under the soil
+// between an edge and a column's axis: the reaction R1 of that stretch and
+// its moment about the axis, Td = (M1 - 0.25 a R1)/(0.85 d) = R1 (x1 -
+// 0.25 a)/(0.85 d). A reaction closer to the axis than a/4 pulls no tie.
+double TiranteBiela(double R1, double M1, double pilar, double d);
+
+// The tie of the stretch of block `q` between its edge and the column
+// axis at `eje` from that edge: EHE-98 by TiranteBiela, EHE-08 the block's
+// moment about the section a/4 inside the axis over 0.85 d; with the
+// reaction each form balances.
+struct TiranteEje {
+  double R98 = 0, Td98 = 0, R08 = 0, Td08 = 0;
+};
+TiranteEje TiranteHastaEje(const BloquePresion& q, double eje, double pilar, double d);
 
 // Refused (r.calculado false, r.rechazo) for what EntradaZapata's refusal
 // messages list; otherwise every value of the position.

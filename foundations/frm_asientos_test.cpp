@@ -175,11 +175,11 @@ TEST_F(AsientoFrmTest, RockModulusOnLeavingEitherBox) {
     const char* valor;
     const char* E;
   };
-  // 10^0.625 = 4.2169650; α 0.7 at 20000: 2951876; α 0.1 at 500: 421696.5,
-  // rounded half away: 421697; α 1.0 at 150000 and in the band 50000..100000.
-  const Caso casos[] = {{"txtRMR", "35", "2951876"}, {"txtQu", "500", "421697"},
-                        {"txtQu", "150000", "4216965"}, {"txtQu", "75000", "4216965"},
-                        {"txtQu", "abc", "421697"}};
+  // 10^0.625 = 4.2169650 x √(qu/100000): 20000, 0.4472136: 1885884; 500,
+  // 0.0707107: 298184; 150000, α 1.0: 4216965; 75000, 0.8660254: 3651999.
+  const Caso casos[] = {{"txtRMR", "35", "1885884"}, {"txtQu", "500", "298184"},
+                        {"txtQu", "150000", "4216965"}, {"txtQu", "75000", "3651999"},
+                        {"txtQu", "abc", "3651999"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.valor);
     f[c.caja].UsuarioEscribe(c.valor);
@@ -190,7 +190,7 @@ TEST_F(AsientoFrmTest, RockModulusOnLeavingEitherBox) {
   // An unreadable result leaves the box.
   f["txtRMR"].UsuarioEscribe("1e30");
   f["txtRMR"].Dispara(Evento::LostFocus);
-  EXPECT_EQ(f("txtMY", 0).Text(), "421697");
+  EXPECT_EQ(f("txtMY", 0).Text(), "3651999");
 }
 
 TEST_F(AsientoFrmTest, OedometerFrameFirmLayerAndWaterTable) {
@@ -270,7 +270,7 @@ TEST_F(AsientoFrmTest, TheMethodFollowsTheSoilType) {
 TEST_F(AsientoFrmTest, TheStratumUnderTheFootingSettles) {
   // An SI work, coarse soil, the worked case of calc_asiento_test: 2 × 3 m
   // at D 2.5, N 600 kN over 1.0 m of E 500000, γ 18 and 8.0 m of E 5000,
-  // γ 22: q 100, s 28.58 mm with the second stratum's modulus.
+  // γ 22: q 100, s 35.96 mm with the second stratum's modulus.
   prueba::Restaura<std::int16_t> si(SistemaUnidades, 0);
   auto w = Abre();
   Formulario& f = *w;
@@ -284,7 +284,7 @@ TEST_F(AsientoFrmTest, TheStratumUnderTheFootingSettles) {
   f("TxtQ", 0).UsuarioEscribe("600");
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f("TxtRes1", 0).Text(), "100");
-  EXPECT_EQ(f("TxtRes1", 1).Text(), "28,58");
+  EXPECT_EQ(f("TxtRes1", 1).Text(), "35,96");
   // The check's refusal speaks of the stratum under the footing; a ratio no
   // ground has elsewhere meets the box's range.
   f("txtPoisson", 1).UsuarioEscribe("0,55");
@@ -384,12 +384,12 @@ TEST_F(AsientoFrmTest, WorkedFootingsInBothUnitSystems) {
     ASSERT_TRUE(w->Calcula());
     EXPECT_EQ(f("TxtRes1", 0).Text(), "222");
     EXPECT_NE(LeeArchivo(Listado()).find("1,80"), std::string::npos);
-    // N 12 t (120 kN): q 20, s 0.050.
+    // N 12 t (120 kN): q 20, s 0.057.
     f("TxtQ", 1).UsuarioEscribe("0");
     f("TxtQ", 0).UsuarioEscribe(tec ? "12" : "120");
     ASSERT_TRUE(w->Calcula());
     EXPECT_EQ(f("TxtRes1", 0).Text(), "20");
-    EXPECT_EQ(f("TxtRes1", 1).Text(), "0,05");
+    EXPECT_EQ(f("TxtRes1", 1).Text(), "0,06");
     // The largest load admitted is the same 100000 t in both systems.
     f("TxtQ", 0).UsuarioEscribe(tec ? "100001" : "1000001");
     EXPECT_FALSE(w->Calcula());

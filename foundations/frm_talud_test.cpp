@@ -128,11 +128,11 @@ TEST_F(TaludFrmTest, PresetsWriteTheirRowInTheUnitsOfTheWork) {
     Formulario& f = *w;
     EXPECT_EQ(f("lbSI", 1).Visible(), true);
     // The defaults in kN/m2: 1 t/m2 and 0.5 t/m2 are 10 and 5, and the
-    // slope is the technical one: 0.86.
+    // slope is the technical one: 0.84.
     EXPECT_EQ(f("TxtQ", 1).Text(), "10");
     EXPECT_EQ(f("TxtQ", 0).Text(), "5");
     ASSERT_TRUE(w->Calcula());
-    EXPECT_EQ(f("TxtRes1", 0).Text(), "0.86");
+    EXPECT_EQ(f("TxtRes1", 0).Text(), "0.84");
     f["CmbTalud"].UsuarioElige(10);
     EXPECT_EQ(f["TxtDensidad"].Text(), "2600");
     EXPECT_EQ(f("TxtQ", 1).Text(), "80");
@@ -286,9 +286,10 @@ TEST_F(TaludFrmTest, WorkedSlopesThroughTheWindow) {
   auto w = Abre();
   Formulario& f = *w;
   obra.rec->Limpia();
-  // Undrained: 5.75 / 6.69 = 0.86, with the warnings box.
+  // Undrained: D = 3.4/2.2 = 1.545, column 4: 5.6 / 6.69 = 0.84, with the
+  // warnings box.
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f("TxtRes1", 0).Text(), "0.86");
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "0.84");
   ASSERT_EQ(obra.rec->Cuenta(Tipo::Avisos), 1);
   EXPECT_EQ(obra.rec->registros().back().avisos, std::vector<std::string>{"#1155"});
   EXPECT_NE(LeeArchivo(Listado()).find("#1155"), std::string::npos);
@@ -317,7 +318,7 @@ TEST_F(TaludFrmTest, WorkedSlopesThroughTheWindow) {
 // Undrained, the check takes φ = 0: the angle box is disabled, so an angle
 // its range would refuse (a stored −5) is no input and the slope calculates.
 // H 220 cm, stratum at 120 cm, 9°, 1800 kg/m3, c 1, q 0.5: He 2.4778, D
-// 1.4843 (column 3), row 2: N 10; 10/(1.5·1.8·2.4778) = 1.49.
+// = 3.4/2.2 = 1.545 (column 4), row 2: N 7.65; 7.65/(1.5·1.8·2.4778) = 1.14.
 TEST_F(TaludFrmTest, TheUnusedAngleIsNoInputUndrained) {
   auto w = Abre();
   Formulario& f = *w;
@@ -326,7 +327,7 @@ TEST_F(TaludFrmTest, TheUnusedAngleIsNoInputUndrained) {
   f["TxtAngulo"].FijaText("-5");
   f("TxCotaTalud", 2).UsuarioEscribe("9");
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f("TxtRes1", 0).Text(), "1.49");
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "1.14");
   // Drained it is read, and refused.
   f("optDrenaje", 1).UsuarioPulsa();
   EXPECT_TRUE(f["TxtAngulo"].Enabled());
@@ -339,7 +340,7 @@ TEST_F(TaludFrmTest, TheUnusedAngleIsNoInputUndrained) {
   EXPECT_FALSE((*v)["TxtAngulo"].Enabled());
   EXPECT_EQ((*v)["TxtAngulo"].Text(), "-5");
   ASSERT_TRUE(v->Calcula());
-  EXPECT_EQ((*v)("TxtRes1", 0).Text(), "1.49");
+  EXPECT_EQ((*v)("TxtRes1", 0).Text(), "1.14");
 }
 
 TEST_F(TaludFrmTest, NoToTheQuestionChangesNothingAndTheListingPaneGivesCalculateBack) {
@@ -351,7 +352,7 @@ TEST_F(TaludFrmTest, NoToTheQuestionChangesNothingAndTheListingPaneGivesCalculat
   f("TxCotaTalud", 2).UsuarioEscribe("60");
   obra.rec->Responde(Boton::No);
   EXPECT_FALSE(w->Calcula());
-  EXPECT_EQ(f("TxtRes1", 0).Text(), "0.86");
+  EXPECT_EQ(f("TxtRes1", 0).Text(), "0.84");
   EXPECT_EQ(LeeArchivo(Listado()), listado);
   EXPECT_EQ(LeeArchivo((fs::path(obra.dir.ruta()) / "Talud 01.~ZT").string()), datos);
 

@@ -50,9 +50,10 @@ TEST_P(AsientoListado, ElasticStrataInATechnicalWork) {
   const ResultadoAsiento r = Calc_Asiento(c.e);
   const listado::Unidades u = listado::UnidadesDeSistema(1);
   const std::vector<Ln> v = ListadoAsiento(c.t, r);
-  // q 200 kN/m² = 20 t/m² = 2 kg/cm². z_I 6.4: σv/10 = 21·6.4/10 = 13.44
-  // above Δσ = 127.32·(atan(0.03525) + 1.4438·(1/43.21 + 1/41.96)) = 13.12,
-  // while at 6.3 Δσ 13.52 > 13.23. The settlement with two decimals.
+  // q 200 kN/m² = 20 t/m² = 2 kg/cm². z_I 6.9, 6.1 under the footing:
+  // σv/10 = 21·6.9/10 = 14.49 above Δσ = 127.32·(atan(0.03864) +
+  // 1.4385·(1/39.46 + 1/38.21)) = 14.35, while at 6.8 Δσ 14.80 > 14.28.
+  // The settlement with two decimals.
   const std::vector<Ln> esperado{
       {"Cabe", "", ""},
       {"Tit2", "M48: Asiento Zapata 01", ""},
@@ -69,7 +70,7 @@ TEST_P(AsientoListado, ElasticStrataInATechnicalWork) {
       {"Tex1", "M520 (y-y')", S("0#00 ") + u.Momento},
       {"Tit3", "M1352", ""},
       {"Tex1", "M521", S("2#00 ") + u.Tension},
-      {"Tex1", "M1354", S("6#40M57")},
+      {"Tex1", "M1354", S("6#90M57")},
       {"Tex1", "M1353", listado::D2(r.s) + " mm"},
       {"Tit3", "M29", ""},
       {"Tex1", "M84", ""},

@@ -168,7 +168,7 @@ std::vector<listado::Linea> ListadoMuroContencion(const EntradaHormigon& e,
   L("Tex1", Msg(738), TextoBarras(e.zapata[3]) + Msg(515) + u.Fuerzas(r.Fz[3]));
 
   L("Tit3", Msg(517));
-  L("Tex1", Msg(518), u.Fuerzas(r.V));
+  L("Tex1", Msg(518), u.Fuerzas(r.V_suelo));
   L("Tex1", Msg(520), u.Momentos(r.M_suelo));
   L("Tex1", Msg(521), LineaPresion(r.presion, u));
   L("Tex1", Msg(74), *cajas.txt_res[1]);

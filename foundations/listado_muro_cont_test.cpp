@@ -151,6 +151,32 @@ TEST_P(ListadoMuroContPrueba, ResultanteFueraDeLaBase) {
   EXPECT_EQ(Valor(v, "M730").substr(4), "M731");
 }
 
+// The soil under a sloping fill (calc_muro_cont_test, TerrenoBajoElTalud):
+// H 3.00, heel 1.00, toe 1.80, β 25°, σadm 22 t/m2; the vertical load with
+// the wedge and Ev, 52.121 + 0.420 + 3.132 = 55.673 t, σ 23.433 t/m2 =
+// 2.34 kg/cm2 (e 0.370 within B/6, trapezoid), 22/23.433 = 0.94 and Msg 505.
+TEST_P(ListadoMuroContPrueba, TerrenoBajoElTalud) {
+  EntradaHormigon e = Mensula(25);
+  e.H = 3.0;
+  e.e1 = 0.3;
+  e.e2 = 0.4;
+  e.talon = 1.0;
+  e.puntera = 1.8;
+  e.B = 3.2;
+  e.hz = 0.35;
+  e.tacon = 0;
+  e.N = 40;
+  e.q = 0.5;
+  e.c = 5;
+  e.sigma_adm = 22;
+  const std::vector<Ln> v = ListadoMuroContencion(e, CalcMuroContencion(e), kTextos);
+  const listado::Unidades u = listado::UnidadesDeSistema(1);
+  EXPECT_EQ(Valor(v, "M518"), S("55#67 ") + u.Fuerza);
+  EXPECT_EQ(Valor(v, "M521"), S("2#34 ") + u.Tension + " (M496)");
+  EXPECT_EQ(Valor(v, "M74"), S("0#94"));
+  EXPECT_TRUE(Tiene(v, "M505"));
+}
+
 // The crest moment is listed after the stem's thicknesses (and after the
 // masonry wall's back-face projection), only when there is one.
 TEST_P(ListadoMuroContPrueba, MomentoEnCoronacion) {
@@ -260,6 +286,8 @@ TEST_P(ListadoMuroContPrueba, GravedadVariantes) {
     ASSERT_NE(i, v.end());
     EXPECT_EQ(i->texto2, "M579");
     EXPECT_EQ(*(i + 1), (Ln{"Tex1", "M74", "M579"}));
+    // The failing box warns from the same comparison.
+    EXPECT_NE(std::find(v.begin(), v.end(), Ln{"Tex1", "M505", ""}), v.end());
   }
   // Failing dry joints name their number; tension names its stress.
   {
@@ -274,7 +302,7 @@ TEST_P(ListadoMuroContPrueba, GravedadVariantes) {
     EXPECT_NE(std::find(a.begin(), a.end(), "M7421"), a.end());
     const std::string traccion = "M743" + listado::D2(-r.sigma_min * 0.1) + " " +
                                  listado::UnidadesDeSistema(1).Tension;
-    EXPECT_EQ(a.back(), traccion);
+    EXPECT_NE(std::find(a.begin(), a.end(), traccion), a.end());
   }
   // The stem minimum's per cent: Msg(709), the per cent, Msg(710).
   EXPECT_EQ(TextosAvisos({{kAvisoPorcentaje, {15.36}}}, 1),
@@ -289,10 +317,11 @@ TEST_P(ListadoMuroContPrueba, TipoDeLaVentana) {
   e.fabrica = Gravedad();
   const ResultadoMuroCont h = CalcMuroCont(e);
   EXPECT_EQ(CajasDeResultado(h).txt_res[3], S("1#15"));  // overturning 1.147
-  // The stem's minimum (24.19 t of 24.31 t), overturning, sliding, and the
-  // footing minimum (the heel's and the toe's bars both short: one line).
+  // The stem's minimum (24.19 t of 24.31 t), overturning, sliding, the soil
+  // (0.84, calc_muro_cont_test) and the footing minimum (the heel's and the
+  // toe's bars both short: one line).
   EXPECT_EQ(AvisosDeVentana(h), (std::vector<std::string>{"M708", S("M70999#53M710"), "M717",
-                                                          "M718", "M522: M555"}));
+                                                          "M718", "M505", "M522: M555"}));
   EXPECT_EQ(ListadoMuroCont(e, h, kTextos)[1].texto, "M719");
   for (int tipo : {2, 0}) {
     e.tipo = tipo;

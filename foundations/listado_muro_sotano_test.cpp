@@ -76,6 +76,12 @@ TEST_P(MuroSotanoListado, CasoACompleto) {
       // FminZap = 0.002 1.5 0.43 35652.17 = 45.99 > 20.16.
       {"Tex1", "M555", ""},
       {"Tex1", "M523", "M498"},
+      // The model about the centre line (muro_sotano_test, case A): the
+      // toe's half 11.8112 at 0.17441, no heel load on it, tie 3.212; the
+      // heel's 19.3928 at 0.49717 with the heel's 8.424 at 0.45, tie 13.757.
+      {"Tex1", "M2057",
+       "P: R = 11#81" + t + " (0#17M57), W = 0#00" + t + " (0#00M57), T = 3#21" + t +
+           "; T: R = 19#39" + t + " (0#50M57), W = 8#42" + t + " (0#45M57), T = 13#76" + t},
       {"Tex1", "M524", "13#76" + t + "M525" + "20#16" + t},
       {"Tex1", "M526", "1#47"},
       {"Tit3", "M29", ""},

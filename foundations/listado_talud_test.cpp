@@ -19,7 +19,7 @@ namespace {
 
 using Ln = listado::Linea;
 
-// The window's defaults, undrained: F 0.86 (calc_talud_test) with the warning.
+// The window's defaults, undrained: F 0.84 (calc_talud_test) with the warning.
 EntradaTalud TaludDefecto() {
   EntradaTalud e;
   e.H = 2.2, e.Dh = 1.2, e.gamma = 1.8, e.c = 1, e.q = 0.5, e.phi = 0, e.beta = 45;

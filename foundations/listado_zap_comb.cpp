@@ -112,7 +112,17 @@ std::vector<listado::Linea> ListadoZapComb(const EntradaZapComb& e, const Result
     // The shear the strengths were checked against: the largest of the
     // cantilevers' and the span's.
     L("Tex1", Msg(528), u.Fuerzas(r.Vd));
+    // The span's top bars, as the rigid footing lists them.
+    const bool superior = r.Ttop > 0;
+    L("Tex1", Msg(558),
+      superior ? u.Fuerzas(r.Ttop) + Msg(525) + u.Fuerzas(r.Cap[2]) : Msg(559));
+    L("Tex1", Msg(561), superior ? res[1] : Msg(559));
   }
+  // Each transverse band's tie and coefficient, as its box shows it.
+  L("Tex1", Msg(2053), u.Fuerzas(r.Tt1) + Msg(525) + u.Fuerzas(r.Cap[0]));
+  L("Tex1", Msg(2055), res[3]);
+  L("Tex1", Msg(2054), u.Fuerzas(r.Tt2) + Msg(525) + u.Fuerzas(r.Cap[1]));
+  L("Tex1", Msg(2056), res[4]);
 
   L("Tit3", Msg(29));
   if (r.avisos.empty()) L("Tex1", Msg(84));

@@ -100,6 +100,10 @@ TEST_P(ZapCombListado, DefaultsRigidNeedNoTopBars) {
       {"Tex1", "M558", "M559"},
       {"Tex1", "M560", "3#05"},
       {"Tex1", "M561", "M559"},
+      {"Tex1", "M2053", "8#57 t.M52532#26 t."},
+      {"Tex1", "M2055", "3#76"},
+      {"Tex1", "M2054", "8#57 t.M52532#26 t."},
+      {"Tex1", "M2056", "3#76"},
       {"Tit3", "M29", ""},
       {"Tex1", "M84", ""},
       {"FinD", "", ""},
@@ -108,7 +112,9 @@ TEST_P(ZapCombListado, DefaultsRigidNeedNoTopBars) {
 
 TEST_P(ZapCombListado, FlexibleHandCase) {
   // Ntot 43.1372; sigma 18.674 -> 1.87, coefficient 1.339; Mt1 = Mt2 =
-  // 0.445^2 x 30/2.20 = 2.700; bottom 0.389; the largest shear V1 41.286.
+  // 0.445^2 x 30/2.20 = 2.700; bottom 0.389; the largest shear V1 41.286;
+  // the span -0.75 m·t asks no top bars; the bands 2.700/(0.9 x 0.35) =
+  // 8.572 t against 32.257: 3.76.
   EXPECT_EQ(Listado(Flexible()), Esperado(Une(Cabecera("1#40"), {
       {"Tex1", "M519", "43#14 t."},
       {"Tex1", "M520", "0#00 " + kMt},
@@ -120,6 +126,12 @@ TEST_P(ZapCombListado, FlexibleHandCase) {
       {"Tex1", "M563", "2#70 " + kMt},
       {"Tex1", "M526", "0#39"},
       {"Tex1", "M528", "41#29 t."},
+      {"Tex1", "M558", "M559"},
+      {"Tex1", "M561", "M559"},
+      {"Tex1", "M2053", "8#57 t.M52532#26 t."},
+      {"Tex1", "M2055", "3#76"},
+      {"Tex1", "M2054", "8#57 t.M52532#26 t."},
+      {"Tex1", "M2056", "3#76"},
       {"Tit3", "M29", ""},
       {"Tex1", "M501", ""},
       {"Tex1", "M506", ""},
@@ -149,6 +161,46 @@ TEST_P(ZapCombListado, TopBars) {
   const std::array<std::string, 5> t = TextosResultadoZapComb(Calc_Zap_comb(e));
   EXPECT_EQ(t[1], S("1#11"));
   EXPECT_EQ(TextosResultadoZapComb(Calc_Zap_comb(Base()))[1], "M1531");
+}
+
+// Every failing bar check warns and is listed, rigid and flexible alike.
+// Flexible, gap 2.50 (L 3.90), N1 = N2 = 25 t: the span 15.9375 m·t (see
+// the check's tests), Ttop = 15.9375/(0.9 x 0.40) = 44.27 t against 8Ø12
+// = 32.26 t: 0.73 with Msg 2050. The band under P1 with 3Ø8 = 1.5080e-4 x
+// 35652.17 = 5.376 t: W1 = 0.30 + 0.70 = 1.00, Mt1 = 0.445^2 x 37.5/1.10/2
+// = 3.3754, Tt1 = 3.3754/(0.9 x 0.35) = 10.716 t: 0.50 with Msg 2051 (its
+// minimum's 542 too); P2's band 8Ø12 3.01, no warning.
+TEST_P(ZapCombListado, FailingBarChecksWarnAndList) {
+  EntradaZapComb e = ConHueco(Base(), 2.5);
+  e.N1 = e.N2 = 25;
+  e.arm_sup = true;
+  e.barras[0] = {3, 8};
+  const ResultadoZapComb r = Calc_Zap_comb(e);
+  ASSERT_FALSE(r.rigida);
+  std::vector<Ln> v = Listado(e);
+  EXPECT_EQ(Valor(v, "M558"), S("44#27 t.M52532#26 t."));
+  EXPECT_EQ(Valor(v, "M561"), S("0#73"));
+  EXPECT_EQ(Valor(v, "M2053"), S("10#72 t.M5255#38 t."));
+  EXPECT_EQ(Valor(v, "M2055"), S("0#5"));
+  EXPECT_EQ(Valor(v, "M2056"), S("3#01"));
+  EXPECT_TRUE(Tiene(v, "M2050"));
+  EXPECT_TRUE(Tiene(v, "M2051"));
+  EXPECT_FALSE(Tiene(v, "M2052"));
+  // Rigid, gap 2.20 (N 20 t each): Ttop 29.167 against 6Ø12 = 24.19 t,
+  // 0.83 with Msg 2050; the band under P2 with 3Ø8: Tt2 = 8.572, 5.376/8.572
+  // = 0.63 with Msg 2052.
+  EntradaZapComb g = ConHueco(Base(), 2.2);
+  g.arm_sup = true;
+  g.barras[2] = {6, 12};
+  g.barras[1] = {3, 8};
+  ASSERT_TRUE(Calc_Zap_comb(g).rigida);
+  v = Listado(g);
+  EXPECT_EQ(Valor(v, "M561"), S("0#83"));
+  EXPECT_EQ(Valor(v, "M2054"), S("8#57 t.M5255#38 t."));
+  EXPECT_EQ(Valor(v, "M2056"), S("0#63"));
+  EXPECT_TRUE(Tiene(v, "M2050"));
+  EXPECT_FALSE(Tiene(v, "M2051"));
+  EXPECT_TRUE(Tiene(v, "M2052"));
 }
 
 TEST_P(ZapCombListado, PressureDistributionFromTheMoments) {
@@ -259,6 +311,14 @@ TEST(ZapCombListadoFichero, FlexibleByteForByteWithTheSpanishPack) {
       {"Tex1", "Momento transversal bajo P2: ", "2,70 " + kMt},
       {"Tex1", "Coeficiente de seguridad: ", "0,39"},
       {"Tex1", "Cortante de cálculo a un canto de la cara: ", "41,29 t."},
+      {"Tex1", "Tracción en la armadura superior: ", "No necesaria"},
+      {"Tex1", "Coeficiente de seguridad de la armadura superior: ", "No necesaria"},
+      {"Tex1", "Tracción en la armadura transversal bajo P1: ",
+       "8,57 t.  ;  capacidad de la armadura: 32,26 t."},
+      {"Tex1", "Coeficiente de seguridad de la armadura transversal bajo P1: ", "3,76"},
+      {"Tex1", "Tracción en la armadura transversal bajo P2: ",
+       "8,57 t.  ;  capacidad de la armadura: 32,26 t."},
+      {"Tex1", "Coeficiente de seguridad de la armadura transversal bajo P2: ", "3,76"},
       {"Tit3", "Avisos", ""},
       {"Tex1",
        "El cortante de la zapata supera su resistencia sin armadura de cortante: aumente el "

@@ -34,6 +34,7 @@ inline constexpr int kAvisoCortanteZapata = 501;     // footing shear beyond Vu2
 inline constexpr int kAvisoBielaZapata = 502;        // footing shear beyond Vu1
 inline constexpr int kAvisoVuelco = 717;             // overturning below 1.8
 inline constexpr int kAvisoDeslizamiento = 718;      // sliding below 1.5
+inline constexpr int kAvisoTerreno = 505;            // soil pressure above the allowable
 inline constexpr int kAvisoZapataMinima = 555;       // footing bars below the minimum (after 522)
 inline constexpr int kAvisoZapataReparto = 556;      // footing bars below a third of the others
 inline constexpr int kAvisoJunta = 742;              // a dry joint below 1.5 (joint number)
@@ -105,10 +106,12 @@ struct ResultadoHormigon {
   double Ht = 0, E = 0, Mv = 0, Me = 0, CSv = 0;
   // Sliding.
   double Wm = 0, Wz = 0, Ws = 0, V = 0, mu = 0, Ep = 0, R = 0, CSd = 0;
-  // Soil, with the crest moment and without it, the worse: e, the
-  // pressure, the coefficient (0 when the resultant is outside) and
-  // M_suelo, the characteristic base moment of the stem in that case.
-  double e = 0;
+  // Soil, with the crest moment and without it, the worse: the vertical
+  // load V_suelo (V with, on a sloping fill, the wedge over the stem's top
+  // and, when it is the worse, Ev at the heel's end), e, the pressure, the
+  // coefficient (0 when the resultant is outside) and M_suelo, the
+  // characteristic base moment of the stem in that case.
+  double V_suelo = 0, e = 0;
   PresionTerreno presion;
   double CSt = 0;
   double M_suelo = 0;

@@ -83,6 +83,16 @@ struct NivelResultado {
 
 enum class TipoZapata { Rigida, Flexible };
 
+// A rigid wall footing's strut-and-tie model per metre of wall, from the
+// footing's centre line (where the wall's two struts start, 0.25 E either
+// side of it) outwards: each half's soil reaction R and its point x, the
+// design load of the heel standing on that half W and its point xw, and
+// the half's tie T = [R x - W xw - 0.25 E (R - W)]/(0.85 d) (t, m).
+struct ModeloBielas {
+  double R_puntera = 0, x_puntera = 0, W_puntera = 0, xw_puntera = 0, T_puntera = 0;
+  double R_talon = 0, x_talon = 0, W_talon = 0, xw_talon = 0, T_talon = 0;
+};
+
 struct ResultadoMuroSotano {
   // A singular system of the support moments (refused with Msg(779)):
   // nothing else is meaningful.
@@ -115,6 +125,7 @@ struct ResultadoMuroSotano {
   // Footing.
   TipoZapata tipo = TipoZapata::Rigida;
   double d = 0, Nd = 0, Md = 0, Td = 0;
+  ModeloBielas bielas;  // rigid: the strut-and-tie model's forces
   double Mz = 0, Vz = 0, xi = 0, VuA = 0, VuB = 0;  // flexible footing only
   double vuelo = 0;          // flexible: the cantilever Mz is taken on (m)
   double Fz1 = 0, Fz0 = 0, FminZap = 0;

@@ -434,6 +434,72 @@ TEST(MuroSotanoZapata, CortanteEnElCoeficiente) {
   EXPECT_NEAR(r.coef, 0.756, 1e-3);
 }
 
+// The rigid footing's strut-and-tie model about the centre line, lever arm
+// 0.85 d, the struts from 0.25 E either side of it.
+// (a) Heel 1.40 longer than the toe 0.80: B 2.50, Hz 0.80 (rigid, 0.80 >=
+// 2.20/4; d 0.73, 0.85 d = 0.6205), E 0.30, Nd 30 t centred, Md 0, the
+// heel's design load 10 t/m2: W = 14 t at (2.50 - 1.40)/2 = 0.55 from the
+// centre. V = 44, M = -14 x 0.55 = -7.7: R_toe = 22 - 1.5 x 7.7/2.5 =
+// 17.38, R x = 44 x 2.5/8 - 7.7 = 6.05 (x 0.34810);
+// R_heel = 26.62, R x = 13.75 + 7.7 = 21.45 (x 0.80579). The heel's load
+// on its half: 1.25 m, 12.5 t at 0.625; past the centre 0.15 m, 1.5 t at
+// 0.075. Toe: [6.05 - 1.5 x 0.075 - 0.075 (17.38 - 1.5)]/0.6205 = 4.7465/
+// 0.6205 = 7.650 t; heel: [21.45 - 12.5 x 0.625 - 0.075 (26.62 - 12.5)]/
+// 0.6205 = 12.5785/0.6205 = 20.272 t, the tie (its net force 14.12 t at
+// 13.6375/14.12 = 0.96583, strut at atan(0.6205/0.89083) = 34.9 degrees;
+// the lever of the heel's load about the wall's axis put it at 27.10).
+// (b) No heel: B 1.80, toe 1.50, E 0.30, Hz 0.60 (d 0.53, 0.85 d =
+// 0.4505), Nd 30, Md 4, a heel load that has no heel to stand on: R =
+// 15 + 1.5 x 4/1.8 = 18.3333, R x = 30 x 1.8/8 + 4 = 10.75, Td = (10.75 -
+// 0.075 x 18.3333)/0.4505 = 20.810, the footing's own rule unmoved.
+TEST(MuroSotanoZapata, ModeloDeBielasYTirantes) {
+  DatosZapataMuro z;
+  z.B = 2.5;
+  z.Hz = 0.8;
+  z.E = 0.3;
+  z.talon = 1.4;
+  z.Nd = 30;
+  z.carga_talon = 10;
+  z.Fz1 = 30;
+  z.Fck = 2500;
+  z.Fcd = 2500.0f / 1.5f;
+  z.Fyd = 41000.0f / 1.15f;
+  ZapataMuro r = CompruebaZapataMuro(z);
+  ASSERT_EQ(r.tipo, TipoZapata::Rigida);
+  EXPECT_NEAR(r.bielas.R_puntera, 17.38, 1e-9);
+  EXPECT_NEAR(r.bielas.x_puntera, 0.34810, 1e-5);
+  EXPECT_NEAR(r.bielas.R_talon, 26.62, 1e-9);
+  EXPECT_NEAR(r.bielas.W_talon, 12.5, 1e-9);
+  EXPECT_NEAR(r.bielas.xw_talon, 0.625, 1e-9);
+  EXPECT_NEAR(r.bielas.W_puntera, 1.5, 1e-9);
+  EXPECT_NEAR(r.bielas.T_puntera, 7.650, 1e-3);
+  EXPECT_NEAR(r.bielas.T_talon, 20.272, 1e-3);
+  EXPECT_NEAR(r.Td, 20.272, 1e-3);
+  EXPECT_NEAR(r.coef, 30 / 20.272, 1e-3);
+
+  z.B = 1.8;
+  z.Hz = 0.6;
+  z.talon = 0;
+  z.Md = 4;
+  r = CompruebaZapataMuro(z);
+  ASSERT_EQ(r.tipo, TipoZapata::Rigida);
+  EXPECT_EQ(r.bielas.W_talon + r.bielas.W_puntera, 0);
+  EXPECT_NEAR(r.Td, 20.810, 1e-3);
+  EXPECT_NEAR(r.bielas.T_talon, (2.75 - 0.075 * 11.6667) / 0.4505, 1e-3);
+  // More load on the heel never lightens the heel's tie: 0 to 20 t/m2.
+  z.B = 2.5;
+  z.Hz = 0.8;
+  z.talon = 1.4;
+  z.Md = 0;
+  double anterior = 0;
+  for (int k = 0; k <= 40; ++k) {
+    z.carga_talon = 0.5 * k;
+    const double T = CompruebaZapataMuro(z).bielas.T_talon;
+    EXPECT_GE(T, anterior - 1e-12) << z.carga_talon;
+    anterior = T;
+  }
+}
+
 // The fill and the surcharge standing on the heel bear on the soil: two
 // levels 30/260/30 with the crowning slab, heel = toe 1.00 (B 2.30), Hz
 // 0.50, sigma_adm 10. Ntot = 2.5 1.695 + 10 + 2.3 2.3 0.5 = 16.8825 on the

@@ -18,7 +18,7 @@ struct EntradaTalud {
 
 struct ResultadoTalud {
   double He = 0;     // effective height, surcharge as soil, m
-  double D = 0;      // depth factor (He + Dh) / He, 10 without a stratum
+  double D = 0;      // depth factor (H + Dh) / H, 10 without a stratum
   int fila = 0;      // row of the stability table (slope angle 5 * fila)
   int columna = 0;   // column of the stability table (soil case)
   double N = 0;      // Taylor's stability number (at phi_d with friction)

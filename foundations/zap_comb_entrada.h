@@ -21,6 +21,9 @@ inline constexpr int kAvisoMinimoLong = 504;    // bottom longitudinal bars belo
 inline constexpr int kAvisoMinimoTrans = 542;   // a transverse band below the minimum (P1, P2)
 inline constexpr int kAvisoTerreno = 505;       // soil pressure above the allowable
 inline constexpr int kAvisoInferior = 506;      // bottom longitudinal bars short
+inline constexpr int kAvisoSuperior = 2050;     // top longitudinal bars given but short
+inline constexpr int kAvisoBandaP1 = 2051;      // transverse band under P1 short
+inline constexpr int kAvisoBandaP2 = 2052;      // transverse band under P2 short
 // The band a minimum warning names: valores {p, kBandaP1 or kBandaP2}.
 inline constexpr double kBandaP1 = 1, kBandaP2 = 2;
 

@@ -7,6 +7,7 @@
 #include "core/ehe_armado_minimo.h"
 #include "core/ehe_cortante.h"
 #include "core/mensajes.h"
+#include "foundations/calc_zapata.h"
 #include "foundations/presion_terreno.h"
 
 namespace zv::muro_sotano {
@@ -23,18 +24,27 @@ ZapataMuro CompruebaZapataMuro(const DatosZapataMuro& z) {
   if (r.tipo == TipoZapata::Rigida && B - z.E <= 0.0) {
     r.Td = 0.0;
   } else if (r.tipo == TipoZapata::Rigida) {
-    // Each half, R1d = Nd/2 ± 1.5 Md/B at x1 = (B/4)(Nd/2 ± 4 Md/B)/R1d
-    // from the centre; the heel's half less the load standing on it, which
-    // goes down to the soil without the strut. The tie takes the larger.
-    const auto Tirante = [&](double R, double momento) {
-      if (!(R > 0.0)) return 0.0;
-      return std::max(Div(R * (Div(momento, R) - 0.25 * z.E), 0.85 * r.d), 0.0);
-    };
-    const double Td_puntera =
-        Tirante(Nd / 2.0 + 1.5 * Md_signo / B, Nd * B / 8.0 + Md_signo);
-    const double Td_talon = Tirante(Nd / 2.0 - 1.5 * Md_signo / B - W_talon,
-                                    Nd * B / 8.0 - Md_signo - W_talon * (B - z.talon) / 2.0);
-    r.Td = std::max(Td_puntera, Td_talon);
+    // The strut-and-tie model about the centre line (see the header): the
+    // soil under V = Nd + W with the heel's load's moment taken at its own
+    // centroid, the heel's load on each half where it stands.
+    const double a_W = (B - z.talon) / 2.0;
+    const double V = Nd, M = z.Md - W_talon * a_W;
+    const double l_talon = std::min(z.talon, B / 2.0), l_puntera = z.talon - l_talon;
+    ModeloBielas& m = r.bielas;
+    m.R_puntera = V / 2.0 + 1.5 * M / B;
+    m.R_talon = V / 2.0 - 1.5 * M / B;
+    const double Rx_puntera = V * B / 8.0 + M, Rx_talon = V * B / 8.0 - M;
+    m.x_puntera = m.R_puntera != 0.0 ? Rx_puntera / m.R_puntera : 0.0;
+    m.x_talon = m.R_talon != 0.0 ? Rx_talon / m.R_talon : 0.0;
+    m.W_talon = z.carga_talon * l_talon;
+    m.xw_talon = B / 2.0 - l_talon / 2.0;
+    m.W_puntera = z.carga_talon * l_puntera;
+    m.xw_puntera = l_puntera / 2.0;
+    m.T_puntera = zapata::TiranteBiela(m.R_puntera - m.W_puntera,
+                                       Rx_puntera - m.W_puntera * m.xw_puntera, z.E, r.d);
+    m.T_talon = zapata::TiranteBiela(m.R_talon - m.W_talon, Rx_talon - m.W_talon * m.xw_talon,
+                                     z.E, r.d);
+    r.Td = std::max(m.T_puntera, m.T_talon);
   } else {
     // From the heel's edge: the heel 0..talon, the wall, the toe to B.
     const double talon = z.talon, puntera = B - z.E - talon;

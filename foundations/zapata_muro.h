@@ -33,6 +33,7 @@ struct ZapataMuro {
   double d = 0, Td = 0;
   double Mz = 0, Vz = 0, xi = 0, VuA = 0, VuB = 0;  // flexible only
   double vuelo = 0;  // flexible: the cantilever Mz belongs to (m)
+  ModeloBielas bielas;  // rigid only
   // Fz1 / Td (1000 without tie demand); a flexible footing's the smaller
   // of that and min(VuA, VuB) / Vz.
   double coef = 1000;
@@ -43,9 +44,17 @@ struct ZapataMuro {
 // Rigid when Hz >= (B - E)/4. Effective depth d = Hz - 0.07. A footing
 // with no projection beyond the wall (B <= E) carries no tie: Td = 0, told
 // by the geometry, since x1 - 0.25 E is then rounding noise of either sign.
-// Rigid: each half, R1d = Nd/2 ± 1.5 Md/B at x1 = (B/4)(Nd/2 ± 4 Md/B)/
-// R1d from the centre (the heel's half less the load on the heel, at its
-// centroid), Td = R1d (x1 - 0.25 E)/(0.85 d), the larger. Flexible: the pressure of Nd on the wall's axis with Md
+// Rigid: one strut-and-tie model (EHE art. 58.4.1.1) about the footing's
+// centre line, where the wall's struts start 0.25 E either side, lever arm
+// 0.85 d. Down: the wall's Nd with Md, and the heel's load W at its
+// centroid (B - talon)/2 from the centre, both at the footing's factor;
+// the soil carries V = Nd + W with M = Md - W (B - talon)/2 about the
+// centre, each half's reaction R = V/2 ± 1.5 M/B acting at x = (B/4)(V/2
+// ± 4 M/B)/R from the centre (the footing's half rule). The heel's load on
+// each half stands on it at its own centroid (a heel longer than half the
+// footing reaches past the centre). Each half's tie is that of its net
+// upward force, T = [R x - W xw - 0.25 E (R - W)]/(0.85 d), never
+// negative; Td the larger (ModeloBielas). Flexible: the pressure of Nd on the wall's axis with Md
 // (LeyPresionBase: linear within the middle
 // third, else the no-tension triangle), both cantilevers from the wall's
 // faces to the free edges (heel and toe); Mz the larger moment of that
