@@ -25,7 +25,17 @@ struct EntradaFuegoMadera {
   double Md_debil = 0;        // design moment about the weak axis (a purlin on a slope), t*m
   double G = 0, Q = 0;        // floor loads (t/m2), G + Q > 0
   double CoefMayPonderado = 1;
+  // The forces of the fire combination worked by the check itself (t*m, t):
+  // a load that is not of the floor's G/Q mix (a permanent tip load, a
+  // relieving cantilever) cannot come from Md, Vd by one factor.
+  bool fuerzas_incendio = false;
+  double M_incendio = 0, V_incendio = 0;
 };
+
+// eta_fi of the fire combination G + psi_fi Q over G + Q (CTE DB SI annex
+// E; psi_fi 0.7 for public use, 0.5 otherwise): what a floor load of that
+// mix keeps in fire, every gamma 1.00.
+double EtaFuegoMadera(bool uso_publico, double G, double Q);
 
 struct FuegoMadera {
   double psi_fi = 0, k0 = 0, d_ef = 0;    // d_ef in m
