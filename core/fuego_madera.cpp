@@ -14,12 +14,18 @@ double EtaFuegoMadera(bool uso_publico, double G, double Q) {
   return G + Q != 0 ? (G + PsiFuego(uso_publico) * Q) / (G + Q) : 1.0;
 }
 
+double ProfundidadEficazMadera(double beta, double tiempo) {
+  const double k0 = tiempo < 20 ? tiempo / 20.0 : 1.0;
+  return beta * tiempo / 1000.0 + k0 * 0.007;
+}
+
+double CarbonizacionUnidimensional(double beta_n) { return beta_n <= 0.55 + 1e-6 ? 0.50 : 0.65; }
+
 FuegoMadera CalculaFuegoMadera(const EntradaFuegoMadera& e) {
   FuegoMadera f;
   f.psi_fi = PsiFuego(e.uso_publico);
-  // The zero-strength layer d0 = 7 mm builds up over the first 20 minutes.
   f.k0 = e.tiempo < 20 ? e.tiempo / 20.0 : 1.0;
-  f.d_ef = e.carbonizacion * e.tiempo / 1000.0 + f.k0 * 0.007;
+  f.d_ef = ProfundidadEficazMadera(e.carbonizacion, e.tiempo);
   f.ancho_fi = e.ancho - 2.0 * f.d_ef;
   f.canto_fi = e.canto - (e.cuatro_caras ? 2.0 : 1.0) * f.d_ef;
   if (!(f.ancho_fi > 0)) f.avisos_seccion.push_back({784, {}});

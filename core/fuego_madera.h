@@ -54,4 +54,15 @@ struct FuegoMadera {
 
 FuegoMadera CalculaFuegoMadera(const EntradaFuegoMadera& e);
 
+// The depth a face loses in fire (m) after `tiempo` minutes at the charring
+// rate `beta` (mm/min): the charred depth plus the zero-strength layer d0 =
+// 7 mm, built up over the first 20 minutes (k0) (CTE DB SI annex E).
+double ProfundidadEficazMadera(double beta, double tiempo);
+
+// The one-dimensional charring rate beta_0 (mm/min) of a face that burns
+// through a slab or board, by the class's notional rate beta_n (CTE DB SI
+// annex E, table E.1): 0.50 for the dense hardwoods (beta_n 0.55), 0.65 for
+// the softwoods, glulam and the other hardwoods.
+double CarbonizacionUnidimensional(double beta_n);
+
 }  // namespace zv
