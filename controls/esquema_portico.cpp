@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/numeros.h"
+#include "core/vano_isostatico.h"
 
 namespace zv {
 
@@ -61,8 +62,14 @@ EsquemaCargas EsquemaDerivaCargas(int r, int m, double q, double w, double v, do
     const C u = EsquemaCociente(v * v, 2.0 * L1);
     if (u) G = w * (L1 / 2.0 - *u);
   } else if (r == 2) {
-    const double resto = m == 2 ? q * L2 / 2.0 + q * L2 / 12.0 : q * L2 / 2.0;
-    K = suma({EsquemaCociente(M, 3.0 * L1)}, q * L1 / 2.0 + q * L1 / 12.0 + resto);
+    // The inner line of a two-span slab takes the two-span statics'
+    // interior reaction (5/4 q L for equal spans, far more beside a short
+    // span); a longer slab keeps the continuity share of its first span.
+    const double vanos =
+        m == 2 && L1 > 0.0 && L2 > 0.0
+            ? q * ReaccionInteriorDosVanos(1.0, L1, L2).R()
+            : q * L1 / 2.0 + q * L1 / 12.0 + (m == 2 ? q * L2 / 2.0 + q * L2 / 12.0 : q * L2 / 2.0);
+    K = suma({EsquemaCociente(M, 3.0 * L1)}, vanos);
     if (K) {
       const C f = EsquemaCociente(*K, q * (L1 + L2) / 2.0);
       if (f) G = w * (L1 + L2) / 2.0 * *f;

@@ -64,9 +64,10 @@ TEST(EsquemaPortico, LoadsOfEachRowBySlabSpans) {
       {6, 1, 2.46667, 1.66667},
       // row 3, m 3: K = 0.8*10/2 = 4; G = 0.8*10/2 = 4
       {6, 0, 4.0, 4.0},
-      // row 2, m 2: K = 2 + 0.33333 + 0.08 + 2 + 0.33333 = 4.74667;
-      // G = 0.8*5*K/(0.8*5) = 4.74667
-      {3, 1, 4.74667, 4.74667},
+      // row 2, m 2: the two-span interior reaction 0.8*(5 + 3.125*(2/5)) =
+      // 5.0 (10/8 q L; the q L/12 shares gave 4.66667) + 0.08 = 5.08;
+      // G = 0.8*5*K/(0.8*5) = 5.08
+      {3, 1, 5.08, 5.08},
   };
   for (const Caso& c : casos) {
     EntradaEsquemaPortico e = EsquemaBase();
@@ -79,10 +80,28 @@ TEST(EsquemaPortico, LoadsOfEachRowBySlabSpans) {
   }
 }
 
+// The inner line of a two-span slab of 6.00 and 2.00 (v 1, q = w = 0.8, M =
+// 1.2): M_B = (216 + 8)/64 = 3.5 q, the interior reaction q·(4 + 3.5·(1/6 +
+// 1/2)) = 0.8·6.33333 = 5.06667, + M/(3·6) = 0.06667: K = 5.13333 (the q L/12
+// shares gave 0.8·4.66667 + 0.06667 = 3.8); G = 0.8·4·K/(0.8·4) = K.
+TEST(EsquemaPortico, InnerLineOfTwoUnequalSlabSpans) {
+  EntradaEsquemaPortico e = EsquemaBase();
+  e.opcion = 3;
+  e.lista_forjado = 1;
+  e.cot_vert[1] = "6";
+  e.cot_vert[2] = "2";
+  const ResultadoEsquemaPortico s = ActualizaEsquema(e);
+  ASSERT_TRUE(s.cargas);
+  EXPECT_EQ(s.m, 2);
+  EXPECT_NEAR(s.K, 5.13333, 1e-5);
+  EXPECT_NEAR(s.G, 5.13333, 1e-5);
+}
+
 TEST(EsquemaPortico, EnclosureDifferentFromTheAreaLoad) {
   // q 0.6, w 1.0 t/m, L1 5, L2 4, row 2, m 2: M = 0.6*0.5 + 1.0*1 = 1.3;
-  // K = 1.5 + 0.25 + 1.3/15 + 1.2 + 0.2 = 3.23667;
-  // G = 1.0*4.5*K/(0.6*4.5) = 5.39444.
+  // the two-span interior reaction: M_B = (125 + 64)/72 = 2.625 q,
+  // 0.6*(4.5 + 2.625*(1/5 + 1/4)) = 3.40875, + 1.3/15: K = 3.49542 (the
+  // q L/12 shares gave 3.23667); G = 1.0*4.5*K/(0.6*4.5) = 5.82569.
   EntradaEsquemaPortico e;
   e.carga_perm = 0.6;
   e.cerramiento = 1000;
@@ -90,8 +109,8 @@ TEST(EsquemaPortico, EnclosureDifferentFromTheAreaLoad) {
   e.opcion = 4;
   e.lista_forjado = 1;
   const ResultadoEsquemaPortico s = ActualizaEsquema(e);
-  EXPECT_NEAR(s.K, 3.23667, 1e-5);
-  EXPECT_NEAR(s.G, 5.39444, 1e-5);
+  EXPECT_NEAR(s.K, 3.49542, 1e-5);
+  EXPECT_NEAR(s.G, 5.82569, 1e-5);
 }
 
 TEST(EsquemaPortico, ImpossibleChoicesMoveToTheNearestBeam) {

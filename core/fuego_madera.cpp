@@ -4,14 +4,28 @@
 
 namespace zv {
 
+namespace {
+// psi_fi of the fire combination G + psi Q (CTE DB SI annex E, with the
+// frequent value for public use).
+double PsiFuego(bool uso_publico) { return uso_publico ? 0.7 : 0.5; }
+}  // namespace
+
+double EtaFuegoMadera(bool uso_publico, double G, double Q) {
+  return G + Q != 0 ? (G + PsiFuego(uso_publico) * Q) / (G + Q) : 1.0;
+}
+
+double ProfundidadEficazMadera(double beta, double tiempo) {
+  const double k0 = tiempo < 20 ? tiempo / 20.0 : 1.0;
+  return beta * tiempo / 1000.0 + k0 * 0.007;
+}
+
+double CarbonizacionUnidimensional(double beta_n) { return beta_n <= 0.55 + 1e-6 ? 0.50 : 0.65; }
+
 FuegoMadera CalculaFuegoMadera(const EntradaFuegoMadera& e) {
   FuegoMadera f;
-  // psi_fi of the fire combination G + psi Q (CTE DB SI annex E, with the
-  // frequent value for public use).
-  f.psi_fi = e.uso_publico ? 0.7 : 0.5;
-  // The zero-strength layer d0 = 7 mm builds up over the first 20 minutes.
+  f.psi_fi = PsiFuego(e.uso_publico);
   f.k0 = e.tiempo < 20 ? e.tiempo / 20.0 : 1.0;
-  f.d_ef = e.carbonizacion * e.tiempo / 1000.0 + f.k0 * 0.007;
+  f.d_ef = ProfundidadEficazMadera(e.carbonizacion, e.tiempo);
   f.ancho_fi = e.ancho - 2.0 * f.d_ef;
   f.canto_fi = e.canto - (e.cuatro_caras ? 2.0 : 1.0) * f.d_ef;
   if (!(f.ancho_fi > 0)) f.avisos_seccion.push_back({784, {}});
@@ -29,10 +43,15 @@ FuegoMadera CalculaFuegoMadera(const EntradaFuegoMadera& e) {
   f.f_m_fi = e.fmk * 100.0 * e.ksys * f.k_fi;
   f.f_v_fi = e.fvk * 100.0 * e.ksys * f.k_fi;
   f.eta_fi = (e.G + f.psi_fi * e.Q) / (e.G + e.Q);
-  // Design forces over the weighted factor are those of G + Q; eta_fi turns
-  // them into G + psi_fi Q.
-  f.M_fi = e.Md * f.eta_fi / e.CoefMayPonderado;
-  f.V_fi = e.Vd * f.eta_fi / e.CoefMayPonderado;
+  if (e.fuerzas_incendio) {
+    f.M_fi = e.M_incendio;
+    f.V_fi = e.V_incendio;
+  } else {
+    // Design forces over the weighted factor are those of G + Q; eta_fi
+    // turns them into G + psi_fi Q.
+    f.M_fi = e.Md * f.eta_fi / e.CoefMayPonderado;
+    f.V_fi = e.Vd * f.eta_fi / e.CoefMayPonderado;
+  }
   const double W_fi = f.ancho_fi * f.canto_fi * f.canto_fi / 6.0;
   f.TensionFuego = f.M_fi / W_fi;
   // Biaxial bending of a sloping purlin adds the weak-axis stress.

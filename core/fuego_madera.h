@@ -25,7 +25,17 @@ struct EntradaFuegoMadera {
   double Md_debil = 0;        // design moment about the weak axis (a purlin on a slope), t*m
   double G = 0, Q = 0;        // floor loads (t/m2), G + Q > 0
   double CoefMayPonderado = 1;
+  // The forces of the fire combination worked by the check itself (t*m, t):
+  // a load that is not of the floor's G/Q mix (a permanent tip load, a
+  // relieving cantilever) cannot come from Md, Vd by one factor.
+  bool fuerzas_incendio = false;
+  double M_incendio = 0, V_incendio = 0;
 };
+
+// eta_fi of the fire combination G + psi_fi Q over G + Q (CTE DB SI annex
+// E; psi_fi 0.7 for public use, 0.5 otherwise): what a floor load of that
+// mix keeps in fire, every gamma 1.00.
+double EtaFuegoMadera(bool uso_publico, double G, double Q);
 
 struct FuegoMadera {
   double psi_fi = 0, k0 = 0, d_ef = 0;    // d_ef in m
@@ -43,5 +53,16 @@ struct FuegoMadera {
 };
 
 FuegoMadera CalculaFuegoMadera(const EntradaFuegoMadera& e);
+
+// The depth a face loses in fire (m) after `tiempo` minutes at the charring
+// rate `beta` (mm/min): the charred depth plus the zero-strength layer d0 =
+// 7 mm, built up over the first 20 minutes (k0) (CTE DB SI annex E).
+double ProfundidadEficazMadera(double beta, double tiempo);
+
+// The one-dimensional charring rate beta_0 (mm/min) of a face that burns
+// through a slab or board, by the class's notional rate beta_n (CTE DB SI
+// annex E, table E.1): 0.50 for the dense hardwoods (beta_n 0.55), 0.65 for
+// the softwoods, glulam and the other hardwoods.
+double CarbonizacionUnidimensional(double beta_n);
 
 }  // namespace zv

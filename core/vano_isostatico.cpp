@@ -146,4 +146,13 @@ double GiroApoyoVanoEI(double L, const std::function<double(double)>& m, bool iz
   return suma * h / 3.0 / L;
 }
 
+ReaccionDosVanos ReaccionInteriorDosVanos(double q, double L1, double L2) {
+  ReaccionDosVanos r;
+  if (!(L1 > 0.0) || !(L2 > 0.0)) return r;
+  r.MB = q * (L1 * L1 * L1 + L2 * L2 * L2) / (8.0 * (L1 + L2));
+  r.R1 = q * L1 / 2.0 + r.MB / L1;
+  r.R2 = q * L2 / 2.0 + r.MB / L2;
+  return r;
+}
+
 }  // namespace zv

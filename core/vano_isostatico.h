@@ -102,4 +102,16 @@ double FlechaPuntaVoladizoEI(double c, double q, double P, double L, double M_ot
 // w L3/24 at either end.
 double GiroApoyoVanoEI(double L, const std::function<double(double)>& m, bool izquierda);
 
+// The interior support of a continuous beam of two spans L1, L2 under one
+// uniform load q: M_B = q (L1^3 + L2^3) / (8 (L1 + L2)) by the three-moment
+// equation, and the support's reaction from each side, its span's simple
+// share plus what M_B adds, q L1/2 + M_B/L1 and q L2/2 + M_B/L2. Their sum
+// q [(L1 + L2)/2 + M_B (1/L1 + 1/L2)] is 5/4 q L only for equal spans; a
+// short span beside a long one takes far more than its length's share.
+struct ReaccionDosVanos {
+  double MB = 0, R1 = 0, R2 = 0;
+  double R() const { return R1 + R2; }
+};
+ReaccionDosVanos ReaccionInteriorDosVanos(double q, double L1, double L2);
+
 }  // namespace zv

@@ -118,5 +118,29 @@ TEST(CoefFlechaVanoContinuo, ThreeMomentCoefficients) {
   }
 }
 
+TEST(ReaccionInteriorDosVanos, ThreeMomentStaticsOfTwoSpans) {
+  struct Caso {
+    double L1, L2, MB, R1, R2;
+  };
+  // q 1. Equal 5.00: M_B = 250/80 = 3.125 = qL2/8; each side 2.5 + 3.125/5
+  // = 3.125 = 5/8 qL, R 6.25 = 10/8 qL.
+  // 6.00 / 2.00: M_B = (216 + 8)/64 = 3.50; 3 + 3.5/6 = 3.58333, 1 + 3.5/2
+  // = 2.75: R 6.33333 = 1.267 times the 5/8 q (L1 + L2) = 5.00.
+  // 4.00 / 1.00: M_B = 65/40 = 1.625; 2 + 0.40625 = 2.40625, 0.5 + 1.625 =
+  // 2.125.
+  for (const Caso& c : {Caso{5, 5, 3.125, 3.125, 3.125}, Caso{6, 2, 3.5, 3.58333, 2.75},
+                        Caso{4, 1, 1.625, 2.40625, 2.125}}) {
+    const ReaccionDosVanos r = ReaccionInteriorDosVanos(1.0, c.L1, c.L2);
+    EXPECT_NEAR(r.MB, c.MB, 1e-5) << c.L1 << "/" << c.L2;
+    EXPECT_NEAR(r.R1, c.R1, 1e-5) << c.L1 << "/" << c.L2;
+    EXPECT_NEAR(r.R2, c.R2, 1e-5) << c.L1 << "/" << c.L2;
+    // The end supports q L/2 − M_B/L close the vertical equilibrium.
+    EXPECT_NEAR(r.R() + c.L1 / 2 - c.MB / c.L1 + c.L2 / 2 - c.MB / c.L2, c.L1 + c.L2, 1e-12);
+  }
+  // The load scales it; a span of no length leaves nothing.
+  EXPECT_NEAR(ReaccionInteriorDosVanos(1.11, 6, 2).R(), 1.11 * 19.0 / 3.0, 1e-12);
+  EXPECT_EQ(ReaccionInteriorDosVanos(1.0, 0, 2).R(), 0);
+}
+
 }  // namespace
 }  // namespace zv

@@ -1,5 +1,6 @@
 #include "masonry/calc_cerramiento.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -18,6 +19,26 @@ double Q1(double q, double x, double y) { return q * x * y / (12 * y / x + 3); }
 double Q2(double q, double x, double y) { return q * x * y / (2 * (4 * y / x + x / y + 2)); }
 // Free top, fixed base, low panel.
 double Q3(double q, double x, double y) { return q * x * y / (12 * y / x + 3 + 2 * (x / y + 1)); }
+
+// Free top, sides held over x, height y: the mechanism with a vertical
+// yield line down from the free edge at mid-length to a point y0 above the
+// base and two diagonals from there to the base's corners. Work equation
+// with a unit deflection there: the side panels turn by 2/x and the base
+// triangle by 1/y0, so m (4 y/x + c x/y0) = q x (y/2 − y0/6), c 1 with the
+// base held and 2 with it fixed (its hogging line works as well). y0 at the
+// maximum, (4y/x) y0² + 2 c x y0 − 3 c x y = 0, within the panel. Below the
+// switch to the tall formula the low formulas fall under this mechanism
+// as y nears x.
+double MecanismoBordeLibre(double q, double x, double y, bool base_empotrada) {
+  const double A = 4 * y / x, B = (base_empotrada ? 2.0 : 1.0) * x;
+  const double y0 = std::min(y, (-B + std::sqrt(B * B + 3 * A * B * y)) / A);
+  return q * x * (y / 2 - y0 / 6) / (A + B / y0);
+}
+// The low formula, never below the mechanism.
+double BajoBordeLibre(double q, double x, double y, bool base_empotrada) {
+  return std::max(base_empotrada ? Q3(q, x, y) : Q1(q, x, y),
+                  MecanismoBordeLibre(q, x, y, base_empotrada));
+}
 
 ResultadoCerramiento Rechaza(int msg) {
   ResultadoCerramiento r;
@@ -38,20 +59,20 @@ double MomentoCerramiento(int c, bool alto, double Lp, double h, double qd) {
     switch (c) {
       case 1: return P(q, Lp, h);
       case 2: case 4: return P(q, Lp, h1);
-      case 3: return Q1(q, Lp, h);
+      case 3: return BajoBordeLibre(q, Lp, h, false);
       case 5: return P(q, Lp, h2);
-      case 6: return Q3(q, Lp, h);
+      case 6: return BajoBordeLibre(q, Lp, h, true);
       case 7: return P(q, a1, h);
       case 8: case 10: return P(q, a1, h1);
-      case 9: return Q1(q, a1, h);
+      case 9: return BajoBordeLibre(q, a1, h, false);
       case 11: return P(q, a1, h2);
       // Q3 holds the fixed base already: h, as in cases 6 and 18.
-      case 12: return Q3(q, a1, h);
+      case 12: return BajoBordeLibre(q, a1, h, true);
       case 13: return P(q, a2, h);
       case 14: case 16: return P(q, a2, h1);
-      case 15: return Q1(q, a2, h);
+      case 15: return BajoBordeLibre(q, a2, h, false);
       case 17: return P(q, a2, h2);
-      case 18: return Q3(q, a2, h);
+      case 18: return BajoBordeLibre(q, a2, h, true);
       default: return 0;
     }
   }

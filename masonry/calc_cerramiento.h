@@ -15,7 +15,9 @@ namespace zv {
 
 // The yield-line moment per metre of the edge case c (1..18) of a panel of
 // length Lp (the isotropic one) and height h, under the design pressure qd;
-// tall when h >= Lp. 0 for a case outside the table.
+// tall when h >= Lp. A low panel with a free top takes at least the moment
+// of the mechanism with a vertical yield line down from the free edge, which
+// governs as h nears Lp. 0 for a case outside the table.
 double MomentoCerramiento(int c, bool alto, double Lp, double h, double qd);
 
 // Refuses with kRechazoCerramientoNegativo (a negative size or crown load),

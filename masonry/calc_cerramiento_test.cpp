@@ -278,6 +278,72 @@ TEST(CalcCerramiento, EighteenCasesLowAndTall) {
   EXPECT_NEAR(Q3(b.a1, b.h2), 0.0791, 1e-4);
 }
 
+// A low panel with a free top never takes less than the mechanism with a
+// vertical yield line down from the free edge (sides held over L', base
+// held or fixed): m = qd·L'·(h/2 − y0/6)/(4h/L' + c·L'/y0), c 1 held, 2
+// fixed, at its maximum (4h/L')·y0² + 2cL'·y0 − 3cL'h = 0.
+// Technical, fxk1 2 / fxk2 3 kg/cm2 (k 1.5, L' = 4/√1.5 = 3.265986), γM
+// 2.2, plate bending, top free, sides held, t 0.24, L 4.00, no crown load:
+// MR1 = 0.24²·(20/2.2)/6 = 0.087273 and SF2 = SF1 (k m against k fxd1).
+//   h 3.24, base held, q 0.0795 (qd 0.11925): Q1 = 3.265986·3.24/(12·0.99204
+//   + 3) = 0.709972; y0 = 2.1227, mechanism 3.265986·(1.62 − 0.35378)/
+//   (3.96817 + 1.53861) = 0.750974 governs: SF 0.087273/(0.11925·0.750974)
+//   = 0.9745 with 1214, 1215 (Q1 gave 1.03).
+//   h 3.24, base fixed, q 0.100 (qd 0.15): Q3 = 0.559275; y0 = 2.6794,
+//   mechanism 3.265986·(1.62 − 0.44656)/(3.96817 + 2.43787) = 0.598252:
+//   SF 0.9725 (Q3 gave 1.04).
+//   h 2.00 (h/L' 0.61), base held, q 0.0795: Q1 = 6.531973/10.34847 =
+//   0.631202 above the mechanism's 0.536173 (y0 1.7936): SF 1.1594 as
+//   before.
+TEST(CalcCerramiento, LowFreeTopPanelNeverBelowItsMechanism) {
+  struct Caso {
+    double h, q;
+    int base;
+    double m, sf;
+    std::vector<int> avisos;
+  };
+  for (const Caso& c : {Caso{3.24, 0.0795, kBordeApoyado, 0.750974, 0.9745, {1214, 1215}},
+                        Caso{3.24, 0.100, kBordeEmpotrado, 0.598252, 0.9725, {1214, 1215}},
+                        Caso{2.00, 0.0795, kBordeApoyado, 0.631202, 1.1594, {}}}) {
+    EntradaCerramiento e = PanoMano();
+    e.L = 4.00;
+    e.h = c.h;
+    e.t = 0.24;
+    e.gamma_m = 2.2;
+    e.fxk1 = 20;
+    e.fxk2 = 30;
+    e.N = 0;
+    e.q = c.q;
+    e.cabeza = kBordeLibre;
+    e.base = c.base;
+    const ResultadoCerramiento r = CalcCerramiento(e);
+    ASSERT_TRUE(r.calculado) << c.h;
+    EXPECT_FALSE(r.alto) << c.h;
+    EXPECT_NEAR(r.m, c.m * 1.5 * c.q, 1e-6) << c.h;
+    EXPECT_NEAR(r.SF1, c.sf, 1e-3) << c.h;
+    EXPECT_NEAR(r.SF2, c.sf, 1e-3) << c.h;
+    EXPECT_EQ(r.valido, c.avisos.empty()) << c.h;
+    EXPECT_EQ(NumerosCerr(r), c.avisos) << c.h;
+  }
+}
+
+// The free-top cases stepped in height across the switch to the tall
+// formula (h = L' = 3.265986) in steps of 0.02: the moment never falls as
+// the panel grows taller (the coefficient never rises), on either side of
+// the switch nor across it (the tall formula jumps up at h = L').
+TEST(CalcCerramiento, FreeTopMomentNeverFallsAcrossTheTallSwitch) {
+  const double Lp = 4 / std::sqrt(1.5);
+  for (int c : {3, 6, 9, 12, 15, 18}) {
+    double antes = 0;
+    for (int i = 0; i <= 40; ++i) {
+      const double h = 2.80 + 0.02 * i;
+      const double m = MomentoCerramiento(c, h >= Lp, Lp, h, 1.0);
+      EXPECT_GE(m, antes - 1e-12) << "case " << c << " h " << h;
+      antes = m;
+    }
+  }
+}
+
 // The case number from the edges: c = 1 + top + 3·base + 6·fixed sides.
 TEST(CalcCerramiento, CaseFromTheEdges) {
   const struct {

@@ -361,7 +361,14 @@ ResultadoDintel CalcDintel(const EntradaDintel& e) {
   r.qd_fab = 1.35 * g + 1.5 * q;
 
   const bool fabrica = e.tipo == kDintelFabricaArmada;
-  const double b = fabrica ? e.espesor_muro / 100.0 : e.ancho_apoyo > 0 ? e.ancho_apoyo : e.ancho;
+  // The masonry under the bearing is no wider than the wall: a lintel (or
+  // its profiles' flanges) wider than the wall bears on the wall's
+  // thickness.
+  const double b_pieza = e.ancho_apoyo > 0 ? e.ancho_apoyo : e.ancho;
+  const double b = fabrica                 ? e.espesor_muro / 100.0
+                   : e.espesor_muro > 0.0 ? std::min(b_pieza, e.espesor_muro / 100.0)
+                                          : b_pieza;
+  r.AnchoApoyo = b;
   const double h = fabrica ? e.altura_fabrica : e.canto;
   const double L = r.L, a = r.a, fd = r.FdFabrica, qd = r.qd;
 

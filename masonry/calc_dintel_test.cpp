@@ -251,6 +251,47 @@ TEST_F(CalcDintelPrueba, SteelPairBearsOnItsFlanges) {
   EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), Aviso{kAvisoDintelApoyo, {}}), 1);
 }
 
+// The masonry under a bearing is no wider than its wall: a lintel wider
+// than the wall presses the wall's thickness.
+TEST_F(CalcDintelPrueba, LintelWiderThanItsWallBearsOnTheWallsThickness) {
+  // SI, one HEA 200 (flange 20 cm; A 53.8 cm2, Ix 3692 cm4, depth 19 cm),
+  // span 3.50, bearing 0.15, fk 8 N/mm2, γM 2.50 (fd 320 t/m2); the band
+  // 0.6·3.65 = 2.19 m of wall at 1.5 t/m3, the floor 1.5 / 1.0 t/m, the
+  // profile 7.85·53.8e-4 = 0.042233 t/m.
+  //   Wall 15: g = 0.15·2.19·1.5 + 1.5 + 0.042233 = 2.034983, R′ =
+  //   3.65·(1.35·2.034983 + 1.5)/2 = 7.751189 t on 0.15·0.15 m2: 320·0.0225/
+  //   7.751189 = 0.929 with 1076 (on the flange's 0.20 it read 1.24).
+  //   Wall 20: g = 2.199233, R′ = 3.65·4.468965/2 = 8.155861 on 0.20·0.15:
+  //   320·0.03/8.155861 = 1.177, the flange and the wall alike.
+  struct Caso {
+    double espesor, ancho, coef;
+    int avisos;
+  };
+  for (const Caso& c : {Caso{15, 0.15, 0.9289, 1}, Caso{20, 0.20, 1.1771, 0}}) {
+    EntradaDintel e = Acero();
+    e.unidades = 0;
+    e.ehe = 1998;
+    e.fk = 8;
+    e.gamma_m = 2.50;
+    e.luz = 3.50;
+    e.entrega = 0.15;
+    e.espesor_muro = c.espesor;
+    e.area_perfil = 53.8;
+    e.inercia_x = 3692;
+    e.canto = 0.19;
+    e.ancho = 0.20;
+    e.ancho_apoyo = 0.20;
+    e.carga_perm = c.espesor / 100 * 2.19 * 1.5 + 1.5 + 7.85 * 53.8 / 10000;
+    e.carga_var = 1.0;
+    const ResultadoDintel r = CalcDintel(e);
+    EXPECT_NEAR(r.AnchoApoyo, c.ancho, 1e-12) << c.espesor;
+    EXPECT_NEAR(r.CoefFabrica, c.coef, 1e-3) << c.espesor;
+    EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), Aviso{kAvisoDintelApoyo, {}}),
+              c.avisos)
+        << c.espesor;
+  }
+}
+
 TEST_F(CalcDintelPrueba, SteelDepthIsTheProfilesRealDepth) {
   // HEA 200: A 53.8 cm2, Ix 3692 cm4, 190 mm deep (its nominal size is 200).
   EntradaDintel e = Acero();

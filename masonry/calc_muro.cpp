@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vano_isostatico.h"
+
 namespace zv {
 
 namespace {
@@ -64,9 +66,12 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
     const double esp = s < static_cast<int>(e.espesores.size()) ? e.espesores[s] : 0;
     r.Ww += esp / 100 * alt * gamma / 1000;
   }
-  r.Nw = 1.35 * r.Ww;
 
   r.k = c[1] != 0 ? c[3] / c[1] : 0;
+  // The masonry above comes down the pier with the floors it carries: the
+  // loaded width's wall over the pier's width (the openings' heights above
+  // are not known, so the whole wall of that width, the safe side).
+  r.Nw = 1.35 * r.Ww * r.k;
   r.h2 = c[20];
   r.h1 = c[21];
   r.Lb = c[22];
@@ -126,9 +131,13 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
   if (r.caso == kNudoCubiertaBorde && r.a < 0.065) AvisoUnaVez(r, kAvisoMuroEntrega);
   if (r.caso == kNudoPlantaBorde && r.t - r.d < 0.065) AvisoUnaVez(r, kAvisoMuroEntrega);
 
-  r.Nown = 1.35 * r.h1 * r.t * gamma / 1000;
+  // The storey's own wall reaches the pier's foot over the same width.
+  r.Nown = 1.35 * r.h1 * r.t * gamma / 1000 * r.k;
   const double q = r.q, k = r.k;
   double R1 = 0, R2 = 0;
+  // Two spans that each end on an edge wall: the interior support of a
+  // two-span floor, by its statics whatever the spans' ratio.
+  const ReaccionDosVanos dos = ReaccionInteriorDosVanos(1.0, r.L1, r.L2);
   switch (r.caso) {
     case kNudoCubiertaBorde:
     case kNudoPlantaBorde:
@@ -136,18 +145,17 @@ ResultadoMuro CalcMuro(const EntradaMuro& e) {
       r.Nd = r.caso == kNudoCubiertaBorde ? 0 : r.qa * r.L1 * k / 2 + r.Nw;
       break;
     case kNudoCubiertaInterior:
-      R1 = q * r.L1 * k / 2 + q * r.L1 * k / 8;
-      R2 = q * r.L2 * k / 2 + q * r.L2 * k / 8;
+      R1 = q * k * dos.R1;
+      R2 = q * k * dos.R2;
       r.Nd = R1 + R2;
       r.R = 0;
       r.reaccion_dos_vanos = true;
       break;
     default:
       if (e.tramo == 2) {
-        // Two spans that each end on an edge wall: a two-span floor's
-        // interior reaction, 10/8 of q L/2 from each side, on every storey.
-        r.R = 5.0 / 8.0 * q * k * (r.L1 + r.L2);
-        r.Nd = 5.0 / 8.0 * r.qa * k * (r.L1 + r.L2) + r.Nw;
+        // The same two-span floor on every storey above.
+        r.R = q * k * dos.R();
+        r.Nd = r.qa * k * dos.R() + r.Nw;
         r.reaccion_dos_vanos = true;
       } else {
         r.R = q * r.L1 * k / 2 + q * r.Le * k / 8 + q * r.L2 * k / 2;

@@ -40,15 +40,16 @@ TEST(CalcMuro, MidHeightWithAccidentalEccentricityAndHalfTheWallsWeight) {
   a.cota[21] = 4.00;
   const ResultadoMuro ra = CalcMuro(a);
   ASSERT_TRUE(ra.calculado);
-  // Nd = 2·5/8·0.69·5.00·3.16667 = 13.6563; half of Nown = 1.35·4.00·0.14·1.5/2
-  // = 0.567: Nm 14.2233. ea = 4.00/500 = 0.008 ≥ 0.05·0.14 = 0.007; equal
-  // spans: em = 0 + 0.008. ρ 0.75, hd/t = 3.00/0.14 = 21.4286:
+  // Nd = 2·5/8·0.69·5.00·3.16667 = 13.6563; half of Nown, carried onto the
+  // pier like the roof, = 1.35·4.00·0.14·1.5·3.16667/2 = 1.7955: Nm 15.4518.
+  // ea = 4.00/500 = 0.008 ≥ 0.05·0.14 = 0.007; equal spans: em = 0 + 0.008.
+  // ρ 0.75, hd/t = 3.00/0.14 = 21.4286:
   // Φm = 1 − 2·(0.008 + 0.00035·0.14·21.4286²)/0.14 = 0.56429;
-  // NRdc = 0.14·0.56429·170.588 = 13.4766; /14.2233 = 0.9475.
+  // NRdc = 0.14·0.56429·170.588 = 13.4766; /15.4518 = 0.8722.
   EXPECT_NEAR(ra.ea, 0.008, 1e-12);
   EXPECT_NEAR(ra.em, 0.008, 1e-12);
-  EXPECT_NEAR(ra.Nm, 14.2233, 1e-3);
-  EXPECT_NEAR(ra.coef_centro, 0.9475, 2e-3);
+  EXPECT_NEAR(ra.Nm, 15.4518, 1e-3);
+  EXPECT_NEAR(ra.coef_centro, 0.8722, 2e-3);
   EXPECT_EQ(Cuenta(ra, kAvisoMuroCentro), 1);
   // (b) Edge top wall, technical, fk 26 kg/cm2 (fd 152.941), roof 0.45/0.14
   // (q = 0.6075 + 0.21 = 0.8175), t 14 bearing 14, h1 3.50, L 5.50.
@@ -66,11 +67,11 @@ TEST(CalcMuro, MidHeightWithAccidentalEccentricityAndHalfTheWallsWeight) {
   // e_top = 0.14/4 = 0.035, e_bot 0.0175: em = 0.00875 + 3.50/500 = 0.01575.
   // e1 = 0.042 ≥ t/4: free head, ρ 1.0, hd/t = 25:
   // Φm = 1 − 2·(0.01575 + 0.00035·0.14·625)/0.14 = 0.3375.
-  // R = 0.8175·5.50·3.16667/2 = 7.1190; + 1.35·3.50·0.14·1.5/2 = 0.49613: 7.6151;
-  // NRdc = 0.14·0.3375·152.941 = 7.2265; /7.6151 = 0.9490.
+  // R = 0.8175·5.50·3.16667/2 = 7.1190; + 1.35·3.50·0.14·1.5·3.16667/2 =
+  // 1.5711: 8.6901; NRdc = 0.14·0.3375·152.941 = 7.2265; /8.6901 = 0.8316.
   EXPECT_NEAR(rb.em, 0.01575, 1e-9);
-  EXPECT_NEAR(rb.Nm, 7.6151, 1e-3);
-  EXPECT_NEAR(rb.coef_centro, 0.9490, 2e-3);
+  EXPECT_NEAR(rb.Nm, 8.6901, 1e-3);
+  EXPECT_NEAR(rb.coef_centro, 0.8316, 2e-3);
   EXPECT_EQ(Cuenta(rb, kAvisoMuroCentro), 1);
 }
 
@@ -92,12 +93,13 @@ TEST(CalcMuro, InteriorWallUnderATwoSpanFloorOnALowerStorey) {
   EXPECT_EQ(r.caso, kNudoPlantaInterior);
   EXPECT_TRUE(r.reaccion_dos_vanos);
   // R = 5/8·1.11·1.677419·10 = 11.6371; Nd = 5/8·0.69·1.677419·10 + Nw
-  // (1.35·0.24·2.80·1.5 = 1.3608) = 8.5947; N + Nown (1.3608) = 21.5926.
+  // (1.35·0.24·2.80·1.5·1.677419 = 2.2826) = 9.5165; N + Nown (2.2826) =
+  // 23.4362.
   EXPECT_NEAR(r.R, 11.6371, 1e-3);
-  EXPECT_NEAR(r.Nd, 8.5947, 1e-3);
+  EXPECT_NEAR(r.Nd, 9.5165, 1e-3);
   // Equal spans: no node moment; e2 = 0.05·0.24 = 0.012 (ea 0.0056 below it):
-  // NRd2 = 0.24·(1 − 2·0.012/0.24)·94.1176 = 20.3294; /21.5926 = 0.9415.
-  EXPECT_NEAR(r.coef_extremo, 0.9415, 2e-3);
+  // NRd2 = 0.24·(1 − 2·0.012/0.24)·94.1176 = 20.3294; /23.4362 = 0.8674.
+  EXPECT_NEAR(r.coef_extremo, 0.8674, 2e-3);
   EXPECT_EQ(Cuenta(r, kAvisoMuroExtremo), 1);
   // The continuous span keeps one span's share: R = 1.11·1.677419·10/2 = 9.3097.
   e.tramo = 3;
@@ -113,25 +115,27 @@ TEST(CalcMuro, InteriorTopWallWithEqualSpans) {
   // R1 = R2 = 5/8·0.69·5.00·1.677419 = 3.61694; Nd = 7.23387; R = 0.
   EXPECT_NEAR(r.q, 0.69, 1e-12);
   EXPECT_NEAR(r.Nd, 7.23387, 1e-4);
+  EXPECT_TRUE(r.reaccion_dos_vanos);
   EXPECT_EQ(r.R, 0);
   // Equal spans: e_top = e_bot = 0; ea = 2.80/500 = 0.0056 < 0.05·0.24 = 0.012.
   EXPECT_NEAR(r.e1, 0.012, 1e-12);
   EXPECT_NEAR(r.e2, 0.012, 1e-12);
-  // NRd = 0.24·(1 − 2·0.012/0.24)·400 = 86.40; Nown = 1.35·2.80·0.24·1.5 = 1.3608.
+  // NRd = 0.24·(1 − 2·0.012/0.24)·400 = 86.40; Nown, on the pier,
+  // = 1.35·2.80·0.24·1.5·1.677419 = 2.28263.
   EXPECT_NEAR(r.NRd1, 86.40, 1e-9);
   EXPECT_NEAR(r.NRd2, 86.40, 1e-9);
-  EXPECT_NEAR(r.Nown, 1.3608, 1e-9);
-  // min(86.40/7.23387, 86.40/8.59467) = 10.0527.
-  EXPECT_NEAR(r.coef_extremo, 10.0527, 1e-3);
+  EXPECT_NEAR(r.Nown, 2.28263, 1e-5);
+  // min(86.40/7.23387, 86.40/9.51650) = 9.0790.
+  EXPECT_NEAR(r.coef_extremo, 9.0790, 1e-3);
   // Interior wall: i = 2, m = 0: ρ 0.75, hd = 2.10, hd/t = 8.75; em = 0 + ea
   // 0.0056, at least 0.05·0.24 = 0.012:
   // NRdc = 0.24·(1 − 2·(0.012 + 0.00035·0.24·8.75²)/0.24)·400 = 81.255;
-  // over Nd + Nown/2 = 7.23387 + 0.6804 = 7.91427: 10.2669.
+  // over Nd + Nown/2 = 7.23387 + 1.14132 = 8.37519: 9.7019.
   EXPECT_EQ(r.i, 2);
   EXPECT_DOUBLE_EQ(r.rho, 0.75);
   EXPECT_NEAR(r.esbeltez, 8.75, 1e-12);
   EXPECT_NEAR(r.NRdc, 81.255, 1e-3);
-  EXPECT_NEAR(r.coef_centro, 10.2669, 1e-3);
+  EXPECT_NEAR(r.coef_centro, 9.7019, 1e-3);
   EXPECT_TRUE(r.avisos.empty());
 }
 
@@ -139,13 +143,14 @@ TEST(CalcMuro, EdgeWallOfALowerStoreyThroughTheNode) {
   const ResultadoMuro r = CalcMuro(Caso2());
   ASSERT_TRUE(r.calculado);
   EXPECT_EQ(r.caso, kNudoPlantaBorde);
-  // R = 1.11·4.90·k/2 = 4.56171; Nw = 1.35·0.24·2.80·1.5 = 1.3608;
-  // Nd = 0.69·4.90·k/2 + Nw = 2.83573 + 1.3608 = 4.19653.
+  // R = 1.11·4.90·k/2 = 4.56171; Nw = 1.35·0.24·2.80·1.5·k = 1.3608·k =
+  // 2.28263; Nd = 0.69·4.90·k/2 + Nw = 2.83573 + 2.28263 = 5.11836 (k =
+  // 1.677419 as printed: 2.60/1.55 gives 5.11831).
   EXPECT_NEAR(r.q, 1.11, 1e-12);
   EXPECT_NEAR(r.qa, 0.69, 1e-12);
   EXPECT_NEAR(r.R, 4.56171, 1e-4);
-  EXPECT_NEAR(r.Nw, 1.3608, 1e-9);
-  EXPECT_NEAR(r.Nd, 4.19653, 1e-4);
+  EXPECT_NEAR(r.Nw, 2.28263, 1e-5);
+  EXPECT_NEAR(r.Nd, 5.1183, 1e-3);
   // Em = 0.6·1000·68·10 = 408000; K1 = Em·0.32³/12/2.80 = 397.90;
   // K2 = Em·0.24³/12/2.80 = 167.86; Ec = 8500·33^(1/3)·100 = 2726404;
   // K3 = 3·Ec·0.25³/12/4.90 = 2173.5 (first span an end span).
@@ -158,18 +163,20 @@ TEST(CalcMuro, EdgeWallOfALowerStoreyThroughTheNode) {
   EXPECT_NEAR(r.M0, 5.1509, 1e-3);
   EXPECT_NEAR(r.M1, 0.7482, 1e-3);
   EXPECT_NEAR(r.M2, 0.3157, 1e-3);
-  // e_top = 0.7482/8.75824 = 0.0854; e_bot = 0.3157/(8.75824 + 1.8144) = 0.0299.
-  EXPECT_NEAR(r.e_top, 0.0854, 1e-4);
-  EXPECT_NEAR(r.e_bot, 0.0299, 1e-4);
-  // e1 = 0.0910, Φ1 = 0.4311, NRd1 = 55.17 → 6.30; e2 = 0.0355,
-  // Φ2 = 1 − 2·(0.0355 + 0.06)/0.32 = 0.4034, NRd2 = 51.63 → /10.5726 = 4.88.
-  EXPECT_NEAR(r.coef_extremo, 4.88, 0.005);
-  // e1 ≥ t/4 = 0.08: i = 1, ρ 1.0, hd/t = 8.75; em = 0.02779 + ea 0.0056;
-  // NRdc = 0.32·(1 − 2·(0.03339 + 0.00035·0.32·8.75²)/0.32)·400 = 94.428;
-  // over N + Nown/2 = 8.75824 + 1.8144/2 = 9.66544: 9.77.
+  // N = 4.56171 + 5.11831 = 9.68002; Nown = 1.35·2.80·0.32·1.5·k = 3.04351.
+  // e_top = 0.7482/9.68002 = 0.07729; e_bot = 0.3157/(9.68002 + 3.04351) =
+  // 0.02481.
+  EXPECT_NEAR(r.e_top, 0.07729, 1e-4);
+  EXPECT_NEAR(r.e_bot, 0.02481, 1e-4);
+  // e1 = 0.08289, Φ1 = 0.48194, NRd1 = 61.69 → 6.37; e2 = 0.03041,
+  // Φ2 = 1 − 2·(0.03041 + 0.06)/0.32 = 0.43494, NRd2 = 55.67 → /12.72353 = 4.38.
+  EXPECT_NEAR(r.coef_extremo, 4.38, 0.005);
+  // e1 ≥ t/4 = 0.08: i = 1, ρ 1.0, hd/t = 8.75; em = 0.02624 + ea 0.0056;
+  // NRdc = 0.32·(1 − 2·(0.03184 + 0.00035·0.32·8.75²)/0.32)·400 = 95.666;
+  // over N + Nown/2 = 9.68002 + 1.52176 = 11.20178: 8.54.
   EXPECT_EQ(r.i, 1);
   EXPECT_DOUBLE_EQ(r.rho, 1.0);
-  EXPECT_NEAR(r.coef_centro, 9.77, 0.005);
+  EXPECT_NEAR(r.coef_centro, 8.54, 0.005);
   EXPECT_TRUE(r.avisos.empty());
 }
 
@@ -183,13 +190,13 @@ TEST(CalcMuro, TopEdgeWallUncoveredPartAtTheFoot) {
   //   Φ2 = 1 − 2·0.1806/0.32 = −0.1287 → negative; em 0.0275, i = 1 (t − d =
   //   0.20 ≤ 2t/3); with ea 2.80/500 = 0.0056 em = 0.0331,
   //   NRdc = 0.32·(1 − 2·(0.0331 + 0.008575)/0.32)·400 = 94.66, over
-  //   2.83573 + 1.35·2.80·0.32·1.5/2 (0.9072) = 3.74293: 25.29.
+  //   2.83573 + 1.35·2.80·0.32·1.5·k/2 (1.52176) = 4.35749: 21.72.
   // t 24: d 0.04, e_top 0.07, e_bot 0.035, e2 = 0.0406, Φ2 = 0.32833,
-  //   NRd2 = 31.52 → /(2.83573 + 1.3608) = 7.51; e1 0.0756 ≥ 0.06: i = 1,
-  //   hd/t = 11.667, em = 0.0175 + 0.0056 = 0.0231,
+  //   NRd2 = 31.52 → /(2.83573 + 1.3608·k = 2.28263) = 6.16; e1 0.0756 ≥
+  //   0.06: i = 1, hd/t = 11.667, em = 0.0175 + 0.0056 = 0.0231,
   //   NRdc = 0.24·(1 − 2·(0.0231 + 0.011433)/0.24)·400 = 68.373, over
-  //   2.83573 + 0.6804 = 3.51613: 19.45.
-  for (const Caso& c : {Caso{32, -0.8, 25.29, {kAvisoMuroExtremo}}, Caso{24, 7.51, 19.45, {}}}) {
+  //   2.83573 + 1.14132 = 3.97705: 17.19.
+  for (const Caso& c : {Caso{32, -0.8, 21.72, {kAvisoMuroExtremo}}, Caso{24, 6.16, 17.19, {}}}) {
     EntradaMuro e = Cubierta(0);
     e.cota[6] = c.t_cm;
     const ResultadoMuro r = CalcMuro(e);
@@ -319,6 +326,110 @@ TEST(CalcMuro, InteriorLowerWallWithTheLongerSpanFirst) {
   EXPECT_NEAR(s.e1, r.e1, 1e-12);
   EXPECT_NEAR(s.coef_centro, r.coef_centro, 1e-12);
   EXPECT_GT(s.M0, 0);
+}
+
+// Two unequal spans: the interior support of a two-span floor takes
+// q [(L1 + L2)/2 + M_B (1/L1 + 1/L2)], M_B = q (L1³ + L2³)/(8 (L1 + L2)),
+// not 5/8 q (L1 + L2), on the storey checked and on every storey above.
+TEST(CalcMuro, InteriorWallUnderTwoUnequalSpans) {
+  // The two-span wall above with L1 6.00, L2 2.00: M_B = (216 + 8)/64 = 3.50 q,
+  // R_B = (4 + 3.50·(1/6 + 1/2)) q = 6.33333 q against 5/8·8 = 5.00 q.
+  // R = 1.11·1.677419·6.33333 = 11.7923; Nd = 0.69·1.677419·6.33333 +
+  // Nw 2.28263 = 9.6130; N = 21.4053, Nown = 2.28263.
+  // The node moment is tiny (K3, K4 of the stiff floor): e1 = e2 = 0.012 and
+  // em = 0.012, so NRd2 = 20.3294 and NRdc = 0.24·(1 − 2·(0.012 +
+  // 0.00035·0.24·8.75²)/0.24)·94.1176 = 19.1188.
+  // Ends 20.3294/(21.4053 + 2.28263) = 0.8582 with 624; centre
+  // 19.1188/(21.4053 + 1.14132) = 0.8480 with 625. (With the walls still per
+  // metre, Nw = Nown = 1.3608: 20.3294/21.8442 = 0.93 and 19.1188/21.1638 =
+  // 0.90, against 1.14 and 1.12 by 5/8 q k (L1 + L2).)
+  EntradaMuro e = Caso2();
+  e.tramo = 2;
+  e.fk = 16;
+  e.cota[13] = e.cota[16] = 24;
+  e.cota[14] = 0;
+  e.cota[15] = 25;
+  e.cota[18] = 6.00;
+  e.cota[19] = 2.00;
+  const ResultadoMuro r = CalcMuro(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_TRUE(r.reaccion_dos_vanos);
+  EXPECT_NEAR(r.R, 11.7923, 1e-3);
+  EXPECT_NEAR(r.Nd, 9.6130, 1e-3);
+  EXPECT_NEAR(r.coef_extremo, 0.8582, 2e-3);
+  EXPECT_NEAR(r.coef_centro, 0.8480, 2e-3);
+  EXPECT_EQ(Numeros(r), (std::vector<int>{kAvisoMuroExtremo, kAvisoMuroCentro}));
+
+  // The top storey's interior node with the same spans under the roof
+  // (q 0.69): each side's share at the support, 0.69·k·(3 + 3.5/6) =
+  // 4.14742 and 0.69·k·(1 + 3.5/2) = 3.18290, Nd 7.33032 (5/8 each side
+  // gave 4.34032 and 1.44677); e_top = (4.14742 − 3.18290)/7.33032·0.24/4 =
+  // 0.007895, e1 = 0.013495: NRd1 = 0.24·(1 − 2·0.013495/0.24)·400 = 85.204.
+  EntradaMuro c = Caso3();
+  c.cota[18] = 6.00;
+  c.cota[19] = 2.00;
+  const ResultadoMuro t = CalcMuro(c);
+  ASSERT_TRUE(t.calculado);
+  EXPECT_NEAR(t.Nd, 7.33032, 1e-4);
+  EXPECT_NEAR(t.e_top, 0.007895, 1e-5);
+  EXPECT_NEAR(t.NRd1, 85.204, 1e-2);
+}
+
+// The walls above and the storey's own wall come down the pier with the
+// floors: k (loaded width over pier) on Nw and Nown as on the reactions.
+TEST(CalcMuro, MasonryAboveCarriedOntoThePier) {
+  // Ground floor, edge wall (node 2, isolated span), t 24 with 24 above,
+  // offset 0, floor 25, L1 5.00, h1 3.20, h2 3.00, three storeys above of
+  // 3.00 at 24 cm, 1800 kg/m3, γM 1.70, category A, fk 31 kg/cm2 (fd =
+  // 310/1.7 = 182.353); floor G 0.55 / Q 0.20 (q = 1.0425), above G 1.65 /
+  // Q 0.49 (qa = 2.9625). Ww = 3·0.24·3.00·1.8 = 3.888, 1.35 Ww = 5.2488.
+  // Pier 0.80 between openings of 1.30: loaded width 2.10, k = 2.625.
+  //   R = 1.0425·5·2.625/2 = 6.84141; Nw = 5.2488·2.625 = 13.7781;
+  //   Nd = 2.9625·5·2.625/2 + 13.7781 = 33.2195; N = 40.0609;
+  //   Nown = 1.35·3.20·0.24·1.8·2.625 = 4.89888.
+  //   The node's eccentricities stay below the minimum: e1 = e2 = em =
+  //   0.05·0.24 = 0.012 (ea 3.20/500 = 0.0064 plus about 0.001).
+  //   NRd2 = 0.24·0.9·182.353 = 39.3882 → /(40.0609 + 4.89888) = 0.8761;
+  //   hd/t = 0.75·3.20/0.24 = 10: NRdc = 0.24·(1 − 2·(0.012 + 0.00035·0.24·
+  //   100)/0.24)·182.353 = 36.3247 → /(40.0609 + 2.44944) = 0.8545.
+  //   (Per metre it read 39.3882/(24.6900 + 6.8414 + 1.8662) = 1.18 and
+  //   36.3247/32.4647 = 1.12; Nw alone on the pier: Nm 40.9940, 0.89.)
+  // A pier as wide as the loaded width (2.10, k 1) keeps the per-metre rule:
+  //   R = 2.60625, Nd = 7.40625 + 5.2488 = 12.65505, N = 15.2613, Nown =
+  //   1.86624: 39.3882/17.1275 = 2.2997, 36.3247/16.1944 = 2.2430.
+  struct Caso {
+    double machon, Nw, extremo, centro;
+    std::vector<int> avisos;
+  };
+  for (const Caso& c : {Caso{0.80, 13.7781, 0.8761, 0.8545, {kAvisoMuroExtremo, kAvisoMuroCentro}},
+                        Caso{2.10, 5.2488, 2.2997, 2.2430, {}}}) {
+    EntradaMuro e = Comun();
+    e.planta = 3;
+    e.tramo = 0;
+    e.fk = 31;
+    e.densidad = 1800;
+    e.alturas = {3.00, 3.00, 3.00};
+    e.espesores = {24, 24, 24};
+    e.carga_perm = 2.20;
+    e.carga_var = 0.69;
+    e.carga_perm_planta = 0.55;
+    e.carga_var_planta = 0.20;
+    e.cota[0] = e.cota[2] = 1.30;
+    e.cota[1] = c.machon;
+    e.cota[3] = 2.10;
+    e.cota[9] = e.cota[12] = 24;
+    e.cota[10] = 0;
+    e.cota[11] = 25;
+    e.cota[17] = 5.00;
+    e.cota[20] = 3.00;
+    e.cota[21] = 3.20;
+    const ResultadoMuro r = CalcMuro(e);
+    ASSERT_TRUE(r.calculado) << c.machon;
+    EXPECT_NEAR(r.Nw, c.Nw, 1e-4) << c.machon;
+    EXPECT_NEAR(r.coef_extremo, c.extremo, 2e-3) << c.machon;
+    EXPECT_NEAR(r.coef_centro, c.centro, 2e-3) << c.machon;
+    EXPECT_EQ(Numeros(r), c.avisos) << c.machon;
+  }
 }
 
 TEST(CalcMuro, Refusals) {

@@ -148,6 +148,9 @@ struct ResultadoDintel {
   double FmdMaderaPerm = 0, FvdMaderaPerm = 0;
   double TensionFlexionPerm = 0, TensionCortantePerm = 0;
   double TiempoFuego = 0, AnchoFuego = 0, CantoFuego = 0, EtaFuego = 0;
+  // Width of masonry the bearing presses (m): the lintel's (or its
+  // flanges') width, not above the wall's thickness.
+  double AnchoApoyo = 0;
   double TensionFuego = 0, TensionTangFuego = 0;
   double CoefMayPonderadoFuego = 0;  // (1.5 q + 1.35 g)/(q + g) of the timber run
   bool fuego_consumida = false;

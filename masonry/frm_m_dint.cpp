@@ -659,7 +659,6 @@ FrmMDint::Lectura FrmMDint::LeeEntrada(Formulario& f) {
   t.perfil_serie = p.Prop("Perfil");
   t.perfil_tamano = p.Prop("Tamano");
   t.perfil_canto = p.Prop("Canto");
-  t.perfil_ancho = e.ancho_apoyo > 0 ? e.ancho_apoyo * 100 : NumeroDintel(p.Prop("Ancho"));
   return DatosVentanaDintel{e, t};
 }
 

@@ -477,8 +477,9 @@ std::optional<FrmMuros::Rechazo> FrmMuros::ValidaAntesDelRango(Formulario& f) {
   mal = mal || !(MuroCaja(f, "TxCoefMin") > 0);
   const int b = f["CmbPlanta"].ListIndex();
   for (int i = 0; i < b; ++i)
-    if (f.Existe("TxEsp", i) && MuroCaja(f, "TxEsp", i) < 0)
-      return Rechazo{TextoFueraDeRango(f("TxEsp", i)), Msg(9)};
+    for (const char* caja : {"TxCot", "TxEsp"})
+      if (f.Existe(caja, i) && !(MuroCaja(f, caja, i) >= 0))
+        return Rechazo{TextoFueraDeRango(f(caja, i)), Msg(9)};
   if (mal) return Rechazo{Msg(1273) + "\r\n" + Msg(8), Msg(9)};
   return std::nullopt;
 }
@@ -500,7 +501,10 @@ FrmMuros::Lectura FrmMuros::LeeEntrada(Formulario& f) {
   e.gamma_m = MuroCaja(f, "TxCoefMin");
   e.densidad = MuroCaja(f, "TxtDensidad");
   for (int i = 0; i < b; ++i) {
-    e.alturas.push_back(i <= MaxAlturas ? Alturas[i] : 0);
+    // The height typed in the elevation is the storey's wall, as its
+    // thickness beside it.
+    e.alturas.push_back(f.Existe("TxCot", i) ? MuroCaja(f, "TxCot", i)
+                                             : i <= MaxAlturas ? Alturas[i] : 0);
     e.espesores.push_back(f.Existe("TxEsp", i) ? MuroCaja(f, "TxEsp", i) : 0);
   }
   const CargasMuro c = CargasDelMuro(b + 1 <= Nplan + Nsot ? b : 0);

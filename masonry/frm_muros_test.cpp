@@ -231,6 +231,12 @@ TEST_F(FrmMurosTest, NegativeDensityOrThicknessIsRefusedNamingTheBox) {
          f("TxEsp", 0).FijaText("-24");
        },
        "Espesor del muro"},
+      {"height above",
+       [](Formulario& f) {
+         f["CmbPlanta"].UsuarioElige(1);
+         f("TxCot", 0).FijaText("-3");
+       },
+       "Altura de la planta"},
   };
   for (const Caso& c : casos) {
     auto w = Abre();
@@ -248,14 +254,14 @@ TEST_F(FrmMurosTest, HandWallOfTheSecondStoreyAndItsReload) {
   auto w = Abre();
   Formulario& f = *w;
   // Case 2 of the check's tests: TxEsp 24/32, node 2's offset 6 and floor
-  // 25, L 4.90, both storeys 2.80: coefficients 9.77 (centre), 4.88 (ends).
+  // 25, L 4.90, both storeys 2.80: coefficients 8.54 (centre), 4.38 (ends).
   f("TxEsp", 0).UsuarioEscribe("24");
   f("TxEsp", 1).UsuarioEscribe("32");
   f["CmbPlanta"].UsuarioElige(1);
   f["txtTitulo"].FijaText("Muro 2");
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "9.77");
-  EXPECT_EQ(f["TxtRes2"].Text(), "4.88");
+  EXPECT_EQ(f["TxtRes1"].Text(), "8.54");
+  EXPECT_EQ(f["TxtRes2"].Text(), "4.38");
   EXPECT_FALSE(f["LbInadmisible"].Visible());
   EXPECT_TRUE(fs::exists(fs::path(obra.dir.ruta()) / "Muro 2.lMF"));
 
@@ -272,8 +278,8 @@ TEST_F(FrmMurosTest, HandWallOfTheSecondStoreyAndItsReload) {
   EXPECT_EQ(g("TxEsp", 1).Text(), "32");
   EXPECT_EQ(g("txtCota", 3).Text(), "2.60");
   ASSERT_TRUE(v->Calcula());
-  EXPECT_EQ(g["TxtRes1"].Text(), "9.77");
-  EXPECT_EQ(g["TxtRes2"].Text(), "4.88");
+  EXPECT_EQ(g["TxtRes1"].Text(), "8.54");
+  EXPECT_EQ(g["TxtRes2"].Text(), "4.38");
 }
 
 // The interior roof wall of an SI work: roof G 0.40 / Q 0.10 t/m2, top
@@ -282,16 +288,16 @@ TEST_F(FrmMurosTest, HandWallOfTheSecondStoreyAndItsReload) {
 //   q = 1.35·0.40 + 1.5·0.10 = 0.69 t/m2; each side 5/8·0.69·5·k =
 //   3.616935, N = 7.233871 t/m, no eccentricity (equal spans); fd =
 //   0.6·100/1.7 = 35.294118 t/m2; e = max(2.80/500, 0.05·0.24) = 0.012,
-//   NRd = 0.24·(1 − 2·0.012/0.24)·fd = 7.623529; Nown = 1.35·2.80·0.24·1.5
-//   = 1.3608: ends min(7.623529/7.233871, 7.623529/8.594671) = 0.887,
-//   "0.89" with Msg 624.
+//   NRd = 0.24·(1 − 2·0.012/0.24)·fd = 7.623529; Nown, carried onto the
+//   pier, = 1.35·2.80·0.24·1.5·k = 2.282632: ends min(7.623529/7.233871,
+//   7.623529/9.516503) = 0.801, "0.80" with Msg 624.
 //   Mid-height, interior head (i = 2), h/Lb = 2.80/6.00 < 1 (m = 0): ρ 0.75
 //   with any bracing, hd = 2.10, hd/t = 8.75; em = 0 + ea, at least 0.012:
 //   NRdc = 0.24·fd·(1 − 2·(0.012 + 0.00035·0.24·8.75²)/0.24) = 7.169559,
-//   over N + Nown/2 = 7.914271: 0.906 "0.91" with Msg 625.
+//   over N + Nown/2 = 8.375187: 0.856 "0.86" with Msg 625.
 //   With Lb 2.00 and both vertical edges braced: m = 1, ρ(2, 2, 1) = 0.5,
 //   hd = 1.40, hd/t = 5.8333: NRdc = 0.24·fd·(1 − 0.1 − 2·0.00035·34.0278)
-//   = 7.421765, 0.938 "0.94".
+//   = 7.421765, 0.886 "0.89".
 class FrmMurosInteriorTest : public FrmMurosTest {
  protected:
   prueba::Restaura<std::int16_t> si_{SistemaUnidades, 0};
@@ -343,8 +349,8 @@ TEST_F(FrmMurosInteriorTest, InteriorRoofWallWhateverTheBracingAndItsReload) {
     EXPECT_EQ(f("OpTramo", 3).Value(), 1);
     obra.rec->Limpia();
     ASSERT_TRUE(w->Calcula());
-    EXPECT_EQ(f["TxtRes1"].Text(), "0.91");
-    EXPECT_EQ(f["TxtRes2"].Text(), "0.89");
+    EXPECT_EQ(f["TxtRes1"].Text(), "0.86");
+    EXPECT_EQ(f["TxtRes2"].Text(), "0.80");
     ASSERT_FALSE(obra.rec->registros().empty());
     EXPECT_EQ(obra.rec->registros().back().avisos,
               (std::vector<std::string>{"#624", "#625"}));
@@ -360,8 +366,8 @@ TEST_F(FrmMurosInteriorTest, InteriorRoofWallWhateverTheBracingAndItsReload) {
   EXPECT_EQ(g("OpTramo", 3).Value(), 1);
   EXPECT_TRUE(g("PctSeccMuro", 1).Visible());
   ASSERT_TRUE(v->Calcula());
-  EXPECT_EQ(g["TxtRes1"].Text(), "0.91");
-  EXPECT_EQ(g["TxtRes2"].Text(), "0.89");
+  EXPECT_EQ(g["TxtRes1"].Text(), "0.86");
+  EXPECT_EQ(g["TxtRes2"].Text(), "0.80");
   EXPECT_EQ(Linea(Listado("Muro fábrica 01"), "#631"), "#634");
 }
 
@@ -377,8 +383,8 @@ TEST_F(FrmMurosInteriorTest, HeadlessRunWritesTheSameListing) {
     f("OptArr", 2).UsuarioPulsa();
     f("txtCota", 22).UsuarioEscribe("2.00");
     ASSERT_TRUE(w->Calcula());
-    EXPECT_EQ(f["TxtRes1"].Text(), "0.94");
-    EXPECT_EQ(f["TxtRes2"].Text(), "0.89");
+    EXPECT_EQ(f["TxtRes1"].Text(), "0.89");
+    EXPECT_EQ(f["TxtRes2"].Text(), "0.80");
   }
   const fs::path ruta = Listado("Muro fábrica 01");
   EXPECT_EQ(Linea(ruta, "#1180"), "0.50 (#1181 2)");
@@ -390,7 +396,7 @@ TEST_F(FrmMurosInteriorTest, HeadlessRunWritesTheSameListing) {
     g["List1"].UsuarioElige(0);
     fs::remove(ruta);
     ASSERT_TRUE(v->Calcula());
-    EXPECT_EQ(g["TxtRes1"].Text(), "0.94");
+    EXPECT_EQ(g["TxtRes1"].Text(), "0.89");
     EXPECT_EQ(Linea(ruta, "#1182"), "1.40#57");
     EXPECT_EQ(LeeArchivo(ruta.string()), original);
   }
@@ -413,6 +419,51 @@ TEST_F(FrmMurosInteriorTest, ZeroStrengthIsRefused) {
   EXPECT_EQ(obra.rec->registros()[0].texto.rfind("#1940Resistencia característica", 0), 0u);
   EXPECT_FALSE(fs::exists(Listado("Muro fábrica 01")));
   EXPECT_FALSE(fs::exists(fs::path(obra.dir.ruta()) / "Muro fábrica 01.~MF"));
+}
+
+// The weight of the walls above takes each storey's height as typed in
+// the elevation, as it takes the thickness beside it.
+TEST_F(FrmMurosTest, ElevationHeightsWeighTheWallsAbove) {
+  // The pier wall of the check's tests (MasonryAboveCarriedOntoThePier)
+  // on the ground floor (entry 3) with fk 29 (fd = 290/1.7 = 170.588): roof
+  // G 0.55 / Q 0.09, floors G 0.55 / Q 0.20, so q = 1.0425, qa = 2.9625;
+  // the top two storeys typed 4.50, the one above the wall 3.00, the wall's
+  // own 3.20. Ww = (4.50 + 4.50 + 3.00)·0.24·1.8 = 5.184 t/m, 1.35·Ww·k
+  // (2.625) = 18.3708; Nd = 19.4414 + 18.3708 = 37.8122, N = 44.6536,
+  // Nown = 4.89888. e = 0.012 everywhere: NRd = 0.24·0.9·170.588 = 36.8471,
+  // NRdc = 0.24·(1 − 2·(0.012 + 0.0084)/0.24)·170.588 = 33.9812.
+  // Ends 36.8471/49.5525 = 0.744 "0.74" (624); centre 33.9812/47.1031 =
+  // 0.721 "0.72" (625). With the building's 2.80 for the top two, Ww would
+  // be 3.7152 and Nw 13.1657: 0.81 / 0.83.
+  for (int i = 0; i <= 3; ++i) {
+    PproP[i] = 0.55f, ConcP[i] = 0, StabP[i] = 0;
+    SobrP[i] = i == 0 ? 0.09f : 0.20f;
+  }
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(3);
+  f("TxtQ", 0).UsuarioEscribe("29");
+  f["TxtDensidad"].UsuarioEscribe("1800");
+  const char* alturas[4] = {"4.50", "4.50", "3.00", "3.20"};
+  for (int i = 0; i <= 3; ++i) {
+    f("TxCot", i).UsuarioEscribe(alturas[i]);
+    f("TxEsp", i).UsuarioEscribe("24");
+  }
+  f("txtCota", 0).UsuarioEscribe("1.30");
+  f("txtCota", 1).UsuarioEscribe("0.80");
+  f("txtCota", 2).UsuarioEscribe("1.30");
+  f("txtCota", 10).UsuarioEscribe("0");
+  f("txtCota", 11).UsuarioEscribe("25");
+  f("txtCota", 17).UsuarioEscribe("5.00");
+  EXPECT_EQ(f("txtCota", 3).Text(), "2.1");
+  EXPECT_EQ(f("txtCota", 20).Text(), "3.00");
+  EXPECT_EQ(f("txtCota", 21).Text(), "3.20");
+  obra.rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_EQ(f["TxtRes1"].Text(), "0.72");
+  EXPECT_EQ(f["TxtRes2"].Text(), "0.74");
+  ASSERT_FALSE(obra.rec->registros().empty());
+  EXPECT_EQ(obra.rec->registros().back().avisos, (std::vector<std::string>{"#624", "#625"}));
 }
 
 // A wall saved with values unlike the defaults comes back box for box: every

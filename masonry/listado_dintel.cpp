@@ -117,7 +117,7 @@ std::vector<listado::Linea> ListadoDintel(const EntradaDintel& e, const Resultad
         L("Tex1", Msg(114),
           TextoRtf(t.perfil_num + " " + t.perfil_serie + "-" + t.perfil_tamano));
       }
-      L("Tex1", Msg(115), listado::D2(t.perfil_ancho) + " cm.");
+      L("Tex1", Msg(115), listado::D2(r.AnchoApoyo * 100) + " cm.");
       L("Tex1", Msg(116), FormatoCientifico(r.AreaDintel) + " " + u.M2);
       L("Tex1", Msg(117), FormatoCientifico(r.InerciaDintelX) + " " + u.M4);
       L("Tex1", Msg(118), FormatoCientifico(r.InerciaDintelY) + " " + u.M4);

@@ -21,9 +21,9 @@ struct TextosVentanaDintel {
   std::string espesor, densidad, coef_min;       // txtEspesor, TxtDensidad, TxCoefMin
   std::string clase_resistente, clase_servicio;  // the chosen entries of CmbResis, CmbServi
   // UCPerfil1: group count, series ("otro"/"xxx" user-defined), size, depth
-  // (cm) as the picker holds them, and the width (cm).
+  // (cm) as the picker holds them; the width the listing gives is the
+  // bearing's (ResultadoDintel::AnchoApoyo).
   std::string perfil_num, perfil_serie, perfil_tamano, perfil_canto;
-  double perfil_ancho = 0;
 };
 
 // Every line, from "Cabe" to "FinD", of a completed check; nothing for one

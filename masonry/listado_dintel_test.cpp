@@ -48,7 +48,6 @@ class ListadoDintelPrueba : public prueba::ListadoMarcadoPrueba {
     t.perfil_serie = "IPE";
     t.perfil_tamano = "120";
     t.perfil_canto = S("12#0");
-    t.perfil_ancho = 20.0;
     return t;
   }
   // The opening and the masonry, common to every type (fk 33 kg/cm2 prints
@@ -156,7 +155,7 @@ TEST_P(ListadoDintelPrueba, SteelNamedAndUserDefinedProfiles) {
   const listado::Unidades u = listado::UnidadesDeSistema(1);
   const std::string t = u.Tension, m = " " + u.Momento;
   const std::vector<Ln> cola = {
-      {"Tex1", "M115", "20#00 cm."},
+      {"Tex1", "M115", "12#80 cm."},             // the two flanges 2·6.4 bear on 24 cm
       {"Tex1", "M116", "2#64 e-03 " + u.M2},  // 26.40 cm2
       {"Tex1", "M117", "6#36 e-06 " + u.M4},  // 636 cm4
       {"Tex1", "M118", "5#54 e-07 " + u.M4},  // 55.4 cm4
@@ -190,6 +189,10 @@ TEST_P(ListadoDintelPrueba, SteelNamedAndUserDefinedProfiles) {
   esperado.push_back({"Tex1", "M89", "M882"});
   esperado.push_back({"Tex1", "M881", "12#0 cm."});
   Iguales(ListadoDintel(e, r, tx), Esperado(Une(esperado, cola)));
+  // On a 10 cm wall the flanges' 12.8 cm bear on the wall's 10.
+  EntradaDintel d = e;
+  d.espesor_muro = 10;
+  EXPECT_EQ(Valor(ListadoDintel(d, CalcDintel(d), Textos()), "M115"), S("10#00 cm."));
 }
 
 TEST_P(ListadoDintelPrueba, TimberWholeAndBurntThrough) {

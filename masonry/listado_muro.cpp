@@ -69,8 +69,9 @@ std::vector<listado::Linea> ListadoMuro(const EntradaMuro& e, const ResultadoMur
   if (e.tramo >= 2) L("Tex1", Msg(644), listado::Metros(r.L2));
   L("Tex1", Msg(645), listado::D2(r.q * u.FactCargaSup) + " " + u.CargaSup);
   L("Tex1", Msg(646), u.Lineal(r.Nd));
+  if (planta) L("Tex1", Msg(2035), u.Lineal(r.Nw));
   if (r.caso == kNudoPlantaInterior || r.caso == kNudoCubiertaInterior)
-    L("Tex1", Msg(1997), Msg(r.reaccion_dos_vanos ? 1614 : 1618));
+    L("Tex1", Msg(1997), Msg(r.reaccion_dos_vanos ? 2034 : 1618));
   L("Tex1", Msg(647), u.Momentos(r.M0));
 
   L("Tit3", Msg(1178));

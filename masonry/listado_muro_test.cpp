@@ -37,12 +37,13 @@ TEST_P(ListadoMuroPrueba, InteriorTopWallBothUnitSystems) {
   };
   // Technical: t/m2 · 0.1 to kg/cm2, t/m · 1000 to kg/m, t/m2 · 1000 to kg/m2.
   // SI: t/m2 · 0.01 to N/mm2, t/m · 10 to kN/m, t/m2 · 10 to kN/m2.
-  // Mid-height: Nm = Nd + Nown/2 = 7.23387 + 0.6804 = 7.91427 t/m; em = 0.012
-  // (ea 0.0056 below 0.05 t): NRdc = 0.24·(1 − 0.1 − 0.0535938)·400 = 81.255 t/m,
-  // 81.255/7.91427 = 10.27.
+  // Mid-height: Nm = Nd + Nown/2 = 7.23387 + 1.3608·k/2 (1.14132) = 8.37519
+  // t/m; em = 0.012 (ea 0.0056 below 0.05 t): NRdc = 0.24·(1 − 0.1 −
+  // 0.0535938)·400 = 81.255 t/m, 81.255/8.37519 = 9.70; ends 86.40/(7.23387 +
+  // 2.28263) = 9.08.
   for (const Caso& c :
-       {Caso{1, "68#00", "40#00", "690#00", "7233#87", "86400#00", "7914#27", "81255#00"},
-        Caso{0, "6#80", "4#00", "6#90", "72#34", "864#00", "79#14", "812#55"}}) {
+       {Caso{1, "68#00", "40#00", "690#00", "7233#87", "86400#00", "8375#19", "81255#00"},
+        Caso{0, "6#80", "4#00", "6#90", "72#34", "864#00", "83#75", "812#55"}}) {
     const EntradaMuro e = Caso3En(c.unidades);
     const ResultadoMuro r = CalcMuro(e);
     ASSERT_TRUE(r.calculado);
@@ -70,7 +71,7 @@ TEST_P(ListadoMuroPrueba, InteriorTopWallBothUnitSystems) {
         {"Tex1", "M644", "5#00M57"},           // an interior wall lists L2
         {"Tex1", "M645", std::string(c.q) + " " + u.CargaSup},
         {"Tex1", "M646", std::string(c.Nd) + " " + u.CargaLin},
-        {"Tex1", "M1997", "M1614"},            // two spans' interior reaction
+        {"Tex1", "M1997", "M2034"},            // two spans' interior reaction
         {"Tex1", "M647", "0#00 " + u.Momento},
         {"Tit3", "M1178", ""},
         {"Tex1", "M1179", "6#00M57"},
@@ -81,8 +82,8 @@ TEST_P(ListadoMuroPrueba, InteriorTopWallBothUnitSystems) {
         {"Tex1", "M1670", "0#56 cm"},          // 2.80/500
         {"Tex1", "M1671", std::string(c.Nm) + " " + u.CargaLin},
         {"Tex1", "M1104", std::string(c.NRdc) + " " + u.CargaLin},
-        {"Tex1", "M649", "10#27"},
-        {"Tex1", "M650", "10#05"},
+        {"Tex1", "M649", "9#70"},
+        {"Tex1", "M650", "9#08"},
         {"Tit3", "M29", ""},
         {"Tex1", "M84", ""},
         {"FinD", "", ""},
@@ -110,22 +111,27 @@ TEST_P(ListadoMuroPrueba, EdgeWallOfALowerStorey) {
       {"Tex1", "M642", "0#25M57"},
       {"Tex1", "M643", "4#90M57"},             // an edge wall: no L2
       {"Tex1", "M645", "1110#00 " + u.CargaSup},
-      {"Tex1", "M646", "4196#48 " + u.CargaLin},
+      // 0.69·4.90·k/2 + Nw; Nw = 1.35·0.24·2.80·1.5·k = 2.28263 on a line of
+      // its own (k = 2.60/1.55 = 1.677419).
+      {"Tex1", "M646", "5118#31 " + u.CargaLin},
+      {"Tex1", "M2035", "2282#63 " + u.CargaLin},
       {"Tex1", "M647", "5#15 " + u.Momento},
       {"Tit3", "M1178", ""},
       {"Tex1", "M1179", "6#00M57"},
       {"Tex1", "M1180", "1#00 (M1181 1)"},     // e1 ≥ t/4: i = 1
       {"Tex1", "M1182", "2#80M57"},
-      {"Tex1", "M1102", "55176#21 " + u.CargaLin},
-      {"Tex1", "M1103", "51635#51 " + u.CargaLin},
+      // e1 = 0.7482/9.68005 + 0.0056 = 0.08289: 0.32·(1 − 2·0.08289/0.32)·400;
+      // e2 = 0.3157/12.72356 + 0.0056 = 0.03041: 0.32·(1 − 2·0.09041/0.32)·400.
+      {"Tex1", "M1102", "61684#60 " + u.CargaLin},
+      {"Tex1", "M1103", "55673#22 " + u.CargaLin},
       {"Tex1", "M1670", "0#56 cm"},
-      // N + Nown/2 = 8.75824 + 1.8144/2 = 9.6654; em = 0.02779 + 0.0056:
-      // NRdc = 0.32·(1 − 2·(0.03339 + 0.008575)/0.32)·400 = 94.43 (the
-      // unrounded node moments give the last digits), 9.77.
-      {"Tex1", "M1671", "9665#42 " + u.CargaLin},
-      {"Tex1", "M1104", "94430#35 " + u.CargaLin},
-      {"Tex1", "M649", "9#77"},
-      {"Tex1", "M650", "4#88"},
+      // N + Nown/2 = 9.68005 + 1.8144·k/2 = 11.2018; em = 0.02624 + 0.0056:
+      // NRdc = 0.32·(1 − 2·(0.03184 + 0.008575)/0.32)·400 = 95.67 (the
+      // unrounded node moments give the last digits), 8.54.
+      {"Tex1", "M1671", "11201#81 " + u.CargaLin},
+      {"Tex1", "M1104", "95665#69 " + u.CargaLin},
+      {"Tex1", "M649", "8#54"},
+      {"Tex1", "M650", "4#38"},
       {"Tit3", "M29", ""},
       {"Tex1", "M84", ""},
       {"FinD", "", ""},
@@ -144,7 +150,7 @@ TEST_P(ListadoMuroPrueba, FailedEndsListTheirWarnings) {
   EXPECT_EQ(prueba::ListadoMarcadoPrueba::Valor(v, "M631"), "M632");
   EXPECT_EQ(prueba::ListadoMarcadoPrueba::Valor(v, "M636"), S("0#2M57"));
   EXPECT_EQ(prueba::ListadoMarcadoPrueba::Valor(v, "M650"), "M579");
-  EXPECT_EQ(prueba::ListadoMarcadoPrueba::Valor(v, "M649"), S("25#29"));
+  EXPECT_EQ(prueba::ListadoMarcadoPrueba::Valor(v, "M649"), S("21#72"));
   EXPECT_FALSE(prueba::ListadoMarcadoPrueba::Tiene(v, "M644"));
   const std::vector<Ln> fin(v.end() - 3, v.end());
   EXPECT_EQ(fin, (std::vector<Ln>{{"Tit3", "M29", ""}, {"Tex1", "M624", ""}, {"FinD", "", ""}}));

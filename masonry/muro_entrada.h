@@ -39,8 +39,8 @@ struct EntradaMuro {
   int unidades = 1;     // 1 technical, anything else SI
   double gamma_m = 0;   // partial factor of the masonry
   double densidad = 0;  // kg/m3
-  // Storeys above the one checked (index 0 the top): the building data's
-  // heights (m) and the elevation's thicknesses (cm).
+  // Storeys above the one checked (index 0 the top): the elevation's
+  // heights (m) and thicknesses (cm).
   std::vector<double> alturas, espesores;
   // Unfactored loads (t/m2): every floor carried down to the one on the head
   // of the wall, and that floor alone.
@@ -60,13 +60,15 @@ struct ResultadoMuro {
   double fd = 0, gamma_m = 0;     // t/m2
   double Em = 0, Ec = 0;          // t/m2
   double K1 = 0, K2 = 0, K3 = 0, K4 = 0;
-  double Ww = 0, Nw = 0, Nown = 0, Nd = 0, R = 0;  // t per metre of wall
+  // t per metre of wall; Nw (the walls above, factored) and Nown (the
+  // storey's own wall, factored) carried onto the pier by k like the floors.
+  double Ww = 0, Nw = 0, Nown = 0, Nd = 0, R = 0;
   double M0 = 0, M1 = 0, M2 = 0;                   // t m per metre
   double e_top = 0, e_bot = 0, ea = 0, e1 = 0, e2 = 0, em = 0;  // m
   double NRd1 = 0, NRd2 = 0, NRdc = 0;             // t per metre
   double Nm = 0;  // axial force at mid-height, half the storey's own weight with it (t/m)
-  // The floor's reaction taken as a two-span floor's interior one (5/8 q L
-  // from each span) rather than one span's share.
+  // The floor's reaction taken as a two-span floor's interior one
+  // (ReaccionInteriorDosVanos) rather than one span's share.
   bool reaccion_dos_vanos = false;
   int i = 0, j = 0, m = 0;
   double rho = 0, hd = 0, esbeltez = 0;

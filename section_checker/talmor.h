@@ -24,7 +24,7 @@ void IniciaTalmor();
 
 // CargaMensajes of Talmor: Msg(1), Msg(2), ... from "<program folder>/
 // Español.txt", whatever the language setting; the table is emptied first
-// so a missing file leaves every text empty. Lines past 2000 are ignored.
+// so a missing file leaves every text empty. Lines past MsgMax are ignored.
 // False, and the table empty, when the file exists but cannot be a text
 // file (unreadable, or holding NUL bytes).
 bool CargaMensajesTalmor();

@@ -130,8 +130,14 @@ ResultadoForjadoMadera CalculaForjadoMaderaValidado(const EntradaForjadoMadera& 
 
   r.TensionCortante = 1.5 * r.CortanteDiseno / (e.canto * e.ancho);
 
-  // Fire: the board covers the top face.
+  // Fire: the board covers the joists' top face only while some of it is
+  // left, burnt from below at its one-dimensional rate; once through, the
+  // joists burn on all four faces.
+  r.EspesorResidualTablero =
+      e.espesor_tablero -
+      ProfundidadEficazMadera(CarbonizacionUnidimensional(b.clase.carbonizacion), e.tiempo_fuego);
   EntradaFuegoMadera ef;
+  ef.cuatro_caras = !(r.EspesorResidualTablero > 0);
   ef.tiempo = e.tiempo_fuego;
   ef.uso_publico = e.uso_publico;
   ef.carbonizacion = b.clase.carbonizacion;

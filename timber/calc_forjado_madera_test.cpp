@@ -265,16 +265,87 @@ TEST(CalcForjMadera, FireConsumesANarrowJoist) {
   EXPECT_EQ(r.fuego.TensionFuego, 0);
   EXPECT_EQ(prueba::NumerosAviso(r.avisos), (std::vector<int>{784, 789}));
   // 30 min on a purlin at 30 degrees with biaxial bending: d_ef = 0.024 + 0.007
-  // = 0.031; b_fi 0.038, h_fi 0.169; eta = (0.1 + 0.5*0.06)/0.16 = 0.8125;
-  // sigma_fi = Md1*eta/gamma/(0.038*0.169^2/6) + Md2*eta/gamma/(0.038^2*0.169/6).
+  // = 0.031; the 2.5 cm board is gone (0.65*30/1000 + 0.007 = 0.0265), four
+  // faces burn: b_fi 0.038, h_fi 0.20 - 0.062 = 0.138; eta = (0.1 +
+  // 0.5*0.06)/0.16 = 0.8125; sigma_fi = Md1*eta/gamma/(0.038*0.138^2/6) +
+  // Md2*eta/gamma/(0.038^2*0.138/6).
   e = ViguetaMano();
   e.pendiente = 30;
   const ResultadoForjadoMadera p = CalcForjMadera(e, prueba::PlantaMadera());
   ASSERT_TRUE(p.calculado);
   const double k = 0.8125 / 1.40625;
-  const double esperado = p.Md1 * k / (0.038 * 0.169 * 0.169 / 6) +
-                          p.Md2 * k / (0.038 * 0.038 * 0.169 / 6);
+  const double esperado = p.Md1 * k / (0.038 * 0.138 * 0.138 / 6) +
+                          p.Md2 * k / (0.038 * 0.038 * 0.138 / 6);
   EXPECT_NEAR(p.fuego.TensionFuego, esperado, 1e-6 * esperado);
+}
+
+// The board protects the joists' top face only while fire leaves some of
+// it: t − (beta_0 t_fi + k0 d0), beta_0 0.65 mm/min for softwood, 0.50 for
+// the dense hardwoods (CTE DB SI annex E, table E.1); then four faces burn.
+// C14 (fm,k 14, fv,k 3.0, beta_n 0.8), joists 16 x 24 at 40 cm, the hand
+// joist's loads (G 0.10, Q 0.06 per joist, L 4.50, isolated), R30,
+// dwellings: eta = (0.10 + 0.5*0.06)/0.16 = 0.8125; M_fi = 0.16*4.5^2/8*
+// 0.8125 = 0.329063, V_fi = 0.16*2.25*0.8125 = 0.2925; d_ef = 0.8*30/1000 +
+// 0.007 = 0.031: b_fi 0.098; f_m,fi = 14*100*1.1*1.25 = 1925, f_v,fi =
+// 3*100*1.1*1.25 = 412.5.
+//   board 2.5 cm: 0.025 - (0.65*30/1000 + 0.007) = -0.0015, gone: h_fi =
+//   0.24 - 0.062 = 0.178, W = 0.098*0.178^2/6 = 5.17505e-4: sigma 635.86,
+//   3.027; tau = 1.5*0.2925/(0.098*0.178) = 25.152, 16.40 (the top taken as
+//   covered, h_fi 0.209: 4.17 and 19.26).
+//   board 3.0 cm: 0.003 left: h_fi 0.209, W = 7.13463e-4: sigma 461.21,
+//   4.174; tau 21.421, 19.26.
+//   D30 (beta_n 0.55, beta_0 0.50) with the 2.5 cm board: 0.025 - 0.022 =
+//   0.003 left, three faces.
+TEST(CalcForjMadera, TheBoardCoversTheTopFaceOnlyWhileItLasts) {
+  struct Caso {
+    int clase;
+    double tablero, residual;
+    bool cuatro;
+    double flexion, cortante;
+  };
+  for (const Caso& c : {Caso{1, 0.025, -0.0015, true, 3.027, 16.40},
+                        Caso{1, 0.030, 0.0035, false, 4.174, 19.26},
+                        Caso{15, 0.025, 0.003, false, 0, 0}}) {
+    EntradaForjadoMadera e = ViguetaMano();
+    e.clase_resistente = c.clase;
+    e.ancho = 0.16;
+    e.canto = 0.24;
+    e.espesor_tablero = c.tablero;
+    const ResultadoForjadoMadera r = CalcForjMadera(e, prueba::PlantaMadera());
+    ASSERT_TRUE(r.calculado) << c.tablero;
+    EXPECT_NEAR(r.EspesorResidualTablero, c.residual, 1e-9) << c.tablero;
+    const double d_ef = c.clase == 1 ? 0.031 : 0.55 * 30 / 1000 + 0.007;
+    EXPECT_NEAR(r.fuego.canto_fi, 0.24 - (c.cuatro ? 2 : 1) * d_ef, 1e-9) << c.tablero;
+    if (c.flexion > 0) {
+      EXPECT_NEAR(*r.fuego.coef_flexion, c.flexion, 2e-3) << c.tablero;
+      EXPECT_NEAR(*r.fuego.coef_cortante, c.cortante, 2e-2) << c.tablero;
+    }
+  }
+}
+
+// The board taken away millimetre by millimetre, and the fire time grown
+// minute by minute, across the moment the board is gone: the fire
+// coefficient never rises.
+TEST(CalcForjMadera, FireCoefficientNeverRisesAsTheBoardGoes) {
+  EntradaForjadoMadera e = ViguetaMano();
+  e.clase_resistente = 1;
+  e.ancho = 0.16;
+  e.canto = 0.24;
+  double antes = 1e9;
+  for (int mm = 35; mm >= 15; --mm) {
+    e.espesor_tablero = mm / 1000.0;
+    const double c = *CalcForjMadera(e, prueba::PlantaMadera()).fuego.coef_flexion;
+    EXPECT_LE(c, antes + 1e-12) << mm;
+    antes = c;
+  }
+  e.espesor_tablero = 0.025;
+  antes = 1e9;
+  for (int t = 20; t <= 40; ++t) {
+    e.tiempo_fuego = t;
+    const double c = *CalcForjMadera(e, prueba::PlantaMadera()).fuego.coef_flexion;
+    EXPECT_LE(c, antes + 1e-12) << t;
+    antes = c;
+  }
 }
 
 TEST(CalcForjMadera, RefusalsAndNoNaN) {

@@ -159,25 +159,31 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   // 1.35; favourable 0.8), or continuity over a neighbour span of length La:
   // w (L3 + La3) / (k (L + La)), k 8 at the inner support of a two-span beam
   // (the three-moment equation), 10 inside a longer continuous beam.
-  const auto apoyo = [&](int estado, double vuelo, double q_e, double P_v, bool doble,
-                         double& Md, double& Mfav, double& Vvuelo) {
+  // The factors of one combination: the floor's line loads (design and the
+  // share that relieves), the tip loads (adding and relieving) and the
+  // span's equivalent load.
+  struct Factores {
+    double linea, linea_fav, punta, punta_fav, w;
+  };
+  const auto apoyo = [&](const Factores& k, int estado, double vuelo, double q_e, double P_v,
+                         bool doble, double& Md, double& Mfav, double& Vvuelo) {
     Md = Mfav = Vvuelo = 0;
     if (estado == kMaderaExtremoVoladizo) {
-      Md = MomentoRaizVoladizo(g * q_e, vuelo, P_v, b.GammaG, kGammaGFavorable);
-      Mfav = MomentoRaizVoladizo(b.FraccionFavorable * q_e, vuelo, P_v, kGammaGFavorable,
-                                      b.GammaG);
+      Md = MomentoRaizVoladizo(k.linea * q_e, vuelo, P_v, k.punta, k.punta_fav);
+      Mfav = MomentoRaizVoladizo(k.linea_fav * q_e, vuelo, P_v, k.punta_fav, k.punta);
       // The cantilever's root carries its whole load: it may shear more than
       // the span's supports do.
-      Vvuelo = q_e * vuelo * g + P_v * b.GammaG;
+      Vvuelo = q_e * vuelo * k.linea + P_v * k.punta;
     } else if (estado == kMaderaExtremoContinuo) {
-      const double k = doble ? 8.0 : 10.0;
-      Md = Mfav = w * (L * L * L + La * La * La) / (k * (L + La));
+      const double kk = doble ? 8.0 : 10.0;
+      Md = Mfav = k.w * (L * L * L + La * La * La) / (kk * (L + La));
     }
   };
-  apoyo(ext_izq, r.VueloIzq, r.CargaExtIzq, e.P_vuelo_izq, e.situacion == 7, r.MomentoApoyoIzq,
-        r.MomentoFavIzq, r.CortanteVueloIzq);
-  apoyo(ext_der, r.VueloDer, r.CargaExtDer, e.P_vuelo_der, e.situacion == 6, r.MomentoApoyoDer,
-        r.MomentoFavDer, r.CortanteVueloDer);
+  const Factores diseno{g, b.FraccionFavorable, b.GammaG, kGammaGFavorable, w};
+  apoyo(diseno, ext_izq, r.VueloIzq, r.CargaExtIzq, e.P_vuelo_izq, e.situacion == 7,
+        r.MomentoApoyoIzq, r.MomentoFavIzq, r.CortanteVueloIzq);
+  apoyo(diseno, ext_der, r.VueloDer, r.CargaExtDer, e.P_vuelo_der, e.situacion == 6,
+        r.MomentoApoyoDer, r.MomentoFavDer, r.CortanteVueloDer);
   if (e.momentos_dados) {
     r.MomentoFavIzq = e.M_izq;
     r.MomentoFavDer = e.M_der;
@@ -223,7 +229,32 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   if (r.TensionFlexion > 0.05) r.TensionFlexion = Redondea(r.TensionFlexion, 2);
   r.TensionCortante = 1.5 * r.CortanteDiseno / (e.canto * e.ancho);
 
-  FuegoVigaMadera(e, r);
+  // The fire combination (accidental, every γ 1.00; CTE DB SI annex E):
+  // the floor's loads at eta_fi of their characteristic value, a tip load
+  // (permanent) at its own, the permanent share that relieves at 1.00, the
+  // span's sagging between those support moments. Scaling the design
+  // forces by eta_fi/γ would count a tip load at γG·eta_fi/γ of itself.
+  {
+    const double G = b.CargaPerm, Q = b.CargaVar;
+    const double eta = EtaFuegoMadera(e.uso_publico, G, Q);
+    const Factores incendio{eta, G + Q != 0 ? G / (G + Q) : 1.0, 1.0, 1.0, w / g * eta};
+    double MI = 0, MfI = 0, VI = 0, MD = 0, MfD = 0, VD = 0;
+    apoyo(incendio, ext_izq, r.VueloIzq, r.CargaExtIzq, e.P_vuelo_izq, e.situacion == 7, MI, MfI,
+          VI);
+    apoyo(incendio, ext_der, r.VueloDer, r.CargaExtDer, e.P_vuelo_der, e.situacion == 6, MD, MfD,
+          VD);
+    if (e.momentos_dados) {
+      MI = MfI = e.M_izq * eta;
+      MD = MfD = e.M_der * eta;
+    }
+    const double Mv = MomentoMaximoVano(
+        L, [&](double x) { return eta * iso(x); }, MfI, MfD, {xa, xb});
+    const double M_fi = e.momentos_dados ? std::max({std::abs(MI), std::abs(MD), std::abs(Mv)})
+                                         : std::max({0.0, MI, Mv, MD});
+    const double V_fi = std::max({RA * eta + CortanteMomentosApoyo(MI, MfD, L),
+                                  RB * eta + CortanteMomentosApoyo(MD, MfI, L), VI, VD});
+    FuegoVigaMadera(e, r, std::make_pair(M_fi, V_fi));
+  }
 
   // Deflection of the characteristic load G + Q with the design support
   // moments' relief; creep (1 + kdef) on the permanent shares (CTE DB SE-M

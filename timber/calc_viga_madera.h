@@ -3,6 +3,9 @@
 // bending and shear at the ultimate limit state, the active deflection
 // against the limit of the partitions carried, and the reduced section in
 // fire. A pure function of its arguments.
+#include <optional>
+#include <utility>
+
 #include "timber/viga_madera_entrada.h"
 
 namespace zv {
@@ -16,10 +19,13 @@ ResultadoVigaMadera calcVigaMadera(const EntradaVigaMadera& e, const DatosPlanta
 // What the beam and the regular beam check alike once their design forces
 // are known, on entry and result fields of the same names.
 
-// The reduced section in fire under the design moment and shear; its
-// section warnings join the result's.
+// The reduced section in fire under the forces of the fire combination:
+// `incendio` (moment, shear) when the check worked them itself, else the
+// design moment and shear scaled to it; its section warnings join the
+// result's.
 template <class Entrada, class Resultado>
-void FuegoVigaMadera(const Entrada& e, Resultado& r) {
+void FuegoVigaMadera(const Entrada& e, Resultado& r,
+                     std::optional<std::pair<double, double>> incendio = std::nullopt) {
   const BaseMadera& b = r.base;
   EntradaFuegoMadera f;
   f.tiempo = e.tiempo_fuego;
@@ -36,6 +42,11 @@ void FuegoVigaMadera(const Entrada& e, Resultado& r) {
   f.G = b.CargaPerm;
   f.Q = b.CargaVar;
   f.CoefMayPonderado = b.CoefMayPonderado;
+  if (incendio) {
+    f.fuerzas_incendio = true;
+    f.M_incendio = incendio->first;
+    f.V_incendio = incendio->second;
+  }
   r.fuego = CalculaFuegoMadera(f);
   r.avisos.insert(r.avisos.end(), r.fuego.avisos_seccion.begin(), r.fuego.avisos_seccion.end());
 }

@@ -152,6 +152,47 @@ TEST(CalcVigaMadera, VoladizoConCargaEnPunta) {
   EXPECT_NEAR(v.MomentoDiseno, 10.458816, 1e-5);
 }
 
+// In fire every action takes its value in the accidental combination: the
+// floor's loads G + psi Q (eta_fi of their characteristic value), a
+// permanent tip load its own value, not its design value scaled by eta_fi/γ.
+TEST(CalcVigaMadera, FireTakesTheTipLoadAtItsOwnValue) {
+  // D30 (fm,k 30, fv,k 4, beta 0.55), service class 2, 18 x 28, span 4.00
+  // isolated, q 0.2 t/m, right cantilever 1.60 with a 1.25 t tip load, 90
+  // min, dwellings (psi_fi 0.5), floor G 0.54 / Q 0.20:
+  //   eta_fi = (0.54 + 0.5·0.2)/0.74 = 0.864865
+  //   root M_fi = 0.864865·0.2·1.60²/2 + 1.25·1.60 = 0.221405 + 2.0 = 2.221405
+  //   (the design root 0.2·1.28·1.390541 + 1.25·1.60·1.35 = 3.055978 scaled by
+  //   eta_fi/γ gave 1.90); the span sags at most eta_fi·0.2·16/8 = 0.346 less
+  //   the root's relief: the root governs.
+  //   d_ef = 0.55·90/1000 + 0.007 = 0.0565: b_fi = 0.18 − 0.113 = 0.067,
+  //   h_fi = 0.28 − 0.0565 = 0.2235, W_fi = 0.067·0.2235²/6 = 5.57803e-4;
+  //   sigma = 2.221405/5.57803e-4 = 3982.4; f_m,fi = 30·100·1.25 = 3750:
+  //   0.9416 with 787.
+  //   Root shear 0.864865·0.2·1.60 + 1.25 = 1.526757 (the span's right support
+  //   0.864865·0.4 + 2.221405/4 = 0.901297 is less): tau = 1.5·1.526757/
+  //   (0.067·0.2235) = 152.94; f_v,fi = 4·100·1.25 = 500: 3.269.
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.clase_resistente = 15;
+  e.clase_servicio = 2;
+  e.ancho = 0.18;
+  e.canto = 0.28;
+  e.luz = 4.00;
+  e.q1 = 0.2;
+  e.extremo_der = kMaderaExtremoVoladizo;
+  e.vuelo_der = 1.60;
+  e.P_vuelo_der = 1.25;
+  e.tiempo_fuego = 90;
+  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.fuego.M_fi, 2.221405, 1e-5);
+  EXPECT_NEAR(r.fuego.V_fi, 1.526757, 1e-5);
+  EXPECT_NEAR(*r.fuego.coef_flexion, 0.9416, 1e-3);
+  EXPECT_NEAR(*r.fuego.coef_cortante, 3.269, 2e-3);
+  const std::vector<int> v = prueba::NumerosAviso(r.avisos);
+  EXPECT_EQ(std::count(v.begin(), v.end(), 787), 1);
+  EXPECT_EQ(std::count(v.begin(), v.end(), 788), 0);
+}
+
 TEST(CalcVigaMadera, BloquesDeCarga) {
   const DatosPlanta o = PlantaMadera();
   // Two blocks, a 2, q1 2.1, P1 1 at 2, q2 1.2 on [2, 5.5] (b = 3.5):

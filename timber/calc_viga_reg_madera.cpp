@@ -70,7 +70,10 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   // Rectangular section: tau = 1.5 V / (b h) (CTE DB SE-M 6.1.8).
   r.TensionCortante = 1.5 * r.CortanteDiseno / (e.canto * e.ancho);
 
-  FuegoVigaMadera(e, r);
+  if (e.FuerzasIncendio)
+    FuegoVigaMadera(e, r, std::make_pair((*e.FuerzasIncendio)[0], (*e.FuerzasIncendio)[1]));
+  else
+    FuegoVigaMadera(e, r);
 
   // Mid-span deflection of the characteristic load: the simply supported
   // span under q plus the end moments' M L2 / (16 EI) each, with their
@@ -132,6 +135,27 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
     if (rf.error != 0) return rf;
     e.MomVanoFavorable[c] = rf.MomVano;
   }
+  return ok;
+}
+
+ResultadoPortico IncendioMadera(const EntradaPortico& p, const DatosPlanta& obra,
+                                EntradaVigaRegMadera& e) {
+  e.FuerzasIncendio.reset();
+  ResultadoPortico ok;
+  const double G = obra.peso_propio + obra.concargas, Q = obra.sobrecarga + obra.tabiqueria;
+  if (!(G >= 0) || !(Q >= 0) || !(G + Q > 0)) return ok;
+  const double eta = EtaFuegoMadera(e.uso_publico, G, Q);
+  const ResultadoPortico a = Portico(PorticoVoladizosFavorables(p, eta, eta, 1.0, 1.0));
+  if (a.error != 0) return a;
+  double M = std::max({std::fabs(double{a.MomIzq}), std::fabs(double{a.MomVano}),
+                       std::fabs(double{a.MomDer})});
+  const double V = std::max(std::fabs(double{a.CorIzq}), std::fabs(double{a.CorDer}));
+  if (PorticoConVoladizos(p)) {
+    const ResultadoPortico b = Portico(PorticoVoladizosFavorables(p, eta, G / (G + Q), 1.0, 1.0));
+    if (b.error != 0) return b;
+    M = std::max(M, double{b.MomVano});
+  }
+  e.FuerzasIncendio = std::array<double, 2>{M, V};
   return ok;
 }
 

@@ -56,6 +56,10 @@ struct EntradaVigaRegMadera {
   // arrangements of the whole load's combination (EnvolventeVivaMadera); 0
   // when not formed.
   double MomEnvolvente = 0;
+  // Moment and shear (t*m, t, by size) of the fire combination from the
+  // frame's own runs (IncendioMadera); unset: the design forces scaled by
+  // eta_fi over the weighted factor.
+  std::optional<std::array<double, 2>> FuerzasIncendio;
 };
 
 struct ResultadoVigaRegMadera {
@@ -104,6 +108,16 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
 // share at 1.35, the use share at 1.5, a relieving cantilever at 0.8 of
 // its permanent share; the largest moment into e.MomEnvolvente. Gives the
 // failure of a run (error -1) or a result with error 0.
+// The fire combination (accidental, every γ 1.00; CTE DB SI annex E): the
+// frame `p` solved with the floor's loads at eta_fi of their characteristic
+// value and the tip loads at their own, and again, where it has
+// cantilevers, with their line loads at their permanent share alone (a
+// relieving load at 1.00, the use load absent) for the span. The largest
+// moment and shear into e.FuerzasIncendio; gives the failure of a run
+// (error -1) or a result with error 0.
+ResultadoPortico IncendioMadera(const EntradaPortico& p, const DatosPlanta& obra,
+                                EntradaVigaRegMadera& e);
+
 ResultadoPortico EnvolventeVivaMadera(const EntradaPortico& p, const DatosPlanta& obra,
                                       EntradaVigaRegMadera& e);
 

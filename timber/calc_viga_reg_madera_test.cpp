@@ -375,6 +375,36 @@ TEST(CalcVigaRegMadera, AnUpwardTipLoadRelievesItsRootAtTheFavourableFactor) {
 //   spans 1 and 3 loaded (the checkerboard), 2 permanent: M_B = M_C =
 //   -41.5034 / 5 = -8.30068; R_A = 10.58108 - 1.66014 = 8.92094, span
 //   8.92094^2 / (2 w) = 9.40160 -> 9.40.
+// In fire the frame is solved in the fire combination: the floor's loads at
+// eta_fi, a tip load at its own value. The frame above with a 4 t tip on
+// its 2.00 m cantilever, 20 x 46, 30 min, dwellings; floor G 0.44 / Q 0.30
+// (partitions variable): eta_fi = (0.44 + 0.5·0.30)/0.74 = 0.797297.
+//   root M_fi = 0.797297·3·2²/2 + 4·2 = 4.783784 + 8 = 12.783784 -> the
+//   frame's 12.78 (the span, 0.797297·3·25/8 = 7.47 less the root's relief,
+//   and the relieving run with the cantilever at 0.594595 of q, root
+//   11.57, stay below it); the fully loaded frame's 6 + 8 = 14 scaled by
+//   eta_fi gave 11.16.
+//   d_ef = 0.8·30/1000 + 0.007 = 0.031: b_fi 0.138, h_fi 0.429, W_fi =
+//   0.138·0.429²/6 = 4.23301e-3; sigma 12.78/4.23301e-3 = 3019.1 against
+//   2400·1.25 = 3000: 0.994 with 787 (1.14 with 11.16).
+TEST(CalcVigaRegMadera, FireSolvesTheFrameWithTheTipLoadAtItsOwnValue) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(3, 2, 20, 46, 1.1e6);
+  p.P_vuelo_izq = 4;
+  const ResultadoPortico lleno = Portico(p);
+  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
+  EntradaVigaRegMadera e = VigaConVoladizoIzq(lleno, 2, 4, 0.46);
+  e.tiempo_fuego = 30;
+  ASSERT_EQ(IncendioMadera(p, PlantaMadera(), e).error, 0);
+  ASSERT_TRUE(e.FuerzasIncendio);
+  EXPECT_NEAR((*e.FuerzasIncendio)[0], 12.78, 0.006);
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.fuego.M_fi, 12.78, 0.006);
+  EXPECT_NEAR(*r.fuego.coef_flexion, 0.994, 0.003);
+  const std::vector<int> a = prueba::NumerosAviso(r.avisos);
+  EXPECT_NE(std::find(a.begin(), a.end(), 787), a.end());
+}
+
 TEST(CalcVigaRegMadera, UseLoadWhereItHarms) {
   EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 0, 20, 46, 1.1e6);
   const ResultadoPortico lleno = Portico(p);

@@ -66,6 +66,9 @@ struct ResultadoForjadoMadera {
   // Board: a 1 m strip spanning s.
   double MomentoTablero = 0, TensionTablero = 0;
   bool TableroInsuficiente = false;
+  // What fire leaves of the board (m): t − (beta_0 t_fi + k0 d0); at 0 or
+  // less the joists burn on four faces.
+  double EspesorResidualTablero = 0;
   // Deflection (m). FlechaCarga of G + Q as arranged: its permanent share
   // from FlechaCargaPermanente (every span loaded, k_delta
   // CoefFlechaPermanente), its use share from FlechaCargaUso (alternate

@@ -284,6 +284,8 @@ FrmVigRegMad::Lectura FrmVigRegMad::LeeEntrada(Formulario& f) {
   if (favorable.error != 0) return Rechazo{favorable.mensaje, favorable.titulo};
   const ResultadoPortico envolvente = EnvolventeVivaMadera(portico, d.obra, e);
   if (envolvente.error != 0) return Rechazo{envolvente.mensaje, envolvente.titulo};
+  const ResultadoPortico incendio = IncendioMadera(portico, d.obra, e);
+  if (incendio.error != 0) return Rechazo{incendio.mensaje, incendio.titulo};
   return d;
 }
 

@@ -72,6 +72,9 @@ std::vector<listado::Linea> ListadoForjadoMadera(const EntradaForjadoMadera& e,
 
   L("Tit3", Msg(811));
   L("Tex1", Msg(812), TextoPlano(e.tiempo_fuego) + Msg(813));
+  L("Tex1", Msg(2036),
+    listado::D2(r.EspesorResidualTablero * 100) + " cm" +
+        (r.EspesorResidualTablero > 0 ? std::string() : Msg(2037)));
   L("Tex1", Msg(814),
     Msg(801) + TextoCmMadera(f.ancho_fi) + Msg(802) + TextoCmMadera(f.canto_fi) + " " + Msg(803));
   L("Tit3", Msg(815));

@@ -117,12 +117,17 @@ TEST_P(ListadoForjadoMaderaPrueba, ResidualSectionInFire) {
   std::vector<Ln> v = Lista(e);
   EXPECT_EQ(Valor(v, "M814"), "M801 8M802 19 M803");
   EXPECT_NE(Valor(v, "M71"), "(none)");
+  // The board: 2.5 - (0.65*10/10 + 0.5*0.7) = 1.50 cm left.
+  EXPECT_EQ(Valor(v, "M2036"), S("1#50 cm"));
   // 60 min consumes the 10 cm width: b_fi = -0.01 m prints -1; no fire
   // forces, the boxes' Msg(786) copied; warnings 784, 789 in order (the
   // active deflection, 1/ 590, passes).
+  // The board is gone (2.5 - (3.9 + 0.7) = -2.10 cm): four faces burn,
+  // h_fi = 0.20 - 0.11 = 0.09.
   e.tiempo_fuego = 60;
   v = Lista(e);
-  EXPECT_EQ(Valor(v, "M814"), "M801-1M802 15 M803");
+  EXPECT_EQ(Valor(v, "M814"), "M801-1M802 9 M803");
+  EXPECT_EQ(Valor(v, "M2036"), S("-2#10 cm") + "M2037");
   for (const char* n : {"M71", "M72", "M816", "M818"}) EXPECT_EQ(Valor(v, n), "(none)") << n;
   std::vector<std::string> tras_avisos;
   bool en_avisos = false;

@@ -47,8 +47,9 @@ class VistaMurosTest : public prueba::SesionVista {
 };
 
 // The second storey's edge wall: the masonry dialog opened and left with
-// SALIR, fk 68 and γM 1.70 typed; CALCULAR gives the check's case 2, 9.77
-// and 4.88, and the listing; reopened, picked and deleted.
+// SALIR, fk 68 and γM 1.70 typed; CALCULAR gives the check's case 2, 8.54
+// and 4.38 (calc_muro_test.cpp: the walls carried onto the pier by k), and
+// the listing; reopened, picked and deleted.
 TEST_F(VistaMurosTest, WallCalculatedReopenedAndDeleted) {
   const std::string titulo = "Muro fábrica 01";
   {
@@ -69,8 +70,8 @@ TEST_F(VistaMurosTest, WallCalculatedReopenedAndDeleted) {
     f["TxtDensidad"].UsuarioEscribe("1500");
     f["cmbCatEjec"].UsuarioElige(0);
     ASSERT_NO_FATAL_FAILURE(Clic(v, "CmdCalcular"));
-    EXPECT_EQ(Texto(v, "TxtRes1"), "9,77");
-    EXPECT_EQ(Texto(v, "TxtRes2"), "4,88");
+    EXPECT_EQ(Texto(v, "TxtRes1"), "8,54");
+    EXPECT_EQ(Texto(v, "TxtRes2"), "4,38");
     auto* panel = qobject_cast<QTextEdit*>(v.Widget("RichTextBox1"));
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->toPlainText().isEmpty());
@@ -85,7 +86,7 @@ TEST_F(VistaMurosTest, WallCalculatedReopenedAndDeleted) {
                     lista->visualItemRect(lista->item(0)).center());
   EXPECT_EQ(v.Modelo()["CmbPlanta"].ListIndex(), 1);
   EXPECT_EQ(Texto(v, "TxEsp", 1), "32");
-  EXPECT_EQ(Texto(v, "TxtRes1"), "9,77");
+  EXPECT_EQ(Texto(v, "TxtRes1"), "8,54");
   rec_->Limpia();  // the confirmation is answered Yes
   QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},
                      lista->visualItemRect(lista->item(0)).center());
