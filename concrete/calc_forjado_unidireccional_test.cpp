@@ -347,8 +347,10 @@ TEST(ForjadoUnidireccional, NervioConFlechaDiferidaExcesiva) {
 // run's own gross 5.29e-4, cracked 1.10e-4 and cracking moment 0.80, so
 // the sheet run gives the bar run's deflection (within the sheet's
 // rounding) and its Msg 291, where it showed "1/631" with no warning.
-// A sheet of 1.06 times the section's gross inertia is refused, naming
-// TXFrig.
+// A sheet of 1.10 times the bars' gross inertia is refused, naming TXFrig
+// (the section it is held against has the bottom steel the sheet's Mu
+// asks of the web, some fifth more than the 2 o12, and a gross inertia a
+// few per cent larger).
 TEST(ForjadoUnidireccional, FichaConLaRigidezDeLaSeccion) {
   EntradaForjado e = ForjadoA();
   e.luz = 5.2;
@@ -358,6 +360,8 @@ TEST(ForjadoUnidireccional, FichaConLaRigidezDeLaSeccion) {
   EXPECT_NEAR(barras.FlechaLimite, 0.0102, 1e-12);
   EXPECT_TRUE(AvisaUni(barras, 291));
   e.ficha = true;
+  // The sheet's ultimate figures as the bars give them, per metre.
+  e.txf_mom_ult = barras.MuVano * 10 / 0.70, e.txf_cort3 = 26.39;
   e.txf_ras = 50, e.txf_rig = 18581, e.txf_rigfis = 3914, e.txf_mop = 11.42;
   const auto ficha = CalcForjado(e);
   ASSERT_TRUE(ficha.calculado);
@@ -365,7 +369,7 @@ TEST(ForjadoUnidireccional, FichaConLaRigidezDeLaSeccion) {
   EXPECT_NEAR(ficha.InerciaBruta / barras.InerciaBruta, 1.0, 0.02);
   EXPECT_NEAR(ficha.FlechaActiva / barras.FlechaActiva, 1.0, 0.02);
   EXPECT_TRUE(AvisaUni(ficha, 291));
-  e.txf_rig = 1.06 * barras.InerciaBruta * ficha.Modulo * 10.0 / 0.70;
+  e.txf_rig = 1.10 * barras.InerciaBruta * ficha.Modulo * 10.0 / 0.70;
   const auto mala = CalcForjado(e);
   EXPECT_FALSE(mala.calculado);
   EXPECT_EQ(mala.rechazo.msg, kRechazoFichaRigidez);
