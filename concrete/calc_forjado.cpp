@@ -543,7 +543,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   const auto extremo = [&](int k, const auto& sup, double fuerza_dada, double w, double Md) {
     const double Mu1 = peritaje(bw, fuerza(sup[0], fuerza_dada), r.CapArmaduraInf);
     const auto l = LongitudesConVoladizo({r.TxLv[k], r.TxLv[k + 1]}, w, d, Md, G, L, Mu1,
-                                         lb(sup[0].diametro), lb(sup[1].diametro), CortaCm);
+                                         lb(sup[0].diametro), lb(sup[1].diametro));
     r.TxLv[k] = l[0], r.TxLv[k + 1] = l[1];
   };
   if (vol.VueloIzq > 0) extremo(0, e.sup_izq, e.fuerza_sup_izq[0], r.wL, r.MdVueloIzq);

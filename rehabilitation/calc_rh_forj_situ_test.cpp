@@ -166,8 +166,9 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
 // 1.27512; lbII of the d12 at fck 20 (m = 15 x (25/20)^(2/3) = 17.4 -> 18,
 // the measured 400 not the catalogue's B 400 S row): max(1.4 x 18 x 1.44,
 // 390 x 1.2/14) = 36.29 cm; 0.30 + 1.27512 + 0.169 + 0.36288 = 2.107 ->
-// 2.10; the first layer (Mu 0.9015) carries the root alone: 0.30 + 0.169
-// + 0.36288 = 0.8319 -> 0.83 (0.75 and 0.57 before); right 1.35, 0.81.
+// 2.11, rounded up; the first layer (Mu 0.9015) carries the root alone:
+// 0.30 + 0.169 + 0.36288 = 0.8319 -> 0.84 (0.75 and 0.57 before, 2.10 and
+// 0.83 cut down); right 1.35, 0.81.
 // The left support carries the root's 0.70291 (a quarter of the span's
 // 0.28061 before).
 // Limit: rho = 14/(0.12 x 34782.61 x 0.20) = 0.01677, one cantilever (row
@@ -193,7 +194,7 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   EXPECT_NEAR(r.LongCortante[1], 0.19994, 5e-5);
   EXPECT_FALSE(r.LbCort[0]);
   EXPECT_FALSE(r.LbCort[1]);
-  const std::array<double, 4> lv = {2.10, 0.83, 1.35, 0.81};
+  const std::array<double, 4> lv = {2.11, 0.84, 1.35, 0.81};
   for (size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(r.TxLv[i], lv[i]);
   EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 18);
   const auto t = forjado::TextosResultadoForjSitu(r);
