@@ -546,6 +546,48 @@ TEST_F(FrmAbacoTest, HandWorkedRibbedPanel) {
   EXPECT_TRUE(w->UltimoResultado()->punz.sin_coef_nervios);
 }
 
+// The ribbed drop panel of the window's defaults round a centre column
+// 0.35 x 0.35 (ribs 12 at 80, 25 + 5, cover 30 + o16/2, ten o16 on top
+// each way, level G 0.44 / Q 0.30, EHE-98 normal control), HA-30, spans
+// 7.50 and 8.75 both ways, rows 1 and 2 of o12 at 0.10 / 0.15 (the hand
+// figures in calc_punzonamiento_test.cpp, OuterPerimeterTwoDepthsBeyond-
+// TheLastRow): the outer perimeter 2d beyond row 2, un = 1.4 + 4 sqrt2 x
+// 0.774 = 5.778 m, 0.262 x 5.778 x 51.4455 = 77.885 t against 85.993 t:
+// "Punzonam." 0,91 with Msg 946, with 8 + 8 bars and with 7 + 8 alike.
+TEST_F(FrmAbacoTest, OuterPerimeterWhateverTheRowsCarry) {
+  for (const char* fila1 : {"8", "7"}) {
+    SCOPED_TRACE(fila1);
+    Vacia();
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbHorm"].UsuarioElige(5);
+    f["CmbPlanta"].UsuarioElige(1);
+    const char* luces[4] = {"7,5", "8,75", "7,5", "8,75"};
+    for (int caja : {0, 1, 2, 3}) f("LePil", caja).UsuarioEscribe(luces[caja]);
+    f["PilX"].UsuarioEscribe("0,35");
+    f["PilY"].UsuarioEscribe("0,35");
+    f("ChPun", 0).UsuarioPulsa();
+    f("ChPun", 1).UsuarioPulsa();
+    f("ArmPunz", 0).FijaProp("NumBarras", fila1);
+    f("ArmPunz", 0).FijaProp("Diametro", "12");
+    f("ArmPunz", 1).FijaProp("NumBarras", "8");
+    f("ArmPunz", 1).FijaProp("Diametro", "12");
+    rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    const punz::ResultadoAbaco& r = *w->UltimoResultado();
+    EXPECT_NEAR(r.cargas.w, 1.14, 1e-6);
+    EXPECT_NEAR(r.cargas.Nd, 75.2578, 1e-3);
+    EXPECT_NEAR(r.punz.tau_rd, 51.4455, 1e-2);
+    EXPECT_NEAR(r.punz.F_out, 85.9926, 1e-3);
+    EXPECT_NEAR(r.punz.d, 0.262, 1e-9);
+    EXPECT_NEAR(r.punz.un, 5.7784, 1e-4);
+    EXPECT_NEAR(r.punz.coef_punz, 0.906, 0.02);
+    EXPECT_EQ(f["TxtRes2"].Text(), "0,91");
+    EXPECT_NE(std::find(r.punz.avisos.begin(), r.punz.avisos.end(), Aviso{946, {}}),
+              r.punz.avisos.end());
+  }
+}
+
 // Design strengths by control (EHE art. 15.3): reduced control caps fcd at
 // 10 N/mm2 (never above fck/1.5) and takes three quarters of fyd. HA-10:
 // 1000 / 1.5 = 666.7; HA-30: 3000 / 1.5 = 2000, capped at 1000; B 400 S
