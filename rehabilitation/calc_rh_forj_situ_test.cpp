@@ -527,6 +527,22 @@ TEST_F(RhForjSituTextos, MacizadoIzquierdoConSusPropiasBarras) {
   EXPECT_TRUE(Tiene(r, 914));
   EXPECT_FALSE(Tiene(r, 915));
   EXPECT_TRUE(Tiene(r, 41));
+  // With the right end's top bars back every end passes at d, and the left
+  // zone's re-check still applies and says so: its capacity 1.22994 +
+  // 1.17548 = 2.40542 against less than VdCantoIzq (the zone's load q x
+  // 0.20 = 0.12915 off it), below 2.40542 as the coefficient is at least 1.
+  {
+    EntradaRhForjSitu b = e;
+    b.forjado.sup_der[0].activo = true;
+    const ResultadoForjadoSitu p = Calc_Rh_ForjSitu(b, kSistemaTecnico);
+    ASSERT_TRUE(p.calculado);
+    EXPECT_GE(p.CoefCortante, 1.0);
+    EXPECT_NEAR(p.VcuIzq + p.VsuIzq, 2.40542, 1e-4);
+    EXPECT_LT(p.VdCantoIzq - p.q * 0.20, p.VcuIzq + p.VsuIzq);
+    EXPECT_TRUE(Tiene(p, 914));
+    EXPECT_FALSE(Tiene(p, 915));
+    EXPECT_FALSE(Tiene(p, 41));
+  }
   // The panel's concrete factor reaches the concrete share: 0.15/1.2 in
   // place of 0.15/1.5, 1.22994 x 1.5/1.2 = 1.53743.
   e.gammaC = 1.2;
