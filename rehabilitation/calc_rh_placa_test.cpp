@@ -705,6 +705,25 @@ TEST(RhPlacaCalculo, BandaDeBordeConCerramientoYVoladizo) {
   EXPECT_NEAR(r.CoefY, 1.0895, 0.002);
   EXPECT_FALSE(HayAviso(r, 299));
 
+  // The overhang grows in small steps. Up to a quarter of the shorter span
+  // (1.45) the band widens with it metre for metre while its load grows by
+  // the column band's 0.75 q per metre of overhang: the ratio rightly
+  // rises there, (0.4875 x 1.029 x 3.125 + 0.65 x 1.35) x 4.205 / 1.45 =
+  // 7.0908 per metre at vx = 0 (0.6985), 6.48703 at 0.20. Beyond it the
+  // width stops and the load goes on: the ratio never rises.
+  double previo = 1e9;
+  for (int k = 0; k <= 40; ++k) {
+    const double vx = 1.45 + 0.05 * k;
+    SCOPED_TRACE(vx);
+    r = calcForjLosa_rh(Planta3Borde(1.0, vx));
+    ASSERT_TRUE(r.calculado);
+    EXPECT_LE(r.borde_y->banda.coef1, previo + 1e-12);
+    previo = r.borde_y->banda.coef1;
+  }
+  r = calcForjLosa_rh(Planta3Borde(1.0, 0.0));
+  ASSERT_TRUE(r.calculado);
+  Cerca(r.borde_y->banda.M1, 7.0908, 1e-4);
+
   // The enclosure grows in small steps: the y-y' ratio never rises.
   double anterior = 1e9;
   for (int k = 0; k <= 60; ++k) {
