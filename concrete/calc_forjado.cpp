@@ -129,7 +129,18 @@ Aviso ValidaBaseForjado(const EntradaForjado& e, int msg_seccion) {
   return {};
 }
 
-Aviso ValidaForjado(const EntradaForjado& e) {
+EntradaForjado EntradaSegunFicha(const EntradaForjado& e) {
+  EntradaForjado f = e;
+  if (!f.ficha) return f;
+  f.positivo_barras = false;
+  f.cortante_armadura = false;
+  f.inclinadas = false;
+  f.por_metro = true;
+  return f;
+}
+
+Aviso ValidaForjado(const EntradaForjado& dada) {
+  const EntradaForjado e = EntradaSegunFicha(dada);
   if (Aviso base = ValidaBaseForjado(e, kRechazoSeccion); base.msg != 0) return base;
   if (e.cortante_armadura && e.sep_cercos <= 0) return ForjRefusa(kRechazoCercos, e.sep_cercos);
   // Bent-up bars: the method's 1/tan(alpha) holds between 45 and 90
@@ -155,9 +166,8 @@ Aviso ValidaForjado(const EntradaForjado& e) {
   if (!e.cortante_armadura && !e.ficha && e.cortante_dado <= 0)
     return ForjRefusa(kRechazoCortante, e.cortante_dado);
   if (e.ficha) {
-    std::vector<double> usados = {e.txf_ras, e.txf_rig, e.txf_rigfis, e.txf_mop};
-    if (!e.positivo_barras) usados.push_back(e.txf_mom_ult);
-    if (!e.cortante_armadura) usados.push_back(e.txf_cort3);
+    std::vector<double> usados = {e.txf_mom_ult, e.txf_cort3, e.txf_ras,
+                                  e.txf_rig,     e.txf_rigfis, e.txf_mop};
     if (e.tipo_forjado != kArmado) {
       usados.push_back(e.txf_mo);
       usados.push_back(e.txf_mo2);
@@ -169,8 +179,9 @@ Aviso ValidaForjado(const EntradaForjado& e) {
   return {};
 }
 
-ResultadoForjado CalcForjado(const EntradaForjado& e) {
+ResultadoForjado CalcForjado(const EntradaForjado& dada) {
   ResultadoForjado r;
+  const EntradaForjado e = EntradaSegunFicha(dada);
   r.rechazo = ValidaForjado(e);
   if (r.rechazo.msg != 0) return r;
   if (e.tipo_tramo < 1 || e.tipo_tramo > 6 || e.tipo_forjado < 1 || e.tipo_forjado > 3 ||
@@ -532,7 +543,7 @@ ResultadoForjado CalcForjado(const EntradaForjado& e) {
   const auto extremo = [&](int k, const auto& sup, double fuerza_dada, double w, double Md) {
     const double Mu1 = peritaje(bw, fuerza(sup[0], fuerza_dada), r.CapArmaduraInf);
     const auto l = LongitudesConVoladizo({r.TxLv[k], r.TxLv[k + 1]}, w, d, Md, G, L, Mu1,
-                                         lb(sup[0].diametro), lb(sup[1].diametro), CortaCm);
+                                         lb(sup[0].diametro), lb(sup[1].diametro));
     r.TxLv[k] = l[0], r.TxLv[k + 1] = l[1];
   };
   if (vol.VueloIzq > 0) extremo(0, e.sup_izq, e.fuerza_sup_izq[0], r.wL, r.MdVueloIzq);

@@ -42,6 +42,13 @@ double FlechaCasiPermanenteForjado(double f, double mu, const std::array<double,
 
 // Input the check cannot work on: the refusal (message and the offending
 // value), or msg 0 when the input is sound.
+// The entry as the check reads it. With the data sheet on, the sheet's
+// span moment, Vu(3) and interface shear are the joist's capacities, per
+// metre of floor times the joist spacing (the sheet's values are per band
+// of 1 m, as its stiffness and service moments are): the bar, typed-value
+// and per-joist options the sheet hides count for nothing.
+EntradaForjado EntradaSegunFicha(const EntradaForjado& e);
+
 Aviso ValidaForjado(const EntradaForjado& e);
 // What both floor checks refuse alike (non-finite or huge numbers, the
 // durability stop, strengths, span, depth against cover, section, supports

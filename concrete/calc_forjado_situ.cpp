@@ -265,23 +265,29 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   r.LongCortante[1] = std::max(0.0, xR);
 
   // Re-check at the end of the solid zones.
+  auto capacidad = [&](double rho, double A, double s) {
+    const double Vcu = CortanteHormigon(b0, d, fck, rho, e.ehe, e.gamma_c);
+    if (A == 0.0) return 1.2 * Vcu;
+    return Vcu + CortanteCercos(d, A, fyd, s) * inclinacion;
+  };
+  if (r.CoefCortante < 1.0 && (r.VdCara > r.Vu1 || r.VdCanto > r.Vu1) &&
+      r.VdCara - q * LmL < r.Vu1 && r.VdCanto - q * LmR < r.Vu1)
+    avisa(913);
+  if (e.macizado_por_extremo) {
+    // Each end with a zone is re-checked at the zone's end with its own
+    // reinforcement, and says so whenever the shear left there is
+    // admissible, whatever the other end reads.
+    const double restoL = cor.VdL - q * LmL, restoR = cor.VdR - q * LmR;
+    if (LmL > 0 && restoL < capacidad(rhoL, AL, sL)) avisa(914);
+    if (LmR > 0 && restoR < capacidad(rhoR, AR, sR)) avisa(915);
+  }
   if (r.CoefCortante < 1.0) {
-    if ((r.VdCara > r.Vu1 || r.VdCanto > r.Vu1) && r.VdCara - q * LmL < r.Vu1 &&
-        r.VdCanto - q * LmR < r.Vu1)
-      avisa(913);
-    auto capacidad = [&](double rho, double A, double s) {
-      const double Vcu = CortanteHormigon(b0, d, fck, rho, e.ehe, e.gamma_c);
-      if (A == 0.0) return 1.2 * Vcu;
-      return Vcu + CortanteCercos(d, A, fyd, s) * inclinacion;
-    };
     if (e.macizado_por_extremo) {
       // Each end with its own reinforcement; an end without a solid zone
       // keeps the ratio of its section at d.
       const double restoL = cor.VdL - q * LmL, restoR = cor.VdR - q * LmR;
       const double capL = capacidad(rhoL, AL, sL), capR = capacidad(rhoR, AR, sR);
       const bool pasaL = LmL > 0 && restoL < capL, pasaR = LmR > 0 && restoR < capR;
-      if (pasaL) avisa(914);
-      if (pasaR) avisa(915);
       if (pasaL && pasaR) {
         // A remaining shear <= 0 sets no limit.
         std::optional<double> k;
@@ -367,7 +373,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   const auto extremo = [&](int k, const auto& sup, double fuerza_dada, double w, double Md) {
     const double Mu1 = peritaje(b0, primera(sup[0], fuerza_dada), r.TB);
     const auto l = LongitudesConVoladizo({r.TxLv[k], r.TxLv[k + 1]}, w, d, Md, r.G, L, Mu1,
-                                         lb(sup[0].diametro), lb(sup[1].diametro), corta);
+                                         lb(sup[0].diametro), lb(sup[1].diametro));
     r.TxLv[k] = l[0], r.TxLv[k + 1] = l[1];
   };
   if (vol.VueloIzq > 0) extremo(0, e.sup_izq, e.fuerza_sup_izq[0], r.wL, r.MdVueloIzq);

@@ -142,12 +142,13 @@ TEST(CalcForjadoSitu, NervioExtremoConVoladizoYCercos) {
   // Free left end with a cantilever: the span hogs under the root's 0.76577
   // with the permanent 0.245 alone to x0 = 2 x 0.76577/(0.245 x 4.5) =
   // 1.38914; lbII of the d12 (HA-25, B 500 S) max(1.4 x 15 x 1.44, 500 x
-  // 1.2/14) = 42.86 cm: 0.30 + 1.38914 + 0.169 + 0.42857 = 2.2867 -> 2.28
-  // (0.30 + 0.45 = 0.75 before); the first layer (Mu 1.39932) carries the
-  // root alone, x1 = 0: 0.30 + 0.169 + 0.42857 = 0.8976 -> 0.89 (0.57).
+  // 1.2/14) = 42.86 cm: 0.30 + 1.38914 + 0.169 + 0.42857 = 2.2867 -> 2.29,
+  // rounded up (0.30 + 0.45 = 0.75 before); the first layer (Mu 1.39932)
+  // carries the root alone, x1 = 0: 0.30 + 0.169 + 0.42857 = 0.8976 -> 0.90
+  // (0.57).
   // Continuous right end as before.
-  EXPECT_DOUBLE_EQ(r.TxLv[0], 2.28);
-  EXPECT_DOUBLE_EQ(r.TxLv[1], 0.89);
+  EXPECT_DOUBLE_EQ(r.TxLv[0], 2.29);
+  EXPECT_DOUBLE_EQ(r.TxLv[1], 0.90);
   EXPECT_DOUBLE_EQ(r.TxLv[2], 1.35);
   EXPECT_DOUBLE_EQ(r.TxLv[3], 0.81);
   // psi of use B: 30 % quasi-permanent, 20 % more frequent.

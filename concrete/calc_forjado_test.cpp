@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "concrete/forjado_prueba.h"
 #include "concrete/forjado_textos.h"
@@ -515,6 +516,7 @@ TEST(CalcForjado, PretensadaConFichaEnAmbienteISobreMo2) {
   e.ficha = true;
   // E Ih 18000 (0.70 x 18000/E/10 = 5.07e-4 m4, within the section's
   // gross 5.3e-4: the 20000 once typed here, 5.63e-4, is now refused).
+  e.txf_mom_ult = 40, e.txf_cort3 = 40;
   e.txf_ras = 50, e.txf_rig = 18000, e.txf_rigfis = 8000, e.txf_mop = 20;
   e.txf_mo = 30, e.txf_mo2 = 10;
   auto r = CalcForjado(e);
@@ -811,6 +813,97 @@ TEST(CalcForjado, FichaTecnicaEnVanoInteriorConMacizados) {
   EXPECT_TRUE(r.con_flecha);
   EXPECT_EQ(r.C, 24);
   EXPECT_DOUBLE_EQ(r.TxLv[0], 1.5);
+}
+
+// With the data sheet on, its span moment, Vu(3) and interface shear are
+// per metre of floor (bands of 1 m) and the joist takes them times its
+// spacing, whatever the options the sheet hides (bars or typed values, per
+// metre or per joist, stirrups or a typed shear) hold.
+// (1) Prestressed joists of floor (a)'s section at 0.70 m, EHE-08
+// (1.35/1.5), isolated span 6.40, per joist G 0.43 / Q 0.28 t/m: q =
+// 1.35 x 0.43 + 1.5 x 0.28 = 1.0005 t/m; at d from the support's face
+// VdCanto = 1.0005 x (3.20 - 0.15 - 0.264) = 2.78739 t. Vu(3) 36 kN/m:
+// 0.70 x 36 / 10 = 2.52 t, 2.52 / 2.78739 = 0.904 with Msg 41 (read per
+// joist, 3.60 t gave 1.29).
+// (2) Reinforced joists of floor (a), the opening "V1" sheet (19.61 m*kN/m,
+// Vu(3) 26.39 kN/m, interface 137.26 kN/m), EHE-98 (1.5/1.6), interior span
+// 6.40, per joist G 0.33 / Q 0.27 t/m, top 2 o16 each side: q = 1.5 x
+// 0.33 + 1.6 x 0.27 = 0.927 t/m. Top bars 2 x 2.0106e-4 x 44348 = 17.834
+// t on the web, y = 17.834 / (0.85 x 1666.7 x 0.10) = 0.12589, Mu =
+// 17.834 x (0.264 - 0.06294) = 3.5855 > qL^2/12 = 3.1642, so the span's
+// largest moment is qL^2/8 - 3.1642 = 4.7462 - 3.1642 = 1.5821 m*t against
+// the sheet's 0.70 x 19.61 / 10 = 1.3727: the span section 0.868; the
+// span's mechanism with the support moments credited, (1.3727 + 3.1642) /
+// 4.7462 = 0.956, with Msg 40 (the supports, 3.5855 / (qL^2/16 = 2.3731)
+// = 1.51, hold). Shear 0.927 x (3.20 - 0.414)
+// = 2.58262 t against 0.70 x 26.39 / 10 = 1.8473: 0.715 with Msg 41.
+// Interface 0.70 x 137.26 / 10 = 9.6082 t.
+TEST(CalcForjado, FichaDaLasCapacidadesPorMetroPorIntereje) {
+  auto pretensada = ForjadoA();
+  pretensada.tipo_forjado = kPretensado;
+  pretensada.ehe = 2008, pretensada.gamma_g = 1.35, pretensada.gamma_q = 1.5;
+  pretensada.luz = 6.4;
+  pretensada.ppro = 0.30, pretensada.conc = 0.13, pretensada.sobr = 0.18, pretensada.stab = 0.10;
+  pretensada.coef_may_ponderado = 1.0005 / 0.71;
+  pretensada.txf_mom_ult = 100, pretensada.txf_cort3 = 36, pretensada.txf_ras = 137.26;
+  pretensada.txf_rig = 18000, pretensada.txf_rigfis = 8000, pretensada.txf_mop = 20;
+  pretensada.txf_mo = 30, pretensada.txf_mo2 = 10;
+
+  auto armada = ForjadoA();
+  armada.tipo_tramo = 4;
+  armada.luz = 6.4;
+  armada.ppro = 0.21, armada.conc = 0.12, armada.sobr = 0.17, armada.stab = 0.10;
+  armada.coef_may_ponderado = 0.927 / 0.60;
+  armada.sup_izq[0] = armada.sup_der[0] = GrupoBarras{true, 2, 16};
+  armada.txf_mom_ult = 19.61, armada.txf_cort3 = 26.39, armada.txf_ras = 137.26;
+  armada.txf_rig = 8701, armada.txf_rigfis = 5373, armada.txf_mop = 9.33;
+  armada.txf_mo = 8.59, armada.txf_mo2 = 11.79;
+
+  struct Caso {
+    const char* que;
+    EntradaForjado e;
+    double VdCanto, Vu, coef_cortante, Mu, coef_seccion, coef_flexion;
+  } casos[] = {
+      {"pretensada", pretensada, 2.78739, 2.52, 0.904, 0.70 * 100 / 10, -1, -1},
+      {"armada V1", armada, 2.58262, 1.8473, 0.715, 1.3727, 0.868, 0.956},
+  };
+  for (Caso& c : casos)
+    for (int opciones = 0; opciones < 8; ++opciones) {
+      SCOPED_TRACE(std::string(c.que) + " " + std::to_string(opciones));
+      EntradaForjado e = c.e;
+      e.ficha = true;
+      e.positivo_barras = (opciones & 1) != 0;
+      e.por_metro = (opciones & 2) != 0;
+      e.cortante_armadura = (opciones & 4) != 0;
+      // What the hidden boxes hold counts for nothing.
+      e.momento_dado = 9999, e.cortante_dado = 9999;
+      const auto r = CalcForjado(e);
+      ASSERT_TRUE(r.calculado);
+      EXPECT_NEAR(r.VdCanto, c.VdCanto, 1e-4);
+      EXPECT_NEAR(r.VuVigueta, c.Vu, 1e-9);
+      EXPECT_NEAR(r.CoefCortante, c.coef_cortante, 0.02);
+      EXPECT_NEAR(r.MuVano, c.Mu, 1e-9);
+      EXPECT_NEAR(r.RasanteVu, 9.6082, 1e-9);
+      EXPECT_TRUE(Tiene(r, 41));
+      if (c.coef_flexion > 0) {
+        EXPECT_NEAR(r.MuApoyoIzq, 3.5855, 2e-3);
+        EXPECT_NEAR(r.MdVanoMax, 1.5821, 1e-3);
+        EXPECT_NEAR(r.MuVano / r.MdVanoMax, c.coef_seccion, 0.02);
+        EXPECT_NEAR(r.CoefFlexion, c.coef_flexion, 0.02);
+        EXPECT_TRUE(Tiene(r, 40));
+      }
+    }
+  // The sheet is what the check reads: a quarter of its Mu and Vu(3), a
+  // quarter of the capacities; the mechanism (0.3432 + 3.1642) / 4.7462 =
+  // 0.739.
+  auto e = armada;
+  e.ficha = true;
+  e.txf_mom_ult = 19.61 / 4, e.txf_cort3 = 26.39 / 4;
+  const auto r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CoefCortante, 0.715 / 4, 0.005);
+  EXPECT_NEAR(r.MuVano / r.MdVanoMax, 0.868 / 4, 0.005);
+  EXPECT_NEAR(r.CoefFlexion, 0.739, 0.005);
 }
 
 TEST(CalcForjado, LosaAlveolarAisladaDe8m) {

@@ -183,11 +183,11 @@ TEST(ForjadoUnidireccional, CortanteDelHormigonPorLaEHE) {
 // permanent 0.385 alone the span hogs up to x0 = 2 ML/(g L) = 2 x 3.4669/
 // (0.385 x 4) = 4.50 > 4.00: the whole span. lbII of Ø16 (HA-25, B 500 S,
 // m 15): max(1.4 x 15 x 1.6², 500 x 1.6/14) = max(53.76, 57.14) = 57.14
-// cm: TxLv(1) = 0.30 + 4.00 + 0.264 + 0.5714 = 5.1354 -> 5.13 (the fixed
-// 0.30 + 0.40 = 0.70 before). The first layer alone (2Ø16 on the web,
+// cm: TxLv(1) = 0.30 + 4.00 + 0.264 + 0.5714 = 5.1354 -> 5.14, rounded up
+// (the fixed 0.30 + 0.40 = 0.70 before). The first layer alone (2Ø16 on the web,
 // Mu 3.5855 with the bottom 2Ø12) already carries ML: x1 = 0, TxLv(2) =
 // 0.30 + 0 + 0.264 + lbII(Ø12) = 0.30 + 0.264 + max(30.24, 42.86)/100 =
-// 0.9926 -> 0.99. The right end keeps 0.30 + 0.40 and 0.30 + 0.24.
+// 0.9926 -> 1.00. The right end keeps 0.30 + 0.40 and 0.30 + 0.24.
 TEST(ForjadoUnidireccional, NegativosDelVoladizoPasanLaZonaDeNegativos) {
   EntradaForjado e = ForjadoB();
   e.luz = 4.0;
@@ -197,8 +197,8 @@ TEST(ForjadoUnidireccional, NegativosDelVoladizoPasanLaZonaDeNegativos) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.MdVueloIzq, 3.4669, 1e-3);
   EXPECT_NEAR(r.MdApoyoIzq, 3.4669, 1e-3);
-  EXPECT_NEAR(r.TxLv[0], 5.13, 1e-9);
-  EXPECT_NEAR(r.TxLv[1], 0.99, 1e-9);
+  EXPECT_NEAR(r.TxLv[0], 5.14, 1e-9);
+  EXPECT_NEAR(r.TxLv[1], 1.00, 1e-9);
   EXPECT_NEAR(r.TxLv[2], 0.70, 1e-9);
   EXPECT_NEAR(r.TxLv[3], 0.54, 1e-9);
   // The point of zero moment and the point where a capacity suffices:
@@ -208,6 +208,28 @@ TEST(ForjadoUnidireccional, NegativosDelVoladizoPasanLaZonaDeNegativos) {
   EXPECT_NEAR(AlcanceNegativo(2.0, 1.0, 6.0, 1.0), 10.0 / 3.0 - std::sqrt(100.0 / 9.0 - 2.0),
               1e-9);
   EXPECT_DOUBLE_EQ(AlcanceNegativo(1.0, 1.0, 6.0, 1.5), 0.0);
+}
+
+// The lengths a cantilever's top bars need are rounded up to the
+// centimetre, never down, for the new and the existing floors alike (one
+// routine). With no permanent load on the span it hogs all along: x0 = L.
+//   w 0.30, L 1.6746, d 0.262, lb 0.5714: 0.30 + 1.6746 + 0.262 + 0.5714 =
+//   2.8080 -> 2.81 (cut, 2.80 left the bar a centimetre short);
+//   L 1.6666: 2.8000 -> 2.80 (a length already whole stays);
+//   L 1.6667: 2.8001 -> 2.81;
+//   the lengths without the cantilever, 2.95, longer: they stay.
+TEST(ForjadoUnidireccional, NegativosDelVoladizoRedondeanHaciaArriba) {
+  struct Caso {
+    double L, hoy, esperado;
+  } casos[] = {
+      {1.6746, 0.70, 2.81}, {1.6666, 0.70, 2.80}, {1.6667, 0.70, 2.81}, {1.6746, 2.95, 2.95}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.L);
+    const auto l = LongitudesConVoladizo({c.hoy, c.hoy}, 0.30, 0.262, 2.0, 0.0, c.L, 0.0, 0.5714,
+                                         0.5714);
+    EXPECT_DOUBLE_EQ(l[0], c.esperado);
+    EXPECT_DOUBLE_EQ(l[1], c.esperado);
+  }
 }
 
 // The building's default load stages: ages 0/60/90/180 days, the hidden
@@ -347,8 +369,10 @@ TEST(ForjadoUnidireccional, NervioConFlechaDiferidaExcesiva) {
 // run's own gross 5.29e-4, cracked 1.10e-4 and cracking moment 0.80, so
 // the sheet run gives the bar run's deflection (within the sheet's
 // rounding) and its Msg 291, where it showed "1/631" with no warning.
-// A sheet of 1.06 times the section's gross inertia is refused, naming
-// TXFrig.
+// A sheet of 1.10 times the bars' gross inertia is refused, naming TXFrig
+// (the section it is held against has the bottom steel the sheet's Mu
+// asks of the web, some fifth more than the 2 o12, and a gross inertia a
+// few per cent larger).
 TEST(ForjadoUnidireccional, FichaConLaRigidezDeLaSeccion) {
   EntradaForjado e = ForjadoA();
   e.luz = 5.2;
@@ -358,6 +382,8 @@ TEST(ForjadoUnidireccional, FichaConLaRigidezDeLaSeccion) {
   EXPECT_NEAR(barras.FlechaLimite, 0.0102, 1e-12);
   EXPECT_TRUE(AvisaUni(barras, 291));
   e.ficha = true;
+  // The sheet's ultimate figures as the bars give them, per metre.
+  e.txf_mom_ult = barras.MuVano * 10 / 0.70, e.txf_cort3 = 26.39;
   e.txf_ras = 50, e.txf_rig = 18581, e.txf_rigfis = 3914, e.txf_mop = 11.42;
   const auto ficha = CalcForjado(e);
   ASSERT_TRUE(ficha.calculado);
@@ -365,7 +391,7 @@ TEST(ForjadoUnidireccional, FichaConLaRigidezDeLaSeccion) {
   EXPECT_NEAR(ficha.InerciaBruta / barras.InerciaBruta, 1.0, 0.02);
   EXPECT_NEAR(ficha.FlechaActiva / barras.FlechaActiva, 1.0, 0.02);
   EXPECT_TRUE(AvisaUni(ficha, 291));
-  e.txf_rig = 1.06 * barras.InerciaBruta * ficha.Modulo * 10.0 / 0.70;
+  e.txf_rig = 1.10 * barras.InerciaBruta * ficha.Modulo * 10.0 / 0.70;
   const auto mala = CalcForjado(e);
   EXPECT_FALSE(mala.calculado);
   EXPECT_EQ(mala.rechazo.msg, kRechazoFichaRigidez);

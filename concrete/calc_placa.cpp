@@ -90,6 +90,11 @@ double MomentoFavorableVoladizo(double G, double L, double c, double P) {
 
 double AnchoBandaSoportes(double Lx, double Ly) { return 0.5 * std::min(Lx, Ly); }
 
+double AnchoBandaBorde(double Lx, double Ly, double voladizo) {
+  const double media = 0.25 * std::min(Lx, Ly);
+  return media + std::clamp(voladizo, 0.0, media);
+}
+
 Reparto RepartoBanda(bool columna, bool vano_extremo, bool exterior_en_2) {
   // The end-span shares go with the exterior support, and the two bands'
   // shares there add up to 1.2: the central band keeps a fifth of the
@@ -418,6 +423,52 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
     }
   }
 
+  // The edge column lines' bands. The y-y' band of the exterior support
+  // line carries the strip out to the free edge, q (Lx/2 + vx), and the
+  // enclosure standing on it at its design value; the interior half-band
+  // above knows neither. The floor's moment is shared as the column band's,
+  // the enclosure's, a load on the band itself, stays whole in it. At a
+  // corner the x-x' band along the other free edge alike.
+  const auto borde = [&](bool y) {
+    BandaBorde bb;
+    const double L = y ? Ly : Lx, Lt = y ? Lx : Ly;  // span, panel width across
+    const double v = y ? r.LuzX1 : r.LuzY1;          // the overhang beyond the line
+    const double tira = Lt / 2.0 + v;
+    const double muro = r.GammaG * c.carga_cerramiento;
+    bb.ancho = AnchoBandaBorde(Lx, Ly, v);
+    bb.carga = q * tira + muro;
+    bb.M0 = bb.carga * L * L / 8.0;
+    bb.M0_muro = muro * L * L / 8.0;
+    // The cantilever root along the span's own free end (a corner's), for
+    // the strip's share of the panel width.
+    const double parte = Divide(tira, Lt, fuente);
+    const MomentosDireccion md =
+        MomentosPorPosicion(pos, y, bb.M0, (y ? r.McY : r.McX) * parte,
+                            (y ? r.McFavY : r.McFavX) * parte);
+    const bool extremo = y ? pos == kEsquina : pos != kCentro;
+    const Reparto f = RepartoBanda(true, extremo, y);
+    const double w = Divide(bb.M0_muro, bb.M0, fuente);
+    const Banda propia = y ? kSoportesY : kSoportesX;
+    ResultadoBanda& rb = bb.banda;
+    const ResultadoBanda& col = r.bandas[propia];
+    rb.F1 = col.F1, rb.F2 = col.F2, rb.F3 = col.F3;
+    rb.n = bb.ancho / s;
+    const auto reparte = [&](double fi, double M) {
+      return Divide(((1.0 - w) * fi + w) * M, rb.n, fuente);
+    };
+    rb.M1 = reparte(f.f1, md.M1);
+    rb.Mv = reparte(f.fv, md.Mv);
+    rb.M2 = reparte(f.f2, md.M2);
+    const CapacidadBanda cap = CalcForj2(sec, b, s, kCodigoBanda[propia], rb.F1, rb.F2, rb.F3,
+                                         rb.M1, rb.Mv, rb.M2, fuente_per);
+    rb.MuApoyo1 = cap.MuApoyo1, rb.MuApoyo2 = cap.MuApoyo2, rb.MuVano = cap.MuVano;
+    rb.sin_coef1 = cap.sin_coef1, rb.sin_coefv = cap.sin_coefv, rb.sin_coef2 = cap.sin_coef2;
+    rb.coef1 = cap.coef1, rb.coefv = cap.coefv, rb.coef2 = cap.coef2;
+    return bb;
+  };
+  if (pos != kCentro) r.borde_y = borde(true);
+  if (pos == kEsquina) r.borde_x = borde(false);
+
   // Depth by the span/depth table (waffle).
   const double qs = q / gamma;
   if (ret) {
@@ -555,6 +606,21 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
     const ResultadoBanda& rb = r.bandas[banda];
     const bool y = banda == kSoportesY || banda == kCentralY;
     double& coef = y ? r.CoefY : r.CoefX;
+    const std::array<std::pair<bool, double>, 3> secciones = {
+        {{rb.sin_coef1, rb.coef1}, {rb.sin_coefv, rb.coefv}, {rb.sin_coef2, rb.coef2}}};
+    for (int i = 0; i < 3; ++i) {
+      const auto& [sin, v] = secciones[static_cast<std::size_t>(i)];
+      if (sin) continue;
+      coef = std::min(coef, v);
+      if (v < 1.0)
+        r.avisos.push_back(
+            {kAvisoBandaFlexion, {static_cast<double>(banda), static_cast<double>(i)}});
+    }
+  }
+  for (const auto& [bb, banda] : {std::pair{&r.borde_x, kBordeX}, std::pair{&r.borde_y, kBordeY}}) {
+    if (!*bb) continue;
+    const ResultadoBanda& rb = (*bb)->banda;
+    double& coef = banda == kBordeY ? r.CoefY : r.CoefX;
     const std::array<std::pair<bool, double>, 3> secciones = {
         {{rb.sin_coef1, rb.coef1}, {rb.sin_coefv, rb.coefv}, {rb.sin_coef2, rb.coef2}}};
     for (int i = 0; i < 3; ++i) {

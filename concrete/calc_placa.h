@@ -58,6 +58,10 @@ inline constexpr int kRechazoFactores = 1604;     // the panel's factors out of 
 // the section (0 support 1, 1 span, 2 support 2). The band and section
 // texts follow the message.
 inline constexpr int kAvisoBandaFlexion = 1954;
+// The band values of the warning past the four Banda: the edge column
+// lines' bands (BandaBorde), y-y' and x-x'.
+inline constexpr int kBordeY = 4;
+inline constexpr int kBordeX = 5;
 inline constexpr int kTextoApoyo = 1955;
 inline constexpr int kTextoVano = 1956;
 
@@ -98,6 +102,11 @@ double MomentoFavorableVoladizo(double G, double L, double c, double P);
 // shorter span each side of the column line (EHE art. 22.4.3); the central
 // band takes the rest of the panel's width across.
 double AnchoBandaSoportes(double Lx, double Ly);
+
+// Width of the column band of an edge column line (m): the half-band
+// inside the line, a quarter of the shorter span, and the overhang beyond
+// it up to as much again.
+double AnchoBandaBorde(double Lx, double Ly, double voladizo);
 
 // Share of the band (column or central) at support 1, span, support 2.
 struct Reparto {

@@ -333,18 +333,26 @@ TEST(PlacaPaneles, B_ReticularEsquinaConVoladizos) {
   EXPECT_NEAR(r.bandas[kCentralY].M2, 0.185325, 1e-5);
   // Panel resisting moments 21.22 at the exterior supports exceed the
   // favourable 2.775: cut back, with 296 and 297. Panel X = ((2.775 +
-  // 21.2207) / 2 + 22.3296) / 26.325 = 1.3040, but the interior support's
-  // column band has 2.60512 / 3.22481 = 0.8078: the box shows it.
+  // 21.2207) / 2 + 22.3296) / 26.325 = 1.3040, the interior support's
+  // column band 2.60512 / 3.22481 = 0.8078, but the edge column lines'
+  // bands (BandasDeBordeEnEsquina) read 2.60512 / 4.012412 = 0.6493 at
+  // their interior support and 2.59761 / 3.004566 = 0.8645 in their span:
+  // the boxes show 0.6493.
   EXPECT_DOUBLE_EQ(r.MuTotApoyo1X, r.McFavX);
   EXPECT_DOUBLE_EQ(r.MuTotApoyo2Y, r.McFavY);
   EXPECT_NEAR(r.MuTotApoyo2X, 21.2207, 1e-3);
   EXPECT_NEAR((r.MuTotApoyo1X + r.MuTotApoyo2X) / 2 + r.MuTotVanoX, 1.3040 * r.M0x, 1e-2);
-  EXPECT_NEAR(r.CoefX, 0.8078, 1e-3);
-  EXPECT_NEAR(r.CoefY, 0.8078, 1e-3);
-  EXPECT_EQ(Mensajes(r),
-            (std::vector<int>{296, 297, kAvisoBandaFlexion, kAvisoBandaFlexion, 298, 299}));
+  EXPECT_NEAR(r.bandas[kSoportesX].coef2, 0.8078, 1e-3);
+  EXPECT_NEAR(r.CoefX, 0.6493, 1e-3);
+  EXPECT_NEAR(r.CoefY, 0.6493, 1e-3);
+  const int B = kAvisoBandaFlexion;
+  EXPECT_EQ(Mensajes(r), (std::vector<int>{296, 297, B, B, B, B, B, B, 298, 299}));
   EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kSoportesX, 2}));
   EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kSoportesY, 0}));
+  EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kBordeX, 1}));
+  EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kBordeX, 2}));
+  EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kBordeY, 0}));
+  EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kBordeY, 1}));
   // Corner: both directions end spans, C 22 both ways, K 1.15 both ways;
   // bar lengths max(0.1 * 6 + 0.4, 0.5) = 1 on the cantilever sides.
   EXPECT_EQ(r.TipoTramoX, 2);
@@ -360,6 +368,48 @@ TEST(PlacaPaneles, B_ReticularEsquinaConVoladizos) {
   // Edge or corner: lambda = 0.85 + 0.15 / (1 + 50 * 0.0012240) = 0.99135.
   EXPECT_EQ(r.ContinuidadVano, 2);
   EXPECT_NEAR(r.FactorDiferida, 0.99135, 1e-4);
+}
+
+// The edge column lines' bands of panel B (corner, waffle, Lx = Ly = 6.00,
+// vx = vy = 0.50, enclosure 0.8 t/m, q 0.975, ribs at 0.70), the same
+// both ways about the diagonal. The y-y' band along the x free edge:
+//   width 0.25 x 6 + min(0.50, 1.50) = 2.00 m, n = 2.00 / 0.70 = 2.857143;
+//   strip 0.975 x (3.00 + 0.50) = 3.4125 t/m plus the wall 1.35 x 0.8 =
+//   1.08: M0 = 4.4925 x 36 / 8 = 20.21625, the wall's 4.86 (w = 0.240401).
+//   The y cantilever's root for the strip's share 3.5/6 of the width:
+//   3.97125 x 0.583333 = 2.316563, favourable 2.775 x 0.583333 = 1.61875;
+//   supports 0.70 M0 = 14.151375 and min(0.30 M0, 2.316563) = 2.316563,
+//   span max(0.52 M0, M0 - (1.61875 + 14.151375)/2) = 12.331188.
+//   Per rib, the floor at the column band's 0.75 / 0.60 / 1.0, the wall
+//   whole: ((1 - w) 0.75 + w) 14.151375 / n = 0.810100 x 14.151375 /
+//   2.857143 = 4.012412 (the interior band's 3.22481);
+//   (0.455759 + 0.240401) 12.331188 / n = 3.004566; 2.316563 / n =
+//   0.810797.
+TEST(PlacaPaneles, BandasDeBordeEnEsquina) {
+  const ResultadoPlaca r = CalcPlaca(PanelB());
+  ASSERT_TRUE(r.calculado);
+  ASSERT_TRUE(r.borde_y);
+  ASSERT_TRUE(r.borde_x);
+  const ResultadoBanda& y = r.borde_y->banda;
+  const ResultadoBanda& x = r.borde_x->banda;
+  EXPECT_NEAR(r.borde_y->ancho, 2.0, 1e-12);
+  EXPECT_NEAR(y.n, 2.857143, 1e-6);
+  EXPECT_NEAR(r.borde_y->M0, 20.21625, 1e-6);
+  EXPECT_NEAR(r.borde_y->M0_muro, 4.86, 1e-6);
+  EXPECT_NEAR(y.M1, 4.012412, 1e-5);
+  EXPECT_NEAR(y.Mv, 3.004566, 1e-5);
+  EXPECT_NEAR(y.M2, 0.810797, 1e-5);
+  // Mirrored: the x-x' band's exterior support is its support 1.
+  EXPECT_NEAR(x.M1, y.M2, 1e-9);
+  EXPECT_NEAR(x.Mv, y.Mv, 1e-9);
+  EXPECT_NEAR(x.M2, y.M1, 1e-9);
+  EXPECT_NEAR(x.coef1, y.coef2, 1e-9);
+  EXPECT_NEAR(x.coef2, y.coef1, 1e-9);
+  // Each direction's box is no larger than its edge band's sections.
+  EXPECT_LE(r.CoefY, std::min({y.coef1, y.coefv, y.coef2}) + 1e-12);
+  EXPECT_LE(r.CoefX, std::min({x.coef1, x.coefv, x.coef2}) + 1e-12);
+  // A centre panel has none.
+  EXPECT_FALSE(CalcPlaca(PanelA()).borde_y);
 }
 
 TEST(PlacaPaneles, BordeSoloVoladizoX) {
@@ -411,16 +461,29 @@ TEST(PlacaPaneles, C_MacizaBordeB400) {
   // panel Y = 27.0155 / 26.325 = 1.0262; but per metre of the column band
   // (n = 3): interior support X 0.75 * 18.4275 / 3 = 4.606875 against
   // 2.25129 gives 0.4887, Y supports 0.75 * 17.11125 / 3 = 4.277813: 0.5263.
+  // The edge column line's y-y' band, 1.50 + min(1.20, 1.50) = 2.70 m
+  // wide: strip 0.975 x (3 + 1.2) = 4.095 t/m and the wall 1.35 x 0.8 =
+  // 1.08, M0,e = 5.175 x 4.5 = 23.2875, the wall's 4.86 (w = 0.208696);
+  // supports 0.65 M0,e = 15.136875, per metre ((1 - w) 0.75 + w) x
+  // 15.136875 / 2.7 = 0.802174 x 15.136875 / 2.7 = 4.497189: 2.25129 /
+  // 4.497189 = 0.5006, the Y box; span 0.683478 x 0.35 x 23.2875 / 2.7 =
+  // 2.063252: 1.091.
   EXPECT_NEAR(r.McFavX, 7.92, 1e-9);
   EXPECT_NEAR(r.Mvx, 13.689, 1e-6);
   EXPECT_NEAR(r.MuTotApoyo1X, 7.92, 1e-6);
   EXPECT_NEAR(r.CoefX, 0.4887, 2e-4);
-  EXPECT_NEAR(r.CoefY, 0.5263, 2e-4);
+  EXPECT_NEAR(r.bandas[kSoportesY].coef1, 0.5263, 2e-4);
+  ASSERT_TRUE(r.borde_y);
+  EXPECT_NEAR(r.borde_y->banda.M1, 4.497189, 1e-5);
+  EXPECT_NEAR(r.borde_y->banda.Mv, 2.063252, 1e-5);
+  EXPECT_NEAR(r.CoefY, 0.5006, 2e-4);
   // Column X: 1.0 * 7.8975 / 3 = 2.6325 (0.855), span 0.60 * 13.689 / 3 =
-  // 2.7378 (0.822), 4.606875 (0.489); column Y both supports.
-  EXPECT_EQ(Mensajes(r), (std::vector<int>{531, 532, 531, 532, 296, kAvisoBandaFlexion,
-                                           kAvisoBandaFlexion, kAvisoBandaFlexion,
-                                           kAvisoBandaFlexion, kAvisoBandaFlexion, 298, 299}));
+  // 2.7378 (0.822), 4.606875 (0.489); column Y both supports; the edge
+  // band's both supports.
+  const int B = kAvisoBandaFlexion;
+  EXPECT_EQ(Mensajes(r), (std::vector<int>{531, 532, 531, 532, 296, B, B, B, B, B, B, B, 298, 299}));
+  EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kBordeY, 0}));
+  EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kBordeY, 2}));
   EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kSoportesX, 1}));
   // EHE-08 depth with the strip's area: rho0 / rho = 2.54648; d = (L / K) /
   // (11 + 19.0986 + 16 * 1.54648^1.5) = (L / K) / 60.869, times 41000 /
@@ -618,12 +681,12 @@ TEST(PlacaPaneles, CoeficienteUnoYCantoIgualSinAviso) {
   ASSERT_EQ(*r.CoefArranqueX, 1.0);
   for (const Aviso& a : r.avisos) EXPECT_NE(a.msg, kAvisoArranqueX);
   // A direction's figure of exactly 1 gives no 299, nor its band sections'
-  // warning: panel (c) with the depth at which the Y column band's supports
-  // (its smallest ratio, 2.25129 / 4.277813 at d 0.165) read 1: near d =
-  // 0.165 / 0.5263 = 0.3135, h = 0.3135 + 0.035 = 34.85 cm.
+  // warning: panel (c) with the depth at which the edge column line's band
+  // supports (its smallest ratio, 2.25129 / 4.497189 at d 0.165) read 1:
+  // near d = 0.165 / 0.5006 = 0.3296, h = 0.3296 + 0.035 = 36.46 cm.
   e = PanelC();
   e.canto = Frontera(
-      34.85,
+      36.46,
       [&](double h) {
         EntradaPlaca x = e;
         x.canto = h;
@@ -638,11 +701,11 @@ TEST(PlacaPaneles, CoeficienteUnoYCantoIgualSinAviso) {
   ASSERT_GE(r.CoefY, 1.0);
   ASSERT_NEAR(r.CoefY, 1.0, 1e-6);
   for (const Aviso& a : r.avisos) EXPECT_NE(a.msg, 299);
-  EXPECT_FALSE(HayAviso(r, kAvisoBandaFlexion, {kSoportesY, 0}));
+  EXPECT_FALSE(HayAviso(r, kAvisoBandaFlexion, {kBordeY, 0}));
   e.canto = std::nextafter(e.canto, 0.0);
   r = CalcPlaca(e);
   EXPECT_TRUE(HayAviso(r, 299));
-  EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kSoportesY, 0}));
+  EXPECT_TRUE(HayAviso(r, kAvisoBandaFlexion, {kBordeY, 0}));
   // h08 = h gives no 300: the solid slab's minimum depth does not depend on
   // the cover it adds (0.068908 + Recub = 0.20 at Recub = 0.131092).
   e = PanelC();

@@ -18,8 +18,6 @@ constexpr double kPunzMaximo = 1e6;
 // Transverse steel works at no more than 400 N/mm2 (EHE art. 44.2.3.2.2
 // and 46.5), in t/m2.
 constexpr double kPunzFyAlfaMax = 41000;
-// Two rows within this force (t) are the same bars.
-constexpr double kPunzFilasIguales = 0.1;
 
 std::optional<Aviso> PunzRefusa(int msg, int casilla = kPunzNinguna, int extra = -1) {
   Aviso a{msg, {static_cast<double>(casilla)}};
@@ -141,7 +139,6 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
     if (F[i] != 0) r.E += e.SepPunz[i];
     if (F[i] > 0) r.con_armadura = true;
   }
-  const bool iguales = std::fabs(F[0] - F[1]) < kPunzFilasIguales;
   const double E = r.E;
 
   // 3. Perimeters by position. At an edge the side a runs along the free
@@ -150,6 +147,10 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
   // h/2 of the column (out to the free edges), with the same eccentricity
   // factor beta as the critical one (EHE art. 46.4): the load within the
   // whole outer square and no beta would pass a perimeter that fails.
+  // The outer perimeter stands 2d beyond the last row with steel whatever
+  // the rows carry, its corners cut at 45 degrees (k = 4 sqrt2 at a centre,
+  // 2 sqrt2 at an edge, sqrt2 at a corner): the square corners of 8, 4, 2
+  // would lengthen it by a third and pass a panel with fewer bars.
   const double h = e.canto;
   const double r2 = std::sqrt(2.0);
   double Vtot = 0;  // the concrete's share of all the ribs leaving the panel
@@ -160,7 +161,7 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
       r.wx = b + 6 * d;
       r.wy = a + 6 * d;
       r.beta = 1.15;
-      r.k = iguales ? 4 * r2 : 8;
+      r.k = 4 * r2;
       r.un = 2 * a + 2 * b + r.k * E;
       r.F_out = e.Nd - (a + h) * (b + h) * q;
       // Ribs leave every face: the X ribs two, the Y ribs two.
@@ -172,7 +173,7 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
       r.wx = e.LuzX1 < 3 * d ? b + e.LuzX1 + 3 * d : b + 6 * d;
       r.wy = a + 6 * d;
       r.beta = 1.4;
-      r.k = iguales ? 2 * r2 : 4;
+      r.k = 2 * r2;
       r.un = a + 2 * b + r.k * E;
       r.F_out = e.Nd - (a + h) * (b + h / 2 + e.LuzX1) * q;
       // The X ribs leave only through the inner face (on the other side
@@ -186,7 +187,7 @@ ResultadoPunz CalcPunzonamiento(const EntradaPunz& e) {
       r.wx = e.LuzX1 < 3 * d ? b + e.LuzX1 + 3 * d : b + 6 * d;
       r.wy = e.LuzY2 < 3 * d ? a + e.LuzY2 + 3 * d : a + 6 * d;
       r.beta = 1.5;
-      r.k = iguales ? r2 : 2;
+      r.k = r2;
       r.un = a + b + r.k * E;
       r.F_out = e.Nd - (a + h / 2 + e.LuzY2) * (b + h / 2 + e.LuzX1) * q;
       // One inner face each way.

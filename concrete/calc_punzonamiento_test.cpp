@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -93,17 +95,18 @@ TEST(CalcPunzonamiento, HandWorkedPanelWithoutReinforcement) {
 //   F = 8 x pi x 0.005^2 x 41000 = 25.761 t; Vsu = 0.9 x 0.272 x 25.761 /
 //   0.15 (row 2's spacing) = 42.042 t; Vcu = 47.316 / 1.2 x 4.6181 x 0.272
 //   = 49.528 t; (42.042 + 49.528) / 86.2155 = 1.0621.
-//   E = 0.544 + 0.10 = 0.644; rows unequal: k = 8, un = 1.2 + 8 x 0.644 =
-//   6.352; the outer perimeter carries beta times the column force less
-//   the load within h/2 of the column (EHE art. 46.4): F_out = 1.15 x
-//   (74.97 - 1.53 x 0.60 x 0.60) = 1.15 x 74.4192 = 85.582 t; tau_out =
-//   85.582 / (6.352 x 0.272) = 49.534; 47.316 / 49.534 = 0.9552, which
-//   governs: Msg(946). (Without beta and less the whole outer square,
-//   74.97 - 1.588^2 x 1.53 = 71.11 t, it passed at 1.15.)
+//   E = 0.544 + 0.10 = 0.644; the outer perimeter 2d beyond the row, its
+//   corners cut: un = 1.2 + 4 sqrt2 x 0.644 = 1.2 + 3.64302 = 4.84302; it
+//   carries beta times the column force less the load within h/2 of the
+//   column (EHE art. 46.4): F_out = 1.15 x (74.97 - 1.53 x 0.60 x 0.60) =
+//   1.15 x 74.4192 = 85.582 t; tau_out = 85.582 / (4.84302 x 0.272) =
+//   64.968; 47.316 / 64.968 = 0.7283, which governs: Msg(946). (Without
+//   beta and less the whole outer square, 74.97 - 1.588^2 x 1.53 = 71.11
+//   t, and square corners, un 6.352, it passed at 1.15.)
 // Spans 7.20 and 12 bars in row 1: Nd = 1.53 x 7.2^2 = 79.315 t; Vsu =
 //   63.063; (63.063 + 49.528) / (1.15 x 79.315) = 1.234; outer d un tau_rd
-//   = 0.272 x 6.352 x 47.316 = 81.75 t against 1.15 x (79.315 - 0.5508) =
-//   1.15 x 78.764 = 90.58 t: 0.90, Msg(946).
+//   = 0.272 x 4.84302 x 47.316 = 62.330 t against 1.15 x (79.315 -
+//   0.5508) = 1.15 x 78.764 = 90.58 t: 0.688, Msg(946).
 TEST(CalcPunzonamiento, HandWorkedPanelWithARowOfReinforcement) {
   EntradaPunz e = PanelCentro();
   e.Fyd = 51000 / 1.15;
@@ -114,12 +117,12 @@ TEST(CalcPunzonamiento, HandWorkedPanelWithARowOfReinforcement) {
   EXPECT_NEAR(r.VsuPunz, 42.042, 1e-3);
   EXPECT_NEAR(r.VcuPunz, 49.528, 1e-3);
   EXPECT_NEAR(r.E, 0.644, 1e-12);
-  EXPECT_DOUBLE_EQ(r.k, 8.0);
-  EXPECT_NEAR(r.un, 6.352, 1e-12);
+  EXPECT_NEAR(r.k, 4 * std::sqrt(2.0), 1e-12);
+  EXPECT_NEAR(r.un, 4.84302, 1e-5);
   EXPECT_NEAR(r.F_out, 85.5821, 1e-4);
-  EXPECT_NEAR(r.tau_out, 49.5340, 1e-4);
-  EXPECT_NEAR(r.coef_exterior, 0.95522, 1e-5);
-  EXPECT_NEAR(r.coef_punz, 0.95522, 1e-5);
+  EXPECT_NEAR(r.tau_out, 64.968, 1e-3);
+  EXPECT_NEAR(r.coef_exterior, 0.7283, 1e-4);
+  EXPECT_NEAR(r.coef_punz, 0.7283, 1e-4);
   EXPECT_EQ(Mensajes(r), std::vector<int>{946});
 
   e.LuzX1 = e.LuzX2 = e.LuzY1 = e.LuzY2 = 7.2;
@@ -129,15 +132,15 @@ TEST(CalcPunzonamiento, HandWorkedPanelWithARowOfReinforcement) {
   ASSERT_TRUE(r.calculado);
   EXPECT_NEAR(r.VsuPunz, 63.063, 1e-3);
   EXPECT_NEAR(r.F_out, 90.5791, 1e-4);
-  EXPECT_NEAR(r.coef_exterior, 0.9025, 1e-4);
-  EXPECT_NEAR(r.coef_punz, 0.9025, 1e-4);
+  EXPECT_NEAR(r.coef_exterior, 0.6881, 1e-4);
+  EXPECT_NEAR(r.coef_punz, 0.6881, 1e-4);
   EXPECT_EQ(Mensajes(r), std::vector<int>{946});
 }
 
 // EHE art. 46.5: punching steel counts only in rows within 0.5 d of the
 // column face (the first) and 0.75 d of each other. The panel above has d
 // = 0.272: the first row may stand at 0.136 at most, a further one 0.204
-// after it. Its one row 8 d10 at 0.10 gives 0.955 with Msg(946); moved to
+// after it. Its one row 8 d10 at 0.10 gives 0.73 with Msg(946); moved to
 // 0.60 (beyond 2d = 0.544, where no crack crosses it) it would read 1.06,
 // but the panel without counted steel is 47.316 x 4.61805 x 0.272 = 59.43
 // t against Fsd 86.22 t: 0.69 (HandWorkedPanelWithoutReinforcement). The
@@ -354,18 +357,19 @@ TEST(CalcPunzonamiento, OuterForceAtAnEdgeAndACorner) {
 // Perimeters by position for a 0.30 x 0.30 column, d = 0.27: centre u0 =
 // 1.2, u1 = 1.2 + 12.566 x 0.27; edge u0 = 0.3 + 2 min(0.3, 0.405) = 0.9,
 // u1 = 0.3 + 2 min(0.15, 0.405) + 2 pi 0.27; corner u0 = min(0.6, 0.81) =
-// 0.6, u1 = 0.15 + 0.15 + pi 0.27. Rows 1 and 2 of the same bars: k =
-// 4 sqrt2, 2 sqrt2, sqrt2; rows unequal: 8, 4, 2.
+// 0.6, u1 = 0.15 + 0.15 + pi 0.27. The outer perimeter's corners are cut
+// at 45 degrees whatever the rows carry: k = 4 sqrt2, 2 sqrt2, sqrt2 with
+// rows 1 and 2 of the same bars and of different ones alike.
 TEST(CalcPunzonamiento, PerimetersAndRowFactorsByPosition) {
   struct Caso {
     int pos;
-    double u0, u1, k_iguales, k_distintas, beta;
+    double u0, u1, k, beta;
   };
   const double r2 = std::sqrt(2.0);
   const Caso casos[] = {
-      {1, 1.2, 1.2 + 12.56637061435916 * 0.27, 4 * r2, 8, 1.15},
-      {2, 0.9, 0.6 + 6.28318530717958 * 0.27, 2 * r2, 4, 1.4},
-      {3, 0.6, 0.3 + kPiPrueba * 0.27, r2, 2, 1.5},
+      {1, 1.2, 1.2 + 12.56637061435916 * 0.27, 4 * r2, 1.15},
+      {2, 0.9, 0.6 + 6.28318530717958 * 0.27, 2 * r2, 1.4},
+      {3, 0.6, 0.3 + kPiPrueba * 0.27, r2, 1.5},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.pos);
@@ -378,12 +382,103 @@ TEST(CalcPunzonamiento, PerimetersAndRowFactorsByPosition) {
     ASSERT_TRUE(r.calculado);
     EXPECT_NEAR(r.u0, c.u0, 1e-12);
     EXPECT_NEAR(r.u1, c.u1, 1e-12);
-    EXPECT_NEAR(r.k, c.k_iguales, 1e-12);
+    EXPECT_NEAR(r.k, c.k, 1e-12);
     EXPECT_DOUBLE_EQ(r.beta, c.beta);
     e.AsPunz[1] = AreaPrueba(8, 12);
     r = CalcPunzonamiento(e);
-    EXPECT_NEAR(r.k, c.k_distintas, 1e-12);
+    EXPECT_NEAR(r.k, c.k, 1e-12);
   }
+}
+
+// A ribbed drop panel round a centre column 0.35 x 0.35: "Recuperable"
+// ribs 12 at 80, 25 + 5 (h 0.30), cover 30 mm + o16/2 (Recub 0.038, d
+// 0.262), ten o16 on top each way, HA-30, EHE-98 normal control, level G
+// 0.44 / Q 0.30, spans 7.50 and 8.75 both ways, punching rows 1 and 2 of
+// o12 at 0.10 / 0.15.
+//   q = 1.5 x 0.44 + 1.6 x 0.30 = 1.14 t/m2; area = 8.125^2 = 66.0156 m2;
+//   Nd = 75.2578 t; F_out = 1.15 x (75.2578 - 0.65^2 x 1.14) = 85.9926 t.
+//   wx = 0.35 + 6 x 0.262 = 1.922; rho = 2.0106e-3 / (1.922 x 0.262) =
+//   0.0039928; xi = 1 + (0.2 / 0.262)^0.5 = 1.873704; tau_rd = 0.12 x
+//   1.873704 x (100 x 0.0039928 x 30)^(1/3) x 100 = 51.4455 t/m2.
+//   The outer perimeter 2d beyond the last row: E = 0.524 + 0.10 + 0.15 =
+//   0.774; un = 1.4 + 4 sqrt2 x 0.774 = 5.7784 m; d un tau_rd = 0.262 x
+//   5.7784 x 51.4455 = 77.885 t against 85.9926: 0.906, Msg(946), with
+//   8 o12 + 8 o12 and with 7 o12 + 8 o12 alike (square corners for
+//   unequal rows gave un = 1.4 + 8 x 0.774 = 7.592 and 1.19, no warning;
+//   even fully rounded corners, 1.4 + 2 pi 0.774 = 6.263, give 0.98).
+//   Inside: Vcu = 51.4455 / 1.2 x (1.4 + 4 pi 0.262) x 0.262 = 52.706 t;
+//   Vsu = 0.9 x 0.262 x 16 x 1.131e-4 x 41000 / 0.15 = 116.63 t (109.34
+//   with 15 bars) against Fsd = 1.15 x 75.2578 = 86.546: 1.96, 1.87.
+// One bar fewer in any row never raises the coefficient: the steel's share
+// falls and a row taken away draws the outer perimeter in. (The last bar
+// of all is another check: without steel the panel reads EHE 46.3's 0.12
+// for the concrete, with steel 46.5's 0.10: one o12, (52.706 + 0.9 x
+// 0.262 x 1.131e-4 x 41000 / 0.15) / 86.546 = (52.706 + 7.29) / 86.546 =
+// 0.69; none, 51.4455 x 4.6924 x 0.262 / 86.546 = 0.73. The code's own
+// switch, and one that can only call for steel where none is needed.)
+TEST(CalcPunzonamiento, OuterPerimeterTwoDepthsBeyondTheLastRow) {
+  EntradaAbaco a;
+  EntradaCargasAbaco& c = a.cargas;
+  c.posicion = 1;
+  c.LuzX1 = c.LuzY1 = 7.50, c.LuzX2 = c.LuzY2 = 8.75;
+  c.GammaG = 1.5, c.GammaQ = 1.6;
+  c.planta.peso_propio = 0.30, c.planta.concargas = 0.14;
+  c.planta.sobrecarga = 0.20, c.planta.tabiqueria = 0.10;
+  EntradaPunz& e = a.punz;
+  e.ehe = 1998;
+  e.tipo = kRecuperable;
+  e.Fck = 3000, e.Fcd = 2000, e.Fyd = 50000 / 1.15;
+  e.canto = 0.30, e.recub = 0.038;
+  e.a = e.b = 0.35;
+  e.DimAbacoX = e.DimAbacoY = 2.4;
+  e.AsSupX = e.AsSupY = AreaPrueba(10, 16);
+  e.SepPunz = {0.10, 0.15, 0.15};
+  e.ancho_nervio = 12, e.intereje = 80;
+  e.AsNervioX = e.AsNervioY = AreaPrueba(2, 12);
+  e.sep_cercos_x = e.sep_cercos_y = 15;
+
+  for (int n1 : {8, 7}) {
+    SCOPED_TRACE(n1);
+    e.AsPunz = {AreaPrueba(n1, 12), AreaPrueba(8, 12), 0};
+    const ResultadoPunz r = CalculaAbaco(a).punz;
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.E, 0.774, 1e-12);
+    EXPECT_NEAR(r.un, 5.7784, 1e-4);
+    EXPECT_NEAR(r.F_out, 85.9926, 1e-4);
+    EXPECT_NEAR(r.tau_rd, 51.4455, 1e-3);
+    EXPECT_NEAR(r.coef_punz, 0.906, 0.02);
+    EXPECT_NEAR(r.coef_exterior, 0.906, 0.02);
+    const std::vector<int> m = Mensajes(r);
+    EXPECT_EQ(std::count(m.begin(), m.end(), 946), 1);
+  }
+
+  // Every combination of 0 to 8 o12 in each row: one bar fewer in any row
+  // (where the rows left still stand where they count, and some steel is
+  // left) never raises it.
+  const auto coef = [&](const std::array<int, 3>& n) -> std::optional<double> {
+    for (std::size_t i = 0; i < 3; ++i) e.AsPunz[i] = AreaPrueba(n[i], 12);
+    const ResultadoPunz r = CalculaAbaco(a).punz;
+    if (!r.calculado) return std::nullopt;
+    return r.coef_punz;
+  };
+  for (int n1 = 0; n1 <= 8; ++n1)
+    for (int n2 = 0; n2 <= 8; ++n2)
+      for (int n3 = 0; n3 <= 8; ++n3) {
+        const std::array<int, 3> n{n1, n2, n3};
+        const auto con = coef(n);
+        if (!con) continue;
+        for (std::size_t i = 0; i < 3; ++i) {
+          if (n[i] == 0) continue;
+          std::array<int, 3> menos = n;
+          --menos[i];
+          if (menos[0] + menos[1] + menos[2] == 0) continue;
+          const auto sin = coef(menos);
+          if (!sin) continue;
+          SCOPED_TRACE(std::to_string(n1) + "/" + std::to_string(n2) + "/" + std::to_string(n3) +
+                       " less one in row " + std::to_string(i + 1));
+          EXPECT_LE(*sin, *con + 1e-12);
+        }
+      }
 }
 
 // EHE-08 with little top steel: tau_rd = 0.12 x 1.8575 x (100 x 0.0001 x

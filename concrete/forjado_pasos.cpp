@@ -226,12 +226,14 @@ double AlcanceNegativo(double ML, double g, double L, double Mu) {
   return std::min(L, (B - std::sqrt(disc)) / g);
 }
 
+double SubeCm(double v) { return std::ceil(100.0 * v - 1e-6) / 100.0; }
+
 std::array<double, 2> LongitudesConVoladizo(const std::array<double, 2>& hoy, double w, double d,
                                             double ML, double g, double L, double Mu1,
-                                            double lb1, double lb2, double (*corta)(double)) {
+                                            double lb1, double lb2) {
   const double x0 = AlcanceNegativo(ML, g, L, 0.0);
   const double x1 = AlcanceNegativo(ML, g, L, Mu1);
-  return {std::max(hoy[0], corta(w + x0 + d + lb1)), std::max(hoy[1], corta(w + x1 + d + lb2))};
+  return {std::max(hoy[0], SubeCm(w + x0 + d + lb1)), std::max(hoy[1], SubeCm(w + x1 + d + lb2))};
 }
 
 double AberturaAdmisible(int g, int e) {

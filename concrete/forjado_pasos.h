@@ -142,10 +142,16 @@ double AlcanceNegativo(double ML, double g, double L, double Mu);
 // cantilever: the first layer w + x0 + d + lb1 (x0 the span's last hogging
 // point), the second w + x1 + d + lb2 (x1 where the first layer alone,
 // Mu1, carries the hogging), lb EHE's position II anchorage of each layer's
-// bar; never shorter than the lengths `hoy` without the cantilever.
+// bar; never shorter than the lengths `hoy` without the cantilever. A
+// length the bars need is rounded up to the centimetre, never down: a
+// centimetre cut off the anchorage is one the bar lacks.
 std::array<double, 2> LongitudesConVoladizo(const std::array<double, 2>& hoy, double w, double d,
                                             double ML, double g, double L, double Mu1,
-                                            double lb1, double lb2, double (*corta)(double));
+                                            double lb1, double lb2);
+
+// A needed length rounded up to the centimetre (its decimal value: 2.80
+// typed as 2.7999... in binary stays 2.80).
+double SubeCm(double v);
 
 // Admissible crack width (mm) by the list indexes of the general and the
 // specific exposure class (EHE art. 49.2.4).

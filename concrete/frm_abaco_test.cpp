@@ -357,11 +357,12 @@ TEST_F(FrmAbacoTest, SlabTypeLayout) {
 // With B 500 S and row 1 of 8 o10 (spacings 0.10, 0.15): F = 6.2832e-4 x
 // 41000 = 25.761 t (the stirrup steel at 400 N/mm2); Vsu = 0.9 x 0.272 x
 // 25.761 / 0.15 = 42.04 (row 2's spacing); Vcu = 47.316 / 1.2 x 4.61805 x
-// 0.272 = 49.53; E = 0.644, k = 8, un = 1.2 + 8 x 0.644 = 6.352; the
-// outer perimeter takes beta times the force less the load within h/2 of
-// the column: F_out = 1.15 x (74.97 - 1.53 x 0.6^2) = 85.58; tau_out =
-// 85.58 / (6.352 x 0.272) = 49.53; coefficient min((42.04 + 49.53) /
-// 86.2155, 47.316 / 49.53) = min(1.062, 0.955) = 0.96 with Msg(946).
+// 0.272 = 49.53; E = 0.644, corners cut at 45 degrees: k = 4 sqrt2, un =
+// 1.2 + 5.6569 x 0.644 = 4.8430; the outer perimeter takes beta times the
+// force less the load within h/2 of the column: F_out = 1.15 x (74.97 -
+// 1.53 x 0.6^2) = 85.58; tau_out = 85.58 / (4.8430 x 0.272) = 64.97;
+// coefficient min((42.04 + 49.53) / 86.2155, 47.316 / 64.97) = min(1.062,
+// 0.728) = 0.73 with Msg(946).
 TEST_F(FrmAbacoTest, HandWorkedPanel) {
   auto w = Abre();
   Formulario& f = *w;
@@ -394,10 +395,10 @@ TEST_F(FrmAbacoTest, HandWorkedPanel) {
   EXPECT_NEAR(s.punz.VsuPunz, 0.9 * 0.272 * 8 * kAbPi * 0.005 * 0.005 * 41000 / 0.15, 1e-9);
   EXPECT_NEAR(s.punz.VsuPunz, 42.04, 5e-3);
   EXPECT_NEAR(s.punz.VcuPunz, 49.53, 1e-2);
-  EXPECT_NEAR(s.punz.un, 6.352, 1e-9);
+  EXPECT_NEAR(s.punz.un, 4.8430, 1e-4);
   EXPECT_NEAR(s.punz.F_out, 85.58, 5e-3);
-  EXPECT_NEAR(s.punz.coef_punz, 0.955, 1e-3);
-  EXPECT_EQ(f["TxtRes2"].Text(), "0,96");
+  EXPECT_NEAR(s.punz.coef_punz, 0.728, 1e-3);
+  EXPECT_EQ(f["TxtRes2"].Text(), "0,73");
   EXPECT_EQ(std::find(s.punz.avisos.begin(), s.punz.avisos.end(), Aviso{302, {}}),
             s.punz.avisos.end());
   EXPECT_NE(std::find(s.punz.avisos.begin(), s.punz.avisos.end(), Aviso{946, {}}),
@@ -418,9 +419,10 @@ TEST_F(FrmAbacoTest, HandWorkedPanel) {
 // - Centre column 0.30 x 0.30, h 30, ten o16 each way, B 500 S, w 1.53
 //   (G 0.70, Q 0.30), spans 7.20: Nd = 1.53 x 7.2^2 = 79.315 t; row 1 of
 //   12 o10 (spacings 0.10 / 0.15): inner (63.06 + 49.53) / 91.21 = 1.23;
-//   outer 0.272 x 6.352 x 47.316 = 81.75 t against 1.15 x (79.315 - 1.53 x
-//   0.6^2) = 1.15 x 78.76 = 90.58 t: 0.90 with Msg(946), on "Punzonam."
-//   and on the listing's outer line.
+//   outer 0.272 x (1.2 + 4 sqrt2 x 0.644) x 47.316 = 0.272 x 4.8430 x
+//   47.316 = 62.33 t against 1.15 x (79.315 - 1.53 x 0.6^2) = 1.15 x 78.76
+//   = 90.58 t: 0.69 with Msg(946), on "Punzonam." and on the listing's
+//   outer line.
 TEST_F(FrmAbacoTest, EdgeForceAndOuterPerimeterByHand) {
   {
     SCOPED_TRACE("edge");
@@ -475,14 +477,14 @@ TEST_F(FrmAbacoTest, EdgeForceAndOuterPerimeterByHand) {
     const punz::ResultadoAbaco& r = *w->UltimoResultado();
     EXPECT_NEAR(r.cargas.Nd, 79.3152, 1e-4);
     EXPECT_NEAR(r.punz.F_out, 90.58, 5e-3);
-    EXPECT_EQ(f["TxtRes2"].Text(), "0,90");
+    EXPECT_EQ(f["TxtRes2"].Text(), "0,69");
     EXPECT_EQ(r.punz.avisos, (std::vector<Aviso>{{946, {}}}));
     const auto v = punz::Listado_Punzonamiento(*w->UltimaEntrada(), r);
     std::vector<std::string> cocientes;
     for (const auto& l : v)
       if (l.texto == Msg(408)) cocientes.push_back(l.texto2);
     ASSERT_EQ(cocientes.size(), 2u);
-    EXPECT_EQ(cocientes[1], "0,90");
+    EXPECT_EQ(cocientes[1], "0,69");
   }
 }
 
@@ -542,6 +544,48 @@ TEST_F(FrmAbacoTest, HandWorkedRibbedPanel) {
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(f["TxtRes3"].Text(), ">100");
   EXPECT_TRUE(w->UltimoResultado()->punz.sin_coef_nervios);
+}
+
+// The ribbed drop panel of the window's defaults round a centre column
+// 0.35 x 0.35 (ribs 12 at 80, 25 + 5, cover 30 + o16/2, ten o16 on top
+// each way, level G 0.44 / Q 0.30, EHE-98 normal control), HA-30, spans
+// 7.50 and 8.75 both ways, rows 1 and 2 of o12 at 0.10 / 0.15 (the hand
+// figures in calc_punzonamiento_test.cpp, OuterPerimeterTwoDepthsBeyond-
+// TheLastRow): the outer perimeter 2d beyond row 2, un = 1.4 + 4 sqrt2 x
+// 0.774 = 5.778 m, 0.262 x 5.778 x 51.4455 = 77.885 t against 85.993 t:
+// "Punzonam." 0,91 with Msg 946, with 8 + 8 bars and with 7 + 8 alike.
+TEST_F(FrmAbacoTest, OuterPerimeterWhateverTheRowsCarry) {
+  for (const char* fila1 : {"8", "7"}) {
+    SCOPED_TRACE(fila1);
+    Vacia();
+    auto w = Abre();
+    Formulario& f = *w;
+    f["CmbHorm"].UsuarioElige(5);
+    f["CmbPlanta"].UsuarioElige(1);
+    const char* luces[4] = {"7,5", "8,75", "7,5", "8,75"};
+    for (int caja : {0, 1, 2, 3}) f("LePil", caja).UsuarioEscribe(luces[caja]);
+    f["PilX"].UsuarioEscribe("0,35");
+    f["PilY"].UsuarioEscribe("0,35");
+    f("ChPun", 0).UsuarioPulsa();
+    f("ChPun", 1).UsuarioPulsa();
+    f("ArmPunz", 0).FijaProp("NumBarras", fila1);
+    f("ArmPunz", 0).FijaProp("Diametro", "12");
+    f("ArmPunz", 1).FijaProp("NumBarras", "8");
+    f("ArmPunz", 1).FijaProp("Diametro", "12");
+    rec->Limpia();
+    ASSERT_TRUE(w->Calcula());
+    const punz::ResultadoAbaco& r = *w->UltimoResultado();
+    EXPECT_NEAR(r.cargas.w, 1.14, 1e-6);
+    EXPECT_NEAR(r.cargas.Nd, 75.2578, 1e-3);
+    EXPECT_NEAR(r.punz.tau_rd, 51.4455, 1e-2);
+    EXPECT_NEAR(r.punz.F_out, 85.9926, 1e-3);
+    EXPECT_NEAR(r.punz.d, 0.262, 1e-9);
+    EXPECT_NEAR(r.punz.un, 5.7784, 1e-4);
+    EXPECT_NEAR(r.punz.coef_punz, 0.906, 0.02);
+    EXPECT_EQ(f["TxtRes2"].Text(), "0,91");
+    EXPECT_NE(std::find(r.punz.avisos.begin(), r.punz.avisos.end(), Aviso{946, {}}),
+              r.punz.avisos.end());
+  }
 }
 
 // Design strengths by control (EHE art. 15.3): reduced control caps fcd at

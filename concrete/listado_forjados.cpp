@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "concrete/calc_forjado.h"
 #include "concrete/forjado_textos.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
@@ -76,8 +77,10 @@ std::vector<listado::Linea> Listado_ForjUnid(const EntradaForjado& e, const Resu
   return L.v;
 }
 
-void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& e, const ResultadoForjado& r,
+void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& dada, const ResultadoForjado& r,
                     const TextosVentanaForjado& t, int unidades, bool coef_local) {
+  // The options the check read, not the ones the data sheet hides.
+  const EntradaForjado e = EntradaSegunFicha(dada);
   const listado::Unidades u = listado::UnidadesDeSistema(unidades);
   const bool placa = e.tipo_forjado == kAlveolar;
   const std::string W = Msg(placa ? 332 : 331);
@@ -106,7 +109,10 @@ void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& e, const Resultado
   }
   L("Tex1", Msg(330) + W, Msg(333) + QF(r.TL));
   L("Tex1", Msg(334) + W, Msg(333) + QF(r.TR));
-  if (e.positivo_barras) {
+  if (e.ficha) {
+    // The sheet's per-metre capacity times the joist spacing.
+    L("Tex1", Msg(2042) + W, QM(r.MuVano));
+  } else if (e.positivo_barras) {
     L("Tex1", Msg(335), Msg(333) + QF(r.TB));
   } else {
     // As typed, brought to m*t as the check brings it (m*kg, or m*kN in SI).
@@ -135,7 +141,7 @@ void CuerpoForjUnid(listado::Lineas& L, const EntradaForjado& e, const Resultado
     // The last side worked out: the right support's, with its bent-up bars.
     L("Tex1", Msg(350), QF(r.Vsu + r.VsuInclDer));
   } else {
-    L("Tex1", Msg(351), QF(r.VuVigueta));
+    L("Tex1", Msg(e.ficha ? 2043 : 351), QF(r.VuVigueta));
   }
   L("Tex1", Msg(74), res.TxtRes2);
   if (!placa && e.ficha) {

@@ -265,6 +265,23 @@ TEST_F(ListadoForjUnid, LosaAlveolarYFicha) {
   EXPECT_TRUE(TieneTexto(v, "M922M340"));
 }
 
+// With the data sheet on, the capacity lines are the sheet's, per joist:
+// 0.70 x 19.61 / 10 = 1.3727 m*t and 0.70 x 26.39 / 10 = 1.8473 t, even
+// with the hidden options on bars and stirrups.
+TEST_F(ListadoForjUnid, FichaEnLasLineasDeCapacidad) {
+  EntradaForjado e = ForjadoA();
+  e.ficha = true;
+  e.txf_mom_ult = 19.61, e.txf_cort3 = 26.39, e.txf_ras = 137.26;
+  e.txf_rig = 8701, e.txf_rigfis = 5373, e.txf_mop = 9.33, e.txf_mo = 8.59, e.txf_mo2 = 11.79;
+  const ResultadoForjado r = CalcForjado(e);
+  ASSERT_TRUE(r.calculado);
+  const auto v = Listado_ForjUnid(e, r, Textos(), 1);
+  EXPECT_TRUE(Tiene(v, {"Tex1", "M2042M331", "1,37 m\xC2\xB7t"}));
+  EXPECT_TRUE(Tiene(v, {"Tex1", "M2043", "1,85 t."}));
+  for (const char* m : {"M335", "M338M331", "M348", "M350", "M351"})
+    EXPECT_FALSE(TieneTexto(v, m)) << m;
+}
+
 // Rib (a) in technical units under EHE-08, line by line from the listing's
 // table; serviceability numbers set, the rest worked out by hand.
 TEST_F(ListadoForjUnid, NervioInSituEnUnidadesTecnicas) {

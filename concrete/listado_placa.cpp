@@ -1,5 +1,7 @@
 #include "concrete/listado_placa.h"
 
+#include <utility>
+
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
@@ -62,17 +64,32 @@ void CuerpoListadoPlaca(listado::Lineas& L, const EntradaPlaca& e, const Resulta
     L("Tex1", Msg(1608), momento(M));
     L("Tex1", Msg(1609), TextoCoefSeguridad(coef));
   };
+  // The edge column line's band: its width and its sections' smallest
+  // ratio, with its own bars against its own load.
+  const auto borde = [&](const std::optional<BandaBorde>& bb, int titulo) {
+    if (!bb) return;
+    const ResultadoBanda& rb = bb->banda;
+    double coef = 0;
+    bool hay = false;
+    for (const auto& [sin, v] : {std::pair{rb.sin_coef1, rb.coef1}, std::pair{rb.sin_coefv, rb.coefv},
+                                 std::pair{rb.sin_coef2, rb.coef2}})
+      if (!sin && (!hay || v < coef)) coef = v, hay = true;
+    L("Tex1", Msg(titulo) + ":",
+      metros(bb->ancho) + (hay ? "   " + Msg(74) + " " + TextoCoefSeguridad(coef) : ""));
+  };
   L("Tit3", Msg(386));
   L("Tex1", Msg(342), momento(r.MuTotApoyo1X));
   L("Tex1", Msg(343), momento(r.MuTotApoyo2X));
   L("Tex1", Msg(344), momento(r.MuTotVanoX));
   arranque(r.MarranqueX, r.CoefArranqueX);
+  borde(r.borde_x, 2045);
   L("Tex1", Msg(74), res.TxtRes1);
   L("Tit3", Msg(387));
   L("Tex1", Msg(342), momento(r.MuTotApoyo1Y));
   L("Tex1", Msg(343), momento(r.MuTotApoyo2Y));
   L("Tex1", Msg(344), momento(r.MuTotVanoY));
   arranque(r.MarranqueY, r.CoefArranqueY);
+  borde(r.borde_y, 2044);
   L("Tex1", Msg(74), res.TxtRes2);
 
   L("Tit3", Msg(352));

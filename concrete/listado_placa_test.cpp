@@ -203,15 +203,25 @@ TEST_P(ListadoPlacaTest, LineasDeVoladizoPorPosicion) {
   EXPECT_EQ(Busca(v, "M370")->texto2, "M373");
   // The corner panel's warnings close the listing in their order: the
   // caps, the failing band sections (the column bands' interior supports,
-  // 2.60512 / 3.22481 = 0.81), the directions.
-  ASSERT_GE(v.size(), 8u);
-  EXPECT_EQ(v[v.size() - 8], (Linea{"Tit3", "M29", ""}));
-  EXPECT_EQ(v[v.size() - 7], (Linea{"Tex1", "M296", ""}));
-  EXPECT_EQ(v[v.size() - 6], (Linea{"Tex1", "M297", ""}));
-  EXPECT_EQ(v[v.size() - 5], (Linea{"Tex1", "M1954 M383, M1955 2.", ""}));
-  EXPECT_EQ(v[v.size() - 4], (Linea{"Tex1", "M1954 M385, M1955 1.", ""}));
-  EXPECT_EQ(v[v.size() - 3], (Linea{"Tex1", "M298", ""}));
-  EXPECT_EQ(v[v.size() - 2], (Linea{"Tex1", "M299", ""}));
+  // 2.60512 / 3.22481 = 0.81; the edge column lines' bands at their span,
+  // 0.60 and the wall whole of the strip's span moment, 3.004566 per rib,
+  // and at their interior support, 4.012412 per rib: 0.86 and 0.65), the
+  // directions.
+  const std::vector<Linea> cola = {
+      {"Tit3", "M29", ""},
+      {"Tex1", "M296", ""},
+      {"Tex1", "M297", ""},
+      {"Tex1", "M1954 M383, M1955 2.", ""},
+      {"Tex1", "M1954 M385, M1955 1.", ""},
+      {"Tex1", "M1954 M2045, M1956.", ""},
+      {"Tex1", "M1954 M2045, M1955 2.", ""},
+      {"Tex1", "M1954 M2044, M1955 1.", ""},
+      {"Tex1", "M1954 M2044, M1956.", ""},
+      {"Tex1", "M298", ""},
+      {"Tex1", "M299", ""}};
+  ASSERT_GE(v.size(), cola.size() + 1);
+  for (std::size_t i = 0; i < cola.size(); ++i)
+    EXPECT_EQ(v[v.size() - 1 - cola.size() + i], cola[i]) << i;
 }
 
 TEST_P(ListadoPlacaTest, ExposicionEdicionYAcero) {
@@ -296,7 +306,9 @@ TEST_P(ListadoPlacaTest, MacizaPorMetro) {
   // Warnings: the four minimum ratios first.
   std::size_t i = 0;
   while (i < v.size() && v[i].texto != "M29") ++i;
-  ASSERT_LT(i + 12, v.size());
+  // Then the edge column line's band, both supports (4.497189 per metre
+  // against 2.25129: 0.50, calc_placa_test.cpp's C_MacizaBordeB400).
+  ASSERT_LT(i + 14, v.size());
   EXPECT_EQ(v[i + 1].texto, "M531 98.17%) M1358");
   EXPECT_EQ(v[i + 2].texto, "M532 98.17%) M1358");
   EXPECT_EQ(v[i + 3].texto, "M531 98.17%) M1860");
@@ -305,8 +317,10 @@ TEST_P(ListadoPlacaTest, MacizaPorMetro) {
   EXPECT_EQ(v[i + 6].texto, "M1954 M383, M1955 1.");
   EXPECT_EQ(v[i + 7].texto, "M1954 M383, M1956.");
   EXPECT_EQ(v[i + 8].texto, "M1954 M383, M1955 2.");
-  EXPECT_EQ(v[i + 11].texto, "M298");
-  EXPECT_EQ(v[i + 12].texto, "M299");
+  EXPECT_EQ(v[i + 11].texto, "M1954 M2044, M1955 1.");
+  EXPECT_EQ(v[i + 12].texto, "M1954 M2044, M1955 2.");
+  EXPECT_EQ(v[i + 13].texto, "M298");
+  EXPECT_EQ(v[i + 14].texto, "M299");
 }
 
 // --- the file -------------------------------------------------------------------

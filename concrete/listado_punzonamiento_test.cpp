@@ -152,8 +152,9 @@ TEST_F(ListadoPunz, SolidPanelLineByLine) {
 // punching rows add the reinforced block. With B 500 S and row 1 of 8 o10
 // (spacings 0.10, 0.15): Vsu = 0.9 x 0.272 x 25.761 / 0.15 = 42.04, Vcu =
 // 47.316 / 1.2 x 4.618 x 0.272 = 49.53; (Vcu + Vsu) / Fsd = 1.06; un =
-// 1.2 + 8 x 0.644 = 6.352; its strength 0.272 x 6.352 x 47.316 = 81.75
-// against F_out = 1.15 x (74.97 - 1.53 x 0.60^2) = 85.58: 0.96.
+// 1.2 + 4 sqrt2 x 0.644 = 4.843 (2d beyond the row, corners cut); its
+// strength 0.272 x 4.843 x 47.316 = 62.33 against F_out = 1.15 x (74.97 -
+// 1.53 x 0.60^2) = 85.58: 0.73.
 TEST_F(ListadoPunz, RibbedAndReinforcedBlocks) {
   struct Caso {
     bool nervios, filas;
@@ -188,9 +189,9 @@ TEST_F(ListadoPunz, RibbedAndReinforcedBlocks) {
       EXPECT_EQ(valor(409), "49,53 t.");
       EXPECT_EQ(valor(410), "42,04 t.");
       EXPECT_EQ(valor(411), "1,06");
-      EXPECT_EQ(valor(412), "6,35" + Msg(413));
-      EXPECT_EQ(valor(405, 2), "81,75 t.");
-      EXPECT_EQ(valor(408, 1), "0,96");
+      EXPECT_EQ(valor(412), "4,84" + Msg(413));
+      EXPECT_EQ(valor(405, 2), "62,33 t.");
+      EXPECT_EQ(valor(408, 1), "0,73");
     }
   }
 }

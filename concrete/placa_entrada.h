@@ -119,6 +119,22 @@ struct ResultadoBanda {
   double flecha = 0;         // band deflection (m)
 };
 
+// The column band of an edge column line, along a free edge beyond the
+// exterior support (the y-y' band at an edge or corner column, the x-x'
+// band too at a corner): half the panel's span across plus the overhang
+// carry the floor load, and the enclosure stands on the band. Its width is
+// the half-band inside the line, a quarter of the shorter span, and the
+// overhang up to as much again. One rib (or metre) of the column band of
+// that direction, with its bars, takes the floor's column-band share and
+// the whole of the enclosure's moment.
+struct BandaBorde {
+  double ancho = 0;     // band width (m)
+  double carga = 0;     // factored strip load, floor and enclosure (t/m)
+  double M0 = 0;        // static moment of the strip (t*m)
+  double M0_muro = 0;   // of it, the enclosure's (t*m)
+  ResultadoBanda banda; // moments per rib, capacities and ratios
+};
+
 // What TxtRes3 says: the depth verdict, or (solid slab with too little
 // depth) the active deflection as a ratio of the smaller span.
 enum class TextoCanto { Cumple, NoCumple, Relacion };
@@ -150,6 +166,9 @@ struct ResultadoPlaca {
   double AnchoSoportes = 0;
   double M1x = 0, Mvx = 0, M2x = 0, M1y = 0, Mvy = 0, M2y = 0;
   std::array<ResultadoBanda, 4> bandas{};
+  // The edge column lines' bands: y-y' at an edge or corner column, x-x'
+  // at a corner (kBordeY, kBordeX in the band warning).
+  std::optional<BandaBorde> borde_y, borde_x;
   // Resisting moments of the whole panel width (t*m), after the cantilever cut.
   double MuTotApoyo1X = 0, MuTotApoyo2X = 0, MuTotVanoX = 0;
   double MuTotApoyo1Y = 0, MuTotApoyo2Y = 0, MuTotVanoY = 0;

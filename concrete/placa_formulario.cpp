@@ -157,8 +157,9 @@ std::string TextoAvisoPlaca(const Aviso& a) {
   if ((a.msg == 531 || a.msg == 532) && a.valores.size() >= 2)
     return Msg(a.msg) + PlacaValorAviso(a.valores[0]) + "%) " + Msg(static_cast<int>(a.valores[1]));
   if (a.msg == kAvisoBandaFlexion && a.valores.size() >= 2) {
-    static constexpr int kTituloBanda[4] = {383, 380, 385, 384};  // by Banda
-    const int b = std::clamp(static_cast<int>(a.valores[0]), 0, 3);
+    // By Banda, then the edge column lines' bands (kBordeY, kBordeX).
+    static constexpr int kTituloBanda[6] = {383, 380, 385, 384, 2044, 2045};
+    const int b = std::clamp(static_cast<int>(a.valores[0]), 0, 5);
     const int i = std::clamp(static_cast<int>(a.valores[1]), 0, 2);
     const std::string seccion =
         i == 1 ? Msg(kTextoVano) : Msg(kTextoApoyo) + (i == 0 ? " 1" : " 2");

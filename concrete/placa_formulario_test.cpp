@@ -153,14 +153,18 @@ TEST_F(PlacaFormulario, ReticularEnEsquinaEscribeLaRejillaYLasLongitudes) {
   EXPECT_EQ((*f)("txtMf", 0).Text(), "2,81");
   EXPECT_EQ((*f)("txtMf", 1).Text(), "1,18");
   EXPECT_EQ((*f)("txtMf", 3).Text(), "12,66");
-  // The column bands' interior supports, 2.60512 / 3.22481 = 0.81, give
-  // the X box (the panel's own 1.30 is above); table depth 0.2727 <= 0.30.
-  EXPECT_EQ((*f)["TxtRes1"].Text(), "0,81");
+  // The column bands' interior supports read 2.60512 / 3.22481 = 0.81; the
+  // edge column line's band (calc_placa_test.cpp, BandasDeBordeEnEsquina)
+  // at its interior support 2.60512 / 4.012412 = 0.65 gives the X box (the
+  // panel's own 1.30 is above); table depth 0.2727 <= 0.30.
+  EXPECT_EQ((*f)["TxtRes1"].Text(), "0,65");
   EXPECT_EQ((*f)["TxtRes3"].Text(), "M294");
   EXPECT_FALSE((*f)("LbMall", 0).Visible());
   EXPECT_EQ(TextosAvisosPlaca(r),
             (std::vector<std::string>{"M296", "M297", "M1954 M383, M1955 2.",
-                                      "M1954 M385, M1955 1.", "M298", "M299"}));
+                                      "M1954 M385, M1955 1.", "M1954 M2045, M1956.",
+                                      "M1954 M2045, M1955 2.", "M1954 M2044, M1955 1.",
+                                      "M1954 M2044, M1956.", "M298", "M299"}));
 }
 
 TEST_F(PlacaFormulario, MacizaEnEsquina) {

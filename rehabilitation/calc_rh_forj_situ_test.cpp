@@ -166,8 +166,9 @@ TEST_F(RhForjSituTextos, NervioInteriorConCercosCalculadoAMano) {
 // 1.27512; lbII of the d12 at fck 20 (m = 15 x (25/20)^(2/3) = 17.4 -> 18,
 // the measured 400 not the catalogue's B 400 S row): max(1.4 x 18 x 1.44,
 // 390 x 1.2/14) = 36.29 cm; 0.30 + 1.27512 + 0.169 + 0.36288 = 2.107 ->
-// 2.10; the first layer (Mu 0.9015) carries the root alone: 0.30 + 0.169
-// + 0.36288 = 0.8319 -> 0.83 (0.75 and 0.57 before); right 1.35, 0.81.
+// 2.11, rounded up; the first layer (Mu 0.9015) carries the root alone:
+// 0.30 + 0.169 + 0.36288 = 0.8319 -> 0.84 (0.75 and 0.57 before, 2.10 and
+// 0.83 cut down); right 1.35, 0.81.
 // The left support carries the root's 0.70291 (a quarter of the span's
 // 0.28061 before).
 // Limit: rho = 14/(0.12 x 34782.61 x 0.20) = 0.01677, one cantilever (row
@@ -193,7 +194,7 @@ TEST_F(RhForjSituTextos, PrimerVanoConVoladizoYCapacidadesCalculadoAMano) {
   EXPECT_NEAR(r.LongCortante[1], 0.19994, 5e-5);
   EXPECT_FALSE(r.LbCort[0]);
   EXPECT_FALSE(r.LbCort[1]);
-  const std::array<double, 4> lv = {2.10, 0.83, 1.35, 0.81};
+  const std::array<double, 4> lv = {2.11, 0.84, 1.35, 0.81};
   for (size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(r.TxLv[i], lv[i]);
   EXPECT_DOUBLE_EQ(r.EsbeltezLimite, 18);
   const auto t = forjado::TextosResultadoForjSitu(r);
@@ -526,6 +527,22 @@ TEST_F(RhForjSituTextos, MacizadoIzquierdoConSusPropiasBarras) {
   EXPECT_TRUE(Tiene(r, 914));
   EXPECT_FALSE(Tiene(r, 915));
   EXPECT_TRUE(Tiene(r, 41));
+  // With the right end's top bars back every end passes at d, and the left
+  // zone's re-check still applies and says so: its capacity 1.22994 +
+  // 1.17548 = 2.40542 against less than VdCantoIzq (the zone's load q x
+  // 0.20 = 0.12915 off it), below 2.40542 as the coefficient is at least 1.
+  {
+    EntradaRhForjSitu b = e;
+    b.forjado.sup_der[0].activo = true;
+    const ResultadoForjadoSitu p = Calc_Rh_ForjSitu(b, kSistemaTecnico);
+    ASSERT_TRUE(p.calculado);
+    EXPECT_GE(p.CoefCortante, 1.0);
+    EXPECT_NEAR(p.VcuIzq + p.VsuIzq, 2.40542, 1e-4);
+    EXPECT_LT(p.VdCantoIzq - p.q * 0.20, p.VcuIzq + p.VsuIzq);
+    EXPECT_TRUE(Tiene(p, 914));
+    EXPECT_FALSE(Tiene(p, 915));
+    EXPECT_FALSE(Tiene(p, 41));
+  }
   // The panel's concrete factor reaches the concrete share: 0.15/1.2 in
   // place of 0.15/1.5, 1.22994 x 1.5/1.2 = 1.53743.
   e.gammaC = 1.2;

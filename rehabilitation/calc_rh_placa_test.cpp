@@ -122,8 +122,18 @@ TEST(RhPlacaCalculo, ReticularCentroAMano) {
 // (296); MrDerY likewise (297). MrVanoX = 2*2.746310*3 = 16.477862; panel
 // ((7.488 + 10.435182)/2 + 16.477862)/26.73 = 0.951719.
 // The cantilevers' roots 12.0528 against the exterior supports' 10.435182
-// before the cap: 0.865789 (Msg(1606), Msg(1607)). The boxes show the
-// smallest, the column band's interior support: 0.436915.
+// before the cap: 0.865789 (Msg(1606), Msg(1607)). The column band's
+// interior support reads 0.436915.
+// The edge column lines' bands, 1.50 + min(1.20, 1.50) = 2.70 m wide: the
+// strip 0.99 x (3 + 1.2) = 4.158 t/m and the wall 1.35 x 0.8 = 1.08, M0,e
+// = 5.238 x 36/8 = 23.571, the wall's 4.86 (w = 0.206186); the cantilever
+// root for the strip's 4.2/6: 12.0528 x 0.7 = 8.43696, favourable 7.488 x
+// 0.7 = 5.2416; exterior min(0.3 x 23.571 = 7.0713, 8.43696) = 7.0713,
+// interior 0.70 x 23.571 = 16.4997, span max(12.25692, 23.571 - (5.2416 +
+// 16.4997)/2 = 12.70035). Per metre, the floor at 1.0 / 0.60 / 0.75, the
+// wall whole: 7.0713/2.7 = 2.619, 0.682474 x 12.70035/2.7 = 3.210244,
+// 0.801546 x 16.4997/2.7 = 4.898251; with the column band's bars 0.780358,
+// 0.855483 and 2.043778/4.898251 = 0.417247, the boxes' figure both ways.
 // EHE-08: rho = 9.2363e-4/0.20 = 0.0046181 > rho0; K 1.15 both ways:
 // d = (6/1.15)/(11 + 1.5 sqrt(17.5) rho0/rho) = 0.312717,
 // d' = 0.134897, h_req = d' + Recub 0.037 = 0.171897 <= 0.20: Msg(294).
@@ -167,14 +177,22 @@ TEST(RhPlacaCalculo, MacizaEsquinaAMano) {
   Cerca(*r.CoefArranqueX, 0.865789);
   Cerca(*r.CoefArranqueY, 0.865789);
   Cerca((r.MuTotApoyo1X + r.MuTotApoyo2X) / 2 + r.MuTotVanoX, 0.951719 * 26.73);
-  Cerca(r.CoefX, 0.436915);
-  Cerca(r.CoefY, 0.436915);
+  ASSERT_TRUE(r.borde_x && r.borde_y);
+  Cerca(r.borde_x->banda.M1, 2.619);
+  Cerca(r.borde_x->banda.Mv, 3.210244);
+  Cerca(r.borde_x->banda.M2, 4.898251);
+  Cerca(r.borde_y->banda.M1, 4.898251);
+  Cerca(r.borde_y->banda.M2, 2.619);
+  Cerca(r.CoefX, 0.417247);
+  Cerca(r.CoefY, 0.417247);
   Cerca(r.CantoUtilMinX, 0.134897);
   Cerca(r.h08, 0.171897);
   EXPECT_EQ(r.texto_canto, placa::TextoCanto::Cumple);
-  // Column X: both supports and the span; central X support 2; Y mirrored.
+  // Column X: both supports and the span; central X support 2; Y
+  // mirrored; each edge band's three sections.
   const int B = placa::kAvisoBandaFlexion;
-  EXPECT_EQ(Mensajes(r), (std::vector<int>{296, 297, 1606, 1607, B, B, B, B, B, B, B, B, 298, 299}));
+  EXPECT_EQ(Mensajes(r), (std::vector<int>{296, 297, 1606, 1607, B, B, B, B, B, B, B, B, B, B, B, B,
+                                           B, B, 298, 299}));
   // The Y cantilever's bars are the column band's: boxes 12 and 14 here.
   EXPECT_DOUBLE_EQ(r.LongBarras[2], 1.2);
   EXPECT_DOUBLE_EQ(r.LongBarras[3], 1.8);
@@ -588,7 +606,9 @@ TEST(RhPlacaCalculo, TextoDeCantoYCajaDeAvisos) {
             " \r\nM296\r\nM297\r\nM1606\r\nM1607\r\nM1954 M383, M1955 1.\r\n"
             "M1954 M383, M1956.\r\nM1954 M383, M1955 2.\r\nM1954 M380, M1955 2.\r\n"
             "M1954 M385, M1955 1.\r\nM1954 M385, M1956.\r\nM1954 M385, M1955 2.\r\n"
-            "M1954 M384, M1955 1.\r\nM298\r\nM299");
+            "M1954 M384, M1955 1.\r\nM1954 M2045, M1955 1.\r\nM1954 M2045, M1956.\r\n"
+            "M1954 M2045, M1955 2.\r\nM1954 M2044, M1955 1.\r\nM1954 M2044, M1956.\r\n"
+            "M1954 M2044, M1955 2.\r\nM298\r\nM299");
   EntradaRhPlaca e = MacizaB();
   e.placa.canto = 12;
   r = calcForjLosa_rh(e);
@@ -602,6 +622,117 @@ TEST(RhPlacaCalculo, TextoDeCantoYCajaDeAvisos) {
 void Capacidades(EntradaRhPlaca& e, double sup, double inf) {
   e.por_fuerzas = true;
   e.fuerzas.fill({sup, sup, inf});
+}
+
+// "Planta 3" (G 0.54, Q 0.20) of an existing solid slab, EHE-08, the
+// panel's gG 1.35 / gQ 1.50 / gc 1.50 / gs 1.15, HA-30, h 0.24 with d =
+// 0.197, edge panel Lx 6.25, Ly 5.80, overhang vx 0.20, enclosure 1000
+// kg/m on the free edge, every band's capacities per metre 26 / 26 / 19 t.
+//   q = 1.35 x 0.54 + 1.5 x 0.20 = 1.029 t/m2; EHE-08's block at fcd: Mu =
+//   26 (0.197 - 26 / (2 x 2000)) = 4.953, span 19 (0.197 - 19/4000) =
+//   3.65275 (with 0.85 fcd, 4.92318: the ratios below within 0.6 %).
+//   The interior half-band: M0y = 1.029 x 6.25 x 5.80^2 / 8 = 27.0434;
+//   0.65 x 0.75 x 27.0434 / 2.90 = 4.54609 per metre: 1.0895.
+//   The edge column line's band, 0.25 x 5.80 + min(0.20, 1.45) = 1.65 m
+//   wide, carries q (6.25/2 + 0.20) = 3.42143 t/m of floor and 1.35 x 1.0
+//   = 1.35 t/m of enclosure: M0,e = 4.77143 x 5.80^2 / 8 = 20.0638. The
+//   floor's moment shared as the column band's (support 0.65 x 0.75), the
+//   enclosure's wholly in it (0.65): (0.4875 x 14.3963 + 0.65 x 5.67675) /
+//   1.65 = (7.01820 + 3.68989) / 1.65 = 6.48703 per metre: 4.953 /
+//   6.48703 = 0.7635, warning for the band's support and Msg 299 (spread
+//   like the floor, 0.4875 x 20.0638 / 1.65 = 5.9281: 0.84). Span: 0.35 x
+//   (0.60 x 14.3963 + 5.67675) / 1.65 = 3.03524: 1.2034.
+//   With a 3000 kg/m wall, 4.05 t/m: M0,e = 7.47143 x 4.205 = 31.4173,
+//   the wall's 17.0303; (0.4875 x 14.3963 + 0.65 x 17.0303) / 1.65 =
+//   10.9596: 0.4519 (0.53 spread like the floor); span 0.35 x (8.63778 +
+//   17.0303) / 1.65 = 5.44356: 0.6710.
+//   Without overhang and enclosure the band is the interior half-band's
+//   rib: 0.4875 x 1.029 x 3.125 x 4.205 / 1.45 = 4.54609, 1.0895.
+EntradaRhPlaca Planta3Borde(double P, double vx) {
+  EntradaRhPlaca e = MacizaB();
+  placa::EntradaPlaca& p = e.placa;
+  p.posicion = placa::kBorde;
+  p.canto = 24;
+  p.luz_x = 6.25, p.luz_y = 5.80;
+  p.voladizo_x = vx, p.voladizo_y = 0;
+  p.ctx.ehe = 2008;
+  p.ctx.Fck = 3000, p.ctx.Fyk = 51000;
+  p.ctx.recub = 0.043;
+  p.ctx.carga_cerramiento = P;
+  p.ctx.planta.peso_propio = 0.54, p.ctx.planta.concargas = 0;
+  p.ctx.planta.sobrecarga = 0.20, p.ctx.planta.tabiqueria = 0;
+  Capacidades(e, 26, 19);
+  return e;
+}
+
+TEST(RhPlacaCalculo, BandaDeBordeConCerramientoYVoladizo) {
+  placa::ResultadoPlaca r = calcForjLosa_rh(Planta3Borde(1.0, 0.20));
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  Cerca(r.CargaMayorada, 1.029, 1e-9);
+  Cerca(r.bandas[kSoportesY].MuApoyo1, 4.953, 2e-4);
+  Cerca(r.bandas[kSoportesY].coef1, 1.0895, 1e-3);
+  ASSERT_TRUE(r.borde_y);
+  EXPECT_FALSE(r.borde_x);
+  Cerca(r.borde_y->ancho, 1.65, 1e-12);
+  Cerca(r.borde_y->M0, 20.0638, 1e-4);
+  Cerca(r.borde_y->banda.M1, 6.48703, 1e-4);
+  Cerca(r.borde_y->banda.M2, 6.48703, 1e-4);
+  Cerca(r.borde_y->banda.Mv, 3.03524, 1e-4);
+  EXPECT_NEAR(r.borde_y->banda.coef1, 0.76, 0.02);
+  EXPECT_NEAR(r.borde_y->banda.coef1, 0.7635, 0.002);
+  EXPECT_NEAR(r.borde_y->banda.coefv, 1.2034, 0.002);
+  EXPECT_NEAR(r.CoefY, 0.76, 0.02);
+  EXPECT_TRUE(HayAviso(r, placa::kAvisoBandaFlexion, {placa::kBordeY, 0}));
+  EXPECT_TRUE(HayAviso(r, placa::kAvisoBandaFlexion, {placa::kBordeY, 2}));
+  EXPECT_FALSE(HayAviso(r, placa::kAvisoBandaFlexion, {placa::kBordeY, 1}));
+  EXPECT_TRUE(HayAviso(r, 299));
+  {
+    prueba::MensajesMarcados marcas("M");
+    const auto t = placa::TextosAvisosPlaca(r);
+    EXPECT_NE(std::find(t.begin(), t.end(), "M1954 M2044, M1955 1."), t.end());
+  }
+
+  r = calcForjLosa_rh(Planta3Borde(3.0, 0.20));
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.borde_y->banda.coef1, 0.4519, 0.002);
+  EXPECT_NEAR(r.borde_y->banda.coefv, 0.6710, 0.002);
+  EXPECT_NEAR(r.CoefY, 0.4519, 0.002);
+
+  r = calcForjLosa_rh(Planta3Borde(0.0, 0.0));
+  ASSERT_TRUE(r.calculado);
+  Cerca(r.borde_y->ancho, 1.45, 1e-12);
+  Cerca(r.borde_y->banda.M1, 4.54609, 1e-4);
+  EXPECT_NEAR(r.CoefY, 1.0895, 0.002);
+  EXPECT_FALSE(HayAviso(r, 299));
+
+  // The overhang grows in small steps. Up to a quarter of the shorter span
+  // (1.45) the band widens with it metre for metre while its load grows by
+  // the column band's 0.75 q per metre of overhang: the ratio rightly
+  // rises there, (0.4875 x 1.029 x 3.125 + 0.65 x 1.35) x 4.205 / 1.45 =
+  // 7.0908 per metre at vx = 0 (0.6985), 6.48703 at 0.20. Beyond it the
+  // width stops and the load goes on: the ratio never rises.
+  double previo = 1e9;
+  for (int k = 0; k <= 40; ++k) {
+    const double vx = 1.45 + 0.05 * k;
+    SCOPED_TRACE(vx);
+    r = calcForjLosa_rh(Planta3Borde(1.0, vx));
+    ASSERT_TRUE(r.calculado);
+    EXPECT_LE(r.borde_y->banda.coef1, previo + 1e-12);
+    previo = r.borde_y->banda.coef1;
+  }
+  r = calcForjLosa_rh(Planta3Borde(1.0, 0.0));
+  ASSERT_TRUE(r.calculado);
+  Cerca(r.borde_y->banda.M1, 7.0908, 1e-4);
+
+  // The enclosure grows in small steps: the y-y' ratio never rises.
+  double anterior = 1e9;
+  for (int k = 0; k <= 60; ++k) {
+    SCOPED_TRACE(k);
+    r = calcForjLosa_rh(Planta3Borde(0.05 * k, 0.20));
+    ASSERT_TRUE(r.calculado);
+    EXPECT_LE(r.CoefY, anterior + 1e-12);
+    anterior = r.CoefY;
+  }
 }
 
 // Extreme values of what an existing slab adds (the panel's factors at the

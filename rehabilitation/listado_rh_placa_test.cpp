@@ -170,18 +170,21 @@ TEST_P(ListadoRhPlaca, MacizaEsquina) {
       {"Tex1", "M343", M("10#44")},
       {"Tex1", "M344", M("16#48")},
       // The root: 0.99*6*1.2^2/2 + 1.35*0.8*6*1.2 = 12.05 against the
-      // exterior support's 10.44 before the cap: 0.87. The box shows the
-      // column band's interior support, 2.04378 / 4.67775 = 0.44.
+      // exterior support's 10.44 before the cap: 0.87. The edge column
+      // line's band, 1.50 + 1.20 = 2.70 m wide, at its interior support
+      // 2.04378 / 4.89825 = 0.42 (calc_rh_placa_test.cpp) governs the box.
       {"Tex1", "M1608", M("12#05")},
       {"Tex1", "M1609", S("0#87")},
-      {"Tex1", "M74", S("0#44")},
+      {"Tex1", "M2045:", S("2#70") + "M57   M74 " + S("0#42")},
+      {"Tex1", "M74", S("0#42")},
       {"Tit3", "M387", ""},
       {"Tex1", "M342", M("10#44")},
       {"Tex1", "M343", M("7#49")},
       {"Tex1", "M344", M("16#48")},
       {"Tex1", "M1608", M("12#05")},
       {"Tex1", "M1609", S("0#87")},
-      {"Tex1", "M74", S("0#44")},
+      {"Tex1", "M2044:", S("2#70") + "M57   M74 " + S("0#42")},
+      {"Tex1", "M74", S("0#42")},
   };
   for (const Linea& l : Flechas("/m")) e.push_back(l);
   e.push_back({"Tex1", "M390", S("35#29")});

@@ -9,6 +9,7 @@
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "section_checker/capas_traccion.h"
 #include "section_checker/flecha_talmor.h"
 #include "listing/kit_listado.h"
 
@@ -108,8 +109,10 @@ ResultadoSeccFis CalcSeccFis(const EntradaSeccFis& e, int ti_hor_gral, int ti_ac
   // counted group it is (the effective area's 7.5 phi and the spacing term).
   r.fi = fi1;
   if (e.mas[0] && e.traccion[1].num > 0) r.fi = std::max(r.fi, e.traccion[1].diametro);
+  // Layer 3 stands, and so counts, only below a layer 2.
+  const bool capa3 = e.capa[0] && e.capa[1];
   for (int k : {1, 2}) {
-    if (!e.capa[static_cast<std::size_t>(k - 1)]) continue;
+    if (!(k == 1 ? e.capa[0] : capa3)) continue;
     const GrupoBarrasFis& g1 = e.traccion[static_cast<std::size_t>(2 * k)];
     const GrupoBarrasFis& g2 = e.traccion[static_cast<std::size_t>(2 * k + 1)];
     if (g1.num > 0) r.fi = std::max(r.fi, g1.diametro);
@@ -133,11 +136,26 @@ ResultadoSeccFis CalcSeccFis(const EntradaSeccFis& e, int ti_hor_gral, int ti_ac
     U2 = FisCapacidad(e.traccion[2], r.Fyd);
     if (e.mas[1]) U2 += FisCapacidad(e.traccion[3], r.Fyd);
   }
-  if (e.capa[1]) {
+  if (capa3) {
     U3 = FisCapacidad(e.traccion[4], r.Fyd);
     if (e.mas[2]) U3 += FisCapacidad(e.traccion[5], r.Fyd);
   }
   r.U = U3 + (U2 + U1);
+  // Each counted layer at its own depth, one clear separation and the two
+  // half-bars above the one before it, as bending, shear and torsion place
+  // them: the tension steel works at their centroid (EHE art. 42), so the
+  // stress and the strain of the width are the steel's at that depth.
+  const auto diametro_capa = [&](int k) {
+    const GrupoBarrasFis& g1 = e.traccion[static_cast<std::size_t>(2 * k)];
+    const GrupoBarrasFis& g2 = e.traccion[static_cast<std::size_t>(2 * k + 1)];
+    int phi = g1.num > 0 ? g1.diametro : 0;
+    if (e.mas[static_cast<std::size_t>(k)] && g2.num > 0) phi = std::max(phi, g2.diametro);
+    return phi / 1000.0;
+  };
+  const CapaTraccion capas[3] = {{true, U1, fi1max / 1000.0},
+                                 {e.capa[0], U2, diametro_capa(1)},
+                                 {e.capa[1], U3, diametro_capa(2)}};
+  r.cantos = CantosCapasTraccion(h - c, e.sep_capas / 1000.0, capas);
   r.Fcercos = 2.0 * FisCapacidad(e.cercos, r.Fyd);
 
   const double Fmin = CapacidadMinimaMecanica(b, h, r.Fcd);
@@ -165,8 +183,8 @@ ResultadoSeccFis CalcSeccFis(const EntradaSeccFis& e, int ti_hor_gral, int ti_ac
 
   try {
     const talmor::ResultadoFlecha f = talmor::CalcFlecha(
-        {b, h, c, r.Fck, ResistenciaTraccionFisura(r.Fck, h, e.ehe)}, r.As, r.As_compresion, r.Mf,
-        r.sm, "CalcSeccFis");
+        {b, h, c, r.Fck, ResistenciaTraccionFisura(r.Fck, h, e.ehe), r.cantos.d}, r.As,
+        r.As_compresion, r.Mf, r.sm, "CalcSeccFis");
     r.sigma_s = f.sigma_s;
     r.sigma_sr = f.sigma_sr;
     r.wk = static_cast<float>(f.wk);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/aviso.h"
+#include "section_checker/capas_traccion.h"
 
 namespace zv {
 
@@ -24,7 +25,7 @@ struct EntradaSeccFis {
   double ancho = 30;         // b, txtCota(0) (cm)
   double canto = 50;         // h, txtCota(4) (cm)
   int indice_recub = 2;      // CmbRecub: 0..8 = 15..55 mm, 9 "NO"
-  double sep_capas = 20;     // txtSepCapas (mm); stored, enters no result
+  double sep_capas = 20;     // txtSepCapas (mm): clear separation between layers
   GrupoBarrasFis cercos{1, 8};  // UCArCer(0): two-leg stirrups
   double sep_cercos = 15;    // UCArCer(0).Separacion (cm); enters no result
   // UCArVig(0..5): layer 1 first and "+" group, layer 2, layer 3.
@@ -62,6 +63,9 @@ struct ResultadoSeccFis {
   float wmax = 0;   // crack-width limit (mm)
   int fi = 0;       // thickest tension bar counted in As (mm)
   int ng = 0;       // gaps between the bars of layer 1
+  // The counted tension layers' depths and their centroid, the depth of
+  // the tension steel in the stresses (CantosCapasTraccion).
+  CantosTraccion cantos;
   double Aef = 0;   // effective tension area (m2)
   double s = 0;     // bar spacing of layer 1 (m)
   double sm = 0;    // mean crack spacing (m)

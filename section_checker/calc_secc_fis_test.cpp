@@ -243,6 +243,63 @@ TEST_F(CalcSeccFisPrueba, DiametroDeLaBarraMasGruesa) {
   EXPECT_EQ(CalculaFis(e).fi, 32);
 }
 
+// Each tension layer at its own depth. 30 x 50, cover 25, stirrups o 8,
+// HA-25, B 500 S, IIa (wmax 0.3), layer 1 2 o 12 + 2 o 25, layer 2 2 o 25
+// ticked 20 mm apart, top 2 o 12, Mf 226 kN*m.
+//   Layer 1 F1: As 2.26195e-4 + 9.81748e-4 = 1.20794e-3 m2 at d1 = 0.50 -
+//   0.0455 = 0.4545; layer 2 9.81748e-4 at d2 = 0.4545 - (0.0125 + 0.020 +
+//   0.0125) = 0.4095; centroid d = (1.20794 x 0.4545 + 0.981748 x 0.4095) /
+//   2.18969 = 0.434324. sm keeps layer 1 (c 0.0455, s = 0.184 / 3 =
+//   0.061333, Aef 0.0699): 0.091 + 0.012267 + 0.05 x 0.025 x 0.0699 /
+//   2.18969e-3 = 0.143170 m.
+//   n = 8.449293; rho1 = 2.18969e-3 / (0.30 x 0.434324) = 0.016805, rho2
+//   = 2.26195e-4 / 0.130297 = 1.7360e-3 (compression at 0.0455): x =
+//   0.174404, Icr = n As1 (d - x)(d - x/3) + n As2 (x - r)(x/3 - r) =
+//   1.81216e-3 m4; sigma_s = 8.449293 x 22.6 x (0.434324 - 0.174404) /
+//   1.81216e-3 = 27 389 t/m2 (26 103 at layer 1's depth, x = 0.179483, Icr
+//   2.01183e-3: +4.9 %).
+//   EHE-08: Mcr = 2 x 1.1 x 256.50 x 0.003125 / 0.5 = 3.52683, sigma_sr =
+//   4 274, q = 0.156054, esm = 27389 / 2.1e7 x (1 - 0.5 q^2) = 1.28835e-3;
+//   wk = 1000 x 1.28835e-3 x 1.7 x 0.143170 = 0.3136 > 0.30: "No cumple",
+//   Msg 916 (0.2989 and "Cumple" at layer 1's depth).
+//   EHE-98: Mcr 3.20620, sigma_sr 3 886, q = 0.141867, esm = 1.29110e-3,
+//   wk 0.3142 (0.2995).
+TEST_F(CalcSeccFisPrueba, CadaCapaASuCanto) {
+  for (int ehe : {2008, 1998}) {
+    SCOPED_TRACE(ehe);
+    EntradaSeccFis e;
+    e.ehe = ehe;
+    e.amb_general = 1;
+    e.momento = 226;
+    e.mas[0] = true;
+    e.traccion[0] = {2, 12};
+    e.traccion[1] = {2, 25};
+    e.traccion[2] = {2, 25};
+    e.capa[0] = true;
+    e.sep_capas = 20;
+    const ResultadoSeccFis r = CalculaFis(e);
+    ASSERT_TRUE(r.calculado);
+    EXPECT_NEAR(r.cantos.capas_d[0], 0.4545, 1e-9);
+    EXPECT_NEAR(r.cantos.capas_d[1], 0.4095, 1e-9);
+    EXPECT_NEAR(r.cantos.d, 0.434324, 1e-6);
+    EXPECT_NEAR(r.sm, 0.143170, 1e-6);
+    EXPECT_NEAR(r.sigma_s, 27389, 5);
+    EXPECT_NEAR(r.wk, ehe == 2008 ? 0.3136 : 0.3142, 2e-4);
+    EXPECT_NEAR(r.wk, 0.312, 0.02);
+    const TextosSeccFis t = TextosResultadoSeccFis(r);
+    EXPECT_EQ(t.TxtRes1, "#963");
+    EXPECT_EQ(t.avisos, std::vector<std::string>{"#916"});
+  }
+  // Layer 3 stands only below a layer 2: ticked alone it changes nothing.
+  EntradaSeccFis e;
+  e.capa[1] = true;
+  e.traccion[4] = {4, 32};
+  const ResultadoSeccFis solo = CalculaFis(e);
+  const ResultadoSeccFis base = CalculaFis({});
+  EXPECT_EQ(solo.U, base.U);
+  EXPECT_EQ(solo.wk, base.wk);
+}
+
 // A section wider than deep takes Aef = b h / 4 = 0.60 * 0.50 / 4 = 0.075 m2.
 TEST_F(CalcSeccFisPrueba, SeccionAncha) {
   EntradaSeccFis e;

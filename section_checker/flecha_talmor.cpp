@@ -25,7 +25,8 @@ ResultadoFlecha CalcFlecha(const SeccionRect& s, double As1, double As2, double 
   if (sm > 0.0 && !(s.fct_fisura > 0.0)) throw AppError(err::InvalidProperty, {}, fuente);
 
   ResultadoFlecha res;
-  res.d = static_cast<float>(s.h - s.r);
+  if (!std::isfinite(s.d_traccion) || s.d_traccion < 0.0) throw AppError(err::InvalidProperty, {}, fuente);
+  res.d = static_cast<float>(s.d_traccion > 0.0 ? s.d_traccion : s.h - s.r);
   ExigePositivo(res.d, fuente);
   const double b = s.b, h = s.h, r = s.r, d = res.d;
   res.rho1 = As1 / (b * d);

@@ -4,7 +4,8 @@
 // moment, tension-steel stresses and the characteristic crack width. It is
 // not the core's routine (core/flecha.h): the flexural tensile strength is
 // 0.30 fck^(2/3) (EHE art. 39.1, fct,m) instead of 0.37, the section is
-// always a rectangle and one mechanical cover serves both steels, so the
+// always a rectangle and one mechanical cover serves both steels (the tension
+// steel may stand deeper, at its layers' centroid d_traccion), so the
 // section checker's results stay those its users have on paper.
 // Units: t, m, t/m2, m*t; the crack width in mm.
 #include <string>
@@ -21,10 +22,13 @@ struct SeccionRect {
   // width (sm > 0) needs it. The cracking moment Mcr of the deflection keeps
   // fct.
   double fct_fisura = 0;
+  // Depth of the tension steel's centroid (m) where its layers stand apart;
+  // 0 reads h - r. The compression steel stays at r from its face.
+  double d_traccion = 0;
 };
 
 struct ResultadoFlecha {
-  float d = 0;          // effective depth h - r (m), single precision
+  float d = 0;          // effective depth h - r or d_traccion (m), single precision
   double Ib = 0;        // gross inertia b h^3/12, bars not counted (m4)
   double rho1 = 0;      // As1 / (b d)
   double rho2 = 0;      // As2 / (b d)
