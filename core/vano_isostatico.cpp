@@ -70,6 +70,10 @@ double CortanteMomentosApoyo(double M_propio, double M_otro, double L) {
   return std::max(0.0, (M_propio - M_otro) / L);
 }
 
+double MomentoSeguroOtroExtremo(double seguro, double diseno) {
+  return seguro >= 0.0 ? seguro : std::min(seguro, diseno);
+}
+
 double CoefFlechaMomentosExtremos(double mL, double mR) {
   // y(x) E I / (q L4) at s = x / L: the simple span's s (1 - 2 s2 + s3)/24
   // less each end moment's share (m_L s (1 - s)(2 - s) + m_R s (1 - s2))/6.

@@ -48,6 +48,15 @@ double MomentoMaximoLey(double L, const std::vector<std::pair<double, double>>& 
 // simply supported reaction.
 double CortanteMomentosApoyo(double M_propio, double M_otro, double L);
 
+// The moment the other end of a span is sure to carry, as its relief of
+// this end's shear and of the span's sagging (hogging positive): `seguro`
+// the moment it carries with nothing unfavourable on it (a typed support
+// moment as typed, at 1.00: a characteristic moment is all that end is
+// sure to give; a cantilever's favourable share), `diseno` its design
+// value. A sagging end moment relieves nothing: it adds, at its design
+// value where that is the larger sag.
+double MomentoSeguroOtroExtremo(double seguro, double diseno);
+
 // Deflection coefficient k of a span under a uniform load q with hogging end
 // moments mL q L2 and mR q L2: its largest deflection is k q L4 / (384 E I)
 // (5 for a simple span, 1 between fixed ends).
