@@ -1,15 +1,15 @@
 #pragma once
-// The message table: Msg(0..2000), filled from the language pack from index 1
+// The message table: Msg(0..MsgMax), filled from the language pack from index 1
 // on. Message numbers in code are always literals (Msg(168), never
 // Msg(168 + k)), so a test can check that every number used has a text.
 #include <string>
 
 namespace zv {
 
-inline constexpr int MsgMax = 2000;
+inline constexpr int MsgMax = 2100;
 
 // The text of message n; writable (an assignment stands until the next load
-// of the pack). An index outside 0..2000 raises AppError 9.
+// of the pack). An index outside 0..MsgMax raises AppError 9.
 std::string& Msg(int n);
 
 // The chosen language: "<program's settings>"/"Preferencias"/"Lenguaje"
@@ -23,7 +23,7 @@ std::string LenguajeActual();
 std::string RutaIdioma(const std::string& fichero);
 
 // Reloads Msg from the language's "MsgZelva.txt": line k is Msg(k). A
-// missing or unreadable file leaves Msg as it is; lines past 2000 are
+// missing or unreadable file leaves Msg as it is; lines past MsgMax are
 // ignored; entries past the file's last line keep their texts.
 void CargaMensajes();
 

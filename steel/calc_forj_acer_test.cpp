@@ -486,6 +486,31 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
   EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 55.535, 2e-3);
 }
 
+// A class 4 section buckles locally below its elastic moment: the hand
+// joist, which passes on Wel as class 3 (2.844940 / 1.823259 = 1.56), is
+// not checked as class 4: no coefficient, no deflection, warning 2018 alone,
+// whatever its span and loads.
+TEST(CalcForjAcer, ClassFourIsNotCheckedOnItsElasticModulus) {
+  EntradaForjadoAcer e = Ipe160();
+  e.clase = 3;
+  const ResultadoForjadoAcer c3 = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(c3.CoefFlexion);
+  EXPECT_NEAR(*c3.CoefFlexion, 1.56, 0.01);
+  for (int situacion : {5, 0, 2}) {
+    SCOPED_TRACE(situacion);
+    e.clase = 4;
+    e.situacion = situacion;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado);
+    EXPECT_TRUE(r.sin_comprobar);
+    EXPECT_FALSE(r.CoefFlexion);
+    EXPECT_FALSE(r.CoefCortante);
+    EXPECT_FALSE(r.RelacionFlechaActiva);
+    ASSERT_EQ(r.avisos.size(), 1u);
+    EXPECT_EQ(r.avisos[0].msg, kAvisoForjAcerClase4);
+  }
+}
+
 // Purlins nothing holds sideways buckle laterally (CTE DB SE-A 6.3.3.2) and
 // bend biaxially with (6.51), N = 0. IPE 200 (h 200, b 100, tf 8.5, tw 5.6,
 // r 12 mm; Ix 1943, Iz 142 cm4), S 275, class 1, slope 3 deg, isolated

@@ -19,8 +19,10 @@ while len(lines) < 2000:
     lines.append("")
 for n, text in zip(args[::2], args[1::2]):
     n = int(n)
-    if not 1 <= n <= 2000:
+    if not 1 <= n <= 2100:
         sys.exit(f"message number out of range: {n}")
     text.encode("cp1252")  # refuse what the pack cannot hold
+    while len(lines) < n:
+        lines.append("")
     lines[n - 1] = text
 open(path, "wb").write(("\r\n".join(lines) + "\r\n").encode("cp1252"))
