@@ -326,13 +326,13 @@ TEST_F(Packs, MessageFileBounds) {
   EXPECT_EQ(Msg(5), "antes");  // empty file: nothing changes
 
   std::vector<std::string> largo;
-  for (int k = 1; k <= 2003; ++k) largo.push_back("m" + std::to_string(k));
+  for (int k = 1; k <= MsgMax + 3; ++k) largo.push_back("m" + std::to_string(k));
   Pack("Español", "MsgZelva.txt", largo);
   CargaMensajes();
   EXPECT_EQ(Msg(0), msg_[0]);  // entry 0 is never filled
   EXPECT_EQ(Msg(1), "m1");
-  EXPECT_EQ(Msg(2000), "m2000");
-  EXPECT_THROW(Msg(2001), AppError);
+  EXPECT_EQ(Msg(MsgMax), "m" + std::to_string(MsgMax));
+  EXPECT_THROW(Msg(MsgMax + 1), AppError);
   EXPECT_THROW(Msg(-1), AppError);
 
   Msg(7) = "asignado";  // an assignment stands until the next load

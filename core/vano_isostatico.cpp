@@ -110,8 +110,13 @@ CoefFlechaContinua CoefFlechaVanoContinuo(double L, bool izq_continuo, bool der_
     resuelve((L3 + Li * Li * Li) / 4.0, (L3 + Ld * Ld * Ld) / 4.0, pI, pD);
     resuelve(L3 / 4.0, L3 / 4.0, uI, uD);
   } else {
+    // Every span loaded: a two-span joist's inner support; with more spans
+    // (the number unknown) the least moment there, hence the largest
+    // deflection, is three spans', the last mirroring the first:
+    // M (2 L + 3 La) = q (L3 + La3) / 4 (qL2/10 between equal spans).
     const double La = izq_continuo ? Li : Ld;
-    const double p = (L3 + La * La * La) / (8.0 * (L + La));
+    const double p = dos_vanos ? (L3 + La * La * La) / (8.0 * (L + La))
+                               : (L3 + La * La * La) / (4.0 * (2.0 * L + 3.0 * La));
     const double u = dos_vanos ? L3 / (8.0 * (L + La)) : L3 / (4.0 * (2.0 * L + 3.0 * La));
     (izq_continuo ? pI : pD) = p;
     (izq_continuo ? uI : uD) = u;
