@@ -56,6 +56,9 @@ struct EntradaVigaRegMadera {
   // arrangements of the whole load's combination (EnvolventeVivaMadera); 0
   // when not formed.
   double MomEnvolvente = 0;
+  // The largest end shear (design, t, magnitude) over the same
+  // arrangements' supports' runs; 0 when not formed.
+  double CorEnvolvente = 0;
 };
 
 struct ResultadoVigaRegMadera {
@@ -102,7 +105,8 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
 // The use load where it is unfavourable (CTE DB SE 4.2.2): the frame `p`
 // at design loads over EnvolventeVivaPortico's arrangements, the permanent
 // share at 1.35, the use share at 1.5, a relieving cantilever at 0.8 of
-// its permanent share; the largest moment into e.MomEnvolvente. Gives the
+// its permanent share; the largest moment into e.MomEnvolvente and the
+// largest end shear into e.CorEnvolvente. Gives the
 // failure of a run (error -1) or a result with error 0.
 ResultadoPortico EnvolventeVivaMadera(const EntradaPortico& p, const DatosPlanta& obra,
                                       EntradaVigaRegMadera& e);
