@@ -620,5 +620,41 @@ TEST(CalcVigaMadera, MomentoDadoDelOtroExtremoAliviaAUno) {
   EXPECT_NEAR(s.CortanteIzq, 4.03257, 1e-4);
 }
 
+// The relief switches at M_R = 0 (at 1.00 above, gamma M_R below) and where
+// it outgrows the own moment (never below the reaction): stepping M_R from
+// -0.5 to 3.5 t m the left shear V_A = gamma R + max(0, gamma 2.0 - M_R')/4
+// never rises and never jumps by more than a step's gamma 0.05 / 4 =
+// 0.01738 t; stepping the load q up, the shear coefficient never rises.
+TEST(CalcVigaMadera, AlivioDelMomentoDadoSinSaltos) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.clase_resistente = 2;
+  e.ancho = 0.12;
+  e.canto = 0.30;
+  e.luz = 4.0;
+  e.q1 = 1.0;
+  e.momentos_dados = true;
+  e.M_izq = 2.0;
+  double antes = 1e9;
+  for (int i = -10; i <= 70; ++i) {
+    e.M_der = 0.05 * i;
+    const double V = calcVigaMadera(e, PlantaMadera()).CortanteIzq;
+    SCOPED_TRACE(e.M_der);
+    EXPECT_LE(V, antes + 1e-9);
+    if (i > -10) {
+      EXPECT_LE(antes - V, kGamma * 0.05 / 4 + 1e-9);
+    }
+    antes = V;
+  }
+  e.M_der = 1.6;
+  double coef = 1e9;
+  for (int i = 1; i <= 40; ++i) {
+    e.q1 = 0.1 * i;
+    const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.CoefCortante);
+    EXPECT_LE(*r.CoefCortante, coef + 1e-12) << e.q1;
+    coef = *r.CoefCortante;
+  }
+}
+
 }  // namespace
 }  // namespace zv
