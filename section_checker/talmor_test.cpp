@@ -20,12 +20,12 @@ using prueba::EntornoTalmor;
 
 class Textos : public EntornoTalmor {};
 
-TEST_F(Textos, LineKOfEspanolTxtIsMsgKUpTo2000AndNothingElseStays) {
+TEST_F(Textos, LineKOfEspanolTxtIsMsgKUpToTheLastAndNothingElseStays) {
   struct Caso {
     int lineas;
     int ultima_llena;
   };
-  for (const Caso c : {Caso{1500, 1500}, Caso{2100, 2000}}) {
+  for (const Caso c : {Caso{1500, 1500}, Caso{MsgMax + 100, MsgMax}}) {
     std::string t;
     for (int k = 1; k <= c.lineas; ++k) t += "texto " + std::to_string(k) + "\r\n";
     Escribe(RutaMensajesTalmor(), t);
