@@ -307,20 +307,19 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
     // fails it whatever the moment.
     const double momentos[3] = {B.Mini, B.Mfin, B.Mmax};
     const double axiles[3] = {B.Nini, B.Nfin, B.NMmax};
+    // The picker of the top bars at section c (0 start, 1 end, 2 the
+    // largest sagging): the bar's own, but at the ramp's lower end its top
+    // bars there. A hogging section's bending and shear both read them.
+    const auto picker_superior = [&](int c) { return rampa && c == 1 ? 2 : 2 * k - 2; };
     for (int c = 0; c < 3; ++c) {
       const double M = momentos[c];
       double coef = 1000;
-      int j;
+      const int j = M > 0 ? 2 * k - 1 : picker_superior(c);
       std::optional<double> Mu;
-      if (M > 0) {
-        j = 2 * k - 1;
+      if (M > 0)
         Mu = MuEscalera(B.b, B.h, e, B.b * B.fuerza_inf, B.b * B.fuerza_sup, -axiles[c]);
-      } else {
-        const bool final_rampa = rampa && c == 1;
-        j = final_rampa ? 2 : 2 * k - 2;
-        const double T = B.b * (final_rampa ? r.fuerza_sup_final_rampa : B.fuerza_sup);
-        Mu = MuEscalera(B.b, B.h, e, T, B.b * B.fuerza_inf, -axiles[c]);
-      }
+      else
+        Mu = MuEscalera(B.b, B.h, e, B.b * fuerza(j), B.b * B.fuerza_inf, -axiles[c]);
       if (!Mu)
         coef = 0;
       else if (M != 0)
@@ -334,19 +333,19 @@ ResultadoEscalera Calc_Esc_hormigon(const EntradaEscalera& e) {
 
     // Web crushing and the concrete's shear strength, slab without
     // stirrups (EHE art. 44.2.3.1 and 44.2.3.2.2), with the ratio per metre
-    // of width of the bars in tension at each end: the top bars where the
-    // end hogs, the bottom ones where it sags or carries no moment.
+    // of width of the bars in tension at each end, the ones its bending
+    // is checked against.
     B.d = B.h - e.recub;
     if (!(B.d > 0)) throw AppError(err::InvalidProperty, {}, kFuenteEscalera);
     B.Vu1 = CortanteAgotamientoAlma(e.Fcd, B.b, B.d);
     if (std::fabs(B.Vini) > B.Vu1) r.avisos.push_back(455);
     if (std::fabs(B.Vfin) > B.Vu1) r.avisos.push_back(456);
-    const auto Vcu_extremo = [&](double M) {
-      const double rho =
-          Divide(M < 0 ? B.fuerza_sup : B.fuerza_inf, e.Fyd, kFuenteEscalera) / B.d;
+    const auto Vcu_extremo = [&](int c, double M) {
+      const int j = M < 0 ? picker_superior(c) : 2 * k - 1;
+      const double rho = Divide(fuerza(j), e.Fyd, kFuenteEscalera) / B.d;
       return Finite(CortanteHormigon(B.b, B.d, e.Fck, rho, e.ehe), kFuenteEscalera);
     };
-    const double Vcu_ini = Vcu_extremo(B.Mini), Vcu_fin = Vcu_extremo(B.Mfin);
+    const double Vcu_ini = Vcu_extremo(0, B.Mini), Vcu_fin = Vcu_extremo(1, B.Mfin);
     B.Vcu = std::min(Vcu_ini, Vcu_fin);
     // The axial force at each end adds 0.15 sigma'cd b d, sigma'cd = N/(b h)
     // with its sign: a flight in tension has less shear strength.

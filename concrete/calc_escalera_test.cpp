@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/peritaje.h"
 
@@ -230,8 +231,63 @@ TEST(CalcEscalera, RampFixedChecksEachEndAgainstItsOwnTopBars) {
   EXPECT_NEAR(r.CoefSeg[2], 0.2243, 1e-3);
   // The lower end's bars count in the ramp's bending result.
   EXPECT_EQ(r.CoefMinFlector, r.CoefSeg[2]);
-  ASSERT_EQ(r.avisos.size(), 1u);
-  EXPECT_EQ(r.avisos[0], 24);
+  // Shear, each end with its own bars in tension (EHE-08, xi 2): the start's
+  // 5 o 10, rho = 3.92699e-4 / 0.164 = 0.0023945, Vcu = 10 x 2 x (2500 x
+  // 0.0023945)^(1/3) x 0.164 = 5.9554 t; the end has none in tension, Vcu
+  // = 0 and its coefficient 0 (25), where the start's bars read 2.11.
+  EXPECT_NEAR(b.Vcu_ini, 5.9554, 1e-3);
+  EXPECT_EQ(b.Vcu_fin, 0);
+  EXPECT_EQ(r.CoefMinCortante, 0);
+  EXPECT_EQ(r.avisos, (std::vector<int>{24, 25}));
+}
+
+// A ramp fixed at both ends whose lower end hogs: each end's shear with the
+// bars in tension there. EHE-98, HA-30 (fcd 3000/1.5, 0.85), gammaG 1.5,
+// gammaQ 1.6: w = (0.20 x 2.5 + 0.1) x 1.5 + 1.6 x 0.4 = 1.54 t per metre of
+// ramp; 5.00 long, 1.00 high: Ls = sqrt(26) = 5.09902, cos = 0.980581, sin =
+// 0.196116. Fixed-fixed under a vertical load: each end carries half the
+// load, w Ls / 2 = 3.92624 t: V = 3.92624 x 0.980581 = 3.85 t across it, N =
+// 3.92624 x 0.196116 = 0.77 t along it (the lower end compressed, the upper
+// one stretched); M = w Ls L / 12 = 1.54 x 5.09902 x 5 / 12 = 3.27 t m,
+// hogging at both. Top bars 6 o 14 at the upper end, 3 o 10 at the lower.
+// d = 0.164, xi = 1 + sqrt(200/164) = 2.10432 (EHE-98, not capped).
+//   Lower end, the 3 o 10 in tension: rho = 2.35619e-4 / 0.164 = 0.00143670;
+//   Vcu = 10 x 2.10432 x (3000 x 0.00143670)^(1/3) x 0.164 = 5.61768, plus
+//   0.15 sigma'cd b d = 0.15 x (0.77 / 0.20) x 0.164 = 0.09471 (compressed):
+//   5.71239 / 3.85 = 1.4837 (the 6 o 14 gave 8.94663 / 3.85 = 2.32).
+//   Upper end, the 6 o 14: rho = 9.23628e-4 / 0.164 = 0.00563188; Vcu =
+//   10 x 2.10432 x 2.56566 x 0.164 = 8.85434 - 0.09471 (stretched) =
+//   8.75963 / 3.85 = 2.2752.
+TEST(CalcEscalera, RampEachEndShearsWithItsOwnTensionBars) {
+  EntradaEscalera e = EscBase(TipoEscalera::Rampa);
+  e.cotas = {5.00, 1.00, 0, 0, 0};
+  e.apoyos = {2, 2, 0};
+  e.gammaG = 1.5f;
+  e.gammaQ = 1.6f;
+  e.Fck = 3000;
+  e.Fcd = static_cast<float>(3000 / 1.5);
+  e.coef_fcd = 0.85f;
+  e.ehe = 1998;
+  e.barras[0] = {6, 14};
+  e.barras[2] = {3, 10};
+  const ResultadoEscalera r = Calc_Esc_hormigon(e);
+  ASSERT_EQ(r.salida, SalidaMatricial::Resuelto);
+  const auto& b = r.barras[0];
+  EXPECT_NEAR(b.Mfin, -3.27, 0.011);
+  EXPECT_NEAR(b.Nfin, -0.77, 0.011);
+  EXPECT_NEAR(std::fabs(b.Vfin), 3.85, 0.011);
+  EXPECT_NEAR(b.Nini, 0.77, 0.011);
+  EXPECT_NEAR(r.fuerza_sup_final_rampa, 10.45, 0.01);
+  EXPECT_NEAR(b.Vcu_fin, 5.712, 0.01);
+  EXPECT_NEAR(b.Vcu_ini, 8.760, 0.01);
+  EXPECT_NEAR(std::fabs(b.Vcu_fin / b.Vfin), 1.48, 0.02);
+  EXPECT_NEAR(r.CoefMinCortante, 1.48, 0.02);
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), 25), 0);
+  // The lower end's bars shear there only: with the same 6 o 14 at both
+  // ends the lower one reads 8.947 / 3.85 = 2.32 and the upper governs.
+  e.barras[2] = e.barras[0];
+  const ResultadoEscalera igual = Calc_Esc_hormigon(e);
+  EXPECT_NEAR(igual.CoefMinCortante, 2.2752, 0.02);
 }
 
 // Demands that round to 0 at two decimals ask nothing of the bars: a

@@ -580,16 +580,20 @@ void PasosViga::CortanteMomentos() {
   };
   // As relief a cantilever gives only what the bending check lets the span
   // count on: its permanent share and its tip load at factor 1.00; live
-  // load on it may be absent while the span is loaded.
+  // load on it may be absent while the span is loaded. A typed moment is
+  // characteristic: the other end is sure to carry it at 1.00.
   const double permanente = r.CargaPerm / (r.CargaPerm + r.CargaVar);
-  const auto alivio = [&](int estado, double Mdis, double q, double l, double P) {
-    if (e.momentos_dados || estado != kExtremoVoladizo) return Mdis;
+  const auto alivio = [&](int estado, double Mext, double Mdis, double q, double l, double P) {
+    if (e.momentos_dados) return MomentoSeguroOtroExtremo(std::fabs(Mext), Mdis);
+    if (estado != kExtremoVoladizo) return Mdis;
     return std::min(Mdis, MomentoRaizVoladizo(permanente * q, l, P, 1.0, gamma));
   };
   const double MI = diseno(e.extremo_izq, r.MomExtIzq, r.MomVolIzq);
   const double MD = diseno(e.extremo_der, r.MomExtDer, r.MomVolDer);
-  const double MIalivio = alivio(e.extremo_izq, MI, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
-  const double MDalivio = alivio(e.extremo_der, MD, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
+  const double MIalivio =
+      alivio(e.extremo_izq, r.MomExtIzq, MI, r.CargaVolIzq, r.LuzVigaIzq, r.PuntualIzq);
+  const double MDalivio =
+      alivio(e.extremo_der, r.MomExtDer, MD, r.CargaVolDer, r.LuzVigaDer, r.PuntualDer);
   r.CortMomIzq = CortanteMomentosApoyo(MI, MDalivio, r.LuzViga);
   r.CortMomDer = CortanteMomentosApoyo(MD, MIalivio, r.LuzViga);
 }

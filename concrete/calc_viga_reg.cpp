@@ -31,7 +31,8 @@ std::optional<Aviso> VigaRegValida(const EntradaVigaReg& er, const DatosPlanta& 
   // edition: a beam without cover is not checked.
   if (e.indice_recub == 9) return Aviso{1871, {}};
   for (double v : {er.MomIzq, er.MomVano, er.MomDer, er.CorIzq, er.CorDer, er.GiroIzq,
-                   er.GiroDer, er.redistribucion})
+                   er.GiroDer, er.redistribucion, er.CortantesEnvolvente[0],
+                   er.CortantesEnvolvente[1]})
     if (!std::isfinite(v) || std::fabs(v) > kVigaRegMaximo) return Aviso{1697, {}};
   if (er.redistribucion < 0.0 || er.redistribucion > 100.0) return Aviso{1759, {}};
   // The frame loads every beam with q1: without it there is no span load
@@ -95,6 +96,11 @@ void VigaReg::ModeloCargas() {
     VL = v.izq;
     VR = v.der;
   }
+  // The use load arranged as for the moments (on this span and a
+  // neighbour, off the next) shears the support between them more than
+  // the fully loaded frame does.
+  VL = std::max(VL, er.CortantesEnvolvente[0]);
+  VR = std::max(VR, er.CortantesEnvolvente[1]);
   const LeyMomentosViga ley = LeyMomentosVigaReg(c);
   r.MomIsoViga = ley.MomIsoViga;
   r.estaciones.clear();

@@ -39,6 +39,10 @@ struct EntradaVigaReg {
   // the supports take their largest hogging, the span its largest sagging.
   // Empty: the moments above stand for every arrangement.
   std::vector<std::array<double, 3>> disposiciones_apoyos, disposiciones_vano;
+  // Each end's largest shear magnitude over the supports' arrangements
+  // (the use load on this span and a neighbour, off the next), over the
+  // weighted gamma as the moments; 0: the shears above stand alone.
+  std::array<double, 2> CortantesEnvolvente{};
   // With a cantilever: the end moments (characteristic) of the frame run
   // without the cantilevers' line loads, those the live-load shares of the
   // span's deflection take (a cantilever's use load may be absent while

@@ -730,5 +730,18 @@ TEST(CalcVigaReg, UseLoadArrangementsRedistributedEach) {
   EXPECT_DOUBLE_EQ(r.FlechaActiva, r0.FlechaActiva);
 }
 
+// The supports' arrangements shear as they bend: each end takes the larger
+// of the fully loaded frame's shear (12/1.35 + 0.3 = 9.18889 t) and the
+// arrangements' largest (over gamma): left 10.0 -> face 1.35 x (10.0 -
+// 2 x 0.15) = 13.095 t; right 5.0 < 9.18889 keeps 1.35 x 8.88889 = 12.
+TEST(CalcVigaReg, UseLoadArrangementsShearEachEnd) {
+  EntradaVigaReg e = prueba::VigaRegA();
+  e.CortantesEnvolvente = {10.0, 5.0};
+  const ResultadoVigaReg r = Calc_viga_reg(e, VigaRegPlanta(), 2008, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.CortApoyoIzq, 13.095, 1e-6);
+  EXPECT_NEAR(r.CortApoyoDer, 12.0, 1e-6);
+}
+
 }  // namespace
 }  // namespace zv

@@ -507,20 +507,22 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
 // Shear, each end at its top bars' d: Vu1 = 0.3*2000*0.3*0.510176 = 91.83,
 // face shears 12.51 and 11.676 < Vu1/5: s_max 30. Left: xi = 1.626112, rho
 // = 7.8540e-4/0.1530528 = 0.0051315, Vcu = 10*1.626112*(15.3945)^(1/3)*
-// 0.1530528 = 6.19131; Vsu = 90*0.510176*4.12177/15 = 12.61697. The given
-// moments, factored as the bending check compares them, 12.51 and 9.73: the
-// left support takes (12.51 - 9.73)/6 = 0.46333 t more, face 12.97333, at d
-// (9 - 3*0.510176)*1.39 + 0.46333 = 10.84590: 1.73414 -> 1.734. Right: d
-// 0.51141, rho = 0.0024981, Vcu = 4.88000, Vsu = 12.64748; at d (9 - 3*
-// 0.71141)*1.39 = 9.54342 (no relief): 1.83660 -> 1.837; 1.734/1.837 =
-// 0.944.
-// Lengths: a = 0.9*0.5095455*(1 - 0.5*(12.97333 - 4.88)/12.97333) =
-// 0.31555; HA-30 B 500 S (m = 13): o 16 position II 57.143, o 12 42.857,
-// o 16 position I max(33.28, 40) = 40 cm. TxLv1 = 0.80 + 0.57143 + 0.31555 =
-// 1.68698 -> 1.69; TxLv2 = 0.06 + 0.74412 = 0.80412 -> 0.8; TxLv3 = 0.74412
+// 0.1530528 = 6.19131; Vsu = 90*0.510176*4.12177/15 = 12.61697. Each
+// support's own typed moment at its design value, the other end's at 1.00
+// (a characteristic moment is all that end is sure to carry): the left
+// support takes (12.51 - 7)/6 = 0.91833 t more, face 13.42833, at d
+// (9 - 3*0.510176)*1.39 + 0.91833 = 11.30090: 18.80828/11.30090 = 1.66432
+// -> 1.664 (1.734 with 9.73 as relief). Right: d 0.51141, rho =
+// 0.0024981, Vcu = 4.88000, Vsu = 12.64748; at d (9 - 3*0.71141)*1.39 +
+// (9.73 - 9)/6 = 9.54342 + 0.12167 = 9.66509: 17.52748/9.66509 = 1.81349
+// -> 1.813 (1.837 with none); 1.664/1.813 = 0.918.
+// Lengths: a = 0.9*0.5095455*(1 - 0.5*(13.42833 - 4.88)/13.42833) =
+// 0.31262; HA-30 B 500 S (m = 13): o 16 position II 57.143, o 12 42.857,
+// o 16 position I max(33.28, 40) = 40 cm. TxLv1 = 0.80 + 0.57143 + 0.31262 =
+// 1.68405 -> 1.68; TxLv2 = 0.06 + 0.74412 = 0.80412 -> 0.8; TxLv3 = 0.74412
 // -> 0.74; TxLv4 = 0.48 + 0.74412 -> 1.22; TxLv5,6 = 0 + 0.74412 -> 0.74;
-// TxLv7 = 2.98 - 0.4 - 0.31555 = 2.26445 -> 2.26; TxLv8 = max(0, 6 - 6 -
-// 0.71555) = 0.
+// TxLv7 = 2.98 - 0.4 - 0.31262 = 2.26738 -> 2.27; TxLv8 = max(0, 6 - 6 -
+// 0.71262) = 0.
 // Slenderness, K = 1, fck 30, over b d = 0.1528636: rho0 = 0.0054772 > rho
 // = 8.2938e-4/0.1528636 = 0.0054256: 11 + 1.5*5.47723*1.00951 + 3.2*
 // 5.47723*0.00951^1.5 = 19.31024.
@@ -550,8 +552,8 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
   EXPECT_DOUBLE_EQ(r.MomExtDer, 7.0);
   Compara(r, {16.75880, 8.53527, 17.61432, 0.877,
               {0, 0.80, 0.06, 0, 5.52, 6.0, 6.0, 2.98, 6.0},
-              1.837, 1.734,
-              {"", "1.69", "0.8", "0.74", "1.22", "0.74", "0.74", "2.26", "0"},
+              1.813, 1.664,
+              {"", "1.68", "0.8", "0.74", "1.22", "0.74", "0.74", "2.27", "0"},
               19.31024, 0.0034338, 0.0016875, 0.0020673, "1/2902",
               0.2f, 0.1205, 0.3997, 0.3343,
               {"#871", "#4443#445", "#447( 82.95% )", "#24", "#917", "#918"}});
@@ -563,11 +565,11 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
   EXPECT_NEAR(r.CortHormIzq, 6.19131, 1e-4);
   EXPECT_NEAR(r.CortHormDer, 4.88000, 1e-4);
   EXPECT_NEAR(r.CortCercosDer, 12.64748, 1e-3);
-  EXPECT_NEAR(r.Decalaje, 0.31555, 1e-4);
+  EXPECT_NEAR(r.Decalaje, 0.31262, 1e-4);
   EXPECT_NEAR(r.MomServVano, 5.92976, 1e-4);
   EXPECT_NEAR(r.MomServFisura, 5.96762, 2e-4);
   EXPECT_EQ(r.TxtRes1, "0.88");
-  EXPECT_EQ(r.TxtRes2, "1.73");
+  EXPECT_EQ(r.TxtRes2, "1.66");
 }
 
 // (d) propped: the left end free (typed 0), the right one held by its typed

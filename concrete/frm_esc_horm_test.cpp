@@ -233,10 +233,13 @@ TEST_F(FrmEscHormTest, HandWorkedRampColoursAndResults) {
   EXPECT_EQ(LeeColor(f("UCNumDiamRampa", 2).Prop("ColorFondo")), kColorNoCumple);
   EXPECT_EQ(LeeColor(f("UCNumDiamRampa", 0).Prop("ColorFondo")), kColorCumple);
   EXPECT_EQ(f("TxtRes1", 0).Text(), "0,22");
-  // The overwrite question, then the warnings box with Msg(24) alone.
+  // Nor does that end shear with bars it lacks: none in tension there, Vcu
+  // = 0 (the start's 5 o 10 lent it 5.955 / 2.82 = 2.11 before).
+  EXPECT_EQ(f("TxtRes1", 1).Text(), "0,00");
+  // The overwrite question, then the warnings box with Msg(24) and Msg(25).
   ASSERT_EQ(rec->Cuenta(Tipo::Avisos), 1);
   EXPECT_EQ(rec->registros().back().tipo, Tipo::Avisos);
-  EXPECT_EQ(rec->registros().back().avisos, std::vector<std::string>{"#24"});
+  EXPECT_EQ(rec->registros().back().avisos, (std::vector<std::string>{"#24", "#25"}));
 }
 
 TEST_F(FrmEscHormTest, LoadsInEachUnitSystem) {

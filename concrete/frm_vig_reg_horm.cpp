@@ -185,6 +185,8 @@ ResultadoPortico VigaPorticoVentana::Resuelve(EntradaPortico p, const DatosPlant
     v.vano.push_back({d.MomIzq / gamma, d.MomVano / gamma, d.MomDer / gamma});
     vano = std::max(vano, d.MomVano / gamma);
   }
+  const CortantesPortico cortantes = CortantesEnvolvente(env);
+  v.cortantes = {cortantes.izq / gamma, cortantes.der / gamma};
   v.MomIzq = static_cast<float>(izq);
   v.MomDer = static_cast<float>(der);
   v.MomVano = static_cast<float>(vano);

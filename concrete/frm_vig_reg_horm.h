@@ -91,6 +91,7 @@ class VigaPorticoVentana {
   // span's largest sagging).
   struct Envolvente {
     std::vector<std::array<double, 3>> apoyos, vano;
+    std::array<double, 2> cortantes{};  // each end's largest over the supports' runs
     float MomIzq = 0, MomVano = 0, MomDer = 0;
     // The end moments of the run without the cantilevers' line loads
     // (characteristic), for the deflection's live-load shares.
@@ -99,11 +100,13 @@ class VigaPorticoVentana {
   static ResultadoPortico Resuelve(EntradaPortico p, const DatosPlanta& o, double gammaG,
                                    double gammaQ, Envolvente* envolvente = nullptr);
   // The arrangements into the check's input and the boxes' moments into
-  // the shown result; the check keeps the fully loaded run's for the shears.
+  // the shown result; the check takes the larger of the fully loaded run's
+  // shears and the arrangements'.
   template <class Entrada>
   static void TomaEnvolvente(const Envolvente& v, Entrada& e, ResultadoPortico& mostrado) {
     e.disposiciones_apoyos = v.apoyos;
     e.disposiciones_vano = v.vano;
+    e.CortantesEnvolvente = v.cortantes;
     e.MomFlechaUso = v.MomFlechaUso;
     if (v.apoyos.empty() || v.vano.empty()) return;
     mostrado.MomIzq = v.MomIzq;

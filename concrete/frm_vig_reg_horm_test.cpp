@@ -278,7 +278,11 @@ TEST_F(FrmVigRegHormTest, CalculateSaveReloadRunHeadlessAndDelete) {
 //   3.5842 x 100 / 12 = 12.15: 19.21 t. Demand at d (0.15 + 0.452 = 0.602
 //   from the axis): 1.527 x (14.394 + (MR - ML)/5.6 - 3.1 x 0.602), with
 //   the frame's end moments of this loading (about -16.4 and -11.4 m t,
-//   +0.9 t): about 20.5 t: 0.94, Msg(25).
+//   +0.9 t): about 20.5 t: 0.94, Msg(25). The use load arranged as for the
+//   moments (on this span and the next, off the third) moves the ends'
+//   moments apart: the largest of the span's statics 14.394 + (MR - ML) /
+//   5.6 over the supports' arrangements governs (the frame's own shear of
+//   that run), 20.48 t here against the fully loaded frame's 20.41.
 // P1 0 gives another result, as does pattern 3 with P2 10 t at 4.00 m.
 TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   prueba::ObraDePrueba o98{{.ehe = 1998, .sep_decimal = ".", .mensajes_marcados = true}};
@@ -346,7 +350,11 @@ TEST_F(FrmVigRegHormTest, LoadPatternPointLoadsReachTheFrameAndTheCheck) {
   EXPECT_NEAR(r.MomVanoRed, 15.1471, 0.001);
   EXPECT_NEAR(r.CoefFlexion, 0.518, 0.001);
   EXPECT_NEAR(r.CortHormIzq + r.CortCercosIzq, 19.21, 0.02);
-  EXPECT_NEAR(r.CortCantoIzq, 1.527 * (14.394 + (e.MomDer - e.MomIzq) / 5.6 - 3.1 * 0.602), 2e-3);
+  double VL = 14.394 + (e.MomDer - e.MomIzq) / 5.6;
+  ASSERT_FALSE(e.disposiciones_apoyos.empty());
+  for (const auto& d : e.disposiciones_apoyos) VL = std::max(VL, 14.394 + (d[2] - d[0]) / 5.6);
+  EXPECT_GT(VL, 14.394 + (e.MomDer - e.MomIzq) / 5.6 + 0.03);
+  EXPECT_NEAR(r.CortCantoIzq, 1.527 * (VL - 3.1 * 0.602), 0.01);
   EXPECT_NEAR(r.CoefCortante, 0.94, 0.02);
   const auto tiene = [&r](int m) {
     return std::any_of(r.avisos.begin(), r.avisos.end(), [m](const Aviso& a) { return a.msg == m; });

@@ -560,12 +560,18 @@ EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvo
   // upward tip load relieves its own root there (at its favourable factor)
   // and may add at the other support (at its design value): both runs
   // count. The span's runs relieve it with the favourable shares.
+  // The span's runs take each cantilever both at its favourable share and
+  // at its design load (bit 0 the left, bit 1 the right one fully loaded):
+  // which of them harms the chosen span depends on where it stands.
   enum Corrida { kApoyos, kApoyosPuntaFavorable, kVano };
-  std::vector<Corrida> corridas = {kApoyos};
-  if (p.P_vuelo_izq < 0 || p.P_vuelo_der < 0) corridas.push_back(kApoyosPuntaFavorable);
-  corridas.push_back(kVano);
+  std::vector<std::pair<Corrida, int>> corridas = {{kApoyos, 0}};
+  if (p.P_vuelo_izq < 0 || p.P_vuelo_der < 0) corridas.push_back({kApoyosPuntaFavorable, 0});
+  const bool vuelo_izq = p.cotas[0] > 0, vuelo_der = p.cotas[5] > 0 && nv < 5;
+  for (int cargados = 0; cargados < 4; ++cargados)
+    if ((vuelo_izq || !(cargados & 1)) && (vuelo_der || !(cargados & 2)))
+      corridas.push_back({kVano, cargados});
   for (const Carga& viva : disposiciones)
-    for (const Corrida corrida : corridas) {
+    for (const auto& [corrida, cargados] : corridas) {
       const bool vano = corrida == kVano;
       EntradaPortico e = p;
       e.factor_viga.assign(static_cast<size_t>(np), {});
@@ -575,14 +581,17 @@ EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvo
         const double lv = nivel(r);
         for (int j = 1; j <= 5; ++j)
           fila[static_cast<size_t>(j)] = lv * (k.gammaG * g + (viva(r, j) ? k.gammaQ * s : 0.0));
-        const double voladizo = vano ? k.voladizo_favorable * g : k.gammaG * g + k.gammaQ * s;
-        fila[0] = fila[6] = lv * voladizo;
-        const auto punta = [&](double P) {
+        const double favorable = k.voladizo_favorable * g, diseno = k.gammaG * g + k.gammaQ * s;
+        fila[0] = lv * (vano && !(cargados & 1) ? favorable : diseno);
+        fila[6] = lv * (vano && !(cargados & 2) ? favorable : diseno);
+        const auto punta = [&](double P, bool cargado) {
           if (corrida == kApoyos) return k.puntual_diseno;
-          if (corrida == kApoyosPuntaFavorable) return P >= 0 ? k.puntual_diseno : k.puntual_favorable;
+          if (corrida == kApoyosPuntaFavorable || cargado)
+            return P >= 0 ? k.puntual_diseno : k.puntual_favorable;
           return P >= 0 ? k.puntual_favorable : k.puntual_desfavorable;
         };
-        e.factor_puntual[static_cast<size_t>(r)] = {punta(p.P_vuelo_izq), punta(p.P_vuelo_der)};
+        e.factor_puntual[static_cast<size_t>(r)] = {punta(p.P_vuelo_izq, (cargados & 1) != 0),
+                                                    punta(p.P_vuelo_der, (cargados & 2) != 0)};
       }
       const ResultadoPortico r = Portico(e);
       if (r.error != 0) {
@@ -591,9 +600,19 @@ EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvo
         env.titulo = r.titulo;
         return env;
       }
-      (vano ? env.vanos : env.apoyos).push_back({r.MomIzq, r.MomVano, r.MomDer});
+      (vano ? env.vanos : env.apoyos)
+          .push_back({r.MomIzq, r.MomVano, r.MomDer, r.CorIzq, r.CorDer});
     }
   return env;
+}
+
+CortantesPortico CortantesEnvolvente(const EnvolventePortico& env) {
+  CortantesPortico c;
+  for (const DisposicionPortico& d : env.apoyos) {
+    c.izq = std::max(c.izq, std::fabs(d.CorIzq));
+    c.der = std::max(c.der, std::fabs(d.CorDer));
+  }
+  return c;
 }
 
 ResultadoPortico Portico(const EntradaPortico& e) {

@@ -116,7 +116,12 @@ std::string TextoValorPortico(ValorNumerico v);
 // chosen span with each neighbour, on the chosen level and on every level.
 // For the supports' hogging the cantilevers carry the whole design load
 // (an upward tip load also run at its favourable factor, relieving its
-// root); for the span's sagging only their favourable permanent share.
+// root); for the span's sagging each cantilever where it harms: its
+// favourable permanent share and its whole design load are both run (the
+// one beside the chosen span relieves it, one beyond a neighbouring span
+// adds to it). The supports' runs also give each end's shear: the use load
+// on the chosen span and its neighbour, off the next one, shears the
+// support between them most, as it bends it.
 struct ParamEnvolventePortico {
   double gammaG = 1.35, gammaQ = 1.5;
   double parte_perm = 1;           // G / (G + Q) of the chosen level's q
@@ -126,9 +131,10 @@ struct ParamEnvolventePortico {
   double puntual_favorable = 1, puntual_desfavorable = 1, puntual_diseno = 1;
 };
 // One arrangement's design moments of the chosen beam (t*m, sagging
-// positive).
+// positive) and its end shears (t).
 struct DisposicionPortico {
   double MomIzq = 0, MomVano = 0, MomDer = 0;
+  double CorIzq = 0, CorDer = 0;
 };
 struct EnvolventePortico {
   std::int16_t error = 0;  // a run's failure: its box below
@@ -141,6 +147,12 @@ struct EnvolventePortico {
 EnvolventePortico EnvolventeVivaPortico(const EntradaPortico& p, const ParamEnvolventePortico& k);
 // The failed run of an envelope as the frame's own result (its box and title).
 ResultadoPortico FalloDeEnvolvente(const EnvolventePortico& env);
+// Each end's largest shear magnitude over the supports' runs (t, design);
+// 0 without runs.
+struct CortantesPortico {
+  double izq = 0, der = 0;
+};
+CortantesPortico CortantesEnvolvente(const EnvolventePortico& env);
 
 // --- the model, exposed for its tests and the independent solver there ---
 

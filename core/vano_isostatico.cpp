@@ -70,6 +70,10 @@ double CortanteMomentosApoyo(double M_propio, double M_otro, double L) {
   return std::max(0.0, (M_propio - M_otro) / L);
 }
 
+double MomentoSeguroOtroExtremo(double seguro, double diseno) {
+  return seguro >= 0.0 ? seguro : std::min(seguro, diseno);
+}
+
 double CoefFlechaMomentosExtremos(double mL, double mR) {
   // y(x) E I / (q L4) at s = x / L: the simple span's s (1 - 2 s2 + s3)/24
   // less each end moment's share (m_L s (1 - s)(2 - s) + m_R s (1 - s2))/6.
@@ -106,8 +110,13 @@ CoefFlechaContinua CoefFlechaVanoContinuo(double L, bool izq_continuo, bool der_
     resuelve((L3 + Li * Li * Li) / 4.0, (L3 + Ld * Ld * Ld) / 4.0, pI, pD);
     resuelve(L3 / 4.0, L3 / 4.0, uI, uD);
   } else {
+    // Every span loaded: a two-span joist's inner support; with more spans
+    // (the number unknown) the least moment there, hence the largest
+    // deflection, is three spans', the last mirroring the first:
+    // M (2 L + 3 La) = q (L3 + La3) / 4 (qL2/10 between equal spans).
     const double La = izq_continuo ? Li : Ld;
-    const double p = (L3 + La * La * La) / (8.0 * (L + La));
+    const double p = dos_vanos ? (L3 + La * La * La) / (8.0 * (L + La))
+                               : (L3 + La * La * La) / (4.0 * (2.0 * L + 3.0 * La));
     const double u = dos_vanos ? L3 / (8.0 * (L + La)) : L3 / (4.0 * (2.0 * L + 3.0 * La));
     (izq_continuo ? pI : pD) = p;
     (izq_continuo ? uI : uD) = u;

@@ -48,6 +48,15 @@ double MomentoMaximoLey(double L, const std::vector<std::pair<double, double>>& 
 // simply supported reaction.
 double CortanteMomentosApoyo(double M_propio, double M_otro, double L);
 
+// The moment the other end of a span is sure to carry, as its relief of
+// this end's shear and of the span's sagging (hogging positive): `seguro`
+// the moment it carries with nothing unfavourable on it (a typed support
+// moment as typed, at 1.00: a characteristic moment is all that end is
+// sure to give; a cantilever's favourable share), `diseno` its design
+// value. A sagging end moment relieves nothing: it adds, at its design
+// value where that is the larger sag.
+double MomentoSeguroOtroExtremo(double seguro, double diseno);
+
 // Deflection coefficient k of a span under a uniform load q with hogging end
 // moments mL q L2 and mR q L2: its largest deflection is k q L4 / (384 E I)
 // (5 for a simple span, 1 between fixed ends).
@@ -60,11 +69,15 @@ double CoefFlechaMomentosExtremos(double mL, double mR);
 // three-moment equation with the adjacent spans La_izq, La_der (m; 0 or
 // less: equal to L). Every span loaded: an interior span's supports carry
 // the moments that repeat span after span (qL2/12 between equal spans,
-// k 1); an end span's continuous support that of a two-span joist
-// q (L3 + La3)/(8 (L + La)) (qL2/8, k 2.08). Alternate spans: the support
-// beyond the unloaded adjacent span carries the same moment as this span's
-// (interior qL2/24, k 3.00; end qL2/20, k 3.81); with `dos_vanos` an end
-// span has only its one neighbour (qL3/(8 (L + La)), k 3.51). An interior
+// k 1); an end span's continuous support that of a three-span joist whose
+// last span mirrors the first, q (L3 + La3)/(4 (2 L + 3 La)) (qL2/10, k
+// 2.64, 0.0069 q L4 / E I: three spans leave the least moment there and
+// the window does not know their number); with `dos_vanos` that of a
+// two-span joist q (L3 + La3)/(8 (L + La)) (qL2/8, k 2.08). Alternate
+// spans: the support beyond the unloaded adjacent span carries the same
+// moment as this span's (interior qL2/24, k 3.00; end qL2/20, k 3.81);
+// with `dos_vanos` an end span has only its one neighbour
+// (qL3/(8 (L + La)), k 3.51). An interior
 // span whose neighbour on one side is the end span (the second or the
 // last but one, `vecino_extremo_izq` / `_der`) has that neighbour's far
 // support simple. An isolated span takes 5 for both.

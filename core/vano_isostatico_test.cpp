@@ -75,15 +75,18 @@ TEST(MomentoMaximoVano, SpanOfNoLength) {
 // (1 - s)(2 - s) + mR s (1 - s2))/6 at its peak:
 //   simple 5 (s = 1/2); fixed-fixed (1/12, 1/12) 5 - 4 = 1; (1/24, 1/24)
 //   5 - 2 = 3; propped qL2/8: 1/185 of q L4 / (E I), k 2.080 at s = 0.4215;
-//   qL2/20: 3.808; qL2/16: 3.514.
+//   qL2/10: y = 0.006884 at s = 0.446 (the end span of three equal spans,
+//   0.0069 q L4 / (E I)), k 2.6435; qL2/20: 3.808; qL2/16: 3.514.
 // The continuous spans by the three-moment equation, equal neighbours:
 //   interior, every span loaded: M (3 L + 2 L) + M L = q L3 / 2, M = qL2/12:
 //   k 1; alternate spans: 6 M L = q L3 / 4, qL2/24: k 3;
-//   end span, every span loaded: 2 M (2 L) = q L3 / 2, qL2/8: k 2.08;
+//   end span, every span loaded, the number of spans unknown: three spans,
+//   the far support mirroring this one: M (2 L + 3 L) = q L3 / 2, qL2/10:
+//   k 2.64 (two spans only: 2 M (2 L) = q L3 / 2, qL2/8: k 2.08);
 //   alternate: M (2 L + 3 L) = q L3 / 4, qL2/20: k 3.81; two spans only:
 //   2 M (2 L) = q L3 / 4, qL2/16: k 3.51.
-//   An end span whose neighbour is L/2: (1 + 1/8)/(8 x 1.5) = 0.09375 qL2,
-//   k 2.787; alternate 1 / (4 (2 + 1.5)) = qL2/14, k 3.305.
+//   An end span whose neighbour is L/2: (1 + 1/8)/(4 (2 + 1.5)) = 0.080357
+//   qL2, k 3.0965; alternate 1 / (4 (2 + 1.5)) = qL2/14, k 3.305.
 //   The second span of equal spans (its left neighbour an end span): every
 //   span loaded M_I (2 + 2) + M_D = 1/2, M_I + 5 M_D = 1/2 -> M_I = 0.10526,
 //   M_D = 0.07895 (qL2); alternate spans with 1/4: 0.05263, 0.03947.
@@ -91,6 +94,7 @@ TEST(CoefFlechaVanoContinuo, ThreeMomentCoefficients) {
   EXPECT_NEAR(CoefFlechaMomentosExtremos(0, 0), 5.0, 1e-6);
   EXPECT_NEAR(CoefFlechaMomentosExtremos(0, 1.0 / 8), 2.0798, 1e-3);
   EXPECT_NEAR(CoefFlechaMomentosExtremos(1.0 / 8, 0), 2.0798, 1e-3);
+  EXPECT_NEAR(CoefFlechaMomentosExtremos(0, 1.0 / 10), 0.0069 * 384, 0.02);
   struct Caso {
     const char* que;
     bool izq, der;
@@ -102,10 +106,10 @@ TEST(CoefFlechaVanoContinuo, ThreeMomentCoefficients) {
       {"aislado", false, false, 0, 0, false, 5.0, 5.0},
       {"interior", true, true, 0, 0, false, 1.0, 3.0},
       {"interior 7.2", true, true, 7.2, 7.2, false, 1.0, 3.0},
-      {"extremo derecho", false, true, 0, 0, false, 2.0798, 3.8083},
-      {"extremo izquierdo", true, false, 0, 0, false, 2.0798, 3.8083},
+      {"extremo derecho", false, true, 0, 0, false, 2.6435, 3.8083},
+      {"extremo izquierdo", true, false, 0, 0, false, 2.6435, 3.8083},
       {"dos vanos", false, true, 0, 0, true, 2.0798, 3.5138},
-      {"vecino corto", false, true, 0, 3.6, false, 2.7869, 3.3046},
+      {"vecino corto", false, true, 0, 3.6, false, 3.0965, 3.3046},
   };
   const CoefFlechaContinua k2 = CoefFlechaVanoContinuo(7.2, true, true, 0, 0, false, true);
   EXPECT_NEAR(k2.permanente, CoefFlechaMomentosExtremos(0.105263, 0.078947), 1e-4);

@@ -186,6 +186,17 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     case 1: case 2: case 3: r.TipoTramo = 4; break;
     default: r.TipoTramo = 2; break;
   }
+  r.VueloIzq = e.extremo_izq == kForjAcerVoladizo;
+  r.VueloDer = e.extremo_der == kForjAcerVoladizo;
+  // A class 4 section buckles locally before its elastic modulus is
+  // reached: its strength needs the effective section (CTE DB SE-A 5.2.5),
+  // which the joist's data do not give. No figure on Wel may read as a pass.
+  if (e.clase == 4) {
+    r.sin_comprobar = true;
+    r.avisos.push_back({kAvisoForjAcerClase4, {}});
+    r.calculado = true;
+    return r;
+  }
   // Span moments by the coefficients of a continuous joist under uniform
   // load (qL2/11.65 at an end span, qL2/16 inside); the increment of the
   // continuous support's shear is the end span's moment over the span. An
@@ -448,8 +459,6 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
     };
     return VigaMetReparte(total(q), total(0.0), o, r.Escalon5, r.Escalon6);
   };
-  r.VueloIzq = e.extremo_izq == kForjAcerVoladizo;
-  r.VueloDer = e.extremo_der == kForjAcerVoladizo;
   if (r.VueloIzq) r.FlechaVueloIzq = vuelo(raizI, r.LuzIzq, r.PuntualIzq, r.VueloDer ? MvD : 0.0);
   if (r.VueloDer) r.FlechaVueloDer = vuelo(raizD, r.LuzDer, r.PuntualDer, r.VueloIzq ? MvI : 0.0);
 

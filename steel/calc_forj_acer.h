@@ -15,7 +15,8 @@ namespace zv::acero {
 // a usable number, 1781 an option outside its list, 7 a negative length,
 // 1680 a span under a centimetre, 1822 the spacing, 1823 the slope, 1824 the point load
 // beyond the span, 1780 the section, 1821 loads per joist summing to zero,
-// 1684 the floor's loads, 1690 a use letter outside A..G.
+// 1684 the floor's loads, 1690 a use letter outside A..G. A class 4
+// section is calculated but not checked (sin_comprobar, warning 2018).
 ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta& o);
 
 }  // namespace zv::acero

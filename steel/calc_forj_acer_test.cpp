@@ -292,7 +292,7 @@ TEST(CalcForjAcer, SpanSituationsAndCantilevers) {
     double dVD;     // design increment of the right shear
     // Deflection coefficients: the permanent share with every span loaded,
     // the use load on alternate spans (core/vano_isostatico_test.cpp: end
-    // span 2.0798 / 3.8083, interior 1 / 3).
+    // span 2.6435 / 3.8083, interior 1 / 3).
     double kp, ku;
   };
   const Caso casos[] = {
@@ -305,12 +305,12 @@ TEST(CalcForjAcer, SpanSituationsAndCantilevers) {
       // cantilever takes off a third of its relief 0.8 x 0.5 x 1/2 = 0.2:
       // 1.425 x 1.373391 - 0.2/3 = 1.957082 - 0.066667 = 1.890415;
       // the right shear gains 1.425 x (16/11.65)/4 = 0.489271
-      {"first span", 0, 1, 2, 2, g * 16.0 / 11.65 - 0.2 / 3, g * 16.0 / 11.65 / 4, 2.0798,
+      {"first span", 0, 1, 2, 2, g * 16.0 / 11.65 - 0.2 / 3, g * 16.0 / 11.65 / 4, 2.6435,
        3.8083},
       // interior: both cantilever moments ignored, 16/16 = 1, k 1
       {"interior", 2, 1, 1, 4, g * 1.0, 0, 1, 3},
       // none chosen: an end span without cantilever, 16/11.65
-      {"no option", -1, 0, 2, 2, g * 16.0 / 11.65, g * 16.0 / 11.65 / 4, 2.0798, 3.8083},
+      {"no option", -1, 0, 2, 2, g * 16.0 / 11.65, g * 16.0 / 11.65 / 4, 2.6435, 3.8083},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -486,6 +486,31 @@ TEST(CalcForjAcer, ElasticContinuityOutsideClassOne) {
   EXPECT_NEAR(CalcForjAcer(e, PlantaIpe()).MomentoDiseno, 55.535, 2e-3);
 }
 
+// A class 4 section buckles locally below its elastic moment: the hand
+// joist, which passes on Wel as class 3 (2.844940 / 1.823259 = 1.56), is
+// not checked as class 4: no coefficient, no deflection, warning 2018 alone,
+// whatever its span and loads.
+TEST(CalcForjAcer, ClassFourIsNotCheckedOnItsElasticModulus) {
+  EntradaForjadoAcer e = Ipe160();
+  e.clase = 3;
+  const ResultadoForjadoAcer c3 = CalcForjAcer(e, PlantaIpe());
+  ASSERT_TRUE(c3.CoefFlexion);
+  EXPECT_NEAR(*c3.CoefFlexion, 1.56, 0.01);
+  for (int situacion : {5, 0, 2}) {
+    SCOPED_TRACE(situacion);
+    e.clase = 4;
+    e.situacion = situacion;
+    const ResultadoForjadoAcer r = CalcForjAcer(e, PlantaIpe());
+    ASSERT_TRUE(r.calculado);
+    EXPECT_TRUE(r.sin_comprobar);
+    EXPECT_FALSE(r.CoefFlexion);
+    EXPECT_FALSE(r.CoefCortante);
+    EXPECT_FALSE(r.RelacionFlechaActiva);
+    ASSERT_EQ(r.avisos.size(), 1u);
+    EXPECT_EQ(r.avisos[0].msg, kAvisoForjAcerClase4);
+  }
+}
+
 // Purlins nothing holds sideways buckle laterally (CTE DB SE-A 6.3.3.2) and
 // bend biaxially with (6.51), N = 0. IPE 200 (h 200, b 100, tf 8.5, tw 5.6,
 // r 12 mm; Ix 1943, Iz 142 cm4), S 275, class 1, slope 3 deg, isolated
@@ -643,10 +668,11 @@ TEST(CalcForjAcer, SagRodsDoNotHoldACantilever) {
 //   the use load 0.14 t/m: fa = (0.168 x 1 + 0.14 x 3) / 384 x 7.2^4 / EI =
 //   0.588 x 2687.39 / 70076.2 = 0.022550 m = L/319 > L/400: "1/ 319", Msg
 //   1915 and 42 (one k 1 for the whole load gave 1/ 610);
-//   end span L 6.00: k 2.0798 / 3.8083 (qL2/8 with every span loaded,
-//   qL2/20 on alternate spans): (0.168 x 2.0798 + 0.14 x 3.8083) / 384 x
-//   1296 / EI = 0.88257 x 1296 / 70076.2 = 0.016322 m = L/368 (1/ 527 with
-//   today's k 2).
+//   end span L 6.00, the number of spans unknown: k 2.6435 / 3.8083 (qL2/10
+//   with every span loaded, the three equal spans' 0.0069 q L4 / E I;
+//   qL2/20 on alternate spans): (0.168 x 2.6435 + 0.14 x 3.8083) / 384 x
+//   1296 / EI = 0.977278 x 1296 / 70076.2 = 0.018074 m = L/332 > L/400:
+//   Msg 1915 and 42 (two spans' k 2.0798 gave 0.016322, L/368).
 TEST(CalcForjAcer, ContinuousSpanDeflectionWithTheUseLoadOnAlternateSpans) {
   EntradaForjadoAcer e = Ipe160();
   e.distancia_carga = 0;
@@ -666,9 +692,14 @@ TEST(CalcForjAcer, ContinuousSpanDeflectionWithTheUseLoadOnAlternateSpans) {
   e.luz = 6.0, e.situacion = 0;
   r = CalcForjAcer(e, PlantaIpe());
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Flecha.activa, 0.016322, 5e-6);
-  // 6.00/0.016322 = 367.6, cut to a whole number as the listing prints it.
-  EXPECT_EQ(r.RelacionFlechaActiva, 367);
+  EXPECT_NEAR(r.CoefFlechaPermanente, 2.65, 0.02);
+  EXPECT_NEAR(r.Flecha.activa, 0.018074, 5e-6);
+  // 6.00/0.018074 = 331.97, cut to a whole number as the listing prints it.
+  EXPECT_EQ(r.RelacionFlechaActiva, 331);
+  EXPECT_FALSE(r.FlechaCumple);
+  ASSERT_GE(r.avisos.size(), 2u);
+  EXPECT_EQ(r.avisos[r.avisos.size() - 2].msg, kAvisoForjAcerFlechas);
+  EXPECT_EQ(r.avisos.back().msg, kAvisoForjAcerActiva);
 
   // The second span beside a 3.60 m first span (TxTrAd(0)): its left
   // neighbour is the end span, whose far support is simple. Every span

@@ -366,7 +366,7 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     const double m = !e.momentos_dados && s == kExtremoVoladizo
                          ? MomentoRaizVoladizo(favorable * q, luz, P, kGammaGFavorable, g)
                          : M;
-    return m >= 0.0 ? m : std::min(m, Md);
+    return MomentoSeguroOtroExtremo(m, Md);
   };
   const double ML = alivio(sI, r.LuzIzq, r.CargaIzq, r.PuntualIzq, r.MomentoIzq, r.MomentoIzqDiseno);
   const double MR = alivio(sD, r.LuzDer, r.CargaDer, r.PuntualDer, r.MomentoDer, r.MomentoDerDiseno);

@@ -25,6 +25,8 @@ inline constexpr int kAvisoForjAcerFlexion = 40;
 inline constexpr int kAvisoForjAcerCortante = 41;
 inline constexpr int kAvisoForjAcerFlechas = 1915;  // some deflection beyond its limit
 inline constexpr int kAvisoForjAcerActiva = 42;     // an active one beyond its limit
+// A class 4 section: nothing checked (no effective section), the only warning.
+inline constexpr int kAvisoForjAcerClase4 = 2018;
 // Refusals beyond the steel beam's (viga_met_entrada.h).
 inline constexpr int kRechazoForjAcerSeparacion = 1822;
 inline constexpr int kRechazoForjAcerPendiente = 1823;
@@ -57,7 +59,8 @@ struct EntradaForjadoAcer {
   // of the user's own): its plastic moduli and lateral buckling.
   double ala_cm = 0, radio_cm = 0;
   // The section's class in bending as the window shows it (1..4):
-  // redistributed continuity moments for class 1 only.
+  // redistributed continuity moments for class 1 only; class 4 is not
+  // checked.
   int clase = 1;
   int grado_acero = 4;        // 0 A37 .. 6 S 450, resolved from "Idem gral."
   double gamma_q = 1.5;       // CTE DB SE table 4.1, every category
@@ -66,6 +69,9 @@ struct EntradaForjadoAcer {
 
 struct ResultadoForjadoAcer {
   bool calculado = false;
+  // A class 4 section: the input and the data are listed with its warning,
+  // and no strength or deflection is worked out or shown.
+  bool sin_comprobar = false;
   Aviso rechazo;
   std::vector<Aviso> avisos;
 

@@ -180,6 +180,20 @@ TEST_F(FrmForjAcerTest, HandJoistResultsIntoTheWindow) {
   EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Forjado Metálico 01.lLQ",
                                                   "Forjado Metálico 01.~LQ"}));
   EXPECT_NE(f["RichTextBox1"].Text().find("rtf"), std::string::npos);
+  // Class 4 (a section of the user's own, whose class the user chooses):
+  // the same joist, which passes on its elastic modulus, is not checked;
+  // the result boxes stay empty and the warnings box and the listing say
+  // why.
+  f["UCPerfil1"].FijaProp("Perfil", "otro");
+  ASSERT_TRUE(f["cmbClase"].Enabled());
+  f["cmbClase"].UsuarioElige(3);
+  rec->Limpia();
+  ASSERT_TRUE(w->Calcula());
+  for (const char* caja : {"TxtRes1", "TxtRes2", "TxtRes3", "TxtRes4"})
+    EXPECT_EQ(f[caja].Text(), "") << caja;
+  ASSERT_FALSE(rec->registros().empty());
+  EXPECT_EQ(rec->registros().back().avisos, (std::vector<std::string>{"#2018"}));
+  EXPECT_NE(f["RichTextBox1"].Text().find("#2018"), std::string::npos);
   // In SI the same floor proposes 3,8 and 1,4 kN/m.
   prueba::Restaura<std::int16_t> si(SistemaUnidades, 0);
   auto v = Abre();

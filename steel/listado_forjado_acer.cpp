@@ -11,6 +11,7 @@
 namespace zv::acero {
 
 ResultadosVigaMet TextosResultadoForjAcer(const ResultadoForjadoAcer& r) {
+  if (r.sin_comprobar) return {};
   return TextosResultadoMet(r);
 }
 
@@ -57,6 +58,13 @@ std::vector<listado::Linea> ListadoForjadoAcer(const EntradaForjadoAcer& e,
     L("Tex1", Msg(101), listado::D2(r.LuzDer) + Msg(57));
     L("Tex1", Msg(102), u.Lineal(r.CargaDer));
     L("Tex1", Msg(103), u.Fuerzas(r.PuntualDer));
+  }
+
+  if (r.sin_comprobar) {
+    L("Tit3", Msg(29));
+    for (const std::string& a : TextosAvisosForjAcer(r)) L("Tex1", a);
+    L("FinD");
+    return L.v;
   }
 
   L("Tit3", Msg(70));

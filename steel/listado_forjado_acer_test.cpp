@@ -230,6 +230,19 @@ TEST_P(ListadoForjAcerPrueba, HandJoistEveryLine) {
   EXPECT_EQ(Lista(ViguetaListado()), esperado);
 }
 
+// Class 4 is not checked: the data, then the warning alone, no figure of
+// strength or deflection.
+TEST_P(ListadoForjAcerPrueba, ClassFourListsItsDataAndWhyItIsNotChecked) {
+  EntradaForjadoAcer e = ViguetaListado();
+  e.clase = 4;
+  const std::vector<Ln> v = Lista(e);
+  ASSERT_GE(v.size(), 4u);
+  EXPECT_EQ(Valor(v, "M69"), "M18");
+  const std::vector<Ln> cola(v.end() - 3, v.end());
+  EXPECT_EQ(cola, (std::vector<Ln>{{"Tit3", "M29", ""}, {"Tex1", "M2018", ""}, {"FinD", "", ""}}));
+  for (const char* n : {"M70", "M74", "M75", "M77", "M490"}) EXPECT_EQ(Cuenta(v, n), 0) << n;
+}
+
 INSTANTIATE_TEST_SUITE_P(Separadores, ListadoForjAcerPrueba, ::testing::Values(",", "."));
 
 }  // namespace

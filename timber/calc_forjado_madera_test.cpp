@@ -87,14 +87,18 @@ TEST(CalcForjMadera, BasisLoadsBoardAndDeflectionOfTheHandJoist) {
 // A continuous span's deflection with the use load where it is most
 // unfavourable (CTE DB SE 4.3.3.1): its permanent shares with every span
 // loaded, its use load on alternate spans (core/vano_isostatico_test.cpp:
-// interior k 1 / 3, end span 2.0798 / 3.8083, k 5 for the isolated hand
+// interior k 1 / 3, end span 2.6435 / 3.8083, k 5 for the isolated hand
 // joist's 0.0116495):
 //   interior: FcG = 0.0116495 / 5 = 0.0023299, FcQ = 3 x 0.0023299 =
 //   0.0069897; active 0.0023299 x 0.324324 x 1.6 + 0.0069897 x 0.270270 x
 //   1.18 = 0.0012090 + 0.0022291 = 0.0034382 (one k 1 for the whole load gave
 //   0.0097604 / 5 = 0.0019521);
-//   end span: FcG = 0.0116495 x 2.0798 / 5 = 0.0048458, FcQ = 0.0116495 x
-//   3.8083 / 5 = 0.0088730; active 0.0025145 + 0.0028297 = 0.0053442.
+//   end span, the number of spans unknown (three equal spans' qL2/10, k
+//   2.6435): FcG = 0.0116495 x 2.6435 / 5 = 0.0061592, FcQ = 0.0116495 x
+//   3.8083 / 5 = 0.0088730; active 0.0061592 x 0.324324 x 1.6 + 0.0088730
+//   x 0.270270 x 1.18 = 0.0031961 + 0.0028297 = 0.0060258 (two spans' k
+//   2.0798 gave 0.0053442);
+//   two spans (option 6): every span loaded qL2/8, k 2.0798 as before.
 TEST(CalcForjMadera, ContinuousSpanDeflectionWithTheUseLoadOnAlternateSpans) {
   EntradaForjadoMadera e = ViguetaMano();
   e.situacion = 2;
@@ -107,11 +111,13 @@ TEST(CalcForjMadera, ContinuousSpanDeflectionWithTheUseLoadOnAlternateSpans) {
   e.situacion = 0;
   r = CalcForjMadera(e, prueba::PlantaMadera());
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.FlechaActiva, 0.0053442, 3e-7);
+  EXPECT_NEAR(r.CoefFlechaPermanente, 2.65, 0.02);
+  EXPECT_NEAR(r.FlechaActiva, 0.0060258, 3e-7);
   // Two spans (option 6): the use load on this span alone, qL2/16 at the
   // support: k 3.514.
   e.situacion = 6;
   r = CalcForjMadera(e, prueba::PlantaMadera());
+  EXPECT_NEAR(r.CoefFlechaPermanente, 2.0798, 1e-3);
   EXPECT_NEAR(r.CoefFlechaUso, 3.514, 1e-3);
 }
 

@@ -195,9 +195,10 @@ ResultadoVigaMadera CalculaVigaMaderaValidada(const EntradaVigaMadera& e, const 
   const double MsIzq = e.momentos_dados ? e.M_izq * g : r.MomentoApoyoIzq;
   const double MsDer = e.momentos_dados ? e.M_der * g : r.MomentoApoyoDer;
   // The other end relieves with what it is sure to carry: a cantilever its
-  // favourable share (its use load may be absent while the span is loaded).
-  const double AlivioIzq = e.momentos_dados ? MsIzq : r.MomentoFavIzq;
-  const double AlivioDer = e.momentos_dados ? MsDer : r.MomentoFavDer;
+  // favourable share (its use load may be absent while the span is loaded),
+  // a typed moment its characteristic value, as the steel beam's.
+  const double AlivioIzq = MomentoSeguroOtroExtremo(r.MomentoFavIzq, MsIzq);
+  const double AlivioDer = MomentoSeguroOtroExtremo(r.MomentoFavDer, MsDer);
   r.CortanteIzq += CortanteMomentosApoyo(MsIzq, AlivioDer, L);
   r.CortanteDer += CortanteMomentosApoyo(MsDer, AlivioIzq, L);
   r.CortanteDiseno = r.CortanteIzq > r.CortanteDer ? r.CortanteIzq : r.CortanteDer;

@@ -620,5 +620,82 @@ TEST(CalcVigaMadera, SupportShearTakesTheSupportMoments) {
   EXPECT_NEAR(d.CortanteDer, 8.03037, 1e-5);
 }
 
+// The other end's typed moment is characteristic: it relieves this end's
+// shear at 1.00, not at its design value. C16 (fv,k 3.2: f_v,d = 320 x 0.8 /
+// 1.3 = 196.92 t/m2), 12 x 30, L 4.00, q 1.0, typed M_L 2.0 and M_R 1.6,
+// gamma = 1.390541, R = 1.0 x 4 / 2 = 2.0 t:
+//   V_A = gamma R + (gamma 2.0 - 1.6) / 4 = 2.78108 + 0.29527 = 3.07635 t
+//   tau = 1.5 x 3.07635 / (0.12 x 0.30) = 128.18 t/m2 -> 196.92 / 128.18 = 1.536
+//   (the design value gamma 1.6 as relief gave 2.91985 t and 1.62).
+//   V_B = gamma R + (gamma 1.6 - 2.0) / 4 = 2.78108 + 0.05622 = 2.83730 t
+//   (none before: gamma 1.6 < gamma 2.0).
+// Fire, 30 min, public use (psi 0.7): d_ef = 0.8 x 30 / 1000 + 0.007 = 0.031,
+// 0.058 x 0.269 = 0.015602 m2; eta = (0.54 + 0.7 x 0.2) / 0.74 = 0.918919;
+// V_fi = 3.07635 x 0.918919 / 1.390541 = 2.03300; tau = 1.5 x 2.03300 /
+// 0.015602 = 195.45; f_v,fi = 320 x 1.25 = 400 -> 2.047 (2.16 before).
+TEST(CalcVigaMadera, MomentoDadoDelOtroExtremoAliviaAUno) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.clase_resistente = 2;  // C16
+  e.ancho = 0.12;
+  e.canto = 0.30;
+  e.luz = 4.0;
+  e.q1 = 1.0;
+  e.momentos_dados = true;
+  e.M_izq = 2.0;
+  e.M_der = 1.6;
+  e.tiempo_fuego = 30;
+  e.uso_publico = true;
+  const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  EXPECT_NEAR(r.CortanteIzq, 3.07635, 1e-4);
+  EXPECT_NEAR(r.CortanteDer, 2.83730, 1e-4);
+  EXPECT_NEAR(*r.CoefCortante, 1.536, 0.02);
+  EXPECT_NEAR(*r.fuego.coef_cortante, 2.047, 0.02);
+  const std::vector<int> a = prueba::NumerosAviso(r.avisos);
+  EXPECT_EQ(std::count(a.begin(), a.end(), 25), 0);
+  // A sagging typed moment relieves nothing: it adds at its design value.
+  // M_R -1.6: V_A = 2.78108 + (2.78108 + 1.6 x 1.390541) / 4 = 2.78108 +
+  // 1.25149 = 4.03257 t.
+  e.M_der = -1.6;
+  const ResultadoVigaMadera s = calcVigaMadera(e, PlantaMadera());
+  EXPECT_NEAR(s.CortanteIzq, 4.03257, 1e-4);
+}
+
+// The relief switches at M_R = 0 (at 1.00 above, gamma M_R below) and where
+// it outgrows the own moment (never below the reaction): stepping M_R from
+// -0.5 to 3.5 t m the left shear V_A = gamma R + max(0, gamma 2.0 - M_R')/4
+// never rises and never jumps by more than a step's gamma 0.05 / 4 =
+// 0.01738 t; stepping the load q up, the shear coefficient never rises.
+TEST(CalcVigaMadera, AlivioDelMomentoDadoSinSaltos) {
+  EntradaVigaMadera e = VigaMaderaMano();
+  e.clase_resistente = 2;
+  e.ancho = 0.12;
+  e.canto = 0.30;
+  e.luz = 4.0;
+  e.q1 = 1.0;
+  e.momentos_dados = true;
+  e.M_izq = 2.0;
+  double antes = 1e9;
+  for (int i = -10; i <= 70; ++i) {
+    e.M_der = 0.05 * i;
+    const double V = calcVigaMadera(e, PlantaMadera()).CortanteIzq;
+    SCOPED_TRACE(e.M_der);
+    EXPECT_LE(V, antes + 1e-9);
+    if (i > -10) {
+      EXPECT_LE(antes - V, kGamma * 0.05 / 4 + 1e-9);
+    }
+    antes = V;
+  }
+  e.M_der = 1.6;
+  double coef = 1e9;
+  for (int i = 1; i <= 40; ++i) {
+    e.q1 = 0.1 * i;
+    const ResultadoVigaMadera r = calcVigaMadera(e, PlantaMadera());
+    ASSERT_TRUE(r.CoefCortante);
+    EXPECT_LE(*r.CoefCortante, coef + 1e-12) << e.q1;
+    coef = *r.CoefCortante;
+  }
+}
+
 }  // namespace
 }  // namespace zv

@@ -15,7 +15,7 @@ std::optional<Aviso> ValidaVigaRegMadera(const EntradaVigaRegMadera& e) {
   for (double v : {e.luz, e.vuelo_izq, e.vuelo_der, e.q, e.P_vuelo_izq, e.P_vuelo_der, e.ancho,
                    e.canto, e.tiempo_fuego, double{e.MomIzq}, double{e.MomVano}, double{e.MomDer},
                    double{e.CorIzq}, double{e.CorDer}, e.MomVanoFavorable[0],
-                   e.MomVanoFavorable[1], e.MomEnvolvente})
+                   e.MomVanoFavorable[1], e.MomEnvolvente, e.CorEnvolvente})
     if (!std::isfinite(v)) return refusa(1819);
   if (e.extremo_izq < 0 || e.extremo_izq > 2 || e.extremo_der < 0 || e.extremo_der > 2 ||
       e.particion < 0 || e.particion > 2)
@@ -66,7 +66,10 @@ ResultadoVigaRegMadera CalculaVigaRegMaderaValidada(const EntradaVigaRegMadera& 
   const double W = b.ModuloResistente;
   r.TensionFlexion = r.MomentoDiseno / W;
   if (r.TensionFlexion > 0.05) r.TensionFlexion = Redondea(r.TensionFlexion, 2);
-  r.CortanteDiseno = g * std::max(std::fabs(double{e.CorIzq}), std::fabs(double{e.CorDer}));
+  // The shear from the same arrangements of the use load as the moment.
+  r.CortanteDiseno =
+      std::max(g * std::max(std::fabs(double{e.CorIzq}), std::fabs(double{e.CorDer})),
+               combinacion == 0 ? e.CorEnvolvente : 0.0);
   // Rectangular section: tau = 1.5 V / (b h) (CTE DB SE-M 6.1.8).
   r.TensionCortante = 1.5 * r.CortanteDiseno / (e.canto * e.ancho);
 
@@ -162,6 +165,7 @@ ResultadoPortico IncendioMadera(const EntradaPortico& p, const DatosPlanta& obra
 ResultadoPortico EnvolventeVivaMadera(const EntradaPortico& p, const DatosPlanta& obra,
                                       EntradaVigaRegMadera& e) {
   e.MomEnvolvente = 0;
+  e.CorEnvolvente = 0;
   ResultadoPortico ok;
   const double G = obra.peso_propio + obra.concargas, Q = obra.sobrecarga + obra.tabiqueria;
   if (!(G >= 0) || !(Q >= 0) || !(G + Q > 0)) return ok;
@@ -179,6 +183,8 @@ ResultadoPortico EnvolventeVivaMadera(const EntradaPortico& p, const DatosPlanta
     e.MomEnvolvente = std::max({e.MomEnvolvente, std::fabs(d.MomIzq), std::fabs(d.MomDer)});
   for (const DisposicionPortico& d : env.vanos)
     e.MomEnvolvente = std::max(e.MomEnvolvente, d.MomVano);
+  const CortantesPortico v = CortantesEnvolvente(env);
+  e.CorEnvolvente = std::max(v.izq, v.der);
   return ok;
 }
 

@@ -56,6 +56,9 @@ struct EntradaVigaRegMadera {
   // arrangements of the whole load's combination (EnvolventeVivaMadera); 0
   // when not formed.
   double MomEnvolvente = 0;
+  // The largest end shear (design, t, magnitude) over the same
+  // arrangements' supports' runs; 0 when not formed.
+  double CorEnvolvente = 0;
   // Moment and shear (t*m, t, by size) of the fire combination from the
   // frame's own runs (IncendioMadera); unset: the design forces scaled by
   // eta_fi over the weighted factor.
@@ -106,7 +109,8 @@ ResultadoPortico VoladizosFavorablesMadera(const EntradaPortico& p, const DatosP
 // The use load where it is unfavourable (CTE DB SE 4.2.2): the frame `p`
 // at design loads over EnvolventeVivaPortico's arrangements, the permanent
 // share at 1.35, the use share at 1.5, a relieving cantilever at 0.8 of
-// its permanent share; the largest moment into e.MomEnvolvente. Gives the
+// its permanent share; the largest moment into e.MomEnvolvente and the
+// largest end shear into e.CorEnvolvente. Gives the
 // failure of a run (error -1) or a result with error 0.
 // The fire combination (accidental, every γ 1.00; CTE DB SI annex E): the
 // frame `p` solved with the floor's loads at eta_fi of their characteristic

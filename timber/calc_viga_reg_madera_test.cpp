@@ -443,5 +443,67 @@ TEST(CalcVigaRegMadera, UseLoadWhereItHarms) {
   EXPECT_NEAR(*r.CoefFlexion, 0.919, 1e-3);
 }
 
+// The shear with the use load where it harms, as the moments take it: the
+// frame above, the middle span chosen. Support B's shear in span 2 is
+// largest with the use load on spans 1 and 2 and off span 3 (permanent p):
+//   4 M_B + M_C = -2 w 25 / 4 = -52.9054, M_B + 4 M_C = -(w + p) 6.25 =
+//   -41.5034: M_B = -11.3412, M_C = -7.5405;
+//   V_B = w L / 2 + (M_C - M_B) / L = 10.58108 + 0.76013 = 11.3412 -> 11.34
+//   (spans 2 and 3 loaded give C the same); every span loaded: 10.58108.
+// C24 20 x 46: tau = 1.5 x 11.34 / 0.092 = 184.89 t/m2 against f_v,d =
+// 400 x 0.8 / 1.3 = 246.154: 1.331 (the fully loaded frame's 1.5 x
+// 1.410811 x 7.5 / 0.092 = 172.52: 1.427).
+TEST(CalcVigaRegMadera, ShearWithTheUseLoadWhereItHarms) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 0, 20, 46, 1.1e6);
+  p.vano = 2;
+  const ResultadoPortico lleno = Portico(p);
+  ASSERT_EQ(lleno.error, 0) << lleno.mensaje;
+  EXPECT_NEAR(std::fabs(lleno.CorIzq), 7.5, 0.006);
+  EntradaVigaRegMadera e = VigaRegMaderaMano();
+  e.luz = 5;
+  e.q = 3;
+  e.canto = 0.46;
+  e.extremo_izq = e.extremo_der = kRegMaderaExtremoContinuo;
+  e.tiempo_fuego = 0;
+  e.MomIzq = lleno.MomIzq;
+  e.MomVano = lleno.MomVano;
+  e.MomDer = lleno.MomDer;
+  e.CorIzq = lleno.CorIzq;
+  e.CorDer = lleno.CorDer;
+  ASSERT_EQ(EnvolventeVivaMadera(p, PlantaMadera(), e).error, 0);
+  EXPECT_NEAR(e.CorEnvolvente, 11.34, 1e-5);
+  const ResultadoVigaRegMadera r = calcVigaRegMadera(e, PlantaMadera());
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.CortanteDiseno, 11.34, 1e-5);
+  ASSERT_TRUE(r.CoefCortante);
+  EXPECT_NEAR(*r.CoefCortante, 1.331, 0.02);
+}
+
+// A cantilever beyond the neighbouring span adds to the chosen span's
+// sagging: the frame above with a 3.50 m left cantilever, the middle span
+// chosen, the use load on it alone (spans 1 and 3 permanent, p 2.408108).
+// M_A = -w_c 3.5^2 / 2; three-moment at B and C:
+//   M_A + 4 M_B + M_C = -(p + w) 6.25 = -41.5034, M_B + 4 M_C = -41.5034:
+//   M_C = (M_A - 124.5102) / 15, M_B = -41.5034 - 4 M_C.
+//   Favourable share 0.8 x 0.594595 x 3 = 1.427027 t/m: M_A = -8.74054,
+//   M_C = -8.88338, M_B = -5.96988; V_B = 10.58108 - 0.58270 = 9.99838,
+//   span -5.96988 + 9.99838^2 / (2 x 4.232432) = 5.83982.
+//   Design load 4.232432 t/m: M_A = -25.92365, M_C = -10.02892, M_B =
+//   -1.38772; V_B = 10.58108 - 1.72824 = 8.85284, span -1.38772 +
+//   8.85284^2 / 8.464864 = 7.87089 -> 7.87 governs (5.84 with the
+//   cantilever always at its favourable share).
+TEST(CalcVigaRegMadera, ACantileverBeyondTheNeighbourLoadedForTheSpan) {
+  EntradaPortico p = prueba::PorticoMaderaCincoMetros(1, 3.5, 20, 46, 1.1e6);
+  p.vano = 2;
+  ParamEnvolventePortico k;
+  k.parte_perm = 0.44 / 0.74;
+  k.voladizo_favorable = 0.8;
+  const EnvolventePortico env = EnvolventeVivaPortico(p, k);
+  ASSERT_EQ(env.error, 0);
+  double vano = 0;
+  for (const DisposicionPortico& d : env.vanos) vano = std::max(vano, d.MomVano);
+  EXPECT_NEAR(vano, 7.87, 0.02);
+}
+
 }  // namespace
 }  // namespace zv
