@@ -198,8 +198,9 @@ TEST_F(FrmPilHormTest, SeismicActionNeverCalculatedIsTold) {
 // EHE-08, HA-25, B 500 S, b 30, h 60, 4o20 on each main face, 1o12 on each
 // side face, ties o8, cover 30, 2.00 m, N 300, M2 0. At M1 11.9 the pair
 // (11.9, 6.0) reduces about b: "0,94" with Msg 39; at 12.1 it reduces about
-// h, M = 12.1 + 0.5 * 6.0 * 0.60/0.30 = 18.1: "1,07" (the single pair gave
-// 1.15 "Cumple").
+// h, M = 12.1 + 0.5 * 6.0 * 0.60/0.30 = 18.1, a pair of two moments rated
+// with the weaker face set (the side faces, omega 0.20265): "0,96" with Msg
+// 39 (the main faces gave 1.07, the single pair 1.15 "Cumple").
 TEST_F(FrmPilHormTest, AccidentalEccentricityInEachDirection) {
   Datos.EHE = 2008;
   auto w = Abre();
@@ -225,7 +226,7 @@ TEST_F(FrmPilHormTest, AccidentalEccentricityInEachDirection) {
     const char* M1;
     const char* coef;
     int avisos39;
-  } casos[] = {{"11,9", "0,94", 1}, {"12,1", "1,07", 0}};
+  } casos[] = {{"11,9", "0,94", 1}, {"12,1", "0,96", 1}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.M1);
     f("TxtQ", 1).UsuarioEscribe(c.M1);
