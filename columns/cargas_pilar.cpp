@@ -23,6 +23,9 @@ constexpr double kCargasPilarFcdReducido = 1000.0;
 constexpr float kCargasPilarGammaC = 1.5f, kCargasPilarGammaS = 1.15f;
 // Load factors of the timber and steel columns (CTE DB-SE table 4.1).
 constexpr float kCargasPilarGammaGBarra = 1.35f, kCargasPilarGammaQBarra = 1.5f;
+// Favourable factor of a permanent load: EHE (the concrete columns) 1.00;
+// CTE DB SE table 4.1 (the timber and steel columns) 0.80.
+constexpr double kCargasPilarGammaFavEHE = 1.0, kCargasPilarGammaFavBarra = 0.8;
 // Share of the unbalanced floor moment that the column takes.
 constexpr double kCargasPilarRepartoMomento = 0.3;
 
@@ -73,14 +76,42 @@ struct CargasPilarMomentos {
   double X = 0, Y = 0;
 };
 
+// A line load on one side of the column at its two values: `d` with the
+// permanent load at gammaG and the use load at gammaQ, `f` the permanent
+// load at its favourable factor without use load (t/m; a cantilever's tip
+// load in t).
+struct CargasPilarLado {
+  double d = 0, f = 0;
+};
+
+// The unbalanced moment of floor k about one axis at the column head,
+// before the column's share: each side in turn loaded (design) while the
+// other relieves it (favourable), the larger of the two arrangements (EHE-08
+// art. 12.1 and 13.2; CTE DB SE 4.2.2). `a` is a span (fixed-end moment
+// q·L²/12); `b` a span too, or a cantilever (q·L²/2 and its tip load times
+// L).
+double CargasPilarDesequilibrio(double La, CargasPilarLado qa, double Lb, CargasPilarLado qb,
+                                bool b_voladizo, CargasPilarLado punta) {
+  const auto lado_b = [&](double q, double p) {
+    return b_voladizo ? q * Lb * Lb / 2.0 + p * Lb : q * Lb * Lb / 12.0;
+  };
+  const double a_cargado = qa.d * La * La / 12.0 - lado_b(qb.f, punta.f);
+  const double b_cargado = qa.f * La * La / 12.0 - lado_b(qb.d, punta.d);
+  return std::max(std::fabs(a_cargado), std::fabs(b_cargado));
+}
+
 // Steps 3 to 5: spans, enclosure force, moments and the axial force. The
-// load factors must be set in c.
+// load factors must be set in c; gamma_fav is the permanent load's
+// favourable factor of the window's code.
 CargasPilarMomentos CargasPilarPosicion(const EntradaCargasPilar& e, const DatosGenerales& d,
-                                        CargasPilar& c) {
+                                        CargasPilar& c, double gamma_fav) {
   const LucesPilar l = LucesDePosicion(e.posicion, e.le_pil);
   c.LuzX1 = l.LuzX1, c.LuzX2 = l.LuzX2, c.LuzY1 = l.LuzY1, c.LuzY2 = l.LuzY2;
   const double X1 = l.LuzX1, X2 = l.LuzX2, Y1 = l.LuzY1, Y2 = l.LuzY2;
-  const double q = double(c.GammaG) * c.CargaPermPlanta + double(c.GammaQ) * c.CargaVarPlanta;
+  const double gG = c.GammaG;
+  // Per m2 of floor k: loaded, and relieving (its permanent load alone).
+  const double qd = gG * c.CargaPermPlanta + double(c.GammaQ) * c.CargaVarPlanta;
+  const double qf = gamma_fav * c.CargaPermPlanta;
   // Facade enclosure standing on the floors carried, storeys below ground
   // excluded (t/m).
   double S = 0;
@@ -89,10 +120,14 @@ CargasPilarMomentos CargasPilarPosicion(const EntradaCargasPilar& e, const Datos
   // Floor k's cantilever carries the facade of the one storey standing on
   // it (storey k - 1); the storeys above stand on their own floors, so their
   // facade reaches the column as axial force only. None on the roof or
-  // below ground.
+  // below ground. A permanent load: at gammaG where it adds, at the
+  // favourable factor where it relieves.
   const double Sk = e.planta >= 1 && e.planta - 1 < d.Nplan
                         ? double(d.Alturas[static_cast<std::size_t>(e.planta - 1)]) * d.Cerramiento[7]
                         : 0.0;
+  const auto franja = [&](double ancho, double fachada) {
+    return CargasPilarLado{qd * ancho + gG * fachada, qf * ancho + gamma_fav * fachada};
+  };
   const double r = kCargasPilarRepartoMomento;
   CargasPilarMomentos m;
   double A = 0;  // tributary area (m2)
@@ -100,38 +135,44 @@ CargasPilarMomentos CargasPilarPosicion(const EntradaCargasPilar& e, const Datos
     case PosicionPilar::Centro: {
       c.CargaCerramiento = 0;
       A = (Y1 + Y2) * (X1 + X2) / 4.0;
-      const double qY = q * (Y1 + Y2) / 2.0, qX = q * (X1 + X2) / 2.0;
-      m.X = r * std::fabs(qY * X2 * X2 / 12.0 - qY * X1 * X1 / 12.0);
-      m.Y = r * std::fabs(qX * Y2 * Y2 / 12.0 - qX * Y1 * Y1 / 12.0);
+      const CargasPilarLado qY = franja((Y1 + Y2) / 2.0, 0.0), qX = franja((X1 + X2) / 2.0, 0.0);
+      m.X = r * CargasPilarDesequilibrio(X2, qY, X1, qY, false, {});
+      m.Y = r * CargasPilarDesequilibrio(Y2, qX, Y1, qX, false, {});
       break;
     }
     case PosicionPilar::Borde: {
       c.CargaCerramiento = CargasPilarSingle(c.GammaG * S * (Y1 + Y2) / 2.0);
-      const double qY = q * (Y1 + Y2) / 2.0, qX = q * (X1 + X2) / 2.0;
       // The cantilever X1 beyond the facade carries its floor and its
       // storey's enclosure at its tip.
-      const double cerramiento_planta = double(c.GammaG) * Sk * (Y1 + Y2) / 2.0;
-      m.X = r * std::fabs(qY * X2 * X2 / 12.0 - qY * X1 * X1 / 2.0 - cerramiento_planta * X1);
-      m.Y = r * std::fabs(qX * Y2 * Y2 / 12.0 - qX * Y1 * Y1 / 12.0);
+      const CargasPilarLado qY = franja((Y1 + Y2) / 2.0, 0.0);
+      const CargasPilarLado punta = franja(0.0, Sk * (Y1 + Y2) / 2.0);
+      m.X = r * CargasPilarDesequilibrio(X2, qY, X1, qY, true, punta);
+      // About Y the strip the column carries, X2/2 + X1 as its tributary
+      // area, with the facade at the cantilever's tip running along Y.
+      const CargasPilarLado qX = franja(X2 / 2.0 + X1, Sk);
+      m.Y = r * CargasPilarDesequilibrio(Y2, qX, Y1, qX, false, {});
       A = (X2 / 2.0 + X1) * (Y1 + Y2) / 2.0;
       break;
     }
     case PosicionPilar::Esquina: {
       c.CargaCerramiento = CargasPilarSingle(c.GammaG * S * (X1 + X2 / 2.0 + Y1 / 2.0 + Y2));
-      // Strip loads with the unfactored enclosure line load of the storey
-      // standing on floor k.
-      const double qY = q * (Y1 / 2.0 + Y2) + Sk, qX = q * (X2 / 2.0 + X1) + Sk;
-      m.X = r * std::fabs(qY * X2 * X2 / 12.0 - qY * X1 * X1 / 2.0 - Sk * (Y1 / 2.0 + Y2) * X1);
-      m.Y = r * std::fabs(qX * Y1 * Y1 / 12.0 - qX * Y2 * Y2 / 2.0 - Sk * (X2 / 2.0 + X1) * Y2);
+      // Strip loads with the enclosure line load of the storey standing on
+      // floor k.
+      const CargasPilarLado qY = franja(Y1 / 2.0 + Y2, Sk), qX = franja(X2 / 2.0 + X1, Sk);
+      m.X = r * CargasPilarDesequilibrio(X2, qY, X1, qY, true, franja(0.0, Sk * (Y1 / 2.0 + Y2)));
+      m.Y = r * CargasPilarDesequilibrio(Y1, qX, Y2, qX, true, franja(0.0, Sk * (X2 / 2.0 + X1)));
       A = (Y1 / 2.0 + Y2) * (X2 / 2.0 + X1);
       break;
     }
   }
   // The columns' own weight, this storey's and those of the storeys it
   // carries (each taken with this column's section): a permanent load.
+  // This column's own storey takes the length typed in the window, where
+  // there is one.
+  const bool longitud = std::isfinite(e.longitud) && e.longitud > 0.0;
   double alturas = 0;
   for (int i = e.pilar_superior ? 0 : e.planta; i <= e.planta && i <= MaxAlturas; ++i)
-    alturas += d.Alturas[static_cast<std::size_t>(i)];
+    alturas += i == e.planta && longitud ? e.longitud : double(d.Alturas[static_cast<std::size_t>(i)]);
   const double peso = std::isfinite(e.peso_pilar) && e.peso_pilar > 0.0 ? e.peso_pilar : 0.0;
   c.PesoPilar = CargasPilarSingle(double(c.GammaG) * peso * alturas);
   c.Nd = CargasPilarSingle((double(c.GammaG) * c.CargaPerm + double(c.GammaQ) * c.CargaVar) * A +
@@ -153,22 +194,12 @@ CargasPilar CargasPilarBarra(const EntradaCargasPilar& e, const DatosGenerales& 
   c.AlturaInferior = k == d.Nplan + d.Nsot - 1 ? 0.0f : altura(k + 1);
   c.GammaG = kCargasPilarGammaGBarra;
   c.GammaQ = kCargasPilarGammaQBarra;
-  const CargasPilarMomentos m = CargasPilarPosicion(e, d, c);
-  // Per axis: a centre column is taken as balanced, an edge column bends
-  // about X only.
-  switch (e.posicion) {
-    case PosicionPilar::Centro:
-      c.Md1 = c.Md2 = 0;
-      break;
-    case PosicionPilar::Borde:
-      c.Md1 = CargasPilarSingle(m.X);
-      c.Md2 = 0;
-      break;
-    case PosicionPilar::Esquina:
-      c.Md1 = CargasPilarSingle(m.X);
-      c.Md2 = CargasPilarSingle(m.Y);
-      break;
-  }
+  const CargasPilarMomentos m = CargasPilarPosicion(e, d, c, kCargasPilarGammaFavBarra);
+  // Per axis, as the concrete take-down proposes them for the same
+  // position: equal spans still take one side loaded while the other
+  // relieves it.
+  c.Md1 = CargasPilarSingle(m.X);
+  c.Md2 = CargasPilarSingle(m.Y);
   return c;
 }
 
@@ -255,7 +286,7 @@ std::optional<CargasPilar> CalCargasHormigon(const EntradaCargasPilar& e, const 
   } else {
     CargasPilarMateriales(e, d, c);
   }
-  const CargasPilarMomentos mom = CargasPilarPosicion(e, d, c);
+  const CargasPilarMomentos mom = CargasPilarPosicion(e, d, c, kCargasPilarGammaFavEHE);
   // Each moment keeps its direction: the column check reduces biaxial
   // bending onto whichever side the pair loads the more.
   c.Md1 = CargasPilarSingle(mom.X);

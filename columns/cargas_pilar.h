@@ -4,8 +4,12 @@
 // floor loads of the building data, the column's position in plan and the
 // spans around it. Three variants: the concrete column (materials and load
 // factors from the control level) and the timber
-// and steel columns (load factors 1.35 and 1.5, moments per axis, storey
-// heights and the buckling-length factors). Pure functions of their input
+// and steel columns (load factors 1.35 and 1.5, storey heights and the
+// buckling-length factors). Every variant proposes per axis the larger
+// unbalanced moment of two arrangements: one side loaded (gammaG g +
+// gammaQ q, its facade at gammaG), the other relieving at the permanent
+// load's favourable factor without use load (1.00 under EHE for concrete,
+// 0.80 under CTE DB SE table 4.1 for timber and steel), and the reverse. Pure functions of their input
 // and the building data; the windows' adapters are in
 // cargas_pilar_formulario.h.
 //
@@ -66,8 +70,10 @@ struct EntradaCargasPilar {
   // Timber and steel.
   bool rotula_inf = false, rotula_sup = false;
   bool arriostrado_x = false, arriostrado_y = false;
-  // Steel: column length as typed (m), second moments (cm4) of the column
-  // profile and of the beams (0, 1 top end; 2, 3 bottom end).
+  // Column length as typed (m): its own weight (every variant; 0 takes the
+  // storey height) and the steel column's buckling. Steel: second moments
+  // (cm4) of the column profile and of the beams (0, 1 top end; 2, 3
+  // bottom end).
   double longitud = 0;
   double Ix = 0, Iy = 0;
   std::array<double, 4> Ix_vigas{};

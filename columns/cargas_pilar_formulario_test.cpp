@@ -78,22 +78,23 @@ TEST_F(VentanaPilar, ConcreteGateAndShownValues) {
   // Gate closed: nothing recomputed, the old values stay.
   EXPECT_EQ(CalCargasPilHorm(f, false, c), TomaCargas::Inactiva);
   EXPECT_EQ(c.Nd, 7);
-  // Hand-worked edge, k = 2 (see cargas_pilar_test): Nd 62.8455 t,
-  // Md1 0.91218 t*m (the cantilever with its own storey's facade), Md2 0.
+  // Hand-worked edge, k = 2 (see cargas_pilar_test): Nd 62.8455 t, Md1
+  // 1.890930 t*m (the span loaded, the cantilever with its own storey's
+  // facade relieving), Md2 1.293279 (the strip 3.575 with the facade).
   ASSERT_EQ(CalCargasPilHorm(f, true, c), TomaCargas::Calculada);
   EXPECT_NEAR(c.Nd, 62.8455, 1e-3);
   EXPECT_EQ(c.CtrlForm, 1);
   EXPECT_EQ(Q(3), "sin tocar");  // the take-down itself writes nothing
   MuestraCargasPilar(f, c);
   EXPECT_EQ(Q(3), "62,85");
-  EXPECT_EQ(Q(1), "0,91");
-  EXPECT_EQ(Q(2), "0,00");
+  EXPECT_EQ(Q(1), "1,89");
+  EXPECT_EQ(Q(2), "1,29");
   EXPECT_EQ(Q(0), "sin tocar");
-  // SI work: times the factor of LbQSI(3): 628.455 kN, 9.122 m*kN.
+  // SI work: times the factor of LbQSI(3): 628.455 kN, 18.909 m*kN.
   Datos.SistemaUnidades = 0;
   MuestraCargasPilar(f, c);
   EXPECT_EQ(Q(3), "628,46");
-  EXPECT_EQ(Q(1), "9,12");
+  EXPECT_EQ(Q(1), "18,91");
 }
 
 TEST_F(VentanaPilar, NoLevelOrNoPositionWritesNothing) {
@@ -123,8 +124,10 @@ TEST_F(VentanaPilar, SteelShowsTwoDecimalsAndEmptyWhereUndefined) {
   EXPECT_EQ(f["TxtBetaX"].Text(), "1,93");
   EXPECT_EQ(f["TxtBetaY"].Text(), "1,20");
   EXPECT_FLOAT_EQ(c.InerciaX, 5696);
-  // Edge moments about X only: Md2 shows 0.
-  EXPECT_EQ(Q(2), "0,00");
+  // About Y the edge's strip 5/2 + 1 = 3.5 with storey 0's facade 0.855
+  // t/m: 1.0425 * 3.5 + 1.35 * 0.855 = 4.803 loaded, 0.44 * 3.5 + 0.8 *
+  // 0.855 = 2.224 relieving: 0.3 * 2.579 * 4.5^2/12 = 1.3056.
+  EXPECT_EQ(Q(2), "1,31");
   // A beam of the position without length: no X factor, no box; Y stays.
   f("LePil", 8).FijaText("0");
   ASSERT_EQ(CalCargasPilMet(f, c), TomaCargas::Calculada);
@@ -152,7 +155,7 @@ TEST_F(VentanaPilar, SteelRefreshesOnlyTheRowsAsked) {
   rotula.axil = false;
   ASSERT_EQ(CalCargasPilMet(f, c, rotula), TomaCargas::Calculada);
   EXPECT_EQ(Q(3), "tecleado");
-  EXPECT_EQ(Q(2), "0,00");
+  EXPECT_EQ(Q(2), "1,31");
   EXPECT_EQ(f["TxtBetaY"].Text(), "1,20");
 }
 

@@ -89,47 +89,63 @@ TEST(CargasPilar, ConcreteMomentsAndAxialForce) {
     EntradaCargasPilar e;
     double cerramiento, md1, md2, nd;
   } casos[] = {
-      // Centre k = 1, symmetric spans: no unbalanced moment.
+      // Each axis takes the larger of two arrangements: one side at q = 1.5 g
+      // + 1.6 v (its facade at 1.5), the other relieving at 1.00 g without
+      // use load (EHE), and the reverse. Floor k = 1: q = 1.5 * 0.55 + 1.6 *
+      // 0.20 = 1.145, relieving 0.55 t/m2.
+      // Centre k = 1, symmetric spans: one loaded, one relieving.
+      // X (strip 5): 0.3 * (1.145 - 0.55) * 5 * 4.5^2/12 = 1.506094;
+      // Y (strip 4.5): 0.3 * 0.595 * 4.5 * 25/12 = 1.673438.
       // A = (5 + 5)(4.5 + 4.5)/4 = 22.5 m2; carried 1.00 / 0.34;
       // Nd = (1.5 * 1.00 + 1.6 * 0.34) * 22.5 = 2.044 * 22.5 = 45.99 t.
-      {"centro simetrico", CargasPilarDe(1, PosicionPilar::Centro, 4.5, 4.5, 5, 5), 0, 0, 0, 45.99},
-      // Edge k = 1 without cantilever: q = 1.5 * 0.55 + 1.6 * 0.20 = 1.145,
-      // qY = 1.145 * 4.5 = 5.1525; Md1 = 0.3 * 5.1525 * 5^2 / 12 = 3.2203125.
-      // S = 3.00 * 0.285 = 0.855; enclosure 1.5 * 0.855 * 4.5 = 5.77125 t;
+      {"centro simetrico", CargasPilarDe(1, PosicionPilar::Centro, 4.5, 4.5, 5, 5), 0, 1.506094,
+       1.673438, 45.99},
+      // Edge k = 1 without cantilever: qY = 1.145 * 4.5 = 5.1525; Md1 = 0.3 *
+      // 5.1525 * 5^2/12 = 3.2203125. About Y the strip X2/2 + X1 = 2.5 with
+      // the facade of storey 0, Sk = 3.00 * 0.285 = 0.855 t/m: 1.145 * 2.5 +
+      // 1.5 * 0.855 = 4.145 against 0.55 * 2.5 + 0.855 = 2.23: Md2 = 0.3 *
+      // (4.145 - 2.23) * 4.5^2/12 = 0.969469.
+      // S = 0.855; enclosure 1.5 * 0.855 * 4.5 = 5.77125 t;
       // A = (5/2 + 0) * 4.5 = 11.25; Nd = 2.044 * 11.25 + 5.77125 = 28.76625.
       {"borde sin voladizo", CargasPilarDe(1, PosicionPilar::Borde, 0, 5, 4.5, 4.5), 5.77125, 3.2203125,
-       0, 28.76625},
+       0.969469, 28.76625},
       // Edge at the top level: no enclosure above (S = 0).
-      // q = 1.5 * 0.45 + 1.6 * 0.14 = 0.899, qY = 0.899 * 4.5 = 4.0455;
-      // Md1 = 0.3 * |4.0455 * 25/12 - 4.0455/2| = 0.3 * 6.405375 = 1.9216125;
-      // Nd = 0.899 * (2.5 + 1) * 4.5 = 14.15925.
-      {"borde cubierta", CargasPilarDe(0, PosicionPilar::Borde, 1, 5, 4.5, 4.5), 0, 1.9216125, 0,
-       14.15925},
+      // q = 1.5 * 0.45 + 1.6 * 0.14 = 0.899, relieving 0.45; strip 4.5:
+      // span loaded 0.3 * |0.899 * 4.5 * 25/12 - 0.45 * 4.5 * 1/2| = 0.3 *
+      // |8.428125 - 1.0125| = 2.2246875 (cantilever loaded: |4.21875 -
+      // 2.02275| = 2.196); Y strip 3.5: 0.3 * (3.1465 - 1.575) * 4.5^2/12 =
+      // 0.795572. Nd = 0.899 * (2.5 + 1) * 4.5 = 14.15925.
+      {"borde cubierta", CargasPilarDe(0, PosicionPilar::Borde, 1, 5, 4.5, 4.5), 0, 2.2246875,
+       0.795572, 14.15925},
       // The Y moment larger keeps its direction (k = 0, S = 0): the check
-      // reduces biaxial bending onto the side it loads the more. qY = 0.899
-      // * 4 = 3.596, X: 0.3 * 3.596 * 1/12 = 0.0899; qX = 0.899 * 0.5 =
-      // 0.4495, Y: 0.3 * |0.4495 * 36/12 - 0.4495 * 4/12| = 0.3596.
+      // reduces biaxial bending onto the side it loads the more. X: 0.3 *
+      // 0.899 * 4 * 1/12 = 0.0899; Y, strip 0.5: 0.4495 loaded, 0.225
+      // relieving: 0.3 * |0.4495 * 36 - 0.225 * 4|/12 = 0.38205.
       // Nd = 0.899 * (0.5 * 8/2 = 2) = 1.798.
-      {"direcciones", CargasPilarDe(0, PosicionPilar::Borde, 0, 1, 2, 6), 0, 0.0899, 0.3596, 1.798},
+      {"direcciones", CargasPilarDe(0, PosicionPilar::Borde, 0, 1, 2, 6), 0, 0.0899, 0.38205, 1.798},
       // Hand-worked edge, k = 2 with ChPilSup: carried 1.55 / 0.54, q 1.145,
       // S = 6.00 * 0.285 = 1.71, enclosure 1.5 * 1.71 * 4.5 = 11.5425 t,
-      // A = 3.575 * 4.5 = 16.0875, qY = 5.1525. The cantilever of floor 2
-      // carries the facade of the one storey standing on it, 3.00 * 0.285 =
-      // 0.855 t/m: 1.5 * 0.855 * 4.5 = 5.77125 t at its tip:
-      // Md1 = 0.3 * |5.1525 * 5.15^2/12 - 5.1525/2 - 5.77125| = 0.3 *
-      // |11.38810 - 2.57625 - 5.77125| = 0.91218 (both storeys' facade gave
-      // 0.8191955); Nd = 3.189 * 16.0875 + 11.5425 = 62.8455375.
-      {"borde obra", CargasPilarDe(2, PosicionPilar::Borde, 1, 5.15, 4.5, 4.5), 11.5425, 0.91218, 0,
-       62.8455375},
+      // A = 3.575 * 4.5 = 16.0875, qY = 5.1525 (relieving 2.475). The
+      // cantilever of floor 2 carries the facade of the one storey standing
+      // on it, 0.855 * 4.5 = 3.8475 t at its tip (5.77125 at 1.5). Span
+      // loaded: 0.3 * |5.1525 * 5.15^2/12 - 2.475/2 - 3.8475| = 0.3 *
+      // |11.38810 - 5.085| = 1.890930 (cantilever loaded: |5.47027 - 2.57625 -
+      // 5.77125| = 2.877); Y, strip 3.575 with Sk: 1.145 * 3.575 + 1.2825 =
+      // 5.375875 against 2.82125: 0.3 * 2.554625 * 4.5^2/12 = 1.293279.
+      // Nd = 3.189 * 16.0875 + 11.5425 = 62.8455375.
+      {"borde obra", CargasPilarDe(2, PosicionPilar::Borde, 1, 5.15, 4.5, 4.5), 11.5425, 1.890930,
+       1.293279, 62.8455375},
       // Hand-worked corner, k = 1: S = 0.855, enclosure
       // 1.5 * 0.855 * (1 + 2.55 + 2.3 + 1.1) = 8.913375 t; A = 3.4 * 3.55 = 12.07;
-      // qY' = 1.145 * 3.4 + 0.855 = 4.748,
-      // Md1 = 0.3 * |4.748 * 5.1^2/12 - 4.748/2 - 0.855 * 3.4| = 1.503087;
-      // qX' = 1.145 * 3.55 + 0.855 = 4.91975,
-      // Md2 = 0.3 * |4.91975 * 4.6^2/12 - 4.91975 * 1.1^2/2 - 0.855 * 3.55 * 1.1| = 0.7079806;
+      // strip 3.4 with the facade at 1.5: 1.145 * 3.4 + 1.2825 = 5.1755
+      // (relieving 0.55 * 3.4 + 0.855 = 2.725), tip 0.855 * 3.4 = 2.907:
+      // Md1 = 0.3 * |5.1755 * 5.1^2/12 - 2.725/2 - 2.907| = 0.3 * |11.21790 -
+      // 4.2695| = 2.084519; strip 3.55: 5.34725 (2.8075), tip 3.03525:
+      // Md2 = 0.3 * |5.34725 * 4.6^2/12 - 2.8075 * 1.1^2/2 - 3.03525 * 1.1| =
+      // 0.3 * |9.42898 - 1.69854 - 3.33878| = 1.317501;
       // Nd = 2.044 * 12.07 + 8.913375 = 33.584455.
-      {"esquina obra", CargasPilarDe(1, PosicionPilar::Esquina, 1, 5.1, 4.6, 1.1), 8.913375, 1.503087,
-       0.7079806, 33.584455},
+      {"esquina obra", CargasPilarDe(1, PosicionPilar::Esquina, 1, 5.1, 4.6, 1.1), 8.913375, 2.084519,
+       1.317501, 33.584455},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -202,7 +218,8 @@ TEST(CargasPilar, InvalidMaterialShowsTheCoreMessage) {
   EXPECT_EQ(rec->registros()[0].texto, "M166");
 }
 
-// Timber and steel: load factors 1.35 / 1.5, moments per axis, hinges.
+// Timber and steel: load factors 1.35 / 1.5, the concrete take-down's
+// moments per axis, hinges.
 TEST(CargasPilar, TimberAndSteelMomentsPerAxis) {
   const DatosGenerales d = CargasEdificio();
   struct Caso {
@@ -211,21 +228,33 @@ TEST(CargasPilar, TimberAndSteelMomentsPerAxis) {
     bool rotulas;
     double md1, md2, nd;
   } casos[] = {
-      // Centre with unequal spans: 0 / 0. A = (4 + 6)(2 + 7)/4 = 22.5;
-      // carried 1.00 / 0.34: Nd = (1.35 + 0.51) * 22.5 = 41.85.
-      {"centro", CargasPilarDe(1, PosicionPilar::Centro, 2, 7, 4, 6), false, 0, 0, 41.85},
-      // The exchange case of the concrete test keeps X first and drops Y at
-      // an edge: q = 1.35 * 0.45 + 1.5 * 0.14 = 0.8175, qY = 3.27,
-      // Md1 = 0.3 * 3.27/12 = 0.08175; Nd = 0.8175 * 2 = 1.635.
-      {"borde", CargasPilarDe(0, PosicionPilar::Borde, 0, 1, 2, 6), false, 0.08175, 0, 1.635},
-      // Hand-worked corner, k = 1: q = 1.35 * 0.55 + 1.5 * 0.20 = 1.0425;
-      // qY' = 1.0425 * 3.4 + 0.855 = 4.3995,
-      // Md1 = 0.3 * |4.3995 * 5.1^2/12 - 4.3995/2 - 0.855 * 3.4| = 1.32875;
-      // qX' = 1.0425 * 3.55 + 0.855 = 4.555875,
-      // Md2 = 0.3 * |4.555875 * 4.6^2/12 - 4.555875 * 0.605 - 3.338775| = 0.5815341;
+      // The concrete take-down's arrangements with CTE DB SE's factors: one
+      // side at 1.35 g + 1.5 v, the other relieving at 0.80 g. Floor 1: q =
+      // 1.35 * 0.55 + 1.5 * 0.20 = 1.0425, relieving 0.44 t/m2.
+      // Centre with unequal spans (the moments were 0 / 0): X, strip 5:
+      // 0.3 * (1.0425 * 5 * 49 - 0.44 * 5 * 4)/12 = 0.3 * (21.284375 -
+      // 0.733333) = 6.165313; Y, strip 4.5: 0.3 * (1.0425 * 4.5 * 36 - 0.44 *
+      // 4.5 * 16)/12 = 0.3 * (14.07375 - 2.64) = 3.430125.
+      // A = (4 + 6)(2 + 7)/4 = 22.5; carried 1.00 / 0.34: Nd = (1.35 + 0.51)
+      // * 22.5 = 41.85.
+      {"centro", CargasPilarDe(1, PosicionPilar::Centro, 2, 7, 4, 6), false, 6.165313, 3.430125,
+       41.85},
+      // The exchange case of the concrete test, roof: q = 1.35 * 0.45 + 1.5 *
+      // 0.14 = 0.8175, relieving 0.36; Md1 = 0.3 * 0.8175 * 4/12 = 0.08175;
+      // about Y (it was 0) strip 0.5: 0.3 * (0.40875 * 36 - 0.18 * 4)/12 =
+      // 0.349875; Nd = 0.8175 * 2 = 1.635.
+      {"borde", CargasPilarDe(0, PosicionPilar::Borde, 0, 1, 2, 6), false, 0.08175, 0.349875, 1.635},
+      // Hand-worked corner, k = 1, the facade Sk = 0.855 at 1.35 where it
+      // adds, 0.80 where it relieves (it was unfactored): strip 3.4, 1.0425 *
+      // 3.4 + 1.35 * 0.855 = 4.69875 (relieving 0.44 * 3.4 + 0.8 * 0.855 =
+      // 2.18), tip 0.855 * 3.4 = 2.907 (at 0.8: 2.3256):
+      // Md1 = 0.3 * |4.69875 * 5.1^2/12 - 2.18/2 - 2.3256| = 0.3 * 6.768941 =
+      // 2.030682; strip 3.55: 4.855125 (2.246), tip at 0.8 2.4282:
+      // Md2 = 0.3 * |4.855125 * 4.6^2/12 - 2.246 * 1.1^2/2 - 2.4282 * 1.1| =
+      // 0.3 * 4.531354 = 1.359406;
       // Nd = 1.86 * 12.07 + 1.35 * 0.855 * 6.95 = 22.4502 + 8.0220375 = 30.4722375.
-      {"esquina", CargasPilarDe(1, PosicionPilar::Esquina, 1, 5.1, 4.6, 1.1), false, 1.32875, 0.5815341,
-       30.4722375},
+      {"esquina", CargasPilarDe(1, PosicionPilar::Esquina, 1, 5.1, 4.6, 1.1), false, 2.030682,
+       1.359406, 30.4722375},
       // Both ends hinged: no moment, the same axial force.
       {"esquina rotulada", CargasPilarDe(1, PosicionPilar::Esquina, 1, 5.1, 4.6, 1.1), true, 0, 0,
        30.4722375},
@@ -246,7 +275,7 @@ TEST(CargasPilar, TimberAndSteelMomentsPerAxis) {
   // One hinge alone keeps the moments.
   EntradaCargasPilar e = casos[2].e;
   e.rotula_sup = true, e.rotula_inf = false;
-  EXPECT_NEAR(CalCargasMadera(e, d)->Md1, 1.32875, kTolCargas);
+  EXPECT_NEAR(CalCargasMadera(e, d)->Md1, 2.030682, kTolCargas);
 }
 
 // Storey heights for buckling: distinct heights to catch a wrong index.
@@ -349,12 +378,14 @@ TEST(CargasPilar, StoreyBelowTheGroundFloorInTheBucklingLength) {
 // + 0.10 permanent and 0.30 live, enclosure 0.285 t/m2, edge column
 // LuzX1 1.50 (cantilever), LuzX2 7.00, LuzY 5.00/5.00, column above:
 // q = 1.35 * 0.60 + 1.5 * 0.30 = 1.26, qY = 1.26 * 5 = 6.30; the facade on
-// the cantilever's tip 1.35 * 3.00 * 0.285 * 5 = 5.77125 t:
-// Md1 = 0.3 * |6.30 * 49/12 - 6.30 * 2.25/2 - 5.77125 * 1.5| = 0.3 *
-// |25.725 - 7.0875 - 8.656875| = 2.99419 at every floor (summing the
-// storeys above gave 2.99 / 0.40 / 2.20 at k = 1 / 2 / 3). The summed facade
-// stays in the axial force: k = 3, 3 storeys, 1.35 * 2.565 * 5 = 17.31375 t.
-// Steel and timber (same factors): the same moment.
+// the cantilever's tip 3.00 * 0.285 * 5 = 4.275 t. The span loaded, the
+// cantilever relieving at 1.00 g (EHE): Md1 = 0.3 * |6.30 * 49/12 - 0.60 * 5
+// * 2.25/2 - 4.275 * 1.5| = 0.3 * |25.725 - 3.375 - 6.4125| = 4.78125 at
+// every floor (the cantilever loaded: |3.00 * 49/12 - 7.0875 - 8.656875| =
+// 3.49 smaller). The summed facade stays in the axial force: k = 3, 3
+// storeys, 1.35 * 2.565 * 5 = 17.31375 t. Steel and timber relieve at 0.80
+// g (CTE DB SE table 4.1): 0.3 * |25.725 - 0.48 * 5 * 1.125 - 0.8 * 4.275 *
+// 1.5| = 0.3 * |25.725 - 2.7 - 5.13| = 5.3685.
 TEST(CargasPilar, OneStoreysFacadePerFloor) {
   DatosGenerales d = CargasEdificio();
   d.Nplan = 5, d.Nsot = 0;
@@ -368,17 +399,87 @@ TEST(CargasPilar, OneStoreysFacadePerFloor) {
     EntradaCargasPilar e = CargasPilarDe(k, PosicionPilar::Borde, 1.5, 7, 5, 5);
     const auto c = CalCargasHormigon(e, d);
     ASSERT_TRUE(c);
-    EXPECT_NEAR(c->Md1, 2.99419, kTolCargas);
+    EXPECT_NEAR(c->Md1, 4.78125, kTolCargas);
     EXPECT_NEAR(c->CargaCerramiento, 1.35 * k * 0.855 * 5, 1e-4);
     e.longitud = 3, e.Ix = e.Iy = 1000;
-    EXPECT_NEAR(CalCargasAcero(e, d)->Md1, 2.99419, kTolCargas);
-    EXPECT_NEAR(CalCargasMadera(e, d)->Md1, 2.99419, kTolCargas);
+    EXPECT_NEAR(CalCargasAcero(e, d)->Md1, 5.3685, kTolCargas);
+    EXPECT_NEAR(CalCargasMadera(e, d)->Md1, 5.3685, kTolCargas);
   }
   // The roof carries no storey: no facade on its cantilever. Roof q =
   // 1.35 * 0.50 + 1.5 * (0.30 + 0.10 snow entry) = 1.275, qY = 6.375: Md1 =
-  // 0.3 * (6.375 * 49/12 - 6.375 * 1.125) = 0.3 * 18.859375 = 5.65781.
+  // 0.3 * (6.375 * 49/12 - 0.50 * 5 * 1.125) = 0.3 * 23.21875 = 6.965625.
   const auto c = CalCargasHormigon(CargasPilarDe(0, PosicionPilar::Borde, 1.5, 7, 5, 5), d);
-  EXPECT_NEAR(c->Md1, 5.65781, kTolCargas);
+  EXPECT_NEAR(c->Md1, 6.965625, kTolCargas);
+}
+
+// Each axis in its unfavourable arrangement (EHE-08 art. 12.1 and 13.2; CTE
+// DB SE 4.2.2): one side at gammaG g + gammaQ q with its facade at gammaG,
+// the other relieving at the favourable factor without use load (1.00 g for
+// the concrete column, 0.80 g for steel and timber), and the reverse; the
+// larger governs. Intense control (gammaG 1.35, gammaQ 1.5), floors 0.55 /
+// 0.20 t/m2: q = 1.35 * 0.55 + 1.5 * 0.20 = 1.0425.
+// - Edge, head at floor 1, span 5.00, cantilever 1.50, Y 5.00 / 5.00,
+//   facade 0.285 t/m2 over 3.20 m (Sk = 0.912 t/m): the cantilever loaded,
+//   5.2125 * 1.5^2/2 = 5.8641 plus its tip 1.35 * 0.912 * 5 * 1.5 = 9.234,
+//   the span relieving 0.55 * 5 * 25/12 = 5.7292: Md1 = 0.3 * |5.8641 +
+//   9.234 - 5.7292| = 2.81 (one q on both sides gave 1.27).
+// - The same with Y 6.00 / 4.00: about Y the strip X2/2 + X1 = 4.00 with
+//   the facade at the tip running along Y: (1.0425 * 4 + 1.35 * 0.912) =
+//   5.4012 over 6.00, (0.55 * 4 + 0.912) = 3.112 over 4.00: Md2 = 0.3 *
+//   (5.4012 * 36 - 3.112 * 16)/12 = 3.62 (half the strip and no facade gave
+//   1.69).
+// - Roof centre, equal spans 4.50 / 4.50, roof 0.45 / 0.18 (q 0.8775),
+//   strip 5.00: 0.3 * (0.8775 - 0.45) * 5 * 4.5^2/12 = 1.08 (it was 0).
+// - Corner at level 5, floors 0.54 / 0.20 (q 1.029), facade over 2.90 m (Sk
+//   0.8265), X2 5.10, Y1 4.60, no cantilevers, the facade at 1.35 (it was
+//   unfactored: 2.08 / 1.83): Md1 = 0.3 * (1.029 * 2.30 + 1.35 * 0.8265) *
+//   5.10^2/12 = 2.26, Md2 = 0.3 * (1.029 * 2.55 + 1.35 * 0.8265) *
+//   4.60^2/12 = 1.98.
+// - Timber or steel, roof centre, X 3.00 / 7.00, Y 5.00 / 5.00, roof 0.45 /
+//   0.14 (q 0.8175, relieving 0.8 * 0.45 = 0.36): Md1 = 0.3 * 5 * (0.8175 *
+//   49 - 0.36 * 9)/12 = 4.60 (one q on both sides 0.3 * 4.0875 * 40/12 =
+//   4.09; the timber and steel take-down proposed 0); Md2 = 0.3 * 5 * 25 *
+//   (0.8175 - 0.36)/12 = 1.43.
+TEST(CargasPilar, UnfavourableArrangementOfEachSide) {
+  DatosGenerales d = CargasEdificio();
+  d.Nplan = 6, d.Nsot = 0;
+  d.ControlGral = 2;
+  for (int i = 1; i <= 6; ++i)
+    d.PproP[i] = 0.55f, d.ConcP[i] = 0.0f, d.StabP[i] = 0.0f, d.SobrP[i] = 0.20f;
+  d.PproP[0] = 0.45f, d.ConcP[0] = 0.0f, d.StabP[0] = 0.0f, d.SobrP[0] = 0.18f;
+  for (int i = 0; i <= 6; ++i) d.Alturas[i] = 3.2f;
+  struct Caso {
+    const char* nombre;
+    EntradaCargasPilar e;
+    double md1, md2;
+  } casos[] = {
+      {"borde", CargasPilarDe(1, PosicionPilar::Borde, 1.5, 5, 5, 5), 2.81, 1.43},
+      {"borde 6/4", CargasPilarDe(1, PosicionPilar::Borde, 1.5, 5, 6, 4), 2.81, 3.62},
+      {"cubierta centro", CargasPilarDe(0, PosicionPilar::Centro, 4.5, 4.5, 5, 5), 1.08, 1.20},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const auto r = CalCargasHormigon(c.e, d);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->Md1, c.md1, 0.02);
+    EXPECT_NEAR(r->Md2, c.md2, 0.02);
+  }
+  DatosGenerales esquina = d;
+  for (int i = 1; i <= 6; ++i) esquina.PproP[i] = 0.54f;
+  for (int i = 0; i <= 6; ++i) esquina.Alturas[i] = 2.9f;
+  const auto r = CalCargasHormigon(CargasPilarDe(5, PosicionPilar::Esquina, 0, 5.1, 4.6, 0), esquina);
+  ASSERT_TRUE(r);
+  EXPECT_NEAR(r->Md1, 2.26, 0.02);
+  EXPECT_NEAR(r->Md2, 1.98, 0.02);
+
+  DatosGenerales techo = CargasEdificio();
+  EntradaCargasPilar e = CargasPilarDe(0, PosicionPilar::Centro, 3, 7, 5, 5);
+  e.longitud = 3, e.Ix = e.Iy = 1000;
+  for (auto m : {CalCargasMadera(e, techo), CalCargasAcero(e, techo)}) {
+    ASSERT_TRUE(m);
+    EXPECT_NEAR(m->Md1, 4.60, 0.02);
+    EXPECT_NEAR(m->Md2, 1.43, 0.02);
+  }
 }
 
 // The columns' own weight: gammaG x weight per metre x the storeys carried,
@@ -398,6 +499,11 @@ TEST(CargasPilar, ColumnsOwnWeight) {
   EXPECT_NEAR(c->Nd, sin_peso + 3.0375, 1e-4);
   e.pilar_superior = false;
   EXPECT_NEAR(CalCargasHormigon(e, d)->PesoPilar, 1.0125, 1e-5);
+  // The column's own storey takes the length typed in the window: 4.00 m
+  // beside the 3.00 m storeys above, 1.5 * 0.225 * (3 + 3 + 4) = 3.375 t.
+  e.pilar_superior = true;
+  e.longitud = 4.0;
+  EXPECT_NEAR(CalCargasHormigon(e, d)->PesoPilar, 3.375, 1e-5);
   EntradaCargasPilar s = CargasPilarDe(1, PosicionPilar::Centro, 4.5, 4.5, 5, 5);
   s.longitud = 3, s.Ix = 5696, s.Iy = 2003, s.peso_pilar = 78.1 * 7.85e-4;
   EXPECT_NEAR(CalCargasAcero(s, d)->PesoPilar, 0.49660, 1e-5);
@@ -492,10 +598,14 @@ TEST(CargasPilarRh, HandWorkedEdgeColumn) {
   //   q = 1.3311 * 0.55 + 1.479 * 0.20 = 1.02791
   //   S = (3 + 3) * 0.285 = 1.71 t/m; A = (5.15/2 + 1) * 9/2 = 16.0875 m2
   //   CargaCerramiento = 1.3311 * 1.71 * 4.5 = 10.2428 t
-  //   qY = 4.6256; the cantilever carries storey 1's facade alone, 1.3311 *
-  //   0.855 * 4.5 = 5.1214 t: Md1 = 0.3 |4.6256 * 5.15^2/12 - 4.6256/2 -
-  //   5.1214| = 0.3 |10.2235 - 2.3128 - 5.1214| = 0.8368 (0.6996 with both
-  //   storeys' facade); Md2 = 0 (equal spans)
+  //   qY = 4.6256; the cantilever carries storey 1's facade alone, 0.855 *
+  //   4.5 = 3.8475 t. The span loaded, the cantilever relieving at 1.00 g
+  //   (0.55 * 4.5 = 2.475 t/m) with its facade: Md1 = 0.3 |4.6256 *
+  //   5.15^2/12 - 2.475/2 - 3.8475| = 0.3 |10.2235 - 1.2375 - 3.8475| =
+  //   1.5415 (0.8368 with one q on both sides). About Y, strip 5.15/2 + 1 =
+  //   3.575 with storey 1's facade: 1.02791 * 3.575 + 1.3311 * 0.855 =
+  //   4.81285 loaded, 0.55 * 3.575 + 0.855 = 2.82125 relieving: Md2 = 0.3 *
+  //   (4.81285 - 2.82125) * 4.5^2/12 = 1.0082 (0 with one q)
   //   Nd = 16.0875 * (1.3311 * 1.55 + 1.479 * 0.55) + 10.2428 = 56.521 t
   DatosGenerales d = CargasEdificio();
   d.StabP[0] = 0.05f;
@@ -505,8 +615,8 @@ TEST(CargasPilarRh, HandWorkedEdgeColumn) {
   EXPECT_NEAR(c->CargaPerm, 1.55, kTolCargas);
   EXPECT_NEAR(c->CargaVar, 0.55, kTolCargas);
   EXPECT_NEAR(c->CargaCerramiento, 10.243, 1e-3);
-  EXPECT_NEAR(c->Md1, 0.8368, 5e-4);
-  EXPECT_EQ(c->Md2, 0.0f);
+  EXPECT_NEAR(c->Md1, 1.5415, 5e-4);
+  EXPECT_NEAR(c->Md2, 1.0082, 5e-4);
   EXPECT_NEAR(c->Nd, 56.521, 1e-3);
   EXPECT_EQ(c->GammaG, 1.3311f);
   EXPECT_EQ(c->GammaQ, 1.479f);
@@ -521,15 +631,17 @@ TEST(CargasPilarRh, OwnCases) {
   d.Nsot = 2;
   const double gG = 1.3311f, gQ = 1.479f;
   // Top storey, centre 4/6 x 5/5: the roof alone, snow variable: q = gG *
-  // 0.45 + gQ * 0.15; A = 25; Nd = 25 q; Md1 = 0.3 * q * 5 * |36 - 16|/12.
+  // 0.45 + gQ * 0.15; A = 25; Nd = 25 q; the 6 m span loaded, the 4 m one
+  // relieving at 1.00 * 0.45: Md1 = 0.3 * 5 * (36 q - 16 * 0.45)/12; equal
+  // Y spans, one loaded: Md2 = 0.3 * 5 * 25 (q - 0.45)/12.
   {
     EntradaCargasPilar e = CargasRh(0, PosicionPilar::Centro, 4, 6, 5, 5);
     const auto c = CalCargasHormigon(e, d);
     ASSERT_TRUE(c);
     const double q = gG * 0.45 + gQ * 0.15;
     EXPECT_NEAR(c->Nd, 25 * q, 1e-4);
-    EXPECT_NEAR(c->Md1, 0.3 * q * 5 * 20 / 12, 1e-4);
-    EXPECT_EQ(c->Md2, 0.0f);  // equal Y spans
+    EXPECT_NEAR(c->Md1, 0.3 * 5 * (36 * q - 16 * 0.45) / 12, 1e-4);
+    EXPECT_NEAR(c->Md2, 0.3 * 5 * 25 * (q - 0.45) / 12, 1e-4);
     EXPECT_EQ(c->CargaCerramiento, 0.0f);  // centre: no enclosure
   }
   // ChPilSup unticked at k = 2: floor 2 alone, Nd = 25 (gG 0.55 + gQ 0.20).
@@ -539,8 +651,10 @@ TEST(CargasPilarRh, OwnCases) {
     const auto c = CalCargasHormigon(e, d);
     ASSERT_TRUE(c);
     EXPECT_NEAR(c->Nd, 25 * (gG * 0.55 + gQ * 0.20), 1e-4);
-    EXPECT_EQ(c->Md1, 0.0f);  // equal centre spans give 0 / 0
-    EXPECT_EQ(c->Md2, 0.0f);
+    // Equal centre spans, one loaded, one relieving at 1.00 g.
+    const double m = 0.3 * 5 * 25 * (gG * 0.55 + gQ * 0.20 - 0.55) / 12;
+    EXPECT_NEAR(c->Md1, m, 1e-4);
+    EXPECT_NEAR(c->Md2, m, 1e-4);
   }
   // k = Nplan = 3 (first basement storey) takes floor 3 from the floor
   // arrays; k = Nplan + 1 = 4 (second) from basement 1: 0.65 / 0.50. Edge
@@ -558,14 +672,15 @@ TEST(CargasPilarRh, OwnCases) {
     // A = 2.5 * 8/2 = 10
     EXPECT_NEAR(c->Nd, 10 * (gG * P + gQ * V) + gG * S * 4, 1e-3);
   }
-  // Each moment keeps its direction: centre 5/5 x 4/6 gives X 0 and Y > 0.
+  // Each moment keeps its direction: centre 5/5 x 4/6, strips 5: X equal
+  // spans 0.3 * 5 * 25 (q - 0.55)/12, Y 0.3 * 5 * (36 q - 16 * 0.55)/12.
   {
     EntradaCargasPilar e = CargasRh(1, PosicionPilar::Centro, 5, 5, 4, 6);
     const auto c = CalCargasHormigon(e, d);
     ASSERT_TRUE(c);
     const double q = gG * 0.55 + gQ * 0.20;
-    EXPECT_EQ(c->Md1, 0.0f);
-    EXPECT_NEAR(c->Md2, 0.3 * q * 5 * 20 / 12, 1e-4);
+    EXPECT_NEAR(c->Md1, 0.3 * 5 * 25 * (q - 0.55) / 12, 1e-4);
+    EXPECT_NEAR(c->Md2, 0.3 * 5 * (36 * q - 16 * 0.55) / 12, 1e-4);
   }
 }
 

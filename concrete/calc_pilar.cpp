@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include "core/compresion.h"
@@ -58,13 +57,6 @@ std::optional<std::string> PilarRefusa(const EntradaPilar& e, int ehe) {
 
 }  // namespace
 
-double SeparacionBarrasPilar(double b, double h, double a, int nb, int n3) {
-  if (nb <= 0) return std::numeric_limits<double>::infinity();
-  const double ancho = nb == 1 ? b - 2.0 * a : (b - 2.0 * a) / (nb - 1);
-  const double canto = (h - 2.0 * a) / (std::max(n3, 0) + 1);
-  return std::max(ancho, canto);
-}
-
 ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
   ResultadoPilar r;
   if (auto t = PilarRefusa(e, ehe)) {
@@ -113,7 +105,8 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
   // cannot be applied, and the engineer must know they were not.
   if (!e.avisa_separacion) av.push_back(AvisoPilar::SeparacionSinComprobar);
   if (e.avisa_separacion) {
-    if (sep > 0.30f) av.push_back(AvisoPilar::SeparacionEHE);
+    if (sep > static_cast<float>(kSeparacionMaximaBarrasPilar))
+      av.push_back(AvisoPilar::SeparacionEHE);
     if (ac_sismo >= 0.16f) {
       if (sep > 0.15f) av.push_back(AvisoPilar::SeparacionSismo15);
     } else if (ac_sismo >= 0.12f) {
@@ -183,16 +176,20 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
       }
     }
   }
+  // The window knows one moment per direction, not the other end's: the
+  // end eccentricities are taken equal (e1/e2 = 1, the least favourable,
+  // EHE-08 art. 43.1.2; EHE art. 43.5's equivalent eccentricity is then
+  // e2), typed moment or not, so that more moment never makes a column
+  // shorter. The approximate method's ea is kept at lambda 100 and beyond:
+  // dropping it there would let a longer column pass; such a column fails
+  // anyway (below).
   for (int j = 0; j < ndir; ++j) {
     const double e2 = e2_limite[j];
-    linf[j] = EsbeltezLimiteInferior(nu_d, lados[j],
-                                     RelacionExcentricidadesExtremos(solo_accidental[j]) * e2, e2,
-                                     ehe);
-    if (N > 0.0 && lam_clase[j] >= linf[j] && lam_clase[j] < 100.0) {
+    linf[j] = EsbeltezLimiteInferior(nu_d, lados[j], e2, e2, ehe);
+    if (N > 0.0 && lam_clase[j] >= linf[j]) {
       const double ic = e.circular ? D / 4.0 : lados[j] / std::sqrt(12.0);
       const double e2d = dir[j].con_minima / N;
-      const double ee =
-          ExcentricidadEquivalente(RelacionExcentricidadesExtremos(solo_accidental[j]) * e2d, e2d);
+      const double ee = ExcentricidadEquivalente(e2d, e2d);
       r.ExcentricidadAdicional[j] = ExcentricidadAdicional(
           beta[j], eps_y, r.ParametroFluencia, lados[j], ee, r.LongitudCalculo, ic);
       r.FactorArmado[j] = beta[j];
@@ -224,18 +221,13 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
       const bool al_ancho = f.al_ancho;
       // The faces that bend: the main faces (each with its additional
       // bars), or the side faces, each with its own bars and one corner bar
-      // of each main face. Either way the weaker face stands for both.
-      // Where the bar counts are unknown (an existing column given by its
-      // capacities) no corner bar is counted: a whole main face is no
-      // corner.
-      double omega;
-      if (al_ancho) {
-        const int n1 = e.num_barras[1], n2 = e.num_barras[2];
-        const double esquinas = n1 > 0 && n2 > 0 ? U[0] / n1 + U[1] / n2 : 0.0;
-        omega = CuantiaDisponibleCaras(esquinas + U[2], esquinas + U[2], 0.0, Nc);
-      } else {
-        omega = CuantiaDisponibleCaras(U[0], U[1], U[3], Nc);
-      }
+      // of each main face; a pair of two moments bends both sets and takes
+      // the weaker. Where the bar counts are unknown (an existing column
+      // given by its capacities) no corner bar is counted: a whole main
+      // face is no corner.
+      const int n1 = e.num_barras[1], n2 = e.num_barras[2];
+      const double esquinas = n1 > 0 && n2 > 0 ? U[0] / n1 + U[1] / n2 : 0.0;
+      const double omega = CuantiaDisponiblePar(f, U[0], U[1], U[3], esquinas, U[2], Nc);
       const double K = f.canto * f.canto * f.ancho * fcd;
       const double beta_p = 0.5 - static_cast<float>(e.recub) / f.canto;
       const double g = CoefGlobalCompresion(f.M, N, K, Nc, omega, beta_p, r.CoefFcd);
@@ -260,32 +252,22 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
     if (clase(1 - dir_esbeltez) > clase(dir_esbeltez)) dir_esbeltez = 1 - dir_esbeltez;
   }
 
-  // Ties (EHE art. 42.3.1): at least a quarter of the largest bar; apart at
-  // most 15 times the smallest bar, the section's smaller side (a circle's
-  // diameter) and 30 cm.
-  // A column without ties fails them whatever their spacing says.
+  // Ties (EHE art. 42.3.1). A column without ties fails them whatever
+  // their spacing says.
+  r.LadoMenorCm = 100.0 * (e.circular ? D : std::min(double(b), double(h)));
   if (e.sin_cercos) {
     r.cercos_cumplen = false;
     av.push_back(AvisoPilar::SinCercos);
   } else {
-    if (e.diam_cercos < e.diam_barra_max / 4.0) {
-      r.cercos_cumplen = false;
-      av.push_back(AvisoPilar::DiametroCercos);
-    }
-    const float sep = static_cast<float>(e.sep_cercos);
-    if (sep > 1.5 * e.diam_barra_min) {
-      r.cercos_cumplen = false;
-      av.push_back(AvisoPilar::SeparacionCercos);
-    }
-    r.LadoMenorCm = 100.0 * (e.circular ? D : std::min(double(b), double(h)));
-    if (sep > static_cast<float>(r.LadoMenorCm)) {
-      r.cercos_cumplen = false;
-      av.push_back(AvisoPilar::SeparacionCercosLado);
-    }
-    if (sep > 30.0f) {
-      r.cercos_cumplen = false;
-      av.push_back(AvisoPilar::SeparacionCercos30);
-    }
+    const ComprobacionCercosPilar c = CompruebaCercosPilar(
+        e.diam_cercos, e.sep_cercos, e.diam_barra_max, e.diam_barra_min, r.LadoMenorCm / 100.0);
+    r.cercos_cumplen = c.cumplen();
+    if (!c.diametro) av.push_back(AvisoPilar::DiametroCercos);
+    if (!c.quince_diametros) av.push_back(AvisoPilar::SeparacionCercos);
+    if (c.limite_cm > 0.0)
+      av.push_back(c.limite_cm < 100.0 * kSeparacionMaximaBarrasPilar
+                       ? AvisoPilar::SeparacionCercosLado
+                       : AvisoPilar::SeparacionCercos30);
   }
 
   // Slenderness class (EHE art. 43.1.2) of the direction named. With no
@@ -303,8 +285,13 @@ ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo) {
   else
     av.push_back(AvisoPilar::EsbeltezExcesiva);
 
+  // EHE art. 43.1.2 admits the approximate method below lambda 100 and no
+  // column above 200: from 100 on, in any direction, the check cannot show
+  // the column sound, whatever its load factor.
+  for (int j = 0; j < ndir; ++j)
+    if (lam_clase[j] >= 100.0) r.esbeltez_sin_metodo = true;
   if (r.coef_axil_calculado && r.CoefAxil < 1.0) av.push_back(AvisoPilar::AxilInsuficiente);
-  if (r.CoefGlobal < 1.0) av.push_back(AvisoPilar::GlobalInsuficiente);
+  if (r.CoefGlobal < 1.0 || r.esbeltez_sin_metodo) av.push_back(AvisoPilar::GlobalInsuficiente);
   return r;
 }
 

@@ -23,14 +23,6 @@ namespace zv {
 // of the work, fraction of g.
 ResultadoPilar Calc_Pilar(const EntradaPilar& e, int ehe, float ac_sismo);
 
-// The largest spacing of adjacent longitudinal bars of a rectangular
-// column (m): across b, (b - 2a)/(nb - 1) with nb the sparser main face's
-// bars plus the additional bars of each main face; along h,
-// (h - 2a)/(n3 + 1) with n3 the side faces' own bars (h - 2a without them).
-// a: the bars' axis from the face (cover + tie + half the bar). A face of
-// one bar spans b - 2a; a face of none has no spacing (infinity).
-double SeparacionBarrasPilar(double b, double h, double a, int nb, int n3);
-
 // The circular column's capacity in a capacity-mode existing column: the
 // bars are not known, the ring is taken with the fewest bars a circular
 // column may have (EHE art. 54).

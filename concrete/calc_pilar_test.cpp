@@ -57,16 +57,16 @@ TEST_F(CalcPilar, HandWorkedColumns) {
   // pair (2, max(1, 1.257)): M = 2 + 0.9 * 1.257 = 3.1313: at 2.01 mu =
   // 0.13986, nu = 0.84219, (0.13986 - 0.55 * 0.84219 * 0.15781)/(0.88 *
   // 0.35333) = 0.21473 <= 0.21983; at 2.02: 0.22207 > 0.21983 -> 2.02.
-  // lambda inf of that bending (about h, e2 = 3.1313/62.85 = 0.04982, e1 =
-  // -e2/2, a typed moment governs): 35 * sqrt((0.2/0.419)(1 + 0.24 *
-  // 0.3/0.04982 + 3.4 * 2.25)) = 76.83.
+  // lambda inf of that bending (about h, e2 = 3.1313/62.85 = 0.04982, the
+  // other end's moment unknown: e1 = e2): 35 * sqrt((0.2/0.419)(1 + 0.24 *
+  // 0.3/0.04982)) = 37.81 (the double curvature -0.5 read 76.83).
   EntradaPilar b = prueba::PilarA();
   b.Md2 = 1;
   r = Calc_Pilar(b, 2008, 0.0f);
   EXPECT_EQ(r.indice_esviada, 3);
   EXPECT_NEAR(r.MomentoCalculo, 3.1313, 1e-4);
   EXPECT_EQ(TextosResultado(r).TxtRes1, "2,02");
-  EXPECT_NEAR(r.EsbeltezLimite, 76.83, 5e-3);
+  EXPECT_NEAR(r.EsbeltezLimite, 37.81, 5e-3);
 
   // (c) circular, EHE-08: Md1 = sqrt(16 + 9) = 5; Nc = pi * 0.09/4 * 1666.67
   // = 117.81, cN = (117.81 + 49.46)/62.85 = 2.66. Strain compatibility (the
@@ -74,16 +74,22 @@ TEST_F(CalcPilar, HandWorkedColumns) {
   // pivot B, -2.118 per mil at the other face (neutral axis 0.1869 m):
   // bars 8.244 + 2 * 6.770 - 2 * 1.213 - 5.204 = 14.155 t, concrete 59.577
   // t at 3.594 t*m; N 73.73 = 1.173 * 62.85 (M 5.866 = 1.173 * 5); the ring
-  // turned a little further holds 1.172: "1,17" (the circle formula's
-  // pi/2 on all the bars gave 1.57).
-  // lambda = 3/(0.30/4) = 40; lambda inf = 35 * sqrt((0.2/0.5335)(1 + 0.24 *
-  // 0.30/0.07955 + 7.65)) = 66.24.
+  // turned a little further holds 1.172 at first order (the circle
+  // formula's pi/2 on all the bars gave 1.57).
+  // lambda = 3/(0.30/4) = 40; with e1 = e2 (the other end's moment
+  // unknown) lambda inf = 35 * sqrt((0.2/0.5335)(1 + 0.24 * 0.30/0.07955))
+  // = 29.58 (-0.5 read 66.24, "short"): slender. ea with beta 2 (the ring),
+  // ic = 0.075, ee = e2 = 0.07955: 1.24 * 0.00605 * (0.3 + 1.591)/(0.3 +
+  // 0.7955) * 9/(50 * 0.075) = 0.007502 * 1.7261 * 2.4 = 0.03108 m; M = 5 +
+  // 62.85 * 0.03108 = 6.953 t*m, the ring's boundary at 0.89: Msg 39.
   r = Calc_Pilar(prueba::PilarC(), 2008, 0.0f);
-  EXPECT_NEAR(r.Md1, 5.0, 1e-6);
+  EXPECT_NEAR(r.ExcentricidadAdicional[0], 0.03108, 1e-5);
+  EXPECT_NEAR(r.Md1, 6.953, 1e-3);
   t = TextosResultado(r);
   EXPECT_EQ(t.TxtRes2, "2,66");
-  EXPECT_EQ(t.TxtRes1, "1,17");
-  EXPECT_EQ(TextosAvisosPilar(r), (std::vector{Msg(419) + "40,00 < 66,24" + Msg(420)}));
+  EXPECT_EQ(t.TxtRes1, "0,89");
+  EXPECT_EQ(TextosAvisosPilar(r),
+            (std::vector{Msg(419) + "40,00: Entre 29,58" + Msg(421), Msg(39)}));
 }
 
 // Size and spacing warnings (EHE and NCSE-02), single-precision limits.
@@ -307,10 +313,13 @@ TEST_F(CalcPilar, CapacityFromTheWeakerFace) {
 // 2.891 t*m. Concrete segment (parabola-rectangle integrated over the
 // circle's strips): 40.252 t at 3.318 t*m. Together 35.48 t, 6.21 t*m,
 // which is 0.887 * (40, 7). Rings turned up to half a bar spacing hold a
-// little more (to 0.896): the weakest, 0.89 with Msg 39, governs.
+// little more (to 0.896): the weakest, 0.89 with Msg 39, governs. At 2.00
+// m the column is short: lambda 2/0.075 = 26.67 < 35 * sqrt((0.2/0.33953)(1
+// + 0.24 * 0.3/0.175)) = 31.90.
 TEST_F(CalcPilar, CircleByStrainCompatibility) {
   EntradaPilar e = prueba::PilarC();
   e.num_barras = {6, 0, 0, 0, 0};
+  e.longitud = 2.0;
   e.Nd = 40, e.Md1 = 7, e.Md2 = 0;
   ResultadoPilar r = Calc_Pilar(e, 2008, 0);
   ASSERT_TRUE(r.calculado) << r.rechazo;
@@ -346,6 +355,9 @@ TEST_F(CalcPilar, BiaxialReducedOntoTheGoverningSide) {
   e.ancho = 0.25, e.canto = 0.50;
   e.cap_armadura = {3 * prueba::kArea16 * 41000, 3 * prueba::kArea16 * 41000, 0, 0};
   e.num_barras = {0, 3, 3, 0, 0};
+  // Short at 2.00 m: lambda 2/(0.25/sqrt 12) = 27.71 < 35 * sqrt((0.2/0.24)(1
+  // + 0.24 * 0.25/0.196)) = 36.51 across b, 13.86 across h.
+  e.longitud = 2.0;
   e.Nd = 50, e.Md1 = 8, e.Md2 = 7;
   ResultadoPilar r = Calc_Pilar(e, 2008, 0);
   ASSERT_TRUE(r.calculado) << r.rechazo;
@@ -412,6 +424,7 @@ TEST_F(CalcPilar, MinimumEccentricityAboutEitherSide) {
   EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente);
 
   e.Nd = 50, e.Md1 = 8, e.Md2 = 7;
+  e.longitud = 2.0;  // short (lambda 27.71 < 36.51 across b)
   e.cap_armadura[2] = prueba::kArea16 * 41000;
   e.num_barras = {};
   r = Calc_Pilar(e, 2008, 0);
@@ -472,17 +485,20 @@ TEST_F(CalcPilar, SpacingOfAdjacentBars) {
 //   0.09274, nu = 0.93, (0.09274 - 0.55 * 0.93 * 0.07)/(0.88 * 0.34) =
 //   0.19030 <= 0.20265; at 0.94 (0.09374 - 0.03619)/0.2992 = 0.20962: 0.94.
 // - M1 12.1: (12.1, 6) now about h (20.17 > 20), M = 12.1 + 0.5 * 6 *
-//   0.6/0.3 = 18.1: at 1.06 mu = 0.10659, nu = 1.06, (0.10659/(0.93 * 0.42)
-//   + 0.06) = 0.33289 <= 0.34348; at 1.07 0.10759/0.3906 + 0.07 = 0.34546:
-//   1.07 (the single pair dropped e_min(b) N and gave 1.15 "Cumple").
-// - M1 20: (20, 6) about h, M = 20 + 6 = 26.0: at 0.97 mu = 0.14011, nu
-//   = 0.97 (factor 0.88): (0.14011 - 0.55 * 0.97 * 0.03)/0.3696 = 0.33578
-//   <= 0.34348; at 0.98 (0.14156 - 0.55 * 0.98 * 0.02)/0.3696 = 0.35383:
-//   0.98 (the pair (20, 0) gave 1.05).
+//   0.6/0.3 = 18.1. A pair of two moments bends both face sets: the weaker,
+//   the side faces' 0.20265, rates it. At 0.95 mu = 0.09553, nu = 0.95
+//   (factor 0.88): (0.09553 - 0.55 * 0.95 * 0.05)/0.3696 = 0.18778 <=
+//   0.20265; at 0.96 (0.09653 - 0.55 * 0.96 * 0.04)/0.3696 = 0.20404: 0.96
+//   (the main faces' 0.34348 gave 1.07 "Cumple"; the single pair 1.15).
+// - M1 20: (20, 6) about h, M = 20 + 6 = 26.0, omega 0.20265: at 0.89 mu =
+//   0.12856, (0.12856 - 0.55 * 0.89 * 0.11)/0.3696 = 0.20214 <= 0.20265; at
+//   0.90 (0.13 - 0.55 * 0.9 * 0.1)/0.3696 = 0.21780: 0.90 (0.98 on the
+//   main faces; the pair (20, 0) gives 1.05).
 // Both directions are short: across b lambda = 2/(0.3/sqrt 12) = 23.09
 // below its limit (e1/e2 = 1: at 12.1 35 * sqrt(0.2 * (1 + 0.24 *
-// 0.3/0.02)) = 33.57); across h 11.55. The switch of side at M1 = 12 still
-// makes the factor step up from 0.94 to 1.07.
+// 0.3/0.02)) = 33.57); across h 11.55. The switch of side at M1 = 12 now
+// steps the factor from 0.94 to 0.96 (it stepped to 1.07): what is left is
+// the reduction's lever arm, d'/b against d'/h, on the same faces.
 TEST_F(CalcPilar, AccidentalEccentricityEachDirectionInTurn) {
   EntradaPilar e = prueba::PilarA();
   e.ancho = 0.30, e.canto = 0.60;
@@ -501,8 +517,8 @@ TEST_F(CalcPilar, AccidentalEccentricityEachDirectionInTurn) {
     double M;
     bool falla;
   } casos[] = {{11.9, "0,94", true, 8.975, true},
-               {12.1, "1,07", false, 18.1, false},
-               {20.0, "0,98", false, 26.0, true}};
+               {12.1, "0,96", false, 18.1, true},
+               {20.0, "0,90", false, 26.0, true}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.M1);
     e.Md1 = c.M1;
@@ -524,14 +540,14 @@ TEST_F(CalcPilar, AccidentalEccentricityEachDirectionInTurn) {
 // kN), Md1 8, Md2 7 t*m (80, 70 kN*m), 6.96 m: lambda = 6.96/(0.25/sqrt 12)
 // = 96.44. Both pairs reduce about b (7/0.25 = 28 > 8/0.5 = 16): nu' = 0.24
 // -> beta 0.7, M = 7 + 0.7 * 8 * 0.25/0.5 = 9.8, e2 = 9.8/50 = 0.196, e1 =
-// -e2/2 (a typed moment governs): with the side b of that bending lambda
-// inf = 35 * sqrt((0.2/0.24)(1 + 0.24 * 0.25/0.196 + 3.4 * 2.25)) = 35 *
-// sqrt(0.8333 * 8.956) = 95.62 <= 96.44: second-order effects (with h it
-// read 97.24, "pilar corto"). Typed 50 x 25 with the moments swapped the
-// same line. The approximate method then adds across b ea = (1 + 0.12 *
-// 1.5)(0.00205 + 0.004)(0.25 + 20 * 0.056)/(0.25 + 10 * 0.056) * 6.96^2/(50
-// * 0.072169) = 0.007139 * 1.6914 * 13.424 = 0.1621 m (ee = 0.4 * 7/50 =
-// 0.056; beta 1.5, four of six bars at the bending faces).
+// e2 (the other end's moment unknown): with the side b of that bending
+// lambda inf = 35 * sqrt((0.2/0.24)(1 + 0.24 * 0.25/0.196)) = 35 *
+// sqrt(0.8333 * 1.3061) = 36.51 (with h it would read 40.57). Typed 50 x 25
+// with the moments swapped the same line. The approximate method then adds
+// across b ea = (1 + 0.12 * 1.5)(0.00205 + 0.004)(0.25 + 20 * 0.14)/(0.25 +
+// 10 * 0.14) * 6.96^2/(50 * 0.072169) = 0.007139 * 1.8485 * 13.424 = 0.1772
+// m (ee = e2 = 7/50 = 0.14; beta 1.5, four of six bars at the bending
+// faces).
 TEST_F(CalcPilar, SlendernessLimitOfThePlaneOfBending) {
   EntradaPilar e = prueba::PilarA();
   e.ancho = 0.25, e.canto = 0.50;
@@ -547,16 +563,16 @@ TEST_F(CalcPilar, SlendernessLimitOfThePlaneOfBending) {
   g.Md1 = 7, g.Md2 = 8;
   const ResultadoPilar r = Calc_Pilar(e, 2008, 0), q = Calc_Pilar(g, 2008, 0);
   ASSERT_TRUE(r.calculado && q.calculado);
-  const std::string linea = Msg(419) + "96,44: Entre 95,62" + Msg(421);
+  const std::string linea = Msg(419) + "96,44: Entre 36,51" + Msg(421);
   for (const ResultadoPilar* x : {&r, &q}) {
     EXPECT_DOUBLE_EQ(x->EsbeltezMecanica, 96.44);
-    EXPECT_NEAR(x->EsbeltezLimite, 95.62, 5e-3);
+    EXPECT_NEAR(x->EsbeltezLimite, 36.51, 5e-3);
     EXPECT_EQ(std::count(x->avisos.begin(), x->avisos.end(), AvisoPilar::EsbeltezIntermedia), 1);
     const auto t = TextosAvisosPilar(*x);
     EXPECT_NE(std::find(t.begin(), t.end(), linea), t.end());
   }
-  EXPECT_NEAR(r.ExcentricidadAdicional[1], 0.1621, 1e-4);
-  EXPECT_NEAR(q.ExcentricidadAdicional[0], 0.1621, 1e-4);
+  EXPECT_NEAR(r.ExcentricidadAdicional[1], 0.1772, 1e-4);
+  EXPECT_NEAR(q.ExcentricidadAdicional[0], 0.1772, 1e-4);
   EXPECT_EQ(TextosResultado(r).TxtRes1, TextosResultado(q).TxtRes1);
 }
 
@@ -588,16 +604,17 @@ TEST_F(CalcPilar, TheWorseSlendernessClassIsNamed) {
 
 // Tie spacing by every limit of EHE art. 42.3.1: 15 times the thinnest bar,
 // the smaller side and 30 cm. 30 x 30 with 3o25 a face (15 * 25 mm = 37.5
-// cm), ties o8 at 35 cm: above the side's 30 and 30 cm. 25 x 25 with o20
-// bars (15 * 20 = 30 cm) at 28 cm: above the side's 25 only. 30 cm exactly
-// passes.
+// cm), ties o8 at 35 cm: above min(30, 30) = 30 cm, warned once. 25 x 25
+// with o20 bars (15 * 20 = 30 cm) at 28 cm, or o25 bars at 35 cm: above
+// min(25, 30) = 25 cm, once, naming 25. 30 cm exactly passes.
 TEST_F(CalcPilar, TieSpacingByEveryLimit) {
   struct Caso {
     double lado, diam, sep;
     std::vector<AvisoPilar> avisos;
   } casos[] = {
-      {0.30, 25, 35, {AvisoPilar::SeparacionCercosLado, AvisoPilar::SeparacionCercos30}},
+      {0.30, 25, 35, {AvisoPilar::SeparacionCercos30}},
       {0.25, 20, 28, {AvisoPilar::SeparacionCercosLado}},
+      {0.25, 25, 35, {AvisoPilar::SeparacionCercosLado}},
       {0.30, 25, 30, {}},
   };
   for (const Caso& c : casos) {
@@ -616,10 +633,125 @@ TEST_F(CalcPilar, TieSpacingByEveryLimit) {
     EXPECT_EQ(TextosResultado(r).TxtRes3, c.avisos.empty() ? Msg(294) : Msg(27));
     if (!c.avisos.empty()) {
       EXPECT_EQ(TextoAvisoPilar(c.avisos.front(), r),
-                Msg(1617) + " " + (c.lado == 0.30 ? "30,00" : "25,00") + " cm");
+                Msg(1617) + " " + (c.lado == 0.30 ? "30" : "25,00") + " cm");
     }
   }
   EXPECT_EQ(TextoAvisoPilar(AvisoPilar::SeparacionCercos30, ResultadoPilar{}), Msg(1617) + " 30 cm");
+}
+
+// A pair of two moments bends both face sets: it is rated with the weaker
+// whichever side it reduces onto, so more axial force never turns it onto a
+// stronger set. EHE-98, HA-20 (fcd 1333.33), B 400 S (fyd 41000/1.15 =
+// 35652), 30 x 30, 2.00 m (short), face 1 3o16 (21.505 t), face 2 2o8
+// (3.584 t), ties o6 at 10, d' 0.044, Md1 1.80. Nc 120, K 36, beta' 0.35333.
+// Main faces omega = 2 * 3.584/120 = 0.05974; side faces (one corner bar of
+// each face) 2 * (7.168 + 1.792)/120 = 0.14934.
+// - Nd 89.9 (e_min N = 1.798 < 1.80): pair (1.80, 1.798) about h, nu' 0.749
+//   -> beta 0.6, M = 1.80 + 0.6 * 1.798 = 2.8788: at 0.94 mu = 0.07517, nu =
+//   0.70418 (0.88): (0.07517 - 0.55 * 0.70418 * 0.14582)/0.31093 = 0.06015 >
+//   0.05974: 0.94 with Msg 39.
+// - Nd 90.1 (1.802 > 1.80): pair (1.80, 1.802) about b, M = 1.802 + 0.6 *
+//   1.80 = 2.882; on the side faces it read 1.03; on the weaker main faces:
+//   at 0.94 mu = 0.07525, nu = 0.70578: (0.07525 - 0.55 * 0.70578 *
+//   0.14422)/0.31093 = 0.06197 > 0.05974: 0.94 with Msg 39.
+TEST_F(CalcPilar, BiaxialPairOnTheWeakerFaces) {
+  EntradaPilar e = prueba::PilarA();
+  const double fyd = 41000 / 1.15, a8 = 3.14159265358979 * 0.004 * 0.004;
+  e.cap_armadura = {3 * prueba::kArea16 * fyd, 2 * a8 * fyd, 0, 0};
+  e.num_barras = {0, 3, 2, 0, 0};
+  e.Fck = 2000, e.Fyk = 41000, e.Fcd = 2000 / 1.5, e.Fyd = fyd;
+  e.diam_barra_max = 16, e.diam_barra_min = 8;
+  e.sep_cercos = 10;
+  e.longitud = 2.0;
+  e.Md1 = 1.80;
+  for (double N : {89.9, 90.1}) {
+    e.Nd = N;
+    const ResultadoPilar r = Calc_Pilar(e, 1998, 0.0f);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_EQ(TextosResultado(r).TxtRes1, "0,94") << N;
+    EXPECT_NEAR(r.CuantiaDisponible, 0.05974, 5e-5) << N;
+    EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente) << N;
+  }
+  double anterior = 10.0;
+  for (int i = 850; i <= 950; ++i) {  // 85.0 to 95.0 t by 0.1
+    e.Nd = i / 10.0;
+    const double g = Calc_Pilar(e, 1998, 0.0f).CoefGlobal;
+    EXPECT_LE(g, anterior) << e.Nd;
+    anterior = g;
+  }
+}
+
+// EHE art. 43.1.2 admits the approximate method below lambda 100 and no
+// column above 200: from lambda 100 on the additional eccentricity is kept
+// and the column fails with Msg 39 whatever its load factor. Column (a), 30
+// x 30, 2o16 a face, HA-25, B 500 S, N 62.85, Md1 2 (typed, above e_min N =
+// 1.257): nu = 0.419, e2 = 2/62.85 = 0.03182 = ee (e1 = e2).
+// - 8.00 m (lambda 8/0.086603 = 92.38), EHE-08: ea across h (beta 1) = 1.12
+//   * 0.00605 * (0.3 + 0.6364)/(0.3 + 0.3182) * 64/(50 * 0.086603) = 0.006776
+//   * 1.5147 * 14.780 = 0.1517 m, across b (ee 0.02, lambda inf 51.86) =
+//   0.006776 * 1.4 * 14.780 = 0.1402 m; the pair (2 + 62.85 * 0.1517,
+//   1.257 + 62.85 * 0.1402) = (11.534, 10.069) about h, M = 11.534 + 0.9 *
+//   10.069 = 20.597, omega 0.21983, K 45: at 0.30 mu 0.13731, nu 0.1257:
+//   (0.13731 - 0.55 * 0.1257 * 0.8743)/0.35333 = 0.21752 <= 0.21983; at 0.31
+//   (0.14189 - 0.55 * 0.12989 * 0.87011)/0.35333 = 0.22565: 0.31, Msg 39.
+// - 9.00 m (lambda 103.92): ea 0.1920 / 0.1775, (14.067, 12.410), M =
+//   25.236: at 0.23 (0.12899 - 0.55 * 0.09637 * 0.90363)/0.35333 = 0.22950 >
+//   0.21983: 0.23 with Msg 422 and Msg 39 (dropping ea read 2.02).
+// A light column, N 5, Md1 0.2, at 9.00 m holds more than 3 times its load
+// and still fails: the box reads "No cumple".
+TEST_F(CalcPilar, NoPassAtSlenderness100OrMore) {
+  struct Tipo {
+    const char* que;
+    EntradaPilar e;
+  };
+  EntradaPilar biaxial = prueba::PilarA();
+  biaxial.Md2 = 1.5;
+  const Tipo tipos[] = {{"rectangle", prueba::PilarA()}, {"biaxial", biaxial},
+                        {"circle", prueba::PilarC()}};
+  for (int ehe : {1998, 2008})
+    for (const Tipo& t : tipos) {
+      SCOPED_TRACE(std::string(t.que) + " " + std::to_string(ehe));
+      EntradaPilar e = t.e;
+      double anterior = 10.0;
+      for (int i = 28; i <= 84; ++i) {  // 7.00 to 21.00 m by 0.25
+        e.longitud = i / 4.0;
+        const ResultadoPilar r = Calc_Pilar(e, ehe, 0.0f);
+        ASSERT_TRUE(r.calculado) << r.rechazo;
+        EXPECT_LE(r.CoefGlobal, anterior) << e.longitud;
+        anterior = r.CoefGlobal;
+        if (r.EsbeltezMecanica >= 100.0) {
+          EXPECT_GT(r.ExcentricidadAdicional[0], 0.0) << e.longitud;
+          EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente) << e.longitud;
+          const std::string caja = TextosResultado(r).TxtRes1;
+          EXPECT_TRUE(caja == Msg(295) || r.CoefGlobal < 1.0) << e.longitud << " " << caja;
+        }
+      }
+    }
+  for (int ehe : {1998, 2008}) {
+    EntradaPilar e = prueba::PilarA();
+    e.longitud = 8.0;
+    ResultadoPilar r = Calc_Pilar(e, ehe, 0.0f);
+    if (ehe == 2008) {
+      EXPECT_NEAR(r.ExcentricidadAdicional[0], 0.1517, 1e-4);
+      EXPECT_NEAR(r.ExcentricidadAdicional[1], 0.1402, 1e-4);
+    }
+    EXPECT_EQ(TextosResultado(r).TxtRes1, "0,31");
+    e.longitud = 9.0;
+    r = Calc_Pilar(e, ehe, 0.0f);
+    EXPECT_EQ(TextosResultado(r).TxtRes1, "0,23");
+    const auto avisos = TextosAvisosPilar(r);
+    EXPECT_NE(std::find(avisos.begin(), avisos.end(), Msg(419) + "103,92" + Msg(422)),
+              avisos.end());
+    EXPECT_EQ(avisos.back(), Msg(39));
+    e.Nd = 5, e.Md1 = 0.2;
+    r = Calc_Pilar(e, ehe, 0.0f);
+    EXPECT_GT(r.CoefGlobal, 3.0);
+    EXPECT_EQ(TextosResultado(r).TxtRes1, Msg(295));
+    EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente);
+    const std::vector<LineaListadoPilar> L = Listado_pilares(e, r, {}, ehe, 1);
+    EXPECT_NE(std::find(L.begin(), L.end(), LineaListadoPilar{"Tex1", Msg(438), Msg(295)}),
+              L.end());
+  }
 }
 
 // A work whose seismic action was never calculated (AcSismo -1) says so.

@@ -23,8 +23,6 @@ namespace zv {
 
 namespace {
 
-constexpr double kPilPi = 3.14159265358979;
-
 // Span boxes by position (LuzX1, LuzX2, LuzY1, LuzY2) and which of them
 // are cantilevers (may be 0): the take-down's own table.
 const CajasLucesPilar& PilCajas(int p) { return CajasDePosicion(static_cast<PosicionPilar>(p)); }
@@ -283,7 +281,7 @@ void LeeBarrasPilHorm(Formulario& f, EntradaPilar& e, double fyd) {
     Control& p0 = f("UCArmPilar", 0);
     e.cap_armadura[0] = capacidad(p0);
     e.num_barras[0] = cuenta(p0);
-    e.separacion_barras = (e.ancho - 2 * e.recub_nominal) * kPilPi / cuenta(p0);
+    e.separacion_barras = SeparacionBarrasCirculo(e.ancho, e.recub_nominal, cuenta(p0));
   } else {
     Control &p1 = f("UCArmPilar", 1), &p2 = f("UCArmPilar", 2);
     Control &p3 = f("UCArmPilar", 3), &p4 = f("UCArmPilar", 4);

@@ -128,14 +128,21 @@ TEST_F(FrmPilHormTest, PositionAndSpansDriveTheTakeDown) {
 // 0.20)) * 23.5 = 5.9625 * 23.5 = 140.119 t; the columns, 1.35 * 0.30 *
 // 0.30 * 2.5 = 0.30375 t/m over six storeys (17.40 m): 5.285 t; Nd =
 // 145.404 -> "145,40" (140.12 without it).
-// The check: no moment, e_min N = 0.02 * 145.40 = 2.908 about either side;
-// lambda = 2.90/(0.30/sqrt 12) = 33.49 < lambda inf (e1/e2 = 1) = 35 *
-// sqrt((0.2/0.96933)(1 + 0.24 * 0.30/0.02)) = 34.10: short. U = 2 *
+// The moments: equal spans, one loaded (q = 1.35 * 0.54 + 1.5 * 0.20 =
+// 1.029), the other relieving at 1.00 * 0.54: X, strip 5: 0.3 * 0.489 * 5 *
+// 4.70^2/12 = 1.3503 -> "1,35"; Y, strip 4.70: 0.3 * 0.489 * 4.70 *
+// 25/12 = 1.4364 -> "1,44" (one q on both sides gave 0 / 0).
+// The check: e_min N = 0.02 * 145.40 = 2.908 above both; the pair (2.908,
+// 1.44) about h, nu' 0.969 -> beta 0.5, M = 2.908 + 0.72 = 3.628, e2 =
+// 0.02495: lambda inf (e1/e2 = 1) = 35 * sqrt((0.2/0.96933)(1 + 0.24 *
+// 0.30/0.02495)) = 31.34 <= lambda = 2.90/(0.30/sqrt 12) = 33.49: ea = 1.12 *
+// 0.00605 * 1.4 * 8.41/(50 * 0.086603) = 0.01842 m each way; (2.908 +
+// 145.4 * 0.01842, 1.44) = (5.587, 1.44), M = 5.587 + 0.72 = 6.3069. U = 2 *
 // 1.131e-4 * 41000 = 9.274 t a face, omega = 2 * 9.274/150 = 0.12365, K 45,
-// beta' = 0.5 - 0.042/0.3 = 0.36: at 0.98 mu = 0.06333, nu = 0.94997,
-// (0.06333 - 0.55 * 0.94997 * 0.05003)/(0.88 * 0.36) = 0.11740 <= 0.12365;
-// at 0.99 mu = 0.06398, nu = 0.95967, (0.06398 - 0.02654)/0.3168 = 0.13475:
-// "0,99" with Msg 39 (1.03 "Cumple" on 140.12).
+// cover 25: beta' = 0.5 - 0.037/0.3 = 0.37667: at 0.85 mu = 0.11913, nu =
+// 0.82393, (0.11913 - 0.55 * 0.82393 * 0.17607)/(0.88 * 0.37667) = 0.11869
+// <= 0.12365; at 0.86 mu = 0.12053, nu = 0.83363: 0.13350: "0,86" with Msg
+// 39 (0.99 with no moments).
 TEST_F(FrmPilHormTest, TakeDownCarriesTheColumnsOwnWeight) {
   Datos.Nplan = 6, Datos.Nsot = 0;
   Datos.EHE = 2008;
@@ -151,8 +158,8 @@ TEST_F(FrmPilHormTest, TakeDownCarriesTheColumnsOwnWeight) {
   f["CmbPlanta"].UsuarioElige(5);
   EXPECT_EQ(f("LePil", 12).Text(), "2,90");
   EXPECT_EQ(f("TxtQ", 3).Text(), "145,40");
-  EXPECT_EQ(f("TxtQ", 1).Text(), "0,00");
-  EXPECT_EQ(f("TxtQ", 2).Text(), "0,00");
+  EXPECT_EQ(f("TxtQ", 1).Text(), "1,35");
+  EXPECT_EQ(f("TxtQ", 2).Text(), "1,44");
   // A 40 x 30 section weighs 1.35 * 0.12 * 2.5 * 17.4 = 7.047 t: 147.17.
   f("txtTramo", 4).UsuarioEscribe("40");
   EXPECT_EQ(f("TxtQ", 3).Text(), "147,17");
@@ -161,12 +168,12 @@ TEST_F(FrmPilHormTest, TakeDownCarriesTheColumnsOwnWeight) {
   rec->Limpia();
   rec->Responde(Boton::Yes);
   ASSERT_TRUE(w->Calcula());
-  EXPECT_EQ(f["TxtRes1"].Text(), "0,99");
+  EXPECT_EQ(f["TxtRes1"].Text(), "0,86");
   std::vector<std::string> avisos;
   for (const auto& r : rec->registros())
     if (r.tipo == Tipo::Avisos) avisos = r.avisos;
   EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(39)), 1);
-  EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(419) + "33,49 < 34,10" + Msg(420)), 1);
+  EXPECT_EQ(std::count(avisos.begin(), avisos.end(), Msg(419) + "33,49: Entre 31,34" + Msg(421)), 1);
   // The weight listed on its own line: 5.285 t.
   std::ifstream a(fs::path(dir.ruta()) / "Pilar Hormig\xC3\xB3n 01.lHP", std::ios::binary);
   const std::string listado((std::istreambuf_iterator<char>(a)), {});
@@ -198,8 +205,9 @@ TEST_F(FrmPilHormTest, SeismicActionNeverCalculatedIsTold) {
 // EHE-08, HA-25, B 500 S, b 30, h 60, 4o20 on each main face, 1o12 on each
 // side face, ties o8, cover 30, 2.00 m, N 300, M2 0. At M1 11.9 the pair
 // (11.9, 6.0) reduces about b: "0,94" with Msg 39; at 12.1 it reduces about
-// h, M = 12.1 + 0.5 * 6.0 * 0.60/0.30 = 18.1: "1,07" (the single pair gave
-// 1.15 "Cumple").
+// h, M = 12.1 + 0.5 * 6.0 * 0.60/0.30 = 18.1, a pair of two moments rated
+// with the weaker face set (the side faces, omega 0.20265): "0,96" with Msg
+// 39 (the main faces gave 1.07, the single pair 1.15 "Cumple").
 TEST_F(FrmPilHormTest, AccidentalEccentricityInEachDirection) {
   Datos.EHE = 2008;
   auto w = Abre();
@@ -225,7 +233,7 @@ TEST_F(FrmPilHormTest, AccidentalEccentricityInEachDirection) {
     const char* M1;
     const char* coef;
     int avisos39;
-  } casos[] = {{"11,9", "0,94", 1}, {"12,1", "1,07", 0}};
+  } casos[] = {{"11,9", "0,94", 1}, {"12,1", "0,96", 1}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.M1);
     f("TxtQ", 1).UsuarioEscribe(c.M1);

@@ -58,8 +58,13 @@ std::vector<std::string> TextosAvisosPilar(const ResultadoPilar& r) {
 TextosResultadoPilar TextosResultado(const ResultadoPilar& r) {
   TextosResultadoPilar t;
   // A failing coefficient never reads as a pass (TextoCoefSeguridad).
-  t.TxtRes1 =
-      r.CoefGlobal <= kListadoPilarCoefMax ? TextoCoefSeguridad(r.CoefGlobal, &D2) : ">4";
+  // Beyond the approximate method a load factor of 1 or more proves
+  // nothing: the box says the column fails.
+  if (r.esbeltez_sin_metodo && !(r.CoefGlobal < 1.0))
+    t.TxtRes1 = Msg(295);
+  else
+    t.TxtRes1 =
+        r.CoefGlobal <= kListadoPilarCoefMax ? TextoCoefSeguridad(r.CoefGlobal, &D2) : ">4";
   t.TxtRes2 = r.coef_axil_calculado && r.CoefAxil < kListadoPilarAxilMax
                   ? TextoCoefSeguridad(r.CoefAxil, &D2)
                   : ">10";
@@ -137,8 +142,9 @@ void Cuerpo(listado::Lineas& L, const EntradaPilar& e, const ResultadoPilar& r,
   const TextosResultadoPilar res = TextosResultado(r);
   L("Tex1", Msg(437), res.TxtRes2);
   L("Tex1", Msg(438),
-    res.TxtRes1 == ">4" ? res.TxtRes1
-                        : D2(std::trunc(100.0 * r.CoefGlobal + 0.5) / 100.0));
+    res.TxtRes1 == ">4" || res.TxtRes1 == Msg(295)
+        ? res.TxtRes1
+        : D2(std::trunc(100.0 * r.CoefGlobal + 0.5) / 100.0));
 }
 
 void AvisosYFin(listado::Lineas& L, const ResultadoPilar& r) {

@@ -79,9 +79,11 @@ TEST_F(ListadoPilar, RectangularTechnicalUnits) {
   EXPECT_EQ(Listado_pilares(e, r, t, 1998, 1), esperado);
 }
 
-// Circular column (c) in an SI work under EHE-08.
+// Circular column (c) in an SI work under EHE-08, 2.00 m long: short
+// (lambda 2/0.075 = 26.67 < 29.58, its limit with e1 = e2).
 TEST_F(ListadoPilar, CircularSI) {
-  const EntradaPilar e = prueba::PilarC();
+  EntradaPilar e = prueba::PilarC();
+  e.longitud = 2.0;
   const ResultadoPilar r = Calc_Pilar(e, 2008, 0);
   TextosVentanaPilar t;
   t.titulo = "P2";

@@ -70,7 +70,7 @@ enum class AvisoPilar {
   EsbeltezAlta,          // 100 to 200
   EsbeltezExcesiva,      // 200 or more
   AxilInsuficiente,      // axial coefficient below 1
-  GlobalInsuficiente,    // load factor below 1
+  GlobalInsuficiente,    // load factor below 1, or a slenderness of 100 or more
 };
 
 struct ResultadoPilar {
@@ -104,6 +104,9 @@ struct ResultadoPilar {
   // interaction's first failing step for a rectangle, the exact factor at
   // the interaction boundary for a circle.
   double CoefGlobal = 0;
+  // Some direction at lambda 100 or more: beyond the approximate method
+  // (EHE art. 43.1.2), the column fails whatever CoefGlobal reads.
+  bool esbeltez_sin_metodo = false;
   bool cercos_cumplen = true;
   double EsbeltezMecanica = 0;  // lambda, rounded to 2 decimals (whole for an existing column)
   double EsbeltezLimite = 0;    // lambda inf

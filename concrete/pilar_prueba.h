@@ -24,6 +24,7 @@ inline EntradaPilar PilarA() {
   e.recub = 0.044;
   e.indice_recub = 3;
   e.cap_armadura = {2 * kArea16 * 41000, 2 * kArea16 * 41000, 0, 0};
+  e.num_barras = {0, 2, 2, 0, 0};
   e.separacion_barras = 0.12;
   e.diam_barra_max = e.diam_barra_min = 16;
   e.diam_cercos = 6;
@@ -42,6 +43,7 @@ inline EntradaPilar PilarC() {
   e.circular = true;
   e.canto = -1;
   e.cap_armadura = {6 * kArea16 * 41000, 0, 0, 0};
+  e.num_barras = {6, 0, 0, 0, 0};
   e.separacion_barras = 0.24 * 3.14159265358979 / 6;
   e.Md1 = 4, e.Md2 = 3;
   return e;

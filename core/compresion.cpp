@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/app_error.h"
 #include "core/numeros.h"
@@ -61,6 +62,15 @@ FlexionReducida ReduceParEsviada(double N, double Mh, double Mb, double h, doubl
   return f;
 }
 
+double CuantiaDisponiblePar(const FlexionReducida& f, double cara1, double cara2,
+                            double adicionales, double esquinas, double laterales, double Nc) {
+  const double principales = CuantiaDisponibleCaras(cara1, cara2, adicionales, Nc);
+  const double lado = esquinas + laterales;
+  const double laterales_omega = CuantiaDisponibleCaras(lado, lado, 0.0, Nc);
+  if (f.Mg != 0.0 && f.Mo != 0.0) return std::min(principales, laterales_omega);
+  return f.al_ancho ? laterales_omega : principales;
+}
+
 MomentoDireccion MomentosConMinima(double N, double M, double lado) {
   const double m = std::fabs(M);
   return {std::max(m, ExcentricidadMinima(lado) * N), m};
@@ -72,8 +82,6 @@ std::array<FlexionReducida, 2> ParesFlexionEsviada(double N, const MomentoDirecc
   return {ReduceParEsviada(N, h_dir.con_minima, b_dir.mantenido, h, b, fcd),
           ReduceParEsviada(N, h_dir.mantenido, b_dir.con_minima, h, b, fcd)};
 }
-
-double RelacionExcentricidadesExtremos(bool solo_accidental) { return solo_accidental ? 1.0 : -0.5; }
 
 double ExcentricidadEquivalente(double e1, double e2) {
   return std::max(0.6 * e2 + 0.4 * e1, 0.4 * e2);
@@ -137,6 +145,30 @@ double EsbeltezLimiteInferior(double nu, double h, double e1, double e2, int ehe
   const double r = e1 / e2 - 1.0;
   const double l = 35.0 * std::sqrt((0.2 / nu) * (1.0 + 0.24 * h / e2 + 3.4 * r * r));
   return std::isfinite(l) ? std::min(l, kCompresionLimiteEsbeltez) : kCompresionLimiteEsbeltez;
+}
+
+double SeparacionBarrasPilar(double b, double h, double a, int nb, int n3) {
+  if (nb <= 0) return std::numeric_limits<double>::infinity();
+  const double ancho = nb == 1 ? b - 2.0 * a : (b - 2.0 * a) / (nb - 1);
+  const double canto = (h - 2.0 * a) / (std::max(n3, 0) + 1);
+  return std::max(ancho, canto);
+}
+
+double SeparacionBarrasCirculo(double D, double recub, int n) {
+  if (n <= 0) return std::numeric_limits<double>::infinity();
+  return (D - 2.0 * recub) * 3.14159265358979 / n;
+}
+
+ComprobacionCercosPilar CompruebaCercosPilar(double diam_cercos, double sep_cm, double diam_max,
+                                             double diam_min, double lado_menor) {
+  ComprobacionCercosPilar c;
+  const float sep = static_cast<float>(sep_cm);
+  c.diametro = !(diam_cercos < diam_max / 4.0);
+  c.quince_diametros = !(sep > 1.5 * diam_min);
+  const double lado_cm = 100.0 * lado_menor;
+  const double limite = std::min(lado_cm, 100.0 * kSeparacionMaximaBarrasPilar);
+  if (sep > static_cast<float>(limite)) c.limite_cm = limite;
+  return c;
 }
 
 }  // namespace zv

@@ -76,6 +76,17 @@ struct FlexionReducida {
 // governs and the other moment is added as β·Mo·canto/ancho.
 FlexionReducida ReduceParEsviada(double N, double Mh, double Mb, double h, double b, double fcd);
 
+// Available mechanical ratio omega of one reduced pair of a rectangle.
+// The main faces bend with 2·(min(cara1, cara2) + adicionales)/Nc; the side
+// faces with 2·(esquinas + laterales)/Nc, `esquinas` one corner bar of each
+// main face, `laterales` a side face's own bars. A pair reduced from two
+// moments bends both face sets at once: the reduction to one direction
+// holds for a section with the same bars on its four faces, so such a pair
+// is rated with the weaker of the two sets, whichever side it reduces onto
+// (more axial force must never turn it onto a stronger set).
+double CuantiaDisponiblePar(const FlexionReducida& f, double cara1, double cara2,
+                            double adicionales, double esquinas, double laterales, double Nc);
+
 // The design moments of one direction for the two pairs: `con_minima` where
 // the pair takes the accidental eccentricity in this direction (the typed
 // moment raised to e_min·N, plus any second-order part), `mantenido` where
@@ -104,13 +115,6 @@ std::array<FlexionReducida, 2> ParesFlexionEsviada(double N, const MomentoDirecc
 // force, no moment) gives the formula's limit, 100.
 double EsbeltezLimiteInferior(double nu, double h, double e1, double e2, int ehe);
 
-// Ratio e1/e2 of the end eccentricities the lower slenderness limit takes
-// in one direction: where the design eccentricity is the accidental one
-// alone (no typed moment above e_min·N) it stands equal at both ends (1,
-// the least favourable); where a typed moment governs, double curvature
-// (-0.5).
-double RelacionExcentricidadesExtremos(bool solo_accidental);
-
 // Equivalent first-order eccentricity of a braced column (EHE art.
 // 43.5.1): 0.6·e2 + 0.4·e1, not below 0.4·e2 (m).
 double ExcentricidadEquivalente(double e1, double e2);
@@ -135,5 +139,35 @@ double ExcentricidadAdicional(double beta, double eps_y, double eps, double h, d
 // them on each face (0 when unknown: spread evenly). Two bending faces give
 // 1, bars along the sides only 3 in the limit. 1 with no steel at all.
 double FactorArmadoPandeo(double flexion, double laterales, int n_laterales);
+
+// Detailing of a column's bars and ties (EHE art. 42.3.1, both editions),
+// one rule for the main program's column windows and the section checker.
+//
+// The largest spacing of adjacent longitudinal bars of a rectangular
+// column (m): across b, (b - 2a)/(nb - 1) with nb the sparser main face's
+// bars plus the additional bars of each main face; along h,
+// (h - 2a)/(n3 + 1) with n3 the side faces' own bars (h - 2a without them).
+// a: the bars' axis from the face (cover + tie + half the bar). A face of
+// one bar spans b - 2a; a face of none has no spacing (infinity).
+double SeparacionBarrasPilar(double b, double h, double a, int nb, int n3);
+// A circular column's n bars around the ring at the nominal cover from the
+// face: (D - 2 recub)·pi/n (m); infinity with no bars.
+double SeparacionBarrasCirculo(double D, double recub, int n);
+// Two bars of a face may not stand further apart (m).
+inline constexpr double kSeparacionMaximaBarrasPilar = 0.30;
+// Ties: at least a quarter of the largest bar; apart at most 15 times the
+// smallest bar, the section's smaller side (a circle's diameter) and 30 cm.
+// The two last limits are one rule: a spacing beyond them is named once,
+// by the smaller (limite_cm, 0 when within it).
+struct ComprobacionCercosPilar {
+  bool diametro = true;       // tie diameter >= largest bar / 4
+  bool quince_diametros = true;  // spacing <= 15 smallest bars
+  double limite_cm = 0;       // the smaller of side and 30 cm, where exceeded
+  bool cumplen() const { return diametro && quince_diametros && limite_cm == 0; }
+};
+// diam_cercos, diam_max, diam_min in mm; sep_cm in cm; lado_menor in m.
+// The spacing is compared in single precision, as the windows keep it.
+ComprobacionCercosPilar CompruebaCercosPilar(double diam_cercos, double sep_cm, double diam_max,
+                                             double diam_min, double lado_menor);
 
 }  // namespace zv

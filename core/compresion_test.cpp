@@ -135,8 +135,6 @@ TEST(Compresion, ApproximateSecondOrderEccentricity) {
   EXPECT_DOUBLE_EQ(ExcentricidadEquivalente(0.02, 0.02), 0.02);
   EXPECT_NEAR(ExcentricidadEquivalente(-0.05, 0.1), 0.04, 1e-12);  // 0.06 - 0.02 = 0.4 e2
   EXPECT_NEAR(ExcentricidadEquivalente(0.05, 0.1), 0.08, 1e-12);
-  EXPECT_DOUBLE_EQ(RelacionExcentricidadesExtremos(true), 1.0);
-  EXPECT_DOUBLE_EQ(RelacionExcentricidadesExtremos(false), -0.5);
   EXPECT_DOUBLE_EQ(ParametroFluencia(2008), 0.004);
   EXPECT_DOUBLE_EQ(ParametroFluencia(1998), 0.0035);
   const double ic = 0.3 / std::sqrt(12.0);

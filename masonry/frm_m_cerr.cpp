@@ -206,6 +206,12 @@ void FrmMCerr::DeclaraControles(Formulario& f) {
   f.CreaEn("RichTextBox", "RichTextBox1", -1, "", marco).FijaVisible(false);
 
   f.On("CmbPlanta", Evento::Click, [this, &f] { CmbPlanta_Click(f); });
+  // The local |cpe| follows the panel's area (DB SE-AE annex D): a new
+  // length or height proposes the pressure again, unless the user typed it.
+  f.On("txtCota", Evento::Change, [this, &f](Control& c, ArgsEvento&) {
+    if (Cargando || c.Index() > 1) return;
+    if (f("TxtQ", 3).Text() == presion_propuesta_) ProponePresion(f);
+  });
   for (const char* n : {"OptCab", "OptBase", "OptIzq", "OptDer"})
     f.On(n, Evento::Click, [this, &f] { DibujaBordes(f); });
   f.On("cmdDefRes", Evento::Click, [this] { AbreFabricaModal(*this, "frmMCerr"); });
@@ -232,6 +238,17 @@ void FrmMCerr::FijaDefectos(Formulario& f) {
   f("TxtQ", 3).FijaText(
       local ? FormatoLibreUsuario(PresionEnCaja(static_cast<float>(*local), SistemaUnidades))
             : FormatoLibreUsuario(PresionPorDefecto(SistemaUnidades)));
+  presion_propuesta_ = f("TxtQ", 3).Text();
+}
+
+void FrmMCerr::ProponePresion(Formulario& f) {
+  const int i = std::max(f["CmbPlanta"].ListIndex(), 0);
+  if (const std::optional<double> local = PresionLocalPanel(f, Nplan - i))
+    f("TxtQ", 3).FijaText(
+        FormatoDec2Punto(PresionEnCaja(static_cast<float>(*local), SistemaUnidades)));
+  else
+    f("TxtQ", 3).FijaText(listado::Corto(PresionPorDefecto(SistemaUnidades)));
+  presion_propuesta_ = f("TxtQ", 3).Text();
 }
 
 void FrmMCerr::TrasElegir(Formulario& f) { DibujaBordes(f); }
@@ -249,11 +266,7 @@ void FrmMCerr::CmbPlanta_Click(Formulario& f) {
     // The storey under the floor; the lowest basement has none.
     f("txtCota", 1).FijaText(FormatoDec2Punto(Alturas[i] - 0.30));
   }
-  if (const std::optional<double> local = PresionLocalPanel(f, Nplan - i))
-    f("TxtQ", 3).FijaText(
-        FormatoDec2Punto(PresionEnCaja(static_cast<float>(*local), SistemaUnidades)));
-  else
-    f("TxtQ", 3).FijaText(listado::Corto(PresionPorDefecto(SistemaUnidades)));
+  ProponePresion(f);
 }
 
 void FrmMCerr::DibujaBordes(Formulario& f) {

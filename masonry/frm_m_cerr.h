@@ -51,6 +51,11 @@ class FrmMCerr : public VentanaCalculo<DatosVentanaCerramiento, ResultadoCerrami
 
  private:
   void CmbPlanta_Click(Formulario& f);
+  // The local pressure proposed for the storey chosen and the panel's area
+  // L·h, and the text it last wrote: a box still holding it was not typed
+  // by the user, so a new L or h proposes again.
+  void ProponePresion(Formulario& f);
+  std::string presion_propuesta_;
   // The sketch's edges follow the options: thick when fixed, dashed when free.
   void DibujaBordes(Formulario& f);
 };

@@ -146,6 +146,24 @@ TEST_F(FrmMCerrTest, FloorsProposeHeightAndPressureInBothUnitSystems) {
     EXPECT_EQ(f("OptCab", 2).Value(), 1);
     EXPECT_EQ(f("TxtQ", 3).Text(), tec ? "0.21" : "2.13");
   }
+  // A new length or height proposes the pressure of the new area, until
+  // the user types one: level 1, L 6 x h 0.65 = 3.9 m2, |cpe| = 1.4 - 0.2 x
+  // log10 3.9 = 1.4 - 0.11821 = 1.28179; 0.9/0.7 x 1.28179 = 1.64801 kN/m2
+  // (the 16.8 m2 panel's 1.2 gave 1.54).
+  {
+    SistemaUnidades = 0;
+    auto v = Abre();
+    Formulario& f = *v;
+    f["CmbPlanta"].UsuarioElige(1);
+    EXPECT_EQ(f("TxtQ", 3).Text(), "1.54");
+    f("txtCota", 1).UsuarioEscribe("0.65");
+    EXPECT_EQ(f("TxtQ", 3).Text(), "1.65");
+    f("txtCota", 1).UsuarioEscribe("2.80");
+    EXPECT_EQ(f("TxtQ", 3).Text(), "1.54");
+    f("TxtQ", 3).UsuarioEscribe("2.00");
+    f("txtCota", 0).UsuarioEscribe("1.50");
+    EXPECT_EQ(f("TxtQ", 3).Text(), "2.00");
+  }
   // Without a stored roof pressure the SI window opens on 0.5 kN/m2.
   PresVientoP[3] = 0;
   auto w = Abre();

@@ -19,6 +19,7 @@ inline EntradaPilar RhPilarR() {
   const double fyd = 22000.0 / 1.15f;
   const double U = 3 * 3.14159265358979 * 0.008 * 0.008 * fyd;
   e.cap_armadura = {U, U, 0, 0};
+  e.num_barras = {0, 3, 3, 0, 0};
   e.separacion_barras = 0.08;
   e.diam_barra_max = e.diam_barra_min = 16;
   e.diam_cercos = 6;

@@ -37,26 +37,30 @@ TEST_F(CalcRhPilar, HandWorkedRectangle) {
   // / 0.31093 = 0.2158 <= omega_a; at 2.22: mu 0.14095, nu 0.84571:
   // (0.14095 - 0.07177)/0.31093 = 0.2225 > omega_a -> 2.22 for (2, 0).
   // The accidental eccentricity across b with M 2 kept (EHE art. 42.2.1):
-  // (2, 0.8), nu' 0.381 -> beta 0.9, M = 2 + 0.9 * 0.8 = 2.72: at 1.97 mu =
-  // 0.17011, nu = 0.75048, (0.17011 - 0.55 * 0.75048 * 0.24952)/0.31093 =
-  // 0.21585 <= 0.21979; at 1.98 mu = 0.17097, nu = 0.75429, (0.17097 -
-  // 0.10193)/0.31093 = 0.22203 > omega_a -> 1.98 governs (was 2.22).
+  // (2, 0.8), nu' 0.381 -> beta 0.9, M = 2 + 0.9 * 0.8 = 2.72. Two moments
+  // bend both face sets: the weaker, the side faces (one corner bar of each
+  // main face, 2 * 11.539/3), omega = 2 * 7.6927/105 = 0.14653. At 1.85 mu
+  // = 0.15975, nu = 0.70476 (0.88): (0.15975 - 0.55 * 0.70476 *
+  // 0.29524)/0.31093 = 0.14571 <= 0.14653; at 1.86 mu = 0.16061, nu =
+  // 0.70857: (0.16061 - 0.55 * 0.70857 * 0.29143)/0.31093 = 0.15127 > omega
+  // -> 1.86 governs (1.98 on the main faces; the pair (2, 0) 2.22).
   // lambda = 3.10/(0.3/sqrt 12) = 35.796 -> 36; lambda inf of that bending
-  // (e2 = 2.72/40 = 0.068) = 35 sqrt((0.2/0.38095)(1 + 0.24 * 0.3/0.068 +
-  // 3.4 * 2.25)) = 35 sqrt(0.525 * 9.7088) = 79.02. Ties o 6 >= 16/4 and 15 <= 1.5 * 16: fulfilled. Steel:
+  // (e2 = 2.72/40 = 0.068, e1 = e2: the other end's moment unknown) = 35
+  // sqrt((0.2/0.38095)(1 + 0.24 * 0.3/0.068)) = 35 sqrt(0.525 * 2.0588) =
+  // 36.39 (-0.5 read 79.02). Ties o 6 >= 16/4 and 15 <= 1.5 * 16: fulfilled. Steel:
   // 23.078 >= 0.1 * 40, <= 105, >= 0.004 * 0.09 * 19130 = 6.89.
   const ResultadoPilar r = Calc_Rh_Pilar(prueba::RhPilarR(), true, 2008, 0.0f);
   ASSERT_TRUE(r.calculado) << r.rechazo;
   EXPECT_NEAR(r.CapHormigon, 105.0, 1e-3);
   EXPECT_NEAR(r.CapArmaduraTotal, 2 * 11.539, 2e-3);
-  EXPECT_NEAR(r.CoefGlobal, 1.98, 1e-9);
+  EXPECT_NEAR(r.CoefGlobal, 1.86, 1e-9);
   EXPECT_DOUBLE_EQ(r.EsbeltezMecanica, 36.0);
-  EXPECT_NEAR(r.EsbeltezLimite, 79.02, 5e-3);
+  EXPECT_NEAR(r.EsbeltezLimite, 36.39, 5e-3);
   const TextosResultadoPilar t = TextosResultado(r);
-  EXPECT_EQ(t.TxtRes1, "1,98");
+  EXPECT_EQ(t.TxtRes1, "1,86");
   EXPECT_EQ(t.TxtRes2, "3,20");
   EXPECT_EQ(t.TxtRes3, "M294");
-  EXPECT_EQ(TextosAvisosPilar(r), (std::vector<std::string>{"M41936,00 < 79,02M420"}));
+  EXPECT_EQ(TextosAvisosPilar(r), (std::vector<std::string>{"M41936,00 < 36,39M420"}));
 }
 
 // The same input through both checks (bars): everything agrees but the
@@ -136,14 +140,76 @@ TEST_F(CalcRhPilar, SlenderUnderTheAccidentalEccentricityAlone) {
   EXPECT_EQ(fila("M1764 (h)")->texto2, "4,49 cm (\xCE\xB2 1,00; \xCE\xB5 4,00 \xE2\x80\xB0)");
   ASSERT_NE(fila("M1764 (b)"), L.end());
   EXPECT_EQ(fila("M1764 (b)")->texto2, "4,73 cm (\xCE\xB2 1,50; \xCE\xB5 4,00 \xE2\x80\xB0)");
-  // A typed moment that governs keeps the double-curvature ratio: the hand
-  // rectangle above, 2 t*m > 0.8, reads 79.02 (not the e1/e2 = 1 value).
-  EXPECT_NEAR(Calc_Rh_Pilar(prueba::RhPilarR(), true, 2008, 0.0f).EsbeltezLimite, 79.02, 5e-3);
+  // A typed moment takes e1/e2 = 1 as well: the hand rectangle above, 2
+  // t*m > 0.8, reads 36.39.
+}
+
+// More typed moment never makes a column short (EHE-08 art. 43.1.2): the
+// other end's moment is unknown, so e1/e2 = 1 in lambda inf and in the
+// equivalent eccentricity, typed moment or not. The existing 30 x 30 column
+// (3o16 a main face, fck 17.5, fyk 220), 5.00 m (lambda 58), N 80 t, Md1 =
+// Md2 = M; nu = 80/105 = 0.7619, e_min N = 0.02 * 80 = 1.6, omega of the
+// main faces 0.21979, of the side faces (corner bars) 0.14653, K 31.5,
+// beta' 0.35333, ea with ee = e2 = M'/80 (M' = max(M, 1.6)):
+// (1 + 0.12 beta)(0.000957 + 0.004)(0.3 + 20 ee)/(0.3 + 10 ee) * 5.7735.
+// - M 0: across h (0.0449 m, beta 1) and b (0.0473, beta 1.5) each pair
+//   alone: (5.1897, 0) on the main faces 1.01; (0, 5.382) on the side
+//   faces: at 0.93 (0.1589 - 0.55 * 0.70857 * 0.29143)/0.31093 = 0.14577 <=
+//   0.14653, at 0.94 0.15699: 0.94.
+// - M 1.60 (= e_min N, accidental): lambda inf across h with the pair
+//   reduced onto it, e2 = (1.6 + 0.6 * 1.6)/80 = 0.032: 35 sqrt((0.2/0.7619)
+//   (1 + 0.24 * 0.3/0.032)) = 32.33 < 58; pair (1.6, 5.382) about b, M =
+//   5.382 + 0.6 * 1.6 = 6.342 on the weaker (side) faces: at 0.84 0.13636,
+//   at 0.85 (0.17113 - 0.55 * 0.64762 * 0.35238)/0.31093 = 0.14672 > 0.14653:
+//   0.85 with Msg 39.
+// - M 1.61 (a typed moment governs; with -0.5 lambda inf read 59.17 and the
+//   column passed short at 1.24): e2 = 1.6 * 1.61/80 = 0.0322, lambda inf
+//   = 32.26 across h, 35 sqrt(0.2625 (1 + 0.24 * 0.3/0.020125)) = 38.37
+//   across b; ea 0.04492 and 0.04732 m carried in both pairs: (1.61 + 3.594,
+//   1.61 + 3.786) = (5.2035, 5.396) about b, M = 5.396 + 0.6 * 5.2035 =
+//   8.518: at 0.68 0.1417, at 0.69 (0.18659 - 0.55 * 0.52571 * 0.47429)/(0.93
+//   * 0.35333) = 0.15049 > 0.14653: 0.69 with Msg 39.
+// - M 3.00: ea 0.04986 / 0.05253, (6.989, 7.202), M = 7.202 + 0.6 * 6.989 =
+//   11.395: at 0.51 (0.1845 - 0.55 * 0.38857 * 0.61143)/0.35333 = 0.15233 >
+//   0.14653: 0.51.
+TEST_F(CalcRhPilar, MoreMomentNeverMakesTheColumnShort) {
+  EntradaPilar e = prueba::RhPilarR();
+  e.longitud = 5.0;
+  e.Nd = 80;
+  const struct {
+    double M;
+    double coef;
+  } casos[] = {{0.0, 0.94}, {1.60, 0.85}, {1.61, 0.69}, {3.00, 0.51}};
+  double anterior = 10.0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.M);
+    e.Md1 = e.Md2 = c.M;
+    const ResultadoPilar r = Calc_Rh_Pilar(e, true, 2008, 0.0f);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_NEAR(r.CoefGlobal, c.coef, 0.005);
+    EXPECT_LE(r.CoefGlobal, anterior);
+    anterior = r.CoefGlobal;
+    EXPECT_GT(r.ExcentricidadAdicional[0], 0.0);
+    EXPECT_GT(r.ExcentricidadAdicional[1], 0.0);
+    EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), AvisoPilar::EsbeltezIntermedia), 1);
+    EXPECT_EQ(r.avisos.back(), AvisoPilar::GlobalInsuficiente);
+  }
+  // The new-design column takes the same rule: stepped by 0.01 t*m across
+  // e_min N, its factor never rises.
+  anterior = 10.0;
+  for (int i = 150; i <= 175; ++i) {
+    e.Md1 = e.Md2 = i / 100.0;
+    const ResultadoPilar r = Calc_Pilar(e, 2008, 0.0f);
+    ASSERT_TRUE(r.calculado) << r.rechazo;
+    EXPECT_LE(r.CoefGlobal, anterior) << e.Md1;
+    anterior = r.CoefGlobal;
+  }
 }
 
 // Tie spacing by every limit of EHE art. 42.3.1, existing column in both
 // modes: 30 x 30, N 40, Md1 2, 3.10 m, faces 3o25, ties o8 at 35 cm: 15 *
-// 25 mm = 37.5 cm passes, the smaller side 30 cm and 30 cm do not: "NO".
+// 25 mm = 37.5 cm passes, min(side 30, 30) = 30 cm does not: "NO", warned
+// once.
 TEST_F(CalcRhPilar, TieSpacingBySideAnd30cm) {
   EntradaPilar e = prueba::RhPilarR();
   e.diam_barra_max = e.diam_barra_min = 25;
@@ -155,7 +221,9 @@ TEST_F(CalcRhPilar, TieSpacingBySideAnd30cm) {
     EXPECT_FALSE(r.cercos_cumplen);
     EXPECT_EQ(TextosResultado(r).TxtRes3, "M27");
     const auto t = TextosAvisosPilar(r);
-    EXPECT_NE(std::find(t.begin(), t.end(), "M1617 30,00 cm"), t.end());
+    EXPECT_EQ(std::count_if(t.begin(), t.end(),
+                            [](const std::string& x) { return x.rfind("M1617", 0) == 0; }),
+              1);
     EXPECT_NE(std::find(t.begin(), t.end(), "M1617 30 cm"), t.end());
     EXPECT_EQ(std::find(t.begin(), t.end(), "M418"), t.end());
   }

@@ -81,9 +81,10 @@ class FrmRhPilHormTest : public ::testing::Test {
 // Storey 2, column above, edge: LX1 1.00, LX2 5.15, LY1 = LY2 4.50, the
 // panel's defaults (gammaG 1.3311, gammaQ 1.479): Nd 56.521 t plus the
 // columns' own weight, the default 30 x 30 at 2.5 t/m3 over the storeys
-// 0..2 (9.00 m): 1.3311 x 0.225 x 9 = 2.6955 t, 59.217 t; Md1 0.8368
-// t*m (the cantilever with its own storey's facade), Md2 0 (the take-down's
-// hand-worked column, columns/cargas_pilar_test).
+// 0..2 (9.00 m): 1.3311 x 0.225 x 9 = 2.6955 t, 59.217 t; Md1 1.5415 t*m
+// (the span loaded, the cantilever with its own storey's facade relieving at
+// 1.00 g), Md2 1.0082 (the strip 3.575 with that facade, one Y span loaded;
+// the take-down's hand-worked column, columns/cargas_pilar_test).
 TEST_F(FrmRhPilHormTest, HandWorkedTakeDownInTheBoxes) {
   for (int unidades : {1, 0}) {
     SCOPED_TRACE(unidades);
@@ -99,8 +100,8 @@ TEST_F(FrmRhPilHormTest, HandWorkedTakeDownInTheBoxes) {
     EXPECT_NE(centro1, centro2);
     f("OpPosPil", 1).UsuarioPulsa();
     EXPECT_EQ(f("TxtQ", 3).Text(), unidades == 1 ? "59,22" : "592,16");
-    EXPECT_EQ(f("TxtQ", 1).Text(), unidades == 1 ? "0,84" : "8,37");
-    EXPECT_EQ(f("TxtQ", 2).Text(), "0,00");
+    EXPECT_EQ(f("TxtQ", 1).Text(), unidades == 1 ? "1,54" : "15,42");
+    EXPECT_EQ(f("TxtQ", 2).Text(), unidades == 1 ? "1,01" : "10,08");
   }
 }
 
@@ -138,15 +139,16 @@ TEST_F(FrmRhPilHormTest, HandWorkedRectangleThroughTheWindow) {
   RectanguloR(f);
   rec()->Limpia();
   ASSERT_TRUE(w->Calcula());
-  // The check's hand case: the pair (2, 0.8) governs, 1.98 (2.22 for (2, 0)).
-  EXPECT_EQ(f["TxtRes1"].Text(), "1,98");
+  // The check's hand case: the pair (2, 0.8) governs on the weaker face
+  // set, 1.86 (2.22 for (2, 0)).
+  EXPECT_EQ(f["TxtRes1"].Text(), "1,86");
   EXPECT_EQ(f["TxtRes2"].Text(), "3,20");
   EXPECT_EQ(f["TxtRes3"].Text(), Msg(294));
   EXPECT_FALSE(f["txtW"].Visible());
   std::vector<std::string> avisos;
   for (const auto& r : rec()->registros())
     if (r.tipo == Tipo::Avisos) avisos = r.avisos;
-  EXPECT_EQ(avisos, (std::vector<std::string>{Msg(419) + "36,00 < 79,02" + Msg(420)}));
+  EXPECT_EQ(avisos, (std::vector<std::string>{Msg(419) + "36,00 < 36,39" + Msg(420)}));
   EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Rehab. Pilar Hormigón 01.lEP",
                                                   "Rehab. Pilar Hormigón 01.~EP"}));
   const EntradaPilar& e = w->UltimaEntrada()->pilar;

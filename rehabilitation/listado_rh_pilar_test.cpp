@@ -106,10 +106,10 @@ TEST_P(ListadoRhPilar, RectanguloTecnicoEhe08PanelMarcado) {
       {"Tit3", "M127", ""},
       {"Tex1", "M128", "105#00" + F + " + 23#08" + u.Fuerza},
       {"Tex1", "M437", "3#20"},
-      {"Tex1", "M438", "1#98"}};
+      {"Tex1", "M438", "1#86"}};
   for (const Linea& l : PanelMarcado()) esperado.push_back(l);
   esperado.push_back({"Tit3", "M29", ""});
-  esperado.push_back({"Tex1", "M41936#00 < 79#02M420", ""});
+  esperado.push_back({"Tex1", "M41936#00 < 36#39M420", ""});
   esperado.push_back({"FinD", "", ""});
   EXPECT_EQ(Lista(prueba::RhPilarR(), Textos(), 2008, kTecnico), Esperado(esperado));
 }
@@ -119,9 +119,10 @@ TEST_P(ListadoRhPilar, RectanguloTecnicoEhe08PanelMarcado) {
 // row always, the ten reduction rows and the control-level row. lambda =
 // 3.10/(0.30/4) = 41.33 >= 35 (EHE-98): the approximate method's ea (EHE-98
 // art. 43.5.2, eps 0.0035, the ring's beta 2, eps_y = 19130/2e7 = 0.000957,
-// e2 = 2/40 = 0.05 with e1 = -e2/2, ee = 0.4 * 0.05 = 0.02): 1.24 *
-// 0.004457 * (0.3 + 0.4)/(0.3 + 0.2) * 3.10^2/(50 * 0.075) = 0.019828 m;
-// M436 = 2 + 40 * 0.019828 = 2.7931 t*m = 27.93 m*kN.
+// e2 = 2/40 = 0.05 with e1 = e2, the other end's moment unknown: ee = 0.05):
+// 1.24 * 0.004457 * (0.3 + 1.0)/(0.3 + 0.5) * 3.10^2/(50 * 0.075) = 0.0055261
+// * 1.625 * 2.5627 = 0.023013 m; M436 = 2 + 40 * 0.023013 = 2.9205 t*m =
+// 29.20 m*kN (-0.5 gave ee 0.02, ea 1.98 cm).
 TEST_P(ListadoRhPilar, CirculoSIEhe98PanelSinMarcar) {
   w["CmbNorma"].FijaListIndex(1);
   const listado::Unidades u = listado::UnidadesDeSistema(kSI);
@@ -145,9 +146,9 @@ TEST_P(ListadoRhPilar, CirculoSIEhe98PanelSinMarcar) {
   EXPECT_EQ(fila("M426")->texto2, "M432");
   EXPECT_EQ(fila("M433")->texto2, S("0#30M57"));
   EXPECT_EQ(fila("M434")->texto2, S("M333230#78 " + u.Fuerza));
-  EXPECT_EQ(fila("M436")->texto2, S("27#93 " + u.Momento));
+  EXPECT_EQ(fila("M436")->texto2, S("29#20 " + u.Momento));
   ASSERT_TRUE(fila("M1764"));
-  EXPECT_EQ(fila("M1764")->texto2, S("1#98 cm (\xCE\xB2 2#00; \xCE\xB5 3#50 \xE2\x80\xB0)"));
+  EXPECT_EQ(fila("M1764")->texto2, S("2#30 cm (\xCE\xB2 2#00; \xCE\xB5 3#50 \xE2\x80\xB0)"));
   EXPECT_EQ(fila("M124")->texto2, S("400#00 " + u.Fuerza));
   EXPECT_EQ(fila("M122")->texto2, "M121");
   EXPECT_EQ(fila("M1234")->texto2, "I  + Qa");

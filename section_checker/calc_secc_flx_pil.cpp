@@ -122,18 +122,14 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
     for (const FlexionReducida& f : pares) {
       // A section bent about b must hold its cover within b as well.
       if (f.al_ancho && !(2 * r.recub < e.b)) return rechaza(kPilRechazoRecubRect);
-      double omega_a;
-      if (f.al_ancho) {
-        // The side faces bend: each with its intermediate bars and one
-        // corner bar of each main face; the weaker side stands for both.
-        const double esquinas = (e.cara1.n > 0 ? r.CapArm[0] / e.cara1.n : 0.0) +
-                                (e.cara2.n > 0 ? r.CapArm[1] / e.cara2.n : 0.0);
-        omega_a = CuantiaDisponibleCaras(esquinas + r.CapArm[2], esquinas + r.CapArm[2], 0.0, Uc);
-      } else {
-        // Either face may be the tensioned one: the weaker stands for both
-        // (side bars do not bend).
-        omega_a = CuantiaDisponibleCaras(r.CapArm[0], r.CapArm[1], r.CapArm[3], Uc);
-      }
+      // The main faces (the weaker stands for both, side bars do not
+      // bend), or the side faces with their intermediate bars and one
+      // corner bar of each main face; a pair of two moments bends both
+      // sets and takes the weaker, as the main program's columns rate it.
+      const double esquinas = (e.cara1.n > 0 ? r.CapArm[0] / e.cara1.n : 0.0) +
+                              (e.cara2.n > 0 ? r.CapArm[1] / e.cara2.n : 0.0);
+      const double omega_a =
+          CuantiaDisponiblePar(f, r.CapArm[0], r.CapArm[1], r.CapArm[3], esquinas, r.CapArm[2], Uc);
       const double K = f.canto * f.canto * f.ancho * r.fcd;
       const double delta_p = 0.5 - r.recub / f.canto;
       float gp = 0.10f;
@@ -163,21 +159,33 @@ ResultadoSeccFlxPil CalculaSeccFlxPil(const EntradaSeccFlxPil& e) {
   if (N != 0 && r.coef_axil < 1) r.avisos.push_back(38);
   if (!r.gamma_supera && r.gamma < 1) r.avisos.push_back(39);
 
-  // B9: ties (EHE art. 42.3.1). Without ties the compressed bars are not
-  // held against buckling: the ties fail whatever their diameter and spacing.
+  // B9: ties and bar spacing (EHE art. 42.3.1), by the main program's
+  // column rule. Without ties the compressed bars are not held against
+  // buckling: the ties fail whatever their diameter and spacing.
   if (e.sin_cercos) {
     r.cercos_cumplen = false;
     r.avisos.push_back(kPilAvisoSinCercos);
   } else {
-    if (e.diametro_cercos < r.diam_max / 4.0) {
-      r.cercos_cumplen = false;
-      r.avisos.push_back(417);
-    }
-    if (1.5 * r.diam_min < e.separacion_cercos) {
-      r.cercos_cumplen = false;
-      r.avisos.push_back(418);
-    }
+    const ComprobacionCercosPilar c = CompruebaCercosPilar(
+        e.diametro_cercos, e.separacion_cercos, r.diam_max, r.diam_min, lado);
+    r.cercos_cumplen = c.cumplen();
+    if (!c.diametro) r.avisos.push_back(417);
+    if (!c.quince_diametros) r.avisos.push_back(418);
+    r.limite_cercos_cm = c.limite_cm;
+    if (c.limite_cm > 0.0) r.avisos.push_back(kPilAvisoSeparacionCercos);
   }
+  // Adjacent longitudinal bars at their axes, cover, tie and half the
+  // largest bending bar in from each face.
+  if (e.circular) {
+    r.separacion_barras = SeparacionBarrasCirculo(e.D, e.recub_nominal, e.circulo.n);
+  } else {
+    const int nb = std::min(e.cara1.n, e.cara2.n);
+    r.separacion_barras = SeparacionBarrasPilar(
+        e.b, e.h, r.recub, nb > 0 ? nb + (e.con_adicionales ? e.adicionales.n : 0) : 0,
+        e.con_laterales ? e.laterales.n : 0);
+  }
+  if (static_cast<float>(r.separacion_barras) > static_cast<float>(kSeparacionMaximaBarrasPilar))
+    r.avisos.push_back(kPilAvisoSeparacionBarras);
   for (double v : {r.MomentoCalculo, r.omega_a, r.coef_axil, r.Us})
     if (!std::isfinite(v)) return rechaza(kPilRechazoNumero);
   return r;

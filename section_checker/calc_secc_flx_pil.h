@@ -54,7 +54,10 @@ struct ResultadoSeccFlxPil {
   double coef_axil = 0;
   bool axil_supera = false;                // 10 or more, or no axial force: ">10"
   bool cercos_cumplen = true;
-  std::vector<int> avisos;                 // 1358, 414, 415, 416, 38, 39, 417, 418 (or 1596)
+  double limite_cercos_cm = 0;             // tie spacing limit exceeded (side or 30 cm), 0: none
+  double separacion_barras = 0;            // largest spacing of adjacent bars (m)
+  std::vector<int> avisos;                 // 1358, 414, 415, 416, 38, 39, 417, 418, 1617
+                                           // (or 1596), 1359
 };
 
 // Refusals.
@@ -63,6 +66,8 @@ inline constexpr int kPilRechazoRecubRect = 1990;    // 2·Recub ≥ h
 inline constexpr int kPilRechazoRecubCirc = 1991;    // Recub/D ≥ 0.40
 inline constexpr int kPilRechazoCercos = 1992;       // ties with a spacing not above 0
 inline constexpr int kPilAvisoSinCercos = 1596;      // no ties: the ties fail
+inline constexpr int kPilAvisoSeparacionCercos = 1617;  // ties beyond the side or 30 cm
+inline constexpr int kPilAvisoSeparacionBarras = 1359;  // bars more than 30 cm apart
 inline constexpr int kPilRechazoTraccionCirc = 1993; // circle under axial tension
 inline constexpr int kPilRechazoNumero = 1988;       // beyond the number range
 inline constexpr int kPilRechazoDurabilidad = 1871;  // cover "NO"

@@ -15,7 +15,14 @@
 #include <algorithm>
 
 #include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
+
+#include "core/globales.h"
+#include "core/mensajes.h"
+#include "section_checker/listado_secc_flx_pil.h"
+#include "tests/support/mensajes_marcados.h"
 
 namespace zv {
 namespace {
@@ -263,6 +270,81 @@ TEST(CalcSeccFlxPil, MaterialsLimitsAndTies) {
   r = CalculaSeccFlxPil(e);
   EXPECT_NEAR(r.fyd, 35652.17, 0.01);
   EXPECT_EQ(r.coef_fcd, 0.85);
+}
+
+// A pair of two moments bends both face sets and is rated with the weaker,
+// as the main program's columns rate it. Faces 2o25 (40.25 t) and 2o10
+// (6.440 t), Md1 1.8 t*m (18 kN*m), N stepped across e_min N = 1.80:
+// main faces omega = 2 * 6.440/150 = 0.08587, side faces 2 * (20.126 +
+// 3.220)/150 = 0.31128; K 45, Uc 150, beta' 0.34833, EHE-08 (0.88).
+// - 89.9 t: pair (1.80, 1.798) about h, nu' 0.599 -> beta 0.7, M = 1.80 +
+//   0.7 * 1.798 = 3.0586: at 1.41 mu 0.09584, nu 0.84506, (0.09584 - 0.55 *
+//   0.84506 * 0.15494)/0.30653 = 0.0777 <= 0.08587; at 1.42 mu 0.09652, nu
+//   0.85105, (0.09652 - 0.06972)/0.30653 = 0.0874 > 0.08587: 1.42.
+// - 90.1 t: pair (1.80, 1.802) about b, M = 1.802 + 0.7 * 1.80 = 3.062; on
+//   the side faces it read 1.55; on the weaker main faces at 1.42 mu
+//   0.09662, nu 0.85295, (0.09662 - 0.06898)/0.30653 = 0.0902 > 0.08587:
+//   1.42.
+TEST(CalcSeccFlxPil, BiaxialPairOnTheWeakerFaces) {
+  EntradaSeccFlxPil e = PilDefecto();
+  e.cara2 = {2, 10};
+  e.Md1 = 1.8;
+  for (double N : {89.9, 90.1}) {
+    e.Nd = N;
+    const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+    ASSERT_EQ(r.rechazo, 0);
+    EXPECT_NEAR(r.gamma, 1.42, 1e-5) << N;
+    EXPECT_NEAR(r.omega_a, 0.08587, 5e-5) << N;
+  }
+  float anterior = 10.0f;
+  for (int i = 850; i <= 950; ++i) {
+    e.Nd = i / 10.0;
+    const float g = CalculaSeccFlxPil(e).gamma;
+    EXPECT_LE(g, anterior) << e.Nd;
+    anterior = g;
+  }
+}
+
+// Ties and bars by every limit of EHE 42.3.1, the main program's column
+// rule, under both editions: 25 x 25, 2o20 a face, ties o6 at 28 cm: limit
+// min(15 * 2.0, 25, 30) = 25 cm, Msg 1617 naming 25; 30 x 30, 2o25, ties o8
+// at 35: min(37.5, 30, 30) = 30 cm, Msg 1617 naming 30, once; 45 x 45, 2o20,
+// ties o6 at 15: the bars stand 45 - 2 * (2.5 + 0.6 + 1.0) = 36.8 cm apart
+// > 30, Msg 1359, the ties pass.
+TEST(CalcSeccFlxPil, TieAndBarSpacingByEveryLimit) {
+  prueba::MensajesMarcados msg("#");
+  const std::string sep = SepDecimal;
+  SepDecimal = ",";
+  struct Caso {
+    double lado;
+    int diam, cerco;
+    double sep;
+    std::vector<std::string> avisos;
+    bool cercos;
+  } casos[] = {
+      {0.25, 20, 6, 28, {"1617 25,00 cm"}, false},
+      {0.30, 25, 8, 35, {"1617 30 cm"}, false},
+      {0.45, 20, 6, 15, {"1359 30 cm (EHE)"}, true},
+  };
+  for (int ehe : {1998, 2008})
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::to_string(ehe) + " " + std::to_string(c.lado));
+      EntradaSeccFlxPil e = PilDefecto();
+      e.ehe = ehe;
+      e.b = e.h = c.lado;
+      e.cara1 = e.cara2 = {2, c.diam};
+      e.diametro_cercos = c.cerco;
+      e.separacion_cercos = c.sep;
+      e.Nd = 20, e.Md1 = 1;
+      const ResultadoSeccFlxPil r = CalculaSeccFlxPil(e);
+      ASSERT_EQ(r.rechazo, 0);
+      EXPECT_EQ(r.cercos_cumplen, c.cercos);
+      std::vector<std::string> vistos;
+      for (const std::string& t : TextosResultadoSeccFlxPil(r).avisos)
+        if (t.rfind("#1617", 0) == 0 || t.rfind("#1359", 0) == 0) vistos.push_back(t.substr(1));
+      EXPECT_EQ(vistos, c.avisos);
+    }
+  SepDecimal = sep;
 }
 
 TEST(CalcSeccFlxPil, Refusals) {

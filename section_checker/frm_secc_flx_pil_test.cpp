@@ -158,7 +158,8 @@ TEST_F(FrmSeccFlxPilTest, DecidedCases) {
       // 0.41167 (both faces alike); at γ 4: μ 0.1944, ν 0.5333, f 0.93:
       // (0.1944 − 0.55·0.5333·0.4667)/(0.93·0.41167) = 0.150 < 0.687 → ">4",
       // no Msg(39); axial (600 + 824.3)/80 = 17.8 → ">10". Ties Ø8 < 40/4:
-      // Msg(417).
+      // Msg(417). No side bars: the corner bars of a side face stand 60 −
+      // 2·5.3 = 49.4 cm apart, above 30 cm (EHE 42.3.1): Msg(1359).
       {"strong section",
        [](Formulario& f) {
          f("txtTramo", 3).UsuarioEscribe("60");
@@ -166,7 +167,7 @@ TEST_F(FrmSeccFlxPilTest, DecidedCases) {
          Barras(f, "UCArmPilar", 1, "4", "40");
          Barras(f, "UCArmPilar", 2, "4", "40");
        },
-       ">4", ">10", {"#417#"}, -1},
+       ">4", ">10", {"#417#", "#1359# 30 cm (EHE)"}, -1},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

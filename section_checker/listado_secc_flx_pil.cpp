@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/compresion.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
 #include "listing/linea_rtf.h"
@@ -27,6 +28,8 @@ std::string PilTexto(int msg) {
     case 418: return Msg(418);
     case 1358: return Msg(1358) + " 25 cm (EHE)";
     case 1596: return Msg(1596);
+    case 1359: return Msg(1359) + " 30 cm (EHE)";
+    case 1617: return Msg(1617);
     case 1871: return Msg(1871);
     case 1988: return Msg(1988);
     case 1989: return Msg(1989);
@@ -38,6 +41,12 @@ std::string PilTexto(int msg) {
   }
 }
 
+// The tie spacing limit as the main program's columns name it: the
+// smaller side with its decimals, or the clause's 30 cm.
+std::string TextoLimiteCercos(double cm) {
+  return cm < 100.0 * kSeparacionMaximaBarrasPilar ? FormatoDec2(cm) + " cm" : "30 cm";
+}
+
 }  // namespace
 
 TextosSeccFlxPil TextosResultadoSeccFlxPil(const ResultadoSeccFlxPil& r) {
@@ -47,7 +56,10 @@ TextosSeccFlxPil TextosResultadoSeccFlxPil(const ResultadoSeccFlxPil& r) {
   t.TxtRes1 = r.gamma_supera ? ">4" : FormatoDec2(r.gamma);
   t.txtRes2 = r.axil_supera ? ">10" : FormatoDec2(r.coef_axil);
   t.TxtRes3 = r.cercos_cumplen ? PilTexto(294) : PilTexto(27);
-  for (int a : r.avisos) t.avisos.push_back(PilTexto(a));
+  for (int a : r.avisos)
+    t.avisos.push_back(a == kPilAvisoSeparacionCercos
+                           ? PilTexto(a) + " " + TextoLimiteCercos(r.limite_cercos_cm)
+                           : PilTexto(a));
   return t;
 }
 

@@ -149,8 +149,13 @@ TEST_F(FrmPilMetTest, FreshWindowOnTheTopStorey) {
 //   Nd = (1.35 x 1.00 + 1.5 x 0.34) x 15.75 + 5.194125 + 0.4966 = 34.986
 //   -> "34,99";
 //   floor 1: q = 1.35 x 0.55 + 1.5 x 0.20 = 1.0425, qY = 1.0425 x 4.5 =
-//   4.69125; Mx = 0.3 |4.69125 x 25/12 - 4.69125/2 - 5.194125| = 0.6701
-//   -> "0,67"; an edge bends about X only: My "0,00". Enclosure box
+//   4.69125; the span loaded, the cantilever relieving at 0.80 g (CTE DB
+//   SE table 4.1) with its facade 0.8 x 0.855 x 4.5 = 3.078 t: Mx = 0.3
+//   |4.69125 x 25/12 - 0.44 x 4.5/2 - 3.078| = 0.3 x 5.70544 = 1.7116 ->
+//   "1,71" (one q on both sides 0.67); about Y the strip 3.5 with the
+//   facade: 1.0425 x 3.5 + 1.35 x 0.855 = 4.803 loaded, 0.44 x 3.5 + 0.8 x
+//   0.855 = 2.224 relieving: My = 0.3 x 2.579 x 4.5^2/12 = 1.3056 -> "1,31"
+//   (it was 0). Enclosure box
 //   3.00 x 0.285 x 1000 = 855 kg/m. Buckling factors of the hand-worked
 //   unbraced edge (columns/cargas_pilar_formulario_test.cpp): Ix 5696, Iy
 //   2003, beams IPE 300 (Ix 8356), length 3: 1.93, 1.20.
@@ -171,8 +176,8 @@ TEST_F(FrmPilMetTest, StoreyAndPositionTakeDownAndRefresh) {
   EXPECT_EQ(f["CmbCaso"].ListIndex(), 0);
   EXPECT_EQ(f("LePil", 12).Text(), "3,00");
   EXPECT_EQ(f("TxtQ", 3).Text(), "34,99");
-  EXPECT_EQ(f("TxtQ", 1).Text(), "0,67");
-  EXPECT_EQ(f("TxtQ", 2).Text(), "0,00");
+  EXPECT_EQ(f("TxtQ", 1).Text(), "1,71");
+  EXPECT_EQ(f("TxtQ", 2).Text(), "1,31");
   EXPECT_EQ(f["TxtBetaX"].Text(), "1,93");
   EXPECT_EQ(f["TxtBetaY"].Text(), "1,20");
   EXPECT_FALSE(f["ShZap"].Visible());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -167,6 +168,34 @@ TEST_F(FrmPilMadeTest, HandCaseResultsListingAndSavedColumn) {
   EXPECT_EQ(g("txtTramo", 3).Text(), "20");
   ASSERT_TRUE(w->Calcula());
   EXPECT_EQ(g["TxtRes3"].Text(), "0,86");
+}
+
+// The take-down proposes the concrete take-down's unbalanced moments for
+// the same position (it proposed 0 / 0 at a centre column and "Global" read
+// 2.73): top storey, centre, X spans 3.00 / 7.00, Y 5.00 / 5.00, roof q =
+// 1.35 * 0.45 + 1.5 * 0.14 = 0.8175 loaded, 0.80 * 0.45 = 0.36 relieving
+// (CTE DB SE table 4.1): Md1 = 0.3 * 5 * (0.8175 * 49 - 0.36 * 9)/12 =
+// 4.60, Md2 = 0.3 * 5 * 25 * (0.8175 - 0.36)/12 = 1.43 t*m; the 25 x 25 C24
+// column fails under them (with 4.09 alone, one q on both sides, it read
+// 0.46).
+TEST_F(FrmPilMadeTest, TakeDownProposesTheUnbalancedMomentsAndTheColumnFails) {
+  auto w = Abre();
+  Formulario& f = *w;
+  f("txtTramo", 3).UsuarioEscribe("25");
+  f("txtTramo", 4).UsuarioEscribe("25");
+  f["CmbPlanta"].UsuarioElige(0);
+  f("OpPosPil", 0).UsuarioPulsa();
+  f("LePil", 0).UsuarioEscribe("3");
+  f("LePil", 1).UsuarioEscribe("7");
+  f("LePil", 2).UsuarioEscribe("5");
+  f("LePil", 3).UsuarioEscribe("5");
+  EXPECT_EQ(f("TxtQ", 1).Text(), "4,60");
+  EXPECT_EQ(f("TxtQ", 2).Text(), "1,43");
+  ASSERT_TRUE(w->Calcula());
+  EXPECT_LT(LeeNumero(std::string_view(f["TxtRes1"].Text())), 1.0);
+  ASSERT_GE(rec->Cuenta(Tipo::Avisos), 1);
+  const auto& avisos = rec->registros().back().avisos;
+  EXPECT_NE(std::find(avisos.begin(), avisos.end(), "#794"), avisos.end());
 }
 
 // The take-down carries the columns' own weight at the class's mean

@@ -346,15 +346,16 @@ TEST_F(Pantallas, ConcreteColumnCalculatedReopenedAndDeleted) {
   Pulsa(pilar, "OpPosPil", 1);
   // The edge plan with its span boxes replaces the centre one; the
   // enclosure box shows and the loads are taken down again: the axial force
-  // and the moment across the facade change, the moment along it stays nil
-  // (its two spans, 4.50 and 4.50, balance).
+  // and the moment across the facade change; the moment along it is no
+  // longer nil: of its two equal spans (4.50 and 4.50) one is loaded while
+  // the other relieves it, on the strip with the facade.
   EXPECT_TRUE(pilar->Widget("Ptpilar", 1)->isVisible());
   EXPECT_FALSE(pilar->Widget("Ptpilar", 0)->isVisible());
   for (int caja : {8, 9, 10, 11}) EXPECT_TRUE(pilar->Widget("LePil", caja)->isVisible()) << caja;
   for (int caja : {0, 1, 2, 3}) EXPECT_FALSE(pilar->Widget("LePil", caja)->isVisible()) << caja;
   EXPECT_TRUE(pilar->Widget("TxtQ", 0)->isVisible());
   EXPECT_NE(Caja(pilar, "TxtQ", 1)->text(), centro[0]);
-  EXPECT_EQ(Caja(pilar, "TxtQ", 2)->text().toStdString(), FormatoDec2(0));
+  EXPECT_NE(Caja(pilar, "TxtQ", 2)->text().toStdString(), FormatoDec2(0));
   EXPECT_NE(Caja(pilar, "TxtQ", 3)->text(), centro[2]);
 
   QLineEdit* axil = Caja(pilar, "TxtQ", 3);
