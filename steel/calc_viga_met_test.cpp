@@ -810,6 +810,47 @@ TEST_F(VigaMet, CantileverTipLiftedByTheSpansUseLoad) {
   EXPECT_TRUE(Tiene(r, kAvisoFlecha));
 }
 
+// The two arrangements across the switch: the span's q stepped from 0.2 to
+// 2.0 t/m (the cantilever of 1.00 m carrying the same q and a 1 t tip
+// load), the beam and floor above. With EI = 1754.76, L = 7:
+//   own = q/8 + 1/3, M = q/2 + 1, the span's relief 7^3 q/24;
+//   dropping: (0.10 (own + 7M/3 - 343q/24) + 0.40 (own + 7M/3))/0.8/EI;
+//   lifting: (0.10 (own + 7M/3 - 343q/24) + 0.40 (-343q/24))/0.8/EI;
+// the active deflection is the one of larger magnitude at every step. Its
+// magnitude falls while the drop governs and rises once the lift does (a
+// heavier span lifts an unloaded tip further: the rise is right), never
+// below either arrangement's.
+TEST_F(VigaMet, CantileverTipTakesTheLargerArrangementAtEveryStep) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8356, e.iy_cm4 = 604;
+  e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
+  e.luz = 7.0;
+  e.tramos_carga = 1;
+  e.extremo_izq = kExtremoVoladizo;
+  e.luz_izq = 1.0;
+  e.P_voladizo_izq = 1.0;
+  e.extremo_der = kExtremoLibre;
+  e.particion = acero::kTabiqueFragil;
+  DatosPlanta o = PlantaVigaMet();
+  o.peso_propio = 0.30, o.concargas = 0.10, o.sobrecarga = 0.40, o.tabiqueria = 0.0;
+  o.categoria_uso = "E";
+  const double EI = 2.1e7 * 8.356e-5;
+  bool bajo = false, subio = false;
+  for (int i = 2; i <= 20; ++i) {
+    e.q1 = 0.1 * i;
+    const double q = e.q1, own = q / 8 + 1.0 / 3, giro = 7 * (q / 2 + 1) / 3, alivio = 343 * q / 24;
+    const double baja = (0.10 * (own + giro - alivio) + 0.40 * (own + giro)) / 0.8 / EI;
+    const double sube = (0.10 * (own + giro - alivio) + 0.40 * -alivio) / 0.8 / EI;
+    const ResultadoVigaMet r = CalcVigaMet(e, o);
+    ASSERT_TRUE(r.calculado) << q;
+    const double f = r.FlechaVueloIzq.activa;
+    EXPECT_NEAR(f, std::fabs(sube) > std::fabs(baja) ? sube : baja, 1e-9) << q;
+    EXPECT_GE(std::fabs(f), std::max(std::fabs(baja), std::fabs(sube)) - 1e-12) << q;
+    (f > 0 ? bajo : subio) = true;
+  }
+  EXPECT_TRUE(bajo && subio);  // the table crosses the switch
+}
+
 TEST_F(VigaMet, RefusesWhatItCannotCheck) {
   struct Caso {
     const char* que;
