@@ -179,6 +179,16 @@ bool FlechasMetExceden(const FlechasMet& f, double L, double n_activa) {
   return FlechasExceden(f.activa, f.frecuente, f.casi_permanente, L, n_activa);
 }
 
+FlechasMet FlechasMetPunta(const FlechasMet& baja, const FlechasMet& s1, const FlechasMet& s2) {
+  FlechasMet f;
+  f.total = FlechaPuntaMayor(baja.total, std::min(s1.total, s2.total));
+  f.activa = FlechaPuntaMayor(baja.activa, std::min(s1.activa, s2.activa));
+  f.casi_permanente =
+      FlechaPuntaMayor(baja.casi_permanente, std::min(s1.casi_permanente, s2.casi_permanente));
+  f.frecuente = FlechaPuntaMayor(baja.frecuente, std::min(s1.frecuente, s2.frecuente));
+  return f;
+}
+
 int LimiteActivaMet(int particion) {
   return particion == kTabiques ? 400 : particion == kTabiqueFragil ? 500 : 300;
 }
@@ -496,14 +506,7 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     const auto sube_en = [&](double giro, double uso) {
       return VigaMetReparte((propia + a * giro) / EI, uso / EI, o, r.Escalon5, r.Escalon6);
     };
-    const FlechasMet s1 = sube_en(g.simple, u.simple), s2 = sube_en(g.empotrado, u.empotrado);
-    FlechasMet f;
-    f.total = FlechaPuntaMayor(baja.total, std::min(s1.total, s2.total));
-    f.activa = FlechaPuntaMayor(baja.activa, std::min(s1.activa, s2.activa));
-    f.casi_permanente =
-        FlechaPuntaMayor(baja.casi_permanente, std::min(s1.casi_permanente, s2.casi_permanente));
-    f.frecuente = FlechaPuntaMayor(baja.frecuente, std::min(s1.frecuente, s2.frecuente));
-    return f;
+    return FlechasMetPunta(baja, sube_en(g.simple, u.simple), sube_en(g.empotrado, u.empotrado));
   };
   if (sI == kExtremoVoladizo) r.FlechaVueloIzq = vuelo(true, r.LuzIzq, r.CargaIzq, r.PuntualIzq);
   if (sD == kExtremoVoladizo) r.FlechaVueloDer = vuelo(false, r.LuzDer, r.CargaDer, r.PuntualDer);
