@@ -70,7 +70,8 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   // (EHE art. 39.6 with the concrete-properties factors).
   const double beta = e.coef_beta == 0 ? 1.0 : e.coef_beta;
   const double arido = e.coef_arido == 0 ? 1.0 : e.coef_arido;
-  r.Modulo = 850000.0 * beta * arido * std::cbrt(fck / 100.0 + 8.0);
+  const ModuloFlecha modulo = ModuloDeformacionFlecha(fck, beta * arido);
+  r.Modulo = modulo.E;
   r.CoefFcd = e.ehe == 1998 ? 0.85 : 1.0;
   // Quasi-permanent and frequent shares of the live load in this
   // calculation's copy of the load stages.
@@ -329,7 +330,7 @@ ResultadoForjadoSitu CalcForjadoSitu(const EntradaForjadoSitu& e) {
   const SeccionFlecha rect{static_cast<float>(b0), static_cast<float>(h), static_cast<float>(rc),
                            static_cast<float>(fck), static_cast<float>(b0),
                            static_cast<float>(r.h0), static_cast<float>(bf)};
-  const auto cf = CalcFlecha(rect, 1, As, 0.0, r.Ma, 0.0, kSituFuente);
+  const auto cf = CalcFlecha(ConModulo(rect, modulo), 1, As, 0.0, r.Ma, 0.0, kSituFuente);
   r.InerciaBruta = cf.Ib, r.InerciaFisurada = cf.If;
   r.InerciaEfectiva = InerciaBranson(cf.Ib, cf.If, cf.Mf, r.Ma);
   r.IeC = r.InerciaEfectiva;

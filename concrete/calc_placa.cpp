@@ -284,7 +284,8 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
     r.Fyd = rc.fyd;
   }
   const double fyd = r.Fyd;
-  const double E = r.ModuloHormigon = 850000.0 * std::cbrt(c.Fck / 100.0 + 8.0);
+  const ModuloFlecha modulo = ModuloDeformacionFlecha(c.Fck);
+  const double E = r.ModuloHormigon = modulo.E;
 
   // Section (and, for the waffle, the topping mesh: EHE art. 59.2
   // asks 50 h0/fyd across the ribs and half of it along them; both
@@ -377,10 +378,11 @@ ResultadoPlaca CalcPlaca(const EntradaPlaca& e) {
   const SeccionRectangular sec{static_cast<float>(s),         static_cast<float>(h),
                                static_cast<float>(c.recub),   static_cast<float>(r.Fcd),
                                static_cast<float>(r.CoefFcd), static_cast<float>(r.Fyd)};
-  const SeccionFlecha sf{static_cast<float>(b),       static_cast<float>(h),
-                         static_cast<float>(c.recub), static_cast<float>(c.Fck),
-                         static_cast<float>(b),       static_cast<float>(h0),
-                         static_cast<float>(s)};
+  const SeccionFlecha sf = ConModulo({static_cast<float>(b), static_cast<float>(h),
+                                      static_cast<float>(c.recub), static_cast<float>(c.Fck),
+                                      static_cast<float>(b), static_cast<float>(h0),
+                                      static_cast<float>(s)},
+                                     modulo);
   double rho_ult = 0, rho2_ult = 0;
   for (int dir = 0; dir < 2; ++dir) {
     const bool y = dir == 1;

@@ -164,7 +164,8 @@ void PasosViga::Materiales() {
   // 39.6: E = 8500 fcm^(1/3) N/mm2, with the aggregate and age factors).
   const double beta = o.coef_beta == 0.0 ? 1.0 : o.coef_beta;
   const double arido = o.coef_arido == 0.0 ? 1.0 : o.coef_arido;
-  r.ModuloHormigon = 850000.0 * beta * arido * std::cbrt(e.fck / 100.0 + 8.0);
+  modulo = ModuloDeformacionFlecha(e.fck, beta * arido);
+  r.ModuloHormigon = modulo.E;
 
   const CoefPsi psi = CoefPsiUso(o.categoria_uso[0]);
   r.Psi0 = psi.psi0, r.Psi1 = psi.psi1, r.Psi2 = psi.psi2;
@@ -804,8 +805,10 @@ Inercias InerciaEfectiva(const SeccionFlecha& s, double As, double As2, double M
 }
 
 void PasosViga::Flecha() {
-  const SeccionFlecha s{static_cast<float>(r.AnchoSeccion), static_cast<float>(r.CantoSeccion),
-                        static_cast<float>(r.Recub), static_cast<float>(r.Fck)};
+  const SeccionFlecha s =
+      ConModulo({static_cast<float>(r.AnchoSeccion), static_cast<float>(r.CantoSeccion),
+                 static_cast<float>(r.Recub), static_cast<float>(r.Fck)},
+                modulo);
   const double Fyd = r.Fyd, E = r.ModuloHormigon, L = r.LuzViga;
   const double M0 = r.MomMaxIso;
 
@@ -975,13 +978,13 @@ void PasosViga::Flecha() {
                                r.Fyk);
     // A block with its own modulus takes its own modular ratio for the
     // neutral axis and the cracked inertia.
-    SeccionFlecha sv = cara(recub);
-    if (E_voladizo > 0.0) sv.n = static_cast<float>(kModuloAceroFlecha / E_voladizo);
+    const SeccionFlecha sv = modulo_voladizo.E > 0.0 ? ConModulo(cara(recub), modulo_voladizo)
+                                                     : cara(recub);
     const Inercias iv = InerciaEfectiva(sv, (Fref + r.FuerzaArmSup) / Fyd, Finf_vol / Fyd, Ma);
     v.InerciaBruta = iv.Ib;
     v.InerciaFis = iv.If;
     v.InerciaEq = iv.Ie;
-    const double Ev = E_voladizo > 0.0 ? E_voladizo : E;
+    const double Ev = modulo_voladizo.E > 0.0 ? modulo_voladizo.E : E;
     const double lam = 1.0 / (1.0 + 50.0 * iv.rho2);
     const double propia = Lc * Lc * Lc * (qc * Lc / 8.0 + P / 3.0) / (Ev * iv.Ie);
     // By statics of the whole beam: the root turns under the cantilever's
@@ -1003,13 +1006,46 @@ void PasosViga::Flecha() {
     if (raiz_con_pilar) {
       // The column holds the root between free to turn and clamped, and
       // the tip moves linearly with that restraint: each share takes the
-      // larger of the two.
-      const Partes pe = reparte(propia, lam);
+      // larger of the two on its own, the permanent shares net of the
+      // span's relief, the use shares with the root's whole turn (the
+      // permanent shares' lift never offsets the use shares' turn).
+      const Partes pe = reparte(propia, lam), pep = reparte_permanente(propia, lam),
+                   pn = reparte_permanente(carga - alivio, lam),
+                   pcp = reparte_permanente(carga, lam);
+      const auto mayor = [](double neto, double empotrado, double uso, double uso_empotrado) {
+        return std::max(neto, empotrado) + std::max(uso, uso_empotrado);
+      };
       v.FlechaElastica = std::max(v.FlechaElastica, propia);
-      v.FlechaActiva = std::max(v.FlechaActiva, pe.activa);
-      v.FlechaTotal = std::max(v.FlechaTotal, pe.total);
-      v.FlechaApariencia = std::max(v.FlechaApariencia, pe.apariencia);
-      v.FlechaConfort = std::max(v.FlechaConfort, pe.confort);
+      v.FlechaActiva = mayor(pn.activa, pep.activa, pc.activa - pcp.activa, pe.activa - pep.activa);
+      v.FlechaTotal = mayor(pn.total, pep.total, pc.total - pcp.total, pe.total - pep.total);
+      v.FlechaApariencia = mayor(pn.apariencia, pep.apariencia, pc.apariencia - pcp.apariencia,
+                                 pe.apariencia - pep.apariencia);
+      v.FlechaConfort =
+          mayor(pn.confort, pep.confort, pc.confort - pcp.confort, pe.confort - pep.confort);
+    }
+    if (voladizo_con_giro) {
+      // The use load on the span and off the cantilever lifts the tip (CTE
+      // DB SE 4.3.3.1, where most unfavourable): the permanent shares as
+      // they stand and the use shares of the span's turn alone, at each
+      // bound of a restrained far end; each deflection takes the
+      // arrangement of larger magnitude.
+      const GiroRaizCotas g = GiroRaizVoladizoCotasEI(Lc, qc, P, L, Mlejos, giro_cerca, giro_lejos,
+                                                      lejano_coaccionado);
+      const GiroRaizCotas u =
+          ElevacionPuntaVoladizoEI(Lc, giro_cerca, giro_lejos, lejano_coaccionado);
+      const auto sube_en = [&](double giro, double uso) {
+        const Partes pg = reparte_permanente(propia + Lc * giro / EIv, lam),
+                     pt = reparte(uso / EIv, lam), pq = reparte_permanente(uso / EIv, lam);
+        return Partes{pg.activa + pt.activa - pq.activa, pg.total + pt.total - pq.total,
+                      pg.apariencia + pt.apariencia - pq.apariencia,
+                      pg.confort + pt.confort - pq.confort};
+      };
+      const Partes s1 = sube_en(g.simple, u.simple), s2 = sube_en(g.empotrado, u.empotrado);
+      v.FlechaActiva = FlechaPuntaMayor(v.FlechaActiva, std::min(s1.activa, s2.activa));
+      v.FlechaTotal = FlechaPuntaMayor(v.FlechaTotal, std::min(s1.total, s2.total));
+      v.FlechaApariencia =
+          FlechaPuntaMayor(v.FlechaApariencia, std::min(s1.apariencia, s2.apariencia));
+      v.FlechaConfort = FlechaPuntaMayor(v.FlechaConfort, std::min(s1.confort, s2.confort));
     }
     // CTE DB SE 4.3.3.1 measures a cantilever with twice its length.
     v.LongReferencia = 2.0 * Lc;

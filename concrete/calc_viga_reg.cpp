@@ -376,7 +376,7 @@ ResultadoVigaReg Calc_viga_reg(const EntradaVigaReg& er, const DatosPlanta& obra
   }
   // A cantilever tip keeps the plain modulus of its grade, 8500 (fck + 8)^(1/3)
   // N/mm2 (EHE art. 39.6), without the aggregate and age factors.
-  p.E_voladizo = 850000.0 * std::cbrt(r.Fck / 100.0 + 8.0);
+  p.modulo_voladizo = ModuloDeformacionFlecha(r.Fck);
   p.raiz_con_pilar = true;
   p.Esbeltez();
   p.Flecha();

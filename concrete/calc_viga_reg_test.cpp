@@ -367,9 +367,58 @@ TEST(CalcVigaReg, CantileverTipTurnsWithItsRootUpToTheClampedBound) {
   }
 }
 
+// Each share of a cantilever's tip takes its own root turn: the permanent
+// shares' lift never offsets the use shares' turn. The shear beam over
+// 5.60 m with a left cantilever of 1.80 m, 3.1 t/m everywhere, 6 t at the
+// tip and 14 t at 2.40 m in the span; the floor's use load 0.2 beside the
+// 0.5 permanent (sQ = 0.2*0.3/0.7, psi2 0.3), "Tabiques" (400).
+//   The cantilever's moment Mc = 3.1*1.8^2/2 + 6*1.8 = 15.822 t m turns
+//   the root by Mc L/3 = 15.822*5.6/3 = 29.5344 with the far end free (the
+//   worse of the column's bounds, Mc L/4 = 22.1508 fixed).
+//   The span's loads turn it back: 3.1*5.6^3/24 = 22.6835 and 14*2.4*3.2*
+//   (5.6 + 3.2)/(6*5.6) = 28.16, together 50.8435 near, 22.6835 + 14*2.4*
+//   3.2*(5.6 + 2.4)/33.6 = 48.2835 far: the net turn of the permanent
+//   shares is a lift at both bounds (29.5344 - 50.8435 and 22.1508 -
+//   50.8435 + 24.1418), so they stay at the clamped tip, while the use
+//   shares, their load possibly off the span, take the whole 29.5344.
+//   Appearance = (1 + 2 lambda)[own (sP + sT + sC) + (own + 1.8*29.5344/
+//   (E Ie)) sQ] (it was the clamped tip for every share).
+TEST(CalcVigaReg, CantileverTipEachShareWithItsOwnRootTurn) {
+  EntradaVigaReg er = VigaRegCortante();
+  EntradaViga& v = er.viga;
+  v.luz = 5.6;
+  v.extremo_izq = kExtremoVoladizo;
+  v.long_izq = 1.8;
+  v.P_voladizo_izq = 6.0;
+  v.tramos_carga = 2;
+  v.long_carga1 = 2.4;
+  v.q1 = v.q2 = 3.1;
+  v.P1 = 14.0;
+  er.MomIzq = -15.822, er.MomDer = -12.0, er.MomVano = 12.0;
+  DatosPlanta o = VigaRegPlanta();
+  o.sobrecarga = 0.2;
+  o.escalones[5] = 30;
+  o.escalones[6] = 20;
+  const ResultadoVigaReg r = Calc_viga_reg(er, o, 1998, kSistemaTecnico);
+  ASSERT_TRUE(r.calculado) << r.rechazo.msg;
+  const double Ev = 850000.0 * std::cbrt(33.0);
+  const double propia = 1.8 * 1.8 * 1.8 * (3.1 * 1.8 / 8 + 6.0 / 3) / (Ev * r.VolIzq.InerciaEq);
+  const double giro = 1.8 * 29.5344 / (r.ModuloHormigon * r.InerciaEquivalente);
+  // lambda of the cantilever's root section: its bottom 2 o 12 in compression.
+  const double lam = 1.0 / (1.0 + 50.0 * 2.2619e-4 / (0.30 * r.VolIzq.CantoUtil));
+  const double sG = 0.5 / 0.7, sQ = 0.2 * 0.3 / 0.7;
+  const double apariencia = (1 + 2 * lam) * (propia * sG + (propia + giro) * sQ);
+  EXPECT_NEAR(r.VolIzq.FlechaApariencia, apariencia, 1e-4 * apariencia);
+  EXPECT_GT(r.VolIzq.FlechaApariencia, (1 + 2 * lam) * propia * (sG + sQ));
+  const bool falla = r.VolIzq.FlechaApariencia > 2 * 1.8 / 300;
+  EXPECT_EQ(std::count(r.avisos.begin(), r.avisos.end(), Aviso{1927, {942}}) == 1, falla);
+}
+
 TEST(CalcVigaReg, CantileverTipKeepsThePlainModulus) {
-  // The span's E carries the aggregate factor (0.9 -> f / 0.9); the
-  // cantilever block takes 8500 (fck + 8)^(1/3) N/mm2 without it.
+  // The span's E carries the aggregate factor and its cracked sections the
+  // ratio of that E (0.9: n / 0.9, a larger cracked inertia, so the span's
+  // deflection grows by less than 1/0.9); the cantilever block takes 8500
+  // (fck + 8)^(1/3) N/mm2 without it.
   EntradaVigaReg er = VigaRegCortante();
   er.viga.extremo_izq = kExtremoVoladizo;
   er.viga.long_izq = 1.5;
@@ -381,7 +430,9 @@ TEST(CalcVigaReg, CantileverTipKeepsThePlainModulus) {
   const ResultadoVigaReg r2 = Calc_viga_reg(er, o, 2008, kSistemaTecnico);
   ASSERT_TRUE(r1.calculado && r2.calculado);
   EXPECT_NEAR(r1.ModuloHormigon, 850000.0 * std::cbrt(33.0), 1.0);
-  EXPECT_NEAR(r2.FlechaElastica, r1.FlechaElastica / 0.9, 1e-9);
+  EXPECT_GT(r2.FlechaElastica, r1.FlechaElastica);
+  EXPECT_LT(r2.FlechaElastica, r1.FlechaElastica / 0.9);
+  EXPECT_GT(r2.InerciaFisurada, r1.InerciaFisurada);
   EXPECT_GT(r1.VolIzq.FlechaElastica, 0.0);
   EXPECT_DOUBLE_EQ(r2.VolIzq.FlechaElastica, r1.VolIzq.FlechaElastica);
 }
@@ -491,11 +542,12 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   // 1.5*(11 + 1.5*5*0.005/0.1 + 5/12*sqrt(0.005116/0.005)) = 1.5*11.79647 = 17.6947,
   // times 51000/41000 = 22.0105; dmin = 5/22.0105 = 0.227 < 0.36.
   // Deflection: the shares sum to 1 with no frequent-only part, comfort =
-  // the elastic 0.0072398 < 5/350 = 0.014286; lambda = 1/(1 + 50*6.0319e-4/
-  // (0.30*0.36)) = 0.78171; appearance = total = (1 + 2*0.78171)*0.0072398
-  // = 0.018559 > 5/300 = 0.016667: the listing's failing appearance line
-  // now warns (1959 with 942) and the box reads "No cumple"; total
-  // 0.018559 < 5/250 = 0.02 and active 0.0056594 < 5/400 pass.
+  // the elastic 0.0076498 < 5/350 = 0.014286 (the cracked sections with the
+  // deflection's own n = 2.1e7/2726404 = 7.70; 0.0072398 with 8.45);
+  // lambda = 1/(1 + 50*6.0319e-4/(0.30*0.36)) = 0.78171; appearance =
+  // total = (1 + 2*0.78171)*0.0076498 = 0.019610 > 5/300 = 0.016667: the
+  // listing's failing appearance line warns (1959 with 942) and the box
+  // reads "No cumple"; total 0.019610 < 5/250 = 0.02 and the active pass.
   const ResultadoVigaReg r =
       Calc_viga_reg(prueba::VigaRegA(), VigaRegPlanta(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
@@ -509,8 +561,8 @@ TEST(CalcVigaReg, BeamEhe08UniformBothEndsContinuous) {
   EXPECT_NEAR(r.CoefCortante, 1.114, 1e-9);
   EXPECT_EQ(r.TipoTramo, 4);
   EXPECT_NEAR(r.EsbeltezLimite, 22.0105, 1e-3);
-  EXPECT_NEAR(r.FlechaApariencia, 0.018559, 1e-5);
-  EXPECT_NEAR(r.FlechaConfort, 0.0072398, 1e-6);
+  EXPECT_NEAR(r.FlechaApariencia, 0.019610, 1e-5);
+  EXPECT_NEAR(r.FlechaConfort, 0.0076498, 1e-6);
   EXPECT_EQ(Numeros(r.avisos), (std::vector<int>{1415, 1959}));
   EXPECT_EQ(r.avisos.back().valores, (std::vector<double>{942}));
   EXPECT_EQ(TextosResultado(r).TxtRes4, Msg(963));

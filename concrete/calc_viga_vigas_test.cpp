@@ -117,16 +117,17 @@ void Compara(const ResultadoMostrado& r, const Manual& m) {
 // = 11 + 8.57104 + 0.23868 = 19.80972; 5/19.81 = 0.252 < d.
 // Deflection (art. 50.2.2): E = 850000*33^(1/3) = 2726404; Ma = 6.25 t m
 // (no end moments); Ib = 0.3*0.5^3/12 = 0.003125; fct = 0.37*25^(2/3)*100 =
-// 316.35, Mf = 2*0.003125*316.35/0.5 = 3.95432; n = 2.1e7/(8500*25^(1/3)*100)
-// = 8.44929, rho1 = 0.0060159, rho2 = 0.0016407 (d 0.4595455, r
-// 0.0404545): x = 0.121493, If = 9.92715e-4; (3.95432/6.25)^3 = 0.25326: Ie
-// = 0.25326*0.003125 + 0.74674*9.92715e-4 = 0.0015327. q/gamma = 2: delta =
-// 5*2*625/(384*2726404*0.0015327) = 0.0038948. lambda' = 1/(1 + 50*
+// 316.35, Mf = 2*0.003125*316.35/0.5 = 3.95432; n = 2.1e7/E = 7.70245 (the
+// deflection's own modulus; 8500*25^(1/3) gave 8.44929), rho1 = 0.0060159,
+// rho2 = 0.0016407 (d 0.4595455, r 0.0404545): x = 0.117036, If =
+// 9.19951e-4; (3.95432/6.25)^3 = 0.25326: Ie = 0.25326*0.003125 +
+// 0.74674*9.19951e-4 = 0.0014784. q/gamma = 2: delta =
+// 5*2*625/(384*2726404*0.0014784) = 0.0040380. lambda' = 1/(1 + 50*
 // 0.0016407) = 0.92418. Shares of T = 0.75: sP 0.4, sT 0.13333, sC 0.2, sQ 0.2*30/100/0.75
 // = 0.08, sF 0.2*20/100/0.75 = 0.05333; xi 1.0 (partitions at 90 d), 1.0,
 // 1.2; k3 = 1: active = 0.0038948*[0.92418*1*0.4 + (1 + 0.92418)*0.13333 +
-// (1 + 0.92418)*0.2 + (1 + 0.92418*0.8)*0.08 + 0.05333] = 0.0046876;
-// 5/0.0046876 = 1066.6 -> "1/1066" < L/400 = 0.0125.
+// (1 + 0.92418)*0.2 + (1 + 0.92418*0.8)*0.08 + 0.05333] = 0.0048598;
+// 5/0.0048598 = 1028.8 -> "1/1028" < L/400 = 0.0125.
 // Cracking (art. 49.2.4), class I: wmax 0.4. Mid-span (r 0.0404545): phi
 // 16, n = 5, s = (0.30 - 0.080909 - 0.016)/4 = 0.050773, Ac = (0.12 +
 // 0.0404545)*0.30 = 0.048136, sm = 0.080909 + 0.010155 + 0.05*0.016*
@@ -143,7 +144,7 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
               {0, 0, 0, 0, 5.0, 5.0, 5.0, 1.45, 3.53333},
               3.041, 3.041,
               {"", "0.78", "0.78", "0.78", "0.78", "0.78", "0.78", "0.8", "0.81"},
-              19.80972, 0.0015327, 0.0038948, 0.0046876, "1/1066",
+              19.80972, 0.0014784, 0.0040380, 0.0048598, "1/1028",
               0.4f, 0.1683, 0.3623, 0.3623, {}});
   EXPECT_NEAR(r.MomResBarras[0], 4.43879, 2e-4);
   EXPECT_NEAR(r.MomResBarras[7], 11.30893, 2e-4);
@@ -230,17 +231,21 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 // 1.54545 = 14.0 each, above the capacities: M1 = 11.01628/1.54545 =
 // 7.12819, M2 = 8.55858/1.54545 = 5.53790; Ma = 15.75 - 6.33305 = 9.41695.
 //  fct = 0.37*30^(2/3)*100 = 357.24, Ib = 0.25*0.45^3/12 = 0.0018984,
-//  Mf = 2*0.0018984*357.24/0.45 = 3.01414; mid-span Ie = 7.0956e-4;
-//  supports (their own covers, Ma = capacities/gamma): Ie1 = 7.8602e-4,
-//  Ie2 = 7.7287e-4; Ie = 0.5*7.0956e-4 + 0.25*(7.8602e-4 + 7.7287e-4) =
-//  7.4450e-4. q/gamma = 3.5: 3.5*1296/(384*2857679*7.4450e-4) = 0.0055522;
-//  delta = 5*0.0055522 - 12.66609*36/(16*2857679*7.4450e-4) = 0.0143658. lambda' = 1/(1 + 50*2.2619e-4/0.101) = 0.89930.
+//  Mf = 2*0.0018984*357.24/0.45 = 3.01414; the cracked sections with the
+//  deflection's own n = 2.1e7/2857679 = 7.34862: mid-span (4 o 16, 2 o 12)
+//  x = 0.113345, If = 6.28174e-4, Ie = 6.6983e-4;
+//  supports (their own covers, Ma = capacities/gamma, the continuous bottom
+//  2 o 16 in compression): Ie1 = 7.4602e-4, Ie2 = 7.4301e-4; Ie =
+//  0.5*6.6983e-4 + 0.25*(7.4602e-4 + 7.4301e-4) = 7.0717e-4. q/gamma =
+//  3.5: 3.5*1296/(384*2857679*7.0717e-4) = 0.0058453; delta = 5*0.0058453
+//  - 12.66609*36/(16*2857679*7.0717e-4) = 0.0151241. lambda' = 1/(1 +
+//  50*2.2619e-4/0.101) = 0.89930.
 //  Category C: psi2 0.6, psi1 - psi2 0.1; T = 1.1: sP 0.31818, sT 0.09091,
 //  sC 0.13636, sQ 0.5*0.6/1.1 = 0.27273, sF 0.04545; ages 28, 60, 30, 120
 //  with xi 0.7, 0.9, 0.7, 1.1: k3 = 0 (others before partitions).
 //  active = 0.0143658*[0.8993*1.1*0.31818 + (1 + 0.8993*1.1)*0.09091 +
-//  0.8993*1.3*0.13636 + (1 + 0.8993*0.9)*0.27273 + 0.04545] = 0.0171518 >
-//  6/500 = 0.012: message 291; 6/0.0171518 = 349.8 -> "1/349".
+//  0.8993*1.3*0.13636 + (1 + 0.8993*0.9)*0.27273 + 0.04545] = 0.0180571 >
+//  6/500 = 0.012: message 291; 6/0.0180571 = 332.3 -> "1/332".
 // Cracking, IIa: wmax 0.3. Mid-span: phi 16, n = 4, s = (0.25 - 0.092 -
 // 0.016)/3 = 0.047333, Ac = (0.12 + 0.046)*0.25 = 0.0415, sm = 0.092 +
 // 0.0094667 + 0.0008*0.0415/8.0425e-4 = 0.14275; fct,m = 0.30*30^(2/3)*100
@@ -256,10 +261,10 @@ TEST_F(VigasCompletas, VanoSimpleEntrePilaresEhe08) {
 // depth enough (no 292).
 // The span's other deflection lines, each a failing line of the listing
 // that now warns (1959) and turns TxtRes4: shares without sF sum 0.81818,
-// with it 0.86364; appearance (1 + 2*0.8993)*0.0143658*0.81818 = 0.032894
-// > 6/300 = 0.02 (942); total 2.7986*0.0143658*0.86364 = 0.034721 > 6/250
-// = 0.024 (1967); the active 0.0171518 > 1 cm with walls under EHE-98
-// (945); comfort 0.0143658*0.86364 = 0.012407 < 6/350 = 0.017143 passes.
+// with it 0.86364; appearance (1 + 2*0.8993)*0.0151241*0.81818 = 0.034630
+// > 6/300 = 0.02 (942); total 2.7986*0.0151241*0.86364 = 0.036555 > 6/250
+// = 0.024 (1967); the active 0.0180571 > 1 cm with walls under EHE-98
+// (945); comfort 0.0151241*0.86364 = 0.013062 < 6/350 = 0.017143 passes.
 TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
   const prueba::Viga v = prueba::VigaB();
   ResultadoMostrado r = Calc_viga(v.e, v.o, v.ehe, v.unidades);
@@ -271,13 +276,13 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
               {0, 0.54, 0.18, 0, 5.62, 6.0, 6.0, 1.54, 4.62},
               0.848, 0.848,
               {"", "1.23", "0.87", "0.58", "1.07", "0.58", "0.58", "0.98", "0.82"},
-              30.04630, 7.4450e-4, 0.0143658, 0.0171518, "1/349",
+              30.04630, 7.0717e-4, 0.0151241, 0.0180571, "1/332",
               0.3f, 0.3591, 0.2901, 0.3214,
               {"#449", "#450", "#459", "#24", "#25", "#291", "#1959: #942", "#1959: #1967",
                "#1959: #945", "#916", "#918"}});
-  EXPECT_NEAR(r.FlechaApariencia, 0.032894, 5e-4 * 0.032894);
-  EXPECT_NEAR(r.FlechaTotal, 0.034721, 5e-4 * 0.034721);
-  EXPECT_NEAR(r.FlechaConfort, 0.012407, 5e-4 * 0.012407);
+  EXPECT_NEAR(r.FlechaApariencia, 0.034630, 5e-4 * 0.034630);
+  EXPECT_NEAR(r.FlechaTotal, 0.036555, 5e-4 * 0.036555);
+  EXPECT_NEAR(r.FlechaConfort, 0.013062, 5e-4 * 0.013062);
   EXPECT_TRUE(r.FallosVano.activa && r.FallosVano.apariencia && r.FallosVano.total &&
               r.FallosVano.un_cm && !r.FallosVano.confort);
   EXPECT_NEAR(r.MomResBarras[0], 3.08109, 2e-4);
@@ -386,34 +391,41 @@ TEST_F(VigasCompletas, ContinuaPorAmbosExtremosEhe98) {
 // 1.4 = 8.40278 (12.46038 > 11.76389); Ma = 9.45313 - 7.10764 = 2.34549 <
 // 0.4*9.45313 = 3.78125 -> 3.78125 < Mf = 2*0.0032*316.35/0.4 = 5.06153:
 // uncracked, Iec = Ib = 0.6*0.064/12 = 0.0032. Supports (Ma = capacity/
-// gamma; the right support's own cover 0.0499412): Ie2 = 0.0011046; one
-// end continuous: Ie = 0.75*0.0032 + 0.25*0.0011046 = 0.0026761. q/gamma
-// = 2.5: 5*2.5*915.0625/(384*2726404*0.0026761) = 0.0040825, less (5.8125
-// + 8.40278)*30.25/(16*2726404*0.0026761) = 0.0036836 -> 0.0003990, below
-// the fixed-end value 2.5*915.0625/(384*2726404*0.0026761) = 0.00081651:
-// delta = 0.00081651. lambda' with the top 4 o 12: rho' = 4.5239e-4/(0.6*
+// gamma = 12.46038/1.4 = 8.90027; the right support's own cover 0.0499412,
+// top 4 o 12 + 2 o 16, the continuous bottom 4 o 12; the deflection's own n
+// = 2.1e7/2726404 = 7.70245): Ie2 = 0.0010656; one end continuous: Ie =
+// 0.75*0.0032 + 0.25*0.0010656 = 0.0026664. q/gamma = 2.5:
+// 5*2.5*915.0625/(384*2726404*0.0026664) = 0.0040975, less (5.8125 +
+// 8.40278)*30.25/(16*2726404*0.0026664) = 0.0036970, below the fixed-end
+// value 2.5*915.0625/(384*2726404*0.0026664) = 0.00081949: delta =
+// 0.00081949. lambda' with the top 4 o 12: rho' = 4.5239e-4/(0.6*
 // 0.351) = 0.0021481, 1/(1 + 0.10741) = 0.90301.
 // Shares of 0.9: sP 0.44444, sT 0.08889, sC 0.13333, sQ 0.3*0.3/0.9 = 0.1,
-// sF 0.3*0.2/0.9 = 0.06667; k3 = 1: active = 0.00081651*[0.90301*1.0*0.44444
+// sF 0.3*0.2/0.9 = 0.06667; k3 = 1: active = 0.00081949*[0.90301*1.0*0.44444
 // + (1 + 0.90301)*0.08889 + (1 + 0.90301*0.8)*0.13333 + (1 + 0.90301*0.6)*0.1
-// + 0.06667] = 0.00083365 -> 5.5/0.00083365 = 6597.5 -> "1/6597".
-// Cantilever tip, own root section (r 0.0501429): Ma 5.8125 > Mf 5.06153:
-// Ie = 0.0023677; own bending 1.5^3*(2.5*1.5/8 + 2/3)/(2726404*0.0023677)
-// = 0.00059362; lambda' = 1/(1 + 50*7.4830e-4) = 0.96393 (bottom 2 o 10).
-// With the root's rotation (span Ie 0.0026761, EI = 7296.2): the root
+// + 0.06667] = 0.00083670 -> 5.5/0.00083670 = 6573.5 -> "1/6573".
+// Cantilever tip, own root section (r 0.0501429, top 4 o 12 + 3 o 16,
+// bottom 2 o 10): Ma 5.8125 > Mf 5.06153: Ie = 0.0023490; own bending
+// 1.5^3*(2.5*1.5/8 + 2/3)/(2726404*0.0023490) = 0.00059836; lambda' = 1/(1
+// + 50*7.4830e-4) = 0.96393.
+// With the root's rotation (span Ie 0.0026664, EI = 7269.65): the root
 // moment 2.5*1.5^2/2 + 2*1.5 = 5.8125 turns it by M L/3 = 10.65625 (far
-// end free to turn), adding 1.5*10.65625/7296.2 = 0.0021908 (0.0027844
+// end free to turn), adding 1.5*10.65625/7269.65 = 0.0021988 (0.0027971
 // loaded). The span's 2.5*5.5^3/24 = 17.3307 at each end turns it back; the
 // far end is continuous, held between simple and fixed, and the rotation
 // is linear in that hold: simple 10.65625 - 17.3307 = -6.67445, fixed
 // M L/4 - 17.3307 + 17.3307/2 = 7.99219 - 8.66535 = -0.67316; the larger,
-// -0.67316, is the safe one. Relief 10.65625 + 0.67316 = 11.32941 ->
-// 1.5*11.32941/7296.2 = 0.0023292: elastic 0.0027844 - 0.0023292 =
-// 0.0004552. Active: 0.0027844*1.06364 (all shares) - 0.0023292*
-// [0.96393*0.44444 + 1.96393*0.08889 + (1 + 0.8*0.96393)*0.13333 =
-// 0.83914] (permanent shares only) = 0.0029616 - 0.0019545 = 0.0010071.
-// Taking the far end as a pin gave the whole 17.3307 of relief and a
-// rising tip (-0.00077855, active -0.0000282).
+// -0.67316, is the safe one for the drop. Relief 10.65625 + 0.67316 =
+// 11.32941 -> 1.5*11.32941/7269.65 = 0.0023377: elastic 0.0027971 -
+// 0.0023377 = 0.0004595. Dropping: 0.0027971*1.06364 (all shares) -
+// 0.0023377*0.83914 (permanent shares only) = 0.0010135.
+// The use load on the span and off the cantilever lifts the tip: at the
+// simple bound the permanent shares of 0.00059836 + 1.5*(-6.67445)/7269.65
+// = -0.00078 and the use shares of the span's turn alone 1.5*(-17.3307)/
+// 7269.65 = -0.0035759 (the fixed bound lifts less): active -0.00078*0.83914
+// - 0.0035759*[(1 + 0.96393*0.6)*0.1 + 0.06667 = 0.22450] = -0.0014564, a
+// larger magnitude than the drop: the tip's active deflection, within
+// 3.0/300 with no partitions.
 // Cracking: IIb + Qa -> 0.1 mm; b > h so Ac = 0.1*0.6 = 0.06 everywhere.
 // Mid-span (r 0.049) phi 12, n = 4: s = (0.6 - 0.098 - 0.012)/3 = 0.163333,
 // sm = 0.098 + 0.032667 + 0.05*0.012*0.06/4.5239e-4 = 0.21024, Ma 3.78125:
@@ -437,7 +449,7 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
               {0, 0.44, 0, 0, 4.27167, 5.5, 5.5, 2.73167, 2.86},
               2.772, 2.015,
               {"", "1.29", "0.71", "0.71", "2.08", "0.71", "0.71", "2.15", "2.06"},
-              24.0, 0.0026761, 0.00081651, 0.00083365, "1/6597",
+              24.0, 0.0026664, 0.00081949, 0.00083670, "1/6573",
               0.1f, 0.1772, 0.3890, 0.4098,
               {"#448( 67.31% )", "#460", "#1978: #119", "#916", "#917", "#918"}});
   EXPECT_NEAR(r.CoefVolIzq, 1.85421, 1e-4);
@@ -453,9 +465,9 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
   // x = 2.75 - 2.59028/13.75 = 2.561616, is 2.38985: below the 0.4 M0 floor, which stands.
   EXPECT_NEAR(r.MomServFisura, 3.78125, 1e-4);
   EXPECT_NEAR(r.InerciaBruta, 0.0032, 1e-9);
-  EXPECT_NEAR(r.VolIzq.InerciaEq, 0.0023677, 2e-7);
-  EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.0004552, 2e-7);
-  EXPECT_NEAR(r.VolIzq.FlechaActiva, 0.0010071, 2e-7);
+  EXPECT_NEAR(r.VolIzq.InerciaEq, 0.0023490, 2e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaElastica, 0.0004595, 2e-7);
+  EXPECT_NEAR(r.VolIzq.FlechaActiva, -0.0014564, 2e-7);
   EXPECT_NEAR(r.VolIzq.LimiteActiva, 2.0 * 1.5 / 300.0, 1e-12);  // no partitions
 }
 
@@ -528,12 +540,13 @@ TEST_F(VigasCompletas, VoladizoIzquierdoYContinuaDerechaEhe98EnSI) {
 // 5.47723*0.00951^1.5 = 19.31024.
 // Deflection: given moments are service values: M1 = 9 (16.75880 > 12.51),
 // M2 = 8.53527/1.39 = 6.14048 (8.53527 < 9.73); Ma = 13.5 - 7.57024 =
-// 5.92976 > 5.4. Mf = 2*0.0041594*357.24/0.55 = 5.40312; If = 0.0011792
-// (d 0.5095455): Ie = 0.0034338 (no continuous end). E = 2857679; q/gamma
-// = 3: 5*3*1296/(384*2857679*0.0034338) = 0.0051592 - 15.14048*36/(16*
-// 2857679*0.0034338) = 0.0034717 -> 0.0016875. lambda' = 1/(1 + 50*
-// 1.5708e-4/0.1528636) = 0.95113; active = 0.0016875*1.22505 = 0.0020673;
-// 6/0.0020673 = 2902.3 -> "1/2902".
+// 5.92976 > 5.4. Mf = 2*0.0041594*357.24/0.55 = 5.40312; with the
+// deflection's own n = 2.1e7/2857679 = 7.34862: x = 0.122802, If =
+// 0.0011046 (d 0.5095455): Ie = 0.0034156 (no continuous end). E =
+// 2857679; q/gamma = 3: 5*3*1296/(384*2857679*0.0034156) = 0.0051866 -
+// 15.14048*36/(16*2857679*0.0034156) = 0.0034901 -> 0.0016965. lambda' =
+// 1/(1 + 50*1.5708e-4/0.1528636) = 0.95113; active = 0.0016965*1.22505 =
+// 0.0020783; 6/0.0020783 = 2887.0 -> "1/2887".
 // Cracking, IIIa: 0.2 mm. Mid-span (r 0.0404545) phi 16, n = 5, Ma
 // 5.92976 at mid-span, but the largest sagging moment 1.5 x (6 - x) - 9 (1 -
 // x/6) - 6.14048 x/6 peaks at x = 3 + 2.85952/18 = 3.158862 with 5.96762;
@@ -554,7 +567,7 @@ TEST_F(VigasCompletas, MomentosDadosEnLosApoyosEhe08) {
               {0, 0.80, 0.06, 0, 5.52, 6.0, 6.0, 2.98, 6.0},
               1.813, 1.664,
               {"", "1.68", "0.8", "0.74", "1.22", "0.74", "0.74", "2.27", "0"},
-              19.31024, 0.0034338, 0.0016875, 0.0020673, "1/2902",
+              19.31024, 0.0034156, 0.0016965, 0.0020783, "1/2887",
               0.2f, 0.1205, 0.3997, 0.3343,
               {"#871", "#4443#445", "#447( 82.95% )", "#24", "#917", "#918"}});
   EXPECT_NEAR(r.MomVanoDado, 7.67074, 2e-4);
@@ -688,8 +701,13 @@ TEST_F(VigasCompletas, FisuraDelVanoConElVoladizoSinSuSobrecarga) {
 //  quasi-permanent shares, sP + sT + sC = 0.73333 and sQ = 0.2*0.3/0.75 =
 //  0.08) is (1 + 2 lambda)(0.22473*0.81333 - 0.26169*0.73333) = -0.00913
 //  (1 + 2 lambda), about -0.026 with lambda 0.95: the tip rises 2.6 cm
-//  after the partitions, beyond 4/300 = 1.33 cm either way (1928 with 942);
-//  comfort 0.22473*0.86667 - 0.26169*0.73333 = 0.0029 < 4/350.
+//  after the partitions, beyond 4/300 = 1.33 cm either way (1928 with 942).
+//  With the span's use load on and the tip's off the rise grows: the
+//  permanent shares of -0.03696 and the use shares (sQ 0.08, sF 0.05333)
+//  of the span's turn alone -2*64/489.13 = -0.26169: comfort
+//  -0.03696*0.73333 - 0.26169*0.13333 = -0.0620 beyond 4/350 = 0.0114,
+//  active about -0.0444 - 0.26169*0.19 = -0.094 beyond 4/400 and 1 cm
+//  (1598, 1928 with 1114 and 945).
 //  The span's other lines after the tips': with the active deflection
 //  near L/29 its comfort (above the active over 1 + 2 lambda, some 0.09 m)
 //  exceeds 8/350 = 0.023, its appearance and total 8/300 and 8/250 (1959
@@ -720,7 +738,8 @@ TEST_F(VigasCompletas, OrdenDeLosAvisos) {
   const std::vector<std::string> avisos = {
       "#439",  "#440",  "#449", "#450", "#451 7.89#452", "#453 15.78#452", "#460",
       "#454 15.78#452", "#1415", "#1415", "#1415", "#467", "#468", "#24", "#25", "#291", "#292", "#26",
-      "#1597", "#1927: #1114", "#1927: #942", "#1927: #945", "#1928: #942",
+      "#1597", "#1927: #1114", "#1927: #942", "#1927: #945", "#1598", "#1928: #1114",
+      "#1928: #942", "#1928: #945",
       "#1959: #1114", "#1959: #942", "#1959: #1967", "#916",  "#917", "#918"};
   EXPECT_EQ(r.avisos, avisos);
   EXPECT_GT(r.FlechaConfort, 0.09);

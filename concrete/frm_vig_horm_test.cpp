@@ -161,21 +161,26 @@ TEST_F(FrmVigHormTest, ConcreteWindowFactorsReachTheDeflection) {
   const ResultadoViga base = *w->UltimoResultado();
   EXPECT_NEAR(base.ModuloHormigon, 2726404, 1);
   ASSERT_GT(base.FlechaActiva, 0.0);
-  // Aggregate factor 1.1: E = 1.1*2726404 = 2999044 t/m2; the stiffness of
-  // the cracked section does not depend on E, so every deflection is divided
-  // by 1.1: f = f0/1.1 (the factor is stored in single precision).
+  // Aggregate factor 1.1: E = 1.1*2726404 = 2999044 t/m2, and the cracked
+  // sections take the ratio of that E (n / 1.1: a smaller cracked inertia):
+  // every deflection falls, by less than 1.1 (the factor is stored in single
+  // precision).
   CoefArido = 1.1f;
   ASSERT_TRUE(w->Calcula());
   const ResultadoViga& r = *w->UltimoResultado();
   EXPECT_NEAR(r.ModuloHormigon, 2999044, 2);
-  EXPECT_NEAR(r.FlechaActiva, base.FlechaActiva / 1.1, 1e-6 * base.FlechaActiva);
-  EXPECT_NEAR(r.FlechaTotal, base.FlechaTotal / 1.1, 1e-6 * base.FlechaTotal);
-  // Age factor 0.8 with it: E = 0.88*2726404 = 2399236 t/m2, f = f0/0.88.
+  EXPECT_LT(r.InerciaFisurada, base.InerciaFisurada);
+  EXPECT_LT(r.FlechaActiva, base.FlechaActiva);
+  EXPECT_GT(r.FlechaActiva, base.FlechaActiva / 1.1);
+  EXPECT_LT(r.FlechaTotal, base.FlechaTotal);
+  EXPECT_GT(r.FlechaTotal, base.FlechaTotal / 1.1);
+  // Age factor 0.8 with it: E = 0.88*2726404 = 2399236 t/m2 and n / 0.88:
+  // the deflection grows, by less than 1/0.88.
   CoefBeta = 0.8f;
   ASSERT_TRUE(w->Calcula());
   EXPECT_NEAR(w->UltimoResultado()->ModuloHormigon, 2399236, 2);
-  EXPECT_NEAR(w->UltimoResultado()->FlechaActiva, base.FlechaActiva / 0.88,
-              1e-6 * base.FlechaActiva);
+  EXPECT_GT(w->UltimoResultado()->FlechaActiva, base.FlechaActiva);
+  EXPECT_LT(w->UltimoResultado()->FlechaActiva, base.FlechaActiva / 0.88);
 }
 
 TEST_F(FrmVigHormTest, StirrupLegSpacingAcrossTheWidth) {

@@ -155,12 +155,12 @@ TEST_P(ListadoVigas, VanoSimpleEhe08Completo) {
       {"Tex1", "M488", "3#04"},
       {"Tit3", "M107", ""},
       {"Tex1", "M489", "M359    312500 cm4"},
-      {"Tex1", " ", "M36099272 cm4"},
-      {"Tex1", " ", "M361    153275 cm4"},
-      {"Tex1", "M490", "0#47M83(1/ 1066)"},
-      {"Tex1", "M1130", "0#34M83(1/ 1481)"},
-      {"Tex1", "M1131", "0#90M83(1/ 554)"},
-      {"Tex1", "M363", "0#96M83(1/ 520)"},
+      {"Tex1", " ", "M36091995 cm4"},
+      {"Tex1", " ", "M361    147841 cm4"},
+      {"Tex1", "M490", "0#49M83(1/ 1028)"},
+      {"Tex1", "M1130", "0#35M83(1/ 1428)"},
+      {"Tex1", "M1131", "0#94M83(1/ 534)"},
+      {"Tex1", "M363", "1#00M83(1/ 501)"},
       {"Tex1", "M491", "10#88"},
       {"Tex1", "M493 2008:", "19#81M494"},
       {"Tex1", "M1322", ""},
@@ -202,12 +202,12 @@ TEST_P(ListadoVigas, ContinuaEhe98Distintivos) {
   Compara(Tramo(l, "Tit3", "M107", 19),
           Esperado({{"Tit3", "M107", ""},
                     {"Tex1", "M489", "M359    189844 cm4"},
-                    {"Tex1", " ", "M36066925 cm4"},
-                    {"Tex1", " ", "M361    74450 cm4"},
-                    {"Tex1", "M490", "1#72M83(1/ 349)"},
-                    {"Tex1", "M1130", "1#24M83(1/ 483)"},
-                    {"Tex1", "M1131", "3#29M83(1/ 182)"},
-                    {"Tex1", "M363", "3#47M83(1/ 172)"},
+                    {"Tex1", " ", "M36062817 cm4"},
+                    {"Tex1", " ", "M361    70717 cm4"},
+                    {"Tex1", "M490", "1#81M83(1/ 332)"},
+                    {"Tex1", "M1130", "1#31M83(1/ 459)"},
+                    {"Tex1", "M1131", "3#46M83(1/ 173)"},
+                    {"Tex1", "M363", "3#66M83(1/ 164)"},
                     {"Tex1", "M491", "14#85"},
                     {"Tex1", "M492", "30#05M494"},
                     {"Tex1", "M944", "M943"},
@@ -340,19 +340,21 @@ TEST_P(ListadoVigas, VoladizoEnSIDistintivos) {
   Compara(Tramo(l, "Tit3", "M920", 17),
           Esperado({{"Tit3", "M920", ""},
                     {"Tex1", "M489", "M3593#20 e-03 " + kM4},
-                    {"Tex1", " ", "M3607#50 e-04 " + kM4},
-                    {"Tex1", " ", "M3612#37 e-03 " + kM4},
-                    // The tip with its root's rotation, the continuous
-                    // far end held between simple and fixed (relief
-                    // 0.0023292 of the permanent shares, load 0.0027844;
-                    // calc_viga_vigas_test): active 0.0010071 (1.5/
-                    // 0.0010071 = 1489.4), comfort 0.0027844*0.83333 -
-                    // 0.0023292*0.66667 = 0.0007675 (1954.4), appearance
-                    // 2.92786*(0.0027844*0.76667 - 0.0023292*0.66667) =
-                    // 0.0017037 m (880.4).
-                    {"Tex1", "M490", "0#10M83(1/ 1489)"},
-                    {"Tex1", "M1130", "0#08M83(1/ 1954)"},
-                    {"Tex1", "M1131", "0#17M83(1/ 880)"},
+                    {"Tex1", " ", "M3606#95 e-04 " + kM4},
+                    {"Tex1", " ", "M3612#35 e-03 " + kM4},
+                    // The tip with its root's rotation, each line the
+                    // larger in magnitude of the use load on the
+                    // cantilever and on the span (calc_viga_vigas_test):
+                    // the rise governs, the permanent shares of -0.00077883
+                    // and the use shares of the span's turn alone
+                    // -0.0035760: active -0.0014564 (1.5/-0.0014564 =
+                    // -1029.9),
+                    // comfort -0.00077883*0.66667 - 0.0035760*0.16667 =
+                    // -0.0011152 (-1345.0), appearance 2.92786*(-0.00077883
+                    // *0.66667 - 0.0035760*0.1) = -0.0025672 m (-584.3).
+                    {"Tex1", "M490", "-0#15M83(1/-1029)"},
+                    {"Tex1", "M1130", "-0#11M83(1/-1345)"},
+                    {"Tex1", "M1131", "-0#26M83(1/-584)"},
                     {"Tex1", "M491", "4#28"},
                     {"Tex1", "M493 1998:", "8#61M494"},
                     {"Tit3", "M924", ""},
@@ -638,12 +640,12 @@ TEST_F(ArchivoListadoViga, ListadoEnEspanolByteAByte) {
       T + "Coeficiente de seguridad a cortante de la viga:\\tab 3,04\\par\r\n" +
       T3 + "Flechas\\par\r\n" +
       T + "Inercias:\\tab bruta:     312500 cm4\\par\r\n" +
-      T + " \\tab fisurada: 99272 cm4\\par\r\n" +
-      T + " \\tab equivalente:     153275 cm4\\par\r\n" +
-      T + "Flecha activa:\\tab 0,47 cm  (1/ 1066)\\par\r\n" +
-      T + "Flecha instant\\'e1nea (confort):\\tab 0,34 cm  (1/ 1481)\\par\r\n" +
-      T + "Flecha diferida (apariencia):\\tab 0,90 cm  (1/ 554)\\par\r\n" +
-      T + "Flecha total:\\tab 0,96 cm  (1/ 520)\\par\r\n" +
+      T + " \\tab fisurada: 91995 cm4\\par\r\n" +
+      T + " \\tab equivalente:     147841 cm4\\par\r\n" +
+      T + "Flecha activa:\\tab 0,49 cm  (1/ 1028)\\par\r\n" +
+      T + "Flecha instant\\'e1nea (confort):\\tab 0,35 cm  (1/ 1428)\\par\r\n" +
+      T + "Flecha diferida (apariencia):\\tab 0,94 cm  (1/ 534)\\par\r\n" +
+      T + "Flecha total:\\tab 1,00 cm  (1/ 501)\\par\r\n" +
       T + "Esbeltez L/d:\\tab 10,88\\par\r\n" +
       T + "Esbeltez l\\'edmite EHE 2008:\\tab 19,81  Cumple: no es necesario comprobar la "
           "flecha\\par\r\n" +

@@ -115,10 +115,10 @@ TEST(VigaFormulario, EscribeResultadosYBanderas) {
   r.txtCort1 = true;  // a flag set by the check shows its box
   EscribeResultadoViga(v.f, r);
   // The simple span worked by hand in calc_viga_vigas_test.cpp: 2.812, 3.041,
-  // 1/1066, first bar length 0.78 m (simple ends: no hogging to cover).
+  // 1/1028, first bar length 0.78 m (simple ends: no hogging to cover).
   EXPECT_EQ(v.f["TxtRes1"].Text(), "2,81");
   EXPECT_EQ(v.f["TxtRes2"].Text(), "3,04");
-  EXPECT_EQ(v.f["TxtRes3"].Text(), "1/1066");
+  EXPECT_EQ(v.f["TxtRes3"].Text(), "1/1028");
   EXPECT_EQ(v.f["TxtRes4"].Text(), "#962");
   EXPECT_EQ(v.f("TxLv", 1).Text(), "0,78");
   EXPECT_EQ(v.f("TxLv", 8).Text(), "0,81");

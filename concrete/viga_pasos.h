@@ -11,6 +11,7 @@
 
 #include "concrete/viga_entrada.h"
 #include "core/datos_planta.h"
+#include "core/flecha.h"
 #include "core/peritaje.h"
 
 namespace zv {
@@ -72,8 +73,9 @@ struct PasosViga {
   // without the cantilevers' line loads: their use load may be absent).
   bool ms_uso = false;
   double MsIzqUso = 0, MsDerUso = 0;
-  // Modulus of the cantilever tips' deflection; 0 takes the beam's.
-  double E_voladizo = 0;
+  // The span's deflection modulus and its cracked sections' ratio; the
+  // cantilever tips' where they differ (E 0 takes the span's).
+  ModuloFlecha modulo{}, modulo_voladizo{};
   // The cantilevers' relief of the span by their permanent share only (the
   // continuous and existing beams; the regular beams' through ms_uso).
   bool voladizo_con_giro = false;

@@ -65,8 +65,8 @@ ResultadoFlecha CalcFlecha(const SeccionFlecha& s, int tipo, double As, double A
   // width.
   if (sm > 0.0 && !(s.fct_fisura > 0.0f)) throw AppError(err::InvalidProperty, {}, fuente);
 
-  // The modulus takes the cube root of fck alone, not of fcm = fck + 8: it
-  // errs towards larger deflections.
+  // Without the caller's ratio (a crack width) the modulus takes the cube
+  // root of fck alone; a deflection passes its own (ModuloDeformacionFlecha).
   const double f = s.fck / 100.0;
   res.Ec = static_cast<float>(8500.0 * std::cbrt(f) * 100.0);
   res.fct = static_cast<float>(0.37 * std::pow(f, 2.0 / 3.0) * 100.0);
@@ -192,6 +192,18 @@ void InerciaSeccion(int tipo, double& I, const std::string& fuente) {
 SeccionFlecha SeccionFlechaActual() {
   SeccionFlecha s{AnchoSeccion, CantoSeccion, Recub, Fck, AnchoNervio, CantoAla, AnchoAla};
   s.fct_fisura = static_cast<float>(ResistenciaTraccionFisura(Fck, CantoSeccion, EHE));
+  return s;
+}
+
+ModuloFlecha ModuloDeformacionFlecha(double fck, double factor) {
+  ModuloFlecha m;
+  m.E = 850000.0 * (factor == 0.0 ? 1.0 : factor) * std::cbrt(fck / 100.0 + 8.0);
+  m.n = m.E > 0.0 ? static_cast<float>(kEs / m.E) : 0.0f;
+  return m;
+}
+
+SeccionFlecha ConModulo(SeccionFlecha s, const ModuloFlecha& m) {
+  s.n = m.n;
   return s;
 }
 

@@ -31,6 +31,20 @@ struct SeccionFlecha {
 
 inline constexpr double kModuloAceroFlecha = 21000000.0;  // steel modulus, t/m2
 
+// The concrete's modulus of a deflection, EHE art. 39.6: E = 8500 fcm^(1/3)
+// N/mm2 with fcm = fck + 8, times `factor` (the aggregate and age factors;
+// 0 counts as 1), in t/m2 from fck in t/m2, and the modular ratio Es/E of
+// the cracked section that goes with it. A cracked inertia worked with
+// another modulus than the deflection's overstates the cracked stiffness,
+// so both come from here together.
+struct ModuloFlecha {
+  double E = 0;
+  float n = 0;
+};
+ModuloFlecha ModuloDeformacionFlecha(double fck, double factor = 1.0);
+// A section whose cracked inertia takes the ratio of modulus m.
+SeccionFlecha ConModulo(SeccionFlecha s, const ModuloFlecha& m);
+
 struct ResultadoFlecha {
   int tipo = 1;         // 1, 2 or 3
   double rho1 = 0;      // As / (width d); width b, or bf for a T-section

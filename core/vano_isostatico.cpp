@@ -126,12 +126,32 @@ CoefFlechaContinua CoefFlechaVanoContinuo(double L, bool izq_continuo, bool der_
   return k;
 }
 
+GiroRaizCotas GiroRaizVoladizoCotasEI(double c, double q, double P, double L, double M_otro,
+                                      double giro_cerca, double giro_lejos,
+                                      bool lejano_coaccionado) {
+  const double M = q * c * c / 2.0 + P * c;
+  GiroRaizCotas g;
+  g.simple = M * L / 3.0 + M_otro * L / 6.0 - giro_cerca;
+  g.empotrado = lejano_coaccionado ? M * L / 4.0 - giro_cerca + giro_lejos / 2.0 : g.simple;
+  return g;
+}
+
 double GiroRaizVoladizoEI(double c, double q, double P, double L, double M_otro,
                           double giro_cerca, double giro_lejos, bool lejano_coaccionado) {
-  const double M = q * c * c / 2.0 + P * c;
-  const double simple = M * L / 3.0 + M_otro * L / 6.0 - giro_cerca;
-  if (!lejano_coaccionado) return simple;
-  return std::max(simple, M * L / 4.0 - giro_cerca + giro_lejos / 2.0);
+  const GiroRaizCotas g =
+      GiroRaizVoladizoCotasEI(c, q, P, L, M_otro, giro_cerca, giro_lejos, lejano_coaccionado);
+  return std::max(g.simple, g.empotrado);
+}
+
+GiroRaizCotas ElevacionPuntaVoladizoEI(double c, double giro_cerca, double giro_lejos,
+                                       bool lejano_coaccionado) {
+  const GiroRaizCotas g = GiroRaizVoladizoCotasEI(c, 0.0, 0.0, 1.0, 0.0, giro_cerca, giro_lejos,
+                                                  lejano_coaccionado);
+  return {c * g.simple, c * g.empotrado};
+}
+
+double FlechaPuntaMayor(double baja, double sube) {
+  return std::fabs(sube) > std::fabs(baja) ? sube : baja;
 }
 
 double FlechaPuntaVoladizoEI(double c, double q, double P, double L, double M_otro,

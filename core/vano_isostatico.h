@@ -109,6 +109,31 @@ double GiroRaizVoladizoEI(double c, double q, double P, double L, double M_otro,
 double FlechaPuntaVoladizoEI(double c, double q, double P, double L, double M_otro,
                              double giro_cerca, double giro_lejos, bool lejano_coaccionado);
 
+// The same rotation at each bound of the far end's restraint: `simple` the
+// free far end, `empotrado` the fixed one (equal to `simple` where the far
+// end is free). A quantity linear in that restraint takes its extremes
+// there, whichever way it must be judged.
+struct GiroRaizCotas {
+  double simple = 0, empotrado = 0;
+};
+GiroRaizCotas GiroRaizVoladizoCotasEI(double c, double q, double P, double L, double M_otro,
+                                      double giro_cerca, double giro_lejos,
+                                      bool lejano_coaccionado);
+
+// The use load where it is most unfavourable (CTE DB SE 4.3.3.1) forms two
+// arrangements for a cantilever's tip: on the cantilever and off the span,
+// which drops the tip, and on the span and off the cantilever, which turns
+// the root back and lifts it. E I times the tip of the second under the
+// span's load alone (its rotations giro_cerca, giro_lejos, GiroApoyoVanoEI),
+// the cantilever bearing nothing: at each bound of a restrained far end.
+GiroRaizCotas ElevacionPuntaVoladizoEI(double c, double giro_cerca, double giro_lejos,
+                                       bool lejano_coaccionado);
+
+// A tip's deflection of the two arrangements to judge: the one of larger
+// magnitude (a tip that rises fails its limit as one that drops). `baja`
+// is the arrangement that drops it, `sube` that which lifts it.
+double FlechaPuntaMayor(double baja, double sube);
+
 // E I times the rotation of a simply supported span's end under its own
 // loads, m its moment law (sagging positive): at the left end (1/L) integral
 // m (L - x) dx, at the right (1/L) integral m x dx. A uniform load w gives

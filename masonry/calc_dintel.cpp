@@ -197,7 +197,8 @@ void Hormigon(const EntradaDintel& e, ResultadoDintel& r,
   // Deflection: Branson's inertia and the long-term factor of the
   // compression steel (EHE art. 50.2.2), E from the lintel's own grade.
   r.Fcm = e.Fck / 100.0 + 8.0;
-  r.ModuloHormigon = 850000.0 * std::cbrt(r.Fcm);
+  const ModuloFlecha modulo = ModuloDeformacionFlecha(e.Fck);
+  r.ModuloHormigon = modulo.E;
   const double As = Ts / e.Fyd, As2 = e.FuerzaArmSup / e.Fyd;
   r.InerciaBruta = b * h * h * h / 12.0;
   const double Ma = r.MomentoVano / e.coef_may_ponderado;
@@ -206,7 +207,8 @@ void Hormigon(const EntradaDintel& e, ResultadoDintel& r,
   sf.h = static_cast<float>(h);
   sf.r = static_cast<float>(e.recub);
   sf.fck = static_cast<float>(e.Fck);
-  const ResultadoFlecha cf = CalcFlecha(sf, 1, As, As2, Ma, 0.0, kFuente);
+  // The cracked section with the deflection's own modulus.
+  const ResultadoFlecha cf = CalcFlecha(ConModulo(sf, modulo), 1, As, As2, Ma, 0.0, kFuente);
   r.Cuantia2 = cf.rho2;
   r.InerciaFisurada = cf.If;
   r.MomentoFisuracion = cf.Mf;

@@ -369,13 +369,14 @@ TEST_F(CalcRhViga, ElGammaCDelPanelLlegaAlCortante) {
 // (a) with a 2.40 m left cantilever carrying 2.5 t at its tip, fragile
 // partitions: the tip by statics of the whole beam (the right end a pin),
 // the limits over 2 x 2.40 = 4.80 m: active 4.8/500, comfort 4.8/350,
-// appearance 4.8/300, and 1 cm. E = 2726404; the root section cracked (Ie
-// 5.7666871e-4, EI 1572.25), the span uncracked (0.003125, EI 8520.0):
-// own 2.4^3 (2.4/8 + 2.5/3)/1572.25 = 0.0099648 (the built-in root's whole
+// appearance 4.8/300, and 1 cm. E = 2726404; the root section cracked,
+// with the deflection's own n = 2.1e7/E = 7.70 (Ie 5.5249e-4, EI 1506.3;
+// 5.7667e-4 with 8500 fck^(1/3)), the span uncracked (0.003125, EI 8520.0):
+// own 2.4^3 (2.4/8 + 2.5/3)/1506.3 = 0.0104011 (the built-in root's whole
 // tip), the root turned by 1*2.4^2/2 + 2.5*2.4 = 8.88: 2.4*8.88*5/3/8520 =
 // 0.0041690, back by the span's 1*5^3/24: 2.4*5.20833/8520 = 0.0014671:
-// elastic 0.0126667. Its active 0.01553 fails 4.8/500 (1597) and 1 cm, its
-// appearance 0.02969 fails 4.8/300 (1927 with 942 and 945); comfort 0.01117
+// elastic 0.0131030. Its active fails 4.8/500 (1597) and 1 cm, its
+// appearance 0.03070 fails 4.8/300 (1927 with 942 and 945); comfort
 // passes 4.8/350. Each line of the listing that fails has its warning from
 // the same comparison, and TxtRes4 reads "No cumple".
 TEST_F(CalcRhViga, ElVoladizoQueNoCumpleLlegaALaVentana) {
@@ -387,8 +388,9 @@ TEST_F(CalcRhViga, ElVoladizoQueNoCumpleLlegaALaVentana) {
   const ResultadoRhViga r = Calc_Rh_viga(e, PlantaVivienda(), 2008, kSistemaTecnico);
   ASSERT_TRUE(r.calculado);
   const auto& v = r.VolIzq;
-  EXPECT_NEAR(v.FlechaElastica, 0.0126667, 2e-6);
-  EXPECT_NEAR(v.FlechaApariencia, 0.029687, 2e-5);  // > 4.8/300 = 0.016
+  EXPECT_NEAR(v.InerciaEq, 5.5249e-4, 1e-8);
+  EXPECT_NEAR(v.FlechaElastica, 0.0131030, 2e-6);
+  EXPECT_NEAR(v.FlechaApariencia, 0.030698, 2e-5);  // > 4.8/300 = 0.016
   EXPECT_LT(v.FlechaConfort, 4.8 / 350.0);
   EXPECT_NEAR(v.LongReferencia, 4.8, 1e-12);
   EXPECT_NEAR(v.LimiteActiva, 4.8 / 500.0, 1e-12);

@@ -4,15 +4,19 @@
 #include <cmath>
 #include <cstdio>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/app_error.h"
 #include "core/cte_combinacion.h"
 #include "core/datos_generales.h"
 #include "core/datos_planta.h"
 #include "core/ehe_servicio.h"
+#include "core/flecha.h"
 #include "core/materiales.h"
 #include "core/mensajes.h"
 #include "core/numeros.h"
+#include "core/vano_isostatico.h"
 #include "core/veredicto.h"
 #include "listing/kit_listado.h"
 #include "section_checker/coef_tiempo_talmor.h"
@@ -267,7 +271,8 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
   r.Fyd = r.Fyk / 1.15;
   const double arido = e.coef_arido == 0.0 ? 1.0 : e.coef_arido;
   const double beta = e.coef_beta == 0.0 ? 1.0 : e.coef_beta;
-  r.E = 850000.0 * std::cbrt(r.Fck / 100.0 + 8.0) * beta * arido;
+  const ModuloFlecha modulo = ModuloDeformacionFlecha(r.Fck, beta * arido);
+  r.E = modulo.E;
   if (!(r.E > 0.0)) return FlechaRechazo(1697);
 
   // Section and mechanical cover: the end stirrups and the largest ticked
@@ -387,7 +392,9 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
   r.lim_activa = r.L / kDivisorActiva[e.indice_part];
 
   try {
-    const talmor::SeccionRect sec{r.b, r.h, r.recub, r.Fck};
+    // The cracked sections take the deflection's own modulus.
+    talmor::SeccionRect sec{r.b, r.h, r.recub, r.Fck};
+    sec.n = modulo.n;
     r.Ib = r.b * r.h * r.h * r.h / 12.0;
     // Mid-span: the moment left by the end moments, never below 0.4 M0.
     r.Ma = r.M0 - (r.mom_apoyo_izq + r.mom_apoyo_der) / 2.0;
@@ -442,8 +449,43 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
     r.f_cp = (1.0 + 2.0 * r.lambda0) * FlechaPermanentes(fG, fQ, hist, hist.psi2);
     r.f_frec = FlechaConfortDe(fG, fQ, hist);
 
+    // The simply supported span's moment law under its stretches: its end
+    // rotations turn a cantilever's root back.
+    struct Tramo {
+      double x0, x1, q;
+    };
+    std::vector<Tramo> tramos;
+    std::vector<std::pair<double, double>> puntuales;
+    if (cv.tramos == 1) {
+      tramos = {{0.0, L, cv.q1}};
+    } else if (cv.tramos == 2) {
+      tramos = {{0.0, cv.a1, cv.q1}, {cv.a1, L, cv.q2}};
+      puntuales = {{cv.a1, cv.P1}};
+    } else {
+      tramos = {{0.0, cv.a1, cv.q1}, {cv.a1, cv.a1 + cv.a2, cv.q2}, {cv.a1 + cv.a2, L, cv.q3}};
+      puntuales = {{cv.a1, cv.P1}, {cv.a1 + cv.a2, cv.P2}};
+    }
+    double RA = 0.0;
+    for (const Tramo& t : tramos) RA += t.q * (t.x1 - t.x0) * (L - (t.x0 + t.x1) / 2.0) / L;
+    for (const auto& [xp, P] : puntuales) RA += P * (L - xp) / L;
+    const auto momento = [&](double x) {
+      double m = RA * x;
+      for (const Tramo& t : tramos)
+        if (x > t.x0) {
+          const double x1 = std::min(x, t.x1);
+          m -= t.q * (x1 - t.x0) * (x - (t.x0 + x1) / 2.0);
+        }
+      for (const auto& [xp, P] : puntuales)
+        if (x > xp) m -= P * (x - xp);
+      return m;
+    };
+    const double giro_izq = GiroApoyoVanoEI(L, momento, true);
+    const double giro_der = GiroApoyoVanoEI(L, momento, false);
+    const double EI_vano = r.E * r.Ie;
+
     // Cantilevers, each on its own values.
-    const auto vuelo = [&](double Lv, double qv, double Pv, double Mv, double F_sup, double F_inf_v) {
+    const auto vuelo = [&](double Lv, double qv, double Pv, double Mv, double F_sup, double F_inf_v,
+                           bool izquierda) {
       VueloSeccFlecha v;
       v.L = Lv;
       v.q = qv;
@@ -463,20 +505,51 @@ ResultadoSeccFlecha CalcSeccFlecha(const EntradaSeccFlecha& e) {
       const talmor::ResultadoFlecha cv2 = talmor::CalcFlecha(sec, As1, As2, Mv, 0.0, kFlechaFuente);
       v.Icr = cv2.Icr;
       v.Ie = FlechaBranson(cv2.Mcr, Mv, v.Ib, cv2.Icr);
-      v.f_inst = Lv * Lv * Lv * (qv * Lv / 8.0 + Pv / 3.0) / (r.E * v.Ie);
+      // Its own bending as if clamped, plus its root's turn: the root is the
+      // span's support, turned by the cantilever's moment (and by a moment
+      // at a free far end) and back by the span's loads, of which only the
+      // permanent shares relieve (the use load may be off the span). A
+      // continuous far end holds the span between simple and fixed, the
+      // worse bound taken (GiroRaizVoladizoEI), at the span's stiffness.
+      const int otro = izquierda ? e.estado_der : e.estado_izq;
+      const bool continuo = otro == 1;
+      const double M_otro = continuo ? 0.0 : (izquierda ? r.mom_apoyo_der : r.mom_apoyo_izq);
+      const double cerca = izquierda ? giro_izq : giro_der, lejos = izquierda ? giro_der : giro_izq;
+      const double propia = Lv * Lv * Lv * (qv * Lv / 8.0 + Pv / 3.0) / (r.E * v.Ie);
+      const double fG =
+          propia + Lv * GiroRaizVoladizoEI(Lv, qv, Pv, L, M_otro, cerca, lejos, continuo) / EI_vano;
+      const double fQ =
+          propia + Lv * GiroRaizVoladizoEI(Lv, qv, Pv, L, M_otro, 0.0, 0.0, continuo) / EI_vano;
+      v.f_inst = (fG * (hist.pp + hist.tab + hist.conc) + fQ * hist.sobr) / W;
       v.rho2 = cv2.rho2;
       v.lambda = 1.0 / (1.0 + 50.0 * v.rho2);
-      v.f_act = FlechaActivaDe(v.f_inst, v.f_inst, v.lambda, hist);
-      v.f_cp = (1.0 + 2.0 * v.lambda) * FlechaPermanentes(v.f_inst, v.f_inst, hist, hist.psi2);
-      v.f_frec = FlechaConfortDe(v.f_inst, v.f_inst, hist);
+      v.f_act = FlechaActivaDe(fG, fQ, v.lambda, hist);
+      v.f_cp = (1.0 + 2.0 * v.lambda) * FlechaPermanentes(fG, fQ, hist, hist.psi2);
+      v.f_frec = FlechaConfortDe(fG, fQ, hist);
+      // The use load on the span and off the cantilever lifts the tip (CTE
+      // DB SE 4.3.3.1, where most unfavourable): at each bound of a
+      // continuous far end, the permanent shares at the same bound; each
+      // deflection takes the arrangement of larger magnitude.
+      const GiroRaizCotas g = GiroRaizVoladizoCotasEI(Lv, qv, Pv, L, M_otro, cerca, lejos, continuo);
+      const GiroRaizCotas u = ElevacionPuntaVoladizoEI(Lv, cerca, lejos, continuo);
+      double act = 0.0, cp = 0.0, frec = 0.0;
+      for (const auto& [giro, uso] : {std::pair{g.simple, u.simple}, std::pair{g.empotrado, u.empotrado}}) {
+        const double gG = propia + Lv * giro / EI_vano, gQ = uso / EI_vano;
+        act = std::min(act, FlechaActivaDe(gG, gQ, v.lambda, hist));
+        cp = std::min(cp, (1.0 + 2.0 * v.lambda) * FlechaPermanentes(gG, gQ, hist, hist.psi2));
+        frec = std::min({frec, FlechaPermanentes(gG, gQ, hist, hist.psi1), gQ * hist.sobr / W});
+      }
+      v.f_act = FlechaPuntaMayor(v.f_act, act);
+      v.f_cp = FlechaPuntaMayor(v.f_cp, cp);
+      v.f_frec = FlechaPuntaMayor(v.f_frec, frec);
       return v;
     };
     if (e.estado_izq == 2)
       r.vuelo_izq_res = vuelo(r.vuelo_izq, r.carga_vuelo_izq, r.carga_punta_izq, mv_izq,
-                              r.F_sup_izq, r.F_inf_vuelo_izq);
+                              r.F_sup_izq, r.F_inf_vuelo_izq, true);
     if (e.estado_der == 2)
       r.vuelo_der_res = vuelo(r.vuelo_der, r.carga_vuelo_der, r.carga_punta_der, mv_der,
-                              r.F_sup_der, r.F_inf_vuelo_der);
+                              r.F_sup_der, r.F_inf_vuelo_der, false);
   } catch (const AppError&) {
     return FlechaRechazo(1697);
   }
@@ -515,13 +588,19 @@ void JuzgaSeccFlecha(ResultadoSeccFlecha& r) {
   for (int k : {1, 2}) {
     auto& v = k == 1 ? r.vuelo_izq_res : r.vuelo_der_res;
     if (!v) continue;
-    // A cantilever's active limit is L/400; the others only under partitions.
+    // A cantilever is measured with twice its length (CTE DB SE 4.3.3.1),
+    // its active limit by the partitions as the span's; the others only
+    // under partitions. A tip that rises fails as one that drops.
+    const double Lr = 2.0 * v->L;
     v->fallos = {};
-    v->fallos.activa = v->f_act > v->L / 400.0;
-    v->fallos.confort = tabiques && v->f_frec > v->L / 350.0;
-    v->fallos.apariencia = tabiques && v->f_cp > v->L / 300.0;
-    v->fallos.un_cm = tabiques && v->f_act > 0.01;
+    v->fallos.activa = std::fabs(v->f_act) > Lr * r.lim_activa / r.L;
+    v->fallos.confort = tabiques && std::fabs(v->f_frec) > Lr / 350.0;
+    v->fallos.apariencia = tabiques && std::fabs(v->f_cp) > Lr / 300.0;
+    v->fallos.un_cm = tabiques && std::fabs(v->f_act) > 0.01;
     avisa(v->fallos, k);
+    // A failing tip fails the verdicts as the span's lines do.
+    if (v->fallos.activa || v->fallos.un_cm) r.cumple_ehe = false;
+    if (v->fallos.activa || v->fallos.confort || v->fallos.apariencia) r.cumple_cte = false;
   }
 }
 
@@ -534,10 +613,10 @@ TextosSeccFlecha TextosResultadoSeccFlecha(const ResultadoSeccFlecha& r) {
   t.txtIb = FormatoEntero(1e8 * r.Ib);
   t.txtIf = FormatoEntero(1e8 * r.Icr);
   t.TxtIe = FormatoEntero(1e8 * r.Ie);
-  t.Text1 = FormatoDec2(100.0 * r.f_inst);
-  // The span's deferred deflection with the time factor 1, whatever the
-  // cantilevers.
-  t.Text2 = FormatoDec2(100.0 * r.lambda0 * r.f_inst);
+  // Each box shows the figure its line compares: the comfort deflection
+  // and the appearance one, so that box, line and verdict agree.
+  t.Text1 = FormatoDec2(100.0 * r.f_frec);
+  t.Text2 = FormatoDec2(100.0 * r.f_cp);
   t.Text3 = FormatoDec2(100.0 * r.f_inf);
   t.Text4 = FormatoDec2(100.0 * r.f_act);
   return t;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "core/globales.h"
 #include "core/numeros.h"
 #include "section_checker/frm_secc_flecha_controles.h"
+#include "section_checker/listado_secc_flecha.h"
 #include "tests/support/mensajes_marcados.h"
 
 namespace zv {
@@ -62,21 +64,23 @@ class SeccFlechaVentana : public ::testing::Test {
 //  Recub = 0.030 + 0.008 + 0.012/2 = 0.044, d = 0.356;
 //  M0 = 2.1 * 5.5^2 / 8 = 7.9406, Ma = 7.9406 - (4 + 4)/2 = 3.9406;
 //  Ib = 0.3 * 0.4^3 / 12 = 0.0016 m4; fct = 0.30 * 25^(2/3) = 2.565 N/mm2,
-//  Mcr = 2 * 256.5 * 0.0016 / 0.4 = 2.052 m*t; Icr 18 954 cm4;
-//  Iec = (2.052/3.9406)^3 * 160000 + (1 - 0.1412) * 18954 = 38 869 cm4;
-//  supports (As1 4o12, As2 2o12, M 4): Ie1 = Ie2 = 51 428 cm4;
-//  Ie = 0.5 * 38869 + 0.25 * (51428 + 51428) = 45 148 cm4;
-//  f = 5 * 2.1 * 5.5^4 / (384 E Ie) - 8 * 5.5^2 / (16 E Ie) = 0.804 cm;
+//  Mcr = 2 * 256.5 * 0.0016 / 0.4 = 2.052 m*t; the cracked section with
+//  the deflection's own modulus, n = 2.1e7 / 2726404 = 7.7025 (EHE art.
+//  39.6): x = 0.06040, Icr 17 457 cm4 (18 954 with 8500 fck^(1/3));
+//  Iec = (2.052/3.9406)^3 * 160000 + (1 - 0.1412) * 17457 = 37 583 cm4;
+//  supports (As1 4o12, As2 2o12, M 4): Ie1 = Ie2 = 49 173 cm4;
+//  Ie = 0.5 * 37583 + 0.25 * (49173 + 49173) = 43 378 cm4;
+//  f = 5 * 2.1 * 5.5^4 / (384 E Ie) - 8 * 5.5^2 / (16 E Ie) = 0.8368 cm;
 //  rho' = 2.262e-4 / (0.3 * 0.356) = 0.002118, lambda0 = 1/(1 + 50 rho') = 0.9042;
 //  active, the live load at its characteristic value: its quasi-permanent
 //  0.3*2 creeps, the rest (1 - 0.3)*2 = 1.4 acts at once:
 //  f/7.4 [0.9042*1.13*3.4 + (1 + 0.9042*1.13) + (1 + 0.9042) +
-//         (1 + 0.9042*0.8)*0.6 + 1.4] = f * 9.8339/7.4 = 1.3289 * 0.8040
-//  = 1.0684 cm -> 550/1.0684 = 514.8 (with (psi1 - psi2) 2 = 0.4 it was 0.9598);
-//  long-term = (1 + 2*0.9042) f (5.4 + 0.5*2)/7.4 = 1.953 cm -> 1/ 281;
-//  quasi-permanent (1 + 1.8084) f (5.4 + 0.6)/7.4 = 1.831, comfort the larger
-//  of f (5.4 + 0.5*2)/7.4 = 0.695 and the live load alone f 2/7.4 = 0.217,
-//  Text2 = 0.9042 f = 0.727 cm;
+//         (1 + 0.9042*0.8)*0.6 + 1.4] = f * 9.8339/7.4 = 1.3289 * 0.8368
+//  = 1.1120 cm -> 550/1.1120 = 494.6;
+//  long-term = (1 + 2*0.9042) f (5.4 + 0.5*2)/7.4 = 2.0325 cm -> 1/ 270;
+//  quasi-permanent (1 + 1.8084) f (5.4 + 0.6)/7.4 = 1.9055 (Text2, the
+//  appearance line's figure), comfort the larger of f (5.4 + 0.5*2)/7.4 =
+//  0.7237 (Text1, the comfort line's) and the live load alone f 2/7.4;
 //  EHE-08, K 1.5, s 5, rho0 0.005 > rho: L/d = 1.5 [11 + 7.5 * 2.3607 +
 //  16 * 1.3607^1.5] = 81.16 -> 550/81.16 = 6.78 cm.
 TEST_F(SeccFlechaVentana, CasoPorDefectoAMano) {
@@ -90,35 +94,70 @@ TEST_F(SeccFlechaVentana, CasoPorDefectoAMano) {
   EXPECT_NEAR(r.M0, 7.9406, 1e-4);
   EXPECT_NEAR(r.Ma, 3.9406, 1e-4);
   EXPECT_NEAR(r.Mcr, 2.052, 1e-3);
-  EXPECT_NEAR(r.Iec * 1e8, 38869, 1);
-  EXPECT_NEAR(r.Ie1 * 1e8, 51428, 1);
-  EXPECT_NEAR(r.Ie2 * 1e8, 51428, 1);
-  EXPECT_NEAR(r.f_inst * 100, 0.804, 5e-4);
+  EXPECT_NEAR(r.Iec * 1e8, 37583, 1);
+  EXPECT_NEAR(r.Ie1 * 1e8, 49173, 1);
+  EXPECT_NEAR(r.Ie2 * 1e8, 49173, 1);
+  EXPECT_NEAR(r.f_inst * 100, 0.8368, 5e-4);
   EXPECT_NEAR(r.lambda0, 0.9042, 1e-4);
-  EXPECT_NEAR(r.f_act * 100, 1.0684, 1e-4);
-  EXPECT_NEAR(r.f_inf * 100, 1.953, 5e-4);
-  EXPECT_NEAR(r.f_cp * 100, 1.831, 5e-4);
-  EXPECT_NEAR(r.f_frec * 100, 0.695, 5e-4);
+  EXPECT_NEAR(r.f_act * 100, 1.1120, 1e-4);
+  EXPECT_NEAR(r.f_inf * 100, 2.0325, 5e-4);
+  EXPECT_NEAR(r.f_cp * 100, 1.9055, 5e-4);
+  EXPECT_NEAR(r.f_frec * 100, 0.7237, 5e-4);
   EXPECT_NEAR(r.esbeltez_lim, 81.16, 5e-3);
   EXPECT_DOUBLE_EQ(r.lim_activa, 5.5 / 400);
 
   EscribeResultadoSeccFlecha(f_, r);
-  EXPECT_EQ(f_["TxtRes1"].Text(), "1/ 514");
-  EXPECT_EQ(f_["TxtRes2"].Text(), "1/ 281");
+  EXPECT_EQ(f_["TxtRes1"].Text(), "1/ 494");
+  EXPECT_EQ(f_["TxtRes2"].Text(), "1/ 270");
   EXPECT_EQ(f_["TxtRes3"].Text(), "6,78");
   EXPECT_EQ(f_["txtIb"].Text(), "160000");
-  EXPECT_EQ(f_["txtIf"].Text(), "18954");
-  EXPECT_EQ(f_["TxtIe"].Text(), "45148");
-  EXPECT_EQ(f_["Text1"].Text(), "0,80");
-  EXPECT_EQ(f_["Text2"].Text(), "0,73");
-  EXPECT_EQ(f_["Text3"].Text(), "1,95");
-  EXPECT_EQ(f_["Text4"].Text(), "1,07");
+  EXPECT_EQ(f_["txtIf"].Text(), "17457");
+  EXPECT_EQ(f_["TxtIe"].Text(), "43378");
+  EXPECT_EQ(f_["Text1"].Text(), "0,72");
+  EXPECT_EQ(f_["Text2"].Text(), "1,91");
+  EXPECT_EQ(f_["Text3"].Text(), "2,03");
+  EXPECT_EQ(f_["Text4"].Text(), "1,11");
 
   // The technical system reads the same loads typed ten times smaller.
   for (int i = 0; i <= 8; ++i)
     f_("TxtQ", i).FijaText(FormatoLibre(LeeNumero(std::string_view(f_("TxtQ", i).Text())) / 10));
   const ResultadoSeccFlecha t = Calcula(Lee(1));
   EXPECT_NEAR(t.f_act, r.f_act, 1e-12);
+}
+
+// Each box shows the figure its line compares. EHE-98, span 6.00, "Tab.
+// frágil", two stretches (a1 2.00) of q1 25 and q2 18 kN/m with P1 28 kN
+// at their joint, the window's other defaults: "Flecha diferida" showed
+// lambda0 f_inst (time factor 1), well under 6/300 = 2.00, beside the
+// appearance line's "No cumple", and "Flecha instantánea" the whole load's
+// instantaneous deflection against the comfort line's smaller figure. The
+// boxes now read the appearance (1 + 2 lambda0) f(psi2) and the comfort
+// figures the lines compare, the appearance above 2.00 with its warning.
+TEST_F(SeccFlechaVentana, CadaCajaMuestraLoQueComparaSuLinea) {
+  f_("TxCota", 1).FijaText("6.00");
+  f_["CmTramos"].FijaListIndex(1);
+  f_("TxtQ", 1).FijaText("25");
+  f_("TxtQ", 0).FijaText("28");
+  f_("TxtQ", 2).FijaText("18");
+  f_["cmbPart"].FijaListIndex(1);
+  const ResultadoSeccFlecha r =
+      Calcula(LeeEntradaSeccFlecha(f_, /*HA-25*/ 3, /*B-500-S*/ 1, 1998, 0, 0, 0));
+  EscribeResultadoSeccFlecha(f_, r);
+  EXPECT_EQ(f_["Text2"].Text(), FormatoDec2(100 * r.f_cp));
+  EXPECT_EQ(f_["Text1"].Text(), FormatoDec2(100 * r.f_frec));
+  EXPECT_GT(r.f_cp, 6.0 / 300);
+  EXPECT_GT(r.f_inst, r.f_frec);
+  EXPECT_TRUE(r.fallos.apariencia);
+  EXPECT_FALSE(r.cumple_cte);
+  // The appearance and comfort lines of the listing print the boxes' figures.
+  prueba::MensajesMarcados mensajes;
+  const std::vector<listado::Linea> l = LineasListadoSeccFlecha(r, "V", "Tab. frágil", 0);
+  for (const auto& [msg, caja] : {std::pair{1131, "Text2"}, std::pair{1130, "Text1"}}) {
+    const auto linea = std::find_if(l.begin(), l.end(),
+                                    [&](const listado::Linea& x) { return x.texto == Msg(msg); });
+    ASSERT_NE(linea, l.end());
+    EXPECT_EQ(linea->texto2.substr(0, f_[caja].Text().size()), f_[caja].Text()) << caja;
+  }
 }
 
 // The negative sizes are refused first, hidden boxes included, naming the
@@ -380,18 +419,29 @@ TEST(SeccFlechaCalculo, Voladizos) {
   EXPECT_NEAR(v.M, 5.6705, 1e-9);
   const double c = std::pow(r.Mcr / 5.6705, 3);
   EXPECT_NEAR(v.Ie, c * 0.0016 + (1 - c) * v.Icr, 1e-15);
-  // fv = 1.1^3 (2.1 * 1.1 / 8 + 4 / 3) / (E Ie).
-  EXPECT_NEAR(v.f_inst, 1.331 * (2.1 * 1.1 / 8 + 4.0 / 3) / (r.E * v.Ie), 1e-15);
+  // Its own bending 1.1^3 (2.1 * 1.1 / 8 + 4 / 3) / (E Ie) and its root's
+  // turn at the span's E Ie: the root moment 5.6705 by L/3 = 10.395917 and
+  // the far cantilever's 8.3625 (a free end) by L/6 = 7.665625, back by the
+  // span's 2.1 * 5.5^3 / 24 = 14.557813 for the permanent shares only:
+  // fG = own + 1.1 * 3.503729 / (E Ie_span), fQ = own + 1.1 * 18.061542 /
+  // (E Ie_span); the whole load's (5.4 fG + 2 fQ) / 7.4.
+  const double propia = 1.331 * (2.1 * 1.1 / 8 + 4.0 / 3) / (r.E * v.Ie);
+  const double fG = propia + 1.1 * 3.503729 / (r.E * r.Ie);
+  const double fQ = propia + 1.1 * 18.061542 / (r.E * r.Ie);
+  EXPECT_NEAR(v.f_inst, (5.4 * fG + 2 * fQ) / 7.4, 1e-8);
   // lambda of the cantilever: rho' = 2.262e-4 / (0.3 * 0.356) = 0.002118.
   EXPECT_NEAR(v.lambda, 1 / (1 + 50 * 2.2619e-4 / 0.1068), 1e-4);
-  EXPECT_NEAR(v.f_frec, v.f_inst * 6.4 / 7.4, 1e-15);
+  // Comfort: the larger of (5.4 fG + 0.5 * 2 fQ) / 7.4 and 2 fQ / 7.4.
+  EXPECT_NEAR(v.f_frec, std::max(5.4 * fG + fQ, 2 * fQ) / 7.4, 1e-8);
   // The right one on its own length: 2.1 * 1.5^2 / 2 + 4 * 1.5 = 8.3625.
   EXPECT_NEAR(r.vuelo_der_res->M, 8.3625, 1e-9);
   EXPECT_NEAR(r.mom_apoyo_der, 8.3625, 1e-9);
-  // Text2 still shows the span's lambda0 f.
+  // Text1 and Text2 show the span's comfort and appearance figures, those
+  // its lines compare.
   const std::string sep = SepDecimal;
   SepDecimal = ".";
-  EXPECT_EQ(TextosResultadoSeccFlecha(r).Text2, FormatoDec2(100 * r.lambda0 * r.f_inst));
+  EXPECT_EQ(TextosResultadoSeccFlecha(r).Text1, FormatoDec2(100 * r.f_frec));
+  EXPECT_EQ(TextosResultadoSeccFlecha(r).Text2, FormatoDec2(100 * r.f_cp));
   SepDecimal = sep;
 }
 
@@ -405,18 +455,21 @@ TEST(SeccFlechaCalculo, ElUsoDelVoladizoNoAliviaLaFlechaDelVano) {
   //   cantilever's live load, which may be absent;
   //   fG = fQ - 0.6655 * 5.5^2 / (16 E Ie): the permanent share relieved by
   //   the cantilever's permanent share.
-  //   With the run's E Ie = 2726404 * 4.07023e-4 = 1109.71 t m2:
-  //   fQ = 5 * 1.1 * 915.0625 / (384 * 1109.71) = 1.18106 cm,
-  //   fG = 1.18106 - 20.1314 / 17755.4 = 1.18106 - 0.11338 = 1.06768 cm.
+  //   Ma = max(4.1594 - 0.6655/2, 0.4 * 4.1594) = 3.8266; with the
+  //   deflection's own modular ratio 7.7025, Ie = 3.94356e-4 and
+  //   E Ie = 2726404 * 3.94356e-4 = 1075.18 t m2:
+  //   fQ = 5 * 1.1 * 915.0625 / (384 * 1075.18) = 1.21899 cm,
+  //   fG = 1.21899 - 20.1314 / 17202.9 = 1.21899 - 0.11702 = 1.10197 cm.
   //   lambda0 0.904244: permanent term 1.13 * 0.904244 * 1 = 1.021796;
   //   live term (1 + 0.8 * 0.904244) * 0.3 * 6 + 0.7 * 6 = 7.302111.
-  //   active = (1.06768 * 1.021796 + 1.18106 * 7.302111) / 7 = 1.38788 cm
-  //   > 1.375: 1/ 396, Msg 944 (the cantilever's whole load relieving the
-  //   live share gave 1.06768 * 8.323907 / 7 = 1.26961 cm, 1/ 433: a pass).
-  //   long-term (1 + 2 lambda0)(fG * 1 + fQ * 0.5 * 6)/7 = 2.808488 *
-  //   0.658688 = 1.84994 < 2.2; quasi-permanent 2.808488 * (1.06768 +
-  //   1.18106 * 1.8)/7 = 1.28131 < 1.8333; comfort max(fG + 3 fQ, 6 fQ)/7 =
-  //   1.01234 < 1.5714.
+  //   active = (1.10197 * 1.021796 + 1.21899 * 7.302111) / 7 = 1.43245 cm
+  //   > 1.375: 1/ 383, Msg 944 (the cantilever's whole load relieving the
+  //   live share gave a smaller figure).
+  //   long-term (1 + 2 lambda0)(fG * 1 + fQ * 0.5 * 6)/7 = 1.90934 < 2.2;
+  //   quasi-permanent 2.808488 * (1.10197 + 1.21899 * 1.8)/7 = 1.32245 <
+  //   1.8333; comfort max(fG + 3 fQ, 6 fQ)/7 = 1.04485 < 1.5714.
+  //   The cantilever itself (its root turned by 0.6655 L/3 and back by the
+  //   span's loads) carries its own lines.
   EntradaSeccFlecha e = FlechaBase();
   e.estado_izq = 2;
   e.estado_der = 0;
@@ -426,24 +479,25 @@ TEST(SeccFlechaCalculo, ElUsoDelVoladizoNoAliviaLaFlechaDelVano) {
   e.carga_hist = {1.0, 0.0, 0.0, 6.0};
   const ResultadoSeccFlecha r = Calcula(e);
   const double EI = r.E * r.Ie, L = 5.5;
-  EXPECT_NEAR(EI, 1109.71, 0.01);
+  EXPECT_NEAR(EI, 1075.18, 0.01);
   EXPECT_NEAR(r.f_inst_uso, 5 * 1.1 * std::pow(L, 4) / (384 * EI), 1e-12);
   EXPECT_NEAR(r.f_inst_perm, r.f_inst_uso - 0.6655 * L * L / (16 * EI), 1e-12);
-  EXPECT_NEAR(r.f_inst_uso * 100, 1.18106, 1e-5);
-  EXPECT_NEAR(r.f_inst_perm * 100, 1.06768, 1e-5);
+  EXPECT_NEAR(r.f_inst_uso * 100, 1.21899, 1e-5);
+  EXPECT_NEAR(r.f_inst_perm * 100, 1.10197, 1e-5);
   EXPECT_NEAR(r.f_inst, (r.f_inst_perm + 6 * r.f_inst_uso) / 7, 1e-15);
   EXPECT_NEAR(r.lambda0, 0.904244, 1e-6);
-  EXPECT_NEAR(r.f_act * 100, 1.38788, 1e-5);
-  EXPECT_NEAR(r.f_inf * 100, 1.84994, 1e-5);
-  EXPECT_NEAR(r.f_cp * 100, 1.28131, 1e-5);
-  EXPECT_NEAR(r.f_frec * 100, 1.01234, 1e-5);
+  EXPECT_NEAR(r.f_act * 100, 1.43245, 1e-5);
+  EXPECT_NEAR(r.f_inf * 100, 1.90934, 1e-5);
+  EXPECT_NEAR(r.f_cp * 100, 1.32245, 1e-5);
+  EXPECT_NEAR(r.f_frec * 100, 1.04485, 1e-5);
   EXPECT_TRUE(r.fallos.activa);
   EXPECT_FALSE(r.fallos.total || r.fallos.apariencia || r.fallos.confort);
   EXPECT_FALSE(r.cumple_cte);
   EXPECT_FALSE(r.cumple_ehe);
-  EXPECT_EQ(TextosResultadoSeccFlecha(r).TxtRes1, "1/ 396");
-  ASSERT_EQ(r.avisos.size(), 1u);
+  EXPECT_EQ(TextosResultadoSeccFlecha(r).TxtRes1, "1/ 383");
+  ASSERT_GE(r.avisos.size(), 1u);
   EXPECT_EQ(r.avisos[0].msg, 944);
+  EXPECT_EQ(r.avisos[0].valores, std::vector<double>{0});
   // A typed end moment (no cantilever) still relieves both shares alike.
   e.estado_izq = 1;
   e.mom_izq = 0.6655;
@@ -612,15 +666,15 @@ namespace {
 // psi2 0.3), fragile partitions (L/500), both ends on their supports, span 5.00, 18 kN/m, history
 // 3.4 / 1.0 / 1.0 / 6.0 on days 0 / 60 / 90 / 180 (xi 0, 0.87, 1.0, 1.2; W 11.4).
 //  E = 850000 (25 + 8)^(1/3) = 2 726 404 t/m2; M0 = Ma = 1.8 * 5^2 / 8 = 5.625 m*t;
-//  Mcr = 2 * 256.5 * 0.0016 / 0.4 = 2.052; Icr (4o16 = 8.0425e-4, 2o12) = 55 088 cm4;
-//  Ie = (2.052/5.625)^3 * 160000 + (1 - 0.048544) * 55088 = 7767 + 52414 = 60 181 cm4;
-//  f = 5 * 1.8 * 5^4 / (384 * 2726404 * 6.0181e-4) = 0.89277 cm;
+//  Mcr = 2 * 256.5 * 0.0016 / 0.4 = 2.052; Icr (4o16 = 8.0425e-4, 2o12) with the
+//  deflection's own n = 2.1e7 / 2726404 = 7.7025: 51 143 cm4;
+//  Ie = (2.052/5.625)^3 * 160000 + (1 - 0.048544) * 51143 = 7767 + 48661 = 56 428 cm4;
+//  f = 5 * 1.8 * 5^4 / (384 * 2726404 * 5.6428e-4) = 0.95215 cm;
 //  rho' = 2.2619e-4 / (0.3 * 0.356) = 0.0021179, lambda = 1 / 1.105897 = 0.904244.
 //  Active: f/11.4 [0.904244 * 1.13 * 3.4 + (1 + 0.904244 * 1.13) + (1 + 0.904244) +
 //  (1 + 0.904244 * 0.8) * 0.3 * 6 + (1 - 0.3) * 6] = f/11.4 [3.47411 + 2.02180 + 1.90424 +
-//  3.10211 + 4.2] = 1.289672 f = 1.1514 cm: 500 / 1.1514 = 434.3 > 500: L/434, fails L/500
-//  (the frequent surplus (0.5 - 0.3) * 6 = 1.2 in place of 4.2 gave 0.9164 cm, 1/ 545, a pass).
-//  Comfort: max(3.4 + 1 + 1 + 0.5 * 6, 6) / 11.4 f = 0.73684 f = 0.6578 cm < 5/350.
+//  3.10211 + 4.2] = 1.289672 f = 1.2280 cm: 500 / 1.2280 = 407.2 > 500: L/407, fails L/500.
+//  Comfort: max(3.4 + 1 + 1 + 0.5 * 6, 6) / 11.4 f = 0.73684 f = 0.7016 cm < 5/350.
 EntradaSeccFlecha VigaFragil() {
   EntradaSeccFlecha e;
   e.indice_horm = 4;
@@ -643,28 +697,33 @@ TEST(SeccFlechaActiva, SobrecargaDeUsoEnteraEnLaFlechaActiva) {
   prueba::MensajesMarcados mensajes;
   const ResultadoSeccFlecha r = CalcSeccFlecha(VigaFragil());
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Ie * 1e8, 60181, 1);
-  EXPECT_NEAR(r.f_inst * 100, 0.89277, 5e-5);
+  EXPECT_NEAR(r.Ie * 1e8, 56428, 1);
+  EXPECT_NEAR(r.f_inst * 100, 0.95215, 5e-5);
   EXPECT_NEAR(r.lambda0, 0.904244, 1e-6);
   EXPECT_NEAR(r.f_act / r.f_inst, 1.289672, 1e-6);
-  EXPECT_NEAR(r.f_act * 100, 1.1514, 1e-4);
+  EXPECT_NEAR(r.f_act * 100, 1.2280, 1e-4);
   EXPECT_NEAR(r.f_frec / r.f_inst, 8.4 / 11.4, 1e-12);
-  EXPECT_EQ(TextosResultadoSeccFlecha(r).TxtRes1, "1/ 434");
+  EXPECT_EQ(TextosResultadoSeccFlecha(r).TxtRes1, "1/ 407");
   // The failing line warns and both verdicts say so (the EHE's reads the same active limit).
   EXPECT_TRUE(r.fallos.activa);
   EXPECT_FALSE(r.cumple_ehe);
   EXPECT_FALSE(r.cumple_cte);
-  ASSERT_EQ(r.avisos.size(), 1u);
-  EXPECT_EQ(TextoAvisoSeccFlecha(r.avisos[0]), "#944");
+  // Appearance (1 + 2 lambda) f (5.4 + 0.3 * 6) / 11.4 = 2.808488 * 0.631579 * 0.95215 =
+  // 1.6889 cm > 500/300 = 1.6667 fails too (1.584 cm with the cracked section on the other
+  // modulus).
+  EXPECT_NEAR(r.f_cp * 100, 1.6889, 1e-4);
+  std::vector<std::string> textos;
+  for (const Aviso& a : r.avisos) textos.push_back(TextoAvisoSeccFlecha(a));
+  EXPECT_EQ(textos, (std::vector<std::string>{"#944", "#942"}));
 }
 
 // The same beam at 21.5 kN/m under EHE-98 (the edition changes no deflection here, only its
-// lines): f scales with q, 1.1514 * 21.5 / 18 = 1.3753 cm > 1 cm (Msg 945) and > L/500 (944);
-// Ie moves little with Ma = 6.71875: (2.052/6.71875)^3 = 0.028488, Ie = 4558 + 53519 = 58 077 cm4,
-// f = 5 * 2.15 * 625 / (384 * 2726404 * 5.8077e-4) = 1.1050 cm, active 1.289672 f = 1.4251 cm;
-// quasi-permanent (1 + 2 lambda) f (5.4 + 0.3 * 6) / 11.4 = 2.808488 * 0.631579 f = 1.9601 cm
-// > 5/300 = 1.6667 (Msg 942); comfort 0.73684 f = 0.8142 < 1.4286; long-term
-// (1 + 2 lambda) f 8.4/11.4 = 2.2868 cm > 5/250 = 2 (Msg 1967). The EHE verdict fails.
+// lines): Ie moves little with Ma = 6.71875: (2.052/6.71875)^3 = 0.028487, Ie = 4558 + 49687 =
+// 54 244 cm4, f = 5 * 2.15 * 625 / (384 * 2726404 * 5.4244e-4) = 1.1831 cm, active 1.289672 f =
+// 1.5258 cm > 1 cm (Msg 945) and > L/500 (944);
+// quasi-permanent (1 + 2 lambda) f (5.4 + 0.3 * 6) / 11.4 = 2.808488 * 0.631579 f = 2.0985 cm
+// > 5/300 = 1.6667 (Msg 942); comfort 0.73684 f = 0.8717 < 1.4286; long-term
+// (1 + 2 lambda) f 8.4/11.4 = 2.4483 cm > 5/250 = 2 (Msg 1967). The EHE verdict fails.
 TEST(SeccFlechaActiva, CadaLineaQueFallaAvisa) {
   prueba::MensajesMarcados mensajes;
   EntradaSeccFlecha e = VigaFragil();
@@ -672,10 +731,10 @@ TEST(SeccFlechaActiva, CadaLineaQueFallaAvisa) {
   e.ehe = 1998;
   const ResultadoSeccFlecha r = CalcSeccFlecha(e);
   ASSERT_TRUE(r.calculado);
-  EXPECT_NEAR(r.Ie * 1e8, 58077, 2);
-  EXPECT_NEAR(r.f_act * 100, 1.4251, 5e-4);
-  EXPECT_NEAR(r.f_cp * 100, 1.9601, 5e-4);
-  EXPECT_NEAR(r.f_inf * 100, 2.2868, 5e-4);
+  EXPECT_NEAR(r.Ie * 1e8, 54244, 2);
+  EXPECT_NEAR(r.f_act * 100, 1.5258, 5e-4);
+  EXPECT_NEAR(r.f_cp * 100, 2.0985, 5e-4);
+  EXPECT_NEAR(r.f_inf * 100, 2.4483, 5e-4);
   std::vector<std::string> textos;
   for (const Aviso& a : r.avisos) textos.push_back(TextoAvisoSeccFlecha(a));
   EXPECT_EQ(textos, (std::vector<std::string>{"#944", "#942", "#1967", "#945"}));
@@ -687,6 +746,124 @@ TEST(SeccFlechaActiva, CadaLineaQueFallaAvisa) {
   ASSERT_TRUE(s.calculado);
   EXPECT_FALSE(s.fallos.un_cm);
   EXPECT_EQ(s.avisos.size(), 3u);
+}
+
+// The cracked section takes its modular ratio from the deflection's own
+// modulus. EHE-08, span 5.00 simply supported, 30 x 40, HA-25, B 500 S,
+// cover 30 with o8 stirrups and no extra top bars (c = 0.038, d = 0.362),
+// 2o12 top and bottom (2.2619e-4 m2 each), q 11.3 kN/m, "Tabiques",
+// category A, history 3.4 / 1 / 1 / 2 (W 7.4):
+//   E = 850000 (25 + 8)^(1/3) = 2 726 404 t/m2, n = 2.1e7 / E = 7.7025
+//   (8500 fck^(1/3) gave n 8.449); rho = 2.2619e-4 / (0.3 * 0.362) =
+//   0.0020829; x = n rho d (1 + 1)(sqrt(1 + 2 (1 + 0.038/0.362) / (4 n
+//   rho)) - 1) = 0.057529; Icr = n As (d - x)(d - x/3) + n As' (x - c)(x/3
+//   - c) = 1.8122e-4 m4 (1.9683e-4 with n 8.449);
+//   M0 = 1.13 * 25 / 8 = 3.53125, Mcr = 2 * 256.49 * 0.0016 / 0.4 = 2.05197,
+//   (Mcr/M0)^3 = 0.19622, Ie = 0.19622 * 0.0016 + 0.80378 * 1.8122e-4 =
+//   4.5960e-4; f = 5 * 1.13 * 625 / (384 E Ie) = 0.73388 cm; lambda = 1 /
+//   (1 + 50 * 0.0020829) = 0.90568; appearance (1 + 2 lambda) f (5.4 + 0.3
+//   * 2) / 7.4 = 1.6729 cm > 500/300 = 1.6667: Msg 942 (1.628 cm, a pass,
+//   with the cracked section on the other modulus).
+TEST(SeccFlechaCalculo, LaSeccionFisuradaConElModuloDeLaFlecha) {
+  EntradaSeccFlecha e = FlechaBase();
+  e.luz = 5.0;
+  e.q[1] = 1.13;
+  e.estado_izq = e.estado_der = 0;
+  e.mom_izq = e.mom_der = 0;
+  e.marcada = {};
+  const ResultadoSeccFlecha r = Calcula(e);
+  EXPECT_NEAR(r.d, 0.362, 1e-9);
+  EXPECT_NEAR(r.Icr, 1.8122e-4, 1e-8);
+  EXPECT_NEAR(r.Ie, 4.5960e-4, 1e-8);
+  EXPECT_NEAR(r.f_cp * 100, 1.673, 0.02);
+  EXPECT_NEAR(r.f_cp * 100, 1.6729, 1e-4);
+  EXPECT_TRUE(r.fallos.apariencia);
+  EXPECT_FALSE(r.cumple_cte);
+  ASSERT_EQ(r.avisos.size(), 1u);
+  EXPECT_EQ(r.avisos[0].msg, 942);
+}
+
+// A cantilever's tip turns with its root, the span's support. The fragile
+// beam above over 8.00 m, q 1 kN/m, the left end simple with no moment, a
+// right cantilever of 1.00 m with a 55 kN tip load, "Tabiques" (L/400):
+//   root M = 0.1 * 1^2 / 2 + 5.5 * 1 = 5.55 m*t; its section (As 4o12 =
+//   4.5239e-4 over the support, As' the cantilever's 2o12, d 0.356) with n
+//   7.7025: x = 0.07789, Icr = 3.1877e-4, (2.052/5.55)^3 = 0.05054, Ie =
+//   3.8352e-4; the clamped tip 1^3 (0.1/8 + 5.5/3) / (E Ie) = 0.17653 cm;
+//   the span (Ma 0.4 M0 = 0.32 < Mcr) at E Ib = 4362.2 t m2: the root
+//   turns by M L/3 = 14.8 and back by the span's q L^3/24 = 2.1333, the
+//   latter for the permanent shares only: fG = 0.17653 + 12.6667/4362.2 =
+//   0.46690 cm, fQ = 0.17653 + 14.8/4362.2 = 0.51580 cm; lambda 0.904244
+//   (terms 7.303414 permanent, 7.302111 live, W 11.4):
+//   active (0.46690 * 7.303414 + 0.51580 * 7.302111) / 11.4 = 0.63347 cm
+//   > 2 * 1.00/400 = 0.50: Msg 944; appearance 2.808488 (5.4 fG + 1.8 fQ)
+//   / 11.4 = 0.84986 cm > 2/300 = 0.6667: Msg 942; comfort max(5.4 fG + 3
+//   fQ, 6 fQ) / 11.4 = 0.35690 < 2/350. As if clamped it showed 0.21 and
+//   0.29 cm and passed (at the span's gross inertia with its whole load
+//   relieving and the former modulus the turn adds 1.75 times that, 0.58
+//   and 0.80 cm: the bound below these figures).
+TEST(SeccFlechaCalculo, LaPuntaDelVoladizoGiraConSuRaiz) {
+  EntradaSeccFlecha e = VigaFragil();
+  e.luz = 8.0;
+  e.q[1] = 0.1;
+  e.estado_izq = 0;
+  e.mom_izq = 0;
+  e.estado_der = 2;
+  e.vuelo_der = 1.0;
+  e.q[6] = 5.5;
+  e.indice_part = 0;
+  const ResultadoSeccFlecha r = Calcula(e);
+  ASSERT_TRUE(r.vuelo_der_res.has_value());
+  const VueloSeccFlecha& v = *r.vuelo_der_res;
+  EXPECT_NEAR(v.Ie, 3.8352e-4, 1e-8);
+  EXPECT_NEAR(v.f_act * 100, 0.63347, 1e-4);
+  EXPECT_NEAR(v.f_cp * 100, 0.84986, 1e-4);
+  EXPECT_NEAR(v.f_frec * 100, 0.35690, 1e-4);
+  EXPECT_TRUE(v.fallos.activa);
+  EXPECT_TRUE(v.fallos.apariencia);
+  EXPECT_FALSE(v.fallos.confort);
+  EXPECT_FALSE(r.cumple_cte);
+  std::vector<std::string> textos;
+  for (const Aviso& a : r.avisos) textos.push_back(TextoAvisoSeccFlecha(a));
+  EXPECT_EQ(textos, (std::vector<std::string>{Msg(944) + " - " + Msg(921),
+                                              Msg(942) + " - " + Msg(921)}));
+}
+
+// A tip that the span's use load lifts fails as one that drops. A left
+// cantilever of 0.50 m carrying the span's 1.5 t/m, the span 8.00, the
+// right end simple, history 1 / 0 / 0 / 6 (W 7), "Tabiques":
+//   the span's rotation at the root q L^3 / 24 = 1.5 * 512 / 24 = 32.0;
+//   the cantilever's M = 1.5 * 0.25 / 2 = 0.1875 turns it by M L/3 = 0.5.
+//   Use on the span and off the cantilever: fG = own + 0.5 (0.5 - 32.0) /
+//   (E Ie), fQ = 0.5 (-32.0) / (E Ie) (the span's turn alone): both lift,
+//   and the active deflection takes the rise; with the use off the span
+//   it would drop by the cantilever's own small load and 0.5 * 0.5 only.
+TEST(SeccFlechaCalculo, LaPuntaQueSubeSeComparaComoLaQueBaja) {
+  EntradaSeccFlecha e = VigaFragil();
+  e.luz = 8.0;
+  e.q[1] = 1.5;
+  e.estado_izq = 2;
+  e.vuelo_izq = 0.5;
+  e.q[5] = 0;
+  e.estado_der = 0;
+  e.mom_der = 0;
+  e.indice_part = 0;
+  e.carga_hist = {1.0, 0.0, 0.0, 6.0};
+  const ResultadoSeccFlecha r = Calcula(e);
+  ASSERT_TRUE(r.vuelo_izq_res.has_value());
+  const VueloSeccFlecha& v = *r.vuelo_izq_res;
+  // With the span's E Ie and the cantilever's own E Ie_v:
+  const double EIs = r.E * r.Ie;
+  const double propia = 0.125 * (1.5 * 0.5 / 8.0) / (r.E * v.Ie);
+  const double fG = propia + 0.5 * (0.5 - 32.0) / EIs;
+  const double fQ = 0.5 * -32.0 / EIs;
+  // Active (lambda v.lambda, xi 0.87 / 1.2): (fG 1.13 lambda + fQ ((1 +
+  // 0.8 lambda) 1.8 + 4.2)) / 7, a rise.
+  const double l = v.lambda;
+  const double subida = (fG * 1.13 * l + fQ * ((1 + 0.8 * l) * 1.8 + 4.2)) / 7.0;
+  EXPECT_LT(subida, 0.0);
+  EXPECT_NEAR(v.f_act, subida, 1e-9);
+  EXPECT_EQ(v.fallos.activa, -subida > 2 * 0.5 / 400);
 }
 
 }  // namespace

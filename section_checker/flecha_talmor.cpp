@@ -32,9 +32,10 @@ ResultadoFlecha CalcFlecha(const SeccionRect& s, double As1, double As2, double 
   res.rho1 = As1 / (b * d);
   res.rho2 = As2 / (b * d);
   const double f = s.fck / 100.0;  // N/mm2
-  res.Ec = 8500.0 * std::cbrt(f) * 100.0;
+  if (!std::isfinite(s.n) || s.n < 0.0) throw AppError(err::InvalidProperty, {}, fuente);
+  res.Ec = s.n > 0.0 ? kEsTalmor / s.n : 8500.0 * std::cbrt(f) * 100.0;
   res.fct = 0.30 * std::pow(f, 2.0 / 3.0) * 100.0;
-  res.n = kEsTalmor / res.Ec;
+  res.n = s.n > 0.0 ? s.n : kEsTalmor / res.Ec;
   res.Ib = b * h * h * h / 12.0;
 
   res.Mcr = 2.0 * res.fct * res.Ib / h;

@@ -25,6 +25,10 @@ struct SeccionRect {
   // Depth of the tension steel's centroid (m) where its layers stand apart;
   // 0 reads h - r. The compression steel stays at r from its face.
   double d_traccion = 0;
+  // Modular ratio Es/Ec of the cracked section, the deflection's own
+  // (ModuloDeformacionFlecha); 0 takes Es over 8500 fck^(1/3), the crack
+  // width's.
+  double n = 0;
 };
 
 struct ResultadoFlecha {
@@ -32,7 +36,7 @@ struct ResultadoFlecha {
   double Ib = 0;        // gross inertia b h^3/12, bars not counted (m4)
   double rho1 = 0;      // As1 / (b d)
   double rho2 = 0;      // As2 / (b d)
-  double Ec = 0;        // concrete modulus of the modular ratio (t/m2)
+  double Ec = 0;        // concrete modulus of the modular ratio (t/m2), Es / n
   double fct = 0;       // flexural tensile strength (t/m2)
   double n = 0;         // modular ratio Es / Ec
   double x = 0;         // neutral-axis depth of the cracked section (m)

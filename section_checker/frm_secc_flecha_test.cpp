@@ -181,12 +181,13 @@ TEST_F(FrmSeccFlechaTest, SketchFollowsTheInputsOnTheWindow) {
 
 // The defaults worked by hand (the check's tests give every step): SI,
 // L 5.50, 21 kN/m, both ends continuing with 40 m·kN, 30 x 40, HA-25,
-// B-500-S, EHE-08, "Tabiques", "A": E = 850000·33^(1/3) t/m2; Ib = 30·40³/12
-// = 160000 cm4, mid-span Icr 18954, Ie = 0.5·38869 + 0.25·(51428 + 51428)
-// = 45148 cm4; f = 0.804 cm, λ0 = 0.9042: active, the live load whole,
-// 1.068 cm = L/514 (the check's test has the sum), long-term
-// 1.953 cm = L/281, deferred 0.727, total 1.953 (shown 1.95), the EHE-08
-// limit L/d 81.16 against 5.50/0.356 -> 6.78.
+// B-500-S, EHE-08, "Tabiques", "A": E = 850000·33^(1/3) t/m2 and the
+// cracked sections' n = 2.1e7/E = 7.7025; Ib = 30·40³/12 = 160000 cm4,
+// mid-span Icr 17457, Ie = 0.5·37583 + 0.25·(49173 + 49173) = 43378 cm4;
+// f = 0.8368 cm, λ0 = 0.9042: active, the live load whole, 1.112 cm =
+// L/494 (the check's test has the sum), long-term 2.0325 cm = L/270,
+// comfort 0.7237 and appearance 1.9055 in their boxes, the EHE-08 limit
+// L/d 81.16 against 5.50/0.356 -> 6.78.
 TEST_F(FrmSeccFlechaTest, CalculateTheDefaultsInACommaLocale) {
   SepDecimal = ",";
   auto w = Abre();
@@ -194,9 +195,9 @@ TEST_F(FrmSeccFlechaTest, CalculateTheDefaultsInACommaLocale) {
   EXPECT_EQ(f("TxCota", 1).Text(), "5,50");
   f["CmdCalcular"].UsuarioPulsa();
   const std::pair<const char*, const char*> esperados[] = {
-      {"TxtRes1", "1/ 514"}, {"TxtRes2", "1/ 281"}, {"TxtRes3", "6,78"}, {"txtIb", "160000"},
-      {"txtIf", "18954"},    {"TxtIe", "45148"},    {"Text1", "0,80"},   {"Text2", "0,73"},
-      {"Text3", "1,95"},     {"Text4", "1,07"}};
+      {"TxtRes1", "1/ 494"}, {"TxtRes2", "1/ 270"}, {"TxtRes3", "6,78"}, {"txtIb", "160000"},
+      {"txtIf", "17457"},    {"TxtIe", "43378"},    {"Text1", "0,72"},   {"Text2", "1,91"},
+      {"Text3", "2,03"},     {"Text4", "1,11"}};
   for (auto [n, v] : esperados) EXPECT_EQ(f[n].Text(), v) << n;
   EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Sección Flecha 01.lSF.rtf",
                                                   "Sección Flecha 01.~SF"}));
@@ -204,16 +205,17 @@ TEST_F(FrmSeccFlechaTest, CalculateTheDefaultsInACommaLocale) {
   EXPECT_FALSE(f["RichTextBox1"].Text().empty());
 }
 
-// The defaults under EHE-98: the active 1.068 cm passes L/400 but not the 1 cm of EHE-98 art. 50.1
+// The defaults under EHE-98: the active 1.112 cm passes L/400 but not the 1 cm of EHE-98 art. 50.1
 // under partitions: its line fails, it goes to the warnings box and to "Avisos", and the EHE
-// verdict says "No cumple" (it said "Cumple" beside the failing line).
+// verdict says "No cumple" (it said "Cumple" beside the failing line). The appearance 1.9055 cm
+// > 5.50/300 = 1.833 fails its own line too (Msg 942).
 TEST_F(FrmSeccFlechaTest, FailingLineWarnsAndTheVerdictsAgree) {
   const auto ehe = EHE;
   EHE = 1998;
   auto w = Abre();
   Formulario& f = *w;
   f["CmdCalcular"].UsuarioPulsa();
-  EXPECT_EQ(Avisos(), (std::vector<std::string>{"#945#"}));
+  EXPECT_EQ(Avisos(), (std::vector<std::string>{"#942#", "#945#"}));
   const std::string& l = f["RichTextBox1"].Text();
   EXPECT_NE(l.find("#1323#"), std::string::npos);
   EXPECT_EQ(l.find("#1322#"), std::string::npos);

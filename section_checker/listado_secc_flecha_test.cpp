@@ -41,13 +41,16 @@ class ListadoSeccFlechaPrueba : public ::testing::TestWithParam<char> {
 
 // The window's defaults (SI), worked by hand as in the check's test: top
 // 4o12 over each support, As*fyd = 4.5239e-4 * 51000/1.15 = 20.0625 t =
-// 200.62 kN; bottom 2o12 10.031 t = 100.31 kN; Ib 1.60e-3, Icr 1.8954e-4,
-// Ie 4.5148e-4 m4; active, the live load at its characteristic value (the
-// check's test): 1.06843 cm cut to 1.068 -> "1.07", 550/1.06843 = 514.77; frequent 0.69533 -> 0.695 -> "0.70", 550/0.69533 = 790.99;
-// quasi-permanent 1.83076 -> "1.83", 300.42; long-term 1.95281 -> "1.95",
-// 281.64; L/d = 5.5/0.356 = 15.449 cut to 15.44; limit 81.16 >= 15.45. All
-// within their limits: active < 5.5/400, frequent < 5.5/350,
-// quasi-permanent < 5.5/300 (0.14 % below), long-term < 5.5/250.
+// 200.62 kN; bottom 2o12 10.031 t = 100.31 kN; Ib 1.60e-3, the cracked
+// sections with the deflection's own n = 7.7025: Icr 1.7457e-4, Ie
+// 4.3378e-4 m4; active, the live load at its characteristic value (the
+// check's test): 1.11202 cm -> "1.11", 550/1.11202 = 494.6; frequent
+// 0.72369 -> "0.72", 760.0 less a hair -> 759; quasi-permanent 1.90546 ->
+// "1.91", 288.6; long-term 2.03249 -> "2.03", 270.6; L/d = 5.5/0.356 =
+// 15.449 cut to 15.44; limit 81.16 >= 15.45. The quasi-permanent line
+// exceeds 5.5/300 = 1.8333 (it stood 0.14 % below with the cracked section
+// on the other modulus): Msg 942 on its line and in "Avisos", the CTE
+// verdict 1325; the others within their limits.
 TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
   EntradaSeccFlecha e = ListFlechaBase();
   const ResultadoSeccFlecha r = CalcSeccFlecha(e);
@@ -73,19 +76,20 @@ TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
       {"Tex1", "M69", "M68"},
       {"Tit3", "M107", ""},
       {"Tex1", "M489", N("M3591#60 e-03") + m4},
-      {"Tex1", " ", N("M3601#90 e-04") + m4},
-      {"Tex1", " ", N("M3614#51 e-04") + m4},
-      {"Tex1", "M490", N("1#07M83(1/ 514)")},
-      {"Tex1", "M1130", N("0#70M83(1/ 790)")},
-      {"Tex1", "M1131", N("1#83M83(1/ 300)")},
-      {"Tex1", "M363", N("1#95M83(1/ 281)")},
+      {"Tex1", " ", N("M3601#75 e-04") + m4},
+      {"Tex1", " ", N("M3614#34 e-04") + m4},
+      {"Tex1", "M490", N("1#11M83(1/ 494)")},
+      {"Tex1", "M1130", N("0#72M83(1/ 759)")},
+      {"Tex1", "M1131", N("1#91M83(1/ 288)")},
+      {"Tex1", "M363", N("2#03M83(1/ 270)")},
       {"Tex1", "M491", N("15#44")},
       {"Tex1", "M493 2008:", N("81#16M494")},
+      {"Tex1", "M942", "M943"},
       {"Tex1", "M1322", ""},
-      {"Tex1", "M1324", ""},
+      {"Tex1", "M1325", ""},
       {"Tex1", "M1326", ""},
       {"Tit3", "M29", ""},
-      {"Tex1", "M84", ""},
+      {"Tex1", "M942", ""},
       {"FinD", "", ""},
   };
   EXPECT_EQ(Lista(r), esperado);
@@ -94,27 +98,34 @@ TEST_P(ListadoSeccFlechaPrueba, ValoresPorDefecto) {
 // Cantilevers at both ends, 1.10 m on the left and 1.50 m on the right
 // (q 2.1 t/m, P 4 t): no neighbouring span (type 1, K 1). Root moments
 // 5.6705 and 8.3625 m*t take the end moments' place; Ma = 7.9406 - 7.0165
-// is held at 0.4 M0 = 3.1763; Ie = Iec = 5.6984e-4 m4 (E Ie 1553.63);
-// permanent shares fG = the fixed-end 0.32210 cm (the whole relief takes
-// 5 q L^4/(384 E Ie) = 1.61050 below it); the live share fQ: the
-// cantilevers' live load may be absent, only the tip loads relieve it:
-// 1.61050 - (4.4 + 6.0) 5.5^2/(16 E Ie) = 1.61050 - 1.26558 = 0.34492 cm.
+// is held at 0.4 M0 = 3.1763; the cracked sections with the deflection's
+// own n = 7.7025: span Icr 1.7457e-4, Ie = Iec = 5.5891e-4 m4 (E Ie
+// 1523.80); permanent shares fG = the fixed-end 0.32840 cm (the whole
+// relief takes 5 q L^4/(384 E Ie) = 1.64202 below it); the live share fQ:
+// the cantilevers' live load may be absent, only the tip loads relieve it:
+// 1.64202 - (4.4 + 6.0) 5.5^2/(16 E Ie) = 0.35167 cm.
 // Span (lambda 0.9042, W 7.4): active (fG 7.399883 + fQ 2.434016)/7.4 =
-// 0.43555 cm (1/ 1262; the cantilevers' live load relieving gave 0.42806,
-// 1/ 1284), comfort (5.4 fG + 0.5*2 fQ)/7.4 = 0.28166 (1/ 1952, was 1974),
-// quasi-permanent 2.8084 (5.4 fG + 0.6 fQ)/7.4 = 0.73864 (1/ 744, was 749),
-// long-term 2.8084 (5.4 fG + 1.0 fQ)/7.4 = 0.79101 (1/ 695, was 702); limit
+// 0.44408 cm (1/ 1238), comfort (5.4 fG + 0.5*2 fQ)/7.4 = 0.28717 (1/ 1915),
+// quasi-permanent 2.8084 (5.4 fG + 0.6 fQ)/7.4 = 0.75312 (1/ 730),
+// long-term 2.8084 (5.4 fG + 1.0 fQ)/7.4 = 0.80651 (1/ 681); limit
 // 1.0 [11 + 17.705 + 25.397] = 54.10.
-// Cantilevers (As1 4o12, As2 2o12: Icr 3.4483e-4 m4, lambda 0.9042):
-//  left, M 5.6705: Ie 4.0430e-4; fv = 1.331 (2.1*1.1/8 + 4/3)/(E Ie);
-//   fv = 0.16940 * 7.4 / 6.4 = 0.19587 cm; active 0.23382 + 0.19587/7.4 =
-//   0.26029 cm (1.1/0.0026029 = 422.6) < 1.1/400, comfort 0.16940 (649.4),
-//   quasi-permanent 0.44601 (246.6) > 1.1/300: fails;
-//  right, M 8.3625: Ie 3.6337e-4; fv = 0.50886 * 7.4 / 6.4 = 0.58837 cm;
-//   active 0.70239 + 0.58837/7.4 = 0.78190 cm (191.8) > 1.5/400,
-//   comfort 0.50886 (294.8) > 1.5/350, quasi-permanent 1.33980 (111.9)
-//   > 1.5/300: all three fail;
-//  each failing line warns, naming its cantilever;
+// Cantilevers (As1 4o12, As2 2o12: Icr 3.1877e-4 m4, lambda 0.9042), each
+// tip its own bending plus its root's turn at the span's E Ie: the root
+// moment by L/3 and the far cantilever's by L/6, back by the span's
+// 2.1 * 5.5^3/24 = 14.557813 for the permanent shares only:
+//  left, M 5.6705: Ie 3.7948e-4, own 1.331 (2.1*1.1/8 + 4/3)/(E Ie) =
+//   0.20868 cm; turn 10.395917 + 8.3625 * 5.5/6 = 18.061542: fG = 0.20868 +
+//   1.1 * 3.503729/1523.80 = 0.46160, fQ = 0.20868 + 1.1 * 18.061542/1523.80
+//   = 1.51249 cm; active (7.399883 fG + 2.434016 fQ)/7.4 = 0.95911 (114.6)
+//   > 2.2/400, comfort max(5.4 fG + fQ, 2 fQ)/7.4 = 0.54124 (203.2) <
+//   2.2/350, quasi-permanent 2.8084 (5.4 fG + 0.6 fQ)/7.4 = 1.29044 (85.2)
+//   > 2.2/300: two fail (the span's use load on and the tip's off lifts
+//   less: fQ -1.1 * 14.557813/1523.80 = -1.05089);
+//  right, M 8.3625: Ie 3.3769e-4, own 0.63310; turn 8.3625 * 5.5/3 +
+//   5.6705 * 5.5/6 = 20.529208: fG = 1.22091, fQ = 2.65394; active 2.09388
+//   (71.6) > 3.0/400 and > 1 cm, comfort 1.24958 (120.0) > 3.0/350,
+//   quasi-permanent 3.10652 (48.3) > 3.0/300: all four fail;
+//  each failing line warns, naming its cantilever, and the verdicts fail;
 //  L/d 1.1/0.356 = 3.089 -> 3.08, 1.5/0.356 = 4.213 -> 4.21; limit (K 0.4,
 //  rho 0.0042359 <= rho0) 0.4 [11 + 8.8529 + 1.2259] = 8.43.
 TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
@@ -135,44 +146,48 @@ TEST_P(ListadoSeccFlechaPrueba, VoladizosEnAmbosExtremos) {
       {"Tex1", "M103", N("40#00 kN")},
       {"Tit3", "M107", ""},
       {"Tex1", "M489", N("M3591#60 e-03") + m4},
-      {"Tex1", " ", N("M3601#90 e-04") + m4},
-      {"Tex1", " ", N("M3615#70 e-04") + m4},
-      {"Tex1", "M490", N("0#44M83(1/ 1262)")},
-      {"Tex1", "M1130", N("0#28M83(1/ 1952)")},
-      {"Tex1", "M1131", N("0#74M83(1/ 744)")},
-      {"Tex1", "M363", N("0#79M83(1/ 695)")},
+      {"Tex1", " ", N("M3601#75 e-04") + m4},
+      {"Tex1", " ", N("M3615#59 e-04") + m4},
+      {"Tex1", "M490", N("0#44M83(1/ 1238)")},
+      {"Tex1", "M1130", N("0#29M83(1/ 1915)")},
+      {"Tex1", "M1131", N("0#75M83(1/ 730)")},
+      {"Tex1", "M363", N("0#81M83(1/ 681)")},
       {"Tex1", "M491", N("15#44")},
       {"Tex1", "M493 2008:", N("54#10M494")},
-      {"Tex1", "M1322", ""},
-      {"Tex1", "M1324", ""},
+      {"Tex1", "M1323", ""},
+      {"Tex1", "M1325", ""},
       {"Tex1", "M1326", ""},
       {"Tit3", "M920", ""},
       {"Tex1", "M489", N("M3591#60 e-03") + m4},
-      {"Tex1", " ", N("M3603#45 e-04") + m4},
-      {"Tex1", " ", N("M3614#04 e-04") + m4},
-      {"Tex1", "M490", N("0#26M83(1/ 422)")},
-      {"Tex1", "M1130", N("0#17M83(1/ 649)")},
-      {"Tex1", "M1131", N("0#45M83(1/ 246)")},
+      {"Tex1", " ", N("M3603#19 e-04") + m4},
+      {"Tex1", " ", N("M3613#79 e-04") + m4},
+      {"Tex1", "M490", N("0#96M83(1/ 114)")},
+      {"Tex1", "M1130", N("0#54M83(1/ 203)")},
+      {"Tex1", "M1131", N("1#29M83(1/ 85)")},
       {"Tex1", "M491", N("3#08")},
       {"Tex1", "M493 2008:", N("8#43M494")},
+      {"Tex1", "M944", "M943"},
       {"Tex1", "M942", "M943"},
       {"Tit3", "M921", ""},
       {"Tex1", "M489", N("M3591#60 e-03") + m4},
-      {"Tex1", " ", N("M3603#45 e-04") + m4},
-      {"Tex1", " ", N("M3613#63 e-04") + m4},
-      {"Tex1", "M490", N("0#78M83(1/ 191)")},
-      {"Tex1", "M1130", N("0#51M83(1/ 294)")},
-      {"Tex1", "M1131", N("1#34M83(1/ 111)")},
+      {"Tex1", " ", N("M3603#19 e-04") + m4},
+      {"Tex1", " ", N("M3613#38 e-04") + m4},
+      {"Tex1", "M490", N("2#09M83(1/ 71)")},
+      {"Tex1", "M1130", N("1#25M83(1/ 120)")},
+      {"Tex1", "M1131", N("3#11M83(1/ 48)")},
       {"Tex1", "M491", N("4#21")},
       {"Tex1", "M493 2008:", N("8#43M494")},
       {"Tex1", "M944", "M943"},
       {"Tex1", "M1114", "M943"},
       {"Tex1", "M942", "M943"},
+      {"Tex1", "M945", "M943"},
       {"Tit3", "M29", ""},
+      {"Tex1", "M944 - M920", ""},
       {"Tex1", "M942 - M920", ""},
       {"Tex1", "M944 - M921", ""},
       {"Tex1", "M1114 - M921", ""},
       {"Tex1", "M942 - M921", ""},
+      {"Tex1", "M945 - M921", ""},
       {"FinD", "", ""},
   };
   ASSERT_EQ(l.size(), 16 + desde_apoyos.size());
@@ -225,11 +240,12 @@ TEST_P(ListadoSeccFlechaPrueba, TextosYVeredictos) {
   EXPECT_TRUE(ListFlechaTiene(l, "M1323"));
   EXPECT_TRUE(ListFlechaTiene(l, "M1325"));
   EXPECT_FALSE(ListFlechaTiene(l, "M945"));  // EHE-08: no 1 cm rule
-  // The failing lines also warn, under the listing's "Avisos": the active deflection, and the
-  // quasi-permanent 1.83 cm > 5/300 = 1.67 cm.
-  EXPECT_EQ(l[l.size() - 4], (Linea{"Tit3", "M29", ""}));
-  EXPECT_EQ(l[l.size() - 3], (Linea{"Tex1", "M944", ""}));
-  EXPECT_EQ(l[l.size() - 2], (Linea{"Tex1", "M942", ""}));
+  // The failing lines also warn, under the listing's "Avisos": the active deflection, the
+  // quasi-permanent 1.91 cm > 5/300 = 1.67 cm and the long-term 2.03 cm > 5/250 = 2.00 cm.
+  EXPECT_EQ(l[l.size() - 5], (Linea{"Tit3", "M29", ""}));
+  EXPECT_EQ(l[l.size() - 4], (Linea{"Tex1", "M944", ""}));
+  EXPECT_EQ(l[l.size() - 3], (Linea{"Tex1", "M942", ""}));
+  EXPECT_EQ(l[l.size() - 2], (Linea{"Tex1", "M1967", ""}));
   r.ehe = 1998;
   JuzgaSeccFlecha(r);
   l = Lista(r);

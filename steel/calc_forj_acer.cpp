@@ -433,8 +433,10 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
   // Cantilever tips, unfactored, about each axis. Where the cantilever's
   // root is the span's simple support, the root turns under the cantilever's
   // moment and the tip drops by that turn too; the span's own load turns it
-  // back, with every span loaded for the permanent shares and not at all
-  // for the use load (CTE DB SE 4.3.3.1: where it is most unfavourable).
+  // back, with every span loaded for the permanent shares; the use load
+  // where it is most unfavourable (CTE DB SE 4.3.3.1): on the cantilever and
+  // off the span, or on the span and off the cantilever, which lifts the
+  // tip (FlechasMetPunta).
   // About the weak axis the sag rods stand in the span only: the root turns
   // over the first third, the rod beyond it held as a continuous support.
   const double MvI = r.LuzIzq * r.LuzIzq * q / 2.0 + r.LuzIzq * r.PuntualIzq;
@@ -457,7 +459,35 @@ ResultadoForjadoAcer CalcForjAcer(const EntradaForjadoAcer& e, const DatosPlanta
                             : eje(w, r.InerciaY, r.FlexionLateral == kForjAcerEsviadaTirantes);
       return c * vx + s * vy;
     };
-    return VigaMetReparte(total(q), total(0.0), o, r.Escalon5, r.Escalon6);
+    // Lifting, at each bound: the permanent shares as loaded, the use share
+    // of the span's turn alone.
+    const auto eje_sube = [&](double I, bool tirantes, bool empotrado, bool uso) {
+      const double propia = uso ? 0.0 : cv * cv * cv * (cv * q / 8.0 + P / 3.0);
+      if (!raiz) return propia / (E * I);
+      const double Lr = tirantes ? L / 3.0 : L;
+      const bool continuo = !aislado || tirantes;
+      const double giro = q * Lr * Lr * Lr / 24.0;
+      const GiroRaizCotas g =
+          uso ? ElevacionPuntaVoladizoEI(cv, giro, giro, continuo)
+              : GiroRaizVoladizoCotasEI(cv, q, P, Lr, aislado && !tirantes ? M_otro : 0.0, giro,
+                                        giro, continuo);
+      const double t = empotrado ? g.empotrado : g.simple;
+      return (propia + (uso ? t : cv * t)) / (E * I);
+    };
+    const auto total_sube = [&](bool empotrado, bool uso) {
+      const double vx = eje_sube(r.InerciaX, false, empotrado, uso);
+      const double vy = r.FlexionLateral == kForjAcerLateralImpedida
+                            ? 0.0
+                            : eje_sube(r.InerciaY, r.FlexionLateral == kForjAcerEsviadaTirantes,
+                                       empotrado, uso);
+      return c * vx + s * vy;
+    };
+    const auto sube = [&](bool empotrado) {
+      return VigaMetReparte(total_sube(empotrado, false), total_sube(empotrado, true), o,
+                            r.Escalon5, r.Escalon6);
+    };
+    return FlechasMetPunta(VigaMetReparte(total(q), total(0.0), o, r.Escalon5, r.Escalon6),
+                           sube(false), sube(true));
   };
   if (r.VueloIzq) r.FlechaVueloIzq = vuelo(raizI, r.LuzIzq, r.PuntualIzq, r.VueloDer ? MvD : 0.0);
   if (r.VueloDer) r.FlechaVueloDer = vuelo(raizD, r.LuzDer, r.PuntualDer, r.VueloIzq ? MvI : 0.0);

@@ -258,12 +258,25 @@ TEST(CalcForjAcer, PurlinLateralBending) {
     // 0.313390 x 0.5 - 0.518 x 1.5^3/24 = 0.083851, fixed 0.313390 x 0.375
     // - 0.072844 + 0.036422 = 0.081099: EI fG = 0.094800 + 1.1 x 0.083851
     // = 0.187037, EI fQ = 0.094800 + 1.1 x 0.156695 = 0.267165.
+    // The use load on the span and off the cantilever lifts the tip: its
+    // use share the span's turn alone, -1.1 x 1.966781 = -2.163459 about
+    // each axis without rods; with rods -1.1 x 0.072844 = -0.080128 at the
+    // simple bound (the permanent 0.187037 there), -1.1 x 0.036422 =
+    // -0.040064 at the fixed one (0.094800 + 1.1 x 0.081099 = 0.184009).
+    // The total is the arrangement of larger magnitude.
     const double cx = std::cos(3.14159265358979 / 6) / (21e6 * 869e-8);
     const double cy = 0.5 / (21e6 * 68.3e-8);
     const double wG[3] = {-1.5515654, 0.1870369, 0}, wQ[3] = {0.6118940, 0.2671650, 0};
     const double fG = cx * -1.5515654 + cy * wG[c.opcion];
     const double fQ = cx * 0.6118940 + cy * wQ[c.opcion];
-    EXPECT_NEAR(r.FlechaVueloIzq.total, 0.54 / 0.74 * fG + 0.2 / 0.74 * fQ, 1e-8);
+    const double baja = 0.54 / 0.74 * fG + 0.2 / 0.74 * fQ;
+    const double sG[3][2] = {{-1.5515654, -1.5515654}, {0.1870369, 0.1840089}, {0, 0}};
+    const double sQ[3][2] = {{-2.1634591, -2.1634591}, {-0.0801284, -0.0400642}, {0, 0}};
+    double sube = 0;
+    for (int k = 0; k < 2; ++k)
+      sube = std::min(sube, 0.54 / 0.74 * (cx * -1.5515654 + cy * sG[c.opcion][k]) +
+                                0.2 / 0.74 * (cx * -2.1634591 + cy * sQ[c.opcion][k]));
+    EXPECT_NEAR(r.FlechaVueloIzq.total, std::fabs(sube) > std::fabs(baja) ? sube : baja, 1e-8);
   }
   // A floor joist restrains its weak axis whatever the option.
   e.pendiente = 0;

@@ -179,6 +179,16 @@ bool FlechasMetExceden(const FlechasMet& f, double L, double n_activa) {
   return FlechasExceden(f.activa, f.frecuente, f.casi_permanente, L, n_activa);
 }
 
+FlechasMet FlechasMetPunta(const FlechasMet& baja, const FlechasMet& s1, const FlechasMet& s2) {
+  FlechasMet f;
+  f.total = FlechaPuntaMayor(baja.total, std::min(s1.total, s2.total));
+  f.activa = FlechaPuntaMayor(baja.activa, std::min(s1.activa, s2.activa));
+  f.casi_permanente =
+      FlechaPuntaMayor(baja.casi_permanente, std::min(s1.casi_permanente, s2.casi_permanente));
+  f.frecuente = FlechaPuntaMayor(baja.frecuente, std::min(s1.frecuente, s2.frecuente));
+  return f;
+}
+
 int LimiteActivaMet(int particion) {
   return particion == kTabiques ? 400 : particion == kTabiqueFragil ? 500 : 300;
 }
@@ -472,8 +482,10 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
   // P a^3/(3EI), and the tip's drop by its root's turn: the root is the
   // span's support, which turns under the cantilever's moment (and under a
   // cantilever at a simple far end); the span's own loads turn it back with
-  // every span loaded for the permanent shares, not at all for the use load
-  // (CTE DB SE 4.3.3.1: where it is most unfavourable).
+  // every span loaded for the permanent shares. The use load where it is
+  // most unfavourable (CTE DB SE 4.3.3.1): on the cantilever and off the
+  // span, which drops the tip, or on the span and off the cantilever, which
+  // lifts it; each deflection takes the one of larger magnitude.
   const auto vuelo = [&](bool izquierda, double a, double q, double P) {
     const int otro = izquierda ? sD : sI;
     const bool continuo = otro == kExtremoContinuo;
@@ -482,9 +494,19 @@ ResultadoVigaMet CalcVigaMet(const EntradaVigaMet& e, const DatosPlanta& o) {
     const double EI = E * r.InerciaX;
     const double cerca = GiroApoyoVanoEI(L, iso, izquierda);
     const double lejos = GiroApoyoVanoEI(L, iso, !izquierda);
-    return VigaMetReparte(FlechaPuntaVoladizoEI(a, q, P, L, M_otro, cerca, lejos, continuo) / EI,
-                          FlechaPuntaVoladizoEI(a, q, P, L, M_otro, 0.0, 0.0, continuo) / EI, o,
-                          r.Escalon5, r.Escalon6);
+    const FlechasMet baja =
+        VigaMetReparte(FlechaPuntaVoladizoEI(a, q, P, L, M_otro, cerca, lejos, continuo) / EI,
+                       FlechaPuntaVoladizoEI(a, q, P, L, M_otro, 0.0, 0.0, continuo) / EI, o,
+                       r.Escalon5, r.Escalon6);
+    // Lifting, at each bound of a restrained far end, the permanent shares
+    // at the same bound as the use share.
+    const GiroRaizCotas g = GiroRaizVoladizoCotasEI(a, q, P, L, M_otro, cerca, lejos, continuo);
+    const GiroRaizCotas u = ElevacionPuntaVoladizoEI(a, cerca, lejos, continuo);
+    const double propia = a * a * a * (q * a / 8.0 + P / 3.0);
+    const auto sube_en = [&](double giro, double uso) {
+      return VigaMetReparte((propia + a * giro) / EI, uso / EI, o, r.Escalon5, r.Escalon6);
+    };
+    return FlechasMetPunta(baja, sube_en(g.simple, u.simple), sube_en(g.empotrado, u.empotrado));
   };
   if (sI == kExtremoVoladizo) r.FlechaVueloIzq = vuelo(true, r.LuzIzq, r.CargaIzq, r.PuntualIzq);
   if (sD == kExtremoVoladizo) r.FlechaVueloDer = vuelo(false, r.LuzDer, r.CargaDer, r.PuntualDer);

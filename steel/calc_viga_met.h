@@ -31,6 +31,12 @@ FlechasMet VigaMetReparte(double fG, double fQ, const DatosPlanta& o, double es5
 // one beyond L/300 (CTE DB SE 4.3.3.1), each compared once, unrounded
 // (FlechaExcede), for the verdict, the warnings and the listing alike.
 bool FlechasMetExceden(const FlechasMet& f, double L, double n_activa);
+// A cantilever tip's deflections of the use load on the cantilever
+// (`baja`) and on the span (`sube_simple`, `sube_empotrado`, the lift at
+// each bound of a restrained far end): each the lift of larger magnitude
+// at its bound, against the drop (FlechaPuntaMayor).
+FlechasMet FlechasMetPunta(const FlechasMet& baja, const FlechasMet& sube_simple,
+                           const FlechasMet& sube_empotrado);
 // The n of the active limit L/n by the partitions: 400, 500 or 300.
 int LimiteActivaMet(int particion);
 

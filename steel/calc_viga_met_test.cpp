@@ -119,8 +119,14 @@ TEST_F(VigaMet, CaseAWindowDefaultsByHand) {
 //   0.518031. Every span loaded: EI fG = 2.159093 + 1.1 * 0.518031 =
 //   2.728827; the use load off the span: EI fQ = 2.159093 + 1.1 *
 //   10.395917 = 13.594501. Shares 0.54/0.74 fG + 0.2/0.74 fQ = 0.0032271
-//   total; active 0.24/0.74 fG + 0.2/0.74 fQ = 0.0025970 -> 1.1/f = 423.6
-//   > 400 (as if clamped it was 0.00073122)
+//   total; active 0.24/0.74 fG + 0.2/0.74 fQ = 0.0025970 (as if clamped it
+//   was 0.00073122). The use load on the span and off the cantilever lifts
+//   the tip: at the simple bound EI fG = 2.159093 + 1.1 (10.395917 -
+//   14.557813) = -2.418993 and the span's turn alone EI fQ = -1.1 *
+//   14.557813 = -16.013594 (at the fixed bound 2.728827 and -8.006797, less
+//   lift): total (0.54 fG + 0.2 fQ)/0.74/EI = -0.0034707, active (0.24 fG +
+//   0.2 fQ)/0.74/EI = -0.0029121, larger in magnitude than the drop: a rise
+//   of 2.2/0.0029121 = L/755 against twice the cantilever, within 400
 TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
   EntradaVigaMet e = VigaMetDefecto();
   e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8360, e.iy_cm4 = 604;
@@ -146,8 +152,8 @@ TEST_F(VigaMet, CaseBCantileverMomentIsFactoredForDesign) {
   EXPECT_NEAR(r.CortanteVanoDer, 8.19610, 1e-5);
   EXPECT_NEAR(r.CortanteMax, 8.77431, 1e-5);
   EXPECT_NEAR(r.Flecha.activa, 0.0017216, 1e-7);
-  EXPECT_NEAR(r.FlechaVueloIzq.total, 0.0032271, 1e-7);
-  EXPECT_NEAR(r.FlechaVueloIzq.activa, 0.0025970, 1e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.total, -0.0034707, 1e-7);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0029121, 1e-7);
   EXPECT_EQ(r.TipoTramo, 2);
   const ResultadosVigaMet t = TextosResultadoVigaMet(r);
   EXPECT_EQ(t.TxtRes1, "1,85");
@@ -765,6 +771,84 @@ TEST_F(VigaMet, CantileverUseLoadNeverRelievesTheSpan) {
   EXPECT_FALSE(r.FlechaCumple);
   EXPECT_TRUE(Tiene(r, 26));
   EXPECT_EQ(TextosResultadoVigaMet(r).TxtRes3, "1/ 446");  // 7.00/0.015673 = 446.6, cut
+}
+
+// The use load on the span and off the cantilever lifts the tip, and a
+// tip that rises fails as one that drops. "Sotano -1" (0.30 / 0.10 / 0.40
+// / 0, category E), fragile partitions, IPE 300 of the catalogue (Ix 8356
+// cm4, EI = 2.1e7 x 8.356e-5 = 1754.76), L 7.00, left cantilever 1.00,
+// right end simple, q 1.0 t/m, no tip load. The active shares: finishes
+// 0.10/0.80 = 0.125 and use 0.40/0.80 = 0.50 of q.
+//   Use on the cantilever, off the span: the tip's own 0.625/8 and the
+//   root's turn 0.625 x 1/2 x 7/3 less the span's finishes 0.125 x 7^3/24:
+//   EI f = 0.078125 + 0.729167 - 1.786458 = -0.979167 -> -0.056 cm.
+//   Use on the span, off the cantilever: (0.125/8 + 0.125 x 0.5 x 7/3 -
+//   0.625 x 7^3/24) / EI = (0.015625 + 0.145833 - 8.932292) / 1754.76 =
+//   -0.0049984 m, a rise of 0.50 cm > 2 x 1.00/500 = 0.40 cm: "NO" with
+//   Msg 26 (it showed -0.06 cm and "SÍ").
+TEST_F(VigaMet, CantileverTipLiftedByTheSpansUseLoad) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8356, e.iy_cm4 = 604;
+  e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
+  e.luz = 7.0;
+  e.tramos_carga = 1;
+  e.q1 = 1.0;
+  e.extremo_izq = kExtremoVoladizo;
+  e.luz_izq = 1.0;
+  e.P_voladizo_izq = 0.0;
+  e.extremo_der = kExtremoLibre;
+  e.particion = acero::kTabiqueFragil;
+  DatosPlanta o = PlantaVigaMet();
+  o.peso_propio = 0.30, o.concargas = 0.10, o.sobrecarga = 0.40, o.tabiqueria = 0.0;
+  o.categoria_uso = "E";
+  const ResultadoVigaMet r = CalcVigaMet(e, o);
+  ASSERT_TRUE(r.calculado);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa * 100, -0.50, 0.02);
+  EXPECT_NEAR(r.FlechaVueloIzq.activa, -0.0049984, 1e-7);
+  EXPECT_TRUE(FlechasMetExceden(r.FlechaVueloIzq, 2.0, 500.0));
+  EXPECT_FALSE(r.FlechaCumple);
+  EXPECT_TRUE(Tiene(r, kAvisoFlecha));
+}
+
+// The two arrangements across the switch: the span's q stepped from 0.2 to
+// 2.0 t/m (the cantilever of 1.00 m carrying the same q and a 1 t tip
+// load), the beam and floor above. With EI = 1754.76, L = 7:
+//   own = q/8 + 1/3, M = q/2 + 1, the span's relief 7^3 q/24;
+//   dropping: (0.10 (own + 7M/3 - 343q/24) + 0.40 (own + 7M/3))/0.8/EI;
+//   lifting: (0.10 (own + 7M/3 - 343q/24) + 0.40 (-343q/24))/0.8/EI;
+// the active deflection is the one of larger magnitude at every step. Its
+// magnitude falls while the drop governs and rises once the lift does (a
+// heavier span lifts an unloaded tip further: the rise is right), never
+// below either arrangement's.
+TEST_F(VigaMet, CantileverTipTakesTheLargerArrangementAtEveryStep) {
+  EntradaVigaMet e = VigaMetDefecto();
+  e.canto_mm = 300, e.area_cm2 = 53.8, e.ix_cm4 = 8356, e.iy_cm4 = 604;
+  e.esp_ala_cm = 1.07, e.esp_alma_cm = 0.71;
+  e.luz = 7.0;
+  e.tramos_carga = 1;
+  e.extremo_izq = kExtremoVoladizo;
+  e.luz_izq = 1.0;
+  e.P_voladizo_izq = 1.0;
+  e.extremo_der = kExtremoLibre;
+  e.particion = acero::kTabiqueFragil;
+  DatosPlanta o = PlantaVigaMet();
+  o.peso_propio = 0.30, o.concargas = 0.10, o.sobrecarga = 0.40, o.tabiqueria = 0.0;
+  o.categoria_uso = "E";
+  const double EI = 2.1e7 * 8.356e-5;
+  bool bajo = false, subio = false;
+  for (int i = 2; i <= 20; ++i) {
+    e.q1 = 0.1 * i;
+    const double q = e.q1, own = q / 8 + 1.0 / 3, giro = 7 * (q / 2 + 1) / 3, alivio = 343 * q / 24;
+    const double baja = (0.10 * (own + giro - alivio) + 0.40 * (own + giro)) / 0.8 / EI;
+    const double sube = (0.10 * (own + giro - alivio) + 0.40 * -alivio) / 0.8 / EI;
+    const ResultadoVigaMet r = CalcVigaMet(e, o);
+    ASSERT_TRUE(r.calculado) << q;
+    const double f = r.FlechaVueloIzq.activa;
+    EXPECT_NEAR(f, std::fabs(sube) > std::fabs(baja) ? sube : baja, 1e-9) << q;
+    EXPECT_GE(std::fabs(f), std::max(std::fabs(baja), std::fabs(sube)) - 1e-12) << q;
+    (f > 0 ? bajo : subio) = true;
+  }
+  EXPECT_TRUE(bajo && subio);  // the table crosses the switch
 }
 
 TEST_F(VigaMet, RefusesWhatItCannotCheck) {

@@ -158,12 +158,16 @@ TEST_F(ListadoVigaMet, CaseBLinesTechnicalPointWithCantilever) {
       // 0.0016459 = 1336.6), frequent 0.0000409 (53784), quasi-permanent
       // -0.00037766 (-5825.3).
       {"Tit3", "M920", ""},
-      // The tip with its root's turn (calc_viga_met_test, case B): active
-      // 0.0025970, frequent 0.0021807, quasi-permanent 0.0017621, each over
-      // twice the cantilever's length: 2.2/0.0025970 = 847.1,
-      // 2.2/0.0021807 = 1008.9, 2.2/0.0017621 = 1248.5.
-      {"Tex1", "M490", "0.26M83(1/ 847)"},
-      {"Tex1", "M1130", "0.22M83(1/ 1008)"},
+      // The tip with its root's turn (calc_viga_met_test, case B), each
+      // figure the larger in magnitude of the use load on the cantilever
+      // and on the span: active -0.0029121 (the rise; the drop 0.0025970),
+      // frequent (0.54 x -2.418993 + 0.1 x -16.013594)/0.74/1755.6 =
+      // -0.0022381 (the drop 0.0021807), quasi-permanent 0.0017621 (the
+      // rise 0.0017451), each over twice the cantilever's length:
+      // 2.2/-0.0029121 = -755.5, 2.2/-0.0022381 = -983.0, 2.2/0.0017621 =
+      // 1248.5.
+      {"Tex1", "M490", "-0.29M83(1/-755)"},
+      {"Tex1", "M1130", "-0.22M83(1/-982)"},
       {"Tex1", "M1131", "0.18M83(1/ 1248)"},
       {"Tit3", "M29", ""},
       {"Tex1", "M84", ""},

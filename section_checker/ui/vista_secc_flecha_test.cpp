@@ -61,9 +61,9 @@ TEST_F(VistaSeccFlechaTest, CalculateCloseReopenPickAndDelete) {
   QTest::keyClicks(Caja(*v, "TxtQ", 8), "40");
   QTest::mouseClick(v->Widget("CmdCalcular"), Qt::LeftButton);
   const std::pair<const char*, const char*> esperados[] = {
-      {"TxtRes1", "1/ 514"}, {"TxtRes2", "1/ 281"}, {"TxtRes3", "6.78"}, {"txtIb", "160000"},
-      {"txtIf", "18954"},    {"TxtIe", "45148"},    {"Text1", "0.80"},   {"Text2", "0.73"},
-      {"Text3", "1.95"},     {"Text4", "1.07"}};
+      {"TxtRes1", "1/ 494"}, {"TxtRes2", "1/ 270"}, {"TxtRes3", "6.78"}, {"txtIb", "160000"},
+      {"txtIf", "17457"},    {"TxtIe", "43378"},    {"Text1", "0.72"},   {"Text2", "1.91"},
+      {"Text3", "2.03"},     {"Text4", "1.11"}};
   for (auto [n, t] : esperados) EXPECT_EQ(Caja(*v, n)->text().toStdString(), t) << n;
   auto* panel = qobject_cast<QTextEdit*>(v->Widget("RichTextBox1"));
   ASSERT_NE(panel, nullptr);
@@ -83,7 +83,7 @@ TEST_F(VistaSeccFlechaTest, CalculateCloseReopenPickAndDelete) {
   QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
                     lista->visualItemRect(lista->item(0)).center());
   EXPECT_EQ(Caja(*v, "TxtQ", 1)->text(), "21");
-  EXPECT_EQ(Caja(*v, "TxtRes1")->text(), "1/ 514");
+  EXPECT_EQ(Caja(*v, "TxtRes1")->text(), "1/ 494");
   EXPECT_EQ(g["ChVigDer"].Value(), 1);
   EXPECT_EQ(g("ShQ", 1).Width(), 7005);
   {
