@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <fstream>
 #include <iterator>
 
@@ -40,6 +42,12 @@ class ZapataListado : public prueba::ListadoMarcadoPrueba {
 
 TEST_P(ZapataListado, CentredRigid) {
   // W 42.5875 -> 42.59; sigma 18.928 t/m2 -> 1.89 kg/cm2; Td 23.529 against 32.257.
+  // In a comma work no figure of the listing carries a point.
+  if (SepDecimal == ",") {
+    for (const auto& l : Listado(CasoA())) {
+      EXPECT_FALSE(std::regex_search(l.texto2, std::regex(R"([0-9 ]\.[0-9])"))) << l.texto << l.texto2;
+    }
+  }
   EXPECT_EQ(Listado(CasoA()), Esperado({
       {"Cabe", "", ""},
       {"Tit1", "M564", ""},

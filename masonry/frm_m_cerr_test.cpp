@@ -152,6 +152,25 @@ TEST_F(FrmMCerrTest, FloorsProposeHeightAndPressureInBothUnitSystems) {
   EXPECT_EQ((*w)("TxtQ", 3).Text(), "0.5");
 }
 
+// In a comma work the proposed height and pressure take the comma and the
+// zero before it: storey 1 proposes 3.10 - 0.30 = 2.80 and 0.9/0.7 x 1.2 =
+// 1.54 kN/m2; the ground floor 0.5 kN/m2; the parapet 1.00.
+TEST_F(FrmMCerrTest, AStoreyChosenInACommaWorkProposesCommaFigures) {
+  prueba::Restaura<std::string> sep(SepDecimal, ",");
+  prueba::Restaura<std::int16_t> unidades(SistemaUnidades, 0);
+  PresVientoP[2] = 0.9f;
+  PresVientoP[3] = 1.2f;
+  auto w = Abre();
+  Formulario& f = *w;
+  f["CmbPlanta"].UsuarioElige(1);
+  EXPECT_EQ(f("txtCota", 1).Text(), "2,80");
+  EXPECT_EQ(f("TxtQ", 3).Text(), "1,54");
+  f["CmbPlanta"].UsuarioElige(3);
+  EXPECT_EQ(f("TxtQ", 3).Text(), "0,5");
+  f["CmbPlanta"].UsuarioElige(0);
+  EXPECT_EQ(f("txtCota", 1).Text(), "1,00");
+}
+
 TEST_F(FrmMCerrTest, RefusalsWriteNothing) {
   struct Caso {
     const char* nombre;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "masonry/calc_muro.h"
 #include "masonry/muro_prueba.h"
 #include "tests/support/listado_marcado.h"
@@ -88,6 +90,12 @@ TEST_P(ListadoMuroPrueba, InteriorTopWallBothUnitSystems) {
         {"FinD", "", ""},
     });
     EXPECT_EQ(ListadoMuro(e, r, kTextos, c.unidades), esperado) << c.unidades;
+    // In a comma work no figure of the listing carries a point.
+    if (SepDecimal == ",") {
+      for (const auto& l : ListadoMuro(e, r, kTextos, c.unidades)) {
+        EXPECT_FALSE(std::regex_search(l.texto2, std::regex(R"([0-9 ]\.[0-9])"))) << l.texto << l.texto2;
+      }
+    }
   }
 }
 

@@ -102,10 +102,31 @@ TEST(ListadoSeccFlxVig, MinimumWarningsCarryTheirPercentageWithTheWorksSeparator
 }  // namespace zv
 
 #include "section_checker/listado_talmor_prueba.h"
+
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include "tests/support/carpeta_temporal.h"
 
 namespace zv {
 namespace {
+
+// Every check's stored listing was written in a comma work: not one
+// figure in it carries a point (fck "25,0 N/mm2", the coefficients as
+// their boxes read).
+TEST(ListadosTalmorFichero, ACommaWorkListsNoPointFigure) {
+  const std::regex punto(R"([0-9 ]\.[0-9])");
+  for (const char* dorado : {"seccion_corte.lSC.rtf", "seccion_flecha.lSF.rtf",
+                             "seccion_pilar.lSP.rtf", "seccion_rasante.lSR.rtf",
+                             "seccion_torsion.lST.rtf", "seccion_viga_flexion.lSV.rtf"}) {
+    std::ifstream f(std::string(ZEL_SOURCE_DIR) + "/section_checker/testdata/" + dorado,
+                    std::ios::binary);
+    const std::string texto((std::istreambuf_iterator<char>(f)), {});
+    ASSERT_FALSE(texto.empty()) << dorado;
+    std::smatch m;
+    EXPECT_FALSE(std::regex_search(texto, m, punto)) << dorado << ": " << m.str();
+  }
+}
 
 // The defaults' listing with Talmor's own message file, byte for byte, in a
 // comma locale; the pane reads every line of it.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -61,7 +63,7 @@ TextosVentanaPilarMadera TextosListado() {
 
 // 30 x 25 cm, technical units, comma separator: b, h in whole cm with the
 // short text's blank; the typed forces with their units; the stress in
-// kg/cm2 (a tenth of t/m2) with a point.
+// kg/cm2 (a tenth of t/m2) with the work's comma.
 TEST_F(ListadoPilarMaderaTest, RectangleTechnicalUnits) {
   SepDecimal.assign(1, ',');
   const EntradaPilarMadera e = PilarListado();
@@ -69,6 +71,9 @@ TEST_F(ListadoPilarMaderaTest, RectangleTechnicalUnits) {
   ASSERT_TRUE(r.calculado);
   const std::vector<Linea> v = ListadoPilarMadera(e, r, TextosListado(), 1);
   ASSERT_GE(v.size(), 30u);
+  // In a comma work no figure of the listing carries a point.
+  for (const auto& l : v)
+    EXPECT_FALSE(std::regex_search(l.texto2, std::regex(R"([0-9 ]\.[0-9])"))) << l.texto << l.texto2;
   EXPECT_EQ(v.front().tipo, "Cabe");
   EXPECT_EQ(v[1], (Linea{"Tit1", "M827", ""}));
   EXPECT_EQ(v[2], (Linea{"Tit2", "M111Pilar \\{1\\}", ""}));
